@@ -1,0 +1,122 @@
+#include "platform/Ficheros.h"
+
+#include "platform/Codificacion.h"
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+
+#include <unistd.h>
+
+namespace plataforma {
+namespace {
+
+std::string minusculas(std::string s) {
+  std::transform(s.begin(), s.end(), s.begin(), [](unsigned char c) {
+    return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : static_cast<char>(c);
+  });
+  return s;
+}
+
+// The entry of carpeta named nombre, compared without regard to case.
+std::optional<fs::path> buscarEnCarpeta(const fs::path& carpeta, const fs::path& nombre) {
+  std::error_code ec;
+  const fs::path exacto = carpeta / nombre;
+  if (fs::exists(exacto, ec)) return exacto;
+  const std::string buscado = minusculas(nombre.string());
+  const fs::path dir = carpeta.empty() ? fs::path(".") : carpeta;
+  fs::directory_iterator it(dir, ec), fin;
+  if (ec) return std::nullopt;
+  for (; it != fin; it.increment(ec)) {
+    if (ec) return std::nullopt;
+    if (minusculas(it->path().filename().string()) == buscado) return carpeta / it->path().filename();
+  }
+  return std::nullopt;
+}
+
+} // namespace
+
+fs::path rutaLocal(std::string_view ruta) {
+  std::string s(ruta);
+  std::replace(s.begin(), s.end(), '\\', '/');
+  return fs::path(s);
+}
+
+std::optional<fs::path> buscarRuta(const fs::path& ruta) {
+  std::error_code ec;
+  if (ruta.empty()) return std::nullopt;
+  if (fs::exists(ruta, ec)) return ruta;
+  fs::path actual = ruta.has_root_path() ? ruta.root_path() : fs::path();
+  for (const auto& parte : ruta.relative_path()) {
+    if (parte.empty()) continue;
+    if (parte == "." || parte == "..") {
+      actual /= parte;
+      continue;
+    }
+    auto hallado = buscarEnCarpeta(actual, parte);
+    if (!hallado) return std::nullopt;
+    actual = *hallado;
+  }
+  return actual;
+}
+
+fs::path rutaParaLeer(std::string_view ruta) {
+  const fs::path local = rutaLocal(ruta);
+  auto hallado = buscarRuta(local);
+  return hallado ? *hallado : local;
+}
+
+fs::path rutaParaEscribir(std::string_view ruta) {
+  const fs::path local = rutaLocal(ruta);
+  if (auto hallado = buscarRuta(local)) return *hallado;
+  if (local.has_parent_path()) {
+    if (auto carpeta = buscarRuta(local.parent_path())) return *carpeta / local.filename();
+  }
+  return local;
+}
+
+bool leerBytes(std::string_view ruta, std::string& bytes) {
+  std::ifstream f(rutaParaLeer(ruta), std::ios::binary);
+  if (!f) return false;
+  bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  return !f.bad();
+}
+
+bool escribirBytes(std::string_view ruta, std::string_view bytes) {
+  std::ofstream f(rutaParaEscribir(ruta), std::ios::binary | std::ios::trunc);
+  if (!f) return false;
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(f);
+}
+
+bool leerTexto(std::string_view ruta, std::string& texto) {
+  std::string bytes;
+  if (!leerBytes(ruta, bytes)) return false;
+  texto = finesDeLineaLF(aTextoInterno(bytes));
+  return true;
+}
+
+bool escribirTexto(std::string_view ruta, std::string_view texto) {
+  return escribirBytes(ruta, utf8ACp1252(finesDeLineaCRLF(finesDeLineaLF(texto))));
+}
+
+bool anadirTexto(std::string_view ruta, std::string_view texto) {
+  std::ofstream f(rutaParaEscribir(ruta), std::ios::binary | std::ios::app);
+  if (!f) return false;
+  const std::string bytes = utf8ACp1252(finesDeLineaCRLF(finesDeLineaLF(texto)));
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  return static_cast<bool>(f);
+}
+
+bool existeFichero(std::string_view ruta) { return buscarFichero(ruta).has_value(); }
+
+fs::path rutaEjecutable() {
+  std::error_code ec;
+  fs::path p = fs::read_symlink("/proc/self/exe", ec);
+  return ec ? fs::path() : p;
+}
+
+fs::path carpetaEjecutable() { return rutaEjecutable().parent_path(); }
+
+} // namespace plataforma

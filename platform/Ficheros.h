@@ -1,0 +1,47 @@
+#pragma once
+// Files of the programs.  Stored paths may hold backslashes and file names
+// are matched without regard to case, as on the system the files come from:
+// every program file is found through buscarFichero and read or written
+// through the text functions below, which convert at the file boundary.
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace plataforma {
+
+namespace fs = std::filesystem;
+
+// A stored path as a path of this system: backslashes become slashes.
+fs::path rutaLocal(std::string_view ruta);
+
+// The existing file or folder that the path names, each component matched
+// without regard to case (exact matches first).  Empty when there is none.
+std::optional<fs::path> buscarRuta(const fs::path& ruta);
+inline std::optional<fs::path> buscarFichero(std::string_view ruta) { return buscarRuta(rutaLocal(ruta)); }
+
+// The path to open for reading: the existing match, or the path itself.
+fs::path rutaParaLeer(std::string_view ruta);
+// The path to write to: an existing file of that name in any case is
+// overwritten in place; otherwise the folder is matched and the name kept.
+fs::path rutaParaEscribir(std::string_view ruta);
+
+// Whole files as bytes.
+bool leerBytes(std::string_view ruta, std::string& bytes);
+bool escribirBytes(std::string_view ruta, std::string_view bytes);
+
+// A program text file as UTF-8 with LF line ends (Windows-1252 or UTF-8,
+// CR LF or LF on disk).
+bool leerTexto(std::string_view ruta, std::string& texto);
+// Writes a UTF-8 text as Windows-1252 with CR LF line ends.
+bool escribirTexto(std::string_view ruta, std::string_view texto);
+// Appends, with the same conversion.
+bool anadirTexto(std::string_view ruta, std::string_view texto);
+
+bool existeFichero(std::string_view ruta);
+
+// Full path of the running executable and its folder.
+fs::path rutaEjecutable();
+fs::path carpetaEjecutable();
+
+} // namespace plataforma

@@ -1,0 +1,111 @@
+#include "platform/Numeros.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include <langinfo.h>
+#include <locale.h>
+
+namespace plataforma {
+namespace {
+
+locale_t localeC() {
+  static locale_t c = newlocale(LC_ALL_MASK, "C", static_cast<locale_t>(0));
+  return c;
+}
+
+// Runs f with the C locale in force on this thread.
+template <class F>
+auto enLocaleC(F&& f) {
+  locale_t anterior = uselocale(localeC());
+  struct Restaurar {
+    locale_t l;
+    ~Restaurar() { uselocale(l); }
+  } restaurar{anterior};
+  return f();
+}
+
+char separadorDelEntorno() {
+  locale_t l = newlocale(LC_NUMERIC_MASK, "", static_cast<locale_t>(0));
+  if (l == static_cast<locale_t>(0)) return '.';
+  const char* radix = nl_langinfo_l(RADIXCHAR, l);
+  const char sep = (radix && radix[0] == ',') ? ',' : '.';
+  freelocale(l);
+  return sep;
+}
+
+char& separadorActual() {
+  static char sep = separadorDelEntorno();
+  return sep;
+}
+
+bool soloBlancos(const char* p) {
+  while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
+  return *p == '\0';
+}
+
+} // namespace
+
+std::string formatoC(const char* formato, ...) {
+  va_list args;
+  va_start(args, formato);
+  va_list copia;
+  va_copy(copia, args);
+  std::string resultado = enLocaleC([&] {
+    char pequeno[128];
+    const int n = std::vsnprintf(pequeno, sizeof pequeno, formato, args);
+    if (n < 0) return std::string();
+    if (static_cast<std::size_t>(n) < sizeof pequeno) return std::string(pequeno, static_cast<std::size_t>(n));
+    std::vector<char> grande(static_cast<std::size_t>(n) + 1);
+    std::vsnprintf(grande.data(), grande.size(), formato, copia);
+    return std::string(grande.data(), static_cast<std::size_t>(n));
+  });
+  va_end(copia);
+  va_end(args);
+  return resultado;
+}
+
+double leerDoubleC(const char* texto, std::size_t* consumidos) {
+  char* fin = nullptr;
+  const double v = strtod_l(texto, &fin, localeC());
+  if (consumidos) *consumidos = static_cast<std::size_t>(fin - texto);
+  return v;
+}
+
+long leerEnteroC(const char* texto, std::size_t* consumidos) {
+  char* fin = nullptr;
+  const long v = strtol_l(texto, &fin, 10, localeC());
+  if (consumidos) *consumidos = static_cast<std::size_t>(fin - texto);
+  return v;
+}
+
+bool convertirDoubleC(std::string_view texto, double& valor) {
+  const std::string s(texto);
+  if (soloBlancos(s.c_str())) return false;
+  char* fin = nullptr;
+  errno = 0;
+  const double v = strtod_l(s.c_str(), &fin, localeC());
+  if (fin == s.c_str() || !soloBlancos(fin) || errno == ERANGE) return false;
+  valor = v;
+  return true;
+}
+
+bool convertirEnteroC(std::string_view texto, long& valor) {
+  const std::string s(texto);
+  if (soloBlancos(s.c_str())) return false;
+  char* fin = nullptr;
+  errno = 0;
+  const long v = strtol_l(s.c_str(), &fin, 10, localeC());
+  if (fin == s.c_str() || !soloBlancos(fin) || errno == ERANGE) return false;
+  valor = v;
+  return true;
+}
+
+char separadorDecimal() { return separadorActual(); }
+void ponSeparadorDecimal(char separador) { separadorActual() = separador == ',' ? ',' : '.'; }
+
+} // namespace plataforma
