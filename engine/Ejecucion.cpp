@@ -5,6 +5,7 @@
 #include <fstream>
 #include <iostream>
 
+#include "core/Error.h"
 #include "engine/CondicionesPolutantes.h"
 #include "engine/Directorios.h"
 #include "engine/Edificio.h"
@@ -26,13 +27,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Texts of the message catalogue that the engine raises.
+// A message of the catalogue as one line.
 std::string textoMensaje(int codigo, const std::string& detalle) {
-  switch (codigo) {
-    case 4: return "No se pueden llevar a cabo los cálculos.";
-    case 34: return "El fichero " + detalle + " no se encuentra.";
-    default: return "Error en cálculo: " + detalle + ".";
-  }
+  std::string texto = Error::componerErrorMotor(codigo, detalle).texto;
+  while (!texto.empty() && (texto.back() == '\n' || texto.back() == ' ')) texto.pop_back();
+  return texto;
 }
 
 void avisarConsola(const std::string& texto) { std::cerr << "ravix: " << texto << std::endl; }
