@@ -5,7 +5,10 @@
 #include <csetjmp>
 #include <cstring>
 
-#include <stdexcept>
+
+#include "engine/Global2.h"
+#include "engine/ParadaMotor.h"
+#include "engine/Punteros.h"
 
 // Meschach is C without linkage guards, and defines macros (catch, error,
 // min, max ...) that clash with C++: it comes last, and its macros go.
@@ -25,9 +28,12 @@ namespace motor {
 
 namespace {
 
-// TEMPORARY: becomes the run settings' error report once it exists.
+// Through the run's error report; outside a run the model still stops.
 void informarError(bool bien, const char* texto) {
-  if (!bien) throw std::runtime_error(texto);
+  if (global2)
+    global2->error(bien, texto);
+  else if (!bien)
+    throw ParadaMotor(3, texto);
 }
 
 const char* const kErrorFigi2 =

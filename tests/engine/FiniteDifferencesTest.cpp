@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Global2.h"
+#include "engine/ParadaMotor.h"
+#include "engine/Punteros.h"
+
 #include "SeriesMuro.h"
 
 namespace {
@@ -106,6 +110,26 @@ TEST(FiniteDifferencesPaso, RespuestaAPulso) {
   EXPECT_FLOAT_EQ(q1[0], a + d);
   EXPECT_NEAR(std::accumulate(q1.begin(), q1.end(), 0.0), -U, 1e-3 * U);
   EXPECT_NEAR(std::accumulate(q2.begin(), q2.end(), 0.0), U, 1e-3 * U);
+}
+
+} // namespace
+
+namespace {
+
+// Node equations that cannot be made symmetric (a layer of negative heat
+// capacity next to a normal one) stop the run with the construction message.
+TEST(FiniteDifferencesModos, EcuacionesNoSimetrizablesParanElCalculo) {
+  motor::Global2 registro;
+  motor::Global2* anterior = motor::global2;
+  motor::global2 = &registro;
+  try {
+    pruebas::modeloDe({{0.1f, 1.0f, 1000.0f, 1000.0f}, {0.1f, 1.0f, -1000.0f, 1000.0f}});
+    ADD_FAILURE() << "no stop";
+  } catch (const motor::ParadaMotor& parada) {
+    EXPECT_EQ(parada.codigo(), 3);
+    EXPECT_NE(parada.texto().find("Error en FIGI2"), std::string::npos);
+  }
+  motor::global2 = anterior;
 }
 
 } // namespace
