@@ -1,4 +1,5 @@
 #include "core/Cambios.h"
+#include "core/LeerBDL.h"
 
 #include <gtest/gtest.h>
 
@@ -69,4 +70,39 @@ TEST_F(CambiosTest, LineasEscritas) {
     c->ponAtributoLogico("Calculado Murvane", k.calculadoM);
     EXPECT_EQ(escrito(), k.texto);
   }
+}
+
+TEST_F(CambiosTest, LecturaDelProyecto) {
+  // A CAMBIO line with SI reopens changed and keeps the calculated flag.
+  c->ponAtributoLogico("Calculado", true);
+  LeerBDL cambiado = LeerBDL::desdeTexto("$\nCAMBIO = SI\nCAMBIO-MURVANE = NO\n");
+  c->leerBDL(&cambiado);
+  EXPECT_TRUE(c->dameEstado("Cambios"));
+  EXPECT_TRUE(c->dameEstado("Calculado"));
+  EXPECT_FALSE(c->dameEstado("Cambios Murvane"));
+  EXPECT_TRUE(c->dameEstado("Calculado Murvane"));
+
+  c->inicializar();
+  c->leerBDL(&cambiado);
+  EXPECT_FALSE(c->dameEstado("Calculado"));
+
+  // Without the lines: unchanged and calculated, both pairs.
+  c->inicializar();
+  c->ponAtributoLogico("Cambios", true);
+  c->ponAtributoLogico("Cambios Murvane", true);
+  LeerBDL sinLineas = LeerBDL::desdeTexto("\"P01\" = FLOOR\n  ..\n");
+  c->leerBDL(&sinLineas);
+  for (const char* n : {"Calculado", "Calculado Murvane"}) EXPECT_TRUE(c->dameEstado(n)) << n;
+  for (const char* n : {"Cambios", "Cambios Murvane"}) EXPECT_FALSE(c->dameEstado(n)) << n;
+
+  // What is written reads back the same.
+  c->inicializar();
+  c->ponAtributoLogico("Calculado Murvane", true);
+  c->ponAtributoLogico("Cambios", true);
+  LeerBDL escritoYLeido = LeerBDL::desdeTexto(escrito());
+  c->inicializar();
+  c->leerBDL(&escritoYLeido);
+  EXPECT_TRUE(c->dameEstado("Cambios"));
+  EXPECT_FALSE(c->dameEstado("Cambios Murvane"));
+  EXPECT_TRUE(c->dameEstado("Calculado Murvane"));
 }
