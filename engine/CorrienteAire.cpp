@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Global2.h"
+#include "engine/Punteros.h"
 
 namespace motor {
 
@@ -224,7 +225,7 @@ void CorrienteAire::ponhr_h(float hr, float h, float p_) {
     t_ = (h - double(kH0) * wt) / (kCpv * double(wt) + kCpa);
     if (conv) break;
   }
-  Global2::error(conv, "Fallo en CorrienteAire::ponhr_h");
+  Global2::errorEnCurso(conv, "Fallo en CorrienteAire::ponhr_h");
   p = p_;
   t = float(t_);
   float wf = float(w_);
@@ -243,7 +244,7 @@ void CorrienteAire::ponm(float valor, std::string_view unidad) {
   else if (unidad == "m3/h")
     m = dame("ro") * valor / 3600.0f;
   else
-    Global2::error(false, "Fallo en CorrienteAire::ponm");
+    Global2::errorEnCurso(false, "Fallo en CorrienteAire::ponm");
 }
 
 float CorrienteAire::dame(std::string_view cod) const {
@@ -261,14 +262,14 @@ float CorrienteAire::dame(std::string_view cod) const {
   if (cod == "ve") return float(rv / p);
   if (cod == "pv") return float(pv);
   if (cod == "psat") return presionSaturacion(t);
-  Global2::error(false, "** cod no valido: float CorrienteAire::dame(char* cod)");
+  Global2::errorEnCurso(false, "** cod no valido: float CorrienteAire::dame(char* cod)");
   return 0.0f;
 }
 
 // --- Streams combined ------------------------------------------------------
 
 void mezclar(CorrienteAire& a, CorrienteAire& b, CorrienteAire& out) {
-  Global2::error(a.p == b.p, "**Las dos corrientes deben tener la misma presión,mezclar");
+  Global2::errorEnCurso(a.p == b.p, "**Las dos corrientes deben tener la misma presión,mezclar");
   out.m = a.m + b.m;
   if (out.m <= 0.0f) {
     // No flow at all: the outlet keeps the first stream's state.
@@ -283,8 +284,8 @@ void mezclar(CorrienteAire& a, CorrienteAire& b, CorrienteAire& out) {
 }
 
 void mezclartSal(CorrienteAire& a, CorrienteAire& b, CorrienteAire& out) {
-  Global2::error(a.p == b.p, "**Las dos corrientes deben tener la misma presión,mezclartSal");
-  Global2::error((out.t - a.t) * (out.t - b.t) <= 0,
+  Global2::errorEnCurso(a.p == b.p, "**Las dos corrientes deben tener la misma presión,mezclartSal");
+  Global2::errorEnCurso((out.t - a.t) * (out.t - b.t) <= 0,
                  "**La temperatura de salida no está entre las de entrada,mezclartSal");
   const float T = out.t;
   const float total = out.m;
@@ -304,18 +305,18 @@ void mezclartSal(CorrienteAire& a, CorrienteAire& b, CorrienteAire& out) {
       break;
     }
   }
-  Global2::error(conv, "Fallo en CorrienteAire friend mezclartSal");
+  Global2::errorEnCurso(conv, "Fallo en CorrienteAire friend mezclartSal");
 }
 
 float dameQSen(const CorrienteAire& cEnt, const CorrienteAire& cSal) {
-  Global2::error(std::fabs(cEnt.m - cSal.m) / cEnt.m < 0.1f,
+  Global2::errorEnCurso(std::fabs(cEnt.m - cSal.m) / cEnt.m < 0.1f,
                  "**Corrientes con caudales diferentes:float dameQSen(CorrienteAire& "
                  "cEnt,CorrienteAire& cSal)");
   return (kCpa + kCpv * cEnt.w) * cEnt.m * (cSal.t - cEnt.t);
 }
 
 float dameQLat(const CorrienteAire& cEnt, const CorrienteAire& cSal) {
-  Global2::error(std::fabs(cEnt.m - cSal.m) / cEnt.m < 0.1f,
+  Global2::errorEnCurso(std::fabs(cEnt.m - cSal.m) / cEnt.m < 0.1f,
                  "**Corrientes con caudales diferentes:float dameQLat(CorrienteAire& "
                  "cEnt,CorrienteAire& cSal)");
   return (kH0 + kCpv * cSal.t) * cEnt.m * (cSal.w - cEnt.w);
@@ -337,7 +338,14 @@ CorrienteAire enfriarBateria(const CorrienteAire& s, float tsal) {
 }
 
 CorrienteAire calentar(const CorrienteAire& s, std::string_view cod, float valor) {
-  if (cod != "t" && cod != "h") Global2::errorMeteorologico();
+  if (cod != "t" && cod != "h") {
+    // Only dry bulb and enthalpy can be raised: the weather data asked for
+    // something else.
+    Global2 local;
+    Global2& registro = global2 ? *global2 : local;
+    registro.escribirError("Error en los datos meteorológicos");
+    registro.abortar(1);
+  }
   CorrienteAire r(s);
   r.pont_w_p(kTMax, s.w, s.p);
   Global2::limitar(valor, s.dame(cod), r.dame(cod));

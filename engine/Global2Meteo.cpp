@@ -44,11 +44,12 @@ std::array<float, 14> MeteoEmpaquetado::desempaquetar(int w1, int w2, int w3, in
 
 void Global2::leerMeteoEmpaquetado(const std::string& ruta, MeteoEmpaquetado& s) {
   std::string b;
-  error(plataforma::leerBytes(ruta, b), "No se puede leer el fichero meteorológico " + ruta);
+  if (!plataforma::leerBytes(ruta, b)) error(false, "No se puede leer el fichero meteorológico " + ruta);
   const std::size_t registros = b.size() / MeteoEmpaquetado::kBytesRegistro;
-  error(registros >= std::size_t(MeteoEmpaquetado::kRegistros),
-        "Fichero meteorológico incompleto: " + ruta + ", tiene " + std::to_string(registros) +
-            " registros de " + std::to_string(MeteoEmpaquetado::kRegistros));
+  if (registros < std::size_t(MeteoEmpaquetado::kRegistros))
+    error(false, "Fichero meteorológico incompleto: " + ruta + ", tiene " +
+                     std::to_string(registros) + " registros de " +
+                     std::to_string(MeteoEmpaquetado::kRegistros));
   const auto base = [](int r) { return std::size_t(r) * MeteoEmpaquetado::kBytesRegistro; };
 
   for (int m = 0; m < 12; ++m) s.temperaturaTerreno[m] = real(b, base(2 * m) + 52);

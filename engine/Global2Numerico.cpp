@@ -10,8 +10,23 @@
 #include <muParser.h>
 
 #include "engine/Global2.h"
+#include "engine/Punteros.h"
 
 namespace motor {
+
+// --- Stops outside the record ----------------------------------------------
+
+void Global2::errorEnCurso(bool ok, std::string_view texto) {
+  if (ok) return;
+  const std::string t(texto);
+  if (global2) global2->error(false, t);
+  Global2 local;
+  local.error(false, t);
+}
+
+void Global2::errorLeveEnCurso(bool ok) {
+  if (!ok) errorEnCurso(false, "Error");
+}
 
 // --- Values ----------------------------------------------------------------
 
@@ -124,15 +139,12 @@ void Global2::resolverSistema(float* const* A, float* b, int n) {
 // --- Allocation ------------------------------------------------------------
 
 std::vector<float> Global2::crearVectorHorario(int n) {
-  std::vector<float> v;
-  bool ok = true;
   try {
-    v.resize(n > 0 ? std::size_t(n) : 0);
+    return std::vector<float>(static_cast<std::size_t>(n > 0 ? n : 0));
   } catch (const std::bad_alloc&) {
-    ok = false;
+    error(false, "Sin Memoria");
   }
-  error(ok, "Sin Memoria");
-  return v;
+  return {};
 }
 
 // --- Counters --------------------------------------------------------------
@@ -145,17 +157,14 @@ int Global2::siguienteContadorC() { return ++contadorC; }
 
 void Global2::entrecomillar(std::string& nombre) { nombre = '"' + nombre + '"'; }
 
-void Global2::registrarNombre(std::string_view) {}
-
-void Global2::cambiarExtension(std::string& ruta, std::string_view ext) {
-  // A path without a dot gets the extension appended; a shorter extension
-  // is replaced whole.
-  const auto punto = ruta.rfind('.');
-  if (punto == std::string::npos) {
-    ruta += '.';
-    ruta += ext.substr(0, 3);
+void Global2::cambiarExtension(std::string& ruta, const std::string& ext) {
+  const std::size_t barra = ruta.find_last_of("/\\");
+  const std::size_t punto = ruta.rfind('.');
+  if (punto == std::string::npos || (barra != std::string::npos && punto < barra)) {
+    ruta += '.' + ext;
     return;
   }
+  // Only the three characters after the dot: "x.inp2" becomes "x.log2".
   ruta.replace(punto + 1, 3, ext.substr(0, 3));
 }
 
@@ -173,16 +182,16 @@ void Global2::definirFunciones(int n, const std::vector<std::string>& nombres,
   expresiones.assign(expresionesFunciones.begin(), expresionesFunciones.begin() + n);
   numeroVariables.assign(variables.begin(), variables.begin() + n);
   nombresVariables.assign(nombresVar.begin(), nombresVar.begin() + n);
-  valoresVariables.assign(n, {});
+  valoresVariables_.assign(n, {});
   for (int i = 0; i < n; ++i) {
     std::unique_ptr<mu::Parser, BorrarParser> parser(new mu::Parser);
     // Each parser reads its arguments X1..Xn from its own slots, which the
     // evaluation fills from the caller's arguments.
-    valoresVariables[i].assign(numeroVariables[i] > 0 ? std::size_t(numeroVariables[i]) : 0, 0.0);
+    valoresVariables_[i].assign(numeroVariables[i] > 0 ? std::size_t(numeroVariables[i]) : 0, 0.0);
     std::string fallo;
     try {
       for (int k = 0; k < numeroVariables[i]; ++k)
-        parser->DefineVar("X" + std::to_string(k + 1), &valoresVariables[i][k]);
+        parser->DefineVar("X" + std::to_string(k + 1), &valoresVariables_[i][k]);
       parser->SetExpr(expresiones[i]);
       // Parses the expression without evaluating it; names other than the
       // function's own variables are refused.
@@ -194,15 +203,15 @@ void Global2::definirFunciones(int n, const std::vector<std::string>& nombres,
     } catch (const mu::Parser::exception_type& e) {
       fallo = e.GetMsg();
     }
-    error(fallo.empty(), "Error en la función " + nombresFunciones[i] + ": " + fallo);
+    if (!fallo.empty()) error(false, "Error en la función " + nombresFunciones[i] + ": " + fallo);
     funciones.push_back(std::move(parser));
   }
 }
 
 float Global2::evaluarFuncion(int indice, const double* argumentos) {
-  error(indice >= 0 && indice < numeroFunciones,
-        "No existe la función número " + std::to_string(indice));
-  auto& valores = valoresVariables[indice];
+  if (indice < 0 || indice >= numeroFunciones)
+    error(false, "No existe la función número " + std::to_string(indice));
+  auto& valores = valoresVariables_[indice];
   for (std::size_t k = 0; k < valores.size(); ++k) valores[k] = argumentos[k];
   double r = 0.0;
   std::string fallo;
@@ -211,7 +220,7 @@ float Global2::evaluarFuncion(int indice, const double* argumentos) {
   } catch (const mu::Parser::exception_type& e) {
     fallo = e.GetMsg();
   }
-  error(fallo.empty(), "Error en la función " + nombresFunciones[indice] + ": " + fallo);
+  if (!fallo.empty()) error(false, "Error en la función " + nombresFunciones[indice] + ": " + fallo);
   return float(r);
 }
 

@@ -5,6 +5,7 @@
 
 #include "engine/CorrienteAire.h"
 #include "engine/Global2.h"
+#include "engine/Punteros.h"
 #include "engine/MeteoEmpaquetado.h"
 #include "engine/possol.h"
 #include "platform/Ficheros.h"
@@ -38,9 +39,11 @@ std::vector<std::string_view> palabras(std::string_view linea) {
 } // namespace
 
 Meteo::Meteo() {
+  Global2 local;
+  Global2& registro = global2 ? *global2 : local;
   for (auto* s : {&temperatura, &humedadRelativa, &radiacionDirecta, &radiacionDifusa, &zenit,
                   &azimut, &velocidadViento, &direccionViento})
-    *s = global2->crearVectorHorario(kHoras);
+    *s = registro.crearVectorHorario(kHoras);
 }
 
 void Meteo::leer(const std::string& ruta) {
@@ -53,8 +56,8 @@ void Meteo::leer(const std::string& ruta) {
 
 void Meteo::leerTexto(const std::string& ruta) {
   std::string texto;
-  global2->error(plataforma::leerTexto(ruta, texto),
-                 "No se puede leer el fichero meteorológico " + ruta);
+  if (!plataforma::leerTexto(ruta, texto))
+    Global2::errorEnCurso(false, "No se puede leer el fichero meteorológico " + ruta);
   const auto fallo = [&](int linea) {
     return "Error en el fichero meteorológico " + ruta + ", línea " + std::to_string(linea);
   };
@@ -75,24 +78,24 @@ void Meteo::leerTexto(const std::string& ruta) {
   };
 
   std::string_view linea;
-  global2->error(siguiente(linea), incompleto());
-  global2->error(siguiente(linea), incompleto());
+  if (!siguiente(linea) || !siguiente(linea)) Global2::errorEnCurso(false, incompleto());
   {
     const auto w = palabras(linea);
     double lat = 0;
-    global2->error(!w.empty() && plataforma::convertirDoubleC(w[0], lat), fallo(numeroLinea));
+    if (w.empty() || !plataforma::convertirDoubleC(w[0], lat))
+      Global2::errorEnCurso(false, fallo(numeroLinea));
     latitud = float(lat);
   }
   CorrienteAire aire;
   for (int i = 0; i < kHoras; ++i) {
-    global2->error(siguiente(linea), incompleto());
+    if (!siguiente(linea)) Global2::errorEnCurso(false, incompleto());
     const auto w = palabras(linea);
     bool ok = w.size() >= 14;
     long entero = 0;
     for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirEnteroC(w[k], entero);
     double v[14] = {};
     for (int k = 3; ok && k < 14; ++k) ok = plataforma::convertirDoubleC(w[k], v[k]);
-    global2->error(ok, fallo(numeroLinea));
+    if (!ok) Global2::errorEnCurso(false, fallo(numeroLinea));
     // Columns: month, day, hour, t, tCielo, rSolDir, rSolDif, w, hr,
     // vViento, dViento, aziSol, zenSol, altSol.
     temperatura[i] = float(v[3]);
@@ -109,7 +112,8 @@ void Meteo::leerTexto(const std::string& ruta) {
 
 void Meteo::leerEmpaquetado(const std::string& ruta) {
   MeteoEmpaquetado e;
-  global2->leerMeteoEmpaquetado(ruta, e);
+  Global2 local;
+  (global2 ? *global2 : local).leerMeteoEmpaquetado(ruta, e);
   latitud = e.latitud;
   longitud = -e.longitud;
   zonaHoraria = e.zonaHoraria;
@@ -132,12 +136,9 @@ void Meteo::leerEmpaquetado(const std::string& ruta) {
 }
 
 int Meteo::dameDiaMes(int hora) {
-  int dia = hora / 24;
-  for (int m = 0; m < 12; ++m) {
-    if (dia < kDiasMes[m]) return m;
-    dia -= kDiasMes[m];
-  }
-  return 11;
+  int h = 0, dia = 0, mes = 0;
+  Global2::dameHoraDiaMes(hora, h, dia, mes);
+  return mes;
 }
 
 void Meteo::resumirMeses() {

@@ -34,7 +34,7 @@ void PLinea::ponPunto(int i, float x, float y, float z) {
 
 bool PLinea::contienePunto(const Point3& p, const Vector3& n) const {
   for (const auto& q : puntos) {
-    Global2::errorLeve(q != nullptr);
+    Global2::errorLeveEnCurso(q != nullptr);
     if (q->coincide(p, kCoincidencia)) return true;
   }
   double suma = 0.0;
@@ -43,7 +43,7 @@ bool PLinea::contienePunto(const Point3& p, const Vector3& n) const {
     V a = resta(*puntos[i], p);
     V b = resta(*puntos[j], p);
     double la = largo(a), lb = largo(b);
-    Global2::errorLeve(la > kCoincidencia && lb > kCoincidencia);
+    Global2::errorLeveEnCurso(la > kCoincidencia && lb > kCoincidencia);
     if (la < kCoincidencia) la = 1.0;
     if (lb < kCoincidencia) lb = 1.0;
     a = {a.x / la, a.y / la, a.z / la};
@@ -62,8 +62,8 @@ bool PLinea::contienePunto(const Point3& p, const Vector3& n) const {
 }
 
 double PLinea::dameArea(const Vector3& n) const {
-  Global2::errorLeve(nPuntos >= 3);
-  for (const auto& q : puntos) Global2::errorLeve(q != nullptr);
+  Global2::errorLeveEnCurso(nPuntos >= 3);
+  for (const auto& q : puntos) Global2::errorLeveEnCurso(q != nullptr);
   double area = 0.0;
   for (int i = 1; i < nPuntos - 1; ++i) {
     const V c = cruz(resta(*puntos[i], *puntos[0]), resta(*puntos[i + 1], *puntos[0]));
@@ -74,8 +74,8 @@ double PLinea::dameArea(const Vector3& n) const {
 }
 
 double PLinea::dameLongitud() const {
-  Global2::errorLeve(nPuntos >= 3);
-  for (const auto& q : puntos) Global2::errorLeve(q != nullptr);
+  Global2::errorLeveEnCurso(nPuntos >= 3);
+  for (const auto& q : puntos) Global2::errorLeveEnCurso(q != nullptr);
   double l = 0.0;
   for (int i = 0; i < nPuntos; ++i) l += largo(resta(*puntos[(i + 1) % nPuntos], *puntos[i]));
   return l;

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/Global2.h"
+#include "engine/Punteros.h"
 
 namespace motor {
 
@@ -24,10 +25,10 @@ PLinea& PoliArea::crearLinea(int i, int n) {
 }
 
 bool PoliArea::inicializar() {
-  Global2::errorLeve(nLineas > 0 && lineas[0] != nullptr);
+  Global2::errorLeveEnCurso(nLineas > 0 && lineas[0] != nullptr);
   const PLinea& contorno = *lineas[0];
   const int n = contorno.nPuntos;
-  Global2::errorLeve(n > 2 && contorno.puntos[0] && contorno.puntos[1]);
+  Global2::errorLeveEnCurso(n > 2 && contorno.puntos[0] && contorno.puntos[1]);
   const auto& p = contorno.puntos;
   const double tol = tolerancia();
 
@@ -37,10 +38,10 @@ bool PoliArea::inicializar() {
 
   // The normal from the first edge and the last point; when that point lies
   // on the first edge's line, earlier points are tried.
-  Global2::errorLeve(p[n - 1] != nullptr);
+  Global2::errorLeveEnCurso(p[n - 1] != nullptr);
   normal = ejeU.vectorial(*p[n - 1] - origen);
   for (int k = 2; normal.modulo() < tol && k < n - 2; ++k) {
-    Global2::errorLeve(p[n - k] != nullptr);
+    Global2::errorLeveEnCurso(p[n - k] != nullptr);
     normal = ejeU.vectorial(*p[n - k] - origen);
   }
   normal.normalizar();
@@ -48,7 +49,7 @@ bool PoliArea::inicializar() {
   // Counter-clockwise about the normal.
   double area = 0.0;
   for (int i = 0; i < n - 1; ++i) {
-    Global2::errorLeve(p[i] && p[i + 1]);
+    Global2::errorLeveEnCurso(p[i] && p[i + 1]);
     const Vector3 c = (*p[i] - origen).vectorial(*p[i + 1] - origen);
     const double t = 0.5 * c.modulo();
     area += c.escalar(normal) >= 0 ? t : -t;
@@ -58,10 +59,10 @@ bool PoliArea::inicializar() {
 
   // Planarity.
   for (const auto& l : lineas) {
-    Global2::errorLeve(l != nullptr && l->nPuntos > 2);
+    Global2::errorLeveEnCurso(l != nullptr && l->nPuntos > 2);
     for (const auto& q : l->puntos) {
-      Global2::errorLeve(q != nullptr);
-      Global2::errorLeve(std::fabs((*q - origen).escalar(normal)) < tol);
+      Global2::errorLeveEnCurso(q != nullptr);
+      Global2::errorLeveEnCurso(std::fabs((*q - origen).escalar(normal)) < tol);
     }
   }
 
@@ -75,7 +76,7 @@ bool PoliArea::inicializar() {
       for (int r = i + 1; r < nLineas && distinto; ++r)
         for (const auto& q : lineas[r]->puntos)
           if (pi[j]->coincide(*q, kCoincidencia)) distinto = false;
-      Global2::error(distinto, "Error en los polígonos: No se pueden repetir nodos");
+      Global2::errorEnCurso(distinto, "Error en los polígonos: No se pueden repetir nodos");
     }
   }
 
@@ -109,10 +110,10 @@ std::unique_ptr<Vector3> PoliArea::dameNormalNueva() const {
 }
 
 bool PoliArea::contienePunto(const Point3& p) const {
-  Global2::errorLeve(nLineas > 0 && lineas[0] != nullptr);
+  Global2::errorLeveEnCurso(nLineas > 0 && lineas[0] != nullptr);
   if (!lineas[0]->contienePunto(p, normal)) return false;
   for (int i = 1; i < nLineas; ++i) {
-    Global2::errorLeve(lineas[i] != nullptr);
+    Global2::errorLeveEnCurso(lineas[i] != nullptr);
     if (lineas[i]->contienePunto(p, normal)) return false;
   }
   return true;
@@ -123,11 +124,11 @@ bool PoliArea::intersectarRayo(const Rayo& rayo, Point3& punto, double& distanci
   if (d0 < kCoincidencia) return false;  // on or behind the plane
   const double tol = tolerancia();
   const double l = rayo.direccion.modulo();
-  Global2::errorLeve(l > 1.0 - tol && l < 1.0 + tol);
+  Global2::errorLeveEnCurso(l > 1.0 - tol && l < 1.0 + tol);
   const double c = normal.escalar(rayo.direccion);
   if (c > -kCoincidencia) return false;  // parallel, or toward the back
   distancia = -d0 / c;
-  Global2::errorLeve(distancia > kCoincidencia);
+  Global2::errorLeveEnCurso(distancia > kCoincidencia);
   const Point3 impacto = rayo.origen + rayo.direccion * distancia;
   if (!contienePunto(impacto)) return false;
   punto = impacto;
@@ -169,24 +170,24 @@ bool PoliArea::puntoCeldaDentro(Point3& punto, int i, int ni, int j, int nj) con
 }
 
 double PoliArea::dameArea() const {
-  Global2::errorLeve(nLineas > 0 && lineas[0] != nullptr);
+  Global2::errorLeveEnCurso(nLineas > 0 && lineas[0] != nullptr);
   const double a0 = lineas[0]->dameArea(normal);
-  Global2::errorLeve(a0 > 0);
+  Global2::errorLeveEnCurso(a0 > 0);
   double a = a0;
   for (int i = 1; i < nLineas; ++i) {
-    Global2::errorLeve(lineas[i] != nullptr);
+    Global2::errorLeveEnCurso(lineas[i] != nullptr);
     a -= std::fabs(lineas[i]->dameArea(normal));
   }
   return a;
 }
 
 double PoliArea::damePerimetro() const {
-  Global2::errorLeve(nLineas > 0 && lineas[0] != nullptr);
+  Global2::errorLeveEnCurso(nLineas > 0 && lineas[0] != nullptr);
   const double l0 = lineas[0]->dameLongitud();
-  Global2::errorLeve(l0 > 0);
+  Global2::errorLeveEnCurso(l0 > 0);
   double l = l0;
   for (int i = 1; i < nLineas; ++i) {
-    Global2::errorLeve(lineas[i] != nullptr);
+    Global2::errorLeveEnCurso(lineas[i] != nullptr);
     l += lineas[i]->dameLongitud();
   }
   return l;

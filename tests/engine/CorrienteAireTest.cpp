@@ -176,7 +176,13 @@ TEST(CorrienteAire, CoolingCoilAndHeating) {
   EXPECT_FLOAT_EQ(calentar(s, "t", 10.0f).t, 27.0f);
   EXPECT_FLOAT_EQ(calentar(s, "t", 150.0f).t, 99.0f);
   EXPECT_NEAR(calentar(s, "h", s.dame("h") + 10060.0f).t, 27.0 + 10060.0 / (1006 + 1805 * s.w), 0.01);
-  EXPECT_PARADA(calentar(s, "w", 0.01f), "Error en los datos meteorológicos");
+  // Any other quantity is a fault of the weather data: exit code 1.
+  try {
+    calentar(s, "w", 0.01f);
+    ADD_FAILURE() << "no se detuvo";
+  } catch (const ParadaMotor& p) {
+    EXPECT_EQ(p.codigo(), 1);
+  }
 }
 
 TEST(buscarRaiz, FirstStepsAndConvergence) {

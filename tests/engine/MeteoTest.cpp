@@ -24,7 +24,7 @@ constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // A text weather year: the dry bulb of month m (1-12) is m degrees plus
 // 0.1 per hour away from midday, so that each month's mean is m.
-std::string anioTexto(int horas = 8760) {
+std::string generarAnioTexto(int horas) {
   std::string s = "Clima de prueba\r\n40.5 -3.7 650\r\n";
   int i = 0;
   for (int m = 1; m <= 12; ++m)
@@ -34,6 +34,10 @@ std::string anioTexto(int horas = 8760) {
                                   m + (h - 12.5) * 0.1, -5.0, 100.0 + h, 50.0, 0.006, 55.0, 3.5,
                                   270.0, 15.0 * (h - 12.5), 40.0, 50.0);
   return s;
+}
+std::string anioTexto(int horas = 8760) {
+  static const std::string anio = generarAnioTexto(8760);
+  return horas == 8760 ? anio : generarAnioTexto(horas);
 }
 
 // Packed records: every hour 61 F dry bulb, 51 F wet bulb, 30.0 inHg,
