@@ -13,9 +13,9 @@ FicheroLog* FicheroLog::instancia_ = nullptr;
 
 namespace {
 
-// Keys of the file, in the order of the kinds, padded to ten characters.
-constexpr const char* kClaves[] = {"EDIFICIO  ", "PLANTA    ", "ESPACIO   ", "MUROINT   ",
-                                   "MUROEXT   ", "MUROCT    ", "MUROTR    ", "VENTANA   ",
+// Keys of the file, in the order of the kinds and of the file, padded to ten characters.
+constexpr const char* kClaves[] = {"EDIFICIO  ", "PLANTA    ", "ESPACIO   ", "MUROEXT   ",
+                                   "MUROINT   ", "MUROCT    ", "MUROTR    ", "VENTANA   ",
                                    "HUECO     ", "CONDICION "};
 
 constexpr const char* kCabecera = "**** LISTA DE ERRORES **** ";
@@ -73,8 +73,6 @@ std::uint32_t peso(char32_t c) {
   }
 }
 
-// Order of the error list: alphabetical in Spanish without regard to case;
-// texts that differ only in accents follow their order of code points.
 bool antes(const std::string& a, const std::string& b) {
   std::u32string x = puntosDeCodigo(a), y = puntosDeCodigo(b);
   std::transform(x.begin(), x.end(), x.begin(), minuscula);
@@ -89,6 +87,12 @@ bool antes(const std::string& a, const std::string& b) {
   if (primarioInverso) return false;
   return x < y;
 }
+
+} // namespace
+
+bool FicheroLog::antesEnLista(const std::string& a, const std::string& b) { return antes(a, b); }
+
+namespace {
 
 bool igualesSinMayusculas(const std::string& a, const std::string& b) {
   return !antes(a, b) && !antes(b, a);

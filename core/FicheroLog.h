@@ -48,11 +48,17 @@ class FicheroLog {
   // The error lines, sorted, each as prefix + text.
   const std::vector<std::string>& dameErrores() const { return errores_; }
 
+  // The order of the error list: alphabetical in Spanish without regard to
+  // case or accents (ñ after n), accents then deciding.  Two lines are the
+  // same line when neither goes before the other, that is when they are
+  // equal but for case.  Also for whatever lists the lines again.
+  static bool antesEnLista(const std::string& a, const std::string& b);
+
  private:
   FicheroLog() = default;
 
-  // Kinds in the order of the states.
-  enum Clase { EDIFICIO, PLANTA, ESPACIO, MUROINT, MUROEXT, MUROCT, MUROTR, VENTANA, HUECO,
+  // Kinds in the order of the file.
+  enum Clase { EDIFICIO, PLANTA, ESPACIO, MUROEXT, MUROINT, MUROCT, MUROTR, VENTANA, HUECO,
                CONDICION, kNumClases };
   static int claseDe(int tipo);
   std::string texto() const;
