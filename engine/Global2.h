@@ -39,7 +39,7 @@ class Global2 {
   // requirement log (temporary folder + the input file's name).  In an
   // "OBJETO" run it opens (empties) "Error.log".  The engine defaults are taken
   // from motor::defectos when it is set.
-  void leerParametros(LeerBDL& lector, const std::string& rutaRequisitos);
+  void leerParametros(const LeerBDL& lector, const std::string& rutaRequisitos);
   // The PROGRAM word of the run ("DEMANDA", "PUNTA", "VATRO", ...).
   void ponPrograma(const std::string& texto);
   // The altitude that the weather file gives (metres): used when the input
