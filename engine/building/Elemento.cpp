@@ -1,8 +1,11 @@
 #include "engine/building/Elemento.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Global2.h"
+#include "engine/PLinea.h"
+#include "engine/PoliArea.h"
 #include "engine/Punteros.h"
 #include "engine/ValoresPorDefecto.h"
 #include "platform/Numeros.h"
@@ -18,6 +21,7 @@ int horasRun() { return global2 ? std::max(global2->numeroHoras, 0) : 0; }
 } // namespace
 
 Elemento::Elemento() : tipo("none") {
+  for (auto& p : poligonos) p = std::make_unique<PoliArea>(1);
   if (defectos) {
     absortancia1 = absortancia2 = defectos->absCorta;
     emisividad1 = emisividad2 = defectos->emisividad;
@@ -59,6 +63,35 @@ void Elemento::liberarConexiones() {
   hrInterior.clear();
   serieTrombe1.clear();
   serieTrombe2.clear();
+}
+
+// Polygon `destino` gets the first `cuantos` points of the outline of a copy,
+// each as its three coordinates, and its frame is recomputed.  A source with
+// fewer points gives only those it has.
+static void copiarContorno(PoliArea& destino, const PoliArea& origen, int cuantos) {
+  const PLinea* linea = origen.lineas.empty() ? nullptr : origen.lineas[0].get();
+  if (!linea) return;
+  const int n = std::min(cuantos, linea->nPuntos);
+  PLinea& copia = destino.crearLinea(0, n);
+  for (int i = 0; i < n; ++i) {
+    const Point3* q = linea->puntos[i].get();
+    if (q) copia.ponPunto(i, q->x, q->y, q->z);
+  }
+  destino.inicializar();
+}
+
+static int puntosDe(const PoliArea& p) {
+  return p.lineas.empty() || !p.lineas[0] ? 0 : p.lineas[0]->nPuntos;
+}
+
+void Elemento::copiarPoligonos(const PoliArea& a, const PoliArea& b) {
+  copiarContorno(*poligonos[0], a, puntosDe(a));
+  copiarContorno(*poligonos[1], b, puntosDe(a));
+}
+
+void Elemento::copiarPoligonosAuxiliares(const PoliArea& a, const PoliArea& b) {
+  copiarContorno(*poligonos[2], a, puntosDe(a));
+  copiarContorno(*poligonos[3], b, puntosDe(a));
 }
 
 // --- Thermal bridges ----------------------------------------------------------------
@@ -122,7 +155,7 @@ void Elemento::gananciaPuentesHora(int h, int codigoZona, float I1a, float I2a, 
                                    float Taa, float Tra, float hca, float hra, float I1b,
                                    float I2b, float I3b, float Tab, float Trb, float hcb,
                                    float hrb) {
-  if (h < 0 || h >= static_cast<int>(gananciaB.size())) return;
+  if (h < 0 || h >= static_cast<int>(gananciaB.size()) || areas.empty()) return;
   const float a = temperaturaSolAire(absortancia1, I1a, I2a, Taa, Tra, hca, hra);
   const float b = temperaturaSolAire(absortancia2, I1b, I2b, Tab, Trb, hcb, hrb);
   gananciaB[h] = (a - b) * sumaPsiL(false) / areas[0];
@@ -183,6 +216,13 @@ void Elemento::orientacionDeNormal(const float normal[3], float* inclinacion, fl
   if (azi < 0.0) azi += 360.0;
   *inclinacion = static_cast<float>(tilt);
   *azimut = static_cast<float>(azi);
+}
+
+void Elemento::calcularOrientacion(float* inclinacion, float* azimut) const {
+  Vector3 n;
+  poligonos[0]->dameNormal(n);
+  const float normal[3] = {n.x, n.y, n.z};
+  orientacionDeNormal(normal, inclinacion, azimut);
 }
 
 void Elemento::ponerFactorZona(int codigoZona, int k, float valor) {

@@ -18,7 +18,13 @@ int horasRun() { return global2 ? std::max(global2->numeroHoras, 0) : 0; }
 
 // Value of user function k with each variable given by name.
 float valorFuncionUsuario(int k, const std::function<double(const std::string&)>& valorDe) {
-  return 0.0f;  // the run settings' formula functions are bound here
+  if (!global2 || k < 0 || k >= static_cast<int>(global2->nombresVariables.size()))
+    return global2 ? global2->evaluarFuncion(k, nullptr) : 0.0f;  // an unknown index stops the run
+  const auto& nombres = global2->nombresVariables[k];
+  std::vector<double> valores;
+  valores.reserve(nombres.size());
+  for (const std::string& nombre : nombres) valores.push_back(valorDe(nombre));
+  return global2->evaluarFuncion(k, valores.data());
 }
 
 using Serie = std::vector<float>;

@@ -7,8 +7,6 @@
 
 
 #include "engine/Global2.h"
-#include "engine/ParadaMotor.h"
-#include "engine/Punteros.h"
 
 // Meschach is C without linkage guards, and defines macros (catch, error,
 // min, max ...) that clash with C++: it comes last, and its macros go.
@@ -28,13 +26,7 @@ namespace motor {
 
 namespace {
 
-// Through the run's error report; outside a run the model still stops.
-void informarError(bool bien, const char* texto) {
-  if (global2)
-    global2->error(bien, texto);
-  else if (!bien)
-    throw ParadaMotor(3, texto);
-}
+void informarError(bool bien, const char* texto) { Global2::errorEnCurso(bien, texto); }
 
 const char* const kErrorFigi2 =
     "Error en Definición Constructiva: Error en FIGI2. Puede que T(I,1)*T(I-1,3) sea "
