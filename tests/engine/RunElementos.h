@@ -24,6 +24,7 @@ class ConRunElementos : public ::testing::Test {
     registro->numeroHoras = horas;
     registro->numeroPasos = static_cast<float>(horas);
     registro->numeroEspacios = espacios;
+    registro->tolerancia = 0.01f;  // the run's geometric tolerance
     motor::global2 = registro.get();
     valores = std::make_unique<motor::ValoresPorDefecto>(VATRO_SOURCE_DIR "/data/Libreria/defectos.inp");
     motor::defectos = valores.get();
