@@ -4,6 +4,7 @@
 
 #include "engine/Global2.h"
 #include "engine/LeerBDL.h"
+#include "engine/Punteros.h"
 #include "engine/ListaSchedule.h"
 
 namespace motor {

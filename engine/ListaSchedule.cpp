@@ -4,6 +4,7 @@
 
 #include "engine/Global2.h"
 #include "engine/LeerBDL.h"
+#include "engine/Punteros.h"
 
 namespace motor {
 
@@ -44,7 +45,7 @@ void ListaSchedule::leerDiarios(LeerBDL& lector) {
     const std::string& nombre = nombresDiarios[i];
     LeerBDL objeto(lector, "DAY-SCHEDULE-PD", nombre);
     global2->error(objeto.dameTexto() != nullptr, "No se encuentra: " + nombre);
-    int r = objeto.leerValoresHorarios("VALUES", horasDia, valoresDiarios[i].data());
+    int r = objeto.leerValoresHorarios("VALUES", horasDia, valoresDiarios[i]);
     global2->error(r == 0, "Error leyendo schedule diario " + nombre);
   }
 }

@@ -1,9 +1,11 @@
 #include "engine/Tablas.h"
 
 #include <algorithm>
+#include <vector>
 
 #include "engine/Global2.h"
 #include "engine/LeerBDL.h"
+#include "engine/Punteros.h"
 
 namespace motor {
 
@@ -14,6 +16,14 @@ const char* const clavesFactorSolar[3] = {
     "Factor-solar-modificado-de-huecos-medio",
     "Factor-solar-modificado-de-huecos-alto",
 };
+
+// A list of the six window-share bands; the table keeps its values when the
+// object lacks the list.
+void leerBandas(const LeerBDL& objeto, const char* clave, float (&tabla)[Tablas::bandas]) {
+  std::vector<float> valores;
+  if (objeto.leerValoresHorarios(clave, Tablas::bandas, valores) == 0 && valores.size() >= Tablas::bandas)
+    std::copy_n(valores.begin(), Tablas::bandas, tabla);
+}
 
 } // namespace
 
@@ -65,9 +75,10 @@ void Tablas::leerZona(LeerBDL& z) {
   z.leerReal("Transmitancia-maxima-huecos", transmitanciaMaximaHuecos);
   permeabilidadMaximaHuecos = 27.0f;
   z.leerReal("Permeabilidad-maxima-huecos", permeabilidadMaximaHuecos);
-  float frsi[3] = {0.64f, 0.78f, 0.9f};
+  // One value per hygrometry class; a shorter list repeats its last value.
+  std::vector<float> frsi{0.64f, 0.78f, 0.9f};
   z.leerValoresHorarios("fRsi-minimo", 3, frsi);
-  std::copy(std::begin(frsi), std::end(frsi), std::begin(fRsiMinimo));
+  std::copy_n(frsi.begin(), 3, std::begin(fRsiMinimo));
 
   if (global2->invertirLongitud) return;
   // Chilean rules: roofs, walls and ventilated floors have their own keys
@@ -96,10 +107,9 @@ void Tablas::leerOrientacion(const std::string& prefijo, const std::string& zona
     porcentajeHuecosMaximoNorte = 100;
     objeto.leerEntero("Porcentaje-huecos-maximo", porcentajeHuecosMaximoNorte);
   }
-  if (orientacion < 3)
-    objeto.leerValoresHorarios("Transmitancia-media-de-huecos", bandas, transmitanciaMediaHuecos[orientacion]);
+  if (orientacion < 3) leerBandas(objeto, "Transmitancia-media-de-huecos", transmitanciaMediaHuecos[orientacion]);
   for (int carga = 0; carga < 3; ++carga)
-    objeto.leerValoresHorarios(clavesFactorSolar[carga], bandas, factorSolarHuecos[orientacion][carga]);
+    leerBandas(objeto, clavesFactorSolar[carga], factorSolarHuecos[orientacion][carga]);
 }
 
 } // namespace motor

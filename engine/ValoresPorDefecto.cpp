@@ -2,6 +2,7 @@
 
 #include "engine/Global2.h"
 #include "engine/LeerBDL.h"
+#include "engine/Punteros.h"
 
 namespace motor {
 
@@ -46,7 +47,7 @@ ValoresPorDefecto::ValoresPorDefecto(const std::string& ruta) {
   global2->error(lector.dameTexto() != nullptr, "No se encuentra: " + ruta);
   Lectura l(lector);
 
-  l.real("LONGITUD-DE-REFERENCIA", longitudDeReferencia, opcional);
+  l.real("LONGITUD-DE-REFERENCIA", longitudReferencia, opcional);
   // Without automatic shutters the shutter values leave a window as it is;
   // a file that names the shutters must give all three values.
   if (l.cadena("AUTOMATIC-SHUTTER", automaticShutter)) {
@@ -75,7 +76,7 @@ ValoresPorDefecto::ValoresPorDefecto(const std::string& ruta) {
   l.real("DELTAP-ENSAYO-PERMEABILIDAD", deltapEnsayoPermeabilidad, opcional);
   l.real("PERMEABILIDAD", permeabilidad, opcional);
   l.real("VAPOUR-DIFFUSIVITY-FACTOR", vapourDiffusivityFactor, opcional);
-  l.entero("NUM-HORAS", numHoras, requerido);
+  l.entero("NUM-HORAS", numeroHoras, requerido);
   l.entero("NUM-PUN-VEN", numPunVen, requerido);
   l.entero("NUM-PUN-MUR", numPunMur, requerido);
   l.real("HCEXT", hcext, requerido);
@@ -143,7 +144,7 @@ ValoresPorDefecto::ValoresPorDefecto(const std::string& ruta) {
 
   l.real("DEMANDA-MINIMA-CALEFACCION", demandaMinimaCalefaccion, opcional);
   l.real("DEMANDA-MINIMA-REFRIGERACION", demandaMinimaRefrigeracion, opcional);
-  l.cadena("STOP-AFTER-MINIMUM-REQUIREMENTS", stopAfterMinimumRequirements, opcional);
+  l.cadena("STOP-AFTER-MINIMUM-REQUIREMENTS", stopTrasRequisitos, opcional);
 
   l.real("ANCHO-P", anchoP, requerido);
   l.real("ANCHO-V", anchoV, requerido);

@@ -29,7 +29,7 @@ class ValoresPorDefecto {
   // starts with a double quote becomes the characters up to the next one.
   static void quitarComillas(std::string& texto);
 
-  float longitudDeReferencia = 15.0f;       // LONGITUD-DE-REFERENCIA
+  float longitudReferencia = 15.0f;         // LONGITUD-DE-REFERENCIA
   std::string automaticShutter = "NO";      // AUTOMATIC-SHUTTER
   float shutterTransmittanceMultiplierSummer = 1.0f;
   float shutterConductanceFactor = 1.0f;
@@ -55,7 +55,7 @@ class ValoresPorDefecto {
   float deltapEnsayoPermeabilidad = 100.0f; // DELTAP-ENSAYO-PERMEABILIDAD, Pa
   float permeabilidad = 42.0f;              // PERMEABILIDAD
   float vapourDiffusivityFactor = 1.0f;     // VAPOUR-DIFFUSIVITY-FACTOR
-  int numHoras = 0;                         // NUM-HORAS
+  int numeroHoras = 0;                      // NUM-HORAS
   int numPunVen = 0;                        // NUM-PUN-VEN
   int numPunMur = 0;                        // NUM-PUN-MUR
   float hcext = 0.0f;                       // HCEXT
@@ -114,7 +114,7 @@ class ValoresPorDefecto {
   std::vector<std::string> noHabitables;    // NO-HABITABLES, quoted names
   float demandaMinimaCalefaccion = -1200.0f;   // DEMANDA-MINIMA-CALEFACCION
   float demandaMinimaRefrigeracion = 1500.0f;  // DEMANDA-MINIMA-REFRIGERACION
-  std::string stopAfterMinimumRequirements = "YES";
+  std::string stopTrasRequisitos = "YES";   // STOP-AFTER-MINIMUM-REQUIREMENTS
   // Openings and leakage paths.
   float anchoP = 0.0f, anchoV = 0.0f, altoP = 0.0f, altoV = 0.0f;
   float cdP = 0.0f, cdV = 0.0f, h0 = 0.0f, arfP = 0.0f, arfV = 0.0f;

@@ -5,14 +5,13 @@
 #include <memory>
 #include <string>
 
+#include "engine/Global2.h"
+#include "engine/LeerBDL.h"
+#include "engine/ListaSchedule.h"
+#include "engine/ParadaMotor.h"
+#include "engine/ValoresPorDefecto.h"
 #include "tests/support/TemporalTest.h"
 
-namespace motor {
-class Global2;
-class LeerBDL;
-class ValoresPorDefecto;
-class ListaSchedule;
-}
 
 namespace pruebas {
 
@@ -27,8 +26,6 @@ class EntradaMotor : public ConCarpetaTemporal {
   void prepararSinDefectos(const std::string& entrada);
   void TearDown() override;
 
-  // The text of "Error.log" (the failure that stopped the run).
-  std::string registro() const;
   std::string rutaDefectos() const { return tmp.fichero("defectos.inp"); }
 
   std::unique_ptr<motor::Global2> global_;
@@ -37,11 +34,15 @@ class EntradaMotor : public ConCarpetaTemporal {
   std::unique_ptr<motor::ListaSchedule> horarios_;
 };
 
-// The statement must stop the run, leaving the text in the error log.
-#define EXPECT_PARADA(sentencia, texto)                                            \
-  do {                                                                             \
-    EXPECT_ANY_THROW(sentencia);                                                   \
-    EXPECT_NE(registro().find(texto), std::string::npos) << "registro: " << registro(); \
+// The statement must stop the run with a text that holds TEXTO.
+#define EXPECT_PARADA(SENTENCIA, TEXTO)                                          \
+  do {                                                                           \
+    try {                                                                        \
+      SENTENCIA;                                                                 \
+      ADD_FAILURE() << "the run was not stopped";                               \
+    } catch (const motor::ParadaMotor& parada) {                                 \
+      EXPECT_NE(parada.texto().find(TEXTO), std::string::npos) << parada.texto(); \
+    }                                                                            \
   } while (0)
 
 } // namespace pruebas
