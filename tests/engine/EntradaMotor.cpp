@@ -50,6 +50,7 @@ void EntradaMotor::preparar(const std::string& entrada, const std::string& defec
   global_->leerParametros(*lector_, tmp.fichero("NewBDL.inp"));
   horarios_ = std::make_unique<motor::ListaSchedule>(*lector_);
   motor::listaSchedules = horarios_.get();
+  global_->ponPrograma("DEMANDA");
 }
 
 void EntradaMotor::TearDown() {
