@@ -1,8 +1,11 @@
 #include "engine/ValoresPorDefecto.h"
 
+#include <algorithm>
+
 #include "engine/Global2.h"
 #include "engine/LeerBDL.h"
 #include "engine/Punteros.h"
+#include "platform/Numeros.h"
 
 namespace motor {
 
@@ -14,7 +17,10 @@ class Lectura {
  public:
   explicit Lectura(LeerBDL& lector) : lector_(lector) {}
 
-  bool real(const char* clave, float& valor) { return lector_.leerReal(clave, valor) == 0; }
+  bool real(const char* clave, float& valor) {
+    if (esNombreParcial(clave)) return realPalabra(clave, valor);
+    return lector_.leerReal(clave, valor) == 0;
+  }
   bool entero(const char* clave, int& valor) { return lector_.leerEntero(clave, valor) == 0; }
   bool cadena(const char* clave, std::string& valor) { return lector_.leerCadena(clave, valor) == 0; }
 
@@ -26,8 +32,38 @@ class Lectura {
 
  private:
   static void exigir(bool ok, const char* clave) {
-    global2->error(ok, std::string("Falta ") + clave + " en el fichero de valores por defecto");
+    if (ok) return;
+    std::string nombre = clave;
+    while (!nombre.empty() && (nombre.back() == ' ' || nombre.back() == '=')) nombre.pop_back();
+    global2->error(false, "Falta " + nombre + " en el fichero de valores por defecto");
   }
+  // Names that the file's longer names hold (HCINT in HCINT-HOR, GROUND-R in
+  // GROUND-REFLECTANCE, PERMEABILIDAD in DELTAP-ENSAYO-PERMEABILIDAD, ...):
+  // they are read as a word of their own, so that a file without them does
+  // not give them the longer name's value.
+  static bool esNombreParcial(const std::string& clave) {
+    return clave == "HCINT" || clave == "HRINT" || clave == "GROUND-R" || clave == "GROUND-L" ||
+           clave == "PERMEABILIDAD";
+  }
+  bool realPalabra(const std::string& clave, float& valor) const {
+    const std::string& t = lector_.texto();
+    if (!lector_.existe()) return false;
+    for (std::size_t p = t.find(clave); p != std::string::npos; p = t.find(clave, p + 1)) {
+      const std::size_t fin = p + clave.size();
+      const bool antes = p == 0 || t[p - 1] == ' ' || t[p - 1] == '\n' || t[p - 1] == '\t';
+      const bool despues = fin == t.size() || t[fin] == ' ' || t[fin] == '=' || t[fin] == '\n' || t[fin] == '\t';
+      if (!antes || !despues) continue;
+      const std::size_t igual = t.find('=', fin);
+      if (igual == std::string::npos) return false;
+      std::size_t usados = 0;
+      const double v = plataforma::leerDoubleC(t.c_str() + igual + 1, &usados);
+      if (usados == 0) return false;
+      valor = static_cast<float>(v);
+      return true;
+    }
+    return false;
+  }
+
   LeerBDL& lector_;
 };
 
