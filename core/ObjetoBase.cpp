@@ -1,0 +1,265 @@
+#include "core/ObjetoBase.h"
+
+#include "platform/Avisos.h"
+#include "platform/Numeros.h"
+
+#include <cmath>
+#include <stdexcept>
+
+namespace {
+
+std::uint32_t contadorCodigos = 0;
+
+[[noreturn]] void operacionDeContenedor(const char* operacion) {
+  throw std::logic_error(std::string("ObjetoBase::") + operacion +
+                         ": only containers hold children");
+}
+
+void mostrarFueraDeRango(const std::string& texto) {
+  plataforma::mostrarMensaje(texto, "Error", plataforma::Icono::Ninguno);
+}
+
+}  // namespace
+
+std::uint32_t dameNuevoCodigo() { return ++contadorCodigos; }
+
+ObjetoBase::ObjetoBase(const std::string& n) : nombre(n) {}
+
+ObjetoBase::~ObjetoBase() = default;
+
+// --- Value conversion -------------------------------------------------------
+
+bool ObjetoBase::convertirTexto(const std::string& texto, double& valor) const {
+  // The user may type either separator: both stand for the decimal point.
+  // Only plain decimal numbers count (no "inf", "nan" or hexadecimal), so
+  // that no value outside every range can slip past the bounds.
+  std::string t = texto;
+  for (char& c : t) {
+    if (c == ',') c = '.';
+    const bool admitido = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' ||
+                          c == 'e' || c == 'E' || c == ' ' || c == '\t';
+    if (!admitido) return false;
+  }
+  return plataforma::convertirDoubleC(t, valor) && std::isfinite(valor);
+}
+
+float ObjetoBase::convertirReal(const std::string& texto, float minimo, float maximo,
+                                float porDefecto) {
+  double v = 0.0;
+  if (!convertirTexto(texto, v)) {
+    errorConversion = true;
+    v = porDefecto;
+  }
+  if (v > maximo) {
+    mostrarFueraDeRango(plataforma::formatoC("%f > %f (máximo), valor por defecto: %f", v,
+                                             static_cast<double>(maximo),
+                                             static_cast<double>(porDefecto)));
+    errorConversion = true;
+    v = porDefecto;
+  } else if (v < minimo) {
+    mostrarFueraDeRango(plataforma::formatoC("%f < %f (mínimo), valor por defecto: %f", v,
+                                             static_cast<double>(minimo),
+                                             static_cast<double>(porDefecto)));
+    errorConversion = true;
+    v = porDefecto;
+  }
+  if (errorConversion) errorAcumulado = true;
+  return static_cast<float>(v);
+}
+
+std::int32_t ObjetoBase::convertirEntero(const std::string& texto, std::int32_t minimo,
+                                         std::int32_t maximo, std::int32_t porDefecto) {
+  double v = 0.0;
+  if (convertirTexto(texto, v)) {
+    v = std::trunc(v) + 0.0;  // toward zero; + 0.0 turns -0 into 0
+  } else {
+    errorConversion = true;
+    v = porDefecto;
+  }
+  // The value is compared before it is narrowed, so that a huge text
+  // cannot wrap around into the range.
+  if (v > maximo) {
+    mostrarFueraDeRango(plataforma::formatoC("%.0f > %d (máximo), valor por defecto: %d", v,
+                                             maximo, porDefecto));
+    errorConversion = true;
+    v = porDefecto;
+  } else if (v < minimo) {
+    mostrarFueraDeRango(plataforma::formatoC("%.0f < %d (mínimo), valor por defecto: %d", v,
+                                             minimo, porDefecto));
+    errorConversion = true;
+    v = porDefecto;
+  }
+  if (errorConversion) errorAcumulado = true;
+  return static_cast<std::int32_t>(v);
+}
+
+void ObjetoBase::actualizarReal(float& campo, std::int32_t& estado, const std::string& texto,
+                                float minimo, float maximo, float porDefecto) {
+  const float v = convertirReal(texto, minimo, maximo, porDefecto);
+  const bool fallo = errorConversion;
+  if (fallo) estado = ESTADO_ERRONEO;
+  if (estado != ESTADO_ERRONEO && v == campo) {
+    errorConversion = false;
+    return;
+  }
+  campo = v;
+  estado = fallo ? ESTADO_ERRONEO : ESTADO_ENTRADO;
+  errorConversion = false;
+}
+
+void ObjetoBase::actualizarEntero(std::int32_t& campo, std::int32_t& estado,
+                                  const std::string& texto, std::int32_t minimo,
+                                  std::int32_t maximo, std::int32_t porDefecto) {
+  const std::int32_t v = convertirEntero(texto, minimo, maximo, porDefecto);
+  const bool fallo = errorConversion;
+  if (fallo) estado = ESTADO_ERRONEO;
+  if (estado != ESTADO_ERRONEO && v == campo) {
+    errorConversion = false;
+    return;
+  }
+  campo = v;
+  estado = fallo ? ESTADO_ERRONEO : ESTADO_ENTRADO;
+  errorConversion = false;
+}
+
+void ObjetoBase::actualizarTexto(std::string& campo, std::int32_t& estado,
+                                 const std::string& texto, const std::string& porDefecto) {
+  if (texto != campo) {
+    campo = texto;
+    estado = ESTADO_ENTRADO;
+  }
+  if (texto == porDefecto) estado = ESTADO_DEFECTO;
+}
+
+// --- Results-file lines --------------------------------------------------------
+
+void ObjetoBase::separarCampos(const std::string& linea, std::vector<std::string>& campos,
+                               int& n) {
+  campos.clear();
+  n = 0;
+  std::string campo;
+  std::size_t i = 0;
+  for (; i < linea.size() && linea[i] != '\n'; ++i) {
+    if (linea[i] == ',') {
+      campos.push_back(campo);
+      campo.clear();
+      ++n;
+      while (i + 1 < linea.size() && (linea[i + 1] == ' ' || linea[i + 1] == '\t')) ++i;
+    } else {
+      campo += linea[i];
+    }
+  }
+  campos.push_back(campo);
+}
+
+// --- Virtual operations: the root's answers -----------------------------------
+
+float ObjetoBase::dameValor(const std::string&) { return 0.0f; }
+
+void ObjetoBase::dameAtributoTexto(const std::string&, std::string&) {}
+void ObjetoBase::dameAtributoReal(const std::string&, float&) {}
+void ObjetoBase::dameAtributoPuntos(const std::string&, std::vector<Point3>&) {}
+void ObjetoBase::dameAtributoEntero(const std::string&, int&) {}
+void ObjetoBase::dameAtributoLogico(const std::string&, bool&) {}
+void ObjetoBase::dameColorAtributo(const std::string&, int&) {}
+void ObjetoBase::dameAtributoLista(const std::string&, std::vector<std::string>&) {}
+void ObjetoBase::dameAtributoVector(const std::string&, std::uint8_t&) {}
+
+void ObjetoBase::ponAtributoTexto(const std::string&, const std::string&) {}
+void ObjetoBase::ponAtributoReal(const std::string&, float) {}
+void ObjetoBase::ponAtributoEntero(const std::string&, int) {}
+void ObjetoBase::ponAtributoLogico(const std::string&, bool) {}
+void ObjetoBase::ponAtributoPuntos(const std::string&, int, float) {}
+void ObjetoBase::ponAtributoLista(const std::string&, const std::vector<std::string>&) {}
+void ObjetoBase::ponAtributoTexto2(const std::string&, const std::string&) {}
+void ObjetoBase::ponAtributoObjeto(const std::string&, ObjetoBase*) {}
+
+float ObjetoBase::dameArea() { return 0.0f; }
+float ObjetoBase::dameAreaMultiplicada() { return 0.0f; }
+void ObjetoBase::calcularIluminacion(float&, float&) {}
+void ObjetoBase::calcularIluminacion2(float&, float&) {}
+void ObjetoBase::buscarEspaciosPorAtributo(std::vector<std::string>&, const std::string&,
+                                           const std::string&) {}
+
+int ObjetoBase::generarElementos(const std::string&) { return 0; }
+void ObjetoBase::actualizarGeometria() {}
+void ObjetoBase::mostrar() {}
+void ObjetoBase::leerFormulario() {}
+
+void ObjetoBase::leerBDL(LeerBDL*) {}
+void ObjetoBase::leerBDLAnual(LeerBDL*, int) {}
+void ObjetoBase::leerBDLAbreviado(LeerBDL*) {}
+void ObjetoBase::leerBDLCorto(LeerBDL*) {}
+void ObjetoBase::leerCondicionesEspacio(LeerBDL*) {}
+void ObjetoBase::leerCondicionesSistema(LeerBDL*) {}
+void ObjetoBase::leerLinea(const std::string&) {}
+void ObjetoBase::cargar() {}
+
+void ObjetoBase::escribirBDL(std::ostream&) {}
+void ObjetoBase::escribirBDLLibreria(std::ostream&) {}
+void ObjetoBase::escribirBDLProyecto(std::ostream&) {}
+void ObjetoBase::escribirBDLVariante(std::ostream&) {}
+void ObjetoBase::escribirCalculo(std::ostream&) {}
+void ObjetoBase::escribirCalculoVariante(std::ostream&) {}
+void ObjetoBase::escribirBDLMurvane(std::ostream&) {}
+void ObjetoBase::escribirBDLMurvane2(std::ostream&) {}
+void ObjetoBase::escribirXML(DocumentoXML&, pugi::xml_node) {}
+void ObjetoBase::escribirXMLTablas(DocumentoXML&, pugi::xml_node) {}
+void ObjetoBase::escribirXMLPropiedades(DocumentoXML&, pugi::xml_node) {}
+void ObjetoBase::escribirXMLSistema(DocumentoXML&, pugi::xml_node) {}
+void ObjetoBase::escribirPDF(DocumentoPDF&) {}
+void ObjetoBase::rellenarRejilla(DocumentoPDF&) {}
+void ObjetoBase::rellenarRejilla2(DocumentoPDF&) {}
+void ObjetoBase::escribirPuntos() {}
+void ObjetoBase::escribirLinea(std::string&) {}
+
+void ObjetoBase::quitarDe3D() {}
+std::string ObjetoBase::dameNombrePoligono() { return {}; }
+
+void ObjetoBase::anadirHijo(ObjetoBase*) { operacionDeContenedor("anadirHijo"); }
+void ObjetoBase::quitarHijo(ObjetoBase*) { operacionDeContenedor("quitarHijo"); }
+int ObjetoBase::dameNumeroHijos() { return 0; }
+ObjetoBase* ObjetoBase::dameHijo(int) { operacionDeContenedor("dameHijo"); }
+int ObjetoBase::consultarContenedor() { return 0; }
+
+ObjetoBase* ObjetoBase::buscarPorNombre(const std::string& texto) {
+  return nombre == texto ? this : nullptr;
+}
+ObjetoBase* ObjetoBase::buscarPorNombreCorto(const std::string& texto) {
+  return nombreCompleto == texto ? this : nullptr;
+}
+ObjetoBase* ObjetoBase::buscarPorClave(const std::string& texto) {
+  return clave == texto ? this : nullptr;
+}
+
+void ObjetoBase::copiarAtributosDe(ObjetoBase*) {}
+std::string ObjetoBase::copiarAPrograma(ObjetoBase*, bool) { return {}; }
+std::string ObjetoBase::dameCabeceraRejilla() { return {}; }
+std::string ObjetoBase::dameCabeceraRejilla2() { return {}; }
+void ObjetoBase::importarTablas(const std::string&) {}
+void ObjetoBase::limpiarUtilizados() {}
+void ObjetoBase::rellenarFilaResumen(std::vector<std::string>&) {}
+void ObjetoBase::rellenarFilaMarco(std::vector<std::string>&) {}
+void ObjetoBase::rellenarFilaAcristalamiento(std::vector<std::string>&) {}
+void ObjetoBase::dameAnchosColumnas() {}
+void ObjetoBase::dameTitulosColumnas() {}
+int ObjetoBase::esValido() { return 1; }
+
+bool ObjetoBase::esNombreValido(const std::string& texto) {
+  static const std::string admitidos =
+      "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz1234567890_- ,";
+  return texto.find_first_not_of(admitidos) == std::string::npos;
+}
+
+int ObjetoBase::dameAreaPoligono(float&) { return 0; }
+void ObjetoBase::asignarCondicionOperacion(const std::string&) {}
+
+void ObjetoBase::ponVista(Vista* v) { vista = v; }
+void ObjetoBase::quitarVista() { vista = nullptr; }
+
+void ObjetoBase::ponListaMateriales(Contenedor*) {}
+void ObjetoBase::ponListasComponentes(Contenedor*, Contenedor*) {}
+bool ObjetoBase::utilizaElemento(const std::string&) { return false; }
+int ObjetoBase::dameNumeroMateriales() { return 0; }
+void ObjetoBase::marcarUtilizados() {}
+int ObjetoBase::dameCodigoUnico() { return codigoUnico; }
