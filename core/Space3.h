@@ -2,7 +2,8 @@
 // Three floats: the base of the model's points and vectors.  Coordinates of
 // the model are 32-bit floats in metres.
 
-struct Space3 {
+class Space3 {
+ public:
   float x = 0.0f;
   float y = 0.0f;
   float z = 0.0f;

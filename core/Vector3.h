@@ -3,7 +3,8 @@
 // operations the geometry needs.  Products are taken in double precision.
 #include "core/Space3.h"
 
-struct Vector3 : Space3 {
+class Vector3 : public Space3 {
+ public:
   using Space3::Space3;
   constexpr Vector3() = default;
   constexpr explicit Vector3(const Space3& s) : Space3(s) {}
