@@ -1,0 +1,64 @@
+#pragma once
+// The engine's folders.  "config.ini" in the program's folder names them; a
+// path is the program folder, the folder name and the file name joined with
+// no separator added (so a folder name in "config.ini" ends with the
+// separator; an empty or missing one puts the file in the program folder).
+// Folder names may be quoted and may use backslashes.
+#include <filesystem>
+#include <string>
+
+namespace motor {
+
+class Directorios {
+ public:
+  // The singleton; its creation makes the program's folder the current folder
+  // and reads "config.ini" from it.
+  static Directorios& dameInstancia();
+  // The singleton over the given program folder, without changing the
+  // current folder (replaces an existing one).
+  static Directorios& crearInstancia(const std::filesystem::path& carpetaPrograma);
+  static void destruirInstancia();
+  static bool hayInstancia() { return instancia_ != nullptr; }
+
+  // Reads "config.ini" from the given folder (nothing else: the current
+  // folder is left as it is).
+  explicit Directorios(const std::filesystem::path& carpetaPrograma);
+
+  // Builders into a caller's text, which may be the name itself (a word of the
+  // command line becomes its path in place).  They return the text.
+  std::string& dameFicheroDatos(const std::string& nombre, std::string& destino) const;
+  std::string& dameFicheroLibreria(const std::string& nombre, std::string& destino) const;
+  std::string& dameFicheroMeteo(const std::string& nombre, std::string& destino) const;
+  std::string& dameFicheroTemporal(const std::string& nombre, std::string& destino) const;
+  std::string& dameFicheroResultados(const std::string& nombre, std::string& destino) const;
+  std::string& dameFicheroAuxiliar(const std::string& nombre, std::string& destino) const;
+
+  // Builders that return the path.
+  std::string rutaDatos(const std::string& nombre) const { return unir(dat_, nombre); }
+  std::string rutaMeteo(const std::string& nombre) const { return unir(met_, nombre); }
+  std::string rutaLibreria(const std::string& nombre) const { return unir(lib_, nombre); }
+  std::string rutaTemporal(const std::string& nombre) const { return unir(tmp_, nombre); }
+  std::string rutaResultados(const std::string& nombre) const { return unir(res_, nombre); }
+
+  // The program's folder, ending with the separator.
+  const std::string& carpetaPrograma() const { return carpetaPrograma_; }
+  // Folder names as read (quotes removed, backslashes made slashes).
+  const std::string& carpeta(const std::string& clave) const;
+
+  // Removes surrounding double quotes: a text that starts with a double quote
+  // becomes the characters up to the next one.
+  static void quitarComillas(std::string& texto);
+
+ private:
+  std::string unir(const std::string& carpeta, const std::string& nombre) const;
+
+  static Directorios* instancia_;
+
+  std::string per_, img_, dat_, lib_, res_, met_, tmp_, exe_, fot_, doc_, bin_, imt_;
+  std::string carpetaPrograma_;
+  // No key sets it: the files of the direct calculation method (schedules,
+  // comfort) are looked up in the program folder.
+  std::string carpetaAuxiliar_;
+};
+
+} // namespace motor

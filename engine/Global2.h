@@ -1,0 +1,172 @@
+#pragma once
+// The engine's run-wide record: run settings and calendar, error log and
+// minimum-requirement notices, and the small services the whole engine shares.
+// One instance per run, published as motor::global2 (engine/Punteros.h).
+//
+// The record is split in sections; each section's operations live in their own
+// source file (Global2.cpp holds settings, calendar, log and stops). Add new
+// members inside the section they belong to.
+#include <array>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "engine/ParadaMotor.h"
+
+namespace motor {
+
+class LeerBDL;
+
+class Global2 {
+ public:
+  // ======================================================================
+  // Construction, run settings and calendar                  (Global2.cpp)
+  // ======================================================================
+
+  // The driver's record: keeps the path of "Error.log" (opened later by
+  // leerParametros in an "OBJETO" run).  Opens no file.
+  explicit Global2(const std::string& rutaErrores);
+  // A short-lived record for the calendar and numeric routines only: it logs
+  // nothing and writes no verdict.
+  Global2();
+  // A record made with an error-log path writes the verdict of the minimum
+  // requirements and closes both logs (unless the run was stopped).
+  virtual ~Global2();
+  Global2(const Global2&) = delete;
+  Global2& operator=(const Global2&) = delete;
+
+  // Reads the run settings from the input and keeps the path of the
+  // requirement log (temporary folder + the input file's name).  In an
+  // "OBJETO" run it opens (empties) "Error.log".  The engine defaults are taken
+  // from motor::defectos when it is set.
+  void leerParametros(const LeerBDL& lector, const std::string& rutaRequisitos);
+  // The PROGRAM word of the run ("DEMANDA", "PUNTA", "VATRO", ...).
+  void ponPrograma(const std::string& texto);
+  // The altitude that the weather file gives (metres): used when the input
+  // gave none; sets the air's volumetric heat capacity at the site.
+  void fijarAltitud(float valor);
+  // Volumetric heat capacity of air at t degrees C at the site, J/(m3 K).
+  float densidadAire(float t) const;
+
+  // Hour of the year (one year either side is folded back once) -> hour of the
+  // day 0-23, day of the month 0-based, month 0-11.
+  static void dameHoraDiaMes(int horaAnio, int& hora, int& dia, int& mes);
+  // Day of the month 1-31 and month 1-12 -> day of the year 1-365.
+  static int diaDelAnio(int dia, int mes);
+  // Hour of the day, day 1-31, month 1-12 -> hour of the year.
+  static void horaDelAnio(float& salida, float hora, int dia, int mes);
+
+  // Season tests by run hour (0 = first simulated hour).
+  bool esMesCalefaccion(int h) const;
+  bool esMesRefrigeracion(int h) const;
+  bool esDiaCalefaccion(int h) const;
+  bool esCalefaccion(int h) const;
+  bool esRefrigeracion(int h) const { return !esCalefaccion(h); }
+
+  // Month lengths and the day of the year on which each month ends.
+  static constexpr std::array<int, 12> diasMes{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  static constexpr std::array<int, 12> finMes{31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 365};
+
+  // Run settings, read directly by the rest of the engine.
+  std::string programa = "DEMANDA";     // PROGRAM
+  std::string tipoEdificio = "OBJETO";  // BUILDING-TYPE: "OBJETO" or "REFERENCIA"
+  float longitudReferencia = 15.0f;     // LONGITUD-DE-REFERENCIA, degrees
+  float latitud = 40.0f;                // LATITUDE, degrees
+  float altitud = -99.0f;               // ALTITUDE, metres; -99: none given
+  bool invertirLongitud = true;         // -30 <= longitudReferencia <= 30
+  float tolerancia = 0.0f;              // geometric tolerance, metres (0.01 in a run)
+  float sigma = 0.0f;                   // Stefan-Boltzmann constant (5.67e-8 in a run)
+  float rocpSitio = 0.0f;               // defaults' ROCP at the site altitude
+  std::array<int, 12> mesesCalefaccion{};    // 1 for each heating month
+  std::array<int, 12> mesesRefrigeracion{};  // 1 for each cooling month
+  // 1.0 for each run hour in a heating month; a season schedule of the
+  // system conditions may overwrite it hour by hour.
+  std::vector<float> temporadaCalefaccion;
+  float pasoTiempo = 3600.0f;  // TIME-STEP, seconds
+  int numeroHoras = 8760;      // NUM-HORAS: simulated hours
+  float numeroPasos = 8760.0f; // numeroHoras / (pasoTiempo / 3600)
+  int primeraHora = 0;         // hour of the year of the first simulated hour
+  int ultimaHora = 8759;       // hour of the year of the last simulated hour
+  int diaInicio = 1, mesInicio = 1;  // START-DAY (as day of the year), START-MONTH
+  int diaFin = 365, mesFin = 12;     // END-DAY (as day of the year), END-MONTH
+  // Written by the building while it is read.
+  std::array<float, 4> higrometria{-1e10f, -1e10f, -1e10f, -1e10f};  // HR, G, n, class
+  int numeroEspacios = 0;      // number of SPACE records
+
+  // ======================================================================
+  // Error log, orderly stops and minimum-requirement notices (Global2.cpp)
+  // ======================================================================
+
+  // Does nothing when ok.  Otherwise writes texto to the error log (an
+  // "OBJETO" run only) and stops the run with exit code 3.
+  void error(bool ok, const std::string& texto);
+  // error with the text "Error".
+  void errorLeve(bool ok);
+  // Closes the error log and stops the run with the exit code (throws
+  // ParadaMotor; never returns).  No verdict is written afterwards.
+  [[noreturn]] void abortar(int codigo);
+  // Writes the verdict and closes the logs, as at the end of a complete run,
+  // then stops with the exit code (the early end after failed minimum
+  // requirements uses 2).  Never returns.
+  [[noreturn]] void terminarConVeredicto(int codigo);
+  // Closes both logs without a verdict (the driver's clean-up after a stop or
+  // an unexpected exception): nothing more is written.
+  void cerrarSinVeredicto();
+  // True while "Error.log" is open (an "OBJETO" run after its settings).
+  bool registroAbierto() const { return registroErrores_.is_open(); }
+  // Appends texto to the error log (an "OBJETO" run only); flushed at once.
+  void escribirError(const std::string& texto);
+  // A minimum-requirement notice of class 0-4: stored once per text and class;
+  // marks the requirements as failed.  Never stops the run.
+  void avisoRequisito(bool ok, const std::string& texto, int clase);
+  int numeroAvisos(int clase) const;
+  const std::vector<std::string>& avisosClase(int clase) const;
+
+  static constexpr int clasesAviso = 5;
+  static const std::array<const char*, clasesAviso> etiquetasAviso;
+
+  bool registroActivo = false;       // made with an error-log path
+  bool requisitoIncumplido = false;  // some notice was raised
+  std::string rutaErrores;           // temporary folder + "Error.log"
+  std::string rutaRequisitos;        // temporary folder + input file name
+
+  // ======================================================================
+  // Numeric routines, counters, text helpers and formula functions
+  // (Global2Numerico.cpp)
+  // ======================================================================
+
+  // A new hourly array of n values (not meant to be read before it is set).
+  // When memory runs out: "Sin Memoria" in the error log and exit code 3.
+  std::vector<float> crearVectorHorario(int n);
+  // nombre becomes the same text between double quotes.
+  static void entrecomillar(std::string& nombre);
+  // The three characters after the last dot of ruta become ext.
+  static void cambiarExtension(std::string& ruta, const std::string& ext);
+  // Readers hand it the names they read; it does nothing.
+  static void registrarNombre(const std::string& nombre) {}
+
+  // ======================================================================
+  // Peak-load buffers and files                        (Global2Cargas.cpp)
+  // ======================================================================
+
+  void abrirCargas(const std::string& rutaTC, const std::string& rutaTV);
+  void crearCargas(int zonas);
+  void escribirCargas(int zonas);
+
+  // ======================================================================
+  // Packed weather reader                                  (own source file)
+  // ======================================================================
+
+ private:
+  // Writes the verdict to the error log and the requirement log and closes
+  // both; once only.
+  void escribirVeredicto();
+  void cerrarRegistros();
+
+  std::ofstream registroErrores_;
+  std::ofstream registroRequisitos_;
+  std::array<std::vector<std::string>, clasesAviso> avisos_;
+  bool cerrado_ = false;  // verdict written or run stopped: nothing more is written
+};
+
+} // namespace motor

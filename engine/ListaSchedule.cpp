@@ -1,0 +1,7 @@
+#include "engine/ListaSchedule.h"
+
+namespace motor {
+
+ListaSchedule::ListaSchedule(LeerBDL& lector) {}
+
+} // namespace motor

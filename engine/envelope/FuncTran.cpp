@@ -1,0 +1,468 @@
+#include "engine/envelope/FuncTran.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace motor {
+
+namespace {
+
+// Value v(t - k) of a series: this run's result when k <= t, else the history.
+inline float pasado(const std::vector<float>& resultado, const std::vector<float>& historia, int t,
+                    int k) {
+  return k <= t ? resultado[t - k] : historia[k - t];
+}
+
+} // namespace
+
+FuncTran::FuncTran(int n, int maxDenominador, int maxNumerador)
+    : maxPolos(std::max(maxDenominador, 0)),
+      maxDen(std::max(maxDenominador, 1)),
+      maxNum(std::max(maxNumerador, 1)),
+      numHoras(std::max(n, 0)),
+      capacidadHoras(std::max(n, 0)) {
+  for (auto* v : {&hc1, &hc2, &hr1, &hr2, &abs1, &tAmb1, &tAmb2, &tSolAire1, &tSolAire2, &temp1,
+                  &temp2, &flujo1, &flujo2})
+    v->assign(capacidadHoras, 0.0f);
+}
+
+// --- Element solution ---------------------------------------------------------
+
+void FuncTran::ponerSeries(int N, const float* X, const float* Y, const float* Z,
+                           const float* Phi) {
+  numTerminos = std::max(N, 0);
+  coefX.assign(X, X + numTerminos);
+  coefY.assign(Y, Y + numTerminos);
+  coefZ.assign(Z, Z + numTerminos);
+  coefPhi.assign(Phi, Phi + numTerminos);
+  for (auto* v : {&histT1, &histT2, &histQ1, &histQ2}) v->assign(numTerminos, 0.0f);
+  seriesPuestas = numTerminos > 0;
+}
+
+void FuncTran::ponerAbsortancias(float a1, float a2) {
+  std::fill(abs1.begin(), abs1.end(), a1);
+  abs2 = a2;
+}
+
+void FuncTran::ponerAbsortanciasHorarias(const float* a1, float a2) {
+  std::copy(a1, a1 + capacidadHoras, abs1.begin());
+  abs2 = a2;
+}
+
+void FuncTran::ponerCoeficientesPelicula(const float* c1, const float* r1, const float* c2,
+                                         const float* r2) {
+  std::copy(c1, c1 + capacidadHoras, hc1.begin());
+  std::copy(r1, r1 + capacidadHoras, hr1.begin());
+  std::copy(c2, c2 + capacidadHoras, hc2.begin());
+  std::copy(r2, r2 + capacidadHoras, hr2.begin());
+  peliculaPuesta = true;
+}
+
+void FuncTran::ponerExcitaciones(int n, const float* I1a, const float* I1b, const float* Tair1,
+                                 const float* Trad1, const float* I2a, const float* I2b,
+                                 const float* Tair2, const float* Trad2) {
+  numHoras = std::clamp(n, 0, capacidadHoras);
+  rad1a = I1a;
+  rad1b = I1b;
+  rad2a = I2a;
+  rad2b = I2b;
+  aire1 = Tair1;
+  aire2 = Tair2;
+  for (auto* v : {&tAmb1, &tAmb2, &tSolAire1, &tSolAire2, &temp1, &temp2, &flujo1, &flujo2})
+    std::fill(v->begin(), v->end(), 0.0f);
+  for (int h = 0; h < numHoras; ++h) {
+    const float s1 = hc1[h] + hr1[h];
+    tAmb1[h] = s1 > 0.001f ? (hr1[h] * Trad1[h] + hc1[h] * Tair1[h]) / s1 : Tair1[h];
+    tSolAire1[h] = s1 > 0.001f ? tAmb1[h] + (I1a[h] + I1b[h]) * abs1[h] / s1 : tAmb1[h];
+    const float s2 = hc2[h] + hr2[h];
+    tAmb2[h] = s2 > 0.001f ? (hr2[h] * Trad2[h] + hc2[h] * Tair2[h]) / s2 : Tair2[h];
+    tSolAire2[h] = s2 > 0.001f ? tAmb2[h] + (I2a[h] + I2b[h]) * abs2 / s2 : tAmb2[h];
+  }
+  flujosCalculados = temperaturasResueltas = false;
+  excitacionesListas = seriesPuestas && peliculaPuesta;
+}
+
+// Entry j (j >= 1) of each history is hour 23 - ((j - 1) mod 24) of the results.
+// A run shorter than a day has no first day to repeat: its results are still
+// zero when this is called, so the histories are zero.
+void FuncTran::historiaPeriodica() {
+  for (int j = 1; j < numTerminos; ++j) {
+    const int hora = 23 - ((j - 1) % 24);
+    const bool hay = hora < numHoras;
+    histT1[j] = hay ? temp1[hora] : 0.0f;
+    histT2[j] = hay ? temp2[hora] : 0.0f;
+    histQ1[j] = hay ? flujo1[hora] : 0.0f;
+    histQ2[j] = hay ? flujo2[hora] : 0.0f;
+  }
+}
+
+void FuncTran::calcular(bool repetirDia) {
+  if (!excitacionesListas) return;
+  if (repetirDia) historiaPeriodica();
+  const float X0 = coefX[0], Y0 = coefY[0], Z0 = coefZ[0];
+  matrizFija = !peliculaPuesta;
+  bool matrizHecha = false;
+  int repeticiones = 0;
+  for (int t = 0; t < numHoras; ++t) {
+    if (repetirDia && t == 24 && repeticiones < 5) {
+      historiaPeriodica();
+      ++repeticiones;
+      t = 0;
+    }
+    h1 = hc1[t] + hr1[t];
+    h2 = hc2[t] + hr2[t];
+    if (!matrizFija || !matrizHecha) {
+      const float a = h1 - X0, b = -Y0, d = h2 - Z0;
+      const float det = a * d - b * b;
+      m11 = d / det;
+      m12 = m21 = -b / det;
+      m22 = a / det;
+      matrizHecha = true;
+    }
+    float S1 = 0, S2 = 0, S3 = 0, S4 = 0, S5 = 0, S6 = 0;
+    for (int k = 1; k < numTerminos; ++k) {
+      const float T1k = pasado(temp1, histT1, t, k);
+      const float T2k = pasado(temp2, histT2, t, k);
+      S1 += coefX[k] * T1k;
+      S2 += coefY[k] * T2k;
+      S3 += coefPhi[k] * pasado(flujo1, histQ1, t, k);
+      S4 += coefY[k] * T1k;
+      S5 += coefZ[k] * T2k;
+      S6 += coefPhi[k] * pasado(flujo2, histQ2, t, k);
+    }
+    const float H1 = -S1 + S2 - S3;
+    const float H2 = S4 - S5 - S6;
+    b1 = h1 * tSolAire1[t] + H1;
+    b2 = h2 * tSolAire2[t] + H2;
+    temp1[t] = m11 * b1 + m12 * b2;
+    temp2[t] = m21 * b1 + m22 * b2;
+    flujo1[t] = H1 + Y0 * temp2[t] + X0 * temp1[t];
+    flujo2[t] = H2 + Z0 * temp2[t] + Y0 * temp1[t];
+  }
+  flujosCalculados = temperaturasResueltas = true;
+}
+
+void FuncTran::dameFlujo1(float* out) const { std::copy_n(flujo1.begin(), numHoras, out); }
+void FuncTran::dameFlujo2(float* out) const { std::copy_n(flujo2.begin(), numHoras, out); }
+void FuncTran::dameTemperatura1(float* out) const { std::copy_n(temp1.begin(), numHoras, out); }
+void FuncTran::dameTemperatura2(float* out) const { std::copy_n(temp2.begin(), numHoras, out); }
+
+// --- Fitting -----------------------------------------------------------------------
+
+void FuncTran::reservarAjuste() {
+  serieRespuesta.assign(std::max(numSerie, 0), 0.0f);
+  polos.assign(std::max(maxPolos, 0), 0.0f);
+  constantesTiempo.assign(std::max(maxPolos, 0), 0.0f);
+  den.assign(std::max(maxDen, 1), 0.0);
+  num.assign(std::max(maxNum, 1), 0.0);
+  seriesLibres = false;
+}
+
+// Poles from the ratios of successive values: each pass takes the ratio that
+// changes least from its predecessor, and deflates the working copy by it.
+void FuncTran::buscarPolos() {
+  const int nc = std::min(numSerie, 100);
+  std::vector<float> s(serieRespuesta.begin(), serieRespuesta.begin() + nc);
+  int kc = 0;      // the candidate survives from one pass to the next
+  float rc = 0.0f;
+  bool aceptado = true;
+  for (int p = 0; p < maxPolos && aceptado; ++p) {
+    float rPrev = 1.0f, mejor = 1e10f;
+    int ultimoValido = 0;
+    for (int k = 1; k < nc; ++k) {
+      if (s[k - 1] == 0.0f) continue;
+      const float r = s[k] / s[k - 1];
+      if (!(r > 0.0f)) continue;
+      const float c = std::fabs(r - rPrev) / rPrev;
+      if (c < mejor && c > 0.0f && ultimoValido == k - 1) {
+        kc = k;
+        rc = r;
+        mejor = c;
+      }
+      rPrev = r;
+      ultimoValido = k;
+    }
+    aceptado = kc > 1 && rc <= 1.0f && (p == 0 || (rc <= polos[p - 1] && kc < nc - 1));
+    if (!aceptado) break;
+    polos[p] = rc;
+    if (p == 0 && ganancia == 0.0f && rc < 1.0f) {
+      float suma = s[kc] / (1.0f - rc);
+      for (int i = 0; i < kc; ++i) suma += s[i];
+      ganancia = std::fabs(suma);
+    }
+    ++numPolos;
+    constantesTiempo[p] = -1.0f / std::log(rc);
+    for (int i = kc; i >= 1; --i) s[i] -= rc * s[i - 1];
+  }
+}
+
+// D(z) = prod (1 - r_j z^-1) over the first orden - 1 poles.
+void FuncTran::denominadorDesdePolos(int orden) {
+  int o = orden > 0 ? orden : numPolos + 1;
+  o = std::min({o, numPolos + 1, maxDen});
+  o = std::max(o, 1);
+  numPolos = o - 1;
+  numDen = o;
+  std::fill(den.begin(), den.end(), 0.0);
+  den[0] = 1.0;
+  for (int j = 0; j < o - 1; ++j) {
+    const double r = polos[j];
+    for (int i = j + 1; i >= 1; --i) den[i] -= r * den[i - 1];
+  }
+}
+
+// num = den * s, truncated to the requested count.  The count never exceeds
+// the series: the response beyond its end is unknown.
+void FuncTran::numeradorPorConvolucion(int cuantos) {
+  int nn = cuantos > 0 ? cuantos : numSerie;
+  nn = std::min({nn, maxNum, numSerie});
+  numNum = std::max(nn, 0);
+  for (int i = 0; i < numNum; ++i) {
+    double suma = 0.0;
+    for (int j = 0; j <= std::min(i, numDen - 1); ++j) suma += den[j] * serieRespuesta[i - j];
+    num[i] = suma;
+  }
+}
+
+void FuncTran::ajustarNumeradorZona(int minimo, float G) {
+  float sumaDen = 0.0f;
+  for (int i = 0; i < numDen; ++i) sumaDen += static_cast<float>(den[i]);
+  const float T = G * sumaDen;
+  int ultimo = numNum - 1;
+  const int primero = std::max(std::min(minimo, numNum), 1);
+  int correcciones = 0;
+  for (bool ultimaPasada = false; !ultimaPasada;) {
+    for (int i = primero; i <= ultimo; ++i) {
+      if (num[i] * num[i - 1] < 0.0) {
+        std::fill(num.begin() + i, num.begin() + ultimo + 1, 0.0);
+        ultimo = i - 1;
+        break;
+      }
+    }
+    float sumaNum = 0.0f;
+    for (int i = 0; i <= ultimo; ++i) sumaNum += static_cast<float>(num[i]);
+    const float delta = T - sumaNum;
+    if (std::fabs(delta / T) < 0.001f || correcciones >= 100) {
+      ultimaPasada = true;
+    } else {
+      ++correcciones;
+      float S = 0.0f;
+      bool todosCero = true;
+      for (int i = 2; i <= ultimo; ++i) {
+        S += static_cast<float>(num[i]);
+        if (num[i] != 0.0) todosCero = false;
+      }
+      if (ultimo < 2 || todosCero) {
+        num[0] = 1.0;
+        ultimaPasada = true;
+      } else if (S == 0.0f) {
+        // Terms of both signs that cancel: nothing to scale.
+        ultimaPasada = true;
+      } else {
+        for (int i = 2; i <= ultimo; ++i) num[i] += num[i] / S * delta;
+      }
+    }
+    if (primero < ultimo && num[ultimo] * num[ultimo - 1] > 0.0 &&
+        std::fabs(num[ultimo]) > std::fabs(num[ultimo - 1])) {
+      num[ultimo] = 0.0;
+      --ultimo;
+      ultimaPasada = true;
+    }
+  }
+  numNum = ultimo + 1;
+}
+
+void FuncTran::ajustarNumeradorElemento(int minimo, double G, bool alterna) {
+  double sumaDen = 0.0;
+  for (int i = 0; i < numDen; ++i) sumaDen += den[i];
+  const double T = G * sumaDen;
+  int m = minimo;
+  if (m < numDen + 1) m = alterna ? numDen + 1 : numDen;
+  const int primero = std::max(std::min(m, numNum), 1);
+  int ultimo = numNum - 1;
+  alternaSigno = alterna;
+  if (alterna)
+    for (int i = 0; i < numNum; ++i) num[i] = -num[i];
+  auto cortar = [&](int i) {
+    std::fill(num.begin() + i, num.begin() + ultimo + 1, 0.0);
+    ultimo = i - 1;
+  };
+  int correcciones = 0;
+  for (bool ultimaPasada = false; !ultimaPasada;) {
+    for (int i = primero; i <= ultimo; ++i)
+      if (std::fabs(num[i]) < 1e-5) {
+        cortar(i);
+        break;
+      }
+    if (alterna) {
+      int c = primero;
+      for (int i = primero; i <= ultimo; ++i) {
+        const double p = num[i] * num[i - 1];
+        if ((p > 0.0 && c < numDen) || (p < 0.0 && ++c > numDen)) {
+          cortar(i);
+          break;
+        }
+      }
+    } else {
+      for (int i = primero; i <= ultimo; ++i)
+        if (num[i] * num[i - 1] < 0.0) {
+          cortar(i);
+          break;
+        }
+    }
+    double sumaNum = 0.0;
+    for (int i = 0; i <= ultimo; ++i) sumaNum += num[i];
+    const double delta = T - sumaNum;
+    if (std::fabs(T) < 1e-20 || std::fabs(delta / T) < 1e-5 || correcciones >= 1000) {
+      ultimaPasada = true;
+    } else {
+      ++correcciones;
+      int k = ultimo;
+      while (k > numDen && num[k] * num[k - 1] >= 0.0) --k;
+      double S = 0.0;
+      bool todosCero = true;
+      for (int i = k; i <= ultimo; ++i) {
+        S += num[i];
+        if (num[i] != 0.0) todosCero = false;
+      }
+      if (todosCero) {
+        num[0] = 1.0;
+        ultimaPasada = true;
+      } else if (S == 0.0) {
+        ultimaPasada = true;
+      } else {
+        for (int i = k; i <= ultimo; ++i) num[i] += num[i] / S * delta;
+      }
+    }
+    if (primero < ultimo && num[ultimo] * num[ultimo - 1] > 0.0 &&
+        std::fabs(num[ultimo]) > std::fabs(num[ultimo - 1])) {
+      num[ultimo] = 0.0;
+      --ultimo;
+      ultimaPasada = true;
+    }
+  }
+  numNum = ultimo + 1;
+  if (alterna) num[0] = -num[0];
+}
+
+namespace {
+bool todoCero(int n, const float* s) {
+  return std::all_of(s, s + std::max(n, 0), [](float v) { return v == 0.0f; });
+}
+} // namespace
+
+void FuncTran::ajustarDesdeRespuesta(int ordenDen, int minNum, int maxNumPedido, int n,
+                                     const float* serie, float g) {
+  numSerie = std::max(n, 0);
+  numPolos = 0;
+  reservarAjuste();
+  std::copy_n(serie, numSerie, serieRespuesta.begin());
+  ganancia = 0.0f;
+  for (int i = 0; i < numSerie; ++i) ganancia += serie[i];
+  if (todoCero(numSerie, serie)) {
+    numDen = 1;
+    den[0] = 1.0;
+    numNum = std::max(minNum, 0);
+    num.assign(std::max(numNum, 1), 0.0);
+    return;
+  }
+  buscarPolos();
+  denominadorDesdePolos(ordenDen);
+  numeradorPorConvolucion(maxNumPedido);
+  if (g > 0.0f) ganancia = g;
+  ajustarNumeradorZona(minNum, ganancia);
+}
+
+void FuncTran::ajustarConDenominador(int minNum, int maxNumPedido, int nDen, const float* d,
+                                     int n, const float* serie, float g) {
+  numSerie = std::max(n, 0);
+  reservarAjuste();
+  std::copy_n(serie, numSerie, serieRespuesta.begin());
+  if (todoCero(numSerie, serie)) {
+    numNum = std::max(minNum, 0);
+    num.assign(std::max(numNum, 1), 0.0);
+    return;
+  }
+  numDen = std::clamp(nDen, 1, maxDen);
+  numPolos = numDen - 1;
+  for (int i = 0; i < numDen; ++i) den[i] = d[i];
+  numeradorPorConvolucion(maxNumPedido);
+  float suma = 0.0f;
+  for (int i = 0; i < numSerie; ++i) suma += serie[i];
+  ganancia = g > 0.0f ? g : std::fabs(suma);
+  ajustarNumeradorZona(minNum, ganancia);
+}
+
+void FuncTran::ajustarConPolos(int minNum, int n, const float* serie, int nPolos,
+                               const float* p, float g, bool alterna) {
+  numPolos = maxPolos = std::max(nPolos, 0);
+  maxDen = numPolos + 1;
+  maxNum = numSerie = std::max(n, 0);
+  reservarAjuste();
+  std::copy_n(serie, numSerie, serieRespuesta.begin());
+  if (todoCero(numSerie, serie)) {
+    numDen = 1;
+    den[0] = 1.0;
+    numNum = std::max(minNum, 0);
+    num.assign(std::max(numNum, 1), 0.0);
+    return;
+  }
+  std::copy_n(p, numPolos, polos.begin());
+  denominadorDesdePolos(numPolos + 1);
+  for (int i = 1; i < numDen;) {
+    if (std::fabs(den[i]) < 0.001) {
+      for (int j = i; j + 1 < numDen; ++j) den[j] = den[j + 1];
+      den[numDen - 1] = 0.0;
+      --numDen;
+    } else {
+      ++i;
+    }
+  }
+  numeradorPorConvolucion(numSerie);
+  if (g > 0.0f) ganancia = g;
+  ajustarNumeradorElemento(minNum, ganancia, alterna);
+}
+
+void FuncTran::dameDenominador(int* n, float* d) const {
+  *n = numDen;
+  for (int i = 0; i < numDen; ++i) d[i] = static_cast<float>(den[i]);
+}
+
+void FuncTran::dameNumerador(int* n, float* c) const {
+  *n = numNum;
+  for (int i = 0; i < numNum; ++i) c[i] = static_cast<float>(num[i]);
+}
+
+// --- Filtering -----------------------------------------------------------------------
+
+void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* denominador,
+                       int n, const float* x, float* y, bool repetirDia) {
+  const int Nn = std::clamp(nNum, 0, 24);
+  const int Nd = std::clamp(nDen, 0, 24);
+  float histX[24] = {};
+  float histY[24] = {};
+  int repeticiones = 0;
+  for (int t = 0; t < n; ++t) {
+    if (repetirDia && t == 24 && repeticiones < 5) {
+      for (int j = 0; j < Nn; ++j) histX[j] = x[24 - j];
+      for (int j = 0; j < Nd; ++j) histY[j] = y[24 - j];
+      ++repeticiones;
+      t = 0;
+    }
+    float A = 0.0f, B = 0.0f;
+    for (int k = 0; k < Nn; ++k) A += numerador[k] * (k <= t ? x[t - k] : histX[k - t]);
+    for (int k = 1; k < Nd; ++k) B += denominador[k] * (k <= t ? y[t - k] : histY[k - t]);
+    y[t] = A - B;
+  }
+}
+
+void FuncTran::aplicarHora(int nNum, const float* numerador, int nDen, const float* denominador,
+                           int t, int n, const float* x, float* y) {
+  if (t < 0 || t >= n) return;
+  float A = 0.0f, B = 0.0f;
+  for (int k = 0; k < nNum && k <= t; ++k) A += numerador[k] * x[t - k];
+  for (int k = 1; k < nDen && k <= t; ++k) B += denominador[k] * y[t - k];
+  y[t] = A - B;
+}
+
+} // namespace motor

@@ -1,0 +1,304 @@
+#include "engine/envelope/FuncTran.h"
+
+#include <cmath>
+#include <numeric>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "SeriesMuro.h"
+
+namespace {
+
+using motor::FuncTran;
+using pruebas::Capa;
+
+std::vector<float> constante(int n, float v) { return std::vector<float>(n, v); }
+
+// Runs the two-face solution over n hours with constant film coefficients and
+// the given sol-air temperatures (no sun: air and radiant temperatures equal).
+struct Solucion {
+  std::vector<float> T1, T2, q1, q2;
+};
+Solucion resolver(const pruebas::SeriesMuro& s, const std::vector<float>& tsa1,
+                  const std::vector<float>& tsa2, float hc1, float hr1, float hc2, float hr2,
+                  bool repetirDia) {
+  const int n = static_cast<int>(tsa1.size());
+  FuncTran ft(n, 10, 100);
+  ft.ponerSeries(s.N, s.X.data(), s.Y.data(), s.Z.data(), s.Phi.data());
+  ft.ponerAbsortancias(0.6f, 0.3f);
+  const auto c1 = constante(n, hc1), r1 = constante(n, hr1), c2 = constante(n, hc2),
+             r2 = constante(n, hr2), cero = constante(n, 0.0f);
+  ft.ponerCoeficientesPelicula(c1.data(), r1.data(), c2.data(), r2.data());
+  ft.ponerExcitaciones(n, cero.data(), cero.data(), tsa1.data(), tsa1.data(), cero.data(),
+                       cero.data(), tsa2.data(), tsa2.data());
+  ft.calcular(repetirDia);
+  Solucion r{std::vector<float>(n), std::vector<float>(n), std::vector<float>(n),
+             std::vector<float>(n)};
+  ft.dameTemperatura1(r.T1.data());
+  ft.dameTemperatura2(r.T2.data());
+  ft.dameFlujo1(r.q1.data());
+  ft.dameFlujo2(r.q2.data());
+  return r;
+}
+
+pruebas::SeriesMuro unTermino(float U) {
+  pruebas::SeriesMuro s;
+  s.N = 1;
+  s.X = {-U};
+  s.Y = {U};
+  s.Z = {-U};
+  s.Phi = {1.0f};
+  s.U = U;
+  return s;
+}
+
+// A wall of transmittance U = 2 between films of 8 W/m2K: the surface
+// balances give T1 = 20 - 26.67/8, T2 = 26.67/8 and the flux U (Tsa1 - Tsa2)
+// / (1 + 2 U/h) = 26.67 W/m2.
+TEST(FuncTranElemento, UnTerminoEntreDosPeliculas) {
+  struct Caso {
+    float tsa1, tsa2, T1, T2, q1, q2;
+  } casos[] = {
+      {20.0f, 0.0f, 16.6667f, 3.3333f, -26.6667f, 26.6667f},
+      {15.0f, 15.0f, 15.0f, 15.0f, 0.0f, 0.0f},
+  };
+  for (const Caso& c : casos) {
+    const Solucion r = resolver(unTermino(2.0f), constante(30, c.tsa1), constante(30, c.tsa2), 5.0f,
+                                3.0f, 5.0f, 3.0f, false);
+    for (int h : {0, 29}) {
+      EXPECT_NEAR(r.T1[h], c.T1, 1e-3);
+      EXPECT_NEAR(r.T2[h], c.T2, 1e-3);
+      EXPECT_NEAR(r.q1[h], c.q1, 1e-3);
+      EXPECT_NEAR(r.q2[h], c.q2, 1e-3);
+    }
+  }
+}
+
+// Environment temperature from air and radiant temperatures, sol-air
+// temperature with the absorbed sun of each face (hourly absorptance on face 1).
+TEST(FuncTranElemento, TemperaturaSolAire) {
+  const int n = 3;
+  FuncTran ft(n, 10, 100);
+  const auto s = unTermino(1.0f);
+  ft.ponerSeries(1, s.X.data(), s.Y.data(), s.Z.data(), s.Phi.data());
+  const std::vector<float> abs1 = {0.5f, 0.0f, 1.0f};
+  ft.ponerAbsortanciasHorarias(abs1.data(), 0.25f);
+  const auto hc1 = constante(n, 15.0f), hr1 = constante(n, 5.0f), hc2 = constante(n, 2.5f),
+             hr2 = constante(n, 5.0f);
+  ft.ponerCoeficientesPelicula(hc1.data(), hr1.data(), hc2.data(), hr2.data());
+  const auto I1a = constante(n, 300.0f), I1b = constante(n, 100.0f), Ta1 = constante(n, 10.0f),
+             Tr1 = constante(n, 2.0f), I2a = constante(n, 60.0f), I2b = constante(n, 0.0f),
+             Ta2 = constante(n, 20.0f), Tr2 = constante(n, 23.0f);
+  ft.ponerExcitaciones(n, I1a.data(), I1b.data(), Ta1.data(), Tr1.data(), I2a.data(), I2b.data(),
+                       Ta2.data(), Tr2.data());
+  ft.calcular(false);
+  std::vector<float> q2(n);
+  ft.dameFlujo2(q2.data());
+  // Tamb1 = (5*2 + 15*10)/20 = 8, Tsa1 = 8 + 400 a1/20; Tamb2 = (5*23 + 2.5*20)/7.5 = 22,
+  // Tsa2 = 22 + 60*0.25/7.5 = 24.  q2 = U (Tsa1 - Tsa2) / (1 + U/h1 + U/h2).
+  for (int h = 0; h < n; ++h) {
+    const double tsa1 = 8.0 + 400.0 * abs1[h] / 20.0;
+    EXPECT_NEAR(q2[h], (tsa1 - 24.0) / (1.0 + 1.0 / 20.0 + 1.0 / 7.5), 1e-4) << h;
+  }
+}
+
+// Steady state: the numerators over the common denominator give U, both for
+// the cross series and, with the stored signs, for the self series.
+TEST(FuncTranAjuste, SeriesDeMurosReproducenU) {
+  for (const auto& capas : {pruebas::muroLigero(), pruebas::muroPesado(), pruebas::muroDosCapas()}) {
+    const auto s = pruebas::derivarSeries(capas);
+    const double den = std::accumulate(s.Phi.begin(), s.Phi.end(), 0.0);
+    const double cruzada = std::accumulate(s.Y.begin(), s.Y.end(), 0.0);
+    double propia1 = s.X[0], propia2 = s.Z[0];
+    for (int k = 1; k < s.N; ++k) {
+      propia1 -= s.X[k];
+      propia2 -= s.Z[k];
+    }
+    EXPECT_EQ(s.Phi[0], 1.0f);
+    EXPECT_GT(s.Phi.size(), 1u);
+    EXPECT_NEAR(cruzada / den, s.U, 1e-4 * s.U);
+    EXPECT_NEAR(propia1 / den, -s.U, 1e-4 * s.U);
+    EXPECT_NEAR(propia2 / den, -s.U, 1e-4 * s.U);
+  }
+}
+
+// The 24-hour periodic response of layered walls against the EN ISO 13786
+// matrix method: decrement factor |Y12|/U and time shift, with the surface
+// resistances of EN ISO 6946 (0.04 outside, 0.13 inside).  The hourly solution
+// sees the sinusoid through its hourly samples joined by straight lines, whose
+// fundamental is (sin(pi/24)/(pi/24))^2 = 0.9943 of the sinusoid's.
+TEST(FuncTranElemento, RespuestaPeriodicaComoIso13786) {
+  const double Rse = 0.04, Rsi = 0.13, muestreo = std::pow(std::sin(M_PI / 24) / (M_PI / 24), 2);
+  for (const auto& capas : {pruebas::muroLigero(), pruebas::muroPesado(), pruebas::muroDosCapas()}) {
+    const auto s = pruebas::derivarSeries(capas);
+    const auto ref = pruebas::iso13786(capas, Rse, Rsi);
+    const int dias = 15, n = 24 * dias;
+    std::vector<float> exterior(n);
+    for (int t = 0; t < n; ++t) exterior[t] = 10.0f * static_cast<float>(std::sin(2 * M_PI * t / 24.0));
+    const Solucion r = resolver(s, exterior, constante(n, 0.0f), 1.0f / Rse, 0.0f,
+                                static_cast<float>(1.0 / Rsi), 0.0f, true);
+    // Fundamental of the inner flux over the last day (q2 is the heat that
+    // reaches the inner environment).
+    std::complex<double> q(0.0, 0.0), e(0.0, 0.0);
+    for (int t = n - 24; t < n; ++t) {
+      const std::complex<double> giro = std::polar(1.0, -2 * M_PI * t / 24.0);
+      q += static_cast<double>(r.q2[t]) * giro;
+      e += static_cast<double>(exterior[t]) * giro;
+    }
+    const std::complex<double> Y = q / e;
+    double desfase = -std::arg(Y) * 24.0 / (2 * M_PI);
+    desfase = std::fmod(desfase + 24.0, 24.0);
+    const double Utotal = 1.0 / (1.0 / s.U + Rse + Rsi);
+    SCOPED_TRACE(testing::Message() << "f=" << ref.modulo / Utotal << " shift=" << ref.desfaseHoras);
+    EXPECT_NEAR(std::abs(Y) / Utotal, muestreo * ref.modulo / Utotal, 0.02 * ref.modulo / Utotal);
+    EXPECT_NEAR(desfase, ref.desfaseHoras, 0.25);
+  }
+}
+
+// The periodic start: with the first day repeated, hours 0-23 are those of a
+// periodic steady state (they equal the next day's); a run of exactly one
+// day is never repeated.
+TEST(FuncTranElemento, ArranquePeriodico) {
+  const auto s = pruebas::derivarSeries(pruebas::muroPesado());
+  std::vector<float> dia(24);
+  for (int t = 0; t < 24; ++t) dia[t] = 5.0f + 10.0f * static_cast<float>(std::sin(2 * M_PI * t / 24));
+  std::vector<float> dosDias(dia);
+  dosDias.insert(dosDias.end(), dia.begin(), dia.end());
+  const Solucion r = resolver(s, dosDias, constante(48, 20.0f), 17.0f, 8.0f, 3.0f, 5.0f, true);
+  for (int t = 0; t < 24; ++t) EXPECT_NEAR(r.q2[t], r.q2[t + 24], 0.02) << t;
+
+  const Solucion unDiaCon = resolver(s, dia, constante(24, 20.0f), 17.0f, 8.0f, 3.0f, 5.0f, true);
+  const Solucion unDiaSin = resolver(s, dia, constante(24, 20.0f), 17.0f, 8.0f, 3.0f, 5.0f, false);
+  EXPECT_EQ(unDiaCon.q2, unDiaSin.q2);
+  // Without warm-up the wall starts from zero histories: hour 0 differs.
+  EXPECT_GT(std::fabs(unDiaSin.q2[0] - r.q2[0]), 0.1f);
+}
+
+// A numerator from given poles: the impulse response of a known first-order
+// filter is fitted back to its coefficients.
+TEST(FuncTranAjuste, PolosDadosRecuperanElFiltro) {
+  const std::vector<double> numerador = {0.1, 0.3, 0.05}, denominador = {1.0, -0.6};
+  const int n = 60;
+  std::vector<float> serie(n);
+  std::vector<double> y(n);
+  for (int t = 0; t < n; ++t) {
+    double v = t < 3 ? numerador[t] : 0.0;
+    if (t >= 1) v -= denominador[1] * y[t - 1];
+    y[t] = v;
+    serie[t] = static_cast<float>(v);
+  }
+  const float polo = 0.6f;
+  const float U = static_cast<float>(0.45 / 0.4);
+  FuncTran ft(1, 5, 100);
+  ft.ajustarConPolos(2, n, serie.data(), 1, &polo, U, false);
+  int nd = 0, nn = 0;
+  float d[4], c[100];
+  ft.dameDenominador(&nd, d);
+  ft.dameNumerador(&nn, c);
+  ASSERT_EQ(nd, 2);
+  EXPECT_FLOAT_EQ(d[1], -0.6f);
+  ASSERT_EQ(nn, 3);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(c[i], numerador[i], 1e-5);
+}
+
+// Zone weighting factors: the pole found in a response with a geometric tail,
+// the gain kept, and the search limited to the first 100 values.
+TEST(FuncTranAjuste, PoloBuscadoEnLaSerie) {
+  {
+    std::vector<float> s(60);
+    s[0] = 1.0f;
+    s[1] = 0.5f;
+    for (int k = 2; k < 60; ++k) s[k] = 0.4f * std::pow(0.8f, static_cast<float>(k - 2));
+    FuncTran ft(1, 2, 30);
+    ft.ajustarDesdeRespuesta(2, 3, 30, 60, s.data(), 0.0f);
+    int nd = 0, nn = 0;
+    float d[4], c[30];
+    ft.dameDenominador(&nd, d);
+    ft.dameNumerador(&nn, c);
+    ASSERT_EQ(nd, 2);
+    EXPECT_NEAR(d[1], -0.8f, 1e-4);
+    const double ganancia = std::accumulate(s.begin(), s.end(), 0.0);
+    EXPECT_NEAR(std::accumulate(c, c + nn, 0.0) / (1.0 + d[1]), ganancia, 2e-3 * ganancia);
+  }
+  {
+    // Signs alternate up to the 100th value and the geometric tail follows:
+    // the search never reaches it, so no pole.
+    std::vector<float> s(140);
+    for (int k = 0; k < 140; ++k)
+      s[k] = k < 100 ? ((k % 2) ? -0.2f : 0.3f) : 0.3f * std::pow(0.8f, static_cast<float>(k - 100));
+    FuncTran ft(1, 2, 30);
+    ft.ajustarDesdeRespuesta(0, 3, 30, 140, s.data(), 0.0f);
+    int nd = 0;
+    float d[4];
+    ft.dameDenominador(&nd, d);
+    EXPECT_EQ(nd, 1);
+  }
+}
+
+// With a known denominator the zone numerator ends at the first sign change
+// after the minimum count, and is scaled to the gain.
+TEST(FuncTranAjuste, NumeradorDeZonaTerminaEnCambioDeSigno) {
+  const std::vector<float> serie = {0.5f, 0.3f, 0.2f, 0.1f, -0.05f, 0.02f, 0.0f, 0.0f};
+  const float den[] = {1.0f};
+  FuncTran ft(1, 3, 20);
+  ft.ajustarConDenominador(2, 8, 1, den, 8, serie.data(), 1.2f);
+  int nn = 0;
+  float c[20];
+  ft.dameNumerador(&nn, c);
+  ASSERT_EQ(nn, 4);
+  EXPECT_FLOAT_EQ(c[0], 0.5f);
+  EXPECT_FLOAT_EQ(c[1], 0.3f);
+  EXPECT_NEAR(c[0] + c[1] + c[2] + c[3], 1.2, 1.2e-3);
+  EXPECT_NEAR(c[2] / c[3], 2.0, 1e-5);  // the correction scales the tail alike
+}
+
+TEST(FuncTranAjuste, SerieNulaDaFuncionNeutra) {
+  const std::vector<float> cero(10, 0.0f);
+  const float polo = 0.5f;
+  FuncTran ft(1, 3, 20);
+  ft.ajustarConPolos(4, 10, cero.data(), 1, &polo, 1.0f, true);
+  int nd = 0, nn = 0;
+  float d[4], c[20];
+  ft.dameDenominador(&nd, d);
+  ft.dameNumerador(&nn, c);
+  EXPECT_EQ(nd, 1);
+  EXPECT_EQ(d[0], 1.0f);
+  ASSERT_EQ(nn, 4);
+  for (int i = 0; i < nn; ++i) EXPECT_EQ(c[i], 0.0f);
+}
+
+TEST(FuncTranFiltro, CopiaYPrimerOrden) {
+  const int n = 30;
+  std::vector<float> x(n), y(n);
+  for (int t = 0; t < n; ++t) x[t] = static_cast<float>(t % 7) - 2.0f;
+  const float uno = 1.0f;
+  FuncTran::aplicar(1, &uno, 1, &uno, n, x.data(), y.data(), true);
+  EXPECT_EQ(x, y);
+
+  // y[t] = x[t] + 0.5 y[t-1]: a constant input of 1 settles at 2.
+  const float num[] = {1.0f}, den[] = {1.0f, -0.5f};
+  const std::vector<float> unos(48, 1.0f);
+  std::vector<float> sin(48), con(48), hora(48);
+  FuncTran::aplicar(1, num, 2, den, 48, unos.data(), sin.data(), false);
+  FuncTran::aplicar(1, num, 2, den, 48, unos.data(), con.data(), true);
+  EXPECT_FLOAT_EQ(sin[0], 1.0f);
+  EXPECT_FLOAT_EQ(sin[1], 1.5f);
+  EXPECT_NEAR(con[0], 2.0f, 1e-5);  // the first day repeated reaches the settled value
+  for (int t = 0; t < 48; ++t) FuncTran::aplicarHora(1, num, 2, den, t, 48, unos.data(), hora.data());
+  EXPECT_EQ(hora, sin);
+}
+
+// The filter uses at most 24 terms of each polynomial.
+TEST(FuncTranFiltro, VeinticuatroTerminos) {
+  std::vector<float> num(30, 0.0f), x(40, 0.0f), y(40);
+  num[23] = 1.0f;
+  num[24] = 100.0f;  // beyond the cap
+  x[0] = 1.0f;
+  const float den = 1.0f;
+  FuncTran::aplicar(30, num.data(), 1, &den, 40, x.data(), y.data(), false);
+  EXPECT_FLOAT_EQ(y[23], 1.0f);
+  EXPECT_FLOAT_EQ(y[24], 0.0f);
+}
+
+} // namespace
