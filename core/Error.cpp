@@ -3,6 +3,7 @@
 #include <cstddef>
 #include <initializer_list>
 
+#include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "platform/Ficheros.h"
 
@@ -355,6 +356,10 @@ std::string Error::dameNombreTipo(int tipo) const { return nombreTipo(tipo, idio
 void Error::mostrarErrorElemento(int tipo, std::string_view nombre, std::string_view texto) {
   const MensajeError m = componerErrorElemento(tipo, nombre, texto, idioma());
   plataforma::avisos().mensaje(m.texto, m.titulo, m.icono);
+}
+
+void Error::mostrarErrorCalculo() {
+  mostrarErrorCalculo(Directorios::dameInstancia()->dameRutaTemporal(kFicheroErrorMotor));
 }
 
 void Error::mostrarErrorCalculo(const std::string& rutaErrorLog) {

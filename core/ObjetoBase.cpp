@@ -1,5 +1,8 @@
 #include "core/ObjetoBase.h"
 
+#include "core/LeerBDL.h"
+#include "core/Util.h"
+
 #include "platform/Avisos.h"
 #include "platform/Numeros.h"
 
@@ -131,25 +134,60 @@ void ObjetoBase::actualizarTexto(std::string& campo, std::int32_t& estado,
   if (texto == porDefecto) estado = ESTADO_DEFECTO;
 }
 
+// --- One keyword value of a record -------------------------------------------
+
+void ObjetoBase::leerReal(LeerBDL* lector, const std::string& clave, float* valor,
+                          std::int32_t* estado) {
+  if (!lector || !valor) return;
+  if (lector->leerReal(clave, *valor) == LeerBDL::AUSENTE) return;
+  if (estado) *estado = ESTADO_LEIDO;
+}
+
+void ObjetoBase::leerEntero(LeerBDL* lector, const std::string& clave, std::int32_t* valor,
+                            std::int32_t* estado) {
+  if (!lector || !valor) return;
+  int v = *valor;
+  if (lector->leerEntero(clave, v) == LeerBDL::AUSENTE) return;
+  *valor = v;
+  if (estado) *estado = ESTADO_LEIDO;
+}
+
+void ObjetoBase::leerTexto(LeerBDL* lector, const std::string& clave, std::string& texto,
+                           std::int32_t& estado) {
+  if (!lector) return;
+  std::string valor;
+  if (lector->leerTexto(clave, valor) == LeerBDL::AUSENTE) return;
+  Util::quitarComillas(valor);
+  texto = valor;
+  estado = ESTADO_LEIDO;
+}
+
+void ObjetoBase::leerListaTextos(LeerBDL* lector, const std::string& clave,
+                                 std::vector<std::string>& lista, std::int32_t& estado) {
+  if (!lector) return;
+  std::vector<std::string> nombres;
+  if (lector->leerListaTextos(clave, nombres) <= 0) return;
+  for (std::string& n : nombres) {
+    Util::quitarComillas(n);
+    lista.push_back(n);
+  }
+  if (!nombres.empty()) estado = ESTADO_LEIDO;
+}
+
+void ObjetoBase::leerListaReales(LeerBDL* lector, const std::string& clave,
+                                 std::vector<std::string>& lista) {
+  if (!lector) return;
+  std::vector<float> valores;
+  const int n = lector->leerListaReales(clave, valores);
+  for (int i = 0; i < n && i < static_cast<int>(valores.size()); ++i)
+    lista.push_back(plataforma::formatoC("%.2f", static_cast<double>(valores[i])));
+}
+
 // --- Results-file lines --------------------------------------------------------
 
 void ObjetoBase::separarCampos(const std::string& linea, std::vector<std::string>& campos,
                                int& n) {
-  campos.clear();
-  n = 0;
-  std::string campo;
-  std::size_t i = 0;
-  for (; i < linea.size() && linea[i] != '\n'; ++i) {
-    if (linea[i] == ',') {
-      campos.push_back(campo);
-      campo.clear();
-      ++n;
-      while (i + 1 < linea.size() && (linea[i + 1] == ' ' || linea[i + 1] == '\t')) ++i;
-    } else {
-      campo += linea[i];
-    }
-  }
-  campos.push_back(campo);
+  Util::separarCampos(linea, n, campos);
 }
 
 // --- Virtual operations: the root's answers -----------------------------------

@@ -33,7 +33,7 @@ void escribirEn(std::ofstream& f, const std::string& texto) {
 
 // Reads a month list into the flags: missing -> the default months; a list of
 // the single value 0 -> no month; else each value v (1-12) sets month v - 1.
-void leerMeses(LeerBDL& lector, const std::string& clave, std::array<int, 12>& meses,
+void leerMeses(const LeerBDL& lector, const std::string& clave, std::array<int, 12>& meses,
                std::initializer_list<int> porDefecto) {
   meses.fill(0);
   std::vector<float> valores;
@@ -68,7 +68,7 @@ Global2::~Global2() {
 // ---------------------------------------------------------------------------
 // Run settings
 
-void Global2::leerParametros(LeerBDL& lector, const std::string& rutaRequisitos_) {
+void Global2::leerParametros(const LeerBDL& lector, const std::string& rutaRequisitos_) {
   rutaRequisitos = rutaRequisitos_;
 
   std::string tipo;

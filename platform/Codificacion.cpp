@@ -111,6 +111,8 @@ std::string utf8ACp1252(std::string_view utf8) {
 }
 
 std::string aTextoInterno(std::string_view bytesFichero) {
+  // A byte-order mark written by an editor is no part of the text.
+  if (bytesFichero.substr(0, 3) == "\xEF\xBB\xBF") bytesFichero.remove_prefix(3);
   if (esUtf8Valido(bytesFichero)) return std::string(bytesFichero);
   return cp1252AUtf8(bytesFichero);
 }

@@ -19,7 +19,7 @@ std::string cp1252AUtf8(std::string_view cp1252);
 std::string utf8ACp1252(std::string_view utf8);
 
 // The text of a file as UTF-8: valid UTF-8 is taken as such, anything else
-// is read as Windows-1252.
+// is read as Windows-1252.  A UTF-8 byte-order mark is dropped.
 std::string aTextoInterno(std::string_view bytesFichero);
 
 // Line ends: CR LF and lone CR become LF (reading); LF becomes CR LF (writing).

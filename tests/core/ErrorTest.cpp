@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "platform/Avisos.h"
 #include "tests/support/TemporalTest.h"
@@ -202,6 +203,17 @@ TEST_F(ErrorLogMotor, MuestraElTextoDelLog) {
   EXPECT_EQ(avisos.ultimo().texto, "Fichero meteorológico ausente\nLínea 2\n");
   EXPECT_EQ(avisos.ultimo().titulo, "Error de cálculo");
   EXPECT_EQ(avisos.ultimo().icono, Icono::Error);
+}
+
+TEST_F(ErrorLogMotor, BuscaElLogEnLaCarpetaTemporal) {
+  tmp.escribir("config.ini", "TMP = temp\\\r\n");
+  std::filesystem::create_directory(tmp.ruta() / "temp");
+  tmp.escribir("temp/Error.log", "Zona sin muros");
+  Directorios::dameInstanciaEn(tmp.ruta().string());
+  Error::dameInstancia()->mostrarErrorCalculo();
+  Directorios::destruirInstancia();
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "Zona sin muros");
 }
 
 TEST_F(ErrorLogMotor, LogAusenteVacioOQueEmpiezaEnBlancoDaMensaje54) {

@@ -1,3 +1,4 @@
+#include "core/LeerBDL.h"
 #include "core/ObjetoBase.h"
 
 #include "platform/Avisos.h"
@@ -230,4 +231,86 @@ TEST(ObjetoBase, LaRaizNoRespondeAtributosYBuscaSoloSuNombre) {
   EXPECT_THROW(o.dameHijo(0), std::logic_error);
   EXPECT_EQ(o.dameNumeroHijos(), 0);
   EXPECT_EQ(o.esValido(), 1);
+}
+
+namespace {
+
+const char* const kRegistro =
+    "\"M1\" = MATERIAL\n"
+    "   NAME        = \"Ladrillo hueco\"\n"
+    "   TYPE        = PROPERTIES\n"
+    "   CONDUCTIVITY = 0.49\n"
+    "   DENSITY     = 1200\n"
+    "   CAPAS       = ( \"L1\", \"L 2\", \"L3\" )\n"
+    "   DIMENSIONES = ( 1.5, 2, 3.25 )\n"
+    "   ..\n";
+
+}  // namespace
+
+TEST(LecturaDeClaves, ValoresPresentesAusentesYSinLector) {
+  LeerBDL lector = LeerBDL::desdeTexto(kRegistro);
+  ObjetoBase o("M1");
+
+  float real = 7.0f;
+  std::int32_t estadoReal = ESTADO_DEFECTO;
+  o.leerReal(&lector, "CONDUCTIVITY", &real, &estadoReal);
+  EXPECT_FLOAT_EQ(real, 0.49f);
+  EXPECT_EQ(estadoReal, ESTADO_LEIDO);
+
+  std::int32_t entero = 3;
+  std::int32_t estadoEntero = ESTADO_DEFECTO;
+  o.leerEntero(&lector, "DENSITY", &entero, &estadoEntero);
+  EXPECT_EQ(entero, 1200);
+  EXPECT_EQ(estadoEntero, ESTADO_LEIDO);
+
+  std::string texto = "previo";
+  std::int32_t estadoTexto = ESTADO_DEFECTO;
+  o.leerTexto(&lector, "NAME", texto, estadoTexto);
+  EXPECT_EQ(texto, "Ladrillo hueco");
+  EXPECT_EQ(estadoTexto, ESTADO_LEIDO);
+  o.leerTexto(&lector, "TYPE", texto, estadoTexto);
+  EXPECT_EQ(texto, "PROPERTIES");
+
+  // Absent keywords and a missing reader keep the constructor's defaults.
+  real = 7.0f;
+  estadoReal = ESTADO_DEFECTO;
+  o.leerReal(&lector, "SPECIFIC-HEAT", &real, &estadoReal);
+  o.leerReal(nullptr, "CONDUCTIVITY", &real, &estadoReal);
+  EXPECT_EQ(real, 7.0f);
+  EXPECT_EQ(estadoReal, ESTADO_DEFECTO);
+  entero = 3;
+  estadoEntero = ESTADO_DEFECTO;
+  o.leerEntero(&lector, "VECES", &entero, &estadoEntero);
+  o.leerEntero(nullptr, "DENSITY", &entero, &estadoEntero);
+  EXPECT_EQ(entero, 3);
+  EXPECT_EQ(estadoEntero, ESTADO_DEFECTO);
+  texto = "previo";
+  estadoTexto = ESTADO_DEFECTO;
+  o.leerTexto(&lector, "GROUP", texto, estadoTexto);
+  o.leerTexto(nullptr, "NAME", texto, estadoTexto);
+  EXPECT_EQ(texto, "previo");
+  EXPECT_EQ(estadoTexto, ESTADO_DEFECTO);
+}
+
+TEST(LecturaDeClaves, Listas) {
+  LeerBDL lector = LeerBDL::desdeTexto(kRegistro);
+  ObjetoBase o("M1");
+
+  std::vector<std::string> nombres{"previo"};
+  std::int32_t estado = ESTADO_DEFECTO;
+  o.leerListaTextos(&lector, "CAPAS", nombres, estado);
+  EXPECT_EQ(nombres, (std::vector<std::string>{"previo", "L1", "L 2", "L3"}));
+  EXPECT_EQ(estado, ESTADO_LEIDO);
+
+  std::vector<std::string> vacia;
+  estado = ESTADO_DEFECTO;
+  o.leerListaTextos(&lector, "VENTANAS", vacia, estado);
+  EXPECT_TRUE(vacia.empty());
+  EXPECT_EQ(estado, ESTADO_DEFECTO);
+
+  std::vector<std::string> numeros;
+  o.leerListaReales(&lector, "DIMENSIONES", numeros);
+  EXPECT_EQ(numeros, (std::vector<std::string>{"1.50", "2.00", "3.25"}));
+  o.leerListaReales(&lector, "AUSENTE", numeros);
+  EXPECT_EQ(numeros.size(), 3u);
 }

@@ -28,6 +28,8 @@ TEST(Codificacion, TextoInternoAceptaUtf8YCp1252) {
   EXPECT_FALSE(esUtf8Valido("\xC0\x80"));  // overlong
   EXPECT_EQ(aTextoInterno("a\xC3\xB1" "o"), "a\xC3\xB1" "o");
   EXPECT_EQ(aTextoInterno("a\xF1" "o"), "a\xC3\xB1" "o");
+  // An editor's byte-order mark would hide the first keyword of a file.
+  EXPECT_EQ(aTextoInterno("\xEF\xBB\xBF" "PER = x"), "PER = x");
 }
 
 TEST(Codificacion, FinesDeLinea) {

@@ -1,0 +1,132 @@
+#include "core/ConfiguracionRegional.h"
+#include "core/Directorios.h"
+#include "platform/Numeros.h"
+#include "tests/support/TemporalTest.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Reads an installation in a temporary folder; puts back the current
+// directory, which the singleton moves to the program folder.
+class DirectoriosTest : public pruebas::ConCarpetaTemporal {
+ protected:
+  void TearDown() override {
+    Directorios::destruirInstancia();
+    fs::current_path(cwd_);
+  }
+  std::string carpeta() const { return tmp.ruta().string() + "/"; }
+  fs::path cwd_ = fs::current_path();
+};
+
+TEST_F(DirectoriosTest, ConfigIniConTodasSusFormas) {
+  tmp.escribir("config.ini",
+               "$ carpetas\r\n"
+               "PER = Personal\\\r\n"
+               "MET = \"Datos del clima\\\" \r\n"  // quoted, with a blank inside
+               "TMP = Temporal\\ resto\r\n"        // unquoted: up to the blank
+               "RES = Resultados\\\r\n"
+               "LIB = Libreria\\\r\n"
+               "EXE = \"\"\r\n"
+               "DAT = Datos\\\r\n"
+               "IMG = Imagenes\\\r\n"
+               "FOT = Fotos\\\r\n"
+               "DOC = Documentos\\\r\n"
+               "BIN = Bin\\\r\n"
+               "IMT = Imt\\\r\n"
+               "MURVANE = ../Murvane\r\n");
+  // PLA is missing.
+  Directorios* d = Directorios::dameInstanciaEn(tmp.ruta().string());
+  ASSERT_TRUE(d->estaCargado());
+  EXPECT_EQ(Directorios::dameInstancia(), d);
+  const std::string c = carpeta();
+
+  EXPECT_EQ(d->dameRutaResultados("x.res"), c + "Resultados/x.res");
+  EXPECT_EQ(d->dameRutaResultados(""), c + "Resultados/");
+  EXPECT_EQ(d->dameRutaMeteorologia("z.met"), c + "Datos del clima/z.met");
+  EXPECT_EQ(d->dameRutaTemporal("NewBDL.inp"), c + "Temporal/NewBDL.inp");
+  EXPECT_EQ(d->dameRutaLibreria("Materiales\\m.jpg"), c + "Libreria/Materiales/m.jpg");
+  EXPECT_EQ(d->dameRutaEjecutables("ravix"), c + "ravix");
+  EXPECT_EQ(d->dameRutaDatos("a"), c + "Datos/a");
+  EXPECT_EQ(d->dameRutaImagenes("a"), c + "Imagenes/a");
+  EXPECT_EQ(d->dameRutaDocumentos("a"), c + "Documentos/a");
+  // A missing key gives a file of the program folder itself.
+  EXPECT_EQ(d->dameRutaPlanos("p.dxf"), c + "p.dxf");
+  EXPECT_EQ(d->entradaPER(), "Personal\\");
+  EXPECT_EQ(d->entradaFOT(), "Fotos\\");
+  EXPECT_EQ(d->entradaBIN(), "Bin\\");
+  EXPECT_EQ(d->entradaIMT(), "Imt\\");
+  EXPECT_EQ(d->dameRutaMurvane("Murvane"), c + "../Murvane/Murvane");
+
+  // Two paths in a row are two texts: the first is not overwritten.
+  const std::string primera = d->dameRutaTemporal("a");
+  const std::string segunda = d->dameRutaLibreria("b");
+  EXPECT_NE(primera, segunda);
+
+  // The program folder is the current directory; the work folders exist.
+  EXPECT_EQ(fs::canonical(fs::current_path()), fs::canonical(tmp.ruta()));
+  EXPECT_TRUE(fs::is_directory(tmp.ruta() / "Temporal"));
+  EXPECT_TRUE(fs::is_directory(tmp.ruta() / "Resultados"));
+  EXPECT_TRUE(fs::is_directory(tmp.ruta() / "Datos"));
+}
+
+TEST_F(DirectoriosTest, SinConfigIni) {
+  Directorios* d = Directorios::dameInstanciaEn(tmp.ruta().string());
+  EXPECT_FALSE(d->estaCargado());
+  EXPECT_EQ(d->dameRutaLibreria("x.bdc"), carpeta() + "x.bdc");
+  EXPECT_EQ(d->dameRutaMurvane("m"), "m");
+}
+
+TEST_F(DirectoriosTest, LaInstalacionDelArbolDeCompilacion) {
+  // The programs run from bin/ of the build tree with the config.ini laid
+  // there: every folder the programs read is a folder of the installation.
+  Directorios* d = Directorios::dameInstanciaEn(VATRO_BIN_DIR);
+  ASSERT_TRUE(d->estaCargado());
+  const std::string bin = fs::path(VATRO_BIN_DIR).string() + "/";
+  for (const std::string& r : {d->dameRutaLibreria(), d->dameRutaMeteorologia(), d->dameRutaTemporal(),
+                               d->dameRutaResultados(), d->dameRutaDatos(), d->dameRutaImagenes(),
+                               d->dameRutaDocumentos(), d->dameRutaPlanos()}) {
+    EXPECT_EQ(r.rfind(bin, 0), 0u) << r;
+    EXPECT_NE(r, bin) << "every folder has its own entry";
+    EXPECT_EQ(r.back(), '/') << r;
+  }
+  EXPECT_EQ(d->dameRutaEjecutables("ravix"), bin + "ravix");
+  EXPECT_TRUE(fs::is_directory(d->dameRutaTemporal()));
+  EXPECT_TRUE(fs::is_directory(d->dameRutaResultados()));
+}
+
+// ---- regional decimal separator -----------------------------------------
+
+struct CasoSeparador {
+  char separador;
+  const char* entrada;
+  const char* salida;
+};
+
+void PrintTo(const CasoSeparador& c, std::ostream* os) { *os << c.separador << ' ' << c.entrada; }
+
+class Separador : public ::testing::TestWithParam<CasoSeparador> {
+ protected:
+  void TearDown() override { plataforma::ponSeparadorDecimal('.'); }
+};
+
+TEST_P(Separador, AdaptaAlSeparadorDelUsuario) {
+  plataforma::ponSeparadorDecimal(GetParam().separador);
+  std::string t = GetParam().entrada;
+  EXPECT_TRUE(ConfiguracionRegional::adaptarSeparadorDecimal(t));
+  EXPECT_EQ(t, GetParam().salida);
+}
+
+INSTANTIATE_TEST_SUITE_P(ConfiguracionRegional, Separador,
+                         ::testing::Values(CasoSeparador{',', "12.5", "12,5"},
+                                           CasoSeparador{',', "12.", "12,"},  // the last character too
+                                           CasoSeparador{',', "1.234,5", "1,234,5"},
+                                           CasoSeparador{'.', "3,75", "3.75"},
+                                           CasoSeparador{'.', "3.75", "3.75"},
+                                           CasoSeparador{',', "42", "42"}));
+
+} // namespace

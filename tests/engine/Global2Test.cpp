@@ -1,0 +1,254 @@
+#include "engine/Global2.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/LeerBDL.h"
+#include "tests/support/TemporalTest.h"
+
+using motor::Global2;
+using motor::LeerBDL;
+using motor::ParadaMotor;
+
+namespace {
+
+class Global2Test : public pruebas::ConCarpetaTemporal {
+ protected:
+  // A run record over an input text, as the driver makes it; the input is
+  // named "newBDL.inp" (the requirement log becomes "newBDL.log").
+  std::unique_ptr<Global2> registro(const std::string& entrada, const char* nombre = "newBDL.inp") {
+    auto g = std::make_unique<Global2>(tmp.fichero("Error.log"));
+    const LeerBDL lector(tmp.escribir(nombre, entrada));
+    g->leerParametros(lector, tmp.fichero(nombre));
+    return g;
+  }
+  bool existe(const char* nombre) const { return std::filesystem::exists(tmp.ruta() / nombre); }
+};
+
+std::vector<int> meses(const std::array<int, 12>& flags) {
+  std::vector<int> r;
+  for (int m = 0; m < 12; ++m)
+    if (flags[m]) r.push_back(m + 1);
+  return r;
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Run settings
+
+TEST_F(Global2Test, DefaultsMakeAWholeYearOfDemand) {
+  auto g = registro("X = 1\n");
+  EXPECT_EQ(g->tipoEdificio, "OBJETO");
+  EXPECT_EQ(g->primeraHora, 0);
+  EXPECT_EQ(g->ultimaHora, 8759);
+  EXPECT_EQ(g->numeroHoras, 8760);
+  EXPECT_FLOAT_EQ(g->numeroPasos, 8760.0f);
+  EXPECT_FLOAT_EQ(g->latitud, 40.0f);
+  EXPECT_FLOAT_EQ(g->altitud, -99.0f);
+  EXPECT_FLOAT_EQ(g->longitudReferencia, 15.0f);
+  EXPECT_TRUE(g->invertirLongitud);
+  EXPECT_EQ(meses(g->mesesCalefaccion), (std::vector<int>{1, 2, 12}));
+  EXPECT_EQ(meses(g->mesesRefrigeracion), (std::vector<int>{6, 7, 8, 9}));
+  ASSERT_EQ(g->temporadaCalefaccion.size(), 8760u);
+  EXPECT_EQ(g->temporadaCalefaccion[0], 1.0f);     // 1 January
+  EXPECT_EQ(g->temporadaCalefaccion[1416], 0.0f);  // 1 March
+  EXPECT_FLOAT_EQ(g->sigma, 5.67e-8f);
+  EXPECT_FLOAT_EQ(g->tolerancia, 0.01f);
+}
+
+TEST_F(Global2Test, TimeStepDividesTheHours) {
+  EXPECT_FLOAT_EQ(registro("TIME-STEP = 900\n")->numeroPasos, 35040.0f);
+  EXPECT_FLOAT_EQ(registro("TIME-STEP = rapido\n")->pasoTiempo, 3600.0f);
+}
+
+TEST_F(Global2Test, DatesDecideTheLengthOverNumHoras) {
+  auto g = registro("NUM-HORAS = 100\nSTART-DAY = 1\nSTART-MONTH = 2\nEND-DAY = 28\nEND-MONTH = 2\n");
+  EXPECT_EQ(g->diaInicio, 32);
+  EXPECT_EQ(g->primeraHora, 744);
+  EXPECT_EQ(g->diaFin, 59);
+  EXPECT_EQ(g->ultimaHora, 1415);
+  EXPECT_EQ(g->numeroHoras, 672);
+
+  auto h = registro("NUM-HORAS = 100\n");
+  EXPECT_EQ(h->numeroHoras, 100);
+  EXPECT_EQ(h->primeraHora, 0);
+  EXPECT_EQ(h->ultimaHora, 99);
+  EXPECT_EQ(h->temporadaCalefaccion.size(), 100u);
+
+  // One date alone is enough: the others take their defaults.
+  auto d = registro("NUM-HORAS = 100\nSTART-MONTH = 12\n");
+  EXPECT_EQ(d->primeraHora, 24 * 334);
+  EXPECT_EQ(d->numeroHoras, 31 * 24);
+}
+
+TEST_F(Global2Test, SeasonLists) {
+  struct Caso {
+    const char* entrada;
+    std::vector<int> calefaccion;
+  } casos[] = {
+      {"HEATING-PERIOD = ( 0 )\n", {}},
+      {"HEATING-PERIOD = ( )\n", {}},
+      {"HEATING-PERIOD = ( 11, 12, 1, 2, 3 )\n", {1, 2, 3, 11, 12}},
+      {"HEATING-PERIOD = ( 1, 13, -2 )\n", {1}},
+  };
+  for (const auto& c : casos) {
+    auto g = registro(c.entrada);
+    EXPECT_EQ(meses(g->mesesCalefaccion), c.calefaccion) << c.entrada;
+  }
+  auto g = registro("HEATING-PERIOD = ( 0 )\nCOOLING-PERIOD = ( 7 )\n");
+  EXPECT_EQ(meses(g->mesesRefrigeracion), (std::vector<int>{7}));
+  // No heating month: every hour counts as cooling.
+  for (int h : {0, 4000, 8759}) {
+    EXPECT_FALSE(g->esCalefaccion(h));
+    EXPECT_TRUE(g->esRefrigeracion(h));
+  }
+}
+
+TEST_F(Global2Test, ReferenceLongitudeSelectsTheSpanishRules) {
+  const std::pair<const char*, bool> casos[] = {{"LONGITUD-DE-REFERENCIA = 30\n", true},
+                                                {"LONGITUD-DE-REFERENCIA = 30.5\n", false},
+                                                {"LONGITUD-DE-REFERENCIA = -30\n", true},
+                                                {"LONGITUD-DE-REFERENCIA = -70\n", false}};
+  for (const auto& [entrada, invertir] : casos) EXPECT_EQ(registro(entrada)->invertirLongitud, invertir) << entrada;
+}
+
+TEST_F(Global2Test, SiteAltitudeOnlyWhenTheInputGaveNone) {
+  auto dada = registro("ALTITUDE = 100\n");
+  dada->fijarAltitud(650);
+  EXPECT_FLOAT_EQ(dada->altitud, 100.0f);
+  auto sin = registro("X = 1\n");
+  sin->fijarAltitud(650);
+  EXPECT_FLOAT_EQ(sin->altitud, 650.0f);
+}
+
+TEST_F(Global2Test, HeatingFollowsTheSeasonVectorInDemandRunsAndTheMonthsElsewhere) {
+  auto g = registro("START-MONTH = 2\nEND-MONTH = 3\nEND-DAY = 31\n");  // February and March
+  ASSERT_EQ(g->primeraHora, 744);
+  EXPECT_TRUE(g->esMesCalefaccion(0));     // run hour 0 is in February
+  EXPECT_FALSE(g->esMesCalefaccion(672));  // 1 March
+  g->temporadaCalefaccion[0] = 0.0f;       // as a season schedule would
+  EXPECT_FALSE(g->esCalefaccion(0));
+  g->ponPrograma("OTRO");
+  EXPECT_TRUE(g->esCalefaccion(0));
+}
+
+// ---------------------------------------------------------------------------
+// Calendar
+
+TEST(Global2Calendario, HourOfTheYear) {
+  struct Caso {
+    int horaAnio, hora, dia, mes;
+  } casos[] = {
+      {0, 0, 0, 0},        {8760, 0, 0, 0},      {-1, 23, 30, 11}, {744, 0, 0, 1},
+      {743, 23, 30, 0},    {1416, 0, 0, 2},      {8759, 23, 30, 11},
+  };
+  for (const auto& c : casos) {
+    int hora = -9, dia = -9, mes = -9;
+    Global2::dameHoraDiaMes(c.horaAnio, hora, dia, mes);
+    EXPECT_EQ(hora, c.hora) << c.horaAnio;
+    EXPECT_EQ(dia, c.dia) << c.horaAnio;
+    EXPECT_EQ(mes, c.mes) << c.horaAnio;
+  }
+  EXPECT_EQ(Global2::diaDelAnio(1, 3), 60);
+  EXPECT_EQ(Global2::diaDelAnio(31, 12), 365);
+  float h = 0;
+  Global2::horaDelAnio(h, 6.5f, 2, 1);
+  EXPECT_FLOAT_EQ(h, 30.5f);
+}
+
+TEST(Global2Texto, ChangeOfExtension) {
+  const std::pair<std::string, std::string> casos[] = {
+      {"/t/newBDL.inp", "/t/newBDL.log"},
+      {"/t/newBDL.inp2", "/t/newBDL.log2"},
+      {"/t.d/newBDL", "/t.d/newBDL.log"},
+  };
+  for (auto [ruta, esperada] : casos) {
+    Global2::cambiarExtension(ruta, "log");
+    EXPECT_EQ(ruta, esperada);
+  }
+  std::string nombre = "ABC";
+  Global2::entrecomillar(nombre);
+  EXPECT_EQ(nombre, "\"ABC\"");
+}
+
+// ---------------------------------------------------------------------------
+// Error log, stops and verdict
+
+TEST_F(Global2Test, CompleteRunWithoutNoticesComplies) {
+  registro("BUILDING-TYPE = OBJETO\n").reset();
+  EXPECT_EQ(tmp.leer("Error.log"), "CUMPLE");
+  EXPECT_EQ(tmp.leer("newBDL.log"), "CUMPLE");
+}
+
+TEST_F(Global2Test, NoticesAreListedByClassOnceEachThenTheVerdict) {
+  auto g = registro("X = 1\n");
+  g->avisoRequisito(false, "Muro M1 con U excesiva", 1);
+  g->avisoRequisito(false, "Ventana V1 permeable", 3);
+  g->avisoRequisito(false, "Cubierta C1 con U excesiva", 0);
+  g->avisoRequisito(false, "Cubierta C1 con U excesiva", 0);
+  g->avisoRequisito(true, "no cuenta", 0);
+  EXPECT_EQ(g->numeroAvisos(0), 1);
+  g.reset();
+  EXPECT_EQ(tmp.leer("Error.log"), "NO CUMPLE");
+  EXPECT_EQ(tmp.leer("newBDL.log"),
+            "Cubierta C1 con U excesiva, \"REQUERIMIENTOS M\xCDNIMOS\"\r\n"
+            "Muro M1 con U excesiva, \"CONDENSACIONES SUPERFICIALES\"\r\n"
+            "Ventana V1 permeable, \"PERMEABILIDAD\"\r\n"
+            "NO CUMPLE");
+}
+
+TEST_F(Global2Test, RequirementLogReplacesOnlyThreeCharacters) {
+  registro("X = 1\n", "newBDL.inp2").reset();
+  EXPECT_EQ(tmp.leer("newBDL.log2"), "CUMPLE");
+}
+
+TEST_F(Global2Test, ErrorStopsWithCodeThreeAndLeavesOnlyItsText) {
+  auto g = registro("X = 1\n");
+  EXPECT_NO_THROW(g->error(true, "nada"));
+  try {
+    g->error(false, "No se encuentra: \"E9\"");
+    ADD_FAILURE() << "no stop";
+  } catch (const ParadaMotor& p) {
+    EXPECT_EQ(p.codigo(), 3);
+  }
+  g.reset();  // a stopped run writes no verdict
+  EXPECT_EQ(tmp.leer("Error.log"), "No se encuentra: \"E9\"");
+  EXPECT_FALSE(existe("newBDL.log"));
+}
+
+TEST_F(Global2Test, ReferenceRunLogsNothingAndLeavesTheObjectRunsLog) {
+  tmp.escribir("Error.log", "CUMPLE");
+  auto g = registro("BUILDING-TYPE = REFERENCIA\n");
+  try {
+    g->error(false, "No se encuentra: x");
+    ADD_FAILURE() << "no stop";
+  } catch (const ParadaMotor& p) {
+    EXPECT_EQ(p.codigo(), 3);
+  }
+  g.reset();
+  EXPECT_EQ(tmp.leer("Error.log"), "CUMPLE");
+  EXPECT_FALSE(existe("newBDL.log"));
+
+  registro("BUILDING-TYPE = REFERENCIA\n").reset();  // a complete reference run
+  EXPECT_EQ(tmp.leer("Error.log"), "CUMPLE");
+  EXPECT_FALSE(existe("newBDL.log"));
+}
+
+TEST_F(Global2Test, EarlyEndAfterFailedRequirementsWritesTheVerdictFirst) {
+  auto g = registro("X = 1\n");
+  g->avisoRequisito(false, "Muro M1 con U excesiva", 0);
+  try {
+    g->terminarConVeredicto(2);
+    ADD_FAILURE() << "no stop";
+  } catch (const ParadaMotor& p) {
+    EXPECT_EQ(p.codigo(), 2);
+  }
+  g.reset();
+  EXPECT_EQ(tmp.leer("Error.log"), "NO CUMPLE");
+  EXPECT_EQ(tmp.leer("newBDL.log"), "Muro M1 con U excesiva, \"REQUERIMIENTOS M\xCDNIMOS\"\r\nNO CUMPLE");
+}
+
+TEST_F(Global2Test, ShortLivedRecordWritesNothing) {
+  { Global2 g; }
+  EXPECT_TRUE(std::filesystem::is_empty(tmp.ruta()));
+}
