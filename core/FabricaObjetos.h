@@ -6,7 +6,9 @@
 // the library its items, the HVAC layer its curves, equipment and systems,
 // the results their nodes), so that the core depends on none of them and a
 // program links only the kinds it uses.  Which factory may create which code
-// is fixed here, whatever is registered.
+// is fixed here, whatever is registered.  Each folder offers one static
+// registering function (as Poligono::registrar) that the programs call at
+// start; tests register small stand-ins of their own.
 #include <cstdint>
 #include <functional>
 #include <memory>

@@ -8,14 +8,21 @@
 // members inside the section they belong to.
 #include <array>
 #include <fstream>
+#include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/ParadaMotor.h"
 
+namespace mu {
+class Parser;
+}
+
 namespace motor {
 
 class LeerBDL;
+struct MeteoEmpaquetado;
 
 class Global2 {
  public:
@@ -145,6 +152,65 @@ class Global2 {
   // Readers hand it the names they read; it does nothing.
   static void registrarNombre(const std::string& nombre) {}
 
+  // Clamps valor in place: below minimo (or not a number) it becomes
+  // minimo, then above maximo it becomes maximo.
+  static void limitar(float& valor, float minimo, float maximo);
+  // The largest of n values; -1e20 when n < 1 (values at or below -1e20
+  // never count).
+  static float dameMaximo(const float* valores, int n);
+
+  // Dense matrices are lists of row pointers; no size checks.
+  // y = A x (filas x columnas), accumulated in float.
+  static void multiplicarMatrizVector(float* const* A, const float* x, float* y, int filas,
+                                      int columnas);
+  // The same from a double matrix, accumulated in double.
+  static void multiplicarMatrizVectorDoble(double* const* A, const double* x, float* y,
+                                           int filas, int columnas);
+  // C = A B (filas x interior times interior x columnas).
+  static void multiplicarMatrices(float* const* A, float* const* B, float* const* C, int filas,
+                                  int interior, int columnas);
+  // Replaces the n x n matrix m by its inverse (Gauss-Jordan with partial
+  // pivoting).  A singular matrix stops the run ("Matriz singular").
+  void invertirMatriz(float* const* m, int n);
+  void invertirMatrizDoble(double* const* m, int n);
+  // Solves A x = b: A becomes its inverse and b becomes x.
+  void resolverSistema(float* const* A, float* b, int n);
+
+  // Generated object numbers; each returns the counter after adding 1.
+  int siguienteContadorA();  // partitions and zonal-model objects (first 0)
+  int siguienteContadorB();  // elements generated while reading (first 0)
+  int siguienteContadorC();  // shades (first 1)
+  int contadorA = -1;
+  int contadorB = -1;
+  int contadorC = 0;
+
+  // Formula functions of the "FUNCTION" records: one parser per function,
+  // its expression written with X1..Xn for its n arguments.  An expression
+  // that does not parse, or names other variables, stops the run naming the
+  // function.
+  void definirFunciones(int n, const std::vector<std::string>& nombres,
+                        const std::vector<std::string>& expresiones,
+                        const std::vector<int>& variables,
+                        const std::vector<std::vector<std::string>>& nombresVariables);
+  // Function indice evaluated at argumentos[0..n-1].  An unknown index or an
+  // evaluation failure stops the run.
+  float evaluarFuncion(int indice, const double* argumentos);
+  struct BorrarParser {
+    void operator()(mu::Parser* p) const;
+  };
+  int numeroFunciones = 0;
+  std::vector<std::unique_ptr<mu::Parser, BorrarParser>> funciones;
+  std::vector<std::string> nombresFunciones;
+  std::vector<std::string> expresiones;
+  std::vector<int> numeroVariables;
+  std::vector<std::vector<std::string>> nombresVariables;
+
+  // Global2::error of the run record, or of a short-lived record outside a
+  // run (code that runs without one, such as the moist-air relations in a
+  // tool, still stops the same way).
+  static void errorEnCurso(bool ok, std::string_view texto);
+  static void errorLeveEnCurso(bool ok);
+
   // ======================================================================
   // Peak-load buffers and files                        (Global2Cargas.cpp)
   // ======================================================================
@@ -157,6 +223,11 @@ class Global2 {
   // Packed weather reader                                  (own source file)
   // ======================================================================
 
+  // Reads the whole year of a packed binary weather file (24 records of
+  // 6208 bytes) in the file's units.  A file that cannot be read or holds
+  // fewer records stops the run naming it.                (Global2Meteo.cpp)
+  void leerMeteoEmpaquetado(const std::string& ruta, MeteoEmpaquetado& anio);
+
  private:
   // Writes the verdict to the error log and the requirement log and closes
   // both; once only.
@@ -166,6 +237,7 @@ class Global2 {
   std::ofstream registroErrores_;
   std::ofstream registroRequisitos_;
   std::array<std::vector<std::string>, clasesAviso> avisos_;
+  std::vector<std::vector<double>> valoresVariables_;  // argument slots of each function
   bool cerrado_ = false;  // verdict written or run stopped: nothing more is written
 };
 

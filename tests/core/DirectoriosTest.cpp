@@ -107,6 +107,8 @@ struct CasoSeparador {
   const char* salida;
 };
 
+void PrintTo(const CasoSeparador& c, std::ostream* os) { *os << c.separador << ' ' << c.entrada; }
+
 class Separador : public ::testing::TestWithParam<CasoSeparador> {
  protected:
   void TearDown() override { plataforma::ponSeparadorDecimal('.'); }

@@ -19,6 +19,8 @@ struct CasoNormalizacion {
   const char* normalizado;
 };
 
+void PrintTo(const CasoNormalizacion& c, std::ostream* os) { *os << ::testing::PrintToString(c.entrada); }
+
 class Normalizacion : public ::testing::TestWithParam<CasoNormalizacion> {};
 
 TEST_P(Normalizacion, UnBlancoEntreTokens) {
@@ -64,6 +66,8 @@ struct CasoValor {
   int resultado;
   const char* valor;  // as leerTexto gives it
 };
+
+void PrintTo(const CasoValor& c, std::ostream* os) { *os << c.nombre; }
 
 class Valores : public ::testing::TestWithParam<CasoValor> {};
 

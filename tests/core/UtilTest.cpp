@@ -55,6 +55,8 @@ struct CasoRuta {
   const char* extension;
 };
 
+void PrintTo(const CasoRuta& c, std::ostream* os) { *os << c.ruta; }
+
 class Rutas : public ::testing::TestWithParam<CasoRuta> {};
 
 TEST_P(Rutas, PartesDeUnaRuta) {

@@ -32,7 +32,9 @@ class Instalacion {
                      "RES = Resultados\\\r\nLIB = Libreria\\\r\n");
     for (const char* c : {"Datos", "Meteorologia", "Temporal", "Resultados", "Libreria"})
       fs::create_directories(raiz() / c);
-    carpeta.escribir("Meteorologia/zonaD3.met", "meteo\r\n");
+    // A real weather year: the minimum-requirement check reads it.
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data/Meteorologia/Bilbao.met",
+                  raiz() / "Meteorologia/zonaD3.met");
     carpeta.escribir("Libreria/Tablas(Dunar).dat", "tablas\r\n");
     carpeta.escribir("Libreria/defectos.inp", "NUM-HORAS = 8760\r\n");
     carpeta.escribir("Libreria/BDCatalogo.bdc", "$ catalogo\r\n");

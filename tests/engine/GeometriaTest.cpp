@@ -1,0 +1,211 @@
+// Clock, view factors and the polygon areas of the engine.
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+
+#include <gtest/gtest.h>
+
+#include "engine/Clock.h"
+#include "engine/FactoresForma.h"
+#include "engine/PoliArea.h"
+#include "engine/Recinto.h"
+#include "tests/engine/Parada.h"
+
+using namespace motor;
+
+namespace {
+
+struct P {
+  float x, y, z;
+};
+
+// An area with one ring per list of points, initialised.
+std::unique_ptr<PoliArea> area(std::initializer_list<std::initializer_list<P>> anillos,
+                               bool inicializar = true) {
+  auto a = std::make_unique<PoliArea>(int(anillos.size()));
+  int i = 0;
+  for (const auto& anillo : anillos) {
+    PLinea& l = a->crearLinea(i++, int(anillo.size()));
+    int k = 0;
+    for (const P& p : anillo) l.ponPunto(k++, p.x, p.y, p.z);
+  }
+  if (inicializar) a->inicializar();
+  return a;
+}
+
+class Geometria : public pruebas::ConRegistro {};
+
+} // namespace
+
+TEST(Clock, SplitsDecimalHoursIntoTruncatedMinutes) {
+  struct Caso {
+    double x;
+    int h, m;
+  } casos[] = {{13.75, 13, 45}, {7.999, 7, 59}, {0.0, 0, 0}, {23.5, 23, 30}};
+  Clock reloj;
+  for (const auto& c : casos) {
+    int h = -1, m = -1;
+    reloj.convertir(c.x, h, m);
+    EXPECT_EQ(h, c.h) << c.x;
+    EXPECT_EQ(m, c.m) << c.x;
+  }
+}
+
+TEST_F(Geometria, ViewFactorOfFacingSquaresIsTheCentroidEstimateBothWays) {
+  // Unit squares at z = 0 (facing up) and z = 2 (facing down) on one axis.
+  auto abajo = area({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}}});
+  auto arriba = area({{{0, 0, 2}, {0, 1, 2}, {1, 1, 2}, {1, 0, 2}}});
+  auto lado = area({{{0, 0, 5}, {1, 0, 5}, {1, 1, 5}, {0, 1, 5}}});  // faces up, like abajo
+  Recinto r(3);
+  r.superficies = {abajo.get(), arriba.get(), lado.get()};
+  FactoresForma f(&r);
+  f.calcular();
+  const float esperado = float(1.0 / (3.1416 * 4.0));
+  EXPECT_NEAR(f.factor(0, 1), esperado, 1e-6);
+  EXPECT_NEAR(f.factor(1, 0), esperado, 1e-6);
+  // Normals that point the same way never exchange.
+  EXPECT_EQ(f.factor(0, 2), 0.0f);
+  EXPECT_EQ(f.factor(2, 0), 0.0f);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(f.factor(i, i), 0.0f);
+  // Reciprocity with unequal areas: A1 F12 = A2 F21.
+  auto grande = area({{{0, 0, 2}, {0, 2, 2}, {2, 2, 2}, {2, 0, 2}}});
+  Recinto r2(2);
+  r2.superficies = {abajo.get(), grande.get()};
+  FactoresForma g(&r2);
+  g.calcular();
+  EXPECT_GT(g.factor(0, 1), 0.0f);
+  EXPECT_NEAR(1.0 * g.factor(0, 1), 4.0 * g.factor(1, 0), 1e-6);
+}
+
+TEST_F(Geometria, FrameOfASquare) {
+  auto a = area({{{1, 1, 0}, {3, 1, 0}, {3, 3, 0}, {1, 3, 0}}});
+  EXPECT_FLOAT_EQ(a->normal.z, 1.0f);
+  EXPECT_FLOAT_EQ(a->ejeU.x, 1.0f);
+  EXPECT_FLOAT_EQ(a->ejeV.y, 1.0f);
+  EXPECT_DOUBLE_EQ(a->dameArea(), 4.0);
+  EXPECT_DOUBLE_EQ(a->damePerimetro(), 8.0);
+  EXPECT_FLOAT_EQ(a->uMax, 2.0f);
+  EXPECT_FLOAT_EQ(a->vMax, 2.0f);
+  Point3 c;
+  a->dameCentro(c);
+  EXPECT_FLOAT_EQ(c.x, 2.0f);
+  EXPECT_FLOAT_EQ(c.y, 2.0f);
+  // A local direction to global.
+  Vector3 g;
+  a->aGlobal(g, Vector3(0, 0, 1));
+  EXPECT_FLOAT_EQ(g.z, 1.0f);
+  auto n = a->dameNormalNueva();
+  EXPECT_FLOAT_EQ(n->z, 1.0f);
+}
+
+TEST_F(Geometria, ClockwiseOutlineGetsItsNormalReversed) {
+  // Entered clockwise seen from above: the normal points down and the area
+  // stays positive, with ejeV on the polygon's side of the first edge.
+  auto a = area({{{0, 0, 0}, {0, 2, 0}, {3, 2, 0}, {3, 0, 0}}});
+  EXPECT_FLOAT_EQ(a->normal.z, -1.0f);
+  EXPECT_DOUBLE_EQ(a->dameArea(), 6.0);
+  EXPECT_FLOAT_EQ(a->ejeU.y, 1.0f);
+  EXPECT_FLOAT_EQ(a->ejeV.x, 1.0f);
+}
+
+TEST_F(Geometria, NormalSearchFallsBackWhenTheLastPointLiesOnTheFirstEdge) {
+  // 2 m x 1 m rectangle with an extra vertex at the origin's edge: the last
+  // point is collinear with the first edge.
+  auto a = area({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {-1, 1, 0}, {-1, 0, 0}}});
+  EXPECT_FLOAT_EQ(a->normal.z, 1.0f);
+  EXPECT_NEAR(a->dameArea(), 2.0, 1e-9);
+  EXPECT_FLOAT_EQ(a->uMin, -1.0f);
+}
+
+TEST_F(Geometria, TriangleIsValidAndCollinearPointsStopAtTheArea) {
+  auto t = area({{{0, 0, 0}, {4, 0, 0}, {0, 3, 0}}});
+  EXPECT_DOUBLE_EQ(t->dameArea(), 6.0);
+  EXPECT_DOUBLE_EQ(t->damePerimetro(), 12.0);
+  auto recta = area({{{0, 0, 0}, {1, 0, 0}, {2, 0, 0}}});
+  EXPECT_PARADA(recta->dameArea(), "Error");
+}
+
+TEST_F(Geometria, InclusionCountsBordersOfTheOutlineInAndOfHolesOut) {
+  // 4 x 4 square with a 2 x 2 hole in the middle.
+  auto a = area({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}},
+                 {{1, 1, 0}, {3, 1, 0}, {3, 3, 0}, {1, 3, 0}}});
+  EXPECT_DOUBLE_EQ(a->dameArea(), 12.0);
+  EXPECT_DOUBLE_EQ(a->damePerimetro(), 24.0);
+  struct Caso {
+    P p;
+    bool dentro;
+  } casos[] = {
+      {{0.5f, 0.5f, 0}, true},  {{4, 4, 0}, true},   // outline vertex
+      {{2, 0, 0}, true},                             // outline edge
+      {{2, 2, 0}, false},                            // in the hole
+      {{1, 1, 0}, false},       {{2, 1, 0}, false},  // hole vertex and edge
+      {{5, 2, 0}, false},       {{-0.5f, 2, 0}, false},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(a->contienePunto(Point3(c.p.x, c.p.y, c.p.z)), c.dentro)
+        << c.p.x << ", " << c.p.y;
+}
+
+TEST_F(Geometria, RaysHitOnlyTheFrontFace) {
+  auto a = area({{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}});
+  Point3 punto;
+  double d = 0;
+  EXPECT_TRUE(a->intersectarRayo(Rayo(Point3(1, 1, 3), Vector3(0, 0, -1)), punto, d));
+  EXPECT_DOUBLE_EQ(d, 3.0);
+  EXPECT_FLOAT_EQ(punto.x, 1.0f);
+  EXPECT_FLOAT_EQ(punto.z, 0.0f);
+  // Oblique hit.
+  const float s = float(1.0 / std::sqrt(2.0));
+  EXPECT_TRUE(a->intersectarRayo(Rayo(Point3(0, 1, 1), Vector3(s, 0, -s)), punto, d));
+  EXPECT_NEAR(punto.x, 1.0f, 1e-6);
+  // Misses: outside the polygon (the distance is still given), from behind,
+  // starting in the plane, parallel, away from the face.
+  EXPECT_FALSE(a->intersectarRayo(Rayo(Point3(5, 5, 2), Vector3(0, 0, -1)), punto, d));
+  EXPECT_DOUBLE_EQ(d, 2.0);
+  EXPECT_FALSE(a->intersectarRayo(Rayo(Point3(1, 1, -1), Vector3(0, 0, 1)), punto, d));
+  EXPECT_FALSE(a->intersectarRayo(Rayo(Point3(1, 1, 0), Vector3(0, 0, -1)), punto, d));
+  EXPECT_FALSE(a->intersectarRayo(Rayo(Point3(1, 1, 1), Vector3(1, 0, 0)), punto, d));
+  EXPECT_FALSE(a->intersectarRayo(Rayo(Point3(1, 1, 1), Vector3(0, 0, 1)), punto, d));
+  // A direction that is not of unit length stops the run.
+  EXPECT_PARADA(a->intersectarRayo(Rayo(Point3(1, 1, 1), Vector3(0, 0, -2)), punto, d), "Error");
+}
+
+TEST_F(Geometria, CellGrid) {
+  // 10 m along the first edge, 1 m across.
+  auto a = area({{{0, 0, 0}, {10, 0, 0}, {10, 1, 0}, {0, 1, 0}}});
+  int nu = 0, nv = 0;
+  a->dividirCeldas(10, nu, nv);
+  EXPECT_EQ(nu, 10);
+  EXPECT_EQ(nv, 1);
+  // Few cells on a long strip: one row, the wanted count along it.
+  a->dividirCeldas(2, nu, nv);
+  EXPECT_EQ(nv, 1);
+  EXPECT_EQ(nu, 2);
+  Point3 c;
+  EXPECT_TRUE(a->puntoCeldaDentro(c, 0, 1, 3, 10));
+  EXPECT_FLOAT_EQ(c.x, 3.5f);
+  EXPECT_FLOAT_EQ(c.y, 0.5f);
+  auto nuevo = a->puntoCelda(0, 1, 9, 10);
+  EXPECT_FLOAT_EQ(nuevo->x, 9.5f);
+  // An outline reaching behind its first point: the grid starts at the
+  // origin, so cells beyond the outline report themselves outside.
+  auto b = area({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {-1, 1, 0}, {-1, 0, 0}}});
+  EXPECT_FALSE(b->puntoCeldaDentro(c, 0, 1, 1, 2));  // u = 1.5
+  EXPECT_TRUE(b->puntoCeldaDentro(c, 0, 1, 0, 2));   // u = 0.5
+}
+
+TEST_F(Geometria, PlanarityToleranceAndRepeatedNodes) {
+  auto casi = area({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0.005f}, {0, 1, 0}}});
+  EXPECT_GT(casi->dameArea(), 0.99);
+  auto torcido = area({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0.02f}, {0, 1, 0}}}, false);
+  EXPECT_PARADA(torcido->inicializar(), "Error");
+  auto repetido = area({{{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {1, 0, 0}}}, false);
+  EXPECT_PARADA(repetido->inicializar(), "No se pueden repetir nodos");
+  auto compartido = area({{{0, 0, 0}, {4, 0, 0}, {4, 4, 0}, {0, 4, 0}},
+                          {{0, 0, 0}, {2, 1, 0}, {1, 2, 0}}},
+                         false);
+  EXPECT_PARADA(compartido->inicializar(), "No se pueden repetir nodos");
+  auto sinPunto = std::make_unique<PoliArea>(1);
+  sinPunto->crearLinea(0, 3).ponPunto(0, 0, 0, 0);
+  EXPECT_PARADA(sinPunto->inicializar(), "Error");
+}

@@ -1,0 +1,169 @@
+// The run record's numeric routines, counters, text helpers and formula
+// functions.
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Global2.h"
+#include "tests/engine/Parada.h"
+
+using namespace motor;
+
+namespace {
+
+// A square matrix as the list of row pointers the routines take.
+template <typename T>
+struct Matriz {
+  std::vector<std::vector<T>> filas;
+  std::vector<T*> punteros;
+  Matriz(std::initializer_list<std::initializer_list<T>> v) {
+    for (auto& f : v) filas.emplace_back(f);
+    for (auto& f : filas) punteros.push_back(f.data());
+  }
+  T* const* operator*() { return punteros.data(); }
+  T operator()(int i, int j) const { return filas[i][j]; }
+};
+
+class Numerico : public pruebas::ConRegistro {};
+
+} // namespace
+
+TEST(Global2, LimitarAppliesTheLowerBoundFirst) {
+  struct Caso {
+    float valor, minimo, maximo, resultado;
+  } casos[] = {{120, 0, 100, 100}, {-5, 0, 100, 0}, {50, 0, 100, 50},
+               {std::numeric_limits<float>::quiet_NaN(), 0, 100, 0}, {5, 10, 1, 1}};
+  for (const auto& c : casos) {
+    float v = c.valor;
+    Global2::limitar(v, c.minimo, c.maximo);
+    EXPECT_EQ(v, c.resultado) << c.valor;
+  }
+}
+
+TEST(Global2, DameMaximo) {
+  const float v[] = {3, 7, 7, 2};
+  EXPECT_EQ(Global2::dameMaximo(v, 4), 7.0f);
+  EXPECT_EQ(Global2::dameMaximo(v, 0), -1e20f);
+  const float bajos[] = {-2e20f, -3e20f};
+  EXPECT_EQ(Global2::dameMaximo(bajos, 2), -1e20f);
+}
+
+TEST(Global2, Products) {
+  Matriz<float> A{{1, 2, 3}, {4, 5, 6}};
+  const float x[] = {1, 0, -1};
+  float y[2];
+  Global2::multiplicarMatrizVector(*A, x, y, 2, 3);
+  EXPECT_EQ(y[0], -2.0f);
+  EXPECT_EQ(y[1], -2.0f);
+  Matriz<double> D{{0.1, 0.2}, {0.3, 0.4}};
+  const double xd[] = {10, 20};
+  Global2::multiplicarMatrizVectorDoble(*D, xd, y, 2, 2);
+  EXPECT_FLOAT_EQ(y[0], 5.0f);
+  EXPECT_FLOAT_EQ(y[1], 11.0f);
+  Matriz<float> B{{1, 0}, {0, 1}, {1, 1}};
+  Matriz<float> C{{0, 0}, {0, 0}};
+  Global2::multiplicarMatrices(*A, *B, *C, 2, 3, 2);
+  EXPECT_EQ(C(0, 0), 4.0f);
+  EXPECT_EQ(C(0, 1), 5.0f);
+  EXPECT_EQ(C(1, 0), 10.0f);
+  EXPECT_EQ(C(1, 1), 11.0f);
+}
+
+TEST_F(Numerico, InversionWithPivotingInBothPrecisions) {
+  Matriz<float> cambio{{0, 1}, {1, 0}};
+  registro.invertirMatriz(*cambio, 2);
+  EXPECT_EQ(cambio(0, 0), 0.0f);
+  EXPECT_EQ(cambio(0, 1), 1.0f);
+  EXPECT_EQ(cambio(1, 0), 1.0f);
+  EXPECT_EQ(cambio(1, 1), 0.0f);
+  Matriz<float> diag{{2, 0}, {0, 4}};
+  registro.invertirMatriz(*diag, 2);
+  EXPECT_EQ(diag(0, 0), 0.5f);
+  EXPECT_EQ(diag(1, 1), 0.25f);
+  EXPECT_EQ(diag(0, 1), 0.0f);
+  // ((1, 2), (-3, 1)) pivots on its second row first; inverse (1/7)((1, -2), (3, 1)).
+  Matriz<double> m{{1, 2}, {-3, 1}};
+  registro.invertirMatrizDoble(*m, 2);
+  EXPECT_NEAR(m(0, 0), 1.0 / 7, 1e-15);
+  EXPECT_NEAR(m(0, 1), -2.0 / 7, 1e-15);
+  EXPECT_NEAR(m(1, 0), 3.0 / 7, 1e-15);
+  EXPECT_NEAR(m(1, 1), 1.0 / 7, 1e-15);
+  // A 3 x 3 matrix times its inverse is the identity.
+  Matriz<float> a{{4, -2, 1}, {-2, 4, -2}, {1, -2, 4}};
+  Matriz<float> inv{{4, -2, 1}, {-2, 4, -2}, {1, -2, 4}};
+  registro.invertirMatriz(*inv, 3);
+  Matriz<float> producto{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
+  Global2::multiplicarMatrices(*a, *inv, *producto, 3, 3, 3);
+  for (int i = 0; i < 3; ++i)
+    for (int j = 0; j < 3; ++j) EXPECT_NEAR(producto(i, j), i == j ? 1.0 : 0.0, 1e-6);
+}
+
+TEST_F(Numerico, SingularMatrixStopsTheRun) {
+  Matriz<float> singular{{1, 2}, {2, 4}};
+  EXPECT_PARADA(registro.invertirMatriz(*singular, 2), "Matriz singular");
+  Matriz<double> ceros{{0, 0}, {0, 0}};
+  EXPECT_PARADA(registro.invertirMatrizDoble(*ceros, 2), "Matriz singular");
+  Matriz<float> nan{{std::numeric_limits<float>::quiet_NaN(), 0}, {0, 1}};
+  EXPECT_PARADA(registro.invertirMatriz(*nan, 2), "Matriz singular");
+}
+
+TEST_F(Numerico, ResolverSistemaLeavesTheInverseAndTheSolution) {
+  Matriz<float> A{{2, 0}, {0, 4}};
+  float b[] = {2, 8};
+  registro.resolverSistema(*A, b, 2);
+  EXPECT_EQ(b[0], 1.0f);
+  EXPECT_EQ(b[1], 2.0f);
+  EXPECT_EQ(A(0, 0), 0.5f);
+  EXPECT_EQ(A(1, 1), 0.25f);
+}
+
+TEST_F(Numerico, HourlySeriesAndCounters) {
+  EXPECT_EQ(registro.crearVectorHorario(8760).size(), 8760u);
+  for (int esperado : {0, 1, 2}) EXPECT_EQ(registro.siguienteContadorA(), esperado);
+  for (int esperado : {0, 1}) EXPECT_EQ(registro.siguienteContadorB(), esperado);
+  for (int esperado : {1, 2, 3}) EXPECT_EQ(registro.siguienteContadorC(), esperado);
+}
+
+TEST(Global2, NamesAndExtensions) {
+  std::string nombre = "ABC";
+  Global2::entrecomillar(nombre);
+  EXPECT_EQ(nombre, "\"ABC\"");
+  struct Caso {
+    const char* ruta;
+    const char* ext;
+    const char* resultado;
+  } casos[] = {{"newBDL.inp", "log", "newBDL.log"},
+               {"datos/v1.2/newBDL.inp", "res", "datos/v1.2/newBDL.res"},
+               {"sinpunto", "log", "sinpunto.log"},
+               {"corta.c", "tbl", "corta.tbl"}};
+  for (const auto& c : casos) {
+    std::string r = c.ruta;
+    Global2::cambiarExtension(r, c.ext);
+    EXPECT_EQ(r, c.resultado);
+  }
+}
+
+TEST_F(Numerico, FormulaFunctionsBindTheirArgumentsAtEachCall) {
+  registro.definirFunciones(2, {"\"F-SUMA\"", "\"F-CUADRADO\""}, {"X1*X2+X3", "X1^2"}, {3, 1},
+                            {{"A", "B", "C"}, {"V"}});
+  EXPECT_EQ(registro.numeroFunciones, 2);
+  double args[] = {2, 3, 4};
+  EXPECT_FLOAT_EQ(registro.evaluarFuncion(0, args), 10.0f);
+  double otros[] = {-1, 5, 0.5};
+  EXPECT_FLOAT_EQ(registro.evaluarFuncion(0, otros), -4.5f);
+  double v[] = {3};
+  EXPECT_FLOAT_EQ(registro.evaluarFuncion(1, v), 9.0f);
+  EXPECT_EQ(registro.expresiones[0], "X1*X2+X3");
+  EXPECT_EQ(registro.nombresVariables[1][0], "V");
+  EXPECT_PARADA(registro.evaluarFuncion(2, v), "No existe la función");
+}
+
+TEST_F(Numerico, AFormulaThatDoesNotParseStopsNamingTheFunction) {
+  EXPECT_PARADA(registro.definirFunciones(1, {"\"F-MALA\""}, {"X1*(X2+"}, {2}, {{"A", "B"}}),
+                "F-MALA");
+  Global2 otro;
+  EXPECT_PARADA(otro.definirFunciones(1, {"\"F-OTRA\""}, {"X1+X3"}, {2}, {{"A", "B"}}), "F-OTRA");
+}

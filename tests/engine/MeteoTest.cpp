@@ -1,0 +1,249 @@
+// Weather input: the text and packed formats, and the monthly means.
+#include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/CorrienteAire.h"
+#include "engine/Meteo.h"
+#include "engine/MeteoEmpaquetado.h"
+#include "engine/possol.h"
+#include "platform/Numeros.h"
+#include "tests/engine/Parada.h"
+#include "tests/support/TemporalTest.h"
+
+using namespace motor;
+
+namespace {
+
+constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// A text weather year: the dry bulb of month m (1-12) is m degrees plus
+// 0.1 per hour away from midday, so that each month's mean is m.
+std::string generarAnioTexto(int horas) {
+  std::string s = "Clima de prueba\r\n40.5 -3.7 650\r\n";
+  int i = 0;
+  for (int m = 1; m <= 12; ++m)
+    for (int d = 1; d <= kDiasMes[m - 1]; ++d)
+      for (int h = 1; h <= 24 && i < horas; ++h, ++i)
+        s += plataforma::formatoC("%d %d %d %f %f %f %f %f %f %f %f %f %f %f \r\n", m, d, h,
+                                  m + (h - 12.5) * 0.1, -5.0, 100.0 + h, 50.0, 0.006, 55.0, 3.5,
+                                  270.0, 15.0 * (h - 12.5), 40.0, 50.0);
+  return s;
+}
+std::string anioTexto(int horas = 8760) {
+  static const std::string anio = generarAnioTexto(8760);
+  return horas == 8760 ? anio : generarAnioTexto(horas);
+}
+
+// Packed records: every hour 61 F dry bulb, 51 F wet bulb, 30.0 inHg,
+// 10 knots from sector 4; the records of days 17 on carry 71 F; 1 January
+// at 12 h has 100 Btu/(h ft2) total and 50 direct normal.
+void ponEntero(std::string& b, std::size_t pos, std::int32_t v) {
+  for (int k = 0; k < 4; ++k) b[pos + k] = char((std::uint32_t(v) >> (8 * k)) & 0xff);
+}
+void ponReal(std::string& b, std::size_t pos, float f) {
+  std::int32_t v;
+  std::memcpy(&v, &f, 4);
+  ponEntero(b, pos, v);
+}
+std::string anioEmpaquetado(bool numerados = true, int registros = 24) {
+  std::string b(std::size_t(registros) * MeteoEmpaquetado::kBytesRegistro, '\0');
+  for (int r = 0; r < registros; ++r) {
+    const std::size_t base = std::size_t(r) * MeteoEmpaquetado::kBytesRegistro;
+    ponReal(b, base + 28, 40.4f);
+    ponReal(b, base + 32, 3.7f);
+    ponEntero(b, base + 36, 5);
+    ponEntero(b, base + 40, numerados ? r + 1 : 0);
+    ponReal(b, base + 52, float(r / 2) + 0.5f);
+    const int seca = r % 2 == 0 ? 160 : 170;
+    for (int d = 0; d < 16; ++d)
+      for (int h = 1; h <= 24; ++h) {
+        const std::size_t p = base + 60 + 4 * std::size_t(96 * d + 4 * (h - 1));
+        ponEntero(b, p, 150 * 65536 + 150 * 256 + seca);
+        const int w2 = (r == 0 && d == 0 && h == 12) ? 100 * 1048576 + 50 * 1024 + 4 : 4;
+        ponEntero(b, p + 4, w2);
+        ponEntero(b, p + 8, 56 * 128 + 50);
+        ponEntero(b, p + 12, 80 * 2048 + 128 + 10);
+      }
+  }
+  return b;
+}
+
+class MeteoFichero : public pruebas::ConRegistro {
+ protected:
+  pruebas::CarpetaTemporal tmp;
+};
+
+} // namespace
+
+TEST_F(MeteoFichero, TextYearAndItsMonthlyMeans) {
+  const std::string ruta = tmp.escribir("clima.met", anioTexto());
+  Meteo m;
+  m.leer(ruta);
+  m.resumirMeses();
+  EXPECT_FLOAT_EQ(m.latitud, 40.5f);
+  for (int mes = 0; mes < 12; ++mes) EXPECT_NEAR(m.mediaMensualTemperatura[mes], mes + 1, 1e-4);
+  double anual = 0;
+  for (int mes = 0; mes < 12; ++mes) anual += (mes + 1) * kDiasMes[mes] * 24.0;
+  EXPECT_NEAR(m.mediaAnualTemperatura, anual / 8760, 1e-4);
+  // The columns land in their series; the humidity comes from t and w.
+  EXPECT_FLOAT_EQ(m.radiacionDirecta[11], 112.0f);
+  EXPECT_FLOAT_EQ(m.radiacionDifusa[11], 50.0f);
+  EXPECT_FLOAT_EQ(m.velocidadViento[0], 3.5f);
+  EXPECT_FLOAT_EQ(m.direccionViento[0], 270.0f);
+  EXPECT_FLOAT_EQ(m.azimut[0], -172.5f);
+  EXPECT_FLOAT_EQ(m.zenit[0], 40.0f);
+  CorrienteAire aire;
+  aire.pont_w_p(m.temperatura[100], 0.006f, 101325.0f);
+  EXPECT_FLOAT_EQ(m.humedadRelativa[100], aire.dame("hr"));
+}
+
+TEST_F(MeteoFichero, ShortUnreadableOrBadTextFilesStopNamingFileAndLine) {
+  const std::string corto = tmp.escribir("corto.met", anioTexto(8000));
+  Meteo m;
+  EXPECT_PARADA(m.leer(corto), "corto.met, faltan datos desde la línea 8003");
+  EXPECT_PARADA(m.leer(tmp.fichero("no-existe.met")), "no-existe.met");
+  // A line of 13 numbers, a word in place of a number, and a month written
+  // as a real are refused where they are, not read as the previous hour.
+  struct Caso {
+    int linea;
+    std::string texto;
+  } casos[] = {{500, "1 21 19 1.0 0 0 0 0.006 50 1 1 1 1"},
+               {501, "1 21 20 1.0 0 0 0 0.006 50 1 x 1 1 1"},
+               {3, "1.0 1 1 1.0 0 0 0 0.006 50 1 1 1 1 1"}};
+  for (const auto& c : casos) {
+    std::string texto = anioTexto();
+    std::size_t pos = 0;
+    for (int l = 1; l < c.linea; ++l) pos = texto.find('\n', pos) + 1;
+    texto.replace(pos, texto.find('\r', pos) - pos, c.texto);
+    const std::string ruta = tmp.escribir("malo.met", texto);
+    EXPECT_PARADA(m.leer(ruta), "malo.met, línea " + std::to_string(c.linea));
+  }
+}
+
+TEST_F(MeteoFichero, PackedYear) {
+  const std::string ruta = tmp.escribir("clima.bin", anioEmpaquetado());
+  Meteo m;
+  m.leer(ruta);
+  m.resumirMeses();
+  EXPECT_FLOAT_EQ(m.latitud, 40.4f);
+  EXPECT_FLOAT_EQ(m.longitud, -3.7f);  // east positive
+  EXPECT_FLOAT_EQ(m.zonaHoraria, 5.0f);
+  // 61 F on days 1-16, 71 F from day 17 (the month's second record).
+  const int dia16 = 15 * 24, dia17 = 16 * 24;
+  EXPECT_NEAR(m.temperatura[dia16], 5.0 / 9 * (61 - 32), 1e-5);
+  EXPECT_NEAR(m.temperatura[dia17], 5.0 / 9 * (71 - 32), 1e-5);
+  EXPECT_NEAR(m.temperatura[8759], 5.0 / 9 * (71 - 32), 1e-5);
+  // 61 F dry and 51 F wet bulb at 30.0 inHg: 49.6 % by the ASHRAE
+  // psychrometric relations worked by hand.
+  EXPECT_NEAR(m.humedadRelativa[0], 49.6, 0.5);
+  // NIST SP 811: 1 knot = 0.514444 m/s, 1 Btu/(h ft2) = 3.154591 W/m2.
+  EXPECT_NEAR(m.velocidadViento[0], 10 * 0.514444, 1e-4);
+  EXPECT_FLOAT_EQ(m.direccionViento[0], 90.0f);
+  possol sol;
+  float az = 0, alt = 0, cen = 0;
+  sol.posicion(40.4f, 1, 1, 12.0f, az, alt, cen);
+  const int mediodia = 11;
+  EXPECT_NEAR(m.zenit[mediodia], cen, 1e-4);
+  EXPECT_NEAR(m.radiacionDirecta[mediodia], 50 * 3.154591 * std::cos(cen * M_PI / 180), 0.01);
+  EXPECT_NEAR(m.radiacionDirecta[mediodia] + m.radiacionDifusa[mediodia], 100 * 3.154591, 0.01);
+  EXPECT_FLOAT_EQ(m.radiacionDirecta[mediodia + 1], 0.0f);
+  const double enero = (16 * (61 - 32) + 15 * (71 - 32)) * 5.0 / 9 / 31;
+  EXPECT_NEAR(m.mediaMensualTemperatura[0], enero, 1e-4);
+}
+
+TEST_F(MeteoFichero, PackedRecordsWithoutTheirNumbersReadTheSame) {
+  const std::string a = tmp.escribir("a.bin", anioEmpaquetado(true));
+  const std::string b = tmp.escribir("b.bin", anioEmpaquetado(false));
+  MeteoEmpaquetado ea, eb;
+  registro.leerMeteoEmpaquetado(a, ea);
+  registro.leerMeteoEmpaquetado(b, eb);
+  EXPECT_EQ(ea.tSeca, eb.tSeca);
+  EXPECT_EQ(ea.mes[8759], 12);
+  EXPECT_EQ(ea.dia[8759], 31.0f);
+  EXPECT_EQ(ea.hora[8759], 24.0f);
+  EXPECT_FLOAT_EQ(ea.temperaturaTerreno[11], 11.5f);
+  EXPECT_FLOAT_EQ(ea.presion[0], 30.0f);
+  EXPECT_FLOAT_EQ(ea.tHumeda[0], 51.0f);
+  EXPECT_FLOAT_EQ(ea.humedadAbsoluta[0], 0.0056f);
+  const std::string corto = tmp.escribir("corto.bin", anioEmpaquetado(true, 23));
+  EXPECT_PARADA(registro.leerMeteoEmpaquetado(corto, ea), "corto.bin");
+}
+
+TEST(MeteoEmpaquetado, UnpacksTheFourWords) {
+  const auto v = MeteoEmpaquetado::desempaquetar(150 * 65536 + 150 * 256 + 160, 0, 0, 0);
+  EXPECT_FLOAT_EQ(v[0], 51.0f);  // wet bulb, F
+  EXPECT_FLOAT_EQ(v[1], 61.0f);  // dry bulb, F
+  EXPECT_FLOAT_EQ(v[2], 30.0f);  // inches of mercury
+  EXPECT_FLOAT_EQ(v[3], 0.0f);   // cloud amount
+  EXPECT_FLOAT_EQ(v[6], 0.0f);   // wind sector
+  EXPECT_FLOAT_EQ(v[10], 0.0f);  // total horizontal
+  EXPECT_FLOAT_EQ(v[11], 0.0f);  // direct normal
+  const auto w = MeteoEmpaquetado::desempaquetar(0, 7 * 64 + 32 + 16 + 9, 0, 0);
+  EXPECT_FLOAT_EQ(w[3], 7.0f);
+  EXPECT_FLOAT_EQ(w[4], 1.0f);
+  EXPECT_FLOAT_EQ(w[5], 1.0f);
+  EXPECT_FLOAT_EQ(w[6], 9.0f);
+}
+
+TEST_F(MeteoFichero, OnlyASmallBinExtensionSelectsThePackedReader) {
+  const std::string bytes = anioEmpaquetado();
+  Meteo m;
+  m.leer(tmp.escribir("clima.bin", bytes));
+  EXPECT_FLOAT_EQ(m.latitud, 40.4f);
+  EXPECT_PARADA(m.leer(tmp.escribir("clima.BIN", bytes)), "clima.BIN");
+  // And a text file named .txt is text.
+  m.leer(tmp.escribir("clima.txt", anioTexto()));
+  EXPECT_FLOAT_EQ(m.latitud, 40.5f);
+}
+
+TEST_F(MeteoFichero, BilbaoYearOfTheInstallationMatchesItsSource) {
+  const std::string ruta = std::string(VATRO_SOURCE_DIR) + "/data/Meteorologia/Bilbao.met";
+  Meteo m;
+  m.leer(ruta);
+  m.resumirMeses();
+  EXPECT_NEAR(m.latitud, 43.298, 1e-4);
+
+  // Hand computation: the dry-bulb column of the file averaged month by month.
+  std::ifstream f(ruta);
+  std::string linea;
+  std::getline(f, linea);
+  std::getline(f, linea);
+  double suma[12] = {}, anual = 0;
+  int cuenta[12] = {}, horas = 0;
+  while (std::getline(f, linea)) {
+    std::istringstream s(linea);
+    s.imbue(std::locale::classic());
+    int mes = 0, dia = 0, hora = 0;
+    double t = 0;
+    if (!(s >> mes >> dia >> hora >> t)) continue;
+    suma[mes - 1] += t;
+    ++cuenta[mes - 1];
+    anual += t;
+    ++horas;
+  }
+  ASSERT_EQ(horas, 8760);
+  // The source file's own monthly means of dry bulb (degrees C) and
+  // relative humidity (%): Bilbao airport TMYx 2004-2018, EPW fields 7 and 9.
+  const double tFuente[12] = {9.2168,  9.6122,  10.8090, 12.9640, 15.6099, 19.0361,
+                              20.7325, 21.1129, 19.0608, 17.0739, 13.7071, 10.0367};
+  const double hrFuente[12] = {72.8360, 79.4271, 61.3548, 74.1694, 72.5591, 79.7194,
+                               78.0645, 74.7917, 75.1389, 81.4126, 69.2222, 74.3790};
+  for (int mes = 0; mes < 12; ++mes) {
+    EXPECT_EQ(cuenta[mes], 24 * kDiasMes[mes]);
+    EXPECT_NEAR(m.mediaMensualTemperatura[mes], suma[mes] / cuenta[mes], 1e-3) << mes;
+    // The year in solar time is shifted about an hour against the source's
+    // clock: the means move by hundredths of a degree at most.
+    EXPECT_NEAR(m.mediaMensualTemperatura[mes], tFuente[mes], 0.05) << mes;
+    // Humidity is recomputed from t and w at 101325 Pa (the station lies at
+    // 39 m): within a point or so of the source's.
+    EXPECT_NEAR(m.mediaMensualHumedad[mes], hrFuente[mes], 1.5) << mes;
+  }
+  EXPECT_NEAR(m.mediaAnualTemperatura, anual / 8760, 1e-3);
+  EXPECT_NEAR(m.mediaAnualTemperatura, 14.9439, 0.02);
+}

@@ -1,0 +1,34 @@
+#pragma once
+// Expectations on the engine's orderly stop, and a run record for tests.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/Global2.h"
+#include "engine/ParadaMotor.h"
+#include "engine/Punteros.h"
+
+// The statement stops the run with exit code 3 and a text that contains esperado.
+#define EXPECT_PARADA(sentencia, esperado)                                                 \
+  do {                                                                                  \
+    try {                                                                               \
+      sentencia;                                                                        \
+      ADD_FAILURE() << "no se detuvo: " #sentencia;                                     \
+    } catch (const motor::ParadaMotor& p_) {                                            \
+      EXPECT_EQ(p_.codigo(), 3);                                                        \
+      EXPECT_NE(p_.texto().find(esperado), std::string::npos) << p_.texto();               \
+    }                                                                                   \
+  } while (0)
+
+namespace pruebas {
+
+// A run record as the driver makes it (tolerance 0.01, no log open),
+// published through the run pointer for the test.
+class ConRegistro : public ::testing::Test {
+ protected:
+  ConRegistro() : registro("Error.log") { motor::global2 = &registro; }
+  ~ConRegistro() override { motor::global2 = nullptr; }
+  motor::Global2 registro;
+};
+
+} // namespace pruebas
