@@ -32,8 +32,8 @@ TEST(PLinea, LocalizaPuntosContraUnCuadrado) {
       {{5, 0, 0}, PLinea::EN_LADO, 0},
       {{10, 4, 0}, PLinea::EN_LADO, 1},
       {{0, 5, 0}, PLinea::EN_LADO, 3},      // the closing edge
-      {{5, 0.5f, 0}, PLinea::EN_LADO, 0},   // 164 degrees apart: still on the edge
-      {{5, 1, 0}, PLinea::DENTRO, -1},      // 157 degrees apart
+      {{5, 0.5f, 0}, PLinea::EN_LADO, 0},   // 168.6 degrees apart: still on the edge
+      {{5, 1, 0}, PLinea::DENTRO, -1},      // 157.4 degrees apart
   };
   for (const auto& k : casos) {
     int lado = -1;

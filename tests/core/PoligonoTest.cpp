@@ -260,8 +260,9 @@ TEST(Poligono, Atributos) {
   EXPECT_EQ(t, "4");
   c.dameAtributoTexto("Nombre", t);
   EXPECT_EQ(t, "P1");
+  t = "sin tocar";
   c.dameAtributoTexto("nombre", t);  // names are compared exactly
-  EXPECT_EQ(t, "P1");
+  EXPECT_EQ(t, "sin tocar");
   std::uint8_t k = 0;
   c.dameAtributoVector("Enfriamiento", k);
   EXPECT_EQ(k, 3);
