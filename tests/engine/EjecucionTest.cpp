@@ -26,8 +26,9 @@ class EjecucionTest : public pruebas::ConCarpetaTemporal {
   void SetUp() override {
     tmp.escribir("config.ini", "DAT = Datos/\r\nMET = Datos/\r\nTMP = Temporal/\r\nLIB = Datos/\r\n");
     tmp.escribir("Datos/NewBDL.inp", "BUILDING-TYPE = OBJETO\r\n");
-    for (const char* f : {"Datos/m.met", "Datos/t.dat", "Datos/defectos.inp", "Datos/BDCatalogo.bdc"})
-      tmp.escribir(f, "x\r\n");
+    for (const char* f : {"Datos/m.met", "Datos/t.dat", "Datos/BDCatalogo.bdc"}) tmp.escribir(f, "x\r\n");
+    std::filesystem::copy_file(std::filesystem::path(VATRO_SOURCE_DIR) / "data/Libreria/defectos.inp",
+                               tmp.ruta() / "Datos/defectos.inp");
     std::filesystem::create_directories(tmp.ruta() / "Temporal");
     anterior_ = std::filesystem::current_path();
     std::filesystem::current_path(tmp.ruta());
