@@ -1,7 +1,29 @@
 #include "engine/CondicionesPolutantes.h"
 
+#include <algorithm>
+
+#include "engine/Global2.h"
+#include "engine/LeerBDL.h"
+#include "engine/Punteros.h"
+
 namespace motor {
 
-CondicionesPolutantes::CondicionesPolutantes(LeerBDL& lector, const std::string& nombre) {}
+CondicionesPolutantes::CondicionesPolutantes(LeerBDL& l, const std::string& nombreObjeto)
+    : nombre(nombreObjeto) {
+  if (l.leerListaCadenas("POLLUTANT-LIST", nombresContaminantes) < 0) nombresContaminantes.clear();
+  numeroContaminantes = static_cast<int>(nombresContaminantes.size());
+  for (const auto& contaminante : nombresContaminantes) global2->registrarNombre(contaminante);
+
+  // Each list holds one value per pollutant: a shorter list is completed
+  // with zeros and extra values are not used.
+  auto leerLista = [&](const char* clave, std::vector<float>& valores) {
+    if (l.leerListaReales(clave, valores) < 0) valores.clear();
+    valores.resize(nombresContaminantes.size(), 0.0f);
+  };
+  leerLista("OUTDOOR-AIR-CONCENTRATIONS", concentracionExterior);
+  leerLista("JET-CONCENTRATIONS", concentracionChorro);
+  leerLista("MOLECULAR-MASS", masaMolecular);
+  leerLista("DIFFUSIVITY-ON-AIR", difusividadAire);
+}
 
 } // namespace motor

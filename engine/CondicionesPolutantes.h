@@ -1,7 +1,9 @@
 #pragma once
-// The pollutant conditions of the input (its first POLLUTANT-CONDITIONS
-// object).  Still a placeholder: it reads nothing yet.
+// Pollutant conditions of the run (first POLLUTANT-CONDITIONS object of the
+// input): the pollutants with their outdoor and jet concentrations,
+// molecular masses and diffusivities in air.
 #include <string>
+#include <vector>
 
 namespace motor {
 
@@ -10,7 +12,15 @@ class LeerBDL;
 class CondicionesPolutantes {
  public:
   CondicionesPolutantes(LeerBDL& lector, const std::string& nombre);
-  virtual ~CondicionesPolutantes() = default;
+
+  std::string nombre;
+  // One value per pollutant; a list the object lacks gives zeros.
+  std::vector<float> concentracionExterior;  // OUTDOOR-AIR-CONCENTRATIONS
+  std::vector<float> concentracionChorro;    // JET-CONCENTRATIONS
+  std::vector<float> masaMolecular;          // MOLECULAR-MASS
+  std::vector<float> difusividadAire;        // DIFFUSIVITY-ON-AIR
+  std::vector<std::string> nombresContaminantes;  // POLLUTANT-LIST, quoted
+  int numeroContaminantes = 0;
 };
 
 } // namespace motor

@@ -1,14 +1,70 @@
 #pragma once
-// The schedules of the input, expanded to hourly values.
-// Still a placeholder: it reads nothing yet.
+// The schedules of the input: day schedules of 24 hourly values, week
+// schedules of day schedules and annual schedules of week schedules by
+// periods of the year.  Each annual schedule is expanded once into an hourly
+// series aligned with the run: entry k is the value of simulated hour k.
+#include <string>
+#include <vector>
+
 namespace motor {
 
 class LeerBDL;
 
 class ListaSchedule {
  public:
+  static constexpr int diasAnio = 365;
+  static constexpr int horasAnio = 8760;
+  static constexpr int horasDia = 24;
+
+  // Reads and expands every schedule of the input.  Needs global2 with the
+  // run period; a missing object, list or referenced name stops the run.
   explicit ListaSchedule(LeerBDL& lector);
-  virtual ~ListaSchedule() = default;
+  ListaSchedule(const ListaSchedule&) = delete;
+  ListaSchedule& operator=(const ListaSchedule&) = delete;
+
+  // Hourly series of the annual schedule with exactly this name (quotes
+  // included).  At least numeroHoras values; valid while the list lives.
+  // An unknown name stops the run.
+  const float* dameValores(const std::string& nombre) const;
+  // The series of the schedule that the key of an object names (its quoted
+  // name, registered with global2), or siFalta when the key is missing.
+  const float* leerHorario(LeerBDL& objeto, const std::string& clave, const float* siFalta) const;
+  // Index of the annual schedule of that name, -1 when there is none.
+  int buscarAnual(const std::string& nombre) const;
+
+  // Period of annual schedule `anual` that holds day `dia` (0-364): the
+  // first whose end date is on or after the day, else the last one.
+  int damePeriodo(int dia, int anual) const;
+  static int dameDiaSemana(int dia) { return dia % 7; }
+  // Day of the year of month index 0-11 and day index 0-30.
+  static int dameDiaDelAno(int mes, int dia);
+  // Month index 0-11 and day-of-month index of a day of the year.
+  static void dameMesDia(int diaAnio, int& mes, int& dia);
+
+  int numeroAnuales() const { return static_cast<int>(nombresAnuales.size()); }
+  int numeroSemanales() const { return static_cast<int>(nombresSemanales.size()); }
+  int numeroDiarios() const { return static_cast<int>(nombresDiarios.size()); }
+
+  // Day schedules: quoted name and 24 values.
+  std::vector<std::string> nombresDiarios;
+  std::vector<std::vector<float>> valoresDiarios;
+  // Week schedules: quoted name and the day schedule of week days 0-6.
+  std::vector<std::string> nombresSemanales;
+  std::vector<std::vector<int>> diariosSemana;
+  // Annual schedules: quoted name, hourly series and, per period, its week
+  // schedule, end month (1-12) and end day of the month (1-31).
+  std::vector<std::string> nombresAnuales;
+  std::vector<std::vector<float>> valoresAnuales;
+  std::vector<std::vector<int>> semanalesPeriodo;
+  std::vector<std::vector<int>> mesesFin;
+  std::vector<std::vector<int>> diasFin;
+
+ private:
+  void leerDiarios(LeerBDL& lector);
+  void leerSemanales(LeerBDL& lector);
+  void leerAnuales(LeerBDL& lector);
+  void expandir();
+  void alinear();
 };
 
 } // namespace motor

@@ -35,8 +35,9 @@ class Instalacion {
     // A real weather year: the minimum-requirement check reads it.
     fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data/Meteorologia/Bilbao.met",
                   raiz() / "Meteorologia/zonaD3.met");
-    carpeta.escribir("Libreria/Tablas(Dunar).dat", "tablas\r\n");
-    carpeta.escribir("Libreria/defectos.inp", "NUM-HORAS = 8760\r\n");
+    // The installation's own defaults and limit tables.
+    for (const char* f : {"defectos.inp", "Tablas(Dunar).dat"})
+      fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data/Libreria" / f, raiz() / "Libreria" / f);
     carpeta.escribir("Libreria/BDCatalogo.bdc", "$ catalogo\r\n");
     entrada("BUILDING-TYPE = OBJETO");
   }
@@ -132,8 +133,7 @@ TEST_F(Ravix, CompleteObjectRunWithFiveWordsLeavesTheVerdict) {
 }
 
 TEST_F(Ravix, CompleteRunWithTheWindowAndSixWords) {
-  ins.carpeta.escribir("Libreria/otros.inp", "NUM-HORAS = 8760\r\n");
-  ins.borrar("Libreria/defectos.inp");
+  fs::rename(ins.raiz() / "Libreria/defectos.inp", ins.raiz() / "Libreria/otros.inp");
   auto palabras = cincoPalabras;
   palabras.insert(palabras.end(), {"otros.inp", "de", "mas"});
   const auto s = ins.ejecutar(palabras, true);

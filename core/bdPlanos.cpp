@@ -1,0 +1,59 @@
+#include "core/bdPlanos.h"
+
+#include <memory>
+#include <ostream>
+
+namespace {
+
+std::unique_ptr<bdPlanos>& instancia() {
+  static std::unique_ptr<bdPlanos> p;
+  return p;
+}
+
+} // namespace
+
+bdPlanos::bdPlanos() : Contenedor("Planos") {}
+
+bdPlanos::~bdPlanos() = default;
+
+bdPlanos* bdPlanos::dameInstancia() {
+  auto& p = instancia();
+  if (!p) p.reset(new bdPlanos());
+  return p.get();
+}
+
+void bdPlanos::destruirInstancia() { instancia().reset(); }
+
+void bdPlanos::vaciar() {
+  std::vector<std::string> nombres;
+  dameInstancia()->dameNombresHijos(nombres);
+  for (const auto& n : nombres) {
+    ObjetoBase* hijo = nullptr;
+    for (ObjetoBase* h : hijos)
+      if (h->esNombre(n)) {
+        hijo = h;
+        break;
+      }
+    if (!hijo) continue;
+    quitarHijo(hijo);
+    delete hijo;
+  }
+}
+
+void bdPlanos::quitarHijo(ObjetoBase* hijo) {
+  if (!hijo) return;
+  if (hijo == primerPlano_) primerPlano_ = nullptr;
+  Contenedor::quitarHijo(hijo);
+}
+
+void bdPlanos::dameAtributoTexto(const std::string& n, std::string& valor) {
+  if (n == "Nombre") valor = nombre;
+}
+
+void bdPlanos::escribirBDL(std::ostream& f) {
+  f << "$ -----------------------------------\n"
+    << "$              Planos\n"
+    << "$ -----------------------------------\n"
+    << "$\n";
+  for (ObjetoBase* h : hijos) h->escribirBDL(f);
+}

@@ -1,0 +1,159 @@
+#include "engine/Tablas.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/engine/EntradaMotor.h"
+
+namespace {
+
+using motor::Tablas;
+
+const std::string espana = "LONGITUD-DE-REFERENCIA = 0.0\n";
+const std::string chile = "LONGITUD-DE-REFERENCIA = -70.0\n";
+
+std::string libreria(const std::string& nombre) { return std::string(VATRO_SOURCE_DIR) + "/data/Libreria/" + nombre; }
+
+class TablasTest : public pruebas::EntradaMotor {
+ protected:
+  std::string tablas(const std::string& texto) { return tmp.escribir("Tablas.dat", texto); }
+  // The four orientation objects of a zone, empty.
+  static std::string orientaciones(const std::string& zona, bool conSur = true) {
+    std::string t;
+    for (const char* o : {"NORTE-", "ESTE/OESTE-", "SURESTE/SUROESTE-", "SUR-"})
+      if (conSur || std::string(o) != "SUR-") t += "\"" + std::string(o) + zona + "\" = ORIENTACION\n  ..\n";
+    return t;
+  }
+};
+
+TEST_F(TablasTest, MissingValuesTakeTheirDefaults) {
+  preparar(espana);
+  Tablas t("X1", tablas("\"X1\" = ZONA\n  Transmitancia-maxima-huecos = 2.2\n  ..\n" + orientaciones("X1")));
+  EXPECT_FLOAT_EQ(t.transmitanciaMaximaHuecos, 2.2f);
+  EXPECT_FLOAT_EQ(t.transmitanciaMediaCubierta, 0.5f);
+  EXPECT_FLOAT_EQ(t.transmitanciaMediaSuelos, 0.53f);
+  EXPECT_FLOAT_EQ(t.factorSolarLucernarios, 0.32f);
+  EXPECT_FLOAT_EQ(t.transmitanciaMediaLucernarios, 0.5f);
+  EXPECT_EQ(t.porcentajeHuecosMaximo, 100);
+  EXPECT_FLOAT_EQ(t.transmitanciaMaximaMedianeras, 1.0f);
+  EXPECT_FLOAT_EQ(t.transmitanciaMaximaMuros, 0.74f);
+  EXPECT_FLOAT_EQ(t.transmitanciaMaximaSuelos, 0.62f);
+  EXPECT_FLOAT_EQ(t.transmitanciaMaximaCubiertas, 0.46f);
+  EXPECT_FLOAT_EQ(t.permeabilidadMaximaHuecos, 27.0f);
+  EXPECT_FLOAT_EQ(t.fRsiMinimo[0], 0.64f);
+  EXPECT_FLOAT_EQ(t.fRsiMinimo[1], 0.78f);
+  EXPECT_FLOAT_EQ(t.fRsiMinimo[2], 0.9f);
+  EXPECT_FLOAT_EQ(t.transmitanciaMediaMuros, 0.94f);
+  EXPECT_EQ(t.porcentajeHuecosMaximoNorte, 100);
+}
+
+TEST_F(TablasTest, SpanishRulesReadTheOrientationLists) {
+  preparar(espana);
+  Tablas t("X1", tablas("\"X1\" = ZONA\n  Transmitancia-media-cubierta = 0.41\n  fRsi-minimo = ( 0.5 )\n  ..\n"
+                        "\"NORTE-X1\" = ORIENTACION\n  Transmitancia-media-muros = 0.73\n"
+                        "  Porcentaje-huecos-maximo = 60\n  Transmitancia-media-de-huecos = ( 4.4, &d, 3.4, 2.9)\n"
+                        "  Factor-solar-modificado-de-huecos-alto = ( 1, 1, 0.6)\n  ..\n"
+                        "\"ESTE/OESTE-X1\" = ORIENTACION\n  ..\n"
+                        "\"SURESTE/SUROESTE-X1\" = ORIENTACION\n  Factor-solar-modificado-de-huecos-bajo = ( 0.5)\n  ..\n"
+                        "\"SUR-X1\" = ORIENTACION\n  Factor-solar-modificado-de-huecos-medio = ( 0.7, 0.6)\n  ..\n"));
+  EXPECT_FLOAT_EQ(t.transmitanciaMediaLucernarios, 0.41f);  // the roofs' value
+  for (float f : t.fRsiMinimo) EXPECT_FLOAT_EQ(f, 0.5f);
+  EXPECT_FLOAT_EQ(t.transmitanciaMediaMuros, 0.73f);
+  EXPECT_EQ(t.porcentajeHuecosMaximoNorte, 60);
+  const float norte[] = {4.4f, 4.4f, 3.4f, 2.9f, 2.9f, 2.9f};
+  for (int b = 0; b < Tablas::bandas; ++b) {
+    EXPECT_FLOAT_EQ(t.transmitanciaMediaHuecos[0][b], norte[b]);
+    EXPECT_FLOAT_EQ(t.transmitanciaMediaHuecos[1][b], 5.7f);  // no list: no limit of its own
+    EXPECT_FLOAT_EQ(t.factorSolarHuecos[2][0][b], 0.5f);
+    EXPECT_FLOAT_EQ(t.factorSolarHuecos[1][0][b], 1.0f);
+  }
+  EXPECT_FLOAT_EQ(t.factorSolarHuecos[0][2][5], 0.6f);
+  EXPECT_FLOAT_EQ(t.factorSolarHuecos[3][1][0], 0.7f);
+  EXPECT_FLOAT_EQ(t.factorSolarHuecos[3][1][5], 0.6f);
+}
+
+TEST_F(TablasTest, ChileanRulesUseTheirOwnKeysAndDefaults) {
+  preparar(chile);
+  // The Spanish roof and floor keys do not count under these rules.
+  Tablas t("3", tablas("\"3\" = ZONA\n  Transmitancia-maxima-cubiertas = 0.4\n  Transmitancia-maxima-suelos = 0.5\n"
+                       "  Transmitancia-maxima-muros = 1.9\n  Porcentaje-maximo-ventanas-2 = 60.0\n  ..\n"));
+  EXPECT_FLOAT_EQ(t.transmitanciaMaximaCubiertas, 0.25f);
+  EXPECT_FLOAT_EQ(t.transmitanciaMaximaSuelos, 0.32f);
+  EXPECT_FLOAT_EQ(t.transmitanciaMaximaMuros, 1.9f);
+  EXPECT_FLOAT_EQ(t.porcentajeMaximoVentanas[0], 12.0f);
+  EXPECT_FLOAT_EQ(t.porcentajeMaximoVentanas[1], 60.0f);
+  EXPECT_FLOAT_EQ(t.porcentajeMaximoVentanas[2], 37.0f);
+
+  Tablas sinMuros("3", tablas("\"3\" = ZONA\n  Transmitancia-maxima-techumbres = 0.47\n  ..\n"));
+  EXPECT_FLOAT_EQ(sinMuros.transmitanciaMaximaCubiertas, 0.47f);
+  EXPECT_FLOAT_EQ(sinMuros.transmitanciaMaximaMuros, 0.6f);
+}
+
+TEST_F(TablasTest, AMissingZoneOrOrientationStopsTheRun) {
+  preparar(espana);
+  EXPECT_PARADA(Tablas("X2", tablas("\"X1\" = ZONA\n  ..\n" + orientaciones("X1"))), "No se encuentra: X2");
+  // The South object is needed even though no check reads its lists.
+  EXPECT_PARADA(Tablas("X1", tablas("\"X1\" = ZONA\n  ..\n" + orientaciones("X1", false))),
+                "No se encuentra: SUR-X1");
+}
+
+// Reference values: Codigo Tecnico de la Edificacion, DB HE 1 (2006), table
+// 2.1 (maximum transmittances, W/m2K), section 2.3 (window permeability,
+// m3/h m2), table 3.2 (minimum temperature factors) and table 2.2 (limit
+// mean transmittances of walls, floors and roofs).
+TEST_F(TablasTest, TheInstallationsSpanishTables) {
+  preparar(espana);
+  struct Caso {
+    const char* zona;
+    float muros, suelos, cubiertas, huecos, medianeras, permeabilidad, frsi3, frsi5, mediaMuros;
+  } casos[] = {
+      {"A3", 1.22f, 0.69f, 0.65f, 5.7f, 1.22f, 50.0f, 0.50f, 0.80f, 0.94f},
+      {"B4", 1.07f, 0.68f, 0.59f, 5.7f, 1.07f, 50.0f, 0.52f, 0.80f, 0.82f},
+      {"C2", 0.95f, 0.65f, 0.53f, 4.4f, 1.00f, 27.0f, 0.56f, 0.80f, 0.73f},
+      {"D3", 0.86f, 0.64f, 0.49f, 3.5f, 1.00f, 27.0f, 0.61f, 0.90f, 0.66f},
+      {"E1", 0.74f, 0.62f, 0.46f, 3.1f, 1.00f, 27.0f, 0.64f, 0.90f, 0.57f},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.zona);
+    Tablas t(c.zona, libreria("Tablas(Dunar).dat"));
+    EXPECT_FLOAT_EQ(t.transmitanciaMaximaMuros, c.muros);
+    EXPECT_FLOAT_EQ(t.transmitanciaMaximaSuelos, c.suelos);
+    EXPECT_FLOAT_EQ(t.transmitanciaMaximaCubiertas, c.cubiertas);
+    EXPECT_FLOAT_EQ(t.transmitanciaMaximaHuecos, c.huecos);
+    EXPECT_FLOAT_EQ(t.transmitanciaMaximaMedianeras, c.medianeras);
+    EXPECT_FLOAT_EQ(t.permeabilidadMaximaHuecos, c.permeabilidad);
+    EXPECT_FLOAT_EQ(t.fRsiMinimo[0], c.frsi3);
+    EXPECT_FLOAT_EQ(t.fRsiMinimo[2], c.frsi5);
+    EXPECT_FLOAT_EQ(t.transmitanciaMediaMuros, c.mediaMuros);
+  }
+  for (const char* zona : {"A4", "B3", "C1", "C3", "C4", "D1", "D2"}) EXPECT_NO_THROW(Tablas(zona, libreria("Tablas(Dunar).dat"))) << zona;
+}
+
+// Reference values: Ordenanza General de Urbanismo y Construcciones,
+// article 4.1.10 (roof, wall and ventilated-floor maxima, W/m2K, and the
+// maximum glazed shares, %).
+TEST_F(TablasTest, TheInstallationsChileanTables) {
+  preparar(chile);
+  struct Caso {
+    const char* zona;
+    float techumbres, muros, pisos, v1, v2, v3;
+  } casos[] = {
+      {"1", 0.84f, 4.0f, 3.60f, 50.0f, 60.0f, 80.0f},
+      {"4", 0.38f, 1.7f, 0.60f, 21.0f, 60.0f, 75.0f},
+      {"7", 0.25f, 0.6f, 0.32f, 12.0f, 28.0f, 37.0f},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.zona);
+    Tablas t(c.zona, libreria("Tablas(Chile).dat"));
+    EXPECT_FLOAT_EQ(t.transmitanciaMaximaCubiertas, c.techumbres);
+    EXPECT_FLOAT_EQ(t.transmitanciaMaximaMuros, c.muros);
+    EXPECT_FLOAT_EQ(t.transmitanciaMaximaSuelos, c.pisos);
+    EXPECT_FLOAT_EQ(t.porcentajeMaximoVentanas[0], c.v1);
+    EXPECT_FLOAT_EQ(t.porcentajeMaximoVentanas[1], c.v2);
+    EXPECT_FLOAT_EQ(t.porcentajeMaximoVentanas[2], c.v3);
+  }
+  for (const char* zona : {"2", "3", "5", "6"}) EXPECT_NO_THROW(Tablas(zona, libreria("Tablas(Chile).dat"))) << zona;
+}
+
+} // namespace
