@@ -1,5 +1,6 @@
 #include "tests/support/TemporalTest.h"
 
+#include <algorithm>
 #include <fstream>
 #include <iterator>
 #include <stdexcept>
@@ -16,6 +17,13 @@ CarpetaTemporal::CarpetaTemporal() {
 
 CarpetaTemporal::~CarpetaTemporal() {
   std::error_code ec;
+  // Code under test may have made the folder the current directory (the
+  // programs work from their installation folder): leave it first, so later
+  // tests of the same process do not run in a deleted folder.
+  const auto actual = std::filesystem::weakly_canonical(std::filesystem::current_path(ec), ec);
+  const auto propia = std::filesystem::weakly_canonical(ruta_, ec);
+  const auto [fin, resto] = std::mismatch(propia.begin(), propia.end(), actual.begin(), actual.end());
+  if (!propia.empty() && fin == propia.end()) std::filesystem::current_path(std::filesystem::temp_directory_path(), ec);
   std::filesystem::remove_all(ruta_, ec);
 }
 
