@@ -1,5 +1,8 @@
 #include "engine/Recinto.h"
 
+#include <new>
+
+#include "engine/Global2.h"
 #include "engine/Point3.h"
 #include "engine/Rayo.h"
 #include "engine/Superficie.h"
@@ -10,7 +13,15 @@ namespace {
 constexpr double kLejos = 1e10;
 } // namespace
 
-Recinto::Recinto(int n) : numero(n), superficies(n > 0 ? std::size_t(n) : 0, nullptr) {}
+Recinto::Recinto(int n) : numero(n > 0 ? n : 0) {
+  bool ok = true;
+  try {
+    superficies.assign(std::size_t(numero), nullptr);
+  } catch (const std::bad_alloc&) {
+    ok = false;
+  }
+  Global2::errorEnCurso(ok, "No hay memoria para el objeto RECINTO");
+}
 
 bool Recinto::rayoMasCercano(const Rayo& rayo, int& indice) const {
   Point3 punto;
