@@ -5,7 +5,8 @@
 #include <csetjmp>
 #include <cstring>
 
-#include <stdexcept>
+
+#include "engine/Global2.h"
 
 // Meschach is C without linkage guards, and defines macros (catch, error,
 // min, max ...) that clash with C++: it comes last, and its macros go.
@@ -25,10 +26,7 @@ namespace motor {
 
 namespace {
 
-// TEMPORARY: becomes the run settings' error report once it exists.
-void informarError(bool bien, const char* texto) {
-  if (!bien) throw std::runtime_error(texto);
-}
+void informarError(bool bien, const char* texto) { Global2::errorEnCurso(bien, texto); }
 
 const char* const kErrorFigi2 =
     "Error en Definición Constructiva: Error en FIGI2. Puede que T(I,1)*T(I-1,3) sea "

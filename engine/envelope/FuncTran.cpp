@@ -3,6 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/Punteros.h"
+#include "engine/ValoresPorDefecto.h"
+
 namespace motor {
 
 namespace {
@@ -25,6 +28,9 @@ FuncTran::FuncTran(int n, int maxDenominador, int maxNumerador)
                   &temp2, &flujo1, &flujo2})
     v->assign(capacidadHoras, 0.0f);
 }
+
+FuncTran::FuncTran(int n)
+    : FuncTran(n, defectos ? defectos->maxDen : 1, defectos ? defectos->maxNum : 1) {}
 
 // --- Element solution ---------------------------------------------------------
 

@@ -22,7 +22,9 @@ namespace motor {
 
 class FuncTran {
  public:
-  // n hours of the run and the limits MAX-DEN and MAX-NUM of the defaults.
+  // n hours of the run; the limits MAX-DEN and MAX-NUM from the defaults file.
+  explicit FuncTran(int n);
+  // The same with the two limits given.
   FuncTran(int n, int maxDenominador, int maxNumerador);
 
   // --- Element solution -----------------------------------------------------

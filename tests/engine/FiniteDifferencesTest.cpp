@@ -6,6 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Global2.h"
+#include "engine/ParadaMotor.h"
+#include "engine/Punteros.h"
+
 #include "SeriesMuro.h"
 
 namespace {
@@ -106,6 +110,52 @@ TEST(FiniteDifferencesPaso, RespuestaAPulso) {
   EXPECT_FLOAT_EQ(q1[0], a + d);
   EXPECT_NEAR(std::accumulate(q1.begin(), q1.end(), 0.0), -U, 1e-3 * U);
   EXPECT_NEAR(std::accumulate(q2.begin(), q2.end(), 0.0), U, 1e-3 * U);
+}
+
+} // namespace
+
+namespace {
+
+// Node equations that cannot be made symmetric (a layer of negative heat
+// capacity next to a normal one) stop the run with the construction message.
+TEST(FiniteDifferencesModos, EcuacionesNoSimetrizablesParanElCalculo) {
+  motor::Global2 registro;
+  motor::Global2* anterior = motor::global2;
+  motor::global2 = &registro;
+  try {
+    pruebas::modeloDe({{0.1f, 1.0f, 1000.0f, 1000.0f}, {0.1f, 1.0f, -1000.0f, 1000.0f}});
+    ADD_FAILURE() << "no stop";
+  } catch (const motor::ParadaMotor& parada) {
+    EXPECT_EQ(parada.codigo(), 3);
+    EXPECT_NE(parada.texto().find("Error en FIGI2"), std::string::npos);
+  }
+  motor::global2 = anterior;
+}
+
+} // namespace
+
+namespace {
+
+// A "variable" model rebuilt every step from unchanged properties advances
+// exactly as the "constant" one.
+TEST(FiniteDifferencesPaso, ModeloVariableSinCambiosComoConstante) {
+  const auto capas = pruebas::muroDosCapas();
+  std::vector<float> k, r, c, e;
+  for (const Capa& capa : capas) {
+    k.push_back(capa.conductividad);
+    r.push_back(capa.densidad);
+    c.push_back(capa.calor);
+    e.push_back(capa.espesor);
+  }
+  FiniteDifferences constante("THERMAL", "constant", 2, k.data(), r.data(), c.data(), e.data(), 10.0f, 3600.0f);
+  FiniteDifferences variable("THERMAL", "VARIABLE", 2, k.data(), r.data(), c.data(), e.data(), 10.0f, 3600.0f);
+  for (int s = 0; s < 30; ++s) {
+    const float T1 = 10.0f + 8.0f * std::sin(0.26f * s), T2 = 20.0f;
+    constante.avanzar(T1, T2);
+    variable.avanzar(T1, T2);
+    EXPECT_NEAR(variable.dameD(), constante.dameD(), 1e-4f * std::fabs(constante.dameD()) + 1e-5f);
+    EXPECT_NEAR(variable.dameE(), constante.dameE(), 1e-4f * std::fabs(constante.dameE()) + 1e-5f);
+  }
 }
 
 } // namespace

@@ -302,3 +302,25 @@ TEST(FuncTranFiltro, VeinticuatroTerminos) {
 }
 
 } // namespace
+
+#include "RunElementos.h"
+
+namespace {
+
+// With the defaults file the limits are its MAX-DEN and MAX-NUM: a zone fit
+// keeps at most MAX-NUM numerator terms.
+class FuncTranDefectos : public pruebas::ConRunElementos {};
+
+TEST_F(FuncTranDefectos, LimitesDelFicheroDeDefectos) {
+  ASSERT_GT(valores->maxNum, 0);
+  std::vector<float> s(200);
+  for (int k = 0; k < 200; ++k) s[k] = 1.0f / static_cast<float>(k + 1);
+  FuncTran ft(10);
+  ft.ajustarConDenominador(valores->maxNum + 50, 0, 1, std::vector<float>{1.0f}.data(), 200, s.data(), 0.0f);
+  int nn = 0;
+  std::vector<float> c(400);
+  ft.dameNumerador(&nn, c.data());
+  EXPECT_LE(nn, valores->maxNum);
+}
+
+} // namespace

@@ -1,0 +1,294 @@
+#include "engine/envelope/Elemento1D.h"
+
+#include <algorithm>
+#include <functional>
+#include <string>
+
+#include "engine/Global2.h"
+#include "engine/Punteros.h"
+#include "engine/ValoresPorDefecto.h"
+
+namespace motor {
+
+namespace {
+
+EntornoElementos* entornoRun = nullptr;
+
+int horasRun() { return global2 ? std::max(global2->numeroHoras, 0) : 0; }
+
+// Value of user function k with each variable given by name.
+float valorFuncionUsuario(int k, const std::function<double(const std::string&)>& valorDe) {
+  if (!global2 || k < 0 || k >= static_cast<int>(global2->nombresVariables.size()))
+    return global2 ? global2->evaluarFuncion(k, nullptr) : 0.0f;  // an unknown index stops the run
+  const auto& nombres = global2->nombresVariables[k];
+  std::vector<double> valores;
+  valores.reserve(nombres.size());
+  for (const std::string& nombre : nombres) valores.push_back(valorDe(nombre));
+  return global2->evaluarFuncion(k, valores.data());
+}
+
+using Serie = std::vector<float>;
+
+void ceros(std::vector<float>& v, int n) {
+  std::fill(v.begin(), v.begin() + std::min<std::size_t>(v.size(), std::max(n, 0)), 0.0f);
+}
+
+} // namespace
+
+// The three (or seven) hourly series of one side, as calcularCaras and the
+// thermal-bridge gain take them.
+struct Elemento1D::Exterior {
+  const float *I1, *I2, *I3, *Ta, *Tr, *hc, *hr;
+};
+
+void Elemento1D::ponerEntorno(EntornoElementos* entorno) { entornoRun = entorno; }
+EntornoElementos* Elemento1D::dameEntorno() { return entornoRun; }
+
+float Elemento1D::evaluarFuncion(int funcion, int codigoZona, int hora, float TEXT, float TREXT,
+                                 float RDIR, float RDIF, float ANG) {
+  int horaDia = 0, dia = 0, mes = 0;
+  Global2::dameHoraDiaMes(hora, horaDia, dia, mes);
+  const auto serieEn = [hora](const float* s) { return s ? static_cast<double>(s[hora]) : 0.0; };
+  const auto valorDe = [&](const std::string& nombre) -> double {
+    if (nombre == "TEXT") return TEXT;
+    if (nombre == "TREXT") return TREXT;
+    if (nombre == "RDIR") return RDIR;
+    if (nombre == "RDIF") return RDIF;
+    if (nombre == "RGLO") return static_cast<double>(RDIR) + RDIF;
+    if (nombre == "ANG") return ANG;
+    if (nombre == "VEXT") return entornoRun ? serieEn(entornoRun->velocidadViento()) : 0.0;
+    if (nombre == "HCEXT") return entornoRun ? serieEn(entornoRun->coeficienteConvectivoExterior()) : 0.0;
+    if (nombre == "HREXT") return entornoRun ? serieEn(entornoRun->coeficienteRadiativoExterior()) : 0.0;
+    if (nombre == "HCINT") return hcInterior.empty() ? 0.0 : hcInterior[0][hora];
+    if (nombre == "HRINT") return hrInterior.empty() ? 0.0 : hrInterior[0][hora];
+    if (nombre == "TINT")
+      return entornoRun && codigoZona < 0 ? serieEn(entornoRun->temperaturaZona(-1 - codigoZona)) : 0.0;
+    if (nombre == "HORA") return horaDia;
+    if (nombre == "DIA") return dia;
+    if (nombre == "MES") return mes;
+    return 0.0;  // a name outside the table
+  };
+  return valorFuncionUsuario(funcion, valorDe);
+}
+
+void Elemento1D::sumarRadiacionVentanas(int c, float* R1, float* R2, float* R3) {
+  const int N = horasRun();
+  std::fill(R1, R1 + N, 0.0f);
+  std::fill(R2, R2 + N, 0.0f);
+  std::fill(R3, R3 + N, 0.0f);
+  if (!entornoRun || c >= 0) return;
+  for (Elemento* e : entornoRun->elementosZona(-1 - c)) {
+    if (!e || e->codigos.size() < 2 || e->tipo != "window") continue;
+    const int e1 = e->codigos[0], e2 = e->codigos[1];
+    if (e1 == c) {
+      // A window between this zone and a further zone has no outdoor surface
+      // of its own: it brings no sun.
+      if (e2 < 0) continue;
+      const auto s = entornoRun->calcularSuperficie(e2);
+      for (int h = 0; h < N; ++h) {
+        R1[h] += s.directa[h];
+        R2[h] += s.difusa[h];
+        R3[h] += s.tercera[h];
+      }
+    } else if (e1 >= 0) {
+      const auto s = entornoRun->calcularSuperficie(e1);
+      float f = 0.0f;
+      dameFactorZona(c, 0, &f);
+      for (int h = 0; h < N; ++h) {
+        R1[h] += s.directa[h] * f;
+        R2[h] += s.difusa[h] * f;
+        R3[h] += s.tercera[h];
+      }
+    }
+  }
+}
+
+void Elemento1D::calcularConCoeficientes(int z, int n, float* A, float* B, float* C, float* D) {
+  if (codigos.size() < 2 || n <= 0) return;
+  ceros(gananciaA, n);
+  ceros(cargaA, n);
+  ceros(gananciaB, n);
+  ceros(cargaB, n);
+  const float hcint = defectos ? defectos->hcint : 0.0f, hrint = defectos ? defectos->hrint : 0.0f;
+  const float hcext = defectos ? defectos->hcext : 0.0f, hrext = defectos ? defectos->hrext : 0.0f;
+  Serie HCi(n, hcint), HRi(n, hrint), HCe(n, hcext), HRe(n, hrext);
+  for (int h = 0; h < n; ++h) {
+    if (funcionHcExterior >= 0) HCe[h] = evaluarFuncion(funcionHcExterior, z, h, 0, 0, 0, 0, 0);
+    if (funcionHrExterior >= 0) HRe[h] = evaluarFuncion(funcionHrExterior, z, h, 0, 0, 0, 0, 0);
+  }
+  const int c0 = codigos[0], c1 = codigos[1];
+  if (c0 == z) {
+    if (c1 < 0)
+      calcularBloque(z, n, B, A, D, C, HCi.data(), HRi.data(), HCi.data(), HRi.data());
+    else
+      calcularBloque(z, n, B, A, D, C, HCi.data(), HRi.data(), HCe.data(), HRe.data());
+  } else if (c0 < 0) {
+    calcularBloque(z, n, A, B, C, D, HCi.data(), HRi.data(), HCi.data(), HRi.data());
+  } else {
+    calcularBloque(z, n, A, B, C, D, HCe.data(), HRe.data(), HCi.data(), HRi.data());
+  }
+}
+
+void Elemento1D::calcularArranque(int z, int n) {
+  if (esMuroTrombe || codigos.size() < 2) return;
+  // The zone-face film series hold the run's hours: a longer block is cut there.
+  n = std::min(n, horasRun());
+  if (n <= 0 || hcInterior.empty()) return;
+  const float hcext = defectos ? defectos->hcext : 0.0f, hrext = defectos ? defectos->hrext : 0.0f;
+  Serie Z(n, 0.0f), T(n, 22.5f), HCe(n, hcext), HRe(n, hrext);
+  for (int h = 0; h < n; ++h) {
+    if (funcionHcExterior >= 0) HCe[h] = evaluarFuncion(funcionHcExterior, z, h, 0, 0, 0, 0, 0);
+    if (funcionHrExterior >= 0) HRe[h] = evaluarFuncion(funcionHrExterior, z, h, 0, 0, 0, 0, 0);
+  }
+  ceros(gananciaA, n);
+  ceros(cargaA, n);
+  ceros(gananciaB, n);
+  ceros(cargaB, n);
+  const float* z0 = Z.data();
+  const Exterior fuera{z0, z0, z0, z0, z0, HCe.data(), HRe.data()};
+  const Exterior zona0{z0, z0, z0, T.data(), T.data(), hcInterior[0].data(), hrInterior[0].data()};
+  const int c0 = codigos[0], c1 = codigos[1];
+  const bool dosZonas = c0 < 0 && c1 < 0;
+  const Exterior zona1 = dosZonas && hcInterior.size() > 1
+                             ? Exterior{z0, z0, z0, T.data(), T.data(), hcInterior[1].data(), hrInterior[1].data()}
+                             : zona0;
+  const auto caras = [&](const Exterior& a, const Exterior& b) {
+    calcularCaras(n, z, a.I1, a.I2, a.I3, a.Ta, a.Tr, a.hc, a.hr, b.I1, b.I2, b.I3, b.Ta, b.Tr, b.hc,
+                  b.hr, true);
+  };
+  const auto puentes = [&](const Exterior& a, const Exterior& b) {
+    gananciaPuentes(n, z, a.I1, a.I2, a.I3, a.Ta, a.Tr, a.hc, a.hr, b.I1, b.I2, b.I3, b.Ta, b.Tr,
+                    b.hc, b.hr);
+  };
+  if (dosZonas) {
+    caras(zona0, zona1);
+  } else if (c0 == z || c0 < 0) {
+    caras(zona0, fuera);
+    puentes(fuera, zona0);
+  } else {
+    caras(fuera, zona0);
+    puentes(fuera, zona0);
+  }
+}
+
+void Elemento1D::calcularPeriodo(int z, const float* Tz) { periodo(z, Tz, false); }
+
+void Elemento1D::calcularPeriodoZonas(int z) {
+  if (!entornoRun || z >= 0) return;
+  periodo(z, entornoRun->temperaturaZona(-1 - z), true);
+}
+
+void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
+  if (esMuroTrombe || codigos.size() < 2 || !Tz || hcInterior.empty()) return;
+  const int N = horasRun();
+  if (N <= 0) return;
+  const int c0 = codigos[0], c1 = codigos[1];
+  const bool dosZonas = c0 < 0 && c1 < 0;
+  const bool ventana = tipo == "window";
+  Serie Z(N, 0.0f), ceroR1(N, 0.0f), ceroR2(N, 0.0f), ceroR3(N, 0.0f);
+
+  // Outdoor series: of the element's outdoor surface, or for an interior
+  // element the temperatures of surface 0 and no sun.
+  EntornoElementos::SeriesSuperficie s;
+  if (entornoRun) {
+    if (dosZonas) {
+      s = entornoRun->calcularSuperficie(0);
+      s.directa = ceroR1.data();
+      s.difusa = ceroR2.data();
+      s.tercera = ceroR3.data();
+    } else {
+      s = entornoRun->calcularSuperficie(c0 >= 0 ? c0 : c1);
+    }
+  }
+  if (!s.temperaturaAire) s.temperaturaAire = Z.data();
+  if (!s.temperaturaRadiante) s.temperaturaRadiante = Z.data();
+  if (!s.directa) s.directa = ceroR1.data();
+  if (!s.difusa) s.difusa = ceroR2.data();
+  if (!s.tercera) s.tercera = ceroR3.data();
+
+  const float* HCE = entornoRun ? entornoRun->coeficienteConvectivoExterior() : nullptr;
+  const float* HRE = entornoRun ? entornoRun->coeficienteRadiativoExterior() : nullptr;
+  Serie hceFuncion, hreFuncion, hceFijo, hreFijo;
+  const auto propia = [&](int funcion, const float* servicio, Serie& calculada, Serie& fija,
+                          float porDefecto) -> const float* {
+    if (funcion >= 0) {
+      calculada.resize(N);
+      for (int h = 0; h < N; ++h)
+        calculada[h] = evaluarFuncion(funcion, z, h, s.temperaturaAire[h], s.temperaturaRadiante[h],
+                                      s.directa[h], s.difusa[h], s.tercera[h]);
+      return calculada.data();
+    }
+    if (servicio) return servicio;
+    fija.assign(N, porDefecto);
+    return fija.data();
+  };
+  HCE = propia(funcionHcExterior, HCE, hceFuncion, hceFijo, defectos ? defectos->hcext : 0.0f);
+  HRE = propia(funcionHrExterior, HRE, hreFuncion, hreFijo, defectos ? defectos->hrext : 0.0f);
+
+  ceros(gananciaA, N);
+  ceros(cargaA, N);
+  ceros(gananciaB, N);
+  ceros(cargaB, N);
+
+  const float* z0 = Z.data();
+  const Exterior fuera{s.directa, s.difusa, s.tercera, s.temperaturaAire, s.temperaturaRadiante, HCE, HRE};
+  const auto caras = [&](const Exterior& a, const Exterior& b) {
+    calcularCaras(N, z, a.I1, a.I2, a.I3, a.Ta, a.Tr, a.hc, a.hr, b.I1, b.I2, b.I3, b.Ta, b.Tr, b.hc,
+                  b.hr, true);
+  };
+  const auto puentes = [&](const Exterior& a, const Exterior& b) {
+    gananciaPuentes(N, z, a.I1, a.I2, a.I3, a.Ta, a.Tr, a.hc, a.hr, b.I1, b.I2, b.I3, b.Ta, b.Tr,
+                    b.hc, b.hr);
+  };
+  const float* hc0 = hcInterior[0].data();
+  const float* hr0 = hrInterior[0].data();
+
+  if (!dosZonas) {
+    const Exterior interior{z0, z0, z0, Tz, Tz, hc0, hr0};
+    if (c0 == z || c0 < 0)
+      caras(interior, fuera);
+    else
+      caras(fuera, interior);
+    puentes(fuera, interior);
+    return;
+  }
+
+  // Between two zones: the neighbour is the zone of the other code (the same
+  // zone when both faces see it).
+  const int vecino = c0 == z ? c1 : c0;
+  Serie W1(N, 0.0f), W2(N, 0.0f), W3(N, 0.0f);
+  if (ventana) sumarRadiacionVentanas(vecino, W1.data(), W2.data(), W3.data());
+
+  if (!conZonas) {
+    // With only this zone's temperature, an interior element counts only
+    // when it is a window.
+    if (!ventana) return;
+    const Exterior lado1{W1.data(), W2.data(), W3.data(), Tz, Tz, hc0, hr0};
+    const Exterior lado2{z0, z0, z0, Tz, Tz, hc0, hr0};
+    caras(lado1, lado2);
+    puentes(lado1, lado2);
+    return;
+  }
+
+  const float* Tn = vecino == z ? Tz : (entornoRun ? entornoRun->temperaturaZona(-1 - vecino) : Tz);
+  const float* hc1 = hcInterior.size() > 1 ? hcInterior[1].data() : hc0;
+  const float* hr1 = hrInterior.size() > 1 ? hrInterior[1].data() : hr0;
+  // Each face gets the conditions of the zone it sees: face 1 those of the
+  // zone of the first code with the first film series, face 2 the other.
+  // The bridges' gain takes the neighbour's side first, as the outdoor side
+  // of an exterior element.
+  if (c0 == z) {
+    const Exterior propio{z0, z0, z0, Tz, Tz, hc0, hr0};
+    const Exterior otro{W1.data(), W2.data(), W3.data(), Tn, Tn, hc1, hr1};
+    caras(propio, otro);
+    puentes(otro, propio);
+  } else {
+    const Exterior otroSinSol{z0, z0, z0, Tn, Tn, hc0, hr0};
+    const Exterior otro{W1.data(), W2.data(), W3.data(), Tn, Tn, hc0, hr0};
+    const Exterior propio{z0, z0, z0, Tz, Tz, hc1, hr1};
+    caras(otroSinSol, propio);
+    puentes(otro, propio);
+  }
+}
+
+} // namespace motor

@@ -1,0 +1,87 @@
+#pragma once
+// Base of the elements whose heat flows one-dimensionally through two faces
+// (opaque walls, Trombe walls, ground-contact walls, windows).  It assembles,
+// for a whole run or a block of hours, the boundary conditions of both faces
+// from the connection codes, the solar and weather service, the zones'
+// temperatures and the film coefficients, and hands them to the kind's own
+// conduction model (calcularBloque, calcularCaras).
+#include <vector>
+
+#include "engine/building/Elemento.h"
+
+namespace motor {
+
+// What the period operations take from the solar and weather service and
+// from the zones.  The building installs one for the run
+// (Elemento1D::ponerEntorno); tests install their own.
+class EntornoElementos {
+ public:
+  virtual ~EntornoElementos() = default;
+
+  // Hourly series of an outdoor surface, NUM-HORAS values each.
+  struct SeriesSuperficie {
+    const float* directa = nullptr;             // direct irradiance, W/m2
+    const float* difusa = nullptr;              // diffuse irradiance, W/m2
+    const float* tercera = nullptr;             // the third solar series (ANG to user functions)
+    const float* temperaturaAire = nullptr;     // outdoor air temperature, C
+    const float* temperaturaRadiante = nullptr; // outdoor radiant (sky) temperature, C
+  };
+  // Makes the service compute outdoor surface `codigo` for the run and
+  // returns its series (valid until the next computation).
+  virtual SeriesSuperficie calcularSuperficie(int codigo) = 0;
+  // Hourly outdoor convective and radiative film coefficients and wind speed.
+  virtual const float* coeficienteConvectivoExterior() = 0;
+  virtual const float* coeficienteRadiativoExterior() = 0;
+  virtual const float* velocidadViento() = 0;
+  // Hourly air temperature of zone i (zone code -1 - i).
+  virtual const float* temperaturaZona(int indiceZona) = 0;
+  // The elements of zone i, in the zone's order.
+  virtual std::vector<Elemento*> elementosZona(int indiceZona) = 0;
+};
+
+class Elemento1D : public Elemento {
+ public:
+  Elemento1D() = default;
+  ~Elemento1D() override = default;
+
+  // The run's environment (not owned); null outside a run.
+  static void ponerEntorno(EntornoElementos* entorno);
+  static EntornoElementos* dameEntorno();
+
+  // Value of user function `funcion` at hour `hora` for the element's zone,
+  // with its variables taken by name (TEXT, TREXT, RDIR, RDIF, RGLO, ANG,
+  // VEXT, HCEXT, HREXT, HCINT, HRINT, TINT, HORA, DIA, MES; any other is 0).
+  float evaluarFuncion(int funcion, int codigoZona, int hora, float TEXT, float TREXT, float RDIR,
+                       float RDIF, float ANG);
+  // Solar radiation entering zone -1 - codigoZona through its windows, as it
+  // reaches this element: three hourly series (NUM-HORAS values).
+  void sumarRadiacionVentanas(int codigoZona, float* R1, float* R2, float* R3);
+
+  void calcularConCoeficientes(int codigoZona, int n, float* A, float* B, float* C, float* D) override;
+  void cargarExcitacion(int codigo) override {}
+  void calcularPeriodo(int codigoZona, const float* temperaturaZona) override;
+  void calcularArranque(int codigoZona, int n) override;
+  void calcularPeriodoZonas(int codigoZona) override;
+
+  // Response to a unit pulse of absorbed solar radiation on the face that
+  // sees the zone: fluxes and surface temperatures of faces 1 and 2 over n
+  // hours with the given film coefficients.
+  virtual void calcularBloque(int codigoZona, int n, float* q1, float* q2, float* T1, float* T2,
+                              const float* hc1, const float* hr1, const float* hc2,
+                              const float* hr2) {}
+  // Hour-by-hour conduction over n hours with the conditions of both sides
+  // (three irradiances, air and radiant temperatures, film coefficients);
+  // fills gananciaA for the face that sees the zone.
+  virtual void calcularCaras(int n, int codigoZona, const float* I1a, const float* I1b,
+                             const float* I1c, const float* Tair1, const float* Trad1,
+                             const float* hc1, const float* hr1, const float* I2a,
+                             const float* I2b, const float* I2c, const float* Tair2,
+                             const float* Trad2, const float* hc2, const float* hr2,
+                             bool arranque) {}
+
+ private:
+  struct Exterior;
+  void periodo(int codigoZona, const float* Tz, bool conZonas);
+};
+
+} // namespace motor
