@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "engine/CorrienteAire.h"
+#include "engine/MallaMattrix.h"
 #include "engine/Global2.h"
 #include "engine/Meteorologia.h"
 #include "engine/MeteoEmpaquetado.h"
@@ -26,19 +27,6 @@ Global2& registro() {
   return global2 ? *global2 : local;
 }
 
-std::vector<std::string_view> palabras(std::string_view linea) {
-  std::vector<std::string_view> r;
-  std::size_t i = 0;
-  while (i < linea.size()) {
-    while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t' || linea[i] == '\r')) ++i;
-    std::size_t j = i;
-    while (j < linea.size() && linea[j] != ' ' && linea[j] != '\t' && linea[j] != '\r') ++j;
-    if (j > i) r.push_back(linea.substr(i, j - i));
-    i = j;
-  }
-  return r;
-}
-
 // Unit conversions of the packed format.
 constexpr double kPaPorPulgadaHg = 3386.38815789;
 constexpr double kWm2PorBtuHft2 = 1055.05585262 * 0.0029899751157527;
@@ -52,7 +40,8 @@ bool esVerano(int horaAnio) {
 } // namespace
 
 Excitacion::Excitacion(const std::string& fichero, bool sombras)
-    : ficheroMeteo(fichero), calcularSombras(sombras) {
+    : ficheroMeteo(fichero), calcularSombras(sombras),
+      fabricaMalla_([] { return std::make_unique<MallaMattrix>(); }) {
   if (defectos) {
     factorCieloFijo = defectos->ffSkyC;
     // The look-ups of the visibility maps are laid out for 11 x 7 samples.
@@ -66,6 +55,20 @@ Excitacion::Excitacion(const std::string& fichero, bool sombras)
 }
 
 Excitacion::~Excitacion() = default;
+
+std::vector<std::string_view> Excitacion::palabras(std::string_view linea) {
+  std::vector<std::string_view> r;
+  std::size_t i = 0;
+  while (i < linea.size()) {
+    while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t' || linea[i] == '\r')) ++i;
+    std::size_t j = i;
+    while (j < linea.size() && linea[j] != ' ' && linea[j] != '\t' && linea[j] != '\r') ++j;
+    if (j > i) r.push_back(linea.substr(i, j - i));
+    i = j;
+  }
+  return r;
+}
+
 
 void Excitacion::ponMetodo(const std::string& texto) {
   if (texto.empty()) return;

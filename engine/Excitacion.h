@@ -13,6 +13,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/MallaCielo.h"
@@ -191,6 +192,8 @@ class Excitacion {
   void convertirEmpaquetado(const MeteoEmpaquetado& anio);
 
  private:
+  // The blank-separated words of a line.
+  static std::vector<std::string_view> palabras(std::string_view linea);
   void calcularEstandar(int i);
   void calcularFrondel(int i);
   void calcularMetodoDirecto();

@@ -223,7 +223,7 @@ void Excitacion::calcularRadiacionAproximada(int temporada, int nOrientaciones,
                                              const float* transmitancias) {
   if (nOrientaciones < 1) return;
   const int primera = global2 ? global2->primeraHora : 0;
-  std::vector<std::array<float, 4>> filas(std::size_t(nOrientaciones));
+  std::vector<std::array<float, 4>> filas(static_cast<std::size_t>(nOrientaciones));
   for (int k = 0; k < nOrientaciones; ++k) {
     // Each window group's own seasonal sums.
     double invD = 0.0, verD = 0.0, invd = 0.0, verd = 0.0;

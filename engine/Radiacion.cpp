@@ -236,7 +236,7 @@ void Radiacion::repartirDifusa(const std::array<float, 4>* filas, int n, float f
   const bool extra = fraccionExtra > 0.0f;
   const int x = 6 + n;
   const float a0 = orientaciones[0];
-  std::vector<float> az(std::size_t(M));
+  std::vector<float> az(static_cast<std::size_t>(M));
   az[0] = normalizarAzimut(a0);
   az[1] = normalizarAzimut(a0 + 270.0f);
   az[2] = normalizarAzimut(a0 + 180.0f);
@@ -295,7 +295,7 @@ void Radiacion::resolverReflexiones(const std::array<float, 4>* filas, int, int 
                                     const float* areas, float* const* resultado) {
   const int M = slots(n, fraccionExtra);
   std::vector<std::vector<float>> A(std::size_t(M), std::vector<float>(std::size_t(M), 0.0f));
-  std::vector<float*> filasA(std::size_t(M));
+  std::vector<float*> filasA(static_cast<std::size_t>(M));
   std::vector<float> E(std::size_t(M), 0.0f);
   for (int i = 0; i < M; ++i) {
     const auto I = std::size_t(i);
