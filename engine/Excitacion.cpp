@@ -78,12 +78,12 @@ void Excitacion::ponMetodo(const std::string& texto) {
 
 void Excitacion::leerMeteorologia() {
   Global2& g = registro();
-  numeroHoras_ = g.numeroHoras;
+  numeroHoras = g.numeroHoras;
   for (auto* s : {&temperatura, &temperaturaCielo, &directaHorizontal, &difusaHorizontal,
                   &azimutSol, &cenitSol, &humedad, &velocidadViento, &direccionViento,
                   &directa, &difusa, &incidencia, &temperaturaEntorno, &temperaturaAire,
                   &humedadAire, &hConveccion, &hRadiacion, &cieloSuperficie})
-    *s = g.crearVectorHorario(numeroHoras_);
+    *s = g.crearVectorHorario(numeroHoras);
   const auto punto = ficheroMeteo.rfind('.');
   if (punto != std::string::npos && ficheroMeteo.compare(punto, std::string::npos, ".bin") == 0) {
     MeteoEmpaquetado anio;
@@ -96,7 +96,7 @@ void Excitacion::leerMeteorologia() {
 
 void Excitacion::leerTexto(const std::string& ruta) {
   Global2& g = registro();
-  const int n = numeroHoras_ = g.numeroHoras;
+  const int n = numeroHoras = g.numeroHoras;
   for (auto* s : {&temperatura, &temperaturaCielo, &directaHorizontal, &difusaHorizontal,
                   &azimutSol, &cenitSol, &humedad, &velocidadViento, &direccionViento})
     if (int(s->size()) != n) *s = g.crearVectorHorario(n);
@@ -216,7 +216,7 @@ void Excitacion::leerTexto(const std::string& ruta) {
 
 void Excitacion::convertirEmpaquetado(const MeteoEmpaquetado& e) {
   Global2& g = registro();
-  const int n = numeroHoras_ = g.numeroHoras;
+  const int n = numeroHoras = g.numeroHoras;
   for (auto* s : {&temperatura, &temperaturaCielo, &directaHorizontal, &difusaHorizontal,
                   &azimutSol, &cenitSol, &humedad, &velocidadViento, &direccionViento})
     if (int(s->size()) != n) *s = g.crearVectorHorario(n);

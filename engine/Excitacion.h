@@ -114,7 +114,8 @@ class Excitacion {
   float altitud = 0.0f;  // from the text file; 0 with a packed file
   float longitud = 0.0f;
 
-  // Weather of the simulated period.
+  // Weather of the simulated period, numeroHoras values each.
+  int numeroHoras = 0;
   std::vector<float> temperatura;        // dry bulb
   std::vector<float> temperaturaCielo;   // effective sky temperature
   std::vector<float> directaHorizontal;  // beam on the horizontal
@@ -204,7 +205,6 @@ class Excitacion {
   FabricaMallaCielo fabricaMalla_;
   bool radDirectaEmpezado_ = false;    // "radDirecta.sal" written in this run
   bool iluminacionEmpezado_ = false;   // "Iluminacion.sal" written in this run
-  int numeroHoras_ = 0;
 };
 
 } // namespace motor

@@ -110,7 +110,7 @@ void Excitacion::calcularFrondel(int i) {
   // Line 1 is a title, line 2 the locality: neither is used here.
   Global2::errorEnCurso(siguiente(linea) && siguiente(linea), fallo());
 
-  for (int k = 0; k < numeroHoras_; ++k) {
+  for (int k = 0; k < numeroHoras; ++k) {
     Global2::errorEnCurso(siguiente(linea), "Fichero meteorológico incompleto: " + ficheroMeteo +
                                                 ", faltan datos desde la línea " +
                                                 std::to_string(numeroLinea + 1));

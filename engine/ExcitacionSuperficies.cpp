@@ -120,7 +120,7 @@ void Excitacion::calcularEstandar(int i) {
   s.dameNormal(normal);
   ventanaActual = esVentana(i);
   const int posicion = posicionEncontrada;
-  const int n = numeroHoras_;
+  const int n = numeroHoras;
 
   auto malla = nuevaMalla();
   std::vector<float> mapaRecinto, mapa;
@@ -204,7 +204,7 @@ void Excitacion::calcularMetodoDirecto() {
     for (int t = 0; t < kTablas; ++t) {
       if (t >= kSinSombra && !ventana) continue;
       tablas[std::size_t(t)][s] = std::move(*series[t]);
-      *series[t] = std::vector<float>(std::size_t(numeroHoras_), 0.0f);
+      *series[t] = std::vector<float>(std::size_t(numeroHoras), 0.0f);
     }
   }
   temperaturaAire = temperatura;
