@@ -129,10 +129,15 @@ class Elemento {
   // Transmittance of a ground slab's perimeter band with perimeter insulation.
   virtual void ajustarSuelo(float* out, float ancho, float resistencia, float h1, float h2) {}
   // Filters the gain series into the load series with the zone's weighting
-  // factors; f is the share of the gain that is load at once; six further
-  // values of the zone's weighting data.
+  // factors: den the denominator, num (with f, the share of the gain that is
+  // load at once) the numerator of conduction gains; numB (with fB) and numC
+  // the zone's further numerators, which windows use for their transmitted
+  // sun, and factorSolar the zone's multiplier of that sun.  Walls use only
+  // den, num and f.
   virtual void calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num,
-                                 float f, const float* datosZona, bool arranque, int numeroZona) {}
+                                 float f, int nNumB, const float* numB, int nNumC,
+                                 const float* numC, float fB, float factorSolar, bool arranque,
+                                 int numeroZona) {}
   // Hourly heat flux into the zone, n hours.
   virtual void dameFlujo(int codigoZona, float* q, int n) {}
   virtual void comprobarCondensacion(float frsiMinimo, float ha, float hb) {}
