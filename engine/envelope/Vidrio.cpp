@@ -46,6 +46,7 @@ float Vidrio::interpolarTabla(float x, int columna) const {
   const auto& y = columna == 0 ? ratioAbsortancia : ratioTransmitancia;
   int i = 1;
   while (i < 9 && cosenos[i] > x) ++i;
+  if (x == cosenos[i]) return y[i];  // on an entry: its value, with no rounding
   const float dx = cosenos[i] - cosenos[i - 1];
   if (dx == 0.0f) return y[i - 1];
   return y[i - 1] + (x - cosenos[i - 1]) * (y[i] - y[i - 1]) / dx;
