@@ -117,7 +117,10 @@ Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* 
       vidrio = std::make_unique<VidrioComplejo>("BDLLIB.DAT", "GLASS-TYPE-CODE", sinComillas(codigoLibreria));
     } else {
       float cs = 0.0f, u = 0.0f;
-      detener(g.leerReal("SHADING-COEF ", cs) == 0, "GLASS-TYPE mal definido falta SHADING-COEF");
+      // The key with its "=": "SHADING-COEF " would also find the TYPE value
+      // SHADING-COEF and read the value of whatever key follows it.
+      detener(g.leerReal("SHADING-COEF =", cs) == 0 || g.leerReal("SHADING-COEF=", cs) == 0,
+              "GLASS-TYPE mal definido falta SHADING-COEF");
       float csVerano = cs;
       g.leerReal("SHADING-COEF-SUMMER", csVerano);
       detener(g.leerReal("GLASS-CONDUCTANCE", u) == 0, "GLASS-TYPE mal definido falta GLASS-CONDUCTANCE");
