@@ -235,3 +235,25 @@ TEST_F(Elemento1DTest, RadiacionDeLasVentanasDeLaZona) {
 }
 
 } // namespace
+
+namespace {
+
+// A user function for the outdoor convective coefficient sees the hour's
+// outdoor temperature and sun in the period operations, and zero inputs in
+// the pulse response and the start-up period.
+TEST_F(Elemento1DTest, FuncionDeUsuarioParaLaPeliculaExterior) {
+  registro->definirFunciones(1, {"HC-VIENTO"}, {"X1 + X2 / 100 + X3"}, {3}, {{"TEXT", "RDIR", "VEXT"}});
+  MuroPrueba m(3, -1, horas);
+  m.funcionHcExterior = 0;
+  std::vector<float> Tz(horas, 21.0f);
+  m.calcularPeriodo(-1, Tz.data());
+  EXPECT_FLOAT_EQ(m.lado1.hc, 8.0f + 103.0f / 100.0f + 3.0f);  // surface 3 and a wind of 3 m/s
+  EXPECT_FLOAT_EQ(m.lado1.hr, 4.5f);                          // the service's own series
+  m.calcularArranque(-1, 24);
+  EXPECT_FLOAT_EQ(m.lado1.hc, 3.0f);  // only the wind, which is not an input of the call
+  std::vector<float> A(24), B(24), C(24), D(24);
+  m.calcularConCoeficientes(-1, 24, A.data(), B.data(), C.data(), D.data());
+  EXPECT_FLOAT_EQ(m.bloque[0], 3.0f);
+}
+
+} // namespace

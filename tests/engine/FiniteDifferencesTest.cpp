@@ -133,3 +133,29 @@ TEST(FiniteDifferencesModos, EcuacionesNoSimetrizablesParanElCalculo) {
 }
 
 } // namespace
+
+namespace {
+
+// A "variable" model rebuilt every step from unchanged properties advances
+// exactly as the "constant" one.
+TEST(FiniteDifferencesPaso, ModeloVariableSinCambiosComoConstante) {
+  const auto capas = pruebas::muroDosCapas();
+  std::vector<float> k, r, c, e;
+  for (const Capa& capa : capas) {
+    k.push_back(capa.conductividad);
+    r.push_back(capa.densidad);
+    c.push_back(capa.calor);
+    e.push_back(capa.espesor);
+  }
+  FiniteDifferences constante("THERMAL", "constant", 2, k.data(), r.data(), c.data(), e.data(), 10.0f, 3600.0f);
+  FiniteDifferences variable("THERMAL", "VARIABLE", 2, k.data(), r.data(), c.data(), e.data(), 10.0f, 3600.0f);
+  for (int s = 0; s < 30; ++s) {
+    const float T1 = 10.0f + 8.0f * std::sin(0.26f * s), T2 = 20.0f;
+    constante.avanzar(T1, T2);
+    variable.avanzar(T1, T2);
+    EXPECT_NEAR(variable.dameD(), constante.dameD(), 1e-4f * std::fabs(constante.dameD()) + 1e-5f);
+    EXPECT_NEAR(variable.dameE(), constante.dameE(), 1e-4f * std::fabs(constante.dameE()) + 1e-5f);
+  }
+}
+
+} // namespace
