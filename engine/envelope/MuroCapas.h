@@ -38,11 +38,8 @@ class MuroCapas : public Elemento1D {
   // A / (1/U + 1/hb + 1/ha).
   void dameTransmitanciaArea(float* out, float ha, float hb) override;
   void dameTransmitanciaAreaTabla(float* out, float ha, float hb) override;
-  // Only the conduction numerator and its f: the zone's further numerators
-  // are for windows.
   void calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num, float f,
-                         int nNumB, const float* numB, int nNumC, const float* numC, float fB,
-                         float factorSolar, bool arranque, int numeroZona) override;
+                         const PonderacionZona& ponderacion, bool arranque, int numeroZona) override;
   void dameFlujo(int codigoZona, float* q, int n) override;
   // fRsi = 1 - 0.25 U' (U' environment to environment): a class-1 notice
   // when below the minimum.

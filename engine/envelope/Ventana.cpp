@@ -431,14 +431,14 @@ void Ventana::calcularBloque(int, int n, float* q1, float* q2, float* T1, float*
 }
 
 void Ventana::calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num, float fA,
-                                int nNumB, const float* numB, int, const float*, float fB,
-                                float factorSolar, bool arranque, int) {
+                                const PonderacionZona& p, bool arranque, int) {
+  const float fB = p.fB, factorSolar = p.factorSolar;
   n = std::min(n, static_cast<int>(gananciaA.size()));
   if (n > 0) {
     if (static_cast<int>(gananciaB.size()) < n) gananciaB.resize(n, 0.0f);
     if (static_cast<int>(cargaB.size()) < n) cargaB.resize(n, 0.0f);
     FuncTran::aplicar(nNum, num, nDen, den, n, gananciaA.data(), cargaA.data(), arranque);
-    FuncTran::aplicar(nNumB, numB, nDen, den, n, gananciaVentana1.data(), cargaVentana1.data(), arranque);
+    FuncTran::aplicar(p.nNumB, p.numB, nDen, den, n, gananciaVentana1.data(), cargaVentana1.data(), arranque);
     FuncTran::aplicar(nNum, num, nDen, den, n, gananciaVentana2.data(), cargaVentana2.data(), arranque);
     FuncTran::aplicar(nNum, num, nDen, den, n, gananciaB.data(), cargaB.data(), arranque);
     for (int i = 0; i < n; ++i) {

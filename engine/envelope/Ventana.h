@@ -70,9 +70,10 @@ class Ventana : public Elemento1D {
                      const float* I2a, const float* I2b, const float* I2c, const float* Tair2,
                      const float* Trad2, const float* hc2, const float* hr2,
                      bool arranque) override;
+  // Conduction and diffuse sun with num and f, direct sun with the second
+  // numerator and share; both suns times the zone's solar factor.
   void calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num, float f,
-                         int nNumB, const float* numB, int nNumC, const float* numC, float fB,
-                         float factorSolar, bool arranque, int numeroZona) override;
+                         const PonderacionZona& ponderacion, bool arranque, int numeroZona) override;
   void dameFlujo(int codigoZona, float* q, int n) override;
 
   // --- Zonal model -----------------------------------------------------------------

@@ -472,7 +472,7 @@ TEST_F(VentanaTest, TemudaroRunsAddTheFilteredGainsOnce) {
   c.sobre(*v);
   const float uno = 1.0f;
   for (int vez = 0; vez < 2; ++vez)
-    v->calcularRespuesta(24, 1, &uno, 1, &uno, 0.0f, 1, &uno, 1, &uno, 0.0f, 1.0f, false, 1);
+    v->calcularRespuesta(24, 1, &uno, 1, &uno, 0.0f, {1, &uno, 1, &uno, 0.0f, 1.0f}, false, 1);
   std::string texto;
   ASSERT_TRUE(plataforma::leerTexto(v->nombreFichero, texto));
   EXPECT_EQ(lineas(texto), 1 + 24 + 24);
@@ -500,10 +500,11 @@ TEST_F(VentanaTest, FilteringBlendsEachGainWithItsFraction) {
   }
   // Numerators that delay by one hour; the denominator 1.
   const float den = 1.0f, retraso[2] = {0.0f, 1.0f}, inmediato = 1.0f;
-  v->calcularRespuesta(48, 1, &den, 2, retraso, 0.25f, 1, &inmediato, 1, &inmediato, 0.5f, 2.0f, false, 1);
+  const motor::PonderacionZona zona{1, &inmediato, 1, &inmediato, 0.5f, 2.0f};
+  v->calcularRespuesta(48, 1, &den, 2, retraso, 0.25f, zona, false, 1);
   EXPECT_FLOAT_EQ(v->cargaA[5], 1.0f);  // a constant gain is its load once delayed
   v->gananciaA[10] = 5.0f;
-  v->calcularRespuesta(48, 1, &den, 2, retraso, 0.25f, 1, &inmediato, 1, &inmediato, 0.5f, 2.0f, false, 1);
+  v->calcularRespuesta(48, 1, &den, 2, retraso, 0.25f, zona, false, 1);
   EXPECT_FLOAT_EQ(v->cargaA[10], 0.25f * 5.0f + 0.75f * 1.0f);
   EXPECT_FLOAT_EQ(v->cargaA[11], 0.25f * 1.0f + 0.75f * 5.0f);
   EXPECT_FLOAT_EQ(v->cargaVentana1[10], 10.0f * 2.0f);    // numB, fB and the zone's sun factor
