@@ -262,7 +262,9 @@ Muro1D::Muro1D(int numero, int numConexiones, const float* areasC, const int* co
     calorEspecifico.assign(1, d->shPartition);
     espesor.assign(1, d->thPartition);
     resistencia.assign(1, d->resPartition);
-    resistenciaVapor.assign(1, d->rvPartition * d->thPartition);
+    // RV_PARTITION is the layer's diffusion-resistance factor: the
+    // equivalent air-layer step below multiplies it by the thickness once.
+    resistenciaVapor.assign(1, d->rvPartition);
     espesorLista.assign(1, 0.0f);
     porosidad.assign(1, 0.0f);
     tortuosidad.assign(1, 0.0f);

@@ -187,6 +187,7 @@ TEST_F(Muro1DTest, Particiones) {
   EXPECT_NEAR(q.transmitancia, 5.0f, 1e-4);
   EXPECT_NEAR(q.masaSuperficial, 1500.0f * 0.1f, 1e-3);
   EXPECT_GT(q.numTerminos, 1);
+  EXPECT_NEAR(q.resistenciaVapor[0], 1.0f * 0.1f, 1e-6);  // sd = RV_PARTITION x thickness
   TearDown();
 
   prepararMuros(muros, "DIRECTO");
