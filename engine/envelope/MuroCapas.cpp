@@ -338,7 +338,7 @@ void MuroCapas::dameTransmitanciaAreaTabla(float* out, float ha, float hb) {
 // --- Loads ---------------------------------------------------------------------------
 
 void MuroCapas::calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num,
-                                  float f, const float*, bool arranque, int) {
+                                  float f, const PonderacionZona&, bool arranque, int) {
   const auto filtrar = [&](std::vector<float>& ganancia, std::vector<float>& carga) {
     const int m = std::min<int>(n, static_cast<int>(ganancia.size()));
     if (m <= 0) return;

@@ -39,7 +39,7 @@ class MuroCapas : public Elemento1D {
   void dameTransmitanciaArea(float* out, float ha, float hb) override;
   void dameTransmitanciaAreaTabla(float* out, float ha, float hb) override;
   void calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num, float f,
-                         const float* datosZona, bool arranque, int numeroZona) override;
+                         const PonderacionZona& ponderacion, bool arranque, int numeroZona) override;
   void dameFlujo(int codigoZona, float* q, int n) override;
   // fRsi = 1 - 0.25 U' (U' environment to environment): a class-1 notice
   // when below the minimum.
