@@ -215,9 +215,36 @@ class Global2 {
   // Peak-load buffers and files                        (Global2Cargas.cpp)
   // ======================================================================
 
+  // A day of one zone: 19 series of 24 hourly values, series after series
+  // (value of series s at hour h at 24 s + h), as the files store it.
+  static constexpr int seriesCargas = 19;
+  using DiaCargas = std::array<float, seriesCargas * 24>;
+
+  // Opens (empties) the two binary files; one that cannot be created stops
+  // the run naming it.
   void abrirCargas(const std::string& rutaTC, const std::string& rutaTV);
+  // Per zone one block of day records, cleared, covering every run hour (a
+  // last partial day has a record of its own).
   void crearCargas(int zonas);
+  // Writes both binary files and the two text files beside them and frees
+  // the blocks.  A failed write stops the run naming the file.
   void escribirCargas(int zonas);
+  int diasCargas() const { return (numeroHoras + 23) / 24; }
+
+  // Hour h of zone zona: Q_T, Q_L and T.  Hours or zones without a record
+  // are dropped.
+  void ponCargaHoraTC(int h, int zona, float total, float latente, float temperatura);
+  void ponCargaHoraTV(int h, int zona, float total, float latente, float temperatura);
+  // ME, MI, CU, SU, CV, RV, PT, Ocu_S, Ocu_L, Ilu, Equ_S, Equ_L, Inf_S,
+  // Inf_L, Ven_S, Ven_L and a further term: each stored in its series; Q_T
+  // becomes their sum without the two ventilation terms, Q_L the three
+  // latent terms.
+  void ponComponentesHoraTC(int h, int zona, const float* valores);
+  void ponComponentesHoraTV(int h, int zona, const float* valores);
+
+  std::string rutaCargasTC, rutaCargasTV;
+  std::ofstream ficheroTC, ficheroTV;
+  std::vector<std::vector<DiaCargas>> cargasTC, cargasTV;  // [zone][day]
 
   // ======================================================================
   // Packed weather reader                                  (own source file)
