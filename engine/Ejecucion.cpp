@@ -207,10 +207,10 @@ int Ejecucion::ejecutar(Argumentos& a, Progreso& progreso) {
   if ((metodo == "INDIRECTO" || metodo == "indirecto") && !punta) {
     std::string ruta = directorios.rutaResultados(nombreEntrada);
     {
-      PostproNBE postpro(ruta);
+      PostproNBE postpro(ruta, *edificio);
       postpro.calcular();
     }
-    TablaElementos tabla;
+    TablaElementos tabla(*edificio);
     tabla.escribir(ruta);
   }
 

@@ -1,17 +1,104 @@
 #pragma once
-// Demand post-processing and the demand summary (input name with ".res").
-// Still a placeholder: it writes nothing yet.
+// Demand post-processing: every habitable, conditioned zone's hourly load
+// records become monthly heating and cooling demands and their breakdown by
+// heat-flow concept and by envelope element; months below the defaults'
+// minimum demands are dropped (and cleared in the zone's hourly demand
+// series); the result is the demand summary, the input's name with ".res"
+// in the results folder.  Gains are positive (cooling), losses negative
+// (heating); zone figures are kWh/m2 of the zone's floor, building figures
+// the area-weighted mean.
+//
+// The records come from the zone's memory in a "VATRO" run and from its file
+// "E%03d.txt" in the temporary folder otherwise; a file that is missing,
+// unreadable or shorter than the run stops it.
+#include <array>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace motor {
 
+class BalanceZona;
+class Elemento;
+class EntornoResultados;
+
 class PostproNBE {
  public:
-  // Changes the extension of ruta to "res" in place.
-  explicit PostproNBE(std::string& ruta);
+  // Changes the extension of ruta to "res" in place; the summary is written
+  // there by calcular.
+  PostproNBE(std::string& ruta, const EntornoResultados& edificio);
   virtual ~PostproNBE() = default;
+  PostproNBE(const PostproNBE&) = delete;
+  PostproNBE& operator=(const PostproNBE&) = delete;
 
-  void calcular() {}
+  // The whole post-processing and the summary file.  No zone that takes
+  // part stops the run ("No existen espacios habitables en el edificio").
+  void calcular();
+
+  // A (positive part, negative part) accumulator.
+  struct Par {
+    float positivo = 0.0f;
+    float negativo = 0.0f;
+    void sumar(float v) {
+      if (v > 0.0f) positivo += v;
+      else if (v < 0.0f) negativo += v;
+    }
+    void sumar(const Par& o, float f = 1.0f) {
+      positivo += o.positivo * f;
+      negativo += o.negativo * f;
+    }
+    float neto() const { return positivo + negativo; }
+  };
+  static constexpr int componentes = 10;
+  // The ten concepts of a zone's hourly record and one pair per element.
+  struct Acumulador {
+    std::array<Par, componentes> concepto{};
+    std::vector<Par> elemento;
+    void iniciar(std::size_t elementos) {
+      concepto.fill(Par{});
+      elemento.assign(elementos, Par{});
+    }
+  };
+
+  // Building totals ([0] the year, [1..12] the months) and per zone.
+  std::array<float, 13> edificioCalefaccion{}, edificioRefrigeracion{};
+  std::vector<std::array<float, 13>> zonaCalefaccion, zonaRefrigeracion;
+
+  // A zone takes part when its kind is 0 and it is habitable and conditioned.
+  bool tomaParte(int z) const;
+  // An element between two habitable zones (class 1) counts only when it is
+  // a window.
+  static bool elementoCuenta(const BalanceZona& zona, int j);
+
+ private:
+  struct Registro {
+    int ventilador = 0;
+    int sistema = 0;
+    std::array<float, componentes> c{};
+  };
+  void contarZonas(int planta, int& deLaPlanta, int& otrasClases, int& sinParticipar) const;
+  void abrirFicheroZona(int z);
+  void leerHora(int z, int h, Registro& r);
+  void cerrarFicheroZona(int z);
+  void acumularHora(const BalanceZona& zona, int h, const Registro& r, Acumulador& destino);
+  void repartirMes(float cuotaCalor, float cuotaFrio);
+  void asignarMes(bool aRefrigeracion);
+  void anularComponentes();
+  void procesarZona(int z);
+  void escribirZona(int z);
+  void escribirComponentes(int z);
+  void escribirEdificio();
+
+  std::string ruta_;
+  std::string texto_;
+  const EntornoResultados& edificio_;
+
+  // Lines of the current zone's file, and the next one to read.
+  std::vector<std::string> lineasZona_;
+  std::string rutaZona_;
+
+  Acumulador horasLibres_, horasCalefaccion_, horasRefrigeracion_;
+  Acumulador totalCalefaccion_, totalRefrigeracion_;
 };
 
 } // namespace motor
