@@ -39,12 +39,13 @@ bool entreZonas(const Elemento& e) {
 }
 bool esHueco(const Elemento& e) { return e.clase == "window" || e.clase == "puertaOpaca"; }
 
-std::string seisValores(const PostproNBE::Par& cal, const PostproNBE::Par& ref, float f) {
+// Scaled in double: the text shows the float sums, not the rounding of the scale.
+std::string seisValores(const PostproNBE::Par& cal, const PostproNBE::Par& ref, double f) {
   return plataforma::formatoC(", %f, %f, %f, %f, %f, %f\n", cal.positivo * f, cal.negativo * f, cal.neto() * f,
                               ref.positivo * f, ref.negativo * f, ref.neto() * f);
 }
 
-std::string meses(const std::array<float, 13>& v, float f, const char* final) {
+std::string meses(const std::array<float, 13>& v, double f, const char* final) {
   std::string t;
   for (int m = 1; m <= 11; ++m) t += plataforma::formatoC("%f, ", v[static_cast<std::size_t>(m)] * f);
   t += plataforma::formatoC("%f", v[12] * f);
@@ -304,13 +305,13 @@ void PostproNBE::escribirZona(int z) {
   texto_ += "Concepto, Cal_positivo, Cal_negativo, Cal_neto, Ref_positivo, Ref_negativo, Ref_neto\n";
   for (const auto& [nombre, k] : conceptos)
     texto_ += nombre + seisValores(totalCalefaccion_.concepto[static_cast<std::size_t>(k)],
-                                   totalRefrigeracion_.concepto[static_cast<std::size_t>(k)], 0.001f);
+                                   totalRefrigeracion_.concepto[static_cast<std::size_t>(k)], 0.001);
   Par cal, ref;
   for (int k = 0; k < componentes; ++k) {
     cal.sumar(totalCalefaccion_.concepto[static_cast<std::size_t>(k)]);
     ref.sumar(totalRefrigeracion_.concepto[static_cast<std::size_t>(k)]);
   }
-  texto_ += "TOTAL" + seisValores(cal, ref, 0.001f);
+  texto_ += "TOTAL" + seisValores(cal, ref, 0.001);
 }
 
 void PostproNBE::escribirComponentes(int z) {
@@ -322,7 +323,7 @@ void PostproNBE::escribirComponentes(int z) {
   texto_ += "Componente, Cal_positivo, Cal_negativo, Cal_neto, Ref_positivo, Ref_negativo, Ref_neto\n";
   auto linea = [&](int j) {
     const Elemento& e = *zona.elementos[static_cast<std::size_t>(j)];
-    const float f = zona.area > 0.0f ? 0.001f * areaDe(e) / zona.area : 0.0f;
+    const double f = zona.area > 0.0f ? 0.001 * areaDe(e) / zona.area : 0.0;
     texto_ += e.nombre + seisValores(totalCalefaccion_.elemento[static_cast<std::size_t>(j)],
                                      totalRefrigeracion_.elemento[static_cast<std::size_t>(j)], f);
   };
@@ -345,7 +346,7 @@ void PostproNBE::escribirEdificio() {
     S += edificio_.zona(z)->area * edificio_.multiplicador(z);
     ++participan;
   }
-  const float f = S > 0.0f ? 0.001f / S : 0.0f;
+  const double f = S > 0.0f ? 0.001 / S : 0.0;
   texto_ += "RESULTADOS A NIVEL EDIFICIO\nCalefacción, Refrigeración anual\n";
   texto_ += plataforma::formatoC("%f, %f\n", edificioCalefaccion[0] * f, edificioRefrigeracion[0] * f);
   texto_ += "Calefacción mensual\n" + meses(edificioCalefaccion, f, "");
@@ -356,16 +357,16 @@ void PostproNBE::escribirEdificio() {
     if (!tomaParte(z)) continue;
     const BalanceZona& zona = *edificio_.zona(z);
     texto_ += plataforma::formatoC("%s, %f, %f, %f, %f\n", zona.nombre.c_str(), zona.area, edificio_.multiplicador(z),
-                                   0.001f * zonaCalefaccion[static_cast<std::size_t>(z)][0],
-                                   0.001f * zonaRefrigeracion[static_cast<std::size_t>(z)][0]);
+                                   0.001 * zonaCalefaccion[static_cast<std::size_t>(z)][0],
+                                   0.001 * zonaRefrigeracion[static_cast<std::size_t>(z)][0]);
   }
   texto_ += plataforma::formatoC("TOTAL, %f, %f, %f\n", S, edificioCalefaccion[0] * f, edificioRefrigeracion[0] * f);
   texto_ += "\nCalefacción mensual por zonas\n";
   for (int z = 0; z < n; ++z)
-    if (tomaParte(z)) texto_ += meses(zonaCalefaccion[static_cast<std::size_t>(z)], 0.001f, "\n");
+    if (tomaParte(z)) texto_ += meses(zonaCalefaccion[static_cast<std::size_t>(z)], 0.001, "\n");
   texto_ += "\nRefrigeración mensual por zonas\n";
   for (int z = 0; z < n; ++z)
-    if (tomaParte(z)) texto_ += meses(zonaRefrigeracion[static_cast<std::size_t>(z)], 0.001f, "\n");
+    if (tomaParte(z)) texto_ += meses(zonaRefrigeracion[static_cast<std::size_t>(z)], 0.001, "\n");
 }
 
 void PostproNBE::calcular() {

@@ -12,8 +12,9 @@ const char* const banda = "\n//***********************************";
 }
 
 Resultados::Resultados(const std::string& ruta) : ruta_(ruta) {
-  const bool creado = plataforma::escribirTexto(ruta_, "");
-  if (global2) global2->error(creado, "No se puede crear el fichero " + ruta_);
+  // A run that writes no table ("VATRO") needs no results file: a file
+  // that cannot be created stops the run only when a table goes into it.
+  creado_ = plataforma::escribirTexto(ruta_, "");
 }
 
 void Resultados::cabecera(std::string& texto, const std::string& titulo) const {
@@ -23,7 +24,7 @@ void Resultados::cabecera(std::string& texto, const std::string& titulo) const {
 }
 
 void Resultados::anadir(const std::string& texto) {
-  const bool escrito = plataforma::anadirTexto(ruta_, texto);
+  const bool escrito = creado_ && plataforma::anadirTexto(ruta_, texto);
   if (global2) global2->error(escrito, "No se puede escribir el fichero " + ruta_);
 }
 

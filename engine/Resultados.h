@@ -10,8 +10,8 @@ namespace motor {
 
 class Resultados {
  public:
-  // Creates or empties the file; one that cannot be created stops the run
-  // (when a run record exists).
+  // Creates or empties the file.  One that cannot be created stops the run
+  // when a table is written into it.
   explicit Resultados(const std::string& ruta);
   virtual ~Resultados() = default;
   Resultados(const Resultados&) = delete;
@@ -33,6 +33,7 @@ class Resultados {
   void cabecera(std::string& texto, const std::string& titulo) const;
   void anadir(const std::string& texto);
   std::string ruta_;
+  bool creado_ = false;
 };
 
 } // namespace motor

@@ -1,0 +1,175 @@
+#include "engine/PostproNBE.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/Global2.h"
+#include "engine/Punteros.h"
+#include "tests/engine/EdificioPrueba.h"
+#include "tests/engine/Parada.h"
+#include "tests/support/TemporalTest.h"
+
+using motor::PostproNBE;
+
+namespace {
+
+class PostproNBETest : public pruebas::ConCarpetaTemporal {
+ protected:
+  PostproNBETest() : registro("Error.log") {
+    motor::global2 = &registro;
+    registro.programa = "VATRO";
+    registro.mesesCalefaccion = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
+    registro.mesesRefrigeracion = {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0};
+    edificio.plantas = {"\"P01\""};
+    edificio.carpeta = tmp.ruta().string();
+  }
+  ~PostproNBETest() override { motor::global2 = nullptr; }
+
+  // Hour h of zone z: its system state and exterior-wall component.
+  static void hora(motor::BalanceZona& z, int h, int sistema, float c0) {
+    z.registrosHora[static_cast<std::size_t>(h)].controlada = sistema;
+    z.registrosHora[static_cast<std::size_t>(h)].valores[0] = c0;
+  }
+  // Runs the post-processing and returns the summary's text (as written).
+  std::string resumen() {
+    std::string ruta = tmp.fichero("newBDL.inp");
+    PostproNBE post(ruta, edificio);
+    EXPECT_EQ(ruta, tmp.fichero("newBDL.res"));
+    post.calcular();
+    ultimo = {post.zonaCalefaccion, post.zonaRefrigeracion};
+    return tmp.leer("newBDL.res");
+  }
+  static bool contiene(const std::string& texto, const std::string& parte) {
+    return texto.find(parte) != std::string::npos;
+  }
+
+  motor::Global2 registro;
+  pruebas::EdificioPrueba edificio;
+  std::pair<std::vector<std::array<float, 13>>, std::vector<std::array<float, 13>>> ultimo;
+};
+
+} // namespace
+
+TEST_F(PostproNBETest, AMonthOfBothSeasonsSharesItsFreeHoursAndEachElementCountsOnce) {
+  registro.numeroHoras = 744;
+  registro.mesesRefrigeracion[0] = 1;  // January in both seasons
+  auto& z1 = edificio.anadirZona("\"Z1\"", 0, 2.0f, 744);
+  auto& z2 = edificio.anadirZona("\"Z2\"", 0, 5.0f, 744);
+  z2.acondicionado = false;  // habitable, does not take part
+  for (int h = 0; h < 744; ++h) hora(z1, h, 1, 0.0f);
+  for (int h = 0; h < 3; ++h) hora(z1, h, 1, -10000.0f);  // calor = -30000
+  hora(z1, 3, 1, 10000.0f);                                // frio = 10000
+  hora(z1, 4, 0, 4000.0f);                                 // libre = 4000
+  auto& muro = edificio.anadirElemento(z1, "\"M1\"", 0, 0, z1.codigo, 2.0f);
+  auto& hueco = edificio.anadirElemento(z1, "\"V-interior\"", 4, z1.codigo, z2.codigo, 2.0f);
+  hueco.clase = "window";
+  muro.cargaA.assign(744, 0.0f);
+  hueco.cargaA.assign(744, 5.0f);
+  hueco.cargaVentana1.assign(744, 0.0f);
+  hueco.cargaVentana2.assign(744, 0.0f);
+  for (int h = 0; h < 3; ++h) {
+    muro.cargaA[static_cast<std::size_t>(h)] = -10000.0f;
+    hueco.cargaVentana1[static_cast<std::size_t>(h)] = -100.0f;
+  }
+  muro.cargaA[3] = 10000.0f;
+  muro.cargaA[4] = 4000.0f;
+
+  const std::string texto = resumen();
+  // Shares 0.75 / 0.25: heating -30000 + 0.75 x 4000, cooling 10000 + 0.25 x 4000.
+  EXPECT_FLOAT_EQ(ultimo.first[0][1], -27000.0f);
+  EXPECT_FLOAT_EQ(ultimo.second[0][1], 11000.0f);
+  EXPECT_EQ(texto.rfind("Numero de plantas\r\n1\r\n\"P01\"\r\n\r\nRESULTADOS A NIVEL DE ZONAS\r\nNumero de zonas\r\n1\r\n"
+                        "Zona 1, \"Z1\"\r\n2.000000\r\n",
+                        0),
+            0u)
+      << texto;
+  EXPECT_TRUE(contiene(texto, "Paredes Exteriores, 3.000000, -30.000000, -27.000000, 11.000000, 0.000000, 11.000000\r\n"));
+  EXPECT_TRUE(contiene(texto, "TOTAL, 3.000000, -30.000000, -27.000000, 11.000000, 0.000000, 11.000000\r\n"));
+  EXPECT_TRUE(contiene(texto, "\r\nNumero de Componentes\r\n2\r\n"));
+  // The wall's heating losses, and the interior window's solar series once
+  // (its conduction between two habitable zones is not its own).
+  EXPECT_TRUE(contiene(texto, "\"M1\", 3.000000, -30.000000, -27.000000, 11.000000, 0.000000, 11.000000\r\n"));
+  EXPECT_TRUE(contiene(texto, "\"V-interior\", 0.000000, -0.300000, -0.300000, 0.000000, 0.000000, 0.000000\r\n"));
+  EXPECT_TRUE(contiene(texto, "RESULTADOS A NIVEL EDIFICIO\r\nCalefacci\xf3n, Refrigeraci\xf3n anual\r\n-27.000000, 11.000000\r\n"));
+  EXPECT_TRUE(contiene(texto, "\"Z1\", 2.000000, 1.000000, -27.000000, 11.000000\r\nTOTAL, 2.000000, -27.000000, 11.000000\r\n"));
+}
+
+TEST_F(PostproNBETest, MonthsBelowTheMinimumDemandsAreDroppedAndClearedInTheZoneSeries) {
+  registro.numeroHoras = 5088;  // to the end of July
+  struct Caso {
+    float enero, julio, eneroQueda, julioQueda;
+  } casos[] = {{-1000.0f, 1499.9f, 0.0f, 0.0f}, {-1300.0f, 1500.0f, -1300.0f, 1500.0f}};
+  for (const Caso& c : casos) {
+    edificio.anadirZona("\"Z\"", 0, 1.0f, 5088);
+    auto& z = *edificio.zonas.back();
+    for (int h = 0; h < 5088; ++h) hora(z, h, 1, 0.0f);
+    hora(z, 10, 1, c.enero);
+    hora(z, 4400, 1, c.julio);
+    std::fill(std::begin(z.resumen->calefaccionDisponible), std::end(z.resumen->calefaccionDisponible), 1);
+    std::fill(std::begin(z.resumen->refrigeracionDisponible), std::end(z.resumen->refrigeracionDisponible), 1);
+  }
+  resumen();
+  for (std::size_t k = 0; k < 2; ++k) {
+    const Caso& c = casos[k];
+    SCOPED_TRACE(c.enero);
+    const auto& r = *edificio.zonas[k]->resumen;
+    EXPECT_FLOAT_EQ(ultimo.first[k][1], c.eneroQueda);
+    EXPECT_FLOAT_EQ(ultimo.second[k][7], c.julioQueda);
+    EXPECT_FLOAT_EQ(ultimo.first[k][0], c.eneroQueda);
+    const int calor = c.eneroQueda == 0.0f ? 0 : 1;
+    const int frio = c.julioQueda == 0.0f ? 0 : 1;
+    EXPECT_EQ(r.calefaccionDisponible[0], calor);
+    EXPECT_EQ(r.calefaccionDisponible[743], calor);
+    EXPECT_EQ(r.refrigeracionDisponible[4344], frio);
+    EXPECT_EQ(r.refrigeracionDisponible[5087], frio);
+    // February has no demand at all: dropped in both series.
+    EXPECT_EQ(r.calefaccionDisponible[744], 0);
+    EXPECT_EQ(r.refrigeracionDisponible[744], 0);
+  }
+}
+
+TEST_F(PostproNBETest, EachZoneIsSummarisedOnceInItsOwnFloor) {
+  registro.numeroHoras = 48;
+  edificio.plantas = {"\"P01\"", "\"P02\""};
+  edificio.anadirZona("\"A\"", 0, 1.0f, 48);
+  edificio.anadirZona("\"B\"", 1, 1.0f, 48);
+  edificio.anadirZona("\"zonal\"", 0, 1.0f, 48);
+  edificio.tipos = {0, 0, 1};  // a zone of another kind: no summary of its own
+  const std::string texto = resumen();
+  EXPECT_EQ(texto.find("Zona 1, \"A\""), texto.rfind("Zona 1, \"A\""));
+  EXPECT_NE(texto.find("Zona 1, \"A\""), std::string::npos);
+  EXPECT_NE(texto.find("Zona 2, \"B\""), std::string::npos);
+  EXPECT_EQ(texto.find("Zona 3"), std::string::npos);
+  EXPECT_TRUE(contiene(texto, "Numero de zonas\r\n2\r\nNombre, m2"));
+}
+
+TEST_F(PostproNBETest, ZoneFilesAreReadAndAShortOrUnreadableOneStopsTheRun) {
+  registro.programa = "DEMANDA";
+  registro.numeroHoras = 3;
+  edificio.anadirZona("\"Z\"", 0, 1.0f, 3);
+  const std::string cabecera = "\"Z\" Area: 1.000000 m2";
+  const std::string linea = " 1 1 -500 0 0 0 0 0 0 0 0 0 1200 0.001 0";
+  tmp.escribir("E001.txt", cabecera + "\n0" + linea + "\n1" + linea + "\n2" + linea);
+  resumen();
+  EXPECT_FLOAT_EQ(ultimo.first[0][0], 0.0f);  // a month the run never closes stays 0
+  EXPECT_TRUE(std::filesystem::exists(tmp.ruta() / "E001.txt"));
+
+  struct Caso {
+    const char* que;
+    std::string fichero;
+  } casos[] = {{"short", cabecera + "\n0" + linea + "\n1" + linea},
+               {"unreadable", cabecera + "\n0" + linea + "\n1 1 1 x\n2" + linea},
+               {"hours out of order", cabecera + "\n0" + linea + "\n2" + linea + "\n1" + linea}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    tmp.escribir("E001.txt", c.fichero);
+    EXPECT_PARADA(resumen(), "E001.txt");
+  }
+  std::filesystem::remove(tmp.ruta() / "E001.txt");
+  EXPECT_PARADA(resumen(), "E001.txt");
+}
+
+TEST_F(PostproNBETest, ABuildingWithoutAHabitableConditionedZoneStops) {
+  registro.numeroHoras = 24;
+  edificio.anadirZona("\"Z\"", 0, 1.0f, 24).habitable = false;
+  EXPECT_PARADA(resumen(), "No existen espacios habitables en el edificio");
+}
