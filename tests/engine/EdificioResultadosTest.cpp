@@ -1,0 +1,141 @@
+// The building's results: the comfort sections of the results file and the
+// zone summary "ResumenRCC.bin"; and the building's infiltration rate.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "engine/Edificio.h"
+#include "engine/Global2.h"
+#include "engine/Punteros.h"
+#include "engine/Resultados.h"
+#include "engine/building/BalanceZona.h"
+#include "tests/engine/Parada.h"
+#include "tests/support/TemporalTest.h"
+
+using motor::Edificio;
+
+namespace {
+
+class EdificioResultadosTest : public pruebas::ConCarpetaTemporal {
+ protected:
+  EdificioResultadosTest() : registro("Error.log"), edificio("INDIRECTO", "DEMANDA", "") {
+    motor::global2 = &registro;
+    registro.numeroHoras = 48;
+    edificio.carpetaTemporal = tmp.ruta().string();
+  }
+  ~EdificioResultadosTest() override {
+    motor::global2 = nullptr;
+    motor::resultados = nullptr;
+  }
+  // Space k: a zone with its hourly temperature (or a multiplied copy).
+  motor::BalanceZona* espacio(const std::string& nombre, bool habitable, bool multiplicado = false) {
+    auto z = std::make_unique<motor::BalanceZona>();
+    z->nombre = nombre;
+    z->habitable = habitable;
+    z->temperatura.assign(48, 20.0f);
+    z->resumen = std::make_unique<motor::ResumenZona>();
+    std::memset(z->resumen.get(), 0, sizeof(motor::ResumenZona));
+    std::strcpy(z->resumen->nombre, nombre.c_str());
+    z->resumen->area = 12.5f;
+    edificio.zonasPorEspacio.push_back(multiplicado ? nullptr : z.get());
+    edificio.multiplicados.push_back(multiplicado ? 1 : 0);
+    edificio.numeroEspacios = static_cast<int>(edificio.zonasPorEspacio.size());
+    zonas.push_back(std::move(z));
+    return zonas.back().get();
+  }
+
+  motor::Global2 registro;
+  Edificio edificio;
+  std::vector<std::unique_ptr<motor::BalanceZona>> zonas;
+};
+
+} // namespace
+
+TEST_F(EdificioResultadosTest, ComfortSectionsCountTheHoursOutsideTheBand) {
+  motor::Resultados salida(tmp.fichero("rr"));
+  motor::resultados = &salida;
+  auto* z = espacio("\"Z1\"", true);
+  espacio("\"copia\"", true, true);
+  // Outdoor air at 0 C: comfort temperature 18.8 C by the running mean (17.8
+  // by the monthly mean); band +-2.5 K.  The file shows the float values.
+  z->temperatura[0] = 13.8f;   // 2.5 K below the band: 1 + 1
+  z->temperatura[1] = 16.3f;   // on the band's edge: nothing
+  z->temperatura[30] = 22.55f; // 1.25 K above: 1 + 0.5
+  edificio.escribirResultados();
+
+  const std::string texto = tmp.leer("rr");
+  const std::string banda = "\r\n//***********************************";
+  EXPECT_EQ(texto.rfind(banda + "\r\ni, mes ,dia, hora, Temperatura exterior, Temperatura operativa de confort "
+                                "Metodo adaptativo 1, Temperatura operativa de confort Metodo adaptativo 2" +
+                            banda + "\r\n1.000000, 1.000000, 1.000000, 1.000000, 0.000000, 17.799999, 18.799999\r\n",
+                        0),
+            0u);
+  EXPECT_NE(texto.find("\r\n48.000000, 1.000000, 2.000000, 24.000000, 0.000000, 17.799999, 18.799999"),
+            std::string::npos);
+  // The copy is left out of the temperatures and shows 0 in the tables.
+  EXPECT_NE(texto.find("Temperatura real de cada zona" + banda + "\r\n13.800000, \r\n16.299999, \r\n20.000000, "),
+            std::string::npos);
+  const std::string invierno = "Resultados de confort para invierno para todos los meses y todas las zonas" + banda +
+                               "\r\n 2.000000, 0.000000,\r\n 0.000000, 0.000000,";
+  EXPECT_NE(texto.find(invierno), std::string::npos);
+  const std::string verano = "Resultados de confort para verano para todos los meses y todas las zonas" + banda +
+                             "\r\n 1.500000, 0.000000,\r\n 0.000000, 0.000000,";
+  EXPECT_NE(texto.find(verano), std::string::npos);
+  EXPECT_TRUE(std::filesystem::exists(tmp.ruta() / "ResumenRCC.bin"));
+}
+
+TEST_F(EdificioResultadosTest, ZoneSummaryHoldsEverySimulatedHabitableZoneAndVatroWritesNoTables) {
+  edificio.programa = "VATRO";
+  motor::Resultados salida(tmp.fichero("rr"));
+  motor::resultados = &salida;
+  espacio("\"Z1\"", true);
+  espacio("\"garaje\"", false);
+  espacio("\"copia\"", true, true);
+  espacio("\"Z2\"", true);
+  edificio.escribirResultados();
+  EXPECT_EQ(tmp.leer("rr"), "");
+
+  const std::string bytes = tmp.leer("ResumenRCC.bin");
+  ASSERT_EQ(bytes.size(), 4u + 2u * 285896u);
+  std::int32_t Z;
+  std::memcpy(&Z, bytes.data(), 4);
+  EXPECT_EQ(Z, 2);
+  EXPECT_STREQ(bytes.data() + 4, "\"Z1\"");
+  EXPECT_STREQ(bytes.data() + 4 + 285896, "\"Z2\"");
+  float area;
+  std::memcpy(&area, bytes.data() + 4 + 285896 + 52, 4);
+  EXPECT_EQ(area, 12.5f);
+}
+
+TEST_F(EdificioResultadosTest, WithoutHabitableZonesTheSummaryHoldsOnlyItsCount) {
+  espacio("\"garaje\"", false);
+  edificio.escribirResumenRCC(tmp.fichero("ResumenRCC.bin"));
+  EXPECT_EQ(tmp.leer("ResumenRCC.bin"), std::string(4, '\0'));
+  EXPECT_PARADA(edificio.escribirResumenRCC(tmp.fichero("no/existe/ResumenRCC.bin")),
+                "Error abriendo archivo de escritura de datos para el c\xc3\xa1lculo del consumo");
+}
+
+TEST(EdificioInfiltracion, EnvelopeFlowAndBuildingTypeCoefficient) {
+  // At p = 0 only the windward side lets air in: q1 + q4 + q6.
+  float E = 0.0f;
+  const float q = Edificio::caudalEnvolvente(0.0f, 2.0f, 10.0f, 0.0f, 0.0f, 0.3f, 100.0f, 5.0f, E);
+  const double a1 = std::pow(2.4, 0.67), a2 = std::pow(4.8, 0.67);
+  const double entra = 2 * 10 * a1 * 0.5 + 0.3 * 100 * a1 * 0.5 + 5 * std::sqrt(2.4) * 0.5;
+  const double sale = 2 * 10 * a2 * 0.5 + 0.3 * 100 * a2 * 0.5 + 5 * std::sqrt(4.8) * 0.5;
+  EXPECT_NEAR(E, entra, 1e-3);
+  EXPECT_NEAR(q, entra - sale, 1e-3);
+
+  struct Caso {
+    const char* tipo;
+    float c;
+  } casos[] = {{"Unifamiliar", 0.3f}, {"Bloque", 0.24f}, {"Terciario", 0.1f}, {"\"Bloque\"", 0.3f}, {"bloque", 0.3f}};
+  for (const Caso& c : casos) EXPECT_FLOAT_EQ(Edificio::coeficienteTipoEdificio(c.tipo), c.c) << c.tipo;
+}
+
+TEST_F(EdificioResultadosTest, NoHabitableZoneGivesNoInfiltrationAndNoConditionedZoneStops) {
+  espacio("\"garaje\"", false)->acondicionado = false;
+  std::vector<motor::FilaCaudales> tablas(1, motor::FilaCaudales(48));
+  EXPECT_EQ(edificio.calcularInfiltracion(tablas), 0.0f);
+  EXPECT_PARADA(edificio.simular(nullptr), "No existen espacios acondicionados en el edificio");
+}
