@@ -10,6 +10,7 @@
 #include "library/bdHuecos.h"
 #include "library/bdMarcos.h"
 #include "platform/Avisos.h"
+#include "platform/InformePDF.h"
 #include "platform/Numeros.h"
 #include "tests/support/TemporalTest.h"
 
@@ -124,6 +125,18 @@ TEST_F(HuecoEnListas, FilasDeLaJustificacion) {
       {"Justificación", "SI"}};
   EXPECT_EQ(filas, esperadas);
   EXPECT_TRUE(FicheroLog::dameInstancia()->dameErrores().empty());
+
+  // In the report: a separation line before each two-cell row, then one line down.
+  plataforma::InformeGrabado informe;
+  h->rellenarRejilla(informe);
+  const auto& ops = informe.operaciones();
+  ASSERT_EQ(ops.size(), 17u);
+  EXPECT_EQ(ops[0].tipo, plataforma::InformeGrabado::Tipo::LineaSeparacion);
+  EXPECT_EQ(ops[1].tipo, plataforma::InformeGrabado::Tipo::FilaTabla);
+  EXPECT_EQ(ops[1].anchos, (std::vector<float>{0.4f, 0.6f}));
+  EXPECT_EQ(ops[1].estilos, (std::vector<std::string>{"Black-Izq", "Normal"}));
+  EXPECT_EQ(ops[13].textos, (std::vector<std::string>{"Factor solar", "0.50"}));
+  EXPECT_EQ(ops[16].tipo, plataforma::InformeGrabado::Tipo::Bajar);
 
   Idioma::dameInstancia()->ponIdioma(Idioma::kChileno);
   const auto chilenas = h->dameFilasJustificacion();
