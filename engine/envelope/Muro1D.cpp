@@ -112,7 +112,6 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
     const bool conVecino = registro.leerCadena("NEXT-TO", tipo) == 0;
     if (interior && !conVecino) tipo = "PARTY-WALL";
   }
-  if (tipo.size() > 29) tipo.resize(29);
 
   if (!relectura) {
     // 6. Minimum requirements.
@@ -126,7 +125,6 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
 
   // 8. Profiles.
   if (registro.leerCadena("PROFILE-REPORT ", informePerfil) != 0) informePerfil = "NONE";
-  if (informePerfil.size() > 29) informePerfil.resize(29);
 
   // 9. The construction.
   const std::string malDefinida = "CONSTRUCTION del muro mal definida: " + nombre;
@@ -150,7 +148,6 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
   const float paso = global2 ? global2->pasoTiempo : 3600.0f;
   if (tipoConstruccion == "LAYERS") {
     LecturaCapas op;
-    op.maxCapas = 20;
     op.sinMasaEsResistencia = true;
     op.espesorSobreTodas = relectura;
     op.mensajeSinMateriales = malDefinida;
@@ -215,7 +212,6 @@ void Muro1D::leerAdjuntos(const LeerBDL& registro, const std::vector<std::string
       e.pasoTiempo = global2 ? global2->pasoTiempo : 3600.0f;
       std::vector<std::string> vecinas;
       if (objeto.leerListaCadenas("CP-NEXT-TO", vecinas) > 0) {
-        if (vecinas.size() > 20) vecinas.resize(20);
         for (const std::string& v : vecinas) {
           int indice = -1;
           if (nombresZonas)
@@ -266,7 +262,9 @@ Muro1D::Muro1D(int numero, int numConexiones, const float* areasC, const int* co
     calorEspecifico.assign(1, d->shPartition);
     espesor.assign(1, d->thPartition);
     resistencia.assign(1, d->resPartition);
-    resistenciaVapor.assign(1, d->rvPartition * d->thPartition);
+    // RV_PARTITION is the layer's diffusion-resistance factor: the
+    // equivalent air-layer step below multiplies it by the thickness once.
+    resistenciaVapor.assign(1, d->rvPartition);
     espesorLista.assign(1, 0.0f);
     porosidad.assign(1, 0.0f);
     tortuosidad.assign(1, 0.0f);

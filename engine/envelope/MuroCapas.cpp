@@ -36,7 +36,7 @@ const LeerBDL& entrada() {
 MuroCapas::MuroCapas() = default;
 MuroCapas::~MuroCapas() = default;
 
-bool MuroCapas::metodoDirecto() { return excitacion && excitacion->dameMetodoCalculo() == 1; }
+bool MuroCapas::metodoDirecto() { return excitacion && excitacion->dameModoSombra() == 1; }
 
 std::string MuroCapas::nombreFicheroCampos(int n) {
   return plataforma::formatoC("mthsM%3.3d", n) + ".txt";
@@ -70,8 +70,6 @@ void MuroCapas::leerRecubrimiento(const LeerBDL& construccion) {
   if (!objeto.dameTexto()) parar("No se encuentra: " + recubrimiento);
   objeto.leerListaCadenas("EMMI-POLLUTANT ", nombresEmitidos);
   numEmitidos = static_cast<int>(nombresEmitidos.size());
-  for (std::string& n : nombresEmitidos)
-    if (n.size() > 50) n.resize(50);
   std::vector<float> tasas;
   if (objeto.leerListaReales("EMMI-RATE ", tasas) < 0) tasas.clear();
   tasasEmision.clear();
@@ -85,9 +83,6 @@ void MuroCapas::leerCapas(const LeerBDL& construccion, const LecturaCapas& op, i
   if (!capas.dameTexto()) parar("No se encuentra: " + nombreCapas);
   std::vector<std::string> materiales;
   if (capas.leerListaCadenas("MATERIAL", materiales) <= 0) parar(op.mensajeSinMateriales);
-  if (static_cast<int>(materiales.size()) > op.maxCapas) materiales.resize(op.maxCapas);
-  for (std::string& m : materiales)
-    if (m.size() > 99) m.resize(99);
   const int n = static_cast<int>(materiales.size());
   numCapas = primera + n;
   for (auto* v : {&espesor, &conductividad, &densidad, &calorEspecifico, &resistencia,
@@ -247,8 +242,13 @@ void MuroCapas::derivarSeries(const Derivacion& op) {
   if (metodoDirecto()) std::swap(serieY, serieZ);
 }
 
-void MuroCapas::prepararContaminantes() {
+void MuroCapas::prepararContaminantes(bool comoSiguiente) {
   if (tipoCalculo != "POLLUTANT") return;
+  comoSiguiente = comoSiguiente && numCapas > 1;
+  if (comoSiguiente) {
+    porosidad[0] = porosidad[1];
+    tortuosidad[0] = tortuosidad[1];
+  }
   densidadAireContaminante = 1.2f;
   coefParticion.assign(numContaminantes, std::vector<float>(numCapas, 0.0f));
   difusividadEfectiva.assign(numContaminantes, std::vector<float>(numCapas, 0.0f));
@@ -264,6 +264,7 @@ void MuroCapas::prepararContaminantes() {
         K = anterior;
       coefParticion[p][i] = anterior = K;
     }
+    if (comoSiguiente) coefParticion[p][0] = coefParticion[p][1];
     std::vector<float> unos(numCapas, 1.0f);
     for (int i = 0; i < numCapas; ++i) {
       const float aire = 1.2f * porosidad[i];
@@ -337,7 +338,7 @@ void MuroCapas::dameTransmitanciaAreaTabla(float* out, float ha, float hb) {
 // --- Loads ---------------------------------------------------------------------------
 
 void MuroCapas::calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num,
-                                  float f, const float*, bool arranque, int) {
+                                  float f, const PonderacionZona&, bool arranque, int) {
   const auto filtrar = [&](std::vector<float>& ganancia, std::vector<float>& carga) {
     const int m = std::min<int>(n, static_cast<int>(ganancia.size()));
     if (m <= 0) return;
@@ -652,7 +653,6 @@ MuroCapas::BalanceGlaser MuroCapas::balanceGlaser(const float* Te, const float* 
   std::vector<double> R(N + 2, 0.0), sd(N + 1, 0.0);
   R[0] = 1.0 / (hcext + hrext);
   R[N + 1] = 1.0 / (hcint + hrint);
-  std::vector<int> capaDe(N + 1, -1);  // layer of the sub-layer that ends at interface k
   {
     int k = 0;
     for (int i = 0; i < numCapas; ++i)
@@ -660,7 +660,6 @@ MuroCapas::BalanceGlaser MuroCapas::balanceGlaser(const float* Te, const float* 
         ++k;
         R[k] = Rcapa[i] / sub[i];
         sd[k] = sd[k - 1] + static_cast<double>(resistenciaVapor[i]) / sub[i];
-        capaDe[k] = i;
       }
   }
   const double Rtot = std::accumulate(R.begin(), R.end(), 0.0);

@@ -39,7 +39,7 @@ class MuroCapas : public Elemento1D {
   void dameTransmitanciaArea(float* out, float ha, float hb) override;
   void dameTransmitanciaAreaTabla(float* out, float ha, float hb) override;
   void calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num, float f,
-                         const float* datosZona, bool arranque, int numeroZona) override;
+                         const PonderacionZona& ponderacion, bool arranque, int numeroZona) override;
   void dameFlujo(int codigoZona, float* q, int n) override;
   // fRsi = 1 - 0.25 U' (U' environment to environment): a class-1 notice
   // when below the minimum.
@@ -153,7 +153,6 @@ class MuroCapas : public Elemento1D {
  protected:
   // How a kind reads the layers of its construction.
   struct LecturaCapas {
-    int maxCapas = 20;
     // A PROPERTIES material without DENSITY or SPECIFIC-HEAT becomes a pure
     // resistance (the opaque wall) or keeps its thickness and conductivity.
     bool sinMasaEsResistencia = true;
@@ -189,8 +188,10 @@ class MuroCapas : public Elemento1D {
     bool elevarEspesor = true;       // resistive layers thinner than 0.1 mm become 1 cm
   };
   void derivarSeries(const Derivacion& opciones);
-  // Pollutant partition coefficients and models over every layer.
-  void prepararContaminantes();
+  // Pollutant partition coefficients and models over every layer.  With
+  // comoSiguiente, layer 0 (a layer without material, the soil) takes the
+  // porosity, tortuosity and partition coefficients of layer 1.
+  void prepararContaminantes(bool comoSiguiente = false);
   // Profile record of a finite-difference wall.
   void prepararPerfiles();
   // Vapour values become equivalent air-layer thicknesses, capped at tope

@@ -95,7 +95,6 @@ Underground::Underground(const std::string& nombreElemento, int numConexiones, c
   if (tipoConstruccion == "LAYERS") {
     // 7. Layers behind the soil layer.
     LecturaCapas op;
-    op.maxCapas = 18;
     op.sinMasaEsResistencia = false;
     op.mensajeSinMateriales = malDefinido;
     leerCapas(construccion, op, 1);
@@ -131,7 +130,9 @@ Underground::Underground(const std::string& nombreElemento, int numConexiones, c
 
   // 10-13.
   psiBorde = real(registro, "EDGE-INSU-TRANSM", d ? d->groundEit : 0.0f);
-  prepararContaminantes();
+  // The soil has no material record: for pollutants it is taken as the
+  // construction layer it touches.
+  prepararContaminantes(true);
   if (metodo == "FINITE-DIFFERENCES") prepararPerfiles();
   espesorAireEquivalente(0.0f);
 }

@@ -9,7 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/CondicionesPolutantes.h"
 #include "engine/Directorios.h"
+#include "engine/LeerBDL.h"
 #include "engine/Global2.h"
 #include "platform/Ficheros.h"
 #include "tests/engine/MuroEntrada.h"
@@ -185,6 +187,7 @@ TEST_F(Muro1DTest, Particiones) {
   EXPECT_NEAR(q.transmitancia, 5.0f, 1e-4);
   EXPECT_NEAR(q.masaSuperficial, 1500.0f * 0.1f, 1e-3);
   EXPECT_GT(q.numTerminos, 1);
+  EXPECT_NEAR(q.resistenciaVapor[0], 1.0f * 0.1f, 1e-6);  // sd = RV_PARTITION x thickness
   TearDown();
 
   prepararMuros(muros, "DIRECTO");
@@ -422,6 +425,88 @@ TEST_F(Muro1DTest, PerfilesYVolcadoDeCampos) {
   m->escribirCampos();
   EXPECT_FALSE(std::filesystem::exists(tmp.fichero("mthsM005.txt")));
   motor::Directorios::destruirInstancia();
+}
+
+// Pollutant mode (POLLUTANT-CONDITIONS under the direct method): the coating's
+// emission rates in kg/(m2 s) and one diffusion model per pollutant, with
+// the partition coefficient of each layer's material (a missing one repeats
+// the previous layer's, 0 for the first).
+TEST_F(Muro1DTest, ContaminantesDelRecubrimientoYDeLasCapas) {
+  prepararMuros("NUM-HORAS = 48\n"
+                "\"PC\" = POLLUTANT-CONDITIONS\n POLLUTANT-LIST = ( \"HCHO\" )\n"
+                " DIFFUSIVITY-ON-AIR = ( 1.8e-5 )\n ..\n"
+                "\"W\" = EXTERIOR-WALL\n CONSTRUCTION = \"CP\"\n ..\n"
+                "\"V\" = EXTERIOR-WALL\n CONSTRUCTION = \"CQ\"\n ..\n"
+                "\"CP\" = CONSTRUCTION\n TYPE = LAYERS\n LAYERS = \"LP\"\n SURFACE-COATING = \"SC\"\n ..\n"
+                "\"CQ\" = CONSTRUCTION\n TYPE = LAYERS\n LAYERS = \"LP\"\n ..\n"
+                "\"SC\" = SURFACE-COATING\n EMMI-POLLUTANT = ( \"HCHO\" )\n EMMI-RATE = ( 3600 )\n ..\n"
+                "\"LP\" = LAYERS\n MATERIAL = ( \"LadrilloP\", \"YesoP\", \"YesoQ\" )\n ..\n"
+                "\"LadrilloP\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.1\n CONDUCTIVITY = 0.85\n"
+                " DENSITY = 1800\n SPECIFIC-HEAT = 1000\n POROSITY = 0.2\n TORTUOSITY = 4\n ..\n"
+                "\"YesoP\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.015\n CONDUCTIVITY = 0.25\n"
+                " DENSITY = 900\n SPECIFIC-HEAT = 1000\n POROSITY = 0.4\n TORTUOSITY = 2\n ..\n"
+                "\"YesoQ\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.01\n CONDUCTIVITY = 0.25\n"
+                " DENSITY = 900\n SPECIFIC-HEAT = 1000\n POROSITY = 0.4\n TORTUOSITY = 2\n ..\n"
+                "\"HCHO\" = PARTITION-COEFFICIENT\n \"YesoP\" = 3.0\n ..\n",
+                "DIRECTO");
+  const motor::LeerBDL bloque(*motor::lectorEntrada, "POLLUTANT-CONDITIONS", "\"PC\"");
+  motor::LeerBDL copia = bloque;
+  motor::CondicionesPolutantes pc(copia, "\"PC\"");
+  motor::contaminantes = &pc;
+  const auto m = muro("W");
+  EXPECT_EQ(m->tipoCalculo, "POLLUTANT");
+  ASSERT_EQ(m->numContaminantes, 1);
+  float e = -1.0f;
+  m->dameValorHora(0, &e);
+  EXPECT_NEAR(e, 1e-9f, 1e-15f);
+  m->dameValorHora(1, &e);
+  EXPECT_EQ(e, 0.0f);
+  EXPECT_EQ(m->coefParticion[0], (std::vector<float>{0.0f, 3.0f, 3.0f}));
+  EXPECT_NEAR(m->capacidadContaminante[0][1], 1.2 * 0.4 + (900 - 1.2 * 0.4) * 3.0, 1e-2);
+  EXPECT_NEAR(m->difusividadEfectiva[0][0], 1.8e-5 * 0.2 / 4 * 1.2, 1e-10);
+  int nodos = 0;
+  m->dameEstadoDFCapa(0, &nodos);
+  EXPECT_GT(nodos, 0);
+  // A unit concentration on face 1 enters the layers.
+  float a = 0, b = 0, c = 0, d = 0, f = 0;
+  for (int t = 0; t < 5; ++t) m->actualizarDFCapa(0, 1.0f, 0.0f);
+  m->dameValoresDFCapa(0, &a, &b, &c, &d, &f);
+  EXPECT_LT(a, 0.0f);
+  // Without a coating the wall emits nothing.
+  muro("V")->dameValorHora(0, &e);
+  EXPECT_EQ(e, 0.0f);
+  motor::contaminantes = nullptr;
+}
+
+// The roof pond of a roof, read for the zonal model, and the zonal model's
+// second reading of the same record: its pond serves the caller's zones,
+// and a NEXT-TO is not read.
+TEST_F(Muro1DTest, EstanqueDeCubiertaYRelecturaZonal) {
+  prepararMuros("NUM-HORAS = 48\nTIME-STEP = 900\n"
+                "\"R\" = ROOF\n CONSTRUCTION = \"C3\"\n ROOFPOND = \"P\"\n ..\n"
+                "\"I\" = INTERIOR-WALL\n CONSTRUCTION = \"C3\"\n NEXT-TO = \"Z2\"\n ..\n"
+                "\"P\" = ROOFPOND\n DEPTH = 0.2\n DROP-RADIUS = 0.001\n CP-NEXT-TO = ( \"Z2\" )\n ..\n" +
+                    std::string(muros).substr(std::string(muros).find("\"C3\"")),
+                "DIRECTO");
+  const auto r = muro("R");
+  ASSERT_TRUE(r->tieneEstanque);
+  EXPECT_FLOAT_EQ(r->estanque.profundidad, 0.2f);
+  EXPECT_FLOAT_EQ(r->estanque.radioGota, 0.001f);
+  EXPECT_FLOAT_EQ(r->estanque.transmitanciaCubierta, 1.0f);  // no cover
+  EXPECT_EQ(r->estanque.zonas, std::vector<int>{1});
+  EXPECT_FLOAT_EQ(r->estanque.pasoTiempo, 900.0f);
+  EXPECT_FLOAT_EQ(r->pasoTiempo, 900.0f);
+  EXPECT_FALSE(r->tieneTorre);
+
+  const float a[2] = {10.0f, 10.0f};
+  const int c[2] = {0, -1}, zonasCubierta[1] = {0};
+  Muro1D segunda(0, "\"R\"", 2, a, c, 1, zonasCubierta, 0);
+  EXPECT_EQ(segunda.estanque.zonas, std::vector<int>{0});
+  EXPECT_FLOAT_EQ(segunda.estanque.pasoTiempo, 3600.0f);
+  EXPECT_EQ(segunda.numTerminos, r->numTerminos);
+  Muro1D interior(0, "\"I\"", 2, a, c, 0, nullptr, 0);
+  EXPECT_EQ(interior.tipo, "none");
+  EXPECT_EQ(muro("I")->tipo, "\"Z2\"");
 }
 
 } // namespace

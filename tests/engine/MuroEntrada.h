@@ -41,6 +41,7 @@ class MuroEntrada : public EntradaMotor {
   }
   void TearDown() override {
     motor::excitacion = nullptr;
+    motor::contaminantes = nullptr;
     excitacion_.reset();
     EntradaMotor::TearDown();
   }
