@@ -353,7 +353,8 @@ void BalanceZona::calcularRespuestaCruzada(int i) {
 bool BalanceZona::comprobarConvergencia() {
   bool convergido = true;
   for (std::size_t j = 0; j < actual_.size(); ++j) {
-    if (actual_[j] != 0.0f && std::fabs((actual_[j] - previo_[j]) / actual_[j]) > 0.0001f)
+    // A value that is no longer a number has not converged either.
+    if (actual_[j] != 0.0f && !(std::fabs((actual_[j] - previo_[j]) / actual_[j]) <= 0.0001f))
       convergido = false;
     previo_[j] = actual_[j];
   }
