@@ -36,7 +36,7 @@ const LeerBDL& entrada() {
 MuroCapas::MuroCapas() = default;
 MuroCapas::~MuroCapas() = default;
 
-bool MuroCapas::metodoDirecto() { return excitacion && excitacion->dameMetodoCalculo() == 1; }
+bool MuroCapas::metodoDirecto() { return excitacion && excitacion->dameModoSombra() == 1; }
 
 std::string MuroCapas::nombreFicheroCampos(int n) {
   return plataforma::formatoC("mthsM%3.3d", n) + ".txt";
