@@ -454,6 +454,53 @@ TEST_F(BalanceZonaTest, OutdoorAirByInfiltrationMethod) {
 
 // --- Ventilated elements ------------------------------------------------------
 
+// A Trombe wall whose flux into the zone is given by the test, or grows at
+// every call.
+class MuroVentilado : public MuroEstacionario {
+ public:
+  MuroVentilado(float A, float q, int tipo, const float* Tout)
+      : MuroEstacionario("\"TW\"", 1.0f, A, -1, Tout), flujo(q) {
+    esMuroTrombe = true;
+    tipoTrombe = tipo;
+    caudalAire = 0.012f;
+    fraccionVentilacion.assign(horas, 0.0f);
+    temperaturaSalida.assign(horas, 25.0f);
+  }
+  void dameFlujoHora(int, float* q, float, float) override {
+    ++llamadas;
+    *q = crece ? flujo * static_cast<float>(llamadas) : flujo;
+  }
+  float flujo;
+  bool crece = false;
+  int llamadas = 0;
+};
+
+TEST_F(BalanceZonaTest, VentilatedElementsAddTheirFluxesToTheLoadKeptBeforeTheHour) {
+  std::fill(co->ocupantesSensible.begin(), co->ocupantesSensible.end(), 5.0f);  // vents open
+  BalanceZona& z = caja();
+  MuroVentilado a(2.0f, 10.0f, 2, entorno.exterior.data());  // OUT-IN
+  MuroVentilado b(3.0f, -4.0f, 0, entorno.exterior.data());
+  z.elementos = {muro.get(), &a, &b};
+  z.claseElemento = {0, 0, 0};
+  z.leerCaudales(fila);
+  z.ponInfiltracion(0.5f);
+  z.calcularCaudalesAnuales(horas, fila);
+  z.calcularCargas();
+  const float V0 = fila.dame(0, 3);
+  float desviaciones[1] = {0.0f};
+  z.resolverHora(true, 3, 1, fila, desviaciones);
+  EXPECT_EQ(a.fraccionVentilacion[3], 1.0f);
+  EXPECT_NEAR(fila.dame(0, 3), std::max(V0 - 0.01f, 0.0f), 1e-7);  // the OUT-IN wall's air
+  // The outdoor air's load replaces the base load; the walls add theirs once.
+  const float previa = z.cargaBase[3] + (5.0f - 20.0f) * global_->densidadAire(5.0f) * fila.dame(0, 3);
+  EXPECT_NEAR(z.carga[3], previa + 10.0f * 2.0f - 4.0f * 3.0f, 0.05f);
+
+  a.crece = true;
+  a.llamadas = 5;
+  z.resolverHora(true, 4, 1, fila, desviaciones);
+  EXPECT_EQ(a.llamadas, 15);  // the load never settles: ten passes
+}
+
 TEST_F(BalanceZonaTest, ConvergenceOfTheVentilatedLoadIsKeptPerZone) {
   BalanceZona& a = caja();
   BalanceZona b;
