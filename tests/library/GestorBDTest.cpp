@@ -80,7 +80,12 @@ TEST_F(GestorBDTest, LeerDosVecesNoDuplicaNiInventaItems) {
   EXPECT_EQ(bd.dameMateriales()->dameNumeroHijos(), 4);
   EXPECT_EQ(bd.dameCerramientos()->dameNumeroHijos(), 2);
   EXPECT_EQ(bd.damePuentesTermicos()->dameNumeroHijos(), 2);
-  EXPECT_EQ(errores().size(), 8u);  // every record of the second read, once each
+  EXPECT_EQ(bd.dameAcristalamientos()->dameNumeroHijos(), 1);
+  EXPECT_EQ(bd.dameMarcos()->dameNumeroHijos(), 1);
+  EXPECT_EQ(bd.dameHuecos()->dameNumeroHijos(), 1);
+  // Every record of the second read once each, but the frame's: a frame
+  // already in the list is skipped silently.
+  EXPECT_EQ(errores().size(), 10u);
   bd.vaciar();
   bd.leerFichero(datos("Pequena.bdc"));
   EXPECT_EQ(bd.dameMateriales()->dameNumeroHijos(), 4);
@@ -165,8 +170,10 @@ TEST_F(GestorBDTest, FormaDeCalculoSoloConLoUtilizado) {
       "$++++++++++++++++++++++++++++++\n$           MATERIALES\n $++++++++++++++++++++++++++++++\n";
   const std::string cerramientos =
       "$++++++++++++++++++++++++++++++\n$         CERRAMIENTOS\n $++++++++++++++++++++++++++++++\n";
+  const std::string vidrios =
+      "$++++++++++++++++++++++++++++++\n$  ACRISTALAMIENTOS - VIDRIOS\n$++++++++++++++++++++++++++++++\n";
   EXPECT_EQ(texto([&](std::ostream& f) { bd.escribirCalculo(f); }),
-            cabecera + materiales + cerramientos + kPie);
+            cabecera + materiales + cerramientos + vidrios + kPie);
 
   bd.dameCerramientos()->dameItem("Tabique")->ponAtributoLogico("Utilizado", true);
   const std::string t = texto([&](std::ostream& f) { bd.escribirCalculo(f); });
@@ -213,7 +220,8 @@ TEST_F(GestorBDTest, ExportacionXML) {
   pugi::xml_node raiz = doc.child("DATABASE");
   std::vector<std::string> hijos;
   for (pugi::xml_node n : raiz.children()) hijos.push_back(n.name());
-  EXPECT_EQ(hijos, (std::vector<std::string>{"BD", "gMaterials", "gLayers", "gPuentesTermicos"}));
+  EXPECT_EQ(hijos, (std::vector<std::string>{"BD", "gMaterials", "gLayers", "gNameFrames", "gGlassTypes",
+                                      "gGaps", "gPuentesTermicos"}));
   EXPECT_STREQ(raiz.child("BD").attribute("templary").value(), "user");
   pugi::xml_node capa = raiz.child("gLayers").child("Layer");
   EXPECT_STREQ(capa.attribute("name").value(), "Fachada");
