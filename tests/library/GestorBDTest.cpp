@@ -30,6 +30,9 @@ TEST_F(GestorBDTest, UnFicheroLeidoSeEscribeIgualByteAByte) {
   EXPECT_EQ(nombres(bd.dameCerramientos()), (std::vector<std::string>{"Fachada", "Tabique"}));
   EXPECT_EQ(nombres(bd.damePuentesTermicos()),
             (std::vector<std::string>{"PT pilar", "PT frente forjado"}));
+  EXPECT_EQ(nombres(bd.dameAcristalamientos()), (std::vector<std::string>{"Doble 4-12-4"}));
+  EXPECT_EQ(nombres(bd.dameMarcos()), (std::vector<std::string>{"PVC dos camaras"}));
+  EXPECT_EQ(nombres(bd.dameHuecos()), (std::vector<std::string>{"Ventana PVC"}));
 
   const std::string escrito = tmp.fichero("escrito.bdc");
   ASSERT_TRUE(plataforma::escribirTexto(escrito, texto([&](std::ostream& f) { bd.escribirBDL(f); })));
