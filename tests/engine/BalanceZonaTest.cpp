@@ -452,6 +452,32 @@ TEST_F(BalanceZonaTest, OutdoorAirByInfiltrationMethod) {
   }
 }
 
+// Without floor weight the partitions, the air from other zones and the
+// furniture enter the air-temperature coefficients of the hour.
+TEST_F(BalanceZonaTest, ExchangesOfAZoneWithoutFloorWeight) {
+  co->pesoMobiliario = 9.0f;  // C = 9 x 1600 / 3600 = 4 W/m2K
+  BalanceZona& z = caja();
+  z.pesoForjado = 0.0f;
+  MuroEstacionario& p = anadir(z, "\"P\"", 10.0f, 1);
+  p.codigos = {-1, -2};
+  BalanceZona otra;
+  entorno.zonas = {&z, &otra};
+  z.leerCaudales(fila);
+  z.ponInfiltracion(0.5f);
+  z.calcularCaudalesAnuales(horas, fila);
+  fila.desdeZona(1).assign(horas, 0.01f);
+  z.cargaBase.assign(horas, 100.0f);
+  float desviaciones[2] = {0.0f, 2.0f};
+  z.sumarAireExterior(5, fila, desviaciones);
+  const float V0 = fila.dame(0, 5), rc = global_->densidadAire(5.0f);
+  EXPECT_NEAR(z.carga[5], 100.0f + 10.0f * 2.0f + 2.0f * rc * 0.01f + (5.0f - 20.0f) * rc * V0, 1e-3);
+  const float Fa = rc * (V0 + 0.01f), w1 = z.w[1], CA = 80.0f;
+  EXPECT_NEAR(z.gEfectivo[0], z.g[0] + 10.0f + Fa + CA, 1e-3);
+  EXPECT_NEAR(z.gEfectivo[1], z.g[1] + w1 * (10.0f + Fa) - (1.0f - w1) * CA, 1e-3);
+  EXPECT_NEAR(z.gEfectivo[2], z.g[2] - w1 * CA, 1e-3);
+  EXPECT_EQ(desviaciones[0], 0.0f);  // the zone's own entry is given back
+}
+
 // --- Ventilated elements ------------------------------------------------------
 
 // A Trombe wall whose flux into the zone is given by the test, or grows at
