@@ -93,6 +93,16 @@ class Entorno : public motor::EntornoZona {
   std::string carpeta;
   int llamadasRecinto = 0;
   int superficiesRecinto = 0;
+
+  void registrarCargaPunta(bool final, int hora, int, float carga, float, float) override {
+    (final ? cargasFinales : cargas).push_back(carga);
+  }
+  void registrarDesglosePunta(bool final, int, int, const float* v) override {
+    float suma = 0.0f;
+    for (int k = 0; k < 17; ++k) suma += v[k];
+    (final ? desglosesFinales : desgloses).push_back(suma);
+  }
+  std::vector<float> cargas, cargasFinales, desgloses, desglosesFinales;
 };
 
 class BalanceZonaTest : public pruebas::EntradaMotor {
@@ -161,6 +171,7 @@ class BalanceZonaTest : public pruebas::EntradaMotor {
   void simular(BalanceZona& z, float renovaciones) {
     z.leerCaudales(fila);
     z.ponInfiltracion(renovaciones);
+    z.calcularCaudalesAnuales(horas, fila);
     z.calcularCargas();
     float desviaciones[1] = {0.0f};
     for (int t = 0; t < horas; ++t) {
@@ -441,7 +452,80 @@ TEST_F(BalanceZonaTest, OutdoorAirByInfiltrationMethod) {
   }
 }
 
+// Without floor weight the partitions, the air from other zones and the
+// furniture enter the air-temperature coefficients of the hour.
+TEST_F(BalanceZonaTest, ExchangesOfAZoneWithoutFloorWeight) {
+  co->pesoMobiliario = 9.0f;  // C = 9 x 1600 / 3600 = 4 W/m2K
+  BalanceZona& z = caja();
+  z.pesoForjado = 0.0f;
+  MuroEstacionario& p = anadir(z, "\"P\"", 10.0f, 1);
+  p.codigos = {-1, -2};
+  BalanceZona otra;
+  entorno.zonas = {&z, &otra};
+  z.leerCaudales(fila);
+  z.ponInfiltracion(0.5f);
+  z.calcularCaudalesAnuales(horas, fila);
+  fila.desdeZona(1).assign(horas, 0.01f);
+  z.cargaBase.assign(horas, 100.0f);
+  float desviaciones[2] = {0.0f, 2.0f};
+  z.sumarAireExterior(5, fila, desviaciones);
+  const float V0 = fila.dame(0, 5), rc = global_->densidadAire(5.0f);
+  EXPECT_NEAR(z.carga[5], 100.0f + 10.0f * 2.0f + 2.0f * rc * 0.01f + (5.0f - 20.0f) * rc * V0, 1e-3);
+  const float Fa = rc * (V0 + 0.01f), w1 = z.w[1], CA = 80.0f;
+  EXPECT_NEAR(z.gEfectivo[0], z.g[0] + 10.0f + Fa + CA, 1e-3);
+  EXPECT_NEAR(z.gEfectivo[1], z.g[1] + w1 * (10.0f + Fa) - (1.0f - w1) * CA, 1e-3);
+  EXPECT_NEAR(z.gEfectivo[2], z.g[2] - w1 * CA, 1e-3);
+  EXPECT_EQ(desviaciones[0], 0.0f);  // the zone's own entry is given back
+}
+
 // --- Ventilated elements ------------------------------------------------------
+
+// A Trombe wall whose flux into the zone is given by the test, or grows at
+// every call.
+class MuroVentilado : public MuroEstacionario {
+ public:
+  MuroVentilado(float A, float q, int tipo, const float* Tout)
+      : MuroEstacionario("\"TW\"", 1.0f, A, -1, Tout), flujo(q) {
+    esMuroTrombe = true;
+    tipoTrombe = tipo;
+    caudalAire = 0.012f;
+    fraccionVentilacion.assign(horas, 0.0f);
+    temperaturaSalida.assign(horas, 25.0f);
+  }
+  void dameFlujoHora(int, float* q, float, float) override {
+    ++llamadas;
+    *q = crece ? flujo * static_cast<float>(llamadas) : flujo;
+  }
+  float flujo;
+  bool crece = false;
+  int llamadas = 0;
+};
+
+TEST_F(BalanceZonaTest, VentilatedElementsAddTheirFluxesToTheLoadKeptBeforeTheHour) {
+  std::fill(co->ocupantesSensible.begin(), co->ocupantesSensible.end(), 5.0f);  // vents open
+  BalanceZona& z = caja();
+  MuroVentilado a(2.0f, 10.0f, 2, entorno.exterior.data());  // OUT-IN
+  MuroVentilado b(3.0f, -4.0f, 0, entorno.exterior.data());
+  z.elementos = {muro.get(), &a, &b};
+  z.claseElemento = {0, 0, 0};
+  z.leerCaudales(fila);
+  z.ponInfiltracion(0.5f);
+  z.calcularCaudalesAnuales(horas, fila);
+  z.calcularCargas();
+  const float V0 = fila.dame(0, 3);
+  float desviaciones[1] = {0.0f};
+  z.resolverHora(true, 3, 1, fila, desviaciones);
+  EXPECT_EQ(a.fraccionVentilacion[3], 1.0f);
+  EXPECT_NEAR(fila.dame(0, 3), std::max(V0 - 0.01f, 0.0f), 1e-7);  // the OUT-IN wall's air
+  // The outdoor air's load replaces the base load; the walls add theirs once.
+  const float previa = z.cargaBase[3] + (5.0f - 20.0f) * global_->densidadAire(5.0f) * fila.dame(0, 3);
+  EXPECT_NEAR(z.carga[3], previa + 10.0f * 2.0f - 4.0f * 3.0f, 0.05f);
+
+  a.crece = true;
+  a.llamadas = 5;
+  z.resolverHora(true, 4, 1, fila, desviaciones);
+  EXPECT_EQ(a.llamadas, 15);  // the load never settles: ten passes
+}
 
 TEST_F(BalanceZonaTest, ConvergenceOfTheVentilatedLoadIsKeptPerZone) {
   BalanceZona& a = caja();
@@ -563,6 +647,41 @@ TEST_F(BalanceZonaTest, WarmUpBlendsTheHistories) {
   z.historiaAporte[0] = 0.0f;
   z.mezclarHistoria(0.25f);
   EXPECT_EQ(z.historiaAporte[0], 6.0f);
+}
+
+// --- Peak loads -------------------------------------------------------------------
+
+TEST_F(BalanceZonaTest, PeakLoadTemperatureAndRecords) {
+  iniciar("  PEAK-LOAD-TYPE = CONDITIONED-TM\n",
+          "\"C\" = SPACE-CONDITIONS\n  PEAK-LOAD-TEMP-S = 26\n  ..\n");
+  global_->ponPrograma("PUNTA");
+  co->nombre = "\"C\"";
+  std::fill(cs->ventilador.begin(), cs->ventilador.end(), 1.0f);
+  std::fill(cs->consignaCalefaccion.begin(), cs->consignaCalefaccion.end(), 20.0f);
+  std::fill(cs->consignaRefrigeracion.begin(), cs->consignaRefrigeracion.end(), 30.0f);
+  std::fill(cs->potenciaCalefaccion.begin(), cs->potenciaCalefaccion.end(), 1e6f);
+  BalanceZona& z = caja();
+  z.leerCaudales(fila);
+  z.ponInfiltracion(0.5f);
+  z.calcularCaudalesAnuales(horas, fila);
+  z.calcularCargas();
+  z.prepararCargaPunta();
+  EXPECT_EQ(z.tipoCargaPunta, 3);
+  EXPECT_EQ(z.temperaturaCargaPunta[7], 26.0f);  // SEASON-SCH 0: the summer value
+  EXPECT_FLOAT_EQ(z.dameTemperaturaReferencia(7), (5.0f + 20.0f) / 2);
+  // One load and one breakdown record per hour; the load is that of the
+  // envelope and the crack air at the reference temperature.
+  ASSERT_EQ(entorno.cargas.size(), static_cast<std::size_t>(horas));
+  ASSERT_EQ(entorno.desgloses.size(), static_cast<std::size_t>(horas));
+  EXPECT_NEAR(entorno.cargas[10], -(60.0f + ventilacion(0.5f, 5.0f)) * 15.0f, 0.5f);
+
+  float desviaciones[1] = {0.0f};
+  for (int t = 0; t < horas; ++t) z.resolverHora(true, t, 1, fila, desviaciones);
+  z.cerrarResultados();
+  ASSERT_EQ(entorno.cargasFinales.size(), static_cast<std::size_t>(horas));
+  EXPECT_EQ(entorno.cargasFinales[horas - 1], z.extraccion[horas - 1]);
+  z.escribirSalidas();
+  EXPECT_EQ(entorno.desglosesFinales.size(), static_cast<std::size_t>(horas));
 }
 
 } // namespace
