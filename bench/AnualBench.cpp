@@ -1,0 +1,138 @@
+// Whole-year runs of ravix for buildings of 1, 10, 50 and 100 spaces: wall
+// time and peak memory of the engine process.  Each building is an office
+// floor of N rooms of 5 x 6 m side by side, generated from the office
+// example's library, conditions and schedules; the weather is Bilbao's
+// typical year.  The program runs from a temporary installation made of the
+// build's bin/ folder.
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include <benchmark/benchmark.h>
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string leer(const fs::path& p) {
+  std::ifstream f(p, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>()};
+}
+
+std::string registro(const std::string& nombre, const std::string& clave, const std::vector<std::string>& lineas) {
+  std::string r = "\"" + nombre + "\" = " + clave + "\r\n";
+  for (const auto& l : lineas) r += "   " + l + "\r\n";
+  return r + "   ..\r\n";
+}
+
+std::string poligono(const std::string& nombre, double x0, double y0, double x1, double y1) {
+  char v[4][64];
+  std::snprintf(v[0], 64, "V1 = ( %g, %g )", x0, y0);
+  std::snprintf(v[1], 64, "V2 = ( %g, %g )", x1, y0);
+  std::snprintf(v[2], 64, "V3 = ( %g, %g )", x1, y1);
+  std::snprintf(v[3], 64, "V4 = ( %g, %g )", x0, y1);
+  return registro(nombre, "POLYGON", {v[0], v[1], v[2], v[3]});
+}
+
+// The office example with its floor replaced by n rooms in a row.
+std::string entrada(int n) {
+  const std::string ejemplo = leer(fs::path(VATRO_SOURCE_DIR) / "examples/oficina/NewBDL.inp");
+  const std::size_t inicio = ejemplo.find("\"P01\" = FLOOR");
+  const std::size_t fin = ejemplo.find("$ ------------------------------------------------------------------\r\n$  CONDICIONES");
+  std::string t = ejemplo.substr(0, inicio);
+  t += registro("P01", "FLOOR", {"Z = 0", "SPACE-HEIGHT = 3.5", "POLYGON = \"P01_Poligono\"", "MULTIPLIER = 1"});
+  t += poligono("P01_Poligono", 0, 0, 5.0 * n, 6);
+  for (int i = 0; i < n; ++i) {
+    const std::string e = "P01_E" + std::to_string(i + 1);
+    t += registro(e, "SPACE",
+                  {"TYPE = CONDITIONED", "HEIGHT = 3.5", "POLYGON = \"" + e + "_Poligono\"", "SPACE-CONDITIONS = \"Oficina\"",
+                   "SYSTEM-CONDITIONS = \"Oficina\"", "MULTIPLIER = 1", "MULTIPLIED = 0"});
+    t += registro(e + "_S", "EXTERIOR-WALL", {"CONSTRUCTION = \"Fachada\"", "LOCATION = SPACE-V1"});
+    t += registro(e + "_S_V1", "WINDOW",
+                  {"GLASS-TYPE = \"Doble bajo emisivo\"", "X = 1", "Y = 1", "WIDTH = 3", "HEIGHT = 1.5", "FRAME-WIDTH = 0.08",
+                   "FRAME-CONDUCT = 3.2", "OVERHANG-A = 0.2", "OVERHANG-B = 0.2", "OVERHANG-W = 3.4", "OVERHANG-D = 0.8"});
+    t += registro(e + "_N", "EXTERIOR-WALL", {"CONSTRUCTION = \"Fachada\"", "LOCATION = SPACE-V3"});
+    if (i == 0) t += registro(e + "_W", "EXTERIOR-WALL", {"CONSTRUCTION = \"Fachada\"", "LOCATION = SPACE-V4"});
+    if (i == n - 1) t += registro(e + "_E", "EXTERIOR-WALL", {"CONSTRUCTION = \"Fachada\"", "LOCATION = SPACE-V2"});
+    else
+      t += registro(e + "_I", "INTERIOR-WALL",
+                    {"CONSTRUCTION = \"Tabique\"", "LOCATION = SPACE-V2", "NEXT-TO = \"P01_E" + std::to_string(i + 2) + "\""});
+    t += registro(e + "_Cubierta", "ROOF", {"CONSTRUCTION = \"Cubierta\"", "LOCATION = TOP"});
+    t += registro(e + "_Solera", "UNDERGROUND-WALL", {"CONSTRUCTION = \"Solera\"", "LOCATION = BOTTOM"});
+    t += poligono(e + "_Poligono", 5.0 * i, 0, 5.0 * (i + 1), 6);
+  }
+  return t + ejemplo.substr(fin);
+}
+
+// An installation of its own: a copy of the build's bin/ folder.
+fs::path instalacion() {
+  static const fs::path raiz = [] {
+    const fs::path r = fs::temp_directory_path() / ("vatro-bench-" + std::to_string(::getpid()));
+    fs::create_directories(r);
+    fs::copy(VATRO_BIN_DIR, r, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    for (const char* c : {"Datos", "Temporal", "Resultados"}) fs::create_directories(r / c);
+    return r;
+  }();
+  return raiz;
+}
+
+void AnioCompleto(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const fs::path raiz = instalacion();
+  {
+    std::ofstream f(raiz / "Datos/NewBDL.inp", std::ios::binary);
+    f << entrada(n);
+  }
+  const std::string programa = (raiz / "ravix").string();
+  std::vector<std::string> palabras{programa, "NewBDL.inp", "Bilbao.met", "C1", "rr", "Tablas(Dunar).dat"};
+  std::vector<char*> argv;
+  for (auto& p : palabras) argv.push_back(p.data());
+  argv.push_back(nullptr);
+
+  long picoKB = 0;
+  for (auto _ : state) {
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addchdir_np(&acciones, raiz.c_str());
+    posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", 1, 0);
+    const auto t0 = std::chrono::steady_clock::now();
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, programa.c_str(), &acciones, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    if (rc != 0) {
+      state.SkipWithError("ravix cannot be started");
+      return;
+    }
+    int estado = 0;
+    rusage uso{};
+    wait4(pid, &estado, 0, &uso);
+    const auto t1 = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    picoKB = std::max(picoKB, uso.ru_maxrss);
+    if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
+      const std::string texto = "ravix ended with code " + std::to_string(WEXITSTATUS(estado)) + ": " +
+                                leer(raiz / "Temporal/Error.log");
+      state.SkipWithError(texto.c_str());
+      return;
+    }
+  }
+  state.counters["espacios"] = n;
+  state.counters["pico_MB"] = static_cast<double>(picoKB) / 1024.0;
+}
+
+} // namespace
+
+BENCHMARK(AnioCompleto)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
