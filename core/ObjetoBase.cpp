@@ -53,13 +53,16 @@ float ObjetoBase::convertirReal(const std::string& texto, float minimo, float ma
     errorConversion = true;
     v = porDefecto;
   }
-  if (v > maximo) {
+  // The bounds are single-precision values: the text is judged as the
+  // value it will be stored as, so that "7.14" passes a maximum of 7.14.
+  const float almacenado = static_cast<float>(v);
+  if (almacenado > maximo) {
     mostrarFueraDeRango(plataforma::formatoC("%f > %f (máximo), valor por defecto: %f", v,
                                              static_cast<double>(maximo),
                                              static_cast<double>(porDefecto)));
     errorConversion = true;
     v = porDefecto;
-  } else if (v < minimo) {
+  } else if (almacenado < minimo) {
     mostrarFueraDeRango(plataforma::formatoC("%f < %f (mínimo), valor por defecto: %f", v,
                                              static_cast<double>(minimo),
                                              static_cast<double>(porDefecto)));

@@ -8,7 +8,9 @@
 #include "engine/Directorios.h"
 #include "engine/Global2.h"
 #include "engine/LeerBDL.h"
+#include "engine/Excitacion.h"
 #include "engine/PoliArea.h"
+#include "engine/PropRadVariables.h"
 #include "engine/Punteros.h"
 #include "engine/Recinto.h"
 #include "engine/ValoresPorDefecto.h"
@@ -163,9 +165,12 @@ Edificio::Edificio(const std::string& metodo, const std::string& programa_, cons
 
   // 23. Contours.
   numeroContornos = metodoCalculo == "DIRECTO" ? 0 : crearContornos();
+  if (excitacion) excitacion->ponEdificio(this);
 }
 
-Edificio::~Edificio() = default;
+Edificio::~Edificio() {
+  if (excitacion && excitacion->edificioSolar == this) excitacion->ponEdificio(nullptr);
+}
 
 void Edificio::comprobarRequisitosMinimos(const std::array<float, 12>&, float, const std::array<float, 12>&,
                                           const std::array<float, 12>&, const std::array<float, 12>&,
@@ -182,9 +187,14 @@ std::vector<Elemento*> Edificio::tablaElementos() const {
   return tabla;
 }
 
-// The excitation takes the method, reads its weather and gives the run its
-// altitude; it does so once its set-up operations exist.
-void Edificio::prepararExcitacion() {}
+// The excitation takes the method, reads the weather of the run and gives the
+// run settings the site altitude.
+void Edificio::prepararExcitacion() {
+  if (!excitacion) return;
+  excitacion->ponMetodo(metodoCalculo);
+  excitacion->leerMeteorologia();
+  global2->fijarAltitud(excitacion->altitud);
+}
 
 void Edificio::contarElementos() {
   LeerBDL& l = *lectorEntrada;
@@ -333,8 +343,13 @@ void Edificio::crearZonas() {
       if (sinComillas(nombresSistemas[j]) == sinComillas(texto)) m = static_cast<int>(j);
     global2->error(m >= 0, "No se encuentra SYSTEM-CONDITIONS en zona: " + nombre);
 
-    // The excitation takes the building's geometry and PROGRAM here, once
-    // its set-up operations exist.
+    // The excitation takes the building's surfaces with its window and
+    // exterior-opaque lists, then PROGRAM.
+    if (excitacion) {
+      excitacion->ponRecinto(recintoEdificio.get(), tablaVentanas, tablaOpacos, sombreadoVentanas,
+                             static_cast<int>(tablaVentanas.size()), static_cast<int>(tablaOpacos.size()));
+      excitacion->ponPrograma(programa);
+    }
     global2->error(metodoCalculo != "DIRECTO",
                    "El espacio " + nombre +
                        " no se puede calcular: el método de cálculo DIRECTO no está disponible todavía");
@@ -472,19 +487,34 @@ Recinto* Edificio::dameRecintoSuperficie(int i) {
   return s >= 0 && s < static_cast<int>(recintosSuperficie.size()) ? recintosSuperficie[s].get() : nullptr;
 }
 
-int Edificio::dameMarcaVirtual(int superficie) const {
+int Edificio::dameMarcaSuperficie(int superficie) const {
   return superficie >= 0 && superficie < static_cast<int>(marcasVirtuales.size()) ? marcasVirtuales[superficie] : 0;
 }
 
 int Edificio::dameMarcaVirtualExterior(int posicion) const {
   if (posicion < 0 || posicion >= static_cast<int>(superficiesExterior.size())) return 0;
-  return dameMarcaVirtual(superficiesExterior[posicion]);
+  return dameMarcaSuperficie(superficiesExterior[posicion]);
 }
 
 int Edificio::dameMarcaVirtualZona(int zona, int posicion) const {
   if (zona < 0 || zona >= static_cast<int>(superficiesZona.size())) return 0;
   const auto& s = superficiesZona[zona];
-  return posicion >= 0 && posicion < static_cast<int>(s.size()) ? dameMarcaVirtual(s[posicion]) : 0;
+  return posicion >= 0 && posicion < static_cast<int>(s.size()) ? dameMarcaSuperficie(s[posicion]) : 0;
+}
+
+int Edificio::dameMarcaVirtual(int k) {
+  return espacioRadiacion >= 0 ? dameMarcaVirtualZona(espacioRadiacion, k) : dameMarcaVirtualExterior(k);
+}
+
+PropRad* Edificio::crearPropiedades(const Optica& o, std::initializer_list<PoliArea*> lista) {
+  propiedades.push_back(std::make_unique<PropRadVariables>(o.puntos, o.bulboTransmision, o.bulboReflexion,
+                                                           o.transmitancia, o.reflectancia));
+  PropRadVariables* p = propiedades.back().get();
+  for (PoliArea* cara : lista) {
+    cara->propiedades = p;
+    p->superficie = cara;
+  }
+  return p;
 }
 
 int Edificio::indiceEspacio(const std::string& nombre) const {

@@ -22,6 +22,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/RecintosEdificio.h"
+
 namespace motor {
 
 class CondicionesOperacionales;
@@ -33,10 +35,12 @@ class ElementContour;
 class LeerBDL;
 class PoliArea;
 class Progreso;
+class PropRad;
+class PropRadVariables;
 class Recinto;
 class Zona;
 
-class Edificio {
+class Edificio : public RecintosEdificio {
  public:
   static constexpr float kSinValor = -1e10f;
   using Punto = std::array<float, 3>;
@@ -71,7 +75,7 @@ class Edificio {
   // metodo: CALCULATION-METHOD ("INDIRECTO", "DIRECTO"; "indirecto" is read
   // as "INDIRECTO"); programa: PROGRAM; rutaMeteo is not used.
   Edificio(const std::string& metodo, const std::string& programa, const std::string& rutaMeteo);
-  virtual ~Edificio();
+  ~Edificio() override;
   Edificio(const Edificio&) = delete;
   Edificio& operator=(const Edificio&) = delete;
 
@@ -91,20 +95,24 @@ class Edificio {
 
   // ---- Enclosures read by the solar excitation ----------------------------
   Recinto* dameRecintoEdificio() { return recintoEdificio.get(); }
-  Recinto* dameRecintoExterior() { return recintoExterior.get(); }
-  Recinto* dameRecintoVirtual() { return recintoVirtual.get(); }
-  Recinto* dameRecintoSombras() { return recintoSombras.get(); }
-  Recinto* dameRecintoZona(int i);
+  Recinto* dameRecintoExterior() override { return recintoExterior.get(); }
+  Recinto* dameRecintoVirtual() override { return recintoVirtual.get(); }
+  Recinto* dameRecintoSombras() override { return recintoSombras.get(); }
+  Recinto* dameRecintoZona(int i) override;
   // The enclosure of the surface whose face stands at position i of the
   // exterior enclosure (a window's device faces; empty for walls and roofs).
-  Recinto* dameRecintoSuperficie(int i);
-  int dameZonaRadiacion() const { return espacioRadiacion; }
+  Recinto* dameRecintoSuperficie(int i) override;
+  int dameZonaRadiacion() override { return espacioRadiacion; }
+  // Virtual flag of the face at position k: of the interior-radiation
+  // space's enclosure when the building has one, else of the exterior
+  // enclosure.
+  int dameMarcaVirtual(int k) override;
+  int dameNumeroVirtuales() override { return numeroVirtuales; }
   // Virtual flag by surface number, by position in the exterior enclosure
   // and by position in a zone enclosure.
-  int dameMarcaVirtual(int superficie) const;
+  int dameMarcaSuperficie(int superficie) const;
   int dameMarcaVirtualExterior(int posicion) const;
   int dameMarcaVirtualZona(int zona, int posicion) const;
-  int dameNumeroVirtuales() const { return numeroVirtuales; }
 
   // ---- Placement of point lists (space -> floor -> building -> site) -------
   // Turns the list by azimuth degrees clockwise (unset: the x axis of B onto
@@ -175,6 +183,9 @@ class Edificio {
   std::vector<Optica> opticasDispositivos;
   // Every face polygon the readers create; the enclosures point into it.
   std::vector<std::unique_ptr<PoliArea>> caras;
+  // Radiative properties of the faces: one object per element, window,
+  // window's devices, shade and virtual surface, shared by its faces.
+  std::vector<std::unique_ptr<PropRadVariables>> propiedades;
 
   // Windows: surface number and shading record of each, in reading order;
   // the exterior-opaque table of the excitation stays empty.
@@ -263,6 +274,8 @@ class Edificio {
   Optica leerOptica(const LeerBDL& r, float reflectanciaDefecto, float transmitanciaDefecto) const;
   int indiceEspacio(const std::string& nombre) const;
   PoliArea* nuevaCara();
+  // Radiative properties shared by the faces; they refer back to the last.
+  PropRad* crearPropiedades(const Optica& o, std::initializer_list<PoliArea*> caras);
   void anadirZona(int espacio, PoliArea* cara, int superficie);
   void registrarElemento(const DatosElemento& datos, PoliArea& exteriorSitio, PoliArea& interiorSitio,
                          PoliArea& exteriorLocal, PoliArea& interiorLocal);

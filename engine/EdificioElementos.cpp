@@ -5,10 +5,14 @@
 #include "engine/Global2.h"
 #include "engine/LeerBDL.h"
 #include "engine/PoliArea.h"
+#include "engine/PropRad.h"
 #include "engine/Punteros.h"
 #include "engine/Recinto.h"
 #include "engine/ValoresPorDefecto.h"
 #include "engine/building/Elemento.h"
+#include "engine/envelope/Muro1D.h"
+#include "engine/envelope/Underground.h"
+#include "engine/envelope/Ventana.h"
 #include "engine/zonal/Domain.h"
 
 namespace motor {
@@ -34,19 +38,20 @@ const char* tipoRegistro(Edificio::Cerramiento t) {
   return "";
 }
 
-// The element object of a record.  The kinds' own classes take these values
-// in their constructors; until then the base keeps the geometry, the face
-// codes and the areas that the zones and the contours read.
-std::unique_ptr<Elemento> crearElemento(const Edificio::DatosElemento& d) {
-  auto e = std::make_unique<Elemento>();
-  e->nombre = d.nombre;
-  e->clase = d.clase;
-  e->crearConexiones(2);
-  e->codigos = {d.codigos[0], d.codigos[1]};
-  e->areas = {d.valores[0], d.valores[1]};
-  e->marca = d.suelo ? 1 : 0;
-  e->esSuelo = d.clase == "underground_wall" && d.suelo ? 1 : 0;
-  return e;
+// The element object of a record: the kind's own class reads the rest of
+// its record (construction, glazing, attachments).
+std::unique_ptr<Elemento> crearElemento(const Edificio::DatosElemento& d, const std::vector<std::string>& espacios) {
+  const int codigos[3] = {d.codigos[0], d.codigos[1], d.codigos[2]};
+  const unsigned char marca = d.suelo ? 1 : 0;
+  if (d.clase == "window")
+    return std::make_unique<Ventana>(d.numero, d.nombre, 2, d.valores.data(), codigos, d.inclinacion);
+  if (d.clase == "underground_wall")
+    return std::make_unique<Underground>(d.nombre, 2, d.valores.data(), codigos, d.alturaEspacio, d.zPlanta, marca);
+  auto muro = std::make_unique<Muro1D>(d.numero, d.nombre, 2, d.valores.data(), codigos, espacios, marca);
+  const char* anexo = muro->tieneEstanque ? "ROOFPOND" : muro->tieneTorre ? "PDEC" : muro->tieneRadiador ? "AIR-RADIATOR" : nullptr;
+  global2->error(anexo == nullptr,
+                 std::string("El cerramiento ") + d.nombre + " lleva " + (anexo ? anexo : "") + ", que no está disponible todavía");
+  return muro;
 }
 
 } // namespace
@@ -66,11 +71,6 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   LeerBDL& l = *lectorEntrada;
   LeerBDL r(l, tipoRegistro(tipo), nombre);
   global2->error(r.existe(), "No se encuentra: " + nombre);
-  for (const char* anexo : {"PDEC", "AIR-RADIATOR", "ROOFPOND"}) {
-    std::string valor;
-    global2->error(r.leerCadena(anexo, valor) != 0, "El cerramiento " + nombre + " lleva " + anexo + " = " + valor +
-                                                        ", que no está disponible todavía");
-  }
   muro_ = Muro();
   Muro& m = muro_;
   m.tipo = tipo;
@@ -282,11 +282,10 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   for (const PoliArea* h : m.huecos) huecos += h->dameArea();
   float neta = static_cast<float>(exteriorSitio->dameArea() - huecos);
   if (neta < 0.0f && !m.huecos.empty() && !(m.location == "TOP" || m.location == "BOTTOM" || m.modo == 2)) {
-    // The windows give up the excess in equal shares (the window class will
-    // take it through calcularAreas; the base keeps it in its area).
+    // The windows give up the excess in equal shares.
     const float parte = neta / static_cast<float>(m.huecos.size());
     for (std::size_t j = elementos.size() - m.huecos.size(); j < elementos.size(); ++j) {
-      if (!elementos[j]->areas.empty()) elementos[j]->areas[0] += parte;
+      elementos[j]->calcularAreas(parte);
       datosElementos[j].valores[0] += parte;
     }
     neta = 0.0f;
@@ -329,13 +328,14 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
     }
     datos.numero = global2->siguienteContadorA();
   }
+  crearPropiedades(optica, {exteriorSitio, interiorSitio});
   registrarElemento(datos, *exteriorSitio, *interiorSitio, *exteriorLocal, *interiorLocal);
   ++numeroObjeto;
 }
 
 void Edificio::registrarElemento(const DatosElemento& datos, PoliArea& exteriorSitio, PoliArea& interiorSitio,
                                  PoliArea& exteriorLocal, PoliArea& interiorLocal) {
-  auto e = crearElemento(datos);
+  auto e = crearElemento(datos, nombresEspacios);
   e->copiarPoligonos(exteriorSitio, interiorSitio);
   e->copiarPoligonosAuxiliares(exteriorLocal, interiorLocal);
   elementos.push_back(std::move(e));
@@ -480,6 +480,7 @@ void Edificio::leerVentana(const std::string& nombre) {
     anadir(*recintoExterior, a1);
     superficiesExterior.push_back(n);
     anadirZona(indiceEspacio_, a2, n);
+    crearPropiedades(optica, {sitio1, sitio2, a1, a2});
   }
   nombresSuperficie[n] = nombre;
 
@@ -506,6 +507,7 @@ void Edificio::leerVentana(const std::string& nombre) {
   dispositivos.transmitancia = 0.0f;
   dispositivos.reflectancia = 0.7f;
   opticasDispositivos.push_back(dispositivos);
+  PropRad* propiedadesDispositivos = paneles.empty() ? nullptr : crearPropiedades(dispositivos, {});
   for (const Panel& d : paneles) {
     std::vector<Punto> e2, s2;
     crearPanelVentana(d.u, d.v, d.a, d.b, d.inclinacion, d.giro, d.desplazamiento, e2, s2);
@@ -513,6 +515,8 @@ void Edificio::leerVentana(const std::string& nombre) {
     PoliArea* a2 = nuevaCara();
     crearCaras(muro_.location, s2, *a1, *a2);
     anadir(*recintosSuperficie[n], a1);
+    a1->propiedades = a2->propiedades = propiedadesDispositivos;
+    propiedadesDispositivos->superficie = a1;
   }
   ++ventana_;
   ++superficie_;

@@ -86,6 +86,7 @@ void Edificio::leerSombra(const std::string& tipo, const std::string& nombre, fl
   recintoEdificio->superficies[n] = primera;
   recintoEdificio->superficies[n + 1] = segunda;
   opticas[n] = opticas[n + 1] = optica;
+  crearPropiedades(optica, {primera, segunda});
   nombresSuperficie[n] = nombresSuperficie[n + 1] = nombre;
   anadir(*recintoSombras, primera);
   anadir(*recintoSombras, segunda);
@@ -126,6 +127,7 @@ void Edificio::leerSuperficieVirtual(const std::string& nombre, int superficie) 
   PoliArea* segunda = nuevaCara();
   crearCaras(" ", c, *primera, *segunda);
   opticas[superficie] = optica;
+  crearPropiedades(optica, {segunda, primera});
   if (espacioRadiacion >= 0) anadirZona(espacioRadiacion, primera, superficie);
   else anadir(*recintoVirtual, primera);
   ++superficie_;

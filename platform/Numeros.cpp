@@ -1,6 +1,7 @@
 #include "platform/Numeros.h"
 
 #include <cerrno>
+#include <charconv>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -107,5 +108,27 @@ bool convertirEnteroC(std::string_view texto, long& valor) {
 
 char separadorDecimal() { return separadorActual(); }
 void ponSeparadorDecimal(char separador) { separadorActual() = separador == ',' ? ',' : '.'; }
+
+namespace {
+std::string conSeparador(std::string texto) {
+  if (separadorDecimal() == ',')
+    for (char& c : texto)
+      if (c == '.') c = ',';
+  return texto;
+}
+} // namespace
+
+std::string formatoDecimales(double valor, int decimales) {
+  std::string t = formatoC("%.*f", decimales < 0 ? 0 : decimales, valor);
+  if (t.size() > 1 && t[0] == '-' && t.find_first_not_of("-0.") == std::string::npos)
+    t.erase(0, 1);  // no "-0.00"
+  return conSeparador(t);
+}
+
+std::string formatoCorto(float valor) {
+  char buffer[64];
+  const auto r = std::to_chars(buffer, buffer + sizeof buffer, valor, std::chars_format::general);
+  return conSeparador(std::string(buffer, r.ptr));
+}
 
 } // namespace plataforma

@@ -25,4 +25,10 @@ bool convertirEnteroC(std::string_view texto, long& valor);
 char separadorDecimal();
 void ponSeparadorDecimal(char separador);
 
+// Numbers as the user sees them, with the regional decimal separator:
+// fixed decimals ("0.00" is formatoDecimales(v, 2)), and the shortest text
+// that reads back as the same single-precision value ("0.5", "0.425").
+std::string formatoDecimales(double valor, int decimales);
+std::string formatoCorto(float valor);
+
 } // namespace plataforma

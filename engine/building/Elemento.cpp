@@ -40,8 +40,8 @@ void Elemento::crearConexiones(int n) {
   conexionesAuxiliares.assign(numConexiones, 0);
   iniciarPuentesTermicos();
   if (esMuroTrombe) {
-    serieTrombe1.assign(horasRun(), 0.0f);
-    serieTrombe2.assign(horasRun(), 0.0f);
+    fraccionVentilacion.assign(horasRun(), 0.0f);
+    temperaturaSalida.assign(horasRun(), 0.0f);
   }
 }
 
@@ -61,8 +61,8 @@ void Elemento::liberarConexiones() {
   conexionesAuxiliares.clear();
   hcInterior.clear();
   hrInterior.clear();
-  serieTrombe1.clear();
-  serieTrombe2.clear();
+  fraccionVentilacion.clear();
+  temperaturaSalida.clear();
 }
 
 // Polygon `destino` gets the first `cuantos` points of the outline of a copy,

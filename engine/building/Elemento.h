@@ -23,6 +23,19 @@ namespace motor {
 
 class PoliArea;
 
+// The zone's weighting data that a kind with several gain series filters
+// them with, besides the first numerator and share: a second and a third
+// numerator (count and coefficients), the second share and a multiplier of
+// the solar gains.
+struct PonderacionZona {
+  int nNumB = 0;
+  const float* numB = nullptr;
+  int nNumC = 0;
+  const float* numC = nullptr;
+  float fB = 0.0f;
+  float factorSolar = 1.0f;
+};
+
 class Elemento {
  public:
   Elemento();
@@ -129,10 +142,12 @@ class Elemento {
   // Transmittance of a ground slab's perimeter band with perimeter insulation.
   virtual void ajustarSuelo(float* out, float ancho, float resistencia, float h1, float h2) {}
   // Filters the gain series into the load series with the zone's weighting
-  // factors; f is the share of the gain that is load at once; six further
-  // values of the zone's weighting data.
+  // factors den and num; f is the share of the gain that is load at once;
+  // the further weighting data of the zone (second and third numerators,
+  // second share, solar factor) for the kinds with more gain series.
   virtual void calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num,
-                                 float f, const float* datosZona, bool arranque, int numeroZona) {}
+                                 float f, const PonderacionZona& ponderacion, bool arranque,
+                                 int numeroZona) {}
   // Hourly heat flux into the zone, n hours.
   virtual void dameFlujo(int codigoZona, float* q, int n) {}
   virtual void comprobarCondensacion(float frsiMinimo, float ha, float hb) {}
@@ -235,8 +250,15 @@ class Elemento {
   // absorptance hour by hour; -1: none.
   int funcionHcExterior = -1, funcionHrExterior = -1, funcionAbsortancia = -1;
 
+  // Trombe walls, driven by their zone hour by hour: the share of each hour
+  // during which the vents are open (set by the zone) and the temperature of
+  // the air leaving the gap (written by calcularHoraTrombe); where the gap
+  // air comes from and goes (0 "IN-IN", 1 "IN-OUT", 2 "OUT-IN", 3 "OUT-OUT")
+  // and its mass flow, kg/s.
   bool esMuroTrombe = false;
-  std::vector<float> serieTrombe1, serieTrombe2;
+  std::vector<float> fraccionVentilacion, temperaturaSalida;
+  int tipoTrombe = 0;
+  float caudalAire = 0.0f;
   bool pasadaFinal = false;
 
   // One pair per zone of the building; value 0 of zone z is the share of the

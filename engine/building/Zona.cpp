@@ -11,6 +11,7 @@
 #include "engine/Punteros.h"
 #include "engine/ValoresPorDefecto.h"
 #include "engine/building/Elemento.h"
+#include "engine/building/FactoresPonderacion.h"
 
 namespace motor {
 
@@ -53,24 +54,21 @@ bool leerHigrometria(const LeerBDL& r, float& hr, float& g, float& n, float& cla
 } // namespace
 
 Zona::Zona(int codigo_, const std::string& nombre_, float pesoForjado_, float area_, const std::string& nombreTecho_,
-           const std::vector<std::string>& nombresSuelo_, CondicionesOperacionales* condiciones_,
-           CondicionesSistemas* sistemas_, int pilares_, float altura_)
-    : area(area_), altura(altura_), codigo(codigo_), pesoForjado(pesoForjado_), nombre(nombre_),
-      nombreTecho(nombreTecho_), nombresSuelo(nombresSuelo_), condiciones(condiciones_), sistemas(sistemas_),
-      pilares(pilares_) {
+           const std::vector<std::string>& nombresSuelo_, const CondicionesOperacionales* condiciones_,
+           const CondicionesSistemas* sistemas_, int pilares_, float altura_) {
   directorios = &Directorios::dameInstancia();
-  const int n = horas();
-  carga.assign(n, 0.0f);
-  extraccion.assign(n, 0.0f);
-  cargaBase.assign(n, 0.0f);
-  gananciaOcupantes.assign(n, 0.0f);
-  gananciaEquipos.assign(n, 0.0f);
-  gananciaIluminacion.assign(n, 0.0f);
-  controlada.assign(n, 1);
-  temperatura.assign(n, 0.0f);
-  if (condiciones)
-    for (int h = 0; h < n && h < static_cast<int>(condiciones->temperatura.size()); ++h)
-      temperatura[h] = condiciones->temperatura[h];
+  altura = altura_;
+  pilares = pilares_;
+  nombre = nombre_;
+  nombreTecho = nombreTecho_;
+  nombresSuelo = nombresSuelo_;
+  codigo = codigo_;
+  pesoForjado = pesoForjado_;
+  area = area_;
+  condiciones = condiciones_;
+  sistemas = sistemas_;
+  multiplicador = 1;
+  crearSeries(horas(), condiciones && !condiciones->temperatura.empty() ? condiciones->temperatura.data() : nullptr);
 
   LeerBDL registro(*lectorEntrada, "SPACE ", nombre);
   global2->error(registro.existe(), "No se encuentra: " + nombre);
@@ -103,10 +101,9 @@ Zona::Zona(int codigo_, const std::string& nombre_, float pesoForjado_, float ar
     else if (tipo == "UNCONDITIONED") acondicionado = false;
   }
   registro.leerEntero("MULTIPLIER ", multiplicador);
-  global2->error(leerHigrometria(registro, higrometriaHR, higrometriaG, higrometriaN, claseHigrometria),
+  global2->error(leerHigrometria(registro, higrometria[0], higrometria[1], higrometria[2], higrometria[3]),
                  "Error en definición de higrometría en la zona: " + nombre);
   registro.leerReal("RANGO-CONFORT ", rangoConfort);
-  registrosHora.assign(n, {});
   if (defectos && defectos->hcint + defectos->hrint != 0.0f)
     fraccionConvectiva = defectos->hcint / (defectos->hcint + defectos->hrint);
   if (condiciones) fraccionSueloMueble = condiciones->fraccionSolarSuelo * condiciones->fraccionMobiliario;
@@ -123,48 +120,12 @@ void Zona::prepararElementos(const std::vector<Elemento*>& todos) {
   asignarPuentesPilares();
   calcularFraccionExterior();
 
-  const float hcext = defectos ? defectos->hcext : 0.0f;
-  const float hint = defectos ? defectos->hcint + defectos->hrint : 0.0f;
-  conductanciaExterior = 0.0f;
-  for (Elemento* e : elementos) {
-    const auto& c = e->codigos;
-    const bool exterior = (c.size() == 2 && c[0] >= 0) || (c.size() > 1 && c[1] >= 0);
-    if (!exterior) continue;
-    float ua = 0.0f;
-    e->dameTransmitanciaArea(&ua, hcext, hint);
-    conductanciaExterior += ua;
-  }
-
-  const int nNum = defectos ? defectos->maxNum : 3;
-  crearCoeficientes(defectos ? defectos->maxDen : 2, nNum, nNum, nNum, nNum);
-
-  // Weighting factors by the floor weight (244.15 and 488.3 kg/m2 are 50 and
-  // 100 lb/ft2).
-  float w1, aRad, aCond, g0, g1, g2;
-  const float A = area, UA = conductanciaExterior;
-  if (pesoForjado > 0.0f && pesoForjado < 244.15f) {
-    w1 = -0.82f, aRad = 0.224f, aCond = 0.703f;
-    g0 = 9.54f * A + UA, g1 = w1 * UA - 9.82f * A, g2 = 0.28f * A;
-  } else if (pesoForjado > 488.3f) {
-    w1 = -0.91f, aRad = 0.187f, aCond = 0.676f;
-    g0 = 10.5f * A + UA, g1 = w1 * UA - 11.07f * A, g2 = 0.57f * A;
-  } else {
-    w1 = -0.87f, aRad = 0.197f, aCond = 0.681f;
-    g0 = 10.28f * A + UA, g1 = w1 * UA - 10.73f * A, g2 = 0.45f * A;
-  }
-  auto poner = [](std::vector<float>& v, std::initializer_list<float> valores) {
-    std::size_t i = 0;
-    for (float x : valores) {
-      if (i < v.size()) v[i] = x;
-      ++i;
-    }
-  };
-  poner(w, {1.0f, w1});
-  poner(vRadiante, {aRad, (w1 + 1.0f) - aRad, 0.0f});
-  poner(vConduccion, {aCond, (w1 + 1.0f) - aCond, 0.0f});
-  poner(vIluminacion, {0.45f, (w1 + 1.0f) - 0.45f, 0.0f});
-  poner(g, {g0, g1, g2});
-  poner(gEfectivo, {g0, g1, g2});
+  const int maxNum = defectos ? defectos->maxNum : 3;
+  crearCoeficientes(defectos ? defectos->maxDen : 2, maxNum, horas());
+  for (Coeficientes* k : {&w, &vConduccion, &vRadiante, &vIluminacion, &g, &gEfectivo})
+    if (k->n < 3) k->redimensionar(3);
+  FactoresPonderacion::asignar(pesoForjado, area, defectos ? conductanciaExterior() : 0.0f, w, vConduccion, vRadiante,
+                               vIluminacion, g, gEfectivo);
 }
 
 void Zona::recogerElementos(const std::vector<Elemento*>& todos) {
@@ -219,27 +180,6 @@ void Zona::calcularFraccionExterior() {
     if (!entreZonas) exterior += a;
   }
   fraccionExterior = total > 0.0 ? static_cast<float>(exterior / total) : 1.0f;
-}
-
-void Zona::crearCoeficientes(int nDen, int nNum1, int nNum2, int nNum3, int nNum4) {
-  w.assign(std::max(nDen, 2), 0.0f);
-  vConduccion.assign(std::max(nNum1, 3), 0.0f);
-  vRadiante.assign(std::max(nNum2, 3), 0.0f);
-  vIluminacion.assign(std::max(nNum3, 3), 0.0f);
-  g.assign(std::max(nNum4, 3), 0.0f);
-  gEfectivo.assign(g.size(), 0.0f);
-  vPropio1.assign(vConduccion.size(), 0.0f);
-  vPropio2.assign(vRadiante.size(), 0.0f);
-  desviacion.assign(horas(), 0.0f);
-  cargaMasAporte.assign(horas(), 0.0f);
-  historiaDesviacion.assign(g.size(), 0.0f);
-  historiaAporte.assign(w.size(), 0.0f);
-}
-
-void Zona::liberarCoeficientes() {
-  for (auto* v : {&w, &vConduccion, &vRadiante, &g, &gEfectivo, &vIluminacion, &vPropio1, &vPropio2, &desviacion,
-                  &cargaMasAporte, &historiaDesviacion, &historiaAporte})
-    v->clear();
 }
 
 void Zona::inclinacionAzimutDeNormal(float nx, float ny, float nz, float* inclinacion, float* azimut) {
@@ -320,14 +260,14 @@ int Zona::clasificarElemento(int i) const {
 void Zona::prepararGeometria() {
   geometriaCreada = true;
   const std::size_t n = elementos.size();
-  areasElemento.assign(n, 0.0f);
-  azimutesElemento.assign(n, 0.0f);
-  inclinacionesElemento.assign(n, 0.0f);
-  clasesElemento.assign(n, 0);
+  areaElemento.assign(n, 0.0f);
+  azimutElemento.assign(n, 0.0f);
+  inclinacionElemento.assign(n, 0.0f);
+  claseElemento.assign(n, 0);
   for (std::size_t i = 0; i < n; ++i) {
-    areasElemento[i] = elementos[i]->areas.empty() ? 0.0f : elementos[i]->areas[0];
-    dameInclinacionAzimut(*elementos[i], &inclinacionesElemento[i], &azimutesElemento[i]);
-    clasesElemento[i] = clasificarElemento(static_cast<int>(i));
+    areaElemento[i] = elementos[i]->areas.empty() ? 0.0f : elementos[i]->areas[0];
+    dameInclinacionAzimut(*elementos[i], &inclinacionElemento[i], &azimutElemento[i]);
+    claseElemento[i] = clasificarElemento(static_cast<int>(i));
   }
 }
 

@@ -41,6 +41,8 @@ struct Elemento1D::Exterior {
   const float *I1, *I2, *I3, *Ta, *Tr, *hc, *hr;
 };
 
+float EntornoElementos::latitudSitio() { return global2 ? global2->latitud : 40.0f; }
+
 void Elemento1D::ponerEntorno(EntornoElementos* entorno) { entornoRun = entorno; }
 EntornoElementos* Elemento1D::dameEntorno() { return entornoRun; }
 

@@ -5,6 +5,7 @@
 // from the connection codes, the solar and weather service, the zones'
 // temperatures and the film coefficients, and hands them to the kind's own
 // conduction model (calcularBloque, calcularCaras).
+#include <string>
 #include <vector>
 
 #include "engine/building/Elemento.h"
@@ -37,6 +38,23 @@ class EntornoElementos {
   virtual const float* temperaturaZona(int indiceZona) = 0;
   // The elements of zone i, in the zone's order.
   virtual std::vector<Elemento*> elementosZona(int indiceZona) = 0;
+
+  // The four detail series of the outdoor surface last computed (a
+  // window's): direct irradiance without and with the obstruction factor,
+  // diffuse irradiance with the defaults' sky view factor FF-SKY-C and with
+  // the view factor of the detailed sky grid.  Null where the service has none.
+  struct DetalleSuperficie {
+    const float* directaSinObstruccion = nullptr;
+    const float* difusaCieloDefecto = nullptr;
+    const float* directaConObstruccion = nullptr;
+    const float* difusaCieloDetallado = nullptr;
+  };
+  virtual DetalleSuperficie detalleSuperficie(int codigo) { return {}; }
+  // The site latitude that the service hands to window blinds, degrees.
+  virtual float latitudSitio();
+  // Name of the SPACE-CONDITIONS object of zone i (with its quotes as read);
+  // empty when unknown.
+  virtual std::string condicionesZona(int indiceZona) { return {}; }
 };
 
 class Elemento1D : public Elemento {

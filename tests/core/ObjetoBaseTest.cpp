@@ -40,6 +40,11 @@ TEST_F(Conversion, ConvertirRealSegunElTexto) {
       {"1e1", 0, 10, 5, 10, false, ""},
       {"10", 0, 10, 5, 10, false, ""},
       {"0", 0, 10, 5, 0, false, ""},
+      // A bound is the single-precision value of its text: the same text passes.
+      {"7.14", 0, 7.14f, 5.6f, 7.14f, false, ""},
+      {"5.81", 0, 5.81f, 5.6f, 5.81f, false, ""},
+      {"0.00001", 0.00001f, 1, 0.1f, 0.00001f, false, ""},
+      {"5.82", 0, 5.81f, 5.6f, 5.6f, true, "5.820000 > 5.810000 (máximo), valor por defecto: 5.600000"},
       {"12", 0, 10, 5, 5, true, "12.000000 > 10.000000 (máximo), valor por defecto: 5.000000"},
       {"-0.5", 0, 10, 5, 5, true, "-0.500000 < 0.000000 (mínimo), valor por defecto: 5.000000"},
       // The checks run on the default too when the text is no number.

@@ -4,14 +4,16 @@
 
 #include <cmath>
 
+#include "engine/Directorios.h"
 #include "engine/Edificio.h"
+#include "engine/PropRadVariables.h"
 #include "engine/PoliArea.h"
 #include "engine/Recinto.h"
 #include "engine/building/ElementContour.h"
 #include "engine/building/Elemento.h"
 #include "engine/building/Zona.h"
 #include "engine/zonal/Domain.h"
-#include "tests/engine/EntradaMotor.h"
+#include "tests/engine/MuroEntrada.h"
 
 namespace pruebas {
 namespace {
@@ -42,8 +44,32 @@ std::string caja(const std::string& extraEspacio = "", const std::string& extraV
          "\"S1-F\" = UNDERGROUND-WALL\n  LOCATION = BOTTOM\n  ..\n";
 }
 
-class EdificioTest : public EntradaMotor {
+// Every wall of the tests has a U-value construction and every window a
+// clear single glazing, given as the defaults of their record types.
+const std::string construcciones =
+    "SET-DEFAULT FOR EXTERIOR-WALL\n  CONSTRUCTION = \"CU\"\n  ..\n"
+    "SET-DEFAULT FOR ROOF\n  CONSTRUCTION = \"CU\"\n  ..\n"
+    "SET-DEFAULT FOR INTERIOR-WALL\n  CONSTRUCTION = \"CU\"\n  ..\n"
+    "SET-DEFAULT FOR UNDERGROUND-WALL\n  CONSTRUCTION = \"CU\"\n  ..\n"
+    "SET-DEFAULT FOR WINDOW\n  GLASS-TYPE = \"SENCILLO\"\n  ..\n"
+    "\"CU\" = CONSTRUCTION\n  TYPE = U-VALUE\n  U-VALUE = 0.5\n  ..\n"
+    "\"SENCILLO\" = GLASS-TYPE\n  TYPE = SHADING-COEF\n  SHADING-COEF = 1.0\n  GLASS-CONDUCTANCE = 5.7\n  ..\n";
+
+class EdificioTest : public MuroEntrada {
  protected:
+  // The run objects over the input, without weather (no excitation), in an
+  // installation whose library holds the angular table "default.bulb".
+  void preparar(const std::string& entrada, const std::string& defectos = defectosMinimos()) {
+    tmp.escribir("config.ini", "LIB = \"lib/\"\r\n");
+    tmp.escribir("lib/default.bulb", "2\r\n0 0\r\n90 1\r\n");
+    motor::Directorios::crearInstancia(tmp.ruta());
+    prepararMuros("NUM-HORAS = 48\n" + entrada + construcciones, "INDIRECTO", defectos);
+    motor::excitacion = nullptr;
+  }
+  void TearDown() override {
+    MuroEntrada::TearDown();
+    motor::Directorios::destruirInstancia();
+  }
   std::unique_ptr<Edificio> construir(const std::string& entrada, const std::string& metodo = "INDIRECTO") {
     preparar(entrada);
     return std::make_unique<Edificio>(metodo, "DEMANDA", "");
@@ -116,6 +142,13 @@ TEST_F(EdificioTest, UnaCajaDaSusElementosAreasYOrientaciones) {
   EXPECT_EQ(e->dameRecintoSuperficie(1)->numero, 0);  // no devices
   EXPECT_EQ(e->opticas[1].transmitancia, 1.0f);
   EXPECT_EQ(e->opticas[1].bulboTransmision, "default.bulb");
+  // Both faces of a wall share its properties, which refer to the inner face.
+  const auto* sur = e->dameRecintoExterior()->superficies[0];
+  const auto* surInterior = e->dameRecintoZona(0)->superficies[0];
+  ASSERT_NE(sur->propiedades, nullptr);
+  EXPECT_EQ(sur->propiedades, surInterior->propiedades);
+  EXPECT_EQ(sur->propiedades->superficie, surInterior);
+  EXPECT_FLOAT_EQ(sur->propiedades->dameReflectancia(), 0.6f);
 
   // Classes seen from the zone.
   const motor::Zona& z = *e->zonas[0];
@@ -288,7 +321,8 @@ TEST_F(EdificioTest, SombrasYSuperficiesVirtuales) {
   EXPECT_EQ(e->dameZonaRadiacion(), 0);
   EXPECT_EQ(e->dameRecintoZona(0)->numero, 8);
   EXPECT_EQ(e->dameRecintoVirtual()->numero, 0);
-  EXPECT_EQ(e->dameMarcaVirtual(11), 1);
+  EXPECT_EQ(e->dameMarcaSuperficie(11), 1);
+  EXPECT_EQ(e->dameMarcaVirtual(7), 1);  // position 7 of the interior-radiation space
   EXPECT_EQ(e->dameMarcaVirtualZona(0, 7), 1);
   EXPECT_EQ(e->dameNumeroVirtuales(), 1);
 }
@@ -339,7 +373,8 @@ TEST_F(EdificioTest, EntradasQueParanElCalculo) {
       {caja() + "\"I\" = INTERIOR-WALL\n  LOCATION = SPACE-V1\n  NEXT-TO = \"NADA\"\n  ..\n", "INDIRECTO",
        "\"I\": Cerramiento interior mal definido. No se encuentra el espacio \"NADA\""},
       {caja() + "\"C\" = COOL-PANEL\n  ..\n", "INDIRECTO", "COOL-PANEL"},
-      {caja() + "\"X\" = EXTERIOR-WALL\n  LOCATION = SPACE-V1\n  PDEC = \"T\"\n  ..\n", "INDIRECTO", "PDEC"},
+      {caja() + "\"X\" = EXTERIOR-WALL\n  LOCATION = SPACE-V1\n  PDEC = \"T\"\n  ..\n\"T\" = PDEC\n  ..\n", "INDIRECTO",
+       "El cerramiento \"X\" lleva PDEC, que no está disponible todavía"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);

@@ -91,6 +91,21 @@ TEST(Numeros, ConversionEstricta) {
   EXPECT_EQ(formatoC("%s", largo.c_str()), largo);
 }
 
+TEST(Numeros, TextosParaElUsuario) {
+  const char antes = separadorDecimal();
+  ponSeparadorDecimal('.');
+  EXPECT_EQ(formatoDecimales(3.4, 2), "3.40");
+  EXPECT_EQ(formatoDecimales(-0.001, 2), "0.00");
+  // Shortest text of the single-precision value, not of its double widening.
+  EXPECT_EQ(formatoCorto(0.6f), "0.6");
+  EXPECT_EQ(formatoCorto(0.425f), "0.425");
+  EXPECT_EQ(formatoCorto(5.0f), "5");
+  ponSeparadorDecimal(',');
+  EXPECT_EQ(formatoDecimales(0.5, 2), "0,50");
+  EXPECT_EQ(formatoCorto(0.5f), "0,5");
+  ponSeparadorDecimal(antes);
+}
+
 TEST(Avisos, GrabadosRegistraYResponde) {
   {
     AvisosGrabados grabados;

@@ -1,0 +1,709 @@
+// The zone's hourly heat balance: air flows, loads at the reference
+// temperature, the hour's air temperature and extraction, warm-up and the
+// loads after the run.
+#include "engine/building/BalanceZona.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/CondicionesOperacionales.h"
+#include "engine/CondicionesSistemas.h"
+#include "engine/Global2.h"
+#include "engine/LeerBDL.h"
+#include "engine/ListaSchedule.h"
+#include "engine/Punteros.h"
+#include "engine/ValoresPorDefecto.h"
+#include "engine/building/Elemento.h"
+#include "engine/envelope/FuncTran.h"
+
+namespace motor {
+
+namespace {
+EntornoZona* entorno_ = nullptr;
+
+float valorSerie(const std::vector<float>& s, int t, float defecto = 0.0f) {
+  return t >= 0 && t < static_cast<int>(s.size()) ? s[static_cast<std::size_t>(t)] : defecto;
+}
+float valorSerie(const float* s, int t) { return s ? s[t] : 0.0f; }
+} // namespace
+
+void DatosZona::crearSeries(int n, const float* temperaturaReferencia) {
+  const std::size_t N = static_cast<std::size_t>(std::max(n, 0));
+  carga.assign(N, 0.0f);
+  extraccion.assign(N, 0.0f);
+  cargaBase.assign(N, 0.0f);
+  gananciaOcupantes.assign(N, 0.0f);
+  gananciaEquipos.assign(N, 0.0f);
+  gananciaIluminacion.assign(N, 0.0f);
+  temperatura.assign(N, 0.0f);
+  if (temperaturaReferencia) std::copy_n(temperaturaReferencia, N, temperatura.begin());
+  controlada.assign(N, 1);
+  resumen = std::make_unique<ResumenZona>();
+  *resumen = ResumenZona{};
+  registrosHora.assign(N, RegistroHora{});
+}
+
+void DatosZona::crearCoeficientes(int maxDen, int maxNum, int n) {
+  w.crear(maxDen);
+  vConduccion.crear(maxNum);
+  vRadiante.crear(maxNum);
+  vIluminacion.crear(maxNum);
+  g.crear(maxNum);
+  gEfectivo.crear(maxNum);
+  vPropio1.crear(vConduccion.n);
+  vPropio2.crear(vRadiante.n);
+  const std::size_t N = static_cast<std::size_t>(std::max(n, 0));
+  desviacion.assign(N, 0.0f);
+  cargaMasAporte.assign(N, 0.0f);
+  historiaDesviacion.assign(static_cast<std::size_t>(g.n), 0.0f);
+  historiaAporte.assign(static_cast<std::size_t>(w.n), 0.0f);
+}
+
+void BalanceZona::ponerEntorno(EntornoZona* entorno) { entorno_ = entorno; }
+EntornoZona* BalanceZona::dameEntorno() { return entorno_; }
+
+// ---------------------------------------------------------------------------
+// Small services
+
+bool BalanceZona::esPunta() const { return global2->programa == "PUNTA"; }
+bool BalanceZona::esVatro() const { return global2->programa == "VATRO"; }
+int BalanceZona::numeroHoras() const { return static_cast<int>(carga.size()); }
+
+float BalanceZona::temperaturaReferencia(int t) const {
+  return condiciones ? valorSerie(condiciones->temperatura, t, 22.0f) : 22.0f;
+}
+
+float BalanceZona::temperaturaExterior(int t) const {
+  const float* te = entorno_ ? entorno_->temperaturaExterior() : nullptr;
+  return te ? te[t] : 0.0f;
+}
+
+bool BalanceZona::esEstacionRefrigeracion(int t) const {
+  const std::string& p = global2->programa;
+  if (p == "PUNTA" || p == "DEMANDA" || p == "VATRO")
+    return sistemas && !sistemas->estacion.empty() ? valorSerie(sistemas->estacion, t) == 0.0f
+                                                   : !global2->esCalefaccion(t);
+  return global2->esMesRefrigeracion(t);
+}
+
+bool BalanceZona::ventilaTrombe(int t) const {
+  return condiciones && valorSerie(condiciones->ocupantesSensible, t) > 0.0f &&
+         global2->esCalefaccion(t);
+}
+
+float BalanceZona::ponderacion(int t) const {
+  if (!esPunta() || !condiciones) return 1.0f;
+  const bool verano = sistemas && valorSerie(sistemas->estacion, t, 1.0f) == 0.0f;
+  return verano ? condiciones->ponderacionRefrigeracion : condiciones->ponderacionCalefaccion;
+}
+
+bool BalanceZona::elementoEnZona(const Elemento& e) const {
+  return std::find(e.codigos.begin(), e.codigos.end(), codigo) != e.codigos.end();
+}
+
+float BalanceZona::dameMultiplicidad(const Elemento& e) const {
+  const bool dosZonas = e.numConexiones >= 2 && e.codigos[0] < 0 && e.codigos[1] < 0;
+  return dosZonas ? static_cast<float>(multiplicador) : 1.0f;
+}
+
+void BalanceZona::leerEspacio(LeerBDL& destino) const {
+  destino = LeerBDL(*lectorEntrada, "SPACE", nombre);
+  global2->error(destino.existe(), "No se encuentra: " + nombre);
+}
+
+float BalanceZona::alturaLibre() const {
+  return altura > defectos->alturaForjado ? altura - defectos->alturaForjado : altura;
+}
+
+float BalanceZona::conductanciaExterior() const {
+  float ua = 0.0f;
+  for (Elemento* e : elementos) {
+    const bool exterior = (e->numConexiones == 2 && e->codigos[0] >= 0) ||
+                          (e->numConexiones >= 2 && e->codigos[1] >= 0);
+    if (!exterior) continue;
+    float v = 0.0f;
+    e->dameTransmitanciaArea(&v, defectos->hcext, defectos->hcint + defectos->hrint);
+    ua += v;
+  }
+  return ua;
+}
+
+void BalanceZona::restablecerClaseLigera() {
+  for (Coeficientes* c : {&w, &vConduccion, &vRadiante, &vIluminacion, &g, &gEfectivo, &vPropio1,
+                          &vPropio2})
+    std::fill(c->c.begin(), c->c.end(), 0.0f);
+  pesoForjado = 100.0f;
+  FactoresPonderacion::asignar(pesoForjado, area, conductanciaExterior(), w, vConduccion,
+                               vRadiante, vIluminacion, g, gEfectivo);
+}
+
+// ---------------------------------------------------------------------------
+// A. Outdoor and inter-zone air
+
+float BalanceZona::caudalProgramado(int t) const {
+  if (!condiciones) return 0.0f;
+  float V;
+  if (condiciones->infiltracion == 0.0f)
+    V = infiltracion * valorSerie(condiciones->horarioInfiltracion, t) * area / 3600.0f;
+  else
+    V = valorSerie(condiciones->infiltracionHoraria, t) * area * infiltracion /
+        condiciones->infiltracion / 3600.0f;
+  if (infiltracionPorRenovaciones) V *= alturaLibre();
+  return V;
+}
+
+void BalanceZona::leerCaudales(FilaCaudales& fila) {
+  const int N = numeroHoras();
+  fila.iniciar(N);
+  filaCaudales = &fila;
+  for (int t = 0; t < N; ++t) fila.exterior[static_cast<std::size_t>(t)] = caudalProgramado(t);
+
+  LeerBDL espacio;
+  leerEspacio(espacio);
+  std::vector<float> caudales;
+  const int n = espacio.leerListaReales("AIR-FLOW-RATE", caudales);
+  if (n < 1) return;
+  std::vector<std::string> horarios, origenes;
+  const int nh = espacio.leerListaCadenas("AIR-FLOW-SCH", horarios);
+  const int no = espacio.leerListaCadenas("AIR-FLOW-FROM", origenes);
+  global2->error(nh == n && no == n, "Error en definición de ventilación entre zonas " + nombre);
+  const int Z = entorno_ ? entorno_->numeroZonas() : 0;
+  for (int j = 0; j < n; ++j) {
+    int k = -1;
+    for (int z = 0; z < Z && k < 0; ++z) {
+      const BalanceZona* otra = entorno_->zona(z);
+      if (otra && otra->nombre == origenes[static_cast<std::size_t>(j)]) k = z;
+    }
+    global2->error(k >= 0, "Error no se encuentra la zona " + origenes[static_cast<std::size_t>(j)]);
+    const float* horario = listaSchedules->dameValores(horarios[static_cast<std::size_t>(j)]);
+    std::vector<float>& serie = fila.desdeZona(k);
+    for (int t = 0; t < N; ++t)
+      serie[static_cast<std::size_t>(t)] = caudales[static_cast<std::size_t>(j)] *
+                                           valorSerie(horario, t) / 3600.0f;
+  }
+}
+
+// B. Outdoor air of one hour
+void BalanceZona::calcularCaudales(int t, FilaCaudales& fila, float* fraccion) {
+  filaCaudales = &fila;
+  const float nb = esEstacionRefrigeracion(t) ? renovacionVerano : renovacionInvierno;
+  const float h = alturaLibre();
+  const float base = h * area / 3600.0f;
+  const float ns = base > 0.0f ? caudalProgramado(t) / base : 0.0f;
+  float total = ns, grieta = 0.0f;
+  const int metodo = condiciones ? condiciones->metodoInfiltracion : 2;
+  if (metodo == 0) {
+    total = std::max(nb, ns);
+    grieta = total;
+  } else if (metodo == 1) {
+    if (valorSerie(condiciones->ocupantesSensible, t) <= 0.0f) {
+      int hora, dia, mes;
+      Global2::dameHoraDiaMes(t, hora, dia, mes);
+      total = std::max(mes >= 3 && mes <= 8 ? renovacionVerano : renovacionInvierno, 0.0f);
+      grieta = total;
+    }
+  }
+  const float flujo = base * total;
+  fila.exterior[static_cast<std::size_t>(t)] = flujo;
+  if (fraccion) *fraccion = flujo > 0.0f && total > 0.0f ? grieta / total : 0.0f;
+}
+
+float BalanceZona::dameFraccionRenovacion(int t) const {
+  const int metodo = condiciones ? condiciones->metodoInfiltracion : 2;
+  if (metodo == 0) {
+    const float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
+    return V0 > 0.0f ? std::max(1.0f - caudalProgramado(t) / V0, 0.0f) : 0.0f;
+  }
+  if (metodo == 1) return valorSerie(condiciones->ocupantesSensible, t) <= 0.0f ? 1.0f : 0.0f;
+  return 0.0f;
+}
+
+// C. Temperature of the entering outdoor air
+float BalanceZona::dameTemperaturaImpulsion(int t, float Tout, float Tint, float V) const {
+  if (!sistemas) return Tout;
+  const bool calefaccion = global2->esCalefaccion(t);
+  const bool recupera =
+      Tout > sistemas->temperaturaRecuperacion &&
+      ((!calefaccion && Tout > valorSerie(sistemas->consignaRefrigeracion, t)) ||
+       (calefaccion && Tout < valorSerie(sistemas->consignaCalefaccion, t)));
+  if (!recupera) return Tout;
+  const float Ts = Tout - (Tout - Tint) * sistemas->eficienciaRecuperacion;
+  if (global2->densidadAire(Ts) * V * std::fabs(Ts - Tout) < sistemas->potenciaRecuperacion)
+    return Tout;
+  return Ts;
+}
+
+// ---------------------------------------------------------------------------
+// D. Loads at the reference temperature
+
+float BalanceZona::dameTemperaturaReferencia(int t) const {
+  if (!esPunta() || temperaturaCargaPunta.empty()) return valorSerie(temperatura, t);
+  const float v = valorSerie(temperaturaCargaPunta, t);
+  switch (tipoCargaPunta) {
+    case 5: return valorSerie(temperaturaLibre, t);
+    case 1:
+      return v <= 0.0f ? valorSerie(sistemas->consignaCalefaccion, t) + v
+                       : valorSerie(sistemas->consignaRefrigeracion, t) + v;
+    case 2: return v;
+    case 3: return (temperaturaExterior(t) + valorSerie(temperatura, t)) * 0.5f;
+    case 4:
+      return (1.0f - fraccionExterior) * valorSerie(temperatura, t) +
+             fraccionExterior * temperaturaExterior(t);
+    default: return valorSerie(temperatura, t);
+  }
+}
+
+void BalanceZona::dameTemperaturasReferencia(int n, float* salida) const {
+  for (int t = 0; t < n; ++t) salida[t] = dameTemperaturaReferencia(t);
+}
+
+void BalanceZona::calcularConduccionElementos() {
+  const int N = numeroHoras();
+  std::vector<float> referencia(static_cast<std::size_t>(N));
+  dameTemperaturasReferencia(N, referencia.data());
+  for (Elemento* e : elementos)
+    if (!e->areas.empty() && e->areas[0] > 0.0f) e->calcularPeriodo(codigo, referencia.data());
+}
+
+void BalanceZona::calcularCargas() {
+  if (pesoForjado == 0.0f) calcularFactoresPropios();
+  calcularConduccionElementos();
+  calcularCargasBase();
+  const int N = numeroHoras();
+  for (int t = 0; t < N; ++t) {
+    Desglose c{};
+    desglosarCargas(t, c);
+    if (!esPunta() || !entorno_) continue;
+    const int zona = -1 - codigo;
+    const float Tref = temperaturaReferencia(t);
+    entorno_->registrarCargaPunta(false, t, zona, carga[t] + c[7] * c[12] * area, 99.0f, Tref);
+    float lo = 0.0f, le = 0.0f;
+    latentesInternos(t, Tref, &lo, &le);
+    const float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
+    const float Tout = temperaturaExterior(t);
+    const float Ts = dameTemperaturaImpulsion(t, Tout, Tref, (1.0f - c[12]) * V0);
+    const std::array<float, 17> d{area * c[0], area * c[1], area * c[2], area * c[3],
+                                  area * c[4], area * c[5], area * c[9],
+                                  area * gananciaOcupantes[t], lo, area * gananciaIluminacion[t],
+                                  area * gananciaEquipos[t], le, area * c[7] * c[12],
+                                  latenteAire(t, Tref, Tout, c[12] * V0),
+                                  area * c[7] * (1.0f - c[12]),
+                                  latenteAire(t, Tref, Ts, (1.0f - c[12]) * V0), area * c[8]};
+    entorno_->registrarDesglosePunta(false, t, zona, d.data());
+  }
+}
+
+void BalanceZona::calcularCargasBase() {
+  const int N = numeroHoras();
+  sumarGananciasElementos(true, N);
+  calcularGananciasInternas();
+  cargaBase = carga;
+}
+
+void BalanceZona::acumularCarga(float factor, const float* serie) {
+  for (std::size_t t = 0; t < carga.size(); ++t) carga[t] += factor * serie[t];
+}
+
+void BalanceZona::sumarGananciasElementos(bool arranque, int N) {
+  fraccionConvectiva = defectos->hcint / (defectos->hcint + defectos->hrint);
+  fraccionSueloMueble =
+      condiciones ? condiciones->fraccionSolarSuelo * condiciones->fraccionMobiliario : 0.0f;
+  factorSolar = 1.0f;
+
+  float Sw = 0, aw = 0, rw = 0, So = 0, ao = 0;
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    Elemento* e = elementos[i];
+    const float A = e->areas.empty() ? 0.0f : e->areas[0];
+    float a = 0.0f, tau = 0.0f;
+    e->dameAbsortanciaSolar(&a);
+    const bool ventana = i < claseElemento.size() ? claseElemento[i] == 4 : e->tipo == "window";
+    if (ventana) {
+      e->dameTransmitanciaSolar(&tau);
+      Sw += A;
+      aw += A * a;
+      rw += A * (1.0f - a - tau);
+    } else {
+      So += A;
+      ao += A * a;
+    }
+  }
+  if (Sw > 0) {
+    aw /= Sw;
+    rw /= Sw;
+  }
+  if (So > 0) {
+    ao /= So;
+    const float D = (1 - rw) * (1 - ao) * Sw / So + ao;
+    if (D > 0)
+      factorSolar = (1 - ao) * (Sw / So) * aw / D + ((1 - ao) * (1 - (1 - rw) * Sw / So) / D + 1) * ao;
+  }
+
+  std::vector<float> q(static_cast<std::size_t>(N), 0.0f);
+  for (Elemento* e : elementos) {
+    if (e->esMuroTrombe) continue;
+    PonderacionZona p;
+    p.factorSolar = factorSolar;
+    if (pesoForjado > 0.0f) {
+      p.nNumB = vRadiante.n;
+      p.numB = vRadiante.datos();
+      p.nNumC = vRadiante.n;
+      p.numC = vRadiante.datos();
+      p.fB = 0.0f;
+      e->calcularRespuesta(N, w.n, w.datos(), vConduccion.n, vConduccion.datos(), 0.0f, p,
+                           arranque, -codigo);
+    } else {
+      p.nNumB = vPropio2.n;
+      p.numB = vPropio2.datos();
+      p.nNumC = vPropio1.n;
+      p.numC = vPropio1.datos();
+      p.fB = fraccionSueloMueble;
+      e->calcularRespuesta(N, w.n, w.datos(), vPropio1.n, vPropio1.datos(), fraccionConvectiva, p,
+                           arranque, -codigo);
+    }
+    std::fill(q.begin(), q.end(), 0.0f);
+    e->dameFlujo(codigo, q.data(), N);
+    const float A = e->areas.empty() ? 0.0f : e->areas[0];
+    const float m = dameMultiplicidad(*e);
+    for (int t = 0; t < N && t < numeroHoras(); ++t) carga[t] += q[t] * A * m;
+  }
+}
+
+void BalanceZona::calcularGananciasInternas() {
+  if (!condiciones) return;
+  const int N = numeroHoras();
+  const CondicionesOperacionales& co = *condiciones;
+  std::vector<float> L(static_cast<std::size_t>(N));
+  const bool escalar = potenciaIluminacion > 0.0f && co.potenciaIluminacion > 0.0f;
+  for (int t = 0; t < N; ++t)
+    L[t] = valorSerie(co.iluminacion, t) *
+           (escalar ? potenciaIluminacion / co.potenciaIluminacion : 1.0f);
+  std::vector<float> ocupantes(static_cast<std::size_t>(N)), equipos(static_cast<std::size_t>(N));
+  for (int t = 0; t < N; ++t) {
+    ocupantes[t] = valorSerie(co.ocupantesSensible, t);
+    equipos[t] = valorSerie(co.equiposSensible, t);
+  }
+  const bool ligera = pesoForjado > 0.0f;
+  const Coeficientes& numGanancias = ligera ? vRadiante : vPropio1;
+  const Coeficientes& numLuz = ligera ? vIluminacion : vPropio1;
+  const auto convertir = [&](const std::vector<float>& bruto, const Coeficientes& num, float c,
+                             std::vector<float>& destino) {
+    std::vector<float> conv(static_cast<std::size_t>(N), 0.0f);
+    FuncTran::aplicar(num.n, num.datos(), w.n, w.datos(), N, bruto.data(), conv.data(), true);
+    destino.assign(static_cast<std::size_t>(N), 0.0f);
+    for (int t = 0; t < N; ++t) destino[t] = (1.0f - c) * conv[t] + c * bruto[t];
+  };
+  convertir(ocupantes, numGanancias, co.repartoOcupantes, gananciaOcupantes);
+  convertir(equipos, numGanancias, co.repartoEquipos, gananciaEquipos);
+  convertir(L, numLuz, co.repartoIluminacion, gananciaIluminacion);
+  const float A = area > 0.0f ? area : 1.0f;
+  for (int t = 0; t < N; ++t) {
+    if (co.ocupantesTotales) gananciaOcupantes[t] /= A;
+    if (co.iluminacionTotal && potenciaIluminacion == -99.0f) gananciaIluminacion[t] /= A;
+    if (co.equiposTotales) gananciaEquipos[t] /= A;
+    const float f = ponderacion(t);
+    gananciaOcupantes[t] *= f;
+    gananciaEquipos[t] *= f;
+    gananciaIluminacion[t] *= f;
+    carga[t] += area * (gananciaOcupantes[t] + gananciaEquipos[t] + gananciaIluminacion[t]);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// E. The hour
+
+void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila,
+                               float* desviaciones) {
+  filaCaudales = &fila;
+  std::vector<Elemento*> ventilados;
+  for (Elemento* e : elementos)
+    if (e->esMuroTrombe) ventilados.push_back(e);
+  if (primera) {
+    const bool abre = ventilaTrombe(t);
+    for (Elemento* e : ventilados) {
+      if (static_cast<int>(e->fraccionVentilacion.size()) <= t) continue;
+      e->fraccionVentilacion[t] = abre ? 1.0f : 0.0f;
+      if (abre && e->tipoTrombe == 2)
+        fila.exterior[t] = std::max(fila.exterior[t] - e->caudalAire / 1.2f, 0.0f);
+    }
+  }
+  sumarAireExterior(t, fila, desviaciones);
+  const float Tref = temperaturaReferencia(t);
+  const auto hora = [&] {
+    calcularHora(t, Tref, valorSerie(sistemas ? sistemas->consignaCalefaccion : std::vector<float>{}, t),
+                 valorSerie(sistemas ? sistemas->consignaRefrigeracion : std::vector<float>{}, t),
+                 valorSerie(sistemas ? sistemas->potenciaCalefaccion : std::vector<float>{}, t),
+                 valorSerie(sistemas ? sistemas->potenciaRefrigeracion : std::vector<float>{}, t));
+  };
+  if (ventilados.empty()) {
+    hora();
+    return;
+  }
+  cargaPrevia = carga[t];
+  ventilados.back()->cargarExcitacion(ventilados.back()->codigos.empty() ? 0 : ventilados.back()->codigos[0]);
+  for (int pasada = 0; pasada < 10; ++pasada) {
+    hora();
+    const bool abierta = ventilaTrombe(t) &&
+                         temperatura[t] <= valorSerie(sistemas ? sistemas->consignaCalefaccion
+                                                               : std::vector<float>{}, t);
+    actualizarElementosVentilados(t, abierta);
+    if (cargaConvergida(t)) break;
+  }
+}
+
+void BalanceZona::actualizarElementosVentilados(int t, bool abierta) {
+  float suma = 0.0f;
+  for (Elemento* e : elementos) {
+    if (!e->esMuroTrombe) continue;
+    const float A = e->areas.empty() ? 0.0f : e->areas[0];
+    float* salida = static_cast<int>(e->temperaturaSalida.size()) > t ? &e->temperaturaSalida[t] : nullptr;
+    float dummy = 0.0f;
+    if (!salida) salida = &dummy;
+    if (A > 0.0f) e->calcularHoraTrombe(t, salida, temperatura[t]);
+    PonderacionZona p;
+    p.factorSolar = factorSolar;
+    if (pesoForjado > 0.0f) {
+      p.nNumB = p.nNumC = vRadiante.n;
+      p.numB = p.numC = vRadiante.datos();
+      e->calcularRespuesta(t, w.n, w.datos(), vConduccion.n, vConduccion.datos(), 0.0f, p, true,
+                           -codigo);
+    } else {
+      p.nNumB = vPropio2.n;
+      p.numB = vPropio2.datos();
+      p.nNumC = vPropio1.n;
+      p.numC = vPropio1.datos();
+      p.fB = fraccionSueloMueble;
+      e->calcularRespuesta(t, w.n, w.datos(), vPropio1.n, vPropio1.datos(), fraccionConvectiva, p,
+                           true, -codigo);
+    }
+    float q = 0.0f;
+    e->dameFlujoHora(t, &q, *salida, temperatura[t]);
+    suma += q * A;
+  }
+  (void)abierta;
+  carga[t] = cargaPrevia + suma;
+}
+
+bool BalanceZona::cargaConvergida(int t) {
+  if (std::fabs(carga[t] - cargaAnterior_) > 0.01f) {
+    cargaAnterior_ = carga[t];
+    return false;
+  }
+  return true;
+}
+
+void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviaciones) {
+  const int propia = -1 - codigo;
+  float guardada = 0.0f;
+  if (desviaciones) {
+    guardada = desviaciones[propia];
+    desviaciones[propia] = temperatura[t] - temperaturaReferencia(t);
+  }
+  if (pesoForjado != 0.0f) {
+    const float Tref = temperaturaReferencia(t);
+    const float V0 = fila.dame(0, t);
+    const float Ts = dameTemperaturaImpulsion(t, temperaturaExterior(t), Tref, V0);
+    const float rc = global2->densidadAire(Ts);
+    const int n = std::min(w.n, g.n);
+    for (int k = 0; k < n; ++k) gEfectivo[k] = rc * w[k] * V0 + g[k];
+    carga[t] = (Ts - Tref) * rc * V0 + cargaBase[t];
+  } else {
+    sumarAireSinPonderacion(t, fila, desviaciones);
+  }
+  if (desviaciones) desviaciones[propia] = guardada;
+}
+
+void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float* desviaciones) {
+  const float C = (condiciones ? condiciones->pesoMobiliario : 0.0f) * defectos->furnCp /
+                  defectos->deltat;
+  const int propia = -1 - codigo;
+  const float propiaDesv = desviaciones ? desviaciones[propia] : 0.0f;
+  float Ui = 0.0f, S = 0.0f;
+  const float h = defectos->hcint + defectos->hrint;
+  for (Elemento* e : elementos) {
+    if (e->numConexiones < 2 || e->codigos[0] >= 0 || e->codigos[1] >= 0 ||
+        e->codigos[0] == e->codigos[1])
+      continue;
+    float ua = 0.0f;
+    e->dameTransmitanciaArea(&ua, h, h);
+    const int otra = -1 - (e->codigos[0] == codigo ? e->codigos[1] : e->codigos[0]);
+    Ui += ua;
+    S += ua * (desviaciones ? desviaciones[otra] : 0.0f);
+  }
+  const float Tout = temperaturaExterior(t);
+  const float rcOut = global2->densidadAire(Tout);
+  for (const auto& [k, serie] : fila.entreZonas)
+    S += ((desviaciones ? desviaciones[k] : 0.0f) - propiaDesv) * rcOut * serie[t];
+  const float Tref = temperaturaReferencia(t);
+  carga[t] = cargaBase[t] + S;
+  const float V0 = fila.dame(0, t);
+  const float Ts = dameTemperaturaImpulsion(t, Tout, Tref, V0);
+  const float rc = global2->densidadAire(Ts);
+  const float phi = esPunta() ? dameFraccionRenovacion(t) : 1.0f;
+  carga[t] += (Ts - Tref) * rc * phi * V0;
+  const auto suma = [&](int hora) {
+    if (hora < 0) return 0.0f;
+    float f = rc * fila.dame(0, hora);
+    for (const auto& [k, serie] : fila.entreZonas) f += rc * serie[hora];
+    return f;
+  };
+  const float Fa = suma(t), Fa1 = suma(t - 1);
+  const float CA = C * area;
+  gEfectivo.redimensionar(std::max(g.n, 3));
+  for (int k = 0; k < gEfectivo.n; ++k) gEfectivo[k] = g[k];
+  gEfectivo[0] = g[0] + Ui + Fa + CA;
+  gEfectivo[1] = g[1] + w[1] * (Ui + Fa1) - (1.0f - w[1]) * CA;
+  gEfectivo[2] = g[2] - w[1] * CA;
+}
+
+void BalanceZona::calcularHora(int t, float Tref, float Tcal, float Tenf, float Pcal, float Penf) {
+  controlarTemperatura(t, Tref, Tcal, Tenf, Pcal, Penf);
+  temperatura[t] = Tref + desviacion[t];
+  extraccion[t] = carga[t] - cargaMasAporte[t];
+}
+
+void BalanceZona::controlarTemperatura(int t, float Tref, float Tcal, float Tenf, float Pcal,
+                                       float Penf) {
+  cargaMasAporte[t] = carga[t];
+  calcularDesviacion(t);
+  const float Tl = Tref + desviacion[t];
+  if (esPunta() && static_cast<int>(temperaturaLibre.size()) > t) temperaturaLibre[t] = Tl;
+  const bool ventilador = sistemas && valorSerie(sistemas->ventilador, t) != 0.0f;
+  if (!ventilador) {
+    controlada[t] = 0;
+    return;
+  }
+  controlada[t] = 1;
+  if (Tl < Tcal)
+    limitarPotencia(t, Tcal, Pcal, Tref);
+  else if (Tl > Tenf)
+    limitarPotencia(t, Tenf, Penf, Tref);
+  else
+    controlada[t] = 0;
+}
+
+void BalanceZona::limitarPotencia(int t, float Tc, float P, float Tref) {
+  desviacion[t] = Tc - Tref;
+  calcularExtraccion(t);
+  if (std::fabs(cargaMasAporte[t] - carga[t]) > std::fabs(P)) {
+    cargaMasAporte[t] = P + carga[t];
+    calcularDesviacion(t);
+    if (P == 0.0f) controlada[t] = 0;
+  }
+}
+
+namespace {
+// Value i hours before hour t of a series with its history (index k: hour -k).
+float pasado(const std::vector<float>& serie, const std::vector<float>& historia, int t, int i) {
+  const int h = t - i;
+  if (h >= 0) return serie[static_cast<std::size_t>(h)];
+  const int k = -h;
+  return k < static_cast<int>(historia.size()) ? historia[static_cast<std::size_t>(k)] : 0.0f;
+}
+} // namespace
+
+void BalanceZona::calcularDesviacion(int t) {
+  if (gEfectivo[0] == 0.0f) {
+    restablecerClaseLigera();
+    return;
+  }
+  const int nw = w.usados(), ng = gEfectivo.usados();
+  float s = 0.0f;
+  for (int i = 0; i < nw; ++i) s += w[i] * pasado(cargaMasAporte, historiaAporte, t, i);
+  for (int i = 1; i < ng; ++i) s -= gEfectivo[i] * pasado(desviacion, historiaDesviacion, t, i);
+  desviacion[t] = s / gEfectivo[0];
+}
+
+void BalanceZona::calcularExtraccion(int t) {
+  const int nw = w.usados(), ng = gEfectivo.usados();
+  float s = 0.0f;
+  for (int i = 0; i < ng; ++i) s += gEfectivo[i] * pasado(desviacion, historiaDesviacion, t, i);
+  for (int i = 1; i < nw; ++i) s -= w[i] * pasado(cargaMasAporte, historiaAporte, t, i);
+  cargaMasAporte[t] = s;
+}
+
+// H. Warm-up
+void BalanceZona::mezclarHistoria(float f) {
+  const int N = numeroHoras();
+  const int nw = std::min(w.n, 24), ng = std::min(g.n, 24);
+  for (int i = 0; i < nw && i < static_cast<int>(historiaAporte.size()); ++i)
+    if (24 - i < N) historiaAporte[i] = f * cargaMasAporte[24 - i] + (1 - f) * historiaAporte[i];
+  for (int i = 0; i < ng && i < static_cast<int>(historiaDesviacion.size()); ++i)
+    if (24 - i < N) historiaDesviacion[i] = f * desviacion[24 - i] + (1 - f) * historiaDesviacion[i];
+}
+
+// ---------------------------------------------------------------------------
+// I. After the run
+
+void BalanceZona::recalcularGananciasElementos() {
+  const int N = numeroHoras();
+  for (Elemento* e : elementos) e->pasadaFinal = true;
+  for (Elemento* e : elementos) {
+    const float A = e->areas.empty() ? 0.0f : e->areas[0];
+    if (e->esMuroTrombe) {
+      for (int t = 0; t < N; ++t) {
+        float q = 0.0f;
+        e->dameFlujoHora(t, &q, valorSerie(e->temperaturaSalida, t), temperatura[t]);
+        carga[t] += q * A;
+      }
+    } else if (A > 0.0f) {
+      e->calcularPeriodoZonas(codigo);
+    }
+  }
+}
+
+void BalanceZona::cerrarResultados() {
+  const int N = numeroHoras();
+  if (esPunta() && entorno_)
+    for (int t = 0; t < N; ++t)
+      entorno_->registrarCargaPunta(true, t, -1 - codigo, extraccion[t], 99.0f, temperatura[t]);
+  std::fill(carga.begin(), carga.end(), 0.0f);
+  recalcularGananciasElementos();
+  calcularCargasBase();
+}
+
+void BalanceZona::dameDemandaMultiplicada(float factor, float* salida) const {
+  for (std::size_t t = 0; t < carga.size(); ++t) salida[t] = carga[t] * factor;
+}
+
+// G. Peak loads
+void BalanceZona::prepararCargaPunta() {
+  const int N = numeroHoras();
+  temperaturaCargaPunta.assign(temperatura.begin(), temperatura.end());
+  temperaturaLibre.assign(temperatura.begin(), temperatura.end());
+  LeerBDL espacio;
+  leerEspacio(espacio);
+  const std::string nombreCond = condiciones ? condiciones->nombre : std::string();
+  LeerBDL cond(*lectorEntrada, "SPACE-CONDITIONS", nombreCond);
+  global2->error(cond.existe(), "No se encuentra: " + nombreCond);
+  const auto texto = [&](const std::string& clave, std::string& v) {
+    return espacio.leerCadena(clave, v) == 0 || cond.leerCadena(clave, v) == 0;
+  };
+  const auto real = [&](const std::string& clave, float& v) {
+    return espacio.leerReal(clave, v) == 0 || cond.leerReal(clave, v) == 0;
+  };
+  std::string tipo;
+  tipoCargaPunta = 0;
+  if (texto("PEAK-LOAD-TYPE ", tipo)) {
+    if (tipo == "UNCONDITIONED") tipoCargaPunta = 5;
+    else if (tipo == "CONDITIONED-DELTA-TI") tipoCargaPunta = 1;
+    else if (tipo == "CONDITIONED-TI") tipoCargaPunta = 2;
+    else if (tipo == "CONDITIONED-TM") tipoCargaPunta = 3;
+    else if (tipo == "CONDITIONED-TP") tipoCargaPunta = 4;
+  }
+  std::string horario;
+  const float* valores = nullptr;
+  if (texto("PEAK-LOAD-TEMP-SCH", horario) || texto("PEAK-LOAD-DELTA-T-SCH", horario))
+    valores = listaSchedules->dameValores(horario);
+  if (valores) {
+    std::copy_n(valores, N, temperaturaCargaPunta.begin());
+    return;
+  }
+  float verano = 25.0f, invierno = 20.0f;
+  real("PEAK-LOAD-TEMP-S", verano);
+  real("PEAK-LOAD-TEMP-W", invierno);
+  for (int t = 0; t < N; ++t)
+    temperaturaCargaPunta[t] =
+        sistemas && valorSerie(sistemas->estacion, t, 1.0f) == 0.0f ? verano : invierno;
+}
+
+} // namespace motor

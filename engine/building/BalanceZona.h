@@ -1,0 +1,166 @@
+#pragma once
+// The solar split, the hourly heat balance and the outputs of a thermal zone
+// (room transfer function method).  Before the hours the zone shares the sun
+// entering through its windows and its radiant gains among its elements,
+// optionally computes its own weighting factors, and builds its load at the
+// reference temperature from the element fluxes and the internal gains; hour
+// by hour an air-temperature transfer function with the outdoor-air and
+// inter-zone exchanges gives its air temperature and the heat its system
+// supplies or extracts, within the set points and capacities; after the
+// hours the load is rebuilt with the actual temperatures and broken down by
+// concept, and the zone writes its file and fills its summary record.
+//
+// The zone's data (DatosZona) is filled by its construction and the
+// building's set-up; the building and the solar service are reached through
+// EntornoZona.  Failures stop the run through Global2::error.
+#include <array>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "engine/building/DatosZona.h"
+#include "engine/building/EntornoZona.h"
+#include "engine/building/FilaCaudales.h"
+
+namespace motor {
+
+class BalanceZona : public DatosZona {
+ public:
+  BalanceZona() = default;
+  virtual ~BalanceZona() = default;
+  BalanceZona(const BalanceZona&) = delete;
+  BalanceZona& operator=(const BalanceZona&) = delete;
+
+  // The run's environment (not owned); null outside a run.
+  static void ponerEntorno(EntornoZona* entorno);
+  static EntornoZona* dameEntorno();
+
+  // Refreshes the per-element geometry and class arrays (the zone's
+  // construction provides it; by default the arrays stand as filled).
+  virtual void prepararGeometria() { geometriaCreada = true; }
+
+  // ----- Solar split and own weighting factors ---------------------------
+  // The shares of every element: value 0 the solar split, value 1 its area
+  // share (the radiant gains).
+  void preparar();
+  void calcularFraccionesArea();
+  const std::vector<float>& dameFraccionesArea() const { return fraccionesArea; }
+  // Variant 0 solar, 1 radiant, 2 their mean; one value per element.
+  void repartirSolar(int variante, std::vector<float>& reparto);
+  void repartirSolarAproximado(std::vector<float>& reparto);
+  // Distinct cardinal orientations of the windows, ascending (at most 4).
+  std::vector<float> dameOrientacionesVentanas();
+  static float dameOrientacionCardinal(float azimut);
+  // The sun-patch box model: 4 walls, floor, ceiling, one window group per
+  // orientation, and furniture when the conditions have a FURN-FRACTION.
+  struct RecintoSolar {
+    int superficies = 0;
+    std::vector<float> areas, reflectancias, transmitancias;
+    std::vector<float> orientaciones, proporciones;
+    std::vector<int> codigosVentana;
+    std::vector<int> superficieElemento;  // box surface of each element
+    bool conMobiliario = false;
+  };
+  RecintoSolar prepararRecintoSolar(const std::vector<float>& orientaciones);
+  void normalizarReparto(int variante, const RecintoSolar& recinto, std::vector<float> a1,
+                         std::vector<float> a2, std::vector<float>& reparto);
+  void ponFraccionSolarElementos(const std::vector<float>& reparto);
+  void ponFraccionRadianteElementos();
+  // Multiplier of an element in the zone's sums: the zone's MULTIPLIER when
+  // both its faces see zones, else 1.
+  float dameMultiplicidad(const Elemento& e) const;
+
+  void calcularFactoresPropios();
+  void crearRespuestas();
+  void liberarRespuestas();
+  void calcularRespuestasElementos();
+  void iniciarRespuestaCruzada(int i);
+  void calcularTemperaturaRadiante(int j, int i);
+  void calcularRespuestaCruzada(int i);
+  bool comprobarConvergencia();
+  // Returns the passes made.
+  int iterarRespuesta(int i);
+  void calcularFactoresPonderacion(int M, const std::vector<float>& reparto,
+                                   Coeficientes& destino, float H);
+  float dameRespuestaEscalon();
+
+  // ----- Hourly balance ---------------------------------------------------
+  void leerCaudales(FilaCaudales& fila);
+  void ponInfiltracion(float renovaciones) { renovacionInvierno = renovacionVerano = renovaciones; }
+  void calcularCaudalesAnuales(int N, FilaCaudales& fila) {}
+  void calcularCargas();
+  void prepararCargaPunta();
+  void mezclarHistoria(float f);
+  float dameTemperaturaReferencia(int t) const;
+  void dameTemperaturasReferencia(int n, float* salida) const;
+  void calcularCaudales(int t, FilaCaudales& fila, float* fraccion);
+  void resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila, float* desviaciones);
+  void cerrarResultados();
+  void dameDemandaMultiplicada(float factor, float* salida) const;
+
+  float dameTemperaturaImpulsion(int t, float Tout, float Tint, float V) const;
+  float dameFraccionRenovacion(int t) const;
+  void calcularCargasBase();
+  void sumarGananciasElementos(bool arranque, int N);
+  void calcularGananciasInternas();
+  void sumarAireExterior(int t, FilaCaudales& fila, float* desviaciones);
+  void sumarAireSinPonderacion(int t, FilaCaudales& fila, const float* desviaciones);
+  void calcularHora(int t, float Tref, float Tcal, float Tenf, float Pcal, float Penf);
+  void controlarTemperatura(int t, float Tref, float Tcal, float Tenf, float Pcal, float Penf);
+  void limitarPotencia(int t, float Tc, float P, float Tref);
+  void calcularDesviacion(int t);
+  void calcularExtraccion(int t);
+  void actualizarElementosVentilados(int t, bool abierta);
+  bool cargaConvergida(int t);
+  void calcularConduccionElementos();
+  void acumularCarga(float factor, const float* serie);
+  void recalcularGananciasElementos();
+  // Outdoor air of hour t as scheduled by the space (m3/s).
+  float caudalProgramado(int t) const;
+  // Clear height for the air changes: altura less the slab when it exceeds it.
+  float alturaLibre() const;
+  // The light-class coefficients again (the transfer function had no g*0).
+  void restablecerClaseLigera();
+  // Exterior conductance of the zone's elements with the default films.
+  float conductanciaExterior() const;
+
+  // ----- Outputs ----------------------------------------------------------
+  using Desglose = std::array<float, 13>;
+  void escribirSalidas();
+  void desglosarCargas(int t, Desglose& c);
+  void cerrarBalance(int t, Desglose& c);
+  void prepararResumen();
+  // Sensible gains of the people and the equipment as latent loads (W).
+  void latentesInternos(int t, float temperaturaSala, float* ocupantes, float* equipos) const;
+  // Latent load of an outdoor air flow V (m3/s) at Tin into a room at Tsala.
+  float latenteAire(int t, float Tsala, float Tentrada, float V) const;
+
+  // The air-flow row the zone was last given (for the outputs).
+  FilaCaudales* filaCaudales = nullptr;
+
+ protected:
+  bool esPunta() const;
+  bool esVatro() const;
+  int numeroHoras() const;
+  float temperaturaReferencia(int t) const;  // the conditions' TEMPERATURE
+  float temperaturaExterior(int t) const;
+  bool esEstacionRefrigeracion(int t) const;
+  bool ventilaTrombe(int t) const;  // people gain and heating season
+  float ponderacion(int t) const;
+  bool elementoEnZona(const Elemento& e) const;
+  void leerEspacio(class LeerBDL& destino) const;
+
+  // Own weighting factors: per element four unit responses (R1..R4), the
+  // cross responses X(j, i) for the current i, the current and previous
+  // convergence values.
+  int M_ = 0;
+  std::vector<std::array<std::vector<float>, 4>> respuestas_;
+  std::vector<std::vector<std::vector<float>>> cruzadas_;  // [i][j][k]
+  std::vector<float> radiante_;
+  std::vector<float> actual_, previo_;
+
+  // Load of the last convergence check of the ventilated elements.
+  float cargaAnterior_ = 0.0f;
+};
+
+} // namespace motor

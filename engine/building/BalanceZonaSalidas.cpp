@@ -1,0 +1,299 @@
+// The zone's outputs after the run: the breakdown of each hour's load by
+// concept, the residual spread over the element fluxes, the zone file (or
+// the in-memory records), the summary record and its hourly series.
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "engine/CondicionesOperacionales.h"
+#include "engine/CondicionesSistemas.h"
+#include "engine/CorrienteAire.h"
+#include "engine/Global2.h"
+#include "engine/Punteros.h"
+#include "engine/ValoresPorDefecto.h"
+#include "engine/building/BalanceZona.h"
+#include "engine/building/Elemento.h"
+#include "platform/Codificacion.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+
+namespace motor {
+
+namespace {
+
+float en(const std::vector<float>& s, int t) {
+  return t >= 0 && t < static_cast<int>(s.size()) ? s[static_cast<std::size_t>(t)] : 0.0f;
+}
+float areaDe(const Elemento& e) { return e.areas.empty() ? 0.0f : e.areas[0]; }
+bool trombeAlInterior(const Elemento& e) {
+  return e.esMuroTrombe && (e.tipoTrombe == 0 || e.tipoTrombe == 2);
+}
+// Heat the gap air of a Trombe wall brings into the zone at hour t, W.
+float calorTrombe(const Elemento& e, int t, float T) {
+  return (en(e.temperaturaSalida, t) - T) * e.caudalAire * 1017.0f * en(e.fraccionVentilacion, t);
+}
+constexpr float presion = 101325.0f;
+
+// Copies a text into a fixed zero-terminated field, cut to fit.
+void copiarCampo(char* destino, std::size_t tamano, const std::string& texto) {
+  const std::string bytes = plataforma::utf8ACp1252(texto);
+  std::memset(destino, 0, tamano);
+  std::memcpy(destino, bytes.data(), std::min(bytes.size(), tamano - 1));
+}
+
+} // namespace
+
+void BalanceZona::latentesInternos(int t, float, float* ocupantes, float* equipos) const {
+  *ocupantes = *equipos = 0.0f;
+  if (!condiciones) return;
+  const CondicionesOperacionales& co = *condiciones;
+  const float f = ponderacion(t);
+  if (co.gananciaSensiblePersona > 0.0f) {
+    *ocupantes = co.gananciaLatentePersona / co.gananciaSensiblePersona *
+                 en(co.ocupantesSensible, t) * area * f;
+    if (co.ocupantesTotales && area > 0.0f) *ocupantes /= area;
+  }
+  if (co.fraccionSensibleEquipos > 0.0f) {
+    *equipos = (1.0f - co.fraccionSensibleEquipos) / co.fraccionSensibleEquipos *
+               en(co.equiposSensible, t) * area * f;
+    if (co.equiposTotales && area > 0.0f) *equipos /= area;
+  }
+}
+
+float BalanceZona::latenteAire(int t, float Tsala, float Tentrada, float V) const {
+  if (!(V > 0.0f)) return 0.0f;
+  EntornoZona* entorno = dameEntorno();
+  const float* humedad = entorno ? entorno->humedadExterior() : nullptr;
+  CorrienteAire exterior;
+  exterior.pont_w_p(Tentrada, humedad ? humedad[t] : 0.0f, presion);
+  exterior.ponm(V, "m3/s");
+  CorrienteAire sala;
+  const float hr = condiciones ? en(condiciones->humedad, t) : 0.5f;
+  sala.pont_hr_p(Tsala, hr * 100.0f, presion);
+  sala.ponm(exterior.dame("m"), "kg/s");
+  return dameQLat(sala, exterior);
+}
+
+void BalanceZona::desglosarCargas(int t, Desglose& c) {
+  c.fill(0.0f);
+  const float T = en(temperatura, t);
+  const float A = area;
+  EntornoZona* entorno = dameEntorno();
+  const float* te = entorno ? entorno->temperaturaExterior() : nullptr;
+  const float Tout = te ? te[t] : 0.0f;
+  float trombe = 0.0f;
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    const Elemento& e = *elementos[i];
+    const float Ae = areaDe(e);
+    int clase = i < claseElemento.size() ? claseElemento[i] : 0;
+    if (e.tipo == "window") clase = 4;
+    const float principal = Ae * en(e.cargaA, t);
+    if (clase >= 0 && clase <= 4) c[static_cast<std::size_t>(clase)] += principal;
+    if (clase == 0 && trombeAlInterior(e)) trombe += calorTrombe(e, t, T);
+    c[9] += Ae * en(e.cargaB, t);
+    c[5] += Ae * (en(e.cargaVentana1, t) + en(e.cargaVentana2, t));
+    c[10] += Ae * (en(e.gananciaVentana1, t) + en(e.gananciaVentana2, t));
+  }
+  c[0] += trombe;
+  if (filaCaudales && entorno) {
+    const float rc = global2->densidadAire(Tout);
+    for (const auto& [k, serie] : filaCaudales->entreZonas) {
+      if (entorno->multiplicada(k)) continue;
+      const BalanceZona* otra = entorno->zona(k);
+      if (otra) c[1] += (en(otra->temperatura, t) - T) * rc * serie[static_cast<std::size_t>(t)];
+    }
+  }
+  if (A > 0.0f)
+    for (int k : {0, 1, 2, 3, 4, 5, 9, 10}) c[static_cast<std::size_t>(k)] /= A;
+
+  c[6] = en(gananciaOcupantes, t) + en(gananciaEquipos, t) + en(gananciaIluminacion, t);
+
+  float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
+  if (ventilaTrombe(t))
+    for (const Elemento* e : elementos)
+      if (e->esMuroTrombe && e->tipoTrombe == 2) V0 = std::max(V0 - e->caudalAire / 1.2f, 0.0f);
+  const float Ts = dameTemperaturaImpulsion(t, Tout, T, V0);
+  if (A > 0.0f) c[7] = (Ts - T) * global2->densidadAire(Ts) * V0 / A;
+
+  if (t > 0 && condiciones)
+    c[8] = (en(temperatura, t - 1) - T) * condiciones->pesoMobiliario * defectos->furnCp /
+           defectos->deltat;
+
+  if (condiciones) {
+    const CondicionesOperacionales& co = *condiciones;
+    const bool escalar = potenciaIluminacion > 0.0f && co.potenciaIluminacion > 0.0f;
+    const float L = en(co.iluminacion, t) * (escalar ? potenciaIluminacion / co.potenciaIluminacion : 1.0f);
+    c[11] = en(co.ocupantesSensible, t) + en(co.equiposSensible, t) + L;
+  }
+  c[12] = dameFraccionRenovacion(t);
+}
+
+void BalanceZona::cerrarBalance(int t, Desglose& c) {
+  float S = 0.0f;
+  for (int k = 0; k <= 9; ++k) S += c[static_cast<std::size_t>(k)];
+  if (esPunta()) S += c[7] * c[12] - c[7];
+  const float R = en(extraccion, t) - S * area;
+  const float T = en(temperatura, t);
+  float W = 0.0f, sumaArea = 0.0f;
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    const Elemento& e = *elementos[i];
+    const float Ae = areaDe(e);
+    int clase = i < claseElemento.size() ? claseElemento[i] : 0;
+    if (e.tipo == "window") clase = 4;
+    float q = Ae * en(e.cargaA, t);
+    if (clase == 0 && trombeAlInterior(e)) q += calorTrombe(e, t, T);
+    W += std::fabs(q) + std::fabs(Ae * en(e.cargaB, t));
+    sumaArea += Ae;
+  }
+  EntornoZona* entorno = dameEntorno();
+  if (filaCaudales && entorno) {
+    const float* te = entorno->temperaturaExterior();
+    const float rc = global2->densidadAire(te ? te[t] : 0.0f);
+    for (const auto& [k, serie] : filaCaudales->entreZonas) {
+      if (entorno->multiplicada(k)) continue;
+      const BalanceZona* otra = entorno->zona(k);
+      if (otra) W += std::fabs((en(otra->temperatura, t) - T) * rc * serie[static_cast<std::size_t>(t)]);
+    }
+  }
+  for (Elemento* e : elementos) {
+    const float Ae = areaDe(*e);
+    if (Ae == 0.0f) continue;
+    if (static_cast<int>(e->cargaA.size()) <= t) e->cargaA.resize(static_cast<std::size_t>(t + 1), 0.0f);
+    float& principal = e->cargaA[static_cast<std::size_t>(t)];
+    if (W != 0.0f) {
+      const float b = Ae * en(e->cargaB, t);
+      principal += (std::fabs(Ae * principal) / W) * R / Ae;
+      if (static_cast<int>(e->cargaB.size()) > t) e->cargaB[static_cast<std::size_t>(t)] += std::fabs(b) * R / W / Ae;
+    } else if (sumaArea != 0.0f) {
+      principal += (Ae / sumaArea) * R / Ae;
+    }
+  }
+  desglosarCargas(t, c);
+}
+
+void BalanceZona::prepararResumen() {
+  if (!resumen) resumen = std::make_unique<ResumenZona>();
+  ResumenZona& r = *resumen;
+  copiarCampo(r.nombre, sizeof r.nombre, nombre);
+  r.area = area;
+  r.volumen = (altura - defectos->alturaForjado) * area;
+  EntornoZona* entorno = dameEntorno();
+  const int propia = -1 - codigo;
+  r.multiplicador = static_cast<std::int32_t>(entorno ? entorno->multiplicador(propia) : 1.0f);
+  r.w0 = w[0];
+  r.w1 = w[1];
+  for (int k = 0; k < 24; ++k) r.g[k] = k < g.n ? g[k] : 0.0f;
+
+  const float hExt = defectos->hcext + defectos->hrext;
+  const float hInt = defectos->hcint + defectos->hrint;
+  r.uaExterior = 0.0f;
+  std::vector<float> vecinos(static_cast<std::size_t>(entorno ? entorno->numeroZonas() : 0), 0.0f);
+  for (Elemento* e : elementos) {
+    bool exterior = false;
+    for (int i = 0; i < e->numConexiones && i < static_cast<int>(e->codigos.size()); ++i)
+      exterior = exterior || e->codigos[static_cast<std::size_t>(i)] >= 0;
+    if (exterior) {
+      float ua = 0.0f;
+      e->dameTransmitanciaArea(&ua, hExt, hInt);
+      r.uaExterior += ua;
+    } else if (e->numConexiones >= 2 && e->codigos[0] != e->codigos[1]) {
+      const int otra = -1 - (e->codigos[0] == codigo ? e->codigos[1] : e->codigos[0]);
+      if (otra < 0 || otra >= static_cast<int>(vecinos.size())) continue;
+      float ua = 0.0f;
+      e->dameTransmitanciaArea(&ua, hInt, hInt);
+      vecinos[static_cast<std::size_t>(otra)] += ua;
+    }
+  }
+  std::fill(std::begin(r.uaVecinos), std::end(r.uaVecinos), 0.0f);
+  std::memset(r.nombresVecinos, 0, sizeof r.nombresVecinos);
+  int n = 0;
+  for (std::size_t k = 0; k < vecinos.size() && n < ResumenZona::maxVecinos; ++k) {
+    if (!(vecinos[k] > 0.0f)) continue;
+    r.uaVecinos[n] = vecinos[k];
+    const BalanceZona* z = entorno->zona(static_cast<int>(k));
+    copiarCampo(r.nombresVecinos[n], sizeof r.nombresVecinos[n], z ? z->nombre : std::string());
+    ++n;
+  }
+  r.numeroVecinos = n > 0 ? n - 1 : 0;
+}
+
+void BalanceZona::escribirSalidas() {
+  const int N = numeroHoras();
+  const bool vatro = esVatro();
+  EntornoZona* entorno = dameEntorno();
+  std::string ruta, texto;
+  if (!vatro) {
+    ruta = entorno ? entorno->ficheroTemporal(plataforma::formatoC("E%03d.txt", -codigo))
+                   : plataforma::formatoC("E%03d.txt", -codigo);
+    texto = plataforma::formatoC("%s Area: %f m2", nombre.c_str(), area);
+    global2->error(plataforma::escribirTexto(ruta, texto), "No se puede crear el fichero " + ruta);
+  }
+  prepararResumen();
+  ResumenZona& r = *resumen;
+  const float* te = entorno ? entorno->temperaturaExterior() : nullptr;
+  const float* humedad = entorno ? entorno->humedadExterior() : nullptr;
+  for (int t = 0; t < N; ++t) {
+    Desglose c{};
+    desglosarCargas(t, c);
+    cerrarBalance(t, c);
+    const float T = en(temperatura, t);
+    const float Tout = te ? te[t] : 0.0f;
+    const float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
+    const float Vresto = (1.0f - c[12]) * V0;
+    const float Ts = dameTemperaturaImpulsion(t, Tout, T, Vresto);
+    const float rcTs = global2->densidadAire(Ts);
+    float lo = 0.0f, le = 0.0f;
+    latentesInternos(t, T, &lo, &le);
+    if (esPunta() && entorno) {
+      const std::array<float, 17> d{area * c[0], area * c[1], area * c[2], area * c[3],
+                                    area * c[4], area * c[5], area * c[9],
+                                    area * en(gananciaOcupantes, t), lo,
+                                    area * en(gananciaIluminacion, t),
+                                    area * en(gananciaEquipos, t), le, area * c[7] * c[12],
+                                    latenteAire(t, T, Tout, c[12] * V0),
+                                    area * c[7] * (1.0f - c[12]), latenteAire(t, T, Ts, Vresto),
+                                    0.0f};
+      entorno->registrarDesglosePunta(true, t, -1 - codigo, d.data());
+    }
+    const int ventilador = static_cast<int>(sistemas ? en(sistemas->ventilador, t) : 0.0f);
+    const int ctl = t < static_cast<int>(controlada.size()) ? controlada[static_cast<std::size_t>(t)] : 0;
+    const float porArea = area > 0.0f ? V0 / area : 0.0f;
+    if (vatro) {
+      if (t < static_cast<int>(registrosHora.size())) {
+        RegistroHora& h = registrosHora[static_cast<std::size_t>(t)];
+        h.ventilador = ventilador;
+        h.controlada = ctl;
+        for (int k = 0; k < 10; ++k) h.valores[k] = c[static_cast<std::size_t>(k)];
+        h.valores[10] = rcTs;
+        h.valores[11] = porArea;
+        h.valores[12] = c[12];
+      }
+    } else {
+      texto += plataforma::formatoC("\n%d %d %d %f %f %f %f %f %f %f %f %f %f %f %f %f", t,
+                                    ventilador, ctl, c[0], c[1], c[2], c[3], c[4], c[5], c[6],
+                                    c[7], c[8], c[9], rcTs, porArea, c[12]);
+    }
+    if (t >= ResumenZona::horas) continue;
+    r.calefaccionDisponible[t] = sistemas && en(sistemas->potenciaCalefaccion, t) != 0.0f;
+    r.refrigeracionDisponible[t] = sistemas && en(sistemas->potenciaRefrigeracion, t) != 0.0f;
+    float sensible = 0.0f;
+    for (int k = 0; k <= 9; ++k) sensible += c[static_cast<std::size_t>(k)];
+    r.cargaSensible[t] = area * sensible;
+    r.cargaLatenteInterna[t] = lo + le;
+    r.temperaturaAire[t] = T;
+    r.consignaRefrigeracion[t] = sistemas ? en(sistemas->consignaRefrigeracion, t) : 0.0f;
+    r.consignaCalefaccion[t] = sistemas ? en(sistemas->consignaCalefaccion, t) : 0.0f;
+    float masa = 0.0f;
+    if (V0 > 0.0f) {
+      CorrienteAire aire;
+      aire.pont_w_p(Tout, humedad ? humedad[t] : 0.0f, presion);
+      aire.ponm(V0, "m3/s");
+      masa = aire.dame("m");
+    }
+    r.caudalMasicoExterior[t] = masa;
+  }
+  if (!vatro)
+    global2->error(plataforma::escribirTexto(ruta, texto), "No se puede crear el fichero " + ruta);
+}
+
+} // namespace motor

@@ -1,0 +1,445 @@
+// The zone's shares of the sun entering through its windows and of its
+// radiant gains, and its own weighting factors from the unit responses of
+// its elements with the long-wave exchange between them.
+#include <algorithm>
+#include <cmath>
+
+#include "engine/CondicionesOperacionales.h"
+#include "engine/Global2.h"
+#include "engine/LeerBDL.h"
+#include "engine/Punteros.h"
+#include "engine/ValoresPorDefecto.h"
+#include "engine/building/BalanceZona.h"
+#include "engine/building/Elemento.h"
+#include "engine/envelope/FuncTran.h"
+
+namespace motor {
+
+namespace {
+float areaDe(const Elemento& e) { return e.areas.empty() ? 0.0f : e.areas[0]; }
+bool dosZonas(const Elemento& e) {
+  return e.numConexiones >= 2 && e.codigos[0] < 0 && e.codigos[1] < 0;
+}
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Shares
+
+void BalanceZona::preparar() {
+  calcularFraccionesArea();
+  std::vector<float> reparto;
+  repartirSolar(0, reparto);
+  ponFraccionSolarElementos(reparto);
+  ponFraccionRadianteElementos();
+}
+
+void BalanceZona::calcularFraccionesArea() {
+  float total = 0.0f;
+  for (Elemento* e : elementos) total += areaDe(*e);
+  fraccionesArea.assign(elementos.size(), 0.0f);
+  for (std::size_t i = 0; i < elementos.size(); ++i)
+    fraccionesArea[i] = total > 0.0f ? areaDe(*elementos[i]) / total : 0.0f;
+}
+
+void BalanceZona::ponFraccionSolarElementos(const std::vector<float>& reparto) {
+  for (std::size_t i = 0; i < elementos.size(); ++i)
+    elementos[i]->ponerFactorZona(codigo, 0, i < reparto.size() ? reparto[i] : 0.0f);
+}
+
+void BalanceZona::ponFraccionRadianteElementos() {
+  for (std::size_t i = 0; i < elementos.size(); ++i)
+    elementos[i]->ponerFactorZona(codigo, 1, i < fraccionesArea.size() ? fraccionesArea[i] : 0.0f);
+}
+
+float BalanceZona::dameOrientacionCardinal(float azimut) {
+  if (azimut > 315.0f || azimut <= 45.0f) return 180.0f;
+  if (azimut <= 135.0f) return 270.0f;
+  if (azimut <= 225.0f) return 0.0f;
+  return 90.0f;
+}
+
+std::vector<float> BalanceZona::dameOrientacionesVentanas() {
+  prepararGeometria();
+  std::vector<float> o;
+  for (std::size_t i = 0; i < elementos.size() && i < claseElemento.size(); ++i) {
+    if (claseElemento[i] != 4) continue;
+    const float c = dameOrientacionCardinal(azimutElemento[i]);
+    if (std::find(o.begin(), o.end(), c) == o.end() && o.size() < 4) o.push_back(c);
+  }
+  std::sort(o.begin(), o.end());
+  return o;
+}
+
+void BalanceZona::repartirSolar(int variante, std::vector<float>& reparto) {
+  LeerBDL espacio;
+  leerEspacio(espacio);
+  std::string radiacion;
+  bool calculada = false, aproximada = false;
+  if (espacio.leerCadena("INTERIOR-RADIATION ", radiacion) == 0 &&
+      global2->tipoEdificio != "REFERENCIA") {
+    calculada = radiacion == "CALCULATED";
+    aproximada = radiacion == "APPROACHED";
+  }
+  const std::vector<float> orientaciones = dameOrientacionesVentanas();
+  EntornoZona* entorno = dameEntorno();
+  if (orientaciones.empty() || (!calculada && !aproximada) || !entorno) {
+    repartirSolarAproximado(reparto);
+    return;
+  }
+  RecintoSolar recinto = prepararRecintoSolar(orientaciones);
+  // The calculated split gives one value per element: room for both.
+  const std::size_t n = std::max<std::size_t>(static_cast<std::size_t>(recinto.superficies),
+                                              elementos.size());
+  std::vector<float> a1(n, 0.0f), a2(n, 0.0f);
+  if (aproximada) {
+    entorno->repartirSolarRecinto(variante, static_cast<int>(orientaciones.size()),
+                                  condiciones ? condiciones->fraccionMobiliario : 0.0f,
+                                  recinto.superficies, a1.data(), a2.data(), recinto.areas.data(),
+                                  recinto.proporciones.data(), recinto.orientaciones.data(),
+                                  recinto.codigosVentana.data(), recinto.reflectancias.data(),
+                                  recinto.transmitancias.data());
+  } else {
+    entorno->calcularManchaSolar(-1 - codigo, static_cast<int>(elementos.size()), a1.data(),
+                                 a2.data());
+    // Each element is its own surface.
+    recinto.superficieElemento.resize(elementos.size());
+    for (std::size_t i = 0; i < elementos.size(); ++i) recinto.superficieElemento[i] = static_cast<int>(i);
+    recinto.superficies = static_cast<int>(elementos.size());
+    recinto.conMobiliario = false;
+  }
+  normalizarReparto(variante, recinto, a1, a2, reparto);
+}
+
+BalanceZona::RecintoSolar BalanceZona::prepararRecintoSolar(const std::vector<float>& orientaciones) {
+  RecintoSolar r;
+  const int nv = static_cast<int>(orientaciones.size());
+  const float ff = condiciones ? condiciones->fraccionMobiliario : 0.0f;
+  r.conMobiliario = ff > 0.0f;
+  r.superficies = 6 + nv + (r.conMobiliario ? 1 : 0);
+  const std::size_t S = static_cast<std::size_t>(r.superficies);
+  r.areas.assign(S, 0.0f);
+  r.reflectancias.assign(S, 0.0f);
+  r.transmitancias.assign(S, 0.0f);
+  r.orientaciones = orientaciones;
+  r.proporciones.assign(static_cast<std::size_t>(nv), 1.0f);
+  r.codigosVentana.assign(static_cast<std::size_t>(nv), 0);
+  r.superficieElemento.assign(elementos.size(), -1);
+  std::array<float, 4> azimutPared{};
+  for (int k = 0; k < 4; ++k) {
+    float a = (4 - k) * 90.0f + orientaciones.front();
+    while (a >= 360.0f) a -= 360.0f;
+    azimutPared[static_cast<std::size_t>(k)] = a;
+  }
+  const auto paredMasCercana = [&](float orientacion) {
+    int mejor = 0;
+    float distancia = 360.0f;
+    for (int k = 0; k < 4; ++k) {
+      float d = std::fabs(azimutPared[static_cast<std::size_t>(k)] - orientacion);
+      d = std::min(d, 360.0f - d);
+      if (d < distancia) {
+        distancia = d;
+        mejor = k;
+      }
+    }
+    return mejor;
+  };
+  std::vector<bool> grupoConCodigo(static_cast<std::size_t>(nv), false);
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    Elemento* e = elementos[i];
+    float alfa = 0.0f, tau = 0.0f;
+    e->dameAbsortanciaSolar(&alfa);
+    e->dameTransmitanciaSolar(&tau);
+    tau = std::max(tau, 0.0f);
+    const float rho = std::max(1.0f - alfa - tau, 0.0f);
+    const int clase = i < claseElemento.size() ? claseElemento[i] : 0;
+    const float cardinal = dameOrientacionCardinal(i < azimutElemento.size() ? azimutElemento[i] : 0.0f);
+    int s;
+    if (clase == 2) {
+      s = 5;
+    } else if (clase == 3) {
+      s = 4;
+    } else if (clase == 4) {
+      const int j = static_cast<int>(std::find(orientaciones.begin(), orientaciones.end(), cardinal) -
+                                     orientaciones.begin());
+      s = 6 + std::min(j, nv - 1);
+      if (!grupoConCodigo[static_cast<std::size_t>(s - 6)] && !e->codigos.empty()) {
+        r.codigosVentana[static_cast<std::size_t>(s - 6)] = e->codigos[0];
+        grupoConCodigo[static_cast<std::size_t>(s - 6)] = true;
+      }
+    } else {
+      s = paredMasCercana(cardinal);
+    }
+    r.superficieElemento[i] = s;
+    const float A = areaDe(*e);
+    r.areas[static_cast<std::size_t>(s)] += A;
+    r.reflectancias[static_cast<std::size_t>(s)] += rho * A;
+    r.transmitancias[static_cast<std::size_t>(s)] += tau * A;
+  }
+  for (int s = 0; s < r.superficies; ++s) {
+    const std::size_t u = static_cast<std::size_t>(s);
+    if (r.conMobiliario && s == r.superficies - 1) {
+      r.areas[u] = area * ff;
+      r.reflectancias[u] = 0.1f;
+      r.transmitancias[u] = 0.0f;
+    } else if (r.areas[u] <= 0.01f) {
+      r.reflectancias[u] = 0.3f;
+      r.transmitancias[u] = 0.0f;
+    } else {
+      r.reflectancias[u] /= r.areas[u];
+      r.transmitancias[u] /= r.areas[u];
+    }
+  }
+  for (int j = 0; j < nv; ++j) {
+    const int k = paredMasCercana(orientaciones[static_cast<std::size_t>(j)]);
+    r.areas[static_cast<std::size_t>(k)] += r.areas[static_cast<std::size_t>(6 + j)];
+    const auto A = [&](int p) { return r.areas[static_cast<std::size_t>(p % 4)]; };
+    const float frente = std::max(A(k), A(k + 2));
+    const float lados = std::max(A(k + 1), A(k + 3));
+    r.proporciones[static_cast<std::size_t>(j)] = frente <= 0.01f || lados <= 0.01f ? 1.0f : frente / lados;
+  }
+  return r;
+}
+
+void BalanceZona::normalizarReparto(int variante, const RecintoSolar& recinto,
+                                    std::vector<float> a1, std::vector<float> a2,
+                                    std::vector<float>& reparto) {
+  const int S = recinto.superficies;
+  const int mueble = recinto.conMobiliario ? S - 1 : -1;
+  for (std::vector<float>* a : {&a1, &a2}) {
+    float suma = 0.0f;
+    for (int s = 0; s < S; ++s)
+      if (s != mueble) suma += (*a)[static_cast<std::size_t>(s)];
+    if (suma > 0.0f)
+      for (float& v : *a) v /= suma;
+  }
+  reparto.assign(elementos.size(), 0.0f);
+  const float suelos = nombresSuelo.empty() ? 1.0f : static_cast<float>(nombresSuelo.size());
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    const int s = recinto.superficieElemento[i];
+    if (s < 0) continue;
+    const std::size_t u = static_cast<std::size_t>(s);
+    float v = variante == 0 ? a1[u] : variante == 1 ? a2[u] : 0.5f * (a1[u] + a2[u]);
+    const bool suelo = i < claseElemento.size() && claseElemento[i] == 3;
+    if (mueble >= 0 && suelo) {
+      const std::size_t m = static_cast<std::size_t>(mueble);
+      if (variante == 1) v += a2[m] / suelos;
+      if (variante == 2) v += 0.5f * (a1[m] + a2[m]) / suelos;
+    }
+    reparto[i] = v;
+  }
+  float suma = 0.0f;
+  for (float v : reparto) suma += v;
+  if (suma > 0.0f)
+    for (float& v : reparto) v /= suma;
+}
+
+void BalanceZona::repartirSolarAproximado(std::vector<float>& reparto) {
+  const float fs = condiciones ? condiciones->fraccionSolarSuelo : 0.0f;
+  const float ff = condiciones ? condiciones->fraccionMobiliario : 0.0f;
+  const auto esSuelo = [&](const Elemento& e) {
+    return std::find(nombresSuelo.begin(), nombresSuelo.end(), e.nombre) != nombresSuelo.end();
+  };
+  float AF = 0.0f, AO = 0.0f;
+  bool haySuelo = false;
+  for (Elemento* e : elementos) {
+    const float mA = dameMultiplicidad(*e) * areaDe(*e);
+    if (esSuelo(*e)) {
+      AF += mA;
+      haySuelo = true;
+    } else {
+      AO += mA;
+    }
+  }
+  global2->error(haySuelo || !habitable, "La zona " + nombre + " no tiene definido ningún suelo");
+  const float d = 1.0f - fs * ff;
+  reparto.assign(elementos.size(), 0.0f);
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    const Elemento& e = *elementos[i];
+    if (esSuelo(e))
+      reparto[i] = AF > 0.0f && d != 0.0f ? ((1.0f - ff) * fs / d) * areaDe(e) / AF : 0.0f;
+    else
+      reparto[i] = AO > 0.0f && d != 0.0f ? ((1.0f - fs) / d) * areaDe(e) / AO : 0.0f;
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Own weighting factors
+
+void BalanceZona::crearRespuestas() {
+  M_ = defectos->nintWf;
+  const std::size_t M = static_cast<std::size_t>(std::max(M_, 0));
+  const std::size_t n = elementos.size();
+  respuestas_.assign(n, {});
+  for (auto& r : respuestas_)
+    for (auto& s : r) s.assign(M, 0.0f);
+  cruzadas_.assign(n, std::vector<std::vector<float>>(n, std::vector<float>(M, 0.0f)));
+  radiante_.assign(M, 0.0f);
+  actual_.assign(n, 0.0f);
+  previo_.assign(n, 0.0f);
+}
+
+void BalanceZona::liberarRespuestas() {
+  respuestas_.clear();
+  cruzadas_.clear();
+  radiante_.clear();
+  actual_.clear();
+  previo_.clear();
+}
+
+void BalanceZona::calcularRespuestasElementos() {
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    auto& r = respuestas_[i];
+    elementos[i]->calcularConCoeficientes(codigo, M_, r[0].data(), r[1].data(), r[2].data(),
+                                          r[3].data());
+  }
+}
+
+void BalanceZona::iniciarRespuestaCruzada(int i) {
+  const std::size_t n = elementos.size();
+  std::fill(previo_.begin(), previo_.end(), 100.0f);
+  std::fill(actual_.begin(), actual_.end(), 0.0f);
+  for (std::size_t j = 0; j < n; ++j) {
+    auto& x = cruzadas_[static_cast<std::size_t>(i)][j];
+    if (static_cast<int>(j) == i)
+      x = respuestas_[j][3];
+    else
+      std::fill(x.begin(), x.end(), 0.0f);
+  }
+}
+
+void BalanceZona::calcularTemperaturaRadiante(int j, int i) {
+  const std::size_t n = elementos.size();
+  float suma = 0.0f;
+  for (std::size_t m = 0; m < n; ++m)
+    if (static_cast<int>(m) != j) suma += areaDe(*elementos[m]);
+  std::fill(radiante_.begin(), radiante_.end(), 0.0f);
+  if (suma > 0.0f)
+    for (std::size_t m = 0; m < n; ++m) {
+      if (static_cast<int>(m) == j) continue;
+      const float f = areaDe(*elementos[m]) / suma;
+      const auto& x = cruzadas_[static_cast<std::size_t>(i)][m];
+      for (int k = 0; k < M_; ++k) radiante_[static_cast<std::size_t>(k)] += f * x[static_cast<std::size_t>(k)];
+    }
+  float total = 0.0f;
+  for (float v : radiante_) total += v;
+  actual_[static_cast<std::size_t>(j)] = total;
+}
+
+void BalanceZona::calcularRespuestaCruzada(int i) {
+  const std::size_t n = elementos.size();
+  const float hr = defectos->hrint;
+  for (std::size_t j = 0; j < n; ++j) {
+    calcularTemperaturaRadiante(static_cast<int>(j), i);
+    const auto& R3 = respuestas_[j][2];
+    const auto& R4 = respuestas_[j][3];
+    const bool ambas = dosZonas(*elementos[j]);
+    auto& x = cruzadas_[static_cast<std::size_t>(i)][j];
+    for (int k = 0; k < M_; ++k) {
+      float s = 0.0f;
+      for (int l = 1; l <= k; ++l) {
+        const float mrt = radiante_[static_cast<std::size_t>(k + 1 - l)];
+        s += R4[static_cast<std::size_t>(l)] * hr * mrt;
+        if (ambas) s += R3[static_cast<std::size_t>(l)] * hr * mrt;
+      }
+      if (static_cast<int>(j) == i) {
+        s += R4[static_cast<std::size_t>(k)];
+        if (ambas) s += R3[static_cast<std::size_t>(k)];
+      }
+      x[static_cast<std::size_t>(k)] = s;
+    }
+  }
+}
+
+bool BalanceZona::comprobarConvergencia() {
+  bool convergido = true;
+  for (std::size_t j = 0; j < actual_.size(); ++j) {
+    // A value that is no longer a number has not converged either.
+    if (actual_[j] != 0.0f && !(std::fabs((actual_[j] - previo_[j]) / actual_[j]) <= 0.0001f))
+      convergido = false;
+    previo_[j] = actual_[j];
+  }
+  return convergido;
+}
+
+int BalanceZona::iterarRespuesta(int i) {
+  iniciarRespuestaCruzada(i);
+  int pasadas = 0;
+  while (pasadas < 100) {
+    calcularRespuestaCruzada(i);
+    ++pasadas;
+    if (comprobarConvergencia()) break;
+  }
+  return pasadas;
+}
+
+float BalanceZona::dameRespuestaEscalon() {
+  const int N = numeroHoras();
+  std::fill(carga.begin(), carga.end(), 0.0f);
+  for (Elemento* e : elementos)
+    if (areaDe(*e) > 0.0f) e->calcularArranque(codigo, N);
+  sumarGananciasElementos(true, N);
+  const float U = N > 0 ? -carga[static_cast<std::size_t>(N - 1)] / 22.5f : 0.0f;
+  std::fill(carga.begin(), carga.end(), 0.0f);
+  return U;
+}
+
+void BalanceZona::calcularFactoresPonderacion(int M, const std::vector<float>& s,
+                                              Coeficientes& destino, float H) {
+  const std::size_t n = elementos.size();
+  std::vector<float> P(static_cast<std::size_t>(std::max(M, 0)), 0.0f);
+  for (int k = 0; k < M; ++k) {
+    float suma = 0.0f;
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t j = 0; j < n; ++j)
+        suma += s[j] * cruzadas_[i][j][static_cast<std::size_t>(k)];
+    P[static_cast<std::size_t>(k)] = defectos->hcint * suma;
+  }
+  if (H > 0.0f && M > 1) {
+    global2->error(P[1] > 0.0f && P[1] < 1.0f,
+                   "Error en la definición geométrica y/o constructiva del espacio: " + nombre);
+    P[1] = (1.0f - P[1]) * H;
+    for (int k = 2; k < M; ++k) P[static_cast<std::size_t>(k)] = -H * P[static_cast<std::size_t>(k)];
+  }
+  float suma = 0.0f;
+  for (int k = 0; k + 1 < M; ++k) {
+    P[static_cast<std::size_t>(k)] = P[static_cast<std::size_t>(k + 1)];
+    suma += P[static_cast<std::size_t>(k)];
+  }
+  if (M > 0) P[static_cast<std::size_t>(M - 1)] = 0.0f;
+  if (H > 0.0f && M > 0) P[static_cast<std::size_t>(M - 1)] = dameRespuestaEscalon() - suma;
+
+  FuncTran ft(M, defectos->maxDen, defectos->maxNum);
+  std::vector<float> buf(static_cast<std::size_t>(std::max({M, defectos->maxDen, defectos->maxNum, 1}) + 1), 0.0f);
+  int cuantos = 0;
+  if (w.n == 0) {
+    ft.ajustarDesdeRespuesta(defectos->maxDen, defectos->minNum + 4, defectos->maxNum, M, P.data(), 0.0f);
+    ft.dameDenominador(&cuantos, buf.data());
+    w.redimensionar(cuantos);
+    std::copy_n(buf.begin(), cuantos, w.c.begin());
+  } else {
+    ft.ajustarConDenominador(defectos->minNum + 4, defectos->maxNum, w.n, w.datos(), M, P.data(), 0.0f);
+  }
+  ft.dameNumerador(&cuantos, buf.data());
+  destino.redimensionar(cuantos);
+  std::copy_n(buf.begin(), cuantos, destino.c.begin());
+}
+
+void BalanceZona::calcularFactoresPropios() {
+  crearRespuestas();
+  calcularRespuestasElementos();
+  w.n = 0;
+  const std::size_t n = elementos.size();
+  std::vector<float> s(n, 0.0f);
+  for (std::size_t i = 0; i < n; ++i) iterarRespuesta(static_cast<int>(i));
+  for (std::size_t j = 0; j < n; ++j) elementos[j]->dameFactorZona(codigo, 1, &s[j]);
+  calcularFactoresPonderacion(M_, s, vPropio1, 0.0f);
+  float areaTotal = 0.0f;
+  for (Elemento* e : elementos) areaTotal += areaDe(*e);
+  calcularFactoresPonderacion(M_, s, g, defectos->hcint * areaTotal);
+  for (std::size_t i = 0; i < n; ++i) iterarRespuesta(static_cast<int>(i));
+  for (std::size_t j = 0; j < n; ++j) elementos[j]->dameFactorZona(codigo, 0, &s[j]);
+  calcularFactoresPonderacion(M_, s, vPropio2, 0.0f);
+  liberarRespuestas();
+}
+
+} // namespace motor

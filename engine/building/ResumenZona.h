@@ -1,0 +1,50 @@
+#pragma once
+// A zone's record of the zone summary file: a fixed block of 285896 bytes
+// (little-endian on every platform the engine runs on) written with one
+// block write.  Its readers fix the layout.
+#include <cstddef>
+#include <cstdint>
+
+namespace motor {
+
+struct ResumenZona {
+  static constexpr int horas = 8760;
+  static constexpr int maxVecinos = 100;
+
+  char nombre[52];                 // zone name as stored (with its quotes), zero-terminated
+  float area;                      // m2
+  float volumen;                   // m3
+  std::int32_t multiplicador;      // the building's multiplier of the space
+  float w0;
+  float w1;
+  float g[24];                     // air-temperature coefficients, zero padded
+  std::int32_t numeroVecinos;      // neighbours minus one, 0 when none
+  float uaExterior;                // W/K
+  float uaVecinos[maxVecinos];     // W/K, building zone order
+  char nombresVecinos[maxVecinos][50];
+  std::int32_t calefaccionDisponible[horas];
+  std::int32_t refrigeracionDisponible[horas];
+  float cargaSensible[horas];      // W
+  float cargaLatenteInterna[horas];  // W
+  float temperaturaAire[horas];    // C
+  float consignaRefrigeracion[horas];
+  float consignaCalefaccion[horas];
+  float caudalMasicoExterior[horas];  // kg/s
+};
+
+static_assert(sizeof(ResumenZona) == 285896, "the zone summary record has a fixed layout");
+static_assert(offsetof(ResumenZona, numeroVecinos) == 168);
+static_assert(offsetof(ResumenZona, nombresVecinos) == 576);
+static_assert(offsetof(ResumenZona, calefaccionDisponible) == 5576);
+static_assert(offsetof(ResumenZona, caudalMasicoExterior) == 250856);
+
+// The per-hour values kept in memory in place of the zone file ("VATRO").
+struct RegistroHora {
+  std::int32_t ventilador;
+  std::int32_t controlada;
+  float valores[13];  // c0 .. c9, rho cp of the entering air, V0 / A, crack share
+};
+
+static_assert(sizeof(RegistroHora) == 60);
+
+} // namespace motor

@@ -1,0 +1,1 @@
+#include "engine/envelope/Marco.h"

@@ -1,0 +1,518 @@
+#include "engine/envelope/Ventana.h"
+
+#include <algorithm>
+#include <cmath>
+#include <initializer_list>
+
+#include "engine/Directorios.h"
+#include "engine/Global2.h"
+#include "engine/LeerBDL.h"
+#include "engine/ListaSchedule.h"
+#include "engine/Punteros.h"
+#include "engine/ValoresPorDefecto.h"
+#include "engine/envelope/Espaciador.h"
+#include "engine/envelope/FuncTran.h"
+#include "engine/envelope/Marco.h"
+#include "engine/envelope/VidrioComplejo.h"
+#include "engine/envelope/VidrioSimple.h"
+#include "engine/lamas.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+
+namespace motor {
+
+namespace {
+
+int horasRun() { return global2 ? std::max(global2->numeroHoras, 0) : 0; }
+
+void detener(bool ok, const std::string& texto) { Global2::errorEnCurso(ok, texto); }
+
+std::string sinComillas(std::string t) {
+  ValoresPorDefecto::quitarComillas(t);
+  return t;
+}
+
+// Index of the run's user function of that name (the last when several
+// have it); -1 when none.
+int funcionUsuario(const std::string& nombre) {
+  if (!global2) return -1;
+  int indice = -1;
+  const std::string buscado = sinComillas(nombre);
+  for (int k = 0; k < static_cast<int>(global2->nombresFunciones.size()); ++k)
+    if (sinComillas(global2->nombresFunciones[k]) == buscado) indice = k;
+  return indice;
+}
+
+// A file name of its own: no folder part, not "." or "..".
+bool esNombreSimple(const std::string& t) {
+  return !t.empty() && t != "." && t != ".." && t.find_first_of("/\\:") == std::string::npos;
+}
+
+} // namespace
+
+bool Ventana::programaConFichero() {
+  if (!global2) return false;
+  const std::string& p = global2->programa;
+  return p == "PUNTA" || p == "DEMANDA" || p == "temudaro";
+}
+
+Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* areasCaras,
+                 const int* codigosCaras, float inclinacion)
+    : numero(num) {
+  // 1. Faces, series and name.
+  clase = tipo = "window";
+  if (Directorios::hayInstancia()) directorios = &Directorios::dameInstancia();
+  crearConexiones(n);
+  for (int i = 0; i < n; ++i) {
+    codigos[i] = codigosCaras[i];
+    areas[i] = areasCaras[i];
+  }
+  crearSeries();
+  crearHistoriaNodos();
+  nombre = nombreVentana;
+
+  // 2. The record.
+  detener(lectorEntrada != nullptr, "No se encuentra: " + nombre);
+  const LeerBDL r(*lectorEntrada, "WINDOW", nombre);
+  detener(r.dameTexto() != nullptr, "No se encuentra: " + nombre);
+
+  // 3. User functions of the outdoor film coefficients.
+  float hcExterior0 = -1.0f, hrExterior0 = -1.0f;
+  std::string texto;
+  if (r.leerCadena("OUTSIDE-FILM-CONV-COEF-FUNCTION", texto) == 0) {
+    funcionHcExterior = funcionUsuario(texto);
+    if (funcionHcExterior >= 0) hcExterior0 = evaluarFuncion(funcionHcExterior, 0, 0, 20, 20, 0, 0, 0);
+  }
+  if (r.leerCadena("OUTSIDE-FILM-RAD-COEF-FUNCTION", texto) == 0) {
+    funcionHrExterior = funcionUsuario(texto);
+    if (funcionHrExterior >= 0) hrExterior0 = evaluarFuncion(funcionHrExterior, 0, 0, 20, 20, 0, 0, 0);
+  }
+
+  // 4. Spacer.
+  std::string espaciadorTipo = defectos ? defectos->spacerType : std::string();
+  r.leerCadena("SPACER-TYPE", espaciadorTipo);
+  if (Espaciador::esTipoValido(espaciadorTipo.c_str())) espaciador = std::make_unique<Espaciador>(0.06f);
+
+  // 5. Frame: the record's values only when it gives its width.
+  marco = std::make_unique<Marco>();
+  marco->ancho = defectos ? defectos->frameWidth : 0.0f;
+  marco->absortancia = defectos ? defectos->frameAbs : 0.0f;
+  marco->conductancia = defectos ? defectos->frameConduct : 0.0f;
+  if (r.leerReal("FRAME-WIDTH", marco->ancho) == 0) {
+    r.leerReal("FRAME-ABS", marco->absortancia);
+    r.leerReal("FRAME-CONDUCT", marco->conductancia);
+  }
+
+  // 6. Glazing.
+  std::string tipoVidrio;
+  detener(r.leerCadena("GLASS-TYPE", tipoVidrio) == 0, "Ventana mal definida, falta clave GLASS-TYPE");
+  {
+    const LeerBDL g(*lectorEntrada, "GLASS-TYPE", tipoVidrio);
+    detener(g.dameTexto() != nullptr, "No se encuentra: " + tipoVidrio);
+    std::string clase;
+    detener(g.leerCadena(" TYPE ", clase) == 0, "GLASS-TYPE mal definido, falta clave obligatoria TYPE");
+    if (clase == "GLASS-TYPE-CODE") {
+      std::string codigoLibreria;
+      if (g.leerCadena("GLASS-TYPE-CODE =", codigoLibreria) != 0) g.leerCadena("GLASS-TYPE-CODE", codigoLibreria);
+      vidrio = std::make_unique<VidrioComplejo>("BDLLIB.DAT", "GLASS-TYPE-CODE", sinComillas(codigoLibreria));
+    } else {
+      float cs = 0.0f, u = 0.0f;
+      // The key with its "=": "SHADING-COEF " would also find the TYPE value
+      // SHADING-COEF and read the value of whatever key follows it.
+      detener(g.leerReal("SHADING-COEF =", cs) == 0 || g.leerReal("SHADING-COEF=", cs) == 0,
+              "GLASS-TYPE mal definido falta SHADING-COEF");
+      float csVerano = cs;
+      g.leerReal("SHADING-COEF-SUMMER", csVerano);
+      detener(g.leerReal("GLASS-CONDUCTANCE", u) == 0, "GLASS-TYPE mal definido falta GLASS-CONDUCTANCE");
+      vidrio = std::make_unique<VidrioSimple>(cs, csVerano, u, inclinacion, hcExterior0, hrExterior0);
+    }
+  }
+
+  // 7. Size.
+  detener(r.leerReal(" WIDTH", ancho) == 0, "Ventana mal definida falta WIDTH");
+  detener(r.leerReal("HEIGHT", alto) == 0, "Ventana mal definida falta HEIGHT");
+
+  // 8. Areas and the frame's share.
+  calcularAreasMarco();
+
+  // 9. Multiplier series: copies of the schedules, so that what the window
+  // does with them stays its own.
+  const int N = horasRun();
+  std::string sombra, conductancia;
+  const bool conSombra = r.leerCadena("SHADING-SCH", sombra) == 0;
+  const bool conConductancia = r.leerCadena("CONDUCT-SCH", conductancia) == 0;
+  detener(conSombra == conConductancia,
+          "Ventana mal definida, hay que incluir ambas SHADING-SCH y CONDUCT-SCH");
+  horarioSombra.assign(N, 1.0f);
+  horarioConductancia.assign(N, 1.0f);
+  seriesPropias = true;
+  if (conSombra && listaSchedules) {
+    const float* s = listaSchedules->dameValores(sombra);
+    const float* c = listaSchedules->dameValores(conductancia);
+    if (s) std::copy(s, s + N, horarioSombra.begin());
+    if (c) std::copy(c, c + N, horarioConductancia.begin());
+  }
+
+  // 10. Permeability.
+  permeabilidad = defectos ? defectos->permeabilidad : 42.0f;
+  if (r.leerReal("INF-COEF", permeabilidad) == 0 && permeabilidad == 60.0f) clase = "puertaOpaca";
+
+  // 11. Multipliers of the glazing: sun in winter and summer, conductance in
+  // winter and summer; missing values are 1.
+  std::vector<float> coeficientes;
+  r.leerListaReales("COEFF", coeficientes);
+  coeficientes.resize(4, 1.0f);
+  vidrio->multSolarInvierno = coeficientes[0];
+  vidrio->multSolarVerano = coeficientes[1];
+  vidrio->multConductanciaInvierno = coeficientes[2];
+  vidrio->multConductanciaVerano = coeficientes[3];
+
+  // 13. Window file: a name in the temporary folder.
+  if (programaConFichero()) {
+    std::string raiz = "V";
+    if (r.leerCadena("FICH-RESULTADOS", raiz) == 0) {
+      raiz = sinComillas(raiz);
+      detener(esNombreSimple(raiz),
+              "Ventana mal definida, FICH-RESULTADOS debe ser un nombre de fichero: " + raiz);
+    }
+    const std::string fichero = raiz + plataforma::formatoC("%03d", numero) + ".txt";
+    nombreFichero = directorios ? directorios->rutaTemporal(fichero) : fichero;
+  }
+
+  // 14. Blind.
+  std::string posicion;
+  if (r.leerCadena("POSITION-LAMAS", posicion) == 0) {
+    float w = 0, d = 0, ang = 0, tau = 0, rho = 0;
+    conLamas = r.leerReal("LAMAS-WIDTH", w) == 0 && w != 0.0f && r.leerReal("LAMAS-DISTANCE", d) == 0 &&
+               d != 0.0f && r.leerReal("LAMAS-ANGLE", ang) == 0 &&
+               r.leerReal("LAMAS-TRANSMISIVITY", tau) == 0 && r.leerReal("LAMAS-REFLECTIVITY", rho) == 0;
+    if (conLamas) {
+      EntornoElementos* e = dameEntorno();
+      const float latitud = e ? e->latitudSitio() : (global2 ? global2->latitud : 40.0f);
+      persiana = std::make_unique<lamas>(w, d, ang, latitud, 70, tau, rho, posicion == "VERTICAL" ? 1 : 0);
+    }
+  }
+
+  // 15. An opaque door lets no air through the window's own test.
+  if (clase == "puertaOpaca") permeabilidad = 60.0f;
+}
+
+Ventana::~Ventana() { liberarConexiones(); }
+
+void Ventana::crearSeries() {
+  const int N = horasRun();
+  for (auto* s : {&gananciaA, &gananciaVentana1, &gananciaVentana2, &cargaA, &cargaVentana1, &cargaVentana2})
+    s->assign(N, 0.0f);
+}
+
+void Ventana::calcularAreasMarco() {
+  area = alto * ancho;
+  const float w = marco ? marco->ancho : 0.0f;
+  if (w == 0.0f) {
+    areaVidrio = area;
+    areaMarco = 0.0f;
+  } else {
+    areaVidrio = (ancho - 2.0f * w) * (alto - 2.0f * w);
+    areaMarco = area - areaVidrio;
+  }
+  fraccionVidrio = area != 0.0f ? areaVidrio / area : 0.0f;
+  fraccionMarco = area != 0.0f ? areaMarco / area : 0.0f;
+  if (fraccionMarco > 0.5f) clase = "puertaOpaca";
+  uMarco = marco ? std::min(marco->conductancia, 5.88f) : 0.0f;
+}
+
+void Ventana::calcularAreas(float incremento) {
+  if (alto != 0.0f) ancho += incremento / alto;
+  calcularAreasMarco();
+  if (clase == "puertaOpaca") permeabilidad = 60.0f;
+}
+
+// --- Properties ----------------------------------------------------------------------
+
+void Ventana::dameFactorSolar(float* out) {
+  *out = 0.04f * fraccionMarco * uMarco * marco->absortancia +
+         vidrio->dameCoeficienteSombraVerano() * fraccionVidrio;
+}
+
+void Ventana::dameFactorSolarSombra(float* out) {
+  *out = 0.04f * fraccionMarco * uMarco * marco->absortancia +
+         vidrio->dameCoeficienteSombra() * fraccionVidrio;
+}
+
+void Ventana::dameTransmitanciaSolar(float* out) { *out = vidrio->dameTransmitanciaDirecta(); }
+
+void Ventana::dameAbsortanciaSolar(float* out) { *out = vidrio->dameAbsortanciaNormal(); }
+
+void Ventana::dameConductanciaArea(float* out) {
+  *out = (fraccionMarco * uMarco + vidrio->dameTransmitancia() * fraccionVidrio) * area;
+}
+
+void Ventana::comprobarCondensacionVentana(float uLimite, float, float, float permeabilidadLimite) {
+  if (!global2) return;
+  float ua = 0.0f;
+  dameConductanciaArea(&ua);
+  const float u = area != 0.0f ? ua / area : 0.0f;
+  global2->avisoRequisito(u <= uLimite,
+                          nombre + ": Uventana = " + plataforma::formatoC("%1.2f", u) +
+                              "W/m2K Ulimite = " + plataforma::formatoC("%1.2f", uLimite) + "W/m2K",
+                          0);
+  if (clase != "puertaOpaca")
+    global2->avisoRequisito(permeabilidad <= permeabilidadLimite,
+                            nombre + ": Permeabilidad = " + plataforma::formatoC("%1.2f", permeabilidad) +
+                                " Permeabilidad_limite = " +
+                                plataforma::formatoC("%1.2f", permeabilidadLimite),
+                            3);
+}
+
+// --- Period operations ---------------------------------------------------------------
+
+bool Ventana::persianaAutomatica(int z) const {
+  if (!defectos || defectos->automaticShutter != "YES" || z >= 0) return false;
+  EntornoElementos* e = dameEntorno();
+  if (!e) return false;
+  const std::string condiciones = sinComillas(e->condicionesZona(-1 - z));
+  for (const char* c : {"Residencial_SPC", "Baja carga interna-Acondicionado",
+                        "Baja carga interna-No Acondicionado", "Residencial - Acondicionado",
+                        "Residencial - No - Acondicionado", "Res-Acondicionado", "Res-No_acondicionado"})
+    if (condiciones == c) return true;
+  return false;
+}
+
+void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, const float* I1c,
+                            const float* Ta1, const float* Tr1, const float* hc1, const float* hr1,
+                            const float*, const float* I2b, const float*, const float* Ta2,
+                            const float* Tr2, const float* hc2, const float* hr2, bool) {
+  n = std::min({n, static_cast<int>(gananciaA.size()), static_cast<int>(horarioSombra.size())});
+  if (n <= 0) return;
+  const bool conFichero = programaConFichero();
+  const bool escribir = pasadaFinal && conFichero && !ficheroEscrito;
+  std::string salida;
+  if (escribir) salida = plataforma::formatoC("%s Area: %f m2\n", nombre.c_str(), areas[0]);
+
+  const bool automatica = persianaAutomatica(z);
+  float difusoLamas = 1.0f;
+  if (conLamas && persiana) {
+    float inclinacion = 0.0f, azimut = 0.0f;
+    calcularOrientacion(&inclinacion, &azimut);
+    persiana->ponOrientacion(azimut);
+    difusoLamas = persiana->dameAngulo();
+  }
+  EntornoElementos* entorno = dameEntorno();
+  EntornoElementos::DetalleSuperficie detalleServicio;
+  if (conFichero && entorno && !codigos.empty() && codigos[0] >= 0)
+    detalleServicio = entorno->detalleSuperficie(codigos[0]);
+  const auto valorEn = [](const float* s, int h) { return s ? s[h] : 0.0f; };
+
+  float ua = 0.0f;
+  dameConductanciaArea(&ua);
+  const float uVentana = area != 0.0f ? ua / area : 0.0f;
+  const float uPersiana = areas[0] != 0.0f ? ua / areas[0] : 0.0f;
+  const float ocultacion = defectos ? defectos->shutterPercentage : 0.0f;
+  const float factorPersiana =
+      (1.0f - ocultacion) + ocultacion / (uPersiana * (defectos ? defectos->shutterConductanceFactor : 1.0f) + 1.0f);
+  // The face whose code is the zone's gives the zone its gain.
+  const bool zonaEnCara1 = !codigos.empty() && codigos[0] == z;
+
+  for (int h = 0; h < n; ++h) {
+    // The blind changes what reaches the glazing, not the caller's series.
+    float Ia = I1a[h], Ib = I1b[h];
+    if (conLamas && persiana) {
+      Ia *= persiana->calcularTransmision(h);
+      Ib *= difusoLamas;
+    }
+    float fc = 1.0f, A = 0.0f, P0 = 0.0f, Pz = 0.0f, Pd = 0.0f, Pf = 0.0f;
+    vidrio->repartirSolar(h, I1c[h], Ia, Ib, I2b[h], &fc, &A, &P0, &Pz, &Pd, &Pf);
+
+    // Automatic shutter: closed at night in the heating season, half-drawn
+    // by day in the cooling season; it replaces the hour's multipliers.
+    float sombra = horarioSombra[h], conductancia = horarioConductancia[h];
+    if (automatica) {
+      const bool dia = Ib > 0.0f;
+      if (global2 && global2->esCalefaccion(h)) {
+        if (!dia) conductancia = factorPersiana;
+      } else if (dia) {
+        sombra = defectos->shutterTransmittanceMultiplierSummer;
+        conductancia = factorPersiana;
+      }
+    }
+    // Shaded transmitted sun is all diffuse.
+    if (sombra < 1.0f) {
+      P0 *= sombra;
+      Pz *= sombra;
+      Pd *= sombra;
+      Pf *= sombra;
+      Pz += P0;
+      Pf += Pd;
+      P0 = Pd = 0.0f;
+    }
+    if (conFichero) {
+      detalle[0] = valorEn(detalleServicio.directaSinObstruccion, h);
+      detalle[1] = valorEn(detalleServicio.difusaCieloDefecto, h);
+      detalle[2] = valorEn(detalleServicio.directaConObstruccion, h);
+      detalle[3] = valorEn(detalleServicio.difusaCieloDetallado, h);
+      detalle[4] = Ia;
+      detalle[5] = Ib;
+      detalle[6] = Pd * fraccionVidrio;
+      detalle[7] = Pf * fraccionVidrio;
+    }
+
+    // Two-node balance of the window: frame and glass absorb, half on each node.
+    const float S = (Ia + Ib + I2b[h]) * marco->absortancia * fraccionMarco + A * fraccionVidrio;
+    const float h1 = hc1[h] + hr1[h], h2 = hc2[h] + hr2[h];
+    const float g = conductancia * fc * uVentana;
+    float K = 0.0f;
+    if (g > 0.0f) {
+      float R = 1.0f / g - (h1 > 0.0f ? 1.0f / h1 : 0.0f) - (h2 > 0.0f ? 1.0f / h2 : 0.0f);
+      if (R <= 0.0f) R = 0.04f;
+      K = 1.0f / R;
+    }
+    const float a1 = h1 + K, a2 = h2 + K;
+    const float b1 = S / 2.0f + hc1[h] * Ta1[h] + hr1[h] * Tr1[h];
+    const float b2 = S / 2.0f + hc2[h] * Ta2[h] + hr2[h] * Tr2[h];
+    const float D = a1 * a2 - K * K;
+    const float To = D != 0.0f ? (a2 * b1 + K * b2) / D : 0.0f;
+    const float Ti = D != 0.0f ? (a1 * b2 + K * b1) / D : 0.0f;
+    const float q2 = (Ti - Ta2[h]) * hc2[h] + (Ti - Tr2[h]) * hr2[h];
+    const float q1 = (To - Ta1[h]) * hc1[h] + (To - Tr1[h]) * hr1[h];
+
+    gananciaA[h] = zonaEnCara1 ? q1 : q2;
+    gananciaVentana1[h] = Pd * fraccionVidrio;
+    gananciaVentana2[h] = Pf * fraccionVidrio;
+
+    if (escribir)
+      salida += plataforma::formatoC(
+          "%d %f %f %f %f %f %f %f %f %f %f %f %f %f %f %f \n", h, detalle[0], detalle[1], detalle[2],
+          detalle[3], detalle[4], detalle[5], detalle[6], detalle[7], I1c[h], detalle[8], detalle[9],
+          detalle[10], detalle[11], Ti, Ta1[h]);
+  }
+  if (escribir) {
+    detener(plataforma::escribirTexto(nombreFichero, salida),
+            "Error abriendo archivo de salida de ventanas");
+    ficheroEscrito = true;
+  }
+}
+
+void Ventana::calcularBloque(int, int n, float* q1, float* q2, float* T1, float* T2,
+                             const float* hc1, const float* hr1, const float* hc2, const float* hr2) {
+  for (int h = 0; h < n; ++h) q1[h] = q2[h] = T1[h] = T2[h] = 0.0f;
+  if (n < 2) return;
+  float fc = 1.0f, A = 0.0f, P0 = 0.0f, Pz = 0.0f, Pd = 0.0f, Pf = 0.0f;
+  vidrio->repartirSolar(0, 0.0f, 0.0f, 0.0f, 0.0f, &fc, &A, &P0, &Pz, &Pd, &Pf);
+  float ua = 0.0f;
+  dameConductanciaArea(&ua);
+  const float U = area != 0.0f ? ua / area : 0.0f;
+  const float h1 = hc1[1] + hr1[1], h2 = hc2[1] + hr2[1];
+  float K = 0.0f;
+  if (fc * U > 0.0f) {
+    // The same bound as the hourly balance, so that the response describes
+    // the element the run computes.
+    float R = 1.0f / (fc * U) - (h1 > 0.0f ? 1.0f / h1 : 0.0f) - (h2 > 0.0f ? 1.0f / h2 : 0.0f);
+    if (R <= 0.0f) R = 0.04f;
+    K = 1.0f / R;
+  }
+  // A unit pulse of radiant temperature on the zone side: hr2 Tr2 = 1.
+  const float Tr2 = hr2[1] > 0.0f ? 1.0f / hr2[1] : 0.0f;
+  const float a1 = h1 + K, a2 = h2 + K;
+  const float b1 = 0.0f, b2 = hr2[1] * Tr2;
+  const float D = a1 * a2 - K * K;
+  const float To = D != 0.0f ? (a2 * b1 + K * b2) / D : 0.0f;
+  const float Ti = D != 0.0f ? (a1 * b2 + K * b1) / D : 0.0f;
+  T1[1] = To;
+  T2[1] = Ti;
+  q1[1] = To * (hr1[1] + hc1[1]);
+  q2[1] = (Ti - Tr2) * hr2[1] + Ti * hc2[1];
+  if (!areas.empty() && areas[0] > 0.0f) {
+    float P = 0.0f;
+    for (int k = 0; k < numTiposPuente; ++k) P += psiPuente[k] * longitudPuente[k];
+    P /= areas[0];
+    q1[1] -= P;
+    q2[1] += P;
+  }
+}
+
+void Ventana::calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num, float fA,
+                                const PonderacionZona& p, bool arranque, int) {
+  const float fB = p.fB, factorSolar = p.factorSolar;
+  n = std::min(n, static_cast<int>(gananciaA.size()));
+  if (n > 0) {
+    if (static_cast<int>(gananciaB.size()) < n) gananciaB.resize(n, 0.0f);
+    if (static_cast<int>(cargaB.size()) < n) cargaB.resize(n, 0.0f);
+    FuncTran::aplicar(nNum, num, nDen, den, n, gananciaA.data(), cargaA.data(), arranque);
+    FuncTran::aplicar(p.nNumB, p.numB, nDen, den, n, gananciaVentana1.data(), cargaVentana1.data(), arranque);
+    FuncTran::aplicar(nNum, num, nDen, den, n, gananciaVentana2.data(), cargaVentana2.data(), arranque);
+    FuncTran::aplicar(nNum, num, nDen, den, n, gananciaB.data(), cargaB.data(), arranque);
+    for (int i = 0; i < n; ++i) {
+      cargaA[i] = fA * gananciaA[i] + (1.0f - fA) * cargaA[i];
+      cargaVentana1[i] = (fB * gananciaVentana1[i] + (1.0f - fB) * cargaVentana1[i]) * factorSolar;
+      cargaVentana2[i] = (fA * gananciaVentana2[i] + (1.0f - fA) * cargaVentana2[i]) * factorSolar;
+      cargaB[i] = fA * gananciaB[i] + (1.0f - fA) * cargaB[i];
+    }
+  }
+  // The filtered gains of a "temudaro" run follow the hourly lines, once.
+  if (pasadaFinal && global2 && global2->programa == "temudaro" && ficheroEscrito && !registrosEscritos) {
+    std::string salida;
+    for (int i = 0; i < n; ++i)
+      salida += plataforma::formatoC("%d %f %f %f %f %f %f %f %f\n", i, gananciaA[i], cargaA[i],
+                                     gananciaVentana1[i], cargaVentana1[i], gananciaVentana2[i],
+                                     cargaVentana2[i], gananciaB[i], cargaB[i]);
+    detener(plataforma::anadirTexto(nombreFichero, salida), "Error abriendo archivo de salida de ventanas");
+    registrosEscritos = true;
+  }
+}
+
+void Ventana::dameFlujo(int, float* q, int n) {
+  const auto en = [](const std::vector<float>& s, int h) {
+    return h < static_cast<int>(s.size()) ? s[h] : 0.0f;
+  };
+  for (int h = 0; h < n; ++h)
+    q[h] = en(cargaA, h) + en(cargaVentana1, h) + en(cargaVentana2, h) + en(cargaB, h);
+}
+
+// --- Zonal model ------------------------------------------------------------------------
+
+void Ventana::calcularVentanaZonal(float* tExterior, float* tInterior, float iInterior) {
+  EntornoElementos* e = dameEntorno();
+  const int N = horasRun();
+  if (!e || codigos.empty() || codigos[0] < 0 || N <= 0) return;
+  const auto s = e->calcularSuperficie(codigos[0]);
+  const int t = std::clamp(static_cast<int>(horaZonal), 0, N - 1);
+  const auto en = [&](const float* serie, int h) { return serie ? serie[h] : 0.0f; };
+  const float hc = en(e->coeficienteConvectivoExterior(), t);
+  const float hr = en(e->coeficienteRadiativoExterior(), t);
+  const float hcI = defectos ? defectos->hcint : 0.0f, hrI = defectos ? defectos->hrint : 0.0f;
+  vidrio->ponerCoeficientesPelicula(hc, hr, hcI, hrI);
+  const auto interpolar = [&](const float* serie) {
+    if (t >= N - 1) return en(serie, t);
+    return en(serie, t) + (en(serie, t + 1) - en(serie, t)) * (horaZonal - t);
+  };
+  const float Tae = interpolar(s.temperaturaAire), Tre = interpolar(s.temperaturaRadiante);
+  const float directa = en(s.directa, t), difusa = en(s.difusa, t);
+  vidrio->calcularTemperaturasSuperficiales(en(s.tercera, t), directa, difusa, Tae, Tre, iInterior,
+                                            valorZonal, temperaturaRadianteZonal, tExterior, tInterior);
+  // The frame: two nodes with its own (uncapped) conductance.
+  const float hExt = hc + hr, hInt = hcI + hrI;
+  float Rm = 1e6f;
+  if (marco->conductancia > 0.0f)
+    Rm = std::max(0.0f, 1.0f / marco->conductancia - (hExt > 0 ? 1.0f / hExt : 0.0f) -
+                            (hInt > 0 ? 1.0f / hInt : 0.0f));
+  float mExt = 0.0f, mInt = 0.0f;
+  Vidrio::temperaturasDosNodos(Rm, marco->absortancia * (directa + difusa), marco->absortancia * iInterior,
+                               hc, hr, Tae, Tre, hcI, hrI, valorZonal, temperaturaRadianteZonal, &mExt,
+                               &mInt);
+  *tExterior = fraccionMarco * mExt + fraccionVidrio * *tExterior;
+  *tInterior = fraccionMarco * mInt + fraccionVidrio * *tInterior;
+}
+
+void Ventana::calcularVentanaZonalSolar(float* out) {
+  *out = 0.0f;
+  EntornoElementos* e = dameEntorno();
+  const int N = horasRun();
+  if (!e || codigos.empty() || codigos[0] < 0 || N <= 0) return;
+  const auto s = e->calcularSuperficie(codigos[0]);
+  const int t = std::clamp(static_cast<int>(horaZonal), 0, N - 1);
+  const float directa = s.directa ? s.directa[t] : 0.0f, difusa = s.difusa ? s.difusa[t] : 0.0f;
+  *out = (vidrio->dameTransmitanciaDirecta() * directa + vidrio->dameTransmitanciaDifusa() * difusa) *
+         vidrio->dameCoeficienteSombra() * areaVidrio;
+}
+
+} // namespace motor

@@ -1,0 +1,36 @@
+#pragma once
+// A set of up to three named cases (record CASE-TYPE); "Ninguno" marks a
+// case not given.
+#include "core/Contenedor.h"
+
+#include <cstdint>
+#include <string>
+
+class Caso : public Contenedor {
+ public:
+  static constexpr std::uint8_t TIPO = 28;
+  static constexpr const char* kNinguno = "Ninguno";
+
+  explicit Caso(const std::string& nombre);
+  ~Caso() override;
+
+  static void registrar();
+
+  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
+  void dameAtributoReal(const std::string& nombre, float& valor) override;
+  // "NumeroDeCasos": the cases that are neither "Ninguno" nor empty.
+  void dameAtributoEntero(const std::string& nombre, int& valor) override;
+  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+
+  void leerBDL(LeerBDL* lector) override;
+  void escribirBDL(std::ostream& fichero) override;
+
+ private:
+  std::int32_t colorNombre = ESTADO_DEFECTO;
+  std::string caso1 = kNinguno;
+  std::int32_t colorCaso1 = ESTADO_DEFECTO;
+  std::string caso2 = kNinguno;
+  std::int32_t colorCaso2 = ESTADO_DEFECTO;
+  std::string caso3 = kNinguno;
+  std::int32_t colorCaso3 = ESTADO_DEFECTO;
+};

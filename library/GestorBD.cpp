@@ -1,0 +1,198 @@
+#include "library/GestorBD.h"
+
+#include "core/DocumentoXML.h"
+#include "core/Error.h"
+#include "core/LeerBDL.h"
+#include "library/InformeLibreria.h"
+#include "library/Layers.h"
+#include "library/bdCerramientos.h"
+#include "library/bdLibreria.h"
+#include "library/bdMateriales.h"
+#include "library/bdPuentesTermicos.h"
+
+#include "platform/Ficheros.h"
+#include "platform/InformePDF.h"
+
+#include <ostream>
+#include <vector>
+
+std::array<GestorBD::Lista, GestorBD::kNumSecciones>& GestorBD::secciones() {
+  static std::array<Lista, kNumSecciones> s{};
+  return s;
+}
+
+std::array<int, 4>& GestorBD::poseedores() {
+  static std::array<int, 4> p{};
+  return p;
+}
+
+void GestorBD::registrarSeccion(Seccion seccion, Lista lista) {
+  if (seccion >= 0 && seccion < kNumSecciones) secciones()[seccion] = lista;
+}
+
+void GestorBD::olvidarSecciones() { secciones() = {}; }
+
+GestorBD::GestorBD(const std::string& n, std::uint8_t tipo) : ObjetoBase(n), tipoLista_(tipo) {
+  error = Error::dameInstancia();
+  if (tipo < poseedores().size()) ++poseedores()[tipo];
+  for (int s = 0; s < kNumSecciones; ++s) dameLista(static_cast<Seccion>(s));
+}
+
+GestorBD::~GestorBD() {
+  if (tipoLista_ >= poseedores().size()) return;
+  if (--poseedores()[tipoLista_] > 0) return;
+  for (const Lista& l : secciones())
+    if (l.existente)
+      if (bdLibreria* lista = l.existente(tipoLista_)) lista->destruirInstancia();
+}
+
+bdLibreria* GestorBD::dameLista(Seccion seccion) {
+  if (seccion < 0 || seccion >= kNumSecciones) return nullptr;
+  const Lista& l = secciones()[seccion];
+  return l.obtener ? l.obtener(nombre, tipoLista_) : nullptr;
+}
+
+bdMateriales* GestorBD::dameMateriales() {
+  return static_cast<bdMateriales*>(dameLista(kMateriales));
+}
+bdCerramientos* GestorBD::dameCerramientos() {
+  return static_cast<bdCerramientos*>(dameLista(kCerramientos));
+}
+bdLibreria* GestorBD::dameAcristalamientos() { return dameLista(kAcristalamientos); }
+bdLibreria* GestorBD::dameMarcos() { return dameLista(kMarcos); }
+bdLibreria* GestorBD::dameHuecos() { return dameLista(kHuecos); }
+bdPuentesTermicos* GestorBD::damePuentesTermicos() {
+  return static_cast<bdPuentesTermicos*>(dameLista(kPuentesTermicos));
+}
+
+// --- Reading -------------------------------------------------------------------
+
+void GestorBD::leerFichero(const std::string& ruta) {
+  if (!plataforma::buscarFichero(ruta)) return;
+  LeerBDL lector(ruta);
+  if (!lector.tieneTexto()) {
+    error->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
+    return;
+  }
+  leerBDL(&lector);
+}
+
+void GestorBD::leerBDL(LeerBDL* lector) {
+  if (!lector) return;
+  lector->reiniciar();
+  std::string templary;
+  std::int32_t estado = 0;
+  leerTexto(lector, "TEMPLARY", templary, estado);
+  if (templary == "STANDARD") estandar = true;
+  // Materials before constructions, glazings and frames before window types,
+  // so that every link resolves.
+  for (Seccion s : {kMateriales, kCerramientos, kMarcos, kAcristalamientos, kHuecos,
+                    kPuentesTermicos})
+    if (bdLibreria* lista = dameLista(s)) lista->leerBDL(lector);
+}
+
+// --- Writing -------------------------------------------------------------------
+
+void GestorBD::escribirCabecera(std::ostream& f, bool conTemplary) const {
+  f << "\n$"
+    << "\n$ -----------------------------------"
+    << "\n$      Datos de Base de Datos"
+    << "\n$ -----------------------------------"
+    << "\n$\n";
+  if (conTemplary) f << (estandar ? "TEMPLARY = STANDARD\n" : "TEMPLARY = USER\n");
+}
+
+void GestorBD::escribirPie(std::ostream& f) {
+  const char* raya = "$ ------------------------------------------------------------------";
+  f << raya << "\n" << "$ Final de la base de datos " << "\n" << raya << "\n";
+}
+
+void GestorBD::escribirBDL(std::ostream& f) {
+  escribirCabecera(f, true);
+  for (int s = 0; s < kNumSecciones; ++s)
+    if (bdLibreria* lista = dameLista(static_cast<Seccion>(s))) lista->escribirBDL(f);
+  escribirPie(f);
+}
+
+void GestorBD::escribirBDLLibreria(std::ostream& f) {
+  escribirCabecera(f, true);
+  for (int s = 0; s < kNumSecciones; ++s)
+    if (bdLibreria* lista = dameLista(static_cast<Seccion>(s))) {
+      if (s == kCerramientos)
+        lista->escribirBDLLibreria(f);
+      else
+        lista->escribirBDL(f);
+    }
+  escribirPie(f);
+}
+
+void GestorBD::escribirCalculo(std::ostream& f) {
+  escribirCabecera(f, false);
+  for (Seccion s : {kMateriales, kCerramientos, kAcristalamientos})
+    if (bdLibreria* lista = dameLista(s)) lista->escribirCalculo(f);
+  escribirPie(f);
+}
+
+// --- Lists as a whole ----------------------------------------------------------
+
+void GestorBD::vaciar() {
+  for (int s = 0; s < kNumSecciones; ++s)
+    if (bdLibreria* lista = dameLista(static_cast<Seccion>(s))) lista->vaciar();
+}
+
+void GestorBD::limpiarUtilizados() {
+  for (int s = 0; s < kNumSecciones; ++s)
+    if (s != kPuentesTermicos)
+      if (bdLibreria* lista = dameLista(static_cast<Seccion>(s))) lista->limpiarUtilizados();
+}
+
+// --- Report --------------------------------------------------------------------
+
+void GestorBD::escribirCerramientosPDF(plataforma::InformePDF& documento, bool cabeceraEscrita) {
+  bdCerramientos* lista = dameCerramientos();
+  if (!lista) return;
+  for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
+    if (i == 0 && !cabeceraEscrita) InformeLibreria::escribirCabeceraCerramientos(documento);
+    std::vector<std::string> nombres, materiales, espesores;
+    if (auto* c = dynamic_cast<Layers*>(lista->dameHijo(i)))
+      c->rellenarFilasInforme(nombres, materiales, espesores);
+    InformeLibreria::escribirTablaCerramiento(documento, nombres, materiales, espesores);
+  }
+}
+
+void GestorBD::escribirResumenPDF(plataforma::InformePDF& documento, Seccion seccion,
+                                  const std::string& titulo) {
+  bdLibreria* lista = dameLista(seccion);
+  if (!lista) return;
+  for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
+    if (i == 0) InformeLibreria::escribirTitulo(documento, titulo);
+    std::vector<std::string> fila;
+    lista->dameHijo(i)->rellenarFilaResumen(fila);
+    InformeLibreria::escribirFilaResumen(documento, seccion, fila);
+  }
+}
+
+void GestorBD::escribirMaterialesPDF(plataforma::InformePDF& documento) {
+  escribirResumenPDF(documento, kMateriales, "Materiales");
+}
+void GestorBD::escribirMarcosPDF(plataforma::InformePDF& documento) {
+  escribirResumenPDF(documento, kMarcos, "Marcos");
+}
+void GestorBD::escribirAcristalamientosPDF(plataforma::InformePDF& documento) {
+  escribirResumenPDF(documento, kAcristalamientos, "Vidrios");
+}
+
+// --- XML export ----------------------------------------------------------------
+
+bool GestorBD::exportarXML(const std::string& ruta) {
+  if (!plataforma::escribirTexto(ruta, "<DATABASE>\n</DATABASE>\n")) return false;
+  pugi::xml_document doc;
+  DocumentoXML xml(doc);
+  if (!xml.abrir(ruta)) return false;
+  pugi::xml_node bd = xml.anadirNodoRaiz("BD");
+  xml.ponAtributo(bd, "templary", estandar ? "standard" : "user");
+  for (Seccion s : {kMateriales, kCerramientos, kMarcos, kAcristalamientos, kHuecos,
+                    kPuentesTermicos})
+    if (bdLibreria* lista = dameLista(s)) lista->escribirGrupoXML(xml, xml.dameRaiz());
+  return xml.guardar(ruta);
+}

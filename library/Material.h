@@ -1,0 +1,75 @@
+#pragma once
+// A library material, given by its properties (thickness, conductivity,
+// density, specific heat, vapour diffusivity factor) or by its thermal
+// resistance (resistance and vapour resistivity).  Constructions are layered
+// from materials; values are in SI units.
+#include "core/ObjetoBase.h"
+
+#include <cstdint>
+#include <string>
+
+class Material : public ObjetoBase {
+ public:
+  static constexpr std::uint8_t TIPO = 13;
+  static constexpr const char* kPropiedades = "PROPIEDADES";
+  static constexpr const char* kResistencia = "RESISTENCIA";
+
+  explicit Material(const std::string& nombre);
+  ~Material() override;
+  // Gives the object factory the constructor of code 13.
+  static void registrar();
+
+  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
+  void dameAtributoReal(const std::string& nombre, float& valor) override;
+  void dameAtributoLogico(const std::string& nombre, bool& valor) override;
+  void dameColorAtributo(const std::string& nombre, int& estado) override;
+  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  void ponAtributoReal(const std::string& nombre, float valor) override;
+  void ponAtributoLogico(const std::string& nombre, bool valor) override;
+
+  void leerBDL(LeerBDL* lector) override;
+  void leerBDLAbreviado(LeerBDL* lector) override;
+  // Library record (a library item writes nothing).
+  void escribirBDL(std::ostream& fichero) override;
+  // Project record: the library record with the thickness-change value on
+  // a line of its own.
+  void escribirBDLProyecto(std::ostream& fichero) override;
+  // Engine record, under the sibling name, only when marked used; an empty
+  // sibling name is first filled from the name (its last 32 characters).
+  void escribirCalculo(std::ostream& fichero) override;
+  void escribirXML(DocumentoXML& documento, pugi::xml_node nodo) override;
+  void copiarAtributosDe(ObjetoBase* origen) override;
+  // Full name, type, conductivity, density, specific heat, vapour factor,
+  // resistance and "--"/"SI"; nothing when not marked used.
+  void rellenarFilaResumen(std::vector<std::string>& fila) override;
+
+  bool esPorPropiedades() const { return tipologia == kPropiedades; }
+
+ private:
+  void escribirRegistro(std::ostream& f, bool proyecto);
+
+  std::int32_t colorNombre = ESTADO_DEFECTO;
+  std::string tipologia = kPropiedades;
+  std::int32_t colorTipologia = ESTADO_DEFECTO;
+  float espesor = 0.1f;
+  std::int32_t colorEspesor = ESTADO_DEFECTO;
+  float calorEspecifico = 800.0f;
+  std::int32_t colorCalorEspecifico = ESTADO_DEFECTO;
+  float conductividad = 0.6f;
+  std::int32_t colorConductividad = ESTADO_DEFECTO;
+  float densidad = 1500.0f;
+  std::int32_t colorDensidad = ESTADO_DEFECTO;
+  float factorDifusividadVapor = 1.0f;
+  std::int32_t colorFactorDifusividadVapor = ESTADO_DEFECTO;
+  float resistividadVapor = 1.0f;
+  std::int32_t colorResistividadVapor = ESTADO_DEFECTO;
+  float resistencia = 0.2f;
+  std::int32_t colorResistencia = ESTADO_DEFECTO;
+  float espesorMinimo = 0.001f;
+  std::int32_t colorEspesorMinimo = ESTADO_DEFECTO;
+  float espesorMaximo = 2.0f;
+  std::int32_t colorEspesorMaximo = ESTADO_DEFECTO;
+  std::string imagen;
+  std::int32_t colorImagen = ESTADO_DEFECTO;
+  bool cambioEspesor = true;
+};

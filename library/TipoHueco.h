@@ -1,0 +1,36 @@
+#pragma once
+// The simpler description of a window type (record TYPE-GAP): the name of a
+// glass and of a frame profile, the frame percentage and a cost.
+#include "core/Contenedor.h"
+
+#include <cstdint>
+#include <string>
+
+class TipoHueco : public Contenedor {
+ public:
+  static constexpr std::uint8_t TIPO = 27;
+
+  explicit TipoHueco(const std::string& nombre);
+  ~TipoHueco() override;
+
+  static void registrar();
+
+  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
+  void dameAtributoReal(const std::string& nombre, float& valor) override;
+  void dameColorAtributo(const std::string& nombre, int& estado) override;
+  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+
+  void leerBDL(LeerBDL* lector) override;
+  void escribirBDL(std::ostream& fichero) override;
+
+ private:
+  std::int32_t colorNombre = ESTADO_DEFECTO;
+  std::string nombreVidrio = "Otro";
+  std::int32_t colorNombreVidrio = ESTADO_DEFECTO;
+  std::int32_t colorNombreMarco = ESTADO_DEFECTO;
+  std::int32_t colorPorcentaje = ESTADO_DEFECTO;
+  float porcentaje = 3.0f;
+  std::string nombreMarco = "Otro";
+  float coste = 10.0f;
+  std::int32_t colorCoste = ESTADO_DEFECTO;
+};

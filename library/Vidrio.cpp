@@ -1,0 +1,36 @@
+#include "library/Vidrio.h"
+
+#include "core/FabricaObjetos.h"
+#include "core/LeerBDL.h"
+#include "platform/Numeros.h"
+
+#include <memory>
+#include <ostream>
+
+Vidrio::Vidrio(const std::string& n) : Contenedor(n) { tipo = TIPO; }
+
+Vidrio::~Vidrio() = default;
+
+void Vidrio::registrar() {
+  FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<Vidrio>(n); });
+}
+
+void Vidrio::dameAtributoTexto(const std::string& n, std::string& valor) {
+  if (n == "Nombre") valor = nombre;
+  else if (n == "FACTORSOLAR") valor = plataforma::formatoDecimales(coeficienteSombra, 2);
+  else if (n == "U") valor = plataforma::formatoDecimales(conductancia, 2);
+}
+
+void Vidrio::leerBDL(LeerBDL* lector) {
+  leerReal(lector, "SHADING-COEF ", &coeficienteSombra, &colorCoeficienteSombra);
+  leerReal(lector, "GLASS-CONDUCTANCE ", &conductancia, &colorConductancia);
+}
+
+void Vidrio::escribirBDL(std::ostream& f) {
+  f << "   \"" << nombre << "\" = GLASS-TYPE\n";
+  f << "       TYPE              = SHADING-COEF\n";
+  f << "       SHADING-COEF      = " << plataforma::formatoC("%14.7g", static_cast<double>(coeficienteSombra)) << "\n";
+  f << "       GLASS-CONDUCTANCE = " << plataforma::formatoC("%14.7g", static_cast<double>(conductancia)) << "\n";
+  f << "       LIBRARY           = NO\n";
+  f << "        ..\n";
+}

@@ -1,0 +1,28 @@
+#pragma once
+// A glass of the simpler window description (record GLASS-TYPE): its
+// shading coefficient, taken as written, and its conductance.
+#include "core/Contenedor.h"
+
+#include <cstdint>
+#include <string>
+
+class Vidrio : public Contenedor {
+ public:
+  static constexpr std::uint8_t TIPO = 29;
+
+  explicit Vidrio(const std::string& nombre);
+  ~Vidrio() override;
+
+  static void registrar();
+
+  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
+
+  void leerBDL(LeerBDL* lector) override;
+  void escribirBDL(std::ostream& fichero) override;
+
+ private:
+  float coeficienteSombra = 0.0f;
+  std::int32_t colorCoeficienteSombra = ESTADO_DEFECTO;
+  float conductancia = 0.0f;
+  std::int32_t colorConductancia = ESTADO_DEFECTO;
+};

@@ -1,0 +1,64 @@
+#include "library/bdMateriales.h"
+
+#include "library/GestorBD.h"
+
+#include <ostream>
+
+namespace {
+const char* const kBanner = "$++++++++++++++++++++++++++++++\n";
+
+const char* nombreDeTipo(std::uint8_t tipo) {
+  switch (tipo) {
+    case bdLibreria::kEstandar: return "estandar";
+    case bdLibreria::kUsuario: return "usuario";
+    default: return "programa";
+  }
+}
+}  // namespace
+
+bdMateriales::bdMateriales(const std::string& n, std::uint8_t t) : bdLibreria(n, t) {}
+
+bdMateriales::~bdMateriales() = default;
+
+bdMateriales* bdMateriales::dameInstancia(std::uint8_t tipo) {
+  return dameInstancia(nombreDeTipo(tipo), tipo);
+}
+
+bdMateriales* bdMateriales::dameInstancia(const std::string& n, std::uint8_t tipo) {
+  return InstanciasLista<bdMateriales>::obtener(tipo, [&] { return new bdMateriales(n, tipo); });
+}
+
+bdMateriales* bdMateriales::existente(std::uint8_t tipo) {
+  return InstanciasLista<bdMateriales>::existente(tipo);
+}
+
+void bdMateriales::registrar() {
+  GestorBD::registrarSeccion(
+      GestorBD::kMateriales,
+      {[](const std::string& n, std::uint8_t t) -> bdLibreria* { return dameInstancia(n, t); },
+       [](std::uint8_t t) -> bdLibreria* { return existente(t); }});
+}
+
+void bdMateriales::leerBDL(LeerBDL* lector) {
+  leerRegistros(lector, kPalabra, kTipoItem,
+                [](ObjetoBase& item, LeerBDL& registro) { item.leerBDL(&registro); });
+}
+
+void bdMateriales::escribirBDL(std::ostream& f) {
+  f << kBanner << "$           MATERIALES\n " << kBanner;
+  bdLibreria::escribirBDL(f);
+}
+
+void bdMateriales::escribirCalculo(std::ostream& f) {
+  f << kBanner << "$           MATERIALES\n " << kBanner;
+  bdLibreria::escribirCalculo(f);
+}
+
+void bdMateriales::escribirGrupoXML(DocumentoXML& documento, pugi::xml_node nodo) {
+  bdLibreria::escribirGrupoXML(documento, nodo, "gMaterials");
+}
+
+void bdMateriales::destruirInstancia() {
+  vaciar();
+  InstanciasLista<bdMateriales>::soltar(this, tipoLista);
+}

@@ -1,0 +1,60 @@
+#include "library/bdPuentesTermicos.h"
+
+#include "library/GestorBD.h"
+
+#include <ostream>
+
+namespace {
+const char* const kBanner = "++++++++++++++++++++++++++++++\n";
+
+const char* nombreDeTipo(std::uint8_t tipo) {
+  switch (tipo) {
+    case bdLibreria::kEstandar: return "estandar";
+    case bdLibreria::kUsuario: return "usuario";
+    default: return "programa";
+  }
+}
+}  // namespace
+
+bdPuentesTermicos::bdPuentesTermicos(const std::string& n, std::uint8_t t) : bdLibreria(n, t) {}
+
+bdPuentesTermicos::~bdPuentesTermicos() = default;
+
+bdPuentesTermicos* bdPuentesTermicos::dameInstancia(std::uint8_t tipo) {
+  return dameInstancia(nombreDeTipo(tipo), tipo);
+}
+
+bdPuentesTermicos* bdPuentesTermicos::dameInstancia(const std::string& n, std::uint8_t tipo) {
+  return InstanciasLista<bdPuentesTermicos>::obtener(
+      tipo, [&] { return new bdPuentesTermicos(n, tipo); });
+}
+
+bdPuentesTermicos* bdPuentesTermicos::existente(std::uint8_t tipo) {
+  return InstanciasLista<bdPuentesTermicos>::existente(tipo);
+}
+
+void bdPuentesTermicos::registrar() {
+  GestorBD::registrarSeccion(
+      GestorBD::kPuentesTermicos,
+      {[](const std::string& n, std::uint8_t t) -> bdLibreria* { return dameInstancia(n, t); },
+       [](std::uint8_t t) -> bdLibreria* { return existente(t); }});
+}
+
+void bdPuentesTermicos::leerBDL(LeerBDL* lector) {
+  leerRegistros(lector, kPalabra, kTipoItem,
+                [](ObjetoBase& item, LeerBDL& registro) { item.leerBDL(&registro); });
+}
+
+void bdPuentesTermicos::escribirBDL(std::ostream& f) {
+  f << kBanner << "        PUENTES TERMICOS\n " << kBanner;
+  for (ObjetoBase* item : hijos) item->escribirBDL(f);
+}
+
+void bdPuentesTermicos::escribirGrupoXML(DocumentoXML& documento, pugi::xml_node nodo) {
+  bdLibreria::escribirGrupoXML(documento, nodo, "gPuentesTermicos");
+}
+
+void bdPuentesTermicos::destruirInstancia() {
+  vaciar();
+  InstanciasLista<bdPuentesTermicos>::soltar(this, tipoLista);
+}

@@ -1,0 +1,568 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/CondicionesOperacionales.h"
+#include "engine/CondicionesSistemas.h"
+#include "engine/Global2.h"
+#include "engine/ListaSchedule.h"
+#include "engine/Punteros.h"
+#include "engine/building/BalanceZona.h"
+#include "engine/building/Elemento.h"
+#include "platform/Ficheros.h"
+#include "tests/engine/EntradaMotor.h"
+
+namespace {
+
+using motor::BalanceZona;
+using motor::Elemento;
+using motor::FilaCaudales;
+
+constexpr int horas = 240;  // ten days from 1 January
+
+// A wall without heat capacity between an outdoor surface and the zone:
+// flux into the zone U (Tout - Tzone), the load equal to the gain.
+class MuroEstacionario : public Elemento {
+ public:
+  MuroEstacionario(std::string n, float U_, float A, int codigoZona, const float* Tout_,
+                   int exterior = 0)
+      : U(U_), Tout(Tout_) {
+    nombre = std::move(n);
+    numConexiones = 2;
+    codigos = {exterior, codigoZona};
+    areas = {A, A};
+  }
+  void calcularPeriodo(int, const float* Tz) override {
+    gananciaA.assign(horas, 0.0f);
+    for (int t = 0; t < horas; ++t) gananciaA[t] = U * (lado(t) - Tz[t]);
+  }
+  void calcularPeriodoZonas(int) override {
+    if (zonaPropia) calcularPeriodo(0, zonaPropia->data());
+  }
+  void calcularRespuesta(int n, int, const float*, int, const float*, float,
+                         const motor::PonderacionZona&, bool, int) override {
+    cargaA = gananciaA;
+    cargaA.resize(horas, 0.0f);
+  }
+  void dameFlujo(int, float* q, int n) override {
+    for (int t = 0; t < n; ++t) q[t] = t < static_cast<int>(cargaA.size()) ? cargaA[t] : 0.0f;
+  }
+  void dameTransmitanciaArea(float* out, float, float) override { *out = U * areas[0]; }
+  void dameAbsortanciaSolar(float* out) override { *out = 0.6f; }
+  void dameTransmitanciaSolar(float* out) override { *out = tau; }
+  float lado(int t) const { return otraZona ? (*otraZona)[t] : Tout[t]; }
+
+  float U;
+  float tau = 0.0f;
+  const float* Tout;
+  const std::vector<float>* otraZona = nullptr;   // a partition: the other zone's air
+  const std::vector<float>* zonaPropia = nullptr;  // the zone's air after the run
+};
+
+// Schedule "UNO": 1 every hour.
+std::string horarioUno() {
+  return "\"UNO\" = DAY-SCHEDULE-PD\n  VALUES = ( 1)\n  ..\n\"SUNO\" = WEEK-SCHEDULE-PD\n"
+         "  DAY-SCHEDULES = ( \"UNO\")\n  ..\n\"UNO\" = SCHEDULE-PD\n  MONTH = ( 12)\n  DAY = ( 31)\n"
+         "  WEEK-SCHEDULES = ( \"SUNO\")\n  ..\n";
+}
+
+class Entorno : public motor::EntornoZona {
+ public:
+  void repartirSolarRecinto(int, int orientaciones, float, int superficies, float* a1, float* a2,
+                            const float* areas, const float*, const float*, const int*,
+                            const float*, const float*) override {
+    ++llamadasRecinto;
+    superficiesRecinto = superficies;
+    // The sun falls in proportion to the surfaces' areas.
+    for (int s = 0; s < superficies; ++s) a1[s] = a2[s] = areas[s];
+  }
+  const float* temperaturaExterior() override { return exterior.data(); }
+  const float* humedadExterior() override { return humedad.data(); }
+  int numeroZonas() override { return static_cast<int>(zonas.size()); }
+  BalanceZona* zona(int k) override { return zonas[k]; }
+  std::string ficheroTemporal(const std::string& n) override { return carpeta + "/" + n; }
+
+  std::vector<float> exterior = std::vector<float>(horas, 5.0f);
+  std::vector<float> humedad = std::vector<float>(horas, 0.004f);
+  std::vector<BalanceZona*> zonas;
+  std::string carpeta;
+  int llamadasRecinto = 0;
+  int superficiesRecinto = 0;
+};
+
+class BalanceZonaTest : public pruebas::EntradaMotor {
+ protected:
+  void SetUp() override { iniciar(""); }
+  void TearDown() override {
+    BalanceZona::ponerEntorno(nullptr);
+    EntradaMotor::TearDown();
+  }
+
+  // A second wall of the box (a floor, a ceiling, a window ...).
+  MuroEstacionario& anadir(BalanceZona& z, const std::string& nombre, float A, int clase,
+                           float azimut = 0.0f) {
+    otros.push_back(std::make_unique<MuroEstacionario>(nombre, 1.0f, A, z.codigo,
+                                                       entorno.exterior.data()));
+    z.elementos.push_back(otros.back().get());
+    z.claseElemento.push_back(clase);
+    z.azimutElemento.push_back(azimut);
+    return *otros.back();
+  }
+
+  // The run objects for an input with a space "Z" (and whatever more).
+  void iniciar(const std::string& espacio, const std::string& resto = "") {
+    TearDown();
+    preparar("NUM-HORAS = " + std::to_string(horas) + "\n" + horarioUno() + "\"Z\" = SPACE\n" + espacio +
+             "  ..\n" + resto);
+    global_->fijarAltitud(0.0f);  // air at sea level
+    global_->numeroEspacios = 3;  // zone pairs of the elements
+    entorno.carpeta = tmp.ruta().string();
+    BalanceZona::ponerEntorno(&entorno);
+    co = std::make_unique<motor::CondicionesOperacionales>();
+    cs = std::make_unique<motor::CondicionesSistemas>();
+    std::fill(co->temperatura.begin(), co->temperatura.end(), 20.0f);
+    co->pesoMobiliario = 0.0f;
+    co->fraccionMobiliario = 0.0f;
+    co->metodoInfiltracion = 0;  // CRACK: the building's air changes
+  }
+
+  // A 20 m2 box, 3 m high, of the medium class with one wall of U A = 60 W/K.
+  BalanceZona& caja(float pesoForjado = 300.0f) {
+    zona = std::make_unique<BalanceZona>();
+    BalanceZona& z = *zona;
+    z.codigo = -1;
+    z.nombre = "\"Z\"";
+    z.area = 20.0f;
+    z.altura = 3.0f;
+    z.pesoForjado = pesoForjado;
+    z.condiciones = co.get();
+    z.sistemas = cs.get();
+    muro = std::make_unique<MuroEstacionario>("\"M\"", 2.0f, 30.0f, -1, entorno.exterior.data());
+    muro->zonaPropia = &z.temperatura;
+    z.elementos = {muro.get()};
+    z.claseElemento = {0};
+    z.azimutElemento = {0.0f};
+    z.crearSeries(horas, co->temperatura.data());
+    z.crearCoeficientes(4, 24, horas);
+    motor::FactoresPonderacion::asignar(z.pesoForjado, z.area, z.conductanciaExterior(), z.w,
+                                        z.vConduccion, z.vRadiante, z.vIluminacion, z.g,
+                                        z.gEfectivo);
+    entorno.zonas = {&z};
+    return z;
+  }
+
+  // The building's run of one zone: flows, loads at the reference
+  // temperature, then every hour once.
+  void simular(BalanceZona& z, float renovaciones) {
+    z.leerCaudales(fila);
+    z.ponInfiltracion(renovaciones);
+    z.calcularCargas();
+    float desviaciones[1] = {0.0f};
+    for (int t = 0; t < horas; ++t) {
+      float fraccion = 0.0f;
+      z.calcularCaudales(t, fila, &fraccion);
+      z.resolverHora(true, t, 1, fila, desviaciones);
+    }
+  }
+
+  // Ventilation conductance of n air changes per hour at t C, W/K.
+  float ventilacion(float n, float t) const {
+    return global_->densidadAire(t) * n * (3.0f - 0.2f) * 20.0f / 3600.0f;
+  }
+
+  Entorno entorno;
+  std::unique_ptr<motor::CondicionesOperacionales> co;
+  std::unique_ptr<motor::CondicionesSistemas> cs;
+  std::unique_ptr<BalanceZona> zona;
+  std::unique_ptr<MuroEstacionario> muro;
+  std::vector<std::unique_ptr<MuroEstacionario>> otros;
+  FilaCaudales fila;
+};
+
+// Energy balance of a zone with a constant gain G in a constant outdoor
+// temperature: it settles at Tout + G / (UA + rho cp V); with an ideal
+// thermostat the heating is (UA + rho cp V) (Tset - Tout).
+TEST_F(BalanceZonaTest, BoxSettlesAtTheSteadyStateOfItsConductances) {
+  const float UA = 60.0f, n = 0.5f, Tout = 5.0f;
+  const float H = UA + ventilacion(n, Tout);
+  struct Caso {
+    const char* nombre;
+    float ganancia;  // W/m2 of equipment
+    float ventilador, consigna, potencia;
+    float temperatura, extraccion;  // expected at the last hour
+    int controlada;
+  } casos[] = {
+      {"free floating", 10.0f, 0.0f, 20.0f, 1e6f, Tout + 200.0f / H, 0.0f, 0},
+      {"free floating, no gain", 0.0f, 0.0f, 20.0f, 1e6f, Tout, 0.0f, 0},
+      {"thermostat at the reference", 0.0f, 1.0f, 20.0f, 1e6f, 20.0f, -H * 15.0f, 1},
+      {"thermostat above the reference", 0.0f, 1.0f, 21.0f, 1e6f, 21.0f, -H * 16.0f, 1},
+      {"thermostat with a gain", 10.0f, 1.0f, 21.0f, 1e6f, 21.0f, -H * 16.0f + 200.0f, 1},
+      {"capacity short of the demand", 0.0f, 1.0f, 21.0f, 500.0f, Tout + 500.0f / H, -500.0f, 1},
+      {"no capacity", 0.0f, 1.0f, 21.0f, 0.0f, Tout, 0.0f, 0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::fill(co->equiposSensible.begin(), co->equiposSensible.end(), c.ganancia);
+    std::fill(cs->ventilador.begin(), cs->ventilador.end(), c.ventilador);
+    std::fill(cs->consignaCalefaccion.begin(), cs->consignaCalefaccion.end(), c.consigna);
+    std::fill(cs->consignaRefrigeracion.begin(), cs->consignaRefrigeracion.end(), 30.0f);
+    std::fill(cs->potenciaCalefaccion.begin(), cs->potenciaCalefaccion.end(), c.potencia);
+    BalanceZona& z = caja();
+    simular(z, n);
+    const int t = horas - 1;
+    EXPECT_NEAR(z.temperatura[t], c.temperatura, 0.02f);
+    EXPECT_NEAR(z.extraccion[t], c.extraccion, 0.002f * std::fabs(c.extraccion) + 0.5f);
+    EXPECT_EQ(z.controlada[t], c.controlada);
+  }
+}
+
+// The same steady state through each weighting-factor class.
+TEST_F(BalanceZonaTest, SteadyStateDoesNotDependOnTheClass) {
+  std::fill(co->equiposSensible.begin(), co->equiposSensible.end(), 10.0f);
+  const float H = 60.0f + ventilacion(1.0f, 5.0f);
+  for (float peso : {100.0f, 300.0f, 600.0f}) {
+    BalanceZona& z = caja(peso);
+    simular(z, 1.0f);
+    EXPECT_NEAR(z.temperatura[horas - 1], 5.0f + 200.0f / H, 0.05f) << peso;
+  }
+}
+
+// --- Solar split -----------------------------------------------------------
+
+TEST_F(BalanceZonaTest, ApproximateSplitByFloorFractionAndFurniture) {
+  struct Caso {
+    float fs, ff;
+    float suelo, muro, techo;
+  } casos[] = {
+      {0.5f, 0.0f, 0.5f, 0.3f, 0.2f},
+      {0.0f, 0.0f, 0.0f, 0.6f, 0.4f},      // floors get nothing
+      {1.0f, 0.0f, 1.0f, 0.0f, 0.0f},      // floors get everything
+      {0.5f, 0.5f, 1.0f / 3, 0.4f, 0.8f / 3},  // furniture: floor (1 - ff) fs / (1 - fs ff)
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.fs);
+    co->fraccionSolarSuelo = c.fs;
+    co->fraccionMobiliario = c.ff;
+    BalanceZona& z = caja();
+    anadir(z, "\"S\"", 20.0f, 3);
+    anadir(z, "\"T\"", 20.0f, 2);
+    z.nombresSuelo = {"\"S\""};
+    std::vector<float> r;
+    z.repartirSolarAproximado(r);
+    ASSERT_EQ(r.size(), 3u);
+    EXPECT_NEAR(r[0], c.muro, 1e-5);
+    EXPECT_NEAR(r[1], c.suelo, 1e-5);
+    EXPECT_NEAR(r[2], c.techo, 1e-5);
+  }
+}
+
+TEST_F(BalanceZonaTest, ApproximateSplitNeedsAFloorInAHabitableZone) {
+  BalanceZona& z = caja();
+  EXPECT_PARADA(z.preparar(), "La zona \"Z\" no tiene definido ningún suelo");
+  z.habitable = false;
+  z.preparar();  // an uninhabited zone without floors is accepted
+}
+
+// Shares each element keeps for the zone: the solar split, and its area share.
+TEST_F(BalanceZonaTest, SharesGoToTheElements) {
+  struct Caso {
+    const char* espacio;
+    const char* modo;
+    bool ventana;
+    int llamadas;  // to the box model of the solar service
+  } casos[] = {
+      {"", "OBJETO", true, 0},
+      {"  INTERIOR-RADIATION = APPROACHED\n", "OBJETO", false, 0},  // no windows
+      {"  INTERIOR-RADIATION = APPROACHED\n", "REFERENCIA", true, 0},
+      {"  INTERIOR-RADIATION = APPROACHED\n", "OBJETO", true, 1},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.espacio) + c.modo);
+    iniciar(c.espacio);
+    global_->tipoEdificio = c.modo;
+    co->fraccionSolarSuelo = 0.5f;
+    BalanceZona& z = caja();
+    anadir(z, "\"S\"", 20.0f, 3);
+    z.nombresSuelo = {"\"S\""};
+    if (c.ventana) anadir(z, "\"V\"", 10.0f, 4).tau = 0.6f;
+    z.preparar();
+    EXPECT_EQ(entorno.llamadasRecinto, c.llamadas);
+    float suma = 0.0f, radiante = 0.0f;
+    for (Elemento* e : z.elementos) {
+      float v = 0.0f;
+      e->dameFactorZona(z.codigo, 0, &v);
+      suma += v;
+      e->dameFactorZona(z.codigo, 1, &v);
+      radiante += v;
+    }
+    EXPECT_NEAR(suma, 1.0f, 1e-5);
+    EXPECT_NEAR(radiante, 1.0f, 1e-5);
+    float suelo = 0.0f;
+    z.elementos[1]->dameFactorZona(z.codigo, 1, &suelo);
+    EXPECT_NEAR(suelo, 20.0f / (c.ventana ? 60.0f : 50.0f), 1e-5);
+    if (c.llamadas) {
+      // Box surfaces: 4 walls, floor, ceiling, one window group.
+      EXPECT_EQ(entorno.superficiesRecinto, 7);
+      z.elementos[1]->dameFactorZona(z.codigo, 0, &suelo);
+      // The fake service shares by area: wall 0 holds the wall and the
+      // window group (40 m2), the floor 20, the group itself 10.
+      EXPECT_NEAR(suelo, 20.0f / 70.0f, 1e-5);
+    }
+  }
+}
+
+TEST_F(BalanceZonaTest, BoxModelOfTheSunPatch) {
+  co->fraccionMobiliario = 0.25f;
+  BalanceZona& z = caja();                         // wall 30 m2 facing north (azimuth 0)
+  anadir(z, "\"E\"", 15.0f, 0, 90.0f);           // a wall facing east
+  anadir(z, "\"S\"", 20.0f, 3);
+  anadir(z, "\"V\"", 2.0f, 4, 10.0f).tau = 0.5f;  // a window facing north
+  z.nombresSuelo = {"\"S\""};
+  const std::vector<float> o = z.dameOrientacionesVentanas();
+  ASSERT_EQ(o, std::vector<float>{180.0f});
+  const auto r = z.prepararRecintoSolar(o);
+  ASSERT_EQ(r.superficies, 8);  // 4 walls, floor, ceiling, one window group, furniture
+  EXPECT_EQ(r.superficieElemento, (std::vector<int>{0, 3, 4, 6}));
+  EXPECT_NEAR(r.areas[0], 32.0f, 1e-5);   // the wall and its windows
+  EXPECT_NEAR(r.areas[3], 15.0f, 1e-5);
+  EXPECT_NEAR(r.areas[7], 5.0f, 1e-5);    // furniture: floor area x FURN-FRACTION
+  EXPECT_NEAR(r.reflectancias[7], 0.1f, 1e-6);
+  EXPECT_NEAR(r.reflectancias[5], 0.3f, 1e-6);  // no ceiling
+  EXPECT_NEAR(r.reflectancias[0], 0.4f, 1e-6);  // 1 - absorptance 0.6
+  EXPECT_NEAR(r.reflectancias[6], 0.0f, 1e-6);  // 1 - 0.6 - 0.5, floored
+  EXPECT_NEAR(r.transmitancias[6], 0.5f, 1e-6);
+  EXPECT_NEAR(r.proporciones[0], 32.0f / 15.0f, 1e-5);
+  EXPECT_EQ(BalanceZona::dameOrientacionCardinal(45.0f), 180.0f);
+  EXPECT_EQ(BalanceZona::dameOrientacionCardinal(135.0f), 270.0f);
+  EXPECT_EQ(BalanceZona::dameOrientacionCardinal(225.0f), 0.0f);
+  EXPECT_EQ(BalanceZona::dameOrientacionCardinal(226.0f), 90.0f);
+}
+
+// --- Own weighting factors ----------------------------------------------------
+
+// Unit responses given by the test: R4 of each element.
+class MuroRespuesta : public MuroEstacionario {
+ public:
+  using MuroEstacionario::MuroEstacionario;
+  void calcularConCoeficientes(int, int n, float*, float*, float*, float* D) override {
+    for (int k = 0; k < n; ++k) D[k] = k == 0 ? 0.1f : valor;
+  }
+  float valor = 0.0f;
+};
+
+TEST_F(BalanceZonaTest, CrossResponseIterationConvergesOrStopsAfterAHundredPasses) {
+  BalanceZona& z = caja(0.0f);
+  auto a = std::make_unique<MuroRespuesta>("\"A\"", 1.0f, 10.0f, -1, entorno.exterior.data());
+  auto b = std::make_unique<MuroRespuesta>("\"B\"", 1.0f, 10.0f, -1, entorno.exterior.data());
+  z.elementos = {a.get(), b.get()};
+  a->valor = b->valor = 0.01f;  // weak coupling: converges
+  z.crearRespuestas();
+  z.calcularRespuestasElementos();
+  EXPECT_LT(z.iterarRespuesta(0), 100);
+  a->valor = b->valor = 1.0f;   // the exchange grows without bound
+  z.calcularRespuestasElementos();
+  EXPECT_EQ(z.iterarRespuesta(0), 100);
+  z.liberarRespuestas();
+}
+
+TEST_F(BalanceZonaTest, OwnFactorsOfAZoneWithoutResponseStopTheRun) {
+  BalanceZona& z = caja(0.0f);
+  z.calcularFraccionesArea();
+  z.ponFraccionRadianteElementos();
+  EXPECT_PARADA(z.calcularFactoresPropios(),
+                "Error en la definición geométrica y/o constructiva del espacio: \"Z\"");
+}
+
+// --- Air flows ------------------------------------------------------------------
+
+TEST_F(BalanceZonaTest, AirFromOtherZones) {
+  struct Caso {
+    const char* espacio;
+    const char* parada;  // null: read
+  } casos[] = {
+      {"  AIR-FLOW-RATE = ( 360 )\n  AIR-FLOW-SCH = ( \"UNO\" )\n  AIR-FLOW-FROM = ( \"Y\" )\n", nullptr},
+      {"  AIR-FLOW-RATE = ( 360, 720 )\n  AIR-FLOW-SCH = ( \"UNO\" )\n  AIR-FLOW-FROM = ( \"Y\" )\n",
+       "Error en definición de ventilación entre zonas \"Z\""},
+      {"  AIR-FLOW-RATE = ( 360 )\n  AIR-FLOW-SCH = ( \"UNO\" )\n  AIR-FLOW-FROM = ( \"X\" )\n",
+       "Error no se encuentra la zona \"X\""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.espacio);
+    iniciar(c.espacio);
+    BalanceZona& z = caja();
+    BalanceZona otra;
+    otra.nombre = "\"Y\"";
+    entorno.zonas = {&z, &otra};
+    if (c.parada) {
+      EXPECT_PARADA(z.leerCaudales(fila), c.parada);
+      continue;
+    }
+    z.leerCaudales(fila);
+    EXPECT_EQ(fila.entreZonas.size(), 1u);  // only the flow that exists
+    EXPECT_NEAR(fila.dame(2, 10), 0.1f, 1e-6);
+    EXPECT_EQ(fila.dame(1, 10), 0.0f);
+  }
+}
+
+TEST_F(BalanceZonaTest, OutdoorAirByInfiltrationMethod) {
+  // Scheduled air: 1 m3/h per m2 of floor (20 m3/h, 0.357 air changes of
+  // the 56 m3 clear volume); building air changes 0.2 or 0.5.
+  const float programadas = 20.0f / 56.0f;
+  struct Caso {
+    int metodo;
+    float edificio, gente;
+    float renovaciones, grieta;
+  } casos[] = {
+      {0, 0.2f, 0.0f, programadas, 1.0f},  // CRACK, scheduled air larger: all of it crack air
+      {0, 0.5f, 0.0f, 0.5f, 1.0f},
+      {1, 0.5f, 0.0f, 0.5f, 1.0f},         // CRACK-AIR-CHANGE, nobody in
+      {1, 0.5f, 5.0f, programadas, 0.0f},  // ... occupied
+      {2, 0.5f, 0.0f, programadas, 0.0f},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.metodo);
+    co->metodoInfiltracion = static_cast<unsigned char>(c.metodo);
+    co->infiltracion = 0.0f;
+    co->horarioInfiltracion = motor::listaSchedules->dameValores("\"UNO\"");
+    std::fill(co->ocupantesSensible.begin(), co->ocupantesSensible.end(), c.gente);
+    BalanceZona& z = caja();
+    z.infiltracion = 1.0f;
+    z.leerCaudales(fila);
+    z.ponInfiltracion(c.edificio);
+    float fraccion = -1.0f;
+    z.calcularCaudales(5, fila, &fraccion);
+    EXPECT_NEAR(fila.dame(0, 5) * 3600.0f / 56.0f, c.renovaciones, 1e-4);
+    EXPECT_NEAR(fraccion, c.grieta, 1e-6);
+  }
+}
+
+// --- Ventilated elements ------------------------------------------------------
+
+TEST_F(BalanceZonaTest, ConvergenceOfTheVentilatedLoadIsKeptPerZone) {
+  BalanceZona& a = caja();
+  BalanceZona b;
+  b.crearSeries(horas, co->temperatura.data());
+  a.carga[3] = b.carga[3] = 100.0f;
+  EXPECT_FALSE(a.cargaConvergida(3));
+  EXPECT_TRUE(a.cargaConvergida(3));
+  EXPECT_FALSE(b.cargaConvergida(3));  // judged against its own previous load
+}
+
+// --- Outputs ----------------------------------------------------------------------
+
+TEST_F(BalanceZonaTest, ZoneFileAndSummaryCloseTheBalance) {
+  std::fill(co->equiposSensible.begin(), co->equiposSensible.end(), 10.0f);
+  std::fill(cs->ventilador.begin(), cs->ventilador.end(), 1.0f);
+  std::fill(cs->consignaCalefaccion.begin(), cs->consignaCalefaccion.end(), 21.0f);
+  std::fill(cs->consignaRefrigeracion.begin(), cs->consignaRefrigeracion.end(), 30.0f);
+  std::fill(cs->potenciaCalefaccion.begin(), cs->potenciaCalefaccion.end(), 1e6f);
+  BalanceZona& z = caja();
+  simular(z, 0.5f);
+  z.cerrarResultados();
+  z.escribirSalidas();
+
+  std::string texto;
+  ASSERT_TRUE(plataforma::leerTexto(tmp.fichero("E001.txt"), texto));
+  std::vector<std::string> lineas;
+  for (std::size_t i = 0, j; i <= texto.size(); i = j + 1) {
+    j = texto.find('\n', i);
+    if (j == std::string::npos) j = texto.size();
+    lineas.push_back(texto.substr(i, j - i));
+  }
+  ASSERT_EQ(lineas.size(), static_cast<std::size_t>(horas + 1));
+  EXPECT_EQ(lineas[0], "\"Z\" Area: 20.000000 m2");
+  int t, ventilador, controlada;
+  float c[13];
+  ASSERT_EQ(std::sscanf(lineas[101].c_str(), "%d %d %d %f %f %f %f %f %f %f %f %f %f %f %f %f", &t,
+                        &ventilador, &controlada, &c[0], &c[1], &c[2], &c[3], &c[4], &c[5], &c[6],
+                        &c[7], &c[8], &c[9], &c[10], &c[11], &c[12]),
+            16);
+  EXPECT_EQ(t, 100);
+  EXPECT_EQ(ventilador, 1);
+  EXPECT_EQ(controlada, 1);
+  EXPECT_NEAR(c[6], 10.0f, 0.01f);  // the equipment gain, W/m2
+  EXPECT_NEAR(c[12], 1.0f, 1e-6);   // all crack air
+
+  const motor::ResumenZona& r = *z.resumen;
+  EXPECT_STREQ(r.nombre, "\"Z\"");
+  EXPECT_FLOAT_EQ(r.volumen, 56.0f);
+  EXPECT_FLOAT_EQ(r.uaExterior, 60.0f);
+  EXPECT_EQ(r.numeroVecinos, 0);
+  for (int h : {0, 1, 100, horas - 1}) {
+    // The components, residual spread, add up to the extraction.
+    EXPECT_NEAR(r.cargaSensible[h], z.extraccion[h], 0.01f * std::fabs(z.extraccion[h]) + 0.1f) << h;
+    EXPECT_EQ(r.calefaccionDisponible[h], 1);
+    EXPECT_EQ(r.refrigeracionDisponible[h], 0);
+    EXPECT_FLOAT_EQ(r.temperaturaAire[h], z.temperatura[h]);
+  }
+  EXPECT_GT(r.caudalMasicoExterior[5], 0.0f);
+
+  // The same values kept in memory instead of the file.
+  std::filesystem::remove(tmp.fichero("E001.txt"));
+  global_->ponPrograma("VATRO");
+  z.escribirSalidas();
+  EXPECT_FALSE(plataforma::existeFichero(tmp.fichero("E001.txt")));
+  const motor::RegistroHora& h = z.registrosHora[100];
+  EXPECT_EQ(h.ventilador, 1);
+  EXPECT_EQ(h.controlada, 1);
+  for (int k = 0; k < 13; ++k) EXPECT_NEAR(h.valores[k], c[k], 1e-3f * std::fabs(c[k]) + 1e-5f) << k;
+}
+
+TEST_F(BalanceZonaTest, ResidualOfElementsWithoutFluxGoesByArea) {
+  BalanceZona& z = caja();
+  anadir(z, "\"S\"", 10.0f, 3);
+  z.temperatura.assign(horas, 20.0f);
+  for (Elemento* e : z.elementos) e->cargaA.assign(horas, 0.0f);
+  z.extraccion[0] = -400.0f;
+  BalanceZona::Desglose c{};
+  z.cerrarBalance(0, c);
+  EXPECT_NEAR(z.elementos[0]->cargaA[0] * 30.0f, -300.0f, 1e-3);
+  EXPECT_NEAR(z.elementos[1]->cargaA[0] * 10.0f, -100.0f, 1e-3);
+  EXPECT_NEAR((c[0] + c[3]) * 20.0f, -400.0f, 1e-3);
+  EXPECT_EQ(c[8], 0.0f);  // hour 0 has no furniture term
+}
+
+TEST_F(BalanceZonaTest, NeighboursInTheSummary) {
+  BalanceZona& z = caja();
+  BalanceZona y, x;
+  y.nombre = "\"Y\"";
+  x.nombre = "\"X\"";
+  entorno.zonas = {&z, &y, &x};
+  MuroEstacionario& p = anadir(z, "\"P\"", 10.0f, 1);
+  p.codigos = {-1, -2};
+  z.prepararResumen();
+  EXPECT_EQ(z.resumen->numeroVecinos, 0);  // one neighbour
+  EXPECT_FLOAT_EQ(z.resumen->uaVecinos[0], 10.0f);
+  EXPECT_STREQ(z.resumen->nombresVecinos[0], "\"Y\"");
+  EXPECT_STREQ(z.resumen->nombresVecinos[1], "");
+  MuroEstacionario& q = anadir(z, "\"Q\"", 5.0f, 1);
+  q.codigos = {-3, -1};
+  z.prepararResumen();
+  EXPECT_EQ(z.resumen->numeroVecinos, 1);
+  EXPECT_FLOAT_EQ(z.resumen->uaVecinos[1], 5.0f);
+  EXPECT_STREQ(z.resumen->nombresVecinos[1], "\"X\"");
+  EXPECT_FLOAT_EQ(z.resumen->uaExterior, 60.0f);
+}
+
+TEST_F(BalanceZonaTest, WarmUpBlendsTheHistories) {
+  BalanceZona& z = caja();
+  for (int t = 0; t < horas; ++t) {
+    z.cargaMasAporte[t] = static_cast<float>(t);
+    z.desviacion[t] = -static_cast<float>(t);
+  }
+  z.mezclarHistoria(1.0f);
+  EXPECT_EQ(z.historiaAporte[1], 23.0f);
+  EXPECT_EQ(z.historiaDesviacion[2], -22.0f);
+  z.mezclarHistoria(0.5f);
+  EXPECT_EQ(z.historiaAporte[1], 23.0f);
+  z.historiaAporte[0] = 0.0f;
+  z.mezclarHistoria(0.25f);
+  EXPECT_EQ(z.historiaAporte[0], 6.0f);
+}
+
+} // namespace

@@ -1,0 +1,247 @@
+// Sky-direction grids of surfaces and the nearest-hit searches of
+// enclosures.
+#include <array>
+#include <cmath>
+#include <initializer_list>
+#include <memory>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "engine/Mattrix.h"
+#include "engine/PoliArea.h"
+#include "engine/Rayo.h"
+#include "engine/Recinto.h"
+#include "engine/SombraVentana.h"
+#include "tests/engine/Parada.h"
+
+using namespace motor;
+
+namespace {
+
+constexpr double kGrados = 3.14159265358979323846 / 180.0;
+
+struct P {
+  float x, y, z;
+};
+
+std::unique_ptr<PoliArea> area(std::initializer_list<P> puntos) {
+  auto a = std::make_unique<PoliArea>(1);
+  PLinea& l = a->crearLinea(0, int(puntos.size()));
+  int k = 0;
+  for (const P& p : puntos) l.ponPunto(k++, p.x, p.y, p.z);
+  a->inicializar();
+  return a;
+}
+
+// An enclosure over the given surfaces.
+std::unique_ptr<Recinto> recinto(std::initializer_list<PoliArea*> s) {
+  auto r = std::make_unique<Recinto>(int(s.size()));
+  r->superficies.assign(s.begin(), s.end());
+  return r;
+}
+
+class Rejilla : public pruebas::ConRegistro {};
+
+} // namespace
+
+// A 2 x 2 floor with walls 1 m high facing inwards, open at the top: from the
+// floor's centre a ray escapes when its altitude clears the wall it points
+// at, tan(beta) > 1 / distance to that wall.
+TEST_F(Rejilla, OpenBoxSeesTheSkyAboveItsWalls) {
+  auto suelo = area({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}});
+  auto sur = area({{0, 0, 0}, {0, 0, 1}, {2, 0, 1}, {2, 0, 0}});
+  auto norte = area({{0, 2, 0}, {2, 2, 0}, {2, 2, 1}, {0, 2, 1}});
+  auto oeste = area({{0, 0, 0}, {0, 2, 0}, {0, 2, 1}, {0, 0, 1}});
+  auto este = area({{2, 0, 0}, {2, 0, 1}, {2, 2, 1}, {2, 2, 0}});
+  auto tapa = area({{0, 0, 1}, {0, 2, 1}, {2, 2, 1}, {2, 0, 1}});
+  // The walls face the room.
+  ASSERT_GT(sur->normal.y, 0.0f);
+  ASSERT_LT(norte->normal.y, 0.0f);
+  ASSERT_GT(oeste->normal.x, 0.0f);
+  ASSERT_LT(este->normal.x, 0.0f);
+  auto abierta = recinto({suelo.get(), sur.get(), norte.get(), oeste.get(), este.get()});
+
+  Mattrix m;
+  m.ponRecinto(abierta.get());
+  m.preparar(7, 9, 0, 1);  // altitudes every 15 degrees, azimuths every 45
+  ASSERT_EQ(m.rejilla.size(), 63u);
+  for (int a = 0; a < 7; ++a)
+    for (int b = 0; b < 9; ++b) {
+      const double beta = a * 15.0;
+      // Along the axes the wall is 1 m away, along the diagonals sqrt(2).
+      const double dist = b % 2 == 0 ? 1.0 : std::sqrt(2.0);
+      const double limite = std::atan(1.0 / dist) / kGrados;
+      if (std::fabs(beta - limite) < 1.0) continue;  // grazing an edge
+      EXPECT_EQ(m.rejilla[std::size_t(a * 9 + b)], beta > limite ? 1.0f : 0.0f) << a << " " << b;
+    }
+  // From the whole floor some low rays escape over the nearer walls.
+  m.preparar(7, 9, 0, 4);
+  EXPECT_GT(m.rejilla[2 * 9 + 0], 0.0f);
+  EXPECT_LT(m.rejilla[2 * 9 + 0], 1.0f);
+
+  // With its lid on, the box sees nothing.
+  auto cerrada = recinto({suelo.get(), sur.get(), norte.get(), oeste.get(), este.get(), tapa.get()});
+  m.ponRecinto(cerrada.get());
+  m.preparar(7, 9, 0, 3);
+  for (float g : m.rejilla) EXPECT_EQ(g, 0.0f);
+}
+
+// The isotropic-sky view factor of an unobstructed plane tilted by s from
+// the horizontal is (1 + cos s) / 2 (Liu and Jordan; Duffie and Beckman
+// section 2.16): the cosine-weighted integral of the world map over the sky.
+TEST_F(Rejilla, UnobstructedTiltedPlaneSeesTheIsotropicSkyFactor) {
+  for (double s : {0.0, 30.0, 60.0, 90.0}) {
+    const float c = float(std::cos(s * kGrados)), z = float(std::sin(s * kGrados));
+    // A 1 m square rising towards the north by s, facing south and up.
+    auto plano = area({{0, 0, 0}, {1, 0, 0}, {1, c, z}, {0, c, z}});
+    auto r = recinto({plano.get()});
+    Mattrix m;
+    m.ponRecinto(r.get());
+    m.preparar(19, 37, 0, 2);
+    const int nAz = 145, nAlt = 91;
+    std::vector<float> mapa;
+    m.calcularMapa(mapa, nAz, nAlt, 0);
+    ASSERT_EQ(mapa.size(), std::size_t(nAz * nAlt));
+    Vector3 n;
+    plano->dameNormal(n);
+    const double dA = 360.0 / (nAz - 1) * kGrados, dh = 90.0 / (nAlt - 1) * kGrados;
+    double suma = 0.0;
+    for (int i = 0; i + 1 < nAz; ++i)
+      for (int j = 0; j < nAlt; ++j) {
+        const double A = i * dA, h = j * dh;
+        const double peso = (j == 0 || j == nAlt - 1) ? 0.5 : 1.0;  // trapezoid in altitude
+        const double cosInc = std::max(0.0, -std::cos(h) * std::sin(A) * n.x -
+                                                std::cos(h) * std::cos(A) * n.y + std::sin(h) * n.z);
+        suma += peso * mapa[std::size_t(i * nAlt + j)] * cosInc * std::cos(h) * dA * dh;
+      }
+    EXPECT_NEAR(suma / 3.14159265358979323846, (1.0 + std::cos(s * kGrados)) / 2.0, 0.01) << s;
+
+    // The axis maps weigh the same visibility by |e . n|.
+    std::array<std::vector<float>, 3> ejes;
+    m.calcularMapasEjes(ejes, nAz, nAlt, 0);
+    for (std::size_t k = 0; k < mapa.size(); k += 97) {
+      EXPECT_NEAR(ejes[1][k], std::fabs(n.y) * mapa[k], 1e-6);
+      EXPECT_NEAR(ejes[2][k], std::fabs(n.z) * mapa[k], 1e-6);
+    }
+  }
+}
+
+TEST_F(Rejilla, VisibilityOfWorldDirections) {
+  auto suelo = area({{0, 0, 0}, {1, 0, 0}, {1, 1, 0}, {0, 1, 0}});
+  auto r = recinto({suelo.get()});
+  Mattrix m;
+  m.ponRecinto(r.get());
+  m.preparar(5, 9, 0, 1);
+  for (std::size_t k = 0; k < m.rejilla.size(); ++k) m.rejilla[k] = float(k) / 100.0f;
+
+  // Straight up lies along the normal: local azimuth 90 degrees, and the
+  // top row's value at that node.
+  EXPECT_FLOAT_EQ(m.dameVisibilidad(0.0f, 90.0f, 0), m.rejilla[4 * 9 + 2]);
+  // Below the horizon of an upward plane: nothing.
+  EXPECT_EQ(m.dameVisibilidad(0.0f, -10.0f, 0), 0.0f);
+  // In between: bilinear in the local altitude and azimuth.  World azimuth
+  // 180 (north, +y) is local azimuth 90 here; altitude 30 lies 1/3 of the way
+  // from the 22.5 node to the 45 one.
+  const float g10 = m.rejilla[1 * 9 + 1], g11 = m.rejilla[1 * 9 + 2];
+  const float g20 = m.rejilla[2 * 9 + 1], g21 = m.rejilla[2 * 9 + 2];
+  const double t = (30.0 - 22.5) / 22.5;
+  const double esperado = (g10 + t * (g20 - g10)) + 1.0 * ((g11 + t * (g21 - g11)) - (g10 + t * (g20 - g10)));
+  EXPECT_NEAR(m.dameVisibilidad(180.0f, 30.0f, 0), esperado, 1e-5);
+  // In the plane itself: the lowest cell.
+  EXPECT_NEAR(m.dameVisibilidad(180.0f, 0.0f, 0), m.rejilla[0 * 9 + 2], 1e-5);
+}
+
+TEST_F(Rejilla, SurfaceWithoutCellCentresInside) {
+  // A sliver reaching far behind its first point: every cell centre of the
+  // division lies outside it.
+  auto astilla = area({{0, 0, 0}, {1, 0, 0}, {-10, 1, 0}});
+  auto r = recinto({astilla.get()});
+  Mattrix m;
+  m.ponRecinto(r.get());
+  m.preparar(4, 5, 0, 1);
+  EXPECT_EQ(m.numeroPuntos, 0);
+  for (float g : m.rejilla) EXPECT_EQ(g, 1.0f);
+  m.prepararFrondel(4, 5, 0);
+  EXPECT_EQ(m.numeroPuntos, 0);
+  for (float g : m.rejilla) EXPECT_EQ(g, 0.0f);
+}
+
+// A south window 2 m x 1.5 m: its grid takes the clipped fraction of each
+// direction that every point sees.
+TEST_F(Rejilla, WindowDevicesShadeTheGridFromTheirOwnSide) {
+  auto ventana = area({{0, 0, 0}, {2, 0, 0}, {2, 0, 1.5f}, {0, 0, 1.5f}});
+  ASSERT_FLOAT_EQ(ventana->normal.y, -1.0f);
+  auto r = recinto({ventana.get()});
+  Mattrix m;
+  m.ponRecinto(r.get());
+
+  // A left (west) fin 0.8 m deep, 0.1 m from the window, far above and below.
+  std::array<float, 16> registro{};
+  registro[0] = 2.0f;
+  registro[1] = 1.5f;
+  registro[7] = 0.1f;     // LEFT-FIN-A
+  registro[8] = -500.0f;  // LEFT-FIN-B: its top 500 m above the window top
+  registro[9] = 0.8f;     // LEFT-FIN-D
+  registro[10] = 1001.5f; // LEFT-FIN-H
+  m.preparar(7, 13, 0, 1);
+  std::vector<Vector3> direcciones;
+  for (int a = 0; a < 7; ++a)
+    for (int b = 0; b < 13; ++b) {
+      const double beta = (a == 0 ? 0.01 * 15.0 : a * 15.0) * kGrados, phi = b * 30.0 * kGrados;
+      Vector3 d;
+      ventana->aGlobal(d, Vector3(float(std::cos(beta) * std::cos(phi)),
+                                  float(std::cos(beta) * std::sin(phi)), float(std::sin(beta))));
+      direcciones.push_back(d);
+    }
+  float salida = -1.0f;
+  m.aplicarRetranqueo(salida, 0, registro);
+  EXPECT_EQ(salida, m.rejilla[0]);
+  int sombreadas = 0;
+  for (std::size_t k = 0; k < direcciones.size(); ++k) {
+    const Vector3& d = direcciones[k];
+    const double z = -d.y;  // along the normal
+    if (z < 0.05) continue;
+    // Seen from outside the window's right is east (+x): a sun in the west
+    // (d.x < 0) lets the west fin shade a strip P tan(gamma) - gap wide.
+    double fraccion = 1.0;
+    if (d.x < 0) fraccion = 1.0 - std::clamp(0.8 * -d.x / z - 0.1 - 0.001, 0.0, 2.0) / 2.0;
+    if (fraccion < 1.0) ++sombreadas;
+    EXPECT_NEAR(m.rejilla[k], fraccion, 1e-4) << k;
+  }
+  EXPECT_GT(sombreadas, 5);
+}
+
+TEST_F(Rejilla, NearestHitAndTheTwoLevelSearch) {
+  // Squares facing down at heights 2, 2 (a copy) and 1.995, and a ray up.
+  auto a = area({{0, 0, 2}, {0, 1, 2}, {1, 1, 2}, {1, 0, 2}});
+  auto copia = area({{0, 0, 2}, {0, 1, 2}, {1, 1, 2}, {1, 0, 2}});
+  auto cerca = area({{0, 0, 1.995f}, {0, 1, 1.995f}, {1, 1, 1.995f}, {1, 0, 1.995f}});
+  auto lejos = area({{0, 0, 1.5f}, {0, 1, 1.5f}, {1, 1, 1.5f}, {1, 0, 1.5f}});
+  const Rayo rayo(Point3(0.5f, 0.5f, 0.0f), Vector3(0, 0, 1));
+
+  // On equal distances the first surface stays.
+  auto r = recinto({nullptr, a.get(), copia.get()});
+  int i = -1;
+  Point3 p;
+  ASSERT_TRUE(r->trazarRayo(rayo, p, i));
+  EXPECT_EQ(i, 1);
+  EXPECT_FLOAT_EQ(p.z, 2.0f);
+  EXPECT_TRUE(r->rayoMasCercano(rayo, i));
+  EXPECT_EQ(i, 1);
+  EXPECT_FALSE(r->trazarRayo(Rayo(Point3(0.5f, 0.5f, 0.0f), Vector3(0, 0, -1)), p, i));
+
+  // Sub-enclosures first; an own surface must be more than 0.01 nearer.
+  auto grupo = recinto({a.get()});
+  auto propio = recinto({cerca.get()});
+  propio->grupos = {grupo.get()};
+  propio->numeroGrupos = 1;
+  int g = -1;
+  ASSERT_TRUE(propio->trazarRayoNiveles(rayo, p, i, g));
+  EXPECT_EQ(g, 0);
+  EXPECT_EQ(i, 0);
+  propio->superficies[0] = lejos.get();
+  ASSERT_TRUE(propio->trazarRayoNiveles(rayo, p, i, g));
+  EXPECT_EQ(g, Recinto::kPropia);
+  EXPECT_FLOAT_EQ(p.z, 1.5f);
+}

@@ -1,0 +1,238 @@
+#include "engine/envelope/Underground.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/Global2.h"
+#include "platform/Ficheros.h"
+#include "tests/engine/MuroEntrada.h"
+
+namespace {
+
+using motor::Underground;
+
+const std::string construcciones =
+    "\"CH\" = CONSTRUCTION\n TYPE = LAYERS\n LAYERS = \"LH\"\n ..\n"
+    "\"CA\" = CONSTRUCTION\n TYPE = LAYERS\n LAYERS = \"LA\"\n ..\n"
+    "\"CU\" = CONSTRUCTION\n TYPE = U-VALUE\n U-VALUE = 0.5\n ..\n"
+    "\"C0\" = CONSTRUCTION\n TYPE = U-VALUE\n U-VALUE = 0\n ..\n"
+    "\"LH\" = LAYERS\n MATERIAL = ( \"Hormigon\" )\n ..\n"
+    "\"LA\" = LAYERS\n MATERIAL = ( \"Hormigon\", \"XPS\" )\n ..\n";
+
+class UndergroundTest : public pruebas::MuroEntrada {
+ protected:
+  // Film coefficients that give the surface resistances of EN ISO 13370:
+  // Rsi = 0.17 (downward flow) and Rse = 0.04 m2K/W.
+  static std::string defectosIso13370() {
+    return "HCINT = 2.882353\nHRINT = 3.0\nHCEXT = 20.37\nHREXT = 4.63\n" + defectosMinimos();
+  }
+  void preparar(const std::string& elementos, const std::string& metodo = "INDIRECTO") {
+    prepararMuros("NUM-HORAS = 48\n" + elementos + construcciones, metodo, defectosIso13370());
+  }
+  std::unique_ptr<Underground> elemento(const std::string& nombre, float area = 100.0f,
+                                        float perimetro = 40.0f, float altura = 3.0f,
+                                        float cota = 0.0f) {
+    const float a[2] = {area, perimetro};
+    const int c[2] = {0, -1};
+    return std::make_unique<Underground>("\"" + nombre + "\"", 2, a, c, altura, cota, 0);
+  }
+  static std::string registro(const std::string& nombre, const std::string& construccion,
+                              const std::string& resto = " LOCATION = BOTTOM\n") {
+    return "\"" + nombre + "\" = UNDERGROUND-WALL\n CONSTRUCTION = \"" + construccion + "\"\n" +
+           resto + " ..\n";
+  }
+};
+
+TEST_F(UndergroundTest, CapaDeTerrenoYAislamientoPerimetral) {
+  // Without BUILD-PARAMETERS nothing is added; the insulation is then taken
+  // as the most resistive layer over 1.5 m.
+  preparar(registro("S", "CA"));
+  auto s = elemento("S");
+  ASSERT_EQ(s->numCapas, 3);
+  EXPECT_FLOAT_EQ(s->espesor[0], 1.0f);        // GROUND-L
+  EXPECT_FLOAT_EQ(s->conductividad[0], 2.0f);  // GROUND-K
+  EXPECT_FLOAT_EQ(s->densidad[0], 2000.0f);    // GROUND-RO
+  EXPECT_FLOAT_EQ(s->conductividad[2], 0.035f);
+  EXPECT_NEAR(s->resistenciaAislamientoPerimetral, 0.08 / 0.035, 1e-4);
+  EXPECT_FLOAT_EQ(s->anchoAislamientoPerimetral, 1.5f);
+  EXPECT_NEAR(s->transmitancia, 1.0 / (0.5 + 0.2 / 1.65 + 0.08 / 0.035), 1e-5);
+  EXPECT_EQ(s->clase, "underground_wall");
+  TearDown();
+
+  // D = 1 m, Ra = 2 m2K/W: (2/3) D Ra = 1.3333 m2K/W more in the insulation layer.
+  preparar("\"P\" = BUILD-PARAMETERS\n D-AISLAMIENTO-PERIMETRAL = 1.0\n"
+           " RA-AISLAMIENTO-PERIMETRAL = 2.0\n ..\n" +
+           registro("S", "CA"));
+  s = elemento("S");
+  EXPECT_NEAR(s->espesor[2] / s->conductividad[2], 0.08 / 0.035 + 4.0 / 3.0, 1e-4);
+  EXPECT_FLOAT_EQ(s->anchoAislamientoPerimetral, 1.0f);
+  EXPECT_FLOAT_EQ(s->resistenciaAislamientoPerimetral, 2.0f);
+  TearDown();
+
+  // A construction of a given U: the soil and one resistance 1/U (1e6 for U = 0).
+  preparar(registro("S", "CU") + registro("Z", "C0"));
+  s = elemento("S");
+  ASSERT_EQ(s->numCapas, 2);
+  EXPECT_NEAR(s->transmitancia, 1.0 / (0.5 + 2.0), 1e-5);
+  for (float x : s->serieX) EXPECT_TRUE(std::isfinite(x));
+  for (float y : s->serieY) EXPECT_TRUE(std::isfinite(y));
+  EXPECT_FLOAT_EQ(elemento("Z")->resistencia[1], 1000000.0f);
+}
+
+TEST_F(UndergroundTest, PosicionProfundidadYAltura) {
+  struct Caso {
+    const char* resto;
+    int pared, techo, suelo;
+    float z, altura;
+  } casos[] = {
+      {" LOCATION = BOTTOM\n TILT = 90\n", 0, 0, 1, -1.0f, 3.0f},
+      {" LOCATION = TOP\n", 0, 1, 0, -1.0f, 3.0f},
+      {" TILT = 90\n Z-GROUND = 2.5\n", 1, 0, 0, -2.5f, 3.0f},
+      {" TILT = 180\n HEIGHT = 2.2\n", 0, 0, 1, -1.0f, 2.2f},
+      {" TILT = 0\n", 0, 1, 0, -1.0f, 3.0f},
+      {" TILT = 225\n", 1, 0, 0, -1.0f, 3.0f},
+      {" TILT = 136\n Z-GROUND = -4\n", 0, 0, 1, -4.0f, 3.0f},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.resto);
+    preparar(registro("S", "CH", c.resto));
+    const auto s = elemento("S", 100.0f, 40.0f, 3.0f, 1.0f);
+    EXPECT_EQ(s->esPared, c.pared);
+    EXPECT_EQ(s->esTecho, c.techo);
+    EXPECT_EQ(s->esSuelo, c.suelo);
+    EXPECT_FLOAT_EQ(s->zTerreno, c.z);
+    EXPECT_FLOAT_EQ(s->alturaElemento, c.altura);
+    TearDown();
+  }
+  // Neither LOCATION nor TILT: a wall, and the error log says so.
+  preparar(registro("S", "CH", ""));
+  EXPECT_EQ(elemento("S")->esPared, 1);
+  std::string log;
+  ASSERT_TRUE(plataforma::leerTexto(tmp.fichero("Error.log"), log));
+  EXPECT_NE(log.find("El cerramiento en contacto con el terreno \"S\" está mal definido\n"
+                     "falta TILT. Se tomará por defecto  90"),
+            std::string::npos)
+      << log;
+}
+
+// EN ISO 13370 ground floors: B' = A / (0.5 P), dt = w + lambda (Rsi + Rf + Rse);
+// U = 2 lambda / (pi B' + dt) ln(pi B' / dt + 1) when dt < B', else
+// U = lambda / (0.457 B' + dt); a basement floor at depth z takes dt + z/2.
+TEST_F(UndergroundTest, CoeficienteDeSoleraIso13370) {
+  const double lambda = 2.0, Rsi = 0.17, Rse = 0.04, pi = 3.141592;
+  struct Caso {
+    const char* construccion;
+    const char* resto;
+    double A, P, w, Rf, z, psi;
+  } casos[] = {
+      {"CH", " LOCATION = BOTTOM\n", 100.0, 40.0, 0.2, 0.2 / 1.65, 0.0, 0.0},
+      {"CA", " LOCATION = BOTTOM\n EDGE-INSU-TRANSM = 0.3\n", 400.0, 80.0, 0.28,
+       0.2 / 1.65 + 0.08 / 0.035, 0.0, 0.3},
+      {"CA", " LOCATION = BOTTOM\n", 16.0, 16.0, 0.28, 0.2 / 1.65 + 0.08 / 0.035, 0.0, 0.0},
+      {"CH", " LOCATION = BOTTOM\n Z-GROUND = 2.5\n", 100.0, 40.0, 0.2, 0.2 / 1.65, 2.5, 0.0},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.resto);
+    preparar(registro("S", c.construccion, c.resto));
+    const auto s = elemento("S", static_cast<float>(c.A));
+    s->sumarPerimetroSuelo(static_cast<float>(c.P / 2));
+    s->sumarPerimetroSuelo(static_cast<float>(c.P / 2));
+    s->calcularCoeficienteSuelo();
+    const double B = c.A / (0.5 * c.P), dt = c.w + lambda * (Rsi + c.Rf + Rse) + 0.5 * c.z;
+    const double U = dt < B ? 2 * lambda / (pi * B + dt) * std::log(pi * B / dt + 1)
+                            : lambda / (0.457 * B + dt);
+    EXPECT_NEAR(s->dimensionCaracteristica, B, 1e-4);
+    EXPECT_NEAR(s->coeficienteTerreno, U * c.A + c.psi * c.P, 1e-3 * U * c.A);
+    TearDown();
+  }
+
+  // A U-VALUE in the element's record is L itself; no exposed perimeter, no L.
+  preparar(registro("S", "CH", " LOCATION = BOTTOM\n U-VALUE = 37.5\n") + registro("T", "CH"));
+  auto s = elemento("S");
+  s->calcularCoeficienteSuelo();
+  EXPECT_FLOAT_EQ(s->coeficienteTerreno, 37.5f);
+  s = elemento("T");
+  s->calcularCoeficienteSuelo();
+  EXPECT_EQ(s->coeficienteTerreno, 0.0f);
+}
+
+// A ground-contact wall gets the steady coefficient of EN ISO 13370's
+// basement wall: U = 2 lambda / (pi z) (1 + 0.5 dw / (dw + z)) ln(z / dw + 1),
+// dw = lambda (Rsi + Rw + Rse), though it has no exposed perimeter.
+TEST_F(UndergroundTest, MuroEnterradoIso13370) {
+  preparar(registro("W", "CA", " TILT = 90\n Z-GROUND = 3\n"));
+  const auto w = elemento("W", 30.0f, 26.0f);
+  w->calcularCoeficienteSuelo();
+  const double lambda = 2.0, z = 3.0, pi = 3.141592;
+  const double dw = lambda * (0.17 + 0.2 / 1.65 + 0.08 / 0.035 + 0.04);
+  const double U = 2 * lambda / (pi * z) * (1 + 0.5 * dw / (dw + z)) * std::log(z / dw + 1);
+  EXPECT_NEAR(w->coeficienteTerreno, U * 30.0, 1e-3 * U * 30.0);
+  EXPECT_GT(w->coeficienteTerreno, 0.0f);
+}
+
+// The hourly gain is the steady flow (mean ground minus mean zone
+// temperature) times L / A plus the response to the zone's fluctuations
+// about their means, which averages out.
+TEST_F(UndergroundTest, GananciaHorariaConParteEstacionaria) {
+  preparar(registro("S", "CA"));
+  const auto s = elemento("S");
+  s->sumarPerimetroSuelo(40.0f);
+  s->calcularCoeficienteSuelo();
+  const int n = 48;
+  std::vector<float> tierra(n, 12.0f), zona(n), cero(n, 0.0f), sol(n, 50.0f), hc(n, 3.0f),
+      hr(n, 5.0f);
+  for (int h = 0; h < n; ++h) zona[h] = 20.0f + 3.0f * static_cast<float>(std::sin(2 * M_PI * h / 24));
+  s->calcularCaras(n, -1, sol.data(), sol.data(), cero.data(), tierra.data(), tierra.data(),
+                   hc.data(), hr.data(), cero.data(), cero.data(), cero.data(), zona.data(),
+                   zona.data(), hc.data(), hr.data(), true);
+  double media = 0.0;
+  for (int h = 0; h < n; ++h) media += s->gananciaA[h] / n;
+  const double estacionario = (12.0 - 20.0) * s->coeficienteTerreno / 100.0;
+  EXPECT_LT(estacionario, 0.0);
+  EXPECT_NEAR(media, estacionario, 0.01 * std::fabs(estacionario));
+  // The fluctuation follows the zone: not a constant.
+  EXPECT_GT(std::fabs(s->gananciaA[6] - s->gananciaA[18]), 0.05f);
+}
+
+// The conductances of the ground formulas: deeper and better insulated
+// floors conduct less, and a perimeter band of insulation lowers the band's
+// transmittance.
+TEST_F(UndergroundTest, ConductanciaDelTerreno) {
+  preparar(registro("S", "CH") + registro("H", "CH", " LOCATION = BOTTOM\n Z-GROUND = 2\n") +
+           registro("A", "CA") + registro("W", "CH", " TILT = 90\n HEIGHT = 2.5\n"));
+  float s = 0, h = 0, a = 0, w = 0;
+  elemento("S")->dameTransmitanciaArea(&s, 0, 0);
+  elemento("H")->dameTransmitanciaArea(&h, 0, 0);
+  elemento("A")->dameTransmitanciaArea(&a, 0, 0);
+  const auto muro = elemento("W", 25.0f, 20.0f);
+  muro->dameTransmitanciaArea(&w, 0, 0);
+  EXPECT_GT(s, h);
+  EXPECT_GT(s, a);
+  EXPECT_GT(a, 0.0f);
+  // The wall: ln((R + Ra + 0.785 H) / (R + Ra)) / (0.785 H) with H = HEIGHT - Z.
+  const double R = std::max(1.0 / muro->transmitancia - 0.5 - muro->resistenciaAislamientoPerimetral, 0.0);
+  const double Rt = R + muro->resistenciaAislamientoPerimetral, H = 2.5 - muro->zTerreno;
+  EXPECT_NEAR(w, 25.0 * std::log((Rt + 0.785 * H) / Rt) / (0.785 * H), 1e-4);
+
+  float sin = 0, con = 0;
+  const auto suelo = elemento("S");
+  suelo->ajustarSuelo(&sin, 1.0f, 0.000001f, 0, 0);
+  suelo->ajustarSuelo(&con, 1.0f, 2.0f, 0, 0);
+  EXPECT_LT(con, sin);
+  EXPECT_GT(con, 0.0f);
+}
+
+TEST_F(UndergroundTest, Errores) {
+  preparar(registro("S", "NADA"));
+  EXPECT_PARADA(elemento("X"), "No se encuentra: \"X\"");
+  EXPECT_PARADA(elemento("S"), "No se encuentra: \"NADA\"");
+  TearDown();
+  preparar(registro("S", "CM") + "\"CM\" = CONSTRUCTION\n LAYERS = \"LH\"\n ..\n");
+  EXPECT_PARADA(elemento("S"), "CONSTRUCTION mal definido: \"CM\"");
+}
+
+} // namespace
