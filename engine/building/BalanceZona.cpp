@@ -183,6 +183,11 @@ void BalanceZona::leerCaudales(FilaCaudales& fila) {
   }
 }
 
+void BalanceZona::calcularCaudalesAnuales(int N, FilaCaudales& fila) {
+  float fraccion = 0.0f;
+  for (int t = 0; t < N && t < fila.horas(); ++t) calcularCaudales(t, fila, &fraccion);
+}
+
 // B. Outdoor air of one hour
 void BalanceZona::calcularCaudales(int t, FilaCaudales& fila, float* fraccion) {
   filaCaudales = &fila;
@@ -504,7 +509,8 @@ void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviacion
     const float Ts = dameTemperaturaImpulsion(t, temperaturaExterior(t), Tref, V0);
     const float rc = global2->densidadAire(Ts);
     const int n = std::min(w.n, g.n);
-    for (int k = 0; k < n; ++k) gEfectivo[k] = rc * w[k] * V0 + g[k];
+    if (gEfectivo.n < n) gEfectivo.redimensionar(n);
+    for (int k = 0; k < n; ++k) gEfectivo[k] = rc * w.valor(k) * V0 + g.valor(k);
     carga[t] = (Ts - Tref) * rc * V0 + cargaBase[t];
   } else {
     sumarAireSinPonderacion(t, fila, desviaciones);
@@ -548,11 +554,12 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
   };
   const float Fa = suma(t), Fa1 = suma(t - 1);
   const float CA = C * area;
+  const float w1 = w.valor(1);
   gEfectivo.redimensionar(std::max(g.n, 3));
-  for (int k = 0; k < gEfectivo.n; ++k) gEfectivo[k] = g[k];
-  gEfectivo[0] = g[0] + Ui + Fa + CA;
-  gEfectivo[1] = g[1] + w[1] * (Ui + Fa1) - (1.0f - w[1]) * CA;
-  gEfectivo[2] = g[2] - w[1] * CA;
+  for (int k = 0; k < gEfectivo.n; ++k) gEfectivo[k] = g.valor(k);
+  gEfectivo[0] = g.valor(0) + Ui + Fa + CA;
+  gEfectivo[1] = g.valor(1) + w1 * (Ui + Fa1) - (1.0f - w1) * CA;
+  gEfectivo[2] = g.valor(2) - w1 * CA;
 }
 
 void BalanceZona::calcularHora(int t, float Tref, float Tcal, float Tenf, float Pcal, float Penf) {
@@ -602,22 +609,22 @@ float pasado(const std::vector<float>& serie, const std::vector<float>& historia
 } // namespace
 
 void BalanceZona::calcularDesviacion(int t) {
-  if (gEfectivo[0] == 0.0f) {
+  if (gEfectivo.valor(0) == 0.0f) {
     restablecerClaseLigera();
     return;
   }
   const int nw = w.usados(), ng = gEfectivo.usados();
   float s = 0.0f;
-  for (int i = 0; i < nw; ++i) s += w[i] * pasado(cargaMasAporte, historiaAporte, t, i);
-  for (int i = 1; i < ng; ++i) s -= gEfectivo[i] * pasado(desviacion, historiaDesviacion, t, i);
-  desviacion[t] = s / gEfectivo[0];
+  for (int i = 0; i < nw; ++i) s += w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
+  for (int i = 1; i < ng; ++i) s -= gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
+  desviacion[t] = s / gEfectivo.valor(0);
 }
 
 void BalanceZona::calcularExtraccion(int t) {
   const int nw = w.usados(), ng = gEfectivo.usados();
   float s = 0.0f;
-  for (int i = 0; i < ng; ++i) s += gEfectivo[i] * pasado(desviacion, historiaDesviacion, t, i);
-  for (int i = 1; i < nw; ++i) s -= w[i] * pasado(cargaMasAporte, historiaAporte, t, i);
+  for (int i = 0; i < ng; ++i) s += gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
+  for (int i = 1; i < nw; ++i) s -= w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
   cargaMasAporte[t] = s;
 }
 

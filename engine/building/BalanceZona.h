@@ -87,7 +87,8 @@ class BalanceZona : public DatosZona {
   // ----- Hourly balance ---------------------------------------------------
   void leerCaudales(FilaCaudales& fila);
   void ponInfiltracion(float renovaciones) { renovacionInvierno = renovacionVerano = renovaciones; }
-  void calcularCaudalesAnuales(int N, FilaCaudales& fila) {}
+  // The outdoor air of every hour (calcularCaudales for hours 0 .. N - 1).
+  void calcularCaudalesAnuales(int N, FilaCaudales& fila);
   void calcularCargas();
   void prepararCargaPunta();
   void mezclarHistoria(float f);

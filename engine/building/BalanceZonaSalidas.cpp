@@ -180,9 +180,9 @@ void BalanceZona::prepararResumen() {
   EntornoZona* entorno = dameEntorno();
   const int propia = -1 - codigo;
   r.multiplicador = static_cast<std::int32_t>(entorno ? entorno->multiplicador(propia) : 1.0f);
-  r.w0 = w[0];
-  r.w1 = w[1];
-  for (int k = 0; k < 24; ++k) r.g[k] = k < g.n ? g[k] : 0.0f;
+  r.w0 = w.valor(0);
+  r.w1 = w.valor(1);
+  for (int k = 0; k < 24; ++k) r.g[k] = g.valor(k);
 
   const float hExt = defectos->hcext + defectos->hrext;
   const float hInt = defectos->hcint + defectos->hrint;

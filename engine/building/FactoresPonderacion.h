@@ -22,7 +22,10 @@ struct Coeficientes {
   }
   // The coefficients in use (at most maximo).
   int usados(int maximo = 24) const { return n < maximo ? n : maximo; }
-  float operator[](int i) const { return i >= 0 && i < n ? c[static_cast<std::size_t>(i)] : 0.0f; }
+  // Coefficient i; 0 past the ones in use.
+  float valor(int i) const { return i >= 0 && i < n ? c[static_cast<std::size_t>(i)] : 0.0f; }
+  float operator[](int i) const { return valor(i); }
+  // Coefficient i to write (i < n).
   float& operator[](int i) { return c[static_cast<std::size_t>(i)]; }
   const float* datos() const { return c.data(); }
   // Sets n (growing the room when needed; new coefficients zero).

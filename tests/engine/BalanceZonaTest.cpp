@@ -93,6 +93,16 @@ class Entorno : public motor::EntornoZona {
   std::string carpeta;
   int llamadasRecinto = 0;
   int superficiesRecinto = 0;
+
+  void registrarCargaPunta(bool final, int hora, int, float carga, float, float) override {
+    (final ? cargasFinales : cargas).push_back(carga);
+  }
+  void registrarDesglosePunta(bool final, int, int, const float* v) override {
+    float suma = 0.0f;
+    for (int k = 0; k < 17; ++k) suma += v[k];
+    (final ? desglosesFinales : desgloses).push_back(suma);
+  }
+  std::vector<float> cargas, cargasFinales, desgloses, desglosesFinales;
 };
 
 class BalanceZonaTest : public pruebas::EntradaMotor {
@@ -161,6 +171,7 @@ class BalanceZonaTest : public pruebas::EntradaMotor {
   void simular(BalanceZona& z, float renovaciones) {
     z.leerCaudales(fila);
     z.ponInfiltracion(renovaciones);
+    z.calcularCaudalesAnuales(horas, fila);
     z.calcularCargas();
     float desviaciones[1] = {0.0f};
     for (int t = 0; t < horas; ++t) {
@@ -563,6 +574,41 @@ TEST_F(BalanceZonaTest, WarmUpBlendsTheHistories) {
   z.historiaAporte[0] = 0.0f;
   z.mezclarHistoria(0.25f);
   EXPECT_EQ(z.historiaAporte[0], 6.0f);
+}
+
+// --- Peak loads -------------------------------------------------------------------
+
+TEST_F(BalanceZonaTest, PeakLoadTemperatureAndRecords) {
+  iniciar("  PEAK-LOAD-TYPE = CONDITIONED-TM\n",
+          "\"C\" = SPACE-CONDITIONS\n  PEAK-LOAD-TEMP-S = 26\n  ..\n");
+  global_->ponPrograma("PUNTA");
+  co->nombre = "\"C\"";
+  std::fill(cs->ventilador.begin(), cs->ventilador.end(), 1.0f);
+  std::fill(cs->consignaCalefaccion.begin(), cs->consignaCalefaccion.end(), 20.0f);
+  std::fill(cs->consignaRefrigeracion.begin(), cs->consignaRefrigeracion.end(), 30.0f);
+  std::fill(cs->potenciaCalefaccion.begin(), cs->potenciaCalefaccion.end(), 1e6f);
+  BalanceZona& z = caja();
+  z.leerCaudales(fila);
+  z.ponInfiltracion(0.5f);
+  z.calcularCaudalesAnuales(horas, fila);
+  z.calcularCargas();
+  z.prepararCargaPunta();
+  EXPECT_EQ(z.tipoCargaPunta, 3);
+  EXPECT_EQ(z.temperaturaCargaPunta[7], 26.0f);  // SEASON-SCH 0: the summer value
+  EXPECT_FLOAT_EQ(z.dameTemperaturaReferencia(7), (5.0f + 20.0f) / 2);
+  // One load and one breakdown record per hour; the load is that of the
+  // envelope and the crack air at the reference temperature.
+  ASSERT_EQ(entorno.cargas.size(), static_cast<std::size_t>(horas));
+  ASSERT_EQ(entorno.desgloses.size(), static_cast<std::size_t>(horas));
+  EXPECT_NEAR(entorno.cargas[10], -(60.0f + ventilacion(0.5f, 5.0f)) * 15.0f, 0.5f);
+
+  float desviaciones[1] = {0.0f};
+  for (int t = 0; t < horas; ++t) z.resolverHora(true, t, 1, fila, desviaciones);
+  z.cerrarResultados();
+  ASSERT_EQ(entorno.cargasFinales.size(), static_cast<std::size_t>(horas));
+  EXPECT_EQ(entorno.cargasFinales[horas - 1], z.extraccion[horas - 1]);
+  z.escribirSalidas();
+  EXPECT_EQ(entorno.desglosesFinales.size(), static_cast<std::size_t>(horas));
 }
 
 } // namespace

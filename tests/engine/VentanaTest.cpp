@@ -14,6 +14,9 @@
 #include "engine/envelope/Espaciador.h"
 #include "engine/envelope/Marco.h"
 #include "engine/envelope/Vidrio.h"
+#include "engine/lamas.h"
+#include "engine/PLinea.h"
+#include "engine/PoliArea.h"
 #include "engine/Punteros.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
@@ -244,6 +247,43 @@ TEST_F(VentanaTest, BlindNeedsAllItsValues) {
     EXPECT_EQ(v->conLamas, conLamas) << claves;
     TearDown();
   }
+}
+
+// The blind scales what reaches the glazing: beam sun by its hourly factor,
+// diffuse sun by its diffuse factor; the caller's series stay as they were.
+TEST_F(VentanaTest, BlindScalesTheSunReachingTheGlazing) {
+  preparar(" POSITION-LAMAS = HORIZONTAL\n LAMAS-WIDTH = 0.08\n LAMAS-DISTANCE = 0.06\n LAMAS-ANGLE = 20\n"
+           " LAMAS-TRANSMISIVITY = 0.05\n LAMAS-REFLECTIVITY = 0.7\n");
+  const auto v = crear();
+  ASSERT_TRUE(v->conLamas);
+  motor::PLinea& l = v->poligonos[0]->crearLinea(0, 4);  // a wall facing south
+  l.ponPunto(0, 0, 0, 0);
+  l.ponPunto(1, 1.2f, 0, 0);
+  l.ponPunto(2, 1.2f, 0, 1);
+  l.ponPunto(3, 0, 0, 1);
+  ASSERT_TRUE(v->poligonos[0]->inicializar());
+  float inclinacion = 0, azimut = 0;
+  v->calcularOrientacion(&inclinacion, &azimut);
+  ASSERT_NEAR(azimut, 180.0f, 1e-3f);
+  motor::lamas referencia(0.08f, 0.06f, 20, global_->latitud, 70, 0.05f, 0.7f, 0);
+  referencia.ponOrientacion(azimut);
+
+  Caras c(48);
+  c.I1a.assign(48, 500.0f);
+  c.I1b.assign(48, 100.0f);
+  c.sobre(*v);
+  const float fv = v->fraccionVidrio;
+  int conHaz = 0;
+  for (int h = 0; h < 48; ++h) {
+    const float haz = referencia.calcularTransmision(h);
+    if (haz > 0) ++conHaz;
+    EXPECT_NEAR(v->gananciaVentana1[h], 500 * haz * 0.7998f * 0.75f * fv, 1e-3f) << h;
+    EXPECT_NEAR(v->gananciaVentana2[h], 100 * referencia.dameAngulo() * 0.6990252f * 0.75f * fv, 1e-3f) << h;
+  }
+  EXPECT_GT(conHaz, 0);
+  EXPECT_LT(referencia.dameAngulo(), 1.0f);
+  EXPECT_EQ(c.I1a[12], 500.0f);
+  EXPECT_EQ(c.I1b[12], 100.0f);
 }
 
 TEST_F(VentanaTest, InputFaultsStopTheRun) {

@@ -1,0 +1,176 @@
+#include "engine/building/Particiones.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Global2.h"
+#include "engine/PoliArea.h"
+#include "engine/Punteros.h"
+#include "engine/building/Elemento.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+
+namespace motor {
+
+namespace {
+
+constexpr float tolerancia = 0.005f;
+
+bool interior(const Elemento& e) { return e.codigos.size() >= 2 && e.codigos[0] < 0 && e.codigos[1] < 0; }
+bool medianera(const Elemento& e) { return e.tipo == "PARTY-WALL"; }
+
+std::array<double, 3> normalDe(const Elemento& e, int cara) {
+  const Vector3& n = e.poligonos[cara]->normal;
+  std::array<double, 3> v{n.x, n.y, n.z};
+  const double m = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+  if (m >= 1e-10)
+    for (double& c : v) c /= m;
+  return v;
+}
+
+const PLinea* contorno(const Elemento& e, int cara) {
+  const PoliArea& p = *e.poligonos[cara];
+  return p.lineas.empty() ? nullptr : p.lineas[0].get();
+}
+
+} // namespace
+
+bool Particiones::esParticionUsuario(const Elemento& e) {
+  if (!interior(e)) return false;
+  const auto n = normalDe(e, 0);
+  const bool horizontal = std::fabs(n[0]) < 0.001 && std::fabs(n[1]) < 0.001;
+  const bool deMedianera = e.clase == "onedimensional_wall" && medianera(e);
+  return !horizontal && !deMedianera;
+}
+
+int Particiones::verticesContorno(const Elemento& e) {
+  if (e.codigos.size() < 2 || interior(e)) return 0;
+  const PLinea* l = contorno(e, e.codigos[0] >= 0 ? 0 : 1);
+  return l ? l->nPuntos : 0;
+}
+
+int Particiones::caraCandidata(const Elemento& e) {
+  return e.codigos.size() >= 2 && e.codigos[0] < 0 && e.codigos[1] >= 0 ? 1 : 0;
+}
+
+bool Particiones::caraHorizontal(const Elemento& e) {
+  const auto n = normalDe(e, caraCandidata(e));
+  return std::fabs(n[0]) <= tolerancia && std::fabs(n[1]) <= tolerancia;
+}
+
+bool Particiones::esFuente(const Elemento& e) {
+  if (e.codigos.size() < 2 || !caraHorizontal(e)) return false;
+  const bool haciaArriba = normalDe(e, caraCandidata(e))[2] >= 0.0;
+  if (!interior(e)) return !haciaArriba;
+  return !(medianera(e) && haciaArriba);
+}
+
+bool Particiones::eliminaCandidatos(const Elemento& e) { return !interior(e) || medianera(e); }
+
+bool Particiones::cubreCandidatos(const Elemento& e) { return interior(e) && !medianera(e); }
+
+float Particiones::alturaMaxima(const Elemento& e) {
+  float z = -1e30f;
+  if (const PLinea* l = contorno(e, caraCandidata(e)))
+    for (const auto& q : l->puntos)
+      if (q) z = std::max(z, q->z);
+  return z;
+}
+
+std::vector<std::array<Particiones::Punto, 2>> Particiones::aristas(const Elemento& e) {
+  std::vector<std::array<Punto, 2>> lados;
+  const PLinea* l = contorno(e, caraCandidata(e));
+  if (!l) return lados;
+  const int k = l->nPuntos;
+  for (int j = 0; j < k; ++j) {
+    const Point3* a = l->puntos[j].get();
+    const Point3* b = l->puntos[(j + 1) % k].get();
+    if (a && b) lados.push_back({Punto{a->x, a->y, a->z}, Punto{b->x, b->y, b->z}});
+  }
+  return lados;
+}
+
+std::vector<int> Particiones::zonasDe(const std::vector<int>& elementos, const std::vector<Elemento*>& tabla) {
+  std::vector<int> zonas;
+  for (int k : elementos) {
+    if (k < 0 || k >= static_cast<int>(tabla.size())) continue;
+    const Elemento& e = *tabla[k];
+    if (e.codigos.size() < 2) continue;
+    for (int cara = 0; cara < 2; ++cara)
+      if (e.codigos[cara] < 0 && normalDe(e, cara)[2] > 0.0) zonas.push_back(-1 - e.codigos[cara]);
+  }
+  return zonas;
+}
+
+bool Particiones::decidir(const std::vector<int>& zonas, bool cubierto, const std::vector<float>& alturas,
+                          Particion& p) {
+  const std::size_t k = zonas.size();
+  if (k >= 3 && global2)
+    global2->error(false,
+                   "Error Grave de Definición Geométrica. Provoca que: el numero de zonas que separa el "
+                   "segmento-particion es tres o mas.");
+  auto altura = [&](int z) { return z >= 0 && z < static_cast<int>(alturas.size()) ? alturas[z] : 0.0f; };
+  if (k == 1) {
+    p = {zonas[0], zonas[0], altura(zonas[0])};
+    return true;
+  }
+  if (k == 2 && zonas[0] != zonas[1] && !cubierto) {
+    p = {zonas[0], zonas[1], (altura(zonas[0]) + altura(zonas[1])) / 2.0f};
+    return true;
+  }
+  return false;
+}
+
+void Particiones::caras(const Punto& p1, const Punto& p2, float h, std::array<Punto, 4>& cara1,
+                        std::array<Punto, 4>& cara2) {
+  const Punto q1{p1[0], p1[1], p1[2] + h};
+  const Punto q2{p2[0], p2[1], p2[2] + h};
+  cara1 = {p1, q1, q2, p2};
+  cara2 = {p1, p2, q2, q1};
+}
+
+std::string Particiones::nombre(int numero, int zona1, int zona2) {
+  return plataforma::formatoC("PARTICION-%03d-E%03d-E%03d", numero, zona1, zona2);
+}
+
+std::string Particiones::lineaFichero(const std::string& nombreParticion, const std::string& planta,
+                                      const std::string& espacio, const std::array<Punto, 4>& cara1) {
+  std::string l = nombreParticion + "*" + planta + "*" + espacio + "*" + "4 0 4 ";
+  for (const Punto& p : cara1) l += plataforma::formatoC("%f %f %f ", p[0], p[1], p[2]);
+  return l + "\n";
+}
+
+void Particiones::escribirFichero(const std::string& ruta, const std::vector<std::string>& lineas) {
+  std::string texto;
+  for (const std::string& l : lineas) texto += l;
+  texto += "\n" + std::to_string(lineas.size());
+  const bool ok = plataforma::escribirTexto(ruta, texto);
+  if (global2) global2->error(ok, "No se puede escribir el fichero " + ruta);
+}
+
+std::vector<int> Particiones::ordenarPorZona(const std::vector<Elemento*>& tabla, const std::vector<int>& codigos) {
+  std::vector<int> orden;
+  std::vector<bool> tomado(tabla.size(), false);
+  auto deZona = [](const Elemento& e, int c) {
+    return (!e.codigos.empty() && e.codigos[0] == c) || (e.codigos.size() > 1 && e.codigos[1] == c);
+  };
+  for (int c : codigos)
+    for (bool terreno : {false, true})
+      for (std::size_t k = 0; k < tabla.size(); ++k) {
+        const Elemento& e = *tabla[k];
+        if (tomado[k] || (e.clase == "underground_wall") != terreno || !deZona(e, c)) continue;
+        tomado[k] = true;
+        orden.push_back(static_cast<int>(k));
+      }
+  for (std::size_t k = 0; k < tabla.size(); ++k)
+    if (!tomado[k]) orden.push_back(static_cast<int>(k));
+  return orden;
+}
+
+void Particiones::numerarMuros(const std::vector<Elemento*>& tabla) {
+  int indice = 0;
+  for (Elemento* e : tabla)
+    if (e->clase == "onedimensional_wall" || e->clase == "underground_wall") e->ponerIndice(++indice);
+}
+
+} // namespace motor
