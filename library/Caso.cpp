@@ -2,6 +2,8 @@
 
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
+#include "platform/InformePDF.h"
+#include "platform/Numeros.h"
 
 #include <memory>
 #include <ostream>
@@ -51,4 +53,8 @@ void Caso::escribirBDL(std::ostream& f) {
   f << "     CASE-2        = \"" << caso2 << "\"\n";
   f << "     CASE-3        = \"" << caso3 << "\"\n";
   f << "    ..\n";
+}
+
+void Caso::escribirPDF(plataforma::InformePDF& documento) {
+  documento.escribirFilaTexto({nombre, caso1, caso2}, {0.4f, 0.3f, 0.3f});
 }

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace plataforma {
+class InformePDF;
+}
+
 class Caso : public Contenedor {
  public:
   static constexpr std::uint8_t TIPO = 28;
@@ -24,6 +28,9 @@ class Caso : public Contenedor {
 
   void leerBDL(LeerBDL* lector) override;
   void escribirBDL(std::ostream& fichero) override;
+  // One unframed row: the name and the first two cases.
+  using ObjetoBase::escribirPDF;
+  void escribirPDF(plataforma::InformePDF& documento);
 
  private:
   std::int32_t colorNombre = ESTADO_DEFECTO;

@@ -2,6 +2,7 @@
 
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
+#include "platform/InformePDF.h"
 #include "platform/Numeros.h"
 
 #include <memory>
@@ -32,4 +33,12 @@ void MarcoK::escribirBDL(std::ostream& f) {
   f << "       FRAME-ABS     = " << numero(kAbsortividad) << "\n";
   f << "       INF-COEF      = " << numero(coeficienteInfiltracion) << "\n";
   f << "       ..\n";
+}
+
+void MarcoK::escribirPDF(plataforma::InformePDF& documento) {
+  documento.escribirTextoEn("Ancho del perfil: ", plataforma::formatoDecimales(anchoPerfil, 2), 7.0f);
+  documento.escribirTextoEn("Coeficiente de transferencia: ",
+                            plataforma::formatoDecimales(coeficienteTransferencia, 2), 7.0f);
+  documento.escribirTextoEn("Coeficiente de infiltración: ",
+                            plataforma::formatoDecimales(coeficienteInfiltracion, 2), 7.0f);
 }

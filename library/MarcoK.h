@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace plataforma {
+class InformePDF;
+}
+
 class MarcoK : public Contenedor {
  public:
   static constexpr std::uint8_t TIPO = 31;
@@ -23,6 +27,9 @@ class MarcoK : public Contenedor {
 
   void leerBDL(LeerBDL* lector) override;
   void escribirBDL(std::ostream& fichero) override;
+  // Width and coefficients, one line each.
+  using ObjetoBase::escribirPDF;
+  void escribirPDF(plataforma::InformePDF& documento);
 
  private:
   float anchoPerfil = 0.0f;

@@ -2,6 +2,9 @@
 
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
+#include "library/MarcoK.h"
+#include "library/bdMarcosK.h"
+#include "platform/InformePDF.h"
 #include "platform/Numeros.h"
 
 #include <memory>
@@ -59,4 +62,18 @@ void TipoHueco::escribirBDL(std::ostream& f) {
   f << "     PORCENTAGE        = " << plataforma::formatoC("%14.7g", static_cast<double>(porcentaje)) << "\n";
   f << "     COSTETH           = " << plataforma::formatoC("%14.7g", static_cast<double>(coste)) << "\n";
   f << "    ..\n";
+}
+
+void TipoHueco::escribirPDF(plataforma::InformePDF& documento) {
+  documento.escribirTextoEn("Nombre: ", nombre, 4.0f);
+  if (nombreMarco != "Otro") {
+    bdMarcosK* perfiles = bdMarcosK::dameInstancia(0);
+    for (int i = 0; i < perfiles->dameNumeroHijos(); ++i) {
+      auto* perfil = dynamic_cast<MarcoK*>(perfiles->dameHijo(i));
+      if (!perfil || perfil->dameNombre() != nombreMarco) continue;
+      documento.escribirTextoEn("Perfil: ", nombreMarco, 5.5f);
+      perfil->escribirPDF(documento);
+      break;
+    }
+  }
 }

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace plataforma {
+class InformePDF;
+}
+
 class TipoHueco : public Contenedor {
  public:
   static constexpr std::uint8_t TIPO = 27;
@@ -22,6 +26,10 @@ class TipoHueco : public Contenedor {
 
   void leerBDL(LeerBDL* lector) override;
   void escribirBDL(std::ostream& fichero) override;
+  // Its report section: the name, then the standard frame profile it
+  // names with the profile's own section.
+  using ObjetoBase::escribirPDF;
+  void escribirPDF(plataforma::InformePDF& documento);
 
  private:
   std::int32_t colorNombre = ESTADO_DEFECTO;

@@ -2,6 +2,7 @@
 
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
+#include "platform/InformePDF.h"
 #include "platform/Numeros.h"
 
 #include <memory>
@@ -33,4 +34,10 @@ void Vidrio::escribirBDL(std::ostream& f) {
   f << "       GLASS-CONDUCTANCE = " << plataforma::formatoC("%14.7g", static_cast<double>(conductancia)) << "\n";
   f << "       LIBRARY           = NO\n";
   f << "        ..\n";
+}
+
+void Vidrio::escribirPDF(plataforma::InformePDF& documento) {
+  documento.escribirTextoEn("Factor solar: ", plataforma::formatoDecimales(coeficienteSombra, 2), 7.0f);
+  documento.escribirTextoEn("Coeficiente de transferencia: ",
+                            plataforma::formatoDecimales(conductancia, 2), 7.0f);
 }

@@ -6,6 +6,10 @@
 #include <cstdint>
 #include <string>
 
+namespace plataforma {
+class InformePDF;
+}
+
 class Vidrio : public Contenedor {
  public:
   static constexpr std::uint8_t TIPO = 29;
@@ -19,6 +23,9 @@ class Vidrio : public Contenedor {
 
   void leerBDL(LeerBDL* lector) override;
   void escribirBDL(std::ostream& fichero) override;
+  // Solar factor and transfer coefficient, one line each.
+  using ObjetoBase::escribirPDF;
+  void escribirPDF(plataforma::InformePDF& documento);
 
  private:
   float coeficienteSombra = 0.0f;

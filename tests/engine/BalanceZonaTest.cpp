@@ -452,7 +452,80 @@ TEST_F(BalanceZonaTest, OutdoorAirByInfiltrationMethod) {
   }
 }
 
+// Without floor weight the partitions, the air from other zones and the
+// furniture enter the air-temperature coefficients of the hour.
+TEST_F(BalanceZonaTest, ExchangesOfAZoneWithoutFloorWeight) {
+  co->pesoMobiliario = 9.0f;  // C = 9 x 1600 / 3600 = 4 W/m2K
+  BalanceZona& z = caja();
+  z.pesoForjado = 0.0f;
+  MuroEstacionario& p = anadir(z, "\"P\"", 10.0f, 1);
+  p.codigos = {-1, -2};
+  BalanceZona otra;
+  entorno.zonas = {&z, &otra};
+  z.leerCaudales(fila);
+  z.ponInfiltracion(0.5f);
+  z.calcularCaudalesAnuales(horas, fila);
+  fila.desdeZona(1).assign(horas, 0.01f);
+  z.cargaBase.assign(horas, 100.0f);
+  float desviaciones[2] = {0.0f, 2.0f};
+  z.sumarAireExterior(5, fila, desviaciones);
+  const float V0 = fila.dame(0, 5), rc = global_->densidadAire(5.0f);
+  EXPECT_NEAR(z.carga[5], 100.0f + 10.0f * 2.0f + 2.0f * rc * 0.01f + (5.0f - 20.0f) * rc * V0, 1e-3);
+  const float Fa = rc * (V0 + 0.01f), w1 = z.w[1], CA = 80.0f;
+  EXPECT_NEAR(z.gEfectivo[0], z.g[0] + 10.0f + Fa + CA, 1e-3);
+  EXPECT_NEAR(z.gEfectivo[1], z.g[1] + w1 * (10.0f + Fa) - (1.0f - w1) * CA, 1e-3);
+  EXPECT_NEAR(z.gEfectivo[2], z.g[2] - w1 * CA, 1e-3);
+  EXPECT_EQ(desviaciones[0], 0.0f);  // the zone's own entry is given back
+}
+
 // --- Ventilated elements ------------------------------------------------------
+
+// A Trombe wall whose flux into the zone is given by the test, or grows at
+// every call.
+class MuroVentilado : public MuroEstacionario {
+ public:
+  MuroVentilado(float A, float q, int tipo, const float* Tout)
+      : MuroEstacionario("\"TW\"", 1.0f, A, -1, Tout), flujo(q) {
+    esMuroTrombe = true;
+    tipoTrombe = tipo;
+    caudalAire = 0.012f;
+    fraccionVentilacion.assign(horas, 0.0f);
+    temperaturaSalida.assign(horas, 25.0f);
+  }
+  void dameFlujoHora(int, float* q, float, float) override {
+    ++llamadas;
+    *q = crece ? flujo * static_cast<float>(llamadas) : flujo;
+  }
+  float flujo;
+  bool crece = false;
+  int llamadas = 0;
+};
+
+TEST_F(BalanceZonaTest, VentilatedElementsAddTheirFluxesToTheLoadKeptBeforeTheHour) {
+  std::fill(co->ocupantesSensible.begin(), co->ocupantesSensible.end(), 5.0f);  // vents open
+  BalanceZona& z = caja();
+  MuroVentilado a(2.0f, 10.0f, 2, entorno.exterior.data());  // OUT-IN
+  MuroVentilado b(3.0f, -4.0f, 0, entorno.exterior.data());
+  z.elementos = {muro.get(), &a, &b};
+  z.claseElemento = {0, 0, 0};
+  z.leerCaudales(fila);
+  z.ponInfiltracion(0.5f);
+  z.calcularCaudalesAnuales(horas, fila);
+  z.calcularCargas();
+  const float V0 = fila.dame(0, 3);
+  float desviaciones[1] = {0.0f};
+  z.resolverHora(true, 3, 1, fila, desviaciones);
+  EXPECT_EQ(a.fraccionVentilacion[3], 1.0f);
+  EXPECT_NEAR(fila.dame(0, 3), std::max(V0 - 0.01f, 0.0f), 1e-7);  // the OUT-IN wall's air
+  // The outdoor air's load replaces the base load; the walls add theirs once.
+  const float previa = z.cargaBase[3] + (5.0f - 20.0f) * global_->densidadAire(5.0f) * fila.dame(0, 3);
+  EXPECT_NEAR(z.carga[3], previa + 10.0f * 2.0f - 4.0f * 3.0f, 0.05f);
+
+  a.crece = true;
+  a.llamadas = 5;
+  z.resolverHora(true, 4, 1, fila, desviaciones);
+  EXPECT_EQ(a.llamadas, 15);  // the load never settles: ten passes
+}
 
 TEST_F(BalanceZonaTest, ConvergenceOfTheVentilatedLoadIsKeptPerZone) {
   BalanceZona& a = caja();

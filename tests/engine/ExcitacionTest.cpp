@@ -14,6 +14,7 @@
 #include "engine/Meteorologia.h"
 #include "engine/MeteoEmpaquetado.h"
 #include "engine/PoliArea.h"
+#include "engine/Radiacion.h"
 #include "engine/Punteros.h"
 #include "engine/Recinto.h"
 #include "engine/ValoresPorDefecto.h"
@@ -467,6 +468,42 @@ TEST_F(ExcitacionTest, DirectMethodTables) {
   EXPECT_EQ(e->tablas[Excitacion::kSombreada][1], sombreadaMuro);
   EXPECT_TRUE(e->tablas[Excitacion::kSombreada][0].empty());  // the roof is no window
   EXPECT_EQ(e->temperaturaAire, e->temperatura);
+}
+
+// The approximate interior distribution sums each window group's own
+// winter and summer irradiance: a south window in the sun and a north one
+// in the shade send the south one's beam alone.
+TEST_F(ExcitacionTest, ApproximateDistributionSumsEachWindowGroupAlone) {
+  auto sur = muroSur();
+  auto norte = area({{2, 4, 0}, {0, 4, 0}, {0, 4, 2}, {2, 4, 2}});
+  ASSERT_GT(norte->normal.y, 0.0f);
+  auto r = recinto({sur.get(), norte.get()});
+  auto e = excitacion(*r, {0, 1});
+  series(*e, 8760);
+  for (std::size_t k = 0; k < 8760; ++k) {
+    e->directaHorizontal[k] = 300.0f;
+    e->difusaHorizontal[k] = 100.0f;
+    e->cenitSol[k] = 50.0f;  // due south all year
+  }
+  e->calcularRadiacion(0);
+  const double directaSur = e->directa[0];
+  const int horasInvierno = 1897 + (8760 - 8494);  // hours 0-1896 and 8494-8759
+  std::vector<float> areas(8, 12.0f), prop(2, 1.0f), refl(8, 0.3f), trans(8, 0.0f);
+  areas[6] = 4.0f;
+  areas[7] = 2.0f;
+  const float orient[2] = {0.0f, 180.0f};
+  const int ventanas[2] = {0, 1};
+  std::vector<float> r0(8), r1(8);
+  float* resultado[2] = {r0.data(), r1.data()};
+  e->calcularRadiacionAproximada(0, 2, 0.0f, 0, resultado, areas.data(), prop.data(), orient,
+                                 ventanas, refl.data(), trans.data());
+  const Radiacion& rad = *e->radiacion;
+  const double E0 = directaSur * horasInvierno * 0.001 * 4.0;
+  // Slot 4 takes the rest of the south group's beam and the whole of the
+  // north group's, which is none.
+  EXPECT_NEAR(rad.directaInvierno[4], E0 * rad.fraccionResto[0], 1e-3 * E0);
+  EXPECT_EQ(rad.fraccionResto[1], 1.0f);
+  for (float v : r0) EXPECT_TRUE(std::isfinite(v));
 }
 
 // The Frondel mode on a lone roof: nothing to reflect, so the beam is the

@@ -15,7 +15,10 @@
 #include "core/Idioma.h"
 #include "library/GestorBD.h"
 #include "library/Libreria.h"
+#include "library/bdAcristalamientos.h"
 #include "library/bdCerramientos.h"
+#include "library/bdHuecos.h"
+#include "library/bdMarcos.h"
 #include "library/bdMateriales.h"
 #include "library/bdPuentesTermicos.h"
 #include "platform/Avisos.h"
@@ -29,6 +32,9 @@ inline void destruirListas() {
     if (auto* l = bdMateriales::existente(t)) l->destruirInstancia();
     if (auto* l = bdCerramientos::existente(t)) l->destruirInstancia();
     if (auto* l = bdPuentesTermicos::existente(t)) l->destruirInstancia();
+    if (auto* l = bdHuecos::existente(t)) l->destruirInstancia();
+    if (auto* l = bdMarcos::existente(t)) l->destruirInstancia();
+    if (auto* l = bdAcristalamientos::existente(t)) l->destruirInstancia();
   }
 }
 

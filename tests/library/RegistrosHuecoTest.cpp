@@ -7,6 +7,7 @@
 
 #include "core/LeerBDL.h"
 #include "platform/Avisos.h"
+#include "platform/InformePDF.h"
 
 #include <gtest/gtest.h>
 
@@ -121,4 +122,39 @@ TEST(bdMarcosK, UnaListaPorClase) {
   EXPECT_EQ(bdMarcosK::dameInstancia(2)->dameNombre(), "ListaMarUsuario");
   EXPECT_EQ(bdMarcosK::dameInstancia(0), bdMarcosK::dameInstancia(0));
   EXPECT_EQ(bdMarcosK::dameInstancia(3), nullptr);
+}
+
+TEST(TipoHueco, SeccionDelInforme) {
+  plataforma::InformeGrabado informe;
+  TipoHueco otro("T");  // frame and glass "Otro": the name line only
+  otro.escribirPDF(informe);
+  ASSERT_EQ(informe.operaciones().size(), 1u);
+  EXPECT_EQ(informe.operaciones()[0].textos, (std::vector<std::string>{"Nombre: ", "T"}));
+  EXPECT_FLOAT_EQ(informe.operaciones()[0].valor, 4.0f);
+
+  auto* perfil = new MarcoK("Perfil PVC");
+  const LeerBDL todo = LeerBDL::desdeTexto("\"Perfil PVC\" = FRAMEK\n FRAME-WIDTH = 0.08\n ..\n");
+  LeerBDL uno(todo, "FRAMEK", "Perfil PVC");
+  perfil->leerBDL(&uno);
+  bdMarcosK::dameInstancia(0)->anadirHijo(perfil);
+  TipoHueco t("T");
+  t.ponAtributoTexto("Marco", "Perfil PVC");
+  informe.olvidar();
+  t.escribirPDF(informe);
+  const auto& ops = informe.operaciones();
+  ASSERT_EQ(ops.size(), 5u);
+  EXPECT_EQ(ops[1].textos, (std::vector<std::string>{"Perfil: ", "Perfil PVC"}));
+  EXPECT_FLOAT_EQ(ops[1].valor, 5.5f);
+  EXPECT_EQ(ops[2].textos[0], "Ancho del perfil: ");
+  EXPECT_FLOAT_EQ(ops[2].valor, 7.0f);
+  bdMarcosK::dameInstancia(0)->quitarHijo(perfil);
+  delete perfil;
+
+  Caso c("C");
+  c.ponAtributoTexto("CASO1", "Invierno");
+  informe.olvidar();
+  c.escribirPDF(informe);
+  ASSERT_EQ(informe.operaciones().size(), 1u);
+  EXPECT_EQ(informe.operaciones()[0].textos, (std::vector<std::string>{"C", "Invierno", "Ninguno"}));
+  EXPECT_EQ(informe.operaciones()[0].anchos, (std::vector<float>{0.4f, 0.3f, 0.3f}));
 }

@@ -1,0 +1,110 @@
+// The glazing, frame and window-type lists, and the window types of the
+// shipped catalogue.
+#include "library/bdAcristalamientos.h"
+#include "library/bdHuecos.h"
+#include "library/bdMarcos.h"
+
+#include "core/Directorios.h"
+#include "core/FicheroLog.h"
+#include "core/LeerBDL.h"
+#include "library/Acristalamiento.h"
+#include "library/GestorBD.h"
+#include "library/Hueco.h"
+#include "library/Libreria.h"
+#include "library/Marco.h"
+#include "platform/Avisos.h"
+#include "platform/InformePDF.h"
+#include "tests/library/Instalacion.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <initializer_list>
+#include <sstream>
+
+namespace {
+
+class ListasHuecos : public pruebas::InstalacionLibreria {
+ protected:
+  // The installation's own copy of shipped library files.
+  void instalar(std::initializer_list<const char*> ficheros) {
+    for (const char* f : ficheros)
+      std::filesystem::copy_file(std::filesystem::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / f,
+                                 tmp.ruta() / "lib" / f);
+  }
+  static LeerBDL lector(const std::string& texto) { return LeerBDL::desdeTexto(texto); }
+};
+
+}  // namespace
+
+TEST_F(ListasHuecos, Acristalamientos) {
+  instalar({"DunarLib.dat", "Murvane.Dat"});
+  bdAcristalamientos* lista = bdAcristalamientos::dameInstancia(2);
+  EXPECT_EQ(lista->dameNombre(), "ListaAcrUsuario");
+  EXPECT_EQ(bdAcristalamientos::dameInstancia(1), nullptr);
+  EXPECT_TRUE(lista->comprobarFactoresSolares());  // empty
+  std::ostringstream vacia;
+  lista->escribirBDL(vacia);
+  EXPECT_EQ(vacia.str(), "$++++++++++++++++++++++++++++++\n$  ACRISTALAMIENTOS - VIDRIOS\n"
+                         "$++++++++++++++++++++++++++++++\n");
+
+  LeerBDL l = lector(
+      "\"A\" = GLASS-TYPE\n SHADING-COEF = 0.5\n ..\n"
+      "\"B\" = GLASS-TYPE\n GLASS-CONDUCTANCE = 2.0\n ..\n"
+      "\"C\" = GLASS-TYPE\n TYPE = GLASS-TYPE-CODE\n GLASS-TYPE-CODE = 2000\n ..\n");
+  lista->leerBDL(&l);
+  ASSERT_EQ(lista->dameNumeroHijos(), 3);
+  EXPECT_FALSE(lista->comprobarFactoresSolares());  // B has none
+  auto* c = dynamic_cast<Acristalamiento*>(lista->dameItem("C"));
+  ASSERT_NE(c, nullptr);
+  EXPECT_NEAR(c->dameFactorSolar(), 0.76f, 1e-6);  // the code's values
+  EXPECT_EQ(c->dameNombreCompleto(), "C");
+
+  // Taken out, a glazing belongs to the caller.
+  ObjetoBase* a = lista->dameItem("A");
+  lista->quitarHijo(a);
+  EXPECT_EQ(lista->dameNumeroHijos(), 2);
+  EXPECT_EQ(a->damePadre(), nullptr);
+  delete a;
+}
+
+TEST_F(ListasHuecos, MarcosRepetidos) {
+  bdMarcos* lista = bdMarcos::dameInstancia(2);
+  LeerBDL l = lector("\"M\" = NAME-FRAME\n FRAME-CONDUCT = 2.2\n ..\n"
+                     "\"M\" = NAME-FRAME\n FRAME-CONDUCT = 4.0\n ..\n");
+  lista->leerBDL(&l);
+  ASSERT_EQ(lista->dameNumeroHijos(), 1);
+  EXPECT_FLOAT_EQ(dynamic_cast<Marco*>(lista->dameItem("M"))->dameConductancia(), 2.2f);
+  std::ostringstream s;
+  lista->escribirBDL(s);
+  EXPECT_EQ(s.str().rfind("++++++++++++++++++++++++++++++\n            MARCOS\n ++++", 0), 0u);
+}
+
+TEST_F(ListasHuecos, LaListaDelProgramaTraeSusComponentesDelCatalogo) {
+  tmp.escribir("lib/BDCatalogo.bdc",
+               "\"Doble 4-12-4\" = GLASS-TYPE\n SHADING-COEF = 0.8941176\n GLASS-CONDUCTANCE = 2.9\n ..\n"
+               "\"Simple\" = GLASS-TYPE\n SHADING-COEF = 1\n GLASS-CONDUCTANCE = 5.8\n ..\n"
+               "\"PVC dos camaras\" = NAME-FRAME\n FRAME-CONDUCT = 2.2\n FRAME-ABS = 0.2\n ..\n");
+  bdAcristalamientos* vidrios = bdAcristalamientos::dameInstancia(3);
+  bdMarcos* marcos = bdMarcos::dameInstancia(3);
+  bdHuecos* huecos = bdHuecos::dameInstancia("Programa", vidrios, marcos, 3);
+  LeerBDL l = lector("\"V\" = GAP\n GLASS-TYPE = \"Doble 4-12-4\"\n NAME-FRAME = \"PVC dos camaras\"\n"
+                     " PORCENTAGE = 25\n UTIL = YES\n ..\n");
+  huecos->leerBDL(&l);
+  auto* v = dynamic_cast<Acristalamiento*>(vidrios->dameItem("Doble 4-12-4"));
+  auto* m = dynamic_cast<Marco*>(marcos->dameItem("PVC dos camaras"));
+  ASSERT_NE(v, nullptr);
+  ASSERT_NE(m, nullptr);
+  EXPECT_FLOAT_EQ(v->dameConductancia(), 2.9f);
+  EXPECT_FLOAT_EQ(m->dameConductancia(), 2.2f);
+  EXPECT_EQ(vidrios->dameNumeroHijos(), 1);  // only what its window types use
+  // The catalogue was read on the side: no standard list was made or
+  // changed.  The window type now looks its components up in the program
+  // lists.
+  EXPECT_EQ(bdAcristalamientos::existente(0), nullptr);
+  EXPECT_EQ(bdMarcos::existente(0), nullptr);
+  auto* h = dynamic_cast<Hueco*>(huecos->dameItem("V"));
+  EXPECT_EQ(h->dameAcristalamientos(), vidrios);
+  EXPECT_EQ(h->dameMarcos(), marcos);
+  EXPECT_TRUE(errores().empty());
+}
