@@ -31,7 +31,7 @@ class EntornoResultados {
   virtual float multiplicador(int k) const = 0;
 
   // Every envelope element, in reading order.
-  virtual const std::vector<Elemento*>& elementos() const = 0;
+  virtual const std::vector<Elemento*>& listaElementos() const = 0;
   // The solar service's window test on an element's two side codes.
   virtual bool esVentanaPar(int a, int b) const = 0;
 

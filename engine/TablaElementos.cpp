@@ -22,7 +22,7 @@ constexpr float tolerancia = 1e-5f;
 }  // namespace
 
 TablaElementos::TablaElementos(const EntornoResultados& edificio) : edificio_(edificio) {
-  filas.resize(edificio_.elementos().size());
+  filas.resize(edificio_.listaElementos().size());
 }
 
 void TablaElementos::cambiarExtension(std::string& ruta, const std::string& ext) { Global2::cambiarExtension(ruta, ext); }
@@ -51,7 +51,7 @@ void TablaElementos::orientacion(float x, float y, float z, bool marcaSuelo, flo
 void TablaElementos::rellenar() {
   const float he = defectos ? defectos->hcext + defectos->hrext : 0.0f;
   const float hi = defectos ? defectos->hcint + defectos->hrint : 0.0f;
-  const auto& elementos = edificio_.elementos();
+  const auto& elementos = edificio_.listaElementos();
   filas.assign(elementos.size(), Fila{});
   for (std::size_t i = 0; i < elementos.size(); ++i) {
     Elemento& e = *elementos[i];

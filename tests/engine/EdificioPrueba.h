@@ -20,7 +20,7 @@ class EdificioPrueba : public motor::EntornoResultados {
   int plantaZona(int k) const override { return plantaDe[static_cast<std::size_t>(k)]; }
   int tipoZona(int k) const override { return k < static_cast<int>(tipos.size()) ? tipos[static_cast<std::size_t>(k)] : 0; }
   float multiplicador(int k) const override { return multiplicadores[static_cast<std::size_t>(k)]; }
-  const std::vector<motor::Elemento*>& elementos() const override { return todos; }
+  const std::vector<motor::Elemento*>& listaElementos() const override { return todos; }
   bool esVentanaPar(int a, int b) const override {
     const int c = a >= 0 ? a : b;
     for (int v : ventanas)

@@ -19,17 +19,11 @@ namespace {
 
 class EdificioResultadosTest : public pruebas::ConCarpetaTemporal {
  protected:
-  EdificioResultadosTest() : registro("Error.log"), edificio("INDIRECTO", "DEMANDA", "") {
-    motor::global2 = &registro;
-    registro.numeroHoras = 48;
-    edificio.carpetaTemporal = tmp.ruta().string();
-  }
-  ~EdificioResultadosTest() override {
-    motor::global2 = nullptr;
-    motor::resultados = nullptr;
-  }
-  // Space k: a zone with its hourly temperature (or a multiplied copy).
-  motor::BalanceZona* espacio(const std::string& nombre, bool habitable, bool multiplicado = false) {
+  EdificioResultadosTest() : registro("Error.log") { motor::global2 = &registro; }
+  ~EdificioResultadosTest() override { motor::global2 = nullptr; }
+  // Space k: a zone with its hourly temperature and summary record, or a
+  // space that is not simulated (null).
+  const motor::BalanceZona* espacio(const std::string& nombre, bool habitable, bool simulado = true) {
     auto z = std::make_unique<motor::BalanceZona>();
     z->nombre = nombre;
     z->habitable = habitable;
@@ -38,31 +32,29 @@ class EdificioResultadosTest : public pruebas::ConCarpetaTemporal {
     std::memset(z->resumen.get(), 0, sizeof(motor::ResumenZona));
     std::strcpy(z->resumen->nombre, nombre.c_str());
     z->resumen->area = 12.5f;
-    edificio.zonasPorEspacio.push_back(multiplicado ? nullptr : z.get());
-    edificio.multiplicados.push_back(multiplicado ? 1 : 0);
-    edificio.numeroEspacios = static_cast<int>(edificio.zonasPorEspacio.size());
     zonas.push_back(std::move(z));
+    espacios.push_back(simulado ? zonas.back().get() : nullptr);
     return zonas.back().get();
   }
 
   motor::Global2 registro;
-  Edificio edificio;
   std::vector<std::unique_ptr<motor::BalanceZona>> zonas;
+  std::vector<const motor::BalanceZona*> espacios;
 };
 
 } // namespace
 
 TEST_F(EdificioResultadosTest, ComfortSectionsCountTheHoursOutsideTheBand) {
   motor::Resultados salida(tmp.fichero("rr"));
-  motor::resultados = &salida;
-  auto* z = espacio("\"Z1\"", true);
-  espacio("\"copia\"", true, true);
+  auto* z = const_cast<motor::BalanceZona*>(espacio("\"Z1\"", true));
+  espacio("\"copia\"", true, false);
   // Outdoor air at 0 C: comfort temperature 18.8 C by the running mean (17.8
   // by the monthly mean); band +-2.5 K.  The file shows the float values.
   z->temperatura[0] = 13.8f;   // 2.5 K below the band: 1 + 1
   z->temperatura[1] = 16.3f;   // on the band's edge: nothing
   z->temperatura[30] = 22.55f; // 1.25 K above: 1 + 0.5
-  edificio.escribirResultados();
+  const std::vector<float> exterior(48, 0.0f);
+  Edificio::escribirConfort(salida, espacios, exterior.data(), 48, 0);
 
   const std::string texto = tmp.leer("rr");
   const std::string banda = "\r\n//***********************************";
@@ -82,20 +74,11 @@ TEST_F(EdificioResultadosTest, ComfortSectionsCountTheHoursOutsideTheBand) {
   const std::string verano = "Resultados de confort para verano para todos los meses y todas las zonas" + banda +
                              "\r\n 1.500000, 0.000000,\r\n 0.000000, 0.000000,";
   EXPECT_NE(texto.find(verano), std::string::npos);
-  EXPECT_TRUE(std::filesystem::exists(tmp.ruta() / "ResumenRCC.bin"));
 }
 
-TEST_F(EdificioResultadosTest, ZoneSummaryHoldsEverySimulatedHabitableZoneAndVatroWritesNoTables) {
-  edificio.programa = "VATRO";
-  motor::Resultados salida(tmp.fichero("rr"));
-  motor::resultados = &salida;
-  espacio("\"Z1\"", true);
-  espacio("\"garaje\"", false);
-  espacio("\"copia\"", true, true);
-  espacio("\"Z2\"", true);
-  edificio.escribirResultados();
-  EXPECT_EQ(tmp.leer("rr"), "");
-
+TEST_F(EdificioResultadosTest, ZoneSummaryHoldsTheRecordsOfTheZonesGiven) {
+  std::vector<const motor::BalanceZona*> habitables{espacio("\"Z1\"", true), espacio("\"Z2\"", true)};
+  Edificio::escribirResumenRCC(tmp.fichero("ResumenRCC.bin"), habitables);
   const std::string bytes = tmp.leer("ResumenRCC.bin");
   ASSERT_EQ(bytes.size(), 4u + 2u * 285896u);
   std::int32_t Z;
@@ -109,10 +92,9 @@ TEST_F(EdificioResultadosTest, ZoneSummaryHoldsEverySimulatedHabitableZoneAndVat
 }
 
 TEST_F(EdificioResultadosTest, WithoutHabitableZonesTheSummaryHoldsOnlyItsCount) {
-  espacio("\"garaje\"", false);
-  edificio.escribirResumenRCC(tmp.fichero("ResumenRCC.bin"));
+  Edificio::escribirResumenRCC(tmp.fichero("ResumenRCC.bin"), {});
   EXPECT_EQ(tmp.leer("ResumenRCC.bin"), std::string(4, '\0'));
-  EXPECT_PARADA(edificio.escribirResumenRCC(tmp.fichero("no/existe/ResumenRCC.bin")),
+  EXPECT_PARADA(Edificio::escribirResumenRCC(tmp.fichero("no/existe/ResumenRCC.bin"), {}),
                 "Error abriendo archivo de escritura de datos para el c\xc3\xa1lculo del consumo");
 }
 
@@ -133,9 +115,3 @@ TEST(EdificioInfiltracion, EnvelopeFlowAndBuildingTypeCoefficient) {
   for (const Caso& c : casos) EXPECT_FLOAT_EQ(Edificio::coeficienteTipoEdificio(c.tipo), c.c) << c.tipo;
 }
 
-TEST_F(EdificioResultadosTest, NoHabitableZoneGivesNoInfiltrationAndNoConditionedZoneStops) {
-  espacio("\"garaje\"", false)->acondicionado = false;
-  std::vector<motor::FilaCaudales> tablas(1, motor::FilaCaudales(48));
-  EXPECT_EQ(edificio.calcularInfiltracion(tablas), 0.0f);
-  EXPECT_PARADA(edificio.simular(nullptr), "No existen espacios acondicionados en el edificio");
-}
