@@ -279,7 +279,7 @@ Demanda comprobarResumen(const std::string& texto, int plantas) {
   d.calefaccion = anual[0];
   d.refrigeracion = anual[1];
   std::size_t j = i;
-  while (j < l.size() && l[j] != "Nombre, m2, multiplicador, Calefacción, Refrigeración") ++j;
+  while (j < l.size() && l[j] != "Nombre, m2, multiplicador, Calefacci\xf3n, Refrigeraci\xf3n") ++j;
   EXPECT_LT(j, l.size());
   d.zonas = std::stoi(l[j - 1]);
   EXPECT_EQ(static_cast<int>(totales.size()), d.zonas);
