@@ -99,7 +99,7 @@ Edificio::Edificio(const std::string& metodo, const std::string& programa_, cons
   nombresSuelo.assign(n, {});
   dominios.resize(n);
   areasSuelo.assign(n, 0.0f);
-  caudales.assign(n, std::vector<std::vector<float>>(n + 1, std::vector<float>(horas, 0.0f)));
+  caudales.assign(n, FilaCaudales(horas));
   desviacionesTemperatura.assign(n, 0.0f);
 
   // 8.-11.

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "engine/RecintosEdificio.h"
+#include "engine/building/FilaCaudales.h"
 
 namespace motor {
 
@@ -152,9 +153,10 @@ class Edificio : public RecintosEdificio {
   std::vector<std::string> nombresTecho;
   std::vector<std::vector<std::string>> nombresSuelo;
   std::vector<float> desviacionesTemperatura;
-  // Air-flow tables: per space, entry 0 outdoor air, entry 1 + j air from
-  // space j, one value per simulated hour (filled by the zones).
-  std::vector<std::vector<std::vector<float>>> caudales;
+  // Air-flow tables: per space, the outdoor air and the air from each other
+  // space, one value per simulated hour (filled by the zones; only the flows
+  // that exist are stored).
+  std::vector<FilaCaudales> caudales;
 
   // Building placement and BUILD-PARAMETERS.
   float azimutEdificio = kSinValor, xRef = kSinValor, yRef = kSinValor;
