@@ -261,6 +261,7 @@ class Edificio : public RecintosEdificio {
   void crearZonas();
   void leerParticiones();
   int crearContornos();
+  void generarParticiones();
   void insertarSegmento(std::unique_ptr<ElementContour> segmento, const std::vector<int>& elementosSegmento);
 
   void leerCerramiento(Cerramiento tipo, const std::string& nombre);

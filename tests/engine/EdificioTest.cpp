@@ -13,6 +13,7 @@
 #include "engine/building/Elemento.h"
 #include "engine/building/Zona.h"
 #include "engine/zonal/Domain.h"
+#include "platform/Ficheros.h"
 #include "tests/engine/MuroEntrada.h"
 
 namespace pruebas {
@@ -215,6 +216,40 @@ TEST_F(EdificioTest, DosEspaciosApiladosCompartenElForjado) {
     if (a.elementos[i] == forjado) {
       EXPECT_EQ(a.clasificarElemento(i), 1);
     }
+}
+
+TEST_F(EdificioTest, ParticionGeneradaEntreEspaciosContiguos) {
+  // Two 4 x 4 m spaces side by side; their common edge x = 4 has no wall of
+  // the input, so a partition of the mean height (3 and 2 m) stands on it.
+  auto espacio = [](const std::string& n, const std::string& poligono, const std::string& altura,
+                    const std::vector<std::string>& lados) {
+    std::string s = "\"" + n + "\" = SPACE\n  HEIGHT = " + altura + "\n  POLYGON = \"" + poligono +
+                    "\"\n  SPACE-CONDITIONS = \"SIN-FUENTES-INTERNAS-POR-DEFECTO\"\n"
+                    "  SYSTEM-CONDITIONS = \"NO-ACONDICIONADO-POR-DEFECTO\"\n  ..\n";
+    for (const std::string& l : lados) s += "\"" + n + l + "\" = EXTERIOR-WALL\n  LOCATION = SPACE-" + l + "\n  ..\n";
+    return s + "\"" + n + "-S\" = UNDERGROUND-WALL\n  LOCATION = BOTTOM\n  ..\n";
+  };
+  const std::string entrada =
+      "INTERNAL-PARTITIONS = DEFAULT-ADDED\n"
+      "\"F\" = FLOOR\n  POLYGON = \"PA\"\n  ..\n"
+      "\"PA\" = POLYGON\n  V1 = ( 0, 0 )\n  V2 = ( 4, 0 )\n  V3 = ( 4, 4 )\n  V4 = ( 0, 4 )\n  ..\n"
+      "\"PB\" = POLYGON\n  V1 = ( 4, 0 )\n  V2 = ( 8, 0 )\n  V3 = ( 8, 4 )\n  V4 = ( 4, 4 )\n  ..\n" +
+      espacio("A", "PA", "3", {"V1", "V3", "V4"}) + espacio("B", "PB", "2", {"V1", "V2", "V3"});
+  auto e = construir(entrada);
+  std::vector<const motor::Elemento*> particiones;
+  for (const auto& el : e->elementos)
+    if (el->nombre.rfind("PARTICION-", 0) == 0) particiones.push_back(el.get());
+  ASSERT_EQ(particiones.size(), 1u);
+  EXPECT_EQ(particiones[0]->codigos[0], -1);
+  EXPECT_EQ(particiones[0]->codigos[1], -2);
+  EXPECT_NEAR(particiones[0]->areas[0], 10.0f, 1e-4);
+  std::string fichero;
+  ASSERT_TRUE(plataforma::leerTexto(motor::Directorios::dameInstancia().rutaTemporal("Particio.dat"), fichero));
+  EXPECT_NE(fichero.find(particiones[0]->nombre + "*\"F\"*\"A\"*4 0 4 "), std::string::npos) << fichero;
+  // Zone order: A's elements first, the partition with them, then B's.
+  EXPECT_EQ(e->elementos.front()->nombre, "\"AV1\"");
+  EXPECT_EQ(e->zonas[0]->numElementos, 5);
+  EXPECT_EQ(e->zonas[1]->numElementos, 5);
 }
 
 TEST_F(EdificioTest, PoligonoDeSueloYVentanaConVoladizo) {
