@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/CondicionesPolutantes.h"
 #include "engine/Directorios.h"
 #include "engine/Edificio.h"
 #include "engine/PropRadVariables.h"
@@ -171,6 +172,49 @@ TEST_F(EdificioTest, UnaCajaDaSusElementosAreasYOrientaciones) {
   for (const auto& c : e->contornos)
     if (c->dameNumElementos() == 2) ++compartidos;
   EXPECT_EQ(compartidos, 12);
+}
+
+TEST_F(EdificioTest, LaExcitacionRecibeElEdificio) {
+  // A two-day weather file at 650 m.
+  std::string meteo = "Prueba\n40.0 -3.0 650.0\n";
+  for (int L = 0; L < 48; ++L)
+    meteo += std::to_string(1) + " " + std::to_string(L / 24 + 1) + " " + std::to_string(L % 24 + 1) +
+             " 10 0 0 0 0 0 0 0 0 0 0 0\n";
+  preparar(caja());
+  motor::Excitacion solar(tmp.escribir("clima.met", meteo), true);
+  motor::excitacion = &solar;
+  {
+    Edificio e("INDIRECTO", "DEMANDA", "");
+    EXPECT_EQ(solar.recinto, e.dameRecintoEdificio());
+    EXPECT_EQ(solar.ventanas, (std::vector<int>{1}));
+    EXPECT_TRUE(solar.puertas.empty());
+    ASSERT_EQ(solar.descripcionesVentana.size(), 1u);
+    EXPECT_FLOAT_EQ(solar.descripcionesVentana[0][0], 2.0f);  // WIDTH
+    EXPECT_EQ(solar.edificioSolar, &e);
+    EXPECT_EQ(solar.temperatura.size(), 48u);
+    EXPECT_FLOAT_EQ(global_->altitud, 650.0f);
+  }
+  EXPECT_EQ(solar.edificioSolar, nullptr);
+  motor::excitacion = nullptr;
+}
+
+TEST_F(EdificioTest, EntradaDelDominioZonalSobreSuMuro) {
+  // With pollutant conditions the space's inlet stands on the east wall,
+  // 2 m along it and 1 m up: (10, 2, 1), in the domain's own frame too.
+  preparar(caja("  INLET-WALL = \"S1-E\"\n  INLET-X = 2\n  INLET-Y = 1\n") +
+           "\"PC\" = POLLUTANT-CONDITIONS\n  POLLUTANT-LIST = ( \"CO2\" )\n  ..\n");
+  motor::LeerBDL registro(*lector_, "POLLUTANT-CONDITIONS ", "\"PC\"");
+  motor::CondicionesPolutantes pc(registro, "\"PC\"");
+  motor::contaminantes = &pc;
+  testing::internal::CaptureStdout();  // the inlet's missing shape is only told there
+  Edificio e("INDIRECTO", "DEMANDA", "");
+  testing::internal::GetCapturedStdout();
+  motor::contaminantes = nullptr;
+  const motor::Domain& d = *e.dominios[0];
+  EXPECT_EQ(d.paredEntrada, "\"S1-E\"");
+  EXPECT_NEAR(d.centroEntrada[0], 10.0f, 1e-4);
+  EXPECT_NEAR(d.centroEntrada[1], 2.0f, 1e-4);
+  EXPECT_NEAR(d.centroEntrada[2], 1.0f, 1e-4);
 }
 
 TEST_F(EdificioTest, DosEspaciosApiladosCompartenElForjado) {
