@@ -5,7 +5,9 @@
 #include "core/LeerBDL.h"
 #include "library/InformeLibreria.h"
 #include "library/Layers.h"
+#include "library/bdAcristalamientos.h"
 #include "library/bdCerramientos.h"
+#include "library/bdHuecos.h"
 #include "library/bdLibreria.h"
 #include "library/bdMateriales.h"
 #include "library/bdPuentesTermicos.h"
@@ -180,6 +182,15 @@ void GestorBD::escribirMarcosPDF(plataforma::InformePDF& documento) {
 }
 void GestorBD::escribirAcristalamientosPDF(plataforma::InformePDF& documento) {
   escribirResumenPDF(documento, kAcristalamientos, "Vidrios");
+}
+
+void GestorBD::escribirJustificacionHuecos(plataforma::InformePDF& documento) {
+  if (auto* huecos = dynamic_cast<bdHuecos*>(dameHuecos())) huecos->escribirJustificacion(documento);
+}
+
+bool GestorBD::comprobar() {
+  auto* acristalamientos = dynamic_cast<bdAcristalamientos*>(dameAcristalamientos());
+  return !acristalamientos || acristalamientos->comprobarFactoresSolares();
 }
 
 // --- XML export ----------------------------------------------------------------

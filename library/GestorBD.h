@@ -91,6 +91,13 @@ class GestorBD : public ObjetoBase {
   void escribirMaterialesPDF(plataforma::InformePDF& documento);
   void escribirMarcosPDF(plataforma::InformePDF& documento);
   void escribirAcristalamientosPDF(plataforma::InformePDF& documento);
+  // Every window type's justification rows, in list order (the used ones
+  // write them).
+  void escribirJustificacionHuecos(plataforma::InformePDF& documento);
+
+  // False while some glazing has no solar factor (the database manager
+  // does not save such a database).
+  bool comprobar();
 
   // The database as one XML file; false when it cannot be written.
   bool exportarXML(const std::string& ruta);

@@ -108,7 +108,9 @@ TEST(Acristalamiento, MarcasDelRegistro) {
   EXPECT_TRUE(lib.esLibreria());
   EXPECT_TRUE(lib.esUtilizado());
   EXPECT_EQ(escrito(lib, &Acristalamiento::escribirBDLProyecto), "");
-  Acristalamiento nuevo("N");
+  const std::string largo(60, 'N');  // names of any length are written whole
+  Acristalamiento nuevo(largo);
+  EXPECT_EQ(escrito(nuevo, &Acristalamiento::escribirBDLProyecto).rfind("\"" + largo + "\" = GLASS-TYPE\n", 0), 0u);
   EXPECT_EQ(escrito(nuevo, &Acristalamiento::escribirBDLProyecto).find("CHANGE"), std::string::npos);
 }
 

@@ -1,8 +1,11 @@
 #include "library/GestorBD.h"
 
+#include <memory>
 #include <sstream>
 
 #include "core/LeerBDL.h"
+#include "platform/Numeros.h"
+#include "platform/InformePDF.h"
 #include "library/Layers.h"
 #include "library/Material.h"
 #include "library/PuenteTermico.h"
@@ -39,6 +42,201 @@ TEST_F(GestorBDTest, UnFicheroLeidoSeEscribeIgualByteAByte) {
   std::string original;
   ASSERT_TRUE(plataforma::leerBytes(datos("Pequena.bdc"), original));
   EXPECT_EQ(tmp.leer("escrito.bdc"), original);
+}
+
+const char* const kPie =
+    "$ ------------------------------------------------------------------\n"
+    "$ Final de la base de datos \n"
+    "$ ------------------------------------------------------------------\n";
+
+// Two records of one list under the same name, and a bridge after them.
+const char* const kRepetido =
+    "TEMPLARY = USER\n"
+    "\"A\" = MATERIAL\n CONDUCTIVITY = 0.1\n ..\n"
+    "\"A\" = MATERIAL\n CONDUCTIVITY = 0.2\n ..\n"
+    "\"B\" = MATERIAL\n CONDUCTIVITY = 0.3\n ..\n"
+    "\"P\" = BRIDGE\n FRSI = 0.7\n ..\n";
+
+float conductividad(bdLibreria* lista, const std::string& n) {
+  float v = 0;
+  lista->dameItem(n)->dameAtributoReal("Conductividad", v);
+  return v;
+}
+
+TEST_F(GestorBDTest, UnRegistroQueFallaSeAnotaYLaLecturaSigue) {
+  GestorBD bd("Programa", bdLibreria::kPrograma);
+  LeerBDL lector = LeerBDL::desdeTexto(kRepetido);
+  bd.leerBDL(&lector);
+  EXPECT_EQ(nombres(bd.dameMateriales()), (std::vector<std::string>{"A", "B"}));
+  EXPECT_FLOAT_EQ(conductividad(bd.dameMateriales(), "A"), 0.1f);
+  EXPECT_FLOAT_EQ(conductividad(bd.dameMateriales(), "B"), 0.3f);
+  EXPECT_EQ(nombres(bd.damePuentesTermicos()), (std::vector<std::string>{"P"}));
+  EXPECT_EQ(errores(), (std::vector<std::string>{"MATERIAL: A no se ha cargado correctamente."}));
+}
+
+TEST_F(GestorBDTest, LeerDosVecesNoDuplicaNiInventaItems) {
+  GestorBD bd("Programa", bdLibreria::kEstandar);
+  bd.leerFichero(datos("Pequena.bdc"));
+  bd.leerFichero(datos("Pequena.bdc"));
+  EXPECT_EQ(bd.dameMateriales()->dameNumeroHijos(), 4);
+  EXPECT_EQ(bd.dameCerramientos()->dameNumeroHijos(), 2);
+  EXPECT_EQ(bd.damePuentesTermicos()->dameNumeroHijos(), 2);
+  EXPECT_EQ(bd.dameAcristalamientos()->dameNumeroHijos(), 1);
+  EXPECT_EQ(bd.dameMarcos()->dameNumeroHijos(), 1);
+  EXPECT_EQ(bd.dameHuecos()->dameNumeroHijos(), 1);
+  // Every record of the second read once each, but the frame's: a frame
+  // already in the list is skipped silently.
+  EXPECT_EQ(errores().size(), 10u);
+  bd.vaciar();
+  bd.leerFichero(datos("Pequena.bdc"));
+  EXPECT_EQ(bd.dameMateriales()->dameNumeroHijos(), 4);
+}
+
+TEST_F(GestorBDTest, EstandarSeQuedaYUnFicheroQueNoExisteNoDiceNada) {
+  GestorBD bd("Programa", bdLibreria::kUsuario);
+  LeerBDL estandar = LeerBDL::desdeTexto("TEMPLARY = STANDARD\n");
+  bd.leerBDL(&estandar);
+  EXPECT_TRUE(bd.esEstandar());
+  LeerBDL usuario = LeerBDL::desdeTexto("TEMPLARY = USER\n");
+  bd.leerBDL(&usuario);
+  EXPECT_TRUE(bd.esEstandar());
+  bd.leerBDL(nullptr);
+  bd.leerFichero(tmp.fichero("no-existe.bdc"));
+  EXPECT_EQ(avisos.cuantos(), 0u);
+  EXPECT_TRUE(errores().empty());
+}
+
+TEST_F(GestorBDTest, LasListasDeUnTipoSeCompartenYDuranLoQueSuUltimoPoseedor) {
+  auto uno = std::make_unique<GestorBD>("Programa", bdLibreria::kEstandar);
+  uno->leerFichero(datos("Pequena.bdc"));
+  bdMateriales* materiales = uno->dameMateriales();
+  {
+    GestorBD otro("Otro", bdLibreria::kEstandar);
+    EXPECT_EQ(otro.dameMateriales(), materiales);
+    EXPECT_EQ(materiales->dameNombre(), "Programa");
+  }
+  // The other holder went: the lists are still the first one's.
+  EXPECT_EQ(uno->dameMateriales(), materiales);
+  EXPECT_EQ(materiales->dameNumeroHijos(), 4);
+  uno.reset();
+  EXPECT_EQ(bdMateriales::existente(bdLibreria::kEstandar), nullptr);
+  EXPECT_EQ(bdCerramientos::existente(bdLibreria::kEstandar), nullptr);
+  EXPECT_EQ(bdPuentesTermicos::existente(bdLibreria::kEstandar), nullptr);
+}
+
+// A catalogue in the installation's library folder with the material "Cat".
+class GestorBDCatalogoTest : public GestorBDTest, public ::testing::WithParamInterface<int> {
+ protected:
+  void SetUp() override {
+    GestorBDTest::SetUp();
+    tmp.escribir("lib/BDCATALOGO.BDC",
+                 "TEMPLARY = STANDARD\r\n\"Cat\" = MATERIAL\r\n CONDUCTIVITY = 0.04\r\n"
+                 " NAME = \"Material del catalogo\"\r\n ..\r\n");
+    tmp.escribir("usuario.bdc",
+                 "TEMPLARY = USER\r\n\"C\" = LAYERS\r\n MATERIAL = (\"Cat\")\r\n"
+                 " THICKNESS = (0.05)\r\n ..\r\n");
+  }
+};
+
+TEST_P(GestorBDCatalogoTest, LosCerramientosDelUsuarioTraenSusMaterialesDelCatalogo) {
+  Idioma::dameInstancia()->ponIdioma(static_cast<unsigned char>(GetParam()));
+  GestorBD estandar("Programa", bdLibreria::kEstandar);
+  estandar.leerFichero(datos("Pequena.bdc"));
+  bdMateriales* materialesEstandar = estandar.dameMateriales();
+
+  GestorBD usuario("Usuario", bdLibreria::kUsuario);
+  usuario.leerFichero(tmp.fichero("usuario.bdc"));
+  ASSERT_NE(usuario.dameMateriales()->dameItem("Cat"), nullptr);
+  EXPECT_FLOAT_EQ(conductividad(usuario.dameMateriales(), "Cat"), 0.04f);
+  std::string completo;
+  usuario.dameMateriales()->dameItem("Cat")->dameAtributoTexto("Nombre completo", completo);
+  EXPECT_EQ(completo, "Material del catalogo");
+  EXPECT_TRUE(errores().empty());
+  // The standard database is untouched by the user read.
+  EXPECT_EQ(estandar.dameMateriales(), materialesEstandar);
+  EXPECT_EQ(nombres(materialesEstandar),
+            (std::vector<std::string>{"Ladrillo perforado", "Camara aire", "EPS", "Mortero"}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, GestorBDCatalogoTest, ::testing::Values(0, 1, 2));
+
+TEST_F(GestorBDTest, FormaDeCalculoSoloConLoUtilizado) {
+  GestorBD bd("Programa", bdLibreria::kEstandar);
+  bd.leerFichero(datos("Pequena.bdc"));
+  bd.limpiarUtilizados();
+  const std::string cabecera =
+      "\n$\n$ -----------------------------------\n$      Datos de Base de Datos\n"
+      "$ -----------------------------------\n$\n";
+  const std::string materiales =
+      "$++++++++++++++++++++++++++++++\n$           MATERIALES\n $++++++++++++++++++++++++++++++\n";
+  const std::string cerramientos =
+      "$++++++++++++++++++++++++++++++\n$         CERRAMIENTOS\n $++++++++++++++++++++++++++++++\n";
+  const std::string vidrios =
+      "$++++++++++++++++++++++++++++++\n$  ACRISTALAMIENTOS - VIDRIOS\n$++++++++++++++++++++++++++++++\n";
+  EXPECT_EQ(texto([&](std::ostream& f) { bd.escribirCalculo(f); }),
+            cabecera + materiales + cerramientos + vidrios + kPie);
+
+  bd.dameCerramientos()->dameItem("Tabique")->ponAtributoLogico("Utilizado", true);
+  const std::string t = texto([&](std::ostream& f) { bd.escribirCalculo(f); });
+  EXPECT_NE(t.find("\"LP\" = MATERIAL"), std::string::npos);  // by its sibling name
+  EXPECT_EQ(t.find("\"EPS\" = MATERIAL"), std::string::npos);
+  EXPECT_NE(t.find("\"Tabique\" = LAYERS\n    MATERIAL = (\"LP\")\n"), std::string::npos);
+  EXPECT_EQ(t.find("Fachada"), std::string::npos);
+}
+
+TEST_F(GestorBDTest, SeccionesDelInforme) {
+  GestorBD bd("Programa", bdLibreria::kEstandar);
+  bd.leerFichero(datos("Pequena.bdc"));
+  bd.limpiarUtilizados();
+  plataforma::InformeGrabado informe;
+  bd.escribirMaterialesPDF(informe);
+  // The heading is written for a list with items, used or not.
+  EXPECT_EQ(informe.titulos(), (std::vector<std::string>{"Materiales"}));
+  EXPECT_TRUE(informe.filasTabla().empty());
+
+  informe.olvidar();
+  bd.dameCerramientos()->dameItem("Tabique")->ponAtributoLogico("Utilizado", true);
+  bd.escribirCerramientosPDF(informe, false);
+  bd.escribirMaterialesPDF(informe);
+  const auto filas = informe.filasTabla();
+  ASSERT_EQ(filas.size(), 4u);
+  EXPECT_EQ(filas[0][0], "Nombre");  // the header
+  // 1/(0.115/0.35 + 0.17) = 2.006
+  EXPECT_EQ(filas[1], (std::vector<std::string>{"Tabique", "", "", "2.01"}));
+  EXPECT_EQ(filas[2], (std::vector<std::string>{"", "Ladrillo perforado", "0.115", ""}));
+  EXPECT_EQ(filas[3][0], "Ladrillo perforado de medio pie");
+
+  informe.olvidar();
+  bd.escribirCerramientosPDF(informe, true);
+  EXPECT_EQ(informe.filasTabla().size(), 2u);  // no second header
+}
+
+TEST_F(GestorBDTest, ExportacionXML) {
+  plataforma::ponSeparadorDecimal('.');
+  GestorBD bd("Programa", bdLibreria::kEstandar);
+  bd.leerFichero(datos("Pequena.bdc"));
+  const std::string ruta = tmp.fichero("bd.xml");
+  ASSERT_TRUE(bd.exportarXML(ruta));
+  pugi::xml_document doc;
+  ASSERT_TRUE(doc.load_file(ruta.c_str()));
+  pugi::xml_node raiz = doc.child("DATABASE");
+  std::vector<std::string> hijos;
+  for (pugi::xml_node n : raiz.children()) hijos.push_back(n.name());
+  EXPECT_EQ(hijos, (std::vector<std::string>{"BD", "gMaterials", "gLayers", "gNameFrames", "gGlassTypes",
+                                      "gGaps", "gPuentesTermicos"}));
+  EXPECT_STREQ(raiz.child("BD").attribute("templary").value(), "user");
+  pugi::xml_node capa = raiz.child("gLayers").child("Layer");
+  EXPECT_STREQ(capa.attribute("name").value(), "Fachada");
+  EXPECT_STREQ(capa.child("Material").child("thickness").text().get(), "0.1150");
+  pugi::xml_node resistencia = raiz.child("gMaterials").find_child_by_attribute("Material", "name", "Camara aire");
+  EXPECT_STREQ(resistencia.child("typeResistance").child("resistance").text().get(),
+               "0.180000007152557");
+  pugi::xml_node hueco = raiz.child("gGaps").child("Gap");
+  EXPECT_STREQ(hueco.attribute("name").value(), "Ventana PVC");
+  EXPECT_STREQ(hueco.child("porcentage").text().get(), "25.00");
+  EXPECT_STREQ(hueco.child("util").text().get(), "YES");
+  EXPECT_STREQ(raiz.child("gNameFrames").child("Name-Frame").child("frameAns").text().get(), "0.2");
+  EXPECT_STREQ(raiz.child("gGlassTypes").child("GLASS-TYPE").child("glassConductance").text().get(), "2.9");
 }
 
 }  // namespace

@@ -236,6 +236,13 @@ TEST_F(HuecoEnListas, RegistroGAPIdaYVuelta) {
   leido->dameAtributoReal("Factor solar", factor);
   EXPECT_FLOAT_EQ(factor, 0.85f);  // the own glass values are not written
 
+  // Names of any length are written whole.
+  const std::string largo(120, 'x');
+  h->ponAtributoTexto("Acristalamiento", largo);
+  std::ostringstream conLargo;
+  h->escribirBDL(conLargo);
+  EXPECT_NE(conLargo.str().find("= \"" + largo + "\"\n"), std::string::npos);
+
   // Without ISDOOR and UTIL: no door, not used.
   huecos->crearHijoNombre("V3", Hueco::TIPO, false);
   auto* corto = dynamic_cast<Hueco*>(huecos->buscarPorNombre("V3"));

@@ -55,6 +55,8 @@ TEST_F(ListasHuecos, Acristalamientos) {
   lista->leerBDL(&l);
   ASSERT_EQ(lista->dameNumeroHijos(), 3);
   EXPECT_FALSE(lista->comprobarFactoresSolares());  // B has none
+  GestorBD usuario("Usuario", bdLibreria::kUsuario);
+  EXPECT_FALSE(usuario.comprobar());
   auto* c = dynamic_cast<Acristalamiento*>(lista->dameItem("C"));
   ASSERT_NE(c, nullptr);
   EXPECT_NEAR(c->dameFactorSolar(), 0.76f, 1e-6);  // the code's values
@@ -107,4 +109,50 @@ TEST_F(ListasHuecos, LaListaDelProgramaTraeSusComponentesDelCatalogo) {
   EXPECT_EQ(h->dameAcristalamientos(), vidrios);
   EXPECT_EQ(h->dameMarcos(), marcos);
   EXPECT_TRUE(errores().empty());
+}
+
+TEST_F(ListasHuecos, LosHuecosDelCatalogoSeJustifican) {
+  instalar({"BDCatalogo.bdc", "DunarLib.dat", "Murvane.Dat"});
+  GestorBD catalogo("Programa", bdLibreria::kEstandar);
+  catalogo.leerFichero(Directorios::dameInstancia()->dameRutaLibreria("BDCatalogo.bdc"));
+  EXPECT_TRUE(errores().empty());
+  auto* vidrios = dynamic_cast<bdAcristalamientos*>(catalogo.dameAcristalamientos());
+  auto* huecos = dynamic_cast<bdHuecos*>(catalogo.dameHuecos());
+  ASSERT_NE(vidrios, nullptr);
+  ASSERT_NE(huecos, nullptr);
+  // Every glazing has its solar factor, the coded ones from the code files.
+  EXPECT_TRUE(catalogo.comprobar());
+  auto* codificado = dynamic_cast<Acristalamiento*>(vidrios->dameItem("Doble 4-12-4 codigo 2000"));
+  ASSERT_NE(codificado, nullptr);
+  EXPECT_NEAR(codificado->dameFactorSolar(), 0.76f, 1e-6);
+  // 1 / (1/2.9 - 1/23 - 1/8): the glass without the EN 673 films
+  EXPECT_NEAR(codificado->dameConductancia(), 1.0 / (1.0 / 2.9 - 1.0 / 23.0 - 1.0 / 8.0), 1e-4);
+  ASSERT_GE(huecos->dameNumeroHijos(), 6);
+
+  plataforma::InformeGrabado informe;
+  for (int i = 0; i < huecos->dameNumeroHijos(); ++i) {
+    auto* h = dynamic_cast<Hueco*>(huecos->dameHijo(i));
+    ASSERT_NE(h, nullptr);
+    SCOPED_TRACE(h->dameNombre());
+    h->ponAtributoLogico("Utilizado", true);
+    const Hueco::Justificacion j = h->justificar();
+    EXPECT_TRUE(j.justificado());
+    EXPECT_GT(j.valores.u, 0.5f);
+    EXPECT_LT(j.valores.u, 6.0f);
+    EXPECT_GT(j.valores.f, 0.1f);
+    EXPECT_LT(j.valores.f, 0.9f);
+    std::ostringstream s;
+    h->escribirBDL(s);
+  }
+  // 25 % of PVC (Uf 2.2, white 0.2) around clear 4-12-4 (2.9, g 0.76):
+  // U = 0.75 x 2.9 + 0.25 x 2.2, F = 0.75 x 0.76 + 0.25 x 0.04 x 2.2 x 0.2
+  const Hueco::Justificacion pvc = dynamic_cast<Hueco*>(huecos->dameItem("Doble 4-12-4 PVC"))->justificar();
+  EXPECT_NEAR(pvc.valores.u, 2.725f, 1e-5);
+  EXPECT_NEAR(pvc.valores.f, 0.5744f, 1e-5);
+
+  catalogo.escribirJustificacionHuecos(informe);
+  EXPECT_EQ(informe.filasTabla().size(), 8u * static_cast<std::size_t>(huecos->dameNumeroHijos()));
+  FicheroLog* log = FicheroLog::dameInstancia();
+  EXPECT_TRUE(errores().empty());
+  EXPECT_EQ(log->dameEstado(Hueco::TIPO), "bien");
 }

@@ -1,8 +1,154 @@
 #include "library/Material.h"
 
-#include <gtest/gtest.h>
+#include "core/LeerBDL.h"
+#include "tests/library/Instalacion.h"
 
-TEST(MaterialTest, Construye) {
-  Material m("M");
-  EXPECT_EQ(m.dameTipo(), 13);
+namespace {
+
+using pruebas::InstalacionLibreria;
+
+class MaterialTest : public InstalacionLibreria {
+ protected:
+  // A material read from one record.
+  static void leer(Material& m, const std::string& registro) {
+    LeerBDL lector = LeerBDL::desdeTexto(registro);
+    m.leerBDL(&lector);
+  }
+};
+
+TEST_F(MaterialTest, PorResistenciaSinCambioDeEspesorEscribeSoloSusLineas) {
+  Material m("Camara");
+  leer(m, "\"Camara\" = MATERIAL\n TYPE = RESISTANCE\n RESISTANCE = 0.18\n"
+          " VAPOUR-RESISTIVITY = 0.06\n NAME = \"Camara de aire\"\n GROUP = \"\"\n ..\n");
+  bool cambio = false;
+  m.dameAtributoLogico("Cambio Espesor", cambio);
+  EXPECT_TRUE(cambio);
+  std::string grupo;
+  m.dameAtributoTexto("Grupo", grupo);
+  EXPECT_EQ(grupo, "Otro");
+  const std::string proyecto = texto([&](std::ostream& f) { m.escribirBDLProyecto(f); });
+  EXPECT_EQ(proyecto,
+            "\"Camara\" = MATERIAL\n"
+            "    TYPE               = RESISTANCE\n"
+            "    RESISTANCE         =           0.18\n"
+            "    VAPOUR-RESISTIVITY =           0.06\n"
+            "    VAPOUR-DIFFUSIVITY-FACTOR =              1\n"
+            "    NAME          = \"Camara de aire\"\n"
+            "    GROUP         = \"Otro\"\n"
+            "    IMAGE          = \"" + tmp.fichero("img/Ladrillo.bmp") + "\"\n"
+            "    NAME_MURVANE   = \"\"\n"
+            "    LIBRARY       = NO\n"
+            "    UTIL          =  NO\n"
+            "    ..\n");
 }
+
+TEST_F(MaterialTest, RegistroDeLibreriaConElCambioDeEspesorEnLaLineaDelMaximo) {
+  Material m("Ladrillo");
+  leer(m, "\"Ladrillo\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.115\n THICKNESS_CHANGE = NO\n"
+          " CONDUCTIVITY = 0.567\n DENSITY = 1020\n SPECIFIC-HEAT = 1000\n IMAGE = \"l.bmp\"\n"
+          " UTIL = YES\n ..\n");
+  const std::string libreria = texto([&](std::ostream& f) { m.escribirBDL(f); });
+  EXPECT_NE(libreria.find("    THICKNESS_CHANGE  =        NO    THICKNESS_MAX         =              2\n"),
+            std::string::npos)
+      << libreria;
+  EXPECT_NE(libreria.find("    UTIL          =  YES\n"), std::string::npos);
+  // Read back, the record gives the same values.
+  Material otro("Ladrillo");
+  leer(otro, libreria);
+  EXPECT_EQ(texto([&](std::ostream& f) { otro.escribirBDL(f); }), libreria);
+}
+
+TEST_F(MaterialTest, UnItemDeLibreriaNoEscribeRegistroDeLibreriaNiDeProyecto) {
+  Material m("M");
+  leer(m, "\"M\" = MATERIAL\n LIBRARY = YES\n UTIL = YES\n ..\n");
+  EXPECT_TRUE(m.esLibreria());
+  EXPECT_EQ(texto([&](std::ostream& f) { m.escribirBDL(f); }), "");
+  EXPECT_EQ(texto([&](std::ostream& f) { m.escribirBDLProyecto(f); }), "");
+  // The engine still gets it.
+  EXPECT_NE(texto([&](std::ostream& f) { m.escribirCalculo(f); }), "");
+}
+
+TEST_F(MaterialTest, FormaDeCalculoConElNombreHermanoDeLosUltimos32Caracteres) {
+  const std::string nombre = "Ladrillo perforado de medio pie, 40 a 60";  // 40 characters
+  ASSERT_EQ(nombre.size(), 40u);
+  Material m(nombre);
+  EXPECT_EQ(texto([&](std::ostream& f) { m.escribirCalculo(f); }), "");  // not used
+  std::vector<std::string> fila;
+  m.rellenarFilaResumen(fila);
+  EXPECT_TRUE(fila.empty());
+
+  m.ponAtributoLogico("Utilizado", true);
+  EXPECT_EQ(texto([&](std::ostream& f) { m.escribirCalculo(f); }),
+            "\"" + nombre.substr(8) + "\" = MATERIAL\n"
+            "    TYPE              = PROPERTIES\n"
+            "    THICKNESS         =            0.1\n"
+            "    CONDUCTIVITY      =            0.6\n"
+            "    DENSITY           =           1500\n"
+            "    SPECIFIC-HEAT     =            800\n"
+            "    ..\n");
+  std::string murvane;
+  m.dameAtributoTexto("Murvane", murvane);
+  EXPECT_EQ(murvane, nombre.substr(8));
+}
+
+TEST_F(MaterialTest, ValoresTecleados) {
+  struct Caso {
+    const char* atributo;
+    const char* texto;
+    float guardado;
+    int estado;  // -1: the value's state is not reported
+    bool aviso;
+  };
+  const Caso casos[] = {
+      {"Conductividad", "600", 0.6f, ESTADO_ERRONEO, true},
+      {"Conductividad", "0,035", 0.035f, ESTADO_ENTRADO, false},
+      {"Densidad", "abc", 1500.0f, ESTADO_ERRONEO, false},
+      {"Vapor R", "0.01", 0.055f, ESTADO_ERRONEO, true},
+      {"Espesor", "5.5", 0.1f, ESTADO_ERRONEO, true},
+      // The thickness bounds take values in their own ranges.
+      {"EspesorMinimo", "0.02", 0.02f, -1, false},
+      {"EspesorMaximo", "10", 10.0f, -1, false},
+      {"EspesorMaximo", "2", 0.1f, -1, true},
+  };
+  for (const Caso& c : casos) {
+    Material m("M");
+    avisos.olvidar();
+    m.ponAtributoTexto(c.atributo, c.texto);
+    float v = -1;
+    m.dameAtributoReal(c.atributo, v);
+    EXPECT_FLOAT_EQ(v, c.guardado) << c.atributo << " " << c.texto;
+    if (c.estado >= 0) {
+      int estado = -1;
+      m.dameColorAtributo(c.atributo, estado);
+      EXPECT_EQ(estado, c.estado) << c.atributo << " " << c.texto;
+    }
+    EXPECT_EQ(avisos.cuantos(), c.aviso ? 1u : 0u) << c.atributo << " " << c.texto;
+  }
+}
+
+TEST_F(MaterialTest, FilaDelInformeYCopia) {
+  Material m("EPS");
+  leer(m, "\"EPS\" = MATERIAL\n TYPE = PROPERTIES\n CONDUCTIVITY = 0.0375\n DENSITY = 30\n"
+          " SPECIFIC-HEAT = 1000\n VAPOUR-DIFFUSIVITY-FACTOR = 20\n THICKNESS_MIN = 0.002\n"
+          " NAME = \"Poliestireno\"\n GROUP = \"Aislantes\"\n LIBRARY = YES\n UTIL = YES\n ..\n");
+  std::vector<std::string> fila;
+  m.rellenarFilaResumen(fila);
+  EXPECT_EQ(fila, (std::vector<std::string>{"Poliestireno", "PROPIEDADES", "0.038", "30.00",
+                                            "1000.00", "20", "0.20", "SI"}));
+
+  Material copia("Otro");
+  copia.copiarAtributosDe(&m);
+  EXPECT_EQ(copia.dameNombre(), "Otro");
+  EXPECT_TRUE(copia.esLibreria());
+  EXPECT_FALSE(copia.esUtilizado());
+  float minimo = 0;
+  copia.dameAtributoReal("EspesorMinimo", minimo);
+  EXPECT_FLOAT_EQ(minimo, 0.002f);
+  copia.ponAtributoLogico("Utilizado", true);
+  fila.clear();
+  copia.rellenarFilaResumen(fila);
+  EXPECT_EQ(fila.front(), "Poliestireno");
+  EXPECT_EQ(avisos.cuantos(), 0u);  // copying shows nothing
+}
+
+}  // namespace

@@ -1,0 +1,78 @@
+#include "engine/zonal/Domain.h"
+
+#include <cstdio>
+
+#include "engine/CondicionesPolutantes.h"
+#include "engine/LeerBDL.h"
+#include "engine/Punteros.h"
+#include "engine/ValoresPorDefecto.h"
+
+namespace motor {
+
+namespace {
+
+// Shape, sizes and conditions of an inlet or outlet record.
+void leerAbertura(const LeerBDL& espacio, const std::string& prefijo, const char* errorTipo, const char* errorForma,
+                  const char* errorCondiciones, int& forma, float& diametro, float& x, float& y, float& valor1,
+                  float* valor2, const char* clave1, const char* clave2) {
+  std::string tipo;
+  if (espacio.leerCadena(prefijo + "-TYPE", tipo) != 0) std::fputs(errorTipo, stdout);
+  if (lectorEntrada) {
+    LeerBDL registro(*lectorEntrada, prefijo + "-TYPE ", tipo);
+    std::string figura;
+    registro.leerCadena(prefijo + "-SHAPE", figura);
+    if (figura == "ROUND") {
+      forma = 1;
+      registro.leerReal(prefijo + "-DIAMETER", diametro);
+    } else if (figura == "SQUARE") {
+      forma = 2;
+      registro.leerReal(prefijo + "-X-DIMENSION", x);
+      registro.leerReal(prefijo + "-Y-DIMENSION", y);
+    } else {
+      std::fputs(errorForma, stdout);
+    }
+  }
+  std::string condiciones;
+  if (espacio.leerCadena(prefijo + "-CONDITIONS", condiciones) != 0) std::fputs(errorCondiciones, stdout);
+  if (lectorEntrada) {
+    LeerBDL registro(*lectorEntrada, prefijo + "-CONDITIONS ", condiciones);
+    registro.leerReal(clave1, valor1);
+    if (valor2) registro.leerReal(clave2, *valor2);
+  }
+}
+
+} // namespace
+
+Domain::Domain(const LeerBDL& espacio) {
+  if (!contaminantes) return;
+  numeroContaminantes = contaminantes->numeroContaminantes;
+  difusividad = contaminantes->difusividadAire;
+  concentracionChorro = contaminantes->concentracionChorro;
+  leerAbertura(espacio, "INLET", "Error reading inlet type...", "\n Inlet shape definition error.\n",
+               "\nfallamos leyendo el inlet conditions\n", formaEntrada, diametroEntrada, entradaX, entradaY,
+               velocidadEntrada, &temperaturaEntrada, "INLET-V0", "INLET-T0");
+  leerAbertura(espacio, "OUTLET", "Error reading outlet type...", "\n Outlet shape definition error.\n",
+               "\nError reading outlet conditions...\n", formaSalida, diametroSalida, salidaX, salidaY,
+               presionExterior, nullptr, "EXTERNAL-PRESSURE", "");
+  if (defectos) {
+    particionChorro = defectos->jetPartition;
+    particionTransversal = defectos->crossPartition;
+    particiones = {defectos->xPartition, defectos->yPartition, defectos->zPartition};
+    temperaturaAire = defectos->airTemperature;
+  }
+  espacio.leerCadena("INLET-WALL", paredEntrada);
+  espacio.leerCadena("OUTLET-WALL", paredSalida);
+  espacio.leerReal("INLET-X", posicionEntrada[0]);
+  espacio.leerReal("INLET-Y", posicionEntrada[1]);
+  espacio.leerReal("OUTLET-X", posicionSalida[0]);
+  espacio.leerReal("OUTLET-Y", posicionSalida[1]);
+}
+
+void Domain::aCoordenadasLocales() {
+  for (auto* p : {&centroEntrada, &centroSalida}) {
+    const float dx = (*p)[0] - origen[0], dy = (*p)[1] - origen[1], dz = (*p)[2] - origen[2];
+    *p = {cosAngulo * dx + senoAngulo * dy, -senoAngulo * dx + cosAngulo * dy, dz};
+  }
+}
+
+} // namespace motor
