@@ -152,29 +152,27 @@ Edificio::Edificio(const std::string& metodo, const std::string& programa_, cons
   crearZonas();
   leerParticiones();
 
-  // 21. The zones receive the element table.
+  // 21. Generated partitions, the element list zone by zone, and the zones
+  // receive the element table.
   if (metodoCalculo == "INDIRECTO") {
+    if (!particionesPropias) crearParticionesAutomaticas();
+    ordenarElementosPorZona();
     const std::vector<Elemento*> tabla = tablaElementos();
     for (auto& z : zonas) z->prepararElementos(tabla);
   }
 
   // 22. One-dimensional and ground-contact walls are numbered from 1.
-  int indice = 0;
-  for (auto& e : elementos)
-    if (e->clase == "onedimensional_wall" || e->clase == "underground_wall") e->ponerIndice(++indice);
+  numerarMuros();
 
-  // 23. Contours.
+  // 23. Contours and their thermal bridges.
   numeroContornos = metodoCalculo == "DIRECTO" ? 0 : crearContornos();
+  if (metodoCalculo != "DIRECTO") asignarPuentesTermicos();
   if (excitacion) excitacion->ponEdificio(this);
 }
 
 Edificio::~Edificio() {
   if (excitacion && excitacion->edificioSolar == this) excitacion->ponEdificio(nullptr);
 }
-
-void Edificio::comprobarRequisitosMinimos(const std::array<float, 12>&, float, const std::array<float, 12>&,
-                                          const std::array<float, 12>&, const std::array<float, 12>&,
-                                          const std::string&, const std::string&) {}
 
 void Edificio::calcular(Progreso&, const std::string&) {}
 
@@ -403,9 +401,10 @@ void Edificio::leerParticiones() {
 
 // ---- Contours -------------------------------------------------------------------------
 
-void Edificio::insertarSegmento(std::unique_ptr<ElementContour> s, const std::vector<int>& elementosS) {
-  for (std::size_t t = 0; t < contornos.size(); ++t) {
-    ElementContour& T = *contornos[t];
+void Edificio::insertarSegmento(std::vector<std::unique_ptr<ElementContour>>& lista, std::unique_ptr<ElementContour> s,
+                                const std::vector<int>& elementosS) {
+  for (std::size_t t = 0; t < lista.size(); ++t) {
+    ElementContour& T = *lista[t];
     ElementContour parteA, parteB, comun;
     int origenA = -1, origenB = -1;
     if (!s->solapamiento(T, parteA, parteB, comun, origenA, origenB)) continue;
@@ -421,16 +420,16 @@ void Edificio::insertarSegmento(std::unique_ptr<ElementContour> s, const std::ve
     c->elementos = elementosT;
     for (int e : elementosS)
       if (std::find(c->elementos.begin(), c->elementos.end(), e) == c->elementos.end()) c->anadirElemento(e);
-    contornos[t] = std::move(c);
+    lista[t] = std::move(c);
     for (auto [parte, origen] : {std::pair{&parteA, origenA}, std::pair{&parteB, origenB}}) {
       if (parte->esVacio()) continue;
-      insertarSegmento(std::make_unique<ElementContour>(parte->inicio().data(), parte->fin().data()),
+      insertarSegmento(lista, std::make_unique<ElementContour>(parte->inicio().data(), parte->fin().data()),
                        origen == 0 ? elementosS : elementosT);
     }
     return;
   }
   s->elementos = elementosS;
-  contornos.push_back(std::move(s));
+  lista.push_back(std::move(s));
 }
 
 int Edificio::crearContornos() {
@@ -463,7 +462,7 @@ int Edificio::crearContornos() {
   };
   for (const Rol& r : exteriores)
     for (const auto& [a, b] : aristas(*r.contorno))
-      insertarSegmento(std::make_unique<ElementContour>(a.data(), b.data()), {r.elemento});
+      insertarSegmento(contornos, std::make_unique<ElementContour>(a.data(), b.data()), {r.elemento});
   for (const Rol& r : interiores)
     for (const auto& [a, b] : aristas(*r.contorno)) {
       const ElementContour lado(a.data(), b.data());
