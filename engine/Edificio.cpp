@@ -16,6 +16,9 @@
 #include "engine/ValoresPorDefecto.h"
 #include "engine/building/ElementContour.h"
 #include "engine/building/Elemento.h"
+#include "engine/building/Particiones.h"
+#include "engine/building/PuentesTermicos.h"
+#include "engine/envelope/Muro1D.h"
 #include "engine/building/Zona.h"
 #include "engine/zonal/Domain.h"
 
@@ -96,7 +99,7 @@ Edificio::Edificio(const std::string& metodo, const std::string& programa_, cons
   nombresSuelo.assign(n, {});
   dominios.resize(n);
   areasSuelo.assign(n, 0.0f);
-  caudales.assign(n, std::vector<std::vector<float>>(n + 1, std::vector<float>(horas, 0.0f)));
+  caudales.assign(n, FilaCaudales(horas));
   desviacionesTemperatura.assign(n, 0.0f);
 
   // 8.-11.
@@ -152,21 +155,53 @@ Edificio::Edificio(const std::string& metodo, const std::string& programa_, cons
   crearZonas();
   leerParticiones();
 
-  // 21. Generated partitions, the element list zone by zone, and the zones
+  // 21. Generated partitions, the element order zone by zone, and the zones
   // receive the element table.
   if (metodoCalculo == "INDIRECTO") {
-    if (!particionesPropias) crearParticionesAutomaticas();
-    ordenarElementosPorZona();
+    if (!particionesPropias) generarParticiones();
+    std::vector<int> codigos;
+    for (int i = 0; i < numeroEspacios; ++i)
+      if (zonasPorEspacio[i]) codigos.push_back(-(i + 1));
+    const std::vector<int> orden = Particiones::ordenarPorZona(tablaElementos(), codigos);
+    std::vector<std::unique_ptr<Elemento>> ordenados;
+    std::vector<DatosElemento> datosOrdenados;
+    for (int k : orden) {
+      ordenados.push_back(std::move(elementos[k]));
+      datosOrdenados.push_back(k < static_cast<int>(datosElementos.size()) ? datosElementos[k] : DatosElemento());
+    }
+    elementos = std::move(ordenados);
+    datosElementos = std::move(datosOrdenados);
     const std::vector<Elemento*> tabla = tablaElementos();
     for (auto& z : zonas) z->prepararElementos(tabla);
   }
 
   // 22. One-dimensional and ground-contact walls are numbered from 1.
-  numerarMuros();
+  Particiones::numerarMuros(tablaElementos());
 
   // 23. Contours and their thermal bridges.
   numeroContornos = metodoCalculo == "DIRECTO" ? 0 : crearContornos();
-  if (metodoCalculo != "DIRECTO") asignarPuentesTermicos();
+  if (numeroContornos > 0) {
+    const std::vector<Elemento*> tabla = tablaElementos();
+    PuentesTermicos puentes(tabla);
+    std::vector<PuenteContorno> clasificados;
+    for (auto& c : contornos) {
+      PuenteContorno p = puentes.clasificar(c->inicio(), c->fin(), c->elementos);
+      c->ponerPuenteTermico(p.tipo, p.psi, p.frsi, p.nombre);
+      c->ponerElementosPuente(static_cast<int>(p.elementosPuente.size()), p.elementosPuente.data());
+      clasificados.push_back(std::move(p));
+    }
+    for (std::size_t k = 0; k < contornos.size(); ++k) {
+      float l = 0.0f;
+      contornos[k]->longitud(&l);
+      puentes.repartir(l, clasificados[k]);
+    }
+    for (std::size_t k = 0; k < contornos.size(); ++k) {
+      float l = 0.0f;
+      contornos[k]->longitud(&l);
+      puentes.asignarPerimetroSuelo(l, clasificados[k]);
+    }
+    puentes.calcularCoeficientesSuelo(static_cast<int>(tabla.size()));
+  }
   if (excitacion) excitacion->ponEdificio(this);
 }
 
@@ -399,12 +434,100 @@ void Edificio::leerParticiones() {
   }
 }
 
+// ---- Generated partitions ---------------------------------------------------------------
+
+void Edificio::generarParticiones() {
+  // The input's vertical partitions give way to the generated ones.
+  if (particionesSobrescritas) {
+    std::vector<std::unique_ptr<Elemento>> quedan;
+    std::vector<DatosElemento> datosQuedan;
+    for (std::size_t i = 0; i < elementos.size(); ++i)
+      if (!Particiones::esParticionUsuario(*elementos[i])) {
+        quedan.push_back(std::move(elementos[i]));
+        datosQuedan.push_back(datosElementos[i]);
+      }
+    elementos = std::move(quedan);
+    datosElementos = std::move(datosQuedan);
+  }
+
+  // Candidates: the edges of the horizontal source faces, less those under
+  // an exterior or party wall; an input partition over one covers it.
+  contornos.clear();
+  const std::vector<Elemento*> tabla = tablaElementos();
+  for (std::size_t i = 0; i < tabla.size(); ++i) {
+    if (!Particiones::caraHorizontal(*tabla[i]) || !Particiones::esFuente(*tabla[i])) continue;
+    for (const auto& a : Particiones::aristas(*tabla[i]))
+      insertarSegmento(std::make_unique<ElementContour>(a[0].data(), a[1].data()), {static_cast<int>(i)});
+  }
+  for (std::size_t i = 0; i < tabla.size(); ++i) {
+    const Elemento& e = *tabla[i];
+    if (Particiones::caraHorizontal(e) && Particiones::esFuente(e)) continue;
+    const float alto = Particiones::alturaMaxima(e);
+    const bool cubre = Particiones::cubreCandidatos(e) && !particionesSobrescritas;
+    const bool elimina = Particiones::eliminaCandidatos(e);
+    if (!cubre && !elimina) continue;
+    for (const auto& a : Particiones::aristas(e)) {
+      const ElementContour lado(a[0].data(), a[1].data());
+      for (std::size_t k = 0; k < contornos.size();) {
+        const ElementContour& c = *contornos[k];
+        const bool debajo = (c.inicio()[2] + c.fin()[2]) / 2.0f + 0.005f < alto;
+        if (debajo && c.seSolapa(lado)) {
+          if (elimina) {
+            contornos.erase(contornos.begin() + static_cast<long>(k));
+            continue;
+          }
+          if (particionesAnadidas) contornos[k]->marcarCubierto();
+        }
+        ++k;
+      }
+    }
+  }
+
+  // One partition wall per candidate that separates one or two zones.
+  std::vector<std::string> lineas;
+  for (auto& c : contornos) {
+    const std::vector<int> z = Particiones::zonasDe(c->elementos, tabla);
+    c->ponerZonas(static_cast<int>(z.size()), z.data());
+    Particion p;
+    if (!Particiones::decidir(z, c->estaCubierto(), alturasEspacio, p)) continue;
+    std::array<Particiones::Punto, 4> cara1, cara2;
+    Particiones::caras(c->inicio(), c->fin(), p.altura, cara1, cara2);
+    const std::vector<Punto> v1(cara1.begin(), cara1.end()), v2(cara2.begin(), cara2.end());
+    PoliArea* f1 = nuevaCara();
+    PoliArea* f2 = nuevaCara();
+    f1->crearLinea(0, 4);
+    f2->crearLinea(0, 4);
+    for (int k = 0; k < 4; ++k) {
+      f1->lineas[0]->ponPunto(k, v1[k][0], v1[k][1], v1[k][2]);
+      f2->lineas[0]->ponPunto(k, v2[k][0], v2[k][1], v2[k][2]);
+    }
+    f1->inicializar();
+    f2->inicializar();
+    const int numero = global2->siguienteContadorA();
+    const float valores[2] = {static_cast<float>(f1->dameArea()), static_cast<float>(f1->damePerimetro())};
+    const int codigos[2] = {-1 - p.zona1, -1 - p.zona2};
+    auto muro = std::make_unique<Muro1D>(numero, 2, valores, codigos);
+    muro->copiarPoligonos(*f1, *f2);
+    muro->copiarPoligonosAuxiliares(*f1, *f2);
+    lineas.push_back(Particiones::lineaFichero(muro->nombre, nombrePlantaDeEspacio[p.zona1], nombresEspacios[p.zona1], cara1));
+    DatosElemento d;
+    d.clase = "onedimensional_wall";
+    d.numero = numero;
+    d.nombre = muro->nombre;
+    d.valores = {valores[0], valores[1]};
+    d.codigos = {codigos[0], codigos[1], 0};
+    elementos.push_back(std::move(muro));
+    datosElementos.push_back(d);
+  }
+  Particiones::escribirFichero(directorios->rutaTemporal("Particio.dat"), lineas);
+  contornos.clear();
+}
+
 // ---- Contours -------------------------------------------------------------------------
 
-void Edificio::insertarSegmento(std::vector<std::unique_ptr<ElementContour>>& lista, std::unique_ptr<ElementContour> s,
-                                const std::vector<int>& elementosS) {
-  for (std::size_t t = 0; t < lista.size(); ++t) {
-    ElementContour& T = *lista[t];
+void Edificio::insertarSegmento(std::unique_ptr<ElementContour> s, const std::vector<int>& elementosS) {
+  for (std::size_t t = 0; t < contornos.size(); ++t) {
+    ElementContour& T = *contornos[t];
     ElementContour parteA, parteB, comun;
     int origenA = -1, origenB = -1;
     if (!s->solapamiento(T, parteA, parteB, comun, origenA, origenB)) continue;
@@ -420,16 +543,16 @@ void Edificio::insertarSegmento(std::vector<std::unique_ptr<ElementContour>>& li
     c->elementos = elementosT;
     for (int e : elementosS)
       if (std::find(c->elementos.begin(), c->elementos.end(), e) == c->elementos.end()) c->anadirElemento(e);
-    lista[t] = std::move(c);
+    contornos[t] = std::move(c);
     for (auto [parte, origen] : {std::pair{&parteA, origenA}, std::pair{&parteB, origenB}}) {
       if (parte->esVacio()) continue;
-      insertarSegmento(lista, std::make_unique<ElementContour>(parte->inicio().data(), parte->fin().data()),
+      insertarSegmento(std::make_unique<ElementContour>(parte->inicio().data(), parte->fin().data()),
                        origen == 0 ? elementosS : elementosT);
     }
     return;
   }
   s->elementos = elementosS;
-  lista.push_back(std::move(s));
+  contornos.push_back(std::move(s));
 }
 
 int Edificio::crearContornos() {
@@ -462,7 +585,7 @@ int Edificio::crearContornos() {
   };
   for (const Rol& r : exteriores)
     for (const auto& [a, b] : aristas(*r.contorno))
-      insertarSegmento(contornos, std::make_unique<ElementContour>(a.data(), b.data()), {r.elemento});
+      insertarSegmento(std::make_unique<ElementContour>(a.data(), b.data()), {r.elemento});
   for (const Rol& r : interiores)
     for (const auto& [a, b] : aristas(*r.contorno)) {
       const ElementContour lado(a.data(), b.data());

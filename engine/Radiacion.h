@@ -119,6 +119,7 @@ class Radiacion {
   float acumuladoCielo_ = 0.0f;
   int impactos_ = 0;
   std::vector<float> solDirecto_, solReflejado_, solEspecular_;
+  std::vector<float> horaDirecto_, horaReflejado_;  // scratch of interpolarHora
   bool escapa_ = false;
   int nivelCadena_ = 0, nEntradaCadena_ = 0, nivelMaximoCadena_ = 0;
   float nCadena_ = 1.0f;

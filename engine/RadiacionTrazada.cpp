@@ -344,7 +344,10 @@ void Radiacion::interpolarHora(Superficie* s, float mesF, float diaF, float hora
                                float& difusaReflejada, float& libre) {
   const int mes = int(mesF), dia = int(diaF);
   float vista = 0.0f, vistaReflejada = 0.0f;
-  std::vector<float> sd(std::size_t(nPosiciones), 0.0f), sr(std::size_t(nPosiciones), 0.0f);
+  std::vector<float>& sd = horaDirecto_;
+  std::vector<float>& sr = horaReflejado_;
+  sd.assign(std::size_t(nPosiciones), 0.0f);
+  sr.assign(std::size_t(nPosiciones), 0.0f);
   libre = 0.0f;
   if (s && s->propiedades)
     s->propiedades->dameResultados(vista, sd.data(), vistaReflejada, sr.data(), libre);

@@ -24,7 +24,7 @@ const char* nombreDeTipo(std::uint8_t tipo) {
 
 bdCerramientos::bdCerramientos(const std::string& n, std::uint8_t t) : bdLibreria(n, t) {}
 
-bdCerramientos::~bdCerramientos() = default;
+bdCerramientos::~bdCerramientos() { InstanciasLista<bdCerramientos>::olvidar(this, tipoLista); }
 
 bdCerramientos* bdCerramientos::dameInstancia(std::uint8_t tipo) {
   return dameInstancia(nombreDeTipo(tipo), tipo);

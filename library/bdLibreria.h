@@ -11,7 +11,8 @@
 // A new kind of library list plugs in like bdMateriales:
 //  1. derive from bdLibreria; keep the singletons in InstanciasLista<Lista>
 //     with static dameInstancia(tipo) / dameInstancia(nombre, tipo) and
-//     override destruirInstancia (vaciar, then InstanciasLista::soltar);
+//     override destruirInstancia (vaciar, then InstanciasLista::soltar) and
+//     call InstanciasLista::olvidar from the destructor;
 //  2. read with leerRegistros (the record keyword, the item's type code),
 //     write the section banner and then the base's writer;
 //  3. override escribirGrupoXML with the list's group element;
@@ -118,6 +119,11 @@ class InstanciasLista {
     Lista*& l = tabla()[tipo];
     if (!l) l = crear();
     return l;
+  }
+  // Clears the table entry that holds the list (a list's destructor calls
+  // it, so that a list deleted some other way leaves no dangling entry).
+  static void olvidar(Lista* lista, std::uint8_t tipo) {
+    if (bdLibreria::esTipoValido(tipo) && tabla()[tipo] == lista) tabla()[tipo] = nullptr;
   }
   // Deletes the list when it is the one of its kind in the table.
   static void soltar(Lista* lista, std::uint8_t tipo) {

@@ -18,7 +18,7 @@ const char* nombreDeTipo(std::uint8_t tipo) {
 
 bdMateriales::bdMateriales(const std::string& n, std::uint8_t t) : bdLibreria(n, t) {}
 
-bdMateriales::~bdMateriales() = default;
+bdMateriales::~bdMateriales() { InstanciasLista<bdMateriales>::olvidar(this, tipoLista); }
 
 bdMateriales* bdMateriales::dameInstancia(std::uint8_t tipo) {
   return dameInstancia(nombreDeTipo(tipo), tipo);

@@ -18,7 +18,7 @@ const char* nombreDeTipo(std::uint8_t tipo) {
 
 bdPuentesTermicos::bdPuentesTermicos(const std::string& n, std::uint8_t t) : bdLibreria(n, t) {}
 
-bdPuentesTermicos::~bdPuentesTermicos() = default;
+bdPuentesTermicos::~bdPuentesTermicos() { InstanciasLista<bdPuentesTermicos>::olvidar(this, tipoLista); }
 
 bdPuentesTermicos* bdPuentesTermicos::dameInstancia(std::uint8_t tipo) {
   return dameInstancia(nombreDeTipo(tipo), tipo);

@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "engine/CondicionesPolutantes.h"
 #include "engine/Directorios.h"
 #include "engine/Edificio.h"
 #include "engine/PropRadVariables.h"
@@ -13,6 +14,7 @@
 #include "engine/building/Elemento.h"
 #include "engine/building/Zona.h"
 #include "engine/zonal/Domain.h"
+#include "platform/Ficheros.h"
 #include "tests/engine/MuroEntrada.h"
 
 namespace pruebas {
@@ -159,10 +161,60 @@ TEST_F(EdificioTest, UnaCajaDaSusElementosAreasYOrientaciones) {
   // Contours: four edges at the top, four at the bottom, four upright corners
   // and the window's four, each top edge shared by the roof and one wall.
   EXPECT_EQ(e->numeroContornos, 16);
+  // The roof gives the zonal domain its frame: along x, 10 by 5 m.
+  const motor::Domain& d = *e->dominios[0];
+  EXPECT_FLOAT_EQ(d.cosAngulo, 1.0f);
+  EXPECT_FLOAT_EQ(d.largoX, 10.0f);
+  EXPECT_FLOAT_EQ(d.anchoY, 5.0f);
+  EXPECT_FLOAT_EQ(d.alto, 3.0f);
+  EXPECT_EQ(d.paredEntrada, "none");
   int compartidos = 0;
   for (const auto& c : e->contornos)
     if (c->dameNumElementos() == 2) ++compartidos;
   EXPECT_EQ(compartidos, 12);
+}
+
+TEST_F(EdificioTest, LaExcitacionRecibeElEdificio) {
+  // A two-day weather file at 650 m.
+  std::string meteo = "Prueba\n40.0 -3.0 650.0\n";
+  for (int L = 0; L < 48; ++L)
+    meteo += std::to_string(1) + " " + std::to_string(L / 24 + 1) + " " + std::to_string(L % 24 + 1) +
+             " 10 0 0 0 0 0 0 0 0 0 0 0\n";
+  preparar(caja());
+  motor::Excitacion solar(tmp.escribir("clima.met", meteo), true);
+  motor::excitacion = &solar;
+  {
+    Edificio e("INDIRECTO", "DEMANDA", "");
+    EXPECT_EQ(solar.recinto, e.dameRecintoEdificio());
+    EXPECT_EQ(solar.ventanas, (std::vector<int>{1}));
+    EXPECT_TRUE(solar.puertas.empty());
+    ASSERT_EQ(solar.descripcionesVentana.size(), 1u);
+    EXPECT_FLOAT_EQ(solar.descripcionesVentana[0][0], 2.0f);  // WIDTH
+    EXPECT_EQ(solar.edificioSolar, &e);
+    EXPECT_EQ(solar.temperatura.size(), 48u);
+    EXPECT_FLOAT_EQ(global_->altitud, 650.0f);
+  }
+  EXPECT_EQ(solar.edificioSolar, nullptr);
+  motor::excitacion = nullptr;
+}
+
+TEST_F(EdificioTest, EntradaDelDominioZonalSobreSuMuro) {
+  // With pollutant conditions the space's inlet stands on the east wall,
+  // 2 m along it and 1 m up: (10, 2, 1), in the domain's own frame too.
+  preparar(caja("  INLET-WALL = \"S1-E\"\n  INLET-X = 2\n  INLET-Y = 1\n") +
+           "\"PC\" = POLLUTANT-CONDITIONS\n  POLLUTANT-LIST = ( \"CO2\" )\n  ..\n");
+  motor::LeerBDL registro(*lector_, "POLLUTANT-CONDITIONS ", "\"PC\"");
+  motor::CondicionesPolutantes pc(registro, "\"PC\"");
+  motor::contaminantes = &pc;
+  testing::internal::CaptureStdout();  // the inlet's missing shape is only told there
+  Edificio e("INDIRECTO", "DEMANDA", "");
+  testing::internal::GetCapturedStdout();
+  motor::contaminantes = nullptr;
+  const motor::Domain& d = *e.dominios[0];
+  EXPECT_EQ(d.paredEntrada, "\"S1-E\"");
+  EXPECT_NEAR(d.centroEntrada[0], 10.0f, 1e-4);
+  EXPECT_NEAR(d.centroEntrada[1], 2.0f, 1e-4);
+  EXPECT_NEAR(d.centroEntrada[2], 1.0f, 1e-4);
 }
 
 TEST_F(EdificioTest, DosEspaciosApiladosCompartenElForjado) {
@@ -215,6 +267,40 @@ TEST_F(EdificioTest, DosEspaciosApiladosCompartenElForjado) {
     if (a.elementos[i] == forjado) {
       EXPECT_EQ(a.clasificarElemento(i), 1);
     }
+}
+
+TEST_F(EdificioTest, ParticionGeneradaEntreEspaciosContiguos) {
+  // Two 4 x 4 m spaces side by side; their common edge x = 4 has no wall of
+  // the input, so a partition of the mean height (3 and 2 m) stands on it.
+  auto espacio = [](const std::string& n, const std::string& poligono, const std::string& altura,
+                    const std::vector<std::string>& lados) {
+    std::string s = "\"" + n + "\" = SPACE\n  HEIGHT = " + altura + "\n  POLYGON = \"" + poligono +
+                    "\"\n  SPACE-CONDITIONS = \"SIN-FUENTES-INTERNAS-POR-DEFECTO\"\n"
+                    "  SYSTEM-CONDITIONS = \"NO-ACONDICIONADO-POR-DEFECTO\"\n  ..\n";
+    for (const std::string& l : lados) s += "\"" + n + l + "\" = EXTERIOR-WALL\n  LOCATION = SPACE-" + l + "\n  ..\n";
+    return s + "\"" + n + "-S\" = UNDERGROUND-WALL\n  LOCATION = BOTTOM\n  ..\n";
+  };
+  const std::string entrada =
+      "INTERNAL-PARTITIONS = DEFAULT-ADDED\n"
+      "\"F\" = FLOOR\n  POLYGON = \"PA\"\n  ..\n"
+      "\"PA\" = POLYGON\n  V1 = ( 0, 0 )\n  V2 = ( 4, 0 )\n  V3 = ( 4, 4 )\n  V4 = ( 0, 4 )\n  ..\n"
+      "\"PB\" = POLYGON\n  V1 = ( 4, 0 )\n  V2 = ( 8, 0 )\n  V3 = ( 8, 4 )\n  V4 = ( 4, 4 )\n  ..\n" +
+      espacio("A", "PA", "3", {"V1", "V3", "V4"}) + espacio("B", "PB", "2", {"V1", "V2", "V3"});
+  auto e = construir(entrada);
+  std::vector<const motor::Elemento*> particiones;
+  for (const auto& el : e->elementos)
+    if (el->nombre.rfind("PARTICION-", 0) == 0) particiones.push_back(el.get());
+  ASSERT_EQ(particiones.size(), 1u);
+  EXPECT_EQ(particiones[0]->codigos[0], -1);
+  EXPECT_EQ(particiones[0]->codigos[1], -2);
+  EXPECT_NEAR(particiones[0]->areas[0], 10.0f, 1e-4);
+  std::string fichero;
+  ASSERT_TRUE(plataforma::leerTexto(motor::Directorios::dameInstancia().rutaTemporal("Particio.dat"), fichero));
+  EXPECT_NE(fichero.find(particiones[0]->nombre + "*\"F\"*\"A\"*4 0 4 "), std::string::npos) << fichero;
+  // Zone order: A's elements first, the partition with them, then B's.
+  EXPECT_EQ(e->elementos.front()->nombre, "\"AV1\"");
+  EXPECT_EQ(e->zonas[0]->numElementos, 5);
+  EXPECT_EQ(e->zonas[1]->numElementos, 5);
 }
 
 TEST_F(EdificioTest, PoligonoDeSueloYVentanaConVoladizo) {
@@ -299,6 +385,106 @@ TEST_F(EdificioTest, ElEdificioGiraConSuAzimut) {
   float t = 0, a = 0;
   orientacion(*buscar(*e, "\"S1-S\""), t, a);
   EXPECT_NEAR(a, 270.0f, 1e-2);
+}
+
+// One wall record in the box space instead of its four walls, with the
+// first vertex of its outer face.
+TEST_F(EdificioTest, PosicionDeUnMuroSegunSusClaves) {
+  struct Caso {
+    const char* claves;
+    float area, inclinacion, x0, y0, z0;
+  };
+  const Caso casos[] = {
+      // On the space edge V2 -> V3 from the floor to HEIGHT.
+      {"LOCATION = SPACE-V2", 15.0f, 90.0f, 10.0f, 0.0f, 0.0f},
+      // The last vertex takes the edge back to V1.
+      {"LOCATION = SPACE-V4", 15.0f, 90.0f, 0.0f, 5.0f, 0.0f},
+      // A shorter WIDTH, and X moving its start.
+      {"LOCATION = SPACE-V1\n  WIDTH = 4", 12.0f, 90.0f, 0.0f, 0.0f, 0.0f},
+      {"LOCATION = SPACE-V1\n  WIDTH = 4\n  X = 2", 12.0f, 90.0f, 2.0f, 0.0f, 0.0f},
+      // WIDTH only: from (0, 0) along (-1, 0).
+      {"WIDTH = 2", 6.0f, 90.0f, 0.0f, 0.0f, 0.0f},
+      // TILT 180 with Z 2.5 is flipped: a ceiling, its faces exchanged.
+      {"LOCATION = SPACE-V1\n  TILT = 180\n  Z = 2.5\n  WIDTH = 2", 6.0f, 180.0f, 0.0f, 0.0f, 2.5f},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(k.claves);
+    const std::string entrada =
+        "\"F1\" = FLOOR\n  POLYGON = \"P\"\n  ..\n"
+        "\"P\" = POLYGON\n  V1 = ( 0, 0 )\n  V2 = ( 10, 0 )\n  V3 = ( 10, 5 )\n  V4 = ( 0, 5 )\n  ..\n"
+        "\"S\" = SPACE\n  HEIGHT = 3\n  POLYGON = \"P\"\n  SPACE-CONDITIONS = \"SIN-FUENTES-INTERNAS-POR-DEFECTO\"\n"
+        "  SYSTEM-CONDITIONS = \"NO-ACONDICIONADO-POR-DEFECTO\"\n  ..\n"
+        "\"M\" = EXTERIOR-WALL\n  " + std::string(k.claves) + "\n  ..\n";
+    auto e = construir(entrada);
+    const motor::Elemento* m = buscar(*e, "\"M\"");
+    ASSERT_NE(m, nullptr);
+    EXPECT_NEAR(m->areas[0], k.area, 1e-3);
+    const motor::PLinea& l = *m->poligonos[2]->lineas[0];  // outer face, space frame
+    const motor::Point3& p = *(std::string(k.claves).find("TILT") != std::string::npos ? l.puntos[3] : l.puntos[0]);
+    EXPECT_NEAR(p.x, k.x0, 1e-4);
+    EXPECT_NEAR(p.y, k.y0, 1e-4);
+    EXPECT_NEAR(p.z, k.z0, 1e-4);
+    if (std::string(k.claves).find("TILT") != std::string::npos) {
+      EXPECT_EQ(e->nombresTecho[0], "\"M\"");
+    }
+    e.reset();
+    TearDown();
+  }
+}
+
+TEST_F(EdificioTest, EspacioSobreUnVerticeDeSuPlanta) {
+  // The floor polygon has twelve vertices; FLOOR-V12 attaches the space on
+  // the edge V12 -> V1 and FLOOR-V9 on V9 -> V10, with the space's own x axis
+  // along the edge and its origin on the vertex.
+  std::string planta = "\"PF\" = POLYGON\n";
+  for (int i = 1; i <= 12; ++i) {
+    const double a = (i - 1) * M_PI / 6.0;
+    planta += "  V" + std::to_string(i) + " = ( " + std::to_string(10 * std::cos(a)) + ", " +
+              std::to_string(10 * std::sin(a)) + " )\n";
+  }
+  planta += "  ..\n";
+  for (const char* vertice : {"12", "9", "123"}) {
+    SCOPED_TRACE(vertice);
+    const std::string entrada =
+        "\"F1\" = FLOOR\n  POLYGON = \"PF\"\n  ..\n" + planta +
+        "\"P\" = POLYGON\n  V1 = ( 0, 0 )\n  V2 = ( 1, 0 )\n  V3 = ( 1, 1 )\n  ..\n"
+        "\"S\" = SPACE\n  HEIGHT = 3\n  POLYGON = \"P\"\n  LOCATION = FLOOR-V" + vertice +
+        "\n  SPACE-CONDITIONS = \"SIN-FUENTES-INTERNAS-POR-DEFECTO\"\n"
+        "  SYSTEM-CONDITIONS = \"NO-ACONDICIONADO-POR-DEFECTO\"\n  ..\n"
+        "\"R\" = ROOF\n  LOCATION = TOP\n  ..\n";
+    auto e = construir(entrada);
+    const int v = std::string(vertice) == "9" ? 9 : 12;
+    const double a0 = (v - 1) * M_PI / 6.0, a1 = (v % 12) * M_PI / 6.0;
+    const double x0 = 10 * std::cos(a0), y0 = 10 * std::sin(a0);
+    const double dx = 10 * std::cos(a1) - x0, dy = 10 * std::sin(a1) - y0, l = std::hypot(dx, dy);
+    const motor::PLinea& r = *buscar(*e, "\"R\"")->poligonos[0]->lineas[0];
+    EXPECT_NEAR(r.puntos[0]->x, x0, 1e-3);
+    EXPECT_NEAR(r.puntos[0]->y, y0, 1e-3);
+    EXPECT_NEAR(r.puntos[1]->x, x0 + dx / l, 1e-3);
+    EXPECT_NEAR(r.puntos[1]->y, y0 + dy / l, 1e-3);
+    EXPECT_NEAR(r.puntos[0]->z, 3.0, 1e-5);
+    e.reset();
+    TearDown();
+  }
+}
+
+TEST_F(EdificioTest, VentanasMayoresQueSuMuro) {
+  // Two 2 x 2 m windows in a 5 x 1 m wall: 3 m2 too many, 1.5 m2 less each.
+  const std::string entrada =
+      "\"F1\" = FLOOR\n  POLYGON = \"P\"\n  ..\n"
+      "\"P\" = POLYGON\n  V1 = ( 0, 0 )\n  V2 = ( 5, 0 )\n  V3 = ( 5, 5 )\n  V4 = ( 0, 5 )\n  ..\n"
+      "\"S\" = SPACE\n  HEIGHT = 1\n  POLYGON = \"P\"\n  SPACE-CONDITIONS = \"SIN-FUENTES-INTERNAS-POR-DEFECTO\"\n"
+      "  SYSTEM-CONDITIONS = \"NO-ACONDICIONADO-POR-DEFECTO\"\n  ..\n"
+      "\"M\" = EXTERIOR-WALL\n  LOCATION = SPACE-V1\n  ..\n"
+      "\"V1\" = WINDOW\n  X = 0\n  HEIGHT = 2\n  WIDTH = 2\n  ..\n"
+      "\"V2\" = WINDOW\n  X = 2\n  HEIGHT = 2\n  WIDTH = 2\n  ..\n";
+  auto e = construir(entrada);
+  EXPECT_FLOAT_EQ(buscar(*e, "\"M\"")->areas[0], 0.0f);
+  for (const char* v : {"\"V1\"", "\"V2\""}) {
+    float u = 0.0f;
+    const_cast<motor::Elemento*>(buscar(*e, v))->dameConductanciaArea(&u);
+    EXPECT_NEAR(u, 5.7f * 2.5f, 1e-3) << v;  // U of the glass times the 2.5 m2 left
+  }
 }
 
 TEST_F(EdificioTest, SombrasYSuperficiesVirtuales) {

@@ -176,7 +176,12 @@ class Trazada : public pruebas::ConRegistro {
     tmp.escribir("lib/default.bulb", "4\r\n0 0\r\n30 0.3333333\r\n60 0.6666667\r\n90 1\r\n");
     Directorios::crearInstancia(tmp.ruta());
   }
-  ~Trazada() override { Directorios::destruirInstancia(); }
+  ~Trazada() override {
+    std::filesystem::current_path(carpetaInicial);
+    defectos = nullptr;
+    Directorios::destruirInstancia();
+  }
+  const std::filesystem::path carpetaInicial = std::filesystem::current_path();
 
   // Properties attached to a surface (owned by the test).
   PropRadVariables& propiedades(PoliArea& a, int puntos, float tau, float rho) {
@@ -316,7 +321,6 @@ TEST_F(Trazada, ZoneSharesAndTheResultFile) {
     propiedades(*c, 4, c == h.vidrio.get() ? 0.8f : 0.0f, c == h.vidrio.get() ? 0.0f : 0.3f);
   auto zona = recinto(h.caras());
   Edificio1 edificio(zona.get());
-  const auto cwd = std::filesystem::current_path();
   std::filesystem::current_path(tmp.ruta());
 
   const auto ejecutar = [&](int zonas) {
@@ -345,8 +349,6 @@ TEST_F(Trazada, ZoneSharesAndTheResultFile) {
   const auto dosZonas = lineas();
   ejecutar(1);
   const auto unaZona = lineas();
-  std::filesystem::current_path(cwd);
-  defectos = nullptr;
 
   EXPECT_NEAR(std::accumulate(invierno.begin(), invierno.end(), 0.0f), 1.0f, 1e-5);
   EXPECT_NEAR(std::accumulate(verano.begin(), verano.end(), 0.0f), 1.0f, 1e-5);

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "core/LeerBDL.h"
+#include "platform/Numeros.h"
 #include "platform/InformePDF.h"
 #include "library/Layers.h"
 #include "library/Material.h"
@@ -211,6 +212,7 @@ TEST_F(GestorBDTest, SeccionesDelInforme) {
 }
 
 TEST_F(GestorBDTest, ExportacionXML) {
+  plataforma::ponSeparadorDecimal('.');
   GestorBD bd("Programa", bdLibreria::kEstandar);
   bd.leerFichero(datos("Pequena.bdc"));
   const std::string ruta = tmp.fichero("bd.xml");
@@ -229,6 +231,12 @@ TEST_F(GestorBDTest, ExportacionXML) {
   pugi::xml_node resistencia = raiz.child("gMaterials").find_child_by_attribute("Material", "name", "Camara aire");
   EXPECT_STREQ(resistencia.child("typeResistance").child("resistance").text().get(),
                "0.180000007152557");
+  pugi::xml_node hueco = raiz.child("gGaps").child("Gap");
+  EXPECT_STREQ(hueco.attribute("name").value(), "Ventana PVC");
+  EXPECT_STREQ(hueco.child("porcentage").text().get(), "25.00");
+  EXPECT_STREQ(hueco.child("util").text().get(), "YES");
+  EXPECT_STREQ(raiz.child("gNameFrames").child("Name-Frame").child("frameAns").text().get(), "0.2");
+  EXPECT_STREQ(raiz.child("gGlassTypes").child("GLASS-TYPE").child("glassConductance").text().get(), "2.9");
 }
 
 }  // namespace

@@ -62,6 +62,9 @@ TEST_F(bdLibreriaTest, QuitarBorraYLasInstanciasSonPorTipo) {
 
   estandar->destruirInstancia();
   EXPECT_EQ(bdMateriales::existente(bdLibreria::kEstandar), nullptr);
+  // A list deleted outright leaves no entry behind either.
+  delete bdMateriales::dameInstancia(bdLibreria::kUsuario);
+  EXPECT_EQ(bdMateriales::existente(bdLibreria::kUsuario), nullptr);
   EXPECT_EQ(bdMateriales::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos(), 0);
 }
 
