@@ -209,10 +209,6 @@ Edificio::~Edificio() {
   if (BalanceZona::dameEntorno() == this) BalanceZona::ponerEntorno(nullptr);
 }
 
-void Edificio::comprobarRequisitosMinimos(const std::array<float, 12>&, float, const std::array<float, 12>&,
-                                          const std::array<float, 12>&, const std::array<float, 12>&,
-                                          const std::string&, const std::string&) {}
-
 
 std::vector<Elemento*> Edificio::tablaElementos() const {
   std::vector<Elemento*> tabla;

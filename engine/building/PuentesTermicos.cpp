@@ -1,5 +1,6 @@
 #include "engine/building/PuentesTermicos.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/LeerBDL.h"
@@ -184,6 +185,13 @@ void PuentesTermicos::repartir(float longitud, const PuenteContorno& p) const {
 }
 
 void PuentesTermicos::asignarPerimetroSuelo(float longitud, const PuenteContorno& p) const {
+  auto esSuelo = [this](int k) {
+    return k >= 0 && k < static_cast<int>(elementos_.size()) && elementos_[k]->clase == "underground_wall" &&
+           !elementos_[k]->esPared;
+  };
+  // An edge between ground floors only lies inside the building: no exposed
+  // perimeter.
+  if (std::all_of(p.elementosPuente.begin(), p.elementosPuente.end(), esSuelo)) return;
   for (int k : p.elementosPuente) {
     if (k < 0 || k >= static_cast<int>(elementos_.size())) continue;
     Elemento& e = *elementos_[k];

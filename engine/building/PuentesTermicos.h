@@ -40,7 +40,8 @@ class PuentesTermicos {
   // Gives each element of the bridge its share of the edge's length.
   void repartir(float longitud, const PuenteContorno& puente) const;
   // The first ground-contact floor among the bridge's elements takes the
-  // edge's length as exposed perimeter.
+  // edge's length as exposed perimeter, unless the edge joins ground floors
+  // only (it lies inside the building).
   void asignarPerimetroSuelo(float longitud, const PuenteContorno& puente) const;
   // Every ground-contact element among the first n computes its ground
   // coefficient (after all perimeters were added).

@@ -205,6 +205,14 @@ TEST_F(PuentesTermicosTest, GroundFloorTakesTheEdgeAsExposedPerimeter) {
   puentes.calcularCoeficientesSuelo(2);
   EXPECT_FLOAT_EQ(solera.perimetro, 4.0f);
   EXPECT_TRUE(solera.calculado);
+  // Two slabs side by side: their shared edge is not exposed.
+  auto& otra = static_cast<SueloPrueba&>(elemento({P{4, 0, 0}, P{4, 5, 0}, P{8, 5, 0}, P{8, 0, 0}}, {0, 0, -1}, 6, -2,
+                                                  "underground_wall", std::make_unique<SueloPrueba>()));
+  PuenteContorno interior;
+  interior.elementosPuente = {0, 2};
+  puentes.asignarPerimetroSuelo(5.0f, interior);
+  EXPECT_FLOAT_EQ(solera.perimetro, 4.0f);
+  EXPECT_FLOAT_EQ(otra.perimetro, 0.0f);
   // A ground-contact wall takes no perimeter.
   solera.esPared = 1;
   puentes.asignarPerimetroSuelo(4.0f, p);
