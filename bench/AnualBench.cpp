@@ -59,7 +59,7 @@ std::string entrada(int n) {
     const std::string e = "P01_E" + std::to_string(i + 1);
     t += registro(e, "SPACE",
                   {"TYPE = CONDITIONED", "HEIGHT = 3.5", "POLYGON = \"" + e + "_Poligono\"", "SPACE-CONDITIONS = \"Oficina\"",
-                   "SYSTEM-CONDITIONS = \"Oficina\"", "MULTIPLIER = 1", "MULTIPLIED = 0"});
+                   "SYSTEM-CONDITIONS = \"Oficina\"", "MULTIPLIER = 1", "MULTIPLIED = 0", "FLOOR-WEIGHT = 300"});
     t += registro(e + "_S", "EXTERIOR-WALL", {"CONSTRUCTION = \"Fachada\"", "LOCATION = SPACE-V1"});
     t += registro(e + "_S_V1", "WINDOW",
                   {"GLASS-TYPE = \"Doble bajo emisivo\"", "X = 1", "Y = 1", "WIDTH = 3", "HEIGHT = 1.5", "FRAME-WIDTH = 0.08",

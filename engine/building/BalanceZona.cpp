@@ -433,11 +433,17 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
   }
   sumarAireExterior(t, fila, desviaciones);
   const float Tref = temperaturaReferencia(t);
+  // The system's series by reference: a conditional between a series and a
+  // temporary would copy the whole series every hour.
+  static const std::vector<float> sinSistema;
+  const auto serie = [&](const std::vector<float> CondicionesSistemas::*s) -> const std::vector<float>& {
+    return sistemas ? sistemas->*s : sinSistema;
+  };
   const auto hora = [&] {
-    calcularHora(t, Tref, valorSerie(sistemas ? sistemas->consignaCalefaccion : std::vector<float>{}, t),
-                 valorSerie(sistemas ? sistemas->consignaRefrigeracion : std::vector<float>{}, t),
-                 valorSerie(sistemas ? sistemas->potenciaCalefaccion : std::vector<float>{}, t),
-                 valorSerie(sistemas ? sistemas->potenciaRefrigeracion : std::vector<float>{}, t));
+    calcularHora(t, Tref, valorSerie(serie(&CondicionesSistemas::consignaCalefaccion), t),
+                 valorSerie(serie(&CondicionesSistemas::consignaRefrigeracion), t),
+                 valorSerie(serie(&CondicionesSistemas::potenciaCalefaccion), t),
+                 valorSerie(serie(&CondicionesSistemas::potenciaRefrigeracion), t));
   };
   if (ventilados.empty()) {
     hora();
@@ -448,8 +454,7 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
   for (int pasada = 0; pasada < 10; ++pasada) {
     hora();
     const bool abierta = ventilaTrombe(t) &&
-                         temperatura[t] <= valorSerie(sistemas ? sistemas->consignaCalefaccion
-                                                               : std::vector<float>{}, t);
+                         temperatura[t] <= valorSerie(serie(&CondicionesSistemas::consignaCalefaccion), t);
     actualizarElementosVentilados(t, abierta);
     if (cargaConvergida(t)) break;
   }
