@@ -6,6 +6,7 @@
 #include "engine/CondicionesOperacionales.h"
 #include "engine/CondicionesSistemas.h"
 #include "engine/Directorios.h"
+#include "engine/EntornoEdificio.h"
 #include "engine/Global2.h"
 #include "engine/LeerBDL.h"
 #include "engine/Excitacion.h"

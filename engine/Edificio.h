@@ -48,6 +48,7 @@ class PropRadVariables;
 class Recinto;
 class Zona;
 class BalanceZona;
+class EntornoEdificio;
 
 class Edificio : public RecintosEdificio, public EntornoResultados, public EntornoZona {
  public:
@@ -281,6 +282,10 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   std::vector<std::unique_ptr<ElementContour>> contornos;
   int numeroContornos = 0;
   int numeroObjeto = 0;
+
+  // The elements' and zones' environment of the run, over the solar
+  // excitation and this building; made by simular.
+  std::unique_ptr<EntornoEdificio> entorno;
 
  private:
   mutable std::vector<Elemento*> listaElementos_;

@@ -5,6 +5,7 @@
 #include <iostream>
 
 #include "engine/Edificio.h"
+#include "engine/EntornoEdificio.h"
 #include "engine/CondicionesOperacionales.h"
 #include "engine/Excitacion.h"
 #include "engine/Global2.h"
@@ -153,7 +154,14 @@ void Edificio::simular(Progreso* barra) {
     if (simulada(i) && zona(i)->acondicionado) ++acondicionadas;
   global2->error(acondicionadas > 0, "No existen espacios acondicionados en el edificio");
 
-  BalanceZona::ponerEntorno(this);
+  // The elements read their outdoor surfaces from the excitation and their
+  // zones from here; without an excitation the zones still reach the building.
+  if (excitacion) {
+    entorno = std::make_unique<EntornoEdificio>(*excitacion, *this);
+    entorno->instalar();
+  } else {
+    BalanceZona::ponerEntorno(this);
+  }
   for (int i = 0; i < n; ++i)
     if (simulada(i)) zona(i)->preparar();
   for (int i = 0; i < n; ++i)
