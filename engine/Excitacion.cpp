@@ -7,6 +7,7 @@
 #include "engine/CorrienteAire.h"
 #include "engine/MallaMattrix.h"
 #include "engine/Global2.h"
+#include "engine/LectorMeteoTexto.h"
 #include "engine/Meteorologia.h"
 #include "engine/MeteoEmpaquetado.h"
 #include "engine/Punteros.h"
@@ -56,20 +57,6 @@ Excitacion::Excitacion(const std::string& fichero, bool sombras)
 
 Excitacion::~Excitacion() = default;
 
-std::vector<std::string_view> Excitacion::palabras(std::string_view linea) {
-  std::vector<std::string_view> r;
-  std::size_t i = 0;
-  while (i < linea.size()) {
-    while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t' || linea[i] == '\r')) ++i;
-    std::size_t j = i;
-    while (j < linea.size() && linea[j] != ' ' && linea[j] != '\t' && linea[j] != '\r') ++j;
-    if (j > i) r.push_back(linea.substr(i, j - i));
-    i = j;
-  }
-  return r;
-}
-
-
 void Excitacion::ponMetodo(const std::string& texto) {
   if (texto.empty()) return;
   if (texto[0] == 'I') metodo = 0;
@@ -101,35 +88,14 @@ void Excitacion::leerTexto(const std::string& ruta) {
                   &azimutSol, &cenitSol, &humedad, &velocidadViento, &direccionViento})
     if (int(s->size()) != n) *s = g.crearVectorHorario(n);
 
-  std::string texto;
-  if (!plataforma::leerTexto(ruta, texto))
-    Global2::errorEnCurso(false, "No se puede leer el fichero meteorológico " + ruta);
-  std::string_view resto(texto);
-  int numeroLinea = 0;
-  const auto siguiente = [&](std::string_view& linea) {
-    if (resto.empty()) return false;
-    const auto fin = resto.find('\n');
-    linea = resto.substr(0, fin);
-    resto = fin == std::string_view::npos ? std::string_view() : resto.substr(fin + 1);
-    ++numeroLinea;
-    return true;
-  };
-  const auto fallo = [&] {
-    return "Error en el fichero meteorológico " + ruta + ", línea " + std::to_string(numeroLinea);
-  };
-  const auto incompleto = [&] {
-    return "Fichero meteorológico incompleto: " + ruta + ", faltan datos desde la línea " +
-           std::to_string(numeroLinea + 1);
-  };
-
-  std::string_view linea;
-  if (!siguiente(linea) || !siguiente(linea)) Global2::errorEnCurso(false, incompleto());
+  LectorMeteoTexto lector(ruta);
+  lector.siguiente();
   {
-    const auto w = palabras(linea);
+    const auto w = LectorMeteoTexto::palabras(lector.siguiente());
     double v[3] = {};
     bool ok = w.size() >= 3;
     for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirDoubleC(w[k], v[k]);
-    if (!ok) Global2::errorEnCurso(false, fallo());
+    if (!ok) lector.fallo();
     latitud = float(v[0]);
     longitud = float(v[1]);
     altitud = float(v[2]);
@@ -146,16 +112,16 @@ void Excitacion::leerTexto(const std::string& ruta) {
   for (auto& v : valores) v.reserve(std::size_t(n));
   const bool punta = g.programa == "PUNTA";
   for (int L = 0; L <= g.ultimaHora && int(sello.size()) < n; ++L) {
-    if (!siguiente(linea)) Global2::errorEnCurso(false, incompleto());
+    const auto linea = lector.siguiente();
     if (L < g.primeraHora) continue;
-    const auto w = palabras(linea);
+    const auto w = LectorMeteoTexto::palabras(linea);
     double v[14] = {};
     bool ok = w.size() >= 14;
     for (int k = 0; ok && k < 14; ++k) ok = plataforma::convertirDoubleC(w[k], v[k]);
     const int mes = int(v[0]), dia = int(v[1]);
     ok = ok && v[0] == mes && v[1] == dia && mes >= 1 && mes <= 12 && dia >= 1 &&
          dia <= Global2::diasMes[std::size_t(mes - 1)];
-    if (!ok) Global2::errorEnCurso(false, fallo());
+    if (!ok) lector.fallo();
     float s;
     if (punta) {
       s = float(L + 1);

@@ -193,8 +193,6 @@ class Excitacion {
   void convertirEmpaquetado(const MeteoEmpaquetado& anio);
 
  private:
-  // The blank-separated words of a line.
-  static std::vector<std::string_view> palabras(std::string_view linea);
   void calcularEstandar(int i);
   void calcularFrondel(int i);
   void calcularMetodoDirecto();

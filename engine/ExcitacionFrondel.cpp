@@ -8,6 +8,7 @@
 #include "engine/Excitacion.h"
 #include "engine/FactoresForma.h"
 #include "engine/Global2.h"
+#include "engine/LectorMeteoTexto.h"
 #include "engine/PropRad.h"
 #include "engine/Punteros.h"
 #include "engine/Recinto.h"
@@ -114,7 +115,7 @@ void Excitacion::calcularFrondel(int i) {
     Global2::errorEnCurso(siguiente(linea), "Fichero meteorológico incompleto: " + ficheroMeteo +
                                                 ", faltan datos desde la línea " +
                                                 std::to_string(numeroLinea + 1));
-    const auto w = palabras(linea);
+    const auto w = LectorMeteoTexto::palabras(linea);
     double v[14] = {};
     bool ok = w.size() >= 14;
     for (int c = 0; ok && c < 14; ++c) ok = plataforma::convertirDoubleC(w[std::size_t(c)], v[c]);

@@ -5,10 +5,10 @@
 
 #include "engine/CorrienteAire.h"
 #include "engine/Global2.h"
+#include "engine/LectorMeteoTexto.h"
 #include "engine/Punteros.h"
 #include "engine/MeteoEmpaquetado.h"
 #include "engine/possol.h"
-#include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 
 namespace motor {
@@ -22,19 +22,6 @@ constexpr double kMsPorNudo = 0.51444;
 constexpr double kGradosPorSector = 22.5;
 
 constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-
-std::vector<std::string_view> palabras(std::string_view linea) {
-  std::vector<std::string_view> r;
-  std::size_t i = 0;
-  while (i < linea.size()) {
-    while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t' || linea[i] == '\r')) ++i;
-    std::size_t j = i;
-    while (j < linea.size() && linea[j] != ' ' && linea[j] != '\t' && linea[j] != '\r') ++j;
-    if (j > i) r.push_back(linea.substr(i, j - i));
-    i = j;
-  }
-  return r;
-}
 
 } // namespace
 
@@ -55,47 +42,23 @@ void Meteo::leer(const std::string& ruta) {
 }
 
 void Meteo::leerTexto(const std::string& ruta) {
-  std::string texto;
-  if (!plataforma::leerTexto(ruta, texto))
-    Global2::errorEnCurso(false, "No se puede leer el fichero meteorológico " + ruta);
-  const auto fallo = [&](int linea) {
-    return "Error en el fichero meteorológico " + ruta + ", línea " + std::to_string(linea);
-  };
-  std::string_view resto(texto);
-  int numeroLinea = 0;
-  // The next line, without its end; false at the end of the text.
-  const auto siguiente = [&](std::string_view& linea) {
-    if (resto.empty()) return false;
-    const auto fin = resto.find('\n');
-    linea = resto.substr(0, fin);
-    resto = fin == std::string_view::npos ? std::string_view() : resto.substr(fin + 1);
-    ++numeroLinea;
-    return true;
-  };
-  const auto incompleto = [&] {
-    return "Fichero meteorológico incompleto: " + ruta + ", faltan datos desde la línea " +
-           std::to_string(numeroLinea + 1);
-  };
-
-  std::string_view linea;
-  if (!siguiente(linea) || !siguiente(linea)) Global2::errorEnCurso(false, incompleto());
+  LectorMeteoTexto lector(ruta);
+  lector.siguiente();
   {
-    const auto w = palabras(linea);
+    const auto w = LectorMeteoTexto::palabras(lector.siguiente());
     double lat = 0;
-    if (w.empty() || !plataforma::convertirDoubleC(w[0], lat))
-      Global2::errorEnCurso(false, fallo(numeroLinea));
+    if (w.empty() || !plataforma::convertirDoubleC(w[0], lat)) lector.fallo();
     latitud = float(lat);
   }
   CorrienteAire aire;
   for (int i = 0; i < kHoras; ++i) {
-    if (!siguiente(linea)) Global2::errorEnCurso(false, incompleto());
-    const auto w = palabras(linea);
+    const auto w = LectorMeteoTexto::palabras(lector.siguiente());
     bool ok = w.size() >= 14;
     long entero = 0;
     for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirEnteroC(w[k], entero);
     double v[14] = {};
     for (int k = 3; ok && k < 14; ++k) ok = plataforma::convertirDoubleC(w[k], v[k]);
-    if (!ok) Global2::errorEnCurso(false, fallo(numeroLinea));
+    if (!ok) lector.fallo();
     // Columns: month, day, hour, t, tCielo, rSolDir, rSolDif, w, hr,
     // vViento, dViento, aziSol, zenSol, altSol.
     temperatura[i] = float(v[3]);

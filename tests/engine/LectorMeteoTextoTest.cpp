@@ -1,0 +1,58 @@
+#include "engine/LectorMeteoTexto.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "platform/Ficheros.h"
+#include "tests/engine/Parada.h"
+#include "tests/support/TemporalTest.h"
+
+using namespace motor;
+
+namespace {
+
+class LectorMeteoTextoTest : public pruebas::ConCarpetaTemporal {
+ protected:
+  std::string fichero(const std::string& texto) {
+    const std::string ruta = (tmp.ruta() / "clima.met").string();
+    EXPECT_TRUE(plataforma::escribirTexto(ruta, texto));
+    return ruta;
+  }
+};
+
+TEST_F(LectorMeteoTextoTest, HandsOutLinesWithoutTheirEndAndCountsThem) {
+  // CR LF becomes LF on reading; a last line without an end still counts.
+  LectorMeteoTexto lector(fichero("titulo\n 43.3\t-2.9 \n\n1 1 1 5.5"));
+  EXPECT_EQ(lector.siguiente(), "titulo");
+  EXPECT_EQ(lector.siguiente(), " 43.3\t-2.9 ");
+  EXPECT_EQ(lector.siguiente(), "");
+  const auto w = LectorMeteoTexto::palabras(lector.siguiente());
+  ASSERT_EQ(w.size(), 4u);
+  EXPECT_EQ(w[3], "5.5");
+  EXPECT_EQ(lector.linea(), 4);
+  EXPECT_PARADA(lector.siguiente(),
+                "Fichero meteorológico incompleto: " + tmp.ruta().string() +
+                    "/clima.met, faltan datos desde la línea 5");
+}
+
+TEST_F(LectorMeteoTextoTest, StopsNameTheFileAndTheLine) {
+  const std::string ruta = fichero("a\nb\nc\n");
+  LectorMeteoTexto lector(ruta);
+  lector.siguiente();
+  lector.siguiente();
+  EXPECT_PARADA(lector.fallo(), "Error en el fichero meteorológico " + ruta + ", línea 2");
+  const std::string falta = (tmp.ruta() / "no.met").string();
+  EXPECT_PARADA(LectorMeteoTexto{falta}, "No se puede leer el fichero meteorológico " + falta);
+}
+
+TEST(LectorMeteoTextoPalabras, SplitsAtBlanksTabsAndCarriageReturns) {
+  const auto w = LectorMeteoTexto::palabras("\t 1  2.5\t-3\r");
+  ASSERT_EQ(w.size(), 3u);
+  EXPECT_EQ(w[0], "1");
+  EXPECT_EQ(w[1], "2.5");
+  EXPECT_EQ(w[2], "-3");
+  EXPECT_TRUE(LectorMeteoTexto::palabras(" \t\r").empty());
+}
+
+} // namespace
