@@ -68,6 +68,10 @@ class Global2 {
   bool esMesRefrigeracion(int h) const;
   bool esDiaCalefaccion(int h) const;
   bool esCalefaccion(int h) const;
+  // The PROGRAM word as asked every hour: classified once and again only when
+  // the word changes (it may be assigned directly).
+  bool esProgramaPunta() const { return clasePrograma() == ClasePrograma::punta; }
+  bool esProgramaVatro() const { return clasePrograma() == ClasePrograma::vatro; }
   bool esRefrigeracion(int h) const { return !esCalefaccion(h); }
 
   // Month lengths and the day of the year on which each month ends.
@@ -266,6 +270,12 @@ class Global2 {
   std::array<std::vector<std::string>, clasesAviso> avisos_;
   std::vector<std::vector<double>> valoresVariables_;  // argument slots of each function
   bool cerrado_ = false;  // verdict written or run stopped: nothing more is written
+ private:
+  enum class ClasePrograma { punta, demanda, vatro, temudaro, otro };
+  ClasePrograma clasePrograma() const;
+  mutable std::string programaClasificado_;
+  mutable ClasePrograma clasePrograma_ = ClasePrograma::otro;
+  mutable bool programaLeido_ = false;
 };
 
 } // namespace motor

@@ -65,8 +65,8 @@ EntornoZona* BalanceZona::dameEntorno() { return entorno_; }
 // ---------------------------------------------------------------------------
 // Small services
 
-bool BalanceZona::esPunta() const { return global2->programa == "PUNTA"; }
-bool BalanceZona::esVatro() const { return global2->programa == "VATRO"; }
+bool BalanceZona::esPunta() const { return global2->esProgramaPunta(); }
+bool BalanceZona::esVatro() const { return global2->esProgramaVatro(); }
 int BalanceZona::numeroHoras() const { return static_cast<int>(carga.size()); }
 
 float BalanceZona::temperaturaReferencia(int t) const {
