@@ -166,25 +166,20 @@ bool Global2::esDiaCalefaccion(int h) const {
   return dia >= 0 && dia < 12 && mesesCalefaccion[dia] == 1;
 }
 
-Global2::ClasePrograma Global2::clasePrograma() const {
-  // Compared char by char: the words are short and this runs every hour.
-  bool mismo = programaLeido_ && programa.size() == programaClasificado_.size();
-  for (std::size_t i = 0; mismo && i < programa.size(); ++i) mismo = programa[i] == programaClasificado_[i];
-  if (!mismo) {
-    if (programa == "PUNTA") clasePrograma_ = ClasePrograma::punta;
-    else if (programa == "DEMANDA") clasePrograma_ = ClasePrograma::demanda;
-    else if (programa == "VATRO") clasePrograma_ = ClasePrograma::vatro;
-    else if (programa == "temudaro") clasePrograma_ = ClasePrograma::temudaro;
-    else clasePrograma_ = ClasePrograma::otro;
-    programaClasificado_ = programa;
-    programaLeido_ = true;
-  }
+Global2::ClasePrograma Global2::clasificarPrograma() const {
+  if (programa == "PUNTA") clasePrograma_ = ClasePrograma::punta;
+  else if (programa == "DEMANDA") clasePrograma_ = ClasePrograma::demanda;
+  else if (programa == "VATRO") clasePrograma_ = ClasePrograma::vatro;
+  else if (programa == "temudaro") clasePrograma_ = ClasePrograma::temudaro;
+  else clasePrograma_ = ClasePrograma::otro;
+  programaClasificado_ = programa;
+  programaLeido_ = true;
   return clasePrograma_;
 }
 
 bool Global2::esCalefaccion(int h) const {
   const ClasePrograma clase = clasePrograma();
-  if (clase == ClasePrograma::punta || clase == ClasePrograma::demanda || clase == ClasePrograma::vatro) {
+  if (esProgramaEstacional()) {
     if (h >= 0 && h < static_cast<int>(temporadaCalefaccion.size())) return temporadaCalefaccion[h] == 1.0f;
     return esMesCalefaccion(h);
   }

@@ -72,6 +72,11 @@ class Global2 {
   // the word changes (it may be assigned directly).
   bool esProgramaPunta() const { return clasePrograma() == ClasePrograma::punta; }
   bool esProgramaVatro() const { return clasePrograma() == ClasePrograma::vatro; }
+  // "PUNTA", "DEMANDA" or "VATRO": the seasons follow the fixed schedules.
+  bool esProgramaEstacional() const {
+    const ClasePrograma c = clasePrograma();
+    return c == ClasePrograma::punta || c == ClasePrograma::demanda || c == ClasePrograma::vatro;
+  }
   bool esRefrigeracion(int h) const { return !esCalefaccion(h); }
 
   // Month lengths and the day of the year on which each month ends.
@@ -272,7 +277,13 @@ class Global2 {
   bool cerrado_ = false;  // verdict written or run stopped: nothing more is written
  private:
   enum class ClasePrograma { punta, demanda, vatro, temudaro, otro };
-  ClasePrograma clasePrograma() const;
+  ClasePrograma clasePrograma() const {
+    // Compared char by char: the words are short and this runs every hour.
+    bool mismo = programaLeido_ && programa.size() == programaClasificado_.size();
+    for (std::size_t i = 0; mismo && i < programa.size(); ++i) mismo = programa[i] == programaClasificado_[i];
+    return mismo ? clasePrograma_ : clasificarPrograma();
+  }
+  ClasePrograma clasificarPrograma() const;
   mutable std::string programaClasificado_;
   mutable ClasePrograma clasePrograma_ = ClasePrograma::otro;
   mutable bool programaLeido_ = false;

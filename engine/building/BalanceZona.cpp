@@ -79,8 +79,7 @@ float BalanceZona::temperaturaExterior(int t) const {
 }
 
 bool BalanceZona::esEstacionRefrigeracion(int t) const {
-  const std::string& p = global2->programa;
-  if (p == "PUNTA" || p == "DEMANDA" || p == "VATRO")
+  if (global2->esProgramaEstacional())
     return sistemas && !sistemas->estacion.empty() ? valorSerie(sistemas->estacion, t) == 0.0f
                                                    : !global2->esCalefaccion(t);
   return global2->esMesRefrigeracion(t);
