@@ -556,14 +556,20 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
     for (const auto& [k, serie] : fila.entreZonas) f += rc * serie[hora];
     return f;
   };
-  const float Fa = suma(t), Fa1 = suma(t - 1);
+  // The partitions and the air flows are conductances that act at once: in
+  // the air-temperature recursion they enter multiplied by the whole
+  // denominator w (the flow of hour t - k with w_k), and the furniture, a
+  // capacity C*A that exchanges C*A*(theta(t) - theta(t-1)), by w(z)*(1 - 1/z).
+  // A zone's own weighting factors have a denominator of higher order than
+  // the fixed classes' (1, w1): keeping only w1 leaves part of the
+  // exchange out of the denominator's history and the recursion diverges.
   const float CA = C * area;
-  const float w1 = w.valor(1);
-  gEfectivo.redimensionar(std::max(g.n, 3));
+  const int nw = std::max(w.n, 1);
+  const auto wk = [&](int k) { return k == 0 ? 1.0f : w.valor(k); };  // monic
+  gEfectivo.redimensionar(std::max({g.n, nw + 1, 3}));
   for (int k = 0; k < gEfectivo.n; ++k) gEfectivo[k] = g.valor(k);
-  gEfectivo[0] = g.valor(0) + Ui + Fa + CA;
-  gEfectivo[1] = g.valor(1) + w1 * (Ui + Fa1) - (1.0f - w1) * CA;
-  gEfectivo[2] = g.valor(2) - w1 * CA;
+  for (int k = 0; k < nw; ++k) gEfectivo[k] += wk(k) * (Ui + suma(t - k));
+  for (int k = 0; k <= nw; ++k) gEfectivo[k] += (wk(k) - (k > 0 ? wk(k - 1) : 0.0f)) * CA;
 }
 
 void BalanceZona::calcularHora(int t, float Tref, float Tcal, float Tenf, float Pcal, float Penf) {

@@ -165,7 +165,8 @@ void FuncTran::reservarAjuste() {
 }
 
 // Poles from the ratios of successive values: each pass takes the ratio that
-// changes least from its predecessor, and deflates the working copy by it.
+// changes least from its predecessor, and deflates the whole working copy by
+// it, so that the next pass sees the remaining poles and not the same again.
 void FuncTran::buscarPolos() {
   const int nc = std::min(numSerie, 100);
   std::vector<float> s(serieRespuesta.begin(), serieRespuesta.begin() + nc);
@@ -198,7 +199,7 @@ void FuncTran::buscarPolos() {
     }
     ++numPolos;
     constantesTiempo[p] = -1.0f / std::log(rc);
-    for (int i = kc; i >= 1; --i) s[i] -= rc * s[i - 1];
+    for (int i = nc - 1; i >= 1; --i) s[i] -= rc * s[i - 1];
   }
 }
 

@@ -389,6 +389,61 @@ TEST_F(BalanceZonaTest, OwnFactorsOfAZoneWithoutResponseStopTheRun) {
                 "Error en la definición geométrica y/o constructiva del espacio: \"Z\"");
 }
 
+// A massive wall: its face warms after a pulse of absorbed heat with three
+// time constants (as a layered wall does), which gives the zone weighting
+// factors of higher order than the fixed classes.  Its face gives back by
+// convection 90 % of the pulse (HCINT 3 x 0.3 K h) and conducts the rest out.  Its start-up with the zone
+// at 22.5 C and the outdoor side at 0 gives U A of steady conductance.
+class MuroMasivo : public MuroEstacionario {
+ public:
+  using MuroEstacionario::MuroEstacionario;
+  void calcularConCoeficientes(int, int n, float*, float*, float*, float* D) override {
+    for (int k = 0; k < n; ++k)
+      D[k] = k == 0 ? 0.0f
+                    : 0.005f * std::pow(0.95f, k - 1) + 0.03f * std::pow(0.7f, k - 1) +
+                          0.07f * std::pow(0.3f, k - 1);
+  }
+  void calcularArranque(int, int n) override { gananciaA.assign(n, -U * 22.5f); }
+};
+
+// Energy balance of a box with its own weighting factors: whatever their
+// order, the recursion stays stable and settles at the steady state the
+// conductances predict, with outdoor air and furniture in the balance.
+TEST_F(BalanceZonaTest, OwnFactorsOfABoxSettleAtTheSteadyStateOfItsConductances) {
+  const float UA = 60.0f, n = 0.5f, Tout = 5.0f;
+  const float H = UA + ventilacion(n, Tout);
+  struct Caso {
+    const char* nombre;
+    float mobiliario;  // kg/m2
+    float ventilador;
+    float temperatura, extraccion;  // expected at the last hour
+  } casos[] = {
+      {"free floating", 0.0f, 0.0f, Tout, 0.0f},
+      {"free floating with furniture", 20.0f, 0.0f, Tout, 0.0f},
+      {"thermostat", 20.0f, 1.0f, 20.0f, -H * 15.0f},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    co->pesoMobiliario = c.mobiliario;
+    std::fill(cs->ventilador.begin(), cs->ventilador.end(), c.ventilador);
+    std::fill(cs->consignaCalefaccion.begin(), cs->consignaCalefaccion.end(), 20.0f);
+    std::fill(cs->consignaRefrigeracion.begin(), cs->consignaRefrigeracion.end(), 30.0f);
+    std::fill(cs->potenciaCalefaccion.begin(), cs->potenciaCalefaccion.end(), 1e6f);
+    BalanceZona& z = caja(0.0f);
+    MuroMasivo masivo("\"M\"", 2.0f, 30.0f, -1, entorno.exterior.data());
+    masivo.zonaPropia = &z.temperatura;
+    z.elementos = {&masivo};
+    z.calcularFraccionesArea();
+    z.ponFraccionRadianteElementos();
+    simular(z, n);
+    ASSERT_GT(z.w.n, 2);  // of higher order than the classes' (1, w1)
+    const int t = horas - 1;
+    EXPECT_NEAR(z.temperatura[t], c.temperatura, 0.02f);
+    EXPECT_NEAR(z.extraccion[t], c.extraccion, 0.002f * std::fabs(c.extraccion) + 0.5f);
+    for (int h = 0; h < horas; ++h) ASSERT_LT(std::fabs(z.temperatura[h] - 12.0f), 30.0f) << h;
+  }
+}
+
 // --- Air flows ------------------------------------------------------------------
 
 TEST_F(BalanceZonaTest, AirFromOtherZones) {

@@ -236,6 +236,22 @@ TEST(FuncTranAjuste, PoloBuscadoEnLaSerie) {
   }
 }
 
+// A response with two time constants: once the slower pole is taken out of
+// the whole series, the search finds the faster one (not the slower again).
+TEST(FuncTranAjuste, DosPolosDeLaSerie) {
+  std::vector<float> s(60);
+  for (int k = 0; k < 60; ++k)
+    s[k] = 0.5f * std::pow(0.9f, static_cast<float>(k)) + 0.5f * std::pow(0.4f, static_cast<float>(k));
+  FuncTran ft(1, 3, 30);
+  ft.ajustarDesdeRespuesta(3, 3, 30, 60, s.data(), 0.0f);
+  int nd = 0;
+  float d[4];
+  ft.dameDenominador(&nd, d);
+  ASSERT_EQ(nd, 3);
+  EXPECT_NEAR(d[1], -1.3f, 1e-3);   // -(0.9 + 0.4)
+  EXPECT_NEAR(d[2], 0.36f, 1e-3);   // 0.9 x 0.4
+}
+
 // With a known denominator the zone numerator ends at the first sign change
 // after the minimum count, and is scaled to the gain.
 TEST(FuncTranAjuste, NumeradorDeZonaTerminaEnCambioDeSigno) {
