@@ -166,12 +166,24 @@ bool Global2::esDiaCalefaccion(int h) const {
   return dia >= 0 && dia < 12 && mesesCalefaccion[dia] == 1;
 }
 
+Global2::ClasePrograma Global2::clasificarPrograma() const {
+  if (programa == "PUNTA") clasePrograma_ = ClasePrograma::punta;
+  else if (programa == "DEMANDA") clasePrograma_ = ClasePrograma::demanda;
+  else if (programa == "VATRO") clasePrograma_ = ClasePrograma::vatro;
+  else if (programa == "temudaro") clasePrograma_ = ClasePrograma::temudaro;
+  else clasePrograma_ = ClasePrograma::otro;
+  programaClasificado_ = programa;
+  programaLeido_ = true;
+  return clasePrograma_;
+}
+
 bool Global2::esCalefaccion(int h) const {
-  if (programa == "PUNTA" || programa == "DEMANDA" || programa == "VATRO") {
+  const ClasePrograma clase = clasePrograma();
+  if (esProgramaEstacional()) {
     if (h >= 0 && h < static_cast<int>(temporadaCalefaccion.size())) return temporadaCalefaccion[h] == 1.0f;
     return esMesCalefaccion(h);
   }
-  if (programa == "temudaro" && numeroHoras < 8760) return esDiaCalefaccion(h);
+  if (clase == ClasePrograma::temudaro && numeroHoras < 8760) return esDiaCalefaccion(h);
   return esMesCalefaccion(h);
 }
 

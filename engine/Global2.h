@@ -68,6 +68,15 @@ class Global2 {
   bool esMesRefrigeracion(int h) const;
   bool esDiaCalefaccion(int h) const;
   bool esCalefaccion(int h) const;
+  // The PROGRAM word as asked every hour: classified once and again only when
+  // the word changes (it may be assigned directly).
+  bool esProgramaPunta() const { return clasePrograma() == ClasePrograma::punta; }
+  bool esProgramaVatro() const { return clasePrograma() == ClasePrograma::vatro; }
+  // "PUNTA", "DEMANDA" or "VATRO": the seasons follow the fixed schedules.
+  bool esProgramaEstacional() const {
+    const ClasePrograma c = clasePrograma();
+    return c == ClasePrograma::punta || c == ClasePrograma::demanda || c == ClasePrograma::vatro;
+  }
   bool esRefrigeracion(int h) const { return !esCalefaccion(h); }
 
   // Month lengths and the day of the year on which each month ends.
@@ -266,6 +275,18 @@ class Global2 {
   std::array<std::vector<std::string>, clasesAviso> avisos_;
   std::vector<std::vector<double>> valoresVariables_;  // argument slots of each function
   bool cerrado_ = false;  // verdict written or run stopped: nothing more is written
+ private:
+  enum class ClasePrograma { punta, demanda, vatro, temudaro, otro };
+  ClasePrograma clasePrograma() const {
+    // Compared char by char: the words are short and this runs every hour.
+    bool mismo = programaLeido_ && programa.size() == programaClasificado_.size();
+    for (std::size_t i = 0; mismo && i < programa.size(); ++i) mismo = programa[i] == programaClasificado_[i];
+    return mismo ? clasePrograma_ : clasificarPrograma();
+  }
+  ClasePrograma clasificarPrograma() const;
+  mutable std::string programaClasificado_;
+  mutable ClasePrograma clasePrograma_ = ClasePrograma::otro;
+  mutable bool programaLeido_ = false;
 };
 
 } // namespace motor

@@ -25,6 +25,7 @@ PLinea& PoliArea::crearLinea(int i, int n) {
 }
 
 bool PoliArea::inicializar() {
+  cajaLista = false;
   Global2::errorLeveEnCurso(nLineas > 0 && lineas[0] != nullptr);
   const PLinea& contorno = *lineas[0];
   const int n = contorno.nPuntos;
@@ -90,6 +91,24 @@ bool PoliArea::inicializar() {
     if (v < vMin) vMin = v;
     if (v > vMax) vMax = v;
   }
+
+  // The margin is far wider than the planarity tolerance: a point that far
+  // from every outline point has a winding angle of about zero even on a
+  // ring bent within the tolerance, so the exact test would say outside.
+  const double margen = 50.0 * tol;
+  for (int k = 0; k < 3; ++k) cajaMin[k] = cajaMax[k] = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const double c[3] = {p[i]->x, p[i]->y, p[i]->z};
+    for (int k = 0; k < 3; ++k) {
+      if (i == 0 || c[k] < cajaMin[k]) cajaMin[k] = c[k];
+      if (i == 0 || c[k] > cajaMax[k]) cajaMax[k] = c[k];
+    }
+  }
+  for (int k = 0; k < 3; ++k) {
+    cajaMin[k] -= margen;
+    cajaMax[k] += margen;
+  }
+  cajaLista = true;
   return true;
 }
 
@@ -130,6 +149,9 @@ bool PoliArea::intersectarRayo(const Rayo& rayo, Point3& punto, double& distanci
   distancia = -d0 / c;
   Global2::errorLeveEnCurso(distancia > kCoincidencia);
   const Point3 impacto = rayo.origen + rayo.direccion * distancia;
+  if (cajaLista && (impacto.x < cajaMin[0] || impacto.x > cajaMax[0] || impacto.y < cajaMin[1] ||
+                    impacto.y > cajaMax[1] || impacto.z < cajaMin[2] || impacto.z > cajaMax[2]))
+    return false;
   if (!contienePunto(impacto)) return false;
   punto = impacto;
   return true;

@@ -22,6 +22,10 @@ class PoliArea : public Superficie {
   Vector3 ejeU;   // along the outline's first edge
   Vector3 ejeV;   // normal x ejeU
   float uMin = 0.0f, vMin = 0.0f, uMax = 0.0f, vMax = 0.0f;
+  // Box round the outline, widened by a margin, set by inicializar: a ray's
+  // hit on the plane outside it cannot lie inside the area.
+  bool cajaLista = false;
+  double cajaMin[3] = {0, 0, 0}, cajaMax[3] = {0, 0, 0};
   std::vector<std::unique_ptr<PLinea>> lineas;
 
   // Creates ring i with n points (replacing any ring there) and returns it.

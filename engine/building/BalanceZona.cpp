@@ -65,8 +65,8 @@ EntornoZona* BalanceZona::dameEntorno() { return entorno_; }
 // ---------------------------------------------------------------------------
 // Small services
 
-bool BalanceZona::esPunta() const { return global2->programa == "PUNTA"; }
-bool BalanceZona::esVatro() const { return global2->programa == "VATRO"; }
+bool BalanceZona::esPunta() const { return global2->esProgramaPunta(); }
+bool BalanceZona::esVatro() const { return global2->esProgramaVatro(); }
 int BalanceZona::numeroHoras() const { return static_cast<int>(carga.size()); }
 
 float BalanceZona::temperaturaReferencia(int t) const {
@@ -79,8 +79,7 @@ float BalanceZona::temperaturaExterior(int t) const {
 }
 
 bool BalanceZona::esEstacionRefrigeracion(int t) const {
-  const std::string& p = global2->programa;
-  if (p == "PUNTA" || p == "DEMANDA" || p == "VATRO")
+  if (global2->esProgramaEstacional())
     return sistemas && !sistemas->estacion.empty() ? valorSerie(sistemas->estacion, t) == 0.0f
                                                    : !global2->esCalefaccion(t);
   return global2->esMesRefrigeracion(t);

@@ -86,7 +86,7 @@ void BalanceZona::desglosarCargas(int t, Desglose& c) {
     const Elemento& e = *elementos[i];
     const float Ae = areaDe(e);
     int clase = i < claseElemento.size() ? claseElemento[i] : 0;
-    if (e.tipo == "window") clase = 4;
+    if (clase != 4 && e.tipo == "window") clase = 4;
     const float principal = Ae * en(e.cargaA, t);
     if (clase >= 0 && clase <= 4) c[static_cast<std::size_t>(clase)] += principal;
     if (clase == 0 && trombeAlInterior(e)) trombe += calorTrombe(e, t, T);
@@ -139,7 +139,7 @@ void BalanceZona::cerrarBalance(int t, Desglose& c) {
     const Elemento& e = *elementos[i];
     const float Ae = areaDe(e);
     int clase = i < claseElemento.size() ? claseElemento[i] : 0;
-    if (e.tipo == "window") clase = 4;
+    if (clase != 4 && e.tipo == "window") clase = 4;
     float q = Ae * en(e.cargaA, t);
     if (clase == 0 && trombeAlInterior(e)) q += calorTrombe(e, t, T);
     W += std::fabs(q) + std::fabs(Ae * en(e.cargaB, t));
