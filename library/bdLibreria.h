@@ -38,6 +38,15 @@ class bdLibreria : public Contenedor {
     return tipo == kEstandar || tipo == kUsuario || tipo == kPrograma;
   }
 
+  // Name of a list made on first use: "estandar", "usuario" or "programa".
+  static const char* nombrePorDefecto(std::uint8_t tipo) {
+    switch (tipo) {
+      case kEstandar: return "estandar";
+      case kUsuario: return "usuario";
+      default: return "programa";
+    }
+  }
+
   bdLibreria(const std::string& nombre, std::uint8_t tipoLista);
   ~bdLibreria() override;
 

@@ -6,14 +6,6 @@
 
 namespace {
 const char* const kBanner = "++++++++++++++++++++++++++++++\n";
-
-const char* nombreDeTipo(std::uint8_t tipo) {
-  switch (tipo) {
-    case bdLibreria::kEstandar: return "estandar";
-    case bdLibreria::kUsuario: return "usuario";
-    default: return "programa";
-  }
-}
 }  // namespace
 
 bdPuentesTermicos::bdPuentesTermicos(const std::string& n, std::uint8_t t) : bdLibreria(n, t) {}
@@ -21,7 +13,7 @@ bdPuentesTermicos::bdPuentesTermicos(const std::string& n, std::uint8_t t) : bdL
 bdPuentesTermicos::~bdPuentesTermicos() { InstanciasLista<bdPuentesTermicos>::olvidar(this, tipoLista); }
 
 bdPuentesTermicos* bdPuentesTermicos::dameInstancia(std::uint8_t tipo) {
-  return dameInstancia(nombreDeTipo(tipo), tipo);
+  return dameInstancia(nombrePorDefecto(tipo), tipo);
 }
 
 bdPuentesTermicos* bdPuentesTermicos::dameInstancia(const std::string& n, std::uint8_t tipo) {
