@@ -1,0 +1,4 @@
+#include "model/Modelo.h"
+
+void Modelo::registrar() {
+}
