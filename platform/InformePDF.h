@@ -7,8 +7,11 @@
 //
 // Texts are UTF-8.  Widths of a row are relative (the widths of one row add
 // up to 1).  Cell styles are names the document knows: "Black-Izq" (bold,
-// left-aligned) and "Normal" (regular); a document draws an unknown style as
-// "Normal".
+// left-aligned), "Normal" (regular), "Izquierda" and "Derecha" (regular,
+// left- and right-aligned); a document draws an unknown style as "Normal".
+//
+// A line is the document's line height, which callers may set
+// (ponAlturaLinea) and which stays as the last caller left it.
 #include <string>
 #include <vector>
 
@@ -38,18 +41,62 @@ class InformePDF {
   // when the cursor would leave the page.
   virtual void bajar(float lineas) = 0;
   void nuevaLinea() { bajar(1.0f); }
+
+  // One framed header row in the bold table font, texts centred.
+  virtual void escribirCabeceraTabla(const std::vector<std::string>& textos,
+                                     const std::vector<float>& anchos) = 0;
+  // A header row of a grouped table: a cell marked in `enmarcadas` gets a
+  // frame of its own and its text in the row; an unmarked cell gets only
+  // the separators at its sides and its text half a line lower, so that it
+  // reads as one cell over this row and the next.  The last cell also gets
+  // a right border.  Then one line down.
+  virtual void escribirCabeceraTablaAgrupada(const std::vector<std::string>& textos,
+                                             const std::vector<float>& anchos,
+                                             const std::vector<bool>& enmarcadas) = 0;
+  // The body row under such a header: the same frames, separators and text
+  // positions in the regular table font; then one line down.
+  virtual void escribirFilaTablaAgrupada(const std::vector<std::string>& textos,
+                                         const std::vector<float>& anchos,
+                                         const std::vector<bool>& enmarcadas) = 0;
+  // A page break first when the cursor is near the bottom; then the label
+  // joined to the value as one line starting at `columna` (in line units
+  // from the left margin) in the regular font of `tamano` points, and one
+  // line down.  The font in use before is restored.
+  virtual void escribirLinea(const std::string& etiqueta, const std::string& valor, float columna,
+                             int tamano) = 0;
+  // The line height in points (the distance the cursor moves per line).
+  virtual void ponAlturaLinea(float puntos) = 0;
+  // Ends the current page and begins a new one with its header and footer;
+  // the cursor goes to the top of the text area.
+  virtual void nuevaPagina() = 0;
 };
 
 // Records every operation in order.
 class InformeGrabado : public InformePDF {
  public:
-  enum class Tipo { Titulo, FilaTabla, FilaTexto, TextoEn, LineaSeparacion, Bajar };
+  enum class Tipo {
+    Titulo,
+    FilaTabla,
+    FilaTexto,
+    TextoEn,
+    LineaSeparacion,
+    Bajar,
+    CabeceraTabla,
+    CabeceraTablaAgrupada,
+    FilaTablaAgrupada,
+    Linea,
+    AlturaLinea,
+    NuevaPagina
+  };
   struct Operacion {
-    Tipo tipo;
-    std::vector<std::string> textos;  // Titulo and TextoEn: the text(s)
+    Tipo tipo = Tipo::Titulo;
+    std::vector<std::string> textos;  // Titulo, TextoEn and Linea: the text(s)
     std::vector<float> anchos;
     std::vector<std::string> estilos;
-    float valor = 0;  // Bajar: lines; TextoEn: column
+    // Bajar: lines; TextoEn and Linea: column; AlturaLinea: points
+    float valor = 0;
+    std::vector<bool> enmarcadas;  // grouped rows
+    int tamano = 0;                // Linea: font size
   };
 
   void escribirTitulo(const std::string& texto) override;
@@ -61,15 +108,32 @@ class InformeGrabado : public InformePDF {
                        float columna) override;
   void escribirLineaSeparacion() override;
   void bajar(float lineas) override;
+  void escribirCabeceraTabla(const std::vector<std::string>& textos,
+                             const std::vector<float>& anchos) override;
+  void escribirCabeceraTablaAgrupada(const std::vector<std::string>& textos,
+                                     const std::vector<float>& anchos,
+                                     const std::vector<bool>& enmarcadas) override;
+  void escribirFilaTablaAgrupada(const std::vector<std::string>& textos,
+                                 const std::vector<float>& anchos,
+                                 const std::vector<bool>& enmarcadas) override;
+  void escribirLinea(const std::string& etiqueta, const std::string& valor, float columna,
+                     int tamano) override;
+  void ponAlturaLinea(float puntos) override;
+  void nuevaPagina() override;
 
   const std::vector<Operacion>& operaciones() const { return operaciones_; }
   // The texts of the framed rows, in order.
   std::vector<std::vector<std::string>> filasTabla() const;
   // The headings, in order.
   std::vector<std::string> titulos() const;
+  // The operations of one kind, in order.
+  std::vector<Operacion> deTipo(Tipo tipo) const;
   void olvidar() { operaciones_.clear(); }
 
  private:
+  void anotar(Tipo tipo, std::vector<std::string> textos = {}, std::vector<float> anchos = {},
+              std::vector<std::string> estilos = {}, float valor = 0,
+              std::vector<bool> enmarcadas = {}, int tamano = 0);
   std::vector<Operacion> operaciones_;
 };
 
