@@ -88,7 +88,7 @@ std::optional<std::string> Bloque::valor(std::string_view clave) const {
   const std::size_t i = buscarClave(clave, fin);
   if (i == std::string::npos) return std::nullopt;
   std::string v = lineas[i].substr(lineas[i].find('=') + 1);
-  for (std::size_t j = i + 1; j < fin; ++j) v += " " + lineas[j];
+  for (std::size_t j = i + 1; j < fin; ++j) v += " " + recortar(lineas[j]);
   return recortar(v);
 }
 
