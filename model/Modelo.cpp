@@ -1,4 +1,7 @@
 #include "model/Modelo.h"
 
+#include "model/Planta.h"
+
 void Modelo::registrar() {
+  Planta::registrar();
 }

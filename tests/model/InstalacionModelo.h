@@ -1,0 +1,86 @@
+#pragma once
+// A test installation for the building model: config.ini with a library
+// folder (lib/, holding a "fdefault") and a temporary folder (tmp/, where
+// the validation log goes), the library and model kinds registered, prompts
+// and the 3D scene recorded, edition 0 and Spanish.  The building and the
+// project-wide singletons are destroyed at the end and the edition and
+// language restored.
+#include <filesystem>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "core/Directorios.h"
+#include "core/FabricaObjetos.h"
+#include "core/FicheroLog.h"
+#include "core/Idioma.h"
+#include "core/Poligono.h"
+#include "core/Version.h"
+#include "core/bdPoligonos.h"
+#include "library/Libreria.h"
+#include "model/Ciudad.h"
+#include "model/Defectos.h"
+#include "model/Edificio.h"
+#include "model/Modelo.h"
+#include "platform/Avisos.h"
+#include "platform/Escena3D.h"
+#include "tests/support/TemporalTest.h"
+
+namespace pruebas {
+
+inline constexpr const char* kFdefault = "$ valores por defecto\n";
+
+class InstalacionModelo : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tmp.escribir("config.ini", "LIB = lib\\\r\nIMG = img\\\r\nTMP = tmp\\\r\n");
+    for (const char* c : {"lib", "img", "tmp"}) std::filesystem::create_directory(tmp.ruta() / c);
+    tmp.escribir("lib/fdefault", kFdefault);
+    Directorios::dameInstanciaEn(tmp.ruta().string());
+    FicheroLog::destruirInstancia();
+    FicheroLog::dameInstancia();
+    FabricaObjetos::vaciar();
+    Libreria::registrar();
+    Poligono::registrar();
+    Modelo::registrar();
+    Version::dameInstancia()->ponVersion(Version::kVatro);
+    Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
+  }
+  void TearDown() override {
+    Edificio::destruirInstancia();
+    bdPoligonos::dameInstancia()->vaciar();
+    Ciudad::liberar();
+    Defectos::destruirInstancia();
+    FicheroLog::destruirInstancia();
+    Directorios::destruirInstancia();
+    Version::dameInstancia()->ponVersion(Version::kVatro);
+    Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
+  }
+
+  // A fresh building in the given edition (the edition decides its
+  // condition at construction).
+  Edificio* edificioEn(unsigned char edicion) {
+    Edificio::destruirInstancia();
+    Version::dameInstancia()->ponVersion(edicion);
+    return Edificio::dameInstancia("Edificio");
+  }
+
+  static std::string escrito(ObjetoBase& o) {
+    std::ostringstream s;
+    o.escribirBDL(s);
+    return s.str();
+  }
+
+  const std::vector<std::string>& errores() const {
+    return FicheroLog::dameInstancia()->dameErrores();
+  }
+  std::string estado(int tipo) const { return FicheroLog::dameInstancia()->dameEstado(tipo); }
+
+  CarpetaTemporal tmp;
+  plataforma::AvisosGrabados avisos;
+  plataforma::Escena3DGrabada escena;
+};
+
+} // namespace pruebas
