@@ -1,6 +1,5 @@
 #include "results/Resultados.h"
 
-#include <stdexcept>
 #include <vector>
 
 #include <QStandardItemModel>
@@ -10,7 +9,7 @@
 #include "core/FabricaObjetos.h"
 #include "core/Version.h"
 #include "results/ArbolResultados.h"
-#include "results/LectorResultados.h"
+#include "results/LecturaPlantas.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/ResPlanta.h"
@@ -35,27 +34,6 @@ Resultados::Resultados(QStandardItemModel* a)
 Resultados::~Resultados() = default;
 
 namespace {
-
-// The result of the code, created by the container's results factory under
-// exactly the name given: the container's last child.  A code that the
-// program did not register is a programming error.
-template <class T>
-T* crear(Contenedor& padre, const std::string& nombre, int tipo) {
-  const int antes = padre.dameNumeroHijos();
-  padre.crearResultado(nombre, "", tipo);
-  T* hijo = padre.dameNumeroHijos() == antes + 1 ? dynamic_cast<T*>(padre.dameHijo(antes)) : nullptr;
-  if (!hijo) throw std::logic_error("result kind " + std::to_string(tipo) + " is not registered");
-  return hijo;
-}
-
-std::vector<ResEspacio*> espaciosDe(ResEdificio& edificio) {
-  std::vector<ResEspacio*> r;
-  for (int p = 0; p < edificio.dameNumeroHijos(); ++p) {
-    auto* planta = static_cast<ResPlanta*>(edificio.dameHijo(p));
-    for (int e = 0; e < planta->dameNumeroHijos(); ++e) r.push_back(static_cast<ResEspacio*>(planta->dameHijo(e)));
-  }
-  return r;
-}
 
 int nivel(const QStandardItem* nodo) {
   int n = 0;
@@ -90,28 +68,15 @@ std::unique_ptr<ResEdificio> Resultados::leerFichero(const std::string& ruta, co
   LectorResultados f;
   if (!LectorResultados::abrir(ruta, f)) return nullptr;
   auto ed = std::make_unique<ResEdificio>(proyecto);
-  int plantas = 0;
-  if (!f.saltarTitulo("Numero de plantas") || !f.leerCuenta(plantas)) return nullptr;
   int indice = 0;
-  std::vector<std::string> campos;
-  for (int p = 0; p < plantas; ++p) {
-    if (!f.leerCampos(campos)) return nullptr;
-    auto* planta = crear<ResPlanta>(*ed, campos[0], ResPlanta::kTipo);
-    int zonas = 0;
-    if (!f.saltarVacia() || !f.saltarTitulo("RESULTADOS A NIVEL DE ZONAS") || !f.saltarTitulo("Numero de zonas") ||
-        !f.leerCuenta(zonas))
-      return nullptr;
-    for (int z = 0; z < zonas; ++z) {
-      // "Zona <n>, <name>"
-      if (!f.leerCampos(campos, 2) || campos.size() != 2 || !campos[0].starts_with("Zona ")) return nullptr;
-      auto* espacio = crear<ResEspacio>(*planta, campos[1], ResEspacio::kTipo);
-      espacio->indiceEspacio = indice++;
-      if (!espacio->leerDesglose(f)) return nullptr;
-    }
-  }
+  if (!lectura::leerPlantas<ResPlanta, ResEspacio>(f, *ed, ResPlanta::kTipo, ResEspacio::kTipo, [&](ResEspacio& e) {
+        e.indiceEspacio = indice++;
+        return e.leerDesglose(f);
+      }))
+    return nullptr;
   if (!ed->leerEdificio(f)) return nullptr;
   // The building's table lists every space of the floors once.
-  const std::vector<ResEspacio*> espacios = espaciosDe(*ed);
+  const std::vector<ResEspacio*> espacios = lectura::espacios<ResEspacio>(*ed);
   if (ed->numEspacios != static_cast<int>(espacios.size())) return nullptr;
   if (!f.saltarVacia() || !f.saltarTitulo("Calefacción mensual por zonas")) return nullptr;
   for (ResEspacio* e : espacios)
@@ -119,7 +84,7 @@ std::unique_ptr<ResEdificio> Resultados::leerFichero(const std::string& ruta, co
   if (!f.saltarVacia() || !f.saltarTitulo("Refrigeración mensual por zonas")) return nullptr;
   for (ResEspacio* e : espacios)
     if (!e->leerRefrigeracionMensual(f)) return nullptr;
-  numPlantas = plantas;
+  numPlantas = ed->dameNumeroHijos();
   return ed;
 }
 
