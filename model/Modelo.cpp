@@ -1,4 +1,11 @@
 #include "model/Modelo.h"
 
+#include "model/schedules/HorarioAnual.h"
+#include "model/schedules/HorarioDiario.h"
+#include "model/schedules/HorarioSemanal.h"
+
 void Modelo::registrar() {
+  HorarioAnual::registrar();
+  HorarioSemanal::registrar();
+  HorarioDiario::registrar();
 }
