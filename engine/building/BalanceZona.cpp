@@ -6,14 +6,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/CondicionesOperacionales.h"
-#include "engine/CondicionesSistemas.h"
-#include "engine/Global2.h"
-#include "engine/LeerBDL.h"
-#include "engine/ListaSchedule.h"
-#include "engine/Punteros.h"
-#include "engine/ValoresPorDefecto.h"
-#include "engine/building/Elemento.h"
+#include "engine/input/CondicionesOperacionales.h"
+#include "engine/input/CondicionesSistemas.h"
+#include "engine/run/Global2.h"
+#include "engine/input/LeerBDL.h"
+#include "engine/input/ListaSchedule.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
+#include "engine/envelope/Elemento.h"
 #include "engine/envelope/FuncTran.h"
 
 namespace motor {

@@ -5,14 +5,14 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/CondicionesOperacionales.h"
-#include "engine/CondicionesSistemas.h"
-#include "engine/CorrienteAire.h"
-#include "engine/Global2.h"
-#include "engine/Punteros.h"
-#include "engine/ValoresPorDefecto.h"
+#include "engine/input/CondicionesOperacionales.h"
+#include "engine/input/CondicionesSistemas.h"
+#include "engine/climate/CorrienteAire.h"
+#include "engine/run/Global2.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
 #include "engine/building/BalanceZona.h"
-#include "engine/building/Elemento.h"
+#include "engine/envelope/Elemento.h"
 #include "platform/Codificacion.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"

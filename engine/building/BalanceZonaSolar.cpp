@@ -4,13 +4,13 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/CondicionesOperacionales.h"
-#include "engine/Global2.h"
-#include "engine/LeerBDL.h"
-#include "engine/Punteros.h"
-#include "engine/ValoresPorDefecto.h"
+#include "engine/input/CondicionesOperacionales.h"
+#include "engine/run/Global2.h"
+#include "engine/input/LeerBDL.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
 #include "engine/building/BalanceZona.h"
-#include "engine/building/Elemento.h"
+#include "engine/envelope/Elemento.h"
 #include "engine/envelope/FuncTran.h"
 
 namespace motor {

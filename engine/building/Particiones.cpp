@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Global2.h"
-#include "engine/PoliArea.h"
-#include "engine/Punteros.h"
-#include "engine/building/Elemento.h"
+#include "engine/run/Global2.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/run/Punteros.h"
+#include "engine/envelope/Elemento.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 

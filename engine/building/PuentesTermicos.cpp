@@ -3,11 +3,11 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/LeerBDL.h"
-#include "engine/PoliArea.h"
-#include "engine/Punteros.h"
-#include "engine/ValoresPorDefecto.h"
-#include "engine/building/Elemento.h"
+#include "engine/input/LeerBDL.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
+#include "engine/envelope/Elemento.h"
 
 namespace motor {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <iostream>
 
-#include "engine/CorrienteAire.h"
-#include "engine/Global2.h"
-#include "engine/Punteros.h"
-#include "engine/Tablas.h"
-#include "engine/ValoresPorDefecto.h"
-#include "engine/building/Elemento.h"
+#include "engine/climate/CorrienteAire.h"
+#include "engine/run/Global2.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/Tablas.h"
+#include "engine/input/ValoresPorDefecto.h"
+#include "engine/envelope/Elemento.h"
 #include "platform/Numeros.h"
 
 namespace motor {

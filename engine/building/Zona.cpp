@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/CondicionesOperacionales.h"
-#include "engine/Directorios.h"
-#include "engine/Global2.h"
-#include "engine/LeerBDL.h"
-#include "engine/PoliArea.h"
-#include "engine/Punteros.h"
-#include "engine/ValoresPorDefecto.h"
-#include "engine/building/Elemento.h"
+#include "engine/input/CondicionesOperacionales.h"
+#include "engine/run/Directorios.h"
+#include "engine/run/Global2.h"
+#include "engine/input/LeerBDL.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
+#include "engine/envelope/Elemento.h"
 #include "engine/building/FactoresPonderacion.h"
 
 namespace motor {

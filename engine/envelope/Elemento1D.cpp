@@ -4,9 +4,9 @@
 #include <functional>
 #include <string>
 
-#include "engine/Global2.h"
-#include "engine/Punteros.h"
-#include "engine/ValoresPorDefecto.h"
+#include "engine/run/Global2.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
 
 namespace motor {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/building/Elemento.h"
+#include "engine/envelope/Elemento.h"
 
 namespace motor {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/Global2.h"
-#include "engine/Punteros.h"
+#include "engine/run/Global2.h"
+#include "engine/run/Punteros.h"
 
 namespace motor {
 

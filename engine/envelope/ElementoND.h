@@ -6,7 +6,7 @@
 // operations, which every kind must answer.
 #include <vector>
 
-#include "engine/building/Elemento.h"
+#include "engine/envelope/Elemento.h"
 
 namespace motor {
 

@@ -6,7 +6,7 @@
 #include <cstring>
 
 
-#include "engine/Global2.h"
+#include "engine/run/Global2.h"
 
 // Meschach is C without linkage guards, and defines macros (catch, error,
 // min, max ...) that clash with C++: it comes last, and its macros go.

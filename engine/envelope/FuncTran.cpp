@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/Punteros.h"
-#include "engine/ValoresPorDefecto.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
 
 namespace motor {
 

@@ -5,14 +5,14 @@
 #include <cstdio>
 #include <numeric>
 
-#include "engine/CondicionesPolutantes.h"
-#include "engine/CorrienteAire.h"
-#include "engine/Directorios.h"
-#include "engine/Excitacion.h"
-#include "engine/Global2.h"
-#include "engine/LeerBDL.h"
-#include "engine/Punteros.h"
-#include "engine/ValoresPorDefecto.h"
+#include "engine/input/CondicionesPolutantes.h"
+#include "engine/climate/CorrienteAire.h"
+#include "engine/run/Directorios.h"
+#include "engine/solar/Excitacion.h"
+#include "engine/run/Global2.h"
+#include "engine/input/LeerBDL.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/FuncTran.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"

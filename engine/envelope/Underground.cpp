@@ -5,10 +5,10 @@
 #include <numeric>
 #include <vector>
 
-#include "engine/Global2.h"
-#include "engine/LeerBDL.h"
-#include "engine/Punteros.h"
-#include "engine/ValoresPorDefecto.h"
+#include "engine/run/Global2.h"
+#include "engine/input/LeerBDL.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
 
 namespace motor {
 

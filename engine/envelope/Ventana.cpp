@@ -4,18 +4,18 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "engine/Directorios.h"
-#include "engine/Global2.h"
-#include "engine/LeerBDL.h"
-#include "engine/ListaSchedule.h"
-#include "engine/Punteros.h"
-#include "engine/ValoresPorDefecto.h"
+#include "engine/run/Directorios.h"
+#include "engine/run/Global2.h"
+#include "engine/input/LeerBDL.h"
+#include "engine/input/ListaSchedule.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/Espaciador.h"
 #include "engine/envelope/FuncTran.h"
 #include "engine/envelope/Marco.h"
 #include "engine/envelope/VidrioComplejo.h"
 #include "engine/envelope/VidrioSimple.h"
-#include "engine/lamas.h"
+#include "engine/solar/lamas.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 

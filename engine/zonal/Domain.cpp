@@ -2,10 +2,10 @@
 
 #include <cstdio>
 
-#include "engine/CondicionesPolutantes.h"
-#include "engine/LeerBDL.h"
-#include "engine/Punteros.h"
-#include "engine/ValoresPorDefecto.h"
+#include "engine/input/CondicionesPolutantes.h"
+#include "engine/input/LeerBDL.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
 
 namespace motor {
 

@@ -7,13 +7,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/CondicionesOperacionales.h"
-#include "engine/CondicionesSistemas.h"
-#include "engine/Global2.h"
-#include "engine/ListaSchedule.h"
-#include "engine/Punteros.h"
+#include "engine/input/CondicionesOperacionales.h"
+#include "engine/input/CondicionesSistemas.h"
+#include "engine/run/Global2.h"
+#include "engine/input/ListaSchedule.h"
+#include "engine/run/Punteros.h"
 #include "engine/building/BalanceZona.h"
-#include "engine/building/Elemento.h"
+#include "engine/envelope/Elemento.h"
 #include "platform/Ficheros.h"
 #include "tests/engine/EntradaMotor.h"
 

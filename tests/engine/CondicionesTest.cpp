@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "engine/CondicionesOperacionales.h"
-#include "engine/CondicionesPolutantes.h"
-#include "engine/CondicionesSistemas.h"
+#include "engine/input/CondicionesOperacionales.h"
+#include "engine/input/CondicionesPolutantes.h"
+#include "engine/input/CondicionesSistemas.h"
 #include "tests/engine/EntradaMotor.h"
 
 namespace {

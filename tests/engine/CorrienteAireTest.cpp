@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/CorrienteAire.h"
+#include "engine/climate/CorrienteAire.h"
 #include "tests/engine/Parada.h"
 
 using namespace motor;

@@ -1,4 +1,4 @@
-#include "engine/Directorios.h"
+#include "engine/run/Directorios.h"
 
 #include <fstream>
 #include <iterator>

@@ -6,11 +6,11 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/Directorios.h"
-#include "engine/Edificio.h"
-#include "engine/PoliArea.h"
+#include "engine/run/Directorios.h"
+#include "engine/building/Edificio.h"
+#include "engine/geometry/PoliArea.h"
 #include "engine/building/ElementContour.h"
-#include "engine/building/Elemento.h"
+#include "engine/envelope/Elemento.h"
 #include "engine/building/Zona.h"
 #include "engine/envelope/Underground.h"
 #include "platform/Ficheros.h"

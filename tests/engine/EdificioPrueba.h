@@ -5,9 +5,9 @@
 #include <string>
 #include <vector>
 
-#include "engine/EntornoResultados.h"
+#include "engine/output/EntornoResultados.h"
 #include "engine/building/BalanceZona.h"
-#include "engine/building/Elemento.h"
+#include "engine/envelope/Elemento.h"
 
 namespace pruebas {
 

@@ -5,10 +5,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "engine/Edificio.h"
-#include "engine/Global2.h"
-#include "engine/Punteros.h"
-#include "engine/Resultados.h"
+#include "engine/building/Edificio.h"
+#include "engine/run/Global2.h"
+#include "engine/run/Punteros.h"
+#include "engine/output/Resultados.h"
 #include "engine/building/BalanceZona.h"
 #include "tests/engine/Parada.h"
 #include "tests/support/TemporalTest.h"

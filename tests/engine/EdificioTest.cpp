@@ -4,14 +4,14 @@
 
 #include <cmath>
 
-#include "engine/CondicionesPolutantes.h"
-#include "engine/Directorios.h"
-#include "engine/Edificio.h"
-#include "engine/PropRadVariables.h"
-#include "engine/PoliArea.h"
-#include "engine/Recinto.h"
+#include "engine/input/CondicionesPolutantes.h"
+#include "engine/run/Directorios.h"
+#include "engine/building/Edificio.h"
+#include "engine/solar/PropRadVariables.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/solar/Recinto.h"
 #include "engine/building/ElementContour.h"
-#include "engine/building/Elemento.h"
+#include "engine/envelope/Elemento.h"
 #include "engine/building/Zona.h"
 #include "engine/zonal/Domain.h"
 #include "platform/Ficheros.h"

@@ -1,12 +1,12 @@
-#include "engine/Ejecucion.h"
+#include "engine/run/Ejecucion.h"
 
 #include <filesystem>
 #include <stdexcept>
 
 #include <gtest/gtest.h>
 
-#include "engine/Directorios.h"
-#include "engine/Punteros.h"
+#include "engine/run/Directorios.h"
+#include "engine/run/Punteros.h"
 #include "tests/support/TemporalTest.h"
 
 using motor::Ejecucion;

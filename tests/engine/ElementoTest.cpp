@@ -1,11 +1,11 @@
-#include "engine/building/Elemento.h"
+#include "engine/envelope/Elemento.h"
 
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "RunElementos.h"
-#include "engine/PoliArea.h"
+#include "engine/geometry/PoliArea.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // The run's environment over the solar excitation and the building's zones:
 // one box zone with a south wall and a south window, two days of weather.
-#include "engine/EntornoEdificio.h"
+#include "engine/building/EntornoEdificio.h"
 
 #include <cmath>
 #include <memory>
@@ -9,11 +9,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/CondicionesOperacionales.h"
-#include "engine/Excitacion.h"
-#include "engine/PoliArea.h"
-#include "engine/Radiacion.h"
-#include "engine/Recinto.h"
+#include "engine/input/CondicionesOperacionales.h"
+#include "engine/solar/Excitacion.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/solar/Radiacion.h"
+#include "engine/solar/Recinto.h"
 #include "engine/building/BalanceZona.h"
 #include "tests/engine/EntradaMotor.h"
 #include "tests/engine/MallaAbierta.h"

@@ -5,11 +5,11 @@
 #include <memory>
 #include <string>
 
-#include "engine/Global2.h"
-#include "engine/LeerBDL.h"
-#include "engine/ListaSchedule.h"
-#include "engine/ParadaMotor.h"
-#include "engine/ValoresPorDefecto.h"
+#include "engine/run/Global2.h"
+#include "engine/input/LeerBDL.h"
+#include "engine/input/ListaSchedule.h"
+#include "engine/run/ParadaMotor.h"
+#include "engine/input/ValoresPorDefecto.h"
 #include "tests/support/TemporalTest.h"
 
 

@@ -1,6 +1,6 @@
 // The solar excitation: weather series of the period, hourly radiation on
 // surfaces, look-ups of the visibility maps, and a whole year at Bilbao.
-#include "engine/Excitacion.h"
+#include "engine/solar/Excitacion.h"
 
 #include <cmath>
 #include <functional>
@@ -10,14 +10,14 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Global2.h"
-#include "engine/Meteorologia.h"
-#include "engine/MeteoEmpaquetado.h"
-#include "engine/PoliArea.h"
-#include "engine/Radiacion.h"
-#include "engine/Punteros.h"
-#include "engine/Recinto.h"
-#include "engine/ValoresPorDefecto.h"
+#include "engine/run/Global2.h"
+#include "engine/climate/Meteorologia.h"
+#include "engine/climate/MeteoEmpaquetado.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/solar/Radiacion.h"
+#include "engine/run/Punteros.h"
+#include "engine/solar/Recinto.h"
+#include "engine/input/ValoresPorDefecto.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "tests/engine/MallaAbierta.h"

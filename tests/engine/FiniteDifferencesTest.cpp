@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Global2.h"
-#include "engine/ParadaMotor.h"
-#include "engine/Punteros.h"
+#include "engine/run/Global2.h"
+#include "engine/run/ParadaMotor.h"
+#include "engine/run/Punteros.h"
 
 #include "SeriesMuro.h"
 

@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Clock.h"
-#include "engine/FactoresForma.h"
-#include "engine/PoliArea.h"
-#include "engine/Recinto.h"
+#include "engine/run/Clock.h"
+#include "engine/solar/FactoresForma.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/solar/Recinto.h"
 #include "tests/engine/Parada.h"
 
 using namespace motor;

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "engine/Global2.h"
+#include "engine/run/Global2.h"
 #include "tests/support/TemporalTest.h"
 
 using motor::Global2;

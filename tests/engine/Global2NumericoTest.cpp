@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Global2.h"
+#include "engine/run/Global2.h"
 #include "tests/engine/Parada.h"
 
 using namespace motor;

@@ -1,8 +1,8 @@
-#include "engine/Global2.h"
+#include "engine/run/Global2.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/LeerBDL.h"
+#include "engine/input/LeerBDL.h"
 #include "tests/support/TemporalTest.h"
 
 using motor::Global2;

@@ -1,4 +1,4 @@
-#include "engine/LectorMeteoTexto.h"
+#include "engine/climate/LectorMeteoTexto.h"
 
 #include <string>
 

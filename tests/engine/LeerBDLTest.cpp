@@ -1,10 +1,10 @@
-#include "engine/LeerBDL.h"
+#include "engine/input/LeerBDL.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/Directorios.h"
-#include "engine/Global2.h"
-#include "engine/Punteros.h"
+#include "engine/run/Directorios.h"
+#include "engine/run/Global2.h"
+#include "engine/run/Punteros.h"
 #include "tests/support/TemporalTest.h"
 
 using motor::LeerBDL;

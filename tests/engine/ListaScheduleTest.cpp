@@ -1,11 +1,11 @@
-#include "engine/ListaSchedule.h"
+#include "engine/input/ListaSchedule.h"
 
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "engine/Global2.h"
+#include "engine/run/Global2.h"
 #include "tests/engine/EntradaMotor.h"
 
 namespace {

@@ -7,9 +7,9 @@
 #include <memory>
 #include <vector>
 
-#include "engine/MallaCielo.h"
-#include "engine/Recinto.h"
-#include "engine/Superficie.h"
+#include "engine/solar/MallaCielo.h"
+#include "engine/solar/Recinto.h"
+#include "engine/geometry/Superficie.h"
 
 namespace pruebas {
 

@@ -8,11 +8,11 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Mattrix.h"
-#include "engine/PoliArea.h"
-#include "engine/Rayo.h"
-#include "engine/Recinto.h"
-#include "engine/SombraVentana.h"
+#include "engine/solar/Mattrix.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/geometry/Rayo.h"
+#include "engine/solar/Recinto.h"
+#include "engine/solar/SombraVentana.h"
 #include "tests/engine/Parada.h"
 
 using namespace motor;

@@ -8,10 +8,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/CorrienteAire.h"
-#include "engine/Meteo.h"
-#include "engine/MeteoEmpaquetado.h"
-#include "engine/possol.h"
+#include "engine/climate/CorrienteAire.h"
+#include "engine/climate/Meteo.h"
+#include "engine/climate/MeteoEmpaquetado.h"
+#include "engine/climate/possol.h"
 #include "platform/Numeros.h"
 #include "tests/engine/Parada.h"
 #include "tests/support/TemporalTest.h"

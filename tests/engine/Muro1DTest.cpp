@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/CondicionesPolutantes.h"
-#include "engine/Directorios.h"
-#include "engine/LeerBDL.h"
-#include "engine/Global2.h"
+#include "engine/input/CondicionesPolutantes.h"
+#include "engine/run/Directorios.h"
+#include "engine/input/LeerBDL.h"
+#include "engine/run/Global2.h"
 #include "platform/Ficheros.h"
 #include "tests/engine/MuroEntrada.h"
 #include "tests/engine/SeriesMuro.h"

@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/Excitacion.h"
-#include "engine/Punteros.h"
+#include "engine/solar/Excitacion.h"
+#include "engine/run/Punteros.h"
 #include "tests/engine/EntradaMotor.h"
 
 namespace pruebas {

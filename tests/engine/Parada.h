@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Global2.h"
-#include "engine/ParadaMotor.h"
-#include "engine/Punteros.h"
+#include "engine/run/Global2.h"
+#include "engine/run/ParadaMotor.h"
+#include "engine/run/Punteros.h"
 
 // The statement stops the run with exit code 3 and a text that contains esperado.
 #define EXPECT_PARADA(sentencia, esperado)                                                 \

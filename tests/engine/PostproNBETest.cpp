@@ -1,9 +1,9 @@
-#include "engine/PostproNBE.h"
+#include "engine/output/PostproNBE.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/Global2.h"
-#include "engine/Punteros.h"
+#include "engine/run/Global2.h"
+#include "engine/run/Punteros.h"
 #include "tests/engine/EdificioPrueba.h"
 #include "tests/engine/Parada.h"
 #include "tests/support/TemporalTest.h"

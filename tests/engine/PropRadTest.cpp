@@ -5,10 +5,10 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Directorios.h"
-#include "engine/PoliArea.h"
-#include "engine/PropRadVariables.h"
-#include "engine/Rayo.h"
+#include "engine/run/Directorios.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/solar/PropRadVariables.h"
+#include "engine/geometry/Rayo.h"
 #include "tests/engine/Parada.h"
 #include "tests/support/TemporalTest.h"
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Properties.h"
+#include "engine/climate/Properties.h"
 
 using namespace motor;
 

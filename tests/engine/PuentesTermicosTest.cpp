@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/PoliArea.h"
-#include "engine/building/Elemento.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/envelope/Elemento.h"
 #include "tests/engine/EntradaMotor.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Interior solar distribution: the approximate box model, the ray-traced
 // set-up and its hourly shares, and the result files of a run.
-#include "engine/Radiacion.h"
+#include "engine/solar/Radiacion.h"
 
 #include <cmath>
 #include <filesystem>
@@ -11,16 +11,16 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Directorios.h"
-#include "engine/Excitacion.h"
-#include "engine/Global2.h"
-#include "engine/PoliArea.h"
-#include "engine/PropRadVariables.h"
-#include "engine/Punteros.h"
-#include "engine/Recinto.h"
-#include "engine/RecintosEdificio.h"
-#include "engine/ValoresPorDefecto.h"
-#include "engine/possol.h"
+#include "engine/run/Directorios.h"
+#include "engine/solar/Excitacion.h"
+#include "engine/run/Global2.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/solar/PropRadVariables.h"
+#include "engine/run/Punteros.h"
+#include "engine/solar/Recinto.h"
+#include "engine/solar/RecintosEdificio.h"
+#include "engine/input/ValoresPorDefecto.h"
+#include "engine/climate/possol.h"
 #include "tests/engine/MallaAbierta.h"
 #include "tests/engine/Parada.h"
 #include "tests/support/TemporalTest.h"

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/Tablas.h"
-#include "engine/building/Elemento.h"
+#include "engine/input/Tablas.h"
+#include "engine/envelope/Elemento.h"
 #include "tests/engine/EntradaMotor.h"
 
 namespace {

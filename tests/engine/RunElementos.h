@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Global2.h"
-#include "engine/Punteros.h"
-#include "engine/ValoresPorDefecto.h"
+#include "engine/run/Global2.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
 
 namespace pruebas {
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Meteorologia.h"
-#include "engine/possol.h"
+#include "engine/climate/Meteorologia.h"
+#include "engine/climate/possol.h"
 
 using namespace motor;
 

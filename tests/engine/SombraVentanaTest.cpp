@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/SombraVentana.h"
+#include "engine/solar/SombraVentana.h"
 
 using namespace motor;
 

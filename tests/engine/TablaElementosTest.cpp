@@ -1,10 +1,10 @@
-#include "engine/TablaElementos.h"
+#include "engine/output/TablaElementos.h"
 
 #include <gtest/gtest.h>
 
-#include "engine/Global2.h"
-#include "engine/PoliArea.h"
-#include "engine/Punteros.h"
+#include "engine/run/Global2.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/run/Punteros.h"
 #include "tests/engine/EdificioPrueba.h"
 #include "tests/support/TemporalTest.h"
 

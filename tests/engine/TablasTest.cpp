@@ -1,4 +1,4 @@
-#include "engine/Tablas.h"
+#include "engine/input/Tablas.h"
 
 #include <gtest/gtest.h>
 

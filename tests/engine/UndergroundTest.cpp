@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/Global2.h"
+#include "engine/run/Global2.h"
 #include "platform/Ficheros.h"
 #include "tests/engine/MuroEntrada.h"
 

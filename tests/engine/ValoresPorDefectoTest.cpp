@@ -1,4 +1,4 @@
-#include "engine/ValoresPorDefecto.h"
+#include "engine/input/ValoresPorDefecto.h"
 
 #include <gtest/gtest.h>
 

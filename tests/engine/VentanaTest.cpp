@@ -9,15 +9,15 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Directorios.h"
-#include "engine/ListaSchedule.h"
+#include "engine/run/Directorios.h"
+#include "engine/input/ListaSchedule.h"
 #include "engine/envelope/Espaciador.h"
 #include "engine/envelope/Marco.h"
 #include "engine/envelope/Vidrio.h"
-#include "engine/lamas.h"
-#include "engine/PLinea.h"
-#include "engine/PoliArea.h"
-#include "engine/Punteros.h"
+#include "engine/solar/lamas.h"
+#include "engine/geometry/PLinea.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/run/Punteros.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "tests/engine/EntradaMotor.h"

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Directorios.h"
-#include "engine/LeerBDL.h"
+#include "engine/run/Directorios.h"
+#include "engine/input/LeerBDL.h"
 #include "tests/engine/EntradaMotor.h"
 
 namespace {

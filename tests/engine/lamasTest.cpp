@@ -4,8 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/Global2.h"
-#include "engine/lamas.h"
+#include "engine/run/Global2.h"
+#include "engine/solar/lamas.h"
 
 using namespace motor;
 

@@ -1,0 +1,525 @@
+// Opaque elements and windows read from the input.
+#include <cmath>
+
+#include "engine/building/Edificio.h"
+#include "engine/run/Global2.h"
+#include "engine/input/LeerBDL.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/solar/PropRad.h"
+#include "engine/run/Punteros.h"
+#include "engine/solar/Recinto.h"
+#include "engine/input/ValoresPorDefecto.h"
+#include "engine/envelope/Elemento.h"
+#include "engine/envelope/Muro1D.h"
+#include "engine/envelope/Underground.h"
+#include "engine/envelope/Ventana.h"
+#include "engine/zonal/Domain.h"
+
+namespace motor {
+
+namespace {
+
+constexpr float kGrado = 0.017453292f;
+
+bool sinValor(float v) { return !(v >= -1e8f && v <= 1e8f); }
+
+void anadir(Recinto& r, Superficie* s) {
+  r.superficies.push_back(s);
+  r.numero = static_cast<int>(r.superficies.size());
+}
+
+const char* tipoRegistro(Edificio::Cerramiento t) {
+  switch (t) {
+    case Edificio::Cerramiento::Exterior: return "EXTERIOR-WALL ";
+    case Edificio::Cerramiento::Cubierta: return "ROOF ";
+    case Edificio::Cerramiento::Interior: return "INTERIOR-WALL ";
+    case Edificio::Cerramiento::Terreno: return "UNDERGROUND-WALL ";
+  }
+  return "";
+}
+
+// The element object of a record: the kind's own class reads the rest of
+// its record (construction, glazing, attachments).
+std::unique_ptr<Elemento> crearElemento(const Edificio::DatosElemento& d, const std::vector<std::string>& espacios) {
+  const int codigos[3] = {d.codigos[0], d.codigos[1], d.codigos[2]};
+  const unsigned char marca = d.suelo ? 1 : 0;
+  if (d.clase == "window")
+    return std::make_unique<Ventana>(d.numero, d.nombre, 2, d.valores.data(), codigos, d.inclinacion);
+  if (d.clase == "underground_wall")
+    return std::make_unique<Underground>(d.nombre, 2, d.valores.data(), codigos, d.alturaEspacio, d.zPlanta, marca);
+  auto muro = std::make_unique<Muro1D>(d.numero, d.nombre, 2, d.valores.data(), codigos, espacios, marca);
+  const char* anexo = muro->tieneEstanque ? "ROOFPOND" : muro->tieneTorre ? "PDEC" : muro->tieneRadiador ? "AIR-RADIATOR" : nullptr;
+  global2->error(anexo == nullptr,
+                 std::string("El cerramiento ") + d.nombre + " lleva " + (anexo ? anexo : "") + ", que no está disponible todavía");
+  return muro;
+}
+
+} // namespace
+
+Edificio::Optica Edificio::leerOptica(const LeerBDL& r, float reflectanciaDefecto, float transmitanciaDefecto) const {
+  Optica o;
+  r.leerCadena("BULB-TRA", o.bulboTransmision);
+  r.leerCadena("BULB-REF", o.bulboReflexion);
+  ValoresPorDefecto::quitarComillas(o.bulboTransmision);
+  ValoresPorDefecto::quitarComillas(o.bulboReflexion);
+  o.reflectancia = reflectanciaDefecto;
+  o.transmitancia = transmitanciaDefecto;
+  return o;
+}
+
+void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
+  LeerBDL& l = *lectorEntrada;
+  LeerBDL r(l, tipoRegistro(tipo), nombre);
+  global2->error(r.existe(), "No se encuentra: " + nombre);
+  muro_ = Muro();
+  Muro& m = muro_;
+  m.tipo = tipo;
+  m.nombre = nombre;
+
+  // 2. Keywords.
+  float z = 0.0f;
+  const bool conZ = r.leerReal("Z ", z) == 0;
+  m.z0 = planta_.z + espacio_.z + (conZ ? z : 0.0f);
+  m.altura = espacio_.altura;
+  r.leerReal("HEIGHT ", m.altura);
+  float inclinacion = 90.0f;
+  const bool conInclinacion = r.leerReal("TILT ", inclinacion) == 0;
+  float ancho = kSinValor;
+  r.leerReal("WIDTH ", ancho);
+  r.leerReal("AZIMUTH ", m.azimut);
+  r.leerReal("X ", m.x);
+  r.leerReal("Y ", m.y);
+  float zDada = kSinValor;
+  r.leerReal("Z ", zDada);
+  const bool conLocation = r.leerCadena("LOCATION", m.location) == 0;
+  std::string poligono;
+  const bool conPoligono = r.leerCadena("POLYGON =", poligono) == 0;
+  m.nextTo = espacio_.nombre;
+  r.leerCadena("NEXT-TO", m.nextTo);
+
+  // 3. Geometry source.
+  m.vertice = "V1";
+  if (conLocation) {
+    m.modo = 0;
+    if (!m.location.empty() && m.location[0] == 'S' && m.location.size() >= 8)
+      m.vertice = "V" + m.location.substr(7, 1) + (m.location.size() >= 9 ? m.location.substr(8, 1) : "");
+  } else {
+    m.modo = 1;
+    m.location = "none";
+    if (sinValor(m.x)) m.x = 0.0f;
+    if (sinValor(m.y)) m.y = 0.0f;
+    if (sinValor(zDada)) zDada = 0.0f;
+    if (sinValor(m.azimut)) m.azimut = 0.0f;
+  }
+  std::unique_ptr<LeerBDL> propio;
+  if (conPoligono) {
+    m.modo = 2;
+    propio = std::make_unique<LeerBDL>(l, "POLYGON ", poligono);
+    global2->error(propio->existe(), "No se encuentra: " + poligono);
+  }
+  global2->error(!sinValor(ancho) || conLocation || conPoligono,
+                 "El elemento " + nombre + " no está bien definido geométricamente");
+
+  // 5.-6. Flipping and the position in the space.
+  bool volteado = false;
+  if (inclinacion > 150.0f && inclinacion < 210.0f && !sinValor(zDada) && zDada > 0.0f) {
+    inclinacion = 0.0f;
+    volteado = true;
+  }
+  bool suelo = false;
+  auto comprobarVecino = [&]() {
+    const int k = indiceEspacio(m.nextTo);
+    global2->error(k >= 0, "El cerramiento " + nombre + " está mal definido. No se encuentra la zona " + m.nextTo);
+    return k;
+  };
+  if (m.location == "TOP" || inclinacion < 60.0f || inclinacion > 300.0f) {
+    if (!conInclinacion) inclinacion = 0.0f;
+    const int k = comprobarVecino();
+    nombresTecho[indiceEspacio_] = nombre;
+    if (tipo == Cerramiento::Interior) nombresSuelo[k].push_back(nombre);
+  } else if (m.location == "BOTTOM" || (inclinacion > 150.0f && inclinacion < 210.0f) ||
+             (!sinValor(zDada) && zDada == 0.0f && inclinacion == 0.0f)) {
+    if (!conInclinacion) inclinacion = 180.0f;
+    comprobarVecino();
+    nombresSuelo[indiceEspacio_].push_back(nombre);
+    suelo = true;
+  }
+  m.inclinacion = inclinacion * kGrado;
+  const float t = m.inclinacion;
+
+  // 8. Optical data of both faces.
+  Optica optica = leerOptica(r, 0.6f, 0.0f);
+  if (iluminacionNatural) {
+    r.leerReal(" INSIDE-VIS-REFL", optica.reflectancia);
+    optica.transmitancia = 0.0f;
+  } else {
+    float absorcion = 0.0f;
+    if (r.leerReal(" INSIDE-SOL-ABS", absorcion) == 0) {
+      optica.transmitancia = 0.0f;
+      optica.reflectancia = 1.0f - absorcion;
+    } else {
+      r.leerReal(" REF", optica.reflectancia);
+      r.leerReal(" TRA", optica.transmitancia);
+      if (r.leerReal(" ABS", absorcion) == 0) optica.reflectancia = 1.0f - absorcion - optica.transmitancia;
+    }
+  }
+  r.leerEntero("RADIANT-POINTS", optica.puntos);
+
+  // The element's windows, read while its base edge is known.
+  auto leerVentanas = [&]() {
+    if (tipo == Cerramiento::Terreno) return;
+    std::size_t inicio = 0, fin = 0;
+    const std::string propio = tipoRegistro(tipo);
+    std::string otro1 = "EXTERIOR-WALL ", otro2 = "INTERIOR-WALL ";
+    if (tipo == Cerramiento::Exterior) otro1 = "ROOF ";
+    if (tipo == Cerramiento::Interior) otro2 = "ROOF ";
+    if (!l.buscarRangoObjeto3(propio, otro1, otro2, nombre, inicio, fin)) return;
+    // The windows of a wall never run into the next space.
+    if (espacio_.fin != LeerBDL::npos && (fin == LeerBDL::npos || fin > espacio_.fin)) fin = espacio_.fin;
+    const int k = l.contarObjetosHasta(inicio, fin, "WINDOW ");
+    std::vector<std::string> nombres;
+    l.ponCursor(inicio);
+    for (int j = 0; j < k; ++j) {
+      std::string v;
+      if (!l.siguienteNombre(v, "WINDOW ")) break;
+      nombres.push_back(v);
+    }
+    for (const std::string& v : nombres) leerVentana(v);
+  };
+
+  std::vector<Punto> local, sitio;
+  if (m.location == "TOP" || m.location == "BOTTOM" || m.modo == 2) {
+    // Polygon path.
+    const LeerBDL* contorno = propio.get();
+    std::unique_ptr<LeerBDL> delEspacio;
+    if (!contorno) {
+      delEspacio = std::make_unique<LeerBDL>(l, "POLYGON ", espacio_.poligono);
+      contorno = delEspacio.get();
+    }
+    const int n = contorno->contarVertices();
+    std::vector<Punto2> v2;
+    contorno->leerVertices2D(v2, n);
+    m.P0 = v2.size() > 0 ? v2[0] : Punto2{0.0f, 0.0f};
+    m.P1 = v2.size() > 1 ? v2[1] : Punto2{1.0f, 0.0f};
+    m.direccion = {1.0f, 0.0f};
+    m.longitud = 1.0f;
+    const float zb = m.location == "TOP" && sinValor(zDada) ? m.z0 + m.altura : m.z0;
+    for (const auto& p : v2) {
+      if (m.location == "BOTTOM") local.push_back({p[0], p[1], m.z0 + p[1] * std::sin(t)});
+      else local.push_back({p[0], p[1] * std::cos(t), zb + p[1] * std::sin(t)});
+    }
+    if (m.modo == 2)
+      situarSobreLado(espacio_.poligono, m.vertice, sinValor(m.azimut) ? kSinValor : m.azimut + 180.0f, m.x, m.y,
+                      local);
+    sitio = local;
+    situarEnSitio(sitio);
+    leerVentanas();
+    if (Domain* d = dominios[indiceEspacio_].get()) {
+      if (nombre == d->paredEntrada) situarEntrada(*d, true);
+      if (nombre == d->paredSalida) situarEntrada(*d, false);
+      medirDominio(*d, local);
+    }
+  } else {
+    // Rectangle path.
+    if (m.modo == 0) {
+      Punto2 A0, A1;
+      leerLadoPoligono(espacio_.poligono, m.vertice, A0, A1);
+      LeerBDL contorno(l, "POLYGON ", espacio_.poligono);
+      std::vector<float> a, b;
+      global2->error(contorno.leerVerticesPlanta(m.vertice, 2, a, b) == 0,
+                     "El elemento " + nombre + " no está bien definido geométricamente");
+      m.P0 = A0;
+      m.P1 = A1;
+      if (sinValor(m.azimut)) {
+        const float dx = m.P1[0] - m.P0[0], dy = m.P1[1] - m.P0[1];
+        float a;
+        if (dy == 0.0f) a = dx < 0.0f ? 0.0f : 180.0f;
+        else {
+          a = std::atan(dx / dy) / kGrado + 90.0f;
+          if (dx != 0.0f && dy < 0.0f) a += 180.0f;
+        }
+        if (std::fabs(dx) < 0.001f && dy < 0.0f) a = -90.0f;
+        m.azimut = a;
+        if (sinValor(ancho)) ancho = std::sqrt(dx * dx + dy * dy);
+      }
+    }
+    if (!sinValor(m.x)) m.P0[0] = m.x;
+    if (!sinValor(m.y)) m.P0[1] = m.y;
+    if (!sinValor(ancho)) {
+      const float g = (180.0f - m.azimut) * kGrado;
+      m.P1 = {m.P0[0] + ancho * std::cos(g), m.P0[1] + ancho * std::sin(g)};
+    }
+    m.direccion = {m.P1[0] - m.P0[0], m.P1[1] - m.P0[1]};
+    m.longitud = std::sqrt(m.direccion[0] * m.direccion[0] + m.direccion[1] * m.direccion[1]);
+    leerVentanas();
+    const float H = m.altura, L = m.longitud;
+    const float w = L > 0.0f ? H * std::cos(t) / L : 0.0f;
+    const float dx = m.direccion[0], dy = m.direccion[1];
+    local = {{m.P0[0], m.P0[1], m.z0},
+             {m.P1[0], m.P1[1], m.z0},
+             {m.P1[0] - w * dy, m.P1[1] + w * dx, m.z0 + H * std::sin(t)},
+             {m.P0[0] - w * dy, m.P0[1] + w * dx, m.z0 + H * std::sin(t)}};
+    sitio = local;
+    situarEnSitio(sitio);
+    if (Domain* d = dominios[indiceEspacio_].get()) {
+      if (nombre == d->paredEntrada) situarEntrada(*d, true);
+      if (nombre == d->paredSalida) situarEntrada(*d, false);
+    }
+  }
+
+  // Faces (a flipped element exchanges them).
+  PoliArea* exteriorLocal = nuevaCara();
+  PoliArea* interiorLocal = nuevaCara();
+  PoliArea* exteriorSitio = nuevaCara();
+  PoliArea* interiorSitio = nuevaCara();
+  crearCaras(m.location, local, *exteriorLocal, *interiorLocal);
+  crearCaras(m.location, sitio, *exteriorSitio, *interiorSitio);
+  if (volteado) {
+    std::swap(exteriorLocal, interiorLocal);
+    std::swap(exteriorSitio, interiorSitio);
+  }
+  double huecos = 0.0;
+  for (const PoliArea* h : m.huecos) huecos += h->dameArea();
+  float neta = static_cast<float>(exteriorSitio->dameArea() - huecos);
+  if (neta < 0.0f && !m.huecos.empty() && !(m.location == "TOP" || m.location == "BOTTOM" || m.modo == 2)) {
+    // The windows give up the excess in equal shares.
+    const float parte = neta / static_cast<float>(m.huecos.size());
+    for (std::size_t j = elementos.size() - m.huecos.size(); j < elementos.size(); ++j) {
+      elementos[j]->calcularAreas(parte);
+      datosElementos[j].valores[0] += parte;
+    }
+    neta = 0.0f;
+  }
+
+  // Registration.
+  const int n = superficie_;
+  opticas[n] = optica;
+  if (tipo == Cerramiento::Exterior || tipo == Cerramiento::Cubierta) {
+    anadir(*recintoExterior, exteriorSitio);
+    superficiesExterior.push_back(n);
+  }
+  recintoEdificio->superficies[n] = exteriorSitio;
+  anadirZona(indiceEspacio_, interiorSitio, n);
+  if (tipo != Cerramiento::Terreno) {
+    recintosSuperficie[n] = std::make_unique<Recinto>(0);
+    nombresSuperficie[n] = nombre;
+  }
+  std::string virtualidad;
+  marcasVirtuales[n] = r.leerCadena("VIRTUAL-SURFACE", virtualidad) == 0 && virtualidad == "YES" ? 1 : 0;
+  numeroVirtuales += marcasVirtuales[n];
+
+  DatosElemento datos;
+  datos.nombre = nombre;
+  datos.valores = {neta, static_cast<float>(exteriorSitio->damePerimetro())};
+  datos.codigos = {n, -(indiceEspacio_ + 1), 0};
+  datos.suelo = suelo;
+  datos.inclinacion = t;
+  ++superficie_;
+  if (tipo == Cerramiento::Terreno) {
+    datos.clase = "underground_wall";
+    datos.alturaEspacio = espacio_.altura;
+    datos.zPlanta = planta_.z;
+  } else {
+    datos.clase = "onedimensional_wall";
+    if (tipo == Cerramiento::Interior) {
+      const int k = indiceEspacio(m.nextTo);
+      global2->error(k >= 0, nombre + ": Cerramiento interior mal definido. No se encuentra el espacio " + m.nextTo);
+      datos.codigos = {-(k + 1), -(indiceEspacio_ + 1), 0};
+    }
+    datos.numero = global2->siguienteContadorA();
+  }
+  crearPropiedades(optica, {exteriorSitio, interiorSitio});
+  registrarElemento(datos, *exteriorSitio, *interiorSitio, *exteriorLocal, *interiorLocal);
+  ++numeroObjeto;
+}
+
+void Edificio::registrarElemento(const DatosElemento& datos, PoliArea& exteriorSitio, PoliArea& interiorSitio,
+                                 PoliArea& exteriorLocal, PoliArea& interiorLocal) {
+  auto e = crearElemento(datos, nombresEspacios);
+  e->copiarPoligonos(exteriorSitio, interiorSitio);
+  e->copiarPoligonosAuxiliares(exteriorLocal, interiorLocal);
+  elementos.push_back(std::move(e));
+  datosElementos.push_back(datos);
+  ++elementosEspacio_;
+}
+
+// ---- Windows ------------------------------------------------------------------------
+
+Edificio::Punto Edificio::puntoMuro(float u, float v) const {
+  const Muro& m = muro_;
+  const float c = std::cos(m.inclinacion), s = std::sin(m.inclinacion);
+  const float L = m.longitud;
+  const float Dx = m.direccion[0], Dy = m.direccion[1];
+  if (m.modo == 2)
+    return {m.P0[0] + (u / L) * Dx - (v / L) * Dy * c, (u / L) * Dy + ((v + m.P0[1]) / L) * Dx * c,
+            m.z0 + (v + m.P0[1]) * s};
+  return {m.P0[0] + (u / L) * Dx - (v / L) * Dy * c, m.P0[1] + (u / L) * Dy + (v / L) * Dx * c, m.z0 + v * s};
+}
+
+void Edificio::crearPanelVentana(float u, float v, float a, float b, float inclinacion, float giro,
+                                 float desplazamiento, std::vector<Punto>& espacio, std::vector<Punto>& sitio) const {
+  const Muro& m = muro_;
+  const float L = m.longitud;
+  const float th = m.inclinacion + inclinacion * kGrado;
+  Punto e;
+  if (m.modo == 2) e = {0.0f, std::cos(th), std::sin(th)};
+  else e = {-(m.direccion[1] / L) * std::cos(th), (m.direccion[0] / L) * std::cos(th), std::sin(th)};
+  const Punto k1 = puntoMuro(u, v), k2 = puntoMuro(u + b, v);
+  const Punto k3{k2[0] + a * e[0], k2[1] + a * e[1], k2[2] + a * e[2]};
+  const Punto k4{k1[0] + a * e[0], k1[1] + a * e[1], k1[2] + a * e[2]};
+  std::vector<Punto> p{k1, k2, k3, k4};
+  float dx = k2[0] - k1[0], dy = k2[1] - k1[1];
+  const float l = std::sqrt(dx * dx + dy * dy);
+  if (l > 0.0f) {
+    dx /= l;
+    dy /= l;
+  }
+  if (giro != 0.0f) {
+    const float g = giro * kGrado, cg = std::cos(g), sg = std::sin(g);
+    for (Punto& q : p) {
+      const float x = q[0] - k1[0], y = q[1] - k1[1];
+      q[0] = k1[0] + cg * x + sg * y;
+      q[1] = k1[1] - sg * x + cg * y;
+    }
+  }
+  for (Punto& q : p) {
+    q[0] += desplazamiento * -dy;
+    q[1] += desplazamiento * dx;
+  }
+  if (m.modo == 2)
+    situarSobreLado(espacio_.poligono, m.vertice, sinValor(m.azimut) ? kSinValor : m.azimut + 180.0f, m.x, m.y, p);
+  espacio = p;
+  sitio = p;
+  situarEnSitio(sitio);
+}
+
+void Edificio::leerVentana(const std::string& nombre) {
+  LeerBDL r(*lectorEntrada, "WINDOW ", nombre);
+  global2->error(r.existe(), "No se encuentra: " + nombre);
+  float p = 0.0f, q = 0.0f, h = 0.0f, b = 0.0f;
+  r.leerReal("X", p);
+  r.leerReal("Y ", q);
+  r.leerReal(" HEIGHT ", h);
+  r.leerReal(" WIDTH ", b);
+
+  Optica optica = leerOptica(r, 0.0f, 1.0f);
+  if (iluminacionNatural) {
+    r.leerReal(" REF", optica.reflectancia);
+    float visible = 0.0f;
+    optica.transmitancia = r.leerReal(" VIS-TRANS", visible) == 0 ? 1.0f - optica.reflectancia : 0.0f;
+  } else {
+    r.leerReal(" REF", optica.reflectancia);
+    r.leerReal(" TRA", optica.transmitancia);
+    float absorcion = 0.0f;
+    if (r.leerReal(" ABS", absorcion) == 0) optica.transmitancia = 1.0f - absorcion - optica.reflectancia;
+  }
+  r.leerEntero("RADIANT-POINTS", optica.puntos);
+  const int n = superficie_;
+  opticas[n] = optica;
+  std::string virtualidad;
+  marcasVirtuales[n] = r.leerCadena("VIRTUAL-SURFACE", virtualidad) == 0 && virtualidad == "YES" ? 1 : 0;
+  numeroVirtuales += marcasVirtuales[n];
+
+  // Corners in the space and site frames, and the faces.
+  std::vector<Punto> espacio, sitio;
+  {
+    const Punto c1 = puntoMuro(p, q), c2 = puntoMuro(p + b, q), c3 = puntoMuro(p + b, q + h),
+                c4 = puntoMuro(p, q + h);
+    espacio = {c1, c2, c3, c4};
+    if (muro_.modo == 2)
+      situarSobreLado(espacio_.poligono, muro_.vertice, sinValor(muro_.azimut) ? kSinValor : muro_.azimut + 180.0f,
+                      muro_.x, muro_.y, espacio);
+    sitio = espacio;
+    situarEnSitio(sitio);
+  }
+  PoliArea* espacio1 = nuevaCara();
+  PoliArea* espacio2 = nuevaCara();
+  PoliArea* sitio1 = nuevaCara();
+  PoliArea* sitio2 = nuevaCara();
+  crearCaras(muro_.location, espacio, *espacio1, *espacio2);
+  crearCaras(muro_.location, sitio, *sitio1, *sitio2);
+  muro_.huecos.push_back(sitio2);
+  recintoEdificio->superficies[n] = sitio1;
+
+  // Connections.
+  int c0 = n;
+  const int c1 = -1 - indiceEspacio_;
+  if (muro_.tipo == Cerramiento::Interior) {
+    const int k = indiceEspacio(muro_.nextTo);
+    global2->error(k >= 0, "El cerramiento " + nombre + " está mal definido. No se encuentra la zona " + muro_.nextTo);
+    c0 = -1 - k;
+  }
+
+  DatosElemento datos;
+  datos.clase = "window";
+  datos.numero = global2->siguienteContadorC();
+  datos.nombre = nombre;
+  datos.valores = {static_cast<float>(sitio1->dameArea()), static_cast<float>(sitio1->damePerimetro())};
+  datos.codigos = {c0, c1, 0};
+  datos.inclinacion = muro_.inclinacion;
+  registrarElemento(datos, *sitio1, *sitio2, *espacio1, *espacio2);
+
+  // Window tables.
+  tablaVentanas.push_back(n);
+  std::array<float, 16> sombra{};
+  sombra[0] = b;
+  sombra[1] = h;
+  const char* claves[] = {"OVERHANG-A ", "OVERHANG-B ", "OVERHANG-D ", "OVERHANG-ANGLE ", "OVERHANG-W ",
+                          "LEFT-FIN-A ", "LEFT-FIN-B ", "LEFT-FIN-D ", "LEFT-FIN-H ", "RIGHT-FIN-A ",
+                          "RIGHT-FIN-B ", "RIGHT-FIN-D ", "RIGHT-FIN-H ", "SETBACK "};
+  for (int k = 0; k < 14; ++k) r.leerReal(claves[k], sombra[2 + k]);
+  sombreadoVentanas.push_back(sombra);
+
+  // The faces the excitation and the zone see.
+  {
+    std::vector<Punto> e2, s2;
+    crearPanelVentana(p, q, h, b, 0.0f, 0.0f, 0.0f, e2, s2);
+    PoliArea* a1 = nuevaCara();
+    PoliArea* a2 = nuevaCara();
+    crearCaras(muro_.location, s2, *a1, *a2);
+    anadir(*recintoExterior, a1);
+    superficiesExterior.push_back(n);
+    anadirZona(indiceEspacio_, a2, n);
+    crearPropiedades(optica, {sitio1, sitio2, a1, a2});
+  }
+  nombresSuperficie[n] = nombre;
+
+  // Devices: reveals, overhang and fins.
+  const float oA = sombra[2], oB = sombra[3], oD = sombra[4], oAng = sombra[5], oW = sombra[6];
+  const float lA = sombra[7], lB = sombra[8], lD = sombra[9], lH = sombra[10];
+  const float rA = sombra[11], rB = sombra[12], rD = sombra[13], rH = sombra[14], sb = sombra[15];
+  struct Panel {
+    float u, v, a, b, inclinacion, giro, desplazamiento;
+  };
+  std::vector<Panel> paneles;
+  if (sb > 0.0f) {
+    paneles.push_back({p, q + h, sb, b, 90.0f, 0.0f, 0.0f});
+    paneles.push_back({p, q, h, sb, 0.0f, -90.0f, -sb});
+    paneles.push_back({p, q, sb, b, -90.0f, 0.0f, -sb});
+    paneles.push_back({p + b, q, h, sb, 0.0f, 90.0f, 0.0f});
+  }
+  if (oD * oW > 0.0f) paneles.push_back({p - oA, q + h + oB, oD, oW, oAng, 0.0f, -sb});
+  if (lD * lH > 0.0f) paneles.push_back({p - lA, q + h - lB - lH, lH, lD, 0.0f, -90.0f, -sb - lD});
+  if (rD * rH > 0.0f) paneles.push_back({p + b + rA, q + h - rB - rH, rH, rD, 0.0f, 90.0f, -sb});
+  recintosSuperficie[n] = std::make_unique<Recinto>(0);
+  Optica dispositivos = optica;
+  dispositivos.puntos = 1;
+  dispositivos.transmitancia = 0.0f;
+  dispositivos.reflectancia = 0.7f;
+  opticasDispositivos.push_back(dispositivos);
+  PropRad* propiedadesDispositivos = paneles.empty() ? nullptr : crearPropiedades(dispositivos, {});
+  for (const Panel& d : paneles) {
+    std::vector<Punto> e2, s2;
+    crearPanelVentana(d.u, d.v, d.a, d.b, d.inclinacion, d.giro, d.desplazamiento, e2, s2);
+    PoliArea* a1 = nuevaCara();
+    PoliArea* a2 = nuevaCara();
+    crearCaras(muro_.location, s2, *a1, *a2);
+    anadir(*recintosSuperficie[n], a1);
+    a1->propiedades = a2->propiedades = propiedadesDispositivos;
+    propiedadesDispositivos->superficie = a1;
+  }
+  ++ventana_;
+  ++superficie_;
+}
+
+} // namespace motor

@@ -1,0 +1,237 @@
+// The building's hour loop: run dispatch, preparation of the zones, the
+// building's infiltration rate, the warm-up replays of the first day and the
+// under-relaxed solution of every hour.
+#include <cmath>
+#include <iostream>
+
+#include "engine/building/Edificio.h"
+#include "engine/building/EntornoEdificio.h"
+#include "engine/input/CondicionesOperacionales.h"
+#include "engine/solar/Excitacion.h"
+#include "engine/run/Global2.h"
+#include "engine/run/Progreso.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
+#include "engine/building/BalanceZona.h"
+#include "engine/envelope/Elemento.h"
+
+namespace motor {
+
+namespace {
+
+// The progress of the loop in steps, shown as 0-100 on the bar.
+class Pasos {
+ public:
+  Pasos(Progreso* barra, int maximo) : barra_(barra), maximo_(maximo > 0 ? maximo : 1) {}
+  void paso() {
+    if (!barra_) return;
+    ++posicion_;
+    barra_->ponPosicion(posicion_ * 100 / maximo_);
+    barra_->procesarEventos();
+  }
+
+ private:
+  Progreso* barra_;
+  int maximo_;
+  int posicion_ = 0;
+};
+
+// The base temperature of the zone's space conditions at hour h (22 C
+// without conditions).
+float temperaturaBase(const BalanceZona& z, int h) {
+  if (!z.condiciones) return 22.0f;
+  const auto& serie = z.condiciones->temperatura;
+  return h >= 0 && h < static_cast<int>(serie.size()) ? serie[static_cast<std::size_t>(h)] : 22.0f;
+}
+
+float signo(float v) { return v > 0.0f ? 1.0f : (v < 0.0f ? -1.0f : 0.0f); }
+
+} // namespace
+
+float Edificio::coeficienteTipoEdificio(const std::string& tipo) {
+  if (tipo == "Bloque") return 0.24f;
+  if (tipo == "Terciario") return 0.1f;
+  return 0.3f;
+}
+
+float Edificio::caudalEnvolvente(float p, float Cv, float Av, float Ch, float Ah, float c, float V, float Cvent,
+                                 float& E) {
+  const float D1 = 2.4f - p, D2 = -4.8f - p, D3 = -5.76f - p;
+  const float s1 = signo(D1), s2 = signo(D2), s3 = signo(D3);
+  const float a1 = std::pow(std::fabs(D1), 0.67f), a2 = std::pow(std::fabs(D2), 0.67f);
+  const float q[7] = {Cv * Av * a1 * s1 * 0.5f,
+                      Cv * Av * a2 * s2 * 0.5f,
+                      Ch * Ah * std::pow(std::fabs(D3), 0.67f) * s3 * 0.5f,
+                      c * V * a1 * s1 * 0.5f,
+                      c * V * a2 * s2 * 0.5f,
+                      Cvent * std::sqrt(std::fabs(D1)) * s1 * 0.5f,
+                      Cvent * std::sqrt(std::fabs(D2)) * s2 * 0.5f};
+  float total = 0.0f;
+  E = 0.0f;
+  for (float v : q) {
+    total += v;
+    if (v > 0.0f) E += v;
+  }
+  return total;
+}
+
+float Edificio::calcularInfiltracion(std::vector<FilaCaudales>& tablas) {
+  const float deltaP = defectos ? defectos->deltapEnsayoPermeabilidad : 100.0f;
+  const float forjado = defectos ? defectos->alturaForjado : 0.2f;
+  const float divisor = std::pow(deltaP, 0.67f);
+  float Av = 0.0f, Ah = 0.0f, Sv = 0.0f, Sh = 0.0f, V = 0.0f, Q = 0.0f;
+  for (int i = 0; i < numeroEspacios; ++i) {
+    BalanceZona* z = zona(i);
+    if (!z || multiplicada(i) || !z->habitable) continue;
+    z->prepararGeometria();
+    for (std::size_t j = 0; j < z->elementos.size(); ++j) {
+      if (j >= z->claseElemento.size() || z->claseElemento[j] != 4) continue;
+      const float k = z->elementos[j]->dameCoeficienteInfiltracion() / divisor;
+      const float A = j < z->areaElemento.size() ? z->areaElemento[j] : 0.0f;
+      const float tilt = j < z->inclinacionElemento.size() ? z->inclinacionElemento[j] : 90.0f;
+      if (tilt <= 60.0f || tilt >= 150.0f) {
+        Ah += A;
+        Sh += A * k;
+      } else {
+        Av += A;
+        Sv += A * k;
+      }
+    }
+    V += (z->altura - forjado) * z->area;
+    if (static_cast<std::size_t>(i) < tablas.size() && tablas[static_cast<std::size_t>(i)].horas() > 0)
+      Q += tablas[static_cast<std::size_t>(i)].dame(0, 0);
+  }
+  Q *= 3600.0f;
+  if (V <= 0.0f) return 0.0f;
+
+  const float A = Av + Ah;
+  const float Cm = A > 0.0f ? (Sv + Sh) / A : 0.0f;
+  const float Cv = Av > 0.0f ? Sv / Av : 0.0f;
+  const float Ch = Ah > 0.0f ? Sh / Ah : 0.0f;
+  const float c = coeficienteTipoEdificio(tipoEdificio);
+  const float P0 = std::pow(Q / (c * V + 2.2854f * A), 1.4925373134328357f);
+  const float qw = Cm * A * std::pow(P0, 0.67f) * 0.5f;
+  const float qe = c * V * std::pow(P0, 0.67f) * 0.5f;
+  const float Cvent = P0 > 0.0f ? (0.5f * Q - qw - qe) / (0.5f * std::sqrt(P0)) : 0.0f;
+
+  float E = 0.0f;
+  float bajo = -100.0f, alto = 100.0f;
+  const float gBajo = caudalEnvolvente(bajo, Cv, Av, Ch, Ah, c, V, Cvent, E) - Q;
+  float previo = caudalEnvolvente(alto, Cv, Av, Ch, Ah, c, V, Cvent, E);
+  for (int i = 0; i < 100; ++i) {
+    const float medio = (bajo + alto) * 0.5f;
+    const float v = caudalEnvolvente(medio, Cv, Av, Ch, Ah, c, V, Cvent, E);
+    if (v != 0.0f && std::fabs((v - previo) / v) < 1e-10f) break;
+    previo = v;
+    if (gBajo * (v - Q) < 0.0f) alto = medio;
+    else bajo = medio;
+  }
+  return ((Q + E) * 0.5f) / V;
+}
+
+void Edificio::calcular(Progreso& barra, const std::string& rutaDefectos) {
+  if (metodoCalculo == "DIRECTO") {
+    global2->error(false, "El método de cálculo DIRECTO no está disponible en esta versión del motor");
+    return;
+  }
+  simular(&barra);
+}
+
+void Edificio::simular(Progreso* barra) {
+  const int n = numeroEspacios;
+  const int N = global2->numeroHoras;
+  const bool vatro = programa == "VATRO";
+  const bool punta = programa == "PUNTA";
+  Pasos pasos(barra, vatro ? n + 4 : 2 * n + 4);
+
+  cargasZona.assign(static_cast<std::size_t>(n), {});
+  desviacionesTemperatura.assign(static_cast<std::size_t>(n), 0.0f);
+  if (caudales.size() < static_cast<std::size_t>(n)) caudales.resize(static_cast<std::size_t>(n));
+
+  auto simulada = [&](int i) { return zona(i) != nullptr && !multiplicada(i); };
+  int acondicionadas = 0;
+  for (int i = 0; i < n; ++i)
+    if (simulada(i) && zona(i)->acondicionado) ++acondicionadas;
+  global2->error(acondicionadas > 0, "No existen espacios acondicionados en el edificio");
+
+  // The elements read their outdoor surfaces from the excitation and their
+  // zones from here; without an excitation the zones still reach the building.
+  if (excitacion) {
+    entorno = std::make_unique<EntornoEdificio>(*excitacion, *this);
+    entorno->instalar();
+  } else {
+    BalanceZona::ponerEntorno(this);
+  }
+  for (int i = 0; i < n; ++i)
+    if (simulada(i)) zona(i)->preparar();
+  for (int i = 0; i < n; ++i)
+    if (simulada(i)) zona(i)->leerCaudales(caudales[static_cast<std::size_t>(i)]);
+
+  const float renovaciones = calcularInfiltracion(caudales);
+  for (int i = 0; i < n; ++i) {
+    if (simulada(i)) {
+      BalanceZona& z = *zona(i);
+      z.ponInfiltracion(renovaciones);
+      z.calcularCaudalesAnuales(N, caudales[static_cast<std::size_t>(i)]);
+      z.calcularCargas();
+    }
+    pasos.paso();
+  }
+  std::cout << std::endl;
+  if (punta)
+    for (int i = 0; i < n; ++i)
+      if (simulada(i)) zona(i)->prepararCargaPunta();
+
+  const int K = (n < 2 && !punta) ? 1 : 10;
+  int W = 5;
+  std::vector<float>& d = desviacionesTemperatura;
+  for (int h = 0; h < N; ++h) {
+    if (barra && (h == N / 3 || h == 2 * N / 3)) pasos.paso();
+    // Warm-up: hours 0 to 24 are run six times in all, the histories blended
+    // down at each replay.
+    if (N >= 24 && h == 25 && W > 0) {
+      const float f = 0.2f * static_cast<float>(W + 1);
+      for (int i = 0; i < n; ++i)
+        if (simulada(i)) zona(i)->mezclarHistoria(f);
+      --W;
+      h = 0;
+    }
+    for (int k = 0; k < K; ++k) {
+      const float a = static_cast<float>(k + 1) / static_cast<float>(K);
+      const bool primera = k == 0;
+      for (int i = 0; i < n; ++i) {
+        if (!simulada(i)) continue;
+        const BalanceZona& z = *zona(i);
+        d[static_cast<std::size_t>(i)] = (1.0f - a) * d[static_cast<std::size_t>(i)] +
+                                         a * (z.dameTemperaturaReferencia(h) - temperaturaBase(z, h));
+      }
+      for (bool habitables : {false, true})
+        for (int i = 0; i < n; ++i) {
+          if (!simulada(i) || zona(i)->habitable != habitables) continue;
+          BalanceZona& z = *zona(i);
+          float fraccion = 0.0f;
+          z.calcularCaudales(h, caudales[static_cast<std::size_t>(i)], &fraccion);
+          z.resolverHora(primera, h, n, caudales[static_cast<std::size_t>(i)], d.data());
+        }
+    }
+  }
+
+  if (!vatro) {
+    for (bool habitables : {false, true})
+      for (int i = 0; i < n; ++i) {
+        if (!simulada(i) || zona(i)->habitable != habitables) continue;
+        BalanceZona& z = *zona(i);
+        z.cerrarResultados();
+        std::vector<float>& resultado = cargasZona[static_cast<std::size_t>(i)];
+        resultado.assign(static_cast<std::size_t>(N), 0.0f);
+        z.dameDemandaMultiplicada(multiplicador(i), resultado.data());
+        pasos.paso();
+      }
+  }
+  pasos.paso();
+  for (int i = 0; i < n; ++i)
+    if (simulada(i)) zona(i)->escribirSalidas();
+  pasos.paso();
+}
+
+} // namespace motor

@@ -1,0 +1,46 @@
+#include "engine/climate/LectorMeteoTexto.h"
+
+#include <utility>
+
+#include "engine/run/Global2.h"
+#include "platform/Ficheros.h"
+
+namespace motor {
+
+LectorMeteoTexto::LectorMeteoTexto(std::string ruta_) : ruta(std::move(ruta_)) {
+  if (!plataforma::leerTexto(ruta, texto))
+    Global2::errorEnCurso(false, "No se puede leer el fichero meteorológico " + ruta);
+  resto = texto;
+}
+
+std::string_view LectorMeteoTexto::siguiente() {
+  if (resto.empty())
+    Global2::errorEnCurso(false, "Fichero meteorológico incompleto: " + ruta +
+                                     ", faltan datos desde la línea " +
+                                     std::to_string(numeroLinea + 1));
+  const auto fin = resto.find('\n');
+  const auto linea = resto.substr(0, fin);
+  resto = fin == std::string_view::npos ? std::string_view() : resto.substr(fin + 1);
+  ++numeroLinea;
+  return linea;
+}
+
+void LectorMeteoTexto::fallo() const {
+  Global2::errorEnCurso(false, "Error en el fichero meteorológico " + ruta + ", línea " +
+                                   std::to_string(numeroLinea));
+}
+
+std::vector<std::string_view> LectorMeteoTexto::palabras(std::string_view linea) {
+  std::vector<std::string_view> r;
+  std::size_t i = 0;
+  while (i < linea.size()) {
+    while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t' || linea[i] == '\r')) ++i;
+    std::size_t j = i;
+    while (j < linea.size() && linea[j] != ' ' && linea[j] != '\t' && linea[j] != '\r') ++j;
+    if (j > i) r.push_back(linea.substr(i, j - i));
+    i = j;
+  }
+  return r;
+}
+
+} // namespace motor

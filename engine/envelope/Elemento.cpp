@@ -1,0 +1,240 @@
+#include "engine/envelope/Elemento.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/run/Global2.h"
+#include "engine/geometry/PLinea.h"
+#include "engine/geometry/PoliArea.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
+#include "platform/Numeros.h"
+
+namespace motor {
+
+namespace {
+
+constexpr double gradosPorRadian = 1.0 / 0.017453292;
+
+int horasRun() { return global2 ? std::max(global2->numeroHoras, 0) : 0; }
+
+} // namespace
+
+Elemento::Elemento() : tipo("none") {
+  for (auto& p : poligonos) p = std::make_unique<PoliArea>(1);
+  if (defectos) {
+    absortancia1 = absortancia2 = defectos->absCorta;
+    emisividad1 = emisividad2 = defectos->emisividad;
+  }
+  factoresZona.assign(global2 ? std::max(global2->numeroEspacios, 0) : 0, {0.0f, 0.0f});
+}
+
+Elemento::~Elemento() = default;
+
+// --- Connections ------------------------------------------------------------------
+
+void Elemento::crearConexiones(int n) {
+  numConexiones = std::max(n, 0);
+  codigos.assign(numConexiones, 0);
+  areas.assign(numConexiones, 0.0f);
+  conexionesAuxiliares.assign(numConexiones, 0);
+  iniciarPuentesTermicos();
+  if (esMuroTrombe) {
+    fraccionVentilacion.assign(horasRun(), 0.0f);
+    temperaturaSalida.assign(horasRun(), 0.0f);
+  }
+}
+
+void Elemento::crearHistoriaNodos() {
+  numCarasZona = 0;
+  for (int c : codigos)
+    if (c < 0) ++numCarasZona;
+  const float hc = defectos ? defectos->hcint : 0.0f;
+  const float hr = defectos ? defectos->hrint : 0.0f;
+  hcInterior.assign(numCarasZona, std::vector<float>(horasRun(), hc));
+  hrInterior.assign(numCarasZona, std::vector<float>(horasRun(), hr));
+}
+
+void Elemento::liberarConexiones() {
+  codigos.clear();
+  areas.clear();
+  conexionesAuxiliares.clear();
+  hcInterior.clear();
+  hrInterior.clear();
+  fraccionVentilacion.clear();
+  temperaturaSalida.clear();
+}
+
+// Polygon `destino` gets the first `cuantos` points of the outline of a copy,
+// each as its three coordinates, and its frame is recomputed.  A source with
+// fewer points gives only those it has.
+static void copiarContorno(PoliArea& destino, const PoliArea& origen, int cuantos) {
+  const PLinea* linea = origen.lineas.empty() ? nullptr : origen.lineas[0].get();
+  if (!linea) return;
+  const int n = std::min(cuantos, linea->nPuntos);
+  PLinea& copia = destino.crearLinea(0, n);
+  for (int i = 0; i < n; ++i) {
+    const Point3* q = linea->puntos[i].get();
+    if (q) copia.ponPunto(i, q->x, q->y, q->z);
+  }
+  destino.inicializar();
+}
+
+static int puntosDe(const PoliArea& p) {
+  return p.lineas.empty() || !p.lineas[0] ? 0 : p.lineas[0]->nPuntos;
+}
+
+void Elemento::copiarPoligonos(const PoliArea& a, const PoliArea& b) {
+  copiarContorno(*poligonos[0], a, puntosDe(a));
+  copiarContorno(*poligonos[1], b, puntosDe(a));
+}
+
+void Elemento::copiarPoligonosAuxiliares(const PoliArea& a, const PoliArea& b) {
+  copiarContorno(*poligonos[2], a, puntosDe(a));
+  copiarContorno(*poligonos[3], b, puntosDe(a));
+}
+
+// --- Thermal bridges ----------------------------------------------------------------
+
+void Elemento::iniciarPuentesTermicos() {
+  const std::size_t tipos = defectos ? defectos->puentesTermicos.size() : 0;
+  numTiposPuente = static_cast<int>(tipos) + 1;
+  psiPuente.assign(numTiposPuente, 0.0f);
+  frsiPuente.assign(numTiposPuente, 1.0f);
+  longitudPuente.assign(numTiposPuente, 0.0f);
+  for (std::size_t k = 0; k < tipos; ++k) {
+    psiPuente[k] = defectos->puentesTermicos[k].ttl;
+    frsiPuente[k] = defectos->puentesTermicos[k].frsi;
+  }
+  gananciaB.assign(horasRun(), 0.0f);
+  cargaB.assign(horasRun(), 0.0f);
+}
+
+void Elemento::anadirPuenteTermico(int k, float psi, float frsi, float L, float f) {
+  if (numTiposPuente <= 0) return;
+  if (k < 0 || k >= numTiposPuente - 1) {
+    longitudPuente[numTiposPuente - 1] += L;
+    return;
+  }
+  const float S = psi * f * L + psiPuente[k] * longitudPuente[k];
+  longitudPuente[k] += L;
+  psiPuente[k] = longitudPuente[k] != 0.0f ? S / longitudPuente[k] : S;
+  frsiPuente[k] = frsi;
+}
+
+float Elemento::sumaPsiL(bool incluirUltimo) const {
+  float suma = 0.0f;
+  const int hasta = incluirUltimo ? numTiposPuente : numTiposPuente - 1;
+  for (int k = 0; k < hasta; ++k) suma += psiPuente[k] * longitudPuente[k];
+  return suma;
+}
+
+float Elemento::temperaturaSolAire(float a, float I1, float I2, float Ta, float Tr, float hc,
+                                   float hr) {
+  const float h = hc + hr;
+  if (!(h > 0.001f)) return Ta;  // no film: the air temperature, as the conduction solution takes it
+  return a * (I1 + I2) / h + (hr * Tr + hc * Ta) / h;
+}
+
+void Elemento::gananciaPuentes(int n, int codigoZona, const float* I1a, const float* I2a,
+                               const float* I3a, const float* Taa, const float* Tra,
+                               const float* hca, const float* hra, const float* I1b,
+                               const float* I2b, const float* I3b, const float* Tab,
+                               const float* Trb, const float* hcb, const float* hrb) {
+  const float psiL = sumaPsiL(false);
+  const float area = areas.empty() ? 0.0f : areas[0];
+  const int horas = std::min<int>(n, static_cast<int>(gananciaB.size()));
+  for (int h = 0; h < horas; ++h) {
+    const float a = temperaturaSolAire(absortancia1, I1a[h], I2a[h], Taa[h], Tra[h], hca[h], hra[h]);
+    const float b = temperaturaSolAire(absortancia2, I1b[h], I2b[h], Tab[h], Trb[h], hcb[h], hrb[h]);
+    gananciaB[h] = (a - b) * psiL / area;
+  }
+}
+
+void Elemento::gananciaPuentesHora(int h, int codigoZona, float I1a, float I2a, float I3a,
+                                   float Taa, float Tra, float hca, float hra, float I1b,
+                                   float I2b, float I3b, float Tab, float Trb, float hcb,
+                                   float hrb) {
+  if (h < 0 || h >= static_cast<int>(gananciaB.size()) || areas.empty()) return;
+  const float a = temperaturaSolAire(absortancia1, I1a, I2a, Taa, Tra, hca, hra);
+  const float b = temperaturaSolAire(absortancia2, I1b, I2b, Tab, Trb, hcb, hrb);
+  gananciaB[h] = (a - b) * sumaPsiL(false) / areas[0];
+}
+
+void Elemento::gananciaPuentesRepartida(int n, int codigoZona, const float* I1a, const float* I2a,
+                                        const float* I3a, const float* Taa, const float* Tra,
+                                        const float* hca, const float* hra, const float* I1b,
+                                        const float* I2b, const float* I3b, const float* Tab,
+                                        const float* Trb, const float* hcb, const float* hrb,
+                                        float* P, float* Q) {
+  const float area = areas.empty() ? 0.0f : areas[0];
+  if (area <= 0.0f) {
+    for (int h = 0; h < n; ++h) P[h] = Q[h] = 0.0f;
+    return;
+  }
+  const float psiL = sumaPsiL(true);
+  for (int h = 0; h < n; ++h) {
+    const float a = temperaturaSolAire(absortancia1, I1a[h], I2a[h], Taa[h], Tra[h], hca[h], hra[h]);
+    const float b = temperaturaSolAire(absortancia2, I1b[h], I2b[h], Tab[h], Trb[h], hcb[h], hrb[h]);
+    const float flujo = (a - b) / area * psiL;
+    P[h] -= flujo;
+    Q[h] += flujo;
+  }
+}
+
+void Elemento::comprobarCondensacionSuperficial(float frsiMinimo) {
+  if (!global2 || !defectos) return;
+  const int tipos = std::min<int>(numTiposPuente - 1, static_cast<int>(defectos->puentesTermicos.size()));
+  for (int k = 0; k < tipos; ++k) {
+    const std::string texto = defectos->puentesTermicos[k].nombre + ": fRsi = " +
+                              plataforma::formatoC("%1.2f", frsiPuente[k]) + " fRsi_minimo = " +
+                              plataforma::formatoC("%1.2f", frsiMinimo);
+    global2->avisoRequisito(frsiPuente[k] >= frsiMinimo, texto, 4);
+  }
+}
+
+// --- Geometry and per-zone factors -------------------------------------------------------
+
+void Elemento::orientacionDeNormal(const float normal[3], float* inclinacion, float* azimut) {
+  const double nx = normal[0], ny = normal[1], nz = normal[2];
+  const double s = std::sqrt(nx * nx + ny * ny);
+  double tilt;
+  if (std::fabs(nz) < 1e-5)
+    tilt = 90.0;
+  else if (std::fabs(s) < 1e-5)
+    tilt = nz <= 0.0 ? 180.0 : 0.0;
+  else
+    tilt = std::atan(s / nz) * gradosPorRadian + (nz < 0.0 ? 180.0 : 0.0);
+  if (tilt < 0.0) tilt += 360.0;
+  double azi;
+  if (std::fabs(ny) < 1e-5)
+    azi = nx <= 0.0 ? 270.0 : 90.0;
+  else if (std::fabs(nx) < 1e-5)
+    azi = ny <= 0.0 ? 180.0 : 0.0;
+  else
+    azi = std::atan(nx / ny) * gradosPorRadian + (ny < 0.0 ? 180.0 : 0.0);
+  if (azi < 0.0) azi += 360.0;
+  *inclinacion = static_cast<float>(tilt);
+  *azimut = static_cast<float>(azi);
+}
+
+void Elemento::calcularOrientacion(float* inclinacion, float* azimut) const {
+  Vector3 n;
+  poligonos[0]->dameNormal(n);
+  const float normal[3] = {n.x, n.y, n.z};
+  orientacionDeNormal(normal, inclinacion, azimut);
+}
+
+void Elemento::ponerFactorZona(int codigoZona, int k, float valor) {
+  const int z = -1 - codigoZona;
+  if (z < 0 || z >= static_cast<int>(factoresZona.size()) || k < 0 || k > 1) return;
+  factoresZona[z][k] = valor;
+}
+
+void Elemento::dameFactorZona(int codigoZona, int k, float* valor) const {
+  const int z = -1 - codigoZona;
+  if (z < 0 || z >= static_cast<int>(factoresZona.size()) || k < 0 || k > 1) return;
+  *valor = factoresZona[z][k];
+}
+
+} // namespace motor

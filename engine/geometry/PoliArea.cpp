@@ -1,0 +1,234 @@
+#include "engine/geometry/PoliArea.h"
+
+#include <cmath>
+
+#include "engine/run/Global2.h"
+#include "engine/run/Punteros.h"
+
+namespace motor {
+
+namespace {
+
+constexpr double kCoincidencia = 1e-10;
+
+// The geometric tolerance of the run (metres).
+double tolerancia() { return global2 ? global2->tolerancia : 0.01; }
+
+} // namespace
+
+PoliArea::PoliArea(int n) : nLineas(n), lineas(n > 0 ? std::size_t(n) : 0) {}
+
+PLinea& PoliArea::crearLinea(int i, int n) {
+  auto& l = lineas.at(std::size_t(i));
+  l = std::make_unique<PLinea>(n);
+  return *l;
+}
+
+bool PoliArea::inicializar() {
+  cajaLista = false;
+  Global2::errorLeveEnCurso(nLineas > 0 && lineas[0] != nullptr);
+  const PLinea& contorno = *lineas[0];
+  const int n = contorno.nPuntos;
+  Global2::errorLeveEnCurso(n > 2 && contorno.puntos[0] && contorno.puntos[1]);
+  const auto& p = contorno.puntos;
+  const double tol = tolerancia();
+
+  origen = *p[0];
+  ejeU = *p[1] - origen;
+  ejeU.normalizar();
+
+  // The normal from the first edge and the last point; when that point lies
+  // on the first edge's line, earlier points are tried.
+  Global2::errorLeveEnCurso(p[n - 1] != nullptr);
+  normal = ejeU.vectorial(*p[n - 1] - origen);
+  for (int k = 2; normal.modulo() < tol && k < n - 2; ++k) {
+    Global2::errorLeveEnCurso(p[n - k] != nullptr);
+    normal = ejeU.vectorial(*p[n - k] - origen);
+  }
+  normal.normalizar();
+
+  // Counter-clockwise about the normal.
+  double area = 0.0;
+  for (int i = 0; i < n - 1; ++i) {
+    Global2::errorLeveEnCurso(p[i] && p[i + 1]);
+    const Vector3 c = (*p[i] - origen).vectorial(*p[i + 1] - origen);
+    const double t = 0.5 * c.modulo();
+    area += c.escalar(normal) >= 0 ? t : -t;
+  }
+  if (area < 0) normal = -normal;
+  ejeV = normal.vectorial(ejeU);
+
+  // Planarity.
+  for (const auto& l : lineas) {
+    Global2::errorLeveEnCurso(l != nullptr && l->nPuntos > 2);
+    for (const auto& q : l->puntos) {
+      Global2::errorLeveEnCurso(q != nullptr);
+      Global2::errorLeveEnCurso(std::fabs((*q - origen).escalar(normal)) < tol);
+    }
+  }
+
+  // No point may repeat within its ring or in a later ring.
+  for (int i = 0; i < nLineas; ++i) {
+    const auto& pi = lineas[i]->puntos;
+    for (std::size_t j = 0; j < pi.size(); ++j) {
+      bool distinto = true;
+      for (std::size_t k = j + 1; k < pi.size() && distinto; ++k)
+        distinto = !pi[j]->coincide(*pi[k], kCoincidencia);
+      for (int r = i + 1; r < nLineas && distinto; ++r)
+        for (const auto& q : lineas[r]->puntos)
+          if (pi[j]->coincide(*q, kCoincidencia)) distinto = false;
+      Global2::errorEnCurso(distinto, "Error en los polígonos: No se pueden repetir nodos");
+    }
+  }
+
+  uMin = vMin = uMax = vMax = 0.0f;
+  for (int i = 1; i < n; ++i) {
+    const Vector3 d = *p[i] - origen;
+    const float u = float(d.escalar(ejeU));
+    const float v = float(d.escalar(ejeV));
+    if (u < uMin) uMin = u;
+    if (u > uMax) uMax = u;
+    if (v < vMin) vMin = v;
+    if (v > vMax) vMax = v;
+  }
+
+  // The margin is far wider than the planarity tolerance: a point that far
+  // from every outline point has a winding angle of about zero even on a
+  // ring bent within the tolerance, so the exact test would say outside.
+  const double margen = 50.0 * tol;
+  for (int k = 0; k < 3; ++k) cajaMin[k] = cajaMax[k] = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const double c[3] = {p[i]->x, p[i]->y, p[i]->z};
+    for (int k = 0; k < 3; ++k) {
+      if (i == 0 || c[k] < cajaMin[k]) cajaMin[k] = c[k];
+      if (i == 0 || c[k] > cajaMax[k]) cajaMax[k] = c[k];
+    }
+  }
+  for (int k = 0; k < 3; ++k) {
+    cajaMin[k] -= margen;
+    cajaMax[k] += margen;
+  }
+  cajaLista = true;
+  return true;
+}
+
+void PoliArea::aGlobal(Vector3& global, const Vector3& local) const {
+  global = ejeU * local.x + ejeV * local.y + normal * local.z;
+}
+
+void PoliArea::dameNormal(Vector3& n) const { n = normal; }
+
+std::unique_ptr<Vector3> PoliArea::aGlobalNuevo(const Vector3& local) const {
+  auto v = std::make_unique<Vector3>();
+  aGlobal(*v, local);
+  return v;
+}
+
+std::unique_ptr<Vector3> PoliArea::dameNormalNueva() const {
+  return std::make_unique<Vector3>(normal);
+}
+
+bool PoliArea::contienePunto(const Point3& p) const {
+  Global2::errorLeveEnCurso(nLineas > 0 && lineas[0] != nullptr);
+  if (!lineas[0]->contienePunto(p, normal)) return false;
+  for (int i = 1; i < nLineas; ++i) {
+    Global2::errorLeveEnCurso(lineas[i] != nullptr);
+    if (lineas[i]->contienePunto(p, normal)) return false;
+  }
+  return true;
+}
+
+bool PoliArea::intersectarRayo(const Rayo& rayo, Point3& punto, double& distancia) const {
+  const double d0 = (rayo.origen - origen).escalar(normal);
+  if (d0 < kCoincidencia) return false;  // on or behind the plane
+  const double tol = tolerancia();
+  const double l = rayo.direccion.modulo();
+  Global2::errorLeveEnCurso(l > 1.0 - tol && l < 1.0 + tol);
+  const double c = normal.escalar(rayo.direccion);
+  if (c > -kCoincidencia) return false;  // parallel, or toward the back
+  distancia = -d0 / c;
+  Global2::errorLeveEnCurso(distancia > kCoincidencia);
+  const Point3 impacto = rayo.origen + rayo.direccion * distancia;
+  if (cajaLista && (impacto.x < cajaMin[0] || impacto.x > cajaMax[0] || impacto.y < cajaMin[1] ||
+                    impacto.y > cajaMax[1] || impacto.z < cajaMin[2] || impacto.z > cajaMax[2]))
+    return false;
+  if (!contienePunto(impacto)) return false;
+  punto = impacto;
+  return true;
+}
+
+void PoliArea::dividirCeldas(double nCeldas, int& nu, int& nv) const {
+  const double du = double(uMax) - uMin;
+  const double dv = double(vMax) - vMin;
+  const double s = std::sqrt(nCeldas / (du * dv));
+  nu = int(s * du + 0.5);
+  if (nu < 1) {
+    nu = 1;
+    nv = int(nCeldas);
+    return;
+  }
+  nv = int(s * dv + 0.5);
+  if (nv < 1) {
+    nv = 1;
+    nu = int(nCeldas);
+  }
+}
+
+Point3 PoliArea::centroCelda(int i, int ni, int j, int nj) const {
+  const double du = double(uMax) - uMin;
+  const double dv = double(vMax) - vMin;
+  const double a = (2.0 * j + 1.0) / (2.0 * nj) * du;
+  const double b = (2.0 * i + 1.0) / (2.0 * ni) * dv;
+  return origen + (ejeU * a + ejeV * b);
+}
+
+std::unique_ptr<Point3> PoliArea::puntoCelda(int i, int ni, int j, int nj) const {
+  return std::make_unique<Point3>(centroCelda(i, ni, j, nj));
+}
+
+bool PoliArea::puntoCeldaDentro(Point3& punto, int i, int ni, int j, int nj) const {
+  punto = centroCelda(i, ni, j, nj);
+  return contienePunto(punto);
+}
+
+double PoliArea::dameArea() const {
+  Global2::errorLeveEnCurso(nLineas > 0 && lineas[0] != nullptr);
+  const double a0 = lineas[0]->dameArea(normal);
+  Global2::errorLeveEnCurso(a0 > 0);
+  double a = a0;
+  for (int i = 1; i < nLineas; ++i) {
+    Global2::errorLeveEnCurso(lineas[i] != nullptr);
+    a -= std::fabs(lineas[i]->dameArea(normal));
+  }
+  return a;
+}
+
+double PoliArea::damePerimetro() const {
+  Global2::errorLeveEnCurso(nLineas > 0 && lineas[0] != nullptr);
+  const double l0 = lineas[0]->dameLongitud();
+  Global2::errorLeveEnCurso(l0 > 0);
+  double l = l0;
+  for (int i = 1; i < nLineas; ++i) {
+    Global2::errorLeveEnCurso(lineas[i] != nullptr);
+    l += lineas[i]->dameLongitud();
+  }
+  return l;
+}
+
+void PoliArea::dameCentro(Point3& centro) const {
+  // The mean of the first four outline points (the outlines asked are
+  // windows); a shorter outline gives the mean of the points it has.
+  const auto& p = lineas.at(0)->puntos;
+  const std::size_t n = p.size() < 4 ? p.size() : 4;
+  double x = 0, y = 0, z = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    x += p[i]->x;
+    y += p[i]->y;
+    z += p[i]->z;
+  }
+  if (n > 0) centro.poner(float(x / n), float(y / n), float(z / n));
+}
+
+PLinea* PoliArea::dameLinea(int i) const { return lineas[std::size_t(i)].get(); }
+
+} // namespace motor

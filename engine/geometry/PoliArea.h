@@ -1,0 +1,55 @@
+#pragma once
+// A planar polygon area: an outline ring and optional hole rings, with the
+// local frame of its plane.  Filled by its owner, initialised once, then
+// read-only.  Every failed check stops the run.
+#include <memory>
+#include <vector>
+
+#include "engine/geometry/PLinea.h"
+#include "engine/geometry/Superficie.h"
+
+namespace motor {
+
+class PoliArea : public Superficie {
+ public:
+  // An area of nLineas rings (ring 0 the outline, the others holes), every
+  // ring still missing.
+  explicit PoliArea(int nLineas);
+
+  int nLineas;
+  Point3 origen;  // the outline's first point
+  Vector3 normal;  // unit normal of the plane
+  Vector3 ejeU;   // along the outline's first edge
+  Vector3 ejeV;   // normal x ejeU
+  float uMin = 0.0f, vMin = 0.0f, uMax = 0.0f, vMax = 0.0f;
+  // Box round the outline, widened by a margin, set by inicializar: a ray's
+  // hit on the plane outside it cannot lie inside the area.
+  bool cajaLista = false;
+  double cajaMin[3] = {0, 0, 0}, cajaMax[3] = {0, 0, 0};
+  std::vector<std::unique_ptr<PLinea>> lineas;
+
+  // Creates ring i with n points (replacing any ring there) and returns it.
+  PLinea& crearLinea(int i, int n);
+
+  bool intersectarRayo(const Rayo& rayo, Point3& punto, double& distancia) const override;
+  bool inicializar() override;
+  void aGlobal(Vector3& global, const Vector3& local) const override;
+  void dameNormal(Vector3& n) const override;
+  std::unique_ptr<Vector3> aGlobalNuevo(const Vector3& local) const override;
+  std::unique_ptr<Vector3> dameNormalNueva() const override;
+  std::unique_ptr<Point3> puntoCelda(int i, int ni, int j, int nj) const override;
+  void dividirCeldas(double nCeldas, int& nu, int& nv) const override;
+  bool puntoCeldaDentro(Point3& punto, int i, int ni, int j, int nj) const override;
+  double dameArea() const override;
+  void dameCentro(Point3& centro) const override;
+  PLinea* dameLinea(int i) const override;
+  virtual double damePerimetro() const;
+
+  // Inside the outline and outside every hole (a hole's border is outside).
+  bool contienePunto(const Point3& p) const;
+
+ private:
+  Point3 centroCelda(int i, int ni, int j, int nj) const;
+};
+
+} // namespace motor

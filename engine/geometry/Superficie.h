@@ -1,0 +1,40 @@
+#pragma once
+// A surface of the engine: the geometric questions that the solar and
+// radiation code asks of it.  The defaults answer nothing; every concrete
+// surface gives at least its area.
+#include <memory>
+
+#include "engine/geometry/Point3.h"
+#include "engine/geometry/Rayo.h"
+#include "engine/geometry/Vector3.h"
+
+namespace motor {
+
+class PLinea;
+class PropRad;
+
+class Superficie {
+ public:
+  // The surface's radiative properties, attached (not owned) by its owner.
+  PropRad* propiedades = nullptr;
+
+  Superficie() = default;
+  Superficie(const Superficie&) = delete;
+  Superficie& operator=(const Superficie&) = delete;
+  virtual ~Superficie() = default;
+
+  virtual bool intersectarRayo(const Rayo&, Point3&, double&) const { return false; }
+  virtual bool inicializar() { return false; }
+  virtual void aGlobal(Vector3&, const Vector3&) const {}
+  virtual void dameNormal(Vector3&) const {}
+  virtual std::unique_ptr<Vector3> aGlobalNuevo(const Vector3&) const { return nullptr; }
+  virtual std::unique_ptr<Vector3> dameNormalNueva() const { return nullptr; }
+  virtual std::unique_ptr<Point3> puntoCelda(int, int, int, int) const { return nullptr; }
+  virtual void dividirCeldas(double, int&, int&) const {}
+  virtual bool puntoCeldaDentro(Point3&, int, int, int, int) const { return false; }
+  virtual double dameArea() const = 0;
+  virtual void dameCentro(Point3&) const {}
+  virtual PLinea* dameLinea(int) const { return nullptr; }
+};
+
+} // namespace motor

@@ -1,0 +1,470 @@
+#include "engine/input/LeerBDL.h"
+
+#include <algorithm>
+
+#include "engine/run/Directorios.h"
+#include "engine/run/Global2.h"
+#include "engine/run/Punteros.h"
+#include "platform/Codificacion.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+
+namespace motor {
+
+namespace {
+
+// Stops the run through the run record, or on its own outside a run.
+[[noreturn]] void detener(const std::string& texto) {
+  if (global2) global2->error(false, texto);
+  throw ParadaMotor(3, texto);
+}
+
+bool esBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+std::string recortar(const std::string& s) {
+  std::size_t a = 0, b = s.size();
+  while (a < b && esBlanco(s[a])) ++a;
+  while (b > a && esBlanco(s[b - 1])) --b;
+  return s.substr(a, b - a);
+}
+
+// The items of a list's text, split at its commas.
+std::vector<std::string> items(const std::string& lista) {
+  std::vector<std::string> r;
+  std::size_t i = 0;
+  for (;;) {
+    const std::size_t c = lista.find(',', i);
+    r.push_back(lista.substr(i, c == std::string::npos ? std::string::npos : c - i));
+    if (c == std::string::npos) break;
+    i = c + 1;
+  }
+  return r;
+}
+
+// A number at the start of the text (blanks skipped); 0 when none starts there.
+float numero(const char* texto) { return static_cast<float>(plataforma::leerDoubleC(texto)); }
+
+bool esRepeticion(const std::string& item) { return item == "&d" || item == "&D"; }
+
+} // namespace
+
+// ---------------------------------------------------------------------------
+// Construction
+
+std::string LeerBDL::normalizar(const std::string& texto) {
+  std::string r;
+  r.reserve(texto.size() + texto.size() / 8 + 16);
+  auto poner = [&r](char c) {
+    if (c == ' ' && !r.empty() && r.back() == ' ') return;
+    r.push_back(c);
+  };
+  for (char c : texto) {
+    if (c == '\n' || c == '\r') {
+      poner(' ');
+      poner(c);
+      poner(' ');
+    } else {
+      poner(c);
+    }
+  }
+  r.shrink_to_fit();
+  return r;
+}
+
+LeerBDL::LeerBDL(const std::string& ruta) {
+  std::string t;
+  if (plataforma::leerTexto(ruta, t)) {
+    texto_ = normalizar(t);
+    existe_ = true;
+  }
+}
+
+LeerBDL::LeerBDL(bool, const std::string& ruta1, const std::string& ruta2) {
+  std::string t;
+  if (plataforma::leerTexto(ruta1, t)) {
+    texto_ = normalizar(t);
+    existe_ = true;
+  }
+  if (plataforma::leerTexto(ruta2, t)) {
+    texto_ += normalizar(t);
+    existe_ = true;
+  }
+}
+
+LeerBDL::LeerBDL(const LeerBDL& fuente, const std::string& tipo, const std::string& nombre) {
+  const std::size_t inicio = fuente.buscarDefinicionObjeto(tipo, nombre);
+  if (inicio == npos) return;
+  const std::size_t fin = fuente.texto_.find("..", inicio);
+  texto_ = fuente.texto_.substr(inicio, fin == npos ? npos : fin - inicio);
+  existe_ = true;
+
+  // The type's defaults: only the first block, and only of this very type
+  // (the defaults of SPACE-CONDITIONS are not those of SPACE).
+  const std::string cabecera = "SET-DEFAULT FOR " + tipo;
+  for (std::size_t p = fuente.texto_.find(cabecera); p != npos; p = fuente.texto_.find(cabecera, p + 1)) {
+    const std::size_t tras = p + cabecera.size();
+    if (tras < fuente.texto_.size() && !esBlanco(fuente.texto_[tras])) continue;
+    const std::size_t finDefecto = fuente.texto_.find("..", p);
+    texto_ += fuente.texto_.substr(p, finDefecto == npos ? npos : finDefecto - p);
+    break;
+  }
+}
+
+LeerBDL::LeerBDL(const std::string& fichero, const std::string& clave47, const std::string& clave63,
+                 const std::string& clave15) {
+  const std::string ruta =
+      Directorios::hayInstancia() ? Directorios::dameInstancia().rutaLibreria(fichero) : fichero;
+  std::string t;
+  if (!plataforma::leerTexto(ruta, t)) detener("Edificio mal definido. No se encuentra: " + fichero);
+
+  // Columns count characters of the file's own single-byte text.
+  auto enColumna = [](const std::string& linea, const std::string& clave, std::size_t columna) {
+    return linea.find(clave) == columna;
+  };
+  bool dentro = false;
+  std::size_t i = 0;
+  while (i <= t.size()) {
+    std::size_t f = t.find('\n', i);
+    if (f == npos) f = t.size();
+    const std::string linea = t.substr(i, f - i);
+    i = f + 1;
+    if (!dentro) {
+      const std::string columnas = plataforma::utf8ACp1252(linea);
+      dentro = columnas.rfind("$LIBRARY-ENTRY", 0) == 0 && enColumna(columnas, clave47, 47) &&
+               (clave63.empty() || enColumna(columnas, clave63, 63)) && enColumna(columnas, clave15, 15);
+      if (!dentro) continue;
+    }
+    texto_ += linea;
+    if (linea.find("..") != npos) {
+      existe_ = true;
+      return;
+    }
+  }
+  if (!dentro)
+    detener("Edificio mal definido. No se encuentra: " + clave15 + " " + clave47 + " " + clave63 + " en " +
+            fichero);
+  existe_ = true;  // an entry that runs to the end of the file
+}
+
+LeerBDL LeerBDL::leerTrozo(const LeerBDL& fuente, const std::string& clave, bool& encontrado) {
+  LeerBDL r;
+  r.nombre_ = "trozoBDL";
+  const std::size_t p = fuente.buscarClave(clave);
+  encontrado = p != npos;
+  if (encontrado) {
+    const std::size_t fin = fuente.texto_.find("..", p);
+    r.texto_ = fuente.texto_.substr(p, fin == npos ? npos : fin - p);
+    r.existe_ = true;
+  }
+  return r;
+}
+
+// ---------------------------------------------------------------------------
+// Searching
+
+std::size_t LeerBDL::buscarClave(const std::string& clave) const {
+  if (clave.empty()) return npos;
+  for (std::size_t p = texto_.find(clave); p != npos; p = texto_.find(clave, p + 1)) {
+    // An occurrence inside a double-quoted name of its line is no key.
+    const std::size_t linea = texto_.rfind('\n', p);
+    std::size_t comillas = 0;
+    for (std::size_t k = linea == npos ? 0 : linea + 1; k < p; ++k)
+      if (texto_[k] == '"') ++comillas;
+    if (comillas % 2 == 0) return p;
+  }
+  return npos;
+}
+
+std::size_t LeerBDL::valorDe(const std::string& clave) const {
+  const std::size_t p = buscarClave(clave);
+  if (p == npos) return npos;
+  // The key's own "=" when it has one ("U-VALUE ="), else the next one.
+  const std::size_t igual = texto_.find('=', p);
+  return igual == npos ? npos : igual + 1;
+}
+
+bool LeerBDL::listaDe(const std::string& clave, std::string& lista) const {
+  const std::size_t p = buscarClave(clave);
+  if (p == npos) return false;
+  const std::size_t a = texto_.find('(', p);
+  if (a == npos) return false;
+  const std::size_t b = texto_.find(')', a);
+  lista = texto_.substr(a + 1, b == npos ? npos : b - a - 1);
+  return true;
+}
+
+std::size_t LeerBDL::buscar(const std::string& texto, std::size_t desde) const {
+  const std::size_t p = texto_.find(texto, desde);
+  return p == npos ? 0 : p;
+}
+
+// ---------------------------------------------------------------------------
+// Values
+
+int LeerBDL::leerEntero(const std::string& clave, int& valor) const {
+  const std::size_t p = valorDe(clave);
+  if (p == npos) return -1;
+  std::size_t usados = 0;
+  const long v = plataforma::leerEnteroC(texto_.c_str() + p, &usados);
+  if (usados == 0) return -1;
+  valor = static_cast<int>(v);
+  return 0;
+}
+
+int LeerBDL::leerReal(const std::string& clave, float& valor) const {
+  const std::size_t p = valorDe(clave);
+  if (p == npos) return -1;
+  std::size_t usados = 0;
+  const double v = plataforma::leerDoubleC(texto_.c_str() + p, &usados);
+  if (usados == 0) return -1;
+  valor = static_cast<float>(v);
+  return 0;
+}
+
+int LeerBDL::leerCadena(const std::string& clave, std::string& valor) const {
+  std::size_t p = valorDe(clave);
+  if (p == npos) return -1;
+  for (int n = 0; n < 100 && p < texto_.size() && texto_[p] == ' '; ++n) ++p;
+  const std::size_t finLinea = texto_.find('\n', p);
+  if (p < texto_.size() && texto_[p] == '"') {
+    const std::size_t cierre = texto_.find('"', p + 1);
+    if (cierre != npos && cierre < finLinea) {
+      valor = texto_.substr(p, cierre - p + 1);
+    } else {  // unclosed: the rest of the line
+      valor = recortar(texto_.substr(p, finLinea == npos ? npos : finLinea - p));
+    }
+    return 0;
+  }
+  const std::size_t fin = texto_.find_first_of(" \n\r", p);
+  valor = texto_.substr(p, fin == npos ? npos : fin - p);
+  return 0;
+}
+
+int LeerBDL::leerListaReales(const std::string& clave, std::vector<float>& valores) const {
+  std::string lista;
+  if (!listaDe(clave, lista)) return -1;
+  valores.clear();
+  for (const auto& item : items(lista)) valores.push_back(numero(item.c_str()));
+  return static_cast<int>(valores.size());
+}
+
+int LeerBDL::leerListaCadenas(const std::string& clave, std::vector<std::string>& valores) const {
+  const std::size_t p = buscarClave(clave);
+  if (p == npos) return -1;
+  std::size_t i = texto_.find('(', p);
+  if (i == npos) return -1;
+  valores.clear();
+  ++i;
+  for (;;) {
+    const std::size_t abre = texto_.find('"', i);
+    if (abre == npos) break;
+    const std::size_t parentesis = texto_.find(')', i);
+    if (parentesis != npos && parentesis < abre) break;  // the list ended
+    const std::size_t cierra = texto_.find('"', abre + 1);
+    if (cierra == npos) break;
+    valores.push_back(texto_.substr(abre, cierra - abre + 1));
+    // A closing quote followed within two characters by ")" ends the list.
+    const std::size_t tras = texto_.find(')', cierra + 1);
+    if (tras != npos && tras - cierra <= 2) break;
+    i = cierra + 1;
+  }
+  return static_cast<int>(valores.size());
+}
+
+int LeerBDL::contarCadenas(const std::string& clave) const {
+  std::vector<std::string> v;
+  return leerListaCadenas(clave, v);
+}
+
+int LeerBDL::contarValores(const std::string& clave) const {
+  std::string lista;
+  if (!listaDe(clave, lista)) return -1;
+  return static_cast<int>(items(lista).size());
+}
+
+int LeerBDL::leerValoresHorarios(const std::string& clave, int n, std::vector<float>& valores) const {
+  std::string lista;
+  if (!listaDe(clave, lista)) return -1;
+  const auto lista_items = items(lista);
+  valores.assign(static_cast<std::size_t>(n > 0 ? n : 0), 0.0f);
+  float anterior = 0.0f;
+  for (int i = 0; i < n; ++i) {
+    if (i < static_cast<int>(lista_items.size())) {
+      const std::string item = recortar(lista_items[i]);
+      if (esRepeticion(item)) {
+        if (i == 0) detener("El schedule " + clave + " esta mal definido");
+      } else {
+        anterior = numero(item.c_str());
+      }
+    }
+    valores[i] = anterior;
+  }
+  return 0;
+}
+
+int LeerBDL::leerListaSchedules(const std::string& clave, std::vector<float>& valores) const {
+  std::string lista;
+  if (!listaDe(clave, lista)) return -1;
+  valores.clear();
+  for (const auto& bruto : items(lista)) {
+    const std::string item = recortar(bruto);
+    valores.push_back(esRepeticion(item) ? -1.0f : numero(item.c_str()));
+  }
+  return static_cast<int>(valores.size());
+}
+
+// ---------------------------------------------------------------------------
+// Objects and names
+
+bool LeerBDL::esDefinicion(std::size_t pos) const {
+  // "name" = TYPE : a blank, "=", one character and a quote before the type.
+  return pos >= 4 && texto_[pos - 1] == ' ' && texto_[pos - 2] == '=' && texto_[pos - 4] == '"';
+}
+
+std::size_t LeerBDL::siguienteDefinicion(const std::string& tipo, std::size_t desde) const {
+  if (tipo.empty()) return npos;
+  for (std::size_t p = texto_.find(tipo, desde); p != npos; p = texto_.find(tipo, p + 1))
+    if (esDefinicion(p)) return p;
+  return npos;
+}
+
+std::size_t LeerBDL::buscarDefinicionObjeto(const std::string& tipo, const std::string& nombre) const {
+  if (nombre.empty() || tipo.empty()) return npos;
+  std::size_t desde = 0;
+  for (;;) {
+    const std::size_t n = texto_.find(nombre, desde);
+    if (n == npos) return npos;
+    const std::size_t finNombre = n + nombre.size();
+    const std::size_t igual = texto_.find('=', finNombre);
+    if (igual == npos) return npos;
+    if (igual - finNombre <= 2) {
+      const std::size_t t = texto_.find(tipo, igual);
+      if (t != npos && t - igual < 4) return n;
+      desde = igual;
+    } else {
+      desde = n + 1;
+    }
+  }
+}
+
+int LeerBDL::contarObjetos(const std::string& tipo) const { return contarObjetosHasta(0, npos, tipo); }
+
+int LeerBDL::contarObjetosHasta(std::size_t desde, std::size_t hasta, const std::string& tipo) const {
+  int n = 0;
+  for (std::size_t p = siguienteDefinicion(tipo, desde); p != npos; p = siguienteDefinicion(tipo, p + 1)) {
+    if (hasta != npos && p + tipo.size() > hasta) break;
+    ++n;
+  }
+  return n;
+}
+
+bool LeerBDL::siguienteNombre(std::string& nombre, const std::string& tipo) {
+  const std::size_t p = siguienteDefinicion(tipo, cursor_);
+  if (p == npos) return false;
+  const std::size_t cierre = p - 4;
+  const std::size_t abre = cierre == 0 ? npos : texto_.rfind('"', cierre - 1);
+  nombre = abre == npos ? texto_.substr(0, cierre) : texto_.substr(abre + 1, cierre - abre - 1);
+  Global2::entrecomillar(nombre);
+  cursor_ = p + 1;
+  return true;
+}
+
+bool LeerBDL::buscarRangoObjeto(const std::string& tipo, const std::string& nombre, std::size_t& inicio,
+                                std::size_t& fin) const {
+  const std::size_t n = buscarDefinicionObjeto(tipo, nombre);
+  if (n == npos) return false;
+  inicio = n;
+  const std::size_t propio = texto_.find(tipo, n + nombre.size());
+  fin = siguienteDefinicion(tipo, propio + 1);
+  return true;
+}
+
+bool LeerBDL::buscarRangoObjeto2(const std::string& tipo, const std::string& tipo2, const std::string& nombre,
+                                 std::size_t& inicio, std::size_t& fin) const {
+  if (!buscarRangoObjeto(tipo, nombre, inicio, fin)) return false;
+  const std::size_t propio = texto_.find(tipo, inicio + nombre.size());
+  const std::size_t otro = siguienteDefinicion(tipo2, propio + 1);
+  if (otro != npos && (fin == npos || otro < fin)) fin = otro;
+  return true;
+}
+
+bool LeerBDL::buscarRangoObjeto3(const std::string& tipo, const std::string& tipo2, const std::string& tipo3,
+                                 const std::string& nombre, std::size_t& inicio, std::size_t& fin) const {
+  std::size_t fin2 = npos, fin3 = npos;
+  if (!buscarRangoObjeto2(tipo, tipo2, nombre, inicio, fin2)) return false;
+  buscarRangoObjeto2(tipo, tipo3, nombre, inicio, fin3);
+  fin = std::min(fin2, fin3);  // npos is the largest position
+  return true;
+}
+
+// ---------------------------------------------------------------------------
+// Geometry
+
+int LeerBDL::contarVertices() const {
+  const std::size_t v = texto_.find("V1");
+  if (v == npos) return 0;
+  int n = 0;
+  for (std::size_t p = texto_.find('(', v); p != npos; p = texto_.find('(', p + 1)) ++n;
+  return n;
+}
+
+int LeerBDL::leerVertices3D(std::vector<std::array<float, 3>>& puntos, int n) const {
+  std::size_t i = texto_.find("V1");
+  if (i == npos) return -1;
+  puntos.assign(static_cast<std::size_t>(n > 0 ? n : 0), {0.0f, 0.0f, 0.0f});
+  for (int k = 0; k < n; ++k) {
+    const std::size_t a = texto_.find('(', i);
+    if (a == npos) break;
+    const std::size_t c1 = texto_.find(',', a);
+    const std::size_t c2 = c1 == npos ? npos : texto_.find(',', c1 + 1);
+    if (c2 == npos) break;
+    puntos[k] = {numero(texto_.c_str() + a + 1), numero(texto_.c_str() + c1 + 1), numero(texto_.c_str() + c2 + 1)};
+    i = c2 + 1;
+  }
+  return 0;
+}
+
+int LeerBDL::leerVertices2D(std::vector<std::array<float, 2>>& puntos, int n) const {
+  std::size_t i = texto_.find("V1");
+  if (i == npos) return -1;
+  puntos.assign(static_cast<std::size_t>(n > 0 ? n : 0), {0.0f, 0.0f});
+  for (int k = 0; k < n; ++k) {
+    const std::size_t a = texto_.find('(', i);
+    if (a == npos) break;
+    const std::size_t c1 = texto_.find(',', a);
+    if (c1 == npos) break;
+    puntos[k] = {numero(texto_.c_str() + a + 1), numero(texto_.c_str() + c1 + 1)};
+    i = c1 + 1;
+  }
+  return 0;
+}
+
+int LeerBDL::leerVerticesPlanta(const std::string& clave, int n, std::vector<float>& a,
+                                std::vector<float>& b) const {
+  const std::size_t p = buscarClave(clave);
+  if (p == npos) return -1;
+  // n values from the list that opens at position abre; missing ones are 0.
+  auto leer = [this, n](std::size_t abre, std::vector<float>& v) {
+    v.assign(static_cast<std::size_t>(n > 0 ? n : 0), 0.0f);
+    if (abre == npos) return;
+    const std::size_t cierre = texto_.find(')', abre);
+    std::size_t i = abre;
+    for (int k = 0; k < n && i != npos && (cierre == npos || i < cierre); ++k) {
+      v[k] = numero(texto_.c_str() + i + 1);
+      i = texto_.find(',', i + 1);
+    }
+  };
+  const std::size_t primera = texto_.find('(', p);
+  if (primera == npos) return -1;
+  leer(primera, a);
+  const std::size_t cierre = texto_.find(')', primera);
+  std::size_t segunda = cierre == npos ? npos : texto_.find('(', cierre);
+  if (segunda == npos) {
+    const std::size_t v1 = texto_.find("V1");
+    segunda = v1 == npos ? npos : texto_.find('(', v1);
+  }
+  leer(segunda, b);
+  return 0;
+}
+
+} // namespace motor

@@ -1,0 +1,181 @@
+#include "engine/input/ListaSchedule.h"
+
+#include <algorithm>
+
+#include "engine/run/Global2.h"
+#include "engine/input/LeerBDL.h"
+#include "engine/run/Punteros.h"
+
+namespace motor {
+
+namespace {
+
+// Day of the year on which each month starts.
+constexpr int inicioMes[12] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
+
+// Quoted names of every definition of a type, in text order.
+std::vector<std::string> nombresDeTipo(LeerBDL& lector, const std::string& tipo) {
+  std::vector<std::string> nombres(std::max(0, lector.contarObjetos(tipo)));
+  lector.reiniciar();
+  for (auto& nombre : nombres) lector.siguienteNombre(nombre, tipo);
+  return nombres;
+}
+
+int buscarNombre(const std::vector<std::string>& nombres, const std::string& nombre) {
+  auto it = std::find(nombres.begin(), nombres.end(), nombre);
+  return it == nombres.end() ? -1 : static_cast<int>(it - nombres.begin());
+}
+
+} // namespace
+
+ListaSchedule::ListaSchedule(LeerBDL& lector) {
+  nombresAnuales = nombresDeTipo(lector, "SCHEDULE-PD");
+  nombresSemanales = nombresDeTipo(lector, "WEEK-SCHEDULE-PD");
+  nombresDiarios = nombresDeTipo(lector, "DAY-SCHEDULE-PD");
+  leerDiarios(lector);
+  leerSemanales(lector);
+  leerAnuales(lector);
+  expandir();
+  alinear();
+}
+
+void ListaSchedule::leerDiarios(LeerBDL& lector) {
+  valoresDiarios.assign(nombresDiarios.size(), std::vector<float>(horasDia, 0.0f));
+  for (std::size_t i = 0; i < nombresDiarios.size(); ++i) {
+    const std::string& nombre = nombresDiarios[i];
+    LeerBDL objeto(lector, "DAY-SCHEDULE-PD", nombre);
+    global2->error(objeto.dameTexto() != nullptr, "No se encuentra: " + nombre);
+    int r = objeto.leerValoresHorarios("VALUES", horasDia, valoresDiarios[i]);
+    global2->error(r == 0, "Error leyendo schedule diario " + nombre);
+  }
+}
+
+void ListaSchedule::leerSemanales(LeerBDL& lector) {
+  diariosSemana.assign(nombresSemanales.size(), std::vector<int>(7, 0));
+  for (std::size_t i = 0; i < nombresSemanales.size(); ++i) {
+    const std::string& nombre = nombresSemanales[i];
+    LeerBDL objeto(lector, "WEEK-SCHEDULE-PD", nombre);
+    global2->error(objeto.dameTexto() != nullptr, "No se encuentra: " + nombre);
+    std::vector<std::string> dias;
+    int n = objeto.leerListaCadenas("DAY-SCHEDULES", dias);
+    // An empty list leaves no day schedule to fill the week with.
+    global2->error(n > 0 && !dias.empty(), "Error leyendo schedule semanal " + nombre);
+    std::vector<int> indices;
+    for (const auto& dia : dias) {
+      global2->registrarNombre(dia);
+      int d = buscarNombre(nombresDiarios, dia);
+      global2->error(d >= 0, "No se encuentra el schedule diario " + dia);
+      indices.push_back(d);
+    }
+    // Entries 0-6 take the listed days in order; the last listed one fills
+    // the rest of the week; names past the seventh are never used.
+    for (int w = 0; w < 7; ++w)
+      diariosSemana[i][w] = indices[std::min<std::size_t>(w, indices.size() - 1)];
+  }
+}
+
+void ListaSchedule::leerAnuales(LeerBDL& lector) {
+  const std::size_t n = nombresAnuales.size();
+  semanalesPeriodo.assign(n, {});
+  mesesFin.assign(n, {});
+  diasFin.assign(n, {});
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string& nombre = nombresAnuales[i];
+    LeerBDL objeto(lector, "SCHEDULE-PD", nombre);
+    global2->error(objeto.dameTexto() != nullptr, "No se encuentra: " + nombre);
+    std::vector<std::string> semanas;
+    std::vector<float> meses, dias;
+    int ns = objeto.leerListaCadenas("WEEK-SCHEDULES", semanas);
+    global2->error(ns >= 0, "Error leyendo schedule anual " + nombre);
+    int nm = objeto.leerListaReales("MONTH", meses);
+    global2->error(nm >= 0, "Error leyendo meses en schedule anual " + nombre);
+    int nd = objeto.leerListaReales("DAY", dias);
+    global2->error(nd >= 0, "Error leyendo dias en schedule anual " + nombre);
+    // Every period needs its end month and its week schedule, and the dates
+    // must be dates of the year: a list that falls short or holds a date
+    // outside it is reported like a missing list.
+    const std::size_t periodos = dias.size();
+    global2->error(periodos > 0, "Error leyendo dias en schedule anual " + nombre);
+    global2->error(semanas.size() >= periodos, "Error leyendo schedule anual " + nombre);
+    global2->error(meses.size() >= periodos, "Error leyendo meses en schedule anual " + nombre);
+    for (std::size_t p = 0; p < periodos; ++p) {
+      int mes = static_cast<int>(meses[p]);
+      int dia = static_cast<int>(dias[p]);
+      global2->error(mes >= 1 && mes <= 12, "Error leyendo meses en schedule anual " + nombre);
+      global2->error(dia >= 1 && dia <= 31, "Error leyendo dias en schedule anual " + nombre);
+      global2->registrarNombre(semanas[p]);
+      int s = buscarNombre(nombresSemanales, semanas[p]);
+      global2->error(s >= 0, "No se encuentra el schedule semanal " + semanas[p]);
+      mesesFin[i].push_back(mes);
+      diasFin[i].push_back(dia);
+      semanalesPeriodo[i].push_back(s);
+    }
+  }
+}
+
+int ListaSchedule::damePeriodo(int dia, int anual) const {
+  const auto& meses = mesesFin[anual];
+  const auto& dias = diasFin[anual];
+  for (std::size_t p = 0; p < meses.size(); ++p) {
+    int fin = inicioMes[meses[p] - 1] + dias[p] - 1;
+    if (fin >= dia) return static_cast<int>(p);
+  }
+  return static_cast<int>(meses.size()) - 1;
+}
+
+int ListaSchedule::dameDiaDelAno(int mes, int dia) { return inicioMes[mes] + dia; }
+
+void ListaSchedule::dameMesDia(int diaAnio, int& mes, int& dia) {
+  mes = 11;
+  while (mes > 0 && inicioMes[mes] > diaAnio) --mes;
+  dia = diaAnio - inicioMes[mes];
+}
+
+void ListaSchedule::expandir() {
+  valoresAnuales.assign(nombresAnuales.size(), std::vector<float>(horasAnio, 0.0f));
+  for (std::size_t i = 0; i < nombresAnuales.size(); ++i) {
+    for (int d = 0; d < diasAnio; ++d) {
+      int p = damePeriodo(d, static_cast<int>(i));
+      int semana = semanalesPeriodo[i][p];
+      const auto& valores = valoresDiarios[diariosSemana[semana][dameDiaSemana(d)]];
+      std::copy(valores.begin(), valores.end(), valoresAnuales[i].begin() + horasDia * d);
+    }
+  }
+}
+
+void ListaSchedule::alinear() {
+  // Entry k becomes the value of simulated hour k.  A run longer than a
+  // year goes on with the same calendar (hour of the year modulo 8760), so
+  // that every simulated hour has a value.
+  const int primera = global2->primeraHora;
+  const int horas = std::max(global2->numeroHoras, 0);
+  for (auto& anual : valoresAnuales) {
+    std::vector<float> alineado(std::max(horas, horasAnio));
+    for (std::size_t k = 0; k < alineado.size(); ++k) {
+      long hora = (static_cast<long>(primera) + static_cast<long>(k)) % horasAnio;
+      if (hora < 0) hora += horasAnio;
+      alineado[k] = anual[hora];
+    }
+    anual = std::move(alineado);
+  }
+}
+
+int ListaSchedule::buscarAnual(const std::string& nombre) const {
+  return buscarNombre(nombresAnuales, nombre);
+}
+
+const float* ListaSchedule::dameValores(const std::string& nombre) const {
+  int i = buscarAnual(nombre);
+  global2->error(i >= 0, "No se encuentra: " + nombre);
+  return valoresAnuales[i].data();
+}
+
+const float* ListaSchedule::leerHorario(LeerBDL& objeto, const std::string& clave,
+                                        const float* siFalta) const {
+  std::string nombre;
+  if (objeto.leerCadena(clave, nombre) != 0) return siFalta;
+  global2->registrarNombre(nombre);
+  return dameValores(nombre);
+}
+
+} // namespace motor

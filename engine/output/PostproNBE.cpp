@@ -1,0 +1,405 @@
+#include "engine/output/PostproNBE.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+
+#include "engine/output/EntornoResultados.h"
+#include "engine/run/Global2.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
+#include "engine/building/BalanceZona.h"
+#include "engine/envelope/Elemento.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+
+namespace motor {
+
+namespace {
+
+// Run hour (from the first simulated hour) at which each month ends.
+constexpr int finMes[12] = {744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
+
+// Printed concepts, in the order of the summary, with their component.
+constexpr std::pair<const char*, int> conceptos[8] = {
+    {"Paredes Exteriores", 0}, {"Cubiertas", 2},    {"Suelos", 3},
+    {"Puentes Térmicos", 9},   {"Solar Ventanas", 5}, {"Transmisión Ventanas", 4},
+    {"Fuentes Internas", 6},   {"Infiltración", 7}};
+
+float en(const std::vector<float>& s, int t) {
+  return t >= 0 && t < static_cast<int>(s.size()) ? s[static_cast<std::size_t>(t)] : 0.0f;
+}
+float areaDe(const Elemento& e) { return e.areas.empty() ? 0.0f : e.areas[0]; }
+int claseDe(const BalanceZona& z, int j) {
+  return j < static_cast<int>(z.claseElemento.size()) ? z.claseElemento[static_cast<std::size_t>(j)] : 0;
+}
+bool entreZonas(const Elemento& e) {
+  return e.numConexiones >= 2 && e.codigos.size() >= 2 && e.codigos[0] < 0 && e.codigos[1] < 0;
+}
+bool esHueco(const Elemento& e) { return e.clase == "window" || e.clase == "puertaOpaca"; }
+
+// Scaled in double: the text shows the float sums, not the rounding of the scale.
+std::string seisValores(const PostproNBE::Par& cal, const PostproNBE::Par& ref, double f) {
+  return plataforma::formatoC(", %f, %f, %f, %f, %f, %f\n", cal.positivo * f, cal.negativo * f, cal.neto() * f,
+                              ref.positivo * f, ref.negativo * f, ref.neto() * f);
+}
+
+std::string meses(const std::array<float, 13>& v, double f, const char* final) {
+  std::string t;
+  for (int m = 1; m <= 11; ++m) t += plataforma::formatoC("%f, ", v[static_cast<std::size_t>(m)] * f);
+  t += plataforma::formatoC("%f", v[12] * f);
+  return t + final;
+}
+
+} // namespace
+
+PostproNBE::PostproNBE(std::string& ruta, const EntornoResultados& edificio) : edificio_(edificio) {
+  Global2::cambiarExtension(ruta, "res");
+  ruta_ = ruta;
+  // An empty summary until it is complete: a stopped run never leaves an
+  // older one in its place.
+  if (global2) global2->error(plataforma::escribirTexto(ruta_, ""), "No se puede crear el fichero " + ruta_);
+}
+
+bool PostproNBE::tomaParte(int z) const {
+  const BalanceZona* zona = edificio_.zona(z);
+  return zona && edificio_.tipoZona(z) == 0 && zona->habitable && zona->acondicionado;
+}
+
+bool PostproNBE::elementoCuenta(const BalanceZona& zona, int j) {
+  return !(claseDe(zona, j) == 1 && zona.elementos[static_cast<std::size_t>(j)]->clase != "window");
+}
+
+void PostproNBE::contarZonas(int planta, int& a, int& b, int& c) const {
+  a = b = c = 0;
+  for (int z = 0; z < edificio_.numeroZonas(); ++z) {
+    if (edificio_.tipoZona(z) != 0) {
+      ++b;
+      continue;
+    }
+    if (edificio_.plantaZona(z) != planta) continue;
+    ++a;
+    if (!tomaParte(z)) ++c;
+  }
+}
+
+void PostproNBE::abrirFicheroZona(int z) {
+  lineasZona_.clear();
+  if (global2->programa == "VATRO") return;
+  rutaZona_ = edificio_.ficheroTemporal(plataforma::formatoC("E%03d.txt", z + 1));
+  std::string texto;
+  global2->error(plataforma::leerTexto(rutaZona_, texto), "No se puede leer el fichero " + rutaZona_);
+  std::size_t inicio = 0;
+  while (inicio <= texto.size()) {
+    std::size_t fin = texto.find('\n', inicio);
+    if (fin == std::string::npos) fin = texto.size();
+    lineasZona_.push_back(texto.substr(inicio, fin - inicio));
+    inicio = fin + 1;
+  }
+}
+
+void PostproNBE::leerHora(int z, int h, Registro& r) {
+  if (global2->programa == "VATRO") {
+    const BalanceZona& zona = *edificio_.zona(z);
+    global2->error(h < static_cast<int>(zona.registrosHora.size()),
+                   "Faltan resultados horarios de la zona " + zona.nombre);
+    const RegistroHora& reg = zona.registrosHora[static_cast<std::size_t>(h)];
+    r.ventilador = reg.ventilador;
+    r.sistema = reg.controlada;
+    for (int k = 0; k < componentes; ++k) r.c[static_cast<std::size_t>(k)] = reg.valores[k];
+    return;
+  }
+  // Line 0 is the heading; each hour one line of 16 numbers.
+  const std::size_t n = static_cast<std::size_t>(h) + 1;
+  const std::string aviso =
+      plataforma::formatoC("El fichero %s no tiene los resultados de la hora %d", rutaZona_.c_str(), h);
+  global2->error(n < lineasZona_.size(), aviso);
+  const char* p = lineasZona_[n].c_str();
+  double v[16];
+  for (double& x : v) {
+    std::size_t usados = 0;
+    x = plataforma::leerDoubleC(p, &usados);
+    global2->error(usados > 0, aviso);
+    p += usados;
+  }
+  global2->error(static_cast<int>(v[0]) == h, aviso);
+  r.ventilador = static_cast<int>(v[1]);
+  r.sistema = static_cast<int>(v[2]);
+  for (int k = 0; k < componentes; ++k) r.c[static_cast<std::size_t>(k)] = static_cast<float>(v[3 + k]);
+}
+
+void PostproNBE::cerrarFicheroZona(int z) {
+  lineasZona_.clear();
+  if (global2->programa != "VATRO") return;
+  // A "VATRO" run keeps its records in memory: a zone file left by another
+  // run must not be taken for this one's.
+  const std::string ruta = edificio_.ficheroTemporal(plataforma::formatoC("E%03d.txt", z + 1));
+  const auto encontrado = plataforma::buscarFichero(ruta);
+  if (!encontrado) return;
+  std::error_code ec;
+  if (!std::filesystem::remove(*encontrado, ec)) std::printf("\n Error cerrando el fichero: %s", ruta.c_str());
+}
+
+void PostproNBE::acumularHora(const BalanceZona& zona, int h, const Registro& r, Acumulador& destino) {
+  for (int k = 0; k < componentes; ++k) destino.concepto[static_cast<std::size_t>(k)].sumar(r.c[static_cast<std::size_t>(k)]);
+  for (std::size_t j = 0; j < zona.elementos.size(); ++j) {
+    if (!elementoCuenta(zona, static_cast<int>(j))) continue;
+    const Elemento& e = *zona.elementos[j];
+    Par& par = destino.elemento[j];
+    // Windows and doors: their solar series, once.
+    if (esHueco(e)) par.sumar(en(e.cargaVentana1, h) + en(e.cargaVentana2, h));
+    float v = 0.0f;
+    if (entreZonas(e)) {
+      if (esHueco(e)) continue;
+      const int otroCodigo = e.codigos[0] == zona.codigo ? e.codigos[1] : e.codigos[0];
+      const BalanceZona* otra = edificio_.zona(-1 - otroCodigo);
+      if (!zona.habitable || !otra || !otra->habitable) v = en(e.cargaA, h);
+    } else {
+      v = en(e.cargaA, h);
+      const float Ae = areaDe(e);
+      if (e.esMuroTrombe && (e.tipoTrombe == 0 || e.tipoTrombe == 2) && Ae > 0.0f)
+        v += (en(e.temperaturaSalida, h) - en(zona.temperatura, h)) * e.caudalAire * 1017.0f *
+             en(e.fraccionVentilacion, h) / Ae;
+    }
+    par.sumar(v);
+  }
+}
+
+void PostproNBE::repartirMes(float cuotaCalor, float cuotaFrio) {
+  auto repartir = [&](Acumulador& total, const Acumulador& horas, float cuota) {
+    for (int k = 0; k < componentes; ++k) {
+      total.concepto[static_cast<std::size_t>(k)].sumar(horasLibres_.concepto[static_cast<std::size_t>(k)], cuota);
+      total.concepto[static_cast<std::size_t>(k)].sumar(horas.concepto[static_cast<std::size_t>(k)]);
+    }
+    for (std::size_t j = 0; j < total.elemento.size(); ++j) {
+      total.elemento[j].sumar(horasLibres_.elemento[j], cuota);
+      total.elemento[j].sumar(horas.elemento[j]);
+    }
+  };
+  repartir(totalRefrigeracion_, horasRefrigeracion_, cuotaFrio);
+  repartir(totalCalefaccion_, horasCalefaccion_, cuotaCalor);
+}
+
+void PostproNBE::asignarMes(bool aRefrigeracion) {
+  Acumulador& total = aRefrigeracion ? totalRefrigeracion_ : totalCalefaccion_;
+  for (const Acumulador* horas : {&horasLibres_, &horasCalefaccion_, &horasRefrigeracion_}) {
+    for (int k = 0; k < componentes; ++k)
+      total.concepto[static_cast<std::size_t>(k)].sumar(horas->concepto[static_cast<std::size_t>(k)]);
+    for (std::size_t j = 0; j < total.elemento.size(); ++j) total.elemento[j].sumar(horas->elemento[j]);
+  }
+}
+
+void PostproNBE::anularComponentes() {
+  const std::size_t n = horasLibres_.elemento.size();
+  horasLibres_.iniciar(n);
+  horasCalefaccion_.iniciar(n);
+  horasRefrigeracion_.iniciar(n);
+}
+
+void PostproNBE::procesarZona(int z) {
+  BalanceZona& zona = *edificio_.zona(z);
+  const std::size_t ne = zona.elementos.size();
+  abrirFicheroZona(z);
+  for (Acumulador* a : {&horasLibres_, &horasCalefaccion_, &horasRefrigeracion_, &totalCalefaccion_,
+                        &totalRefrigeracion_})
+    a->iniciar(ne);
+
+  auto& cal = zonaCalefaccion[static_cast<std::size_t>(z)];
+  auto& ref = zonaRefrigeracion[static_cast<std::size_t>(z)];
+  float libre = 0.0f, calor = 0.0f, frio = 0.0f;
+  int m = 0;
+  Registro r;
+  const int N = global2->numeroHoras;
+  // Hours past the twelfth month belong to no month and are left out.
+  for (int h = 0; h < N && m < 12; ++h) {
+    leerHora(z, h, r);
+    float carga = 0.0f;
+    for (float c : r.c) carga += c;
+    if (r.sistema == 0) {
+      if (global2->esMesRefrigeracion(h) || global2->esMesCalefaccion(h)) {
+        acumularHora(zona, h, r, horasLibres_);
+        libre += carga;
+      }
+    } else if (carga <= 0.0f) {
+      if (global2->esMesCalefaccion(h)) {
+        acumularHora(zona, h, r, horasCalefaccion_);
+        calor += carga;
+      }
+    } else if (global2->esMesRefrigeracion(h)) {
+      acumularHora(zona, h, r, horasRefrigeracion_);
+      frio += carga;
+    }
+    if (h < finMes[m] - 1) continue;
+
+    // Close month m.
+    const float suma = std::fabs(calor) + std::fabs(frio);
+    float cuotaFrio = suma > 0.0f ? std::fabs(frio) / suma : 0.0f;
+    float cuotaCalor = suma > 0.0f ? std::fabs(calor) / suma : 0.0f;
+    if (!global2->esMesRefrigeracion(h)) cuotaFrio = 0.0f;
+    if (!global2->esMesCalefaccion(h)) cuotaCalor = 0.0f;
+    const std::size_t mes = static_cast<std::size_t>(m + 1);
+    if (cuotaCalor == 1.0f || cuotaFrio == 1.0f) {
+      const float todo = calor + frio + libre;
+      if (cuotaCalor == 1.0f) {
+        cal[mes] = todo;
+        cal[0] += todo;
+      } else {
+        ref[mes] = todo;
+        ref[0] += todo;
+      }
+      asignarMes(cuotaFrio == 1.0f);
+    } else {
+      cal[mes] = libre * cuotaCalor + calor;
+      ref[mes] = libre * cuotaFrio + frio;
+      cal[0] += cal[mes];
+      ref[0] += ref[mes];
+      repartirMes(cuotaCalor, cuotaFrio);
+    }
+    anularComponentes();
+    libre = calor = frio = 0.0f;
+    ++m;
+  }
+
+  escribirZona(z);
+  escribirComponentes(z);
+
+  // Months below the minimum demands are dropped, in the figures and in the
+  // zone's hourly demand series.
+  const float minimoCalor = defectos ? defectos->demandaMinimaCalefaccion : -1200.0f;
+  const float minimoFrio = defectos ? defectos->demandaMinimaRefrigeracion : 1500.0f;
+  for (int mes = 1; mes <= 12; ++mes) {
+    const int desde = mes == 1 ? 0 : finMes[mes - 2];
+    const int hasta = std::min(finMes[mes - 1], ResumenZona::horas);
+    if (cal[static_cast<std::size_t>(mes)] > minimoCalor) {
+      cal[static_cast<std::size_t>(mes)] = 0.0f;
+      if (zona.resumen)
+        for (int h = desde; h < hasta; ++h) zona.resumen->calefaccionDisponible[h] = 0;
+    }
+    if (ref[static_cast<std::size_t>(mes)] < minimoFrio) {
+      ref[static_cast<std::size_t>(mes)] = 0.0f;
+      if (zona.resumen)
+        for (int h = desde; h < hasta; ++h) zona.resumen->refrigeracionDisponible[h] = 0;
+    }
+  }
+  cal[0] = ref[0] = 0.0f;
+  for (int mes = 1; mes <= 12; ++mes) {
+    cal[0] += cal[static_cast<std::size_t>(mes)];
+    ref[0] += ref[static_cast<std::size_t>(mes)];
+  }
+
+  const float peso = zona.area * edificio_.multiplicador(z);
+  edificioCalefaccion[0] = edificioRefrigeracion[0] = 0.0f;
+  for (int mes = 1; mes <= 12; ++mes) {
+    edificioCalefaccion[static_cast<std::size_t>(mes)] += peso * cal[static_cast<std::size_t>(mes)];
+    edificioRefrigeracion[static_cast<std::size_t>(mes)] += peso * ref[static_cast<std::size_t>(mes)];
+    edificioCalefaccion[0] += edificioCalefaccion[static_cast<std::size_t>(mes)];
+    edificioRefrigeracion[0] += edificioRefrigeracion[static_cast<std::size_t>(mes)];
+  }
+}
+
+void PostproNBE::escribirZona(int z) {
+  const BalanceZona& zona = *edificio_.zona(z);
+  texto_ += plataforma::formatoC("Zona %d, %s\n", z + 1, zona.nombre.c_str());
+  texto_ += plataforma::formatoC("%f\n", zona.area);
+  texto_ += "Concepto, Cal_positivo, Cal_negativo, Cal_neto, Ref_positivo, Ref_negativo, Ref_neto\n";
+  for (const auto& [nombre, k] : conceptos)
+    texto_ += nombre + seisValores(totalCalefaccion_.concepto[static_cast<std::size_t>(k)],
+                                   totalRefrigeracion_.concepto[static_cast<std::size_t>(k)], 0.001);
+  Par cal, ref;
+  for (int k = 0; k < componentes; ++k) {
+    cal.sumar(totalCalefaccion_.concepto[static_cast<std::size_t>(k)]);
+    ref.sumar(totalRefrigeracion_.concepto[static_cast<std::size_t>(k)]);
+  }
+  texto_ += "TOTAL" + seisValores(cal, ref, 0.001);
+}
+
+void PostproNBE::escribirComponentes(int z) {
+  const BalanceZona& zona = *edificio_.zona(z);
+  const int ne = static_cast<int>(zona.elementos.size());
+  int cuenta = 0;
+  for (int j = 0; j < ne; ++j) cuenta += elementoCuenta(zona, j);
+  texto_ += plataforma::formatoC("\nNumero de Componentes\n%d\n", cuenta);
+  texto_ += "Componente, Cal_positivo, Cal_negativo, Cal_neto, Ref_positivo, Ref_negativo, Ref_neto\n";
+  auto linea = [&](int j) {
+    const Elemento& e = *zona.elementos[static_cast<std::size_t>(j)];
+    const double f = zona.area > 0.0f ? 0.001 * areaDe(e) / zona.area : 0.0;
+    texto_ += e.nombre + seisValores(totalCalefaccion_.elemento[static_cast<std::size_t>(j)],
+                                     totalRefrigeracion_.elemento[static_cast<std::size_t>(j)], f);
+  };
+  for (int clase : {0, 2, 3})
+    for (int j = 0; j < ne; ++j)
+      if (claseDe(zona, j) == clase) linea(j);
+  for (int j = 0; j < ne; ++j) {
+    const int clase = claseDe(zona, j);
+    if (clase == 4 || (clase == 1 && zona.elementos[static_cast<std::size_t>(j)]->tipo == "window")) linea(j);
+  }
+  texto_ += "\n";
+}
+
+void PostproNBE::escribirEdificio() {
+  const int n = edificio_.numeroZonas();
+  float S = 0.0f;
+  int participan = 0;
+  for (int z = 0; z < n; ++z) {
+    if (!tomaParte(z)) continue;
+    S += edificio_.zona(z)->area * edificio_.multiplicador(z);
+    ++participan;
+  }
+  const double f = S > 0.0f ? 0.001 / S : 0.0;
+  texto_ += "RESULTADOS A NIVEL EDIFICIO\nCalefacción, Refrigeración anual\n";
+  texto_ += plataforma::formatoC("%f, %f\n", edificioCalefaccion[0] * f, edificioRefrigeracion[0] * f);
+  texto_ += "Calefacción mensual\n" + meses(edificioCalefaccion, f, "");
+  texto_ += "\nRefrigeración mensual\n" + meses(edificioRefrigeracion, f, "\n\n");
+  texto_ += plataforma::formatoC("Numero de zonas\n%d\n", participan);
+  texto_ += "Nombre, m2, multiplicador, Calefacción, Refrigeración\n";
+  for (int z = 0; z < n; ++z) {
+    if (!tomaParte(z)) continue;
+    const BalanceZona& zona = *edificio_.zona(z);
+    texto_ += plataforma::formatoC("%s, %f, %f, %f, %f\n", zona.nombre.c_str(), zona.area, edificio_.multiplicador(z),
+                                   0.001 * zonaCalefaccion[static_cast<std::size_t>(z)][0],
+                                   0.001 * zonaRefrigeracion[static_cast<std::size_t>(z)][0]);
+  }
+  texto_ += plataforma::formatoC("TOTAL, %f, %f, %f\n", S, edificioCalefaccion[0] * f, edificioRefrigeracion[0] * f);
+  texto_ += "\nCalefacción mensual por zonas\n";
+  for (int z = 0; z < n; ++z)
+    if (tomaParte(z)) texto_ += meses(zonaCalefaccion[static_cast<std::size_t>(z)], 0.001, "\n");
+  texto_ += "\nRefrigeración mensual por zonas\n";
+  for (int z = 0; z < n; ++z)
+    if (tomaParte(z)) texto_ += meses(zonaRefrigeracion[static_cast<std::size_t>(z)], 0.001, "\n");
+}
+
+void PostproNBE::calcular() {
+  const int nPlantas = edificio_.numeroPlantas();
+  const int n = edificio_.numeroZonas();
+  zonaCalefaccion.assign(static_cast<std::size_t>(n), {});
+  zonaRefrigeracion.assign(static_cast<std::size_t>(n), {});
+  edificioCalefaccion.fill(0.0f);
+  edificioRefrigeracion.fill(0.0f);
+  texto_.clear();
+
+  int vacias = 0;
+  for (int p = 0; p < nPlantas; ++p) {
+    int a, b, c;
+    contarZonas(p, a, b, c);
+    if (a <= c) ++vacias;
+  }
+  global2->error(vacias != nPlantas, "No existen espacios habitables en el edificio");
+
+  texto_ += plataforma::formatoC("Numero de plantas\n%d\n", nPlantas - vacias);
+  for (int p = 0; p < nPlantas; ++p) {
+    int a, b, c;
+    contarZonas(p, a, b, c);
+    if (a <= c) continue;
+    texto_ += edificio_.nombrePlanta(p) + "\n";
+    texto_ += plataforma::formatoC("\nRESULTADOS A NIVEL DE ZONAS\nNumero de zonas\n%d\n", a - c);
+    // Each zone once, in the floor it belongs to.
+    for (int z = 0; z < n; ++z)
+      if (edificio_.plantaZona(z) == p && tomaParte(z)) procesarZona(z);
+  }
+  for (int z = 0; z < n; ++z) cerrarFicheroZona(z);
+  escribirEdificio();
+  global2->error(plataforma::escribirTexto(ruta_, texto_), "No se puede escribir el fichero " + ruta_);
+}
+
+} // namespace motor

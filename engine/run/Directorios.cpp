@@ -1,0 +1,101 @@
+#include "engine/run/Directorios.h"
+
+#include <algorithm>
+#include <system_error>
+
+#include "engine/input/LeerBDL.h"
+#include "platform/Ficheros.h"
+
+namespace motor {
+
+namespace fs = std::filesystem;
+
+Directorios* Directorios::instancia_ = nullptr;
+
+Directorios& Directorios::dameInstancia() {
+  if (!instancia_) {
+    const fs::path carpeta = plataforma::carpetaEjecutable();
+    std::error_code ec;
+    fs::current_path(carpeta, ec);
+    instancia_ = new Directorios(carpeta);
+  }
+  return *instancia_;
+}
+
+Directorios& Directorios::crearInstancia(const fs::path& carpetaPrograma) {
+  destruirInstancia();
+  instancia_ = new Directorios(carpetaPrograma);
+  return *instancia_;
+}
+
+void Directorios::destruirInstancia() {
+  delete instancia_;
+  instancia_ = nullptr;
+}
+
+Directorios::Directorios(const fs::path& carpetaPrograma) {
+  carpetaPrograma_ = carpetaPrograma.string();
+  if (carpetaPrograma_.empty() || carpetaPrograma_.back() != '/') carpetaPrograma_ += '/';
+
+  const LeerBDL config(carpetaPrograma_ + "config.ini");
+  // The key texts are searched exactly as written: "PER " and "EXE " only
+  // where a blank follows them.
+  const std::pair<const char*, std::string*> claves[] = {
+      {"PER ", &per_}, {"IMG", &img_}, {"DAT", &dat_}, {"LIB", &lib_}, {"RES", &res_}, {"MET", &met_},
+      {"TMP", &tmp_},  {"EXE ", &exe_}, {"FOT", &fot_}, {"DOC", &doc_}, {"BIN", &bin_}, {"IMT", &imt_}};
+  for (const auto& [clave, carpeta] : claves) {
+    std::string valor;
+    if (config.leerCadena(clave, valor) != 0) continue;
+    quitarComillas(valor);
+    std::replace(valor.begin(), valor.end(), '\\', '/');
+    *carpeta = valor;
+  }
+}
+
+const std::string& Directorios::carpeta(const std::string& clave) const {
+  static const std::string vacia;
+  if (clave == "PER") return per_;
+  if (clave == "IMG") return img_;
+  if (clave == "DAT") return dat_;
+  if (clave == "LIB") return lib_;
+  if (clave == "RES") return res_;
+  if (clave == "MET") return met_;
+  if (clave == "TMP") return tmp_;
+  if (clave == "EXE") return exe_;
+  if (clave == "FOT") return fot_;
+  if (clave == "DOC") return doc_;
+  if (clave == "BIN") return bin_;
+  if (clave == "IMT") return imt_;
+  return vacia;
+}
+
+void Directorios::quitarComillas(std::string& texto) {
+  if (texto.empty() || texto.front() != '"') return;
+  const std::size_t cierre = texto.find('"', 1);
+  texto = texto.substr(1, cierre == std::string::npos ? std::string::npos : cierre - 1);
+}
+
+std::string Directorios::unir(const std::string& carpeta, const std::string& nombre) const {
+  return carpetaPrograma_ + carpeta + nombre;
+}
+
+std::string& Directorios::dameFicheroDatos(const std::string& nombre, std::string& destino) const {
+  return destino = unir(dat_, nombre);
+}
+std::string& Directorios::dameFicheroLibreria(const std::string& nombre, std::string& destino) const {
+  return destino = unir(lib_, nombre);
+}
+std::string& Directorios::dameFicheroMeteo(const std::string& nombre, std::string& destino) const {
+  return destino = unir(met_, nombre);
+}
+std::string& Directorios::dameFicheroTemporal(const std::string& nombre, std::string& destino) const {
+  return destino = unir(tmp_, nombre);
+}
+std::string& Directorios::dameFicheroResultados(const std::string& nombre, std::string& destino) const {
+  return destino = unir(res_, nombre);
+}
+std::string& Directorios::dameFicheroAuxiliar(const std::string& nombre, std::string& destino) const {
+  return destino = unir(carpetaAuxiliar_, nombre);
+}
+
+} // namespace motor

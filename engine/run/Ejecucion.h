@@ -1,0 +1,58 @@
+#pragma once
+// The run driver: one engine run from the command-line words to the last
+// result file, in a fixed order.  The driver window (TPrincipal, ravix only)
+// and the windowless entry both call ejecutarProtegido.
+#include <string>
+
+#include "engine/run/Progreso.h"
+
+namespace motor {
+
+class Directorios;
+
+class Ejecucion {
+ public:
+  // The six words of the command line, by position.
+  struct Argumentos {
+    std::string entrada;     // keyword input file (data folder)
+    std::string meteo;       // weather file (weather folder)
+    std::string zona;        // climate-zone code
+    std::string resultados;  // results file (results folder)
+    std::string tablas;      // limit-table file (library folder)
+    std::string defectos = "defectos.inp";  // engine defaults file (library folder)
+
+    // argv[1] .. argv[6]; further words are ignored.
+    static Argumentos desdeLinea(int argc, const char* const* argv);
+  };
+
+  // Exit codes of ravix (engine/README.md).
+  enum Codigo : int {
+    Terminado = 0,        // complete run (also: empty command line)
+    AireHumedo = 1,       // the moist-air routine was asked for a quantity it lacks
+    Requisitos = 2,       // stop after failed minimum requirements
+    Parada = 3,           // every other stop
+    SinConfiguracion = 4, // no "config.ini" in the current folder: nothing run
+    FaltaFichero = 5,     // a file of the command line is missing: nothing run
+  };
+
+  // The run.  Returns Terminado, SinConfiguracion or FaltaFichero; a stop
+  // during the run leaves as ParadaMotor.  The words of the files are turned
+  // into full paths in place.
+  static int ejecutar(Argumentos& argumentos, Progreso& progreso);
+  // The run with every stop and unexpected exception turned into the exit
+  // code (an unexpected exception is logged and gives Parada).  The run's
+  // objects are destroyed in every case.
+  static int ejecutarProtegido(Argumentos argumentos, Progreso& progreso);
+
+  // True when at least one of the four files is missing; reports each missing
+  // one (with its word) on standard error.
+  static bool prepararDirectorios(const Directorios& directorios, const std::string& entrada,
+                                  const std::string& meteo, const std::string& tablas,
+                                  const std::string& defectos);
+  static bool existeFichero(const std::string& ruta);
+
+ private:
+  static void limpiar();
+};
+
+} // namespace motor

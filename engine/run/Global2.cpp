@@ -1,0 +1,262 @@
+#include "engine/run/Global2.h"
+
+#include <cmath>
+
+#include "engine/input/LeerBDL.h"
+#include "engine/run/Punteros.h"
+#include "engine/input/ValoresPorDefecto.h"
+#include "platform/Codificacion.h"
+#include "platform/Ficheros.h"
+
+namespace motor {
+
+namespace {
+
+// What the run settings take when no defaults file is loaded (short-lived
+// records and tests): the defaults file's own default of the reference
+// longitude and a whole year.
+constexpr float longitudSinDefectos = 15.0f;
+constexpr int horasSinDefectos = 8760;
+
+bool abrirParaEscribir(std::ofstream& f, const std::string& ruta) {
+  if (ruta.empty()) return false;
+  f.open(plataforma::rutaParaEscribir(ruta), std::ios::binary | std::ios::trunc);
+  return f.is_open();
+}
+
+void escribirEn(std::ofstream& f, const std::string& texto) {
+  if (!f.is_open()) return;
+  const std::string bytes = plataforma::utf8ACp1252(plataforma::finesDeLineaCRLF(texto));
+  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+  f.flush();
+}
+
+// Reads a month list into the flags: missing -> the default months; a list of
+// the single value 0 -> no month; else each value v (1-12) sets month v - 1.
+void leerMeses(const LeerBDL& lector, const std::string& clave, std::array<int, 12>& meses,
+               std::initializer_list<int> porDefecto) {
+  meses.fill(0);
+  std::vector<float> valores;
+  const int n = lector.leerListaReales(clave, valores);
+  if (n < 0) {
+    for (int m : porDefecto) meses[m - 1] = 1;
+    return;
+  }
+  if (n == 1 && valores[0] == 0.0f) return;
+  for (float v : valores) {
+    const int m = static_cast<int>(v);
+    if (m >= 1 && m <= 12) meses[m - 1] = 1;
+  }
+}
+
+} // namespace
+
+const std::array<const char*, Global2::clasesAviso> Global2::etiquetasAviso{
+    "REQUERIMIENTOS MÍNIMOS", "CONDENSACIONES SUPERFICIALES", "CONDENSACIONES INTERSTICIALES", "PERMEABILIDAD",
+    "CONDENSACIONES SUPERFICIALES EN PUENTES TERMICOS"};
+
+Global2::Global2(const std::string& rutaErrores_)
+    : tolerancia(0.01f), sigma(5.67e-8f), registroActivo(true), rutaErrores(rutaErrores_) {}
+
+Global2::Global2() = default;
+
+Global2::~Global2() {
+  if (registroActivo && !cerrado_) escribirVeredicto();
+  cerrarRegistros();
+}
+
+// ---------------------------------------------------------------------------
+// Run settings
+
+void Global2::leerParametros(const LeerBDL& lector, const std::string& rutaRequisitos_) {
+  rutaRequisitos = rutaRequisitos_;
+
+  std::string tipo;
+  tipoEdificio = lector.leerCadena("BUILDING-TYPE", tipo) == 0 ? tipo : "OBJETO";
+  if (tipoEdificio == "OBJETO" && registroActivo) abrirParaEscribir(registroErrores_, rutaErrores);
+
+  if (lector.leerReal("LONGITUD-DE-REFERENCIA", longitudReferencia) != 0)
+    longitudReferencia = defectos ? defectos->longitudReferencia : longitudSinDefectos;
+  if (lector.leerReal("LATITUDE", latitud) != 0) latitud = 40.0f;
+  if (lector.leerReal("ALTITUDE", altitud) != 0) altitud = -99.0f;
+  invertirLongitud = longitudReferencia >= -30.0f && longitudReferencia <= 30.0f;
+  if (lector.leerReal("TIME-STEP", pasoTiempo) != 0) pasoTiempo = 3600.0f;
+  if (lector.leerEntero("NUM-HORAS", numeroHoras) != 0)
+    numeroHoras = defectos ? defectos->numeroHoras : horasSinDefectos;
+
+  // Any of the four dates in the input makes the dates decide the length.
+  bool porFechas = false;
+  if (lector.leerEntero("START-DAY", diaInicio) == 0) porFechas = true; else diaInicio = 1;
+  if (lector.leerEntero("START-MONTH", mesInicio) == 0) porFechas = true; else mesInicio = 1;
+  if (lector.leerEntero("END-DAY", diaFin) == 0) porFechas = true; else diaFin = 31;
+  if (lector.leerEntero("END-MONTH", mesFin) == 0) porFechas = true; else mesFin = 12;
+
+  diaInicio = diaDelAnio(diaInicio, mesInicio);
+  primeraHora = 24 * diaInicio - 24;
+  diaFin = diaDelAnio(diaFin, mesFin);
+  ultimaHora = 24 * diaFin - 1;
+  if (porFechas) numeroHoras = ultimaHora - primeraHora + 1;
+  ultimaHora = primeraHora + numeroHoras - 1;
+  numeroPasos = static_cast<float>(numeroHoras) / (pasoTiempo / 3600.0f);
+
+  leerMeses(lector, "HEATING-PERIOD", mesesCalefaccion, {1, 2, 12});
+  leerMeses(lector, "COOLING-PERIOD", mesesRefrigeracion, {6, 7, 8, 9});
+
+  temporadaCalefaccion = crearVectorHorario(numeroHoras);
+  for (int h = 0; h < static_cast<int>(temporadaCalefaccion.size()); ++h)
+    temporadaCalefaccion[h] = esMesCalefaccion(h) ? 1.0f : 0.0f;
+}
+
+void Global2::ponPrograma(const std::string& texto) { programa = texto; }
+
+void Global2::fijarAltitud(float valor) {
+  if (altitud == -99.0f) altitud = valor;
+  const float rocp = defectos ? defectos->rocp : 0.0f;
+  rocpSitio = rocp * static_cast<float>(std::exp(-0.0001219755 * altitud));
+}
+
+float Global2::densidadAire(float t) const { return rocpSitio * 293.15f / (t + 273.15f); }
+
+// ---------------------------------------------------------------------------
+// Calendar
+
+void Global2::dameHoraDiaMes(int horaAnio, int& hora, int& dia, int& mes) {
+  if (horaAnio >= 8760) horaAnio -= 8760;
+  else if (horaAnio < 0) horaAnio += 8760;
+  const int diaAnio = horaAnio / 24;
+  hora = horaAnio % 24;
+  if (diaAnio < finMes[0]) {
+    mes = 0;
+    dia = diaAnio;
+    return;
+  }
+  mes = 11;
+  for (int k = 1; k < 12; ++k) {
+    if (diaAnio < finMes[k]) {
+      mes = k;
+      break;
+    }
+  }
+  dia = diaAnio - finMes[mes - 1];
+}
+
+int Global2::diaDelAnio(int dia, int mes) { return dia + (mes >= 2 && mes <= 12 ? finMes[mes - 2] : 0); }
+
+void Global2::horaDelAnio(float& salida, float hora, int dia, int mes) {
+  salida = 24.0f * static_cast<float>(diaDelAnio(dia, mes) - 1) + hora;
+}
+
+bool Global2::esMesCalefaccion(int h) const {
+  int hora, dia, mes;
+  dameHoraDiaMes(h + primeraHora, hora, dia, mes);
+  return mesesCalefaccion[mes] == 1;
+}
+
+bool Global2::esMesRefrigeracion(int h) const {
+  int hora, dia, mes;
+  dameHoraDiaMes(h + primeraHora, hora, dia, mes);
+  return mesesRefrigeracion[mes] == 1;
+}
+
+bool Global2::esDiaCalefaccion(int h) const {
+  // The heating flags looked up by the day of the month; the days past the
+  // twelfth have no flag and do not heat.
+  int hora, dia, mes;
+  dameHoraDiaMes(h + primeraHora, hora, dia, mes);
+  return dia >= 0 && dia < 12 && mesesCalefaccion[dia] == 1;
+}
+
+Global2::ClasePrograma Global2::clasificarPrograma() const {
+  if (programa == "PUNTA") clasePrograma_ = ClasePrograma::punta;
+  else if (programa == "DEMANDA") clasePrograma_ = ClasePrograma::demanda;
+  else if (programa == "VATRO") clasePrograma_ = ClasePrograma::vatro;
+  else if (programa == "temudaro") clasePrograma_ = ClasePrograma::temudaro;
+  else clasePrograma_ = ClasePrograma::otro;
+  programaClasificado_ = programa;
+  programaLeido_ = true;
+  return clasePrograma_;
+}
+
+bool Global2::esCalefaccion(int h) const {
+  const ClasePrograma clase = clasePrograma();
+  if (esProgramaEstacional()) {
+    if (h >= 0 && h < static_cast<int>(temporadaCalefaccion.size())) return temporadaCalefaccion[h] == 1.0f;
+    return esMesCalefaccion(h);
+  }
+  if (clase == ClasePrograma::temudaro && numeroHoras < 8760) return esDiaCalefaccion(h);
+  return esMesCalefaccion(h);
+}
+
+// ---------------------------------------------------------------------------
+// Error log, stops and notices
+
+void Global2::escribirError(const std::string& texto) {
+  if (tipoEdificio == "OBJETO" && !cerrado_) escribirEn(registroErrores_, texto);
+}
+
+void Global2::error(bool ok, const std::string& texto) {
+  if (ok) return;
+  if (!texto.empty()) escribirError(texto);
+  cerrarSinVeredicto();
+  throw ParadaMotor(3, texto);
+}
+
+void Global2::errorLeve(bool ok) { error(ok, "Error"); }
+
+void Global2::abortar(int codigo) {
+  cerrarSinVeredicto();
+  throw ParadaMotor(codigo);
+}
+
+void Global2::terminarConVeredicto(int codigo) {
+  if (registroActivo && !cerrado_) escribirVeredicto();
+  cerrarSinVeredicto();
+  throw ParadaMotor(codigo);
+}
+
+void Global2::cerrarSinVeredicto() {
+  cerrado_ = true;
+  cerrarRegistros();
+}
+
+void Global2::avisoRequisito(bool ok, const std::string& texto, int clase) {
+  if (ok) return;
+  requisitoIncumplido = true;
+  if (clase < 0 || clase >= clasesAviso) return;
+  auto& lista = avisos_[clase];
+  for (const auto& t : lista)
+    if (t == texto) return;
+  lista.push_back(texto);
+}
+
+int Global2::numeroAvisos(int clase) const {
+  return clase >= 0 && clase < clasesAviso ? static_cast<int>(avisos_[clase].size()) : 0;
+}
+
+const std::vector<std::string>& Global2::avisosClase(int clase) const { return avisos_.at(clase); }
+
+void Global2::escribirVeredicto() {
+  cerrado_ = true;
+  // Nothing to report before the run settings were read.
+  if (tipoEdificio != "OBJETO" || rutaRequisitos.empty()) return;
+  cambiarExtension(rutaRequisitos, "log");
+  abrirParaEscribir(registroRequisitos_, rutaRequisitos);
+  if (!requisitoIncumplido) {
+    escribirEn(registroErrores_, "CUMPLE");
+    escribirEn(registroRequisitos_, "CUMPLE");
+  } else {
+    escribirEn(registroErrores_, "NO CUMPLE");
+    for (int c = 0; c < clasesAviso; ++c)
+      for (const auto& t : avisos_[c])
+        escribirEn(registroRequisitos_, t + ", \"" + etiquetasAviso[c] + "\"\n");
+    escribirEn(registroRequisitos_, "NO CUMPLE");
+  }
+  cerrarRegistros();
+}
+
+void Global2::cerrarRegistros() {
+  if (registroRequisitos_.is_open()) registroRequisitos_.close();
+  if (registroErrores_.is_open()) registroErrores_.close();
+}
+
+} // namespace motor

@@ -1,0 +1,62 @@
+#include "engine/run/TPrincipal.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QScreen>
+#include <QShowEvent>
+
+namespace motor {
+
+TPrincipal::TPrincipal() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint) {
+  setObjectName("Principal");
+  setWindowTitle("Calculando ...");
+  setFixedSize(498, 161);
+
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName("Panel1");
+  Panel1->setFrameShape(QFrame::StyledPanel);
+  Panel1->setGeometry(16, 16, 465, 129);
+
+  Label1 = new QLabel(Panel1);
+  Label1->setObjectName("Label1");
+  Label1->setGeometry(16, 24, 433, 24);
+
+  pbBarra = new QProgressBar(Panel1);
+  pbBarra->setObjectName("pbBarra");
+  pbBarra->setRange(0, 100);
+  pbBarra->setValue(0);
+  pbBarra->setGeometry(16, 72, 433, 24);
+
+  // Three ticks after the window shows, the run starts.
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName("Timer1");
+  Timer1->setInterval(250);
+  QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
+
+  if (const QScreen* pantalla = QApplication::primaryScreen())
+    move(pantalla->availableGeometry().center() - rect().center());
+}
+
+void TPrincipal::showEvent(QShowEvent* evento) {
+  QWidget::showEvent(evento);
+  if (!evento->spontaneous()) Timer1->start();
+}
+
+void TPrincipal::Timer1Timer() {
+  if (ticks < 2) {
+    ++ticks;
+    return;
+  }
+  Timer1->stop();
+  QApplication::processEvents();
+  codigo_ = Ejecucion::ejecutarProtegido(argumentos_, *this);
+  close();
+}
+
+void TPrincipal::ponTexto(const std::string& texto) { Label1->setText(QString::fromStdString(texto)); }
+
+void TPrincipal::ponPosicion(int posicion) { pbBarra->setValue(posicion); }
+
+void TPrincipal::procesarEventos() { QApplication::processEvents(); }
+
+} // namespace motor

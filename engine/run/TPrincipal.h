@@ -1,0 +1,46 @@
+#pragma once
+// The driver window of ravix: a label and a progress bar while the run works.
+// Shortly after it shows, its timer runs the whole calculation once; then the
+// window closes and the program ends.
+#include <QLabel>
+#include <QProgressBar>
+#include <QTimer>
+#include <QWidget>
+
+#include "engine/run/Ejecucion.h"
+#include "engine/run/Progreso.h"
+
+class QFrame;
+
+namespace motor {
+
+class TPrincipal : public QWidget, public Progreso {
+ public:
+  TPrincipal();
+
+  void ponArgumentos(const Ejecucion::Argumentos& argumentos) { argumentos_ = argumentos; }
+  // Exit code of the run, once it has run.
+  int codigoSalida() const { return codigo_; }
+
+  // Progreso
+  void ponTexto(const std::string& texto) override;
+  void ponPosicion(int posicion) override;
+  void procesarEventos() override;
+
+ protected:
+  void showEvent(QShowEvent* evento) override;  // FormShow: starts the timer
+
+ private:
+  void Timer1Timer();
+
+  QFrame* Panel1;
+  QLabel* Label1;
+  QProgressBar* pbBarra;
+  QTimer* Timer1;
+
+  Ejecucion::Argumentos argumentos_;
+  int ticks = 0;
+  int codigo_ = Ejecucion::Terminado;
+};
+
+} // namespace motor

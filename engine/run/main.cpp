@@ -1,0 +1,39 @@
+// ravix: the simulation engine.  It runs unattended from its command line
+// (input, weather, climate zone, results, limit tables, defaults) and tells
+// the caller how the run ended by its exit code (engine/README.md).  With a
+// display it shows a small window while it works; without one it runs the
+// same run silently.
+#include <cstdlib>
+#include <QApplication>
+
+#include "engine/run/Ejecucion.h"
+#include "engine/run/TPrincipal.h"
+
+namespace {
+
+bool hayPantalla() {
+  for (const char* variable : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* valor = std::getenv(variable);
+    if (valor && *valor) return true;
+  }
+  return false;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+  // An empty command line does nothing.
+  if (argc < 2) return motor::Ejecucion::Terminado;
+  const auto argumentos = motor::Ejecucion::Argumentos::desdeLinea(argc, argv);
+
+  if (!hayPantalla()) {
+    motor::Progreso silencioso;
+    return motor::Ejecucion::ejecutarProtegido(argumentos, silencioso);
+  }
+  QApplication aplicacion(argc, argv);
+  motor::TPrincipal ventana;
+  ventana.ponArgumentos(argumentos);
+  ventana.show();
+  aplicacion.exec();
+  return ventana.codigoSalida();
+}

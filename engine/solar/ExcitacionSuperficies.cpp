@@ -1,0 +1,214 @@
+// Hourly radiation on the building's surfaces: sky view factor and sunlit
+// fraction from the world visibility maps, the standard routine of one
+// surface and the direct method's tables.
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include "engine/solar/Excitacion.h"
+#include "engine/run/Global2.h"
+#include "engine/run/Punteros.h"
+#include "engine/solar/Recinto.h"
+#include "engine/geometry/Superficie.h"
+#include "engine/input/ValoresPorDefecto.h"
+
+namespace motor {
+
+namespace {
+
+// Index of the largest node (multiple of paso) strictly below v; 0 at or
+// below 0.
+int celdaBajo(double v, double paso) {
+  if (v <= 0.0) return 0;
+  return int(std::ceil(v / paso)) - 1;
+}
+
+float valorMapa(std::span<const float> mapa, int pos) {
+  return pos >= Excitacion::kMapa || pos >= int(mapa.size()) ? 1.0f : mapa[std::size_t(pos)];
+}
+
+// Bilinear look-up of a world map at (azimuth, altitude), first along
+// altitude, then along azimuth.
+float interpolarMapa(float azimut, float altura, std::span<const float> mapa, bool limitar) {
+  double A = std::fmod(double(azimut), 360.0);
+  if (A < 0.0) A += 360.0;
+  int a = celdaBajo(A, 36.0);
+  int b = celdaBajo(altura, 15.0);
+  if (limitar) {
+    a = std::min(a, 9);
+    b = std::min(b, 5);
+  }
+  constexpr int nAlt = Excitacion::kAlturas;
+  const double ta = (A - 36.0 * a) / 36.0;
+  const double tb = (double(altura) - 15.0 * b) / 15.0;
+  const double g00 = valorMapa(mapa, a * nAlt + b), g01 = valorMapa(mapa, a * nAlt + b + 1);
+  const double g10 = valorMapa(mapa, (a + 1) * nAlt + b);
+  const double g11 = valorMapa(mapa, (a + 1) * nAlt + b + 1);
+  const double v0 = g00 + (g01 - g00) * tb;
+  const double v1 = g10 + (g11 - g10) * tb;
+  return float(v0 + (v1 - v0) * ta);
+}
+
+} // namespace
+
+float Excitacion::factorCielo(double nx, double ny, double nz, std::span<const float> mapa) {
+  double S[kAlturas] = {};
+  for (int b = 0; b < kAlturas; ++b) {
+    const double beta = 15.0 * b * factorGrados;
+    for (int a = 0; a < kAzimutes - 1; ++a) {  // the sample at 360 repeats 0
+      const double phi = 36.0 * a * factorGrados;
+      const double dx = -std::cos(beta) * std::sin(phi), dy = std::cos(beta) * std::cos(phi),
+                   dz = std::sin(beta);
+      const double peso = std::fabs(dx * nx + dy * ny + dz * nz) > 0.06 ? 1.0 : 0.5;
+      S[b] += peso * valorMapa(mapa, a * kAlturas + b);
+    }
+  }
+  double suma = 0.5 * S[6];
+  for (int b = 0; b <= 5; ++b) suma += std::sin(15.0 * b * factorGrados) * S[b];
+  return float(3.141592654 / 120.0 * suma);
+}
+
+float Excitacion::dameFactorCielo(int i, std::span<const float> mapa) const {
+  Vector3 n;
+  recinto->superficies[std::size_t(i)]->dameNormal(n);
+  return factorCielo(n.x, n.y, n.z, mapa);
+}
+
+float Excitacion::dameFraccionSoleada(float azimut, float altura, std::span<const float> mapa) {
+  return interpolarMapa(azimut, altura, mapa, true);
+}
+
+void Excitacion::dameFraccionesSoleadas(float azimut, float altura,
+                                        const std::array<std::vector<float>, 3>& mapas,
+                                        float& gx, float& gy, float& gz) {
+  gx = interpolarMapa(azimut, altura, mapas[0], false);
+  gy = interpolarMapa(azimut, altura, mapas[1], false);
+  gz = interpolarMapa(azimut, altura, mapas[2], false);
+}
+
+std::unique_ptr<MallaCielo> Excitacion::nuevaMalla() {
+  Global2::errorEnCurso(bool(fabricaMalla_), "Excitación solar sin rejilla de cielo");
+  auto malla = fabricaMalla_();
+  malla->ponRecinto(recinto);
+  return malla;
+}
+
+void Excitacion::calcularRadiacion(int i) {
+  if (modoFrondel == 0 && metodo == 0) calcularEstandar(i);
+  else if (modoFrondel == 1 && metodo == 0) calcularFrondel(i);
+  else if (modoFrondel == 0 && metodo == 1) calcularMetodoDirecto();
+  else calcularMetodoDirecto();
+}
+
+void Excitacion::calcularDirecto() {
+  if (metodo == 1) calcularMetodoDirecto();
+}
+
+void Excitacion::calcularEstandar(int i) {
+  Global2::errorEnCurso(recinto && i >= 0 && i < int(recinto->superficies.size()) &&
+                            recinto->superficies[std::size_t(i)],
+                        "Excitación solar: no existe la superficie " + std::to_string(i));
+  Global2::errorEnCurso(defectos != nullptr, "Excitación solar sin valores por defecto");
+  const ValoresPorDefecto& d = *defectos;
+  Superficie& s = *recinto->superficies[std::size_t(i)];
+  if (!s.inicializar()) {
+    std::fputs("\nError en recinto Sistema Local", stdout);
+    std::fflush(stdout);
+  }
+  area = float(s.dameArea());
+  Vector3 normal;
+  s.dameNormal(normal);
+  ventanaActual = esVentana(i);
+  const int posicion = posicionEncontrada;
+  const int n = numeroHoras;
+
+  auto malla = nuevaMalla();
+  std::vector<float> mapaRecinto, mapa;
+  if (!ventanaActual) {
+    malla->preparar(kAlturas, kAzimutes, i, d.numPunMur);
+  } else {
+    for (auto* v : {&directaSinSombra, &directaSombreada, &difusaCieloFijo, &difusaRecinto})
+      v->assign(std::size_t(n), 0.0f);
+    malla->preparar(kAlturas, kAzimutes, i, d.numPunVen);
+    malla->calcularMapa(mapaRecinto, kAzimutes, kAlturas, i);
+    factorCieloRecinto = factorCielo(normal.x, normal.y, normal.z, mapaRecinto);
+    if (posicion < int(descripcionesVentana.size())) {
+      float salida = 0.0f;
+      malla->aplicarRetranqueo(salida, i, descripcionesVentana[std::size_t(posicion)]);
+    }
+  }
+  malla->calcularMapa(mapa, kAzimutes, kAlturas, i);
+  const float F = factorCielo(normal.x, normal.y, normal.z, mapa);
+  factorCieloSuperficie = F;
+  const float Fw = factorCieloRecinto;
+  const float FF = factorCieloFijo;
+  const float rho = d.groundReflectance;
+  const bool hrCalculado = d.hrextDado == 'N';
+
+  for (int k = 0; k < n; ++k) {
+    const auto K = std::size_t(k);
+    const float T = temperatura[K], Ts = temperaturaCielo[K];
+    const float Ib = directaHorizontal[K], Id = difusaHorizontal[K];
+    const float A = azimutSol[K], h = 90.0f - cenitSol[K];
+    azimutHora = A;
+    alturaHora = h;
+    directaHora = Ib;
+    difusaHora = Id;
+    cieloHora = Ts;
+    hConveccion[K] = d.hcext;
+    temperaturaAire[K] = T;
+    cieloSuperficie[K] = Ts;
+    humedadAire[K] = humedad[K];
+    temperaturaEntorno[K] = (1.0f - F) * T + F * Ts;
+    // Linearised long-wave exchange, 4 sigma eps T^3.
+    const double Tk = temperaturaEntorno[K] + 273.15;
+    hRadiacion[K] = hrCalculado ? float(2.268e-07 * d.emisividad * Tk * Tk * Tk) : d.hrext;
+    difusa[K] = Id * F + (Id + Ib) * (1.0f - F) * rho;
+    if (ventanaActual) {
+      difusaRecinto[K] = Id * Fw + (Id + Ib) * (1.0f - Fw) * rho;
+      difusaCieloFijo[K] = Id * FF + (Id + Ib) * (1.0f - FF) * rho;
+    }
+    directa[K] = 0.0f;
+    incidencia[K] = 0.0f;
+    if (ventanaActual) directaSinSombra[K] = directaSombreada[K] = 0.0f;
+    if (h < 2.0f) continue;
+    const double ch = std::cos(h * factorGrados), sh = std::sin(h * factorGrados);
+    const double sx = -ch * std::sin(A * factorGrados), sy = -ch * std::cos(A * factorGrados);
+    const double sz = sh;
+    const double c = sx * normal.x + sy * normal.y + sz * normal.z;
+    if (c <= 0.0) continue;
+    incidencia[K] = c >= 1.0 ? 0.0f : float(std::acos(c) / factorGrados);
+    const double Rb = sz == 0.0 ? 0.0 : c / std::fabs(sz);
+    const double f = calcularSombras ? dameFraccionSoleada(A, h, mapa) : 1.0;
+    directa[K] = float(f * Rb * Ib);
+    if (ventanaActual) {
+      directaSombreada[K] = float(dameFraccionSoleada(A, h, mapaRecinto) * Rb * Ib);
+      directaSinSombra[K] = float(Rb * Ib);
+    }
+  }
+}
+
+void Excitacion::calcularMetodoDirecto() {
+  if (!recinto) return;
+  if (!tablas[kDirecta].empty()) return;  // built once: the weather does not change
+  const std::size_t n = recinto->superficies.size();
+  for (auto& t : tablas) t.assign(n, {});
+  for (std::size_t s = 0; s < n; ++s) {
+    if (modoFrondel) calcularFrondel(int(s));
+    else calcularEstandar(int(s));
+    std::vector<float>* series[kTablas] = {
+        &directa, &difusa, &incidencia, &temperaturaEntorno, &temperaturaAire, &humedadAire,
+        &hConveccion, &hRadiacion, &directaSinSombra, &directaSombreada, &difusaCieloFijo,
+        &difusaRecinto};
+    const bool ventana = ventanaActual;
+    for (int t = 0; t < kTablas; ++t) {
+      if (t >= kSinSombra && !ventana) continue;
+      tablas[std::size_t(t)][s] = std::move(*series[t]);
+      *series[t] = std::vector<float>(std::size_t(numeroHoras), 0.0f);
+    }
+  }
+  temperaturaAire = temperatura;
+  humedadAire = humedad;
+}
+
+} // namespace motor
