@@ -81,12 +81,7 @@ void HorarioAnual::dameAtributoLista(const std::string& n, std::vector<std::stri
 
 void HorarioAnual::ponAtributoTexto(const std::string& n, const std::string& valor) {
   if (n == "Tipo") {
-    const TipoHorario nuevo = tipoHorarioDeTexto(valor);
-    if (nuevo != tipoHorario) {
-      tipoHorario = nuevo;
-      colorTipo = ESTADO_ENTRADO;
-    }
-    if (nuevo == TipoHorario::Fraccion) colorTipo = ESTADO_DEFECTO;
+    actualizarTipoHorario(tipoHorario, colorTipo, valor);
   } else if (n == "Grupo") {
     actualizarTexto(grupoHorario, colorGrupoHorario, valor, "Internas");
   } else if (n == "Nombre") {

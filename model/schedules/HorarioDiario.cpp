@@ -30,12 +30,7 @@ void HorarioDiario::dameAtributoLista(const std::string& n, std::vector<std::str
 
 void HorarioDiario::ponAtributoTexto(const std::string& n, const std::string& valor) {
   if (n != "Tipo") return;
-  const TipoHorario nuevo = tipoHorarioDeTexto(valor);
-  if (nuevo != tipoHorario) {
-    tipoHorario = nuevo;
-    colorTipo = ESTADO_ENTRADO;
-  }
-  if (nuevo == TipoHorario::Fraccion) colorTipo = ESTADO_DEFECTO;
+  actualizarTipoHorario(tipoHorario, colorTipo, valor);
 }
 
 void HorarioDiario::ponAtributoLista(const std::string& n, const std::vector<std::string>& lista) {

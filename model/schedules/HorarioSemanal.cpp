@@ -25,12 +25,7 @@ void HorarioSemanal::dameAtributoLista(const std::string& n, std::vector<std::st
 
 void HorarioSemanal::ponAtributoTexto(const std::string& n, const std::string& valor) {
   if (n != "Tipo") return;
-  const TipoHorario nuevo = tipoHorarioDeTexto(valor);
-  if (nuevo != tipoHorario) {
-    tipoHorario = nuevo;
-    colorTipo = ESTADO_ENTRADO;
-  }
-  if (nuevo == TipoHorario::Fraccion) colorTipo = ESTADO_DEFECTO;
+  actualizarTipoHorario(tipoHorario, colorTipo, valor);
 }
 
 void HorarioSemanal::ponAtributoLista(const std::string& n, const std::vector<std::string>& lista) {

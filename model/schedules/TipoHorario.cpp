@@ -1,5 +1,6 @@
 #include "model/schedules/TipoHorario.h"
 
+#include "core/ObjetoBase.h"
 #include "core/Util.h"
 #include "platform/Numeros.h"
 
@@ -21,6 +22,15 @@ TipoHorario tipoHorarioDeTexto(const std::string& texto) {
   if (t == "FRACCIÓN" || t == "FRACCION" || t == "FRACTION") return TipoHorario::Fraccion;
   if (t == "TEMPERATURA" || t == "TEMPERATURE") return TipoHorario::Temperatura;
   return TipoHorario::OnOff;
+}
+
+void actualizarTipoHorario(TipoHorario& tipo, std::int32_t& estado, const std::string& texto) {
+  const TipoHorario nuevo = tipoHorarioDeTexto(texto);
+  if (nuevo != tipo) {
+    tipo = nuevo;
+    estado = ESTADO_ENTRADO;
+  }
+  if (nuevo == TipoHorario::Fraccion) estado = ESTADO_DEFECTO;
 }
 
 const char* palabraEditor(TipoHorario tipo) {

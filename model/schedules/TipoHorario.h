@@ -5,6 +5,7 @@
 // also hold "FRACCION" without its accent.  A schedule keeps the kind, so
 // every spelling reads as the same profile and records always get the
 // record word.
+#include <cstdint>
 #include <string>
 
 enum class TipoHorario { Fraccion, Temperatura, OnOff };
@@ -12,6 +13,9 @@ enum class TipoHorario { Fraccion, Temperatura, OnOff };
 // The kind of a type word: any spelling of fraction or temperature (letter
 // case ignored); every other word is an on/off profile.
 TipoHorario tipoHorarioDeTexto(const std::string& texto);
+// A type word typed or set: the kind changes with the state "entered";
+// the default kind (fraction) gives the state "default".
+void actualizarTipoHorario(TipoHorario& tipo, std::int32_t& estado, const std::string& texto);
 // "FRACCIÓN", "TEMPERATURA", "ON/OFF".
 const char* palabraEditor(TipoHorario tipo);
 // "FRACTION", "TEMPERATURE", "ON/OFF".
