@@ -64,6 +64,8 @@ ObjetoBase* Contenedor::buscarPorNombreCorto(const std::string& texto) {
 
 bool Contenedor::esNombreValido(const std::string&) { return true; }
 
+bool Contenedor::nombreOcupado(const std::string& texto) { return buscarPorNombre(texto) != nullptr; }
+
 // --- Name lists -------------------------------------------------------------------
 
 void Contenedor::dameNombresHijos(std::vector<std::string>& lista) {
@@ -139,7 +141,7 @@ std::string Contenedor::crearHijo(const std::string& base, std::uint8_t t) {
   const std::string raiz = base.empty() ? nombre : base;
   std::string n = dameNombrePorDefecto(raiz, t);
   // A code without a counter has only the empty name: no second try.
-  while (NombresPorDefecto::tieneContador(t) && buscarPorNombre(n))
+  while (NombresPorDefecto::tieneContador(t) && nombreOcupado(n))
     n = dameNombrePorDefecto(raiz, t);
   if (FabricaObjetos::creaCrearHijo(t)) anadirCreado(FabricaObjetos::crear(t, n), t);
   return n;
@@ -149,9 +151,9 @@ std::string Contenedor::crearHijoNombre(const std::string& dado, std::uint8_t t,
                                         bool automatico) {
   const std::string raiz = dado.empty() ? nombre : dado;
   std::string n = automatico ? dameNombrePorDefecto(raiz, t) : raiz;
-  if (buscarPorNombre(n)) {
+  if (nombreOcupado(n)) {
     n = dameNombrePorDefecto(raiz, t);
-    while (NombresPorDefecto::tieneContador(t) && buscarPorNombre(n))
+    while (NombresPorDefecto::tieneContador(t) && nombreOcupado(n))
       n = dameNombrePorDefecto(raiz, t);
   }
   if (FabricaObjetos::creaCrearHijoNombre(t)) anadirCreado(FabricaObjetos::crear(t, n), t);
@@ -162,7 +164,7 @@ std::string Contenedor::crearHijoEspecial(const std::string& dado, std::uint8_t 
                                           std::uint8_t t) {
   const std::string raiz = dado.empty() ? nombre : dado;
   std::string n = raiz;
-  while (buscarPorNombre(n))
+  while (nombreOcupado(n))
     n = raiz + plataforma::formatoC("%03u", NombresPorDefecto::siguienteEspecial());
   if (t == 4) anadirCreado(FabricaObjetos::crearConModo(t, n, modo), t);
   return n;

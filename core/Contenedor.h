@@ -81,6 +81,11 @@ class Contenedor : public ObjetoBase {
   std::string dameNombrePorDefecto(const std::string& base, std::uint8_t tipo);
 
  protected:
+  // Whether a new child may not take the name: by default when an object
+  // of this container's subtree bears it.  Kinds whose names must be unique
+  // in a wider tree (the building's elements) look there.
+  virtual bool nombreOcupado(const std::string& texto);
+
   std::vector<ObjetoBase*> hijos;
 
  private:

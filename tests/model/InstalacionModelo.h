@@ -1,8 +1,10 @@
 #pragma once
-// A test installation for the model: config.ini with a library folder
-// (lib/) and a temporary folder (tmp/, where the validation log goes), the
-// library and model kinds registered, prompts recorded.  Every schedule list
-// is destroyed at the end.
+// A test installation for the building model: config.ini with a library
+// folder (lib/, holding a "fdefault"), a weather folder (met/, empty) and a
+// temporary folder (tmp/, where the validation log goes), the library and
+// model kinds registered, prompts and the 3D scene recorded, edition 0 and Spanish.  The building and the
+// project-wide singletons (the schedule lists among them) are destroyed at the end and the edition and
+// language restored.
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -13,16 +15,28 @@
 #include "core/Directorios.h"
 #include "core/FabricaObjetos.h"
 #include "core/FicheroLog.h"
+#include "core/Idioma.h"
+#include "core/Poligono.h"
 #include "core/Version.h"
-#include "library/GestorBD.h"
+#include "core/bdPoligonos.h"
 #include "library/Libreria.h"
+#include "model/Ciudad.h"
+#include "model/Defectos.h"
+#include "model/Edificio.h"
 #include "model/Modelo.h"
 #include "model/schedules/bdHorarios.h"
 #include "platform/Avisos.h"
+#include "platform/Escena3D.h"
 #include "tests/support/TemporalTest.h"
 
 namespace pruebas {
 
+// A shipped file of the installation data (data/Libreria).
+inline std::string datoInstalado(const std::string& nombre) {
+  return (std::filesystem::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / nombre).string();
+}
+
+// Every schedule list of every kind, with its schedules.
 inline void destruirListasHorarios() {
   for (std::uint8_t t : {bdLibreria::kEstandar, bdLibreria::kUsuario, bdLibreria::kPrograma}) {
     if (auto* l = bdHorariosSemanales::existente(t)) l->liberar();
@@ -31,33 +45,46 @@ inline void destruirListasHorarios() {
   }
 }
 
-// A shipped file of the installation data (data/Libreria).
-inline std::string datoInstalado(const std::string& nombre) {
-  return (std::filesystem::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / nombre).string();
-}
+inline constexpr const char* kFdefault = "$ valores por defecto\n";
 
 class InstalacionModelo : public ::testing::Test {
  protected:
   void SetUp() override {
-    tmp.escribir("config.ini", "LIB = lib\\\r\nTMP = tmp\\\r\n");
-    for (const char* c : {"lib", "tmp"}) std::filesystem::create_directory(tmp.ruta() / c);
+    tmp.escribir("config.ini", "LIB = lib\\\r\nIMG = img\\\r\nTMP = tmp\\\r\nMET = met\\\r\n");
+    for (const char* c : {"lib", "img", "tmp", "met"}) std::filesystem::create_directory(tmp.ruta() / c);
+    tmp.escribir("lib/fdefault", kFdefault);
     Directorios::dameInstanciaEn(tmp.ruta().string());
     FicheroLog::destruirInstancia();
     FicheroLog::dameInstancia();
     FabricaObjetos::vaciar();
-    GestorBD::olvidarSecciones();
     Libreria::registrar();
+    Poligono::registrar();
     Modelo::registrar();
+    Version::dameInstancia()->ponVersion(Version::kVatro);
+    Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
+    Ciudad::liberar();
   }
   void TearDown() override {
+    Edificio::destruirInstancia();
     destruirListasHorarios();
+    bdPoligonos::dameInstancia()->vaciar();
+    Ciudad::liberar();
+    Defectos::destruirInstancia();
     FicheroLog::destruirInstancia();
     Directorios::destruirInstancia();
     Version::dameInstancia()->ponVersion(Version::kVatro);
+    Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
   }
 
-  const std::vector<std::string>& errores() const { return FicheroLog::dameInstancia()->dameErrores(); }
+  // A fresh building in the given edition (the edition decides its
+  // condition at construction).
+  Edificio* edificioEn(unsigned char edicion) {
+    Edificio::destruirInstancia();
+    Version::dameInstancia()->ponVersion(edicion);
+    return Edificio::dameInstancia("Edificio");
+  }
 
+  // What a writer puts in a stream, as text.
   template <class F>
   static std::string texto(F escribir) {
     std::ostringstream s;
@@ -65,10 +92,30 @@ class InstalacionModelo : public ::testing::Test {
     return s.str();
   }
 
+  // Copies the installation's own file data/<carpeta>/<nombre> into the
+  // test installation's folder `destino`.
+  void copiarDatos(const std::string& carpeta, const std::string& nombre,
+                   const std::string& destino) const {
+    std::filesystem::copy_file(std::filesystem::path(VATRO_SOURCE_DIR) / "data" / carpeta / nombre,
+                               tmp.ruta() / destino / nombre);
+  }
+
+  static std::string escrito(ObjetoBase& o) {
+    std::ostringstream s;
+    o.escribirBDL(s);
+    return s.str();
+  }
+
+  const std::vector<std::string>& errores() const {
+    return FicheroLog::dameInstancia()->dameErrores();
+  }
+  std::string estado(int tipo) const { return FicheroLog::dameInstancia()->dameEstado(tipo); }
+
   static std::string datoInstalado(const std::string& nombre) { return pruebas::datoInstalado(nombre); }
 
   CarpetaTemporal tmp;
   plataforma::AvisosGrabados avisos;
+  plataforma::Escena3DGrabada escena;
 };
 
-}  // namespace pruebas
+} // namespace pruebas

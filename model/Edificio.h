@@ -1,0 +1,157 @@
+#pragma once
+// The building: root of the model tree (its children are the floors, which
+// own the spaces, which own the walls, which own the windows) and holder of
+// the project-wide site data: locality, climate zone, latitude and
+// altitude, rotation and reference point, building type and the operating
+// condition of its spaces, air changes, perimeter insulation of the ground
+// slab, the peninsular flag and the switch that stops the calculation after
+// the minimum requirements.  One building per program, made only by
+// dameInstancia.
+#include "core/Contenedor.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+class CondicionOperacion;
+
+// A record writer refused to go on (the message has been shown); the file
+// being written must not replace the one saved before.
+class EscrituraInterrumpida : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+class Edificio : public Contenedor {
+ public:
+  static constexpr std::uint8_t TIPO = 0;
+
+  // The building, created on the first call with that name; later calls
+  // return it whatever name they pass.
+  static Edificio* dameInstancia(const std::string& nombre = "Edificio");
+  // Deletes the building; a later dameInstancia makes a fresh one.
+  static void destruirInstancia();
+  // The building if one exists (nothing is created).
+  static Edificio* existente() { return instancia_; }
+
+  ~Edificio() override;
+
+  // --- Attributes ---------------------------------------------------------
+  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
+  void dameAtributoReal(const std::string& nombre, float& valor) override;
+  // "Dia", "Mes", "Clase higrometría".
+  void dameAtributoEntero(const std::string& nombre, int& valor) override;
+  // "Aislamiento", "Peninsular".
+  void dameAtributoLogico(const std::string& nombre, bool& valor) override;
+  void dameColorAtributo(const std::string& nombre, int& estado) override;
+  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  // "Building" only, unchecked.
+  void ponAtributoReal(const std::string& nombre, float valor) override;
+  // "Clase higrometría" only, unchecked.
+  void ponAtributoEntero(const std::string& nombre, int valor) override;
+  void ponAtributoLogico(const std::string& nombre, bool valor) override;
+  void ponAtributoObjeto(const std::string& nombre, ObjetoBase* objeto) override;
+
+  // --- Over the floors ------------------------------------------------------
+  float dameArea() override;
+  float dameAreaMultiplicada() override;
+  // Per unit of floor area (0 for a building without area).
+  void calcularIluminacion(float& valor, float& referencia) override;
+  void calcularIluminacion2(float& valor, float& referencia) override;
+  void buscarEspaciosPorAtributo(std::vector<std::string>& lista, const std::string& atributo,
+                                 const std::string& valor) override;
+  void asignarCondicionOperacion(const std::string& condicion) override;
+  void marcarUtilizados() override;
+  // The container's removal (not deleted); null is ignored.
+  void quitarHijo(ObjetoBase* hijo) override;
+
+  // --- Records --------------------------------------------------------------
+  // The building record of a project file (from BUILD-PARAMETERS on).
+  void leerBDL(LeerBDL* lector) override;
+  // RUN-PERIOD-PD and BUILD-PARAMETERS of project files and the demand
+  // inputs, then the defaults file, then the check.  Throws
+  // EscrituraInterrumpida, after its message, when the defaults file is
+  // missing or unreadable.
+  void escribirBDL(std::ostream& fichero) override;
+  // The peak-load form for a run of `horas` hours, then the check.
+  void escribirBDLCalculo(std::ostream& fichero, int horas);
+  // RUN-PERIOD-PD, SITE-PARAMETERS and BUILD-PARAMETERS of the sibling
+  // export.
+  void escribirBDLMurvane(std::ostream& fichero) override;
+  // The one system record of the sibling export, then every floor's zone
+  // records.  Throws EscrituraInterrumpida, after its message, when no
+  // space is conditioned.
+  void escribirZonasMurvane(std::ostream& fichero);
+  // Appends the library file "fdefault"; false, after the message, when it
+  // is missing or cannot be read.
+  bool copiarFicheroDefecto(std::ostream& fichero);
+  // Reports the building's state into the validation log.
+  void comprobar();
+
+  // --- Services -------------------------------------------------------------
+  float dameGiro() const { return giro_; }
+  bool esPeninsular() const;
+  // The object of that name anywhere below the building; null without floors.
+  ObjetoBase* buscarEspacio(const std::string& nombre);
+  // How many floors, spaces and walls use the outline polygon.
+  int contarUsosPoligono(const std::string& poligono);
+  // Removes every floor, space, wall and window, from the 3D scene too, and
+  // the outlines that only they used; the site data stay, the locality and
+  // zone aside.
+  void borrarGeometria();
+
+  // The building's own condition (edition mode 1 only; null otherwise).
+  CondicionOperacion* dameCondicion() const { return condicion_.get(); }
+
+ private:
+  explicit Edificio(const std::string& nombre);
+
+  bool hayLocalidad() const { return !localidad_.empty() && localidad_ != "Ninguna"; }
+  void escribirPeriodos(std::ostream& f) const;
+  void escribirCierre(std::ostream& f, bool proyecto) const;
+  void escribirCabecera(std::ostream& f) const;
+
+  std::array<std::string, 12> meses_;
+  std::string condicionOperacion_;
+  std::int32_t estadoCondicionOperacion_ = ESTADO_DEFECTO;
+  std::string tipoOperacion_ = "Ninguno";
+  std::int32_t estadoTipoOperacion_ = ESTADO_DEFECTO;
+  std::string tipoEdificio_ = "Unifamiliar";
+  std::int32_t estadoNombre_ = ESTADO_DEFECTO;
+  std::string localidad_ = "Ninguna";
+  std::int32_t estadoLocalidad_ = ESTADO_DEFECTO;
+  std::string zona_ = "-- Todas --";
+  std::int32_t estadoZona_ = ESTADO_DEFECTO;
+  float latitud_ = 0;
+  std::int32_t estadoLatitud_ = ESTADO_DEFECTO;
+  float altitud_ = 0;
+  std::int32_t estadoAltitud_ = ESTADO_DEFECTO;
+  float giro_ = 0;
+  std::int32_t estadoGiro_ = ESTADO_DEFECTO;
+  float xRef_ = 0;
+  float yRef_ = 0;
+  std::int32_t estadoXRef_ = ESTADO_DEFECTO;
+  std::int32_t estadoYRef_ = ESTADO_DEFECTO;
+  std::int32_t dia_ = 1;
+  std::int32_t mes_ = 1;
+  std::int32_t estadoDia_ = ESTADO_DEFECTO;
+  std::int32_t estadoMes_ = ESTADO_DEFECTO;
+  std::int32_t claseHigrometria_ = 3;
+  float angulo_ = 0;
+  std::int32_t estadoAngulo_ = ESTADO_DEFECTO;
+  float renovaciones_ = 1.0f;
+  std::int32_t estadoRenovaciones_ = ESTADO_DEFECTO;
+  bool aislamiento_ = false;
+  float anchoAislamiento_ = 0;
+  float resistenciaAislamiento_ = 0;
+  std::int32_t estadoAnchoAislamiento_ = ESTADO_DEFECTO;
+  std::int32_t estadoResistenciaAislamiento_ = ESTADO_DEFECTO;
+  std::unique_ptr<CondicionOperacion> condicion_;
+  std::string pararCalculos_ = "YES";
+  bool peninsular_ = true;
+
+  static Edificio* instancia_;
+};

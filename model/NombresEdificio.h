@@ -1,0 +1,17 @@
+#pragma once
+// Names of the building's elements (floors, spaces, walls, windows) are
+// unique in the whole building, because the engine and the readers find a
+// record by its name over a whole file.  These helpers judge a name in the
+// tree an element belongs to (the building, or the tree it was built in).
+#include <string>
+
+class ObjetoBase;
+
+// The top of the tree that holds o (o itself when it has no owner).
+ObjetoBase* raizDelArbol(ObjetoBase* o);
+// Whether an object of o's tree other than o bears the name.
+bool nombreEnUsoEnArbol(ObjetoBase* o, const std::string& nombre);
+// Renames o, unless another object of its tree bears the name: then the
+// box "El nombre ... está siendo utilizado por otro/a ..." with the kind
+// of o, the name kept, and false.
+bool renombrarEnArbol(ObjetoBase* o, const std::string& nombre);

@@ -1,0 +1,122 @@
+#pragma once
+// A floor (storey) of the building: its level, its floor and space heights,
+// a multiplier, its position and rotation in the building plan, the name of
+// its outline polygon and links to other floors.  Its children are its
+// spaces.  It writes and reads the FLOOR record and checks itself while it
+// writes.
+#include "core/Contenedor.h"
+#include "core/Coordenadas.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Planta : public Contenedor {
+ public:
+  static constexpr std::uint8_t TIPO = 1;
+
+  explicit Planta(const std::string& nombre);
+  ~Planta() override;
+
+  // Makes the object factory create floors for their type code.
+  static void registrar();
+
+  // --- Attributes ---------------------------------------------------------
+  // "alturaEspacios": the space height; any other key 0.
+  float dameValor(const std::string& clave) override;
+  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
+  void dameAtributoReal(const std::string& nombre, float& valor) override;
+  // "NumeroEspacio", "AceptarCosas", "Multiplicador".
+  void dameAtributoEntero(const std::string& nombre, int& valor) override;
+  void dameColorAtributo(const std::string& nombre, int& estado) override;
+  // The same request to every space; the list gathers their answers.
+  void dameAtributoLista(const std::string& nombre, std::vector<std::string>& lista) override;
+  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  // "AceptarCosas" only.
+  void ponAtributoEntero(const std::string& nombre, int valor) override;
+  void copiarAtributosDe(ObjetoBase* origen) override;
+
+  // --- Areas and lighting over the spaces -------------------------------
+  float dameArea() override;
+  // Habitable, not multiplied spaces, each as many times as its "Repetidor".
+  float dameAreaMultiplicada() override;
+  void calcularIluminacion(float& valor, float& referencia) override;
+  void calcularIluminacion2(float& valor, float& referencia) override;
+  void buscarEspaciosPorAtributo(std::vector<std::string>& lista, const std::string& atributo,
+                                 const std::string& valor) override;
+
+  // --- Records ------------------------------------------------------------
+  void leerBDL(LeerBDL* lector) override;
+  // The FLOOR record of project files and engine inputs.
+  void escribirBDL(std::ostream& fichero) override;
+  // The FLOOR record of the sibling export.
+  void escribirBDLMurvane(std::ostream& fichero) override;
+  // The sibling's system record of the floor's first conditioned space;
+  // false when the floor has none.
+  bool escribirSistemaMurvane(std::ostream& fichero);
+  // The sibling's zone records of the floor's spaces.
+  void escribirZonasMurvane(std::ostream& fichero);
+  // Reports the floor's state into the validation log: "mal" without
+  // spaces (with an error line) or without space height (with a box).
+  void comprobar();
+
+  // --- Tree ------------------------------------------------------------------
+  void quitarDe3D() override;
+  std::string dameNombrePoligono() override { return poligono_; }
+  int consultarContenedor() override { return 1; }
+  // When the floor has no condition of its own, to every space.
+  void asignarCondicionOperacion(const std::string& condicion) override;
+  void marcarUtilizados() override;
+  // How many of the floor, its spaces and their walls use the outline.
+  int contarUsosPoligono(const std::string& poligono);
+
+  // --- Geometry accessors -------------------------------------------------
+  float dameX() const { return x_; }
+  float dameY() const { return y_; }
+  float dameZ() const { return z_; }
+  float dameAzimuth() const { return azimuth_; }
+  float dameAlturaEspacios() const { return alturaEspacios_; }
+  float dameAlturaPlanta() const { return alturaPlanta_; }
+  Coordenadas* dameCoordenadas() { return &coordenadas_; }
+
+ protected:
+  // Floors, spaces and walls keep their names unique in the whole building.
+  bool nombreOcupado(const std::string& texto) override;
+
+ private:
+  std::string plantaSiguiente_;
+  std::string plantaAnterior_;
+  std::int32_t estadoPlantaAnterior_ = ESTADO_ENTRADO;
+  std::string plantaIgual_;
+  std::int32_t estadoPlantaIgual_ = ESTADO_ENTRADO;
+  std::int32_t aceptarCosas_ = 0;
+  std::int32_t estadoNombre_ = ESTADO_ENTRADO;
+  std::string poligono_ = "Ninguno";
+  std::int32_t estadoPoligono_ = ESTADO_ENTRADO;
+  std::string forma_ = "POLYGON";
+  std::int32_t estadoForma_ = ESTADO_DEFECTO;
+  float z_ = 0;
+  std::int32_t estadoZ_ = ESTADO_DEFECTO;
+  std::int32_t multiplicador_ = 1;
+  std::int32_t estadoMultiplicador_ = ESTADO_DEFECTO;
+  float alturaPlanta_ = 3.0f;
+  std::int32_t estadoAlturaPlanta_ = ESTADO_DEFECTO;
+  float alturaEspacios_ = 3.0f;
+  std::int32_t estadoAlturaEspacios_ = ESTADO_DEFECTO;
+  float x_ = 0;
+  std::int32_t estadoX_ = ESTADO_DEFECTO;
+  float y_ = 0;
+  std::int32_t estadoY_ = ESTADO_DEFECTO;
+  float azimuth_ = 0;
+  std::int32_t estadoAzimuth_ = ESTADO_DEFECTO;
+
+ protected:
+  // True until the floor's outline has been added to the 3D scene.
+  bool pendienteEscena_ = true;
+  Coordenadas coordenadas_;
+
+ private:
+  std::int32_t numeroEspacio_ = 0;
+  std::string condicionOperacion_ = "Ninguno";
+  std::int32_t estadoCondicion_ = ESTADO_DEFECTO;
+};
