@@ -1,7 +1,13 @@
 #include "model/Modelo.h"
 
 #include "model/Planta.h"
+#include "model/schedules/HorarioAnual.h"
+#include "model/schedules/HorarioDiario.h"
+#include "model/schedules/HorarioSemanal.h"
 
 void Modelo::registrar() {
   Planta::registrar();
+  HorarioAnual::registrar();
+  HorarioSemanal::registrar();
+  HorarioDiario::registrar();
 }
