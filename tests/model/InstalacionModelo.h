@@ -24,6 +24,7 @@
 #include "model/Defectos.h"
 #include "model/Edificio.h"
 #include "model/Modelo.h"
+#include "model/bdCondicionOperacion.h"
 #include "platform/Avisos.h"
 #include "platform/Escena3D.h"
 #include "tests/support/TemporalTest.h"
@@ -51,6 +52,8 @@ class InstalacionModelo : public ::testing::Test {
   void TearDown() override {
     Edificio::destruirInstancia();
     bdPoligonos::dameInstancia()->vaciar();
+    for (std::uint8_t t : {bdLibreria::kEstandar, bdLibreria::kPrograma})
+      if (auto* l = bdCondicionOperacion::existente(t)) l->destruirInstancia();
     Ciudad::liberar();
     Defectos::destruirInstancia();
     FicheroLog::destruirInstancia();
