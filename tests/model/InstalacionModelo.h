@@ -1,7 +1,7 @@
 #pragma once
 // A test installation for the building model: config.ini with a library
-// folder (lib/, holding a "fdefault") and a temporary folder (tmp/, where
-// the validation log goes), the library and model kinds registered, prompts
+// folder (lib/, holding a "fdefault"), a weather folder (met/, empty) and a
+// temporary folder (tmp/, where the validation log goes), the library and model kinds registered, prompts
 // and the 3D scene recorded, edition 0 and Spanish.  The building and the
 // project-wide singletons are destroyed at the end and the edition and
 // language restored.
@@ -36,8 +36,8 @@ inline constexpr const char* kFdefault = "$ valores por defecto\n";
 class InstalacionModelo : public ::testing::Test {
  protected:
   void SetUp() override {
-    tmp.escribir("config.ini", "LIB = lib\\\r\nIMG = img\\\r\nTMP = tmp\\\r\n");
-    for (const char* c : {"lib", "img", "tmp"}) std::filesystem::create_directory(tmp.ruta() / c);
+    tmp.escribir("config.ini", "LIB = lib\\\r\nIMG = img\\\r\nTMP = tmp\\\r\nMET = met\\\r\n");
+    for (const char* c : {"lib", "img", "tmp", "met"}) std::filesystem::create_directory(tmp.ruta() / c);
     tmp.escribir("lib/fdefault", kFdefault);
     Directorios::dameInstanciaEn(tmp.ruta().string());
     FicheroLog::destruirInstancia();
@@ -48,6 +48,7 @@ class InstalacionModelo : public ::testing::Test {
     Modelo::registrar();
     Version::dameInstancia()->ponVersion(Version::kVatro);
     Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
+    Ciudad::liberar();
   }
   void TearDown() override {
     Edificio::destruirInstancia();
@@ -68,6 +69,22 @@ class InstalacionModelo : public ::testing::Test {
     Edificio::destruirInstancia();
     Version::dameInstancia()->ponVersion(edicion);
     return Edificio::dameInstancia("Edificio");
+  }
+
+  // What a writer puts in a stream, as text.
+  template <class F>
+  static std::string texto(F escribir) {
+    std::ostringstream s;
+    escribir(s);
+    return s.str();
+  }
+
+  // Copies the installation's own file data/<carpeta>/<nombre> into the
+  // test installation's folder `destino`.
+  void copiarDatos(const std::string& carpeta, const std::string& nombre,
+                   const std::string& destino) const {
+    std::filesystem::copy_file(std::filesystem::path(VATRO_SOURCE_DIR) / "data" / carpeta / nombre,
+                               tmp.ruta() / destino / nombre);
   }
 
   static std::string escrito(ObjetoBase& o) {
