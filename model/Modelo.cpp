@@ -1,5 +1,6 @@
 #include "model/Modelo.h"
 
+#include "model/Espacio.h"
 #include "model/Planta.h"
 #include "model/schedules/HorarioAnual.h"
 #include "model/schedules/HorarioDiario.h"
@@ -7,6 +8,7 @@
 
 void Modelo::registrar() {
   Planta::registrar();
+  Espacio::registrar();
   HorarioAnual::registrar();
   HorarioSemanal::registrar();
   HorarioDiario::registrar();

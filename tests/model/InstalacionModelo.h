@@ -24,6 +24,7 @@
 #include "model/Defectos.h"
 #include "model/Edificio.h"
 #include "model/Modelo.h"
+#include "model/bdCondicionOperacion.h"
 #include "model/schedules/bdHorarios.h"
 #include "platform/Avisos.h"
 #include "platform/Escena3D.h"
@@ -68,6 +69,8 @@ class InstalacionModelo : public ::testing::Test {
     Edificio::destruirInstancia();
     destruirListasHorarios();
     bdPoligonos::dameInstancia()->vaciar();
+    for (std::uint8_t t : {bdLibreria::kEstandar, bdLibreria::kPrograma})
+      if (auto* l = bdCondicionOperacion::existente(t)) l->destruirInstancia();
     Ciudad::liberar();
     Defectos::destruirInstancia();
     FicheroLog::destruirInstancia();
