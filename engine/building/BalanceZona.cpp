@@ -107,7 +107,7 @@ float BalanceZona::dameMultiplicidad(const Elemento& e) const {
 
 void BalanceZona::leerEspacio(LeerBDL& destino) const {
   destino = LeerBDL(*lectorEntrada, "SPACE", nombre);
-  global2->error(destino.existe(), "No se encuentra: " + nombre);
+  if (!destino.existe()) parar(3, "No se encuentra: " + nombre);
 }
 
 float BalanceZona::alturaLibre() const {
@@ -165,7 +165,7 @@ void BalanceZona::leerCaudales(FilaCaudales& fila) {
   std::vector<std::string> horarios, origenes;
   const int nh = espacio.leerListaCadenas("AIR-FLOW-SCH", horarios);
   const int no = espacio.leerListaCadenas("AIR-FLOW-FROM", origenes);
-  global2->error(nh == n && no == n, "Error en definición de ventilación entre zonas " + nombre);
+  if (!(nh == n && no == n)) parar(3, "Error en definición de ventilación entre zonas " + nombre);
   const int Z = entorno_ ? entorno_->numeroZonas() : 0;
   for (int j = 0; j < n; ++j) {
     int k = -1;
@@ -173,7 +173,7 @@ void BalanceZona::leerCaudales(FilaCaudales& fila) {
       const BalanceZona* otra = entorno_->zona(z);
       if (otra && otra->nombre == origenes[static_cast<std::size_t>(j)]) k = z;
     }
-    global2->error(k >= 0, "Error no se encuentra la zona " + origenes[static_cast<std::size_t>(j)]);
+    if (!(k >= 0)) parar(3, "Error no se encuentra la zona " + origenes[static_cast<std::size_t>(j)]);
     const float* horario = listaSchedules->dameValores(horarios[static_cast<std::size_t>(j)]);
     std::vector<float>& serie = fila.desdeZona(k);
     for (int t = 0; t < N; ++t)
@@ -550,10 +550,17 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
   const float rc = global2->densidadAire(Ts);
   const float phi = esPunta() ? dameFraccionRenovacion(t) : 1.0f;
   carga[t] += (Ts - Tref) * rc * phi * V0;
+  // Each hour's flows at that hour's own volumetric heat capacity, as its
+  // load took them: with the current hour's the past terms would not cancel
+  // the reference temperature that the loads of those hours hold.
   const auto suma = [&](int hora) {
     if (hora < 0) return 0.0f;
-    float f = rc * fila.dame(0, hora);
-    for (const auto& [k, serie] : fila.entreZonas) f += rc * serie[hora];
+    const float V = fila.dame(0, hora);
+    const float r = hora == t ? rc
+                              : global2->densidadAire(dameTemperaturaImpulsion(
+                                    hora, temperaturaExterior(hora), temperaturaReferencia(hora), V));
+    float f = r * V;
+    for (const auto& [k, serie] : fila.entreZonas) f += r * serie[hora];
     return f;
   };
   // The partitions and the air flows are conductances that act at once: in
@@ -691,7 +698,7 @@ void BalanceZona::prepararCargaPunta() {
   leerEspacio(espacio);
   const std::string nombreCond = condiciones ? condiciones->nombre : std::string();
   LeerBDL cond(*lectorEntrada, "SPACE-CONDITIONS", nombreCond);
-  global2->error(cond.existe(), "No se encuentra: " + nombreCond);
+  if (!cond.existe()) parar(3, "No se encuentra: " + nombreCond);
   const auto texto = [&](const std::string& clave, std::string& v) {
     return espacio.leerCadena(clave, v) == 0 || cond.leerCadena(clave, v) == 0;
   };

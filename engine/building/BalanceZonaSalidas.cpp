@@ -226,7 +226,7 @@ void BalanceZona::escribirSalidas() {
     ruta = entorno ? entorno->ficheroTemporal(plataforma::formatoC("E%03d.txt", -codigo))
                    : plataforma::formatoC("E%03d.txt", -codigo);
     texto = plataforma::formatoC("%s Area: %f m2", nombre.c_str(), area);
-    global2->error(plataforma::escribirTexto(ruta, texto), "No se puede crear el fichero " + ruta);
+    if (!(plataforma::escribirTexto(ruta, texto))) parar(3, "No se puede crear el fichero " + ruta);
   }
   prepararResumen();
   ResumenZona& r = *resumen;
@@ -293,7 +293,7 @@ void BalanceZona::escribirSalidas() {
     r.caudalMasicoExterior[t] = masa;
   }
   if (!vatro)
-    global2->error(plataforma::escribirTexto(ruta, texto), "No se puede crear el fichero " + ruta);
+    if (!(plataforma::escribirTexto(ruta, texto))) parar(3, "No se puede crear el fichero " + ruta);
 }
 
 } // namespace motor

@@ -250,7 +250,7 @@ void BalanceZona::repartirSolarAproximado(std::vector<float>& reparto) {
       AO += mA;
     }
   }
-  global2->error(haySuelo || !habitable, "La zona " + nombre + " no tiene definido ningún suelo");
+  if (!(haySuelo || !habitable)) parar(3, "La zona " + nombre + " no tiene definido ningún suelo");
   const float d = 1.0f - fs * ff;
   reparto.assign(elementos.size(), 0.0f);
   for (std::size_t i = 0; i < elementos.size(); ++i) {
@@ -395,8 +395,8 @@ void BalanceZona::calcularFactoresPonderacion(int M, const std::vector<float>& s
     P[static_cast<std::size_t>(k)] = defectos->hcint * suma;
   }
   if (H > 0.0f && M > 1) {
-    global2->error(P[1] > 0.0f && P[1] < 1.0f,
-                   "Error en la definición geométrica y/o constructiva del espacio: " + nombre);
+    if (!(P[1] > 0.0f && P[1] < 1.0f))
+      parar(3, "Error en la definición geométrica y/o constructiva del espacio: " + nombre);
     P[1] = (1.0f - P[1]) * H;
     for (int k = 2; k < M; ++k) P[static_cast<std::size_t>(k)] = -H * P[static_cast<std::size_t>(k)];
   }

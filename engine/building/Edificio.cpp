@@ -79,8 +79,8 @@ Edificio::Edificio(const std::string& metodo, const std::string& programa_, cons
   // 1.-2.
   directorios = &Directorios::dameInstancia();
   metodoCalculo = metodo == "indirecto" ? "INDIRECTO" : metodo;
-  global2->error(metodoCalculo == "INDIRECTO" || metodoCalculo == "DIRECTO",
-                 "CALCULATION-METHOD desconocido: " + metodo);
+  if (!(metodoCalculo == "INDIRECTO" || metodoCalculo == "DIRECTO"))
+    parar(3, "CALCULATION-METHOD desconocido: " + metodo);
   prepararExcitacion();
 
   // 3.-5.
@@ -253,7 +253,7 @@ void Edificio::contarElementos() {
   for (const char* tipo : {"BUILDING-SHADE ", "FIXED-SHADE "})
     for (const std::string& nombre : listarNombres(l, tipo)) {
       LeerBDL r(l, tipo, nombre);
-      global2->error(r.existe(), "No se encuentra: " + nombre);
+      if (!r.existe()) parar(3, "No se encuentra: " + nombre);
     }
 }
 
@@ -271,8 +271,8 @@ void Edificio::leerFunciones() {
     const int nv = r.leerListaCadenas("VARIABLE", v);
     for (auto& s : v) ValoresPorDefecto::quitarComillas(s);
     std::string expresion;
-    global2->error(r.leerCadena("CALCULATE", expresion) == 0,
-                   "Error en la función " + nombre + ": falta CALCULATE");
+    if (r.leerCadena("CALCULATE", expresion) != 0)
+      parar(3, "Error en la función " + nombre + ": falta CALCULATE");
     ValoresPorDefecto::quitarComillas(expresion);
     // Auxiliary names X(nv+1) .. X99 are expanded, nested ones too.
     for (int pasada = 0; pasada < 100; ++pasada) {
@@ -312,14 +312,14 @@ void Edificio::leerParametros() {
   const std::string fallo = "Error en definición de higrometría del edificio.";
   float v = 0.0f, n = 0.0f;
   if (p.leerReal("HIGROMETRIA-HR ", v) == 0) {
-    global2->error(v > 0.0f, fallo);
+    if (!(v > 0.0f)) parar(3, fallo);
     h[0] = v < 1.0f ? v * 100.0f : v;
   } else if (p.leerReal("HIGROMETRIA-G ", v) == 0) {
-    global2->error(p.leerReal("HIGROMETRIA-n ", n) == 0 && v > 0.0f && n > 0.0f, fallo);
+    if (!(p.leerReal("HIGROMETRIA-n ", n) == 0 && v > 0.0f && n > 0.0f)) parar(3, fallo);
     h[1] = v;
     h[2] = n;
   } else if (p.leerReal("CLASE-HIGROMETRIA ", v) == 0) {
-    global2->error(v == 3.0f || v == 4.0f || v == 5.0f, fallo);
+    if (!(v == 3.0f || v == 4.0f || v == 5.0f)) parar(3, fallo);
     h[3] = v;
   } else {
     h[3] = 5.0f;
@@ -338,13 +338,13 @@ void Edificio::leerCondiciones() {
   LeerBDL& l = *lectorEntrada;
   for (std::size_t i = 0; i + 1 < nombresCondiciones.size(); ++i) {
     LeerBDL r(l, "SPACE-CONDITIONS ", nombresCondiciones[i]);
-    global2->error(r.existe(), "No se encuentra: " + nombresCondiciones[i]);
+    if (!r.existe()) parar(3, "No se encuentra: " + nombresCondiciones[i]);
     condiciones.push_back(std::make_unique<CondicionesOperacionales>(r, nombresCondiciones[i]));
   }
   condiciones.push_back(std::make_unique<CondicionesOperacionales>());
   for (std::size_t i = 0; i + 1 < nombresSistemas.size(); ++i) {
     LeerBDL r(l, "SYSTEM-CONDITIONS ", nombresSistemas[i]);
-    global2->error(r.existe(), "No se encuentra: " + nombresSistemas[i]);
+    if (!r.existe()) parar(3, "No se encuentra: " + nombresSistemas[i]);
     sistemas.push_back(std::make_unique<CondicionesSistemas>(r));
   }
   sistemas.push_back(std::make_unique<CondicionesSistemas>());
@@ -355,7 +355,7 @@ void Edificio::crearZonas() {
     if (multiplicados[i] != 0) continue;
     const std::string& nombre = nombresEspacios[i];
     LeerBDL r(*lectorEntrada, "SPACE ", nombre);
-    global2->error(r.existe(), "No se encuentra: " + nombre);
+    if (!r.existe()) parar(3, "No se encuentra: " + nombre);
     pesoForjado = 0.0f;
     r.leerReal("FLOOR-WEIGHT", pesoForjado);
     numeroPilares = defectos ? defectos->pilaresPorZona : 0;
@@ -366,13 +366,13 @@ void Edificio::crearZonas() {
     int k = -1;
     for (std::size_t j = 0; j < nombresCondiciones.size() && k < 0; ++j)
       if (sinComillas(nombresCondiciones[j]) == sinComillas(texto)) k = static_cast<int>(j);
-    global2->error(k >= 0, "No se encuentra SPACE-CONDITIONS en zona: " + nombre);
+    if (!(k >= 0)) parar(3, "No se encuentra SPACE-CONDITIONS en zona: " + nombre);
     texto = "FALLO";
     r.leerCadena("SYSTEM-CONDITIONS", texto);
     int m = -1;
     for (std::size_t j = 0; j < nombresSistemas.size() && m < 0; ++j)
       if (sinComillas(nombresSistemas[j]) == sinComillas(texto)) m = static_cast<int>(j);
-    global2->error(m >= 0, "No se encuentra SYSTEM-CONDITIONS en zona: " + nombre);
+    if (!(m >= 0)) parar(3, "No se encuentra SYSTEM-CONDITIONS en zona: " + nombre);
 
     // The excitation takes the building's surfaces with its window and
     // exterior-opaque lists, then PROGRAM.
@@ -381,9 +381,9 @@ void Edificio::crearZonas() {
                              static_cast<int>(tablaVentanas.size()), static_cast<int>(tablaOpacos.size()));
       excitacion->ponPrograma(programa);
     }
-    global2->error(metodoCalculo != "DIRECTO",
-                   "El espacio " + nombre +
-                       " no se puede calcular: el método de cálculo DIRECTO no está disponible todavía");
+    if (metodoCalculo == "DIRECTO")
+      parar(3, "El espacio " + nombre +
+                   " no se puede calcular: el método de cálculo DIRECTO no está disponible todavía");
     zonas.push_back(std::make_unique<Zona>(-(i + 1), nombre, pesoForjado, areasSuelo[i], nombresTecho[i],
                                            nombresSuelo[i], condiciones[k].get(), sistemas[m].get(), numeroPilares,
                                            alturasEspacio[i]));

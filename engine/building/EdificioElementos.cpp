@@ -49,8 +49,9 @@ std::unique_ptr<Elemento> crearElemento(const Edificio::DatosElemento& d, const 
     return std::make_unique<Underground>(d.nombre, 2, d.valores.data(), codigos, d.alturaEspacio, d.zPlanta, marca);
   auto muro = std::make_unique<Muro1D>(d.numero, d.nombre, 2, d.valores.data(), codigos, espacios, marca);
   const char* anexo = muro->tieneEstanque ? "ROOFPOND" : muro->tieneTorre ? "PDEC" : muro->tieneRadiador ? "AIR-RADIATOR" : nullptr;
-  global2->error(anexo == nullptr,
-                 std::string("El cerramiento ") + d.nombre + " lleva " + (anexo ? anexo : "") + ", que no está disponible todavía");
+  if (anexo != nullptr)
+    parar(3, std::string("El cerramiento ") + d.nombre + " lleva " + (anexo ? anexo : "") +
+                 ", que no está disponible todavía");
   return muro;
 }
 
@@ -70,7 +71,7 @@ Edificio::Optica Edificio::leerOptica(const LeerBDL& r, float reflectanciaDefect
 void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   LeerBDL& l = *lectorEntrada;
   LeerBDL r(l, tipoRegistro(tipo), nombre);
-  global2->error(r.existe(), "No se encuentra: " + nombre);
+  if (!r.existe()) parar(3, "No se encuentra: " + nombre);
   muro_ = Muro();
   Muro& m = muro_;
   m.tipo = tipo;
@@ -115,10 +116,10 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   if (conPoligono) {
     m.modo = 2;
     propio = std::make_unique<LeerBDL>(l, "POLYGON ", poligono);
-    global2->error(propio->existe(), "No se encuentra: " + poligono);
+    if (!propio->existe()) parar(3, "No se encuentra: " + poligono);
   }
-  global2->error(!sinValor(ancho) || conLocation || conPoligono,
-                 "El elemento " + nombre + " no está bien definido geométricamente");
+  if (!(!sinValor(ancho) || conLocation || conPoligono))
+    parar(3, "El elemento " + nombre + " no está bien definido geométricamente");
 
   // 5.-6. Flipping and the position in the space.
   bool volteado = false;
@@ -129,7 +130,8 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   bool suelo = false;
   auto comprobarVecino = [&]() {
     const int k = indiceEspacio(m.nextTo);
-    global2->error(k >= 0, "El cerramiento " + nombre + " está mal definido. No se encuentra la zona " + m.nextTo);
+    if (!(k >= 0))
+      parar(3, "El cerramiento " + nombre + " está mal definido. No se encuentra la zona " + m.nextTo);
     return k;
   };
   if (m.location == "TOP" || inclinacion < 60.0f || inclinacion > 300.0f) {
@@ -226,8 +228,8 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
       leerLadoPoligono(espacio_.poligono, m.vertice, A0, A1);
       LeerBDL contorno(l, "POLYGON ", espacio_.poligono);
       std::vector<float> a, b;
-      global2->error(contorno.leerVerticesPlanta(m.vertice, 2, a, b) == 0,
-                     "El elemento " + nombre + " no está bien definido geométricamente");
+      if (contorno.leerVerticesPlanta(m.vertice, 2, a, b) != 0)
+        parar(3, "El elemento " + nombre + " no está bien definido geométricamente");
       m.P0 = A0;
       m.P1 = A1;
       if (sinValor(m.azimut)) {
@@ -323,7 +325,8 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
     datos.clase = "onedimensional_wall";
     if (tipo == Cerramiento::Interior) {
       const int k = indiceEspacio(m.nextTo);
-      global2->error(k >= 0, nombre + ": Cerramiento interior mal definido. No se encuentra el espacio " + m.nextTo);
+      if (!(k >= 0))
+        parar(3, nombre + ": Cerramiento interior mal definido. No se encuentra el espacio " + m.nextTo);
       datos.codigos = {-(k + 1), -(indiceEspacio_ + 1), 0};
     }
     datos.numero = global2->siguienteContadorA();
@@ -395,7 +398,7 @@ void Edificio::crearPanelVentana(float u, float v, float a, float b, float incli
 
 void Edificio::leerVentana(const std::string& nombre) {
   LeerBDL r(*lectorEntrada, "WINDOW ", nombre);
-  global2->error(r.existe(), "No se encuentra: " + nombre);
+  if (!r.existe()) parar(3, "No se encuentra: " + nombre);
   float p = 0.0f, q = 0.0f, h = 0.0f, b = 0.0f;
   r.leerReal("X", p);
   r.leerReal("Y ", q);
@@ -446,7 +449,8 @@ void Edificio::leerVentana(const std::string& nombre) {
   const int c1 = -1 - indiceEspacio_;
   if (muro_.tipo == Cerramiento::Interior) {
     const int k = indiceEspacio(muro_.nextTo);
-    global2->error(k >= 0, "El cerramiento " + nombre + " está mal definido. No se encuentra la zona " + muro_.nextTo);
+    if (!(k >= 0))
+      parar(3, "El cerramiento " + nombre + " está mal definido. No se encuentra la zona " + muro_.nextTo);
     c0 = -1 - k;
   }
 

@@ -2,7 +2,8 @@
 #include <cmath>
 
 #include "engine/building/Edificio.h"
-#include "engine/run/Global2.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/run/Punteros.h"
@@ -62,7 +63,7 @@ void Edificio::situarSobreEjes(const Punto2& A0, const Punto2& A1, float azimut,
 void Edificio::leerLadoPoligono(const std::string& poligono, const std::string& clave, Punto2& A0,
                                 Punto2& A1) const {
   LeerBDL r(*lectorEntrada, "POLYGON ", poligono);
-  global2->error(r.existe(), "No se encuentra: " + poligono);
+  if (!r.existe()) parar(3, "No se encuentra: " + poligono);
   std::vector<float> a, b;
   if (r.leerVerticesPlanta(clave, 2, a, b) != 0) {
     A0 = kOrigen;
@@ -121,7 +122,7 @@ void Edificio::situarEnSitio(std::vector<Punto>& puntos) const {
 
 void Edificio::leerPlanta(const std::string& nombre, int indice) {
   LeerBDL r(*lectorEntrada, "FLOOR ", nombre);
-  global2->error(r.existe(), "No se encuentra: " + nombre);
+  if (!r.existe()) parar(3, "No se encuentra: " + nombre);
   planta_ = Planta();
   planta_.indice = indice;
   r.leerReal("SPACE-HEIGHT", planta_.alturaEspacios);
@@ -131,7 +132,7 @@ void Edificio::leerPlanta(const std::string& nombre, int indice) {
   r.leerReal("Z ", planta_.z);
   r.leerCadena("POLYGON", planta_.poligono);
   LeerBDL poligono(*lectorEntrada, "POLYGON ", planta_.poligono);
-  global2->error(poligono.existe(), "No se encuentra: " + planta_.poligono);
+  if (!poligono.existe()) parar(3, "No se encuentra: " + planta_.poligono);
   ++numeroObjeto;
   r.leerReal("MULTIPLIER ", planta_.multiplicador);
 }
@@ -140,7 +141,7 @@ void Edificio::leerEspacio(const std::string& nombre) {
   LeerBDL& l = *lectorEntrada;
   const int i = indiceEspacio_;
   LeerBDL r(l, "SPACE ", nombre);
-  global2->error(r.existe(), "No se encuentra: " + nombre);
+  if (!r.existe()) parar(3, "No se encuentra: " + nombre);
   espacio_ = Espacio();
   espacio_.nombre = nombre;
 
@@ -154,8 +155,9 @@ void Edificio::leerEspacio(const std::string& nombre) {
   // 3.-5.
   espacio_.altura = planta_.alturaEspacios;
   r.leerReal("HEIGHT ", espacio_.altura);
-  global2->error(espacio_.altura > 0.0f, "Error Grave de Definición Geométrica. La altura del espacio " + nombre +
-                                             " es = " + plataforma::formatoC("%g", espacio_.altura) + " y debe ser >0");
+  if (!(espacio_.altura > 0.0f))
+    parar(3, "Error Grave de Definición Geométrica. La altura del espacio " + nombre +
+                 " es = " + plataforma::formatoC("%g", espacio_.altura) + " y debe ser >0");
   std::string texto;
   if (r.leerCadena("VIRTUAL-SPACE", texto) == 0) {
     if (texto == "YES") espacioRadiacion = i;
@@ -187,10 +189,10 @@ void Edificio::leerEspacio(const std::string& nombre) {
   Punto2 F0 = kOrigen, F1 = kEjeX;
   if (espacio_.unido) leerLadoPoligono(planta_.poligono, espacio_.vertice, F0, F1);
   LeerBDL poligono(l, "POLYGON ", espacio_.poligono);
-  global2->error(poligono.existe(), "No se encuentra: " + espacio_.poligono);
+  if (!poligono.existe()) parar(3, "No se encuentra: " + espacio_.poligono);
   std::vector<float> s0, s1;
-  global2->error(poligono.leerValoresHorarios("V1", 2, s0) == 0 && poligono.leerValoresHorarios("V2", 2, s1) == 0,
-                 "Poligono mal definido: " + espacio_.poligono);
+  if (!(poligono.leerValoresHorarios("V1", 2, s0) == 0 && poligono.leerValoresHorarios("V2", 2, s1) == 0))
+    parar(3, "Poligono mal definido: " + espacio_.poligono);
   const double a = anguloDominio(F1[0] - F0[0], F1[1] - F0[1]) - anguloDominio(s1[0] - s0[0], s1[1] - s0[1]);
   espacio_.rotacion = {static_cast<float>(std::cos(a)), static_cast<float>(-std::sin(a)),
                        static_cast<float>(std::sin(a)), static_cast<float>(std::cos(a))};
@@ -220,10 +222,11 @@ void Edificio::leerEspacio(const std::string& nombre) {
   // 18.-19. The space's elements, kind by kind in the order of its range.
   l.buscarRangoObjeto("SPACE ", nombre, espacio_.inicio, espacio_.fin);
   elementosEspacio_ = 0;
-  global2->error(l.contarObjetosHasta(espacio_.inicio, espacio_.fin, "TROMBE-WALL ") == 0,
-                 "El espacio " + nombre + " tiene muros Trombe (TROMBE-WALL), que no están disponibles todavía");
-  global2->error(l.contarObjetosHasta(espacio_.inicio, espacio_.fin, "COOL-PANEL ") == 0,
-                 "El espacio " + nombre + " tiene paneles refrigerantes (COOL-PANEL), que no están disponibles todavía");
+  if (l.contarObjetosHasta(espacio_.inicio, espacio_.fin, "TROMBE-WALL ") != 0)
+    parar(3, "El espacio " + nombre + " tiene muros Trombe (TROMBE-WALL), que no están disponibles todavía");
+  if (l.contarObjetosHasta(espacio_.inicio, espacio_.fin, "COOL-PANEL ") != 0)
+    parar(3, "El espacio " + nombre +
+                 " tiene paneles refrigerantes (COOL-PANEL), que no están disponibles todavía");
   auto leerTodos = [&](const std::string& tipo, Cerramiento clase) {
     const int k = l.contarObjetosHasta(espacio_.inicio, espacio_.fin, tipo);
     std::vector<std::string> nombres;

@@ -194,8 +194,8 @@ void Edificio::escribirResumenRCC(const std::string& ruta, const std::vector<con
     if (z->resumen) std::memcpy(bytes.data() + pos, z->resumen.get(), sizeof(ResumenZona));
     pos += sizeof(ResumenZona);
   }
-  global2->error(plataforma::escribirBytes(ruta, bytes),
-                 "Error abriendo archivo de escritura de datos para el cálculo del consumo");
+  if (!(plataforma::escribirBytes(ruta, bytes)))
+    parar(3, "Error abriendo archivo de escritura de datos para el cálculo del consumo");
 }
 
 } // namespace motor

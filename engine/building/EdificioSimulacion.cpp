@@ -131,7 +131,7 @@ float Edificio::calcularInfiltracion(std::vector<FilaCaudales>& tablas) {
 
 void Edificio::calcular(Progreso& barra, const std::string& rutaDefectos) {
   if (metodoCalculo == "DIRECTO") {
-    global2->error(false, "El método de cálculo DIRECTO no está disponible en esta versión del motor");
+    parar(3, "El método de cálculo DIRECTO no está disponible en esta versión del motor");
     return;
   }
   simular(&barra);
@@ -152,7 +152,7 @@ void Edificio::simular(Progreso* barra) {
   int acondicionadas = 0;
   for (int i = 0; i < n; ++i)
     if (simulada(i) && zona(i)->acondicionado) ++acondicionadas;
-  global2->error(acondicionadas > 0, "No existen espacios acondicionados en el edificio");
+  if (!(acondicionadas > 0)) parar(3, "No existen espacios acondicionados en el edificio");
 
   // The elements read their outdoor surfaces from the excitation and their
   // zones from here; without an excitation the zones still reach the building.

@@ -2,7 +2,8 @@
 #include <cmath>
 
 #include "engine/building/Edificio.h"
-#include "engine/run/Global2.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/run/Punteros.h"
@@ -67,7 +68,7 @@ std::vector<Edificio::Punto> Edificio::rectanguloOPoligono(const LeerBDL& r, boo
 
 void Edificio::leerSombra(const std::string& tipo, const std::string& nombre, float azimut, float x, float y) {
   LeerBDL r(*lectorEntrada, tipo, nombre);
-  global2->error(r.existe(), "No se encuentra: " + nombre);
+  if (!r.existe()) parar(3, "No se encuentra: " + nombre);
   Optica optica = leerOptica(r, 0.7f, 0.0f);
   r.leerReal(" REF", optica.reflectancia);
   r.leerReal(" TRA", optica.transmitancia);
@@ -76,7 +77,7 @@ void Edificio::leerSombra(const std::string& tipo, const std::string& nombre, fl
 
   bool definido = false;
   std::vector<Punto> c = rectanguloOPoligono(r, definido);
-  global2->error(definido, "La sombra " + nombre + " no está bien definida geométricamente");
+  if (!definido) parar(3, "La sombra " + nombre + " no está bien definida geométricamente");
   const Punto2 origen{0.0f, 0.0f}, ejeX{1.0f, 0.0f};
   transformarPuntos(origen, ejeX, origen, ejeX, azimut, x, y, c);
   PoliArea* primera = nuevaCara();
@@ -113,7 +114,7 @@ void Edificio::leerSuperficiesVirtuales() {
 
 void Edificio::leerSuperficieVirtual(const std::string& nombre, int superficie) {
   LeerBDL r(*lectorEntrada, "VIRTUAL-SURFACE ", nombre);
-  global2->error(r.existe(), "No se encuentra: " + nombre);
+  if (!r.existe()) parar(3, "No se encuentra: " + nombre);
   Optica optica = leerOptica(r, 0.7f, 0.0f);
   r.leerReal(" REF", optica.reflectancia);
   r.leerReal(" TRA", optica.transmitancia);
@@ -122,7 +123,7 @@ void Edificio::leerSuperficieVirtual(const std::string& nombre, int superficie) 
   r.leerEntero("RADIANT-POINTS", optica.puntos);
   bool definido = false;
   std::vector<Punto> c = rectanguloOPoligono(r, definido);
-  global2->error(definido, "La superficie virtual " + nombre + " no está bien definida geométricamente");
+  if (!definido) parar(3, "La superficie virtual " + nombre + " no está bien definida geométricamente");
   PoliArea* primera = nuevaCara();
   PoliArea* segunda = nuevaCara();
   crearCaras(" ", c, *primera, *segunda);

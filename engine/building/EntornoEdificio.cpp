@@ -3,7 +3,8 @@
 #include <algorithm>
 
 #include "engine/solar/Excitacion.h"
-#include "engine/run/Global2.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/solar/Recinto.h"
 #include "engine/building/BalanceZona.h"
@@ -106,8 +107,8 @@ EntornoElementos::SeriesSuperficie EntornoEdificio::calcularSuperficie(int codig
     // The direct method keeps every surface's series in its tables.
     e.calcularDirecto();
     const auto& t = e.tablas;
-    Global2::errorEnCurso(codigo >= 0 && static_cast<std::size_t>(codigo) < t[Excitacion::kDirecta].size(),
-                          "Excitación solar: no existe la superficie " + std::to_string(codigo));
+    if (!(codigo >= 0 && static_cast<std::size_t>(codigo) < t[Excitacion::kDirecta].size()))
+      parar(3, "Excitación solar: no existe la superficie " + std::to_string(codigo));
     codigoDirecto_ = codigo;
     const auto s = static_cast<std::size_t>(codigo);
     return {datos(t[Excitacion::kDirecta][s]), datos(t[Excitacion::kDifusa][s]),
@@ -154,14 +155,14 @@ float EntornoEdificio::latitudSitio() { return excitacion_.latitud; }
 
 BalanceZona& EntornoEdificio::zonaConSeries(int i, const char* que) {
   BalanceZona* z = i >= 0 && i < edificio_.numeroZonas() ? edificio_.zona(i) : nullptr;
-  Global2::errorEnCurso(z != nullptr, std::string(que) + ": el espacio número " + std::to_string(i + 1) +
-                                          " no tiene zona propia");
+  if (z == nullptr)
+    parar(3, std::string(que) + ": el espacio número " + std::to_string(i + 1) + " no tiene zona propia");
   return *z;
 }
 
 const float* EntornoEdificio::temperaturaZona(int i) {
   BalanceZona& z = zonaConSeries(i, "Temperatura de zona");
-  Global2::errorEnCurso(!z.temperatura.empty(), "La zona " + z.nombre + " no tiene temperaturas calculadas");
+  if (z.temperatura.empty()) parar(3, "La zona " + z.nombre + " no tiene temperaturas calculadas");
   return z.temperatura.data();
 }
 

@@ -106,9 +106,9 @@ bool Particiones::decidir(const std::vector<int>& zonas, bool cubierto, const st
                           Particion& p) {
   const std::size_t k = zonas.size();
   if (k >= 3 && global2)
-    global2->error(false,
-                   "Error Grave de Definición Geométrica. Provoca que: el numero de zonas que separa el "
-                   "segmento-particion es tres o mas.");
+    parar(3,
+          "Error Grave de Definición Geométrica. Provoca que: el numero de zonas que separa el "
+          "segmento-particion es tres o mas.");
   auto altura = [&](int z) { return z >= 0 && z < static_cast<int>(alturas.size()) ? alturas[z] : 0.0f; };
   if (k == 1) {
     p = {zonas[0], zonas[0], altura(zonas[0])};
@@ -145,7 +145,7 @@ void Particiones::escribirFichero(const std::string& ruta, const std::vector<std
   for (const std::string& l : lineas) texto += l;
   texto += "\n" + std::to_string(lineas.size());
   const bool ok = plataforma::escribirTexto(ruta, texto);
-  if (global2) global2->error(ok, "No se puede escribir el fichero " + ruta);
+  if (global2 && !ok) parar(3, "No se puede escribir el fichero " + ruta);
 }
 
 std::vector<int> Particiones::ordenarPorZona(const std::vector<Elemento*>& tabla, const std::vector<int>& codigos) {

@@ -71,7 +71,7 @@ Zona::Zona(int codigo_, const std::string& nombre_, float pesoForjado_, float ar
   crearSeries(horas(), condiciones && !condiciones->temperatura.empty() ? condiciones->temperatura.data() : nullptr);
 
   LeerBDL registro(*lectorEntrada, "SPACE ", nombre);
-  global2->error(registro.existe(), "No se encuentra: " + nombre);
+  if (!registro.existe()) parar(3, "No se encuentra: " + nombre);
 
   if (registro.leerReal("INF-FLOW/AREA", infiltracion) != 0) {
     if (registro.leerReal("AIR-CHANGES/HR", infiltracion) == 0) {
@@ -101,8 +101,8 @@ Zona::Zona(int codigo_, const std::string& nombre_, float pesoForjado_, float ar
     else if (tipo == "UNCONDITIONED") acondicionado = false;
   }
   registro.leerEntero("MULTIPLIER ", multiplicador);
-  global2->error(leerHigrometria(registro, higrometria[0], higrometria[1], higrometria[2], higrometria[3]),
-                 "Error en definición de higrometría en la zona: " + nombre);
+  if (!(leerHigrometria(registro, higrometria[0], higrometria[1], higrometria[2], higrometria[3])))
+    parar(3, "Error en definición de higrometría en la zona: " + nombre);
   registro.leerReal("RANGO-CONFORT ", rangoConfort);
   if (defectos && defectos->hcint + defectos->hrint != 0.0f)
     fraccionConvectiva = defectos->hcint / (defectos->hcint + defectos->hrint);

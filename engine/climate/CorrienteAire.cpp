@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 
 namespace motor {
 
@@ -165,54 +165,54 @@ CorrienteAire::CorrienteAire() : m(15.0f), t(0.0f), p(0.0f), w(0.0f) {
 }
 
 void CorrienteAire::pont_w_p(float t_, float w_, float p_) {
-  Global2::limitar(t_, kTMin, kTMax);
-  Global2::limitar(p_, kPMin, kPMax);
-  Global2::limitar(w_, 0.0f, wsat(t_, p_));
+  limitar(t_, kTMin, kTMax);
+  limitar(p_, kPMin, kPMax);
+  limitar(w_, 0.0f, wsat(t_, p_));
   t = t_;
   w = w_;
   p = p_;
 }
 
 void CorrienteAire::pont_hr_p(float t_, float hr, float p_) {
-  Global2::limitar(t_, kTMin, kTMax);
-  Global2::limitar(p_, kPMin, kPMax);
-  Global2::limitar(hr, 0.0f, 100.0f);
+  limitar(t_, kTMin, kTMax);
+  limitar(p_, kPMin, kPMax);
+  limitar(hr, 0.0f, 100.0f);
   const double pv = 0.01 * hr * presionSaturacion(t_);
   float w_ = float(kEps * pv / (p_ - pv));
   t = t_;
   p = p_;
-  Global2::limitar(w_, 0.0001f, wsat(t, p));
+  limitar(w_, 0.0001f, wsat(t, p));
   w = w_;
 }
 
 void CorrienteAire::pont_th_p(float t_, float th, float p_) {
-  Global2::limitar(t_, kTMin, kTMax);
-  Global2::limitar(p_, kPMin, kPMax);
-  Global2::limitar(th, kTMin, t_);
+  limitar(t_, kTMin, kTMax);
+  limitar(p_, kPMin, kPMax);
+  limitar(th, kTMin, t_);
   t = t_;
   p = p_;
   const double ws = wsat(th, p);
   float w_ = float(((kH0 - 2381.0 * th) * ws - kCpa * (double(t) - th)) /
                    (kH0 + kCpv * double(t) - kCw * double(th)));
-  Global2::limitar(w_, 0.0001f, wsat(t, p));
+  limitar(w_, 0.0001f, wsat(t, p));
   w = w_;
 }
 
 void CorrienteAire::ponw_h_p(float w_, float h, float p_) {
-  Global2::limitar(p_, kPMin, kPMax);
-  Global2::limitar(w_, 0.0f, wsat(kTMax, p_));
+  limitar(p_, kPMin, kPMax);
+  limitar(w_, 0.0f, wsat(kTMax, p_));
   w = w_;
   p = p_;
   // A state beyond saturation is raised to it: the dew point becomes the
   // dry bulb.
   t = dameTempRocioW(w);
-  Global2::limitar(h, entalpia(), kHMax);
+  limitar(h, entalpia(), kHMax);
   t = float((h - double(kH0) * w) / (kCpa + double(kCpv) * w));
 }
 
 void CorrienteAire::ponhr_h(float hr, float h, float p_) {
-  Global2::limitar(p_, kPMin, kPMax);
-  Global2::limitar(hr, 0.0f, 100.0f);
+  limitar(p_, kPMin, kPMax);
+  limitar(hr, 0.0f, 100.0f);
   double t_ = 0.0, w_ = 0.0;
   EstadoRaiz e;
   bool conv = false;
@@ -225,16 +225,16 @@ void CorrienteAire::ponhr_h(float hr, float h, float p_) {
     t_ = (h - double(kH0) * wt) / (kCpv * double(wt) + kCpa);
     if (conv) break;
   }
-  Global2::errorEnCurso(conv, "Fallo en CorrienteAire::ponhr_h");
+  if (!conv) parar(3, "Fallo en CorrienteAire::ponhr_h");
   p = p_;
   t = float(t_);
   float wf = float(w_);
-  Global2::limitar(wf, 0.0001f, wsat(t, p));
+  limitar(wf, 0.0001f, wsat(t, p));
   w = wf;
 }
 
 void CorrienteAire::ponm(float valor, std::string_view unidad) {
-  Global2::limitar(valor, 0.0f, kMMax);
+  limitar(valor, 0.0f, kMMax);
   if (unidad == "kg/s")
     m = valor;
   else if (unidad == "kg/h")
@@ -244,7 +244,7 @@ void CorrienteAire::ponm(float valor, std::string_view unidad) {
   else if (unidad == "m3/h")
     m = dame("ro") * valor / 3600.0f;
   else
-    Global2::errorEnCurso(false, "Fallo en CorrienteAire::ponm");
+    parar(3, "Fallo en CorrienteAire::ponm");
 }
 
 float CorrienteAire::dame(std::string_view cod) const {
@@ -262,14 +262,14 @@ float CorrienteAire::dame(std::string_view cod) const {
   if (cod == "ve") return float(rv / p);
   if (cod == "pv") return float(pv);
   if (cod == "psat") return presionSaturacion(t);
-  Global2::errorEnCurso(false, "** cod no valido: float CorrienteAire::dame(char* cod)");
+  parar(3, "** cod no valido: float CorrienteAire::dame(char* cod)");
   return 0.0f;
 }
 
 // --- Streams combined ------------------------------------------------------
 
 void mezclar(CorrienteAire& a, CorrienteAire& b, CorrienteAire& out) {
-  Global2::errorEnCurso(a.p == b.p, "**Las dos corrientes deben tener la misma presión,mezclar");
+  if (a.p != b.p) parar(3, "**Las dos corrientes deben tener la misma presión,mezclar");
   out.m = a.m + b.m;
   if (out.m <= 0.0f) {
     // No flow at all: the outlet keeps the first stream's state.
@@ -284,9 +284,9 @@ void mezclar(CorrienteAire& a, CorrienteAire& b, CorrienteAire& out) {
 }
 
 void mezclartSal(CorrienteAire& a, CorrienteAire& b, CorrienteAire& out) {
-  Global2::errorEnCurso(a.p == b.p, "**Las dos corrientes deben tener la misma presión,mezclartSal");
-  Global2::errorEnCurso((out.t - a.t) * (out.t - b.t) <= 0,
-                 "**La temperatura de salida no está entre las de entrada,mezclartSal");
+  if (a.p != b.p) parar(3, "**Las dos corrientes deben tener la misma presión,mezclartSal");
+  if (!((out.t - a.t) * (out.t - b.t) <= 0))
+    parar(3, "**La temperatura de salida no está entre las de entrada,mezclartSal");
   const float T = out.t;
   const float total = out.m;
   // The split of a linear mixture; with both inlets at the outlet's
@@ -305,20 +305,22 @@ void mezclartSal(CorrienteAire& a, CorrienteAire& b, CorrienteAire& out) {
       break;
     }
   }
-  Global2::errorEnCurso(conv, "Fallo en CorrienteAire friend mezclartSal");
+  if (!conv) parar(3, "Fallo en CorrienteAire friend mezclartSal");
 }
 
 float dameQSen(const CorrienteAire& cEnt, const CorrienteAire& cSal) {
-  Global2::errorEnCurso(std::fabs(cEnt.m - cSal.m) / cEnt.m < 0.1f,
-                 "**Corrientes con caudales diferentes:float dameQSen(CorrienteAire& "
-                 "cEnt,CorrienteAire& cSal)");
+  if (!(std::fabs(cEnt.m - cSal.m) / cEnt.m < 0.1f))
+    parar(3,
+          "**Corrientes con caudales diferentes:float dameQSen(CorrienteAire& "
+          "cEnt,CorrienteAire& cSal)");
   return (kCpa + kCpv * cEnt.w) * cEnt.m * (cSal.t - cEnt.t);
 }
 
 float dameQLat(const CorrienteAire& cEnt, const CorrienteAire& cSal) {
-  Global2::errorEnCurso(std::fabs(cEnt.m - cSal.m) / cEnt.m < 0.1f,
-                 "**Corrientes con caudales diferentes:float dameQLat(CorrienteAire& "
-                 "cEnt,CorrienteAire& cSal)");
+  if (!(std::fabs(cEnt.m - cSal.m) / cEnt.m < 0.1f))
+    parar(3,
+          "**Corrientes con caudales diferentes:float dameQLat(CorrienteAire& "
+          "cEnt,CorrienteAire& cSal)");
   return (kH0 + kCpv * cSal.t) * cEnt.m * (cSal.w - cEnt.w);
 }
 
@@ -341,14 +343,11 @@ CorrienteAire calentar(const CorrienteAire& s, std::string_view cod, float valor
   if (cod != "t" && cod != "h") {
     // Only dry bulb and enthalpy can be raised: the weather data asked for
     // something else.
-    Global2 local;
-    Global2& registro = global2 ? *global2 : local;
-    registro.escribirError("Error en los datos meteorológicos");
-    registro.abortar(1);
+    parar(1, "Error en los datos meteorológicos");
   }
   CorrienteAire r(s);
   r.pont_w_p(kTMax, s.w, s.p);
-  Global2::limitar(valor, s.dame(cod), r.dame(cod));
+  limitar(valor, s.dame(cod), r.dame(cod));
   if (cod == "t")
     r.pont_w_p(valor, s.w, s.p);
   else

@@ -2,22 +2,21 @@
 
 #include <utility>
 
-#include "engine/run/Global2.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 #include "platform/Ficheros.h"
 
 namespace motor {
 
 LectorMeteoTexto::LectorMeteoTexto(std::string ruta_) : ruta(std::move(ruta_)) {
-  if (!plataforma::leerTexto(ruta, texto))
-    Global2::errorEnCurso(false, "No se puede leer el fichero meteorológico " + ruta);
+  if (!plataforma::leerTexto(ruta, texto)) parar(3, "No se puede leer el fichero meteorológico " + ruta);
   resto = texto;
 }
 
 std::string_view LectorMeteoTexto::siguiente() {
   if (resto.empty())
-    Global2::errorEnCurso(false, "Fichero meteorológico incompleto: " + ruta +
-                                     ", faltan datos desde la línea " +
-                                     std::to_string(numeroLinea + 1));
+    parar(3, "Fichero meteorológico incompleto: " + ruta + ", faltan datos desde la línea " +
+                 std::to_string(numeroLinea + 1));
   const auto fin = resto.find('\n');
   const auto linea = resto.substr(0, fin);
   resto = fin == std::string_view::npos ? std::string_view() : resto.substr(fin + 1);
@@ -26,8 +25,7 @@ std::string_view LectorMeteoTexto::siguiente() {
 }
 
 void LectorMeteoTexto::fallo() const {
-  Global2::errorEnCurso(false, "Error en el fichero meteorológico " + ruta + ", línea " +
-                                   std::to_string(numeroLinea));
+  parar(3, "Error en el fichero meteorológico " + ruta + ", línea " + std::to_string(numeroLinea));
 }
 
 std::vector<std::string_view> LectorMeteoTexto::palabras(std::string_view linea) {

@@ -6,7 +6,6 @@
 #include "engine/climate/CorrienteAire.h"
 #include "engine/run/Global2.h"
 #include "engine/climate/LectorMeteoTexto.h"
-#include "engine/run/Punteros.h"
 #include "engine/climate/MeteoEmpaquetado.h"
 #include "engine/climate/possol.h"
 #include "platform/Numeros.h"
@@ -26,11 +25,9 @@ constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 } // namespace
 
 Meteo::Meteo() {
-  Global2 local;
-  Global2& registro = global2 ? *global2 : local;
   for (auto* s : {&temperatura, &humedadRelativa, &radiacionDirecta, &radiacionDifusa, &zenit,
                   &azimut, &velocidadViento, &direccionViento})
-    *s = registro.crearVectorHorario(kHoras);
+    *s = crearVectorHorario(kHoras);
 }
 
 void Meteo::leer(const std::string& ruta) {
@@ -75,8 +72,7 @@ void Meteo::leerTexto(const std::string& ruta) {
 
 void Meteo::leerEmpaquetado(const std::string& ruta) {
   MeteoEmpaquetado e;
-  Global2 local;
-  (global2 ? *global2 : local).leerMeteoEmpaquetado(ruta, e);
+  leerMeteoEmpaquetado(ruta, e);
   latitud = e.latitud;
   longitud = -e.longitud;
   zonaHoraria = e.zonaHoraria;

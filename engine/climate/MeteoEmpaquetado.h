@@ -1,7 +1,8 @@
 #pragma once
 // One year of a packed binary weather file (".bin"), in the file's units:
-// what the run record's packed reader returns per hour of the year.
+// what leerMeteoEmpaquetado returns per hour of the year.
 #include <array>
+#include <string>
 #include <vector>
 
 namespace motor {
@@ -35,5 +36,10 @@ struct MeteoEmpaquetado {
   // direct normal radiation, cloud type and wind speed.
   static std::array<float, 14> desempaquetar(int w1, int w2, int w3, int w4);
 };
+
+// Reads the whole year of a packed binary weather file (24 records of 6208
+// bytes) in the file's units.  A file that cannot be read or holds fewer
+// records stops the run naming it.
+void leerMeteoEmpaquetado(const std::string& ruta, MeteoEmpaquetado& anio);
 
 } // namespace motor

@@ -5,8 +5,8 @@
 #include <csetjmp>
 #include <cstring>
 
-
-#include "engine/run/Global2.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 
 // Meschach is C without linkage guards, and defines macros (catch, error,
 // min, max ...) that clash with C++: it comes last, and its macros go.
@@ -26,7 +26,9 @@ namespace motor {
 
 namespace {
 
-void informarError(bool bien, const char* texto) { Global2::errorEnCurso(bien, texto); }
+void informarError(bool bien, const char* texto) {
+  if (!bien) parar(3, texto);
+}
 
 const char* const kErrorFigi2 =
     "Error en Definición Constructiva: Error en FIGI2. Puede que T(I,1)*T(I-1,3) sea "

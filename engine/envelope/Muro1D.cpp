@@ -13,8 +13,6 @@ namespace motor {
 
 namespace {
 
-void parar(const std::string& texto) { Global2::errorEnCurso(false, texto); }
-
 const LeerBDL& entrada() {
   static const LeerBDL vacio;
   return lectorEntrada ? *lectorEntrada : vacio;
@@ -47,7 +45,6 @@ std::vector<float> horario(const LeerBDL& objeto, const std::string& clave, bool
   std::string nombre;
   presente = objeto.leerCadena(clave, nombre) == 0;
   if (presente && listaSchedules) {
-    Global2::registrarNombre(nombre);
     const int n = global2 ? std::max(global2->numeroHoras, 0) : 0;
     const float* v = listaSchedules->dameValores(nombre);
     return std::vector<float>(v, v + n);
@@ -100,7 +97,7 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
     registro = LeerBDL(entrada(), "INTERIOR-WALL", nombre);
     interior = registro.dameTexto() != nullptr;
   }
-  if (!registro.dameTexto()) parar("No se encuentra: " + nombre);
+  if (!registro.dameTexto()) parar(3, "No se encuentra: " + nombre);
 
   // 4. Method and mode.
   elegirMetodo();
@@ -129,11 +126,11 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
   // 9. The construction.
   const std::string malDefinida = "CONSTRUCTION del muro mal definida: " + nombre;
   std::string nombreConstruccion;
-  if (registro.leerCadena("CONSTRUCTION", nombreConstruccion) != 0 && !relectura) parar(malDefinida);
+  if (registro.leerCadena("CONSTRUCTION", nombreConstruccion) != 0 && !relectura) parar(3, malDefinida);
   const LeerBDL construccion(entrada(), "CONSTRUCTION", nombreConstruccion);
-  if (!construccion.dameTexto()) parar("No se encuentra: " + nombreConstruccion);
+  if (!construccion.dameTexto()) parar(3, "No se encuentra: " + nombreConstruccion);
   std::string tipoConstruccion;
-  if (construccion.leerCadena(" TYPE ", tipoConstruccion) != 0) parar(malDefinida);
+  if (construccion.leerCadena(" TYPE ", tipoConstruccion) != 0) parar(3, malDefinida);
 
   // 10. Absorptance and emissivity.
   absortancia1 = real(registro, " ABSORPTANCE ", absortancia1);
@@ -162,7 +159,7 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
     // A construction of a given U that does not give it is as ill-defined as
     // one without TYPE.
     float U = 0.0f;
-    if (construccion.leerReal("U-VALUE =", U) != 0) parar(malDefinida);
+    if (construccion.leerReal("U-VALUE =", U) != 0) parar(3, malDefinida);
     seriesDeTransmitancia(U);
     pasoTiempo = paso;
   }
@@ -182,10 +179,10 @@ void Muro1D::leerAdjuntos(const LeerBDL& registro, const std::vector<std::string
   if (registro.leerCadena("ROOFPOND", nombreEstanque) == 0) {
     tieneEstanque = true;
     const LeerBDL objeto(entrada(), "ROOFPOND", nombreEstanque);
-    if (!objeto.dameTexto()) parar("No se encuentra: " + nombreEstanque);
+    if (!objeto.dameTexto()) parar(3, "No se encuentra: " + nombreEstanque);
     DatosEstanque& e = estanque;
     e.nombre = nombreEstanque;
-    if (objeto.leerReal("DEPTH", e.profundidad) != 0) parar("ROOFPOND mal definido: " + nombre);
+    if (objeto.leerReal("DEPTH", e.profundidad) != 0) parar(3, "ROOFPOND mal definido: " + nombre);
     e.alturaAspersion = real(objeto, "SPRAY-HEIGHT", 0.0f);
     e.radioGota = real(objeto, "DROP-RADIUS", 0.0f);
     e.wch = real(objeto, "WCH ", 0.0f);
@@ -217,7 +214,7 @@ void Muro1D::leerAdjuntos(const LeerBDL& registro, const std::vector<std::string
           if (nombresZonas)
             for (std::size_t z = 0; z < nombresZonas->size(); ++z)
               if ((*nombresZonas)[z] == v) indice = static_cast<int>(z);
-          if (indice < 0) parar("No se encuentra: " + v);
+          if (indice < 0) parar(3, "No se encuentra: " + v);
           e.zonas.push_back(indice);
         }
       } else {
@@ -227,7 +224,7 @@ void Muro1D::leerAdjuntos(const LeerBDL& registro, const std::vector<std::string
   }
   if (registro.leerCadena("PDEC", nombreTorre) == 0) {
     tieneTorre = true;
-    if (!LeerBDL(entrada(), "PDEC", nombreTorre).dameTexto()) parar("No se encuentra: " + nombreTorre);
+    if (!LeerBDL(entrada(), "PDEC", nombreTorre).dameTexto()) parar(3, "No se encuentra: " + nombreTorre);
   } else {
     tieneTorre = false;
     nombreTorre.clear();
@@ -235,7 +232,7 @@ void Muro1D::leerAdjuntos(const LeerBDL& registro, const std::vector<std::string
   if (registro.leerCadena("AIR-RADIATOR", nombreRadiador) == 0) {
     tieneRadiador = true;
     if (!LeerBDL(entrada(), "AIR-RADIATOR", nombreRadiador).dameTexto())
-      parar("No se encuentra: " + nombreRadiador);
+      parar(3, "No se encuentra: " + nombreRadiador);
   }
 }
 
@@ -248,7 +245,8 @@ Muro1D::Muro1D(int numero, int numConexiones, const float* areasC, const int* co
   const int z2 = numConexiones > 1 ? -1 - codigos[1] : 0;
   nombre = plataforma::formatoC("PARTICION-%03d-E%03d-E%03d", numero, z1, z2);
   if (metodoDirecto())
-    parar("EXCEPCION GRAVE: Se esta utilizando con metodo directo la detección automática de "
+    parar(3,
+          "EXCEPCION GRAVE: Se esta utilizando con metodo directo la detección automática de "
           "cerramientos interiores (particiones). Deberia seleccionar en el fichero de valores "
           "por defecto INTERNAL-PARTITIONS = DIRECTO El programa se cerrará");
   const ValoresPorDefecto* d = defectos;

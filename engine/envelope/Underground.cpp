@@ -16,8 +16,6 @@ namespace {
 
 constexpr float pi = 3.141592f;
 
-void parar(const std::string& texto) { Global2::errorEnCurso(false, texto); }
-
 const LeerBDL& entrada() {
   static const LeerBDL vacio;
   return lectorEntrada ? *lectorEntrada : vacio;
@@ -62,7 +60,7 @@ Underground::Underground(const std::string& nombreElemento, int numConexiones, c
 
   // 3. The element's own record.
   const LeerBDL registro(entrada(), "UNDERGROUND-WALL", nombre);
-  if (!registro.dameTexto()) parar("No se encuentra: " + nombre);
+  if (!registro.dameTexto()) parar(3, "No se encuentra: " + nombre);
   areaElemento = real(registro, " AREA ", areas.empty() ? 0.0f : areas[0]);
   perimetroElemento = real(registro, " PERIMETRO ", areas.size() > 1 ? areas[1] : 0.0f);
 
@@ -75,12 +73,12 @@ Underground::Underground(const std::string& nombreElemento, int numConexiones, c
   std::string nombreConstruccion;
   registro.leerCadena("CONSTRUCTION", nombreConstruccion);
   const LeerBDL construccion(entrada(), "CONSTRUCTION", nombreConstruccion);
-  if (!construccion.dameTexto()) parar("No se encuentra: " + nombreConstruccion);
+  if (!construccion.dameTexto()) parar(3, "No se encuentra: " + nombreConstruccion);
   const std::string malDefinido = "CONSTRUCTION mal definido: " + nombreConstruccion;
   absortancia1 = real(registro, " ABSORPTANCE ", absortancia1);
   emisividad1 = emisividad2 = 0.9f;
   std::string tipoConstruccion;
-  if (construccion.leerCadena(" TYPE ", tipoConstruccion) != 0) parar(malDefinido);
+  if (construccion.leerCadena(" TYPE ", tipoConstruccion) != 0) parar(3, malDefinido);
   leerRecubrimiento(construccion);
 
   const float paso = global2 ? global2->pasoTiempo : 3600.0f;
@@ -219,7 +217,7 @@ void Underground::calcularCoeficienteSuelo() {
   const float B = dimensionCaracteristica = P > 0.000001f ? 2.0f * A / P : 0.0f;
 
   const LeerBDL registro(entrada(), "UNDERGROUND-WALL", nombre);
-  if (!registro.dameTexto()) parar("No se encuentra: " + nombre);
+  if (!registro.dameTexto()) parar(3, "No se encuentra: " + nombre);
   float dado = 0.0f;
   if (registro.leerReal("U-VALUE =", dado) == 0) {
     coeficienteTerreno = dado;

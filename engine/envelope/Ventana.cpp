@@ -25,7 +25,9 @@ namespace {
 
 int horasRun() { return global2 ? std::max(global2->numeroHoras, 0) : 0; }
 
-void detener(bool ok, const std::string& texto) { Global2::errorEnCurso(ok, texto); }
+void detener(bool ok, const std::string& texto) {
+  if (!ok) parar(3, texto);
+}
 
 std::string sinComillas(std::string t) {
   ValoresPorDefecto::quitarComillas(t);

@@ -3,22 +3,15 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/run/Global2.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/input/LeerBDL.h"
-#include "engine/run/Punteros.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "platform/Numeros.h"
 
 namespace motor {
 
 namespace {
-
-// The run record's numeric routines, or a short-lived record outside a run.
-Global2& registro() {
-  if (global2) return *global2;
-  static Global2 local;
-  return local;
-}
 
 std::vector<float*> filas(std::vector<std::vector<float>>& m) {
   std::vector<float*> r;
@@ -47,7 +40,7 @@ VidrioComplejo::VidrioComplejo(const std::string& fichero, const std::string& ti
 
 void VidrioComplejo::leer(const LeerBDL& e) {
   const auto falta = [&](const std::string& clave) {
-    Global2::errorEnCurso(false, "GLASS-TYPE-CODE " + codigo + " mal definido, falta " + clave);
+    parar(3, "GLASS-TYPE-CODE " + codigo + " mal definido, falta " + clave);
   };
   int n = 0;
   if (e.leerEntero("NLAYER", n) != 0 || n < 1) falta("NLAYER");
@@ -216,7 +209,7 @@ void VidrioComplejo::resolver(float angulo, float iDirecta, float iDifusa, float
       A_[a][b] = (a == b ? 1.0f : 0.0f) - F_[a][b] * rho - ftp;
     }
   auto filasA = filas(A_);
-  registro().invertirMatriz(filasA.data(), N);
+  invertirMatriz(filasA.data(), N);
 
   const float Tm = (tAireExt + tAireInt) / 2.0f + cero;
   const float r = 4.0f * sigma * Tm * Tm * Tm;
@@ -261,8 +254,8 @@ void VidrioComplejo::resolver(float angulo, float iDirecta, float iDifusa, float
     derecha_[a] = static_cast<double>(q_[a]) - S_[a] - h_[a];
   }
   auto filasS = filas(sistema_);
-  registro().invertirMatrizDoble(filasS.data(), N);
-  Global2::multiplicarMatrizVectorDoble(filasS.data(), derecha_.data(), tmp_.data(), N, N);
+  invertirMatrizDoble(filasS.data(), N);
+  multiplicarMatrizVectorDoble(filasS.data(), derecha_.data(), tmp_.data(), N, N);
   for (int a = 0; a < N; ++a) temperaturas[a] = tmp_[a] - cero;
 }
 

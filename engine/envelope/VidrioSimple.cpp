@@ -61,8 +61,8 @@ VidrioSimple::VidrioSimple(float cs, float csVerano, float u, float inclinacion,
 
   const float he = hcExterior + hrExterior;
   resistencia = 1.0f / u - (he > 0.0f ? 1.0f / he : 0.0f) - (hInterior > 0.0f ? 1.0f / hInterior : 0.0f);
-  Global2::errorEnCurso(resistencia >= 0.0f && std::isfinite(resistencia),
-                        "Error en Vidrio Simple, U demasiado alto");
+  if (!(resistencia >= 0.0f && std::isfinite(resistencia)))
+    parar(3, "Error en Vidrio Simple, U demasiado alto");
 
   if (cs <= 0.0f) cs = 0.001f;
   if (csVerano <= 0.0f) csVerano = 0.001f;

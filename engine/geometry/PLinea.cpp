@@ -3,7 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/run/Global2.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 
 namespace motor {
 
@@ -34,7 +35,7 @@ void PLinea::ponPunto(int i, float x, float y, float z) {
 
 bool PLinea::contienePunto(const Point3& p, const Vector3& n) const {
   for (const auto& q : puntos) {
-    Global2::errorLeveEnCurso(q != nullptr);
+    if (q == nullptr) parar(3, "Error");
     if (q->coincide(p, kCoincidencia)) return true;
   }
   double suma = 0.0;
@@ -43,7 +44,7 @@ bool PLinea::contienePunto(const Point3& p, const Vector3& n) const {
     V a = resta(*puntos[i], p);
     V b = resta(*puntos[j], p);
     double la = largo(a), lb = largo(b);
-    Global2::errorLeveEnCurso(la > kCoincidencia && lb > kCoincidencia);
+    if (!(la > kCoincidencia && lb > kCoincidencia)) parar(3, "Error");
     if (la < kCoincidencia) la = 1.0;
     if (lb < kCoincidencia) lb = 1.0;
     a = {a.x / la, a.y / la, a.z / la};
@@ -62,8 +63,9 @@ bool PLinea::contienePunto(const Point3& p, const Vector3& n) const {
 }
 
 double PLinea::dameArea(const Vector3& n) const {
-  Global2::errorLeveEnCurso(nPuntos >= 3);
-  for (const auto& q : puntos) Global2::errorLeveEnCurso(q != nullptr);
+  if (!(nPuntos >= 3)) parar(3, "Error");
+  for (const auto& q : puntos)
+    if (q == nullptr) parar(3, "Error");
   double area = 0.0;
   for (int i = 1; i < nPuntos - 1; ++i) {
     const V c = cruz(resta(*puntos[i], *puntos[0]), resta(*puntos[i + 1], *puntos[0]));
@@ -74,8 +76,9 @@ double PLinea::dameArea(const Vector3& n) const {
 }
 
 double PLinea::dameLongitud() const {
-  Global2::errorLeveEnCurso(nPuntos >= 3);
-  for (const auto& q : puntos) Global2::errorLeveEnCurso(q != nullptr);
+  if (!(nPuntos >= 3)) parar(3, "Error");
+  for (const auto& q : puntos)
+    if (q == nullptr) parar(3, "Error");
   double l = 0.0;
   for (int i = 0; i < nPuntos; ++i) l += largo(resta(*puntos[(i + 1) % nPuntos], *puntos[i]));
   return l;

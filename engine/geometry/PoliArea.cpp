@@ -26,10 +26,10 @@ PLinea& PoliArea::crearLinea(int i, int n) {
 
 bool PoliArea::inicializar() {
   cajaLista = false;
-  Global2::errorLeveEnCurso(nLineas > 0 && lineas[0] != nullptr);
+  if (!(nLineas > 0 && lineas[0] != nullptr)) parar(3, "Error");
   const PLinea& contorno = *lineas[0];
   const int n = contorno.nPuntos;
-  Global2::errorLeveEnCurso(n > 2 && contorno.puntos[0] && contorno.puntos[1]);
+  if (!(n > 2 && contorno.puntos[0] && contorno.puntos[1])) parar(3, "Error");
   const auto& p = contorno.puntos;
   const double tol = tolerancia();
 
@@ -39,10 +39,10 @@ bool PoliArea::inicializar() {
 
   // The normal from the first edge and the last point; when that point lies
   // on the first edge's line, earlier points are tried.
-  Global2::errorLeveEnCurso(p[n - 1] != nullptr);
+  if (p[n - 1] == nullptr) parar(3, "Error");
   normal = ejeU.vectorial(*p[n - 1] - origen);
   for (int k = 2; normal.modulo() < tol && k < n - 2; ++k) {
-    Global2::errorLeveEnCurso(p[n - k] != nullptr);
+    if (p[n - k] == nullptr) parar(3, "Error");
     normal = ejeU.vectorial(*p[n - k] - origen);
   }
   normal.normalizar();
@@ -50,7 +50,7 @@ bool PoliArea::inicializar() {
   // Counter-clockwise about the normal.
   double area = 0.0;
   for (int i = 0; i < n - 1; ++i) {
-    Global2::errorLeveEnCurso(p[i] && p[i + 1]);
+    if (!(p[i] && p[i + 1])) parar(3, "Error");
     const Vector3 c = (*p[i] - origen).vectorial(*p[i + 1] - origen);
     const double t = 0.5 * c.modulo();
     area += c.escalar(normal) >= 0 ? t : -t;
@@ -60,10 +60,10 @@ bool PoliArea::inicializar() {
 
   // Planarity.
   for (const auto& l : lineas) {
-    Global2::errorLeveEnCurso(l != nullptr && l->nPuntos > 2);
+    if (!(l != nullptr && l->nPuntos > 2)) parar(3, "Error");
     for (const auto& q : l->puntos) {
-      Global2::errorLeveEnCurso(q != nullptr);
-      Global2::errorLeveEnCurso(std::fabs((*q - origen).escalar(normal)) < tol);
+      if (q == nullptr) parar(3, "Error");
+      if (!(std::fabs((*q - origen).escalar(normal)) < tol)) parar(3, "Error");
     }
   }
 
@@ -77,7 +77,7 @@ bool PoliArea::inicializar() {
       for (int r = i + 1; r < nLineas && distinto; ++r)
         for (const auto& q : lineas[r]->puntos)
           if (pi[j]->coincide(*q, kCoincidencia)) distinto = false;
-      Global2::errorEnCurso(distinto, "Error en los polígonos: No se pueden repetir nodos");
+      if (!distinto) parar(3, "Error en los polígonos: No se pueden repetir nodos");
     }
   }
 
@@ -129,10 +129,10 @@ std::unique_ptr<Vector3> PoliArea::dameNormalNueva() const {
 }
 
 bool PoliArea::contienePunto(const Point3& p) const {
-  Global2::errorLeveEnCurso(nLineas > 0 && lineas[0] != nullptr);
+  if (!(nLineas > 0 && lineas[0] != nullptr)) parar(3, "Error");
   if (!lineas[0]->contienePunto(p, normal)) return false;
   for (int i = 1; i < nLineas; ++i) {
-    Global2::errorLeveEnCurso(lineas[i] != nullptr);
+    if (lineas[i] == nullptr) parar(3, "Error");
     if (lineas[i]->contienePunto(p, normal)) return false;
   }
   return true;
@@ -143,11 +143,11 @@ bool PoliArea::intersectarRayo(const Rayo& rayo, Point3& punto, double& distanci
   if (d0 < kCoincidencia) return false;  // on or behind the plane
   const double tol = tolerancia();
   const double l = rayo.direccion.modulo();
-  Global2::errorLeveEnCurso(l > 1.0 - tol && l < 1.0 + tol);
+  if (!(l > 1.0 - tol && l < 1.0 + tol)) parar(3, "Error");
   const double c = normal.escalar(rayo.direccion);
   if (c > -kCoincidencia) return false;  // parallel, or toward the back
   distancia = -d0 / c;
-  Global2::errorLeveEnCurso(distancia > kCoincidencia);
+  if (!(distancia > kCoincidencia)) parar(3, "Error");
   const Point3 impacto = rayo.origen + rayo.direccion * distancia;
   if (cajaLista && (impacto.x < cajaMin[0] || impacto.x > cajaMax[0] || impacto.y < cajaMin[1] ||
                     impacto.y > cajaMax[1] || impacto.z < cajaMin[2] || impacto.z > cajaMax[2]))
@@ -192,24 +192,24 @@ bool PoliArea::puntoCeldaDentro(Point3& punto, int i, int ni, int j, int nj) con
 }
 
 double PoliArea::dameArea() const {
-  Global2::errorLeveEnCurso(nLineas > 0 && lineas[0] != nullptr);
+  if (!(nLineas > 0 && lineas[0] != nullptr)) parar(3, "Error");
   const double a0 = lineas[0]->dameArea(normal);
-  Global2::errorLeveEnCurso(a0 > 0);
+  if (!(a0 > 0)) parar(3, "Error");
   double a = a0;
   for (int i = 1; i < nLineas; ++i) {
-    Global2::errorLeveEnCurso(lineas[i] != nullptr);
+    if (lineas[i] == nullptr) parar(3, "Error");
     a -= std::fabs(lineas[i]->dameArea(normal));
   }
   return a;
 }
 
 double PoliArea::damePerimetro() const {
-  Global2::errorLeveEnCurso(nLineas > 0 && lineas[0] != nullptr);
+  if (!(nLineas > 0 && lineas[0] != nullptr)) parar(3, "Error");
   const double l0 = lineas[0]->dameLongitud();
-  Global2::errorLeveEnCurso(l0 > 0);
+  if (!(l0 > 0)) parar(3, "Error");
   double l = l0;
   for (int i = 1; i < nLineas; ++i) {
-    Global2::errorLeveEnCurso(lineas[i] != nullptr);
+    if (lineas[i] == nullptr) parar(3, "Error");
     l += lineas[i]->dameLongitud();
   }
   return l;

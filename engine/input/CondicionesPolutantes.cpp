@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/run/Global2.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/input/LeerBDL.h"
-#include "engine/run/Punteros.h"
 
 namespace motor {
 
@@ -12,7 +12,6 @@ CondicionesPolutantes::CondicionesPolutantes(LeerBDL& l, const std::string& nomb
     : nombre(nombreObjeto) {
   if (l.leerListaCadenas("POLLUTANT-LIST", nombresContaminantes) < 0) nombresContaminantes.clear();
   numeroContaminantes = static_cast<int>(nombresContaminantes.size());
-  for (const auto& contaminante : nombresContaminantes) global2->registrarNombre(contaminante);
 
   // Each list holds one value per pollutant: a shorter list is completed
   // with zeros and extra values are not used.

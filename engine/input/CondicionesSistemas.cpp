@@ -38,7 +38,7 @@ CondicionesSistemas::CondicionesSistemas(LeerBDL& l) {
   std::string metodo;
   if (l.leerCadena("ZONAL-ZONE-METHOD", metodo) == 0) {
     auto it = std::find(std::begin(metodos), std::end(metodos), metodo);
-    global2->error(it != std::end(metodos), "ZONAL-ZONE-METHOD desconocido: " + metodo);
+    if (it == std::end(metodos)) parar(3, "ZONAL-ZONE-METHOD desconocido: " + metodo);
     tipoSistema = static_cast<unsigned char>(it - std::begin(metodos));
   }
   const float* horarioConsignaCalefaccion = listaSchedules->leerHorario(l, "HEAT-TEMP-SCH", ceroH);

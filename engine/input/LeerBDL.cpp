@@ -4,7 +4,6 @@
 
 #include "engine/run/Directorios.h"
 #include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
 #include "platform/Codificacion.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
@@ -13,10 +12,8 @@ namespace motor {
 
 namespace {
 
-// Stops the run through the run record, or on its own outside a run.
 [[noreturn]] void detener(const std::string& texto) {
-  if (global2) global2->error(false, texto);
-  throw ParadaMotor(3, texto);
+  parar(3, texto);
 }
 
 bool esBlanco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }

@@ -44,9 +44,9 @@ void ListaSchedule::leerDiarios(LeerBDL& lector) {
   for (std::size_t i = 0; i < nombresDiarios.size(); ++i) {
     const std::string& nombre = nombresDiarios[i];
     LeerBDL objeto(lector, "DAY-SCHEDULE-PD", nombre);
-    global2->error(objeto.dameTexto() != nullptr, "No se encuentra: " + nombre);
+    if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + nombre);
     int r = objeto.leerValoresHorarios("VALUES", horasDia, valoresDiarios[i]);
-    global2->error(r == 0, "Error leyendo schedule diario " + nombre);
+    if (r != 0) parar(3, "Error leyendo schedule diario " + nombre);
   }
 }
 
@@ -55,16 +55,15 @@ void ListaSchedule::leerSemanales(LeerBDL& lector) {
   for (std::size_t i = 0; i < nombresSemanales.size(); ++i) {
     const std::string& nombre = nombresSemanales[i];
     LeerBDL objeto(lector, "WEEK-SCHEDULE-PD", nombre);
-    global2->error(objeto.dameTexto() != nullptr, "No se encuentra: " + nombre);
+    if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + nombre);
     std::vector<std::string> dias;
     int n = objeto.leerListaCadenas("DAY-SCHEDULES", dias);
     // An empty list leaves no day schedule to fill the week with.
-    global2->error(n > 0 && !dias.empty(), "Error leyendo schedule semanal " + nombre);
+    if (!(n > 0 && !dias.empty())) parar(3, "Error leyendo schedule semanal " + nombre);
     std::vector<int> indices;
     for (const auto& dia : dias) {
-      global2->registrarNombre(dia);
       int d = buscarNombre(nombresDiarios, dia);
-      global2->error(d >= 0, "No se encuentra el schedule diario " + dia);
+      if (!(d >= 0)) parar(3, "No se encuentra el schedule diario " + dia);
       indices.push_back(d);
     }
     // Entries 0-6 take the listed days in order; the last listed one fills
@@ -82,30 +81,29 @@ void ListaSchedule::leerAnuales(LeerBDL& lector) {
   for (std::size_t i = 0; i < n; ++i) {
     const std::string& nombre = nombresAnuales[i];
     LeerBDL objeto(lector, "SCHEDULE-PD", nombre);
-    global2->error(objeto.dameTexto() != nullptr, "No se encuentra: " + nombre);
+    if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + nombre);
     std::vector<std::string> semanas;
     std::vector<float> meses, dias;
     int ns = objeto.leerListaCadenas("WEEK-SCHEDULES", semanas);
-    global2->error(ns >= 0, "Error leyendo schedule anual " + nombre);
+    if (!(ns >= 0)) parar(3, "Error leyendo schedule anual " + nombre);
     int nm = objeto.leerListaReales("MONTH", meses);
-    global2->error(nm >= 0, "Error leyendo meses en schedule anual " + nombre);
+    if (!(nm >= 0)) parar(3, "Error leyendo meses en schedule anual " + nombre);
     int nd = objeto.leerListaReales("DAY", dias);
-    global2->error(nd >= 0, "Error leyendo dias en schedule anual " + nombre);
+    if (!(nd >= 0)) parar(3, "Error leyendo dias en schedule anual " + nombre);
     // Every period needs its end month and its week schedule, and the dates
     // must be dates of the year: a list that falls short or holds a date
     // outside it is reported like a missing list.
     const std::size_t periodos = dias.size();
-    global2->error(periodos > 0, "Error leyendo dias en schedule anual " + nombre);
-    global2->error(semanas.size() >= periodos, "Error leyendo schedule anual " + nombre);
-    global2->error(meses.size() >= periodos, "Error leyendo meses en schedule anual " + nombre);
+    if (!(periodos > 0)) parar(3, "Error leyendo dias en schedule anual " + nombre);
+    if (!(semanas.size() >= periodos)) parar(3, "Error leyendo schedule anual " + nombre);
+    if (!(meses.size() >= periodos)) parar(3, "Error leyendo meses en schedule anual " + nombre);
     for (std::size_t p = 0; p < periodos; ++p) {
       int mes = static_cast<int>(meses[p]);
       int dia = static_cast<int>(dias[p]);
-      global2->error(mes >= 1 && mes <= 12, "Error leyendo meses en schedule anual " + nombre);
-      global2->error(dia >= 1 && dia <= 31, "Error leyendo dias en schedule anual " + nombre);
-      global2->registrarNombre(semanas[p]);
+      if (!(mes >= 1 && mes <= 12)) parar(3, "Error leyendo meses en schedule anual " + nombre);
+      if (!(dia >= 1 && dia <= 31)) parar(3, "Error leyendo dias en schedule anual " + nombre);
       int s = buscarNombre(nombresSemanales, semanas[p]);
-      global2->error(s >= 0, "No se encuentra el schedule semanal " + semanas[p]);
+      if (!(s >= 0)) parar(3, "No se encuentra el schedule semanal " + semanas[p]);
       mesesFin[i].push_back(mes);
       diasFin[i].push_back(dia);
       semanalesPeriodo[i].push_back(s);
@@ -166,7 +164,7 @@ int ListaSchedule::buscarAnual(const std::string& nombre) const {
 
 const float* ListaSchedule::dameValores(const std::string& nombre) const {
   int i = buscarAnual(nombre);
-  global2->error(i >= 0, "No se encuentra: " + nombre);
+  if (!(i >= 0)) parar(3, "No se encuentra: " + nombre);
   return valoresAnuales[i].data();
 }
 
@@ -174,7 +172,6 @@ const float* ListaSchedule::leerHorario(LeerBDL& objeto, const std::string& clav
                                         const float* siFalta) const {
   std::string nombre;
   if (objeto.leerCadena(clave, nombre) != 0) return siFalta;
-  global2->registrarNombre(nombre);
   return dameValores(nombre);
 }
 

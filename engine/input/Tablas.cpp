@@ -43,7 +43,7 @@ Tablas::~Tablas() = default;
 
 void Tablas::leer(const std::string& zona) {
   LeerBDL objeto(*lector_, "ZONA", zona);
-  global2->error(objeto.dameTexto() != nullptr, "No se encuentra: " + zona);
+  if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + zona);
   leerZona(objeto);
   if (!global2->invertirLongitud) return;
   leerOrientacion("NORTE-", zona, 0);
@@ -100,7 +100,7 @@ void Tablas::leerZona(LeerBDL& z) {
 void Tablas::leerOrientacion(const std::string& prefijo, const std::string& zona, int orientacion) {
   const std::string nombre = prefijo + zona;
   LeerBDL objeto(*lector_, "ORIENTACION", nombre);
-  global2->error(objeto.dameTexto() != nullptr, "No se encuentra: " + nombre);
+  if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + nombre);
   if (orientacion == 0) {
     transmitanciaMediaMuros = 0.94f;
     objeto.leerReal("Transmitancia-media-muros", transmitanciaMediaMuros);

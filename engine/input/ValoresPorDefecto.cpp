@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/run/Global2.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/input/LeerBDL.h"
-#include "engine/run/Punteros.h"
 #include "platform/Numeros.h"
 
 namespace motor {
@@ -35,7 +35,7 @@ class Lectura {
     if (ok) return;
     std::string nombre = clave;
     while (!nombre.empty() && (nombre.back() == ' ' || nombre.back() == '=')) nombre.pop_back();
-    global2->error(false, "Falta " + nombre + " en el fichero de valores por defecto");
+    parar(3, "Falta " + nombre + " en el fichero de valores por defecto");
   }
   // Names that the file's longer names hold (HCINT in HCINT-HOR, GROUND-R in
   // GROUND-REFLECTANCE, PERMEABILIDAD in DELTAP-ENSAYO-PERMEABILIDAD, ...):
@@ -80,7 +80,7 @@ void ValoresPorDefecto::quitarComillas(std::string& texto) {
 
 ValoresPorDefecto::ValoresPorDefecto(const std::string& ruta) {
   LeerBDL lector(ruta);
-  global2->error(lector.dameTexto() != nullptr, "No se encuentra: " + ruta);
+  if (lector.dameTexto() == nullptr) parar(3, "No se encuentra: " + ruta);
   Lectura l(lector);
 
   l.real("LONGITUD-DE-REFERENCIA", longitudReferencia, opcional);
@@ -176,7 +176,6 @@ ValoresPorDefecto::ValoresPorDefecto(const std::string& ruta) {
   l.real("TOL-HOR-FRENTE-FORJADO = ", tolHorFrenteForjado, opcional);
 
   if (lector.leerListaCadenas("NO-HABITABLES", noHabitables) < 0) noHabitables.clear();
-  for (const auto& nombre : noHabitables) global2->registrarNombre(nombre);
 
   l.real("DEMANDA-MINIMA-CALEFACCION", demandaMinimaCalefaccion, opcional);
   l.real("DEMANDA-MINIMA-REFRIGERACION", demandaMinimaRefrigeracion, opcional);

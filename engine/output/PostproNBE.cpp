@@ -59,7 +59,7 @@ PostproNBE::PostproNBE(std::string& ruta, const EntornoResultados& edificio) : e
   ruta_ = ruta;
   // An empty summary until it is complete: a stopped run never leaves an
   // older one in its place.
-  if (global2) global2->error(plataforma::escribirTexto(ruta_, ""), "No se puede crear el fichero " + ruta_);
+  if (global2 && !plataforma::escribirTexto(ruta_, "")) parar(3, "No se puede crear el fichero " + ruta_);
 }
 
 bool PostproNBE::tomaParte(int z) const {
@@ -89,7 +89,7 @@ void PostproNBE::abrirFicheroZona(int z) {
   if (global2->programa == "VATRO") return;
   rutaZona_ = edificio_.ficheroTemporal(plataforma::formatoC("E%03d.txt", z + 1));
   std::string texto;
-  global2->error(plataforma::leerTexto(rutaZona_, texto), "No se puede leer el fichero " + rutaZona_);
+  if (!(plataforma::leerTexto(rutaZona_, texto))) parar(3, "No se puede leer el fichero " + rutaZona_);
   std::size_t inicio = 0;
   while (inicio <= texto.size()) {
     std::size_t fin = texto.find('\n', inicio);
@@ -102,8 +102,8 @@ void PostproNBE::abrirFicheroZona(int z) {
 void PostproNBE::leerHora(int z, int h, Registro& r) {
   if (global2->programa == "VATRO") {
     const BalanceZona& zona = *edificio_.zona(z);
-    global2->error(h < static_cast<int>(zona.registrosHora.size()),
-                   "Faltan resultados horarios de la zona " + zona.nombre);
+    if (!(h < static_cast<int>(zona.registrosHora.size())))
+      parar(3, "Faltan resultados horarios de la zona " + zona.nombre);
     const RegistroHora& reg = zona.registrosHora[static_cast<std::size_t>(h)];
     r.ventilador = reg.ventilador;
     r.sistema = reg.controlada;
@@ -114,16 +114,16 @@ void PostproNBE::leerHora(int z, int h, Registro& r) {
   const std::size_t n = static_cast<std::size_t>(h) + 1;
   const std::string aviso =
       plataforma::formatoC("El fichero %s no tiene los resultados de la hora %d", rutaZona_.c_str(), h);
-  global2->error(n < lineasZona_.size(), aviso);
+  if (!(n < lineasZona_.size())) parar(3, aviso);
   const char* p = lineasZona_[n].c_str();
   double v[16];
   for (double& x : v) {
     std::size_t usados = 0;
     x = plataforma::leerDoubleC(p, &usados);
-    global2->error(usados > 0, aviso);
+    if (!(usados > 0)) parar(3, aviso);
     p += usados;
   }
-  global2->error(static_cast<int>(v[0]) == h, aviso);
+  if (!(static_cast<int>(v[0]) == h)) parar(3, aviso);
   r.ventilador = static_cast<int>(v[1]);
   r.sistema = static_cast<int>(v[2]);
   for (int k = 0; k < componentes; ++k) r.c[static_cast<std::size_t>(k)] = static_cast<float>(v[3 + k]);
@@ -384,7 +384,7 @@ void PostproNBE::calcular() {
     contarZonas(p, a, b, c);
     if (a <= c) ++vacias;
   }
-  global2->error(vacias != nPlantas, "No existen espacios habitables en el edificio");
+  if (vacias == nPlantas) parar(3, "No existen espacios habitables en el edificio");
 
   texto_ += plataforma::formatoC("Numero de plantas\n%d\n", nPlantas - vacias);
   for (int p = 0; p < nPlantas; ++p) {
@@ -399,7 +399,7 @@ void PostproNBE::calcular() {
   }
   for (int z = 0; z < n; ++z) cerrarFicheroZona(z);
   escribirEdificio();
-  global2->error(plataforma::escribirTexto(ruta_, texto_), "No se puede escribir el fichero " + ruta_);
+  if (!(plataforma::escribirTexto(ruta_, texto_))) parar(3, "No se puede escribir el fichero " + ruta_);
 }
 
 } // namespace motor

@@ -25,7 +25,7 @@ void Resultados::cabecera(std::string& texto, const std::string& titulo) const {
 
 void Resultados::anadir(const std::string& texto) {
   const bool escrito = creado_ && plataforma::anadirTexto(ruta_, texto);
-  if (global2) global2->error(escrito, "No se puede escribir el fichero " + ruta_);
+  if (global2 && !escrito) parar(3, "No se puede escribir el fichero " + ruta_);
 }
 
 void Resultados::escribirTabla(const std::string& titulo, const float* const* filas, int nFilas, int nColumnas) {

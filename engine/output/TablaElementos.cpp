@@ -116,7 +116,7 @@ void TablaElementos::escribir(std::string& ruta) {
     texto += plataforma::formatoC(" %d %d %f %f\n", -1 - k, z.habitable ? 1 : 0, z.area, ganancia);
   }
   const bool escrito = plataforma::escribirTexto(ruta, texto);
-  if (global2) global2->error(escrito, "No se puede escribir el fichero " + ruta);
+  if (global2 && !escrito) parar(3, "No se puede escribir el fichero " + ruta);
 }
 
 }  // namespace motor

@@ -166,7 +166,7 @@ int Ejecucion::ejecutar(Argumentos& a, Progreso& progreso) {
     std::string nombre;
     lectorEntrada->siguienteNombre(nombre, "POLLUTANT-CONDITIONS");
     LeerBDL bloque(*lectorEntrada, "POLLUTANT-CONDITIONS", nombre);
-    global2->error(bloque.existe(), "No se encuentra: " + nombre);
+    if (!bloque.existe()) parar(3, "No se encuentra: " + nombre);
     contaminantes = new CondicionesPolutantes(bloque, nombre);
   }
 
@@ -248,6 +248,7 @@ int Ejecucion::ejecutarProtegido(Argumentos argumentos, Progreso& progreso) {
     return ejecutar(argumentos, progreso);
   } catch (const ParadaMotor& parada) {
     codigo = parada.codigo();
+    if (global2) global2->registrarParada(parada);
     if (!parada.texto().empty()) avisarConsola(parada.texto());
   } catch (const std::exception& e) {
     registrarFallo(std::string("Ha ocurrido un error inesperado: ") + e.what());

@@ -194,14 +194,10 @@ void Global2::escribirError(const std::string& texto) {
   if (tipoEdificio == "OBJETO" && !cerrado_) escribirEn(registroErrores_, texto);
 }
 
-void Global2::error(bool ok, const std::string& texto) {
-  if (ok) return;
-  if (!texto.empty()) escribirError(texto);
+void Global2::registrarParada(const ParadaMotor& parada) {
+  if (!parada.texto().empty()) escribirError(parada.texto());
   cerrarSinVeredicto();
-  throw ParadaMotor(3, texto);
 }
-
-void Global2::errorLeve(bool ok) { error(ok, "Error"); }
 
 void Global2::abortar(int codigo) {
   cerrarSinVeredicto();

@@ -13,7 +13,8 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/run/ParadaMotor.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 
 namespace mu {
 class Parser;
@@ -22,7 +23,6 @@ class Parser;
 namespace motor {
 
 class LeerBDL;
-struct MeteoEmpaquetado;
 
 class Global2 {
  public:
@@ -113,11 +113,18 @@ class Global2 {
   // Error log, orderly stops and minimum-requirement notices (Global2.cpp)
   // ======================================================================
 
-  // Does nothing when ok.  Otherwise writes texto to the error log (an
-  // "OBJETO" run only) and stops the run with exit code 3.
-  void error(bool ok, const std::string& texto);
+  // Does nothing when ok; otherwise parar(3, texto).
+  void error(bool ok, const std::string& texto) {
+    if (!ok) parar(3, texto);
+  }
   // error with the text "Error".
-  void errorLeve(bool ok);
+  void errorLeve(bool ok) {
+    if (!ok) parar(3, "Error");
+  }
+  // What the driver does with a stop that reaches it: its text goes to the
+  // error log (an "OBJETO" run only, unless the log was closed), then both
+  // logs close without a verdict.
+  void registrarParada(const ParadaMotor& parada);
   // Closes the error log and stops the run with the exit code (throws
   // ParadaMotor; never returns).  No verdict is written afterwards.
   [[noreturn]] void abortar(int codigo);
@@ -151,39 +158,10 @@ class Global2 {
   // (Global2Numerico.cpp)
   // ======================================================================
 
-  // A new hourly array of n values (not meant to be read before it is set).
-  // When memory runs out: "Sin Memoria" in the error log and exit code 3.
-  std::vector<float> crearVectorHorario(int n);
   // nombre becomes the same text between double quotes.
   static void entrecomillar(std::string& nombre);
   // The three characters after the last dot of ruta become ext.
   static void cambiarExtension(std::string& ruta, const std::string& ext);
-  // Readers hand it the names they read; it does nothing.
-  static void registrarNombre(const std::string& nombre) {}
-
-  // Clamps valor in place: below minimo (or not a number) it becomes
-  // minimo, then above maximo it becomes maximo.
-  static void limitar(float& valor, float minimo, float maximo);
-  // The largest of n values; -1e20 when n < 1 (values at or below -1e20
-  // never count).
-  static float dameMaximo(const float* valores, int n);
-
-  // Dense matrices are lists of row pointers; no size checks.
-  // y = A x (filas x columnas), accumulated in float.
-  static void multiplicarMatrizVector(float* const* A, const float* x, float* y, int filas,
-                                      int columnas);
-  // The same from a double matrix, accumulated in double.
-  static void multiplicarMatrizVectorDoble(double* const* A, const double* x, float* y,
-                                           int filas, int columnas);
-  // C = A B (filas x interior times interior x columnas).
-  static void multiplicarMatrices(float* const* A, float* const* B, float* const* C, int filas,
-                                  int interior, int columnas);
-  // Replaces the n x n matrix m by its inverse (Gauss-Jordan with partial
-  // pivoting).  A singular matrix stops the run ("Matriz singular").
-  void invertirMatriz(float* const* m, int n);
-  void invertirMatrizDoble(double* const* m, int n);
-  // Solves A x = b: A becomes its inverse and b becomes x.
-  void resolverSistema(float* const* A, float* b, int n);
 
   // Generated object numbers; each returns the counter after adding 1.
   int siguienteContadorA();  // partitions and zonal-model objects (first 0)
@@ -213,12 +191,6 @@ class Global2 {
   std::vector<std::string> expresiones;
   std::vector<int> numeroVariables;
   std::vector<std::vector<std::string>> nombresVariables;
-
-  // Global2::error of the run record, or of a short-lived record outside a
-  // run (code that runs without one, such as the moist-air relations in a
-  // tool, still stops the same way).
-  static void errorEnCurso(bool ok, std::string_view texto);
-  static void errorLeveEnCurso(bool ok);
 
   // ======================================================================
   // Peak-load buffers and files                        (Global2Cargas.cpp)
@@ -254,15 +226,6 @@ class Global2 {
   std::string rutaCargasTC, rutaCargasTV;
   std::ofstream ficheroTC, ficheroTV;
   std::vector<std::vector<DiaCargas>> cargasTC, cargasTV;  // [zone][day]
-
-  // ======================================================================
-  // Packed weather reader                                  (own source file)
-  // ======================================================================
-
-  // Reads the whole year of a packed binary weather file (24 records of
-  // 6208 bytes) in the file's units.  A file that cannot be read or holds
-  // fewer records stops the run naming it.                (Global2Meteo.cpp)
-  void leerMeteoEmpaquetado(const std::string& ruta, MeteoEmpaquetado& anio);
 
  private:
   // Writes the verdict to the error log and the requirement log and closes

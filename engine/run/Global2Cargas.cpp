@@ -78,9 +78,9 @@ void Global2::abrirCargas(const std::string& rutaTC, const std::string& rutaTV) 
   rutaCargasTC = rutaTC;
   rutaCargasTV = rutaTV;
   ficheroTC.open(plataforma::rutaParaEscribir(rutaTC), std::ios::binary | std::ios::trunc);
-  error(ficheroTC.is_open(), "No se puede crear el fichero " + rutaTC);
+  if (!ficheroTC.is_open()) parar(3, "No se puede crear el fichero " + rutaTC);
   ficheroTV.open(plataforma::rutaParaEscribir(rutaTV), std::ios::binary | std::ios::trunc);
-  error(ficheroTV.is_open(), "No se puede crear el fichero " + rutaTV);
+  if (!ficheroTV.is_open()) parar(3, "No se puede crear el fichero " + rutaTV);
 }
 
 void Global2::crearCargas(int zonas) {
@@ -121,15 +121,15 @@ void Global2::escribirCargas(int zonas) {
   const bool tcBien = !ficheroTC.fail();
   ficheroTV.close();
   const bool tvBien = !ficheroTV.fail();
-  error(tcBien, "No se puede escribir el fichero " + rutaCargasTC);
-  error(tvBien, "No se puede escribir el fichero " + rutaCargasTV);
+  if (!tcBien) parar(3, "No se puede escribir el fichero " + rutaCargasTC);
+  if (!tvBien) parar(3, "No se puede escribir el fichero " + rutaCargasTV);
 
   const std::string rutaTextoTC = carpetaDe(rutaCargasTC) + "cargasTC.txt";
   const std::string rutaTextoTV = carpetaDe(rutaCargasTV) + "cargasTV.txt";
-  error(plataforma::escribirTexto(rutaTextoTC, textoCargas(cargasTC, zonas, dias)),
-        "No se puede escribir el fichero " + rutaTextoTC);
-  error(plataforma::escribirTexto(rutaTextoTV, textoCargas(cargasTV, zonas, dias)),
-        "No se puede escribir el fichero " + rutaTextoTV);
+  if (!(plataforma::escribirTexto(rutaTextoTC, textoCargas(cargasTC, zonas, dias))))
+    parar(3, "No se puede escribir el fichero " + rutaTextoTC);
+  if (!(plataforma::escribirTexto(rutaTextoTV, textoCargas(cargasTV, zonas, dias))))
+    parar(3, "No se puede escribir el fichero " + rutaTextoTV);
   cargasTC.clear();
   cargasTC.shrink_to_fit();
   cargasTV.clear();

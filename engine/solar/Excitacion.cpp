@@ -46,11 +46,12 @@ Excitacion::Excitacion(const std::string& fichero, bool sombras)
   if (defectos) {
     factorCieloFijo = defectos->ffSkyC;
     // The look-ups of the visibility maps are laid out for 11 x 7 samples.
-    Global2::errorEnCurso(defectos->discrFi == kAzimutes && defectos->discrTe == kAlturas,
-                          "La excitación solar necesita DISCR-FI = 11 y DISCR-TE = 7 en el "
-                          "fichero de valores por defecto (tiene DISCR-FI = " +
-                              std::to_string(defectos->discrFi) + " y DISCR-TE = " +
-                              std::to_string(defectos->discrTe) + ")");
+    if (!(defectos->discrFi == kAzimutes && defectos->discrTe == kAlturas))
+      parar(3,
+            "La excitación solar necesita DISCR-FI = 11 y DISCR-TE = 7 en el "
+            "fichero de valores por defecto (tiene DISCR-FI = " +
+                std::to_string(defectos->discrFi) + " y DISCR-TE = " + std::to_string(defectos->discrTe) +
+                ")");
   }
   altitud = 0.0f;
 }
@@ -70,11 +71,11 @@ void Excitacion::leerMeteorologia() {
                   &azimutSol, &cenitSol, &humedad, &velocidadViento, &direccionViento,
                   &directa, &difusa, &incidencia, &temperaturaEntorno, &temperaturaAire,
                   &humedadAire, &hConveccion, &hRadiacion, &cieloSuperficie})
-    *s = g.crearVectorHorario(numeroHoras);
+    *s = crearVectorHorario(numeroHoras);
   const auto punto = ficheroMeteo.rfind('.');
   if (punto != std::string::npos && ficheroMeteo.compare(punto, std::string::npos, ".bin") == 0) {
     MeteoEmpaquetado anio;
-    g.leerMeteoEmpaquetado(ficheroMeteo, anio);
+    leerMeteoEmpaquetado(ficheroMeteo, anio);
     convertirEmpaquetado(anio);
   } else {
     leerTexto(ficheroMeteo);
@@ -86,7 +87,7 @@ void Excitacion::leerTexto(const std::string& ruta) {
   const int n = numeroHoras = g.numeroHoras;
   for (auto* s : {&temperatura, &temperaturaCielo, &directaHorizontal, &difusaHorizontal,
                   &azimutSol, &cenitSol, &humedad, &velocidadViento, &direccionViento})
-    if (int(s->size()) != n) *s = g.crearVectorHorario(n);
+    if (int(s->size()) != n) *s = crearVectorHorario(n);
 
   LectorMeteoTexto lector(ruta);
   lector.siguiente();
@@ -185,7 +186,7 @@ void Excitacion::convertirEmpaquetado(const MeteoEmpaquetado& e) {
   const int n = numeroHoras = g.numeroHoras;
   for (auto* s : {&temperatura, &temperaturaCielo, &directaHorizontal, &difusaHorizontal,
                   &azimutSol, &cenitSol, &humedad, &velocidadViento, &direccionViento})
-    if (int(s->size()) != n) *s = g.crearVectorHorario(n);
+    if (int(s->size()) != n) *s = crearVectorHorario(n);
   latitud = e.latitud;
   longitud = g.invertirLongitud ? -e.longitud : e.longitud;
   altitud = 0.0f;

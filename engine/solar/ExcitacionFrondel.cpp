@@ -7,7 +7,8 @@
 
 #include "engine/solar/Excitacion.h"
 #include "engine/solar/FactoresForma.h"
-#include "engine/run/Global2.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/climate/LectorMeteoTexto.h"
 #include "engine/solar/PropRad.h"
 #include "engine/run/Punteros.h"
@@ -52,18 +53,12 @@ void Excitacion::construirFrondel() {
     filas[std::size_t(k)] = &inversaReflexion[std::size_t(k * n)];
   }
   if (n == 0) return;
-  if (global2) {
-    global2->invertirMatriz(filas.data(), n);
-  } else {
-    Global2 local;
-    local.invertirMatriz(filas.data(), n);
-  }
+  invertirMatriz(filas.data(), n);
 }
 
 void Excitacion::calcularFrondel(int i) {
-  Global2::errorEnCurso(recinto && i >= 0 && i < numeroSuperficiesFrondel &&
-                            recinto->superficies[std::size_t(i)],
-                        "Excitación solar: no existe la superficie " + std::to_string(i));
+  if (!(recinto && i >= 0 && i < numeroSuperficiesFrondel && recinto->superficies[std::size_t(i)]))
+    parar(3, "Excitación solar: no existe la superficie " + std::to_string(i));
   const int n = numeroSuperficiesFrondel;
   // Maps and sky factor with what the other surfaces reflect.
   std::array<std::vector<float>, 3> R;
@@ -92,7 +87,7 @@ void Excitacion::calcularFrondel(int i) {
 
   std::string texto;
   const bool leido = plataforma::leerTexto(ficheroMeteo, texto);
-  Global2::errorEnCurso(leido, "Error en fichero " + ficheroMeteo);
+  if (!leido) parar(3, "Error en fichero " + ficheroMeteo);
   std::string_view resto(texto);
   int numeroLinea = 0;
   const auto siguiente = [&](std::string_view& linea) {
@@ -109,17 +104,17 @@ void Excitacion::calcularFrondel(int i) {
   };
   std::string_view linea;
   // Line 1 is a title, line 2 the locality: neither is used here.
-  Global2::errorEnCurso(siguiente(linea) && siguiente(linea), fallo());
+  if (!(siguiente(linea) && siguiente(linea))) parar(3, fallo());
 
   for (int k = 0; k < numeroHoras; ++k) {
-    Global2::errorEnCurso(siguiente(linea), "Fichero meteorológico incompleto: " + ficheroMeteo +
-                                                ", faltan datos desde la línea " +
-                                                std::to_string(numeroLinea + 1));
+    if (!(siguiente(linea)))
+      parar(3, "Fichero meteorológico incompleto: " + ficheroMeteo + ", faltan datos desde la línea " +
+                   std::to_string(numeroLinea + 1));
     const auto w = LectorMeteoTexto::palabras(linea);
     double v[14] = {};
     bool ok = w.size() >= 14;
     for (int c = 0; ok && c < 14; ++c) ok = plataforma::convertirDoubleC(w[std::size_t(c)], v[c]);
-    Global2::errorEnCurso(ok, fallo());
+    if (!ok) parar(3, fallo());
     const auto K = std::size_t(k);
     const float Ts = float(v[4]), Ib = float(v[5]), Id = float(v[6]);
     const float A = -float(v[11]);

@@ -47,8 +47,8 @@ void Excitacion::crearRadiacion(float latitudZona, int nDir1, int nDir2, int dia
 void Excitacion::liberarRadiacion() { radiacion.reset(); }
 
 void Excitacion::prepararRadiacionInterior(int, int, int modo, int numeroZona) {
-  Global2::errorEnCurso(radiacion && edificioSolar,
-                        "Radiación interior sin preparar (crearRadiacion y el edificio)");
+  if (!(radiacion && edificioSolar))
+    parar(3, "Radiación interior sin preparar (crearRadiacion y el edificio)");
   RecintosEdificio& e = *edificioSolar;
   grupos[0] = e.dameRecintoExterior();
   grupos[1] = e.dameRecintoVirtual();
@@ -123,8 +123,8 @@ void Excitacion::prepararRadiacionInterior(int, int, int modo, int numeroZona) {
 
 void Excitacion::calcularRadiacionInterior(int iluminacion, int directaSalida,
                                            float* const* salida) {
-  Global2::errorEnCurso(radiacion && edificioSolar,
-                        "Radiación interior sin preparar (crearRadiacion y el edificio)");
+  if (!(radiacion && edificioSolar))
+    parar(3, "Radiación interior sin preparar (crearRadiacion y el edificio)");
   RecintosEdificio& e = *edificioSolar;
   Radiacion& r = *radiacion;
   const int primera = global2 ? global2->primeraHora : 0;

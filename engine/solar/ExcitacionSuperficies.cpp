@@ -6,7 +6,8 @@
 #include <cstdio>
 
 #include "engine/solar/Excitacion.h"
-#include "engine/run/Global2.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/run/Punteros.h"
 #include "engine/solar/Recinto.h"
 #include "engine/geometry/Superficie.h"
@@ -87,7 +88,7 @@ void Excitacion::dameFraccionesSoleadas(float azimut, float altura,
 }
 
 std::unique_ptr<MallaCielo> Excitacion::nuevaMalla() {
-  Global2::errorEnCurso(bool(fabricaMalla_), "Excitación solar sin rejilla de cielo");
+  if (!fabricaMalla_) parar(3, "Excitación solar sin rejilla de cielo");
   auto malla = fabricaMalla_();
   malla->ponRecinto(recinto);
   return malla;
@@ -105,10 +106,9 @@ void Excitacion::calcularDirecto() {
 }
 
 void Excitacion::calcularEstandar(int i) {
-  Global2::errorEnCurso(recinto && i >= 0 && i < int(recinto->superficies.size()) &&
-                            recinto->superficies[std::size_t(i)],
-                        "Excitación solar: no existe la superficie " + std::to_string(i));
-  Global2::errorEnCurso(defectos != nullptr, "Excitación solar sin valores por defecto");
+  if (!(recinto && i >= 0 && i < int(recinto->superficies.size()) && recinto->superficies[std::size_t(i)]))
+    parar(3, "Excitación solar: no existe la superficie " + std::to_string(i));
+  if (defectos == nullptr) parar(3, "Excitación solar sin valores por defecto");
   const ValoresPorDefecto& d = *defectos;
   Superficie& s = *recinto->superficies[std::size_t(i)];
   if (!s.inicializar()) {

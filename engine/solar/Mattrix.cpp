@@ -2,7 +2,8 @@
 
 #include <cmath>
 
-#include "engine/run/Global2.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/geometry/Rayo.h"
 #include "engine/solar/Recinto.h"
 #include "engine/solar/SombraVentana.h"
@@ -25,9 +26,9 @@ int nodoInferior(double x, double paso, int nodos) {
 } // namespace
 
 Superficie& Mattrix::superficie(int i) const {
-  Global2::errorEnCurso(recinto != nullptr && i >= 0 && i < recinto->numero &&
-                            recinto->superficies[std::size_t(i)] != nullptr,
-                        "Superficie inexistente en el recinto");
+  if (!(recinto != nullptr && i >= 0 && i < recinto->numero &&
+        recinto->superficies[std::size_t(i)] != nullptr))
+    parar(3, "Superficie inexistente en el recinto");
   return *recinto->superficies[std::size_t(i)];
 }
 
@@ -55,7 +56,7 @@ void Mattrix::prepararFrondel(int alt, int az, int i) {
 }
 
 void Mattrix::calcularRejilla(int i, int n, float sinPuntos) {
-  Global2::errorEnCurso(nAlt > 1 && nAz > 1, "Rejilla de direcciones sin muestras");
+  if (!(nAlt > 1 && nAz > 1)) parar(3, "Rejilla de direcciones sin muestras");
   rejilla.assign(std::size_t(nAlt) * std::size_t(nAz), sinPuntos);
   Superficie& s = superficie(i);
   s.inicializar();

@@ -5,7 +5,8 @@
 #include <sstream>
 
 #include "engine/run/Directorios.h"
-#include "engine/run/Global2.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/geometry/Rayo.h"
 #include "engine/geometry/Superficie.h"
 #include "platform/Ficheros.h"
@@ -51,23 +52,21 @@ void PropRadVariables::leerTabla(const std::string& nombre, std::vector<float>& 
   if (!directorios) directorios = &Directorios::dameInstancia();
   const std::string ruta = directorios->rutaLibreria(nombre);
   std::string texto;
-  Global2::errorEnCurso(plataforma::leerTexto(ruta, texto),
-                        "ERROR AL ABRIR EL FICHERO " + ruta);
+  if (!(plataforma::leerTexto(ruta, texto))) parar(3, "ERROR AL ABRIR EL FICHERO " + ruta);
   // Whitespace-separated numbers: the row count, then the rows.
   std::istringstream entrada(texto);
   std::string palabra;
   long filas = 0;
   const std::string incorrecta = "Tabla angular incorrecta: " + ruta;
-  Global2::errorEnCurso(entrada >> palabra && plataforma::convertirEnteroC(palabra, filas) &&
-                            filas > 0,
-                        incorrecta);
+  if (!(entrada >> palabra && plataforma::convertirEnteroC(palabra, filas) && filas > 0))
+    parar(3, incorrecta);
   angulos.assign(std::size_t(filas), 0.0f);
   acumulada.assign(std::size_t(filas), 0.0f);
   for (long k = 0; k < filas; ++k) {
     double a = 0.0, c = 0.0;
     bool ok = entrada >> palabra && plataforma::convertirDoubleC(palabra, a);
     ok = ok && entrada >> palabra && plataforma::convertirDoubleC(palabra, c);
-    Global2::errorEnCurso(ok, incorrecta);
+    if (!ok) parar(3, incorrecta);
     angulos[std::size_t(k)] = float(a);
     acumulada[std::size_t(k)] = float(c);
   }
@@ -80,7 +79,7 @@ std::unique_ptr<Vector3> PropRadVariables::direccionDifusa() {
   const Vector3 local(float(std::sin(theta) * std::cos(phi)), float(std::sin(theta) * std::sin(phi)),
                       float(std::cos(theta)));
   std::unique_ptr<Vector3> v = superficie ? superficie->aGlobalNuevo(local) : nullptr;
-  Global2::errorEnCurso(v != nullptr, "vecDif!=NULL");
+  if (v == nullptr) parar(3, "vecDif!=NULL");
   return v;
 }
 

@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
 #include "engine/geometry/Superficie.h"
 #include "engine/climate/possol.h"
 
@@ -306,12 +305,7 @@ void Radiacion::resolverReflexiones(const std::array<float, 4>* filas, int, int 
                              factoresIntercambio[I][std::size_t(k)] * reflectancias[k];
     filasA[I] = A[I].data();
   }
-  if (global2) {
-    global2->resolverSistema(filasA.data(), E.data(), M);
-  } else {
-    Global2 local;
-    local.resolverSistema(filasA.data(), E.data(), M);
-  }
+  resolverSistema(filasA.data(), E.data(), M);
   double T = 0.0;
   for (int i = 0; i < n; ++i) T += double(filas[i][0]) + filas[i][2];
   for (int i = 0; i < M; ++i) {

@@ -2,7 +2,8 @@
 
 #include <new>
 
-#include "engine/run/Global2.h"
+#include "engine/base/Numerico.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/geometry/Point3.h"
 #include "engine/geometry/Rayo.h"
 #include "engine/geometry/Superficie.h"
@@ -20,7 +21,7 @@ Recinto::Recinto(int n) : numero(n > 0 ? n : 0) {
   } catch (const std::bad_alloc&) {
     ok = false;
   }
-  Global2::errorEnCurso(ok, "No hay memoria para el objeto RECINTO");
+  if (!ok) parar(3, "No hay memoria para el objeto RECINTO");
 }
 
 bool Recinto::rayoMasCercano(const Rayo& rayo, int& indice) const {

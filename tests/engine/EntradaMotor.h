@@ -8,7 +8,7 @@
 #include "engine/run/Global2.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/input/ListaSchedule.h"
-#include "engine/run/ParadaMotor.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "tests/support/TemporalTest.h"
 

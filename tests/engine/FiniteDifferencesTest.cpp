@@ -7,7 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/run/Global2.h"
-#include "engine/run/ParadaMotor.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/run/Punteros.h"
 
 #include "SeriesMuro.h"

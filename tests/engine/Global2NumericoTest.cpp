@@ -38,34 +38,34 @@ TEST(Global2, LimitarAppliesTheLowerBoundFirst) {
                {std::numeric_limits<float>::quiet_NaN(), 0, 100, 0}, {5, 10, 1, 1}};
   for (const auto& c : casos) {
     float v = c.valor;
-    Global2::limitar(v, c.minimo, c.maximo);
+    limitar(v, c.minimo, c.maximo);
     EXPECT_EQ(v, c.resultado) << c.valor;
   }
 }
 
 TEST(Global2, DameMaximo) {
   const float v[] = {3, 7, 7, 2};
-  EXPECT_EQ(Global2::dameMaximo(v, 4), 7.0f);
-  EXPECT_EQ(Global2::dameMaximo(v, 0), -1e20f);
+  EXPECT_EQ(dameMaximo(v, 4), 7.0f);
+  EXPECT_EQ(dameMaximo(v, 0), -1e20f);
   const float bajos[] = {-2e20f, -3e20f};
-  EXPECT_EQ(Global2::dameMaximo(bajos, 2), -1e20f);
+  EXPECT_EQ(dameMaximo(bajos, 2), -1e20f);
 }
 
 TEST(Global2, Products) {
   Matriz<float> A{{1, 2, 3}, {4, 5, 6}};
   const float x[] = {1, 0, -1};
   float y[2];
-  Global2::multiplicarMatrizVector(*A, x, y, 2, 3);
+  multiplicarMatrizVector(*A, x, y, 2, 3);
   EXPECT_EQ(y[0], -2.0f);
   EXPECT_EQ(y[1], -2.0f);
   Matriz<double> D{{0.1, 0.2}, {0.3, 0.4}};
   const double xd[] = {10, 20};
-  Global2::multiplicarMatrizVectorDoble(*D, xd, y, 2, 2);
+  multiplicarMatrizVectorDoble(*D, xd, y, 2, 2);
   EXPECT_FLOAT_EQ(y[0], 5.0f);
   EXPECT_FLOAT_EQ(y[1], 11.0f);
   Matriz<float> B{{1, 0}, {0, 1}, {1, 1}};
   Matriz<float> C{{0, 0}, {0, 0}};
-  Global2::multiplicarMatrices(*A, *B, *C, 2, 3, 2);
+  multiplicarMatrices(*A, *B, *C, 2, 3, 2);
   EXPECT_EQ(C(0, 0), 4.0f);
   EXPECT_EQ(C(0, 1), 5.0f);
   EXPECT_EQ(C(1, 0), 10.0f);
@@ -74,19 +74,19 @@ TEST(Global2, Products) {
 
 TEST_F(Numerico, InversionWithPivotingInBothPrecisions) {
   Matriz<float> cambio{{0, 1}, {1, 0}};
-  registro.invertirMatriz(*cambio, 2);
+  invertirMatriz(*cambio, 2);
   EXPECT_EQ(cambio(0, 0), 0.0f);
   EXPECT_EQ(cambio(0, 1), 1.0f);
   EXPECT_EQ(cambio(1, 0), 1.0f);
   EXPECT_EQ(cambio(1, 1), 0.0f);
   Matriz<float> diag{{2, 0}, {0, 4}};
-  registro.invertirMatriz(*diag, 2);
+  invertirMatriz(*diag, 2);
   EXPECT_EQ(diag(0, 0), 0.5f);
   EXPECT_EQ(diag(1, 1), 0.25f);
   EXPECT_EQ(diag(0, 1), 0.0f);
   // ((1, 2), (-3, 1)) pivots on its second row first; inverse (1/7)((1, -2), (3, 1)).
   Matriz<double> m{{1, 2}, {-3, 1}};
-  registro.invertirMatrizDoble(*m, 2);
+  invertirMatrizDoble(*m, 2);
   EXPECT_NEAR(m(0, 0), 1.0 / 7, 1e-15);
   EXPECT_NEAR(m(0, 1), -2.0 / 7, 1e-15);
   EXPECT_NEAR(m(1, 0), 3.0 / 7, 1e-15);
@@ -94,26 +94,26 @@ TEST_F(Numerico, InversionWithPivotingInBothPrecisions) {
   // A 3 x 3 matrix times its inverse is the identity.
   Matriz<float> a{{4, -2, 1}, {-2, 4, -2}, {1, -2, 4}};
   Matriz<float> inv{{4, -2, 1}, {-2, 4, -2}, {1, -2, 4}};
-  registro.invertirMatriz(*inv, 3);
+  invertirMatriz(*inv, 3);
   Matriz<float> producto{{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
-  Global2::multiplicarMatrices(*a, *inv, *producto, 3, 3, 3);
+  multiplicarMatrices(*a, *inv, *producto, 3, 3, 3);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(producto(i, j), i == j ? 1.0 : 0.0, 1e-6);
 }
 
 TEST_F(Numerico, SingularMatrixStopsTheRun) {
   Matriz<float> singular{{1, 2}, {2, 4}};
-  EXPECT_PARADA(registro.invertirMatriz(*singular, 2), "Matriz singular");
+  EXPECT_PARADA(invertirMatriz(*singular, 2), "Matriz singular");
   Matriz<double> ceros{{0, 0}, {0, 0}};
-  EXPECT_PARADA(registro.invertirMatrizDoble(*ceros, 2), "Matriz singular");
+  EXPECT_PARADA(invertirMatrizDoble(*ceros, 2), "Matriz singular");
   Matriz<float> nan{{std::numeric_limits<float>::quiet_NaN(), 0}, {0, 1}};
-  EXPECT_PARADA(registro.invertirMatriz(*nan, 2), "Matriz singular");
+  EXPECT_PARADA(invertirMatriz(*nan, 2), "Matriz singular");
 }
 
 TEST_F(Numerico, ResolverSistemaLeavesTheInverseAndTheSolution) {
   Matriz<float> A{{2, 0}, {0, 4}};
   float b[] = {2, 8};
-  registro.resolverSistema(*A, b, 2);
+  resolverSistema(*A, b, 2);
   EXPECT_EQ(b[0], 1.0f);
   EXPECT_EQ(b[1], 2.0f);
   EXPECT_EQ(A(0, 0), 0.5f);
@@ -121,7 +121,7 @@ TEST_F(Numerico, ResolverSistemaLeavesTheInverseAndTheSolution) {
 }
 
 TEST_F(Numerico, HourlySeriesAndCounters) {
-  EXPECT_EQ(registro.crearVectorHorario(8760).size(), 8760u);
+  EXPECT_EQ(crearVectorHorario(8760).size(), 8760u);
   for (int esperado : {0, 1, 2}) EXPECT_EQ(registro.siguienteContadorA(), esperado);
   for (int esperado : {0, 1}) EXPECT_EQ(registro.siguienteContadorB(), esperado);
   for (int esperado : {1, 2, 3}) EXPECT_EQ(registro.siguienteContadorC(), esperado);

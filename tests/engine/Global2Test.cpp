@@ -202,6 +202,7 @@ TEST_F(Global2Test, RequirementLogReplacesOnlyThreeCharacters) {
   EXPECT_EQ(tmp.leer("newBDL.log2"), "CUMPLE");
 }
 
+// The stop carries its text; the driver hands it to the record, which logs it.
 TEST_F(Global2Test, ErrorStopsWithCodeThreeAndLeavesOnlyItsText) {
   auto g = registro("X = 1\n");
   EXPECT_NO_THROW(g->error(true, "nada"));
@@ -210,6 +211,8 @@ TEST_F(Global2Test, ErrorStopsWithCodeThreeAndLeavesOnlyItsText) {
     ADD_FAILURE() << "no stop";
   } catch (const ParadaMotor& p) {
     EXPECT_EQ(p.codigo(), 3);
+    EXPECT_EQ(p.texto(), "No se encuentra: \"E9\"");
+    g->registrarParada(p);
   }
   g.reset();  // a stopped run writes no verdict
   EXPECT_EQ(tmp.leer("Error.log"), "No se encuentra: \"E9\"");
@@ -224,6 +227,7 @@ TEST_F(Global2Test, ReferenceRunLogsNothingAndLeavesTheObjectRunsLog) {
     ADD_FAILURE() << "no stop";
   } catch (const ParadaMotor& p) {
     EXPECT_EQ(p.codigo(), 3);
+    g->registrarParada(p);
   }
   g.reset();
   EXPECT_EQ(tmp.leer("Error.log"), "CUMPLE");

@@ -134,15 +134,14 @@ TEST_F(LeerBDLTest, HourlyListStartingWithARepetitionStopsTheRunAndLogsTheKey) {
   motor::Global2 registro(tmp.fichero("Error.log"));
   const LeerBDL ajustes = lectorDe(tmp, "X = 1\r\n", "ajustes.inp");
   registro.leerParametros(ajustes, tmp.fichero("e.inp"));
-  motor::global2 = &registro;
   std::vector<float> v;
   try {
     l.leerValoresHorarios("VALUES", 24, v);
     ADD_FAILURE() << "no stop";
   } catch (const motor::ParadaMotor& p) {
     EXPECT_EQ(p.codigo(), 3);
+    registro.registrarParada(p);  // what the driver does with a stop
   }
-  motor::global2 = nullptr;
   EXPECT_EQ(tmp.leer("Error.log"), "El schedule VALUES esta mal definido");
 }
 

@@ -161,8 +161,8 @@ TEST_F(MeteoFichero, PackedRecordsWithoutTheirNumbersReadTheSame) {
   const std::string a = tmp.escribir("a.bin", anioEmpaquetado(true));
   const std::string b = tmp.escribir("b.bin", anioEmpaquetado(false));
   MeteoEmpaquetado ea, eb;
-  registro.leerMeteoEmpaquetado(a, ea);
-  registro.leerMeteoEmpaquetado(b, eb);
+  leerMeteoEmpaquetado(a, ea);
+  leerMeteoEmpaquetado(b, eb);
   EXPECT_EQ(ea.tSeca, eb.tSeca);
   EXPECT_EQ(ea.mes[8759], 12);
   EXPECT_EQ(ea.dia[8759], 31.0f);
@@ -172,7 +172,7 @@ TEST_F(MeteoFichero, PackedRecordsWithoutTheirNumbersReadTheSame) {
   EXPECT_FLOAT_EQ(ea.tHumeda[0], 51.0f);
   EXPECT_FLOAT_EQ(ea.humedadAbsoluta[0], 0.0056f);
   const std::string corto = tmp.escribir("corto.bin", anioEmpaquetado(true, 23));
-  EXPECT_PARADA(registro.leerMeteoEmpaquetado(corto, ea), "corto.bin");
+  EXPECT_PARADA(leerMeteoEmpaquetado(corto, ea), "corto.bin");
 }
 
 TEST(MeteoEmpaquetado, UnpacksTheFourWords) {

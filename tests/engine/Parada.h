@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/run/Global2.h"
-#include "engine/run/ParadaMotor.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/run/Punteros.h"
 
 // The statement stops the run with exit code 3 and a text that contains esperado.

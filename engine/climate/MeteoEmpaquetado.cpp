@@ -1,10 +1,11 @@
-// The run record's reader of packed binary weather files.
+// The reader of packed binary weather files.
 #include <cstdint>
 #include <cstring>
 #include <string>
 
-#include "engine/run/Global2.h"
 #include "engine/climate/MeteoEmpaquetado.h"
+
+#include "engine/base/ParadaMotor.h"
 #include "platform/Ficheros.h"
 
 namespace motor {
@@ -26,14 +27,13 @@ float real(const std::string& b, std::size_t pos) {
   return f;
 }
 
-} // namespace
+}  // namespace
 
 std::array<float, 14> MeteoEmpaquetado::desempaquetar(int w1, int w2, int w3, int w4) {
   // Integer divisions of the signed words, as the format is published.
-  const int n[14] = {(w1 % 65536) / 256, w1 % 256,         w1 / 65536,
-                     (w2 % 1024) / 64,   (w2 % 64) / 32,   (w2 % 32) / 16,
-                     w2 % 16,            w3 / 128,         w3 % 128,
-                     w4 / 2048,          w2 / 1048576,     (w2 % 1048576) / 1024,
+  const int n[14] = {(w1 % 65536) / 256, w1 % 256,       w1 / 65536,   (w2 % 1024) / 64,
+                     (w2 % 64) / 32,     (w2 % 32) / 16, w2 % 16,      w3 / 128,
+                     w3 % 128,           w4 / 2048,      w2 / 1048576, (w2 % 1048576) / 1024,
                      (w4 % 2048) / 128,  w4 % 128};
   static constexpr float desplazamiento[14] = {-99, -99, 15, 0, 0, 0, 0, 0, 0.02f, -30, 0, 0, 0, 0};
   static constexpr float escala[14] = {1, 1, 0.1f, 1, 1, 1, 1, 0.0001f, 0.001f, 0.5f, 1, 1, 1, 1};
@@ -42,14 +42,13 @@ std::array<float, 14> MeteoEmpaquetado::desempaquetar(int w1, int w2, int w3, in
   return v;
 }
 
-void Global2::leerMeteoEmpaquetado(const std::string& ruta, MeteoEmpaquetado& s) {
+void leerMeteoEmpaquetado(const std::string& ruta, MeteoEmpaquetado& s) {
   std::string b;
-  if (!plataforma::leerBytes(ruta, b)) error(false, "No se puede leer el fichero meteorológico " + ruta);
+  if (!plataforma::leerBytes(ruta, b)) parar(3, "No se puede leer el fichero meteorológico " + ruta);
   const std::size_t registros = b.size() / MeteoEmpaquetado::kBytesRegistro;
   if (registros < std::size_t(MeteoEmpaquetado::kRegistros))
-    error(false, "Fichero meteorológico incompleto: " + ruta + ", tiene " +
-                     std::to_string(registros) + " registros de " +
-                     std::to_string(MeteoEmpaquetado::kRegistros));
+    parar(3, "Fichero meteorológico incompleto: " + ruta + ", tiene " + std::to_string(registros) +
+                 " registros de " + std::to_string(MeteoEmpaquetado::kRegistros));
   const auto base = [](int r) { return std::size_t(r) * MeteoEmpaquetado::kBytesRegistro; };
 
   for (int m = 0; m < 12; ++m) s.temperaturaTerreno[m] = real(b, base(2 * m) + 52);
@@ -59,9 +58,9 @@ void Global2::leerMeteoEmpaquetado(const std::string& ruta, MeteoEmpaquetado& s)
   s.zonaHoraria = float(entero(b, ultimo + 36));
 
   const int n = MeteoEmpaquetado::kHoras;
-  for (auto* v : {&s.dia, &s.hora, &s.tSeca, &s.tHumeda, &s.radiacionDirectaNormal,
-                  &s.radiacionTotalHorizontal, &s.humedadAbsoluta, &s.nubosidad, &s.presion,
-                  &s.velocidadViento, &s.direccionViento})
+  for (auto* v :
+       {&s.dia, &s.hora, &s.tSeca, &s.tHumeda, &s.radiacionDirectaNormal, &s.radiacionTotalHorizontal,
+        &s.humedadAbsoluta, &s.nubosidad, &s.presion, &s.velocidadViento, &s.direccionViento})
     v->assign(n, 0.0f);
   s.mes.assign(n, 0);
 
@@ -89,4 +88,4 @@ void Global2::leerMeteoEmpaquetado(const std::string& ruta, MeteoEmpaquetado& s)
       }
 }
 
-} // namespace motor
+}  // namespace motor

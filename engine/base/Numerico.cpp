@@ -1,0 +1,128 @@
+#include "engine/base/Numerico.h"
+
+#include <cmath>
+#include <new>
+#include <utility>
+#include <vector>
+
+#include "engine/base/ParadaMotor.h"
+
+namespace motor {
+
+// --- Values ----------------------------------------------------------------
+
+void limitar(float& valor, float minimo, float maximo) {
+  if (!(valor >= minimo)) valor = minimo;  // also a value that is not a number
+  if (valor > maximo) valor = maximo;
+}
+
+float dameMaximo(const float* valores, int n) {
+  float maximo = -1e20f;
+  for (int i = 0; i < n; ++i)
+    if (valores[i] > maximo) maximo = valores[i];
+  return maximo;
+}
+
+// --- Matrices --------------------------------------------------------------
+
+void multiplicarMatrizVector(float* const* A, const float* x, float* y, int filas, int columnas) {
+  for (int i = 0; i < filas; ++i) {
+    float s = 0.0f;
+    for (int j = 0; j < columnas; ++j) s += A[i][j] * x[j];
+    y[i] = s;
+  }
+}
+
+void multiplicarMatrizVectorDoble(double* const* A, const double* x, float* y, int filas, int columnas) {
+  for (int i = 0; i < filas; ++i) {
+    double s = 0.0;
+    for (int j = 0; j < columnas; ++j) s += A[i][j] * x[j];
+    y[i] = float(s);
+  }
+}
+
+void multiplicarMatrices(float* const* A, float* const* B, float* const* C, int filas, int interior,
+                         int columnas) {
+  for (int i = 0; i < filas; ++i)
+    for (int j = 0; j < columnas; ++j) {
+      float s = 0.0f;
+      for (int k = 0; k < interior; ++k) s += A[i][k] * B[k][j];
+      C[i][j] = s;
+    }
+}
+
+namespace {
+
+// Gauss-Jordan with partial pivoting; false when a pivot is zero (or not a
+// number) or the inverse does not come out finite.
+template <typename T>
+bool invertir(T* const* m, int n) {
+  std::vector<std::vector<T>> w(n, std::vector<T>(n, T(0)));
+  for (int i = 0; i < n; ++i) w[i][i] = T(1);
+  for (int i = 0; i < n; ++i) {
+    int p = i;
+    for (int k = i + 1; k < n; ++k)
+      if (std::fabs(m[k][i]) > std::fabs(m[p][i])) p = k;
+    const T v = m[p][i];
+    if (!(std::fabs(v) > T(0)) || !std::isfinite(v)) return false;
+    if (p != i) {
+      for (int j = 0; j < n; ++j) std::swap(m[i][j], m[p][j]);
+      std::swap(w[i], w[p]);
+    }
+    for (int j = 0; j < n; ++j) {
+      m[i][j] /= v;
+      w[i][j] /= v;
+    }
+    for (int k = i + 1; k < n; ++k) {
+      const T f = m[k][i];
+      for (int j = 0; j < n; ++j) {
+        m[k][j] -= f * m[i][j];
+        w[k][j] -= f * w[i][j];
+      }
+    }
+  }
+  for (int c = n - 1; c >= 1; --c)
+    for (int r = c - 1; r >= 0; --r) {
+      const T f = m[r][c];
+      for (int j = 0; j < n; ++j) {
+        m[r][j] -= f * m[c][j];
+        w[r][j] -= f * w[c][j];
+      }
+    }
+  bool finito = true;
+  for (int i = 0; i < n; ++i)
+    for (int j = 0; j < n; ++j) {
+      m[i][j] = w[i][j];
+      finito = finito && std::isfinite(w[i][j]);
+    }
+  return finito;
+}
+
+}  // namespace
+
+void invertirMatriz(float* const* m, int n) {
+  if (!(invertir(m, n))) parar(3, "Matriz singular: no se puede invertir");
+}
+
+void invertirMatrizDoble(double* const* m, int n) {
+  if (!(invertir(m, n))) parar(3, "Matriz singular: no se puede invertir");
+}
+
+void resolverSistema(float* const* A, float* b, int n) {
+  invertirMatriz(A, n);
+  std::vector<float> x(n);
+  multiplicarMatrizVector(A, b, x.data(), n, n);
+  for (int i = 0; i < n; ++i) b[i] = x[i];
+}
+
+// --- Allocation ------------------------------------------------------------
+
+std::vector<float> crearVectorHorario(int n) {
+  try {
+    return std::vector<float>(static_cast<std::size_t>(n > 0 ? n : 0));
+  } catch (const std::bad_alloc&) {
+    parar(3, "Sin Memoria");
+  }
+}
+
+}  // namespace motor

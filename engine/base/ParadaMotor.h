@@ -1,0 +1,35 @@
+#pragma once
+// The one way the engine stops a run early.  `parar` throws it; the entry of
+// ravix catches it, makes sure the run's "Error.log" holds the text (the run
+// record does it, see Global2::registrarParada), and ends the process with its
+// exit code.  Nothing else may catch it: it deliberately does not derive from
+// std::exception, so that a handler for ordinary exceptions never swallows a
+// stop.
+#include <string>
+#include <utility>
+
+namespace motor {
+
+class ParadaMotor {
+ public:
+  explicit ParadaMotor(int codigo, std::string texto = {}) : codigo_(codigo), texto_(std::move(texto)) {}
+
+  // Exit code of the process (see engine/README.md).
+  int codigo() const { return codigo_; }
+  // The text of the failure, as written to the error log (may be empty).
+  const std::string& texto() const { return texto_; }
+
+ private:
+  int codigo_;
+  std::string texto_;
+};
+
+// Stops the run with the exit code and the text of the failure.  Called as
+//   if (!ok) parar(3, "...");
+// so that no text is built while things are well.  It needs no run: code that
+// runs without one (a tool, a test) stops the same way.
+[[noreturn]] inline void parar(int codigo, std::string texto) {
+  throw ParadaMotor(codigo, std::move(texto));
+}
+
+}  // namespace motor

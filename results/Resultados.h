@@ -1,0 +1,72 @@
+#pragma once
+// The results of one calculation, read from the engine's files: the tree of
+// result objects (building, floors, spaces) and, in parallel, the results
+// tree of the main window, whose nodes open the result forms.
+//
+// After each demand calculation the driver throws the previous root away,
+// clears the tree model and has a new root read the demand summary of the
+// project ("<project>.res" in the results folder).  The summary is checked
+// whole before anything is shown: a file that is missing, cut short or not
+// as the engine writes it gives message 7 and no tree.
+#include <array>
+#include <memory>
+#include <string>
+
+#include "results/RegistroDia.h"
+
+class QStandardItem;
+class QStandardItemModel;
+class ObjetoBase;
+class ResEdificio;
+
+class Resultados {
+ public:
+  // Registers the result kinds of the tree with the object factory (floors,
+  // code 1; spaces, code 2).  The programs call it at start.
+  static void registrar();
+
+  // The tree model is the main window's; the root adds its nodes, it does
+  // not own it.  The folders, edition and messages are the singletons in
+  // force when they are used.
+  explicit Resultados(QStandardItemModel* arbol);
+  ~Resultados();
+  Resultados(const Resultados&) = delete;
+  Resultados& operator=(const Resultados&) = delete;
+
+  // Builds the tree from "<proyecto>.res" in the results folder.  False,
+  // with message 7 shown and no tree (and no building result), when the
+  // file can't be read or is not whole.
+  bool leerDemanda(const std::string& proyecto);
+
+  // The result object of a tree node, by its level: the building (also for
+  // "Agrupaciones"), a floor, a space, a window; null when none.
+  ObjetoBase* dameObjeto(const QStandardItem* nodo) const;
+  // Shows the node's result: a group's own results, the form of the node
+  // filled by its object, or the blank window of a floor in the peak-load
+  // edition.
+  void mostrarNodo(const QStandardItem* nodo) const;
+
+  ResEdificio* dameEdificio() const { return edificio.get(); }
+
+  // Number of peak-load runs (1 to 3), set by the driver before the load
+  // files are attached; 0 until then.
+  int numCalculosPunta = 0;
+  // Load files TV1, TC1, TV2, TC2, TV3, TC3; the space results borrow them.
+  std::array<std::unique_ptr<FicheroCargas>, 6> ficherosCargas;
+
+  static constexpr const char* kNodoEdificio = "Edificio";
+  static constexpr const char* kNodoAgrupaciones = "Agrupaciones";
+  static constexpr int kIconoEdificio = 6;
+  static constexpr int kIconoPlanta = 0;
+  static constexpr int kIconoEspacio = 1;
+  static constexpr int kIconoVentana = 2;
+  static constexpr int kIconoAgrupaciones = 58;
+
+ private:
+  std::unique_ptr<ResEdificio> leerFichero(const std::string& ruta, const std::string& proyecto);
+  void construirArbol();
+
+  std::unique_ptr<ResEdificio> edificio;
+  QStandardItemModel* arbol = nullptr;
+  int numPlantas = 0;
+};

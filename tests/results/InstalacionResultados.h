@@ -1,0 +1,76 @@
+#pragma once
+// A test installation for the results: config.ini with a results folder
+// (res/) and a temporary folder (tmp/), the result kinds registered, prompts
+// recorded; a Qt application for the forms.
+#include <filesystem>
+#include <string>
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include "core/Directorios.h"
+#include "core/FabricaObjetos.h"
+#include "core/Idioma.h"
+#include "core/Version.h"
+#include "platform/Avisos.h"
+#include "platform/Ficheros.h"
+#include "results/ArbolResultados.h"
+#include "results/MaxMin.h"
+#include "results/Resultados.h"
+#include "tests/support/TemporalTest.h"
+
+namespace pruebas {
+
+inline QApplication& aplicacionQt() {
+  static int argc = 1;
+  static char nombre[] = "test_results";
+  static char* argv[] = {nombre, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+class InstalacionResultados : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tmp.escribir("config.ini", "RES = res\\\r\nTMP = tmp\\\r\nLIB = lib\\\r\n");
+    for (const char* c : {"res", "tmp", "lib"}) std::filesystem::create_directory(tmp.ruta() / c);
+    Directorios::dameInstanciaEn(tmp.ruta().string());
+    FabricaObjetos::vaciar();
+    Resultados::registrar();
+    MaxMin::destruirInstancia();
+  }
+  void TearDown() override {
+    FabricaObjetos::vaciar();
+    MaxMin::destruirInstancia();
+    Directorios::destruirInstancia();
+    Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
+    FormulariosResultados::dameInstancia() = FormulariosResultados();
+  }
+
+  // A fixture of tests/results/data, as its raw bytes.
+  static std::string datos(const std::string& nombre) {
+    std::string bytes;
+    EXPECT_TRUE(plataforma::leerBytes(std::string(VATRO_TEST_DATA) + "/" + nombre, bytes)) << nombre;
+    return bytes;
+  }
+  // A fixture as UTF-8 text with LF line ends.
+  static std::string textoDatos(const std::string& nombre) {
+    std::string texto;
+    EXPECT_TRUE(plataforma::leerTexto(std::string(VATRO_TEST_DATA) + "/" + nombre, texto)) << nombre;
+    return texto;
+  }
+  // Puts a demand summary in the results folder: raw bytes, or a UTF-8 text
+  // written as the engine writes (Windows-1252, CR LF).
+  void ponerBytes(const std::string& proyecto, const std::string& bytes) {
+    tmp.escribir("res/" + proyecto + ".res", bytes);
+  }
+  void ponerTexto(const std::string& proyecto, const std::string& texto) {
+    ASSERT_TRUE(plataforma::escribirTexto(tmp.fichero("res/" + proyecto + ".res"), texto));
+  }
+
+  CarpetaTemporal tmp;
+  plataforma::AvisosGrabados avisos;
+};
+
+}  // namespace pruebas
