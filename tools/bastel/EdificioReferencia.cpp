@@ -283,8 +283,16 @@ class Constructor {
       return std::nullopt;
     }
     const double k = *R / objetivo;  // conductivities times k, resistances over k
-    const std::string sufijo = "_REF" + std::to_string(copias_.size() + 1);
     const auto c = capasDe(lib, construccion, error);
+    // A suffix that names nothing the input or the catalogue already holds.
+    std::string sufijo;
+    for (int n = static_cast<int>(copias_.size()) + 1;; ++n) {
+      sufijo = "_REF" + std::to_string(n);
+      bool libre = esLibre("CONSTRUCTION", construccion + sufijo);
+      if (c->capas) libre = libre && esLibre("LAYERS", c->capas->nombre + sufijo);
+      for (const auto& m : c->materiales) libre = libre && esLibre("MATERIAL", m + sufijo);
+      if (libre) break;
+    }
     std::vector<Bloque> nuevos;
     Bloque cons = c->construccion->copiaComo(construccion + sufijo);
     if (c->capas) {
@@ -306,10 +314,20 @@ class Constructor {
       cons.ponValor("U-VALUE", numero(1.0 / objetivo));
     }
     nuevos.push_back(std::move(cons));
-    for (const auto& b : nuevos) cambios_.push_back(b.palabra + " " + b.nombre + ": nuevo");
+    for (const auto& b : nuevos) anotarNuevo(b);
     entrada_.insertarTras(lugarDe("CONSTRUCTION", construccion), std::move(nuevos));
     copias_[clave] = construccion + sufijo;
     return construccion + sufijo;
+  }
+
+  // A name of that keyword that neither the input, the catalogue nor what
+  // was added so far holds.
+  bool esLibre(const std::string& palabra, const std::string& nombre) const {
+    return !libreria().buscar(palabra, nombre) && !nuevos_.count(palabra + " " + nombre);
+  }
+  void anotarNuevo(const Bloque& b) {
+    nuevos_.insert(b.palabra + " " + b.nombre);
+    cambios_.push_back(b.palabra + " " + b.nombre + ": nuevo");
   }
 
   // Where the copies of a library record go: after the record itself, or
@@ -383,7 +401,11 @@ class Constructor {
   std::string vidrio(float u, float fs, float fsInvierno) {
     const auto clave = std::make_tuple(u, fs, fsInvierno);
     if (const auto it = vidrios_.find(clave); it != vidrios_.end()) return it->second;
-    const std::string nombre = "Vidrio de referencia " + std::to_string(vidrios_.size() + 1);
+    std::string nombre;
+    for (int n = static_cast<int>(vidrios_.size()) + 1;; ++n) {
+      nombre = "Vidrio de referencia " + std::to_string(n);
+      if (esLibre("GLASS-TYPE", nombre)) break;
+    }
     Bloque b;
     b.registro = true;
     b.nombre = nombre;
@@ -391,7 +413,7 @@ class Constructor {
     b.lineas = {entreComillas(nombre) + " = GLASS-TYPE", "   TYPE = SHADING-COEF",
                 "   SHADING-COEF = " + numero(fsInvierno), "   SHADING-COEF-SUMMER = " + numero(fs),
                 "   GLASS-CONDUCTANCE = " + numero(u), "   .."};
-    cambios_.push_back("GLASS-TYPE " + nombre + ": nuevo");
+    anotarNuevo(b);
     entrada_.insertarTras(lugarDe("", ""), {b});
     vidrios_[clave] = nombre;
     return nombre;
@@ -407,6 +429,7 @@ class Constructor {
   double porcentajeLucernarios_ = 0;
   std::map<std::pair<std::string, float>, std::string> copias_;
   std::map<std::tuple<float, float, float>, std::string> vidrios_;
+  std::set<std::string> nuevos_;
   std::vector<std::string> cambios_;
 };
 

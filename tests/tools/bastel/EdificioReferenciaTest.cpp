@@ -242,11 +242,16 @@ TEST(Referencia, ConstructionsAtTheLimitWithTheirMass) {
 }
 
 TEST(Referencia, RoofsAndWallsOfOneConstructionGetCopiesOfTheirOwn) {
-  const Resultado r = referencia(entrada("Muro"), tabla(), limitesC1());
+  // A name the copies would take is already the input's: they take another.
+  const std::string texto = entrada("Muro") + "\"Muro_REF1\" = CONSTRUCTION\n   TYPE = U-VALUE\n   U-VALUE = 1\n   ..\n";
+  const Resultado r = referencia(texto, tabla(), limitesC1());
   const LeerBDL salida = LeerBDL::desdeTexto(r.texto);
   const std::string muro = valorDe(salida, "EXTERIOR-WALL", "M", "CONSTRUCTION");
   const std::string cubierta = valorDe(salida, "ROOF", "C", "CONSTRUCTION");
   EXPECT_NE(muro, cubierta);
+  EXPECT_NE(muro, "Muro_REF1");
+  EXPECT_NE(cubierta, "Muro_REF1");
+  EXPECT_NEAR(uTabla(sumar(salida, muro)), 0.73, 0.73 * 0.005);
   EXPECT_NEAR(uTabla(sumar(salida, cubierta)), 0.41, 0.41 * 0.005);
   EXPECT_EQ(valorDe(salida, "BUILD-PARAMETERS", "Edificio", "BUILDING-TYPE"), "REFERENCIA");
 }
