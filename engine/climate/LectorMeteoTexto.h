@@ -19,6 +19,9 @@ public:
   // incompleto" when the file has no more lines.
   std::string_view siguiente();
 
+  // Whether the file has another line.
+  bool quedan() const { return !resto.empty(); }
+
   // Stops with the error of the last line handed out.
   void fallo() const;
 

@@ -5,7 +5,7 @@
 
 #include "engine/climate/CorrienteAire.h"
 #include "engine/run/Global2.h"
-#include "engine/climate/LectorMeteoTexto.h"
+#include "engine/climate/AnioMeteo.h"
 #include "engine/climate/MeteoEmpaquetado.h"
 #include "engine/climate/possol.h"
 #include "platform/Numeros.h"
@@ -30,32 +30,20 @@ Meteo::Meteo() {
     *s = crearVectorHorario(kHoras);
 }
 
-void Meteo::leer(const std::string& ruta) {
-  const auto punto = ruta.rfind('.');
-  if (punto != std::string::npos && ruta.compare(punto, std::string::npos, ".bin") == 0)
-    leerEmpaquetado(ruta);
+void Meteo::leer(const std::string& ruta) { leer(AnioMeteo(ruta)); }
+
+void Meteo::leer(const AnioMeteo& anio) {
+  if (anio.empaquetado())
+    leerEmpaquetado(anio.paquete());
   else
-    leerTexto(ruta);
+    leerTexto(anio);
 }
 
-void Meteo::leerTexto(const std::string& ruta) {
-  LectorMeteoTexto lector(ruta);
-  lector.siguiente();
-  {
-    const auto w = LectorMeteoTexto::palabras(lector.siguiente());
-    double lat = 0;
-    if (w.empty() || !plataforma::convertirDoubleC(w[0], lat)) lector.fallo();
-    latitud = float(lat);
-  }
+void Meteo::leerTexto(const AnioMeteo& anio) {
+  latitud = float(anio.latitud);
   CorrienteAire aire;
   for (int i = 0; i < kHoras; ++i) {
-    const auto w = LectorMeteoTexto::palabras(lector.siguiente());
-    bool ok = w.size() >= 14;
-    long entero = 0;
-    for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirEnteroC(w[k], entero);
-    double v[14] = {};
-    for (int k = 3; ok && k < 14; ++k) ok = plataforma::convertirDoubleC(w[k], v[k]);
-    if (!ok) lector.fallo();
+    const auto& v = anio.linea(i);
     // Columns: month, day, hour, t, tCielo, rSolDir, rSolDif, w, hr,
     // vViento, dViento, aziSol, zenSol, altSol.
     temperatura[i] = float(v[3]);
@@ -70,9 +58,7 @@ void Meteo::leerTexto(const std::string& ruta) {
   }
 }
 
-void Meteo::leerEmpaquetado(const std::string& ruta) {
-  MeteoEmpaquetado e;
-  leerMeteoEmpaquetado(ruta, e);
+void Meteo::leerEmpaquetado(const MeteoEmpaquetado& e) {
   latitud = e.latitud;
   longitud = -e.longitud;
   zonaHoraria = e.zonaHoraria;

@@ -7,6 +7,9 @@
 
 namespace motor {
 
+class AnioMeteo;
+struct MeteoEmpaquetado;
+
 class Meteo {
  public:
   static constexpr int kHoras = 8760;
@@ -17,6 +20,8 @@ class Meteo {
   // binary file; any other is the 14-column text format.  A file that
   // cannot be read, is short or holds a bad line stops the run.
   void leer(const std::string& ruta);
+  // The same from the run's weather year, already read.
+  void leer(const AnioMeteo& anio);
   void resumirMeses();
 
   float latitud = 0.0f;
@@ -40,8 +45,8 @@ class Meteo {
   static int dameDiaMes(int hora);
 
  private:
-  void leerTexto(const std::string& ruta);
-  void leerEmpaquetado(const std::string& ruta);
+  void leerTexto(const AnioMeteo& anio);
+  void leerEmpaquetado(const MeteoEmpaquetado& anio);
 };
 
 } // namespace motor

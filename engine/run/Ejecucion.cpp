@@ -189,7 +189,7 @@ int Ejecucion::ejecutar(Argumentos& a, Progreso& progreso) {
   // Minimum requirements of the building itself.
   if ((global2->tipoEdificio == "OBJETO" && metodo == "INDIRECTO") || (metodo == "indirecto" && programa == "VATRO")) {
     Meteo meteo;
-    meteo.leer(a.meteo);
+    meteo.leer(excitacion->anioMeteo());
     meteo.resumirMeses();
     std::array<float, 12> temperaturaInterior, humedadInterior;
     temperaturaInterior.fill(20.0f);

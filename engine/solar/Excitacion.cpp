@@ -7,7 +7,7 @@
 #include "engine/climate/CorrienteAire.h"
 #include "engine/solar/MallaMattrix.h"
 #include "engine/run/Global2.h"
-#include "engine/climate/LectorMeteoTexto.h"
+#include "engine/climate/AnioMeteo.h"
 #include "engine/climate/Meteorologia.h"
 #include "engine/climate/MeteoEmpaquetado.h"
 #include "engine/run/Punteros.h"
@@ -72,35 +72,28 @@ void Excitacion::leerMeteorologia() {
                   &directa, &difusa, &incidencia, &temperaturaEntorno, &temperaturaAire,
                   &humedadAire, &hConveccion, &hRadiacion, &cieloSuperficie})
     *s = crearVectorHorario(numeroHoras);
-  const auto punto = ficheroMeteo.rfind('.');
-  if (punto != std::string::npos && ficheroMeteo.compare(punto, std::string::npos, ".bin") == 0) {
-    MeteoEmpaquetado anio;
-    leerMeteoEmpaquetado(ficheroMeteo, anio);
-    convertirEmpaquetado(anio);
-  } else {
-    leerTexto(ficheroMeteo);
-  }
+  const AnioMeteo& anio = anioMeteo();
+  if (anio.empaquetado())
+    convertirEmpaquetado(anio.paquete());
+  else
+    leerTexto(anio);
 }
 
-void Excitacion::leerTexto(const std::string& ruta) {
+const AnioMeteo& Excitacion::anioMeteo() {
+  if (!anio_) anio_ = std::make_shared<const AnioMeteo>(ficheroMeteo);
+  return *anio_;
+}
+
+void Excitacion::leerTexto(const AnioMeteo& anio) {
   Global2& g = registro();
   const int n = numeroHoras = g.numeroHoras;
   for (auto* s : {&temperatura, &temperaturaCielo, &directaHorizontal, &difusaHorizontal,
                   &azimutSol, &cenitSol, &humedad, &velocidadViento, &direccionViento})
     if (int(s->size()) != n) *s = crearVectorHorario(n);
 
-  LectorMeteoTexto lector(ruta);
-  lector.siguiente();
-  {
-    const auto w = LectorMeteoTexto::palabras(lector.siguiente());
-    double v[3] = {};
-    bool ok = w.size() >= 3;
-    for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirDoubleC(w[k], v[k]);
-    if (!ok) lector.fallo();
-    latitud = float(v[0]);
-    longitud = float(v[1]);
-    altitud = float(v[2]);
-  }
+  latitud = float(anio.latitud);
+  longitud = float(anio.longitud);
+  altitud = float(anio.altitud);
   meteorologia = std::make_unique<Meteorologia>(latitud, longitud, g.longitudReferencia);
 
   // Records of the period: a time stamp (hour of the year of the clock time
@@ -113,16 +106,9 @@ void Excitacion::leerTexto(const std::string& ruta) {
   for (auto& v : valores) v.reserve(std::size_t(n));
   const bool punta = g.programa == "PUNTA";
   for (int L = 0; L <= g.ultimaHora && int(sello.size()) < n; ++L) {
-    const auto linea = lector.siguiente();
+    const auto& v = anio.linea(L);
     if (L < g.primeraHora) continue;
-    const auto w = LectorMeteoTexto::palabras(linea);
-    double v[14] = {};
-    bool ok = w.size() >= 14;
-    for (int k = 0; ok && k < 14; ++k) ok = plataforma::convertirDoubleC(w[k], v[k]);
     const int mes = int(v[0]), dia = int(v[1]);
-    ok = ok && v[0] == mes && v[1] == dia && mes >= 1 && mes <= 12 && dia >= 1 &&
-         dia <= Global2::diasMes[std::size_t(mes - 1)];
-    if (!ok) lector.fallo();
     float s;
     if (punta) {
       s = float(L + 1);

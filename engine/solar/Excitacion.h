@@ -25,6 +25,7 @@ class Radiacion;
 class Recinto;
 class RecintosEdificio;
 struct MeteoEmpaquetado;
+class AnioMeteo;
 
 class Excitacion {
  public:
@@ -55,6 +56,10 @@ class Excitacion {
   // reader.  A file that cannot be read, is short or holds a bad line stops
   // the run.
   void leerMeteorologia();
+  // The run's weather year: read from the weather path the first time it is
+  // asked, then shared by the weather of the period, the Frondel mode and
+  // the minimum-requirements check.
+  const AnioMeteo& anioMeteo();
   // The building's enclosure of all surfaces (surface i is entry i), its
   // ascending window and opaque-door surface numbers and one 16-value
   // shading record per window, in window order.
@@ -127,6 +132,7 @@ class Excitacion {
   std::vector<float> direccionViento;    // degrees
 
   std::string ficheroMeteo;
+  std::shared_ptr<const AnioMeteo> anio_;
   std::unique_ptr<Meteorologia> meteorologia;
   float factorCieloFijo = 0.5f;  // FF-SKY-C
   bool calcularSombras;
@@ -189,7 +195,7 @@ class Excitacion {
 
   // Weather readers, open for tests: the text format and the year of a
   // packed file.
-  void leerTexto(const std::string& ruta);
+  void leerTexto(const AnioMeteo& anio);
   void convertirEmpaquetado(const MeteoEmpaquetado& anio);
 
  private:

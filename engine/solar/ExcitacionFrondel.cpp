@@ -9,7 +9,7 @@
 #include "engine/solar/FactoresForma.h"
 #include "engine/base/Numerico.h"
 #include "engine/base/ParadaMotor.h"
-#include "engine/climate/LectorMeteoTexto.h"
+#include "engine/climate/AnioMeteo.h"
 #include "engine/solar/PropRad.h"
 #include "engine/run/Punteros.h"
 #include "engine/solar/Recinto.h"
@@ -83,36 +83,12 @@ void Excitacion::calcularFrondel(int i) {
   s.dameNormal(normal);
   const float emisividad = defectos ? defectos->emisividad : 0.9f;
 
-  std::string texto;
-  const bool leido = plataforma::leerTexto(ficheroMeteo, texto);
-  if (!leido) parar(3, "Error en fichero " + ficheroMeteo);
-  std::string_view resto(texto);
-  int numeroLinea = 0;
-  const auto siguiente = [&](std::string_view& linea) {
-    if (resto.empty()) return false;
-    const auto fin = resto.find('\n');
-    linea = resto.substr(0, fin);
-    resto = fin == std::string_view::npos ? std::string_view() : resto.substr(fin + 1);
-    ++numeroLinea;
-    return true;
-  };
-  const auto fallo = [&] {
-    return "Error en el fichero meteorológico " + ficheroMeteo + ", línea " +
-           std::to_string(numeroLinea);
-  };
-  std::string_view linea;
-  // Line 1 is a title, line 2 the locality: neither is used here.
-  if (!(siguiente(linea) && siguiente(linea))) parar(3, fallo());
-
+  // The Frondel mode reads the hours of the text format from the file's
+  // first hourly line.
+  const AnioMeteo& anio = anioMeteo();
+  if (anio.empaquetado()) parar(3, "El modo Frondel necesita un fichero meteorológico de texto: " + anio.ruta());
   for (int k = 0; k < numeroHoras; ++k) {
-    if (!(siguiente(linea)))
-      parar(3, "Fichero meteorológico incompleto: " + ficheroMeteo + ", faltan datos desde la línea " +
-                   std::to_string(numeroLinea + 1));
-    const auto w = LectorMeteoTexto::palabras(linea);
-    double v[14] = {};
-    bool ok = w.size() >= 14;
-    for (int c = 0; ok && c < 14; ++c) ok = plataforma::convertirDoubleC(w[std::size_t(c)], v[c]);
-    if (!ok) parar(3, fallo());
+    const auto& v = anio.linea(k);
     const auto K = std::size_t(k);
     const float Ts = float(v[4]), Ib = float(v[5]), Id = float(v[6]);
     const float A = -float(v[11]);

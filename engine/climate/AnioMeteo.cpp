@@ -1,0 +1,58 @@
+#include "engine/climate/AnioMeteo.h"
+
+#include <utility>
+
+#include "engine/base/ParadaMotor.h"
+#include "engine/climate/LectorMeteoTexto.h"
+#include "platform/Numeros.h"
+
+namespace motor {
+
+namespace {
+
+constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+} // namespace
+
+AnioMeteo::AnioMeteo(std::string ruta) : ruta_(std::move(ruta)) {
+  const auto punto = ruta_.rfind('.');
+  empaquetado_ = punto != std::string::npos && ruta_.compare(punto, std::string::npos, ".bin") == 0;
+  if (empaquetado_) {
+    leerMeteoEmpaquetado(ruta_, paquete_);
+    return;
+  }
+  LectorMeteoTexto lector(ruta_);
+  lector.siguiente();
+  {
+    const auto w = LectorMeteoTexto::palabras(lector.siguiente());
+    double v[3] = {};
+    bool ok = w.size() >= 3;
+    for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirDoubleC(w[k], v[k]);
+    if (!ok) lector.fallo();
+    latitud = v[0];
+    longitud = v[1];
+    altitud = v[2];
+  }
+  lineas_.reserve(kHoras);
+  while (lector.quedan() && lineas() < kHoras) {
+    const auto w = LectorMeteoTexto::palabras(lector.siguiente());
+    // Month, day and hour are whole numbers; the month and the day a date.
+    bool ok = w.size() >= 14;
+    long fecha[3] = {};
+    for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirEnteroC(w[k], fecha[k]);
+    Linea v{};
+    for (int k = 0; ok && k < 14; ++k) ok = plataforma::convertirDoubleC(w[k], v[std::size_t(k)]);
+    ok = ok && fecha[0] >= 1 && fecha[0] <= 12 && fecha[1] >= 1 && fecha[1] <= kDiasMes[fecha[0] - 1];
+    if (!ok) lector.fallo();
+    lineas_.push_back(v);
+  }
+}
+
+const AnioMeteo::Linea& AnioMeteo::linea(int i) const {
+  if (i < 0 || i >= lineas())
+    parar(3, "Fichero meteorológico incompleto: " + ruta_ + ", faltan datos desde la línea " +
+                 std::to_string(i < 0 ? 3 : lineas() + 3));
+  return lineas_[std::size_t(i)];
+}
+
+} // namespace motor
