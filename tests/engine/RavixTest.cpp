@@ -9,7 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <regex>
+#include <cctype>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -220,6 +220,23 @@ std::vector<double> valoresLinea(const std::string& linea) {
   return v;
 }
 
+// Whether a line holds a value printed as nan or inf (with or without a
+// sign), as a field of its own between commas and blanks.
+bool tieneNoFinito(const std::string& linea) {
+  std::size_t i = 0;
+  while (i < linea.size()) {
+    while (i < linea.size() && (linea[i] == ' ' || linea[i] == ',')) ++i;
+    std::size_t j = i;
+    while (j < linea.size() && linea[j] != ' ' && linea[j] != ',') ++j;
+    std::string campo = linea.substr(i, j - i);
+    if (!campo.empty() && (campo[0] == '-' || campo[0] == '+')) campo.erase(0, 1);
+    for (char& c : campo) c = char(std::tolower(static_cast<unsigned char>(c)));
+    if (campo.rfind("nan", 0) == 0 || campo == "inf" || campo == "infinity") return true;
+    i = j;
+  }
+  return false;
+}
+
 std::vector<std::string> lineasDe(const std::string& texto) {
   std::vector<std::string> r;
   std::size_t i = 0;
@@ -245,8 +262,7 @@ Demanda comprobarResumen(const std::string& texto, int plantas) {
   Demanda d;
   const auto l = lineasDe(texto);
   // A summary holding a value that is not a finite number is a failed run.
-  const std::regex noFinito("(^|[ ,])[-+]?(nan|inf)([ ,(]|$)", std::regex::icase);
-  for (const auto& linea : l) EXPECT_FALSE(std::regex_search(linea, noFinito)) << linea;
+  for (const auto& linea : l) EXPECT_FALSE(tieneNoFinito(linea)) << linea;
   EXPECT_GE(l.size(), 4u);
   if (l.size() < 4) return d;
   EXPECT_EQ(l[0], "Numero de plantas");
