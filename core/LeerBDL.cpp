@@ -166,10 +166,16 @@ LeerBDL::LeerBDL(const LeerBDL& origen, const std::string& palabra, const std::s
   subRegistro(origen, palabra, nombre, &encontrado);
 }
 
+LeerBDL::LeerBDL(const LeerBDL& origen, const std::string& palabra, const std::string& nombre,
+                 std::size_t desde, std::size_t hasta, bool& encontrado) {
+  subRegistro(origen, palabra, nombre, &encontrado, desde, hasta);
+}
+
 void LeerBDL::subRegistro(const LeerBDL& origen, const std::string& palabra, const std::string& nombre,
-                          bool* encontrado) {
+                          bool* encontrado, std::size_t desde, std::size_t hasta) {
   const std::string& t = origen.texto_;
-  const std::size_t inicio = origen.tieneTexto() ? origen.buscarRegistro(palabra, nombre, 3) : npos;
+  std::size_t inicio = origen.tieneTexto() ? origen.buscarRegistro(palabra, nombre, 3, desde) : npos;
+  if (inicio != npos && hasta != npos && inicio >= hasta) inicio = npos;
   const std::size_t fin = inicio == npos ? npos : buscarFinBloque(t, inicio);
   if (fin == npos) {
     if (encontrado) *encontrado = false;
@@ -291,7 +297,7 @@ std::size_t LeerBDL::inicioCabecera(std::size_t p) const {
 // The whole quoted name followed by "=" and the keyword within `holgura`
 // characters; the offset of the name's first character.
 std::size_t LeerBDL::buscarRegistro(const std::string& palabra, const std::string& nombre,
-                                    int holgura) const {
+                                    int holgura, std::size_t desde) const {
   const std::string& t = texto_;
   const std::string n = sinComillas(nombre);
   if (palabra.empty()) return npos;
@@ -311,8 +317,10 @@ std::size_t LeerBDL::buscarRegistro(const std::string& palabra, const std::strin
     return false;
   };
   // A sub-reader's text begins with the name itself, its opening quote cut.
-  if (t.compare(0, n.size() + 1, n + "\"") == 0 && esElRegistro(n.size() + 1)) return 0;
-  for (std::size_t p = t.find(buscado); p != npos; p = t.find(buscado, p + 1)) {
+  if (desde == 0 && t.compare(0, n.size() + 1, n + "\"") == 0 && esElRegistro(n.size() + 1)) return 0;
+  // An extent starts at the first character of its name, after the quote.
+  const std::size_t primero = desde == 0 ? 0 : desde - 1;
+  for (std::size_t p = t.find(buscado, primero); p != npos; p = t.find(buscado, p + 1)) {
     if (esElRegistro(p + buscado.size())) return p + 1;
   }
   return npos;

@@ -54,6 +54,12 @@ class LeerBDL {
   // the caller sets it to true before the call).
   LeerBDL(const LeerBDL& origen, const std::string& palabra, const std::string& nombre,
           bool& encontrado);
+  // The same, for a record whose head lies in [desde, hasta) of the other
+  // reader's text (an extent of dameExtensionObjeto / dameExtensionMuro):
+  // a child's record is read within its owner's extent, so that a record of
+  // the same name elsewhere in the file is never taken for it.
+  LeerBDL(const LeerBDL& origen, const std::string& palabra, const std::string& nombre,
+          std::size_t desde, std::size_t hasta, bool& encontrado);
 
   // Library-entry reader: in the file `fichero` of the library folder, the
   // first "$LIBRARY-ENTRY" line with `tipo` at column 48, `nombre` at column
@@ -189,12 +195,13 @@ class LeerBDL {
   LeerBDL() = default;
   void cargar(std::string_view contenido, Modo modo);
   void subRegistro(const LeerBDL& origen, const std::string& palabra, const std::string& nombre,
-                   bool* encontrado);
+                   bool* encontrado, std::size_t desde = 0, std::size_t hasta = npos);
 
   std::size_t buscarClave(const std::string& clave) const;
   std::size_t buscarCabecera(const std::string& palabra, std::size_t desde) const;
   bool esCabecera(std::size_t p, const std::string& palabra) const;
-  std::size_t buscarRegistro(const std::string& palabra, const std::string& nombre, int holgura) const;
+  std::size_t buscarRegistro(const std::string& palabra, const std::string& nombre, int holgura,
+                             std::size_t desde = 0) const;
   std::size_t inicioCabecera(std::size_t p) const;
 
   std::string texto_;

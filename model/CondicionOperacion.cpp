@@ -7,6 +7,7 @@ void CondicionOperacion::dameAtributoTexto(const std::string& a, std::string& v)
   else if (a == "Condicion") v = condicion_;
   else if (a == "Tipo espacio") v = tipoEspacio_;
   else if (a == "NombreV") v = nombreV_;
+  else if (a == "Condición CTE") v = condicionCTE_;
   else if (a == "Horario Infiltración") v = horarioInfiltracion_;
 }
 
@@ -20,6 +21,7 @@ void CondicionOperacion::ponAtributoTexto(const std::string& a, const std::strin
   if (a == "Condicion") condicion_ = v;
   else if (a == "Tipo espacio") tipoEspacio_ = v;
   else if (a == "NombreV") nombreV_ = v;
+  else if (a == "Condición CTE") condicionCTE_ = v;
   else if (a == "Horario Infiltración") horarioInfiltracion_ = v;
 }
 

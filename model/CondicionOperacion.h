@@ -25,6 +25,7 @@ class CondicionOperacion : public ObjetoBase {
   std::string condicion_;
   std::string tipoEspacio_;
   std::string nombreV_;
+  std::string condicionCTE_;
   std::string horarioInfiltracion_;
   float horasIluminacion_ = 0;
   float area_ = 0;

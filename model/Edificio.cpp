@@ -7,6 +7,7 @@
 #include "library/Formato.h"
 #include "model/Ciudad.h"
 #include "model/CondicionOperacion.h"
+#include "model/Espacio.h"
 #include "model/Planta.h"
 #include "platform/Escena3D.h"
 
@@ -270,10 +271,11 @@ ObjetoBase* hijoLlamado(Contenedor* c, const std::string& n) {
   return nullptr;
 }
 
-// Takes the wall out of its space and deletes it.
+// Takes the wall out of its space and deletes it (a space deletes what it
+// takes out, with the wall's own outline when nothing else uses it).
 void eliminarMuro(Contenedor* espacio, ObjetoBase* muro) {
   espacio->quitarHijo(muro);
-  delete muro;
+  if (!dynamic_cast<Espacio*>(espacio)) delete muro;
 }
 
 }  // namespace
@@ -313,7 +315,8 @@ void Edificio::borrarGeometria() {
       }
       borrarPoligonoSiLibre(espacio);
       espacio->quitarDe3D();
-      escena.eliminarMarcadores(espacio->dameCodigoUnico());
+      if (auto* e = dynamic_cast<Espacio*>(espacio)) e->borrarVertices3D();
+      else escena.eliminarMarcadores(espacio->dameCodigoUnico());
       planta->quitarHijo(espacio);
       delete espacio;
     }

@@ -9,6 +9,7 @@
 #include "core/LeerBDL.h"
 #include "core/Util.h"
 #include "library/Formato.h"
+#include "model/Espacio.h"
 #include "model/NombresEdificio.h"
 #include "platform/Escena3D.h"
 #include "platform/Numeros.h"
@@ -299,6 +300,10 @@ void Planta::marcarUtilizados() {
 int Planta::contarUsosPoligono(const std::string& p) {
   int usos = poligono_ == p ? 1 : 0;
   for (ObjetoBase* espacio : hijos) {
+    if (auto* e = dynamic_cast<Espacio*>(espacio)) {
+      usos += e->contarUsosPoligono(p);
+      continue;
+    }
     if (espacio->dameNombrePoligono() == p) ++usos;
     auto* contenedor = dynamic_cast<Contenedor*>(espacio);
     if (!contenedor) continue;

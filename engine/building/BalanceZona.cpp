@@ -550,10 +550,17 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
   const float rc = global2->densidadAire(Ts);
   const float phi = esPunta() ? dameFraccionRenovacion(t) : 1.0f;
   carga[t] += (Ts - Tref) * rc * phi * V0;
+  // Each hour's flows at that hour's own volumetric heat capacity, as its
+  // load took them: with the current hour's the past terms would not cancel
+  // the reference temperature that the loads of those hours hold.
   const auto suma = [&](int hora) {
     if (hora < 0) return 0.0f;
-    float f = rc * fila.dame(0, hora);
-    for (const auto& [k, serie] : fila.entreZonas) f += rc * serie[hora];
+    const float V = fila.dame(0, hora);
+    const float r = hora == t ? rc
+                              : global2->densidadAire(dameTemperaturaImpulsion(
+                                    hora, temperaturaExterior(hora), temperaturaReferencia(hora), V));
+    float f = r * V;
+    for (const auto& [k, serie] : fila.entreZonas) f += r * serie[hora];
     return f;
   };
   // The partitions and the air flows are conductances that act at once: in

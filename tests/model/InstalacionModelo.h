@@ -1,9 +1,9 @@
 #pragma once
 // A test installation for the building model: config.ini with a library
 // folder (lib/, holding a "fdefault"), a weather folder (met/, empty) and a
-// temporary folder (tmp/, where the validation log goes), the library and model kinds registered, prompts
-// and the 3D scene recorded, edition 0 and Spanish.  The building and the
-// project-wide singletons are destroyed at the end and the edition and
+// temporary folder (tmp/, where the validation log goes), the library and
+// model kinds registered, prompts and the 3D scene recorded, edition 0 and Spanish.  The building and the
+// project-wide singletons (the schedule lists among them) are destroyed at the end and the edition and
 // language restored.
 #include <filesystem>
 #include <sstream>
@@ -24,11 +24,27 @@
 #include "model/Defectos.h"
 #include "model/Edificio.h"
 #include "model/Modelo.h"
+#include "model/bdCondicionOperacion.h"
+#include "model/schedules/bdHorarios.h"
 #include "platform/Avisos.h"
 #include "platform/Escena3D.h"
 #include "tests/support/TemporalTest.h"
 
 namespace pruebas {
+
+// A shipped file of the installation data (data/Libreria).
+inline std::string datoInstalado(const std::string& nombre) {
+  return (std::filesystem::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / nombre).string();
+}
+
+// Every schedule list of every kind, with its schedules.
+inline void destruirListasHorarios() {
+  for (std::uint8_t t : {bdLibreria::kEstandar, bdLibreria::kUsuario, bdLibreria::kPrograma}) {
+    if (auto* l = bdHorariosSemanales::existente(t)) l->liberar();
+    if (auto* l = bdHorariosDiarios::existente(t)) l->liberar();
+    if (auto* l = bdHorariosAnuales::existente(t)) l->liberar();
+  }
+}
 
 inline constexpr const char* kFdefault = "$ valores por defecto\n";
 
@@ -51,7 +67,10 @@ class InstalacionModelo : public ::testing::Test {
   }
   void TearDown() override {
     Edificio::destruirInstancia();
+    destruirListasHorarios();
     bdPoligonos::dameInstancia()->vaciar();
+    for (std::uint8_t t : {bdLibreria::kEstandar, bdLibreria::kPrograma})
+      if (auto* l = bdCondicionOperacion::existente(t)) l->destruirInstancia();
     Ciudad::liberar();
     Defectos::destruirInstancia();
     FicheroLog::destruirInstancia();
@@ -94,6 +113,8 @@ class InstalacionModelo : public ::testing::Test {
     return FicheroLog::dameInstancia()->dameErrores();
   }
   std::string estado(int tipo) const { return FicheroLog::dameInstancia()->dameEstado(tipo); }
+
+  static std::string datoInstalado(const std::string& nombre) { return pruebas::datoInstalado(nombre); }
 
   CarpetaTemporal tmp;
   plataforma::AvisosGrabados avisos;

@@ -1,0 +1,204 @@
+#pragma once
+// A space of a floor: a room that is also a thermal zone of the simulation.
+// Its children are its walls and the floor and ceiling elements made for
+// it.  It holds the name of its outline polygon (kept in the project's
+// polygon list) and the outline placed in building coordinates, which
+// calcularGeometria rebuilds and shows in the 3D view.  It writes the SPACE
+// record in its project, engine and sibling forms, reads it back, and
+// checks itself while it writes.
+#include "core/Contenedor.h"
+#include "core/Coordenadas.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Poligono;
+class Planta;
+
+class Espacio : public Contenedor {
+ public:
+  static constexpr std::uint8_t TIPO = 2;
+  // A coordinate or angle that is not given travels as this value.
+  static constexpr float kNoDado = -1e10f;
+  // The longest name the engine and the sibling files take.
+  static constexpr std::size_t kLargoNombreCorto = 32;
+
+  struct PuntoPlano {
+    float x = 0;
+    float y = 0;
+  };
+
+  explicit Espacio(const std::string& nombre);
+  ~Espacio() override;
+
+  // Makes the object factory create spaces for their type code.
+  static void registrar();
+
+  // --- Attributes ---------------------------------------------------------
+  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
+  void dameAtributoReal(const std::string& nombre, float& valor) override;
+  void dameAtributoEntero(const std::string& nombre, int& valor) override;
+  // The hygrometry options "Clase higrometría", "Ritmo", "Humedad".
+  void dameAtributoLogico(const std::string& nombre, bool& valor) override;
+  void dameColorAtributo(const std::string& nombre, int& estado) override;
+  // "Cerramientos": the constructions of the elements; "Huecos": the window
+  // types of the exterior walls' windows; each once, in first-use order.
+  void dameAtributoLista(const std::string& nombre, std::vector<std::string>& lista) override;
+  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  void ponAtributoEntero(const std::string& nombre, int valor) override;
+  void ponAtributoLogico(const std::string& nombre, bool valor) override;
+  void copiarAtributosDe(ObjetoBase* origen) override;
+
+  // Area of the outline in building coordinates.
+  float dameArea() override;
+
+  // --- Records ------------------------------------------------------------
+  void leerBDL(LeerBDL* lector) override;
+  // The engine form, in the running edition.
+  void escribirBDL(std::ostream& fichero) override;
+  // The project form in the running edition; with a mode, in that edition.
+  void escribirBDLVariante(std::ostream& fichero) override;
+  void escribirBDLVariante(std::ostream& fichero, unsigned char edicion);
+  // The sibling-export form (nothing for a multiplied copy).
+  void escribirBDLMurvane(std::ostream& fichero) override;
+  // Reports the space's state into the validation log and settles its
+  // short name for the engine and sibling files.
+  void comprobar();
+
+  // --- Services the records use ---------------------------------------------
+  // In editions 0 and 4, an operating condition that the standard library
+  // does not hold is replaced by one chosen from the building type and the
+  // space's kind, with a line in the validation log.
+  void corregirCondicionObsoleta();
+  // The space's area into its operating condition of the running edition's
+  // library.
+  void actualizarAreaCondicion();
+  // The space's air changes into its system condition (and into the
+  // condition's infiltration schedule when the schedule libraries hold it).
+  void actualizarInfiltracion();
+  // The height less the thickness of the first ceiling's construction.
+  float dameAlturaNeta();
+
+  // --- Tree, geometry and the 3D view ---------------------------------------------
+  // Removes the child from the space and deletes it, with its own outline
+  // when no other element of the building uses it; null is ignored.
+  void quitarHijo(ObjetoBase* hijo) override;
+  void quitarDe3D() override;
+  void borrarVertices3D();
+  std::string dameNombrePoligono() override { return poligono_; }
+  // Rebuilds the outline in building coordinates and shows it.
+  void calcularGeometria();
+  // How many of the space and its walls use the outline.
+  int contarUsosPoligono(const std::string& poligono);
+  Coordenadas* dameCoordenadas() { return &coordenadas_; }
+  int dameNumeroPuntos() const { return coordenadas_.dameNumeroPuntos(); }
+  void damePunto(int i, float& x, float& y, float& z) const { coordenadas_.damePunto(i, x, y, z); }
+  float dameZ() const { return z_; }
+
+  // --- Plane transforms of the placement ------------------------------------
+  // Start and end of the polygon's edge named by the reference ("V0" the x
+  // axis, "V<n>" or "ESPCO-V<n>" edge n); false, after message 8, when the
+  // polygon does not exist.
+  static bool dameLadoReferencia(const std::string& poligono, const std::string& referencia,
+                                 PuntoPlano& inicio, PuntoPlano& fin);
+  // Turns the points so that segment A lies on segment B (or by the angle
+  // in degrees when it is given) and moves them to the origin (A's start
+  // where a coordinate is not given).  Output and input may be one array.
+  static void transformarPuntos(PuntoPlano a0, PuntoPlano a1, PuntoPlano b0, PuntoPlano b1,
+                                float angulo, float origenX, float origenY, int n,
+                                PuntoPlano* salida, const PuntoPlano* entrada);
+  static void transformarPorPuntos(PuntoPlano inicio, PuntoPlano fin, float angulo, float origenX,
+                                   float origenY, int n, PuntoPlano* salida,
+                                   const PuntoPlano* entrada);
+  // By the polygon's reference edge; false, with the points untouched, when
+  // the polygon does not exist.
+  static bool transformarPorLado(const std::string& poligono, const std::string& referencia,
+                                 float angulo, float origenX, float origenY, int n,
+                                 PuntoPlano* salida, const PuntoPlano* entrada);
+
+  // --- Report rows -------------------------------------------------------------
+  void rellenarFilaResumen(std::vector<std::string>& fila) override;
+  void escribirFilaHigrometria(std::vector<std::string>& fila);
+
+ protected:
+  bool nombreOcupado(const std::string& texto) override;
+
+ private:
+  Planta* damePlanta() const;
+  ObjetoBase* dameEdificio() const;
+  std::string condicionHeredada() const;
+  void heredarClaseHigrometria();
+  void escribirRegistro(std::ostream& f, bool motor, unsigned char edicion);
+  void escribirCondiciones(std::ostream& f, bool motor, unsigned char edicion);
+  void escribirIluminacion(std::ostream& f, bool lineasPotencia);
+  std::string etiquetaReferencia() const;
+  void ponerNombreCorto();
+
+  std::string poligono_ = "Ninguno";
+  Poligono* enlacePoligono_ = nullptr;
+  std::int32_t multiplicado_ = 0;
+  Coordenadas coordenadas_;
+  std::uint8_t marcasClima_[3] = {0, 0, 0};
+  float caudalVentilacion_ = 0;
+  std::int32_t estadoNombre_ = ESTADO_DEFECTO;
+  float altura_ = 0;
+  std::int32_t estadoAltura_ = ESTADO_DEFECTO;
+  std::string tipoEspacio_ = "Acondicionado";
+  std::int32_t estadoTipoEspacio_ = ESTADO_DEFECTO;
+  std::int32_t repetidor_ = 1;
+  std::int32_t estadoRepetidor_ = ESTADO_DEFECTO;
+  float plantaPesada_ = 0;
+  std::int32_t estadoPlantaPesada_ = ESTADO_DEFECTO;
+  std::string origen_ = "Ninguno";
+  std::int32_t estadoOrigen_ = ESTADO_DEFECTO;
+  std::int32_t estadoPoligono_ = ESTADO_DEFECTO;
+  std::int32_t pilares_ = 0;
+  std::int32_t estadoPilares_ = ESTADO_DEFECTO;
+  float x_ = 0;
+  std::int32_t estadoX_ = ESTADO_DEFECTO;
+  float y_ = 0;
+  std::int32_t estadoY_ = ESTADO_DEFECTO;
+  float z_ = 0;
+  std::int32_t estadoZ_ = ESTADO_DEFECTO;
+  float azimuth_ = 0;
+  std::int32_t estadoAzimuth_ = ESTADO_DEFECTO;
+  std::string pdec_ = "Ninguno";
+  std::int32_t estadoPdec_ = ESTADO_DEFECTO;
+  float area_ = 0;
+  std::int32_t estadoArea_ = ESTADO_DEFECTO;
+  float volumen_ = 0;
+  std::int32_t estadoVolumen_ = ESTADO_DEFECTO;
+  bool pendienteEscena_ = true;
+  float potencia_ = 4.4f;
+  std::int32_t estadoPotencia_ = ESTADO_DEFECTO;
+  float veeiObj_ = 7.0f;
+  std::int32_t estadoVeeiObj_ = ESTADO_DEFECTO;
+  float veeiRef_ = 10.0f;
+  std::int32_t estadoVeeiRef_ = ESTADO_DEFECTO;
+  float renovaciones_ = 1.0f;
+  std::int32_t estadoRenovaciones_ = ESTADO_DEFECTO;
+  std::string condiciones_ = "Ninguno";
+  std::int32_t estadoCondiciones_ = ESTADO_DEFECTO;
+  std::string sistemaCondiciones_;
+  std::string spaceCondiciones_;
+  std::int32_t contorno_ = 0;
+  std::string radiacion_ = "FIXED";
+  std::int32_t estadoRadiacion_ = ESTADO_DEFECTO;
+  bool opcionClase_ = true;
+  std::int32_t clase_ = 3;
+  std::int32_t estadoClase_ = ESTADO_DEFECTO;
+  bool opcionRitmo_ = false;
+  float ritmoG_ = 10.0f;
+  float tasaN_ = 2.0f;
+  std::int32_t estadoRitmo_ = ESTADO_DEFECTO;
+  bool opcionHumedad_ = false;
+  std::int32_t humedad_ = 65;
+  std::int32_t estadoHumedad_ = ESTADO_DEFECTO;
+  std::string cargaPunta_;
+  float temperaturaInvierno_ = 0;
+  float temperaturaVerano_ = 0;
+  std::int32_t estadoCargaPunta_ = ESTADO_DEFECTO;
+  std::int32_t estadoTemperaturaInvierno_ = ESTADO_DEFECTO;
+  std::int32_t estadoTemperaturaVerano_ = ESTADO_DEFECTO;
+};

@@ -1,0 +1,302 @@
+#include "model/schedules/HorarioAnual.h"
+
+#include "core/FabricaObjetos.h"
+#include "core/LeerBDL.h"
+#include "core/Util.h"
+#include "model/schedules/HorarioDiario.h"
+#include "model/schedules/HorarioSemanal.h"
+#include "model/schedules/bdHorarios.h"
+#include "platform/Avisos.h"
+#include "platform/Numeros.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+namespace {
+
+// Day number before the first day of each month; December closes at 366.
+constexpr int kInicioMes[14] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334, 366, 370};
+constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool libre(const std::string& n) { return n.empty() || n == " "; }
+
+// A name that the record writers generated: "HA", the schedule's position
+// (and, for a repeated profile name, "-" and its slot), "_" and the name.
+// The length of the prefix, 0 when the name has none.
+std::size_t prefijoGenerado(const std::string& n) {
+  if (n.size() < 4 || n.compare(0, 2, "HA") != 0) return 0;
+  std::size_t i = 2;
+  const auto digitos = [&] {
+    const std::size_t desde = i;
+    while (i < n.size() && std::isdigit(static_cast<unsigned char>(n[i]))) ++i;
+    return i > desde;
+  };
+  if (!digitos()) return 0;
+  if (i < n.size() && n[i] == '-') {
+    ++i;
+    if (!digitos()) return 0;
+  }
+  return i < n.size() && n[i] == '_' ? i + 1 : 0;
+}
+
+}  // namespace
+
+HorarioAnual::HorarioAnual(const std::string& n) : ObjetoBase(n), nombresSlot(kSlots, " ") {
+  tipo = kTipo;
+}
+
+void HorarioAnual::registrar() {
+  FabricaObjetos::registrar(kTipo, [](const std::string& n) { return std::make_unique<HorarioAnual>(n); });
+}
+
+// --- attributes -------------------------------------------------------------------
+
+void HorarioAnual::dameAtributoTexto(const std::string& n, std::string& valor) {
+  if (n == "Tipo") {
+    valor = palabraEditor(tipoHorario);
+  } else if (n == "Grupo") {
+    valor = grupoHorario;
+  } else {
+    plataforma::mostrarMensaje("Atributo erroneo pedido a horario anual", "Error");
+  }
+}
+
+void HorarioAnual::dameAtributoLogico(const std::string& n, bool& valor) {
+  if (n == "Utilizado") valor = utilizado;
+}
+
+void HorarioAnual::dameColorAtributo(const std::string&, int&) {}
+
+void HorarioAnual::dameAtributoLista(const std::string& n, std::vector<std::string>& lista) {
+  lista.clear();
+  if (n == "Semanales") {
+    lista = nombresSlot;
+  } else if (n == "Dia") {
+    for (int d : diasFin) lista.push_back(plataforma::formatoDecimales(d, 2));
+  } else if (n == "Mes") {
+    for (int m : mesesFin) lista.push_back(plataforma::formatoDecimales(m, 2));
+  }
+}
+
+void HorarioAnual::ponAtributoTexto(const std::string& n, const std::string& valor) {
+  if (n == "Tipo") {
+    actualizarTipoHorario(tipoHorario, colorTipo, valor);
+  } else if (n == "Grupo") {
+    actualizarTexto(grupoHorario, colorGrupoHorario, valor, "Internas");
+  } else if (n == "Nombre") {
+    nombre = valor;
+  }
+}
+
+void HorarioAnual::ponAtributoReal(const std::string& n, float valor) {
+  if (n != "HR") return;
+  // Slot 0 is the whole day at 100 %; slot 1 the night at the share of
+  // 4 air changes that the rate gives, the day at 100 %.
+  const float r = (std::isfinite(valor) && valor != 0.0f) ? valor : 0.01f;
+  valoresSlot[0].fill(100.0f);
+  for (int h = 0; h < kHoras; ++h) valoresSlot[1][h] = h < 8 ? 4.0f / r * 100.0f : 100.0f;
+}
+
+void HorarioAnual::ponAtributoLogico(const std::string& n, bool valor) {
+  if (n == "Utilizado") utilizado = valor;
+}
+
+void HorarioAnual::ponAtributoLista(const std::string& n, const std::vector<std::string>& lista) {
+  if (n == "Semanales") {
+    nombresSlot = lista;
+    nombresSlot.resize(std::max<std::size_t>(nombresSlot.size(), kSlots), " ");
+    return;
+  }
+  if (n != "Dia" && n != "Mes") return;
+  std::vector<int>& destino = n == "Dia" ? diasFin : mesesFin;
+  destino.clear();
+  for (const std::string& t : lista) {
+    std::int32_t v = 3, estado = ESTADO_DEFECTO;
+    actualizarEntero(v, estado, t, 0, 100, 3);
+    destino.push_back(v);
+  }
+}
+
+bool HorarioAnual::slotEnUso(int i) const {
+  return i >= 0 && i < static_cast<int>(nombresSlot.size()) && !libre(nombresSlot[i]);
+}
+
+float HorarioAnual::dameValor(int j, int h) const {
+  const std::int32_t s = tablaDias.at(j);
+  if (s < 0 || s >= kValoresSlot) return 0.0f;
+  return valoresSlot[s].at(h);
+}
+
+// --- dates --------------------------------------------------------------------------
+
+void HorarioAnual::fechaDeDia(int dia, int& mes, int& diaMes) {
+  mes = 12;
+  for (int m = 1; m <= 13; ++m) {
+    if (kInicioMes[m - 1] <= dia && dia < kInicioMes[m]) {
+      mes = m;
+      break;
+    }
+  }
+  mes = std::min(mes, 12);
+  diaMes = dia - kInicioMes[mes - 1];
+}
+
+void HorarioAnual::fechaRealDeDia(int dia, int& mes, int& diaMes) {
+  fechaDeDia(dia, mes, diaMes);
+  if (diaMes == 0 && mes > 1) {
+    --mes;
+    diaMes = kDiasMes[mes - 1];
+  }
+}
+
+int HorarioAnual::diaDeFecha(int diaMes, int mes) {
+  int n = diaMes;
+  for (int m = 1; m < mes && m <= 12; ++m) n += kDiasMes[m - 1];
+  return n;
+}
+
+// --- reading --------------------------------------------------------------------------
+
+void HorarioAnual::leerBDLAnual(LeerBDL* lector, int tipoLista) {
+  if (!lector) return;
+  std::array<bool, kValoresSlot> usado{};
+  nombresSlot.assign(kSlots, " ");
+
+  std::string texto;
+  leerTexto(lector, "TYPE", texto, colorTipo);
+  if (colorTipo == ESTADO_LEIDO) tipoHorario = tipoHorarioDeTexto(texto);
+  leerTexto(lector, "GROUP", grupoHorario, colorGrupoHorario);
+
+  std::vector<std::string> semanas;
+  std::int32_t colorSemanas = ESTADO_DEFECTO;
+  leerListaTextos(lector, "WEEK-SCHEDULES", semanas, colorSemanas);
+  const std::size_t periodos = semanas.size();
+
+  // Period ends: as many as week schedules; an end that the lists do not
+  // give is the end of the year.  An end day 0 (older files) is the last
+  // day of the month before.
+  std::vector<int> meses, dias;
+  if (lector->leerHorarioEnteros("MONTH", meses) <= 0) meses.clear();
+  const int nd = lector->leerHorarioEnteros("DAY", dias);
+  if (nd == 0) {
+    // The list began with a repeat mark: the first period ends on 31 December.
+    dias.assign(1, 31);
+    meses.assign(1, 12);
+  } else if (nd < 0) {
+    dias.clear();
+  }
+  mesesFin.assign(std::max<std::size_t>(periodos, 1), 12);
+  diasFin.assign(std::max<std::size_t>(periodos, 1), 31);
+  for (std::size_t p = 0; p < periodos; ++p) {
+    if (p < meses.size()) mesesFin[p] = meses[p];
+    if (p < dias.size()) diasFin[p] = dias[p];
+  }
+
+  bdHorariosSemanales* listaSemanas = bdHorariosSemanales::dameInstancia(static_cast<std::uint8_t>(tipoLista));
+  bdHorariosDiarios* listaDias = bdHorariosDiarios::dameInstancia(static_cast<std::uint8_t>(tipoLista));
+  const auto semana = [&](std::size_t p) -> HorarioSemanal* {
+    if (!listaSemanas || p >= semanas.size()) return nullptr;
+    return dynamic_cast<HorarioSemanal*>(listaSemanas->dameItem(semanas[p]));
+  };
+
+  // The day profiles of the week schedules become slots.
+  for (std::size_t p = 0; p < periodos; ++p) {
+    HorarioSemanal* s = semana(p);
+    if (!s) break;
+    for (const std::string& nd_ : s->dameDiarios()) {
+      if (std::find(nombresSlot.begin(), nombresSlot.end(), nd_) != nombresSlot.end()) continue;
+      auto* d = listaDias ? dynamic_cast<HorarioDiario*>(listaDias->dameItem(nd_)) : nullptr;
+      if (!d) continue;
+      int k = -1;
+      if (d->tieneIndiceLeido() && d->dameIndice() >= 0 && d->dameIndice() < kSlots) k = d->dameIndice();
+      if (k < 0) {
+        for (int i = 0; i < kSlots && k < 0; ++i)
+          if (!usado[i]) k = i;
+        if (k < 0) k = 0;
+      }
+      usado[k] = true;
+      nombresSlot[k] = nd_;
+      indicesSlot[k] = k;
+      valoresSlot[k] = d->dameValores();
+    }
+  }
+
+  // The day table: day j is weekday j mod 7 of its period's week schedule.
+  const auto posicion = [&](HorarioSemanal* s, int diaSemana) -> std::int32_t {
+    if (!s) return 0;
+    const auto& diarios = s->dameDiarios();
+    if (diaSemana >= static_cast<int>(diarios.size())) return -1;
+    const auto it = std::find(nombresSlot.begin(), nombresSlot.end(), diarios[diaSemana]);
+    return it == nombresSlot.end() ? -1 : static_cast<std::int32_t>(it - nombresSlot.begin());
+  };
+  std::size_t p = 0;
+  for (int j = 0; j < 364; ++j) {
+    if (p < periodos && j >= diaDeFecha(diasFin[p], mesesFin[p])) ++p;
+    // Days past the last end keep the last period.
+    const std::size_t q = periodos == 0 ? 0 : std::min(p, periodos - 1);
+    tablaDias[j] = posicion(semana(q), j % 7);
+  }
+  tablaDias[364] = periodos == 0 ? 0 : posicion(semana(periodos - 1), 0);
+
+  // Generated prefixes back to the library names.
+  for (std::string& n : nombresSlot) {
+    const std::size_t l = prefijoGenerado(n);
+    if (l > 0) n = n.substr(l);
+  }
+}
+
+// --- user store ---------------------------------------------------------------------------
+
+void HorarioAnual::escribirLinea(std::string& linea) {
+  int enUso = 0;
+  for (int i = 0; i < kSlots; ++i) enUso += slotEnUso(i) ? 1 : 0;
+  linea += nombreEnLinea(nombre) + " " + palabraEditor(tipoHorario) + " " + std::to_string(enUso) + " ";
+  for (int i = 0; i < kSlots; ++i) {
+    if (!slotEnUso(i)) continue;
+    linea += std::to_string(i) + " " + nombreEnLinea(nombresSlot[i]) + " ";
+    for (float v : valoresSlot[i]) linea += plataforma::formatoC("%f ", v);
+  }
+  for (int j = 0; j < kDias; ++j) linea += std::to_string(tablaDias[j]) + " ";
+  linea += "\n";
+}
+
+void HorarioAnual::leerLinea(const std::string& linea) {
+  std::size_t pos = 0;
+  std::string n, t;
+  int cuantos = 0;
+  if (!siguienteToken(linea, pos, n) || !siguienteToken(linea, pos, t) ||
+      !siguienteEntero(linea, pos, cuantos))
+    return;
+  nombre = n;
+  tipoHorario = tipoHorarioDeTexto(t);
+  nombresSlot.assign(kSlots, " ");
+  for (int j = 0; j < cuantos; ++j) {
+    int i = 0;
+    std::string ns;
+    if (!siguienteEntero(linea, pos, i) || !siguienteToken(linea, pos, ns)) return;
+    if (j < kValoresSlot) indicesSlot[j] = j;
+    std::array<float, kHoras> v{};
+    for (float& x : v)
+      if (!siguienteReal(linea, pos, x)) return;
+    if (i < 0 || i >= kSlots) continue;
+    nombresSlot[i] = ns;
+    valoresSlot[i] = v;
+  }
+  for (int j = 0; j < kDias; ++j) {
+    int s = 0;
+    if (!siguienteEntero(linea, pos, s)) return;
+    tablaDias[j] = s;
+  }
+}
+
+void HorarioAnual::copiarAtributosDe(ObjetoBase* origen) {
+  auto* otro = dynamic_cast<HorarioAnual*>(origen);
+  if (!otro || otro == this) return;
+  tablaDias = otro->tablaDias;
+  indicesSlot = otro->indicesSlot;
+  nombresSlot = otro->nombresSlot;
+  valoresSlot = otro->valoresSlot;
+  tipoHorario = otro->tipoHorario;
+  grupoHorario = otro->grupoHorario;
+}

@@ -1,0 +1,106 @@
+#include "model/schedules/HorarioDiario.h"
+
+#include "core/FabricaObjetos.h"
+#include "core/LeerBDL.h"
+#include "platform/Numeros.h"
+
+#include <ostream>
+
+HorarioDiario::HorarioDiario(const std::string& n) : ObjetoBase(n) { tipo = kTipo; }
+
+void HorarioDiario::registrar() {
+  FabricaObjetos::registrar(kTipo, [](const std::string& n) { return std::make_unique<HorarioDiario>(n); });
+}
+
+void HorarioDiario::dameAtributoTexto(const std::string& n, std::string& valor) {
+  if (n == "Tipo") valor = palabraEditor(tipoHorario);
+}
+
+void HorarioDiario::dameAtributoEntero(const std::string& n, int& valor) {
+  if (n == "Indice") valor = indice;
+}
+
+void HorarioDiario::dameColorAtributo(const std::string&, int&) {}
+
+void HorarioDiario::dameAtributoLista(const std::string& n, std::vector<std::string>& lista) {
+  lista.clear();
+  if (n != "Valores") return;
+  for (float v : valores) lista.push_back(plataforma::formatoCorto(v));
+}
+
+void HorarioDiario::ponAtributoTexto(const std::string& n, const std::string& valor) {
+  if (n != "Tipo") return;
+  actualizarTipoHorario(tipoHorario, colorTipo, valor);
+}
+
+void HorarioDiario::ponAtributoLista(const std::string& n, const std::vector<std::string>& lista) {
+  if (n != "Valores") return;
+  for (std::size_t i = 0; i < lista.size() && i < valores.size(); ++i) {
+    const float anterior = valores[i];
+    const float v = convertirReal(lista[i], -1e30f, 1e30f, anterior);
+    valores[i] = v;
+  }
+  errorConversion = false;
+}
+
+void HorarioDiario::leerBDL(LeerBDL* lector) {
+  if (!lector) return;
+  std::string texto;
+  leerTexto(lector, "TYPE", texto, colorTipo);
+  if (colorTipo == ESTADO_LEIDO) tipoHorario = tipoHorarioDeTexto(texto);
+  leerEntero(lector, "INDEX", &indice, &colorIndice);
+
+  std::array<float, kHoras> leidos = valores;
+  const int r = lector->leerHorario("VALUES", kHoras, leidos.data());
+  if (r == LeerBDL::AUSENTE) {
+    colorValores = ESTADO_DEFECTO;
+    return;
+  }
+  if (r == LeerBDL::MAL_DEFINIDO) {
+    malDefinido = true;
+    return;
+  }
+  valores = leidos;
+  colorValores = ESTADO_LEIDO;
+  if (tipoHorario != TipoHorario::Fraccion) return;
+  // Fractions become percentages.  A value above 1000 is no fraction (a
+  // percentage written by mistake): it takes the hour before, hour 0 zero.
+  for (int h = 0; h < kHoras; ++h) {
+    if (valores[h] <= 1000.0f) {
+      valores[h] *= 100.0f;
+    } else {
+      valores[h] = h > 0 ? valores[h - 1] : 0.0f;
+    }
+  }
+}
+
+void HorarioDiario::escribirBDL(std::ostream& f) {
+  f << "\"" << nombre << "\" = " << kPalabra << "\n";
+  f << "    TYPE  = " << palabraRegistro(tipoHorario) << "\n";
+  const float escala = tipoHorario == TipoHorario::Fraccion ? 0.01f : 1.0f;
+  for (int h = 0; h < kHoras; ++h)
+    f << (h == 0 ? "    VALUES = ( " : ", ") << plataforma::formatoC("%f", valores[h] * escala)
+      << (h == 0 ? "" : " ");
+  f << ")\n    ..\n";
+}
+
+void HorarioDiario::escribirBDLMurvane(std::ostream& f) { escribirBDL(f); }
+
+void HorarioDiario::escribirLinea(std::string& linea) {
+  linea += nombreEnLinea(nombre) + " " + palabraEditor(tipoHorario) + " " +
+           plataforma::formatoC("%f ", static_cast<double>(numeroEstado));
+  for (float v : valores) linea += plataforma::formatoC("%f ", v);
+  linea += "\n";
+}
+
+void HorarioDiario::leerLinea(const std::string& linea) {
+  std::size_t pos = 0;
+  std::string n, t;
+  if (!siguienteToken(linea, pos, n) || !siguienteToken(linea, pos, t)) return;
+  nombre = n;
+  tipoHorario = tipoHorarioDeTexto(t);
+  int estado = 0;
+  if (siguienteEntero(linea, pos, estado)) numeroEstado = estado;
+  for (float& v : valores)
+    if (!siguienteReal(linea, pos, v)) break;
+}

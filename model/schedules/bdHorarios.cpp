@@ -1,0 +1,277 @@
+#include "model/schedules/bdHorarios.h"
+
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/FicheroLog.h"
+#include "core/LeerBDL.h"
+#include "model/schedules/HorarioAnual.h"
+#include "model/schedules/HorarioDiario.h"
+#include "model/schedules/HorarioSemanal.h"
+#include "platform/Ficheros.h"
+
+#include <algorithm>
+#include <cctype>
+#include <ostream>
+
+namespace {
+
+bool mismoNombreSinCaso(const std::string& a, const std::string& b) {
+  return a.size() == b.size() &&
+         std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
+           return std::tolower(static_cast<unsigned char>(x)) ==
+                  std::tolower(static_cast<unsigned char>(y));
+         });
+}
+
+bool contieneSinCaso(const std::vector<std::string>& lista, const std::string& n) {
+  return std::any_of(lista.begin(), lista.end(),
+                     [&](const std::string& x) { return mismoNombreSinCaso(x, n); });
+}
+
+}  // namespace
+
+// --- shared ------------------------------------------------------------------
+
+bdHorarios::bdHorarios(const std::string& n, std::uint8_t t) : bdLibreria(n, t) {}
+
+const char* bdHorarios::nombreLista(std::uint8_t tipo) {
+  switch (tipo) {
+    case kUsuario: return "ListaUsuario";
+    case kPrograma: return "ListaPrograma";
+    default: return "ListaEstandar";
+  }
+}
+
+void bdHorarios::dameAtributoTexto(const std::string& n, std::string& valor) {
+  if (n == "Nombre") valor = nombre;
+}
+
+void bdHorarios::quitarHijo(ObjetoBase* hijo) {
+  if (hijo) Contenedor::quitarHijo(hijo);
+}
+
+void bdHorarios::leerHorarios(LeerBDL* lector, const std::string& palabra, std::uint8_t tipoItem,
+                              bool (*leer)(ObjetoBase&, LeerBDL&, int),
+                              const std::string& omitir) {
+  if (!lector || !lector->tieneTexto()) return;
+  const int cuantos = lector->contarObjetos(palabra);
+  lector->reiniciar();
+  for (int i = 0; i < cuantos; ++i) {
+    std::string n;
+    if (!lector->dameSiguienteNombre(palabra, n)) break;
+    if (!omitir.empty() && n == omitir) continue;
+    bool encontrado = true;
+    LeerBDL registro(*lector, palabra, n, encontrado);
+    bool leido = false;
+    if (encontrado && !dameItem(n)) {
+      const std::string creado = crearHijoNombre(n, tipoItem, false);
+      if (ObjetoBase* item = dameItem(creado)) {
+        leido = leer(*item, registro, tipoLista);
+        if (!leido) {
+          Contenedor::quitarHijo(item);
+          delete item;
+        }
+      }
+    }
+    if (!leido) FicheroLog::dameInstancia()->anadirError(tipoItem, n + kNoCargado);
+  }
+}
+
+bool bdHorarios::leerAlmacen(const std::string& fichero, std::string (*crear)(bdHorarios&)) {
+  nombresLeidos.clear();
+  vaciar();
+  std::string texto;
+  if (!plataforma::leerTexto(Directorios::dameInstancia()->dameRutaLibreria(fichero), texto))
+    return false;
+  std::vector<std::string> lineas;
+  std::size_t inicio = 0;
+  while (inicio <= texto.size()) {
+    std::size_t fin = texto.find('\n', inicio);
+    if (fin == std::string::npos) fin = texto.size();
+    std::string linea = texto.substr(inicio, fin - inicio);
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    if (linea.find_first_not_of(" \t") != std::string::npos) lineas.push_back(linea);
+    inicio = fin + 1;
+  }
+  if (lineas.empty()) return true;
+  long cuantos = 0;
+  try {
+    cuantos = std::stol(lineas.front());
+  } catch (const std::exception&) {
+    return true;
+  }
+  for (long i = 0; i < cuantos && static_cast<std::size_t>(i) + 1 < lineas.size(); ++i) {
+    const std::string n = crear(*this);
+    ObjetoBase* item = dameItem(n);
+    if (!item) break;
+    item->leerLinea(lineas[static_cast<std::size_t>(i) + 1]);
+    nombresLeidos.push_back(item->dameNombre());
+  }
+  return true;
+}
+
+void bdHorarios::escribirAlmacen(const std::string& fichero) {
+  std::string texto = std::to_string(hijos.size()) + "\n";
+  for (ObjetoBase* item : hijos) item->escribirLinea(texto);
+  plataforma::escribirTexto(Directorios::dameInstancia()->dameRutaLibreria(fichero), texto);
+}
+
+// --- week schedules ------------------------------------------------------------
+
+bdHorariosSemanales* bdHorariosSemanales::dameInstancia(std::uint8_t tipo) {
+  if (tipo == kUsuario) return nullptr;
+  return InstanciasLista<bdHorariosSemanales>::obtener(
+      tipo, [&] { return new bdHorariosSemanales(nombreLista(tipo), tipo); });
+}
+
+bdHorariosSemanales* bdHorariosSemanales::existente(std::uint8_t tipo) {
+  return InstanciasLista<bdHorariosSemanales>::existente(tipo);
+}
+
+bdHorariosSemanales::~bdHorariosSemanales() {
+  InstanciasLista<bdHorariosSemanales>::olvidar(this, tipoLista);
+}
+
+void bdHorariosSemanales::leerBDL(LeerBDL* lector) {
+  leerHorarios(lector, HorarioSemanal::kPalabra, kTipoItem,
+               [](ObjetoBase& item, LeerBDL& registro, int) {
+                 item.leerBDL(&registro);
+                 return true;
+               });
+}
+
+void bdHorariosSemanales::escribirBDL(std::ostream& f) {
+  for (ObjetoBase* item : hijos) item->escribirBDL(f);
+}
+
+void bdHorariosSemanales::liberar() {
+  vaciar();
+  InstanciasLista<bdHorariosSemanales>::soltar(this, tipoLista);
+}
+
+// --- day schedules ---------------------------------------------------------------
+
+bdHorariosDiarios* bdHorariosDiarios::dameInstancia(std::uint8_t tipo) {
+  return InstanciasLista<bdHorariosDiarios>::obtener(
+      tipo, [&] { return new bdHorariosDiarios(nombreLista(tipo), tipo); });
+}
+
+bdHorariosDiarios* bdHorariosDiarios::existente(std::uint8_t tipo) {
+  return InstanciasLista<bdHorariosDiarios>::existente(tipo);
+}
+
+bdHorariosDiarios::~bdHorariosDiarios() { InstanciasLista<bdHorariosDiarios>::olvidar(this, tipoLista); }
+
+void bdHorariosDiarios::leerBDL(LeerBDL* lector) {
+  leerHorarios(lector, HorarioDiario::kPalabra, kTipoItem,
+               [](ObjetoBase& item, LeerBDL& registro, int) {
+                 item.leerBDL(&registro);
+                 auto* diario = dynamic_cast<HorarioDiario*>(&item);
+                 return diario && !diario->estaMalDefinido();
+               });
+}
+
+void bdHorariosDiarios::escribirBDL(std::ostream&) {}
+
+void bdHorariosDiarios::liberar() {
+  vaciar();
+  InstanciasLista<bdHorariosDiarios>::soltar(this, tipoLista);
+}
+
+void bdHorariosDiarios::leerUsuario() {
+  const bool abierto = leerAlmacen(kAlmacen, [](bdHorarios& lista) {
+    return lista.crearHijo("DiarioUsuario", kTipoItem);
+  });
+  if (!abierto) Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, kAlmacen);
+}
+
+void bdHorariosDiarios::escribirUsuario() { escribirAlmacen(kAlmacen); }
+
+// --- annual schedules --------------------------------------------------------------
+
+bdHorariosAnuales* bdHorariosAnuales::dameInstancia(std::uint8_t tipo) {
+  return InstanciasLista<bdHorariosAnuales>::obtener(
+      tipo, [&] { return new bdHorariosAnuales(nombreLista(tipo), tipo); });
+}
+
+bdHorariosAnuales* bdHorariosAnuales::existente(std::uint8_t tipo) {
+  return InstanciasLista<bdHorariosAnuales>::existente(tipo);
+}
+
+bdHorariosAnuales::~bdHorariosAnuales() { InstanciasLista<bdHorariosAnuales>::olvidar(this, tipoLista); }
+
+void bdHorariosAnuales::leerBDL(LeerBDL* lector) {
+  leerHorarios(
+      lector, HorarioAnual::kPalabra, kTipoItem,
+      [](ObjetoBase& item, LeerBDL& registro, int tipo) {
+        item.leerBDLAnual(&registro, tipo);
+        return true;
+      },
+      kEstacion);
+}
+
+void bdHorariosAnuales::escribirBDLProyecto(std::ostream& f) { escribirBDLProyecto(f, false); }
+
+void bdHorariosAnuales::escribirBDLProyecto(std::ostream& f, bool punta) {
+  std::vector<std::string> nombres;
+  dameNombresHijos(nombres);
+  for (std::size_t i = 0; i < nombres.size(); ++i) {
+    HorarioAnual* h = dameHorario(nombres[i]);
+    if (!h) continue;
+    if (punta)
+      h->escribirBDLConjuntoPunta(f, static_cast<int>(i));
+    else
+      h->escribirBDLConjunto(f, static_cast<int>(i));
+  }
+}
+
+void bdHorariosAnuales::escribirBDLMurvane(std::ostream& f) {
+  std::vector<std::string> nombres;
+  dameNombresHijos(nombres);
+  for (std::size_t i = 0; i < nombres.size(); ++i)
+    if (HorarioAnual* h = dameHorario(nombres[i])) h->escribirBDLConjuntoMurvane(f, static_cast<int>(i));
+}
+
+void bdHorariosAnuales::dameNombresPorGrupo(std::vector<std::string>& lista, const std::string& grupo) {
+  for (ObjetoBase* item : hijos) {
+    std::string g;
+    item->dameAtributoTexto("Grupo", g);
+    if (g == grupo) lista.push_back(item->dameNombre());
+  }
+}
+
+void bdHorariosAnuales::copiarFaltantes(bdHorariosAnuales* otra) {
+  if (!otra || otra == this) return;
+  std::vector<std::string> suyos, mios;
+  otra->dameNombresHijos(suyos);
+  dameNombresHijos(mios);
+  for (const std::string& n : suyos) {
+    if (contieneSinCaso(mios, n)) continue;
+    HorarioAnual* fuente = otra->dameHorario(n);
+    if (!fuente) continue;
+    const std::string creado = crearHijoNombre(n, kTipoItem, false);
+    if (ObjetoBase* nuevo = dameItem(creado)) nuevo->copiarAtributosDe(fuente);
+    mios.push_back(n);
+  }
+}
+
+void bdHorariosAnuales::anadirFaltantes(bdLibreria* otra) {
+  copiarFaltantes(dynamic_cast<bdHorariosAnuales*>(otra));
+}
+
+void bdHorariosAnuales::liberar() {
+  vaciar();
+  InstanciasLista<bdHorariosAnuales>::soltar(this, tipoLista);
+}
+
+void bdHorariosAnuales::leerUsuario() {
+  leerAlmacen(kAlmacen, [](bdHorarios& lista) {
+    return lista.crearHijoNombre("horario", kTipoItem, false);
+  });
+}
+
+void bdHorariosAnuales::escribirUsuario() { escribirAlmacen(kAlmacen); }
+
+HorarioAnual* bdHorariosAnuales::dameHorario(const std::string& n) const {
+  return dynamic_cast<HorarioAnual*>(dameItem(n));
+}

@@ -1,0 +1,155 @@
+// The zone balance's physics, through whole-year runs of ravix on one-zone
+// boxes: results that do not depend on the zone's reference temperature (an
+// arbitrary point of the linearisation), and the steady state of a box under
+// a constant outdoor temperature without sun or gains.
+#include <cmath>
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/CajasPrueba.h"
+
+namespace {
+
+using namespace pruebas::cajas;
+
+// Heating and cooling of hours [desde, 8760), kWh.
+struct Demandas {
+  double calefaccion = 0, refrigeracion = 0;
+};
+Demandas demandas(const Zona& z, int desde) {
+  Demandas d;
+  for (int t = desde; t < static_cast<int>(z.carga.size()); ++t) {
+    if (z.carga[t] < 0) d.calefaccion -= z.carga[t] / 1000;
+    else d.refrigeracion += z.carga[t] / 1000;
+  }
+  return d;
+}
+
+// A light and a heavy box, with a constant outdoor-air flow and with a large
+// one by night only (5 air changes, some 470 W/K, 13 hours a day), each at
+// three reference temperatures: the annual heating and cooling agree within
+// 0.5 %.  The heavy box's first month still depends on the reference
+// temperature (its deviation starts from the reference temperature's past,
+// see docs/decisions.md): the heavy boxes are compared from February on.
+TEST(FisicaZona, ResultsDoNotDependOnTheReferenceTemperature) {
+  const double referencias[] = {18.0, 22.5, 27.0};
+  std::vector<Caja> casos;
+  for (bool pesada : {false, true})
+    for (bool noche : {false, true})
+      for (double tref : referencias) {
+        Caja c;
+        c.pesada = pesada;
+        c.temperaturaReferencia = tref;
+        c.equipos = 15;
+        if (noche) {
+          c.renovaciones = 5;
+          c.horarioAire = "Noche";
+        }
+        casos.push_back(c);
+      }
+  Instalacion ins;
+  const auto zonas = ins.ejecutar(casos);
+  ASSERT_EQ(zonas.size(), casos.size());
+  for (std::size_t i = 0; i < casos.size(); i += 3) {
+    const bool pesada = casos[i].pesada;
+    SCOPED_TRACE(std::string(pesada ? "heavy" : "light") +
+                 (casos[i].horarioAire == "Noche" ? ", night ventilation" : ", constant air"));
+    const int desde = pesada ? 31 * 24 : 0;
+    const Demandas base = demandas(zonas[i + 1], desde);
+    EXPECT_GT(base.calefaccion, 100.0);
+    EXPECT_GT(base.refrigeracion, 10.0);
+    for (int k : {0, 2}) {
+      const Demandas d = demandas(zonas[i + k], desde);
+      SCOPED_TRACE("reference temperature " + std::to_string(referencias[k]));
+      EXPECT_NEAR(d.calefaccion, base.calefaccion, 0.005 * base.calefaccion);
+      EXPECT_NEAR(d.refrigeracion, base.refrigeracion, 0.005 * base.refrigeracion + 0.5);
+    }
+  }
+}
+
+// The weather file with a constant outdoor and sky temperature and no sun.
+std::string climaConstante(double temperatura) {
+  std::ifstream f(fs::path(VATRO_SOURCE_DIR) / "data/Meteorologia/Bilbao.met", std::ios::binary);
+  std::string linea, salida;
+  int n = 0;
+  char t[32];
+  std::snprintf(t, sizeof t, "%.2f", temperatura);
+  while (std::getline(f, linea)) {
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    if (n++ >= 2) {
+      std::istringstream in(linea);
+      std::vector<std::string> w;
+      for (std::string x; in >> x;) w.push_back(x);
+      if (w.size() >= 14) {
+        w[3] = w[4] = t;         // dry bulb and sky
+        w[5] = w[6] = "0.0";     // direct and diffuse horizontal
+        linea.clear();
+        for (const auto& x : w) linea += (linea.empty() ? "" : " ") + x;
+      }
+    }
+    salida += linea + "\r\n";
+  }
+  return salida;
+}
+
+// U and area of every element of the element table.
+struct ElementoTabla {
+  std::string nombre;
+  double area = 0, U = 0;
+};
+std::vector<ElementoTabla> tablaElementos(const std::string& texto) {
+  std::istringstream in(texto);
+  std::vector<ElementoTabla> r;
+  std::string linea;
+  std::getline(in, linea);
+  std::getline(in, linea);
+  std::getline(in, linea);  // element count, zone count
+  while (std::getline(in, linea)) {
+    if (linea.empty() || linea[0] != '"' || linea.find('_') == std::string::npos) continue;  // zones
+    ElementoTabla e;
+    e.nombre = linea;
+    std::getline(in, linea);
+    std::istringstream v(linea);
+    v >> e.area >> e.U;
+    r.push_back(e);
+  }
+  return r;
+}
+
+// Steady state: outdoor and sky at 10 C, no sun, no gains, 20 C inside all
+// year.  The annual heating is H x 10 K x 8760 h, with H the conductance of
+// the walls plus that of the outdoor air at the site's density.  The element
+// table gives U with the combined interior film (hc + hr); in a room whose
+// surfaces are all alike and at one temperature the long-wave exchange
+// between them is nil, so that only the convective film (hc) joins air and
+// surface: each element conducts A / (1/U - 1/(hc + hr) + 1/hc).  The
+// exterior film is the table's (hc + 4 sigma eps T^3 at 10 C).
+TEST(FisicaZona, SteadyStateHeatingIsTheConductanceTimesTheDifference) {
+  Instalacion ins(climaConstante(10.0));
+  std::vector<Caja> casos(2);
+  casos[0].temperaturaReferencia = casos[1].temperaturaReferencia = 20;
+  casos[1].pesada = true;
+  const auto zonas = ins.ejecutar(casos);
+  ASSERT_EQ(zonas.size(), 2u);
+  const auto elementos = tablaElementos(ins.leer("Resultados/Cajas.tbl"));
+  ASSERT_EQ(elementos.size(), 12u);
+  const double hc = 2.5, hr = 5.13;  // the defaults' HCINT and HRINT
+  const double rocp = 1210.0 * std::exp(-0.0001219755 * 39.0) * 293.15 / (10.0 + 273.15);
+  const double volumen = 0.5 * lado * lado * (altura - 0.2) / 3600.0;  // m3/s, 0.5 air changes
+  for (std::size_t z = 0; z < 2; ++z) {
+    SCOPED_TRACE(z ? "heavy" : "light");
+    double H = rocp * volumen;
+    for (std::size_t i = 6 * z; i < 6 * z + 6; ++i)
+      H += elementos[i].area / (1.0 / elementos[i].U - 1.0 / (hc + hr) + 1.0 / hc);
+    const double esperada = H * 10.0 * 8760.0 / 1000.0;
+    const Demandas d = demandas(zonas[z], 0);
+    EXPECT_EQ(d.refrigeracion, 0.0);
+    // The heavy wall's transfer functions carry 0.7 % less in steady state
+    // than its U (a known limit of their fit): 1 % for the heavy box.
+    EXPECT_NEAR(d.calefaccion, esperada, (z ? 0.01 : 0.001) * esperada);
+  }
+}
+
+} // namespace

@@ -1,0 +1,205 @@
+// The schedule lists: accessors, reading files, copying, the user stores,
+// the project writer, and the report section of an annual schedule.
+#include "model/schedules/bdHorarios.h"
+
+#include "core/LeerBDL.h"
+#include "model/schedules/HorarioAnual.h"
+#include "model/schedules/HorarioDiario.h"
+#include "platform/Ficheros.h"
+#include "platform/InformePDF.h"
+#include "tests/model/InstalacionModelo.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ListasHorarios : public pruebas::InstalacionModelo {
+ protected:
+  static HorarioAnual* nuevo(bdHorariosAnuales* lista, const std::string& nombre, float valor) {
+    lista->crearHijoNombre(nombre, 33, false);
+    HorarioAnual* h = lista->dameHorario(nombre);
+    h->ponNombreSlot(0, "P");
+    std::array<float, 24> v;
+    v.fill(valor);
+    h->ponValoresSlot(0, v);
+    return h;
+  }
+};
+
+TEST_F(ListasHorarios, OneListPerKind) {
+  EXPECT_EQ(bdHorariosDiarios::dameListaUsuario(), bdHorariosDiarios::dameInstancia(2));
+  EXPECT_EQ(bdHorariosAnuales::dameListaUsuario(), bdHorariosAnuales::dameInstancia(2));
+  EXPECT_EQ(bdHorariosSemanales::dameInstancia(2), nullptr);
+  EXPECT_EQ(bdHorariosAnuales::dameInstancia(1), nullptr);
+  EXPECT_EQ(bdHorariosAnuales::dameInstancia(7), nullptr);
+  std::string n;
+  bdHorariosAnuales::dameInstancia(0)->dameAtributoTexto("Nombre", n);
+  EXPECT_EQ(n, "ListaEstandar");
+  EXPECT_EQ(bdHorariosDiarios::dameInstancia(3)->dameNombre(), "ListaPrograma");
+  EXPECT_EQ(bdHorariosAnuales::dameListaUsuario()->dameNombre(), "ListaUsuario");
+
+  bdHorariosAnuales* usuario = bdHorariosAnuales::dameListaUsuario();
+  nuevo(usuario, "A", 1);
+  usuario->liberar();
+  EXPECT_EQ(bdHorariosAnuales::existente(2), nullptr);
+  EXPECT_EQ(bdHorariosAnuales::dameListaUsuario()->dameNumeroHijos(), 0);
+
+  // Taking a schedule out does not delete it.
+  bdHorariosAnuales* p = bdHorariosAnuales::dameInstancia(3);
+  HorarioAnual* h = nuevo(p, "B", 1);
+  p->quitarHijo(h);
+  EXPECT_EQ(p->dameNumeroHijos(), 0);
+  EXPECT_EQ(h->damePadre(), nullptr);
+  delete h;
+}
+
+TEST_F(ListasHorarios, ReadingAFileRefusesMalformedAndRepeatedRecordsAndGoesOn) {
+  LeerBDL l = LeerBDL::desdeTexto(
+      "\"MAL\" = DAY-SCHEDULE-PD\n  TYPE = FRACTION\n  VALUES = ( &d, 1 )\n  ..\n"
+      "\"BIEN\" = DAY-SCHEDULE-PD\n  TYPE = FRACTION\n  VALUES = ( 1 )\n  ..\n"
+      "\"BIEN\" = DAY-SCHEDULE-PD\n  TYPE = FRACTION\n  VALUES = ( 0 )\n  ..\n"
+      "\"S\" = WEEK-SCHEDULE-PD\n  DAY-SCHEDULES = ( \"MAL\", \"BIEN\" )\n  ..\n"
+      "\"SSHA\" = SCHEDULE-PD\n  MONTH = ( 12 )\n  DAY = ( 31 )\n  WEEK-SCHEDULES = ( \"S\" )\n  ..\n"
+      "\"A\" = SCHEDULE-PD\n  MONTH = ( 12 )\n  DAY = ( 31 )\n  WEEK-SCHEDULES = ( \"S\" )\n  ..\n");
+  bdHorariosSemanales::dameInstancia(0)->leerBDL(&l);
+  bdHorariosDiarios* dias = bdHorariosDiarios::dameInstancia(0);
+  dias->leerBDL(&l);
+  bdHorariosAnuales* anuales = bdHorariosAnuales::dameInstancia(0);
+  anuales->leerBDL(&l);
+  EXPECT_EQ(dias->dameNumeroHijos(), 1);
+  EXPECT_EQ(errores(), (std::vector<std::string>{"BIEN no se ha podido cargar.", "MAL no se ha podido cargar."}));
+  ASSERT_EQ(anuales->dameNumeroHijos(), 1);
+  HorarioAnual* a = anuales->dameHorario("A");
+  ASSERT_NE(a, nullptr);
+  // Monday's profile was refused: no slot; Tuesday on.
+  EXPECT_EQ(a->dameSlotDia(0), -1);
+  EXPECT_EQ(a->dameSlotDia(1), 0);
+  EXPECT_FLOAT_EQ(a->dameValor(1, 0), 100.0f);
+
+  // A file without records of a kind leaves the list as it was.
+  LeerBDL vacio = LeerBDL::desdeTexto("\"X\" = SPACE\n  ..\n");
+  anuales->leerBDL(&vacio);
+  EXPECT_EQ(anuales->dameNumeroHijos(), 1);
+}
+
+TEST_F(ListasHorarios, CopyingMissingSchedulesIgnoresLetterCase) {
+  bdHorariosAnuales* estandar = bdHorariosAnuales::dameInstancia(0);
+  bdHorariosAnuales* proyecto = bdHorariosAnuales::dameInstancia(3);
+  nuevo(estandar, "Oficina", 50);
+  nuevo(estandar, "Vivienda", 60);
+  nuevo(proyecto, "OFICINA", 10);
+  proyecto->copiarFaltantes(estandar);
+  ASSERT_EQ(proyecto->dameNumeroHijos(), 2);
+  EXPECT_FLOAT_EQ(proyecto->dameHorario("OFICINA")->dameValoresSlot(0)[0], 10.0f);
+  EXPECT_FLOAT_EQ(proyecto->dameHorario("Vivienda")->dameValoresSlot(0)[0], 60.0f);
+  // The base's operation does the same.
+  proyecto->vaciar();
+  proyecto->anadirFaltantes(estandar);
+  EXPECT_EQ(proyecto->dameNumeroHijos(), 2);
+
+  estandar->dameHorario("Vivienda")->ponAtributoTexto("Grupo", "Ventilación");
+  std::vector<std::string> g;
+  estandar->dameNombresPorGrupo(g, "Ventilación");
+  EXPECT_EQ(g, std::vector<std::string>{"Vivienda"});
+}
+
+TEST_F(ListasHorarios, UserStoresKeepTheirSchedules) {
+  // No store yet: the day list says so, the annual list does not.
+  bdHorariosDiarios* dias = bdHorariosDiarios::dameListaUsuario();
+  dias->leerUsuario();
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "No se puede abrir el fichero: HDiario.bin.\n");
+  bdHorariosAnuales* anuales = bdHorariosAnuales::dameListaUsuario();
+  anuales->leerUsuario();
+  EXPECT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(anuales->dameNumeroHijos(), 0);
+
+  HorarioAnual* h = nuevo(anuales, "DÍA de obra", 75);
+  h->ponNombreSlot(0, "Mañana y tarde");
+  nuevo(anuales, "Segundo", 25);
+  anuales->escribirUsuario();
+  // On disk in the files' code page: "Í" is the byte 205, blanks stay.
+  std::string bytes;
+  ASSERT_TRUE(plataforma::leerBytes(tmp.fichero("lib/HAnual.bin"), bytes));
+  EXPECT_EQ(bytes.rfind("2\r\n\"D\xCD" "A de obra\" FRACCI\xD3N 1 0 \"Ma\xF1" "ana y tarde\" 75.000000 ", 0), 0u);
+
+  anuales->leerUsuario();
+  anuales->leerUsuario();
+  ASSERT_EQ(anuales->dameNumeroHijos(), 2);
+  EXPECT_EQ(anuales->dameNombresLeidos(), (std::vector<std::string>{"DÍA de obra", "Segundo"}));
+  HorarioAnual* leido = anuales->dameHorario("DÍA de obra");
+  ASSERT_NE(leido, nullptr);
+  EXPECT_EQ(leido->dameNombreSlot(0), "Mañana y tarde");
+  EXPECT_FLOAT_EQ(leido->dameValoresSlot(0)[5], 75.0f);
+
+  // A store that announces more entries than it holds, and one of none.
+  tmp.escribir("lib/HDiario.bin", "3\r\n\"Uno\" FRACCIÓN 32768.000000 1 2 3\r\n");
+  dias->leerUsuario();
+  EXPECT_EQ(dias->dameNombresLeidos(), std::vector<std::string>{"Uno"});
+  tmp.escribir("lib/HDiario.bin", "0\r\n");
+  dias->leerUsuario();
+  EXPECT_EQ(dias->dameNumeroHijos(), 0);
+  EXPECT_TRUE(dias->dameNombresLeidos().empty());
+}
+
+TEST_F(ListasHorarios, TheProjectWriterNumbersTheSchedules) {
+  bdHorariosAnuales* p = bdHorariosAnuales::dameInstancia(3);
+  nuevo(p, "Uno", 10);
+  nuevo(p, "Dos", 20);
+  const std::string r = texto([&](std::ostream& f) { p->escribirBDLProyecto(f); });
+  EXPECT_NE(r.find("\"HA0_P\" = DAY-SCHEDULE-PD"), std::string::npos);
+  EXPECT_NE(r.find("\"HA1_P\" = DAY-SCHEDULE-PD"), std::string::npos);
+  EXPECT_LT(r.find("\"Uno\" = SCHEDULE-PD"), r.find("\"HA1_P\""));
+  const std::string punta = texto([&](std::ostream& f) { p->escribirBDLProyecto(f, true); });
+  EXPECT_NE(punta.find("DAY   = ( 17)"), std::string::npos);
+}
+
+TEST_F(ListasHorarios, ReportSectionShowsProfilesAndTheCalendar) {
+  HorarioAnual h("Oficina");
+  h.ponAtributoTexto("Grupo", "Internas");
+  h.ponNombreSlot(0, "Laborable");
+  h.ponNombreSlot(2, "Festivo");
+  std::array<float, 24> v{};
+  v[9] = 62.5f;
+  h.ponValoresSlot(2, v);
+  for (int j = 0; j < 365; ++j) h.ponSlotDia(j, j % 7 >= 5 ? 2 : 0);
+  h.ponSlotDia(59, -1);  // 1 March without profile
+  plataforma::InformeGrabado informe;
+  h.escribirPDF(informe);
+  using T = plataforma::InformeGrabado::Tipo;
+
+  const auto lineas = informe.deTipo(T::Linea);
+  ASSERT_EQ(lineas.size(), 6u);  // four lines, a blank line per profile
+  EXPECT_EQ(lineas[0].textos, (std::vector<std::string>{"Nombre:    ", "Oficina"}));
+  EXPECT_EQ(lineas[1].textos, (std::vector<std::string>{"Tipo:    ", "Internas"}));
+  EXPECT_EQ(lineas[1].valor, 4.0f);
+  EXPECT_EQ(lineas[1].tamano, 12);
+
+  const auto cabeceras = informe.deTipo(T::CabeceraTablaAgrupada);
+  ASSERT_EQ(cabeceras.size(), 4u);
+  EXPECT_EQ(cabeceras[2].textos.front(), "Festivo");
+  EXPECT_EQ(cabeceras[2].textos[12], "11");
+  EXPECT_EQ(cabeceras[3].textos.front(), "3");
+  EXPECT_EQ(cabeceras[3].textos[1], "12");
+  EXPECT_FALSE(cabeceras[0].enmarcadas[0]);
+  EXPECT_TRUE(cabeceras[0].enmarcadas[1]);
+  const auto filas = informe.deTipo(T::FilaTablaAgrupada);
+  EXPECT_EQ(filas[2].textos[10], "62.5");
+
+  const auto alturas = informe.deTipo(T::AlturaLinea);
+  ASSERT_EQ(alturas.size(), 2u);
+  EXPECT_FLOAT_EQ(alturas[1].valor, 0.43f * 28.34f);
+  EXPECT_EQ(informe.deTipo(T::NuevaPagina).size(), 1u);
+
+  const auto calendario = informe.filasTabla();
+  ASSERT_EQ(calendario.size(), 53u);
+  EXPECT_EQ(calendario[0][1], "01 Ene:  1");
+  EXPECT_EQ(calendario[0][6], "06 Ene:  3");
+  EXPECT_EQ(calendario[4][4], "01 Feb:  1");   // a Thursday
+  EXPECT_EQ(calendario[8][4], "01 Mar:  0");   // no profile
+  EXPECT_EQ(calendario[52][1], "31 Dic:  1");
+  for (int d = 2; d <= 7; ++d) EXPECT_EQ(calendario[52][d], " ");
+  EXPECT_EQ(informe.operaciones().back().estilos.front(), "Izquierda");
+}
+
+}  // namespace

@@ -1,0 +1,203 @@
+// The programs as the main program runs them, in a temporary installation of
+// their own: ravix on an example, bastel on its input and element table, and
+// ravix again on the reference building bastel wrote.
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <map>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "platform/Ficheros.h"
+#include "tests/support/TemporalTest.h"
+#include "tools/bastel/FicheroRegistros.h"
+#include "tools/bastel/TablaLeida.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+using namespace bastel;
+
+namespace {
+
+class Instalacion {
+ public:
+  Instalacion() {
+    for (const char* p : {"ravix", "bastel"}) fs::copy_file(fs::path(VATRO_BIN_DIR) / p, raiz() / p);
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data/config.ini", raiz() / "config.ini");
+    for (const char* c : {"Datos", "Meteorologia", "Temporal", "Resultados", "Libreria"})
+      fs::create_directories(raiz() / c);
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data/Meteorologia/Bilbao.met", raiz() / "Meteorologia/Bilbao.met");
+    for (const char* f : {"defectos.inp", "Tablas(Dunar).dat", "default.bulb", "BDCatalogo.bdc"})
+      fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data/Libreria" / f, raiz() / "Libreria" / f);
+  }
+
+  const fs::path& raiz() const { return carpeta.ruta(); }
+
+  // Runs an installed program with the words, its folder current; its exit code.
+  int ejecutar(const char* programa, const std::vector<std::string>& palabras) const {
+    std::vector<std::string> argumentos{(raiz() / programa).string()};
+    argumentos.insert(argumentos.end(), palabras.begin(), palabras.end());
+    std::vector<char*> argv;
+    for (auto& a : argumentos) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addchdir_np(&acciones, raiz().c_str());
+    for (int fd : {1, 2}) posix_spawn_file_actions_addopen(&acciones, fd, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const int rc = posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&acciones);
+    if (rc != 0) return -1;
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    return WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+  }
+
+  std::string leer(const std::string& nombre) const {
+    std::string t;
+    plataforma::leerTexto((raiz() / nombre).string(), t);
+    return t;
+  }
+  void copiar(const std::string& de, const std::string& a) const {
+    fs::copy_file(*plataforma::buscarRuta(raiz() / de), raiz() / a, fs::copy_options::overwrite_existing);
+  }
+  TablaLeida tabla() const {
+    std::string error;
+    const auto t = TablaLeida::leer(leer("Resultados/NewBDL.tbl"), error);
+    EXPECT_TRUE(t) << error;
+    return t ? *t : TablaLeida{};
+  }
+
+  // The object run of an example, leaving the input for bastel and the object's
+  // element table under the names the main program gives them.
+  TablaLeida objeto(const std::string& ejemplo) const {
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / ejemplo / "NewBDL.inp", raiz() / "Datos/NewBDL.inp",
+                  fs::copy_options::overwrite_existing);
+    EXPECT_EQ(ejecutar("ravix", {"newBDL.inp", "Bilbao.met", "C1", "rr", "Tablas(Dunar).dat"}), 0);
+    copiar("Datos/NewBDL.inp", "Datos/NewBDL.inp2");
+    copiar("Resultados/NewBDL.tbl", "Resultados/NewBDLO.tbl");
+    return tabla();
+  }
+
+  pruebas::CarpetaTemporal carpeta;
+};
+
+const std::vector<std::string> palabrasBastel{"newBDL.inp2", "NewBDLO.tbl", "newBDL.REF", "C1", "Tablas(Dunar).dat"};
+
+// Limits of zone C1 in the installed table: walls (North object), roofs.
+constexpr float muroC1 = 0.73f, cubiertaC1 = 0.41f;
+
+// What the reference may change in a record of the object, by keyword.
+bool cambioPermitido(const std::string& palabra, const std::string& clave) {
+  if (palabra == "BUILD-PARAMETERS") return clave == "BUILDING-TYPE";
+  if (palabra == "EXTERIOR-WALL" || palabra == "ROOF" || palabra == "UNDERGROUND-WALL") return clave == "CONSTRUCTION";
+  if (palabra == "WINDOW")
+    return clave == "SETBACK" || clave.rfind("OVERHANG-", 0) == 0 || clave.rfind("LEFT-FIN-", 0) == 0 ||
+           clave.rfind("RIGHT-FIN-", 0) == 0 || clave == "GLASS-TYPE" || clave == "FRAME-WIDTH";
+  return false;
+}
+
+std::map<std::string, std::string> valores(const Bloque& b) {
+  std::map<std::string, std::string> v;
+  for (const auto& k : b.claves()) v[k] = b.valor(k).value_or("");
+  return v;
+}
+
+}  // namespace
+
+class Bastel : public ::testing::TestWithParam<const char*> {
+ protected:
+  Instalacion ins;
+};
+
+TEST_P(Bastel, ReferenceOfTheExampleRunsAtTheLimits) {
+  const TablaLeida objeto = ins.objeto(GetParam());
+  ASSERT_EQ(ins.ejecutar("bastel", palabrasBastel), 0) << ins.leer("Temporal/Error.log");
+  ASSERT_EQ(ins.ejecutar("ravix", {"newBDL.ref", "Bilbao.met", "C1", "rr", "Tablas(Dunar).dat"}), 0)
+      << ins.leer("Temporal/Error.log");
+  const TablaLeida referencia = ins.tabla();
+
+  // Same elements; those facing outside air at their limit, their mass as in the object.
+  ASSERT_EQ(referencia.elementos.size(), objeto.elementos.size());
+  int aLimite = 0;
+  for (std::size_t i = 0; i < objeto.elementos.size(); ++i) {
+    const FilaElemento &o = objeto.elementos[i], &r = referencia.elementos[i];
+    SCOPED_TRACE(r.nombre);
+    EXPECT_EQ(r.nombre, o.nombre);
+    EXPECT_FLOAT_EQ(r.area, o.area);
+    EXPECT_NEAR(r.p, o.p, 1e-3 * (1 + o.p));
+    if (r.tipo != 0 || !r.daAlExterior()) continue;
+    const float limite = r.tilt < 60 ? cubiertaC1 : muroC1;
+    EXPECT_NEAR(r.u, limite, limite * 0.005);
+    ++aLimite;
+  }
+  EXPECT_GT(aLimite, 0);
+
+  // "newBDL.REF" differs from the input only as listed: the building type,
+  // the constructions of outside elements, the windows' own shading and
+  // glazing, and added copies of library records.
+  const FicheroRegistros antes(ins.leer("Datos/NewBDL.inp2")), despues(ins.leer("Datos/newBDL.REF"));
+  std::set<std::string> vistos;
+  for (const Bloque& b : antes.bloques()) {
+    if (!b.registro) continue;
+    const Bloque* c = despues.registro(b.palabra, b.nombre);
+    ASSERT_NE(c, nullptr) << b.palabra << " " << b.nombre;
+    vistos.insert(b.palabra + " " + b.nombre);
+    auto va = valores(b), vd = valores(*c);
+    for (const auto& [k, v] : va) {
+      if (!vd.count(k) || vd[k] != v) {
+        EXPECT_TRUE(cambioPermitido(b.palabra, k)) << b.nombre << ": " << k;
+      }
+    }
+    for (const auto& [k, v] : vd) {
+      if (!va.count(k)) {
+        EXPECT_TRUE(cambioPermitido(b.palabra, k)) << b.nombre << ": " << k;
+      }
+    }
+  }
+  for (const Bloque& b : despues.bloques()) {
+    if (!b.registro || vistos.count(b.palabra + " " + b.nombre)) continue;
+    const bool copia = b.nombre.find("_REF") != std::string::npos || b.nombre.rfind("Vidrio de referencia", 0) == 0;
+    EXPECT_TRUE(copia) << b.palabra << " " << b.nombre;
+  }
+  const auto sueltas = [](const FicheroRegistros& f) {
+    std::string t;
+    for (const Bloque& b : f.bloques()) {
+      if (b.registro) continue;
+      for (const auto& l : b.lineas) t += l + "\n";
+    }
+    return t;
+  };
+  EXPECT_EQ(sueltas(despues), sueltas(antes));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ejemplos, Bastel, ::testing::Values("vivienda", "oficina"));
+
+// Each failure exits non-zero with its reason over "Error.log".
+TEST(BastelFallos, MissingFileUnknownZoneAndForeignTable) {
+  Instalacion ins;
+  ASSERT_EQ(ins.ejecutar("bastel", palabrasBastel), 1);
+  EXPECT_NE(ins.leer("Temporal/Error.log").find("No se encuentra el fichero"), std::string::npos)
+      << ins.leer("Temporal/Error.log");
+  EXPECT_FALSE(fs::exists(ins.raiz() / "Datos/newBDL.REF"));
+
+  ins.objeto("vivienda");
+  EXPECT_EQ(ins.ejecutar("bastel", {"newBDL.inp2", "NewBDLO.tbl", "newBDL.REF", "Z9", "Tablas(Dunar).dat"}), 1);
+  EXPECT_NE(ins.leer("Temporal/Error.log").find("No se encuentra: Z9"), std::string::npos)
+      << ins.leer("Temporal/Error.log");
+
+  // The office's table handed over with the dwelling's input.
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples/oficina/NewBDL.inp", ins.raiz() / "Datos/NewBDL.inp",
+                fs::copy_options::overwrite_existing);
+  ASSERT_EQ(ins.ejecutar("ravix", {"newBDL.inp", "Bilbao.met", "C1", "rr", "Tablas(Dunar).dat"}), 0);
+  ins.copiar("Resultados/NewBDL.tbl", "Resultados/NewBDLO.tbl");
+  EXPECT_EQ(ins.ejecutar("bastel", palabrasBastel), 1);
+  EXPECT_NE(ins.leer("Temporal/Error.log").find("no corresponde"), std::string::npos) << ins.leer("Temporal/Error.log");
+
+  EXPECT_EQ(ins.ejecutar("bastel", {"newBDL.inp2"}), 1);
+  EXPECT_NE(ins.leer("Temporal/Error.log").find("cinco palabras"), std::string::npos);
+}
