@@ -76,20 +76,20 @@ bool sustituirAuxiliar(std::string& expresion, const std::string& clave, const s
 
 Edificio::Edificio(const std::string& metodo, const std::string& programa_, const std::string& /*rutaMeteo*/)
     : programa(programa_) {
-  // 1.-2.
+  // Folders and the calculation method.
   directorios = &Directorios::dameInstancia();
   metodoCalculo = metodo == "indirecto" ? "INDIRECTO" : metodo;
   if (!(metodoCalculo == "INDIRECTO" || metodoCalculo == "DIRECTO"))
     parar(3, "CALCULATION-METHOD desconocido: " + metodo);
   prepararExcitacion();
 
-  // 3.-5.
+  // Counts of spaces and elements.
   LeerBDL& lector = *lectorEntrada;
   numeroEspacios = lector.contarObjetos("SPACE ");
   global2->numeroEspacios = numeroEspacios;
   contarElementos();
 
-  // 6.-7. Per-space tables.
+  // Per-space tables.
   const int n = numeroEspacios;
   const int horas = global2->numeroHoras;
   zonasPorEspacio.assign(n, nullptr);
@@ -103,7 +103,7 @@ Edificio::Edificio(const std::string& metodo, const std::string& programa_, cons
   caudales.assign(n, FilaCaudales(horas));
   desviacionesTemperatura.assign(n, 0.0f);
 
-  // 8.-11.
+  // Names of floors, conditions and systems, and the per-space lists.
   nombresPlantas = listarNombres(lector, "FLOOR ");
   nombresCondiciones = listarNombres(lector, "SPACE-CONDITIONS ");
   nombresCondiciones.push_back(kSinFuentes);
@@ -114,11 +114,11 @@ Edificio::Edificio(const std::string& metodo, const std::string& programa_, cons
   plantaDeEspacio.assign(n, 0);
   nombrePlantaDeEspacio.assign(n, std::string());
 
-  // 12.-14.
+  // Formula functions and the building's own settings.
   leerFunciones();
   leerParametros();
 
-  // 15. Floors and their spaces.
+  // Floors and their spaces.
   indiceEspacio_ = 0;
   for (int f = 0; f < numeroPlantas(); ++f) {
     const std::string nombrePlanta = nombresPlantas[f];
@@ -143,19 +143,19 @@ Edificio::Edificio(const std::string& metodo, const std::string& programa_, cons
     }
   }
 
-  // 16.-17. Shades and virtual surfaces.
+  // Shades and virtual surfaces.
   leerSombras("BUILDING-SHADE ", nombresSombrasEdificio, numeroSombrasEdificio, true);
   leerSombras("FIXED-SHADE ", nombresSombrasFijas, numeroSombrasFijas, false);
   leerSombras("BLOCK-SHADE ", nombresSombrasBloque, numeroSombrasBloque, false);
   leerSuperficiesVirtuales();
   parametros_.reset();
 
-  // 18.-20.
+  // Conditions, zones and the partitions of the input.
   leerCondiciones();
   crearZonas();
   leerParticiones();
 
-  // 21. Generated partitions, the element order zone by zone, and the zones
+  // Generated partitions, the element order zone by zone, and the zones
   // receive the element table.
   if (metodoCalculo == "INDIRECTO") {
     if (!particionesPropias) generarParticiones();
@@ -175,10 +175,10 @@ Edificio::Edificio(const std::string& metodo, const std::string& programa_, cons
     for (auto& z : zonas) z->prepararElementos(tabla);
   }
 
-  // 22. One-dimensional and ground-contact walls are numbered from 1.
+  // One-dimensional and ground-contact walls are numbered from 1.
   Particiones::numerarMuros(tablaElementos());
 
-  // 23. Contours and their thermal bridges.
+  // Contours and their thermal bridges.
   numeroContornos = metodoCalculo == "DIRECTO" ? 0 : crearContornos();
   if (numeroContornos > 0) {
     const std::vector<Elemento*> tabla = tablaElementos();

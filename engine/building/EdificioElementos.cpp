@@ -77,7 +77,7 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   m.tipo = tipo;
   m.nombre = nombre;
 
-  // 2. Keywords.
+  // Keywords.
   float z = 0.0f;
   const bool conZ = r.leerReal("Z ", z) == 0;
   m.z0 = planta_.z + espacio_.z + (conZ ? z : 0.0f);
@@ -98,7 +98,7 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   m.nextTo = espacio_.nombre;
   r.leerCadena("NEXT-TO", m.nextTo);
 
-  // 3. Geometry source.
+  // Geometry source.
   m.vertice = "V1";
   if (conLocation) {
     m.modo = 0;
@@ -121,7 +121,7 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   if (!(!sinValor(ancho) || conLocation || conPoligono))
     parar(3, "El elemento " + nombre + " no está bien definido geométricamente");
 
-  // 5.-6. Flipping and the position in the space.
+  // Flipping and the position in the space.
   bool volteado = false;
   if (inclinacion > 150.0f && inclinacion < 210.0f && !sinValor(zDada) && zDada > 0.0f) {
     inclinacion = 0.0f;
@@ -149,7 +149,7 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   m.inclinacion = inclinacion * kGrado;
   const float t = m.inclinacion;
 
-  // 8. Optical data of both faces.
+  // Optical data of both faces.
   Optica optica = leerOptica(r, 0.6f, 0.0f);
   if (iluminacionNatural) {
     r.leerReal(" INSIDE-VIS-REFL", optica.reflectancia);

@@ -5,6 +5,7 @@
 #include "engine/base/Numerico.h"
 #include "engine/base/ParadaMotor.h"
 #include "engine/input/LeerBDL.h"
+#include "engine/run/Global2.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/run/Punteros.h"
 #include "engine/solar/Recinto.h"
@@ -145,14 +146,14 @@ void Edificio::leerEspacio(const std::string& nombre) {
   espacio_ = Espacio();
   espacio_.nombre = nombre;
 
-  // 2. Multiplied spaces keep only their multiplier.
+  // Multiplied spaces keep only their multiplier.
   r.leerEntero("MULTIPLIED ", multiplicados[i]);
   float multiplicador = 1.0f;
   multiplicadores[i] = r.leerReal("MULTIPLIER ", multiplicador) == 0 ? multiplicador * planta_.multiplicador
                                                                      : planta_.multiplicador;
   if (multiplicados[i] != 0) return;
 
-  // 3.-5.
+  // Height, the radiation space and the space's zonal domain.
   espacio_.altura = planta_.alturaEspacios;
   r.leerReal("HEIGHT ", espacio_.altura);
   if (!(espacio_.altura > 0.0f))
@@ -166,9 +167,10 @@ void Edificio::leerEspacio(const std::string& nombre) {
   }
   dominios[i] = std::make_unique<Domain>(r);
   Domain& dominio = *dominios[i];
+  for (const auto& aviso : dominio.avisos) global2->escribirError("El espacio " + nombre + ": " + aviso);
   dominio.ponAltura(espacio_.altura);
 
-  // 6.-8. Placement values and the floor vertex the space stands on.
+  // Placement values and the floor vertex the space stands on.
   r.leerCadena("POLYGON =", espacio_.poligono);
   r.leerReal("AZIMUTH ", espacio_.azimut);
   r.leerReal(" X ", espacio_.x);
@@ -185,7 +187,7 @@ void Edificio::leerEspacio(const std::string& nombre) {
     espacio_.vertice = "V1";
   }
 
-  // 9.-11. Floor edge, the space polygon's first edge and the domain frame.
+  // Floor edge, the space polygon's first edge and the domain frame.
   Punto2 F0 = kOrigen, F1 = kEjeX;
   if (espacio_.unido) leerLadoPoligono(planta_.poligono, espacio_.vertice, F0, F1);
   LeerBDL poligono(l, "POLYGON ", espacio_.poligono);
@@ -198,7 +200,7 @@ void Edificio::leerEspacio(const std::string& nombre) {
                        static_cast<float>(std::sin(a)), static_cast<float>(std::cos(a))};
   espacio_.origenDominio = F0;
 
-  // 12.-15. The outline into the site frame.
+  // The outline into the site frame.
   const int n = poligono.contarVertices();
   std::vector<Punto2> v2;
   poligono.leerVertices2D(v2, n);
@@ -210,7 +212,7 @@ void Edificio::leerEspacio(const std::string& nombre) {
   if (espacio_.unido) situarSobreEjes(kOrigen, kEjeX, planta_.azimut, planta_.x, planta_.y, vertices);
   transformarPuntos(kOrigen, kEjeX, kOrigen, kEjeX, azimutEdificio, xRef, yRef, vertices);
 
-  // 16. Floor area and height.
+  // Floor area and height.
   const auto contorno = crearPoligono(vertices);
   float area = 0.0f;
   areasSuelo[i] = r.leerReal(" AREA ", area) == 0 ? area : static_cast<float>(contorno->dameArea());
@@ -219,7 +221,7 @@ void Edificio::leerEspacio(const std::string& nombre) {
                                                                                    : espacio_.altura;
   ++numeroObjeto;
 
-  // 18.-19. The space's elements, kind by kind in the order of its range.
+  // The space's elements, kind by kind in the order of its range.
   l.buscarRangoObjeto("SPACE ", nombre, espacio_.inicio, espacio_.fin);
   elementosEspacio_ = 0;
   if (l.contarObjetosHasta(espacio_.inicio, espacio_.fin, "TROMBE-WALL ") != 0)

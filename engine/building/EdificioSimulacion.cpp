@@ -177,7 +177,6 @@ void Edificio::simular(Progreso* barra) {
     }
     pasos.paso();
   }
-  std::cout << std::endl;
   if (punta)
     for (int i = 0; i < n; ++i)
       if (simulada(i)) zona(i)->prepararCargaPunta();

@@ -131,7 +131,6 @@ void RequisitosMinimos::calcularHigrometria(ZonaRequisitos& z, const std::array<
 void RequisitosMinimos::comprobar(const std::array<float, 12>& Te, const std::array<float, 12>& Ti,
                                   const std::array<float, 12>& HRe, const std::string& zonaClimatica,
                                   const std::string& rutaTablas) {
-  std::cout << "\nComprobacion de Requerimientos Minimos: " << std::flush;
   const Tablas limites(zonaClimatica, rutaTablas);
   comprobar(Te, Ti, HRe, zonaClimatica, limites);
 }

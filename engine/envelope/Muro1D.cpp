@@ -81,7 +81,7 @@ Muro1D::~Muro1D() { liberarConexiones(); }
 void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, const float* areasC,
                           const int* codigosC, const std::vector<std::string>* nombresZonas,
                           int numZonasCubierta, const int* zonasCubierta, unsigned char marcaMuro) {
-  // 1-2. Base values and the connections.
+  // Base values and the connections.
   clase = "onedimensional_wall";
   tipo = "none";
   nombre = nombreMuro;
@@ -89,7 +89,7 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
   conexiones(numConexiones, areasC, codigosC);
   crearSeries();
 
-  // 3. The record.
+  // The record.
   LeerBDL registro(entrada(), "EXTERIOR-WALL", nombre);
   if (!registro.dameTexto()) registro = LeerBDL(entrada(), "ROOF", nombre);
   bool interior = false;
@@ -99,10 +99,10 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
   }
   if (!registro.dameTexto()) parar(3, "No se encuentra: " + nombre);
 
-  // 4. Method and mode.
+  // Method and mode.
   elegirMetodo();
 
-  // 5. The side beyond the wall.
+  // The side beyond the wall.
   if (registro.leerCadena("INT-WALL-TYPE", tipo) != 0) tipo = "none";
   if (tipo == "ADIABATIC") tipo = "PARTY-WALL";
   if (!relectura) {
@@ -111,19 +111,19 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
   }
 
   if (!relectura) {
-    // 6. Minimum requirements.
+    // Minimum requirements.
     std::string requisitos;
     comprobarRequisitosMinimos =
         registro.leerCadena("COMPROBAR-REQUISITOS-MINIMOS", requisitos) != 0 || requisitos == "YES";
-    // 7. Outside film-coefficient functions.
+    // Outside film-coefficient functions.
     funcionHcExterior = indiceFuncion(registro, "OUTSIDE-FILM-CONV-COEF-FUNCTION");
     funcionHrExterior = indiceFuncion(registro, "OUTSIDE-FILM-RAD-COEF-FUNCTION");
   }
 
-  // 8. Profiles.
+  // Profiles.
   if (registro.leerCadena("PROFILE-REPORT ", informePerfil) != 0) informePerfil = "NONE";
 
-  // 9. The construction.
+  // The construction.
   const std::string malDefinida = "CONSTRUCTION del muro mal definida: " + nombre;
   std::string nombreConstruccion;
   if (registro.leerCadena("CONSTRUCTION", nombreConstruccion) != 0 && !relectura) parar(3, malDefinida);
@@ -132,15 +132,15 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
   std::string tipoConstruccion;
   if (construccion.leerCadena(" TYPE ", tipoConstruccion) != 0) parar(3, malDefinida);
 
-  // 10. Absorptance and emissivity.
+  // Absorptance and emissivity.
   absortancia1 = real(registro, " ABSORPTANCE ", absortancia1);
   funcionAbsortancia = indiceFuncion(registro, "ABSORPTANCE-FUNCTION");
   emisividad1 = emisividad2 = 0.9f;
 
-  // 11. Surface coating.
+  // Surface coating.
   leerRecubrimiento(construccion);
 
-  // 12-18. Layers and conduction series.
+  // Layers and conduction series.
   masaSuperficial = 0.0f;
   const float paso = global2 ? global2->pasoTiempo : 3600.0f;
   if (tipoConstruccion == "LAYERS") {
@@ -164,11 +164,11 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
     pasoTiempo = paso;
   }
 
-  // 19-20. Pollutants and profiles.
+  // Pollutants and profiles.
   prepararContaminantes();
   if (metodo == "FINITE-DIFFERENCES" && numCapas > 0) prepararPerfiles();
 
-  // 21. Attachments; 22. equivalent air-layer thicknesses.
+  // Attachments; equivalent air-layer thicknesses.
   leerAdjuntos(registro, nombresZonas, numZonasCubierta, zonasCubierta);
   espesorAireEquivalente(10000.0f);
 }

@@ -38,7 +38,7 @@ float media(const float* v, int n) {
 Underground::Underground(const std::string& nombreElemento, int numConexiones, const float* areasC,
                          const int* codigosC, float altura, float cota, unsigned char marcaElemento)
     : alturaEspacio(altura), cotaPlanta(cota) {
-  // 1. Base values, connections and series.
+  // Base values, connections and series.
   clase = "underground_wall";
   tipo = "none";
   nombre = nombreElemento;
@@ -52,24 +52,24 @@ Underground::Underground(const std::string& nombreElemento, int numConexiones, c
   crearSeries();
   const ValoresPorDefecto* d = defectos;
 
-  // 2. Perimeter insulation of the building.
+  // Perimeter insulation of the building.
   bool hayParametros = false;
   const LeerBDL parametros = LeerBDL::leerTrozo(entrada(), "BUILD-PARAMETERS", hayParametros);
   anchoAislamientoPerimetral = real(parametros, "D-AISLAMIENTO-PERIMETRAL", 0.0f);
   resistenciaAislamientoPerimetral = real(parametros, "RA-AISLAMIENTO-PERIMETRAL", 0.0f);
 
-  // 3. The element's own record.
+  // The element's own record.
   const LeerBDL registro(entrada(), "UNDERGROUND-WALL", nombre);
   if (!registro.dameTexto()) parar(3, "No se encuentra: " + nombre);
   areaElemento = real(registro, " AREA ", areas.empty() ? 0.0f : areas[0]);
   perimetroElemento = real(registro, " PERIMETRO ", areas.size() > 1 ? areas[1] : 0.0f);
 
-  // 4. Method, mode and profiles; 5. position.
+  // Method, mode and profiles; position.
   elegirMetodo();
   if (registro.leerCadena("PROFILE-REPORT ", informePerfil) != 0) informePerfil = "NONE";
   leerPosicion(registro);
 
-  // 6. The construction.
+  // The construction.
   std::string nombreConstruccion;
   registro.leerCadena("CONSTRUCTION", nombreConstruccion);
   const LeerBDL construccion(entrada(), "CONSTRUCTION", nombreConstruccion);
@@ -91,7 +91,7 @@ Underground::Underground(const std::string& nombreElemento, int numConexiones, c
     resistencia[0] = 0.0f;
   };
   if (tipoConstruccion == "LAYERS") {
-    // 7. Layers behind the soil layer.
+    // Layers behind the soil layer.
     LecturaCapas op;
     op.sinMasaEsResistencia = false;
     op.mensajeSinMateriales = malDefinido;
@@ -101,7 +101,7 @@ Underground::Underground(const std::string& nombreElemento, int numConexiones, c
     pasoTiempo = metodo == "FINITE-DIFFERENCES" ? paso : 3600.0f;
     if (metodo == "FINITE-DIFFERENCES") conductanciaResistivas(false);
   } else {
-    // 8. Soil layer and one resistance of 1 / U.
+    // Soil layer and one resistance of 1 / U.
     float U = 0.0f;
     construccion.leerReal("U-VALUE =", U);
     numCapas = 2;
@@ -118,7 +118,7 @@ Underground::Underground(const std::string& nombreElemento, int numConexiones, c
   masaSuperficial = 0.0f;
   for (int i = 0; i < numCapas; ++i) masaSuperficial += densidad[i] * espesor[i];
 
-  // 9. Conduction series.  A resistive layer without thickness is given 1 cm
+  // Conduction series.  A resistive layer without thickness is given 1 cm
   // for the node model (a layer of no thickness carries no resistance there).
   Derivacion op;
   op.elegirCruzada = false;
@@ -126,7 +126,7 @@ Underground::Underground(const std::string& nombreElemento, int numConexiones, c
   op.elevarEspesor = true;
   derivarSeries(op);
 
-  // 10-13.
+  // Edge insulation, pollutants, profiles and air layers.
   psiBorde = real(registro, "EDGE-INSU-TRANSM", d ? d->groundEit : 0.0f);
   // The soil has no material record: for pollutants it is taken as the
   // construction layer it touches.

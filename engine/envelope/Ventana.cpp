@@ -61,7 +61,7 @@ bool Ventana::programaConFichero() {
 Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* areasCaras,
                  const int* codigosCaras, float inclinacion)
     : numero(num) {
-  // 1. Faces, series and name.
+  // Faces, series and name.
   clase = tipo = "window";
   if (Directorios::hayInstancia()) directorios = &Directorios::dameInstancia();
   crearConexiones(n);
@@ -73,12 +73,12 @@ Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* 
   crearHistoriaNodos();
   nombre = nombreVentana;
 
-  // 2. The record.
+  // The record.
   detener(lectorEntrada != nullptr, "No se encuentra: " + nombre);
   const LeerBDL r(*lectorEntrada, "WINDOW", nombre);
   detener(r.dameTexto() != nullptr, "No se encuentra: " + nombre);
 
-  // 3. User functions of the outdoor film coefficients.
+  // User functions of the outdoor film coefficients.
   float hcExterior0 = -1.0f, hrExterior0 = -1.0f;
   std::string texto;
   if (r.leerCadena("OUTSIDE-FILM-CONV-COEF-FUNCTION", texto) == 0) {
@@ -90,12 +90,12 @@ Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* 
     if (funcionHrExterior >= 0) hrExterior0 = evaluarFuncion(funcionHrExterior, 0, 0, 20, 20, 0, 0, 0);
   }
 
-  // 4. Spacer.
+  // Spacer.
   std::string espaciadorTipo = defectos ? defectos->spacerType : std::string();
   r.leerCadena("SPACER-TYPE", espaciadorTipo);
   if (Espaciador::esTipoValido(espaciadorTipo.c_str())) espaciador = std::make_unique<Espaciador>(0.06f);
 
-  // 5. Frame: the record's values only when it gives its width.
+  // Frame: the record's values only when it gives its width.
   marco = std::make_unique<Marco>();
   marco->ancho = defectos ? defectos->frameWidth : 0.0f;
   marco->absortancia = defectos ? defectos->frameAbs : 0.0f;
@@ -105,7 +105,7 @@ Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* 
     r.leerReal("FRAME-CONDUCT", marco->conductancia);
   }
 
-  // 6. Glazing.
+  // Glazing.
   std::string tipoVidrio;
   detener(r.leerCadena("GLASS-TYPE", tipoVidrio) == 0, "Ventana mal definida, falta clave GLASS-TYPE");
   {
@@ -130,14 +130,14 @@ Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* 
     }
   }
 
-  // 7. Size.
+  // Size.
   detener(r.leerReal(" WIDTH", ancho) == 0, "Ventana mal definida falta WIDTH");
   detener(r.leerReal("HEIGHT", alto) == 0, "Ventana mal definida falta HEIGHT");
 
-  // 8. Areas and the frame's share.
+  // Areas and the frame's share.
   calcularAreasMarco();
 
-  // 9. Multiplier series: copies of the schedules, so that what the window
+  // Multiplier series: copies of the schedules, so that what the window
   // does with them stays its own.
   const int N = horasRun();
   std::string sombra, conductancia;
@@ -155,11 +155,11 @@ Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* 
     if (c) std::copy(c, c + N, horarioConductancia.begin());
   }
 
-  // 10. Permeability.
+  // Permeability.
   permeabilidad = defectos ? defectos->permeabilidad : 42.0f;
   if (r.leerReal("INF-COEF", permeabilidad) == 0 && permeabilidad == 60.0f) clase = "puertaOpaca";
 
-  // 11. Multipliers of the glazing: sun in winter and summer, conductance in
+  // Multipliers of the glazing: sun in winter and summer, conductance in
   // winter and summer; missing values are 1.
   std::vector<float> coeficientes;
   r.leerListaReales("COEFF", coeficientes);
@@ -169,7 +169,7 @@ Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* 
   vidrio->multConductanciaInvierno = coeficientes[2];
   vidrio->multConductanciaVerano = coeficientes[3];
 
-  // 13. Window file: a name in the temporary folder.
+  // Window file: a name in the temporary folder.
   if (programaConFichero()) {
     std::string raiz = "V";
     if (r.leerCadena("FICH-RESULTADOS", raiz) == 0) {
@@ -181,7 +181,7 @@ Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* 
     nombreFichero = directorios ? directorios->rutaTemporal(fichero) : fichero;
   }
 
-  // 14. Blind.
+  // Blind.
   std::string posicion;
   if (r.leerCadena("POSITION-LAMAS", posicion) == 0) {
     float w = 0, d = 0, ang = 0, tau = 0, rho = 0;
@@ -195,7 +195,7 @@ Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* 
     }
   }
 
-  // 15. An opaque door lets no air through the window's own test.
+  // An opaque door lets no air through the window's own test.
   if (clase == "puertaOpaca") permeabilidad = 60.0f;
 }
 

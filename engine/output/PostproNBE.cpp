@@ -138,7 +138,7 @@ void PostproNBE::cerrarFicheroZona(int z) {
   const auto encontrado = plataforma::buscarFichero(ruta);
   if (!encontrado) return;
   std::error_code ec;
-  if (!std::filesystem::remove(*encontrado, ec)) std::printf("\n Error cerrando el fichero: %s", ruta.c_str());
+  if (!std::filesystem::remove(*encontrado, ec)) parar(3, "No se puede borrar el fichero " + ruta);
 }
 
 void PostproNBE::acumularHora(const BalanceZona& zona, int h, const Registro& r, Acumulador& destino) {

@@ -107,25 +107,25 @@ bool Ejecucion::prepararDirectorios(const Directorios& directorios, const std::s
 int Ejecucion::ejecutar(Argumentos& a, Progreso& progreso) {
   rutaEntradaEnCurso.clear();
 
-  // 1. Without "config.ini" in the current folder nothing is run.
+  // Without "config.ini" in the current folder nothing is run.
   if (!existeFichero((fs::current_path() / "config.ini").string())) {
     avisarConsola(textoMensaje(4, ""));
     return SinConfiguracion;
   }
 
-  // 2. Folders.
+  // Folders.
   Directorios& directorios = Directorios::dameInstancia();
 
-  // 3. Every file of the command line must exist.
+  // Every file of the command line must exist.
   if (prepararDirectorios(directorios, a.entrada, a.meteo, a.tablas, a.defectos)) {
     Directorios::destruirInstancia();
     return FaltaFichero;
   }
 
-  // 4. The run record.
+  // The run record.
   global2 = new Global2(directorios.rutaTemporal("Error.log"));
 
-  // 5. Full paths, each checked once more, and the construction catalogue.
+  // Full paths, each checked once more, and the construction catalogue.
   const std::string nombreEntrada = a.entrada;
   directorios.dameFicheroDatos(a.entrada, a.entrada);
   rutaEntradaEnCurso = a.entrada;
@@ -142,25 +142,25 @@ int Ejecucion::ejecutar(Argumentos& a, Progreso& progreso) {
     throw ParadaMotor(Parada);
   }
 
-  // 6.-8. Input, defaults and run settings.
+  // Input, defaults and run settings.
   lectorEntrada = new LeerBDL(true, a.entrada, catalogo);
   defectos = new ValoresPorDefecto(a.defectos);
   global2->leerParametros(*lectorEntrada, directorios.rutaTemporal(nombreEntrada));
 
-  // 9.-11. Results file, excitation and schedules.
+  // Results file, excitation and schedules.
   directorios.dameFicheroResultados(a.resultados, a.resultados);
   resultados = new Resultados(a.resultados);
   excitacion = new Excitacion(a.meteo, true);
   listaSchedules = new ListaSchedule(*lectorEntrada);
 
-  // 12. Calculation method and program word, compared exactly.
+  // Calculation method and program word, compared exactly.
   std::string metodo = "INDIRECTO";
   std::string programa = "DEMANDA";
   lectorEntrada->leerCadena("CALCULATION-METHOD", metodo);
   lectorEntrada->leerCadena("PROGRAM", programa);
   global2->ponPrograma(programa);
 
-  // 13. Only the first POLLUTANT-CONDITIONS object is used.
+  // Only the first POLLUTANT-CONDITIONS object is used.
   if (lectorEntrada->contarObjetos("POLLUTANT-CONDITIONS") > 0) {
     lectorEntrada->reiniciar();
     std::string nombre;
@@ -170,11 +170,11 @@ int Ejecucion::ejecutar(Argumentos& a, Progreso& progreso) {
     contaminantes = new CondicionesPolutantes(bloque, nombre);
   }
 
-  // 14. Peak-load files.
+  // Peak-load files.
   const bool punta = programa == "PUNTA";
   if (punta) global2->abrirCargas(directorios.rutaTemporal("cargas.TC"), directorios.rutaTemporal("cargas.TV"));
 
-  // 15. What the window says.
+  // What the window says.
   if (punta) progreso.ponTexto("Calculando Punta...");
   else if (programa == "DEMANDA") progreso.ponTexto("Calculando Demanda...");
   else if (global2->tipoEdificio == "OBJETO") progreso.ponTexto("Calculando la Demanda del Edificio Objeto...");
@@ -182,11 +182,11 @@ int Ejecucion::ejecutar(Argumentos& a, Progreso& progreso) {
     progreso.ponTexto("Calculando la Demanda del Edificio de Referencia...");
   progreso.procesarEventos();
 
-  // 16. The building.
+  // The building.
   edificio = new Edificio(metodo, programa, a.meteo);
   if (punta) global2->crearCargas(edificio->numeroZonas());
 
-  // 17. Minimum requirements of the building itself.
+  // Minimum requirements of the building itself.
   if ((global2->tipoEdificio == "OBJETO" && metodo == "INDIRECTO") || (metodo == "indirecto" && programa == "VATRO")) {
     Meteo meteo;
     meteo.leer(a.meteo);
@@ -194,16 +194,18 @@ int Ejecucion::ejecutar(Argumentos& a, Progreso& progreso) {
     std::array<float, 12> temperaturaInterior, humedadInterior;
     temperaturaInterior.fill(20.0f);
     humedadInterior.fill(75.0f);
+    progreso.ponTexto("Comprobacion de Requerimientos Minimos");
+    progreso.procesarEventos();
     edificio->comprobarRequisitosMinimos(meteo.mediaMensualTemperatura, meteo.mediaAnualTemperatura,
                                          temperaturaInterior, meteo.mediaMensualHumedad, humedadInterior, a.zona,
                                          a.tablas);
   }
 
-  // 18.-19. The hourly simulation and the peak-load files.
+  // The hourly simulation and the peak-load files.
   edificio->calcular(progreso, a.defectos);
   if (punta) global2->escribirCargas(edificio->numeroZonas());
 
-  // 20. Demand summary and element table.
+  // Demand summary and element table.
   if ((metodo == "INDIRECTO" || metodo == "indirecto") && !punta) {
     std::string ruta = directorios.rutaResultados(nombreEntrada);
     {
@@ -214,7 +216,7 @@ int Ejecucion::ejecutar(Argumentos& a, Progreso& progreso) {
     tabla.escribir(ruta);
   }
 
-  // 21.-22. The building's results, then everything goes in order (the run
+  // The building's results, then everything goes in order (the run
   // record writes the verdict).
   edificio->escribirResultados();
   limpiar();

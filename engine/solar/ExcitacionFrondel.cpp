@@ -76,10 +76,8 @@ void Excitacion::calcularFrondel(int i) {
   const float Festrella = float(Fe);
 
   Superficie& s = *recinto->superficies[std::size_t(i)];
-  if (!s.inicializar()) {
-    std::fputs("\nError en recinto Sistema Local", stdout);
-    std::fflush(stdout);
-  }
+  if (!s.inicializar())
+    parar(3, "Error en recinto Sistema Local: la superficie " + std::to_string(i) + " no tiene forma");
   area = float(s.dameArea());
   Vector3 normal;
   s.dameNormal(normal);

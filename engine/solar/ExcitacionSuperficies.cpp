@@ -111,10 +111,8 @@ void Excitacion::calcularEstandar(int i) {
   if (defectos == nullptr) parar(3, "Excitación solar sin valores por defecto");
   const ValoresPorDefecto& d = *defectos;
   Superficie& s = *recinto->superficies[std::size_t(i)];
-  if (!s.inicializar()) {
-    std::fputs("\nError en recinto Sistema Local", stdout);
-    std::fflush(stdout);
-  }
+  if (!s.inicializar())
+    parar(3, "Error en recinto Sistema Local: la superficie " + std::to_string(i) + " no tiene forma");
   area = float(s.dameArea());
   Vector3 normal;
   s.dameNormal(normal);

@@ -1,6 +1,7 @@
 #include "engine/zonal/Domain.h"
 
-#include <cstdio>
+#include <string>
+#include <vector>
 
 #include "engine/input/CondicionesPolutantes.h"
 #include "engine/input/LeerBDL.h"
@@ -12,11 +13,11 @@ namespace motor {
 namespace {
 
 // Shape, sizes and conditions of an inlet or outlet record.
-void leerAbertura(const LeerBDL& espacio, const std::string& prefijo, const char* errorTipo, const char* errorForma,
-                  const char* errorCondiciones, int& forma, float& diametro, float& x, float& y, float& valor1,
-                  float* valor2, const char* clave1, const char* clave2) {
+void leerAbertura(const LeerBDL& espacio, const std::string& prefijo, std::vector<std::string>& avisos,
+                  int& forma, float& diametro, float& x, float& y, float& valor1, float* valor2,
+                  const char* clave1, const char* clave2) {
   std::string tipo;
-  if (espacio.leerCadena(prefijo + "-TYPE", tipo) != 0) std::fputs(errorTipo, stdout);
+  if (espacio.leerCadena(prefijo + "-TYPE", tipo) != 0) avisos.push_back("Falta " + prefijo + "-TYPE");
   if (lectorEntrada) {
     LeerBDL registro(*lectorEntrada, prefijo + "-TYPE ", tipo);
     std::string figura;
@@ -29,11 +30,12 @@ void leerAbertura(const LeerBDL& espacio, const std::string& prefijo, const char
       registro.leerReal(prefijo + "-X-DIMENSION", x);
       registro.leerReal(prefijo + "-Y-DIMENSION", y);
     } else {
-      std::fputs(errorForma, stdout);
+      avisos.push_back(prefijo + "-SHAPE de " + prefijo + "-TYPE " + tipo + " mal definido");
     }
   }
   std::string condiciones;
-  if (espacio.leerCadena(prefijo + "-CONDITIONS", condiciones) != 0) std::fputs(errorCondiciones, stdout);
+  if (espacio.leerCadena(prefijo + "-CONDITIONS", condiciones) != 0)
+    avisos.push_back("Falta " + prefijo + "-CONDITIONS");
   if (lectorEntrada) {
     LeerBDL registro(*lectorEntrada, prefijo + "-CONDITIONS ", condiciones);
     registro.leerReal(clave1, valor1);
@@ -48,12 +50,10 @@ Domain::Domain(const LeerBDL& espacio) {
   numeroContaminantes = contaminantes->numeroContaminantes;
   difusividad = contaminantes->difusividadAire;
   concentracionChorro = contaminantes->concentracionChorro;
-  leerAbertura(espacio, "INLET", "Error reading inlet type...", "\n Inlet shape definition error.\n",
-               "\nfallamos leyendo el inlet conditions\n", formaEntrada, diametroEntrada, entradaX, entradaY,
-               velocidadEntrada, &temperaturaEntrada, "INLET-V0", "INLET-T0");
-  leerAbertura(espacio, "OUTLET", "Error reading outlet type...", "\n Outlet shape definition error.\n",
-               "\nError reading outlet conditions...\n", formaSalida, diametroSalida, salidaX, salidaY,
-               presionExterior, nullptr, "EXTERNAL-PRESSURE", "");
+  leerAbertura(espacio, "INLET", avisos, formaEntrada, diametroEntrada, entradaX, entradaY, velocidadEntrada,
+               &temperaturaEntrada, "INLET-V0", "INLET-T0");
+  leerAbertura(espacio, "OUTLET", avisos, formaSalida, diametroSalida, salidaX, salidaY, presionExterior,
+               nullptr, "EXTERNAL-PRESSURE", "");
   if (defectos) {
     particionChorro = defectos->jetPartition;
     particionTransversal = defectos->crossPartition;

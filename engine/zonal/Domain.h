@@ -33,6 +33,10 @@ class Domain {
   // Both centre points from global to local coordinates, in place.
   void aCoordenadasLocales();
 
+  // What the record lacks of its inlet and outlet (the run carries on with
+  // their defaults; the building logs them).
+  std::vector<std::string> avisos;
+
   float largoX = 0.0f, anchoY = 0.0f, alto = 0.0f;
   int formaEntrada = 0, formaSalida = 0;  // 1 round, 2 rectangular, 0 unset
   float entradaX = 0.0f, entradaY = 0.0f, diametroEntrada = 0.0f;

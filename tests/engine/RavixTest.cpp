@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <regex>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -120,12 +121,6 @@ class Ravix : public ::testing::Test {
   Instalacion ins;
 };
 
-// The engine's building does not read the input's spaces yet: a complete run
-// of a building cannot be made.
-#define SI_FALTA_EL_EDIFICIO(salida)                                                          \
-  if ((salida).codigo == 3 && (salida).error.find("No existen espacios acondicionados") != std::string::npos) \
-  GTEST_SKIP() << "the engine's building does not read the input's floors and spaces yet"
-
 } // namespace
 
 TEST_F(Ravix, EmptyCommandLineDoesNothing) {
@@ -137,7 +132,6 @@ TEST_F(Ravix, EmptyCommandLineDoesNothing) {
 TEST_F(Ravix, CompleteObjectRunWithFiveWordsLeavesTheVerdict) {
   // Five words: the defaults file is "defectos.inp" of the library folder.
   const auto s = ins.ejecutar(cincoPalabras);
-  SI_FALTA_EL_EDIFICIO(s);
   EXPECT_EQ(s.codigo, 0) << s.error;
   EXPECT_EQ(ins.leer("Temporal/Error.log"), "CUMPLE");
   EXPECT_EQ(ins.leer("Temporal/NewBDL.log"), "CUMPLE");
@@ -148,7 +142,6 @@ TEST_F(Ravix, CompleteRunWithTheWindowAndSixWords) {
   auto palabras = cincoPalabras;
   palabras.insert(palabras.end(), {"otros.inp", "de", "mas"});
   const auto s = ins.ejecutar(palabras, true);
-  SI_FALTA_EL_EDIFICIO(s);
   EXPECT_EQ(s.codigo, 0) << s.error;
   EXPECT_EQ(ins.leer("Temporal/Error.log"), "CUMPLE");
 }
@@ -159,7 +152,6 @@ TEST_F(Ravix, ReferenceRunLeavesTheObjectRunsLog) {
   auto palabras = cincoPalabras;
   palabras[0] = "newBDL.ref";  // found whatever its case
   const auto s = ins.ejecutar(palabras);
-  SI_FALTA_EL_EDIFICIO(s);
   EXPECT_EQ(s.codigo, 0) << s.error;
   EXPECT_EQ(ins.leer("Temporal/Error.log"), "NO CUMPLE");
   EXPECT_FALSE(ins.existe("Temporal/newBDL.log"));
@@ -252,6 +244,9 @@ struct Demanda {
 Demanda comprobarResumen(const std::string& texto, int plantas) {
   Demanda d;
   const auto l = lineasDe(texto);
+  // A summary holding a value that is not a finite number is a failed run.
+  const std::regex noFinito("(^|[ ,])[-+]?(nan|inf)([ ,(]|$)", std::regex::icase);
+  for (const auto& linea : l) EXPECT_FALSE(std::regex_search(linea, noFinito)) << linea;
   EXPECT_GE(l.size(), 4u);
   if (l.size() < 4) return d;
   EXPECT_EQ(l[0], "Numero de plantas");
@@ -303,27 +298,23 @@ Demanda comprobarResumen(const std::string& texto, int plantas) {
 
 } // namespace
 
-TEST_F(Ravix, TheExampleDwellingRunsAWholeYearAtBilbao) {
+TEST_F(Ravix, TheExampleBuildingsRunAWholeYearAtBilbao) {
   struct Caso {
     const char* ejemplo;
     int plantas, zonas;
     double calMin, calMax, refMin, refMax;  // kWh/m2 a year, heating negative
-  } casos[] = {{"vivienda", 2, 4, -90.0, -10.0, 0.0, 25.0}};  // examples/ejecutar runs the office too
+  } casos[] = {{"vivienda", 2, 4, -90.0, -10.0, 0.0, 25.0},
+               // Offices: high internal gains, little heating, more cooling.
+               {"oficina", 1, 4, -60.0, 0.0, 5.0, 60.0}};
   fs::copy_file(ins.raiz() / "Meteorologia/zonaD3.met", ins.raiz() / "Meteorologia/Bilbao.met");
-  std::string divergente;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.ejemplo);
     fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / c.ejemplo / "NewBDL.inp", ins.raiz() / "Datos/NewBDL.inp",
                   fs::copy_options::overwrite_existing);
     const auto s = ins.ejecutar({"NewBDL.inp", "Bilbao.met", "C1", "rr", "Tablas(Dunar).dat"});
-    SI_FALTA_EL_EDIFICIO(s);
     ASSERT_EQ(s.codigo, 0) << s.error << ins.leer("Temporal/Error.log");
     EXPECT_EQ(ins.leer("Temporal/ResumenRCC.bin").size(), 4u + static_cast<std::size_t>(c.zonas) * 285896u);
     const std::string resumen = ins.leer("Resultados/NewBDL.res");
-    if (resumen.find("nan") != std::string::npos || resumen.find("inf") != std::string::npos) {
-      divergente += std::string(divergente.empty() ? "" : ", ") + c.ejemplo;
-      continue;
-    }
     const Demanda d = comprobarResumen(resumen, c.plantas);
     EXPECT_EQ(d.zonas, c.zonas);
     EXPECT_GT(d.calefaccion, c.calMin);
@@ -333,7 +324,4 @@ TEST_F(Ravix, TheExampleDwellingRunsAWholeYearAtBilbao) {
     EXPECT_EQ(ins.leer("Resultados/NewBDL.tbl").rfind("Nombre\r\n A U p f fv angNorte tilt tipo codigo0 codigo1\r\n", 0),
               0u);
   }
-  if (!divergente.empty())
-    GTEST_SKIP() << "the zones' hourly balance diverges (the summary of " << divergente
-                 << " holds nan or inf): the demand balances and ranges cannot be checked yet";
 }
