@@ -1,5 +1,6 @@
 #include "results/FilaDesglose.h"
 
+#include <algorithm>
 #include <array>
 
 #include "results/LectorResultados.h"
@@ -35,4 +36,14 @@ bool DesgloseEspacio::leer(LectorResultados& lector) {
     componentes.push_back(std::move(fila));
   }
   return lector.saltarVacia();
+}
+
+bool leerDesglose(LectorResultados& lector, float& area, std::array<FilaDesglose, 9>& conceptos,
+                  std::vector<FilaDesglose>& componentes) {
+  DesgloseEspacio bloque;
+  if (!bloque.leer(lector)) return false;
+  area = bloque.area;
+  std::copy(bloque.conceptos.begin(), bloque.conceptos.end(), conceptos.begin());
+  componentes = std::move(bloque.componentes);
+  return true;
 }

@@ -2,6 +2,7 @@
 // One row of a demand breakdown, by concept or by envelope component, as the
 // demand summary writes it (kWh/m2).  Used by the space results and by the
 // space results of the compliance comparison.
+#include <array>
 #include <string>
 #include <vector>
 
@@ -32,3 +33,8 @@ struct DesgloseEspacio {
 
   bool leer(LectorResultados& lector);
 };
+
+// Reads a space's block and hands its parts over; nothing changes when the
+// block is not whole.
+bool leerDesglose(LectorResultados& lector, float& area, std::array<FilaDesglose, 9>& conceptos,
+                  std::vector<FilaDesglose>& componentes);

@@ -6,12 +6,7 @@
 ResEspacio::ResEspacio(const std::string& nombre) : Contenedor(nombre) { tipo = kTipo; }
 
 bool ResEspacio::leerDesglose(LectorResultados& lector) {
-  DesgloseEspacio bloque;
-  if (!bloque.leer(lector)) return false;
-  area = bloque.area;
-  std::copy(bloque.conceptos.begin(), bloque.conceptos.end(), conceptos.begin());
-  componentes = std::move(bloque.componentes);
-  return true;
+  return ::leerDesglose(lector, area, conceptos, componentes);
 }
 
 void ResEspacio::reservarComponentes(int n) { componentes.assign(n > 0 ? static_cast<std::size_t>(n) : 0, FilaDesglose()); }

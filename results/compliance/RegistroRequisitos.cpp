@@ -1,0 +1,90 @@
+#include "results/compliance/RegistroRequisitos.h"
+
+#include <algorithm>
+
+#include "core/Directorios.h"
+#include "platform/Ficheros.h"
+
+namespace {
+
+std::string recortar(std::string t) {
+  const auto blanco = [](char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; };
+  while (!t.empty() && blanco(t.back())) t.pop_back();
+  std::size_t i = 0;
+  while (i < t.size() && blanco(t[i])) ++i;
+  return t.substr(i);
+}
+
+// One message line; false when it is not one of the engine's forms.
+bool partir(const std::string& linea, RegistroRequisitos::Aviso& a) {
+  const std::size_t corte = linea.rfind(", \"");
+  if (corte == std::string::npos || linea.size() < corte + 4 || linea.back() != '"') return false;
+  a.categoria = linea.substr(corte + 3, linea.size() - corte - 4);
+  a.texto = linea.substr(0, corte);
+  if (a.categoria.empty() || a.texto.empty()) return false;
+  if (a.texto.front() == '"') {
+    const std::size_t cierre = a.texto.find('"', 1);
+    if (cierre == std::string::npos) return false;
+    a.elemento = a.texto.substr(1, cierre - 1);
+    std::string resto = recortar(a.texto.substr(cierre + 1));
+    if (!resto.empty() && resto.front() == ':') resto = recortar(resto.substr(1));
+    a.detalle = resto;
+  } else {
+    const std::size_t dos = a.texto.find(':');
+    if (dos == std::string::npos) return false;
+    a.elemento = recortar(a.texto.substr(0, dos));
+    a.detalle = recortar(a.texto.substr(dos + 1));
+  }
+  return !a.elemento.empty();
+}
+
+} // namespace
+
+RegistroRequisitos RegistroRequisitos::leer(const std::string& proyecto) {
+  std::string texto;
+  if (!plataforma::leerTexto(Directorios::dameInstancia()->dameRutaTemporal(proyecto + ".log"), texto)) return {};
+  return desdeTexto(texto);
+}
+
+RegistroRequisitos RegistroRequisitos::desdeTexto(const std::string& texto) {
+  RegistroRequisitos r;
+  std::vector<std::string> lineas;
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    std::size_t fin = texto.find('\n', inicio);
+    if (fin == std::string::npos) fin = texto.size();
+    lineas.push_back(recortar(texto.substr(inicio, fin - inicio)));
+    inicio = fin + 1;
+  }
+  // Blank lines at the end do not count.
+  while (!lineas.empty() && lineas.back().empty()) lineas.pop_back();
+  if (lineas.empty()) return r;
+  const std::string veredicto = lineas.back();
+  lineas.pop_back();
+  std::vector<Aviso> avisos;
+  for (const std::string& l : lineas) {
+    Aviso a;
+    if (!partir(l, a)) return r;  // not whole: unknown
+    avisos.push_back(std::move(a));
+  }
+  // The engine lists failures only before "NO CUMPLE".
+  if (veredicto == "CUMPLE" && avisos.empty()) r.estado_ = Estado::Cumple;
+  else if (veredicto == "NO CUMPLE") r.estado_ = Estado::NoCumple;
+  else return r;
+  r.avisos_ = std::move(avisos);
+  return r;
+}
+
+std::vector<std::string> RegistroRequisitos::categorias() const {
+  std::vector<std::string> r;
+  for (const Aviso& a : avisos_)
+    if (std::find(r.begin(), r.end(), a.categoria) == r.end()) r.push_back(a.categoria);
+  return r;
+}
+
+const std::vector<std::string>& RegistroRequisitos::categoriasMotor() {
+  static const std::vector<std::string> c{"REQUERIMIENTOS MÍNIMOS", "CONDENSACIONES SUPERFICIALES",
+                                          "CONDENSACIONES INTERSTICIALES", "PERMEABILIDAD",
+                                          "CONDENSACIONES SUPERFICIALES EN PUENTES TERMICOS"};
+  return c;
+}

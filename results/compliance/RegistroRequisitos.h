@@ -1,0 +1,51 @@
+#pragma once
+// The requirements log of a calculation: the file the engine writes at the
+// end of the project building's run ("<project>.log" in the temporary
+// folder), one line per failed minimum requirement and, last, the verdict
+// "CUMPLE" or "NO CUMPLE".  The compliance view, the minimum-requirements
+// view and the report all read it here, so that they never disagree.
+//
+// The engine writes three forms of line:
+//   "NAME": detail, "CATEGORY"     (an element that fails a check)
+//   "NAME", "CATEGORY"             (interstitial condensation)
+//   BRIDGE: detail, "CATEGORY"     (a thermal bridge, unquoted)
+// A line is split at its last `, "`; the element is the leading quoted name,
+// else the text before the first colon.
+#include <string>
+#include <vector>
+
+class RegistroRequisitos {
+ public:
+  enum class Estado {
+    Desconocido,  // no log, or a log that is not whole: never a pass
+    Cumple,
+    NoCumple
+  };
+
+  struct Aviso {
+    std::string texto;      // the line without its category: "NAME": detail
+    std::string elemento;   // NAME, without quotes
+    std::string detalle;    // detail, empty for interstitial condensation
+    std::string categoria;  // CATEGORY, without quotes
+  };
+
+  // The log "<proyecto>.log" of the temporary folder (found without regard
+  // to case).
+  static RegistroRequisitos leer(const std::string& proyecto);
+  // A log's text (UTF-8, LF or CR LF line ends).
+  static RegistroRequisitos desdeTexto(const std::string& texto);
+
+  Estado estado() const { return estado_; }
+  // The minimum requirements are not known to be met: failed, or unknown.
+  bool incumple() const { return estado_ != Estado::Cumple; }
+  const std::vector<Aviso>& avisos() const { return avisos_; }
+  // The categories, each once, in the order of their first line.
+  std::vector<std::string> categorias() const;
+
+  // The category keys the engine writes, in its order.
+  static const std::vector<std::string>& categoriasMotor();
+
+ private:
+  Estado estado_ = Estado::Desconocido;
+  std::vector<Aviso> avisos_;
+};
