@@ -190,7 +190,7 @@ void Codigo::leerCodigoInforme(const std::string& informe) {
 
 void Codigo::leerCodigoFichero(const std::string& ruta) {
   if (ruta.empty()) return;
-  codigo = adaptarSeparador(leerClave(ruta, "CODE "), plataforma::separadorDecimal());
+  codigo = adaptarSeparador(leerClave(ruta, "$CODE "), plataforma::separadorDecimal());
 }
 
 bool Codigo::coincide() const {
