@@ -2,10 +2,6 @@
 // called by vazazo_codigos in an installation of its own.
 #include <dlfcn.h>
 #include <elf.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <set>
@@ -14,9 +10,8 @@
 #include <gtest/gtest.h>
 
 #include "platform/Ficheros.h"
+#include "tests/support/Programas.h"
 #include "tests/support/TemporalTest.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 
@@ -91,22 +86,9 @@ class Instalacion : public pruebas::ConCarpetaTemporal {
 
   // Runs the calls; the result printed for each.
   std::vector<std::string> llamar(const std::vector<std::string>& palabras) const {
-    const std::string salida = (tmp.ruta() / "salida.txt").string();
     std::vector<std::string> argumentos{(tmp.ruta() / "vazazo_codigos").string()};
     argumentos.insert(argumentos.end(), palabras.begin(), palabras.end());
-    std::vector<char*> argv;
-    for (auto& a : argumentos) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addopen(&acciones, 1, salida.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&acciones);
-    EXPECT_EQ(rc, 0);
-    int estado = 0;
-    waitpid(pid, &estado, 0);
-    EXPECT_TRUE(WIFEXITED(estado) && WEXITSTATUS(estado) == 0);
+    EXPECT_EQ(pruebas::ejecutarPrograma(argumentos, tmp.ruta(), tmp.fichero("salida.txt")), 0);
     std::istringstream lineas(tmp.leer("salida.txt"));
     std::vector<std::string> resultados;
     for (std::string l; std::getline(lineas, l);) {
