@@ -6,9 +6,11 @@
 // say what comes next.
 //
 // Texts are UTF-8.  Widths of a row are relative (the widths of one row add
-// up to 1).  Cell styles are names the document knows: "Black-Izq" (bold,
-// left-aligned), "Normal" (regular), "Izquierda" and "Derecha" (regular,
-// left- and right-aligned); a document draws an unknown style as "Normal".
+// up to 1).  Cell styles are names the document knows: "Black" (bold,
+// centred), "Black-Izq" (bold, left-aligned), "Normal-dch" (regular,
+// right-aligned) and "Normal" (regular, left-aligned); a document draws an
+// unknown style as "Normal".  The general document of the peak-load
+// edition has no styles: its first cell is left-aligned, the others right.
 //
 // A line is the document's line height, which callers may set
 // (ponAlturaLinea) and which stays as the last caller left it.
@@ -31,8 +33,8 @@ class InformePDF {
   // One unframed row of left-aligned cells in the body font.
   virtual void escribirFilaTexto(const std::vector<std::string>& textos,
                                  const std::vector<float>& anchos) = 0;
-  // The label joined to the text as one line starting at `columna` (in line
-  // units from the left margin), then one line down.
+  // The label joined to the text as one line starting at `columna` (in
+  // centimetres from the page's left edge), then one line down.
   virtual void escribirTextoEn(const std::string& etiqueta, const std::string& texto,
                                float columna) = 0;
   // A horizontal rule across the text width; a page break first when needed.
@@ -59,9 +61,9 @@ class InformePDF {
                                          const std::vector<float>& anchos,
                                          const std::vector<bool>& enmarcadas) = 0;
   // A page break first when the cursor is near the bottom; then the label
-  // joined to the value as one line starting at `columna` (in line units
-  // from the left margin) in the regular font of `tamano` points, and one
-  // line down.  The font in use before is restored.
+  // joined to the value as one line starting at `columna` (in centimetres
+  // from the page's left edge) in the regular font of `tamano` points, and
+  // one line down.  The font in use before is restored.
   virtual void escribirLinea(const std::string& etiqueta, const std::string& valor, float columna,
                              int tamano) = 0;
   // The line height in points (the distance the cursor moves per line).
