@@ -136,7 +136,9 @@ class InstanciasLista {
   }
   // Clears the table entry that holds the list (a list's destructor calls
   // it, so that a list deleted some other way leaves no dangling entry).
-  static void olvidar(Lista* lista, std::uint8_t tipo) {
+  // (Taken as the base, so that a base's destructor may call it after the
+  // derived part is gone.)
+  static void olvidar(const bdLibreria* lista, std::uint8_t tipo) {
     if (Lista::esTipoValido(tipo) && tabla()[tipo] == lista) tabla()[tipo] = nullptr;
   }
   // Deletes the list when it is the one of its kind in the table.

@@ -36,7 +36,7 @@ class ListaHVAC : public bdLibreria {
     InstanciasLista<Lista>::soltar(static_cast<Lista*>(this), tipoLista);
   }
 
-  ~ListaHVAC() override { InstanciasLista<Lista>::olvidar(static_cast<Lista*>(this), tipoLista); }
+  ~ListaHVAC() override { InstanciasLista<Lista>::olvidar(this, tipoLista); }
 
  protected:
   ListaHVAC(const std::string& nombre, std::uint8_t tipo) : bdLibreria(nombre, tipo) {}
