@@ -25,11 +25,23 @@ class InformePDF {
 
   // A section heading at the cursor, which then moves below it.
   virtual void escribirTitulo(const std::string& texto) = 0;
+  // A numbered heading of level 0, 1 or 2 ("1. ", "1.2. ", "1.2.3 " before
+  // the text) with a rule under it; the cursor moves below it.
+  virtual void escribirTitulo(const std::string& texto, int nivel) = 0;
   // One framed row of cells (text, relative width, style each); a page break
   // first when the row does not fit.
   virtual void escribirFilaTabla(const std::vector<std::string>& textos,
                                  const std::vector<float>& anchos,
                                  const std::vector<std::string>& estilos) = 0;
+  // One row of a property table: vertical rules at the left edge, after
+  // each cell and at the right edge, no rule above or below, so that a
+  // caption written over several such rows reads as one cell.  The row is
+  // `factor` line heights high (1 for a full row, 0.75 for each further
+  // caption line); "Black" cells bold and centred, the others regular and
+  // left-aligned.  A page break first when needed; the line height stays.
+  virtual void escribirFilaPropiedad(const std::vector<std::string>& textos,
+                                     const std::vector<float>& anchos,
+                                     const std::vector<std::string>& estilos, float factor) = 0;
   // One unframed row of left-aligned cells in the body font.
   virtual void escribirFilaTexto(const std::vector<std::string>& textos,
                                  const std::vector<float>& anchos) = 0;
@@ -79,6 +91,7 @@ class InformeGrabado : public InformePDF {
   enum class Tipo {
     Titulo,
     FilaTabla,
+    FilaPropiedad,
     FilaTexto,
     TextoEn,
     LineaSeparacion,
@@ -99,11 +112,16 @@ class InformeGrabado : public InformePDF {
     float valor = 0;
     std::vector<bool> enmarcadas;  // grouped rows
     int tamano = 0;                // Linea: font size
+    int nivel = -1;                // Titulo: level, -1 for the heading without one
   };
 
   void escribirTitulo(const std::string& texto) override;
+  void escribirTitulo(const std::string& texto, int nivel) override;
   void escribirFilaTabla(const std::vector<std::string>& textos, const std::vector<float>& anchos,
                          const std::vector<std::string>& estilos) override;
+  void escribirFilaPropiedad(const std::vector<std::string>& textos,
+                             const std::vector<float>& anchos,
+                             const std::vector<std::string>& estilos, float factor) override;
   void escribirFilaTexto(const std::vector<std::string>& textos,
                          const std::vector<float>& anchos) override;
   void escribirTextoEn(const std::string& etiqueta, const std::string& texto,
