@@ -318,8 +318,13 @@ bool TforVentanaPrincipal::FormCreate() {
   bdHorariosDiarios::dameInstancia(bdLibreria::kPrograma);
   bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma);
 
-  codigos_->crearCodigoMeteo(idioma());
-  codigos_->escribir(edicion());
+  // The weather-code list and the installation code, when the installation
+  // lacks them (their results are not used).
+  const auto falta = [dir](const std::string& f) {
+    return !f.empty() && !plataforma::buscarFichero(dir->dameRutaLibreria(f));
+  };
+  if (falta(CodigosInstalacion::listaMeteo(idioma()))) codigos_->crearCodigoMeteo(idioma());
+  if (falta(CodigosInstalacion::ficheroCodigo(edicion()))) codigos_->escribir(edicion());
 
   switch (edicion()) {
     case Version::kVatro:

@@ -78,6 +78,19 @@ TEST_F(VentanaPrincipal, ArranqueLlamaALosCodigosYCargaLasLibrerias) {
   EXPECT_NE(bdPuentesTermicos::existente(bdLibreria::kEstandar), nullptr);
 }
 
+TEST_F(VentanaPrincipal, LosCodigosQueLaInstalacionTieneNoSeReescriben) {
+  tmp.escribir("Libreria/METEOCOD", "x");
+  tmp.escribir("Libreria/codMur.clc", "x");
+  crear(Version::kMurvaneRux);
+  EXPECT_EQ(codigos.llamadas, (std::vector<std::string>{"comparar 4"}));
+  ventana.reset();
+  Directorios::dameInstanciaEn(tmp.ruta().string());
+  codigos.llamadas.clear();
+  // The peak-load edition has no installation code of its own.
+  crear(Version::kPelmar, Idioma::kIngles);
+  EXPECT_TRUE(codigos.llamadas.empty());
+}
+
 TEST_F(VentanaPrincipal, SinPuentesEstandarAvisaYSigue) {
   std::filesystem::remove(tmp.ruta() / "Libreria" / "Puentes.inp");
   crear();
