@@ -1,7 +1,11 @@
 #include "model/Modelo.h"
 
+#include "model/BuildingShade.h"
 #include "model/Espacio.h"
+#include "model/Linea.h"
+#include "model/PoliLinea.h"
 #include "model/Planta.h"
+#include "model/Sombra.h"
 #include "model/schedules/HorarioAnual.h"
 #include "model/schedules/HorarioDiario.h"
 #include "model/schedules/HorarioSemanal.h"
@@ -9,6 +13,10 @@
 void Modelo::registrar() {
   Planta::registrar();
   Espacio::registrar();
+  Sombra::registrar();
+  BuildingShade::registrar();
+  Linea::registrar();
+  PoliLinea::registrar();
   HorarioAnual::registrar();
   HorarioSemanal::registrar();
   HorarioDiario::registrar();
