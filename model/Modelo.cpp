@@ -4,6 +4,10 @@
 #include "model/Espacio.h"
 #include "model/Linea.h"
 #include "model/PoliLinea.h"
+#include "model/ParedContactoTerreno.h"
+#include "model/ParedExterior.h"
+#include "model/ParedInterior.h"
+#include "model/ParedTrombe.h"
 #include "model/Planta.h"
 #include "model/Sombra.h"
 #include "model/schedules/HorarioAnual.h"
@@ -17,6 +21,10 @@ void Modelo::registrar() {
   BuildingShade::registrar();
   Linea::registrar();
   PoliLinea::registrar();
+  ParedExterior::registrar();
+  ParedInterior::registrar();
+  ParedContactoTerreno::registrar();
+  ParedTrombe::registrar();
   HorarioAnual::registrar();
   HorarioSemanal::registrar();
   HorarioDiario::registrar();
