@@ -127,6 +127,7 @@ int FicheroLog::claseDe(int tipo) {
     case 6: return MUROCT;
     case 16: return HUECO;
     case 36: return CONDICION;
+    case 41: return MUROTR;
     default: return -1;
   }
 }
@@ -183,6 +184,7 @@ void FicheroLog::anadirError(int tipo, std::string_view texto) {
       prefijo = Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno ? "VANO: " : "HUECO: ";
       break;
     case 36: prefijo = "CONDICIÓN OPERACIÓN: "; break;
+    case 41: prefijo = "MURO TROMBE: "; break;
     default: break;
   }
   std::string linea = prefijo + std::string(texto);
@@ -195,7 +197,6 @@ void FicheroLog::anadirError(int tipo, std::string_view texto) {
 void FicheroLog::leer() {
   LeerBDL lector(Directorios::dameInstancia()->dameRutaTemporal(nombreFichero_));
   for (int k = 0; k < kNumClases; ++k) {
-    if (k == MUROTR) continue;
     std::string clave = kClaves[k];
     clave = clave.substr(0, clave.find(' ') + 1);  // "EDIFICIO ", as the reader merges blanks
     std::string valor;
@@ -205,7 +206,6 @@ void FicheroLog::leer() {
 
 bool FicheroLog::esCorrecto() const {
   for (int k = 0; k < kNumClases; ++k) {
-    if (k == MUROTR) continue;
     if (examinados_[k] && estados_[k] == kMal) return false;
   }
   return true;

@@ -74,8 +74,9 @@ class Espacio : public Contenedor {
   // The space's area into its operating condition of the running edition's
   // library.
   void actualizarAreaCondicion();
-  // The space's air changes into its system condition (and into the
-  // condition's infiltration schedule when the schedule libraries hold it).
+  // The space's air changes into its system condition of the running
+  // edition's library and, outside tertiary buildings, into that
+  // condition's annual infiltration schedule.
   void actualizarInfiltracion();
   // The height less the thickness of the first ceiling's construction.
   float dameAlturaNeta();

@@ -12,6 +12,7 @@
 #include "model/CondicionOperacion.h"
 #include "model/Espacio.h"
 #include "model/bdCondicionOperacion.h"
+#include "model/schedules/bdHorarios.h"
 #include "platform/Numeros.h"
 
 namespace {
@@ -29,14 +30,20 @@ bool esEdicion(unsigned char modo, std::initializer_list<unsigned char> edicione
 
 unsigned char edicionEnCurso() { return Version::dameInstancia()->dameVersion(); }
 
-// The condition library of the running edition: the standard one in the
-// main and sibling editions, the project's in the peak-load edition.
-bdCondicionOperacion* bibliotecaEnCurso() {
+// The kind of the condition and schedule lists of the running edition: the
+// standard ones in the main and sibling editions, the project's in the
+// peak-load edition; false in any other edition.
+bool listaEnCurso(std::uint8_t& tipo) {
   const unsigned char modo = edicionEnCurso();
-  if (esEdicion(modo, {Version::kVatro, Version::kMurvaneRux}))
-    return bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar);
-  if (modo == Version::kPelmar) return bdCondicionOperacion::dameInstancia(bdLibreria::kPrograma);
-  return nullptr;
+  if (esEdicion(modo, {Version::kVatro, Version::kMurvaneRux})) tipo = bdLibreria::kEstandar;
+  else if (modo == Version::kPelmar) tipo = bdLibreria::kPrograma;
+  else return false;
+  return true;
+}
+
+bdCondicionOperacion* bibliotecaEnCurso() {
+  std::uint8_t tipo = 0;
+  return listaEnCurso(tipo) ? bdCondicionOperacion::dameInstancia(tipo) : nullptr;
 }
 
 ObjetoBase* hijoLlamado(Contenedor* c, const std::string& n) {
@@ -292,12 +299,17 @@ void Espacio::actualizarAreaCondicion() {
 }
 
 void Espacio::actualizarInfiltracion() {
-  bdCondicionOperacion* biblioteca = bibliotecaEnCurso();
-  if (!biblioteca) return;
-  ObjetoBase* c = hijoLlamado(biblioteca, sistemaCondiciones_);
+  // The condition and annual-schedule lists of the running edition.
+  std::uint8_t tipoLista = 0;
+  if (!listaEnCurso(tipoLista)) return;
+  ObjetoBase* c = hijoLlamado(bdCondicionOperacion::dameInstancia(tipoLista), sistemaCondiciones_);
   if (!c) return;
-  // The infiltration schedule of the condition takes the air changes too
-  // once the annual-schedule libraries exist; the condition takes them now.
+  const bool terciario = textoEdificio(dameEdificio(), "Tipo edificio") == "Terciario";
+  std::string horario;
+  c->dameAtributoTexto("Horario Infiltración", horario);
+  if (!terciario && !horario.empty())
+    if (ObjetoBase* h = hijoLlamado(bdHorariosAnuales::dameInstancia(tipoLista), horario))
+      h->ponAtributoReal("HR", renovaciones_);
   c->ponAtributoReal("Caudal", renovaciones_);
 }
 

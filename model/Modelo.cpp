@@ -1,6 +1,10 @@
 #include "model/Modelo.h"
 
 #include "model/Espacio.h"
+#include "model/ParedContactoTerreno.h"
+#include "model/ParedExterior.h"
+#include "model/ParedInterior.h"
+#include "model/ParedTrombe.h"
 #include "model/Planta.h"
 #include "model/schedules/HorarioAnual.h"
 #include "model/schedules/HorarioDiario.h"
@@ -9,6 +13,10 @@
 void Modelo::registrar() {
   Planta::registrar();
   Espacio::registrar();
+  ParedExterior::registrar();
+  ParedInterior::registrar();
+  ParedContactoTerreno::registrar();
+  ParedTrombe::registrar();
   HorarioAnual::registrar();
   HorarioSemanal::registrar();
   HorarioDiario::registrar();

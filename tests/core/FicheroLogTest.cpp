@@ -69,7 +69,7 @@ TEST_F(FicheroLogTest, QueTiposBloqueanElCalculo) {
     bool bloquea;
   } casos[] = {{0, true},  {1, true},  {2, true},  {3, true},   {4, true},  {5, true},
                {6, true},  {16, true}, {36, true}, {7, false},  {8, false}, {10, false},
-               {12, false}, {13, false}, {41, false}, {-1, false}};
+               {12, false}, {13, false}, {41, true}, {-1, false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.tipo);
     log->inicializar();

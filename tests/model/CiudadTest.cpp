@@ -359,7 +359,8 @@ TEST_F(LocalidadesInstaladas, FicheroMeteorologicoDeLaZona) {
 TEST(LocalidadesDatos, LosAnosInstaladosEstanEnSuZona) {
   namespace fs = std::filesystem;
   const fs::path met = fs::path(VATRO_SOURCE_DIR) / "data/Meteorologia";
-  for (const char* f : {"Bilbao.met", "Sevilla.met", "Barcelona.met", "Reus.met", "Lleida.met"}) {
+  for (const char* f : {"Bilbao.met", "Sevilla.met", "Barcelona.met", "Reus.met", "Lleida.met",
+                        "Girona.met", "Madrid2009.met"}) {
     SCOPED_TRACE(f);
     ASSERT_TRUE(fs::exists(met / f));
     std::string texto;

@@ -331,6 +331,38 @@ TEST_F(EspacioRegistros, AreaYRenovacionesPasanALaCondicion) {
   EXPECT_FLOAT_EQ(caudal, 0.7f);
 }
 
+// An annual schedule that only records the air-change rate it is given.
+class HorarioGrabado : public ObjetoBase {
+ public:
+  using ObjetoBase::ObjetoBase;
+  void ponAtributoReal(const std::string& a, float v) override {
+    if (a == "HR") hr = v;
+  }
+  float hr = -1;
+};
+
+TEST_F(EspacioRegistros, LasRenovacionesPasanAlHorarioDeInfiltracionSalvoEnTerciario) {
+  CondicionOperacion* c = condicion("Cond", "Cond", "Acondicionado");
+  c->ponAtributoTexto("Horario Infiltración", "Inf");
+  auto* horario = new HorarioGrabado("Inf");
+  bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar)->anadirHijo(horario);
+  espacio->ponAtributoTexto("Condicion", "Cond");
+  edificio->ponAtributoTexto("Renovaciones", "0.8");
+  escrito(*espacio);
+  float caudal = 0;
+  c->dameAtributoReal("Caudal", caudal);
+  EXPECT_FLOAT_EQ(caudal, 0.8f);
+  EXPECT_FLOAT_EQ(horario->hr, 0.8f);
+
+  edificio->ponAtributoTexto("Tipo edificio", "Terciario");
+  espacio->ponAtributoTexto("Renovaciones", "2");
+  horario->hr = -1;
+  escrito(*espacio);
+  c->dameAtributoReal("Caudal", caudal);
+  EXPECT_FLOAT_EQ(caudal, 2.0f);
+  EXPECT_FLOAT_EQ(horario->hr, -1.0f);
+}
+
 TEST_F(EspacioRegistros, LecturaDentroDeLaExtensionDeSuPlanta) {
   // Two floors hold a space record of the same name; each floor's reader
   // finds its own.
