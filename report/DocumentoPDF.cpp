@@ -20,6 +20,13 @@ class DocumentoPDF::Sumidero : public plataforma::InformePDF {
  public:
   explicit Sumidero(DocumentoPDF& d) : d_(d) {}
   void escribirTitulo(const std::string& texto) override { d_.escribirTitulo(texto, 1); }
+  void escribirTitulo(const std::string& texto, int nivel) override { d_.escribirTitulo(texto, nivel); }
+  // The general document has no open property rows: a framed row.
+  void escribirFilaPropiedad(const std::vector<std::string>& textos, const std::vector<float>& anchos,
+                             const std::vector<std::string>&, float) override {
+    d_.saltoPagina();
+    d_.escribirFilaTabla(textos, anchos);
+  }
   void escribirFilaTabla(const std::vector<std::string>& textos, const std::vector<float>& anchos,
                          const std::vector<std::string>&) override {
     d_.saltoPagina();

@@ -55,13 +55,13 @@ class DocumentoPDFVatro : public plataforma::InformePDF {
   bool comprobarSaltoPagina();
   bool saltoPaginaImagen();
   void reiniciarMargenes();
-  void escribirTitulo(const std::string& titulo, int nivel);
+  void escribirTitulo(const std::string& titulo, int nivel) override;
   void escribirTituloSeccion(PDF& pdf, const std::string& titulo, int nivel, float x, float y);
   void escribirFilaTabla(const std::vector<std::string>& textos, const std::vector<float>& anchos,
                          const std::vector<std::string>& estilos) override;
   void escribirFilaPropiedad(const std::vector<std::string>& textos,
                              const std::vector<float>& anchos,
-                             const std::vector<std::string>& estilos, float factorAltura);
+                             const std::vector<std::string>& estilos, float factorAltura) override;
   void escribirLineaSeparacion() override;
   // One line down; no page break.
   void nuevaLinea();
