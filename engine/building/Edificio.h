@@ -27,7 +27,7 @@
 #include <vector>
 
 #include "engine/base/ContextoEjecucion.h"
-#include "engine/output/EntornoResultados.h"
+#include "engine/building/EntornoResultados.h"
 #include "engine/solar/RecintosEdificio.h"
 #include "engine/building/EntornoZona.h"
 #include "engine/building/FilaCaudales.h"

@@ -9,7 +9,7 @@
 #include "engine/solar/Excitacion.h"
 #include "engine/input/Global2.h"
 #include "engine/base/ContextoEjecucion.h"
-#include "engine/output/Resultados.h"
+#include "engine/building/Resultados.h"
 #include "engine/building/BalanceZona.h"
 #include "engine/building/Zona.h"
 #include "platform/Ficheros.h"

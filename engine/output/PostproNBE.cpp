@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/output/EntornoResultados.h"
+#include "engine/building/EntornoResultados.h"
 #include "engine/input/Global2.h"
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "engine/input/CondicionesOperacionales.h"
-#include "engine/output/EntornoResultados.h"
+#include "engine/building/EntornoResultados.h"
 #include "engine/input/Global2.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/base/ContextoEjecucion.h"

@@ -17,7 +17,7 @@
 #include "engine/climate/Meteo.h"
 #include "engine/output/PostproNBE.h"
 #include "engine/base/ContextoEjecucion.h"
-#include "engine/output/Resultados.h"
+#include "engine/building/Resultados.h"
 #include "engine/output/TablaElementos.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "platform/Ficheros.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/output/EntornoResultados.h"
+#include "engine/building/EntornoResultados.h"
 #include "engine/building/BalanceZona.h"
 #include "engine/envelope/Elemento.h"
 

@@ -8,7 +8,7 @@
 #include "engine/building/Edificio.h"
 #include "engine/input/Global2.h"
 #include "engine/base/ContextoEjecucion.h"
-#include "engine/output/Resultados.h"
+#include "engine/building/Resultados.h"
 #include "engine/building/BalanceZona.h"
 #include "tests/engine/Parada.h"
 #include "tests/support/TemporalTest.h"

@@ -1,4 +1,4 @@
-#include "engine/output/Resultados.h"
+#include "engine/building/Resultados.h"
 
 #include "engine/input/Global2.h"
 #include "platform/Ficheros.h"
