@@ -96,6 +96,21 @@ class Espacio : public Contenedor {
   int dameNumeroPuntos() const { return coordenadas_.dameNumeroPuntos(); }
   void damePunto(int i, float& x, float& y, float& z) const { coordenadas_.damePunto(i, x, y, z); }
   float dameZ() const { return z_; }
+  // The floor-outline edge the space is placed on ("V1", "V12"), from its
+  // location text; empty when it has none.
+  std::string dameEtiquetaReferencia() const;
+  // The space's origin and azimuth for the placement of its outline and
+  // walls: the value, or kNoDado while it is not given.
+  float dameXColocacion() const { return estadoX_ == ESTADO_DEFECTO ? kNoDado : x_; }
+  float dameYColocacion() const { return estadoY_ == ESTADO_DEFECTO ? kNoDado : y_; }
+  float dameAzimuthColocacion() const { return estadoAzimuth_ == ESTADO_DEFECTO ? kNoDado : azimuth_; }
+
+  // Carries plan points of the space's frame into building coordinates:
+  // the space's placement (on its floor-outline edge and then by the floor's
+  // own placement, or by its own azimuth and origin alone when it has no
+  // edge), the building's rotation and its reference point.  The space's
+  // outline and every element of the space go through it.
+  void colocarEnEdificio(std::vector<PuntoPlano>& puntos) const;
 
   // --- Plane transforms of the placement ------------------------------------
   // Start and end of the polygon's edge named by the reference ("V0" the x
@@ -133,7 +148,6 @@ class Espacio : public Contenedor {
   void escribirRegistro(std::ostream& f, bool motor, unsigned char edicion);
   void escribirCondiciones(std::ostream& f, bool motor, unsigned char edicion);
   void escribirIluminacion(std::ostream& f, bool lineasPotencia);
-  std::string etiquetaReferencia() const;
   void ponerNombreCorto();
 
   std::string poligono_ = "Ninguno";
