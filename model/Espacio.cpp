@@ -12,6 +12,7 @@
 #include "core/bdPoligonos.h"
 #include "library/Formato.h"
 #include "model/Edificio.h"
+#include "model/Muro.h"
 #include "model/NombresEdificio.h"
 #include "model/Planta.h"
 #include "platform/Escena3D.h"
@@ -437,6 +438,31 @@ void Espacio::calcularGeometria() {
     plataforma::escena3D().actualizarPoligono(codigoUnico, TIPO, puntos, etiquetas);
   }
   coordenadas_.construirAreaEntera();
+}
+
+void Espacio::recalcularGeometria() {
+  calcularGeometria();
+  for (ObjetoBase* hijo : hijos) hijo->actualizarGeometria();
+}
+
+void Espacio::eliminarMuros() {
+  while (!hijos.empty()) {
+    ObjetoBase* muro = hijos.front();
+    for (int i = 0; i < muro->dameNumeroHijos(); ++i) muro->dameHijo(i)->quitarDe3D();
+    muro->quitarDe3D();
+    quitarHijo(muro);
+  }
+}
+
+Muro* Espacio::dameMuroDelContorno(int lado) {
+  const std::string origen = "ESPCO-V" + std::to_string(lado + 1);
+  for (ObjetoBase* hijo : hijos) {
+    auto* m = dynamic_cast<Muro*>(hijo);
+    std::string o;
+    if (m) m->dameAtributoTexto("Origen", o);
+    if (m && o == origen) return m;
+  }
+  return nullptr;
 }
 
 void Espacio::colocarEnEdificio(std::vector<PuntoPlano>& p) const {

@@ -15,6 +15,7 @@
 
 class Poligono;
 class Planta;
+class Muro;
 
 class Espacio : public Contenedor {
  public:
@@ -90,6 +91,13 @@ class Espacio : public Contenedor {
   std::string dameNombrePoligono() override { return poligono_; }
   // Rebuilds the outline in building coordinates and shows it.
   void calcularGeometria();
+  // The outline, then every element with its windows.
+  void recalcularGeometria();
+  // Every element leaves the 3D view and the space.
+  void eliminarMuros();
+  // The element standing on outline edge `lado` (0-based: "ESPCO-V" and
+  // lado + 1), or null.
+  Muro* dameMuroDelContorno(int lado);
   // How many of the space and its walls use the outline.
   int contarUsosPoligono(const std::string& poligono);
   Coordenadas* dameCoordenadas() { return &coordenadas_; }

@@ -1,6 +1,7 @@
 #include "model/Modelo.h"
 
 #include "model/Espacio.h"
+#include "model/MuroCubierta.h"
 #include "model/ParedContactoTerreno.h"
 #include "model/ParedExterior.h"
 #include "model/ParedInterior.h"
@@ -17,6 +18,7 @@ void Modelo::registrar() {
   ParedInterior::registrar();
   ParedContactoTerreno::registrar();
   ParedTrombe::registrar();
+  MuroCubierta::registrar();
   HorarioAnual::registrar();
   HorarioSemanal::registrar();
   HorarioDiario::registrar();
