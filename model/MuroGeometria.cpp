@@ -41,6 +41,22 @@ Vector3 unitario(double x, double y, double z) {
 // Degrees of an angle whose cosine is c (clamped).
 double acosGrados(double c) { return std::acos(std::clamp(c, -1.0, 1.0)) * 180.0 / kPi; }
 
+// The first outline edge (0-based, from vertex i to i + 1) on which the plan
+// point lies within 1 cm; -1 when none.
+int ladoBajoPunto(const Coordenadas& c, float x, float y) {
+  const int n = c.dameNumeroPuntos();
+  for (int i = 0; i < n; ++i) {
+    const Point3& a = c.damePuntos()[static_cast<std::size_t>(i)];
+    const Point3& b = c.damePuntos()[static_cast<std::size_t>((i + 1) % n)];
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, l2 = dx * dx + dy * dy;
+    if (l2 == 0) continue;
+    const double t = ((x - a.x) * dx + (y - a.y) * dy) / l2;
+    const double fx = a.x + t * dx - x, fy = a.y + t * dy - y;
+    if (t >= 0 && t <= 1 && fx * fx + fy * fy <= 1e-4) return i;
+  }
+  return -1;
+}
+
 }  // namespace
 
 // --- Vertex list from the placement ------------------------------------------------------
@@ -387,18 +403,16 @@ float Muro::calcularPerimetroExpuesto() {
     if (edificio && ContactosEdificio::buscarEspacioQueContiene(*edificio, planta->dameNombre(), propio, px,
                                                                   py, otro, false))
       continue;
-    // On the edge of a space's outline: the wall there decides.
+    // Along an edge of a space's outline (the element's own space
+    // included): the element standing there decides.
     Espacio* conBorde = nullptr;
     int lado = -1;
+    const float mx = static_cast<float>((a.x + b.x) / 2.0), my = static_cast<float>((a.y + b.y) / 2.0);
     for (int k = 0; k < planta->dameNumeroHijos() && !conBorde; ++k) {
       auto* e = dynamic_cast<Espacio*>(planta->dameHijo(k));
-      std::string nombrePoligono;
-      if (e) e->dameAtributoTexto("Poligono", nombrePoligono);
-      Poligono* p = e ? buscarPoligono(nombrePoligono) : nullptr;
-      if (p && p->seleccionarVertice(px, py) == 3) {
-        conBorde = e;
-        p->dameAtributoEntero("Contorno", lado);
-      }
+      if (!e) continue;
+      lado = ladoBajoPunto(*e->dameCoordenadas(), mx, my);
+      if (lado >= 0) conBorde = e;
     }
     if (!conBorde) {
       total += static_cast<float>(l);
