@@ -246,11 +246,12 @@ void ObjetoBase::escribirBDLMurvane(std::ostream&) {}
 void ObjetoBase::escribirBDLMurvane2(std::ostream&) {}
 void ObjetoBase::escribirXML(DocumentoXML&, pugi::xml_node) {}
 void ObjetoBase::escribirXMLTablas(DocumentoXML&, pugi::xml_node) {}
-void ObjetoBase::escribirXMLPropiedades(DocumentoXML&, pugi::xml_node) {}
+void ObjetoBase::escribirXMLPropiedades(DocumentoXML&, pugi::xml_node, bool) {}
 void ObjetoBase::escribirXMLSistema(DocumentoXML&, pugi::xml_node) {}
-void ObjetoBase::escribirPDF(DocumentoPDF&) {}
-void ObjetoBase::rellenarRejilla(DocumentoPDF&) {}
-void ObjetoBase::rellenarRejilla2(DocumentoPDF&) {}
+void ObjetoBase::escribirPDF(plataforma::InformePDF&) {}
+void ObjetoBase::rellenarRejilla(plataforma::InformePDF&) {}
+void ObjetoBase::rellenarRejilla2(plataforma::InformePDF&) {}
+void ObjetoBase::escribirFilaContribucionSolar(plataforma::InformePDF&) {}
 void ObjetoBase::escribirPuntos() {}
 void ObjetoBase::escribirLinea(std::string&) {}
 
@@ -275,6 +276,10 @@ ObjetoBase* ObjetoBase::buscarPorClave(const std::string& texto) {
 
 void ObjetoBase::copiarAtributosDe(ObjetoBase*) {}
 std::string ObjetoBase::copiarAPrograma(ObjetoBase*, bool) { return {}; }
+std::string ObjetoBase::copiarAReferencia(ObjetoBase*, bool) { return {}; }
+bool ObjetoBase::estaEnUso() { return false; }
+int ObjetoBase::dameNumeroDemandasACS() { return 0; }
+std::string ObjetoBase::dameDemandaACS(int) { return {}; }
 std::string ObjetoBase::dameCabeceraRejilla() { return {}; }
 std::string ObjetoBase::dameCabeceraRejilla2() { return {}; }
 void ObjetoBase::importarTablas(const std::string&) {}

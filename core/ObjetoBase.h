@@ -24,7 +24,9 @@ class LeerBDL;
 class Vista;         // presenter of a property form (owned by the editors)
 class Point3;        // point of the geometry layer
 class DocumentoXML;  // XML helpers
-class DocumentoPDF;  // report document (owned by the report layer)
+namespace plataforma {
+class InformePDF;  // report document (the platform's report seam)
+}
 class Contenedor;
 
 // Display state of an editable value.  Each value of every class is held
@@ -170,11 +172,17 @@ class ObjetoBase {
   virtual void escribirBDLMurvane2(std::ostream& fichero);
   virtual void escribirXML(DocumentoXML& documento, pugi::xml_node nodo);
   virtual void escribirXMLTablas(DocumentoXML& documento, pugi::xml_node nodo);
-  virtual void escribirXMLPropiedades(DocumentoXML& documento, pugi::xml_node nodo);
+  // The object's property element; paraMotor: it is written inside a
+  // system's element of the systems engine's input.
+  virtual void escribirXMLPropiedades(DocumentoXML& documento, pugi::xml_node nodo,
+                                      bool paraMotor);
   virtual void escribirXMLSistema(DocumentoXML& documento, pugi::xml_node nodo);
-  virtual void escribirPDF(DocumentoPDF& documento);
-  virtual void rellenarRejilla(DocumentoPDF& documento);
-  virtual void rellenarRejilla2(DocumentoPDF& documento);
+  virtual void escribirPDF(plataforma::InformePDF& documento);
+  // The object's section of a report, and a second block of rows of it.
+  virtual void rellenarRejilla(plataforma::InformePDF& documento);
+  virtual void rellenarRejilla2(plataforma::InformePDF& documento);
+  // The object's row of the report's solar-contribution table.
+  virtual void escribirFilaContribucionSolar(plataforma::InformePDF& documento);
   virtual void escribirPuntos();
   virtual void escribirLinea(std::string& linea);
 
@@ -200,6 +208,13 @@ class ObjetoBase {
   // Copies a library item into the program list of its kind; returns the
   // copy's name (the root creates nothing).
   virtual std::string copiarAPrograma(ObjetoBase* origen, bool renombrar);
+  // The same into the reference list of its kind.
+  virtual std::string copiarAReferencia(ObjetoBase* origen, bool renombrar);
+  // Whether another object of the project uses this one.
+  virtual bool estaEnUso();
+  // The hot-water demands that the object serves, by name.
+  virtual int dameNumeroDemandasACS();
+  virtual std::string dameDemandaACS(int i);
   virtual std::string dameCabeceraRejilla();
   virtual std::string dameCabeceraRejilla2();
   virtual void importarTablas(const std::string& texto);

@@ -65,8 +65,7 @@ class Hueco : public ObjetoBase {
   // The justification rows in the report: a separation line before each
   // two-cell row (0.4 label in "Black-Izq", 0.6 value in "Normal"), then one
   // line down.
-  using ObjetoBase::rellenarRejilla;
-  void rellenarRejilla(plataforma::InformePDF& documento);
+  void rellenarRejilla(plataforma::InformePDF& documento) override;
 
   const std::string& dameNombreAcristalamiento() const { return nombreAcristalamiento; }
   const std::string& dameNombreMarco() const { return nombreMarco; }

@@ -33,7 +33,11 @@ class bdLibreria : public Contenedor {
   static constexpr std::uint8_t kEstandar = 0;
   static constexpr std::uint8_t kUsuario = 2;
   static constexpr std::uint8_t kPrograma = 3;
-  // Kinds that have a list in the construction library.
+  // The reference building's list (HVAC lists only).
+  static constexpr std::uint8_t kReferencia = 4;
+  // Kinds that have a list in the construction library.  A list class with
+  // other kinds (the HVAC lists) declares its own esTipoValido, which
+  // InstanciasLista asks.
   static bool esTipoValido(std::uint8_t tipo) {
     return tipo == kEstandar || tipo == kUsuario || tipo == kPrograma;
   }
@@ -109,42 +113,45 @@ class bdLibreria : public Contenedor {
   std::uint8_t tipoLista;
 };
 
-// The process-wide lists of one list class, one per valid kind.  The table
-// holds plain pointers: a list lives until its destruirInstancia (or to the
-// end of the program).
+// The process-wide lists of one list class, one per valid kind (the class's
+// own esTipoValido: 0, 2 and 3 for the construction library, 4 as well for
+// most HVAC lists).  The table holds plain pointers: a list lives until its
+// destruirInstancia (or to the end of the program).
 template <class Lista>
 class InstanciasLista {
  public:
   // The list of the kind, or null when it does not exist (or the kind has
   // no list).
   static Lista* existente(std::uint8_t tipo) {
-    return bdLibreria::esTipoValido(tipo) ? tabla()[tipo] : nullptr;
+    return Lista::esTipoValido(tipo) ? tabla()[tipo] : nullptr;
   }
   // The list of the kind, made by `crear` when it does not exist yet; null
   // for a kind without a list.
   template <class Crear>
   static Lista* obtener(std::uint8_t tipo, Crear crear) {
-    if (!bdLibreria::esTipoValido(tipo)) return nullptr;
+    if (!Lista::esTipoValido(tipo)) return nullptr;
     Lista*& l = tabla()[tipo];
     if (!l) l = crear();
     return l;
   }
   // Clears the table entry that holds the list (a list's destructor calls
   // it, so that a list deleted some other way leaves no dangling entry).
-  static void olvidar(Lista* lista, std::uint8_t tipo) {
-    if (bdLibreria::esTipoValido(tipo) && tabla()[tipo] == lista) tabla()[tipo] = nullptr;
+  // (Taken as the base, so that a base's destructor may call it after the
+  // derived part is gone.)
+  static void olvidar(const bdLibreria* lista, std::uint8_t tipo) {
+    if (Lista::esTipoValido(tipo) && tabla()[tipo] == lista) tabla()[tipo] = nullptr;
   }
   // Deletes the list when it is the one of its kind in the table.
   static void soltar(Lista* lista, std::uint8_t tipo) {
-    if (bdLibreria::esTipoValido(tipo) && tabla()[tipo] == lista) {
+    if (Lista::esTipoValido(tipo) && tabla()[tipo] == lista) {
       tabla()[tipo] = nullptr;
       delete lista;
     }
   }
 
  private:
-  static std::array<Lista*, 4>& tabla() {
-    static std::array<Lista*, 4> t{};
+  static std::array<Lista*, 5>& tabla() {
+    static std::array<Lista*, 5> t{};
     return t;
   }
 };

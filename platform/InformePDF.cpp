@@ -9,6 +9,18 @@ void InformeGrabado::escribirTitulo(const std::string& texto) {
   anotar(Tipo::Titulo, {texto}, {}, {}, 0);
 }
 
+void InformeGrabado::escribirTitulo(const std::string& texto, int nivel) {
+  anotar(Tipo::Titulo, {texto}, {}, {}, 0);
+  operaciones_.back().nivel = nivel;
+}
+
+void InformeGrabado::escribirFilaPropiedad(const std::vector<std::string>& textos,
+                                           const std::vector<float>& anchos,
+                                           const std::vector<std::string>& estilos,
+                                           float factor) {
+  anotar(Tipo::FilaPropiedad, textos, anchos, estilos, factor);
+}
+
 void InformeGrabado::escribirFilaTabla(const std::vector<std::string>& textos,
                                        const std::vector<float>& anchos,
                                        const std::vector<std::string>& estilos) {

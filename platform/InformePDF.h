@@ -6,9 +6,11 @@
 // say what comes next.
 //
 // Texts are UTF-8.  Widths of a row are relative (the widths of one row add
-// up to 1).  Cell styles are names the document knows: "Black-Izq" (bold,
-// left-aligned), "Normal" (regular), "Izquierda" and "Derecha" (regular,
-// left- and right-aligned); a document draws an unknown style as "Normal".
+// up to 1).  Cell styles are names the document knows: "Black" (bold,
+// centred), "Black-Izq" (bold, left-aligned), "Normal-dch" (regular,
+// right-aligned) and "Normal" (regular, left-aligned); a document draws an
+// unknown style as "Normal".  The general document of the peak-load
+// edition has no styles: its first cell is left-aligned, the others right.
 //
 // A line is the document's line height, which callers may set
 // (ponAlturaLinea) and which stays as the last caller left it.
@@ -23,16 +25,28 @@ class InformePDF {
 
   // A section heading at the cursor, which then moves below it.
   virtual void escribirTitulo(const std::string& texto) = 0;
+  // A numbered heading of level 0, 1 or 2 ("1. ", "1.2. ", "1.2.3 " before
+  // the text) with a rule under it; the cursor moves below it.
+  virtual void escribirTitulo(const std::string& texto, int nivel) = 0;
   // One framed row of cells (text, relative width, style each); a page break
   // first when the row does not fit.
   virtual void escribirFilaTabla(const std::vector<std::string>& textos,
                                  const std::vector<float>& anchos,
                                  const std::vector<std::string>& estilos) = 0;
+  // One row of a property table: vertical rules at the left edge, after
+  // each cell and at the right edge, no rule above or below, so that a
+  // caption written over several such rows reads as one cell.  The row is
+  // `factor` line heights high (1 for a full row, 0.75 for each further
+  // caption line); "Black" cells bold and centred, the others regular and
+  // left-aligned.  A page break first when needed; the line height stays.
+  virtual void escribirFilaPropiedad(const std::vector<std::string>& textos,
+                                     const std::vector<float>& anchos,
+                                     const std::vector<std::string>& estilos, float factor) = 0;
   // One unframed row of left-aligned cells in the body font.
   virtual void escribirFilaTexto(const std::vector<std::string>& textos,
                                  const std::vector<float>& anchos) = 0;
-  // The label joined to the text as one line starting at `columna` (in line
-  // units from the left margin), then one line down.
+  // The label joined to the text as one line starting at `columna` (in
+  // centimetres from the page's left edge), then one line down.
   virtual void escribirTextoEn(const std::string& etiqueta, const std::string& texto,
                                float columna) = 0;
   // A horizontal rule across the text width; a page break first when needed.
@@ -59,9 +73,9 @@ class InformePDF {
                                          const std::vector<float>& anchos,
                                          const std::vector<bool>& enmarcadas) = 0;
   // A page break first when the cursor is near the bottom; then the label
-  // joined to the value as one line starting at `columna` (in line units
-  // from the left margin) in the regular font of `tamano` points, and one
-  // line down.  The font in use before is restored.
+  // joined to the value as one line starting at `columna` (in centimetres
+  // from the page's left edge) in the regular font of `tamano` points, and
+  // one line down.  The font in use before is restored.
   virtual void escribirLinea(const std::string& etiqueta, const std::string& valor, float columna,
                              int tamano) = 0;
   // The line height in points (the distance the cursor moves per line).
@@ -77,6 +91,7 @@ class InformeGrabado : public InformePDF {
   enum class Tipo {
     Titulo,
     FilaTabla,
+    FilaPropiedad,
     FilaTexto,
     TextoEn,
     LineaSeparacion,
@@ -97,11 +112,16 @@ class InformeGrabado : public InformePDF {
     float valor = 0;
     std::vector<bool> enmarcadas;  // grouped rows
     int tamano = 0;                // Linea: font size
+    int nivel = -1;                // Titulo: level, -1 for the heading without one
   };
 
   void escribirTitulo(const std::string& texto) override;
+  void escribirTitulo(const std::string& texto, int nivel) override;
   void escribirFilaTabla(const std::vector<std::string>& textos, const std::vector<float>& anchos,
                          const std::vector<std::string>& estilos) override;
+  void escribirFilaPropiedad(const std::vector<std::string>& textos,
+                             const std::vector<float>& anchos,
+                             const std::vector<std::string>& estilos, float factor) override;
   void escribirFilaTexto(const std::vector<std::string>& textos,
                          const std::vector<float>& anchos) override;
   void escribirTextoEn(const std::string& etiqueta, const std::string& texto,

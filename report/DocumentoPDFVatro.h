@@ -1,0 +1,148 @@
+#pragma once
+// The project report's document: A4 portrait pages, a cover without header
+// or footer (written by the report itself), then content pages, each with a
+// framed page header and a footer carrying the date, the report's
+// reference and the page number.  It offers the report's building blocks:
+// pages with a running cursor and automatic page breaks, numbered headings
+// in three levels, framed table rows and open property rows laid out from
+// parallel lists of texts, widths and styles, rules, centred and
+// cell-bounded texts, and JPEG pictures.
+//
+// Row widths are fractions of the text width W = 595 - 2m - u.  Row styles
+// are compared exactly: "Black" (bold, centred), "Black-Izq" (bold, left),
+// "Normal-dch" (regular, right) and any other text (regular, left); in
+// property rows only "Black" keeps its own look.
+//
+// It is the report sink of the library's and the model's writers
+// (plataforma::InformePDF): their headings stand at level 2.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/InformePDF.h"
+#include "report/Celda.h"
+#include "report/TextosInforme.h"
+
+class PDF;
+class Directorios;
+class Idioma;
+class Version;
+
+class DocumentoPDFVatro : public plataforma::InformePDF {
+ public:
+  static constexpr float kU = 28.34f;
+  static constexpr float kMargen = 71.9836f;
+  static constexpr float kAncho = 595.0f;
+  static constexpr float kAlto = 842.0f;
+
+  // Draws through `pdf` (a new one when null).
+  explicit DocumentoPDFVatro(std::unique_ptr<PDF> pdf = nullptr);
+  ~DocumentoPDFVatro() override;
+  DocumentoPDFVatro(const DocumentoPDFVatro&) = delete;
+  DocumentoPDFVatro& operator=(const DocumentoPDFVatro&) = delete;
+
+  void ponReloj(informe::Reloj reloj) { reloj_ = std::move(reloj); }
+
+  // The file "<nombre>.pdf" in the documents folder; false, after the
+  // message, when it cannot be created.
+  bool abrir(const std::string& nombre);
+  // True when the file was written.
+  bool cerrar();
+  // Begins a content page (ending the one still open, if any).
+  void nuevaPagina() override;
+  void finPagina();
+  void escribirCabeceraPie(PDF& pdf, int pagina);
+  bool comprobarSaltoPagina();
+  bool saltoPaginaImagen();
+  void reiniciarMargenes();
+  void escribirTitulo(const std::string& titulo, int nivel) override;
+  void escribirTituloSeccion(PDF& pdf, const std::string& titulo, int nivel, float x, float y);
+  void escribirFilaTabla(const std::vector<std::string>& textos, const std::vector<float>& anchos,
+                         const std::vector<std::string>& estilos) override;
+  void escribirFilaPropiedad(const std::vector<std::string>& textos,
+                             const std::vector<float>& anchos,
+                             const std::vector<std::string>& estilos, float factorAltura) override;
+  void escribirLineaSeparacion() override;
+  // One line down; no page break.
+  void nuevaLinea();
+  void escribirImagen(const std::string& ruta, float escala);
+  void escribirTextoCentrado(float x0, float x1, float y, const std::string& texto);
+  void escribirTextoCelda(const std::string& texto, float x0, float x1, float y, Alineacion alineacion);
+  void generarReferencia();
+
+  // The texts of the page header and footer (the cover sets them), and the
+  // date of the day.
+  void ponDatosCabecera(const std::string& proyecto, const std::string& localidad,
+                        const std::string& region);
+
+  // --- The report sink -----------------------------------------------------
+  // A heading at level 2.
+  void escribirTitulo(const std::string& texto) override;
+  void escribirFilaTexto(const std::vector<std::string>& textos,
+                         const std::vector<float>& anchos) override;
+  // Column in centimetres from the page's left edge.
+  void escribirTextoEn(const std::string& etiqueta, const std::string& texto,
+                       float columna) override;
+  void bajar(float lineas) override;
+  void escribirCabeceraTabla(const std::vector<std::string>& textos,
+                             const std::vector<float>& anchos) override;
+  void escribirCabeceraTablaAgrupada(const std::vector<std::string>& textos,
+                                     const std::vector<float>& anchos,
+                                     const std::vector<bool>& enmarcadas) override;
+  void escribirFilaTablaAgrupada(const std::vector<std::string>& textos,
+                                 const std::vector<float>& anchos,
+                                 const std::vector<bool>& enmarcadas) override;
+  void escribirLinea(const std::string& etiqueta, const std::string& valor, float columna,
+                     int tamano) override;
+  void ponAlturaLinea(float puntos) override { alturaLinea = puntos; }
+
+  // --- State -------------------------------------------------------------------
+  PDF& damePDF() { return *pdf; }
+  float dameX() const { return x; }
+  float dameY() const { return y; }
+  void ponY(float valor) { y = valor; }
+  float dameYSeccion() const { return ySeccion; }
+  void ponYSeccion(float valor) { ySeccion = valor; }
+  float dameAlturaLinea() const { return alturaLinea; }
+  float dameAnchoTexto() const { return anchoTexto; }
+  float dameIndentado() const { return indentado; }
+  float dameLimiteInferior() const { return limiteInferior; }
+  int dameNumeroPagina() const { return numeroPagina; }
+  const std::string& dameReferencia() const { return referencia; }
+  const std::string& dameFecha() const { return fecha; }
+  // Library entries written with a justification mark, and their kinds.
+  std::vector<std::string>& dameNombresEntradas() { return nombresEntradas; }
+  std::vector<std::string>& dameTiposEntradas() { return tiposEntradas; }
+
+ private:
+  int fuenteDe(const char* nombre);
+  std::string numeroTitulo(int nivel, const std::string& titulo);
+  void filaAgrupada(const std::vector<std::string>& textos, const std::vector<float>& anchos,
+                    const std::vector<bool>& enmarcadas, bool negrita);
+
+  Directorios* directorios;
+  Idioma* idioma;
+  Version* version;
+  std::unique_ptr<PDF> pdf;
+  float limiteInferior = 0;
+  float ySeccion = 0;
+  int fuente = -1;
+  int numeroPagina = 1;
+  std::vector<std::string> nombresEntradas;
+  std::vector<std::string> tiposEntradas;
+  float anchoTexto;
+  float alturaLinea;
+  float indentado;
+  float y = 0;
+  float x = 0;
+  std::string nombreProyecto;
+  std::string fecha;
+  std::string localidad;
+  std::string region;
+  std::string referencia;
+  int capitulo = 0;
+  int seccion = 0;
+  int subseccion = 0;
+  bool paginaAbierta = false;
+  informe::Reloj reloj_;
+};

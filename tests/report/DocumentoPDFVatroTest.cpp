@@ -1,0 +1,146 @@
+// The project report's document: page header and footer, reference, row
+// styles, page breaks, and the library's writers drawing into it.
+#include <algorithm>
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "library/InformeLibreria.h"
+#include "report/DocumentoPDFVatro.h"
+#include "tests/report/InstalacionInforme.h"
+
+namespace {
+
+using pruebas::InstalacionInforme;
+constexpr float u = DocumentoPDFVatro::kU;
+
+class DocumentoPDFVatroTest : public InstalacionInforme {
+ protected:
+  std::unique_ptr<DocumentoPDFVatro> empezado() {
+    auto d = documentoGrabado<DocumentoPDFVatro>(g);
+    EXPECT_TRUE(d->abrir("Proyecto"));
+    d->ponDatosCabecera("Casa", "Madrid", "Madrid");
+    d->generarReferencia();
+    d->nuevaPagina();
+    return d;
+  }
+  const PDFGrabado::Texto* texto(const std::string& t) const { return g->buscarTexto(t); }
+  PDFGrabado* g = nullptr;
+};
+
+TEST_F(DocumentoPDFVatroTest, HeaderAndFooterWithDateReferenceAndPage) {
+  ponerLogo(informe::kLogoVatro);
+  auto d = empezado();
+  // 5/3/2026 14:30 sums to 2078; the random numbers are 0x10 and 0x20.
+  EXPECT_EQ(d->dameReferencia(), "082E0020");
+  for (const char* t : {"Fecha: 05/03/2026", "Ref: 082E0020", "Página: 1", " HE-1", "Opción",
+                        "General", "Proyecto", "Casa", "Localidad", "Comunidad"})
+    EXPECT_NE(texto(t), nullptr) << t;
+  ASSERT_EQ(g->deOperacion("place_image").size(), 1u);
+  EXPECT_NEAR(d->dameLimiteInferior(), 155.870f, 1e-3);
+  EXPECT_NEAR(d->dameY(), 842 - 4.8f * u, 1e-3);
+  d->finPagina();
+  d->nuevaPagina();
+  EXPECT_NE(texto("Página: 2"), nullptr);
+}
+
+TEST_F(DocumentoPDFVatroTest, MissingLogoIsSkipped) {
+  Idioma::dameInstancia()->ponIdioma(Idioma::kChileno);
+  auto d = empezado();
+  EXPECT_TRUE(g->deOperacion("open_JPEG").empty());
+  EXPECT_TRUE(g->deOperacion("place_image").empty());
+  EXPECT_NE(texto("Comuna"), nullptr);
+  EXPECT_NE(texto("Región"), nullptr);
+  EXPECT_EQ(texto(" HE-1"), nullptr);
+}
+
+TEST_F(DocumentoPDFVatroTest, RowAtTheBottomLimitStaysBelowItBreaks) {
+  auto d = empezado();
+  const int paginas = g->paginasEmpezadas();
+  d->ponYSeccion(d->dameLimiteInferior());
+  d->ponY(170);
+  d->escribirFilaTabla({"a"}, {1.0f}, {"Normal"});
+  EXPECT_EQ(g->paginasEmpezadas(), paginas);
+  d->ponYSeccion(d->dameLimiteInferior() - 0.01f);
+  d->escribirFilaTabla({"b"}, {1.0f}, {"Normal"});
+  EXPECT_EQ(g->paginasEmpezadas(), paginas + 1);
+  EXPECT_NEAR(texto("b")->y, 842 - 4.8f * u, 1e-3);
+  // A picture breaks below the bottom limit less 60 pt.
+  EXPECT_NEAR(d->dameLimiteInferior() - 60, 95.870f, 1e-3);
+}
+
+TEST_F(DocumentoPDFVatroTest, StylesChooseFontAndAlignment) {
+  auto d = empezado();
+  const float x0 = d->dameIndentado();
+  const float w = d->dameAnchoTexto();
+  d->escribirFilaTabla({"Bold", "Izq", "Dch", "Llano"}, {0.25f, 0.25f, 0.25f, 0.25f},
+                       {"Black", "Black-Izq", "Normal-dch", "Normal"});
+  EXPECT_EQ(texto("Bold")->fuente, "Helvetica-Bold");
+  EXPECT_EQ(texto("Izq")->fuente, "Helvetica-Bold");
+  EXPECT_EQ(texto("Dch")->fuente, "Helvetica");
+  EXPECT_NEAR(texto("Izq")->x, x0 + 0.25f * w + 0.1f * u, 1e-3);
+  PDF& pdf = d->damePDF();
+  const float wd = pdf.stringwidth("Dch", pdf.findfont("Helvetica", "winansi", 0), 8);
+  EXPECT_NEAR(texto("Dch")->x, x0 + 0.75f * w - wd - 0.2f * u, 1e-3);
+  EXPECT_NEAR(texto("Llano")->x, x0 + 0.75f * w + 0.1f * u, 1e-3);
+  // In a property row only "Black" keeps its look.
+  d->escribirFilaPropiedad({"P1", "P2"}, {0.5f, 0.5f}, {"Black-Izq", "Normal-dch"}, 0.75f);
+  EXPECT_EQ(texto("P1")->fuente, "Helvetica");
+  EXPECT_NEAR(texto("P2")->x, x0 + 0.5f * w + 0.1f * u, 1e-3);
+}
+
+TEST_F(DocumentoPDFVatroTest, HeadingsNumberAndTheSinkWritesAtLevelTwo) {
+  auto d = empezado();
+  d->escribirTitulo("Datos", 0);
+  d->escribirTitulo("Generales", 1);
+  plataforma::InformePDF& sink = *d;
+  sink.escribirTitulo("Vidrios");
+  EXPECT_NE(texto("1. Datos"), nullptr);
+  EXPECT_NE(texto("1.1. Generales"), nullptr);
+  EXPECT_NE(texto("1.1.1 Vidrios"), nullptr);
+  // A new page asked while one is open ends that one first.
+  sink.nuevaPagina();
+  EXPECT_EQ(g->deOperacion("end_page").size(), 1u);
+  EXPECT_NE(texto("Página: 2"), nullptr);
+}
+
+TEST_F(DocumentoPDFVatroTest, FolderThatCannotBeWrittenGivesTheMessage) {
+  std::filesystem::remove_all(tmp.ruta() / "doc");
+  auto d = documentoGrabado<DocumentoPDFVatro>(g);
+  EXPECT_FALSE(d->abrir("Proyecto"));
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto,
+            "No se puede crear la documentación. Puede ser que el fichero ya este abierto\n");
+  EXPECT_EQ(avisos.ultimo().icono, plataforma::Icono::Informacion);
+}
+
+TEST_F(DocumentoPDFVatroTest, LibraryTablesReadBackFromARealFile) {
+  ponerLogo(informe::kLogoVatro);
+  {
+    DocumentoPDFVatro d;
+    d.ponReloj(pruebas::relojFijo());
+    ASSERT_TRUE(d.abrir("Proyecto"));
+    d.ponDatosCabecera("Vivienda unifamiliar", "Madrid", "Comunidad de Madrid");
+    d.generarReferencia();
+    d.nuevaPagina();
+    d.escribirTitulo("Composición de Cerramientos", 1);
+    InformeLibreria::escribirCabeceraCerramientos(d);
+    InformeLibreria::escribirTablaCerramiento(d, {"Fachada", "0.52"}, {"Ladrillo", "Aislante"},
+                                              {"0.115", "0.040"});
+    for (int i = 0; i < 30; ++i) d.escribirFilaTabla({"Fila", "Calefacción"}, {0.5f, 0.5f}, {"Normal", "Normal-dch"});
+    d.finPagina();
+    ASSERT_TRUE(d.cerrar());
+  }
+  const std::string ruta = (tmp.ruta() / "doc" / "Proyecto.pdf").string();
+  const std::string texto = pruebas::textoPDF(ruta);
+  for (const char* t : {"Composición de Cerramientos", "U (W/m²K)", "Ladrillo", "Calefacción",
+                        "Página: 1", "Página: 2", "Ref: 082E0020", "Vivienda unifamiliar"})
+    EXPECT_NE(texto.find(t), std::string::npos) << t;
+  const std::string info = pruebas::infoPDF(ruta);
+  EXPECT_NE(info.find("Title:           VATRO"), std::string::npos);
+  EXPECT_NE(info.find("Page    2 size:  595 x 842 pts (A4)"), std::string::npos);
+  if (const char* k = std::getenv("VATRO_GUARDAR_PDF"))
+    std::filesystem::copy_file(ruta, k, std::filesystem::copy_options::overwrite_existing);
+}
+
+} // namespace
