@@ -2,12 +2,9 @@
 
 #include "model/BuildingShade.h"
 #include "model/Espacio.h"
-<<<<<<< HEAD
-#include "model/MuroCubierta.h"
-=======
 #include "model/Linea.h"
+#include "model/MuroCubierta.h"
 #include "model/PoliLinea.h"
->>>>>>> main
 #include "model/ParedContactoTerreno.h"
 #include "model/ParedExterior.h"
 #include "model/ParedInterior.h"
