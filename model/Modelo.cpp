@@ -5,6 +5,7 @@
 #include "model/DescripcionCondicion.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"
+#include "model/MuroCubierta.h"
 #include "model/PoliLinea.h"
 #include "model/ParedContactoTerreno.h"
 #include "model/ParedExterior.h"
@@ -27,6 +28,7 @@ void Modelo::registrar() {
   ParedInterior::registrar();
   ParedContactoTerreno::registrar();
   ParedTrombe::registrar();
+  MuroCubierta::registrar();
   HorarioAnual::registrar();
   HorarioSemanal::registrar();
   HorarioDiario::registrar();
