@@ -112,6 +112,9 @@ class DiasExtremos : public ObjetoBase {
   // the probability x.
   static float radiacionDiaria(int mes, float latitud, float mediaH, float x);
   static float indiceClaridadInverso(int clase, float x);
+  // Share of the day's global radiation that is diffuse, from the day's
+  // clearness index.
+  static double fraccionDifusaDiaria(double kt);
   // Splits the day's global radiation H into hourly beam and diffuse.
   void radiacionHoraria(float latitud, int mes, float h, Horas& directa, Horas& difusa);
   // Humidity of the day from the month's mean humidity ratio (g/kg).

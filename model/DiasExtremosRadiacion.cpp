@@ -56,16 +56,19 @@ float DiasExtremos::radiacionDiaria(int mes, float latitud, float mediaH, float 
   return static_cast<float>(indice * h0);
 }
 
+double DiasExtremos::fraccionDifusaDiaria(double kt) {
+  if (kt <= 0.17) return 0.99;
+  if (kt <= 0.75) return 1.188 - 2.272 * kt + 9.473 * kt * kt - 21.856 * kt * kt * kt + 14.648 * kt * kt * kt * kt;
+  if (kt < 0.8) return 0.632 - 0.54 * kt;
+  return 0.2;
+}
+
 void DiasExtremos::radiacionHoraria(float latitud, int mes, float h, Horas& directa, Horas& difusa) {
   double h0 = 0, ws = 0;
   geometriaDia(mes, latitud, h0, ws);
   const double kt = h / h0;
   indiceClaridad = static_cast<float>(kt);
-  // Diffuse fraction of the day.
-  double kd = 0.2;
-  if (kt <= 0.17) kd = 0.99;
-  else if (kt <= 0.75) kd = 1.188 - 2.272 * kt + 9.473 * kt * kt - 21.856 * kt * kt * kt + 14.648 * kt * kt * kt * kt;
-  else if (kt < 0.8) kd = 0.632 - 0.54 * kt;
+  const double kd = fraccionDifusaDiaria(kt);
   const double hb = std::max(0.0, h - kd * h), hd = h - hb;
 
   directa.fill(0);

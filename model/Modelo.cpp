@@ -1,11 +1,15 @@
 #include "model/Modelo.h"
 
+#include "model/BuildingShade.h"
 #include "model/Espacio.h"
+#include "model/Linea.h"
+#include "model/PoliLinea.h"
 #include "model/ParedContactoTerreno.h"
 #include "model/ParedExterior.h"
 #include "model/ParedInterior.h"
 #include "model/ParedTrombe.h"
 #include "model/Planta.h"
+#include "model/Sombra.h"
 #include "model/schedules/HorarioAnual.h"
 #include "model/schedules/HorarioDiario.h"
 #include "model/schedules/HorarioSemanal.h"
@@ -13,6 +17,10 @@
 void Modelo::registrar() {
   Planta::registrar();
   Espacio::registrar();
+  Sombra::registrar();
+  BuildingShade::registrar();
+  Linea::registrar();
+  PoliLinea::registrar();
   ParedExterior::registrar();
   ParedInterior::registrar();
   ParedContactoTerreno::registrar();

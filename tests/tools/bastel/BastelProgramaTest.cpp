@@ -1,10 +1,6 @@
 // The programs as the main program runs them, in a temporary installation of
 // their own: ravix on an example, bastel on its input and element table, and
 // ravix again on the reference building bastel wrote.
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include <filesystem>
 #include <map>
 #include <set>
@@ -12,11 +8,10 @@
 #include <gtest/gtest.h>
 
 #include "platform/Ficheros.h"
+#include "tests/support/Programas.h"
 #include "tests/support/TemporalTest.h"
 #include "tools/bastel/FicheroRegistros.h"
 #include "tools/bastel/TablaLeida.h"
-
-extern char** environ;
 
 namespace fs = std::filesystem;
 using namespace bastel;
@@ -41,20 +36,7 @@ class Instalacion {
   int ejecutar(const char* programa, const std::vector<std::string>& palabras) const {
     std::vector<std::string> argumentos{(raiz() / programa).string()};
     argumentos.insert(argumentos.end(), palabras.begin(), palabras.end());
-    std::vector<char*> argv;
-    for (auto& a : argumentos) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t acciones;
-    posix_spawn_file_actions_init(&acciones);
-    posix_spawn_file_actions_addchdir_np(&acciones, raiz().c_str());
-    for (int fd : {1, 2}) posix_spawn_file_actions_addopen(&acciones, fd, "/dev/null", O_WRONLY, 0);
-    pid_t pid = 0;
-    const int rc = posix_spawn(&pid, argv[0], &acciones, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&acciones);
-    if (rc != 0) return -1;
-    int estado = 0;
-    waitpid(pid, &estado, 0);
-    return WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+    return pruebas::ejecutarPrograma(argumentos, raiz());
   }
 
   std::string leer(const std::string& nombre) const {

@@ -1,0 +1,169 @@
+#include "results/codes/inspector.h"
+
+#include <cstdio>
+#include <new>
+
+#include "core/Directorios.h"
+#include "platform/Ficheros.h"
+#include "platform/Resumen.h"
+
+namespace {
+
+constexpr const char* kLineaCodigo = "$CODE = ";
+constexpr std::size_t kLongitudCodigo = 32;
+
+} // namespace
+
+inspector::inspector() {
+  ClavesCodigos claves;
+  if (ClavesCodigos::leer(claves)) {
+    claves_ = true;
+    caracteres.assign(claves.tabla.begin(), claves.tabla.end());
+  }
+}
+
+std::string inspector::resumenTexto(std::string_view texto) const {
+  try {
+    return plataforma::resumenMD5(texto);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+std::string inspector::resumenFichero(const std::string& ruta) const {
+  try {
+    return plataforma::resumenMD5Fichero(ruta);
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+bool inspector::leerTextoDatos(const std::string& ruta, std::string& texto) {
+  std::string bytes;
+  if (!plataforma::leerBytes(ruta, bytes)) return false;
+  texto.clear();
+  texto.reserve(bytes.size());
+  for (std::size_t i = 0; i < bytes.size(); ++i) {
+    if (bytes[i] == '\r' && i + 1 < bytes.size() && bytes[i + 1] == '\n') continue;
+    texto += bytes[i];
+  }
+  return true;
+}
+
+std::string_view inspector::parteDatos(std::string_view texto) {
+  const std::size_t s = texto.find(kCabeceraDatos), e = texto.find(kFinDatos);
+  // Positions counted from 1, 0 for none.
+  const std::size_t inicio = s == std::string_view::npos ? 0 : s + 1;
+  const std::size_t fin = e == std::string_view::npos ? 0 : e + 1;
+  if (fin <= inicio) return {};
+  const std::size_t desde = inicio < 1 ? 1 : inicio;
+  if (desde > texto.size()) return {};
+  return texto.substr(desde - 1, fin - inicio);
+}
+
+std::string inspector::resumenDatosFichero(const std::string& ruta) const {
+  try {
+    std::string texto;
+    if (!leerTextoDatos(ruta, texto)) return {};
+    return resumenTexto(parteDatos(texto));
+  } catch (const std::bad_alloc&) {
+    return {};
+  }
+}
+
+char inspector::dameCaracter(int indice) const {
+  if (indice < 0 || static_cast<std::size_t>(indice) >= caracteres.size()) return '\0';
+  return caracteres[static_cast<std::size_t>(indice)];
+}
+
+std::string inspector::codificar(std::string_view texto) const {
+  if (!claves_ || texto.empty()) return {};
+  std::string digitos;
+  digitos.reserve(4 * texto.size());
+  char cuatro[8];
+  for (unsigned char c : texto) {
+    std::snprintf(cuatro, sizeof cuatro, "%04d", static_cast<int>(c));
+    digitos += cuatro;
+  }
+  std::string mezcla;
+  mezcla.reserve(digitos.size() / 2);
+  for (std::size_t i = 0; i + 1 < digitos.size(); i += 2)
+    mezcla += dameCaracter((digitos[i] - '0') * 10 + (digitos[i + 1] - '0'));
+  return resumenTexto(mezcla);
+}
+
+// --- inspectorCTE -----------------------------------------------------------
+
+void inspectorCTE::calcularCodigo(const std::string& ruta) {
+  fichero = ruta;
+  resumenDatos = resumenDatosFichero(ruta);
+  codigo = codificar(resumenDatos);
+}
+
+bool inspectorCTE::escribirCodigo() {
+  if (codigo.size() != kLongitudCodigo || fichero.empty()) return false;
+  return plataforma::anadirTexto(fichero, std::string("\n") + kLineaCodigo + codigo);
+}
+
+bool inspectorCTE::leerCodigo() {
+  std::string texto;
+  codigo.clear();
+  if (!leerTextoDatos(fichero, texto)) return false;
+  const std::size_t p = texto.find(kLineaCodigo);
+  if (p != std::string::npos) codigo = texto.substr(p + 8, kLongitudCodigo);
+  return true;
+}
+
+bool inspectorCTE::esValido() {
+  if (!leerCodigo() || codigo.empty()) return false;
+  const std::string actual = codificar(resumenDatosFichero(fichero));
+  return !actual.empty() && actual == codigo;
+}
+
+// --- inspectorResultados ----------------------------------------------------
+
+void inspectorResultados::calcularCodigo(const std::string& nombreResultado,
+                                         const std::string& rutaProyecto, bool nuevo) {
+  nombre = nombreResultado;
+  resumenResultados = resumenFichero(Directorios::dameInstancia()->dameRutaResultados(nombre + ".res"));
+  std::string proyecto;
+  if (nuevo) {
+    resumenProyecto = resumenDatosFichero(rutaProyecto);
+    proyecto = resumenProyecto;
+  } else {
+    leerCodigo();
+    proyecto = resumenProyectoLeido;
+  }
+  codigo = resumenResultados.empty() ? std::string() : codificar(resumenResultados + proyecto);
+}
+
+bool inspectorResultados::escribirCodigo() {
+  if (codigo.size() != kLongitudCodigo || resumenProyecto.size() != kLongitudCodigo) return false;
+  return plataforma::escribirBytes(Directorios::dameInstancia()->dameRutaResultados(nombre + ".cl"),
+                                   codigo + resumenProyecto);
+}
+
+bool inspectorResultados::leerCodigo() {
+  std::string bytes;
+  if (!plataforma::leerBytes(Directorios::dameInstancia()->dameRutaResultados(nombre + ".cl"), bytes))
+    return false;
+  codigoLeido = bytes.substr(0, kLongitudCodigo);
+  resumenProyectoLeido = bytes.size() > kLongitudCodigo ? bytes.substr(kLongitudCodigo, kLongitudCodigo)
+                                                        : std::string();
+  return true;
+}
+
+bool inspectorResultados::esValido() const { return !codigoLeido.empty() && codigoLeido == codigo; }
+
+// --- inspectorPDF -----------------------------------------------------------
+
+void inspectorPDF::calcularCodigo(const std::string& ruta) {
+  fichero = ruta;
+  resumen = resumenFichero(ruta);
+  codigo = codificar(resumen);
+}
+
+bool inspectorPDF::escribirCodigo(const std::string& destino) {
+  if (codigo.size() != kLongitudCodigo) return false;
+  return plataforma::escribirBytes(destino, codigo);
+}

@@ -1,0 +1,248 @@
+// Verification codes of keyword files, result files and reports.
+#include "results/codes/inspector.h"
+
+#include <cstdio>
+#include <filesystem>
+#include <random>
+
+#include <gtest/gtest.h>
+
+#include "core/Directorios.h"
+#include "platform/Ficheros.h"
+#include "tests/support/TemporalTest.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+std::string fuente(const std::string& relativa) {
+  std::string bytes;
+  EXPECT_TRUE(plataforma::leerBytes(std::string(VATRO_SOURCE_DIR) + "/" + relativa, bytes)) << relativa;
+  return bytes;
+}
+
+// An installation with a results folder and the keys of the codes.
+class Codigos : public pruebas::ConCarpetaTemporal {
+ protected:
+  void SetUp() override {
+    tmp.escribir("config.ini", "RES = res\\\r\nLIB = lib\\\r\nDOC = doc\\\r\n");
+    for (const char* c : {"res", "lib", "doc"}) fs::create_directory(tmp.ruta() / c);
+    tmp.escribir("lib/Codigos.ini", fuente("data/Libreria/Codigos.ini"));
+    Directorios::dameInstanciaEn(tmp.ruta().string());
+  }
+  void TearDown() override { Directorios::destruirInstancia(); }
+};
+
+// RFC 1321, appendix A.5 (the test suite).
+TEST_F(Codigos, ResumenesDeLaNorma) {
+  inspector i;
+  const std::pair<const char*, const char*> casos[] = {
+      {"", "D41D8CD98F00B204E9800998ECF8427E"},
+      {"a", "0CC175B9C0F1B6A831C399E269772661"},
+      {"abc", "900150983CD24FB0D6963F7D28E17F72"},
+      {"message digest", "F96B697D7CB7938D525A2F31AAF161D0"},
+      {"abcdefghijklmnopqrstuvwxyz", "C3FCD3D76192E4007DFB496CCA67E13B"},
+      {"ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", "D174AB98D277D9F5A5611C2C9F419D9F"},
+      {"12345678901234567890123456789012345678901234567890123456789012345678901234567890",
+       "57EDF4A22BE3C955AC49DA2E2107B67A"}};
+  for (const auto& [texto, resumen] : casos) EXPECT_EQ(i.resumenTexto(texto), resumen) << texto;
+  EXPECT_EQ(i.resumenFichero(tmp.fichero("no-existe")), "");
+}
+
+// A file of several blocks against the system's md5sum.
+TEST_F(Codigos, FicheroGrandeComoMd5sum) {
+  std::string bytes(5 * 1024 * 1024 + 123, '\0');
+  std::mt19937 azar(46);
+  for (char& c : bytes) c = static_cast<char>(azar());
+  const std::string ruta = tmp.escribir("grande.bin", bytes);
+  std::FILE* p = ::popen(("md5sum '" + ruta + "'").c_str(), "r");
+  ASSERT_NE(p, nullptr);
+  char salida[33] = {};
+  ASSERT_EQ(std::fread(salida, 1, 32, p), 32u);
+  ::pclose(p);
+  std::string esperado(salida);
+  for (char& c : esperado) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  EXPECT_EQ(inspector().resumenFichero(ruta), esperado);
+}
+
+// The data part of keyword texts.
+TEST_F(Codigos, ParteDeDatos) {
+  const std::string cab = inspector::kCabeceraDatos, fin = inspector::kFinDatos;
+  const struct {
+    const char* caso;
+    std::string texto;
+    std::string parte;
+  } casos[] = {
+      {"completo", "cabecera\n" + cab + "\nA = 1\n" + fin + "\nfin\n", cab + "\nA = 1\n"},
+      {"sin cabecera", "A = 1\n" + fin + "\n", "A = 1\n$"},
+      {"sin fin", cab + "\nA = 1\n", ""},
+      {"al reves", fin + "\n" + cab + "\n", ""},
+      {"ninguna", "A = 1\n", ""},
+      {"0xFF y NUL cuentan", cab + "\nA = \xFF\nB = \0x\n"s + fin, cab + "\nA = \xFF\nB = \0x\n"s},
+  };
+  for (const auto& c : casos) EXPECT_EQ(inspector::parteDatos(c.texto), c.parte) << c.caso;
+
+  // CR LF is read as LF; a byte 0xFF or a NUL changes the digest.
+  inspector i;
+  const std::string lf = "x\n" + cab + "\nA = 1\n" + fin + "\n";
+  std::string crlf;
+  for (char c : lf) crlf += c == '\n' ? std::string("\r\n") : std::string(1, c);
+  EXPECT_EQ(i.resumenDatosFichero(tmp.escribir("lf.inp", lf)), i.resumenDatosFichero(tmp.escribir("crlf.inp", crlf)));
+  const std::string conFF = cab + "\nA = 1\xFF\n" + fin, conNul = cab + "\nA = 1\0\n"s + fin;
+  const std::string base = i.resumenDatosFichero(tmp.escribir("base.inp", cab + "\nA = 1\n" + fin));
+  EXPECT_NE(i.resumenDatosFichero(tmp.escribir("ff.inp", conFF)), base);
+  EXPECT_NE(i.resumenDatosFichero(tmp.escribir("nul.inp", conNul)), base);
+  EXPECT_NE(i.resumenDatosFichero(tmp.escribir("nul.inp", conNul)), i.resumenDatosFichero(tmp.escribir("nul2.inp", cab + "\nA = 1\0\nB"s + fin)));
+  // Two files without data part share the digest of no bytes.
+  EXPECT_EQ(i.resumenDatosFichero(tmp.escribir("vacio.inp", "nada\n")), i.resumenTexto(""));
+}
+
+TEST_F(Codigos, CodigoDeUnResumen) {
+  inspector i;
+  ASSERT_TRUE(i.tieneClaves());
+  const std::string r = i.resumenTexto("abc");
+  const std::string c = i.codificar(r);
+  EXPECT_EQ(c.size(), 32u);
+  EXPECT_NE(c, r);
+  EXPECT_EQ(i.codificar(r), c);
+  EXPECT_NE(i.codificar(r + r), c);
+  // Each character of the digest gives four digits, each pair one entry.
+  std::string mezcla;
+  for (char d : std::string("A1")) {
+    char cuatro[5];
+    std::snprintf(cuatro, sizeof cuatro, "%04d", d);
+    mezcla += i.dameCaracter((cuatro[0] - '0') * 10 + cuatro[1] - '0');
+    mezcla += i.dameCaracter((cuatro[2] - '0') * 10 + cuatro[3] - '0');
+  }
+  EXPECT_EQ(i.codificar("A1"), i.resumenTexto(mezcla));
+}
+
+// The engine input of the dwelling, stamped and checked.
+TEST_F(Codigos, EntradaDelMotorSellada) {
+  const std::string original = fuente("examples/vivienda/NewBDL.inp");
+  const std::string ruta = tmp.escribir("NewBDL.inp", original);
+  {
+    inspectorCTE s;
+    s.calcularCodigo(ruta);
+    ASSERT_EQ(s.codigo.size(), 32u);
+    ASSERT_TRUE(s.escribirCodigo());
+  }
+  const std::string sellado = tmp.leer("NewBDL.inp");
+  ASSERT_EQ(sellado.substr(0, original.size()), original);
+  inspectorCTE c;
+  c.calcularCodigo(ruta);
+  EXPECT_EQ(sellado.substr(original.size()), "\r\n$CODE = " + c.codigo);
+  EXPECT_TRUE(c.esValido());
+
+  // A second stamp: the first code line is read.
+  ASSERT_TRUE(c.escribirCodigo());
+  EXPECT_TRUE(c.esValido());
+
+  // One byte of the data part changed fails; the lines above the heading
+  // are not covered.
+  std::string cambiado = sellado;
+  const std::size_t p = cambiado.find("Datos Generales");
+  cambiado[cambiado.find('=', p)] = ':';
+  tmp.escribir("NewBDL.inp", cambiado);
+  EXPECT_FALSE(c.esValido());
+  cambiado = sellado;
+  cambiado[1] = cambiado[1] == 'x' ? 'y' : 'x';
+  tmp.escribir("NewBDL.inp", cambiado);
+  EXPECT_TRUE(c.esValido());
+
+  // Without a code line there is no stored code.
+  tmp.escribir("NewBDL.inp", original);
+  EXPECT_TRUE(c.leerCodigo());
+  EXPECT_EQ(c.codigo, "");
+  EXPECT_FALSE(c.esValido());
+}
+
+// The dwelling's result file with its side file.
+TEST_F(Codigos, ResultadosConSuFicheroDeCodigo) {
+  const std::string entrada = tmp.escribir("NewBDL.inp", fuente("examples/vivienda/NewBDL.inp"));
+  const std::string res = fuente("tests/results/data/vivienda.res");
+  tmp.escribir("res/viviendaO.res", res);
+  {
+    inspectorResultados s;
+    s.calcularCodigo("viviendaO", entrada, true);
+    ASSERT_TRUE(s.escribirCodigo());
+  }
+  const std::string cl = tmp.leer("res/viviendaO.cl");
+  ASSERT_EQ(cl.size(), 64u);
+  auto comprobar = [&](bool nuevo) {
+    inspectorResultados r;
+    r.calcularCodigo("viviendaO", entrada, nuevo);
+    r.leerCodigo();
+    return r.esValido();
+  };
+  EXPECT_TRUE(comprobar(true));
+  EXPECT_TRUE(comprobar(false));
+
+  // Side files: 64 bytes, 32 bytes and longer pass; shorter fail.
+  const struct {
+    const char* caso;
+    std::string bytes;
+    bool valido;
+  } lados[] = {{"64", cl, true},
+               {"32", cl.substr(0, 32), true},
+               {"mas de 64", cl + "resto", true},
+               {"31", cl.substr(0, 31), false},
+               {"vacio", "", false}};
+  for (const auto& l : lados) {
+    tmp.escribir("res/viviendaO.cl", l.bytes);
+    EXPECT_EQ(comprobar(true), l.valido) << l.caso;
+  }
+  fs::remove(tmp.ruta() / "res/viviendaO.cl");
+  EXPECT_FALSE(comprobar(true));
+  tmp.escribir("res/viviendaO.cl", cl);
+
+  // One byte of the results changed, or another engine input, fails.
+  std::string otro = res;
+  otro[otro.size() / 2] ^= 1;
+  tmp.escribir("res/viviendaO.res", otro);
+  EXPECT_FALSE(comprobar(true));
+  EXPECT_FALSE(comprobar(false));
+  tmp.escribir("res/viviendaO.res", res);
+  std::string inp = tmp.leer("NewBDL.inp");
+  inp[inp.find("Datos Generales") + 40] ^= 1;
+  tmp.escribir("NewBDL.inp", inp);
+  EXPECT_FALSE(comprobar(true));
+  EXPECT_TRUE(comprobar(false));  // only the result file is compared
+
+  // A result file that is missing has no code and no side file is written.
+  inspectorResultados falta;
+  falta.calcularCodigo("nada", entrada, true);
+  EXPECT_EQ(falta.codigo, "");
+  EXPECT_FALSE(falta.escribirCodigo());
+  EXPECT_FALSE(fs::exists(tmp.ruta() / "res/nada.cl"));
+  EXPECT_FALSE(inspectorResultados().esValido());
+}
+
+TEST_F(Codigos, CodigoDelInforme) {
+  const std::string pdf = tmp.escribir("doc/vivienda.PDF", "%PDF-1.4\n\xFF\xFE contenido\r\n%%EOF");
+  inspectorPDF p;
+  p.calcularCodigo(pdf);
+  ASSERT_TRUE(p.escribirCodigo(tmp.fichero("doc/vivienda.CLC")));
+  EXPECT_EQ(tmp.leer("doc/vivienda.CLC"), p.codigo);
+  EXPECT_EQ(p.codigo, p.codificar(p.resumenFichero(pdf)));
+}
+
+// Without the installation's keys no code is written and checks fail.
+TEST_F(Codigos, SinClavesNoHayCodigos) {
+  fs::remove(tmp.ruta() / "lib/Codigos.ini");
+  const std::string ruta = tmp.escribir("NewBDL.inp", fuente("examples/vivienda/NewBDL.inp"));
+  inspectorCTE c;
+  EXPECT_FALSE(c.tieneClaves());
+  c.calcularCodigo(ruta);
+  EXPECT_EQ(c.codigo, "");
+  EXPECT_FALSE(c.escribirCodigo());
+  EXPECT_FALSE(c.esValido());
+  // A key that does not read counts as missing.
+  std::string claves = fuente("data/Libreria/Codigos.ini");
+  claves.replace(claves.find("ESCALA = ") + 9, 1, "x");
+  tmp.escribir("lib/Codigos.ini", claves);
+  EXPECT_FALSE(inspector().tieneClaves());
+}
+
+}  // namespace

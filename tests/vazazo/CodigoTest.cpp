@@ -1,0 +1,167 @@
+// The byte-sum codes of Codigo.
+#include "vazazo/Codigo.h"
+
+#include <filesystem>
+
+#include <gtest/gtest.h>
+
+#include "core/Directorios.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+#include "tests/support/TemporalTest.h"
+
+namespace fs = std::filesystem;
+using namespace std::string_literals;
+
+namespace {
+
+class CodigoTest : public pruebas::ConCarpetaTemporal {
+ protected:
+  void SetUp() override {
+    tmp.escribir("config.ini", "LIB = lib\\\r\nDOC = doc\\\r\nMET = met\\\r\n");
+    for (const char* c : {"lib", "doc", "met"}) fs::create_directory(tmp.ruta() / c);
+    std::string claves;
+    ASSERT_TRUE(plataforma::leerBytes(std::string(VATRO_SOURCE_DIR) + "/data/Libreria/Codigos.ini", claves));
+    tmp.escribir("lib/Codigos.ini", claves);
+  }
+  void TearDown() override {
+    Directorios::destruirInstancia();
+    plataforma::ponSeparadorDecimal('.');
+  }
+  // A Codigo on this installation (it takes the folder singleton and
+  // destroys it with itself).
+  std::unique_ptr<Codigo> nuevo() {
+    Directorios::dameInstanciaEn(tmp.ruta().string());
+    return std::make_unique<Codigo>("codigo");
+  }
+};
+
+TEST(TextoCodigo, ConversionGeneral) {
+  const struct {
+    double valor;
+    const char* texto;
+  } casos[] = {{0, "0"},
+               {123.45, "123.45"},
+               {-2.5, "-2.5"},
+               {1000, "1000"},
+               {0.00001, "0.00001"},
+               {0.000001, "1E-6"},
+               {123456789012345, "123456789012345"},
+               {1e15, "1E15"},
+               {1.5e20, "1.5E20"},
+               {1.0 / 3, "0.333333333333333"},
+               {2.0 / 3 * 1000, "666.666666666667"}};
+  for (const auto& c : casos) EXPECT_EQ(Codigo::textoCodigo(c.valor, '.'), c.texto) << c.valor;
+  EXPECT_EQ(Codigo::textoCodigo(123.45, ','), "123,45");
+
+  // A stored code takes the user's separator only where it has the other.
+  EXPECT_EQ(Codigo::adaptarSeparador("123.45", ','), "123,45");
+  EXPECT_EQ(Codigo::adaptarSeparador("123,45", '.'), "123.45");
+  EXPECT_EQ(Codigo::adaptarSeparador("123,45", ','), "123,45");
+  EXPECT_EQ(Codigo::adaptarSeparador("1.2.3", ','), "1,2.3");
+}
+
+// The sums read their files as text: CR dropped, a byte 26 ends the file.
+TEST_F(CodigoTest, SumasDeBytes) {
+  const struct {
+    const char* caso;
+    std::string bytes;
+    double fichero;  // signed bytes, 255 not counted
+    double informe;  // unsigned bytes
+  } casos[] = {{"255", "\xFF", 0, 255},
+               {"CR LF", "a\r\nb", 'a' + '\n' + 'b', 'a' + '\n' + 'b'},
+               {"26 termina", "ab\x1A" "cd", 'a' + 'b', 'a' + 'b'},
+               {"alto", "\x80\x01", -128 + 1, 128 + 1}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    tmp.escribir("doc/informe.PDF", c.bytes);
+    auto codigo = nuevo();
+    EXPECT_EQ(codigo->sumarFichero(tmp.fichero("doc/informe.PDF")), c.fichero);
+    EXPECT_TRUE(codigo->sumarInforme("informe"));
+    EXPECT_EQ(codigo->suma, c.informe);
+  }
+  auto codigo = nuevo();
+  EXPECT_EQ(codigo->sumarFichero(tmp.fichero("no-existe")), -1);
+  EXPECT_FALSE(codigo->sumarInforme("no-existe"));
+}
+
+// The stamp covers the file up to the end-of-data mark, so a second stamp
+// writes the same code.
+TEST_F(CodigoTest, SelloHastaLaMarca) {
+  const std::string datos = "A = 1\r\n$#?\xBF\r\n";
+  const std::string ruta = tmp.escribir("proyecto.CTE", datos);
+  auto codigo = nuevo();
+  ASSERT_TRUE(codigo->sumarHastaMarca(ruta, "CTE"));
+  const double suma = 'A' + ' ' + '=' + ' ' + '1' + '\n' + '$' + '#' + '?';
+  EXPECT_EQ(codigo->suma, suma);
+  ASSERT_TRUE(codigo->sellarFichero(ruta, "CTE"));
+  codigo.reset();
+  const std::string sellado = tmp.leer("proyecto.CTE");
+  ASSERT_EQ(sellado.substr(0, datos.size()), datos);
+  const std::string sello = sellado.substr(datos.size());
+  EXPECT_EQ(sello.substr(0, 10), "\r\n$CODE = ");
+
+  codigo = nuevo();
+  ASSERT_TRUE(codigo->sumarHastaMarca(ruta, "CTE"));
+  EXPECT_EQ(codigo->suma, suma);
+  codigo->leerCodigoFichero(ruta);
+  std::string leido;
+  codigo->dameAtributo("Codigo", leido);
+  EXPECT_EQ("\r\n$CODE = " + leido + "\r\n", sello);
+  ASSERT_TRUE(codigo->sellarFichero(ruta, "CTE"));
+  EXPECT_EQ(tmp.leer("proyecto.CTE"), sellado + sello);
+
+  // The kind chooses the factor; an unknown kind, or one in lower case,
+  // stamps an empty code.  A file without the mark is summed whole.
+  std::map<std::string, std::string> codigos;
+  for (const char* tipo : {"CTE", "SORN", "TEMUDARO", "PLM", "cte"}) {
+    const std::string f = tmp.escribir(std::string("f") + tipo, "sin marca");
+    auto c = nuevo();
+    ASSERT_TRUE(c->sumarHastaMarca(f, tipo));
+    ASSERT_TRUE(c->sellarFichero(f, tipo));
+    c->leerCodigoFichero(f);
+    codigos[tipo] = c->codigo;
+  }
+  EXPECT_EQ(codigos["CTE"], codigos["SORN"]);
+  EXPECT_NE(codigos["CTE"], codigos["TEMUDARO"]);
+  EXPECT_NE(codigos["TEMUDARO"], codigos["PLM"]);
+  EXPECT_EQ(codigos["cte"], "");
+  EXPECT_FALSE(nuevo()->sumarHastaMarca(tmp.fichero("no-existe"), "CTE"));
+}
+
+// Codes are written with a point; on a computer with a comma they are read
+// with it.
+TEST_F(CodigoTest, SeparadorDelUsuario) {
+  tmp.escribir("doc/informe.PDF", "informe");
+  {
+    auto c = nuevo();
+    ASSERT_TRUE(c->sumarInforme("informe"));
+    ASSERT_TRUE(c->guardarCodigoInforme("informe"));
+  }
+  std::string lado;
+  ASSERT_TRUE(plataforma::leerBytes(tmp.fichero("doc/informe.clc"), lado));
+  EXPECT_EQ(lado.substr(0, 11), "\r\nCODIGO = ");
+  EXPECT_NE(lado.find('.'), std::string::npos);
+  for (char separador : {'.', ','}) {
+    plataforma::ponSeparadorDecimal(separador);
+    auto c = nuevo();
+    ASSERT_TRUE(c->sumarInforme("informe"));
+    c->leerCodigoInforme("informe");
+    EXPECT_TRUE(c->coincide()) << separador;
+  }
+}
+
+// Without the keys nothing is written and nothing matches.
+TEST_F(CodigoTest, SinClaves) {
+  fs::remove(tmp.ruta() / "lib/Codigos.ini");
+  tmp.escribir("doc/informe.PDF", "informe");
+  auto c = nuevo();
+  ASSERT_TRUE(c->sumarInforme("informe"));
+  EXPECT_FALSE(c->guardarCodigoInforme("informe"));
+  EXPECT_FALSE(fs::exists(tmp.ruta() / "doc/informe.clc"));
+  c->codigo = Codigo::textoCodigo(c->suma * 0.0173, '.');
+  EXPECT_FALSE(c->coincide());
+  EXPECT_FALSE(c->crearListaMeteo(0));
+}
+
+}  // namespace
