@@ -138,7 +138,7 @@ std::vector<std::string> piezasHistorial(const std::string& texto) {
   for (int i = 0; i < lineas.size() && piezas.size() < kPiezasHistorial; ++i) {
     QString linea = lineas[i];
     if (linea.endsWith('\r')) linea.chop(1);
-    // The text's own last line end gives no piece.
+    // The text's own last line end gives no run.
     if (i == lineas.size() - 1 && linea.isEmpty()) break;
     if (linea.isEmpty()) {
       piezas.emplace_back();
