@@ -8,60 +8,10 @@
 
 namespace {
 
-using T = CampoHVAC::Tipo;
-using F = FilaHVAC::Tipo;
-
 // capacity / 2.8, as the constructors and fallbacks compute it
 constexpr double kEntre28 = 0.357142857142857;
 
-CampoHVAC real(const char* clave, int decimales, float minimo, float maximo, double inicial,
-                 double defecto, int base = -1, const char* elemento = nullptr) {
-  CampoHVAC c{};
-  c.clave = clave;
-  c.tipo = T::Real;
-  c.decimales = decimales;
-  c.minimo = minimo;
-  c.maximo = maximo;
-  c.inicial = inicial;
-  c.defecto = defecto;
-  c.base = base;
-  c.elemento = elemento;
-  return c;
-}
-
-CampoHVAC factor(const char* clave, int ranura, bool quitaComillas) {
-  CampoHVAC c{};
-  c.clave = clave;
-  c.tipo = T::Factor;
-  c.decimales = ranura;
-  c.quitaComillas = quitaComillas;
-  return c;
-}
-
-CampoHVAC texto(const char* clave, const char* inicial) {
-  CampoHVAC c{};
-  c.clave = clave;
-  c.tipo = T::Texto;
-  c.texto = inicial;
-  return c;
-}
-
-CampoHVAC logico(const char* clave, bool inicial) {
-  CampoHVAC c{};
-  c.clave = clave;
-  c.tipo = T::Logico;
-  c.inicial = inicial ? 1.0 : 0.0;
-  return c;
-}
-
-FilaHVAC tabla(const char* titulo, const char* valor) { return {F::Tabla, {titulo}, valor}; }
-FilaHVAC tabla(std::vector<const char*> lineas, const char* valor) {
-  return {F::Tabla, std::move(lineas), valor};
-}
-FilaHVAC prop(std::vector<const char*> lineas, const char* valor, float altura = 0.75f) {
-  return {F::Propiedad, std::move(lineas), valor, altura};
-}
-FilaHVAC regla() { return {F::Regla, {}, nullptr}; }
+using namespace hvac::campos;
 
 const FilaHVAC kNombre = tabla("Nombre", "@nombre");
 const FilaHVAC kTipo = tabla("Tipo", "@grupo");

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 class ObjetoBase;
@@ -86,6 +87,59 @@ class ValoresHVAC {
 };
 
 namespace hvac {
+
+// Builders of the tables' entries.
+namespace campos {
+inline CampoHVAC real(const char* clave, int decimales, float minimo, float maximo, double inicial,
+                 double defecto, int base = -1, const char* elemento = nullptr) {
+  CampoHVAC c{};
+  c.clave = clave;
+  c.tipo = CampoHVAC::Tipo::Real;
+  c.decimales = decimales;
+  c.minimo = minimo;
+  c.maximo = maximo;
+  c.inicial = inicial;
+  c.defecto = defecto;
+  c.base = base;
+  c.elemento = elemento;
+  return c;
+}
+
+inline CampoHVAC factor(const char* clave, int ranura, bool quitaComillas) {
+  CampoHVAC c{};
+  c.clave = clave;
+  c.tipo = CampoHVAC::Tipo::Factor;
+  c.decimales = ranura;
+  c.quitaComillas = quitaComillas;
+  return c;
+}
+
+inline CampoHVAC texto(const char* clave, const char* inicial) {
+  CampoHVAC c{};
+  c.clave = clave;
+  c.tipo = CampoHVAC::Tipo::Texto;
+  c.texto = inicial;
+  return c;
+}
+
+inline CampoHVAC logico(const char* clave, bool inicial) {
+  CampoHVAC c{};
+  c.clave = clave;
+  c.tipo = CampoHVAC::Tipo::Logico;
+  c.inicial = inicial ? 1.0 : 0.0;
+  return c;
+}
+
+inline FilaHVAC tabla(const char* titulo, const char* valor) { return {FilaHVAC::Tipo::Tabla, {titulo}, valor}; }
+inline FilaHVAC tabla(std::vector<const char*> lineas, const char* valor) {
+  return {FilaHVAC::Tipo::Tabla, std::move(lineas), valor};
+}
+inline FilaHVAC prop(std::vector<const char*> lineas, const char* valor, float altura = 0.75f) {
+  return {FilaHVAC::Tipo::Propiedad, std::move(lineas), valor, altura};
+}
+inline FilaHVAC regla() { return {FilaHVAC::Tipo::Regla, {}, nullptr}; }
+}  // namespace campos
+
 // The report rows, then one line down; `valor` gives each row's value text.
 void escribirFilas(plataforma::InformePDF& documento, const std::vector<FilaHVAC>& filas,
                    const std::function<std::string(const std::string&)>& valor);
