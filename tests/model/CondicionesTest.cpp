@@ -409,8 +409,8 @@ TEST_F(CondicionesEnMotor, ElMotorLeeLasCondicionesEstandarComoSeEscriben) {
       ASSERT_TRUE(espacio.existe() && sistema.existe());
       std::unique_ptr<motor::CondicionesOperacionales> co;
       std::unique_ptr<motor::CondicionesSistemas> cs;
-      ASSERT_NO_THROW(co = std::make_unique<motor::CondicionesOperacionales>(espacio, nombre));
-      ASSERT_NO_THROW(cs = std::make_unique<motor::CondicionesSistemas>(sistema));
+      ASSERT_NO_THROW(co = std::make_unique<motor::CondicionesOperacionales>(contexto, espacio, nombre));
+      ASSERT_NO_THROW(cs = std::make_unique<motor::CondicionesSistemas>(contexto, sistema));
       auto serie = [&](const char* atributo) {
         std::string h;
         c->dameAtributoTexto(atributo, h);
