@@ -1,8 +1,11 @@
 #include "model/Modelo.h"
 
 #include "model/BuildingShade.h"
+#include "model/CondicionOperacion.h"
+#include "model/DescripcionCondicion.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"
+#include "model/MuroCubierta.h"
 #include "model/PoliLinea.h"
 #include "model/ParedContactoTerreno.h"
 #include "model/ParedExterior.h"
@@ -25,7 +28,10 @@ void Modelo::registrar() {
   ParedInterior::registrar();
   ParedContactoTerreno::registrar();
   ParedTrombe::registrar();
+  MuroCubierta::registrar();
   HorarioAnual::registrar();
   HorarioSemanal::registrar();
   HorarioDiario::registrar();
+  CondicionOperacion::registrar();
+  DescripcionCondicion::registrar();
 }
