@@ -76,10 +76,13 @@ void BuildingShade::ponerVertices(const float* xyz, int n) {
   mostrarPoligono();
 }
 
-void BuildingShade::mostrarPoligono() {
+void BuildingShade::mostrarPoligono() { mostrarEn3D(nueva ? "NULLL" : ""); }
+
+plataforma::EtiquetasEscena BuildingShade::etiquetasEscena() const {
   // A polygon shade is labelled with its own name where the tree elements
   // give their floor and space.
-  mostrarEn3D(nueva ? "NULLL" : "NULL", nombre, nombre);
+  if (esPoligonal()) return {"NULL", nombre, nombre, "NULL"};
+  return ObstaculoRectangular::etiquetasEscena();
 }
 
 // --- The list ---------------------------------------------------------------------

@@ -37,6 +37,9 @@ class BuildingShade : public ObstaculoRectangular {
   void ponerVertices(const float* xyz, int n);
   bool esPoligonal() const { return colorX == ESTADO_DEFECTO; }
 
+ protected:
+  plataforma::EtiquetasEscena etiquetasEscena() const override;
+
  private:
   void mostrarPoligono();
 };

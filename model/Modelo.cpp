@@ -1,6 +1,8 @@
 #include "model/Modelo.h"
 
 #include "model/BuildingShade.h"
+#include "model/CondicionOperacion.h"
+#include "model/DescripcionCondicion.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"
 #include "model/MuroCubierta.h"
@@ -32,4 +34,6 @@ void Modelo::registrar() {
   HorarioAnual::registrar();
   HorarioSemanal::registrar();
   HorarioDiario::registrar();
+  CondicionOperacion::registrar();
+  DescripcionCondicion::registrar();
 }

@@ -102,6 +102,11 @@ void ObstaculoRectangular::cambiarNombre(const std::string& texto) {
   if (texto == nombre || !nombreLibre(texto)) return;
   nombre = texto;
   colorNombre = ESTADO_ENTRADO;
+  if (!nueva) plataforma::escena3D().renombrarPoligono(codigoUnico, etiquetasEscena());
+}
+
+plataforma::EtiquetasEscena ObstaculoRectangular::etiquetasEscena() const {
+  return {"La planta", "El espacio", nombre, "NULL"};
 }
 
 bool ObstaculoRectangular::nombreLibre(const std::string& texto) {
@@ -126,14 +131,14 @@ void ObstaculoRectangular::calcularRectangulo() {
                        static_cast<float>(z + dz));
   coordenadas.ponPunto(3, static_cast<float>(x + dx), static_cast<float>(y + dy),
                        static_cast<float>(z + dz));
-  mostrarEn3D("La planta", "El espacio", nombre);
+  mostrarEn3D();
 }
 
-void ObstaculoRectangular::mostrarEn3D(const std::string& planta, const std::string& espacio,
-                                       const std::string& elemento) {
+void ObstaculoRectangular::mostrarEn3D(const std::string& planta) {
   std::vector<plataforma::PuntoEscena> puntos;
   for (const auto& p : coordenadas.damePuntos()) puntos.push_back({p.x, p.y, p.z});
-  const plataforma::EtiquetasEscena etiquetas{planta, espacio, elemento, "NULL"};
+  plataforma::EtiquetasEscena etiquetas = etiquetasEscena();
+  if (!planta.empty()) etiquetas.planta = planta;
   if (nueva) {
     plataforma::escena3D().anadirPoligono(codigoUnico, tipo, puntos, etiquetas);
     nueva = false;

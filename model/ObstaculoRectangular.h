@@ -12,6 +12,7 @@
 // name would read as one.
 #include "core/Contenedor.h"
 #include "core/Coordenadas.h"
+#include "platform/Escena3D.h"
 
 #include <cstdint>
 #include <iosfwd>
@@ -57,9 +58,11 @@ class ObstaculoRectangular : public Contenedor {
  protected:
   // The four corners from the rectangle values, then the 3D outline.
   void calcularRectangulo();
-  // Adds the outline to the scene the first time, updates it afterwards.
-  void mostrarEn3D(const std::string& planta, const std::string& espacio,
-                   const std::string& elemento);
+  // Adds the outline to the scene the first time, updates it afterwards,
+  // with the shade's labels (a floor label other than theirs when given).
+  void mostrarEn3D(const std::string& planta = "");
+  // The labels of the shade's outline in the scene.
+  virtual plataforma::EtiquetasEscena etiquetasEscena() const;
   // Reads "BULB-TRA ", "BULB-REF ", "TRAN ", "REFL ".
   void leerOptica(LeerBDL* lector);
   // Reads "X" ... "AZIMUTH" with their states.

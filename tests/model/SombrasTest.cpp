@@ -199,6 +199,8 @@ TEST_F(SombrasTest, NombresUnicosEntreLasDosListas) {
   EXPECT_EQ(b->dameNombre(), "Edif");
   b->cambiarNombre("Libre");
   EXPECT_EQ(b->dameNombre(), "Libre");
+  s->cambiarNombre("Otro");
+  EXPECT_EQ(escena.poligonos().at(s->dameCodigoUnico()).etiquetas.elemento, "Otro");
 }
 
 TEST_F(SombrasTest, RangosDeLosValoresTecleados) {
