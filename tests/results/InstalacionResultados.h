@@ -26,8 +26,10 @@ inline QApplication& aplicacionQt() {
   static int argc = 1;
   static char nombre[] = "test_results";
   static char* argv[] = {nombre, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Lives until the process ends: destroying it at exit would leave the
+  // offscreen platform's screen behind.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 class InstalacionResultados : public ::testing::Test {
