@@ -25,6 +25,16 @@ class SistemaPrueba : public SistemaBase {
   }
   int dameNumeroUnidadesTerminales() override { return static_cast<int>(unidades_.size()); }
   std::string dameUnidadTerminal(int i) override { return unidades_[static_cast<std::size_t>(i)]; }
+  // The unit's zone is its name; unit 0 heats, every unit cools, unit k
+  // brings k m³/h of outdoor air.
+  std::string dameZonaUnidadTerminal(int i) override { return dameUnidadTerminal(i); }
+  bool unidadTerminalCalienta(int i) override { return i == 0; }
+  bool unidadTerminalEnfria(int) override { return true; }
+  float dameVentilacionUnidadTerminal(int i) override { return static_cast<float>(i); }
+  // Ducted: 100 m³/h of supply air per zone, a tenth of it outdoor air.
+  float dameCaudalImpulsionTotal() override { return 100.0f * static_cast<float>(zonas.size()); }
+  float dameCaudalImpulsionZona(const std::string&) override { return 100.0f; }
+  float repartirVentilacion(float zona, float total) override { return total > 0 ? zona / 10 : 0; }
 
  private:
   std::vector<std::string> unidades_;
@@ -338,6 +348,28 @@ TEST_F(SistemasTest, AplicarLosSistemasDelProgramaALosEspacios) {
   EXPECT_EQ(avisos.ultimo().texto,
             "Existen mas de un sistema con caudal de ventilación sobre la zona: 'Sala' \n"
             "Se sumaran los caudales de ventilación");
+}
+
+TEST_F(SistemasTest, AplicarPorLasConsultasDeCadaClase) {
+  bdSistemaBase* s = bdSistemaBase::dameInstancia(3);
+  s->anadirHijo(new SistemaPrueba("ED", 81, {"A", "B", "Inexistente"}));
+  s->anadirHijo(new SistemaPrueba("CD", 84, {}, {"C", "Dormitorio"}));
+  s->anadirHijo(new SistemaPrueba("Agua", 80, {}, {"D"}));
+  hvac::aplicarSistemasAEspacios();
+  struct Caso {
+    const char* espacio;
+    bool calefaccion, refrigeracion;
+    float caudal;
+  };
+  for (const Caso& k : {Caso{"A", true, true, 0}, Caso{"B", false, true, 1},
+                        Caso{"C", true, true, 10}, Caso{"Dormitorio", true, true, 10},
+                        Caso{"D", true, false, 0}, Caso{"E", false, false, 0}}) {
+    SCOPED_TRACE(k.espacio);
+    EXPECT_EQ(espacio(k.espacio)->tieneCalefaccion(), k.calefaccion);
+    EXPECT_EQ(espacio(k.espacio)->tieneRefrigeracion(), k.refrigeracion);
+    EXPECT_EQ(espacio(k.espacio)->dameCaudalVentilacion(), k.caudal);
+  }
+  EXPECT_TRUE(avisos.vistos().empty());
 }
 
 }  // namespace
