@@ -22,6 +22,16 @@ QString q(const char* s) { return QString::fromUtf8(s); }
 
 QLabel* etiqueta(const char* texto, QWidget* padre) { return new QLabel(q(texto), padre); }
 
+// A row of the project's and the reference's values, with its unit.
+void filaValores(QGridLayout* g, int fila, int columna, const char* texto, QLineEdit* proyecto,
+                 QLineEdit* referencia) {
+  QWidget* pagina = g->parentWidget();
+  g->addWidget(etiqueta(texto, pagina), fila, columna);
+  g->addWidget(proyecto, fila, columna + 1);
+  g->addWidget(referencia, fila, columna + 2);
+  g->addWidget(etiqueta("(kWh/m² Edificio)", pagina), fila, columna + 3);
+}
+
 } // namespace
 
 FormularioCumplimiento::FormularioCumplimiento(VistaResultadosVatro* p, int columnas, const char* paginaZonas)
@@ -104,6 +114,19 @@ void FormularioCumplimiento::cabecera(const std::vector<std::pair<int, int>>& un
   sgEspacios->setRowHeight(1, 40);
 }
 
+void FormularioCumplimiento::porcentajes(QGridLayout* g, int fila, const char* titulo, const char* proporcion) {
+  QWidget* pagina = g->parentWidget();
+  g->addWidget(etiqueta(titulo, pagina), fila, 0);
+  g->addWidget(etiqueta("Calefacción", pagina), fila + 1, 1);
+  g->addWidget(etiqueta("Refrigeración", pagina), fila + 1, 2);
+  g->addWidget(Label11, fila + 2, 0);
+  g->addWidget(edCalObj, fila + 2, 1);
+  g->addWidget(edRefObj, fila + 2, 2);
+  g->addWidget(etiqueta(proporcion, pagina), fila + 3, 0);
+  g->addWidget(edCalRef, fila + 3, 1);
+  g->addWidget(edRefRef, fila + 3, 2);
+}
+
 void FormularioCumplimiento::showEvent(QShowEvent* e) {
   QWidget::showEvent(e);
   setWindowState(windowState() | Qt::WindowMaximized);
@@ -113,15 +136,7 @@ TforResEdificioVatro::TforResEdificioVatro(VistaResultadosVatro* p) : Formulario
   setObjectName("forResEdificioVatro");
   auto* g = new QGridLayout(tsGlobal);
   g->addWidget(lbCumple, 0, 0, 1, 3);
-  g->addWidget(etiqueta("Demanda anual ", tsGlobal), 1, 0);
-  g->addWidget(etiqueta("Calefacción", tsGlobal), 2, 1);
-  g->addWidget(etiqueta("Refrigeración", tsGlobal), 2, 2);
-  g->addWidget(Label11, 3, 0);
-  g->addWidget(edCalObj, 3, 1);
-  g->addWidget(edRefObj, 3, 2);
-  g->addWidget(etiqueta("Proporción relativa calefacción refrigeración", tsGlobal), 4, 0);
-  g->addWidget(edCalRef, 4, 1);
-  g->addWidget(edRefRef, 4, 2);
+  porcentajes(g, 1, "Demanda anual ", "Proporción relativa calefacción refrigeración");
   g->addWidget(charGrafico2, 5, 0, 1, 3);
   g->addWidget(lbCondensaciones, 6, 0, 1, 3);
   g->addWidget(bvCondensaciones, 7, 0, 1, 3);
@@ -163,25 +178,11 @@ TforResEdificioChileVatro::TforResEdificioChileVatro(VistaResultadosVatro* p)
   }
 
   auto* d = new QGridLayout(TabSheet1);
-  d->addWidget(etiqueta("Valores anuales ", TabSheet1), 0, 0);
-  d->addWidget(etiqueta("Calefacción", TabSheet1), 1, 1);
-  d->addWidget(etiqueta("Refrigeración", TabSheet1), 1, 2);
-  d->addWidget(Label11, 2, 0);
-  d->addWidget(edCalObj, 2, 1);
-  d->addWidget(edRefObj, 2, 2);
-  d->addWidget(etiqueta("Proporción relativa\ncalefacción refrigeración", TabSheet1), 3, 0);
-  d->addWidget(edCalRef, 3, 1);
-  d->addWidget(edRefRef, 3, 2);
+  porcentajes(d, 0, "Valores anuales ", "Proporción relativa\ncalefacción refrigeración");
   d->addWidget(etiqueta("Proyecto", TabSheet1), 1, 4);
   d->addWidget(etiqueta("Referencial", TabSheet1), 1, 5);
-  d->addWidget(etiqueta("Demanda de calefacción", TabSheet1), 2, 3);
-  d->addWidget(edCalefaccion, 2, 4);
-  d->addWidget(edCaleMinima, 2, 5);
-  d->addWidget(etiqueta("(kWh/m² Edificio)", TabSheet1), 2, 6);
-  d->addWidget(etiqueta("Demanda de refrigeración", TabSheet1), 3, 3);
-  d->addWidget(edRefrigeracion, 3, 4);
-  d->addWidget(edRefriMinima, 3, 5);
-  d->addWidget(etiqueta("(kWh/m² Edificio)", TabSheet1), 3, 6);
+  filaValores(d, 2, 3, "Demanda de calefacción", edCalefaccion, edCaleMinima);
+  filaValores(d, 3, 3, "Demanda de refrigeración", edRefrigeracion, edRefriMinima);
   d->addWidget(charGrafico2, 4, 0, 1, 7);
   auto* leyenda = new QGridLayout;
   const std::pair<const char*, const char*> marcas[] = {
@@ -198,14 +199,8 @@ TforResEdificioChileVatro::TforResEdificioChileVatro(VistaResultadosVatro* p)
   auto* c = new QGridLayout(TabSheet2);
   c->addWidget(etiqueta("Proyecto", TabSheet2), 0, 1);
   c->addWidget(etiqueta("Referencial", TabSheet2), 0, 2);
-  c->addWidget(etiqueta("Consumo energía final en calefacción", TabSheet2), 1, 0);
-  c->addWidget(edConCalObj, 1, 1);
-  c->addWidget(edConCalRef, 1, 2);
-  c->addWidget(etiqueta("(kWh/m² Edificio)", TabSheet2), 1, 3);
-  c->addWidget(etiqueta("Consumo energía final en refrigeración", TabSheet2), 2, 0);
-  c->addWidget(edConRefObj, 2, 1);
-  c->addWidget(edConRefRef, 2, 2);
-  c->addWidget(etiqueta("(kWh/m² Edificio)", TabSheet2), 2, 3);
+  filaValores(c, 1, 0, "Consumo energía final en calefacción", edConCalObj, edConCalRef);
+  filaValores(c, 2, 0, "Consumo energía final en refrigeración", edConRefObj, edConRefRef);
 
   auto* g = new QGridLayout(tsGlobal);
   g->addWidget(lbCumple, 0, 0);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QFrame;
+class QGridLayout;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -45,6 +46,9 @@ class FormularioCumplimiento : public QWidget {
   void cabecera(const std::vector<std::pair<int, int>>& uniones, const QStringList& titulosUniones,
                 const QStringList& titulos);
   QLineEdit* caja(const char* nombre);
+  // The title, the column headings and the two rows of percentages, from
+  // row `fila` of the page's grid.
+  void porcentajes(QGridLayout* g, int fila, const char* titulo, const char* proporcion);
   void showEvent(QShowEvent* e) override;
 };
 

@@ -14,6 +14,7 @@
 #include "core/FicheroLog.h"
 #include "platform/Ficheros.h"
 #include "results/Modal.h"
+#include "results/compliance/VistaRequerimientos.h"
 
 namespace {
 
@@ -39,17 +40,12 @@ TforInformacion::TforInformacion(QWidget* owner, VistaInformacion* v) : QDialog(
   ListaErrores->setFont(fijo);
   ListaErrores->setMinimumSize(601, 297);
   ListaErrores->setPlainText("");
-  Aceptar = new QPushButton(q("Aceptar"), this);
-  Aceptar->setObjectName("Aceptar");
-  connect(Aceptar, &QPushButton::clicked, this, &QDialog::accept);
-
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  botones->addWidget(Aceptar);
-  auto* capas = new QVBoxLayout(this);
-  capas->addWidget(lbInformacion);
-  capas->addWidget(ListaErrores, 1);
-  capas->addLayout(botones);
+  auto* contenido = new QWidget(this);
+  auto* columna = new QVBoxLayout(contenido);
+  columna->setContentsMargins(0, 0, 0, 0);
+  columna->addWidget(lbInformacion);
+  columna->addWidget(ListaErrores, 1);
+  Aceptar = botonAceptar(*this, "Aceptar", contenido);
   resize(619, 402);
 }
 

@@ -23,6 +23,19 @@ void ponerLineas(QPlainTextEdit& memo, const std::vector<std::string>& lineas) {
   memo.setPlainText(l.join('\n'));
 }
 
+QPushButton* botonAceptar(QDialog& dialogo, const char* nombre, QWidget* contenido) {
+  auto* boton = new QPushButton(q("Aceptar"), &dialogo);
+  boton->setObjectName(nombre);
+  QObject::connect(boton, &QPushButton::clicked, &dialogo, &QDialog::accept);
+  auto* botones = new QHBoxLayout;
+  botones->addStretch();
+  botones->addWidget(boton);
+  auto* capas = new QVBoxLayout(&dialogo);
+  capas->addWidget(contenido, 1);
+  capas->addLayout(botones);
+  return boton;
+}
+
 TforRequerimientos::TforRequerimientos(QWidget* owner, VistaRequerimientos* v) : QDialog(owner), vista(v) {
   setObjectName("forRequerimientos");
   setWindowTitle(q("Requerimientos mínimos"));
@@ -32,15 +45,7 @@ TforRequerimientos::TforRequerimientos(QWidget* owner, VistaRequerimientos* v) :
   mmCondensaciones->setReadOnly(true);
   mmCondensaciones->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   mmCondensaciones->setMinimumSize(521, 302);
-  btnAceptar = new QPushButton(q("Aceptar"), this);
-  btnAceptar->setObjectName("btnAceptar");
-  connect(btnAceptar, &QPushButton::clicked, this, &QDialog::accept);
-  auto* botones = new QHBoxLayout;
-  botones->addStretch();
-  botones->addWidget(btnAceptar);
-  auto* capas = new QVBoxLayout(this);
-  capas->addWidget(mmCondensaciones, 1);
-  capas->addLayout(botones);
+  btnAceptar = botonAceptar(*this, "btnAceptar", mmCondensaciones);
   resize(560, 400);
 }
 

@@ -52,3 +52,6 @@ class VistaRequerimientos : public Vista {
 
 // Puts lines into a memo.
 void ponerLineas(QPlainTextEdit& memo, const std::vector<std::string>& lineas);
+// The dialog's "Aceptar" button, named, closing the dialog, at the right of
+// the last row of the dialog's column of controls.
+QPushButton* botonAceptar(QDialog& dialogo, const char* nombre, QWidget* contenido);

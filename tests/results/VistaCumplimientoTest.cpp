@@ -29,20 +29,11 @@ std::string celda(QTableWidget* g, int f, int c) {
   return it ? t(it->text()) : std::string();
 }
 
-class VistaCumplimiento : public pruebas::InstalacionResultados {
+class VistaCumplimiento : public pruebas::InstalacionCumplimiento {
  protected:
   void SetUp() override {
-    InstalacionResultados::SetUp();
+    InstalacionCumplimiento::SetUp();
     pruebas::aplicacionQt();
-    ResultadosVatro::registrar();
-    plataforma::ponSeparadorDecimal('.');
-    ponerBytes("CasaO", datos("vivienda.res"));
-    ponerBytes("CasaR", datos("viviendaR.res"));
-  }
-  void TearDown() override {
-    CaleRefri::destruirInstancia();
-    Edificio::destruirInstancia();
-    InstalacionResultados::TearDown();
   }
   // The main window's order: results, view, run log, tree.
   std::unique_ptr<VistaResultadosVatro> mostrar(ResultadosVatro& r, const std::string& log) {
