@@ -26,12 +26,15 @@
 
 namespace pruebas {
 
+// One application for the process, never destroyed: the offscreen
+// platform loses its screen objects when the application is torn down at
+// exit, which the leak checker of the sanitizer build would report.
 inline QApplication& aplicacionQt() {
   static int argc = 1;
   static char nombre[] = "test_results";
   static char* argv[] = {nombre, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 class InstalacionResultados : public ::testing::Test {
