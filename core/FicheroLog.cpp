@@ -125,6 +125,7 @@ int FicheroLog::claseDe(int tipo) {
     case 4: return VENTANA;
     case 5: return MUROINT;
     case 6: return MUROCT;
+    case 8: return MUROEXT;
     case 16: return HUECO;
     case 36: return CONDICION;
     case 41: return MUROTR;
@@ -176,6 +177,7 @@ void FicheroLog::anadirError(int tipo, std::string_view texto) {
     case 5: prefijo = "MURO INTERIOR: "; break;
     case 6: prefijo = "MURO CONT TER: "; break;
     case 7: prefijo = "SOMBRA: "; break;
+    case 8: prefijo = "MURO EXTERIOR: "; break;
     case 10: prefijo = "VIDRIO: "; break;
     case 11: prefijo = "MARCO: "; break;
     case 12: prefijo = "CERRAMIENTO: "; break;

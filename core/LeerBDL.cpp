@@ -513,6 +513,15 @@ bool LeerBDL::dameSiguienteNombre(const std::string& palabra, std::string& nombr
   return true;
 }
 
+std::vector<std::string> LeerBDL::dameNombres(const std::string& palabra) {
+  std::vector<std::string> nombres;
+  reiniciar();
+  std::string nombre;
+  while (dameSiguienteNombre(palabra, nombre)) nombres.push_back(nombre);
+  reiniciar();
+  return nombres;
+}
+
 bool LeerBDL::dameExtensionObjeto(const std::string& palabra, const std::string& nombre,
                                   std::size_t& inicio, std::size_t& fin) const {
   inicio = fin = npos;

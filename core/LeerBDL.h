@@ -139,6 +139,9 @@ class LeerBDL {
   std::string dameSiguienteNombre(const std::string& palabra);
   // The same into `nombre`, untouched when none follows; false then.
   bool dameSiguienteNombre(const std::string& palabra, std::string& nombre);
+  // Every record name of palabra in text order (the cursor ends at the
+  // start).
+  std::vector<std::string> dameNombres(const std::string& palabra);
 
   // Extent of a named record: inicio at the first character of its name, fin
   // at the opening quote of the next head of the same keyword (npos when

@@ -2,6 +2,9 @@
 
 #include "core/FabricaObjetos.h"
 #include "hvac/equipment/Equipos.h"
+#include "hvac/equipment/TiposEquipo.h"
+#include "hvac/equipment/demandaACS.h"
+#include "hvac/library/TipoEnergia.h"
 #include "hvac/library/Curva.h"
 #include "hvac/library/TablaFactor.h"
 
@@ -24,4 +27,15 @@ void Climatizacion::registrar() {
   registrarClase<TablasTip2>();
   registrarClase<TablasTip3>();
   registrarClase<Equipos>();
+  registrarClase<EQ_Caldera>();
+  registrarClase<EQ_ED_AireAire_BDC>();
+  registrarClase<EQ_ED_AireAgua_BDC>();
+  registrarClase<EQ_ED_AireAire_SF>();
+  registrarClase<EQ_RendimientoCte>();
+  registrarClase<EQ_CalefaccionElectrica>();
+  registrarClase<EQ_Acumulador_AC>();
+  registrarClase<EQ_ED_UnidadExterior>();
+  registrarClase<demandaACS>();
+  registrarClase<Perfil_Diario>();
+  registrarClase<TipoEnergia>();
 }

@@ -12,6 +12,7 @@
 #include "core/bdPoligonos.h"
 #include "library/Formato.h"
 #include "model/Edificio.h"
+#include "model/Muro.h"
 #include "model/NombresEdificio.h"
 #include "model/Planta.h"
 #include "platform/Escena3D.h"
@@ -397,7 +398,7 @@ int Espacio::contarUsosPoligono(const std::string& p) {
 
 // --- Geometry -------------------------------------------------------------------------
 
-std::string Espacio::etiquetaReferencia() const {
+std::string Espacio::dameEtiquetaReferencia() const {
   if (origen_ == "FLOOR-SPACE") return "V1";
   if (!origen_.empty() && origen_[0] == 'P' && origen_.size() >= 8) {
     std::string e = "V";
@@ -409,17 +410,11 @@ std::string Espacio::etiquetaReferencia() const {
 }
 
 void Espacio::calcularGeometria() {
-  const float azimuth = estadoAzimuth_ == ESTADO_DEFECTO ? kNoDado : azimuth_;
-  const float x = estadoX_ == ESTADO_DEFECTO ? kNoDado : x_;
-  const float y = estadoY_ == ESTADO_DEFECTO ? kNoDado : y_;
   const float z = estadoZ_ == ESTADO_DEFECTO ? 0.0f : z_;
-  const std::string etiqueta = etiquetaReferencia();
-
   enlacePoligono_ = buscarPoligono(poligono_);
   if (!enlacePoligono_) return;
   const int n = enlacePoligono_->dameNumeroVertices();
   Planta* planta = damePlanta();
-  const std::string poligonoPlanta = planta ? planta->dameNombrePoligono() : std::string();
   const float cota = (planta ? planta->dameZ() : 0.0f) + z;
   if (n == 0) return;
   coordenadas_.redimensionar(n);
@@ -428,25 +423,9 @@ void Espacio::calcularGeometria() {
   } else {
     std::vector<PuntoPlano> p(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) p[static_cast<std::size_t>(i)] = {enlacePoligono_->dameX(i), enlacePoligono_->dameY(i)};
-    const PuntoPlano o{0, 0}, e{1, 0};
-    if (!etiqueta.empty()) {
-      transformarPorLado(poligonoPlanta, etiqueta, azimuth, x, y, n, p.data(), p.data());
-      if (planta)
-        transformarPorPuntos(o, e, planta->dameAzimuth(), planta->dameX(), planta->dameY(), n,
-                             p.data(), p.data());
-    } else {
-      transformarPorPuntos(o, e, azimuth, x, y, n, p.data(), p.data());
-    }
-    float giro = 0, xRef = 0, yRef = 0;
-    if (auto* edificio = dynamic_cast<Edificio*>(dameEdificio())) {
-      giro = edificio->dameGiro();
-      edificio->dameAtributoReal("XRef", xRef);
-      edificio->dameAtributoReal("YRef", yRef);
-    }
-    transformarPuntos(o, e, o, e, giro, 0, 0, n, p.data(), p.data());
+    colocarEnEdificio(p);
     for (int i = 0; i < n; ++i)
-      coordenadas_.ponPunto(i, p[static_cast<std::size_t>(i)].x + xRef,
-                            p[static_cast<std::size_t>(i)].y + yRef, cota);
+      coordenadas_.ponPunto(i, p[static_cast<std::size_t>(i)].x, p[static_cast<std::size_t>(i)].y, cota);
   }
   std::vector<plataforma::PuntoEscena> puntos;
   for (const auto& q : coordenadas_.damePuntos()) puntos.push_back({q.x, q.y, q.z});
@@ -459,6 +438,60 @@ void Espacio::calcularGeometria() {
     plataforma::escena3D().actualizarPoligono(codigoUnico, TIPO, puntos, etiquetas);
   }
   coordenadas_.construirAreaEntera();
+}
+
+void Espacio::recalcularGeometria() {
+  calcularGeometria();
+  for (ObjetoBase* hijo : hijos) hijo->actualizarGeometria();
+}
+
+void Espacio::eliminarMuros() {
+  while (!hijos.empty()) {
+    ObjetoBase* muro = hijos.front();
+    for (int i = 0; i < muro->dameNumeroHijos(); ++i) muro->dameHijo(i)->quitarDe3D();
+    muro->quitarDe3D();
+    quitarHijo(muro);
+  }
+}
+
+Muro* Espacio::dameMuroDelContorno(int lado) {
+  const std::string origen = "ESPCO-V" + std::to_string(lado + 1);
+  for (ObjetoBase* hijo : hijos) {
+    auto* m = dynamic_cast<Muro*>(hijo);
+    std::string o;
+    if (m) m->dameAtributoTexto("Origen", o);
+    if (m && o == origen) return m;
+  }
+  return nullptr;
+}
+
+void Espacio::colocarEnEdificio(std::vector<PuntoPlano>& p) const {
+  const int n = static_cast<int>(p.size());
+  if (n == 0) return;
+  const std::string etiqueta = dameEtiquetaReferencia();
+  Planta* planta = damePlanta();
+  const PuntoPlano o{0, 0}, e{1, 0};
+  const float azimuth = dameAzimuthColocacion(), x = dameXColocacion(), y = dameYColocacion();
+  if (!etiqueta.empty()) {
+    transformarPorLado(planta ? planta->dameNombrePoligono() : std::string(), etiqueta, azimuth, x, y, n,
+                       p.data(), p.data());
+    if (planta)
+      transformarPorPuntos(o, e, planta->dameAzimuth(), planta->dameX(), planta->dameY(), n, p.data(),
+                           p.data());
+  } else {
+    transformarPorPuntos(o, e, azimuth, x, y, n, p.data(), p.data());
+  }
+  float giro = 0, xRef = 0, yRef = 0;
+  if (auto* edificio = dynamic_cast<Edificio*>(dameEdificio())) {
+    giro = edificio->dameGiro();
+    edificio->dameAtributoReal("XRef", xRef);
+    edificio->dameAtributoReal("YRef", yRef);
+  }
+  transformarPuntos(o, e, o, e, giro, 0, 0, n, p.data(), p.data());
+  for (PuntoPlano& q : p) {
+    q.x += xRef;
+    q.y += yRef;
+  }
 }
 
 bool Espacio::dameLadoReferencia(const std::string& poligono, const std::string& referencia,

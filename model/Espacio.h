@@ -15,6 +15,7 @@
 
 class Poligono;
 class Planta;
+class Muro;
 
 class Espacio : public Contenedor {
  public:
@@ -90,12 +91,34 @@ class Espacio : public Contenedor {
   std::string dameNombrePoligono() override { return poligono_; }
   // Rebuilds the outline in building coordinates and shows it.
   void calcularGeometria();
+  // The outline, then every element with its windows.
+  void recalcularGeometria();
+  // Every element leaves the 3D view and the space.
+  void eliminarMuros();
+  // The element standing on outline edge `lado` (0-based: "ESPCO-V" and
+  // lado + 1), or null.
+  Muro* dameMuroDelContorno(int lado);
   // How many of the space and its walls use the outline.
   int contarUsosPoligono(const std::string& poligono);
   Coordenadas* dameCoordenadas() { return &coordenadas_; }
   int dameNumeroPuntos() const { return coordenadas_.dameNumeroPuntos(); }
   void damePunto(int i, float& x, float& y, float& z) const { coordenadas_.damePunto(i, x, y, z); }
   float dameZ() const { return z_; }
+  // The floor-outline edge the space is placed on ("V1", "V12"), from its
+  // location text; empty when it has none.
+  std::string dameEtiquetaReferencia() const;
+  // The space's origin and azimuth for the placement of its outline and
+  // walls: the value, or kNoDado while it is not given.
+  float dameXColocacion() const { return estadoX_ == ESTADO_DEFECTO ? kNoDado : x_; }
+  float dameYColocacion() const { return estadoY_ == ESTADO_DEFECTO ? kNoDado : y_; }
+  float dameAzimuthColocacion() const { return estadoAzimuth_ == ESTADO_DEFECTO ? kNoDado : azimuth_; }
+
+  // Carries plan points of the space's frame into building coordinates:
+  // the space's placement (on its floor-outline edge and then by the floor's
+  // own placement, or by its own azimuth and origin alone when it has no
+  // edge), the building's rotation and its reference point.  The space's
+  // outline and every element of the space go through it.
+  void colocarEnEdificio(std::vector<PuntoPlano>& puntos) const;
 
   // --- Plane transforms of the placement ------------------------------------
   // Start and end of the polygon's edge named by the reference ("V0" the x
@@ -133,7 +156,6 @@ class Espacio : public Contenedor {
   void escribirRegistro(std::ostream& f, bool motor, unsigned char edicion);
   void escribirCondiciones(std::ostream& f, bool motor, unsigned char edicion);
   void escribirIluminacion(std::ostream& f, bool lineasPotencia);
-  std::string etiquetaReferencia() const;
   void ponerNombreCorto();
 
   std::string poligono_ = "Ninguno";

@@ -1,11 +1,18 @@
 #include "model/Modelo.h"
 
+#include "model/BuildingShade.h"
+#include "model/CondicionOperacion.h"
+#include "model/DescripcionCondicion.h"
 #include "model/Espacio.h"
+#include "model/Linea.h"
+#include "model/MuroCubierta.h"
+#include "model/PoliLinea.h"
 #include "model/ParedContactoTerreno.h"
 #include "model/ParedExterior.h"
 #include "model/ParedInterior.h"
 #include "model/ParedTrombe.h"
 #include "model/Planta.h"
+#include "model/Sombra.h"
 #include "model/schedules/HorarioAnual.h"
 #include "model/schedules/HorarioDiario.h"
 #include "model/schedules/HorarioSemanal.h"
@@ -13,11 +20,18 @@
 void Modelo::registrar() {
   Planta::registrar();
   Espacio::registrar();
+  Sombra::registrar();
+  BuildingShade::registrar();
+  Linea::registrar();
+  PoliLinea::registrar();
   ParedExterior::registrar();
   ParedInterior::registrar();
   ParedContactoTerreno::registrar();
   ParedTrombe::registrar();
+  MuroCubierta::registrar();
   HorarioAnual::registrar();
   HorarioSemanal::registrar();
   HorarioDiario::registrar();
+  CondicionOperacion::registrar();
+  DescripcionCondicion::registrar();
 }

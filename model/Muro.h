@@ -94,6 +94,46 @@ class Muro : public Contenedor {
   bool usaPoligono(const std::string& nombre) const { return poligono_ == nombre; }
 
   // --- Geometry ----------------------------------------------------------------
+  // The 3D vertex list from where the element lies in its space (on an edge
+  // of the space's outline, its floor, its ceiling, free, or by an outline
+  // of its own), carried through the space's placement into building
+  // coordinates and shown in the 3D view.  When the data do not make an
+  // element (a missing outline, no width, a vertex the outline lacks, a
+  // coordinate out of range) the vertex list and the view stay as they were.
+  void calcularGeometria();
+  // The same, then the geometry of each window.
+  void calcularGeometriaConVentanas();
+  void actualizarGeometria() override { calcularGeometriaConVentanas(); }
+
+  // Elements given by their corner points (in the space's plan frame, at
+  // absolute levels): the points replace the defining ones (at most
+  // kMaximoVertices; false and nothing changed beyond), the locks are
+  // cleared, and the own outline and the placement are derived from them.
+  bool ponPuntos(const Coordenadas& puntos);
+  // The plane's normal and the own outline in plane coordinates, kept in the
+  // project polygon list under the element's name + "_Poligono"; the outline
+  // it replaces is removed when nothing else uses it.  Once per set of
+  // points.
+  void calcularPoligonoPropio();
+  // The same with the outline written in reverse order and swapped axes
+  // (interior floor slabs).
+  void calcularPoligonoPropioOrden();
+  // X, Y, Z, azimuth, tilt and the own outline from the defining points,
+  // so that calcularGeometria rebuilds the element.  Once per set of points.
+  void calcularDimensiones();
+  // The variant of the slabs cut from a space (a horizontal slab's azimuth
+  // without the quarter turn).
+  void calcularDimensionesEspacio();
+  const std::vector<Point3>& dameVertices() const { return vertices; }
+  void liberarLlaves() { poligonoPropioFijo = dimensionesFijas = false; }
+
+  // Whether the two elements meet at two or more vertices in plan, as many
+  // on each side.
+  bool calcularTramoComun(Muro& otro);
+  // The plan length of the element's edges that border the outside of the
+  // floor's spaces and are not along an adiabatic partition.
+  float calcularPerimetroExpuesto();
+
   Coordenadas* dameCoordenadas() { return &coordenadas_; }
   int dameNumeroPuntos() const { return coordenadas_.dameNumeroPuntos(); }
   void damePunto(int i, float& x, float& y, float& z) const { coordenadas_.damePunto(i, x, y, z); }
@@ -127,6 +167,16 @@ class Muro : public Contenedor {
   // The area of the vertex list less the "Area" of every window.
   float dameAreaNeta();
   std::string dameNombreEspacio() const;
+  // The vertex list and the 3D view from world points.
+  void guardarGeometria(const std::vector<Point3>& puntos);
+  // Own outline from the defining points; inverso: reverse order, swapped
+  // axes.
+  void construirPoligonoPropio(bool inverso);
+  void derivarDimensiones(bool cuartoDeVuelta);
+  // The unit normal of the defining points (kept in `normal`) and the two
+  // in-plane axes: u horizontal (along the first edge for a horizontal
+  // plane), v = normal x u.
+  void calcularEjesPlano(Vector3& u, Vector3& v);
   // The summary row of exterior and Trombe walls: name, construction,
   // space, absorptivity, net area, orientation.
   void rellenarFilaExterior(std::vector<std::string>& fila, float absortividad);

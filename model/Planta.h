@@ -6,6 +6,7 @@
 // writes.
 #include "core/Contenedor.h"
 #include "core/Coordenadas.h"
+#include "platform/Lienzo.h"
 
 #include <cstdint>
 #include <string>
@@ -69,6 +70,36 @@ class Planta : public Contenedor {
   void marcarUtilizados() override;
   // How many of the floor, its spaces and their walls use the outline.
   int contarUsosPoligono(const std::string& poligono);
+
+  // --- Geometry -------------------------------------------------------------
+  // The world outline (building coordinates, at the floor's level) from the
+  // floor's polygon, added to the 3D view once and updated after; nothing
+  // changes when the polygon is missing.
+  void calcularGeometria();
+  // The outline, then every space with its elements.
+  void recalcularGeometria();
+  // Deletes the outline vertex at the point (after the polygon's question);
+  // refused with a box while the floor has spaces.
+  void eliminarVertice(float x, float y, float z);
+  // A space "<floor>_E" whose outline "<space>_Pol" copies the floor's, at
+  // the floor's space height.
+  void crearEspacioPlanta();
+  // Every element of every space leaves the view and the space.
+  void eliminarMuros();
+
+  // The small plan of the dialogs and reports: 10 pixels a metre, scaled to
+  // at most about 100 pixels high.
+  struct MedidasPlano {
+    int ancho = 0;
+    int alto = 0;
+    int origenX = 0;
+    int origenY = 0;
+    float escala = 1;
+  };
+  MedidasPlano medirPlanta() const;
+  // Fills a picture of the measured size, draws the world outline and then
+  // every space's outline on it.
+  void dibujarPlanta(plataforma::Lienzo& lienzo, const MedidasPlano& medidas);
 
   // --- Geometry accessors -------------------------------------------------
   float dameX() const { return x_; }

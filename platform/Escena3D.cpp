@@ -79,4 +79,38 @@ void Escena3DGrabada::eliminarMarcadores(int codigo) {
   marcadores_.erase(codigo);
 }
 
+void Escena3DGrabada::anadirTrazo(int codigo, const std::vector<PuntoEscena>& puntos,
+                                  float radioTubo, float radioEsfera, const ColorEscena& color) {
+  operaciones_.push_back("trazo " + std::to_string(codigo) + " " + std::to_string(puntos.size()));
+  trazos_[codigo] = {puntos, radioTubo, radioEsfera, color, true};
+}
+
+void Escena3DGrabada::eliminarTrazo(int codigo) {
+  operaciones_.push_back("sin trazo " + std::to_string(codigo));
+  trazos_.erase(codigo);
+}
+
+void Escena3DGrabada::ocultarTrazo(int codigo) {
+  operaciones_.push_back("ocultar " + std::to_string(codigo));
+  auto it = trazos_.find(codigo);
+  if (it != trazos_.end()) it->second.visible = false;
+}
+
+void Escena3DGrabada::mostrarTrazo(int codigo) {
+  operaciones_.push_back("mostrar " + std::to_string(codigo));
+  auto it = trazos_.find(codigo);
+  if (it != trazos_.end()) it->second.visible = true;
+}
+
+void Escena3DGrabada::anadirEsferas(int codigo, const std::vector<PuntoEscena>& centros,
+                                    float radio, const ColorEscena& color) {
+  operaciones_.push_back("esferas " + std::to_string(codigo) + " " + std::to_string(centros.size()));
+  esferas_[codigo] = {centros, radio, color};
+}
+
+void Escena3DGrabada::eliminarEsferas(int codigo) {
+  operaciones_.push_back("sin esferas " + std::to_string(codigo));
+  esferas_.erase(codigo);
+}
+
 } // namespace plataforma

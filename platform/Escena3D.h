@@ -20,6 +20,14 @@ struct PuntoEscena {
   bool operator==(const PuntoEscena&) const = default;
 };
 
+// Colour of a trace or a sphere, each component from 0 to 1.
+struct ColorEscena {
+  float r = 0;
+  float g = 0;
+  float b = 0;
+  bool operator==(const ColorEscena&) const = default;
+};
+
 // The labels of an outline: its floor, its space, the element itself and a
 // fourth text ("NULL" for the elements of the building tree).
 struct EtiquetasEscena {
@@ -48,6 +56,21 @@ class Escena3D {
   // The markers of an object's vertices (replacing those it had).
   virtual void anadirMarcadores(int codigo, const std::vector<PuntoEscena>& puntos) = 0;
   virtual void eliminarMarcadores(int codigo) = 0;
+
+  // Auxiliary lines and polylines: a tube of radioTubo through the points in
+  // order, with a sphere of radioEsfera on the first and on the last point
+  // (one point: the sphere alone), in one colour; replaces the trace the
+  // code had.  A hidden trace is kept and can be shown again.
+  virtual void anadirTrazo(int codigo, const std::vector<PuntoEscena>& puntos, float radioTubo,
+                           float radioEsfera, const ColorEscena& color) {}
+  virtual void eliminarTrazo(int codigo) {}
+  virtual void ocultarTrazo(int codigo) {}
+  virtual void mostrarTrazo(int codigo) {}
+  // Loose spheres of an object (the end spheres of roof lines), replacing
+  // those it had.
+  virtual void anadirEsferas(int codigo, const std::vector<PuntoEscena>& centros, float radio,
+                             const ColorEscena& color) {}
+  virtual void eliminarEsferas(int codigo) {}
 };
 
 // The installed scene (never null).
@@ -80,14 +103,39 @@ class Escena3DGrabada : public Escena3D {
   void marcarPoligono(int codigo) override;
   void anadirMarcadores(int codigo, const std::vector<PuntoEscena>& puntos) override;
   void eliminarMarcadores(int codigo) override;
+  void anadirTrazo(int codigo, const std::vector<PuntoEscena>& puntos, float radioTubo,
+                   float radioEsfera, const ColorEscena& color) override;
+  void eliminarTrazo(int codigo) override;
+  void ocultarTrazo(int codigo) override;
+  void mostrarTrazo(int codigo) override;
+  void anadirEsferas(int codigo, const std::vector<PuntoEscena>& centros, float radio,
+                     const ColorEscena& color) override;
+  void eliminarEsferas(int codigo) override;
+
+  struct Trazo {
+    std::vector<PuntoEscena> puntos;
+    float radioTubo = 0;
+    float radioEsfera = 0;
+    ColorEscena color;
+    bool visible = true;
+  };
+  struct Esferas {
+    std::vector<PuntoEscena> centros;
+    float radio = 0;
+    ColorEscena color;
+  };
 
   // "anadir <codigo> <tipo> <n puntos>", "actualizar ...", "renombrar <codigo>
   // <elemento>", "eliminar <codigo>", "marcar <codigo>", "marcadores <codigo>
-  // <n>", "sin marcadores <codigo>".
+  // <n>", "sin marcadores <codigo>", "trazo <codigo> <n puntos>", "sin trazo
+  // <codigo>", "ocultar <codigo>", "mostrar <codigo>", "esferas <codigo> <n>",
+  // "sin esferas <codigo>".
   const std::vector<std::string>& operaciones() const { return operaciones_; }
   // What is shown now, by code.
   const std::map<int, Poligono>& poligonos() const { return poligonos_; }
   const std::map<int, std::vector<PuntoEscena>>& marcadores() const { return marcadores_; }
+  const std::map<int, Trazo>& trazos() const { return trazos_; }
+  const std::map<int, Esferas>& esferas() const { return esferas_; }
   bool muestra(int codigo) const { return poligonos_.count(codigo) != 0; }
   int marcado() const { return marcado_; }
   void olvidar() { operaciones_.clear(); }
@@ -96,6 +144,8 @@ class Escena3DGrabada : public Escena3D {
   std::vector<std::string> operaciones_;
   std::map<int, Poligono> poligonos_;
   std::map<int, std::vector<PuntoEscena>> marcadores_;
+  std::map<int, Trazo> trazos_;
+  std::map<int, Esferas> esferas_;
   int marcado_ = 0;
   Escena3D* anterior_;
 };

@@ -1,5 +1,6 @@
 #include "report/DocumentoPDF.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "core/Directorios.h"
@@ -580,8 +581,23 @@ void DocumentoPDF::escribirFilaTabla(const std::vector<std::string>& textos,
   float izquierda = m;
   for (std::size_t i = 0; i < textos.size() && i < anchos.size(); ++i) {
     const float ancho = anchos[i] * anchoTabla;
-    escribirTextoCelda(textos[i], izquierda + 0.3f * u, izquierda + ancho,
-                       y - 0.15f * alturaLinea, i == 0 ? Alineacion::Izquierda : Alineacion::Derecha);
+    const float x0 = izquierda + 0.3f * u;
+    const float x1 = izquierda + ancho;
+    // A number is never cut: one too wide for its narrow column is written
+    // smaller until it fits.
+    std::string numero = textos[i];
+    std::replace(numero.begin(), numero.end(), ',', '.');
+    double valor = 0;
+    const float w = pdf->stringwidth(textos[i], fuente, 8);
+    if (i > 0 && w >= x1 - x0 && plataforma::convertirDoubleC(numero, valor)) {
+      const float tamano = std::max(4.0f, std::floor(8.0f * (x1 - x0 - 0.5f) / w * 2) / 2);
+      pdf->setfont(fuente, tamano);
+      escribirTextoCelda(textos[i], x0, x1, y - 0.15f * alturaLinea, Alineacion::Derecha);
+      pdf->setfont(fuente, 8);
+    } else {
+      escribirTextoCelda(textos[i], x0, x1, y - 0.15f * alturaLinea,
+                         i == 0 ? Alineacion::Izquierda : Alineacion::Derecha);
+    }
     izquierda += ancho;
   }
   y -= alturaLinea;

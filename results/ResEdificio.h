@@ -35,6 +35,8 @@ class ResEdificio : public Contenedor {
   void dameAtributoReal(const std::string& nombre, float& valor) override;
   void dameAtributoEntero(const std::string& nombre, int& valor) override;
   void leerFormulario() override {}
+  // Fills the building results form (when the forms are installed).
+  void mostrar() override;
   // End of the peak-load reading: nothing to do.
   void terminarCargas() {}
 

@@ -49,6 +49,9 @@ class ResEspacio : public Contenedor {
 
   explicit ResEspacio(const std::string& nombre);
 
+  // Fills the space results form (when the forms are installed).
+  void mostrar() override;
+
   // The space's block of the demand summary, from the line after the
   // space's name (its area, the concepts, the components, the closing empty
   // line).  False when the block is not whole; nothing is kept then.

@@ -8,10 +8,10 @@
 
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/CondicionesSistemas.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/input/ListaSchedule.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/envelope/FuncTran.h"
@@ -19,7 +19,6 @@
 namespace motor {
 
 namespace {
-EntornoZona* entorno_ = nullptr;
 
 float valorSerie(const std::vector<float>& s, int t, float defecto = 0.0f) {
   return t >= 0 && t < static_cast<int>(s.size()) ? s[static_cast<std::size_t>(t)] : defecto;
@@ -59,14 +58,12 @@ void DatosZona::crearCoeficientes(int maxDen, int maxNum, int n) {
   historiaAporte.assign(static_cast<std::size_t>(w.n), 0.0f);
 }
 
-void BalanceZona::ponerEntorno(EntornoZona* entorno) { entorno_ = entorno; }
-EntornoZona* BalanceZona::dameEntorno() { return entorno_; }
 
 // ---------------------------------------------------------------------------
 // Small services
 
-bool BalanceZona::esPunta() const { return global2->esProgramaPunta(); }
-bool BalanceZona::esVatro() const { return global2->esProgramaVatro(); }
+bool BalanceZona::esPunta() const { return contexto_->global2->esProgramaPunta(); }
+bool BalanceZona::esVatro() const { return contexto_->global2->esProgramaVatro(); }
 int BalanceZona::numeroHoras() const { return static_cast<int>(carga.size()); }
 
 float BalanceZona::temperaturaReferencia(int t) const {
@@ -74,20 +71,20 @@ float BalanceZona::temperaturaReferencia(int t) const {
 }
 
 float BalanceZona::temperaturaExterior(int t) const {
-  const float* te = entorno_ ? entorno_->temperaturaExterior() : nullptr;
+  const float* te = dameEntorno() ? dameEntorno()->temperaturaExterior() : nullptr;
   return te ? te[t] : 0.0f;
 }
 
 bool BalanceZona::esEstacionRefrigeracion(int t) const {
-  if (global2->esProgramaEstacional())
+  if (contexto_->global2->esProgramaEstacional())
     return sistemas && !sistemas->estacion.empty() ? valorSerie(sistemas->estacion, t) == 0.0f
-                                                   : !global2->esCalefaccion(t);
-  return global2->esMesRefrigeracion(t);
+                                                   : !contexto_->global2->esCalefaccion(t);
+  return contexto_->global2->esMesRefrigeracion(t);
 }
 
 bool BalanceZona::ventilaTrombe(int t) const {
   return condiciones && valorSerie(condiciones->ocupantesSensible, t) > 0.0f &&
-         global2->esCalefaccion(t);
+         contexto_->global2->esCalefaccion(t);
 }
 
 float BalanceZona::ponderacion(int t) const {
@@ -106,12 +103,12 @@ float BalanceZona::dameMultiplicidad(const Elemento& e) const {
 }
 
 void BalanceZona::leerEspacio(LeerBDL& destino) const {
-  destino = LeerBDL(*lectorEntrada, "SPACE", nombre);
+  destino = LeerBDL(*contexto_->lectorEntrada, "SPACE", nombre);
   if (!destino.existe()) parar(3, "No se encuentra: " + nombre);
 }
 
 float BalanceZona::alturaLibre() const {
-  return altura > defectos->alturaForjado ? altura - defectos->alturaForjado : altura;
+  return altura > contexto_->defectos->alturaForjado ? altura - contexto_->defectos->alturaForjado : altura;
 }
 
 float BalanceZona::conductanciaExterior() const {
@@ -121,7 +118,7 @@ float BalanceZona::conductanciaExterior() const {
                           (e->numConexiones >= 2 && e->codigos[1] >= 0);
     if (!exterior) continue;
     float v = 0.0f;
-    e->dameTransmitanciaArea(&v, defectos->hcext, defectos->hcint + defectos->hrint);
+    e->dameTransmitanciaArea(&v, contexto_->defectos->hcext, contexto_->defectos->hcint + contexto_->defectos->hrint);
     ua += v;
   }
   return ua;
@@ -166,15 +163,15 @@ void BalanceZona::leerCaudales(FilaCaudales& fila) {
   const int nh = espacio.leerListaCadenas("AIR-FLOW-SCH", horarios);
   const int no = espacio.leerListaCadenas("AIR-FLOW-FROM", origenes);
   if (!(nh == n && no == n)) parar(3, "Error en definición de ventilación entre zonas " + nombre);
-  const int Z = entorno_ ? entorno_->numeroZonas() : 0;
+  const int Z = dameEntorno() ? dameEntorno()->numeroZonas() : 0;
   for (int j = 0; j < n; ++j) {
     int k = -1;
     for (int z = 0; z < Z && k < 0; ++z) {
-      const BalanceZona* otra = entorno_->zona(z);
+      const BalanceZona* otra = dameEntorno()->zona(z);
       if (otra && otra->nombre == origenes[static_cast<std::size_t>(j)]) k = z;
     }
     if (!(k >= 0)) parar(3, "Error no se encuentra la zona " + origenes[static_cast<std::size_t>(j)]);
-    const float* horario = listaSchedules->dameValores(horarios[static_cast<std::size_t>(j)]);
+    const float* horario = contexto_->listaSchedules->dameValores(horarios[static_cast<std::size_t>(j)]);
     std::vector<float>& serie = fila.desdeZona(k);
     for (int t = 0; t < N; ++t)
       serie[static_cast<std::size_t>(t)] = caudales[static_cast<std::size_t>(j)] *
@@ -225,14 +222,14 @@ float BalanceZona::dameFraccionRenovacion(int t) const {
 // C. Temperature of the entering outdoor air
 float BalanceZona::dameTemperaturaImpulsion(int t, float Tout, float Tint, float V) const {
   if (!sistemas) return Tout;
-  const bool calefaccion = global2->esCalefaccion(t);
+  const bool calefaccion = contexto_->global2->esCalefaccion(t);
   const bool recupera =
       Tout > sistemas->temperaturaRecuperacion &&
       ((!calefaccion && Tout > valorSerie(sistemas->consignaRefrigeracion, t)) ||
        (calefaccion && Tout < valorSerie(sistemas->consignaCalefaccion, t)));
   if (!recupera) return Tout;
   const float Ts = Tout - (Tout - Tint) * sistemas->eficienciaRecuperacion;
-  if (global2->densidadAire(Ts) * V * std::fabs(Ts - Tout) < sistemas->potenciaRecuperacion)
+  if (contexto_->global2->densidadAire(Ts) * V * std::fabs(Ts - Tout) < sistemas->potenciaRecuperacion)
     return Tout;
   return Ts;
 }
@@ -277,10 +274,10 @@ void BalanceZona::calcularCargas() {
   for (int t = 0; t < N; ++t) {
     Desglose c{};
     desglosarCargas(t, c);
-    if (!esPunta() || !entorno_) continue;
+    if (!esPunta() || !dameEntorno()) continue;
     const int zona = -1 - codigo;
     const float Tref = temperaturaReferencia(t);
-    entorno_->registrarCargaPunta(false, t, zona, carga[t] + c[7] * c[12] * area, 99.0f, Tref);
+    dameEntorno()->registrarCargaPunta(false, t, zona, carga[t] + c[7] * c[12] * area, 99.0f, Tref);
     float lo = 0.0f, le = 0.0f;
     latentesInternos(t, Tref, &lo, &le);
     const float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
@@ -293,7 +290,7 @@ void BalanceZona::calcularCargas() {
                                   latenteAire(t, Tref, Tout, c[12] * V0),
                                   area * c[7] * (1.0f - c[12]),
                                   latenteAire(t, Tref, Ts, (1.0f - c[12]) * V0), area * c[8]};
-    entorno_->registrarDesglosePunta(false, t, zona, d.data());
+    dameEntorno()->registrarDesglosePunta(false, t, zona, d.data());
   }
 }
 
@@ -309,7 +306,7 @@ void BalanceZona::acumularCarga(float factor, const float* serie) {
 }
 
 void BalanceZona::sumarGananciasElementos(bool arranque, int N) {
-  fraccionConvectiva = defectos->hcint / (defectos->hcint + defectos->hrint);
+  fraccionConvectiva = contexto_->defectos->hcint / (contexto_->defectos->hcint + contexto_->defectos->hrint);
   fraccionSueloMueble =
       condiciones ? condiciones->fraccionSolarSuelo * condiciones->fraccionMobiliario : 0.0f;
   factorSolar = 1.0f;
@@ -511,7 +508,7 @@ void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviacion
     const float Tref = temperaturaReferencia(t);
     const float V0 = fila.dame(0, t);
     const float Ts = dameTemperaturaImpulsion(t, temperaturaExterior(t), Tref, V0);
-    const float rc = global2->densidadAire(Ts);
+    const float rc = contexto_->global2->densidadAire(Ts);
     const int n = std::min(w.n, g.n);
     if (gEfectivo.n < n) gEfectivo.redimensionar(n);
     for (int k = 0; k < n; ++k) gEfectivo[k] = rc * w.valor(k) * V0 + g.valor(k);
@@ -523,12 +520,12 @@ void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviacion
 }
 
 void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float* desviaciones) {
-  const float C = (condiciones ? condiciones->pesoMobiliario : 0.0f) * defectos->furnCp /
-                  defectos->deltat;
+  const float C = (condiciones ? condiciones->pesoMobiliario : 0.0f) * contexto_->defectos->furnCp /
+                  contexto_->defectos->deltat;
   const int propia = -1 - codigo;
   const float propiaDesv = desviaciones ? desviaciones[propia] : 0.0f;
   float Ui = 0.0f, S = 0.0f;
-  const float h = defectos->hcint + defectos->hrint;
+  const float h = contexto_->defectos->hcint + contexto_->defectos->hrint;
   for (Elemento* e : elementos) {
     if (e->numConexiones < 2 || e->codigos[0] >= 0 || e->codigos[1] >= 0 ||
         e->codigos[0] == e->codigos[1])
@@ -540,14 +537,14 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
     S += ua * (desviaciones ? desviaciones[otra] : 0.0f);
   }
   const float Tout = temperaturaExterior(t);
-  const float rcOut = global2->densidadAire(Tout);
+  const float rcOut = contexto_->global2->densidadAire(Tout);
   for (const auto& [k, serie] : fila.entreZonas)
     S += ((desviaciones ? desviaciones[k] : 0.0f) - propiaDesv) * rcOut * serie[t];
   const float Tref = temperaturaReferencia(t);
   carga[t] = cargaBase[t] + S;
   const float V0 = fila.dame(0, t);
   const float Ts = dameTemperaturaImpulsion(t, Tout, Tref, V0);
-  const float rc = global2->densidadAire(Ts);
+  const float rc = contexto_->global2->densidadAire(Ts);
   const float phi = esPunta() ? dameFraccionRenovacion(t) : 1.0f;
   carga[t] += (Ts - Tref) * rc * phi * V0;
   // Each hour's flows at that hour's own volumetric heat capacity, as its
@@ -557,7 +554,7 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
     if (hora < 0) return 0.0f;
     const float V = fila.dame(0, hora);
     const float r = hora == t ? rc
-                              : global2->densidadAire(dameTemperaturaImpulsion(
+                              : contexto_->global2->densidadAire(dameTemperaturaImpulsion(
                                     hora, temperaturaExterior(hora), temperaturaReferencia(hora), V));
     float f = r * V;
     for (const auto& [k, serie] : fila.entreZonas) f += r * serie[hora];
@@ -677,9 +674,9 @@ void BalanceZona::recalcularGananciasElementos() {
 
 void BalanceZona::cerrarResultados() {
   const int N = numeroHoras();
-  if (esPunta() && entorno_)
+  if (esPunta() && dameEntorno())
     for (int t = 0; t < N; ++t)
-      entorno_->registrarCargaPunta(true, t, -1 - codigo, extraccion[t], 99.0f, temperatura[t]);
+      dameEntorno()->registrarCargaPunta(true, t, -1 - codigo, extraccion[t], 99.0f, temperatura[t]);
   std::fill(carga.begin(), carga.end(), 0.0f);
   recalcularGananciasElementos();
   calcularCargasBase();
@@ -697,7 +694,7 @@ void BalanceZona::prepararCargaPunta() {
   LeerBDL espacio;
   leerEspacio(espacio);
   const std::string nombreCond = condiciones ? condiciones->nombre : std::string();
-  LeerBDL cond(*lectorEntrada, "SPACE-CONDITIONS", nombreCond);
+  LeerBDL cond(*contexto_->lectorEntrada, "SPACE-CONDITIONS", nombreCond);
   if (!cond.existe()) parar(3, "No se encuentra: " + nombreCond);
   const auto texto = [&](const std::string& clave, std::string& v) {
     return espacio.leerCadena(clave, v) == 0 || cond.leerCadena(clave, v) == 0;
@@ -717,7 +714,7 @@ void BalanceZona::prepararCargaPunta() {
   std::string horario;
   const float* valores = nullptr;
   if (texto("PEAK-LOAD-TEMP-SCH", horario) || texto("PEAK-LOAD-DELTA-T-SCH", horario))
-    valores = listaSchedules->dameValores(horario);
+    valores = contexto_->listaSchedules->dameValores(horario);
   if (valores) {
     std::copy_n(valores, N, temperaturaCargaPunta.begin());
     return;

@@ -18,6 +18,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/building/DatosZona.h"
 #include "engine/building/EntornoZona.h"
 #include "engine/building/FilaCaudales.h"
@@ -26,14 +27,15 @@ namespace motor {
 
 class BalanceZona : public DatosZona {
  public:
-  BalanceZona() = default;
+  // The run's objects come from the context, which must outlive the zone; a
+  // zone made without one (a plain record) sees no run.
+  explicit BalanceZona(const ContextoEjecucion& contexto = ContextoEjecucion::vacio()) : contexto_(&contexto) {}
   virtual ~BalanceZona() = default;
   BalanceZona(const BalanceZona&) = delete;
   BalanceZona& operator=(const BalanceZona&) = delete;
 
-  // The run's environment (not owned); null outside a run.
-  static void ponerEntorno(EntornoZona* entorno);
-  static EntornoZona* dameEntorno();
+  // The run's environment, the context's (not owned); null outside a run.
+  EntornoZona* dameEntorno() const { return contexto_->entornoZona; }
 
   // Refreshes the per-element geometry and class arrays (the zone's
   // construction provides it; by default the arrays stand as filled).
@@ -140,6 +142,8 @@ class BalanceZona : public DatosZona {
   FilaCaudales* filaCaudales = nullptr;
 
  protected:
+  const ContextoEjecucion* contexto_;
+
   bool esPunta() const;
   bool esVatro() const;
   int numeroHoras() const;

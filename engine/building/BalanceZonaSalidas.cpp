@@ -8,8 +8,8 @@
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/CondicionesSistemas.h"
 #include "engine/climate/CorrienteAire.h"
-#include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
+#include "engine/input/Global2.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/building/BalanceZona.h"
 #include "engine/envelope/Elemento.h"
@@ -96,7 +96,7 @@ void BalanceZona::desglosarCargas(int t, Desglose& c) {
   }
   c[0] += trombe;
   if (filaCaudales && entorno) {
-    const float rc = global2->densidadAire(Tout);
+    const float rc = contexto_->global2->densidadAire(Tout);
     for (const auto& [k, serie] : filaCaudales->entreZonas) {
       if (entorno->multiplicada(k)) continue;
       const BalanceZona* otra = entorno->zona(k);
@@ -113,11 +113,11 @@ void BalanceZona::desglosarCargas(int t, Desglose& c) {
     for (const Elemento* e : elementos)
       if (e->esMuroTrombe && e->tipoTrombe == 2) V0 = std::max(V0 - e->caudalAire / 1.2f, 0.0f);
   const float Ts = dameTemperaturaImpulsion(t, Tout, T, V0);
-  if (A > 0.0f) c[7] = (Ts - T) * global2->densidadAire(Ts) * V0 / A;
+  if (A > 0.0f) c[7] = (Ts - T) * contexto_->global2->densidadAire(Ts) * V0 / A;
 
   if (t > 0 && condiciones)
-    c[8] = (en(temperatura, t - 1) - T) * condiciones->pesoMobiliario * defectos->furnCp /
-           defectos->deltat;
+    c[8] = (en(temperatura, t - 1) - T) * condiciones->pesoMobiliario * contexto_->defectos->furnCp /
+           contexto_->defectos->deltat;
 
   if (condiciones) {
     const CondicionesOperacionales& co = *condiciones;
@@ -148,7 +148,7 @@ void BalanceZona::cerrarBalance(int t, Desglose& c) {
   EntornoZona* entorno = dameEntorno();
   if (filaCaudales && entorno) {
     const float* te = entorno->temperaturaExterior();
-    const float rc = global2->densidadAire(te ? te[t] : 0.0f);
+    const float rc = contexto_->global2->densidadAire(te ? te[t] : 0.0f);
     for (const auto& [k, serie] : filaCaudales->entreZonas) {
       if (entorno->multiplicada(k)) continue;
       const BalanceZona* otra = entorno->zona(k);
@@ -176,7 +176,7 @@ void BalanceZona::prepararResumen() {
   ResumenZona& r = *resumen;
   copiarCampo(r.nombre, sizeof r.nombre, nombre);
   r.area = area;
-  r.volumen = (altura - defectos->alturaForjado) * area;
+  r.volumen = (altura - contexto_->defectos->alturaForjado) * area;
   EntornoZona* entorno = dameEntorno();
   const int propia = -1 - codigo;
   r.multiplicador = static_cast<std::int32_t>(entorno ? entorno->multiplicador(propia) : 1.0f);
@@ -184,8 +184,8 @@ void BalanceZona::prepararResumen() {
   r.w1 = w.valor(1);
   for (int k = 0; k < 24; ++k) r.g[k] = g.valor(k);
 
-  const float hExt = defectos->hcext + defectos->hrext;
-  const float hInt = defectos->hcint + defectos->hrint;
+  const float hExt = contexto_->defectos->hcext + contexto_->defectos->hrext;
+  const float hInt = contexto_->defectos->hcint + contexto_->defectos->hrint;
   r.uaExterior = 0.0f;
   std::vector<float> vecinos(static_cast<std::size_t>(entorno ? entorno->numeroZonas() : 0), 0.0f);
   for (Elemento* e : elementos) {
@@ -241,7 +241,7 @@ void BalanceZona::escribirSalidas() {
     const float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
     const float Vresto = (1.0f - c[12]) * V0;
     const float Ts = dameTemperaturaImpulsion(t, Tout, T, Vresto);
-    const float rcTs = global2->densidadAire(Ts);
+    const float rcTs = contexto_->global2->densidadAire(Ts);
     float lo = 0.0f, le = 0.0f;
     latentesInternos(t, T, &lo, &le);
     if (esPunta() && entorno) {

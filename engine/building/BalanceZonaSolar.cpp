@@ -5,9 +5,9 @@
 #include <cmath>
 
 #include "engine/input/CondicionesOperacionales.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/building/BalanceZona.h"
 #include "engine/envelope/Elemento.h"
@@ -76,7 +76,7 @@ void BalanceZona::repartirSolar(int variante, std::vector<float>& reparto) {
   std::string radiacion;
   bool calculada = false, aproximada = false;
   if (espacio.leerCadena("INTERIOR-RADIATION ", radiacion) == 0 &&
-      global2->tipoEdificio != "REFERENCIA") {
+      contexto_->global2->tipoEdificio != "REFERENCIA") {
     calculada = radiacion == "CALCULATED";
     aproximada = radiacion == "APPROACHED";
   }
@@ -266,7 +266,7 @@ void BalanceZona::repartirSolarAproximado(std::vector<float>& reparto) {
 // Own weighting factors
 
 void BalanceZona::crearRespuestas() {
-  M_ = defectos->nintWf;
+  M_ = contexto_->defectos->nintWf;
   const std::size_t M = static_cast<std::size_t>(std::max(M_, 0));
   const std::size_t n = elementos.size();
   respuestas_.assign(n, {});
@@ -327,7 +327,7 @@ void BalanceZona::calcularTemperaturaRadiante(int j, int i) {
 
 void BalanceZona::calcularRespuestaCruzada(int i) {
   const std::size_t n = elementos.size();
-  const float hr = defectos->hrint;
+  const float hr = contexto_->defectos->hrint;
   for (std::size_t j = 0; j < n; ++j) {
     calcularTemperaturaRadiante(static_cast<int>(j), i);
     const auto& R3 = respuestas_[j][2];
@@ -392,7 +392,7 @@ void BalanceZona::calcularFactoresPonderacion(int M, const std::vector<float>& s
     for (std::size_t i = 0; i < n; ++i)
       for (std::size_t j = 0; j < n; ++j)
         suma += s[j] * cruzadas_[i][j][static_cast<std::size_t>(k)];
-    P[static_cast<std::size_t>(k)] = defectos->hcint * suma;
+    P[static_cast<std::size_t>(k)] = contexto_->defectos->hcint * suma;
   }
   if (H > 0.0f && M > 1) {
     if (!(P[1] > 0.0f && P[1] < 1.0f))
@@ -408,16 +408,16 @@ void BalanceZona::calcularFactoresPonderacion(int M, const std::vector<float>& s
   if (M > 0) P[static_cast<std::size_t>(M - 1)] = 0.0f;
   if (H > 0.0f && M > 0) P[static_cast<std::size_t>(M - 1)] = dameRespuestaEscalon() - suma;
 
-  FuncTran ft(M, defectos->maxDen, defectos->maxNum);
-  std::vector<float> buf(static_cast<std::size_t>(std::max({M, defectos->maxDen, defectos->maxNum, 1}) + 1), 0.0f);
+  FuncTran ft(M, contexto_->defectos->maxDen, contexto_->defectos->maxNum);
+  std::vector<float> buf(static_cast<std::size_t>(std::max({M, contexto_->defectos->maxDen, contexto_->defectos->maxNum, 1}) + 1), 0.0f);
   int cuantos = 0;
   if (w.n == 0) {
-    ft.ajustarDesdeRespuesta(defectos->maxDen, defectos->minNum + 4, defectos->maxNum, M, P.data(), 0.0f);
+    ft.ajustarDesdeRespuesta(contexto_->defectos->maxDen, contexto_->defectos->minNum + 4, contexto_->defectos->maxNum, M, P.data(), 0.0f);
     ft.dameDenominador(&cuantos, buf.data());
     w.redimensionar(cuantos);
     std::copy_n(buf.begin(), cuantos, w.c.begin());
   } else {
-    ft.ajustarConDenominador(defectos->minNum + 4, defectos->maxNum, w.n, w.datos(), M, P.data(), 0.0f);
+    ft.ajustarConDenominador(contexto_->defectos->minNum + 4, contexto_->defectos->maxNum, w.n, w.datos(), M, P.data(), 0.0f);
   }
   ft.dameNumerador(&cuantos, buf.data());
   destino.redimensionar(cuantos);
@@ -435,7 +435,7 @@ void BalanceZona::calcularFactoresPropios() {
   calcularFactoresPonderacion(M_, s, vPropio1, 0.0f);
   float areaTotal = 0.0f;
   for (Elemento* e : elementos) areaTotal += areaDe(*e);
-  calcularFactoresPonderacion(M_, s, g, defectos->hcint * areaTotal);
+  calcularFactoresPonderacion(M_, s, g, contexto_->defectos->hcint * areaTotal);
   for (std::size_t i = 0; i < n; ++i) iterarRespuesta(static_cast<int>(i));
   for (std::size_t j = 0; j < n; ++j) elementos[j]->dameFactorZona(codigo, 0, &s[j]);
   calcularFactoresPonderacion(M_, s, vPropio2, 0.0f);

@@ -5,14 +5,14 @@
 
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/CondicionesSistemas.h"
-#include "engine/run/Directorios.h"
+#include "engine/input/Directorios.h"
 #include "engine/building/EntornoEdificio.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/solar/Excitacion.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/solar/PropRadVariables.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/solar/Recinto.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/building/ElementContour.h"
@@ -74,8 +74,9 @@ bool sustituirAuxiliar(std::string& expresion, const std::string& clave, const s
 
 } // namespace
 
-Edificio::Edificio(const std::string& metodo, const std::string& programa_, const std::string& /*rutaMeteo*/)
-    : programa(programa_) {
+Edificio::Edificio(ContextoEjecucion& contexto, const std::string& metodo, const std::string& programa_,
+                   const std::string& /*rutaMeteo*/)
+    : contexto_(&contexto), programa(programa_) {
   // Folders and the calculation method.
   directorios = &Directorios::dameInstancia();
   metodoCalculo = metodo == "indirecto" ? "INDIRECTO" : metodo;
@@ -84,14 +85,14 @@ Edificio::Edificio(const std::string& metodo, const std::string& programa_, cons
   prepararExcitacion();
 
   // Counts of spaces and elements.
-  LeerBDL& lector = *lectorEntrada;
+  LeerBDL& lector = *contexto_->lectorEntrada;
   numeroEspacios = lector.contarObjetos("SPACE ");
-  global2->numeroEspacios = numeroEspacios;
+  contexto_->global2->numeroEspacios = numeroEspacios;
   contarElementos();
 
   // Per-space tables.
   const int n = numeroEspacios;
-  const int horas = global2->numeroHoras;
+  const int horas = contexto_->global2->numeroHoras;
   zonasPorEspacio.assign(n, nullptr);
   multiplicados.assign(n, 0);
   nombresEspacios = listarNombres(lector, "SPACE ");
@@ -182,7 +183,7 @@ Edificio::Edificio(const std::string& metodo, const std::string& programa_, cons
   numeroContornos = metodoCalculo == "DIRECTO" ? 0 : crearContornos();
   if (numeroContornos > 0) {
     const std::vector<Elemento*> tabla = tablaElementos();
-    PuentesTermicos puentes(tabla);
+    PuentesTermicos puentes(*contexto_, tabla);
     std::vector<PuenteContorno> clasificados;
     for (auto& c : contornos) {
       PuenteContorno p = puentes.clasificar(c->inicio(), c->fin(), c->elementos);
@@ -202,12 +203,12 @@ Edificio::Edificio(const std::string& metodo, const std::string& programa_, cons
     }
     puentes.calcularCoeficientesSuelo(static_cast<int>(tabla.size()));
   }
-  if (excitacion) excitacion->ponEdificio(this);
+  if (contexto_->excitacion) contexto_->excitacion->ponEdificio(this);
 }
 
 Edificio::~Edificio() {
-  if (excitacion && excitacion->edificioSolar == this) excitacion->ponEdificio(nullptr);
-  if (BalanceZona::dameEntorno() == this) BalanceZona::ponerEntorno(nullptr);
+  if (contexto_->excitacion && contexto_->excitacion->edificioSolar == this) contexto_->excitacion->ponEdificio(nullptr);
+  if (contexto_->entornoZona == this) contexto_->entornoZona = nullptr;
 }
 
 
@@ -221,14 +222,14 @@ std::vector<Elemento*> Edificio::tablaElementos() const {
 // The excitation takes the method, reads the weather of the run and gives the
 // run settings the site altitude.
 void Edificio::prepararExcitacion() {
-  if (!excitacion) return;
-  excitacion->ponMetodo(metodoCalculo);
-  excitacion->leerMeteorologia();
-  global2->fijarAltitud(excitacion->altitud);
+  if (!contexto_->excitacion) return;
+  contexto_->excitacion->ponMetodo(metodoCalculo);
+  contexto_->excitacion->leerMeteorologia();
+  contexto_->global2->fijarAltitud(contexto_->excitacion->altitud);
 }
 
 void Edificio::contarElementos() {
-  LeerBDL& l = *lectorEntrada;
+  LeerBDL& l = *contexto_->lectorEntrada;
   const int W = l.contarObjetos("WINDOW "), E = l.contarObjetos("EXTERIOR-WALL "), R = l.contarObjetos("ROOF ");
   const int U = l.contarObjetos("UNDERGROUND-WALL "), T = l.contarObjetos("TROMBE-WALL ");
   const int I = l.contarObjetos("INTERIOR-WALL "), C = l.contarObjetos("COOL-PANEL ");
@@ -260,7 +261,7 @@ void Edificio::contarElementos() {
 // ---- FUNCTION records ---------------------------------------------------------
 
 void Edificio::leerFunciones() {
-  LeerBDL& l = *lectorEntrada;
+  LeerBDL& l = *contexto_->lectorEntrada;
   std::vector<std::string> nombres = listarNombres(l, "FUNCTION ");
   std::vector<std::string> expresiones;
   std::vector<int> numeros;
@@ -291,23 +292,23 @@ void Edificio::leerFunciones() {
     numeros.push_back(std::max(nv, 0));
     variables.push_back(v);
   }
-  if (!nombres.empty()) global2->definirFunciones(static_cast<int>(nombres.size()), nombres, expresiones, numeros, variables);
+  if (!nombres.empty()) contexto_->global2->definirFunciones(static_cast<int>(nombres.size()), nombres, expresiones, numeros, variables);
 }
 
 // ---- BUILD-PARAMETERS -----------------------------------------------------------
 
 void Edificio::leerParametros() {
   bool encontrado = false;
-  parametros_ = std::make_unique<LeerBDL>(LeerBDL::leerTrozo(*lectorEntrada, "BUILD-PARAMETERS", encontrado));
+  parametros_ = std::make_unique<LeerBDL>(LeerBDL::leerTrozo(*contexto_->lectorEntrada, "BUILD-PARAMETERS", encontrado));
   const LeerBDL& p = *parametros_;
   p.leerCadena("TYPE-BUILD", tipoEdificio);
-  if (defectos) pararTrasRequisitos = defectos->stopTrasRequisitos;
+  if (contexto_->defectos) pararTrasRequisitos = contexto_->defectos->stopTrasRequisitos;
   p.leerCadena("STOP-AFTER-MINIMUM-REQUIREMENTS", pararTrasRequisitos);
   p.leerReal("AZIMUTH", azimutEdificio);
   p.leerReal("X-REF", xRef);
   p.leerReal("Y-REF", yRef);
 
-  auto& h = global2->higrometria;
+  auto& h = contexto_->global2->higrometria;
   h = {kSinValor, kSinValor, kSinValor, kSinValor};
   const std::string fallo = "Error en definición de higrometría del edificio.";
   float v = 0.0f, n = 0.0f;
@@ -335,30 +336,30 @@ void Edificio::leerParametros() {
 // ---- Conditions and zones ---------------------------------------------------------
 
 void Edificio::leerCondiciones() {
-  LeerBDL& l = *lectorEntrada;
+  LeerBDL& l = *contexto_->lectorEntrada;
   for (std::size_t i = 0; i + 1 < nombresCondiciones.size(); ++i) {
     LeerBDL r(l, "SPACE-CONDITIONS ", nombresCondiciones[i]);
     if (!r.existe()) parar(3, "No se encuentra: " + nombresCondiciones[i]);
-    condiciones.push_back(std::make_unique<CondicionesOperacionales>(r, nombresCondiciones[i]));
+    condiciones.push_back(std::make_unique<CondicionesOperacionales>(*contexto_, r, nombresCondiciones[i]));
   }
-  condiciones.push_back(std::make_unique<CondicionesOperacionales>());
+  condiciones.push_back(std::make_unique<CondicionesOperacionales>(*contexto_));
   for (std::size_t i = 0; i + 1 < nombresSistemas.size(); ++i) {
     LeerBDL r(l, "SYSTEM-CONDITIONS ", nombresSistemas[i]);
     if (!r.existe()) parar(3, "No se encuentra: " + nombresSistemas[i]);
-    sistemas.push_back(std::make_unique<CondicionesSistemas>(r));
+    sistemas.push_back(std::make_unique<CondicionesSistemas>(*contexto_, r));
   }
-  sistemas.push_back(std::make_unique<CondicionesSistemas>());
+  sistemas.push_back(std::make_unique<CondicionesSistemas>(*contexto_));
 }
 
 void Edificio::crearZonas() {
   for (int i = 0; i < numeroEspacios; ++i) {
     if (multiplicados[i] != 0) continue;
     const std::string& nombre = nombresEspacios[i];
-    LeerBDL r(*lectorEntrada, "SPACE ", nombre);
+    LeerBDL r(*contexto_->lectorEntrada, "SPACE ", nombre);
     if (!r.existe()) parar(3, "No se encuentra: " + nombre);
     pesoForjado = 0.0f;
     r.leerReal("FLOOR-WEIGHT", pesoForjado);
-    numeroPilares = defectos ? defectos->pilaresPorZona : 0;
+    numeroPilares = contexto_->defectos ? contexto_->defectos->pilaresPorZona : 0;
     r.leerEntero("PILLARS-NUMBER", numeroPilares);
 
     std::string texto = "FALLO";
@@ -376,15 +377,15 @@ void Edificio::crearZonas() {
 
     // The excitation takes the building's surfaces with its window and
     // exterior-opaque lists, then PROGRAM.
-    if (excitacion) {
-      excitacion->ponRecinto(recintoEdificio.get(), tablaVentanas, tablaOpacos, sombreadoVentanas,
+    if (contexto_->excitacion) {
+      contexto_->excitacion->ponRecinto(recintoEdificio.get(), tablaVentanas, tablaOpacos, sombreadoVentanas,
                              static_cast<int>(tablaVentanas.size()), static_cast<int>(tablaOpacos.size()));
-      excitacion->ponPrograma(programa);
+      contexto_->excitacion->ponPrograma(programa);
     }
     if (metodoCalculo == "DIRECTO")
       parar(3, "El espacio " + nombre +
                    " no se puede calcular: el método de cálculo DIRECTO no está disponible todavía");
-    zonas.push_back(std::make_unique<Zona>(-(i + 1), nombre, pesoForjado, areasSuelo[i], nombresTecho[i],
+    zonas.push_back(std::make_unique<Zona>(*contexto_, -(i + 1), nombre, pesoForjado, areasSuelo[i], nombresTecho[i],
                                            nombresSuelo[i], condiciones[k].get(), sistemas[m].get(), numeroPilares,
                                            alturasEspacio[i]));
     zonasPorEspacio[i] = zonas.back().get();
@@ -413,11 +414,11 @@ void Edificio::leerParticiones() {
   particionesAnadidas = false;
   particionesPropias = true;
   std::string valor;
-  if (lectorEntrada->leerCadena("INTERNAL-PARTITIONS = ", valor) != 0) {
-    if (defectos) {
-      particionesSobrescritas = defectos->particionesSobrescritas;
-      particionesAnadidas = defectos->particionesAnadidas;
-      particionesPropias = defectos->particionesPropias;
+  if (contexto_->lectorEntrada->leerCadena("INTERNAL-PARTITIONS = ", valor) != 0) {
+    if (contexto_->defectos) {
+      particionesSobrescritas = contexto_->defectos->particionesSobrescritas;
+      particionesAnadidas = contexto_->defectos->particionesAnadidas;
+      particionesPropias = contexto_->defectos->particionesPropias;
     }
     return;
   }
@@ -501,10 +502,10 @@ void Edificio::generarParticiones() {
     }
     f1->inicializar();
     f2->inicializar();
-    const int numero = global2->siguienteContadorA();
+    const int numero = contexto_->global2->siguienteContadorA();
     const float valores[2] = {static_cast<float>(f1->dameArea()), static_cast<float>(f1->damePerimetro())};
     const int codigos[2] = {-1 - p.zona1, -1 - p.zona2};
-    auto muro = std::make_unique<Muro1D>(numero, 2, valores, codigos);
+    auto muro = std::make_unique<Muro1D>(*contexto_, numero, 2, valores, codigos);
     muro->copiarPoligonos(*f1, *f2);
     muro->copiarPoligonosAuxiliares(*f1, *f2);
     lineas.push_back(Particiones::lineaFichero(muro->nombre, nombrePlantaDeEspacio[p.zona1], nombresEspacios[p.zona1], cara1));

@@ -26,7 +26,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/output/EntornoResultados.h"
+#include "engine/base/ContextoEjecucion.h"
+#include "engine/building/EntornoResultados.h"
 #include "engine/solar/RecintosEdificio.h"
 #include "engine/building/EntornoZona.h"
 #include "engine/building/FilaCaudales.h"
@@ -84,7 +85,10 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
 
   // metodo: CALCULATION-METHOD ("INDIRECTO", "DIRECTO"; "indirecto" is read
   // as "INDIRECTO"); programa: PROGRAM; rutaMeteo is not used.
-  Edificio(const std::string& metodo, const std::string& programa, const std::string& rutaMeteo);
+  // The run's objects come from the context (which must outlive the
+  // building); the building's environment installs itself there.
+  Edificio(ContextoEjecucion& contexto, const std::string& metodo, const std::string& programa,
+           const std::string& rutaMeteo);
   ~Edificio() override;
   Edificio(const Edificio&) = delete;
   Edificio& operator=(const Edificio&) = delete;
@@ -195,6 +199,7 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   static std::unique_ptr<PoliArea> crearPoligono(const std::vector<Punto>& puntos);
 
   // ---- Data ----------------------------------------------------------------
+  ContextoEjecucion* contexto_;
   const Directorios* directorios = nullptr;
   float toleranciaGeometrica = 0.005f;
   std::string metodoCalculo;

@@ -2,11 +2,11 @@
 #include <cmath>
 
 #include "engine/building/Edificio.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/solar/PropRad.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/solar/Recinto.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/Elemento.h"
@@ -40,14 +40,15 @@ const char* tipoRegistro(Edificio::Cerramiento t) {
 
 // The element object of a record: the kind's own class reads the rest of
 // its record (construction, glazing, attachments).
-std::unique_ptr<Elemento> crearElemento(const Edificio::DatosElemento& d, const std::vector<std::string>& espacios) {
+std::unique_ptr<Elemento> crearElemento(const ContextoEjecucion& contexto, const Edificio::DatosElemento& d,
+                                        const std::vector<std::string>& espacios) {
   const int codigos[3] = {d.codigos[0], d.codigos[1], d.codigos[2]};
   const unsigned char marca = d.suelo ? 1 : 0;
   if (d.clase == "window")
-    return std::make_unique<Ventana>(d.numero, d.nombre, 2, d.valores.data(), codigos, d.inclinacion);
+    return std::make_unique<Ventana>(contexto, d.numero, d.nombre, 2, d.valores.data(), codigos, d.inclinacion);
   if (d.clase == "underground_wall")
-    return std::make_unique<Underground>(d.nombre, 2, d.valores.data(), codigos, d.alturaEspacio, d.zPlanta, marca);
-  auto muro = std::make_unique<Muro1D>(d.numero, d.nombre, 2, d.valores.data(), codigos, espacios, marca);
+    return std::make_unique<Underground>(contexto, d.nombre, 2, d.valores.data(), codigos, d.alturaEspacio, d.zPlanta, marca);
+  auto muro = std::make_unique<Muro1D>(contexto, d.numero, d.nombre, 2, d.valores.data(), codigos, espacios, marca);
   const char* anexo = muro->tieneEstanque ? "ROOFPOND" : muro->tieneTorre ? "PDEC" : muro->tieneRadiador ? "AIR-RADIATOR" : nullptr;
   if (anexo != nullptr)
     parar(3, std::string("El cerramiento ") + d.nombre + " lleva " + (anexo ? anexo : "") +
@@ -69,7 +70,7 @@ Edificio::Optica Edificio::leerOptica(const LeerBDL& r, float reflectanciaDefect
 }
 
 void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
-  LeerBDL& l = *lectorEntrada;
+  LeerBDL& l = *contexto_->lectorEntrada;
   LeerBDL r(l, tipoRegistro(tipo), nombre);
   if (!r.existe()) parar(3, "No se encuentra: " + nombre);
   muro_ = Muro();
@@ -329,7 +330,7 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
         parar(3, nombre + ": Cerramiento interior mal definido. No se encuentra el espacio " + m.nextTo);
       datos.codigos = {-(k + 1), -(indiceEspacio_ + 1), 0};
     }
-    datos.numero = global2->siguienteContadorA();
+    datos.numero = contexto_->global2->siguienteContadorA();
   }
   crearPropiedades(optica, {exteriorSitio, interiorSitio});
   registrarElemento(datos, *exteriorSitio, *interiorSitio, *exteriorLocal, *interiorLocal);
@@ -338,7 +339,7 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
 
 void Edificio::registrarElemento(const DatosElemento& datos, PoliArea& exteriorSitio, PoliArea& interiorSitio,
                                  PoliArea& exteriorLocal, PoliArea& interiorLocal) {
-  auto e = crearElemento(datos, nombresEspacios);
+  auto e = crearElemento(*contexto_, datos, nombresEspacios);
   e->copiarPoligonos(exteriorSitio, interiorSitio);
   e->copiarPoligonosAuxiliares(exteriorLocal, interiorLocal);
   elementos.push_back(std::move(e));
@@ -397,7 +398,7 @@ void Edificio::crearPanelVentana(float u, float v, float a, float b, float incli
 }
 
 void Edificio::leerVentana(const std::string& nombre) {
-  LeerBDL r(*lectorEntrada, "WINDOW ", nombre);
+  LeerBDL r(*contexto_->lectorEntrada, "WINDOW ", nombre);
   if (!r.existe()) parar(3, "No se encuentra: " + nombre);
   float p = 0.0f, q = 0.0f, h = 0.0f, b = 0.0f;
   r.leerReal("X", p);
@@ -456,7 +457,7 @@ void Edificio::leerVentana(const std::string& nombre) {
 
   DatosElemento datos;
   datos.clase = "window";
-  datos.numero = global2->siguienteContadorC();
+  datos.numero = contexto_->global2->siguienteContadorC();
   datos.nombre = nombre;
   datos.valores = {static_cast<float>(sitio1->dameArea()), static_cast<float>(sitio1->damePerimetro())};
   datos.codigos = {c0, c1, 0};

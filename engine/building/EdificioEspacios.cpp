@@ -5,9 +5,9 @@
 #include "engine/base/Numerico.h"
 #include "engine/base/ParadaMotor.h"
 #include "engine/input/LeerBDL.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/geometry/PoliArea.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/solar/Recinto.h"
 #include "platform/Numeros.h"
 #include "engine/zonal/Domain.h"
@@ -63,7 +63,7 @@ void Edificio::situarSobreEjes(const Punto2& A0, const Punto2& A1, float azimut,
 
 void Edificio::leerLadoPoligono(const std::string& poligono, const std::string& clave, Punto2& A0,
                                 Punto2& A1) const {
-  LeerBDL r(*lectorEntrada, "POLYGON ", poligono);
+  LeerBDL r(*contexto_->lectorEntrada, "POLYGON ", poligono);
   if (!r.existe()) parar(3, "No se encuentra: " + poligono);
   std::vector<float> a, b;
   if (r.leerVerticesPlanta(clave, 2, a, b) != 0) {
@@ -122,7 +122,7 @@ void Edificio::situarEnSitio(std::vector<Punto>& puntos) const {
 }
 
 void Edificio::leerPlanta(const std::string& nombre, int indice) {
-  LeerBDL r(*lectorEntrada, "FLOOR ", nombre);
+  LeerBDL r(*contexto_->lectorEntrada, "FLOOR ", nombre);
   if (!r.existe()) parar(3, "No se encuentra: " + nombre);
   planta_ = Planta();
   planta_.indice = indice;
@@ -132,14 +132,14 @@ void Edificio::leerPlanta(const std::string& nombre, int indice) {
   r.leerReal("Y ", planta_.y);
   r.leerReal("Z ", planta_.z);
   r.leerCadena("POLYGON", planta_.poligono);
-  LeerBDL poligono(*lectorEntrada, "POLYGON ", planta_.poligono);
+  LeerBDL poligono(*contexto_->lectorEntrada, "POLYGON ", planta_.poligono);
   if (!poligono.existe()) parar(3, "No se encuentra: " + planta_.poligono);
   ++numeroObjeto;
   r.leerReal("MULTIPLIER ", planta_.multiplicador);
 }
 
 void Edificio::leerEspacio(const std::string& nombre) {
-  LeerBDL& l = *lectorEntrada;
+  LeerBDL& l = *contexto_->lectorEntrada;
   const int i = indiceEspacio_;
   LeerBDL r(l, "SPACE ", nombre);
   if (!r.existe()) parar(3, "No se encuentra: " + nombre);
@@ -165,9 +165,9 @@ void Edificio::leerEspacio(const std::string& nombre) {
   } else if (r.leerCadena("INTERIOR-RADIATION", texto) == 0 && texto == "CALCULATED") {
     espacioRadiacion = i;
   }
-  dominios[i] = std::make_unique<Domain>(r);
+  dominios[i] = std::make_unique<Domain>(*contexto_, r);
   Domain& dominio = *dominios[i];
-  for (const auto& aviso : dominio.avisos) global2->escribirError("El espacio " + nombre + ": " + aviso);
+  for (const auto& aviso : dominio.avisos) contexto_->global2->escribirError("El espacio " + nombre + ": " + aviso);
   dominio.ponAltura(espacio_.altura);
 
   // Placement values and the floor vertex the space stands on.

@@ -13,7 +13,7 @@ void Edificio::comprobarRequisitosMinimos(const std::array<float, 12>& temperatu
                                           const std::array<float, 12>& humedadExterior,
                                           const std::array<float, 12>&, const std::string& zona,
                                           const std::string& rutaTablas) {
-  RequisitosMinimos r;
+  RequisitosMinimos r(*contexto_);
   r.tomarDefectos();
   r.tipoEdificio = tipoEdificio;
   r.pararTrasRequisitos = pararTrasRequisitos;

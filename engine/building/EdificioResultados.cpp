@@ -4,12 +4,12 @@
 #include <algorithm>
 #include <cstring>
 
-#include "engine/run/Directorios.h"
+#include "engine/input/Directorios.h"
 #include "engine/building/Edificio.h"
 #include "engine/solar/Excitacion.h"
-#include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
-#include "engine/output/Resultados.h"
+#include "engine/input/Global2.h"
+#include "engine/base/ContextoEjecucion.h"
+#include "engine/building/Resultados.h"
 #include "engine/building/BalanceZona.h"
 #include "engine/building/Zona.h"
 #include "platform/Ficheros.h"
@@ -46,7 +46,7 @@ bool Edificio::multiplicada(int k) {
   return k >= 0 && k < static_cast<int>(multiplicados.size()) && multiplicados[static_cast<std::size_t>(k)] != 0;
 }
 
-bool Edificio::esVentanaPar(int a, int b) const { return excitacion && excitacion->esVentanaPar(a, b); }
+bool Edificio::esVentanaPar(int a, int b) const { return contexto_->excitacion && contexto_->excitacion->esVentanaPar(a, b); }
 
 std::string Edificio::ficheroTemporal(const std::string& nombre) const {
   if (!carpetaTemporal.empty()) return carpetaTemporal + "/" + nombre;
@@ -55,41 +55,41 @@ std::string Edificio::ficheroTemporal(const std::string& nombre) const {
 }
 
 const float* Edificio::temperaturaExterior() {
-  return excitacion && !excitacion->temperatura.empty() ? excitacion->temperatura.data() : nullptr;
+  return contexto_->excitacion && !contexto_->excitacion->temperatura.empty() ? contexto_->excitacion->temperatura.data() : nullptr;
 }
 
 const float* Edificio::humedadExterior() {
-  return excitacion && !excitacion->humedad.empty() ? excitacion->humedad.data() : nullptr;
+  return contexto_->excitacion && !contexto_->excitacion->humedad.empty() ? contexto_->excitacion->humedad.data() : nullptr;
 }
 
 void Edificio::registrarCargaPunta(bool final, int hora, int zona, float carga, float valor, float temperatura) {
-  if (!global2) return;
-  if (final) global2->ponCargaHoraTV(hora, zona, carga, valor, temperatura);
-  else global2->ponCargaHoraTC(hora, zona, carga, valor, temperatura);
+  if (!contexto_->global2) return;
+  if (final) contexto_->global2->ponCargaHoraTV(hora, zona, carga, valor, temperatura);
+  else contexto_->global2->ponCargaHoraTC(hora, zona, carga, valor, temperatura);
 }
 
 void Edificio::registrarDesglosePunta(bool final, int hora, int zona, const float* valores) {
-  if (!global2) return;
-  if (final) global2->ponComponentesHoraTV(hora, zona, valores);
-  else global2->ponComponentesHoraTC(hora, zona, valores);
+  if (!contexto_->global2) return;
+  if (final) contexto_->global2->ponComponentesHoraTV(hora, zona, valores);
+  else contexto_->global2->ponComponentesHoraTC(hora, zona, valores);
 }
 
 // ---- Results ------------------------------------------------------------------
 
 void Edificio::escribirResultados() {
-  const int N = std::min(global2->numeroHoras, ResumenZona::horas);
+  const int N = std::min(contexto_->global2->numeroHoras, ResumenZona::horas);
   std::vector<const BalanceZona*> simuladas, habitables;
   for (int i = 0; i < numeroEspacios; ++i) {
     const BalanceZona* z = multiplicada(i) ? nullptr : zona(i);
     simuladas.push_back(z);
     if (z && z->habitable) habitables.push_back(z);
   }
-  if (programa != "VATRO" && resultados) {
+  if (programa != "VATRO" && contexto_->resultados) {
     std::vector<float> exterior(static_cast<std::size_t>(N), 0.0f);
-    if (excitacion)
-      for (int h = 0; h < N && h < static_cast<int>(excitacion->temperatura.size()); ++h)
-        exterior[static_cast<std::size_t>(h)] = excitacion->temperatura[static_cast<std::size_t>(h)];
-    escribirConfort(*resultados, simuladas, exterior.data(), N, global2->primeraHora);
+    if (contexto_->excitacion)
+      for (int h = 0; h < N && h < static_cast<int>(contexto_->excitacion->temperatura.size()); ++h)
+        exterior[static_cast<std::size_t>(h)] = contexto_->excitacion->temperatura[static_cast<std::size_t>(h)];
+    escribirConfort(*contexto_->resultados, simuladas, exterior.data(), N, contexto_->global2->primeraHora);
   }
   escribirResumenRCC(ficheroTemporal("ResumenRCC.bin"), habitables);
 }

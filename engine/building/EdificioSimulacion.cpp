@@ -8,9 +8,9 @@
 #include "engine/building/EntornoEdificio.h"
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/solar/Excitacion.h"
-#include "engine/run/Global2.h"
-#include "engine/run/Progreso.h"
-#include "engine/run/Punteros.h"
+#include "engine/input/Global2.h"
+#include "engine/base/Progreso.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/building/BalanceZona.h"
 #include "engine/envelope/Elemento.h"
@@ -76,8 +76,8 @@ float Edificio::caudalEnvolvente(float p, float Cv, float Av, float Ch, float Ah
 }
 
 float Edificio::calcularInfiltracion(std::vector<FilaCaudales>& tablas) {
-  const float deltaP = defectos ? defectos->deltapEnsayoPermeabilidad : 100.0f;
-  const float forjado = defectos ? defectos->alturaForjado : 0.2f;
+  const float deltaP = contexto_->defectos ? contexto_->defectos->deltapEnsayoPermeabilidad : 100.0f;
+  const float forjado = contexto_->defectos ? contexto_->defectos->alturaForjado : 0.2f;
   const float divisor = std::pow(deltaP, 0.67f);
   float Av = 0.0f, Ah = 0.0f, Sv = 0.0f, Sh = 0.0f, V = 0.0f, Q = 0.0f;
   for (int i = 0; i < numeroEspacios; ++i) {
@@ -139,7 +139,7 @@ void Edificio::calcular(Progreso& barra, const std::string& rutaDefectos) {
 
 void Edificio::simular(Progreso* barra) {
   const int n = numeroEspacios;
-  const int N = global2->numeroHoras;
+  const int N = contexto_->global2->numeroHoras;
   const bool vatro = programa == "VATRO";
   const bool punta = programa == "PUNTA";
   Pasos pasos(barra, vatro ? n + 4 : 2 * n + 4);
@@ -156,11 +156,11 @@ void Edificio::simular(Progreso* barra) {
 
   // The elements read their outdoor surfaces from the excitation and their
   // zones from here; without an excitation the zones still reach the building.
-  if (excitacion) {
-    entorno = std::make_unique<EntornoEdificio>(*excitacion, *this);
+  if (contexto_->excitacion) {
+    entorno = std::make_unique<EntornoEdificio>(*contexto_, *contexto_->excitacion, *this);
     entorno->instalar();
   } else {
-    BalanceZona::ponerEntorno(this);
+    contexto_->entornoZona = this;
   }
   for (int i = 0; i < n; ++i)
     if (simulada(i)) zona(i)->preparar();

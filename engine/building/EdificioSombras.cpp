@@ -6,7 +6,7 @@
 #include "engine/base/ParadaMotor.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/geometry/PoliArea.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/solar/Recinto.h"
 
 namespace motor {
@@ -24,7 +24,7 @@ void anadir(Recinto& r, Superficie* s) {
 
 void Edificio::leerSombras(const std::string& tipo, std::vector<std::string>& nombres, int& numero,
                            bool conEdificio) {
-  LeerBDL& l = *lectorEntrada;
+  LeerBDL& l = *contexto_->lectorEntrada;
   numero = l.contarObjetos(tipo);
   l.reiniciar();
   nombres.clear();
@@ -67,7 +67,7 @@ std::vector<Edificio::Punto> Edificio::rectanguloOPoligono(const LeerBDL& r, boo
 }
 
 void Edificio::leerSombra(const std::string& tipo, const std::string& nombre, float azimut, float x, float y) {
-  LeerBDL r(*lectorEntrada, tipo, nombre);
+  LeerBDL r(*contexto_->lectorEntrada, tipo, nombre);
   if (!r.existe()) parar(3, "No se encuentra: " + nombre);
   Optica optica = leerOptica(r, 0.7f, 0.0f);
   r.leerReal(" REF", optica.reflectancia);
@@ -96,7 +96,7 @@ void Edificio::leerSombra(const std::string& tipo, const std::string& nombre, fl
 }
 
 void Edificio::leerSuperficiesVirtuales() {
-  LeerBDL& l = *lectorEntrada;
+  LeerBDL& l = *contexto_->lectorEntrada;
   const int numero = l.contarObjetos("VIRTUAL-SURFACE ");
   l.reiniciar();
   std::vector<std::string> nombres;
@@ -113,7 +113,7 @@ void Edificio::leerSuperficiesVirtuales() {
 }
 
 void Edificio::leerSuperficieVirtual(const std::string& nombre, int superficie) {
-  LeerBDL r(*lectorEntrada, "VIRTUAL-SURFACE ", nombre);
+  LeerBDL r(*contexto_->lectorEntrada, "VIRTUAL-SURFACE ", nombre);
   if (!r.existe()) parar(3, "No se encuentra: " + nombre);
   Optica optica = leerOptica(r, 0.7f, 0.0f);
   r.leerReal(" REF", optica.reflectancia);

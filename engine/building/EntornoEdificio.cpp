@@ -43,21 +43,21 @@ struct EntornoEdificio::Copia {
   std::vector<float> sinSombra, cieloFijo, sombreada, recinto;
 };
 
-EntornoEdificio::EntornoEdificio(Excitacion& excitacion, EntornoZona& edificio)
-    : excitacion_(excitacion), edificio_(edificio) {
+EntornoEdificio::EntornoEdificio(ContextoEjecucion& contexto, Excitacion& excitacion, EntornoZona& edificio)
+    : contexto_(contexto), excitacion_(excitacion), edificio_(edificio) {
   copias_.reserve(kCopias);
 }
 
 EntornoEdificio::~EntornoEdificio() { retirar(); }
 
 void EntornoEdificio::instalar() {
-  Elemento1D::ponerEntorno(this);
-  BalanceZona::ponerEntorno(this);
+  contexto_.entornoElementos = this;
+  contexto_.entornoZona = this;
 }
 
 void EntornoEdificio::retirar() {
-  if (Elemento1D::dameEntorno() == this) Elemento1D::ponerEntorno(nullptr);
-  if (BalanceZona::dameEntorno() == this) BalanceZona::ponerEntorno(nullptr);
+  if (contexto_.entornoElementos == this) contexto_.entornoElementos = nullptr;
+  if (contexto_.entornoZona == this) contexto_.entornoZona = nullptr;
 }
 
 // ---- Elements -------------------------------------------------------------------

@@ -6,11 +6,12 @@
 // its radiation grid (created with 13, 5, 7 and 49, released afterwards).
 //
 // The building makes one for the run over itself and the excitation and
-// installs it (instalar) before the zones are prepared; it uninstalls itself
-// when destroyed.
+// installs it in the run context (instalar) before the zones are prepared;
+// it uninstalls itself when destroyed.
 #include <string>
 #include <vector>
 
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/building/EntornoZona.h"
 #include "engine/envelope/Elemento1D.h"
 
@@ -23,7 +24,7 @@ class EntornoEdificio : public EntornoElementos, public EntornoZona {
   // Neither is owned; both must outlive the environment.  `edificio`
   // answers the zone list, the outdoor series of the zones, the temporary
   // files and the peak-load records.
-  EntornoEdificio(Excitacion& excitacion, EntornoZona& edificio);
+  EntornoEdificio(ContextoEjecucion& contexto, Excitacion& excitacion, EntornoZona& edificio);
   ~EntornoEdificio() override;
   EntornoEdificio(const EntornoEdificio&) = delete;
   EntornoEdificio& operator=(const EntornoEdificio&) = delete;
@@ -81,6 +82,7 @@ class EntornoEdificio : public EntornoElementos, public EntornoZona {
   Copia& copiaDe(int codigo);
   BalanceZona& zonaConSeries(int indiceZona, const char* que);
 
+  ContextoEjecucion& contexto_;
   Excitacion& excitacion_;
   EntornoZona& edificio_;
   std::vector<Copia> copias_;

@@ -1,7 +1,7 @@
 #pragma once
 // What a zone's solar split, balance and outputs take from the building and
 // the solar and weather service.  The building installs one for the run
-// (BalanceZona::ponerEntorno); tests install their own.
+// (in the run context); tests install their own.
 #include <string>
 
 namespace motor {

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/geometry/PoliArea.h"
-#include "engine/run/Punteros.h"
 #include "engine/envelope/Elemento.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
@@ -105,7 +104,7 @@ std::vector<int> Particiones::zonasDe(const std::vector<int>& elementos, const s
 bool Particiones::decidir(const std::vector<int>& zonas, bool cubierto, const std::vector<float>& alturas,
                           Particion& p) {
   const std::size_t k = zonas.size();
-  if (k >= 3 && global2)
+  if (k >= 3)
     parar(3,
           "Error Grave de Definición Geométrica. Provoca que: el numero de zonas que separa el "
           "segmento-particion es tres o mas.");
@@ -145,7 +144,7 @@ void Particiones::escribirFichero(const std::string& ruta, const std::vector<std
   for (const std::string& l : lineas) texto += l;
   texto += "\n" + std::to_string(lineas.size());
   const bool ok = plataforma::escribirTexto(ruta, texto);
-  if (global2 && !ok) parar(3, "No se puede escribir el fichero " + ruta);
+  if (!ok) parar(3, "No se puede escribir el fichero " + ruta);
 }
 
 std::vector<int> Particiones::ordenarPorZona(const std::vector<Elemento*>& tabla, const std::vector<int>& codigos) {

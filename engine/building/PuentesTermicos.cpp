@@ -5,7 +5,7 @@
 
 #include "engine/input/LeerBDL.h"
 #include "engine/geometry/PoliArea.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/Elemento.h"
 
@@ -61,16 +61,16 @@ std::string sinComillas(std::string t) {
 
 } // namespace
 
-PuenteContorno PuentesTermicos::puenteDeFila(int fila) {
+PuenteContorno PuentesTermicos::puenteDeFila(int fila) const {
   PuenteContorno p;
-  if (!defectos || fila < 0 || fila >= static_cast<int>(defectos->puentesTermicos.size())) return p;
-  const PuenteDefecto& r = defectos->puentesTermicos[fila];
+  if (!contexto_.defectos || fila < 0 || fila >= static_cast<int>(contexto_.defectos->puentesTermicos.size())) return p;
+  const PuenteDefecto& r = contexto_.defectos->puentesTermicos[fila];
   p.tipo = fila;
   p.psi = r.ttl;
   p.frsi = r.frsi;
   p.nombre = r.nombre;
-  if (lectorEntrada) {
-    const LeerBDL registro(*lectorEntrada, "THERMAL-BRIDGE", r.nombre);
+  if (contexto_.lectorEntrada) {
+    const LeerBDL registro(*contexto_.lectorEntrada, "THERMAL-BRIDGE", r.nombre);
     if (registro.existe()) {
       registro.leerReal("TTL =", p.psi);
       if (registro.leerReal("FRSI =", p.frsi) != 0) registro.leerReal("EFE =", p.frsi);
@@ -83,8 +83,8 @@ PuenteContorno PuentesTermicos::clasificar(const std::array<float, 3>& p1f, cons
                                            const std::vector<int>& lista) const {
   PuenteContorno vacio;
   const int m = static_cast<int>(lista.size());
-  if (m == 0 || !defectos) return vacio;
-  const auto& filas = defectos->puentesTermicos;
+  if (m == 0 || !contexto_.defectos) return vacio;
+  const auto& filas = contexto_.defectos->puentesTermicos;
   auto elemento = [this](int k) -> Elemento* {
     return k >= 0 && k < static_cast<int>(elementos_.size()) ? elementos_[k] : nullptr;
   };
@@ -104,7 +104,7 @@ PuenteContorno PuentesTermicos::clasificar(const std::array<float, 3>& p1f, cons
   const V3 p1 = de(p1f), p2 = de(p2f);
   const V3 d = unitario(menos(p2, p1));
   const double pi = 3.141592;
-  const double cosForjado = std::fabs(std::cos(defectos->tolHorFrenteForjado * pi / 180.0));
+  const double cosForjado = std::fabs(std::cos(contexto_.defectos->tolHorFrenteForjado * pi / 180.0));
 
   std::vector<Cara> exteriores;
   std::vector<int> elementosPuente;
@@ -146,7 +146,7 @@ PuenteContorno PuentesTermicos::clasificar(const std::array<float, 3>& p1f, cons
   const bool vertical = std::fabs(d[0]) <= tolerancia && std::fabs(d[1]) <= tolerancia;
   const bool conInterior = static_cast<int>(exteriores.size()) < m;
 
-  const double tol = defectos->toleranciaPtl;
+  const double tol = contexto_.defectos->toleranciaPtl;
   auto coincide = [&](const PuenteDefecto& r) {
     const std::string tipo = sinComillas(r.type);
     const bool enRango = r.angleMin - tol <= alfa && alfa <= r.angleMax + tol;
@@ -166,7 +166,7 @@ PuenteContorno PuentesTermicos::clasificar(const std::array<float, 3>& p1f, cons
     ultima = r;
   }
   int fila = primera;
-  if (defectos->severalOptions && ultima >= 0) {
+  if (contexto_.defectos->severalOptions && ultima >= 0) {
     const float a = filas[primera].ttl, z = filas[ultima].ttl;
     if (z > a && (a >= 0.0f || z >= 0.0f)) fila = ultima;
   }

@@ -6,13 +6,14 @@
 // exterior faces; its length is then shared among the elements that face
 // outdoors along it, and ground floors take it as exposed perimeter.
 //
-// Rows are read from motor::defectos (with its SEVERAL-OPTIONS,
+// Rows are read from the run's defaults (with its SEVERAL-OPTIONS,
 // TOLERANCIA-PTL and TOL-HOR-FRENTE-FORJADO); a THERMAL-BRIDGE record of the
-// input (motor::lectorEntrada) with a row's name overrides its TTL and FRSI
-// (or EFE).
+// run's input with a row's name overrides its TTL and FRSI (or EFE).
 #include <array>
 #include <string>
 #include <vector>
+
+#include "engine/base/ContextoEjecucion.h"
 
 namespace motor {
 
@@ -32,7 +33,8 @@ struct PuenteContorno {
 class PuentesTermicos {
  public:
   // The building's element table, indexed as the contours' element lists.
-  explicit PuentesTermicos(const std::vector<Elemento*>& elementos) : elementos_(elementos) {}
+  PuentesTermicos(const ContextoEjecucion& contexto, const std::vector<Elemento*>& elementos)
+      : contexto_(contexto), elementos_(elementos) {}
 
   // The bridge of the edge from p1 to p2 shared by the listed elements.
   PuenteContorno clasificar(const std::array<float, 3>& p1, const std::array<float, 3>& p2,
@@ -48,9 +50,10 @@ class PuentesTermicos {
   void calcularCoeficientesSuelo(int n) const;
 
   // The row (with the input's overrides) or the empty result.
-  static PuenteContorno puenteDeFila(int fila);
+  PuenteContorno puenteDeFila(int fila) const;
 
  private:
+  const ContextoEjecucion& contexto_;
   const std::vector<Elemento*>& elementos_;
 };
 

@@ -4,8 +4,8 @@
 #include <iostream>
 
 #include "engine/climate/CorrienteAire.h"
-#include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
+#include "engine/input/Global2.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/Tablas.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/Elemento.h"
@@ -18,8 +18,8 @@ namespace {
 std::string u2(float v) { return plataforma::formatoC("%1.2f", v); }
 std::string p0(float v) { return plataforma::formatoC("%1.0f", v); }
 
-void aviso(bool ok, const std::string& texto) {
-  if (global2) global2->avisoRequisito(ok, texto, 0);
+void aviso(Global2* registro, bool ok, const std::string& texto) {
+  if (registro) registro->avisoRequisito(ok, texto, 0);
 }
 
 // Element name, U and limit in the usual form of the transmittance notices.
@@ -34,11 +34,11 @@ bool esSuelo(float inclinacion) { return inclinacion > 150.0f && inclinacion < 2
 } // namespace
 
 void RequisitosMinimos::tomarDefectos() {
-  if (!defectos) return;
-  he = defectos->hcext + defectos->hrext;
-  hi = defectos->hcint + defectos->hrint;
-  alturaForjado = defectos->alturaForjado;
-  pararTrasRequisitos = defectos->stopTrasRequisitos;
+  if (!contexto_->defectos) return;
+  he = contexto_->defectos->hcext + contexto_->defectos->hrext;
+  hi = contexto_->defectos->hcint + contexto_->defectos->hrint;
+  alturaForjado = contexto_->defectos->alturaForjado;
+  pararTrasRequisitos = contexto_->defectos->stopTrasRequisitos;
 }
 
 float RequisitosMinimos::calcularFRsiMinimo(float Te, float phi) {
@@ -131,14 +131,14 @@ void RequisitosMinimos::calcularHigrometria(ZonaRequisitos& z, const std::array<
 void RequisitosMinimos::comprobar(const std::array<float, 12>& Te, const std::array<float, 12>& Ti,
                                   const std::array<float, 12>& HRe, const std::string& zonaClimatica,
                                   const std::string& rutaTablas) {
-  const Tablas limites(zonaClimatica, rutaTablas);
+  const Tablas limites(zonaClimatica, rutaTablas, !contexto_->global2 || contexto_->global2->invertirLongitud);
   comprobar(Te, Ti, HRe, zonaClimatica, limites);
 }
 
 void RequisitosMinimos::comprobar(const std::array<float, 12>& Te, const std::array<float, 12>& Ti,
                                   const std::array<float, 12>& HRe, const std::string& zonaClimatica,
                                   const Tablas& limites) {
-  const bool reglasA = !global2 || global2->invertirLongitud;
+  const bool reglasA = !contexto_->global2 || contexto_->global2->invertirLongitud;
   const float uMuros = limites.transmitanciaMaximaMuros;
   const float uSuelos = limites.transmitanciaMaximaSuelos;
   const float uCubiertas = limites.transmitanciaMaximaCubiertas;
@@ -198,7 +198,7 @@ void RequisitosMinimos::comprobar(const std::array<float, 12>& Te, const std::ar
               Aw += area;
               if (zonaFria) {
                 const float U = transmitancia(e);
-                aviso(U <= 3.6f, "Ventana proyecto techumbre U = " + u2(U) +
+                aviso(contexto_->global2, U <= 3.6f, "Ventana proyecto techumbre U = " + u2(U) +
                                      " W/m2K U máximo permitido = 3.6 W/m2K ");
               }
             } else if ((t >= 60.0f && t <= 150.0f) || (t >= 210.0f && t <= 300.0f)) {
@@ -228,18 +228,18 @@ void RequisitosMinimos::comprobar(const std::array<float, 12>& Te, const std::ar
       switch (claseDe(er)) {
         case 0:
           if (reglasA) {
-            aviso(U <= uMuros, mensaje(e, U, ulimite, uMuros));
+            aviso(contexto_->global2, U <= uMuros, mensaje(e, U, ulimite, uMuros));
             e.comprobarCondensacionIntersticial(z.fRsi, hExterior, hi, Te.data(), Ti.data(), HRe.data(),
                                                 z.humedadInterior.data());
             e.comprobarCondensacionSuperficial(fRsiMaximo);
           } else {
-            aviso(U <= uMuros, mensaje(e, U, "W/m2K U máximo permitido muros = ", uMuros));
+            aviso(contexto_->global2, U <= uMuros, mensaje(e, U, "W/m2K U máximo permitido muros = ", uMuros));
           }
           break;
         case 1: {
           if (esMedianera(e)) {
             if (!reglasA) break;
-            aviso(U <= limites.transmitanciaMaximaMedianeras,
+            aviso(contexto_->global2, U <= limites.transmitanciaMaximaMedianeras,
                   mensaje(e, U, ulimite, limites.transmitanciaMaximaMedianeras));
             e.comprobarCondensacionSuperficial(fRsiMaximo);
             break;
@@ -257,31 +257,31 @@ void RequisitosMinimos::comprobar(const std::array<float, 12>& Te, const std::ar
             limite = uSuelos;
             medio = "W/m2K U máximo permitido pisos ventilados = ";
           }
-          aviso(Ub <= limite, mensaje(e, Ub, reglasA ? ulimite : medio, limite));
+          aviso(contexto_->global2, Ub <= limite, mensaje(e, Ub, reglasA ? ulimite : medio, limite));
           break;
         }
         case 2:
           if (reglasA) {
-            aviso(U <= uCubiertas, mensaje(e, U, ulimite, uCubiertas));
+            aviso(contexto_->global2, U <= uCubiertas, mensaje(e, U, ulimite, uCubiertas));
             e.comprobarCondensacionIntersticial(z.fRsi, hExterior, hi, Te.data(), Ti.data(), HRe.data(),
                                                 z.humedadInterior.data());
             e.comprobarCondensacionSuperficial(fRsiMaximo);
           } else {
-            aviso(U <= uCubiertas, mensaje(e, U, "W/m2K U máximo permitido techumbres = ", uCubiertas));
+            aviso(contexto_->global2, U <= uCubiertas, mensaje(e, U, "W/m2K U máximo permitido techumbres = ", uCubiertas));
           }
           break;
         case 3:
           if (reglasA) {
-            aviso(U <= uSuelos, mensaje(e, U, ulimite, uSuelos));
+            aviso(contexto_->global2, U <= uSuelos, mensaje(e, U, ulimite, uSuelos));
             if (e.clase == "underground_wall") {
               float Up = 0.0f;
               e.ajustarSuelo(&Up, anchoAislamientoPerimetral, resistenciaAislamientoPerimetral, hExterior, hi);
-              aviso(Up <= uMuros, "\"Aislamiento Perimetral de la Solera\": U = " + u2(Up) + ulimite + u2(uMuros) +
+              aviso(contexto_->global2, Up <= uMuros, "\"Aislamiento Perimetral de la Solera\": U = " + u2(Up) + ulimite + u2(uMuros) +
                                       "W/m2K");
             }
             e.comprobarCondensacionSuperficial(fRsiMaximo);
           } else if (e.clase != "underground_wall") {
-            aviso(U <= uSuelos, mensaje(e, U, ulimite, uSuelos));
+            aviso(contexto_->global2, U <= uSuelos, mensaje(e, U, ulimite, uSuelos));
           }
           break;
         case 4:
@@ -308,14 +308,14 @@ void RequisitosMinimos::comprobar(const std::array<float, 12>& Te, const std::ar
       if (A <= 0.0f) continue;
       const float P = A / (Aw + Ao) * 100.0f;
       const float Pmax = (A / Aw) * limites.porcentajeMaximoVentanas[k];
-      aviso(P <= Pmax, textos[k] + p0(P) + "% Máximo permitido: " + p0(Pmax) + "%");
+      aviso(contexto_->global2, P <= Pmax, textos[k] + p0(P) + "% Máximo permitido: " + p0(Pmax) + "%");
     }
   }
 
   std::string parar = pararTrasRequisitos;
   ValoresPorDefecto::quitarComillas(parar);
-  if (global2 && parar == "YES" && global2->tipoEdificio == "OBJETO" && global2->requisitoIncumplido)
-    global2->terminarConVeredicto(2);
+  if (contexto_->global2 && parar == "YES" && contexto_->global2->tipoEdificio == "OBJETO" && contexto_->global2->requisitoIncumplido)
+    contexto_->global2->terminarConVeredicto(2);
 }
 
 } // namespace motor

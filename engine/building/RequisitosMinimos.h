@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ContextoEjecucion.h"
+
 namespace motor {
 
 class Elemento;
@@ -53,6 +55,10 @@ struct ZonaRequisitos {
 
 class RequisitosMinimos {
  public:
+  // The run's settings and defaults come from the context, which must
+  // outlive the check; without settings nothing is noted.
+  explicit RequisitosMinimos(const ContextoEjecucion& contexto) : contexto_(&contexto) {}
+
   std::vector<ZonaRequisitos> zonas;
   std::string tipoEdificio;       // TYPE-BUILD ("Bloque": blocks of dwellings)
   float anchoAislamientoPerimetral = 0.0f;        // D-AISLAMIENTO-PERIMETRAL, m
@@ -99,6 +105,7 @@ class RequisitosMinimos {
   float transmitancia(Elemento& e) const;
 
  private:
+  const ContextoEjecucion* contexto_;
   void calcularHigrometria(ZonaRequisitos& z, const std::array<float, 12>& Te,
                            const std::array<float, 12>& Ti, const std::array<float, 12>& HRe,
                            const Tablas& limites) const;

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "engine/input/CondicionesOperacionales.h"
-#include "engine/run/Directorios.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Directorios.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/geometry/PoliArea.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/building/FactoresPonderacion.h"
@@ -19,10 +19,9 @@ namespace {
 
 constexpr float kSinValor = -1e10f;
 
-int horas() { return global2 ? global2->numeroHoras : 0; }
-
 // The hygrometry rules of a space; false when a given value is not valid.
-bool leerHigrometria(const LeerBDL& r, float& hr, float& g, float& n, float& clase) {
+bool leerHigrometria(const std::array<float, 4>& b, const LeerBDL& r, float& hr, float& g, float& n,
+                     float& clase) {
   float v = 0.0f;
   if (r.leerReal("HIGROMETRIA-HR ", v) == 0) {
     if (!(v > 0.0f)) return false;
@@ -41,7 +40,6 @@ bool leerHigrometria(const LeerBDL& r, float& hr, float& g, float& n, float& cla
     clase = v;
     return true;
   }
-  const auto& b = global2->higrometria;
   if (b[0] != kSinValor) hr = b[0];
   else if (b[1] != kSinValor) {
     g = b[1];
@@ -53,9 +51,11 @@ bool leerHigrometria(const LeerBDL& r, float& hr, float& g, float& n, float& cla
 
 } // namespace
 
-Zona::Zona(int codigo_, const std::string& nombre_, float pesoForjado_, float area_, const std::string& nombreTecho_,
-           const std::vector<std::string>& nombresSuelo_, const CondicionesOperacionales* condiciones_,
-           const CondicionesSistemas* sistemas_, int pilares_, float altura_) {
+Zona::Zona(const ContextoEjecucion& contexto, int codigo_, const std::string& nombre_, float pesoForjado_,
+           float area_, const std::string& nombreTecho_, const std::vector<std::string>& nombresSuelo_,
+           const CondicionesOperacionales* condiciones_, const CondicionesSistemas* sistemas_, int pilares_,
+           float altura_)
+    : BalanceZona(contexto) {
   directorios = &Directorios::dameInstancia();
   altura = altura_;
   pilares = pilares_;
@@ -68,9 +68,10 @@ Zona::Zona(int codigo_, const std::string& nombre_, float pesoForjado_, float ar
   condiciones = condiciones_;
   sistemas = sistemas_;
   multiplicador = 1;
-  crearSeries(horas(), condiciones && !condiciones->temperatura.empty() ? condiciones->temperatura.data() : nullptr);
+  const int horas = contexto_->global2 ? contexto_->global2->numeroHoras : 0;
+  crearSeries(horas, condiciones && !condiciones->temperatura.empty() ? condiciones->temperatura.data() : nullptr);
 
-  LeerBDL registro(*lectorEntrada, "SPACE ", nombre);
+  LeerBDL registro(*contexto_->lectorEntrada, "SPACE ", nombre);
   if (!registro.existe()) parar(3, "No se encuentra: " + nombre);
 
   if (registro.leerReal("INF-FLOW/AREA", infiltracion) != 0) {
@@ -89,8 +90,8 @@ Zona::Zona(int codigo_, const std::string& nombre_, float pesoForjado_, float ar
   quitarComillas(nombreCondiciones);
   std::string sinComillasEspacio = nombre;
   quitarComillas(sinComillasEspacio);
-  if (defectos)
-    for (std::string lista : defectos->noHabitables) {
+  if (contexto_->defectos)
+    for (std::string lista : contexto_->defectos->noHabitables) {
       quitarComillas(lista);
       if (lista.empty()) continue;
       if (lista == sinComillasEspacio || lista == nombreCondiciones) habitable = acondicionado = false;
@@ -101,11 +102,11 @@ Zona::Zona(int codigo_, const std::string& nombre_, float pesoForjado_, float ar
     else if (tipo == "UNCONDITIONED") acondicionado = false;
   }
   registro.leerEntero("MULTIPLIER ", multiplicador);
-  if (!(leerHigrometria(registro, higrometria[0], higrometria[1], higrometria[2], higrometria[3])))
+  if (!(leerHigrometria(contexto_->global2->higrometria, registro, higrometria[0], higrometria[1], higrometria[2], higrometria[3])))
     parar(3, "Error en definición de higrometría en la zona: " + nombre);
   registro.leerReal("RANGO-CONFORT ", rangoConfort);
-  if (defectos && defectos->hcint + defectos->hrint != 0.0f)
-    fraccionConvectiva = defectos->hcint / (defectos->hcint + defectos->hrint);
+  if (contexto_->defectos && contexto_->defectos->hcint + contexto_->defectos->hrint != 0.0f)
+    fraccionConvectiva = contexto_->defectos->hcint / (contexto_->defectos->hcint + contexto_->defectos->hrint);
   if (condiciones) fraccionSueloMueble = condiciones->fraccionSolarSuelo * condiciones->fraccionMobiliario;
 }
 
@@ -120,11 +121,11 @@ void Zona::prepararElementos(const std::vector<Elemento*>& todos) {
   asignarPuentesPilares();
   calcularFraccionExterior();
 
-  const int maxNum = defectos ? defectos->maxNum : 3;
-  crearCoeficientes(defectos ? defectos->maxDen : 2, maxNum, horas());
+  const int maxNum = contexto_->defectos ? contexto_->defectos->maxNum : 3;
+  crearCoeficientes(contexto_->defectos ? contexto_->defectos->maxDen : 2, maxNum, contexto_->global2 ? contexto_->global2->numeroHoras : 0);
   for (Coeficientes* k : {&w, &vConduccion, &vRadiante, &vIluminacion, &g, &gEfectivo})
     if (k->n < 3) k->redimensionar(3);
-  FactoresPonderacion::asignar(pesoForjado, area, defectos ? conductanciaExterior() : 0.0f, w, vConduccion, vRadiante,
+  FactoresPonderacion::asignar(pesoForjado, area, contexto_->defectos ? conductanciaExterior() : 0.0f, w, vConduccion, vRadiante,
                                vIluminacion, g, gEfectivo);
 }
 
@@ -136,20 +137,20 @@ void Zona::recogerElementos(const std::vector<Elemento*>& todos) {
 }
 
 void Zona::asignarPuentesPilares() {
-  if (!defectos || !lectorEntrada) return;
+  if (!contexto_->defectos || !contexto_->lectorEntrada) return;
   int tipo = -1;
   float psi = 0.0f, frsi = 1.0f;
-  for (std::size_t k = 0; k < defectos->puentesTermicos.size(); ++k) {
-    std::string n = defectos->puentesTermicos[k].nombre;
+  for (std::size_t k = 0; k < contexto_->defectos->puentesTermicos.size(); ++k) {
+    std::string n = contexto_->defectos->puentesTermicos[k].nombre;
     quitarComillas(n);
     if (n == "PILLAR") {
       tipo = static_cast<int>(k);
-      psi = defectos->puentesTermicos[k].ttl;
-      frsi = defectos->puentesTermicos[k].frsi;
+      psi = contexto_->defectos->puentesTermicos[k].ttl;
+      frsi = contexto_->defectos->puentesTermicos[k].frsi;
       break;
     }
   }
-  LeerBDL pilar(*lectorEntrada, "THERMAL-BRIDGE ", "\"PILAR\"");
+  LeerBDL pilar(*contexto_->lectorEntrada, "THERMAL-BRIDGE ", "\"PILAR\"");
   if (pilar.existe()) {
     pilar.leerReal("TTL =", psi);
     if (pilar.leerReal("FRSI =", frsi) != 0) pilar.leerReal("EFE =", frsi);

@@ -21,8 +21,8 @@ class Zona : public BalanceZona {
  public:
   // codigo = -1 - index of the space; nombre the quoted space name.  Reads
   // the SPACE record; faults stop the run.
-  Zona(int codigo, const std::string& nombre, float pesoForjado, float area, const std::string& nombreTecho,
-       const std::vector<std::string>& nombresSuelo, const CondicionesOperacionales* condiciones,
+  Zona(const ContextoEjecucion& contexto, int codigo, const std::string& nombre, float pesoForjado, float area,
+       const std::string& nombreTecho, const std::vector<std::string>& nombresSuelo, const CondicionesOperacionales* condiciones,
        const CondicionesSistemas* sistemas, int pilares, float altura);
   ~Zona() override = default;
 

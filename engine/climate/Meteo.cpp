@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "engine/climate/CorrienteAire.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/climate/AnioMeteo.h"
 #include "engine/climate/MeteoEmpaquetado.h"
 #include "engine/climate/possol.h"

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 
 namespace motor {
 

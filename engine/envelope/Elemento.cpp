@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/geometry/PLinea.h"
 #include "engine/geometry/PoliArea.h"
-#include "engine/run/Punteros.h"
+#include "engine/input/LeerBDL.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "platform/Numeros.h"
 
@@ -16,20 +16,25 @@ namespace {
 
 constexpr double gradosPorRadian = 1.0 / 0.017453292;
 
-int horasRun() { return global2 ? std::max(global2->numeroHoras, 0) : 0; }
-
 } // namespace
 
-Elemento::Elemento() : tipo("none") {
+Elemento::Elemento(const ContextoEjecucion& contexto) : tipo("none"), contexto_(&contexto) {
   for (auto& p : poligonos) p = std::make_unique<PoliArea>(1);
-  if (defectos) {
-    absortancia1 = absortancia2 = defectos->absCorta;
-    emisividad1 = emisividad2 = defectos->emisividad;
+  if (contexto_->defectos) {
+    absortancia1 = absortancia2 = contexto_->defectos->absCorta;
+    emisividad1 = emisividad2 = contexto_->defectos->emisividad;
   }
-  factoresZona.assign(global2 ? std::max(global2->numeroEspacios, 0) : 0, {0.0f, 0.0f});
+  factoresZona.assign(contexto_->global2 ? std::max(contexto_->global2->numeroEspacios, 0) : 0, {0.0f, 0.0f});
 }
 
 Elemento::~Elemento() = default;
+
+int Elemento::horasRun() const { return contexto_->global2 ? std::max(contexto_->global2->numeroHoras, 0) : 0; }
+
+const LeerBDL& Elemento::entrada() const {
+  static const LeerBDL vacio;
+  return contexto_->lectorEntrada ? *contexto_->lectorEntrada : vacio;
+}
 
 // --- Connections ------------------------------------------------------------------
 
@@ -49,8 +54,8 @@ void Elemento::crearHistoriaNodos() {
   numCarasZona = 0;
   for (int c : codigos)
     if (c < 0) ++numCarasZona;
-  const float hc = defectos ? defectos->hcint : 0.0f;
-  const float hr = defectos ? defectos->hrint : 0.0f;
+  const float hc = contexto_->defectos ? contexto_->defectos->hcint : 0.0f;
+  const float hr = contexto_->defectos ? contexto_->defectos->hrint : 0.0f;
   hcInterior.assign(numCarasZona, std::vector<float>(horasRun(), hc));
   hrInterior.assign(numCarasZona, std::vector<float>(horasRun(), hr));
 }
@@ -97,14 +102,14 @@ void Elemento::copiarPoligonosAuxiliares(const PoliArea& a, const PoliArea& b) {
 // --- Thermal bridges ----------------------------------------------------------------
 
 void Elemento::iniciarPuentesTermicos() {
-  const std::size_t tipos = defectos ? defectos->puentesTermicos.size() : 0;
+  const std::size_t tipos = contexto_->defectos ? contexto_->defectos->puentesTermicos.size() : 0;
   numTiposPuente = static_cast<int>(tipos) + 1;
   psiPuente.assign(numTiposPuente, 0.0f);
   frsiPuente.assign(numTiposPuente, 1.0f);
   longitudPuente.assign(numTiposPuente, 0.0f);
   for (std::size_t k = 0; k < tipos; ++k) {
-    psiPuente[k] = defectos->puentesTermicos[k].ttl;
-    frsiPuente[k] = defectos->puentesTermicos[k].frsi;
+    psiPuente[k] = contexto_->defectos->puentesTermicos[k].ttl;
+    frsiPuente[k] = contexto_->defectos->puentesTermicos[k].frsi;
   }
   gananciaB.assign(horasRun(), 0.0f);
   cargaB.assign(horasRun(), 0.0f);
@@ -183,13 +188,13 @@ void Elemento::gananciaPuentesRepartida(int n, int codigoZona, const float* I1a,
 }
 
 void Elemento::comprobarCondensacionSuperficial(float frsiMinimo) {
-  if (!global2 || !defectos) return;
-  const int tipos = std::min<int>(numTiposPuente - 1, static_cast<int>(defectos->puentesTermicos.size()));
+  if (!contexto_->global2 || !contexto_->defectos) return;
+  const int tipos = std::min<int>(numTiposPuente - 1, static_cast<int>(contexto_->defectos->puentesTermicos.size()));
   for (int k = 0; k < tipos; ++k) {
-    const std::string texto = defectos->puentesTermicos[k].nombre + ": fRsi = " +
+    const std::string texto = contexto_->defectos->puentesTermicos[k].nombre + ": fRsi = " +
                               plataforma::formatoC("%1.2f", frsiPuente[k]) + " fRsi_minimo = " +
                               plataforma::formatoC("%1.2f", frsiMinimo);
-    global2->avisoRequisito(frsiPuente[k] >= frsiMinimo, texto, 4);
+    contexto_->global2->avisoRequisito(frsiPuente[k] >= frsiMinimo, texto, 4);
   }
 }
 

@@ -19,8 +19,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ContextoEjecucion.h"
+
 namespace motor {
 
+class LeerBDL;
 class PoliArea;
 
 // The zone's weighting data that a kind with several gain series filters
@@ -38,7 +41,9 @@ struct PonderacionZona {
 
 class Elemento {
  public:
-  Elemento();
+  // The run's objects come from the context, which must outlive the
+  // element; an element made without one (a plain record) sees no run.
+  explicit Elemento(const ContextoEjecucion& contexto = ContextoEjecucion::vacio());
   virtual ~Elemento();
   Elemento(const Elemento&) = delete;
   Elemento& operator=(const Elemento&) = delete;
@@ -272,6 +277,12 @@ class Elemento {
  protected:
   // Sum of psi L over the bridge types (the last entry too when incluirUltimo).
   float sumaPsiL(bool incluirUltimo) const;
+  // Simulated hours of the run (0 outside a run).
+  int horasRun() const;
+  // The run's input reader (an empty one outside a run).
+  const LeerBDL& entrada() const;
+
+  const ContextoEjecucion* contexto_;
 };
 
 } // namespace motor

@@ -4,20 +4,16 @@
 #include <functional>
 #include <string>
 
-#include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
+#include "engine/input/Global2.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 
 namespace motor {
 
 namespace {
 
-EntornoElementos* entornoRun = nullptr;
-
-int horasRun() { return global2 ? std::max(global2->numeroHoras, 0) : 0; }
-
 // Value of user function k with each variable given by name.
-float valorFuncionUsuario(int k, const std::function<double(const std::string&)>& valorDe) {
+float valorFuncionUsuario(Global2* global2, int k, const std::function<double(const std::string&)>& valorDe) {
   if (!global2 || k < 0 || k >= static_cast<int>(global2->nombresVariables.size()))
     return global2 ? global2->evaluarFuncion(k, nullptr) : 0.0f;  // an unknown index stops the run
   const auto& nombres = global2->nombresVariables[k];
@@ -41,10 +37,7 @@ struct Elemento1D::Exterior {
   const float *I1, *I2, *I3, *Ta, *Tr, *hc, *hr;
 };
 
-float EntornoElementos::latitudSitio() { return global2 ? global2->latitud : 40.0f; }
-
-void Elemento1D::ponerEntorno(EntornoElementos* entorno) { entornoRun = entorno; }
-EntornoElementos* Elemento1D::dameEntorno() { return entornoRun; }
+float EntornoElementos::latitudSitio() { return 40.0f; }
 
 float Elemento1D::evaluarFuncion(int funcion, int codigoZona, int hora, float TEXT, float TREXT,
                                  float RDIR, float RDIF, float ANG) {
@@ -58,19 +51,19 @@ float Elemento1D::evaluarFuncion(int funcion, int codigoZona, int hora, float TE
     if (nombre == "RDIF") return RDIF;
     if (nombre == "RGLO") return static_cast<double>(RDIR) + RDIF;
     if (nombre == "ANG") return ANG;
-    if (nombre == "VEXT") return entornoRun ? serieEn(entornoRun->velocidadViento()) : 0.0;
-    if (nombre == "HCEXT") return entornoRun ? serieEn(entornoRun->coeficienteConvectivoExterior()) : 0.0;
-    if (nombre == "HREXT") return entornoRun ? serieEn(entornoRun->coeficienteRadiativoExterior()) : 0.0;
+    if (nombre == "VEXT") return dameEntorno() ? serieEn(dameEntorno()->velocidadViento()) : 0.0;
+    if (nombre == "HCEXT") return dameEntorno() ? serieEn(dameEntorno()->coeficienteConvectivoExterior()) : 0.0;
+    if (nombre == "HREXT") return dameEntorno() ? serieEn(dameEntorno()->coeficienteRadiativoExterior()) : 0.0;
     if (nombre == "HCINT") return hcInterior.empty() ? 0.0 : hcInterior[0][hora];
     if (nombre == "HRINT") return hrInterior.empty() ? 0.0 : hrInterior[0][hora];
     if (nombre == "TINT")
-      return entornoRun && codigoZona < 0 ? serieEn(entornoRun->temperaturaZona(-1 - codigoZona)) : 0.0;
+      return dameEntorno() && codigoZona < 0 ? serieEn(dameEntorno()->temperaturaZona(-1 - codigoZona)) : 0.0;
     if (nombre == "HORA") return horaDia;
     if (nombre == "DIA") return dia;
     if (nombre == "MES") return mes;
     return 0.0;  // a name outside the table
   };
-  return valorFuncionUsuario(funcion, valorDe);
+  return valorFuncionUsuario(contexto_->global2, funcion, valorDe);
 }
 
 void Elemento1D::sumarRadiacionVentanas(int c, float* R1, float* R2, float* R3) {
@@ -78,22 +71,22 @@ void Elemento1D::sumarRadiacionVentanas(int c, float* R1, float* R2, float* R3) 
   std::fill(R1, R1 + N, 0.0f);
   std::fill(R2, R2 + N, 0.0f);
   std::fill(R3, R3 + N, 0.0f);
-  if (!entornoRun || c >= 0) return;
-  for (Elemento* e : entornoRun->elementosZona(-1 - c)) {
+  if (!dameEntorno() || c >= 0) return;
+  for (Elemento* e : dameEntorno()->elementosZona(-1 - c)) {
     if (!e || e->codigos.size() < 2 || e->tipo != "window") continue;
     const int e1 = e->codigos[0], e2 = e->codigos[1];
     if (e1 == c) {
       // A window between this zone and a further zone has no outdoor surface
       // of its own: it brings no sun.
       if (e2 < 0) continue;
-      const auto s = entornoRun->calcularSuperficie(e2);
+      const auto s = dameEntorno()->calcularSuperficie(e2);
       for (int h = 0; h < N; ++h) {
         R1[h] += s.directa[h];
         R2[h] += s.difusa[h];
         R3[h] += s.tercera[h];
       }
     } else if (e1 >= 0) {
-      const auto s = entornoRun->calcularSuperficie(e1);
+      const auto s = dameEntorno()->calcularSuperficie(e1);
       float f = 0.0f;
       dameFactorZona(c, 0, &f);
       for (int h = 0; h < N; ++h) {
@@ -111,8 +104,8 @@ void Elemento1D::calcularConCoeficientes(int z, int n, float* A, float* B, float
   ceros(cargaA, n);
   ceros(gananciaB, n);
   ceros(cargaB, n);
-  const float hcint = defectos ? defectos->hcint : 0.0f, hrint = defectos ? defectos->hrint : 0.0f;
-  const float hcext = defectos ? defectos->hcext : 0.0f, hrext = defectos ? defectos->hrext : 0.0f;
+  const float hcint = contexto_->defectos ? contexto_->defectos->hcint : 0.0f, hrint = contexto_->defectos ? contexto_->defectos->hrint : 0.0f;
+  const float hcext = contexto_->defectos ? contexto_->defectos->hcext : 0.0f, hrext = contexto_->defectos ? contexto_->defectos->hrext : 0.0f;
   Serie HCi(n, hcint), HRi(n, hrint), HCe(n, hcext), HRe(n, hrext);
   for (int h = 0; h < n; ++h) {
     if (funcionHcExterior >= 0) HCe[h] = evaluarFuncion(funcionHcExterior, z, h, 0, 0, 0, 0, 0);
@@ -136,7 +129,7 @@ void Elemento1D::calcularArranque(int z, int n) {
   // The zone-face film series hold the run's hours: a longer block is cut there.
   n = std::min(n, horasRun());
   if (n <= 0 || hcInterior.empty()) return;
-  const float hcext = defectos ? defectos->hcext : 0.0f, hrext = defectos ? defectos->hrext : 0.0f;
+  const float hcext = contexto_->defectos ? contexto_->defectos->hcext : 0.0f, hrext = contexto_->defectos ? contexto_->defectos->hrext : 0.0f;
   Serie Z(n, 0.0f), T(n, 22.5f), HCe(n, hcext), HRe(n, hrext);
   for (int h = 0; h < n; ++h) {
     if (funcionHcExterior >= 0) HCe[h] = evaluarFuncion(funcionHcExterior, z, h, 0, 0, 0, 0, 0);
@@ -176,8 +169,8 @@ void Elemento1D::calcularArranque(int z, int n) {
 void Elemento1D::calcularPeriodo(int z, const float* Tz) { periodo(z, Tz, false); }
 
 void Elemento1D::calcularPeriodoZonas(int z) {
-  if (!entornoRun || z >= 0) return;
-  periodo(z, entornoRun->temperaturaZona(-1 - z), true);
+  if (!dameEntorno() || z >= 0) return;
+  periodo(z, dameEntorno()->temperaturaZona(-1 - z), true);
 }
 
 void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
@@ -192,14 +185,14 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
   // Outdoor series: of the element's outdoor surface, or for an interior
   // element the temperatures of surface 0 and no sun.
   EntornoElementos::SeriesSuperficie s;
-  if (entornoRun) {
+  if (dameEntorno()) {
     if (dosZonas) {
-      s = entornoRun->calcularSuperficie(0);
+      s = dameEntorno()->calcularSuperficie(0);
       s.directa = ceroR1.data();
       s.difusa = ceroR2.data();
       s.tercera = ceroR3.data();
     } else {
-      s = entornoRun->calcularSuperficie(c0 >= 0 ? c0 : c1);
+      s = dameEntorno()->calcularSuperficie(c0 >= 0 ? c0 : c1);
     }
   }
   if (!s.temperaturaAire) s.temperaturaAire = Z.data();
@@ -208,8 +201,8 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
   if (!s.difusa) s.difusa = ceroR2.data();
   if (!s.tercera) s.tercera = ceroR3.data();
 
-  const float* HCE = entornoRun ? entornoRun->coeficienteConvectivoExterior() : nullptr;
-  const float* HRE = entornoRun ? entornoRun->coeficienteRadiativoExterior() : nullptr;
+  const float* HCE = dameEntorno() ? dameEntorno()->coeficienteConvectivoExterior() : nullptr;
+  const float* HRE = dameEntorno() ? dameEntorno()->coeficienteRadiativoExterior() : nullptr;
   Serie hceFuncion, hreFuncion, hceFijo, hreFijo;
   const auto propia = [&](int funcion, const float* servicio, Serie& calculada, Serie& fija,
                           float porDefecto) -> const float* {
@@ -224,8 +217,8 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
     fija.assign(N, porDefecto);
     return fija.data();
   };
-  HCE = propia(funcionHcExterior, HCE, hceFuncion, hceFijo, defectos ? defectos->hcext : 0.0f);
-  HRE = propia(funcionHrExterior, HRE, hreFuncion, hreFijo, defectos ? defectos->hrext : 0.0f);
+  HCE = propia(funcionHcExterior, HCE, hceFuncion, hceFijo, contexto_->defectos ? contexto_->defectos->hcext : 0.0f);
+  HRE = propia(funcionHrExterior, HRE, hreFuncion, hreFijo, contexto_->defectos ? contexto_->defectos->hrext : 0.0f);
 
   ceros(gananciaA, N);
   ceros(cargaA, N);
@@ -272,7 +265,7 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
     return;
   }
 
-  const float* Tn = vecino == z ? Tz : (entornoRun ? entornoRun->temperaturaZona(-1 - vecino) : Tz);
+  const float* Tn = vecino == z ? Tz : (dameEntorno() ? dameEntorno()->temperaturaZona(-1 - vecino) : Tz);
   const float* hc1 = hcInterior.size() > 1 ? hcInterior[1].data() : hc0;
   const float* hr1 = hrInterior.size() > 1 ? hrInterior[1].data() : hr0;
   // Each face gets the conditions of the zone it sees: face 1 those of the

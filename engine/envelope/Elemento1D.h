@@ -13,8 +13,8 @@
 namespace motor {
 
 // What the period operations take from the solar and weather service and
-// from the zones.  The building installs one for the run
-// (Elemento1D::ponerEntorno); tests install their own.
+// from the zones.  The building installs one in the run context for the
+// run; tests install their own.
 class EntornoElementos {
  public:
   virtual ~EntornoElementos() = default;
@@ -50,7 +50,8 @@ class EntornoElementos {
     const float* difusaCieloDetallado = nullptr;
   };
   virtual DetalleSuperficie detalleSuperficie(int codigo) { return {}; }
-  // The site latitude that the service hands to window blinds, degrees.
+  // The site latitude that the service hands to window blinds, degrees
+  // (40 unless the service knows better).
   virtual float latitudSitio();
   // Name of the SPACE-CONDITIONS object of zone i (with its quotes as read);
   // empty when unknown.
@@ -59,12 +60,11 @@ class EntornoElementos {
 
 class Elemento1D : public Elemento {
  public:
-  Elemento1D() = default;
+  // The run's environment is the context's (null outside a run).
+  explicit Elemento1D(const ContextoEjecucion& contexto) : Elemento(contexto) {}
   ~Elemento1D() override = default;
 
-  // The run's environment (not owned); null outside a run.
-  static void ponerEntorno(EntornoElementos* entorno);
-  static EntornoElementos* dameEntorno();
+  EntornoElementos* dameEntorno() const { return contexto_->entornoElementos; }
 
   // Value of user function `funcion` at hour `hora` for the element's zone,
   // with its variables taken by name (TEXT, TREXT, RDIR, RDIF, RGLO, ANG,

@@ -2,12 +2,12 @@
 
 #include <algorithm>
 
-#include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
+#include "engine/input/Global2.h"
+#include "engine/base/ContextoEjecucion.h"
 
 namespace motor {
 
-ElementoND::ElementoND(int n) : numNodos(std::max(n, 0)) {
+ElementoND::ElementoND(const ContextoEjecucion& contexto, int n) : Elemento(contexto), numNodos(std::max(n, 0)) {
   fijarDiscretizacion();
   vectorNodos.assign(numNodos, 0.0f);
   matrizNodos.assign(numNodos, std::vector<float>(numNodos, 0.0f));
@@ -16,7 +16,7 @@ ElementoND::ElementoND(int n) : numNodos(std::max(n, 0)) {
 }
 
 void ElementoND::fijarDiscretizacion() {
-  numPasos = global2 ? std::max(static_cast<int>(global2->numeroPasos), 0) : 0;
+  numPasos = contexto_->global2 ? std::max(static_cast<int>(contexto_->global2->numeroPasos), 0) : 0;
 }
 
 } // namespace motor

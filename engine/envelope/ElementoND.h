@@ -13,7 +13,7 @@ namespace motor {
 class ElementoND : public Elemento {
  public:
   // n nodes; the series hold the run's number of time steps.
-  explicit ElementoND(int n);
+  ElementoND(const ContextoEjecucion& contexto, int n);
   ~ElementoND() override = default;
 
   float coeficienteMatriz(int i, int j) override = 0;

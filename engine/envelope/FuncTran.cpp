@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/run/Punteros.h"
-#include "engine/input/ValoresPorDefecto.h"
-
 namespace motor {
 
 namespace {
@@ -28,9 +25,6 @@ FuncTran::FuncTran(int n, int maxDenominador, int maxNumerador)
                   &temp2, &flujo1, &flujo2})
     v->assign(capacidadHoras, 0.0f);
 }
-
-FuncTran::FuncTran(int n)
-    : FuncTran(n, defectos ? defectos->maxDen : 1, defectos ? defectos->maxNum : 1) {}
 
 // --- Element solution ---------------------------------------------------------
 

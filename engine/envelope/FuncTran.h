@@ -22,9 +22,8 @@ namespace motor {
 
 class FuncTran {
  public:
-  // n hours of the run; the limits MAX-DEN and MAX-NUM from the defaults file.
-  explicit FuncTran(int n);
-  // The same with the two limits given.
+  // n hours of the run and the limits of the fit (the defaults' MAX-DEN and
+  // MAX-NUM in a run).
   FuncTran(int n, int maxDenominador, int maxNumerador);
 
   // --- Element solution -----------------------------------------------------

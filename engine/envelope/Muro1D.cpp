@@ -2,10 +2,10 @@
 
 #include <algorithm>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/input/ListaSchedule.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "platform/Numeros.h"
 
@@ -13,10 +13,6 @@ namespace motor {
 
 namespace {
 
-const LeerBDL& entrada() {
-  static const LeerBDL vacio;
-  return lectorEntrada ? *lectorEntrada : vacio;
-}
 
 float real(const LeerBDL& l, const std::string& clave, float porDefecto) {
   float v = porDefecto;
@@ -31,25 +27,25 @@ std::string sinComillas(std::string s) {
 
 // Index of the user function named by the key, -1 when the key is missing or
 // names no function.
-int indiceFuncion(const LeerBDL& registro, const std::string& clave) {
+int indiceFuncion(const ContextoEjecucion& contexto, const LeerBDL& registro, const std::string& clave) {
   std::string nombre;
-  if (registro.leerCadena(clave, nombre) != 0 || !global2) return -1;
-  const auto& nombres = global2->nombresFunciones;
+  if (registro.leerCadena(clave, nombre) != 0 || !contexto.global2) return -1;
+  const auto& nombres = contexto.global2->nombresFunciones;
   for (std::size_t i = 0; i < nombres.size(); ++i)
     if (nombres[i] == nombre || sinComillas(nombres[i]) == sinComillas(nombre))
       return static_cast<int>(i);
   return -1;
 }
 
-std::vector<float> horario(const LeerBDL& objeto, const std::string& clave, bool& presente) {
+std::vector<float> horario(const ContextoEjecucion& contexto, const LeerBDL& objeto, const std::string& clave, bool& presente) {
   std::string nombre;
   presente = objeto.leerCadena(clave, nombre) == 0;
-  if (presente && listaSchedules) {
-    const int n = global2 ? std::max(global2->numeroHoras, 0) : 0;
-    const float* v = listaSchedules->dameValores(nombre);
+  if (presente && contexto.listaSchedules) {
+    const int n = contexto.global2 ? std::max(contexto.global2->numeroHoras, 0) : 0;
+    const float* v = contexto.listaSchedules->dameValores(nombre);
     return std::vector<float>(v, v + n);
   }
-  return std::vector<float>(global2 ? std::max(global2->numeroHoras, 0) : 0, 0.0f);
+  return std::vector<float>(contexto.global2 ? std::max(contexto.global2->numeroHoras, 0) : 0, 0.0f);
 }
 
 } // namespace
@@ -62,15 +58,17 @@ void Muro1D::conexiones(int n, const float* a, const int* c) {
   }
 }
 
-Muro1D::Muro1D(int, const std::string& nombreMuro, int numConexiones, const float* areas,
-               const int* conexiones, const std::vector<std::string>& nombresZonas,
-               unsigned char marcaMuro) {
+Muro1D::Muro1D(const ContextoEjecucion& contexto, int, const std::string& nombreMuro, int numConexiones,
+               const float* areas, const int* conexiones, const std::vector<std::string>& nombresZonas,
+               unsigned char marcaMuro)
+    : MuroCapas(contexto) {
   leerRegistro(nombreMuro, numConexiones, areas, conexiones, &nombresZonas, 0, nullptr, marcaMuro);
 }
 
-Muro1D::Muro1D(int, const std::string& nombreMuro, int numConexiones, const float* areas,
-               const int* conexiones, int numZonasCubierta, const int* zonasCubierta,
-               unsigned char marcaMuro) {
+Muro1D::Muro1D(const ContextoEjecucion& contexto, int, const std::string& nombreMuro, int numConexiones,
+               const float* areas, const int* conexiones, int numZonasCubierta, const int* zonasCubierta,
+               unsigned char marcaMuro)
+    : MuroCapas(contexto) {
   relectura = true;
   leerRegistro(nombreMuro, numConexiones, areas, conexiones, nullptr, numZonasCubierta,
                zonasCubierta, marcaMuro);
@@ -116,8 +114,8 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
     comprobarRequisitosMinimos =
         registro.leerCadena("COMPROBAR-REQUISITOS-MINIMOS", requisitos) != 0 || requisitos == "YES";
     // Outside film-coefficient functions.
-    funcionHcExterior = indiceFuncion(registro, "OUTSIDE-FILM-CONV-COEF-FUNCTION");
-    funcionHrExterior = indiceFuncion(registro, "OUTSIDE-FILM-RAD-COEF-FUNCTION");
+    funcionHcExterior = indiceFuncion(*contexto_, registro, "OUTSIDE-FILM-CONV-COEF-FUNCTION");
+    funcionHrExterior = indiceFuncion(*contexto_, registro, "OUTSIDE-FILM-RAD-COEF-FUNCTION");
   }
 
   // Profiles.
@@ -134,7 +132,7 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
 
   // Absorptance and emissivity.
   absortancia1 = real(registro, " ABSORPTANCE ", absortancia1);
-  funcionAbsortancia = indiceFuncion(registro, "ABSORPTANCE-FUNCTION");
+  funcionAbsortancia = indiceFuncion(*contexto_, registro, "ABSORPTANCE-FUNCTION");
   emisividad1 = emisividad2 = 0.9f;
 
   // Surface coating.
@@ -142,7 +140,7 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
 
   // Layers and conduction series.
   masaSuperficial = 0.0f;
-  const float paso = global2 ? global2->pasoTiempo : 3600.0f;
+  const float paso = contexto_->global2 ? contexto_->global2->pasoTiempo : 3600.0f;
   if (tipoConstruccion == "LAYERS") {
     LecturaCapas op;
     op.sinMasaEsResistencia = true;
@@ -187,8 +185,8 @@ void Muro1D::leerAdjuntos(const LeerBDL& registro, const std::vector<std::string
     e.radioGota = real(objeto, "DROP-RADIUS", 0.0f);
     e.wch = real(objeto, "WCH ", 0.0f);
     bool presente = false;
-    e.horarioWch = horario(objeto, "WCH-SCH", presente);
-    e.horarioCubierta = horario(objeto, "COVER-SCH", presente);
+    e.horarioWch = horario(*contexto_, objeto, "WCH-SCH", presente);
+    e.horarioCubierta = horario(*contexto_, objeto, "COVER-SCH", presente);
     if (presente) {
       e.transmitanciaCubierta = real(objeto, "COVER-TR", 0.8f);
       e.espesorCubierta = real(objeto, "COVER-TH", 0.1f);
@@ -206,7 +204,7 @@ void Muro1D::leerAdjuntos(const LeerBDL& registro, const std::vector<std::string
       e.pasoTiempo = 3600.0f;
       for (int i = 0; i < numZonasCubierta; ++i) e.zonas.push_back(zonasCubierta[i]);
     } else {
-      e.pasoTiempo = global2 ? global2->pasoTiempo : 3600.0f;
+      e.pasoTiempo = contexto_->global2 ? contexto_->global2->pasoTiempo : 3600.0f;
       std::vector<std::string> vecinas;
       if (objeto.leerListaCadenas("CP-NEXT-TO", vecinas) > 0) {
         for (const std::string& v : vecinas) {
@@ -236,7 +234,9 @@ void Muro1D::leerAdjuntos(const LeerBDL& registro, const std::vector<std::string
   }
 }
 
-Muro1D::Muro1D(int numero, int numConexiones, const float* areasC, const int* codigosC) {
+Muro1D::Muro1D(const ContextoEjecucion& contexto, int numero, int numConexiones, const float* areasC,
+               const int* codigosC)
+    : MuroCapas(contexto) {
   clase = "onedimensional_wall";
   tipo = "none";
   conexiones(numConexiones, areasC, codigosC);
@@ -249,10 +249,10 @@ Muro1D::Muro1D(int numero, int numConexiones, const float* areasC, const int* co
           "EXCEPCION GRAVE: Se esta utilizando con metodo directo la detección automática de "
           "cerramientos interiores (particiones). Deberia seleccionar en el fichero de valores "
           "por defecto INTERNAL-PARTITIONS = DIRECTO El programa se cerrará");
-  const ValoresPorDefecto* d = defectos;
+  const ValoresPorDefecto* d = contexto_->defectos;
   absortancia1 = absortancia2 = d ? d->absPartition : 0.7f;
   emisividad1 = emisividad2 = d ? d->emiPartition : 0.9f;
-  pasoTiempo = global2 ? global2->pasoTiempo : 3600.0f;
+  pasoTiempo = contexto_->global2 ? contexto_->global2->pasoTiempo : 3600.0f;
   if (d && d->typePartition == "PROPERTIES") {
     numCapas = 1;
     conductividad.assign(1, d->conPartition);

@@ -30,14 +30,16 @@ class Muro1D : public MuroCapas {
   // its quotes), its connections (areas and codes) and the zone names of the
   // building, indexed by zone.  The first argument is a running number that
   // the wall does not use.
-  Muro1D(int numeroEjecucion, const std::string& nombre, int numConexiones, const float* areas,
-         const int* conexiones, const std::vector<std::string>& nombresZonas, unsigned char marca);
+  Muro1D(const ContextoEjecucion& contexto, int numeroEjecucion, const std::string& nombre, int numConexiones,
+         const float* areas, const int* conexiones, const std::vector<std::string>& nombresZonas,
+         unsigned char marca);
   // Partition between the zones of two connections, from the defaults file.
-  Muro1D(int numero, int numConexiones, const float* areas, const int* conexiones);
+  Muro1D(const ContextoEjecucion& contexto, int numero, int numConexiones, const float* areas,
+         const int* conexiones);
   // Zonal re-reader: a second wall of the same record for the zonal model,
   // with the zone indices of the existing wall's roof pond.
-  Muro1D(int numeroEjecucion, const std::string& nombre, int numConexiones, const float* areas,
-         const int* conexiones, int numZonasCubierta, const int* zonasCubierta, unsigned char marca);
+  Muro1D(const ContextoEjecucion& contexto, int numeroEjecucion, const std::string& nombre, int numConexiones,
+         const float* areas, const int* conexiones, int numZonasCubierta, const int* zonasCubierta, unsigned char marca);
   ~Muro1D() override;
 
   // Attachments.  The roof pond, the evaporative tower and the air radiator

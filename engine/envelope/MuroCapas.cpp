@@ -7,11 +7,11 @@
 
 #include "engine/input/CondicionesPolutantes.h"
 #include "engine/climate/CorrienteAire.h"
-#include "engine/run/Directorios.h"
+#include "engine/input/Directorios.h"
 #include "engine/solar/Excitacion.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/FuncTran.h"
 #include "platform/Ficheros.h"
@@ -21,20 +21,17 @@ namespace motor {
 
 namespace {
 
-int horasRun() { return global2 ? std::max(global2->numeroHoras, 0) : 0; }
 
-const LeerBDL& entrada() {
-  static const LeerBDL vacio;
-  return lectorEntrada ? *lectorEntrada : vacio;
-}
 
 
 } // namespace
 
-MuroCapas::MuroCapas() = default;
+MuroCapas::MuroCapas(const ContextoEjecucion& contexto) : Elemento1D(contexto) {}
 MuroCapas::~MuroCapas() = default;
 
-bool MuroCapas::metodoDirecto() { return excitacion && excitacion->dameModoSombra() == 1; }
+bool MuroCapas::metodoDirecto() const {
+  return contexto_->excitacion && contexto_->excitacion->dameModoSombra() == 1;
+}
 
 std::string MuroCapas::nombreFicheroCampos(int n) {
   return plataforma::formatoC("mthsM%3.3d", n) + ".txt";
@@ -45,7 +42,7 @@ std::string MuroCapas::nombreFicheroCampos(int n) {
 void MuroCapas::elegirMetodo() {
   const bool directo = metodoDirecto();
   metodo = directo ? "FINITE-DIFFERENCES" : "TRANSFER-FUNCTION";
-  tipoCalculo = (contaminantes && directo) ? "POLLUTANT" : "THERMAL";
+  tipoCalculo = (contexto_->contaminantes && directo) ? "POLLUTANT" : "THERMAL";
 }
 
 void MuroCapas::crearSeries() {
@@ -89,14 +86,14 @@ void MuroCapas::leerCapas(const LeerBDL& construccion, const LecturaCapas& op, i
   nombresMateriales.assign(numCapas, std::string());
 
   const bool contaminante = tipoCalculo == "POLLUTANT";
-  if (contaminante && contaminantes) {
-    numContaminantes = contaminantes->numeroContaminantes;
-    nombresContaminantes = contaminantes->nombresContaminantes;
-    difusividadAire = contaminantes->difusividadAire;
+  if (contaminante && contexto_->contaminantes) {
+    numContaminantes = contexto_->contaminantes->numeroContaminantes;
+    nombresContaminantes = contexto_->contaminantes->nombresContaminantes;
+    difusividadAire = contexto_->contaminantes->difusividadAire;
     difusividadAire.resize(numContaminantes, 0.0f);
   }
 
-  const float factorDefecto = defectos ? defectos->vapourDiffusivityFactor : 1.0f;
+  const float factorDefecto = contexto_->defectos ? contexto_->defectos->vapourDiffusivityFactor : 1.0f;
   for (int j = 0; j < n; ++j) {
     const int i = primera + j;
     nombresMateriales[i] = materiales[j];
@@ -181,7 +178,7 @@ void MuroCapas::derivarSeries(const Derivacion& op) {
                                                  conductividad.data(), densidad.data(),
                                                  calorEspecifico.data(), espesor.data(), 0.0f,
                                                  pasoTiempo);
-  const int N = defectos ? std::max(defectos->nfrmuros, 1) : 100;
+  const int N = contexto_->defectos ? std::max(contexto_->defectos->nfrmuros, 1) : 100;
   std::vector<float> pulso(N, 0.0f), cero(N, 0.0f);
   pulso[0] = 1.0f;
   std::vector<float> A(N), B(N), C(N), D(N);
@@ -204,7 +201,7 @@ void MuroCapas::derivarSeries(const Derivacion& op) {
   modeloDF->dameValoresPropios(lambda.data(), &nl);
   std::vector<float> polos;
   if (nl > 0) {
-    const float relacion = defectos ? defectos->eigenratio : 50.0f;
+    const float relacion = contexto_->defectos ? contexto_->defectos->eigenratio : 50.0f;
     const float ultimo = std::fabs(lambda[nl - 1]);
     for (int i = nl - 1; i >= 0 && std::fabs(lambda[i]) <= relacion * ultimo; --i)
       polos.push_back(std::exp(lambda[i] * pasoTiempo));
@@ -218,7 +215,7 @@ void MuroCapas::derivarSeries(const Derivacion& op) {
     }
   }
   const int np = static_cast<int>(polos.size());
-  const int minNum = defectos ? defectos->minNum : 4;
+  const int minNum = contexto_->defectos ? contexto_->defectos->minNum : 4;
   const float U = transmitancia;
   std::vector<float> numerador(N + np + 2), denominador(np + 2);
   int nNum = 0, nDen = 0;
@@ -280,9 +277,9 @@ void MuroCapas::prepararContaminantes(bool comoSiguiente) {
 void MuroCapas::prepararPerfiles() {
   numPerfiles = 0;
   intervaloPerfil = -1.0f;
-  if (informePerfil == "NONE" || !modeloDF || !global2) return;
-  const float paso = global2->pasoTiempo;
-  const double simulado = static_cast<double>(global2->numeroHoras) * paso *
+  if (informePerfil == "NONE" || !modeloDF || !contexto_->global2) return;
+  const float paso = contexto_->global2->pasoTiempo;
+  const double simulado = static_cast<double>(contexto_->global2->numeroHoras) * paso *
                           static_cast<int>(3600.0f / paso);
   double periodo = 0.0;
   if (informePerfil == "STEPLY") periodo = pasoTiempo;
@@ -551,7 +548,8 @@ void MuroCapas::resolver(int n, const float* abs1, float a2, const float* hc1, c
                          const float* Tair1, const float* Trad1, const float* I2a,
                          const float* I2b, const float* Tair2, const float* Trad2, bool arranque,
                          float* q1, float* q2, float* T1, float* T2) const {
-  FuncTran ft(n);
+  const ValoresPorDefecto* d = contexto_->defectos;
+  FuncTran ft(n, d ? d->maxDen : 1, d ? d->maxNum : 1);
   ft.ponerSeries(numTerminos, serieX.data(), serieY.data(), serieZ.data(), seriePhi.data());
   ft.ponerAbsortanciasHorarias(abs1, a2);
   ft.ponerCoeficientesPelicula(hc1, hr1, hc2, hr2);
@@ -608,7 +606,7 @@ void MuroCapas::calcularBloque(int z, int n, float* q1, float* q2, float* T1, fl
 // --- Condensation ----------------------------------------------------------------------------
 
 void MuroCapas::comprobarCondensacion(float frsiMinimo, float ha, float hb) {
-  if (!global2) return;
+  if (!contexto_->global2) return;
   float UA = 0.0f;
   dameTransmitanciaArea(&UA, ha, hb);
   const float A = areas.empty() ? 0.0f : areas[0];
@@ -616,7 +614,7 @@ void MuroCapas::comprobarCondensacion(float frsiMinimo, float ha, float hb) {
   const float fRsi = 1.0f - 0.25f * U;
   const std::string texto = nombre + ": fRsi = " + plataforma::formatoC("%1.2f", fRsi) +
                             " fRsi_minimo = " + plataforma::formatoC("%1.2f", frsiMinimo);
-  global2->avisoRequisito(!(fRsi < frsiMinimo), texto, 1);
+  contexto_->global2->avisoRequisito(!(fRsi < frsiMinimo), texto, 1);
 }
 
 void MuroCapas::comprobarCondensacionIntersticial(float frsiMinimo, float ha, float hb,
@@ -628,8 +626,8 @@ void MuroCapas::comprobarCondensacionIntersticial(float frsiMinimo, float ha, fl
 
 void MuroCapas::comprobarGlaser(const float* Te, const float* Ti, const float* HRe,
                                 const float* HRi) {
-  if (!global2) return;
-  if (balanceGlaser(Te, Ti, HRe, HRi).hayCondensacion) global2->avisoRequisito(false, nombre, 2);
+  if (!contexto_->global2) return;
+  if (balanceGlaser(Te, Ti, HRe, HRi).hayCondensacion) contexto_->global2->avisoRequisito(false, nombre, 2);
 }
 
 MuroCapas::BalanceGlaser MuroCapas::balanceGlaser(const float* Te, const float* Ti,
@@ -646,8 +644,8 @@ MuroCapas::BalanceGlaser MuroCapas::balanceGlaser(const float* Te, const float* 
     N += sub[i];
   }
   if (N < 1) return balance;
-  const double hcext = defectos ? defectos->hcext : 0.0, hrext = defectos ? defectos->hrext : 0.0;
-  const double hcint = defectos ? defectos->hcint : 0.0, hrint = defectos ? defectos->hrint : 0.0;
+  const double hcext = contexto_->defectos ? contexto_->defectos->hcext : 0.0, hrext = contexto_->defectos ? contexto_->defectos->hrext : 0.0;
+  const double hcint = contexto_->defectos ? contexto_->defectos->hcint : 0.0, hrint = contexto_->defectos ? contexto_->defectos->hrint : 0.0;
   std::vector<double> R(N + 2, 0.0), sd(N + 1, 0.0);
   R[0] = 1.0 / (hcext + hrext);
   R[N + 1] = 1.0 / (hcint + hrint);

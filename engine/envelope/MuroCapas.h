@@ -24,7 +24,7 @@ class LeerBDL;
 
 class MuroCapas : public Elemento1D {
  public:
-  MuroCapas();
+  explicit MuroCapas(const ContextoEjecucion& contexto);
   ~MuroCapas() override;
 
   // --- Element interface -------------------------------------------------------
@@ -103,7 +103,7 @@ class MuroCapas : public Elemento1D {
                               const float* humedadExterior, const float* humedadInterior) const;
 
   // True when the run uses the direct calculation method.
-  static bool metodoDirecto();
+  bool metodoDirecto() const;
   // Name of the field dump file of wall number n: "mthsM%3.3d.txt".
   static std::string nombreFicheroCampos(int n);
 

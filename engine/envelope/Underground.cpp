@@ -5,9 +5,9 @@
 #include <numeric>
 #include <vector>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 
 namespace motor {
@@ -16,10 +16,6 @@ namespace {
 
 constexpr float pi = 3.141592f;
 
-const LeerBDL& entrada() {
-  static const LeerBDL vacio;
-  return lectorEntrada ? *lectorEntrada : vacio;
-}
 
 float real(const LeerBDL& l, const std::string& clave, float porDefecto) {
   float v = porDefecto;
@@ -35,9 +31,10 @@ float media(const float* v, int n) {
 
 } // namespace
 
-Underground::Underground(const std::string& nombreElemento, int numConexiones, const float* areasC,
-                         const int* codigosC, float altura, float cota, unsigned char marcaElemento)
-    : alturaEspacio(altura), cotaPlanta(cota) {
+Underground::Underground(const ContextoEjecucion& contexto, const std::string& nombreElemento, int numConexiones,
+                         const float* areasC, const int* codigosC, float altura, float cota,
+                         unsigned char marcaElemento)
+    : MuroCapas(contexto), alturaEspacio(altura), cotaPlanta(cota) {
   // Base values, connections and series.
   clase = "underground_wall";
   tipo = "none";
@@ -50,7 +47,7 @@ Underground::Underground(const std::string& nombreElemento, int numConexiones, c
     areas[i] = areasC[i];
   }
   crearSeries();
-  const ValoresPorDefecto* d = defectos;
+  const ValoresPorDefecto* d = contexto_->defectos;
 
   // Perimeter insulation of the building.
   bool hayParametros = false;
@@ -81,7 +78,7 @@ Underground::Underground(const std::string& nombreElemento, int numConexiones, c
   if (construccion.leerCadena(" TYPE ", tipoConstruccion) != 0) parar(3, malDefinido);
   leerRecubrimiento(construccion);
 
-  const float paso = global2 ? global2->pasoTiempo : 3600.0f;
+  const float paso = contexto_->global2 ? contexto_->global2->pasoTiempo : 3600.0f;
   const auto capaSuelo = [&] {
     espesor[0] = d ? d->groundL : 1.0f;
     conductividad[0] = d ? d->groundK : 2.0f;
@@ -138,8 +135,8 @@ Underground::Underground(const std::string& nombreElemento, int numConexiones, c
 Underground::~Underground() { liberarConexiones(); }
 
 void Underground::leerPosicion(const LeerBDL& registro) {
-  zTerreno = defectos ? defectos->groundZground : 0.0f;
-  alturaElemento = defectos ? defectos->groundHeight : 0.0f;
+  zTerreno = contexto_->defectos ? contexto_->defectos->groundZground : 0.0f;
+  alturaElemento = contexto_->defectos ? contexto_->defectos->groundHeight : 0.0f;
   std::string posicion;
   if (registro.leerCadena("LOCATION", posicion) == 0) {
     if (posicion == "BOTTOM") esSuelo = 1;
@@ -155,10 +152,10 @@ void Underground::leerPosicion(const LeerBDL& registro) {
       else esSuelo = 1;
     } else {
       esPared = 1;
-      if (global2) {
-        global2->escribirError("El cerramiento en contacto con el terreno " + nombre +
+      if (contexto_->global2) {
+        contexto_->global2->escribirError("El cerramiento en contacto con el terreno " + nombre +
                                " está mal definido\n");
-        global2->escribirError("falta TILT. Se tomará por defecto  90");
+        contexto_->global2->escribirError("falta TILT. Se tomará por defecto  90");
       }
     }
   }
@@ -193,12 +190,12 @@ void Underground::aplicarAislamientoPerimetral() {
 }
 
 float Underground::resistenciaSinSuelo(float Rn) const {
-  const float gl = defectos ? defectos->groundL : 1.0f, gk = defectos ? defectos->groundK : 2.0f;
+  const float gl = contexto_->defectos ? contexto_->defectos->groundL : 1.0f, gk = contexto_->defectos ? contexto_->defectos->groundK : 2.0f;
   return std::max(1.0f / transmitancia - gl / gk - Rn, 0.0f);
 }
 
 void Underground::calcularCoeficienteSuelo() {
-  const ValoresPorDefecto* d = defectos;
+  const ValoresPorDefecto* d = contexto_->defectos;
   const float lambda = conductividadTerreno = d ? d->groundK : 2.0f;
   const float he = d ? d->hcext + d->hrext : 0.0f, hi = d ? d->hcint + d->hrint : 0.0f;
   resistenciaExterior = he != 0.0f ? 1.0f / he : 100000000.0f;

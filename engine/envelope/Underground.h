@@ -15,7 +15,7 @@ class Underground : public MuroCapas {
  public:
   // areas: [net area of the element, perimeter of its polygon]; codes: [the
   // element's exterior surface, -1 - zone index].
-  Underground(const std::string& nombre, int numConexiones, const float* areas,
+  Underground(const ContextoEjecucion& contexto, const std::string& nombre, int numConexiones, const float* areas,
               const int* conexiones, float alturaEspacio, float cotaPlanta, unsigned char marca);
   ~Underground() override;
 

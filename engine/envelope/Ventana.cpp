@@ -4,11 +4,11 @@
 #include <cmath>
 #include <initializer_list>
 
-#include "engine/run/Directorios.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Directorios.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/input/ListaSchedule.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/Espaciador.h"
 #include "engine/envelope/FuncTran.h"
@@ -23,7 +23,6 @@ namespace motor {
 
 namespace {
 
-int horasRun() { return global2 ? std::max(global2->numeroHoras, 0) : 0; }
 
 void detener(bool ok, const std::string& texto) {
   if (!ok) parar(3, texto);
@@ -36,12 +35,12 @@ std::string sinComillas(std::string t) {
 
 // Index of the run's user function of that name (the last when several
 // have it); -1 when none.
-int funcionUsuario(const std::string& nombre) {
-  if (!global2) return -1;
+int funcionUsuario(const ContextoEjecucion& contexto, const std::string& nombre) {
+  if (!contexto.global2) return -1;
   int indice = -1;
   const std::string buscado = sinComillas(nombre);
-  for (int k = 0; k < static_cast<int>(global2->nombresFunciones.size()); ++k)
-    if (sinComillas(global2->nombresFunciones[k]) == buscado) indice = k;
+  for (int k = 0; k < static_cast<int>(contexto.global2->nombresFunciones.size()); ++k)
+    if (sinComillas(contexto.global2->nombresFunciones[k]) == buscado) indice = k;
   return indice;
 }
 
@@ -52,15 +51,15 @@ bool esNombreSimple(const std::string& t) {
 
 } // namespace
 
-bool Ventana::programaConFichero() {
-  if (!global2) return false;
-  const std::string& p = global2->programa;
+bool Ventana::programaConFichero() const {
+  if (!contexto_->global2) return false;
+  const std::string& p = contexto_->global2->programa;
   return p == "PUNTA" || p == "DEMANDA" || p == "temudaro";
 }
 
-Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* areasCaras,
-                 const int* codigosCaras, float inclinacion)
-    : numero(num) {
+Ventana::Ventana(const ContextoEjecucion& contexto, int num, const std::string& nombreVentana, int n,
+                 const float* areasCaras, const int* codigosCaras, float inclinacion)
+    : Elemento1D(contexto), numero(num) {
   // Faces, series and name.
   clase = tipo = "window";
   if (Directorios::hayInstancia()) directorios = &Directorios::dameInstancia();
@@ -74,32 +73,32 @@ Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* 
   nombre = nombreVentana;
 
   // The record.
-  detener(lectorEntrada != nullptr, "No se encuentra: " + nombre);
-  const LeerBDL r(*lectorEntrada, "WINDOW", nombre);
+  detener(contexto_->lectorEntrada != nullptr, "No se encuentra: " + nombre);
+  const LeerBDL r(*contexto_->lectorEntrada, "WINDOW", nombre);
   detener(r.dameTexto() != nullptr, "No se encuentra: " + nombre);
 
   // User functions of the outdoor film coefficients.
   float hcExterior0 = -1.0f, hrExterior0 = -1.0f;
   std::string texto;
   if (r.leerCadena("OUTSIDE-FILM-CONV-COEF-FUNCTION", texto) == 0) {
-    funcionHcExterior = funcionUsuario(texto);
+    funcionHcExterior = funcionUsuario(*contexto_, texto);
     if (funcionHcExterior >= 0) hcExterior0 = evaluarFuncion(funcionHcExterior, 0, 0, 20, 20, 0, 0, 0);
   }
   if (r.leerCadena("OUTSIDE-FILM-RAD-COEF-FUNCTION", texto) == 0) {
-    funcionHrExterior = funcionUsuario(texto);
+    funcionHrExterior = funcionUsuario(*contexto_, texto);
     if (funcionHrExterior >= 0) hrExterior0 = evaluarFuncion(funcionHrExterior, 0, 0, 20, 20, 0, 0, 0);
   }
 
   // Spacer.
-  std::string espaciadorTipo = defectos ? defectos->spacerType : std::string();
+  std::string espaciadorTipo = contexto_->defectos ? contexto_->defectos->spacerType : std::string();
   r.leerCadena("SPACER-TYPE", espaciadorTipo);
   if (Espaciador::esTipoValido(espaciadorTipo.c_str())) espaciador = std::make_unique<Espaciador>(0.06f);
 
   // Frame: the record's values only when it gives its width.
   marco = std::make_unique<Marco>();
-  marco->ancho = defectos ? defectos->frameWidth : 0.0f;
-  marco->absortancia = defectos ? defectos->frameAbs : 0.0f;
-  marco->conductancia = defectos ? defectos->frameConduct : 0.0f;
+  marco->ancho = contexto_->defectos ? contexto_->defectos->frameWidth : 0.0f;
+  marco->absortancia = contexto_->defectos ? contexto_->defectos->frameAbs : 0.0f;
+  marco->conductancia = contexto_->defectos ? contexto_->defectos->frameConduct : 0.0f;
   if (r.leerReal("FRAME-WIDTH", marco->ancho) == 0) {
     r.leerReal("FRAME-ABS", marco->absortancia);
     r.leerReal("FRAME-CONDUCT", marco->conductancia);
@@ -109,14 +108,14 @@ Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* 
   std::string tipoVidrio;
   detener(r.leerCadena("GLASS-TYPE", tipoVidrio) == 0, "Ventana mal definida, falta clave GLASS-TYPE");
   {
-    const LeerBDL g(*lectorEntrada, "GLASS-TYPE", tipoVidrio);
+    const LeerBDL g(*contexto_->lectorEntrada, "GLASS-TYPE", tipoVidrio);
     detener(g.dameTexto() != nullptr, "No se encuentra: " + tipoVidrio);
     std::string clase;
     detener(g.leerCadena(" TYPE ", clase) == 0, "GLASS-TYPE mal definido, falta clave obligatoria TYPE");
     if (clase == "GLASS-TYPE-CODE") {
       std::string codigoLibreria;
       if (g.leerCadena("GLASS-TYPE-CODE =", codigoLibreria) != 0) g.leerCadena("GLASS-TYPE-CODE", codigoLibreria);
-      vidrio = std::make_unique<VidrioComplejo>("BDLLIB.DAT", "GLASS-TYPE-CODE", sinComillas(codigoLibreria));
+      vidrio = std::make_unique<VidrioComplejo>(*contexto_, "BDLLIB.DAT", "GLASS-TYPE-CODE", sinComillas(codigoLibreria));
     } else {
       float cs = 0.0f, u = 0.0f;
       // The key with its "=": "SHADING-COEF " would also find the TYPE value
@@ -126,7 +125,7 @@ Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* 
       float csVerano = cs;
       g.leerReal("SHADING-COEF-SUMMER", csVerano);
       detener(g.leerReal("GLASS-CONDUCTANCE", u) == 0, "GLASS-TYPE mal definido falta GLASS-CONDUCTANCE");
-      vidrio = std::make_unique<VidrioSimple>(cs, csVerano, u, inclinacion, hcExterior0, hrExterior0);
+      vidrio = std::make_unique<VidrioSimple>(*contexto_, cs, csVerano, u, inclinacion, hcExterior0, hrExterior0);
     }
   }
 
@@ -148,15 +147,15 @@ Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* 
   horarioSombra.assign(N, 1.0f);
   horarioConductancia.assign(N, 1.0f);
   seriesPropias = true;
-  if (conSombra && listaSchedules) {
-    const float* s = listaSchedules->dameValores(sombra);
-    const float* c = listaSchedules->dameValores(conductancia);
+  if (conSombra && contexto_->listaSchedules) {
+    const float* s = contexto_->listaSchedules->dameValores(sombra);
+    const float* c = contexto_->listaSchedules->dameValores(conductancia);
     if (s) std::copy(s, s + N, horarioSombra.begin());
     if (c) std::copy(c, c + N, horarioConductancia.begin());
   }
 
   // Permeability.
-  permeabilidad = defectos ? defectos->permeabilidad : 42.0f;
+  permeabilidad = contexto_->defectos ? contexto_->defectos->permeabilidad : 42.0f;
   if (r.leerReal("INF-COEF", permeabilidad) == 0 && permeabilidad == 60.0f) clase = "puertaOpaca";
 
   // Multipliers of the glazing: sun in winter and summer, conductance in
@@ -190,7 +189,7 @@ Ventana::Ventana(int num, const std::string& nombreVentana, int n, const float* 
                r.leerReal("LAMAS-TRANSMISIVITY", tau) == 0 && r.leerReal("LAMAS-REFLECTIVITY", rho) == 0;
     if (conLamas) {
       EntornoElementos* e = dameEntorno();
-      const float latitud = e ? e->latitudSitio() : (global2 ? global2->latitud : 40.0f);
+      const float latitud = e ? e->latitudSitio() : (contexto_->global2 ? contexto_->global2->latitud : 40.0f);
       persiana = std::make_unique<lamas>(w, d, ang, latitud, 70, tau, rho, posicion == "VERTICAL" ? 1 : 0);
     }
   }
@@ -250,16 +249,16 @@ void Ventana::dameConductanciaArea(float* out) {
 }
 
 void Ventana::comprobarCondensacionVentana(float uLimite, float, float, float permeabilidadLimite) {
-  if (!global2) return;
+  if (!contexto_->global2) return;
   float ua = 0.0f;
   dameConductanciaArea(&ua);
   const float u = area != 0.0f ? ua / area : 0.0f;
-  global2->avisoRequisito(u <= uLimite,
+  contexto_->global2->avisoRequisito(u <= uLimite,
                           nombre + ": Uventana = " + plataforma::formatoC("%1.2f", u) +
                               "W/m2K Ulimite = " + plataforma::formatoC("%1.2f", uLimite) + "W/m2K",
                           0);
   if (clase != "puertaOpaca")
-    global2->avisoRequisito(permeabilidad <= permeabilidadLimite,
+    contexto_->global2->avisoRequisito(permeabilidad <= permeabilidadLimite,
                             nombre + ": Permeabilidad = " + plataforma::formatoC("%1.2f", permeabilidad) +
                                 " Permeabilidad_limite = " +
                                 plataforma::formatoC("%1.2f", permeabilidadLimite),
@@ -269,7 +268,7 @@ void Ventana::comprobarCondensacionVentana(float uLimite, float, float, float pe
 // --- Period operations ---------------------------------------------------------------
 
 bool Ventana::persianaAutomatica(int z) const {
-  if (!defectos || defectos->automaticShutter != "YES" || z >= 0) return false;
+  if (!contexto_->defectos || contexto_->defectos->automaticShutter != "YES" || z >= 0) return false;
   EntornoElementos* e = dameEntorno();
   if (!e) return false;
   const std::string condiciones = sinComillas(e->condicionesZona(-1 - z));
@@ -309,9 +308,9 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
   dameConductanciaArea(&ua);
   const float uVentana = area != 0.0f ? ua / area : 0.0f;
   const float uPersiana = areas[0] != 0.0f ? ua / areas[0] : 0.0f;
-  const float ocultacion = defectos ? defectos->shutterPercentage : 0.0f;
+  const float ocultacion = contexto_->defectos ? contexto_->defectos->shutterPercentage : 0.0f;
   const float factorPersiana =
-      (1.0f - ocultacion) + ocultacion / (uPersiana * (defectos ? defectos->shutterConductanceFactor : 1.0f) + 1.0f);
+      (1.0f - ocultacion) + ocultacion / (uPersiana * (contexto_->defectos ? contexto_->defectos->shutterConductanceFactor : 1.0f) + 1.0f);
   // The face whose code is the zone's gives the zone its gain.
   const bool zonaEnCara1 = !codigos.empty() && codigos[0] == z;
 
@@ -330,10 +329,10 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
     float sombra = horarioSombra[h], conductancia = horarioConductancia[h];
     if (automatica) {
       const bool dia = Ib > 0.0f;
-      if (global2 && global2->esCalefaccion(h)) {
+      if (contexto_->global2 && contexto_->global2->esCalefaccion(h)) {
         if (!dia) conductancia = factorPersiana;
       } else if (dia) {
-        sombra = defectos->shutterTransmittanceMultiplierSummer;
+        sombra = contexto_->defectos->shutterTransmittanceMultiplierSummer;
         conductancia = factorPersiana;
       }
     }
@@ -451,7 +450,7 @@ void Ventana::calcularRespuesta(int n, int nDen, const float* den, int nNum, con
     }
   }
   // The filtered gains of a "temudaro" run follow the hourly lines, once.
-  if (pasadaFinal && global2 && global2->programa == "temudaro" && ficheroEscrito && !registrosEscritos) {
+  if (pasadaFinal && contexto_->global2 && contexto_->global2->programa == "temudaro" && ficheroEscrito && !registrosEscritos) {
     std::string salida;
     for (int i = 0; i < n; ++i)
       salida += plataforma::formatoC("%d %f %f %f %f %f %f %f %f\n", i, gananciaA[i], cargaA[i],
@@ -481,7 +480,7 @@ void Ventana::calcularVentanaZonal(float* tExterior, float* tInterior, float iIn
   const auto en = [&](const float* serie, int h) { return serie ? serie[h] : 0.0f; };
   const float hc = en(e->coeficienteConvectivoExterior(), t);
   const float hr = en(e->coeficienteRadiativoExterior(), t);
-  const float hcI = defectos ? defectos->hcint : 0.0f, hrI = defectos ? defectos->hrint : 0.0f;
+  const float hcI = contexto_->defectos ? contexto_->defectos->hcint : 0.0f, hrI = contexto_->defectos ? contexto_->defectos->hrint : 0.0f;
   vidrio->ponerCoeficientesPelicula(hc, hr, hcI, hrI);
   const auto interpolar = [&](const float* serie) {
     if (t >= N - 1) return en(serie, t);

@@ -35,7 +35,7 @@ class Ventana : public Elemento1D {
   // the record name with its quotes; n faces with their areas and
   // connection codes; inclinacion the wall's tilt in radians.  Input faults
   // stop the run.
-  Ventana(int numero, const std::string& nombre, int n, const float* areas, const int* codigos,
+  Ventana(const ContextoEjecucion& contexto, int numero, const std::string& nombre, int n, const float* areas, const int* codigos,
           float inclinacion);
   ~Ventana() override;
 
@@ -83,7 +83,7 @@ class Ventana : public Elemento1D {
   void calcularVentanaZonalSolar(float* out) override;
 
   // Whether the run writes window files (PROGRAM "PUNTA", "DEMANDA" or "temudaro").
-  static bool programaConFichero();
+  bool programaConFichero() const;
 
   // --- Data ---------------------------------------------------------------------
   int numero = 0;

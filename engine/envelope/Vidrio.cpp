@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
+#include "engine/input/Global2.h"
+#include "engine/base/ContextoEjecucion.h"
 
 namespace motor {
 
@@ -68,8 +68,8 @@ void Vidrio::temperaturasDosNodos(float R, float So, float Si, float hcExt, floa
 }
 
 void Vidrio::multiplicadores(int hora, float base, float* k, float* fc) const {
-  const bool calefaccion = global2 && global2->esCalefaccion(hora);
-  if (global2 && global2->tipoEdificio == "REFERENCIA") {
+  const bool calefaccion = contexto_->global2 && contexto_->global2->esCalefaccion(hora);
+  if (contexto_->global2 && contexto_->global2->tipoEdificio == "REFERENCIA") {
     *k = base;
     *fc = 1.0f;
   } else if (calefaccion) {

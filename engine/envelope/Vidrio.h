@@ -10,11 +10,15 @@
 #include <array>
 #include <vector>
 
+#include "engine/base/ContextoEjecucion.h"
+
 namespace motor {
 
 class Vidrio {
  public:
-  Vidrio() = default;
+  // The run's settings and defaults come from the context, which must
+  // outlive the glazing.
+  explicit Vidrio(const ContextoEjecucion& contexto = ContextoEjecucion::vacio()) : contexto_(&contexto) {}
   virtual ~Vidrio() = default;
   Vidrio(const Vidrio&) = delete;
   Vidrio& operator=(const Vidrio&) = delete;
@@ -88,6 +92,7 @@ class Vidrio {
   float multConductanciaVerano = 1.0f, multConductanciaInvierno = 1.0f;
 
  protected:
+  const ContextoEjecucion* contexto_;
   // Season of the hour, the multipliers that apply and the conductance
   // factor: k multiplies the glazing's own optical values.  base is the
   // glazing's own factor (its shading coefficient, or 1).

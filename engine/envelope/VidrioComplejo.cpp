@@ -30,9 +30,9 @@ void ceros(std::vector<std::vector<float>>& m) {
 
 } // namespace
 
-VidrioComplejo::VidrioComplejo(const std::string& fichero, const std::string& tipo,
-                               const std::string& nombre)
-    : codigo(nombre) {
+VidrioComplejo::VidrioComplejo(const ContextoEjecucion& contexto, const std::string& fichero,
+                               const std::string& tipo, const std::string& nombre)
+    : Vidrio(contexto), codigo(nombre) {
   cosenos = cosenosTabla;
   const LeerBDL entrada(fichero, tipo, "", nombre);
   leer(entrada);

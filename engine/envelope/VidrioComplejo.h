@@ -21,7 +21,7 @@ class VidrioComplejo : public Vidrio {
   // The entry of kind `tipo` named `codigo` (any variant) of the library
   // file `fichero` in the library folder.  A missing file or entry, or an
   // entry without one of its values, stops the run.
-  VidrioComplejo(const std::string& fichero, const std::string& tipo, const std::string& codigo);
+  VidrioComplejo(const ContextoEjecucion& contexto, const std::string& fichero, const std::string& tipo, const std::string& codigo);
 
   // Reads the entry's values and sizes every table by its NLAYER.
   void leer(const LeerBDL& entrada);

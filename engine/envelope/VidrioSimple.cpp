@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
+#include "engine/input/Global2.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 
 namespace motor {
@@ -29,8 +29,9 @@ constexpr float gradosARadianes = 0.017453292f;
 
 } // namespace
 
-VidrioSimple::VidrioSimple(float cs, float csVerano, float u, float inclinacion, float hcExt,
-                           float hrExt) {
+VidrioSimple::VidrioSimple(const ContextoEjecucion& contexto, float cs, float csVerano, float u,
+                           float inclinacion, float hcExt, float hrExt)
+    : Vidrio(contexto) {
   bAlfa.assign(1, 0.0f);
   aAlfa.assign(1, 0.0f);
   alfaHemisferica.assign(1, 0.0f);
@@ -46,16 +47,16 @@ VidrioSimple::VidrioSimple(float cs, float csVerano, float u, float inclinacion,
   tauNormal = t.tauNormal;
   alfaNormal[0] = t.alfaNormal;
 
-  hcExterior = hcExt > 0.0f ? hcExt : (defectos ? defectos->hcext : 0.0f);
-  hrExterior = hrExt > 0.0f ? hrExt : (defectos ? defectos->hrext : 0.0f);
+  hcExterior = hcExt > 0.0f ? hcExt : (contexto_->defectos ? contexto_->defectos->hcext : 0.0f);
+  hrExterior = hrExt > 0.0f ? hrExt : (contexto_->defectos ? contexto_->defectos->hrext : 0.0f);
 
   // Inner film by tilt: near horizontal (up to 60 degrees from either
   // horizontal) the horizontal coefficients, otherwise the vertical ones.
   const float grados = inclinacion * 57.295828f;
   const bool horizontal = grados < 60.0f || grados > 300.0f || (grados > 150.0f && grados < 210.0f);
-  if (defectos) {
-    hcInterior = horizontal ? defectos->hcintHor : defectos->hcint;
-    hrInterior = horizontal ? defectos->hrintHor : defectos->hrint;
+  if (contexto_->defectos) {
+    hcInterior = horizontal ? contexto_->defectos->hcintHor : contexto_->defectos->hcint;
+    hrInterior = horizontal ? contexto_->defectos->hrintHor : contexto_->defectos->hrint;
   }
   hInterior = hcInterior + hrInterior;
 
@@ -77,7 +78,7 @@ void VidrioSimple::ponerAnguloIncidencia(float angulo) {
 }
 
 float VidrioSimple::dameTransmitancia() {
-  const float hi = defectos ? defectos->hcint + defectos->hrint : 0.0f;
+  const float hi = contexto_->defectos ? contexto_->defectos->hcint + contexto_->defectos->hrint : 0.0f;
   const float he = hcExterior + hrExterior;
   const float r = (hi > 0.0f ? 1.0f / hi : 0.0f) + (he > 0.0f ? 1.0f / he : 0.0f) + resistencia;
   return r > 0.0f ? 1.0f / r : 0.0f;
@@ -102,7 +103,7 @@ void VidrioSimple::optica(float angulo, float* alfa, float* tau) const {
 
 void VidrioSimple::repartirSolar(int hora, float angulo, float iDirecta, float iDifusa, float iZona,
                                  float* fc, float* A, float* P0, float* Pz, float* Pd, float* Pf) {
-  const bool calefaccion = global2 && global2->esCalefaccion(hora);
+  const bool calefaccion = contexto_->global2 && contexto_->global2->esCalefaccion(hora);
   coefSombra = calefaccion ? coefSombraInvierno : coefSombraVerano;
   float k = 1.0f;
   multiplicadores(hora, coefSombra, &k, fc);

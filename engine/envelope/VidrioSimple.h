@@ -13,7 +13,7 @@ class VidrioSimple : public Vidrio {
   // inclinacion: the tilt of the glazing in radians; hcExt, hrExt <= 0 take
   // the defaults HCEXT and HREXT.  A U too large for the film coefficients
   // stops the run ("Error en Vidrio Simple, U demasiado alto").
-  VidrioSimple(float coefSombra, float coefSombraVerano, float u, float inclinacion, float hcExt,
+  VidrioSimple(const ContextoEjecucion& contexto, float coefSombra, float coefSombraVerano, float u, float inclinacion, float hcExt,
                float hrExt);
 
   float dameAbsortanciaNormal() override { return alfaNormal[0]; }

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ParadaMotor.h"
+
 
 namespace motor {
 
@@ -11,8 +11,10 @@ namespace {
 
 constexpr double kCoincidencia = 1e-10;
 
-// The geometric tolerance of the run (metres).
-double tolerancia() { return global2 ? global2->tolerancia : 0.01; }
+// The engine's geometric tolerance (metres), as the run settings hold it:
+// in single precision.
+constexpr double kTolerancia = 0.01f;
+double tolerancia() { return kTolerancia; }
 
 } // namespace
 

@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ListaSchedule.h"
 #include "engine/input/ValoresPorDefecto.h"
 
@@ -14,7 +14,7 @@ namespace {
 
 // Convective share of a gain when the conditions give none: the interior
 // film's convective part.
-float repartoPorDefecto() { return defectos->hcint / (defectos->hcint + defectos->hrint); }
+float repartoPorDefecto(const ValoresPorDefecto& d) { return d.hcint / (d.hcint + d.hrint); }
 
 // Lighting power factor of the lamp type: recessed fluorescent luminaires
 // with a return-air plenum give part of their heat to the plenum air.
@@ -54,27 +54,28 @@ void CondicionesOperacionales::crearSeries(int horas) {
   mitad.assign(n, 0.5f);
 }
 
-CondicionesOperacionales::CondicionesOperacionales() : nombre("SIN-FUENTES-INTERNAS-POR-DEFECTO") {
-  crearSeries(global2->numeroHoras);
+CondicionesOperacionales::CondicionesOperacionales(const ContextoEjecucion& contexto) : nombre("SIN-FUENTES-INTERNAS-POR-DEFECTO") {
+  crearSeries(contexto.global2->numeroHoras);
   std::fill(temperatura.begin(), temperatura.end(), 22.0f);
   humedad = mitad;
   horarioOcupantes = horarioIluminacion = horarioEquipos = horarioInfiltracion = ceros.data();
-  repartoOcupantes = repartoIluminacion = repartoEquipos = repartoPorDefecto();
-  fraccionMobiliario = defectos->furnFraction;
-  pesoMobiliario = defectos->furnWeight;
+  repartoOcupantes = repartoIluminacion = repartoEquipos = repartoPorDefecto(*contexto.defectos);
+  fraccionMobiliario = contexto.defectos->furnFraction;
+  pesoMobiliario = contexto.defectos->furnWeight;
 }
 
-CondicionesOperacionales::CondicionesOperacionales(LeerBDL& l, const std::string& nombreObjeto)
+CondicionesOperacionales::CondicionesOperacionales(const ContextoEjecucion& contexto, LeerBDL& l,
+                                                   const std::string& nombreObjeto)
     : nombre(nombreObjeto) {
-  const int horas = std::max(global2->numeroHoras, 0);
+  const int horas = std::max(contexto.global2->numeroHoras, 0);
   crearSeries(horas);
   const float* ceroH = ceros.data();
 
   float temperaturaFija = 22.0f;
   l.leerReal("TEMPERATURE", temperaturaFija);
-  const float* horarioHumedad = listaSchedules->leerHorario(l, "RH-SCHEDULE", mitad.data());
+  const float* horarioHumedad = contexto.listaSchedules->leerHorario(l, "RH-SCHEDULE", mitad.data());
   humedad.assign(horarioHumedad, horarioHumedad + horas);
-  horarioInfiltracion = listaSchedules->leerHorario(l, "INF-SCHEDULE", ceroH);
+  horarioInfiltracion = contexto.listaSchedules->leerHorario(l, "INF-SCHEDULE", ceroH);
   if (l.leerReal("INF-FLOW/AREA", infiltracion) == 0) {
     tipoInfiltracion = 0;
   } else if (l.leerReal("AIR-CHANGES/HR", infiltracion) == 0) {
@@ -82,7 +83,7 @@ CondicionesOperacionales::CondicionesOperacionales(LeerBDL& l, const std::string
   }
 
   // People: A is the floor area per person (1 / number for a total).
-  horarioOcupantes = listaSchedules->leerHorario(l, "PEOPLE-SCHEDULE", ceroH);
+  horarioOcupantes = contexto.listaSchedules->leerHorario(l, "PEOPLE-SCHEDULE", ceroH);
   float area = 1.0f;
   float numero = 0.0f;
   if (l.leerReal("NUMBER-OF-PEOPLE", numero) == 0) {
@@ -94,11 +95,11 @@ CondicionesOperacionales::CondicionesOperacionales(LeerBDL& l, const std::string
   }
   l.leerReal("PEOPLE-HG-LAT", gananciaLatentePersona);
   if (l.leerReal("PEOPLE-HG-SENS", gananciaSensiblePersona) != 0) horarioOcupantes = ceroH;
-  repartoOcupantes = repartoPorDefecto();
+  repartoOcupantes = repartoPorDefecto(*contexto.defectos);
   l.leerReal("PEOPLE-SPLIT-CR", repartoOcupantes);
 
   // Lighting: total in kW or per floor area, scaled by the lamp type.
-  horarioIluminacion = listaSchedules->leerHorario(l, "LIGHTING-SCHEDULE", ceroH);
+  horarioIluminacion = contexto.listaSchedules->leerHorario(l, "LIGHTING-SCHEDULE", ceroH);
   if (l.leerReal("LIGHTING-KW", potenciaIluminacion) == 0) {
     potenciaIluminacion *= 1000.0f;
     iluminacionTotal = true;
@@ -111,7 +112,7 @@ CondicionesOperacionales::CondicionesOperacionales(LeerBDL& l, const std::string
   l.leerReal("LIGHTING-SPLIT-CR", repartoIluminacion);
 
   // Equipment: total in kW or per floor area, split into sensible and latent.
-  horarioEquipos = listaSchedules->leerHorario(l, "EQUIP-SCHEDULE", ceroH);
+  horarioEquipos = contexto.listaSchedules->leerHorario(l, "EQUIP-SCHEDULE", ceroH);
   float potenciaEquipos = 0.0f;
   if (l.leerReal("EQUIPMENT-KW", potenciaEquipos) == 0) {
     potenciaEquipos *= 1000.0f;
@@ -126,16 +127,16 @@ CondicionesOperacionales::CondicionesOperacionales(LeerBDL& l, const std::string
   if (!presente(l, "EQUIP-LATENT")) fraccionSensibleEquipos = 1.0f;
   fraccionSensibleEquipos = fraccionSensible(fraccionSensibleEquipos);
   fraccionLatenteEquipos = 1.0f - fraccionSensibleEquipos;
-  repartoEquipos = repartoPorDefecto();
+  repartoEquipos = repartoPorDefecto(*contexto.defectos);
   l.leerReal("EQUIPMENT-SPLIT-CR", repartoEquipos);
 
   if (l.leerReal("PEAK-LOAD-SOURCE-W", ponderacionCalefaccion) != 0)
     l.leerReal("HEATING-PONDERATION", ponderacionCalefaccion);
   if (l.leerReal("PEAK-LOAD-SOURCE-S", ponderacionRefrigeracion) != 0)
     l.leerReal("COOLING-PONDERATION", ponderacionRefrigeracion);
-  fraccionMobiliario = defectos->furnFraction;
+  fraccionMobiliario = contexto.defectos->furnFraction;
   l.leerReal("FURN-FRACTION", fraccionMobiliario);
-  pesoMobiliario = defectos->furnWeight;
+  pesoMobiliario = contexto.defectos->furnWeight;
   l.leerReal("FURN-WEIGHT", pesoMobiliario);
   l.leerReal("FRACCION-SOLAR-SUELO", fraccionSolarSuelo);
   std::string metodo;

@@ -10,13 +10,15 @@
 namespace motor {
 
 class LeerBDL;
+struct ContextoEjecucion;
 
 class CondicionesOperacionales {
  public:
-  // Conditions of a space without a SPACE-CONDITIONS object.
-  CondicionesOperacionales();
+  // Conditions of a space without a SPACE-CONDITIONS object.  The run's
+  // settings, defaults and schedules come from the context.
+  explicit CondicionesOperacionales(const ContextoEjecucion& contexto);
   // Conditions of the object read through its object reader.
-  CondicionesOperacionales(LeerBDL& lector, const std::string& nombre);
+  CondicionesOperacionales(const ContextoEjecucion& contexto, LeerBDL& lector, const std::string& nombre);
   CondicionesOperacionales(const CondicionesOperacionales&) = delete;
   CondicionesOperacionales& operator=(const CondicionesOperacionales&) = delete;
 

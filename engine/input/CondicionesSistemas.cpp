@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ListaSchedule.h"
 
 namespace motor {
@@ -22,16 +22,16 @@ constexpr float sinConsigna = -100.0f;
 
 } // namespace
 
-CondicionesSistemas::CondicionesSistemas() {
-  const std::size_t n = static_cast<std::size_t>(std::max(global2->numeroHoras, 0));
+CondicionesSistemas::CondicionesSistemas(const ContextoEjecucion& contexto) {
+  const std::size_t n = static_cast<std::size_t>(std::max(contexto.global2->numeroHoras, 0));
   for (auto* serie : {&consignaRefrigeracion, &consignaCalefaccion, &potenciaCalefaccion,
                       &potenciaRefrigeracion, &ceros, &ventilador, &estacion})
     serie->assign(n, 0.0f);
   horarioCalefaccion = horarioRefrigeracion = ceros.data();
 }
 
-CondicionesSistemas::CondicionesSistemas(LeerBDL& l) {
-  const int horas = std::max(global2->numeroHoras, 0);
+CondicionesSistemas::CondicionesSistemas(const ContextoEjecucion& contexto, LeerBDL& l) {
+  const int horas = std::max(contexto.global2->numeroHoras, 0);
   ceros.assign(horas, 0.0f);
   const float* ceroH = ceros.data();
 
@@ -41,12 +41,12 @@ CondicionesSistemas::CondicionesSistemas(LeerBDL& l) {
     if (it == std::end(metodos)) parar(3, "ZONAL-ZONE-METHOD desconocido: " + metodo);
     tipoSistema = static_cast<unsigned char>(it - std::begin(metodos));
   }
-  const float* horarioConsignaCalefaccion = listaSchedules->leerHorario(l, "HEAT-TEMP-SCH", ceroH);
-  const float* horarioConsignaRefrigeracion = listaSchedules->leerHorario(l, "COOL-TEMP-SCH", ceroH);
-  horarioCalefaccion = listaSchedules->leerHorario(l, "HEATING-SCHEDULE", ceroH);
-  horarioRefrigeracion = listaSchedules->leerHorario(l, "COOLING-SCHEDULE", ceroH);
-  const float* horarioVentilador = listaSchedules->leerHorario(l, "FAN-SCHEDULE", ceroH);
-  const float* horarioEstacion = listaSchedules->leerHorario(l, "SEASON-SCH", nullptr);
+  const float* horarioConsignaCalefaccion = contexto.listaSchedules->leerHorario(l, "HEAT-TEMP-SCH", ceroH);
+  const float* horarioConsignaRefrigeracion = contexto.listaSchedules->leerHorario(l, "COOL-TEMP-SCH", ceroH);
+  horarioCalefaccion = contexto.listaSchedules->leerHorario(l, "HEATING-SCHEDULE", ceroH);
+  horarioRefrigeracion = contexto.listaSchedules->leerHorario(l, "COOLING-SCHEDULE", ceroH);
+  const float* horarioVentilador = contexto.listaSchedules->leerHorario(l, "FAN-SCHEDULE", ceroH);
+  const float* horarioEstacion = contexto.listaSchedules->leerHorario(l, "SEASON-SCH", nullptr);
   float potenciaMaximaCalefaccion = 0.0f, potenciaMaximaRefrigeracion = 0.0f;
   l.leerReal("MAX-HEAT-RATE", potenciaMaximaCalefaccion);
   l.leerReal("MAX-COOL-RATE", potenciaMaximaRefrigeracion);
@@ -61,8 +61,8 @@ CondicionesSistemas::CondicionesSistemas(LeerBDL& l) {
   l.leerReal("RECOV-EFF", eficienciaRecuperacion);
   l.leerReal("THROTTLING-RANGE", rangoRegulacion);
   float verano = sinConsigna, invierno = sinConsigna;
-  lectorEntrada->leerReal("SUMMER-INTERNAL-TEMPERATURE", verano);
-  lectorEntrada->leerReal("WINTER-INTERNAL-TEMPERATURE", invierno);
+  contexto.lectorEntrada->leerReal("SUMMER-INTERNAL-TEMPERATURE", verano);
+  contexto.lectorEntrada->leerReal("WINTER-INTERNAL-TEMPERATURE", invierno);
 
   consignaRefrigeracion.assign(horarioConsignaRefrigeracion, horarioConsignaRefrigeracion + horas);
   consignaCalefaccion.assign(horarioConsignaCalefaccion, horarioConsignaCalefaccion + horas);
@@ -74,21 +74,21 @@ CondicionesSistemas::CondicionesSistemas(LeerBDL& l) {
   for (int h = 0; h < horas; ++h) {
     if (horarioEstacion) {
       // The season schedule decides the run's heating hours.
-      global2->temporadaCalefaccion[h] = estacion[h];
-      if (global2->esRefrigeracion(h) && verano > sinConsigna) consignaRefrigeracion[h] = verano;
-      if (global2->esCalefaccion(h) && invierno > sinConsigna) consignaCalefaccion[h] = invierno;
+      contexto.global2->temporadaCalefaccion[h] = estacion[h];
+      if (contexto.global2->esRefrigeracion(h) && verano > sinConsigna) consignaRefrigeracion[h] = verano;
+      if (contexto.global2->esCalefaccion(h) && invierno > sinConsigna) consignaCalefaccion[h] = invierno;
     }
     int hora = 0, dia = 0, mes = 0;
-    global2->dameHoraDiaMes(global2->primeraHora + h, hora, dia, mes);
-    potenciaCalefaccion[h] = global2->mesesCalefaccion[mes] * potenciaMaximaCalefaccion * horarioCalefaccion[h];
+    contexto.global2->dameHoraDiaMes(contexto.global2->primeraHora + h, hora, dia, mes);
+    potenciaCalefaccion[h] = contexto.global2->mesesCalefaccion[mes] * potenciaMaximaCalefaccion * horarioCalefaccion[h];
     potenciaRefrigeracion[h] =
-        global2->mesesRefrigeracion[mes] * potenciaMaximaRefrigeracion * horarioRefrigeracion[h];
+        contexto.global2->mesesRefrigeracion[mes] * potenciaMaximaRefrigeracion * horarioRefrigeracion[h];
   }
 
   // Run-wide set-point schedules of the input replace the system's own.
-  const float* minima = listaSchedules->leerHorario(*lectorEntrada, "MIN-INTERNAL-TEMPERATURE-SCH", nullptr);
+  const float* minima = contexto.listaSchedules->leerHorario(*contexto.lectorEntrada, "MIN-INTERNAL-TEMPERATURE-SCH", nullptr);
   if (minima) consignaCalefaccion.assign(minima, minima + horas);
-  const float* maxima = listaSchedules->leerHorario(*lectorEntrada, "MAX-INTERNAL-TEMPERATURE-SCH", nullptr);
+  const float* maxima = contexto.listaSchedules->leerHorario(*contexto.lectorEntrada, "MAX-INTERNAL-TEMPERATURE-SCH", nullptr);
   if (maxima) consignaRefrigeracion.assign(maxima, maxima + horas);
 
   if (tipoSistema == mezclaEnfriamientoGratuito) {

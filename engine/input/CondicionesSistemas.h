@@ -8,6 +8,7 @@
 namespace motor {
 
 class LeerBDL;
+struct ContextoEjecucion;
 
 class CondicionesSistemas {
  public:
@@ -25,11 +26,11 @@ class CondicionesSistemas {
 
   // Conditions of a space without a SYSTEM-CONDITIONS object: an ideal
   // system with no capacity.
-  CondicionesSistemas();
+  explicit CondicionesSistemas(const ContextoEjecucion& contexto);
   // Conditions of the object read through its object reader.  Reads the
-  // run-wide set points of the input through lectorEntrada; a season
-  // schedule also becomes the run's heating season (global2).
-  explicit CondicionesSistemas(LeerBDL& lector);
+  // run-wide set points of the run's input; a season schedule also becomes
+  // the run's heating season (in the run settings).
+  CondicionesSistemas(const ContextoEjecucion& contexto, LeerBDL& lector);
   CondicionesSistemas(const CondicionesSistemas&) = delete;
   CondicionesSistemas& operator=(const CondicionesSistemas&) = delete;
 

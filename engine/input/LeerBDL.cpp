@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/run/Directorios.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Directorios.h"
+#include "engine/input/Global2.h"
 #include "platform/Codificacion.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"

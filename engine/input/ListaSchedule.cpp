@@ -2,9 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
-#include "engine/run/Punteros.h"
 
 namespace motor {
 
@@ -28,7 +27,7 @@ int buscarNombre(const std::vector<std::string>& nombres, const std::string& nom
 
 } // namespace
 
-ListaSchedule::ListaSchedule(LeerBDL& lector) {
+ListaSchedule::ListaSchedule(LeerBDL& lector, const Global2& ajustes) {
   nombresAnuales = nombresDeTipo(lector, "SCHEDULE-PD");
   nombresSemanales = nombresDeTipo(lector, "WEEK-SCHEDULE-PD");
   nombresDiarios = nombresDeTipo(lector, "DAY-SCHEDULE-PD");
@@ -36,7 +35,7 @@ ListaSchedule::ListaSchedule(LeerBDL& lector) {
   leerSemanales(lector);
   leerAnuales(lector);
   expandir();
-  alinear();
+  alinear(ajustes);
 }
 
 void ListaSchedule::leerDiarios(LeerBDL& lector) {
@@ -141,12 +140,12 @@ void ListaSchedule::expandir() {
   }
 }
 
-void ListaSchedule::alinear() {
+void ListaSchedule::alinear(const Global2& ajustes) {
   // Entry k becomes the value of simulated hour k.  A run longer than a
   // year goes on with the same calendar (hour of the year modulo 8760), so
   // that every simulated hour has a value.
-  const int primera = global2->primeraHora;
-  const int horas = std::max(global2->numeroHoras, 0);
+  const int primera = ajustes.primeraHora;
+  const int horas = std::max(ajustes.numeroHoras, 0);
   for (auto& anual : valoresAnuales) {
     std::vector<float> alineado(std::max(horas, horasAnio));
     for (std::size_t k = 0; k < alineado.size(); ++k) {

@@ -9,6 +9,7 @@
 namespace motor {
 
 class LeerBDL;
+class Global2;
 
 class ListaSchedule {
  public:
@@ -16,9 +17,9 @@ class ListaSchedule {
   static constexpr int horasAnio = 8760;
   static constexpr int horasDia = 24;
 
-  // Reads and expands every schedule of the input.  Needs global2 with the
-  // run period; a missing object, list or referenced name stops the run.
-  explicit ListaSchedule(LeerBDL& lector);
+  // Reads and expands every schedule of the input over the run period of
+  // the settings; a missing object, list or referenced name stops the run.
+  ListaSchedule(LeerBDL& lector, const Global2& ajustes);
   ListaSchedule(const ListaSchedule&) = delete;
   ListaSchedule& operator=(const ListaSchedule&) = delete;
 
@@ -27,7 +28,7 @@ class ListaSchedule {
   // An unknown name stops the run.
   const float* dameValores(const std::string& nombre) const;
   // The series of the schedule that the key of an object names (its quoted
-  // name, registered with global2), or siFalta when the key is missing.
+  // name), or siFalta when the key is missing.
   const float* leerHorario(LeerBDL& objeto, const std::string& clave, const float* siFalta) const;
   // Index of the annual schedule of that name, -1 when there is none.
   int buscarAnual(const std::string& nombre) const;
@@ -64,7 +65,7 @@ class ListaSchedule {
   void leerSemanales(LeerBDL& lector);
   void leerAnuales(LeerBDL& lector);
   void expandir();
-  void alinear();
+  void alinear(const Global2& ajustes);
 };
 
 } // namespace motor

@@ -3,9 +3,8 @@
 #include <algorithm>
 #include <vector>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
-#include "engine/run/Punteros.h"
 
 namespace motor {
 
@@ -27,8 +26,8 @@ void leerBandas(const LeerBDL& objeto, const char* clave, float (&tabla)[Tablas:
 
 } // namespace
 
-Tablas::Tablas(const std::string& zona, const std::string& ruta)
-    : lector_(std::make_unique<LeerBDL>(ruta)) {
+Tablas::Tablas(const std::string& zona, const std::string& ruta, bool espanolas)
+    : reglasEspanolas(espanolas), lector_(std::make_unique<LeerBDL>(ruta)) {
   lector_->reiniciar();
   // Until a file's list replaces them, the average tables set no limit of
   // their own: the largest window transmittance of the code's maximum table
@@ -45,7 +44,7 @@ void Tablas::leer(const std::string& zona) {
   LeerBDL objeto(*lector_, "ZONA", zona);
   if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + zona);
   leerZona(objeto);
-  if (!global2->invertirLongitud) return;
+  if (!reglasEspanolas) return;
   leerOrientacion("NORTE-", zona, 0);
   leerOrientacion("ESTE/OESTE-", zona, 1);
   leerOrientacion("SURESTE/SUROESTE-", zona, 2);
@@ -80,7 +79,7 @@ void Tablas::leerZona(LeerBDL& z) {
   z.leerValoresHorarios("fRsi-minimo", 3, frsi);
   std::copy_n(frsi.begin(), 3, std::begin(fRsiMinimo));
 
-  if (global2->invertirLongitud) return;
+  if (reglasEspanolas) return;
   // Chilean rules: roofs, walls and ventilated floors have their own keys
   // and defaults, and the window shares are limited by glazing kind.
   transmitanciaMaximaCubiertas = 0.25f;

@@ -3,7 +3,7 @@
 // limit-table file: the ZONA object named by the zone code and, under the
 // Spanish rules, the zone's four ORIENTACION objects with the average-value
 // tables by orientation.  Which rules apply follows the run settings
-// (global2->invertirLongitud: Spanish rules, otherwise Chilean).
+// (Global2::invertirLongitud: Spanish rules, otherwise Chilean).
 #include <memory>
 #include <string>
 
@@ -17,12 +17,14 @@ class Tablas {
 
   // Opens the limit-table file and reads the zone; a missing zone or, under
   // the Spanish rules, a missing orientation object stops the run.
-  Tablas(const std::string& zona, const std::string& ruta);
+  Tablas(const std::string& zona, const std::string& ruta, bool reglasEspanolas);
   ~Tablas();
   Tablas(const Tablas&) = delete;
   Tablas& operator=(const Tablas&) = delete;
 
   void leer(const std::string& zona);
+
+  const bool reglasEspanolas;  // the run's invertirLongitud
 
   // ZONA values (W/m2K unless noted).
   float transmitanciaMediaCubierta = 0.5f;

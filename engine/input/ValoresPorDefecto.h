@@ -2,7 +2,7 @@
 // The engine's constants and defaults, read from the defaults file of the
 // library folder ("defectos.inp").  Each field is named after its key
 // (hyphens dropped, camel case); the engine's parts read them directly
-// through the run pointer `defectos`.  A key the engine has no value of its
+// through the run context (`defectos`).  A key the engine has no value of its
 // own for must be in the file: a missing one stops the run.
 #include <string>
 #include <vector>

@@ -5,9 +5,9 @@
 #include <cstdio>
 #include <filesystem>
 
-#include "engine/output/EntornoResultados.h"
-#include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
+#include "engine/building/EntornoResultados.h"
+#include "engine/input/Global2.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/building/BalanceZona.h"
 #include "engine/envelope/Elemento.h"
@@ -54,12 +54,13 @@ std::string meses(const std::array<float, 13>& v, double f, const char* final) {
 
 } // namespace
 
-PostproNBE::PostproNBE(std::string& ruta, const EntornoResultados& edificio) : edificio_(edificio) {
+PostproNBE::PostproNBE(const ContextoEjecucion& contexto, std::string& ruta, const EntornoResultados& edificio)
+    : contexto_(contexto), edificio_(edificio) {
   Global2::cambiarExtension(ruta, "res");
   ruta_ = ruta;
   // An empty summary until it is complete: a stopped run never leaves an
   // older one in its place.
-  if (global2 && !plataforma::escribirTexto(ruta_, "")) parar(3, "No se puede crear el fichero " + ruta_);
+  if (!plataforma::escribirTexto(ruta_, "")) parar(3, "No se puede crear el fichero " + ruta_);
 }
 
 bool PostproNBE::tomaParte(int z) const {
@@ -86,7 +87,7 @@ void PostproNBE::contarZonas(int planta, int& a, int& b, int& c) const {
 
 void PostproNBE::abrirFicheroZona(int z) {
   lineasZona_.clear();
-  if (global2->programa == "VATRO") return;
+  if (contexto_.global2->programa == "VATRO") return;
   rutaZona_ = edificio_.ficheroTemporal(plataforma::formatoC("E%03d.txt", z + 1));
   std::string texto;
   if (!(plataforma::leerTexto(rutaZona_, texto))) parar(3, "No se puede leer el fichero " + rutaZona_);
@@ -100,7 +101,7 @@ void PostproNBE::abrirFicheroZona(int z) {
 }
 
 void PostproNBE::leerHora(int z, int h, Registro& r) {
-  if (global2->programa == "VATRO") {
+  if (contexto_.global2->programa == "VATRO") {
     const BalanceZona& zona = *edificio_.zona(z);
     if (!(h < static_cast<int>(zona.registrosHora.size())))
       parar(3, "Faltan resultados horarios de la zona " + zona.nombre);
@@ -131,7 +132,7 @@ void PostproNBE::leerHora(int z, int h, Registro& r) {
 
 void PostproNBE::cerrarFicheroZona(int z) {
   lineasZona_.clear();
-  if (global2->programa != "VATRO") return;
+  if (contexto_.global2->programa != "VATRO") return;
   // A "VATRO" run keeps its records in memory: a zone file left by another
   // run must not be taken for this one's.
   const std::string ruta = edificio_.ficheroTemporal(plataforma::formatoC("E%03d.txt", z + 1));
@@ -210,23 +211,23 @@ void PostproNBE::procesarZona(int z) {
   float libre = 0.0f, calor = 0.0f, frio = 0.0f;
   int m = 0;
   Registro r;
-  const int N = global2->numeroHoras;
+  const int N = contexto_.global2->numeroHoras;
   // Hours past the twelfth month belong to no month and are left out.
   for (int h = 0; h < N && m < 12; ++h) {
     leerHora(z, h, r);
     float carga = 0.0f;
     for (float c : r.c) carga += c;
     if (r.sistema == 0) {
-      if (global2->esMesRefrigeracion(h) || global2->esMesCalefaccion(h)) {
+      if (contexto_.global2->esMesRefrigeracion(h) || contexto_.global2->esMesCalefaccion(h)) {
         acumularHora(zona, h, r, horasLibres_);
         libre += carga;
       }
     } else if (carga <= 0.0f) {
-      if (global2->esMesCalefaccion(h)) {
+      if (contexto_.global2->esMesCalefaccion(h)) {
         acumularHora(zona, h, r, horasCalefaccion_);
         calor += carga;
       }
-    } else if (global2->esMesRefrigeracion(h)) {
+    } else if (contexto_.global2->esMesRefrigeracion(h)) {
       acumularHora(zona, h, r, horasRefrigeracion_);
       frio += carga;
     }
@@ -236,8 +237,8 @@ void PostproNBE::procesarZona(int z) {
     const float suma = std::fabs(calor) + std::fabs(frio);
     float cuotaFrio = suma > 0.0f ? std::fabs(frio) / suma : 0.0f;
     float cuotaCalor = suma > 0.0f ? std::fabs(calor) / suma : 0.0f;
-    if (!global2->esMesRefrigeracion(h)) cuotaFrio = 0.0f;
-    if (!global2->esMesCalefaccion(h)) cuotaCalor = 0.0f;
+    if (!contexto_.global2->esMesRefrigeracion(h)) cuotaFrio = 0.0f;
+    if (!contexto_.global2->esMesCalefaccion(h)) cuotaCalor = 0.0f;
     const std::size_t mes = static_cast<std::size_t>(m + 1);
     if (cuotaCalor == 1.0f || cuotaFrio == 1.0f) {
       const float todo = calor + frio + libre;
@@ -266,8 +267,8 @@ void PostproNBE::procesarZona(int z) {
 
   // Months below the minimum demands are dropped, in the figures and in the
   // zone's hourly demand series.
-  const float minimoCalor = defectos ? defectos->demandaMinimaCalefaccion : -1200.0f;
-  const float minimoFrio = defectos ? defectos->demandaMinimaRefrigeracion : 1500.0f;
+  const float minimoCalor = contexto_.defectos ? contexto_.defectos->demandaMinimaCalefaccion : -1200.0f;
+  const float minimoFrio = contexto_.defectos ? contexto_.defectos->demandaMinimaRefrigeracion : 1500.0f;
   for (int mes = 1; mes <= 12; ++mes) {
     const int desde = mes == 1 ? 0 : finMes[mes - 2];
     const int hasta = std::min(finMes[mes - 1], ResumenZona::horas);

@@ -16,6 +16,8 @@
 #include <utility>
 #include <vector>
 
+#include "engine/base/ContextoEjecucion.h"
+
 namespace motor {
 
 class BalanceZona;
@@ -26,7 +28,7 @@ class PostproNBE {
  public:
   // Changes the extension of ruta to "res" in place; the summary is written
   // there by calcular.
-  PostproNBE(std::string& ruta, const EntornoResultados& edificio);
+  PostproNBE(const ContextoEjecucion& contexto, std::string& ruta, const EntornoResultados& edificio);
   virtual ~PostproNBE() = default;
   PostproNBE(const PostproNBE&) = delete;
   PostproNBE& operator=(const PostproNBE&) = delete;
@@ -91,6 +93,7 @@ class PostproNBE {
 
   std::string ruta_;
   std::string texto_;
+  const ContextoEjecucion& contexto_;
   const EntornoResultados& edificio_;
 
   // Lines of the current zone's file, and the next one to read.

@@ -3,10 +3,10 @@
 #include <cmath>
 
 #include "engine/input/CondicionesOperacionales.h"
-#include "engine/output/EntornoResultados.h"
-#include "engine/run/Global2.h"
+#include "engine/building/EntornoResultados.h"
+#include "engine/input/Global2.h"
 #include "engine/geometry/PoliArea.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/geometry/Vector3.h"
 #include "engine/building/BalanceZona.h"
@@ -21,7 +21,8 @@ constexpr float grado = 0.017453292f;
 constexpr float tolerancia = 1e-5f;
 }  // namespace
 
-TablaElementos::TablaElementos(const EntornoResultados& edificio) : edificio_(edificio) {
+TablaElementos::TablaElementos(const ContextoEjecucion& contexto, const EntornoResultados& edificio)
+    : contexto_(contexto), edificio_(edificio) {
   filas.resize(edificio_.listaElementos().size());
 }
 
@@ -49,8 +50,8 @@ void TablaElementos::orientacion(float x, float y, float z, bool marcaSuelo, flo
 }
 
 void TablaElementos::rellenar() {
-  const float he = defectos ? defectos->hcext + defectos->hrext : 0.0f;
-  const float hi = defectos ? defectos->hcint + defectos->hrint : 0.0f;
+  const float he = contexto_.defectos ? contexto_.defectos->hcext + contexto_.defectos->hrext : 0.0f;
+  const float hi = contexto_.defectos ? contexto_.defectos->hcint + contexto_.defectos->hrint : 0.0f;
   const auto& elementos = edificio_.listaElementos();
   filas.assign(elementos.size(), Fila{});
   for (std::size_t i = 0; i < elementos.size(); ++i) {
@@ -116,7 +117,7 @@ void TablaElementos::escribir(std::string& ruta) {
     texto += plataforma::formatoC(" %d %d %f %f\n", -1 - k, z.habitable ? 1 : 0, z.area, ganancia);
   }
   const bool escrito = plataforma::escribirTexto(ruta, texto);
-  if (global2 && !escrito) parar(3, "No se puede escribir el fichero " + ruta);
+  if (!escrito) parar(3, "No se puede escribir el fichero " + ruta);
 }
 
 }  // namespace motor

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ContextoEjecucion.h"
+
 namespace motor {
 
 class EntornoResultados;
 
 class TablaElementos {
  public:
-  explicit TablaElementos(const EntornoResultados& edificio);
+  TablaElementos(const ContextoEjecucion& contexto, const EntornoResultados& edificio);
   virtual ~TablaElementos() = default;
   TablaElementos(const TablaElementos&) = delete;
   TablaElementos& operator=(const TablaElementos&) = delete;
@@ -39,6 +41,7 @@ class TablaElementos {
 
  private:
   bool zonaHabitable(int codigo) const;
+  const ContextoEjecucion& contexto_;
   const EntornoResultados& edificio_;
 };
 

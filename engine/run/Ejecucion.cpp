@@ -3,20 +3,21 @@
 #include <array>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <iostream>
 
 #include "core/Error.h"
 #include "engine/input/CondicionesPolutantes.h"
-#include "engine/run/Directorios.h"
+#include "engine/input/Directorios.h"
 #include "engine/building/Edificio.h"
 #include "engine/solar/Excitacion.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/input/ListaSchedule.h"
 #include "engine/climate/Meteo.h"
 #include "engine/output/PostproNBE.h"
-#include "engine/run/Punteros.h"
-#include "engine/output/Resultados.h"
+#include "engine/base/ContextoEjecucion.h"
+#include "engine/building/Resultados.h"
 #include "engine/output/TablaElementos.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "platform/Ficheros.h"
@@ -36,18 +37,42 @@ std::string textoMensaje(int codigo, const std::string& detalle) {
 
 void avisarConsola(const std::string& texto) { std::cerr << "ravix: " << texto << std::endl; }
 
-// Data-folder path of the input file of the current run, once known.
-std::string rutaEntradaEnCurso;
+// The objects of one run, made by the driver in a fixed order and destroyed
+// in the reverse one (the members' order); the context points at each one
+// once it exists.
+struct ObjetosEjecucion {
+  ContextoEjecucion contexto;
+  std::unique_ptr<LeerBDL> lectorEntrada;
+  std::unique_ptr<Global2> global2;
+  std::unique_ptr<ValoresPorDefecto> defectos;
+  std::unique_ptr<Resultados> resultados;
+  std::unique_ptr<Excitacion> excitacion;
+  std::unique_ptr<ListaSchedule> listaSchedules;
+  std::unique_ptr<Edificio> edificio;
+  std::unique_ptr<CondicionesPolutantes> contaminantes;
+
+  ~ObjetosEjecucion() {
+    contaminantes.reset();
+    edificio.reset();
+    listaSchedules.reset();
+    excitacion.reset();
+    resultados.reset();
+    defectos.reset();
+    global2.reset();
+    lectorEntrada.reset();
+  }
+};
 
 // A failure that the run record cannot log itself (before the settings have
 // opened the error log, or in a reference run): it reaches this run's
 // "Error.log" all the same.  An object run starts the log afresh; a reference
 // run adds the text after what the object run left, so that its verdict
 // survives.
-void registrarFallo(const std::string& texto) {
+void registrarFallo(const ObjetosEjecucion& run, const std::string& texto) {
   avisarConsola(texto);
+  const Global2* global2 = run.global2.get();
   if (global2 && global2->registroAbierto()) {
-    global2->escribirError(texto);
+    run.global2->escribirError(texto);
     return;
   }
   if (!Directorios::hayInstancia()) return;
@@ -56,8 +81,8 @@ void registrarFallo(const std::string& texto) {
   std::string tipo = "OBJETO";
   if (global2 && !global2->rutaRequisitos.empty()) {
     tipo = global2->tipoEdificio;
-  } else if (!rutaEntradaEnCurso.empty()) {
-    const LeerBDL entrada(rutaEntradaEnCurso);
+  } else if (!run.contexto.rutaEntrada.empty()) {
+    const LeerBDL entrada(run.contexto.rutaEntrada);
     entrada.leerCadena("BUILDING-TYPE", tipo);
   }
   if (tipo == "OBJETO") {
@@ -104,54 +129,65 @@ bool Ejecucion::prepararDirectorios(const Directorios& directorios, const std::s
   return falta;
 }
 
-int Ejecucion::ejecutar(Argumentos& a, Progreso& progreso) {
-  rutaEntradaEnCurso.clear();
+namespace {
+
+// The run proper.  Returns Terminado, SinConfiguracion or FaltaFichero; a stop
+// during the run leaves as ParadaMotor.
+int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progreso) {
+  using Codigo = Ejecucion::Codigo;
+  ContextoEjecucion& contexto = run.contexto;
 
   // Without "config.ini" in the current folder nothing is run.
-  if (!existeFichero((fs::current_path() / "config.ini").string())) {
+  if (!Ejecucion::existeFichero((fs::current_path() / "config.ini").string())) {
     avisarConsola(textoMensaje(4, ""));
-    return SinConfiguracion;
+    return Codigo::SinConfiguracion;
   }
 
   // Folders.
   Directorios& directorios = Directorios::dameInstancia();
 
   // Every file of the command line must exist.
-  if (prepararDirectorios(directorios, a.entrada, a.meteo, a.tablas, a.defectos)) {
+  if (Ejecucion::prepararDirectorios(directorios, a.entrada, a.meteo, a.tablas, a.defectos)) {
     Directorios::destruirInstancia();
-    return FaltaFichero;
+    return Codigo::FaltaFichero;
   }
 
   // The run record.
-  global2 = new Global2(directorios.rutaTemporal("Error.log"));
+  run.global2 = std::make_unique<Global2>(directorios.rutaTemporal("Error.log"));
+  Global2* global2 = contexto.global2 = run.global2.get();
 
   // Full paths, each checked once more, and the construction catalogue.
   const std::string nombreEntrada = a.entrada;
   directorios.dameFicheroDatos(a.entrada, a.entrada);
-  rutaEntradaEnCurso = a.entrada;
+  contexto.rutaEntrada = a.entrada;
   directorios.dameFicheroMeteo(a.meteo, a.meteo);
   directorios.dameFicheroLibreria(a.tablas, a.tablas);
   directorios.dameFicheroLibreria(a.defectos, a.defectos);
   const std::string catalogo = directorios.rutaLibreria("BDCatalogo.bdc");
   const std::string* ficheros[] = {&a.entrada, &a.meteo, &a.tablas, &a.defectos, &catalogo};
   for (const std::string* ruta : ficheros) {
-    if (existeFichero(*ruta)) continue;
+    if (Ejecucion::existeFichero(*ruta)) continue;
     const std::string texto = "El fichero " + *ruta + " no existe";
-    registrarFallo(texto);
+    registrarFallo(run, texto);
     global2->cerrarSinVeredicto();
-    throw ParadaMotor(Parada);
+    throw ParadaMotor(Codigo::Parada);
   }
 
   // Input, defaults and run settings.
-  lectorEntrada = new LeerBDL(true, a.entrada, catalogo);
-  defectos = new ValoresPorDefecto(a.defectos);
-  global2->leerParametros(*lectorEntrada, directorios.rutaTemporal(nombreEntrada));
+  run.lectorEntrada = std::make_unique<LeerBDL>(true, a.entrada, catalogo);
+  LeerBDL* lectorEntrada = contexto.lectorEntrada = run.lectorEntrada.get();
+  run.defectos = std::make_unique<ValoresPorDefecto>(a.defectos);
+  contexto.defectos = run.defectos.get();
+  global2->leerParametros(*lectorEntrada, directorios.rutaTemporal(nombreEntrada), contexto.defectos);
 
   // Results file, excitation and schedules.
   directorios.dameFicheroResultados(a.resultados, a.resultados);
-  resultados = new Resultados(a.resultados);
-  excitacion = new Excitacion(a.meteo, true);
-  listaSchedules = new ListaSchedule(*lectorEntrada);
+  run.resultados = std::make_unique<Resultados>(a.resultados);
+  contexto.resultados = run.resultados.get();
+  run.excitacion = std::make_unique<Excitacion>(contexto, a.meteo, true);
+  contexto.excitacion = run.excitacion.get();
+  run.listaSchedules = std::make_unique<ListaSchedule>(*lectorEntrada, *global2);
+  contexto.listaSchedules = run.listaSchedules.get();
 
   // Calculation method and program word, compared exactly.
   std::string metodo = "INDIRECTO";
@@ -167,7 +203,8 @@ int Ejecucion::ejecutar(Argumentos& a, Progreso& progreso) {
     lectorEntrada->siguienteNombre(nombre, "POLLUTANT-CONDITIONS");
     LeerBDL bloque(*lectorEntrada, "POLLUTANT-CONDITIONS", nombre);
     if (!bloque.existe()) parar(3, "No se encuentra: " + nombre);
-    contaminantes = new CondicionesPolutantes(bloque, nombre);
+    run.contaminantes = std::make_unique<CondicionesPolutantes>(bloque, nombre);
+    contexto.contaminantes = run.contaminantes.get();
   }
 
   // Peak-load files.
@@ -183,13 +220,14 @@ int Ejecucion::ejecutar(Argumentos& a, Progreso& progreso) {
   progreso.procesarEventos();
 
   // The building.
-  edificio = new Edificio(metodo, programa, a.meteo);
+  run.edificio = std::make_unique<Edificio>(contexto, metodo, programa, a.meteo);
+  Edificio* edificio = contexto.edificio = run.edificio.get();
   if (punta) global2->crearCargas(edificio->numeroZonas());
 
   // Minimum requirements of the building itself.
   if ((global2->tipoEdificio == "OBJETO" && metodo == "INDIRECTO") || (metodo == "indirecto" && programa == "VATRO")) {
     Meteo meteo;
-    meteo.leer(excitacion->anioMeteo());
+    meteo.leer(run.excitacion->anioMeteo());
     meteo.resumirMeses();
     std::array<float, 12> temperaturaInterior, humedadInterior;
     temperaturaInterior.fill(20.0f);
@@ -209,59 +247,50 @@ int Ejecucion::ejecutar(Argumentos& a, Progreso& progreso) {
   if ((metodo == "INDIRECTO" || metodo == "indirecto") && !punta) {
     std::string ruta = directorios.rutaResultados(nombreEntrada);
     {
-      PostproNBE postpro(ruta, *edificio);
+      PostproNBE postpro(contexto, ruta, *edificio);
       postpro.calcular();
     }
-    TablaElementos tabla(*edificio);
+    TablaElementos tabla(contexto, *edificio);
     tabla.escribir(ruta);
   }
 
-  // The building's results, then everything goes in order (the run
-  // record writes the verdict).
+  // The building's results; then everything goes in order (the run record
+  // writes the verdict when it is destroyed).
   edificio->escribirResultados();
-  limpiar();
-  return Terminado;
+  return Codigo::Terminado;
 }
 
-void Ejecucion::limpiar() {
-  delete contaminantes;
-  contaminantes = nullptr;
-  delete edificio;
-  edificio = nullptr;
-  delete listaSchedules;
-  listaSchedules = nullptr;
-  delete excitacion;
-  excitacion = nullptr;
-  delete resultados;
-  resultados = nullptr;
-  delete defectos;
-  defectos = nullptr;
-  delete global2;
-  global2 = nullptr;
-  delete lectorEntrada;
-  lectorEntrada = nullptr;
-  Directorios::destruirInstancia();
-  rutaEntradaEnCurso.clear();
+} // namespace
+
+namespace {
+
+// The run with its objects; they are destroyed before the folders.
+int ejecutarConObjetos(Ejecucion::Argumentos& argumentos, Progreso& progreso) {
+  ObjetosEjecucion run;
+  try {
+    // On completion the objects go in order and the run record writes the
+    // verdict.
+    return ejecutarEn(run, argumentos, progreso);
+  } catch (const ParadaMotor& parada) {
+    if (run.global2) run.global2->registrarParada(parada);
+    if (!parada.texto().empty()) avisarConsola(parada.texto());
+    // A stopped run leaves its failure in "Error.log" and writes no verdict.
+    if (run.global2) run.global2->cerrarSinVeredicto();
+    return parada.codigo();
+  } catch (const std::exception& e) {
+    registrarFallo(run, std::string("Ha ocurrido un error inesperado: ") + e.what());
+  } catch (...) {
+    registrarFallo(run, "Ha ocurrido un error inesperado.");
+  }
+  if (run.global2) run.global2->cerrarSinVeredicto();
+  return Ejecucion::Parada;
 }
+
+} // namespace
 
 int Ejecucion::ejecutarProtegido(Argumentos argumentos, Progreso& progreso) {
-  int codigo = Terminado;
-  try {
-    return ejecutar(argumentos, progreso);
-  } catch (const ParadaMotor& parada) {
-    codigo = parada.codigo();
-    if (global2) global2->registrarParada(parada);
-    if (!parada.texto().empty()) avisarConsola(parada.texto());
-  } catch (const std::exception& e) {
-    registrarFallo(std::string("Ha ocurrido un error inesperado: ") + e.what());
-    codigo = Parada;
-  } catch (...) {
-    registrarFallo("Ha ocurrido un error inesperado.");
-    codigo = Parada;
-  }
-  // A stopped run leaves its failure in "Error.log" and writes no verdict.
-  if (global2) global2->cerrarSinVeredicto();
-  limpiar();
+  const int codigo = ejecutarConObjetos(argumentos, progreso);
+  Directorios::destruirInstancia();
   return codigo;
 }
 

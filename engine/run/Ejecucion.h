@@ -4,7 +4,7 @@
 // and the windowless entry both call ejecutarProtegido.
 #include <string>
 
-#include "engine/run/Progreso.h"
+#include "engine/base/Progreso.h"
 
 namespace motor {
 
@@ -35,13 +35,10 @@ class Ejecucion {
     FaltaFichero = 5,     // a file of the command line is missing: nothing run
   };
 
-  // The run.  Returns Terminado, SinConfiguracion or FaltaFichero; a stop
-  // during the run leaves as ParadaMotor.  The words of the files are turned
-  // into full paths in place.
-  static int ejecutar(Argumentos& argumentos, Progreso& progreso);
-  // The run with every stop and unexpected exception turned into the exit
-  // code (an unexpected exception is logged and gives Parada).  The run's
-  // objects are destroyed in every case.
+  // The run, with every stop and unexpected exception turned into the exit
+  // code (an unexpected exception is logged and gives Parada).  The driver
+  // owns the run's objects and their context; they are destroyed in every
+  // case.  The words of the files are turned into full paths.
   static int ejecutarProtegido(Argumentos argumentos, Progreso& progreso);
 
   // True when at least one of the four files is missing; reports each missing
@@ -50,9 +47,6 @@ class Ejecucion {
                                   const std::string& meteo, const std::string& tablas,
                                   const std::string& defectos);
   static bool existeFichero(const std::string& ruta);
-
- private:
-  static void limpiar();
 };
 
 } // namespace motor

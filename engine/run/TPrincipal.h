@@ -8,7 +8,7 @@
 #include <QWidget>
 
 #include "engine/run/Ejecucion.h"
-#include "engine/run/Progreso.h"
+#include "engine/base/Progreso.h"
 
 class QFrame;
 

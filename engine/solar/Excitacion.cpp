@@ -6,11 +6,11 @@
 
 #include "engine/climate/CorrienteAire.h"
 #include "engine/solar/MallaMattrix.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/climate/AnioMeteo.h"
 #include "engine/climate/Meteorologia.h"
 #include "engine/climate/MeteoEmpaquetado.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/solar/Radiacion.h"
 #include "engine/solar/Recinto.h"
 #include "engine/input/ValoresPorDefecto.h"
@@ -21,12 +21,6 @@
 namespace motor {
 
 namespace {
-
-// The run record, or a short-lived one outside a run (tests, tools).
-Global2& registro() {
-  static Global2 local;
-  return global2 ? *global2 : local;
-}
 
 // Unit conversions of the packed format.
 constexpr double kPaPorPulgadaHg = 3386.38815789;
@@ -40,10 +34,10 @@ bool esVerano(int horaAnio) {
 
 } // namespace
 
-Excitacion::Excitacion(const std::string& fichero, bool sombras)
-    : ficheroMeteo(fichero), calcularSombras(sombras),
+Excitacion::Excitacion(const ContextoEjecucion& contexto, const std::string& fichero, bool sombras)
+    : ficheroMeteo(fichero), calcularSombras(sombras), contexto_(contexto),
       fabricaMalla_([] { return std::make_unique<MallaMattrix>(); }) {
-  if (defectos) {
+  if (const ValoresPorDefecto* defectos = contexto_.defectos) {
     factorCieloFijo = defectos->ffSkyC;
     // The look-ups of the visibility maps are laid out for 11 x 7 samples.
     if (!(defectos->discrFi == kAzimutes && defectos->discrTe == kAlturas))
@@ -57,6 +51,14 @@ Excitacion::Excitacion(const std::string& fichero, bool sombras)
 }
 
 Excitacion::~Excitacion() = default;
+
+// A short-lived record stands in for the run settings outside a run (tests,
+// tools): the calendar of a whole year.
+Global2& Excitacion::registro() {
+  if (contexto_.global2) return *contexto_.global2;
+  if (!registroPropio_) registroPropio_ = std::make_unique<Global2>();
+  return *registroPropio_;
+}
 
 void Excitacion::ponMetodo(const std::string& texto) {
   if (texto.empty()) return;

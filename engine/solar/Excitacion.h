@@ -26,6 +26,8 @@ class Recinto;
 class RecintosEdificio;
 struct MeteoEmpaquetado;
 class AnioMeteo;
+class Global2;
+struct ContextoEjecucion;
 
 class Excitacion {
  public:
@@ -41,8 +43,10 @@ class Excitacion {
   static constexpr int kFinVerano = 7296;
 
   // Keeps the weather path and FF-SKY-C of the run defaults; reads nothing
-  // yet.  The defaults must give DISCR-FI = 11 and DISCR-TE = 7.
-  Excitacion(const std::string& ficheroMeteo, bool calcularSombras);
+  // yet.  The defaults must give DISCR-FI = 11 and DISCR-TE = 7.  The run's
+  // settings and defaults come from the context (which must outlive the
+  // excitation); without settings a record of its own gives the calendar.
+  Excitacion(const ContextoEjecucion& contexto, const std::string& ficheroMeteo, bool calcularSombras);
   virtual ~Excitacion();
   Excitacion(const Excitacion&) = delete;
   Excitacion& operator=(const Excitacion&) = delete;
@@ -199,6 +203,9 @@ class Excitacion {
   void convertirEmpaquetado(const MeteoEmpaquetado& anio);
 
  private:
+  // The run settings, or the excitation's own record outside a run.
+  Global2& registro();
+
   void calcularEstandar(int i);
   void calcularFrondel(int i);
   void calcularMetodoDirecto();
@@ -206,6 +213,8 @@ class Excitacion {
   std::unique_ptr<MallaCielo> nuevaMalla();
   bool buscarEnLista(const std::vector<int>& lista, int i);
 
+  const ContextoEjecucion& contexto_;
+  std::unique_ptr<Global2> registroPropio_;
   FabricaMallaCielo fabricaMalla_;
   bool radDirectaEmpezado_ = false;    // "radDirecta.sal" written in this run
   bool iluminacionEmpezado_ = false;   // "Iluminacion.sal" written in this run

@@ -11,7 +11,7 @@
 #include "engine/base/ParadaMotor.h"
 #include "engine/climate/AnioMeteo.h"
 #include "engine/solar/PropRad.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/solar/Recinto.h"
 #include "engine/geometry/Superficie.h"
 #include "engine/input/ValoresPorDefecto.h"
@@ -81,7 +81,7 @@ void Excitacion::calcularFrondel(int i) {
   area = float(s.dameArea());
   Vector3 normal;
   s.dameNormal(normal);
-  const float emisividad = defectos ? defectos->emisividad : 0.9f;
+  const float emisividad = contexto_.defectos ? contexto_.defectos->emisividad : 0.9f;
 
   // The Frondel mode reads the hours of the text format from the file's
   // first hourly line.

@@ -5,10 +5,10 @@
 #include <cmath>
 
 #include "engine/solar/Excitacion.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/climate/Meteorologia.h"
 #include "engine/solar/PropRad.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/solar/Radiacion.h"
 #include "engine/solar/Recinto.h"
 #include "engine/solar/RecintosEdificio.h"
@@ -127,7 +127,7 @@ void Excitacion::calcularRadiacionInterior(int iluminacion, int directaSalida,
     parar(3, "Radiación interior sin preparar (crearRadiacion y el edificio)");
   RecintosEdificio& e = *edificioSolar;
   Radiacion& r = *radiacion;
-  const int primera = global2 ? global2->primeraHora : 0;
+  const int primera = contexto_.global2 ? contexto_.global2->primeraHora : 0;
   const int n1 = numerosGrupo[0], n2 = numerosGrupo[1], n4 = cuenta(grupos[3]);
   const bool seleccionada = zonaSeleccionada != -1;
 
@@ -222,7 +222,7 @@ void Excitacion::calcularRadiacionAproximada(int temporada, int nOrientaciones,
                                              const float* reflectancias,
                                              const float* transmitancias) {
   if (nOrientaciones < 1) return;
-  const int primera = global2 ? global2->primeraHora : 0;
+  const int primera = contexto_.global2 ? contexto_.global2->primeraHora : 0;
   std::vector<std::array<float, 4>> filas(static_cast<std::size_t>(nOrientaciones));
   for (int k = 0; k < nOrientaciones; ++k) {
     // Each window group's own seasonal sums.

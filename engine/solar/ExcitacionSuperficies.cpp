@@ -8,7 +8,7 @@
 #include "engine/solar/Excitacion.h"
 #include "engine/base/Numerico.h"
 #include "engine/base/ParadaMotor.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/solar/Recinto.h"
 #include "engine/geometry/Superficie.h"
 #include "engine/input/ValoresPorDefecto.h"
@@ -108,8 +108,8 @@ void Excitacion::calcularDirecto() {
 void Excitacion::calcularEstandar(int i) {
   if (!(recinto && i >= 0 && i < int(recinto->superficies.size()) && recinto->superficies[std::size_t(i)]))
     parar(3, "Excitación solar: no existe la superficie " + std::to_string(i));
-  if (defectos == nullptr) parar(3, "Excitación solar sin valores por defecto");
-  const ValoresPorDefecto& d = *defectos;
+  if (contexto_.defectos == nullptr) parar(3, "Excitación solar sin valores por defecto");
+  const ValoresPorDefecto& d = *contexto_.defectos;
   Superficie& s = *recinto->superficies[std::size_t(i)];
   if (!s.inicializar())
     parar(3, "Error en recinto Sistema Local: la superficie " + std::to_string(i) + " no tiene forma");

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/geometry/Superficie.h"
 #include "engine/climate/possol.h"
 

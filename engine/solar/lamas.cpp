@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 
 namespace motor {
 

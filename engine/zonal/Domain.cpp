@@ -5,7 +5,7 @@
 
 #include "engine/input/CondicionesPolutantes.h"
 #include "engine/input/LeerBDL.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 
 namespace motor {
@@ -13,13 +13,13 @@ namespace motor {
 namespace {
 
 // Shape, sizes and conditions of an inlet or outlet record.
-void leerAbertura(const LeerBDL& espacio, const std::string& prefijo, std::vector<std::string>& avisos,
+void leerAbertura(const LeerBDL* entrada, const LeerBDL& espacio, const std::string& prefijo, std::vector<std::string>& avisos,
                   int& forma, float& diametro, float& x, float& y, float& valor1, float* valor2,
                   const char* clave1, const char* clave2) {
   std::string tipo;
   if (espacio.leerCadena(prefijo + "-TYPE", tipo) != 0) avisos.push_back("Falta " + prefijo + "-TYPE");
-  if (lectorEntrada) {
-    LeerBDL registro(*lectorEntrada, prefijo + "-TYPE ", tipo);
+  if (entrada) {
+    LeerBDL registro(*entrada, prefijo + "-TYPE ", tipo);
     std::string figura;
     registro.leerCadena(prefijo + "-SHAPE", figura);
     if (figura == "ROUND") {
@@ -36,8 +36,8 @@ void leerAbertura(const LeerBDL& espacio, const std::string& prefijo, std::vecto
   std::string condiciones;
   if (espacio.leerCadena(prefijo + "-CONDITIONS", condiciones) != 0)
     avisos.push_back("Falta " + prefijo + "-CONDITIONS");
-  if (lectorEntrada) {
-    LeerBDL registro(*lectorEntrada, prefijo + "-CONDITIONS ", condiciones);
+  if (entrada) {
+    LeerBDL registro(*entrada, prefijo + "-CONDITIONS ", condiciones);
     registro.leerReal(clave1, valor1);
     if (valor2) registro.leerReal(clave2, *valor2);
   }
@@ -45,16 +45,17 @@ void leerAbertura(const LeerBDL& espacio, const std::string& prefijo, std::vecto
 
 } // namespace
 
-Domain::Domain(const LeerBDL& espacio) {
+Domain::Domain(const ContextoEjecucion& contexto, const LeerBDL& espacio) {
+  const CondicionesPolutantes* contaminantes = contexto.contaminantes;
   if (!contaminantes) return;
   numeroContaminantes = contaminantes->numeroContaminantes;
   difusividad = contaminantes->difusividadAire;
   concentracionChorro = contaminantes->concentracionChorro;
-  leerAbertura(espacio, "INLET", avisos, formaEntrada, diametroEntrada, entradaX, entradaY, velocidadEntrada,
+  leerAbertura(contexto.lectorEntrada, espacio, "INLET", avisos, formaEntrada, diametroEntrada, entradaX, entradaY, velocidadEntrada,
                &temperaturaEntrada, "INLET-V0", "INLET-T0");
-  leerAbertura(espacio, "OUTLET", avisos, formaSalida, diametroSalida, salidaX, salidaY, presionExterior,
+  leerAbertura(contexto.lectorEntrada, espacio, "OUTLET", avisos, formaSalida, diametroSalida, salidaX, salidaY, presionExterior,
                nullptr, "EXTERNAL-PRESSURE", "");
-  if (defectos) {
+  if (const ValoresPorDefecto* defectos = contexto.defectos) {
     particionChorro = defectos->jetPartition;
     particionTransversal = defectos->crossPartition;
     particiones = {defectos->xPartition, defectos->yPartition, defectos->zPartition};

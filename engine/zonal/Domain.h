@@ -11,13 +11,14 @@
 namespace motor {
 
 class LeerBDL;
+struct ContextoEjecucion;
 
 class Domain {
  public:
   // Reads inlet, outlet and partitions from the space record.  Without
   // pollutant conditions in the run only the wall names ("none") and the two
   // centre points (origin) are set.
-  explicit Domain(const LeerBDL& espacio);
+  Domain(const ContextoEjecucion& contexto, const LeerBDL& espacio);
 
   void ponAltura(float h) { alto = h; }
   void ponLargo(float l) { largoX = l; }

@@ -28,6 +28,15 @@ class Equipos : public Contenedor {
   void ponNombreAnterior(const std::string& texto) { nombreAnterior = texto; }
   int dameMultiplicador() const { return multiplicador; }
 
+  // Copies the correction factors that the slots name from the standard
+  // list into the program list, where that list has none of the name; one
+  // box when some slot is assigned, one for each name the standard list
+  // lacks.  Unassigned slots are skipped.  The text is not used.
+  void importarTablas(const std::string& texto) override;
+  // True when a system of the program system list names this equipment
+  // (by its current name) among its equipment.
+  bool estaEnUso() override;
+
  protected:
   // Appends n unassigned slots (a kind's constructor).
   void anadirRanuras(int n);

@@ -2,6 +2,7 @@
 // report writers.
 #include "hvac/library/bdEquipos.h"
 #include "hvac/library/bdSistemaBase.h"
+#include "hvac/library/bdTipoEnergia.h"
 #include "hvac/library/bdTablas.h"
 #include "hvac/library/bdUnidadesTerminales.h"
 
@@ -148,4 +149,25 @@ void bdUnidadesTerminales::rellenarRejilla(plataforma::InformePDF& documento) {
   documento.escribirTitulo("Unidades terminales", 0);
   for (ObjetoBase* unidad : hijos)
     if (unidad->estaEnUso()) unidad->rellenarRejilla(documento);
+}
+
+// --- bdTipoEnergia, bddemandaACS ----------------------------------------------------
+
+const char* bdTipoEnergia::nombreLista(std::uint8_t tipo) {
+  return tipo == kReferencia ? nullptr : nombreEquiposTablas(tipo);
+}
+
+void bdTipoEnergia::escribirXMLPropiedades(DocumentoXML& documento, pugi::xml_node nodo,
+                                           bool peninsular) {
+  for (ObjetoBase* energia : hijos) energia->escribirXMLPropiedades(documento, nodo, peninsular);
+}
+
+const char* bddemandaACS::nombreLista(std::uint8_t tipo) {
+  return tipo == kReferencia ? nullptr : nombreEquiposTablas(tipo);
+}
+
+void bddemandaACS::rellenarRejilla(plataforma::InformePDF& documento) {
+  if (hijos.empty()) return;
+  documento.escribirTitulo("Demandas", 0);
+  for (ObjetoBase* demanda : hijos) demanda->rellenarRejilla(documento);
 }

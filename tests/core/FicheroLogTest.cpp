@@ -68,7 +68,7 @@ TEST_F(FicheroLogTest, QueTiposBloqueanElCalculo) {
     int tipo;
     bool bloquea;
   } casos[] = {{0, true},  {1, true},  {2, true},  {3, true},   {4, true},  {5, true},
-               {6, true},  {16, true}, {36, true}, {7, false},  {8, false}, {10, false},
+               {6, true},  {16, true}, {36, true}, {7, false},  {8, true}, {10, false},
                {12, false}, {13, false}, {41, true}, {-1, false}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.tipo);
@@ -112,7 +112,7 @@ TEST_F(FicheroLogTest, PrefijosDeCadaTipo) {
       {4, 0, "VENTANA: x"},       {5, 0, "MURO INTERIOR: x"}, {6, 0, "MURO CONT TER: x"},
       {7, 0, "SOMBRA: x"},        {10, 0, "VIDRIO: x"},      {11, 0, "MARCO: x"},
       {16, 0, "HUECO: x"},        {16, 1, "HUECO: x"},       {16, 2, "VANO: x"},
-      {8, 0, "x"},
+      {8, 0, "MURO EXTERIOR: x"}, {41, 0, "MURO TROMBE: x"}, {9, 0, "x"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.linea);

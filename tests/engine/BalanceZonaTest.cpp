@@ -9,9 +9,9 @@
 
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/CondicionesSistemas.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/ListaSchedule.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/building/BalanceZona.h"
 #include "engine/envelope/Elemento.h"
 #include "platform/Ficheros.h"
@@ -29,9 +29,9 @@ constexpr int horas = 240;  // ten days from 1 January
 // flux into the zone U (Tout - Tzone), the load equal to the gain.
 class MuroEstacionario : public Elemento {
  public:
-  MuroEstacionario(std::string n, float U_, float A, int codigoZona, const float* Tout_,
-                   int exterior = 0)
-      : U(U_), Tout(Tout_) {
+  MuroEstacionario(const motor::ContextoEjecucion& contexto, std::string n, float U_, float A, int codigoZona,
+                   const float* Tout_, int exterior = 0)
+      : Elemento(contexto), U(U_), Tout(Tout_) {
     nombre = std::move(n);
     numConexiones = 2;
     codigos = {exterior, codigoZona};
@@ -109,14 +109,14 @@ class BalanceZonaTest : public pruebas::EntradaMotor {
  protected:
   void SetUp() override { iniciar(""); }
   void TearDown() override {
-    BalanceZona::ponerEntorno(nullptr);
+    contexto.entornoZona = nullptr;
     EntradaMotor::TearDown();
   }
 
   // A second wall of the box (a floor, a ceiling, a window ...).
   MuroEstacionario& anadir(BalanceZona& z, const std::string& nombre, float A, int clase,
                            float azimut = 0.0f) {
-    otros.push_back(std::make_unique<MuroEstacionario>(nombre, 1.0f, A, z.codigo,
+    otros.push_back(std::make_unique<MuroEstacionario>(contexto, nombre, 1.0f, A, z.codigo,
                                                        entorno.exterior.data()));
     z.elementos.push_back(otros.back().get());
     z.claseElemento.push_back(clase);
@@ -132,9 +132,9 @@ class BalanceZonaTest : public pruebas::EntradaMotor {
     global_->fijarAltitud(0.0f);  // air at sea level
     global_->numeroEspacios = 3;  // zone pairs of the elements
     entorno.carpeta = tmp.ruta().string();
-    BalanceZona::ponerEntorno(&entorno);
-    co = std::make_unique<motor::CondicionesOperacionales>();
-    cs = std::make_unique<motor::CondicionesSistemas>();
+    contexto.entornoZona = &entorno;
+    co = std::make_unique<motor::CondicionesOperacionales>(contexto);
+    cs = std::make_unique<motor::CondicionesSistemas>(contexto);
     std::fill(co->temperatura.begin(), co->temperatura.end(), 20.0f);
     co->pesoMobiliario = 0.0f;
     co->fraccionMobiliario = 0.0f;
@@ -143,7 +143,7 @@ class BalanceZonaTest : public pruebas::EntradaMotor {
 
   // A 20 m2 box, 3 m high, of the medium class with one wall of U A = 60 W/K.
   BalanceZona& caja(float pesoForjado = 300.0f) {
-    zona = std::make_unique<BalanceZona>();
+    zona = std::make_unique<BalanceZona>(contexto);
     BalanceZona& z = *zona;
     z.codigo = -1;
     z.nombre = "\"Z\"";
@@ -152,7 +152,7 @@ class BalanceZonaTest : public pruebas::EntradaMotor {
     z.pesoForjado = pesoForjado;
     z.condiciones = co.get();
     z.sistemas = cs.get();
-    muro = std::make_unique<MuroEstacionario>("\"M\"", 2.0f, 30.0f, -1, entorno.exterior.data());
+    muro = std::make_unique<MuroEstacionario>(contexto, "\"M\"", 2.0f, 30.0f, -1, entorno.exterior.data());
     muro->zonaPropia = &z.temperatura;
     z.elementos = {muro.get()};
     z.claseElemento = {0};
@@ -368,8 +368,8 @@ class MuroRespuesta : public MuroEstacionario {
 
 TEST_F(BalanceZonaTest, CrossResponseIterationConvergesOrStopsAfterAHundredPasses) {
   BalanceZona& z = caja(0.0f);
-  auto a = std::make_unique<MuroRespuesta>("\"A\"", 1.0f, 10.0f, -1, entorno.exterior.data());
-  auto b = std::make_unique<MuroRespuesta>("\"B\"", 1.0f, 10.0f, -1, entorno.exterior.data());
+  auto a = std::make_unique<MuroRespuesta>(contexto, "\"A\"", 1.0f, 10.0f, -1, entorno.exterior.data());
+  auto b = std::make_unique<MuroRespuesta>(contexto, "\"B\"", 1.0f, 10.0f, -1, entorno.exterior.data());
   z.elementos = {a.get(), b.get()};
   a->valor = b->valor = 0.01f;  // weak coupling: converges
   z.crearRespuestas();
@@ -430,7 +430,7 @@ TEST_F(BalanceZonaTest, OwnFactorsOfABoxSettleAtTheSteadyStateOfItsConductances)
     std::fill(cs->consignaRefrigeracion.begin(), cs->consignaRefrigeracion.end(), 30.0f);
     std::fill(cs->potenciaCalefaccion.begin(), cs->potenciaCalefaccion.end(), 1e6f);
     BalanceZona& z = caja(0.0f);
-    MuroMasivo masivo("\"M\"", 2.0f, 30.0f, -1, entorno.exterior.data());
+    MuroMasivo masivo(contexto, "\"M\"", 2.0f, 30.0f, -1, entorno.exterior.data());
     masivo.zonaPropia = &z.temperatura;
     z.elementos = {&masivo};
     z.calcularFraccionesArea();
@@ -461,7 +461,7 @@ TEST_F(BalanceZonaTest, AirFromOtherZones) {
     SCOPED_TRACE(c.espacio);
     iniciar(c.espacio);
     BalanceZona& z = caja();
-    BalanceZona otra;
+    BalanceZona otra(contexto);
     otra.nombre = "\"Y\"";
     entorno.zonas = {&z, &otra};
     if (c.parada) {
@@ -494,7 +494,7 @@ TEST_F(BalanceZonaTest, OutdoorAirByInfiltrationMethod) {
     SCOPED_TRACE(c.metodo);
     co->metodoInfiltracion = static_cast<unsigned char>(c.metodo);
     co->infiltracion = 0.0f;
-    co->horarioInfiltracion = motor::listaSchedules->dameValores("\"UNO\"");
+    co->horarioInfiltracion = contexto.listaSchedules->dameValores("\"UNO\"");
     std::fill(co->ocupantesSensible.begin(), co->ocupantesSensible.end(), c.gente);
     BalanceZona& z = caja();
     z.infiltracion = 1.0f;
@@ -515,7 +515,7 @@ TEST_F(BalanceZonaTest, ExchangesOfAZoneWithoutFloorWeight) {
   z.pesoForjado = 0.0f;
   MuroEstacionario& p = anadir(z, "\"P\"", 10.0f, 1);
   p.codigos = {-1, -2};
-  BalanceZona otra;
+  BalanceZona otra(contexto);
   entorno.zonas = {&z, &otra};
   z.leerCaudales(fila);
   z.ponInfiltracion(0.5f);
@@ -539,8 +539,8 @@ TEST_F(BalanceZonaTest, ExchangesOfAZoneWithoutFloorWeight) {
 // every call.
 class MuroVentilado : public MuroEstacionario {
  public:
-  MuroVentilado(float A, float q, int tipo, const float* Tout)
-      : MuroEstacionario("\"TW\"", 1.0f, A, -1, Tout), flujo(q) {
+  MuroVentilado(const motor::ContextoEjecucion& contexto, float A, float q, int tipo, const float* Tout)
+      : MuroEstacionario(contexto, "\"TW\"", 1.0f, A, -1, Tout), flujo(q) {
     esMuroTrombe = true;
     tipoTrombe = tipo;
     caudalAire = 0.012f;
@@ -559,8 +559,8 @@ class MuroVentilado : public MuroEstacionario {
 TEST_F(BalanceZonaTest, VentilatedElementsAddTheirFluxesToTheLoadKeptBeforeTheHour) {
   std::fill(co->ocupantesSensible.begin(), co->ocupantesSensible.end(), 5.0f);  // vents open
   BalanceZona& z = caja();
-  MuroVentilado a(2.0f, 10.0f, 2, entorno.exterior.data());  // OUT-IN
-  MuroVentilado b(3.0f, -4.0f, 0, entorno.exterior.data());
+  MuroVentilado a(contexto, 2.0f, 10.0f, 2, entorno.exterior.data());  // OUT-IN
+  MuroVentilado b(contexto, 3.0f, -4.0f, 0, entorno.exterior.data());
   z.elementos = {muro.get(), &a, &b};
   z.claseElemento = {0, 0, 0};
   z.leerCaudales(fila);
@@ -584,7 +584,7 @@ TEST_F(BalanceZonaTest, VentilatedElementsAddTheirFluxesToTheLoadKeptBeforeTheHo
 
 TEST_F(BalanceZonaTest, ConvergenceOfTheVentilatedLoadIsKeptPerZone) {
   BalanceZona& a = caja();
-  BalanceZona b;
+  BalanceZona b(contexto);
   b.crearSeries(horas, co->temperatura.data());
   a.carga[3] = b.carga[3] = 100.0f;
   EXPECT_FALSE(a.cargaConvergida(3));

@@ -56,7 +56,7 @@ TEST_F(CondicionesTest, PeopleGainsPerPersonOrPerArea) {
     SCOPED_TRACE(c.registro);
     TearDown();
     LeerBDL l = objeto("SPACE-CONDITIONS", std::string(" PEOPLE-SCHEDULE = \"UNO\"\n ") + c.registro);
-    CondicionesOperacionales co(l, "\"C\"");
+    CondicionesOperacionales co(contexto, l, "\"C\"");
     EXPECT_EQ(co.ocupantesTotales, c.totales);
     for (int h : {0, 13, 47}) {
       EXPECT_FLOAT_EQ(co.ocupantesSensible[h], c.sensible);
@@ -84,7 +84,7 @@ TEST_F(CondicionesTest, EquipmentSplitIntoSensibleAndLatent) {
     TearDown();
     LeerBDL l = objeto("SPACE-CONDITIONS", std::string(" EQUIP-SCHEDULE = \"UNO\"\n EQUIPMENT-W/AREA = 20\n ") +
                                                c.registro);
-    CondicionesOperacionales co(l, "\"C\"");
+    CondicionesOperacionales co(contexto, l, "\"C\"");
     EXPECT_FLOAT_EQ(co.fraccionSensibleEquipos, c.sensible);
     EXPECT_FLOAT_EQ(co.fraccionLatenteEquipos, 1.0f - c.sensible);
     EXPECT_FLOAT_EQ(co.equiposSensible[5], 20.0f * c.sensible);
@@ -96,7 +96,7 @@ TEST_F(CondicionesTest, EquipmentLatentGainDoesNotDependOnTheOccupants) {
   LeerBDL l = objeto("SPACE-CONDITIONS",
                      " NUMBER-OF-PEOPLE = 0\n PEOPLE-SCHEDULE = \"UNO\"\n PEOPLE-HG-SENS = 70\n"
                      " EQUIP-SCHEDULE = \"UNO\"\n EQUIPMENT-KW = 2\n EQUIP-SENSIBLE = 90\n EQUIP-LATENT = 10\n");
-  CondicionesOperacionales co(l, "\"C\"");
+  CondicionesOperacionales co(contexto, l, "\"C\"");
   EXPECT_TRUE(co.equiposTotales);
   EXPECT_FLOAT_EQ(co.ocupantesSensible[3], 0.0f);
   EXPECT_FLOAT_EQ(co.latente[3], 200.0f);
@@ -117,7 +117,7 @@ TEST_F(CondicionesTest, LightingPowerByLampType) {
     SCOPED_TRACE(c.registro);
     TearDown();
     LeerBDL l = objeto("SPACE-CONDITIONS", std::string(" LIGHTING-SCHEDULE = \"DIA\"\n ") + c.registro);
-    CondicionesOperacionales co(l, "\"C\"");
+    CondicionesOperacionales co(contexto, l, "\"C\"");
     EXPECT_FLOAT_EQ(co.potenciaIluminacion, c.potencia);
     EXPECT_FLOAT_EQ(co.repartoIluminacion, c.reparto);
     EXPECT_FLOAT_EQ(co.iluminacion[7], 0.0f);
@@ -136,7 +136,7 @@ TEST_F(CondicionesTest, HourlySeriesOfASpace) {
                      " EQUIP-LATENT = 10\n EQUIPMENT-SPLIT-CR = 0.3\n"
                      " HEATING-PONDERATION = 0.8\n PEAK-LOAD-SOURCE-S = 0.9\n COOLING-PONDERATION = 0.1\n"
                      " FURN-FRACTION = 0.4\n FRACCION-SOLAR-SUELO = 0.6\n INF-METHOD = CRACK\n");
-  CondicionesOperacionales co(l, "\"C\"");
+  CondicionesOperacionales co(contexto, l, "\"C\"");
   ASSERT_EQ(co.temperatura.size(), 48u);
   EXPECT_EQ(co.tipoInfiltracion, 1);
   EXPECT_EQ(co.metodoInfiltracion, 0);
@@ -166,8 +166,8 @@ TEST_F(CondicionesTest, HourlySeriesOfASpace) {
 
 TEST_F(CondicionesTest, MissingKeysTakeTheirDefaults) {
   LeerBDL l = objeto("SPACE-CONDITIONS", " NAME = \"vacio\"\n");
-  CondicionesOperacionales co(l, "\"C\"");
-  CondicionesOperacionales defecto;
+  CondicionesOperacionales co(contexto, l, "\"C\"");
+  CondicionesOperacionales defecto(contexto);
   for (const CondicionesOperacionales* c : {&co, &defecto}) {
     EXPECT_FLOAT_EQ(c->temperatura[20], 22.0f);
     EXPECT_FLOAT_EQ(c->humedad[20], 0.5f);
@@ -208,11 +208,11 @@ TEST_F(CondicionesTest, SystemTypeByMethod) {
     SCOPED_TRACE(c.registro);
     TearDown();
     LeerBDL l = objeto("SYSTEM-CONDITIONS", c.registro);
-    EXPECT_EQ(CondicionesSistemas(l).tipoSistema, c.tipo);
+    EXPECT_EQ(CondicionesSistemas(contexto, l).tipoSistema, c.tipo);
   }
   TearDown();
   LeerBDL l = objeto("SYSTEM-CONDITIONS", " ZONAL-ZONE-METHOD = IDEAL\n");
-  EXPECT_PARADA(CondicionesSistemas{l}, "ZONAL-ZONE-METHOD desconocido: IDEAL");
+  EXPECT_PARADA(CondicionesSistemas(contexto, l), "ZONAL-ZONE-METHOD desconocido: IDEAL");
 }
 
 TEST_F(CondicionesTest, SystemSeriesAndValues) {
@@ -223,7 +223,7 @@ TEST_F(CondicionesTest, SystemSeriesAndValues) {
                      " MAX-COOL-RATE = 2000\n FLOW/AREA = 30\n OUTSIDE-AIR-FLOW = 60\n RECOV-TEMP = 18\n"
                      " RECOV-KW = 1.5\n RECOV-EFF = 0.7\n THROTTLING-RANGE = 2\n",
                      "COOLING-PERIOD = ( 1)\n");
-  CondicionesSistemas cs(l);
+  CondicionesSistemas cs(contexto, l);
   EXPECT_EQ(cs.controlEntalpia, 1);
   EXPECT_FLOAT_EQ(cs.caudalPorArea, 0.01f);
   EXPECT_FLOAT_EQ(cs.caudalAireExterior, 0.02f);
@@ -247,12 +247,12 @@ TEST_F(CondicionesTest, CapacityFollowsTheMonthOfTheRunsHours) {
   // A run from 1 March: only March is a heating month.
   LeerBDL l = objeto("SYSTEM-CONDITIONS", " HEATING-SCHEDULE = \"UNO\"\n MAX-HEAT-RATE = 500\n",
                      "START-DAY = 1\nSTART-MONTH = 3\nEND-DAY = 2\nEND-MONTH = 3\nHEATING-PERIOD = ( 3)\n");
-  CondicionesSistemas cs(l);
+  CondicionesSistemas cs(contexto, l);
   EXPECT_FLOAT_EQ(cs.potenciaCalefaccion[0], 500.0f);
   TearDown();
   LeerBDL l2 = objeto("SYSTEM-CONDITIONS", " HEATING-SCHEDULE = \"UNO\"\n MAX-HEAT-RATE = 500\n",
                       "START-DAY = 1\nSTART-MONTH = 3\nEND-DAY = 2\nEND-MONTH = 3\nHEATING-PERIOD = ( 2)\n");
-  EXPECT_FLOAT_EQ(CondicionesSistemas(l2).potenciaCalefaccion[0], 0.0f);
+  EXPECT_FLOAT_EQ(CondicionesSistemas(contexto, l2).potenciaCalefaccion[0], 0.0f);
 }
 
 TEST_F(CondicionesTest, SeasonScheduleForcesTheRunsSetPoints) {
@@ -260,7 +260,7 @@ TEST_F(CondicionesTest, SeasonScheduleForcesTheRunsSetPoints) {
   const std::string registro = " HEAT-TEMP-SCH = \"CONSIGNA\"\n COOL-TEMP-SCH = \"CONSIGNA\"\n";
   const std::string temperaturas = "WINTER-INTERNAL-TEMPERATURE = 20\nSUMMER-INTERNAL-TEMPERATURE = 26\n";
   LeerBDL l = objeto("SYSTEM-CONDITIONS", registro + " SEASON-SCH = \"DIA\"\n", temperaturas);
-  CondicionesSistemas cs(l);
+  CondicionesSistemas cs(contexto, l);
   EXPECT_FLOAT_EQ(cs.estacion[3], 0.0f);
   EXPECT_FLOAT_EQ(cs.estacion[10], 1.0f);
   EXPECT_FLOAT_EQ(global_->temporadaCalefaccion[3], 0.0f);  // January, but the season says cooling
@@ -272,7 +272,7 @@ TEST_F(CondicionesTest, SeasonScheduleForcesTheRunsSetPoints) {
   // Without a season schedule the run's temperatures change nothing.
   TearDown();
   LeerBDL sinEstacion = objeto("SYSTEM-CONDITIONS", registro, temperaturas);
-  CondicionesSistemas cs2(sinEstacion);
+  CondicionesSistemas cs2(contexto, sinEstacion);
   EXPECT_FLOAT_EQ(cs2.consignaCalefaccion[10], 21.0f);
   EXPECT_FLOAT_EQ(cs2.consignaRefrigeracion[3], 21.0f);
   EXPECT_FLOAT_EQ(global_->temporadaCalefaccion[3], 1.0f);
@@ -281,7 +281,7 @@ TEST_F(CondicionesTest, SeasonScheduleForcesTheRunsSetPoints) {
 TEST_F(CondicionesTest, RunSetPointSchedulesReplaceTheSystems) {
   LeerBDL l = objeto("SYSTEM-CONDITIONS", " HEAT-TEMP-SCH = \"CONSIGNA\"\n COOL-TEMP-SCH = \"CONSIGNA\"\n",
                      "MIN-INTERNAL-TEMPERATURE-SCH = \"DIA\"\nMAX-INTERNAL-TEMPERATURE-SCH = \"MITAD\"\n");
-  CondicionesSistemas cs(l);
+  CondicionesSistemas cs(contexto, l);
   EXPECT_FLOAT_EQ(cs.consignaCalefaccion[3], 0.0f);
   EXPECT_FLOAT_EQ(cs.consignaCalefaccion[10], 1.0f);
   EXPECT_FLOAT_EQ(cs.consignaRefrigeracion[10], 0.5f);
@@ -289,7 +289,7 @@ TEST_F(CondicionesTest, RunSetPointSchedulesReplaceTheSystems) {
 
 TEST_F(CondicionesTest, DefaultSystemConditionsAreZero) {
   preparar(horarios());
-  CondicionesSistemas cs;
+  CondicionesSistemas cs(contexto);
   EXPECT_EQ(cs.tipoSistema, CondicionesSistemas::ideal);
   for (const auto* serie : {&cs.consignaCalefaccion, &cs.consignaRefrigeracion, &cs.potenciaCalefaccion,
                             &cs.potenciaRefrigeracion, &cs.ventilador, &cs.estacion}) {
@@ -300,7 +300,7 @@ TEST_F(CondicionesTest, DefaultSystemConditionsAreZero) {
 
 TEST_F(CondicionesTest, UnknownScheduleNameStopsTheRun) {
   LeerBDL l = objeto("SPACE-CONDITIONS", " PEOPLE-SCHEDULE = \"NINGUNO\"\n");
-  EXPECT_PARADA(CondicionesOperacionales(l, "\"C\""), "No se encuentra: \"NINGUNO\"");
+  EXPECT_PARADA(CondicionesOperacionales(contexto, l, "\"C\""), "No se encuentra: \"NINGUNO\"");
 }
 
 TEST_F(CondicionesTest, PollutantLists) {

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <filesystem>
 
-#include "engine/run/Directorios.h"
+#include "engine/input/Directorios.h"
 #include "engine/building/Edificio.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/building/ElementContour.h"
@@ -68,9 +68,9 @@ class EdificioParticionesTest : public MuroEntrada {
     std::filesystem::create_directories(tmp.fichero("tmp"));
     motor::Directorios::crearInstancia(tmp.ruta());
     prepararMuros("NUM-HORAS = 48\n" + entrada, "INDIRECTO", defectosMinimos() + esquina);
-    motor::excitacion = nullptr;
+    contexto.excitacion = nullptr;
     try {
-      return std::make_unique<Edificio>("INDIRECTO", "DEMANDA", "");
+      return std::make_unique<Edificio>(contexto, "INDIRECTO", "DEMANDA", "");
     } catch (const motor::ParadaMotor& p) {
       ADD_FAILURE() << p.texto();
       return nullptr;

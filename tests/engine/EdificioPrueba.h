@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/output/EntornoResultados.h"
+#include "engine/building/EntornoResultados.h"
 #include "engine/building/BalanceZona.h"
 #include "engine/envelope/Elemento.h"
 
@@ -31,7 +31,7 @@ class EdificioPrueba : public motor::EntornoResultados {
 
   // A habitable, conditioned zone of floor p with area m2 and N hours.
   motor::BalanceZona& anadirZona(const std::string& nombre, int p, float area, int N, float multiplicador = 1.0f) {
-    auto z = std::make_unique<motor::BalanceZona>();
+    auto z = std::make_unique<motor::BalanceZona>(*contexto);
     z->nombre = nombre;
     z->area = area;
     z->codigo = -1 - static_cast<int>(zonas.size());
@@ -65,6 +65,8 @@ class EdificioPrueba : public motor::EntornoResultados {
   std::vector<motor::Elemento*> todos;
   std::vector<std::unique_ptr<motor::Elemento>> propios;
   std::string carpeta = ".";
+  // The run the zones see (none unless the test gives one).
+  const motor::ContextoEjecucion* contexto = &motor::ContextoEjecucion::vacio();
 };
 
 } // namespace pruebas

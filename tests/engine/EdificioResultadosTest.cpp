@@ -6,9 +6,9 @@
 #include <cstring>
 
 #include "engine/building/Edificio.h"
-#include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
-#include "engine/output/Resultados.h"
+#include "engine/input/Global2.h"
+#include "engine/base/ContextoEjecucion.h"
+#include "engine/building/Resultados.h"
 #include "engine/building/BalanceZona.h"
 #include "tests/engine/Parada.h"
 #include "tests/support/TemporalTest.h"
@@ -19,12 +19,12 @@ namespace {
 
 class EdificioResultadosTest : public pruebas::ConCarpetaTemporal {
  protected:
-  EdificioResultadosTest() : registro("Error.log") { motor::global2 = &registro; }
-  ~EdificioResultadosTest() override { motor::global2 = nullptr; }
+  EdificioResultadosTest() : registro("Error.log") { contexto.global2 = &registro; }
+  motor::ContextoEjecucion contexto;
   // Space k: a zone with its hourly temperature and summary record, or a
   // space that is not simulated (null).
   const motor::BalanceZona* espacio(const std::string& nombre, bool habitable, bool simulado = true) {
-    auto z = std::make_unique<motor::BalanceZona>();
+    auto z = std::make_unique<motor::BalanceZona>(contexto);
     z->nombre = nombre;
     z->habitable = habitable;
     z->temperatura.assign(48, 20.0f);

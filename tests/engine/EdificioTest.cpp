@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "engine/input/CondicionesPolutantes.h"
-#include "engine/run/Directorios.h"
+#include "engine/input/Directorios.h"
 #include "engine/building/Edificio.h"
 #include "engine/solar/PropRadVariables.h"
 #include "engine/geometry/PoliArea.h"
@@ -66,7 +66,7 @@ class EdificioTest : public MuroEntrada {
     tmp.escribir("lib/default.bulb", "2\r\n0 0\r\n90 1\r\n");
     motor::Directorios::crearInstancia(tmp.ruta());
     prepararMuros("NUM-HORAS = 48\n" + entrada + construcciones, "INDIRECTO", defectos);
-    motor::excitacion = nullptr;
+    contexto.excitacion = nullptr;
   }
   void TearDown() override {
     MuroEntrada::TearDown();
@@ -74,7 +74,7 @@ class EdificioTest : public MuroEntrada {
   }
   std::unique_ptr<Edificio> construir(const std::string& entrada, const std::string& metodo = "INDIRECTO") {
     preparar(entrada);
-    return std::make_unique<Edificio>(metodo, "DEMANDA", "");
+    return std::make_unique<Edificio>(contexto, metodo, "DEMANDA", "");
   }
   static const motor::Elemento* buscar(const Edificio& e, const std::string& nombre) {
     for (const auto& el : e.elementos)
@@ -181,10 +181,10 @@ TEST_F(EdificioTest, LaExcitacionRecibeElEdificio) {
     meteo += std::to_string(1) + " " + std::to_string(L / 24 + 1) + " " + std::to_string(L % 24 + 1) +
              " 10 0 0 0 0 0 0 0 0 0 0 0\n";
   preparar(caja());
-  motor::Excitacion solar(tmp.escribir("clima.met", meteo), true);
-  motor::excitacion = &solar;
+  motor::Excitacion solar(contexto, tmp.escribir("clima.met", meteo), true);
+  contexto.excitacion = &solar;
   {
-    Edificio e("INDIRECTO", "DEMANDA", "");
+    Edificio e(contexto, "INDIRECTO", "DEMANDA", "");
     EXPECT_EQ(solar.recinto, e.dameRecintoEdificio());
     EXPECT_EQ(solar.ventanas, (std::vector<int>{1}));
     EXPECT_TRUE(solar.puertas.empty());
@@ -195,7 +195,7 @@ TEST_F(EdificioTest, LaExcitacionRecibeElEdificio) {
     EXPECT_FLOAT_EQ(global_->altitud, 650.0f);
   }
   EXPECT_EQ(solar.edificioSolar, nullptr);
-  motor::excitacion = nullptr;
+  contexto.excitacion = nullptr;
 }
 
 TEST_F(EdificioTest, EntradaDelDominioZonalSobreSuMuro) {
@@ -205,11 +205,11 @@ TEST_F(EdificioTest, EntradaDelDominioZonalSobreSuMuro) {
            "\"PC\" = POLLUTANT-CONDITIONS\n  POLLUTANT-LIST = ( \"CO2\" )\n  ..\n");
   motor::LeerBDL registro(*lector_, "POLLUTANT-CONDITIONS ", "\"PC\"");
   motor::CondicionesPolutantes pc(registro, "\"PC\"");
-  motor::contaminantes = &pc;
+  contexto.contaminantes = &pc;
   testing::internal::CaptureStdout();  // the inlet's missing shape is only told there
-  Edificio e("INDIRECTO", "DEMANDA", "");
+  Edificio e(contexto, "INDIRECTO", "DEMANDA", "");
   testing::internal::GetCapturedStdout();
-  motor::contaminantes = nullptr;
+  contexto.contaminantes = nullptr;
   const motor::Domain& d = *e.dominios[0];
   EXPECT_EQ(d.paredEntrada, "\"S1-E\"");
   EXPECT_NEAR(d.centroEntrada[0], 10.0f, 1e-4);
@@ -234,7 +234,7 @@ TEST_F(EdificioTest, DosEspaciosApiladosCompartenElForjado) {
   preparar(entrada, defectosMinimos() + "NO-HABITABLES = ( \"SC-SOTANO\" )\n");
   std::unique_ptr<Edificio> p;
   try {
-    p = std::make_unique<Edificio>("INDIRECTO", "DEMANDA", "");
+    p = std::make_unique<Edificio>(contexto, "INDIRECTO", "DEMANDA", "");
   } catch (const motor::ParadaMotor& parada) {
     FAIL() << parada.texto();
   }
@@ -565,13 +565,13 @@ TEST_F(EdificioTest, EntradasQueParanElCalculo) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);
     preparar(c.entrada);
-    EXPECT_PARADA(Edificio(c.metodo, "DEMANDA", ""), c.mensaje);
+    EXPECT_PARADA(Edificio(contexto, c.metodo, "DEMANDA", ""), c.mensaje);
     TearDown();
   }
   std::string baja = caja();
   baja.replace(baja.find("HEIGHT = 3"), 10, "HEIGHT = 0");
   preparar(baja);
-  EXPECT_PARADA(Edificio("INDIRECTO", "DEMANDA", ""), "La altura del espacio \"S1\" es = 0 y debe ser >0");
+  EXPECT_PARADA(Edificio(contexto, "INDIRECTO", "DEMANDA", ""), "La altura del espacio \"S1\" es = 0 y debe ser >0");
 }
 
 TEST_F(EdificioTest, IndirectoEnMinusculasEsElMetodoIndirecto) {

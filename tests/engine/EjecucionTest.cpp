@@ -5,8 +5,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/Directorios.h"
-#include "engine/run/Punteros.h"
+#include "engine/input/Directorios.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "tests/support/TemporalTest.h"
 
 using motor::Ejecucion;
@@ -53,9 +53,6 @@ TEST_F(EjecucionTest, UnexpectedFaultIsLoggedAndEndsWithCodeThree) {
   EXPECT_EQ(Ejecucion::ejecutarProtegido(a, progreso), Ejecucion::Parada);
   EXPECT_EQ(tmp.leer("Temporal/Error.log"), "Ha ocurrido un error inesperado: etiqueta rota");
   EXPECT_FALSE(std::filesystem::exists(tmp.ruta() / "Temporal/NewBDL.log"));  // no verdict
-  // Every run object is gone.
-  EXPECT_EQ(motor::global2, nullptr);
-  EXPECT_EQ(motor::lectorEntrada, nullptr);
-  EXPECT_EQ(motor::edificio, nullptr);
+  // The folders are gone with the run.
   EXPECT_FALSE(motor::Directorios::hayInstancia());
 }

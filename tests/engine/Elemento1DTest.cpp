@@ -52,7 +52,9 @@ struct Lado {
 };
 class MuroPrueba : public Elemento1D {
  public:
-  MuroPrueba(int c0, int c1, int n, float hcCara0 = 2.5f, float hcCara1 = 7.0f) {
+  MuroPrueba(const motor::ContextoEjecucion& contexto, int c0, int c1, int n, float hcCara0 = 2.5f,
+             float hcCara1 = 7.0f)
+      : Elemento1D(contexto) {
     crearConexiones(2);
     codigos = {c0, c1};
     areas = {10.0f, 10.0f};
@@ -94,10 +96,10 @@ class Elemento1DTest : public pruebas::ConRunElementos {
   void SetUp() override {
     ConRunElementos::SetUp();
     entorno = std::make_unique<EntornoPrueba>(horas);
-    Elemento1D::ponerEntorno(entorno.get());
+    contexto.entornoElementos = entorno.get();
   }
   void TearDown() override {
-    Elemento1D::ponerEntorno(nullptr);
+    contexto.entornoElementos = nullptr;
     ConRunElementos::TearDown();
   }
   std::unique_ptr<EntornoPrueba> entorno;
@@ -117,7 +119,7 @@ TEST_F(Elemento1DTest, RespuestaAPulsoParaLaZona) {
       {4, -1, -1, 2, 4, {hce, hre, hci, hri}},
   };
   for (const Caso& c : casos) {
-    MuroPrueba m(c.c0, c.c1, horas);
+    MuroPrueba m(contexto, c.c0, c.c1, horas);
     const int n = 24;
     std::vector<float> A(n, 0), B(n, 0), C(n, 0), D(n, 0);
     m.calcularConCoeficientes(c.z, n, A.data(), B.data(), C.data(), D.data());
@@ -131,7 +133,7 @@ TEST_F(Elemento1DTest, RespuestaAPulsoParaLaZona) {
 
 // The start-up period: 22.5 C on the zone side(s), 0 C outdoors, no sun.
 TEST_F(Elemento1DTest, PeriodoDeArranque) {
-  MuroPrueba exterior(3, -1, horas);
+  MuroPrueba exterior(contexto, 3, -1, horas);
   exterior.calcularArranque(-1, 24);
   ASSERT_EQ(exterior.llamadas, 1);
   EXPECT_EQ(exterior.horas, 24);
@@ -142,13 +144,13 @@ TEST_F(Elemento1DTest, PeriodoDeArranque) {
   EXPECT_EQ(exterior.lado2.Ta, 22.5f);
   EXPECT_EQ(exterior.lado2.hc, 2.5f);
 
-  MuroPrueba interior(-1, -2, horas);
+  MuroPrueba interior(contexto, -1, -2, horas);
   interior.calcularArranque(-1, 24);
   EXPECT_EQ(interior.lado1.Ta, 22.5f);
   EXPECT_EQ(interior.lado2.Ta, 22.5f);
   EXPECT_EQ(interior.lado2.hc, 7.0f);
 
-  MuroPrueba trombe(3, -1, horas);
+  MuroPrueba trombe(contexto, 3, -1, horas);
   trombe.esMuroTrombe = true;
   trombe.calcularArranque(-1, 24);
   trombe.calcularPeriodoZonas(-1);
@@ -158,7 +160,7 @@ TEST_F(Elemento1DTest, PeriodoDeArranque) {
 TEST_F(Elemento1DTest, PeriodoDeMuroExterior) {
   std::vector<float> Tz(horas, 21.0f);
   for (bool caraExteriorPrimero : {true, false}) {
-    MuroPrueba m(caraExteriorPrimero ? 3 : -1, caraExteriorPrimero ? -1 : 3, horas);
+    MuroPrueba m(contexto, caraExteriorPrimero ? 3 : -1, caraExteriorPrimero ? -1 : 3, horas);
     m.calcularPeriodo(-1, Tz.data());
     ASSERT_EQ(m.llamadas, 1);
     const Lado& fuera = caraExteriorPrimero ? m.lado1 : m.lado2;
@@ -182,7 +184,7 @@ TEST_F(Elemento1DTest, PeriodoDeMuroExterior) {
 // conditions of the zone it sees.
 TEST_F(Elemento1DTest, ElementoEntreZonas) {
   std::vector<float> Tz(horas, 20.0f);
-  MuroPrueba m(-1, -2, horas);
+  MuroPrueba m(contexto, -1, -2, horas);
   m.calcularPeriodo(-1, Tz.data());
   EXPECT_EQ(m.llamadas, 0);
 
@@ -197,7 +199,7 @@ TEST_F(Elemento1DTest, ElementoEntreZonas) {
   EXPECT_EQ(m.lado1.Ta, 20.0f);
   EXPECT_EQ(m.lado2.Ta, 21.0f);
 
-  MuroPrueba mismaZona(-2, -2, horas);
+  MuroPrueba mismaZona(contexto, -2, -2, horas);
   mismaZona.calcularPeriodoZonas(-2);
   EXPECT_EQ(mismaZona.lado1.Ta, 21.0f);
   EXPECT_EQ(mismaZona.lado2.Ta, 21.0f);
@@ -207,7 +209,7 @@ TEST_F(Elemento1DTest, ElementoEntreZonas) {
 // into the cooler one, whichever face sees the zone.
 TEST_F(Elemento1DTest, PuentesEntreZonasSegunLaZonaMasCaliente) {
   for (bool primero : {true, false}) {
-    MuroPrueba m(primero ? -1 : -2, primero ? -2 : -1, horas);
+    MuroPrueba m(contexto, primero ? -1 : -2, primero ? -2 : -1, horas);
     for (std::size_t k = 0; k + 1 < m.psiPuente.size(); ++k) m.psiPuente[k] = 0.0f;
     m.anadirPuenteTermico(0, 1.0f, 1.0f, 5.0f, 1.0f);
     m.calcularPeriodoZonas(-1);  // zone 0 at 20 C, the neighbour at 21 C
@@ -219,11 +221,11 @@ TEST_F(Elemento1DTest, PuentesEntreZonasSegunLaZonaMasCaliente) {
 
 // Sun entering a zone through its windows, as it reaches an element of it.
 TEST_F(Elemento1DTest, RadiacionDeLasVentanasDeLaZona) {
-  MuroPrueba ventanaHaciaFuera(-2, 4, horas), ventanaDesdeFuera(6, -2, horas),
-      ventanaInterior(-2, -3, horas), muro(-2, 7, horas);
+  MuroPrueba ventanaHaciaFuera(contexto, -2, 4, horas), ventanaDesdeFuera(contexto, 6, -2, horas),
+      ventanaInterior(contexto, -2, -3, horas), muro(contexto, -2, 7, horas);
   for (MuroPrueba* v : {&ventanaHaciaFuera, &ventanaDesdeFuera, &ventanaInterior}) v->tipo = "window";
   entorno->elementos[1] = {&ventanaHaciaFuera, &ventanaDesdeFuera, &ventanaInterior, &muro};
-  MuroPrueba elemento(-1, -2, horas);
+  MuroPrueba elemento(contexto, -1, -2, horas);
   elemento.ponerFactorZona(-2, 0, 0.5f);
   std::vector<float> R1(horas), R2(horas), R3(horas);
   elemento.sumarRadiacionVentanas(-2, R1.data(), R2.data(), R3.data());
@@ -243,7 +245,7 @@ namespace {
 // the pulse response and the start-up period.
 TEST_F(Elemento1DTest, FuncionDeUsuarioParaLaPeliculaExterior) {
   registro->definirFunciones(1, {"HC-VIENTO"}, {"X1 + X2 / 100 + X3"}, {3}, {{"TEXT", "RDIR", "VEXT"}});
-  MuroPrueba m(3, -1, horas);
+  MuroPrueba m(contexto, 3, -1, horas);
   m.funcionHcExterior = 0;
   std::vector<float> Tz(horas, 21.0f);
   m.calcularPeriodo(-1, Tz.data());

@@ -13,7 +13,8 @@ using motor::Elemento;
 
 class ElementoPrueba : public Elemento {
  public:
-  explicit ElementoPrueba(std::vector<int> codigosCara, float area = 10.0f) {
+  ElementoPrueba(const motor::ContextoEjecucion& contexto, std::vector<int> codigosCara, float area = 10.0f)
+      : Elemento(contexto) {
     crearConexiones(static_cast<int>(codigosCara.size()));
     codigos = codigosCara;
     for (float& a : areas) a = area;
@@ -25,7 +26,7 @@ class ElementoPrueba : public Elemento {
 class ElementoTest : public pruebas::ConRunElementos {};
 
 TEST_F(ElementoTest, ConstruccionDesdeLosDefectos) {
-  ElementoPrueba e({0, -2});
+  ElementoPrueba e(contexto, {0, -2});
   EXPECT_EQ(e.tipo, "none");
   EXPECT_FLOAT_EQ(e.absortancia1, valores->absCorta);
   EXPECT_FLOAT_EQ(e.emisividad2, valores->emisividad);
@@ -43,7 +44,7 @@ TEST_F(ElementoTest, ConstruccionDesdeLosDefectos) {
 
 TEST_F(ElementoTest, PuentesTermicosAcumulanPsiPorLongitud) {
   ASSERT_GE(valores->puentesTermicos.size(), 1u);
-  ElementoPrueba e({0, -1});
+  ElementoPrueba e(contexto, {0, -1});
   const int otro = e.numTiposPuente - 1;
   // Lengths 2 and 3 with psi*f 0.5 and 1.0 leave psi*L = 4 on top of the
   // type's default (no length yet).
@@ -63,7 +64,7 @@ TEST_F(ElementoTest, PuentesTermicosAcumulanPsiPorLongitud) {
 // The bridges' gain per m2 of element: (Tsa_a - Tsa_b) sum(psi L) / area,
 // with the sol-air temperatures alpha (I1 + I2)/h + (hr Tr + hc Ta)/h.
 TEST_F(ElementoTest, GananciaDePuentes) {
-  ElementoPrueba e({0, -1}, 8.0f);
+  ElementoPrueba e(contexto, {0, -1}, 8.0f);
   for (std::size_t k = 0; k + 1 < e.psiPuente.size(); ++k) e.psiPuente[k] = 0.0f;
   e.anadirPuenteTermico(0, 0.5f, 1.0f, 4.0f, 1.0f);  // psi L = 2 W/K
   e.absortancia1 = 0.6f;
@@ -83,7 +84,7 @@ TEST_F(ElementoTest, GananciaDePuentes) {
                              Tz.data(), Tz.data(), hci.data(), hri.data(), P.data(), Q.data());
   EXPECT_NEAR(P[0], 1.0f - e.gananciaB[0], 1e-5);
   EXPECT_NEAR(Q[0], 1.0f + e.gananciaB[0], 1e-5);
-  ElementoPrueba sinArea({0, -1}, 0.0f);
+  ElementoPrueba sinArea(contexto, {0, -1}, 0.0f);
   sinArea.gananciaPuentesRepartida(n, -1, I1.data(), I2.data(), I3.data(), Ta.data(), Tr.data(),
                                    hc.data(), hr.data(), cero.data(), cero.data(), cero.data(),
                                    Tz.data(), Tz.data(), hci.data(), hri.data(), P.data(), Q.data());
@@ -92,7 +93,7 @@ TEST_F(ElementoTest, GananciaDePuentes) {
 }
 
 TEST_F(ElementoTest, CondensacionEnPuentesTermicos) {
-  ElementoPrueba e({0, -1});
+  ElementoPrueba e(contexto, {0, -1});
   ASSERT_GE(e.numTiposPuente, 3);
   e.anadirPuenteTermico(0, 0.5f, 0.5f, 1.0f, 1.0f);
   e.anadirPuenteTermico(1, 0.5f, 0.9f, 1.0f, 1.0f);
@@ -134,7 +135,7 @@ TEST(ElementoOrientacion, DeLaNormal) {
 }
 
 TEST_F(ElementoTest, FactoresPorZona) {
-  ElementoPrueba e({0, -1});
+  ElementoPrueba e(contexto, {0, -1});
   e.ponerFactorZona(-1, 0, 0.25f);  // zone 0 has code -1
   e.ponerFactorZona(-3, 1, 0.75f);
   e.ponerFactorZona(-9, 0, 5.0f);   // no such zone: ignored
@@ -159,7 +160,7 @@ TEST_F(ElementoTest, PoligonosCopiadosYOrientacion) {
     l.ponPunto(3, 2, 0, 2.5f);
   }
   ASSERT_TRUE(a.inicializar());
-  ElementoPrueba e({0, -1});
+  ElementoPrueba e(contexto, {0, -1});
   e.copiarPoligonos(a, b);
   a.lineas[0]->ponPunto(0, 50, 50, 50);  // the copy is the element's own
   ASSERT_NE(e.poligonos[0]->dameLinea(0), nullptr);
@@ -179,7 +180,7 @@ namespace {
 
 class PanelPrueba : public motor::ElementoND {
  public:
-  PanelPrueba() : ElementoND(3) {}
+  explicit PanelPrueba(const motor::ContextoEjecucion& contexto) : ElementoND(contexto, 3) {}
   float coeficienteMatriz(int i, int j) override { return matrizNodos[i][j]; }
   float terminoIndependiente(int i) override { return vectorNodos[i]; }
   float dameValorPanel1() override { return 0.1f; }
@@ -190,14 +191,14 @@ class PanelPrueba : public motor::ElementoND {
 // A run of 48 one-hour steps (the fixture's) gives 48 values per node; a run
 // of a whole year at one step an hour gives 8760.
 TEST_F(ElementoTest, ElementoDeNodosConLosPasosDelRun) {
-  PanelPrueba panel;
+  PanelPrueba panel(contexto);
   EXPECT_EQ(panel.numNodos, 3);
   EXPECT_EQ(panel.numPasos, horas);
   ASSERT_EQ(panel.serieNodos1.size(), 3u);
   EXPECT_EQ(panel.serieNodos2[2].size(), static_cast<std::size_t>(horas));
   EXPECT_EQ(panel.matrizNodos[1].size(), 3u);
   registro->numeroPasos = 8760.0f;
-  PanelPrueba anio;
+  PanelPrueba anio(contexto);
   EXPECT_EQ(anio.serieNodos1[0].size(), 8760u);
   // Operations the panel does not answer keep the base's defaults.
   float emision = 5.0f;

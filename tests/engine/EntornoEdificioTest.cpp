@@ -46,7 +46,8 @@ Serie primeras(const float* s, int n) { return s ? Serie(s, s + n) : Serie{}; }
 // conduction model on both faces.
 class Grabadora : public Elemento1D {
  public:
-  Grabadora(const std::string& tipo_, int c0, int c1, int n) {
+  Grabadora(const motor::ContextoEjecucion& contexto, const std::string& tipo_, int c0, int c1, int n)
+      : Elemento1D(contexto) {
     tipo = tipo_;
     crearConexiones(2);
     codigos = {c0, c1};
@@ -111,7 +112,7 @@ class EntornoEdificioTest : public pruebas::ConRunElementos {
     hueco = area({{1, 0, 1}, {3, 0, 1}, {3, 0, 2.5f}, {1, 0, 2.5f}});
     recinto = std::make_unique<motor::Recinto>(2);
     recinto->superficies = {muro.get(), hueco.get()};
-    excitacion = std::make_unique<Excitacion>("nada.met", true);
+    excitacion = std::make_unique<Excitacion>(contexto, "nada.met", true);
     excitacion->ponFabricaMalla([this] {
       ++mallas;
       return std::make_unique<pruebas::MallaAbierta>(0.8f);
@@ -140,23 +141,23 @@ class EntornoEdificioTest : public pruebas::ConRunElementos {
       e.humedad[k] = 0.006f;
     }
 
-    condiciones = std::make_unique<motor::CondicionesOperacionales>();
+    condiciones = std::make_unique<motor::CondicionesOperacionales>(contexto);
     condiciones->nombre = "\"Oficina\"";
-    zona = std::make_unique<BalanceZona>();
+    zona = std::make_unique<BalanceZona>(contexto);
     zona->codigo = -1;
     zona->nombre = "\"CAJA\"";
     zona->condiciones = condiciones.get();
     zona->temperatura.resize(std::size_t(horas));
     for (int h = 0; h < horas; ++h) zona->temperatura[std::size_t(h)] = 20.0f + 0.05f * float(h);
-    pared = std::make_unique<Grabadora>("wall", 0, -1, horas);
-    ventana = std::make_unique<Grabadora>("window", 1, -1, horas);
+    pared = std::make_unique<Grabadora>(contexto, "wall", 0, -1, horas);
+    ventana = std::make_unique<Grabadora>(contexto, "window", 1, -1, horas);
     zona->elementos = {pared.get(), ventana.get()};
     edificio.zonas = {zona.get()};
     edificio.exterior = e.temperatura.data();
   }
   void TearDown() override {
-    Elemento1D::ponerEntorno(nullptr);
-    BalanceZona::ponerEntorno(nullptr);
+    contexto.entornoElementos = nullptr;
+    contexto.entornoZona = nullptr;
     ConRunElementos::TearDown();
   }
 
@@ -178,16 +179,16 @@ class EntornoEdificioTest : public pruebas::ConRunElementos {
 // environment.
 TEST_F(EntornoEdificioTest, ElementsGetTheirSurfaceSeriesAndTheZoneTemperature) {
   {
-    EntornoEdificio entorno(*excitacion, edificio);
+    EntornoEdificio entorno(contexto, *excitacion, edificio);
     entorno.instalar();
-    EXPECT_EQ(Elemento1D::dameEntorno(), &entorno);
-    EXPECT_EQ(BalanceZona::dameEntorno(), &entorno);
+    EXPECT_EQ(contexto.entornoElementos, &entorno);
+    EXPECT_EQ(contexto.entornoZona, &entorno);
     pared->calcularPeriodoZonas(-1);
     ventana->calcularPeriodoZonas(-1);
-    EXPECT_EQ(BalanceZona::dameEntorno()->zona(0), zona.get());
+    EXPECT_EQ(contexto.entornoZona->zona(0), zona.get());
   }
-  EXPECT_EQ(Elemento1D::dameEntorno(), nullptr);
-  EXPECT_EQ(BalanceZona::dameEntorno(), nullptr);
+  EXPECT_EQ(contexto.entornoElementos, nullptr);
+  EXPECT_EQ(contexto.entornoZona, nullptr);
 
   for (auto [elemento, superficie] : {std::pair{pared.get(), 0}, std::pair{ventana.get(), 1}}) {
     SCOPED_TRACE(elemento->tipo);
@@ -217,7 +218,7 @@ TEST_F(EntornoEdificioTest, ElementsGetTheirSurfaceSeriesAndTheZoneTemperature) 
 TEST_F(EntornoEdificioTest, SurfaceSeriesStayValidAndAreKept) {
   const Referencia muro0 = referencia(*excitacion, 0), hueco1 = referencia(*excitacion, 1);
   mallas = 0;
-  EntornoEdificio entorno(*excitacion, edificio);
+  EntornoEdificio entorno(contexto, *excitacion, edificio);
   const auto s0 = entorno.calcularSuperficie(0);
   const float* hc0 = entorno.coeficienteRadiativoExterior();
   const auto s1 = entorno.calcularSuperficie(1);
@@ -251,7 +252,7 @@ TEST_F(EntornoEdificioTest, SurfaceSeriesStayValidAndAreKept) {
 // SPACE-CONDITIONS name as read; a space without a zone of its own has
 // neither elements nor conditions, and asking its temperature stops the run.
 TEST_F(EntornoEdificioTest, ZoneQuestionsOfTheElements) {
-  EntornoEdificio entorno(*excitacion, edificio);
+  EntornoEdificio entorno(contexto, *excitacion, edificio);
   EXPECT_FLOAT_EQ(entorno.latitudSitio(), 43.3f);
   EXPECT_EQ(entorno.condicionesZona(0), "\"Oficina\"");
   EXPECT_EQ(entorno.elementosZona(0), zona->elementos);
@@ -271,7 +272,7 @@ TEST_F(EntornoEdificioTest, ZoneQuestionsOfTheElements) {
 TEST_F(EntornoEdificioTest, DirectMethodReadsTheTables) {
   const Referencia muro0 = referencia(*excitacion, 0), hueco1 = referencia(*excitacion, 1);
   excitacion->ponMetodo("DIRECTO");
-  EntornoEdificio entorno(*excitacion, edificio);
+  EntornoEdificio entorno(contexto, *excitacion, edificio);
   const auto s1 = entorno.calcularSuperficie(1);
   const auto s0 = entorno.calcularSuperficie(0);
   EXPECT_EQ(primeras(s1.directa, horas), hueco1.directa);
@@ -305,7 +306,7 @@ TEST_F(EntornoEdificioTest, BoxSplitRunsInsideTheGrid) {
     excitacion->liberarRadiacion();
   }
 
-  EntornoEdificio entorno(*excitacion, edificio);
+  EntornoEdificio entorno(contexto, *excitacion, edificio);
   std::vector<float> r1(7, -1.0f), r2(7, -1.0f);
   entorno.repartirSolarRecinto(0, 1, 0.0f, 7, r1.data(), r2.data(), areas.data(), prop.data(), orient,
                                codigos, refl.data(), trans.data());
@@ -322,7 +323,7 @@ TEST_F(EntornoEdificioTest, BoxSplitRunsInsideTheGrid) {
 // The traced split needs the building's enclosures: without them the run
 // stops, and the grid is released all the same.
 TEST_F(EntornoEdificioTest, TracedSplitWithoutBuildingStopsAndReleases) {
-  EntornoEdificio entorno(*excitacion, edificio);
+  EntornoEdificio entorno(contexto, *excitacion, edificio);
   std::vector<float> r1(2), r2(2);
   EXPECT_PARADA(entorno.calcularManchaSolar(0, 2, r1.data(), r2.data()), "Radiación interior");
   EXPECT_EQ(excitacion->radiacion, nullptr);

@@ -1,9 +1,8 @@
 #include "tests/engine/EntradaMotor.h"
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/input/ListaSchedule.h"
-#include "engine/run/Punteros.h"
 #include "engine/input/ValoresPorDefecto.h"
 
 namespace pruebas {
@@ -37,27 +36,24 @@ std::string EntradaMotor::defectosMinimos() {
 void EntradaMotor::prepararSinDefectos(const std::string& entrada) {
   tmp.escribir("NewBDL.inp", entrada);
   global_ = std::make_unique<motor::Global2>(tmp.fichero("Error.log"));
-  motor::global2 = global_.get();
+  contexto.global2 = global_.get();
   lector_ = std::make_unique<motor::LeerBDL>(tmp.fichero("NewBDL.inp"));
-  motor::lectorEntrada = lector_.get();
+  contexto.lectorEntrada = lector_.get();
 }
 
 void EntradaMotor::preparar(const std::string& entrada, const std::string& defectos) {
   prepararSinDefectos(entrada);
   tmp.escribir("defectos.inp", defectos);
   defectos_ = std::make_unique<motor::ValoresPorDefecto>(rutaDefectos());
-  motor::defectos = defectos_.get();
-  global_->leerParametros(*lector_, tmp.fichero("NewBDL.inp"));
-  horarios_ = std::make_unique<motor::ListaSchedule>(*lector_);
-  motor::listaSchedules = horarios_.get();
+  contexto.defectos = defectos_.get();
+  global_->leerParametros(*lector_, tmp.fichero("NewBDL.inp"), defectos_.get());
+  horarios_ = std::make_unique<motor::ListaSchedule>(*lector_, *global_);
+  contexto.listaSchedules = horarios_.get();
   global_->ponPrograma("DEMANDA");
 }
 
 void EntradaMotor::TearDown() {
-  motor::listaSchedules = nullptr;
-  motor::defectos = nullptr;
-  motor::lectorEntrada = nullptr;
-  motor::global2 = nullptr;
+  contexto = motor::ContextoEjecucion{};
   horarios_.reset();
   defectos_.reset();
   lector_.reset();

@@ -1,13 +1,15 @@
 #pragma once
 // Fixture of the engine's input readers: writes an input file and a defaults
 // file into a temporary folder and creates the run objects the readers use
-// (global2, lectorEntrada, defectos, listaSchedules) as a run does.
+// (run record, input reader, defaults, schedules) in a run context as a
+// run does.
 #include <memory>
 #include <string>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/input/ListaSchedule.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/base/ParadaMotor.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "tests/support/TemporalTest.h"
@@ -28,6 +30,7 @@ class EntradaMotor : public ConCarpetaTemporal {
 
   std::string rutaDefectos() const { return tmp.fichero("defectos.inp"); }
 
+  motor::ContextoEjecucion contexto;
   std::unique_ptr<motor::Global2> global_;
   std::unique_ptr<motor::LeerBDL> lector_;
   std::unique_ptr<motor::ValoresPorDefecto> defectos_;

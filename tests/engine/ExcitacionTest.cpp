@@ -10,12 +10,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/climate/Meteorologia.h"
 #include "engine/climate/MeteoEmpaquetado.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/solar/Radiacion.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/solar/Recinto.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "platform/Ficheros.h"
@@ -74,17 +74,11 @@ std::string ficheroTexto(float lat, float lon, int lineas,
 class ExcitacionTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    anterior_ = global2;
-    anteriorDefectos_ = defectos;
     registro = std::make_unique<Global2>();
     registro->tolerancia = 0.01f;  // the run's geometric tolerance
-    global2 = registro.get();
+    contexto.global2 = registro.get();
     valores = std::make_unique<ValoresPorDefecto>(VATRO_SOURCE_DIR "/data/Libreria/defectos.inp");
-    defectos = valores.get();
-  }
-  void TearDown() override {
-    global2 = anterior_;
-    defectos = anteriorDefectos_;
+    contexto.defectos = valores.get();
   }
   void periodo(int primera, int n) {
     registro->primeraHora = primera;
@@ -94,7 +88,7 @@ class ExcitacionTest : public ::testing::Test {
   // An excitation over the given surfaces with the open test grid.
   std::unique_ptr<Excitacion> excitacion(Recinto& r, std::vector<int> ventanas = {},
                                          float sombraPropia = 1.0f, bool sombras = true) {
-    auto e = std::make_unique<Excitacion>("nada.met", sombras);
+    auto e = std::make_unique<Excitacion>(contexto, "nada.met", sombras);
     e->ponFabricaMalla([sombraPropia] { return std::make_unique<pruebas::MallaAbierta>(sombraPropia); });
     std::vector<std::array<float, 16>> registros(ventanas.size());
     e->ponRecinto(&r, ventanas, {}, registros, int(ventanas.size()), 0);
@@ -111,13 +105,10 @@ class ExcitacionTest : public ::testing::Test {
       s->assign(std::size_t(n), 0.0f);
   }
 
+  motor::ContextoEjecucion contexto;
   std::unique_ptr<Global2> registro;
   std::unique_ptr<ValoresPorDefecto> valores;
   pruebas::CarpetaTemporal tmp;
-
- private:
-  Global2* anterior_ = nullptr;
-  ValoresPorDefecto* anteriorDefectos_ = nullptr;
 };
 
 std::unique_ptr<Recinto> recinto(std::initializer_list<PoliArea*> s) {
@@ -144,7 +135,7 @@ TEST_F(ExcitacionTest, SolarHoursBecomeClockHoursWithSummerTime) {
     c[3] = L;
     return c;
   }));
-  Excitacion e(ruta, true);
+  Excitacion e(contexto, ruta, true);
   e.leerMeteorologia();
   EXPECT_FLOAT_EQ(e.latitud, 40.0f);
   EXPECT_FLOAT_EQ(e.longitud, 15.0f);
@@ -184,7 +175,7 @@ TEST_F(ExcitacionTest, PeakLoadRunTakesItsOwnLines) {
     c[7] = 0.001 * L;
     return c;
   }));
-  Excitacion e(ruta, true);
+  Excitacion e(contexto, ruta, true);
   e.leerMeteorologia();
   ASSERT_EQ(e.temperatura.size(), 24u);
   for (int k = 0; k < 24; ++k) {
@@ -210,7 +201,7 @@ TEST_F(ExcitacionTest, SunPositionAcrossSunriseAndSunset) {
     }
     return c;
   }));
-  Excitacion e(ruta, true);
+  Excitacion e(contexto, ruta, true);
   e.leerMeteorologia();
   const double d = Meteorologia::ecuacionTiempo(1, 1) / 60.0;  // records at L + 1 - d
   // Hour 6 (x = 7) lies before the first daylight record: lines 6 and 7.
@@ -226,21 +217,21 @@ TEST_F(ExcitacionTest, BadTextFilesStopTheRun) {
   periodo(0, 48);
   const auto columnas = [](int) { return std::array<double, 14>{}; };
   {
-    Excitacion e(tmp.fichero("falta.met"), true);
+    Excitacion e(contexto, tmp.fichero("falta.met"), true);
     EXPECT_PARADA(e.leerMeteorologia(), "falta.met");
   }
   {
-    Excitacion e(tmp.escribir("corto.met", ficheroTexto(40, 0, 30, columnas)), true);
+    Excitacion e(contexto, tmp.escribir("corto.met", ficheroTexto(40, 0, 30, columnas)), true);
     EXPECT_PARADA(e.leerMeteorologia(), "incompleto");
   }
   {
     std::string t = ficheroTexto(40, 0, 48, columnas);
     t.replace(t.find("\n1 1 5 ") + 1, 5, "1 x 5");
-    Excitacion e(tmp.escribir("roto.met", t), true);
+    Excitacion e(contexto, tmp.escribir("roto.met", t), true);
     EXPECT_PARADA(e.leerMeteorologia(), "roto.met, línea 7");
   }
   // Only ".bin" written in lower case is a packed file.
-  Excitacion e(tmp.escribir("clima.BIN", ficheroTexto(40, 0, 48, columnas)), true);
+  Excitacion e(contexto, tmp.escribir("clima.BIN", ficheroTexto(40, 0, 48, columnas)), true);
   e.leerMeteorologia();
   EXPECT_FLOAT_EQ(e.latitud, 40.0f);
 }
@@ -274,7 +265,7 @@ TEST_F(ExcitacionTest, PackedYearIsConvertedAndShiftedToSummerTime) {
     m.radiacionDirectaNormal[H] = 200.0f;
     m.radiacionTotalHorizontal[H] = 50.0f;
   }
-  Excitacion e("anio.bin", true);
+  Excitacion e(contexto, "anio.bin", true);
   e.convertirEmpaquetado(m);
   EXPECT_FLOAT_EQ(e.longitud, -3.7f);
   EXPECT_FLOAT_EQ(e.altitud, 0.0f);
@@ -312,14 +303,14 @@ TEST_F(ExcitacionTest, PackedYearIsConvertedAndShiftedToSummerTime) {
 
 TEST_F(ExcitacionTest, MapLayoutOfTheDefaultsIsRequired) {
   valores->discrFi = 12;
-  EXPECT_PARADA(Excitacion("x.met", true), "DISCR-FI = 11");
+  EXPECT_PARADA(Excitacion(contexto, "x.met", true), "DISCR-FI = 11");
   valores->discrFi = 11;
   valores->discrTe = 9;
-  EXPECT_PARADA(Excitacion("x.met", true), "DISCR-TE = 7");
+  EXPECT_PARADA(Excitacion(contexto, "x.met", true), "DISCR-TE = 7");
 }
 
 TEST_F(ExcitacionTest, MethodAndSurfaceClassification) {
-  Excitacion e("x.met", true);
+  Excitacion e(contexto, "x.met", true);
   e.ponMetodo("DIRECTO");
   EXPECT_EQ(e.dameModoSombra(), 1);
   e.ponMetodo("XYZ");  // kept
@@ -523,7 +514,7 @@ TEST_F(ExcitacionTest, FrondelModeOnALoneRoof) {
   }));
   auto techo = cubierta();
   auto r = recinto({techo.get()});
-  Excitacion e(ruta, true);
+  Excitacion e(contexto, ruta, true);
   e.ponFabricaMalla([] { return std::make_unique<pruebas::MallaAbierta>(); });
   e.leerMeteorologia();
   e.ponRecinto(r.get(), {}, {}, {}, 0, 0);
@@ -555,7 +546,7 @@ TEST_F(ExcitacionTest, WholeYearAtBilbaoMatchesTheIsotropicSky) {
   auto techo = cubierta();
   auto muro = muroSur();
   auto r = recinto({techo.get(), muro.get()});
-  Excitacion e(ruta, true);
+  Excitacion e(contexto, ruta, true);
   e.ponFabricaMalla([] { return std::make_unique<pruebas::MallaAbierta>(); });
   e.leerMeteorologia();
   e.ponRecinto(r.get(), {}, {}, {}, 0, 0);

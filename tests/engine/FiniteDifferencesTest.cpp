@@ -6,9 +6,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/base/ParadaMotor.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 
 #include "SeriesMuro.h"
 
@@ -119,9 +119,6 @@ namespace {
 // Node equations that cannot be made symmetric (a layer of negative heat
 // capacity next to a normal one) stop the run with the construction message.
 TEST(FiniteDifferencesModos, EcuacionesNoSimetrizablesParanElCalculo) {
-  motor::Global2 registro;
-  motor::Global2* anterior = motor::global2;
-  motor::global2 = &registro;
   try {
     pruebas::modeloDe({{0.1f, 1.0f, 1000.0f, 1000.0f}, {0.1f, 1.0f, -1000.0f, 1000.0f}});
     ADD_FAILURE() << "no stop";
@@ -129,7 +126,6 @@ TEST(FiniteDifferencesModos, EcuacionesNoSimetrizablesParanElCalculo) {
     EXPECT_EQ(parada.codigo(), 3);
     EXPECT_NE(parada.texto().find("Error en FIGI2"), std::string::npos);
   }
-  motor::global2 = anterior;
 }
 
 } // namespace

@@ -331,7 +331,7 @@ TEST_F(FuncTranDefectos, LimitesDelFicheroDeDefectos) {
   ASSERT_GT(valores->maxNum, 0);
   std::vector<float> s(200);
   for (int k = 0; k < 200; ++k) s[k] = 1.0f / static_cast<float>(k + 1);
-  FuncTran ft(10);
+  FuncTran ft(10, valores->maxDen, valores->maxNum);
   ft.ajustarConDenominador(valores->maxNum + 50, 0, 1, std::vector<float>{1.0f}.data(), 200, s.data(), 0.0f);
   int nn = 0;
   std::vector<float> c(400);

@@ -3,7 +3,7 @@
 #include <cstring>
 #include <sstream>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "tests/support/TemporalTest.h"
 
 using motor::Global2;

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "tests/engine/Parada.h"
 
 using namespace motor;

@@ -1,4 +1,4 @@
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 
 #include <gtest/gtest.h>
 

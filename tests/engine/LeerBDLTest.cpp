@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/Directorios.h"
-#include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
+#include "engine/input/Directorios.h"
+#include "engine/input/Global2.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "tests/support/TemporalTest.h"
 
 using motor::LeerBDL;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "tests/engine/EntradaMotor.h"
 
 namespace {

@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "engine/input/CondicionesPolutantes.h"
-#include "engine/run/Directorios.h"
+#include "engine/input/Directorios.h"
 #include "engine/input/LeerBDL.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "platform/Ficheros.h"
 #include "tests/engine/MuroEntrada.h"
 #include "tests/engine/SeriesMuro.h"
@@ -42,7 +42,7 @@ class Muro1DTest : public pruebas::MuroEntrada {
                                float area = 10.0f) {
     const float a[2] = {area, area};
     const int c[2] = {c0, c1};
-    return std::make_unique<Muro1D>(0, "\"" + nombre + "\"", 2, a, c, zonas, 0);
+    return std::make_unique<Muro1D>(contexto, 0, "\"" + nombre + "\"", 2, a, c, zonas, 0);
   }
   std::vector<std::string> zonas{"\"Z1\"", "\"Z2\""};
 };
@@ -171,7 +171,7 @@ TEST_F(Muro1DTest, Particiones) {
   prepararMuros(muros);
   const float a[2] = {12.0f, 12.0f};
   const int c[2] = {-1, -3};
-  Muro1D p(7, 2, a, c);
+  Muro1D p(contexto, 7, 2, a, c);
   EXPECT_EQ(p.nombre, "PARTICION-007-E000-E002");
   EXPECT_EQ(p.tipo, "partition");
   EXPECT_FLOAT_EQ(p.transmitancia, 1.0f);  // U_PARTITION
@@ -183,7 +183,7 @@ TEST_F(Muro1DTest, Particiones) {
   prepararMuros(muros, "INDIRECTO",
                 "TYPE_PARTITION = PROPERTIES\nCON_PARTITION = 0.5\nTH_PARTITION = 0.1\n" +
                     defectosMinimos());
-  Muro1D q(1, 2, a, c);
+  Muro1D q(contexto, 1, 2, a, c);
   EXPECT_NEAR(q.transmitancia, 5.0f, 1e-4);
   EXPECT_NEAR(q.masaSuperficial, 1500.0f * 0.1f, 1e-3);
   EXPECT_GT(q.numTerminos, 1);
@@ -191,7 +191,7 @@ TEST_F(Muro1DTest, Particiones) {
   TearDown();
 
   prepararMuros(muros, "DIRECTO");
-  EXPECT_PARADA(Muro1D(1, 2, a, c), "EXCEPCION GRAVE: Se esta utilizando con metodo directo");
+  EXPECT_PARADA(Muro1D(contexto, 1, 2, a, c), "EXCEPCION GRAVE: Se esta utilizando con metodo directo");
 }
 
 // The series derived from the layers reproduce the periodic response of EN
@@ -321,10 +321,10 @@ TEST_F(Muro1DTest, FactorDeTemperaturaSuperficial) {
   const float fRsi = 1.0f - 0.25f * UA / 10.0f;
   EXPECT_NEAR(fRsi, 0.62f, 0.001f);
   m->comprobarCondensacion(fRsi, 25.0f, 7.69f);
-  EXPECT_EQ(motor::global2->numeroAvisos(1), 0);
+  EXPECT_EQ(contexto.global2->numeroAvisos(1), 0);
   m->comprobarCondensacion(0.64f, 25.0f, 7.69f);
-  ASSERT_EQ(motor::global2->numeroAvisos(1), 1);
-  EXPECT_EQ(motor::global2->avisosClase(1)[0], "\"W\": fRsi = 0.62 fRsi_minimo = 0.64");
+  ASSERT_EQ(contexto.global2->numeroAvisos(1), 1);
+  EXPECT_EQ(contexto.global2->avisosClase(1)[0], "\"W\": fRsi = 0.62 fRsi_minimo = 0.64");
 }
 
 // Saturation pressure of EN ISO 13788 (over water and over ice).
@@ -368,8 +368,8 @@ TEST_F(Muro1DTest, CondensacionIntersticialDeGlaser) {
   EXPECT_NEAR(b.g[0][1], g, 0.005 * g);
   // The insulation collects condensate: a class-2 notice with the wall's name.
   m->comprobarCondensacionIntersticial(0.0f, 25.0f, 7.69f, Te, Ti, HRe, HRi);
-  ASSERT_EQ(motor::global2->numeroAvisos(2), 1);
-  EXPECT_EQ(motor::global2->avisosClase(2)[0], "\"W\"");
+  ASSERT_EQ(contexto.global2->numeroAvisos(2), 1);
+  EXPECT_EQ(contexto.global2->avisosClase(2)[0], "\"W\"");
 
   // Dry indoor air: nothing condenses, nothing is recorded.
   for (float& h : HRi) h = 0.2f;
@@ -449,10 +449,10 @@ TEST_F(Muro1DTest, ContaminantesDelRecubrimientoYDeLasCapas) {
                 " DENSITY = 900\n SPECIFIC-HEAT = 1000\n POROSITY = 0.4\n TORTUOSITY = 2\n ..\n"
                 "\"HCHO\" = PARTITION-COEFFICIENT\n \"YesoP\" = 3.0\n ..\n",
                 "DIRECTO");
-  const motor::LeerBDL bloque(*motor::lectorEntrada, "POLLUTANT-CONDITIONS", "\"PC\"");
+  const motor::LeerBDL bloque(*contexto.lectorEntrada, "POLLUTANT-CONDITIONS", "\"PC\"");
   motor::LeerBDL copia = bloque;
   motor::CondicionesPolutantes pc(copia, "\"PC\"");
-  motor::contaminantes = &pc;
+  contexto.contaminantes = &pc;
   const auto m = muro("W");
   EXPECT_EQ(m->tipoCalculo, "POLLUTANT");
   ASSERT_EQ(m->numContaminantes, 1);
@@ -475,7 +475,7 @@ TEST_F(Muro1DTest, ContaminantesDelRecubrimientoYDeLasCapas) {
   // Without a coating the wall emits nothing.
   muro("V")->dameValorHora(0, &e);
   EXPECT_EQ(e, 0.0f);
-  motor::contaminantes = nullptr;
+  contexto.contaminantes = nullptr;
 }
 
 // The roof pond of a roof, read for the zonal model, and the zonal model's
@@ -500,11 +500,11 @@ TEST_F(Muro1DTest, EstanqueDeCubiertaYRelecturaZonal) {
 
   const float a[2] = {10.0f, 10.0f};
   const int c[2] = {0, -1}, zonasCubierta[1] = {0};
-  Muro1D segunda(0, "\"R\"", 2, a, c, 1, zonasCubierta, 0);
+  Muro1D segunda(contexto, 0, "\"R\"", 2, a, c, 1, zonasCubierta, 0);
   EXPECT_EQ(segunda.estanque.zonas, std::vector<int>{0});
   EXPECT_FLOAT_EQ(segunda.estanque.pasoTiempo, 3600.0f);
   EXPECT_EQ(segunda.numTerminos, r->numTerminos);
-  Muro1D interior(0, "\"I\"", 2, a, c, 0, nullptr, 0);
+  Muro1D interior(contexto, 0, "\"I\"", 2, a, c, 0, nullptr, 0);
   EXPECT_EQ(interior.tipo, "none");
   EXPECT_EQ(muro("I")->tipo, "\"Z2\"");
 }

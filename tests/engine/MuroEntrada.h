@@ -6,7 +6,6 @@
 #include <string>
 
 #include "engine/solar/Excitacion.h"
-#include "engine/run/Punteros.h"
 #include "tests/engine/EntradaMotor.h"
 
 namespace pruebas {
@@ -35,13 +34,13 @@ class MuroEntrada : public EntradaMotor {
   void prepararMuros(const std::string& texto, const std::string& metodo = "INDIRECTO",
                      const std::string& defectos = defectosMinimos()) {
     preparar(texto + catalogo(), defectos);
-    excitacion_ = std::make_unique<motor::Excitacion>("", false);
+    excitacion_ = std::make_unique<motor::Excitacion>(contexto, "", false);
     excitacion_->ponMetodo(metodo);
-    motor::excitacion = excitacion_.get();
+    contexto.excitacion = excitacion_.get();
   }
   void TearDown() override {
-    motor::excitacion = nullptr;
-    motor::contaminantes = nullptr;
+    contexto.excitacion = nullptr;
+    contexto.contaminantes = nullptr;
     excitacion_.reset();
     EntradaMotor::TearDown();
   }

@@ -4,9 +4,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/base/ParadaMotor.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 
 // The statement stops the run with exit code 3 and a text that contains esperado.
 #define EXPECT_PARADA(sentencia, esperado)                                                 \
@@ -22,13 +22,13 @@
 
 namespace pruebas {
 
-// A run record as the driver makes it (tolerance 0.01, no log open),
-// published through the run pointer for the test.
+// A run record as the driver makes it (tolerance 0.01, no log open), in a
+// run context of the test's own.
 class ConRegistro : public ::testing::Test {
  protected:
-  ConRegistro() : registro("Error.log") { motor::global2 = &registro; }
-  ~ConRegistro() override { motor::global2 = nullptr; }
+  ConRegistro() : registro("Error.log") { contexto.global2 = &registro; }
   motor::Global2 registro;
+  motor::ContextoEjecucion contexto;
 };
 
 } // namespace pruebas

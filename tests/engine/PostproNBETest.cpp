@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
+#include "engine/input/Global2.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "tests/engine/EdificioPrueba.h"
 #include "tests/engine/Parada.h"
 #include "tests/support/TemporalTest.h"
@@ -15,14 +15,14 @@ namespace {
 class PostproNBETest : public pruebas::ConCarpetaTemporal {
  protected:
   PostproNBETest() : registro("Error.log") {
-    motor::global2 = &registro;
+    contexto.global2 = &registro;
     registro.programa = "VATRO";
     registro.mesesCalefaccion = {1, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
     registro.mesesRefrigeracion = {0, 0, 0, 0, 0, 1, 1, 1, 1, 0, 0, 0};
     edificio.plantas = {"\"P01\""};
     edificio.carpeta = tmp.ruta().string();
   }
-  ~PostproNBETest() override { motor::global2 = nullptr; }
+  motor::ContextoEjecucion contexto;
 
   // Hour h of zone z: its system state and exterior-wall component.
   static void hora(motor::BalanceZona& z, int h, int sistema, float c0) {
@@ -32,7 +32,7 @@ class PostproNBETest : public pruebas::ConCarpetaTemporal {
   // Runs the post-processing and returns the summary's text (as written).
   std::string resumen() {
     std::string ruta = tmp.fichero("newBDL.inp");
-    PostproNBE post(ruta, edificio);
+    PostproNBE post(contexto, ruta, edificio);
     EXPECT_EQ(ruta, tmp.fichero("newBDL.res"));
     post.calcular();
     ultimo = {post.zonaCalefaccion, post.zonaRefrigeracion};

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/Directorios.h"
+#include "engine/input/Directorios.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/solar/PropRadVariables.h"
 #include "engine/geometry/Rayo.h"

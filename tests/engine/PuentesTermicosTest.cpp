@@ -69,7 +69,7 @@ class PuentesTermicosTest : public pruebas::EntradaMotor {
   // opposite one).
   Elemento& elemento(std::array<P, 4> q, const P& n, int c1, int c2, const std::string& clase = "onedimensional_wall",
                      std::unique_ptr<Elemento> e = nullptr) {
-    if (!e) e = std::make_unique<Elemento>();
+    if (!e) e = std::make_unique<Elemento>(contexto);
     e->codigos = {c1, c2};
     e->areas = {1.0f, 1.0f};
     e->clase = clase;
@@ -87,7 +87,7 @@ class PuentesTermicosTest : public pruebas::EntradaMotor {
     elemento({P{0, 0, 0}, P{0, 4, 0}, P{0, 4, 3}, P{0, 0, 3}}, {nx, 0, 0}, 1, -1);
   }
   PuenteContorno clasificar(const P& p1, const P& p2, const std::vector<int>& lista) {
-    return PuentesTermicos(tabla).clasificar(p1, p2, lista);
+    return PuentesTermicos(contexto, tabla).clasificar(p1, p2, lista);
   }
 };
 
@@ -102,7 +102,7 @@ TEST_F(PuentesTermicosTest, AnEdgeOfOneElementTakesTheFirstRowOfItsKind) {
   EXPECT_EQ(v.elementosPuente, (std::vector<int>{0}));
   EXPECT_EQ(clasificar({0, 0, 0}, {4, 0, 0}, {1}).nombre, "\"AISLADO\"");
   // The whole length goes to the window.
-  PuentesTermicos(tabla).repartir(1.0f, v);
+  PuentesTermicos(contexto, tabla).repartir(1.0f, v);
   EXPECT_FLOAT_EQ(tabla[0]->longitudPuente[0], 1.0f);
   EXPECT_FLOAT_EQ(tabla[0]->psiPuente[0], 0.3f);
 }
@@ -116,7 +116,7 @@ TEST_F(PuentesTermicosTest, CornerOfTwoWallsByTheSideTheyEnclose) {
   PuenteContorno saliente = clasificar({0, 0, 0}, {0, 0, 3}, {0, 1});
   EXPECT_EQ(saliente.nombre, "\"ESQ_SALIENTE\"");
   EXPECT_EQ(saliente.elementosPuente, (std::vector<int>{0, 1}));
-  PuentesTermicos(tabla).repartir(3.0f, saliente);
+  PuentesTermicos(contexto, tabla).repartir(3.0f, saliente);
   for (int k : {0, 1}) {
     EXPECT_FLOAT_EQ(tabla[k]->longitudPuente[1], 3.0f);
     EXPECT_FLOAT_EQ(tabla[k]->psiPuente[1], 0.05f);
@@ -172,7 +172,7 @@ TEST_F(PuentesTermicosTest, NotTwoExteriorFacesGivesTheEmptyBridge) {
   EXPECT_EQ(p.elementosPuente, (std::vector<int>{0, 1, 2, 2}));
   // Its length still goes to them, a quarter for each face, in the last
   // entry that collects bridges of no type.
-  PuentesTermicos(tabla).repartir(3.0f, p);
+  PuentesTermicos(contexto, tabla).repartir(3.0f, p);
   EXPECT_FLOAT_EQ(tabla[2]->longitudPuente.back(), 6.0f);
 }
 
@@ -200,7 +200,7 @@ TEST_F(PuentesTermicosTest, GroundFloorTakesTheEdgeAsExposedPerimeter) {
   elemento({P{0, 0, 0}, P{4, 0, 0}, P{4, 0, 3}, P{0, 0, 3}}, {0, -1, 0}, 0, -1);
   PuenteContorno p = clasificar({0, 0, 0}, {4, 0, 0}, {0, 1});
   EXPECT_EQ(p.nombre, "\"TERRENO\"");
-  PuentesTermicos puentes(tabla);
+  PuentesTermicos puentes(contexto, tabla);
   puentes.asignarPerimetroSuelo(4.0f, p);
   puentes.calcularCoeficientesSuelo(2);
   EXPECT_FLOAT_EQ(solera.perimetro, 4.0f);

@@ -11,12 +11,12 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/Directorios.h"
+#include "engine/input/Directorios.h"
 #include "engine/solar/Excitacion.h"
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/solar/PropRadVariables.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/solar/Recinto.h"
 #include "engine/solar/RecintosEdificio.h"
 #include "engine/input/ValoresPorDefecto.h"
@@ -178,7 +178,7 @@ class Trazada : public pruebas::ConRegistro {
   }
   ~Trazada() override {
     std::filesystem::current_path(carpetaInicial);
-    defectos = nullptr;
+    contexto.defectos = nullptr;
     Directorios::destruirInstancia();
   }
   const std::filesystem::path carpetaInicial = std::filesystem::current_path();
@@ -315,7 +315,7 @@ class Edificio1 : public RecintosEdificio {
 
 TEST_F(Trazada, ZoneSharesAndTheResultFile) {
   ValoresPorDefecto valores(VATRO_SOURCE_DIR "/data/Libreria/defectos.inp");
-  defectos = &valores;
+  contexto.defectos = &valores;
   Habitacion h;
   for (PoliArea* c : h.caras())
     propiedades(*c, 4, c == h.vidrio.get() ? 0.8f : 0.0f, c == h.vidrio.get() ? 0.0f : 0.3f);
@@ -324,7 +324,7 @@ TEST_F(Trazada, ZoneSharesAndTheResultFile) {
   std::filesystem::current_path(tmp.ruta());
 
   const auto ejecutar = [&](int zonas) {
-    Excitacion e("x.met", true);
+    Excitacion e(contexto, "x.met", true);
     e.numeroHoras = 8760;
     e.directaHorizontal.assign(8760, 400.0f);
     e.difusaHorizontal.assign(8760, 100.0f);

@@ -27,7 +27,8 @@ std::string libreria(const std::string& nombre) { return std::string(VATRO_SOURC
 // An element of a given air-to-air U that records the checks it is asked for.
 class ElementoPrueba : public Elemento {
  public:
-  ElementoPrueba(const std::string& n, float area, int c1, int c2, float u) : U(u) {
+  ElementoPrueba(const motor::ContextoEjecucion& contexto, const std::string& n, float area, int c1, int c2, float u)
+      : Elemento(contexto), U(u) {
     nombre = n;
     codigos = {c1, c2};
     areas = {area, area};
@@ -60,7 +61,7 @@ class RequisitosMinimosTest : public pruebas::EntradaMotor {
  protected:
   std::array<float, 12> te{}, ti{}, hre{};
   std::vector<std::unique_ptr<ElementoPrueba>> elementos;
-  RequisitosMinimos req;
+  RequisitosMinimos req{contexto};
 
   void SetUp() override {
     te.fill(5.0f);
@@ -83,7 +84,7 @@ class RequisitosMinimosTest : public pruebas::EntradaMotor {
   // An element listed in zone z's list with the class and tilt given.
   ElementoPrueba& elemento(int z, const std::string& nombre, float area, int c1, int c2, float U, int clase,
                            float inclinacion = 90.0f) {
-    elementos.push_back(std::make_unique<ElementoPrueba>(nombre, area, c1, c2, U));
+    elementos.push_back(std::make_unique<ElementoPrueba>(contexto, nombre, area, c1, c2, U));
     ElementoRequisitos er;
     er.elemento = elementos.back().get();
     er.clase = clase;

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/geometry/PoliArea.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "tests/engine/EdificioPrueba.h"
 #include "tests/support/TemporalTest.h"
 
@@ -27,6 +27,7 @@ class ElementoTabla : public motor::Elemento {
 
 class TablaElementosTest : public pruebas::ConCarpetaTemporal {
  protected:
+  motor::ContextoEjecucion contexto;
   motor::Elemento& elemento(motor::BalanceZona& z, const char* nombre, int c0, int c1, float nx, float ny, float nz,
                             float u = 0.5f) {
     auto& e = edificio.anadirElemento(z, nombre, 0, c0, c1, 10.0f, std::make_unique<ElementoTabla>(u, 200.0f, 0.0f));
@@ -82,7 +83,7 @@ TEST_F(TablaElementosTest, EntriesTypesAndTheZoneSection) {
   elemento(a, "\"solera\"", 5, a.codigo, 0, 0, -1).clase = "underground_wall";
 
   std::string ruta = tmp.fichero("newBDL.res");
-  TablaElementos tabla(edificio);
+  TablaElementos tabla(contexto, edificio);
   tabla.escribir(ruta);
   EXPECT_EQ(ruta, tmp.fichero("newBDL.tbl"));
 

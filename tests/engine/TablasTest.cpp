@@ -29,7 +29,7 @@ class TablasTest : public pruebas::EntradaMotor {
 
 TEST_F(TablasTest, MissingValuesTakeTheirDefaults) {
   preparar(espana);
-  Tablas t("X1", tablas("\"X1\" = ZONA\n  Transmitancia-maxima-huecos = 2.2\n  ..\n" + orientaciones("X1")));
+  Tablas t("X1", tablas("\"X1\" = ZONA\n  Transmitancia-maxima-huecos = 2.2\n  ..\n" + orientaciones("X1")), global_->invertirLongitud);
   EXPECT_FLOAT_EQ(t.transmitanciaMaximaHuecos, 2.2f);
   EXPECT_FLOAT_EQ(t.transmitanciaMediaCubierta, 0.5f);
   EXPECT_FLOAT_EQ(t.transmitanciaMediaSuelos, 0.53f);
@@ -56,7 +56,7 @@ TEST_F(TablasTest, SpanishRulesReadTheOrientationLists) {
                         "  Factor-solar-modificado-de-huecos-alto = ( 1, 1, 0.6)\n  ..\n"
                         "\"ESTE/OESTE-X1\" = ORIENTACION\n  ..\n"
                         "\"SURESTE/SUROESTE-X1\" = ORIENTACION\n  Factor-solar-modificado-de-huecos-bajo = ( 0.5)\n  ..\n"
-                        "\"SUR-X1\" = ORIENTACION\n  Factor-solar-modificado-de-huecos-medio = ( 0.7, 0.6)\n  ..\n"));
+                        "\"SUR-X1\" = ORIENTACION\n  Factor-solar-modificado-de-huecos-medio = ( 0.7, 0.6)\n  ..\n"), global_->invertirLongitud);
   EXPECT_FLOAT_EQ(t.transmitanciaMediaLucernarios, 0.41f);  // the roofs' value
   for (float f : t.fRsiMinimo) EXPECT_FLOAT_EQ(f, 0.5f);
   EXPECT_FLOAT_EQ(t.transmitanciaMediaMuros, 0.73f);
@@ -77,7 +77,7 @@ TEST_F(TablasTest, ChileanRulesUseTheirOwnKeysAndDefaults) {
   preparar(chile);
   // The Spanish roof and floor keys do not count under these rules.
   Tablas t("3", tablas("\"3\" = ZONA\n  Transmitancia-maxima-cubiertas = 0.4\n  Transmitancia-maxima-suelos = 0.5\n"
-                       "  Transmitancia-maxima-muros = 1.9\n  Porcentaje-maximo-ventanas-2 = 60.0\n  ..\n"));
+                       "  Transmitancia-maxima-muros = 1.9\n  Porcentaje-maximo-ventanas-2 = 60.0\n  ..\n"), global_->invertirLongitud);
   EXPECT_FLOAT_EQ(t.transmitanciaMaximaCubiertas, 0.25f);
   EXPECT_FLOAT_EQ(t.transmitanciaMaximaSuelos, 0.32f);
   EXPECT_FLOAT_EQ(t.transmitanciaMaximaMuros, 1.9f);
@@ -85,16 +85,16 @@ TEST_F(TablasTest, ChileanRulesUseTheirOwnKeysAndDefaults) {
   EXPECT_FLOAT_EQ(t.porcentajeMaximoVentanas[1], 60.0f);
   EXPECT_FLOAT_EQ(t.porcentajeMaximoVentanas[2], 37.0f);
 
-  Tablas sinMuros("3", tablas("\"3\" = ZONA\n  Transmitancia-maxima-techumbres = 0.47\n  ..\n"));
+  Tablas sinMuros("3", tablas("\"3\" = ZONA\n  Transmitancia-maxima-techumbres = 0.47\n  ..\n"), global_->invertirLongitud);
   EXPECT_FLOAT_EQ(sinMuros.transmitanciaMaximaCubiertas, 0.47f);
   EXPECT_FLOAT_EQ(sinMuros.transmitanciaMaximaMuros, 0.6f);
 }
 
 TEST_F(TablasTest, AMissingZoneOrOrientationStopsTheRun) {
   preparar(espana);
-  EXPECT_PARADA(Tablas("X2", tablas("\"X1\" = ZONA\n  ..\n" + orientaciones("X1"))), "No se encuentra: X2");
+  EXPECT_PARADA(Tablas("X2", tablas("\"X1\" = ZONA\n  ..\n" + orientaciones("X1")), global_->invertirLongitud), "No se encuentra: X2");
   // The South object is needed even though no check reads its lists.
-  EXPECT_PARADA(Tablas("X1", tablas("\"X1\" = ZONA\n  ..\n" + orientaciones("X1", false))),
+  EXPECT_PARADA(Tablas("X1", tablas("\"X1\" = ZONA\n  ..\n" + orientaciones("X1", false)), global_->invertirLongitud),
                 "No se encuentra: SUR-X1");
 }
 
@@ -116,7 +116,7 @@ TEST_F(TablasTest, TheInstallationsSpanishTables) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.zona);
-    Tablas t(c.zona, libreria("Tablas(Dunar).dat"));
+    Tablas t(c.zona, libreria("Tablas(Dunar).dat"), global_->invertirLongitud);
     EXPECT_FLOAT_EQ(t.transmitanciaMaximaMuros, c.muros);
     EXPECT_FLOAT_EQ(t.transmitanciaMaximaSuelos, c.suelos);
     EXPECT_FLOAT_EQ(t.transmitanciaMaximaCubiertas, c.cubiertas);
@@ -127,7 +127,7 @@ TEST_F(TablasTest, TheInstallationsSpanishTables) {
     EXPECT_FLOAT_EQ(t.fRsiMinimo[2], c.frsi5);
     EXPECT_FLOAT_EQ(t.transmitanciaMediaMuros, c.mediaMuros);
   }
-  for (const char* zona : {"A4", "B3", "C1", "C3", "C4", "D1", "D2"}) EXPECT_NO_THROW(Tablas(zona, libreria("Tablas(Dunar).dat"))) << zona;
+  for (const char* zona : {"A4", "B3", "C1", "C3", "C4", "D1", "D2"}) EXPECT_NO_THROW(Tablas(zona, libreria("Tablas(Dunar).dat"), global_->invertirLongitud)) << zona;
 }
 
 // Reference values: Ordenanza General de Urbanismo y Construcciones,
@@ -145,7 +145,7 @@ TEST_F(TablasTest, TheInstallationsChileanTables) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.zona);
-    Tablas t(c.zona, libreria("Tablas(Chile).dat"));
+    Tablas t(c.zona, libreria("Tablas(Chile).dat"), global_->invertirLongitud);
     EXPECT_FLOAT_EQ(t.transmitanciaMaximaCubiertas, c.techumbres);
     EXPECT_FLOAT_EQ(t.transmitanciaMaximaMuros, c.muros);
     EXPECT_FLOAT_EQ(t.transmitanciaMaximaSuelos, c.pisos);
@@ -153,7 +153,7 @@ TEST_F(TablasTest, TheInstallationsChileanTables) {
     EXPECT_FLOAT_EQ(t.porcentajeMaximoVentanas[1], c.v2);
     EXPECT_FLOAT_EQ(t.porcentajeMaximoVentanas[2], c.v3);
   }
-  for (const char* zona : {"2", "3", "5", "6"}) EXPECT_NO_THROW(Tablas(zona, libreria("Tablas(Chile).dat"))) << zona;
+  for (const char* zona : {"2", "3", "5", "6"}) EXPECT_NO_THROW(Tablas(zona, libreria("Tablas(Chile).dat"), global_->invertirLongitud)) << zona;
 }
 
 } // namespace

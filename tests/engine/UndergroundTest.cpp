@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "platform/Ficheros.h"
 #include "tests/engine/MuroEntrada.h"
 
@@ -38,7 +38,7 @@ class UndergroundTest : public pruebas::MuroEntrada {
                                         float cota = 0.0f) {
     const float a[2] = {area, perimetro};
     const int c[2] = {0, -1};
-    return std::make_unique<Underground>("\"" + nombre + "\"", 2, a, c, altura, cota, 0);
+    return std::make_unique<Underground>(contexto, "\"" + nombre + "\"", 2, a, c, altura, cota, 0);
   }
   static std::string registro(const std::string& nombre, const std::string& construccion,
                               const std::string& resto = " LOCATION = BOTTOM\n") {

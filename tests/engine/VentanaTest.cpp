@@ -9,7 +9,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/Directorios.h"
+#include "engine/input/Directorios.h"
 #include "engine/input/ListaSchedule.h"
 #include "engine/envelope/Espaciador.h"
 #include "engine/envelope/Marco.h"
@@ -17,7 +17,7 @@
 #include "engine/solar/lamas.h"
 #include "engine/geometry/PLinea.h"
 #include "engine/geometry/PoliArea.h"
-#include "engine/run/Punteros.h"
+#include "engine/base/ContextoEjecucion.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "tests/engine/EntradaMotor.h"
@@ -77,7 +77,7 @@ std::string ventana(const std::string& claves) {
 class VentanaTest : public pruebas::EntradaMotor {
  protected:
   void TearDown() override {
-    motor::Elemento1D::ponerEntorno(nullptr);
+    contexto.entornoElementos = nullptr;
     motor::Directorios::destruirInstancia();
     pruebas::EntradaMotor::TearDown();
   }
@@ -92,12 +92,12 @@ class VentanaTest : public pruebas::EntradaMotor {
                                     defectosMinimos() + defectosExtra);
     global_->ponPrograma(programa);
     entorno = std::make_unique<EntornoVentana>(horas);
-    motor::Elemento1D::ponerEntorno(entorno.get());
+    contexto.entornoElementos = entorno.get();
   }
   std::unique_ptr<Ventana> crear(float area = 1.2f) {
     const float areas[2] = {area, 4.4f};
     const int codigos[2] = {0, -1};
-    return std::make_unique<Ventana>(1, "\"V1\"", 2, areas, codigos, vertical);
+    return std::make_unique<Ventana>(contexto, 1, "\"V1\"", 2, areas, codigos, vertical);
   }
 
   // One hour's film coefficients and temperatures on both faces, for all hours.
@@ -458,7 +458,7 @@ TEST_F(VentanaTest, AutomaticShutterChangesOnlyTheWindowsOwnMultipliers) {
     EXPECT_NEAR(v->gananciaA[5], balance(S, (k.conductanciaCambia ? F : 1.0f) * U, 16, 4, 0, 3, 5, 20).q, 2e-3f)
         << k.caso;
     // The schedule itself, and the window's copy of it, are untouched.
-    EXPECT_FLOAT_EQ(motor::listaSchedules->dameValores("\"UNO\"")[5], 1.0f) << k.caso;
+    EXPECT_FLOAT_EQ(contexto.listaSchedules->dameValores("\"UNO\"")[5], 1.0f) << k.caso;
     EXPECT_FLOAT_EQ(v->horarioSombra[5], 1.0f) << k.caso;
     EXPECT_FLOAT_EQ(v->horarioConductancia[5], 1.0f) << k.caso;
     TearDown();

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/Directorios.h"
+#include "engine/input/Directorios.h"
 #include "engine/input/LeerBDL.h"
 #include "tests/engine/EntradaMotor.h"
 
@@ -37,7 +37,7 @@ class VidrioTest : public pruebas::EntradaMotor {
 // hemispherical value: ASHRAE Handbook of Fundamentals, fenestration chapter,
 // glazing 1a (uncoated single clear 3 mm).
 TEST_F(VidrioTest, ClearGlassFollowsTheAshraeAngularCurveOfClear3mmGlass) {
-  VidrioSimple v(1.0f, 1.0f, 5.7f, vertical, 0, 0);
+  VidrioSimple v(contexto, 1.0f, 1.0f, 5.7f, vertical, 0, 0);
   const struct {
     float angulo, tau;
   } ashrae[] = {{0, 0.83f}, {40, 0.82f}, {50, 0.80f}, {60, 0.75f}, {70, 0.64f}, {80, 0.39f}};
@@ -60,7 +60,7 @@ TEST_F(VidrioTest, TableSetFollowsTheSolarFactorOfTheGivenShadingCoefficient) {
       {-0.5f, 0.7998f, 0.001f},
   };
   for (const auto& c : casos) {
-    VidrioSimple v(c.coefSombra, c.coefSombra, 2.8f, vertical, 0, 0);
+    VidrioSimple v(contexto, c.coefSombra, c.coefSombra, 2.8f, vertical, 0, 0);
     v.ponerAnguloIncidencia(0.0f);
     EXPECT_FLOAT_EQ(v.dameTransmitanciaDirecta(), c.tauNormal) << c.coefSombra;
     EXPECT_FLOAT_EQ(v.dameCoeficienteSombra(), c.coefUsado) << c.coefSombra;
@@ -69,7 +69,7 @@ TEST_F(VidrioTest, TableSetFollowsTheSolarFactorOfTheGivenShadingCoefficient) {
 }
 
 TEST_F(VidrioTest, AnglesBetweenTableEntriesInterpolateInTheCosine) {
-  VidrioSimple v(1.0f, 1.0f, 5.7f, vertical, 0, 0);
+  VidrioSimple v(contexto, 1.0f, 1.0f, 5.7f, vertical, 0, 0);
   v.ponerAnguloIncidencia(45.0f);
   const float c40 = 0.766044f, c50 = 0.642788f, c = std::cos(45.0f * 0.017453292f);
   EXPECT_NEAR(v.dameTransmitanciaDirecta(), 0.8342f * (0.983f + (c - c40) * (0.959f - 0.983f) / (c50 - c40)),
@@ -79,8 +79,8 @@ TEST_F(VidrioTest, AnglesBetweenTableEntriesInterpolateInTheCosine) {
 TEST_F(VidrioTest, SplitTakesTheSeasonsCoefficientAndTheWindowsMultipliers) {
   // Winter 0.6, summer 0.4; COEFF: sun 2 (winter) and 3 (summer),
   // conductance 0.5 and 0.25.
-  const auto vidrio = [] {
-    auto v = std::make_unique<VidrioSimple>(0.6f, 0.4f, 2.8f, vertical, 0, 0);
+  const auto vidrio = [this] {
+    auto v = std::make_unique<VidrioSimple>(contexto, 0.6f, 0.4f, 2.8f, vertical, 0, 0);
     v->multSolarInvierno = 2.0f;
     v->multSolarVerano = 3.0f;
     v->multConductanciaInvierno = 0.5f;
@@ -114,7 +114,7 @@ TEST_F(VidrioTest, SplitTakesTheSeasonsCoefficientAndTheWindowsMultipliers) {
 }
 
 TEST_F(VidrioTest, GrazingSunIsNeitherAbsorbedNorTransmittedButDiffuseSunIs) {
-  VidrioSimple v(1.0f, 1.0f, 5.7f, vertical, 0, 0);
+  VidrioSimple v(contexto, 1.0f, 1.0f, 5.7f, vertical, 0, 0);
   float fc, A, P0, Pz, Pd, Pf;
   v.repartirSolar(0, 90.0f, 500.0f, 100.0f, 0.0f, &fc, &A, &P0, &Pz, &Pd, &Pf);
   EXPECT_FLOAT_EQ(Pd, 0.0f);
@@ -123,13 +123,13 @@ TEST_F(VidrioTest, GrazingSunIsNeitherAbsorbedNorTransmittedButDiffuseSunIs) {
 }
 
 TEST_F(VidrioTest, ResistanceOfTheGlassGivesBackItsUInAVerticalGlazing) {
-  VidrioSimple v(1.0f, 1.0f, 2.8f, vertical, 0, 0);
+  VidrioSimple v(contexto, 1.0f, 1.0f, 2.8f, vertical, 0, 0);
   EXPECT_NEAR(v.resistencia, 1 / 2.8f - 1 / (20 + 4.63f) - 1 / (3.0f + 5.0f), 1e-6f);
   EXPECT_NEAR(v.dameTransmitancia(), 2.8f, 1e-4f);
   // Given outdoor coefficients replace the defaults.
-  VidrioSimple propio(1.0f, 1.0f, 2.8f, vertical, 15.0f, 4.0f);
+  VidrioSimple propio(contexto, 1.0f, 1.0f, 2.8f, vertical, 15.0f, 4.0f);
   EXPECT_NEAR(propio.resistencia, 1 / 2.8f - 1 / 19.0f - 1 / 8.0f, 1e-6f);
-  EXPECT_PARADA(VidrioSimple(1.0f, 1.0f, 8.0f, vertical, 0, 0), "Error en Vidrio Simple, U demasiado alto");
+  EXPECT_PARADA(VidrioSimple(contexto, 1.0f, 1.0f, 8.0f, vertical, 0, 0), "Error en Vidrio Simple, U demasiado alto");
 }
 
 TEST_F(VidrioTest, TiltDecidesTheInnerFilm) {
@@ -138,13 +138,13 @@ TEST_F(VidrioTest, TiltDecidesTheInnerFilm) {
   } casos[] = {{0, 7.5f},   {59, 7.5f},   {60, 8.0f},  {90, 8.0f},  {150, 8.0f}, {151, 7.5f},
                {180, 7.5f}, {210, 8.0f}, {300, 8.0f}, {301, 7.5f}};
   for (const auto& c : casos) {
-    VidrioSimple v(1.0f, 1.0f, 2.0f, c.grados / 57.295828f, 0, 0);
+    VidrioSimple v(contexto, 1.0f, 1.0f, 2.0f, c.grados / 57.295828f, 0, 0);
     EXPECT_NEAR(v.hInterior, c.hInterior, 1e-5f) << c.grados << " degrees";
   }
 }
 
 TEST_F(VidrioTest, SurfaceTemperaturesCloseBothSurfaceBalances) {
-  VidrioSimple v(1.0f, 1.0f, 2.8f, vertical, 0, 0);
+  VidrioSimple v(contexto, 1.0f, 1.0f, 2.8f, vertical, 0, 0);
   v.ponerCoeficientesPelicula(15.0f, 5.0f, 3.0f, 5.0f);
   float To, Ti;
   v.calcularTemperaturasSuperficiales(30.0f, 400.0f, 100.0f, 0.0f, -5.0f, 50.0f, 20.0f, 18.0f, &To, &Ti);
@@ -162,7 +162,7 @@ TEST_F(VidrioTest, SurfaceTemperaturesCloseBothSurfaceBalances) {
 }
 
 TEST_F(VidrioTest, BalanceSplitSendsTheAbsorbedSunToBothSides) {
-  VidrioSimple v(1.0f, 1.0f, 2.8f, vertical, 0, 0);
+  VidrioSimple v(contexto, 1.0f, 1.0f, 2.8f, vertical, 0, 0);
   v.ponerCoeficientesPelicula(15.0f, 5.0f, 3.0f, 5.0f);
   float fc, A, P0, Pz, Pd, Pf, qe, qi;
   v.repartirSolarBalance(0, 0.0f, 600.0f, 0.0f, 10.0f, 10.0f, 0.0f, 10.0f, 10.0f, &fc, &A, &P0, &Pz, &Pd,
@@ -232,7 +232,7 @@ class VidrioComplejoTest : public VidrioTest {
 
 TEST_F(VidrioComplejoTest, ReadsTheLibraryEntry) {
   biblioteca(entrada("OTRO", "   NLAYER = 1\r\n") + entrada("DOBLE", doble()));
-  VidrioComplejo v("BDLLIB.DAT", "GLASS-TYPE-CODE", "DOBLE");
+  VidrioComplejo v(contexto, "BDLLIB.DAT", "GLASS-TYPE-CODE", "DOBLE");
   ASSERT_EQ(v.numCapas, 2);
   EXPECT_FLOAT_EQ(v.tauNormal, 0.70f);
   EXPECT_FLOAT_EQ(v.tauHemisferica, 0.60f);
@@ -257,8 +257,8 @@ TEST_F(VidrioComplejoTest, ReadsTheLibraryEntry) {
 
 TEST_F(VidrioComplejoTest, EntryWithoutAValueOrMissingStopsTheRun) {
   biblioteca(entrada("INCOMPLETO", "   NLAYER = 1\r\n   ABS-1 = ( 0.1 )\r\n") + entrada("DOBLE", doble()));
-  EXPECT_PARADA(VidrioComplejo("BDLLIB.DAT", "GLASS-TYPE-CODE", "INCOMPLETO"), "falta TSOL");
-  EXPECT_PARADA(VidrioComplejo("BDLLIB.DAT", "GLASS-TYPE-CODE", "NINGUNO"), "No se encuentra");
+  EXPECT_PARADA(VidrioComplejo(contexto, "BDLLIB.DAT", "GLASS-TYPE-CODE", "INCOMPLETO"), "falta TSOL");
+  EXPECT_PARADA(VidrioComplejo(contexto, "BDLLIB.DAT", "GLASS-TYPE-CODE", "NINGUNO"), "No se encuentra");
 }
 
 // Centre-of-glass U of the double glazing against EN 673 (declared
@@ -267,7 +267,7 @@ TEST_F(VidrioComplejoTest, EntryWithoutAValueOrMissingStopsTheRun) {
 // with Nu = max(1, 0.035 (Gr Pr)^0.38) for air, Delta T = 15 K).
 TEST_F(VidrioComplejoTest, CentreOfGlassUAgreesWithEn673) {
   biblioteca(entrada("DOBLE", doble()));
-  VidrioComplejo v("BDLLIB.DAT", "GLASS-TYPE-CODE", "DOBLE");
+  VidrioComplejo v(contexto, "BDLLIB.DAT", "GLASS-TYPE-CODE", "DOBLE");
   v.calcularTemperaturasSuperficiales(0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 0.0f, 20.0f, 20.0f, &v.tExterior,
                                       &v.tInterior);
   // Heat flux: conduction through the outer pane.
@@ -299,13 +299,13 @@ TEST_F(VidrioComplejoTest, SunOnTheGlazingWarmsItAndIsolatedPanesKeepOneTemperat
                                "   PANES-EMIS-B = ( 0.84 )\r\n   FILMS-COND = ( 20, 4, 8 )\r\n"
                                "   U-CENTER = 5.7\r\n"));
   // One pane at 15 C on both sides: no gap, no heat flow.
-  VidrioComplejo simple("BDLLIB.DAT", "GLASS-TYPE-CODE", "SIMPLE");
+  VidrioComplejo simple(contexto, "BDLLIB.DAT", "GLASS-TYPE-CODE", "SIMPLE");
   float a, b;
   simple.calcularTemperaturasSuperficiales(0, 0, 0, 15, 15, 0, 15, 15, &a, &b);
   EXPECT_NEAR(a, 15.0f, 1e-3f);
   EXPECT_NEAR(b, 15.0f, 1e-3f);
 
-  VidrioComplejo v("BDLLIB.DAT", "GLASS-TYPE-CODE", "DOBLE");
+  VidrioComplejo v(contexto, "BDLLIB.DAT", "GLASS-TYPE-CODE", "DOBLE");
   float sinSol, conSol;
   v.calcularTemperaturasSuperficiales(0, 0, 0, 5, 5, 0, 20, 20, &a, &sinSol);
   v.calcularTemperaturasSuperficiales(0, 600, 100, 5, 5, 0, 20, 20, &a, &conSol);
@@ -317,7 +317,7 @@ TEST_F(VidrioComplejoTest, SunOnTheGlazingWarmsItAndIsolatedPanesKeepOneTemperat
 // curves (the pane absorptances and the transmittance at the angle).
 TEST_F(VidrioComplejoTest, SplitComesFromTheGlazingsOwnCurves) {
   biblioteca(entrada("DOBLE", doble()));
-  VidrioComplejo v("BDLLIB.DAT", "GLASS-TYPE-CODE", "DOBLE");
+  VidrioComplejo v(contexto, "BDLLIB.DAT", "GLASS-TYPE-CODE", "DOBLE");
   v.multSolarInvierno = 0.5f;
   v.multConductanciaInvierno = 0.8f;
   float fc, A, P0, Pz, Pd, Pf;

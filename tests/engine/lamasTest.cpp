@@ -4,7 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "engine/solar/lamas.h"
 
 using namespace motor;

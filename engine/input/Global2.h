@@ -1,7 +1,7 @@
 #pragma once
 // The engine's run-wide record: run settings and calendar, error log and
 // minimum-requirement notices, and the small services the whole engine shares.
-// One instance per run, published as motor::global2 (engine/Punteros.h).
+// One instance per run, held in the run context (ContextoEjecucion).
 //
 // The record is split in sections; each section's operations live in their own
 // source file (Global2.cpp holds settings, calendar, log and stops). Add new
@@ -23,6 +23,7 @@ class Parser;
 namespace motor {
 
 class LeerBDL;
+class ValoresPorDefecto;
 
 class Global2 {
  public:
@@ -44,9 +45,10 @@ class Global2 {
 
   // Reads the run settings from the input and keeps the path of the
   // requirement log (temporary folder + the input file's name).  In an
-  // "OBJETO" run it opens (empties) "Error.log".  The engine defaults are taken
-  // from motor::defectos when it is set.
-  void leerParametros(const LeerBDL& lector, const std::string& rutaRequisitos);
+  // "OBJETO" run it opens (empties) "Error.log".  The engine defaults, when
+  // given, fill what the input leaves out (and stay known to fijarAltitud).
+  void leerParametros(const LeerBDL& lector, const std::string& rutaRequisitos,
+                      const ValoresPorDefecto* defectos = nullptr);
   // The PROGRAM word of the run ("DEMANDA", "PUNTA", "VATRO", ...).
   void ponPrograma(const std::string& texto);
   // The altitude that the weather file gives (metres): used when the input
@@ -233,6 +235,7 @@ class Global2 {
   void escribirVeredicto();
   void cerrarRegistros();
 
+  const ValoresPorDefecto* defectos_ = nullptr;  // the run's defaults, once the settings are read
   std::ofstream registroErrores_;
   std::ofstream registroRequisitos_;
   std::array<std::vector<std::string>, clasesAviso> avisos_;

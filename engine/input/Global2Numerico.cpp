@@ -9,7 +9,7 @@
 
 #include <muParser.h>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 
 namespace motor {
 

@@ -1,7 +1,6 @@
-#include "engine/output/Resultados.h"
+#include "engine/building/Resultados.h"
 
-#include "engine/run/Global2.h"
-#include "engine/run/Punteros.h"
+#include "engine/input/Global2.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 
@@ -25,7 +24,7 @@ void Resultados::cabecera(std::string& texto, const std::string& titulo) const {
 
 void Resultados::anadir(const std::string& texto) {
   const bool escrito = creado_ && plataforma::anadirTexto(ruta_, texto);
-  if (global2 && !escrito) parar(3, "No se puede escribir el fichero " + ruta_);
+  if (!escrito) parar(3, "No se puede escribir el fichero " + ruta_);
 }
 
 void Resultados::escribirTabla(const std::string& titulo, const float* const* filas, int nFilas, int nColumnas) {

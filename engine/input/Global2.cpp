@@ -1,9 +1,8 @@
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 
 #include <cmath>
 
 #include "engine/input/LeerBDL.h"
-#include "engine/run/Punteros.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "platform/Codificacion.h"
 #include "platform/Ficheros.h"
@@ -68,8 +67,10 @@ Global2::~Global2() {
 // ---------------------------------------------------------------------------
 // Run settings
 
-void Global2::leerParametros(const LeerBDL& lector, const std::string& rutaRequisitos_) {
+void Global2::leerParametros(const LeerBDL& lector, const std::string& rutaRequisitos_,
+                             const ValoresPorDefecto* defectos) {
   rutaRequisitos = rutaRequisitos_;
+  defectos_ = defectos;
 
   std::string tipo;
   tipoEdificio = lector.leerCadena("BUILDING-TYPE", tipo) == 0 ? tipo : "OBJETO";
@@ -111,7 +112,7 @@ void Global2::ponPrograma(const std::string& texto) { programa = texto; }
 
 void Global2::fijarAltitud(float valor) {
   if (altitud == -99.0f) altitud = valor;
-  const float rocp = defectos ? defectos->rocp : 0.0f;
+  const float rocp = defectos_ ? defectos_->rocp : 0.0f;
   rocpSitio = rocp * static_cast<float>(std::exp(-0.0001219755 * altitud));
 }
 

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <filesystem>
 
-#include "engine/run/Global2.h"
+#include "engine/input/Global2.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 

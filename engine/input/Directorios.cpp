@@ -1,4 +1,4 @@
-#include "engine/run/Directorios.h"
+#include "engine/input/Directorios.h"
 
 #include <algorithm>
 #include <system_error>

@@ -1,0 +1,83 @@
+#include "app/Ediciones.h"
+
+#include "core/Version.h"
+
+namespace ediciones {
+namespace {
+
+const std::vector<FilaEdicion>& tabla() {
+  static const std::vector<FilaEdicion> filas = [] {
+    std::vector<FilaEdicion> t;
+
+    FilaEdicion vatro{};
+    vatro.modo = Version::kVatro;
+    vatro.titulo[0] = "VATRO";
+    vatro.titulo[2] = "Dunar_CL";
+    vatro.icono[0] = "LOGO.ICO";
+    vatro.icono[2] = "ZIVOVIZ.ICO";
+    vatro.captionCalcular = "Calcular";
+    vatro.imagenCalcular = 14;
+    vatro.visibles = {"btnGrabarDiscos", "btnSeparador3", "btnExportar", "btnMurvane"};
+    vatro.ocultosChile = {"btnExportar", "btnGrabarDiscos", "btnMurvane"};
+    vatro.imagenes = {{"btnExportar", 26, ""}};
+    vatro.ayuda[0] = "Vatro.chm";
+    vatro.ayuda[1] = "Vatro.chm";
+    vatro.ayuda[2] = "Dunar_CL.chm";
+    t.push_back(vatro);
+
+    FilaEdicion pelmar{};
+    pelmar.modo = Version::kPelmar;
+    for (auto& s : pelmar.titulo) s = "Pelmar";
+    for (auto& s : pelmar.icono) s = "Pelmar.ico";
+    pelmar.iconoAplicacion = true;
+    pelmar.visibles = {"btnCOF", "btnSeparador4", "btnSeparador3", "btnExportarVatro",
+                       "btnExportar"};
+    pelmar.imagenes = {{"btnExportarVatro", 31, "Exportar"}};
+    t.push_back(pelmar);
+
+    FilaEdicion rux{};
+    rux.modo = Version::kMurvaneRux;
+    for (auto& s : rux.titulo) s = "Murvane Rux";
+    for (auto& s : rux.icono) s = "murvane.ICO";
+    rux.captionCalcular = "C.Calif";
+    rux.imagenCalcular = 36;
+    rux.visibles = {"btnSistema", "btnCambiar"};
+    for (auto& s : rux.ayuda) s = "MURVANE_RUX.chm";
+    t.push_back(rux);
+
+    FilaEdicion temudaro{};
+    temudaro.modo = Version::kTemudaro;
+    t.push_back(temudaro);
+    return t;
+  }();
+  return filas;
+}
+
+}  // namespace
+
+const std::vector<std::string>& comunesVisibles() {
+  static const std::vector<std::string> v = {"btnCalcular", "btnResultados", "btnPDF"};
+  return v;
+}
+
+const std::vector<std::string>& comunesOcultos() {
+  static const std::vector<std::string> v = {"btnGrabarDiscos", "btnSeparador3", "btnSeparador4",
+                                             "btnExportar",     "btnExportarVatro", "btnMurvane",
+                                             "btnSistema"};
+  return v;
+}
+
+const FilaEdicion* fila(unsigned char modo) {
+  for (const FilaEdicion& f : tabla()) {
+    if (f.modo == modo) return &f;
+  }
+  return nullptr;
+}
+
+std::string ficheroAyuda(unsigned char modo, unsigned char idioma) {
+  const FilaEdicion* f = fila(modo);
+  if (!f || idioma > 2) return {};
+  return f->ayuda[idioma];
+}
+
+}  // namespace ediciones

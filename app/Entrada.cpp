@@ -1,0 +1,97 @@
+#include "app/Entrada.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
+#include <QTimer>
+
+#include <cstdio>
+#include <exception>
+
+#include "app/VentanaBlanca.h"
+#include "core/Directorios.h"
+#include "core/Idioma.h"
+#include "core/LeerBDL.h"
+#include "core/Version.h"
+#include "platform/Avisos.h"
+#include "platform/Ficheros.h"
+
+namespace entrada {
+namespace {
+
+unsigned char leerByte(const LeerBDL& ini, const char* clave) {
+  int valor = 0;
+  if (ini.leerEntero(clave, valor) != 0 || valor < 0 || valor > 255) return 0;
+  return static_cast<unsigned char>(valor);
+}
+
+}  // namespace
+
+void leerEdicionIdioma(const std::string& rutaIni) {
+  unsigned char edicion = 0;
+  unsigned char idioma = 0;
+  if (plataforma::buscarFichero(rutaIni)) {
+    LeerBDL ini(rutaIni);
+    if (ini.tieneTexto()) {
+      edicion = leerByte(ini, "EDICION");
+      idioma = leerByte(ini, "IDIOMA");
+    }
+  }
+  Version::dameInstancia()->ponVersion(edicion);
+  Idioma::dameInstancia()->ponIdioma(idioma);
+}
+
+std::string lineaComandos(const std::vector<std::string>& argumentos) {
+  std::string texto;
+  for (std::size_t i = 1; i < argumentos.size(); ++i) {
+    if (i > 1) texto += ' ';
+    texto += argumentos[i];
+  }
+  return texto;
+}
+
+void informarExcepcion(const std::string& texto) {
+  const std::string linea =
+      QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss").toStdString() + " " + texto +
+      "\n";
+  bool escrito = false;
+  if (Directorios* dir = Directorios::dameInstancia(); dir->estaCargado()) {
+    escrito = plataforma::anadirTexto(dir->dameRutaTemporal("Vatro.log"), linea);
+  }
+  if (!escrito) std::fputs(linea.c_str(), stderr);
+  plataforma::mostrarMensaje(texto, "Error", plataforma::Icono::Error);
+}
+
+int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumentos,
+             TforVentanaPrincipal::Servicios servicios) {
+  try {
+    QApplication::setApplicationName("");
+    Directorios* dir = Directorios::dameInstancia();
+    leerEdicionIdioma(dir->dameCarpetaPrograma() + "config.ini");
+
+    TforVentanaPrincipal ventana(servicios);
+    if (!ventana.FormCreate()) return kSalidaInstalacion;
+
+    ventana.forVentanaBlanca->mostrar();
+    ventana.abrirLineaComandos(lineaComandos(argumentos));
+    ventana.showMaximized();
+    return aplicacion.exec();
+  } catch (const std::exception& e) {
+    informarExcepcion(e.what());
+  } catch (...) {
+    informarExcepcion("Ha ocurrido un error inesperado.");
+  }
+  return kSalidaExcepcion;
+}
+
+}  // namespace entrada
+
+bool AplicacionVatro::notify(QObject* receptor, QEvent* evento) {
+  try {
+    return QApplication::notify(receptor, evento);
+  } catch (const std::exception& e) {
+    entrada::informarExcepcion(e.what());
+  } catch (...) {
+    entrada::informarExcepcion("Ha ocurrido un error inesperado.");
+  }
+  return false;
+}

@@ -1,0 +1,552 @@
+#include "app/VentanaPrincipal.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGuiApplication>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QStyledItemDelegate>
+#include <QToolBar>
+#include <QToolButton>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+#include "app/CicloProyecto.h"
+#include "app/CodigosInstalacion.h"
+#include "app/Ediciones.h"
+#include "app/Imagenes.h"
+#include "app/VentanaBlanca.h"
+#include "app/VentanasVatro.h"
+#include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/FicheroLog.h"
+#include "core/Idioma.h"
+#include "core/LeerBDL.h"
+#include "core/Version.h"
+#include "core/bdPoligonos.h"
+#include "library/GestorBD.h"
+#include "library/bdPuentesTermicos.h"
+#include "model/Ciudad.h"
+#include "model/Defectos.h"
+#include "model/Edificio.h"
+#include "model/bdCondicionOperacion.h"
+#include "model/schedules/bdHorarios.h"
+#include "platform/Avisos.h"
+#include "platform/Ficheros.h"
+#include "platform/Procesos.h"
+#include "results/ArbolResultados.h"
+
+namespace {
+
+constexpr const char* kPropiedadImagen = "imagen";
+constexpr const char* kConfirmacion = "Confirmación";
+
+// The results trees draw each node's image from its image index.
+class DelegadoImagenes : public QStyledItemDelegate {
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+ protected:
+  void initStyleOption(QStyleOptionViewItem* opcion, const QModelIndex& indice) const override {
+    QStyledItemDelegate::initStyleOption(opcion, indice);
+    const QVariant v = indice.data(arbol::kRolIcono);
+    if (v.isValid()) {
+      const QIcon icono = imagenes::nodo(v.toInt());
+      if (!icono.isNull()) {
+        opcion->icon = icono;
+        opcion->features |= QStyleOptionViewItem::HasDecoration;
+      }
+    }
+  }
+};
+
+unsigned char edicion() { return Version::dameInstancia()->dameVersion(); }
+unsigned char idioma() { return Idioma::dameInstancia()->dameIdioma(); }
+
+// The buttons every command releases before it presses its own.
+const char* const kBotonesLevantados[] = {
+    "btnNuevo", "btnAbrir",   "btnGuardar",  "btnComparar", "btnOpciones",      "btn3D",
+    "btnBaseDatos", "btnResultados", "btnCalcular", "btnPDF", "btnExportar", "btnExportarVatro",
+    "btnMurvane", "btnAyuda",  "btnSalir",    "btnCambiar",  "btnSistema"};
+
+// The commands an open project makes available.
+const char* const kBotonesProyecto[] = {"btn3D",       "btnGuardar", "btnComparar",
+                                        "btnBaseDatos", "btnOpciones", "btnCalcular",
+                                        "btnSistema",  "btnExportar", "btnExportarVatro"};
+
+}  // namespace
+
+TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
+    : QMainWindow(padre),
+      ventanas_(servicios.ventanas),
+      ciclo_(servicios.ciclo),
+      codigos_(servicios.codigos) {
+  if (!ventanas_) {
+    ventanasPropias_ = std::make_unique<VentanasVatro>();
+    ventanas_ = ventanasPropias_.get();
+  }
+  if (!ciclo_) {
+    cicloPropio_ = std::make_unique<CicloProyecto>();
+    ciclo_ = cicloPropio_.get();
+  }
+  if (!codigos_) {
+    codigosPropios_ = std::make_unique<CodigosInstalacion>();
+    codigos_ = codigosPropios_.get();
+  }
+
+  setObjectName("forVentanaPrincipal");
+  setWindowTitle("VATRO");
+  resize(887, 718);
+  crearBarra();
+  crearPanel();
+
+  Idioma::dameInstancia();
+  Error::dameInstancia();
+  Version::dameInstancia();
+  Directorios::dameInstancia();
+  rutaProyecto = "Defecto";
+  Defectos::dameInstancia()->ponValoresIniciales();
+  for (const char* b : {"btnCalcular", "btnResultados", "btnPDF"}) ponVisible(b, true);
+  Edificio::dameInstancia("Edificio");
+  resultadosCargados = false;
+}
+
+TforVentanaPrincipal::~TforVentanaPrincipal() {
+  if (edicion() == Version::kPelmar) {
+    if (auto* l = bdCondicionOperacion::existente(bdLibreria::kPrograma)) l->destruirInstancia();
+  }
+  FormulariosResultados::dameInstancia().forVentanaBlanca = nullptr;
+  Idioma::destruirInstancia();
+  Ciudad::liberar();
+  Cambios::destruirInstancia();
+  Directorios::destruirInstancia();
+  Version::destruirInstancia();
+}
+
+// --- Controls ----------------------------------------------------------------
+
+void TforVentanaPrincipal::crearBarra() {
+  ToolBar1 = addToolBar("ToolBar1");
+  ToolBar1->setObjectName("ToolBar1");
+  ToolBar1->setMovable(false);
+  ToolBar1->setFloatable(false);
+  ToolBar1->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+  ToolBar1->setIconSize(QSize(24, 24));
+
+  anadirBoton("btnNuevo", "Nuevo", 1, "Nuevo Proyecto, Nuevo Caso");
+  anadirBoton("btnAbrir", "Abrir", 25);
+  anadirBoton("btnGuardar", "Guardar", 11, "Guardar el Proyecto");
+  anadirSeparador("ToolButton6");
+  anadirBoton("btnComparar", "Descripción", 3);
+  anadirBoton("btnBaseDatos", "BD", 29);
+  anadirBoton("btnOpciones", "Opciones", 22);
+  anadirBoton("btn3D", "3D", 28);
+  anadirSeparador("btnSeparador2");
+  anadirBoton("btnCOF", "COF", 30);
+  anadirBoton("btnSistema", "Sistema", 35);
+  anadirBoton("btnCalcular", "Calcular", 14);
+  anadirBoton("btnResultados", "Resultados", 15);
+  anadirBoton("btnPDF", "PDF", 17);
+  anadirBoton("btnGrabarDiscos", "GD", 27);
+  anadirSeparador("btnSeparador3");
+  anadirBoton("btnExportar", "Exportar", 26);
+  anadirBoton("btnExportarVatro", "Exportar", 31);
+  anadirSeparador("btnSeparador4");
+  anadirBoton("btnAyuda", "Ayuda", 34);
+  anadirBoton("btnSalir", "Acerca", 24, "Acerca de ...");
+  anadirSeparador("ToolButton1");
+  anadirBoton("btnCambiar", "Vatro", 38);
+  anadirBoton("btnMurvane", "Murvane Tavex", 26);
+
+  for (const char* b : {"btnGuardar", "btnComparar", "btnBaseDatos", "btnOpciones", "btn3D",
+                        "btnCOF", "btnSistema", "btnCalcular", "btnResultados", "btnPDF",
+                        "btnGrabarDiscos", "btnExportar", "btnExportarVatro"}) {
+    ponHabilitado(b, false);
+  }
+  for (const char* b : {"btnCOF", "btnSistema", "btnCalcular", "btnResultados",
+                        "btnExportarVatro", "btnCambiar"}) {
+    ponVisible(b, false);
+  }
+
+  connect(accion("btnAyuda"), &QAction::triggered, this, [this] { btnAyudaClick(); });
+  connect(accion("btnCambiar"), &QAction::triggered, this, [this] { btnCambiarClick(); });
+  connect(accion("btnMurvane"), &QAction::triggered, this, [this] { btnMurvaneClick(); });
+  connect(accion("btnGuardar"), &QAction::triggered, this, [this] { btnGuardarClick(); });
+}
+
+void TforVentanaPrincipal::anadirBoton(const std::string& nombre, const std::string& caption,
+                                       int imagen, const std::string& ayuda) {
+  auto* a = new QAction(QString::fromStdString(caption), this);
+  a->setObjectName(QString::fromStdString(nombre));
+  a->setCheckable(true);
+  if (!ayuda.empty()) a->setToolTip(QString::fromStdString(ayuda));
+  ToolBar1->addAction(a);
+  if (QWidget* w = ToolBar1->widgetForAction(a)) w->setObjectName(QString::fromStdString(nombre));
+  acciones_[nombre] = a;
+  ajustarAnchura(nombre);
+  orden_.push_back(nombre);
+  ponImagen(nombre, imagen);
+}
+
+void TforVentanaPrincipal::anadirSeparador(const std::string& nombre) {
+  QAction* a = ToolBar1->addSeparator();
+  a->setObjectName(QString::fromStdString(nombre));
+  acciones_[nombre] = a;
+}
+
+void TforVentanaPrincipal::crearPanel() {
+  divisor = new QSplitter(Qt::Horizontal, this);
+  divisor->setObjectName("divisor");
+  divisor->setChildrenCollapsible(false);
+
+  Panel1 = new QWidget(divisor);
+  Panel1->setObjectName("Panel1");
+  auto* capa = new QVBoxLayout(Panel1);
+  capa->setContentsMargins(0, 0, 0, 0);
+  arbolResultados = new QStandardItemModel(this);
+  arbolResultadosVatro = new QStandardItemModel(this);
+  tvResultados = new QTreeView(Panel1);
+  tvResultados->setObjectName("tvResultados");
+  tvResultados->setModel(arbolResultados);
+  tvResultadosVatro = new QTreeView(Panel1);
+  tvResultadosVatro->setObjectName("tvResultadosVatro");
+  tvResultadosVatro->setModel(arbolResultadosVatro);
+  for (QTreeView* t : {tvResultados, tvResultadosVatro}) {
+    t->setHeaderHidden(true);
+    t->setItemDelegate(new DelegadoImagenes(t));
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    capa->addWidget(t);
+  }
+
+  areaMdi = new QMdiArea(divisor);
+  areaMdi->setObjectName("areaMdi");
+  divisor->addWidget(Panel1);
+  divisor->addWidget(areaMdi);
+  divisor->handle(1)->setObjectName("Splitter1");
+  divisor->setStretchFactor(1, 1);
+  divisor->setSizes({193, 887 - 193});
+  setCentralWidget(divisor);
+
+  forVentanaBlanca = new TforVentanaBlanca();
+  areaMdi->addSubWindow(forVentanaBlanca);
+  forVentanaBlanca->setWindowFlags(Qt::FramelessWindowHint);
+  FormulariosResultados::dameInstancia().forVentanaBlanca = forVentanaBlanca;
+
+  mostrarPanelResultados(0);
+}
+
+QAction* TforVentanaPrincipal::accion(const std::string& nombre) const {
+  const auto it = acciones_.find(nombre);
+  return it == acciones_.end() ? nullptr : it->second;
+}
+
+QToolButton* TforVentanaPrincipal::boton(const std::string& nombre) const {
+  QAction* a = accion(nombre);
+  return a ? qobject_cast<QToolButton*>(ToolBar1->widgetForAction(a)) : nullptr;
+}
+
+bool TforVentanaPrincipal::esVisible(const std::string& nombre) const {
+  QAction* a = accion(nombre);
+  return a && a->isVisible();
+}
+
+int TforVentanaPrincipal::imagen(const std::string& nombre) const {
+  QAction* a = accion(nombre);
+  return a ? a->property(kPropiedadImagen).toInt() : -1;
+}
+
+void TforVentanaPrincipal::ponVisible(const std::string& nombre, bool visible) {
+  if (QAction* a = accion(nombre)) a->setVisible(visible);
+}
+
+void TforVentanaPrincipal::ponHabilitado(const std::string& nombre, bool habilitado) {
+  if (QAction* a = accion(nombre)) a->setEnabled(habilitado);
+}
+
+void TforVentanaPrincipal::ponPulsado(const std::string& nombre, bool pulsado) {
+  if (QAction* a = accion(nombre)) a->setChecked(pulsado);
+}
+
+void TforVentanaPrincipal::ponCaption(const std::string& nombre, const std::string& caption) {
+  if (QAction* a = accion(nombre)) a->setText(QString::fromStdString(caption));
+  ajustarAnchura(nombre);
+}
+
+void TforVentanaPrincipal::ajustarAnchura(const std::string& nombre) {
+  // The designed 63 x 36, or wider when the caption needs it (the button
+  // would otherwise cut its caption short).
+  if (QToolButton* b = boton(nombre)) {
+    const int texto = b->fontMetrics().horizontalAdvance(b->text()) + 16;
+    b->setMinimumSize(std::max(63, texto), 36);
+  }
+}
+
+void TforVentanaPrincipal::ponImagen(const std::string& nombre, int indice) {
+  if (QAction* a = accion(nombre)) {
+    a->setProperty(kPropiedadImagen, indice);
+    a->setIcon(imagenes::boton(indice));
+  }
+}
+
+// --- Creation ------------------------------------------------------------------
+
+bool TforVentanaPrincipal::FormCreate() {
+  Directorios* dir = Directorios::dameInstancia();
+  if (!dir->estaCargado()) {
+    // Without its folders the program can do nothing safely: it stops here.
+    Error::dameInstancia()->mostrarError(Error::kNoExisteConfiguracion, "");
+    return false;
+  }
+
+  Ciudad::dameInstancia();
+  Cambios* cambios = Cambios::dameInstancia();
+  cambios->ponAtributoLogico("Cambios", false);
+  cambios->ponAtributoLogico("Cambios Murvane", false);
+
+  bdHorariosSemanales::dameInstancia(bdLibreria::kEstandar);
+  bdHorariosDiarios::dameInstancia(bdLibreria::kEstandar);
+  bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar);
+  bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar);
+  bdCondicionOperacion::dameInstancia(bdLibreria::kPrograma);
+  bdHorariosSemanales::dameInstancia(bdLibreria::kPrograma);
+  bdHorariosDiarios::dameInstancia(bdLibreria::kPrograma);
+  bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma);
+
+  // The weather-code list and the installation code, when the installation
+  // lacks them (their results are not used).
+  const auto falta = [dir](const std::string& f) {
+    return !f.empty() && !plataforma::buscarFichero(dir->dameRutaLibreria(f));
+  };
+  if (falta(CodigosInstalacion::listaMeteo(idioma()))) codigos_->crearCodigoMeteo(idioma());
+  if (falta(CodigosInstalacion::ficheroCodigo(edicion()))) codigos_->escribir(edicion());
+
+  switch (edicion()) {
+    case Version::kVatro:
+      configurarEdicion(Version::kVatro);
+      if (idioma() == Idioma::kChileno) ponCaption("btnPDF", "Informe");
+      break;
+    case Version::kPelmar:
+      configurarEdicion(Version::kPelmar);
+      break;
+    case Version::kMurvaneRux:
+      configurarEdicion(Version::kMurvaneRux);
+      if (codigos_->comparar(Version::kMurvaneRux) != 1) {
+        Error::dameInstancia()->mostrarError(2, "");
+        return false;
+      }
+      break;
+    default:
+      break;
+  }
+
+  FicheroLog::dameInstancia();
+  cargarPuentesEstandar();
+  gestorBD_ = std::make_unique<GestorBD>("Programa", bdLibreria::kPrograma);
+  ventanas_->crear(areaMdi);
+  ventanas_->llenarPuentesTermicos();
+  return true;
+}
+
+void TforVentanaPrincipal::cargarPuentesEstandar() {
+  bdPuentesTermicos* lista = bdPuentesTermicos::dameInstancia(bdLibreria::kEstandar);
+  const std::string ruta = Directorios::dameInstancia()->dameRutaLibreria("Puentes.inp");
+  if (!plataforma::buscarFichero(ruta)) {
+    Error::dameInstancia()->mostrarError(63, "");
+    return;
+  }
+  LeerBDL lector(ruta);
+  if (lista) lista->leerBDL(&lector);
+}
+
+// --- Services ------------------------------------------------------------------
+
+void TforVentanaPrincipal::abrirLineaComandos(const std::string& texto) {
+  if (texto.empty()) return;
+  ponCursorEspera(true);
+  cargarProyecto(texto);
+  ponCursorEspera(false);
+}
+
+void TforVentanaPrincipal::ponCursorEspera(bool espera) {
+  if (espera) {
+    if (!QGuiApplication::overrideCursor()) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+  } else {
+    while (QGuiApplication::overrideCursor()) QGuiApplication::restoreOverrideCursor();
+  }
+}
+
+void TforVentanaPrincipal::levantarBotones() {
+  for (const char* b : kBotonesLevantados) ponPulsado(b, false);
+}
+
+void TforVentanaPrincipal::mostrarPanelResultados(int modo) {
+  Panel1->hide();
+  tvResultados->hide();
+  tvResultadosVatro->hide();
+  if (modo == 1) {
+    Panel1->show();
+    switch (edicion()) {
+      case Version::kPelmar: tvResultados->show(); break;
+      case Version::kVatro:
+      case Version::kMurvaneRux: tvResultadosVatro->show(); break;
+      default: break;
+    }
+  } else if (modo == 2) {
+    Panel1->show();
+  }
+  divisor->handle(1)->setVisible(Panel1->isVisibleTo(this));
+}
+
+void TforVentanaPrincipal::habilitarProyecto() {
+  for (const char* b : kBotonesProyecto) ponHabilitado(b, true);
+}
+
+void TforVentanaPrincipal::cargarIconoVentana(const std::string& fichero, bool tambienAplicacion) {
+  const auto ruta = plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaLibreria(fichero));
+  if (!ruta) return;
+  const QIcon icono(QString::fromStdString(ruta->string()));
+  setWindowIcon(icono);
+  iconoVentana = fichero;
+  if (tambienAplicacion) {
+    QApplication::setWindowIcon(icono);
+    iconoAplicacion = fichero;
+  }
+}
+
+void TforVentanaPrincipal::configurarEdicion(unsigned char modo) {
+  for (const std::string& b : ediciones::comunesVisibles()) ponVisible(b, true);
+  for (const std::string& b : ediciones::comunesOcultos()) ponVisible(b, false);
+
+  const FilaEdicion* fila = ediciones::fila(modo);
+  if (!fila) return;
+  const unsigned char lengua = idioma();
+  if (fila->captionCalcular) {
+    ponCaption("btnCalcular", *fila->captionCalcular);
+    ponImagen("btnCalcular", fila->imagenCalcular);
+  }
+  for (const FilaEdicion::Imagen& i : fila->imagenes) {
+    ponImagen(i.boton, i.imagen);
+    if (!i.caption.empty()) ponCaption(i.boton, i.caption);
+  }
+  for (const std::string& b : fila->visibles) ponVisible(b, true);
+  if (lengua == Idioma::kChileno) {
+    for (const std::string& b : fila->ocultosChile) ponVisible(b, false);
+  }
+  if (lengua <= 2) {
+    if (!fila->titulo[lengua].empty()) {
+      setWindowTitle(QString::fromStdString(fila->titulo[lengua]));
+      QApplication::setApplicationName(QString::fromStdString(fila->titulo[lengua]));
+    }
+    if (!fila->icono[lengua].empty()) cargarIconoVentana(fila->icono[lengua], fila->iconoAplicacion);
+  }
+}
+
+// --- Commands ------------------------------------------------------------------
+
+void TforVentanaPrincipal::btnAyudaClick() {
+  levantarBotones();
+  const std::string fichero = ediciones::ficheroAyuda(edicion(), idioma());
+  if (fichero.empty()) return;
+  const auto ruta =
+      plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaEjecutables(fichero));
+  if (!ruta || !plataforma::procesos().abrirDocumento(ruta->string())) {
+    Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, fichero);
+  }
+}
+
+void TforVentanaPrincipal::btnMurvaneClick() {
+  levantarBotones();
+  const std::string programa = "MURVANE.exe";
+  const Directorios* dir = Directorios::dameInstancia();
+  const auto ruta = dir->dameRutaMurvane().empty()
+                        ? std::nullopt
+                        : plataforma::buscarFichero(dir->dameRutaMurvane(programa));
+  if (!ruta || !plataforma::procesos().arrancar(ruta->string(), {}, ruta->parent_path().string())) {
+    Error::dameInstancia()->mostrarError(56, programa);
+  }
+}
+
+void TforVentanaPrincipal::btnCambiarClick() {
+  levantarBotones();
+  if (accion("btnCambiar")->text() == "MurvaneRux") {
+    ponCaption("btnCambiar", "Vatro");
+    ponImagen("btnCambiar", 38);
+    cargarIconoVentana("murvane.ICO", true);
+    configurarEdicion(Version::kMurvaneRux);
+    Version::dameInstancia()->ponVersion(Version::kMurvaneRux);
+  } else {
+    ponCaption("btnCambiar", "MurvaneRux");
+    ponImagen("btnCambiar", 37);
+    cargarIconoVentana("Logo.ico", true);
+    configurarEdicion(Version::kVatro);
+    Version::dameInstancia()->ponVersion(Version::kVatro);
+  }
+  Panel1->hide();
+  forVentanaBlanca->mostrar();
+}
+
+bool TforVentanaPrincipal::btnGuardarClick() {
+  levantarBotones();
+  return ciclo_->guardar();
+}
+
+void TforVentanaPrincipal::cargarProyecto(const std::string& ruta) { ciclo_->cargar(ruta); }
+
+// --- Close ---------------------------------------------------------------------
+
+bool TforVentanaPrincipal::puedeCerrar() {
+  Cambios* cambios = Cambios::dameInstancia();
+  if (cambios->dameEstado("Cambios") || cambios->dameEstado("Cambios Murvane")) {
+    switch (plataforma::preguntar("¿Desea guardar los cambios?", kConfirmacion,
+                                  plataforma::Botones::SiNoCancelar, plataforma::Icono::Pregunta)) {
+      case plataforma::Respuesta::Si:
+        // A save that was cancelled or failed keeps the work open.
+        return btnGuardarClick();
+      case plataforma::Respuesta::No:
+        return true;
+      default:
+        return false;
+    }
+  }
+  return plataforma::preguntar("¿Desea salir de la Aplicación?", kConfirmacion,
+                               plataforma::Botones::SiNo,
+                               plataforma::Icono::Pregunta) == plataforma::Respuesta::Si;
+}
+
+void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {
+  if (cerrada_) {
+    evento->accept();
+    return;
+  }
+  if (!puedeCerrar()) {
+    evento->ignore();
+    return;
+  }
+  cerrarAplicacion();
+  cerrada_ = true;
+  evento->accept();
+}
+
+void TforVentanaPrincipal::cerrarAplicacion() {
+  ciclo_->cerrar();
+  Edificio::destruirInstancia();
+  gestorBD_.reset();
+  if (auto* l = bdPuentesTermicos::existente(bdLibreria::kEstandar)) l->destruirInstancia();
+  bdPoligonos::dameInstancia()->liberar();
+  ventanas_->cerrar();
+  FicheroLog::destruirInstancia();
+  Defectos::destruirInstancia();
+  Error::destruirInstancia();
+  for (std::uint8_t tipo : {bdLibreria::kPrograma, bdLibreria::kEstandar}) {
+    if (auto* l = bdHorariosAnuales::existente(tipo)) l->liberar();
+    if (auto* l = bdHorariosSemanales::existente(tipo)) l->liberar();
+    if (auto* l = bdHorariosDiarios::existente(tipo)) l->liberar();
+  }
+  if (auto* l = bdCondicionOperacion::existente(bdLibreria::kEstandar)) l->destruirInstancia();
+}

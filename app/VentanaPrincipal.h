@@ -1,0 +1,136 @@
+#pragma once
+// The main window of Vatro: an MDI frame whose toolbar holds the program's
+// commands, whose left panel holds the results trees and which owns the
+// project state.  Its commands are methods a test can call without a click;
+// the forms it opens and the project life cycle are reached through narrow
+// interfaces (VentanasVatro, CicloProyecto).
+#include <QMainWindow>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+class QAction;
+class QMdiArea;
+class QSplitter;
+class QStandardItemModel;
+class QToolBar;
+class QToolButton;
+class QTreeView;
+class CicloProyecto;
+class CodigosInstalacion;
+class GestorBD;
+class TforVentanaBlanca;
+class VentanasVatro;
+
+// What the main window is given; each may be null (then a default that
+// does nothing, reads nothing, or checks nothing).  Not owned.
+struct ServiciosPrincipal {
+  VentanasVatro* ventanas = nullptr;
+  CicloProyecto* ciclo = nullptr;
+  CodigosInstalacion* codigos = nullptr;
+};
+
+class TforVentanaPrincipal : public QMainWindow {
+  Q_OBJECT
+ public:
+  using Servicios = ServiciosPrincipal;
+
+  // The constructor: singletons, defaults and the building (no file read).
+  explicit TforVentanaPrincipal(Servicios servicios = {}, QWidget* padre = nullptr);
+  ~TforVentanaPrincipal() override;
+
+  // The window's creation: installation checks, libraries, verification
+  // codes, edition.  False when the program must not go on (the message
+  // has been shown): no "config.ini", or a failed installation check in the
+  // sibling-export edition.
+  bool FormCreate();
+
+  // --- Services every command uses -----------------------------------------
+  // Opens the command line's project (nothing for an empty text).
+  void abrirLineaComandos(const std::string& texto);
+  // The busy cursor on or off (nested calls need one off).
+  void ponCursorEspera(bool espera);
+  // Releases every toolbar button.
+  void levantarBotones();
+  // 0 hides the results panel; 1 shows it with the edition's tree; 2 shows
+  // it without a tree.
+  void mostrarPanelResultados(int modo);
+  // Applies the edition table's row of the mode.
+  void configurarEdicion(unsigned char modo);
+  // The commands of an open project become available.
+  void habilitarProyecto();
+
+  // --- Commands ------------------------------------------------------------
+  void btnAyudaClick();
+  void btnCambiarClick();
+  void btnMurvaneClick();
+  // The save command; true only when the project was written.
+  bool btnGuardarClick();
+  void cargarProyecto(const std::string& ruta);
+
+  // Whether the program may close: the save or exit question, with a save
+  // that must succeed.  Asked by the close event.
+  bool puedeCerrar();
+
+  // --- Controls ------------------------------------------------------------
+  // A toolbar button or separator by its name (null when none).
+  QToolButton* boton(const std::string& nombre) const;
+  QAction* accion(const std::string& nombre) const;
+  bool esVisible(const std::string& nombre) const;
+  int imagen(const std::string& nombre) const;
+  void ponVisible(const std::string& nombre, bool visible);
+  void ponHabilitado(const std::string& nombre, bool habilitado);
+  void ponPulsado(const std::string& nombre, bool pulsado);
+  void ponCaption(const std::string& nombre, const std::string& caption);
+  void ponImagen(const std::string& nombre, int imagen);
+
+  QToolBar* ToolBar1 = nullptr;
+  QWidget* Panel1 = nullptr;
+  QSplitter* divisor = nullptr;  // Panel1, Splitter1 (its handle) and the work area
+  QTreeView* tvResultados = nullptr;
+  QTreeView* tvResultadosVatro = nullptr;
+  QStandardItemModel* arbolResultados = nullptr;
+  QStandardItemModel* arbolResultadosVatro = nullptr;
+  QMdiArea* areaMdi = nullptr;
+  TforVentanaBlanca* forVentanaBlanca = nullptr;
+
+  // --- Project state -------------------------------------------------------
+  std::string rutaProyecto;
+  std::string nombreProyecto, nombreObjeto, nombreReferencia, nombreResultadoP, nombreResultadoM;
+  bool resultadosCargados = false;
+  bool mostrarForo = false;
+  // The window icon's file as loaded (empty: none).
+  std::string iconoVentana;
+  std::string iconoAplicacion;
+
+  VentanasVatro& ventanas() const { return *ventanas_; }
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  void crearBarra();
+  void crearPanel();
+  void anadirBoton(const std::string& nombre, const std::string& caption, int imagen,
+                   const std::string& ayuda = {});
+  void anadirSeparador(const std::string& nombre);
+  void ajustarAnchura(const std::string& nombre);
+  void cargarIconoVentana(const std::string& fichero, bool tambienAplicacion);
+  void cargarPuentesEstandar();
+  // Releases what the program holds, in the order of its close.
+  void cerrarAplicacion();
+
+  VentanasVatro* ventanas_;
+  CicloProyecto* ciclo_;
+  CodigosInstalacion* codigos_;
+  std::unique_ptr<VentanasVatro> ventanasPropias_;
+  std::unique_ptr<CicloProyecto> cicloPropio_;
+  std::unique_ptr<CodigosInstalacion> codigosPropios_;
+
+  std::map<std::string, QAction*> acciones_;
+  std::vector<std::string> orden_;
+  std::unique_ptr<GestorBD> gestorBD_;
+  bool cerrada_ = false;
+};

@@ -1,0 +1,30 @@
+#pragma once
+// What the main window asks of the other long-lived windows of the program:
+// the 2D editor, the 3D view, the project description, the options and the
+// condition windows.  Each is created once at start and lives until the
+// program ends.  Until a window is part of the program its operations do
+// nothing, so the main window runs without it.
+class QMdiArea;
+class QWidget;
+
+class VentanasVatro {
+ public:
+  virtual ~VentanasVatro() = default;
+
+  // Creates the long-lived windows (the MDI area is their parent).
+  virtual void crear(QMdiArea* area) {}
+  // The 3D view's building-element tree window is open.
+  virtual bool arbolAbierto() const { return false; }
+  // Closes it (the 3D view's tree button is released).
+  virtual void cerrarArbol() {}
+  // Rebuilds the 3D scene of the building.
+  virtual void redibujarEdificio() {}
+  // Empties the 2D editor and the 3D editor's working state (new or closed
+  // project).
+  virtual void reiniciarEditores() {}
+  // Refills the thermal-bridge tab of the options window.
+  virtual void llenarPuentesTermicos() {}
+  // The program closes: the 3D window and the 2D editor are closed and
+  // forget the building.
+  virtual void cerrar() {}
+};

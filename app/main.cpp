@@ -1,0 +1,28 @@
+// Vatro: the main program of the suite.
+#include <string>
+#include <vector>
+
+#include "app/Entrada.h"
+#include "library/Libreria.h"
+#include "model/Modelo.h"
+#include "platform/qt/AvisosQt.h"
+
+int main(int argc, char** argv) {
+  AplicacionVatro aplicacion(argc, argv);
+  plataforma::AvisosQt avisos;
+  plataforma::DialogosQt dialogos;
+  plataforma::ProcesosQt procesos;
+  plataforma::instalarAvisos(&avisos);
+  plataforma::instalarDialogos(&dialogos);
+  plataforma::instalarProcesos(&procesos);
+  Libreria::registrar();
+  Modelo::registrar();
+
+  const std::vector<std::string> argumentos(argv, argv + argc);
+  const int codigo = entrada::ejecutar(aplicacion, argumentos);
+
+  plataforma::instalarProcesos(nullptr);
+  plataforma::instalarDialogos(nullptr);
+  plataforma::instalarAvisos(nullptr);
+  return codigo;
+}

@@ -1,0 +1,73 @@
+#include "platform/Dialogos.h"
+
+namespace plataforma {
+namespace {
+
+class DialogosCancelados : public Dialogos {
+ public:
+  std::optional<std::string> elegir(const PeticionDialogo&) override { return std::nullopt; }
+};
+
+Dialogos*& instalado() {
+  static Dialogos* p = nullptr;
+  return p;
+}
+
+} // namespace
+
+std::optional<std::string> Dialogos::abrirFichero(const std::string& titulo,
+                                                  const std::string& filtro,
+                                                  const std::string& carpetaInicial) {
+  return elegir({PeticionDialogo::Tipo::Abrir, titulo, filtro, carpetaInicial, ""});
+}
+
+std::optional<std::string> Dialogos::guardarFichero(const std::string& titulo,
+                                                    const std::string& filtro,
+                                                    const std::string& carpetaInicial,
+                                                    const std::string& nombrePropuesto) {
+  return elegir({PeticionDialogo::Tipo::Guardar, titulo, filtro, carpetaInicial, nombrePropuesto});
+}
+
+std::optional<std::string> Dialogos::elegirCarpeta(const std::string& titulo,
+                                                   const std::string& carpetaInicial) {
+  return elegir({PeticionDialogo::Tipo::Carpeta, titulo, "", carpetaInicial, ""});
+}
+
+Dialogos& dialogos() {
+  static DialogosCancelados cancelados;
+  Dialogos* p = instalado();
+  return p ? *p : cancelados;
+}
+
+Dialogos* instalarDialogos(Dialogos* d) {
+  Dialogos* antes = instalado();
+  instalado() = d;
+  return antes;
+}
+
+std::vector<std::pair<std::string, std::string>> partesFiltro(const std::string& filtro) {
+  std::vector<std::string> trozos;
+  std::string::size_type desde = 0;
+  while (desde <= filtro.size() && !filtro.empty()) {
+    const auto barra = filtro.find('|', desde);
+    trozos.push_back(filtro.substr(desde, barra == std::string::npos ? std::string::npos : barra - desde));
+    if (barra == std::string::npos) break;
+    desde = barra + 1;
+  }
+  std::vector<std::pair<std::string, std::string>> pares;
+  for (std::size_t i = 0; i + 1 < trozos.size(); i += 2) pares.emplace_back(trozos[i], trozos[i + 1]);
+  return pares;
+}
+
+DialogosGrabados::DialogosGrabados() : anterior_(instalarDialogos(this)) {}
+DialogosGrabados::~DialogosGrabados() { instalarDialogos(anterior_); }
+
+std::optional<std::string> DialogosGrabados::elegir(const PeticionDialogo& peticion) {
+  pedidos_.push_back(peticion);
+  if (respuestas_.empty()) return std::nullopt;
+  std::optional<std::string> r = respuestas_.front();
+  respuestas_.pop_front();
+  return r;
+}
+
+} // namespace plataforma

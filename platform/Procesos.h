@@ -1,0 +1,94 @@
+#pragma once
+// The process seam: child programs run with an argument vector (never a
+// shell string) in a given working folder, waited for or left running, and
+// documents or web addresses handed to the desktop.  The programs install
+// the real version at start, tests a recording fake.  With nothing
+// installed the POSIX version below serves (no desktop: documents are
+// handed to xdg-open).
+#include <deque>
+#include <string>
+#include <vector>
+
+namespace plataforma {
+
+struct ResultadoProceso {
+  // False when the program could not be started (missing, not executable).
+  bool arrancado = false;
+  // The exit code; -1 when the child ended by a signal or never started.
+  int codigo = -1;
+  // What the child wrote to its standard error.
+  std::string errores;
+};
+
+class Procesos {
+ public:
+  virtual ~Procesos() = default;
+  // Runs `programa` (a path; it is also the first word of its command line)
+  // with `argumentos` in `carpeta` (the current folder when empty) and waits
+  // for it to end.
+  virtual ResultadoProceso ejecutarYEsperar(const std::string& programa,
+                                            const std::vector<std::string>& argumentos,
+                                            const std::string& carpeta) = 0;
+  // Starts it without waiting; true when it started.
+  virtual bool arrancar(const std::string& programa, const std::vector<std::string>& argumentos,
+                        const std::string& carpeta) = 0;
+  // Opens a document (a path) or an address ("https://...") with the
+  // desktop's handler; true when the handler took it.
+  virtual bool abrirDocumento(const std::string& rutaODireccion) = 0;
+};
+
+// POSIX spawn with wait; documents through "xdg-open" with the path as its
+// one argument.
+class ProcesosPosix : public Procesos {
+ public:
+  ResultadoProceso ejecutarYEsperar(const std::string& programa,
+                                    const std::vector<std::string>& argumentos,
+                                    const std::string& carpeta) override;
+  bool arrancar(const std::string& programa, const std::vector<std::string>& argumentos,
+                const std::string& carpeta) override;
+  bool abrirDocumento(const std::string& rutaODireccion) override;
+};
+
+// The installed processes (never null).
+Procesos& procesos();
+// Installs p (not owned); nullptr goes back to the POSIX version.  Returns
+// the one installed before.
+Procesos* instalarProcesos(Procesos* p);
+
+// Records every request and answers from a script; starts nothing.  While
+// it lives it is the installed one.  Runs answer with the scripted results
+// in order (then with an exit code 0); starts and opens answer `arrancan`.
+class ProcesosGrabados : public Procesos {
+ public:
+  struct Pedido {
+    enum class Tipo { Esperar, Arrancar, Abrir };
+    Tipo tipo;
+    std::string programa;  // or the document / address
+    std::vector<std::string> argumentos;
+    std::string carpeta;
+  };
+
+  ProcesosGrabados();
+  ~ProcesosGrabados() override;
+  ProcesosGrabados(const ProcesosGrabados&) = delete;
+  ProcesosGrabados& operator=(const ProcesosGrabados&) = delete;
+
+  ResultadoProceso ejecutarYEsperar(const std::string& programa,
+                                    const std::vector<std::string>& argumentos,
+                                    const std::string& carpeta) override;
+  bool arrancar(const std::string& programa, const std::vector<std::string>& argumentos,
+                const std::string& carpeta) override;
+  bool abrirDocumento(const std::string& rutaODireccion) override;
+
+  void responder(ResultadoProceso r) { resultados_.push_back(std::move(r)); }
+  bool arrancan = true;
+
+  const std::vector<Pedido>& pedidos() const { return pedidos_; }
+
+ private:
+  std::vector<Pedido> pedidos_;
+  std::deque<ResultadoProceso> resultados_;
+  Procesos* anterior_;
+};
+
+} // namespace plataforma

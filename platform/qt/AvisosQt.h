@@ -1,0 +1,30 @@
+#pragma once
+// The Qt versions of the prompt, file-dialog and process seams, installed by
+// the programs with windows at start.
+#include "platform/Avisos.h"
+#include "platform/Dialogos.h"
+#include "platform/Procesos.h"
+
+namespace plataforma {
+
+// Modal message boxes over the active window.
+class AvisosQt : public Avisos {
+ public:
+  void mensaje(const std::string& texto, const std::string& titulo, Icono icono) override;
+  Respuesta pregunta(const std::string& texto, const std::string& titulo, Botones botones,
+                     Icono icono) override;
+};
+
+// The Qt file dialogs; the filter keeps the programs' "Caption|pattern" form.
+class DialogosQt : public Dialogos {
+ public:
+  std::optional<std::string> elegir(const PeticionDialogo& peticion) override;
+};
+
+// POSIX runs; documents and addresses through QDesktopServices.
+class ProcesosQt : public ProcesosPosix {
+ public:
+  bool abrirDocumento(const std::string& rutaODireccion) override;
+};
+
+} // namespace plataforma

@@ -1,0 +1,76 @@
+#include "results/forms/Graficos.h"
+
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
+#include <QPainter>
+#include <QtCharts/QChartView>
+
+#include "platform/Numeros.h"
+
+namespace graficos {
+
+const QStringList& meses() {
+  static const QStringList m = {"Ene", "Feb", "Mar", "Abr", "May", "Jun",
+                                "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+  return m;
+}
+
+QImage imagen(QtCharts::QChartView* vista) {
+  QSize tam = vista->size();
+  if (!vista->isVisible() || tam.width() < 100 || tam.height() < 60) tam = QSize(545, 260);
+  QtCharts::QChart* grafico = vista->chart();
+  const QSizeF antes = grafico->size();
+  const QPointF origen = grafico->pos();
+  // A chart of a page not on screen has no size of its own yet: it is laid
+  // out at the picture's size for the picture.
+  grafico->setPos(0, 0);
+  grafico->resize(tam);
+  if (grafico->layout()) grafico->layout()->activate();
+  QCoreApplication::processEvents();
+  QImage img(tam, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QBrush fondo = grafico->backgroundBrush();
+  grafico->setBackgroundBrush(Qt::white);
+  grafico->scene()->render(&p, QRectF(0, 0, tam.width(), tam.height()), QRectF(QPointF(0, 0), QSizeF(tam)));
+  grafico->setBackgroundBrush(fondo);
+  p.end();
+  if (vista->isVisible()) {
+    grafico->setPos(origen);
+    grafico->resize(antes);
+  }
+  return img;
+}
+
+Dialogo& dialogoGuardar() {
+  static Dialogo d = [](QWidget* padre) {
+    QFileDialog dlg(padre, "Guardar Imagen");
+    dlg.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filtros = {"Mapa de bits (.BMP) (*.BMP)", "JPEG (.JPG) (*.JPG)"};
+    dlg.setNameFilters(filtros);
+    dlg.selectNameFilter(filtros[1]);
+    dlg.setDefaultSuffix("BMP");
+    Eleccion e;
+    if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) {
+      e.fichero = dlg.selectedFiles().front();
+      e.filtro = dlg.selectedNameFilter() == filtros[0] ? 1 : 2;
+    }
+    return e;
+  };
+  return d;
+}
+
+bool guardarImagen(QWidget* padre, const QImage& img) {
+  const Eleccion e = dialogoGuardar()(padre);
+  if (e.fichero.isEmpty()) return false;
+  return img.save(e.fichero, e.filtro == 1 ? "BMP" : "JPEG");
+}
+
+QString textoValor(double valor) {
+  return QString::fromStdString(plataforma::formatoDecimales(valor, 2));
+}
+
+} // namespace graficos

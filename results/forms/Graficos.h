@@ -1,0 +1,49 @@
+#pragma once
+// What the result forms share about their charts: the month labels, the
+// picture of a chart (drawn on white at its full size), the "Guardar Imagen"
+// dialog and the colours of the series.
+#include <functional>
+#include <QColor>
+#include <QImage>
+#include <QString>
+#include <QStringList>
+
+class QWidget;
+namespace QtCharts {
+class QChartView;
+class QBarSeries;
+class QChart;
+}
+
+namespace graficos {
+
+// "Ene" ... "Dic".
+const QStringList& meses();
+
+// The chart drawn into a new picture of the view's size on a white
+// background.
+QImage imagen(QtCharts::QChartView* vista);
+
+// The answer of the save dialog: the file name as the dialog returned it and
+// the filter chosen (1 the bitmap filter, 2 JPEG).  An empty name when the
+// dialog was cancelled.
+struct Eleccion {
+  QString fichero;
+  int filtro = 2;
+};
+// The dialog in force: the program's asks the user ("Guardar Imagen", filter
+// "Mapa de bits (.BMP)|*.BMP|JPEG (.JPG)|*.JPG", JPEG preselected, default
+// extension ".BMP"); tests put their own.
+using Dialogo = std::function<Eleccion(QWidget* padre)>;
+Dialogo& dialogoGuardar();
+
+// Runs the save dialog and writes the picture: a bitmap with filter 1, a
+// JPEG otherwise; nothing for a cancelled dialog or an empty name.  True
+// when a file was written.
+bool guardarImagen(QWidget* padre, const QImage& imagen);
+
+// The value of a bar set as the hints show it: "0.00" with the user's
+// decimal separator.
+QString textoValor(double valor);
+
+} // namespace graficos

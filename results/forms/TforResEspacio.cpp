@@ -1,0 +1,588 @@
+#include "results/forms/TforResEspacio.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenu>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QCategoryAxis>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLineSeries>
+#include <QtCharts/QValueAxis>
+
+#include "model/Defectos.h"
+#include "platform/Numeros.h"
+#include "results/MaxMin.h"
+#include "results/ResEspacio.h"
+#include "results/forms/Controles.h"
+#include "results/forms/Graficos.h"
+#include "results/forms/TforVentanaVisualizarFotos.h"
+#include "results/forms/VentanasResultados.h"
+
+using namespace QtCharts;
+
+namespace {
+
+QString dec(double v) { return QString::fromStdString(plataforma::formatoDecimales(v, 2)); }
+
+const QRgb kColoresSeries[16] = {0xFF0000, 0x000080, 0x008000, 0xA6CAF0, 0x88E7FB, 0xC0DCC0,
+                                 0xF2F759, 0xE6C06A, 0xF1A558, 0xFF8080, 0xFE410A, 0xD987F8,
+                                 0xB3E9A9, 0xFFFFFF, 0x0000FF, 0x0000FF};
+const QRgb kColoresUltimas[3][2] = {{0x0000FF, 0x0000FF}, {0xFF0000, 0xFF0000}, {0x008000, 0x008000}};
+const QRgb kColoresConceptos[9] = {0x0000FF, 0xFF0000, 0x008000, 0xFF00FF, 0x00FFFF,
+                                   0xFFFF00, 0x800080, 0x800000, 0xFFFFFF};
+const QRgb kColoresTemperatura[4] = {0xFF0000, 0x0000FF, 0x008000, 0x00FFFF};
+
+const QStringList kConceptosCabecera = {"Ganancias", "Pérdidas", "Neto", "Ganancias ", "Pérdidas ", "Neto "};
+
+void mostrarSerie(QLineSeries* s, bool si) {
+  s->setVisible(si);
+  if (QChart* c = s->chart())
+    for (QLegendMarker* m : c->legend()->markers(s)) m->setVisible(si);
+}
+
+QTableWidget* rejilla(const char* nombre, int columnas, int filas) {
+  auto* g = new QTableWidget(filas, columnas);
+  g->setObjectName(nombre);
+  g->horizontalHeader()->hide();
+  g->verticalHeader()->hide();
+  g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setStyleSheet("QTableWidget { background-color: #FFFFE1; }");
+  return g;
+}
+
+void celda(QTableWidget* g, int fila, int columna, const QString& texto) {
+  auto* c = new QTableWidgetItem(texto);
+  c->setTextAlignment(Qt::AlignVCenter | (columna == 0 ? Qt::AlignLeft : Qt::AlignRight));
+  g->setItem(fila, columna, c);
+}
+
+} // namespace
+
+QChartView* TforResEspacio::nuevaVista(const char* nombreGrafico) {
+  auto* vista = new QChartView(new QChart, this);
+  vista->setObjectName(nombreGrafico);
+  vista->setMinimumSize(400, 180);
+  vista->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(vista, &QWidget::customContextMenuRequested, this, [this, vista](const QPoint& p) {
+    ChartRefContextPopup(vista);
+    PopupMenu1->popup(vista->mapToGlobal(p));
+  });
+  return vista;
+}
+
+QWidget* TforResEspacio::paginaHoraria(Horario& h, const char* grafico, const char* sufijo, bool calefaccion) {
+  auto* pagina = new QWidget;
+  auto* l = new QGridLayout(pagina);
+  auto* titulo = new QLabel("Resultados Horarios de Días Extremos (W)");
+  titulo->setStyleSheet("font-weight: bold");
+  l->addWidget(titulo, 0, 0, 1, 3);
+  h.grafico = nuevaVista(grafico);
+  QChart* c = h.grafico->chart();
+  c->legend()->setAlignment(Qt::AlignBottom);
+  auto* horas = new QCategoryAxis(c);
+  auto* valores = new QValueAxis(c);
+  valores->setLabelFormat("%.1f");
+  c->addAxis(horas, Qt::AlignBottom);
+  c->addAxis(valores, Qt::AlignLeft);
+  for (int i = 0; i < 24; ++i) horas->append(QString::number(i), i + 0.5);
+  horas->setRange(-0.5, 23.5);
+  const QString base = calefaccion ? "Cal" : "Ref";
+  auto nombreDe = [&](const char* prefijo) { return (QString(prefijo) + base + sufijo).toStdString(); };
+  h.rgMes = new GrupoOpciones(nombreDe("rg").c_str(), "",
+                              {"Ene", "Feb", "Mar", "Abr", "May", "Jun", "Jul", "Ago", "Sept", "Oct", "Nov", "Dic"}, 2);
+  h.rgSitio = new GrupoOpciones(nombreDe("rgSitio").c_str(), "", {"Local", "Ventilación", "Total(Bateria)"}, 1);
+  h.rgTipo = new GrupoOpciones(nombreDe("rgTipo").c_str(), "",
+                               calefaccion ? QStringList{"Sensible", "Latente"}
+                                           : QStringList{"Sensible", "Latente", "Total"}, 1);
+  h.rgCriterio = new GrupoOpciones(nombreDe("rgCriterio").c_str(), "Criterio del Máximo",
+                                   {"Sensible Local", calefaccion ? "Sensible Batería" : "Total Batería"}, 1);
+  h.cbSeries = new ListaMarcas(nombreDe("cbSeries").c_str());
+  h.cbMaximo = new QCheckBox("Mostrar Máximo");
+  h.cbMaximo->setObjectName(QString::fromStdString(nombreDe("cbMaximo")));
+  l->addWidget(h.grafico, 1, 0, 4, 1);
+  l->addWidget(h.rgMes, 1, 1);
+  l->addWidget(h.rgSitio, 2, 1);
+  l->addWidget(h.rgTipo, 3, 1);
+  l->addWidget(h.cbSeries, 1, 2, 2, 1);
+  l->addWidget(h.cbMaximo, 3, 2);
+  l->addWidget(h.rgCriterio, 4, 1);
+  l->setColumnStretch(0, 1);
+  h.rgTipo->alCambiar = [this, &h] { seleccionSeries(h); };
+  h.cbSeries->alCambiar = [this, &h] { seleccionSeries(h); };
+  h.rgSitio->alCambiar = [this, &h] { sitio(h); };
+  h.rgCriterio->alCambiar = [this, &h] { sitio(h); };
+  h.rgMes->alCambiar = [this, &h] { mes(h.constante); };
+  connect(h.cbMaximo, &QCheckBox::toggled, this, [this, &h] { maximo(h); });
+  return pagina;
+}
+
+QWidget* TforResEspacio::paginaPuntas(bool calefaccion, bool constante) {
+  auto* pagina = new QWidget;
+  auto* l = new QGridLayout(pagina);
+  auto* titulo = new QLabel(calefaccion ? "Cargas Punta de Calefacción" : "Cargas Punta de Refrigeración");
+  titulo->setStyleSheet("font-weight: bold");
+  l->addWidget(titulo, 0, 0, 1, 2);
+  const int columnas = calefaccion ? 3 : 4;
+  const QStringList cabecera = calefaccion ? QStringList{"KW", "Sensible", "Latente"}
+                                           : QStringList{"KW", "Sensible", "Latente", "Total"};
+  for (int panel = 0; panel < 2; ++panel) {
+    const int k = (constante ? 2 : 0) + panel;
+    const QString sufijo = QString(panel ? "B" : "");
+    const QString sufijoC = constante ? (panel ? "CB" : "C") : sufijo;
+    auto* caja = new QGroupBox(panel == 0 ? "Para Punta Sensible en el Local"
+                                          : (calefaccion ? "Para Punta Sensible en la Batería"
+                                                         : "Para Punta Total en la Batería"));
+    auto* lc = new QVBoxLayout(caja);
+    const std::string n1 = ((calefaccion ? "sgCalMax" : "sgRefMax") + sufijoC).toStdString();
+    const std::string n2 = ((calefaccion ? "sgDCalMax" : "sgDRefMax") + sufijoC).toStdString();
+    QTableWidget* maximo = rejilla(n1.c_str(), columnas, 4);
+    QTableWidget* desglose = rejilla(n2.c_str(), columnas, 8);
+    for (QTableWidget* g : {maximo, desglose})
+      for (int c = 0; c < columnas; ++c) celda(g, 0, c, cabecera[c]);
+    const QStringList filas = {"Local", "Ventilación", "Total"};
+    for (int f = 0; f < 3; ++f) celda(maximo, f + 1, 0, filas[f]);
+    const QStringList partes = {"Cond. Muros", "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas",
+                                "Rad. Ventanas", "Cargas Internas", "Ventilación"};
+    for (int f = 0; f < 7; ++f) celda(desglose, f + 1, 0, partes[f]);
+    lc->addWidget(maximo);
+    lc->addWidget(new QLabel("Desglose"));
+    lc->addWidget(desglose);
+    l->addWidget(caja, 1, panel);
+    (calefaccion ? sgCalMax : sgRefMax)[static_cast<std::size_t>(k)] = maximo;
+    (calefaccion ? sgDCalMax : sgDRefMax)[static_cast<std::size_t>(k)] = desglose;
+  }
+  return pagina;
+}
+
+TforResEspacio::TforResEspacio(QWidget* parent) : QWidget(parent) {
+  setObjectName("forResEspacio");
+  setWindowTitle("Resultados de Espacios");
+  PopupMenu1 = new QMenu(this);
+  PopupMenu1->setObjectName("PopupMenu1");
+  PopupMenu1->addAction("Guardar Imagen", this, &TforResEspacio::GuardarImagen1Click)->setObjectName("GuardarImagen1");
+  PopupMenu1->addAction("Añadir a Lista de Imágenes", this,
+                        &TforResEspacio::FormVisualizacion3DAadiraListadeImgenes1Click)
+      ->setObjectName("AadiraListadeImgenes1");
+  PopupMenu1->addAction("Visualizar en Ventana", this, &TforResEspacio::VisualizarenVentana1Click)
+      ->setObjectName("VisualizarenVentana1");
+
+  PageControl1 = new QTabWidget(this);
+  PageControl1->setObjectName("PageControl1");
+  (new QVBoxLayout(this))->addWidget(PageControl1);
+  tsDemanda = new QWidget;
+  tsDemanda->setObjectName("tsDemanda");
+  tsPuntaVar = new QWidget;
+  tsPuntaVar->setObjectName("tsPuntaVar");
+  tsPuntaCte = new QWidget;
+  tsPuntaCte->setObjectName("tsPuntaCte");
+  PageControl1->addTab(tsDemanda, "Demanda");
+  PageControl1->addTab(tsPuntaVar, "Carga Punta a T Var.");
+  PageControl1->addTab(tsPuntaCte, "Carga Punta a T Cte.");
+
+  // Demand: monthly charts.
+  pcDemanda = new QTabWidget(tsDemanda);
+  pcDemanda->setObjectName("pcDemanda");
+  (new QVBoxLayout(tsDemanda))->addWidget(pcDemanda);
+  auto* mensuales = new QWidget;
+  mensuales->setObjectName("TabSheet3");
+  pcDemanda->addTab(mensuales, "Mensuales");
+  auto* lm = new QVBoxLayout(mensuales);
+  Label4 = new QLabel("Demanda mensual ( KWh/m²)");
+  Label4->setObjectName("Label4");
+  Label4->setStyleSheet("font-weight: bold");
+  ChartCal = nuevaVista("ChartCal");
+  ChartRef = nuevaVista("ChartRef");
+  rgUnidades = new GrupoOpciones("rgUnidades", "Unidades", {"Kwh/m²", "Kwh"}, 2);
+  rgUnidades->alCambiar = [this] { rgUnidadesClick(); };
+  lm->addWidget(Label4);
+  lm->addWidget(ChartCal);
+  lm->addWidget(ChartRef);
+  lm->addWidget(rgUnidades);
+  for (auto [vista, set, eje, titulo] :
+       {std::tuple{ChartCal, &serieMensualCal, &ejeCal, "Calefacción"},
+        std::tuple{ChartRef, &serieMensualRef, &ejeRef, "Refrigeración"}}) {
+    QChart* c = vista->chart();
+    c->legend()->hide();
+    auto* serie = new QBarSeries(c);
+    *set = new QBarSet(titulo);
+    serie->append(*set);
+    c->addSeries(serie);
+    auto* meses = new QBarCategoryAxis(c);
+    meses->append(graficos::meses());
+  meses->setLabelsFont(QFont("Sans", 7));
+    meses->setLabelsFont(QFont("Sans", 7));
+    c->addAxis(meses, Qt::AlignBottom);
+    serie->attachAxis(meses);
+    *eje = new QValueAxis(c);
+    (*eje)->setTitleText(titulo);
+    c->addAxis(*eje, Qt::AlignLeft);
+    serie->attachAxis(*eje);
+    QBarSet* s = *set;
+    connect(s, &QBarSet::clicked, vista, [vista, s](int i) { vista->setToolTip(graficos::textoValor(s->at(i))); });
+  }
+
+  // Demand: concepts.
+  auto* conceptosGrafico = new QWidget;
+  conceptosGrafico->setObjectName("TabSheet7");
+  pcDemanda->addTab(conceptosGrafico, "Conceptos Gráfico");
+  auto* lg = new QGridLayout(conceptosGrafico);
+  auto* etiqueta = new QLabel("Conceptos");
+  etiqueta->setStyleSheet("font-weight: bold");
+  CheckConceptos = new ListaMarcas("CheckConceptos");
+  CheckConceptos->alCambiar = [this] { CheckConceptosClick(); };
+  chartGrafico = nuevaVista("chartGrafico");
+  chartGrafico->chart()->legend()->setAlignment(Qt::AlignBottom);
+  chartGrafico->chart()->setTitle("Calefacción                                   Refrigeración");
+  barrasConceptos = new QBarSeries(chartGrafico->chart());
+  chartGrafico->chart()->addSeries(barrasConceptos);
+  auto* ejeConceptos = new QBarCategoryAxis(chartGrafico->chart());
+  ejeConceptos->append(kConceptosCabecera);
+  chartGrafico->chart()->addAxis(ejeConceptos, Qt::AlignBottom);
+  barrasConceptos->attachAxis(ejeConceptos);
+  auto* ejeValores = new QValueAxis(chartGrafico->chart());
+  chartGrafico->chart()->addAxis(ejeValores, Qt::AlignLeft);
+  barrasConceptos->attachAxis(ejeValores);
+  for (int i = 0; i < 9; ++i) {
+    seriesConceptos[static_cast<std::size_t>(i)] = new QBarSet(QString(), this);
+    seriesConceptos[static_cast<std::size_t>(i)]->setColor(QColor(kColoresConceptos[i]));
+  }
+  lg->addWidget(etiqueta, 0, 0);
+  lg->addWidget(CheckConceptos, 1, 0);
+  lg->addWidget(chartGrafico, 0, 1, 2, 1);
+  lg->setColumnStretch(1, 1);
+
+  // Demand: the two breakdown tables.
+  auto tabla = [&](const char* nombrePagina, const QString& titulo, QTableWidget*& grid, const char* nombreGrid,
+                    int filas) {
+    auto* p = new QWidget;
+    p->setObjectName(nombrePagina);
+    pcDemanda->addTab(p, titulo);
+    auto* l = new QGridLayout(p);
+    l->addWidget(new QLabel("kWh/m²"), 0, 0);
+    l->addWidget(new QLabel("Calefacción"), 0, 1, 1, 3, Qt::AlignCenter);
+    l->addWidget(new QLabel("Refrigeración"), 0, 4, 1, 3, Qt::AlignCenter);
+    for (int c = 0; c < 6; ++c) l->addWidget(new QLabel(kConceptosCabecera[c].trimmed()), 1, c + 1, Qt::AlignRight);
+    grid = rejilla(nombreGrid, 7, filas);
+    l->addWidget(grid, 2, 0, 1, 7);
+    return l;
+  };
+  QGridLayout* lt = tabla("tsConceptos", "Conceptos  Tabla", sgConceptos, "sgConceptos", 8);
+  lt->addWidget(new QLabel("Total:"), 3, 0);
+  stCalGan = new QLabel;
+  stCalPer = new QLabel;
+  stCalNet = new QLabel;
+  stRefGan = new QLabel;
+  stRefPer = new QLabel;
+  stRefNet = new QLabel;
+  const char* nombresTotales[] = {"stCalGan", "stCalPer", "stCalNet", "stRefGan", "stRefPer", "stRefNet"};
+  QLabel* totales[] = {stCalGan, stCalPer, stCalNet, stRefGan, stRefPer, stRefNet};
+  for (int i = 0; i < 6; ++i) {
+    totales[i]->setObjectName(nombresTotales[i]);
+    lt->addWidget(totales[i], 3, i + 1, Qt::AlignRight);
+  }
+  QGridLayout* lc = tabla("tsComponentes", "Componentes  ", sgComponentes, "sgComponentes", 9);
+  lc->setRowStretch(3, 1);
+  sgComponentes->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  pcDemanda->setCurrentIndex(0);
+
+  // Peak-load pages.
+  titulosSensible = QStringList{"Total", "Cond. Muros Ext.", "Cond. Muros Int.", "Cond. Cubiertas", "Cond. Suelos",
+                     "Cond. Ventanas", "Total Conducción", "Rad. Ventanas", "Infiltración",
+                     "Total Cargas Externas", "Ocupantes", "Iluminación", "Equipos", "Total Cargas Internas"};
+  titulosLatente = titulosSensible;
+  titulosTotal = titulosSensible;
+  titulosSensible << "Ventilación Sensible" << "Batería Sensible";
+  titulosLatente << "Ventilación Latente" << "Batería Latente";
+  titulosTotal << "Ventilación Total" << "Batería Total";
+  cal.mesMaximo = &mesMaxCal;
+  ref.mesMaximo = &mesMaxRef;
+  calC.mesMaximo = &mesMaxCalC;
+  refC.mesMaximo = &mesMaxRefC;
+  calC.constante = refC.constante = true;
+  for (auto [pagina, constante] : {std::pair{tsPuntaVar, false}, std::pair{tsPuntaCte, true}}) {
+    auto* pc = new QTabWidget(pagina);
+    (new QVBoxLayout(pagina))->addWidget(pc);
+    Horario& hc = constante ? calC : cal;
+    Horario& hr = constante ? refC : ref;
+    pc->addTab(paginaHoraria(hc, constante ? "HorarioC1InvC" : "HorarioC1Inv", constante ? "C" : "", true), "Calefacción");
+    pc->addTab(paginaHoraria(hr, constante ? "HorarioC1VerC" : "HorarioC1Ver", constante ? "C" : "", false),
+               "Refrigeración");
+    pc->addTab(paginaPuntas(true, constante), "Cargas Máximas Calefacción");
+    pc->addTab(paginaPuntas(false, constante), "Cargas Máximas Refrigeración");
+  }
+  const QStringList* titulos[3] = {&titulosSensible, &titulosLatente, &titulosTotal};
+  for (int g = 0; g < 3; ++g)
+    for (int i = 0; i < kNumSeries; ++i)
+      for (Horario* h : {&ref, &cal, &refC, &calC}) {
+        auto* s = new QLineSeries(h->grafico->chart());
+        s->setName((*titulos[g])[i]);
+        QPen pen(QColor(i < 14 ? kColoresSeries[i] : kColoresUltimas[g][i - 14]));
+        pen.setWidth(2);
+        s->setPen(pen);
+        for (int hora = 0; hora < 24; ++hora) s->append(hora, 0);
+        h->grafico->chart()->addSeries(s);
+        for (QAbstractAxis* eje : h->grafico->chart()->axes()) s->attachAxis(eje);
+        for (QLegendMarker* m : h->grafico->chart()->legend()->markers(s)) m->setVisible(g == 0);
+        h->series.push_back(s);
+        if (g == 0 && i < kNumSeries - 2) h->cbSeries->anadir(s->name(), true);
+      }
+  ChartTemp1 = nuevaVista("ChartTemp1");
+  ChartTemp1->hide();
+  titulosTemperatura = QStringList{"Temp. Zona Invierno", "Temp. Zona Verano", "Temp. ext Invierno", "Temp. ext Verano"};
+  for (int i = 0; i < kNumSeriesTemp; ++i) {
+    auto* s = new QLineSeries(ChartTemp1->chart());
+    s->setName(titulosTemperatura[i]);
+    QPen pen(QColor(kColoresTemperatura[i]));
+    pen.setWidth(2);
+    s->setPen(pen);
+    for (int hora = 0; hora < 24; ++hora) s->append(hora, 0);
+    ChartTemp1->chart()->addSeries(s);
+    seriesTempVar.push_back(s);
+  }
+  ChartTemp1->chart()->createDefaultAxes();
+  for (Horario* h : {&ref, &cal, &refC, &calC}) seleccionSeries(*h);
+}
+
+// --- Showing a space -----------------------------------------------------------
+
+float TforResEspacio::area() const { return resEspacio ? resEspacio->area : 0.0f; }
+
+void TforResEspacio::mostrar(ResEspacio& e) {
+  resEspacio = &e;
+  esUnion = false;
+  nombre = QString::fromStdString(e.dameNombre());
+  setWindowTitle("Resultados del espacio - " + nombre);
+  // A space without floor area has no absolute values.
+  rgUnidades->findChildren<QAbstractButton*>()[1]->setEnabled(e.area > 0);
+  if (e.area <= 0 && rgUnidades->itemIndex() == 1) {
+    const auto cambio = rgUnidades->alCambiar;
+    rgUnidades->alCambiar = nullptr;
+    rgUnidades->ponItemIndex(0);
+    rgUnidades->alCambiar = cambio;
+    unidades = 0;
+    Label4->setText("Demanda Mensual (KWh/m²)");
+  }
+  mostrarConceptos(e);
+  mostrarComponentes(e);
+  mostrarGraficoMensual(e);
+  const int criterioCal = cal.rgCriterio->itemIndex() == 0 ? 0 : 1;
+  const int criterioRef = ref.rgCriterio->itemIndex() == 0 ? 0 : 1;
+  if (cal.cbMaximo->isChecked()) cal.rgMes->ponItemIndex(e.mesPunta[criterioCal][static_cast<int>(CasoPunta::calefaccionTV)]);
+  if (ref.cbMaximo->isChecked()) ref.rgMes->ponItemIndex(e.mesPunta[criterioRef][static_cast<int>(CasoPunta::refrigeracionTV)]);
+  const bool punta = Defectos::dameInstancia()->calPunta;
+  PageControl1->setTabVisible(1, punta);
+  PageControl1->setTabVisible(2, punta);
+  if (punta && mostrarCargas) {
+    mostrarCargas(false, ref.rgMes->itemIndex(), cal.rgMes->itemIndex());
+    mostrarCargas(true, refC.rgMes->itemIndex(), calC.rgMes->itemIndex());
+  }
+}
+
+void TforResEspacio::ajustarColumnaNombre(QTableWidget* grid, const QString& texto) {
+  const int necesario = 5 * static_cast<int>(texto.size()) + 10;
+  if (grid->columnWidth(0) < necesario) grid->setColumnWidth(0, necesario);
+}
+
+void TforResEspacio::mostrarConceptos(ResEspacio& e) {
+  sgConceptos->clearContents();
+  CheckConceptos->clear();
+  for (QBarSet* s : barrasConceptos->barSets()) barrasConceptos->take(s);
+  double minimo = 0, maximoValor = 0;
+  for (int i = 0; i < 8; ++i) {
+    const FilaDesglose& f = e.conceptos[static_cast<std::size_t>(i)];
+    const float v[6] = {f.calGanancias, f.calPerdidas, f.calNeto, f.refGanancias, f.refPerdidas, f.refNeto};
+    const QString etiqueta = QString::fromStdString(f.nombre);
+    celda(sgConceptos, i, 0, etiqueta);
+    for (int c = 0; c < 6; ++c) celda(sgConceptos, i, c + 1, dec(v[c]));
+    CheckConceptos->anadir(etiqueta, true);
+    QBarSet* s = seriesConceptos[static_cast<std::size_t>(i)];
+    s->remove(0, s->count());
+    s->setLabel(etiqueta);
+    for (float x : v) {
+      s->append(x);
+      minimo = std::min(minimo, static_cast<double>(x));
+      maximoValor = std::max(maximoValor, static_cast<double>(x));
+    }
+    barrasConceptos->append(s);
+    ajustarColumnaNombre(sgConceptos, etiqueta);
+  }
+  for (QAbstractAxis* eje : chartGrafico->chart()->axes(Qt::Vertical))
+    if (auto* v = dynamic_cast<QValueAxis*>(eje)) v->setRange(minimo, maximoValor > minimo ? maximoValor : minimo + 1);
+  const FilaDesglose& t = e.conceptos[8];
+  stCalGan->setText(dec(t.calGanancias));
+  stCalPer->setText(dec(t.calPerdidas));
+  stCalNet->setText(dec(t.calNeto));
+  stRefGan->setText(dec(t.refGanancias));
+  stRefPer->setText(dec(t.refPerdidas));
+  stRefNet->setText(dec(t.refNeto));
+}
+
+void TforResEspacio::ajustarAlturaComponentes(int n) {
+  sgComponentes->setRowCount(n);
+  for (int i = 0; i < n; ++i) sgComponentes->setRowHeight(i, 25);
+  sgComponentes->setFixedHeight(n < 9 ? 25 * n : 225);
+}
+
+void TforResEspacio::mostrarComponentes(ResEspacio& e) {
+  sgComponentes->clearContents();
+  ajustarAlturaComponentes(e.numComponentes());
+  for (int i = 0; i < e.numComponentes(); ++i) {
+    const FilaDesglose& f = e.componentes[static_cast<std::size_t>(i)];
+    const QString n = QString::fromStdString(f.nombre);
+    celda(sgComponentes, i, 0, n);
+    const float v[6] = {f.calGanancias, f.calPerdidas, f.calNeto, f.refGanancias, f.refPerdidas, f.refNeto};
+    for (int c = 0; c < 6; ++c) celda(sgComponentes, i, c + 1, dec(v[c]));
+    ajustarColumnaNombre(sgComponentes, n);
+  }
+}
+
+void TforResEspacio::mostrarGraficoMensual(ResEspacio& e) {
+  serieMensualCal->remove(0, serieMensualCal->count());
+  serieMensualRef->remove(0, serieMensualRef->count());
+  serieMensualCal->setColor(Qt::red);
+  serieMensualRef->setColor(Qt::blue);
+  const float f = rgUnidades->itemIndex() == 1 ? e.area : 1.0f;
+  unidades = rgUnidades->itemIndex() == 1 ? 1 : 0;
+  for (int m = 0; m < 12; ++m) {
+    serieMensualCal->append(f * e.calefaccionMensual[static_cast<std::size_t>(m)]);
+    serieMensualRef->append(f * e.refrigeracionMensual[static_cast<std::size_t>(m)]);
+  }
+  const MaxMin* r = MaxMin::dameInstancia();
+  float mayor = std::max(r->maxEspMVer, std::fabs(r->minEspMInv));
+  if (mayor <= 0) mayor = 1.0f;
+  ejeRef->setRange(0, f * 1.05f * mayor);
+  ejeCal->setRange(-f * 1.05f * mayor, 0);
+}
+
+// --- Handlers -----------------------------------------------------------------
+
+void TforResEspacio::rgUnidadesClick() {
+  const int elegido = rgUnidades->itemIndex();
+  if (elegido == unidades || !resEspacio) return;
+  const float a = area();
+  if (a <= 0) return;
+  float factor;
+  if (unidades == 0) {
+    factor = a;
+    unidades = 1;
+    Label4->setText("Demanda Mensual (KWh)");
+  } else {
+    factor = 1.0f / a;
+    unidades = 0;
+    Label4->setText("Demanda Mensual (KWh/m²)");
+  }
+  for (QBarSet* s : {serieMensualCal, serieMensualRef})
+    for (int i = 0; i < s->count(); ++i) s->replace(i, s->at(i) * factor);
+  for (QValueAxis* eje : {ejeCal, ejeRef}) eje->setRange(eje->min() * factor, eje->max() * factor);
+}
+
+void TforResEspacio::CheckConceptosClick() {
+  for (int i = 0; i < 8; ++i) {
+    QBarSet* s = seriesConceptos[static_cast<std::size_t>(i)];
+    const bool unida = barrasConceptos->barSets().contains(s);
+    if (CheckConceptos->marcado(i) && !unida) {
+      // Keep the concepts in their order.
+      int pos = 0;
+      for (int j = 0; j < i; ++j)
+        if (barrasConceptos->barSets().contains(seriesConceptos[static_cast<std::size_t>(j)])) ++pos;
+      barrasConceptos->insert(pos, s);
+    } else if (!CheckConceptos->marcado(i) && unida) {
+      barrasConceptos->take(s);
+    }
+  }
+}
+
+void TforResEspacio::seleccionSeries(Horario& h) {
+  const int grupo = h.rgTipo->itemIndex();
+  for (int i = 0; i < kNumSeries - 2; ++i)
+    for (int g = 0; g < 3; ++g)
+      mostrarSerie(h.series[static_cast<std::size_t>(g * kNumSeries + i)], h.cbSeries->marcado(i) && g == grupo);
+  for (int g = 0; g < 3; ++g)
+    for (int i : {kNumSeries - 2, kNumSeries - 1}) mostrarSerie(h.series[static_cast<std::size_t>(g * kNumSeries + i)], false);
+}
+
+void TforResEspacio::sitio(Horario& h) {
+  const int s = h.rgSitio->itemIndex();
+  h.rgTipo->setEnabled(s == 0);
+  h.cbSeries->setEnabled(s == 0);
+  if (s == 0) {
+    seleccionSeries(h);
+    return;
+  }
+  const int unica = s == 1 ? kNumSeries - 2 : kNumSeries - 1;
+  for (int g = 0; g < 3; ++g)
+    for (int i = 0; i < kNumSeries; ++i) mostrarSerie(h.series[static_cast<std::size_t>(g * kNumSeries + i)], i == unica);
+}
+
+void TforResEspacio::mes(bool constante) {
+  if (!resEspacio && !esUnion) return;
+  const Horario& r = constante ? refC : ref;
+  const Horario& c = constante ? calC : cal;
+  if (mostrarCargas) mostrarCargas(constante, r.rgMes->itemIndex(), c.rgMes->itemIndex());
+}
+
+void TforResEspacio::maximo(Horario& h) {
+  if (!h.cbMaximo->isChecked()) {
+    h.rgMes->setEnabled(true);
+    return;
+  }
+  h.rgMes->ponItemIndex(*h.mesMaximo);
+  h.rgMes->setEnabled(false);
+}
+
+QString TforResEspacio::tituloImagen(QChartView* g) const {
+  QString prefijo;
+  if (g == chartGrafico) prefijo = "Desglose ";
+  else if (g == ChartTemp1) prefijo = "Temperaturas ";
+  else if (g == ref.grafico) prefijo = "C. Ref. Ext. ";
+  else if (g == cal.grafico) prefijo = "C. Cal. Ext. ";
+  else if (g == ChartCal) prefijo = "D. Cal. ";
+  else if (g == ChartRef) prefijo = "D. Ref. ";
+  else if (g == refC.grafico) prefijo = "C. Ref. Ext. T=cte ";
+  else if (g == calC.grafico) prefijo = "C. Cal. Ext. T=cte ";
+  return prefijo + nombre;
+}
+
+void TforResEspacio::GuardarImagen1Click() {
+  if (graficoPopup) graficos::guardarImagen(this, graficos::imagen(graficoPopup));
+}
+
+void TforResEspacio::FormVisualizacion3DAadiraListadeImgenes1Click() {
+  if (!graficoPopup || !ventanasResultados()) return;
+  ventanasResultados()->forVentanaVisualizarFotos->anadirImagen(graficos::imagen(graficoPopup),
+                                                                tituloImagen(graficoPopup));
+}
+
+void TforResEspacio::VisualizarenVentana1Click() {
+  if (!graficoPopup) return;
+  auto* v = new TforVentanaImagen(this);
+  v->mostrarImagen(graficos::imagen(graficoPopup), tituloImagen(graficoPopup));
+}
+
+void TforResEspacio::ChartRefDblClick() {
+  if (!ventanasResultados()) return;
+  ventanasResultados()->forVentanaVisualizarFotos->anadirImagen(graficos::imagen(ChartRef), tituloImagen(ChartRef));
+  ventanasResultados()->forVentanaVisualizarFotos->show();
+}
+
+QImage TforResEspacio::imagenMensual(bool calefaccion) {
+  // The pictures of the report are per square metre: a form showing kWh
+  // goes back for the picture and returns.
+  const bool absolutos = unidades == 1;
+  if (absolutos) {
+    rgUnidades->ponItemIndex(0);
+  }
+  QImage img = graficos::imagen(calefaccion ? ChartCal : ChartRef);
+  if (absolutos) rgUnidades->ponItemIndex(1);
+  return img;
+}

@@ -1,0 +1,133 @@
+#pragma once
+// The space results form: monthly heating and cooling demand, the demand by
+// concepts and by envelope components, and the pages of the peak-load days
+// (variable and constant set-point runs).  One instance serves every space
+// and every group of spaces.
+//
+// Every chart series is built once, with the form, and belongs to it: 192
+// hourly line series (four charts, three groups of sixteen), four
+// temperature series, nine concept bar sets and the two monthly bar sets.
+// Showing a result only changes values and switches series on and off.
+#include <array>
+#include <functional>
+#include <vector>
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+#include <QtCharts/QChartView>
+
+class QCheckBox;
+class QLabel;
+class QMenu;
+class QTabWidget;
+class QTableWidget;
+class GrupoOpciones;
+class ListaMarcas;
+class ResEspacio;
+namespace QtCharts {
+class QBarSeries;
+class QBarSet;
+class QLineSeries;
+class QValueAxis;
+}
+
+class TforResEspacio : public QWidget {
+ public:
+  static constexpr int kNumSeries = 16;
+  static constexpr int kNumSeriesTemp = 4;
+
+  // One hourly chart with its controls: heating or cooling, variable or
+  // constant set-point run.
+  struct Horario {
+    QtCharts::QChartView* grafico = nullptr;
+    std::vector<QtCharts::QLineSeries*> series;  // g x 16 + i
+    ListaMarcas* cbSeries = nullptr;
+    GrupoOpciones* rgTipo = nullptr;
+    GrupoOpciones* rgSitio = nullptr;
+    GrupoOpciones* rgCriterio = nullptr;
+    GrupoOpciones* rgMes = nullptr;
+    QCheckBox* cbMaximo = nullptr;
+    int* mesMaximo = nullptr;
+    bool constante = false;
+  };
+
+  explicit TforResEspacio(QWidget* parent = nullptr);
+
+  // Fills the form with a space's results.
+  void mostrar(ResEspacio& espacio);
+
+  // Handlers.
+  void rgUnidadesClick();
+  void CheckConceptosClick();
+  void seleccionSeries(Horario& h);  // cbSeriesCalClick and its twins
+  void sitio(Horario& h);            // rgSitioCalClick and its twins
+  void mes(bool constante);          // rgCalClick and its twins
+  void maximo(Horario& h);           // cbMaximoCalClick and its twins
+  void ChartRefContextPopup(QtCharts::QChartView* grafico) { graficoPopup = grafico; }
+  void GuardarImagen1Click();
+  void FormVisualizacion3DAadiraListadeImgenes1Click();
+  void VisualizarenVentana1Click();
+  void ChartRefDblClick();
+  // The picture of a chart and its caption ("D. Ref. " + name and so on).
+  QString tituloImagen(QtCharts::QChartView* grafico) const;
+
+  // Pictures of the two monthly charts, per square metre whatever the unit
+  // shown, for the report.
+  QImage imagenMensual(bool calefaccion);
+
+  // Display of the peak days of the run (variable or constant set-point) for
+  // the cooling and the heating month; set by the peak-load results.
+  std::function<void(bool constante, int mesRef, int mesCal)> mostrarCargas;
+
+  QTabWidget* PageControl1;
+  QWidget* tsDemanda;
+  QWidget* tsPuntaVar;
+  QWidget* tsPuntaCte;
+  QTabWidget* pcDemanda;
+  QLabel* Label4;
+  QtCharts::QChartView* ChartCal;
+  QtCharts::QChartView* ChartRef;
+  GrupoOpciones* rgUnidades;
+  ListaMarcas* CheckConceptos;
+  QtCharts::QChartView* chartGrafico;
+  QTableWidget* sgConceptos;
+  QLabel* stCalGan;
+  QLabel* stCalPer;
+  QLabel* stCalNet;
+  QLabel* stRefGan;
+  QLabel* stRefPer;
+  QLabel* stRefNet;
+  QTableWidget* sgComponentes;
+  QtCharts::QChartView* ChartTemp1;
+  Horario cal, ref, calC, refC;
+  // Peak tables: [panel] local, battery, constant local, constant battery.
+  std::array<QTableWidget*, 4> sgCalMax{}, sgDCalMax{}, sgRefMax{}, sgDRefMax{};
+  QMenu* PopupMenu1;
+
+  QtCharts::QChartView* graficoPopup = nullptr;
+  int unidades = 0;
+  QString nombre;
+  std::array<QtCharts::QBarSet*, 9> seriesConceptos{};
+  QtCharts::QBarSet* serieMensualCal;
+  QtCharts::QBarSet* serieMensualRef;
+  std::vector<QtCharts::QLineSeries*> seriesTempVar;
+  QStringList titulosSensible, titulosLatente, titulosTotal, titulosTemperatura;
+  ResEspacio* resEspacio = nullptr;
+  bool esUnion = false;
+  int mesMaxCal = 0, mesMaxRef = 0, mesMaxCalC = 0, mesMaxRefC = 0;
+
+ private:
+  QtCharts::QChartView* nuevaVista(const char* nombreGrafico);
+  QWidget* paginaHoraria(Horario& h, const char* grafico, const char* sufijo, bool calefaccion);
+  QWidget* paginaPuntas(bool calefaccion, bool constante);
+  void mostrarConceptos(ResEspacio& e);
+  void mostrarComponentes(ResEspacio& e);
+  void mostrarGraficoMensual(ResEspacio& e);
+  void ajustarAlturaComponentes(int n);
+  void ajustarColumnaNombre(QTableWidget* grid, const QString& texto);
+  float area() const;
+  QtCharts::QBarSeries* barrasConceptos;
+  QtCharts::QValueAxis* ejeCal;
+  QtCharts::QValueAxis* ejeRef;
+};

@@ -1,0 +1,43 @@
+#include "results/forms/VentanasResultados.h"
+
+#include "results/ArbolResultados.h"
+#include "results/forms/TforResEdificio.h"
+#include "results/forms/TforResEspacio.h"
+#include "results/forms/TforVentanaComparar.h"
+#include "results/forms/TforVentanaVisualizarFotos.h"
+
+namespace {
+VentanasResultados* instaladas = nullptr;
+}
+
+VentanasResultados* ventanasResultados() { return instaladas; }
+
+VentanasResultados::VentanasResultados(QWidget* padre)
+    : forResEdificio(new TforResEdificio(padre)),
+      forResEspacio(new TforResEspacio(padre)),
+      forVentanaVisualizarFotos(new TforVentanaVisualizarFotos(padre)),
+      forVentanaComparar(new TforVentanaComparar(padre)) {
+  formularios_[0] = forResEdificio;
+  formularios_[1] = forResEspacio;
+  formularios_[2] = forVentanaVisualizarFotos;
+  formularios_[3] = forVentanaComparar;
+}
+
+VentanasResultados::~VentanasResultados() {
+  if (instaladas == this) {
+    instaladas = nullptr;
+    FormulariosResultados& f = FormulariosResultados::dameInstancia();
+    f.forResEdificio = nullptr;
+    f.forResEspacio = nullptr;
+  }
+  for (QPointer<QWidget>& w : formularios_) delete w.data();
+}
+
+VentanasResultados* VentanasResultados::instalar() {
+  VentanasResultados* antes = instaladas;
+  instaladas = this;
+  FormulariosResultados& f = FormulariosResultados::dameInstancia();
+  f.forResEdificio = forResEdificio;
+  f.forResEspacio = forResEspacio;
+  return antes;
+}

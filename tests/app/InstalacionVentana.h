@@ -1,0 +1,160 @@
+#pragma once
+// A test installation for the main window: config.ini naming its folders
+// (the sibling program's among them), the window's services recorded
+// (prompts, dialogs, processes, the project commands and the installation
+// codes), edition 0 and Spanish.  A Qt application for the forms.
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QImage>
+
+#include <gtest/gtest.h>
+
+#include "app/CicloProyecto.h"
+#include "app/CodigosInstalacion.h"
+#include "app/VentanaPrincipal.h"
+#include "app/VentanasVatro.h"
+#include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "core/FabricaObjetos.h"
+#include "core/Idioma.h"
+#include "core/FicheroLog.h"
+#include "core/Version.h"
+#include "library/bdPuentesTermicos.h"
+#include "model/Ciudad.h"
+#include "model/Defectos.h"
+#include "model/Edificio.h"
+#include "model/bdCondicionOperacion.h"
+#include "model/schedules/bdHorarios.h"
+#include "library/Libreria.h"
+#include "model/Modelo.h"
+#include "platform/Avisos.h"
+#include "platform/Dialogos.h"
+#include "platform/Procesos.h"
+#include "tests/support/TemporalTest.h"
+
+namespace pruebas {
+
+inline QApplication& aplicacionQt() {
+  static int argc = 1;
+  static char nombre[] = "test_app";
+  static char* argv[] = {nombre, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// The project commands, recorded; the save answers as told.
+struct CicloGrabado : CicloProyecto {
+  bool cargar(const std::string& ruta) override {
+    cargados.push_back(ruta);
+    return true;
+  }
+  bool guardar() override {
+    ++guardados;
+    if (guardadoCorrecto) Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
+    return guardadoCorrecto;
+  }
+  void cerrar() override { ++cerrados; }
+
+  bool guardadoCorrecto = true;
+  int guardados = 0;
+  int cerrados = 0;
+  std::vector<std::string> cargados;
+};
+
+struct CodigosGrabados : CodigosInstalacion {
+  int crearCodigoMeteo(unsigned char idioma) override {
+    llamadas.push_back("crearCodigoMeteo " + std::to_string(idioma));
+    return 1;
+  }
+  int escribir(unsigned char modo) override {
+    llamadas.push_back("escribir " + std::to_string(modo));
+    return 1;
+  }
+  int comparar(unsigned char modo) override {
+    llamadas.push_back("comparar " + std::to_string(modo));
+    return resultadoComparar;
+  }
+  int resultadoComparar = 1;
+  std::vector<std::string> llamadas;
+};
+
+struct VentanasGrabadas : VentanasVatro {
+  void crear(QMdiArea*) override { ++creadas; }
+  void cerrar() override { ++cerradas; }
+  int creadas = 0;
+  int cerradas = 0;
+};
+
+class InstalacionVentana : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    aplicacionQt();
+    tmp.escribir("config.ini",
+                 "LIB = Libreria\\\r\nEXE = \"\"\r\nTMP = Temporal\\\r\nRES = Resultados\\\r\n"
+                 "DAT = Datos\\\r\nMET = Meteorologia\\\r\nMURVANE = murvane\\\r\n");
+    for (const char* c : {"Libreria", "Meteorologia", "murvane"}) {
+      std::filesystem::create_directory(tmp.ruta() / c);
+    }
+    tmp.escribir("Libreria/Puentes.inp", "$ puentes\r\n");
+    for (const char* f : {"Localidades", "LocalChile"}) {
+      std::filesystem::copy_file(std::filesystem::path(VATRO_SOURCE_DIR) / "data" / "Meteorologia" / f,
+                                 tmp.ruta() / "Meteorologia" / f);
+    }
+    Directorios::dameInstanciaEn(tmp.ruta().string());
+    FabricaObjetos::vaciar();
+    Libreria::registrar();
+    Modelo::registrar();
+    Version::dameInstancia()->ponVersion(Version::kVatro);
+    Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
+  }
+  void TearDown() override {
+    ventana.reset();
+    Edificio::destruirInstancia();
+    for (std::uint8_t t : {bdLibreria::kEstandar, bdLibreria::kPrograma}) {
+      if (auto* l = bdHorariosSemanales::existente(t)) l->liberar();
+      if (auto* l = bdHorariosDiarios::existente(t)) l->liberar();
+      if (auto* l = bdHorariosAnuales::existente(t)) l->liberar();
+      if (auto* l = bdCondicionOperacion::existente(t)) l->destruirInstancia();
+      if (auto* l = bdPuentesTermicos::existente(t)) l->destruirInstancia();
+    }
+    Ciudad::liberar();
+    Defectos::destruirInstancia();
+    FicheroLog::destruirInstancia();
+    FabricaObjetos::vaciar();
+    Directorios::destruirInstancia();
+    Version::destruirInstancia();
+    Idioma::destruirInstancia();
+    Cambios::destruirInstancia();
+  }
+
+  // The window made and created in the edition and language given.
+  TforVentanaPrincipal& crear(unsigned char modo = 0, unsigned char idioma = 0) {
+    Version::dameInstancia()->ponVersion(modo);
+    Idioma::dameInstancia()->ponIdioma(idioma);
+    ventana = std::make_unique<TforVentanaPrincipal>(
+        TforVentanaPrincipal::Servicios{&ventanas, &ciclo, &codigos});
+    EXPECT_TRUE(ventana->FormCreate());
+    return *ventana;
+  }
+
+  // A picture file of the installation (a 16 x 16 icon).
+  void ponerIcono(const std::string& nombre) {
+    QImage imagen(16, 16, QImage::Format_ARGB32);
+    imagen.fill(Qt::blue);
+    ASSERT_TRUE(imagen.save(QString::fromStdString(tmp.fichero(nombre)), "ICO")) << nombre;
+  }
+
+  CarpetaTemporal tmp;
+  plataforma::AvisosGrabados avisos;
+  plataforma::DialogosGrabados dialogos;
+  plataforma::ProcesosGrabados procesos;
+  CicloGrabado ciclo;
+  CodigosGrabados codigos;
+  VentanasGrabadas ventanas;
+  std::unique_ptr<TforVentanaPrincipal> ventana;
+};
+
+}  // namespace pruebas

@@ -1,0 +1,456 @@
+#include "tests/app/InstalacionVentana.h"
+
+#include <QIcon>
+#include <QSplitter>
+#include <QSplitterHandle>
+#include <QTimer>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <algorithm>
+#include <set>
+
+#include "app/Entrada.h"
+
+using namespace pruebas;
+
+namespace {
+
+const std::vector<std::string> kBotones = {
+    "btnNuevo",  "btnAbrir",       "btnGuardar",  "btnComparar",      "btnBaseDatos",
+    "btnOpciones", "btn3D",        "btnCOF",      "btnSistema",       "btnCalcular",
+    "btnResultados", "btnPDF",     "btnGrabarDiscos", "btnExportar",  "btnExportarVatro",
+    "btnAyuda",  "btnSalir",       "btnCambiar",  "btnMurvane"};
+
+std::set<std::string> visibles(const TforVentanaPrincipal& v) {
+  std::set<std::string> s;
+  for (const std::string& b : kBotones) {
+    if (v.esVisible(b)) s.insert(b);
+  }
+  for (const char* sep : {"btnSeparador3", "btnSeparador4"}) {
+    if (v.esVisible(sep)) s.insert(sep);
+  }
+  return s;
+}
+
+std::set<std::string> habilitados(const TforVentanaPrincipal& v) {
+  std::set<std::string> s;
+  for (const std::string& b : kBotones) {
+    if (v.esVisible(b) && v.boton(b)->isEnabled()) s.insert(b);
+  }
+  return s;
+}
+
+}  // namespace
+
+class VentanaPrincipal : public InstalacionVentana {};
+
+TEST_F(VentanaPrincipal, BotonesSinProyectoYConProyecto) {
+  TforVentanaPrincipal& v = crear();
+  EXPECT_EQ(v.windowTitle().toStdString(), "VATRO");
+  EXPECT_EQ(v.rutaProyecto, "Defecto");
+  EXPECT_EQ(habilitados(v), (std::set<std::string>{"btnNuevo", "btnAbrir", "btnAyuda", "btnSalir",
+                                                  "btnMurvane"}));
+  // Each control keeps its name, caption and hint.
+  EXPECT_EQ(v.boton("btnNuevo")->objectName().toStdString(), "btnNuevo");
+  EXPECT_EQ(v.boton("btnSalir")->text().toStdString(), "Acerca");
+  EXPECT_EQ(v.boton("btnSalir")->toolTip().toStdString(), "Acerca de ...");
+  EXPECT_EQ(v.imagen("btnAbrir"), 25);
+  EXPECT_FALSE(v.boton("btnAbrir")->icon().isNull());
+
+  v.habilitarProyecto();
+  EXPECT_EQ(habilitados(v),
+            (std::set<std::string>{"btnNuevo", "btnAbrir", "btnGuardar", "btnComparar",
+                                   "btnBaseDatos", "btnOpciones", "btn3D", "btnCalcular",
+                                   "btnExportar", "btnAyuda", "btnSalir", "btnMurvane"}));
+  EXPECT_FALSE(v.boton("btnPDF")->isEnabled());
+  EXPECT_FALSE(v.boton("btnResultados")->isEnabled());
+}
+
+TEST_F(VentanaPrincipal, ArranqueLlamaALosCodigosYCargaLasLibrerias) {
+  crear(Version::kVatro, Idioma::kChileno);
+  EXPECT_EQ(codigos.llamadas, (std::vector<std::string>{"crearCodigoMeteo 2", "escribir 0"}));
+  EXPECT_EQ(ventanas.creadas, 1);
+  EXPECT_EQ(avisos.cuantos(), 0u);
+  EXPECT_NE(bdHorariosAnuales::existente(bdLibreria::kEstandar), nullptr);
+  EXPECT_NE(bdHorariosAnuales::existente(bdLibreria::kPrograma), nullptr);
+  EXPECT_NE(bdCondicionOperacion::existente(bdLibreria::kPrograma), nullptr);
+  EXPECT_NE(bdPuentesTermicos::existente(bdLibreria::kEstandar), nullptr);
+}
+
+TEST_F(VentanaPrincipal, LosCodigosQueLaInstalacionTieneNoSeReescriben) {
+  tmp.escribir("Libreria/METEOCOD", "x");
+  tmp.escribir("Libreria/codMur.clc", "x");
+  crear(Version::kMurvaneRux);
+  EXPECT_EQ(codigos.llamadas, (std::vector<std::string>{"comparar 4"}));
+  ventana.reset();
+  Directorios::dameInstanciaEn(tmp.ruta().string());
+  codigos.llamadas.clear();
+  // The peak-load edition has no installation code of its own.
+  crear(Version::kPelmar, Idioma::kIngles);
+  EXPECT_TRUE(codigos.llamadas.empty());
+}
+
+TEST_F(VentanaPrincipal, SinPuentesEstandarAvisaYSigue) {
+  std::filesystem::remove(tmp.ruta() / "Libreria" / "Puentes.inp");
+  crear();
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto,
+            "El fichero de la librería estándar de puentes térmicos no se puede abrir.\n");
+}
+
+TEST_F(VentanaPrincipal, SinConfiguracionParaConElMensaje62) {
+  std::filesystem::remove(tmp.ruta() / "config.ini");
+  Directorios::dameInstanciaEn(tmp.ruta().string());
+  TforVentanaPrincipal v(TforVentanaPrincipal::Servicios{&ventanas, &ciclo, &codigos});
+  EXPECT_FALSE(v.FormCreate());
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto,
+            "El fichero de configuración no existe, el programa no se puede ejecutar.\n");
+  // Nothing of the start-up ran after the message.
+  EXPECT_TRUE(codigos.llamadas.empty());
+  EXPECT_EQ(ventanas.creadas, 0);
+}
+
+TEST_F(VentanaPrincipal, EntradaSinConfiguracionTerminaConCodigoDistintoDeCero) {
+  std::filesystem::remove(tmp.ruta() / "config.ini");
+  Directorios::dameInstanciaEn(tmp.ruta().string());
+  const int codigo = entrada::ejecutar(aplicacionQt(), {"vatro"},
+                                       TforVentanaPrincipal::Servicios{&ventanas, &ciclo, &codigos});
+  EXPECT_EQ(codigo, entrada::kSalidaInstalacion);
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_NE(avisos.ultimo().texto.find("configuración no existe"), std::string::npos);
+}
+
+TEST_F(VentanaPrincipal, ComprobacionFallidaDeLaInstalacionEnEdicion4Para) {
+  codigos.resultadoComparar = 0;
+  Version::dameInstancia()->ponVersion(Version::kMurvaneRux);
+  TforVentanaPrincipal v(TforVentanaPrincipal::Servicios{&ventanas, &ciclo, &codigos});
+  EXPECT_FALSE(v.FormCreate());
+  EXPECT_EQ(codigos.llamadas.back(), "comparar 4");
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto,
+            "La librería está corrupta.\nDebe ponerse en contacto con su administrador.\n");
+  EXPECT_EQ(ventanas.creadas, 0);
+}
+
+// Every row of the edition table, in Spanish and in Chilean Spanish.
+struct CasoEdicion {
+  unsigned char modo;
+  unsigned char idioma;
+  const char* titulo;
+  const char* icono;  // window icon file ("" none)
+  const char* captionCalcular;
+  int imagenCalcular;
+  const char* captionPDF;
+  std::set<std::string> visibles;
+};
+
+class TablaEdiciones : public InstalacionVentana,
+                       public ::testing::WithParamInterface<CasoEdicion> {};
+
+TEST_P(TablaEdiciones, CaptionsIconosYBotones) {
+  const CasoEdicion& c = GetParam();
+  for (const char* f : {"LOGO.ICO", "ZIVOVIZ.ICO", "Pelmar.ico", "murvane.ICO"}) {
+    ponerIcono(std::string("Libreria/") + f);
+  }
+  TforVentanaPrincipal& v = crear(c.modo, c.idioma);
+  EXPECT_EQ(v.windowTitle().toStdString(), c.titulo);
+  EXPECT_EQ(v.iconoVentana, c.icono);
+  if (*c.icono) {
+    EXPECT_FALSE(v.windowIcon().isNull());
+  }
+  EXPECT_EQ(v.boton("btnCalcular")->text().toStdString(), c.captionCalcular);
+  EXPECT_EQ(v.imagen("btnCalcular"), c.imagenCalcular);
+  EXPECT_EQ(v.boton("btnPDF")->text().toStdString(), c.captionPDF);
+  EXPECT_EQ(visibles(v), c.visibles);
+}
+
+namespace {
+const std::set<std::string> kComunes = {"btnNuevo", "btnAbrir", "btnGuardar", "btnComparar",
+                                        "btnBaseDatos", "btnOpciones", "btn3D", "btnCalcular",
+                                        "btnResultados", "btnPDF", "btnAyuda", "btnSalir"};
+const std::set<std::string> kDisenados = {"btnGrabarDiscos", "btnSeparador3", "btnSeparador4",
+                                          "btnExportar", "btnMurvane"};
+std::set<std::string> con(std::set<std::string> mas) {
+  mas.insert(kComunes.begin(), kComunes.end());
+  return mas;
+}
+}  // namespace
+
+INSTANTIATE_TEST_SUITE_P(
+    Ediciones, TablaEdiciones,
+    ::testing::Values(
+        CasoEdicion{0, 0, "VATRO", "LOGO.ICO", "Calcular", 14, "PDF",
+                    con({"btnGrabarDiscos", "btnSeparador3", "btnExportar", "btnMurvane"})},
+        CasoEdicion{0, 2, "Dunar_CL", "ZIVOVIZ.ICO", "Calcular", 14, "Informe",
+                    con({"btnSeparador3"})},
+        CasoEdicion{1, 0, "Pelmar", "Pelmar.ico", "Calcular", 14, "PDF",
+                    con({"btnCOF", "btnSeparador4", "btnSeparador3", "btnExportarVatro",
+                         "btnExportar"})},
+        CasoEdicion{1, 2, "Pelmar", "Pelmar.ico", "Calcular", 14, "PDF",
+                    con({"btnCOF", "btnSeparador4", "btnSeparador3", "btnExportarVatro",
+                         "btnExportar"})},
+        CasoEdicion{4, 0, "Murvane Rux", "murvane.ICO", "C.Calif", 36, "PDF",
+                    con({"btnSistema", "btnCambiar"})},
+        CasoEdicion{4, 2, "Murvane Rux", "murvane.ICO", "C.Calif", 36, "PDF",
+                    con({"btnSistema", "btnCambiar"})},
+        // Edition 7 keeps the form as designed.
+        CasoEdicion{7, 0, "VATRO", "", "Calcular", 14, "PDF", con(kDisenados)},
+        CasoEdicion{7, 2, "VATRO", "", "Calcular", 14, "PDF", con(kDisenados)}));
+
+TEST_F(VentanaPrincipal, LaFilaDeLaEdicion7SoloAplicaLaParteComun) {
+  TforVentanaPrincipal& v = crear(Version::kTemudaro);
+  v.configurarEdicion(Version::kTemudaro);
+  EXPECT_EQ(visibles(v), kComunes);
+  EXPECT_EQ(v.windowTitle().toStdString(), "VATRO");
+}
+
+TEST_F(VentanaPrincipal, ElBotonDeExportarDeLaEdicion1TomaSuImagenYCaption) {
+  ponerIcono("Libreria/Pelmar.ico");
+  TforVentanaPrincipal& v = crear(Version::kPelmar);
+  EXPECT_EQ(v.imagen("btnExportarVatro"), 31);
+  EXPECT_EQ(v.boton("btnExportarVatro")->text().toStdString(), "Exportar");
+  EXPECT_EQ(v.iconoAplicacion, "Pelmar.ico");
+}
+
+TEST_F(VentanaPrincipal, CambiarAlternaEntreLasEdiciones4Y0) {
+  ponerIcono("Libreria/murvane.ICO");
+  ponerIcono("Libreria/LOGO.ICO");
+  TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
+  EXPECT_EQ(v.boton("btnCambiar")->text().toStdString(), "Vatro");
+  v.mostrarPanelResultados(1);
+
+  v.btnCambiarClick();
+  EXPECT_EQ(Version::dameInstancia()->dameVersion(), Version::kVatro);
+  EXPECT_EQ(v.boton("btnCambiar")->text().toStdString(), "MurvaneRux");
+  EXPECT_EQ(v.imagen("btnCambiar"), 37);
+  EXPECT_EQ(v.iconoAplicacion, "Logo.ico");
+  EXPECT_EQ(v.windowTitle().toStdString(), "VATRO");
+  EXPECT_TRUE(v.esVisible("btnCambiar"));
+  EXPECT_TRUE(v.esVisible("btnMurvane"));
+  EXPECT_FALSE(v.esVisible("btnSistema"));
+  EXPECT_FALSE(v.Panel1->isVisibleTo(&v));
+
+  v.btnCambiarClick();
+  EXPECT_EQ(Version::dameInstancia()->dameVersion(), Version::kMurvaneRux);
+  EXPECT_EQ(v.boton("btnCambiar")->text().toStdString(), "Vatro");
+  EXPECT_EQ(v.imagen("btnCambiar"), 38);
+  EXPECT_EQ(v.iconoAplicacion, "murvane.ICO");
+  EXPECT_EQ(v.windowTitle().toStdString(), "Murvane Rux");
+  EXPECT_TRUE(v.esVisible("btnSistema"));
+  EXPECT_FALSE(v.esVisible("btnMurvane"));
+}
+
+TEST_F(VentanaPrincipal, LevantarBotonesSueltaTodos) {
+  TforVentanaPrincipal& v = crear();
+  for (const char* b : {"btnNuevo", "btnAyuda", "btnSistema", "btnCambiar"}) v.ponPulsado(b, true);
+  v.levantarBotones();
+  for (const std::string& b : kBotones) EXPECT_FALSE(v.boton(b)->isChecked()) << b;
+}
+
+TEST_F(VentanaPrincipal, PanelDeResultadosPorModoYEdicion) {
+  struct Caso {
+    unsigned char edicion;
+    int modo;
+    bool panel, tvResultados, tvVatro;
+  };
+  const Caso casos[] = {{0, 1, true, false, true},  {4, 1, true, false, true},
+                        {1, 1, true, true, false},  {7, 1, true, false, false},
+                        {0, 2, true, false, false}, {0, 0, false, false, false}};
+  TforVentanaPrincipal& v = crear();
+  for (const Caso& c : casos) {
+    Version::dameInstancia()->ponVersion(c.edicion);
+    v.mostrarPanelResultados(1);
+    v.mostrarPanelResultados(c.modo);
+    SCOPED_TRACE(std::to_string(c.edicion) + " " + std::to_string(c.modo));
+    EXPECT_EQ(v.Panel1->isVisibleTo(&v), c.panel);
+    EXPECT_EQ(v.divisor->handle(1)->isVisibleTo(&v), c.panel);
+    EXPECT_EQ(v.tvResultados->isVisibleTo(&v), c.tvResultados);
+    EXPECT_EQ(v.tvResultadosVatro->isVisibleTo(&v), c.tvVatro);
+  }
+  EXPECT_EQ(v.divisor->handle(1)->objectName().toStdString(), "Splitter1");
+}
+
+TEST_F(VentanaPrincipal, CursorDeEspera) {
+  TforVentanaPrincipal& v = crear();
+  v.ponCursorEspera(true);
+  v.ponCursorEspera(true);
+  ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+  EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+  v.ponCursorEspera(false);
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(VentanaPrincipal, LineaDeComandosAbreElProyecto) {
+  TforVentanaPrincipal& v = crear();
+  v.abrirLineaComandos("");
+  EXPECT_TRUE(ciclo.cargados.empty());
+  v.abrirLineaComandos("\"/home/a b/casa.cte\"");
+  EXPECT_EQ(ciclo.cargados, (std::vector<std::string>{"\"/home/a b/casa.cte\""}));
+  EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+
+  EXPECT_EQ(entrada::lineaComandos({"vatro"}), "");
+  EXPECT_EQ(entrada::lineaComandos({"vatro", "/home/a", "b/casa.cte"}), "/home/a b/casa.cte");
+}
+
+TEST_F(VentanaPrincipal, EdicionEIdiomaDeLaConfiguracion) {
+  struct Caso {
+    const char* ini;
+    int edicion, idioma;
+  };
+  const Caso casos[] = {{"LIB = Libreria\\\r\n", 0, 0},
+                        {"EDICION = 4\r\nIDIOMA = 2\r\n", 4, 2},
+                        {"EDICION = 1\r\n", 1, 0},
+                        {"EDICION = x\r\nIDIOMA = 300\r\n", 0, 0}};
+  for (const Caso& c : casos) {
+    const std::string ini = tmp.escribir("otra.ini", c.ini);
+    Version::dameInstancia()->ponVersion(9);
+    Idioma::dameInstancia()->ponIdioma(9);
+    entrada::leerEdicionIdioma(ini);
+    EXPECT_EQ(Version::dameInstancia()->dameVersion(), c.edicion) << c.ini;
+    EXPECT_EQ(Idioma::dameInstancia()->dameIdioma(), c.idioma) << c.ini;
+  }
+}
+
+// --- Close ---------------------------------------------------------------------
+
+struct CasoCierre {
+  const char* nombre;
+  bool cambios;
+  plataforma::Respuesta respuesta;
+  bool guardadoCorrecto;
+  const char* pregunta;
+  int guardados;
+  bool cierra;
+};
+
+class Cierre : public InstalacionVentana, public ::testing::WithParamInterface<CasoCierre> {};
+
+TEST_P(Cierre, PreguntasYGuardado) {
+  const CasoCierre& c = GetParam();
+  TforVentanaPrincipal& v = crear();
+  ciclo.guardadoCorrecto = c.guardadoCorrecto;
+  Cambios::dameInstancia()->ponAtributoLogico("Cambios", c.cambios);
+  avisos.responder(c.respuesta);
+
+  EXPECT_EQ(v.close(), c.cierra);
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, c.pregunta);
+  EXPECT_EQ(avisos.ultimo().titulo, "Confirmación");
+  EXPECT_EQ(avisos.ultimo().botones,
+            c.cambios ? plataforma::Botones::SiNoCancelar : plataforma::Botones::SiNo);
+  EXPECT_EQ(ciclo.guardados, c.guardados);
+  // Staying open keeps the project and the building as they were.
+  EXPECT_EQ(ciclo.cerrados, c.cierra ? 1 : 0);
+  EXPECT_EQ(Edificio::existente() != nullptr, !c.cierra);
+  EXPECT_EQ(ventanas.cerradas, c.cierra ? 1 : 0);
+  if (!c.cierra && c.cambios) {
+    EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Ventana, Cierre,
+    ::testing::Values(
+        CasoCierre{"SinCambiosSi", false, plataforma::Respuesta::Si, true,
+                   "¿Desea salir de la Aplicación?", 0, true},
+        CasoCierre{"SinCambiosNo", false, plataforma::Respuesta::No, true,
+                   "¿Desea salir de la Aplicación?", 0, false},
+        CasoCierre{"CambiosCancelar", true, plataforma::Respuesta::Cancelar, true,
+                   "¿Desea guardar los cambios?", 0, false},
+        CasoCierre{"CambiosNo", true, plataforma::Respuesta::No, true,
+                   "¿Desea guardar los cambios?", 0, true},
+        CasoCierre{"CambiosSiGuardado", true, plataforma::Respuesta::Si, true,
+                   "¿Desea guardar los cambios?", 1, true},
+        CasoCierre{"CambiosSiGuardadoCancelado", true, plataforma::Respuesta::Si, false,
+                   "¿Desea guardar los cambios?", 1, false}),
+    [](const auto& info) { return std::string(info.param.nombre); });
+
+TEST_F(VentanaPrincipal, CambiosDelProgramaHermanoTambienPreguntanPorGuardar) {
+  TforVentanaPrincipal& v = crear();
+  Cambios::dameInstancia()->ponAtributoLogico("Cambios Murvane", true);
+  avisos.responder(plataforma::Respuesta::Cancelar);
+  EXPECT_FALSE(v.close());
+  EXPECT_EQ(avisos.ultimo().texto, "¿Desea guardar los cambios?");
+}
+
+TEST_F(VentanaPrincipal, EntradaCompletaTerminaConCeroAlCerrar) {
+  avisos.responder(plataforma::Respuesta::Si);
+  QTimer::singleShot(0, [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      if (auto* v = qobject_cast<TforVentanaPrincipal*>(w)) v->close();
+    }
+  });
+  const int codigo = entrada::ejecutar(aplicacionQt(), {"vatro", "casa.cte"},
+                                       TforVentanaPrincipal::Servicios{&ventanas, &ciclo, &codigos});
+  EXPECT_EQ(codigo, 0);
+  EXPECT_EQ(ciclo.cargados, (std::vector<std::string>{"casa.cte"}));
+  EXPECT_EQ(avisos.ultimo().texto, "¿Desea salir de la Aplicación?");
+}
+
+// --- Help and the sibling program ------------------------------------------------
+
+TEST_F(VentanaPrincipal, AyudaPorEdicionEIdioma) {
+  tmp.escribir("Vatro.chm", "ayuda");
+  tmp.escribir("dunar_cl.CHM", "ayuda");
+  tmp.escribir("MURVANE_RUX.chm", "ayuda");
+  struct Caso {
+    unsigned char edicion, idioma;
+    const char* fichero;  // "" nothing opened
+  };
+  const Caso casos[] = {{0, 0, "Vatro.chm"}, {0, 1, "Vatro.chm"}, {0, 2, "dunar_cl.CHM"},
+                        {4, 0, "MURVANE_RUX.chm"}, {1, 0, ""}, {7, 0, ""}};
+  TforVentanaPrincipal& v = crear();
+  for (const Caso& c : casos) {
+    Version::dameInstancia()->ponVersion(c.edicion);
+    Idioma::dameInstancia()->ponIdioma(c.idioma);
+    const std::size_t antes = procesos.pedidos().size();
+    v.ponPulsado("btnAyuda", true);
+    v.btnAyudaClick();
+    EXPECT_FALSE(v.boton("btnAyuda")->isChecked());
+    if (*c.fichero) {
+      ASSERT_EQ(procesos.pedidos().size(), antes + 1);
+      EXPECT_EQ(procesos.pedidos().back().tipo, plataforma::ProcesosGrabados::Pedido::Tipo::Abrir);
+      EXPECT_EQ(procesos.pedidos().back().programa, tmp.fichero(c.fichero));
+    } else {
+      EXPECT_EQ(procesos.pedidos().size(), antes);
+    }
+  }
+  EXPECT_EQ(avisos.cuantos(), 0u);
+}
+
+TEST_F(VentanaPrincipal, AyudaQueFaltaDaElMensaje0) {
+  TforVentanaPrincipal& v = crear();
+  v.btnAyudaClick();
+  EXPECT_TRUE(procesos.pedidos().empty());
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "No se puede abrir el fichero: Vatro.chm.\n");
+}
+
+TEST_F(VentanaPrincipal, MurvaneSeArrancaSinEsperarNiArgumentos) {
+  const std::string programa = tmp.escribir("murvane/MURVANE.exe", "#!/bin/sh\n");
+  TforVentanaPrincipal& v = crear();
+  v.btnMurvaneClick();
+  ASSERT_EQ(procesos.pedidos().size(), 1u);
+  const auto& p = procesos.pedidos().back();
+  EXPECT_EQ(p.tipo, plataforma::ProcesosGrabados::Pedido::Tipo::Arrancar);
+  EXPECT_EQ(p.programa, programa);
+  EXPECT_TRUE(p.argumentos.empty());
+  EXPECT_EQ(avisos.cuantos(), 0u);
+}
+
+TEST_F(VentanaPrincipal, MurvaneQueFaltaDaElMensaje56) {
+  TforVentanaPrincipal& v = crear();
+  v.btnMurvaneClick();
+  EXPECT_TRUE(procesos.pedidos().empty());
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "No se pudo abrir el programa: MURVANE.exe.\n");
+
+  // Also when it is there but does not start.
+  tmp.escribir("murvane/MURVANE.exe", "x");
+  procesos.arrancan = false;
+  v.btnMurvaneClick();
+  EXPECT_EQ(procesos.pedidos().size(), 1u);
+  EXPECT_EQ(avisos.cuantos(), 2u);
+}
