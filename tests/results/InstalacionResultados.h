@@ -26,13 +26,12 @@
 
 namespace pruebas {
 
-// One application for the process, never destroyed: the offscreen
-// platform loses its screen objects when the application is torn down at
-// exit, which the leak checker of the sanitizer build would report.
 inline QApplication& aplicacionQt() {
   static int argc = 1;
   static char nombre[] = "test_results";
   static char* argv[] = {nombre, nullptr};
+  // Lives until the process ends: destroying it at exit would leave the
+  // offscreen platform's screen behind.
   static QApplication* app = new QApplication(argc, argv);
   return *app;
 }
