@@ -85,7 +85,11 @@ TforVentanaComparar::TforVentanaComparar(QWidget* parent) : QWidget(parent, Qt::
 }
 
 void TforVentanaComparar::iniciar(const QStandardItemModel& arbol, Resultados* r) {
-  resultados = r;
+  iniciar(arbol, [r](const QStandardItem* n) { return r ? r->dameObjeto(n) : nullptr; });
+}
+
+void TforVentanaComparar::iniciar(const QStandardItemModel& arbol, Busqueda buscar) {
+  buscar_ = std::move(buscar);
   copia->clear();
   for (int i = 0; i < arbol.rowCount(); ++i) copia->appendRow(copiar(arbol.item(i)));
 }
@@ -93,10 +97,10 @@ void TforVentanaComparar::iniciar(const QStandardItemModel& arbol, Resultados* r
 void TforVentanaComparar::ArbolClick(const QModelIndex& indice) {
   const QStandardItem* nodo = copia->itemFromIndex(indice);
   // Only spaces: nodes under a floor of the building.
-  if (!nodo || !resultados || !nodo->parent() || !nodo->parent()->parent() ||
+  if (!nodo || !buscar_ || !nodo->parent() || !nodo->parent()->parent() ||
       nodo->parent()->parent()->parent() || nodo->parent()->parent()->text() != Resultados::kNodoEdificio)
     return;
-  auto* espacio = dynamic_cast<ResEspacio*>(resultados->dameObjeto(nodo));
+  auto* espacio = dynamic_cast<ResEspacio*>(buscar_(nodo));
   if (!espacio) return;
   auto it = std::find(seleccion.begin(), seleccion.end(), espacio);
   if (it != seleccion.end()) {
