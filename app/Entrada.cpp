@@ -1,13 +1,16 @@
 #include "app/Entrada.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
 #include <exception>
 
 #include "app/VentanaBlanca.h"
+#include "app/VentanaInicio.h"
 #include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
@@ -17,6 +20,9 @@
 
 namespace entrada {
 namespace {
+
+// How long the splash stays once the window is ready, in milliseconds.
+constexpr int kPausaSplash = 300;
 
 unsigned char leerByte(const LeerBDL& ini, const char* clave) {
   int valor = 0;
@@ -71,8 +77,19 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
     TforVentanaPrincipal ventana(servicios);
     if (!ventana.FormCreate()) return kSalidaInstalacion;
 
+    // The splash stays over everything while the command line's project
+    // opens, and a moment more.
+    QPointer<TforVentanaInicio> splash = new TforVentanaInicio();
+    splash->Image1->show();
+    splash->show();
+    splash->raise();
+    splash->repaint();
     ventana.forVentanaBlanca->mostrar();
     ventana.abrirLineaComandos(lineaComandos(argumentos));
+    QEventLoop pausa;
+    QTimer::singleShot(kPausaSplash, &pausa, &QEventLoop::quit);
+    pausa.exec();
+    delete splash.data();
     ventana.showMaximized();
     return aplicacion.exec();
   } catch (const std::exception& e) {

@@ -377,11 +377,15 @@ TEST_F(VentanaPrincipal, CambiosDelProgramaHermanoTambienPreguntanPorGuardar) {
 
 TEST_F(VentanaPrincipal, EntradaCompletaTerminaConCeroAlCerrar) {
   avisos.responder(plataforma::Respuesta::Si);
-  QTimer::singleShot(0, [] {
+  // The window is closed once the loop shows it.
+  QTimer cierre;
+  QObject::connect(&cierre, &QTimer::timeout, [] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (auto* v = qobject_cast<TforVentanaPrincipal*>(w)) v->close();
+      auto* v = qobject_cast<TforVentanaPrincipal*>(w);
+      if (v && v->isVisible()) v->close();
     }
   });
+  cierre.start(20);
   const int codigo = entrada::ejecutar(aplicacionQt(), {"vatro", "casa.cte"},
                                        TforVentanaPrincipal::Servicios{&ventanas, &ciclo, &codigos});
   EXPECT_EQ(codigo, 0);
