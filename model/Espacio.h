@@ -113,6 +113,19 @@ class Espacio : public Contenedor {
   void recalcularGeometria();
   // Every element leaves the 3D view and the space.
   void eliminarMuros();
+  // The element's windows and the element leave the 3D view, and the
+  // element leaves the space and is deleted.
+  void quitarMuro(ObjetoBase* muro);
+  // Hands every partition of this (unhabitable) space over to the
+  // habitable space it names: the partition then belongs to the habitable
+  // side, on the matching edge of its outline.  A partition along an edge
+  // whose two ends the neighbour's outline lacks stops the whole hand-over
+  // before anything moves, with the box "No hay vértice común entre los dos
+  // espacios".  Partitions towards unhabitable spaces stay, unchecked.
+  void definirContactoCon();
+  // Removes the partitions of this space towards a neighbour whose ceiling
+  // already holds the partition towards this space.
+  void quitarReferenciasVecino();
   // The element standing on outline edge `lado` (0-based: "ESPCO-V" and
   // lado + 1), or null.
   Muro* dameMuroDelContorno(int lado);
