@@ -1,14 +1,17 @@
 #include "engine/run/Ejecucion.h"
 
 #include <array>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 #include <iostream>
 
 #include "core/Error.h"
 #include "engine/input/CondicionesPolutantes.h"
 #include "engine/input/Directorios.h"
+#include "engine/building/BalanceZona.h"
 #include "engine/building/Edificio.h"
 #include "engine/solar/Excitacion.h"
 #include "engine/input/Global2.h"
@@ -17,6 +20,7 @@
 #include "engine/climate/Meteo.h"
 #include "engine/output/PostproNBE.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/EscrituraCompleta.h"
 #include "engine/building/Resultados.h"
 #include "engine/output/TablaElementos.h"
 #include "engine/input/ValoresPorDefecto.h"
@@ -131,6 +135,27 @@ bool Ejecucion::prepararDirectorios(const Directorios& directorios, const std::s
 
 namespace {
 
+// Before anything is written from them: every zone's hourly air temperature,
+// load and load components must be numbers (a fault of the input or of the
+// simulation otherwise ends as "nan" in the summary under a verdict).
+void comprobarResultadosFinitos(Edificio& edificio) {
+  for (int k = 0; k < edificio.numeroZonas(); ++k) {
+    const BalanceZona* z = edificio.zona(k);
+    if (!z) continue;
+    const auto fallo = [&](const char* que, std::size_t h) {
+      parar(3, "Resultado no numérico en el espacio " + z->nombre + ": " + que + " de la hora " +
+                   std::to_string(h + 1));
+    };
+    for (std::size_t h = 0; h < z->temperatura.size(); ++h)
+      if (!std::isfinite(z->temperatura[h])) fallo("temperatura del aire", h);
+    for (std::size_t h = 0; h < z->carga.size(); ++h)
+      if (!std::isfinite(z->carga[h])) fallo("carga", h);
+    for (std::size_t h = 0; h < z->registrosHora.size(); ++h)
+      for (float x : z->registrosHora[h].valores)
+        if (!std::isfinite(x)) fallo("componentes de la carga", h);
+  }
+}
+
 // The run proper.  Returns Terminado, SinConfiguracion or FaltaFichero; a stop
 // during the run leaves as ParadaMotor.
 int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progreso) {
@@ -179,6 +204,22 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   run.defectos = std::make_unique<ValoresPorDefecto>(a.defectos);
   contexto.defectos = run.defectos.get();
   global2->leerParametros(*lectorEntrada, directorios.rutaTemporal(nombreEntrada), contexto.defectos);
+
+  // What an earlier run left under this run's names goes first, so that a
+  // run that stops leaves no older result that looks like its own: the
+  // summary, the element table, the zone summary and, in an object run, the
+  // requirement log (a reference run leaves the object run's verdict).
+  {
+    std::string resumen = directorios.rutaResultados(nombreEntrada), tabla = resumen;
+    std::string requisitos = directorios.rutaTemporal(nombreEntrada);
+    Global2::cambiarExtension(resumen, "res");
+    Global2::cambiarExtension(tabla, "tbl");
+    Global2::cambiarExtension(requisitos, "log");
+    std::vector<std::string> anteriores{resumen, tabla, directorios.rutaTemporal("ResumenRCC.bin")};
+    if (global2->tipoEdificio == "OBJETO") anteriores.push_back(requisitos);
+    for (const std::string& ruta : anteriores)
+      if (!borrarResultado(ruta)) parar(3, "No se puede borrar el resultado anterior " + ruta);
+  }
 
   // Results file, excitation and schedules.
   directorios.dameFicheroResultados(a.resultados, a.resultados);
@@ -241,6 +282,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
 
   // The hourly simulation and the peak-load files.
   edificio->calcular(progreso, a.defectos);
+  comprobarResultadosFinitos(*edificio);
   if (punta) global2->escribirCargas(edificio->numeroZonas());
 
   // Demand summary and element table.
@@ -254,9 +296,9 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
     tabla.escribir(ruta);
   }
 
-  // The building's results; then everything goes in order (the run record
-  // writes the verdict when it is destroyed).
+  // The building's results, and the verdict last.
   edificio->escribirResultados();
+  global2->escribirVeredictoFinal();
   return Codigo::Terminado;
 }
 
