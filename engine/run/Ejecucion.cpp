@@ -1,6 +1,11 @@
 #include "engine/run/Ejecucion.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -45,6 +50,9 @@ void avisarConsola(const std::string& texto) { std::cerr << "ravix: " << texto <
 // in the reverse one (the members' order); the context points at each one
 // once it exists.
 struct ObjetosEjecucion {
+  // The temporary folder held for this run (see reservarCarpeta); -1 when
+  // none is held.
+  int carpetaReservada = -1;
   ContextoEjecucion contexto;
   std::unique_ptr<LeerBDL> lectorEntrada;
   std::unique_ptr<Global2> global2;
@@ -64,8 +72,24 @@ struct ObjetosEjecucion {
     defectos.reset();
     global2.reset();
     lectorEntrada.reset();
+    if (carpetaReservada >= 0) close(carpetaReservada);
   }
 };
+
+// Two runs in one installation would write the same per-zone files, zone
+// summary and verdict: a run holds its temporary folder (an advisory lock on
+// the folder itself, released by the system however the run ends) and a
+// second run meanwhile is refused.  False when another run holds it.
+bool reservarCarpeta(ObjetosEjecucion& run, const std::string& carpeta) {
+  const int fd = open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;  // a folder that does not open fails later with its own message
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return errno != EWOULDBLOCK;
+  }
+  run.carpetaReservada = fd;
+  return true;
+}
 
 // A failure that the run record cannot log itself (before the settings have
 // opened the error log, or in a reference run): it reaches this run's
@@ -175,6 +199,20 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   if (Ejecucion::prepararDirectorios(directorios, a.entrada, a.meteo, a.tablas, a.defectos)) {
     Directorios::destruirInstancia();
     return Codigo::FaltaFichero;
+  }
+  // The results word names a file of the results folder, never a path.
+  const std::string& r = a.resultados;
+  if (r == "." || r == ".." || r.find_first_of("/\\:") != std::string::npos) {
+    avisarConsola("La palabra de resultados debe ser un nombre de fichero: \"" + r + "\"");
+    Directorios::destruirInstancia();
+    return Codigo::FaltaFichero;
+  }
+
+  // One run at a time in an installation.
+  if (!reservarCarpeta(run, directorios.rutaTemporal("."))) {
+    avisarConsola("Hay otro cálculo en curso en esta instalación (carpeta " + directorios.rutaTemporal("") +
+                  "): espere a que termine");
+    return Codigo::Parada;
   }
 
   // The run record.
