@@ -279,7 +279,7 @@ void Edificio::contarElementos() {
   for (const char* tipo : {"BUILDING-SHADE ", "FIXED-SHADE "})
     for (const std::string& nombre : listarNombres(l, tipo)) {
       LeerBDL r(l, tipo, nombre);
-      if (!r.existe()) parar(3, "No se encuentra: " + nombre);
+      if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (" + tipo + ")");
     }
 }
 
@@ -364,13 +364,13 @@ void Edificio::leerCondiciones() {
   LeerBDL& l = *contexto_->lectorEntrada;
   for (std::size_t i = 0; i + 1 < nombresCondiciones.size(); ++i) {
     LeerBDL r(l, "SPACE-CONDITIONS ", nombresCondiciones[i]);
-    if (!r.existe()) parar(3, "No se encuentra: " + nombresCondiciones[i]);
+    if (!r.existe()) parar(3, "No se encuentra: " + nombresCondiciones[i] + " (SPACE-CONDITIONS)");
     condiciones.push_back(std::make_unique<CondicionesOperacionales>(*contexto_, r, nombresCondiciones[i]));
   }
   condiciones.push_back(std::make_unique<CondicionesOperacionales>(*contexto_));
   for (std::size_t i = 0; i + 1 < nombresSistemas.size(); ++i) {
     LeerBDL r(l, "SYSTEM-CONDITIONS ", nombresSistemas[i]);
-    if (!r.existe()) parar(3, "No se encuentra: " + nombresSistemas[i]);
+    if (!r.existe()) parar(3, "No se encuentra: " + nombresSistemas[i] + " (SYSTEM-CONDITIONS)");
     sistemas.push_back(std::make_unique<CondicionesSistemas>(*contexto_, r));
   }
   sistemas.push_back(std::make_unique<CondicionesSistemas>(*contexto_));
@@ -381,7 +381,7 @@ void Edificio::crearZonas() {
     if (multiplicados[i] != 0) continue;
     const std::string& nombre = nombresEspacios[i];
     LeerBDL r(*contexto_->lectorEntrada, "SPACE ", nombre);
-    if (!r.existe()) parar(3, "No se encuentra: " + nombre);
+    if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (SPACE)");
     pesoForjado = 0.0f;
     r.leerReal("FLOOR-WEIGHT", pesoForjado);
     numeroPilares = contexto_->defectos ? contexto_->defectos->pilaresPorZona : 0;

@@ -62,7 +62,7 @@ void MuroCapas::leerRecubrimiento(const LeerBDL& construccion) {
   if (construccion.leerCadena("SURFACE-COATING =", nombreRecubrimiento) != 0) return;
   recubrimiento = nombreRecubrimiento;
   const LeerBDL objeto(entrada(), "SURFACE-COATING", recubrimiento);
-  if (!objeto.dameTexto()) parar(3, "No se encuentra: " + recubrimiento);
+  if (!objeto.dameTexto()) parar(3, "No se encuentra: " + recubrimiento + " (SURFACE-COATING)");
   objeto.leerListaCadenas("EMMI-POLLUTANT ", nombresEmitidos);
   numEmitidos = static_cast<int>(nombresEmitidos.size());
   std::vector<float> tasas;
@@ -75,7 +75,7 @@ void MuroCapas::leerCapas(const LeerBDL& construccion, const LecturaCapas& op, i
   std::string nombreCapas;
   construccion.leerCadena("LAYERS =", nombreCapas);
   const LeerBDL capas(entrada(), "LAYERS", nombreCapas);
-  if (!capas.dameTexto()) parar(3, "No se encuentra: " + nombreCapas);
+  if (!capas.dameTexto()) parar(3, "No se encuentra: " + nombreCapas + " (LAYERS)");
   std::vector<std::string> materiales;
   if (capas.leerListaCadenas("MATERIAL", materiales) <= 0) parar(3, op.mensajeSinMateriales);
   const int n = static_cast<int>(materiales.size());
@@ -98,7 +98,7 @@ void MuroCapas::leerCapas(const LeerBDL& construccion, const LecturaCapas& op, i
     const int i = primera + j;
     nombresMateriales[i] = materiales[j];
     const LeerBDL material(entrada(), "MATERIAL", materiales[j]);
-    if (!material.dameTexto()) parar(3, "No se encuentra: " + materiales[j]);
+    if (!material.dameTexto()) parar(3, "No se encuentra: " + materiales[j] + " (MATERIAL)");
     std::string tipoMaterial;
     material.leerCadena("TYPE", tipoMaterial);
     if (tipoMaterial == "PROPERTIES") {
@@ -281,7 +281,7 @@ void MuroCapas::prepararContaminantes(bool comoSiguiente) {
   modelosContaminante.clear();
   for (int p = 0; p < numContaminantes; ++p) {
     const LeerBDL objeto(entrada(), "PARTITION-COEFFICIENT", nombresContaminantes[p]);
-    if (!objeto.dameTexto()) parar(3, "No se encuentra: " + nombresContaminantes[p]);
+    if (!objeto.dameTexto()) parar(3, "No se encuentra: " + nombresContaminantes[p] + " (PARTITION-COEFFICIENT)");
     float anterior = 0.0f;
     for (int i = 0; i < numCapas; ++i) {
       float K = anterior;

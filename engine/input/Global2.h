@@ -119,10 +119,6 @@ class Global2 {
   void error(bool ok, const std::string& texto) {
     if (!ok) parar(3, texto);
   }
-  // error with the text "Error".
-  void errorLeve(bool ok) {
-    if (!ok) parar(3, "Error");
-  }
   // What the driver does with a stop that reaches it: its text goes to the
   // error log (an "OBJETO" run only, unless the log was closed), then both
   // logs close without a verdict.

@@ -144,12 +144,22 @@ bool Ejecucion::prepararDirectorios(const Directorios& directorios, const std::s
                                     const std::string& meteo, const std::string& tablas,
                                     const std::string& defectosFichero) {
   bool falta = false;
-  const std::pair<std::string, const std::string*> ficheros[] = {
-      {directorios.rutaDatos(entrada), &entrada},
-      {directorios.rutaMeteo(meteo), &meteo},
-      {directorios.rutaLibreria(tablas), &tablas},
-      {directorios.rutaLibreria(defectosFichero), &defectosFichero}};
-  for (const auto& [ruta, palabra] : ficheros) {
+  struct Palabra {
+    std::string ruta;
+    const std::string* palabra;
+    const char* que;  // which word of the command line
+  };
+  const Palabra ficheros[] = {
+      {directorios.rutaDatos(entrada), &entrada, "1 (fichero de entrada)"},
+      {directorios.rutaMeteo(meteo), &meteo, "2 (fichero meteorológico)"},
+      {directorios.rutaLibreria(tablas), &tablas, "5 (fichero de tablas)"},
+      {directorios.rutaLibreria(defectosFichero), &defectosFichero, "6 (fichero de valores por defecto)"}};
+  for (const auto& [ruta, palabra, que] : ficheros) {
+    if (palabra->empty()) {
+      avisarConsola(std::string("Falta la palabra ") + que + " en la línea de órdenes");
+      falta = true;
+      continue;
+    }
     if (existeFichero(ruta)) continue;
     avisarConsola(textoMensaje(34, *palabra));
     falta = true;
@@ -281,7 +291,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
     std::string nombre;
     lectorEntrada->siguienteNombre(nombre, "POLLUTANT-CONDITIONS");
     LeerBDL bloque(*lectorEntrada, "POLLUTANT-CONDITIONS", nombre);
-    if (!bloque.existe()) parar(3, "No se encuentra: " + nombre);
+    if (!bloque.existe()) parar(3, "No se encuentra: " + nombre + " (POLLUTANT-CONDITIONS)");
     run.contaminantes = std::make_unique<CondicionesPolutantes>(bloque, nombre);
     contexto.contaminantes = run.contaminantes.get();
   }
