@@ -5,6 +5,7 @@
 #include "model/DescripcionCondicion.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"
+#include "model/ListaPoligono.h"
 #include "model/MuroCubierta.h"
 #include "model/PoliLinea.h"
 #include "model/ParedContactoTerreno.h"
@@ -13,6 +14,7 @@
 #include "model/ParedTrombe.h"
 #include "model/Planta.h"
 #include "model/Sombra.h"
+#include "model/Ventana.h"
 #include "model/schedules/HorarioAnual.h"
 #include "model/schedules/HorarioDiario.h"
 #include "model/schedules/HorarioSemanal.h"
@@ -29,6 +31,8 @@ void Modelo::registrar() {
   ParedContactoTerreno::registrar();
   ParedTrombe::registrar();
   MuroCubierta::registrar();
+  Ventana::registrar();
+  ListaPoligono::registrar();
   HorarioAnual::registrar();
   HorarioSemanal::registrar();
   HorarioDiario::registrar();
