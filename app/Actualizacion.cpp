@@ -223,7 +223,8 @@ TFormularioConexion::TFormularioConexion(QWidget* padre)
   capa->addWidget(barra);
   capa->addWidget(Etiqueta);
   capa->addWidget(btnCancelar, 0, Qt::AlignRight);
-  pnEstado->setGeometry(200, 560, 447, 140);
+  lbTitulo->setWordWrap(true);
+  pnEstado->setGeometry(148, 540, 551, 160);
   pnEstado->hide();
   connect(btnCancelar, &QPushButton::clicked, this, [this] { cancelar = true; });
 

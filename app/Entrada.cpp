@@ -30,6 +30,13 @@ unsigned char leerByte(const LeerBDL& ini, const char* clave) {
   return static_cast<unsigned char>(valor);
 }
 
+// The log of unexpected errors, fixed when the entry has its folders (the
+// folders may be gone by the time an error is reported).
+std::string& rutaRegistro() {
+  static std::string ruta;
+  return ruta;
+}
+
 }  // namespace
 
 void leerEdicionIdioma(const std::string& rutaIni) {
@@ -60,9 +67,7 @@ void informarExcepcion(const std::string& texto) {
       QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss").toStdString() + " " + texto +
       "\n";
   bool escrito = false;
-  if (Directorios* dir = Directorios::dameInstancia(); dir->estaCargado()) {
-    escrito = plataforma::anadirTexto(dir->dameRutaTemporal("Vatro.log"), linea);
-  }
+  if (!rutaRegistro().empty()) escrito = plataforma::anadirTexto(rutaRegistro(), linea);
   if (!escrito) std::fputs(linea.c_str(), stderr);
   plataforma::mostrarMensaje(texto, "Error", plataforma::Icono::Error);
 }
@@ -72,6 +77,7 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
   try {
     QApplication::setApplicationName("");
     Directorios* dir = Directorios::dameInstancia();
+    rutaRegistro() = dir->estaCargado() ? dir->dameRutaTemporal("Vatro.log") : std::string();
     leerEdicionIdioma(dir->dameCarpetaPrograma() + "config.ini");
 
     TforVentanaPrincipal ventana(servicios);

@@ -33,12 +33,6 @@ using namespace QtCharts;
 
 namespace {
 
-QStandardItem* copiar(const QStandardItem* o) {
-  auto* c = o->clone();
-  for (int i = 0; i < o->rowCount(); ++i) c->appendRow(copiar(o->child(i)));
-  return c;
-}
-
 bool esNodoEspacio(const QStandardItem* n) {
   return n && n->parent() && n->parent()->parent() && !n->parent()->parent()->parent() &&
          n->parent()->parent()->text() == Resultados::kNodoEdificio;
@@ -132,10 +126,7 @@ void TforVentanaCompararEspacios::iniciar(const QStandardItemModel& arbol, Resul
   espacio1 = espacio2 = nullptr;
   Edit1->clear();
   Edit2->clear();
-  for (QStandardItemModel* c : {copia1, copia2}) {
-    c->clear();
-    for (int i = 0; i < arbol.rowCount(); ++i) c->appendRow(copiar(arbol.item(i)));
-  }
+  for (QStandardItemModel* c : {copia1, copia2}) graficos::copiarArbol(arbol, *c);
 }
 
 void TforVentanaCompararEspacios::Arbol1Click(const QModelIndex& indice, bool segundo) {
@@ -181,32 +172,10 @@ void TforVentanaCompararEspacios::dibujarEspacio(const QStandardItem* nodo) {
 
 void TforVentanaCompararEspacios::rbCalClick() {
   if (!rbCal->isChecked()) return;
-  QChart* c = ChartRef->chart();
-  c->removeAllSeries();
-  for (QAbstractAxis* eje : c->axes()) {
-    c->removeAxis(eje);
-    delete eje;
-  }
-  auto* serie = new QBarSeries;
-  double minimo = 0;
-  for (ResEspacio* e : {espacio1, espacio2}) {
-    if (!e) continue;
-    auto* set = new QBarSet(QString::fromStdString(e->dameNombre()));
-    for (float v : e->calefaccionMensual) {
-      set->append(v);
-      minimo = std::min(minimo, static_cast<double>(v));
-    }
-    serie->append(set);
-  }
-  c->addSeries(serie);
-  auto* meses = new QBarCategoryAxis;
-  meses->append(graficos::meses());
-  c->addAxis(meses, Qt::AlignBottom);
-  serie->attachAxis(meses);
-  auto* valores = new QValueAxis;
-  valores->setRange(minimo < 0 ? minimo : -1, 0);
-  c->addAxis(valores, Qt::AlignLeft);
-  serie->attachAxis(valores);
+  std::vector<ResEspacio*> espacios;
+  for (ResEspacio* e : {espacio1, espacio2})
+    if (e) espacios.push_back(e);
+  graficos::dibujarMensuales(ChartRef->chart(), espacios, true);
 }
 
 void TforVentanaCompararEspacios::GuardarImagen1Click() {

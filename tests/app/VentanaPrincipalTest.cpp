@@ -458,3 +458,21 @@ TEST_F(VentanaPrincipal, MurvaneQueFaltaDaElMensaje56) {
   EXPECT_EQ(procesos.pedidos().size(), 1u);
   EXPECT_EQ(avisos.cuantos(), 2u);
 }
+
+// --- Unexpected errors -------------------------------------------------------------
+
+struct VentanasQueFallan : VentanasVatro {
+  void crear(QMdiArea*) override { throw std::runtime_error("fallo al crear las ventanas"); }
+};
+
+TEST_F(VentanaPrincipal, ExcepcionEnElArranqueSeMuestraSeRegistraYTerminaConCodigo3) {
+  VentanasQueFallan fallan;
+  const int codigo = entrada::ejecutar(aplicacionQt(), {"vatro"},
+                                       TforVentanaPrincipal::Servicios{&fallan, &ciclo, &codigos});
+  EXPECT_EQ(codigo, entrada::kSalidaExcepcion);
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "fallo al crear las ventanas");
+  EXPECT_EQ(avisos.ultimo().titulo, "Error");
+  Directorios::dameInstanciaEn(tmp.ruta().string());
+  EXPECT_NE(tmp.leer("Temporal/Vatro.log").find("fallo al crear las ventanas"), std::string::npos);
+}
