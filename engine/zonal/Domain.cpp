@@ -7,6 +7,7 @@
 #include "engine/input/CondicionesPolutantes.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/geometry/Rayo.h"
 #include "engine/solar/Recinto.h"
@@ -26,13 +27,16 @@ void leerAbertura(const LeerBDL* entrada, const LeerBDL& espacio, const std::str
     LeerBDL registro(*entrada, prefijo + "-TYPE ", tipo);
     std::string figura;
     registro.leerCadena(prefijo + "-SHAPE", figura);
+    const auto real = [&](const std::string& clave, float& v) {
+      if (registro.leerReal(clave, v) != 0) avisos.push_back("Falta " + clave + " en " + prefijo + "-TYPE " + tipo);
+    };
     if (figura == "ROUND") {
       forma = 1;
-      registro.leerReal(prefijo + "-DIAMETER", diametro);
+      real(prefijo + "-DIAMETER", diametro);
     } else if (figura == "SQUARE") {
       forma = 2;
-      registro.leerReal(prefijo + "-X-DIMENSION", x);
-      registro.leerReal(prefijo + "-Y-DIMENSION", y);
+      real(prefijo + "-X-DIMENSION", x);
+      real(prefijo + "-Y-DIMENSION", y);
     } else {
       avisos.push_back(prefijo + "-SHAPE de " + prefijo + "-TYPE " + tipo + " mal definido");
     }
@@ -42,8 +46,12 @@ void leerAbertura(const LeerBDL* entrada, const LeerBDL& espacio, const std::str
     avisos.push_back("Falta " + prefijo + "-CONDITIONS");
   if (entrada) {
     LeerBDL registro(*entrada, prefijo + "-CONDITIONS ", condiciones);
-    registro.leerReal(clave1, valor1);
-    if (valor2) registro.leerReal(clave2, *valor2);
+    const auto real = [&](const char* clave, float& v) {
+      if (registro.leerReal(clave, v) != 0)
+        avisos.push_back(std::string("Falta ") + clave + " en " + prefijo + "-CONDITIONS " + condiciones);
+    };
+    real(clave1, valor1);
+    if (valor2) real(clave2, *valor2);
   }
 }
 
@@ -52,6 +60,7 @@ void leerAbertura(const LeerBDL* entrada, const LeerBDL& espacio, const std::str
 Domain::Domain(const ContextoEjecucion& contexto, const LeerBDL& espacio) {
   const CondicionesPolutantes* contaminantes = contexto.contaminantes;
   if (!contaminantes) return;
+  conContaminantes = true;
   numeroContaminantes = contaminantes->numeroContaminantes;
   difusividad = contaminantes->difusividadAire;
   concentracionChorro = contaminantes->concentracionChorro;
@@ -228,6 +237,13 @@ float Domain::dameConcentracionElemento(int p, int e) const {
     area += A;
   }
   return area > 0.0 ? float(suma / area) : 0.0f;
+}
+
+void Domain::comprobarModeloZonal(const std::string& espacio) const {
+  const std::string zona = "El espacio " + espacio + " (ZONAL-MODEL): ";
+  if (!conContaminantes) parar(3, zona + "falta POLLUTANT-CONDITIONS");
+  if (!avisos.empty()) parar(3, zona + avisos.front());
+  if (particionTransversal < 2) parar(3, zona + "CROSS-PARTITION debe ser 2 o más");
 }
 
 } // namespace motor

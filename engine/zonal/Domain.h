@@ -74,6 +74,12 @@ class Domain {
   float dameTemperaturaElemento(int e) const;
   float dameConcentracionElemento(int p, int e) const;
 
+  // A space of the zonal model needs its inlet, its outlet and partitions:
+  // stops the run, naming the space and what it lacks, when the run has no
+  // pollutant conditions, the record lacks a key or record of its inlet or
+  // outlet, or the defaults' CROSS-PARTITION is below 2.
+  void comprobarModeloZonal(const std::string& espacio) const;
+
   // What the record lacks of its inlet and outlet (the run carries on with
   // their defaults; the building logs them).
   std::vector<std::string> avisos;
@@ -89,6 +95,7 @@ class Domain {
   float presionExterior = 0.0f;  // Pa
   float temperaturaAire = 0.0f;  // K
   int numeroContaminantes = 0;
+  bool conContaminantes = false;  // the run has pollutant conditions
   std::vector<float> difusividad;
   int particionChorro = 0, particionTransversal = 0;
   std::array<int, 3> particiones{};

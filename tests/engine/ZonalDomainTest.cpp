@@ -141,4 +141,20 @@ TEST(ZonalDomain, LocalAndGlobalCoordinates) {
   EXPECT_NEAR(d.centroEntrada[2], 0.5f, 1e-6);
 }
 
+// A space of the zonal model lacking what its mesh needs stops, naming the
+// space and the lack.
+TEST(ZonalDomain, ZonalSpacesNeedInletOutletAndPartitions) {
+  motor::LeerBDL vacio;
+  Domain d{motor::ContextoEjecucion{}, vacio};
+  EXPECT_PARADA(d.comprobarModeloZonal("\"S1\""), "\"S1\" (ZONAL-MODEL): falta POLLUTANT-CONDITIONS");
+  d.conContaminantes = true;
+  d.avisos = {"Falta OUTLET-CONDITIONS"};
+  EXPECT_PARADA(d.comprobarModeloZonal("\"S1\""), "Falta OUTLET-CONDITIONS");
+  d.avisos.clear();
+  d.particionTransversal = 1;
+  EXPECT_PARADA(d.comprobarModeloZonal("\"S1\""), "CROSS-PARTITION");
+  d.particionTransversal = 2;
+  d.comprobarModeloZonal("\"S1\"");
+}
+
 } // namespace
