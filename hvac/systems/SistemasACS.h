@@ -56,7 +56,7 @@ class SIS_Acs : public SistemaConDemandas {
   void ponAtributoTexto(const std::string& clave, const std::string& valor) override;
 
   void escribirXML(DocumentoXML& documento, pugi::xml_node nodo) override;
-  void leerXML(const std::string& nombre, pugi::xml_node elemento);
+  void leerXML(const std::string& nombre, pugi::xml_node elemento) override;
   void escribirXMLSistema(DocumentoXML& documento, pugi::xml_node nodo) override;
   void rellenarRejilla(plataforma::InformePDF& documento) override;
 
@@ -83,7 +83,7 @@ class SIS_Mixto : public SistemaConDemandas {
   void ponAtributoTexto(const std::string& clave, const std::string& valor) override;
 
   void escribirXML(DocumentoXML& documento, pugi::xml_node nodo) override;
-  void leerXML(const std::string& nombre, pugi::xml_node elemento);
+  void leerXML(const std::string& nombre, pugi::xml_node elemento) override;
   void escribirXMLSistema(DocumentoXML& documento, pugi::xml_node nodo) override;
   void rellenarRejilla(plataforma::InformePDF& documento) override;
 

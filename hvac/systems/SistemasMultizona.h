@@ -28,7 +28,7 @@ class SistemaMultizonaED : public SistemaConUnidades {
   float dameVentilacionUnidadTerminal(int i) override;
 
   void escribirXML(DocumentoXML& documento, pugi::xml_node nodo) override;
-  void leerXML(const std::string& nombre, pugi::xml_node elemento);
+  void leerXML(const std::string& nombre, pugi::xml_node elemento) override;
   void escribirXMLSistema(DocumentoXML& documento, pugi::xml_node nodo) override;
   void rellenarRejilla(plataforma::InformePDF& documento) override;
 
@@ -90,7 +90,7 @@ class SistemaMultizonaCD : public SistemaConUnidades {
   float dameVentilacion() const { return vVentilacion; }
 
   void escribirXML(DocumentoXML& documento, pugi::xml_node nodo) override;
-  void leerXML(const std::string& nombre, pugi::xml_node elemento);
+  void leerXML(const std::string& nombre, pugi::xml_node elemento) override;
   void escribirXMLSistema(DocumentoXML& documento, pugi::xml_node nodo) override;
   void rellenarRejilla(plataforma::InformePDF& documento) override;
 
@@ -139,7 +139,7 @@ class SIS_Cal_Multizona_Agua : public SistemaConUnidades {
   void ponAtributoTexto(const std::string& clave, const std::string& valor) override;
 
   void escribirXML(DocumentoXML& documento, pugi::xml_node nodo) override;
-  void leerXML(const std::string& nombre, pugi::xml_node elemento);
+  void leerXML(const std::string& nombre, pugi::xml_node elemento) override;
   void escribirXMLSistema(DocumentoXML& documento, pugi::xml_node nodo) override;
   void rellenarRejilla(plataforma::InformePDF& documento) override;
 
