@@ -6,12 +6,14 @@
 // interfaces (VentanasVatro, CicloProyecto).
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
+class QDialog;
 class QMdiArea;
 class QSplitter;
 class QStandardItemModel;
@@ -22,6 +24,7 @@ class CicloProyecto;
 class CodigosInstalacion;
 class GestorBD;
 class TforVentanaBlanca;
+class VentanasResultados;
 class VentanasVatro;
 
 // What the main window is given; each may be null (then a default that
@@ -64,6 +67,16 @@ class TforVentanaPrincipal : public QMainWindow {
 
   // --- Commands ------------------------------------------------------------
   void btnAyudaClick();
+  // The about command.
+  void btnSalirClick();
+  // The start-up control file: true when the attempt ran to its end (with
+  // or without a file); sets mostrarForo.
+  bool comprobarControl();
+  // The update check of the start (after a completed control download).
+  void comprobarActualizaciones();
+  // The start-up picture of editions 0 and 4, shown for esperaImagenInicio
+  // milliseconds; a beep when the picture is missing.
+  void mostrarImagenInicio();
   void btnCambiarClick();
   void btnMurvaneClick();
   // The save command; true only when the project was written.
@@ -104,8 +117,18 @@ class TforVentanaPrincipal : public QMainWindow {
   // The window icon's file as loaded (empty: none).
   std::string iconoVentana;
   std::string iconoAplicacion;
+  // The start-up picture as shown (empty: none) and how long it stays.
+  std::string imagenInicio;
+  int esperaImagenInicio = 3000;
+  // Shows a modal box (the about boxes, the update history); exec() unless
+  // set (tests record the boxes instead).
+  std::function<void(QDialog&)> mostrarModal;
+  // The update check's presenter runs at start (tests turn it off).
+  bool comprobarAlCrear = true;
 
   VentanasVatro& ventanas() const { return *ventanas_; }
+  // The long-lived result forms (made by FormCreate).
+  VentanasResultados* formulariosResultados() const { return ventanasResultados_.get(); }
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -119,6 +142,7 @@ class TforVentanaPrincipal : public QMainWindow {
   void ajustarAnchura(const std::string& nombre);
   void cargarIconoVentana(const std::string& fichero, bool tambienAplicacion);
   void cargarPuentesEstandar();
+  void crearFormulariosResultados();
   // Releases what the program holds, in the order of its close.
   void cerrarAplicacion();
 
@@ -132,5 +156,6 @@ class TforVentanaPrincipal : public QMainWindow {
   std::map<std::string, QAction*> acciones_;
   std::vector<std::string> orden_;
   std::unique_ptr<GestorBD> gestorBD_;
+  std::unique_ptr<VentanasResultados> ventanasResultados_;
   bool cerrada_ = false;
 };

@@ -14,6 +14,9 @@
 #include <vector>
 
 class Poligono;
+namespace plataforma {
+class InformePDF;
+}
 class Planta;
 class Muro;
 
@@ -110,6 +113,19 @@ class Espacio : public Contenedor {
   void recalcularGeometria();
   // Every element leaves the 3D view and the space.
   void eliminarMuros();
+  // The element's windows and the element leave the 3D view, and the
+  // element leaves the space and is deleted.
+  void quitarMuro(ObjetoBase* muro);
+  // Hands every partition of this (unhabitable) space over to the
+  // habitable space it names: the partition then belongs to the habitable
+  // side, on the matching edge of its outline.  A partition along an edge
+  // whose two ends the neighbour's outline lacks stops the whole hand-over
+  // before anything moves, with the box "No hay vértice común entre los dos
+  // espacios".  Partitions towards unhabitable spaces stay, unchecked.
+  void definirContactoCon();
+  // Removes the partitions of this space towards a neighbour whose ceiling
+  // already holds the partition towards this space.
+  void quitarReferenciasVecino();
   // The element standing on outline edge `lado` (0-based: "ESPCO-V" and
   // lado + 1), or null.
   Muro* dameMuroDelContorno(int lado);
@@ -155,6 +171,24 @@ class Espacio : public Contenedor {
   static bool transformarPorLado(const std::string& poligono, const std::string& referencia,
                                  float angulo, float origenX, float origenY, int n,
                                  PuntoPlano* salida, const PuntoPlano* entrada);
+
+  // --- Sibling export: zone and system ---------------------------------------------
+  // The ZONE record "Z_<name>" of every space.
+  void escribirZonaMurvane(std::ostream& fichero);
+  // The one SYSTEM record of the export, for a conditioned space; false,
+  // with nothing written, for any other.
+  bool escribirSistemaMurvane(std::ostream& fichero);
+
+  // --- Lighting ---------------------------------------------------------------------
+  // Yearly lighting emission weighted by the locality (0.649 peninsular,
+  // 0.981 otherwise) and its reference (VEEI-REF / VEEI-OBJ times it), from
+  // the lighting hours of the standard condition of the space's kind;
+  // outputs untouched when there is none.
+  void calcularIluminacion(float& valor, float& referencia) override;
+  // The same without the locality factor (energy).
+  void calcularIluminacion2(float& valor, float& referencia) override;
+  // The space's row of the report's lighting table.
+  void escribirFilaIluminacionPDF(plataforma::InformePDF& documento);
 
   // --- Report rows -------------------------------------------------------------
   void rellenarFilaResumen(std::vector<std::string>& fila) override;

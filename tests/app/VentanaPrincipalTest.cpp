@@ -11,6 +11,11 @@
 #include <set>
 
 #include "app/Entrada.h"
+#include "results/ArbolResultados.h"
+#include "results/forms/VentanasResultados.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 using namespace pruebas;
 
@@ -89,6 +94,24 @@ TEST_F(VentanaPrincipal, LosCodigosQueLaInstalacionTieneNoSeReescriben) {
   // The peak-load edition has no installation code of its own.
   crear(Version::kPelmar, Idioma::kIngles);
   EXPECT_TRUE(codigos.llamadas.empty());
+}
+
+TEST_F(VentanaPrincipal, LosFormulariosDeResultadosVivenEnElAreaDeTrabajo) {
+  TforVentanaPrincipal& v = crear();
+  ASSERT_NE(v.formulariosResultados(), nullptr);
+  EXPECT_EQ(ventanasResultados(), v.formulariosResultados());
+  QWidget* edificio = FormulariosResultados::dameInstancia().forResEdificio;
+  ASSERT_NE(edificio, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(edificio->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->mdiArea(), v.areaMdi);
+  EXPECT_FALSE(sub->isVisibleTo(&v));
+  // Showing the form shows its child window.
+  edificio->show();
+  EXPECT_TRUE(sub->isVisibleTo(&v));
+  ventana.reset();
+  EXPECT_EQ(ventanasResultados(), nullptr);
+  EXPECT_EQ(FormulariosResultados::dameInstancia().forResEdificio, nullptr);
 }
 
 TEST_F(VentanaPrincipal, SinPuentesEstandarAvisaYSigue) {
@@ -377,11 +400,15 @@ TEST_F(VentanaPrincipal, CambiosDelProgramaHermanoTambienPreguntanPorGuardar) {
 
 TEST_F(VentanaPrincipal, EntradaCompletaTerminaConCeroAlCerrar) {
   avisos.responder(plataforma::Respuesta::Si);
-  QTimer::singleShot(0, [] {
+  // The window is closed once the loop shows it.
+  QTimer cierre;
+  QObject::connect(&cierre, &QTimer::timeout, [] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (auto* v = qobject_cast<TforVentanaPrincipal*>(w)) v->close();
+      auto* v = qobject_cast<TforVentanaPrincipal*>(w);
+      if (v && v->isVisible()) v->close();
     }
   });
+  cierre.start(20);
   const int codigo = entrada::ejecutar(aplicacionQt(), {"vatro", "casa.cte"},
                                        TforVentanaPrincipal::Servicios{&ventanas, &ciclo, &codigos});
   EXPECT_EQ(codigo, 0);
@@ -453,4 +480,22 @@ TEST_F(VentanaPrincipal, MurvaneQueFaltaDaElMensaje56) {
   v.btnMurvaneClick();
   EXPECT_EQ(procesos.pedidos().size(), 1u);
   EXPECT_EQ(avisos.cuantos(), 2u);
+}
+
+// --- Unexpected errors -------------------------------------------------------------
+
+struct VentanasQueFallan : VentanasVatro {
+  void crear(QMdiArea*) override { throw std::runtime_error("fallo al crear las ventanas"); }
+};
+
+TEST_F(VentanaPrincipal, ExcepcionEnElArranqueSeMuestraSeRegistraYTerminaConCodigo3) {
+  VentanasQueFallan fallan;
+  const int codigo = entrada::ejecutar(aplicacionQt(), {"vatro"},
+                                       TforVentanaPrincipal::Servicios{&fallan, &ciclo, &codigos});
+  EXPECT_EQ(codigo, entrada::kSalidaExcepcion);
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "fallo al crear las ventanas");
+  EXPECT_EQ(avisos.ultimo().titulo, "Error");
+  Directorios::dameInstanciaEn(tmp.ruta().string());
+  EXPECT_NE(tmp.leer("Temporal/Vatro.log").find("fallo al crear las ventanas"), std::string::npos);
 }
