@@ -33,6 +33,15 @@ bool descomponerSimetrica(int n, const std::vector<double>& S, std::vector<doubl
     if (lambda) v_free(lambda);
     return false;
   }
+  // The library's iteration does not end on entries that are not finite.
+  bool finita = true;
+  for (double x : S) finita = finita && std::isfinite(x);
+  if (!finita) {
+    m_free(A);
+    m_free(vectores);
+    v_free(lambda);
+    return false;
+  }
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) A->me[i][j] = S[i * n + j];
   const bool bien = llamarMeschach([&] { symmeig(A, vectores, lambda); });
