@@ -534,6 +534,13 @@ bool LeerBDL::dameExtensionObjeto(const std::string& palabra, const std::string&
   return true;
 }
 
+std::size_t LeerBDL::buscarSiguienteCabecera(const std::string& palabra, std::size_t desde) const {
+  const std::size_t p = buscarCabecera(palabra, desde);
+  if (p == npos) return npos;
+  const std::size_t apertura = inicioCabecera(p);
+  return texto_[apertura] == '"' ? apertura + 1 : apertura;
+}
+
 bool LeerBDL::dameExtensionMuro(const std::string& palabra, const std::string& nombre, std::size_t& inicio,
                                 std::size_t& fin) const {
   inicio = fin = npos;

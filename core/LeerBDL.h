@@ -153,6 +153,11 @@ class LeerBDL {
   // inside its extent.
   bool dameExtensionMuro(const std::string& palabra, const std::string& nombre, std::size_t& inicio,
                          std::size_t& fin) const;
+  // Where the next head of palabra at or after `desde` begins: the first
+  // character of its name (as the extents give it); npos when none follows.
+  // Extents measured by position, so that records of one name in two
+  // owners are never confused.
+  std::size_t buscarSiguienteCabecera(const std::string& palabra, std::size_t desde) const;
 
   // ---- vertices ------------------------------------------------------
   // Number of "(" from the first "V1" to the end of the text.
