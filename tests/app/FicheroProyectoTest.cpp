@@ -1,11 +1,14 @@
 #include "tests/app/ProyectoPrueba.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
+#include <sstream>
 #include <regex>
 
 #include "core/FabricaObjetos.h"
 #include "results/codes/inspector.h"
+#include "tests/support/Programas.h"
 
 namespace {
 
@@ -394,6 +397,52 @@ TEST_F(FicheroProyectoTest, LosElementosDeCatalogoAusentesSeListanComoObsoletos)
   EXPECT_TRUE(fichero->comprobarObsoletos().empty());
   // The standard lists the program holds are not touched.
   EXPECT_EQ(bdMateriales::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos(), estandar);
+}
+
+}  // namespace
+
+namespace {
+
+// The written engine input runs through the built engine in an installation
+// of its own, and the building needs heat in Bilbao's winter.
+TEST_F(FicheroProyectoTest, LaEntradaDelMotorEscritaSeCalcula) {
+  // The engine takes no Trombe walls yet.
+  construirModelo(false);
+  Edificio::dameInstancia()->ponAtributoTexto("Latitud", "43.3");
+  const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, 0));
+  EXPECT_TRUE(FicheroLog::dameInstancia()->esCorrecto()) << ::testing::PrintToString(errores());
+
+  pruebas::CarpetaTemporal ins;
+  const fs::path bin(VATRO_BIN_DIR);
+  fs::copy_file(bin / "ravix", ins.ruta() / "ravix");
+  fs::copy_file(bin / "config.ini", ins.ruta() / "config.ini");
+  for (const char* c : {"Libreria", "Meteorologia"}) fs::copy(bin / c, ins.ruta() / c, fs::copy_options::recursive);
+  for (const char* c : {"Datos", "Temporal", "Resultados"}) fs::create_directory(ins.ruta() / c);
+  fs::copy_file(motor, ins.ruta() / "Datos" / "NewBDL.inp");
+  const int codigo = pruebas::ejecutarPrograma(
+      {(ins.ruta() / "ravix").string(), "NewBDL.inp", "Bilbao.met", "C1", "prueba.txt", "Tablas(Dunar).dat"},
+      ins.ruta(), (ins.ruta() / "salida.txt").string());
+  ASSERT_EQ(codigo, 0) << leido((ins.ruta() / "salida.txt").string()) << leido((ins.ruta() / "Temporal" / "Error.log").string());
+  const std::string res = leido((ins.ruta() / "Resultados" / "NewBDL.res").string());
+  ASSERT_FALSE(res.empty());
+  // Every zone needs heat over the year (its net heating figure, the fourth
+  // of its TOTAL line, is negative and finite).
+  int zonas = 0;
+  for (std::size_t p = res.find("\nTOTAL, "); p != std::string::npos; p = res.find("\nTOTAL, ", p + 1)) {
+    const std::string linea = res.substr(p + 8, res.find('\n', p + 1) - p - 8);
+    if (std::count(linea.begin(), linea.end(), ',') != 5) continue;  // a zone's line has six figures
+    std::istringstream fila(linea);
+    std::string positivo, negativo, neto;
+    std::getline(fila, positivo, ',');
+    std::getline(fila, negativo, ',');
+    std::getline(fila, neto, ',');
+    const double calefaccion = std::stod(neto);
+    EXPECT_TRUE(std::isfinite(calefaccion));
+    EXPECT_LT(calefaccion, 0) << res.substr(p, 200);
+    ++zonas;
+  }
+  EXPECT_GE(zonas, 3);
 }
 
 }  // namespace

@@ -106,7 +106,7 @@ class ProyectoPrueba : public InstalacionModelo {
   }
 
   // The fixture's building.
-  void construirModelo() {
+  void construirModelo(bool conTrombe = true) {
     Edificio* ed = Edificio::dameInstancia();
     ed->ponAtributoTexto("Zona", "C1");
     fichero->descripcion().ponAtributoTexto("NombreProyecto", "Casa de prueba");
@@ -117,12 +117,12 @@ class ProyectoPrueba : public InstalacionModelo {
     ladrillo->ponAtributoTexto("Conductividad", "0.35");
     bdMateriales::dameInstancia(bdLibreria::kPrograma)->anadirHijo(ladrillo);
     auto* lana = new Material("Lana");
-    lana->ponAtributoTexto("Espesor", "0.05");
+    lana->ponAtributoTexto("Espesor", "0.12");
     lana->ponAtributoTexto("Conductividad", "0.04");
     bdMateriales::dameInstancia(bdLibreria::kPrograma)->anadirHijo(lana);
     auto* fachada = new Layers("Fachada");
     fachada->ponAtributoLista("Materiales", {"Ladrillo", "Lana"});
-    fachada->ponAtributoLista("Espesores", {"0.1150", "0.0500"});
+    fachada->ponAtributoLista("Espesores", {"0.1150", "0.1200"});
     bdCerramientos::dameInstancia(bdLibreria::kPrograma)->anadirHijo(fachada);
 
     poligono("P1_Pol", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
@@ -134,7 +134,8 @@ class ProyectoPrueba : public InstalacionModelo {
     Espacio* s2 = espacio(p1, "S2", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
     muro<ParedExterior>(s1, "S1_E1", "ESPCO-V1");
     muro<ParedInterior>(s1, "S1_I1", "ESPCO-V2");
-    muro<ParedTrombe>(s1, "S1_T1", "ESPCO-V3");
+    if (conTrombe) muro<ParedTrombe>(s1, "S1_T1", "ESPCO-V3");
+    else muro<ParedExterior>(s1, "S1_T1", "ESPCO-V3");
     muro<ParedExterior>(s1, "S1_E2", "ESPCO-V4");
     muro<ParedContactoTerreno>(s1, "S1_Suelo", "SUELO");
     muro<ParedExterior>(s2, "S2_E1", "ESPCO-V1");
@@ -148,6 +149,7 @@ class ProyectoPrueba : public InstalacionModelo {
     p2->calcularGeometria();
     Espacio* s3 = espacio(p2, "S3", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
     muro<ParedExterior>(s3, "S3_E1", "ESPCO-V1");
+    muro<ParedExterior>(s3, "S3_Suelo", "SUELO");
     muro<MuroCubierta>(s3, "S3_Cubierta", "TECHO");
 
     auto* fija = new Sombra("Voladizo");
