@@ -1,13 +1,16 @@
 #include "app/Entrada.h"
 
 #include <QDateTime>
-#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QLabel>
+#include <QPointer>
 #include <QTimer>
 
 #include <cstdio>
 #include <exception>
 
 #include "app/VentanaBlanca.h"
+#include "app/VentanaInicio.h"
 #include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
@@ -18,10 +21,20 @@
 namespace entrada {
 namespace {
 
+// How long the splash stays once the window is ready, in milliseconds.
+constexpr int kPausaSplash = 300;
+
 unsigned char leerByte(const LeerBDL& ini, const char* clave) {
   int valor = 0;
   if (ini.leerEntero(clave, valor) != 0 || valor < 0 || valor > 255) return 0;
   return static_cast<unsigned char>(valor);
+}
+
+// The log of unexpected errors, fixed when the entry has its folders (the
+// folders may be gone by the time an error is reported).
+std::string& rutaRegistro() {
+  static std::string ruta;
+  return ruta;
 }
 
 }  // namespace
@@ -54,9 +67,7 @@ void informarExcepcion(const std::string& texto) {
       QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss").toStdString() + " " + texto +
       "\n";
   bool escrito = false;
-  if (Directorios* dir = Directorios::dameInstancia(); dir->estaCargado()) {
-    escrito = plataforma::anadirTexto(dir->dameRutaTemporal("Vatro.log"), linea);
-  }
+  if (!rutaRegistro().empty()) escrito = plataforma::anadirTexto(rutaRegistro(), linea);
   if (!escrito) std::fputs(linea.c_str(), stderr);
   plataforma::mostrarMensaje(texto, "Error", plataforma::Icono::Error);
 }
@@ -66,13 +77,25 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
   try {
     QApplication::setApplicationName("");
     Directorios* dir = Directorios::dameInstancia();
+    rutaRegistro() = dir->estaCargado() ? dir->dameRutaTemporal("Vatro.log") : std::string();
     leerEdicionIdioma(dir->dameCarpetaPrograma() + "config.ini");
 
     TforVentanaPrincipal ventana(servicios);
     if (!ventana.FormCreate()) return kSalidaInstalacion;
 
+    // The splash stays over everything while the command line's project
+    // opens, and a moment more.
+    QPointer<TforVentanaInicio> splash = new TforVentanaInicio();
+    splash->Image1->show();
+    splash->show();
+    splash->raise();
+    splash->repaint();
     ventana.forVentanaBlanca->mostrar();
     ventana.abrirLineaComandos(lineaComandos(argumentos));
+    QEventLoop pausa;
+    QTimer::singleShot(kPausaSplash, &pausa, &QEventLoop::quit);
+    pausa.exec();
+    delete splash.data();
     ventana.showMaximized();
     return aplicacion.exec();
   } catch (const std::exception& e) {

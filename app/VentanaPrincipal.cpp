@@ -3,6 +3,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QEventLoop>
+#include <QPixmap>
+#include <QPushButton>
+#include <QTimer>
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMdiArea>
@@ -16,11 +20,15 @@
 
 #include <algorithm>
 
+#include "app/AcercaDe.h"
+#include "app/Actualizacion.h"
 #include "app/CicloProyecto.h"
 #include "app/CodigosInstalacion.h"
 #include "app/Ediciones.h"
 #include "app/Imagenes.h"
+#include "app/Direcciones.h"
 #include "app/VentanaBlanca.h"
+#include "app/VentanaInicio.h"
 #include "app/VentanasVatro.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
@@ -175,6 +183,7 @@ void TforVentanaPrincipal::crearBarra() {
   }
 
   connect(accion("btnAyuda"), &QAction::triggered, this, [this] { btnAyudaClick(); });
+  connect(accion("btnSalir"), &QAction::triggered, this, [this] { btnSalirClick(); });
   connect(accion("btnCambiar"), &QAction::triggered, this, [this] { btnCambiarClick(); });
   connect(accion("btnMurvane"), &QAction::triggered, this, [this] { btnMurvaneClick(); });
   connect(accion("btnGuardar"), &QAction::triggered, this, [this] { btnGuardarClick(); });
@@ -298,6 +307,10 @@ void TforVentanaPrincipal::ponImagen(const std::string& nombre, int indice) {
 
 bool TforVentanaPrincipal::FormCreate() {
   Directorios* dir = Directorios::dameInstancia();
+  if (edicion() == Version::kVatro || edicion() == Version::kMurvaneRux) {
+    if (comprobarAlCrear && comprobarControl()) comprobarActualizaciones();
+    mostrarImagenInicio();
+  }
   if (!dir->estaCargado()) {
     // Without its folders the program can do nothing safely: it stops here.
     Error::dameInstancia()->mostrarError(Error::kNoExisteConfiguracion, "");
@@ -351,6 +364,81 @@ bool TforVentanaPrincipal::FormCreate() {
   ventanas_->crear(areaMdi);
   ventanas_->llenarPuentesTermicos();
   return true;
+}
+
+bool TforVentanaPrincipal::comprobarControl() {
+  mostrarForo = false;
+  const auto servidor = actualizacion::servidor();
+  // An installation without an update server checks nothing.
+  if (!servidor) return false;
+  const actualizacion::Descarga d =
+      actualizacion::descargar(*servidor, actualizacion::kControl, actualizacion::kLimiteControl);
+  switch (d.estado) {
+    case plataforma::EstadoDescarga::Bien:
+      mostrarForo = d.contenido == "true";
+      return true;
+    case plataforma::EstadoDescarga::SinFichero:
+      return true;
+    default:
+      plataforma::mostrarMensaje(actualizacion::kSinConexion, "Información",
+                                 plataforma::Icono::Informacion);
+      return false;
+  }
+}
+
+void TforVentanaPrincipal::comprobarActualizaciones() {
+  VistaFTP vista;
+  if (mostrarModal) vista.mostrarVentana = [this](TforVisuFTP& v) { mostrarModal(v); };
+  vista.comprobarActualizacion();
+}
+
+void TforVentanaPrincipal::mostrarImagenInicio() {
+  imagenInicio.clear();
+  const ImagenInicio i = inicio::imagenCreacion(edicion(), idioma());
+  if (i.fichero.empty()) return;
+  const auto ruta =
+      plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaLibreria(i.fichero));
+  QPixmap imagen;
+  if (!ruta || !imagen.load(QString::fromStdString(ruta->string()))) {
+    QApplication::beep();
+    return;
+  }
+  imagenInicio = i.fichero;
+  TSplash_Form splash(nullptr, true, true, TSplash_Form::Posicion::CentroPantalla, i.alto, i.ancho,
+                      true);
+  splash.ponImagen(imagen);
+  splash.repaint();
+  QEventLoop espera;
+  QTimer::singleShot(esperaImagenInicio, &espera, &QEventLoop::quit);
+  espera.exec();
+}
+
+void TforVentanaPrincipal::btnSalirClick() {
+  levantarBotones();
+  const auto mostrar = [this](QDialog& d) {
+    if (mostrarModal) mostrarModal(d);
+    else d.exec();
+  };
+  switch (edicion()) {
+    case Version::kPelmar: {
+      VistaAcercaDe vista(this);
+      vista.mostrar(mostrarModal);
+      break;
+    }
+    case Version::kVatro:
+    case Version::kMurvaneRux:
+      if (idioma() == Idioma::kChileno) {
+        TforAcercadeChile caja(this);
+        mostrar(caja);
+      } else {
+        TforAcercaDe caja(this);
+        caja.btnAccesoForo->setVisible(mostrarForo && !direcciones::leer(direcciones::kForo).empty());
+        mostrar(caja);
+      }
+      break;
+    default:
+      break;
+  }
 }
 
 void TforVentanaPrincipal::cargarPuentesEstandar() {

@@ -6,12 +6,14 @@
 // interfaces (VentanasVatro, CicloProyecto).
 #include <QMainWindow>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 class QAction;
+class QDialog;
 class QMdiArea;
 class QSplitter;
 class QStandardItemModel;
@@ -64,6 +66,16 @@ class TforVentanaPrincipal : public QMainWindow {
 
   // --- Commands ------------------------------------------------------------
   void btnAyudaClick();
+  // The about command.
+  void btnSalirClick();
+  // The start-up control file: true when the attempt ran to its end (with
+  // or without a file); sets mostrarForo.
+  bool comprobarControl();
+  // The update check of the start (after a completed control download).
+  void comprobarActualizaciones();
+  // The start-up picture of editions 0 and 4, shown for esperaImagenInicio
+  // milliseconds; a beep when the picture is missing.
+  void mostrarImagenInicio();
   void btnCambiarClick();
   void btnMurvaneClick();
   // The save command; true only when the project was written.
@@ -104,6 +116,14 @@ class TforVentanaPrincipal : public QMainWindow {
   // The window icon's file as loaded (empty: none).
   std::string iconoVentana;
   std::string iconoAplicacion;
+  // The start-up picture as shown (empty: none) and how long it stays.
+  std::string imagenInicio;
+  int esperaImagenInicio = 3000;
+  // Shows a modal box (the about boxes, the update history); exec() unless
+  // set (tests record the boxes instead).
+  std::function<void(QDialog&)> mostrarModal;
+  // The update check's presenter runs at start (tests turn it off).
+  bool comprobarAlCrear = true;
 
   VentanasVatro& ventanas() const { return *ventanas_; }
 

@@ -39,6 +39,12 @@ function(vatro_test name)
     VATRO_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     VATRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
     VATRO_BIN_DIR="${VATRO_BIN_DIR}")
+  set(propiedades ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+  if(VATRO_SANITIZE)
+    # Leaks inside system libraries are not ours to report.
+    list(APPEND propiedades ENVIRONMENT_MODIFICATION
+         "LSAN_OPTIONS=set:suppressions=${CMAKE_SOURCE_DIR}/tests/lsan.supp")
+  endif()
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen")
+    PROPERTIES ${propiedades})
 endfunction()

@@ -5,6 +5,8 @@
 #include "hvac/equipment/TiposEquipo.h"
 #include "hvac/equipment/demandaACS.h"
 #include "hvac/library/TipoEnergia.h"
+#include "hvac/systems/SIS_EDUnizona.h"
+#include "hvac/terminals/UnidadesTerminales.h"
 #include "hvac/library/Curva.h"
 #include "hvac/library/TablaFactor.h"
 
@@ -38,4 +40,8 @@ void Climatizacion::registrar() {
   registrarClase<demandaACS>();
   registrarClase<Perfil_Diario>();
   registrarClase<TipoEnergia>();
+  registrarClase<SIS_EDUnizona>();
+  registrarClase<UT_AguaCaliente>();
+  registrarClase<UT_ImpulsionAire>();
+  registrarClase<UT_ED_UnidadInterior>();
 }

@@ -126,9 +126,11 @@ void Marco::escribirBDL(std::ostream& f) {
 
 void Marco::escribirBDLProyecto(std::ostream& f) { escribirBDL(f); }
 
-void Marco::escribirCalculo(std::ostream& f) {
+void Marco::escribirCalculo(std::ostream& f) { escribirCalculo(f, anchoMarco); }
+
+void Marco::escribirCalculo(std::ostream& f, float ancho) {
   if (!utilizado) return;
-  f << "      FRAME-WIDTH   = " << numero(anchoMarco) << "\n";
+  f << "      FRAME-WIDTH   = " << numero(ancho) << "\n";
   f << "      FRAME-CONDUCT = " << numero(conductanciaMarco) << "\n";
 }
 

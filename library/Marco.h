@@ -37,6 +37,9 @@ class Marco : public ObjetoBase {
   // Engine form, only when marked used: the width and conductance lines
   // that the window's own record carries.
   void escribirCalculo(std::ostream& fichero) override;
+  // The same with the width of one window's frame band in place of the
+  // frame's own.
+  void escribirCalculo(std::ostream& fichero, float ancho);
   void escribirXML(DocumentoXML& documento, pugi::xml_node nodo) override;
 
   void copiarAtributosDe(ObjetoBase* origen) override;

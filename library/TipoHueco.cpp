@@ -3,7 +3,9 @@
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
 #include "library/MarcoK.h"
+#include "library/Vidrio.h"
 #include "library/bdMarcosK.h"
+#include "library/bdVidrios.h"
 #include "platform/InformePDF.h"
 #include "platform/Numeros.h"
 
@@ -73,6 +75,16 @@ void TipoHueco::escribirPDF(plataforma::InformePDF& documento) {
       if (!perfil || perfil->dameNombre() != nombreMarco) continue;
       documento.escribirTextoEn("Perfil: ", nombreMarco, 5.5f);
       perfil->escribirPDF(documento);
+      break;
+    }
+  }
+  if (nombreVidrio != "Otro") {
+    bdVidrios* vidrios = bdVidrios::dameLista(0);
+    for (int i = 0; i < vidrios->dameNumeroHijos(); ++i) {
+      auto* vidrio = dynamic_cast<Vidrio*>(vidrios->dameHijo(i));
+      if (!vidrio || vidrio->dameNombre() != nombreVidrio) continue;
+      documento.escribirTextoEn("Vidrio: ", nombreVidrio, 5.5f);
+      vidrio->escribirPDF(documento);
       break;
     }
   }

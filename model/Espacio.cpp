@@ -15,6 +15,7 @@
 #include "model/Muro.h"
 #include "model/NombresEdificio.h"
 #include "model/Planta.h"
+#include "platform/Avisos.h"
 #include "platform/Escena3D.h"
 
 namespace {
@@ -590,4 +591,12 @@ void Espacio::escribirFilaHigrometria(std::vector<std::string>& fila) {
   fila.push_back(std::to_string(repetidor_));
   fila.push_back(Formato::decimales(dameArea(), 2));
   fila.push_back(Formato::decimales(altura_, 2));
+}
+
+void Espacio::sumarCaudalVentilacion(float caudal) {
+  if (caudalVentilacion_ > 0)
+    plataforma::mostrarMensaje("Existen mas de un sistema con caudal de ventilación sobre la zona: '" +
+                                   nombre + "' \nSe sumaran los caudales de ventilación",
+                               "", plataforma::Icono::Ninguno);
+  caudalVentilacion_ += caudal;
 }

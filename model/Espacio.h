@@ -82,6 +82,21 @@ class Espacio : public Contenedor {
   // The height less the thickness of the first ceiling's construction.
   float dameAlturaNeta();
 
+  // --- Marks of one HVAC systems calculation (in memory only) ----------------
+  void ponCalefaccion() { marcasClima_[0] = 1; }
+  void quitarCalefaccion() { marcasClima_[0] = 0; }
+  bool tieneCalefaccion() const { return marcasClima_[0] != 0; }
+  void ponRefrigeracion() { marcasClima_[1] = 1; }
+  void quitarRefrigeracion() { marcasClima_[1] = 0; }
+  bool tieneRefrigeracion() const { return marcasClima_[1] != 0; }
+  void quitarMarcaSistema() { marcasClima_[2] = 0; }
+  // Adds a system's outdoor-air flow; when the space already has one, first
+  // the box "Existen mas de un sistema con caudal de ventilación sobre la
+  // zona: '<name>' \nSe sumaran los caudales de ventilación".
+  void sumarCaudalVentilacion(float caudal);
+  float dameCaudalVentilacion() const { return caudalVentilacion_; }
+  void quitarCaudalVentilacion() { caudalVentilacion_ = 0; }
+
   // --- Tree, geometry and the 3D view ---------------------------------------------
   // Removes the child from the space and deletes it, with its own outline
   // when no other element of the building uses it; null is ignored.

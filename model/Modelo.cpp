@@ -13,6 +13,7 @@
 #include "model/ParedTrombe.h"
 #include "model/Planta.h"
 #include "model/Sombra.h"
+#include "model/Ventana.h"
 #include "model/schedules/HorarioAnual.h"
 #include "model/schedules/HorarioDiario.h"
 #include "model/schedules/HorarioSemanal.h"
@@ -29,6 +30,7 @@ void Modelo::registrar() {
   ParedContactoTerreno::registrar();
   ParedTrombe::registrar();
   MuroCubierta::registrar();
+  Ventana::registrar();
   HorarioAnual::registrar();
   HorarioSemanal::registrar();
   HorarioDiario::registrar();

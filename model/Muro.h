@@ -55,6 +55,10 @@ class Muro : public Contenedor {
   // --- Records: the common body ----------------------------------------------
   // The common keywords; the kinds read their own first.
   void leerBDL(LeerBDL* lector) override;
+  // The WINDOW records that follow the wall's own record (of keyword
+  // `palabra`) in a project, each into a new window of the wall, read and
+  // placed; a window's record is looked for only within the wall's extent.
+  void leerVentanas(LeerBDL& proyecto, const std::string& palabra);
   // Project form, with the construction record and the checks.
   void escribirBDL(std::ostream& fichero) override;
   // Engine-input form: as the project form, but an element at its floor's

@@ -2,6 +2,7 @@
 // construction record that follows the project and engine forms, the
 // LOCATION words, the mirrored outline of the sibling export and the reader
 // of the common keywords.
+#include <algorithm>
 #include <cctype>
 #include <ostream>
 
@@ -11,6 +12,7 @@
 #include "core/bdPoligonos.h"
 #include "model/Espacio.h"
 #include "model/Muro.h"
+#include "model/Ventana.h"
 #include "platform/Numeros.h"
 
 namespace {
@@ -199,4 +201,24 @@ void Muro::leerBDL(LeerBDL* lector) {
   leerTexto(lector, "AIRRADIATOR ", air, sinColor);
   leerTexto(lector, "CONSTRUCTION =", construccion, colorConstruccion);
   modificado = true;
+}
+
+void Muro::leerVentanas(LeerBDL& proyecto, const std::string& palabra) {
+  std::size_t desde = 0, hasta = 0;
+  if (!proyecto.dameExtensionMuro(palabra, nombre, desde, hasta)) return;
+  std::vector<std::string> leidas;
+  for (const std::string& n : proyecto.dameNombres("WINDOW")) {
+    if (std::find(leidas.begin(), leidas.end(), n) != leidas.end()) continue;
+    bool encontrado = true;
+    LeerBDL registro(proyecto, "WINDOW", n, desde, hasta, encontrado);
+    if (!encontrado) continue;
+    leidas.push_back(n);
+    const std::string creado = crearHijoNombre(n, Ventana::TIPO, false);
+    for (ObjetoBase* v : hijos)
+      if (v->esNombre(creado)) {
+        v->leerBDL(&registro);
+        v->actualizarGeometria();
+        break;
+      }
+  }
 }

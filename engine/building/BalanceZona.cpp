@@ -550,7 +550,11 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
   // Each hour's flows at that hour's own volumetric heat capacity, as its
   // load took them: with the current hour's the past terms would not cancel
   // the reference temperature that the loads of those hours hold.
+  // Hours before the first are those of the warm-up's replayed first day,
+  // whose values the histories hold (hour -k is hour 24 - k).
+  const int N = numeroHoras();
   const auto suma = [&](int hora) {
+    if (hora < 0 && N >= 24) hora += 24;
     if (hora < 0) return 0.0f;
     const float V = fila.dame(0, hora);
     const float r = hora == t ? rc
@@ -643,13 +647,19 @@ void BalanceZona::calcularExtraccion(int t) {
 }
 
 // H. Warm-up
-void BalanceZona::mezclarHistoria(float f) {
+float BalanceZona::mezclarHistoria(float f) {
   const int N = numeroHoras();
   const int nw = std::min(w.n, 24), ng = std::min(g.n, 24);
+  float cambio = 0.0f;
   for (int i = 0; i < nw && i < static_cast<int>(historiaAporte.size()); ++i)
     if (24 - i < N) historiaAporte[i] = f * cargaMasAporte[24 - i] + (1 - f) * historiaAporte[i];
   for (int i = 0; i < ng && i < static_cast<int>(historiaDesviacion.size()); ++i)
-    if (24 - i < N) historiaDesviacion[i] = f * desviacion[24 - i] + (1 - f) * historiaDesviacion[i];
+    if (24 - i < N) {
+      const float nuevo = f * desviacion[24 - i] + (1 - f) * historiaDesviacion[i];
+      cambio = std::max(cambio, std::fabs(nuevo - historiaDesviacion[i]));
+      historiaDesviacion[i] = nuevo;
+    }
+  return cambio;
 }
 
 // ---------------------------------------------------------------------------

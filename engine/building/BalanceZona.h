@@ -93,7 +93,8 @@ class BalanceZona : public DatosZona {
   void calcularCaudalesAnuales(int N, FilaCaudales& fila);
   void calcularCargas();
   void prepararCargaPunta();
-  void mezclarHistoria(float f);
+  // Returns the largest change of the deviation's history (K).
+  float mezclarHistoria(float f);
   float dameTemperaturaReferencia(int t) const;
   void dameTemperaturasReferencia(int n, float* salida) const;
   void calcularCaudales(int t, FilaCaudales& fila, float* fraccion);

@@ -1,6 +1,7 @@
 // The building's hour loop: run dispatch, preparation of the zones, the
 // building's infiltration rate, the warm-up replays of the first day and the
 // under-relaxed solution of every hour.
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 
@@ -183,16 +184,30 @@ void Edificio::simular(Progreso* barra) {
 
   const int K = (n < 2 && !punta) ? 1 : 10;
   int W = 5;
+  // Replays of the first day that take its end as the past whole, before the
+  // five blended ones: a heavy zone's slowest response lasts weeks, and five
+  // days would leave its first weeks on the histories' start (the zone at
+  // its reference temperature), so that they would move with it.
+  int asentar = 200;
+  float cambioAnterior = 1e30f;
   std::vector<float>& d = desviacionesTemperatura;
   for (int h = 0; h < N; ++h) {
     if (barra && (h == N / 3 || h == 2 * N / 3)) pasos.paso();
-    // Warm-up: hours 0 to 24 are run six times in all, the histories blended
-    // down at each replay.
+    // Warm-up: hours 0 to 24 are run again while the zones' histories settle
+    // (until they move by less than 1e-4 K, or no less than at the replay
+    // before), then five times more with the histories blended down at each
+    // replay.
     if (N >= 24 && h == 25 && W > 0) {
-      const float f = 0.2f * static_cast<float>(W + 1);
+      const float f = asentar > 0 ? 1.0f : 0.2f * static_cast<float>(W + 1);
+      float cambio = 0.0f;
       for (int i = 0; i < n; ++i)
-        if (simulada(i)) zona(i)->mezclarHistoria(f);
-      --W;
+        if (simulada(i)) cambio = std::max(cambio, zona(i)->mezclarHistoria(f));
+      if (asentar > 0) {
+        asentar = cambio > 1e-4f && cambio < cambioAnterior ? asentar - 1 : 0;
+        cambioAnterior = cambio;
+      } else {
+        --W;
+      }
       h = 0;
     }
     for (int k = 0; k < K; ++k) {

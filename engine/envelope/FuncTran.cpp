@@ -13,6 +13,23 @@ inline float pasado(const std::vector<float>& resultado, const std::vector<float
   return k <= t ? resultado[t - k] : historia[k - t];
 }
 
+// The first day is replayed so that the histories before the first hour are
+// those of a periodic first day: five times, and on while the day's end
+// still moves (by more than 1e-4 of its value, at least 1e-4) and moves less
+// than at the replay before, at most 200 times, so that a heavy wall, whose
+// slowest response lasts weeks, does not start from the zero histories; a
+// replay that does not settle stops at five.  anterior and valor: the day's
+// end at the last replay and now; cambio: the last replay's change.  Counts
+// the replay it allows.
+bool otraRepeticion(int& repeticiones, float& cambio, float anterior, float valor) {
+  const float nuevo = std::fabs(valor - anterior) / std::max(1.0f, std::fabs(valor));
+  const bool otra = repeticiones < 5 ||
+                    (repeticiones < 200 && nuevo > 1e-4f && nuevo < cambio);
+  cambio = repeticiones < 5 ? 1e30f : nuevo;
+  if (otra) ++repeticiones;
+  return otra;
+}
+
 } // namespace
 
 FuncTran::FuncTran(int n, int maxDenominador, int maxNumerador)
@@ -103,11 +120,18 @@ void FuncTran::calcular(bool repetirDia) {
   matrizFija = !peliculaPuesta;
   bool matrizHecha = false;
   int repeticiones = 0;
+  float finDia1 = 0.0f, finDia2 = 0.0f, cambio = 1e30f;
   for (int t = 0; t < numHoras; ++t) {
-    if (repetirDia && t == 24 && repeticiones < 5) {
-      historiaPeriodica();
-      ++repeticiones;
-      t = 0;
+    if (repetirDia && t == 24) {
+      // Both faces' fluxes settle: the larger change decides.
+      const float d1 = std::fabs(flujo1[23] - finDia1), d2 = std::fabs(flujo2[23] - finDia2);
+      const float anterior = d1 >= d2 ? finDia1 : finDia2, valor = d1 >= d2 ? flujo1[23] : flujo2[23];
+      finDia1 = flujo1[23];
+      finDia2 = flujo2[23];
+      if (otraRepeticion(repeticiones, cambio, anterior, valor)) {
+        historiaPeriodica();
+        t = 0;
+      }
     }
     h1 = hc1[t] + hr1[t];
     h2 = hc2[t] + hr2[t];
@@ -443,12 +467,16 @@ void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* 
   float histX[24] = {};
   float histY[24] = {};
   int repeticiones = 0;
+  float finDia = 0.0f, cambio = 1e30f;
   for (int t = 0; t < n; ++t) {
-    if (repetirDia && t == 24 && repeticiones < 5) {
-      for (int j = 0; j < Nn; ++j) histX[j] = x[24 - j];
-      for (int j = 0; j < Nd; ++j) histY[j] = y[24 - j];
-      ++repeticiones;
-      t = 0;
+    if (repetirDia && t == 24) {
+      const float anterior = finDia;
+      finDia = y[23];
+      if (otraRepeticion(repeticiones, cambio, anterior, finDia)) {
+        for (int j = 0; j < Nn; ++j) histX[j] = x[24 - j];
+        for (int j = 0; j < Nd; ++j) histY[j] = y[24 - j];
+        t = 0;
+      }
     }
     float A = 0.0f, B = 0.0f;
     for (int k = 0; k < Nn; ++k) A += numerador[k] * (k <= t ? x[t - k] : histX[k - t]);

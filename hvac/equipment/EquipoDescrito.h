@@ -1,10 +1,8 @@
 #pragma once
-// An equipment kind described by a table: its fields (attribute key,
-// kind, getter pattern, range, fallback, possibly a product of another
-// field), the order of its XML children and of its reader, where its
-// element goes, and its report rows.  Every kind of equipment but the base
-// is one table (TiposEquipo.cpp) and a thin class; a kind adds only what is
-// its own.
+// An equipment kind described by a table: its fields (CamposHVAC.h), the
+// order of its XML children and of its reader, where its element goes, and
+// its report rows.  Every kind of equipment but the base is one table
+// (TiposEquipo.cpp) and a thin class; a kind adds only what is its own.
 //
 // Conventions every kind keeps:
 //  - numbers are set through actualizarReal with the field's range and
@@ -16,56 +14,24 @@
 //    project form (not of the systems engine's input) and is read back;
 //  - a copy into the program list copies every field itself.
 #include "hvac/equipment/Equipos.h"
+#include "hvac/library/CamposHVAC.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-struct CampoEquipo {
-  enum class Tipo : std::uint8_t { Real, Factor, Texto, Logico };
-  const char* clave;
-  Tipo tipo = Tipo::Real;
-  // Real: the getter's decimals (-1: the 15-digit general form); Factor:
-  // the slot.
-  int decimales = 2;
-  float minimo = 0.0f;
-  float maximo = 1e16f;
-  // Value after construction (Real), "True" when not zero (Logico).
-  double inicial = 0.0;
-  // Fallback of the setter: defecto, or defecto times the current value of
-  // field `base` (its index) when base >= 0.
-  double defecto = 0.0;
-  int base = -1;
-  // The setter of a factor name removes its double quotes.
-  bool quitaComillas = true;
-  // The XML child, when it is not the key.
-  const char* elemento = nullptr;
-  const char* texto = nullptr;  // Texto: the value after construction
-};
-
-struct FilaEquipo {
-  enum class Tipo : std::uint8_t { Tabla, Propiedad, Regla };
-  Tipo tipo = Tipo::Tabla;
-  // The caption's lines; the first goes with the value, the others alone in
-  // rows of height factor `altura`.
-  std::vector<const char*> lineas;
-  // A field key, or "@nombre", "@grupo", "@energia" (the kind's fixed
-  // energy type).
-  const char* valor = nullptr;
-  float altura = 0.75f;
-};
-
 struct DescripcionEquipo {
   std::uint8_t tipo;
-  const char* etiqueta;  // the class and element name
-  const char* grupo;     // the kind's caption
-  int ranuras;           // curve slots
-  bool primero;          // the element goes before the parent's children
+  const char* etiqueta;     // the class and element name
+  const char* grupo;        // the kind's caption
+  int ranuras;              // curve slots
+  bool primero;             // the element goes before the parent's children
   const char* energiaFija;  // the energy type that only the report shows
-  std::vector<CampoEquipo> campos;
+  std::vector<CampoHVAC> campos;
   std::vector<const char*> escritura;  // XML children, by key
   std::vector<const char*> lectura;    // reader's order, by key
-  std::vector<FilaEquipo> informe;
+  // Report rows; "@nombre", "@grupo", "@energia" (the fixed energy type).
+  std::vector<FilaHVAC> informe;
 };
 
 class EquipoDescrito : public Equipos {
@@ -92,12 +58,6 @@ class EquipoDescrito : public Equipos {
   virtual bool escribeCampo(const std::string& clave) const;
 
  private:
-  int indice(const std::string& clave) const;
-  std::string textoInforme(const char* valor) const;
-  void ponValor(std::size_t i, const std::string& texto);
-
   const DescripcionEquipo& descripcion;
-  std::vector<float> reales;
-  std::vector<std::string> textos;
-  std::vector<bool> logicos;
+  ValoresHVAC valores;
 };

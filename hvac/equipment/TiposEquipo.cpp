@@ -2,69 +2,20 @@
 #include "hvac/equipment/TiposEquipo.h"
 
 #include "hvac/library/FilasInforme.h"
+#include "hvac/library/TextosHVAC.h"
 #include "hvac/library/bdSistemaBase.h"
 #include "hvac/systems/SistemaBase.h"
 
 namespace {
 
-using T = CampoEquipo::Tipo;
-using F = FilaEquipo::Tipo;
-
 // capacity / 2.8, as the constructors and fallbacks compute it
 constexpr double kEntre28 = 0.357142857142857;
 
-CampoEquipo real(const char* clave, int decimales, float minimo, float maximo, double inicial,
-                 double defecto, int base = -1, const char* elemento = nullptr) {
-  CampoEquipo c{};
-  c.clave = clave;
-  c.tipo = T::Real;
-  c.decimales = decimales;
-  c.minimo = minimo;
-  c.maximo = maximo;
-  c.inicial = inicial;
-  c.defecto = defecto;
-  c.base = base;
-  c.elemento = elemento;
-  return c;
-}
+using namespace hvac::campos;
 
-CampoEquipo factor(const char* clave, int ranura, bool quitaComillas) {
-  CampoEquipo c{};
-  c.clave = clave;
-  c.tipo = T::Factor;
-  c.decimales = ranura;
-  c.quitaComillas = quitaComillas;
-  return c;
-}
-
-CampoEquipo texto(const char* clave, const char* inicial) {
-  CampoEquipo c{};
-  c.clave = clave;
-  c.tipo = T::Texto;
-  c.texto = inicial;
-  return c;
-}
-
-CampoEquipo logico(const char* clave, bool inicial) {
-  CampoEquipo c{};
-  c.clave = clave;
-  c.tipo = T::Logico;
-  c.inicial = inicial ? 1.0 : 0.0;
-  return c;
-}
-
-FilaEquipo tabla(const char* titulo, const char* valor) { return {F::Tabla, {titulo}, valor}; }
-FilaEquipo tabla(std::vector<const char*> lineas, const char* valor) {
-  return {F::Tabla, std::move(lineas), valor};
-}
-FilaEquipo prop(std::vector<const char*> lineas, const char* valor, float altura = 0.75f) {
-  return {F::Propiedad, std::move(lineas), valor, altura};
-}
-FilaEquipo regla() { return {F::Regla, {}, nullptr}; }
-
-const FilaEquipo kNombre = tabla("Nombre", "@nombre");
-const FilaEquipo kTipo = tabla("Tipo", "@grupo");
-const FilaEquipo kEnergia = tabla("Tipo energia", "@energia");
+const FilaHVAC kNombre = tabla("Nombre", "@nombre");
+const FilaHVAC kTipo = tabla("Tipo", "@grupo");
+const FilaHVAC kEnergia = tabla("Tipo energia", "@energia");
 
 // The cooling and heating curves of the direct-expansion kinds, with the
 // key of each.
@@ -76,7 +27,7 @@ const char* const kCurvasSF[] = {"capTotRef_T", "capTotRef_FCP", "capSenRef_T", 
                                  "conRef_FCP"};
 
 template <std::size_t N>
-std::vector<CampoEquipo> conCurvas(std::vector<CampoEquipo> campos, const char* const (&curvas)[N],
+std::vector<CampoHVAC> conCurvas(std::vector<CampoHVAC> campos, const char* const (&curvas)[N],
                                    bool quitaComillas) {
   for (std::size_t i = 0; i < N; ++i)
     campos.push_back(factor(curvas[i], static_cast<int>(i), quitaComillas));

@@ -1,6 +1,7 @@
 #include "results/forms/Controles.h"
 
 #include <QGridLayout>
+#include <QEvent>
 #include <QRadioButton>
 
 GrupoOpciones::GrupoOpciones(const char* nombre, const QString& titulo, const QStringList& items,
@@ -44,4 +45,17 @@ bool ListaMarcas::marcado(int i) const { return item(i) && item(i)->checkState()
 
 void ListaMarcas::marcar(int i, bool si) {
   if (item(i)) item(i)->setCheckState(si ? Qt::Checked : Qt::Unchecked);
+}
+
+DobleClic::DobleClic(QWidget* vigilado, std::function<void()> accion)
+    : QObject(vigilado), accion_(std::move(accion)) {
+  vigilado->installEventFilter(this);
+}
+
+bool DobleClic::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::MouseButtonDblClick && accion_) {
+    accion_();
+    return true;
+  }
+  return QObject::eventFilter(objeto, evento);
 }

@@ -30,3 +30,13 @@ class ListaMarcas : public QListWidget {
   void marcar(int i, bool si);
   std::function<void()> alCambiar;
 };
+
+// Runs an action on a double click in the watched widget.
+class DobleClic : public QObject {
+ public:
+  DobleClic(QWidget* vigilado, std::function<void()> accion);
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  std::function<void()> accion_;
+};

@@ -7,7 +7,14 @@
 #include <QPainter>
 #include <QtCharts/QChartView>
 
+#include <QStandardItemModel>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QValueAxis>
+
 #include "platform/Numeros.h"
+#include "results/ResEspacio.h"
 
 namespace graficos {
 
@@ -71,6 +78,49 @@ bool guardarImagen(QWidget* padre, const QImage& img) {
 
 QString textoValor(double valor) {
   return QString::fromStdString(plataforma::formatoDecimales(valor, 2));
+}
+
+void dibujarMensuales(QtCharts::QChart* c, const std::vector<ResEspacio*>& espacios, bool calefaccion) {
+  using namespace QtCharts;
+  c->removeAllSeries();
+  for (QAbstractAxis* eje : c->axes()) {
+    c->removeAxis(eje);
+    delete eje;
+  }
+  if (espacios.empty()) return;
+  auto* serie = new QBarSeries;
+  double minimo = 0, maximo = 0;
+  for (const ResEspacio* e : espacios) {
+    auto* set = new QBarSet(QString::fromStdString(e->dameNombre()));
+    for (float v : calefaccion ? e->calefaccionMensual : e->refrigeracionMensual) {
+      set->append(v);
+      minimo = std::min(minimo, static_cast<double>(v));
+      maximo = std::max(maximo, static_cast<double>(v));
+    }
+    serie->append(set);
+  }
+  c->addSeries(serie);
+  auto* meses = new QBarCategoryAxis;
+  meses->append(graficos::meses());
+  c->addAxis(meses, Qt::AlignBottom);
+  serie->attachAxis(meses);
+  auto* valores = new QValueAxis;
+  valores->setRange(minimo, maximo > minimo ? maximo : minimo + 1);
+  c->addAxis(valores, Qt::AlignLeft);
+  serie->attachAxis(valores);
+}
+
+namespace {
+QStandardItem* copiarNodo(const QStandardItem* o) {
+  auto* c = o->clone();
+  for (int i = 0; i < o->rowCount(); ++i) c->appendRow(copiarNodo(o->child(i)));
+  return c;
+}
+} // namespace
+
+void copiarArbol(const QStandardItemModel& origen, QStandardItemModel& copia) {
+  copia.clear();
+  for (int i = 0; i < origen.rowCount(); ++i) copia.appendRow(copiarNodo(origen.item(i)));
 }
 
 } // namespace graficos

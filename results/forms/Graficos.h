@@ -9,6 +9,9 @@
 #include <QStringList>
 
 class QWidget;
+class QStandardItemModel;
+class ResEspacio;
+#include <vector>
 namespace QtCharts {
 class QChartView;
 class QBarSeries;
@@ -45,5 +48,13 @@ bool guardarImagen(QWidget* padre, const QImage& imagen);
 // The value of a bar set as the hints show it: "0.00" with the user's
 // decimal separator.
 QString textoValor(double valor);
+
+// The chart emptied, then the monthly heating or cooling bars of the spaces
+// given, one bar set per space, drawn from the spaces' values (copies: the
+// space results form keeps its own series).
+void dibujarMensuales(QtCharts::QChart* grafico, const std::vector<ResEspacio*>& espacios, bool calefaccion);
+
+// A copy of the results tree's nodes, for the forms that pick spaces.
+void copiarArbol(const QStandardItemModel& origen, QStandardItemModel& copia);
 
 } // namespace graficos

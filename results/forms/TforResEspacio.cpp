@@ -231,6 +231,8 @@ TforResEspacio::TforResEspacio(QWidget* parent) : QWidget(parent) {
     connect(s, &QBarSet::clicked, vista, [vista, s](int i) { vista->setToolTip(graficos::textoValor(s->at(i))); });
   }
 
+  new DobleClic(ChartRef->viewport(), [this] { ChartRefDblClick(); });
+
   // Demand: concepts.
   auto* conceptosGrafico = new QWidget;
   conceptosGrafico->setObjectName("TabSheet7");

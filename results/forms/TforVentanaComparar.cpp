@@ -23,13 +23,6 @@
 
 using namespace QtCharts;
 
-namespace {
-QStandardItem* copiar(const QStandardItem* o) {
-  auto* c = o->clone();
-  for (int i = 0; i < o->rowCount(); ++i) c->appendRow(copiar(o->child(i)));
-  return c;
-}
-} // namespace
 
 TforVentanaComparar::TforVentanaComparar(QWidget* parent) : QWidget(parent, Qt::Window) {
   setObjectName("forVentanaComparar");
@@ -85,18 +78,21 @@ TforVentanaComparar::TforVentanaComparar(QWidget* parent) : QWidget(parent, Qt::
 }
 
 void TforVentanaComparar::iniciar(const QStandardItemModel& arbol, Resultados* r) {
-  resultados = r;
-  copia->clear();
-  for (int i = 0; i < arbol.rowCount(); ++i) copia->appendRow(copiar(arbol.item(i)));
+  iniciar(arbol, [r](const QStandardItem* n) { return r ? r->dameObjeto(n) : nullptr; });
+}
+
+void TforVentanaComparar::iniciar(const QStandardItemModel& arbol, Busqueda buscar) {
+  buscar_ = std::move(buscar);
+  graficos::copiarArbol(arbol, *copia);
 }
 
 void TforVentanaComparar::ArbolClick(const QModelIndex& indice) {
   const QStandardItem* nodo = copia->itemFromIndex(indice);
   // Only spaces: nodes under a floor of the building.
-  if (!nodo || !resultados || !nodo->parent() || !nodo->parent()->parent() ||
+  if (!nodo || !buscar_ || !nodo->parent() || !nodo->parent()->parent() ||
       nodo->parent()->parent()->parent() || nodo->parent()->parent()->text() != Resultados::kNodoEdificio)
     return;
-  auto* espacio = dynamic_cast<ResEspacio*>(resultados->dameObjeto(nodo));
+  auto* espacio = dynamic_cast<ResEspacio*>(buscar_(nodo));
   if (!espacio) return;
   auto it = std::find(seleccion.begin(), seleccion.end(), espacio);
   if (it != seleccion.end()) {
@@ -113,36 +109,7 @@ void TforVentanaComparar::ArbolClick(const QModelIndex& indice) {
 // The monthly bars of the selection, heating or cooling by the radio
 // buttons: one bar set per space, drawn anew from the spaces' values.
 void TforVentanaComparar::actualizarGraficos() {
-  QChart* c = ChartRef->chart();
-  c->removeAllSeries();
-  for (QAbstractAxis* eje : c->axes()) {
-    c->removeAxis(eje);
-    delete eje;
-  }
-  if (seleccion.empty()) return;
-  const bool calefaccion = rbCal->isChecked();
-  auto* serie = new QBarSeries;
-  double minimo = 0, maximo = 0;
-  for (ResEspacio* e : seleccion) {
-    auto* set = new QBarSet(QString::fromStdString(e->dameNombre()));
-    for (int m = 0; m < 12; ++m) {
-      const double v = calefaccion ? e->calefaccionMensual[static_cast<std::size_t>(m)]
-                                   : e->refrigeracionMensual[static_cast<std::size_t>(m)];
-      set->append(v);
-      minimo = std::min(minimo, v);
-      maximo = std::max(maximo, v);
-    }
-    serie->append(set);
-  }
-  c->addSeries(serie);
-  auto* meses = new QBarCategoryAxis;
-  meses->append(graficos::meses());
-  c->addAxis(meses, Qt::AlignBottom);
-  serie->attachAxis(meses);
-  auto* valores = new QValueAxis;
-  valores->setRange(minimo, maximo > minimo ? maximo : minimo + 1);
-  c->addAxis(valores, Qt::AlignLeft);
-  serie->attachAxis(valores);
+  graficos::dibujarMensuales(ChartRef->chart(), seleccion, rbCal->isChecked());
 }
 
 void TforVentanaComparar::FormClose() {

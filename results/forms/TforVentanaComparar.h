@@ -3,6 +3,7 @@
 // results tree, drawn side by side as their monthly heating or cooling
 // bars (one bar set per space).  The bars are copies: the spaces' own
 // forms keep their series.
+#include <functional>
 #include <vector>
 
 #include <QWidget>
@@ -14,6 +15,8 @@ class QTreeView;
 class QTabWidget;
 class Resultados;
 class ResEspacio;
+class ObjetoBase;
+class QStandardItem;
 
 class TforVentanaComparar : public QWidget {
  public:
@@ -22,6 +25,9 @@ class TforVentanaComparar : public QWidget {
 
   // Keeps the results and takes a copy of the tree; the selection stays.
   void iniciar(const QStandardItemModel& arbol, Resultados* resultados);
+  // The same with the lookup of a node's result object given.
+  using Busqueda = std::function<ObjetoBase*(const QStandardItem*)>;
+  void iniciar(const QStandardItemModel& arbol, Busqueda buscar);
   // A click on a node of the copy: a space node is added to the selection,
   // or taken out when it is in it already.
   void ArbolClick(const QModelIndex& indice);
@@ -44,7 +50,7 @@ class TforVentanaComparar : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
-  Resultados* resultados = nullptr;
+  Busqueda buscar_;
   QStandardItemModel* copia;
   std::vector<ResEspacio*> seleccion;
 };

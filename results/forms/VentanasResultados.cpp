@@ -4,6 +4,7 @@
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/TforResEspacio.h"
 #include "results/forms/TforVentanaComparar.h"
+#include "results/forms/TforVentanaCompararEspacios.h"
 #include "results/forms/TforVentanaVisualizarFotos.h"
 
 namespace {
@@ -16,11 +17,13 @@ VentanasResultados::VentanasResultados(QWidget* padre)
     : forResEdificio(new TforResEdificio(padre)),
       forResEspacio(new TforResEspacio(padre)),
       forVentanaVisualizarFotos(new TforVentanaVisualizarFotos(padre)),
-      forVentanaComparar(new TforVentanaComparar(padre)) {
+      forVentanaComparar(new TforVentanaComparar(padre)),
+      forVentanaCompararEspacios(new TforVentanaCompararEspacios(padre)) {
   formularios_[0] = forResEdificio;
   formularios_[1] = forResEspacio;
   formularios_[2] = forVentanaVisualizarFotos;
   formularios_[3] = forVentanaComparar;
+  formularios_[4] = forVentanaCompararEspacios;
 }
 
 VentanasResultados::~VentanasResultados() {

@@ -10,6 +10,7 @@ class TforResEdificio;
 class TforResEspacio;
 class TforVentanaVisualizarFotos;
 class TforVentanaComparar;
+class TforVentanaCompararEspacios;
 
 class VentanasResultados {
  public:
@@ -26,9 +27,10 @@ class VentanasResultados {
   TforResEspacio* forResEspacio;
   TforVentanaVisualizarFotos* forVentanaVisualizarFotos;
   TforVentanaComparar* forVentanaComparar;
+  TforVentanaCompararEspacios* forVentanaCompararEspacios;
 
  private:
-  QPointer<QWidget> formularios_[4];
+  QPointer<QWidget> formularios_[5];
 };
 
 // The installed forms; null when none are.

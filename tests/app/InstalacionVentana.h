@@ -4,10 +4,12 @@
 // (prompts, dialogs, processes, the project commands and the installation
 // codes), edition 0 and Spanish.  A Qt application for the forms.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <QApplication>
+#include <QDialog>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -136,9 +138,21 @@ class InstalacionVentana : public ::testing::Test {
     Idioma::dameInstancia()->ponIdioma(idioma);
     ventana = std::make_unique<TforVentanaPrincipal>(
         TforVentanaPrincipal::Servicios{&ventanas, &ciclo, &codigos});
+    ventana->esperaImagenInicio = 0;
+    ventana->mostrarModal = [this](QDialog& d) { modales.push_back(&d); alMostrar(d); };
     EXPECT_TRUE(ventana->FormCreate());
     return *ventana;
   }
+
+  // Adds a key to config.ini.
+  void ponerClave(const std::string& clave, const std::string& valor) {
+    std::string ini = tmp.leer("config.ini");
+    tmp.escribir("config.ini", ini + clave + " = " + valor + "\r\n");
+  }
+
+  // The modal boxes shown, and what a test does with each while it shows.
+  std::vector<QDialog*> modales;
+  std::function<void(QDialog&)> alMostrar = [](QDialog&) {};
 
   // A picture file of the installation (a 16 x 16 icon).
   void ponerIcono(const std::string& nombre) {

@@ -377,11 +377,15 @@ TEST_F(VentanaPrincipal, CambiosDelProgramaHermanoTambienPreguntanPorGuardar) {
 
 TEST_F(VentanaPrincipal, EntradaCompletaTerminaConCeroAlCerrar) {
   avisos.responder(plataforma::Respuesta::Si);
-  QTimer::singleShot(0, [] {
+  // The window is closed once the loop shows it.
+  QTimer cierre;
+  QObject::connect(&cierre, &QTimer::timeout, [] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
-      if (auto* v = qobject_cast<TforVentanaPrincipal*>(w)) v->close();
+      auto* v = qobject_cast<TforVentanaPrincipal*>(w);
+      if (v && v->isVisible()) v->close();
     }
   });
+  cierre.start(20);
   const int codigo = entrada::ejecutar(aplicacionQt(), {"vatro", "casa.cte"},
                                        TforVentanaPrincipal::Servicios{&ventanas, &ciclo, &codigos});
   EXPECT_EQ(codigo, 0);
@@ -453,4 +457,22 @@ TEST_F(VentanaPrincipal, MurvaneQueFaltaDaElMensaje56) {
   v.btnMurvaneClick();
   EXPECT_EQ(procesos.pedidos().size(), 1u);
   EXPECT_EQ(avisos.cuantos(), 2u);
+}
+
+// --- Unexpected errors -------------------------------------------------------------
+
+struct VentanasQueFallan : VentanasVatro {
+  void crear(QMdiArea*) override { throw std::runtime_error("fallo al crear las ventanas"); }
+};
+
+TEST_F(VentanaPrincipal, ExcepcionEnElArranqueSeMuestraSeRegistraYTerminaConCodigo3) {
+  VentanasQueFallan fallan;
+  const int codigo = entrada::ejecutar(aplicacionQt(), {"vatro"},
+                                       TforVentanaPrincipal::Servicios{&fallan, &ciclo, &codigos});
+  EXPECT_EQ(codigo, entrada::kSalidaExcepcion);
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "fallo al crear las ventanas");
+  EXPECT_EQ(avisos.ultimo().titulo, "Error");
+  Directorios::dameInstanciaEn(tmp.ruta().string());
+  EXPECT_NE(tmp.leer("Temporal/Vatro.log").find("fallo al crear las ventanas"), std::string::npos);
 }

@@ -14,13 +14,13 @@ namespace {
 
 using namespace pruebas::cajas;
 
-// Heating and cooling of hours [desde, 8760), kWh.
+// Heating and cooling of the year, kWh.
 struct Demandas {
   double calefaccion = 0, refrigeracion = 0;
 };
-Demandas demandas(const Zona& z, int desde) {
+Demandas demandas(const Zona& z) {
   Demandas d;
-  for (int t = desde; t < static_cast<int>(z.carga.size()); ++t) {
+  for (std::size_t t = 0; t < z.carga.size(); ++t) {
     if (z.carga[t] < 0) d.calefaccion -= z.carga[t] / 1000;
     else d.refrigeracion += z.carga[t] / 1000;
   }
@@ -30,9 +30,9 @@ Demandas demandas(const Zona& z, int desde) {
 // A light and a heavy box, with a constant outdoor-air flow and with a large
 // one by night only (5 air changes, some 470 W/K, 13 hours a day), each at
 // three reference temperatures: the annual heating and cooling agree within
-// 0.5 %.  The heavy box's first month still depends on the reference
-// temperature (its deviation starts from the reference temperature's past,
-// see docs/decisions.md): the heavy boxes are compared from February on.
+// 0.5 %.  The heavy box's first weeks hold the warm-up: with the five
+// replays of the first day alone its year moved by 2.5 % between 18 and
+// 27 C, its night-ventilated cooling from 35 to 100 kWh.
 TEST(FisicaZona, ResultsDoNotDependOnTheReferenceTemperature) {
   const double referencias[] = {18.0, 22.5, 27.0};
   std::vector<Caja> casos;
@@ -56,12 +56,11 @@ TEST(FisicaZona, ResultsDoNotDependOnTheReferenceTemperature) {
     const bool pesada = casos[i].pesada;
     SCOPED_TRACE(std::string(pesada ? "heavy" : "light") +
                  (casos[i].horarioAire == "Noche" ? ", night ventilation" : ", constant air"));
-    const int desde = pesada ? 31 * 24 : 0;
-    const Demandas base = demandas(zonas[i + 1], desde);
+    const Demandas base = demandas(zonas[i + 1]);
     EXPECT_GT(base.calefaccion, 100.0);
     EXPECT_GT(base.refrigeracion, 10.0);
     for (int k : {0, 2}) {
-      const Demandas d = demandas(zonas[i + k], desde);
+      const Demandas d = demandas(zonas[i + k]);
       SCOPED_TRACE("reference temperature " + std::to_string(referencias[k]));
       EXPECT_NEAR(d.calefaccion, base.calefaccion, 0.005 * base.calefaccion);
       EXPECT_NEAR(d.refrigeracion, base.refrigeracion, 0.005 * base.refrigeracion + 0.5);
@@ -144,7 +143,7 @@ TEST(FisicaZona, SteadyStateHeatingIsTheConductanceTimesTheDifference) {
     for (std::size_t i = 6 * z; i < 6 * z + 6; ++i)
       H += elementos[i].area / (1.0 / elementos[i].U - 1.0 / (hc + hr) + 1.0 / hc);
     const double esperada = H * 10.0 * 8760.0 / 1000.0;
-    const Demandas d = demandas(zonas[z], 0);
+    const Demandas d = demandas(zonas[z]);
     EXPECT_EQ(d.refrigeracion, 0.0);
     // The heavy wall's transfer functions carry 0.7 % less in steady state
     // than its U (a known limit of their fit): 1 % for the heavy box.

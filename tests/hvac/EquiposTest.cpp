@@ -85,21 +85,21 @@ class EquiposTest : public InstalacionHVAC, public ::testing::WithParamInterface
   // names, texts; and the multiplier.
   static void rellenar(EquipoDescrito& e) {
     int i = 0;
-    for (const CampoEquipo& c : e.dameDescripcion().campos) {
+    for (const CampoHVAC& c : e.dameDescripcion().campos) {
       ++i;
       switch (c.tipo) {
-        case CampoEquipo::Tipo::Real:
+        case CampoHVAC::Tipo::Real:
           e.ponAtributoTexto(c.clave, plataforma::formatoC("%.9g", c.minimo + 0.1234567 * i));
           break;
-        case CampoEquipo::Tipo::Factor: e.ponAtributoTexto(c.clave, "F" + std::to_string(i)); break;
-        case CampoEquipo::Tipo::Texto: e.ponAtributoTexto(c.clave, "T" + std::to_string(i)); break;
-        case CampoEquipo::Tipo::Logico: e.ponAtributoTexto(c.clave, "True"); break;
+        case CampoHVAC::Tipo::Factor: e.ponAtributoTexto(c.clave, "F" + std::to_string(i)); break;
+        case CampoHVAC::Tipo::Texto: e.ponAtributoTexto(c.clave, "T" + std::to_string(i)); break;
+        case CampoHVAC::Tipo::Logico: e.ponAtributoTexto(c.clave, "True"); break;
       }
     }
     e.ponAtributoTexto("multiplicador", "5");
   }
   static void igual(EquipoDescrito& a, EquipoDescrito& b) {
-    for (const CampoEquipo& c : a.dameDescripcion().campos) {
+    for (const CampoHVAC& c : a.dameDescripcion().campos) {
       SCOPED_TRACE(c.clave);
       EXPECT_EQ(texto(a, c.clave), texto(b, c.clave));
       EXPECT_EQ(a.dameReal(c.clave), b.dameReal(c.clave));

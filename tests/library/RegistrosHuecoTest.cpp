@@ -4,6 +4,7 @@
 #include "library/TipoHueco.h"
 #include "library/Vidrio.h"
 #include "library/bdMarcosK.h"
+#include "library/bdVidrios.h"
 
 #include "core/LeerBDL.h"
 #include "platform/Avisos.h"
@@ -122,6 +123,12 @@ TEST(bdMarcosK, UnaListaPorClase) {
   EXPECT_EQ(bdMarcosK::dameInstancia(2)->dameNombre(), "ListaMarUsuario");
   EXPECT_EQ(bdMarcosK::dameInstancia(0), bdMarcosK::dameInstancia(0));
   EXPECT_EQ(bdMarcosK::dameInstancia(3), nullptr);
+  EXPECT_EQ(bdVidrios::dameLista(0)->dameNombre(), "ListaMarEstandar");
+  EXPECT_EQ(bdVidrios::dameLista(2)->dameNombre(), "ListaMarUsuario");
+  EXPECT_EQ(bdVidrios::dameLista(0), bdVidrios::dameLista(0));
+  EXPECT_NE(bdVidrios::dameLista(0), bdVidrios::dameLista(2));
+  EXPECT_EQ(bdVidrios::dameLista(1), nullptr);
+  EXPECT_EQ(bdVidrios::dameLista(3), nullptr);
 }
 
 TEST(TipoHueco, SeccionDelInforme) {
@@ -149,6 +156,23 @@ TEST(TipoHueco, SeccionDelInforme) {
   EXPECT_FLOAT_EQ(ops[2].valor, 7.0f);
   bdMarcosK::dameInstancia(0)->quitarHijo(perfil);
   delete perfil;
+
+  // Its glass, from the standard glass list, after the profile.
+  auto* vidrio = new Vidrio("Doble 4-6-4");
+  bdVidrios::dameLista(0)->anadirHijo(vidrio);
+  TipoHueco conVidrio("T");
+  conVidrio.ponAtributoTexto("Vidrio", "Doble 4-6-4");
+  informe.olvidar();
+  conVidrio.escribirPDF(informe);
+  ASSERT_GE(informe.operaciones().size(), 2u);
+  EXPECT_EQ(informe.operaciones()[1].textos, (std::vector<std::string>{"Vidrio: ", "Doble 4-6-4"}));
+  EXPECT_FLOAT_EQ(informe.operaciones()[1].valor, 5.5f);
+  bdVidrios::dameLista(0)->quitarHijo(vidrio);
+  delete vidrio;
+  conVidrio.ponAtributoTexto("Vidrio", "Otro");
+  informe.olvidar();
+  conVidrio.escribirPDF(informe);
+  EXPECT_EQ(informe.operaciones().size(), 1u);
 
   Caso c("C");
   c.ponAtributoTexto("CASO1", "Invierno");

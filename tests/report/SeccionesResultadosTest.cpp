@@ -26,8 +26,10 @@ QApplication& aplicacion() {
   static int argc = 1;
   static char nombre[] = "test_report";
   static char* argv[] = {nombre, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Lives until the process ends: destroying it at exit would leave the
+  // offscreen platform's screen behind.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 class SeccionesResultados : public pruebas::InstalacionInforme {
@@ -83,8 +85,8 @@ TEST_F(SeccionesResultados, BuildingRowsInKWhOrMWh) {
     EXPECT_TRUE(dibujado(c.valor)) << c.valor;
     EXPECT_TRUE(dibujado("Calefacción (kWh/m²)"));
     EXPECT_FALSE(dibujado("Demanda Anual por Espacios"));
+    EXPECT_EQ(g->deOperacion("place_image").size(), 2u);
   }
-  EXPECT_EQ(g->deOperacion("place_image").size(), 2u);
   EXPECT_TRUE(std::filesystem::exists(tmp.ruta() / "tmp" / "CalEdi.jpg"));
 }
 

@@ -14,20 +14,8 @@
 
 namespace {
 
-class Cumplimiento : public pruebas::InstalacionResultados {
+class Cumplimiento : public pruebas::InstalacionCumplimiento {
  protected:
-  void SetUp() override {
-    InstalacionResultados::SetUp();
-    ResultadosVatro::registrar();
-    plataforma::ponSeparadorDecimal('.');
-    ponerBytes("CasaO", datos("vivienda.res"));
-    ponerBytes("CasaR", datos("viviendaR.res"));
-  }
-  void TearDown() override {
-    CaleRefri::destruirInstancia();
-    Edificio::destruirInstancia();
-    InstalacionResultados::TearDown();
-  }
   void chile(const std::string& tipo) {
     Idioma::dameInstancia()->ponIdioma(Idioma::kChileno);
     Edificio::dameInstancia()->ponAtributoTexto("Tipo edificio", tipo);

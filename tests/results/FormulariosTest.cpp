@@ -1,6 +1,7 @@
 // The result forms on the real results of the example dwelling, offscreen.
 #include <QAbstractButton>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QRadioButton>
 #include <QtCharts/QBarSeries>
 #include <QLineEdit>
@@ -22,6 +23,7 @@
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/TforResEspacio.h"
 #include "results/forms/TforVentanaComparar.h"
+#include "results/forms/TforVentanaCompararEspacios.h"
 #include "results/forms/TforVentanaVisualizarFotos.h"
 #include "results/forms/VentanasResultados.h"
 #include "tests/results/InstalacionResultados.h"
@@ -189,6 +191,11 @@ TEST_F(Formularios, PicturesGoToTheListAndTheSlots) {
   EXPECT_EQ(imagenes[0].first.toStdString(), "C. Cal. Ext. T=cte " + e->dameNombre());
   EXPECT_EQ(imagenes[1].first.toStdString(), "D. Cal. " + e->dameNombre());
   EXPECT_FALSE(imagenes[0].second.isNull());
+  // A double click on the monthly cooling chart adds it and shows the list.
+  QMouseEvent doble(QEvent::MouseButtonDblClick, QPointF(10, 10), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(f->ChartRef->viewport(), &doble);
+  EXPECT_EQ(lista->imagenes().back().first.toStdString(), "D. Ref. " + e->dameNombre());
+  EXPECT_TRUE(lista->isVisible());
   QTreeWidgetItem* raiz = lista->Arbol->topLevelItem(0);
   QTreeWidgetItem* primera = raiz->child(0);
   lista->Arbol->setCurrentItem(primera);
@@ -241,6 +248,60 @@ TEST_F(Formularios, CompareKeepsItsSelectionAndDrawsCopies) {
   EXPECT_EQ(c->dameSeleccion().size(), 1u);
   c->FormClose();
   EXPECT_TRUE(c->dameSeleccion().empty());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Formularios, CompareRefusesASeventhSpace) {
+  // A tree of seven spaces on one floor, each with its result.
+  QStandardItemModel arbol;
+  auto* edificio = new QStandardItem(Resultados::kNodoEdificio);
+  auto* planta = new QStandardItem("P01");
+  edificio->appendRow(planta);
+  arbol.appendRow(edificio);
+  std::vector<std::unique_ptr<ResEspacio>> espacios;
+  for (int i = 0; i < 7; ++i) {
+    espacios.push_back(std::make_unique<ResEspacio>("E" + std::to_string(i)));
+    planta->appendRow(new QStandardItem(QString("E%1").arg(i)));
+  }
+  TforVentanaComparar* c = ventanas->forVentanaComparar;
+  c->iniciar(arbol, [&](const QStandardItem* n) -> ObjetoBase* { return espacios[static_cast<std::size_t>(n->row())].get(); });
+  QStandardItem* copiaPlanta = c->dameCopia()->item(0)->child(0);
+  for (int i = 0; i < 6; ++i) c->ArbolClick(copiaPlanta->child(i)->index());
+  EXPECT_EQ(avisos.cuantos(), 0u);
+  c->ArbolClick(copiaPlanta->child(6)->index());
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "No puede añadir más de 6 espacios");
+  EXPECT_EQ(avisos.ultimo().titulo, "Error");
+  EXPECT_EQ(c->dameSeleccion().size(), 6u);
+  EXPECT_EQ(c->ChartRef->chart()->series().size(), 1);
+  // Taking one out makes room again.
+  c->ArbolClick(copiaPlanta->child(0)->index());
+  c->ArbolClick(copiaPlanta->child(6)->index());
+  EXPECT_EQ(c->dameSeleccion().size(), 6u);
+  EXPECT_EQ(avisos.cuantos(), 1u);
+  c->FormClose();
+}
+
+TEST_F(Formularios, TwoSpacesCompareTheirHeatingAndListTheirPictures) {
+  TforVentanaCompararEspacios* c = ventanas->forVentanaCompararEspacios;
+  c->iniciar(modelo, resultados.get());
+  QStandardItem* edificio = c->dameCopia(false)->item(0);
+  c->Arbol1Click(edificio->child(0)->index());  // a floor: nothing
+  EXPECT_TRUE(c->Edit1->text().isEmpty());
+  c->Arbol1Click(edificio->child(0)->child(0)->index());
+  EXPECT_EQ(c->Edit1->text().toStdString(), espacio(0, 0)->dameNombre());
+  EXPECT_EQ(c->dameEspacio1(), espacio(0, 0));
+  c->rbCal->setChecked(true);
+  auto* barras = dynamic_cast<QBarSeries*>(c->ChartRef->chart()->series().front());
+  ASSERT_NE(barras, nullptr);
+  EXPECT_EQ(barras->count(), 1);
+  EXPECT_FLOAT_EQ(barras->barSets().front()->at(0), espacio(0, 0)->calefaccionMensual[0]);
+  c->ChartRefContextPopup(c->HorarioC1Ver);
+  c->AadiraListadeImgenes1Click();
+  EXPECT_EQ(ventanas->forVentanaVisualizarFotos->imagenes().back().first, "Comparación Cargas Horarias");
 }
 
 } // namespace

@@ -14,7 +14,11 @@
 #include "core/Idioma.h"
 #include "core/Version.h"
 #include "platform/Avisos.h"
+#include "model/Edificio.h"
 #include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+#include "results/compliance/CaleRefri.h"
+#include "results/compliance/ResultadosVatro.h"
 #include "results/ArbolResultados.h"
 #include "results/MaxMin.h"
 #include "results/Resultados.h"
@@ -26,8 +30,10 @@ inline QApplication& aplicacionQt() {
   static int argc = 1;
   static char nombre[] = "test_results";
   static char* argv[] = {nombre, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  // Lives until the process ends: destroying it at exit would leave the
+  // offscreen platform's screen behind.
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 class InstalacionResultados : public ::testing::Test {
@@ -71,6 +77,24 @@ class InstalacionResultados : public ::testing::Test {
 
   CarpetaTemporal tmp;
   plataforma::AvisosGrabados avisos;
+};
+
+// The compliance results of the dwelling ("CasaO") against its reference
+// ("CasaR") in the results folder, the compliance kinds registered.
+class InstalacionCumplimiento : public InstalacionResultados {
+ protected:
+  void SetUp() override {
+    InstalacionResultados::SetUp();
+    ResultadosVatro::registrar();
+    plataforma::ponSeparadorDecimal('.');
+    ponerBytes("CasaO", datos("vivienda.res"));
+    ponerBytes("CasaR", datos("viviendaR.res"));
+  }
+  void TearDown() override {
+    CaleRefri::destruirInstancia();
+    Edificio::destruirInstancia();
+    InstalacionResultados::TearDown();
+  }
 };
 
 }  // namespace pruebas

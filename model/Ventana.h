@@ -1,0 +1,166 @@
+#pragma once
+// A window: an opening in one wall (its parent), with its place and size in
+// the wall's plane, its window type of the project's library (which names
+// the glazing and the frame), seasonal correctors, up to three fixed
+// shading devices (an overhang and two fins), louvres, and the auxiliary
+// line it was placed on.  It writes the WINDOW record in its project and
+// sibling forms, reads it back, and shows its rectangle and its devices'
+// in the 3D view.
+#include "core/Contenedor.h"
+#include "core/Coordenadas.h"
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class Linea;
+class Muro;
+
+class Ventana : public Contenedor {
+ public:
+  static constexpr std::uint8_t TIPO = 4;
+  // The 3D view's type code of the shading devices.
+  static constexpr int kTipoDispositivo = 54;
+  // The colour of a value copied from another window.
+  static constexpr std::int32_t ESTADO_COPIADO = 8388736;
+
+  explicit Ventana(const std::string& nombre);
+  // nuevaEnDialogo: made in the wall's dialog, discarded if it is cancelled.
+  Ventana(const std::string& nombre, std::uint8_t nuevaEnDialogo);
+  ~Ventana() override;
+
+  static void registrar();
+
+  // --- Attributes ---------------------------------------------------------
+  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
+  // Also "Area" (of the rectangle) and "porcentaje" (the window type's
+  // frame share).
+  void dameAtributoReal(const std::string& nombre, float& valor) override;
+  void dameColorAtributo(const std::string& nombre, int& estado) override;
+  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  // The colour of "Transmisividad lama" or "Reflectividad lama".
+  void ponAtributoLamas(const std::string& nombre, std::int32_t estado);
+  void copiarAtributosDe(ObjetoBase* origen) override;
+  void marcarUtilizados() override;
+
+  // --- Checks ---------------------------------------------------------------
+  // Into the validation log: "mal" and "<name> ventana mal definida" unless
+  // the window has a window type of the project's library whose glazing the
+  // library holds, and a size.
+  void comprobar();
+  bool comprobarVidrio();
+  // Louvre transmissivity and reflectivity must add up to less than 1;
+  // otherwise both turn red and the entry-error mark is set.
+  bool comprobarLamas();
+
+  // --- Wall dialog ------------------------------------------------------------
+  void guardarEstado();
+  void restaurarEstado();
+  bool esNuevaEnDialogo() const { return nuevaEnDialogo_ != 0; }
+  bool esEditadaEnDialogo() const { return editadaEnDialogo_; }
+  void ponEditadaEnDialogo(bool v) { editadaEnDialogo_ = v; }
+  void aceptarDialogo() { nuevaEnDialogo_ = 0; editadaEnDialogo_ = false; }
+
+  // --- Records ------------------------------------------------------------------
+  void leerBDL(LeerBDL* lector) override;
+  // Project form (project file and every engine input).
+  void escribirBDL(std::ostream& fichero) override;
+  // Sibling-export form: the glass-only opening inside the frame band.
+  void escribirBDLMurvane(std::ostream& fichero) override;
+  // The width of a frame band of constant width along the four edges
+  // whose area is `porcentaje` per cent of ancho x alto: the smaller root
+  // of 4f² − 2(W + H)f + 0.01·p·W·H = 0; 0 for a window of no size.
+  static float anchoMarco(float porcentaje, float ancho, float alto);
+
+  // --- Geometry and the 3D view -----------------------------------------------------
+  // The rectangles of the window and of its devices in the wall's plane,
+  // and their outlines in the 3D view.
+  void calcularGeometria();
+  void actualizarGeometria() override { calcularGeometria(); }
+  // The window and its devices leave the 3D view (its line leaves it too,
+  // but stays in the model).
+  void quitarDe3D() override;
+  // "Hueco": the window's rectangle; null for any other name.
+  Coordenadas* dameHueco(const std::string& nombre);
+  Coordenadas* dameVoladizo() { return &voladizo_; }
+  Coordenadas* dameAletaDerecha() { return &aletaDerecha_; }
+  Coordenadas* dameAletaIzquierda() { return &aletaIzquierda_; }
+  const std::array<std::int32_t, 3>& dameCodigosDispositivos() const { return codigos_; }
+
+  // The auxiliary line the window lies on (looked up by name; null when it
+  // is gone).
+  Linea* dameLinea() const;
+  void ponLinea(const std::string& nombre) { linea_ = nombre; }
+
+  // --- Report rows ----------------------------------------------------------------
+  // Name, setback, overhang, right-fin and left-fin depths.
+  void escribirFilaInforme(std::vector<std::string>& fila);
+  // Only for a window with louvres: name, type and the five values.
+  void escribirFilaLamas(std::vector<std::string>& fila);
+  // Name, glazing, frame, space, area, orientation.
+  void rellenarFilaResumen(std::vector<std::string>& fila) override;
+
+ protected:
+  // Windows keep their names unique in the whole building.
+  bool nombreOcupado(const std::string& texto) override;
+
+ private:
+  // One real value with its colour, its range and the default of a refused
+  // entry.
+  struct Valor {
+    float valor = 0;
+    std::int32_t color = ESTADO_DEFECTO;
+  };
+  Valor* valorLlamado(const std::string& nombre, float& minimo, float& maximo, float& porDefecto);
+  Muro* dameMuro() const;
+  ObjetoBase* dameTipoHueco() const;
+  std::string glazingDelRegistro(ObjetoBase* tipoHueco) const;
+  void escribirDispositivos(std::ostream& f);
+
+  std::uint8_t nuevaEnDialogo_ = 0;
+  bool editadaEnDialogo_ = false;
+  std::string linea_;
+  std::string tipoLama_ = "Ninguno";
+  Valor retranqueo_;
+  // Left fin D, A, B, H; overhang D, A, B, W; right fin D, A, B, H.
+  std::array<Valor, 4> aletaIzq_{};
+  std::array<Valor, 4> voladizoValores_{};
+  std::array<Valor, 4> aletaDer_{};
+  std::int32_t colorNombre_ = ESTADO_DEFECTO;
+  Valor x_, y_, altura_, anchura_;
+  std::string persiana_ = "Ninguno";
+  std::int32_t colorPersiana_ = ESTADO_DEFECTO;
+  Valor transmisividad_{1}, transmisividadInvierno_{1}, transmisividadVerano_{1};
+  Valor conductancia_{1}, conductanciaInvierno_{1}, conductanciaVerano_{1};
+  std::string hueco_ = "Otro";
+  std::int32_t colorHueco_ = ESTADO_DEFECTO;
+  Valor angulo_;
+  // Width, spacing, angle, transmissivity, reflectivity.
+  std::array<Valor, 5> lamas_{};
+  std::int32_t colorTipoLama_ = ESTADO_DEFECTO;
+
+  bool pendienteEscena_ = true;
+  // Overhang, right fin, left fin.
+  std::array<std::int32_t, 3> codigos_{};
+  std::array<bool, 3> dispositivoAusente_{true, true, true};
+  Coordenadas puntos_;
+  Coordenadas voladizo_;
+  Coordenadas aletaDerecha_;
+  Coordenadas aletaIzquierda_;
+
+  // What the wall's dialog restores on Cancel.
+  struct Copia {
+    Valor x, y, retranqueo, altura, anchura;
+    std::string persiana;
+    std::int32_t colorPersiana;
+    std::array<Valor, 6> correctores;
+    std::string hueco;
+    std::int32_t colorHueco;
+    std::array<Valor, 4> aletaIzq, voladizo, aletaDer;
+    Valor angulo;
+    std::string tipoLama;
+    std::int32_t colorTipoLama;
+    std::array<Valor, 5> lamas;
+  } copia_{};
+};

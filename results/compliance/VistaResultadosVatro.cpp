@@ -1,0 +1,337 @@
+#include "results/compliance/VistaResultadosVatro.h"
+
+#include <algorithm>
+#include <cmath>
+#include <filesystem>
+
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QValueAxis>
+
+#include "core/Directorios.h"
+#include "core/Idioma.h"
+#include "core/Util.h"
+#include "platform/Codificacion.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+#include "results/ArbolResultados.h"
+#include "results/compliance/FormulariosCumplimiento.h"
+#include "results/compliance/RegistroRequisitos.h"
+#include "results/compliance/ResEdificioChileVatro.h"
+#include "results/compliance/ResultadosVatro.h"
+#include "results/compliance/VistaRequerimientos.h"
+
+using namespace QtCharts;
+
+int VistaResultadosVatro::izquierdaRejilla = VistaResultadosVatro::kIzquierdaInicial;
+
+namespace {
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string decimal(float v) { return plataforma::formatoDecimales(v, 1); }
+
+const QColor kVerde(0, 128, 0), kRojo(255, 0, 0), kAguamarina(0, 255, 255);
+
+float real(ObjetoBase* o, const char* clave) {
+  float v = 0;
+  o->dameAtributoReal(clave, v);
+  return v;
+}
+
+} // namespace
+
+VistaResultadosVatro::Barras VistaResultadosVatro::calcularBarras(float C, float R, float CM, float RM, bool chile) {
+  Barras b;
+  const float S = std::fabs(C) + std::fabs(R);
+  if (S > 0) {
+    b.proyectoCal = std::fabs(C) / S * 100;
+    b.proyectoRef = std::fabs(R) / S * 100;
+    b.referenciaCal = std::fabs(CM) / S * 100;
+    b.referenciaRef = std::fabs(RM) / S * 100;
+  }
+  b.verdeCal = b.proyectoCal < b.referenciaCal || (chile && b.proyectoCal == b.referenciaCal);
+  b.verdeRef = b.proyectoRef < b.referenciaRef || (chile && b.proyectoRef == b.referenciaRef);
+  b.maximoEje = 1.1f * std::max({b.proyectoCal, b.referenciaCal, b.proyectoRef, b.referenciaRef});
+  return b;
+}
+
+VistaResultadosVatro::VistaResultadosVatro(ResultadosVatro* r, QStandardItemModel* a) : resultados(r), arbol(a) {
+  const unsigned char idioma = Idioma::dameInstancia()->dameIdioma();
+  if (idioma == Idioma::kEspanol) {
+    formulario = new TforResEdificioVatro(this);
+  } else if (idioma == Idioma::kChileno) {
+    formularioChile = new TforResEdificioChileVatro(this);
+    formularioChile->lbCondensaciones->setText(q("Cumplimientos exigencias reglamentacion térmica"));
+  }
+  if (FormularioCumplimiento* f = actual()) izquierdaRejilla = f->sgEspacios->x();
+}
+
+VistaResultadosVatro::~VistaResultadosVatro() {
+  delete formulario;
+  delete formularioChile;
+}
+
+FormularioCumplimiento* VistaResultadosVatro::actual() const {
+  if (formulario) return formulario;
+  return formularioChile;
+}
+
+void VistaResultadosVatro::rellenar() {
+  if (!resultados) return;
+  if (formulario && resultados->dameEdificio()) rellenarEspana();
+  if (formularioChile && resultados->dameEdificioChile()) rellenarChile();
+}
+
+int VistaResultadosVatro::mostrar() {
+  rellenar();
+  if (FormularioCumplimiento* f = actual()) {
+    f->show();
+    f->raise();
+  }
+  return 0;
+}
+
+void VistaResultadosVatro::rellenarEspana() {
+  ResEdificioVatro* e = resultados->dameEdificio();
+  TforResEdificioVatro* f = formulario;
+  std::string nombre;
+  e->dameAtributoTexto("Nombre", nombre);
+  f->setWindowTitle(q("Resultado Edificio - " + nombre));
+  f->sgEspacios->resize(622, f->sgEspacios->height());
+  f->Label11->setText(q("% de la demanda de Referencia"));
+  const auto p = e->calcularPorcentajes();
+  f->edCalObj->setText(q(decimal(p[0])));
+  f->edRefObj->setText(q(decimal(p[1])));
+  f->edCalRef->setText(q(decimal(p[2])));
+  f->edRefRef->setText(q(decimal(p[3])));
+  grafico(real(e, "CalTotal"), real(e, "RefTotal"), real(e, "CalTotal referencia"), real(e, "RefTotal referencia"),
+          false);
+  ListasTabla listas;
+  e->llenarTabla(listas);
+  tabla(listas, {0, 1, 2, 3, 4, 5, 6});
+  f->lbCumple->setText(e->cumple() && !requisitosIncumplidos ? "CUMPLE" : "NO CUMPLE");
+}
+
+void VistaResultadosVatro::rellenarChile() {
+  ResEdificioChileVatro* e = resultados->dameEdificioChile();
+  TforResEdificioChileVatro* f = formularioChile;
+  std::string nombre;
+  e->dameAtributoTexto("Nombre", nombre);
+  f->setWindowTitle(q("Resultado Edificio " + nombre));
+  f->sgEspacios->resize(622, f->sgEspacios->height());
+  const std::pair<QLineEdit*, const char*> cajas[] = {
+      {f->edCalefaccion, "calTotal"},     {f->edRefrigeracion, "refTotal"}, {f->edCaleMinima, "calTotalM"},
+      {f->edRefriMinima, "refTotalM"},    {f->edConCalObj, "Consumo cal"},  {f->edConRefObj, "Consumo ref"},
+      {f->edConCalRef, "Consumo calM"},   {f->edConRefRef, "Consumo refM"}};
+  for (const auto& [caja, clave] : cajas) caja->setText(q(decimal(std::fabs(real(e, clave)))));
+  const auto p = e->calcularPorcentajes();
+  f->edCalObj->setText(q(decimal(std::fabs(p[0]))));
+  f->edRefObj->setText(q(decimal(std::fabs(p[1]))));
+  f->edCalRef->setText(q(decimal(std::fabs(p[2]))));
+  f->edRefRef->setText(q(decimal(std::fabs(p[3]))));
+  f->lbCumple->setText(e->cumple() && !requisitosIncumplidos ? "CUMPLIMIENTO DE REGLAMENTACION TERMICA"
+                                                             : "NO CUMPLIMIENTO DE REGLAMENTACION TERMICA");
+  f->Label11->setText(q("% Ahorro respecto a la Referencia"));
+  grafico(real(e, "calTotal"), real(e, "refTotal"), real(e, "calTotalM"), real(e, "refTotalM"), true);
+  ListasTabla listas;
+  e->llenarTabla(listas);
+  // Name, area, then the project and reference values of heating and of
+  // cooling: the number of equal spaces has no column here.
+  tabla(listas, {0, 1, 3, 4, 5, 6});
+}
+
+void VistaResultadosVatro::grafico(float C, float R, float CM, float RM, bool chile) {
+  barras = calcularBarras(C, R, CM, RM, chile);
+  auto* chart = new QChart;
+  chart->legend()->setVisible(false);
+  // Stacked sets, one bar a category: each project bar green or red, each
+  // reference bar aqua; the axis names the project bars.
+  auto* verde = new QBarSet(QStringLiteral("Proyecto cumple"));
+  auto* rojo = new QBarSet(QStringLiteral("Proyecto no cumple"));
+  auto* referencia = new QBarSet(QStringLiteral("Referencia"));
+  *verde << (barras.verdeCal ? barras.proyectoCal : 0) << 0 << (barras.verdeRef ? barras.proyectoRef : 0) << 0;
+  *rojo << (barras.verdeCal ? 0 : barras.proyectoCal) << 0 << (barras.verdeRef ? 0 : barras.proyectoRef) << 0;
+  *referencia << 0 << barras.referenciaCal << 0 << barras.referenciaRef;
+  for (auto [set, color] : {std::pair{verde, kVerde}, std::pair{rojo, kRojo}, std::pair{referencia, kAguamarina}}) {
+    set->setColor(color);
+    set->setBorderColor(color);
+  }
+  auto* serie = new QStackedBarSeries;
+  serie->append(verde);
+  serie->append(rojo);
+  serie->append(referencia);
+  serie->setLabelsVisible(false);
+  chart->addSeries(serie);
+  auto* ejeX = new QBarCategoryAxis;
+  ejeX->append({QString::fromUtf8("Calefacción"), QStringLiteral(" "), QString::fromUtf8("Refrigeración"),
+                QStringLiteral("  ")});
+  auto* ejeY = new QValueAxis;
+  ejeY->setRange(0, barras.maximoEje);
+  ejeY->setLabelsVisible(false);
+  chart->addAxis(ejeX, Qt::AlignBottom);
+  chart->addAxis(ejeY, Qt::AlignLeft);
+  serie->attachAxis(ejeX);
+  serie->attachAxis(ejeY);
+  QChart* anterior = actual()->charGrafico2->chart();
+  actual()->charGrafico2->setChart(chart);
+  delete anterior;
+}
+
+void VistaResultadosVatro::tabla(const ListasTabla& listas, const std::vector<int>& columnas) {
+  QTableWidget* g = actual()->sgEspacios;
+  const int k = static_cast<int>(listas[0].size());
+  dimensionarRejilla(k + 3);
+  for (int r = 2; r < g->rowCount(); ++r)
+    for (int c = 0; c < g->columnCount(); ++c) delete g->takeItem(r, c);
+  auto celda = [&](int fila, int col, const std::string& texto, bool izquierda) {
+    auto* it = new QTableWidgetItem(q(texto));
+    it->setTextAlignment((izquierda ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+    g->setItem(fila, col, it);
+  };
+  for (int i = 0; i + 1 < k; ++i) {
+    for (std::size_t c = 0; c < columnas.size(); ++c) {
+      const auto& lista = listas[static_cast<std::size_t>(columnas[c])];
+      if (static_cast<std::size_t>(i) < lista.size()) celda(2 + i, static_cast<int>(c), lista[static_cast<std::size_t>(i)], c == 0);
+    }
+    ajustarPrimeraColumna(listas[0][static_cast<std::size_t>(i)]);
+  }
+  if (k >= 1) {
+    celda(2 + k - 1, 0, "Total", true);
+    if (listas[1].size() >= static_cast<std::size_t>(k)) celda(2 + k - 1, 1, listas[1][static_cast<std::size_t>(k - 1)], false);
+  }
+}
+
+void VistaResultadosVatro::dimensionarRejilla(int n) {
+  QTableWidget* g = actual()->sgEspacios;
+  g->setRowCount(n);
+  g->resize(g->width(), n < 13 ? n * 25 + 25 : 325);
+  int suma = 0;
+  for (int c = 0; c < g->columnCount(); ++c) suma += g->columnWidth(c);
+  if (n * 25 > g->height()) {
+    if (g->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn) {
+      g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+      g->resize(g->width() + 18, g->height());
+    }
+    const int pagina = actual()->tsZonas->width();
+    if (g->width() > pagina - 2) g->resize(pagina - 2, g->height());
+  } else if (g->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
+    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    g->resize(g->width() - 18, g->height());
+  } else {
+    g->resize(suma + 10, g->height());
+  }
+}
+
+void VistaResultadosVatro::ajustarPrimeraColumna(const std::string& nombre) {
+  QTableWidget* g = actual()->sgEspacios;
+  const int largo = static_cast<int>(plataforma::utf8ACp1252(nombre).size());
+  if (g->columnWidth(0) >= 5 * largo) return;
+  const int deseado = 5 * largo + 10;
+  const int d = deseado - g->columnWidth(0);
+  int izquierda = 0;
+  if (izquierdaRejilla - d >= 0) {
+    izquierda = izquierdaRejilla - d;
+    g->setColumnWidth(0, deseado);
+  } else {
+    izquierda = 2;
+    g->setColumnWidth(0, g->columnWidth(0) + izquierdaRejilla - 2);
+  }
+  g->setGeometry(izquierda, g->y(), g->width() + izquierdaRejilla - izquierda, g->height());
+  izquierdaRejilla = izquierda;
+}
+
+void VistaResultadosVatro::llenarArbol() {
+  if (!arbol || !resultados) return;
+  Contenedor* edificio = Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno
+                             ? static_cast<Contenedor*>(resultados->dameEdificioChile())
+                             : static_cast<Contenedor*>(resultados->dameEdificio());
+  arbol->clear();
+  if (!edificio) return;
+  std::string nombre;
+  edificio->dameAtributoTexto("Nombre", nombre);
+  auto* raiz = new QStandardItem(q(nombre));
+  Util::ponIconoNodo(raiz, 6);
+  arbol->appendRow(raiz);
+  std::vector<std::string> plantas;
+  edificio->dameNombresHijos(plantas);
+  for (const std::string& np : plantas) {
+    auto* nodoPlanta = new QStandardItem(q(np));
+    Util::ponIconoNodo(nodoPlanta, 0);
+    raiz->appendRow(nodoPlanta);
+    auto* planta = dynamic_cast<Contenedor*>(edificio->buscarPorNombre(np));
+    std::vector<std::string> espacios;
+    if (planta) planta->dameNombresHijos(espacios);
+    for (const std::string& ne : espacios) {
+      auto* nodoEspacio = new QStandardItem(q(ne));
+      Util::ponIconoNodo(nodoEspacio, 1);
+      nodoPlanta->appendRow(nodoEspacio);
+      auto* espacio = dynamic_cast<Contenedor*>(planta->buscarPorNombre(ne));
+      std::vector<std::string> hijos;
+      if (espacio) espacio->dameNombresHijos(hijos);
+      for (const std::string& nh : hijos) nodoEspacio->appendRow(new QStandardItem(q(nh)));
+    }
+  }
+  mostrarNodo(raiz);
+}
+
+void VistaResultadosVatro::mostrarNodo(QStandardItem* nodo) {
+  if (nodo && !nodo->parent()) mostrar();
+}
+
+bool VistaResultadosVatro::leerLog(const std::string& proyecto, std::vector<std::string>& lineas) {
+  requisitosIncumplidos = VistaRequerimientos::leerLog(proyecto, lineas);
+  return requisitosIncumplidos;
+}
+
+void VistaResultadosVatro::mostrarListas(FormularioCumplimiento* f, const std::vector<std::string>& lineas) {
+  if (!f) return;
+  f->lbCondensaciones->setVisible(true);
+  f->bvCondensaciones->setVisible(true);
+  f->mmCondensaciones->setVisible(true);
+  ponerLineas(*f->mmCondensaciones, lineas);
+}
+
+void VistaResultadosVatro::ocultar(FormularioCumplimiento* f) {
+  if (!f) return;
+  f->lbCondensaciones->setVisible(false);
+  f->bvCondensaciones->setVisible(false);
+  f->mmCondensaciones->setVisible(false);
+  f->mmCondensaciones->clear();
+}
+
+void VistaResultadosVatro::llenarListas(const std::vector<std::string>& lineas) { mostrarListas(formulario, lineas); }
+void VistaResultadosVatro::llenarListasChile(const std::vector<std::string>& lineas) {
+  mostrarListas(formularioChile, lineas);
+}
+void VistaResultadosVatro::ocultarListas() { ocultar(formulario); }
+void VistaResultadosVatro::ocultarListasChile() { ocultar(formularioChile); }
+
+bool VistaResultadosVatro::guardarGrafico() {
+  const std::string ruta = Directorios::dameInstancia()->dameRutaTemporal("graficoEdi.jpg");
+  std::error_code ec;
+  if (auto anterior = plataforma::buscarFichero(ruta)) std::filesystem::remove(*anterior, ec);
+  FormularioCumplimiento* f = actual();
+  if (!f) return false;
+  QtCharts::QChartView* vista = f->charGrafico2;
+  const QSize tam = vista->size().isEmpty() ? QSize(480, 320) : vista->size();
+  QImage imagen(tam, QImage::Format_RGB32);
+  imagen.fill(Qt::white);
+  {
+    QPainter pintor(&imagen);
+    vista->render(&pintor, QRectF(QPointF(0, 0), QSizeF(tam)), QRect(QPoint(0, 0), tam));
+  }
+  return imagen.save(QString::fromStdString(plataforma::rutaParaEscribir(ruta).string()), "JPG");
+}

@@ -1,0 +1,85 @@
+#pragma once
+// The demand-compliance view: the building, its floors and spaces in the
+// main window's compliance tree, and the building on the country's form
+// (Spanish for language code 0, Chilean for 2, none for 1): the verdict,
+// the demand against the reference building's, the bar chart, the
+// minimum-requirement messages of the run log and the table of spaces; the
+// chart as the picture "graficoEdi.jpg" for the report.
+#include <array>
+#include <string>
+#include <vector>
+
+#include "core/Vista.h"
+
+class FormularioCumplimiento;
+class QStandardItem;
+class QStandardItemModel;
+class ResultadosVatro;
+class TforResEdificioChileVatro;
+class TforResEdificioVatro;
+
+class VistaResultadosVatro : public Vista {
+ public:
+  static constexpr int kIzquierdaInicial = 100;  // left edge of the table of spaces on a new form
+
+  // The chart's bars: percentages of the project's heating plus cooling
+  // demand S, the project bars green when below their reference bar (in
+  // Chile also when equal), and the axis maximum.
+  struct Barras {
+    float proyectoCal = 0, proyectoRef = 0, referenciaCal = 0, referenciaRef = 0;
+    bool verdeCal = false, verdeRef = false;
+    float maximoEje = 0;
+  };
+  static Barras calcularBarras(float C, float R, float CM, float RM, bool chile);
+
+  VistaResultadosVatro(ResultadosVatro* resultados, QStandardItemModel* arbol);
+  ~VistaResultadosVatro() override;
+
+  void rellenar() override;
+  int mostrar() override;
+  void actualizarFormulario() override {}
+
+  // The tree: the building (image 6), its floors (0), their spaces (1) and
+  // the spaces' children; then the building is shown.
+  void llenarArbol();
+  // The building's node shows the form; other nodes change nothing.
+  void mostrarNodo(QStandardItem* nodo);
+  // Reads the run log "<proyecto>.log" of the temporary folder into the
+  // memo's lines; true when the minimum requirements are not known to be
+  // met (a log ending in "NO CUMPLE", or a log that is missing or not
+  // whole, which the memo names).  Kept for the verdict.
+  bool leerLog(const std::string& proyecto, std::vector<std::string>& lineas);
+  // The messages on the country's form; or the memo hidden.
+  void llenarListas(const std::vector<std::string>& lineas);
+  void llenarListasChile(const std::vector<std::string>& lineas);
+  void ocultarListas();
+  void ocultarListasChile();
+  bool incumpleRequisitos() const { return requisitosIncumplidos; }
+  // Writes the chart on white as "graficoEdi.jpg" in the temporary folder;
+  // an earlier picture is removed first, so a failed drawing leaves none.
+  // False when no picture was written.
+  bool guardarGrafico();
+
+  TforResEdificioVatro* dameFormulario() const { return formulario; }
+  TforResEdificioChileVatro* dameFormularioChile() const { return formularioChile; }
+  const Barras& dameBarras() const { return barras; }
+  static int izquierdaRejilla;
+
+ private:
+  FormularioCumplimiento* actual() const;
+  void rellenarEspana();
+  void rellenarChile();
+  void grafico(float C, float R, float CM, float RM, bool chile);
+  void tabla(const std::array<std::vector<std::string>, 7>& listas, const std::vector<int>& columnas);
+  void dimensionarRejilla(int filas);
+  void ajustarPrimeraColumna(const std::string& nombre);
+  void mostrarListas(FormularioCumplimiento* f, const std::vector<std::string>& lineas);
+  void ocultar(FormularioCumplimiento* f);
+
+  ResultadosVatro* resultados;
+  QStandardItemModel* arbol;
+  TforResEdificioVatro* formulario = nullptr;
+  TforResEdificioChileVatro* formularioChile = nullptr;
+  bool requisitosIncumplidos = false;
+  Barras barras;
+};

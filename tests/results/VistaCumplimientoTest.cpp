@@ -1,0 +1,251 @@
+// The demand-compliance view on the dwelling against its reference, in
+// Spain and in Chile.
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStandardItemModel>
+#include <QTableWidget>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+#include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QValueAxis>
+
+#include "model/Edificio.h"
+#include "platform/Numeros.h"
+#include "results/compliance/CaleRefri.h"
+#include "results/compliance/FormulariosCumplimiento.h"
+#include "results/compliance/ResEdificioChileVatro.h"
+#include "results/compliance/ResultadosVatro.h"
+#include "results/compliance/VistaResultadosVatro.h"
+#include "tests/results/InstalacionResultados.h"
+
+namespace {
+
+using Barras = VistaResultadosVatro::Barras;
+std::string t(const QString& s) { return s.toStdString(); }
+std::string celda(QTableWidget* g, int f, int c) {
+  const QTableWidgetItem* it = g->item(f, c);
+  return it ? t(it->text()) : std::string();
+}
+
+class VistaCumplimiento : public pruebas::InstalacionCumplimiento {
+ protected:
+  void SetUp() override {
+    InstalacionCumplimiento::SetUp();
+    pruebas::aplicacionQt();
+  }
+  // The main window's order: results, view, run log, tree.
+  std::unique_ptr<VistaResultadosVatro> mostrar(ResultadosVatro& r, const std::string& log) {
+    EXPECT_TRUE(r.leer("CasaO", "CasaR", "Casa"));
+    if (!log.empty()) tmp.escribir("tmp/Casa.log", log);
+    auto v = std::make_unique<VistaResultadosVatro>(&r, &arbol);
+    std::vector<std::string> lineas;
+    const bool chile = Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno;
+    if (v->leerLog("Casa", lineas)) {
+      chile ? v->llenarListasChile(lineas) : v->llenarListas(lineas);
+    } else {
+      chile ? v->ocultarListasChile() : v->ocultarListas();
+    }
+    v->llenarArbol();
+    return v;
+  }
+  QStandardItemModel arbol;
+};
+
+// The dwelling: heating 29.329859 against 35.536613, cooling 2.108587
+// against 1.863322 kWh/m2; of S = 31.438446 the bars are 93.29 and 113.03
+// (heating), 6.71 and 5.93 (cooling).
+TEST_F(VistaCumplimiento, Espana) {
+  ResultadosVatro r;
+  auto v = mostrar(r, "CUMPLE");
+  TforResEdificioVatro* f = v->dameFormulario();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(v->dameFormularioChile(), nullptr);
+  EXPECT_EQ(t(f->lbCumple->text()), "CUMPLE");
+  EXPECT_TRUE(f->mmCondensaciones->isHidden());
+  EXPECT_EQ(t(f->windowTitle()), "Resultado Edificio - " + [&] {
+    std::string n;
+    r.dameEdificio()->dameAtributoTexto("Nombre", n);
+    return n;
+  }());
+  EXPECT_EQ(t(f->edCalObj->text()), "82.5");
+  EXPECT_EQ(t(f->edRefObj->text()), "113.2");
+  EXPECT_EQ(t(f->edCalRef->text()), "93.3");
+  EXPECT_EQ(t(f->edRefRef->text()), "6.7");
+  EXPECT_EQ(t(f->Label11->text()), "% de la demanda de Referencia");
+
+  const Barras& b = v->dameBarras();
+  EXPECT_NEAR(b.proyectoCal, 93.292, 0.01);
+  EXPECT_NEAR(b.referenciaCal, 113.035, 0.01);
+  EXPECT_NEAR(b.proyectoRef, 6.707, 0.01);
+  EXPECT_NEAR(b.referenciaRef, 5.927, 0.01);
+  EXPECT_TRUE(b.verdeCal);
+  EXPECT_FALSE(b.verdeRef);
+  // The chart: green heating bar, red cooling bar, aqua references, the
+  // axis at 1.1 times the largest bar.
+  QtCharts::QChart* chart = f->charGrafico2->chart();
+  auto* serie = qobject_cast<QtCharts::QStackedBarSeries*>(chart->series().value(0));
+  ASSERT_NE(serie, nullptr);
+  const auto sets = serie->barSets();
+  ASSERT_EQ(sets.size(), 3);
+  EXPECT_EQ(sets[0]->color(), QColor(0, 128, 0));
+  EXPECT_NEAR(sets[0]->at(0), b.proyectoCal, 1e-4);
+  EXPECT_EQ(sets[1]->color(), QColor(255, 0, 0));
+  EXPECT_NEAR(sets[1]->at(2), b.proyectoRef, 1e-4);
+  EXPECT_EQ(sets[2]->color(), QColor(0, 255, 255));
+  EXPECT_NEAR(sets[2]->at(1), b.referenciaCal, 1e-4);
+  auto* eje = qobject_cast<QtCharts::QValueAxis*>(chart->axes(Qt::Vertical).value(0));
+  ASSERT_NE(eje, nullptr);
+  EXPECT_NEAR(eje->max(), 1.1 * 113.035, 0.02);
+  EXPECT_EQ(eje->min(), 0);
+
+  // Four spaces: two header rows, four rows, the totals and an empty row.
+  QTableWidget* g = f->sgEspacios;
+  EXPECT_EQ(g->columnCount(), 7);
+  EXPECT_EQ(g->rowCount(), 4 + 1 + 3);
+  EXPECT_EQ(g->columnSpan(0, 0), 3);
+  EXPECT_EQ(g->columnSpan(0, 3), 2);
+  EXPECT_EQ(g->columnSpan(0, 5), 2);
+  EXPECT_EQ(celda(g, 0, 3), "Calefacción");
+  EXPECT_EQ(celda(g, 1, 2), "nº espacios iguales");
+  EXPECT_EQ(celda(g, 2, 0), "P01_E01");
+  EXPECT_EQ(celda(g, 2, 1), "40.0");
+  EXPECT_EQ(celda(g, 6, 0), "Total");
+  EXPECT_EQ(celda(g, 6, 1), "160.0");
+  EXPECT_EQ(celda(g, 7, 0), "");
+  EXPECT_EQ(g->height(), 8 * 25 + 25);
+
+  // The tree: building (image 6), floors (0), spaces (1).
+  ASSERT_EQ(arbol.rowCount(), 1);
+  QStandardItem* raiz = arbol.item(0);
+  EXPECT_EQ(raiz->data(arbol::kRolIcono).toInt(), 6);
+  ASSERT_EQ(raiz->rowCount(), 2);
+  EXPECT_EQ(raiz->child(0)->data(arbol::kRolIcono).toInt(), 0);
+  EXPECT_EQ(raiz->child(0)->child(0)->data(arbol::kRolIcono).toInt(), 1);
+  EXPECT_EQ(t(raiz->child(0)->child(0)->text()), "P01_E01");
+}
+
+TEST_F(VistaCumplimiento, RegistroQueNoCumpleONoEsta) {
+  {
+    ResultadosVatro r;
+    auto v = mostrar(r, datos("requisitos.log"));
+    TforResEdificioVatro* f = v->dameFormulario();
+    EXPECT_TRUE(v->incumpleRequisitos());
+    EXPECT_EQ(t(f->lbCumple->text()), "NO CUMPLE");  // the demands pass, the log does not
+    EXPECT_FALSE(f->mmCondensaciones->isHidden());
+    const std::string memo = t(f->mmCondensaciones->toPlainText());
+    EXPECT_EQ(memo.substr(0, memo.find("\n\n\"CONDENSACIONES SUPERFICIALES\"")),
+              "\"REQUERIMIENTOS MÍNIMOS\"\n\n\"P01_E01_EV1_V1\": Uventana = 5.16W/m2K Ulimite = 4.40W/m2K\n"
+              "\"P01_E01_EV1_V2\": Uventana = 5.12W/m2K Ulimite = 4.40W/m2K");
+  }
+  std::filesystem::remove(tmp.ruta() / "tmp/Casa.log");
+  ResultadosVatro r;
+  auto v = mostrar(r, "");  // no run log: not known to pass
+  EXPECT_EQ(t(v->dameFormulario()->lbCumple->text()), "NO CUMPLE");
+  EXPECT_EQ(t(v->dameFormulario()->mmCondensaciones->toPlainText()),
+            "No se encuentra el registro del cálculo Casa.log.");
+}
+
+TEST_F(VistaCumplimiento, Chile) {
+  Idioma::dameInstancia()->ponIdioma(Idioma::kChileno);
+  Edificio::dameInstancia()->ponAtributoTexto("Tipo edificio", "Unifamiliar");
+  ResultadosVatro r;
+  auto v = mostrar(r, datos("requisitos.log"));
+  TforResEdificioChileVatro* f = v->dameFormularioChile();
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(v->dameFormulario(), nullptr);
+  EXPECT_EQ(t(f->lbCumple->text()), "NO CUMPLIMIENTO DE REGLAMENTACION TERMICA");
+  EXPECT_EQ(t(f->lbCondensaciones->text()), "Cumplimientos exigencias reglamentacion térmica");
+  EXPECT_FALSE(f->mmCondensaciones->isHidden());
+  EXPECT_EQ(t(f->mmCondensaciones->toPlainText()).rfind("\"REQUERIMIENTOS MÍNIMOS\"\n\n\"P01_E01_EV1_V1\"", 0), 0u);
+  EXPECT_EQ(t(f->Label11->text()), "% Ahorro respecto a la Referencia");
+  EXPECT_EQ(t(f->windowTitle()).rfind("Resultado Edificio ", 0), 0u);
+  EXPECT_EQ(t(f->windowTitle()).find(" - "), std::string::npos);
+  EXPECT_EQ(t(f->edCalefaccion->text()), "29.3");
+  EXPECT_EQ(t(f->edCaleMinima->text()), "35.5");
+  EXPECT_EQ(t(f->edConCalObj->text()), "39.1");
+  EXPECT_EQ(t(f->edConRefRef->text()), "0.9");
+  // Six columns: name, area, project and reference heating and cooling.
+  QTableWidget* g = f->sgEspacios;
+  EXPECT_EQ(g->columnCount(), 6);
+  EXPECT_EQ(celda(g, 0, 2), "Demanda Calefacción");
+  EXPECT_EQ(celda(g, 1, 4), " Proyecto (KWh/m2 año)");
+  ListasTabla listas;
+  r.dameEdificioChile()->llenarTabla(listas);
+  const int columnas[] = {0, 1, 3, 4, 5, 6};
+  for (int c = 0; c < 6; ++c) EXPECT_EQ(celda(g, 2, c), listas[columnas[c]][0]) << c;
+}
+
+// Long space names widen the name column, moving the grid left while it
+// can and then from x = 2 on.
+TEST_F(VistaCumplimiento, ColumnaDeNombresLargos) {
+  const std::string n35 = "P01_E01_NOMBRE_MUY_LARGO_DE_ESPACIO", n50 = "P02_E02_" + std::string(42, 'X');
+  for (const char* caso : {"O", "R"}) {
+    std::string res = datos(std::string("vivienda") + (caso[0] == 'O' ? "" : "R") + ".res");
+    for (const auto& [de, a] : {std::pair{std::string("P01_E01"), n35}, std::pair{std::string("P02_E02"), n50}}) {
+      for (std::size_t p = res.find(de); p != std::string::npos; p = res.find(de, p + a.size())) res.replace(p, de.size(), a);
+    }
+    ponerBytes(std::string("Casa") + caso, res);
+  }
+  ResultadosVatro r;
+  auto v = mostrar(r, "CUMPLE");
+  QTableWidget* g = v->dameFormulario()->sgEspacios;
+  ASSERT_EQ(celda(g, 2, 0), n35);
+  // 35 characters want 185 px: 63 more, the grid goes from 100 to 37; 50
+  // want 260: 75 more, but only 35 are left, so x = 2 and 185 + 35.
+  EXPECT_EQ(g->x(), 2);
+  EXPECT_EQ(g->columnWidth(0), 220);
+  EXPECT_EQ(VistaResultadosVatro::izquierdaRejilla, 2);
+}
+
+TEST(BarrasDelGrafico, Casos) {
+  const struct {
+    const char* caso;
+    float C, R, CM, RM;
+    bool chile;
+    Barras esperado;
+  } casos[] = {
+      {"iguales en Espana: rojas", 50, 50, 50, 50, false, {50, 50, 50, 50, false, false, 55}},
+      {"iguales en Chile: verdes", 50, 50, 50, 50, true, {50, 50, 50, 50, true, true, 55}},
+      {"sin calefaccion del proyecto", 0, 20, 30, 10, false, {0, 100, 150, 50, true, false, 165}},
+      {"todo 0", 0, 0, 0, 0, false, {0, 0, 0, 0, false, false, 0}},
+      {"signos", -30, 10, -60, 5, false, {75, 25, 150, 12.5f, true, false, 165}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const Barras b = VistaResultadosVatro::calcularBarras(c.C, c.R, c.CM, c.RM, c.chile);
+    EXPECT_FLOAT_EQ(b.proyectoCal, c.esperado.proyectoCal);
+    EXPECT_FLOAT_EQ(b.proyectoRef, c.esperado.proyectoRef);
+    EXPECT_FLOAT_EQ(b.referenciaCal, c.esperado.referenciaCal);
+    EXPECT_FLOAT_EQ(b.referenciaRef, c.esperado.referenciaRef);
+    EXPECT_EQ(b.verdeCal, c.esperado.verdeCal);
+    EXPECT_EQ(b.verdeRef, c.esperado.verdeRef);
+    EXPECT_FLOAT_EQ(b.maximoEje, c.esperado.maximoEje);
+  }
+}
+
+TEST_F(VistaCumplimiento, ImagenDelGrafico) {
+  ResultadosVatro r;
+  auto v = mostrar(r, "CUMPLE");
+  v->dameFormulario()->charGrafico2->resize(400, 300);
+  ASSERT_TRUE(v->guardarGrafico());
+  const std::string jpg = tmp.leer("tmp/graficoEdi.jpg");
+  ASSERT_GT(jpg.size(), 4u);
+  EXPECT_EQ(jpg.substr(0, 3), "\xFF\xD8\xFF");
+  QImage imagen(QString::fromStdString(tmp.fichero("tmp/graficoEdi.jpg")));
+  ASSERT_FALSE(imagen.isNull());
+  EXPECT_EQ(imagen.size(), QSize(400, 300));
+  const QColor esquina = imagen.pixelColor(1, 1);
+  EXPECT_GT(esquina.lightness(), 240);  // on white
+
+  // No form (English): no picture, and the earlier one is gone.
+  Idioma::dameInstancia()->ponIdioma(Idioma::kIngles);
+  VistaResultadosVatro ingles(&r, &arbol);
+  ingles.llenarArbol();
+  EXPECT_EQ(arbol.rowCount(), 1);
+  EXPECT_FALSE(ingles.guardarGrafico());
+  EXPECT_FALSE(std::filesystem::exists(tmp.ruta() / "tmp/graficoEdi.jpg"));
+}
+
+}  // namespace
