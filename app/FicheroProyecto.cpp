@@ -111,7 +111,7 @@ void escribirAcristalamientosPropios(std::ostream& f, GestorBD& libreria) {
     escritos.push_back(nombre);
     float factor = 0, conductancia = 0;
     h->dameAtributoReal("Factor solar", factor);
-    h->dameAtributoReal("Conductancia acristalamiento", conductancia);
+    h->dameAtributoReal("ConductanciaA", conductancia);
     Acristalamiento propio(nombre);
     propio.ponAtributoReal("Factor solar", factor);
     propio.ponAtributoReal("Conductancia", conductancia);

@@ -81,13 +81,14 @@ class Niveles {
 
   void leer(const std::string& palabra, Contenedor& contenedor, std::uint8_t tipo, std::size_t desde,
             std::size_t hasta, const Despues& despues = {}, const Destino& destino = {}) {
-    const int n = l_.contarObjetosEntre(desde, hasta, palabra);
-    l_.ponPosicion(desde);
-    for (int i = 0; i < n; ++i) {
+    for (std::size_t desdeAqui = desde;;) {
+      const std::size_t inicio = l_.buscarSiguienteCabecera(palabra, desdeAqui, hasta);
+      if (inicio == npos) break;
       std::string nombre;
+      l_.ponPosicion(inicio);
       if (!l_.dameSiguienteNombre(palabra, nombre)) break;
       const std::size_t cursor = l_.damePosicion();
-      const std::size_t inicio = cursor - palabra.size() - 4 - nombre.size();
+      desdeAqui = cursor;
       bool encontrado = true;
       LeerBDL registro(l_, palabra, nombre, inicio, inicio + 1, encontrado);
       encontrado = encontrado && registro.tieneTexto();
@@ -113,7 +114,7 @@ class Niveles {
   // keywords after the cursor, held within `limite`.
   std::size_t fin(std::initializer_list<const char*> palabras, std::size_t cursor, std::size_t limite) const {
     std::size_t f = limite;
-    for (const char* p : palabras) f = std::min(f, l_.buscarSiguienteCabecera(p, cursor));
+    for (const char* p : palabras) f = std::min(f, l_.buscarSiguienteCabecera(p, cursor, f));
     return f;
   }
 

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
-#include <regex>
 
 #include "core/FabricaObjetos.h"
 #include "results/codes/inspector.h"
@@ -50,7 +49,16 @@ class FicheroProyectoTest : public pruebas::ProyectoPrueba {
   static std::string murosPorTipo(const std::string& t) {
     static const std::vector<std::string> tipos = {"EXTERIOR-WALL", "TROMBE-WALL", "INTERIOR-WALL",
                                                   "UNDERGROUND-WALL", "ROOF"};
-    static const std::regex cabecera(R"(^\s*"[^"]*" = ([A-Z-]+)\s*$)");
+    // The keyword of a record's head line ("name" = KEYWORD), or "".
+    auto cabecera = [](const std::string& l) -> std::string {
+      const std::size_t a = l.find_first_not_of(' ');
+      if (a == std::string::npos || l[a] != '"') return {};
+      const std::size_t b = l.find('"', a + 1);
+      if (b == std::string::npos || l.compare(b + 1, 3, " = ") != 0) return {};
+      std::string k = l.substr(b + 4);
+      while (!k.empty() && (k.back() == '\n' || k.back() == ' ')) k.pop_back();
+      return k.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ-") == std::string::npos ? k : std::string();
+    };
     std::vector<std::string> lineas;
     for (std::size_t a = 0, b; a < t.size(); a = b + 1) {
       b = t.find('\n', a);
@@ -68,9 +76,8 @@ class FicheroProyectoTest : public pruebas::ProyectoPrueba {
       actual = -1;
     };
     for (const std::string& l : lineas) {
-      std::smatch m;
-      const bool esCabecera = std::regex_match(l, m, cabecera);
-      const std::string palabra = esCabecera ? m[1].str() : "";
+      const std::string palabra = cabecera(l);
+      const bool esCabecera = !palabra.empty();
       const auto k = std::find(tipos.begin(), tipos.end(), palabra);
       if (k != tipos.end()) {
         actual = static_cast<int>(k - tipos.begin());
