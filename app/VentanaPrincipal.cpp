@@ -10,6 +10,7 @@
 #include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -49,6 +50,12 @@
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
 #include "results/ArbolResultados.h"
+#include "results/forms/TforResEdificio.h"
+#include "results/forms/TforResEspacio.h"
+#include "results/forms/TforVentanaComparar.h"
+#include "results/forms/TforVentanaCompararEspacios.h"
+#include "results/forms/TforVentanaVisualizarFotos.h"
+#include "results/forms/VentanasResultados.h"
 
 namespace {
 
@@ -362,6 +369,7 @@ bool TforVentanaPrincipal::FormCreate() {
   cargarPuentesEstandar();
   gestorBD_ = std::make_unique<GestorBD>("Programa", bdLibreria::kPrograma);
   ventanas_->crear(areaMdi);
+  crearFormulariosResultados();
   ventanas_->llenarPuentesTermicos();
   return true;
 }
@@ -439,6 +447,19 @@ void TforVentanaPrincipal::btnSalirClick() {
     default:
       break;
   }
+}
+
+void TforVentanaPrincipal::crearFormulariosResultados() {
+  // Each form lives in a child window of the work area, which shows and
+  // hides with the form.
+  ventanasResultados_ = std::make_unique<VentanasResultados>(nullptr);
+  VentanasResultados& v = *ventanasResultados_;
+  for (QWidget* f : std::initializer_list<QWidget*>{v.forResEdificio, v.forResEspacio,
+                                                    v.forVentanaVisualizarFotos, v.forVentanaComparar,
+                                                    v.forVentanaCompararEspacios}) {
+    areaMdi->addSubWindow(f)->hide();
+  }
+  v.instalar();
 }
 
 void TforVentanaPrincipal::cargarPuentesEstandar() {

@@ -24,6 +24,7 @@ class CicloProyecto;
 class CodigosInstalacion;
 class GestorBD;
 class TforVentanaBlanca;
+class VentanasResultados;
 class VentanasVatro;
 
 // What the main window is given; each may be null (then a default that
@@ -126,6 +127,8 @@ class TforVentanaPrincipal : public QMainWindow {
   bool comprobarAlCrear = true;
 
   VentanasVatro& ventanas() const { return *ventanas_; }
+  // The long-lived result forms (made by FormCreate).
+  VentanasResultados* formulariosResultados() const { return ventanasResultados_.get(); }
 
  protected:
   void closeEvent(QCloseEvent* evento) override;
@@ -139,6 +142,7 @@ class TforVentanaPrincipal : public QMainWindow {
   void ajustarAnchura(const std::string& nombre);
   void cargarIconoVentana(const std::string& fichero, bool tambienAplicacion);
   void cargarPuentesEstandar();
+  void crearFormulariosResultados();
   // Releases what the program holds, in the order of its close.
   void cerrarAplicacion();
 
@@ -152,5 +156,6 @@ class TforVentanaPrincipal : public QMainWindow {
   std::map<std::string, QAction*> acciones_;
   std::vector<std::string> orden_;
   std::unique_ptr<GestorBD> gestorBD_;
+  std::unique_ptr<VentanasResultados> ventanasResultados_;
   bool cerrada_ = false;
 };

@@ -447,12 +447,14 @@ void Espacio::recalcularGeometria() {
 }
 
 void Espacio::eliminarMuros() {
-  while (!hijos.empty()) {
-    ObjetoBase* muro = hijos.front();
-    for (int i = 0; i < muro->dameNumeroHijos(); ++i) muro->dameHijo(i)->quitarDe3D();
-    muro->quitarDe3D();
-    quitarHijo(muro);
-  }
+  while (!hijos.empty()) quitarMuro(hijos.front());
+}
+
+void Espacio::quitarMuro(ObjetoBase* muro) {
+  if (!muro || std::find(hijos.begin(), hijos.end(), muro) == hijos.end()) return;
+  for (int i = 0; i < muro->dameNumeroHijos(); ++i) muro->dameHijo(i)->quitarDe3D();
+  muro->quitarDe3D();
+  quitarHijo(muro);
 }
 
 Muro* Espacio::dameMuroDelContorno(int lado) {

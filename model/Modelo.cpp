@@ -5,6 +5,7 @@
 #include "model/DescripcionCondicion.h"
 #include "model/Espacio.h"
 #include "model/Linea.h"
+#include "model/ListaPoligono.h"
 #include "model/MuroCubierta.h"
 #include "model/PoliLinea.h"
 #include "model/ParedContactoTerreno.h"
@@ -31,6 +32,7 @@ void Modelo::registrar() {
   ParedTrombe::registrar();
   MuroCubierta::registrar();
   Ventana::registrar();
+  ListaPoligono::registrar();
   HorarioAnual::registrar();
   HorarioSemanal::registrar();
   HorarioDiario::registrar();

@@ -263,12 +263,19 @@ void Planta::escribirBDLMurvane(std::ostream& f) {
     << "      ..\n";
 }
 
-bool Planta::escribirSistemaMurvane(std::ostream&) {
-  // The spaces write the system record; until they do, no floor has one.
+bool Planta::escribirSistemaMurvane(std::ostream& f) {
+  for (ObjetoBase* hijo : hijos)
+    if (auto* e = dynamic_cast<Espacio*>(hijo); e && e->escribirSistemaMurvane(f)) return true;
   return false;
 }
 
-void Planta::escribirZonasMurvane(std::ostream&) {}
+void Planta::escribirZonasMurvane(std::ostream& f) {
+  for (ObjetoBase* hijo : hijos)
+    if (auto* e = dynamic_cast<Espacio*>(hijo)) {
+      e->escribirZonaMurvane(f);
+      f << "\n";
+    }
+}
 
 void Planta::comprobar() {
   FicheroLog* log = FicheroLog::dameInstancia();

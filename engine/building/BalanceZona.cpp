@@ -104,7 +104,7 @@ float BalanceZona::dameMultiplicidad(const Elemento& e) const {
 
 void BalanceZona::leerEspacio(LeerBDL& destino) const {
   destino = LeerBDL(*contexto_->lectorEntrada, "SPACE", nombre);
-  if (!destino.existe()) parar(3, "No se encuentra: " + nombre);
+  if (!destino.existe()) parar(3, "No se encuentra: " + nombre + " (SPACE)");
 }
 
 float BalanceZona::alturaLibre() const {
@@ -705,7 +705,7 @@ void BalanceZona::prepararCargaPunta() {
   leerEspacio(espacio);
   const std::string nombreCond = condiciones ? condiciones->nombre : std::string();
   LeerBDL cond(*contexto_->lectorEntrada, "SPACE-CONDITIONS", nombreCond);
-  if (!cond.existe()) parar(3, "No se encuentra: " + nombreCond);
+  if (!cond.existe()) parar(3, "No se encuentra: " + nombreCond + " (SPACE-CONDITIONS)");
   const auto texto = [&](const std::string& clave, std::string& v) {
     return espacio.leerCadena(clave, v) == 0 || cond.leerCadena(clave, v) == 0;
   };

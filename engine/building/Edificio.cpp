@@ -1,6 +1,7 @@
 #include "engine/building/Edificio.h"
 
 #include <algorithm>
+#include <map>
 #include <cctype>
 
 #include "engine/input/CondicionesOperacionales.h"
@@ -41,6 +42,29 @@ std::vector<std::string> listarNombres(LeerBDL& lector, const std::string& tipo)
     nombres.push_back(nombre);
   }
   return nombres;
+}
+
+// The building finds its floors, spaces, walls, windows and shades by name:
+// two records of one name would have the second read the first one's record
+// and windows, one element more than was counted.  Names are unique within
+// each group of types that are looked up together.
+void comprobarNombresUnicos(LeerBDL& lector) {
+  const std::vector<std::vector<const char*>> grupos = {
+      {"FLOOR "}, {"SPACE "}, {"EXTERIOR-WALL ", "INTERIOR-WALL ", "ROOF ", "UNDERGROUND-WALL "},
+      {"WINDOW "}, {"BUILDING-SHADE ", "FIXED-SHADE "}, {"POLYGON "}};
+  for (const auto& grupo : grupos) {
+    std::map<std::string, std::string> vistos;  // name -> type
+    for (const char* tipo : grupo)
+      for (const std::string& nombre : listarNombres(lector, tipo)) {
+        std::string tipoSolo = tipo;
+        tipoSolo.pop_back();
+        const auto [donde, nuevo] = vistos.emplace(nombre, tipoSolo);
+        if (!nuevo)
+          parar(3, "Edificio mal definido: el nombre " + nombre + " se repite (" + donde->second + " y " +
+                       tipoSolo + ")");
+      }
+  }
+  lector.reiniciar();
 }
 
 std::string sinComillas(std::string texto) {
@@ -86,6 +110,7 @@ Edificio::Edificio(ContextoEjecucion& contexto, const std::string& metodo, const
 
   // Counts of spaces and elements.
   LeerBDL& lector = *contexto_->lectorEntrada;
+  comprobarNombresUnicos(lector);
   numeroEspacios = lector.contarObjetos("SPACE ");
   contexto_->global2->numeroEspacios = numeroEspacios;
   contarElementos();
@@ -254,7 +279,7 @@ void Edificio::contarElementos() {
   for (const char* tipo : {"BUILDING-SHADE ", "FIXED-SHADE "})
     for (const std::string& nombre : listarNombres(l, tipo)) {
       LeerBDL r(l, tipo, nombre);
-      if (!r.existe()) parar(3, "No se encuentra: " + nombre);
+      if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (" + tipo + ")");
     }
 }
 
@@ -339,13 +364,13 @@ void Edificio::leerCondiciones() {
   LeerBDL& l = *contexto_->lectorEntrada;
   for (std::size_t i = 0; i + 1 < nombresCondiciones.size(); ++i) {
     LeerBDL r(l, "SPACE-CONDITIONS ", nombresCondiciones[i]);
-    if (!r.existe()) parar(3, "No se encuentra: " + nombresCondiciones[i]);
+    if (!r.existe()) parar(3, "No se encuentra: " + nombresCondiciones[i] + " (SPACE-CONDITIONS)");
     condiciones.push_back(std::make_unique<CondicionesOperacionales>(*contexto_, r, nombresCondiciones[i]));
   }
   condiciones.push_back(std::make_unique<CondicionesOperacionales>(*contexto_));
   for (std::size_t i = 0; i + 1 < nombresSistemas.size(); ++i) {
     LeerBDL r(l, "SYSTEM-CONDITIONS ", nombresSistemas[i]);
-    if (!r.existe()) parar(3, "No se encuentra: " + nombresSistemas[i]);
+    if (!r.existe()) parar(3, "No se encuentra: " + nombresSistemas[i] + " (SYSTEM-CONDITIONS)");
     sistemas.push_back(std::make_unique<CondicionesSistemas>(*contexto_, r));
   }
   sistemas.push_back(std::make_unique<CondicionesSistemas>(*contexto_));
@@ -356,7 +381,7 @@ void Edificio::crearZonas() {
     if (multiplicados[i] != 0) continue;
     const std::string& nombre = nombresEspacios[i];
     LeerBDL r(*contexto_->lectorEntrada, "SPACE ", nombre);
-    if (!r.existe()) parar(3, "No se encuentra: " + nombre);
+    if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (SPACE)");
     pesoForjado = 0.0f;
     r.leerReal("FLOOR-WEIGHT", pesoForjado);
     numeroPilares = contexto_->defectos ? contexto_->defectos->pilaresPorZona : 0;

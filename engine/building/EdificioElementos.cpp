@@ -72,7 +72,7 @@ Edificio::Optica Edificio::leerOptica(const LeerBDL& r, float reflectanciaDefect
 void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   LeerBDL& l = *contexto_->lectorEntrada;
   LeerBDL r(l, tipoRegistro(tipo), nombre);
-  if (!r.existe()) parar(3, "No se encuentra: " + nombre);
+  if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (" + tipoRegistro(tipo) + ")");
   muro_ = Muro();
   Muro& m = muro_;
   m.tipo = tipo;
@@ -117,7 +117,7 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   if (conPoligono) {
     m.modo = 2;
     propio = std::make_unique<LeerBDL>(l, "POLYGON ", poligono);
-    if (!propio->existe()) parar(3, "No se encuentra: " + poligono);
+    if (!propio->existe()) parar(3, "No se encuentra: " + poligono + " (POLYGON)");
   }
   if (!(!sinValor(ancho) || conLocation || conPoligono))
     parar(3, "El elemento " + nombre + " no está bien definido geométricamente");
@@ -399,7 +399,7 @@ void Edificio::crearPanelVentana(float u, float v, float a, float b, float incli
 
 void Edificio::leerVentana(const std::string& nombre) {
   LeerBDL r(*contexto_->lectorEntrada, "WINDOW ", nombre);
-  if (!r.existe()) parar(3, "No se encuentra: " + nombre);
+  if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (WINDOW)");
   float p = 0.0f, q = 0.0f, h = 0.0f, b = 0.0f;
   r.leerReal("X", p);
   r.leerReal("Y ", q);

@@ -64,7 +64,7 @@ void Edificio::situarSobreEjes(const Punto2& A0, const Punto2& A1, float azimut,
 void Edificio::leerLadoPoligono(const std::string& poligono, const std::string& clave, Punto2& A0,
                                 Punto2& A1) const {
   LeerBDL r(*contexto_->lectorEntrada, "POLYGON ", poligono);
-  if (!r.existe()) parar(3, "No se encuentra: " + poligono);
+  if (!r.existe()) parar(3, "No se encuentra: " + poligono + " (POLYGON)");
   std::vector<float> a, b;
   if (r.leerVerticesPlanta(clave, 2, a, b) != 0) {
     A0 = kOrigen;
@@ -123,7 +123,7 @@ void Edificio::situarEnSitio(std::vector<Punto>& puntos) const {
 
 void Edificio::leerPlanta(const std::string& nombre, int indice) {
   LeerBDL r(*contexto_->lectorEntrada, "FLOOR ", nombre);
-  if (!r.existe()) parar(3, "No se encuentra: " + nombre);
+  if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (FLOOR)");
   planta_ = Planta();
   planta_.indice = indice;
   r.leerReal("SPACE-HEIGHT", planta_.alturaEspacios);
@@ -133,7 +133,7 @@ void Edificio::leerPlanta(const std::string& nombre, int indice) {
   r.leerReal("Z ", planta_.z);
   r.leerCadena("POLYGON", planta_.poligono);
   LeerBDL poligono(*contexto_->lectorEntrada, "POLYGON ", planta_.poligono);
-  if (!poligono.existe()) parar(3, "No se encuentra: " + planta_.poligono);
+  if (!poligono.existe()) parar(3, "No se encuentra: " + planta_.poligono + " (POLYGON)");
   ++numeroObjeto;
   r.leerReal("MULTIPLIER ", planta_.multiplicador);
 }
@@ -142,7 +142,7 @@ void Edificio::leerEspacio(const std::string& nombre) {
   LeerBDL& l = *contexto_->lectorEntrada;
   const int i = indiceEspacio_;
   LeerBDL r(l, "SPACE ", nombre);
-  if (!r.existe()) parar(3, "No se encuentra: " + nombre);
+  if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (SPACE)");
   espacio_ = Espacio();
   espacio_.nombre = nombre;
 
@@ -191,7 +191,7 @@ void Edificio::leerEspacio(const std::string& nombre) {
   Punto2 F0 = kOrigen, F1 = kEjeX;
   if (espacio_.unido) leerLadoPoligono(planta_.poligono, espacio_.vertice, F0, F1);
   LeerBDL poligono(l, "POLYGON ", espacio_.poligono);
-  if (!poligono.existe()) parar(3, "No se encuentra: " + espacio_.poligono);
+  if (!poligono.existe()) parar(3, "No se encuentra: " + espacio_.poligono + " (POLYGON)");
   std::vector<float> s0, s1;
   if (!(poligono.leerValoresHorarios("V1", 2, s0) == 0 && poligono.leerValoresHorarios("V2", 2, s1) == 0))
     parar(3, "Poligono mal definido: " + espacio_.poligono);

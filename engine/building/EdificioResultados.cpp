@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "engine/base/EscrituraCompleta.h"
 #include "engine/input/Directorios.h"
 #include "engine/building/Edificio.h"
 #include "engine/solar/Excitacion.h"
@@ -194,7 +195,7 @@ void Edificio::escribirResumenRCC(const std::string& ruta, const std::vector<con
     if (z->resumen) std::memcpy(bytes.data() + pos, z->resumen.get(), sizeof(ResumenZona));
     pos += sizeof(ResumenZona);
   }
-  if (!(plataforma::escribirBytes(ruta, bytes)))
+  if (!escribirBytesCompletos(ruta, bytes))
     parar(3, "Error abriendo archivo de escritura de datos para el cálculo del consumo");
 }
 

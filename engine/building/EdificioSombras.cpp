@@ -68,7 +68,7 @@ std::vector<Edificio::Punto> Edificio::rectanguloOPoligono(const LeerBDL& r, boo
 
 void Edificio::leerSombra(const std::string& tipo, const std::string& nombre, float azimut, float x, float y) {
   LeerBDL r(*contexto_->lectorEntrada, tipo, nombre);
-  if (!r.existe()) parar(3, "No se encuentra: " + nombre);
+  if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (" + tipo + ")");
   Optica optica = leerOptica(r, 0.7f, 0.0f);
   r.leerReal(" REF", optica.reflectancia);
   r.leerReal(" TRA", optica.transmitancia);
@@ -114,7 +114,7 @@ void Edificio::leerSuperficiesVirtuales() {
 
 void Edificio::leerSuperficieVirtual(const std::string& nombre, int superficie) {
   LeerBDL r(*contexto_->lectorEntrada, "VIRTUAL-SURFACE ", nombre);
-  if (!r.existe()) parar(3, "No se encuentra: " + nombre);
+  if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (VIRTUAL-SURFACE)");
   Optica optica = leerOptica(r, 0.7f, 0.0f);
   r.leerReal(" REF", optica.reflectancia);
   r.leerReal(" TRA", optica.transmitancia);

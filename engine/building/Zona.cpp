@@ -72,7 +72,7 @@ Zona::Zona(const ContextoEjecucion& contexto, int codigo_, const std::string& no
   crearSeries(horas, condiciones && !condiciones->temperatura.empty() ? condiciones->temperatura.data() : nullptr);
 
   LeerBDL registro(*contexto_->lectorEntrada, "SPACE ", nombre);
-  if (!registro.existe()) parar(3, "No se encuentra: " + nombre);
+  if (!registro.existe()) parar(3, "No se encuentra: " + nombre + " (SPACE)");
 
   if (registro.leerReal("INF-FLOW/AREA", infiltracion) != 0) {
     if (registro.leerReal("AIR-CHANGES/HR", infiltracion) == 0) {

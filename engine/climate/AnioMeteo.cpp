@@ -1,5 +1,6 @@
 #include "engine/climate/AnioMeteo.h"
 
+#include <cmath>
 #include <utility>
 
 #include "engine/base/ParadaMotor.h"
@@ -11,6 +12,25 @@ namespace motor {
 namespace {
 
 constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+// The physical range of the columns that have one: dry bulb and sky
+// temperature (C), direct and diffuse irradiance on the horizontal (W/m2),
+// humidity ratio (kg/kg), relative humidity (%), wind speed (m/s) and the
+// hour and wind direction; every value must fit single precision.
+bool dentroDeRango(const AnioMeteo::Linea& v) {
+  struct Rango {
+    int columna;
+    double minimo, maximo;
+  };
+  static constexpr Rango rangos[] = {{2, 0, 24},        {3, -100, 100},  {4, -150, 100}, {5, 0, 2000},
+                                     {6, 0, 2000},      {7, 0, 0.2},     {8, 0, 100},    {9, 0, 100},
+                                     {10, -360, 360}};
+  for (const Rango& r : rangos)
+    if (!(v[std::size_t(r.columna)] >= r.minimo && v[std::size_t(r.columna)] <= r.maximo)) return false;
+  for (double x : v)
+    if (!(std::fabs(x) <= 3.4e38)) return false;
+  return true;
+}
 
 } // namespace
 
@@ -27,7 +47,8 @@ AnioMeteo::AnioMeteo(std::string ruta) : ruta_(std::move(ruta)) {
     const auto w = LectorMeteoTexto::palabras(lector.siguiente());
     double v[3] = {};
     bool ok = w.size() >= 3;
-    for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirDoubleC(w[k], v[k]);
+    for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirDoubleC(w[k], v[k]) && std::isfinite(v[k]);
+    ok = ok && std::fabs(v[0]) <= 90.0 && std::fabs(v[1]) <= 360.0 && std::fabs(v[2]) <= 9000.0;
     if (!ok) lector.fallo();
     latitud = v[0];
     longitud = v[1];
@@ -41,7 +62,9 @@ AnioMeteo::AnioMeteo(std::string ruta) : ruta_(std::move(ruta)) {
     long fecha[3] = {};
     for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirEnteroC(w[k], fecha[k]);
     Linea v{};
-    for (int k = 0; ok && k < 14; ++k) ok = plataforma::convertirDoubleC(w[k], v[std::size_t(k)]);
+    for (int k = 0; ok && k < 14; ++k)
+      ok = plataforma::convertirDoubleC(w[k], v[std::size_t(k)]) && std::isfinite(v[std::size_t(k)]);
+    ok = ok && dentroDeRango(v);
     ok = ok && fecha[0] >= 1 && fecha[0] <= 12 && fecha[1] >= 1 && fecha[1] <= kDiasMes[fecha[0] - 1];
     if (!ok) lector.fallo();
     lineas_.push_back(v);

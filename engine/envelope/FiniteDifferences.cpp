@@ -2,25 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csetjmp>
-#include <cstring>
 
 #include "engine/base/Numerico.h"
 #include "engine/base/ParadaMotor.h"
-
-// Meschach is C without linkage guards, and defines macros (catch, error,
-// min, max ...) that clash with C++: it comes last, and its macros go.
-extern "C" {
-#include <meschach/matrix.h>
-#include <meschach/matrix2.h>
-}
-#undef catch
-#undef catchall
-#undef tracecatch
-#undef error
-#undef warning
-#undef min
-#undef max
+#include "engine/base/Meschach.h"  // last: it removes the library's macros
 
 namespace motor {
 
@@ -48,18 +33,18 @@ bool descomponerSimetrica(int n, const std::vector<double>& S, std::vector<doubl
     if (lambda) v_free(lambda);
     return false;
   }
+  // The library's iteration does not end on entries that are not finite.
+  bool finita = true;
+  for (double x : S) finita = finita && std::isfinite(x);
+  if (!finita) {
+    m_free(A);
+    m_free(vectores);
+    v_free(lambda);
+    return false;
+  }
   for (int i = 0; i < n; ++i)
     for (int j = 0; j < n; ++j) A->me[i][j] = S[i * n + j];
-  jmp_buf anterior;
-  std::memcpy(&anterior, &restart, sizeof(jmp_buf));
-  const int flagAnterior = set_err_flag(EF_SILENT);
-  volatile bool bien = false;
-  if (setjmp(restart) == 0) {
-    symmeig(A, vectores, lambda);
-    bien = true;
-  }
-  set_err_flag(flagAnterior);
-  std::memcpy(&restart, &anterior, sizeof(jmp_buf));
+  const bool bien = llamarMeschach([&] { symmeig(A, vectores, lambda); });
   if (bien) {
     valores.assign(n, 0.0);
     Q.assign(static_cast<std::size_t>(n) * n, 0.0);

@@ -95,7 +95,7 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
     registro = LeerBDL(entrada(), "INTERIOR-WALL", nombre);
     interior = registro.dameTexto() != nullptr;
   }
-  if (!registro.dameTexto()) parar(3, "No se encuentra: " + nombre);
+  if (!registro.dameTexto()) parar(3, "No se encuentra: " + nombre + " (INTERIOR-WALL)");
 
   // Method and mode.
   elegirMetodo();
@@ -126,7 +126,7 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
   std::string nombreConstruccion;
   if (registro.leerCadena("CONSTRUCTION", nombreConstruccion) != 0 && !relectura) parar(3, malDefinida);
   const LeerBDL construccion(entrada(), "CONSTRUCTION", nombreConstruccion);
-  if (!construccion.dameTexto()) parar(3, "No se encuentra: " + nombreConstruccion);
+  if (!construccion.dameTexto()) parar(3, "No se encuentra: " + nombreConstruccion + " (CONSTRUCTION)");
   std::string tipoConstruccion;
   if (construccion.leerCadena(" TYPE ", tipoConstruccion) != 0) parar(3, malDefinida);
 
@@ -177,7 +177,7 @@ void Muro1D::leerAdjuntos(const LeerBDL& registro, const std::vector<std::string
   if (registro.leerCadena("ROOFPOND", nombreEstanque) == 0) {
     tieneEstanque = true;
     const LeerBDL objeto(entrada(), "ROOFPOND", nombreEstanque);
-    if (!objeto.dameTexto()) parar(3, "No se encuentra: " + nombreEstanque);
+    if (!objeto.dameTexto()) parar(3, "No se encuentra: " + nombreEstanque + " (ROOFPOND)");
     DatosEstanque& e = estanque;
     e.nombre = nombreEstanque;
     if (objeto.leerReal("DEPTH", e.profundidad) != 0) parar(3, "ROOFPOND mal definido: " + nombre);
@@ -212,7 +212,7 @@ void Muro1D::leerAdjuntos(const LeerBDL& registro, const std::vector<std::string
           if (nombresZonas)
             for (std::size_t z = 0; z < nombresZonas->size(); ++z)
               if ((*nombresZonas)[z] == v) indice = static_cast<int>(z);
-          if (indice < 0) parar(3, "No se encuentra: " + v);
+          if (indice < 0) parar(3, "No se encuentra: " + v + " (SPACE de " + nombre + ")");
           e.zonas.push_back(indice);
         }
       } else {
@@ -222,7 +222,7 @@ void Muro1D::leerAdjuntos(const LeerBDL& registro, const std::vector<std::string
   }
   if (registro.leerCadena("PDEC", nombreTorre) == 0) {
     tieneTorre = true;
-    if (!LeerBDL(entrada(), "PDEC", nombreTorre).dameTexto()) parar(3, "No se encuentra: " + nombreTorre);
+    if (!LeerBDL(entrada(), "PDEC", nombreTorre).dameTexto()) parar(3, "No se encuentra: " + nombreTorre + " (PDEC)");
   } else {
     tieneTorre = false;
     nombreTorre.clear();
@@ -230,7 +230,7 @@ void Muro1D::leerAdjuntos(const LeerBDL& registro, const std::vector<std::string
   if (registro.leerCadena("AIR-RADIATOR", nombreRadiador) == 0) {
     tieneRadiador = true;
     if (!LeerBDL(entrada(), "AIR-RADIATOR", nombreRadiador).dameTexto())
-      parar(3, "No se encuentra: " + nombreRadiador);
+      parar(3, "No se encuentra: " + nombreRadiador + " (AIR-RADIATOR)");
   }
 }
 

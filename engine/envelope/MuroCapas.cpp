@@ -62,7 +62,7 @@ void MuroCapas::leerRecubrimiento(const LeerBDL& construccion) {
   if (construccion.leerCadena("SURFACE-COATING =", nombreRecubrimiento) != 0) return;
   recubrimiento = nombreRecubrimiento;
   const LeerBDL objeto(entrada(), "SURFACE-COATING", recubrimiento);
-  if (!objeto.dameTexto()) parar(3, "No se encuentra: " + recubrimiento);
+  if (!objeto.dameTexto()) parar(3, "No se encuentra: " + recubrimiento + " (SURFACE-COATING)");
   objeto.leerListaCadenas("EMMI-POLLUTANT ", nombresEmitidos);
   numEmitidos = static_cast<int>(nombresEmitidos.size());
   std::vector<float> tasas;
@@ -75,7 +75,7 @@ void MuroCapas::leerCapas(const LeerBDL& construccion, const LecturaCapas& op, i
   std::string nombreCapas;
   construccion.leerCadena("LAYERS =", nombreCapas);
   const LeerBDL capas(entrada(), "LAYERS", nombreCapas);
-  if (!capas.dameTexto()) parar(3, "No se encuentra: " + nombreCapas);
+  if (!capas.dameTexto()) parar(3, "No se encuentra: " + nombreCapas + " (LAYERS)");
   std::vector<std::string> materiales;
   if (capas.leerListaCadenas("MATERIAL", materiales) <= 0) parar(3, op.mensajeSinMateriales);
   const int n = static_cast<int>(materiales.size());
@@ -98,7 +98,7 @@ void MuroCapas::leerCapas(const LeerBDL& construccion, const LecturaCapas& op, i
     const int i = primera + j;
     nombresMateriales[i] = materiales[j];
     const LeerBDL material(entrada(), "MATERIAL", materiales[j]);
-    if (!material.dameTexto()) parar(3, "No se encuentra: " + materiales[j]);
+    if (!material.dameTexto()) parar(3, "No se encuentra: " + materiales[j] + " (MATERIAL)");
     std::string tipoMaterial;
     material.leerCadena("TYPE", tipoMaterial);
     if (tipoMaterial == "PROPERTIES") {
@@ -139,6 +139,36 @@ void MuroCapas::leerCapas(const LeerBDL& construccion, const LecturaCapas& op, i
     const bool conMasa = conductividad[i] != 0.0f || espesor[i] != 0.0f || densidad[i] != 0.0f ||
                          calorEspecifico[i] != 0.0f;
     if (op.espesorSobreTodas || conMasa) espesor[i] = lista[j];
+  }
+  for (int j = 0; j < n; ++j) comprobarCapa(primera + j, nombreCapas);
+}
+
+void MuroCapas::comprobarCapa(int i, const std::string& nombreCapas) const {
+  // The conduction models need layers of real size and material: a layer of
+  // no thickness, or of no density or heat capacity, has no finite-difference
+  // model (its equations do not converge), and sizes beyond a building's
+  // make the sub-divisions unbounded.
+  struct Rango {
+    const char* campo;
+    float valor, minimo, maximo;
+    bool abierto;  // the minimum itself is refused
+  };
+  const bool conMasa = conductividad[i] != 0.0f || espesor[i] != 0.0f || densidad[i] != 0.0f ||
+                       calorEspecifico[i] != 0.0f;
+  std::vector<Rango> rangos;
+  if (conMasa) {
+    rangos = {{"THICKNESS", espesor[i], 0.0f, 10.0f, true},
+              {"CONDUCTIVITY", conductividad[i], 0.0f, 1.0e4f, true},
+              {"DENSITY", densidad[i], 0.0f, 5.0e4f, true},
+              {"SPECIFIC-HEAT", calorEspecifico[i], 0.0f, 1.0e5f, true}};
+  } else {
+    rangos = {{"RESISTANCE", resistencia[i], 0.0f, 100.0f, false}};
+  }
+  for (const Rango& r : rangos) {
+    const bool bien = (r.abierto ? r.valor > r.minimo : r.valor >= r.minimo) && r.valor <= r.maximo;
+    if (!bien)
+      parar(3, "Material " + nombresMateriales[std::size_t(i)] + " de " + nombreCapas + ": " + r.campo +
+                   " fuera de rango (" + plataforma::formatoC("%g", r.valor) + ")");
   }
 }
 
@@ -251,7 +281,7 @@ void MuroCapas::prepararContaminantes(bool comoSiguiente) {
   modelosContaminante.clear();
   for (int p = 0; p < numContaminantes; ++p) {
     const LeerBDL objeto(entrada(), "PARTITION-COEFFICIENT", nombresContaminantes[p]);
-    if (!objeto.dameTexto()) parar(3, "No se encuentra: " + nombresContaminantes[p]);
+    if (!objeto.dameTexto()) parar(3, "No se encuentra: " + nombresContaminantes[p] + " (PARTITION-COEFFICIENT)");
     float anterior = 0.0f;
     for (int i = 0; i < numCapas; ++i) {
       float K = anterior;
@@ -640,7 +670,8 @@ MuroCapas::BalanceGlaser MuroCapas::balanceGlaser(const float* Te, const float* 
   int N = 0;
   for (int i = 0; i < numCapas; ++i) {
     Rcapa[i] = conductividad[i] != 0.0f ? espesor[i] / conductividad[i] : resistencia[i];
-    sub[i] = static_cast<int>(std::ceil(0.04 * Rcapa[i]));
+    // One sub-layer per 25 m2K/W, at most 1000 a layer.
+    sub[i] = static_cast<int>(std::min(std::ceil(0.04 * Rcapa[i]), 1000.0));
     N += sub[i];
   }
   if (N < 1) return balance;

@@ -102,6 +102,9 @@ class MuroCapas : public Elemento1D {
   BalanceGlaser balanceGlaser(const float* temperaturaExterior, const float* temperaturaInterior,
                               const float* humedadExterior, const float* humedadInterior) const;
 
+  // A layer outside the physical range of its fields stops the run naming
+  // the material, the layers and the field.
+  void comprobarCapa(int i, const std::string& nombreCapas) const;
   // True when the run uses the direct calculation method.
   bool metodoDirecto() const;
   // Name of the field dump file of wall number n: "mthsM%3.3d.txt".

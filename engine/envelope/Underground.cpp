@@ -57,7 +57,7 @@ Underground::Underground(const ContextoEjecucion& contexto, const std::string& n
 
   // The element's own record.
   const LeerBDL registro(entrada(), "UNDERGROUND-WALL", nombre);
-  if (!registro.dameTexto()) parar(3, "No se encuentra: " + nombre);
+  if (!registro.dameTexto()) parar(3, "No se encuentra: " + nombre + " (UNDERGROUND-WALL)");
   areaElemento = real(registro, " AREA ", areas.empty() ? 0.0f : areas[0]);
   perimetroElemento = real(registro, " PERIMETRO ", areas.size() > 1 ? areas[1] : 0.0f);
 
@@ -70,7 +70,7 @@ Underground::Underground(const ContextoEjecucion& contexto, const std::string& n
   std::string nombreConstruccion;
   registro.leerCadena("CONSTRUCTION", nombreConstruccion);
   const LeerBDL construccion(entrada(), "CONSTRUCTION", nombreConstruccion);
-  if (!construccion.dameTexto()) parar(3, "No se encuentra: " + nombreConstruccion);
+  if (!construccion.dameTexto()) parar(3, "No se encuentra: " + nombreConstruccion + " (CONSTRUCTION)");
   const std::string malDefinido = "CONSTRUCTION mal definido: " + nombreConstruccion;
   absortancia1 = real(registro, " ABSORPTANCE ", absortancia1);
   emisividad1 = emisividad2 = 0.9f;
@@ -214,7 +214,7 @@ void Underground::calcularCoeficienteSuelo() {
   const float B = dimensionCaracteristica = P > 0.000001f ? 2.0f * A / P : 0.0f;
 
   const LeerBDL registro(entrada(), "UNDERGROUND-WALL", nombre);
-  if (!registro.dameTexto()) parar(3, "No se encuentra: " + nombre);
+  if (!registro.dameTexto()) parar(3, "No se encuentra: " + nombre + " (UNDERGROUND-WALL)");
   float dado = 0.0f;
   if (registro.leerReal("U-VALUE =", dado) == 0) {
     coeficienteTerreno = dado;

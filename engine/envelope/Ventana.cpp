@@ -75,7 +75,7 @@ Ventana::Ventana(const ContextoEjecucion& contexto, int num, const std::string& 
   // The record.
   detener(contexto_->lectorEntrada != nullptr, "No se encuentra: " + nombre);
   const LeerBDL r(*contexto_->lectorEntrada, "WINDOW", nombre);
-  detener(r.dameTexto() != nullptr, "No se encuentra: " + nombre);
+  detener(r.dameTexto() != nullptr, "No se encuentra: " + nombre + " (WINDOW)");
 
   // User functions of the outdoor film coefficients.
   float hcExterior0 = -1.0f, hrExterior0 = -1.0f;
@@ -109,7 +109,7 @@ Ventana::Ventana(const ContextoEjecucion& contexto, int num, const std::string& 
   detener(r.leerCadena("GLASS-TYPE", tipoVidrio) == 0, "Ventana mal definida, falta clave GLASS-TYPE");
   {
     const LeerBDL g(*contexto_->lectorEntrada, "GLASS-TYPE", tipoVidrio);
-    detener(g.dameTexto() != nullptr, "No se encuentra: " + tipoVidrio);
+    detener(g.dameTexto() != nullptr, "No se encuentra: " + tipoVidrio + " (GLASS-TYPE)");
     std::string clase;
     detener(g.leerCadena(" TYPE ", clase) == 0, "GLASS-TYPE mal definido, falta clave obligatoria TYPE");
     if (clase == "GLASS-TYPE-CODE") {

@@ -1,6 +1,8 @@
 #include "engine/input/Global2.h"
 
 #include <cmath>
+#include <filesystem>
+#include <system_error>
 
 #include "engine/input/LeerBDL.h"
 #include "engine/input/ValoresPorDefecto.h"
@@ -23,11 +25,12 @@ bool abrirParaEscribir(std::ofstream& f, const std::string& ruta) {
   return f.is_open();
 }
 
-void escribirEn(std::ofstream& f, const std::string& texto) {
-  if (!f.is_open()) return;
+bool escribirEn(std::ofstream& f, const std::string& texto) {
+  if (!f.is_open()) return false;
   const std::string bytes = plataforma::utf8ACp1252(plataforma::finesDeLineaCRLF(texto));
   f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
   f.flush();
+  return f.good();
 }
 
 // Reads a month list into the flags: missing -> the default months; a list of
@@ -74,7 +77,9 @@ void Global2::leerParametros(const LeerBDL& lector, const std::string& rutaRequi
 
   std::string tipo;
   tipoEdificio = lector.leerCadena("BUILDING-TYPE", tipo) == 0 ? tipo : "OBJETO";
-  if (tipoEdificio == "OBJETO" && registroActivo) abrirParaEscribir(registroErrores_, rutaErrores);
+  // An object run whose error log cannot be written could give no verdict.
+  if (tipoEdificio == "OBJETO" && registroActivo && !abrirParaEscribir(registroErrores_, rutaErrores))
+    parar(3, "No se puede crear el fichero " + rutaErrores);
 
   if (lector.leerReal("LONGITUD-DE-REFERENCIA", longitudReferencia) != 0)
     longitudReferencia = defectos ? defectos->longitudReferencia : longitudSinDefectos;
@@ -232,23 +237,41 @@ int Global2::numeroAvisos(int clase) const {
 
 const std::vector<std::string>& Global2::avisosClase(int clase) const { return avisos_.at(clase); }
 
-void Global2::escribirVeredicto() {
+bool Global2::escribirVeredicto() {
   cerrado_ = true;
   // Nothing to report before the run settings were read.
-  if (tipoEdificio != "OBJETO" || rutaRequisitos.empty()) return;
+  if (tipoEdificio != "OBJETO" || rutaRequisitos.empty()) return true;
   cambiarExtension(rutaRequisitos, "log");
-  abrirParaEscribir(registroRequisitos_, rutaRequisitos);
+  // The requirement log first: the error log's verdict only once the
+  // notices behind it are on disk.
+  bool ok = abrirParaEscribir(registroRequisitos_, rutaRequisitos);
   if (!requisitoIncumplido) {
-    escribirEn(registroErrores_, "CUMPLE");
-    escribirEn(registroRequisitos_, "CUMPLE");
+    ok = ok && escribirEn(registroRequisitos_, "CUMPLE");
+    if (registroRequisitos_.is_open()) registroRequisitos_.close();
+    ok = ok && !registroRequisitos_.fail();
+    ok = ok && escribirEn(registroErrores_, "CUMPLE");
   } else {
-    escribirEn(registroErrores_, "NO CUMPLE");
-    for (int c = 0; c < clasesAviso; ++c)
+    for (int c = 0; ok && c < clasesAviso; ++c)
       for (const auto& t : avisos_[c])
-        escribirEn(registroRequisitos_, t + ", \"" + etiquetasAviso[c] + "\"\n");
-    escribirEn(registroRequisitos_, "NO CUMPLE");
+        ok = ok && escribirEn(registroRequisitos_, t + ", \"" + etiquetasAviso[c] + "\"\n");
+    ok = ok && escribirEn(registroRequisitos_, "NO CUMPLE");
+    if (registroRequisitos_.is_open()) registroRequisitos_.close();
+    ok = ok && !registroRequisitos_.fail();
+    ok = ok && escribirEn(registroErrores_, "NO CUMPLE");
   }
   cerrarRegistros();
+  return ok && !registroErrores_.fail();
+}
+
+void Global2::escribirVeredictoFinal() {
+  if (!registroActivo || cerrado_) return;
+  if (escribirVeredicto()) return;
+  // What was written goes: a run without its whole verdict has none.
+  const std::string texto = "No se puede escribir el veredicto en " + rutaErrores + " y " + rutaRequisitos;
+  std::error_code ec;
+  std::filesystem::remove(plataforma::rutaParaEscribir(rutaRequisitos), ec);
+  plataforma::escribirTexto(rutaErrores, texto);
+  parar(3, texto);
 }
 
 void Global2::cerrarRegistros() {

@@ -119,10 +119,6 @@ class Global2 {
   void error(bool ok, const std::string& texto) {
     if (!ok) parar(3, texto);
   }
-  // error with the text "Error".
-  void errorLeve(bool ok) {
-    if (!ok) parar(3, "Error");
-  }
   // What the driver does with a stop that reaches it: its text goes to the
   // error log (an "OBJETO" run only, unless the log was closed), then both
   // logs close without a verdict.
@@ -134,6 +130,10 @@ class Global2 {
   // then stops with the exit code (the early end after failed minimum
   // requirements uses 2).  Never returns.
   [[noreturn]] void terminarConVeredicto(int codigo);
+  // The verdict at the end of a complete run (a record made with an
+  // error-log path): written and both logs closed; when it cannot be written
+  // whole, neither log keeps one and the run stops (code 3).
+  void escribirVeredictoFinal();
   // Closes both logs without a verdict (the driver's clean-up after a stop or
   // an unexpected exception): nothing more is written.
   void cerrarSinVeredicto();
@@ -230,9 +230,9 @@ class Global2 {
   std::vector<std::vector<DiaCargas>> cargasTC, cargasTV;  // [zone][day]
 
  private:
-  // Writes the verdict to the error log and the requirement log and closes
-  // both; once only.
-  void escribirVeredicto();
+  // Writes the verdict to the requirement log and then the error log and
+  // closes both; once only.  False when either could not be written.
+  bool escribirVeredicto();
   void cerrarRegistros();
 
   const ValoresPorDefecto* defectos_ = nullptr;  // the run's defaults, once the settings are read

@@ -1,6 +1,9 @@
 #include "engine/input/LeerBDL.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <climits>
+#include <cmath>
 
 #include "engine/input/Directorios.h"
 #include "engine/input/Global2.h"
@@ -38,8 +41,29 @@ std::vector<std::string> items(const std::string& lista) {
   return r;
 }
 
-// A number at the start of the text (blanks skipped); 0 when none starts there.
-float numero(const char* texto) { return static_cast<float>(plataforma::leerDoubleC(texto)); }
+// The word at the start of the text, as a message shows it.
+std::string palabraEn(const char* texto) {
+  std::string r;
+  while (*texto == ' ') ++texto;
+  for (; *texto && r.size() < 40 && !esBlanco(*texto) && *texto != ',' && *texto != ')'; ++texto) r.push_back(*texto);
+  return r;
+}
+
+// A number at the start of the text (blanks skipped); 0 when none starts
+// there.  The engine keeps its values in single precision: a number that is
+// not finite ("nan", "inf") or beyond that range stops the run, naming the
+// key or list it was read for and what was written.
+double numeroFinito(const char* texto, std::size_t* usados, const std::string& donde) {
+  std::size_t n = 0;
+  const double v = plataforma::leerDoubleC(texto, &n);
+  if (usados) *usados = n;
+  if (n > 0 && !(std::fabs(v) <= static_cast<double>(FLT_MAX)))
+    parar(3, "Valor numérico no válido en " + donde + ": " + palabraEn(texto));
+  return n > 0 ? v : 0.0;
+}
+float numero(const char* texto, const std::string& donde) {
+  return static_cast<float>(numeroFinito(texto, nullptr, donde));
+}
 
 bool esRepeticion(const std::string& item) { return item == "&d" || item == "&D"; }
 
@@ -56,6 +80,7 @@ std::string LeerBDL::normalizar(const std::string& texto) {
     r.push_back(c);
   };
   for (char c : texto) {
+    if (c == '\t') c = ' ';  // a tab separates words as a blank does
     if (c == '\n' || c == '\r') {
       poner(' ');
       poner(c);
@@ -71,6 +96,7 @@ std::string LeerBDL::normalizar(const std::string& texto) {
 LeerBDL::LeerBDL(const std::string& ruta) {
   std::string t;
   if (plataforma::leerTexto(ruta, t)) {
+    sinNulos(t, ruta);
     texto_ = normalizar(t);
     existe_ = true;
   }
@@ -79,13 +105,33 @@ LeerBDL::LeerBDL(const std::string& ruta) {
 LeerBDL::LeerBDL(bool, const std::string& ruta1, const std::string& ruta2) {
   std::string t;
   if (plataforma::leerTexto(ruta1, t)) {
+    sinNulos(t, ruta1);
     texto_ = normalizar(t);
     existe_ = true;
   }
   if (plataforma::leerTexto(ruta2, t)) {
+    sinNulos(t, ruta2);
     texto_ += normalizar(t);
     existe_ = true;
   }
+}
+
+std::string LeerBDL::donde(const std::string& clave) const {
+  // The record's name, when this is a record (it starts with its quoted name).
+  std::string r = clave;
+  while (!r.empty() && (r.back() == ' ' || r.back() == '=')) r.pop_back();
+  if (!texto_.empty() && texto_[0] == '"') {
+    const std::size_t cierre = texto_.find('"', 1);
+    if (cierre != npos) r = texto_.substr(0, cierre + 1) + " " + r;
+  }
+  return r;
+}
+
+void LeerBDL::sinNulos(const std::string& texto, const std::string& ruta) {
+  const std::size_t p = texto.find('\0');
+  if (p == npos) return;
+  const std::size_t linea = 1 + static_cast<std::size_t>(std::count(texto.begin(), texto.begin() + static_cast<long>(p), '\n'));
+  parar(3, "El fichero " + ruta + " tiene un carácter nulo en la línea " + std::to_string(linea));
 }
 
 LeerBDL::LeerBDL(const LeerBDL& fuente, const std::string& tipo, const std::string& nombre) {
@@ -204,6 +250,8 @@ int LeerBDL::leerEntero(const std::string& clave, int& valor) const {
   std::size_t usados = 0;
   const long v = plataforma::leerEnteroC(texto_.c_str() + p, &usados);
   if (usados == 0) return -1;
+  if (v < INT_MIN || v > INT_MAX)
+    parar(3, "Valor numérico no válido en " + donde(clave) + ": " + palabraEn(texto_.c_str() + p));
   valor = static_cast<int>(v);
   return 0;
 }
@@ -212,7 +260,7 @@ int LeerBDL::leerReal(const std::string& clave, float& valor) const {
   const std::size_t p = valorDe(clave);
   if (p == npos) return -1;
   std::size_t usados = 0;
-  const double v = plataforma::leerDoubleC(texto_.c_str() + p, &usados);
+  const double v = numeroFinito(texto_.c_str() + p, &usados, donde(clave));
   if (usados == 0) return -1;
   valor = static_cast<float>(v);
   return 0;
@@ -241,7 +289,7 @@ int LeerBDL::leerListaReales(const std::string& clave, std::vector<float>& valor
   std::string lista;
   if (!listaDe(clave, lista)) return -1;
   valores.clear();
-  for (const auto& item : items(lista)) valores.push_back(numero(item.c_str()));
+  for (const auto& item : items(lista)) valores.push_back(numero(item.c_str(), donde(clave)));
   return static_cast<int>(valores.size());
 }
 
@@ -291,7 +339,7 @@ int LeerBDL::leerValoresHorarios(const std::string& clave, int n, std::vector<fl
       if (esRepeticion(item)) {
         if (i == 0) detener("El schedule " + clave + " esta mal definido");
       } else {
-        anterior = numero(item.c_str());
+        anterior = numero(item.c_str(), donde(clave));
       }
     }
     valores[i] = anterior;
@@ -305,7 +353,7 @@ int LeerBDL::leerListaSchedules(const std::string& clave, std::vector<float>& va
   valores.clear();
   for (const auto& bruto : items(lista)) {
     const std::string item = recortar(bruto);
-    valores.push_back(esRepeticion(item) ? -1.0f : numero(item.c_str()));
+    valores.push_back(esRepeticion(item) ? -1.0f : numero(item.c_str(), donde(clave)));
   }
   return static_cast<int>(valores.size());
 }
@@ -415,7 +463,7 @@ int LeerBDL::leerVertices3D(std::vector<std::array<float, 3>>& puntos, int n) co
     const std::size_t c1 = texto_.find(',', a);
     const std::size_t c2 = c1 == npos ? npos : texto_.find(',', c1 + 1);
     if (c2 == npos) break;
-    puntos[k] = {numero(texto_.c_str() + a + 1), numero(texto_.c_str() + c1 + 1), numero(texto_.c_str() + c2 + 1)};
+    puntos[k] = {numero(texto_.c_str() + a + 1, donde("V")), numero(texto_.c_str() + c1 + 1, donde("V")), numero(texto_.c_str() + c2 + 1, donde("V"))};
     i = c2 + 1;
   }
   return 0;
@@ -430,7 +478,7 @@ int LeerBDL::leerVertices2D(std::vector<std::array<float, 2>>& puntos, int n) co
     if (a == npos) break;
     const std::size_t c1 = texto_.find(',', a);
     if (c1 == npos) break;
-    puntos[k] = {numero(texto_.c_str() + a + 1), numero(texto_.c_str() + c1 + 1)};
+    puntos[k] = {numero(texto_.c_str() + a + 1, donde("V")), numero(texto_.c_str() + c1 + 1, donde("V"))};
     i = c1 + 1;
   }
   return 0;
@@ -441,13 +489,13 @@ int LeerBDL::leerVerticesPlanta(const std::string& clave, int n, std::vector<flo
   const std::size_t p = buscarClave(clave);
   if (p == npos) return -1;
   // n values from the list that opens at position abre; missing ones are 0.
-  auto leer = [this, n](std::size_t abre, std::vector<float>& v) {
+  auto leer = [this, n, &clave](std::size_t abre, std::vector<float>& v) {
     v.assign(static_cast<std::size_t>(n > 0 ? n : 0), 0.0f);
     if (abre == npos) return;
     const std::size_t cierre = texto_.find(')', abre);
     std::size_t i = abre;
     for (int k = 0; k < n && i != npos && (cierre == npos || i < cierre); ++k) {
-      v[k] = numero(texto_.c_str() + i + 1);
+      v[k] = numero(texto_.c_str() + i + 1, donde(clave));
       i = texto_.find(',', i + 1);
     }
   };

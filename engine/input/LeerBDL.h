@@ -129,6 +129,11 @@ class LeerBDL {
   static std::string normalizar(const std::string& texto);
 
  private:
+  // A text that holds a NUL byte stops the run naming the file and line.
+  static void sinNulos(const std::string& texto, const std::string& ruta);
+  // How a message names a key of this text: the record's name, if any, and
+  // the key.
+  std::string donde(const std::string& clave) const;
   // Position of the first occurrence of a value key, skipping occurrences
   // inside double-quoted names; npos when missing.
   std::size_t buscarClave(const std::string& clave) const;

@@ -43,7 +43,7 @@ void ListaSchedule::leerDiarios(LeerBDL& lector) {
   for (std::size_t i = 0; i < nombresDiarios.size(); ++i) {
     const std::string& nombre = nombresDiarios[i];
     LeerBDL objeto(lector, "DAY-SCHEDULE-PD", nombre);
-    if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + nombre);
+    if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + nombre + " (DAY-SCHEDULE-PD)");
     int r = objeto.leerValoresHorarios("VALUES", horasDia, valoresDiarios[i]);
     if (r != 0) parar(3, "Error leyendo schedule diario " + nombre);
   }
@@ -54,7 +54,7 @@ void ListaSchedule::leerSemanales(LeerBDL& lector) {
   for (std::size_t i = 0; i < nombresSemanales.size(); ++i) {
     const std::string& nombre = nombresSemanales[i];
     LeerBDL objeto(lector, "WEEK-SCHEDULE-PD", nombre);
-    if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + nombre);
+    if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + nombre + " (WEEK-SCHEDULE-PD)");
     std::vector<std::string> dias;
     int n = objeto.leerListaCadenas("DAY-SCHEDULES", dias);
     // An empty list leaves no day schedule to fill the week with.
@@ -80,7 +80,7 @@ void ListaSchedule::leerAnuales(LeerBDL& lector) {
   for (std::size_t i = 0; i < n; ++i) {
     const std::string& nombre = nombresAnuales[i];
     LeerBDL objeto(lector, "SCHEDULE-PD", nombre);
-    if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + nombre);
+    if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + nombre + " (SCHEDULE-PD)");
     std::vector<std::string> semanas;
     std::vector<float> meses, dias;
     int ns = objeto.leerListaCadenas("WEEK-SCHEDULES", semanas);
@@ -163,7 +163,7 @@ int ListaSchedule::buscarAnual(const std::string& nombre) const {
 
 const float* ListaSchedule::dameValores(const std::string& nombre) const {
   int i = buscarAnual(nombre);
-  if (!(i >= 0)) parar(3, "No se encuentra: " + nombre);
+  if (!(i >= 0)) parar(3, "No se encuentra: " + nombre + " (SCHEDULE-PD)");
   return valoresAnuales[i].data();
 }
 

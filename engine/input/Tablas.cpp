@@ -42,7 +42,7 @@ Tablas::~Tablas() = default;
 
 void Tablas::leer(const std::string& zona) {
   LeerBDL objeto(*lector_, "ZONA", zona);
-  if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + zona);
+  if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + zona + " (ZONA)");
   leerZona(objeto);
   if (!reglasEspanolas) return;
   leerOrientacion("NORTE-", zona, 0);
@@ -99,7 +99,7 @@ void Tablas::leerZona(LeerBDL& z) {
 void Tablas::leerOrientacion(const std::string& prefijo, const std::string& zona, int orientacion) {
   const std::string nombre = prefijo + zona;
   LeerBDL objeto(*lector_, "ORIENTACION", nombre);
-  if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + nombre);
+  if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + nombre + " (ORIENTACION)");
   if (orientacion == 0) {
     transmitanciaMediaMuros = 0.94f;
     objeto.leerReal("Transmitancia-media-muros", transmitanciaMediaMuros);

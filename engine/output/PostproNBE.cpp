@@ -8,6 +8,7 @@
 #include "engine/building/EntornoResultados.h"
 #include "engine/input/Global2.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/EscrituraCompleta.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/building/BalanceZona.h"
 #include "engine/envelope/Elemento.h"
@@ -58,9 +59,9 @@ PostproNBE::PostproNBE(const ContextoEjecucion& contexto, std::string& ruta, con
     : contexto_(contexto), edificio_(edificio) {
   Global2::cambiarExtension(ruta, "res");
   ruta_ = ruta;
-  // An empty summary until it is complete: a stopped run never leaves an
-  // older one in its place.
-  if (!plataforma::escribirTexto(ruta_, "")) parar(3, "No se puede crear el fichero " + ruta_);
+  // No summary until it is complete: a stopped run never leaves an older
+  // one in its place (it is written whole at the end).
+  if (!borrarResultado(ruta_)) parar(3, "No se puede crear el fichero " + ruta_);
 }
 
 bool PostproNBE::tomaParte(int z) const {
@@ -400,7 +401,7 @@ void PostproNBE::calcular() {
   }
   for (int z = 0; z < n; ++z) cerrarFicheroZona(z);
   escribirEdificio();
-  if (!(plataforma::escribirTexto(ruta_, texto_))) parar(3, "No se puede escribir el fichero " + ruta_);
+  if (!escribirTextoCompleto(ruta_, texto_)) parar(3, "No se puede escribir el fichero " + ruta_);
 }
 
 } // namespace motor

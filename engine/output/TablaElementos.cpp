@@ -7,6 +7,7 @@
 #include "engine/input/Global2.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/EscrituraCompleta.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/geometry/Vector3.h"
 #include "engine/building/BalanceZona.h"
@@ -116,7 +117,7 @@ void TablaElementos::escribir(std::string& ruta) {
     texto += z.nombre + "\n";
     texto += plataforma::formatoC(" %d %d %f %f\n", -1 - k, z.habitable ? 1 : 0, z.area, ganancia);
   }
-  const bool escrito = plataforma::escribirTexto(ruta, texto);
+  const bool escrito = escribirTextoCompleto(ruta, texto);
   if (!escrito) parar(3, "No se puede escribir el fichero " + ruta);
 }
 

@@ -1,14 +1,22 @@
 #include "engine/run/Ejecucion.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 #include <array>
+#include <cerrno>
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <vector>
 #include <iostream>
 
 #include "core/Error.h"
 #include "engine/input/CondicionesPolutantes.h"
 #include "engine/input/Directorios.h"
+#include "engine/building/BalanceZona.h"
 #include "engine/building/Edificio.h"
 #include "engine/solar/Excitacion.h"
 #include "engine/input/Global2.h"
@@ -17,6 +25,7 @@
 #include "engine/climate/Meteo.h"
 #include "engine/output/PostproNBE.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/EscrituraCompleta.h"
 #include "engine/building/Resultados.h"
 #include "engine/output/TablaElementos.h"
 #include "engine/input/ValoresPorDefecto.h"
@@ -41,6 +50,9 @@ void avisarConsola(const std::string& texto) { std::cerr << "ravix: " << texto <
 // in the reverse one (the members' order); the context points at each one
 // once it exists.
 struct ObjetosEjecucion {
+  // The temporary folder held for this run (see reservarCarpeta); -1 when
+  // none is held.
+  int carpetaReservada = -1;
   ContextoEjecucion contexto;
   std::unique_ptr<LeerBDL> lectorEntrada;
   std::unique_ptr<Global2> global2;
@@ -60,8 +72,24 @@ struct ObjetosEjecucion {
     defectos.reset();
     global2.reset();
     lectorEntrada.reset();
+    if (carpetaReservada >= 0) close(carpetaReservada);
   }
 };
+
+// Two runs in one installation would write the same per-zone files, zone
+// summary and verdict: a run holds its temporary folder (an advisory lock on
+// the folder itself, released by the system however the run ends) and a
+// second run meanwhile is refused.  False when another run holds it.
+bool reservarCarpeta(ObjetosEjecucion& run, const std::string& carpeta) {
+  const int fd = open(carpeta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return true;  // a folder that does not open fails later with its own message
+  if (flock(fd, LOCK_EX | LOCK_NB) != 0) {
+    close(fd);
+    return errno != EWOULDBLOCK;
+  }
+  run.carpetaReservada = fd;
+  return true;
+}
 
 // A failure that the run record cannot log itself (before the settings have
 // opened the error log, or in a reference run): it reaches this run's
@@ -116,12 +144,22 @@ bool Ejecucion::prepararDirectorios(const Directorios& directorios, const std::s
                                     const std::string& meteo, const std::string& tablas,
                                     const std::string& defectosFichero) {
   bool falta = false;
-  const std::pair<std::string, const std::string*> ficheros[] = {
-      {directorios.rutaDatos(entrada), &entrada},
-      {directorios.rutaMeteo(meteo), &meteo},
-      {directorios.rutaLibreria(tablas), &tablas},
-      {directorios.rutaLibreria(defectosFichero), &defectosFichero}};
-  for (const auto& [ruta, palabra] : ficheros) {
+  struct Palabra {
+    std::string ruta;
+    const std::string* palabra;
+    const char* que;  // which word of the command line
+  };
+  const Palabra ficheros[] = {
+      {directorios.rutaDatos(entrada), &entrada, "1 (fichero de entrada)"},
+      {directorios.rutaMeteo(meteo), &meteo, "2 (fichero meteorológico)"},
+      {directorios.rutaLibreria(tablas), &tablas, "5 (fichero de tablas)"},
+      {directorios.rutaLibreria(defectosFichero), &defectosFichero, "6 (fichero de valores por defecto)"}};
+  for (const auto& [ruta, palabra, que] : ficheros) {
+    if (palabra->empty()) {
+      avisarConsola(std::string("Falta la palabra ") + que + " en la línea de órdenes");
+      falta = true;
+      continue;
+    }
     if (existeFichero(ruta)) continue;
     avisarConsola(textoMensaje(34, *palabra));
     falta = true;
@@ -130,6 +168,27 @@ bool Ejecucion::prepararDirectorios(const Directorios& directorios, const std::s
 }
 
 namespace {
+
+// Before anything is written from them: every zone's hourly air temperature,
+// load and load components must be numbers (a fault of the input or of the
+// simulation otherwise ends as "nan" in the summary under a verdict).
+void comprobarResultadosFinitos(Edificio& edificio) {
+  for (int k = 0; k < edificio.numeroZonas(); ++k) {
+    const BalanceZona* z = edificio.zona(k);
+    if (!z) continue;
+    const auto fallo = [&](const char* que, std::size_t h) {
+      parar(3, "Resultado no numérico en el espacio " + z->nombre + ": " + que + " de la hora " +
+                   std::to_string(h + 1));
+    };
+    for (std::size_t h = 0; h < z->temperatura.size(); ++h)
+      if (!std::isfinite(z->temperatura[h])) fallo("temperatura del aire", h);
+    for (std::size_t h = 0; h < z->carga.size(); ++h)
+      if (!std::isfinite(z->carga[h])) fallo("carga", h);
+    for (std::size_t h = 0; h < z->registrosHora.size(); ++h)
+      for (float x : z->registrosHora[h].valores)
+        if (!std::isfinite(x)) fallo("componentes de la carga", h);
+  }
+}
 
 // The run proper.  Returns Terminado, SinConfiguracion or FaltaFichero; a stop
 // during the run leaves as ParadaMotor.
@@ -150,6 +209,20 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   if (Ejecucion::prepararDirectorios(directorios, a.entrada, a.meteo, a.tablas, a.defectos)) {
     Directorios::destruirInstancia();
     return Codigo::FaltaFichero;
+  }
+  // The results word names a file of the results folder, never a path.
+  const std::string& r = a.resultados;
+  if (r == "." || r == ".." || r.find_first_of("/\\:") != std::string::npos) {
+    avisarConsola("La palabra de resultados debe ser un nombre de fichero: \"" + r + "\"");
+    Directorios::destruirInstancia();
+    return Codigo::FaltaFichero;
+  }
+
+  // One run at a time in an installation.
+  if (!reservarCarpeta(run, directorios.rutaTemporal("."))) {
+    avisarConsola("Hay otro cálculo en curso en esta instalación (carpeta " + directorios.rutaTemporal("") +
+                  "): espere a que termine");
+    return Codigo::Parada;
   }
 
   // The run record.
@@ -180,6 +253,22 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   contexto.defectos = run.defectos.get();
   global2->leerParametros(*lectorEntrada, directorios.rutaTemporal(nombreEntrada), contexto.defectos);
 
+  // What an earlier run left under this run's names goes first, so that a
+  // run that stops leaves no older result that looks like its own: the
+  // summary, the element table, the zone summary and, in an object run, the
+  // requirement log (a reference run leaves the object run's verdict).
+  {
+    std::string resumen = directorios.rutaResultados(nombreEntrada), tabla = resumen;
+    std::string requisitos = directorios.rutaTemporal(nombreEntrada);
+    Global2::cambiarExtension(resumen, "res");
+    Global2::cambiarExtension(tabla, "tbl");
+    Global2::cambiarExtension(requisitos, "log");
+    std::vector<std::string> anteriores{resumen, tabla, directorios.rutaTemporal("ResumenRCC.bin")};
+    if (global2->tipoEdificio == "OBJETO") anteriores.push_back(requisitos);
+    for (const std::string& ruta : anteriores)
+      if (!borrarResultado(ruta)) parar(3, "No se puede borrar el resultado anterior " + ruta);
+  }
+
   // Results file, excitation and schedules.
   directorios.dameFicheroResultados(a.resultados, a.resultados);
   run.resultados = std::make_unique<Resultados>(a.resultados);
@@ -202,7 +291,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
     std::string nombre;
     lectorEntrada->siguienteNombre(nombre, "POLLUTANT-CONDITIONS");
     LeerBDL bloque(*lectorEntrada, "POLLUTANT-CONDITIONS", nombre);
-    if (!bloque.existe()) parar(3, "No se encuentra: " + nombre);
+    if (!bloque.existe()) parar(3, "No se encuentra: " + nombre + " (POLLUTANT-CONDITIONS)");
     run.contaminantes = std::make_unique<CondicionesPolutantes>(bloque, nombre);
     contexto.contaminantes = run.contaminantes.get();
   }
@@ -241,6 +330,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
 
   // The hourly simulation and the peak-load files.
   edificio->calcular(progreso, a.defectos);
+  comprobarResultadosFinitos(*edificio);
   if (punta) global2->escribirCargas(edificio->numeroZonas());
 
   // Demand summary and element table.
@@ -254,9 +344,9 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
     tabla.escribir(ruta);
   }
 
-  // The building's results; then everything goes in order (the run record
-  // writes the verdict when it is destroyed).
+  // The building's results, and the verdict last.
   edificio->escribirResultados();
+  global2->escribirVeredictoFinal();
   return Codigo::Terminado;
 }
 

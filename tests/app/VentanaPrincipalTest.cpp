@@ -11,6 +11,11 @@
 #include <set>
 
 #include "app/Entrada.h"
+#include "results/ArbolResultados.h"
+#include "results/forms/VentanasResultados.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
 
 using namespace pruebas;
 
@@ -89,6 +94,24 @@ TEST_F(VentanaPrincipal, LosCodigosQueLaInstalacionTieneNoSeReescriben) {
   // The peak-load edition has no installation code of its own.
   crear(Version::kPelmar, Idioma::kIngles);
   EXPECT_TRUE(codigos.llamadas.empty());
+}
+
+TEST_F(VentanaPrincipal, LosFormulariosDeResultadosVivenEnElAreaDeTrabajo) {
+  TforVentanaPrincipal& v = crear();
+  ASSERT_NE(v.formulariosResultados(), nullptr);
+  EXPECT_EQ(ventanasResultados(), v.formulariosResultados());
+  QWidget* edificio = FormulariosResultados::dameInstancia().forResEdificio;
+  ASSERT_NE(edificio, nullptr);
+  auto* sub = qobject_cast<QMdiSubWindow*>(edificio->parentWidget());
+  ASSERT_NE(sub, nullptr);
+  EXPECT_EQ(sub->mdiArea(), v.areaMdi);
+  EXPECT_FALSE(sub->isVisibleTo(&v));
+  // Showing the form shows its child window.
+  edificio->show();
+  EXPECT_TRUE(sub->isVisibleTo(&v));
+  ventana.reset();
+  EXPECT_EQ(ventanasResultados(), nullptr);
+  EXPECT_EQ(FormulariosResultados::dameInstancia().forResEdificio, nullptr);
 }
 
 TEST_F(VentanaPrincipal, SinPuentesEstandarAvisaYSigue) {

@@ -130,9 +130,10 @@ std::unique_ptr<Recinto> recinto(std::initializer_list<PoliArea*> s) {
 TEST_F(ExcitacionTest, SolarHoursBecomeClockHoursWithSummerTime) {
   periodo(0, 8760);
   registro->longitudReferencia = 15.0f;
+  // The dry bulb marks the line: line L holds L / 100 degrees.
   const std::string ruta = tmp.escribir("anio.met", ficheroTexto(40.0f, 15.0f, 8760, [](int L) {
     std::array<double, 14> c{};
-    c[3] = L;
+    c[3] = L / 100.0;
     return c;
   }));
   Excitacion e(contexto, ruta, true);
@@ -160,7 +161,7 @@ TEST_F(ExcitacionTest, SolarHoursBecomeClockHoursWithSummerTime) {
       {8000, 8000 + E(8000)},
   };
   for (const Caso& c : casos)
-    EXPECT_NEAR(e.temperatura[std::size_t(c.k)], c.esperado, 0.02) << "hour " << c.k;
+    EXPECT_NEAR(e.temperatura[std::size_t(c.k)] * 100.0, c.esperado, 0.02) << "hour " << c.k;
 }
 
 // PUNTA takes each simulated hour from its own line, unchanged; a period

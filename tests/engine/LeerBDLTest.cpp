@@ -5,6 +5,7 @@
 #include "engine/input/Directorios.h"
 #include "engine/input/Global2.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "tests/engine/Parada.h"
 #include "tests/support/TemporalTest.h"
 
 using motor::LeerBDL;
@@ -22,7 +23,30 @@ class LeerBDLTest : public pruebas::ConCarpetaTemporal {};
 
 TEST(LeerBDL, NormalisesLineBreaksAndBlanks) {
   EXPECT_EQ(LeerBDL::normalizar("\"A\"   =  SPACE\r\n    X = 1\n"), "\"A\" = SPACE \r \n X = 1 \n ");
-  EXPECT_EQ(LeerBDL::normalizar("a\t\tb"), "a\t\tb");
+  // A tab separates words as a blank does: a keyword after a tab is found.
+  EXPECT_EQ(LeerBDL::normalizar("a\t\tb"), "a b");
+}
+
+// Numbers that are not finite or beyond single precision, integers beyond
+// int, and NUL bytes stop the run naming the record, key or file.
+TEST_F(LeerBDLTest, BadNumbersAndNulBytesStopTheRun) {
+  const LeerBDL l(tmp.escribir("e.inp", "\"M\" = MATERIAL\n\tTHICKNESS = nan\n DENSITY = inf\n K = 1e39\n"
+                                          " N = 99999999999\n L = ( 1, nan)\n ..\n"));
+  const LeerBDL m(l, "MATERIAL", "\"M\"");
+  float x = 0.0f;
+  int n = 0;
+  std::vector<float> v;
+  EXPECT_PARADA(m.leerReal("THICKNESS", x), "\"M\" THICKNESS: nan");
+  EXPECT_PARADA(m.leerReal("DENSITY", x), "\"M\" DENSITY: inf");
+  EXPECT_PARADA(m.leerReal(" K", x), "K: 1e39");
+  EXPECT_PARADA(m.leerEntero(" N", n), "N: 99999999999");
+  EXPECT_PARADA(m.leerListaReales(" L", v), "L: nan");
+  float finito = 0.0f;
+  EXPECT_EQ(LeerBDL(tmp.escribir("f.inp", "X = 1e30\n")).leerReal("X", finito), 0);
+  EXPECT_FLOAT_EQ(finito, 1e30f);
+  std::string nulo = "A = 1\nB = x";
+  nulo += '\0';
+  EXPECT_PARADA(LeerBDL(tmp.escribir("nulo.inp", nulo)), "nulo.inp tiene un carácter nulo en la línea 2");
 }
 
 TEST_F(LeerBDLTest, MissingFileGivesAnEmptyReaderInWhichNothingIsFound) {

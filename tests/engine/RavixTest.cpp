@@ -165,7 +165,7 @@ TEST_F(Ravix, MissingFilesOfTheCommandLineStopBeforeAnythingIsWritten) {
   } casos[] = {
       {"input", {"Falta.inp", "zonaD3.met", "D3", "rr", "Tablas(Dunar).dat"}, "Falta.inp"},
       {"weather", {"NewBDL.inp", "falta.met", "D3", "rr", "Tablas(Dunar).dat"}, "falta.met"},
-      {"weather word", {"NewBDL.inp"}, "El fichero  no se encuentra."},
+      {"weather word", {"NewBDL.inp"}, "Falta la palabra 2 (fichero meteorológico) en la línea de órdenes"},
       {"defaults", {"NewBDL.inp", "zonaD3.met", "D3", "rr", "Tablas(Dunar).dat", "falta.inp"}, "falta.inp"},
   };
   const auto antes = ins.ficheros();

@@ -2,6 +2,9 @@
 // third-party libraries keep for the life of the process, not ours to free.
 // (Read by the leak checker only; without it this is an unused function.)
 extern "C" const char* __lsan_default_suppressions() {
-  // fontconfig's configuration cache, loaded when Qt first lays out text.
-  return "leak:libfontconfig.so\n";
+  // fontconfig's configuration cache, loaded when Qt first lays out text;
+  // the screen of Qt's offscreen platform, which the platform does not
+  // delete when the application ends.
+  return "leak:libfontconfig.so\n"
+         "leak:libqoffscreen.so\n";
 }

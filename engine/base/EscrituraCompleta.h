@@ -1,0 +1,19 @@
+#pragma once
+// Result files written whole: the text goes to a temporary name beside the
+// file ("<name>.parcial") and is renamed into place once complete, so that
+// a stopped or killed run leaves either the complete file or none, never a
+// part of one over an older result.
+#include <string>
+
+namespace motor {
+
+// As plataforma::escribirTexto (Windows-1252, CR LF); false when the file
+// cannot be written or renamed (nothing is left under the temporary name).
+bool escribirTextoCompleto(const std::string& ruta, const std::string& texto);
+// As plataforma::escribirBytes.
+bool escribirBytesCompletos(const std::string& ruta, const std::string& bytes);
+// Removes the file (in any case of its name) if it exists; true when no
+// such file is left.
+bool borrarResultado(const std::string& ruta);
+
+} // namespace motor
