@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "library/Acristalamiento.h"
+#include "library/Marco.h"
 #include "library/bdHuecos.h"
 #include "platform/Numeros.h"
 #include "tests/app/ProyectoPrueba.h"
@@ -93,11 +94,15 @@ class EjemplosPrueba : public ProyectoPrueba {
     vidrio->ponAtributoTexto("Factor solar", "0.59");
     vidrio->ponAtributoTexto("Conductancia", "1.9");
     gestor->dameAcristalamientos()->anadirHijo(vidrio);
+    auto* marco = new Marco("Metalico con rotura de puente termico");
+    marco->ponAtributoTexto("frameConduct", "3.2");
+    marco->ponAtributoTexto("frameAbs", "0.6");
+    gestor->dameMarcos()->anadirHijo(marco);
     bdLibreria* huecos = gestor->dameHuecos();
     huecos->crearHijoNombre("Doble bajo emisivo", bdHuecos::kTipoItem, false);
     if (ObjetoBase* h = huecos->buscarPorNombre("Doble bajo emisivo"); h && h != huecos) {
-      for (auto [a, v] : {std::pair{"Acristalamiento", "Doble bajo emisivo"}, {"Factor solar", "0.59"}, {"ConductanciaA", "1.9"}, {"ConductanciaM", "3.2"},
-                          {"Absortividad", "0.6"}, {"Porcentaje", "10"}, {"Permeabilidad", "27"}})
+      for (auto [a, v] : {std::pair{"Acristalamiento", "Doble bajo emisivo"}, {"Marco", "Metalico con rotura de puente termico"},
+                          {"Factor solar", "0.59"}, {"ConductanciaA", "1.9"}, {"ConductanciaM", "3.2"}, {"Absortividad", "0.6"}, {"Porcentaje", "10"}, {"Permeabilidad", "27"}})
         h->ponAtributoTexto(a, v);
     }
   }
