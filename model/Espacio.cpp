@@ -508,6 +508,10 @@ void Espacio::calcularGeometria() {
   coordenadas_.construirAreaEntera();
 }
 
+void Espacio::marcarUtilizados() {
+  for (ObjetoBase* hijo : hijos) hijo->marcarUtilizados();
+}
+
 void Espacio::recalcularGeometria() {
   calcularGeometria();
   for (ObjetoBase* hijo : hijos) hijo->actualizarGeometria();

@@ -137,6 +137,9 @@ class Espacio : public Contenedor {
   // The roof slabs over what the spaces of the floor above leave uncovered.
   void calcularTechos(const std::string& plantaArriba);
 
+  // Its elements mark the library items they use.
+  void marcarUtilizados() override;
+
   // --- Tree, geometry and the 3D view ---------------------------------------------
   // Removes the child from the space and deletes it, with its own outline
   // when no other element of the building uses it; null is ignored.

@@ -128,6 +128,19 @@ TEST_F(EspacioElementos, SuelosContraLaPlantaDeAbajo) {
   EXPECT_EQ(exterior->dameTipo(), 3);
   EXPECT_NEAR(interior->dameCoordenadas()->dameArea(), 40, 1e-2);
   EXPECT_NEAR(areaSuelos(a), 80, 1e-2);
+  // The interior slab lies over B, at A's floor level.
+  for (const Point3& q : interior->dameCoordenadas()->damePuntos()) {
+    EXPECT_GE(q.x, -1e-3f);
+    EXPECT_LE(q.x, 5 + 1e-3f);
+    EXPECT_NEAR(q.z, 3, 1e-3f);
+  }
+  for (const Point3& q : exterior->dameCoordenadas()->damePuntos()) {
+    EXPECT_GE(q.x, 5 - 1e-3f);
+    EXPECT_NEAR(q.z, 3, 1e-3f);
+  }
+  // Its normal points down, out of A.
+  ASSERT_TRUE(exterior->dameCoordenadas()->dameNormal());
+  EXPECT_LT(exterior->dameCoordenadas()->dameNormal()->z, 0);
   // Asked again, the slabs are replaced, not added.
   a->calcularSuelos("P0");
   EXPECT_EQ(a->dameNumeroHijos(), 2);
