@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Entrada.h"
+#include "hvac/Climatizacion.h"
 #include "library/Libreria.h"
 #include "model/Modelo.h"
 #include "platform/qt/AvisosQt.h"
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
   plataforma::instalarProcesos(&procesos);
   Libreria::registrar();
   Modelo::registrar();
+  Climatizacion::registrar();
 
   const std::vector<std::string> argumentos(argv, argv + argc);
   const int codigo = entrada::ejecutar(aplicacion, argumentos);

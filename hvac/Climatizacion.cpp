@@ -6,6 +6,8 @@
 #include "hvac/equipment/demandaACS.h"
 #include "hvac/library/TipoEnergia.h"
 #include "hvac/systems/SIS_EDUnizona.h"
+#include "hvac/systems/SistemasACS.h"
+#include "hvac/systems/SistemasMultizona.h"
 #include "hvac/terminals/UnidadesTerminales.h"
 #include "hvac/library/Curva.h"
 #include "hvac/library/TablaFactor.h"
@@ -41,6 +43,13 @@ void Climatizacion::registrar() {
   registrarClase<Perfil_Diario>();
   registrarClase<TipoEnergia>();
   registrarClase<SIS_EDUnizona>();
+  registrarClase<SIS_Cal_Multizona_Agua>();
+  registrarClase<SIS_Multizona_ED>();
+  registrarClase<SIS_Multizona_CD>();
+  registrarClase<SIS_Multizona_ED2>();
+  registrarClase<SIS_Multizona_CD2>();
+  registrarClase<SIS_Acs>();
+  registrarClase<SIS_Mixto>();
   registrarClase<UT_AguaCaliente>();
   registrarClase<UT_ImpulsionAire>();
   registrarClase<UT_ED_UnidadInterior>();

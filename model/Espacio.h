@@ -7,6 +7,7 @@
 // record in its project, engine and sibling forms, reads it back, and
 // checks itself while it writes.
 #include "core/Contenedor.h"
+#include "core/AreaEntera.h"
 #include "core/Coordenadas.h"
 
 #include <cstdint>
@@ -99,6 +100,41 @@ class Espacio : public Contenedor {
   void sumarCaudalVentilacion(float caudal);
   float dameCaudalVentilacion() const { return caudalVentilacion_; }
   void quitarCaudalVentilacion() { caudalVentilacion_ = 0; }
+
+  // --- Elements the space makes for itself ------------------------------------------
+  // The element of a kind ("Suelo", "SueloExterior", "SueloInterior",
+  // "TechoInterior", "TechoExterior", "TechoTerreno"; on the current edge
+  // "ParedExterior", "ParedTrombe", "ContactoTerreno", "ParedInterior";
+  // "Pared" only finds; "Techo" makes the ceiling of type `tipoTecho`),
+  // found among the children by its "Origen" or made with its default
+  // construction; null for any other kind.
+  Muro* generarElemento(const std::string& clase, std::uint8_t tipoTecho = 3);
+  // 1 when generarElemento gives an element.
+  int generarElementos(const std::string& clase) override;
+  void generarSuelo();
+  void generarSueloExterior();
+  void generarSueloInterior();
+  void generarTechoInterior();
+  Muro* dameSuelo();
+  Muro* dameTecho();
+  // The element on the current edge, found by its "Origen".
+  Muro* dameMuroContorno();
+  // A wall on every edge that lies on the floor's outline (exterior,
+  // exterior over ground-contact, or ground-contact by how deep the space
+  // is buried); with `interiores`, a partition on every other edge.
+  void crearMuros();
+  void crearMurosConInteriores(bool interiores);
+  // Partitions against the named spaces of the same floor: a partition the
+  // neighbour shares keeps one copy (this space's); one that no neighbour
+  // shares becomes a façade wall again.
+  void actualizarMuros(const std::vector<std::string>& vecinos);
+  // The floor against the spaces of the floor below: interior slabs over
+  // them, exterior slabs over the rest (holes cut into hole-free slabs);
+  // the slabs made before are replaced.  Without a floor below, one floor
+  // element on the ground or over the outside.
+  void calcularSuelos(const std::string& plantaAbajo);
+  // The roof slabs over what the spaces of the floor above leave uncovered.
+  void calcularTechos(const std::string& plantaArriba);
 
   // --- Tree, geometry and the 3D view ---------------------------------------------
   // Removes the child from the space and deletes it, with its own outline
@@ -198,6 +234,15 @@ class Espacio : public Contenedor {
   bool nombreOcupado(const std::string& texto) override;
 
  private:
+  Muro* crearElemento(const std::string& base, std::uint8_t tipo);
+  void muroDeFachada(int lado);
+  // A floor or roof slab from an outer contour (millimetres) at level z.
+  Muro* crearPieza(const char* base, std::uint8_t tipo, const ContornoEntero& contorno, float z,
+                   bool invertir, bool orden);
+  // False when the slab was removed or covers the whole space (it then
+  // follows the space's outline).
+  bool probarPieza(Muro* pieza, double tolerancia, const char* palabra);
+  void quitarPiezas(const char* palabra, bool (Muro::*enNivel)());
   Planta* damePlanta() const;
   ObjetoBase* dameEdificio() const;
   std::string condicionHeredada() const;

@@ -114,6 +114,9 @@ class Muro : public Contenedor {
   // kMaximoVertices; false and nothing changed beyond), the locks are
   // cleared, and the own outline and the placement are derived from them.
   bool ponPuntos(const Coordenadas& puntos);
+  // The points and cleared locks only: the caller derives the outline and
+  // the placement with the variant it needs.
+  bool ponPuntosSinDerivar(const Coordenadas& puntos);
   // The plane's normal and the own outline in plane coordinates, kept in the
   // project polygon list under the element's name + "_Poligono"; the outline
   // it replaces is removed when nothing else uses it.  Once per set of

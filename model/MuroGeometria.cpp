@@ -241,11 +241,15 @@ void Muro::calcularGeometriaConVentanas() {
 
 // --- Own outline and placement from corner points ------------------------------------------
 
-bool Muro::ponPuntos(const Coordenadas& puntos) {
-  const int n = puntos.dameNumeroPuntos();
-  if (n > kMaximoVertices) return false;
+bool Muro::ponPuntosSinDerivar(const Coordenadas& puntos) {
+  if (puntos.dameNumeroPuntos() > kMaximoVertices) return false;
   vertices = puntos.damePuntos();
   liberarLlaves();
+  return true;
+}
+
+bool Muro::ponPuntos(const Coordenadas& puntos) {
+  if (!ponPuntosSinDerivar(puntos)) return false;
   calcularPoligonoPropio();
   calcularDimensiones();
   return true;

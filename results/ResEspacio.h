@@ -75,6 +75,21 @@ class ResEspacio : public Contenedor {
   RegistroDia leerDiaTCRefrigeracion(int mes, CriterioPunta criterio) const;
   RegistroDia leerDiaTCCalefaccion(int mes, CriterioPunta criterio) const;
 
+  // The peak days of the space in the TV file (cases 0 and 1) and in the TC
+  // file (cases 2 and 3): for each month and for the year, the design day
+  // with the largest heating load (the lowest value) and the largest cooling
+  // load under both criteria, and the breakdown at the annual peak hour;
+  // the hourly values widen "EspHInv" and "EspHVer".  Of equal values the
+  // first in reading order wins.  A file missing or too short for the
+  // space's block changes nothing but `mesPunta` of its cases (-1) and
+  // leaves `puntasTV` / `puntasTC` false: the space shows no peak data.
+  void calcularPuntasTV();
+  void calcularPuntasTC();
+  // The values of the peak tables at hour h of a record (W).
+  static float valorCalefaccion(const RegistroDia& r, int h, CriterioPunta criterio);
+  static float valorRefrigeracion(const RegistroDia& r, int h, CriterioPunta criterio);
+  static DesglosePunta desglose(const RegistroDia& r, int h);
+
   // Ordinal of the space in the demand summary, from 0: also the number of
   // its block in each load file.
   int indiceEspacio = 0;
@@ -100,8 +115,12 @@ class ResEspacio : public Contenedor {
   PuntaEspacio puntas[2][4];
   // Leading series of a day record that widen the hourly chart range.
   int numSeriesRango = 18;
+  // True once the scan of the file found the space's whole block.
+  bool puntasTV = false;
+  bool puntasTC = false;
 
  private:
   RegistroDia leerDia(CasoPunta caso, int mes, CriterioPunta criterio) const;
+  bool calcularPuntas(FicheroCargas* fichero, CasoPunta refrigeracion, CasoPunta calefaccion);
   bool leerMensual(LectorResultados& lector, std::array<float, 12>& valores, const char* clave);
 };

@@ -8,11 +8,24 @@
 #include "core/Error.h"
 #include "core/FabricaObjetos.h"
 #include "core/Version.h"
+#include "library/bdLibreria.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
+#include "model/Ventana.h"
+#include "model/bdCondicionOperacion.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
 #include "results/ArbolResultados.h"
 #include "results/LecturaPlantas.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/ResPlanta.h"
+#include "results/ResVentana.h"
+
+#include <algorithm>
+#include <sstream>
 
 FormulariosResultados& FormulariosResultados::dameInstancia() {
   static FormulariosResultados formularios;
@@ -25,6 +38,9 @@ void Resultados::registrar() {
   });
   FabricaObjetos::registrarResultado(ResEspacio::kTipo, [](const std::string& n) {
     return std::make_unique<ResEspacio>(n);
+  });
+  FabricaObjetos::registrarResultado(ResVentana::kTipo, [](const std::string& n) {
+    return std::make_unique<ResVentana>(n);
   });
 }
 
@@ -150,4 +166,114 @@ void Resultados::mostrarNodo(const QStandardItem* nodo) const {
     objeto->leerFormulario();
     objeto->mostrar();
   }
+}
+
+namespace {
+
+template <class T>
+T* hijoLlamado(ObjetoBase* padre, const std::string& nombre) {
+  if (!padre) return nullptr;
+  for (int i = 0; i < padre->dameNumeroHijos(); ++i)
+    if (auto* h = dynamic_cast<T*>(padre->dameHijo(i)); h && h->esNombre(nombre)) return h;
+  return nullptr;
+}
+
+// The peak-load run of a space: the level of its operating condition (the
+// project's list first, then the standard one); 1 without a condition.
+int nivelPunta(Espacio& espacio) {
+  std::string condicion;
+  espacio.dameAtributoTexto("CondicionesOperacionales", condicion);
+  if (condicion.empty()) return 1;
+  for (std::uint8_t lista : {bdLibreria::kPrograma, bdLibreria::kEstandar}) {
+    bdCondicionOperacion* bd = bdCondicionOperacion::existente(lista);
+    if (!bd) continue;
+    for (int i = 0; i < bd->dameNumeroHijos(); ++i) {
+      ObjetoBase* c = bd->dameHijo(i);
+      if (!c->esNombre(condicion)) continue;
+      int nivel = 1;
+      c->dameAtributoEntero("Nivel", nivel);
+      return nivel;
+    }
+  }
+  return 1;
+}
+
+std::string nombreFicheroVentana(int numero) { return "V" + plataforma::formatoC("%03d", numero) + ".txt"; }
+
+} // namespace
+
+bool Resultados::leerCargas() {
+  Directorios* dir = Directorios::dameInstancia();
+  static constexpr const char* kFicheros[6] = {"Cargas1.TV", "Cargas1.TC", "Cargas2.TV",
+                                               "Cargas2.TC", "Cargas3.TV", "Cargas3.TC"};
+  const int runs = std::clamp(numCalculosPunta, 1, 3);
+  for (std::size_t i = 0; i < ficherosCargas.size(); ++i)
+    ficherosCargas[i] = static_cast<int>(i) < 2 * runs ? FicheroCargas::abrir(dir->dameRutaTemporal(kFicheros[i])) : nullptr;
+  if (!edificio || !arbol) return false;
+  Edificio* modelo = Edificio::dameInstancia();
+  QStandardItem* raiz = nullptr;
+  for (int i = 0; i < arbol->rowCount() && !raiz; ++i)
+    if (arbol->item(i)->text() == kNodoEdificio) raiz = arbol->item(i);
+  if (!raiz || raiz->rowCount() == 0) return false;
+
+  const FormulariosResultados& formularios = FormulariosResultados::dameInstancia();
+  std::vector<std::string> sinDatos;
+  int numeroVentana = 1;
+  for (int p = 0; p < raiz->rowCount(); ++p) {
+    QStandardItem* nodoPlanta = raiz->child(p);
+    auto* resPlanta = dynamic_cast<ResPlanta*>(hijoDe(edificio.get(), nodoPlanta));
+    Planta* planta = hijoLlamado<Planta>(modelo, nodoPlanta->text().toStdString());
+    if (!resPlanta) continue;
+    for (int e = 0; e < nodoPlanta->rowCount(); ++e) {
+      QStandardItem* nodoEspacio = nodoPlanta->child(e);
+      auto* res = dynamic_cast<ResEspacio*>(hijoDe(resPlanta, nodoEspacio));
+      if (!res) continue;
+      Espacio* espacio = hijoLlamado<Espacio>(planta, nodoEspacio->text().toStdString());
+      if (!espacio) {
+        // No model space: its windows are not numbered either, so those of
+        // the spaces after it would read another window's file.
+        res->ficheroTV = res->ficheroTC = nullptr;
+        res->calcularPuntasTV();
+        res->calcularPuntasTC();
+        sinDatos.push_back(res->dameNombre());
+        continue;
+      }
+      const int nivel = nivelPunta(*espacio);
+      const std::size_t run = nivel == 1 ? 0 : nivel == 2 ? 1 : 2;
+      res->ficheroTV = ficherosCargas[2 * run].get();
+      res->ficheroTC = ficherosCargas[2 * run + 1].get();
+      res->area = espacio->dameArea();
+      res->calcularPuntasTV();
+      res->calcularPuntasTC();
+      if (!res->puntasTV || !res->puntasTC) sinDatos.push_back(res->dameNombre());
+      const int diaInvierno = res->puntasTV ? res->diasPunta[0][static_cast<int>(CasoPunta::calefaccionTV)][12] : -1;
+      const int diaVerano = res->puntasTV ? res->diasPunta[0][static_cast<int>(CasoPunta::refrigeracionTV)][12] : -1;
+      for (int m = 0; m < espacio->dameNumeroHijos(); ++m) {
+        auto* muro = dynamic_cast<Muro*>(espacio->dameHijo(m));
+        if (!muro) continue;
+        for (int v = 0; v < muro->dameNumeroHijos(); ++v) {
+          auto* ventana = dynamic_cast<Ventana*>(muro->dameHijo(v));
+          if (!ventana) continue;
+          std::string nombre;
+          ventana->dameAtributoTexto("Nombre", nombre);
+          ResVentana* rv = lectura::crear<ResVentana>(*res, nombre, ResVentana::kTipo);
+          QStandardItem* nodo = nuevoNodo(nombre, kIconoVentana, formularios.forResVentana);
+          nodoEspacio->appendRow(nodo);
+          std::string texto;
+          if (plataforma::leerTexto(dir->dameRutaTemporal(nombreFicheroVentana(numeroVentana)), texto)) {
+            std::istringstream f(texto);
+            rv->leerFichero(f, diaInvierno, diaVerano);
+          }
+          ventana->dameAtributoTexto("Hueco", rv->tipoHueco);
+          ++numeroVentana;
+        }
+      }
+    }
+  }
+  if (!sinDatos.empty()) {
+    std::string texto = "No hay cargas punta de los espacios:";
+    for (const std::string& n : sinDatos) texto += "\n" + n;
+    Error::dameInstancia()->mostrarMensaje(texto, "Error");
+  }
+  return sinDatos.empty();
 }

@@ -48,6 +48,17 @@ class Resultados {
 
   ResEdificio* dameEdificio() const { return edificio.get(); }
 
+  // After the peak-load runs: opens the load files of the runs in the
+  // temporary folder ("Cargas1.TV" ... "Cargas3.TC", found without regard to
+  // case), gives each space result those of its run (the "Nivel" of its
+  // operating condition: 1, 2, or 3 for any other value), its floor area
+  // from the model, its peak days, and reads the window files of its walls'
+  // windows into window results under it and under its node.  Spaces
+  // whose model space is missing, or whose load file is missing or too
+  // short, get no peak data, and one message names them; the other spaces
+  // keep theirs.  False when there is no floor or some space had no data.
+  bool leerCargas();
+
   // Number of peak-load runs (1 to 3), set by the driver before the load
   // files are attached; 0 until then.
   int numCalculosPunta = 0;

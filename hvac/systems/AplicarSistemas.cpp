@@ -2,8 +2,10 @@
 
 #include "hvac/library/bdSistemaBase.h"
 #include "hvac/systems/SistemaBase.h"
+#include "hvac/systems/SistemasMultizona.h"
 #include "model/Edificio.h"
 #include "model/Espacio.h"
+#include "platform/Avisos.h"
 
 namespace {
 
@@ -27,6 +29,14 @@ void hvac::aplicarSistemasAEspacios() {
       s->marcarEspacios();
       continue;
     }
+    // A ducted system without supply flow has nothing to share its outdoor
+    // air by: its zones get none, and the user is told once.
+    auto* ducto = dynamic_cast<SistemaMultizonaCD*>(s);
+    if (ducto && !(ducto->dameCaudalImpulsionTotal() > 0) && ducto->dameVentilacion() > 0)
+      plataforma::mostrarMensaje("El sistema '" + s->dameNombre() +
+                                     "' no tiene caudal de impulsión en sus unidades terminales: "
+                                     "su caudal de aire exterior no se reparte entre sus zonas",
+                                 "Aviso", plataforma::Icono::Aviso);
     for (int p = 0; p < edificio->dameNumeroHijos(); ++p) {
       ObjetoBase* planta = edificio->dameHijo(p);
       auto espacio = [planta](const std::string& z) {

@@ -18,7 +18,7 @@ class SIS_EDUnizona : public SistemaBase {
 
   // "SIS_UNIZONA" of the project's systems file, appended under the node.
   void escribirXML(DocumentoXML& documento, pugi::xml_node nodo) override;
-  void leerXML(const std::string& nombre, pugi::xml_node elemento);
+  void leerXML(const std::string& nombre, pugi::xml_node elemento) override;
   // "SIS_UNIZONA" of the systems engine's input ("S_" before the name),
   // with its equipment inside.
   void escribirXMLSistema(DocumentoXML& documento, pugi::xml_node nodo) override;

@@ -28,6 +28,7 @@ float SistemaBase::dameCaudalImpulsionZona(const std::string&) { return 0.0f; }
 float SistemaBase::dameCaudalImpulsionUnidad(int) { return 0.0f; }
 int SistemaBase::dameNumeroUnidadesZona(const std::string&) { return 0; }
 
+void SistemaBase::leerXML(const std::string&, pugi::xml_node) {}
 void SistemaBase::leerBDL(LeerBDL*) {}
 void SistemaBase::cargar() {}
 void SistemaBase::escribirBDL(std::ostream&) {}

@@ -50,6 +50,10 @@ class SistemaBase : public Contenedor {
   virtual float dameCaudalImpulsionUnidad(int i);
   virtual int dameNumeroUnidadesZona(const std::string& zona);
 
+  // Fills a system just made from its element of the project's systems
+  // file; `nombre` is the element's "nombre".  The base reads nothing.
+  virtual void leerXML(const std::string& nombre, pugi::xml_node elemento);
+
   // No keyword record, no file of its own, no summary row.
   void leerBDL(LeerBDL* lector) override;
   void cargar() override;

@@ -384,9 +384,17 @@ void TforResEspacio::mostrar(ResEspacio& e) {
   const bool punta = Defectos::dameInstancia()->calPunta;
   PageControl1->setTabVisible(1, punta);
   PageControl1->setTabVisible(2, punta);
-  if (punta && mostrarCargas) {
-    mostrarCargas(false, ref.rgMes->itemIndex(), cal.rgMes->itemIndex());
-    mostrarCargas(true, refC.rgMes->itemIndex(), calC.rgMes->itemIndex());
+  if (punta) {
+    if (mostrarCargas) mostrarCargas(false, ref.rgMes->itemIndex(), cal.rgMes->itemIndex());
+    const int criterioCalC = calC.rgCriterio->itemIndex() == 0 ? 0 : 1;
+    const int criterioRefC = refC.rgCriterio->itemIndex() == 0 ? 0 : 1;
+    if (calC.cbMaximo->isChecked())
+      calC.rgMes->ponItemIndex(e.mesPunta[criterioCalC][static_cast<int>(CasoPunta::calefaccionTC)]);
+    if (refC.cbMaximo->isChecked())
+      refC.rgMes->ponItemIndex(e.mesPunta[criterioRefC][static_cast<int>(CasoPunta::refrigeracionTC)]);
+    if (mostrarCargas) mostrarCargas(true, refC.rgMes->itemIndex(), calC.rgMes->itemIndex());
+    resEspacio = &e;
+    esUnion = false;
   }
 }
 

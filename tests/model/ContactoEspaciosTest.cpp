@@ -109,7 +109,7 @@ TEST_F(ContactoEspacios, SinVerticeComunNadaSeMueve) {
 }
 
 TEST_F(ContactoEspacios, ParticionRepetidaEnElTechoDelVecino) {
-  // A's floor piece towards U below, and U's ceiling piece towards A.
+  // A's floor partition towards U below, and U's ceiling partition towards A.
   particion(a, "AS", "SUELO", "U");
   particion(u, "UT", "TECHO", "A");
   ASSERT_TRUE(dynamic_cast<Muro*>(u->dameHijo(0))->estaEnTechoEspacio());

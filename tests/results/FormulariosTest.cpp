@@ -1,11 +1,13 @@
 // The result forms on the real results of the example dwelling, offscreen.
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QtCharts/QBarSeries>
 #include <QLineEdit>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTreeWidget>
 #include <QtCharts/QBarSet>
@@ -302,6 +304,37 @@ TEST_F(Formularios, TwoSpacesCompareTheirHeatingAndListTheirPictures) {
   c->ChartRefContextPopup(c->HorarioC1Ver);
   c->AadiraListadeImgenes1Click();
   EXPECT_EQ(ventanas->forVentanaVisualizarFotos->imagenes().back().first, "Comparación Cargas Horarias");
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(Formularios, MonthSelectorsFollowThePeakOnlyWithMostrarMaximo) {
+  ResEspacio* e = espacio(0, 0);
+  e->mesPunta[0][static_cast<int>(CasoPunta::refrigeracionTV)] = 6;
+  e->mesPunta[0][static_cast<int>(CasoPunta::calefaccionTC)] = 1;
+  TforResEspacio* f = ventanas->forResEspacio;
+  std::vector<std::tuple<bool, int, int>> pedidos;
+  f->mostrarCargas = [&](bool constante, int r, int c) { pedidos.emplace_back(constante, r, c); };
+  f->ref.rgMes->ponItemIndex(3);
+  pedidos.clear();
+  e->mostrar();
+  EXPECT_EQ(f->ref.rgMes->itemIndex(), 3);  // unchecked: the user's month stays
+  f->ref.cbMaximo->setChecked(true);
+  f->calC.cbMaximo->setChecked(true);
+  pedidos.clear();
+  e->mostrar();
+  EXPECT_EQ(f->ref.rgMes->itemIndex(), 6);
+  EXPECT_EQ(f->calC.rgMes->itemIndex(), 1);
+  EXPECT_FALSE(f->ref.rgMes->isEnabled());
+  ASSERT_FALSE(pedidos.empty());
+  EXPECT_EQ(pedidos.back(), std::make_tuple(true, 0, 1));
+  // Without peak loads the two peak pages go.
+  Defectos::dameInstancia()->calPunta = false;
+  e->mostrar();
+  EXPECT_FALSE(f->PageControl1->isTabVisible(1));
+  EXPECT_FALSE(f->PageControl1->isTabVisible(2));
 }
 
 } // namespace

@@ -1,0 +1,53 @@
+#pragma once
+// The two HVAC files: the equipment database "BDTablasyEquipos.xml" of the
+// library folder, read into the standard lists (kind 0), and the project's
+// systems file (root "Definicion_Sistema"), written from the program lists
+// (kind 3) and read back into them.
+//
+// Both share one layout: the document element, a group element (its first
+// child element), and containers under it known by their "nombre":
+// "FactoresDeCorreccion", "Equipos", "UnidadesTerminales", "DemandasACS",
+// "TiposEnergia" (database only) and "Sistemas" (project only), each
+// holding one element per item, named by the item's class.
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace hvac {
+
+// An item element of the files: its tag, type code and the base of the
+// automatic name it is made under before it takes its own.
+struct ElementoFichero {
+  const char* contenedor;
+  const char* etiqueta;
+  std::uint8_t tipo;
+  const char* base;
+};
+extern const std::vector<ElementoFichero> kElementosFichero;
+// The item of that container and tag; null when there is none.
+const ElementoFichero* elementoFichero(const std::string& contenedor, const std::string& etiqueta);
+
+struct LecturaHVAC {
+  bool leido = false;  // false: nothing was read (see error)
+  // Why the file was not read: it is missing, it is not well-formed (the
+  // parser's reason and position), or the lists were already filled.
+  std::string error;
+  // One line per element passed over (unknown container or tag, a factor
+  // without its kind or number of variables).
+  std::vector<std::string> omitidos;
+};
+
+// Reads the file into the lists of kind `tipoLista`: 0, the equipment
+// database; 3, a project's systems file.  Nothing is read when the
+// correction-factor list of that kind already has items, or when the file
+// is missing or not well-formed.  Items are appended in document order,
+// duplicate names included.
+LecturaHVAC leerFicheroHVAC(const std::string& ruta, std::uint8_t tipoLista);
+
+// Writes the project's systems file of the program lists: "Definicion_Sistema",
+// "Edificio" named after the project, its five containers with their items
+// in list order.  False, with the reason, when it cannot be written.
+bool escribirFicheroSistemas(const std::string& ruta, const std::string& nombreProyecto,
+                             std::string* error = nullptr);
+
+}  // namespace hvac

@@ -1,0 +1,269 @@
+#include "tests/hvac/InstalacionHVAC.h"
+
+#include "hvac/driver/ComprobarSistemas.h"
+#include "hvac/driver/FicherosHVAC.h"
+#include "hvac/equipment/TiposEquipo.h"
+#include "hvac/equipment/demandaACS.h"
+#include "hvac/library/Curva.h"
+#include "hvac/library/TablaFactor.h"
+#include "hvac/library/bdTipoEnergia.h"
+#include "hvac/systems/SIS_EDUnizona.h"
+#include "hvac/systems/SistemasACS.h"
+#include "hvac/systems/SistemasMultizona.h"
+#include "hvac/terminals/UnidadesTerminales.h"
+#include "model/Espacio.h"
+#include "model/Planta.h"
+#include "platform/Ficheros.h"
+#include "tests/model/InstalacionModelo.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+ObjetoBase* crear(bdLibreria* lista, const std::string& n, std::uint8_t codigo) {
+  if (FabricaObjetos::creaCrearHijoNombre(codigo))
+    return lista->dameItem(lista->crearHijoNombre(n, codigo, false));
+  ObjetoBase* o = lista->dameItem(lista->crearHijo(n, codigo));
+  o->ponAtributoTexto("Nombre", n);
+  return o;
+}
+
+template <class Clase>
+Clase* nuevo(bdLibreria* lista, const std::string& n) {
+  return dynamic_cast<Clase*>(crear(lista, n, Clase::TIPO));
+}
+
+void poner(ObjetoBase* o, std::vector<std::pair<const char*, const char*>> valores) {
+  for (auto [c, v] : valores) o->ponAtributoTexto(c, v);
+}
+
+// The dwelling of examples/vivienda: hot water from a diesel boiler through
+// a storage tank, and an air-to-air heat pump for each of its four rooms.
+void construirVivienda() {
+  const std::uint8_t p = bdLibreria::kPrograma;
+  bdEquipos* equipos = bdEquipos::dameInstancia(p);
+  poner(nuevo<EQ_Caldera>(equipos, "Caldera"),
+        {{"tipoEnergia", "Gasoleo"}, {"capNom", "24"}, {"renNom", "0.93"}});
+  poner(nuevo<EQ_Acumulador_AC>(equipos, "Acumulador"), {{"volumen", "150"}});
+  auto* d = nuevo<demandaACS>(bddemandaACS::dameInstancia(p), "Vivienda");
+  poner(d, {{"conACSDiario", "120"}, {"TUso", "60"}, {"TredLibre", "12"}});
+  auto* acs = nuevo<SIS_Acs>(bdSistemaBase::dameInstancia(p), "ACS");
+  acs->anadirEquipo("Caldera");
+  acs->anadirDemandaACS("Vivienda");
+  poner(acs, {{"EquipoAcumulador", "Acumulador"}, {"porcentajeES", "60"}});
+  for (const char* espacio : {"P01_E01", "P01_E02", "P02_E01", "P02_E02"}) {
+    const std::string bomba = std::string("BombaCalor_") + espacio;
+    poner(nuevo<EQ_ED_AireAire_BDC>(equipos, bomba),
+          {{"capTotRefNom", "3.5"}, {"capSenRefNom", "2.6"}, {"conRefNom", "0.97"}, {"capCalNom", "4"},
+           {"conCalNom", "1"}, {"vImpulsionNom", "600"}});
+    poner(nuevo<SIS_EDUnizona>(bdSistemaBase::dameInstancia(p), std::string("Clima_") + espacio),
+          {{"Zona", espacio}, {"equipo", bomba.c_str()}, {"vVentilacion", "45"}});
+  }
+}
+
+class FicherosHVACTest : public pruebas::InstalacionModelo {
+ protected:
+  void SetUp() override {
+    InstalacionModelo::SetUp();
+    tmp.escribir("met/Localidades", "0\n");
+    Climatizacion::registrar();
+    plataforma::ponSeparadorDecimal('.');
+  }
+  void TearDown() override {
+    vaciar();
+    plataforma::ponSeparadorDecimal('.');
+    InstalacionModelo::TearDown();
+  }
+  static void vaciar() {
+    pruebas::destruirListasHVAC();
+    for (std::uint8_t t : {0, 3}) {
+      if (auto* l = bddemandaACS::existente(t)) l->destruirInstancia();
+      if (auto* l = bdTipoEnergia::existente(t)) l->destruirInstancia();
+    }
+  }
+  std::string escribir(const std::string& nombre) {
+    const std::string ruta = tmp.fichero(nombre);
+    std::string error;
+    EXPECT_TRUE(hvac::escribirFicheroSistemas(ruta, "vivienda", &error)) << error;
+    return tmp.leer(nombre);
+  }
+  static std::vector<std::string> nombres(bdLibreria* l) {
+    std::vector<std::string> n;
+    for (int i = 0; l && i < l->dameNumeroHijos(); ++i) n.push_back(l->dameHijo(i)->dameNombre());
+    return n;
+  }
+  hvac::LecturaHVAC leer(const std::string& xml, std::uint8_t tipo) {
+    return hvac::leerFicheroHVAC(tmp.escribir("f.xml", xml), tipo);
+  }
+};
+
+TEST_F(FicherosHVACTest, SinClimatizacionCincoContenedoresVacios) {
+  EXPECT_EQ(escribir("a.xml"),
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Definicion_Sistema>\n"
+            "  <Edificio nombre=\"vivienda\">\n"
+            "    <Contenedor nombre=\"FactoresDeCorreccion\" />\n"
+            "    <Contenedor nombre=\"Equipos\" />\n"
+            "    <Contenedor nombre=\"UnidadesTerminales\" />\n"
+            "    <Contenedor nombre=\"DemandasACS\" />\n"
+            "    <Contenedor nombre=\"Sistemas\" />\n"
+            "  </Edificio>\n</Definicion_Sistema>\n");
+}
+
+// The example is the dwelling built above; written, read into empty lists
+// and written again it is the same file.  VATRO_REGENERAR_EJEMPLOS=1 writes
+// it into examples/vivienda.
+TEST_F(FicherosHVACTest, ElEjemploSeEscribeSeLeeYSeReescribeIgual) {
+  construirVivienda();
+  const std::string primero = escribir("a.xml");
+  const fs::path ejemplo = fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.xml";
+  if (std::getenv("VATRO_REGENERAR_EJEMPLOS")) plataforma::escribirBytes(ejemplo.string(), primero);
+  std::string guardado;
+  ASSERT_TRUE(plataforma::leerBytes(ejemplo.string(), guardado));
+  EXPECT_EQ(primero, guardado);
+
+  vaciar();
+  const hvac::LecturaHVAC r = hvac::leerFicheroHVAC(tmp.fichero("a.xml"), 3);
+  ASSERT_TRUE(r.leido) << r.error;
+  EXPECT_TRUE(r.omitidos.empty());
+  EXPECT_EQ(nombres(bdSistemaBase::existente(3)).size(), 5u);
+  EXPECT_EQ(escribir("b.xml"), primero);
+  for (const auto& v : avisos.vistos()) ADD_FAILURE() << v.texto;
+}
+
+TEST_F(FicherosHVACTest, CadaClaseSeLeeDeSuElemento) {
+  const std::uint8_t p = bdLibreria::kPrograma;
+  auto* c = nuevo<Curva>(bdTablas::dameInstancia(p), "C1");
+  poner(c, {{"tipoObjeto", "EQ_Caldera"}, {"tipoPropiedad", "ren_FCP_Potencia"},
+            {"numeroVariablesIndependientes", "1"}});
+  for (const char* t : {"0.1", "0.9"}) c->anadirCoeficiente(t);
+  for (const char* t : {"0", "1"}) c->anadirExponente(t);
+  c->anadirNombreVariable("FCP");
+  c->anadirMinimoVariable("0");
+  c->anadirMaximoVariable("1");
+  for (std::uint8_t t : {TablasTip1::TIPO, TablasTip2::TIPO, TablasTip3::TIPO}) {
+    auto* tabla = dynamic_cast<TablaFactor*>(crear(bdTablas::dameInstancia(p), "T" + std::to_string(t), t));
+    poner(tabla, {{"SubTipo", "capCal_T"}, {"TipoTabla", "EQ_ED_AireAgua_BDC"}});
+  }
+  for (const auto& e : hvac::kElementosFichero) {
+    bdLibreria* lista = std::string(e.contenedor) == "Equipos" ? static_cast<bdLibreria*>(bdEquipos::dameInstancia(p))
+                        : std::string(e.contenedor) == "Sistemas"
+                            ? static_cast<bdLibreria*>(bdSistemaBase::dameInstancia(p))
+                            : static_cast<bdLibreria*>(bdUnidadesTerminales::dameInstancia(p));
+    ASSERT_NE(crear(lista, std::string("X_") + e.etiqueta, e.tipo), nullptr) << e.etiqueta;
+  }
+  nuevo<demandaACS>(bddemandaACS::dameInstancia(p), "D");
+  const std::string primero = escribir("a.xml");
+  vaciar();
+  const hvac::LecturaHVAC r = hvac::leerFicheroHVAC(tmp.fichero("a.xml"), 3);
+  ASSERT_TRUE(r.leido);
+  EXPECT_TRUE(r.omitidos.empty()) << r.omitidos[0];
+  EXPECT_EQ(bdTablas::existente(p)->dameNumeroHijos(), 4);
+  EXPECT_EQ(escribir("b.xml"), primero);
+  // Read again with tables in the list: nothing more.
+  const hvac::LecturaHVAC otra = hvac::leerFicheroHVAC(tmp.fichero("a.xml"), 3);
+  EXPECT_FALSE(otra.leido);
+  EXPECT_EQ(bdTablas::existente(p)->dameNumeroHijos(), 4);
+}
+
+TEST_F(FicherosHVACTest, CasosDelLector) {
+  const std::string factores =
+      "<Contenedor nombre=\"FactoresDeCorreccion\">"
+      "<!-- comentario -->"
+      "<CurvaComportamiento nombre=\"C3\"><tipoObjeto>a</tipoObjeto><tipoPropiedad>b</tipoPropiedad>"
+      "<numeroVariablesIndependientes>3</numeroVariablesIndependientes></CurvaComportamiento>"
+      "<TablaComportamiento_Niveles nombre=\"T4\"><tipoObjeto>a</tipoObjeto><tipoPropiedad>b"
+      "</tipoPropiedad><numeroVariablesIndependientes>4</numeroVariablesIndependientes>"
+      "</TablaComportamiento_Niveles>"
+      "<TablaComportamiento_Niveles nombre=\"T2\"><tipoObjeto>a</tipoObjeto><tipoPropiedad>b"
+      "</tipoPropiedad><numeroVariablesIndependientes>2.0</numeroVariablesIndependientes>"
+      "</TablaComportamiento_Niveles>"
+      "<TablaComportamiento_Niveles nombre=\"SinTipo\"><tipoPropiedad>b</tipoPropiedad>"
+      "<numeroVariablesIndependientes>1</numeroVariablesIndependientes>"
+      "</TablaComportamiento_Niveles></Contenedor>";
+  const std::string resto =
+      "<Contenedor nombre=\"Equipos\"><EQ_Caldera nombre=\"B\"/><!-- c --><EQ_Nuevo nombre=\"N\"/>"
+      "<EQ_Caldera nombre=\"B\"/></Contenedor>"
+      "<Contenedor nombre=\"Equipos\"><EQ_CalefaccionElectrica nombre=\"E\"/></Contenedor>"
+      "<Contenedor nombre=\"DemandasACS\"><DemandaACS nombre=\"D\"><TUso>55</TUso></DemandaACS>"
+      "</Contenedor>"
+      "<Contenedor nombre=\"TiposEnergia\"><TipoEnergia nombre=\"Gasoleo\"><precioEnergia>0.1"
+      "</precioEnergia></TipoEnergia></Contenedor>"
+      "<Contenedor nombre=\"Sistemas\"><SIS_ACS nombre=\"S\"/></Contenedor>"
+      "<Contenedor nombre=\"Otro\"/>";
+  const std::string fichero = "<?xml version=\"1.0\"?><BD><!-- grupo --><Grupo nombre=\"x\">" +
+                              factores + resto + "</Grupo><Ignorado/></BD>";
+  struct Caso {
+    std::uint8_t tipo;
+    std::vector<std::string> factores, equipos, sistemas;
+    std::size_t energias, omitidos;
+  };
+  const Caso casos[] = {
+      // The database takes "2.0" as 2 and reads energy types, not systems.
+      {0, {"C3", "T2"}, {"B", "B", "E"}, {}, 1, 5},
+      // A project file wants the text "2", reads systems, not energy types.
+      {3, {"C3"}, {"B", "B", "E"}, {"S"}, 0, 6},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(int(k.tipo));
+    const hvac::LecturaHVAC r = leer(fichero, k.tipo);
+    ASSERT_TRUE(r.leido) << r.error;
+    EXPECT_EQ(nombres(bdTablas::existente(k.tipo)), k.factores);
+    EXPECT_EQ(nombres(bdEquipos::existente(k.tipo)), k.equipos);
+    EXPECT_EQ(nombres(bdSistemaBase::existente(k.tipo)), k.sistemas);
+    EXPECT_EQ(nombres(bdTipoEnergia::existente(k.tipo)).size(), k.energias);
+    EXPECT_EQ(r.omitidos.size(), k.omitidos);
+    auto* d = bddemandaACS::existente(k.tipo)->dameItem("D");
+    float uso = 0;
+    d->dameAtributoReal("TUso", uso);
+    EXPECT_EQ(uso, 55.0f);
+    vaciar();
+  }
+  const hvac::LecturaHVAC r = leer(fichero, 0);
+  EXPECT_NE(std::find_if(r.omitidos.begin(), r.omitidos.end(),
+                         [](const std::string& o) { return o.find("SinTipo") != std::string::npos; }),
+            r.omitidos.end());
+}
+
+TEST_F(FicherosHVACTest, UnFicheroMalFormadoNoLeeNada) {
+  const hvac::LecturaHVAC r =
+      leer("<BD><G><Contenedor nombre=\"Equipos\"><EQ_Caldera nombre=\"B\"/></Contenedor></BD>", 3);
+  EXPECT_FALSE(r.leido);
+  EXPECT_FALSE(r.error.empty());
+  EXPECT_EQ(bdEquipos::existente(3), nullptr);
+  const hvac::LecturaHVAC falta = hvac::leerFicheroHVAC(tmp.fichero("no.xml"), 3);
+  EXPECT_FALSE(falta.leido);
+  EXPECT_FALSE(falta.error.empty());
+}
+
+TEST_F(FicherosHVACTest, ComprobarListaLoQueCuelga) {
+  auto* planta = new Planta("P1");
+  Edificio::dameInstancia("Edificio")->anadirHijo(planta);
+  planta->anadirHijo(new Espacio("A"));
+  const std::uint8_t p = bdLibreria::kPrograma;
+  auto* bomba = nuevo<EQ_ED_AireAgua_BDC>(bdEquipos::dameInstancia(p), "P");
+  bomba->ponFactor(0, "FaltaFactor");
+  auto* t = nuevo<TablasTip1>(bdTablas::dameInstancia(p), "Tabla");
+  t->anadirValorVI("1", 1);  // one grid value, no dependent value
+  nuevo<UT_ImpulsionAire>(bdUnidadesTerminales::dameInstancia(p), "U")->ponAtributoTexto("Zona", "Z");
+  auto* cd = nuevo<SIS_Multizona_CD>(bdSistemaBase::dameInstancia(p), "CD");
+  cd->ponAtributoTexto("Equipo", "FaltaEquipo");
+  cd->anadirUnidadTerminal("FaltaUnidad");
+  cd->anadirZona("A");
+  auto* acs = nuevo<SIS_Acs>(bdSistemaBase::dameInstancia(p), "ACS");
+  acs->anadirEquipo("P");
+  acs->ponAtributoTexto("EquipoAcumulador", "FaltaAcumulador");
+  acs->anadirDemandaACS("FaltaDemanda");
+  const std::vector<std::string> lineas = hvac::comprobarSistemas();
+  for (const char* falta : {"'FaltaEquipo'", "'FaltaUnidad'", "'CD' no tiene caudal", "'FaltaAcumulador'",
+                            "'FaltaDemanda'", "'FaltaFactor'", "La zona 'Z'", "La tabla 'Tabla'"})
+    EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(),
+                            [falta](const std::string& l) { return l.find(falta) != std::string::npos; }),
+              1)
+        << falta;
+  EXPECT_EQ(lineas.size(), 8u);
+}
+
+}  // namespace

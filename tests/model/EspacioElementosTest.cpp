@@ -1,0 +1,210 @@
+#include "tests/model/InstalacionModelo.h"
+
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
+
+namespace {
+
+// Two floors: P0 at level 0 and P1 at level 3, both with the outline
+// (0,0)-(10,8); spaces 3 m high.
+class EspacioElementos : public pruebas::InstalacionModelo {
+ protected:
+  void SetUp() override {
+    InstalacionModelo::SetUp();
+    edificio = Edificio::dameInstancia();
+    p0 = planta("P0", "0");
+    p1 = planta("P1", "3");
+  }
+  Planta* planta(const std::string& n, const char* z) {
+    auto* p = new Planta(n);
+    edificio->anadirHijo(p);
+    p->ponAtributoTexto("Z", z);
+    poligono(n + "_Pol", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
+    p->ponAtributoTexto("Poligono", n + "_Pol");
+    return p;
+  }
+  static void poligono(const std::string& n, std::vector<std::pair<float, float>> v) {
+    auto* p = new Poligono(n);
+    for (auto [x, y] : v) p->anadirVertice(x, y);
+    bdPoligonos::dameInstancia()->anadirHijo(p);
+  }
+  static Espacio* espacio(Planta* p, const std::string& n, std::vector<std::pair<float, float>> v) {
+    auto* e = new Espacio(n);
+    p->anadirHijo(e);
+    poligono(n + "_Pol", std::move(v));
+    e->ponAtributoTexto("Poligono", n + "_Pol");
+    e->ponAtributoTexto("Altura", "3");
+    e->calcularGeometria();
+    return e;
+  }
+  static std::string texto(ObjetoBase* o, const char* a) {
+    std::string t;
+    o->dameAtributoTexto(a, t);
+    return t;
+  }
+  static std::vector<std::string> origenes(Espacio* e) {
+    std::vector<std::string> r;
+    for (int i = 0; i < e->dameNumeroHijos(); ++i) r.push_back(texto(e->dameHijo(i), "Origen"));
+    return r;
+  }
+  // The floor elements of a space: their total area.
+  static double areaSuelos(Espacio* e) {
+    double a = 0;
+    for (int i = 0; i < e->dameNumeroHijos(); ++i)
+      if (auto* m = dynamic_cast<Muro*>(e->dameHijo(i)); m && m->estaEnCotaPlanta())
+        a += m->dameCoordenadas()->dameArea();
+    return a;
+  }
+
+  Edificio* edificio = nullptr;
+  Planta* p0 = nullptr;
+  Planta* p1 = nullptr;
+};
+
+TEST_F(EspacioElementos, UnMuroPorCadaLadoDeFachada) {
+  Espacio* a = espacio(p0, "A", {{0, 0}, {6, 0}, {6, 8}, {0, 8}});
+  a->crearMuros();
+  EXPECT_EQ(origenes(a), (std::vector<std::string>{"ESPCO-V1", "ESPCO-V3", "ESPCO-V4"}));
+  for (int i = 0; i < a->dameNumeroHijos(); ++i) {
+    EXPECT_EQ(a->dameHijo(i)->dameTipo(), 3);
+    EXPECT_EQ(dynamic_cast<Muro*>(a->dameHijo(i))->dameNumeroPuntos(), 4);
+  }
+  // Again: the walls are found, none is added; with partitions the inner
+  // edge gets one.
+  a->crearMurosConInteriores(true);
+  ASSERT_EQ(a->dameNumeroHijos(), 4);
+  EXPECT_EQ(a->dameHijo(3)->dameTipo(), 5);
+  EXPECT_EQ(texto(a->dameHijo(3), "Origen"), "ESPCO-V2");
+  EXPECT_EQ(a->dameHijo(3)->dameNombre().rfind("A_Med", 0), 0u);
+  a->ponAtributoEntero("Contorno", 1);
+  EXPECT_EQ(a->dameMuroContorno(), a->dameHijo(3));
+  EXPECT_EQ(a->generarElemento("ParedExterior", 3)->dameNombre().rfind("A_PE", 0), 0u);
+  EXPECT_EQ(a->generarElemento("Cualquiera"), nullptr);
+}
+
+TEST_F(EspacioElementos, MurosSegunLoEnterradoQueEsteElEspacio) {
+  struct Caso {
+    const char* z;
+    std::vector<int> tipos;
+  };
+  const Caso casos[] = {{"0", {3}}, {"-1", {3, 6}}, {"-3", {6}}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.z);
+    p0->ponAtributoTexto("Z", c.z);
+    Espacio* e = espacio(p0, std::string("E") + (c.z[0] == '-' ? c.z + 1 : c.z), {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
+    e->ponAtributoEntero("Contorno", 0);
+    e->crearMuros();
+    std::vector<int> tipos;
+    for (int i = 0; i < e->dameNumeroHijos(); ++i)
+      if (texto(e->dameHijo(i), "Origen") == "ESPCO-V1") tipos.push_back(e->dameHijo(i)->dameTipo());
+    EXPECT_EQ(tipos, c.tipos);
+    if (std::string(c.z) == "-1") {
+      // Above ground 2 m from the ground up, below it 1 m from the base.
+      Muro* exterior = dynamic_cast<Muro*>(e->dameHijo(0));
+      Muro* terreno = dynamic_cast<Muro*>(e->dameHijo(1));
+      EXPECT_EQ(texto(exterior, "Altura"), "2");
+      EXPECT_EQ(texto(exterior, "Z"), "1");
+      EXPECT_EQ(texto(terreno, "Altura"), "1");
+      EXPECT_NEAR(exterior->dameCoordenadas()->dameZ(0), 0, 1e-5f);
+      EXPECT_NEAR(exterior->dameCoordenadas()->dameZ(2), 2, 1e-5f);
+      EXPECT_NEAR(terreno->dameCoordenadas()->dameZ(0), -1, 1e-5f);
+      EXPECT_NEAR(terreno->dameCoordenadas()->dameZ(2), 0, 1e-5f);
+    }
+    p0->quitarHijo(e);
+    delete e;
+  }
+}
+
+TEST_F(EspacioElementos, SuelosContraLaPlantaDeAbajo) {
+  Espacio* b = espacio(p0, "B", {{0, 0}, {5, 0}, {5, 8}, {0, 8}});
+  Espacio* a = espacio(p1, "A", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
+  a->calcularSuelos("P0");
+  ASSERT_EQ(a->dameNumeroHijos(), 2);
+  Muro* interior = dynamic_cast<Muro*>(a->dameHijo(0));
+  Muro* exterior = dynamic_cast<Muro*>(a->dameHijo(1));
+  EXPECT_EQ(interior->dameTipo(), 5);
+  EXPECT_EQ(texto(interior, "Vecino"), "B");
+  EXPECT_EQ(exterior->dameTipo(), 3);
+  EXPECT_NEAR(interior->dameCoordenadas()->dameArea(), 40, 1e-2);
+  EXPECT_NEAR(areaSuelos(a), 80, 1e-2);
+  // Asked again, the slabs are replaced, not added.
+  a->calcularSuelos("P0");
+  EXPECT_EQ(a->dameNumeroHijos(), 2);
+  EXPECT_NEAR(areaSuelos(a), 80, 1e-2);
+
+  // Over a smaller space wholly inside: an interior slab over it and
+  // exterior slabs around it, the whole outline once.
+  p0->quitarHijo(b);
+  delete b;
+  espacio(p0, "C", {{3, 3}, {5, 3}, {5, 5}, {3, 5}});
+  a->calcularSuelos("P0");
+  double interiorArea = 0;
+  for (int i = 0; i < a->dameNumeroHijos(); ++i)
+    if (a->dameHijo(i)->dameTipo() == 5) interiorArea += dynamic_cast<Muro*>(a->dameHijo(i))->dameCoordenadas()->dameArea();
+  EXPECT_NEAR(interiorArea, 4, 1e-2);
+  EXPECT_NEAR(areaSuelos(a), 80, 1e-2);
+}
+
+TEST_F(EspacioElementos, SueloSinPlantaDebajoYPiezaQueCubreElEspacio) {
+  Espacio* a = espacio(p0, "A", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
+  a->calcularSuelos("Ninguna");
+  ASSERT_EQ(a->dameNumeroHijos(), 1);
+  EXPECT_EQ(a->dameHijo(0)->dameTipo(), 6);
+  EXPECT_EQ(texto(a->dameHijo(0), "Origen"), "SUELO");
+  EXPECT_EQ(a->dameSuelo(), a->dameHijo(0));
+  // A floor below without spaces: one exterior slab over the whole outline,
+  // which then follows the space's outline.
+  Espacio* e = espacio(p1, "E", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
+  Planta* vacia = new Planta("Vacia");
+  edificio->anadirHijo(vacia);
+  e->calcularSuelos("Vacia");
+  ASSERT_EQ(e->dameNumeroHijos(), 1);
+  EXPECT_EQ(texto(e->dameHijo(0), "Poligono"), "Ninguno");
+  EXPECT_EQ(texto(e->dameHijo(0), "Origen"), "SUELO");
+  EXPECT_NEAR(areaSuelos(e), 80, 1e-2);
+}
+
+TEST_F(EspacioElementos, TechosContraLaPlantaDeArriba) {
+  Espacio* a = espacio(p0, "A", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
+  espacio(p1, "Arriba", {{0, 0}, {4, 0}, {4, 8}, {0, 8}});
+  a->calcularTechos("P1");
+  ASSERT_EQ(a->dameNumeroHijos(), 1);
+  auto* techo = dynamic_cast<Muro*>(a->dameHijo(0));
+  EXPECT_EQ(techo->dameTipo(), 3);
+  EXPECT_EQ(texto(techo, "Origen"), "TECHO");
+  EXPECT_NEAR(techo->dameCoordenadas()->dameArea(), 48, 1e-2);
+  EXPECT_NEAR(techo->dameCoordenadas()->dameZMedia(), 3, 1e-4);
+  a->calcularTechos("P1");
+  EXPECT_EQ(a->dameNumeroHijos(), 1);
+}
+
+TEST_F(EspacioElementos, ElTechoDeOtroTipoDejaLaEscenaAlSustituirse) {
+  Espacio* a = espacio(p0, "A", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
+  Muro* viejo = a->generarElemento("TechoInterior", 5);
+  viejo->ponAtributoTexto("Construcción", "Forjado");
+  viejo->calcularGeometria();
+  const int codigo = viejo->dameCodigoUnico();
+  ASSERT_TRUE(escena.muestra(codigo));
+  Muro* nuevo = a->generarElemento("Techo", 3);
+  ASSERT_NE(nuevo, nullptr);
+  EXPECT_FALSE(escena.muestra(codigo));
+  EXPECT_EQ(nuevo->dameTipo(), 3);
+  EXPECT_EQ(texto(nuevo, "Construcción"), "Forjado");
+  EXPECT_EQ(nuevo->dameNombre().rfind("_TechoA", 0), 0u);
+  EXPECT_EQ(a->dameNumeroHijos(), 1);
+  EXPECT_EQ(a->generarElemento("Techo", 3), nuevo);
+}
+
+TEST_F(EspacioElementos, ParticionesSinVecinoVuelvenASerFachada) {
+  Espacio* a = espacio(p0, "A", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
+  a->ponAtributoEntero("Contorno", 0);
+  Muro* w = a->generarElemento("ParedInterior", 5);
+  w->calcularGeometria();
+  a->actualizarMuros({});
+  ASSERT_EQ(a->dameNumeroHijos(), 1);
+  EXPECT_EQ(a->dameHijo(0)->dameTipo(), 3);
+  EXPECT_EQ(texto(a->dameHijo(0), "Origen"), "ESPCO-V1");
+}
+
+}  // namespace
