@@ -8,8 +8,8 @@ namespace motor {
 namespace {
 
 // Value v(t - k) of a series: this run's result when k <= t, else the history.
-inline float pasado(const std::vector<float>& resultado, const std::vector<float>& historia, int t,
-                    int k) {
+template <typename R>
+inline R pasado(const std::vector<R>& resultado, const std::vector<R>& historia, int t, int k) {
   return k <= t ? resultado[t - k] : historia[k - t];
 }
 
@@ -53,6 +53,19 @@ void FuncTran::ponerSeries(int N, const float* X, const float* Y, const float* Z
   coefZ.assign(Z, Z + numTerminos);
   coefPhi.assign(Phi, Phi + numTerminos);
   for (auto* v : {&histT1, &histT2, &histQ1, &histQ2}) v->assign(numTerminos, 0.0f);
+  seriesDobles = false;
+  seriesPuestas = numTerminos > 0;
+}
+
+void FuncTran::ponerSeries(int N, const double* X, const double* Y, const double* Z,
+                           const double* Phi) {
+  numTerminos = std::max(N, 0);
+  coefXd.assign(X, X + numTerminos);
+  coefYd.assign(Y, Y + numTerminos);
+  coefZd.assign(Z, Z + numTerminos);
+  coefPhid.assign(Phi, Phi + numTerminos);
+  for (auto* v : {&histT1, &histT2, &histQ1, &histQ2}) v->assign(numTerminos, 0.0f);
+  seriesDobles = true;
   seriesPuestas = numTerminos > 0;
 }
 
@@ -99,71 +112,98 @@ void FuncTran::ponerExcitaciones(int n, const float* I1a, const float* I1b, cons
   excitacionesListas = seriesPuestas && peliculaPuesta;
 }
 
-// Entry j (j >= 1) of each history is hour 23 - ((j - 1) mod 24) of the results.
-// A run shorter than a day has no first day to repeat: its results are still
-// zero when this is called, so the histories are zero.
-void FuncTran::historiaPeriodica() {
-  for (int j = 1; j < numTerminos; ++j) {
-    const int hora = 23 - ((j - 1) % 24);
-    const bool hay = hora < numHoras;
-    histT1[j] = hay ? temp1[hora] : 0.0f;
-    histT2[j] = hay ? temp2[hora] : 0.0f;
-    histQ1[j] = hay ? flujo1[hora] : 0.0f;
-    histQ2[j] = hay ? flujo2[hora] : 0.0f;
-  }
-}
-
 void FuncTran::calcular(bool repetirDia) {
   if (!excitacionesListas) return;
+  if (!seriesDobles) {
+    resolverHoras(repetirDia, coefX, coefY, coefZ, coefPhi, temp1, temp2, flujo1, flujo2, histT1,
+                  histT2, histQ1, histQ2);
+  } else {
+    const std::size_t n = temp1.size(), m = histT1.size();
+    std::vector<double> T1(n), T2(n), Q1(n), Q2(n), hT1(m), hT2(m), hQ1(m), hQ2(m);
+    resolverHoras(repetirDia, coefXd, coefYd, coefZd, coefPhid, T1, T2, Q1, Q2, hT1, hT2, hQ1,
+                  hQ2);
+    for (std::size_t h = 0; h < n; ++h) {
+      temp1[h] = static_cast<float>(T1[h]);
+      temp2[h] = static_cast<float>(T2[h]);
+      flujo1[h] = static_cast<float>(Q1[h]);
+      flujo2[h] = static_cast<float>(Q2[h]);
+    }
+  }
+  flujosCalculados = temperaturasResueltas = true;
+}
+
+// The hours with the series X, Y, Z, Phi, results T1, T2, Q1, Q2 and the
+// histories before hour 0 hT1 .. hQ2 (entry j: j hours before), all of one
+// precision R.  With repetirDia the histories are those of a periodic first
+// day: entry j (j >= 1) is hour 23 - ((j - 1) mod 24) of the results (a run
+// shorter than a day has no first day to repeat: its results are still zero
+// then, so the histories are zero).
+template <typename R>
+void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std::vector<R>& Y,
+                             const std::vector<R>& Z, const std::vector<R>& Phi,
+                             std::vector<R>& T1, std::vector<R>& T2, std::vector<R>& Q1,
+                             std::vector<R>& Q2, std::vector<R>& hT1, std::vector<R>& hT2,
+                             std::vector<R>& hQ1, std::vector<R>& hQ2) {
+  const auto historiaPeriodica = [&] {
+    for (int j = 1; j < numTerminos; ++j) {
+      const int hora = 23 - ((j - 1) % 24);
+      const bool hay = hora < numHoras;
+      hT1[j] = hay ? T1[hora] : R(0);
+      hT2[j] = hay ? T2[hora] : R(0);
+      hQ1[j] = hay ? Q1[hora] : R(0);
+      hQ2[j] = hay ? Q2[hora] : R(0);
+    }
+  };
   if (repetirDia) historiaPeriodica();
-  const float X0 = coefX[0], Y0 = coefY[0], Z0 = coefZ[0];
+  const R X0 = X[0], Y0 = Y[0], Z0 = Z[0];
   matrizFija = !peliculaPuesta;
   bool matrizHecha = false;
+  R m11 = 0, m12 = 0, m21 = 0, m22 = 0;
   int repeticiones = 0;
   float finDia1 = 0.0f, finDia2 = 0.0f, cambio = 1e30f;
   for (int t = 0; t < numHoras; ++t) {
     if (repetirDia && t == 24) {
       // Both faces' fluxes settle: the larger change decides.
-      const float d1 = std::fabs(flujo1[23] - finDia1), d2 = std::fabs(flujo2[23] - finDia2);
-      const float anterior = d1 >= d2 ? finDia1 : finDia2, valor = d1 >= d2 ? flujo1[23] : flujo2[23];
-      finDia1 = flujo1[23];
-      finDia2 = flujo2[23];
+      const float f1 = static_cast<float>(Q1[23]), f2 = static_cast<float>(Q2[23]);
+      const float d1 = std::fabs(f1 - finDia1), d2 = std::fabs(f2 - finDia2);
+      const float anterior = d1 >= d2 ? finDia1 : finDia2, valor = d1 >= d2 ? f1 : f2;
+      finDia1 = f1;
+      finDia2 = f2;
       if (otraRepeticion(repeticiones, cambio, anterior, valor)) {
         historiaPeriodica();
         t = 0;
       }
     }
-    h1 = hc1[t] + hr1[t];
-    h2 = hc2[t] + hr2[t];
+    const R h1 = hc1[t] + hr1[t];
+    const R h2 = hc2[t] + hr2[t];
     if (!matrizFija || !matrizHecha) {
-      const float a = h1 - X0, b = -Y0, d = h2 - Z0;
-      const float det = a * d - b * b;
+      const R a = h1 - X0, b = -Y0, d = h2 - Z0;
+      const R det = a * d - b * b;
       m11 = d / det;
       m12 = m21 = -b / det;
       m22 = a / det;
       matrizHecha = true;
     }
-    float S1 = 0, S2 = 0, S3 = 0, S4 = 0, S5 = 0, S6 = 0;
+    R S1 = 0, S2 = 0, S3 = 0, S4 = 0, S5 = 0, S6 = 0;
     for (int k = 1; k < numTerminos; ++k) {
-      const float T1k = pasado(temp1, histT1, t, k);
-      const float T2k = pasado(temp2, histT2, t, k);
-      S1 += coefX[k] * T1k;
-      S2 += coefY[k] * T2k;
-      S3 += coefPhi[k] * pasado(flujo1, histQ1, t, k);
-      S4 += coefY[k] * T1k;
-      S5 += coefZ[k] * T2k;
-      S6 += coefPhi[k] * pasado(flujo2, histQ2, t, k);
+      const R T1k = pasado(T1, hT1, t, k);
+      const R T2k = pasado(T2, hT2, t, k);
+      S1 += X[k] * T1k;
+      S2 += Y[k] * T2k;
+      S3 += Phi[k] * pasado(Q1, hQ1, t, k);
+      S4 += Y[k] * T1k;
+      S5 += Z[k] * T2k;
+      S6 += Phi[k] * pasado(Q2, hQ2, t, k);
     }
-    const float H1 = -S1 + S2 - S3;
-    const float H2 = S4 - S5 - S6;
-    b1 = h1 * tSolAire1[t] + H1;
-    b2 = h2 * tSolAire2[t] + H2;
-    temp1[t] = m11 * b1 + m12 * b2;
-    temp2[t] = m21 * b1 + m22 * b2;
-    flujo1[t] = H1 + Y0 * temp2[t] + X0 * temp1[t];
-    flujo2[t] = H2 + Z0 * temp2[t] + Y0 * temp1[t];
+    const R H1 = -S1 + S2 - S3;
+    const R H2 = S4 - S5 - S6;
+    const R b1 = h1 * tSolAire1[t] + H1;
+    const R b2 = h2 * tSolAire2[t] + H2;
+    T1[t] = m11 * b1 + m12 * b2;
+    T2[t] = m21 * b1 + m22 * b2;
+    Q1[t] = H1 + Y0 * T2[t] + X0 * T1[t];
+    Q2[t] = H2 + Z0 * T2[t] + Y0 * T1[t];
   }
-  flujosCalculados = temperaturasResueltas = true;
 }
 
 void FuncTran::dameFlujo1(float* out) const { std::copy_n(flujo1.begin(), numHoras, out); }
@@ -456,6 +496,16 @@ void FuncTran::dameDenominador(int* n, float* d) const {
 void FuncTran::dameNumerador(int* n, float* c) const {
   *n = numNum;
   for (int i = 0; i < numNum; ++i) c[i] = static_cast<float>(num[i]);
+}
+
+void FuncTran::dameDenominador(int* n, double* d) const {
+  *n = numDen;
+  std::copy_n(den.begin(), numDen, d);
+}
+
+void FuncTran::dameNumerador(int* n, double* c) const {
+  *n = numNum;
+  std::copy_n(num.begin(), numNum, c);
 }
 
 // --- Filtering -----------------------------------------------------------------------

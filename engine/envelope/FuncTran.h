@@ -28,6 +28,12 @@ class FuncTran {
 
   // --- Element solution -----------------------------------------------------
   void ponerSeries(int N, const float* X, const float* Y, const float* Z, const float* Phi);
+  // The same in double precision: the hour-by-hour solution then runs in
+  // double precision too.  For series whose terms nearly cancel (a thick soil
+  // layer's), single-precision terms can put a zero of the self series beyond
+  // the unit circle, and an element solved with one face adiabatic then grows
+  // without bound.
+  void ponerSeries(int N, const double* X, const double* Y, const double* Z, const double* Phi);
   void ponerAbsortancias(float a1, float a2);
   void ponerAbsortanciasHorarias(const float* a1, float a2);
   void ponerCoeficientesPelicula(const float* hc1, const float* hr1, const float* hc2,
@@ -56,6 +62,8 @@ class FuncTran {
                        float ganancia, bool alterna);
   void dameDenominador(int* n, float* d) const;
   void dameNumerador(int* n, float* c) const;
+  void dameDenominador(int* n, double* d) const;
+  void dameNumerador(int* n, double* c) const;
 
   // --- Filtering -------------------------------------------------------------
   // Whole run: at most 24 terms of each polynomial (den[0] is taken as 1);
@@ -74,11 +82,18 @@ class FuncTran {
   void numeradorPorConvolucion(int cuantos);
   void ajustarNumeradorZona(int minimo, float G);
   void ajustarNumeradorElemento(int minimo, double G, bool alterna);
-  void historiaPeriodica();
+  template <typename R>
+  void resolverHoras(bool repetirDia, const std::vector<R>& X, const std::vector<R>& Y,
+                     const std::vector<R>& Z, const std::vector<R>& Phi, std::vector<R>& T1,
+                     std::vector<R>& T2, std::vector<R>& Q1, std::vector<R>& Q2,
+                     std::vector<R>& hT1, std::vector<R>& hT2, std::vector<R>& hQ1,
+                     std::vector<R>& hQ2);
 
   // Element series.
   int numTerminos = 0;
   std::vector<float> coefX, coefY, coefZ, coefPhi;
+  bool seriesDobles = false;
+  std::vector<double> coefXd, coefYd, coefZd, coefPhid;
   std::vector<float> abs1;
   float abs2 = 0.0f;
 
@@ -99,17 +114,12 @@ class FuncTran {
   int maxNum = 0;
   std::vector<double> num;
 
-  // The hour's inverse surface matrix and right-hand sides.
-  float m11 = 0, m12 = 0, m21 = 0, m22 = 0;
-  float b1 = 0, b2 = 0;
-
   // Surface temperatures and fluxes before hour 0 (entry j: j hours before).
   std::vector<float> histT1, histT2, histQ1, histQ2;
 
   int numHoras = 0;
   int capacidadHoras = 0;
   std::vector<float> hc1, hc2, hr1, hr2;
-  float h1 = 0, h2 = 0;
 
   // Excitations of the caller (not owned).
   const float* rad1a = nullptr;

@@ -179,6 +179,7 @@ void MuroCapas::seriesDeTransmitancia(float U) {
   serieY.assign(1, U);
   serieZ.assign(1, -U);
   seriePhi.assign(1, 1.0f);
+  for (auto* v : {&serieXDoble, &serieYDoble, &serieZDoble, &seriePhiDoble}) v->clear();
   numTerminos = 1;
 }
 
@@ -247,24 +248,30 @@ void MuroCapas::derivarSeries(const Derivacion& op) {
   const int np = static_cast<int>(polos.size());
   const int minNum = contexto_->defectos ? contexto_->defectos->minNum : 4;
   const float U = transmitancia;
-  std::vector<float> numerador(N + np + 2), denominador(np + 2);
+  std::vector<double> numerador(N + np + 2), denominador(np + 2);
   int nNum = 0, nDen = 0;
   FuncTran ajuste(1, np + 1, N);
   ajuste.ajustarConPolos(minNum, N, A.data(), np, polos.data(), U, true);
   ajuste.dameNumerador(&nNum, numerador.data());
-  serieX.assign(numerador.begin(), numerador.begin() + nNum);
+  serieXDoble.assign(numerador.begin(), numerador.begin() + nNum);
   ajuste.dameDenominador(&nDen, denominador.data());
-  seriePhi.assign(denominador.begin(), denominador.begin() + nDen);
+  seriePhiDoble.assign(denominador.begin(), denominador.begin() + nDen);
   ajuste.ajustarConPolos(minNum, N, B.data(), np, polos.data(), U, true);
   ajuste.dameNumerador(&nNum, numerador.data());
-  serieZ.assign(numerador.begin(), numerador.begin() + nNum);
+  serieZDoble.assign(numerador.begin(), numerador.begin() + nNum);
   ajuste.ajustarConPolos(minNum, N, C.data(), np, polos.data(), U, false);
   ajuste.dameNumerador(&nNum, numerador.data());
-  serieY.assign(numerador.begin(), numerador.begin() + nNum);
-  numTerminos = static_cast<int>(
-      std::max({serieX.size(), serieY.size(), serieZ.size(), seriePhi.size()}));
-  for (auto* v : {&serieX, &serieY, &serieZ, &seriePhi}) v->resize(numTerminos, 0.0f);
-  if (metodoDirecto()) std::swap(serieY, serieZ);
+  serieYDoble.assign(numerador.begin(), numerador.begin() + nNum);
+  numTerminos = static_cast<int>(std::max(
+      {serieXDoble.size(), serieYDoble.size(), serieZDoble.size(), seriePhiDoble.size()}));
+  for (auto* v : {&serieXDoble, &serieYDoble, &serieZDoble, &seriePhiDoble})
+    v->resize(numTerminos, 0.0);
+  if (metodoDirecto()) std::swap(serieYDoble, serieZDoble);
+  const auto simple = [](const std::vector<double>& v) { return std::vector<float>(v.begin(), v.end()); };
+  serieX = simple(serieXDoble);
+  serieY = simple(serieYDoble);
+  serieZ = simple(serieZDoble);
+  seriePhi = simple(seriePhiDoble);
 }
 
 void MuroCapas::prepararContaminantes(bool comoSiguiente) {
@@ -577,10 +584,19 @@ void MuroCapas::resolver(int n, const float* abs1, float a2, const float* hc1, c
                          const float* hc2, const float* hr2, const float* I1a, const float* I1b,
                          const float* Tair1, const float* Trad1, const float* I2a,
                          const float* I2b, const float* Tair2, const float* Trad2, bool arranque,
-                         float* q1, float* q2, float* T1, float* T2) const {
+                         float* q1, float* q2, float* T1, float* T2, bool precisionDoble) const {
   const ValoresPorDefecto* d = contexto_->defectos;
   FuncTran ft(n, d ? d->maxDen : 1, d ? d->maxNum : 1);
-  ft.ponerSeries(numTerminos, serieX.data(), serieY.data(), serieZ.data(), seriePhi.data());
+  if (precisionDoble && serieXDoble.size() == static_cast<std::size_t>(numTerminos)) {
+    ft.ponerSeries(numTerminos, serieXDoble.data(), serieYDoble.data(), serieZDoble.data(),
+                   seriePhiDoble.data());
+  } else if (precisionDoble) {
+    const auto doble = [](const std::vector<float>& v) { return std::vector<double>(v.begin(), v.end()); };
+    const std::vector<double> X = doble(serieX), Y = doble(serieY), Z = doble(serieZ), P = doble(seriePhi);
+    ft.ponerSeries(numTerminos, X.data(), Y.data(), Z.data(), P.data());
+  } else {
+    ft.ponerSeries(numTerminos, serieX.data(), serieY.data(), serieZ.data(), seriePhi.data());
+  }
   ft.ponerAbsortanciasHorarias(abs1, a2);
   ft.ponerCoeficientesPelicula(hc1, hr1, hc2, hr2);
   ft.ponerExcitaciones(n, I1a, I1b, Tair1, Trad1, I2a, I2b, Tair2, Trad2);

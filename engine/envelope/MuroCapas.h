@@ -135,6 +135,9 @@ class MuroCapas : public Elemento1D {
       resistenciaVapor, espesorLista;
   int numTerminos = 0;
   std::vector<float> serieX, serieY, serieZ, seriePhi;
+  // The fitted series as fitted, in double precision (empty for a wall of a
+  // given U): what an element solved with one face adiabatic needs.
+  std::vector<double> serieXDoble, serieYDoble, serieZDoble, seriePhiDoble;
   std::vector<float> historiaT1, historiaT2, historiaQ1, historiaQ2;
   float transmitancia = 0.0f;    // U, surface to surface, W/m2K
   float masaSuperficial = 0.0f;  // kg/m2
@@ -214,7 +217,7 @@ class MuroCapas : public Elemento1D {
                 const float* hc2, const float* hr2, const float* I1a, const float* I1b,
                 const float* Tair1, const float* Trad1, const float* I2a, const float* I2b,
                 const float* Tair2, const float* Trad2, bool arranque, float* q1, float* q2,
-                float* T1, float* T2) const;
+                float* T1, float* T2, bool precisionDoble = false) const;
 
   // Names of the materials, as the MATERIAL list gives them.
   std::vector<std::string> nombresMateriales;

@@ -334,10 +334,14 @@ void Underground::calcularCaras(int n, int, const float*, const float*, const fl
     Ta[h] = Tair2[h] - mTair2;
     Tr[h] = Trad2[h] - mTrad2;
   }
+  // The ground face has no film: the hours invert the self series of that
+  // face, which the soil layer's slow poles leave nearly balanced, so they run
+  // on the series in double precision (in single precision its slowest zero
+  // can fall beyond the unit circle and the response grow over the year).
   const std::vector<float> abs1(n, absortancia2);
   resolver(n, abs1.data(), absortancia2, cero.data(), cero.data(), hc2, hr2, Ia.data(), Ib.data(),
            Ta.data(), Tr.data(), Ia.data(), Ib.data(), Ta.data(), Tr.data(), arranque, nullptr,
-           q2.data(), nullptr, nullptr);
+           q2.data(), nullptr, nullptr, true);
   const float A = areas.empty() ? 0.0f : areas[0];
   const float estacionario = A > 0.0f ? (mTair1 - mTair2) * coeficienteTerreno / A : 0.0f;
   if (static_cast<int>(gananciaA.size()) < n) gananciaA.resize(n, 0.0f);

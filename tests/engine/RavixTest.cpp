@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 #include <cctype>
+#include <cmath>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -362,6 +363,40 @@ TEST_F(Ravix, TheExampleBuildingsRunAWholeYearAtBilbao) {
     EXPECT_LT(d.refrigeracion, c.refMax);
     EXPECT_EQ(ins.leer("Resultados/NewBDL.tbl").rfind("Nombre\r\n A U p f fv angNorte tilt tipo codigo0 codigo1\r\n", 0),
               0u);
+  }
+}
+
+// Without "VATRO" as its PROGRAM word a run recalculates the zones' loads
+// with their own temperatures after the year and takes its demand from that
+// pass; the hourly balance that fixes the demand is the same, so both runs
+// give the same demand.  A ground floor, whose soil layer is solved with its
+// far face adiabatic, used to grow without bound in that pass.
+TEST_F(Ravix, ADemandRunGivesTheDemandOfTheMainEditionsRun) {
+  struct Caso {
+    const char* nombre;
+    fs::path entrada;
+    int plantas;
+  } casos[] = {{"one room", fs::path(VATRO_TEST_DATA) / "UnaSala.inp", 1},
+               {"vivienda", fs::path(VATRO_SOURCE_DIR) / "examples/vivienda/NewBDL.inp", 2}};
+  fs::copy_file(ins.raiz() / "Meteorologia/zonaD3.met", ins.raiz() / "Meteorologia/Bilbao.met");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::ifstream f(c.entrada, std::ios::binary);
+    const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    const std::string vatro = "$PROGRAM = VATRO";
+    ASSERT_NE(texto.find(vatro), std::string::npos);
+    Demanda d[2];
+    for (int k = 0; k < 2; ++k) {
+      std::string t = texto;
+      if (k == 1) t.replace(t.find(vatro), vatro.size(), "$PROGRAM = DEMANDA");
+      ins.carpeta.escribir("Datos/NewBDL.inp", t);
+      const auto s = ins.ejecutar({"NewBDL.inp", "Bilbao.met", "C1", "rr", "Tablas(Dunar).dat"});
+      ASSERT_EQ(s.codigo, 0) << s.error << ins.leer("Temporal/Error.log");
+      d[k] = comprobarResumen(ins.leer("Resultados/NewBDL.res"), c.plantas);
+    }
+    EXPECT_TRUE(ins.existe("Temporal/E001.txt"));
+    EXPECT_NEAR(d[1].calefaccion, d[0].calefaccion, 1e-3 * std::fabs(d[0].calefaccion) + 1e-4);
+    EXPECT_NEAR(d[1].refrigeracion, d[0].refrigeracion, 1e-3 * std::fabs(d[0].refrigeracion) + 1e-4);
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <string>
@@ -196,6 +197,44 @@ TEST_F(UndergroundTest, GananciaHorariaConParteEstacionaria) {
   EXPECT_NEAR(media, estacionario, 0.01 * std::fabs(estacionario));
   // The fluctuation follows the zone: not a constant.
   EXPECT_GT(std::fabs(s->gananciaA[6] - s->gananciaA[18]), 0.05f);
+}
+
+// A year of the same daily swing of the zone: the response to it is periodic,
+// so the last day repeats the second.  The ground face has no film, so the
+// hours invert that face's self series; with a thick soil layer in front of an
+// insulated slab its slowest zero lies just inside the unit circle (the
+// slab's adiabatic-backed mode, over a thousand hours), and rounded to single
+// precision it fell outside, the response then growing without bound.
+TEST_F(UndergroundTest, RespuestaAnualAUnaOscilacionDiariaEsPeriodica) {
+  prepararMuros("NUM-HORAS = 8760\n" + registro("S1", "CH") + registro("S2", "CA") +
+                    registro("S3", "CS") + construcciones +
+                    "\"CS\" = CONSTRUCTION\n TYPE = LAYERS\n LAYERS = \"LS\"\n ..\n"
+                    "\"LS\" = LAYERS\n MATERIAL = ( \"Hormigon\", \"XPS\", \"XPS\", \"Hormigon\" )\n ..\n",
+                "INDIRECTO", defectosIso13370());
+  // Concrete alone, concrete and insulation, and a slab of two insulation layers.
+  for (const char* nombre : {"S1", "S2", "S3"}) {
+    SCOPED_TRACE(nombre);
+    const auto s = elemento(nombre);
+    s->sumarPerimetroSuelo(40.0f);
+    s->calcularCoeficienteSuelo();
+    const int n = 8760;
+    std::vector<float> tierra(n, 12.0f), zona(n), cero(n, 0.0f), hc(n, 3.0f), hr(n, 5.0f);
+    for (int h = 0; h < n; ++h) zona[h] = 20.0f + 3.0f * static_cast<float>(std::sin(2 * M_PI * h / 24));
+    s->calcularCaras(n, -1, cero.data(), cero.data(), cero.data(), tierra.data(), tierra.data(),
+                     hc.data(), hr.data(), cero.data(), cero.data(), cero.data(), zona.data(),
+                     zona.data(), hc.data(), hr.data(), true);
+    // The swing's flux is at most the films' 8 W/m2K times 3 K.
+    float amplitud = 0.0f, desvio = 0.0f;
+    for (int h = 0; h < 24; ++h) {
+      const float segundo = s->gananciaA[24 + h], ultimo = s->gananciaA[n - 24 + h];
+      ASSERT_TRUE(std::isfinite(ultimo)) << h;
+      amplitud = std::max(amplitud, std::fabs(segundo - s->gananciaA[24]));
+      desvio = std::max(desvio, std::fabs(ultimo - segundo));
+    }
+    EXPECT_GT(amplitud, 0.05f);
+    EXPECT_LT(amplitud, 2.0f * 8.0f * 3.0f);
+    EXPECT_LT(desvio, 0.01f * amplitud);
+  }
 }
 
 // The conductances of the ground formulas: deeper and better insulated
