@@ -165,11 +165,18 @@ bool CicloVatro::guardar() {
   if (Version::dameInstancia()->dameVersion() == Version::kPelmar && ruta.size() > 3 &&
       mayusculas(ruta.substr(ruta.size() - 3)) == "CTE")
     ruta = ruta.substr(0, ruta.size() - 3) + "ZPW";
+  // The file says the project is saved; when it cannot be written the
+  // flag comes back, so the exit question still asks.
+  Cambios* cambios = Cambios::dameInstancia();
+  const bool habiaCambios = cambios->dameEstado("Cambios");
+  const bool calculado = cambios->dameEstado("Calculado");
+  cambios->ponAtributoLogico("Cambios", false);
   if (!fichero().escribirFicheroBDL(ruta, Version::dameInstancia()->dameVersion())) {
+    if (habiaCambios) cambios->ponAtributoLogico("Cambios", true);
+    if (calculado) cambios->ponAtributoLogico("Calculado", true);
     Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
     return false;
   }
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
   // The results follow the project under its new name.
   const std::string objeto = ventana_.nombreObjeto, referencia = ventana_.nombreReferencia;
   ventana_.rutaProyecto = ruta;
