@@ -15,4 +15,6 @@ class CicloProyecto {
   virtual bool guardar();
   // Empties the current project.
   virtual void cerrar() {}
+  // A new, empty project.
+  virtual void nuevo() {}
 };

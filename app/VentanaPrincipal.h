@@ -82,6 +82,9 @@ class TforVentanaPrincipal : public QMainWindow {
   // The save command; true only when the project was written.
   bool btnGuardarClick();
   void cargarProyecto(const std::string& ruta);
+  // The new-project and open commands.
+  void btnNuevoClick();
+  void btnAbrirClick();
 
   // Whether the program may close: the save or exit question, with a save
   // that must succeed.  Asked by the close event.
