@@ -246,4 +246,15 @@ void Domain::comprobarModeloZonal(const std::string& espacio) const {
   if (particionTransversal < 2) parar(3, zona + "CROSS-PARTITION debe ser 2 o más");
 }
 
+void Domain::comprobarCaras(const std::string& espacio) const {
+  for (int c = 1; c <= numeroCeldas; ++c) {
+    const Cell* celda = celdas[static_cast<std::size_t>(c)];
+    if (!celda) continue;
+    for (int f = 0; f < Cell::kCaras; ++f)
+      if (celda->vecinos[static_cast<std::size_t>(f)] < 0 && elementoDeRayo(rayoCara(celda->centro, f)) < 0)
+        parar(3, "El espacio " + espacio + " (ZONAL-MODEL) no es una caja: la cara " + std::to_string(f + 1) +
+                     " de la celda " + std::to_string(c) + " no da a ningún elemento");
+  }
+}
+
 } // namespace motor

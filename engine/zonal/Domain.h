@@ -67,6 +67,10 @@ class Domain {
   // Which face of each cell looks at each element (face code + 1, else 0),
   // from the cells' mass centres through their boundary faces.
   void calcularCorrespondencia();
+  // Every boundary face of the cells must look at an element (a space that
+  // is not a box may leave one looking at none): stops the run naming the
+  // space and the cell otherwise.
+  void comprobarCaras(const std::string& espacio) const;
   // The table as "Correspondencia.dat" holds it.
   std::string textoCorrespondencia() const;
   // Air next to element e: the area mean over the cell faces that look at

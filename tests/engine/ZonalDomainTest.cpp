@@ -141,6 +141,15 @@ TEST(ZonalDomain, LocalAndGlobalCoordinates) {
   EXPECT_NEAR(d.centroEntrada[2], 0.5f, 1e-6);
 }
 
+// A boundary face that looks at no element (a space that is not a box)
+// stops the run at set-up, naming the space and the cell.
+TEST(ZonalDomain, EveryBoundaryFaceLooksAtAnElement) {
+  Sala s;
+  s.d.comprobarCaras("\"S1\"");
+  s.paredes.superficies[12 - 2] = s.paredes.superficies[12 - 1] = nullptr;  // no West wall
+  EXPECT_PARADA(s.d.comprobarCaras("\"S1\""), "\"S1\" (ZONAL-MODEL) no es una caja: la cara 6 de la celda 2");
+}
+
 // A space of the zonal model lacking what its mesh needs stops, naming the
 // space and the lack.
 TEST(ZonalDomain, ZonalSpacesNeedInletOutletAndPartitions) {

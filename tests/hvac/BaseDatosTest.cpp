@@ -175,7 +175,24 @@ void construirBaseDatos() {
         {{"conACSDiario", "120"}, {"TUso", "60"}});
 }
 
-const char* const kEnergias[] = {"Electricidad", "Gasoleo", "GasNatural", "GLP", "Biomasa"};
+// Non-renewable primary energy (kWh/kWh of final energy) and CO2 (kg/kWh of
+// final energy) of the recognised document of the thermal installations
+// regulation, version of 20/07/2014 (in force since January 2016), as the
+// building-code institute transcribes it (energiacte/cteepbd,
+// src/cte/wfactors.rs, WF_RITE2014).  The fuels have one value for both
+// territories; electricity's is the mainland's only (the document gives the
+// Balearic Islands, the Canary Islands and Ceuta and Melilla apart).
+struct Energia {
+  const char* nombre;
+  const char* primaria;
+  const char* co2;
+  bool soloPeninsula;
+};
+const Energia kEnergias[] = {
+    {"Electricidad", "1.954", "0.331", true}, {"Gasoleo", "1.179", "0.311", false},
+    {"GasNatural", "1.190", "0.252", false},  {"GLP", "1.201", "0.254", false},
+    {"Biomasa", "0.034", "0.018", false},     {"Carbon", "1.082", "0.472", false},
+};
 
 std::string escribirBaseDatos() {
   pugi::xml_document doc;
@@ -227,11 +244,21 @@ std::string escribirBaseDatos() {
                       bddemandaACS::existente(p));
   pugi::xml_node energias = contenedor(
       "TiposEnergia",
-      " Tipos de energía sin factores ni precios: los factores de paso a energía primaria y de "
-      "emisiones de CO2 del documento reconocido de 2016 y sus precios se añadirán cuando se "
-      "disponga de una transcripción comprobada; mientras, cada tipo toma sus valores por "
-      "defecto. ");
-  for (const char* n : kEnergias) energias.append_child("TipoEnergia").append_attribute("nombre") = n;
+      " Factores de paso a energía primaria no renovable (kWh/kWh final) y de emisiones "
+      "(kg CO2/kWh final) del documento reconocido del RITE \"Factores de emisión de CO2 y "
+      "coeficientes de paso a energía primaria de diferentes fuentes de energía final "
+      "consumidas en el sector de edificios en España\", versión de 20/07/2014 (vigente desde "
+      "enero de 2016), según la transcripción del IETcc (cteepbd, WF_RITE2014). Los "
+      "combustibles valen igual en ambos territorios; de la electricidad solo se da el valor "
+      "peninsular (el documento da Baleares, Canarias y Ceuta y Melilla por separado). Sin "
+      "precios: toman su valor por defecto. ");
+  for (const Energia& k : kEnergias) {
+    pugi::xml_node t = energias.append_child("TipoEnergia");
+    t.append_attribute("nombre") = k.nombre;
+    const std::string sufijo = k.soloPeninsula ? "Pen" : "";
+    t.append_child(("conversionEnergiaPrimaria" + sufijo).c_str()).text().set(k.primaria);
+    t.append_child(("conversionEmisionesCO2" + sufijo).c_str()).text().set(k.co2);
+  }
   std::ostringstream s;
   doc.save(s, "  ", pugi::format_default, pugi::encoding_utf8);
   return s.str();
@@ -277,8 +304,36 @@ TEST_F(BaseDatosTest, SeLeeEnteraYCadaFactorValeUnoEnSuPuntoNominal) {
   EXPECT_EQ(bdEquipos::existente(0)->dameNumeroHijos(), 9);
   EXPECT_EQ(bdUnidadesTerminales::existente(0)->dameNumeroHijos(), 3);
   EXPECT_EQ(bddemandaACS::existente(0)->dameNumeroHijos(), 1);
-  EXPECT_EQ(bdTipoEnergia::existente(0)->dameNumeroHijos(), 5);
-  for (const char* n : {"Electricidad", "Gasoleo"}) EXPECT_NE(bdTipoEnergia::existente(0)->dameItem(n), nullptr);
+  // The energy factors are the document's rows.
+  bdTipoEnergia* energias = bdTipoEnergia::existente(0);
+  ASSERT_EQ(energias->dameNumeroHijos(), static_cast<int>(std::size(kEnergias)));
+  struct Fila {
+    const char* nombre;
+    const char* primariaPen;
+    const char* co2Pen;
+    const char* primariaIns;
+    const char* co2Ins;
+  };
+  const Fila filas[] = {{"Electricidad", "1.954", "0.331", "1.000", "1.000"},
+                        {"Gasoleo", "1.179", "0.311", "1.179", "0.311"},
+                        {"GasNatural", "1.190", "0.252", "1.190", "0.252"},
+                        {"GLP", "1.201", "0.254", "1.201", "0.254"},
+                        {"Biomasa", "0.034", "0.018", "0.034", "0.018"},
+                        {"Carbon", "1.082", "0.472", "1.082", "0.472"}};
+  for (const Fila& f : filas) {
+    SCOPED_TRACE(f.nombre);
+    ObjetoBase* t = energias->dameItem(f.nombre);
+    ASSERT_NE(t, nullptr);
+    auto valor = [t](const char* clave) {
+      std::string v;
+      t->dameAtributoTexto(clave, v);
+      return v;
+    };
+    EXPECT_EQ(valor("conversionEnergiaPrimariaPen"), f.primariaPen);
+    EXPECT_EQ(valor("conversionEmisionesCO2Pen"), f.co2Pen);
+    EXPECT_EQ(valor("conversionEnergiaPrimariaIns"), f.primariaIns);
+    EXPECT_EQ(valor("conversionEmisionesCO2Ins"), f.co2Ins);
+  }
 
   for (const Factor& f : esperados) {
     SCOPED_TRACE(f.nombre);
