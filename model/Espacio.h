@@ -152,6 +152,17 @@ class Espacio : public Contenedor {
   // it, and splits the neighbour's wall there.
   void repartirMurosCorte(float x, float y);
 
+  // Joins the other space of the floor into this one when their outlines
+  // share one unbroken run of vertices (vertices within the selection
+  // radius count as one): the merged outline, the walls of both on its
+  // edges, the partitions towards the joined space pointed to this one,
+  // its floor and roof rebuilt and the floors above cut again; the joined
+  // space is deleted.  When the outlines cannot be merged, a question
+  // whether to join them virtually: Yes gives Virtual, No Declinado, and
+  // nothing changes.
+  enum class ResultadoUnion { Unidos, Virtual, Declinado };
+  ResultadoUnion unir(Espacio* otro);
+
   // Its elements mark the library items they use.
   void marcarUtilizados() override;
 
@@ -276,8 +287,14 @@ class Espacio : public Contenedor {
   // the old wall's attributes and construction and without windows.
   Muro* crearPiezaDe(Muro* viejo, Espacio* destino, int lado);
   void repuntarVecinos(Espacio* nuevo);
-  // On the top floor, a roof for each of the two spaces that has none.
-  void ponerCubiertas(Espacio* nuevo, std::uint8_t tipoTecho, const std::string& construccionTecho);
+  // A copy in this space of an element placed by its own vertices, with
+  // its windows.
+  void recrearLibre(Muro* viejo);
+  // The floors of the spaces above cut again against this floor and the
+  // spaces' roofs against them; on the top floor a roof for each space
+  // that has none (of the kind and construction given, when given).
+  void rehacerTechos(const std::vector<Espacio*>& espacios, std::uint8_t tipoTecho,
+                     const std::string& construccionTecho);
   void suelosYTechosTrasCorte(Espacio* nuevo, std::uint8_t tipoTecho, const std::string& construccionTecho);
   void cortarUnLado(PoliLinea& linea, Espacio* nuevo, Poligono* nuevoContorno, int lado, std::uint8_t tipoTecho,
                     const std::string& construccionTecho);

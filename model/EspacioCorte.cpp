@@ -205,10 +205,16 @@ void Espacio::repuntarVecinos(Espacio* nuevo) {
 
 void Espacio::suelosYTechosTrasCorte(Espacio* nuevo, std::uint8_t tipoTecho, const std::string& construccionTecho) {
   Planta* planta = damePlanta();
-  Edificio* edificio = Edificio::existente();
   const std::string abajo = planta ? texto(planta, "PlantaAnterior") : std::string();
   calcularSuelos(abajo);
   nuevo->calcularSuelos(abajo);
+  rehacerTechos({nuevo, this}, tipoTecho, construccionTecho);
+}
+
+void Espacio::rehacerTechos(const std::vector<Espacio*>& espacios, std::uint8_t tipoTecho,
+                            const std::string& construccionTecho) {
+  Planta* planta = damePlanta();
+  Edificio* edificio = Edificio::existente();
   Planta* arriba = nullptr;
   if (edificio && planta)
     for (int ih = 0; ih < edificio->dameNumeroHijos(); ++ih)
@@ -217,6 +223,7 @@ void Espacio::suelosYTechosTrasCorte(Espacio* nuevo, std::uint8_t tipoTecho, con
         break;
       }
   if (arriba) {
+    // The floors of the spaces above are cut again against this floor.
     for (int ih = 0; ih < arriba->dameNumeroHijos(); ++ih) {
       auto* s = dynamic_cast<Espacio*>(arriba->dameHijo(ih));
       if (!s) continue;
@@ -227,34 +234,29 @@ void Espacio::suelosYTechosTrasCorte(Espacio* nuevo, std::uint8_t tipoTecho, con
       }
       s->calcularSuelos(planta->dameNombre());
     }
-    nuevo->calcularTechos(arriba->dameNombre());
-    calcularTechos(arriba->dameNombre());
+    for (Espacio* e : espacios) e->calcularTechos(arriba->dameNombre());
   } else {
-    ponerCubiertas(nuevo, tipoTecho, construccionTecho);
+    // On the top floor every space keeps a roof: the kind and construction
+    // of the ceiling it had, else an exterior roof of the defaults.
+    for (Espacio* e : espacios) {
+      bool tiene = false;
+      for (ObjetoBase* h : e->hijos)
+        if (auto* m = dynamic_cast<Muro*>(h); m && (texto(m, "Origen") == "TECHO" || texto(m, "Origen") == "TOP" ||
+                                                   m->estaEnTechoEspacio()))
+          tiene = true;
+      if (tiene) continue;
+      Muro* techo = construccionTecho.empty() ? e->generarElemento("TechoExterior", 3)
+                                              : e->generarElemento("Techo", tipoTecho);
+      if (!techo) continue;
+      if (!construccionTecho.empty()) techo->ponAtributoTexto("Construcción", construccionTecho);
+      techo->calcularGeometria();
+    }
   }
-  // A floor or ceiling kept from before the cut follows the new outline.
-  for (Espacio* e : {this, nuevo})
+  // A floor or ceiling kept from before follows the new outline.
+  for (Espacio* e : espacios)
     for (int k = 0; k < e->dameNumeroHijos(); ++k)
       if (auto* m = dynamic_cast<Muro*>(e->dameHijo(k)); m && esSueloOTecho(texto(m, "Origen")))
         m->calcularGeometria();
-}
-
-void Espacio::ponerCubiertas(Espacio* nuevo, std::uint8_t tipoTecho, const std::string& construccionTecho) {
-  // On the top floor both spaces keep a roof: the kind and construction of
-  // the ceiling the cut space had, else an exterior roof of the defaults.
-  for (Espacio* e : {nuevo, this}) {
-    bool tiene = false;
-    for (ObjetoBase* h : e->hijos)
-      if (auto* m = dynamic_cast<Muro*>(h); m && (texto(m, "Origen") == "TECHO" || texto(m, "Origen") == "TOP" ||
-                                                 (m->dameTipo() != Espacio::TIPO && m->estaEnTechoEspacio())))
-        tiene = true;
-    if (tiene) continue;
-    Muro* techo = construccionTecho.empty() ? e->generarElemento("TechoExterior", 3)
-                                            : e->generarElemento("Techo", tipoTecho);
-    if (!techo) continue;
-    if (!construccionTecho.empty()) techo->ponAtributoTexto("Construcción", construccionTecho);
-    techo->calcularGeometria();
-  }
 }
 
 void Espacio::dividir(PoliLinea& linea) {
@@ -538,4 +540,255 @@ void Espacio::cortarGeneral(PoliLinea& linea, Espacio* nuevo, Poligono* nuevoCon
   if (teniaHijos) suelosYTechosTrasCorte(nuevo, tipoTecho, construccionTecho);
   calcularGeometria();
   nuevo->calcularGeometria();
+}
+
+// --- Joining two spaces ------------------------------------------------------------
+
+namespace {
+
+// The common run of an outline: its start and end and how many vertices
+// are common; false when the common vertices are not one unbroken run.
+struct Tramo {
+  int s = -1;
+  int e = -1;
+  int comunes = 0;
+};
+
+bool tramoComun(const std::vector<bool>& comun, Tramo& t) {
+  const int n = static_cast<int>(comun.size());
+  t = {};
+  for (bool c : comun) t.comunes += c ? 1 : 0;
+  if (t.comunes == 0) return false;
+  if (comun[0] && comun[static_cast<std::size_t>(n - 1)]) {
+    int s = n - 1;
+    while (s > 0 && comun[static_cast<std::size_t>(s - 1)]) --s;
+    t.s = s;
+    t.e = 0;
+    for (int k = 0; k < s; ++k)
+      if (comun[static_cast<std::size_t>(k)]) t.e = k;
+    if (s == 0) return true;
+    for (int k = 0; k <= t.e; ++k)
+      if (!comun[static_cast<std::size_t>(k)]) return false;
+    return true;
+  }
+  for (int k = 0; k < n; ++k)
+    if (comun[static_cast<std::size_t>(k)]) {
+      if (t.s < 0) t.s = k;
+      t.e = k;
+    }
+  for (int k = t.s; k <= t.e; ++k)
+    if (!comun[static_cast<std::size_t>(k)]) return false;
+  return true;
+}
+
+// The new 1-based number of 0-based edge k of an outline whose common run
+// is t, its kept part standing `desplazamiento` - 1 places into the merged outline; 0 for a
+// shared edge.
+int numeroTrasUnir(int k, int n, const Tramo& t, int desplazamiento) {
+  if (t.s < t.e) {
+    if (k < t.s) return k - t.e + n + desplazamiento;
+    if (k >= t.e) return k - t.e + desplazamiento;
+    return 0;
+  }
+  if (t.e <= k && k < t.s) return k - t.e + desplazamiento;
+  return 0;
+}
+
+bool esSueloOTechoDe(Muro* m) {
+  return esSueloOTecho(texto(m, "Origen")) || m->estaEnCotaPlanta() || m->estaEnTechoEspacio();
+}
+
+}  // namespace
+
+void Espacio::recrearLibre(Muro* viejo) {
+  Muro* nuevo = crearElemento(nombre + "_MCP", viejo->dameTipo());
+  if (!nuevo) return;
+  nuevo->ponPuntos(*viejo->dameCoordenadas());
+  nuevo->ponAtributoTexto("Construcción", texto(viejo, "Construcción"));
+  if (viejo->dameTipo() == 5) nuevo->ponAtributoTexto("Vecino", texto(viejo, "Vecino"));
+  nuevo->calcularGeometria();
+  for (int i = 0; i < viejo->dameNumeroHijos(); ++i) {
+    ObjetoBase* v = viejo->dameHijo(i);
+    if (v->dameTipo() != Ventana::TIPO) continue;
+    const std::string n = nuevo->crearHijo(v->dameNombre(), Ventana::TIPO);
+    if (auto* copia = dynamic_cast<Ventana*>(nuevo->buscarPorNombre(n)); copia && copia != static_cast<ObjetoBase*>(nuevo)) {
+      copia->copiarAtributosDe(v);
+      copia->calcularGeometria();
+    }
+  }
+}
+
+Espacio::ResultadoUnion Espacio::unir(Espacio* otro) {
+  Planta* planta = damePlanta();
+  Poligono* contorno = buscarPoligono(poligono_);
+  if (!otro || otro == this || !planta || otro->damePadre() != planta || !contorno) return ResultadoUnion::Declinado;
+  auto preguntar = [](const char* t) {
+    return plataforma::preguntar(t, "Información", plataforma::Botones::SiNo) == plataforma::Respuesta::Si
+               ? ResultadoUnion::Virtual
+               : ResultadoUnion::Declinado;
+  };
+  constexpr const char* kGeneral = "No se pueden unir los espacios. ¿Desea unirlos de virtualmente?";
+  const int nB = coordenadas_.dameNumeroPuntos(), nJ = otro->coordenadas_.dameNumeroPuntos();
+  std::vector<bool> comunB(static_cast<std::size_t>(nB)), comunJ(static_cast<std::size_t>(nJ));
+  for (int k = 0; k < nB; ++k) {
+    float x, y, z;
+    int i = -1;
+    coordenadas_.damePunto(k, x, y, z);
+    comunB[static_cast<std::size_t>(k)] = otro->coordenadas_.buscarVertice(x, y, i).has_value();
+  }
+  for (int k = 0; k < nJ; ++k) {
+    float x, y, z;
+    int i = -1;
+    otro->coordenadas_.damePunto(k, x, y, z);
+    comunJ[static_cast<std::size_t>(k)] = coordenadas_.buscarVertice(x, y, i).has_value();
+  }
+  Tramo tB, tJ;
+  if (!tramoComun(comunB, tB) || tB.comunes < 2 || !tramoComun(comunJ, tJ) || tJ.comunes < 2 ||
+      tB.comunes != tJ.comunes)
+    return preguntar(kGeneral);
+  if (tJ.s == tJ.e)
+    return preguntar("Todos los vértices del espacio a unir son comunes. No se pueden unir los espacios. ¿Desea "
+                     "unirlos de virtualmente?");
+  if (tB.s == tB.e)
+    return preguntar("Todos los vértices del espacio Base son comunes. No se pueden unir los espacios. ¿Desea "
+                     "unirlos de virtualmente?");
+
+  // The merged outline: B's own part from the end of the run round to its
+  // start, then J's own part between its run's ends.
+  std::vector<PuntoPlano> unido;
+  for (int k = tB.e;; k = (k + 1) % nB) {
+    float x, y, z;
+    coordenadas_.damePunto(k, x, y, z);
+    unido.push_back({x, y});
+    if (k == tB.s) break;
+  }
+  const int p = static_cast<int>(unido.size());
+  for (int k = (tJ.e + 1) % nJ; k != tJ.s; k = (k + 1) % nJ) {
+    float x, y, z;
+    otro->coordenadas_.damePunto(k, x, y, z);
+    unido.push_back({x, y});
+  }
+
+  // The ceiling B had: its roof is rebuilt with it on the top floor.
+  std::uint8_t tipoTecho = 3;
+  std::string construccionTecho;
+  for (Espacio* e : {this, otro})
+    for (ObjetoBase* h : e->hijos)
+      if (auto* w = dynamic_cast<Muro*>(h); w && construccionTecho.empty() &&
+                                           (texto(w, "Origen") == "TECHO" || texto(w, "Origen") == "TOP")) {
+        tipoTecho = w->dameTipo();
+        construccionTecho = texto(w, "Construcción");
+      }
+
+  escribirContorno(contorno, unido);
+  calcularGeometria();
+
+  // B's elements.
+  const std::vector<ObjetoBase*> deB = hijos;
+  for (ObjetoBase* h : deB) {
+    auto* w = dynamic_cast<Muro*>(h);
+    if (!w) continue;
+    const std::string o = texto(w, "Origen");
+    if (esSueloOTechoDe(w)) {
+      quitarMuro(w);
+    } else if (o == "Ninguno") {
+      const std::uint8_t t = w->dameTipo();
+      if (t == 3 || t == 6 || t == 8 || (t == 5 && texto(w, "Vecino") != otro->dameNombre())) recrearLibre(w);
+      quitarMuro(w);
+    } else if (w->dameTipo() == 5 && texto(w, "Vecino") == otro->dameNombre()) {
+      quitarMuro(w);
+    } else if (const int n = numeroLado(w); n > 0) {
+      const int nuevo = numeroTrasUnir(n - 1, nB, tB, 1);
+      if (nuevo == 0) {
+        quitarMuro(w);
+      } else {
+        w->ponAtributoTexto("Origen", "ESPCO-V" + std::to_string(nuevo));
+        w->calcularGeometriaConVentanas();
+      }
+    }
+  }
+  // J's elements: those on its own edges move into B with their windows.
+  const std::vector<ObjetoBase*> deJ = otro->hijos;
+  for (ObjetoBase* h : deJ) {
+    auto* w = dynamic_cast<Muro*>(h);
+    if (!w) continue;
+    const std::string o = texto(w, "Origen");
+    if (esSueloOTechoDe(w)) {
+      otro->quitarMuro(w);
+    } else if (o == "Ninguno") {
+      const std::uint8_t t = w->dameTipo();
+      if (t == 3 || t == 6 || t == 8 || (t == 5 && texto(w, "Vecino") != nombre)) recrearLibre(w);
+      otro->quitarMuro(w);
+    } else if (w->dameTipo() == 5 && texto(w, "Vecino") == nombre) {
+      otro->quitarMuro(w);
+    } else if (const int n = numeroLado(w); n > 0) {
+      const int nuevo = numeroTrasUnir(n - 1, nJ, tJ, p);
+      const std::uint8_t t = w->dameTipo();
+      const char* sufijo = t == 3 ? "_PE" : t == 5 ? "_PI" : t == 6 ? "_PCT" : t == 41 ? "_MT" : nullptr;
+      if (nuevo != 0 && sufijo) {
+        if (Muro* movido = crearElemento(nombre + sufijo, t)) {
+          movido->copiarAtributosDe(w);
+          movido->ponEspacio(planta, nombre);
+          movido->ponAtributoTexto("Origen", "ESPCO-V" + std::to_string(nuevo));
+          movido->calcularGeometriaConVentanas();
+        }
+      }
+      otro->quitarMuro(w);
+    }
+  }
+  // Partitions anywhere in the building that faced J now face B.
+  if (Edificio* edificio = Edificio::existente())
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+      auto* pl = dynamic_cast<Planta*>(edificio->dameHijo(i));
+      for (int k = 0; pl && k < pl->dameNumeroHijos(); ++k) {
+        auto* e = dynamic_cast<Espacio*>(pl->dameHijo(k));
+        for (int m = 0; e && m < e->dameNumeroHijos(); ++m)
+          if (e->dameHijo(m)->dameTipo() == 5 && texto(e->dameHijo(m), "Vecino") == otro->dameNombre())
+            e->dameHijo(m)->ponAtributoTexto("Vecino", nombre);
+      }
+    }
+  // J leaves the view and the floor, with what it still holds and its
+  // outline.
+  const std::string poligonoJ = otro->poligono_;
+  otro->eliminarMuros();
+  otro->quitarDe3D();
+  planta->quitarHijo(otro);
+  delete otro;
+  if (Edificio* edificio = Edificio::existente(); edificio && edificio->contarUsosPoligono(poligonoJ) == 0)
+    if (Poligono* pj = buscarPoligono(poligonoJ)) {
+      bdPoligonos::dameInstancia()->quitarHijo(pj);
+      delete pj;
+    }
+
+  // B's floor.
+  const std::string nombreAbajo = texto(planta, "PlantaAnterior");
+  Edificio* edificio = Edificio::existente();
+  auto* abajo = dynamic_cast<Planta*>(edificio && !nombreAbajo.empty() ? edificio->buscarPorNombre(nombreAbajo) : nullptr);
+  if (multiplicado_ == 0) {
+    if (!abajo) {
+      if (Muro* m = generarElemento(planta->dameZ() > 0.0f ? "SueloExterior" : "Suelo", 3)) m->calcularGeometria();
+    } else {
+      int mp = 1, ma = 1;
+      planta->dameAtributoEntero("Multiplicador", mp);
+      abajo->dameAtributoEntero("Multiplicador", ma);
+      if (mp < 2 && ma < 2) {
+        calcularSuelos(abajo->dameNombre());
+      } else if (Muro* m = generarElemento("SueloInterior", 3)) {
+        std::string c;
+        Defectos::dameInstancia()->dameAtributoTexto("PEConstruccionH", c);
+        m->ponAtributoTexto("Construcción", c);
+        m->ponAtributoTexto("TipoParamento", "ADIABATICO");
+        m->ponAtributoTexto("Inclinación", "0");
+        m->ponColorAtributo("colorInclinación", ESTADO_DEFECTO);
+        m->calcularGeometria();
+      }
+      if (tipoEspacio_ == "No habitable") {
+        quitarReferenciasVecino();
+        definirContactoCon();
+      }
+    }
+  }
+  // Its ceiling, and the floors of the spaces above cut again.
+  rehacerTechos({this}, tipoTecho, construccionTecho);
+  return ResultadoUnion::Unidos;
 }

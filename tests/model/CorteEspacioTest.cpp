@@ -256,4 +256,67 @@ TEST_F(CorteEspacio, LineaQueNoLlegaAlContornoNoCambiaNada) {
   comprobarEdificio(80);
 }
 
+TEST_F(CorteEspacio, UnirDosRectangulos) {
+  Espacio* b = espacio(p0, "B", {{0, 0}, {6, 0}, {6, 8}, {0, 8}});
+  Espacio* j = espacio(p0, "J", {{6, 0}, {10, 0}, {10, 8}, {6, 8}});
+  Planta* p1 = planta("P1", "3", "P0");
+  espacio(p1, "C", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
+  completar(p0, "", "P1");
+  completar(p1, "P0", "");
+  // A Trombe wall on J's east edge and a window on its south wall: both
+  // stay with the join.
+  Muro* este = j->dameMuroDelContorno(1);
+  const int codigoEste = este->dameCodigoUnico();
+  j->quitarMuro(este);
+  j->ponAtributoEntero("Contorno", 1);
+  j->generarElemento("ParedTrombe", 3)->calcularGeometria();
+  Muro* sur = j->dameMuroDelContorno(0);
+  const std::string v = sur->crearHijo("VentanaSur", Ventana::TIPO);
+  sur->buscarPorNombre(v)->ponAtributoTexto("X", "1");
+  const int codigoJ = j->dameCodigoUnico();
+  EXPECT_EQ(b->unir(j), Espacio::ResultadoUnion::Unidos);
+  ASSERT_EQ(p0->dameNumeroHijos(), 1);
+  EXPECT_FALSE(escena.muestra(codigoJ));
+  EXPECT_FALSE(escena.muestra(codigoEste));
+  ASSERT_EQ(b->dameNumeroPuntos(), 6);
+  float x, y, z;
+  b->damePunto(0, x, y, z);  // the end of the shared edge in B
+  EXPECT_FLOAT_EQ(x, 6);
+  EXPECT_FLOAT_EQ(y, 8);
+  EXPECT_EQ(b->dameMuroDelContorno(4)->dameTipo(), 41);
+  Muro* movida = b->dameMuroDelContorno(3);
+  EXPECT_EQ(movida->dameTipo(), 3);
+  EXPECT_EQ(movida->dameNumeroHijos(), 1);
+  comprobarEdificio(80);
+}
+
+TEST_F(CorteEspacio, UnirSinTramoComunPregunta) {
+  struct Caso {
+    Puntos j;
+    const char* inicio;
+  };
+  const Caso casos[] = {
+      {{{6, 8}, {10, 8}, {10, 12}, {6, 12}}, "No se pueden"},  // one vertex
+      {{{20, 0}, {24, 0}, {24, 8}, {20, 8}}, "No se pueden"},  // apart
+      {{{0, 0}, {6, 0}, {6, 8}, {0, 8}}, "Todos los vértices del espacio a unir"},
+  };
+  Espacio* b = espacio(p0, "B", {{0, 0}, {6, 0}, {6, 8}, {0, 8}});
+  int k = 0;
+  for (const Caso& c : casos) {
+    Espacio* j = espacio(p0, "J" + std::to_string(k++), c.j);
+    for (auto [respuesta, esperado] : {std::pair{plataforma::Respuesta::Si, Espacio::ResultadoUnion::Virtual},
+                                       std::pair{plataforma::Respuesta::No, Espacio::ResultadoUnion::Declinado}}) {
+      avisos.olvidar();
+      avisos.responder(respuesta);
+      EXPECT_EQ(b->unir(j), esperado);
+      ASSERT_EQ(avisos.cuantos(), 1u);
+      EXPECT_EQ(avisos.ultimo().texto.rfind(c.inicio, 0), 0u) << avisos.ultimo().texto;
+      EXPECT_EQ(avisos.ultimo().titulo, "Información");
+      EXPECT_EQ(b->dameNumeroPuntos(), 4);
+    }
+    p0->quitarHijo(j);
+    delete j;
+  }
+}
+
 }  // namespace
