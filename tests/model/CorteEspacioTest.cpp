@@ -261,7 +261,7 @@ TEST_F(CorteEspacio, LineaQueNoLlegaAlContornoNoCambiaNada) {
   Espacio* a = espacio(p0, "A", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
   completar(p0, "", "");
   const int hijos = a->dameNumeroHijos();
-  for (const Puntos& l : {Puntos{{2, 3}, {8, 0}}, Puntos{{0, 0}, {5, 5}}, Puntos{{0, 0}, {10, 0}}}) {
+  for (const Puntos& l : {Puntos{{2, 3}, {8, 0}}, Puntos{{0, 0}, {5, 5}}, Puntos{{0, 0}, {10, 0}}, Puntos{{2, 0}, {8, 0}}}) {
     avisos.olvidar();
     a->dividir(*linea(l));
     EXPECT_EQ(p0->dameNumeroHijos(), 1);
