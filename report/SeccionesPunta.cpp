@@ -21,6 +21,8 @@
 #include "results/forms/Controles.h"
 #include "results/forms/Graficos.h"
 #include "results/forms/TforResEspacio.h"
+#include "results/forms/TforResVentana.h"
+#include "results/ResVentana.h"
 
 #include <filesystem>
 
@@ -339,6 +341,45 @@ void escribirPDFCargasPunta(DocumentoPDF& d, ResEspacio& e, TforResEspacio& form
     for (int i = 0; i < 14; ++i) h.cbSeries->marcar(i, marcas[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)]);
     forma.seleccionSeries(h);
   }
+}
+
+void escribirResultadosVentana(DocumentoPDF& d, ResVentana& v, TforResVentana& forma) {
+  forma.mostrar(v);
+  struct Imagen {
+    QtCharts::QChartView* grafico;
+    const char* fichero;
+  };
+  for (const Imagen& i : {Imagen{forma.HorarioC1Ver, "VHC1V.jpg"}, Imagen{forma.HorarioC1Inv, "VHC1I.jpg"},
+                          Imagen{forma.ChartTemp1, "VHT1.jpg"}})
+    graficos::imagen(i.grafico).save(QString::fromStdString(rutaImagenNueva(i.fichero)), "JPEG");
+  const auto ruta = [](const char* f) { return Directorios::dameInstancia()->dameRutaTemporal(f); };
+  const auto leyendas = [&] {
+    d.escribirLeyenda("Radiación antes de obstáculos remotos", 1, 0, 0);
+    d.escribirLeyenda("Radiación tras obstáculos remotos", 0, 0, 1);
+    d.escribirLeyenda("Radiación tras obstáculos de fachada", 0.02f, 0.9f, 0.02f);
+    d.escribirLeyenda("Radiación tras vidrio", 0, 1, 1);
+    d.escribirLeyenda("Ganancia vidrio", 1, 1, 0);
+    d.escribirLeyenda("Ganancia marco", 0, 0, 0);
+    d.ponColorRelleno(0, 0, 0);
+  };
+  d.escribirTitulo(v.dameNombre(), 1);
+  d.escribirTitulo("Demanda Horaria Verano", 2);
+  d.escribirImagen(ruta("VHC1V.jpg"), 0.7f);
+  d.escribirPieFigura(" Demanda de Refrigeración (W/m²) Caso 1");
+  leyendas();
+  d.finPagina();
+  d.nuevaPagina();
+  d.escribirTitulo("Demanda Horaria Invierno", 2);
+  d.escribirImagen(ruta("VHC1I.jpg"), 0.7f);
+  d.escribirPieFigura(" Demanda de Calefacción (W/m²) Caso 1");
+  leyendas();
+  d.finPagina();
+  d.nuevaPagina();
+  d.escribirTitulo("Temperaturas", 2);
+  d.escribirImagen(ruta("VHT1.jpg"), 0.7f);
+  d.escribirPieFigura(" (ºC) Caso 1");
+  d.finPagina();
+  d.nuevaPagina();
 }
 
 } // namespace informe

@@ -16,6 +16,8 @@ class QLineSeries;
 }
 class ResEdificio;
 class ResEspacio;
+class ResVentana;
+class TforResVentana;
 class TforResEdificio;
 class TforResEspacio;
 class TforVentanaVisualizarFotos;
@@ -34,6 +36,9 @@ void escribirPDFTablaHoraria(DocumentoPDF& documento, const std::vector<QtCharts
 // pictures of the peak days with their hourly tables that the report
 // options ask for.  The form's selectors are set back afterwards.
 void escribirPDFCargasPunta(DocumentoPDF& documento, ResEspacio& espacio, TforResEspacio& forma);
+// A window's section: its winter and summer radiation and gains, and its
+// temperatures, as pictures of the window form's charts.
+void escribirResultadosVentana(DocumentoPDF& documento, ResVentana& ventana, TforResVentana& forma);
 // Nothing when the list holds no picture.
 void escribirGraficosAdicionales(DocumentoPDF& documento, const TforVentanaVisualizarFotos& lista);
 

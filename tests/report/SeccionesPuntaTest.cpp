@@ -15,6 +15,8 @@
 #include "results/ResEspacio.h"
 #include "results/forms/Controles.h"
 #include "results/forms/TforResEspacio.h"
+#include "results/forms/TforResVentana.h"
+#include "results/ResVentana.h"
 #include "results/forms/VentanasResultados.h"
 #include "tests/report/InstalacionInforme.h"
 
@@ -216,6 +218,25 @@ TEST_F(SeccionesPunta, RealReportHasLandscapePagesAfterPortraitOnes) {
   const std::string texto = pruebas::textoPDF(ruta);
   for (const char* t : {"Superficie: 25.0 m²", "enero, jueves a las 8 horas", "Tabla de Evolución Horaria", "Siguiente"})
     EXPECT_NE(texto.find(t), std::string::npos) << t;
+}
+
+TEST_F(SeccionesPunta, AWindowSectionHasItsThreePicturesOnPagesOfTheirOwn) {
+  ResVentana v("P01_E01_EV1_V1");
+  v.inviernoLeido = v.veranoLeido = true;
+  tmp.escribir("tmp/VHT1.jpg", "left from an earlier report");
+  auto d = empezado();
+  informe::escribirResultadosVentana(*d, v, *ventanas->forResVentana);
+  const auto t = g->soloTextos();
+  std::vector<std::string> orden;
+  for (const std::string& x : t)
+    if (x == "P01_E01_EV1_V1" || x == "Demanda Horaria Verano" || x == "Demanda Horaria Invierno" ||
+        x == "Temperaturas" || x == "Ganancia marco")
+      orden.push_back(x);
+  EXPECT_EQ(orden, (std::vector<std::string>{"P01_E01_EV1_V1", "Demanda Horaria Verano", "Ganancia marco",
+                                             "Demanda Horaria Invierno", "Ganancia marco", "Temperaturas"}));
+  EXPECT_EQ(pagina("Demanda Horaria Invierno"), pagina("Demanda Horaria Verano") + 1);
+  EXPECT_EQ(pagina("Temperaturas"), pagina("Demanda Horaria Verano") + 2);
+  EXPECT_EQ(g->deOperacion("place_image").size(), 3u);
 }
 
 } // namespace
