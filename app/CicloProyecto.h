@@ -5,6 +5,8 @@
 // default one reads and writes nothing and says so.
 #include <string>
 
+class FicheroProyecto;
+
 class CicloProyecto {
  public:
   virtual ~CicloProyecto() = default;
@@ -17,4 +19,7 @@ class CicloProyecto {
   virtual void cerrar() {}
   // A new, empty project.
   virtual void nuevo() {}
+  // The project's file reader and writers (null when the life cycle has
+  // none: the main window then writes through a file of its own).
+  virtual FicheroProyecto* ficheroProyecto() { return nullptr; }
 };

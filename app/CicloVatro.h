@@ -27,6 +27,7 @@ class CicloVatro : public CicloProyecto, public EntornoLectura {
   bool guardar() override;
   void cerrar() override { cerrarProyecto(); }
   void nuevo() override { nuevoProyecto(); }
+  FicheroProyecto* ficheroProyecto() override { return &fichero(); }
 
   // A new project from "VDef.dat" (built-in defaults when it cannot be
   // read) under the path "Defecto".

@@ -22,6 +22,7 @@
 #include <algorithm>
 
 #include "app/AcercaDe.h"
+#include "app/CalculoDemanda.h"
 #include "app/Actualizacion.h"
 #include "app/CicloProyecto.h"
 #include "app/CicloVatro.h"
@@ -198,6 +199,7 @@ void TforVentanaPrincipal::crearBarra() {
   connect(accion("btnGuardar"), &QAction::triggered, this, [this] { btnGuardarClick(); });
   connect(accion("btnNuevo"), &QAction::triggered, this, [this] { btnNuevoClick(); });
   connect(accion("btnAbrir"), &QAction::triggered, this, [this] { btnAbrirClick(); });
+  connect(accion("btnCalcular"), &QAction::triggered, this, [this] { btnCalcularClick(); });
 }
 
 void TforVentanaPrincipal::anadirBoton(const std::string& nombre, const std::string& caption,
@@ -679,6 +681,7 @@ void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {
 void TforVentanaPrincipal::cerrarAplicacion() {
   ciclo_->cerrar();
   Edificio::destruirInstancia();
+  ficheroPropio_.reset();
   gestorBD_.reset();
   if (auto* l = bdPuentesTermicos::existente(bdLibreria::kEstandar)) l->destruirInstancia();
   bdPoligonos::dameInstancia()->liberar();
