@@ -5,6 +5,9 @@
 // default one reads and writes nothing and says so.
 #include <string>
 
+class Descripcion;
+class PuentesTermicos;
+
 class CicloProyecto {
  public:
   virtual ~CicloProyecto() = default;
@@ -15,4 +18,8 @@ class CicloProyecto {
   virtual bool guardar();
   // Empties the current project.
   virtual void cerrar() {}
+  // The open project's description and thermal bridges, which the report
+  // reads (null: none; their sections are left out).
+  virtual Descripcion* descripcionProyecto() { return nullptr; }
+  virtual PuentesTermicos* puentesProyecto() { return nullptr; }
 };

@@ -14,6 +14,8 @@
 
 class QAction;
 class QDialog;
+class QMdiSubWindow;
+class QStandardItem;
 class QMdiArea;
 class QSplitter;
 class QStandardItemModel;
@@ -23,6 +25,8 @@ class QTreeView;
 class CicloProyecto;
 class CodigosInstalacion;
 class GestorBD;
+class ResultadosVatro;
+class VistaResultadosVatro;
 class TforVentanaBlanca;
 class VentanasResultados;
 class VentanasVatro;
@@ -82,6 +86,33 @@ class TforVentanaPrincipal : public QMainWindow {
   // The save command; true only when the project was written.
   bool btnGuardarClick();
   void cargarProyecto(const std::string& ruta);
+
+  // --- Results, reports and the report copy (VentanaResultados.cpp) ---------
+  // Reads the project's compliance results ("<project>O.res", "R.res") and,
+  // in Spain, checks them against the engine input just written; true when
+  // they were read.  Right after a calculation (`trasCalculo`) a missing
+  // file or results that do not match the project are said; after an open
+  // nothing is.
+  bool cargarResultados(bool trasCalculo = false);
+  // The command "Resultados": the results tree and the building's results.
+  void btnResultadosClick();
+  // "Resultados", "PDF" and "GD" on or off ("GD" never in Chile).
+  void habilitarResultados(bool habilitar);
+  // The command "PDF" of the edition.
+  void btnPDFClick();
+  // The compliance report "<project>.pdf" of the documents folder with its
+  // code file, opened when written.
+  void generarInformeCumplimiento();
+  // The command "GD": the report copy window.
+  void btnGrabarDiscosClick();
+  void activarGrabarDiscos(bool activar);
+  // Events of the compliance tree.
+  void tvResultadosVatroChange(QStandardItem* nodo);
+  void tvResultadosVatroCollapsed(QStandardItem* nodo);
+  void tvResultadosVatroExpanded(QStandardItem* nodo);
+
+  ResultadosVatro* resultadosVatro() const { return resultadosVatro_.get(); }
+  VistaResultadosVatro* vistaResultadosVatro() const { return vistaResultadosVatro_.get(); }
 
   // Whether the program may close: the save or exit question, with a save
   // that must succeed.  Asked by the close event.
@@ -158,4 +189,10 @@ class TforVentanaPrincipal : public QMainWindow {
   std::unique_ptr<GestorBD> gestorBD_;
   std::unique_ptr<VentanasResultados> ventanasResultados_;
   bool cerrada_ = false;
+
+  void conectarResultados();
+  void liberarResultados();
+  std::unique_ptr<ResultadosVatro> resultadosVatro_;
+  std::unique_ptr<VistaResultadosVatro> vistaResultadosVatro_;
+  QMdiSubWindow* ventanaCumplimiento_ = nullptr;
 };
