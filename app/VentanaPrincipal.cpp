@@ -24,6 +24,8 @@
 #include "app/AcercaDe.h"
 #include "app/Actualizacion.h"
 #include "app/CicloProyecto.h"
+#include "app/CicloVatro.h"
+#include "app/FicheroProyecto.h"
 #include "app/CodigosInstalacion.h"
 #include "app/Ediciones.h"
 #include "app/Imagenes.h"
@@ -109,7 +111,7 @@ TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
     ventanas_ = ventanasPropias_.get();
   }
   if (!ciclo_) {
-    cicloPropio_ = std::make_unique<CicloProyecto>();
+    cicloPropio_ = std::make_unique<CicloVatro>(*this);
     ciclo_ = cicloPropio_.get();
   }
   if (!codigos_) {
@@ -370,7 +372,7 @@ bool TforVentanaPrincipal::FormCreate() {
 
   FicheroLog::dameInstancia();
   cargarPuentesEstandar();
-  gestorBD_ = std::make_unique<GestorBD>("Programa", bdLibreria::kPrograma);
+  libreriaProyecto();
   ventanas_->crear(areaMdi);
   crearFormulariosResultados();
   ventanas_->llenarPuentesTermicos();
@@ -465,16 +467,12 @@ void TforVentanaPrincipal::crearFormulariosResultados() {
   v.instalar();
 }
 
-void TforVentanaPrincipal::cargarPuentesEstandar() {
-  bdPuentesTermicos* lista = bdPuentesTermicos::dameInstancia(bdLibreria::kEstandar);
-  const std::string ruta = Directorios::dameInstancia()->dameRutaLibreria("Puentes.inp");
-  if (!plataforma::buscarFichero(ruta)) {
-    Error::dameInstancia()->mostrarError(63, "");
-    return;
-  }
-  LeerBDL lector(ruta);
-  if (lista) lista->leerBDL(&lector);
+GestorBD& TforVentanaPrincipal::libreriaProyecto() {
+  if (!gestorBD_) gestorBD_ = std::make_unique<GestorBD>("Programa", bdLibreria::kPrograma);
+  return *gestorBD_;
 }
+
+void TforVentanaPrincipal::cargarPuentesEstandar() { FicheroProyecto::cargarPuentesEstandar(); }
 
 // --- Services ------------------------------------------------------------------
 

@@ -158,6 +158,8 @@ class TforVentanaPrincipal : public QMainWindow {
   bool comprobarAlCrear = true;
 
   VentanasVatro& ventanas() const { return *ventanas_; }
+  // The project's library database (made when the window is created).
+  GestorBD& libreriaProyecto();
   // The long-lived result forms (made by FormCreate).
   VentanasResultados* formulariosResultados() const { return ventanasResultados_.get(); }
 
