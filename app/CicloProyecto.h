@@ -5,8 +5,7 @@
 // default one reads and writes nothing and says so.
 #include <string>
 
-class Descripcion;
-class PuentesTermicos;
+class FicheroProyecto;
 
 class CicloProyecto {
  public:
@@ -18,8 +17,7 @@ class CicloProyecto {
   virtual bool guardar();
   // Empties the current project.
   virtual void cerrar() {}
-  // The open project's description and thermal bridges, which the report
-  // reads (null: none; their sections are left out).
-  virtual Descripcion* descripcionProyecto() { return nullptr; }
-  virtual PuentesTermicos* puentesProyecto() { return nullptr; }
+  // The project's file reader and writers (null when the life cycle has
+  // none: the main window then writes through a file of its own).
+  virtual FicheroProyecto* ficheroProyecto() { return nullptr; }
 };

@@ -22,6 +22,8 @@
 #include <algorithm>
 
 #include "app/AcercaDe.h"
+#include "app/CalculoDemanda.h"
+#include "app/FicheroProyecto.h"
 #include "app/Actualizacion.h"
 #include "app/CicloProyecto.h"
 #include "app/CicloVatro.h"
@@ -199,6 +201,7 @@ void TforVentanaPrincipal::crearBarra() {
   connect(accion("btnCambiar"), &QAction::triggered, this, [this] { btnCambiarClick(); });
   connect(accion("btnMurvane"), &QAction::triggered, this, [this] { btnMurvaneClick(); });
   connect(accion("btnGuardar"), &QAction::triggered, this, [this] { btnGuardarClick(); });
+  connect(accion("btnCalcular"), &QAction::triggered, this, [this] { btnCalcularClick(); });
 }
 
 void TforVentanaPrincipal::anadirBoton(const std::string& nombre, const std::string& caption,
@@ -646,6 +649,7 @@ void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {
 void TforVentanaPrincipal::cerrarAplicacion() {
   ciclo_->cerrar();
   Edificio::destruirInstancia();
+  ficheroPropio_.reset();
   gestorBD_.reset();
   if (auto* l = bdPuentesTermicos::existente(bdLibreria::kEstandar)) l->destruirInstancia();
   bdPoligonos::dameInstancia()->liberar();

@@ -22,8 +22,11 @@ class QStandardItemModel;
 class QToolBar;
 class QToolButton;
 class QTreeView;
+class CalculoDemanda;
 class CicloProyecto;
 class CodigosInstalacion;
+class EntornoCalculo;
+class FicheroProyecto;
 class GestorBD;
 class ResultadosVatro;
 class VistaResultadosVatro;
@@ -86,6 +89,17 @@ class TforVentanaPrincipal : public QMainWindow {
   // The save command; true only when the project was written.
   bool btnGuardarClick();
   void cargarProyecto(const std::string& ruta);
+  // The calculate command of the edition: the demand run of the object and
+  // reference buildings in the main edition (nothing in English).
+  void btnCalcularClick();
+  // The demand run alone; "Calculado" is set when it succeeded.
+  void mnuCalculoClick();
+  bool calcularDemanda();
+  bool calcularReferencia();
+  bool calcularReferenciaChile();
+  // The results command and the report commands (the report alone).
+  void habilitarResultados(bool habilitado);
+  void habilitarInforme(bool habilitado);
 
   // --- Results, reports and the report copy (VentanaResultados.cpp) ---------
   // Reads the project's compliance results ("<project>O.res", "R.res") and,
@@ -96,8 +110,6 @@ class TforVentanaPrincipal : public QMainWindow {
   bool cargarResultados(bool trasCalculo = false);
   // The command "Resultados": the results tree and the building's results.
   void btnResultadosClick();
-  // "Resultados", "PDF" and "GD" on or off ("GD" never in Chile).
-  void habilitarResultados(bool habilitar);
   // The command "PDF" of the edition.
   void btnPDFClick();
   // The compliance report "<project>.pdf" of the documents folder with its
@@ -176,6 +188,8 @@ class TforVentanaPrincipal : public QMainWindow {
   void cargarIconoVentana(const std::string& fichero, bool tambienAplicacion);
   void cargarPuentesEstandar();
   void crearFormulariosResultados();
+  // The demand run over the project's file and the project's names.
+  CalculoDemanda calculo();
   // Releases what the program holds, in the order of its close.
   void cerrarAplicacion();
 
@@ -190,6 +204,8 @@ class TforVentanaPrincipal : public QMainWindow {
   std::vector<std::string> orden_;
   std::unique_ptr<GestorBD> gestorBD_;
   std::unique_ptr<VentanasResultados> ventanasResultados_;
+  std::unique_ptr<FicheroProyecto> ficheroPropio_;
+  std::unique_ptr<EntornoCalculo> entornoCalculo_;
   bool cerrada_ = false;
 
   void conectarResultados();

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "app/CicloProyecto.h"
+#include "app/FicheroProyecto.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaCopiar.h"
 #include "app/VentanaPrincipal.h"
@@ -69,12 +70,6 @@ void TforVentanaPrincipal::liberarResultados() {
   resultadosVatro_.reset();
   delete ventanaCumplimiento_;
   ventanaCumplimiento_ = nullptr;
-}
-
-void TforVentanaPrincipal::habilitarResultados(bool habilitar) {
-  ponHabilitado("btnResultados", habilitar);
-  ponHabilitado("btnPDF", habilitar);
-  ponHabilitado("btnGrabarDiscos", habilitar && idioma() != Idioma::kChileno);
 }
 
 void TforVentanaPrincipal::activarGrabarDiscos(bool activar) { ponHabilitado("btnGrabarDiscos", activar); }
@@ -245,8 +240,10 @@ void TforVentanaPrincipal::generarInformeCumplimiento() {
     std::error_code e;
     if (auto viejo = plataforma::buscarFichero(codigo)) std::filesystem::remove(*viejo, e);
   }
-  InformeProyecto informe(ModeloInforme{Edificio::dameInstancia(), ciclo_->descripcionProyecto(),
-                                        gestorBD_.get(), ciclo_->puentesProyecto()});
+  FicheroProyecto* fichero = ciclo_->ficheroProyecto();
+  if (!fichero) fichero = ficheroPropio_.get();
+  InformeProyecto informe(ModeloInforme{Edificio::dameInstancia(), fichero ? &fichero->descripcion() : nullptr,
+                                        gestorBD_.get(), fichero ? &fichero->puentes() : nullptr});
   if (informe.escribir(nombreProyecto, *resultadosVatro_, *vistaResultadosVatro_)) {
     // The code is taken from the report as it was written, and the copy
     // window checks the report against it.

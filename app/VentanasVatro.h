@@ -20,6 +20,9 @@ class VentanasVatro {
   // The 3D view's roof-creation tool is down (singular elements are being
   // made).
   virtual bool creandoCubiertas() const { return false; }
+  // The 3D view copies each interior wall's neighbour data onto the
+  // neighbouring space.
+  virtual void actualizarVecinos() {}
   // Rebuilds the 3D scene of the building.
   virtual void redibujarEdificio() {}
   // Empties the 2D editor and the 3D editor's working state (new or closed

@@ -18,6 +18,7 @@
 class Poligono;
 namespace plataforma {
 class InformePDF;
+class Lienzo;
 }
 class Planta;
 class Muro;
@@ -195,6 +196,9 @@ class Espacio : public Contenedor {
   void recalcularGeometria();
   // Every element leaves the 3D view and the space.
   void eliminarMuros();
+  // The small plan of the space: its floor's plan on the picture, measured
+  // by the floor, and the space's outline over it in red.
+  void dibujarContorno(plataforma::Lienzo& lienzo);
   // The element's windows and the element leave the 3D view, and the
   // element leaves the space and is deleted.
   void quitarMuro(ObjetoBase* muro);

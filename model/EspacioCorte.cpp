@@ -309,6 +309,10 @@ void Espacio::dividir(PoliLinea& linea) {
   const bool unLado = dentro[0] && dentro[1] && indice[0] == indice[1];
   // Lines that would leave an outline of fewer than three vertices: both
   // ends at one vertex, or a two-point line along an edge.
+  if (unLado && m < 3) {
+    rechazar();
+    return;
+  }
   if (!unLado) {
     const bool primeroAntes = indice[0] * 2 + dentro[0] < indice[1] * 2 + dentro[1];
     const int i = primeroAntes ? indice[0] : indice[1], j = primeroAntes ? indice[1] : indice[0];

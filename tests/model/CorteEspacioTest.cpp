@@ -3,6 +3,7 @@
 // wall on every edge (this space's, or the partition of the space across
 // it), names unique in the building, every "Vecino" a space, and every
 // space covered by floor and ceiling elements.
+#include <algorithm>
 #include <cmath>
 #include <map>
 #include <set>
@@ -241,11 +242,26 @@ TEST_F(CorteEspacio, EnUnSoloLado) {
   comprobarEdificio(80);
 }
 
+TEST_F(CorteEspacio, EnUnSoloLadoCuentaSoloLosPuntosInsertados) {
+  // (9.9, 0.1) lies 0.14 from the corner (10, 0): the outline refuses it,
+  // so the walls after the cut move on by four edges, not five.
+  Espacio* a = espacio(p0, "A", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
+  completar(p0, "", "");
+  a->dividir(*linea({{9, 0}, {9.9f, 0.1f}, {9.9f, 1}, {8, 1}, {8, 0}}));
+  ASSERT_EQ(a->dameNumeroPuntos(), 8);
+  std::vector<std::string> exteriores;
+  for (int i = 0; i < a->dameNumeroHijos(); ++i)
+    if (a->dameHijo(i)->dameTipo() == 3 && atributo(a->dameHijo(i), "Origen").rfind("ESPCO-V", 0) == 0)
+      exteriores.push_back(atributo(a->dameHijo(i), "Origen"));
+  std::sort(exteriores.begin(), exteriores.end());
+  EXPECT_EQ(exteriores, (std::vector<std::string>{"ESPCO-V1", "ESPCO-V5", "ESPCO-V6", "ESPCO-V7", "ESPCO-V8"}));
+}
+
 TEST_F(CorteEspacio, LineaQueNoLlegaAlContornoNoCambiaNada) {
   Espacio* a = espacio(p0, "A", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
   completar(p0, "", "");
   const int hijos = a->dameNumeroHijos();
-  for (const Puntos& l : {Puntos{{2, 3}, {8, 0}}, Puntos{{0, 0}, {5, 5}}, Puntos{{0, 0}, {10, 0}}}) {
+  for (const Puntos& l : {Puntos{{2, 3}, {8, 0}}, Puntos{{0, 0}, {5, 5}}, Puntos{{0, 0}, {10, 0}}, Puntos{{2, 0}, {8, 0}}}) {
     avisos.olvidar();
     a->dividir(*linea(l));
     EXPECT_EQ(p0->dameNumeroHijos(), 1);
@@ -317,6 +333,22 @@ TEST_F(CorteEspacio, UnirSinTramoComunPregunta) {
     p0->quitarHijo(j);
     delete j;
   }
+}
+
+TEST_F(CorteEspacio, PlanoDelEspacioSobreElDeSuPlanta) {
+  Espacio* a = espacio(p0, "A", {{0, 0}, {6, 0}, {6, 8}, {0, 8}});
+  espacio(p0, "B", {{6, 0}, {10, 0}, {10, 8}, {6, 8}});
+  p0->calcularGeometria();
+  const Planta::MedidasPlano m = p0->medirPlanta();
+  plataforma::LienzoGrabado lienzo(m.alto), soloPlanta(m.alto);
+  a->dibujarContorno(lienzo);
+  p0->dibujarPlanta(soloPlanta, m);
+  // The floor's plan, then A once more filled in red.
+  const auto& ops = lienzo.operaciones();
+  ASSERT_EQ(ops.size(), soloPlanta.operaciones().size() + 3);
+  EXPECT_TRUE(std::equal(soloPlanta.operaciones().begin(), soloPlanta.operaciones().end(), ops.begin()));
+  EXPECT_EQ(ops[ops.size() - 2], "brocha 255");
+  EXPECT_EQ(ops.back().rfind("poligono", 0), 0u);
 }
 
 }  // namespace
