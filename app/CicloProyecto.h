@@ -17,6 +17,8 @@ class CicloProyecto {
   virtual bool guardar();
   // Empties the current project.
   virtual void cerrar() {}
+  // A new, empty project.
+  virtual void nuevo() {}
   // The project's file reader and writers (null when the life cycle has
   // none: the main window then writes through a file of its own).
   virtual FicheroProyecto* ficheroProyecto() { return nullptr; }

@@ -95,8 +95,14 @@ void CicloVatro::mostrarLista(const std::string& titulo, const std::string& etiq
   plataforma::mostrarMensaje(texto, titulo, plataforma::Icono::Informacion);
 }
 
+void CicloVatro::mostrarErrores() {
+  const std::vector<std::string>& errores = FicheroLog::dameInstancia()->dameErrores();
+  if (!errores.empty()) mostrarLista("Información", "Los siguientes elementos están mal definidos", errores);
+}
+
 void CicloVatro::cerrarProyecto() {
   if (fichero_) fichero_->vaciar();
+  else FicheroProyecto::vaciarModelo(ventana_.libreriaProyecto());
   ventana_.ventanas().redibujarEdificio();
   ventana_.ventanas().reiniciarEditores();
   Defectos::dameInstancia()->ponValoresIniciales();
@@ -153,6 +159,7 @@ bool CicloVatro::cargar(const std::string& ruta) {
   ventana_.rutaProyecto = elegida;
   const bool leido = fichero().leerFicheroProyecto(elegida, ruta, *this);
   if (leido) ventana_.habilitarProyecto();
+  else mostrarErrores();
   return leido;
 }
 

@@ -26,6 +26,8 @@ class CicloVatro : public CicloProyecto, public EntornoLectura {
   // a file that cannot be written shows message 0 with its path.
   bool guardar() override;
   void cerrar() override { cerrarProyecto(); }
+  void nuevo() override { nuevoProyecto(); }
+  FicheroProyecto* ficheroProyecto() override { return &fichero(); }
 
   // A new project from "VDef.dat" (built-in defaults when it cannot be
   // read) under the path "Defecto".
@@ -38,6 +40,8 @@ class CicloVatro : public CicloProyecto, public EntornoLectura {
   void llenarPuentesTermicos() override;
   void mostrarLista(const std::string& titulo, const std::string& etiqueta,
                     const std::vector<std::string>& nombres) override;
+  // The validation log's faulty elements, when there are any.
+  void mostrarErrores();
 
   // The project file's reader and writers (made on first use over the main
   // window's project library).

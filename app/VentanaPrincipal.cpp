@@ -23,7 +23,6 @@
 
 #include "app/AcercaDe.h"
 #include "app/CalculoDemanda.h"
-#include "app/FicheroProyecto.h"
 #include "app/Actualizacion.h"
 #include "app/CicloProyecto.h"
 #include "app/CicloVatro.h"
@@ -201,6 +200,8 @@ void TforVentanaPrincipal::crearBarra() {
   connect(accion("btnCambiar"), &QAction::triggered, this, [this] { btnCambiarClick(); });
   connect(accion("btnMurvane"), &QAction::triggered, this, [this] { btnMurvaneClick(); });
   connect(accion("btnGuardar"), &QAction::triggered, this, [this] { btnGuardarClick(); });
+  connect(accion("btnNuevo"), &QAction::triggered, this, [this] { btnNuevoClick(); });
+  connect(accion("btnAbrir"), &QAction::triggered, this, [this] { btnAbrirClick(); });
   connect(accion("btnCalcular"), &QAction::triggered, this, [this] { btnCalcularClick(); });
 }
 
@@ -609,7 +610,41 @@ bool TforVentanaPrincipal::btnGuardarClick() {
   return ciclo_->guardar();
 }
 
-void TforVentanaPrincipal::cargarProyecto(const std::string& ruta) { ciclo_->cargar(ruta); }
+void TforVentanaPrincipal::cargarProyecto(const std::string& ruta) {
+  ciclo_->cargar(ruta);
+  ponPulsado("btnAbrir", false);
+}
+
+void TforVentanaPrincipal::btnNuevoClick() {
+  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
+  if (Cambios::dameInstancia()->dameEstado("Cambios") &&
+      plataforma::preguntar("Va a cerrar el proyecto actual ¿Desea continuar?", kConfirmacion,
+                            plataforma::Botones::SiNo) != plataforma::Respuesta::Si) {
+    ponPulsado("btnNuevo", false);
+    return;
+  }
+  levantarBotones();
+  ponPulsado("btnNuevo", true);
+  ponHabilitado("btnPDF", false);
+  ponHabilitado("btnResultados", false);
+  ciclo_->nuevo();
+  habilitarProyecto();
+  ponPulsado("btnNuevo", false);
+  mostrarPanelResultados(0);
+  FicheroLog::dameInstancia()->inicializar();
+  Cambios::dameInstancia()->inicializar();
+}
+
+void TforVentanaPrincipal::btnAbrirClick() {
+  ponCursorEspera(true);
+  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
+  mostrarPanelResultados(0);
+  levantarBotones();
+  ponPulsado("btnAbrir", true);
+  forVentanaBlanca->mostrar();
+  cargarProyecto("");
+  ponCursorEspera(false);
+}
 
 // --- Close ---------------------------------------------------------------------
 

@@ -89,6 +89,9 @@ class TforVentanaPrincipal : public QMainWindow {
   // The save command; true only when the project was written.
   bool btnGuardarClick();
   void cargarProyecto(const std::string& ruta);
+  // The new-project and open commands.
+  void btnNuevoClick();
+  void btnAbrirClick();
   // The calculate command of the edition: the demand run of the object and
   // reference buildings in the main edition (nothing in English).
   void btnCalcularClick();

@@ -3,6 +3,8 @@
 // project's names.
 #include "tests/app/InstalacionVentana.h"
 
+#include <QAction>
+
 #include "app/CicloVatro.h"
 #include "model/Planta.h"
 
@@ -156,6 +158,66 @@ TEST_F(CicloVatroTest, NombresDelProyecto) {
     EXPECT_EQ(ventana->nombreObjeto, std::string(c.nombre) + "O");
     EXPECT_EQ(ventana->nombreReferencia, std::string(c.nombre) + "R");
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CicloVatroTest, ProyectoNuevoConCambiosPreguntaDosVeces) {
+  TforVentanaPrincipal& v = crearConCiclo();
+  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  // No to going on: nothing changes.
+  avisos.responder(plataforma::Respuesta::No);
+  v.btnNuevoClick();
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
+  // Yes, then No to saving: an empty project named "Defecto".
+  avisos.olvidar();
+  avisos.responder(plataforma::Respuesta::Si);
+  avisos.responder(plataforma::Respuesta::No);
+  v.btnNuevoClick();
+  ASSERT_GE(avisos.cuantos(), 2u);
+  EXPECT_EQ(avisos.vistos()[0].texto, "Va a cerrar el proyecto actual ¿Desea continuar?");
+  EXPECT_EQ(avisos.vistos()[1].texto, "¿Desea guardar los cambios?");
+  EXPECT_EQ(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
+  EXPECT_EQ(v.rutaProyecto, "Defecto");
+  EXPECT_EQ(v.nombreProyecto, "Defecto");
+  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(v.accion("btnGuardar")->isEnabled());
+  EXPECT_FALSE(v.accion("btnNuevo")->isChecked());
+}
+
+TEST_F(CicloVatroTest, SinVDefElProyectoNuevoSeLlamaDefecto) {
+  TforVentanaPrincipal& v = crearConCiclo();
+  v.rutaProyecto = proyecto("viejo.CTE");
+  tmp.escribir("Libreria/VDef.dat", "\"Por Defecto\" = DEFECTOS\n  Radio = 0.3\n");
+  v.btnNuevoClick();
+  EXPECT_EQ(v.rutaProyecto, "Defecto");
+  ASSERT_GE(avisos.cuantos(), 1u);
+  EXPECT_NE(avisos.ultimo().texto.find("VDef.dat"), std::string::npos) << avisos.ultimo().texto;
+}
+
+TEST_F(CicloVatroTest, AbrirDesdeLaBarraConSuDialogo) {
+  TforVentanaPrincipal& v = crearConCiclo();
+  const std::string r = proyecto("Mi Casa.CTE");
+  dialogos.responder(r);
+  ASSERT_TRUE(v.btnGuardarClick());
+  Edificio::destruirInstancia();
+  avisos.responder(plataforma::Respuesta::No);
+  dialogos.responder(r);
+  v.btnAbrirClick();
+  EXPECT_EQ(dialogos.pedidos().back().titulo, "Abrir");
+  EXPECT_EQ(dialogos.pedidos().back().filtro, "Ficheros VATRO (*.cte)|*.CTE");
+  EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
+  EXPECT_FALSE(v.accion("btnAbrir")->isChecked());
+  // A file that does not read shows the reader's message and the error list.
+  tmp.escribir("Proyectos/roto.CTE", "\"P9\" = FLOOR\n  Z = 3\n");
+  avisos.olvidar();
+  avisos.responder(plataforma::Respuesta::No);
+  v.cargarProyecto(proyecto("roto.CTE"));
+  ASSERT_GE(avisos.cuantos(), 1u);
+  EXPECT_NE(avisos.ultimo().texto.find("P9 no se ha podido cargar."), std::string::npos) << avisos.ultimo().texto;
 }
 
 }  // namespace
