@@ -294,6 +294,11 @@ class Espacio : public Contenedor {
   // A copy in this space of an element placed by its own vertices, with
   // its windows.
   void recrearLibre(Muro* viejo);
+  // What a join takes out of either space before it renumbers: floors and
+  // ceilings, elements placed by their own vertices (copied into this
+  // space unless they are the partition towards `frente`) and the
+  // partition towards `frente`; true when the element went.
+  bool quitarAlUnir(Espacio* dueno, Muro* w, const std::string& frente);
   // The floors of the spaces above cut again against this floor and the
   // spaces' roofs against them; on the top floor a roof for each space
   // that has none (of the kind and construction given, when given).

@@ -622,6 +622,24 @@ void Espacio::recrearLibre(Muro* viejo) {
   }
 }
 
+bool Espacio::quitarAlUnir(Espacio* dueno, Muro* w, const std::string& frente) {
+  if (esSueloOTechoDe(w)) {
+    dueno->quitarMuro(w);
+    return true;
+  }
+  if (texto(w, "Origen") == "Ninguno") {
+    const std::uint8_t t = w->dameTipo();
+    if (t == 3 || t == 6 || t == 8 || (t == 5 && texto(w, "Vecino") != frente)) recrearLibre(w);
+    dueno->quitarMuro(w);
+    return true;
+  }
+  if (w->dameTipo() == 5 && texto(w, "Vecino") == frente) {
+    dueno->quitarMuro(w);
+    return true;
+  }
+  return false;
+}
+
 Espacio::ResultadoUnion Espacio::unir(Espacio* otro) {
   Planta* planta = damePlanta();
   Poligono* contorno = buscarPoligono(poligono_);
@@ -691,17 +709,8 @@ Espacio::ResultadoUnion Espacio::unir(Espacio* otro) {
   const std::vector<ObjetoBase*> deB = hijos;
   for (ObjetoBase* h : deB) {
     auto* w = dynamic_cast<Muro*>(h);
-    if (!w) continue;
-    const std::string o = texto(w, "Origen");
-    if (esSueloOTechoDe(w)) {
-      quitarMuro(w);
-    } else if (o == "Ninguno") {
-      const std::uint8_t t = w->dameTipo();
-      if (t == 3 || t == 6 || t == 8 || (t == 5 && texto(w, "Vecino") != otro->dameNombre())) recrearLibre(w);
-      quitarMuro(w);
-    } else if (w->dameTipo() == 5 && texto(w, "Vecino") == otro->dameNombre()) {
-      quitarMuro(w);
-    } else if (const int n = numeroLado(w); n > 0) {
+    if (!w || quitarAlUnir(this, w, otro->dameNombre())) continue;
+    if (const int n = numeroLado(w); n > 0) {
       const int nuevo = numeroTrasUnir(n - 1, nB, tB, 1);
       if (nuevo == 0) {
         quitarMuro(w);
@@ -715,17 +724,8 @@ Espacio::ResultadoUnion Espacio::unir(Espacio* otro) {
   const std::vector<ObjetoBase*> deJ = otro->hijos;
   for (ObjetoBase* h : deJ) {
     auto* w = dynamic_cast<Muro*>(h);
-    if (!w) continue;
-    const std::string o = texto(w, "Origen");
-    if (esSueloOTechoDe(w)) {
-      otro->quitarMuro(w);
-    } else if (o == "Ninguno") {
-      const std::uint8_t t = w->dameTipo();
-      if (t == 3 || t == 6 || t == 8 || (t == 5 && texto(w, "Vecino") != nombre)) recrearLibre(w);
-      otro->quitarMuro(w);
-    } else if (w->dameTipo() == 5 && texto(w, "Vecino") == nombre) {
-      otro->quitarMuro(w);
-    } else if (const int n = numeroLado(w); n > 0) {
+    if (!w || quitarAlUnir(otro, w, nombre)) continue;
+    if (const int n = numeroLado(w); n > 0) {
       const int nuevo = numeroTrasUnir(n - 1, nJ, tJ, p);
       const std::uint8_t t = w->dameTipo();
       const char* sufijo = t == 3 ? "_PE" : t == 5 ? "_PI" : t == 6 ? "_PCT" : t == 41 ? "_MT" : nullptr;
