@@ -129,6 +129,7 @@ std::string normalizar(std::string_view in) {
 void LeerBDL::cargar(std::string_view contenido, Modo modo) {
   try {
     texto_ = modo == Modo::Normalizado ? normalizar(contenido) : std::string(contenido);
+    defectos_.clear();
     estado_ = Estado::Correcto;
   } catch (const std::bad_alloc&) {
     texto_.clear();
@@ -185,15 +186,10 @@ void LeerBDL::subRegistro(const LeerBDL& origen, const std::string& palabra, con
     std::string texto = t.substr(inicio, fin - inicio);
     // The defaults come after the record's own text: a look-up finds the
     // record's value first and the default only where the record has none.
-    const std::string cabecera = "SET-DEFAULT FOR " + palabra;
-    for (std::size_t d = t.find(cabecera); d != npos; d = t.find(cabecera, d + 1)) {
-      const std::size_t q = d + cabecera.size();
-      const bool antes = d == 0 || esBlanco(t[d - 1]);
-      const bool despues = !esCaracterClave(palabra.back()) || q >= t.size() || !esCaracterClave(t[q]);
-      if (!antes || !despues) continue;
-      const std::size_t finDef = buscarFinBloque(t, q);
+    const std::size_t d = origen.bloqueDefectos(palabra);
+    if (d != npos) {
+      const std::size_t finDef = buscarFinBloque(t, d + 16 + palabra.size());
       if (finDef != npos) texto += t.substr(d, finDef - d);
-      break;
     }
     texto_ = std::move(texto);
     estado_ = Estado::Correcto;
@@ -202,6 +198,24 @@ void LeerBDL::subRegistro(const LeerBDL& origen, const std::string& palabra, con
     error_ = "No hay suficiente memoria.";
     if (encontrado) *encontrado = false;
   }
+}
+
+std::size_t LeerBDL::bloqueDefectos(const std::string& palabra) const {
+  for (const auto& [p, d] : defectos_)
+    if (p == palabra) return d;
+  const std::string& t = texto_;
+  const std::string cabecera = "SET-DEFAULT FOR " + palabra;
+  std::size_t encontrado = npos;
+  for (std::size_t d = t.find(cabecera); d != npos; d = t.find(cabecera, d + 1)) {
+    const std::size_t q = d + cabecera.size();
+    const bool antes = d == 0 || esBlanco(t[d - 1]);
+    const bool despues = !esCaracterClave(palabra.back()) || q >= t.size() || !esCaracterClave(t[q]);
+    if (!antes || !despues) continue;
+    if (buscarFinBloque(t, q) != npos) encontrado = d;
+    break;
+  }
+  defectos_.emplace_back(palabra, encontrado);
+  return encontrado;
 }
 
 LeerBDL::LeerBDL(const std::string& fichero, const std::string& tipo, const std::string& nombre,
@@ -532,6 +546,21 @@ bool LeerBDL::dameExtensionObjeto(const std::string& palabra, const std::string&
   const std::size_t siguiente = buscarCabecera(palabra, propia + palabra.size());
   fin = siguiente == npos ? npos : inicioCabecera(siguiente);
   return true;
+}
+
+std::size_t LeerBDL::buscarSiguienteCabecera(const std::string& palabra, std::size_t desde,
+                                             std::size_t hasta) const {
+  if (palabra.empty() || !tieneTexto()) return npos;
+  const std::string_view t = std::string_view(texto_).substr(0, std::min(hasta, texto_.size()));
+  std::size_t p = npos;
+  for (std::size_t q = t.find(palabra, desde); q != npos; q = t.find(palabra, q + 1))
+    if (esCabecera(q, palabra)) {
+      p = q;
+      break;
+    }
+  if (p == npos) return npos;
+  const std::size_t apertura = inicioCabecera(p);
+  return texto_[apertura] == '"' ? apertura + 1 : apertura;
 }
 
 bool LeerBDL::dameExtensionMuro(const std::string& palabra, const std::string& nombre, std::size_t& inicio,

@@ -153,6 +153,13 @@ class LeerBDL {
   // inside its extent.
   bool dameExtensionMuro(const std::string& palabra, const std::string& nombre, std::size_t& inicio,
                          std::size_t& fin) const;
+  // Where the next head of palabra at or after `desde` begins: the first
+  // character of its name (as the extents give it); npos when none follows.
+  // Extents measured by position, so that records of one name in two
+  // owners are never confused.
+  // The search stops at `hasta` (npos: the end of the text).
+  std::size_t buscarSiguienteCabecera(const std::string& palabra, std::size_t desde,
+                                      std::size_t hasta = npos) const;
 
   // ---- vertices ------------------------------------------------------
   // Number of "(" from the first "V1" to the end of the text.
@@ -207,7 +214,13 @@ class LeerBDL {
                              std::size_t desde = 0) const;
   std::size_t inicioCabecera(std::size_t p) const;
 
+  // Where the defaults block of a keyword lies in the text (npos: none),
+  // found once per keyword: records of a long file are taken out one by
+  // one, each followed by its keyword's defaults.
+  std::size_t bloqueDefectos(const std::string& palabra) const;
+
   std::string texto_;
+  mutable std::vector<std::pair<std::string, std::size_t>> defectos_;
   std::size_t cursor_ = 0;
   Estado estado_ = Estado::SinTexto;
   std::string error_;

@@ -11,6 +11,7 @@
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
 #include "library/Formato.h"
+#include "model/Defectos.h"
 #include "model/Edificio.h"
 #include "model/Muro.h"
 #include "model/NombresEdificio.h"
@@ -385,7 +386,73 @@ void Espacio::quitarDe3D() {
   pendienteEscena_ = true;
 }
 
-void Espacio::borrarVertices3D() { plataforma::escena3D().eliminarMarcadores(codigoUnico); }
+void Espacio::borrarVertices3D() {
+  plataforma::escena3D().eliminarMarcadores(codigoUnico);
+  marcadores_ = false;
+  marcadoresSuelo_.clear();
+  marcadoresTecho_.clear();
+}
+
+void Espacio::crearVertices3D(float radio) {
+  radioMarcadores_ = radio;
+  float h = 0;
+  if (Planta* planta = damePlanta()) h = planta->dameAlturaEspacios();
+  marcadoresSuelo_.clear();
+  marcadoresTecho_.clear();
+  for (const Point3& p : coordenadas_.damePuntos()) {
+    marcadoresSuelo_.push_back({p.x, p.y, p.z});
+    marcadoresTecho_.push_back({p.x, p.y, p.z + h});
+  }
+  Defectos* d = Defectos::dameInstancia();
+  std::vector<plataforma::PuntoEscena> mostrados;
+  if (d->esferasNivelEspacio) mostrados = marcadoresSuelo_;
+  if (d->esferasNivelCoronacion) mostrados.insert(mostrados.end(), marcadoresTecho_.begin(), marcadoresTecho_.end());
+  plataforma::escena3D().anadirMarcadores(codigoUnico, mostrados, radio);
+  marcadores_ = true;
+}
+
+void Espacio::mostrarVerticesSuelo() {
+  if (marcadores_) plataforma::escena3D().anadirMarcadores(codigoUnico, marcadoresSuelo_, radioMarcadores_);
+}
+
+void Espacio::mostrarVerticesTecho() {
+  if (marcadores_) plataforma::escena3D().anadirMarcadores(codigoUnico, marcadoresTecho_, radioMarcadores_);
+}
+
+void Espacio::seleccionar3D() { plataforma::escena3D().marcarPoligono(codigoUnico); }
+
+void Espacio::eliminarVerticeEn(float x, float y, float radio) {
+  Poligono* p = buscarPoligono(poligono_);
+  if (!p) return;
+  const int i = p->eliminarVertice(x, y, radio);
+  if (i >= 0) eliminarVertice(i);
+}
+
+void Espacio::eliminarVertice(int i) {
+  // Old edge n runs from vertex n-1 to vertex n; the edges i and i+1 met at
+  // the removed vertex and become one, which keeps edge i's elements (edge
+  // n-1 of the new outline when the first vertex went).  The elements of
+  // edge i+1 go, and every later edge number drops by one.
+  Poligono* p = buscarPoligono(poligono_);
+  const int nuevos = p ? p->dameNumeroVertices() : 0;
+  const int quitado = i + 1;
+  const std::vector<ObjetoBase*> copia = hijos;
+  for (ObjetoBase* h : copia) {
+    std::string origen;
+    h->dameAtributoTexto("Origen", origen);
+    if (origen.rfind("ESPCO-V", 0) != 0) continue;
+    const std::optional<int> k = Muro::numeroVertice(origen);
+    if (!k) continue;
+    if (*k == quitado) {
+      quitarMuro(h);
+    } else if (*k > quitado) {
+      h->ponAtributoTexto("Origen", "ESPCO-V" + std::to_string(*k - 1));
+    }
+  }
+  (void)nuevos;
+  calcularGeometria();
+  for (ObjetoBase* h : hijos) h->actualizarGeometria();
+}
 
 int Espacio::contarUsosPoligono(const std::string& p) {
   int usos = poligono_ == p ? 1 : 0;
@@ -439,6 +506,10 @@ void Espacio::calcularGeometria() {
     plataforma::escena3D().actualizarPoligono(codigoUnico, TIPO, puntos, etiquetas);
   }
   coordenadas_.construirAreaEntera();
+}
+
+void Espacio::marcarUtilizados() {
+  for (ObjetoBase* hijo : hijos) hijo->marcarUtilizados();
 }
 
 void Espacio::recalcularGeometria() {

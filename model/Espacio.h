@@ -9,6 +9,7 @@
 #include "core/Contenedor.h"
 #include "core/AreaEntera.h"
 #include "core/Coordenadas.h"
+#include "platform/Escena3D.h"
 
 #include <cstdint>
 #include <string>
@@ -136,12 +137,31 @@ class Espacio : public Contenedor {
   // The roof slabs over what the spaces of the floor above leave uncovered.
   void calcularTechos(const std::string& plantaArriba);
 
+  // Its elements mark the library items they use.
+  void marcarUtilizados() override;
+
   // --- Tree, geometry and the 3D view ---------------------------------------------
   // Removes the child from the space and deletes it, with its own outline
   // when no other element of the building uses it; null is ignored.
   void quitarHijo(ObjetoBase* hijo) override;
   void quitarDe3D() override;
+  // The markers of the outline's vertices in the 3D view: spheres of the
+  // radius at floor level and at the top (floor's space height), each set
+  // shown as the project defaults say.
+  void crearVertices3D(float radio);
   void borrarVertices3D();
+  bool tieneVertices3D() const { return marcadores_; }
+  // Only the floor-level (resp. top-level) markers shown.
+  void mostrarVerticesSuelo();
+  void mostrarVerticesTecho();
+  // The space highlighted in the 3D view.
+  void seleccionar3D();
+  // Removes the outline vertex within the radius of the point (after the
+  // outline's question), with the element on one of the two edges that met
+  // there; every element then names its edge in the new outline.
+  void eliminarVerticeEn(float x, float y, float radio);
+  // The same after vertex i (0-based) has left the outline.
+  void eliminarVertice(int i);
   std::string dameNombrePoligono() override { return poligono_; }
   // Rebuilds the outline in building coordinates and shows it.
   void calcularGeometria();
@@ -318,4 +338,8 @@ class Espacio : public Contenedor {
   std::int32_t estadoCargaPunta_ = ESTADO_DEFECTO;
   std::int32_t estadoTemperaturaInvierno_ = ESTADO_DEFECTO;
   std::int32_t estadoTemperaturaVerano_ = ESTADO_DEFECTO;
+  // The vertex markers while the 3D view shows them.
+  bool marcadores_ = false;
+  float radioMarcadores_ = 0.2f;
+  std::vector<plataforma::PuntoEscena> marcadoresSuelo_, marcadoresTecho_;
 };

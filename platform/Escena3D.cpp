@@ -12,7 +12,7 @@ class EscenaVacia : public Escena3D {
   void renombrarPoligono(int, const EtiquetasEscena&) override {}
   void eliminarPoligono(int) override {}
   void marcarPoligono(int) override {}
-  void anadirMarcadores(int, const std::vector<PuntoEscena>&) override {}
+  void anadirMarcadores(int, const std::vector<PuntoEscena>&, float) override {}
   void eliminarMarcadores(int) override {}
 };
 
@@ -68,7 +68,8 @@ void Escena3DGrabada::marcarPoligono(int codigo) {
   marcado_ = codigo;
 }
 
-void Escena3DGrabada::anadirMarcadores(int codigo, const std::vector<PuntoEscena>& puntos) {
+void Escena3DGrabada::anadirMarcadores(int codigo, const std::vector<PuntoEscena>& puntos, float radio) {
+  radios_[codigo] = radio;
   operaciones_.push_back("marcadores " + std::to_string(codigo) + " " +
                          std::to_string(puntos.size()));
   marcadores_[codigo] = puntos;
@@ -77,6 +78,7 @@ void Escena3DGrabada::anadirMarcadores(int codigo, const std::vector<PuntoEscena
 void Escena3DGrabada::eliminarMarcadores(int codigo) {
   operaciones_.push_back("sin marcadores " + std::to_string(codigo));
   marcadores_.erase(codigo);
+  radios_.erase(codigo);
 }
 
 void Escena3DGrabada::anadirTrazo(int codigo, const std::vector<PuntoEscena>& puntos,

@@ -53,8 +53,9 @@ class Escena3D {
   virtual void eliminarPoligono(int codigo) = 0;
   // Restores the normal colours and highlights the object.
   virtual void marcarPoligono(int codigo) = 0;
-  // The markers of an object's vertices (replacing those it had).
-  virtual void anadirMarcadores(int codigo, const std::vector<PuntoEscena>& puntos) = 0;
+  // The markers of an object's vertices, spheres of the radius (replacing
+  // those it had).
+  virtual void anadirMarcadores(int codigo, const std::vector<PuntoEscena>& puntos, float radio = 0.2f) = 0;
   virtual void eliminarMarcadores(int codigo) = 0;
 
   // Auxiliary lines and polylines: a tube of radioTubo through the points in
@@ -101,7 +102,7 @@ class Escena3DGrabada : public Escena3D {
   void renombrarPoligono(int codigo, const EtiquetasEscena& etiquetas) override;
   void eliminarPoligono(int codigo) override;
   void marcarPoligono(int codigo) override;
-  void anadirMarcadores(int codigo, const std::vector<PuntoEscena>& puntos) override;
+  void anadirMarcadores(int codigo, const std::vector<PuntoEscena>& puntos, float radio = 0.2f) override;
   void eliminarMarcadores(int codigo) override;
   void anadirTrazo(int codigo, const std::vector<PuntoEscena>& puntos, float radioTubo,
                    float radioEsfera, const ColorEscena& color) override;
@@ -134,6 +135,8 @@ class Escena3DGrabada : public Escena3D {
   // What is shown now, by code.
   const std::map<int, Poligono>& poligonos() const { return poligonos_; }
   const std::map<int, std::vector<PuntoEscena>>& marcadores() const { return marcadores_; }
+  // The sphere radius of each object's markers.
+  const std::map<int, float>& radiosMarcadores() const { return radios_; }
   const std::map<int, Trazo>& trazos() const { return trazos_; }
   const std::map<int, Esferas>& esferas() const { return esferas_; }
   bool muestra(int codigo) const { return poligonos_.count(codigo) != 0; }
@@ -144,6 +147,7 @@ class Escena3DGrabada : public Escena3D {
   std::vector<std::string> operaciones_;
   std::map<int, Poligono> poligonos_;
   std::map<int, std::vector<PuntoEscena>> marcadores_;
+  std::map<int, float> radios_;
   std::map<int, Trazo> trazos_;
   std::map<int, Esferas> esferas_;
   int marcado_ = 0;

@@ -15,7 +15,9 @@
 //
 // It is the report sink of the library's and the model's writers
 // (plataforma::InformePDF): their headings stand at level 2.
+#include <array>
 #include <memory>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -75,6 +77,69 @@ class DocumentoPDFVatro : public plataforma::InformePDF {
   void ponDatosCabecera(const std::string& proyecto, const std::string& localidad,
                         const std::string& region);
 
+  // --- The project report's sections (DocumentoPDFVatroInforme.cpp) --------
+  // Cover and general data from the project description's list (name,
+  // locality, address, author, rating author, e-mail, -, region,
+  // telephone, building type).
+  void escribirPortada(const std::vector<std::string>& datos);
+  void escribirDatosGenerales(const std::vector<std::string>& datos);
+  // The verdict and the figures of the building's compliance test.
+  void escribirConformidad(bool cumple, const std::vector<std::string>& resultados);
+  void escribirVerificacionChile(bool cumple, const std::vector<std::string>& resultados);
+  void escribirNotaParticiones();
+  void escribirAvisoRendimientoConstante();
+  void escribirAvisoJustificarRendimiento();
+  // The failed minimum requirements of "<proyecto>.log" in the temporary
+  // folder, by category; the section ends by opening a new page.  Nothing
+  // without a log.
+  void escribirRequerimientosMinimos(const std::string& proyecto);
+  void escribirTablaRequerimientos(const std::vector<std::string>& elementos,
+                                   const std::vector<std::string>& categorias,
+                                   const std::vector<std::string>& detalles);
+  // Notice 0 surface condensation, 1 interstitial condensation,
+  // 2 permeability, 3 minimum requirements, 4 bridges' surface factor.
+  void escribirAvisoRequerimiento(int aviso);
+  // The zone's limits of "Tablas(Chile).dat" (nothing without the table).
+  void escribirExigenciasChile(const std::string& zona, const std::string& nombreZona);
+  // Building description: spaces and hygrometry.
+  void escribirTituloDescripcion();
+  void escribirCabeceraEspacios(PDF& pdf);
+  void escribirMarcoEspacio();
+  void escribirEspacios(const std::vector<std::string>& fila);
+  void escribirAvisoHigrometria();
+  void escribirTituloHigrometria();
+  void escribirCabeceraHigrometria(PDF& pdf);
+  void escribirFilaHigrometria(const std::vector<std::string>& fila);
+  // Library tables.  Entries flagged "SI" are kept for the check list.
+  void escribirCabeceraCerramientos();
+  void escribirCabeceraComposicion(PDF& pdf);
+  void escribirCerramiento(const std::vector<std::string>& cabeza,
+                           const std::vector<std::string>& materiales,
+                           const std::vector<std::string>& espesores);
+  void escribirTituloMateriales();
+  void escribirCabeceraMateriales(PDF& pdf);
+  void escribirMarcoMaterial();
+  void escribirMaterial(const std::vector<std::string>& fila);
+  void escribirTituloVidrios();
+  void escribirCabeceraVidrios(PDF& pdf);
+  void escribirMarcoVidrio();
+  void escribirVidrio(const std::vector<std::string>& fila);
+  void escribirTituloMarcos();
+  void escribirCabeceraMarcos(PDF& pdf);
+  void escribirMarcoMarco();
+  void escribirMarco(const std::vector<std::string>& fila);
+  void escribirIntroPuentesTermicos();
+  // Results by space: seven parallel lists (name, area, equal spaces,
+  // heating and cooling figures).
+  void escribirTituloResultados();
+  void escribirTituloResultadosEspacios();
+  void escribirCabeceraResultados(PDF& pdf);
+  void escribirMarcoResultados();
+  void escribirResultadosEspacios(const std::array<std::vector<std::string>, 7>& listas);
+  // The entries to justify, then the project's modified thermal bridges.
+  void escribirListaComprobacion(const std::vector<std::string>& puentes);
+  void escribirCabeceraComprobacion();
+
   // --- The report sink -----------------------------------------------------
   // A heading at level 2.
   void escribirTitulo(const std::string& texto) override;
@@ -117,6 +182,19 @@ class DocumentoPDFVatro : public plataforma::InformePDF {
  private:
   int fuenteDe(const char* nombre);
   std::string numeroTitulo(int nivel, const std::string& titulo);
+  bool chile() const;
+  void fuenteTam(const char* nombre, float tamano);
+  void linea(float x0, float y0, float x1, float y1);
+  void trazos(float y0, std::initializer_list<float> desdeDerecha);
+  void celda(const std::string& texto, float x0, float x1, float yy, Alineacion a);
+  void titulosDos(const char* a, const char* b, float x0, float x1, float yy);
+  void marcoValores(float yy);
+  void filaValores(float y0, int k, const std::string& etiqueta, const std::string& a,
+                   const std::string& b);
+  void cabeceraValoresChile(float yy);
+  void nota(float tamano, std::initializer_list<const char*> lineas);
+  void cambioPaginaCerramiento();
+  void filaComprobacion(const std::string& tipo, const std::string& nombre);
   void filaAgrupada(const std::vector<std::string>& textos, const std::vector<float>& anchos,
                     const std::vector<bool>& enmarcadas, bool negrita);
 

@@ -31,3 +31,32 @@ RegistroDia FicheroCargas::leer(std::uint64_t numero) {
   r.leido = true;
   return r;
 }
+
+float RegistroDia::curva(int grupo, int i, int hora) const {
+  const auto v = [&](Serie s) { return valor(s, hora); };
+  const float conduccion = v(ME) + v(CU) + v(SU) + v(CV) + v(MI);
+  const float externasSensible = conduccion + v(Inf_S) + v(RV);
+  const float internasSensible = v(Equ_S) + v(Ilu) + v(Ocu_S);
+  switch (grupo) {
+    case 0: {
+      const float s[kCurvasGrupo] = {v(Q_T) - v(Q_L), v(ME), v(MI), v(CU), v(SU), v(CV), conduccion, v(RV),
+                                     v(Inf_S), externasSensible, v(Ocu_S), v(Ilu), v(Equ_S), internasSensible,
+                                     v(Ven_S), v(Ven_S) + v(Q_T) - v(Q_L)};
+      return i >= 0 && i < kCurvasGrupo ? s[i] : 0.0f;
+    }
+    case 1: {
+      const float l[kCurvasGrupo] = {v(Q_L), 0, 0, 0, 0, 0, 0, 0, v(Inf_L), v(Inf_L), v(Ocu_L), 0, v(Equ_L),
+                                     v(Ocu_L) + v(Equ_L), v(Ven_L), v(Ven_L) + v(Q_L)};
+      return i >= 0 && i < kCurvasGrupo ? l[i] : 0.0f;
+    }
+    case 2: {
+      const float t[kCurvasGrupo] = {v(Q_T), v(ME), v(MI), v(CU), v(SU), v(CV), conduccion, v(RV),
+                                     v(Inf_L) + v(Inf_S), externasSensible + v(Inf_L), v(Ocu_L) + v(Ocu_S), v(Ilu),
+                                     v(Equ_L) + v(Equ_S), internasSensible + v(Ocu_L) + v(Equ_L),
+                                     v(Ven_L) + v(Ven_S), v(Ven_L) + v(Q_T) + v(Ven_S)};
+      return i >= 0 && i < kCurvasGrupo ? t[i] : 0.0f;
+    }
+    default:
+      return 0.0f;
+  }
+}

@@ -42,6 +42,14 @@ struct RegistroDia {
 
   float valor(int serie, int hora) const { return valores[static_cast<std::size_t>(serie * kHoras + hora)]; }
 
+  // The 48 hourly load curves of the results views (W): group 0 sensible,
+  // 1 latent, 2 total; within a group: room total, exterior walls, interior
+  // walls, roofs, floors, window conduction, total conduction, window
+  // radiation, infiltration, total external loads, occupants, lighting,
+  // equipment, total internal loads, ventilation, coil.
+  static constexpr int kCurvasGrupo = 16;
+  float curva(int grupo, int i, int hora) const;
+
   std::array<float, kSeries * kHoras> valores{};
   // False when the record could not be read (no file, or the file ends
   // before it): its values are then all 0 and show no result.

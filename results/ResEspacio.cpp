@@ -174,4 +174,8 @@ void ResEspacio::calcularPuntasTV() {
 
 void ResEspacio::calcularPuntasTC() {
   puntasTC = calcularPuntas(ficheroTC, CasoPunta::refrigeracionTC, CasoPunta::calefaccionTC);
+  // The temperature charts' scale.
+  MaxMin* rango = MaxMin::dameInstancia();
+  rango->maxTemp = 55.0f;
+  rango->minTemp = -20.0f;
 }

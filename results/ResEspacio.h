@@ -85,6 +85,17 @@ class ResEspacio : public Contenedor {
   // leaves `puntasTV` / `puntasTC` false: the space shows no peak data.
   void calcularPuntasTV();
   void calcularPuntasTC();
+  // Fill the peak pages of the space results form with the cooling day of
+  // month mesRef and the heating day of month mesCal (0-11) of the TV or
+  // the TC file, under the criteria the form selects, and with the outdoor
+  // temperatures of the annual peak days ("Tempera.e" of the temporary
+  // folder).  The TV display also sets the hourly charts' scales.
+  void mostrarCargasTV(int mesRef, int mesCal);
+  void mostrarCargasTC(int mesRef, int mesCal);
+  // The outdoor temperatures of a design day (record 0-167 of "Tempera.e");
+  // empty when the file or the record is missing.
+  static std::vector<float> temperaturasExteriores(int dia);
+
   // The values of the peak tables at hour h of a record (W).
   static float valorCalefaccion(const RegistroDia& r, int h, CriterioPunta criterio);
   static float valorRefrigeracion(const RegistroDia& r, int h, CriterioPunta criterio);
@@ -122,5 +133,6 @@ class ResEspacio : public Contenedor {
  private:
   RegistroDia leerDia(CasoPunta caso, int mes, CriterioPunta criterio) const;
   bool calcularPuntas(FicheroCargas* fichero, CasoPunta refrigeracion, CasoPunta calefaccion);
+  void mostrarCargas(bool constante, int mesRef, int mesCal);
   bool leerMensual(LectorResultados& lector, std::array<float, 12>& valores, const char* clave);
 };

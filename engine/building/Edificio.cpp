@@ -403,18 +403,17 @@ void Edificio::crearZonas() {
     numeroPilares = contexto_->defectos ? contexto_->defectos->pilaresPorZona : 0;
     r.leerEntero("PILLARS-NUMBER", numeroPilares);
 
-    std::string texto = "FALLO";
-    r.leerCadena("SPACE-CONDITIONS", texto);
+    std::string texto;
+    if (r.leerCadena("SPACE-CONDITIONS", texto) != 0) parar(3, "El espacio " + nombre + " no tiene SPACE-CONDITIONS");
     int k = -1;
     for (std::size_t j = 0; j < nombresCondiciones.size() && k < 0; ++j)
       if (sinComillas(nombresCondiciones[j]) == sinComillas(texto)) k = static_cast<int>(j);
-    if (!(k >= 0)) parar(3, "No se encuentra SPACE-CONDITIONS en zona: " + nombre);
-    texto = "FALLO";
-    r.leerCadena("SYSTEM-CONDITIONS", texto);
+    if (!(k >= 0)) parar(3, "No se encuentra: " + texto + " (SPACE-CONDITIONS del espacio " + nombre + ")");
+    if (r.leerCadena("SYSTEM-CONDITIONS", texto) != 0) parar(3, "El espacio " + nombre + " no tiene SYSTEM-CONDITIONS");
     int m = -1;
     for (std::size_t j = 0; j < nombresSistemas.size() && m < 0; ++j)
       if (sinComillas(nombresSistemas[j]) == sinComillas(texto)) m = static_cast<int>(j);
-    if (!(m >= 0)) parar(3, "No se encuentra SYSTEM-CONDITIONS en zona: " + nombre);
+    if (!(m >= 0)) parar(3, "No se encuentra: " + texto + " (SYSTEM-CONDITIONS del espacio " + nombre + ")");
 
     // The excitation takes the building's surfaces with its window and
     // exterior-opaque lists, then PROGRAM.

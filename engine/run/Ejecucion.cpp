@@ -96,6 +96,19 @@ bool reservarCarpeta(ObjetosEjecucion& run, const std::string& carpeta) {
 // "Error.log" all the same.  An object run starts the log afresh; a reference
 // run adds the text after what the object run left, so that its verdict
 // survives.
+// The input's BUILDING-TYPE by a plain search (the input may be what fails
+// to read): "REFERENCIA" or "OBJETO".
+std::string tipoEdificioDe(const std::string& rutaEntrada) {
+  std::string texto;
+  if (!plataforma::leerTexto(rutaEntrada, texto)) return "OBJETO";
+  const std::size_t p = texto.find("BUILDING-TYPE");
+  if (p == std::string::npos) return "OBJETO";
+  const std::size_t fin = texto.find('\n', p);
+  return texto.substr(p, fin == std::string::npos ? fin : fin - p).find("REFERENCIA") != std::string::npos
+             ? "REFERENCIA"
+             : "OBJETO";
+}
+
 void registrarFallo(const ObjetosEjecucion& run, const std::string& texto) {
   avisarConsola(texto);
   const Global2* global2 = run.global2.get();
@@ -110,8 +123,7 @@ void registrarFallo(const ObjetosEjecucion& run, const std::string& texto) {
   if (global2 && !global2->rutaRequisitos.empty()) {
     tipo = global2->tipoEdificio;
   } else if (!run.contexto.rutaEntrada.empty()) {
-    const LeerBDL entrada(run.contexto.rutaEntrada);
-    entrada.leerCadena("BUILDING-TYPE", tipo);
+    tipo = tipoEdificioDe(run.contexto.rutaEntrada);
   }
   if (tipo == "OBJETO") {
     plataforma::escribirTexto(rutaErrores, texto);
@@ -246,28 +258,31 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
     throw ParadaMotor(Codigo::Parada);
   }
 
-  // Input, defaults and run settings.
-  run.lectorEntrada = std::make_unique<LeerBDL>(true, a.entrada, catalogo);
-  LeerBDL* lectorEntrada = contexto.lectorEntrada = run.lectorEntrada.get();
-  run.defectos = std::make_unique<ValoresPorDefecto>(a.defectos);
-  contexto.defectos = run.defectos.get();
-  global2->leerParametros(*lectorEntrada, directorios.rutaTemporal(nombreEntrada), contexto.defectos);
-
   // What an earlier run left under this run's names goes first, so that a
   // run that stops leaves no older result that looks like its own: the
   // summary, the element table, the zone summary and, in an object run, the
   // requirement log (a reference run leaves the object run's verdict).
   {
+    const std::string tipo = tipoEdificioDe(a.entrada);
     std::string resumen = directorios.rutaResultados(nombreEntrada), tabla = resumen;
     std::string requisitos = directorios.rutaTemporal(nombreEntrada);
     Global2::cambiarExtension(resumen, "res");
     Global2::cambiarExtension(tabla, "tbl");
     Global2::cambiarExtension(requisitos, "log");
     std::vector<std::string> anteriores{resumen, tabla, directorios.rutaTemporal("ResumenRCC.bin")};
-    if (global2->tipoEdificio == "OBJETO") anteriores.push_back(requisitos);
+    if (tipo != "REFERENCIA") anteriores.push_back(requisitos);
     for (const std::string& ruta : anteriores)
       if (!borrarResultado(ruta)) parar(3, "No se puede borrar el resultado anterior " + ruta);
   }
+
+  // Input, defaults and run settings.
+  run.lectorEntrada = std::make_unique<LeerBDL>(true, a.entrada, catalogo);
+  LeerBDL* lectorEntrada = contexto.lectorEntrada = run.lectorEntrada.get();
+  run.defectos = std::make_unique<ValoresPorDefecto>(a.defectos);
+  contexto.defectos = run.defectos.get();
+
+  global2->leerParametros(*lectorEntrada, directorios.rutaTemporal(nombreEntrada), contexto.defectos);
+
 
   // Results file, excitation and schedules.
   directorios.dameFicheroResultados(a.resultados, a.resultados);
@@ -362,8 +377,14 @@ int ejecutarConObjetos(Ejecucion::Argumentos& argumentos, Progreso& progreso) {
     // verdict.
     return ejecutarEn(run, argumentos, progreso);
   } catch (const ParadaMotor& parada) {
-    if (run.global2) run.global2->registrarParada(parada);
-    if (!parada.texto().empty()) avisarConsola(parada.texto());
+    if (run.global2 && run.global2->registroAbierto()) {
+      run.global2->registrarParada(parada);
+      if (!parada.texto().empty()) avisarConsola(parada.texto());
+    } else if (!parada.texto().empty()) {
+      // Before the error log was opened (or after it was closed): the text
+      // still reaches this run's "Error.log".
+      registrarFallo(run, parada.texto());
+    }
     // A stopped run leaves its failure in "Error.log" and writes no verdict.
     if (run.global2) run.global2->cerrarSinVeredicto();
     return parada.codigo();

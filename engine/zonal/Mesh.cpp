@@ -246,4 +246,142 @@ std::string Mesh::informeChorro() const {
   return o.str();
 }
 
+void Mesh::liberar() {
+  celdas.clear();
+  numeroCeldas = celdasPorCapa = 0;
+}
+
+void Mesh::construirMallaSinChorro() {
+  const int NX = std::max(particionX, 1), NY = std::max(particionY, 1), NZ = std::max(particionZ, 1);
+  const auto lineas = [](std::vector<float>& v, int n, float largo) {
+    v.resize(static_cast<std::size_t>(n + 1));
+    for (int j = 0; j <= n; ++j) v[static_cast<std::size_t>(j)] = static_cast<float>(j) * largo / static_cast<float>(n);
+  };
+  lineas(lineasX, NX, largoX);
+  lineas(lineasY, NY, anchoY);
+  lineas(lineasZ, NZ, alto);
+  liberar();
+  celdasPorCapa = NX * NZ;
+  celdas.resize(static_cast<std::size_t>(celdasPorCapa * NY + 1));
+  // Node (R, C) stands at (x_C, z_(NZ - R)): row 0 lies on the ceiling.
+  const auto nodo = [&](int R, int C) -> std::array<float, 2> {
+    return {lineasX[static_cast<std::size_t>(C)], lineasZ[static_cast<std::size_t>(NZ - R)]};
+  };
+  for (int l = 0; l < NY; ++l)
+    for (int R = 0; R < NZ; ++R)
+      for (int C = 0; C < NX; ++C) {
+        auto c = std::make_unique<Cell>();
+        c->ponEsquinasXZ({nodo(R, C), nodo(R, C + 1), nodo(R + 1, C), nodo(R + 1, C + 1)});
+        c->ponY(lineasY[static_cast<std::size_t>(l)], lineasY[static_cast<std::size_t>(l + 1)]);
+        c->ponNumero(++numeroCeldas);
+        celdas[static_cast<std::size_t>(numeroCeldas)] = std::move(c);
+      }
+}
+
+void Mesh::buscarVecinos() {
+  const auto iguales = [](const Punto3& a, const Punto3& b) { return Algebra::iguales(a.data(), b.data(), 3); };
+  for (int i = 1; i <= numeroCeldas; ++i) {
+    Cell& a = *celdas[static_cast<std::size_t>(i)];
+    const auto& aE = a.esquinasEste;
+    const auto& aW = a.esquinasOeste;
+    for (int j = 1; j <= numeroCeldas; ++j) {
+      if (i == j) continue;
+      const Cell& b = *celdas[static_cast<std::size_t>(j)];
+      const auto& bE = b.esquinasEste;
+      const auto& bW = b.esquinasOeste;
+      if (iguales(aE[0], bE[2]) && iguales(aE[1], bE[3])) a.ponVecino(Cell::Arriba, j);
+      if (iguales(aE[2], bE[0]) && iguales(aE[3], bE[1])) a.ponVecino(Cell::Abajo, j);
+      if (iguales(aE[1], bE[0]) && iguales(aE[3], bE[2])) a.ponVecino(Cell::Norte, j);
+      if (iguales(aE[0], bE[1]) && iguales(aE[2], bE[3])) a.ponVecino(Cell::Sur, j);
+      bool este = true, oeste = true;
+      for (std::size_t k = 0; k < 4; ++k) {
+        este = este && iguales(aE[k], bW[k]);
+        oeste = oeste && iguales(aW[k], bE[k]);
+      }
+      if (este) a.ponVecino(Cell::Este, j);
+      if (oeste) a.ponVecino(Cell::Oeste, j);
+    }
+  }
+}
+
+void Mesh::marcarFronteras() {
+  const auto entre = [](float v, float a, float b) { return v > std::min(a, b) && v < std::max(a, b); };
+  // The outlet lies on the face's wall (within 0.01 m): an outlet in the
+  // ceiling is no outlet of the floor below it.
+  const auto enPlano = [](float v, float plano) { return std::fabs(v - plano) < 0.01f; };
+  for (int i = 1; i <= numeroCeldas; ++i) {
+    Cell& c = *celdas[static_cast<std::size_t>(i)];
+    const auto& E = c.esquinasEste;
+    const auto& W = c.esquinasOeste;
+    const float yE = E[0][1], yW = W[0][1];
+    // The outlet's centre strictly inside the face just marked.
+    const auto salida = [&](int cara, bool dentro) {
+      if (dentro) c.ponVecino(cara, Cell::Salida);
+    };
+    if (E[0][2] == alto && E[1][2] == alto && W[0][2] == alto && W[1][2] == alto) {
+      c.ponVecino(Cell::Arriba, Cell::Techo);
+      salida(Cell::Arriba, enPlano(zs, alto) && entre(xs, E[0][0], E[1][0]) && entre(ys, yE, yW));
+    }
+    if (E[2][2] == 0 && E[3][2] == 0 && W[2][2] == 0 && W[3][2] == 0) {
+      c.ponVecino(Cell::Abajo, Cell::Suelo);
+      salida(Cell::Abajo, enPlano(zs, 0) && entre(xs, E[2][0], E[3][0]) && entre(ys, yE, yW));
+    }
+    if (E[1][0] == largoX && E[3][0] == largoX && W[1][0] == largoX && W[3][0] == largoX) {
+      c.ponVecino(Cell::Norte, Cell::ParedNorte);
+      salida(Cell::Norte, enPlano(xs, largoX) && entre(ys, yE, yW) && entre(zs, E[1][2], E[3][2]));
+    }
+    if (E[0][0] == 0 && E[2][0] == 0 && W[0][0] == 0 && W[2][0] == 0) {
+      c.ponVecino(Cell::Sur, Cell::ParedSur);
+      salida(Cell::Sur, enPlano(xs, 0) && entre(ys, yE, yW) && entre(zs, E[0][2], E[2][2]));
+    }
+    const float zMin = std::min({E[0][2], E[1][2], E[2][2], E[3][2]});
+    const float zMax = std::max({E[0][2], E[1][2], E[2][2], E[3][2]});
+    if (yE == 0 && E[1][1] == 0 && E[2][1] == 0 && E[3][1] == 0) {
+      c.ponVecino(Cell::Este, Cell::ParedEste);
+      salida(Cell::Este, enPlano(ys, 0) && entre(xs, E[0][0], E[1][0]) && entre(zs, zMin, zMax));
+    }
+    if (yW == anchoY && W[1][1] == anchoY && W[2][1] == anchoY && W[3][1] == anchoY) {
+      c.ponVecino(Cell::Oeste, Cell::ParedOeste);
+      salida(Cell::Oeste, enPlano(ys, anchoY) && entre(xs, W[0][0], W[1][0]) && entre(zs, zMin, zMax));
+    }
+  }
+}
+
+void Mesh::completarCeldas() {
+  for (int i = 1; i <= numeroCeldas; ++i) {
+    Cell& c = *celdas[static_cast<std::size_t>(i)];
+    for (int f = 0; f < Cell::kCaras; ++f)
+      if (c.vecinos[static_cast<std::size_t>(f)] == Cell::Salida) {
+        if (formaSalida == 1) c.ponSalidaCircular(f, diametroSalida);
+        else c.ponSalidaRectangular(f, salidaX, salidaY);
+      }
+  }
+  for (int i = 1; i <= numeroCeldas; ++i) celdas[static_cast<std::size_t>(i)]->calcularCentro();
+  for (int i = 1; i <= numeroCeldas; ++i) {
+    Cell& c = *celdas[static_cast<std::size_t>(i)];
+    for (std::size_t f = 0; f < Cell::kCaras; ++f) {
+      const int v = c.vecinos[f];
+      if (v <= 0) {
+        c.distancias[f] = 0.0f;
+        continue;
+      }
+      const Punto3& o = celdas[static_cast<std::size_t>(v)]->centro;
+      c.distancias[f] = std::sqrt((o[0] - c.centro[0]) * (o[0] - c.centro[0]) + (o[1] - c.centro[1]) * (o[1] - c.centro[1]) +
+                                  (o[2] - c.centro[2]) * (o[2] - c.centro[2]));
+    }
+    c.calcularCaras();
+    c.calcularVolumen();
+    c.corregirAreas();
+  }
+}
+
+void Mesh::crearCeldasSinChorro() {
+  for (int i = 1; i <= numeroCeldas; ++i) celdas[static_cast<std::size_t>(i)]->ponPropiedades(&propiedades);
+  buscarVecinos();
+  // The outlet's face is marked as in the jet's mesh, with the domain's
+  // outlet: without it the pressure system would have no reference level.
+  marcarFronteras();
+  completarCeldas();
+}
+
 } // namespace motor

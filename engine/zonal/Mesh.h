@@ -1,13 +1,16 @@
 #pragma once
-// The zonal model's mesh of one room.  This part holds the supply jet: its
-// classification by the inlet's shape, place and buoyancy, its path through
-// the room's x-z plane from free-jet relations (centreline, width, the two
-// boundary lines, mass flow with the entrained air, centreline
-// temperature), and the sections that cut it into jet cells.
+// The zonal model's mesh of one room: the supply jet (its classification by
+// the inlet's shape, place and buoyancy, its path through the room's x-z
+// plane from free-jet relations: centreline, width, the two boundary lines,
+// mass flow with the entrained air, centreline temperature; and the
+// sections that cut it into jet cells), and the cells: with the jet off a
+// regular grid of the X-, Y- and Z-partitions.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/climate/Properties.h"
+#include "engine/zonal/Cell.h"
 
 namespace motor {
 
@@ -33,6 +36,17 @@ class Mesh {
   // The jet's status report ("Jet.dat").
   std::string informeChorro() const;
 
+  // Jet off: the regular grid, layer by layer across y, each layer's cells
+  // from the top row down and South to North within a row.
+  void construirMallaSinChorro();
+  // Jet off: the cells' properties, neighbours, boundaries (the outlet's
+  // face with them), outlet cells, centres, distances, faces and volumes.
+  void crearCeldasSinChorro();
+  int dameNumeroCeldas() const { return numeroCeldas; }
+  // The cells, numbered from 1 (slot 0 empty).
+  const std::vector<std::unique_ptr<Cell>>& dameCeldas() const { return celdas; }
+  void liberar();
+
   // The room and its openings, in the room's frame.
   float largoX = 0, anchoY = 0, alto = 0;
   int formaEntrada = 0, formaSalida = 0;  // 1 round, 2 rectangular
@@ -57,10 +71,22 @@ class Mesh {
   // The sections k = 0 ... J.
   std::vector<float> anchoSeccion, caudalSeccion, temperaturaSeccion, LXs, DZs, RXs, UZs;
 
+  std::vector<float> lineasX, lineasY, lineasZ;  // the regular grid's lines
+  int celdasPorCapa = 0;
+
  private:
   void puntoPared(int i);
   void puntoTecho(int i);
   bool fuera(int i) const;
+  // Each face takes the number of the cell whose matching corners equal its
+  // own exactly; then the room's boundaries, and the outlet's face.
+  void buscarVecinos();
+  void marcarFronteras();
+  // Outlet cells, centres, distances, faces and volumes.
+  void completarCeldas();
+
+  std::vector<std::unique_ptr<Cell>> celdas;  // slot 0 empty
+  int numeroCeldas = 0;
 
   Properties propiedades;
 };

@@ -184,6 +184,16 @@ LecturaHVAC leerFicheroHVAC(const std::string& ruta, std::uint8_t tipoLista) {
   return r;
 }
 
+void escribirItems(DocumentoXML& documento, pugi::xml_node contenedor, bdLibreria* lista) {
+  pugi::xml_node raiz = contenedor.root();
+  pugi::xml_node b = raiz.append_child("borrador");
+  for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
+    lista->dameHijo(i)->escribirXML(documento, b);
+    for (pugi::xml_node e = b.first_child(); e; e = b.first_child()) contenedor.append_move(e);
+  }
+  raiz.remove_child(b);
+}
+
 bool escribirFicheroSistemas(const std::string& ruta, const std::string& nombreProyecto,
                              std::string* error) {
   pugi::xml_document doc;
@@ -197,14 +207,7 @@ bool escribirFicheroSistemas(const std::string& ruta, const std::string& nombreP
   for (std::size_t k = 0; k < std::size(kContenedores); ++k) {
     pugi::xml_node c = edificio.append_child("Contenedor");
     c.append_attribute("nombre") = kContenedores[k];
-    if (!listas[k]) continue;
-    // Each item's element in list order, wherever its writer puts it.
-    pugi::xml_node b = doc.append_child("borrador");
-    for (int i = 0; i < listas[k]->dameNumeroHijos(); ++i) {
-      listas[k]->dameHijo(i)->escribirXML(documento, b);
-      for (pugi::xml_node e = b.first_child(); e; e = b.first_child()) c.append_move(e);
-    }
-    doc.remove_child(b);
+    if (listas[k]) escribirItems(documento, c, listas[k]);
   }
   if (!documento.guardar(ruta)) {
     if (error) *error = documento.dameError();

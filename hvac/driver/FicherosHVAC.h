@@ -13,6 +13,11 @@
 #include <string>
 #include <vector>
 
+#include <pugixml.hpp>
+
+class DocumentoXML;
+class bdLibreria;
+
 namespace hvac {
 
 // An item element of the files: its tag, type code and the base of the
@@ -49,5 +54,9 @@ LecturaHVAC leerFicheroHVAC(const std::string& ruta, std::uint8_t tipoLista);
 // in list order.  False, with the reason, when it cannot be written.
 bool escribirFicheroSistemas(const std::string& ruta, const std::string& nombreProyecto,
                              std::string* error = nullptr);
+
+// Every item's element of the list, in list order, appended under the
+// container (whether the item's writer puts its element first or last).
+void escribirItems(DocumentoXML& documento, pugi::xml_node contenedor, bdLibreria* lista);
 
 }  // namespace hvac

@@ -106,12 +106,12 @@ void SistemaConUnidades::filasUnidades(plataforma::InformePDF& d) {
 
 namespace hvac {
 
-void filaPropiedad(plataforma::InformePDF& d, const std::string& titulo, const std::string& valor,
-                   float factor) {
+void filaAbierta(plataforma::InformePDF& d, const std::string& titulo, const std::string& valor,
+                 float factor) {
   d.escribirFilaPropiedad({titulo, valor}, {0.4f, 0.6f}, {"Black", "Normal"}, factor);
 }
 
-void lineaTitulo(plataforma::InformePDF& d, const std::string& titulo, float factor) {
+void lineaAbierta(plataforma::InformePDF& d, const std::string& titulo, float factor) {
   d.escribirFilaPropiedad({titulo}, {0.4f}, {"Black"}, factor);
 }
 

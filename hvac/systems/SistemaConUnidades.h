@@ -63,11 +63,11 @@ class SistemaConUnidades : public SistemaBase {
 };
 
 namespace hvac {
-// A property row (0.4 "Black", 0.6 "Normal") of `factor` line heights,
-// and a caption's continuation line (0.4 "Black") alone.
-void filaPropiedad(plataforma::InformePDF& d, const std::string& titulo, const std::string& valor,
-                   float factor);
-void lineaTitulo(plataforma::InformePDF& d, const std::string& titulo, float factor);
+// A property row, open above and below (0.4 "Black", 0.6 "Normal"), of
+// `factor` line heights, and a caption's continuation line (0.4 "Black").
+void filaAbierta(plataforma::InformePDF& d, const std::string& titulo, const std::string& valor,
+                 float factor);
+void lineaAbierta(plataforma::InformePDF& d, const std::string& titulo, float factor);
 // The element of a project file under "nombre", appended to the node.
 pugi::xml_node elementoSistema(pugi::xml_node nodo, std::uint8_t tipo, const std::string& nombre);
 // A child appended with that text.

@@ -137,7 +137,7 @@ void SIS_Acs::escribirXMLSistema(DocumentoXML& d, pugi::xml_node nodo) {
 void SIS_Acs::rellenarRejilla(plataforma::InformePDF& d) {
   auto fila = [&d](const std::string& titulo, const std::string& valor) {
     d.escribirLineaSeparacion();
-    hvac::filaPropiedad(d, titulo, valor, 1.0f);
+    hvac::filaAbierta(d, titulo, valor, 1.0f);
   };
   fila("Nombre", nombre);
   fila("Tipo", grupo);
@@ -148,7 +148,7 @@ void SIS_Acs::rellenarRejilla(plataforma::InformePDF& d) {
   for (const std::string& n : demandasACS) fila("Nombre demanda ACS", n);
   fila("Nombre equipo acumulador", acumulador);
   fila("Porcentaje abastecido", hvac::general(porcentajeES));
-  hvac::lineaTitulo(d, "con energia solar", 0.75f);
+  hvac::lineaAbierta(d, "con energia solar", 0.75f);
   fila("Temperatura impulsion (ºC)", hvac::decimales(tImpulsion, 1));
   d.escribirLineaSeparacion();
   fila("Multiplicador", std::to_string(multiplicador));
@@ -235,7 +235,7 @@ void SIS_Mixto::escribirXMLSistema(DocumentoXML& d, pugi::xml_node nodo) {
 
 void SIS_Mixto::rellenarRejilla(plataforma::InformePDF& d) {
   auto fila = [&d](const std::string& titulo, const std::string& valor) {
-    hvac::filaPropiedad(d, titulo, valor, 1.0f);
+    hvac::filaAbierta(d, titulo, valor, 1.0f);
   };
   d.escribirLineaSeparacion();
   fila("Nombre", nombre);
@@ -257,16 +257,16 @@ void SIS_Mixto::rellenarRejilla(plataforma::InformePDF& d) {
   for (const std::string& n : demandasACS) fila("Nombre demanda ACS", n);
   d.escribirLineaSeparacion();
   fila("Nombre equipo", acumulador);
-  hvac::lineaTitulo(d, "acumulador", 1.0f);
+  hvac::lineaAbierta(d, "acumulador", 1.0f);
   d.escribirLineaSeparacion();
   fila("Porcentaje abastecido", hvac::general(porcentajeES));
-  hvac::lineaTitulo(d, "con energia solar", 0.75f);
+  hvac::lineaAbierta(d, "con energia solar", 0.75f);
   d.escribirLineaSeparacion();
   fila("Temperatura impulsión", hvac::decimales(tImpulsionACS, 1));
-  hvac::lineaTitulo(d, "del ACS(ºC)", 0.75f);
+  hvac::lineaAbierta(d, "del ACS(ºC)", 0.75f);
   d.escribirLineaSeparacion();
   fila("Temperatura impulsión", hvac::decimales(tImpulsionCal, 1));
-  hvac::lineaTitulo(d, "de la calefacción(ºC)", 0.75f);
+  hvac::lineaAbierta(d, "de la calefacción(ºC)", 0.75f);
   d.escribirLineaSeparacion();
   d.nuevaLinea();
 }

@@ -79,9 +79,9 @@ void SistemaMultizonaED::rellenarRejilla(plataforma::InformePDF& d) {
   filasUnidades(d);
   if (variante.recuperacion) {
     d.escribirLineaSeparacion();
-    hvac::filaPropiedad(d, "Capacidad de recuperacion", recuperacionCalor == "No tiene" ? "No" : "Si",
-                        1.0f);
-    hvac::lineaTitulo(d, "de calor", 0.75f);
+    hvac::filaAbierta(d, "Capacidad de recuperacion", recuperacionCalor == "No tiene" ? "No" : "Si",
+                      1.0f);
+    hvac::lineaAbierta(d, "de calor", 0.75f);
     d.escribirLineaSeparacion();
   }
   d.nuevaLinea();
@@ -220,15 +220,15 @@ void SistemaMultizonaCD::rellenarRejilla(plataforma::InformePDF& d) {
   if (!variante.retorno) {
     hvac::filaPropiedad(d, "Zona de control", zonaControl);
     d.escribirLineaSeparacion();
-    hvac::filaPropiedad(d, "Caudal de aire exterior", hvac::general(vVentilacion), 1.0f);
-    hvac::lineaTitulo(d, "impulsado (m³/h)", 0.75f);
+    hvac::filaAbierta(d, "Caudal de aire exterior", hvac::general(vVentilacion), 1.0f);
+    hvac::lineaAbierta(d, "impulsado (m³/h)", 0.75f);
     d.escribirLineaSeparacion();
-    hvac::filaPropiedad(d, "Caudal de aire exterior", hvac::general(vVentilacion), 1.0f);
+    hvac::filaAbierta(d, "Caudal de aire exterior", hvac::general(vVentilacion), 1.0f);
   } else {
     d.escribirLineaSeparacion();
-    hvac::filaPropiedad(d, "Caudal de aire retornado", hvac::decimales(vRetorno, 1), 1.0f);
-    hvac::lineaTitulo(d, "desde las zonas", 0.75f);
-    hvac::lineaTitulo(d, "acondicionadas", 0.75f);
+    hvac::filaAbierta(d, "Caudal de aire retornado", hvac::decimales(vRetorno, 1), 1.0f);
+    hvac::lineaAbierta(d, "desde las zonas", 0.75f);
+    hvac::lineaAbierta(d, "acondicionadas", 0.75f);
     d.escribirLineaSeparacion();
     hvac::filaPropiedad(d, "Recuparación de calor", recuperacionCalor == "No tiene" ? "NO" : "SI");
     hvac::filaPropiedad(d, "Eficiencia del recuperador", hvac::decimales(eficienciaRecuperador, 2));

@@ -6,7 +6,9 @@
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHeaderView>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -48,6 +50,14 @@ void mostrarSerie(QLineSeries* s, bool si) {
   s->setVisible(si);
   if (QChart* c = s->chart())
     for (QLegendMarker* m : c->legend()->markers(s)) m->setVisible(si);
+}
+
+QLineEdit* soloLectura(const char* nombre) {
+  auto* e = new QLineEdit;
+  e->setObjectName(nombre);
+  e->setReadOnly(true);
+  e->setMaximumWidth(80);
+  return e;
 }
 
 QTableWidget* rejilla(const char* nombre, int columnas, int filas) {
@@ -132,6 +142,14 @@ QWidget* TforResEspacio::paginaPuntas(bool calefaccion, bool constante) {
   auto* titulo = new QLabel(calefaccion ? "Cargas Punta de Calefacción" : "Cargas Punta de Refrigeración");
   titulo->setStyleSheet("font-weight: bold");
   l->addWidget(titulo, 0, 0, 1, 2);
+  auto* superficie = new QHBoxLayout;
+  auto* edtSup = soloLectura((std::string(calefaccion ? "edtSup1" : "edtSup2") + (constante ? "C" : "")).c_str());
+  superficie->addWidget(new QLabel("Superficie"));
+  superficie->addWidget(edtSup);
+  superficie->addWidget(new QLabel("m²"));
+  superficie->addStretch(1);
+  l->addLayout(superficie, 0, 2);
+  (calefaccion ? edtSup1 : edtSup2)[constante ? 1 : 0] = edtSup;
   const int columnas = calefaccion ? 3 : 4;
   const QStringList cabecera = calefaccion ? QStringList{"KW", "Sensible", "Latente"}
                                            : QStringList{"KW", "Sensible", "Latente", "Total"};
@@ -143,6 +161,17 @@ QWidget* TforResEspacio::paginaPuntas(bool calefaccion, bool constante) {
                                           : (calefaccion ? "Para Punta Sensible en la Batería"
                                                          : "Para Punta Total en la Batería"));
     auto* lc = new QVBoxLayout(caja);
+    auto* cuando = new QHBoxLayout;
+    const std::string sufijoTexto = sufijoC.toStdString();
+    QLineEdit* hora = soloLectura(((calefaccion ? "edtHoraInv" : "edtHoraVer") + sufijoTexto).c_str());
+    QLineEdit* mes = soloLectura(((calefaccion ? "edtMesCal" : "edtMesRef") + sufijoTexto).c_str());
+    cuando->addWidget(new QLabel("Hora"));
+    cuando->addWidget(hora);
+    cuando->addWidget(new QLabel("Mes"));
+    cuando->addWidget(mes);
+    lc->addLayout(cuando);
+    (calefaccion ? edtHoraInv : edtHoraVer)[static_cast<std::size_t>(k)] = hora;
+    (calefaccion ? edtMesCal : edtMesRef)[static_cast<std::size_t>(k)] = mes;
     const std::string n1 = ((calefaccion ? "sgCalMax" : "sgRefMax") + sufijoC).toStdString();
     const std::string n2 = ((calefaccion ? "sgDCalMax" : "sgDRefMax") + sufijoC).toStdString();
     QTableWidget* maximo = rejilla(n1.c_str(), columnas, 4);
@@ -339,19 +368,28 @@ TforResEspacio::TforResEspacio(QWidget* parent) : QWidget(parent) {
         if (g == 0 && i < kNumSeries - 2) h->cbSeries->anadir(s->name(), true);
       }
   ChartTemp1 = nuevaVista("ChartTemp1");
-  ChartTemp1->hide();
+  ChartTemp1C = nuevaVista("ChartTemp1C");
   titulosTemperatura = QStringList{"Temp. Zona Invierno", "Temp. Zona Verano", "Temp. ext Invierno", "Temp. ext Verano"};
-  for (int i = 0; i < kNumSeriesTemp; ++i) {
-    auto* s = new QLineSeries(ChartTemp1->chart());
-    s->setName(titulosTemperatura[i]);
-    QPen pen(QColor(kColoresTemperatura[i]));
-    pen.setWidth(2);
-    s->setPen(pen);
-    for (int hora = 0; hora < 24; ++hora) s->append(hora, 0);
-    ChartTemp1->chart()->addSeries(s);
-    seriesTempVar.push_back(s);
+  for (auto [vista, lista] : {std::pair{ChartTemp1, &seriesTempVar}, std::pair{ChartTemp1C, &seriesTempCte}}) {
+    vista->hide();
+    for (int i = 0; i < kNumSeriesTemp; ++i) {
+      auto* s = new QLineSeries(vista->chart());
+      s->setName(titulosTemperatura[i]);
+      QPen pen(QColor(kColoresTemperatura[i]));
+      pen.setWidth(2);
+      s->setPen(pen);
+      for (int hora = 0; hora < 24; ++hora) s->append(hora, 0);
+      vista->chart()->addSeries(s);
+      lista->push_back(s);
+    }
+    vista->chart()->createDefaultAxes();
   }
-  ChartTemp1->chart()->createDefaultAxes();
+  // A space shows its own peak days; a group installs its own display.
+  mostrarCargas = [this](bool constante, int mesRef, int mesCal) {
+    if (!resEspacio || esUnion) return;
+    if (constante) resEspacio->mostrarCargasTC(mesRef, mesCal);
+    else resEspacio->mostrarCargasTV(mesRef, mesCal);
+  };
   for (Horario* h : {&ref, &cal, &refC, &calC}) seleccionSeries(*h);
 }
 
@@ -595,4 +633,95 @@ QImage TforResEspacio::imagenMensual(bool calefaccion) {
   QImage img = graficos::imagen(calefaccion ? ChartCal : ChartRef);
   if (absolutos) rgUnidades->ponItemIndex(1);
   return img;
+}
+
+// --- Peak days -------------------------------------------------------------------
+
+namespace {
+
+QString kW(float w) { return QString::fromStdString(plataforma::formatoDecimales(w * 0.001, 2)); }
+
+QString general(float v) { return QString::fromStdString(plataforma::formatoCorto(v)); }
+
+void ponerValor(QLineSeries* s, int hora, float v) {
+  if (hora < s->count()) s->replace(hora, QPointF(hora, v));
+}
+
+void ejeIzquierdo(QChartView* vista, double minimo, double maximo) {
+  for (QAbstractAxis* eje : vista->chart()->axes(Qt::Vertical))
+    if (auto* v = qobject_cast<QValueAxis*>(eje)) v->setRange(minimo, maximo);
+}
+
+} // namespace
+
+void TforResEspacio::mostrarDiasPunta(bool constante, const RegistroDia& refrigeracion,
+                                      const RegistroDia& calefaccion, const std::vector<float>& exteriorInvierno,
+                                      const std::vector<float>& exteriorVerano, const PuntaEspacio (&puntas)[2][4],
+                                      bool conPuntas, float area) {
+  Horario& c = horario(true, constante);
+  Horario& r = horario(false, constante);
+  std::vector<QLineSeries*>& temperaturas = constante ? seriesTempCte : seriesTempVar;
+  for (int h = 0; h < 24; ++h) {
+    for (int g = 0; g < 3; ++g)
+      for (int i = 0; i < kNumSeries; ++i) {
+        const std::size_t n = static_cast<std::size_t>(g * kNumSeries + i);
+        ponerValor(c.series[n], h, calefaccion.curva(g, i, h));
+        ponerValor(r.series[n], h, refrigeracion.curva(g, i, h));
+      }
+    ponerValor(temperaturas[0], h, calefaccion.valor(RegistroDia::T, h));
+    ponerValor(temperaturas[1], h, refrigeracion.valor(RegistroDia::T, h));
+    const auto hora = static_cast<std::size_t>(h);
+    ponerValor(temperaturas[2], h, hora < exteriorInvierno.size() ? exteriorInvierno[hora] : 0.0f);
+    ponerValor(temperaturas[3], h, hora < exteriorVerano.size() ? exteriorVerano[hora] : 0.0f);
+  }
+  if (!conPuntas) {
+    vaciarPuntas(constante);
+    return;
+  }
+  const int casoCal = static_cast<int>(constante ? CasoPunta::calefaccionTC : CasoPunta::calefaccionTV);
+  const int casoRef = static_cast<int>(constante ? CasoPunta::refrigeracionTC : CasoPunta::refrigeracionTV);
+  for (int criterio = 0; criterio < 2; ++criterio) {
+    const auto k = static_cast<std::size_t>((constante ? 2 : 0) + criterio);
+    for (bool esCal : {true, false}) {
+      const PuntaEspacio& p = puntas[criterio][esCal ? casoCal : casoRef];
+      const int columnas = esCal ? 2 : 3;
+      QTableWidget* maximo = (esCal ? sgCalMax : sgRefMax)[k];
+      QTableWidget* desglose = (esCal ? sgDCalMax : sgDRefMax)[k];
+      const DesglosePunta::Fila filasMax[3] = {DesglosePunta::local, DesglosePunta::ventilacion, DesglosePunta::bateria};
+      for (int f = 0; f < 3; ++f)
+        for (int col = 0; col < columnas; ++col)
+          celda(maximo, f + 1, col + 1, kW(p.desglose.valores[filasMax[f]][static_cast<std::size_t>(col)]));
+      for (int f = 0; f < 7; ++f)
+        for (int col = 0; col < columnas; ++col)
+          celda(desglose, f + 1, col + 1,
+                kW(p.desglose.valores[static_cast<std::size_t>(DesglosePunta::muros + f)][static_cast<std::size_t>(col)]));
+      (esCal ? edtMesCal : edtMesRef)[k]->setText(general(p.mes));
+      (esCal ? edtHoraInv : edtHoraVer)[k]->setText(general(p.hora));
+    }
+  }
+  const QString superficie = QString::fromStdString(plataforma::formatoDecimales(area, 1));
+  edtSup1[constante ? 1 : 0]->setText(superficie);
+  edtSup2[constante ? 1 : 0]->setText(superficie);
+}
+
+void TforResEspacio::vaciarPuntas(bool constante) {
+  for (int criterio = 0; criterio < 2; ++criterio) {
+    const auto k = static_cast<std::size_t>((constante ? 2 : 0) + criterio);
+    for (QTableWidget* g : {sgCalMax[k], sgRefMax[k], sgDCalMax[k], sgDRefMax[k]})
+      for (int f = 1; f < g->rowCount(); ++f)
+        for (int col = 1; col < g->columnCount(); ++col) celda(g, f, col, QString());
+    for (QLineEdit* e : {edtMesCal[k], edtMesRef[k], edtHoraInv[k], edtHoraVer[k]}) e->clear();
+  }
+  edtSup1[constante ? 1 : 0]->clear();
+  edtSup2[constante ? 1 : 0]->clear();
+}
+
+void TforResEspacio::ajustarEjesHorarios() {
+  const MaxMin& m = *MaxMin::dameInstancia();
+  const auto minimo = [](float v) { return v < 0 ? v * 1.05 : v * 0.95; };
+  for (bool constante : {false, true}) {
+    ejeIzquierdo(horario(false, constante).grafico, minimo(m.minEspHVer), 1.05 * m.maxEspHVer);
+    ejeIzquierdo(horario(true, constante).grafico, minimo(m.minEspHInv), 1.05 * m.maxEspHInv);
+  }
+  for (QChartView* t : {ChartTemp1, ChartTemp1C}) ejeIzquierdo(t, m.minTemp, m.maxTemp);
 }

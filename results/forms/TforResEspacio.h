@@ -19,12 +19,15 @@
 
 class QCheckBox;
 class QLabel;
+class QLineEdit;
 class QMenu;
 class QTabWidget;
 class QTableWidget;
 class GrupoOpciones;
 class ListaMarcas;
 class ResEspacio;
+struct PuntaEspacio;
+struct RegistroDia;
 namespace QtCharts {
 class QBarSeries;
 class QBarSet;
@@ -80,6 +83,25 @@ class TforResEspacio : public QWidget {
   // the cooling and the heating month; set by the peak-load results.
   std::function<void(bool constante, int mesRef, int mesCal)> mostrarCargas;
 
+  // Fills the peak pages of a run (variable or constant set-point) from the
+  // cooling and heating day records, the outdoor temperatures of the annual
+  // peak days (empty: none) and the annual peaks of both criteria
+  // ([criterion][case], cases of the run); loads in W, grids in kW.
+  // Records not read show zero curves.
+  void mostrarDiasPunta(bool constante, const RegistroDia& refrigeracion, const RegistroDia& calefaccion,
+                        const std::vector<float>& exteriorInvierno, const std::vector<float>& exteriorVerano,
+                        const PuntaEspacio (&puntas)[2][4], bool conPuntas, float area);
+  // Empties the peak grids and fields of a run (no peak data).
+  void vaciarPuntas(bool constante);
+  // The left axes of the hourly charts from the common ranges: loads 5 %
+  // beyond the extremes, temperatures over their range.
+  void ajustarEjesHorarios();
+  // The four hourly charts, in the order cooling TV, heating TV, cooling
+  // TC, heating TC.
+  Horario& horario(bool calefaccion, bool constante) {
+    return constante ? (calefaccion ? calC : refC) : (calefaccion ? cal : ref);
+  }
+
   QTabWidget* PageControl1;
   QWidget* tsDemanda;
   QWidget* tsPuntaVar;
@@ -100,9 +122,14 @@ class TforResEspacio : public QWidget {
   QLabel* stRefNet;
   QTableWidget* sgComponentes;
   QtCharts::QChartView* ChartTemp1;
+  QtCharts::QChartView* ChartTemp1C;
   Horario cal, ref, calC, refC;
   // Peak tables: [panel] local, battery, constant local, constant battery.
   std::array<QTableWidget*, 4> sgCalMax{}, sgDCalMax{}, sgRefMax{}, sgDRefMax{};
+  // Hour and month of each panel's peak (same order), and the floor area
+  // of each run's two peak pages.
+  std::array<QLineEdit*, 4> edtHoraInv{}, edtMesCal{}, edtHoraVer{}, edtMesRef{};
+  std::array<QLineEdit*, 2> edtSup1{}, edtSup2{};
   QMenu* PopupMenu1;
 
   QtCharts::QChartView* graficoPopup = nullptr;
@@ -112,6 +139,7 @@ class TforResEspacio : public QWidget {
   QtCharts::QBarSet* serieMensualCal;
   QtCharts::QBarSet* serieMensualRef;
   std::vector<QtCharts::QLineSeries*> seriesTempVar;
+  std::vector<QtCharts::QLineSeries*> seriesTempCte;
   QStringList titulosSensible, titulosLatente, titulosTotal, titulosTemperatura;
   ResEspacio* resEspacio = nullptr;
   bool esUnion = false;

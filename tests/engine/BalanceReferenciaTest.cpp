@@ -50,9 +50,9 @@ enum class Variante { Base, Reduccion, VentilacionNocturna, Libre };
 // free-floating temperatures (lowest, highest and mean; the night-ventilated
 // box's lowest too) within 3 % of the box's annual swing.  After a
 // set-back the hourly model meets the set point's step with less heat in
-// its first hour than that hour's mean in the continuous balance, and its
-// heating with a set-back stands 3 to 4.5 % below the reference's: those
-// two values are held to 5 % (see docs/decisions.md).
+// its first hour than that hour's mean in the continuous balance, and a
+// light box's heating with a set-back stands 3 to 4.5 % below the
+// reference's: those two values are held to 5 % (see docs/decisions.md).
 TEST(BalanceReferencia, EngineAgreesWithAnIndependentHeatBalance) {
   struct Caso {
     Caja caja;

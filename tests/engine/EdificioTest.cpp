@@ -552,7 +552,7 @@ TEST_F(EdificioTest, EntradasQueParanElCalculo) {
   const Caso casos[] = {
       {caja(), "DIRECTO", "DIRECTO no está disponible todavía"},
       {caja(), "directo", "CALCULATION-METHOD desconocido: directo"},
-      {sinCondiciones, "INDIRECTO", "No se encuentra SPACE-CONDITIONS en zona: \"S1\""},
+      {sinCondiciones, "INDIRECTO", "El espacio \"S1\" no tiene SPACE-CONDITIONS"},
       {caja("", "", "\"BP\" = BUILD-PARAMETERS\n  CLASE-HIGROMETRIA = 2\n  ..\n"), "INDIRECTO",
        "Error en definición de higrometría del edificio."},
       {caja() + "\"X\" = EXTERIOR-WALL\n  ..\n", "INDIRECTO", "El elemento \"X\" no está bien definido geométricamente"},

@@ -2,6 +2,7 @@
 // installation of its own: exit codes and what it leaves on disk.
 #include <fcntl.h>
 #include <spawn.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -60,11 +61,33 @@ class Instalacion {
     std::string error;  // standard error
   };
 
+  // The input with each text replaced (its first occurrence) by another.
+  void entradaCambiada(const std::vector<std::pair<std::string, std::string>>& cambios) const {
+    std::ifstream f(fs::path(VATRO_TEST_DATA) / "UnaSala.inp", std::ios::binary);
+    std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+    for (const auto& [antes, despues] : cambios) {
+      const std::size_t p = texto.find(antes);
+      if (p == std::string::npos) ADD_FAILURE() << "not in the input: " << antes;
+      else texto.replace(p, antes.size(), despues);
+    }
+    std::ofstream(raiz() / "Datos/NewBDL.inp", std::ios::binary) << texto;
+  }
+
   // Runs the installed program with the words, from its own folder; with a
-  // window (offscreen) or with no display at all.
-  Salida ejecutar(const std::vector<std::string>& palabras, bool ventana = false) const {
-    const std::string programa = (raiz() / "ravix").string();
+  // window (offscreen) or with no display at all.  Limited: killed after two
+  // minutes and, outside the sanitizer build (which reserves far more address
+  // space), refused more than 2 GB of memory.
+  Salida ejecutar(const std::vector<std::string>& palabras, bool ventana = false, bool limitado = false) const {
+    std::string programa = (raiz() / "ravix").string();
     std::vector<std::string> argumentos{programa};
+    if (limitado) {
+      argumentos = {"/usr/bin/timeout", "-s", "KILL", "120"};
+#ifndef __SANITIZE_ADDRESS__
+      argumentos.insert(argumentos.end(), {"/usr/bin/prlimit", "--as=2000000000", "--"});
+#endif
+      argumentos.push_back(programa);
+      programa = argumentos.front();
+    }
     argumentos.insert(argumentos.end(), palabras.begin(), palabras.end());
     std::vector<char*> argv;
     for (auto& a : argumentos) argv.push_back(a.data());
@@ -340,4 +363,96 @@ TEST_F(Ravix, TheExampleBuildingsRunAWholeYearAtBilbao) {
     EXPECT_EQ(ins.leer("Resultados/NewBDL.tbl").rfind("Nombre\r\n A U p f fv angNorte tilt tipo codigo0 codigo1\r\n", 0),
               0u);
   }
+}
+
+// Damaged copies of the one-room office and of its weather: each ends with the
+// engine's own message, an exit code of 1 to 5, no verdict and none of the
+// result files an earlier good run left, within a time and memory limit.
+TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<std::string, std::string>> cambios;  // of the input
+    std::string mensaje;
+    std::vector<std::string> palabras = cincoPalabras;
+    std::pair<std::string, std::string> meteo = {};  // a change of the weather file
+  };
+  std::string nulo = "\"P01_E01\" = SPACE";
+  nulo.insert(5, 1, '\0');
+  const Caso casos[] = {
+      {"two walls of one name", {{"\"P01_E01_EV4\" = EXTERIOR-WALL", "\"P01_E01_EV1\" = EXTERIOR-WALL"}},
+       "el nombre \"P01_E01_EV1\" se repite"},
+      {"layer of no thickness", {{"THICKNESS = 0.115", "THICKNESS = 0"}}, "THICKNESS fuera de rango (0)"},
+      {"layer thickness not a number", {{"THICKNESS = 0.115", "THICKNESS = nan"}},
+       "Valor numérico no válido en \"Ladrillo perforado\" THICKNESS: nan"},
+      {"very thick layer", {{"THICKNESS = 0.115", "THICKNESS = 1e9"}}, "THICKNESS fuera de rango (1e+09)"},
+      {"no density", {{"DENSITY = 900", "DENSITY = 0"}}, "DENSITY fuera de rango (0)"},
+      {"no specific heat", {{"SPECIFIC-HEAT = 800", "SPECIFIC-HEAT = 0"}}, "SPECIFIC-HEAT fuera de rango (0)"},
+      {"huge conductivity", {{"CONDUCTIVITY = 0.35", "CONDUCTIVITY = 1e30"}}, "CONDUCTIVITY fuera de rango (1e+30)"},
+      {"window width infinite", {{"WIDTH = 2.53333", "WIDTH = inf"}}, "WIDTH: inf"},
+      {"latitude not a number", {{"LATITUDE = 43.30", "LATITUDE = nan"}}, "LATITUDE: nan"},
+      {"hours beyond an int", {{"STOP-AFTER-MINIMUM-REQUIREMENTS = NO", "NUM-HORAS = 99999999999"}},
+       "NUM-HORAS: 99999999999"},
+      {"NUL byte in a name", {{"\"P01_E01\" = SPACE", nulo}}, "tiene un carácter nulo en la línea"},
+      {"missing conditions", {{"SPACE-CONDITIONS = \"Oficina\"", "SPACE-CONDITIONS = \"Z9\""}},
+       "No se encuentra: \"Z9\" (SPACE-CONDITIONS del espacio \"P01_E01\")"},
+      {"weather temperature not a number", {}, "Error en el fichero meteorológico", cincoPalabras,
+       {"\n1 1 1 17.00", "\n1 1 1 nan"}},
+      {"weather temperature 1e30", {}, "Error en el fichero meteorológico", cincoPalabras,
+       {"\n1 1 1 17.00", "\n1 1 1 1e30"}},
+      {"weather radiation negative", {}, "línea 3", cincoPalabras, {"\n1 1 1 17.00 9.52 0.0", "\n1 1 1 17.00 9.52 -5"}},
+      {"results word leaves its folder", {}, "La palabra de resultados debe ser un nombre de fichero: \"../../x\"",
+       {"NewBDL.inp", "zonaD3.met", "D3", "../../x", "Tablas(Dunar).dat"}},
+      {"results word with a separator", {}, "La palabra de resultados", {"NewBDL.inp", "zonaD3.met", "D3", "a\\b",
+                                                                        "Tablas(Dunar).dat"}},
+  };
+  const std::string meteoBueno = ins.leer("Meteorologia/zonaD3.met");
+  const std::vector<std::string> resultados{"Resultados/NewBDL.res", "Resultados/NewBDL.tbl",
+                                            "Temporal/ResumenRCC.bin", "Temporal/NewBDL.log"};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ins.entradaCambiada(c.cambios);
+    std::string meteo = meteoBueno;
+    if (!c.meteo.first.empty()) {
+      const std::size_t p = meteo.find(c.meteo.first);
+      ASSERT_NE(p, std::string::npos);
+      meteo.replace(p, c.meteo.first.size(), c.meteo.second);
+    }
+    ins.carpeta.escribir("Meteorologia/zonaD3.met", meteo);
+    // What a good run before this one left.
+    for (const std::string& f : resultados) ins.carpeta.escribir(f, "CUMPLE");
+    ins.carpeta.escribir("Temporal/Error.log", "CUMPLE");
+    const auto s = ins.ejecutar(c.palabras, false, true);
+    EXPECT_GE(s.codigo, 1);
+    EXPECT_LE(s.codigo, 5);
+    EXPECT_NE(s.error.find(c.mensaje), std::string::npos) << s.error;
+    if (s.codigo == 5) continue;  // nothing was run: nothing was touched
+    EXPECT_EQ(ins.leer("Temporal/Error.log").find("CUMPLE"), std::string::npos) << ins.leer("Temporal/Error.log");
+    for (const std::string& f : resultados) EXPECT_FALSE(ins.existe(f)) << f;
+  }
+  ins.carpeta.escribir("Meteorologia/zonaD3.met", meteoBueno);
+}
+
+// A verdict that cannot be written fails the run: the requirement log's
+// place is taken by a folder.
+TEST_F(Ravix, AVerdictThatCannotBeWrittenFailsTheRun) {
+  fs::create_directories(ins.raiz() / "Temporal/NewBDL.log");
+  const auto s = ins.ejecutar(cincoPalabras, false, true);
+  EXPECT_EQ(s.codigo, 3);
+  EXPECT_NE(s.error.find("No se puede"), std::string::npos) << s.error;
+  EXPECT_EQ(ins.leer("Temporal/Error.log").find("CUMPLE"), std::string::npos);
+}
+
+// While a run holds the installation's temporary folder a second run is
+// refused and touches nothing of the first one's.
+TEST_F(Ravix, ASecondRunWhileOneHoldsTheInstallationIsRefused) {
+  ins.carpeta.escribir("Temporal/Error.log", "de la primera");
+  const int fd = open((ins.raiz() / "Temporal").c_str(), O_RDONLY | O_DIRECTORY);
+  ASSERT_GE(fd, 0);
+  ASSERT_EQ(flock(fd, LOCK_EX | LOCK_NB), 0);
+  const auto s = ins.ejecutar(cincoPalabras, false, true);
+  close(fd);
+  EXPECT_EQ(s.codigo, 3);
+  EXPECT_NE(s.error.find("Hay otro cálculo en curso en esta instalación"), std::string::npos) << s.error;
+  EXPECT_EQ(ins.leer("Temporal/Error.log"), "de la primera");
+  EXPECT_FALSE(ins.existe("Temporal/NewBDL.log"));
 }

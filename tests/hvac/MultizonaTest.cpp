@@ -546,4 +546,41 @@ TEST_F(MultizonaTest, SeccionesDelInforme) {
   }
 }
 
+// The report's words for the option texts: only "No tiene" is none, only
+// "Control por temperatura" itself is shown, anything else is enthalpy.
+TEST_F(MultizonaTest, TextosDeLasOpcionesEnElInforme) {
+  struct Caso {
+    std::uint8_t tipo;
+    const char* clave;
+    const char* valor;
+    const char* fila;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {84, "enfriamientoGratuito", "No tiene", "Enfriamiento gratuito", "NO"},
+      {84, "enfriamientoGratuito", "Control por temperatura", "Enfriamiento gratuito",
+       "Control por temperatura"},
+      {84, "enfriamientoGratuito", "control por temperatura", "Enfriamiento gratuito",
+       "Control por entalpía"},
+      {84, "enfriamientoGratuito", "", "Enfriamiento gratuito", "Control por entalpía"},
+      {84, "recuperacionCalor", "No tiene", "Recuparación de calor", "NO"},
+      {84, "recuperacionCalor", "", "Recuparación de calor", "SI"},
+      {83, "recuperacionCalor", "No tiene", "Capacidad de recuperacion", "No"},
+      {83, "recuperacionCalor", "Rotativo", "Capacidad de recuperacion", "Si"},
+  };
+  for (const Caso& k : casos) {
+    SCOPED_TRACE(std::string(k.clave) + " '" + k.valor + "'");
+    bdSistemaBase* l = bdSistemaBase::dameInstancia(3);
+    ObjetoBase* s = crear(l, "S", k.tipo);
+    s->ponAtributoTexto(k.clave, k.valor);
+    s->rellenarRejilla(informe);
+    int vistas = 0;
+    for (const auto& o : informe.operaciones())
+      if (o.textos == std::vector<std::string>{k.fila, k.texto}) ++vistas;
+    EXPECT_EQ(vistas, 1);
+    informe.olvidar();
+    l->destruirInstancia();
+  }
+}
+
 }  // namespace

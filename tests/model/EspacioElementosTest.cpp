@@ -128,6 +128,19 @@ TEST_F(EspacioElementos, SuelosContraLaPlantaDeAbajo) {
   EXPECT_EQ(exterior->dameTipo(), 3);
   EXPECT_NEAR(interior->dameCoordenadas()->dameArea(), 40, 1e-2);
   EXPECT_NEAR(areaSuelos(a), 80, 1e-2);
+  // The interior slab lies over B, at A's floor level.
+  for (const Point3& q : interior->dameCoordenadas()->damePuntos()) {
+    EXPECT_GE(q.x, -1e-3f);
+    EXPECT_LE(q.x, 5 + 1e-3f);
+    EXPECT_NEAR(q.z, 3, 1e-3f);
+  }
+  for (const Point3& q : exterior->dameCoordenadas()->damePuntos()) {
+    EXPECT_GE(q.x, 5 - 1e-3f);
+    EXPECT_NEAR(q.z, 3, 1e-3f);
+  }
+  // Its normal points down, out of A.
+  ASSERT_TRUE(exterior->dameCoordenadas()->dameNormal());
+  EXPECT_LT(exterior->dameCoordenadas()->dameNormal()->z, 0);
   // Asked again, the slabs are replaced, not added.
   a->calcularSuelos("P0");
   EXPECT_EQ(a->dameNumeroHijos(), 2);
@@ -205,6 +218,62 @@ TEST_F(EspacioElementos, ParticionesSinVecinoVuelvenASerFachada) {
   ASSERT_EQ(a->dameNumeroHijos(), 1);
   EXPECT_EQ(a->dameHijo(0)->dameTipo(), 3);
   EXPECT_EQ(texto(a->dameHijo(0), "Origen"), "ESPCO-V1");
+}
+
+TEST_F(EspacioElementos, QuitarUnVerticeRenumeraLosLados) {
+  // A pentagon whose vertex 2, (10, 4), goes: edges 2 and 3 meet there.
+  Espacio* a = espacio(p0, "A", {{0, 0}, {10, 0}, {10, 4}, {10, 8}, {0, 8}});
+  a->crearMurosConInteriores(true);
+  ASSERT_EQ(a->dameNumeroHijos(), 5);
+  std::vector<int> codigos;
+  for (int i = 0; i < 5; ++i) codigos.push_back(a->dameHijo(i)->dameCodigoUnico());
+  avisos.responder(plataforma::Respuesta::Si);
+  a->eliminarVerticeEn(10, 4, 0.5f);
+  ASSERT_EQ(a->dameNumeroHijos(), 4);
+  // The wall of edge 3 went; edge 2 now runs from (10,0) to (10,8), edges
+  // 4 and 5 became 3 and 4.
+  EXPECT_EQ(origenes(a), (std::vector<std::string>{"ESPCO-V1", "ESPCO-V2", "ESPCO-V3", "ESPCO-V4"}));
+  EXPECT_FALSE(escena.muestra(codigos[2]));
+  auto* lado2 = dynamic_cast<Muro*>(a->dameHijo(1));
+  float x = 0, y = 0, z = 0;
+  lado2->damePunto(1, x, y, z);
+  EXPECT_NEAR(x, 10, 1e-5f);
+  EXPECT_NEAR(y, 8, 1e-5f);
+  // Every name is still unique in the building.
+  for (int i = 0; i < a->dameNumeroHijos(); ++i)
+    EXPECT_EQ(edificio->buscarPorNombre(a->dameHijo(i)->dameNombre()), a->dameHijo(i));
+  // No vertex there: nothing changes.
+  a->eliminarVerticeEn(50, 50, 0.5f);
+  EXPECT_EQ(a->dameNumeroHijos(), 4);
+}
+
+TEST_F(EspacioElementos, MarcadoresDeLosVertices) {
+  Espacio* a = espacio(p0, "A", {{0, 0}, {10, 0}, {10, 4}, {10, 8}, {0, 8}});
+  a->crearVertices3D(0.25f);
+  ASSERT_TRUE(escena.marcadores().count(a->dameCodigoUnico()));
+  EXPECT_EQ(escena.marcadores().at(a->dameCodigoUnico()).size(), 10u);
+  EXPECT_FLOAT_EQ(escena.radiosMarcadores().at(a->dameCodigoUnico()), 0.25f);
+  a->mostrarVerticesTecho();
+  const auto& techo = escena.marcadores().at(a->dameCodigoUnico());
+  ASSERT_EQ(techo.size(), 5u);
+  EXPECT_FLOAT_EQ(techo[0].z, 3);  // the floor's space height
+  a->mostrarVerticesSuelo();
+  a->mostrarVerticesSuelo();
+  EXPECT_EQ(escena.marcadores().at(a->dameCodigoUnico()).size(), 5u);
+  EXPECT_FLOAT_EQ(escena.marcadores().at(a->dameCodigoUnico())[0].z, 0);
+  a->borrarVertices3D();
+  EXPECT_FALSE(a->tieneVertices3D());
+  EXPECT_EQ(escena.marcadores().count(a->dameCodigoUnico()), 0u);
+  escena.olvidar();
+  a->mostrarVerticesSuelo();  // without markers: nothing
+  EXPECT_TRUE(escena.operaciones().empty());
+  // With both settings off only the view's own outline of the set remains.
+  Defectos::dameInstancia()->esferasNivelEspacio = false;
+  Defectos::dameInstancia()->esferasNivelCoronacion = false;
+  a->crearVertices3D(0.2f);
+  EXPECT_TRUE(escena.marcadores().at(a->dameCodigoUnico()).empty());
+  a->seleccionar3D();
+  EXPECT_EQ(escena.marcado(), a->dameCodigoUnico());
 }
 
 }  // namespace

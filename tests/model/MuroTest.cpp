@@ -203,8 +203,9 @@ TEST_F(MuroTest, ComprobacionDelMuroTrombeEnElRegistro) {
 TEST_F(MuroTest, MarcasDeUsoYEscena) {
   auto* m = muro<ParedExterior>("M1");
   m->ponAtributoTexto("Construcción", "Muro1");
-  m->marcarUtilizados();
   ObjetoBase* c = bdCerramientos::dameInstancia(bdLibreria::kPrograma)->buscarPorNombre("Muro1");
+  // From the building down, through its floors and spaces.
+  edificio->marcarUtilizados();
   EXPECT_TRUE(c->esUtilizado());
 
   plataforma::escena3D().anadirPoligono(m->dameCodigoUnico(), 3, {}, {"P1", "S1", "M1"});

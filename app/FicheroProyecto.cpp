@@ -1,0 +1,454 @@
+#include "app/FicheroProyecto.h"
+
+#include <algorithm>
+#include <cctype>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+#include "core/Cambios.h"
+#include "core/ClavesCodigos.h"
+#include "core/Contenedor.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/FicheroLog.h"
+#include "core/LeerBDL.h"
+#include "core/Version.h"
+#include "core/bdPlanos.h"
+#include "core/bdPoligonos.h"
+#include "library/GestorBD.h"
+#include "library/Hueco.h"
+#include "library/Acristalamiento.h"
+#include "library/bdAcristalamientos.h"
+#include "library/bdHuecos.h"
+#include "library/bdLibreria.h"
+#include "library/bdMarcos.h"
+#include "library/bdMateriales.h"
+#include "library/bdPuentesTermicos.h"
+#include "model/BuildingShade.h"
+#include "model/ContactosEdificio.h"
+#include "model/Defectos.h"
+#include "model/Descripcion.h"
+#include "model/DescripcionCondicion.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Linea.h"
+#include "model/Muro.h"
+#include "model/MuroCubierta.h"
+#include "model/Planta.h"
+#include "model/PuentesTermicos.h"
+#include "model/Sombra.h"
+#include "model/bdCondicionOperacion.h"
+#include "model/schedules/bdHorarios.h"
+#include "platform/Avisos.h"
+#include "platform/Ficheros.h"
+#include "results/codes/inspector.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+const std::string kRayaLarga = "$ " + std::string(66, '-');
+const std::string kRayaCorta = "$ " + std::string(35, '-');
+
+constexpr std::uint8_t kTipoVentana = 4;
+constexpr std::uint8_t kTipoCubierta = 8;
+
+void banner(std::ostream& f, const std::string& titulo) {
+  f << kRayaCorta << "\n" << titulo << "\n" << kRayaCorta << "\n$\n";
+}
+void bannerPrincipal(std::ostream& f, const std::string& titulo) {
+  f << kRayaLarga << "\n" << titulo << "\n" << kRayaLarga << "\n";
+}
+void bannerPoligonos(std::ostream& f) {
+  f << "\n" << kRayaCorta << "\n$             POLIGONOS\n" << kRayaCorta << "\n$\n";
+}
+
+void cabecera(std::ostream& f, unsigned char modo) {
+  f << kRayaLarga << "\n";
+  if (modo == Version::kVatro || modo == Version::kMurvaneRux) {
+    f << "$ Fichero de entrada de datos VATRO\n$PROGRAM = VATRO\n";
+  } else if (modo == Version::kPelmar) {
+    f << "$ Fichero de entrada de datos Pelmar\nPROGRAM = DN\n";
+  }
+}
+
+// The five fixed season schedules: 1 from November to March, 0 from April
+// to October.
+void horariosFijos(std::ostream& f) {
+  f << "\"SSHDV\" = DAY-SCHEDULE-PD\n  TYPE  = FRACTION\n  VALUES  = ( 0)\n  ..\n"
+    << "\"SSHDI\" = DAY-SCHEDULE-PD\n  TYPE  = FRACTION\n  VALUES  = ( 1)\n  ..\n"
+    << "\"SSHSV\" = WEEK-SCHEDULE-PD\n  TYPE  = FRACTION\n  DAY-SCHEDULES = ( \"SSHDV\")\n  ..\n"
+    << "\"SSHSI\" = WEEK-SCHEDULE-PD\n  TYPE  = FRACTION\n  DAY-SCHEDULES = ( \"SSHDI\")\n  ..\n"
+    << "\"SSHA\" = SCHEDULE-PD\n  TYPE  = FRACTION\n  MONTH = ( 3, 10, 12)\n  DAY   = ( 31, 31, 31)\n"
+    << "  WEEK-SCHEDULES = ( \"SSHSI\", \"SSHSV\", \"SSHSI\")\n  ..\n";
+}
+
+std::string atributoTexto(ObjetoBase* o, const char* atributo) {
+  std::string t;
+  if (o) o->dameAtributoTexto(atributo, t);
+  return t;
+}
+
+void anadirUnaVez(std::vector<std::string>& lista, const std::string& nombre) {
+  if (std::find(lista.begin(), lista.end(), nombre) == lista.end()) lista.push_back(nombre);
+}
+
+// The glazings that window types of the library name without holding them
+// ("Otro_<window type>", carrying the window type's own glass values), once
+// each, in the form the engine reads.
+void escribirAcristalamientosPropios(std::ostream& f, GestorBD& libreria) {
+  bdLibreria* huecos = libreria.dameHuecos();
+  bdLibreria* vidrios = libreria.dameAcristalamientos();
+  if (!huecos) return;
+  std::vector<std::string> escritos;
+  for (int i = 0; i < huecos->dameNumeroHijos(); ++i) {
+    ObjetoBase* h = huecos->dameHijo(i);
+    const std::string vidrio = atributoTexto(h, "Acristalamiento");
+    if (vidrio != Hueco::kOtro && vidrios && vidrios->buscarPorNombre(vidrio)) continue;
+    const std::string nombre = "Otro_" + h->dameNombre();
+    if (std::find(escritos.begin(), escritos.end(), nombre) != escritos.end()) continue;
+    escritos.push_back(nombre);
+    float factor = 0, conductancia = 0;
+    h->dameAtributoReal("Factor solar", factor);
+    h->dameAtributoReal("ConductanciaA", conductancia);
+    Acristalamiento propio(nombre);
+    propio.ponAtributoReal("Factor solar", factor);
+    propio.ponAtributoReal("Conductancia", conductancia);
+    propio.ponAtributoLogico("Utilizado", true);
+    propio.escribirBDL(f);
+  }
+}
+
+// The library block; the engine form carries the inverted constructions
+// and, before its closing rule, the glazings the window types name.
+void escribirLibreria(std::ostream& f, GestorBD& libreria, bool motor) {
+  if (!motor) {
+    libreria.escribirBDL(f);
+    return;
+  }
+  std::ostringstream bloque;
+  libreria.escribirBDLLibreria(bloque);
+  std::string t = bloque.str();
+  std::ostringstream propios;
+  escribirAcristalamientosPropios(propios, libreria);
+  const std::string pie = kRayaLarga + "\n$ Final de la base de datos ";
+  const std::size_t p = t.rfind(pie);
+  if (p == std::string::npos) t += propios.str();
+  else t.insert(p, propios.str());
+  f << t;
+}
+
+}  // namespace
+
+// --- RegistroConservado ------------------------------------------------------------
+
+RegistroConservado::RegistroConservado(const std::string& nombre, std::string texto)
+    : ObjetoBase(nombre), texto_(std::move(texto)) {}
+
+void RegistroConservado::escribirBDL(std::ostream& f) { f << texto_; }
+
+std::string FicheroProyecto::registroLiteral(const std::string& t, const std::string& palabra,
+                                             const std::string& nombre, std::size_t desde) {
+  const std::string buscado = "\"" + nombre + "\"";
+  for (std::size_t p = t.find(buscado, desde); p != std::string::npos; p = t.find(buscado, p + 1)) {
+    const std::size_t linea = t.rfind('\n', p);
+    const std::size_t inicio = linea == std::string::npos ? 0 : linea + 1;
+    if (t.find_first_not_of(" \t", inicio) != p) continue;
+    std::size_t q = t.find_first_not_of(" \t", p + buscado.size());
+    if (q == std::string::npos || t[q] != '=') continue;
+    q = t.find_first_not_of(" \t", q + 1);
+    if (q == std::string::npos || t.compare(q, palabra.size(), palabra) != 0) continue;
+    // The record ends with the line that holds ".." alone.
+    std::size_t l = t.find('\n', p);
+    while (l != std::string::npos) {
+      const std::size_t sig = t.find('\n', l + 1);
+      const std::string lineaTexto = t.substr(l + 1, (sig == std::string::npos ? t.size() : sig) - l - 1);
+      const std::size_t a = lineaTexto.find_first_not_of(" \t");
+      const std::size_t b = lineaTexto.find_last_not_of(" \t\r");
+      if (a != std::string::npos && lineaTexto.substr(a, b - a + 1) == "..")
+        return t.substr(inicio, (sig == std::string::npos ? t.size() : sig) - inicio) + "\n";
+      l = sig;
+    }
+    return {};
+  }
+  return {};
+}
+
+// --- FicheroProyecto ---------------------------------------------------------------
+
+FicheroProyecto::FicheroProyecto(GestorBD& libreria)
+    : libreria_(libreria),
+      descripcion_(std::make_unique<Descripcion>("Defecto")),
+      puentes_(std::make_unique<PuentesTermicos>("Puentes")) {}
+
+FicheroProyecto::~FicheroProyecto() = default;
+
+void FicheroProyecto::vaciar() {
+  if (Edificio* e = Edificio::existente()) e->borrarGeometria();
+  bdSombras::dameInstancia()->destruirInstancia();
+  bdBuildingShades::liberar();
+  bdLineas::dameInstancia()->destruirInstancia();
+  bdPlanos::dameInstancia()->vaciar();
+  bdPoligonos::dameInstancia()->vaciar();
+  libreria_.vaciar();
+  descripcion_ = std::make_unique<Descripcion>("Defecto");
+  puentes_ = std::make_unique<PuentesTermicos>("Puentes");
+  espacioTrabajo_.reset();
+}
+
+// --- Writers ------------------------------------------------------------------------
+
+std::string FicheroProyecto::texto(bool motor, unsigned char modo, bool referencia) {
+  std::ostringstream f;
+  const unsigned char edicion = Version::dameInstancia()->dameVersion();
+  const bool principal = [](unsigned char m) { return m == Version::kVatro || m == Version::kMurvaneRux; }(modo);
+  cabecera(f, referencia ? edicion : modo);
+
+  Edificio* edificio = Edificio::dameInstancia();
+  ContactosEdificio::calcularMurosCoincidentes(*edificio);
+  ContactosEdificio::actualizarVecinos(*edificio);
+
+  Cambios::dameInstancia()->escribirBDL(f);
+  f << kRayaLarga << "\n$\n";
+  banner(f, "$          Datos Generales");
+  descripcion_->escribirBDL(f);
+  banner(f, "$         Valores por Defecto");
+  Defectos::dameInstancia()->escribirBDL(f);
+  banner(f, "$         Espacio de Trabajo");
+  if (espacioTrabajo_) espacioTrabajo_->escribirBDL(f);
+
+  // The database part; its last "$" runs on into the first section's rule.
+  f << "\n$\n" << kRayaCorta << "\n$      Datos de Base de Datos\n" << kRayaCorta << "\n$";
+  if (!referencia) {
+    bdSombras::dameInstancia()->escribirBDL(f);
+    bdBuildingShades::dameInstancia()->escribirBDL(f);
+  } else {
+    // A building shade still at its initial position is left out of the
+    // reference building.
+    bdSombras::dameInstancia()->escribirBDL(f);
+    bdBuildingShades* sombras = bdBuildingShades::dameInstancia();
+    banner(f, "$         Sombras Del Edificio");
+    for (int i = 0; i < sombras->dameNumeroHijos(); ++i) {
+      auto* s = dynamic_cast<BuildingShade*>(sombras->dameHijo(i));
+      if (s && !s->esPoligonal()) s->escribirBDL(f);
+    }
+  }
+  bdLineas::dameInstancia()->escribirBDL(f);
+  bdPlanos::dameInstancia()->escribirBDL(f);
+  if (referencia) bannerPoligonos(f);
+  bdPoligonos::dameInstancia()->escribirBDL(f);
+  escribirLibreria(f, libreria_, motor);
+
+  // Geometry.
+  bdCondicionOperacion* estandar = bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar);
+  bdCondicionOperacion* programa = bdCondicionOperacion::dameInstancia(bdLibreria::kPrograma);
+  estandar->vaciarUsadas();
+  std::vector<std::string> usadas;
+  bannerPrincipal(f, "$ DATOS GEOMÉTRICOS ");
+  edificio->escribirBDL(f);
+  for (int p = 0; p < edificio->dameNumeroHijos(); ++p) {
+    auto* planta = dynamic_cast<Contenedor*>(edificio->dameHijo(p));
+    if (!planta) continue;
+    planta->escribirBDL(f);
+    for (int e = 0; e < planta->dameNumeroHijos(); ++e) {
+      auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(e));
+      if (!espacio) continue;
+      int multiplicado = 0;
+      espacio->dameAtributoEntero("Multiplicado", multiplicado);
+      const std::string condicion = atributoTexto(espacio, "SistemaCondiciones");
+      if (motor) {
+        if (multiplicado != 0) continue;
+        espacio->escribirBDL(f);
+        anadirUnaVez(usadas, condicion);
+      } else {
+        if (referencia) espacio->escribirBDL(f);
+        else espacio->escribirBDLVariante(f, modo);
+        if (!condicion.empty() && condicion != "Ninguno") anadirUnaVez(usadas, condicion);
+      }
+      for (int m = 0; m < espacio->dameNumeroHijos(); ++m) {
+        auto* muro = dynamic_cast<Muro*>(espacio->dameHijo(m));
+        if (!muro) continue;
+        if (motor) muro->escribirBDLLibreria(f);
+        else if (auto* cubierta = dynamic_cast<MuroCubierta*>(muro); cubierta && muro->dameTipo() == kTipoCubierta)
+          cubierta->escribirComoCubierta(f);
+        else muro->escribirBDL(f);
+        for (int v = 0; v < muro->dameNumeroHijos(); ++v) {
+          ObjetoBase* ventana = muro->dameHijo(v);
+          if (ventana->dameTipo() == kTipoVentana) ventana->escribirBDL(f);
+        }
+      }
+    }
+  }
+  if (modo == Version::kPelmar) bannerPrincipal(f, "$  UNIONES DE ESPACIOS ");
+
+  auto condiciones = [&] {
+    bannerPrincipal(f, "$  CONDICIONES OPERACIONALES ");
+    if (principal) estandar->escribirBDLProyecto(f, false);
+    else if (modo == Version::kPelmar) programa->escribirLista(f, false, usadas);
+  };
+  auto horarios = [&] {
+    banner(f, "$             HORARIOS");
+    if (principal) bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar)->escribirBDLProyecto(f);
+    else if (modo == Version::kPelmar) bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)->escribirBDLProyecto(f);
+  };
+  if (!referencia) {
+    condiciones();
+    f << "\n";
+    horariosFijos(f);
+    horarios();
+  } else {
+    horarios();
+    condiciones();
+    f << "\n";
+    horariosFijos(f);
+  }
+  bannerPrincipal(f, "$  DESCRIPCIÓN DE CONDICIONES");
+  bdDescripcionCondicion::dameInstancia()->escribirBDL(f);
+
+  f << "\n" << kRayaCorta << "\n$          Puentes Térmicos\n";
+  aplicarPuentesZona();
+  puentes_->escribirBDL(f);
+  bannerPrincipal(f, "$ Final del fichero ");
+  f << kRayaCorta << "\n$      Fin del Fichero de Datos\n" << kRayaCorta << "\n"
+    << ClavesCodigos::kMarcaFinDatos << "\n";
+  (void)edicion;
+  return f.str();
+}
+
+std::string FicheroProyecto::textoFicheroBDL(bool motor, unsigned char modo) {
+  return textoMarcado(motor, modo, false);
+}
+
+std::string FicheroProyecto::textoFicheroReferencia(bool motor, unsigned char modo) {
+  return textoMarcado(motor, modo, true);
+}
+
+namespace {
+// The library's used marks as the model gives them: the records mark what
+// they name while they are written, so without this a file would depend on
+// what was written before it.
+void marcarUsos(GestorBD& libreria) {
+  libreria.limpiarUtilizados();
+  Edificio::dameInstancia()->marcarUtilizados();
+}
+}  // namespace
+
+std::string FicheroProyecto::textoMarcado(bool motor, unsigned char modo, bool referencia) {
+  marcarUsos(libreria_);
+  std::string t;
+  try {
+    t = texto(motor, modo, referencia);
+  } catch (...) {
+    marcarUsos(libreria_);
+    throw;
+  }
+  marcarUsos(libreria_);
+  return t;
+}
+
+std::string FicheroProyecto::textoFicheroBDC() {
+  std::ostringstream f;
+  cabecera(f, Version::dameInstancia()->dameVersion());
+  f << " CAMBIO = NO";
+  libreria_.escribirBDL(f);
+  return f.str();
+}
+
+bool FicheroProyecto::escribirFichero(const std::string& ruta, const std::string& t, bool codigo) {
+  // The text goes to a file beside the target, which replaces the target
+  // once it is whole (and stamped).
+  const fs::path destino = plataforma::rutaParaEscribir(ruta);
+  fs::path temporal = destino;
+  temporal += ".tmp~";
+  if (!plataforma::escribirTexto(temporal.string(), t)) {
+    std::error_code ec;
+    fs::remove(temporal, ec);
+    return false;
+  }
+  if (codigo) {
+    inspectorCTE codigoProyecto;
+    codigoProyecto.calcularCodigo(temporal.string());
+    codigoProyecto.escribirCodigo();
+  }
+  std::error_code ec;
+  fs::rename(temporal, destino, ec);
+  if (ec) {
+    fs::remove(temporal, ec);
+    return false;
+  }
+  return true;
+}
+
+namespace {
+bool conCodigo() {
+  const unsigned char e = Version::dameInstancia()->dameVersion();
+  return e == Version::kVatro || e == Version::kMurvaneRux;
+}
+}  // namespace
+
+bool FicheroProyecto::escribirFicheroBDL(const std::string& ruta, unsigned char modo) {
+  FicheroLog::dameInstancia()->inicializar();
+  const bool motor = ruta == Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
+  std::string t;
+  try {
+    t = textoMarcado(motor, modo, false);
+  } catch (const EscrituraInterrumpida&) {
+    return false;
+  }
+  return escribirFichero(ruta, t, conCodigo());
+}
+
+bool FicheroProyecto::escribirFicheroReferencia(const std::string& ruta, unsigned char modo) {
+  FicheroLog::dameInstancia()->inicializar();
+  const bool motor = ruta == Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp2");
+  std::string t;
+  try {
+    t = textoMarcado(motor, modo, true);
+  } catch (const EscrituraInterrumpida&) {
+    return false;
+  }
+  return escribirFichero(ruta, t, conCodigo());
+}
+
+bool FicheroProyecto::escribirFicheroBDC(const std::string& nombre) {
+  return escribirFichero(Directorios::dameInstancia()->dameRutaTemporal(nombre), textoFicheroBDC(), false);
+}
+
+// --- Thermal bridges ------------------------------------------------------------------
+
+void FicheroProyecto::aplicarPuentesZona() {
+  bdLibreria* estandar = bdPuentesTermicos::existente(bdLibreria::kEstandar);
+  const std::string zona = atributoTexto(Edificio::dameInstancia(), "Zona");
+  const char letra = zona.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(zona[0])));
+  auto delaZona = [&](const std::string& nombre) -> ObjetoBase* {
+    ObjetoBase* p = estandar ? estandar->buscarPorNombre(nombre) : nullptr;
+    if (!p || p == estandar) return nullptr;
+    const std::string z = atributoTexto(p, "Zona");
+    return letra != '\0' && z.size() == 1 && std::toupper(static_cast<unsigned char>(z[0])) == letra ? p : nullptr;
+  };
+  for (int i = 0; i < PuentesTermicos::kTipos; ++i) {
+    const PuentesTermicos::Tipo& tipo = PuentesTermicos::tipos()[i];
+    const std::string prefijo = tipo.prefijo;
+    std::string nombre;
+    puentes_->dameAtributoTexto(prefijo + " puente", nombre);
+    ObjetoBase* puente = delaZona(nombre);
+    if (!puente && letra != '\0') {
+      // The zone's bridge of the same record: "<record>_<zone letter>".
+      const std::size_t raya = nombre.rfind('_');
+      const std::string raiz = raya == std::string::npos ? nombre : nombre.substr(0, raya);
+      puente = delaZona(raiz + "_" + letra);
+    }
+    if (!puente) continue;
+    float fi = 0, efe = 0;
+    puente->dameAtributoReal("Fi", fi);
+    puente->dameAtributoReal("Efe", efe);
+    const PuentesTermicos::Encuentro& e = puentes_->dameEncuentro(i);
+    // A value the user typed stays; the library's fills the rest.
+    const float trans = e.colorTrans == ESTADO_DEFECTO ? fi : e.trans;
+    const float factor = e.colorEfe == ESTADO_DEFECTO ? efe : e.efe;
+    if (e.colorTrans == ESTADO_DEFECTO) puentes_->ponAtributoReal(prefijo + " trans", fi);
+    if (e.colorEfe == ESTADO_DEFECTO) puentes_->ponAtributoReal(prefijo + " efe", efe);
+    if (trans != fi || factor != efe) puentes_->ponAtributoLogico(tipo.marca, true);
+  }
+}

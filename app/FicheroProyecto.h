@@ -1,0 +1,150 @@
+#pragma once
+// The project file (".CTE"; ".ZPW" in the peak-load edition) and the
+// keyword files the main window hands to other programs: "NewBDL.inp" for
+// the engine, "NewBDL.inp2" for the reference-building generator and the
+// library file for the database manager.  Their writers and the project
+// file's reader, without windows: what the reader must show or have shown
+// goes through `EntornoLectura`, whose defaults do nothing.
+//
+// Every model object writes its own record; this class fixes the container:
+// header lines by edition, section banners, the order of sections and
+// objects, which record form each object gives in which file, and the
+// closing lines with the verification code.  Files are built as UTF-8 text
+// in memory and written through the platform's codec (Windows-1252, CR LF)
+// to a temporary file beside the target, which replaces the target only
+// when everything was written, so a failed save never destroys the file
+// saved before.
+//
+// Nesting in a project file is positional: a floor's spaces are the SPACE
+// records between its FLOOR record and the next one, a space's walls follow
+// it up to the next space, a wall's windows follow it up to the next wall.
+// Each record is taken out within its owner's extent, so two walls of one
+// name in two spaces each read their own record.
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/ObjetoBase.h"
+
+class Descripcion;
+class GestorBD;
+class LeerBDL;
+class PuentesTermicos;
+
+// A record of a kind whose class is not part of the program yet (the work
+// plane, the plan drawings): kept as it was read and written back as it
+// stands.
+class RegistroConservado : public ObjetoBase {
+ public:
+  RegistroConservado(const std::string& nombre, std::string texto);
+  // The record's lines as read, each ending in a line feed.
+  void escribirBDL(std::ostream& fichero) override;
+  const std::string& dameTexto() const { return texto_; }
+
+ private:
+  std::string texto_;
+};
+
+// What the reader asks of the windows around it.  Each does nothing by
+// default, so the reader runs without any.
+class EntornoLectura {
+ public:
+  virtual ~EntornoLectura() = default;
+  // Empties the current project (the reader then fills an empty model).
+  virtual void cerrarProyecto() {}
+  // Loads the standard schedules and conditions (the standard condition
+  // library holds no system conditions).
+  virtual void cargarCondicionesEstandar() {}
+  // Derives the project name and the window caption from the path.
+  virtual void ponerNombreProyecto(const std::string& ruta) {}
+  // Fills the description window from the description just read; shows it
+  // when `abrir`.
+  virtual void mostrarDescripcion(bool abrir) {}
+  // Refills the thermal-bridge tab of the options window.
+  virtual void llenarPuentesTermicos() {}
+  // Puts the 3D view into plan view.
+  virtual void vistaPlanta() {}
+  // The error-list window: caption, label and names, shown modally.
+  virtual void mostrarLista(const std::string& titulo, const std::string& etiqueta,
+                            const std::vector<std::string>& nombres) {}
+};
+
+class FicheroProyecto {
+ public:
+  // The database holds the project's library (the main window's); not
+  // owned.  The description and the project thermal bridges are the
+  // project's and live here.
+  explicit FicheroProyecto(GestorBD& libreria);
+  ~FicheroProyecto();
+
+  // --- Writers (each returns false when the file could not be written;
+  // the caller shows catalogue message 0 with the path) -------------------
+  // The project file, or the engine input when `ruta` is, character for
+  // character, the data folder's "NewBDL.inp".  `modo` chooses the header,
+  // the space form, the groups, the conditions and the schedules; the code
+  // line follows the running edition.
+  bool escribirFicheroBDL(const std::string& ruta, unsigned char modo);
+  // "NewBDL.inp2" (the reference-building generator's input), or its
+  // project-file twin for any other path.
+  bool escribirFicheroReferencia(const std::string& ruta, unsigned char modo);
+  // The library file `nombre` in the temporary folder for the database
+  // manager: header, " CAMBIO = NO" and the project library.
+  bool escribirFicheroBDC(const std::string& nombre);
+
+  // The texts the writers put on disk (UTF-8, LF), for the writers above
+  // and for tests; `motor` chooses the engine-input form.
+  std::string textoFicheroBDL(bool motor, unsigned char modo);
+  std::string textoFicheroReferencia(bool motor, unsigned char modo);
+  std::string textoFicheroBDC();
+
+  // --- Reader ----------------------------------------------------------------
+  // Reads the project at `rutaProyecto` into an emptied model; true when
+  // every record looked for was read.  The argument "0" (opened from the
+  // start-choice dialog) shows the description window afterwards.
+  bool leerFicheroProyecto(const std::string& rutaProyecto, const std::string& argumento,
+                           EntornoLectura& entorno);
+  bool leerFicheroProyecto(const std::string& rutaProyecto, const std::string& argumento);
+
+  // Loads the standard thermal-bridge library (list kind 0) from
+  // "Puentes.inp" of the library folder; message 63 when it is missing.
+  static void cargarPuentesEstandar();
+
+  // Materials and frames of the project library marked as catalogue items
+  // that the standard catalogue "BDCatalogo.BDC" lacks lose the mark; their
+  // names, in name order (materials first).
+  std::vector<std::string> comprobarObsoletos();
+
+  // Gives the project's junctions the values of the standard bridges of the
+  // building's winter zone: each junction's bridge, or where the zone does
+  // not hold it, the zone's bridge of the same record ("<record>_<zone
+  // letter>"); a value the user typed stays.  Then marks the junctions whose
+  // values differ from their bridge's.
+  void aplicarPuentesZona();
+
+  // Empties what the project file holds: building geometry, shade, line,
+  // plan and polygon lists, library, description, bridges, work plane.
+  void vaciar();
+
+  Descripcion& descripcion() { return *descripcion_; }
+  PuentesTermicos& puentes() { return *puentes_; }
+  GestorBD& libreria() { return libreria_; }
+  // The work plane's record as read (null when the project has none).
+  const RegistroConservado* espacioTrabajo() const { return espacioTrabajo_.get(); }
+
+  // The record text of the head `"nombre" = palabra` in the file text
+  // `texto` (UTF-8, LF), from its head line to its ".." line; empty when
+  // absent.  Searched from `desde`.
+  static std::string registroLiteral(const std::string& texto, const std::string& palabra,
+                                     const std::string& nombre, std::size_t desde = 0);
+
+ private:
+  std::string texto(bool motor, unsigned char modo, bool referencia);
+  std::string textoMarcado(bool motor, unsigned char modo, bool referencia);
+  bool escribirFichero(const std::string& ruta, const std::string& texto, bool codigo);
+
+  GestorBD& libreria_;
+  std::unique_ptr<Descripcion> descripcion_;
+  std::unique_ptr<PuentesTermicos> puentes_;
+  std::unique_ptr<RegistroConservado> espacioTrabajo_;
+};

@@ -1,0 +1,346 @@
+// The project file's reader, the standard thermal bridges and the check of
+// the catalogue items of the project library.
+#include "app/FicheroProyecto.h"
+
+#include <functional>
+#include <tuple>
+#include <utility>
+
+#include "core/Cambios.h"
+#include "core/Contenedor.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/FicheroLog.h"
+#include "core/LeerBDL.h"
+#include "core/Version.h"
+#include "core/bdPlanos.h"
+#include "core/bdPoligonos.h"
+#include "library/GestorBD.h"
+#include "library/bdLibreria.h"
+#include "library/bdMarcos.h"
+#include "library/bdMateriales.h"
+#include "library/bdPuentesTermicos.h"
+#include "model/BuildingShade.h"
+#include "model/Defectos.h"
+#include "model/Descripcion.h"
+#include "model/DescripcionCondicion.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Linea.h"
+#include "model/Muro.h"
+#include "model/Planta.h"
+#include "model/PuentesTermicos.h"
+#include "model/Sombra.h"
+#include "model/bdCondicionOperacion.h"
+#include "model/schedules/bdHorarios.h"
+#include "platform/Avisos.h"
+#include "platform/Ficheros.h"
+
+namespace {
+
+constexpr const char* kNoCargado = " no se ha podido cargar.";
+constexpr std::size_t npos = LeerBDL::npos;
+constexpr std::uint8_t kTipoPlano = 32;
+
+struct TipoMuro {
+  const char* palabra;
+  std::uint8_t tipo;
+  bool ventanas;
+};
+constexpr TipoMuro kMuros[] = {{"EXTERIOR-WALL", 3, true},
+                               {"TROMBE-WALL", 41, true},
+                               {"INTERIOR-WALL", 5, true},
+                               {"UNDERGROUND-WALL", 6, false},
+                               {"ROOF", 8, true}};
+
+std::string atributoTexto(ObjetoBase* o, const char* atributo) {
+  std::string t;
+  if (o) o->dameAtributoTexto(atributo, t);
+  return t;
+}
+
+ObjetoBase* hijoLlamado(Contenedor& c, const std::string& nombre) {
+  for (int i = c.dameNumeroHijos() - 1; i >= 0; --i)
+    if (c.dameHijo(i)->esNombre(nombre)) return c.dameHijo(i);
+  return nullptr;
+}
+
+// Reading one kind at one level: every record of the keyword whose head
+// lies in [desde, hasta) becomes an object of the type code in its
+// container, named as in the file, reads its own record (taken out at its
+// own head, never elsewhere by name) and is handed to `despues` with the
+// cursor just past its head.  A record that cannot be taken out is logged
+// under the kind of the object made for it, clears the result and ends
+// this kind at this level.
+class Niveles {
+ public:
+  using Despues = std::function<void(ObjetoBase&, std::size_t cursor)>;
+  using Destino = std::function<std::pair<Contenedor*, std::uint8_t>(const LeerBDL& registro)>;
+
+  Niveles(LeerBDL& l, bool& correcto) : l_(l), correcto_(correcto) {}
+
+  void leer(const std::string& palabra, Contenedor& contenedor, std::uint8_t tipo, std::size_t desde,
+            std::size_t hasta, const Despues& despues = {}, const Destino& destino = {}) {
+    for (std::size_t desdeAqui = desde;;) {
+      const std::size_t inicio = l_.buscarSiguienteCabecera(palabra, desdeAqui, hasta);
+      if (inicio == npos) break;
+      std::string nombre;
+      l_.ponPosicion(inicio);
+      if (!l_.dameSiguienteNombre(palabra, nombre)) break;
+      const std::size_t cursor = l_.damePosicion();
+      desdeAqui = cursor;
+      bool encontrado = true;
+      LeerBDL registro(l_, palabra, nombre, inicio, inicio + 1, encontrado);
+      encontrado = encontrado && registro.tieneTexto();
+      Contenedor* c = &contenedor;
+      std::uint8_t codigo = tipo;
+      if (destino && encontrado) std::tie(c, codigo) = destino(registro);
+      const std::string dado = c->crearHijoNombre(nombre, codigo, false);
+      ObjetoBase* objeto = hijoLlamado(*c, dado);
+      if (!encontrado) {
+        FicheroLog::dameInstancia()->anadirError(objeto ? objeto->dameTipo() : tipo, nombre + kNoCargado);
+        correcto_ = false;
+        return;
+      }
+      if (objeto) {
+        objeto->leerBDL(&registro);
+        if (despues) despues(*objeto, cursor);
+      }
+      l_.ponPosicion(cursor);
+    }
+  }
+
+  // The end of a record's range: the nearest next head of any of the
+  // keywords after the cursor, held within `limite`.
+  std::size_t fin(std::initializer_list<const char*> palabras, std::size_t cursor, std::size_t limite) const {
+    std::size_t f = limite;
+    for (const char* p : palabras) f = std::min(f, l_.buscarSiguienteCabecera(p, cursor, f));
+    return f;
+  }
+
+ private:
+  LeerBDL& l_;
+  bool& correcto_;
+};
+
+// The first record of the keyword in the whole file; false when there is
+// none.  `encontrado` tells whether it could be taken out.
+bool primerRegistro(LeerBDL& l, const std::string& palabra, std::string& nombre, LeerBDL*& registro,
+                    std::unique_ptr<LeerBDL>& propio, bool& encontrado) {
+  l.reiniciar();
+  if (!l.dameSiguienteNombre(palabra, nombre)) return false;
+  const std::size_t inicio = l.damePosicion() - palabra.size() - 4 - nombre.size();
+  l.reiniciar();
+  encontrado = true;
+  propio = std::make_unique<LeerBDL>(l, palabra, nombre, inicio, inicio + 1, encontrado);
+  encontrado = encontrado && propio->tieneTexto();
+  registro = propio.get();
+  return true;
+}
+
+}  // namespace
+
+bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::string& argumento) {
+  EntornoLectura nada;
+  return leerFicheroProyecto(ruta, argumento, nada);
+}
+
+bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::string& argumento,
+                                          EntornoLectura& entorno) {
+  const unsigned char edicion = Version::dameInstancia()->dameVersion();
+  const bool punta = edicion == Version::kPelmar;
+  bool correcto = true;
+  FicheroLog* log = FicheroLog::dameInstancia();
+
+  entorno.cerrarProyecto();
+  vaciar();
+  log->inicializar();
+  Cambios::dameInstancia()->inicializar();
+  bdCondicionOperacion* estandar = bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar);
+  if (!estandar->tieneCondicionesSistema()) entorno.cargarCondicionesEstandar();
+  entorno.ponerNombreProyecto(ruta);
+
+  std::string bruto;
+  if (!plataforma::buscarFichero(ruta) || !plataforma::leerTexto(ruta, bruto)) {
+    plataforma::mostrarMensaje("No se puede abrir el fichero: " + ruta + ".\n", "Información",
+                               plataforma::Icono::Informacion);
+    return false;
+  }
+  // The backup copy, made once.
+  if (ruta.size() >= 3) {
+    const std::string copia = ruta.substr(0, ruta.size() - 3) + "BAK";
+    if (!plataforma::existeFichero(copia)) {
+      std::string bytes;
+      if (plataforma::leerBytes(ruta, bytes)) plataforma::escribirBytes(copia, bytes);
+    }
+  }
+  LeerBDL lector = LeerBDL::desdeTexto(bruto);
+  if (!lector.tieneTexto()) {
+    Error::dameInstancia()->mostrarError(0, ruta);
+    return false;
+  }
+
+  Cambios::dameInstancia()->leerBDL(&lector);
+
+  std::string nombre;
+  LeerBDL* registro = nullptr;
+  std::unique_ptr<LeerBDL> propio;
+  bool encontrado = false;
+  Defectos* defectos = Defectos::dameInstancia();
+  if (primerRegistro(lector, "DEFECTOS", nombre, registro, propio, encontrado)) {
+    if (encontrado) {
+      defectos->leerBDL(registro);
+    } else {
+      log->anadirError(defectos->dameTipo(), "Los valores por defecto estan mal.");
+      correcto = false;
+    }
+  }
+  libreria_.leerBDL(&lector);
+  if (primerRegistro(lector, "WORK-SPACE", nombre, registro, propio, encontrado)) {
+    const std::string literal = encontrado ? registroLiteral(bruto, "WORK-SPACE", nombre) : std::string();
+    if (literal.empty()) correcto = false;
+    else espacioTrabajo_ = std::make_unique<RegistroConservado>(nombre, literal);
+  }
+  descripcion_->leerBDL(&lector);
+  entorno.mostrarDescripcion(false);
+
+  Niveles niveles(lector, correcto);
+  // Lists.
+  niveles.leer("FIXED-SHADE", *bdSombras::dameInstancia(), Sombra::TIPO, 0, npos);
+  niveles.leer("AUX-LINE", *bdLineas::dameInstancia(), Linea::TIPO, 0, npos, [](ObjetoBase& o, std::size_t) {
+    if (auto* l = dynamic_cast<Linea*>(&o)) l->construirActor();
+  });
+  // A fixed shade travels as a BUILDING-SHADE record with its mark.
+  niveles.leer("BUILDING-SHADE", *bdBuildingShades::dameInstancia(), BuildingShade::TIPO, 0, npos, {},
+               [](const LeerBDL& r) -> std::pair<Contenedor*, std::uint8_t> {
+                 if (r.buscar(Sombra::kMarcaFija) != 0) return {bdSombras::dameInstancia(), Sombra::TIPO};
+                 return {bdBuildingShades::dameInstancia(), BuildingShade::TIPO};
+               });
+  // Plan drawings are kept as read.
+  for (const std::string& plano : lector.dameNombres("PLANE")) {
+    const std::string literal = registroLiteral(bruto, "PLANE", plano);
+    if (literal.empty()) {
+      log->anadirError(kTipoPlano, plano + kNoCargado);
+      correcto = false;
+      break;
+    }
+    bdPlanos::dameInstancia()->anadirHijo(new RegistroConservado(plano, literal));
+  }
+  niveles.leer("POLYGON", *bdPoligonos::dameInstancia(), 9, 0, npos);
+
+  if (punta) {
+    bdHorariosSemanales::dameInstancia(bdLibreria::kPrograma)->leerBDL(&lector);
+    bdHorariosDiarios::dameInstancia(bdLibreria::kPrograma)->leerBDL(&lector);
+    bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)->leerBDL(&lector);
+    bdHorariosSemanales::dameInstancia(bdLibreria::kPrograma)->liberar();
+    bdHorariosDiarios::dameInstancia(bdLibreria::kPrograma)->liberar();
+  }
+
+  Edificio* edificio = Edificio::dameInstancia();
+  if (primerRegistro(lector, "BUILD-PARAMETERS", nombre, registro, propio, encontrado) && encontrado)
+    edificio->leerBDL(registro);
+  bdCondicionOperacion* programa = bdCondicionOperacion::dameInstancia(bdLibreria::kPrograma);
+  if (punta) programa->leerProyecto(&lector, atributoTexto(edificio, "SpaceCondition"));
+  descripcion_->ponAtributoTexto("Localidad", atributoTexto(edificio, "Localidad"));
+
+  // Floors, their spaces, the spaces' walls by kind and the walls' windows.
+  niveles.leer("FLOOR", *edificio, Planta::TIPO, 0, npos, [&](ObjetoBase& o, std::size_t cursorPlanta) {
+    auto* planta = dynamic_cast<Planta*>(&o);
+    if (!planta) return;
+    planta->calcularGeometria();
+    const std::size_t finPlanta = niveles.fin({"FLOOR"}, cursorPlanta, npos);
+    niveles.leer("SPACE", *planta, Espacio::TIPO, cursorPlanta, finPlanta, [&](ObjetoBase& e, std::size_t cursorEspacio) {
+      auto* espacio = dynamic_cast<Espacio*>(&e);
+      if (!espacio) return;
+      // The project's own copy of the space's condition, in every edition:
+      // it is the one the user edits.
+      const std::string condicion = atributoTexto(espacio, "SistemaCondiciones");
+      if (!condicion.empty() && condicion != "Ninguno") programa->leerProyecto(&lector, condicion);
+      if (punta) {
+        if (ObjetoBase* c = programa->buscarPorNombre(condicion); c && c != programa)
+          espacio->ponAtributoTexto("TipoEspacio", atributoTexto(c, "Tipo espacio"));
+        espacio->ponAtributoTexto("Condicion", condicion);
+      }
+      espacio->calcularGeometria();
+      const std::size_t finEspacio = niveles.fin({"SPACE"}, cursorEspacio, finPlanta);
+      for (const TipoMuro& k : kMuros) {
+        niveles.leer(k.palabra, *espacio, k.tipo, cursorEspacio, finEspacio, [&](ObjetoBase& m, std::size_t cursorMuro) {
+          auto* muro = dynamic_cast<Muro*>(&m);
+          if (!muro) return;
+          muro->calcularGeometria();
+          if (!k.ventanas) return;
+          const std::size_t finMuro = niveles.fin(
+              {"EXTERIOR-WALL", "TROMBE-WALL", "INTERIOR-WALL", "UNDERGROUND-WALL", "ROOF"}, cursorMuro, finEspacio);
+          niveles.leer("WINDOW", *muro, 4, cursorMuro, finMuro,
+                       [](ObjetoBase& v, std::size_t) { v.actualizarGeometria(); });
+        });
+      }
+    });
+  });
+
+  entorno.llenarPuentesTermicos();
+  puentes_->leerBDL(&lector);
+
+  if (punta) bdDescripcionCondicion::dameInstancia()->leerBDL(&lector);
+  programa->copiarCondiciones(estandar);
+  if (punta)
+    bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)
+        ->copiarFaltantes(bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar));
+
+  if (argumento == "0") entorno.mostrarDescripcion(true);
+  entorno.vistaPlanta();
+  const std::vector<std::string> obsoletos = comprobarObsoletos();
+  if (!obsoletos.empty())
+    entorno.mostrarLista("Información",
+                         "Los siguientes elementos de la base de datos están obsoletos. Por favor revise las "
+                         "propiedades de dichos elementos",
+                         obsoletos);
+  cargarPuentesEstandar();
+  aplicarPuentesZona();
+  entorno.llenarPuentesTermicos();
+  return correcto;
+}
+
+void FicheroProyecto::cargarPuentesEstandar() {
+  bdPuentesTermicos* lista = bdPuentesTermicos::dameInstancia(bdLibreria::kEstandar);
+  const std::string ruta = Directorios::dameInstancia()->dameRutaLibreria("Puentes.inp");
+  if (!plataforma::buscarFichero(ruta)) {
+    Error::dameInstancia()->mostrarError(63);
+    return;
+  }
+  LeerBDL lector(ruta);
+  if (!lista || !lector.tieneTexto()) return;
+  // Read afresh: the list is loaded at start and again after every project.
+  lista->vaciar();
+  lista->leerBDL(&lector);
+}
+
+std::vector<std::string> FicheroProyecto::comprobarObsoletos() {
+  // The catalogue is read into lists of its own, so the standard lists the
+  // program holds are never touched.
+  LeerBDL catalogo(Directorios::dameInstancia()->dameRutaLibreria("BDCatalogo.BDC"));
+  bdMateriales materiales("Catalogo", bdLibreria::kEstandar);
+  bdMarcos marcos("Catalogo", bdLibreria::kEstandar);
+  if (catalogo.tieneTexto()) {
+    materiales.leerBDL(&catalogo);
+    marcos.leerBDL(&catalogo);
+  }
+  std::vector<std::string> obsoletos;
+  auto revisar = [&](bdLibreria* proyecto, bdLibreria& referencia) {
+    if (!proyecto) return;
+    std::vector<std::string> nombres;
+    proyecto->dameNombresHijos(nombres);
+    std::sort(nombres.begin(), nombres.end());
+    for (const std::string& n : nombres) {
+      ObjetoBase* item = proyecto->buscarPorNombre(n);
+      if (!item || item == proyecto || !item->esLibreria()) continue;
+      ObjetoBase* enCatalogo = referencia.buscarPorNombre(n);
+      if (enCatalogo && enCatalogo != &referencia) continue;
+      item->quitarLibreria();
+      obsoletos.push_back(n);
+    }
+  };
+  revisar(libreria_.dameMateriales(), materiales);
+  revisar(libreria_.dameMarcos(), marcos);
+  return obsoletos;
+}

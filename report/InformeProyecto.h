@@ -1,0 +1,64 @@
+#pragma once
+// The project report of the main edition, Spanish and Chilean: cover,
+// general data, the compliance verdict (Spain) with the building's demand
+// chart, the failed minimum requirements, the spaces, the library entries
+// the project uses, the thermal bridges, the results by space, the check
+// list, the spaces whose moisture production must be justified and, in
+// Chile, the verification block.  It is written to "<project>.pdf" in the
+// documents folder; the project name must be a plain file name.
+//
+// The verdict, in both countries, is the demand verdict made false when the
+// compliance view found a failed minimum requirement.
+#include <memory>
+#include <string>
+
+class Descripcion;
+class DocumentoPDFVatro;
+class Edificio;
+class GestorBD;
+class PDF;
+class PuentesTermicos;
+class ResultadosVatro;
+class VistaResultadosVatro;
+
+// What the report reads of the project (each may be null: its sections are
+// left out).  Not owned.
+struct ModeloInforme {
+  Edificio* edificio = nullptr;
+  Descripcion* descripcion = nullptr;
+  GestorBD* libreria = nullptr;
+  PuentesTermicos* puentes = nullptr;
+};
+
+class InformeProyecto {
+ public:
+  // Draws through `pdf` (a new one when null; tests record).
+  explicit InformeProyecto(ModeloInforme modelo, std::unique_ptr<PDF> pdf = nullptr);
+  ~InformeProyecto();
+
+  // Writes the report; false (after the message) when the name is no plain
+  // file name or the file cannot be written.
+  bool escribir(const std::string& nombre, ResultadosVatro& resultados, VistaResultadosVatro& vista);
+
+  // The path of the last report written (empty before).
+  const std::string& ruta() const { return ruta_; }
+  // Opens the written report with the desktop (never through a shell).
+  bool abrir() const;
+
+  // A name without folders, "..", control characters or an empty text.
+  static bool nombreValido(const std::string& nombre);
+
+  // The document while a report is written (tests).
+  DocumentoPDFVatro* documento() const { return documento_.get(); }
+
+ private:
+  void escribirEspacios();
+  void escribirLibreria(bool chile);
+  void escribirPuentes();
+  void escribirHigrometria();
+
+  ModeloInforme modelo_;
+  std::unique_ptr<PDF> pdfInicial_;
+  std::unique_ptr<DocumentoPDFVatro> documento_;
+  std::string ruta_;
+};

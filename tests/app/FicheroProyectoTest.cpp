@@ -1,0 +1,455 @@
+#include "tests/app/ProyectoPrueba.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <sstream>
+
+#include "core/FabricaObjetos.h"
+#include "results/codes/inspector.h"
+#include "tests/support/Programas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class FicheroProyectoTest : public pruebas::ProyectoPrueba {
+ protected:
+  // The file's text with the installation's folder replaced and without
+  // its code line (the code is checked on its own).
+  std::string sinInstalacion(std::string t) const {
+    const std::string carpeta = tmp.ruta().string();
+    for (std::size_t p = t.find(carpeta); p != std::string::npos; p = t.find(carpeta, p))
+      t.replace(p, carpeta.size(), "@INSTALACION@");
+    const std::size_t codigo = t.find("\n$CODE = ");
+    if (codigo != std::string::npos) t.erase(codigo);
+    return t;
+  }
+  // Compares with the golden file tests/app/datos/<nombre> (rewritten when
+  // VATRO_REGENERAR_DATOS is set).
+  void compararConDato(const std::string& texto, const std::string& nombre) {
+    const fs::path dato = fs::path(VATRO_SOURCE_DIR) / "tests" / "app" / "datos" / nombre;
+    if (std::getenv("VATRO_REGENERAR_DATOS")) plataforma::escribirBytes(dato.string(), texto);
+    std::string esperado;
+    ASSERT_TRUE(plataforma::leerBytes(dato.string(), esperado)) << dato;
+    EXPECT_TRUE(texto == esperado) << nombre << " differs from its golden file";
+  }
+  static bool codigoValido(const std::string& ruta) {
+    inspectorCTE c;
+    c.fichero = ruta;
+    return c.esValido();
+  }
+  static std::size_t contar(const std::string& t, const std::string& s) {
+    std::size_t n = 0;
+    for (std::size_t p = t.find(s); p != std::string::npos; p = t.find(s, p + 1)) ++n;
+    return n;
+  }
+  // The project text with the walls of each space put in the order the
+  // reader creates them (grouped by kind, each kind in file order).
+  static std::string murosPorTipo(const std::string& t) {
+    static const std::vector<std::string> tipos = {"EXTERIOR-WALL", "TROMBE-WALL", "INTERIOR-WALL",
+                                                  "UNDERGROUND-WALL", "ROOF"};
+    // The keyword of a record's head line ("name" = KEYWORD), or "".
+    auto cabecera = [](const std::string& l) -> std::string {
+      const std::size_t a = l.find_first_not_of(' ');
+      if (a == std::string::npos || l[a] != '"') return {};
+      const std::size_t b = l.find('"', a + 1);
+      if (b == std::string::npos || l.compare(b + 1, 3, " = ") != 0) return {};
+      std::string k = l.substr(b + 4);
+      while (!k.empty() && (k.back() == '\n' || k.back() == ' ')) k.pop_back();
+      return k.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ-") == std::string::npos ? k : std::string();
+    };
+    std::vector<std::string> lineas;
+    for (std::size_t a = 0, b; a < t.size(); a = b + 1) {
+      b = t.find('\n', a);
+      if (b == std::string::npos) b = t.size();
+      lineas.push_back(t.substr(a, b - a + 1));
+    }
+    std::string salida;
+    std::vector<std::pair<int, std::string>> muros;
+    int actual = -1;
+    auto volcar = [&] {
+      std::stable_sort(muros.begin(), muros.end(),
+                       [](const auto& x, const auto& y) { return x.first < y.first; });
+      for (auto& m : muros) salida += m.second;
+      muros.clear();
+      actual = -1;
+    };
+    for (const std::string& l : lineas) {
+      const std::string palabra = cabecera(l);
+      const bool esCabecera = !palabra.empty();
+      const auto k = std::find(tipos.begin(), tipos.end(), palabra);
+      if (k != tipos.end()) {
+        actual = static_cast<int>(k - tipos.begin());
+        muros.emplace_back(actual, l);
+        continue;
+      }
+      const bool fin = (esCabecera && (palabra == "SPACE" || palabra == "FLOOR")) || l.rfind("$ ---", 0) == 0;
+      if (actual >= 0 && !fin) {
+        muros.back().second += l;
+        continue;
+      }
+      if (actual >= 0) volcar();
+      salida += l;
+    }
+    volcar();
+    return salida;
+  }
+};
+
+// --- Golden files ----------------------------------------------------------------
+
+TEST_F(FicheroProyectoTest, FicherosDeReferenciaPorEdicionYTipo) {
+  construirModelo();
+  struct Caso {
+    unsigned char edicion;
+    const char* nombre;
+    bool codigo;
+  };
+  for (const Caso c : {Caso{0, "proyecto-0.CTE", true}, Caso{1, "proyecto-1.ZPW", false},
+                       Caso{4, "proyecto-4.CTE", true}, Caso{7, "proyecto-7.CTE", false}}) {
+    SCOPED_TRACE(c.nombre);
+    Version::dameInstancia()->ponVersion(c.edicion);
+    const std::string r = ruta(std::string("proyectos/") + c.nombre);
+    ASSERT_TRUE(fichero->escribirFicheroBDL(r, c.edicion));
+    const std::string b = bytes(r);
+    compararConDato(sinInstalacion(b), c.nombre);
+    EXPECT_EQ(b.find("$CODE = ") != std::string::npos, c.codigo);
+    if (c.codigo) {
+      EXPECT_TRUE(codigoValido(r));
+      // The file ends with the mark, an empty line and the code line.
+      EXPECT_NE(b.find("$#?\xBF\r\n\r\n$CODE = "), std::string::npos);
+    }
+  }
+  Version::dameInstancia()->ponVersion(0);
+  const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, 0));
+  compararConDato(sinInstalacion(bytes(motor)), "NewBDL.inp");
+  EXPECT_TRUE(codigoValido(motor));
+  const std::string referencia = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp2");
+  ASSERT_TRUE(fichero->escribirFicheroReferencia(referencia, 0));
+  compararConDato(sinInstalacion(bytes(referencia)), "NewBDL.inp2");
+  ASSERT_TRUE(fichero->escribirFicheroBDC("proyecto.bdc"));
+  const std::string bdc = bytes(Directorios::dameInstancia()->dameRutaTemporal("proyecto.bdc"));
+  compararConDato(sinInstalacion(bdc), "proyecto.bdc");
+  EXPECT_NE(bdc.find(" CAMBIO = NO\r\n"), std::string::npos);
+  EXPECT_EQ(bdc.find("$CODE"), std::string::npos);
+}
+
+TEST_F(FicheroProyectoTest, ElMotorRecibeSuFormaSoloEnSuRuta) {
+  construirModelo();
+  const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
+  for (const std::string& r : {ruta("proyectos/NewBDL.inp"), Directorios::dameInstancia()->dameRutaDatos("newbdl.INP")}) {
+    SCOPED_TRACE(r);
+    ASSERT_TRUE(fichero->escribirFicheroBDL(r, 0));
+    const std::string t = leido(r);
+    EXPECT_EQ(t.find("\"I_Fachada\""), std::string::npos);
+    EXPECT_NE(t.find("\" = SPACE\n"), std::string::npos);
+  }
+  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, 0));
+  const std::string t = leido(motor);
+  EXPECT_NE(t.find("\"I_Fachada\""), std::string::npos);
+  // Both files hold the same sections in the same order.
+  const std::string proyecto = leido(ruta("proyectos/NewBDL.inp"));
+  for (const char* banner : {"$          Datos Generales", "$ DATOS GEOMÉTRICOS ", "$  CONDICIONES OPERACIONALES ",
+                             "$             HORARIOS", "$          Puentes Térmicos", "$ Final del fichero "}) {
+    EXPECT_EQ(contar(t, banner), 1u) << banner;
+    EXPECT_EQ(contar(proyecto, banner), 1u) << banner;
+  }
+}
+
+TEST_F(FicheroProyectoTest, UnModeloEscritoDosVecesDaLosMismosBytes) {
+  construirModelo();
+  const std::string a = ruta("proyectos/a.CTE"), b = ruta("proyectos/b.CTE");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(a, 0));
+  ASSERT_TRUE(fichero->escribirFicheroBDL(b, 0));
+  EXPECT_TRUE(bytes(a) == bytes(b));
+  const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, 0));
+  const std::string primero = bytes(motor);
+  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, 0));
+  EXPECT_TRUE(primero == bytes(motor));
+}
+
+TEST_F(FicheroProyectoTest, LosEspaciosMultiplicadosNoLleganAlMotor) {
+  construirModelo();
+  Edificio::dameInstancia()->buscarPorNombre("S2")->ponAtributoEntero("Multiplicado", 1);
+  const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, 0));
+  const std::string t = leido(motor);
+  EXPECT_EQ(t.find("\"S2\" = SPACE"), std::string::npos);
+  EXPECT_EQ(t.find("\"S2_E1\""), std::string::npos);
+  ASSERT_TRUE(fichero->escribirFicheroBDL(ruta("proyectos/p.CTE"), 0));
+  EXPECT_NE(leido(ruta("proyectos/p.CTE")).find("\"S2\" = SPACE"), std::string::npos);
+}
+
+TEST_F(FicheroProyectoTest, UnaEscrituraFallidaNoDestruyeElFicheroAnterior) {
+  construirModelo();
+  const std::string r = ruta("proyectos/p.CTE");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(r, 0));
+  const std::string antes = bytes(r);
+  // Without "fdefault" the building's record refuses to go on.
+  fs::remove(tmp.ruta() / "lib" / "fdefault");
+  EXPECT_FALSE(fichero->escribirFicheroBDL(r, 0));
+  EXPECT_TRUE(bytes(r) == antes);
+  EXPECT_FALSE(fichero->escribirFicheroBDL(ruta("no-existe/p.CTE"), 0));
+  EXPECT_FALSE(fs::exists(tmp.ruta() / "proyectos" / "p.CTE.tmp~"));
+}
+
+// --- Reading back --------------------------------------------------------------------
+
+TEST_F(FicheroProyectoTest, EscribirTrasLeerDaElMismoFicheroSalvoElOrdenDeLosMuros) {
+  construirModelo();
+  const std::string r = ruta("proyectos/p.CTE");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(r, 0));
+  const std::string primero = leido(r);
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1")) << ::testing::PrintToString(errores());
+  const std::string r2 = ruta("proyectos/p2.CTE");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(r2, 0));
+  const std::string segundo = leido(r2);
+  auto sinCodigo = [](std::string t) { return t.substr(0, t.find("\n$CODE = ")); };
+  EXPECT_TRUE(sinCodigo(murosPorTipo(primero)) == sinCodigo(segundo));
+  // Shades keep their kind.
+  EXPECT_NE(bdSombras::dameInstancia()->buscarPorNombre("Voladizo"), nullptr);
+  EXPECT_NE(bdBuildingShades::dameInstancia()->dameItem("Vecino"), nullptr);
+  EXPECT_EQ(bdBuildingShades::dameInstancia()->dameItem("Voladizo"), nullptr);
+  // Read again, written again: the same bytes.
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r2, "1"));
+  const std::string r3 = ruta("proyectos/p3.CTE");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(r3, 0));
+  EXPECT_TRUE(bytes(r2) == bytes(r3));
+}
+
+TEST_F(FicheroProyectoTest, LaCopiaDeSeguridadSeHaceUnaVez) {
+  construirModelo();
+  const std::string r = ruta("proyectos/p.CTE");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(r, 0));
+  tmp.escribir("proyectos/p.BAK", "antigua");
+  EXPECT_TRUE(fichero->leerFicheroProyecto(r, "1"));
+  EXPECT_EQ(bytes(ruta("proyectos/p.BAK")), "antigua");
+  fs::remove(tmp.ruta() / "proyectos" / "p.BAK");
+  EXPECT_TRUE(fichero->leerFicheroProyecto(r, "1"));
+  EXPECT_TRUE(bytes(ruta("proyectos/p.BAK")) == bytes(r));
+}
+
+// A window of the tests: it keeps the record it was read from.
+class VentanaPrueba : public Contenedor {
+ public:
+  using Contenedor::Contenedor;
+  void leerBDL(LeerBDL* l) override {
+    if (l) l->leerTexto("GLASS", vidrio);
+  }
+  std::string vidrio;
+};
+
+constexpr const char* kCabecera = "$ ----\n";
+
+TEST_F(FicheroProyectoTest, CadaRegistroSeLeeDentroDeSuDueno) {
+  FabricaObjetos::registrar(4, [](const std::string& n) { return std::make_unique<VentanaPrueba>(n); });
+  tmp.escribir("proyectos/p.CTE",
+               std::string(kCabecera) +
+                   "\"P1\" = FLOOR\n  ..\n"
+                   "\"S1\" = SPACE\n  ..\n"
+                   "\"M\" = EXTERIOR-WALL\n  CONSTRUCTION = \"Primera\"\n  ..\n"
+                   "\"V1\" = WINDOW\n  GLASS = \"de-M\"\n  ..\n"
+                   "\"T\" = TROMBE-WALL\n  CONSTRUCTION = \"Trombe\"\n  ..\n"
+                   "\"V2\" = WINDOW\n  GLASS = \"de-T\"\n  ..\n"
+                   "\"S2\" = SPACE\n  ..\n"
+                   "\"M\" = EXTERIOR-WALL\n  CONSTRUCTION = \"Segunda\"\n  ..\n"
+                   "\"V1\" = WINDOW\n  GLASS = \"de-M-de-S2\"\n  ..\n");
+  EXPECT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/p.CTE"), "1")) << ::testing::PrintToString(errores());
+  Edificio* e = Edificio::dameInstancia();
+  auto* s1 = dynamic_cast<Contenedor*>(e->buscarPorNombre("S1"));
+  auto* s2 = dynamic_cast<Contenedor*>(e->buscarPorNombre("S2"));
+  ASSERT_TRUE(s1 && s2);
+  ASSERT_EQ(s1->dameNumeroHijos(), 2);
+  ASSERT_EQ(s2->dameNumeroHijos(), 1);
+  auto construccion = [](ObjetoBase* m) {
+    std::string c;
+    m->dameAtributoTexto("Construcción", c);
+    return c;
+  };
+  auto vidrios = [](ObjetoBase* m) {
+    std::vector<std::string> v;
+    auto* c = dynamic_cast<Contenedor*>(m);
+    for (int i = 0; i < c->dameNumeroHijos(); ++i)
+      if (auto* w = dynamic_cast<VentanaPrueba*>(c->dameHijo(i))) v.push_back(w->vidrio);
+    return v;
+  };
+  ObjetoBase* m1 = s1->dameHijo(0);
+  ObjetoBase* trombe = s1->dameHijo(1);
+  ObjetoBase* m2 = s2->dameHijo(0);
+  EXPECT_EQ(construccion(m1), "Primera");
+  EXPECT_EQ(construccion(trombe), "Trombe");
+  EXPECT_EQ(construccion(m2), "Segunda");
+  // The window after the Trombe wall is the Trombe wall's alone, although an
+  // exterior wall comes first in the space.
+  EXPECT_EQ(vidrios(m1), std::vector<std::string>{"\"de-M\""});
+  EXPECT_EQ(vidrios(trombe), std::vector<std::string>{"\"de-T\""});
+  EXPECT_EQ(vidrios(m2), std::vector<std::string>{"\"de-M-de-S2\""});
+}
+
+TEST_F(FicheroProyectoTest, TablaDeFallosDelLector) {
+  struct Caso {
+    const char* nombre;
+    std::string texto;  // empty: no file
+    bool resultado;
+    std::string log;    // an error line that must be logged ("" none)
+  };
+  const std::string sano = std::string(kCabecera) + "\"P1\" = FLOOR\n  ..\n\"S1\" = SPACE\n  ..\n";
+  const Caso casos[] = {
+      {"sano", sano, true, ""},
+      {"sin fichero", "", false, ""},
+      {"defectos sin cierre", sano + "\"Por Defecto\" = DEFECTOS\n  Radio = 1\n", false,
+       "Los valores por defecto estan mal."},
+      {"plano de trabajo sin cierre", sano + "\"Espacio de Trabajo\" = WORK-SPACE\n  X = 1\n", false, ""},
+      {"planta sin cierre", sano + "\"P2\" = FLOOR\n  Z = 3\n", false, "PLANTA: P2 no se ha podido cargar."},
+      {"espacio sin cierre", sano + "\"S2\" = SPACE\n  HEIGHT = 3\n", false, "ESPACIO: S2 no se ha podido cargar."},
+      {"muro Trombe sin cierre", sano + "\"T1\" = TROMBE-WALL\n  X = 3\n", false,
+       "MURO TROMBE: T1 no se ha podido cargar."},
+      {"edificio sin cierre", sano + "\"Edificio\" = BUILD-PARAMETERS\n  LATITUDE = 3\n", true, ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string r = ruta("proyectos/caso.CTE");
+    fs::remove(r);
+    if (!c.texto.empty()) tmp.escribir("proyectos/caso.CTE", c.texto);
+    avisos.olvidar();
+    EXPECT_EQ(fichero->leerFicheroProyecto(r, "1"), c.resultado);
+    std::vector<std::string> e;
+    for (const std::string& l : errores())
+      if (l.find(" no se ha podido cargar.") != std::string::npos || l.find("por defecto") != std::string::npos)
+        e.push_back(l);
+    if (!c.log.empty()) {
+      ASSERT_EQ(e.size(), 1u) << ::testing::PrintToString(e);
+      EXPECT_NE(e[0].find(c.log), std::string::npos) << e[0];
+    } else {
+      EXPECT_TRUE(e.empty()) << ::testing::PrintToString(e);
+    }
+    if (c.texto.empty()) {
+      ASSERT_EQ(avisos.cuantos(), 1u);
+      EXPECT_EQ(avisos.ultimo().texto, "No se puede abrir el fichero: " + r + ".\n");
+      EXPECT_EQ(avisos.ultimo().titulo, "Información");
+    }
+  }
+}
+
+TEST_F(FicheroProyectoTest, UnaPlantaFallidaNoImpideLeerLosPuentes) {
+  tmp.escribir("proyectos/p.CTE",
+               std::string(kCabecera) + "\"P1\" = FLOOR\n  ..\n"
+                   "\"PILAR\" = THERMAL-BRIDGE\n  BRIDGE-NAME = \"PILAR_C\"\n  TTL = 0.9\n  FRSI = 0.5\n  ..\n"
+                   "\"P2\" = FLOOR\n  Z = 3\n");
+  EXPECT_FALSE(fichero->leerFicheroProyecto(ruta("proyectos/p.CTE"), "1"));
+  float psi = 0;
+  fichero->puentes().dameAtributoReal("CPil trans", psi);
+  EXPECT_FLOAT_EQ(psi, 0.9f);
+  EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
+}
+
+TEST_F(FicheroProyectoTest, SombrasFijasAntiguasYRegistrosConservados) {
+  tmp.escribir("proyectos/p.CTE",
+               std::string(kCabecera) +
+                   "\"Espacio de Trabajo\" = WORK-SPACE\n     X  =  1.5\n     ..\n"
+                   "\"Antigua\" = FIXED-SHADE\n  X = 1\n  ..\n"
+                   "\"Plano1\" = PLANE\n   FILE = \"..\\planos\\p.dxf\"\n   ..\n");
+  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/p.CTE"), "1")) << ::testing::PrintToString(errores());
+  EXPECT_NE(bdSombras::dameInstancia()->buscarPorNombre("Antigua"), nullptr);
+  ASSERT_TRUE(fichero->escribirFicheroBDL(ruta("proyectos/q.CTE"), 0));
+  const std::string t = leido(ruta("proyectos/q.CTE"));
+  EXPECT_NE(t.find("\"Antigua\" = BUILDING-SHADE\n"), std::string::npos);
+  EXPECT_NE(t.find("\"Espacio de Trabajo\" = WORK-SPACE\n     X  =  1.5\n     ..\n"), std::string::npos);
+  EXPECT_NE(t.find("\"Plano1\" = PLANE\n   FILE = \"..\\planos\\p.dxf\"\n   ..\n"), std::string::npos);
+}
+
+TEST_F(FicheroProyectoTest, SinPuentesEstandarSeAvisaYLaListaQueda) {
+  fs::remove(tmp.ruta() / "lib" / "Puentes.inp");
+  bdLibreria* lista = bdPuentesTermicos::dameInstancia(bdLibreria::kEstandar);
+  const int antes = lista->dameNumeroHijos();
+  avisos.olvidar();
+  FicheroProyecto::cargarPuentesEstandar();
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "El fichero de la librería estándar de puentes térmicos no se puede abrir.\n");
+  EXPECT_EQ(lista->dameNumeroHijos(), antes);
+}
+
+TEST_F(FicheroProyectoTest, LosPuentesDeOtraZonaTomanElDeSuRegistro) {
+  construirModelo();
+  Edificio::dameInstancia()->ponAtributoTexto("Zona", "E1");
+  fichero->aplicarPuentesZona();
+  float efe = 0;
+  fichero->puentes().dameAtributoReal("For efe", efe);
+  // DB HE 1 table 3.2: zone E, fRsi,min 0.64.
+  EXPECT_FLOAT_EQ(efe, 0.64f);
+  std::vector<std::string> marcados;
+  fichero->puentes().rellenarFilaResumen(marcados);
+  EXPECT_TRUE(marcados.empty());
+  // A value the user typed stays and marks its junction.
+  fichero->puentes().ponAtributoTexto("For trans", "0.9");
+  fichero->aplicarPuentesZona();
+  float psi = 0;
+  fichero->puentes().dameAtributoReal("For trans", psi);
+  EXPECT_FLOAT_EQ(psi, 0.9f);
+  fichero->puentes().rellenarFilaResumen(marcados);
+  EXPECT_EQ(marcados, std::vector<std::string>{"Forjado"});
+}
+
+TEST_F(FicheroProyectoTest, LosElementosDeCatalogoAusentesSeListanComoObsoletos) {
+  auto* propio = new Material("Inventado");
+  propio->ponLibreria();
+  bdMateriales::dameInstancia(bdLibreria::kPrograma)->anadirHijo(propio);
+  bdMateriales::dameInstancia(bdLibreria::kPrograma)->anadirHijo(new Material("Sin marca"));
+  const int estandar = bdMateriales::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos();
+  EXPECT_EQ(fichero->comprobarObsoletos(), std::vector<std::string>{"Inventado"});
+  EXPECT_FALSE(propio->esLibreria());
+  EXPECT_TRUE(fichero->comprobarObsoletos().empty());
+  // The standard lists the program holds are not touched.
+  EXPECT_EQ(bdMateriales::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos(), estandar);
+}
+
+}  // namespace
+
+namespace {
+
+// The written engine input runs through the built engine in an installation
+// of its own, and the building needs heat in Bilbao's winter.
+TEST_F(FicheroProyectoTest, LaEntradaDelMotorEscritaSeCalcula) {
+  // The engine takes no Trombe walls yet.
+  construirModelo(false);
+  Edificio::dameInstancia()->ponAtributoTexto("Latitud", "43.3");
+  const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, 0));
+  EXPECT_TRUE(FicheroLog::dameInstancia()->esCorrecto()) << ::testing::PrintToString(errores());
+
+  pruebas::CarpetaTemporal ins;
+  const fs::path bin(VATRO_BIN_DIR);
+  fs::copy_file(bin / "ravix", ins.ruta() / "ravix");
+  fs::copy_file(bin / "config.ini", ins.ruta() / "config.ini");
+  for (const char* c : {"Libreria", "Meteorologia"}) fs::copy(bin / c, ins.ruta() / c, fs::copy_options::recursive);
+  for (const char* c : {"Datos", "Temporal", "Resultados"}) fs::create_directory(ins.ruta() / c);
+  fs::copy_file(motor, ins.ruta() / "Datos" / "NewBDL.inp");
+  const int codigo = pruebas::ejecutarPrograma(
+      {(ins.ruta() / "ravix").string(), "NewBDL.inp", "Bilbao.met", "C1", "prueba.txt", "Tablas(Dunar).dat"},
+      ins.ruta(), (ins.ruta() / "salida.txt").string());
+  ASSERT_EQ(codigo, 0) << leido((ins.ruta() / "salida.txt").string()) << leido((ins.ruta() / "Temporal" / "Error.log").string());
+  const std::string res = leido((ins.ruta() / "Resultados" / "NewBDL.res").string());
+  ASSERT_FALSE(res.empty());
+  // Every zone needs heat over the year (its net heating figure, the fourth
+  // of its TOTAL line, is negative and finite).
+  int zonas = 0;
+  for (std::size_t p = res.find("\nTOTAL, "); p != std::string::npos; p = res.find("\nTOTAL, ", p + 1)) {
+    const std::string linea = res.substr(p + 8, res.find('\n', p + 1) - p - 8);
+    if (std::count(linea.begin(), linea.end(), ',') != 5) continue;  // a zone's line has six figures
+    std::istringstream fila(linea);
+    std::string positivo, negativo, neto;
+    std::getline(fila, positivo, ',');
+    std::getline(fila, negativo, ',');
+    std::getline(fila, neto, ',');
+    const double calefaccion = std::stod(neto);
+    EXPECT_TRUE(std::isfinite(calefaccion));
+    EXPECT_LT(calefaccion, 0) << res.substr(p, 200);
+    ++zonas;
+  }
+  EXPECT_GE(zonas, 3);
+}
+
+}  // namespace
