@@ -5,6 +5,8 @@
 // default one reads and writes nothing and says so.
 #include <string>
 
+class FicheroProyecto;
+
 class CicloProyecto {
  public:
   virtual ~CicloProyecto() = default;
@@ -15,4 +17,9 @@ class CicloProyecto {
   virtual bool guardar();
   // Empties the current project.
   virtual void cerrar() {}
+  // A new, empty project.
+  virtual void nuevo() {}
+  // The project's file reader and writers (null when the life cycle has
+  // none: the main window then writes through a file of its own).
+  virtual FicheroProyecto* ficheroProyecto() { return nullptr; }
 };

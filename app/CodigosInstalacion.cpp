@@ -24,10 +24,17 @@ std::string CodigosInstalacion::ficheroCodigo(unsigned char modo) {
 int CodigosInstalacion::crearCodigoMeteo(unsigned char idioma) { return ::crearCodigoMeteo(idioma); }
 int CodigosInstalacion::escribir(unsigned char modo) { return ::escribir(modo); }
 int CodigosInstalacion::comparar(unsigned char modo) { return ::comparar(modo); }
+bool CodigosInstalacion::verificarCodigoMeteo(const std::string& localidad, const std::string& fichero,
+                                              unsigned char idioma) {
+  return ::verificarCodigoMeteo(localidad.c_str(), fichero.c_str(), idioma);
+}
 #else
 // Without the library nothing is written and no installation passes its
 // check.
 int CodigosInstalacion::crearCodigoMeteo(unsigned char) { return 0; }
 int CodigosInstalacion::escribir(unsigned char) { return 0; }
 int CodigosInstalacion::comparar(unsigned char) { return 0; }
+bool CodigosInstalacion::verificarCodigoMeteo(const std::string&, const std::string&, unsigned char) {
+  return false;
+}
 #endif

@@ -1,7 +1,8 @@
 #pragma once
-// The verification-code library's calls made while the main window starts:
+// The verification-code library's calls made by the main window: at start
 // the weather-code list of the language, the installation code of the
-// edition and, in the sibling-export edition, the check of the installation.
+// edition and, in the sibling-export edition, the check of the
+// installation; before a calculation the check of the weather file.
 //
 // The codes are written when the installation is laid out; the program
 // writes a list or code only when its file is missing from the library
@@ -20,4 +21,8 @@ class CodigosInstalacion {
   virtual int escribir(unsigned char modo);
   // 1 when the installation's stored code matches its files.
   virtual int comparar(unsigned char modo);
+  // The weather file (a name in the weather folder) has the code that the
+  // language's list holds for the locality.
+  virtual bool verificarCodigoMeteo(const std::string& localidad, const std::string& fichero,
+                                    unsigned char idioma);
 };

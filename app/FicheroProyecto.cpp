@@ -185,16 +185,20 @@ FicheroProyecto::FicheroProyecto(GestorBD& libreria)
 FicheroProyecto::~FicheroProyecto() = default;
 
 void FicheroProyecto::vaciar() {
+  vaciarModelo(libreria_);
+  descripcion_ = std::make_unique<Descripcion>("Defecto");
+  puentes_ = std::make_unique<PuentesTermicos>("Puentes");
+  espacioTrabajo_.reset();
+}
+
+void FicheroProyecto::vaciarModelo(GestorBD& libreria) {
   if (Edificio* e = Edificio::existente()) e->borrarGeometria();
   bdSombras::dameInstancia()->destruirInstancia();
   bdBuildingShades::liberar();
   bdLineas::dameInstancia()->destruirInstancia();
   bdPlanos::dameInstancia()->vaciar();
   bdPoligonos::dameInstancia()->vaciar();
-  libreria_.vaciar();
-  descripcion_ = std::make_unique<Descripcion>("Defecto");
-  puentes_ = std::make_unique<PuentesTermicos>("Puentes");
-  espacioTrabajo_.reset();
+  libreria.vaciar();
 }
 
 // --- Writers ------------------------------------------------------------------------

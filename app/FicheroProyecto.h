@@ -125,6 +125,9 @@ class FicheroProyecto {
   // Empties what the project file holds: building geometry, shade, line,
   // plan and polygon lists, library, description, bridges, work plane.
   void vaciar();
+  // The same for what lives outside this object (the model and the lists,
+  // the library database given).
+  static void vaciarModelo(GestorBD& libreria);
 
   Descripcion& descripcion() { return *descripcion_; }
   PuentesTermicos& puentes() { return *puentes_; }

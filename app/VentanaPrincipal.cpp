@@ -22,8 +22,11 @@
 #include <algorithm>
 
 #include "app/AcercaDe.h"
+#include "app/CalculoDemanda.h"
 #include "app/Actualizacion.h"
 #include "app/CicloProyecto.h"
+#include "app/CicloVatro.h"
+#include "app/FicheroProyecto.h"
 #include "app/CodigosInstalacion.h"
 #include "app/Ediciones.h"
 #include "app/Imagenes.h"
@@ -107,7 +110,7 @@ TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
     ventanas_ = ventanasPropias_.get();
   }
   if (!ciclo_) {
-    cicloPropio_ = std::make_unique<CicloProyecto>();
+    cicloPropio_ = std::make_unique<CicloVatro>(*this);
     ciclo_ = cicloPropio_.get();
   }
   if (!codigos_) {
@@ -194,6 +197,9 @@ void TforVentanaPrincipal::crearBarra() {
   connect(accion("btnCambiar"), &QAction::triggered, this, [this] { btnCambiarClick(); });
   connect(accion("btnMurvane"), &QAction::triggered, this, [this] { btnMurvaneClick(); });
   connect(accion("btnGuardar"), &QAction::triggered, this, [this] { btnGuardarClick(); });
+  connect(accion("btnNuevo"), &QAction::triggered, this, [this] { btnNuevoClick(); });
+  connect(accion("btnAbrir"), &QAction::triggered, this, [this] { btnAbrirClick(); });
+  connect(accion("btnCalcular"), &QAction::triggered, this, [this] { btnCalcularClick(); });
 }
 
 void TforVentanaPrincipal::anadirBoton(const std::string& nombre, const std::string& caption,
@@ -367,7 +373,7 @@ bool TforVentanaPrincipal::FormCreate() {
 
   FicheroLog::dameInstancia();
   cargarPuentesEstandar();
-  gestorBD_ = std::make_unique<GestorBD>("Programa", bdLibreria::kPrograma);
+  libreriaProyecto();
   ventanas_->crear(areaMdi);
   crearFormulariosResultados();
   ventanas_->llenarPuentesTermicos();
@@ -462,16 +468,12 @@ void TforVentanaPrincipal::crearFormulariosResultados() {
   v.instalar();
 }
 
-void TforVentanaPrincipal::cargarPuentesEstandar() {
-  bdPuentesTermicos* lista = bdPuentesTermicos::dameInstancia(bdLibreria::kEstandar);
-  const std::string ruta = Directorios::dameInstancia()->dameRutaLibreria("Puentes.inp");
-  if (!plataforma::buscarFichero(ruta)) {
-    Error::dameInstancia()->mostrarError(63, "");
-    return;
-  }
-  LeerBDL lector(ruta);
-  if (lista) lista->leerBDL(&lector);
+GestorBD& TforVentanaPrincipal::libreriaProyecto() {
+  if (!gestorBD_) gestorBD_ = std::make_unique<GestorBD>("Programa", bdLibreria::kPrograma);
+  return *gestorBD_;
 }
+
+void TforVentanaPrincipal::cargarPuentesEstandar() { FicheroProyecto::cargarPuentesEstandar(); }
 
 // --- Services ------------------------------------------------------------------
 
@@ -605,7 +607,41 @@ bool TforVentanaPrincipal::btnGuardarClick() {
   return ciclo_->guardar();
 }
 
-void TforVentanaPrincipal::cargarProyecto(const std::string& ruta) { ciclo_->cargar(ruta); }
+void TforVentanaPrincipal::cargarProyecto(const std::string& ruta) {
+  ciclo_->cargar(ruta);
+  ponPulsado("btnAbrir", false);
+}
+
+void TforVentanaPrincipal::btnNuevoClick() {
+  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
+  if (Cambios::dameInstancia()->dameEstado("Cambios") &&
+      plataforma::preguntar("Va a cerrar el proyecto actual ¿Desea continuar?", kConfirmacion,
+                            plataforma::Botones::SiNo) != plataforma::Respuesta::Si) {
+    ponPulsado("btnNuevo", false);
+    return;
+  }
+  levantarBotones();
+  ponPulsado("btnNuevo", true);
+  ponHabilitado("btnPDF", false);
+  ponHabilitado("btnResultados", false);
+  ciclo_->nuevo();
+  habilitarProyecto();
+  ponPulsado("btnNuevo", false);
+  mostrarPanelResultados(0);
+  FicheroLog::dameInstancia()->inicializar();
+  Cambios::dameInstancia()->inicializar();
+}
+
+void TforVentanaPrincipal::btnAbrirClick() {
+  ponCursorEspera(true);
+  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
+  mostrarPanelResultados(0);
+  levantarBotones();
+  ponPulsado("btnAbrir", true);
+  forVentanaBlanca->mostrar();
+  cargarProyecto("");
+  ponCursorEspera(false);
+}
 
 // --- Close ---------------------------------------------------------------------
 
@@ -645,6 +681,7 @@ void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {
 void TforVentanaPrincipal::cerrarAplicacion() {
   ciclo_->cerrar();
   Edificio::destruirInstancia();
+  ficheroPropio_.reset();
   gestorBD_.reset();
   if (auto* l = bdPuentesTermicos::existente(bdLibreria::kEstandar)) l->destruirInstancia();
   bdPoligonos::dameInstancia()->liberar();

@@ -20,8 +20,11 @@ class QStandardItemModel;
 class QToolBar;
 class QToolButton;
 class QTreeView;
+class CalculoDemanda;
 class CicloProyecto;
 class CodigosInstalacion;
+class EntornoCalculo;
+class FicheroProyecto;
 class GestorBD;
 class TforVentanaBlanca;
 class VentanasResultados;
@@ -82,6 +85,24 @@ class TforVentanaPrincipal : public QMainWindow {
   // The save command; true only when the project was written.
   bool btnGuardarClick();
   void cargarProyecto(const std::string& ruta);
+  // The new-project and open commands.
+  void btnNuevoClick();
+  void btnAbrirClick();
+  // The calculate command of the edition: the demand run of the object and
+  // reference buildings in the main edition (nothing in English).
+  void btnCalcularClick();
+  // The demand run alone; "Calculado" is set when it succeeded.
+  void mnuCalculoClick();
+  bool calcularDemanda();
+  bool calcularReferencia();
+  bool calcularReferenciaChile();
+  // The results command and the report commands (the report alone).
+  void habilitarResultados(bool habilitado);
+  void habilitarInforme(bool habilitado);
+  // The results of the last calculation into the results tree, and the
+  // results command (filled by the results loading; nothing yet).
+  void cargarResultados() {}
+  void btnResultadosClick() {}
 
   // Whether the program may close: the save or exit question, with a save
   // that must succeed.  Asked by the close event.
@@ -127,6 +148,8 @@ class TforVentanaPrincipal : public QMainWindow {
   bool comprobarAlCrear = true;
 
   VentanasVatro& ventanas() const { return *ventanas_; }
+  // The project's library database (made when the window is created).
+  GestorBD& libreriaProyecto();
   // The long-lived result forms (made by FormCreate).
   VentanasResultados* formulariosResultados() const { return ventanasResultados_.get(); }
 
@@ -143,6 +166,8 @@ class TforVentanaPrincipal : public QMainWindow {
   void cargarIconoVentana(const std::string& fichero, bool tambienAplicacion);
   void cargarPuentesEstandar();
   void crearFormulariosResultados();
+  // The demand run over the project's file and the project's names.
+  CalculoDemanda calculo();
   // Releases what the program holds, in the order of its close.
   void cerrarAplicacion();
 
@@ -157,5 +182,7 @@ class TforVentanaPrincipal : public QMainWindow {
   std::vector<std::string> orden_;
   std::unique_ptr<GestorBD> gestorBD_;
   std::unique_ptr<VentanasResultados> ventanasResultados_;
+  std::unique_ptr<FicheroProyecto> ficheroPropio_;
+  std::unique_ptr<EntornoCalculo> entornoCalculo_;
   bool cerrada_ = false;
 };

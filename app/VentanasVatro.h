@@ -17,6 +17,9 @@ class VentanasVatro {
   virtual bool arbolAbierto() const { return false; }
   // Closes it (the 3D view's tree button is released).
   virtual void cerrarArbol() {}
+  // The 3D view copies each interior wall's neighbour data onto the
+  // neighbouring space.
+  virtual void actualizarVecinos() {}
   // Rebuilds the 3D scene of the building.
   virtual void redibujarEdificio() {}
   // Empties the 2D editor and the 3D editor's working state (new or closed

@@ -517,6 +517,15 @@ void Espacio::recalcularGeometria() {
   for (ObjetoBase* hijo : hijos) hijo->actualizarGeometria();
 }
 
+void Espacio::dibujarContorno(plataforma::Lienzo& lienzo) {
+  Planta* planta = damePlanta();
+  if (!planta) return;
+  const Planta::MedidasPlano medidas = planta->medirPlanta();
+  planta->dibujarPlanta(lienzo, medidas);
+  coordenadas_.dibujar(lienzo, 255, static_cast<float>(medidas.origenX), static_cast<float>(medidas.origenY),
+                       medidas.escala);
+}
+
 void Espacio::eliminarMuros() {
   while (!hijos.empty()) quitarMuro(hijos.front());
 }

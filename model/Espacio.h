@@ -18,9 +18,11 @@
 class Poligono;
 namespace plataforma {
 class InformePDF;
+class Lienzo;
 }
 class Planta;
 class Muro;
+class PoliLinea;
 
 class Espacio : public Contenedor {
  public:
@@ -137,6 +139,31 @@ class Espacio : public Contenedor {
   // The roof slabs over what the spaces of the floor above leave uncovered.
   void calcularTechos(const std::string& plantaArriba);
 
+  // --- Cutting and joining -----------------------------------------------------
+  // Cuts the space in two along the polyline, whose ends lie on its outline
+  // (at a vertex or inside an edge): the space keeps one side, a new space
+  // of the floor the other; walls move, split and are renumbered, partitions
+  // run along the line, neighbours' walls split where an end falls inside
+  // their edge, and the floors and ceilings of both spaces (and the floors
+  // above) are rebuilt.  A line whose ends are not on the outline is
+  // refused with a box before anything changes.
+  void dividir(PoliLinea& linea);
+  // Puts the plan point (an end of a cutting line inside an edge of this
+  // space) into the outline of every neighbour whose edge passes through
+  // it, and splits the neighbour's wall there.
+  void repartirMurosCorte(float x, float y);
+
+  // Joins the other space of the floor into this one when their outlines
+  // share one unbroken run of vertices (vertices within the selection
+  // radius count as one): the merged outline, the walls of both on its
+  // edges, the partitions towards the joined space pointed to this one,
+  // its floor and roof rebuilt and the floors above cut again; the joined
+  // space is deleted.  When the outlines cannot be merged, a question
+  // whether to join them virtually: Yes gives Virtual, No Declinado, and
+  // nothing changes.
+  enum class ResultadoUnion { Unidos, Virtual, Declinado };
+  ResultadoUnion unir(Espacio* otro);
+
   // Its elements mark the library items they use.
   void marcarUtilizados() override;
 
@@ -169,6 +196,9 @@ class Espacio : public Contenedor {
   void recalcularGeometria();
   // Every element leaves the 3D view and the space.
   void eliminarMuros();
+  // The small plan of the space: its floor's plan on the picture, measured
+  // by the floor, and the space's outline over it in red.
+  void dibujarContorno(plataforma::Lienzo& lienzo);
   // The element's windows and the element leave the 3D view, and the
   // element leaves the space and is deleted.
   void quitarMuro(ObjetoBase* muro);
@@ -255,6 +285,30 @@ class Espacio : public Contenedor {
 
  private:
   Muro* crearElemento(const std::string& base, std::uint8_t tipo);
+  // The 1-based outline edge named by an element's "Origen" ("ESPCO-V<n>"), or -1.
+  static int numeroLado(ObjetoBase* elemento);
+  // A wall of the old wall's kind in the destination on edge `lado`, with
+  // the old wall's attributes and construction and without windows.
+  Muro* crearPiezaDe(Muro* viejo, Espacio* destino, int lado);
+  void repuntarVecinos(Espacio* nuevo);
+  // A copy in this space of an element placed by its own vertices, with
+  // its windows.
+  void recrearLibre(Muro* viejo);
+  // What a join takes out of either space before it renumbers: floors and
+  // ceilings, elements placed by their own vertices (copied into this
+  // space unless they are the partition towards `frente`) and the
+  // partition towards `frente`; true when the element went.
+  bool quitarAlUnir(Espacio* dueno, Muro* w, const std::string& frente);
+  // The floors of the spaces above cut again against this floor and the
+  // spaces' roofs against them; on the top floor a roof for each space
+  // that has none (of the kind and construction given, when given).
+  void rehacerTechos(const std::vector<Espacio*>& espacios, std::uint8_t tipoTecho,
+                     const std::string& construccionTecho);
+  void suelosYTechosTrasCorte(Espacio* nuevo, std::uint8_t tipoTecho, const std::string& construccionTecho);
+  void cortarUnLado(PoliLinea& linea, Espacio* nuevo, Poligono* nuevoContorno, int lado, std::uint8_t tipoTecho,
+                    const std::string& construccionTecho);
+  void cortarGeneral(PoliLinea& linea, Espacio* nuevo, Poligono* nuevoContorno, const int indice[2],
+                     const int dentro[2], std::uint8_t tipoTecho, const std::string& construccionTecho);
   void muroDeFachada(int lado);
   // A floor or roof slab from an outer contour (millimetres) at level z.
   Muro* crearPieza(const char* base, std::uint8_t tipo, const ContornoEntero& contorno, float z,

@@ -135,6 +135,7 @@ class DocumentoPDF {
   float dameYSeccion() const { return ySeccion; }
   void ponYSeccion(float valor) { ySeccion = valor; }
   float dameAlturaLinea() const { return alturaLinea; }
+  void ponAlturaLinea(float puntos) { alturaLinea = puntos; }
   float dameLimiteInferior() const { return limiteInferior; }
   int dameNumeroPagina() const { return numeroPagina; }
   int dameAnchoPagina() const { return anchoPagina; }

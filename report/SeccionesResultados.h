@@ -7,9 +7,17 @@
 // Charts go into the report as JPEG pictures of the forms' charts in the
 // temporary folder; each picture file is deleted before it is rendered, so
 // a render that fails leaves no earlier report's picture to be placed.
+#include <string>
+#include <vector>
+
 class DocumentoPDF;
+namespace QtCharts {
+class QLineSeries;
+}
 class ResEdificio;
 class ResEspacio;
+class ResVentana;
+class TforResVentana;
 class TforResEdificio;
 class TforResEspacio;
 class TforVentanaVisualizarFotos;
@@ -18,6 +26,19 @@ namespace informe {
 
 void escribirResultadosEdificio(DocumentoPDF& documento, ResEdificio& edificio, TforResEdificio& forma);
 void escribirResultadosEspacio(DocumentoPDF& documento, ResEspacio& espacio, TforResEspacio& forma);
+// A peak day hour by hour on a landscape page of its own, from the 48
+// hourly series of one of the space form's load charts (kW): the room's
+// sensible and latent parts, its totals, ventilation and coil.  The page is
+// ended and the document is back in portrait on a new page.
+void escribirPDFTablaHoraria(DocumentoPDF& documento, const std::vector<QtCharts::QLineSeries*>& seriesHorarias,
+                             const std::string& titulo);
+// The peak-load part of a space: its floor area, the peak tables and the
+// pictures of the peak days with their hourly tables that the report
+// options ask for.  The form's selectors are set back afterwards.
+void escribirPDFCargasPunta(DocumentoPDF& documento, ResEspacio& espacio, TforResEspacio& forma);
+// A window's section: its winter and summer radiation and gains, and its
+// temperatures, as pictures of the window form's charts.
+void escribirResultadosVentana(DocumentoPDF& documento, ResVentana& ventana, TforResVentana& forma);
 // Nothing when the list holds no picture.
 void escribirGraficosAdicionales(DocumentoPDF& documento, const TforVentanaVisualizarFotos& lista);
 

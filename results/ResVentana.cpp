@@ -58,5 +58,3 @@ float ResVentana::leerFichero(std::istream& fichero, int diaInvierno, int diaVer
   veranoLeido = leerBloque(diaVerano, verano);
   return area;
 }
-
-void ResVentana::mostrar() {}

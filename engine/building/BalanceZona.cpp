@@ -271,10 +271,11 @@ void BalanceZona::calcularCargas() {
   calcularConduccionElementos();
   calcularCargasBase();
   const int N = numeroHoras();
+  // The breakdown is kept only for the peak-load records.
+  if (!esPunta() || !dameEntorno()) return;
   for (int t = 0; t < N; ++t) {
     Desglose c{};
     desglosarCargas(t, c);
-    if (!esPunta() || !dameEntorno()) continue;
     const int zona = -1 - codigo;
     const float Tref = temperaturaReferencia(t);
     dameEntorno()->registrarCargaPunta(false, t, zona, carga[t] + c[7] * c[12] * area, 99.0f, Tref);

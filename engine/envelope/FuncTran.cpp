@@ -462,8 +462,11 @@ void FuncTran::dameNumerador(int* n, float* c) const {
 
 void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* denominador,
                        int n, const float* x, float* y, bool repetirDia) {
-  const int Nn = std::clamp(nNum, 0, 24);
-  const int Nd = std::clamp(nDen, 0, 24);
+  int Nn = std::clamp(nNum, 0, 24);
+  int Nd = std::clamp(nDen, 0, 24);
+  // Trailing zero coefficients add exact zeros: they are left out.
+  while (Nn > 0 && numerador[Nn - 1] == 0.0f) --Nn;
+  while (Nd > 1 && denominador[Nd - 1] == 0.0f) --Nd;
   float histX[24] = {};
   float histY[24] = {};
   int repeticiones = 0;

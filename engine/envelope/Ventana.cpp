@@ -358,7 +358,17 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
     }
 
     // Two-node balance of the window: frame and glass absorb, half on each node.
-    const float S = (Ia + Ib + I2b[h]) * marco->absortancia * fraccionMarco + A * fraccionVidrio;
+    const float absorbidoMarco = (Ia + Ib + I2b[h]) * marco->absortancia * fraccionMarco;
+    const float absorbidoVidrio = A * fraccionVidrio;
+    const float S = absorbidoMarco + absorbidoVidrio;
+    if (conFichero) {
+      // The window file's gains of glass and frame: the sun each absorbs, per
+      // square metre of window (second cell of each pair unused).
+      detalle[8] = absorbidoVidrio;
+      detalle[9] = 0.0f;
+      detalle[10] = absorbidoMarco;
+      detalle[11] = 0.0f;
+    }
     const float h1 = hc1[h] + hr1[h], h2 = hc2[h] + hr2[h];
     const float g = conductancia * fc * uVentana;
     float K = 0.0f;

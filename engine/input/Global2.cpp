@@ -185,7 +185,7 @@ Global2::ClasePrograma Global2::clasificarPrograma() const {
 
 bool Global2::esCalefaccion(int h) const {
   const ClasePrograma clase = clasePrograma();
-  if (esProgramaEstacional()) {
+  if (clase == ClasePrograma::punta || clase == ClasePrograma::demanda || clase == ClasePrograma::vatro) {
     if (h >= 0 && h < static_cast<int>(temporadaCalefaccion.size())) return temporadaCalefaccion[h] == 1.0f;
     return esMesCalefaccion(h);
   }

@@ -9,6 +9,8 @@
 #include "results/forms/Controles.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/TforResEspacio.h"
+#include "results/forms/TforResVentana.h"
+#include "results/ResVentana.h"
 #include "results/forms/VentanasResultados.h"
 
 void ResEdificio::mostrar() {
@@ -60,3 +62,7 @@ void ResEspacio::mostrarCargas(bool constante, int mesRef, int mesCal) {
 
 void ResEspacio::mostrarCargasTV(int mesRef, int mesCal) { mostrarCargas(false, mesRef, mesCal); }
 void ResEspacio::mostrarCargasTC(int mesRef, int mesCal) { mostrarCargas(true, mesRef, mesCal); }
+
+void ResVentana::mostrar() {
+  if (VentanasResultados* v = ventanasResultados()) v->forResVentana->mostrar(*this);
+}

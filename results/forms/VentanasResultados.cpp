@@ -3,6 +3,7 @@
 #include "results/ArbolResultados.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/TforResEspacio.h"
+#include "results/forms/TforResVentana.h"
 #include "results/forms/TforVentanaComparar.h"
 #include "results/forms/TforVentanaCompararEspacios.h"
 #include "results/forms/TforVentanaVisualizarFotos.h"
@@ -16,6 +17,7 @@ VentanasResultados* ventanasResultados() { return instaladas; }
 VentanasResultados::VentanasResultados(QWidget* padre)
     : forResEdificio(new TforResEdificio(padre)),
       forResEspacio(new TforResEspacio(padre)),
+      forResVentana(new TforResVentana(padre)),
       forVentanaVisualizarFotos(new TforVentanaVisualizarFotos(padre)),
       forVentanaComparar(new TforVentanaComparar(padre)),
       forVentanaCompararEspacios(new TforVentanaCompararEspacios(padre)) {
@@ -24,6 +26,7 @@ VentanasResultados::VentanasResultados(QWidget* padre)
   formularios_[2] = forVentanaVisualizarFotos;
   formularios_[3] = forVentanaComparar;
   formularios_[4] = forVentanaCompararEspacios;
+  formularios_[5] = forResVentana;
 }
 
 VentanasResultados::~VentanasResultados() {
@@ -32,6 +35,7 @@ VentanasResultados::~VentanasResultados() {
     FormulariosResultados& f = FormulariosResultados::dameInstancia();
     f.forResEdificio = nullptr;
     f.forResEspacio = nullptr;
+    f.forResVentana = nullptr;
   }
   for (QPointer<QWidget>& w : formularios_) delete w.data();
 }
@@ -42,5 +46,6 @@ VentanasResultados* VentanasResultados::instalar() {
   FormulariosResultados& f = FormulariosResultados::dameInstancia();
   f.forResEdificio = forResEdificio;
   f.forResEspacio = forResEspacio;
+  f.forResVentana = forResVentana;
   return antes;
 }

@@ -8,6 +8,7 @@
 class QWidget;
 class TforResEdificio;
 class TforResEspacio;
+class TforResVentana;
 class TforVentanaVisualizarFotos;
 class TforVentanaComparar;
 class TforVentanaCompararEspacios;
@@ -25,12 +26,13 @@ class VentanasResultados {
 
   TforResEdificio* forResEdificio;
   TforResEspacio* forResEspacio;
+  TforResVentana* forResVentana;
   TforVentanaVisualizarFotos* forVentanaVisualizarFotos;
   TforVentanaComparar* forVentanaComparar;
   TforVentanaCompararEspacios* forVentanaCompararEspacios;
 
  private:
-  QPointer<QWidget> formularios_[5];
+  QPointer<QWidget> formularios_[6];
 };
 
 // The installed forms; null when none are.

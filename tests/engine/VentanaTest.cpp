@@ -496,7 +496,13 @@ TEST_F(VentanaTest, FinalPassWritesEveryHourOnceEvenWhenComputedAgain) {
   EXPECT_FLOAT_EQ(campos[3], 7.0f);
   EXPECT_FLOAT_EQ(campos[5], 123.0f);
   EXPECT_NEAR(campos[7], 123.0f * 0.7998f * 0.75f * v->fraccionVidrio, 1e-4f);
-  EXPECT_FLOAT_EQ(campos[10], 0.0f);
+  // The sun the glass and the frame absorb, per m2 of window, in the first
+  // cell of each pair.
+  EXPECT_GT(campos[10], 0.0f);
+  EXPECT_LT(campos[10], 123.0f * v->fraccionVidrio);
+  EXPECT_FLOAT_EQ(campos[11], 0.0f);
+  EXPECT_GT(campos[12], 0.0f);
+  EXPECT_FLOAT_EQ(campos[13], 0.0f);
   EXPECT_FLOAT_EQ(campos[15], 0.0f);  // outdoor air
   // Written in the files' own line ends.
   std::string bytes;

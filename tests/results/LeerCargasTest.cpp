@@ -273,7 +273,7 @@ TEST_F(LeerCargas, ARealPeakRunOfTheHouseOver4032Hours) {
   r.numCalculosPunta = 1;
   ASSERT_TRUE(r.leerCargas());
   EXPECT_EQ(avisos.cuantos(), 0u);
-  int ventanas = 0;
+  int ventanas = 0, conGanancias = 0;
   for (ResEspacio* e : lectura::espacios<ResEspacio>(*r.dameEdificio())) {
     ASSERT_TRUE(e->puntasTV && e->puntasTC) << e->dameNombre();
     EXPECT_LT(e->puntas[kLocal][kCalTV].desglose.valores[DesglosePunta::local][0], 0.0f);
@@ -289,10 +289,20 @@ TEST_F(LeerCargas, ARealPeakRunOfTheHouseOver4032Hours) {
         calor += ResVentana::temperaturaExterior(rv->verano, h);
       }
       EXPECT_LT(frio, calor) << rv->dameNombre();
+      // The sun the glass and the frame absorb, by day only.
+      float vidrio = 0.0f, marco = 0.0f;
+      for (int h = 0; h < 24; ++h) {
+        vidrio = std::max(vidrio, ResVentana::curva(rv->verano, 4, h));
+        marco = std::max(marco, ResVentana::curva(rv->verano, 5, h));
+        EXPECT_GE(ResVentana::curva(rv->verano, 4, h), 0.0f);
+      }
+      EXPECT_EQ(ResVentana::curva(rv->verano, 4, 0), 0.0f);
+      if (vidrio > 0.0f && marco > 0.0f) ++conGanancias;
       EXPECT_GT(rv->area, 1.0f);
     }
   }
   EXPECT_EQ(ventanas, 12);
+  EXPECT_EQ(conGanancias, 12);
   Directorios::dameInstanciaEn(tmp.ruta().string());
 }
 

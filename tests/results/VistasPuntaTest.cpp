@@ -11,6 +11,10 @@
 #include "results/ResEspacio.h"
 #include "results/forms/Controles.h"
 #include "results/forms/TforResEspacio.h"
+#include "results/forms/TforResVentana.h"
+#include "results/ResVentana.h"
+
+#include <QCheckBox>
 #include "results/forms/VentanasResultados.h"
 #include "tests/results/InstalacionResultados.h"
 
@@ -150,6 +154,33 @@ TEST_F(VistasPunta, ASpaceWithoutPeakDataShowsEmptyPages) {
   EXPECT_TRUE(forma->sgCalMax[0]->item(1, 1)->text().isEmpty());
   EXPECT_TRUE(forma->edtMesRef[3]->text().isEmpty());
   EXPECT_TRUE(forma->edtSup1[0]->text().isEmpty());
+}
+
+TEST_F(VistasPunta, TheWindowFormShowsBothDaysAndTogglesACurveOnBoth) {
+  ResVentana v("V1");
+  for (int h = 0; h < 24; ++h)
+    for (int c = 0; c < ResVentana::kColumnas; ++c) {
+      v.invierno[static_cast<std::size_t>(h)][static_cast<std::size_t>(c)] = static_cast<float>(h + c);
+      v.verano[static_cast<std::size_t>(h)][static_cast<std::size_t>(c)] = static_cast<float>(100 + h + c);
+    }
+  v.inviernoLeido = v.veranoLeido = true;
+  v.mostrar();
+  TforResVentana& f = *ventanas->forResVentana;
+  EXPECT_EQ(f.windowTitle(), "Resultados de ventana - V1");
+  ASSERT_EQ(f.seriesVerano[3]->count(), 24);
+  EXPECT_EQ(f.seriesVerano[3]->at(5).y(), (100 + 5 + 6) + (100 + 5 + 7));   // c7 + c8
+  EXPECT_EQ(f.seriesInvierno[5]->at(2).y(), (2 + 10) + (2 + 11));          // c11 + c12
+  EXPECT_EQ(f.seriesTemperatura[1]->at(0).y(), 100 + 13);                 // summer outdoor, c14
+  EXPECT_EQ(f.seriesTemperatura[2]->at(0).y(), 12);                       // winter glass, c13
+  f.CheckBox[3]->setChecked(false);
+  EXPECT_FALSE(f.seriesVerano[3]->isVisible());
+  EXPECT_FALSE(f.seriesInvierno[3]->isVisible());
+  f.CheckBox[3]->setChecked(true);
+  EXPECT_TRUE(f.seriesVerano[3]->isVisible() && f.seriesInvierno[3]->isVisible());
+  // A window whose days were not read shows no points.
+  ResVentana sinDatos("V2");
+  sinDatos.mostrar();
+  EXPECT_EQ(f.seriesVerano[0]->count(), 0);
 }
 
 }  // namespace

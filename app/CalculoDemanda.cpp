@@ -1,0 +1,234 @@
+#include "app/CalculoDemanda.h"
+
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+#include <vector>
+
+#include "app/CodigosInstalacion.h"
+#include "app/FicheroProyecto.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/FicheroLog.h"
+#include "core/Idioma.h"
+#include "core/Version.h"
+#include "model/Ciudad.h"
+#include "model/Edificio.h"
+#include "platform/Avisos.h"
+#include "platform/Ficheros.h"
+#include "platform/Procesos.h"
+#include "results/codes/inspector.h"
+#include "results/compliance/VistaInformacion.h"
+#include "results/compliance/VistaRequerimientos.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kPrograma = "CÁLCULO";
+constexpr const char* kRavix = "ravix";
+constexpr const char* kBastel = "bastel";
+
+Directorios& dirs() { return *Directorios::dameInstancia(); }
+unsigned char idioma() { return Idioma::dameInstancia()->dameIdioma(); }
+
+std::string textoEdificio(const std::string& atributo) {
+  std::string v;
+  Edificio::dameInstancia()->dameAtributoTexto(atributo, v);
+  return v;
+}
+
+bool sinMeteorologia(const std::string& fichero) { return fichero.empty() || fichero == "Ninguna"; }
+
+// Removes a program file whatever the case of its name.
+void borrar(const std::string& ruta) {
+  if (auto r = plataforma::buscarFichero(ruta)) {
+    std::error_code e;
+    fs::remove(*r, e);
+  }
+}
+
+std::vector<std::string> palabras(const std::string& linea) {
+  std::istringstream s(linea);
+  std::vector<std::string> v;
+  for (std::string w; s >> w;) v.push_back(w);
+  return v;
+}
+
+}  // namespace
+
+void EntornoCalculo::mostrarErrores() {
+  VistaInformacion vista;
+  vista.ponTitulosErrores();
+  vista.escribirLog(true);
+}
+
+void EntornoCalculo::mostrarRequerimientos(const std::string& proyecto) {
+  VistaRequerimientos vista(proyecto);
+  vista.mostrar();
+}
+
+CalculoDemanda::CalculoDemanda(FicheroProyecto& fichero, CodigosInstalacion& codigos, EntornoCalculo& entorno)
+    : fichero_(fichero), codigos_(codigos), entorno_(entorno) {}
+
+void CalculoDemanda::borrarResultadosAnteriores() {
+  borrar(dirs().dameRutaResultados(nombreObjeto + ".res"));
+  borrar(dirs().dameRutaResultados(nombreReferencia + ".res"));
+  borrar(dirs().dameRutaTemporal(nombreProyecto + ".log"));
+  borrar(dirs().dameRutaResultados("newbdl.res"));
+  // The temporary folder goes only when it is empty; the validation log and
+  // the engine write into it, so it is made again.
+  const std::string temporal = dirs().dameRutaTemporal();
+  std::error_code e;
+  const fs::path carpeta = plataforma::buscarFichero(temporal).value_or(plataforma::rutaLocal(temporal));
+  fs::remove(carpeta, e);
+  fs::create_directories(carpeta, e);
+}
+
+bool CalculoDemanda::existePrograma(const std::string& programa) {
+  if (plataforma::buscarFichero(dirs().dameRutaEjecutables(programa))) return true;
+  Error::dameInstancia()->mostrarError(56, kPrograma);
+  return false;
+}
+
+int CalculoDemanda::ejecutar(const std::string& programa, const std::string& linea, bool mostrarFallo) {
+  // What an earlier child left in the error log must not be shown as this
+  // child's failure.
+  borrar(dirs().dameRutaTemporal(Error::kFicheroErrorMotor));
+  erroresHijo_.clear();
+  const auto ruta = plataforma::buscarFichero(dirs().dameRutaEjecutables(programa));
+  const std::string carpeta = dirs().dameRutaEjecutables();
+  const plataforma::ResultadoProceso r =
+      plataforma::procesos().ejecutarYEsperar(ruta ? ruta->string() : dirs().dameRutaEjecutables(programa),
+                                              palabras(linea), carpeta.empty() ? "." : carpeta);
+  if (!r.arrancado) {
+    Error::dameInstancia()->mostrarError(56, kPrograma);
+    return -1;
+  }
+  erroresHijo_ = r.errores;
+  if (r.codigo != 0 && mostrarFallo) mostrarErrorCalculo();
+  return r.codigo;
+}
+
+void CalculoDemanda::mostrarErrorCalculo() {
+  const std::string log = dirs().dameRutaTemporal(Error::kFicheroErrorMotor);
+  if (!plataforma::buscarFichero(log) && !erroresHijo_.empty()) {
+    plataforma::avisos().mensaje(erroresHijo_, "Error de cálculo", plataforma::Icono::Error);
+    return;
+  }
+  Error::dameInstancia()->mostrarErrorCalculo(log);
+}
+
+bool CalculoDemanda::copiar(const std::string& carpeta, const std::string& de, const std::string& a) {
+  const auto origen = plataforma::buscarFichero(carpeta + de);
+  std::error_code e;
+  if (!origen || !fs::copy_file(*origen, plataforma::rutaParaEscribir(carpeta + a),
+                                fs::copy_options::overwrite_existing, e)) {
+    Error::dameInstancia()->mostrarError(0, de);
+    return false;
+  }
+  return true;
+}
+
+bool CalculoDemanda::escribirCodigo(const std::string& resultado) {
+  inspectorResultados codigo;
+  codigo.calcularCodigo(resultado, plataforma::rutaParaLeer(dirs().dameRutaDatos("newbdl.inp")).string(), true);
+  if (codigo.escribirCodigo()) return true;
+  Error::dameInstancia()->mostrarError(0, resultado + ".cl");
+  return false;
+}
+
+bool CalculoDemanda::calcularDemanda() {
+  const unsigned char modo = Version::dameInstancia()->dameVersion();
+  if (!fichero_.escribirFicheroBDL(dirs().dameRutaDatos("NewBDL.inp"), modo)) {
+    Error::dameInstancia()->mostrarError(0, dirs().dameRutaDatos("NewBDL.inp"));
+    return false;
+  }
+  if (!FicheroLog::dameInstancia()->esCorrecto()) {
+    entorno_.mostrarErrores();
+    return false;
+  }
+  if (!fichero_.escribirFicheroReferencia(dirs().dameRutaDatos("NewBDL.inp2"), modo)) {
+    Error::dameInstancia()->mostrarError(0, dirs().dameRutaDatos("NewBDL.inp2"));
+    return false;
+  }
+
+  const std::string meteo = textoEdificio("Meteorologico");
+  const std::string localidad = textoEdificio("Localidad");
+  if (sinMeteorologia(meteo)) {
+    Error::dameInstancia()->mostrarError(5);
+    return false;
+  }
+  entorno_.habilitarResultados(false);
+  const std::string rutaMeteo = dirs().dameRutaMeteorologia(meteo);
+  if (!plataforma::buscarFichero(rutaMeteo)) {
+    Error::dameInstancia()->mostrarError(1, meteo);
+    return false;
+  }
+  if (idioma() == Idioma::kEspanol && !codigos_.verificarCodigoMeteo(localidad, meteo, 0)) {
+    Error::dameInstancia()->mostrarError(57, localidad);
+    return false;
+  }
+  if (!existePrograma(kRavix)) return false;
+
+  const bool chile = idioma() == Idioma::kChileno;
+  const std::string linea = "newBDL.inp " + meteo + " " + textoEdificio(chile ? "Cod Zona" : "Zona") + " rr " +
+                            (chile ? "Tablas(Chile).dat" : "Tablas(Dunar).dat");
+  const int codigo = ejecutar(kRavix, linea, false);
+  if (codigo < 0) return false;
+  if (codigo == 2) {
+    // The engine stopped on unmet minimum requirements: their log.
+    if (copiar(dirs().dameRutaTemporal(), "newbdl.log", nombreProyecto + ".log"))
+      entorno_.mostrarRequerimientos(nombreProyecto);
+    return false;
+  }
+  if (codigo != 0) {
+    mostrarErrorCalculo();
+    return false;
+  }
+
+  if (!copiar(dirs().dameRutaResultados(), "newbdl.res", nombreObjeto + ".res")) return false;
+  if (!escribirCodigo(nombreObjeto)) return false;
+  bool referencia;
+  if (chile) {
+    referencia = calcularReferenciaChile();
+  } else {
+    if (modo == 4 && !copiar(dirs().dameRutaTemporal(), "ResumenRCC.bin", "ResumenRCC_O.bin")) return false;
+    referencia = calcularReferencia();
+    if (referencia && !escribirCodigo(nombreReferencia)) return false;
+  }
+  if (!referencia) return false;
+  if (!copiar(dirs().dameRutaTemporal(), "newbdl.log", nombreProyecto + ".log")) return false;
+  entorno_.habilitarResultados(true);
+  return true;
+}
+
+bool CalculoDemanda::calcularReferencia() {
+  if (!copiar(dirs().dameRutaResultados(), "NewBDL.tbl", "NewBDLO.tbl")) return false;
+  const std::string meteo = textoEdificio("Meteorologico");
+  const std::string zona = textoEdificio("Zona");
+  if (sinMeteorologia(meteo)) {
+    Error::dameInstancia()->mostrarError(5);
+    return false;
+  }
+  if (!existePrograma(kBastel)) return false;
+  if (ejecutar(kBastel, "newBDL.inp2 NewBDLO.tbl newBDL.REF " + zona + " Tablas(Dunar).dat") != 0) return false;
+  if (ejecutar(kRavix, "newBDL.ref " + meteo + " " + zona + " rr Tablas(Dunar).dat") != 0) return false;
+  return copiar(dirs().dameRutaResultados(), "newbdl.res", nombreReferencia + ".res");
+}
+
+bool CalculoDemanda::calcularReferenciaChile() {
+  if (!copiar(dirs().dameRutaResultados(), "NewBDL.tbl", "NewBDLO.tbl")) return false;
+  const std::string meteo = textoEdificio("Meteorologico");
+  std::string zona;
+  Ciudad::dameInstancia()->dameAtributoTexto("Cod Zona", zona);
+  if (sinMeteorologia(meteo)) {
+    Error::dameInstancia()->mostrarError(5);
+    return false;
+  }
+  if (!existePrograma(kBastel)) return false;
+  if (ejecutar(kBastel, "newbdl.inp2 NewBDLO.tbl newBDL.REF " + zona + " Tablas(Chile).dat") != 0) return false;
+  if (ejecutar(kRavix, "newBDL.ref " + meteo + " " + zona + " rr Tablas(Chile).dat") != 0) return false;
+  return copiar(dirs().dameRutaResultados(), "NewBDL.tbl", nombreReferencia + ".tbl") &&
+         copiar(dirs().dameRutaResultados(), "newBDL.res", nombreReferencia + ".res");
+}

@@ -1,0 +1,199 @@
+#include "app/CicloVatro.h"
+
+#include <QApplication>
+
+#include <cctype>
+#include <utility>
+
+#include "app/VentanaPrincipal.h"
+#include "app/VentanasVatro.h"
+#include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/FicheroLog.h"
+#include "core/Idioma.h"
+#include "core/LeerBDL.h"
+#include "core/Util.h"
+#include "core/Version.h"
+#include "library/GestorBD.h"
+#include "model/Defectos.h"
+#include "model/Edificio.h"
+#include "model/bdCondicionOperacion.h"
+#include "model/schedules/bdHorarios.h"
+#include "platform/Avisos.h"
+#include "platform/Dialogos.h"
+#include "platform/Ficheros.h"
+
+namespace {
+
+constexpr const char* kConfirmacion = "Confirmación";
+
+std::string filtroProyectos(bool abrir) {
+  if (Version::dameInstancia()->dameVersion() == Version::kPelmar)
+    return abrir ? "Ficheros Pelmar (*.zpw)|*.ZPW|Ficheros VATRO (*.cte)|*.CTE" : "Ficheros Pelmar (*.zpw)|*.ZPW";
+  if (Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno) return "Ficheros Dunar_CL (*.cte)|*.CTE";
+  return "Ficheros VATRO (*.cte)|*.CTE";
+}
+
+std::string mayusculas(std::string t) {
+  for (char& c : t) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return t;
+}
+
+}  // namespace
+
+CicloVatro::CicloVatro(TforVentanaPrincipal& ventana) : ventana_(ventana) {}
+
+CicloVatro::~CicloVatro() = default;
+
+FicheroProyecto& CicloVatro::fichero() {
+  if (!fichero_) fichero_ = std::make_unique<FicheroProyecto>(ventana_.libreriaProyecto());
+  return *fichero_;
+}
+
+void CicloVatro::ponerNombreProyecto(const std::string& ruta) {
+  ventana_.nombreProyecto = Util::dameNombreBase(ruta);
+  const QString titulo = QApplication::applicationName();
+  ventana_.setWindowTitle(ventana_.nombreProyecto.empty()
+                              ? titulo
+                              : titulo + " - " + QString::fromStdString(ventana_.nombreProyecto));
+  ventana_.nombreObjeto = ventana_.nombreProyecto + "O";
+  ventana_.nombreReferencia = ventana_.nombreProyecto + "R";
+  ventana_.nombreResultadoP = ventana_.nombreProyecto + "P";
+  ventana_.nombreResultadoM = ventana_.nombreProyecto + "M";
+}
+
+void CicloVatro::cargarCondicionesEstandar() {
+  const int idioma = Idioma::dameInstancia()->dameIdioma();
+  const std::string ruta = idioma == Idioma::kIngles ? std::string()
+                           : Directorios::dameInstancia()->dameRutaLibreria(
+                                 idioma == Idioma::kChileno ? "CONDCL.LIB" : "COF.LIB");
+  if (ruta.empty() || !plataforma::existeFichero(ruta)) {
+    plataforma::mostrarMensaje("El fichero " + ruta + " no existe.\n", "Información", plataforma::Icono::Informacion);
+    return;
+  }
+  LeerBDL lector(ruta);
+  if (!lector.tieneTexto()) {
+    plataforma::mostrarMensaje("No se puede abrir el fichero: " + ruta + ".\n", "Información",
+                               plataforma::Icono::Informacion);
+    return;
+  }
+  bdHorariosSemanales::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
+  bdHorariosDiarios::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
+  bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
+  bdHorariosSemanales::dameInstancia(bdLibreria::kEstandar)->liberar();
+  bdHorariosDiarios::dameInstancia(bdLibreria::kEstandar)->liberar();
+  bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
+}
+
+void CicloVatro::llenarPuentesTermicos() { ventana_.ventanas().llenarPuentesTermicos(); }
+
+void CicloVatro::mostrarLista(const std::string& titulo, const std::string& etiqueta,
+                              const std::vector<std::string>& nombres) {
+  std::string texto = etiqueta;
+  for (const std::string& n : nombres) texto += "\n" + n;
+  plataforma::mostrarMensaje(texto, titulo, plataforma::Icono::Informacion);
+}
+
+void CicloVatro::mostrarErrores() {
+  const std::vector<std::string>& errores = FicheroLog::dameInstancia()->dameErrores();
+  if (!errores.empty()) mostrarLista("Información", "Los siguientes elementos están mal definidos", errores);
+}
+
+void CicloVatro::cerrarProyecto() {
+  if (fichero_) fichero_->vaciar();
+  else FicheroProyecto::vaciarModelo(ventana_.libreriaProyecto());
+  ventana_.ventanas().redibujarEdificio();
+  ventana_.ventanas().reiniciarEditores();
+  Defectos::dameInstancia()->ponValoresIniciales();
+  ventana_.resultadosCargados = false;
+}
+
+void CicloVatro::nuevoProyecto() {
+  if (Cambios::dameInstancia()->dameEstado("Cambios") &&
+      plataforma::preguntar("¿Desea guardar los cambios?", kConfirmacion, plataforma::Botones::SiNo) ==
+          plataforma::Respuesta::Si)
+    guardar();
+  cerrarProyecto();
+  // The new project's defaults; a file that cannot be read leaves the
+  // built-in ones, and the project is named "Defecto" either way.
+  LeerBDL vdef(Directorios::dameInstancia()->dameRutaLibreria("VDef.dat"));
+  if (vdef.tieneTexto() && vdef.contarObjetos("DEFECTOS") > 0) {
+    bool encontrado = true;
+    LeerBDL registro(vdef, "DEFECTOS", vdef.dameNombres("DEFECTOS").front(), encontrado);
+    if (encontrado && registro.tieneTexto()) Defectos::dameInstancia()->leerBDL(&registro);
+    else Error::dameInstancia()->mostrarError(Error::kFicheroCorrupto, "VDef.dat");
+  }
+  ventana_.rutaProyecto = "Defecto";
+  ponerNombreProyecto("Defecto");
+  Edificio::dameInstancia();
+  if (!bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->tieneCondicionesSistema())
+    cargarCondicionesEstandar();
+  FicheroLog::dameInstancia()->inicializar();
+  Cambios::dameInstancia()->inicializar();
+  llenarPuentesTermicos();
+}
+
+bool CicloVatro::cargar(const std::string& ruta) {
+  if (Cambios::dameInstancia()->dameEstado("Cambios")) {
+    switch (plataforma::preguntar("¿Desea guardar los cambios del proyecto actual?", kConfirmacion,
+                                  plataforma::Botones::SiNoCancelar, plataforma::Icono::Pregunta)) {
+      case plataforma::Respuesta::Si:
+        // The save command with its dialog: a cancelled or failed save
+        // keeps the current project.
+        if (!guardar()) return false;
+        break;
+      case plataforma::Respuesta::No:
+        break;
+      default:
+        return false;
+    }
+  }
+  std::string elegida = ruta;
+  if (ruta.empty() || ruta == "0") {
+    const auto r = plataforma::dialogos().abrirFichero("Abrir", filtroProyectos(true),
+                                                       Directorios::dameInstancia()->dameRutaDatos());
+    if (!r || r->empty()) return false;
+    elegida = *r;
+  }
+  ventana_.rutaProyecto = elegida;
+  const bool leido = fichero().leerFicheroProyecto(elegida, ruta, *this);
+  if (leido) ventana_.habilitarProyecto();
+  else mostrarErrores();
+  return leido;
+}
+
+bool CicloVatro::guardar() {
+  const auto r = plataforma::dialogos().guardarFichero("Guardar", filtroProyectos(false),
+                                                       Directorios::dameInstancia()->dameRutaDatos(),
+                                                       ventana_.rutaProyecto);
+  if (!r) return false;
+  std::string ruta = r->empty() ? ventana_.rutaProyecto : *r;
+  if (Version::dameInstancia()->dameVersion() == Version::kPelmar && ruta.size() > 3 &&
+      mayusculas(ruta.substr(ruta.size() - 3)) == "CTE")
+    ruta = ruta.substr(0, ruta.size() - 3) + "ZPW";
+  // The file says the project is saved; when it cannot be written the
+  // flag comes back, so the exit question still asks.
+  Cambios* cambios = Cambios::dameInstancia();
+  const bool habiaCambios = cambios->dameEstado("Cambios");
+  const bool calculado = cambios->dameEstado("Calculado");
+  cambios->ponAtributoLogico("Cambios", false);
+  if (!fichero().escribirFicheroBDL(ruta, Version::dameInstancia()->dameVersion())) {
+    if (habiaCambios) cambios->ponAtributoLogico("Cambios", true);
+    if (calculado) cambios->ponAtributoLogico("Calculado", true);
+    Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
+    return false;
+  }
+  // The results follow the project under its new name.
+  const std::string objeto = ventana_.nombreObjeto, referencia = ventana_.nombreReferencia;
+  ventana_.rutaProyecto = ruta;
+  ponerNombreProyecto(ruta);
+  Directorios* d = Directorios::dameInstancia();
+  for (auto [antes, ahora] : {std::pair{objeto, ventana_.nombreObjeto}, {referencia, ventana_.nombreReferencia}}) {
+    if (antes == ahora) continue;
+    std::string bytes;
+    if (plataforma::leerBytes(d->dameRutaResultados(antes + ".res"), bytes))
+      plataforma::escribirBytes(d->dameRutaResultados(ahora + ".res"), bytes);
+  }
+  return true;
+}

@@ -1,0 +1,95 @@
+// The main window's calculate command over the demand run.
+#include <QApplication>
+
+#include "app/CalculoDemanda.h"
+#include "app/CicloProyecto.h"
+#include "app/CodigosInstalacion.h"
+#include "app/FicheroProyecto.h"
+#include "app/VentanaBlanca.h"
+#include "app/VentanaPrincipal.h"
+#include "app/VentanasVatro.h"
+#include "core/Cambios.h"
+#include "core/Idioma.h"
+#include "core/Version.h"
+#include "library/GestorBD.h"
+#include "model/Edificio.h"
+#include "model/schedules/bdHorarios.h"
+
+namespace {
+
+// What the run asks of the window.
+class EntornoVentana : public EntornoCalculo {
+ public:
+  explicit EntornoVentana(TforVentanaPrincipal& v) : ventana_(v) {}
+  void habilitarResultados(bool h) override { ventana_.habilitarResultados(h); }
+
+ private:
+  TforVentanaPrincipal& ventana_;
+};
+
+}  // namespace
+
+CalculoDemanda TforVentanaPrincipal::calculo() {
+  FicheroProyecto* fichero = ciclo_->ficheroProyecto();
+  if (!fichero) {
+    if (!gestorBD_) gestorBD_ = std::make_unique<GestorBD>("Programa", bdLibreria::kPrograma);
+    if (!ficheroPropio_) ficheroPropio_ = std::make_unique<FicheroProyecto>(*gestorBD_);
+    fichero = ficheroPropio_.get();
+  }
+  if (!entornoCalculo_) entornoCalculo_ = std::make_unique<EntornoVentana>(*this);
+  CalculoDemanda c(*fichero, *codigos_, *entornoCalculo_);
+  c.nombreProyecto = nombreProyecto;
+  c.nombreObjeto = nombreObjeto;
+  c.nombreReferencia = nombreReferencia;
+  return c;
+}
+
+bool TforVentanaPrincipal::calcularDemanda() { return calculo().calcularDemanda(); }
+bool TforVentanaPrincipal::calcularReferencia() { return calculo().calcularReferencia(); }
+bool TforVentanaPrincipal::calcularReferenciaChile() { return calculo().calcularReferenciaChile(); }
+
+void TforVentanaPrincipal::habilitarResultados(bool habilitado) {
+  ponHabilitado("btnResultados", habilitado);
+  habilitarInforme(habilitado);
+}
+
+void TforVentanaPrincipal::habilitarInforme(bool habilitado) {
+  ponHabilitado("btnPDF", habilitado);
+  ponHabilitado("btnGrabarDiscos", Idioma::dameInstancia()->dameIdioma() != Idioma::kChileno && habilitado);
+}
+
+void TforVentanaPrincipal::mnuCalculoClick() {
+  if (calcularDemanda()) Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+}
+
+void TforVentanaPrincipal::btnCalcularClick() {
+  QApplication::processEvents();
+  levantarBotones();
+  ponCursorEspera(true);
+  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
+  ventanas_->actualizarVecinos();
+
+  CalculoDemanda c = calculo();
+  c.borrarResultadosAnteriores();
+  if (gestorBD_) gestorBD_->limpiarUtilizados();
+  Edificio::dameInstancia()->marcarUtilizados();
+  if (auto* anuales = bdHorariosAnuales::existente(bdLibreria::kPrograma)) anuales->limpiarUtilizados();
+
+  if (Version::dameInstancia()->dameVersion() == 0 &&
+      Idioma::dameInstancia()->dameIdioma() != Idioma::kIngles) {
+    if (c.calcularDemanda()) {
+      Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+      forVentanaBlanca->mostrar();
+      ponPulsado("btnCalcular", false);
+      ponPulsado("btnResultados", true);
+      ponHabilitado("btnResultados", true);
+      ponHabilitado("btnPDF", true);
+      cargarResultados();
+      btnResultadosClick();
+    }
+    // A failed run has shown its failure (the error list of a faulty
+    // element among them) already.
+  }
+  ponPulsado("btnCalcular", false);
+  ponCursorEspera(false);
+}
