@@ -53,6 +53,8 @@
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
 #include "results/ArbolResultados.h"
+#include "results/compliance/ResultadosVatro.h"
+#include "results/compliance/VistaResultadosVatro.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/TforResEspacio.h"
 #include "results/forms/TforVentanaComparar.h"
@@ -123,6 +125,7 @@ TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
   resize(887, 718);
   crearBarra();
   crearPanel();
+  conectarResultados();
 
   Idioma::dameInstancia();
   Error::dameInstancia();

@@ -14,6 +14,8 @@
 
 class QAction;
 class QDialog;
+class QMdiSubWindow;
+class QStandardItem;
 class QMdiArea;
 class QSplitter;
 class QStandardItemModel;
@@ -26,6 +28,8 @@ class CodigosInstalacion;
 class EntornoCalculo;
 class FicheroProyecto;
 class GestorBD;
+class ResultadosVatro;
+class VistaResultadosVatro;
 class TforVentanaBlanca;
 class VentanasResultados;
 class VentanasVatro;
@@ -99,10 +103,31 @@ class TforVentanaPrincipal : public QMainWindow {
   // The results command and the report commands (the report alone).
   void habilitarResultados(bool habilitado);
   void habilitarInforme(bool habilitado);
-  // The results of the last calculation into the results tree, and the
-  // results command (filled by the results loading; nothing yet).
-  void cargarResultados() {}
-  void btnResultadosClick() {}
+
+  // --- Results, reports and the report copy (VentanaResultados.cpp) ---------
+  // Reads the project's compliance results ("<project>O.res", "R.res") and,
+  // in Spain, checks them against the engine input just written; true when
+  // they were read.  Right after a calculation (`trasCalculo`) a missing
+  // file or results that do not match the project are said; after an open
+  // nothing is.
+  bool cargarResultados(bool trasCalculo = false);
+  // The command "Resultados": the results tree and the building's results.
+  void btnResultadosClick();
+  // The command "PDF" of the edition.
+  void btnPDFClick();
+  // The compliance report "<project>.pdf" of the documents folder with its
+  // code file, opened when written.
+  void generarInformeCumplimiento();
+  // The command "GD": the report copy window.
+  void btnGrabarDiscosClick();
+  void activarGrabarDiscos(bool activar);
+  // Events of the compliance tree.
+  void tvResultadosVatroChange(QStandardItem* nodo);
+  void tvResultadosVatroCollapsed(QStandardItem* nodo);
+  void tvResultadosVatroExpanded(QStandardItem* nodo);
+
+  ResultadosVatro* resultadosVatro() const { return resultadosVatro_.get(); }
+  VistaResultadosVatro* vistaResultadosVatro() const { return vistaResultadosVatro_.get(); }
 
   // Whether the program may close: the save or exit question, with a save
   // that must succeed.  Asked by the close event.
@@ -185,4 +210,10 @@ class TforVentanaPrincipal : public QMainWindow {
   std::unique_ptr<FicheroProyecto> ficheroPropio_;
   std::unique_ptr<EntornoCalculo> entornoCalculo_;
   bool cerrada_ = false;
+
+  void conectarResultados();
+  void liberarResultados();
+  std::unique_ptr<ResultadosVatro> resultadosVatro_;
+  std::unique_ptr<VistaResultadosVatro> vistaResultadosVatro_;
+  QMdiSubWindow* ventanaCumplimiento_ = nullptr;
 };

@@ -84,7 +84,7 @@ void TforVentanaPrincipal::btnCalcularClick() {
       ponPulsado("btnResultados", true);
       ponHabilitado("btnResultados", true);
       ponHabilitado("btnPDF", true);
-      cargarResultados();
+      cargarResultados(true);
       btnResultadosClick();
     }
     // A failed run has shown its failure (the error list of a faulty

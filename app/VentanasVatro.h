@@ -17,6 +17,9 @@ class VentanasVatro {
   virtual bool arbolAbierto() const { return false; }
   // Closes it (the 3D view's tree button is released).
   virtual void cerrarArbol() {}
+  // The 3D view's roof-creation tool is down (singular elements are being
+  // made).
+  virtual bool creandoCubiertas() const { return false; }
   // The 3D view copies each interior wall's neighbour data onto the
   // neighbouring space.
   virtual void actualizarVecinos() {}

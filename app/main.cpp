@@ -7,6 +7,8 @@
 #include "library/Libreria.h"
 #include "model/Modelo.h"
 #include "platform/qt/AvisosQt.h"
+#include "results/Resultados.h"
+#include "results/compliance/ResultadosVatro.h"
 
 int main(int argc, char** argv) {
   AplicacionVatro aplicacion(argc, argv);
@@ -19,6 +21,8 @@ int main(int argc, char** argv) {
   Libreria::registrar();
   Modelo::registrar();
   Climatizacion::registrar();
+  Resultados::registrar();
+  ResultadosVatro::registrar();
 
   const std::vector<std::string> argumentos(argv, argv + argc);
   const int codigo = entrada::ejecutar(aplicacion, argumentos);

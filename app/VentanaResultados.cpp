@@ -1,0 +1,265 @@
+// The main window's results: loading the compliance results of the project
+// and checking them against the engine input, the results tree, the report
+// command and the report copy.
+#include <QAction>
+#include <QApplication>
+#include <QItemSelectionModel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include <filesystem>
+#include <system_error>
+#include <vector>
+
+#include "app/CicloProyecto.h"
+#include "app/FicheroProyecto.h"
+#include "app/VentanaBlanca.h"
+#include "app/VentanaCopiar.h"
+#include "app/VentanaPrincipal.h"
+#include "app/VentanasVatro.h"
+#include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/Idioma.h"
+#include "core/Util.h"
+#include "core/Version.h"
+#include "model/Edificio.h"
+#include "platform/Avisos.h"
+#include "platform/Ficheros.h"
+#include "report/InformeProyecto.h"
+#include "report/PDF.h"
+#include "results/ArbolResultados.h"
+#include "results/codes/inspector.h"
+#include "results/compliance/FormulariosCumplimiento.h"
+#include "results/compliance/ResultadosVatro.h"
+#include "results/compliance/VistaResultadosVatro.h"
+
+namespace {
+
+unsigned char edicion() { return Version::dameInstancia()->dameVersion(); }
+unsigned char idioma() { return Idioma::dameInstancia()->dameIdioma(); }
+
+constexpr const char* kInformacion = "Información";
+constexpr int kCarpetaAbierta = 7;
+constexpr int kCarpetaCerrada = 8;
+
+void informar(const std::string& texto) {
+  plataforma::mostrarMensaje(texto, kInformacion, plataforma::Icono::Informacion);
+}
+
+}  // namespace
+
+void TforVentanaPrincipal::conectarResultados() {
+  connect(accion("btnResultados"), &QAction::triggered, this, [this] { btnResultadosClick(); });
+  connect(accion("btnPDF"), &QAction::triggered, this, [this] { btnPDFClick(); });
+  connect(accion("btnGrabarDiscos"), &QAction::triggered, this, [this] { btnGrabarDiscosClick(); });
+  connect(tvResultadosVatro->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& i) { tvResultadosVatroChange(arbolResultadosVatro->itemFromIndex(i)); });
+  connect(tvResultadosVatro, &QTreeView::collapsed, this,
+          [this](const QModelIndex& i) { tvResultadosVatroCollapsed(arbolResultadosVatro->itemFromIndex(i)); });
+  connect(tvResultadosVatro, &QTreeView::expanded, this,
+          [this](const QModelIndex& i) { tvResultadosVatroExpanded(arbolResultadosVatro->itemFromIndex(i)); });
+}
+
+void TforVentanaPrincipal::liberarResultados() {
+  arbolResultadosVatro->clear();
+  vistaResultadosVatro_.reset();
+  resultadosVatro_.reset();
+  delete ventanaCumplimiento_;
+  ventanaCumplimiento_ = nullptr;
+}
+
+void TforVentanaPrincipal::activarGrabarDiscos(bool activar) { ponHabilitado("btnGrabarDiscos", activar); }
+
+bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
+  ponCursorEspera(true);
+  liberarResultados();
+  resultadosVatro_ = std::make_unique<ResultadosVatro>();
+  vistaResultadosVatro_ = std::make_unique<VistaResultadosVatro>(resultadosVatro_.get(), arbolResultadosVatro);
+  const bool chile = idioma() == Idioma::kChileno;
+  // The building's form lives in a child window of the work area.
+  QWidget* formulario = chile ? static_cast<QWidget*>(vistaResultadosVatro_->dameFormularioChile())
+                              : static_cast<QWidget*>(vistaResultadosVatro_->dameFormulario());
+  if (formulario) {
+    ventanaCumplimiento_ = areaMdi->addSubWindow(formulario);
+    ventanaCumplimiento_->hide();
+  }
+
+  const Directorios* dir = Directorios::dameInstancia();
+  std::string falta;
+  for (const std::string& n : {nombreObjeto, nombreReferencia}) {
+    if (falta.empty() && (n.empty() || !plataforma::buscarFichero(dir->dameRutaResultados(n + ".res"))))
+      falta = n + ".res";
+  }
+  bool leido = false;
+  if (falta.empty()) {
+    leido = resultadosVatro_->leer(nombreObjeto, nombreReferencia, nombreProyecto);
+    std::vector<std::string> lineas;
+    if (vistaResultadosVatro_->leerLog(nombreProyecto, lineas)) {
+      chile ? vistaResultadosVatro_->llenarListasChile(lineas) : vistaResultadosVatro_->llenarListas(lineas);
+    } else {
+      chile ? vistaResultadosVatro_->ocultarListasChile() : vistaResultadosVatro_->ocultarListas();
+    }
+  }
+  if (!leido) {
+    habilitarResultados(false);
+    resultadosCargados = false;
+    ponCursorEspera(false);
+    // A failed reading has said so itself; a missing file is said here.
+    if (trasCalculo && !falta.empty())
+      informar("No se encuentra el fichero de resultados " + falta + ".");
+    return false;
+  }
+
+  bool validos = true;
+  if (!chile) {
+    // The results must come from the engine input of the project as it is.
+    const auto entrada = plataforma::buscarFichero(dir->dameRutaDatos("NewBDL.inp"));
+    for (const std::string& n : {nombreObjeto, nombreReferencia}) {
+      inspectorResultados inspector;
+      inspector.calcularCodigo(n, entrada ? entrada->string() : dir->dameRutaDatos("NewBDL.inp"), true);
+      inspector.leerCodigo();
+      validos = validos && inspector.esValido();
+    }
+  }
+  const auto aceptar = [this] {
+    forVentanaBlanca->mostrar();
+    habilitarResultados(true);
+    resultadosCargados = true;
+    Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+  };
+  switch (edicion()) {
+    case Version::kVatro:
+      if (chile || validos) {
+        aceptar();
+      } else {
+        habilitarResultados(false);
+        resultadosCargados = false;
+        if (trasCalculo)
+          informar("Los resultados no corresponden al proyecto: " + nombreObjeto + ".res y " +
+                   nombreReferencia + ".res no coinciden con sus códigos. Debe volver a calcular.");
+      }
+      break;
+    case Version::kMurvaneRux:
+      aceptar();
+      break;
+    default:
+      break;
+  }
+  ponCursorEspera(false);
+  return leido;
+}
+
+void TforVentanaPrincipal::btnResultadosClick() {
+  QApplication::processEvents();
+  levantarBotones();
+  if (ventanas().creandoCubiertas()) {
+    informar("Debe terminar la creación de Elementos Singulares,\n antes de salir de la visualización 3D");
+    return;
+  }
+  if (ventanas().arbolAbierto()) ventanas().cerrarArbol();
+  Cambios* cambios = Cambios::dameInstancia();
+  if (!cambios->dameEstado("Calculado")) {
+    Error::dameInstancia()->mostrarError(58, "");
+    habilitarResultados(false);
+    return;
+  }
+  mostrarPanelResultados(0);
+  forVentanaBlanca->mostrar();
+  switch (edicion()) {
+    case Version::kVatro:
+      if (resultadosCargados) cargarResultados();
+      if (resultadosCargados) {
+        mostrarPanelResultados(1);
+        divisor->setSizes({Panel1->width() + 2, std::max(0, width() - Panel1->width() - 2)});
+        vistaResultadosVatro_->llenarArbol();
+        QStandardItem* primero = arbolResultadosVatro->item(0);
+        if (primero) tvResultadosVatro->setCurrentIndex(primero->index());
+        vistaResultadosVatro_->mostrarNodo(primero);
+        habilitarResultados(true);
+      } else {
+        mostrarPanelResultados(0);
+      }
+      break;
+    case Version::kMurvaneRux:
+      if (!cambios->dameEstado("Calculado Murvane")) {
+        Error::dameInstancia()->mostrarError(58, "");
+        return;
+      }
+      // The certification results have no window of their own yet; without
+      // results the commands that show them are disabled.
+      if (!resultadosCargados) {
+        ponHabilitado("btnResultados", false);
+        ponHabilitado("btnPDF", false);
+      }
+      break;
+    default:
+      break;
+  }
+}
+
+void TforVentanaPrincipal::tvResultadosVatroChange(QStandardItem* nodo) {
+  if (vistaResultadosVatro_ && nodo) vistaResultadosVatro_->mostrarNodo(nodo);
+}
+
+void TforVentanaPrincipal::tvResultadosVatroCollapsed(QStandardItem* nodo) {
+  if (nodo && arbol::dameIcono(nodo) == kCarpetaAbierta) Util::ponIconoNodo(nodo, kCarpetaCerrada);
+}
+
+void TforVentanaPrincipal::tvResultadosVatroExpanded(QStandardItem* nodo) {
+  if (nodo && arbol::dameIcono(nodo) == kCarpetaCerrada) Util::ponIconoNodo(nodo, kCarpetaAbierta);
+}
+
+void TforVentanaPrincipal::btnPDFClick() {
+  levantarBotones();
+  switch (edicion()) {
+    case Version::kVatro:
+      generarInformeCumplimiento();
+      break;
+    default:
+      // The reports of the other editions are not part of the program.
+      break;
+  }
+}
+
+void TforVentanaPrincipal::generarInformeCumplimiento() {
+  if (!Cambios::dameInstancia()->dameEstado("Calculado")) {
+    Error::dameInstancia()->mostrarError(58, "");
+    habilitarResultados(false);
+    return;
+  }
+  if (!resultadosVatro_ || !vistaResultadosVatro_) return;
+  ponCursorEspera(true);
+  activarGrabarDiscos(false);
+  const std::string codigo = Directorios::dameInstancia()->dameRutaDocumentos(nombreProyecto + ".CLC");
+  // An earlier code file never stays beside a new report.
+  if (InformeProyecto::nombreValido(nombreProyecto)) {
+    std::error_code e;
+    if (auto viejo = plataforma::buscarFichero(codigo)) std::filesystem::remove(*viejo, e);
+  }
+  FicheroProyecto* fichero = ciclo_->ficheroProyecto();
+  if (!fichero) fichero = ficheroPropio_.get();
+  InformeProyecto informe(ModeloInforme{Edificio::dameInstancia(), fichero ? &fichero->descripcion() : nullptr,
+                                        gestorBD_.get(), fichero ? &fichero->puentes() : nullptr});
+  if (informe.escribir(nombreProyecto, *resultadosVatro_, *vistaResultadosVatro_)) {
+    // The code is taken from the report as it was written, and the copy
+    // window checks the report against it.
+    inspectorPDF inspector;
+    inspector.calcularCodigo(informe.ruta());
+    const bool conCodigo = inspector.escribirCodigo(codigo);
+    informe.abrir();
+    if (conCodigo) activarGrabarDiscos(true);
+    else Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, nombreProyecto + ".CLC");
+  }
+  ponCursorEspera(false);
+}
+
+void TforVentanaPrincipal::btnGrabarDiscosClick() {
+  levantarBotones();
+  TforVentanaCopiar copia(this, nombreProyecto);
+  if (mostrarModal) mostrarModal(copia);
+  else copia.exec();
+}
