@@ -72,10 +72,8 @@ class CalculoDemandaTest : public pruebas::EjemplosPrueba {
  protected:
   void SetUp() override {
     EjemplosPrueba::SetUp();
-    for (const char* f : {"Localidades", "LocalChile", "Bilbao.met"}) copiarDatos("Meteorologia", f, "met");
     construirVivienda();
     calculo = std::make_unique<CalculoDemanda>(*fichero, vazazo, entorno);
-    Edificio::dameInstancia()->ponAtributoTexto("Localidad", "Bilbao");
     for (const char* p : {"ravix", "bastel"}) plataforma::escribirBytes(exe(p), "");
     calculo->nombreProyecto = "vivienda";
     calculo->nombreObjeto = "viviendaO";

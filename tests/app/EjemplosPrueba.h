@@ -34,6 +34,12 @@ struct VentanaEjemplo {
 
 class EjemplosPrueba : public ProyectoPrueba {
  protected:
+  // The localities and the weather of Bilbao are installed.
+  void SetUp() override {
+    ProyectoPrueba::SetUp();
+    for (const char* f : {"Localidades", "LocalChile", "Bilbao.met"}) copiarDatos("Meteorologia", f, "met");
+  }
+
   void biblioteca() {
     const MaterialEjemplo materiales[] = {
         {"Enlucido de yeso", 0.015f, 0.57f, 1150, 1000, 6, 0},
@@ -109,6 +115,7 @@ class EjemplosPrueba : public ProyectoPrueba {
 
   static void datosEdificio(const char* nombre, const char* tipo) {
     Edificio* ed = Edificio::dameInstancia();
+    ed->ponAtributoTexto("Localidad", "Bilbao");
     ed->ponAtributoTexto("Zona", "C1");
     ed->ponAtributoTexto("Latitud", "43.3");
     ed->ponAtributoTexto("Altitud", "39");
@@ -178,7 +185,7 @@ class EjemplosPrueba : public ProyectoPrueba {
     biblioteca();
     datosEdificio("Vivienda Bilbao", "Unifamiliar");
     fichero->descripcion().ponAtributoTexto("NombreProyecto", "Vivienda Bilbao");
-    fichero->descripcion().ponAtributoTexto("Localidad", "Ninguna");
+    fichero->descripcion().ponAtributoTexto("Localidad", "Bilbao");
     for (int n = 1; n <= 2; ++n) {
       const std::string np = "P0" + std::to_string(n);
       Planta* p = planta(np, n == 1 ? "0" : "3", {{0, 0}, {10, 0}, {10, 8}, {0, 8}}, "3");
@@ -209,7 +216,7 @@ class EjemplosPrueba : public ProyectoPrueba {
     biblioteca();
     datosEdificio("Oficina Bilbao", "Terciario");
     fichero->descripcion().ponAtributoTexto("NombreProyecto", "Oficina Bilbao");
-    fichero->descripcion().ponAtributoTexto("Localidad", "Ninguna");
+    fichero->descripcion().ponAtributoTexto("Localidad", "Bilbao");
     Planta* p = planta("P01", "0", {{0, 0}, {20, 0}, {20, 12}, {0, 12}}, "3.5");
     const char* uso = "Intensidad Media 12h";
     Espacio* e1 = sala(p, "P01_E01", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, "3.5", uso);

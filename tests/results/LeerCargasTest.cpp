@@ -303,6 +303,8 @@ TEST_F(LeerCargas, ARealPeakRunOfTheHouseOver4032Hours) {
   }
   EXPECT_EQ(ventanas, 12);
   EXPECT_EQ(conGanancias, 12);
+  // The building's aggregate of all spaces.
+  EXPECT_EQ(r.dameEdificio()->todosEspacios.miembros.size(), 4u);
   Directorios::dameInstanciaEn(tmp.ruta().string());
 }
 

@@ -1,0 +1,133 @@
+// The demand run with the real programs, in a temporary installation: the
+// example dwelling opened from its project file and calculated by the
+// engine, the reference-building generator and the engine again, with the
+// weather checked by the verification-code library.
+#include <fstream>
+#include <sstream>
+
+#include "app/CalculoDemanda.h"
+#include "app/CodigosInstalacion.h"
+#include "model/Edificio.h"
+#include "platform/Procesos.h"
+#include "results/codes/inspector.h"
+#include "tests/app/EjemplosPrueba.h"
+#include "tests/support/Programas.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// The library's weather check, made by the installation's copy of the code
+// tool (the library reads the "config.ini" beside the program that links it).
+class CodigosInstalados : public CodigosInstalacion {
+ public:
+  explicit CodigosInstalados(fs::path raiz) : raiz_(std::move(raiz)) {}
+  bool llamar(const std::vector<std::string>& palabras) {
+    std::vector<std::string> a{(raiz_ / "vazazo_codigos").string()};
+    a.insert(a.end(), palabras.begin(), palabras.end());
+    const fs::path salida = raiz_ / "codigos.txt";
+    if (pruebas::ejecutarPrograma(a, raiz_, salida.string()) != 0) return false;
+    std::ifstream f(salida);
+    std::stringstream t;
+    t << f.rdbuf();
+    return t.str().find("RESULTADO 1") != std::string::npos;
+  }
+  bool verificarCodigoMeteo(const std::string& localidad, const std::string& fichero, unsigned char idioma) override {
+    return llamar({"verificarCodigoMeteo", localidad, fichero, std::to_string(idioma)});
+  }
+
+ private:
+  fs::path raiz_;
+};
+
+class Entorno : public EntornoCalculo {
+ public:
+  void mostrarErrores() override { ++errores; }
+  void mostrarRequerimientos(const std::string&) override { ++requerimientos; }
+  int errores = 0, requerimientos = 0;
+};
+
+// Heating and cooling of the building for the year, from a summary file.
+std::pair<double, double> demandas(const std::string& texto) {
+  const std::string clave = "Calefacción, Refrigeración anual\n";
+  const std::size_t p = texto.find(clave);
+  if (p == std::string::npos) return {0, 0};
+  std::istringstream fila(texto.substr(p + clave.size()));
+  std::string c, r;
+  std::getline(fila, c, ',');
+  std::getline(fila, r, ',');
+  return {std::stod(c), std::stod(r)};
+}
+
+class CalculoProgramas : public pruebas::EjemplosPrueba {
+ protected:
+  void SetUp() override {
+    EjemplosPrueba::SetUp();
+    const fs::path bin(VATRO_BIN_DIR);
+    const fs::path exe = plataforma::rutaLocal(Directorios::dameInstancia()->dameRutaEjecutables());
+    for (const char* p : {"ravix", "bastel", "vazazo_codigos", "libvazazo.so"}) fs::copy_file(bin / p, exe / p);
+    for (const char* f : {"Tablas(Dunar).dat", "default.bulb"}) copiarDatos("Libreria", f, "lib");
+    fs::create_directories(tmp.ruta() / "tmp");
+    ASSERT_TRUE(codigos.llamar({"crearCodigoMeteo", "0"}));
+
+    const std::string proyecto = ruta("proyectos/vivienda.CTE");
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples/vivienda/vivienda.CTE", proyecto);
+    ASSERT_TRUE(fichero->leerFicheroProyecto(proyecto, "1"));
+    calculo = std::make_unique<CalculoDemanda>(*fichero, codigos, entorno);
+    calculo->nombreProyecto = "vivienda";
+    calculo->nombreObjeto = "viviendaO";
+    calculo->nombreReferencia = "viviendaR";
+  }
+  void TearDown() override {
+    calculo.reset();
+    EjemplosPrueba::TearDown();
+  }
+  static std::string res(const std::string& f) { return Directorios::dameInstancia()->dameRutaResultados(f); }
+
+  bool codigoValido(const std::string& nombre) {
+    inspectorResultados i;
+    i.calcularCodigo(nombre, Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp"), false);
+    return i.leerCodigo() && i.esValido();
+  }
+
+  CodigosInstalados codigos{tmp.ruta()};
+  Entorno entorno;
+  std::unique_ptr<CalculoDemanda> calculo;
+};
+
+TEST_F(CalculoProgramas, TheExampleCalculatesWithCodedResultsAndADifferentReference) {
+  calculo->borrarResultadosAnteriores();
+  ASSERT_TRUE(calculo->calcularDemanda()) << (avisos.cuantos() ? avisos.ultimo().texto : std::string());
+  EXPECT_EQ(avisos.cuantos(), 0u);
+  EXPECT_TRUE(codigoValido("viviendaO"));
+  EXPECT_TRUE(codigoValido("viviendaR"));
+  EXPECT_TRUE(plataforma::existeFichero(Directorios::dameInstancia()->dameRutaTemporal("vivienda.log")));
+
+  const auto objeto = demandas(leido(res("viviendaO.res"))), referencia = demandas(leido(res("viviendaR.res")));
+  RecordProperty("objeto_calefaccion", std::to_string(objeto.first));
+  RecordProperty("referencia_calefaccion", std::to_string(referencia.first));
+  EXPECT_LT(objeto.first, 0.0) << "a dwelling in Bilbao heats";
+  EXPECT_LT(referencia.first, 0.0);
+  EXPECT_NE(objeto, referencia);
+
+  // One changed byte of the object's results fails its code.
+  std::string b = bytes(res("viviendaO.res"));
+  b[b.size() / 2] ^= 1;
+  plataforma::escribirBytes(res("viviendaO.res"), b);
+  EXPECT_FALSE(codigoValido("viviendaO"));
+}
+
+TEST_F(CalculoProgramas, AMissingWeatherFileOrAFaultyElementStopsBeforeAnyChild) {
+  plataforma::ProcesosGrabados hijos;
+  fs::remove(*plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaMeteorologia("Bilbao.met")));
+  EXPECT_FALSE(calculo->calcularDemanda());
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "El fichero Bilbao.met está corrupto.\n");
+
+  Edificio::dameInstancia()->dameHijo(0)->dameHijo(0)->dameHijo(0)->ponAtributoTexto("Construcción", "No existe");
+  EXPECT_FALSE(calculo->calcularDemanda());
+  EXPECT_EQ(entorno.errores, 1);
+  EXPECT_TRUE(hijos.pedidos().empty());
+}
+
+}  // namespace

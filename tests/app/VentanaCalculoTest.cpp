@@ -1,0 +1,49 @@
+// The main window's calculate command and the enabling of the results and
+// report commands.
+#include <QAction>
+
+#include "tests/app/InstalacionVentana.h"
+
+using namespace pruebas;
+
+namespace {
+
+class VentanaCalculo : public InstalacionVentana {};
+
+TEST_F(VentanaCalculo, InEnglishTheCommandOnlyDeletesEarlierResults) {
+  TforVentanaPrincipal& v = crear(0, Idioma::kIngles);
+  v.nombreProyecto = "casa";
+  v.nombreObjeto = "casaO";
+  v.nombreReferencia = "casaR";
+  for (const char* f : {"Resultados/casaO.res", "Resultados/casaR.res", "Resultados/newbdl.res"}) {
+    std::filesystem::create_directories(tmp.ruta() / "Resultados");
+    tmp.escribir(f, "x");
+  }
+  Cambios::dameInstancia()->ponAtributoLogico("Calculado", false);
+  v.ponPulsado("btnCalcular", true);
+  v.btnCalcularClick();
+  for (const char* f : {"casaO.res", "casaR.res", "newbdl.res"})
+    EXPECT_FALSE(std::filesystem::exists(tmp.ruta() / "Resultados" / f)) << f;
+  EXPECT_TRUE(procesos.pedidos().empty());
+  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Calculado"));
+  EXPECT_FALSE(v.accion("btnCalcular")->isChecked());
+}
+
+class VentanaCalculoIdioma : public InstalacionVentana, public ::testing::WithParamInterface<unsigned char> {};
+
+TEST_P(VentanaCalculoIdioma, TheRecordingCommandIsNeverEnabledInChile) {
+  {
+    const unsigned char idioma = GetParam();
+    TforVentanaPrincipal& v = crear(0, idioma);
+    v.habilitarResultados(true);
+    EXPECT_TRUE(v.accion("btnResultados")->isEnabled());
+    EXPECT_TRUE(v.accion("btnPDF")->isEnabled());
+    EXPECT_EQ(v.accion("btnGrabarDiscos")->isEnabled(), idioma == Idioma::kEspanol);
+    v.habilitarResultados(false);
+    for (const char* b : {"btnResultados", "btnPDF", "btnGrabarDiscos"}) EXPECT_FALSE(v.accion(b)->isEnabled()) << b;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Idiomas, VentanaCalculoIdioma, ::testing::Values(Idioma::kEspanol, Idioma::kChileno));
+
+}  // namespace
