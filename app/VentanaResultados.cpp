@@ -256,9 +256,11 @@ void TforVentanaPrincipal::generarInformeCumplimiento() {
   ponCursorEspera(true);
   activarGrabarDiscos(false);
   const std::string codigo = Directorios::dameInstancia()->dameRutaDocumentos(nombreProyecto + ".CLC");
-  // An earlier code file never stays beside a new report.
+  // An earlier code file never stays beside a new report.  The documents
+  // folder is made when the installation has none yet.
   if (InformeProyecto::nombreValido(nombreProyecto)) {
     std::error_code e;
+    std::filesystem::create_directories(plataforma::rutaLocal(Directorios::dameInstancia()->dameRutaDocumentos()), e);
     if (auto viejo = plataforma::buscarFichero(codigo)) std::filesystem::remove(*viejo, e);
   }
   FicheroProyecto* fichero = ciclo_->ficheroProyecto();

@@ -51,7 +51,7 @@ class CalculoResultados : public pruebas::InstalacionVentana {
     for (const char* p : {"ravix", "bastel"}) fs::copy_file(bin / p, tmp.ruta() / p);
     for (const char* c : {"Libreria", "Meteorologia"})
       fs::copy(bin / c, tmp.ruta() / c, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const char* c : {"Datos", "Temporal", "Resultados", "Documentos", "proyectos"})
+    for (const char* c : {"Datos", "Temporal", "Resultados", "proyectos"})  // no documents folder yet
       fs::create_directories(tmp.ruta() / c);
     ponerClave("DOC", "Documentos\\");
     fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.CTE",
