@@ -103,6 +103,7 @@ TEST_F(CalculoResultados, CalculaMuestraInformaYVuelveAAbrir) {
   EXPECT_EQ(f->lbCumple->text().toStdString(), veredicto);
 
   v.btnPDFClick();
+  for (const auto& a : avisos.vistos()) ADD_FAILURE() << a.titulo << ": " << a.texto;
   const fs::path pdf = tmp.ruta() / "Documentos" / "vivienda.pdf";
   ASSERT_TRUE(fs::exists(pdf));
   EXPECT_EQ(reales.abiertos, std::vector<std::string>{pdf.string()});
