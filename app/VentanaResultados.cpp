@@ -26,6 +26,7 @@
 #include "core/Idioma.h"
 #include "core/Util.h"
 #include "core/Version.h"
+#include "library/GestorBD.h"
 #include "model/Edificio.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
@@ -151,6 +152,26 @@ bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
   }
   ponCursorEspera(false);
   return leido;
+}
+
+void TforVentanaPrincipal::mostrarResultadosProyecto() {
+  if (edicion() != Version::kVatro) return;
+  FicheroProyecto* fichero = ciclo_->ficheroProyecto();
+  if (!fichero) return;
+  // The results are checked against the engine input of the project as
+  // it was opened.
+  ventanas().actualizarVecinos();
+  fichero->libreria().limpiarUtilizados();
+  Edificio::dameInstancia()->marcarUtilizados();
+  if (!fichero->escribirFicheroBDL(Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp"), Version::kVatro))
+    return;
+  if (cargarResultados() && resultadosCargados) {
+    mostrarPanelResultados(1);
+    vistaResultadosVatro_->llenarArbol();
+    QStandardItem* primero = arbolResultadosVatro->item(0);
+    if (primero) tvResultadosVatro->setCurrentIndex(primero->index());
+    vistaResultadosVatro_->mostrarNodo(primero);
+  }
 }
 
 void TforVentanaPrincipal::btnResultadosClick() {

@@ -180,6 +180,8 @@ void MuroCapas::seriesDeTransmitancia(float U) {
   serieZ.assign(1, -U);
   seriePhi.assign(1, 1.0f);
   numTerminos = 1;
+  // The direct method's convention, as for the layered walls.
+  if (metodoDirecto()) std::swap(serieY, serieZ);
 }
 
 float MuroCapas::transmitanciaCapas() const {
