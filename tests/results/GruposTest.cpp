@@ -7,6 +7,7 @@
 #include "results/ResEdificio.h"
 #include "results/ResPlanta.h"
 #include "results/groups/UnionResEspacio.h"
+#include "tests/results/FicheroCargasPrueba.h"
 #include "tests/results/InstalacionResultados.h"
 
 namespace {
@@ -88,15 +89,8 @@ class Grupos : public pruebas::InstalacionResultados {
 
   // Load files of the three spaces from one rule, and attached to them.
   void cargas(const std::function<float(int e, int r, int s, int h)>& valor, int registros = 3 * 168) {
-    std::string bytes;
-    for (int n = 0; n < registros; ++n)
-      for (int s = 0; s < 19; ++s)
-        for (int h = 0; h < 24; ++h) {
-          const float v = valor(n / 168, n % 168, s, h);
-          std::uint32_t u;
-          std::memcpy(&u, &v, 4);
-          for (int b = 0; b < 4; ++b) bytes += static_cast<char>((u >> (8 * b)) & 0xFF);
-        }
+    const std::string bytes =
+        pruebas::ficheroCargas(registros, [&](int n, int s, int h) { return valor(n / 168, n % 168, s, h); });
     tmp.escribir("tmp/Cargas1.TV", bytes);
     tmp.escribir("tmp/Cargas1.TC", bytes);
     tv = FicheroCargas::abrir(tmp.fichero("tmp/Cargas1.TV"));
