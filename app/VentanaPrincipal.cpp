@@ -611,7 +611,7 @@ bool TforVentanaPrincipal::btnGuardarClick() {
 }
 
 void TforVentanaPrincipal::cargarProyecto(const std::string& ruta) {
-  ciclo_->cargar(ruta);
+  if (ciclo_->cargar(ruta)) mostrarResultadosProyecto();
   ponPulsado("btnAbrir", false);
 }
 

@@ -111,6 +111,9 @@ class TforVentanaPrincipal : public QMainWindow {
   // file or results that do not match the project are said; after an open
   // nothing is.
   bool cargarResultados(bool trasCalculo = false);
+  // After a project was opened (main edition): its engine input is written
+  // again and the results it has are loaded and shown in the tree.
+  void mostrarResultadosProyecto();
   // The command "Resultados": the results tree and the building's results.
   void btnResultadosClick();
   // The command "PDF" of the edition.

@@ -26,6 +26,7 @@
 #include "core/Idioma.h"
 #include "core/Util.h"
 #include "core/Version.h"
+#include "library/GestorBD.h"
 #include "model/Edificio.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
@@ -153,6 +154,26 @@ bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
   return leido;
 }
 
+void TforVentanaPrincipal::mostrarResultadosProyecto() {
+  if (edicion() != Version::kVatro) return;
+  FicheroProyecto* fichero = ciclo_->ficheroProyecto();
+  if (!fichero) return;
+  // The results are checked against the engine input of the project as
+  // it was opened.
+  ventanas().actualizarVecinos();
+  fichero->libreria().limpiarUtilizados();
+  Edificio::dameInstancia()->marcarUtilizados();
+  if (!fichero->escribirFicheroBDL(Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp"), Version::kVatro))
+    return;
+  if (cargarResultados() && resultadosCargados) {
+    mostrarPanelResultados(1);
+    vistaResultadosVatro_->llenarArbol();
+    QStandardItem* primero = arbolResultadosVatro->item(0);
+    if (primero) tvResultadosVatro->setCurrentIndex(primero->index());
+    vistaResultadosVatro_->mostrarNodo(primero);
+  }
+}
+
 void TforVentanaPrincipal::btnResultadosClick() {
   QApplication::processEvents();
   levantarBotones();
@@ -235,9 +256,11 @@ void TforVentanaPrincipal::generarInformeCumplimiento() {
   ponCursorEspera(true);
   activarGrabarDiscos(false);
   const std::string codigo = Directorios::dameInstancia()->dameRutaDocumentos(nombreProyecto + ".CLC");
-  // An earlier code file never stays beside a new report.
+  // An earlier code file never stays beside a new report.  The documents
+  // folder is made when the installation has none yet.
   if (InformeProyecto::nombreValido(nombreProyecto)) {
     std::error_code e;
+    std::filesystem::create_directories(plataforma::rutaLocal(Directorios::dameInstancia()->dameRutaDocumentos()), e);
     if (auto viejo = plataforma::buscarFichero(codigo)) std::filesystem::remove(*viejo, e);
   }
   FicheroProyecto* fichero = ciclo_->ficheroProyecto();

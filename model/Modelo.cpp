@@ -1,5 +1,6 @@
 #include "model/Modelo.h"
 
+#include "core/Poligono.h"
 #include "model/BuildingShade.h"
 #include "model/CondicionOperacion.h"
 #include "model/DescripcionCondicion.h"
@@ -32,6 +33,7 @@ void Modelo::registrar() {
   ParedTrombe::registrar();
   MuroCubierta::registrar();
   Ventana::registrar();
+  Poligono::registrar();
   ListaPoligono::registrar();
   HorarioAnual::registrar();
   HorarioSemanal::registrar();

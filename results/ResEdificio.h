@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Contenedor.h"
+#include "results/groups/UnionResEspacio.h"
 
 class LectorResultados;
 
@@ -47,6 +48,8 @@ class ResEdificio : public Contenedor {
   int numEspacios = 0;
   // numEspacios rows in file order, then the "TOTAL" row.
   std::vector<FilaEspacioEdificio> tablaEspacios;
+  // Every space result, in reading order, once the load files are attached.
+  UnionResEspacio todosEspacios;
 };
 
 // The building section of a demand summary as the engine writes it, read and

@@ -217,6 +217,7 @@ bool Resultados::leerCargas() {
   if (!raiz || raiz->rowCount() == 0) return false;
 
   const FormulariosResultados& formularios = FormulariosResultados::dameInstancia();
+  edificio->todosEspacios.miembros.clear();
   std::vector<std::string> sinDatos;
   int numeroVentana = 1;
   for (int p = 0; p < raiz->rowCount(); ++p) {
@@ -245,6 +246,7 @@ bool Resultados::leerCargas() {
       res->area = espacio->dameArea();
       res->calcularPuntasTV();
       res->calcularPuntasTC();
+      edificio->todosEspacios.miembros.push_back(res);
       if (!res->puntasTV || !res->puntasTC) sinDatos.push_back(res->dameNombre());
       const int diaInvierno = res->puntasTV ? res->diasPunta[0][static_cast<int>(CasoPunta::calefaccionTV)][12] : -1;
       const int diaVerano = res->puntasTV ? res->diasPunta[0][static_cast<int>(CasoPunta::refrigeracionTV)][12] : -1;
@@ -270,6 +272,7 @@ bool Resultados::leerCargas() {
       }
     }
   }
+  edificio->todosEspacios.calcularArea();
   if (!sinDatos.empty()) {
     std::string texto = "No hay cargas punta de los espacios:";
     for (const std::string& n : sinDatos) texto += "\n" + n;

@@ -229,6 +229,22 @@ Edificio::Edificio(ContextoEjecucion& contexto, const std::string& metodo, const
     puentes.calcularCoeficientesSuelo(static_cast<int>(tabla.size()));
   }
   if (contexto_->excitacion) contexto_->excitacion->ponEdificio(this);
+  if (metodoCalculo == "DIRECTO") crearZonasDirectas();
+}
+
+void Edificio::crearZonasDirectas() {
+  zonasDirectas.clear();
+  zonasDirectas.resize(static_cast<std::size_t>(numeroEspacios));
+  const std::vector<Elemento*> tabla = tablaElementos();
+  for (int i = 0; i < numeroEspacios; ++i) {
+    const auto I = static_cast<std::size_t>(i);
+    if (multiplicados[I] != 0 || I >= condicionEspacio.size() || condicionEspacio[I] < 0) continue;
+    zonasDirectas[I] = std::make_unique<ZonalZone>(
+        *contexto_, -(i + 1), nombresEspacios[I], areasSuelo[I], tabla, dominios[I].get(),
+        condiciones[static_cast<std::size_t>(condicionEspacio[I])].get(),
+        sistemas[static_cast<std::size_t>(sistemaEspacio[I])].get());
+    zonasDirectas[I]->ponAcumuladores(&acumuladoresFU);
+  }
 }
 
 Edificio::~Edificio() {
@@ -406,9 +422,14 @@ void Edificio::crearZonas() {
                              static_cast<int>(tablaVentanas.size()), static_cast<int>(tablaOpacos.size()));
       contexto_->excitacion->ponPrograma(programa);
     }
-    if (metodoCalculo == "DIRECTO")
-      parar(3, "El espacio " + nombre +
-                   " no se puede calcular: el método de cálculo DIRECTO no está disponible todavía");
+    if (metodoCalculo == "DIRECTO") {
+      // The zones of the direct method are made once the elements exist.
+      condicionEspacio.resize(static_cast<std::size_t>(numeroEspacios), -1);
+      sistemaEspacio.resize(static_cast<std::size_t>(numeroEspacios), -1);
+      condicionEspacio[static_cast<std::size_t>(i)] = k;
+      sistemaEspacio[static_cast<std::size_t>(i)] = m;
+      continue;
+    }
     zonas.push_back(std::make_unique<Zona>(*contexto_, -(i + 1), nombre, pesoForjado, areasSuelo[i], nombresTecho[i],
                                            nombresSuelo[i], condiciones[k].get(), sistemas[m].get(), numeroPilares,
                                            alturasEspacio[i]));

@@ -31,6 +31,7 @@
 #include "engine/solar/RecintosEdificio.h"
 #include "engine/building/EntornoZona.h"
 #include "engine/building/FilaCaudales.h"
+#include "engine/building/ZonalZone.h"
 
 namespace motor {
 
@@ -111,6 +112,10 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   // zone's hourly load times its multiplier in cargasZona (not in "VATRO").
   // A run without a simulated conditioned zone stops.
   void simular(Progreso* barra);
+  // CALCULATION-METHOD "DIRECTO": every simulated zone stepped together at
+  // the run's time step over the heating and cooling months, with the
+  // zones' exchange values passed between steps.
+  void calcularMetodoDirecto(Progreso* barra = nullptr);
   // The building's infiltration air-change rate (1/h) from its windows and
   // doors, its volume and its outdoor air at hour 0.
   float calcularInfiltracion(std::vector<FilaCaudales>& tablas);
@@ -281,6 +286,12 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   std::vector<std::unique_ptr<Domain>> dominios;
   std::vector<std::unique_ptr<Zona>> zonas;
   std::vector<Zona*> zonasPorEspacio;
+  // DIRECTO: one zone per simulated space (null for multiplied ones) and the
+  // conditions each space names.
+  std::vector<std::unique_ptr<ZonalZone>> zonasDirectas;
+  std::vector<int> condicionEspacio, sistemaEspacio;
+  ZonalZone::AcumuladoresFU acumuladoresFU;
+  void crearZonasDirectas();
   float pesoForjado = 0.0f;
   int numeroPilares = 0;
 

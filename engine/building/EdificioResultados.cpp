@@ -78,6 +78,9 @@ void Edificio::registrarDesglosePunta(bool final, int hora, int zona, const floa
 // ---- Results ------------------------------------------------------------------
 
 void Edificio::escribirResultados() {
+  // The direct method leaves the post-processing to the indirect one: no
+  // comfort tables and no zone summary (the driver removed an earlier one).
+  if (metodoCalculo == "DIRECTO") return;
   const int N = std::min(contexto_->global2->numeroHoras, ResumenZona::horas);
   std::vector<const BalanceZona*> simuladas, habitables;
   for (int i = 0; i < numeroEspacios; ++i) {

@@ -132,7 +132,7 @@ float Edificio::calcularInfiltracion(std::vector<FilaCaudales>& tablas) {
 
 void Edificio::calcular(Progreso& barra, const std::string& rutaDefectos) {
   if (metodoCalculo == "DIRECTO") {
-    parar(3, "El método de cálculo DIRECTO no está disponible en esta versión del motor");
+    calcularMetodoDirecto(&barra);
     return;
   }
   simular(&barra);

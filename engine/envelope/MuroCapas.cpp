@@ -181,6 +181,8 @@ void MuroCapas::seriesDeTransmitancia(float U) {
   seriePhi.assign(1, 1.0f);
   for (auto* v : {&serieXDoble, &serieYDoble, &serieZDoble, &seriePhiDoble}) v->clear();
   numTerminos = 1;
+  // The direct method's convention, as for the layered walls.
+  if (metodoDirecto()) std::swap(serieY, serieZ);
 }
 
 float MuroCapas::transmitanciaCapas() const {

@@ -306,19 +306,6 @@ void Underground::comprobarCondensacionIntersticial(float, float, float, const f
   comprobarGlaser(Te, Ti, HRe, HRi);
 }
 
-void Underground::dameCoeficientesCara(float* c1, float* c2, float* c3, float* s1, float* s2) {
-  MuroCapas::dameCoeficientesCara(c1, c2, c3, s1, s2);
-  if (historiaT1.empty()) return;
-  // c1 = Y0, c2 = X0, c3 = Z0; s1 is the face-2 sum and s2 the face-1 sum.
-  historiaQ1[0] = *c3 * historiaT2[0] + *c2 * historiaT1[0] + *s2;
-  historiaQ2[0] = *c1 * historiaT2[0] + *c3 * historiaT1[0] + *s1;
-}
-
-void Underground::avanzarHistoria(float T1, float T2) {
-  desplazarHistorias(T1, T2);
-  registrarPerfil(T1, T2);
-}
-
 void Underground::calcularCaras(int n, int, const float*, const float*, const float*,
                                 const float* Tair1, const float*, const float*, const float*,
                                 const float* I2a, const float* I2b, const float*,

@@ -30,8 +30,6 @@ class Underground : public MuroCapas {
                                          const float* temperaturaInterior,
                                          const float* humedadExterior,
                                          const float* humedadInterior) override;
-  void dameCoeficientesCara(float* c1, float* c2, float* c3, float* s1, float* s2) override;
-  void avanzarHistoria(float T1, float T2) override;
   void sumarPerimetroSuelo(float longitud) override { perimetroExpuesto += longitud; }
   void calcularCoeficienteSuelo() override;
   void calcularBloque(int codigoZona, int n, float* q1, float* q2, float* T1, float* T2,

@@ -15,6 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -184,6 +185,31 @@ struct Zona {
   }
 };
 
+// The weather file with a constant outdoor and sky temperature and no sun.
+inline std::string climaConstante(double temperatura) {
+  std::ifstream f(fs::path(VATRO_SOURCE_DIR) / "data/Meteorologia/Bilbao.met", std::ios::binary);
+  std::string linea, salida;
+  int n = 0;
+  char t[32];
+  std::snprintf(t, sizeof t, "%.2f", temperatura);
+  while (std::getline(f, linea)) {
+    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+    if (n++ >= 2) {
+      std::istringstream in(linea);
+      std::vector<std::string> w;
+      for (std::string x; in >> x;) w.push_back(x);
+      if (w.size() >= 14) {
+        w[3] = w[4] = t;         // dry bulb and sky
+        w[5] = w[6] = "0.0";     // direct and diffuse horizontal
+        linea.clear();
+        for (const auto& x : w) linea += (linea.empty() ? "" : " ") + x;
+      }
+    }
+    salida += linea + "\r\n";
+  }
+  return salida;
+}
+
 // A temporary installation of ravix with the given weather file.
 class Instalacion {
  public:
@@ -207,7 +233,15 @@ class Instalacion {
   // Runs the boxes for a year; returns the zones in input order (empty when
   // the run failed, with the reason added to the test's failures).
   std::vector<Zona> ejecutar(const std::vector<Caja>& casos) {
-    carpeta.escribir("Datos/Cajas.inp", entrada(casos));
+    std::vector<Zona> zonas;
+    if (!correr(entrada(casos))) return zonas;
+    return leerResumen(casos.size());
+  }
+
+  // Runs the input text as "Cajas.inp"; false (with the reason added to the
+  // test's failures) when ravix did not end with exit code 0.
+  bool correr(const std::string& texto) {
+    carpeta.escribir("Datos/Cajas.inp", texto);
     const std::string programa = (carpeta.ruta() / "ravix").string();
     std::vector<std::string> a{programa, "Cajas.inp", "Clima.met", "C1", "rr", "Tablas(Dunar).dat"};
     std::vector<char*> argv;
@@ -223,16 +257,21 @@ class Instalacion {
     posix_spawn_file_actions_destroy(&acciones);
     int estado = -1;
     if (rc == 0) waitpid(pid, &estado, 0);
-    std::vector<Zona> zonas;
     if (!(rc == 0 && WIFEXITED(estado) && WEXITSTATUS(estado) == 0)) {
       ADD_FAILURE() << "ravix failed: " << carpeta.leer("Temporal/Error.log");
-      return zonas;
+      return false;
     }
+    return true;
+  }
+
+  // The zones of the zone summary of the last run.
+  std::vector<Zona> leerResumen(std::size_t casos) {
+    std::vector<Zona> zonas;
     const std::string b = carpeta.leer("Temporal/ResumenRCC.bin");
     constexpr std::size_t registro = 285896, series = 5576, horas = 8760;
     std::int32_t n = 0;
     if (b.size() >= 4) std::memcpy(&n, b.data(), 4);
-    if (b.size() != 4 + static_cast<std::size_t>(n) * registro || n != static_cast<int>(casos.size())) {
+    if (b.size() != 4 + static_cast<std::size_t>(n) * registro || n != static_cast<int>(casos)) {
       ADD_FAILURE() << "zone summary of " << b.size() << " bytes";
       return zonas;
     }

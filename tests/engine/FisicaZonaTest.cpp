@@ -68,31 +68,6 @@ TEST(FisicaZona, ResultsDoNotDependOnTheReferenceTemperature) {
   }
 }
 
-// The weather file with a constant outdoor and sky temperature and no sun.
-std::string climaConstante(double temperatura) {
-  std::ifstream f(fs::path(VATRO_SOURCE_DIR) / "data/Meteorologia/Bilbao.met", std::ios::binary);
-  std::string linea, salida;
-  int n = 0;
-  char t[32];
-  std::snprintf(t, sizeof t, "%.2f", temperatura);
-  while (std::getline(f, linea)) {
-    if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-    if (n++ >= 2) {
-      std::istringstream in(linea);
-      std::vector<std::string> w;
-      for (std::string x; in >> x;) w.push_back(x);
-      if (w.size() >= 14) {
-        w[3] = w[4] = t;         // dry bulb and sky
-        w[5] = w[6] = "0.0";     // direct and diffuse horizontal
-        linea.clear();
-        for (const auto& x : w) linea += (linea.empty() ? "" : " ") + x;
-      }
-    }
-    salida += linea + "\r\n";
-  }
-  return salida;
-}
-
 // U and area of every element of the element table.
 struct ElementoTabla {
   std::string nombre;

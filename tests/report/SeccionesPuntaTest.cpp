@@ -19,6 +19,7 @@
 #include "results/ResVentana.h"
 #include "results/forms/VentanasResultados.h"
 #include "tests/report/InstalacionInforme.h"
+#include "tests/results/FicheroCargasPrueba.h"
 
 namespace {
 
@@ -30,12 +31,6 @@ QApplication& aplicacion() {
   static char* argv[] = {nombre, nullptr};
   static QApplication* app = new QApplication(argc, argv);
   return *app;
-}
-
-void anadir(std::string& bytes, float v) {
-  std::uint32_t u;
-  std::memcpy(&u, &v, 4);
-  for (int b = 0; b < 4; ++b) bytes += static_cast<char>((u >> (8 * b)) & 0xFF);
 }
 
 // Heating peak -2345.6 W on January's design day 2 at hour 8; cooling peak
@@ -54,10 +49,7 @@ class SeccionesPunta : public pruebas::InstalacionInforme {
     InstalacionInforme::SetUp();
     aplicacion();
     plataforma::ponSeparadorDecimal('.');
-    std::string bytes;
-    for (int r = 0; r < 168; ++r)
-      for (int s = 0; s < 19; ++s)
-        for (int h = 0; h < 24; ++h) anadir(bytes, valor(r, s, h));
+    const std::string bytes = pruebas::ficheroCargas(168, valor);
     tmp.escribir("tmp/Cargas1.TV", bytes);
     tmp.escribir("tmp/Cargas1.TC", bytes);
     tv = FicheroCargas::abrir(tmp.fichero("tmp/Cargas1.TV"));

@@ -4,6 +4,7 @@
 
 #include "results/MaxMin.h"
 #include "results/ResEspacio.h"
+#include "tests/results/FicheroCargasPrueba.h"
 #include "tests/results/InstalacionResultados.h"
 
 namespace {
@@ -16,16 +17,7 @@ float marca(int fichero, int e, int d, int s, int h) {
 
 // A load file of two spaces, 168 records each, little-endian floats.
 std::string ficheroDeCargas(int fichero, int dias = 2 * 168) {
-  std::string bytes;
-  for (int r = 0; r < dias; ++r)
-    for (int s = 0; s < RegistroDia::kSeries; ++s)
-      for (int h = 0; h < RegistroDia::kHoras; ++h) {
-        const float v = marca(fichero, r / 168, r % 168, s, h);
-        std::uint32_t u;
-        std::memcpy(&u, &v, 4);
-        for (int b = 0; b < 4; ++b) bytes += static_cast<char>((u >> (8 * b)) & 0xFF);
-      }
-  return bytes;
+  return pruebas::ficheroCargas(dias, [&](int n, int s, int h) { return marca(fichero, n / 168, n % 168, s, h); });
 }
 
 class Cargas : public pruebas::InstalacionResultados {

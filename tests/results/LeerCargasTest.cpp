@@ -15,6 +15,7 @@
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/ResVentana.h"
+#include "tests/results/FicheroCargasPrueba.h"
 #include "tests/results/InstalacionResultados.h"
 #include "results/LecturaPlantas.h"
 #include "tests/support/Programas.h"
@@ -52,11 +53,7 @@ void crearModelo(const std::vector<PlantaModelo>& plantas) {
 
 std::string bytesDe(const std::vector<float>& valores) {
   std::string bytes;
-  for (float v : valores) {
-    std::uint32_t u;
-    std::memcpy(&u, &v, 4);
-    for (int b = 0; b < 4; ++b) bytes += static_cast<char>((u >> (8 * b)) & 0xFF);
-  }
+  for (float v : valores) pruebas::anadirReal(bytes, v);
   return bytes;
 }
 
@@ -303,6 +300,8 @@ TEST_F(LeerCargas, ARealPeakRunOfTheHouseOver4032Hours) {
   }
   EXPECT_EQ(ventanas, 12);
   EXPECT_EQ(conGanancias, 12);
+  // The building's aggregate of all spaces.
+  EXPECT_EQ(r.dameEdificio()->todosEspacios.miembros.size(), 4u);
   Directorios::dameInstanciaEn(tmp.ruta().string());
 }
 

@@ -7,6 +7,7 @@
 #include "results/MaxMin.h"
 #include "results/ResEspacio.h"
 #include "results/ResVentana.h"
+#include "tests/results/FicheroCargasPrueba.h"
 #include "tests/results/InstalacionResultados.h"
 
 namespace {
@@ -17,16 +18,7 @@ using Valores = std::function<float(int e, int r, int s, int h)>;
 
 std::string ficheroDeCargas(int espacios, const Valores& valor, int registros = -1) {
   if (registros < 0) registros = espacios * 168;
-  std::string bytes;
-  for (int n = 0; n < registros; ++n)
-    for (int s = 0; s < RegistroDia::kSeries; ++s)
-      for (int h = 0; h < RegistroDia::kHoras; ++h) {
-        const float v = valor(n / 168, n % 168, s, h);
-        std::uint32_t u;
-        std::memcpy(&u, &v, 4);
-        for (int b = 0; b < 4; ++b) bytes += static_cast<char>((u >> (8 * b)) & 0xFF);
-      }
-  return bytes;
+  return pruebas::ficheroCargas(registros, [&](int n, int s, int h) { return valor(n / 168, n % 168, s, h); });
 }
 
 constexpr int kLocal = 0, kBateria = 1;

@@ -16,18 +16,13 @@
 
 #include <QCheckBox>
 #include "results/forms/VentanasResultados.h"
+#include "tests/results/FicheroCargasPrueba.h"
 #include "tests/results/InstalacionResultados.h"
 
 namespace {
 
 using namespace QtCharts;
 using S = RegistroDia::Serie;
-
-void anadir(std::string& bytes, float v) {
-  std::uint32_t u;
-  std::memcpy(&u, &v, 4);
-  for (int b = 0; b < 4; ++b) bytes += static_cast<char>((u >> (8 * b)) & 0xFF);
-}
 
 // Series s at hour h of record r is (s + 1) * 100 + r + h / 100 W, but the
 // room load marks the peaks: heating -50 kW on record 20 (March, day 6) at
@@ -46,16 +41,14 @@ class VistasPunta : public pruebas::InstalacionResultados {
     InstalacionResultados::SetUp();
     pruebas::aplicacionQt();
     for (int f = 0; f < 2; ++f) {
-      std::string bytes;
-      for (int r = 0; r < 168; ++r)
-        for (int s = 0; s < 19; ++s)
-          for (int h = 0; h < 24; ++h) anadir(bytes, valor(r, s, h, f == 0 ? 1.0f : 2.0f));
-      tmp.escribir(f == 0 ? "tmp/Cargas1.TV" : "tmp/Cargas1.TC", bytes);
+      const float factor = f == 0 ? 1.0f : 2.0f;
+      tmp.escribir(f == 0 ? "tmp/Cargas1.TV" : "tmp/Cargas1.TC",
+                   pruebas::ficheroCargas(168, [&](int r, int s, int h) { return valor(r, s, h, factor); }));
     }
     // Outdoor temperature of design day r at hour h: r / 10 + h / 100.
     std::string tempera;
     for (int r = 0; r < 168; ++r)
-      for (int h = 0; h < 24; ++h) anadir(tempera, static_cast<float>(r) / 10.0f + static_cast<float>(h) / 100.0f);
+      for (int h = 0; h < 24; ++h) pruebas::anadirReal(tempera, static_cast<float>(r) / 10.0f + static_cast<float>(h) / 100.0f);
     tmp.escribir("tmp/Tempera.e", tempera);
     tv = FicheroCargas::abrir(tmp.fichero("tmp/Cargas1.TV"));
     tc = FicheroCargas::abrir(tmp.fichero("tmp/Cargas1.TC"));

@@ -1,0 +1,638 @@
+#include "engine/building/ZonalZone.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/base/ContextoEjecucion.h"
+#include "engine/base/ParadaMotor.h"
+#include "engine/climate/CorrienteAire.h"
+#include "engine/envelope/Elemento.h"
+#include "engine/envelope/Muro1D.h"
+#include "engine/input/CondicionesOperacionales.h"
+#include "engine/input/CondicionesPolutantes.h"
+#include "engine/input/CondicionesSistemas.h"
+#include "engine/input/Directorios.h"
+#include "engine/input/Global2.h"
+#include "engine/input/ValoresPorDefecto.h"
+#include "engine/solar/Excitacion.h"
+
+namespace motor {
+
+namespace {
+constexpr float kCp = 1017.0f;        // air, J/(kg K)
+constexpr float kLatente = 2.501e6f;  // J/kg
+constexpr float kPresion = 101325.0f;
+constexpr std::size_t kMaxElementos = 100000;
+
+float en(const std::vector<float>& v, int h) {
+  return h >= 0 && static_cast<std::size_t>(h) < v.size() ? v[static_cast<std::size_t>(h)] : 0.0f;
+}
+} // namespace
+
+ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::string& nombre_, float area_,
+                     const std::vector<Elemento*>& edificio, Domain* dominio_,
+                     CondicionesOperacionales* condiciones_, CondicionesSistemas* sistemas_)
+    : contexto_(contexto), id(id_), nombre(nombre_), area(area_), dominio(dominio_), condiciones(condiciones_),
+      sistemas(sistemas_) {
+  Global2& g = *contexto_.global2;
+  dt = g.pasoTiempo > 0.0f ? g.pasoTiempo : 3600.0f;
+  numHoras = g.numeroHoras;
+  const float T0 = contexto_.defectos ? contexto_.defectos->tinifinitedifferences : 22.0f;
+  temperaturaNueva = temperaturaAnterior = T0;
+  tipo = sistemas ? sistemas->tipoSistema : 5;
+  if (tipo > 7) tipo = 5;
+  if (contexto_.contaminantes && contexto_.contaminantes->numeroContaminantes > 0)
+    parar(3, "El espacio " + nombre + ": el método de cálculo DIRECTO no calcula contaminantes en esta versión");
+  if (tipo == 0 || tipo == 2 || tipo == 3 || tipo == 6 || tipo == 7)
+    parar(3, "El espacio " + nombre + ": el tipo de sistema ZONAL-ZONE-METHOD de este espacio no está "
+             "disponible todavía en el método DIRECTO");
+  if (!(area > 0.0f)) parar(3, "El espacio " + nombre + " no tiene superficie de suelo");
+
+  // The elements that see the zone; interior walls between two zones get a
+  // copy of their own, so that each zone advances its own history.
+  for (Elemento* e : edificio) {
+    if (!e) continue;
+    const bool ve = std::find(e->codigos.begin(), e->codigos.end(), id) != e->codigos.end();
+    if (!ve) continue;
+    if (e->codigos.size() >= 2 && e->codigos[0] < 0 && e->codigos[1] < 0 && e->clase == "onedimensional_wall" &&
+        e->codigos[0] != e->codigos[1]) {
+      const int conexiones[2] = {e->codigos[0], e->codigos[1]};
+      const float areas[2] = {e->areas.empty() ? 0.0f : e->areas[0], e->areas.size() > 1 ? e->areas[1] : 0.0f};
+      auto copia = std::make_unique<Muro1D>(contexto_, g.siguienteContadorA(), e->nombre, 2, areas, conexiones, 0,
+                                            nullptr, e->marca);
+      elementos.push_back(copia.get());
+      copias.push_back(std::move(copia));
+    } else {
+      elementos.push_back(e);
+    }
+  }
+  if (elementos.size() > kMaxElementos) parar(3, "El espacio " + nombre + " tiene demasiados elementos");
+  const std::size_t n = elementos.size();
+  for (auto* v : {&A, &reparto, &Tsi, &Tse, &TsiN, &TseN, &hci, &hri, &hce, &hre, &Xi, &Xe, &Y, &Hi, &He, &Tai,
+                  &Tmri, &To, &Tro, &qi, &qe})
+    v->assign(n, 0.0f);
+  clase.assign(n, 0);
+  float total = 0.0f;
+  for (std::size_t i = 0; i < n; ++i) {
+    const std::string& c = elementos[i]->clase;
+    if (c == "onedimensional_wall" || c == "underground_wall") clase[i] = 0;
+    else if (c == "window" || c == "puertaOpaca") clase[i] = 1;
+    else if (c == "cool_panel")
+      parar(3, "El espacio " + nombre + ": los paneles radiantes no están disponibles todavía en el método DIRECTO");
+    else g.error(false, "Error Grave: Elemento no identificado");
+    A[i] = elementos[i]->areas.empty() ? 0.0f : elementos[i]->areas[0];
+    total += A[i];
+  }
+  for (std::size_t i = 0; i < n; ++i) reparto[i] = total > 0.0f ? A[i] / total : 0.0f;
+
+  // Result files.
+  const Directorios& d = Directorios::dameInstancia();
+  char texto[64];
+  std::snprintf(texto, sizeof texto, "E%03d.txt", -id);
+  const std::string rutaZona = d.rutaResultados(texto);
+  ficheroZona = std::fopen(rutaZona.c_str(), "w+");
+  if (!ficheroZona) parar(3, "No se puede crear el fichero " + rutaZona);
+  std::snprintf(texto, sizeof texto, "TemperaturasSuperficiales%d.txt", -id);
+  const std::string rutaSup = d.rutaTemporal(texto);
+  ficheroSuperficies = std::fopen(rutaSup.c_str(), "w");
+  if (!ficheroSuperficies) parar(3, "No se puede crear el fichero " + rutaSup);
+  for (Elemento* e : elementos) std::fprintf(ficheroSuperficies, "%s\t", e->nombre.c_str());
+  std::fprintf(ficheroSuperficies, "\n");
+
+  for (Elemento* e : elementos) e->iniciarHistoria(T0, 0.0f);
+}
+
+ZonalZone::~ZonalZone() {
+  if (ficheroSuperficies) std::fclose(ficheroSuperficies);
+  if (ficheroZona) std::fclose(ficheroZona);
+}
+
+void ZonalZone::inicializarTemperaturas(float T) {
+  std::fill(Tsi.begin(), Tsi.end(), T);
+  std::fill(Tse.begin(), Tse.end(), T);
+  TsiN = Tsi;
+  TseN = Tse;
+}
+
+void ZonalZone::inicializarConcentraciones(float, float) {}
+
+bool ZonalZone::interior(int i) const {
+  const auto& c = elementos[static_cast<std::size_t>(i)]->codigos;
+  return c.size() >= 2 && c[0] < 0 && c[1] < 0;
+}
+
+int ZonalZone::otraZona(int i) const {
+  const auto& c = elementos[static_cast<std::size_t>(i)]->codigos;
+  const int otro = c[0] != id ? c[0] : c[1];
+  return -1 - otro;
+}
+
+int ZonalZone::orientacion(int i) const {
+  const auto& c = elementos[static_cast<std::size_t>(i)]->codigos;
+  for (std::size_t j = 0; j < 2 && j < c.size(); ++j)
+    if (c[j] >= 0) return c[j];
+  return -1;
+}
+
+float ZonalZone::interpolar(const std::vector<float>& serie, float t) const {
+  const int h = static_cast<int>(t);
+  if (serie.empty()) return 0.0f;
+  const int ultimo = static_cast<int>(serie.size()) - 1;
+  if (h >= ultimo) return serie[static_cast<std::size_t>(std::min(h, ultimo))];
+  const float a = serie[static_cast<std::size_t>(h)], b = serie[static_cast<std::size_t>(h + 1)];
+  return a + (b - a) * (t - static_cast<float>(h));
+}
+
+float ZonalZone::dameTemperaturaAire() const { return Tai.empty() ? temperaturaAnterior : Tai[0]; }
+float ZonalZone::dameTemperaturaRadiante() const { return Tmri.empty() ? temperaturaAnterior : Tmri[0]; }
+
+void ZonalZone::coeficientesSuperficie(int h) {
+  const ValoresPorDefecto* d = contexto_.defectos;
+  const Excitacion* x = contexto_.excitacion;
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    hci[i] = d ? d->hcint : 2.5f;
+    hri[i] = d ? d->hrint : 5.13f;
+    const int o = orientacion(static_cast<int>(i));
+    if (interior(static_cast<int>(i)) || o < 0 || !x ||
+        static_cast<std::size_t>(o) >= x->tablas[Excitacion::kConveccion].size()) {
+      hce[i] = hci[i];
+      hre[i] = hri[i];
+    } else {
+      hce[i] = en(x->tablas[Excitacion::kConveccion][static_cast<std::size_t>(o)], h);
+      hre[i] = en(x->tablas[Excitacion::kRadiacion][static_cast<std::size_t>(o)], h);
+    }
+  }
+}
+
+void ZonalZone::temperaturasRadiantes() {
+  double suma = 0.0, sumaA = 0.0;
+  for (std::size_t j = 0; j < elementos.size(); ++j) {
+    suma += double(A[j]) * Tsi[j];
+    sumaA += A[j];
+  }
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    const double a = sumaA - A[i];
+    Tmri[i] = a > 0.0 ? float((suma - double(A[i]) * Tsi[i]) / a) : Tsi[i];
+  }
+}
+
+void ZonalZone::valoresExteriores(float t, const float* Ta, const float* Tmr) {
+  const Excitacion* x = contexto_.excitacion;
+  const int yo = -1 - id;
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    const int ii = static_cast<int>(i);
+    if (interior(ii)) {
+      const int otra = otraZona(ii);
+      if (otra != yo && Ta && Tmr) {
+        Tai[i] = Ta[yo];
+        Tmri[i] = Tmr[yo];
+        To[i] = Ta[otra];
+        Tro[i] = Tmr[otra];
+      } else {
+        To[i] = Tai[i];
+        Tro[i] = Tmri[i];
+      }
+    } else {
+      const int o = orientacion(ii);
+      if (x && o >= 0 && static_cast<std::size_t>(o) < x->tablas[Excitacion::kAire].size()) {
+        To[i] = interpolar(x->tablas[Excitacion::kAire][static_cast<std::size_t>(o)], t);
+        Tro[i] = interpolar(x->tablas[Excitacion::kEntorno][static_cast<std::size_t>(o)], t);
+      }
+    }
+  }
+}
+
+void ZonalZone::avanzarElementos() {
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    Xi[i] = Xe[i] = Y[i] = Hi[i] = He[i] = 0.0f;
+    if (clase[i] != 0) continue;
+    elementos[i]->avanzarHistoria(Tse[i], Tsi[i]);
+    elementos[i]->dameCoeficientesCara(&Xi[i], &Xe[i], &Y[i], &Hi[i], &He[i]);
+  }
+}
+
+void ZonalZone::actualizarVentanas() {
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    if (clase[i] != 1) continue;
+    Elemento* e = elementos[i];
+    e->valorZonal = Tai[i];
+    e->avanzarHistoria(Tro[i], Tmri[i]);
+    e->calcularVentanaZonal(&TseN[i], &TsiN[i], qi[i]);
+    Tse[i] = TseN[i];
+    Tsi[i] = TsiN[i];
+  }
+}
+
+void ZonalZone::repartoRadiante(float t, const float* q) {
+  const int h = static_cast<int>(t);
+  const Excitacion* x = contexto_.excitacion;
+  const ValoresPorDefecto* d = contexto_.defectos;
+  const float absCorta = d ? d->absCorta : 0.7f;
+  double Qr = 0.0;
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    if (clase[i] != 1) continue;
+    float g = 0.0f;
+    elementos[i]->calcularVentanaZonalSolar(&g);
+    Qr += g;
+  }
+  if (condiciones) {
+    const CondicionesOperacionales& c = *condiciones;
+    const float Pp = en(c.ocupantesSensible, h) / (c.ocupantesTotales ? area : 1.0f);
+    const float Pl = en(c.iluminacion, h) / (c.iluminacionTotal ? area : 1.0f);
+    const float Pe = en(c.equiposSensible, h) / (c.equiposTotales ? area : 1.0f);
+    Qr += area * ((1.0f - c.repartoOcupantes) * Pp + (1.0f - c.repartoIluminacion) * Pl +
+                  (1.0f - c.repartoEquipos) * Pe);
+  }
+  double sumaA = 0.0;
+  for (float a : A) sumaA += a;
+  const int yo = -1 - id;
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    const int ii = static_cast<int>(i);
+    qi[i] = sumaA > 0.0 ? float(Qr / sumaA) : 0.0f;
+    if (clase[i] == 1) {
+      qe[i] = 0.0f;
+      continue;
+    }
+    if (interior(ii)) {
+      const int otra = otraZona(ii);
+      if (otra != yo && q) {
+        qi[i] = q[yo];
+        qe[i] = q[otra];
+      } else {
+        qe[i] = qi[i];
+      }
+      continue;
+    }
+    const int o = orientacion(ii);
+    float I = 0.0f;
+    if (x && o >= 0 && static_cast<std::size_t>(o) < x->tablas[Excitacion::kDirecta].size())
+      I = interpolar(x->tablas[Excitacion::kDirecta][static_cast<std::size_t>(o)], t) +
+          interpolar(x->tablas[Excitacion::kDifusa][static_cast<std::size_t>(o)], t);
+    const auto& c = elementos[i]->codigos;
+    const float a = !c.empty() && c[0] >= 0 ? elementos[i]->absortancia1 : absCorta;
+    qe[i] = a * I;
+  }
+  flujoRadiante = sumaA > 0.0 ? float(Qr / sumaA) : 0.0f;
+}
+
+void ZonalZone::resolverSuperficies() {
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    if (clase[i] == 1) continue;
+    const float a11 = Xe[i] - hce[i] - hre[i], a12 = Y[i];
+    const float a22 = Xi[i] - hci[i] - hri[i];
+    const float b1 = -He[i] - hce[i] * To[i] - hre[i] * Tro[i] - qe[i];
+    const float b2 = -Hi[i] - hci[i] * Tai[i] - hri[i] * Tmri[i] - qi[i];
+    const float D = a11 * a22 - a12 * a12;
+    if (D == 0.0f || !std::isfinite(D))
+      parar(3, "El balance de superficies del elemento " + elementos[i]->nombre + " del espacio " + nombre +
+                   " no tiene solución");
+    TseN[i] = (b1 * a22 - a12 * b2) / D;
+    TsiN[i] = (a11 * b2 - a12 * b1) / D;
+  }
+}
+
+void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* q, const float* Tw,
+                         const float* Tp, const float* mp) {
+  (void)Tw;
+  (void)Tp;
+  (void)mp;
+  std::fill(Tai.begin(), Tai.end(), temperaturaAnterior);
+  // The air node's balances integrate from the state at the start of the
+  // step in every iteration, so that the air's capacity is counted once.
+  temperaturaInicio = temperaturaAnterior;
+  humedadInicio = humedadAnterior;
+  tiempo = static_cast<float>(k) * dt / 3600.0f;
+  for (Elemento* e : elementos) {
+    e->valorZonal = temperaturaAnterior;
+    e->horaZonal = tiempo;
+  }
+  const int h = static_cast<int>(tiempo);
+  coeficientesSuperficie(h);
+  temperaturasRadiantes();
+  valoresExteriores(tiempo, Ta, Tmr);
+  avanzarElementos();
+  actualizarVentanas();
+  repartoRadiante(tiempo, q);
+
+  const int iteraciones = dt >= 3600.0f ? 4 : 2;
+  ResultadosHora out;
+  for (int it = 0; it < iteraciones; ++it) {
+    // The surfaces see each other through their mean radiant temperatures:
+    // sweeps until they agree, so that the result does not hang on the
+    // number of iterations.
+    for (int barrido = 0; barrido < 200; ++barrido) {
+      const std::vector<float> antes = Tsi;
+      resolverSuperficies();
+      actualizarVentanas();
+      Tsi = TsiN;
+      Tse = TseN;
+      temperaturasRadiantes();
+      float cambio = 0.0f;
+      for (std::size_t i = 0; i < Tsi.size(); ++i) cambio = std::max(cambio, std::fabs(Tsi[i] - antes[i]));
+      if (cambio < 1e-4f) break;
+    }
+    switch (tipo) {
+      case 1: calcularFreeCooling(k, out); break;
+      case 4: calcularFullyMixed(k, out); break;
+      default: calcularSistemaIdeal(k, out); break;
+    }
+  }
+  escribirHora(k, out);
+}
+
+ZonalZone::DatosHora ZonalZone::dameDatosHora(int k) const {
+  DatosHora d;
+  const float t = static_cast<float>(k) * dt / 3600.0f;
+  const int h = static_cast<int>(t);
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    d.S0 += hci[i] * A[i];
+    d.S1 += hci[i] * A[i] * Tsi[i];
+  }
+  d.masaAire = area * 3.0f * 1.2f;
+  if (condiciones) {
+    const CondicionesOperacionales& c = *condiciones;
+    d.capacidad = area * c.pesoMobiliario * 1500.0f;
+    const float Pp = en(c.ocupantesSensible, h) / (c.ocupantesTotales ? area : 1.0f);
+    const float Pl = en(c.iluminacion, h) / (c.iluminacionTotal ? area : 1.0f);
+    const float Pe = en(c.equiposSensible, h) / (c.equiposTotales ? area : 1.0f);
+    d.Qc = area * (c.repartoOcupantes * Pp + c.repartoIluminacion * Pl + c.repartoEquipos * Pe);
+    d.Qg = en(c.latente, h) * ((c.ocupantesTotales || c.equiposTotales) ? 1.0f : area);
+    const float inf = en(c.infiltracionHoraria, h) * 1.2f / 3600.0f * area;
+    d.minf = c.tipoInfiltracion == 1 ? inf * 3.0f : inf;
+  }
+  const Excitacion* x = contexto_.excitacion;
+  if (x) {
+    d.To = interpolar(x->temperatura, t);
+    d.wo = interpolar(x->humedad, t);
+  }
+  if (sistemas) {
+    const CondicionesSistemas& s = *sistemas;
+    d.msup = s.caudalPorArea * area;
+    d.moa = s.caudalAireExterior * area;
+    // Cooling is negative in the balances, whichever sign MAX-COOL-RATE has.
+    d.Qcmax = -std::fabs(en(s.potenciaRefrigeracion, h));
+    d.Qhmax = std::fabs(en(s.potenciaCalefaccion, h));
+    d.recTemp = s.temperaturaRecuperacion;
+    d.recPot = s.potenciaRecuperacion;
+    d.recEf = s.eficienciaRecuperacion;
+    d.ventilador = en(s.ventilador, h);
+    d.Tmax = en(s.consignaRefrigeracion, h);
+    d.Tmin = en(s.consignaCalefaccion, h);
+    d.rango = s.rangoRegulacion;
+    d.estacion = en(s.estacion, h);
+    d.entalpia = s.controlEntalpia != 0;
+  }
+  return d;
+}
+
+void ZonalZone::estadoFinal(float T, float w) {
+  CorrienteAire c;
+  c.pont_w_p(T, std::max(w, 0.0f), kPresion);
+  temperaturaAnterior = c.dame("t");
+  humedadAnterior = c.dame("w");
+  hrAnterior = c.dame("hr");
+  temperaturaNueva = temperaturaAnterior;
+}
+
+void ZonalZone::calcularSistemaIdeal(int k, ResultadosHora& out) {
+  const DatosHora d = dameDatosHora(k);
+  const float t = static_cast<float>(k) * dt / 3600.0f;
+  const float C = d.capacidad, M = d.masaAire, Tp = temperaturaInicio, wp = humedadInicio;
+  const float minf = d.minf;
+  const bool R = d.ventilador >= 0.5f;
+  float T = (d.S1 + d.Qc + minf * kCp * d.To + C * Tp / dt) / (C / dt + d.S0 + minf * kCp);
+  const float fuente = (M / dt) * wp + minf * d.wo + d.Qg / kLatente;
+  float w = fuente / (M / dt + minf);
+  float Qs = 0.0f, Ql = 0.0f, msup = minf, Tsup = d.To, wsup = d.wo;
+  const auto limitar = [&](float consigna, float limite) {
+    T = consigna;
+    CorrienteAire r;
+    r.pont_hr_p(consigna, 50.0f, kPresion);
+    w = r.dame("w");
+    Qs = (minf * kCp + C / dt + d.S0) * T - (C * Tp / dt + minf * kCp * d.To + d.S1 + d.Qc);
+    Ql = ((M / dt + minf) * w - fuente) * kLatente;
+    if (std::fabs(Qs) > std::fabs(limite)) {
+      Qs = limite;
+      T = (C * Tp / dt + minf * kCp * d.To + Qs + d.S1 + d.Qc) / (minf * kCp + C / dt + d.S0);
+      w = (fuente + Ql / kLatente) / (M / dt + minf);
+    }
+  };
+  bool actua = false;
+  if (R && T > d.Tmax) {
+    limitar(d.Tmax, d.Qcmax);
+    actua = true;
+  } else if (R && T < d.Tmin) {
+    limitar(d.Tmin, d.Qhmax);
+    actua = true;
+  }
+  if (actua) {
+    msup = T > d.Tmin ? Qs / ((15.0f - (T + 5.0f)) * kCp) : Qs / ((30.0f - (T - 5.0f)) * kCp);
+    if (msup < minf) msup = minf;
+    CorrienteAire exterior, retorno, mezcla;
+    exterior.pont_w_p(d.To, d.wo, kPresion);
+    exterior.ponm(minf, "kg/s");
+    retorno.pont_hr_p(T, 50.0f, kPresion);
+    retorno.ponm(msup - minf, "kg/s");
+    mezcla.pont_w_p(d.To, d.wo, kPresion);
+    mezclar(exterior, retorno, mezcla);
+    const float Tm = mezcla.dame("t"), wm = mezcla.dame("w");
+    Tsup = msup > 0.0f ? Tm + Qs / ((1805.0f * wm + 1006.0f) * msup) : 0.0f;
+    wsup = wm;
+    CorrienteAire impulsion;
+    impulsion.pont_w_p(Tsup, wm, kPresion);
+    impulsion.ponm(msup, "kg/s");
+    Ql = dameQLat(mezcla, impulsion);
+    w = (fuente + Ql / kLatente) / (M / dt + minf);
+  }
+  estadoFinal(T, w);
+  std::fill(Tai.begin(), Tai.end(), temperaturaAnterior);
+  out = ResultadosHora{};
+  out.horaDia = t - 24.0f * std::floor(t / 24.0f);
+  out.temperatura = temperaturaAnterior;
+  out.temperaturaExterior = d.To;
+  out.humedadExterior = d.wo;
+  out.temperaturaImpulsion = Tsup;
+  out.humedadImpulsion = wsup;
+  out.temperaturaMezcla = Tsup;
+  out.humedadMezcla = wsup;
+  out.caudalTotal = (actua ? msup : minf) + minf;
+  out.caudalExterior = minf;
+  out.humedad = humedadAnterior;
+  out.potenciaSensible = Qs;
+  out.potenciaLatente = Ql;
+}
+
+float ZonalZone::temperaturaRegulada(float Tp, float Tmax, float Tmin, float rango, float Tm, float Tcool,
+                                     float Theat, float I, int* banda) {
+  const float m = rango / 2.0f;
+  int b;
+  float Ts;
+  if (Tp > Tmax + m) {
+    b = 0;
+    Ts = Tcool;
+  } else if (Tp > Tmax - m) {
+    b = 1;
+    Ts = Tcool + (Tm - Tcool) * (Tmax + m - Tp) / rango + I / 3600.0f;
+  } else if (Tp > Tmin + m) {
+    b = 2;
+    Ts = Tm;
+  } else if (Tp > Tmin - m) {
+    b = 3;
+    Ts = Tm + (Theat - Tm) * (Tmin + m - Tp) / rango + I / 3600.0f;
+  } else {
+    b = 4;
+    Ts = Theat;
+  }
+  if (banda) *banda = b;
+  return Ts;
+}
+
+namespace {
+// One iteration of the fully mixed family; libre adds the economiser and the
+// integral term.
+struct PasoMezcla {
+  float T = 0, w = 0, Tsup = 0, wsup = 0, Tm = 0, wm = 0, Qs = 0, Ql = 0, msup = 0, minf = 0;
+  int banda = 2;
+};
+} // namespace
+
+void ZonalZone::calcularFullyMixed(int k, ResultadosHora& out) {
+  // Both flags test the fan schedule and the season as the ideal system does.
+  const DatosHora d = dameDatosHora(k);
+  const float t = static_cast<float>(k) * dt / 3600.0f;
+  const bool libre = tipo == 1;
+  const float horaDia = t - 24.0f * std::floor(t / 24.0f);
+  if (libre && horaDia == 6.0f) integral = 0.0f;
+  const float C = d.capacidad, M = d.masaAire, Tp = temperaturaInicio, wp = humedadInicio;
+  const bool R = d.ventilador >= 0.5f;
+  float msup = 0.0f, m2 = d.minf, Tsup = d.To, wsup = d.wo, Qs = 0.0f, Ql = 0.0f, Tm = d.To, wm = d.wo;
+  if (R && d.msup > 0.0f) {
+    msup = d.msup;
+    m2 = 0.0f;
+    const float moa = std::min(d.moa, msup);
+    CorrienteAire OA, RA, MA;
+    float Toa = d.To;
+    if (d.recTemp < d.To) {
+      const float Trec = d.To - (d.To - Tp) * d.recEf;
+      if (std::fabs(moa * kCp * (d.To - Trec)) > d.recPot) Toa = Trec;
+    }
+    OA.pont_w_p(Toa, d.wo, kPresion);
+    OA.ponm(moa, "kg/s");
+    RA.pont_w_p(Tp, wp, kPresion);
+    RA.ponm(msup - moa, "kg/s");
+    MA = OA;
+    mezclar(OA, RA, MA);
+    Tm = MA.dame("t");
+    wm = MA.dame("w");
+    float Tcool = Tm + (d.Qcmax / msup) / (1805.0f * wm + 1006.0f);
+    if (Tcool < 11.0f) Tcool = 11.0f;
+    float Theat = Tm + (d.Qhmax / msup) / (1805.0f * wm + 1006.0f);
+    if (Theat > 30.0f) Theat = 30.0f;
+    int banda = 2;
+    Tsup = temperaturaRegulada(Tp, d.Tmax, d.Tmin, d.rango, Tm, Tcool, Theat, libre ? integral : 0.0f, &banda);
+    if (libre && (banda == 0 || banda == 2 || banda == 4)) integral = 0.0f;
+    if (libre && Tp > d.Tmax - d.rango / 2.0f) {
+      // Economiser.
+      CorrienteAire oa2, ra2;
+      oa2.pont_w_p(d.To, d.wo, kPresion);
+      ra2.pont_w_p(Tp, wp, kPresion);
+      const float exterior = d.entalpia ? oa2.dame("h") : d.To;
+      const float retorno = d.entalpia ? ra2.dame("h") : Tp;
+      if (!(exterior > retorno)) {
+        float fOA = moa;
+        if (d.To > Tsup) fOA = msup;
+        else if (Tp > Tsup) {
+          CorrienteAire objetivo;
+          objetivo.pont_hr_p(Tsup, 60.0f, kPresion);
+          objetivo.ponm(msup, "kg/s");
+          oa2.ponm(msup, "kg/s");
+          ra2.ponm(0.0f, "kg/s");
+          mezclartSal(oa2, ra2, objetivo);
+          fOA = std::max(oa2.dame("m"), moa);
+          fOA = std::min(fOA, msup);
+        }
+        OA.pont_w_p(d.To, d.wo, kPresion);
+        OA.ponm(fOA, "kg/s");
+        RA.pont_w_p(Tp, wp, kPresion);
+        RA.ponm(msup - fOA, "kg/s");
+        mezclar(OA, RA, MA);
+        Tm = MA.dame("t");
+        wm = MA.dame("w");
+      }
+    }
+    CorrienteAire impulsion = Tm >= Tsup ? enfriarBateria(MA, Tsup) : calentar(MA, "t", Tsup);
+    Qs = dameQSen(MA, impulsion);
+    Ql = dameQLat(MA, impulsion);
+    Tsup = impulsion.dame("t");
+    wsup = impulsion.dame("w");
+  }
+  const float T = (d.S1 + d.Qc + msup * kCp * Tsup + m2 * kCp * d.To + C * Tp / dt) /
+                  (C / dt + d.S0 + (msup + m2) * kCp);
+  const float w = M > 0.0f ? wp + ((wsup - wp) * msup + (d.wo - wp) * m2 + d.Qg / kLatente) * dt / M : wp;
+  estadoFinal(T, w);
+  if (libre) {
+    const float Tset = d.estacion >= 0.5f ? d.Tmin - d.rango / 2.0f : d.Tmax + d.rango / 2.0f;
+    integral += std::trunc((temperaturaAnterior - Tset) * dt);
+  }
+  out = ResultadosHora{};
+  out.horaDia = horaDia;
+  out.temperatura = temperaturaAnterior;
+  out.temperaturaExterior = d.To;
+  out.humedadExterior = d.wo;
+  out.temperaturaImpulsion = Tsup;
+  out.humedadImpulsion = wsup;
+  out.temperaturaMezcla = Tm;
+  out.humedadMezcla = wm;
+  out.caudalTotal = msup + m2;
+  out.caudalExterior = msup > 0.0f ? std::min(d.moa, msup) : m2;
+  out.humedad = humedadAnterior;
+  out.potenciaSensible = Qs;
+  out.potenciaLatente = Ql;
+}
+
+void ZonalZone::calcularFreeCooling(int k, ResultadosHora& out) { calcularFullyMixed(k, out); }
+
+void ZonalZone::escribirHora(int k, const ResultadosHora& out) {
+  std::fill(Tai.begin(), Tai.end(), temperaturaAnterior);
+  for (Elemento* e : elementos) e->valorZonal = temperaturaAnterior;
+  cargaTotal = out.potenciaSensible + out.potenciaLatente;
+  if (!std::isfinite(temperaturaAnterior) || !std::isfinite(cargaTotal))
+    parar(3, "Resultado no numérico en el espacio " + nombre + " en el paso " + std::to_string(k + 1));
+  const double paso = dt / 3600.0;
+  if (out.potenciaSensible >= 0.0f) energiaCalefaccion += out.potenciaSensible * paso;
+  else energiaRefrigeracion += out.potenciaSensible * paso;
+  const float t = static_cast<float>(k) * dt / 3600.0f;
+  const int h = static_cast<int>(t);
+  if (acumuladores && (tipo == 4 || tipo == 5 || tipo == 1)) {
+    AcumuladoresFU& a = *acumuladores;
+    a.usadoMezcla = true;
+    CorrienteAire oa;
+    oa.pont_w_p(out.temperaturaExterior, out.humedadExterior, kPresion);
+    const float Tex = out.temperaturaExterior, Twb = oa.dame("th"), HR = oa.dame("hr");
+    const float f = Tex <= Twb ? 0.0f : 0.1f * std::sqrt(0.75f * (Tex - Twb) / 5.0f);
+    const float Te = Tex - 0.75f * (Tex - Twb);
+    float Q1 = 0.0f, Q2 = 0.0f;
+    const float Qs = out.potenciaSensible;
+    if (HR < 90.0f && Te < 26.0f) {
+      Q1 = std::max(-101.7f * (26.0f - Te), Qs);
+      Q2 = std::max(-1017.0f * f * (26.0f - Te), Qs);
+      a.B6 += 1.0;
+    }
+    if (h >= 0 && h < 6600) {
+      if (Qs <= 0.0f) {
+        a.B1 += Qs * paso;
+        a.B5 += (Qs + out.potenciaLatente) * paso;
+      }
+      if (Qs < 0.0f) a.B4 += 1.0;
+      a.B2 += Q1 * paso;
+      a.B3 += Q2 * paso;
+    }
+  }
+  std::fprintf(ficheroZona, "%f %f %f %f %f ", t, out.horaDia, temperaturaAnterior, out.potenciaSensible,
+               out.potenciaLatente);
+  std::fprintf(ficheroZona, "\n");
+  for (float v : Tsi) std::fprintf(ficheroSuperficies, "%f\t", v);
+  std::fprintf(ficheroSuperficies, "\n");
+}
+
+} // namespace motor

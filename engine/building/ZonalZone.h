@@ -1,0 +1,158 @@
+#pragma once
+// Thermal zone of the direct calculation method (CALCULATION-METHOD
+// "DIRECTO"): the surfaces of its elements solved by a heat balance at every
+// time step, and one air node conditioned by the zone's system type
+// (ZONAL-ZONE-METHOD of its SYSTEM-CONDITIONS).  The building steps every
+// zone in turn and hands each zone's exchange values (air and radiant
+// temperature, radiant flux, water temperatures and flow) to the others for
+// the next step.
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace motor {
+
+class Elemento;
+class Domain;
+class CondicionesOperacionales;
+class CondicionesSistemas;
+struct ContextoEjecucion;
+
+class ZonalZone {
+ public:
+  // What one system-type step leaves for the end of the step.
+  struct ResultadosHora {
+    float horaDia = 0.0f;
+    float temperatura = 0.0f;
+    float temperaturaExterior = 0.0f, humedadExterior = 0.0f;
+    float temperaturaImpulsion = 0.0f, humedadImpulsion = 0.0f;
+    float temperaturaMezcla = 0.0f, humedadMezcla = 0.0f;
+    float caudalTotal = 0.0f, caudalExterior = 0.0f;
+    float humedad = 0.0f;
+    float potenciaSensible = 0.0f, potenciaLatente = 0.0f;
+    float humedadRelativaExterior = 0.0f, temperaturaHumedaExterior = 0.0f;
+  };
+  // The hour's inputs of the air node.
+  struct DatosHora {
+    float S0 = 0.0f, S1 = 0.0f;     // sums of hc A and hc A Ts over the elements
+    float masaAire = 0.0f;          // M, kg
+    float capacidad = 0.0f;         // C, J/K (furniture)
+    float To = 0.0f, wo = 0.0f;     // outdoor air
+    float Qc = 0.0f, Qg = 0.0f;     // convective and latent gains, W
+    float msup = 0.0f, moa = 0.0f, minf = 0.0f;  // kg/s
+    float Qcmax = 0.0f, Qhmax = 0.0f;            // W (cooling negative)
+    float recTemp = 0.0f, recPot = 0.0f, recEf = 0.0f;
+    float ventilador = 0.0f, Tmax = 0.0f, Tmin = 0.0f, rango = 0.0f, estacion = 0.0f;
+    bool entalpia = false;
+  };
+
+  // id = -1 - position of the zone in the building; area the floor area;
+  // elementos the building's elements (the zone takes those that see it).
+  // The conditions and the domain belong to the building.
+  ZonalZone(const ContextoEjecucion& contexto, int id, const std::string& nombre, float area,
+            const std::vector<Elemento*>& elementos, Domain* dominio, CondicionesOperacionales* condiciones,
+            CondicionesSistemas* sistemas);
+  ~ZonalZone();
+  ZonalZone(const ZonalZone&) = delete;
+  ZonalZone& operator=(const ZonalZone&) = delete;
+
+  void inicializarTemperaturas(float T);
+  void inicializarConcentraciones(float ci, float ce);
+  // Step k (0-based) of the run; the arrays hold, by zone position, what
+  // every zone left at the end of step k - 1.
+  void calcular(int k, const float* Ta, const float* Tmr, const float* q, const float* Tw, const float* Tp,
+                const float* mp);
+
+  // Exchange values after a step.
+  float dameTemperaturaAire() const;       // next to the first element
+  float dameTemperaturaRadiante() const;   // seen by the first element
+  float dameFlujoRadiante() const { return flujoRadiante; }
+  float dameTemperaturaEstanque() const { return temperaturaEstanque; }
+  float dameTemperaturaPanel() const { return temperaturaPanel; }
+  float dameCaudalPanel() const { return caudalPanel; }
+  float dameCargaTotal() const { return cargaTotal; }
+  float dameAhorro() const { return 0.0f; }
+  float dameConfort(int i) const { (void)i; return 0.0f; }
+  float dameConfortMaximo() const { return 0.0f; }
+  float dameConfortMedio() const { return 0.0f; }
+  float dameGasto() const { return aguaEvaporada; }
+  float dameTemperaturaZona() const { return temperaturaAnterior; }
+  float dameHumedadZona() const { return humedadAnterior; }
+  int dameTipoSistema() const { return tipo; }
+  // Energy of the step's system, W h, summed over the run (heating >= 0,
+  // cooling < 0).
+  double energiaCalefaccion = 0.0, energiaRefrigeracion = 0.0;
+
+  // The run-wide FUlaw accumulators (shared by all zones of a run).
+  struct AcumuladoresFU {
+    double A1 = 0, A2 = 0, A3 = 0;
+    double B1 = 0, B2 = 0, B3 = 0, B4 = 0, B5 = 0, B6 = 0;
+    bool usadoTorre = false, usadoMezcla = false;
+  };
+  void ponAcumuladores(AcumuladoresFU* a) { acumuladores = a; }
+
+  // The air node step by step, open for tests.
+  DatosHora dameDatosHora(int k) const;
+  void calcularSistemaIdeal(int k, ResultadosHora& out);
+  void calcularFullyMixed(int k, ResultadosHora& out);
+  void calcularFreeCooling(int k, ResultadosHora& out);
+  // Supply temperature of the throttling schedule on Tp (I the integral term
+  // added in the proportional bands; banda receives the band, 0..4 from the
+  // hottest).
+  static float temperaturaRegulada(float Tp, float Tmax, float Tmin, float rango, float Tm, float Tcool,
+                                   float Theat, float integral, int* banda);
+
+  const std::string& dameNombre() const { return nombre; }
+  int numeroElementos() const { return static_cast<int>(elementos.size()); }
+  float dameTemperaturaSuperficie(int i) const { return Tsi[static_cast<std::size_t>(i)]; }
+
+ private:
+  void coeficientesSuperficie(int h);
+  void temperaturasRadiantes();
+  void valoresExteriores(float t, const float* Ta, const float* Tmr);
+  void avanzarElementos();
+  void actualizarVentanas();
+  void repartoRadiante(float t, const float* q);
+  void resolverSuperficies();
+  void escribirHora(int k, const ResultadosHora& out);
+  float interpolar(const std::vector<float>& serie, float t) const;
+  bool interior(int i) const;
+  int otraZona(int i) const;
+  int orientacion(int i) const;
+  void estadoFinal(float T, float w);
+
+  const ContextoEjecucion& contexto_;
+  int id;
+  std::string nombre;
+  float area;
+  Domain* dominio;
+  CondicionesOperacionales* condiciones;
+  CondicionesSistemas* sistemas;
+  int tipo = 5;
+  float dt = 3600.0f;
+  int numHoras = 0;
+
+  std::vector<Elemento*> elementos;
+  std::vector<std::unique_ptr<Elemento>> copias;  // own copies of interior walls
+  std::vector<int> clase;  // 0 wall, 1 window or door, 2 cooling panel
+  std::vector<float> A, reparto;
+  std::vector<float> Tsi, Tse, TsiN, TseN;
+  std::vector<float> hci, hri, hce, hre;
+  std::vector<float> Xi, Xe, Y, Hi, He;
+  std::vector<float> Tai, Tmri, To, Tro, qi, qe;
+
+  float tiempo = 0.0f;
+  float temperaturaNueva = 22.0f, temperaturaAnterior = 22.0f, humedadAnterior = 0.01f, hrAnterior = 50.0f;
+  float temperaturaInicio = 22.0f, humedadInicio = 0.01f;  // the air at the start of the step
+  float integral = 0.0f;
+  float cargaTotal = 0.0f, flujoRadiante = 0.0f;
+  float temperaturaEstanque = 22.0f, temperaturaPanel = 22.0f, caudalPanel = 0.0f;
+  float aguaEvaporada = 0.0f;
+  AcumuladoresFU* acumuladores = nullptr;
+
+  std::FILE* ficheroZona = nullptr;
+  std::FILE* ficheroSuperficies = nullptr;
+};
+
+} // namespace motor

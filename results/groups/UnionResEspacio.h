@@ -1,0 +1,84 @@
+#pragma once
+// A group of space results read as one space: their summed demand and, for
+// a group of the kind "Máximo de la suma", the peaks of their summed hourly
+// loads.  Also the building's aggregate of all its spaces (no name).
+//
+// The group keeps its members' names as the project file holds them, each
+// with the name of its floor (names are unique only within their floor),
+// and relinks them to the space results after every calculation.
+#include <array>
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+#include "results/ResEspacio.h"
+
+class LeerBDL;
+class ResEdificio;
+
+// One peak of a group.
+struct PuntaGrupo {
+  float hora = 0.0f;  // 0-23
+  float mes = 0.0f;   // 1-12
+  int diaMes = 0;     // design day within its month, 0-6
+  // Record number (of a space's block) of each month's peak day.
+  std::array<int, 12> diasMes{};
+  int diaAnual = 0;
+  // Month of the year's peak, 0-11; -1 when there is none.
+  int indiceMes = -1;
+  DesglosePunta desglose;
+};
+
+class UnionResEspacio {
+ public:
+  // How the members' peaks combine.
+  static constexpr int kSumaDeMaximos = 0;
+  static constexpr int kMaximoDeLaSuma = 1;
+
+  void calcularArea();
+  // The peaks of the members' summed day records in their TV / TC files;
+  // a member without its file or a record that can't be read leaves every
+  // peak of that file without a month (`indiceMes` -1).  The common chart
+  // ranges are left as they are.
+  void calcularPuntasTV();
+  void calcularPuntasTC();
+  // Rebuilds the members from the names: a name with its floor takes that
+  // floor's space of the name; a name without a floor (older files) the
+  // first space of the name, floor after floor.  A name that matches nothing
+  // is dropped with its floor.
+  void enlazarMiembros(ResEdificio& edificio);
+  // Sets the members (the dialog's choice) and their names.
+  void ponerMiembros(const std::vector<ResEspacio*>& espacios, const std::vector<std::string>& plantas);
+
+  // The SPC-UNION record (UTF-8, LF; the caller writes the file).
+  void escribirBDL(std::ostream& salida) const;
+  // Type and members' names (and floors) of the record's block; the caller
+  // has set the name.
+  void leerBDL(const LeerBDL& bloque);
+
+  // The peak of a criterion and case (cases as the spaces': cooling TV,
+  // heating TV, cooling TC, heating TC).
+  PuntaGrupo& punta(CriterioPunta criterio, CasoPunta caso) {
+    return puntas[static_cast<int>(criterio)][static_cast<int>(caso)];
+  }
+  const PuntaGrupo& punta(CriterioPunta criterio, CasoPunta caso) const {
+    return puntas[static_cast<int>(criterio)][static_cast<int>(caso)];
+  }
+
+  std::string nombre;
+  std::vector<ResEspacio*> miembros;  // not owned
+  std::vector<std::string> nombresMiembros;
+  // The floor of each member name; empty for a name read without one.
+  std::vector<std::string> plantasMiembros;
+  int tipoUnion = kSumaDeMaximos;
+  float area = 0.0f;
+  int numeroComponentes = 0;
+  float diasPorEspacio = ResEspacio::kDiasPorEspacio;
+  FicheroCargas* ficheroTVActual = nullptr;
+  FicheroCargas* ficheroTCActual = nullptr;
+  // [criterion][case].
+  PuntaGrupo puntas[2][4];
+
+ private:
+  void calcularPuntas(bool constante);
+};
