@@ -87,7 +87,7 @@ class DiasExtremos : public ObjetoBase {
   Horas humedadAbsolutaCalefaccion{}, humedadAbsolutaRefrigeracion{};
   Horas humedadRelativaCalefaccion{}, humedadRelativaRefrigeracion{};
 
-  // --- Pieces of the computation (public for their tests) -----------------
+  // --- Steps of the computation (public for their tests) ------------------
   // One locality's record of "GDR.TXT".
   struct Registro {
     std::string nombre;

@@ -71,7 +71,7 @@ class FicheroRegistros {
   std::map<std::size_t, std::vector<Bloque>> insertados_;
 };
 
-// Text helpers shared by the pieces of the reference building.
+// Text helpers shared by the parts of the reference-building generator.
 std::string recortar(std::string_view s);
 std::string sinComillas(std::string_view s);
 std::string entreComillas(std::string_view s);
