@@ -421,15 +421,7 @@ TEST_F(FicheroProyectoTest, LaEntradaDelMotorEscritaSeCalcula) {
   EXPECT_TRUE(FicheroLog::dameInstancia()->esCorrecto()) << ::testing::PrintToString(errores());
 
   pruebas::CarpetaTemporal ins;
-  const fs::path bin(VATRO_BIN_DIR);
-  fs::copy_file(bin / "ravix", ins.ruta() / "ravix");
-  fs::copy_file(bin / "config.ini", ins.ruta() / "config.ini");
-  for (const char* c : {"Libreria", "Meteorologia"}) fs::copy(bin / c, ins.ruta() / c, fs::copy_options::recursive);
-  for (const char* c : {"Datos", "Temporal", "Resultados"}) fs::create_directory(ins.ruta() / c);
-  fs::copy_file(motor, ins.ruta() / "Datos" / "NewBDL.inp");
-  const int codigo = pruebas::ejecutarPrograma(
-      {(ins.ruta() / "ravix").string(), "NewBDL.inp", "Bilbao.met", "C1", "prueba.txt", "Tablas(Dunar).dat"},
-      ins.ruta(), (ins.ruta() / "salida.txt").string());
+  const int codigo = pruebas::calcularEntradaBilbao(VATRO_BIN_DIR, ins.ruta(), motor, "prueba.txt");
   ASSERT_EQ(codigo, 0) << leido((ins.ruta() / "salida.txt").string()) << leido((ins.ruta() / "Temporal" / "Error.log").string());
   const std::string res = leido((ins.ruta() / "Resultados" / "NewBDL.res").string());
   ASSERT_FALSE(res.empty());

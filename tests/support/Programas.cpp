@@ -28,4 +28,17 @@ int ejecutarPrograma(const std::vector<std::string>& argumentos, const std::file
   return WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
 }
 
+int calcularEntradaBilbao(const std::filesystem::path& bin, const std::filesystem::path& instalacion,
+                          const std::string& entrada, const std::string& informe) {
+  namespace fs = std::filesystem;
+  fs::copy_file(bin / "ravix", instalacion / "ravix");
+  fs::copy_file(bin / "config.ini", instalacion / "config.ini");
+  for (const char* c : {"Libreria", "Meteorologia"}) fs::copy(bin / c, instalacion / c, fs::copy_options::recursive);
+  for (const char* c : {"Datos", "Temporal", "Resultados"}) fs::create_directory(instalacion / c);
+  fs::copy_file(entrada, instalacion / "Datos" / "NewBDL.inp");
+  return ejecutarPrograma(
+      {(instalacion / "ravix").string(), "NewBDL.inp", "Bilbao.met", "C1", informe, "Tablas(Dunar).dat"},
+      instalacion, (instalacion / "salida.txt").string());
+}
+
 } // namespace pruebas

@@ -12,4 +12,12 @@ namespace pruebas {
 int ejecutarPrograma(const std::vector<std::string>& argumentos, const std::filesystem::path& carpeta,
                      const std::string& salida = "/dev/null");
 
+// Lays out in `instalacion` the engine of `bin` with its "config.ini",
+// library and weather folders and empty work folders, puts the engine input
+// `entrada` in its data folder as "NewBDL.inp" and runs it at Bilbao (zone
+// C1) under the results word `informe`; the engine's output goes to
+// "salida.txt" there.  Returns the engine's exit code.
+int calcularEntradaBilbao(const std::filesystem::path& bin, const std::filesystem::path& instalacion,
+                          const std::string& entrada, const std::string& informe);
+
 } // namespace pruebas
