@@ -145,13 +145,13 @@ TEST_F(MuroTrombeTest, SunOnTheWallIsTheTransmittanceAbsorptanceProduct) {
     EXPECT_NEAR(c.alfa * s.S, tauI * c.alfa / (1.0 - (1.0 - c.alfa) * c.rho), 1e-3);
     EXPECT_NEAR(c.alfa * s.S + (1.0 - c.rho) * s.R, tauI, 1e-3);
   }
-  // Duffie and Beckman's example: tau 0.84 and alpha 0.90 under a cover of
+  // For tau 0.84 and alpha 0.90 under a cover of
   // rho_d 0.16 give (tau alpha) = 0.768.
   const auto s = MuroTrombe::solSobrePared(0, 1, 0, 0.84f, 0.16f, 0.10f);
   EXPECT_NEAR(0.90f * s.S, 0.768, 5e-4);
 }
 
-// Incropera, Fundamentals of Heat and Mass Transfer, 8.3.1: in a channel
+// Incropera, Fundamentals of Heat and Mass Transfer, 8.3.3: in a channel
 // whose walls are at a uniform temperature Ts, (Ts - To) / (Ts - Ti) =
 // exp(-P L h / (m cp)); here the two faces of area A, so P L = 2 A.
 TEST_F(MuroTrombeTest, GapOutletFollowsTheChannelLawAtUniformWallTemperature) {
