@@ -45,6 +45,8 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
   tipo = sistemas ? sistemas->tipoSistema : 5;
   if (tipo > 7) tipo = 5;
   numeroContaminantes = contexto_.contaminantes ? std::max(contexto_.contaminantes->numeroContaminantes, 0) : 0;
+  // A zonal-model space needs its inlet, outlet and partitions.
+  if (tipo == 0 && dominio) dominio->comprobarModeloZonal(nombre);
   if (tipo == 0 || tipo == 2 || tipo == 3 || tipo == 6 || tipo == 7)
     parar(3, "El espacio " + nombre + ": el tipo de sistema ZONAL-ZONE-METHOD de este espacio no está "
              "disponible todavía en el método DIRECTO");
