@@ -416,9 +416,7 @@ void BalanceZona::calcularGananciasInternas() {
 void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila,
                                float* desviaciones) {
   filaCaudales = &fila;
-  std::vector<Elemento*> ventilados;
-  for (Elemento* e : elementos)
-    if (e->esMuroTrombe) ventilados.push_back(e);
+  const std::vector<Elemento*>& ventilados = this->ventilados();
   if (primera) {
     const bool abre = ventilaTrombe(t);
     for (Elemento* e : ventilados) {
@@ -455,6 +453,17 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
     actualizarElementosVentilados(t, abierta);
     if (cargaConvergida(t)) break;
   }
+}
+
+const std::vector<Elemento*>& BalanceZona::ventilados() {
+  if (ventiladosDe_ != elementos.data() || ventiladosCuantos_ != elementos.size()) {
+    ventilados_.clear();
+    for (Elemento* e : elementos)
+      if (e->esMuroTrombe) ventilados_.push_back(e);
+    ventiladosDe_ = elementos.data();
+    ventiladosCuantos_ = elementos.size();
+  }
+  return ventilados_;
 }
 
 void BalanceZona::actualizarElementosVentilados(int t, bool abierta) {
