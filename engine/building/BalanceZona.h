@@ -150,6 +150,11 @@ class BalanceZona : public DatosZona {
   std::vector<Elemento*> ventilados_;
   const Elemento* const* ventiladosDe_ = nullptr;
   std::size_t ventiladosCuantos_ = 0;
+  // The air-flow sums of the hours before sumasHora_ (position k: hour t - k),
+  // kept over that hour's passes.
+  std::vector<float> sumasPasadas_;
+  int sumasHora_ = -1;
+  const FilaCaudales* sumasFila_ = nullptr;
 
  protected:
   const ContextoEjecucion* contexto_;
