@@ -57,6 +57,8 @@ void TforVentanaPrincipal::conectarResultados() {
   connect(accion("btnResultados"), &QAction::triggered, this, [this] { btnResultadosClick(); });
   connect(accion("btnPDF"), &QAction::triggered, this, [this] { btnPDFClick(); });
   connect(accion("btnGrabarDiscos"), &QAction::triggered, this, [this] { btnGrabarDiscosClick(); });
+  connect(tvResultados->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& i) { tvResultadosChange(arbolResultados->itemFromIndex(i)); });
   connect(tvResultadosVatro->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& i) { tvResultadosVatroChange(arbolResultadosVatro->itemFromIndex(i)); });
   connect(tvResultadosVatro, &QTreeView::collapsed, this,
@@ -204,6 +206,9 @@ void TforVentanaPrincipal::btnResultadosClick() {
       } else {
         mostrarPanelResultados(0);
       }
+      break;
+    case Version::kPelmar:
+      mostrarPanelResultados(1);
       break;
     case Version::kMurvaneRux:
       if (!cambios->dameEstado("Calculado Murvane")) {
