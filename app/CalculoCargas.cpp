@@ -189,11 +189,11 @@ bool CalculoCargas::calcularDemandaCargas() {
       return false;
   }
 
-  // A new results root over the summary; the groups of spaces are hung
-  // under its tree again.
+  // A new results root over the summary; the project's groups of spaces
+  // hang under its tree again, linked to the new space results.
   resultados_.reset();
   if (arbol_) arbol_->clear();
-  resultados_ = std::make_unique<Resultados>(arbol_);
+  resultados_ = std::make_unique<Resultados>(arbol_, &fichero_.agrupaciones());
   if (!resultados_->leerDemanda("Demanda")) return false;
   return true;
 }

@@ -17,6 +17,7 @@ class QDialog;
 class QMdiSubWindow;
 class QStandardItem;
 class QMdiArea;
+class QMenu;
 class QSplitter;
 class QStandardItemModel;
 class QToolBar;
@@ -113,6 +114,8 @@ class TforVentanaPrincipal : public QMainWindow {
   bool escribirEntradaCargas(int horas);
   bool escribirDiaExtremo(const std::string& localidad, float invierno, float verano, float longitud,
                           float longitudReferencia, float latitud);
+  // The project's file (the window's own when the life cycle has none).
+  FicheroProyecto& ficheroProyecto();
   // The peak-load results (null before the first calculation).
   Resultados* resultados() const { return resultados_.get(); }
 
@@ -142,6 +145,17 @@ class TforVentanaPrincipal : public QMainWindow {
   void activarGrabarDiscos(bool activar);
   // A node of the peak-load results tree was selected: its results.
   void tvResultadosChange(QStandardItem* nodo);
+  // The pop-up menu of the peak-load results tree: before it opens its
+  // group commands follow the selected node.
+  void popupResultadosPopup();
+  void VisualizarImgenes1Click();
+  void CompararEspacios1Click();
+  void Comparar1Click();
+  void VerPlanta1Click();
+  void btnCrearAgrupacionClick();
+  void btnEditarAgrupacionClick();
+  void btnEliminarAgrupacionClick();
+  QMenu* popupResultados = nullptr;
   // Events of the compliance tree.
   void tvResultadosVatroChange(QStandardItem* nodo);
   void tvResultadosVatroCollapsed(QStandardItem* nodo);
@@ -214,8 +228,6 @@ class TforVentanaPrincipal : public QMainWindow {
   void crearFormulariosResultados();
   // The demand run over the project's file and the project's names.
   CalculoDemanda calculo();
-  // The project's file (the window's own when the life cycle has none).
-  FicheroProyecto& ficheroProyecto();
   // The peak-load edition's calculation over the project's file.
   CalculoCargas calculoCargas();
   // Releases what the program holds, in the order of its close.
@@ -237,6 +249,9 @@ class TforVentanaPrincipal : public QMainWindow {
   bool cerrada_ = false;
 
   void conectarResultados();
+  void crearMenuResultados();
+  // The selected node of the peak-load results tree (null when none).
+  QStandardItem* nodoSeleccionado() const;
   void liberarResultados();
   std::unique_ptr<Resultados> resultados_;
   std::unique_ptr<ResultadosVatro> resultadosVatro_;

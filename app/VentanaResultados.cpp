@@ -33,6 +33,8 @@
 #include "report/InformeProyecto.h"
 #include "report/PDF.h"
 #include "results/ArbolResultados.h"
+#include "results/Resultados.h"
+#include "results/groups/Agrupaciones.h"
 #include "results/codes/inspector.h"
 #include "results/compliance/FormulariosCumplimiento.h"
 #include "results/compliance/ResultadosVatro.h"
@@ -54,6 +56,7 @@ void informar(const std::string& texto) {
 }  // namespace
 
 void TforVentanaPrincipal::conectarResultados() {
+  crearMenuResultados();
   connect(accion("btnResultados"), &QAction::triggered, this, [this] { btnResultadosClick(); });
   connect(accion("btnPDF"), &QAction::triggered, this, [this] { btnPDFClick(); });
   connect(accion("btnGrabarDiscos"), &QAction::triggered, this, [this] { btnGrabarDiscosClick(); });
@@ -208,6 +211,10 @@ void TforVentanaPrincipal::btnResultadosClick() {
       }
       break;
     case Version::kPelmar:
+      // The groups read with the project hang under the tree once, linked
+      // to the space results.
+      if (resultados_ && resultados_->dameEdificio())
+        ficheroProyecto().agrupaciones().colgar(*arbolResultados, *resultados_->dameEdificio());
       mostrarPanelResultados(1);
       break;
     case Version::kMurvaneRux:
