@@ -474,7 +474,13 @@ void TforResEspacio::mostrarValores(const QString& titulo, const std::string& no
 
 void TforResEspacio::ajustarColumnaNombre(QTableWidget* grid, const QString& texto) {
   const int necesario = 5 * static_cast<int>(texto.size()) + 10;
-  if (grid->columnWidth(0) < necesario) grid->setColumnWidth(0, necesario);
+  if (grid->columnWidth(0) >= necesario) return;
+  grid->setColumnWidth(0, necesario);
+  // The grid grows with its name column, so that the value columns stay in
+  // sight.
+  int ancho = 2 * grid->frameWidth();
+  for (int c = 0; c < grid->columnCount(); ++c) ancho += grid->columnWidth(c);
+  grid->setMinimumWidth(ancho);
 }
 
 void TforResEspacio::mostrarConceptos(const std::array<FilaDesglose, 9>& conceptos) {
