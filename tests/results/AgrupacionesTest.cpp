@@ -137,6 +137,14 @@ TEST_F(Agrupar, TheDialogRefusesAndStaysOpen) {
          d.Button3Click();
        },
        "Debe añadir al menos dos espacios para crear la agrupación"},
+      {"a quote in the name",
+       [](Dialogo& d) {
+         d.edtNombre->setText("Ala \"B\"");
+         anadir(d, "P01", "P01_E01");
+         anadir(d, "P01", "P01_E02");
+         d.Button3Click();
+       },
+       "El nombre de la agrupación no puede contener comillas (\")"},
       {"name in use",
        [](Dialogo& d) {
          d.edtNombre->setText("Ocupado");
