@@ -340,6 +340,9 @@ TEST_F(Agrupar, ReadGroupsWaitAndMoveToEveryNewTree) {
     EXPECT_EQ(norte->punta(CriterioPunta::local, CasoPunta::calefaccionTV).indiceMes, 1);
     EXPECT_EQ(norte->punta(CriterioPunta::local, CasoPunta::calefaccionTV).diaAnual, 11);
   }
+  // The results are gone: no group keeps pointing at them.
+  for (const auto& g : leidas.grupos()) EXPECT_TRUE(g->miembros.empty());
+  EXPECT_EQ(leidas.grupos()[0]->nombresMiembros.size(), 2u);
 }
 
 }  // namespace
