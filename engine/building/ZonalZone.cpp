@@ -749,7 +749,8 @@ void ZonalZone::calcularFullyMixed(int k, ResultadosHora& out) {
   out.temperaturaMezcla = Tm;
   out.humedadMezcla = wm;
   out.caudalTotal = msup + m2;
-  out.caudalExterior = renovacion;
+  // The radiator's air is outdoor air too while the system runs.
+  out.caudalExterior = conRadiador && msup > 0.0f ? renovacion + m2 : renovacion;
   out.humedad = humedadAnterior;
   out.potenciaSensible = Qs;
   out.potenciaLatente = Ql;
