@@ -178,7 +178,8 @@ void Edificio::calcularMetodoDirecto(Progreso* barra) {
   }
 
   // The run's summary, once, all zones counted: in zone order, a tower zone
-  // adds its three lines and a fully mixed or ideal zone writes the file anew.
+  // adds its three lines and a FULLY-MIXED or SISTEMA-IDEAL zone writes the
+  // file anew.
   const ZonalZone::AcumuladoresFU& a = acumuladoresFU;
   if (a.usadoMezcla || a.usadoTorre) {
     const double h = paso / 3600.0;
@@ -189,7 +190,7 @@ void Edificio::calcularMetodoDirecto(Progreso* barra) {
       const int t = z->dameTipoSistema();
       if (t == 2 || t == 3) {
         for (double v : {a.A1, a.A2, a.A3}) linea(v);
-      } else if (t == 1 || t == 4 || t == 5) {
+      } else if (t == 4 || t == 5) {
         texto.clear();
         for (double v : {a.B1, a.B2, a.B1 - a.B2, a.B3, a.B2 != 0.0 ? a.B3 / a.B2 : 0.0, a.B4 * h, a.B6 * h, a.B5})
           linea(v);

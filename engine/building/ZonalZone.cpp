@@ -43,7 +43,7 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
   dt = g.pasoTiempo > 0.0f ? g.pasoTiempo : 3600.0f;
   numHoras = g.numeroHoras;
   const float T0 = contexto_.defectos ? contexto_.defectos->tinifinitedifferences : 22.0f;
-  temperaturaNueva = temperaturaAnterior = T0;
+  temperaturaNueva = temperaturaAnterior = temperaturaInicio = T0;
   tipo = sistemas ? sistemas->tipoSistema : 5;
   if (tipo > 7) tipo = 5;
   numeroContaminantes = contexto_.contaminantes ? std::max(contexto_.contaminantes->numeroContaminantes, 0) : 0;
@@ -783,7 +783,7 @@ void ZonalZone::escribirHora(int k, const ResultadosHora& out) {
       if (out.caudalExterior == 0.0f && (m1 >= infiltracion - 0.001f || m1 <= 0.01f * area + 0.001f)) a.A2 += paso;
     }
   }
-  if (acumuladores && (tipo == 4 || tipo == 5 || tipo == 1)) {
+  if (acumuladores && (tipo == 4 || tipo == 5)) {
     AcumuladoresFU& a = *acumuladores;
     a.usadoMezcla = true;
     CorrienteAire oa;
