@@ -205,50 +205,49 @@ TEST(MetodoDirecto, EachZoneSeesItsOwnFaceOfAnAsymmetricInteriorWall) {
 // Fundamentals, indoor environmental modeling).  The zone file gives the
 // concentration after the five thermal columns.
 TEST(MetodoDirecto, PollutantOfAVentilatedBoxFollowsTheWellMixedBalance) {
-  Instalacion ins;
-  std::vector<Caja> casos(1);
-  std::string s = entradaDirecta(casos, "SISTEMA-IDEAL");
-  const std::string ligera = "TYPE = LAYERS\r\n   LAYERS = \"Ligero\"";
-  const std::size_t p = s.find(ligera);
-  ASSERT_NE(p, std::string::npos);
-  s.insert(p + ligera.size(), "\r\n   SURFACE-COATING = \"Pintura\"");
-  const std::string material = "TYPE = PROPERTIES";
-  for (std::size_t q = s.find(material); q != std::string::npos; q = s.find(material, q + 1))
-    s.insert(q + material.size(), "\r\n   POROSITY = 0.000001\r\n   TORTUOSITY = 1");
-  s += "\"Aire\" = POLLUTANT-CONDITIONS\r\n   POLLUTANT-LIST = ( \"CO2\" )\r\n"
-       "   OUTDOOR-AIR-CONCENTRATIONS = ( 0.000001 )\r\n   DIFFUSIVITY-ON-AIR = ( 0.000016 )\r\n   ..\r\n"
-       "\"Pintura\" = SURFACE-COATING\r\n   EMMI-POLLUTANT = ( \"CO2\" )\r\n   EMMI-RATE = ( 1000 )\r\n   ..\r\n"
-       "\"CO2\" = PARTITION-COEFFICIENT\r\n   ..\r\n";
-  ASSERT_TRUE(ins.correr(s));
-  std::istringstream in(ins.leer("Resultados/E001.txt"));
-  std::vector<double> c;
-  for (std::string linea; std::getline(in, linea);) {
-    std::istringstream l(linea);
-    double v[6] = {};
-    for (double& x : v) l >> x;
-    ASSERT_TRUE(l) << linea;
-    c.push_back(v[5]);
+  // Also with materials that give no pollutant data (no POROSITY nor
+  // TORTUOSITY): their walls take none.
+  for (const bool poroso : {true, false}) {
+    SCOPED_TRACE(poroso);
+    Instalacion ins;
+    std::vector<Caja> casos(1);
+    std::string s = entradaDirecta(casos, "SISTEMA-IDEAL");
+    const std::string ligera = "TYPE = LAYERS\r\n   LAYERS = \"Ligero\"";
+    const std::size_t p = s.find(ligera);
+    ASSERT_NE(p, std::string::npos);
+    s.insert(p + ligera.size(), "\r\n   SURFACE-COATING = \"Pintura\"");
+    const std::string material = "TYPE = PROPERTIES";
+    for (std::size_t q = s.find(material); poroso && q != std::string::npos; q = s.find(material, q + 1))
+      s.insert(q + material.size(), "\r\n   POROSITY = 0.000001\r\n   TORTUOSITY = 1");
+    s += "\"Aire\" = POLLUTANT-CONDITIONS\r\n   POLLUTANT-LIST = ( \"CO2\" )\r\n"
+         "   OUTDOOR-AIR-CONCENTRATIONS = ( 0.000001 )\r\n   DIFFUSIVITY-ON-AIR = ( 0.000016 )\r\n   ..\r\n"
+         "\"Pintura\" = SURFACE-COATING\r\n   EMMI-POLLUTANT = ( \"CO2\" )\r\n   EMMI-RATE = ( 1000 )\r\n   ..\r\n"
+         "\"CO2\" = PARTITION-COEFFICIENT\r\n   ..\r\n";
+    ASSERT_TRUE(ins.correr(s));
+    std::istringstream in(ins.leer("Resultados/E001.txt"));
+    std::vector<double> c;
+    for (std::string linea; std::getline(in, linea);) {
+      std::istringstream l(linea);
+      double v[6] = {};
+      for (double& x : v) l >> x;
+      ASSERT_TRUE(l) << linea;
+      c.push_back(v[5]);
+    }
+    ASSERT_EQ(c.size(), 8760u);
+    const double area = 4 * lado * altura + 2 * lado * lado;
+    const double S = 1000.0 * 1e-9 / 3600.0 * area;           // kg/s
+    const double m = 0.5 * lado * lado * 3.0 * 1.2 / 3600.0;  // kg/s
+    const double M = lado * lado * 3.0 * 1.2, dt = 3600.0, co = 1e-6;
+    double esperada = 0.0;
+    for (std::size_t k = 0; k < 48; ++k) {
+      esperada = (M / dt * esperada + S + m * co) / (M / dt + m);
+      SCOPED_TRACE(k);
+      EXPECT_NEAR(c[k], esperada, 1e-4 * esperada);
+    }
+    EXPECT_NEAR(c.back(), co + S / m, 1e-4 * (co + S / m));
   }
-  ASSERT_EQ(c.size(), 8760u);
-  const double area = 4 * lado * altura + 2 * lado * lado;
-  const double S = 1000.0 * 1e-9 / 3600.0 * area;                // kg/s
-  const double m = 0.5 * lado * lado * 3.0 * 1.2 / 3600.0;       // kg/s
-  const double M = lado * lado * 3.0 * 1.2, dt = 3600.0, co = 1e-6;
-  double esperada = 0.0;
-  for (std::size_t k = 0; k < 48; ++k) {
-    esperada = (M / dt * esperada + S + m * co) / (M / dt + m);
-    SCOPED_TRACE(k);
-    EXPECT_NEAR(c[k], esperada, 1e-4 * esperada);
-  }
-  EXPECT_NEAR(c.back(), co + S / m, 1e-4 * (co + S / m));
 }
 
-// PROGRAM "KEFO": the savings are the cooling loads (total system loads
-// below 0) of every step, times the zone's multiplier, over the steps an
-// hour times 1000: the year's cooling in kWh, whatever the time step (900 s
-// gives 4 steps an hour, 2400 s 1.5).  A box at 25 C under 35 C outdoors,
-// on a floor of multiplier 3.  No zone computes comfort: those files hold 0,
-// and without roof ponds there is no "Gasto.res".
 TEST(MetodoDirecto, KefoSavingsAreTheYearsCoolingWhateverTheTimeStep) {
   std::vector<Caja> casos(1);
   const std::string base = entradaDirecta(casos, "SISTEMA-IDEAL");
