@@ -203,6 +203,11 @@ void TforVentanaPrincipal::crearBarra() {
   connect(accion("btnNuevo"), &QAction::triggered, this, [this] { btnNuevoClick(); });
   connect(accion("btnAbrir"), &QAction::triggered, this, [this] { btnAbrirClick(); });
   connect(accion("btnCalcular"), &QAction::triggered, this, [this] { btnCalcularClick(); });
+  connect(accion("btnBaseDatos"), &QAction::triggered, this, [this] { btnBaseDatosClick(); });
+  connect(accion("btn3D"), &QAction::triggered, this, [this] { btn3DClick(); });
+  connect(accion("btnComparar"), &QAction::triggered, this, [this] { btnCompararClick(); });
+  connect(accion("btnOpciones"), &QAction::triggered, this, [this] { btnOpcionesClick(); });
+  connect(accion("btnCOF"), &QAction::triggered, this, [this] { btnCOFClick(); });
 }
 
 void TforVentanaPrincipal::anadirBoton(const std::string& nombre, const std::string& caption,
@@ -611,7 +616,7 @@ bool TforVentanaPrincipal::btnGuardarClick() {
 }
 
 void TforVentanaPrincipal::cargarProyecto(const std::string& ruta) {
-  if (ciclo_->cargar(ruta)) mostrarResultadosProyecto();
+  if (ciclo_->cargar(ruta)) trasAbrirProyecto();
   ponPulsado("btnAbrir", false);
 }
 
@@ -633,6 +638,13 @@ void TforVentanaPrincipal::btnNuevoClick() {
   mostrarPanelResultados(0);
   FicheroLog::dameInstancia()->inicializar();
   Cambios::dameInstancia()->inicializar();
+  if (edicion() == Version::kMurvaneRux) {
+    leerSistemas();
+    forVentanaBlanca->mostrar();
+  }
+  ventanas_->vistaPlanta();
+  btnCompararClick();
+  ventanas_->reiniciarDescripcion();
 }
 
 void TforVentanaPrincipal::btnAbrirClick() {
