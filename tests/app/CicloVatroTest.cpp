@@ -11,6 +11,12 @@
 
 #include "app/Cargando.h"
 #include "app/CicloVatro.h"
+#include "hvac/Climatizacion.h"
+#include "hvac/library/bdEquipos.h"
+#include "hvac/library/bdSistemaBase.h"
+#include "hvac/library/bdTablas.h"
+#include "hvac/library/bdTipoEnergia.h"
+#include "hvac/library/bdUnidadesTerminales.h"
 #include "library/GestorBD.h"
 #include "library/bdMateriales.h"
 #include "model/Planta.h"
@@ -461,6 +467,43 @@ TEST_F(CicloLibreria, NadaSaleDeLaVista3DMientrasSeCreanSingulares) {
   // The operating conditions get one level (no other design level is on).
   v.btnCOFClick();
   EXPECT_EQ(vistas.niveles, 1);
+}
+
+}  // namespace
+
+// --- The sibling-export edition: the HVAC systems file -------------------------------
+
+namespace {
+
+TEST_F(CicloVatroTest, ElFicheroDeSistemasSigueAlProyecto) {
+  Version::dameInstancia()->ponVersion(Version::kMurvaneRux);
+  Climatizacion::registrar();
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / "BDTablasyEquipos.xml",
+                tmp.ruta() / "Libreria" / "BDTablasyEquipos.xml");
+  TforVentanaPrincipal& v = crearConCiclo();
+  const std::string r = proyecto("Casa Vieja/Mi Casa.CTE");
+  dialogos.responder(r);
+  ASSERT_TRUE(v.btnGuardarClick());
+  // Saved beside the project under its name.
+  const std::string sistemas = tmp.leer("Proyectos/Casa Vieja/Mi Casa.xml");
+  EXPECT_NE(sistemas.find("<Definicion_Sistema>"), std::string::npos) << sistemas;
+  EXPECT_NE(sistemas.find("<Edificio nombre=\"Mi Casa\">"), std::string::npos) << sistemas;
+  // Read back on open, with the equipment database.
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.xml",
+                proyecto("Casa Vieja/Mi Casa.xml"), fs::copy_options::overwrite_existing);
+  v.cargarProyecto(r);
+  ASSERT_NE(bdSistemaBase::existente(bdLibreria::kPrograma), nullptr);
+  EXPECT_GT(bdSistemaBase::existente(bdLibreria::kPrograma)->dameNumeroHijos(), 0);
+  ASSERT_NE(bdEquipos::existente(bdLibreria::kEstandar), nullptr);
+  EXPECT_GT(bdEquipos::existente(bdLibreria::kEstandar)->dameNumeroHijos(), 0);
+  for (std::uint8_t t : {bdLibreria::kEstandar, bdLibreria::kPrograma}) {
+    if (auto* l = bdTablas::existente(t)) l->destruirInstancia();
+    if (auto* l = bdEquipos::existente(t)) l->destruirInstancia();
+    if (auto* l = bdSistemaBase::existente(t)) l->destruirInstancia();
+    if (auto* l = bdUnidadesTerminales::existente(t)) l->destruirInstancia();
+    if (auto* l = bddemandaACS::existente(t)) l->destruirInstancia();
+    if (auto* l = bdTipoEnergia::existente(t)) l->destruirInstancia();
+  }
 }
 
 }  // namespace
