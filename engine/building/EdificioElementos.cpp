@@ -11,6 +11,7 @@
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/envelope/Muro1D.h"
+#include "engine/envelope/MuroTrombe.h"
 #include "engine/envelope/Underground.h"
 #include "engine/envelope/Ventana.h"
 #include "engine/zonal/Domain.h"
@@ -34,6 +35,7 @@ const char* tipoRegistro(Edificio::Cerramiento t) {
     case Edificio::Cerramiento::Cubierta: return "ROOF ";
     case Edificio::Cerramiento::Interior: return "INTERIOR-WALL ";
     case Edificio::Cerramiento::Terreno: return "UNDERGROUND-WALL ";
+    case Edificio::Cerramiento::Trombe: return "TROMBE-WALL ";
   }
   return "";
 }
@@ -46,6 +48,9 @@ std::unique_ptr<Elemento> crearElemento(const ContextoEjecucion& contexto, const
   const unsigned char marca = d.suelo ? 1 : 0;
   if (d.clase == "window")
     return std::make_unique<Ventana>(contexto, d.numero, d.nombre, 2, d.valores.data(), codigos, d.inclinacion);
+  if (d.clase == "trombe_wall")
+    return std::make_unique<MuroTrombe>(contexto, d.numero, d.nombre, 2, d.valores.data(), codigos, espacios,
+                                        d.inclinacion);
   if (d.clase == "underground_wall")
     return std::make_unique<Underground>(contexto, d.nombre, 2, d.valores.data(), codigos, d.alturaEspacio, d.zPlanta, marca);
   auto muro = std::make_unique<Muro1D>(contexto, d.numero, d.nombre, 2, d.valores.data(), codigos, espacios, marca);
@@ -69,8 +74,13 @@ Edificio::Optica Edificio::leerOptica(const LeerBDL& r, float reflectanciaDefect
   return o;
 }
 
+void Edificio::leerMuroTrombe(const std::string& nombre) { leerCerramiento(Cerramiento::Trombe, nombre); }
+
 void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   LeerBDL& l = *contexto_->lectorEntrada;
+  // A Trombe wall is placed as an exterior wall; it lies on no other space,
+  // carries no windows and enters only the building enclosure.
+  const bool trombe = tipo == Cerramiento::Trombe;
   LeerBDL r(l, tipoRegistro(tipo), nombre);
   if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (" + tipoRegistro(tipo) + ")");
   muro_ = Muro();
@@ -97,7 +107,7 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   std::string poligono;
   const bool conPoligono = r.leerCadena("POLYGON =", poligono) == 0;
   m.nextTo = espacio_.nombre;
-  r.leerCadena("NEXT-TO", m.nextTo);
+  if (!trombe) r.leerCadena("NEXT-TO", m.nextTo);
 
   // Geometry source.
   m.vertice = "V1";
@@ -119,12 +129,12 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
     propio = std::make_unique<LeerBDL>(l, "POLYGON ", poligono);
     if (!propio->existe()) parar(3, "No se encuentra: " + poligono + " (POLYGON)");
   }
-  if (!(!sinValor(ancho) || conLocation || conPoligono))
+  if (!trombe && !(!sinValor(ancho) || conLocation || conPoligono))
     parar(3, "El elemento " + nombre + " no está bien definido geométricamente");
 
   // Flipping and the position in the space.
   bool volteado = false;
-  if (inclinacion > 150.0f && inclinacion < 210.0f && !sinValor(zDada) && zDada > 0.0f) {
+  if (!trombe && inclinacion > 150.0f && inclinacion < 210.0f && !sinValor(zDada) && zDada > 0.0f) {
     inclinacion = 0.0f;
     volteado = true;
   }
@@ -135,7 +145,16 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
       parar(3, "El cerramiento " + nombre + " está mal definido. No se encuentra la zona " + m.nextTo);
     return k;
   };
-  if (m.location == "TOP" || inclinacion < 60.0f || inclinacion > 300.0f) {
+  if (trombe) {
+    if (m.location == "BOTTOM" || (inclinacion > 150.0f && inclinacion < 210.0f)) {
+      if (!conInclinacion) inclinacion = 180.0f;
+      nombresSuelo[indiceEspacio_].push_back(nombre);
+      suelo = true;
+    } else if (m.location == "TOP" || inclinacion < 60.0f || inclinacion > 300.0f) {
+      if (!conInclinacion) inclinacion = 0.0f;
+      nombresTecho[indiceEspacio_] = nombre;
+    }
+  } else if (m.location == "TOP" || inclinacion < 60.0f || inclinacion > 300.0f) {
     if (!conInclinacion) inclinacion = 0.0f;
     const int k = comprobarVecino();
     nombresTecho[indiceEspacio_] = nombre;
@@ -170,7 +189,7 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
 
   // The element's windows, read while its base edge is known.
   auto leerVentanas = [&]() {
-    if (tipo == Cerramiento::Terreno) return;
+    if (tipo == Cerramiento::Terreno || trombe) return;
     std::size_t inicio = 0, fin = 0;
     const std::string propio = tipoRegistro(tipo);
     std::string otro1 = "EXTERIOR-WALL ", otro2 = "INTERIOR-WALL ";
@@ -296,6 +315,21 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
 
   // Registration.
   const int n = superficie_;
+  if (trombe) {
+    recintoEdificio->superficies[n] = exteriorSitio;
+    DatosElemento datos;
+    datos.clase = "trombe_wall";
+    datos.numero = contexto_->global2->siguienteContadorB();
+    datos.nombre = nombre;
+    datos.valores = {static_cast<float>(exteriorSitio->dameArea()), static_cast<float>(exteriorSitio->damePerimetro())};
+    datos.codigos = {n, -(indiceEspacio_ + 1), 0};
+    datos.suelo = suelo;
+    datos.inclinacion = t;
+    ++superficie_;
+    registrarElemento(datos, *exteriorSitio, *interiorSitio, *exteriorLocal, *interiorLocal);
+    ++numeroObjeto;
+    return;
+  }
   opticas[n] = optica;
   if (tipo == Cerramiento::Exterior || tipo == Cerramiento::Cubierta) {
     anadir(*recintoExterior, exteriorSitio);

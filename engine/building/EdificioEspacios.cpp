@@ -224,8 +224,6 @@ void Edificio::leerEspacio(const std::string& nombre) {
   // The space's elements, kind by kind in the order of its range.
   l.buscarRangoObjeto("SPACE ", nombre, espacio_.inicio, espacio_.fin);
   elementosEspacio_ = 0;
-  if (l.contarObjetosHasta(espacio_.inicio, espacio_.fin, "TROMBE-WALL ") != 0)
-    parar(3, "El espacio " + nombre + " tiene muros Trombe (TROMBE-WALL), que no están disponibles todavía");
   if (l.contarObjetosHasta(espacio_.inicio, espacio_.fin, "COOL-PANEL ") != 0)
     parar(3, "El espacio " + nombre +
                  " tiene paneles refrigerantes (COOL-PANEL), que no están disponibles todavía");
@@ -238,10 +236,14 @@ void Edificio::leerEspacio(const std::string& nombre) {
       if (!l.siguienteNombre(e, tipo)) break;
       nombres.push_back(e);
     }
-    for (const std::string& e : nombres) leerCerramiento(clase, e);
+    for (const std::string& e : nombres) {
+      if (clase == Cerramiento::Trombe) leerMuroTrombe(e);
+      else leerCerramiento(clase, e);
+    }
   };
   leerTodos("EXTERIOR-WALL ", Cerramiento::Exterior);
   leerTodos("ROOF ", Cerramiento::Cubierta);
+  leerTodos("TROMBE-WALL ", Cerramiento::Trombe);
   leerTodos("INTERIOR-WALL ", Cerramiento::Interior);
   leerTodos("UNDERGROUND-WALL ", Cerramiento::Terreno);
 }

@@ -15,6 +15,7 @@
 #include "engine/input/Global2.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/solar/Excitacion.h"
+#include "engine/zonal/Domain.h"
 
 namespace motor {
 
@@ -41,6 +42,8 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
   temperaturaNueva = temperaturaAnterior = T0;
   tipo = sistemas ? sistemas->tipoSistema : 5;
   if (tipo > 7) tipo = 5;
+  // A zonal-model space needs its inlet, outlet and partitions.
+  if (tipo == 0 && dominio) dominio->comprobarModeloZonal(nombre);
   if (contexto_.contaminantes && contexto_.contaminantes->numeroContaminantes > 0)
     parar(3, "El espacio " + nombre + ": el método de cálculo DIRECTO no calcula contaminantes en esta versión");
   if (tipo == 0 || tipo == 2 || tipo == 3 || tipo == 6 || tipo == 7)

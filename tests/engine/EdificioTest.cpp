@@ -555,7 +555,7 @@ TEST_F(EdificioTest, EntradasQueParanElCalculo) {
          s.replace(s.find("\"NO-ACONDICIONADO-POR-DEFECTO\""), 30, "\"Z\"");
          return s + "\"Z\" = SYSTEM-CONDITIONS\n  ZONAL-ZONE-METHOD = ZONAL-MODEL\n  ..\n";
        }(),
-       "DIRECTO", "no está disponible todavía en el método DIRECTO"},
+       "DIRECTO", "El espacio \"S1\" (ZONAL-MODEL): falta POLLUTANT-CONDITIONS"},
       {caja(), "directo", "CALCULATION-METHOD desconocido: directo"},
       {sinCondiciones, "INDIRECTO", "El espacio \"S1\" no tiene SPACE-CONDITIONS"},
       {caja("", "", "\"BP\" = BUILD-PARAMETERS\n  CLASE-HIGROMETRIA = 2\n  ..\n"), "INDIRECTO",
