@@ -599,7 +599,15 @@ void TforVentanaPrincipal::btnCambiarClick() {
     cargarIconoVentana("murvane.ICO", true);
     configurarEdicion(Version::kMurvaneRux);
     Version::dameInstancia()->ponVersion(Version::kMurvaneRux);
+    if (rutaProyecto != "Defecto") {
+      leerSistemas();
+      cargarResultados();
+    }
   } else {
+    // The systems go to their file before the edition that does not keep
+    // them takes over (a project never saved has no file: they stay in
+    // the lists).
+    if (rutaProyecto != "Defecto") escribirSistemasXML();
     ponCaption("btnCambiar", "MurvaneRux");
     ponImagen("btnCambiar", 37);
     cargarIconoVentana("Logo.ico", true);

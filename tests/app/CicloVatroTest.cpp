@@ -507,3 +507,24 @@ TEST_F(CicloVatroTest, ElFicheroDeSistemasSigueAlProyecto) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CicloVatroTest, CambiarDeEdicionGuardaYLeeLosSistemas) {
+  Version::dameInstancia()->ponVersion(Version::kMurvaneRux);
+  Climatizacion::registrar();
+  TforVentanaPrincipal& v = crearConCiclo();
+  // A project never saved keeps its systems in the lists: no file anywhere.
+  v.btnCambiarClick();
+  EXPECT_FALSE(fs::exists("Defecto.xml"));
+  const std::string r = proyecto("Casa Vieja/Mi Casa.CTE");
+  dialogos.responder(r);
+  ASSERT_TRUE(v.btnGuardarClick());
+  fs::remove(proyecto("Casa Vieja/Mi Casa.xml"));
+  v.btnCambiarClick();  // to the sibling-export edition: the file is read (none)
+  EXPECT_EQ(Version::dameInstancia()->dameVersion(), Version::kMurvaneRux);
+  v.btnCambiarClick();  // and back: written
+  EXPECT_TRUE(fs::exists(proyecto("Casa Vieja/Mi Casa.xml")));
+}
+
+}  // namespace
