@@ -114,6 +114,15 @@ void CicloVatro::cerrarProyecto() {
   ventana_.ventanas().redibujarEdificio();
   ventana_.ventanas().reiniciarEditores();
   Defectos::dameInstancia()->ponValoresIniciales();
+  // The project's own conditions go with it, in every edition: the reader
+  // takes the next project's only for names the list does not hold yet.
+  if (auto* condiciones = bdCondicionOperacion::existente(bdLibreria::kPrograma)) condiciones->vaciar();
+  if (Version::dameInstancia()->dameVersion() == Version::kPelmar) {
+    for (bdLibreria* l : std::initializer_list<bdLibreria*>{bdHorariosAnuales::existente(bdLibreria::kPrograma),
+                                                            bdHorariosSemanales::existente(bdLibreria::kPrograma),
+                                                            bdHorariosDiarios::existente(bdLibreria::kPrograma)})
+      if (l) l->vaciar();
+  }
   ventana_.resultadosCargados = false;
 }
 

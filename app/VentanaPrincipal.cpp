@@ -636,6 +636,13 @@ void TforVentanaPrincipal::btnNuevoClick() {
     ponPulsado("btnNuevo", false);
     return;
   }
+  if (edicion() == Version::kPelmar) {
+    for (const char* b : {"btnCalcular", "btnCOF"}) {
+      ponHabilitado(b, true);
+      ponPulsado(b, false);
+    }
+    ponPulsado("btnResultados", false);
+  }
   levantarBotones();
   ponPulsado("btnNuevo", true);
   ponHabilitado("btnPDF", false);

@@ -394,7 +394,13 @@ struct VistasGrabadas : VentanasVatro {
   }
   void mostrar3D() override { ++vistas3D; }
   bool creandoCubiertas() const override { return cubiertas; }
-  void mostrarDescripcion(bool abrir) override { descripciones += abrir ? 1 : 0; }
+  void mostrarDescripcion(bool abrir) override {
+    descripciones += abrir ? 1 : 0;
+    llamadas.push_back("descripcion");
+  }
+  void vistaPlanta() override { llamadas.push_back("planta"); }
+  void reiniciarDescripcion() override { llamadas.push_back("reiniciar"); }
+  std::vector<std::string> llamadas;
   void mostrarCondiciones(int n) override { niveles = n; }
   void ponerListaPlantas(const std::vector<std::string>& p) override { plantas = p; }
   std::string planta;
@@ -525,6 +531,50 @@ TEST_F(CicloVatroTest, CambiarDeEdicionGuardaYLeeLosSistemas) {
   EXPECT_EQ(Version::dameInstancia()->dameVersion(), Version::kMurvaneRux);
   v.btnCambiarClick();  // and back: written
   EXPECT_TRUE(fs::exists(proyecto("Casa Vieja/Mi Casa.xml")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CicloLibreria, CadaProyectoAbreSusPropiasCondiciones) {
+  TforVentanaPrincipal& v = abrirPrueba();
+  // Another project whose "Residencial" lights more.
+  std::string otro = tmp.leer("Proyectos/prueba.CTE");
+  const std::size_t registro = otro.find("\"Residencial\" = SPACE-CONDITIONS");
+  ASSERT_NE(registro, std::string::npos);
+  const std::string antes = "LIGHTING-W/AREA    =            4.4";
+  const std::size_t luz = otro.find(antes, registro);
+  ASSERT_NE(luz, std::string::npos);
+  otro.replace(luz, antes.size(), "LIGHTING-W/AREA    =            7.7");
+  tmp.escribir("Proyectos/otro.CTE", otro);
+  v.cargarProyecto(proyecto("otro.CTE"));
+  ASSERT_EQ(v.nombreProyecto, "otro");
+  // Saved again, it keeps its own value, not the first project's.
+  dialogos.responder(proyecto("copia.CTE"));
+  ASSERT_TRUE(v.btnGuardarClick());
+  const std::string copia = tmp.leer("Proyectos/copia.CTE");
+  const std::size_t r = copia.find("\"Residencial\" = SPACE-CONDITIONS");
+  ASSERT_NE(r, std::string::npos);
+  const std::string escrito = copia.substr(r, copia.find("..", r) - r);
+  EXPECT_NE(escrito.find("7.7"), std::string::npos) << escrito;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CicloLibreria, ElProyectoNuevoAbreSuDescripcion) {
+  VistasGrabadas vistas;
+  TforVentanaPrincipal& v = abrirPrueba(&vistas);
+  vistas.llamadas.clear();
+  v.btnNuevoClick();
+  // The new project's description, the plan view, the description command,
+  // then the dialog's fields as a new project has them.
+  EXPECT_EQ(vistas.llamadas, (std::vector<std::string>{"descripcion", "planta", "descripcion", "reiniciar"}));
+  EXPECT_TRUE(v.accion("btnComparar")->isChecked());
+  EXPECT_FALSE(v.accion("btnNuevo")->isChecked());
+  EXPECT_EQ(v.rutaProyecto, "Defecto");
 }
 
 }  // namespace
