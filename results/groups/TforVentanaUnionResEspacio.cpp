@@ -234,6 +234,11 @@ void TforVentanaUnionResEspacio::Button3Click() {
     error("Debe introducir un nombre para la agrupación");
     return;
   }
+  // The project file writes the name between quotes.
+  if (nombre.find('"') != std::string::npos) {
+    error("El nombre de la agrupación no puede contener comillas (\")");
+    return;
+  }
   // Groups are found by name when the project is read again.
   if (UnionResEspacio* otro = agrupaciones_.buscar(nombre); otro && otro != grupo_) {
     error("Ya existe una agrupación con el nombre " + nombre);
