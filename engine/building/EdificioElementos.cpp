@@ -1,5 +1,7 @@
 // Opaque elements and windows read from the input.
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/building/Edificio.h"
 #include "engine/input/Global2.h"
@@ -7,6 +9,7 @@
 #include "engine/geometry/PoliArea.h"
 #include "engine/solar/PropRad.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/solar/Excitacion.h"
 #include "engine/solar/Recinto.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/Elemento.h"
@@ -49,10 +52,20 @@ std::unique_ptr<Elemento> crearElemento(const ContextoEjecucion& contexto, const
   if (d.clase == "underground_wall")
     return std::make_unique<Underground>(contexto, d.nombre, 2, d.valores.data(), codigos, d.alturaEspacio, d.zPlanta, marca);
   auto muro = std::make_unique<Muro1D>(contexto, d.numero, d.nombre, 2, d.valores.data(), codigos, espacios, marca);
-  const char* anexo = muro->tieneEstanque ? "ROOFPOND" : muro->tieneTorre ? "PDEC" : muro->tieneRadiador ? "AIR-RADIATOR" : nullptr;
-  if (anexo != nullptr)
-    parar(3, std::string("El cerramiento ") + d.nombre + " lleva " + (anexo ? anexo : "") +
-                 ", que no está disponible todavía");
+  // The systems a wall carries run in the direct method only; in the
+  // indirect one the wall is a plain wall.
+  const bool directo = contexto.excitacion && contexto.excitacion->dameModoSombra() == 1;
+  for (const auto& [lleva, anexo] : {std::pair{muro->tieneEstanque, "ROOFPOND"}, std::pair{muro->tieneTorre, "PDEC"},
+                                     std::pair{muro->tieneRadiador, "AIR-RADIATOR"}}) {
+    if (!lleva) continue;
+    if (!directo) {
+      if (contexto.global2)
+        contexto.global2->escribirError("El cerramiento " + d.nombre + " lleva " + anexo +
+                                        ": el método INDIRECTO lo calcula como un cerramiento sin él");
+    } else if (std::string(anexo) != "ROOFPOND") {
+      parar(3, "El cerramiento " + d.nombre + " lleva " + anexo + ", que no está disponible todavía");
+    }
+  }
   return muro;
 }
 

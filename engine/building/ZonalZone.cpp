@@ -14,7 +14,10 @@
 #include "engine/input/Directorios.h"
 #include "engine/input/Global2.h"
 #include "engine/input/ValoresPorDefecto.h"
+#include "engine/building/Edificio.h"
 #include "engine/solar/Excitacion.h"
+#include "engine/zonal/WaterPondSurface.h"
+#include "engine/zonal/WaterRadiator.h"
 
 namespace motor {
 
@@ -85,6 +88,17 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
   }
   for (std::size_t i = 0; i < n; ++i) reparto[i] = total > 0.0f ? A[i] / total : 0.0f;
 
+  // Roof ponds on the zone's walls, from the record the wall read.
+  estanques.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto* muro = dynamic_cast<const Muro1D*>(elementos[i]);
+    if (!muro || !muro->tieneEstanque) continue;
+    if (interior(static_cast<int>(i)))
+      parar(3, "El cerramiento " + muro->nombre + " del espacio " + nombre +
+                   " lleva ROOFPOND y no da al exterior");
+    estanques[i] = std::make_unique<WaterPondSurface>(contexto_, muro->nombre, muro->estanque);
+  }
+
   // Result files.
   const Directorios& d = Directorios::dameInstancia();
   char texto[64];
@@ -103,6 +117,7 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
 }
 
 ZonalZone::~ZonalZone() {
+  estanques.clear();
   if (ficheroSuperficies) std::fclose(ficheroSuperficies);
   if (ficheroZona) std::fclose(ficheroZona);
 }
@@ -275,12 +290,81 @@ void ZonalZone::repartoRadiante(float t, const float* q) {
   flujoRadiante = sumaA > 0.0 ? float(Qr / sumaA) : 0.0f;
 }
 
-void ZonalZone::resolverSuperficies() {
+float ZonalZone::multiplicador(int z) const {
+  const Edificio* e = contexto_.edificio;
+  if (!e || z < 0 || static_cast<std::size_t>(z) >= e->multiplicadores.size()) return 1.0f;
+  return e->multiplicadores[static_cast<std::size_t>(z)];
+}
+
+void ZonalZone::pasoEstanque(int i, const float* Tp, const float* mp, float& h, float& T, float& q) {
+  const auto I = static_cast<std::size_t>(i);
+  WaterPondSurface& p = *estanques[I];
+  const Excitacion* x = contexto_.excitacion;
+  const int hora = static_cast<int>(tiempo);
+  const int o = orientacion(i);
+  const auto tabla = [&](int t) -> const std::vector<float>* {
+    if (!x || o < 0 || static_cast<std::size_t>(o) >= x->tablas[static_cast<std::size_t>(t)].size()) return nullptr;
+    return &x->tablas[static_cast<std::size_t>(t)][static_cast<std::size_t>(o)];
+  };
+  // Outdoor air of the step and its wet bulb; sun and incidence of the hour.
+  float Te = To[I], w = 0.01f, Tcielo = Te, TeHora = Te;
+  if (x) {
+    Te = interpolar(x->temperatura, tiempo);
+    w = interpolar(x->humedad, tiempo);
+    Tcielo = en(x->temperaturaCielo, hora);
+    TeHora = en(x->temperatura, hora);
+  }
+  CorrienteAire aire;
+  aire.pont_w_p(Te, std::max(w, 0.0f), kPresion);
+  const float Twb = aire.dame("th"), HR = aire.dame("hr");
+  const float Ib = tabla(Excitacion::kDirecta) ? en(*tabla(Excitacion::kDirecta), hora) : 0.0f;
+  const float Id = tabla(Excitacion::kDifusa) ? en(*tabla(Excitacion::kDifusa), hora) : 0.0f;
+  const float theta = tabla(Excitacion::kIncidencia) ? en(*tabla(Excitacion::kIncidencia), hora) * 0.01745329f : 0.0f;
+
+  // Water returned to the pond, per m2 of pond (the flows are the whole
+  // circuits'): its radiator's while the radiator runs, and the cooling-panel
+  // water of the zones it feeds, mixed.
+  const float Ap = A[I] > 0.0f ? A[I] : 1.0f;
+  WaterRadiator* r = p.dameRadiador();
+  float mr = 0.0f, suma = 0.0f;
+  for (int z : p.dameZonas()) {
+    if (z < 0 && r) {
+      r->Twi = p.temperaturaInicial(pasoActual);
+      r->calcular(TeHora, Tcielo);
+      const float m = r->caudal * r->dameNoche(hora) / Ap;
+      mr += m;
+      suma += m * r->Two;
+    } else if (z >= 0 && mp && Tp) {
+      const float m = mp[z] * multiplicador(z) / Ap;
+      mr += m;
+      suma += m * Tp[z];
+    }
+  }
+  const float Tretorno = mr > 0.0f ? suma / mr : 0.0f;
+
+  float Tw = temperaturaEstanque;
+  const float Q0 = Y[I] * Tsi[I] + Xe[I] * Tse[I] + He[I];
+  p.calcular(pasoActual, tiempo, Tw, To[I], Tro[I], Twb, HR, 1.0f, Q0, hce[I], hre[I], theta, Id, Ib, mr, Tretorno);
+  temperaturaEstanque = Tw;
+  if (r) r->Twi = Tw;
+
+  // The slab under the water.
+  q = p.dameFraccionDirectaFondo(tiempo, theta) * Ib + p.dameFraccionDifusaFondo(tiempo) * Id;
+  h = WaterPondSurface::dameCoeficienteAgua(Tw, Tse[I]);
+  T = Tw;
+}
+
+void ZonalZone::resolverSuperficies(const float* Tp, const float* mp) {
   for (std::size_t i = 0; i < elementos.size(); ++i) {
     if (clase[i] == 1) continue;
-    const float a11 = Xe[i] - hce[i] - hre[i], a12 = Y[i];
+    float he = hce[i], hr = hre[i], Te = To[i], q = qe[i];
+    if (estanques[i]) {
+      pasoEstanque(static_cast<int>(i), Tp, mp, he, Te, q);
+      hr = 0.0f;
+    }
+    const float a11 = Xe[i] - he - hr, a12 = Y[i];
     const float a22 = Xi[i] - hci[i] - hri[i];
-    const float b1 = -He[i] - hce[i] * To[i] - hre[i] * Tro[i] - qe[i];
+    const float b1 = -He[i] - he * Te - hr * Tro[i] - q;
     const float b2 = -Hi[i] - hci[i] * Tai[i] - hri[i] * Tmri[i] - qi[i];
     const float D = a11 * a22 - a12 * a12;
     if (D == 0.0f || !std::isfinite(D))
@@ -294,8 +378,7 @@ void ZonalZone::resolverSuperficies() {
 void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* q, const float* Tw,
                          const float* Tp, const float* mp) {
   (void)Tw;
-  (void)Tp;
-  (void)mp;
+  pasoActual = k;
   std::fill(Tai.begin(), Tai.end(), temperaturaAnterior);
   // The air node's balances integrate from the state at the start of the
   // step in every iteration, so that the air's capacity is counted once.
@@ -322,7 +405,7 @@ void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* 
     // number of iterations.
     for (int barrido = 0; barrido < 200; ++barrido) {
       const std::vector<float> antes = Tsi;
-      resolverSuperficies();
+      resolverSuperficies(Tp, mp);
       actualizarVentanas();
       Tsi = TsiN;
       Tse = TseN;
@@ -337,6 +420,12 @@ void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* 
       default: calcularSistemaIdeal(k, out); break;
     }
   }
+  // The ponds' evaporation, once a step, and their traces.
+  for (std::size_t i = 0; i < estanques.size(); ++i)
+    if (estanques[i]) {
+      aguaEvaporada += estanques[i]->mevap * A[i];
+      estanques[i]->escribirTraza();
+    }
   escribirHora(k, out);
 }
 

@@ -14,6 +14,7 @@
 namespace motor {
 
 class Elemento;
+class WaterPondSurface;
 class Domain;
 class CondicionesOperacionales;
 class CondicionesSistemas;
@@ -114,7 +115,11 @@ class ZonalZone {
   void avanzarElementos();
   void actualizarVentanas();
   void repartoRadiante(float t, const float* q);
-  void resolverSuperficies();
+  void resolverSuperficies(const float* Tp, const float* mp);
+  // The roof pond on the outer face of element i for this step: the pond's
+  // own step, then the slab's outer film, temperature and sun under the water.
+  void pasoEstanque(int i, const float* Tp, const float* mp, float& h, float& T, float& q);
+  float multiplicador(int z) const;
   void escribirHora(int k, const ResultadosHora& out);
   float interpolar(const std::vector<float>& serie, float t) const;
   bool interior(int i) const;
@@ -135,6 +140,7 @@ class ZonalZone {
 
   std::vector<Elemento*> elementos;
   std::vector<std::unique_ptr<Elemento>> copias;  // own copies of interior walls
+  std::vector<std::unique_ptr<WaterPondSurface>> estanques;  // by element, null when none
   std::vector<int> clase;  // 0 wall, 1 window or door, 2 cooling panel
   std::vector<float> A, reparto;
   std::vector<float> Tsi, Tse, TsiN, TseN;
@@ -143,6 +149,7 @@ class ZonalZone {
   std::vector<float> Tai, Tmri, To, Tro, qi, qe;
 
   float tiempo = 0.0f;
+  int pasoActual = 0;
   float temperaturaNueva = 22.0f, temperaturaAnterior = 22.0f, humedadAnterior = 0.01f, hrAnterior = 50.0f;
   float temperaturaInicio = 22.0f, humedadInicio = 0.01f;  // the air at the start of the step
   float integral = 0.0f;

@@ -564,8 +564,6 @@ TEST_F(EdificioTest, EntradasQueParanElCalculo) {
       {caja() + "\"I\" = INTERIOR-WALL\n  LOCATION = SPACE-V1\n  NEXT-TO = \"NADA\"\n  ..\n", "INDIRECTO",
        "\"I\": Cerramiento interior mal definido. No se encuentra el espacio \"NADA\""},
       {caja() + "\"C\" = COOL-PANEL\n  ..\n", "INDIRECTO", "COOL-PANEL"},
-      {caja() + "\"X\" = EXTERIOR-WALL\n  LOCATION = SPACE-V1\n  PDEC = \"T\"\n  ..\n\"T\" = PDEC\n  ..\n", "INDIRECTO",
-       "El cerramiento \"X\" lleva PDEC, que no está disponible todavía"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);
@@ -577,6 +575,14 @@ TEST_F(EdificioTest, EntradasQueParanElCalculo) {
   baja.replace(baja.find("HEIGHT = 3"), 10, "HEIGHT = 0");
   preparar(baja);
   EXPECT_PARADA(Edificio(contexto, "INDIRECTO", "DEMANDA", ""), "La altura del espacio \"S1\" es = 0 y debe ser >0");
+}
+
+TEST_F(EdificioTest, SistemasDeUnMuroEnElMetodoIndirectoNoSeCalculan) {
+  // The indirect method has no model of a wall's roof pond or tower: the wall
+  // is read and runs as a plain wall.
+  auto e = construir(caja() + "\"X\" = EXTERIOR-WALL\n  LOCATION = SPACE-V1\n  PDEC = \"T\"\n  ROOFPOND = \"P\"\n  ..\n"
+                     "\"T\" = PDEC\n  ..\n\"P\" = ROOFPOND\n  DEPTH = 0.2\n  ..\n");
+  ASSERT_NE(e, nullptr);
 }
 
 TEST_F(EdificioTest, IndirectoEnMinusculasEsElMetodoIndirecto) {

@@ -1,12 +1,14 @@
 // The water systems of the direct method: the night-sky water radiator and
 // the roof pond, against their textbook relations.
 #include <cmath>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/climate/CorrienteAire.h"
+#include "engine/envelope/CoolPanel.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/zonal/WaterPondSurface.h"
 #include "engine/zonal/WaterRadiator.h"
@@ -285,3 +287,194 @@ TEST_F(SistemasAgua, PondCoverSprayAndFaults) {
 }
 
 } // namespace
+
+// ---- Cooling panel -----------------------------------------------------------
+
+namespace panel {
+
+// The records of a panel "C" of one transfer function "F" with the series
+// N[i][j] (each a list of values) and the denominator D, and the keys given.
+std::string registros(const std::vector<std::vector<std::vector<double>>>& N, const std::vector<double>& D,
+                      const std::string& claves) {
+  const auto lista = [](const std::vector<double>& v) {
+    std::string s;
+    for (double x : v) s += (s.empty() ? "" : ", ") + std::to_string(x);
+    return "( " + s + " )";
+  };
+  std::string s = "\"C\" = COOL-PANEL\n  METHOD = TRANSFER-FUNCTION\n  TRAN-FUNC-NAME = \"F\"\n  N-EXC = 3\n" + claves +
+                  "  ..\n\"F\" = TRANSFER-FUNCTION\n  NUM-SERIES = ( ";
+  for (int i = 0; i < 9; ++i) s += std::string(i ? ", " : "") + "\"N" + std::to_string(i) + "\"";
+  s += " )\n  DEN-SERIES = ( \"D\" )\n  ..\n";
+  for (int i = 0; i < 9; ++i)
+    s += "\"N" + std::to_string(i) + "\" = TRAN-FUNC-SERIES\n  VALUES = " + lista(N[i / 3][i % 3]) + "\n  ..\n";
+  return s + "\"D\" = TRAN-FUNC-SERIES\n  VALUES = " + lista(D) + "\n  ..\n";
+}
+
+// A conductance network per m2: back face 0, room face 1, water node 2, with
+// g01 between the faces, g02 from the water to the back and g12 to the room.
+constexpr double g01 = 0.5, g02 = 1.0, g12 = 100.0;
+std::vector<std::vector<std::vector<double>>> red() {
+  return {{{-(g01 + g02)}, {g01}, {g02}}, {{g01}, {-(g01 + g12)}, {g12}}, {{g02}, {g12}, {-(g02 + g12)}}};
+}
+
+const std::string circuito =
+    "  WATER-TEMP = 16\n  WATER-FLOW = 0.05\n  DIAMETER = 0.01\n  LENGTH = 10\n  N-DUCTS = 5\n  WATER-FILM-COEF = 1000\n";
+
+} // namespace panel
+
+class Panel : public pruebas::EntradaMotor {
+ protected:
+  std::unique_ptr<motor::CoolPanel> crear(const std::string& texto, float area = 2.0f) {
+    preparar("NUM-HORAS = 48\n" + texto);
+    const float areas[2] = {area, area};
+    const int codigos[2] = {-1, -1};
+    return std::make_unique<motor::CoolPanel>(contexto, "\"C\"", 3, areas, codigos,
+                                              std::vector<std::string>{"\"Z1\"", "\"Z2\""}, false);
+  }
+};
+
+TEST_F(Panel, ConductanceNetworkSolvedByHand) {
+  using namespace panel;
+  const float A = 2.0f;
+  auto p = crear(registros(red(), {0.0}, circuito), A);
+  const double mc = 0.05 * 4186.0, UA = 1000 * 3.141592654 * 0.01 * 10 * 5;
+  const double E = mc * (1 - std::exp(-UA / mc));
+  EXPECT_NEAR(p->conductanciaAgua(1), E, 1e-3);
+  // The water node eliminated: T2 from the water's balance, the room face's
+  // flow from the network.
+  const double T0 = 24, T1 = 20, Tin = 16;
+  const double T2 = (A * (g02 * T0 + g12 * T1) + E * Tin) / (E + A * (g02 + g12));
+  const double q1 = A * (g01 * (T0 - T1) + g12 * (T2 - T1));
+  const double q0 = A * (g01 * (T1 - T0) + g02 * (T2 - T0));
+  p->ponerEstado(1, static_cast<float>(T0), static_cast<float>(T1));
+  EXPECT_NEAR(p->coeficienteMatriz(1, 1) * T1 + p->coeficienteMatriz(1, 0) * T0 + p->terminoIndependiente(1), q1,
+              1e-3 * std::fabs(q1));
+  EXPECT_NEAR(p->T2, T2, 1e-4);
+  EXPECT_NEAR(p->q1, q1, 1e-3 * std::fabs(q1));
+  EXPECT_NEAR(p->q0, q0, 1e-3 * std::fabs(q0));
+  // The network conserves energy: what the faces give, the water takes.
+  EXPECT_NEAR(p->q0 + p->q1 + p->q2, 0.0, 1e-3 * std::fabs(q1));
+  // What the water takes up is what it carries away.
+  EXPECT_NEAR(0.05 * 4186.0 * (p->Tout - Tin), p->q2, 1e-5 * std::fabs(p->q2));
+  // However long the pipes, the water leaves no warmer than they are.
+  EXPECT_GT(p->Tout, Tin);
+  EXPECT_LE(p->Tout, p->T2);
+}
+
+TEST_F(Panel, LongPipesAndNoWaterFilm) {
+  using namespace panel;
+  // NTU = UA / (m c) of 30: the outlet reaches the pipes' temperature.
+  auto p = crear(registros(red(), {0.0}, "  WATER-TEMP = 16\n  WATER-FLOW = 0.01\n  DIAMETER = 0.02\n"
+                                         "  LENGTH = 100\n  N-DUCTS = 2\n  WATER-FILM-COEF = 1000\n"));
+  p->ponerEstado(1, 24.0f, 20.0f);
+  EXPECT_NEAR(p->Tout, p->T2, 1e-3);
+  EXPECT_LE(p->Tout, p->T2 + 1e-5f);
+  TearDown();
+  // A film schedule at 0: nothing reaches the water, the node floats.
+  auto q = crear(horarioConstante("Cerrado", 0.0) +
+                 registros(red(), {0.0}, panel::circuito + "  FUNCTION-SCHEDULE = \"Cerrado\"\n"));
+  EXPECT_FLOAT_EQ(q->conductanciaAgua(5), 0.0f);
+  EXPECT_NEAR(q->coeficienteMatriz(2, 0), g02 / (g02 + g12), 1e-6);
+  q->ponerEstado(1, 24.0f, 20.0f);
+  EXPECT_FLOAT_EQ(q->Tout, 16.0f);
+  EXPECT_NEAR(q->T2, (g02 * 24 + g12 * 20) / (g02 + g12), 1e-4);
+}
+
+TEST_F(Panel, HistoryTermsOfTwoTermSeries) {
+  // q_i(k) = sum_j N_ij[0] T_j(k) + h_i(k), h_i(k) = sum_r s_ri N_ri[1] T_r(k-1) - D[0] q_i(k-1),
+  // s = -1 on the diagonal.
+  const std::vector<std::vector<std::vector<double>>> N{{{-2, 0.5}, {1, 0.3}, {1, 0.2}},
+                                                         {{1, 0.3}, {-3, 0.4}, {2, 0.1}},
+                                                         {{1, 0.2}, {2, 0.1}, {-3, 0.5}}};
+  auto p = crear(panel::registros(N, {0.2}, panel::circuito), 1.0f);
+  p->ponerEstado(0, 22.0f, 22.0f);
+  p->calcularEstado(0);
+  p->ponerEstado(1, 25.0f, 21.0f);
+  const float T[3] = {25.0f, 21.0f, p->T2}, q[3] = {p->q0, p->q1, p->q2};
+  // The history of step 1 from the values stored for step 0.
+  p->calcularEstado(1);
+  const double h2 = (1.0 * 0.2 * T[0] + 0.1 * T[1] - 0.5 * T[2]) - 0.2 * q[2];
+  const double h1 = (0.3 * T[0] - 0.4 * T[1] + 0.1 * T[2]) - 0.2 * q[1];
+  const double E = p->conductanciaAgua(1);
+  const double H2 = (E * 16 + h2) / (E + 3);
+  EXPECT_NEAR(p->terminoIndependiente(2), H2, 1e-4);
+  EXPECT_NEAR(p->terminoIndependiente(1), h1 + 2 * H2, 1e-3);
+}
+
+TEST_F(Panel, CapacityOfAChilledCeiling) {
+  // A metal chilled ceiling (water to room face 100 W/m2K, insulated back)
+  // with water at 16 C under a room whose air and surfaces are at 26 C, the
+  // room face with the engine's interior films (HCINT 2.5, HRINT 5.13).  EN
+  // 14240 ratings of chilled ceilings lie about 60-100 W/m2 at 8-10 K between
+  // room and mean water; the ASHRAE Handbook - HVAC Systems and Equipment
+  // (panel heating and cooling) gives the room face's exchange as radiation
+  // 5e-8 [(tp + 273)^4 - (AUST + 273)^4] plus convection 2.13 |tp - ta|^0.31 (tp - ta).
+  using namespace panel;
+  const float A = 1.0f;
+  auto p = crear(registros(red(), {0.0}, circuito), A);
+  const double h = 2.5 + 5.13, Ta = 26.0;
+  float Ts = 20.0f, Tb = 26.0f;
+  for (int k = 1; k < 50; ++k) {
+    // The room face and the back face (toward an adiabatic plenum at 26 C).
+    const double X1 = p->coeficienteMatriz(1, 1), Y = p->coeficienteMatriz(1, 0), H1 = p->terminoIndependiente(1);
+    const double X0 = p->coeficienteMatriz(0, 0), H0 = p->terminoIndependiente(0);
+    Ts = static_cast<float>((-H1 - Y * Tb - h * Ta) / (X1 - h));
+    Tb = static_cast<float>((-H0 - Y * Ts - h * Ta) / (X0 - h));
+    p->ponerEstado(k, Tb, Ts);
+    p->calcularEstado(k);
+  }
+  const double capacidad = h * (Ta - Ts);
+  EXPECT_GT(capacidad, 55.0);
+  EXPECT_LT(capacidad, 100.0);
+  const double ashrae = 5e-8 * (std::pow(Ta + 273, 4) - std::pow(Ts + 273.0, 4)) + 2.13 * std::pow(Ta - Ts, 1.31);
+  EXPECT_GT(capacidad, 0.7 * ashrae);
+  EXPECT_LT(capacidad, 1.05 * ashrae);
+  // The water takes up what the room gives both faces.
+  EXPECT_NEAR(p->q2, (capacidad + h * (Ta - Tb)) * A, 1e-3 * capacidad * A);
+}
+
+TEST_F(Panel, RecordFaults) {
+  using namespace panel;
+  struct Caso {
+    std::string claves, mensaje;
+  };
+  const std::string agua = "  WATER-FLOW = 0.05\n  DIAMETER = 0.01\n  LENGTH = 10\n  N-DUCTS = 5\n  WATER-FILM-COEF = 1000\n";
+  const std::vector<Caso> casos{
+      {agua, "WATER-TEMP del panel radiante \"C\" esta mal definido o no existe NEXT-TO"},
+      {"  WATER-TEMP = 16\n  DIAMETER = 0.01\n  LENGTH = 10\n  N-DUCTS = 5\n  WATER-FILM-COEF = 1000\n",
+       "WATER-FLOW del panel radiante \"C\" esta mal definido"},
+      {"  WATER-TEMP = 16\n  WATER-FLOW = 0.05\n  LENGTH = 10\n  N-DUCTS = 5\n  WATER-FILM-COEF = 1000\n",
+       "DIAMETER del panel radiante \"C\""},
+      {"  WATER-TEMP = 16\n  WATER-FLOW = 0.05\n  DIAMETER = 0.01\n  N-DUCTS = 5\n  WATER-FILM-COEF = 1000\n",
+       "LENGTH del panel radiante \"C\""},
+      {"  WATER-TEMP = 16\n  WATER-FLOW = 0.05\n  DIAMETER = 0.01\n  LENGTH = 10\n  WATER-FILM-COEF = 1000\n",
+       "N-DUCTS del panel radiante \"C\""},
+      {"  WATER-TEMP = 16\n  WATER-FLOW = 0.05\n  DIAMETER = 0.01\n  LENGTH = 10\n  N-DUCTS = 5\n",
+       "WATER-FILM-COEF del panel radiante \"C\""},
+      {"  RP-NEXT-TO = \"Nadie\"\n" + agua, "No se encuentra la zona \"Nadie\""},
+      {"  WATER-RADIATOR = \"Falta\"\n" + agua, "No se encuentra: \"Falta\" (WATER-RADIATOR)"},
+      {circuito + "  PDEC = \"Falta\"\n", "No se encuentra: \"Falta\" (PDEC)"},
+      {circuito + "  AIR-RADIATOR = \"Falta\"\n", "No se encuentra: \"Falta\" (AIR-RADIATOR)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.mensaje);
+    EXPECT_PARADA(crear(registros(red(), {0.0}, c.claves)), c.mensaje);
+    TearDown();
+  }
+  // Asymmetric first coefficients, a missing series, eight series.
+  auto N = red();
+  N[1][2][0] = 90.0;
+  EXPECT_PARADA(crear(registros(N, {0.0}, circuito)), "N12 y N21");
+  TearDown();
+  std::string s = registros(red(), {0.0}, circuito);
+  s.replace(s.find("\"N4\" = TRAN-FUNC-SERIES"), 4, "\"X4\"");
+  EXPECT_PARADA(crear(s), "No se encuentra: \"N4\" (TRAN-FUNC-SERIES)");
+  TearDown();
+  s = registros(red(), {0.0}, circuito);
+  s.replace(s.find(", \"N8\""), 6, "");
+  EXPECT_PARADA(crear(s), "debe dar nueve series y da 8");
+  TearDown();
+  // A pond zone by name.
+  auto p = crear(registros(red(), {0.0}, "  RP-NEXT-TO = \"Z2\"\n" + agua));
+  EXPECT_EQ(p->dameEstadoPanel(), 1);
+}
