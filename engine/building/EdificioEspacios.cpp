@@ -226,9 +226,11 @@ void Edificio::leerEspacio(const std::string& nombre) {
   elementosEspacio_ = 0;
   if (l.contarObjetosHasta(espacio_.inicio, espacio_.fin, "TROMBE-WALL ") != 0)
     parar(3, "El espacio " + nombre + " tiene muros Trombe (TROMBE-WALL), que no están disponibles todavía");
-  if (l.contarObjetosHasta(espacio_.inicio, espacio_.fin, "COOL-PANEL ") != 0)
+  // The indirect method has no model of a cooling panel (no gains, no
+  // transmittance for the requirements and the element table).
+  if (metodoCalculo != "DIRECTO" && l.contarObjetosHasta(espacio_.inicio, espacio_.fin, "COOL-PANEL ") != 0)
     parar(3, "El espacio " + nombre +
-                 " tiene paneles refrigerantes (COOL-PANEL), que no están disponibles todavía");
+                 " tiene paneles refrigerantes (COOL-PANEL), que solo calcula el método DIRECTO");
   auto leerTodos = [&](const std::string& tipo, Cerramiento clase) {
     const int k = l.contarObjetosHasta(espacio_.inicio, espacio_.fin, tipo);
     std::vector<std::string> nombres;

@@ -6,6 +6,7 @@
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/base/ParadaMotor.h"
 #include "engine/climate/CorrienteAire.h"
+#include "engine/envelope/CoolPanel.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/envelope/Muro1D.h"
 #include "engine/input/CondicionesOperacionales.h"
@@ -80,8 +81,7 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
     const std::string& c = elementos[i]->clase;
     if (c == "onedimensional_wall" || c == "underground_wall") clase[i] = 0;
     else if (c == "window" || c == "puertaOpaca") clase[i] = 1;
-    else if (c == "cool_panel")
-      parar(3, "El espacio " + nombre + ": los paneles radiantes no están disponibles todavía en el método DIRECTO");
+    else if (c == "cool_panel") clase[i] = 2;
     else g.error(false, "Error Grave: Elemento no identificado");
     A[i] = elementos[i]->areas.empty() ? 0.0f : elementos[i]->areas[0];
     total += A[i];
@@ -217,12 +217,62 @@ void ZonalZone::valoresExteriores(float t, const float* Ta, const float* Tmr) {
   }
 }
 
-void ZonalZone::avanzarElementos() {
+void ZonalZone::avanzarElementos(int k, const float* Tw) {
+  double caudal = 0.0, calor = 0.0;
   for (std::size_t i = 0; i < elementos.size(); ++i) {
     Xi[i] = Xe[i] = Y[i] = Hi[i] = He[i] = 0.0f;
-    if (clase[i] != 0) continue;
-    elementos[i]->avanzarHistoria(Tse[i], Tsi[i]);
-    elementos[i]->dameCoeficientesCara(&Xi[i], &Xe[i], &Y[i], &Hi[i], &He[i]);
+    if (clase[i] == 0) {
+      elementos[i]->avanzarHistoria(Tse[i], Tsi[i]);
+      elementos[i]->dameCoeficientesCara(&Xi[i], &Xe[i], &Y[i], &Hi[i], &He[i]);
+    } else if (clase[i] == 2) {
+      avanzarPanel(static_cast<int>(i), k, Tw, caudal, calor);
+    }
+  }
+  // The water of the zone's pond-fed panels, mixed, for the pond.
+  if (caudal > 0.0) {
+    caudalPanel = static_cast<float>(caudal);
+    temperaturaPanel = static_cast<float>(calor / caudal);
+  } else {
+    caudalPanel = 0.0f;
+  }
+}
+
+void ZonalZone::avanzarPanel(int i, int k, const float* Tw, double& caudal, double& calor) {
+  const auto I = static_cast<std::size_t>(i);
+  auto* p = dynamic_cast<CoolPanel*>(elementos[I]);
+  if (!p) return;
+  // Node 1 is the face toward the first zone of the panel's list (its
+  // NEXT-TO), node 0 the face toward the second (the panel's own space).
+  const auto& c = p->codigos;
+  const bool propia = c.size() < 2 || c[0] != id;  // this zone sees node 0
+  // A panel between two zones advances once a step, in the first zone that
+  // reaches it.
+  if (p->dameUltimoPaso() != k) {
+    const int z = p->dameEstadoPanel();
+    if (z >= 0) {
+      if (Tw) p->ponerValorPanel(Tw[z]);
+    } else if (WaterRadiator* r = p->dameRadiador()) {
+      const Excitacion* x = contexto_.excitacion;
+      const float Te = x ? interpolar(x->temperatura, tiempo) : Tai[I];
+      const float Tcielo = x ? interpolar(x->temperaturaCielo, tiempo) : Te;
+      r->calcular(Te, Tcielo);
+      p->ponerValorPanel(r->dameNoche(static_cast<int>(tiempo)) != 0.0f ? r->Two : r->Twi);
+      r->escribirTraza();
+    }
+    if (propia) p->ponerEstado(k, Tsi[I], Tse[I]);
+    else p->ponerEstado(k, Tse[I], Tsi[I]);
+    p->calcularEstado(k);
+  }
+  const float a = A[I] > 0.0f ? A[I] : 1.0f;
+  const int dentro = propia ? 0 : 1, fuera = 1 - dentro;
+  Xi[I] = p->coeficienteMatriz(dentro, dentro) / a;
+  Xe[I] = p->coeficienteMatriz(fuera, fuera) / a;
+  Y[I] = p->coeficienteMatriz(dentro, fuera) / a;
+  Hi[I] = p->terminoIndependiente(dentro) / a;
+  He[I] = p->terminoIndependiente(fuera) / a;
+  if (p->dameEstadoPanel() >= 0 && (c.size() < 2 || c[1] == id)) {
+    caudal += p->dameValorPanel1();
+    calor += double(p->dameValorPanel1()) * p->dameValorPanel2();
   }
 }
 
@@ -288,6 +338,12 @@ void ZonalZone::repartoRadiante(float t, const float* q) {
     qe[i] = a * I;
   }
   flujoRadiante = sumaA > 0.0 ? float(Qr / sumaA) : 0.0f;
+}
+
+bool ZonalZone::tieneEstanque() const {
+  for (const auto& e : estanques)
+    if (e) return true;
+  return false;
 }
 
 float ZonalZone::multiplicador(int z) const {
@@ -377,7 +433,6 @@ void ZonalZone::resolverSuperficies(const float* Tp, const float* mp) {
 
 void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* q, const float* Tw,
                          const float* Tp, const float* mp) {
-  (void)Tw;
   pasoActual = k;
   std::fill(Tai.begin(), Tai.end(), temperaturaAnterior);
   // The air node's balances integrate from the state at the start of the
@@ -393,7 +448,7 @@ void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* 
   coeficientesSuperficie(h);
   temperaturasRadiantes();
   valoresExteriores(tiempo, Ta, Tmr);
-  avanzarElementos();
+  avanzarElementos(k, Tw);
   actualizarVentanas();
   repartoRadiante(tiempo, q);
 

@@ -81,6 +81,8 @@ class ZonalZone {
   float dameTemperaturaZona() const { return temperaturaAnterior; }
   float dameHumedadZona() const { return humedadAnterior; }
   int dameTipoSistema() const { return tipo; }
+  // Whether a roof pond lies on one of the zone's roofs.
+  bool tieneEstanque() const;
   // Energy of the step's system, W h, summed over the run (heating >= 0,
   // cooling < 0).
   double energiaCalefaccion = 0.0, energiaRefrigeracion = 0.0;
@@ -112,7 +114,10 @@ class ZonalZone {
   void coeficientesSuperficie(int h);
   void temperaturasRadiantes();
   void valoresExteriores(float t, const float* Ta, const float* Tmr);
-  void avanzarElementos();
+  void avanzarElementos(int k, const float* Tw);
+  // A cooling panel of the zone: its inlet water, its step (once a step),
+  // its coefficients as this zone sees them, and its water for the pond.
+  void avanzarPanel(int i, int k, const float* Tw, double& caudal, double& calor);
   void actualizarVentanas();
   void repartoRadiante(float t, const float* q);
   void resolverSuperficies(const float* Tp, const float* mp);
