@@ -43,6 +43,7 @@
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "results/codes/inspector.h"
+#include "results/groups/Agrupaciones.h"
 
 namespace {
 
@@ -180,7 +181,8 @@ std::string FicheroProyecto::registroLiteral(const std::string& t, const std::st
 FicheroProyecto::FicheroProyecto(GestorBD& libreria)
     : libreria_(libreria),
       descripcion_(std::make_unique<Descripcion>("Defecto")),
-      puentes_(std::make_unique<PuentesTermicos>("Puentes")) {}
+      puentes_(std::make_unique<PuentesTermicos>("Puentes")),
+      agrupaciones_(std::make_unique<Agrupaciones>()) {}
 
 FicheroProyecto::~FicheroProyecto() = default;
 
@@ -188,6 +190,7 @@ void FicheroProyecto::vaciar() {
   vaciarModelo(libreria_);
   descripcion_ = std::make_unique<Descripcion>("Defecto");
   puentes_ = std::make_unique<PuentesTermicos>("Puentes");
+  agrupaciones_->vaciar();
   espacioTrabajo_.reset();
 }
 
@@ -284,7 +287,12 @@ std::string FicheroProyecto::texto(bool motor, unsigned char modo, bool referenc
       }
     }
   }
-  if (modo == Version::kPelmar) bannerPrincipal(f, "$  UNIONES DE ESPACIOS ");
+  if (modo == Version::kPelmar) {
+    bannerPrincipal(f, "$  UNIONES DE ESPACIOS ");
+    // Every group, those read with the project and not shown yet included;
+    // the engine has no use for them.
+    if (!motor) agrupaciones_->escribirBDL(f);
+  }
 
   auto condiciones = [&] {
     bannerPrincipal(f, "$  CONDICIONES OPERACIONALES ");

@@ -27,6 +27,7 @@
 
 #include "core/ObjetoBase.h"
 
+class Agrupaciones;
 class Descripcion;
 class GestorBD;
 class LeerBDL;
@@ -131,6 +132,9 @@ class FicheroProyecto {
 
   Descripcion& descripcion() { return *descripcion_; }
   PuentesTermicos& puentes() { return *puentes_; }
+  // The project's groups of spaces (peak-load edition): read with the
+  // project, written with it, hung in every results tree.
+  Agrupaciones& agrupaciones() { return *agrupaciones_; }
   GestorBD& libreria() { return libreria_; }
   // The work plane's record as read (null when the project has none).
   const RegistroConservado* espacioTrabajo() const { return espacioTrabajo_.get(); }
@@ -149,5 +153,6 @@ class FicheroProyecto {
   GestorBD& libreria_;
   std::unique_ptr<Descripcion> descripcion_;
   std::unique_ptr<PuentesTermicos> puentes_;
+  std::unique_ptr<Agrupaciones> agrupaciones_;
   std::unique_ptr<RegistroConservado> espacioTrabajo_;
 };

@@ -12,6 +12,7 @@
 #include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
+#include "results/groups/Agrupaciones.h"
 #include "core/Version.h"
 #include "core/bdPlanos.h"
 #include "core/bdPoligonos.h"
@@ -277,6 +278,9 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
       }
     });
   });
+
+  // The groups wait for the results tree.
+  if (punta) agrupaciones_->leerBDL(lector);
 
   entorno.llenarPuentesTermicos();
   puentes_->leerBDL(&lector);

@@ -11,25 +11,18 @@
 
 #include "core/Util.h"
 
-class ObjetoBase;
-
 namespace arbol {
 
 inline constexpr int kRolIcono = Qt::UserRole + 1;
 inline constexpr int kRolFormulario = Qt::UserRole + 2;
-inline constexpr int kRolObjeto = Qt::UserRole + 3;
+// A group node's group (`Agrupaciones::grupoDe`).
+inline constexpr int kRolGrupo = Qt::UserRole + 3;
 
 inline void ponFormulario(QStandardItem* nodo, QWidget* formulario) {
   nodo->setData(QVariant::fromValue(static_cast<QObject*>(formulario)), kRolFormulario);
 }
 inline QWidget* dameFormulario(const QStandardItem* nodo) {
   return qobject_cast<QWidget*>(nodo->data(kRolFormulario).value<QObject*>());
-}
-inline void ponObjeto(QStandardItem* nodo, ObjetoBase* objeto) {
-  nodo->setData(QVariant::fromValue(static_cast<void*>(objeto)), kRolObjeto);
-}
-inline ObjetoBase* dameObjeto(const QStandardItem* nodo) {
-  return static_cast<ObjetoBase*>(nodo->data(kRolObjeto).value<void*>());
 }
 inline int dameIcono(const QStandardItem* nodo) {
   const QVariant v = nodo->data(kRolIcono);

@@ -23,6 +23,7 @@
 #include "results/ResEspacio.h"
 #include "results/ResPlanta.h"
 #include "results/ResVentana.h"
+#include "results/groups/Agrupaciones.h"
 
 #include <algorithm>
 #include <sstream>
@@ -44,8 +45,8 @@ void Resultados::registrar() {
   });
 }
 
-Resultados::Resultados(QStandardItemModel* a)
-    : edificio(std::make_unique<ResEdificio>("Hola")), arbol(a) {}
+Resultados::Resultados(QStandardItemModel* a, Agrupaciones* g)
+    : edificio(std::make_unique<ResEdificio>("Hola")), arbol(a), agrupaciones(g) {}
 
 Resultados::~Resultados() = default;
 
@@ -129,6 +130,7 @@ void Resultados::construirArbol() {
   }
   arbol->appendRow(raiz);
   arbol->appendRow(nuevoNodo(kNodoAgrupaciones, kIconoAgrupaciones, formularios.forVentanaBlanca));
+  if (agrupaciones) agrupaciones->colgar(*arbol, *edificio);
 }
 
 ObjetoBase* Resultados::dameObjeto(const QStandardItem* nodo) const {
@@ -150,8 +152,8 @@ ObjetoBase* Resultados::dameObjeto(const QStandardItem* nodo) const {
 void Resultados::mostrarNodo(const QStandardItem* nodo) const {
   if (!nodo) return;
   const QStandardItem* padre = nodo->parent();
-  if (padre && !padre->parent() && padre->text() == kNodoAgrupaciones) {
-    if (ObjetoBase* grupo = arbol::dameObjeto(nodo)) grupo->mostrar();
+  if (Agrupaciones::esNodoGrupo(nodo)) {
+    if (UnionResEspacio* grupo = Agrupaciones::grupoDe(nodo)) grupo->mostrar();
     return;
   }
   if (!padre && nodo->text() == kNodoAgrupaciones) return;
@@ -273,6 +275,7 @@ bool Resultados::leerCargas() {
     }
   }
   edificio->todosEspacios.calcularArea();
+  if (agrupaciones) agrupaciones->calcularPuntas();
   if (!sinDatos.empty()) {
     std::string texto = "No hay cargas punta de los espacios:";
     for (const std::string& n : sinDatos) texto += "\n" + n;

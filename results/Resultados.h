@@ -14,6 +14,7 @@
 
 #include "results/RegistroDia.h"
 
+class Agrupaciones;
 class QStandardItem;
 class QStandardItemModel;
 class ObjetoBase;
@@ -28,7 +29,10 @@ class Resultados {
   // The tree model is the main window's; the root adds its nodes, it does
   // not own it.  The folders, edition and messages are the singletons in
   // force when they are used.
-  explicit Resultados(QStandardItemModel* arbol);
+  // The project's groups (peak-load edition; not owned, may be null) are
+  // hung under the tree's "Agrupaciones" node whenever a tree is built, and
+  // their peaks computed again once the load files are attached.
+  explicit Resultados(QStandardItemModel* arbol, Agrupaciones* agrupaciones = nullptr);
   ~Resultados();
   Resultados(const Resultados&) = delete;
   Resultados& operator=(const Resultados&) = delete;
@@ -41,7 +45,7 @@ class Resultados {
   // The result object of a tree node, by its level: the building (also for
   // "Agrupaciones"), a floor, a space, a window; null when none.
   ObjetoBase* dameObjeto(const QStandardItem* nodo) const;
-  // Shows the node's result: a group's own results, the form of the node
+  // Shows the node's result: a group on the space results form, the form of the node
   // filled by its object, or the blank window of a floor in the peak-load
   // edition.
   void mostrarNodo(const QStandardItem* nodo) const;
@@ -79,5 +83,6 @@ class Resultados {
 
   std::unique_ptr<ResEdificio> edificio;
   QStandardItemModel* arbol = nullptr;
+  Agrupaciones* agrupaciones = nullptr;
   int numPlantas = 0;
 };

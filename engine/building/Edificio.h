@@ -59,7 +59,7 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   using Punto2 = std::array<float, 2>;
 
   // Kinds of opaque element read by leerCerramiento.
-  enum class Cerramiento { Exterior, Cubierta, Interior, Terreno };
+  enum class Cerramiento { Exterior, Cubierta, Interior, Terreno, Trombe, Panel };
 
   // Optical data of a surface for the interior radiation: radiant points,
   // angular table files and the solar transmittance and reflectance.
@@ -73,7 +73,7 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
 
   // What an element's constructor receives from the reader.
   struct DatosElemento {
-    std::string clase;  // "onedimensional_wall", "underground_wall", "window"
+    std::string clase;  // "onedimensional_wall", "underground_wall", "trombe_wall", "window"
     int numero = 0;     // the run counter of its kind
     std::string nombre;
     std::array<float, 2> valores{};  // net area, outline length
@@ -351,6 +351,11 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   void insertarSegmento(std::unique_ptr<ElementContour> segmento, const std::vector<int>& elementosSegmento);
 
   void leerCerramiento(Cerramiento tipo, const std::string& nombre);
+  // A TROMBE-WALL of the space being read.
+  void leerMuroTrombe(const std::string& nombre);
+  // A COOL-PANEL of the current space, placed as a wall between the space
+  // and its NEXT-TO (by default the space itself); no surface number.
+  void leerPanelRefrigerante(const std::string& nombre);
   void leerVentana(const std::string& nombre);
   void crearPanelVentana(float u, float v, float a, float b, float inclinacion, float giro, float desplazamiento,
                          std::vector<Punto>& espacio, std::vector<Punto>& sitio) const;

@@ -12,8 +12,10 @@
 #include "engine/solar/Excitacion.h"
 #include "engine/solar/Recinto.h"
 #include "engine/input/ValoresPorDefecto.h"
+#include "engine/envelope/CoolPanel.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/envelope/Muro1D.h"
+#include "engine/envelope/MuroTrombe.h"
 #include "engine/envelope/Underground.h"
 #include "engine/envelope/Ventana.h"
 #include "engine/zonal/Domain.h"
@@ -37,6 +39,8 @@ const char* tipoRegistro(Edificio::Cerramiento t) {
     case Edificio::Cerramiento::Cubierta: return "ROOF ";
     case Edificio::Cerramiento::Interior: return "INTERIOR-WALL ";
     case Edificio::Cerramiento::Terreno: return "UNDERGROUND-WALL ";
+    case Edificio::Cerramiento::Trombe: return "TROMBE-WALL ";
+    case Edificio::Cerramiento::Panel: return "COOL-PANEL ";
   }
   return "";
 }
@@ -49,6 +53,11 @@ std::unique_ptr<Elemento> crearElemento(const ContextoEjecucion& contexto, const
   const unsigned char marca = d.suelo ? 1 : 0;
   if (d.clase == "window")
     return std::make_unique<Ventana>(contexto, d.numero, d.nombre, 2, d.valores.data(), codigos, d.inclinacion);
+  if (d.clase == "trombe_wall")
+    return std::make_unique<MuroTrombe>(contexto, d.numero, d.nombre, 2, d.valores.data(), codigos, espacios,
+                                        d.inclinacion);
+  if (d.clase == "cool_panel")
+    return std::make_unique<CoolPanel>(contexto, d.nombre, 3, d.valores.data(), codigos, espacios);
   if (d.clase == "underground_wall")
     return std::make_unique<Underground>(contexto, d.nombre, 2, d.valores.data(), codigos, d.alturaEspacio, d.zPlanta, marca);
   auto muro = std::make_unique<Muro1D>(contexto, d.numero, d.nombre, 2, d.valores.data(), codigos, espacios, marca);
@@ -82,8 +91,17 @@ Edificio::Optica Edificio::leerOptica(const LeerBDL& r, float reflectanciaDefect
   return o;
 }
 
+void Edificio::leerMuroTrombe(const std::string& nombre) { leerCerramiento(Cerramiento::Trombe, nombre); }
+void Edificio::leerPanelRefrigerante(const std::string& nombre) { leerCerramiento(Cerramiento::Panel, nombre); }
+
 void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   LeerBDL& l = *contexto_->lectorEntrada;
+  // A Trombe wall is placed as an exterior wall; it lies on no other space,
+  // carries no windows and enters only the building enclosure.
+  const bool trombe = tipo == Cerramiento::Trombe;
+  // A cooling panel lies between its space and its NEXT-TO as an interior
+  // wall does, with no windows, no surface number and no enclosure.
+  const bool panel = tipo == Cerramiento::Panel;
   LeerBDL r(l, tipoRegistro(tipo), nombre);
   if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (" + tipoRegistro(tipo) + ")");
   muro_ = Muro();
@@ -110,7 +128,7 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   std::string poligono;
   const bool conPoligono = r.leerCadena("POLYGON =", poligono) == 0;
   m.nextTo = espacio_.nombre;
-  r.leerCadena("NEXT-TO", m.nextTo);
+  if (!trombe) r.leerCadena("NEXT-TO", m.nextTo);
 
   // Geometry source.
   m.vertice = "V1";
@@ -132,12 +150,12 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
     propio = std::make_unique<LeerBDL>(l, "POLYGON ", poligono);
     if (!propio->existe()) parar(3, "No se encuentra: " + poligono + " (POLYGON)");
   }
-  if (!(!sinValor(ancho) || conLocation || conPoligono))
+  if (!trombe && !panel && !(!sinValor(ancho) || conLocation || conPoligono))
     parar(3, "El elemento " + nombre + " no está bien definido geométricamente");
 
   // Flipping and the position in the space.
   bool volteado = false;
-  if (inclinacion > 150.0f && inclinacion < 210.0f && !sinValor(zDada) && zDada > 0.0f) {
+  if (!trombe && !panel && inclinacion > 150.0f && inclinacion < 210.0f && !sinValor(zDada) && zDada > 0.0f) {
     inclinacion = 0.0f;
     volteado = true;
   }
@@ -148,7 +166,28 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
       parar(3, "El cerramiento " + nombre + " está mal definido. No se encuentra la zona " + m.nextTo);
     return k;
   };
-  if (m.location == "TOP" || inclinacion < 60.0f || inclinacion > 300.0f) {
+  if (trombe) {
+    if (m.location == "BOTTOM" || (inclinacion > 150.0f && inclinacion < 210.0f)) {
+      if (!conInclinacion) inclinacion = 180.0f;
+      nombresSuelo[indiceEspacio_].push_back(nombre);
+      suelo = true;
+    } else if (m.location == "TOP" || inclinacion < 60.0f || inclinacion > 300.0f) {
+      if (!conInclinacion) inclinacion = 0.0f;
+      nombresTecho[indiceEspacio_] = nombre;
+    }
+  } else if (panel) {
+    // Only a panel laid flat is a ceiling or a floor.
+    if (m.location == "TOP" || inclinacion == 0.0f) {
+      if (!conInclinacion) inclinacion = 0.0f;
+      nombresTecho[indiceEspacio_] = nombre;
+      nombresSuelo[comprobarVecino()].push_back(nombre);
+    } else if (m.location == "BOTTOM" || inclinacion == 180.0f) {
+      if (!conInclinacion) inclinacion = 180.0f;
+      nombresSuelo[indiceEspacio_].push_back(nombre);
+      nombresTecho[comprobarVecino()] = nombre;
+      suelo = true;
+    }
+  } else if (m.location == "TOP" || inclinacion < 60.0f || inclinacion > 300.0f) {
     if (!conInclinacion) inclinacion = 0.0f;
     const int k = comprobarVecino();
     nombresTecho[indiceEspacio_] = nombre;
@@ -183,7 +222,7 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
 
   // The element's windows, read while its base edge is known.
   auto leerVentanas = [&]() {
-    if (tipo == Cerramiento::Terreno) return;
+    if (tipo == Cerramiento::Terreno || trombe || panel) return;
     std::size_t inicio = 0, fin = 0;
     const std::string propio = tipoRegistro(tipo);
     std::string otro1 = "EXTERIOR-WALL ", otro2 = "INTERIOR-WALL ";
@@ -309,6 +348,39 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
 
   // Registration.
   const int n = superficie_;
+  if (panel) {
+    DatosElemento datos;
+    datos.clase = "cool_panel";
+    datos.nombre = nombre;
+    const bool poligonal = m.location == "TOP" || m.location == "BOTTOM" || m.modo == 2;
+    if (poligonal)
+      datos.valores = {static_cast<float>(exteriorSitio->dameArea()), static_cast<float>(exteriorSitio->damePerimetro())};
+    else
+      datos.valores = {m.longitud * m.altura, 2.0f * (m.longitud + m.altura)};
+    const int k = indiceEspacio(m.nextTo);
+    if (!(k >= 0)) parar(3, "El cerramiento " + nombre + " está mal definido. No se encuentra la zona " + m.nextTo);
+    datos.codigos = {-(k + 1), -(indiceEspacio_ + 1), 0};
+    datos.suelo = suelo;
+    datos.inclinacion = t;
+    registrarElemento(datos, *exteriorSitio, *interiorSitio, *exteriorLocal, *interiorLocal);
+    ++numeroObjeto;
+    return;
+  }
+  if (trombe) {
+    recintoEdificio->superficies[n] = exteriorSitio;
+    DatosElemento datos;
+    datos.clase = "trombe_wall";
+    datos.numero = contexto_->global2->siguienteContadorB();
+    datos.nombre = nombre;
+    datos.valores = {static_cast<float>(exteriorSitio->dameArea()), static_cast<float>(exteriorSitio->damePerimetro())};
+    datos.codigos = {n, -(indiceEspacio_ + 1), 0};
+    datos.suelo = suelo;
+    datos.inclinacion = t;
+    ++superficie_;
+    registrarElemento(datos, *exteriorSitio, *interiorSitio, *exteriorLocal, *interiorLocal);
+    ++numeroObjeto;
+    return;
+  }
   opticas[n] = optica;
   if (tipo == Cerramiento::Exterior || tipo == Cerramiento::Cubierta) {
     anadir(*recintoExterior, exteriorSitio);

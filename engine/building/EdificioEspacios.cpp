@@ -224,8 +224,6 @@ void Edificio::leerEspacio(const std::string& nombre) {
   // The space's elements, kind by kind in the order of its range.
   l.buscarRangoObjeto("SPACE ", nombre, espacio_.inicio, espacio_.fin);
   elementosEspacio_ = 0;
-  if (l.contarObjetosHasta(espacio_.inicio, espacio_.fin, "TROMBE-WALL ") != 0)
-    parar(3, "El espacio " + nombre + " tiene muros Trombe (TROMBE-WALL), que no están disponibles todavía");
   // The indirect method has no model of a cooling panel (no gains, no
   // transmittance for the requirements and the element table).
   if (metodoCalculo != "DIRECTO" && l.contarObjetosHasta(espacio_.inicio, espacio_.fin, "COOL-PANEL ") != 0)
@@ -240,12 +238,18 @@ void Edificio::leerEspacio(const std::string& nombre) {
       if (!l.siguienteNombre(e, tipo)) break;
       nombres.push_back(e);
     }
-    for (const std::string& e : nombres) leerCerramiento(clase, e);
+    for (const std::string& e : nombres) {
+      if (clase == Cerramiento::Trombe) leerMuroTrombe(e);
+      else if (clase == Cerramiento::Panel) leerPanelRefrigerante(e);
+      else leerCerramiento(clase, e);
+    }
   };
   leerTodos("EXTERIOR-WALL ", Cerramiento::Exterior);
   leerTodos("ROOF ", Cerramiento::Cubierta);
+  leerTodos("TROMBE-WALL ", Cerramiento::Trombe);
   leerTodos("INTERIOR-WALL ", Cerramiento::Interior);
   leerTodos("UNDERGROUND-WALL ", Cerramiento::Terreno);
+  leerTodos("COOL-PANEL ", Cerramiento::Panel);
 }
 
 void Edificio::situarEntrada(Domain& d, bool entrada) const {

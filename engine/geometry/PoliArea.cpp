@@ -159,6 +159,15 @@ bool PoliArea::intersectarRayo(const Rayo& rayo, Point3& punto, double& distanci
   return true;
 }
 
+bool PoliArea::cajaImpactos(double minimo[3], double maximo[3]) const {
+  if (!cajaLista) return false;
+  for (int k = 0; k < 3; ++k) {
+    minimo[k] = cajaMin[k];
+    maximo[k] = cajaMax[k];
+  }
+  return true;
+}
+
 void PoliArea::dividirCeldas(double nCeldas, int& nu, int& nv) const {
   const double du = double(uMax) - uMin;
   const double dv = double(vMax) - vMin;

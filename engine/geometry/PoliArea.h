@@ -32,6 +32,7 @@ class PoliArea : public Superficie {
   PLinea& crearLinea(int i, int n);
 
   bool intersectarRayo(const Rayo& rayo, Point3& punto, double& distancia) const override;
+  bool cajaImpactos(double minimo[3], double maximo[3]) const override;
   bool inicializar() override;
   void aGlobal(Vector3& global, const Vector3& local) const override;
   void dameNormal(Vector3& n) const override;

@@ -24,6 +24,13 @@ class Superficie {
   virtual ~Superficie() = default;
 
   virtual bool intersectarRayo(const Rayo&, Point3&, double&) const { return false; }
+  // A box that holds every hit point intersectarRayo can report, in world
+  // coordinates; false when the surface knows none (every ray must be tried).
+  virtual bool cajaImpactos(double minimo[3], double maximo[3]) const {
+    (void)minimo;
+    (void)maximo;
+    return false;
+  }
   virtual bool inicializar() { return false; }
   virtual void aGlobal(Vector3&, const Vector3&) const {}
   virtual void dameNormal(Vector3&) const {}

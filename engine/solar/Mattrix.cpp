@@ -5,6 +5,7 @@
 #include "engine/base/Numerico.h"
 #include "engine/base/ParadaMotor.h"
 #include "engine/geometry/Rayo.h"
+#include "engine/solar/ArbolRecinto.h"
 #include "engine/solar/Recinto.h"
 #include "engine/solar/SombraVentana.h"
 #include "engine/geometry/Superficie.h"
@@ -70,15 +71,13 @@ void Mattrix::calcularRejilla(int i, int n, float sinPuntos) {
     }
   numeroPuntos = int(puntos.size());
   if (numeroPuntos > 0) {
+    const ArbolRecinto arbol(*recinto);
     for (int a = 0; a < nAlt; ++a)
       for (int b = 0; b < nAz; ++b) {
         const Vector3 d = direccionMuestra(s, a, b);
         int libres = 0;
-        for (const Point3& punto : puntos) {
-          Point3 impacto;
-          int indice = 0;
-          if (!recinto->trazarRayo(Rayo(punto, d), impacto, indice)) ++libres;
-        }
+        for (const Point3& punto : puntos)
+          if (!arbol.algunImpacto(Rayo(punto, d))) ++libres;
         rejilla[std::size_t(a) * nAz + b] = float(libres) / float(numeroPuntos);
       }
   }

@@ -22,6 +22,14 @@ GrupoOpciones::GrupoOpciones(const char* nombre, const QString& titulo, const QS
 }
 
 void GrupoOpciones::ponItemIndex(int i) {
+  if (i < 0 && itemIndex() >= 0) {
+    // No item chosen.
+    grupo_->setExclusive(false);
+    grupo_->checkedButton()->setChecked(false);
+    grupo_->setExclusive(true);
+    if (alCambiar) alCambiar();
+    return;
+  }
   if (i == itemIndex() || !grupo_->button(i)) return;
   grupo_->button(i)->setChecked(true);
   if (alCambiar) alCambiar();

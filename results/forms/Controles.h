@@ -13,7 +13,8 @@ class GrupoOpciones : public QGroupBox {
   GrupoOpciones(const char* nombre, const QString& titulo, const QStringList& items, int columnas,
                 QWidget* padre = nullptr);
   int itemIndex() const { return grupo_->checkedId(); }
-  // Chooses item i; the handler runs when the choice changes.
+  // Chooses item i (none when i < 0); the handler runs when the choice
+  // changes.
   void ponItemIndex(int i);
   std::function<void()> alCambiar;
 

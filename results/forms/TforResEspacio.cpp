@@ -25,6 +25,7 @@
 #include "platform/Numeros.h"
 #include "results/MaxMin.h"
 #include "results/ResEspacio.h"
+#include "results/groups/UnionResEspacio.h"
 #include "results/forms/Controles.h"
 #include "results/forms/Graficos.h"
 #include "results/forms/TforVentanaVisualizarFotos.h"
@@ -384,9 +385,14 @@ TforResEspacio::TforResEspacio(QWidget* parent) : QWidget(parent) {
     }
     vista->chart()->createDefaultAxes();
   }
-  // A space shows its own peak days; a group installs its own display.
+  // A space shows its own peak days, a group its members' sums.
   mostrarCargas = [this](bool constante, int mesRef, int mesCal) {
-    if (!resEspacio || esUnion) return;
+    if (esUnion) {
+      if (grupo && constante) grupo->mostrarCargasTC(mesRef, mesCal);
+      else if (grupo) grupo->mostrarCargasTV(mesRef, mesCal);
+      return;
+    }
+    if (!resEspacio) return;
     if (constante) resEspacio->mostrarCargasTC(mesRef, mesCal);
     else resEspacio->mostrarCargasTV(mesRef, mesCal);
   };
@@ -395,16 +401,49 @@ TforResEspacio::TforResEspacio(QWidget* parent) : QWidget(parent) {
 
 // --- Showing a space -----------------------------------------------------------
 
-float TforResEspacio::area() const { return resEspacio ? resEspacio->area : 0.0f; }
+float TforResEspacio::area() const {
+  if (esUnion) return grupo ? grupo->area : 0.0f;
+  return resEspacio ? resEspacio->area : 0.0f;
+}
 
 void TforResEspacio::mostrar(ResEspacio& e) {
   resEspacio = &e;
+  grupo = nullptr;
   esUnion = false;
-  nombre = QString::fromStdString(e.dameNombre());
-  setWindowTitle("Resultados del espacio - " + nombre);
-  // A space without floor area has no absolute values.
-  rgUnidades->findChildren<QAbstractButton*>()[1]->setEnabled(e.area > 0);
-  if (e.area <= 0 && rgUnidades->itemIndex() == 1) {
+  mostrarValores("Resultados del espacio - ", e.dameNombre(), e.area, e.conceptos, e.componentes,
+                 e.calefaccionMensual, e.refrigeracionMensual,
+                 [&e](int criterio, CasoPunta caso) { return e.mesPunta[criterio][static_cast<int>(caso)]; });
+  resEspacio = &e;
+  esUnion = false;
+}
+
+void TforResEspacio::mostrar(UnionResEspacio& g) {
+  grupo = &g;
+  resEspacio = nullptr;
+  esUnion = true;
+  mostrarValores("Resultados de la agrupación - ", g.nombre, g.area, g.conceptosCombinados(),
+                 g.componentesCombinados(), g.mensualCombinado(true), g.mensualCombinado(false),
+                 [&g](int criterio, CasoPunta caso) { return g.punta(static_cast<CriterioPunta>(criterio), caso).indiceMes; });
+  grupo = &g;
+  esUnion = true;
+}
+
+void TforResEspacio::olvidarGrupo(const UnionResEspacio* g) {
+  if (grupo != g) return;
+  grupo = nullptr;
+  if (esUnion) hide();
+}
+
+void TforResEspacio::mostrarValores(const QString& titulo, const std::string& nombreResultado, float superficie,
+                                    const std::array<FilaDesglose, 9>& conceptos,
+                                    const std::vector<FilaDesglose>& componentes,
+                                    const std::array<float, 12>& calefaccion, const std::array<float, 12>& refrigeracion,
+                                    const std::function<int(int, CasoPunta)>& mesPunta) {
+  nombre = QString::fromStdString(nombreResultado);
+  setWindowTitle(titulo + nombre);
+  // A result without floor area has no absolute values.
+  rgUnidades->findChildren<QAbstractButton*>()[1]->setEnabled(superficie > 0);
+  if (superficie <= 0 && rgUnidades->itemIndex() == 1) {
     const auto cambio = rgUnidades->alCambiar;
     rgUnidades->alCambiar = nullptr;
     rgUnidades->ponItemIndex(0);
@@ -412,27 +451,20 @@ void TforResEspacio::mostrar(ResEspacio& e) {
     unidades = 0;
     Label4->setText("Demanda Mensual (KWh/m²)");
   }
-  mostrarConceptos(e);
-  mostrarComponentes(e);
-  mostrarGraficoMensual(e);
-  const int criterioCal = cal.rgCriterio->itemIndex() == 0 ? 0 : 1;
-  const int criterioRef = ref.rgCriterio->itemIndex() == 0 ? 0 : 1;
-  if (cal.cbMaximo->isChecked()) cal.rgMes->ponItemIndex(e.mesPunta[criterioCal][static_cast<int>(CasoPunta::calefaccionTV)]);
-  if (ref.cbMaximo->isChecked()) ref.rgMes->ponItemIndex(e.mesPunta[criterioRef][static_cast<int>(CasoPunta::refrigeracionTV)]);
+  mostrarConceptos(conceptos);
+  mostrarComponentes(componentes);
+  mostrarGraficoMensual(calefaccion, refrigeracion, superficie);
+  const auto criterio = [](const Horario& h) { return h.rgCriterio->itemIndex() == 0 ? 0 : 1; };
+  if (cal.cbMaximo->isChecked()) cal.rgMes->ponItemIndex(mesPunta(criterio(cal), CasoPunta::calefaccionTV));
+  if (ref.cbMaximo->isChecked()) ref.rgMes->ponItemIndex(mesPunta(criterio(ref), CasoPunta::refrigeracionTV));
   const bool punta = Defectos::dameInstancia()->calPunta;
   PageControl1->setTabVisible(1, punta);
   PageControl1->setTabVisible(2, punta);
   if (punta) {
     if (mostrarCargas) mostrarCargas(false, ref.rgMes->itemIndex(), cal.rgMes->itemIndex());
-    const int criterioCalC = calC.rgCriterio->itemIndex() == 0 ? 0 : 1;
-    const int criterioRefC = refC.rgCriterio->itemIndex() == 0 ? 0 : 1;
-    if (calC.cbMaximo->isChecked())
-      calC.rgMes->ponItemIndex(e.mesPunta[criterioCalC][static_cast<int>(CasoPunta::calefaccionTC)]);
-    if (refC.cbMaximo->isChecked())
-      refC.rgMes->ponItemIndex(e.mesPunta[criterioRefC][static_cast<int>(CasoPunta::refrigeracionTC)]);
+    if (calC.cbMaximo->isChecked()) calC.rgMes->ponItemIndex(mesPunta(criterio(calC), CasoPunta::calefaccionTC));
+    if (refC.cbMaximo->isChecked()) refC.rgMes->ponItemIndex(mesPunta(criterio(refC), CasoPunta::refrigeracionTC));
     if (mostrarCargas) mostrarCargas(true, refC.rgMes->itemIndex(), calC.rgMes->itemIndex());
-    resEspacio = &e;
-    esUnion = false;
   }
 }
 
@@ -441,13 +473,13 @@ void TforResEspacio::ajustarColumnaNombre(QTableWidget* grid, const QString& tex
   if (grid->columnWidth(0) < necesario) grid->setColumnWidth(0, necesario);
 }
 
-void TforResEspacio::mostrarConceptos(ResEspacio& e) {
+void TforResEspacio::mostrarConceptos(const std::array<FilaDesglose, 9>& conceptos) {
   sgConceptos->clearContents();
   CheckConceptos->clear();
   for (QBarSet* s : barrasConceptos->barSets()) barrasConceptos->take(s);
   double minimo = 0, maximoValor = 0;
   for (int i = 0; i < 8; ++i) {
-    const FilaDesglose& f = e.conceptos[static_cast<std::size_t>(i)];
+    const FilaDesglose& f = conceptos[static_cast<std::size_t>(i)];
     const float v[6] = {f.calGanancias, f.calPerdidas, f.calNeto, f.refGanancias, f.refPerdidas, f.refNeto};
     const QString etiqueta = QString::fromStdString(f.nombre);
     celda(sgConceptos, i, 0, etiqueta);
@@ -466,7 +498,7 @@ void TforResEspacio::mostrarConceptos(ResEspacio& e) {
   }
   for (QAbstractAxis* eje : chartGrafico->chart()->axes(Qt::Vertical))
     if (auto* v = dynamic_cast<QValueAxis*>(eje)) v->setRange(minimo, maximoValor > minimo ? maximoValor : minimo + 1);
-  const FilaDesglose& t = e.conceptos[8];
+  const FilaDesglose& t = conceptos[8];
   stCalGan->setText(dec(t.calGanancias));
   stCalPer->setText(dec(t.calPerdidas));
   stCalNet->setText(dec(t.calNeto));
@@ -481,11 +513,12 @@ void TforResEspacio::ajustarAlturaComponentes(int n) {
   sgComponentes->setFixedHeight(n < 9 ? 25 * n : 225);
 }
 
-void TforResEspacio::mostrarComponentes(ResEspacio& e) {
+void TforResEspacio::mostrarComponentes(const std::vector<FilaDesglose>& componentes) {
   sgComponentes->clearContents();
-  ajustarAlturaComponentes(e.numComponentes());
-  for (int i = 0; i < e.numComponentes(); ++i) {
-    const FilaDesglose& f = e.componentes[static_cast<std::size_t>(i)];
+  const int n = static_cast<int>(componentes.size());
+  ajustarAlturaComponentes(n);
+  for (int i = 0; i < n; ++i) {
+    const FilaDesglose& f = componentes[static_cast<std::size_t>(i)];
     const QString n = QString::fromStdString(f.nombre);
     celda(sgComponentes, i, 0, n);
     const float v[6] = {f.calGanancias, f.calPerdidas, f.calNeto, f.refGanancias, f.refPerdidas, f.refNeto};
@@ -494,16 +527,17 @@ void TforResEspacio::mostrarComponentes(ResEspacio& e) {
   }
 }
 
-void TforResEspacio::mostrarGraficoMensual(ResEspacio& e) {
+void TforResEspacio::mostrarGraficoMensual(const std::array<float, 12>& calefaccion,
+                                           const std::array<float, 12>& refrigeracion, float superficie) {
   serieMensualCal->remove(0, serieMensualCal->count());
   serieMensualRef->remove(0, serieMensualRef->count());
   serieMensualCal->setColor(Qt::red);
   serieMensualRef->setColor(Qt::blue);
-  const float f = rgUnidades->itemIndex() == 1 ? e.area : 1.0f;
+  const float f = rgUnidades->itemIndex() == 1 ? superficie : 1.0f;
   unidades = rgUnidades->itemIndex() == 1 ? 1 : 0;
   for (int m = 0; m < 12; ++m) {
-    serieMensualCal->append(f * e.calefaccionMensual[static_cast<std::size_t>(m)]);
-    serieMensualRef->append(f * e.refrigeracionMensual[static_cast<std::size_t>(m)]);
+    serieMensualCal->append(f * calefaccion[static_cast<std::size_t>(m)]);
+    serieMensualRef->append(f * refrigeracion[static_cast<std::size_t>(m)]);
   }
   const MaxMin* r = MaxMin::dameInstancia();
   float mayor = std::max(r->maxEspMVer, std::fabs(r->minEspMInv));
@@ -516,7 +550,7 @@ void TforResEspacio::mostrarGraficoMensual(ResEspacio& e) {
 
 void TforResEspacio::rgUnidadesClick() {
   const int elegido = rgUnidades->itemIndex();
-  if (elegido == unidades || !resEspacio) return;
+  if (elegido == unidades || (!resEspacio && !grupo)) return;
   const float a = area();
   if (a <= 0) return;
   float factor;
@@ -714,6 +748,27 @@ void TforResEspacio::vaciarPuntas(bool constante) {
   }
   edtSup1[constante ? 1 : 0]->clear();
   edtSup2[constante ? 1 : 0]->clear();
+}
+
+void TforResEspacio::vaciarFechasPunta(bool constante) {
+  for (int criterio = 0; criterio < 2; ++criterio) {
+    const auto k = static_cast<std::size_t>((constante ? 2 : 0) + criterio);
+    for (QLineEdit* e : {edtMesCal[k], edtMesRef[k], edtHoraInv[k], edtHoraVer[k]}) e->clear();
+  }
+}
+
+void TforResEspacio::ajustarEjesAlContenido(bool constante) {
+  for (bool calefaccion : {false, true}) {
+    const Horario& h = horario(calefaccion, constante);
+    double minimo = 0, maximo = 0;
+    for (const QLineSeries* s : h.series)
+      for (const QPointF& p : s->points()) {
+        minimo = std::min(minimo, p.y());
+        maximo = std::max(maximo, p.y());
+      }
+    if (maximo <= minimo) maximo = minimo + 1;
+    ejeIzquierdo(h.grafico, 1.05 * minimo, 1.05 * maximo);
+  }
 }
 
 void TforResEspacio::ajustarEjesHorarios() {

@@ -10,6 +10,7 @@
 // Showing a result only changes values and switches series on and off.
 #include <array>
 #include <functional>
+#include <string>
 #include <vector>
 
 #include <QString>
@@ -26,6 +27,9 @@ class QTableWidget;
 class GrupoOpciones;
 class ListaMarcas;
 class ResEspacio;
+class UnionResEspacio;
+enum class CasoPunta;
+struct FilaDesglose;
 struct PuntaEspacio;
 struct RegistroDia;
 namespace QtCharts {
@@ -57,8 +61,11 @@ class TforResEspacio : public QWidget {
 
   explicit TforResEspacio(QWidget* parent = nullptr);
 
-  // Fills the form with a space's results.
+  // Fills the form with a space's results, or a group's combined ones.
   void mostrar(ResEspacio& espacio);
+  void mostrar(UnionResEspacio& grupo);
+  // The group is going away: the form no longer shows it.
+  void olvidarGrupo(const UnionResEspacio* grupo);
 
   // Handlers.
   void rgUnidadesClick();
@@ -93,6 +100,11 @@ class TforResEspacio : public QWidget {
                         const PuntaEspacio (&puntas)[2][4], bool conPuntas, float area);
   // Empties the peak grids and fields of a run (no peak data).
   void vaciarPuntas(bool constante);
+  // Empties only the hour and month fields of a run's peak pages.
+  void vaciarFechasPunta(bool constante);
+  // The left axes of a run's hourly charts fitted to their curves (a
+  // group's sums go beyond the spaces' common ranges).
+  void ajustarEjesAlContenido(bool constante);
   // The left axes of the hourly charts from the common ranges: loads 5 %
   // beyond the extremes, temperatures over their range.
   void ajustarEjesHorarios();
@@ -142,6 +154,8 @@ class TforResEspacio : public QWidget {
   std::vector<QtCharts::QLineSeries*> seriesTempCte;
   QStringList titulosSensible, titulosLatente, titulosTotal, titulosTemperatura;
   ResEspacio* resEspacio = nullptr;
+  // The group shown, when esUnion.
+  UnionResEspacio* grupo = nullptr;
   bool esUnion = false;
   int mesMaxCal = 0, mesMaxRef = 0, mesMaxCalC = 0, mesMaxRefC = 0;
 
@@ -149,9 +163,14 @@ class TforResEspacio : public QWidget {
   QtCharts::QChartView* nuevaVista(const char* nombreGrafico);
   QWidget* paginaHoraria(Horario& h, const char* grafico, const char* sufijo, bool calefaccion);
   QWidget* paginaPuntas(bool calefaccion, bool constante);
-  void mostrarConceptos(ResEspacio& e);
-  void mostrarComponentes(ResEspacio& e);
-  void mostrarGraficoMensual(ResEspacio& e);
+  void mostrarValores(const QString& titulo, const std::string& nombreResultado, float superficie,
+                      const std::array<FilaDesglose, 9>& conceptos, const std::vector<FilaDesglose>& componentes,
+                      const std::array<float, 12>& calefaccion, const std::array<float, 12>& refrigeracion,
+                      const std::function<int(int, CasoPunta)>& mesPunta);
+  void mostrarConceptos(const std::array<FilaDesglose, 9>& conceptos);
+  void mostrarComponentes(const std::vector<FilaDesglose>& componentes);
+  void mostrarGraficoMensual(const std::array<float, 12>& calefaccion, const std::array<float, 12>& refrigeracion,
+                             float superficie);
   void ajustarAlturaComponentes(int n);
   void ajustarColumnaNombre(QTableWidget* grid, const QString& texto);
   float area() const;

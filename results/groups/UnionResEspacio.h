@@ -50,6 +50,27 @@ class UnionResEspacio {
   // Sets the members (the dialog's choice) and their names.
   void ponerMiembros(const std::vector<ResEspacio*>& espacios, const std::vector<std::string>& plantas);
 
+  // Shows the group on the space results form (the form then shows a
+  // group, not a space) and brings the form up; `mostrarEnFormulario` only
+  // fills it (the report's pictures).  Without installed forms, nothing.
+  void mostrar();
+  void mostrarEnFormulario();
+  // The peak pages of the form for the cooling month mesRef and the heating
+  // month mesCal (0-11) of the TV or the TC file: "Suma de los máximos" adds
+  // each member's own peak day of the month and the members' peak tables;
+  // "Máximo de la suma" adds the members' records of the group's peak day
+  // of the month and shows the group's peaks.  A month outside 0-11 adds
+  // no day (empty curves).
+  void mostrarCargasTV(int mesRef, int mesCal);
+  void mostrarCargasTC(int mesRef, int mesCal);
+
+  // The members' values weighted by their areas, per m2 of the group (all 0
+  // when the group has no area); the concept labels are the first
+  // member's.  The components are every member's rows, in member order.
+  std::array<FilaDesglose, ResEspacio::kConceptos> conceptosCombinados() const;
+  std::vector<FilaDesglose> componentesCombinados() const;
+  std::array<float, 12> mensualCombinado(bool calefaccion) const;
+
   // The SPC-UNION record (UTF-8, LF; the caller writes the file).
   void escribirBDL(std::ostream& salida) const;
   // Type and members' names (and floors) of the record's block; the caller
@@ -81,4 +102,5 @@ class UnionResEspacio {
 
  private:
   void calcularPuntas(bool constante);
+  void mostrarCargas(bool constante, int mesRef, int mesCal);
 };

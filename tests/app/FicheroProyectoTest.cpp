@@ -7,6 +7,7 @@
 
 #include "core/FabricaObjetos.h"
 #include "results/codes/inspector.h"
+#include "results/groups/Agrupaciones.h"
 #include "tests/support/Programas.h"
 
 namespace {
@@ -442,6 +443,47 @@ TEST_F(FicheroProyectoTest, LaEntradaDelMotorEscritaSeCalcula) {
     ++zonas;
   }
   EXPECT_GE(zonas, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(FicheroProyectoTest, LasAgrupacionesSeEscribenYSeLeenEnLaEdicionDeCargas) {
+  construirModelo();
+  Version::dameInstancia()->ponVersion(Version::kPelmar);
+  // A group read with a project and not shown yet is saved all the same.
+  auto g = std::make_unique<UnionResEspacio>();
+  g->nombre = "Norte";
+  g->tipoUnion = 1;
+  g->nombresMiembros = {"S1", "S2"};
+  g->plantasMiembros = {"P1", "P1"};
+  fichero->agrupaciones().anadir(std::move(g));
+  const std::string r = ruta("proyectos/p.ZPW");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(r, Version::kPelmar));
+  const std::string t = leido(r);
+  const std::string raya = "$ " + std::string(66, '-') + "\n";
+  const std::string seccion = raya + "$  UNIONES DE ESPACIOS \n" + raya +
+                              "\"Norte\" = SPC-UNION \n    UNION-TYPE = 1\n    MEMBER-SPACES = (\"S1\",\n\"S2\")\n"
+                              "    MEMBER-FLOORS = (\"P1\",\n\"P1\")\n  ..\n" + raya + "$  CONDICIONES OPERACIONALES ";
+  EXPECT_NE(t.find(seccion), std::string::npos);
+  // The engine has no use for them.
+  const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, Version::kPelmar));
+  EXPECT_EQ(leido(motor).find("SPC-UNION"), std::string::npos);
+
+  fichero->leerFicheroProyecto(r, "1");
+  ASSERT_EQ(fichero->agrupaciones().grupos().size(), 1u);
+  const UnionResEspacio& leida = *fichero->agrupaciones().grupos()[0];
+  EXPECT_EQ(leida.nombre, "Norte");
+  EXPECT_EQ(leida.tipoUnion, 1);
+  EXPECT_EQ(leida.nombresMiembros, (std::vector<std::string>{"S1", "S2"}));
+  EXPECT_EQ(leida.plantasMiembros, (std::vector<std::string>{"P1", "P1"}));
+  // Saved again before any result was shown: still there.
+  const std::string r2 = ruta("proyectos/p2.ZPW");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(r2, Version::kPelmar));
+  EXPECT_NE(leido(r2).find(seccion), std::string::npos);
+  Version::dameInstancia()->ponVersion(Version::kVatro);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/solar/ArbolRecinto.h"
 #include "engine/solar/Mattrix.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/geometry/Rayo.h"
@@ -244,4 +245,52 @@ TEST_F(Rejilla, NearestHitAndTheTwoLevelSearch) {
   ASSERT_TRUE(propio->trazarRayoNiveles(rayo, p, i, g));
   EXPECT_EQ(g, Recinto::kPropia);
   EXPECT_FLOAT_EQ(p.z, 1.5f);
+}
+
+// The box tree answers "hit or not" exactly as the enclosure's own search, on
+// a street of box-like buildings (walls, roofs, shades, a tilted panel, one
+// surface whose frame was never set up) seen from points on them and around
+// them along many directions, rays that graze edges among them.
+TEST_F(Rejilla, BoxTreeAnswersAsTheFullSearch) {
+  std::vector<std::unique_ptr<PoliArea>> s;
+  for (int i = 0; i < 12; ++i) {
+    const float x0 = 6.0f * i, x1 = x0 + 5.0f, h = 3.0f + float(i % 3);
+    s.push_back(area({{x0, 0, 0}, {x1, 0, 0}, {x1, 0, h}, {x0, 0, h}}));       // south, facing -y
+    s.push_back(area({{x0, 6, 0}, {x0, 6, h}, {x1, 6, h}, {x1, 6, 0}}));       // north
+    s.push_back(area({{x0, 0, h}, {x1, 0, h}, {x1, 6, h}, {x0, 6, h}}));       // roof
+    s.push_back(area({{x0, -0.8f, 2.5f}, {x1, -0.8f, 2.5f}, {x1, 0, 2.5f}, {x0, 0, 2.5f}}));  // overhang
+  }
+  s.push_back(area({{0, -20, 0}, {70, -20, 0}, {70, -20, 12}, {0, -20, 12}}));  // building across the street
+  s.push_back(area({{10, -10, 1}, {14, -10, 1}, {14, -12, 4}, {10, -12, 4}}));  // tilted panel
+  s.push_back(std::make_unique<PoliArea>(1));                                  // never set up
+  std::vector<PoliArea*> todas;
+  for (auto& a : s) todas.push_back(a.get());
+  Recinto r(int(todas.size()));
+  r.superficies.assign(todas.begin(), todas.end());
+  const ArbolRecinto arbol(r);
+
+  std::vector<Point3> origenes;
+  for (int i = 0; i < 12; ++i)
+    for (float z : {0.5f, 2.5f, 3.0f}) {
+      origenes.emplace_back(6.0f * i + 2.5f, -0.01f, z);
+      origenes.emplace_back(6.0f * i, -3.0f, z);  // in line with the walls' edges
+    }
+  origenes.emplace_back(30.0f, -19.99f, 6.0f);
+  int impactos = 0, pruebas = 0;
+  for (const Point3& o : origenes)
+    for (int a = 0; a < 10; ++a)
+      for (int b = 0; b < 24; ++b) {
+        const double beta = (a * 10.0 - 5.0) * kGrados, phi = b * 15.0 * kGrados;
+        const Rayo rayo(o, Vector3(float(std::cos(beta) * std::cos(phi)), float(std::cos(beta) * std::sin(phi)),
+                                   float(std::sin(beta))));
+        Point3 p;
+        int i = 0;
+        const bool esperado = r.trazarRayo(rayo, p, i);
+        ASSERT_EQ(arbol.algunImpacto(rayo), esperado) << o.x << " " << o.y << " " << o.z << " " << a << " " << b;
+        impactos += esperado;
+        ++pruebas;
+      }
+  // Both answers occur often.
+  EXPECT_GT(impactos, pruebas / 5);
+  EXPECT_LT(impactos, pruebas * 4 / 5);
 }

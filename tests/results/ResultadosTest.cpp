@@ -13,6 +13,8 @@
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/ResPlanta.h"
+#include "results/Resultados.h"
+#include "results/groups/Agrupaciones.h"
 #include "tests/results/InstalacionResultados.h"
 
 namespace {
@@ -292,13 +294,6 @@ TEST_F(ResultadosDemanda, ANewReadingReplacesTheRangesOfTheLastOne) {
 
 // --- The tree's nodes ------------------------------------------------------
 
-class Grupo : public ObjetoBase {
- public:
-  using ObjetoBase::ObjetoBase;
-  void mostrar() override { ++mostrado; }
-  int mostrado = 0;
-};
-
 class NodosDelArbol : public InstalacionResultados {
  protected:
   void SetUp() override {
@@ -311,7 +306,7 @@ class NodosDelArbol : public InstalacionResultados {
     ASSERT_TRUE(r.leerDemanda("P"));
     auto* nodoGrupo = new QStandardItem("Salones");
     Util::ponIconoNodo(nodoGrupo, 1);
-    arbol::ponObjeto(nodoGrupo, &grupo);
+    Agrupaciones::ponerGrupo(nodoGrupo, &grupo);
     modelo.item(1)->appendRow(nodoGrupo);
   }
   void TearDown() override {
@@ -323,7 +318,7 @@ class NodosDelArbol : public InstalacionResultados {
 
   QApplication& app = pruebas::aplicacionQt();
   QWidget edificio, espacio, blanca;
-  Grupo grupo{"Salones"};
+  UnionResEspacio grupo;
   QStandardItemModel modelo;
   Resultados r{&modelo};
 };
@@ -352,10 +347,11 @@ TEST_F(NodosDelArbol, ShowingANode) {
 
   r.mostrarNodo(agrupaciones());
   EXPECT_FALSE(blanca.isVisible());
-  EXPECT_EQ(grupo.mostrado, 0);
 
+  // A group borrows the space form of the installed forms (none here), not
+  // the form of its node.
   r.mostrarNodo(agrupaciones()->child(0));
-  EXPECT_EQ(grupo.mostrado, 1);
+  EXPECT_FALSE(blanca.isVisible());
 
   r.mostrarNodo(modelo.item(0)->child(0));
   EXPECT_TRUE(blanca.isVisible());

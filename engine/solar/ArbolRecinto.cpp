@@ -1,0 +1,146 @@
+#include "engine/solar/ArbolRecinto.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/geometry/Point3.h"
+#include "engine/geometry/Rayo.h"
+#include "engine/geometry/Superficie.h"
+#include "engine/solar/Recinto.h"
+
+namespace motor {
+
+namespace {
+
+constexpr int kHoja = 4;  // surfaces a leaf holds at most
+
+// The hit point a surface tests against its box is computed in single
+// precision: off the true ray by a few parts in 1e7 of the coordinates and
+// of the distance travelled.  Boxes are widened by a millimetre plus a part
+// in a million of the largest coordinate, far beyond that error.
+constexpr double kMargenFijo = 1e-3;
+constexpr double kMargenRelativo = 1e-6;
+
+double mayorCoordenada(const double a[3], const double b[3]) {
+  double m = 0.0;
+  for (int k = 0; k < 3; ++k) m = std::max({m, std::fabs(a[k]), std::fabs(b[k])});
+  return m;
+}
+
+} // namespace
+
+ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
+  double mayor = 0.0;
+  const std::size_t n = std::min(recinto.superficies.size(), std::size_t(std::max(recinto.numero, 0)));
+  for (std::size_t i = 0; i < n; ++i) {
+    const Superficie* s = recinto.superficies[i];
+    if (!s) continue;
+    Caja c{};
+    if (s->cajaImpactos(c.minimo, c.maximo)) {
+      cajas_.push_back(c);
+      conCaja_.push_back(s);
+      mayor = std::max(mayor, mayorCoordenada(c.minimo, c.maximo));
+    } else {
+      sinCaja_.push_back(s);
+    }
+  }
+  margen_ = kMargenFijo + kMargenRelativo * mayor;
+  if (conCaja_.empty()) return;
+  std::vector<int> orden(conCaja_.size());
+  for (std::size_t i = 0; i < orden.size(); ++i) orden[i] = int(i);
+  nodos_.reserve(2 * orden.size());
+  hojas_.reserve(orden.size());
+  construir(orden, 0, int(orden.size()));
+}
+
+int ArbolRecinto::construir(std::vector<int>& orden, int desde, int hasta) {
+  const int yo = int(nodos_.size());
+  nodos_.emplace_back();
+  Caja caja = cajas_[std::size_t(orden[std::size_t(desde)])];
+  double cMin[3], cMax[3];
+  for (int k = 0; k < 3; ++k) cMin[k] = cMax[k] = 0.5 * (caja.minimo[k] + caja.maximo[k]);
+  for (int i = desde; i < hasta; ++i) {
+    const Caja& c = cajas_[std::size_t(orden[std::size_t(i)])];
+    for (int k = 0; k < 3; ++k) {
+      caja.minimo[k] = std::min(caja.minimo[k], c.minimo[k]);
+      caja.maximo[k] = std::max(caja.maximo[k], c.maximo[k]);
+      const double centro = 0.5 * (c.minimo[k] + c.maximo[k]);
+      cMin[k] = std::min(cMin[k], centro);
+      cMax[k] = std::max(cMax[k], centro);
+    }
+  }
+  for (int k = 0; k < 3; ++k) {
+    caja.minimo[k] -= margen_;
+    caja.maximo[k] += margen_;
+  }
+  nodos_[std::size_t(yo)].caja = caja;
+  if (hasta - desde <= kHoja) {
+    nodos_[std::size_t(yo)].primero = int(hojas_.size());
+    nodos_[std::size_t(yo)].cuantos = hasta - desde;
+    for (int i = desde; i < hasta; ++i) hojas_.push_back(conCaja_[std::size_t(orden[std::size_t(i)])]);
+    return yo;
+  }
+  // Halves by the centres along the axis where they spread most.
+  int eje = 0;
+  for (int k = 1; k < 3; ++k)
+    if (cMax[k] - cMin[k] > cMax[eje] - cMin[eje]) eje = k;
+  const int medio = desde + (hasta - desde) / 2;
+  std::nth_element(orden.begin() + desde, orden.begin() + medio, orden.begin() + hasta, [&](int a, int b) {
+    const Caja& ca = cajas_[std::size_t(a)];
+    const Caja& cb = cajas_[std::size_t(b)];
+    const double x = ca.minimo[eje] + ca.maximo[eje], y = cb.minimo[eje] + cb.maximo[eje];
+    return x < y || (x == y && a < b);
+  });
+  const int izquierdo = construir(orden, desde, medio);
+  const int derecho = construir(orden, medio, hasta);
+  nodos_[std::size_t(yo)].primero = izquierdo;
+  nodos_[std::size_t(yo)].derecho = derecho;
+  return yo;
+}
+
+// Whether the half-line o + t d, t >= 0, meets the box widened by margen.
+bool ArbolRecinto::cruza(const Caja& c, const double o[3], const double d[3], double margen) const {
+  double tMin = 0.0, tMax = HUGE_VAL;
+  for (int k = 0; k < 3; ++k) {
+    const double lo = c.minimo[k] - margen, hi = c.maximo[k] + margen;
+    if (d[k] == 0.0) {
+      if (o[k] < lo || o[k] > hi) return false;
+      continue;
+    }
+    double t1 = (lo - o[k]) / d[k], t2 = (hi - o[k]) / d[k];
+    if (t1 > t2) std::swap(t1, t2);
+    tMin = std::max(tMin, t1);
+    tMax = std::min(tMax, t2);
+    if (tMin > tMax) return false;
+  }
+  return true;
+}
+
+bool ArbolRecinto::algunImpacto(const Rayo& rayo) const {
+  Point3 p;
+  double distancia = 0.0;
+  for (const Superficie* s : sinCaja_)
+    if (s->intersectarRayo(rayo, p, distancia)) return true;
+  if (nodos_.empty()) return false;
+  const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
+  const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
+  // A ray from far out carries a larger rounding of its hit point.
+  const double margen = kMargenRelativo * std::max({std::fabs(o[0]), std::fabs(o[1]), std::fabs(o[2])});
+  int pila[64];
+  int arriba = 0;
+  pila[arriba++] = 0;
+  while (arriba > 0) {
+    const Nodo& n = nodos_[std::size_t(pila[--arriba])];
+    if (!cruza(n.caja, o, d, margen)) continue;
+    if (n.cuantos > 0) {
+      for (int i = n.primero; i < n.primero + n.cuantos; ++i)
+        if (hojas_[std::size_t(i)]->intersectarRayo(rayo, p, distancia)) return true;
+    } else {
+      pila[arriba++] = n.derecho;
+      pila[arriba++] = n.primero;
+    }
+  }
+  return false;
+}
+
+} // namespace motor

@@ -1,0 +1,47 @@
+#pragma once
+// "Does this ray hit anything?" against an enclosure's surfaces, through a
+// tree of the boxes that hold each surface's possible hit points, so that a
+// ray meets only the surfaces whose box it crosses instead of all of them.
+// The answer is the one the enclosure's own search gives: every surface the
+// tree keeps out could not report a hit, and every other surface is asked
+// with its own ray test.  Made from the enclosure as it stands; the surfaces
+// must not move while it is used.
+#include <vector>
+
+namespace motor {
+
+class Rayo;
+class Recinto;
+class Superficie;
+
+class ArbolRecinto {
+ public:
+  explicit ArbolRecinto(const Recinto& recinto);
+
+  // True when the ray hits some surface of the enclosure (what
+  // Recinto::trazarRayo answers).
+  bool algunImpacto(const Rayo& rayo) const;
+
+ private:
+  struct Caja {
+    double minimo[3], maximo[3];
+  };
+  struct Nodo {
+    Caja caja;
+    int primero = 0;  // leaf: first surface in `hojas`; inner node: left child
+    int cuantos = 0;  // leaf: its surfaces; inner node: 0 (right child follows the left subtree)
+    int derecho = 0;
+  };
+
+  int construir(std::vector<int>& orden, int desde, int hasta);
+  bool cruza(const Caja& c, const double o[3], const double d[3], double margen) const;
+
+  std::vector<const Superficie*> sinCaja_;  // asked for every ray
+  std::vector<Caja> cajas_;                 // of the surfaces with a box, by position
+  std::vector<const Superficie*> conCaja_;
+  std::vector<const Superficie*> hojas_;    // conCaja_ in tree order
+  std::vector<Nodo> nodos_;
+  double margen_ = 0.0;  // widening of every box against rounding of the hit point
+};
+
+} // namespace motor
