@@ -106,10 +106,10 @@ void Cell::calcularVolumen() {
 
 void Cell::corregirAreas() {
   if (tipo == Chorro) {
-    areas[Norte] -= seccionSalida;
-    areas[Sur] -= seccionEntrada;
+    areas[static_cast<std::size_t>(caraSalidaChorro)] -= seccionSalida;
+    areas[static_cast<std::size_t>(caraEntradaChorro)] -= seccionEntrada;
   } else if (tipo == Receptora) {
-    areas[Sur] -= seccionRecibida;
+    areas[static_cast<std::size_t>(caraEntradaChorro)] -= seccionRecibida;
   } else if (tipo == ConSalida && caraSalida >= 0 && caraSalida < kCaras) {
     areas[static_cast<std::size_t>(caraSalida)] -= areaSalida;
   }

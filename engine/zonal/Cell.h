@@ -39,6 +39,12 @@ class Cell {
                  float tSalida);
   // The cell beyond the jet's last section.
   void ponReceptor(float r, float T, float m);
+  // The faces the jet enters and leaves by (South and North for a wall
+  // jet, Up and Down for a ceiling jet).
+  void ponCarasChorro(int entrada, int salida) {
+    caraEntradaChorro = entrada;
+    caraSalidaChorro = salida;
+  }
   // A cell with the outlet on one face.
   void ponSalidaCircular(int cara, float diametro);
   void ponSalidaRectangular(int cara, float a, float b);
@@ -68,6 +74,7 @@ class Cell {
   float seccionEntrada = 0, seccionSalida = 0;                           // m2
   float radioRecibido = 0, seccionRecibida = 0;
   float temperaturaRecibida = 0, caudalRecibido = 0;
+  int caraEntradaChorro = Sur, caraSalidaChorro = Norte;
   int caraSalida = 0;
   float areaSalida = 0;
   std::array<int, kCaras> vecinos{};

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "engine/base/ParadaMotor.h"
@@ -14,6 +15,58 @@ namespace {
 constexpr float kPi = 3.1416f;
 constexpr float g = 9.8f;
 constexpr float kLn2 = 0.69314718f;
+
+using Nodo = std::array<float, 2>;
+using Seccion = std::array<Nodo, 4>;
+
+// A grid of node slots, R rows from the top by C columns; a slot at
+// exactly (0, 0) is empty.
+struct Rejilla {
+  int filas, columnas;
+  std::vector<Nodo> nodos;
+  Rejilla(int f, int c) : filas(f), columnas(c), nodos(static_cast<std::size_t>(f * c), Nodo{0.0f, 0.0f}) {}
+  Nodo& operator()(int R, int C) { return nodos[static_cast<std::size_t>(R * columnas + C)]; }
+  const Nodo& operator()(int R, int C) const { return nodos[static_cast<std::size_t>(R * columnas + C)]; }
+  bool vacio(int R, int C) const {
+    const Nodo& n = (*this)(R, C);
+    return n[0] == 0.0f && n[1] == 0.0f;
+  }
+};
+
+// How a window with one empty slot is closed: as a triangle of the regions
+// beside the jet, as one of the jet's end block, or left a quadrilateral
+// (the band, the strips and the far column).
+enum class Cierre { Lados, Final, Cuadrilatero };
+
+// The cell of window (R, C), corners 0-3 from its slots (R, C), (R, C + 1),
+// (R + 1, C), (R + 1, C + 1); none when three or four slots are empty.
+bool ventana(const Rejilla& g, int R, int C, Cierre cierre, std::vector<Seccion>& celdas) {
+  const bool va = g.vacio(R, C), vb = g.vacio(R, C + 1), vc = g.vacio(R + 1, C), vd = g.vacio(R + 1, C + 1);
+  const int vacios = int(va) + int(vb) + int(vc) + int(vd);
+  if (vacios >= 3) return false;
+  Seccion s{g(R, C), g(R, C + 1), g(R + 1, C), g(R + 1, C + 1)};
+  if (vacios == 1 && cierre == Cierre::Lados) {
+    if (vb) s[1] = s[3];
+    else if (vc) s[2] = s[0];
+    else if (vd) s[3] = s[1];
+    else s[0] = s[2];
+  } else if (vacios == 1 && cierre == Cierre::Final) {
+    if (vc) s[2] = s[3];
+    else if (va) s[0] = s[1];
+  }
+  // A window whose nodes lie on one line (two sections of the same height
+  // beside a straight jet) gives no cell: it would have no volume.
+  double area = 0.0;
+  const int orden[4] = {0, 1, 3, 2};
+  for (int i = 0; i < 4; ++i) {
+    const Nodo& p = s[static_cast<std::size_t>(orden[i])];
+    const Nodo& q = s[static_cast<std::size_t>(orden[(i + 1) % 4])];
+    area += double(p[0]) * double(q[1]) - double(q[0]) * double(p[1]);
+  }
+  if (std::fabs(area) < 1e-12) return false;
+  celdas.push_back(s);
+  return true;
+}
 } // namespace
 
 Mesh::Mesh() { propiedades.ponValores(); }
@@ -199,26 +252,49 @@ void Mesh::discretizarChorro() {
     ultimo = i;
   }
   anchoFinal = 1.3f * W[static_cast<std::size_t>(ultimo)];
+  // A ceiling jet falls straight down from the ceiling: in the frame turned
+  // by a right angle (x' down from the ceiling, z' along x) it is a straight
+  // wall jet, and its mesh is laid there.  The stretch below would carry
+  // its first section by the inlet's distance from the South wall.
+  girado = posicionChorro == EnTecho;
+  if (girado)
+    for (std::size_t k = 0; k < n; ++k) {
+      const float rx = RXs[k], uz = UZs[k], lx = LXs[k], dz = DZs[k];
+      RXs[k] = alto - uz;
+      UZs[k] = rx;
+      LXs[k] = alto - dz;
+      DZs[k] = lx;
+    }
+  const float largoMalla = girado ? alto : largoX, altoMalla = girado ? largoX : alto;
   // Section 0 stretched back to the inlet wall along the jet's spread.
   if (n > 1) {
     const float u[2] = {0.0f, 1.0f}, v[2] = {RXs[1] - LXs[1], UZs[1] - DZs[1]};
+    // The boundaries' slope back to the wall, 1 / tan(pi/2 - alfa/2), as
+    // tan(alfa/2): a straight jet (alfa = 0) keeps its first section's
+    // heights exactly, where pi/2 rounded would tilt them apart.
     const float alfa = Algebra::angulo(u, v);
-    const float beta = 1.5708f - alfa / 2.0f;
-    const float s = Ta <= T0 ? 1.0f / std::tan(beta) : -1.0f / std::tan(beta);
+    const float t = std::tan(alfa / 2.0f);
+    const float s = Ta <= T0 ? t : -t;
     UZs[0] = UZs[1] - s * RXs[1];
     DZs[0] = DZs[1] - s * LXs[1];
   }
+  bandaLX = LXs;
+  bandaDZ = DZs;
+  bandaRX = RXs;
+  bandaUZ = UZs;
   for (auto* v : {&LXs, &DZs, &RXs, &UZs}) Algebra::ordenar(*v);
   const auto dentro = [](const std::vector<float>& v, float maximo) {
     return std::all_of(v.begin(), v.end(), [&](float x) { return x >= 0.0f && x <= maximo; });
   };
-  if (!(dentro(LXs, largoX) && dentro(RXs, largoX) && dentro(DZs, alto) && dentro(UZs, alto)))
+  if (!(dentro(LXs, largoMalla) && dentro(RXs, largoMalla) && dentro(DZs, altoMalla) && dentro(UZs, altoMalla)))
     parar(3, "Error Grave: CAUTION:Jet points out of range. Please change the Y-inlet position. ");
 }
 
+const char* Mesh::portada() { return "Brezalt zonal model, version 1 (1999-2000)"; }
+
 std::string Mesh::informeChorro() const {
   std::ostringstream o;
-  o << "Brezalt zonal model, version 1 (1999-2000)" << "\n\n\n";
+  o << portada() << "\n\n\n";
   o << "STATUS REPORT:\n*************\n\n\n";
   o << "Domain size: " << largoX << " X " << anchoY << " X " << alto << " m\n\n";
   o << "Jet type: " << tipoChorro << ", " << posicionChorro << ", " << flotacion << " jet\n\n";
@@ -382,6 +458,198 @@ void Mesh::crearCeldasSinChorro() {
   // outlet: without it the pressure system would have no reference level.
   marcarFronteras();
   completarCeldas();
+}
+
+void Mesh::reservarMallaChorro() {
+  liberar();
+  const auto n = static_cast<std::size_t>(std::max(J, 0) + 1);
+  for (auto* v : {&anchoSeccion, &caudalSeccion, &temperaturaSeccion, &LXs, &DZs, &RXs, &UZs})
+    v->assign(n, 0.0f);
+  const int maximo = 2 * (J * J + 5 * J + 5) * std::max(C, 1);
+  celdas.reserve(static_cast<std::size_t>(std::max(maximo, 0) + 1));
+}
+
+// The regions of the first layer, in the mesh's frame (length along the
+// jet, height across it), numbered band, region below the jet (its
+// (LX, DZ) side), region above it, end block, floor strip, ceiling strip,
+// far column.  Each staircase follows its boundary: one that falls along
+// the jet (a cold jet's) is laid under the cold jet's template, one that
+// rises (a warm jet's, and the upper one of a jet that spreads more than it
+// bends) under the warm jet's; the end block closes the end section by its
+// tilt, and the far column takes the heights of the cells beside it.
+std::vector<Seccion> Mesh::laminaChorro(float largo, float altura) {
+  const auto k = [](int i) { return static_cast<std::size_t>(i); };
+  const auto sentido = [&](const std::vector<float>& v) {
+    bool sube = true, baja = true;
+    for (int i = 1; i <= J; ++i) {
+      sube = sube && v[k(i)] >= v[k(i - 1)];
+      baja = baja && v[k(i)] <= v[k(i - 1)];
+    }
+    return sube ? 1 : baja ? -1 : 0;
+  };
+  const int sLX = sentido(bandaLX), sRX = sentido(bandaRX), sDZ = sentido(bandaDZ), sUZ = sentido(bandaUZ);
+  if (sLX < 0 || sRX < 0 || sDZ == 0 || sUZ == 0)
+    parar(3, "Error Grave: el chorro del modelo zonal" + (nombre.empty() ? std::string() : " del espacio " + nombre) +
+                 " no se puede mallar: " + (sUZ == 0 ? "su borde superior" : sDZ == 0 ? "su borde inferior" : "su borde") +
+                 " sube y baja a lo largo del chorro. Cambie la posici\xF3n, la velocidad o la temperatura de la entrada, o JET-PARTITION.");
+  const bool abajoCae = sDZ < 0, arribaCae = sUZ < 0;
+  std::vector<Seccion> lamina;
+  // 1. The band between the sections as they stand.
+  Rejilla banda(2, J + 1);
+  for (int c = 0; c <= J; ++c) {
+    banda(0, c) = {bandaRX[k(c)], bandaUZ[k(c)]};
+    banda(1, c) = {bandaLX[k(c)], bandaDZ[k(c)]};
+  }
+  for (int c = 0; c < J; ++c)
+    lamina.push_back({banda(0, c), banda(0, c + 1), banda(1, c), banda(1, c + 1)});
+  // 2., 3. The staircases beside the jet, whose diagonal is the jet's
+  // boundary.
+  Rejilla abajo(J + 1, J + 1), arriba(J + 1, J + 1);
+  for (int R = 0; R <= J; ++R)
+    for (int c = 0; c <= J; ++c) {
+      if (abajoCae ? c <= R : c >= J - R) abajo(R, c) = {LXs[k(c)], DZs[k(J - R)]};
+      if (arribaCae ? R <= c : c <= J - R) arriba(R, c) = {RXs[k(c)], UZs[k(J - R)]};
+    }
+  for (Rejilla* g : {&abajo, &arriba})
+    for (int R = 0; R < J; ++R)
+      for (int c = 0; c < J; ++c) ventana(*g, R, c, Cierre::Lados, lamina);
+  // 4. The block closing the jet's end section: under it down to the floor
+  // when the section leans forward (its upper end the farther), over it up
+  // to the ceiling when it leans back; none when it stands upright.
+  const float rx = bandaRX[k(J)], uz = bandaUZ[k(J)], lx = bandaLX[k(J)], dz = bandaDZ[k(J)];
+  Rejilla fin(3, 2);
+  if (rx > lx) {
+    fin(0, 1) = {rx, uz};
+    fin(1, 0) = {lx, dz};
+    fin(1, 1) = {rx, dz};
+    fin(2, 0) = {lx, 0.0f};
+    fin(2, 1) = {rx, 0.0f};
+  } else if (rx < lx) {
+    fin(0, 0) = {rx, altura};
+    fin(0, 1) = {lx, altura};
+    fin(1, 0) = {rx, uz};
+    fin(1, 1) = {lx, uz};
+    fin(2, 1) = {lx, dz};
+  }
+  if (rx != lx)
+    for (int R = 0; R < 2; ++R) ventana(fin, R, 0, Cierre::Final, lamina);
+  // 5., 6. The strips along floor and ceiling.
+  Rejilla suelo(2, J + 1), techo(2, J + 1);
+  for (int c = 0; c <= J; ++c) {
+    suelo(0, c) = {LXs[k(c)], DZs[0]};
+    suelo(1, c) = {LXs[k(c)], 0.0f};
+    techo(0, c) = {RXs[k(c)], altura};
+    techo(1, c) = {RXs[k(c)], UZs[k(J)]};
+  }
+  for (Rejilla* g : {&suelo, &techo})
+    for (int c = 0; c < J; ++c) ventana(*g, 0, c, Cierre::Cuadrilatero, lamina);
+  // 7. The column from the jet's end to the far wall, at the heights of the
+  // faces beside it: every step of a falling upper staircase, every step of
+  // a rising lower one.
+  std::vector<float> alturas{altura, UZs[k(J)]};
+  if (arribaCae)
+    for (int i = J - 1; i >= 0; --i) alturas.push_back(UZs[k(i)]);
+  if (!abajoCae)
+    for (int i = J; i >= 0; --i) alturas.push_back(DZs[k(i)]);
+  else
+    alturas.push_back(DZs[0]);
+  alturas.push_back(0.0f);
+  const float xe = std::max(rx, lx);
+  Rejilla lejos(std::max(static_cast<int>(alturas.size()), J + 4), 2);
+  for (std::size_t R = 0; R < alturas.size(); ++R) {
+    lejos(int(R), 0) = {xe, alturas[R]};
+    lejos(int(R), 1) = {largo, alturas[R]};
+  }
+  columna = lejos.nodos;
+  for (int R = 0; R + 1 < static_cast<int>(alturas.size()); ++R)
+    ventana(lejos, R, 0, Cierre::Cuadrilatero, lamina);
+  return lamina;
+}
+
+void Mesh::construirMallaChorro() {
+  discretizarChorro();
+  std::vector<Seccion> lamina = laminaChorro(girado ? alto : largoX, girado ? largoX : alto);
+  if (girado) {
+    // Back from the turned frame (x = z', z = alto - x'), each cell's
+    // corners relabelled so that 0 is again its top-South one.
+    for (Seccion& s : lamina) {
+      const auto vuelta = [&](const Nodo& n) { return Nodo{n[1], alto - n[0]}; };
+      s = {vuelta(s[2]), vuelta(s[0]), vuelta(s[3]), vuelta(s[1])};
+    }
+  }
+  celdasPorCapa = static_cast<int>(lamina.size());
+  // The layers: the middle one of an odd count is a band of the jet's final
+  // width centred in the room.  The band keeps the side layers a share of
+  // the room (a jet as wide as the room would leave them without volume).
+  const int capas = std::max(C, 2);
+  anchoFinal = std::min(anchoFinal, 0.9f * anchoY);
+  const float h = (anchoY - anchoFinal) / 2.0f;
+  const int m = capas / 2, q = (capas + 1) / 2;
+  lineasYChorro.assign(static_cast<std::size_t>(capas + 1), 0.0f);
+  for (int j = 0; j <= capas; ++j)
+    lineasYChorro[static_cast<std::size_t>(j)] =
+        j < q ? static_cast<float>(j) * h / static_cast<float>(m)
+              : (anchoY + anchoFinal) / 2.0f + static_cast<float>(j - q) * h / static_cast<float>(m);
+  lineasYChorro[static_cast<std::size_t>(capas)] = anchoY;
+  celdas.clear();
+  celdas.resize(static_cast<std::size_t>(celdasPorCapa * capas + 1));
+  numeroCeldas = 0;
+  for (int l = 0; l < capas; ++l)
+    for (const Seccion& s : lamina) {
+      auto c = std::make_unique<Cell>();
+      c->ponEsquinasXZ(s);
+      c->ponY(lineasYChorro[static_cast<std::size_t>(l)], lineasYChorro[static_cast<std::size_t>(l + 1)]);
+      c->ponNumero(++numeroCeldas);
+      celdas[static_cast<std::size_t>(numeroCeldas)] = std::move(c);
+    }
+}
+
+void Mesh::crearCeldasChorro() {
+  for (int i = 1; i <= numeroCeldas; ++i) celdas[static_cast<std::size_t>(i)]->ponPropiedades(&propiedades);
+  buscarVecinos();
+  marcarFronteras();
+  // The jet cells of the middle layer, and the cell its last one opens into.
+  const int entrada = girado ? Cell::Arriba : Cell::Sur, salida = girado ? Cell::Abajo : Cell::Norte;
+  const int primera = (std::max(C, 2) / 2) * celdasPorCapa;
+  receptora = 0;
+  const auto k = [](int i) { return static_cast<std::size_t>(i); };
+  for (int j = 0; j < J && primera + j + 1 <= numeroCeldas; ++j) {
+    Cell& c = *celdas[k(primera + j + 1)];
+    c.ponChorro(anchoSeccion[k(j)] / 2.0f, anchoSeccion[k(j + 1)] / 2.0f, caudalSeccion[k(j)], caudalSeccion[k(j + 1)],
+                temperaturaSeccion[k(j)], temperaturaSeccion[k(j + 1)]);
+    c.ponCarasChorro(entrada, salida);
+  }
+  if (J >= 1 && primera + J <= numeroCeldas) {
+    const int v = celdas[k(primera + J)]->vecinos[k(salida)];
+    if (v > 0) {
+      receptora = v;
+      Cell& r = *celdas[k(v)];
+      r.ponReceptor(anchoSeccion[k(J)] / 2.0f, temperaturaSeccion[k(J)], caudalSeccion[k(J)]);
+      r.ponCarasChorro(entrada, salida);
+    }
+  }
+  completarCeldas();
+}
+
+std::string Mesh::textoColumna() const {
+  std::string t = std::string(portada()) + "\n\n\n";
+  char b[96];
+  int fila = 0;
+  for (std::size_t R = 0; R + 1 < columna.size(); R += 2) {
+    const Nodo& a = columna[R];
+    const Nodo& d = columna[R + 1];
+    std::snprintf(b, sizeof b, "r%d:\t% 9.3f % 9.3f % 9.3f % 9.3f \n", ++fila, double(a[0]), 0.0, double(d[0]), 0.0);
+    t += b;
+    std::snprintf(b, sizeof b, "r%d:\t% 9.3f % 9.3f % 9.3f % 9.3f \n", ++fila, 0.0, double(a[1]), 0.0, double(d[1]));
+    t += b;
+  }
+  return t;
+}
+
+int Mesh::celdaSinVolumen() const {
+  for (int i = 1; i <= numeroCeldas; ++i)
+    if (!(celdas[static_cast<std::size_t>(i)]->volumen > 0.0f)) return i;
+  return 0;
 }
 
 } // namespace motor

@@ -4,7 +4,10 @@
 // plane from free-jet relations: centreline, width, the two boundary lines,
 // mass flow with the entrained air, centreline temperature; and the
 // sections that cut it into jet cells), and the cells: with the jet off a
-// regular grid of the X-, Y- and Z-partitions.
+// regular grid of the X-, Y- and Z-partitions, with the jet on a grid fitted
+// to the jet (a band of jet cells, staircase regions beside it, a block at
+// its end, strips along floor and ceiling and a column to the far wall),
+// repeated in layers across y with the jet in the middle layer.
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,6 +27,8 @@ class Mesh {
 
   Mesh();
 
+  // The space, named in the mesh's stops.
+  void ponNombre(const std::string& n) { nombre = n; }
   // Copies the room, its inlet and outlet and the partition counts.
   void leerDominio(const Domain& d);
   void clasificarChorro();
@@ -35,6 +40,27 @@ class Mesh {
   void discretizarChorro();
   // The jet's status report ("Jet.dat").
   std::string informeChorro() const;
+  // The banner line of the model's trace files.
+  static const char* portada();
+
+  // Jet on: the section arrays and an empty cell array.
+  void reservarMallaChorro();
+  // Jet on: the sections, the jet-fitted grid of the first layer, the
+  // layers and their y lines.  A ceiling jet, which falls straight down,
+  // is laid as a straight wall jet in the frame turned by a right angle
+  // (x down from the ceiling, z along the room's x) and turned back.
+  void construirMallaChorro();
+  // Jet on: properties, neighbours, boundaries with the outlet's face, the
+  // jet cells of the middle layer and the cell receiving the jet, outlet
+  // cells, centres, distances, faces, volumes and the jet's and outlet's
+  // shares of the faces.
+  void crearCeldasChorro();
+  // The slot matrix of the far column ("M_r.dat").
+  std::string textoColumna() const;
+  // The first cell without volume (0: none): a jet that leaves the room
+  // before it is spent repeats its last section, and such a mesh cannot be
+  // solved.
+  int celdaSinVolumen() const;
 
   // Jet off: the regular grid, layer by layer across y, each layer's cells
   // from the top row down and South to North within a row.
@@ -73,6 +99,14 @@ class Mesh {
 
   std::vector<float> lineasX, lineasY, lineasZ;  // the regular grid's lines
   int celdasPorCapa = 0;
+  // The jet's mesh: the sections as they stand (the band), whether the
+  // grid was laid in the turned frame (a ceiling jet), the far column's
+  // slots (x, z by row; two slots a row) and the y lines of the layers.
+  std::vector<float> bandaLX, bandaDZ, bandaRX, bandaUZ;
+  bool girado = false;
+  std::vector<std::array<float, 2>> columna;
+  std::vector<float> lineasYChorro;
+  int receptora = 0;  // the cell receiving the jet (0: none)
 
  private:
   void puntoPared(int i);
@@ -84,11 +118,14 @@ class Mesh {
   void marcarFronteras();
   // Outlet cells, centres, distances, faces and volumes.
   void completarCeldas();
+  // The first layer's cells of the jet's mesh in the frame of the mesh.
+  std::vector<std::array<std::array<float, 2>, 4>> laminaChorro(float largo, float altura);
 
   std::vector<std::unique_ptr<Cell>> celdas;  // slot 0 empty
   int numeroCeldas = 0;
 
   Properties propiedades;
+  std::string nombre;
 };
 
 } // namespace motor

@@ -6,43 +6,19 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/geometry/Superficie.h"
 #include "engine/solar/Recinto.h"
 #include "engine/zonal/Cell.h"
 #include "engine/zonal/Domain.h"
 #include "engine/input/LeerBDL.h"
 #include "tests/engine/Parada.h"
+#include "tests/engine/SalaZonal.h"
 
 namespace {
 
 using motor::Cell;
 using motor::Domain;
 
-// An axis-aligned rectangle: the plane eje = valor, within [a0, a1] x [b0, b1]
-// of the other two axes (in order).
-class Rectangulo : public motor::Superficie {
- public:
-  Rectangulo(int eje, float valor, float a0, float a1, float b0, float b1)
-      : eje_(eje), valor_(valor), a0_(a0), a1_(a1), b0_(b0), b1_(b1) {}
-  bool intersectarRayo(const motor::Rayo& r, motor::Point3& p, double& d) const override {
-    const float o[3] = {r.origen.x, r.origen.y, r.origen.z};
-    const float v[3] = {r.direccion.x, r.direccion.y, r.direccion.z};
-    if (std::fabs(v[eje_]) < 1e-9f) return false;
-    const float t = (valor_ - o[eje_]) / v[eje_];
-    if (t <= 0) return false;
-    const int i = (eje_ + 1) % 3, j = (eje_ + 2) % 3;
-    const float a = o[std::min(i, j)] + t * v[std::min(i, j)], b = o[std::max(i, j)] + t * v[std::max(i, j)];
-    if (a < a0_ || a > a1_ || b < b0_ || b > b1_) return false;
-    d = t;
-    p = motor::Point3(motor::Space3(o[0] + t * v[0], o[1] + t * v[1], o[2] + t * v[2]));
-    return true;
-  }
-  double dameArea() const override { return (a1_ - a0_) * (b1_ - b0_); }
-
- private:
-  int eje_;
-  float valor_, a0_, a1_, b0_, b1_;
-};
+using pruebas::Rectangulo;
 
 // A 4 x 3 x 3 m room whose local frame is the global one: elements 0 floor,
 // 1 ceiling, 2 North wall (x = 4), 3 a window in it (x 4, y 1 to 2, z 1 to
