@@ -283,3 +283,7 @@ bool Resultados::leerCargas() {
   }
   return sinDatos.empty();
 }
+
+void Resultados::terminarCargas() {
+  if (edificio) edificio->terminarCargas();
+}

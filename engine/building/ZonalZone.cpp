@@ -45,7 +45,7 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
   dt = g.pasoTiempo > 0.0f ? g.pasoTiempo : 3600.0f;
   numHoras = g.numeroHoras;
   const float T0 = contexto_.defectos ? contexto_.defectos->tinifinitedifferences : 22.0f;
-  temperaturaNueva = temperaturaAnterior = T0;
+  temperaturaNueva = temperaturaAnterior = temperaturaInicio = T0;
   tipo = sistemas ? sistemas->tipoSistema : 5;
   if (tipo > 7) tipo = 5;
   numeroContaminantes = contexto_.contaminantes ? std::max(contexto_.contaminantes->numeroContaminantes, 0) : 0;
@@ -896,7 +896,7 @@ void ZonalZone::escribirHora(int k, const ResultadosHora& out) {
   else energiaRefrigeracion += out.potenciaSensible * paso;
   const float t = static_cast<float>(k) * dt / 3600.0f;
   const int h = static_cast<int>(t);
-  if (acumuladores && (tipo == 4 || tipo == 5 || tipo == 1)) {
+  if (acumuladores && (tipo == 4 || tipo == 5)) {
     AcumuladoresFU& a = *acumuladores;
     a.usadoMezcla = true;
     CorrienteAire oa;

@@ -79,7 +79,9 @@ class ZonalZone {
   float dameTemperaturaPanel() const { return temperaturaPanel; }
   float dameCaudalPanel() const { return caudalPanel; }
   float dameCargaTotal() const { return cargaTotal; }
-  float dameAhorro() const { return 0.0f; }
+  // The savings the building totals under PROGRAM "KEFO": the step's total
+  // system load (its cooling when negative).
+  float dameAhorro() const { return cargaTotal; }
   float dameConfort(int i) const { (void)i; return 0.0f; }
   float dameConfortMaximo() const { return 0.0f; }
   float dameConfortMedio() const { return 0.0f; }
