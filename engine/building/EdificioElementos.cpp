@@ -61,20 +61,15 @@ std::unique_ptr<Elemento> crearElemento(const ContextoEjecucion& contexto, const
   if (d.clase == "underground_wall")
     return std::make_unique<Underground>(contexto, d.nombre, 2, d.valores.data(), codigos, d.alturaEspacio, d.zPlanta, marca);
   auto muro = std::make_unique<Muro1D>(contexto, d.numero, d.nombre, 2, d.valores.data(), codigos, espacios, marca);
-  // The systems a wall carries run in the direct method only; in the
-  // indirect one the wall is a plain wall.
+  // The systems a wall carries (roof pond, tower, air radiator) run in the
+  // direct method, whose zones and system types build them from what the wall
+  // keeps; in the indirect one the wall is a plain wall.
   const bool directo = contexto.excitacion && contexto.excitacion->dameModoSombra() == 1;
   for (const auto& [lleva, anexo] : {std::pair{muro->tieneEstanque, "ROOFPOND"}, std::pair{muro->tieneTorre, "PDEC"},
-                                     std::pair{muro->tieneRadiador, "AIR-RADIATOR"}}) {
-    if (!lleva) continue;
-    if (!directo) {
-      if (contexto.global2)
-        contexto.global2->escribirError("El cerramiento " + d.nombre + " lleva " + anexo +
-                                        ": el método INDIRECTO lo calcula como un cerramiento sin él");
-    } else if (std::string(anexo) != "ROOFPOND") {
-      parar(3, "El cerramiento " + d.nombre + " lleva " + anexo + ", que no está disponible todavía");
-    }
-  }
+                                     std::pair{muro->tieneRadiador, "AIR-RADIATOR"}})
+    if (lleva && !directo && contexto.global2)
+      contexto.global2->escribirError("El cerramiento " + d.nombre + " lleva " + anexo +
+                                      ": el método INDIRECTO lo calcula como un cerramiento sin él");
   return muro;
 }
 
