@@ -93,6 +93,8 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
     if (p < exterior.size()) concentracionExterior[p] = exterior[p];
   }
   caraPropia1.assign(n, 0);
+  ventanaInterior.assign(n, 0);
+  uVentana.assign(n, 0.0f);
   float total = 0.0f;
   for (std::size_t i = 0; i < n; ++i) {
     const std::string& c = elementos[i]->clase;
@@ -105,6 +107,12 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
     caraPropia1[i] = interior(static_cast<int>(i)) && cod[0] == id && cod[1] != id ? 1 : 0;
     A[i] = elementos[i]->areas.empty() ? 0.0f : elementos[i]->areas[0];
     total += A[i];
+    if (clase[i] == 1 && interior(static_cast<int>(i))) {
+      ventanaInterior[i] = 1;
+      float ua = 0.0f;
+      elementos[i]->dameConductanciaArea(&ua);
+      uVentana[i] = A[i] > 0.0f ? ua / A[i] : 0.0f;
+    }
   }
   for (std::size_t i = 0; i < n; ++i) reparto[i] = total > 0.0f ? A[i] / total : 0.0f;
   prepararSistemas();
@@ -262,6 +270,15 @@ void ZonalZone::avanzarElementos() {
       elementos[i]->dameValorHora(static_cast<int>(p), &e);
       emision[p][i] = e;
     }
+    if (ventanaInterior[i]) {
+      // Its glazing's own conductance: U less the two interior films.
+      const float R = std::max(1.0f / std::max(uVentana[i], 1e-6f) - 1.0f / (hci[i] + hri[i]) -
+                                   1.0f / (hce[i] + hre[i]),
+                               1e-4f);
+      Xi[i] = Xe[i] = -1.0f / R;
+      Y[i] = 1.0f / R;
+      continue;
+    }
     if (clase[i] != 0) continue;
     // The pollutant models go by faces too: (a, b, c, d, e) are the self
     // terms of faces 1 and 2, the cross term and the history terms of faces
@@ -293,7 +310,7 @@ void ZonalZone::avanzarElementos() {
 
 void ZonalZone::actualizarVentanas() {
   for (std::size_t i = 0; i < elementos.size(); ++i) {
-    if (clase[i] != 1) continue;
+    if (clase[i] != 1 || ventanaInterior[i]) continue;
     Elemento* e = elementos[i];
     e->valorZonal = Tai[i];
     e->avanzarHistoria(Tro[i], Tmri[i]);
@@ -329,7 +346,7 @@ void ZonalZone::repartoRadiante(float t, const float* q) {
   for (std::size_t i = 0; i < elementos.size(); ++i) {
     const int ii = static_cast<int>(i);
     qi[i] = sumaA > 0.0 ? float(Qr / sumaA) : 0.0f;
-    if (clase[i] == 1) {
+    if (clase[i] == 1 && !ventanaInterior[i]) {
       qe[i] = 0.0f;
       continue;
     }
@@ -357,7 +374,7 @@ void ZonalZone::repartoRadiante(float t, const float* q) {
 
 void ZonalZone::resolverSuperficies() {
   for (std::size_t i = 0; i < elementos.size(); ++i) {
-    if (clase[i] == 1) continue;
+    if (clase[i] == 1 && !ventanaInterior[i]) continue;
     const float a11 = Xe[i] - hce[i] - hre[i], a12 = Y[i];
     const float a22 = Xi[i] - hci[i] - hri[i];
     const float b1 = -He[i] - hce[i] * To[i] - hre[i] * Tro[i] - qe[i];

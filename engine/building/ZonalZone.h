@@ -202,6 +202,10 @@ class ZonalZone {
   std::vector<std::unique_ptr<Elemento>> copias;  // own copies of interior walls
   std::vector<int> clase;  // 0 wall, 1 window or door, 2 cooling panel
   std::vector<char> caraPropia1;  // an interior element whose face 1 looks at this zone
+  // A window or door between two zones, solved as a glazing without mass
+  // between its two surfaces, of U (W/m2 K, films included) `uVentana`.
+  std::vector<char> ventanaInterior;
+  std::vector<float> uVentana;
   std::unique_ptr<Recinto> recintoAberturas, recintoElementos;
   std::vector<float> A, reparto;
   std::vector<float> Tsi, Tse, TsiN, TseN;
