@@ -44,14 +44,17 @@ class CalculoDemanda {
   bool calcularReferencia();
   bool calcularReferenciaChile();
 
- private:
+  // --- Children (also the peak-load runs') ----------------------------------
   // Runs a program of the executables folder; the exit code, or -1 when it
   // could not start (message 56 shown).  "Error.log" is removed first; a
   // non-zero code shows what the child left (runs with `mostrarFallo`).
   int ejecutar(const std::string& programa, const std::string& palabras, bool mostrarFallo = true);
   // The child's error log, or its standard error when it left none.
   void mostrarErrorCalculo();
+  // False, with message 56, when the executables folder lacks it.
   bool existePrograma(const std::string& programa);
+
+ private:
   // Copies a file of a folder to another name in the same folder
   // (overwriting); message 0 with the file's name when it fails.
   bool copiar(const std::string& carpeta, const std::string& de, const std::string& a);

@@ -54,6 +54,8 @@ const std::string kRayaCorta = "$ " + std::string(35, '-');
 
 constexpr std::uint8_t kTipoVentana = 4;
 constexpr std::uint8_t kTipoCubierta = 8;
+// The hours of the peak-load run: 168 design days.
+constexpr int kHorasDiasDiseno = 4032;
 
 void banner(std::ostream& f, const std::string& titulo) {
   f << kRayaCorta << "\n" << titulo << "\n" << kRayaCorta << "\n$\n";
@@ -74,15 +76,21 @@ void cabecera(std::ostream& f, unsigned char modo) {
   }
 }
 
-// The five fixed season schedules: 1 from November to March, 0 from April
-// to October.
-void horariosFijos(std::ostream& f) {
+// The five fixed season schedules.  The annual form is 1 from November to
+// March and 0 from April to October; the design-day form of the peak-load
+// run is 1 on its 84 winter days (1 to 25 March) and 0 on its 84 summer
+// days (26 March to 17 June).
+void horariosFijos(std::ostream& f, bool diasDiseno = false) {
   f << "\"SSHDV\" = DAY-SCHEDULE-PD\n  TYPE  = FRACTION\n  VALUES  = ( 0)\n  ..\n"
     << "\"SSHDI\" = DAY-SCHEDULE-PD\n  TYPE  = FRACTION\n  VALUES  = ( 1)\n  ..\n"
     << "\"SSHSV\" = WEEK-SCHEDULE-PD\n  TYPE  = FRACTION\n  DAY-SCHEDULES = ( \"SSHDV\")\n  ..\n"
-    << "\"SSHSI\" = WEEK-SCHEDULE-PD\n  TYPE  = FRACTION\n  DAY-SCHEDULES = ( \"SSHDI\")\n  ..\n"
-    << "\"SSHA\" = SCHEDULE-PD\n  TYPE  = FRACTION\n  MONTH = ( 3, 10, 12)\n  DAY   = ( 31, 31, 31)\n"
-    << "  WEEK-SCHEDULES = ( \"SSHSI\", \"SSHSV\", \"SSHSI\")\n  ..\n";
+    << "\"SSHSI\" = WEEK-SCHEDULE-PD\n  TYPE  = FRACTION\n  DAY-SCHEDULES = ( \"SSHDI\")\n  ..\n";
+  if (diasDiseno)
+    f << "\"SSHA\" = SCHEDULE-PD\n  TYPE  = FRACTION\n  MONTH = ( 3, 6)\n  DAY   = ( 25, 17)\n"
+      << "  WEEK-SCHEDULES = ( \"SSHSI\", \"SSHSV\")\n  ..\n";
+  else
+    f << "\"SSHA\" = SCHEDULE-PD\n  TYPE  = FRACTION\n  MONTH = ( 3, 10, 12)\n  DAY   = ( 31, 31, 31)\n"
+      << "  WEEK-SCHEDULES = ( \"SSHSI\", \"SSHSV\", \"SSHSI\")\n  ..\n";
 }
 
 std::string atributoTexto(ObjetoBase* o, const char* atributo) {
@@ -344,19 +352,112 @@ void marcarUsos(GestorBD& libreria) {
   libreria.limpiarUtilizados();
   Edificio::dameInstancia()->marcarUtilizados();
 }
+
+// A text written between two markings of the library's used items.
+template <class Escritor>
+std::string conUsosMarcados(GestorBD& libreria, Escritor escribir) {
+  marcarUsos(libreria);
+  std::string t;
+  try {
+    t = escribir();
+  } catch (...) {
+    marcarUsos(libreria);
+    throw;
+  }
+  marcarUsos(libreria);
+  return t;
+}
 }  // namespace
 
 std::string FicheroProyecto::textoMarcado(bool motor, unsigned char modo, bool referencia) {
-  marcarUsos(libreria_);
+  return conUsosMarcados(libreria_, [&] { return texto(motor, modo, referencia); });
+}
+
+std::string FicheroProyecto::textoEntradaCargas(int horas) {
+  return conUsosMarcados(libreria_, [&] { return entradaCargas(horas); });
+}
+
+std::string FicheroProyecto::nombreEntradaCargas(int horas) { return horas == -1 ? "Demanda.inp" : "Punta.inp"; }
+
+bool FicheroProyecto::escribirEntradaCargas(int horas) {
+  FicheroLog::dameInstancia()->inicializar();
   std::string t;
   try {
-    t = texto(motor, modo, referencia);
-  } catch (...) {
-    marcarUsos(libreria_);
-    throw;
+    t = textoEntradaCargas(horas);
+  } catch (const EscrituraInterrumpida&) {
+    return false;
   }
-  marcarUsos(libreria_);
-  return t;
+  return escribirFichero(Directorios::dameInstancia()->dameRutaDatos(nombreEntradaCargas(horas)), t, false);
+}
+
+std::string FicheroProyecto::entradaCargas(int horas) {
+  std::ostringstream f;
+  const unsigned char modo = Version::dameInstancia()->dameVersion();
+  const bool demanda = horas == -1;
+  // The peak-load form of the conditions and of the season schedule.
+  const bool diasDiseno = horas == kHorasDiasDiseno;
+
+  f << kRayaLarga << "\n$ Fichero de Cálculo de Cálculo de Cargas\n" << kRayaLarga << "\n$\n";
+  banner(f, "$          Datos Generales");
+  f << (demanda ? "PROGRAM = DEMANDA\n" : "PROGRAM = PUNTA\n");
+  descripcion_->escribirBDL(f);
+  bdSombras::dameInstancia()->escribirBDL(f);
+  f << "\n$\n" << kRayaCorta << "\n$      Datos de Base de Datos\n" << kRayaCorta << "\n$";
+  bdPoligonos::dameInstancia()->escribirBDL(f);
+  libreria_.escribirBDL(f);
+
+  Edificio* edificio = Edificio::dameInstancia();
+  bannerPrincipal(f, "$ DATOS GEOMÉTRICOS ");
+  if (demanda) edificio->escribirBDL(f);
+  else edificio->escribirBDLCalculo(f, horas);
+  std::vector<std::string> usadas;
+  for (int p = 0; p < edificio->dameNumeroHijos(); ++p) {
+    auto* planta = dynamic_cast<Contenedor*>(edificio->dameHijo(p));
+    if (!planta) continue;
+    planta->escribirBDL(f);
+    for (int e = 0; e < planta->dameNumeroHijos(); ++e) {
+      auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(e));
+      if (!espacio) continue;
+      int multiplicado = 0;
+      espacio->dameAtributoEntero("Multiplicado", multiplicado);
+      if (multiplicado != 0) continue;
+      espacio->escribirBDL(f);
+      const std::string condicion = atributoTexto(espacio, "SpaceCondiciones");
+      if (!condicion.empty() && condicion != "Ninguno") anadirUnaVez(usadas, condicion);
+      for (int m = 0; m < espacio->dameNumeroHijos(); ++m) {
+        auto* muro = dynamic_cast<Muro*>(espacio->dameHijo(m));
+        if (!muro) continue;
+        muro->escribirBDL(f);
+        for (int v = 0; v < muro->dameNumeroHijos(); ++v) {
+          ObjetoBase* ventana = muro->dameHijo(v);
+          if (ventana->dameTipo() == kTipoVentana) ventana->escribirBDL(f);
+        }
+      }
+    }
+  }
+
+  bannerPrincipal(f, "$  CONDICIONES OPERACIONALES ");
+  if (modo == Version::kVatro || modo == Version::kMurvaneRux) {
+    bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->escribirBDLProyecto(f, false);
+    f << "\n";
+    horariosFijos(f);
+  } else if (modo == Version::kPelmar) {
+    bdCondicionOperacion::dameInstancia(bdLibreria::kPrograma)->escribirLista(f, diasDiseno, usadas);
+    f << "\n";
+    horariosFijos(f, diasDiseno);
+  }
+  banner(f, "$             HORARIOS");
+  if (modo == Version::kPelmar)
+    bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)->escribirBDLProyecto(f, !demanda);
+  bannerPrincipal(f, "$  DESCRIPCIÓN DE CONDICIONES");
+  bdDescripcionCondicion::dameInstancia()->escribirBDL(f);
+
+  f << "\n" << kRayaCorta << "\n$          Puentes Térmicos\n";
+  aplicarPuentesZona();
+  puentes_->escribirBDL(f);
+  bannerPrincipal(f, "$ Final del fichero ");
+  f << kRayaCorta << "\n$      Fin del Fichero de Datos\n" << kRayaCorta << "\n";
+  return f.str();
 }
 
 std::string FicheroProyecto::textoFicheroBDC() {

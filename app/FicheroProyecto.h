@@ -92,12 +92,20 @@ class FicheroProyecto {
   // The library file `nombre` in the temporary folder for the database
   // manager: header, " CAMBIO = NO" and the project library.
   bool escribirFicheroBDC(const std::string& nombre);
+  // The engine inputs of the peak-load edition, in the data folder: with
+  // `horas` -1 the annual demand run's "Demanda.inp", with any other number
+  // the peak-load run's "Punta.inp" over that many hours (the design-day
+  // form of the conditions and of the season schedule at exactly 4,032).
+  // No verification code.
+  bool escribirEntradaCargas(int horas);
+  static std::string nombreEntradaCargas(int horas);
 
   // The texts the writers put on disk (UTF-8, LF), for the writers above
   // and for tests; `motor` chooses the engine-input form.
   std::string textoFicheroBDL(bool motor, unsigned char modo);
   std::string textoFicheroReferencia(bool motor, unsigned char modo);
   std::string textoFicheroBDC();
+  std::string textoEntradaCargas(int horas);
 
   // --- Reader ----------------------------------------------------------------
   // Reads the project at `rutaProyecto` into an emptied model; true when
@@ -148,6 +156,7 @@ class FicheroProyecto {
  private:
   std::string texto(bool motor, unsigned char modo, bool referencia);
   std::string textoMarcado(bool motor, unsigned char modo, bool referencia);
+  std::string entradaCargas(int horas);
   bool escribirFichero(const std::string& ruta, const std::string& texto, bool codigo);
 
   GestorBD& libreria_;

@@ -53,6 +53,7 @@
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
 #include "results/ArbolResultados.h"
+#include "results/Resultados.h"
 #include "results/compliance/ResultadosVatro.h"
 #include "results/compliance/VistaResultadosVatro.h"
 #include "results/forms/TforResEdificio.h"

@@ -17,17 +17,20 @@ class QDialog;
 class QMdiSubWindow;
 class QStandardItem;
 class QMdiArea;
+class QMenu;
 class QSplitter;
 class QStandardItemModel;
 class QToolBar;
 class QToolButton;
 class QTreeView;
+class CalculoCargas;
 class CalculoDemanda;
 class CicloProyecto;
 class CodigosInstalacion;
 class EntornoCalculo;
 class FicheroProyecto;
 class GestorBD;
+class Resultados;
 class ResultadosVatro;
 class VistaResultadosVatro;
 class TforVentanaBlanca;
@@ -100,6 +103,22 @@ class TforVentanaPrincipal : public QMainWindow {
   bool calcularDemanda();
   bool calcularReferencia();
   bool calcularReferenciaChile();
+  // --- The peak-load edition's calculation (VentanaPrincipalCargas.cpp) ------
+  // The calculate command of the peak-load edition: the demand run, then
+  // the peak-load runs; "Calculado" and the results when both succeeded.
+  void calcularCargas();
+  bool calcularDemandaCargas();
+  bool calcularPuntas();
+  // The inputs "Demanda.inp" (hours -1) and "Punta.inp"; false when the
+  // file could not be written.
+  bool escribirEntradaCargas(int horas);
+  bool escribirDiaExtremo(const std::string& localidad, float invierno, float verano, float longitud,
+                          float longitudReferencia, float latitud);
+  // The project's file (the window's own when the life cycle has none).
+  FicheroProyecto& ficheroProyecto();
+  // The peak-load results (null before the first calculation).
+  Resultados* resultados() const { return resultados_.get(); }
+
   // The results command and the report commands (the report alone).
   void habilitarResultados(bool habilitado);
   void habilitarInforme(bool habilitado);
@@ -124,6 +143,19 @@ class TforVentanaPrincipal : public QMainWindow {
   // The command "GD": the report copy window.
   void btnGrabarDiscosClick();
   void activarGrabarDiscos(bool activar);
+  // A node of the peak-load results tree was selected: its results.
+  void tvResultadosChange(QStandardItem* nodo);
+  // The pop-up menu of the peak-load results tree: before it opens its
+  // group commands follow the selected node.
+  void popupResultadosPopup();
+  void VisualizarImgenes1Click();
+  void CompararEspacios1Click();
+  void Comparar1Click();
+  void VerPlanta1Click();
+  void btnCrearAgrupacionClick();
+  void btnEditarAgrupacionClick();
+  void btnEliminarAgrupacionClick();
+  QMenu* popupResultados = nullptr;
   // Events of the compliance tree.
   void tvResultadosVatroChange(QStandardItem* nodo);
   void tvResultadosVatroCollapsed(QStandardItem* nodo);
@@ -196,6 +228,8 @@ class TforVentanaPrincipal : public QMainWindow {
   void crearFormulariosResultados();
   // The demand run over the project's file and the project's names.
   CalculoDemanda calculo();
+  // The peak-load edition's calculation over the project's file.
+  CalculoCargas calculoCargas();
   // Releases what the program holds, in the order of its close.
   void cerrarAplicacion();
 
@@ -215,7 +249,11 @@ class TforVentanaPrincipal : public QMainWindow {
   bool cerrada_ = false;
 
   void conectarResultados();
+  void crearMenuResultados();
+  // The selected node of the peak-load results tree (null when none).
+  QStandardItem* nodoSeleccionado() const;
   void liberarResultados();
+  std::unique_ptr<Resultados> resultados_;
   std::unique_ptr<ResultadosVatro> resultadosVatro_;
   std::unique_ptr<VistaResultadosVatro> vistaResultadosVatro_;
   QMdiSubWindow* ventanaCumplimiento_ = nullptr;

@@ -1,6 +1,7 @@
 // The main window's calculate command over the demand run.
 #include <QApplication>
 
+#include "app/CalculoCargas.h"
 #include "app/CalculoDemanda.h"
 #include "app/CicloProyecto.h"
 #include "app/CodigosInstalacion.h"
@@ -29,18 +30,26 @@ class EntornoVentana : public EntornoCalculo {
 
 }  // namespace
 
+FicheroProyecto& TforVentanaPrincipal::ficheroProyecto() {
+  if (FicheroProyecto* fichero = ciclo_->ficheroProyecto()) return *fichero;
+  if (!gestorBD_) gestorBD_ = std::make_unique<GestorBD>("Programa", bdLibreria::kPrograma);
+  if (!ficheroPropio_) ficheroPropio_ = std::make_unique<FicheroProyecto>(*gestorBD_);
+  return *ficheroPropio_;
+}
+
 CalculoDemanda TforVentanaPrincipal::calculo() {
-  FicheroProyecto* fichero = ciclo_->ficheroProyecto();
-  if (!fichero) {
-    if (!gestorBD_) gestorBD_ = std::make_unique<GestorBD>("Programa", bdLibreria::kPrograma);
-    if (!ficheroPropio_) ficheroPropio_ = std::make_unique<FicheroProyecto>(*gestorBD_);
-    fichero = ficheroPropio_.get();
-  }
   if (!entornoCalculo_) entornoCalculo_ = std::make_unique<EntornoVentana>(*this);
-  CalculoDemanda c(*fichero, *codigos_, *entornoCalculo_);
+  CalculoDemanda c(ficheroProyecto(), *codigos_, *entornoCalculo_);
   c.nombreProyecto = nombreProyecto;
   c.nombreObjeto = nombreObjeto;
   c.nombreReferencia = nombreReferencia;
+  return c;
+}
+
+CalculoCargas TforVentanaPrincipal::calculoCargas() {
+  if (!entornoCalculo_) entornoCalculo_ = std::make_unique<EntornoVentana>(*this);
+  CalculoCargas c(ficheroProyecto(), *codigos_, *entornoCalculo_, resultados_, arbolResultados);
+  c.nombreProyecto = nombreProyecto;
   return c;
 }
 
@@ -75,8 +84,10 @@ void TforVentanaPrincipal::btnCalcularClick() {
   Edificio::dameInstancia()->marcarUtilizados();
   if (auto* anuales = bdHorariosAnuales::existente(bdLibreria::kPrograma)) anuales->limpiarUtilizados();
 
-  if (Version::dameInstancia()->dameVersion() == 0 &&
-      Idioma::dameInstancia()->dameIdioma() != Idioma::kIngles) {
+  if (Version::dameInstancia()->dameVersion() == Version::kPelmar) {
+    calcularCargas();
+  } else if (Version::dameInstancia()->dameVersion() == 0 &&
+             Idioma::dameInstancia()->dameIdioma() != Idioma::kIngles) {
     if (c.calcularDemanda()) {
       Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
       forVentanaBlanca->mostrar();

@@ -33,6 +33,8 @@
 #include "report/InformeProyecto.h"
 #include "report/PDF.h"
 #include "results/ArbolResultados.h"
+#include "results/Resultados.h"
+#include "results/groups/Agrupaciones.h"
 #include "results/codes/inspector.h"
 #include "results/compliance/FormulariosCumplimiento.h"
 #include "results/compliance/ResultadosVatro.h"
@@ -54,9 +56,12 @@ void informar(const std::string& texto) {
 }  // namespace
 
 void TforVentanaPrincipal::conectarResultados() {
+  crearMenuResultados();
   connect(accion("btnResultados"), &QAction::triggered, this, [this] { btnResultadosClick(); });
   connect(accion("btnPDF"), &QAction::triggered, this, [this] { btnPDFClick(); });
   connect(accion("btnGrabarDiscos"), &QAction::triggered, this, [this] { btnGrabarDiscosClick(); });
+  connect(tvResultados->selectionModel(), &QItemSelectionModel::currentChanged, this,
+          [this](const QModelIndex& i) { tvResultadosChange(arbolResultados->itemFromIndex(i)); });
   connect(tvResultadosVatro->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& i) { tvResultadosVatroChange(arbolResultadosVatro->itemFromIndex(i)); });
   connect(tvResultadosVatro, &QTreeView::collapsed, this,
@@ -204,6 +209,13 @@ void TforVentanaPrincipal::btnResultadosClick() {
       } else {
         mostrarPanelResultados(0);
       }
+      break;
+    case Version::kPelmar:
+      // The groups read with the project hang under the tree once, linked
+      // to the space results.
+      if (resultados_ && resultados_->dameEdificio())
+        ficheroProyecto().agrupaciones().colgar(*arbolResultados, *resultados_->dameEdificio());
+      mostrarPanelResultados(1);
       break;
     case Version::kMurvaneRux:
       if (!cambios->dameEstado("Calculado Murvane")) {

@@ -139,6 +139,11 @@ void Edificio::escribirBDLCalculo(std::ostream& f, int horas) {
   if (edicionDemanda()) {
     f << "           HEATING-PERIOD = (  1 , 2, 3, 4)\n"
       << "           COOLING-PERIOD = (  5, 6, 7, 8)\n";
+  } else {
+    // The peak-load run's design days lie from January to June, winter and
+    // summer days in the same months: both seasons stay open all the run
+    // and the season schedule alone says which one an hour belongs to.
+    f << kTodoElAnoCalefaccion << kTodoElAnoRefrigeracion;
   }
   f << "           INTERNAL-PARTITIONS = CUSTOM\n"
     << "           CLASE-HIGROMETRIA  = " << claseHigrometria_ << "\n"

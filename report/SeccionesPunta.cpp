@@ -1,6 +1,8 @@
 // The peak-load sections of a space in the report: peak tables, pictures of
 // the peak days and their hourly tables.
+#include <algorithm>
 #include <array>
+#include <functional>
 #include <cmath>
 #include <string>
 #include <vector>
@@ -18,6 +20,7 @@
 #include "report/DocumentoPDF.h"
 #include "report/SeccionesResultados.h"
 #include "results/ResEspacio.h"
+#include "results/groups/UnionResEspacio.h"
 #include "results/forms/Controles.h"
 #include "results/forms/Graficos.h"
 #include "results/forms/TforResEspacio.h"
@@ -92,12 +95,15 @@ void filas(DocumentoPDF& d, const std::vector<std::vector<std::string>>& filas, 
   }
 }
 
-void tablaPunta(DocumentoPDF& d, const ResEspacio& e, CasoPunta caso, const std::string& titulo, const QTableWidget* etiquetas,
-                const QTableWidget* etiquetasDesglose) {
+// The peak and breakdown tables of a case, from the peaks of both
+// criteria; a space's tables name the moment of each peak under their
+// heading, a group's (whose peaks may be sums of several moments) do not.
+void tablaPunta(DocumentoPDF& d, const PuntaEspacio (&puntas)[2][4], bool conMomento, CasoPunta caso,
+                const std::string& titulo, const QTableWidget* etiquetas, const QTableWidget* etiquetasDesglose) {
   const bool calefaccion = caso == CasoPunta::calefaccionTV || caso == CasoPunta::calefaccionTC;
   const int k = static_cast<int>(caso);
-  const PuntaEspacio& local = e.puntas[0][k];
-  const PuntaEspacio& bateria = e.puntas[1][k];
+  const PuntaEspacio& local = puntas[0][k];
+  const PuntaEspacio& bateria = puntas[1][k];
   const std::string panelBateria = calefaccion ? "Para Punta Sensible en la Batería" : "Para Punta Total en la Batería";
   const std::vector<float> anchosA = {0.202f, 0.399f, 0.399f};
   const int columnas = calefaccion ? 2 : 3;
@@ -122,8 +128,15 @@ void tablaPunta(DocumentoPDF& d, const ResEspacio& e, CasoPunta caso, const std:
   d.escribirTitulo(titulo, 2);
   lineaTexto(d, " ");
   d.ponAlturaLinea(0.6f * DocumentoPDF::kU);
-  d.escribirCabeceraTablaDoble({" ", "Para Punta Sensible en el Local", panelBateria}, anchosA);
-  d.escribirCabeceraTablaDoble({"kW", momento(local), momento(bateria)}, anchosA);
+  if (conMomento) {
+    d.escribirCabeceraTablaDoble({" ", "Para Punta Sensible en el Local", panelBateria}, anchosA);
+    d.escribirCabeceraTablaDoble({"kW", momento(local), momento(bateria)}, anchosA);
+  } else {
+    d.escribirCabeceraTablaDoble({caso == CasoPunta::calefaccionTV ? " kW" : "kW", "Para Punta Sensible en el Local",
+                                  panelBateria},
+                                 anchosA);
+    cabeceraC[0] = "  ";
+  }
   d.escribirCabeceraTablaDoble(cabeceraC, anchosC);
   const char* nombres[3] = {"Local", "Ventilación", "Total"};
   const DesglosePunta::Fila filasPunta[3] = {DesglosePunta::local, DesglosePunta::ventilacion, DesglosePunta::bateria};
@@ -230,18 +243,25 @@ void escribirPDFTablaHoraria(DocumentoPDF& d, const std::vector<QLineSeries*>& s
   d.nuevaPagina();
 }
 
-void escribirPDFCargasPunta(DocumentoPDF& d, ResEspacio& e, TforResEspacio& forma) {
+namespace {
+
+// What a peak section prints of a space or a group: its area, its peaks
+// and the month of each; the form shows it already.
+struct FuentePunta {
+  float area = 0.0f;
+  PuntaEspacio puntas[2][4];
+  std::function<int(CriterioPunta, CasoPunta)> mes;
+  bool conMomento = true;
+};
+
+void cargasPunta(DocumentoPDF& d, const FuentePunta& e, TforResEspacio& forma) {
   const Defectos& o = *Defectos::dameInstancia();
   using H = TforResEspacio::Horario;
   H* horarios[4] = {&forma.cal, &forma.ref, &forma.calC, &forma.refC};
 
   // The form as the user left it, to be set back.
-  ResEspacio* mostrado = forma.resEspacio;
-  const bool eraUnion = forma.esUnion;
   std::array<int, 4> meses{};
   std::array<std::array<bool, 14>, 4> marcas{};
-  forma.resEspacio = &e;
-  forma.esUnion = false;
   for (int k = 0; k < 4; ++k) {
     H& h = *horarios[k];
     meses[static_cast<std::size_t>(k)] = h.rgMes->itemIndex();
@@ -262,7 +282,7 @@ void escribirPDFCargasPunta(DocumentoPDF& d, ResEspacio& e, TforResEspacio& form
     H& h = forma.horario(calefaccion, constante);
     const int c = static_cast<int>(im.criterio);
     const auto mesDe = [&](CriterioPunta criterio, CasoPunta caso) {
-      return std::max(0, e.mesPunta[static_cast<int>(criterio)][static_cast<int>(caso)]);
+      return std::max(0, e.mes(criterio, caso));
     };
     if (constante && im.criterio == CriterioPunta::bateria) {
       for (bool cal : {true, false}) forma.horario(cal, true).rgCriterio->ponItemIndex(1);
@@ -274,8 +294,7 @@ void escribirPDFCargasPunta(DocumentoPDF& d, ResEspacio& e, TforResEspacio& form
     }
     const H& r = forma.horario(false, constante);
     const H& k = forma.horario(true, constante);
-    if (constante) e.mostrarCargasTC(r.rgMes->itemIndex(), k.rgMes->itemIndex());
-    else e.mostrarCargasTV(r.rgMes->itemIndex(), k.rgMes->itemIndex());
+    if (forma.mostrarCargas) forma.mostrarCargas(constante, r.rgMes->itemIndex(), k.rgMes->itemIndex());
     if (primeraImagen) {
       for (H* x : horarios)
         for (QLineSeries* s : x->series) mostrarSerie(s, false);
@@ -300,7 +319,7 @@ void escribirPDFCargasPunta(DocumentoPDF& d, ResEspacio& e, TforResEspacio& form
   const QTableWidget* etiquetas = forma.sgRefMax[0];
   const QTableWidget* etiquetasDesglose = forma.sgDRefMax[0];
   if (o.cbTPCal) {
-    tablaPunta(d, e, CasoPunta::calefaccionTV, "Carga Punta de Calefacción a Temperatura Variable (kW)", etiquetas,
+    tablaPunta(d, e.puntas, e.conMomento, CasoPunta::calefaccionTV, "Carga Punta de Calefacción a Temperatura Variable (kW)", etiquetas,
                etiquetasDesglose);
     paginas.escrito();
   }
@@ -308,7 +327,7 @@ void escribirPDFCargasPunta(DocumentoPDF& d, ResEspacio& e, TforResEspacio& form
   if (o.cbEvoCalBat) imagen(kImagenes[1]);
   if (o.cbTPRef) {
     if (o.cbTPCal || o.cbEvoCalLoc || o.cbEvoCalBat) paginas.nueva();
-    tablaPunta(d, e, CasoPunta::refrigeracionTV, "Carga Punta de Refrigeración, a Temperatura Variable (kW)", etiquetas,
+    tablaPunta(d, e.puntas, e.conMomento, CasoPunta::refrigeracionTV, "Carga Punta de Refrigeración, a Temperatura Variable (kW)", etiquetas,
                etiquetasDesglose);
     paginas.escrito();
   }
@@ -316,7 +335,7 @@ void escribirPDFCargasPunta(DocumentoPDF& d, ResEspacio& e, TforResEspacio& form
   if (o.cbEvoRefBat) imagen(kImagenes[3]);
   if (o.cbTPCalC) {
     paginas.nueva();
-    tablaPunta(d, e, CasoPunta::calefaccionTC, "Carga Punta de Calefacción a Temperatura Constante (kW)", etiquetas,
+    tablaPunta(d, e.puntas, e.conMomento, CasoPunta::calefaccionTC, "Carga Punta de Calefacción a Temperatura Constante (kW)", etiquetas,
                etiquetasDesglose);
     paginas.escrito();
   }
@@ -324,7 +343,7 @@ void escribirPDFCargasPunta(DocumentoPDF& d, ResEspacio& e, TforResEspacio& form
   if (o.cbEvoCalBatC) imagen(kImagenes[5]);
   if (o.cbTPRefC) {
     paginas.nueva();
-    tablaPunta(d, e, CasoPunta::refrigeracionTC, "Carga Punta de Refrigeración, a Temperatura Constante (kW)", etiquetas,
+    tablaPunta(d, e.puntas, e.conMomento, CasoPunta::refrigeracionTC, "Carga Punta de Refrigeración, a Temperatura Constante (kW)", etiquetas,
                etiquetasDesglose);
     paginas.escrito();
   }
@@ -332,8 +351,6 @@ void escribirPDFCargasPunta(DocumentoPDF& d, ResEspacio& e, TforResEspacio& form
   if (o.cbEvoRefBatC) imagen(kImagenes[7]);
 
   // The form back as it was, its criteria on the room's load.
-  forma.resEspacio = mostrado;
-  forma.esUnion = eraUnion;
   for (int k = 0; k < 4; ++k) {
     H& h = *horarios[k];
     h.rgCriterio->ponItemIndex(0);
@@ -341,6 +358,48 @@ void escribirPDFCargasPunta(DocumentoPDF& d, ResEspacio& e, TforResEspacio& form
     for (int i = 0; i < 14; ++i) h.cbSeries->marcar(i, marcas[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)]);
     forma.seleccionSeries(h);
   }
+}
+
+}  // namespace
+
+void escribirPDFCargasPunta(DocumentoPDF& d, ResEspacio& e, TforResEspacio& forma) {
+  FuentePunta f;
+  f.area = e.area;
+  for (int c = 0; c < 2; ++c)
+    for (int k = 0; k < 4; ++k) f.puntas[c][k] = e.puntas[c][k];
+  f.mes = [&e](CriterioPunta c, CasoPunta k) { return e.mesPunta[static_cast<int>(c)][static_cast<int>(k)]; };
+  ResEspacio* espacio = forma.resEspacio;
+  UnionResEspacio* grupo = forma.grupo;
+  const bool eraUnion = forma.esUnion;
+  forma.resEspacio = &e;
+  forma.grupo = nullptr;
+  forma.esUnion = false;
+  cargasPunta(d, f, forma);
+  forma.resEspacio = espacio;
+  forma.grupo = grupo;
+  forma.esUnion = eraUnion;
+}
+
+void escribirPDFCargasPunta(DocumentoPDF& d, UnionResEspacio& g, TforResEspacio& forma) {
+  ResEspacio* espacio = forma.resEspacio;
+  UnionResEspacio* grupo = forma.grupo;
+  const bool eraUnion = forma.esUnion;
+  forma.resEspacio = nullptr;
+  forma.grupo = &g;
+  forma.esUnion = true;
+  // The summed members' tables of "Suma de los máximos" are made by the
+  // displays: show the group once on both runs first.
+  g.mostrarCargasTV(std::max(0, forma.ref.rgMes->itemIndex()), std::max(0, forma.cal.rgMes->itemIndex()));
+  g.mostrarCargasTC(std::max(0, forma.refC.rgMes->itemIndex()), std::max(0, forma.calC.rgMes->itemIndex()));
+  FuentePunta f;
+  f.area = g.area;
+  g.puntasEspacio(f.puntas);
+  f.mes = [&g](CriterioPunta c, CasoPunta k) { return g.punta(c, k).indiceMes; };
+  f.conMomento = false;
+  cargasPunta(d, f, forma);
+  forma.resEspacio = espacio;
+  forma.grupo = grupo;
+  forma.esUnion = eraUnion;
 }
 
 void escribirResultadosVentana(DocumentoPDF& d, ResVentana& v, TforResVentana& forma) {

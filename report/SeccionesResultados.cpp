@@ -16,6 +16,7 @@
 #include "report/DocumentoPDF.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
+#include "results/groups/Agrupaciones.h"
 #include "results/forms/Graficos.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/TforResEspacio.h"
@@ -85,8 +86,10 @@ void tablaDesglose(DocumentoPDF& d, const char* titulo, const char* primera, QTa
   d.escribirTitulo(titulo, 2);
   d.escribirCabeceraTablaDoble({" ", "Calefacción", "Refrigeración"}, {0.4f, 0.3f, 0.3f});
   const std::vector<float> anchos = {0.4f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f, 0.1f};
-  d.escribirCabeceraTabla({primera, "Ganancias", "Pérdidas", "Neto", "Ganancias", "Pérdidas", "Neto"}, anchos);
-  // A grid without rows still shows one (empty) row.
+  const std::vector<std::string> cabecera = {primera, "Ganancias", "Pérdidas", "Neto", "Ganancias", "Pérdidas", "Neto"};
+  d.escribirCabeceraTabla(cabecera, anchos);
+  // A grid without rows still shows one (empty) row.  A long table goes on
+  // on the next page under its header.
   const int filas = std::max(1, grid->rowCount());
   for (int r = 0; r < filas; ++r) {
     std::vector<std::string> textos;
@@ -95,7 +98,26 @@ void tablaDesglose(DocumentoPDF& d, const char* titulo, const char* primera, QTa
       textos.push_back(item ? item->text().toStdString() : std::string());
     }
     d.escribirFilaTabla(textos, anchos);
+    if (r + 1 < filas && d.saltoPagina()) d.escribirCabeceraTabla(cabecera, anchos);
   }
+}
+
+// The monthly part of a space or a group, from what the form shows.
+void seccionMensual(DocumentoPDF& d, TforResEspacio& forma, const std::array<float, 12>& cal,
+                    const std::array<float, 12>& ref, float area) {
+  forma.imagenMensual(false).save(QString::fromStdString(rutaNueva("EMRef.jpg")), "JPEG");
+  forma.imagenMensual(true).save(QString::fromStdString(rutaNueva("EMCal.jpg")), "JPEG");
+  d.escribirTitulo("Resultados Mensuales", 2);
+  d.escribirImagen(rutaTemporal("EMCal.jpg"), 0.6f);
+  d.escribirPieFigura(" Demanda de Calefacción (KWh/m²)");
+  d.escribirImagen(rutaTemporal("EMRef.jpg"), 0.6f);
+  d.escribirPieFigura(" Demanda de Refrigeración (KWh/m²)");
+  tablaMensual(d, cal, ref, area);
+  const Defectos* defectos = Defectos::dameInstancia();
+  if (defectos->cbDesgloseConcept)
+    tablaDesglose(d, "Desglose por Conceptos (kWh/m²)", "Concepto", forma.sgConceptos);
+  if (defectos->cbDesgloseCompo)
+    tablaDesglose(d, "Desglose por Componentes (kWh/m²)", "Componente", forma.sgComponentes);
 }
 
 } // namespace
@@ -136,19 +158,26 @@ void escribirResultadosEdificio(DocumentoPDF& d, ResEdificio& ed, TforResEdifici
 
 void escribirResultadosEspacio(DocumentoPDF& d, ResEspacio& e, TforResEspacio& forma) {
   forma.mostrar(e);
-  forma.imagenMensual(false).save(QString::fromStdString(rutaNueva("EMRef.jpg")), "JPEG");
-  forma.imagenMensual(true).save(QString::fromStdString(rutaNueva("EMCal.jpg")), "JPEG");
-  d.escribirTitulo("Resultados Mensuales", 2);
-  d.escribirImagen(rutaTemporal("EMCal.jpg"), 0.6f);
-  d.escribirPieFigura(" Demanda de Calefacción (KWh/m²)");
-  d.escribirImagen(rutaTemporal("EMRef.jpg"), 0.6f);
-  d.escribirPieFigura(" Demanda de Refrigeración (KWh/m²)");
-  tablaMensual(d, e.calefaccionMensual, e.refrigeracionMensual, e.area);
-  const Defectos* defectos = Defectos::dameInstancia();
-  if (defectos->cbDesgloseConcept)
-    tablaDesglose(d, "Desglose por Conceptos (kWh/m²)", "Concepto", forma.sgConceptos);
-  if (defectos->cbDesgloseCompo)
-    tablaDesglose(d, "Desglose por Componentes (kWh/m²)", "Componente", forma.sgComponentes);
+  seccionMensual(d, forma, e.calefaccionMensual, e.refrigeracionMensual, e.area);
+}
+
+void escribirPDFDemanda(DocumentoPDF& d, UnionResEspacio& grupo, TforResEspacio& forma) {
+  forma.mostrar(grupo);
+  seccionMensual(d, forma, grupo.mensualCombinado(true), grupo.mensualCombinado(false), grupo.area);
+}
+
+void escribirAgrupaciones(DocumentoPDF& d, const Agrupaciones& agrupaciones, TforResEspacio& forma, bool cargasPunta) {
+  if (agrupaciones.grupos().empty()) return;
+  d.finPagina();
+  d.nuevaPagina();
+  d.escribirTitulo("Resultados Para las Uniones de Espacios", 0);
+  d.finPagina();
+  d.nuevaPagina();
+  for (const auto& g : agrupaciones.grupos()) {
+    d.escribirTitulo(g->nombre, 1);
+    if (cargasPunta) escribirPDFCargasPunta(d, *g, forma);
+    else escribirPDFDemanda(d, *g, forma);
+  }
 }
 
 void escribirGraficosAdicionales(DocumentoPDF& d, const TforVentanaVisualizarFotos& lista) {

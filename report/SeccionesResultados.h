@@ -14,6 +14,7 @@ class DocumentoPDF;
 namespace QtCharts {
 class QLineSeries;
 }
+class Agrupaciones;
 class ResEdificio;
 class ResEspacio;
 class ResVentana;
@@ -21,6 +22,7 @@ class TforResVentana;
 class TforResEdificio;
 class TforResEspacio;
 class TforVentanaVisualizarFotos;
+class UnionResEspacio;
 
 namespace informe {
 
@@ -39,6 +41,20 @@ void escribirPDFCargasPunta(DocumentoPDF& documento, ResEspacio& espacio, TforRe
 // A window's section: its winter and summer radiation and gains, and its
 // temperatures, as pictures of the window form's charts.
 void escribirResultadosVentana(DocumentoPDF& documento, ResVentana& ventana, TforResVentana& forma);
+// A group's demand: the space section with the group's area-weighted
+// values, as the form shows the group (which it then does).
+void escribirPDFDemanda(DocumentoPDF& documento, UnionResEspacio& grupo, TforResEspacio& forma);
+// A group's peak loads: its floor area, the peak tables of the group's
+// peaks (type "Máximo de la suma") or of its members' summed peaks, and the
+// pictures of the peak days with their hourly tables that the report
+// options ask for; the form's selectors are set back afterwards.
+void escribirPDFCargasPunta(DocumentoPDF& documento, UnionResEspacio& grupo, TforResEspacio& forma);
+// The groups' part of a report, after the spaces': nothing without groups;
+// else the heading "Resultados Para las Uniones de Espacios" on a page of
+// its own and each group under its name, with its demand or its peak-load
+// section.
+void escribirAgrupaciones(DocumentoPDF& documento, const Agrupaciones& agrupaciones, TforResEspacio& forma,
+                          bool cargasPunta);
 // Nothing when the list holds no picture.
 void escribirGraficosAdicionales(DocumentoPDF& documento, const TforVentanaVisualizarFotos& lista);
 

@@ -334,19 +334,32 @@ void BalanceZona::calcularRespuestaCruzada(int i) {
     const auto& R4 = respuestas_[j][3];
     const bool ambas = dosZonas(*elementos[j]);
     auto& x = cruzadas_[static_cast<std::size_t>(i)][j];
-    for (int k = 0; k < M_; ++k) {
-      float s = 0.0f;
-      for (int l = 1; l <= k; ++l) {
-        const float mrt = radiante_[static_cast<std::size_t>(k + 1 - l)];
-        s += R4[static_cast<std::size_t>(l)] * hr * mrt;
-        if (ambas) s += R3[static_cast<std::size_t>(l)] * hr * mrt;
+    // x[k] = sum over l = 1..k of R4[l] hr mrt[k + 1 - l] (and of R3 when
+    // both sides face zones), added term by term in that order.  The terms
+    // of one l are taken for every k at once: each x[k] still receives its
+    // terms in the same order, so the sums are the same to the bit, and the
+    // sums of different k no longer wait for one another.
+    const std::size_t M = static_cast<std::size_t>(std::max(M_, 0));
+    float* xs = x.data();
+    const float* mrt = radiante_.data();
+    std::fill(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(M), 0.0f);
+    for (std::size_t l = 1; l < M; ++l) {
+      const float a = R4[l] * hr;
+      if (ambas) {
+        const float b = R3[l] * hr;
+        for (std::size_t k = l; k < M; ++k) {
+          xs[k] += a * mrt[k + 1 - l];
+          xs[k] += b * mrt[k + 1 - l];
+        }
+      } else {
+        for (std::size_t k = l; k < M; ++k) xs[k] += a * mrt[k + 1 - l];
       }
-      if (static_cast<int>(j) == i) {
-        s += R4[static_cast<std::size_t>(k)];
-        if (ambas) s += R3[static_cast<std::size_t>(k)];
-      }
-      x[static_cast<std::size_t>(k)] = s;
     }
+    if (static_cast<int>(j) == i)
+      for (std::size_t k = 0; k < M; ++k) {
+        xs[k] += R4[k];
+        if (ambas) xs[k] += R3[k];
+      }
   }
 }
 
@@ -431,12 +444,24 @@ void BalanceZona::calcularFactoresPropios() {
   const std::size_t n = elementos.size();
   std::vector<float> s(n, 0.0f);
   for (std::size_t i = 0; i < n; ++i) iterarRespuesta(static_cast<int>(i));
+  // The cross responses depend only on the elements' responses, areas and
+  // connections: while those stand they need not be iterated again.
+  const auto huella = [&] {
+    std::vector<float> h;
+    for (const Elemento* e : elementos) {
+      h.push_back(areaDe(*e));
+      h.push_back(dosZonas(*e) ? 1.0f : 0.0f);
+    }
+    return h;
+  };
+  const std::vector<float> antes = huella();
   for (std::size_t j = 0; j < n; ++j) elementos[j]->dameFactorZona(codigo, 1, &s[j]);
   calcularFactoresPonderacion(M_, s, vPropio1, 0.0f);
   float areaTotal = 0.0f;
   for (Elemento* e : elementos) areaTotal += areaDe(*e);
   calcularFactoresPonderacion(M_, s, g, contexto_->defectos->hcint * areaTotal);
-  for (std::size_t i = 0; i < n; ++i) iterarRespuesta(static_cast<int>(i));
+  if (huella() != antes)
+    for (std::size_t i = 0; i < n; ++i) iterarRespuesta(static_cast<int>(i));
   for (std::size_t j = 0; j < n; ++j) elementos[j]->dameFactorZona(codigo, 0, &s[j]);
   calcularFactoresPonderacion(M_, s, vPropio2, 0.0f);
   liberarRespuestas();

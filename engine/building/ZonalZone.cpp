@@ -8,6 +8,7 @@
 #include "engine/climate/CorrienteAire.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/envelope/Muro1D.h"
+#include "engine/geometry/PoliArea.h"
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/CondicionesPolutantes.h"
 #include "engine/input/CondicionesSistemas.h"
@@ -15,6 +16,7 @@
 #include "engine/input/Global2.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/solar/Excitacion.h"
+#include "engine/solar/Recinto.h"
 #include "engine/zonal/Domain.h"
 
 namespace motor {
@@ -42,10 +44,9 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
   temperaturaNueva = temperaturaAnterior = T0;
   tipo = sistemas ? sistemas->tipoSistema : 5;
   if (tipo > 7) tipo = 5;
+  numeroContaminantes = contexto_.contaminantes ? std::max(contexto_.contaminantes->numeroContaminantes, 0) : 0;
   // A zonal-model space needs its inlet, outlet and partitions.
   if (tipo == 0 && dominio) dominio->comprobarModeloZonal(nombre);
-  if (contexto_.contaminantes && contexto_.contaminantes->numeroContaminantes > 0)
-    parar(3, "El espacio " + nombre + ": el método de cálculo DIRECTO no calcula contaminantes en esta versión");
   if (tipo == 0 || tipo == 2 || tipo == 3 || tipo == 6 || tipo == 7)
     parar(3, "El espacio " + nombre + ": el tipo de sistema ZONAL-ZONE-METHOD de este espacio no está "
              "disponible todavía en el método DIRECTO");
@@ -63,6 +64,8 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
       const float areas[2] = {e->areas.empty() ? 0.0f : e->areas[0], e->areas.size() > 1 ? e->areas[1] : 0.0f};
       auto copia = std::make_unique<Muro1D>(contexto_, g.siguienteContadorA(), e->nombre, 2, areas, conexiones, 0,
                                             nullptr, e->marca);
+      // The copy stands where the wall stands: the zonal model's rays meet it.
+      copia->copiarPoligonos(*e->poligonos[0], *e->poligonos[1]);
       elementos.push_back(copia.get());
       copias.push_back(std::move(copia));
     } else {
@@ -75,6 +78,19 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
                   &Tmri, &To, &Tro, &qi, &qe})
     v->assign(n, 0.0f);
   clase.assign(n, 0);
+  const auto P = static_cast<std::size_t>(numeroContaminantes);
+  for (auto* v : {&csi, &cse, &cai, &cae, &emision}) v->assign(P, std::vector<float>(n, 0.0f));
+  coefContaminante.assign(P, std::vector<std::array<float, 5>>(n, std::array<float, 5>{}));
+  kpi.assign(n, 0.0f);
+  kpe.assign(n, 0.0f);
+  concentracion.assign(P, 0.0f);
+  concentracionInicio.assign(P, 0.0f);
+  concentracionExterior.assign(P, 0.0f);
+  for (std::size_t p = 0; p < P; ++p) {
+    const auto& exterior = contexto_.contaminantes->concentracionExterior;
+    if (p < exterior.size()) concentracionExterior[p] = exterior[p];
+  }
+  caraPropia1.assign(n, 0);
   float total = 0.0f;
   for (std::size_t i = 0; i < n; ++i) {
     const std::string& c = elementos[i]->clase;
@@ -83,10 +99,31 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
     else if (c == "cool_panel")
       parar(3, "El espacio " + nombre + ": los paneles radiantes no están disponibles todavía en el método DIRECTO");
     else g.error(false, "Error Grave: Elemento no identificado");
+    const auto& cod = elementos[i]->codigos;
+    caraPropia1[i] = interior(static_cast<int>(i)) && cod[0] == id && cod[1] != id ? 1 : 0;
     A[i] = elementos[i]->areas.empty() ? 0.0f : elementos[i]->areas[0];
     total += A[i];
   }
   for (std::size_t i = 0; i < n; ++i) reparto[i] = total > 0.0f ? A[i] / total : 0.0f;
+
+  // The domain's enclosures: openings in one, the other elements in the
+  // other, two surfaces an element; the zone owns them.
+  const auto aberturas = static_cast<int>(std::count(clase.begin(), clase.end(), 1));
+  recintoAberturas = std::make_unique<Recinto>(2 * aberturas);
+  recintoElementos = std::make_unique<Recinto>(2 * (static_cast<int>(n) - aberturas));
+  std::size_t ka = 0, ke = 0;
+  for (std::size_t i = 0; i < n; ++i) {
+    Recinto& r = clase[i] == 1 ? *recintoAberturas : *recintoElementos;
+    std::size_t& k = clase[i] == 1 ? ka : ke;
+    r.superficies[k++] = static_cast<Superficie*>(elementos[i]->poligonos[0].get());
+    r.superficies[k++] = static_cast<Superficie*>(elementos[i]->poligonos[1].get());
+  }
+  if (dominio) {
+    dominio->ponRecintoAberturas(recintoAberturas.get());
+    dominio->ponRecintos(recintoElementos.get(), clase);
+    dominio->ponNumeroElementos(static_cast<int>(n));
+    dominio->reservarContaminantes(numeroContaminantes, static_cast<int>(n));
+  }
 
   // Result files.
   const Directorios& d = Directorios::dameInstancia();
@@ -117,7 +154,10 @@ void ZonalZone::inicializarTemperaturas(float T) {
   TseN = Tse;
 }
 
-void ZonalZone::inicializarConcentraciones(float, float) {}
+void ZonalZone::inicializarConcentraciones(float ci, float ce) {
+  for (auto& v : csi) std::fill(v.begin(), v.end(), ci);
+  for (auto& v : cse) std::fill(v.begin(), v.end(), ce);
+}
 
 bool ZonalZone::interior(int i) const {
   const auto& c = elementos[static_cast<std::size_t>(i)]->codigos;
@@ -155,6 +195,8 @@ void ZonalZone::coeficientesSuperficie(int h) {
   for (std::size_t i = 0; i < elementos.size(); ++i) {
     hci[i] = d ? d->hcint : 2.5f;
     hri[i] = d ? d->hrint : 5.13f;
+    kpi[i] = d ? d->hpint : 0.0f;
+    kpe[i] = interior(static_cast<int>(i)) ? kpi[i] : (d ? d->hpout : 0.0f);
     const int o = orientacion(static_cast<int>(i));
     if (interior(static_cast<int>(i)) || o < 0 || !x ||
         static_cast<std::size_t>(o) >= x->tablas[Excitacion::kConveccion].size()) {
@@ -184,6 +226,9 @@ void ZonalZone::valoresExteriores(float t, const float* Ta, const float* Tmr) {
   const int yo = -1 - id;
   for (std::size_t i = 0; i < elementos.size(); ++i) {
     const int ii = static_cast<int>(i);
+    // Pollutants have no exchange between zones: an interior element sees
+    // this zone's air on both sides, an exterior one the outdoor air.
+    for (std::size_t p = 0; p < cae.size(); ++p) cae[p][i] = interior(ii) ? cai[p][i] : concentracionExterior[p];
     if (interior(ii)) {
       const int otra = otraZona(ii);
       if (otra != yo && Ta && Tmr) {
@@ -208,9 +253,38 @@ void ZonalZone::valoresExteriores(float t, const float* Ta, const float* Tmr) {
 void ZonalZone::avanzarElementos() {
   for (std::size_t i = 0; i < elementos.size(); ++i) {
     Xi[i] = Xe[i] = Y[i] = Hi[i] = He[i] = 0.0f;
+    for (std::size_t p = 0; p < coefContaminante.size(); ++p) {
+      coefContaminante[p][i] = {};
+      float e = 0.0f;
+      elementos[i]->dameValorHora(static_cast<int>(p), &e);
+      emision[p][i] = e;
+    }
     if (clase[i] != 0) continue;
-    elementos[i]->avanzarHistoria(Tse[i], Tsi[i]);
-    elementos[i]->dameCoeficientesCara(&Xi[i], &Xe[i], &Y[i], &Hi[i], &He[i]);
+    // The pollutant models go by faces too: (a, b, c, d, e) are the self
+    // terms of faces 1 and 2, the cross term and the history terms of faces
+    // 1 and 2; the zone keeps them as inner, outer, cross, inner, outer.
+    for (std::size_t p = 0; p < coefContaminante.size(); ++p) {
+      const int pp = static_cast<int>(p);
+      float a = 0.0f, b = 0.0f, c = 0.0f, d = 0.0f, e = 0.0f;
+      if (caraPropia1[i]) {
+        elementos[i]->actualizarDFCapa(pp, csi[p][i], cse[p][i]);
+        elementos[i]->dameValoresDFCapa(pp, &a, &b, &c, &d, &e);
+        coefContaminante[p][i] = {a, b, c, d, e};
+      } else {
+        elementos[i]->actualizarDFCapa(pp, cse[p][i], csi[p][i]);
+        elementos[i]->dameValoresDFCapa(pp, &a, &b, &c, &d, &e);
+        coefContaminante[p][i] = {b, a, c, e, d};
+      }
+    }
+    // A wall's face 1 looks at its first connection: the zone on that side
+    // of an interior wall takes face 1 as its inner face.
+    if (caraPropia1[i]) {
+      elementos[i]->avanzarHistoria(Tsi[i], Tse[i]);
+      elementos[i]->dameCoeficientesCara(&Xe[i], &Xi[i], &Y[i], &He[i], &Hi[i]);
+    } else {
+      elementos[i]->avanzarHistoria(Tse[i], Tsi[i]);
+      elementos[i]->dameCoeficientesCara(&Xi[i], &Xe[i], &Y[i], &Hi[i], &He[i]);
+    }
   }
 }
 
@@ -300,10 +374,12 @@ void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* 
   (void)Tp;
   (void)mp;
   std::fill(Tai.begin(), Tai.end(), temperaturaAnterior);
+  for (std::size_t p = 0; p < cai.size(); ++p) std::fill(cai[p].begin(), cai[p].end(), concentracion[p]);
   // The air node's balances integrate from the state at the start of the
   // step in every iteration, so that the air's capacity is counted once.
   temperaturaInicio = temperaturaAnterior;
   humedadInicio = humedadAnterior;
+  concentracionInicio = concentracion;
   tiempo = static_cast<float>(k) * dt / 3600.0f;
   for (Elemento* e : elementos) {
     e->valorZonal = temperaturaAnterior;
@@ -339,6 +415,7 @@ void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* 
       case 4: calcularFullyMixed(k, out); break;
       default: calcularSistemaIdeal(k, out); break;
     }
+    balanceContaminantes(k, out.caudalExterior);
   }
   escribirHora(k, out);
 }
@@ -386,6 +463,70 @@ ZonalZone::DatosHora ZonalZone::dameDatosHora(int k) const {
     d.entalpia = s.controlEntalpia != 0;
   }
   return d;
+}
+
+void ZonalZone::balanceContaminantes(int k, float exterior) {
+  if (numeroContaminantes == 0) return;
+  // Each wall's two surface concentrations solve its two surface balances,
+  //   (b1 - ki) csi + b3 cse = -b4 - ki c
+  //   b3 csi + (b2 - ke) cse = -b5 - ke ce,
+  // ki, ke the films (air density times the mass-transfer coefficient), c
+  // the zone's new air concentration and ce the outer air (c itself for an
+  // interior wall).  They are linear in c, csi = alfa + beta c, so the air's
+  // balance
+  //   M/dt (c - cp) = mext (co - c) + G + sum ki A (csi - c)
+  // is solved with the walls at once: what the air gives the walls is what
+  // they take.  Windows and doors are impermeable.
+  constexpr float kDensidad = 1.2f;
+  const double M = area * 3.0 * 1.2, paso = dt;
+  const std::size_t n = elementos.size();
+  for (std::size_t p = 0; p < concentracion.size(); ++p) {
+    const double co = concentracionExterior[p], cp = concentracionInicio[p];
+    double a = M / paso + exterior, b = M / paso * cp + exterior * co;
+    std::vector<double> alfaI(n, 0.0), betaI(n, 1.0), alfaE(n, 0.0), betaE(n, 0.0);
+    for (std::size_t i = 0; i < n; ++i) {
+      b += double(A[i]) * emision[p][i];
+      if (clase[i] == 1) continue;
+      const auto& c = coefContaminante[p][i];
+      const double ki = kDensidad * kpi[i], ke = kDensidad * kpe[i];
+      const bool dentro = interior(static_cast<int>(i));
+      const double a11 = c[0] - ki, a22 = c[1] - ke, a12 = c[2];
+      const double D = a11 * a22 - a12 * a12;
+      // Right-hand sides: a constant part and a part times c.
+      const double r1 = -c[3], r1c = -ki;
+      const double r2 = -c[4] - (dentro ? 0.0 : ke * co), r2c = dentro ? -ke : 0.0;
+      if (D != 0.0 && std::isfinite(D)) {
+        alfaI[i] = (r1 * a22 - a12 * r2) / D;
+        betaI[i] = (r1c * a22 - a12 * r2c) / D;
+        alfaE[i] = (a11 * r2 - a12 * r1) / D;
+        betaE[i] = (a11 * r2c - a12 * r1c) / D;
+      } else {
+        betaE[i] = dentro ? 1.0 : 0.0;  // no film on either side: the surfaces follow their air
+        alfaE[i] = dentro ? 0.0 : co;
+      }
+      a += ki * A[i] * (1.0 - betaI[i]);
+      b += ki * A[i] * alfaI[i];
+      // A wall with this zone on both sides gives its outer face to this air too.
+      if (dentro && otraZona(static_cast<int>(i)) == -1 - id) {
+        a += ke * A[i] * (1.0 - betaE[i]);
+        b += ke * A[i] * alfaE[i];
+      }
+    }
+    const double c = a > 0.0 ? b / a : cp;
+    if (!std::isfinite(c))
+      parar(3, "Resultado no numérico de contaminantes en el espacio " + nombre + " en el paso " +
+                   std::to_string(k + 1));
+    concentracion[p] = static_cast<float>(c);
+    for (std::size_t i = 0; i < n; ++i) {
+      if (clase[i] == 1) {
+        csi[p][i] = concentracion[p];
+        cse[p][i] = interior(static_cast<int>(i)) ? concentracion[p] : static_cast<float>(co);
+        continue;
+      }
+      csi[p][i] = static_cast<float>(alfaI[i] + betaI[i] * c);
+      cse[p][i] = static_cast<float>(alfaE[i] + betaE[i] * c);
+    }
+  }
 }
 
 void ZonalZone::estadoFinal(float T, float w) {
@@ -509,10 +650,12 @@ void ZonalZone::calcularFullyMixed(int k, ResultadosHora& out) {
   const float C = d.capacidad, M = d.masaAire, Tp = temperaturaInicio, wp = humedadInicio;
   const bool R = d.ventilador >= 0.5f;
   float msup = 0.0f, m2 = d.minf, Tsup = d.To, wsup = d.wo, Qs = 0.0f, Ql = 0.0f, Tm = d.To, wm = d.wo;
+  float renovacion = m2;  // outdoor air entering the zone
   if (R && d.msup > 0.0f) {
     msup = d.msup;
     m2 = 0.0f;
     const float moa = std::min(d.moa, msup);
+    renovacion = moa;
     CorrienteAire OA, RA, MA;
     float Toa = d.To;
     if (d.recTemp < d.To) {
@@ -554,6 +697,7 @@ void ZonalZone::calcularFullyMixed(int k, ResultadosHora& out) {
           fOA = std::max(oa2.dame("m"), moa);
           fOA = std::min(fOA, msup);
         }
+        renovacion = fOA;
         OA.pont_w_p(d.To, d.wo, kPresion);
         OA.ponm(fOA, "kg/s");
         RA.pont_w_p(Tp, wp, kPresion);
@@ -587,7 +731,7 @@ void ZonalZone::calcularFullyMixed(int k, ResultadosHora& out) {
   out.temperaturaMezcla = Tm;
   out.humedadMezcla = wm;
   out.caudalTotal = msup + m2;
-  out.caudalExterior = msup > 0.0f ? std::min(d.moa, msup) : m2;
+  out.caudalExterior = renovacion;
   out.humedad = humedadAnterior;
   out.potenciaSensible = Qs;
   out.potenciaLatente = Ql;
@@ -598,6 +742,7 @@ void ZonalZone::calcularFreeCooling(int k, ResultadosHora& out) { calcularFullyM
 void ZonalZone::escribirHora(int k, const ResultadosHora& out) {
   std::fill(Tai.begin(), Tai.end(), temperaturaAnterior);
   for (Elemento* e : elementos) e->valorZonal = temperaturaAnterior;
+  for (std::size_t p = 0; p < cai.size(); ++p) std::fill(cai[p].begin(), cai[p].end(), concentracion[p]);
   cargaTotal = out.potenciaSensible + out.potenciaLatente;
   if (!std::isfinite(temperaturaAnterior) || !std::isfinite(cargaTotal))
     parar(3, "Resultado no numérico en el espacio " + nombre + " en el paso " + std::to_string(k + 1));
@@ -633,6 +778,8 @@ void ZonalZone::escribirHora(int k, const ResultadosHora& out) {
   }
   std::fprintf(ficheroZona, "%f %f %f %f %f ", t, out.horaDia, temperaturaAnterior, out.potenciaSensible,
                out.potenciaLatente);
+  // Mass fractions are small: in exponent form, so that they do not print as 0.
+  for (float c : concentracion) std::fprintf(ficheroZona, "%e ", c);
   std::fprintf(ficheroZona, "\n");
   for (float v : Tsi) std::fprintf(ficheroSuperficies, "%f\t", v);
   std::fprintf(ficheroSuperficies, "\n");

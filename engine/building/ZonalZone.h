@@ -6,6 +6,7 @@
 // zone in turn and hands each zone's exchange values (air and radiant
 // temperature, radiant flux, water temperatures and flow) to the others for
 // the next step.
+#include <array>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -15,6 +16,7 @@ namespace motor {
 
 class Elemento;
 class Domain;
+class Recinto;
 class CondicionesOperacionales;
 class CondicionesSistemas;
 struct ContextoEjecucion;
@@ -28,7 +30,11 @@ class ZonalZone {
     float temperaturaExterior = 0.0f, humedadExterior = 0.0f;
     float temperaturaImpulsion = 0.0f, humedadImpulsion = 0.0f;
     float temperaturaMezcla = 0.0f, humedadMezcla = 0.0f;
-    float caudalTotal = 0.0f, caudalExterior = 0.0f;
+    float caudalTotal = 0.0f;
+    // The outdoor air that enters the zone in the step (the supply's outdoor
+    // share, infiltration, tower or radiator air): the pollutant balance
+    // exchanges the zone's air with it.
+    float caudalExterior = 0.0f;
     float humedad = 0.0f;
     float potenciaSensible = 0.0f, potenciaLatente = 0.0f;
     float humedadRelativaExterior = 0.0f, temperaturaHumedaExterior = 0.0f;
@@ -106,6 +112,18 @@ class ZonalZone {
   const std::string& dameNombre() const { return nombre; }
   int numeroElementos() const { return static_cast<int>(elementos.size()); }
   float dameTemperaturaSuperficie(int i) const { return Tsi[static_cast<std::size_t>(i)]; }
+  // Pollutant p: the zone's air concentration (mass fraction) at the end of
+  // the last step, and the inner surface concentration of element i.
+  int numeroContaminantesZona() const { return numeroContaminantes; }
+  float dameConcentracion(int p) const { return concentracion[static_cast<std::size_t>(p)]; }
+  float dameConcentracionSuperficie(int p, int i) const {
+    return csi[static_cast<std::size_t>(p)][static_cast<std::size_t>(i)];
+  }
+  Elemento* dameElemento(int i) const { return elementos[static_cast<std::size_t>(i)]; }
+  // The two enclosures handed to the domain: the two surfaces of every
+  // window or door, and of every other element, in element order.
+  const Recinto* dameRecintoAberturas() const { return recintoAberturas.get(); }
+  const Recinto* dameRecintoElementos() const { return recintoElementos.get(); }
 
  private:
   void coeficientesSuperficie(int h);
@@ -121,6 +139,9 @@ class ZonalZone {
   int otraZona(int i) const;
   int orientacion(int i) const;
   void estadoFinal(float T, float w);
+  // The air's pollutants and the walls' surface concentrations of one
+  // iteration, exchanging the air with `exterior` kg/s of outdoor air.
+  void balanceContaminantes(int k, float exterior);
 
   const ContextoEjecucion& contexto_;
   int id;
@@ -130,17 +151,30 @@ class ZonalZone {
   CondicionesOperacionales* condiciones;
   CondicionesSistemas* sistemas;
   int tipo = 5;
+  int numeroContaminantes = 0;  // P, of the run's POLLUTANT-CONDITIONS
   float dt = 3600.0f;
   int numHoras = 0;
 
   std::vector<Elemento*> elementos;
   std::vector<std::unique_ptr<Elemento>> copias;  // own copies of interior walls
   std::vector<int> clase;  // 0 wall, 1 window or door, 2 cooling panel
+  std::vector<char> caraPropia1;  // an interior element whose face 1 looks at this zone
+  std::unique_ptr<Recinto> recintoAberturas, recintoElementos;
   std::vector<float> A, reparto;
   std::vector<float> Tsi, Tse, TsiN, TseN;
   std::vector<float> hci, hri, hce, hre;
   std::vector<float> Xi, Xe, Y, Hi, He;
   std::vector<float> Tai, Tmri, To, Tro, qi, qe;
+
+  // Pollutants, [pollutant][element]: surface concentrations (inner, outer),
+  // the air next to each side, the wall's coefficients of the step (inner
+  // and outer self, cross, inner and outer history terms) and its emission.
+  std::vector<std::vector<float>> csi, cse, cai, cae, emision;
+  std::vector<std::vector<std::array<float, 5>>> coefContaminante;
+  std::vector<float> kpi, kpe;  // mass-transfer coefficients, m/s
+  // The air, [pollutant]: at the end of the previous step, at the start of
+  // the step, and outdoors.
+  std::vector<float> concentracion, concentracionInicio, concentracionExterior;
 
   float tiempo = 0.0f;
   float temperaturaNueva = 22.0f, temperaturaAnterior = 22.0f, humedadAnterior = 0.01f, hrAnterior = 50.0f;

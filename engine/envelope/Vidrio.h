@@ -32,6 +32,9 @@ class Vidrio {
   virtual float dameTransmitancia() { return 0.0f; }
   virtual float dameCoeficienteSombra() { return 0.0f; }
   virtual float dameCoeficienteSombraVerano() { return 0.0f; }
+  // The factor on the transmitted sun that the direct method's zone takes
+  // from the window: the current shading coefficient.
+  virtual float dameFactorSolarZonal() { return dameCoeficienteSombra(); }
   virtual void ponerCoeficientesPelicula(float hcExt, float hrExt, float hcInt, float hrInt) {}
   // Solar split of hour `hora`: conductance factor fc, absorbed radiation A
   // (W/m2 of glass) and the transmitted parts: P0 (none here), Pz (of the

@@ -29,6 +29,9 @@ class VidrioComplejo : public Vidrio {
   float dameAbsortanciaNormal() override { return alfaNormal.empty() ? 0.0f : alfaNormal[0]; }
   float dameTransmitanciaDirecta() override { return tauDirecta; }
   float dameTransmitanciaDifusa() override { return tauHemisferica; }
+  // It has no shading coefficient: the zone takes the transmitted sun as it
+  // is; what the panes absorb reaches the zone through their temperatures.
+  float dameFactorSolarZonal() override { return 1.0f; }
   // Direct transmittance from the fitted curve.
   void ponerAnguloIncidencia(float angulo) override;
   float dameTransmitancia() override { return uCentro; }

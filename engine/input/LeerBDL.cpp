@@ -141,16 +141,46 @@ LeerBDL::LeerBDL(const LeerBDL& fuente, const std::string& tipo, const std::stri
   texto_ = fuente.texto_.substr(inicio, fin == npos ? npos : fin - inicio);
   existe_ = true;
 
-  // The type's defaults: only the first block, and only of this very type
-  // (the defaults of SPACE-CONDITIONS are not those of SPACE).
-  const std::string cabecera = "SET-DEFAULT FOR " + tipo;
-  for (std::size_t p = fuente.texto_.find(cabecera); p != npos; p = fuente.texto_.find(cabecera, p + 1)) {
-    const std::size_t tras = p + cabecera.size();
-    if (tras < fuente.texto_.size() && !esBlanco(fuente.texto_[tras])) continue;
+  const std::size_t p = fuente.buscarDefectos(tipo);
+  if (p != npos) {
     const std::size_t finDefecto = fuente.texto_.find("..", p);
     texto_ += fuente.texto_.substr(p, finDefecto == npos ? npos : finDefecto - p);
+  }
+}
+
+LeerBDL::Indice& LeerBDL::indice() const {
+  if (!indice_) {
+    auto i = std::make_shared<Indice>();
+    // Every double quote starts a word that runs to the next one (a closing
+    // quote too), so that every occurrence of a quoted name is among them.
+    std::size_t q = texto_.find('"');
+    while (q != npos) {
+      const std::size_t r = texto_.find('"', q + 1);
+      if (r == npos) break;
+      i->comillas[texto_.substr(q, r - q + 1)].push_back(q);
+      q = r;
+    }
+    indice_ = std::move(i);
+  }
+  return *indice_;
+}
+
+// The type's defaults: only the first block, and only of this very type
+// (the defaults of SPACE-CONDITIONS are not those of SPACE).
+std::size_t LeerBDL::buscarDefectos(const std::string& tipo) const {
+  auto& defectos = indice().defectos;
+  const auto hallado = defectos.find(tipo);
+  if (hallado != defectos.end()) return hallado->second;
+  const std::string cabecera = "SET-DEFAULT FOR " + tipo;
+  std::size_t r = npos;
+  for (std::size_t p = texto_.find(cabecera); p != npos; p = texto_.find(cabecera, p + 1)) {
+    const std::size_t tras = p + cabecera.size();
+    if (tras < texto_.size() && !esBlanco(texto_[tras])) continue;
+    r = p;
     break;
   }
+  defectos.emplace(tipo, r);
+  return r;
 }
 
 LeerBDL::LeerBDL(const std::string& fichero, const std::string& clave47, const std::string& clave63,
@@ -375,9 +405,27 @@ std::size_t LeerBDL::siguienteDefinicion(const std::string& tipo, std::size_t de
 
 std::size_t LeerBDL::buscarDefinicionObjeto(const std::string& tipo, const std::string& nombre) const {
   if (nombre.empty() || tipo.empty()) return npos;
+  // A quoted name without quotes inside occurs only where a quoted word of
+  // the index is that very name: its occurrences are taken from there.
+  const bool entreComillas = nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"' &&
+                             nombre.find('"', 1) == nombre.size() - 1;
+  const std::vector<std::size_t>* lista = nullptr;
+  if (entreComillas) {
+    const auto& comillas = indice().comillas;
+    const auto hallado = comillas.find(nombre);
+    if (hallado == comillas.end()) return npos;
+    lista = &hallado->second;
+  }
+  std::size_t siguiente = 0;  // in lista
   std::size_t desde = 0;
   for (;;) {
-    const std::size_t n = texto_.find(nombre, desde);
+    std::size_t n = npos;
+    if (lista) {
+      while (siguiente < lista->size() && (*lista)[siguiente] < desde) ++siguiente;
+      if (siguiente < lista->size()) n = (*lista)[siguiente];
+    } else {
+      n = texto_.find(nombre, desde);
+    }
     if (n == npos) return npos;
     const std::size_t finNombre = n + nombre.size();
     const std::size_t igual = texto_.find('=', finNombre);

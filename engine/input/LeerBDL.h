@@ -19,7 +19,9 @@
 // of a range that runs to the end of the text).
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace motor {
@@ -146,10 +148,22 @@ class LeerBDL {
   std::size_t siguienteDefinicion(const std::string& tipo, std::size_t desde) const;
   std::size_t buscarDefinicionObjeto(const std::string& tipo, const std::string& nombre) const;
 
+  // Where the text's quoted words start, and the first defaults block of
+  // each type asked for: made on the first record cut out of this text, so
+  // that cutting every record of a long input does not search it again each
+  // time.  The text never changes after construction; copies share it.
+  struct Indice {
+    std::unordered_map<std::string, std::vector<std::size_t>> comillas;  // "word" -> its starts, ascending
+    std::unordered_map<std::string, std::size_t> defectos;               // type -> its defaults block
+  };
+  Indice& indice() const;
+  std::size_t buscarDefectos(const std::string& tipo) const;
+
   std::string texto_;
   std::string nombre_;
   std::size_t cursor_ = 0;
   bool existe_ = false;
+  mutable std::shared_ptr<Indice> indice_;
 };
 
 } // namespace motor

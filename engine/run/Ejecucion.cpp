@@ -328,8 +328,11 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   Edificio* edificio = contexto.edificio = run.edificio.get();
   if (punta) global2->crearCargas(edificio->numeroZonas());
 
-  // Minimum requirements of the building itself.
-  if ((global2->tipoEdificio == "OBJETO" && metodo == "INDIRECTO") || (metodo == "indirecto" && programa == "VATRO")) {
+  // Minimum requirements of the building itself.  A peak-load run has no
+  // weather year to check them against (its weather file holds the design
+  // days), and its building is checked by the demand run of the same input.
+  if (!punta &&
+      ((global2->tipoEdificio == "OBJETO" && metodo == "INDIRECTO") || (metodo == "indirecto" && programa == "VATRO"))) {
     Meteo meteo;
     meteo.leer(run.excitacion->anioMeteo());
     meteo.resumirMeses();

@@ -51,6 +51,17 @@ std::array<float, 12> UnionResEspacio::mensualCombinado(bool calefaccion) const 
   return v;
 }
 
+void UnionResEspacio::puntasEspacio(PuntaEspacio (&destino)[2][4]) const {
+  for (int c = 0; c < 2; ++c)
+    for (int k = 0; k < 4; ++k) {
+      const PuntaGrupo& p = puntas[c][k];
+      destino[c][k].mes = p.mes;
+      destino[c][k].hora = p.hora;
+      destino[c][k].dia = p.diaMes;
+      destino[c][k].desglose = p.desglose;
+    }
+}
+
 void UnionResEspacio::mostrarEnFormulario() {
   VentanasResultados* v = ventanasResultados();
   if (!v) return;
@@ -133,14 +144,7 @@ void UnionResEspacio::mostrarCargas(bool constante, int mesRef, int mesCal) {
       r->valores[static_cast<std::size_t>(RegistroDia::T * RegistroDia::kHoras + h)] = 0.0f;
 
   PuntaEspacio tablas[2][4];
-  for (int c = 0; c < 2; ++c)
-    for (int k = 0; k < 4; ++k) {
-      const PuntaGrupo& p = puntas[c][k];
-      tablas[c][k].mes = p.mes;
-      tablas[c][k].hora = p.hora;
-      tablas[c][k].dia = p.diaMes;
-      tablas[c][k].desglose = p.desglose;
-    }
+  puntasEspacio(tablas);
   f.mostrarDiasPunta(constante, refrigeracion, calefaccion, {}, {}, tablas, conPuntas, area);
   // The sum of the members' own peaks has no hour or month.
   if (tipoUnion == kSumaDeMaximos) f.vaciarFechasPunta(constante);

@@ -71,6 +71,9 @@ class UnionResEspacio {
   std::vector<FilaDesglose> componentesCombinados() const;
   std::array<float, 12> mensualCombinado(bool calefaccion) const;
 
+  // The eight peaks as a space's (month, hour, day, breakdown).
+  void puntasEspacio(PuntaEspacio (&destino)[2][4]) const;
+
   // The SPC-UNION record (UTF-8, LF; the caller writes the file).
   void escribirBDL(std::ostream& salida) const;
   // Type and members' names (and floors) of the record's block; the caller

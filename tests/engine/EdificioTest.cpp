@@ -13,6 +13,8 @@
 #include "engine/building/ElementContour.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/building/Zona.h"
+#include "engine/building/ZonalZone.h"
+#include "engine/geometry/Rayo.h"
 #include "engine/zonal/Domain.h"
 #include "platform/Ficheros.h"
 #include "tests/engine/MuroEntrada.h"
@@ -61,11 +63,12 @@ class EdificioTest : public MuroEntrada {
  protected:
   // The run objects over the input, without weather (no excitation), in an
   // installation whose library holds the angular table "default.bulb".
-  void preparar(const std::string& entrada, const std::string& defectos = defectosMinimos()) {
+  void preparar(const std::string& entrada, const std::string& defectos = defectosMinimos(),
+                const std::string& metodo = "INDIRECTO") {
     tmp.escribir("config.ini", "LIB = \"lib/\"\r\n");
     tmp.escribir("lib/default.bulb", "2\r\n0 0\r\n90 1\r\n");
     motor::Directorios::crearInstancia(tmp.ruta());
-    prepararMuros("NUM-HORAS = 48\n" + entrada + construcciones, "INDIRECTO", defectos);
+    prepararMuros("NUM-HORAS = 48\n" + entrada + construcciones, metodo, defectos);
     contexto.excitacion = nullptr;
   }
   void TearDown() override {
@@ -215,6 +218,40 @@ TEST_F(EdificioTest, EntradaDelDominioZonalSobreSuMuro) {
   EXPECT_NEAR(d.centroEntrada[0], 10.0f, 1e-4);
   EXPECT_NEAR(d.centroEntrada[1], 2.0f, 1e-4);
   EXPECT_NEAR(d.centroEntrada[2], 1.0f, 1e-4);
+}
+
+TEST_F(EdificioTest, LaZonaDirectaDaSusRecintosAlDominio) {
+  // DIRECTO: the zone hands its domain the window's two surfaces in one
+  // enclosure and the two of each other element in the other, so that a ray
+  // from the room meets the window where it stands and the wall beside it.
+  preparar(caja(), defectosMinimos(), "DIRECTO");
+  std::unique_ptr<Edificio> p;
+  try {
+    p = std::make_unique<Edificio>(contexto, "DIRECTO", "DEMANDA", "");
+  } catch (const motor::ParadaMotor& parada) {
+    FAIL() << parada.texto();
+  }
+  const motor::ZonalZone& z = *p->zonasDirectas[0];
+  const motor::Domain& d = *p->dominios[0];
+  ASSERT_EQ(z.numeroElementos(), 7);
+  EXPECT_EQ(d.numeroElementos, 7);
+  EXPECT_EQ(d.recintoAberturas, z.dameRecintoAberturas());
+  EXPECT_EQ(d.recintoElementos, z.dameRecintoElementos());
+  ASSERT_EQ(z.dameRecintoAberturas()->numero, 2);
+  EXPECT_EQ(z.dameRecintoElementos()->numero, 12);
+  int ventana = -1, este = -1;
+  for (int i = 0; i < z.numeroElementos(); ++i) {
+    if (z.dameElemento(i)->nombre == "\"W1\"") ventana = i;
+    if (z.dameElemento(i)->nombre == "\"S1-E\"") este = i;
+  }
+  ASSERT_GE(ventana, 0);
+  ASSERT_GE(este, 0);
+  EXPECT_EQ(z.dameRecintoAberturas()->superficies[1], z.dameElemento(ventana)->poligonos[1].get());
+  EXPECT_EQ(d.tipoElemento[static_cast<std::size_t>(ventana)], 1);
+  const motor::Vector3 haciaEste(1, 0, 0);
+  EXPECT_EQ(d.elementoDeRayo(motor::Rayo(motor::Point3(motor::Space3(5, 2, 1.5)), haciaEste)), ventana);
+  EXPECT_EQ(d.elementoDeRayo(motor::Rayo(motor::Point3(motor::Space3(5, 4.5, 1.5)), haciaEste)), este);
+  EXPECT_EQ(d.emisionElemento.size(), 0u);
 }
 
 TEST_F(EdificioTest, DosEspaciosApiladosCompartenElForjado) {

@@ -217,6 +217,32 @@ TEST_F(LeerBDLTest, ObjectBlockIsFollowedByItsTypesDefaults) {
   EXPECT_EQ(e1.buscar("E2"), 0u);          // the block ends at its ".."
 }
 
+// A record is its name's first occurrence that reads  "name" = TYPE : a
+// mention of the name before its definition (as a value, right after another
+// quoted word, with a blank inside the quotes, as another type's record) is passed over, and asking
+// a reader for many records gives each its own block.
+TEST_F(LeerBDLTest, RecordsAreFoundPastEarlierMentionsOfTheirNames) {
+  const LeerBDL l = lectorDe(tmp,
+                             "\"W\" = EXTERIOR-WALL\r\n   NEXT-TO = \"A\"\r\n   LIST = ( \"X\"\"A\" )\r\n..\r\n"
+                             "\"A\" = POLYGON\r\n   V1 = ( 1, 2 )\r\n..\r\n"
+                             "\"A \" = SPACE\r\n   AREA = 1\r\n..\r\n"
+                             "\"A\" = SPACE\r\n   AREA = 2\r\n..\r\n"
+                             "\"B\" = SPACE\r\n   AREA = 3\r\n..\r\n");
+  float v = 0;
+  EXPECT_EQ(LeerBDL(l, "SPACE", "\"A\"").leerReal("AREA", v), 0);
+  EXPECT_EQ(v, 2.0f);
+  EXPECT_EQ(LeerBDL(l, "SPACE", "\"A \"").leerReal("AREA", v), 0);
+  EXPECT_EQ(v, 1.0f);
+  EXPECT_EQ(LeerBDL(l, "SPACE", "\"B\"").leerReal("AREA", v), 0);
+  EXPECT_EQ(v, 3.0f);
+  EXPECT_NE(LeerBDL(l, "POLYGON", "\"A\"").dameTexto(), nullptr);
+  EXPECT_EQ(LeerBDL(l, "SPACE", "\"C\"").dameTexto(), nullptr);
+  EXPECT_EQ(LeerBDL(l, "ROOF", "\"A\"").dameTexto(), nullptr);
+  // A name given without its quotes is still found where it stands.
+  EXPECT_EQ(LeerBDL(l, "SPACE", "B\"").leerReal("AREA", v), 0);
+  EXPECT_EQ(v, 3.0f);
+}
+
 TEST_F(LeerBDLTest, JoinedFilesFindTheInputBeforeTheCatalogue) {
   const std::string entrada = tmp.escribir("entrada.inp", "\"M\" = MATERIAL\r\n   K = 1\r\n   ..\r\n");
   const std::string catalogo = tmp.escribir("catalogo.bdc", "\"M\" = MATERIAL\r\n   K = 2\r\n   ..\r\n");

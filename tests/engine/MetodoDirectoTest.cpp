@@ -1,6 +1,7 @@
 // The direct calculation method: the supply temperature schedule of the
 // fully mixed systems, and whole runs of one-zone boxes under a constant
 // synthetic weather checked against their heat balance.
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 #include <string>
@@ -132,6 +133,112 @@ TEST(MetodoDirecto, FreeBoxOfMasslessWallsFollowsTheFirstOrderResponse) {
     EXPECT_NEAR(r[static_cast<std::size_t>(k)].T, T, 0.001 * (T - 10.0) + 0.002);
     EXPECT_EQ(r[static_cast<std::size_t>(k)].Qs, 0.0);
   }
+}
+
+// Two boxes side by side, the wall between them of 200 mm of concrete on one
+// side and 100 mm of mineral wool on the other, given once as a wall of the
+// first box and once as a wall of the second with its layers the other way
+// round: the same building, so each zone must see the same face of it,
+// and both runs give the same hours (up to the wall's transfer series,
+// fitted from one face, which agree to 0.1 %; a zone that sees the wall
+// reversed is 5 % off).
+TEST(MetodoDirecto, EachZoneSeesItsOwnFaceOfAnAsymmetricInteriorWall) {
+  const auto edificio = [](bool desdeLaSegunda) {
+    std::vector<Caja> casos(2);
+    casos[1].calefaccion = "Cal-99";  // the second box floats
+    casos[1].refrigeracion = "Ref99";
+    std::string s = entradaDirecta(casos, "SISTEMA-IDEAL");
+    const auto cambiar = [&s](const std::string& de, const std::string& a) {
+      const std::size_t p = s.find(de);
+      ASSERT_NE(p, std::string::npos) << de;
+      s.replace(p, de.size(), a);
+    };
+    // The second box moves next to the first: x from 10 to 20.
+    for (int k = 0; k < 2; ++k) cambiar("500.000000", "10.000000");
+    for (int k = 0; k < 2; ++k) cambiar("510.000000", "20.000000");
+    const std::string muro = " = EXTERIOR-WALL\r\n   CONSTRUCTION = \"Ligero\"\r\n   ABSORPTANCE = 0.6\r\n"
+                             "   LOCATION = SPACE-V";
+    // The first box's east wall and the second's west wall stand on x = 10.
+    const std::string propio = desdeLaSegunda ? "\"E1_M4\"" : "\"E0_M2\"";
+    const std::string otro = desdeLaSegunda ? "\"E0_M2\"" : "\"E1_M4\"";
+    const std::string v = desdeLaSegunda ? "4" : "2";
+    cambiar(otro + muro + (desdeLaSegunda ? "2" : "4") + "\r\n   ..\r\n", "");
+    cambiar(propio + muro + v,
+            propio + " = INTERIOR-WALL\r\n   CONSTRUCTION = \"" + (desdeLaSegunda ? "AsimR" : "Asim") +
+                "\"\r\n   NEXT-TO = \"" + (desdeLaSegunda ? "E0" : "E1") + "\"\r\n   LOCATION = SPACE-V" + v);
+    // Layers from the side of NEXT-TO: concrete towards the second box.
+    s += "\"Asim\" = LAYERS\r\n   MATERIAL = ( \"Hormigon\", \"Lana\" )\r\n   ..\r\n"
+         "\"Asim\" = CONSTRUCTION\r\n   TYPE = LAYERS\r\n   LAYERS = \"Asim\"\r\n   ..\r\n"
+         "\"AsimR\" = LAYERS\r\n   MATERIAL = ( \"Lana\", \"Hormigon\" )\r\n   ..\r\n"
+         "\"AsimR\" = CONSTRUCTION\r\n   TYPE = LAYERS\r\n   LAYERS = \"AsimR\"\r\n   ..\r\n";
+    return s;
+  };
+  std::vector<Paso> zonas[2][2];
+  for (int caso = 0; caso < 2; ++caso) {
+    Instalacion ins;
+    ASSERT_TRUE(ins.correr(edificio(caso == 1)));
+    zonas[caso][0] = pasos(ins.leer("Resultados/E001.txt"));
+    zonas[caso][1] = pasos(ins.leer("Resultados/E002.txt"));
+  }
+  for (int z = 0; z < 2; ++z) {
+    ASSERT_EQ(zonas[0][z].size(), 8760u);
+    ASSERT_EQ(zonas[1][z].size(), 8760u);
+    double energia[2] = {0, 0}, desvio = 0;
+    for (std::size_t h = 0; h < 8760; ++h) {
+      for (int caso = 0; caso < 2; ++caso) energia[caso] += std::fabs(zonas[caso][z][h].Qs);
+      desvio = std::max(desvio, std::fabs(zonas[0][z][h].T - zonas[1][z][h].T));
+    }
+    SCOPED_TRACE(z);
+    EXPECT_LT(desvio, 0.01);
+    EXPECT_NEAR(energia[1], energia[0], 1e-3 * energia[0] + 1.0);
+  }
+}
+
+// A box whose surfaces all carry a coating that emits 1000 ug/(m2 h) of one
+// pollutant into the air, with walls that take next to none of it (a
+// porosity of 1e-6 and no sorption: what they hold and pass is below
+// 1e-4 of the air's share), and 0.5 air changes an hour of outdoor air at 1e-6: the well-mixed room,
+// M dc/dt = S + m (co - c), stepped implicitly hour by hour, settling at
+// c = co + S/m (the steady well-mixed mass balance, ASHRAE Handbook -
+// Fundamentals, indoor environmental modeling).  The zone file gives the
+// concentration after the five thermal columns.
+TEST(MetodoDirecto, PollutantOfAVentilatedBoxFollowsTheWellMixedBalance) {
+  Instalacion ins;
+  std::vector<Caja> casos(1);
+  std::string s = entradaDirecta(casos, "SISTEMA-IDEAL");
+  const std::string ligera = "TYPE = LAYERS\r\n   LAYERS = \"Ligero\"";
+  const std::size_t p = s.find(ligera);
+  ASSERT_NE(p, std::string::npos);
+  s.insert(p + ligera.size(), "\r\n   SURFACE-COATING = \"Pintura\"");
+  const std::string material = "TYPE = PROPERTIES";
+  for (std::size_t q = s.find(material); q != std::string::npos; q = s.find(material, q + 1))
+    s.insert(q + material.size(), "\r\n   POROSITY = 0.000001\r\n   TORTUOSITY = 1");
+  s += "\"Aire\" = POLLUTANT-CONDITIONS\r\n   POLLUTANT-LIST = ( \"CO2\" )\r\n"
+       "   OUTDOOR-AIR-CONCENTRATIONS = ( 0.000001 )\r\n   DIFFUSIVITY-ON-AIR = ( 0.000016 )\r\n   ..\r\n"
+       "\"Pintura\" = SURFACE-COATING\r\n   EMMI-POLLUTANT = ( \"CO2\" )\r\n   EMMI-RATE = ( 1000 )\r\n   ..\r\n"
+       "\"CO2\" = PARTITION-COEFFICIENT\r\n   ..\r\n";
+  ASSERT_TRUE(ins.correr(s));
+  std::istringstream in(ins.leer("Resultados/E001.txt"));
+  std::vector<double> c;
+  for (std::string linea; std::getline(in, linea);) {
+    std::istringstream l(linea);
+    double v[6] = {};
+    for (double& x : v) l >> x;
+    ASSERT_TRUE(l) << linea;
+    c.push_back(v[5]);
+  }
+  ASSERT_EQ(c.size(), 8760u);
+  const double area = 4 * lado * altura + 2 * lado * lado;
+  const double S = 1000.0 * 1e-9 / 3600.0 * area;                // kg/s
+  const double m = 0.5 * lado * lado * 3.0 * 1.2 / 3600.0;       // kg/s
+  const double M = lado * lado * 3.0 * 1.2, dt = 3600.0, co = 1e-6;
+  double esperada = 0.0;
+  for (std::size_t k = 0; k < 48; ++k) {
+    esperada = (M / dt * esperada + S + m * co) / (M / dt + m);
+    SCOPED_TRACE(k);
+    EXPECT_NEAR(c[k], esperada, 1e-4 * esperada);
+  }
+  EXPECT_NEAR(c.back(), co + S / m, 1e-4 * (co + S / m));
 }
 
 } // namespace

@@ -68,10 +68,14 @@ std::string horario(const std::string& nombre, const std::string& valor) {
 const std::string vidrios =
     "\"DOBLE\" = GLASS-TYPE\n TYPE = SHADING-COEF\n SHADING-COEF = 0.75\n SHADING-COEF-SUMMER = 0.65\n"
     " GLASS-CONDUCTANCE = 2.8\n ..\n"
-    "\"SENCILLO\" = GLASS-TYPE\n TYPE = SHADING-COEF\n SHADING-COEF = 1.0\n GLASS-CONDUCTANCE = 5.7\n ..\n";
+    "\"SENCILLO\" = GLASS-TYPE\n TYPE = SHADING-COEF\n SHADING-COEF = 1.0\n GLASS-CONDUCTANCE = 5.7\n ..\n"
+    "\"MULTI\" = GLASS-TYPE\n TYPE = GLASS-TYPE-CODE\n GLASS-TYPE-CODE = \"DOBLE-LIB\"\n ..\n";
 
+// The window; GLASS-TYPE given in the keys replaces the double glazing.
 std::string ventana(const std::string& claves) {
-  return "\"V1\" = WINDOW\n GLASS-TYPE = \"DOBLE\"\n WIDTH = 1.2\n HEIGHT = 1.0\n" + claves + " ..\n";
+  const bool propio = claves.find("GLASS-TYPE") != std::string::npos;
+  return "\"V1\" = WINDOW\n" + std::string(propio ? "" : " GLASS-TYPE = \"DOBLE\"\n") +
+         " WIDTH = 1.2\n HEIGHT = 1.0\n" + claves + " ..\n";
 }
 
 class VentanaTest : public pruebas::EntradaMotor {
@@ -695,6 +699,50 @@ TEST_F(VentanaTest, ZonalStepMixesGlassAndFrameTemperatures) {
   v->vidrio->calcularTemperaturasSuperficiales(0, 0, 0, 5, 0, 0, 21, 21, &ge, &gi);
   EXPECT_NEAR(ti, v->fraccionMarco * mi + v->fraccionVidrio * gi, 1e-4f);
   EXPECT_NEAR(te, v->fraccionMarco * me + v->fraccionVidrio * ge, 1e-4f);
+}
+
+// A library glazing (GLASS-TYPE-CODE) has no shading coefficient: the zone
+// of the direct method takes its transmitted sun as it is, tau_d Idir +
+// tau_dif Idif over the glass area, at the angle of the hour.
+TEST_F(VentanaTest, ZonalSunOfALibraryGlazingIsItsTransmittedSun) {
+  std::string cabecera = "$LIBRARY-ENTRY";
+  cabecera.resize(15, ' ');
+  cabecera += "DOBLE-LIB";
+  cabecera.resize(47, ' ');
+  cabecera += "GLASS-TYPE-CODE";
+  cabecera.resize(63, ' ');
+  cabecera += "GLASS";
+  preparar(" GLASS-TYPE = \"MULTI\"\n FRAME-WIDTH = 0\n", 48);
+  tmp.escribir("BDLLIB.DAT",
+               cabecera + "\r\n   NLAYER = 2\r\n"
+               "   ABS-1 = ( 0.10, 0.10, 0.105, 0.11, 0.115, 0.12, 0.125, 0.12, 0.09, 0.0, 0.11 )\r\n"
+               "   ABS-2 = ( 0.07, 0.07, 0.072, 0.075, 0.078, 0.08, 0.08, 0.07, 0.05, 0.0, 0.075 )\r\n"
+               "   TSOL = ( 0.70, 0.70, 0.69, 0.67, 0.64, 0.58, 0.48, 0.31, 0.11, 0.0, 0.60 )\r\n"
+               "   RBSOL-HEMI = 0.15\r\n   PANES-THICK = ( 4, 4 )\r\n   PANES-COND = ( 1.0, 1.0 )\r\n"
+               "   PANES-TIR = ( 0, 0 )\r\n   PANES-EMIS-F = ( 0.837, 0.837 )\r\n"
+               "   PANES-EMIS-B = ( 0.837, 0.837 )\r\n   FILMS-COND = ( 18.69, 4.31, 8.6 )\r\n"
+               "   U-CENTER = 2.9\r\n   ..\r\n");
+  const auto v = crear();
+  entorno->directa.assign(48, 300.0f);
+  entorno->difusa.assign(48, 80.0f);
+  entorno->angulo.assign(48, 40.0f);
+  entorno->aire.assign(48, 5.0f);
+  v->ponerValorZonal(21.0f);
+  v->ponerHoraZonal(10.0f);
+  v->avanzarHistoria(0.0f, 21.0f);
+  float te = 0, ti = 0, solar = 0;
+  v->calcularVentanaZonal(&te, &ti, 0.0f);
+  v->calcularVentanaZonalSolar(&solar);
+  v->vidrio->ponerAnguloIncidencia(40.0f);
+  const float tau = v->vidrio->dameTransmitanciaDirecta();
+  EXPECT_NEAR(tau, 0.64f, 0.03f);  // the entry's own value at 40 degrees
+  EXPECT_NEAR(solar, (tau * 300 + 0.60f * 80) * 1.2f, 1e-3f);
+  // What the panes absorb reaches the zone through the inner face.
+  entorno->directa.assign(48, 0.0f);
+  entorno->difusa.assign(48, 0.0f);
+  float teSinSol = 0, tiSinSol = 0;
+  v->calcularVentanaZonal(&teSinSol, &tiSinSol, 0.0f);
+  EXPECT_GT(ti, tiSinSol + 0.5f);
 }
 
 } // namespace

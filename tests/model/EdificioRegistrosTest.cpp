@@ -235,7 +235,10 @@ TEST_F(EdificioRegistros, FormaDePunta) {
   Version::dameInstancia()->ponVersion(Version::kPelmar);
   std::ostringstream p;
   e->escribirBDLCalculo(p, 10);
-  EXPECT_EQ(p.str().find("ING-PERIOD"), std::string::npos);
+  // Both seasons over the whole run: the season schedule switches them.
+  EXPECT_NE(p.str().find("           HEATING-PERIOD = (  1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12)\n"
+                         "           COOLING-PERIOD = (  1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12)\n"),
+            std::string::npos);
 }
 
 TEST_F(EdificioRegistros, FormaDelProgramaHermano) {

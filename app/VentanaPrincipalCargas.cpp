@@ -1,0 +1,167 @@
+// The main window's calculation in the peak-load edition: the demand run,
+// the peak-load runs of the design levels and the results tree.
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QMdiSubWindow>
+#include <QStandardItemModel>
+#include <QSplitter>
+#include <QTreeView>
+
+#include "app/CalculoCargas.h"
+#include "app/FicheroProyecto.h"
+#include "app/VentanaBlanca.h"
+#include "app/VentanaPrincipal.h"
+#include "core/Cambios.h"
+#include "model/Defectos.h"
+#include "model/Edificio.h"
+#include "results/Resultados.h"
+#include "results/forms/TforVentanaComparar.h"
+#include "results/forms/TforVentanaCompararEspacios.h"
+#include "results/forms/TforVentanaVisualizarFotos.h"
+#include "results/forms/VentanasResultados.h"
+#include "results/groups/Agrupaciones.h"
+
+bool TforVentanaPrincipal::escribirEntradaCargas(int horas) { return ficheroProyecto().escribirEntradaCargas(horas); }
+
+bool TforVentanaPrincipal::escribirDiaExtremo(const std::string& localidad, float invierno, float verano,
+                                               float longitud, float longitudReferencia, float latitud) {
+  return calculoCargas().escribirDiaExtremo(localidad, invierno, verano, longitud, longitudReferencia, latitud);
+}
+
+bool TforVentanaPrincipal::calcularDemandaCargas() {
+  const bool leidos = calculoCargas().calcularDemandaCargas();
+  if (!leidos) ponPulsado("btnCalcular", false);
+  QApplication::processEvents();
+  return leidos;
+}
+
+bool TforVentanaPrincipal::calcularPuntas() {
+  const bool calculadas = calculoCargas().calcularPuntas();
+  if (!calculadas) {
+    ponPulsado("btnCalcular", false);
+    return false;
+  }
+  QApplication::processEvents();
+  if (Defectos::dameInstancia()->calPunta) {
+    forVentanaBlanca->mostrar();
+    mostrarPanelResultados(1);
+  }
+  return true;
+}
+
+void TforVentanaPrincipal::calcularCargas() {
+  mostrarPanelResultados(0);
+  for (const char* b : {"btnNuevo", "btnGuardar", "btnComparar", "btnOpciones", "btn3D", "btnResultados"})
+    ponPulsado(b, false);
+  ponPulsado("btnCalcular", true);
+  if (!Edificio::existente()) {
+    ponCursorEspera(false);
+    return;
+  }
+  if (calcularDemandaCargas() && calcularPuntas()) {
+    forVentanaBlanca->mostrar();
+    ponPulsado("btnCalcular", false);
+    ponPulsado("btnResultados", true);
+    ponHabilitado("btnResultados", true);
+    ponHabilitado("btnPDF", true);
+    Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+    btnResultadosClick();
+  }
+  ponCursorEspera(false);
+}
+
+void TforVentanaPrincipal::tvResultadosChange(QStandardItem* nodo) {
+  tvResultados->setFocus();
+  if (resultados_ && nodo) resultados_->mostrarNodo(nodo);
+}
+
+// --- The pop-up menu of the results tree ---------------------------------------------
+
+namespace {
+
+// A long-lived form in its child window of the work area.
+void mostrarFormulario(QWidget* formulario) {
+  if (!formulario) return;
+  if (auto* ventana = qobject_cast<QMdiSubWindow*>(formulario->parentWidget())) ventana->show();
+  formulario->show();
+}
+
+}  // namespace
+
+void TforVentanaPrincipal::crearMenuResultados() {
+  popupResultados = new QMenu(this);
+  popupResultados->setObjectName("popupResultados");
+  const auto elemento = [this](const char* nombre, const char* texto, void (TforVentanaPrincipal::*orden)()) {
+    QAction* a = popupResultados->addAction(QString::fromUtf8(texto));
+    a->setObjectName(nombre);
+    connect(a, &QAction::triggered, this, orden);
+    return a;
+  };
+  elemento("CompararEspacios1", "Comparar Espacios", &TforVentanaPrincipal::CompararEspacios1Click)->setVisible(false);
+  elemento("VisualizarImgenes1", "Visualizar Imágenes", &TforVentanaPrincipal::VisualizarImgenes1Click);
+  elemento("Comparar1", "Comparar", &TforVentanaPrincipal::Comparar1Click);
+  elemento("VerPlanta1", "Ver Planta", &TforVentanaPrincipal::VerPlanta1Click);
+  popupResultados->addSeparator()->setObjectName("N1");
+  elemento("btnCrearAgrupacion", "Crear Agrupación de Espacios", &TforVentanaPrincipal::btnCrearAgrupacionClick);
+  elemento("btnEliminarAgrupacion", "Eliminar Agrupación de Espacios",
+           &TforVentanaPrincipal::btnEliminarAgrupacionClick);
+  elemento("btnEditarAgrupacion", "Editar Agrupación de Espacios", &TforVentanaPrincipal::btnEditarAgrupacionClick);
+
+  tvResultados->setContextMenuPolicy(Qt::CustomContextMenu);
+  connect(tvResultados, &QWidget::customContextMenuRequested, this, [this](const QPoint& punto) {
+    const QModelIndex i = tvResultados->indexAt(punto);
+    if (i.isValid()) tvResultados->setCurrentIndex(i);
+    popupResultadosPopup();
+    popupResultados->popup(tvResultados->viewport()->mapToGlobal(punto));
+  });
+}
+
+QStandardItem* TforVentanaPrincipal::nodoSeleccionado() const {
+  const QModelIndex i = tvResultados->currentIndex();
+  return i.isValid() ? arbolResultados->itemFromIndex(i) : nullptr;
+}
+
+void TforVentanaPrincipal::popupResultadosPopup() {
+  QStandardItem* nodo = nodoSeleccionado();
+  if (!nodo) return;
+  const Agrupaciones::Menu menu = Agrupaciones::menuPara(nodo);
+  const auto poner = [this](const char* nombre, bool visible) {
+    if (auto* a = popupResultados->findChild<QAction*>(nombre)) a->setVisible(visible);
+  };
+  poner("N1", menu.separador);
+  poner("btnCrearAgrupacion", menu.crear);
+  poner("btnEliminarAgrupacion", menu.eliminar);
+  poner("btnEditarAgrupacion", menu.editar);
+}
+
+void TforVentanaPrincipal::VisualizarImgenes1Click() {
+  if (ventanasResultados_) mostrarFormulario(ventanasResultados_->forVentanaVisualizarFotos);
+}
+
+void TforVentanaPrincipal::CompararEspacios1Click() {
+  if (!ventanasResultados_ || !ventanasResultados_->forVentanaCompararEspacios) return;
+  ventanasResultados_->forVentanaCompararEspacios->iniciar(*arbolResultados, resultados_.get());
+  mostrarFormulario(ventanasResultados_->forVentanaCompararEspacios);
+}
+
+void TforVentanaPrincipal::Comparar1Click() {
+  if (!ventanasResultados_ || !ventanasResultados_->forVentanaComparar) return;
+  ventanasResultados_->forVentanaComparar->iniciar(*arbolResultados, resultados_.get());
+  mostrarFormulario(ventanasResultados_->forVentanaComparar);
+}
+
+// The hourly animation of a floor is not part of the program yet.
+void TforVentanaPrincipal::VerPlanta1Click() {}
+
+void TforVentanaPrincipal::btnCrearAgrupacionClick() {
+  if (resultados_) ficheroProyecto().agrupaciones().crearAgrupacion(this, *resultados_, nodoSeleccionado());
+}
+
+void TforVentanaPrincipal::btnEditarAgrupacionClick() {
+  if (resultados_) ficheroProyecto().agrupaciones().editarAgrupacion(*resultados_, nodoSeleccionado());
+}
+
+void TforVentanaPrincipal::btnEliminarAgrupacionClick() {
+  ficheroProyecto().agrupaciones().eliminarAgrupacion(nodoSeleccionado());
+}
