@@ -175,6 +175,9 @@ void Edificio::calcularMetodoDirecto(Progreso* barra) {
     }
   }
 
+  for (auto& z : zonasDirectas)
+    if (z) z->cerrarModeloZonal();
+
   // The run's summary of the fully mixed and ideal zones, once, all zones
   // counted.
   const ZonalZone::AcumuladoresFU& a = acumuladoresFU;

@@ -55,6 +55,8 @@ class ZonalModel {
   Energy::Balance balance;
   float residuoEnergia = 0.0f, residuoMasa = 0.0f;
 
+  // A whole file of the trace (nothing with the trace off).
+  void escribirTraza(const std::string& nombre, const std::string& texto) const { resultados.escribir(nombre, texto); }
   const Mesh& dameMalla() const { return malla; }
   const Mass& dameMasa() const { return masa; }
   const Energy& dameEnergia() const { return energia; }
