@@ -89,12 +89,12 @@ fs::path instalacion() {
   return raiz;
 }
 
-void AnioCompleto(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
+// Runs ravix once an iteration on the input: wall time and peak memory.
+void correrAnio(benchmark::State& state, const std::string& texto) {
   const fs::path raiz = instalacion();
   {
     std::ofstream f(raiz / "Datos/NewBDL.inp", std::ios::binary);
-    f << entrada(n);
+    f << texto;
   }
   const std::string programa = (raiz / "ravix").string();
   std::vector<std::string> palabras{programa, "NewBDL.inp", "Bilbao.met", "C1", "rr", "Tablas(Dunar).dat"};
@@ -129,10 +129,22 @@ void AnioCompleto(benchmark::State& state) {
       return;
     }
   }
-  state.counters["espacios"] = n;
   state.counters["pico_MB"] = static_cast<double>(picoKB) / 1024.0;
+}
+
+void AnioCompleto(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  correrAnio(state, entrada(n));
+  state.counters["espacios"] = n;
+}
+
+// A year of the zonal office (examples/oficina-zonal: one room, the direct
+// method, its air resolved by the zonal model from the 96th hour).
+void AnioZonal(benchmark::State& state) {
+  correrAnio(state, leer(fs::path(VATRO_SOURCE_DIR) / "examples/oficina-zonal/NewBDL.inp"));
 }
 
 } // namespace
 
 BENCHMARK(AnioCompleto)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(AnioZonal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

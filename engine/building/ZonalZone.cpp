@@ -18,6 +18,8 @@
 #include "engine/solar/Excitacion.h"
 #include "engine/solar/Recinto.h"
 #include "engine/zonal/Domain.h"
+#include "platform/Codificacion.h"
+#include "platform/Numeros.h"
 #include "engine/zonal/Results.h"
 #include "engine/zonal/ZonalModel.h"
 
@@ -152,7 +154,7 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
     const std::string rutaRegistro = d.rutaTemporal(texto);
     registroZonal = std::fopen(rutaRegistro.c_str(), "w");
     if (!registroZonal) parar(3, "No se puede crear el fichero " + rutaRegistro);
-    std::fprintf(registroZonal, "%s%s\n", Results::portada().c_str(), nombre.c_str());
+    registrarZonal(Results::portada() + nombre + "\n");
   }
 
   for (Elemento* e : elementos) e->iniciarHistoria(T0, 0.0f);
@@ -567,7 +569,7 @@ void ZonalZone::calcularModeloZonal(int k, ResultadosHora& out) {
   modelo->inicializar(k, dt, tiempo, chorro);
   if (registroZonal && pasoZonal != k) {
     pasoZonal = k;
-    std::fputs(modelo->dameLineaReloj().c_str(), registroZonal);
+    registrarZonal(modelo->dameLineaReloj());
   }
   const std::size_t celdas = static_cast<std::size_t>(modelo->dameNumeroCeldas());
   std::vector<std::vector<float>> previas;
@@ -613,15 +615,23 @@ void ZonalZone::calcularModeloZonal(int k, ResultadosHora& out) {
   }
 }
 
+void ZonalZone::registrarZonal(const std::string& texto) {
+  if (!registroZonal) return;
+  const std::string bytes = plataforma::utf8ACp1252(plataforma::finesDeLineaCRLF(texto));
+  if (std::fwrite(bytes.data(), 1, bytes.size(), registroZonal) != bytes.size())
+    parar(3, "No se puede escribir el registro del modelo zonal del espacio " + nombre);
+}
+
 void ZonalZone::cerrarModeloZonal() {
   if (!modelo) return;
   const std::string texto = "El espacio " + nombre + " (ZONAL-MODEL): " + std::to_string(modelo->pasosLimiteEnergia) +
                             " pasos acabaron en el límite de iteraciones de la energía (30) y " +
                             std::to_string(modelo->pasosLimiteMasa) + " en el de las presiones (10)";
-  if (registroZonal) {
-    std::fprintf(registroZonal, "%s\n", texto.c_str());
-    std::fflush(registroZonal);
-  }
+  registrarZonal(texto + "\n" +
+                 plataforma::formatoC("Diferencia máxima entre el aire medio y un nodo bien mezclado con las mismas "
+                                      "paredes e impulsión: %.3f K\n",
+                                      double(modelo->diferenciaMaxima)));
+  if (registroZonal) std::fflush(registroZonal);
   if ((modelo->pasosLimiteEnergia > 0 || modelo->pasosLimiteMasa > 0) && contexto_.global2)
     contexto_.global2->escribirError(texto);
 }

@@ -111,6 +111,8 @@ class ZonalZone {
   // End of the run: the zonal model's count of steps that ended at an
   // iteration limit, to the zone's zonal log and the error log.
   void cerrarModeloZonal();
+  // A text to the zonal log, as the engine writes its logs (cp1252, CR LF).
+  void registrarZonal(const std::string& texto);
   const ZonalModel* dameModeloZonal() const { return modelo.get(); }
   // Supply temperature of the throttling schedule on Tp (I the integral term
   // added in the proportional bands; banda receives the band, 0..4 from the

@@ -149,6 +149,21 @@ float Energy::dameTemperaturaMedia() {
   return volumen > 0.0 ? static_cast<float>(suma / volumen) : 0.0f;
 }
 
+double Energy::temperaturaMezcla(double m0, double T0) const {
+  const double cp = propiedades->calorEspecifico;
+  double a = m0 * cp, b = m0 * cp * T0;
+  for (int i = 1; i <= n; ++i) {
+    const Cell& c = *celdas[static_cast<std::size_t>(i)];
+    for (std::size_t f = 0; f < Cell::kCaras; ++f)
+      if (c.vecinos[f] < 0) {
+        const double hA = double(c.coeficientesConveccion[f]) * c.areas[f];
+        a += hA;
+        b += hA * c.temperaturasCaras[f];
+      }
+  }
+  return a > 0.0 ? b / a : 0.0;
+}
+
 Energy::Balance Energy::balance() const {
   Balance r;
   const double cp = propiedades->calorEspecifico;

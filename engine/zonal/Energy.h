@@ -47,6 +47,9 @@ class Energy {
     double paredes = 0.0, chorro = 0.0, salida = 0.0;
   };
   Balance balance() const;
+  // The room as one well-mixed node with the same walls and coefficients,
+  // fed with m0 kg/s at T0 (K): sum(h A Tw) + m0 cp T0 over sum(h A) + m0 cp.
+  double temperaturaMezcla(double m0, double T0) const;
   void liberar();
 
  private:

@@ -83,13 +83,34 @@ void Results::escribir(const std::string& nombre, const std::string& texto) cons
   if (std::fclose(f) != 0 || !bien) parar(3, "No se puede escribir el fichero " + ruta);
 }
 
+Results::Historia* Results::historia(const std::string& nombre) const {
+  const int i = nombre == "Temps.dat" ? 0 : nombre == "Linear_Press.dat" ? 1 : 2;
+  return &historias[i];
+}
+
+void Results::abrir(const std::string& nombre, const std::string& texto) const {
+  Historia& h = *historia(nombre);
+  if (h.f && std::fclose(h.f) != 0) parar(3, "No se puede escribir el fichero " + h.ruta);
+  h.ruta = (std::filesystem::path(carpeta_) / nombre).string();
+  h.f = std::fopen(h.ruta.c_str(), "wb");
+  if (!h.f) parar(3, "No se puede escribir el fichero " + h.ruta);
+  anadir(nombre, texto);
+}
+
 void Results::anadir(const std::string& nombre, const std::string& texto) const {
   if (!activa()) return;
-  const std::string ruta = (std::filesystem::path(carpeta_) / nombre).string();
-  std::FILE* f = std::fopen(ruta.c_str(), "ab");
-  if (!f) parar(3, "No se puede escribir el fichero " + ruta);
-  const bool bien = std::fwrite(texto.data(), 1, texto.size(), f) == texto.size();
-  if (std::fclose(f) != 0 || !bien) parar(3, "No se puede escribir el fichero " + ruta);
+  Historia& h = *historia(nombre);
+  if (!h.f || std::fwrite(texto.data(), 1, texto.size(), h.f) != texto.size())
+    parar(3, "No se puede escribir el fichero " + (std::filesystem::path(carpeta_) / nombre).string());
+}
+
+void Results::cerrarHistorias() {
+  for (Historia& h : historias) {
+    if (!h.f) continue;
+    const bool bien = std::fclose(h.f) == 0;
+    h.f = nullptr;
+    if (!bien) parar(3, "No se puede escribir el fichero " + h.ruta);
+  }
 }
 
 std::string Results::cabecera(const char* titulo, const char* subrayado, const char* nota, const char* celda) const {
@@ -101,7 +122,7 @@ std::string Results::cabecera(const char* titulo, const char* subrayado, const c
 
 void Results::escribirCabeceraTemperaturas() const {
   if (!activa()) return;
-  escribir("Temps.dat", cabecera("ITERATIONS FOR ENERGY CONSERVATION EQUATIONS:\n",
+  abrir("Temps.dat", cabecera("ITERATIONS FOR ENERGY CONSERVATION EQUATIONS:\n",
                                  "============================================\n\n", "(Temperatures in Kelvin)\n\n",
                                  "Cell:    ") +
                             "       Tav");
@@ -109,7 +130,7 @@ void Results::escribirCabeceraTemperaturas() const {
 
 void Results::escribirCabeceraPresiones() const {
   if (!activa()) return;
-  escribir("Linear_Press.dat",
+  abrir("Linear_Press.dat",
            cabecera("ITERATIONS FOR LINEAR MASS CONSERVATION EQUATIONS:\n",
                     "=================================================\n\n",
                     "(Results for each cell taken as relatives pressures in Pa at the Z=0 plane)\n\n", "\tCell:    "));
@@ -138,7 +159,7 @@ void Results::escribirPresiones(int it) const {
 
 void Results::escribirCabeceraContaminantes() const {
   if (!activa()) return;
-  escribir("Pollutants.dat", cabecera("RESULTS FOR POLLUTANT CONCENTRATIONS:\n", "====================================\n\n",
+  abrir("Pollutants.dat", cabecera("RESULTS FOR POLLUTANT CONCENTRATIONS:\n", "====================================\n\n",
                                       "(Concentrations expressed as mass fractions)\n\n", "\tCell:    "));
 }
 

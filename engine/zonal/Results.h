@@ -6,6 +6,7 @@
 // "Pol_Matrix.dat", "Correspondencia.dat").  All go to the zone's own
 // folder of the temporary folder, rewritten at every step; with no folder
 // (the trace off) nothing is written.
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -40,10 +41,21 @@ class Results {
   void escribirResultados() const;
   // A whole file of the trace folder.
   void escribir(const std::string& nombre, const std::string& texto) const;
+  // Closes the iteration histories of the step (kept open while it runs).
+  void cerrarHistorias();
+  ~Results() { cerrarHistorias(); }
 
  private:
   std::string nombrePaso(const char* tipo) const;
   void anadir(const std::string& nombre, const std::string& texto) const;
+  // The open history files: "Temps.dat", "Linear_Press.dat", "Pollutants.dat".
+  struct Historia {
+    std::string ruta;
+    std::FILE* f = nullptr;
+  };
+  Historia* historia(const std::string& nombre) const;
+  void abrir(const std::string& nombre, const std::string& texto) const;
+  mutable Historia historias[3];
   std::string cabecera(const char* titulo, const char* subrayado, const char* nota, const char* celda) const;
 
   std::string carpeta_;

@@ -1,5 +1,6 @@
 #include "engine/zonal/ZonalModel.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/ParadaMotor.h"
@@ -108,10 +109,15 @@ void ZonalModel::paso(const std::vector<std::vector<float>>& previas) {
   resolverContaminantes(previas);
   concentracionesMedias = masa.dameConcentracionesMedias();
   temperaturaMedia = energia.dameTemperaturaMedia();
+  double m0 = 0.0;
+  if (conChorro && malla.J >= 1 && !malla.caudalSeccion.empty()) m0 = malla.caudalSeccion[0];
+  temperaturaMezcla = static_cast<float>(energia.temperaturaMezcla(m0, malla.T0));
+  diferenciaMaxima = std::max(diferenciaMaxima, std::fabs(temperaturaMedia - temperaturaMezcla));
   energia.ponTemperaturasCaras();
   resultados.escribirMalla(hora - 96, minuto);
   resultados.escribirResultadosCeldas(hora - 96, minuto);
   resultados.escribirResultados();
+  resultados.cerrarHistorias();
 }
 
 void ZonalModel::iterarEnergia() {

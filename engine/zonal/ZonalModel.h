@@ -53,6 +53,9 @@ class ZonalModel {
   // The heat balance of the last energy solve, with the coefficients and
   // flows it was assembled with.
   Energy::Balance balance;
+  // The step's well-mixed node (K, Energy::temperaturaMezcla with the jet's
+  // supply), and the largest difference of the mean air from it so far.
+  float temperaturaMezcla = 0.0f, diferenciaMaxima = 0.0f;
   float residuoEnergia = 0.0f, residuoMasa = 0.0f;
 
   // A whole file of the trace (nothing with the trace off).
