@@ -27,6 +27,8 @@ class CalculoCargas;
 class CalculoDemanda;
 class CicloProyecto;
 class CodigosInstalacion;
+class DocumentoPDF;
+class InformesPelmar;
 class EntornoCalculo;
 class FicheroProyecto;
 class GestorBD;
@@ -116,6 +118,18 @@ class TforVentanaPrincipal : public QMainWindow {
                           float longitudReferencia, float latitud);
   // The project's file (the window's own when the life cycle has none).
   FicheroProyecto& ficheroProyecto();
+  // The peak-load edition's reports: the demand and the peak-load report
+  // as the project defaults' switches ask (message 58 when the building
+  // changed since its calculation).
+  void generarInformesPelmar();
+  void generarInformeDemanda();
+  void generarInformePunta();
+  // The building and library description of those reports.
+  void escribirEdificioPDF(DocumentoPDF& documento);
+  void escribirLibreriaPDF(DocumentoPDF& documento);
+  // The project saved as a main-edition project file ("Guardar").
+  void btnExportarVatroClick();
+  void exportarVatro();
   // The peak-load results (null before the first calculation).
   Resultados* resultados() const { return resultados_.get(); }
 
@@ -230,6 +244,8 @@ class TforVentanaPrincipal : public QMainWindow {
   CalculoDemanda calculo();
   // The peak-load edition's calculation over the project's file.
   CalculoCargas calculoCargas();
+  // The peak-load edition's reports over the project and its results.
+  InformesPelmar informesPelmar();
   // Releases what the program holds, in the order of its close.
   void cerrarAplicacion();
 

@@ -5,16 +5,24 @@
 #include <QMenu>
 #include <QMdiSubWindow>
 #include <QStandardItemModel>
+
+#include <filesystem>
 #include <QSplitter>
 #include <QTreeView>
 
 #include "app/CalculoCargas.h"
 #include "app/FicheroProyecto.h"
+#include "app/InformesPelmar.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaPrincipal.h"
 #include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/Version.h"
 #include "model/Defectos.h"
 #include "model/Edificio.h"
+#include "platform/Avisos.h"
+#include "platform/Dialogos.h"
 #include "results/Resultados.h"
 #include "results/forms/TforVentanaComparar.h"
 #include "results/forms/TforVentanaCompararEspacios.h"
@@ -164,4 +172,49 @@ void TforVentanaPrincipal::btnEditarAgrupacionClick() {
 
 void TforVentanaPrincipal::btnEliminarAgrupacionClick() {
   ficheroProyecto().agrupaciones().eliminarAgrupacion(nodoSeleccionado());
+}
+
+// --- Reports and the export as a main-edition project ----------------------------------
+
+InformesPelmar TforVentanaPrincipal::informesPelmar() {
+  FicheroProyecto& fichero = ficheroProyecto();
+  return InformesPelmar({Edificio::dameInstancia(), &fichero.descripcion(), &fichero.libreria(), resultados_.get(),
+                         arbolResultados, &fichero.agrupaciones(), ventanasResultados_.get()});
+}
+
+void TforVentanaPrincipal::generarInformesPelmar() {
+  if (!Cambios::dameInstancia()->dameEstado("Calculado")) {
+    Error::dameInstancia()->mostrarError(58, "");
+    habilitarResultados(false);
+    return;
+  }
+  ponCursorEspera(true);
+  informesPelmar().generarInformesPelmar();
+  ponCursorEspera(false);
+}
+
+void TforVentanaPrincipal::generarInformeDemanda() { informesPelmar().generarInformeDemanda(); }
+void TforVentanaPrincipal::generarInformePunta() { informesPelmar().generarInformePunta(); }
+void TforVentanaPrincipal::escribirEdificioPDF(DocumentoPDF& d) { informesPelmar().escribirEdificioPDF(d); }
+void TforVentanaPrincipal::escribirLibreriaPDF(DocumentoPDF& d) { informesPelmar().escribirLibreriaPDF(d); }
+
+void TforVentanaPrincipal::btnExportarVatroClick() { exportarVatro(); }
+
+void TforVentanaPrincipal::exportarVatro() {
+  ponCursorEspera(true);
+  const auto elegido = plataforma::dialogos().guardarFichero("Guardar", "Ficheros VATRO (*.cte)|*.CTE",
+                                                             Directorios::dameInstancia()->dameRutaDatos(),
+                                                             nombreProyecto);
+  if (elegido && !elegido->empty()) {
+    std::string ruta = *elegido;
+    if (std::filesystem::path(ruta).extension().empty()) ruta += ".CTE";
+    // The main edition's header and space records, whatever edition runs.
+    if (ficheroProyecto().escribirFicheroBDL(ruta, Version::kVatro)) {
+      plataforma::mostrarMensaje("Se ha generado con exito " + std::filesystem::path(ruta).filename().string(),
+                                 "Información", plataforma::Icono::Informacion);
+    } else {
+      Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
+    }
+  }
+  ponCursorEspera(false);
 }

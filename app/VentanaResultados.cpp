@@ -60,6 +60,7 @@ void TforVentanaPrincipal::conectarResultados() {
   connect(accion("btnResultados"), &QAction::triggered, this, [this] { btnResultadosClick(); });
   connect(accion("btnPDF"), &QAction::triggered, this, [this] { btnPDFClick(); });
   connect(accion("btnGrabarDiscos"), &QAction::triggered, this, [this] { btnGrabarDiscosClick(); });
+  connect(accion("btnExportarVatro"), &QAction::triggered, this, [this] { btnExportarVatroClick(); });
   connect(tvResultados->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& i) { tvResultadosChange(arbolResultados->itemFromIndex(i)); });
   connect(tvResultadosVatro->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -251,6 +252,9 @@ void TforVentanaPrincipal::btnPDFClick() {
   switch (edicion()) {
     case Version::kVatro:
       generarInformeCumplimiento();
+      break;
+    case Version::kPelmar:
+      generarInformesPelmar();
       break;
     default:
       // The reports of the other editions are not part of the program.

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "platform/InformePDF.h"
 #include "platform/Numeros.h"
 
 namespace {
@@ -110,4 +111,14 @@ void Descripcion::escribirInforme(std::vector<std::string>& fila, ObjetoBase* ed
   std::string tipo;
   if (edificio) edificio->dameAtributoTexto("Tipo edificio", tipo);
   fila.push_back(tipo);
+}
+
+void Descripcion::escribirPDF(plataforma::InformePDF& d) {
+  d.escribirTitulo("Datos Generales", 1);
+  const std::pair<const char*, const std::string*> lineas[] = {
+      {"Proyecto: ", &nombreProyecto}, {"Localidad: ", &localidadDireccion}, {"Dirección: ", &direccion},
+      {"Comunidad: ", &comunidad},     {"Autor: ", &autor},                  {"Empresa o institución: ", &autorCalificacion},
+      {"E-mail: ", &correo},           {"Teléfono: ", &telefono},            {"Cliente: ", &cliente},
+      {"Localidad climática: ", &localidad}, {"Observaciones: ", &observaciones}};
+  for (const auto& [etiqueta, valor] : lineas) d.escribirLinea(etiqueta, *valor, 2, 12);
 }

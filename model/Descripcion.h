@@ -42,6 +42,10 @@ class Descripcion : public Contenedor {
   // author's company, e-mail, building type, community, telephone, and the
   // building's own "Tipo edificio" (read from `edificio` when given).
   void escribirInforme(std::vector<std::string>& fila, ObjetoBase* edificio);
+  // The report's general data: the heading "Datos Generales" and one line
+  // for each of the texts above (the climate locality among them).
+  using ObjetoBase::escribirPDF;
+  void escribirPDF(plataforma::InformePDF& documento) override;
 
   // --- Fields (the description dialog shows and edits them) -------------
   std::string comunidad;

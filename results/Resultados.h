@@ -62,6 +62,9 @@ class Resultados {
   // short, get no peak data, and one message names them; the other spaces
   // keep theirs.  False when there is no floor or some space had no data.
   bool leerCargas();
+  // End of the peak-load reading (the driver calls it after leerCargas):
+  // the building result's hook, which has nothing to do.
+  void terminarCargas();
 
   // Number of peak-load runs (1 to 3), set by the driver before the load
   // files are attached; 0 until then.

@@ -306,10 +306,18 @@ void MuroCapas::prepararContaminantes(bool comoSiguiente) {
           tortuosidad[i] != 0.0f ? difusividadAire[p] * porosidad[i] / tortuosidad[i] * 1.2f : 0.0f;
       capacidadContaminante[p][i] = aire + (densidad[i] - aire) * coefParticion[p][i];
     }
+    // A layer that neither passes nor holds the pollutant (no POROSITY or
+    // TORTUOSITY, as a layer given by its resistance) has no diffusion
+    // model: the wall then takes none of it, its surfaces follow the air.
+    bool difunde = numCapas > 0;
+    for (int i = 0; i < numCapas; ++i)
+      difunde = difunde && difusividadEfectiva[p][i] > 0.0f && capacidadContaminante[p][i] > 0.0f;
     if (metodo != "TRANSFER-FUNCTION" && numCapas > 0)
-      modelosContaminante.push_back(std::make_unique<FiniteDifferences>(
-          "THERMAL", "constant", numCapas, difusividadEfectiva[p].data(),
-          capacidadContaminante[p].data(), unos.data(), espesor.data(), 0.0f, pasoTiempo));
+      modelosContaminante.push_back(difunde ? std::make_unique<FiniteDifferences>(
+                                                  "THERMAL", "constant", numCapas, difusividadEfectiva[p].data(),
+                                                  capacidadContaminante[p].data(), unos.data(), espesor.data(),
+                                                  0.0f, pasoTiempo)
+                                            : nullptr);
   }
 }
 
@@ -337,10 +345,10 @@ void MuroCapas::prepararPerfiles() {
   posicionesNodosContaminante.clear();
   perfilesContaminante.clear();
   for (const auto& m : modelosContaminante) {
-    const int nodos = m->dameNumNodos();
+    const int nodos = m ? m->dameNumNodos() : 0;
     numNodosContaminante.push_back(nodos);
     std::vector<float> pos(nodos, 0.0f);
-    m->damePosiciones(pos.data());
+    if (m) m->damePosiciones(pos.data());
     posicionesNodosContaminante.push_back(pos);
     perfilesContaminante.emplace_back(numPerfiles, std::vector<float>(nodos, 0.0f));
   }

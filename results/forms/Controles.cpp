@@ -2,7 +2,15 @@
 
 #include <QGridLayout>
 #include <QEvent>
+#include <QMouseEvent>
 #include <QRadioButton>
+#include <QToolTip>
+#include <QtCharts/QAbstractSeries>
+#include <QtCharts/QBarSet>
+#include <QtCharts/QChart>
+#include <QtCharts/QChartView>
+
+#include "results/forms/Graficos.h"
 
 GrupoOpciones::GrupoOpciones(const char* nombre, const QString& titulo, const QStringList& items,
                              int columnas, QWidget* padre)
@@ -67,3 +75,59 @@ bool DobleClic::eventFilter(QObject* objeto, QEvent* evento) {
   }
   return QObject::eventFilter(objeto, evento);
 }
+
+namespace pistas {
+
+namespace {
+
+// Runs an action on the events of one kind in the watched widget.
+class AlEvento : public QObject {
+ public:
+  AlEvento(QWidget* vigilado, QEvent::Type tipo, std::function<void(QMouseEvent&)> accion)
+      : QObject(vigilado), tipo_(tipo), accion_(std::move(accion)) {
+    vigilado->installEventFilter(this);
+  }
+  bool eventFilter(QObject*, QEvent* e) override {
+    if (e->type() == tipo_) accion_(*static_cast<QMouseEvent*>(e));
+    return false;
+  }
+
+ private:
+  QEvent::Type tipo_;
+  std::function<void(QMouseEvent&)> accion_;
+};
+
+}  // namespace
+
+void poner(QtCharts::QChartView* grafico, const QString& texto) {
+  grafico->setToolTip(texto);
+  if (texto.isEmpty()) QToolTip::hideText();
+  else QToolTip::showText(QCursor::pos(), texto, grafico);
+}
+
+void barras(QtCharts::QChartView* grafico, QtCharts::QBarSet* serie) {
+  QObject::connect(serie, &QtCharts::QBarSet::clicked, grafico,
+                   [grafico, serie](int i) { poner(grafico, graficos::textoValor(serie->at(i))); });
+  if (!grafico->property("pistaFondo").toBool()) {
+    grafico->setProperty("pistaFondo", true);
+    new AlEvento(grafico->viewport(), QEvent::MouseButtonPress, [grafico](QMouseEvent&) { poner(grafico, QString()); });
+  }
+}
+
+void valorEnEje(QtCharts::QChartView* grafico) {
+  new AlEvento(grafico->viewport(), QEvent::MouseButtonPress, [grafico](QMouseEvent& e) {
+    QtCharts::QChart* c = grafico->chart();
+    if (c->series().isEmpty()) return;
+    const QPointF punto = c->mapFromScene(grafico->mapToScene(e.pos()));
+    poner(grafico, graficos::textoValor(c->mapToValue(punto, c->series().front()).y()));
+  });
+}
+
+void borrarAlMover(QWidget* pagina, const std::vector<QtCharts::QChartView*>& graficos) {
+  pagina->setMouseTracking(true);
+  new AlEvento(pagina, QEvent::MouseMove, [graficos](QMouseEvent&) {
+    for (QtCharts::QChartView* g : graficos) poner(g, QString());
+  });
+}
+
+}  // namespace pistas

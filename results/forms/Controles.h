@@ -3,6 +3,7 @@
 // by index, and a check list.  Choosing an item, by the user or by the
 // program, runs the group's handler.
 #include <functional>
+#include <vector>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QListWidget>
@@ -31,6 +32,29 @@ class ListaMarcas : public QListWidget {
   void marcar(int i, bool si);
   std::function<void()> alCambiar;
 };
+
+namespace QtCharts {
+class QBarSet;
+class QChartView;
+}
+
+// The value hints of the result charts: a chart's hint is its tool tip,
+// shown at the pointer.
+namespace pistas {
+
+// The chart's hint is `texto` (empty: none), shown when not empty.
+void poner(QtCharts::QChartView* grafico, const QString& texto);
+// A click on a bar of the set shows its value ("0.00"); a press beside the
+// bars (anywhere on the chart: a bar's click follows it) clears the hint.
+void barras(QtCharts::QChartView* grafico, QtCharts::QBarSet* serie);
+// Pressing a mouse button on the chart shows the left-axis value at the
+// pointer's height, through the chart's first series ("0.00").
+void valorEnEje(QtCharts::QChartView* grafico);
+// Pointer movement over the page (not over its charts) clears the hints of
+// the charts.
+void borrarAlMover(QWidget* pagina, const std::vector<QtCharts::QChartView*>& graficos);
+
+}  // namespace pistas
 
 // Runs an action on a double click in the watched widget.
 class DobleClic : public QObject {

@@ -21,6 +21,7 @@
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "results/ResEdificio.h"
+#include "results/forms/Controles.h"
 #include "results/forms/Graficos.h"
 #include "results/forms/TforVentanaVisualizarFotos.h"
 #include "results/forms/VentanasResultados.h"
@@ -58,9 +59,7 @@ QChartView* TforResEdificio::nuevoGrafico(const char* nombre, const QString& tit
     chartGraficoContextPopup(vista);
     PopupMenu1->popup(vista->mapToGlobal(p));
   });
-  connect(set, &QBarSet::clicked, this, [vista, set](int i) {
-    vista->setToolTip(graficos::textoValor(set->at(i)));
-  });
+  pistas::barras(vista, set);
   return vista;
 }
 
@@ -108,6 +107,7 @@ TforResEdificio::TforResEdificio(QWidget* parent) : QWidget(parent) {
   chartGrafico = nuevoGrafico("chartGrafico", "Refrigeración", serieRefrigeracionActual, ejeRef);
   g->addWidget(chartGraficoCal, 4, 0, 1, 3);
   g->addWidget(chartGrafico, 5, 0, 1, 3);
+  pistas::borrarAlMover(tsGlobal, {chartGrafico, chartGraficoCal});
 
   tsZonas = new QWidget;
   tsZonas->setObjectName("tsZonas");
@@ -257,6 +257,6 @@ void TforResEdificio::forVentanaVisualizarFotosVisualizarenVentana2Click() {
 }
 
 void TforResEdificio::tsGlobalMouseMove() {
-  chartGrafico->setToolTip(QString());
-  chartGraficoCal->setToolTip(QString());
+  pistas::poner(chartGrafico, QString());
+  pistas::poner(chartGraficoCal, QString());
 }

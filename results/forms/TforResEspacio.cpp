@@ -98,6 +98,7 @@ QWidget* TforResEspacio::paginaHoraria(Horario& h, const char* grafico, const ch
   titulo->setStyleSheet("font-weight: bold");
   l->addWidget(titulo, 0, 0, 1, 3);
   h.grafico = nuevaVista(grafico);
+  pistas::valorEnEje(h.grafico);
   QChart* c = h.grafico->chart();
   c->legend()->setAlignment(Qt::AlignBottom);
   auto* horas = new QCategoryAxis(c);
@@ -257,9 +258,9 @@ TforResEspacio::TforResEspacio(QWidget* parent) : QWidget(parent) {
     (*eje)->setTitleText(titulo);
     c->addAxis(*eje, Qt::AlignLeft);
     serie->attachAxis(*eje);
-    QBarSet* s = *set;
-    connect(s, &QBarSet::clicked, vista, [vista, s](int i) { vista->setToolTip(graficos::textoValor(s->at(i))); });
+    pistas::barras(vista, *set);
   }
+  pistas::borrarAlMover(mensuales, {ChartCal, ChartRef});
 
   new DobleClic(ChartRef->viewport(), [this] { ChartRefDblClick(); });
 
@@ -287,7 +288,9 @@ TforResEspacio::TforResEspacio(QWidget* parent) : QWidget(parent) {
   for (int i = 0; i < 9; ++i) {
     seriesConceptos[static_cast<std::size_t>(i)] = new QBarSet(QString(), this);
     seriesConceptos[static_cast<std::size_t>(i)]->setColor(QColor(kColoresConceptos[i]));
+    pistas::barras(chartGrafico, seriesConceptos[static_cast<std::size_t>(i)]);
   }
+  pistas::borrarAlMover(conceptosGrafico, {chartGrafico});
   lg->addWidget(etiqueta, 0, 0);
   lg->addWidget(CheckConceptos, 1, 0);
   lg->addWidget(chartGrafico, 0, 1, 2, 1);
@@ -370,9 +373,19 @@ TforResEspacio::TforResEspacio(QWidget* parent) : QWidget(parent) {
       }
   ChartTemp1 = nuevaVista("ChartTemp1");
   ChartTemp1C = nuevaVista("ChartTemp1C");
+  // Each run's "Temperaturas" page exists with its tab hidden.
+  for (auto [pagina, vista, nombrePagina] : {std::tuple{tsPuntaVar, ChartTemp1, "TabSheet4"},
+                                             std::tuple{tsPuntaCte, ChartTemp1C, "TabSheet8"}}) {
+    auto* pc = pagina->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* temperaturas = new QWidget;
+    temperaturas->setObjectName(nombrePagina);
+    (new QVBoxLayout(temperaturas))->addWidget(vista);
+    pc->setTabVisible(pc->addTab(temperaturas, "Temperaturas"), false);
+  }
+  for (QChartView* t : {ChartTemp1, ChartTemp1C}) pistas::valorEnEje(t);
   titulosTemperatura = QStringList{"Temp. Zona Invierno", "Temp. Zona Verano", "Temp. ext Invierno", "Temp. ext Verano"};
+  ChartTemp1C->hide();
   for (auto [vista, lista] : {std::pair{ChartTemp1, &seriesTempVar}, std::pair{ChartTemp1C, &seriesTempCte}}) {
-    vista->hide();
     for (int i = 0; i < kNumSeriesTemp; ++i) {
       auto* s = new QLineSeries(vista->chart());
       s->setName(titulosTemperatura[i]);
@@ -470,7 +483,13 @@ void TforResEspacio::mostrarValores(const QString& titulo, const std::string& no
 
 void TforResEspacio::ajustarColumnaNombre(QTableWidget* grid, const QString& texto) {
   const int necesario = 5 * static_cast<int>(texto.size()) + 10;
-  if (grid->columnWidth(0) < necesario) grid->setColumnWidth(0, necesario);
+  if (grid->columnWidth(0) >= necesario) return;
+  grid->setColumnWidth(0, necesario);
+  // The grid grows with its name column, so that the value columns stay in
+  // sight.
+  int ancho = 2 * grid->frameWidth();
+  for (int c = 0; c < grid->columnCount(); ++c) ancho += grid->columnWidth(c);
+  grid->setMinimumWidth(ancho);
 }
 
 void TforResEspacio::mostrarConceptos(const std::array<FilaDesglose, 9>& conceptos) {

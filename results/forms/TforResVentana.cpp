@@ -11,6 +11,7 @@
 #include <QtCharts/QValueAxis>
 
 #include "results/ResVentana.h"
+#include "results/forms/Controles.h"
 
 using namespace QtCharts;
 
@@ -93,6 +94,9 @@ TforResVentana::TforResVentana(QWidget* parent) : QWidget(parent) {
   PageControl1->addTab(temperaturas, "Temperaturas");
   ChartTemp1 = grafico("ChartTemp1", this);
   (new QVBoxLayout(temperaturas))->addWidget(ChartTemp1);
+  for (QChartView* g : {HorarioC1Ver, HorarioC1Inv, ChartTemp1}) pistas::valorEnEje(g);
+  pistas::borrarAlMover(horarios, {HorarioC1Inv, HorarioC1Ver});
+  pistas::borrarAlMover(temperaturas, {ChartTemp1});
 
   for (int k = 0; k < kCurvas; ++k) {
     seriesVerano[static_cast<std::size_t>(k)] = serie(HorarioC1Ver, kColores[k], kCasillas[k], false);

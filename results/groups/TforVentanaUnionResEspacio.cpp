@@ -28,6 +28,7 @@
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
 #include "results/forms/Controles.h"
+#include "results/forms/LienzoImagen.h"
 #include "results/groups/Agrupaciones.h"
 
 namespace {
@@ -52,37 +53,6 @@ T* hijo(ObjetoBase* padre, const std::string& nombre) {
     if (auto* h = dynamic_cast<T*>(padre->dameHijo(i)); h && h->esNombre(nombre)) return h;
   return nullptr;
 }
-
-// A canvas over a picture, for the space's outline.
-class LienzoImagen : public plataforma::Lienzo {
- public:
-  explicit LienzoImagen(QImage& imagen) : imagen_(imagen), pintor_(&imagen) {}
-  void ponLapiz(int color, int ancho, Estilo estilo) override {
-    QPen p(color_(color));
-    p.setWidth(ancho);
-    p.setStyle(estilo == Estilo::Continuo ? Qt::SolidLine : Qt::DashLine);
-    pintor_.setPen(p);
-  }
-  void ponBrocha(int color) override { pintor_.setBrush(color_(color)); }
-  void moverA(int x, int y) override { pos_ = QPoint(x, y); }
-  void lineaA(int x, int y) override {
-    pintor_.drawLine(pos_, QPoint(x, y));
-    pos_ = QPoint(x, y);
-  }
-  void poligono(const std::vector<Punto>& puntos) override {
-    QPolygon p;
-    for (const Punto& q : puntos) p << QPoint(q.x, q.y);
-    pintor_.drawPolygon(p);
-  }
-  int alto() const override { return imagen_.height(); }
-
- private:
-  // Colours are 0x00BBGGRR.
-  static QColor color_(int c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-  QImage& imagen_;
-  QPainter pintor_;
-  QPoint pos_;
-};
 
 }  // namespace
 
@@ -232,6 +202,11 @@ void TforVentanaUnionResEspacio::Button3Click() {
   const std::string nombre = edtNombre->text().toStdString();
   if (nombre.empty()) {
     error("Debe introducir un nombre para la agrupación");
+    return;
+  }
+  // The project file writes the name between quotes.
+  if (nombre.find('"') != std::string::npos) {
+    error("El nombre de la agrupación no puede contener comillas (\")");
     return;
   }
   // Groups are found by name when the project is read again.

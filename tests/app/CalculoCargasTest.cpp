@@ -12,16 +12,22 @@
 #include "app/CalculoCargas.h"
 #include "app/CalculoDemanda.h"
 #include "app/CodigosInstalacion.h"
+#include "app/InformesPelmar.h"
 #include "model/Descripcion.h"
 #include "model/DiasExtremos.h"
 #include "model/Meteorologia.h"
 #include "model/schedules/bdHorarios.h"
+#include "platform/Dialogos.h"
 #include "platform/Procesos.h"
 #include "results/LecturaPlantas.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
+#include "results/forms/VentanasResultados.h"
+#include "results/groups/Agrupaciones.h"
 #include "tests/app/EjemplosPrueba.h"
+#include "tests/app/InstalacionVentana.h"
+#include "tests/report/InstalacionInforme.h"
 
 namespace {
 
@@ -389,6 +395,76 @@ TEST_F(CalculoCargasMotor, APeakRunThatFailsKeepsTheLevelsBefore) {
   Defectos::dameInstancia()->calPunta = false;
   EXPECT_TRUE(calculo->calcularPuntas());
   EXPECT_TRUE(hijos.pedidos().empty());
+}
+
+TEST_F(CalculoCargasMotor, BothReportsOfTheOfficeFollowTheSwitches) {
+  pruebas::aplicacionQt();
+  // A group of the two south rooms, "Máximo de la suma".
+  auto grupo = std::make_unique<UnionResEspacio>();
+  grupo->nombre = "Fachada sur";
+  grupo->tipoUnion = UnionResEspacio::kMaximoDeLaSuma;
+  grupo->nombresMiembros = {"P01_E01", "P01_E02"};
+  grupo->plantasMiembros = {"P01", "P01"};
+  fichero->agrupaciones().anadir(std::move(grupo));
+  ASSERT_TRUE(calculo->calcularDemandaCargas());
+  ASSERT_TRUE(calculo->calcularPuntas());
+  Edificio::dameInstancia()->marcarUtilizados();
+  VentanasResultados formularios(nullptr);
+  formularios.instalar();
+  InformesPelmar informes({Edificio::dameInstancia(), &fichero->descripcion(), gestor.get(), resultados.get(), &arbol,
+                           &fichero->agrupaciones(), &formularios});
+  plataforma::DialogosGrabados dialogos;
+  plataforma::ProcesosGrabados abiertos;
+  const auto texto = [](const std::string& ruta) { return pruebas::textoPDF(ruta); };
+
+  // The shipped switches: both reports, general data and description, no
+  // per-space part in the demand report.
+  dialogos.responder(ruta("demanda"));
+  dialogos.responder(ruta("punta.pdf"));
+  informes.generarInformesPelmar();
+  ASSERT_EQ(abiertos.pedidos().size(), 2u);
+  EXPECT_EQ(abiertos.pedidos()[0].programa, ruta("demanda.pdf"));
+  const std::string demanda = texto(ruta("demanda.pdf")), punta = texto(ruta("punta.pdf"));
+  for (const char* t : {"Informe de Demanda Energética", "Datos Generales", "Oficina Bilbao",
+                        "DESCRIPCIÓN GEOMÉTRICA Y CONSTRUCTIVA", "Cerramientos exteriores",
+                        "Cerramientos en contacto con el terreno", "Cerramientos interiores", "Huecos",
+                        "Obstáculos de fachada", "Acristalamientos", "Marcos", "Composición de Cerramientos",
+                        "Materiales", "Condiciones Operacionales", "Intensidad Alta 12h", "Horarios",
+                        "Resultados Para el Edificio", "P01_E01_EV1_V1", "Fachada", "Lana mineral"})
+    EXPECT_NE(demanda.find(t), std::string::npos) << t;
+  for (const char* t : {"Resultados por Espacios", "Resultados Para las Uniones de Espacios"})
+    EXPECT_EQ(demanda.find(t), std::string::npos) << t;
+  for (const char* t : {"Informe de Cargas Punta", "Datos Generales", "DESCRIPCIÓN GEOMÉTRICA Y CONSTRUCTIVA",
+                        "Resultados por Espacios", "P01_E01", "P01_E04", "Resultados Para las Uniones de Espacios",
+                        "Fachada sur"})
+    EXPECT_NE(punta.find(t), std::string::npos) << t;
+  EXPECT_EQ(punta.find("Resultados Para el Edificio"), std::string::npos);
+  EXPECT_EQ(punta.find("Obstáculos de fachada"), punta.rfind("Obstáculos de fachada"));
+
+  // The per-space part of the demand report with its groups; no general
+  // data and no description; the peak-load report switched off.
+  Defectos* defectos = Defectos::dameInstancia();
+  defectos->cbResEsp = true;
+  defectos->cbDatosGeneralesD = false;
+  defectos->cbCarConst = false;
+  defectos->cbInformePunta = false;
+  dialogos.responder(ruta("demanda2.pdf"));
+  informes.generarInformesPelmar();
+  ASSERT_EQ(abiertos.pedidos().size(), 3u);
+  const std::string segundo = texto(ruta("demanda2.pdf"));
+  for (const char* t : {"Resultados por Espacios", "P01_E03", "Resultados Para las Uniones de Espacios", "Fachada sur"})
+    EXPECT_NE(segundo.find(t), std::string::npos) << t;
+  for (const char* t : {"Datos Generales", "DESCRIPCIÓN GEOMÉTRICA"}) EXPECT_EQ(segundo.find(t), std::string::npos) << t;
+
+  // The demand calculation switched off: its box, then the peak-load
+  // report; a cancelled dialog writes nothing.
+  defectos->calDemanda = false;
+  defectos->cbInformePunta = true;
+  avisos.olvidar();
+  informes.generarInformesPelmar();  // the dialog is cancelled (no answer left)
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "No se puede generar un informe sin haber calculado los resultados antes");
+  EXPECT_EQ(abiertos.pedidos().size(), 3u);
 }
 
 }  // namespace

@@ -601,8 +601,8 @@ TEST_F(EdificioTest, EntradasQueParanElCalculo) {
       {caja() + "\"I\" = INTERIOR-WALL\n  LOCATION = SPACE-V1\n  NEXT-TO = \"NADA\"\n  ..\n", "INDIRECTO",
        "\"I\": Cerramiento interior mal definido. No se encuentra el espacio \"NADA\""},
       {caja() + "\"C\" = COOL-PANEL\n  ..\n", "INDIRECTO", "COOL-PANEL"},
-      {caja() + "\"X\" = EXTERIOR-WALL\n  LOCATION = SPACE-V1\n  PDEC = \"T\"\n  ..\n\"T\" = PDEC\n  ..\n", "INDIRECTO",
-       "El cerramiento \"X\" lleva PDEC, que no está disponible todavía"},
+      {caja() + "\"X\" = EXTERIOR-WALL\n  LOCATION = SPACE-V1\n  PDEC = \"T\"\n  ..\n", "INDIRECTO",
+       "No se encuentra: \"T\" (PDEC)"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.mensaje);

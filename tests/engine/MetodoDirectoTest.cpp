@@ -3,6 +3,8 @@
 // synthetic weather checked against their heat balance.
 #include <algorithm>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -203,42 +205,106 @@ TEST(MetodoDirecto, EachZoneSeesItsOwnFaceOfAnAsymmetricInteriorWall) {
 // Fundamentals, indoor environmental modeling).  The zone file gives the
 // concentration after the five thermal columns.
 TEST(MetodoDirecto, PollutantOfAVentilatedBoxFollowsTheWellMixedBalance) {
-  Instalacion ins;
+  // Also with materials that give no pollutant data (no POROSITY nor
+  // TORTUOSITY): their walls take none.
+  for (const bool poroso : {true, false}) {
+    SCOPED_TRACE(poroso);
+    Instalacion ins;
+    std::vector<Caja> casos(1);
+    std::string s = entradaDirecta(casos, "SISTEMA-IDEAL");
+    const std::string ligera = "TYPE = LAYERS\r\n   LAYERS = \"Ligero\"";
+    const std::size_t p = s.find(ligera);
+    ASSERT_NE(p, std::string::npos);
+    s.insert(p + ligera.size(), "\r\n   SURFACE-COATING = \"Pintura\"");
+    const std::string material = "TYPE = PROPERTIES";
+    for (std::size_t q = s.find(material); poroso && q != std::string::npos; q = s.find(material, q + 1))
+      s.insert(q + material.size(), "\r\n   POROSITY = 0.000001\r\n   TORTUOSITY = 1");
+    s += "\"Aire\" = POLLUTANT-CONDITIONS\r\n   POLLUTANT-LIST = ( \"CO2\" )\r\n"
+         "   OUTDOOR-AIR-CONCENTRATIONS = ( 0.000001 )\r\n   DIFFUSIVITY-ON-AIR = ( 0.000016 )\r\n   ..\r\n"
+         "\"Pintura\" = SURFACE-COATING\r\n   EMMI-POLLUTANT = ( \"CO2\" )\r\n   EMMI-RATE = ( 1000 )\r\n   ..\r\n"
+         "\"CO2\" = PARTITION-COEFFICIENT\r\n   ..\r\n";
+    ASSERT_TRUE(ins.correr(s));
+    std::istringstream in(ins.leer("Resultados/E001.txt"));
+    std::vector<double> c;
+    for (std::string linea; std::getline(in, linea);) {
+      std::istringstream l(linea);
+      double v[6] = {};
+      for (double& x : v) l >> x;
+      ASSERT_TRUE(l) << linea;
+      c.push_back(v[5]);
+    }
+    ASSERT_EQ(c.size(), 8760u);
+    const double area = 4 * lado * altura + 2 * lado * lado;
+    const double S = 1000.0 * 1e-9 / 3600.0 * area;           // kg/s
+    const double m = 0.5 * lado * lado * 3.0 * 1.2 / 3600.0;  // kg/s
+    const double M = lado * lado * 3.0 * 1.2, dt = 3600.0, co = 1e-6;
+    double esperada = 0.0;
+    for (std::size_t k = 0; k < 48; ++k) {
+      esperada = (M / dt * esperada + S + m * co) / (M / dt + m);
+      SCOPED_TRACE(k);
+      EXPECT_NEAR(c[k], esperada, 1e-4 * esperada);
+    }
+    EXPECT_NEAR(c.back(), co + S / m, 1e-4 * (co + S / m));
+  }
+}
+
+TEST(MetodoDirecto, KefoSavingsAreTheYearsCoolingWhateverTheTimeStep) {
   std::vector<Caja> casos(1);
-  std::string s = entradaDirecta(casos, "SISTEMA-IDEAL");
-  const std::string ligera = "TYPE = LAYERS\r\n   LAYERS = \"Ligero\"";
-  const std::size_t p = s.find(ligera);
-  ASSERT_NE(p, std::string::npos);
-  s.insert(p + ligera.size(), "\r\n   SURFACE-COATING = \"Pintura\"");
-  const std::string material = "TYPE = PROPERTIES";
-  for (std::size_t q = s.find(material); q != std::string::npos; q = s.find(material, q + 1))
-    s.insert(q + material.size(), "\r\n   POROSITY = 0.000001\r\n   TORTUOSITY = 1");
-  s += "\"Aire\" = POLLUTANT-CONDITIONS\r\n   POLLUTANT-LIST = ( \"CO2\" )\r\n"
-       "   OUTDOOR-AIR-CONCENTRATIONS = ( 0.000001 )\r\n   DIFFUSIVITY-ON-AIR = ( 0.000016 )\r\n   ..\r\n"
-       "\"Pintura\" = SURFACE-COATING\r\n   EMMI-POLLUTANT = ( \"CO2\" )\r\n   EMMI-RATE = ( 1000 )\r\n   ..\r\n"
-       "\"CO2\" = PARTITION-COEFFICIENT\r\n   ..\r\n";
-  ASSERT_TRUE(ins.correr(s));
-  std::istringstream in(ins.leer("Resultados/E001.txt"));
-  std::vector<double> c;
-  for (std::string linea; std::getline(in, linea);) {
-    std::istringstream l(linea);
-    double v[6] = {};
-    for (double& x : v) l >> x;
-    ASSERT_TRUE(l) << linea;
-    c.push_back(v[5]);
+  const std::string base = entradaDirecta(casos, "SISTEMA-IDEAL");
+  struct Resultado {
+    double ahorro = 0, desdeZona = 0;
+  };
+  const auto correr = [&](int paso, Resultado& r) {
+    Instalacion ins(climaConstante(35.0));
+    std::string s = "PROGRAM = KEFO\r\nTIME-STEP = " + std::to_string(paso) + "\r\n" + base;
+    const std::string planta = "MULTIPLIER = 1\r\n   ..\r\n\"P0_Pol\"";
+    const std::size_t p = s.find(planta);
+    ASSERT_NE(p, std::string::npos);
+    s.replace(p, std::string("MULTIPLIER = 1").size(), "MULTIPLIER = 3");
+    ASSERT_TRUE(ins.correr(s));
+    r.ahorro = std::stod(ins.leer("Resultados/Ahorro.res"));
+    for (const Paso& q : pasos(ins.leer("Resultados/E001.txt")))
+      if (q.Qs + q.Ql < 0) r.desdeZona += (q.Qs + q.Ql) * 3.0 / (3600.0 / paso * 1000.0);
+    for (const char* f : {"Comfort23.res", "Comfort25.res", "Comfort27.res", "ComfortMax.res", "ComfortMed.res"})
+      EXPECT_EQ(ins.leer(std::string("Resultados/") + f), "0.000000\n") << f;
+    EXPECT_FALSE(fs::exists(ins.carpeta.ruta() / "Resultados/Gasto.res"));
+  };
+  Resultado r[3];
+  const int pasosTiempo[3] = {3600, 900, 2400};
+  for (int i = 0; i < 3; ++i) {
+    SCOPED_TRACE(pasosTiempo[i]);
+    correr(pasosTiempo[i], r[i]);
+    EXPECT_LT(r[i].ahorro, 0.0);
+    EXPECT_NEAR(r[i].ahorro, r[i].desdeZona, 1e-5 * std::fabs(r[i].desdeZona) + 0.01);
+    EXPECT_NEAR(r[i].ahorro, r[0].ahorro, 0.01 * std::fabs(r[0].ahorro));
   }
-  ASSERT_EQ(c.size(), 8760u);
-  const double area = 4 * lado * altura + 2 * lado * lado;
-  const double S = 1000.0 * 1e-9 / 3600.0 * area;                // kg/s
-  const double m = 0.5 * lado * lado * 3.0 * 1.2 / 3600.0;       // kg/s
-  const double M = lado * lado * 3.0 * 1.2, dt = 3600.0, co = 1e-6;
-  double esperada = 0.0;
-  for (std::size_t k = 0; k < 48; ++k) {
-    esperada = (M / dt * esperada + S + m * co) / (M / dt + m);
-    SCOPED_TRACE(k);
-    EXPECT_NEAR(c[k], esperada, 1e-4 * esperada);
+}
+
+// examples/vivienda-directo runs a year at Bilbao, and its two ideal zones
+// (P01_E01 and P02_E02) heat within 35 % of the indirect run of the same
+// dwelling (examples/vivienda), the band engine/README states and explains.
+TEST(MetodoDirecto, TheDirectExampleHeatsItsIdealZonesNearTheIndirectRun) {
+  const auto texto = [](const char* ejemplo) {
+    std::ifstream f(fs::path(VATRO_SOURCE_DIR) / "examples" / ejemplo / "NewBDL.inp", std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  };
+  Instalacion indirecta;
+  ASSERT_TRUE(indirecta.correr(texto("vivienda")));
+  const std::vector<Zona> zonas = indirecta.leerResumen(4);
+  ASSERT_EQ(zonas.size(), 4u);
+  Instalacion directa;
+  ASSERT_TRUE(directa.correr(texto("vivienda-directo")));
+  const std::pair<int, const char*> ideales[] = {{0, "Resultados/E001.txt"}, {3, "Resultados/E004.txt"}};
+  for (const auto& [zona, fichero] : ideales) {
+    SCOPED_TRACE(fichero);
+    const std::vector<Paso> p = pasos(directa.leer(fichero));
+    EXPECT_EQ(p.size(), 5088u);  // the steps of the heating and cooling months
+    double calor = 0;
+    for (const Paso& q : p) calor += q.Qs > 0 ? q.Qs / 1000.0 : 0.0;
+    const double referencia = zonas[static_cast<std::size_t>(zona)].calefaccion();
+    EXPECT_GT(referencia, 100.0);
+    EXPECT_NEAR(calor, referencia, 0.35 * referencia);
   }
-  EXPECT_NEAR(c.back(), co + S / m, 1e-4 * (co + S / m));
 }
 
 } // namespace

@@ -3,7 +3,9 @@
 // and the project file's records.
 #include <sstream>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QListWidget>
 #include <QStandardItemModel>
 #include <QTreeWidget>
@@ -28,8 +30,8 @@ using S = RegistroDia::Serie;
 using Dialogo = TforVentanaUnionResEspacio;
 
 // The results of examples/vivienda (floors P01: P01_E01, P01_E02; P02:
-// P02_E01) and a model of the same floors, whose P02 also holds a space
-// named P01_E01 and a space without results.
+// P02_E01, P02_E02) and a model of the same floors without P02_E02, whose
+// P02 also holds a space named P01_E01 and a space without results.
 class Agrupar : public pruebas::InstalacionResultados {
  protected:
   void SetUp() override {
@@ -46,10 +48,14 @@ class Agrupar : public pruebas::InstalacionResultados {
       for (const char* e : espacios) p->anadirHijo(new Espacio(e));
     }
     // Space k's heating peak: -100 (k + 1) W at hour 5 of record 10 + k.
-    tmp.escribir("tmp/Cargas.TV", pruebas::ficheroCargas(3 * 168, [](int n, int s, int h) {
+    tmp.escribir("tmp/Cargas.TV", pruebas::ficheroCargas(4 * 168, [](int n, int s, int h) {
       return s == S::Q_T && h == 5 && n % 168 == 10 + n / 168 ? -100.0f * static_cast<float>(n / 168 + 1) : 0.0f;
     }));
     tv = FicheroCargas::abrir(tmp.fichero("tmp/Cargas.TV"));
+    std::string bytes;
+    plataforma::leerBytes(tmp.fichero("tmp/Cargas.TV"), bytes);
+    tmp.escribir("tmp/Cargas1.TV", bytes);
+    tmp.escribir("tmp/Cargas1.TC", bytes);
     for (int p = 0; p < r.dameEdificio()->dameNumeroHijos(); ++p)
       for (int e = 0; e < r.dameEdificio()->dameHijo(p)->dameNumeroHijos(); ++e) {
         auto* res = dynamic_cast<ResEspacio*>(r.dameEdificio()->dameHijo(p)->dameHijo(e));
@@ -133,6 +139,14 @@ TEST_F(Agrupar, TheDialogRefusesAndStaysOpen) {
          d.Button3Click();
        },
        "Debe añadir al menos dos espacios para crear la agrupación"},
+      {"a quote in the name",
+       [](Dialogo& d) {
+         d.edtNombre->setText("Ala \"B\"");
+         anadir(d, "P01", "P01_E01");
+         anadir(d, "P01", "P01_E02");
+         d.Button3Click();
+       },
+       "El nombre de la agrupación no puede contener comillas (\")"},
       {"name in use",
        [](Dialogo& d) {
          d.edtNombre->setText("Ocupado");
@@ -174,6 +188,8 @@ TEST_F(Agrupar, CreatingAddsTheGroupAndItsNode) {
     anadir(d, "P01", "P01_E01");
     anadir(d, "P01", "P01_E02");
     anadir(d, "P02", "P02_E01");
+    // The space picked in the tree is drawn.
+    EXPECT_FALSE(d.foto->pixmap(Qt::ReturnByValue).isNull());
     // Removing the second keeps names and results paired.
     d.Lista->setCurrentRow(1);
     d.Button2Click();
@@ -321,7 +337,16 @@ TEST_F(Agrupar, ReadGroupsWaitAndMoveToEveryNewTree) {
     EXPECT_EQ(viejo->miembros[0], nuevos.dameEdificio()->dameHijo(1)->dameHijo(0));
     EXPECT_EQ(viejo->nombresMiembros, (std::vector<std::string>{"P02_E01"}));
     EXPECT_GT(Agrupaciones::grupoDe(raiz->child(0))->area, 0.0f);
+    // Once the load files are attached, "Máximo de la suma" has its peaks.
+    UnionResEspacio* norte = Agrupaciones::grupoDe(raiz->child(0));
+    EXPECT_EQ(norte->punta(CriterioPunta::local, CasoPunta::calefaccionTV).indiceMes, -1);
+    nuevos.leerCargas();
+    EXPECT_EQ(norte->punta(CriterioPunta::local, CasoPunta::calefaccionTV).indiceMes, 1);
+    EXPECT_EQ(norte->punta(CriterioPunta::local, CasoPunta::calefaccionTV).diaAnual, 11);
   }
+  // The results are gone: no group keeps pointing at them.
+  for (const auto& g : leidas.grupos()) EXPECT_TRUE(g->miembros.empty());
+  EXPECT_EQ(leidas.grupos()[0]->nombresMiembros.size(), 2u);
 }
 
 }  // namespace

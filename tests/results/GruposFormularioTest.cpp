@@ -147,6 +147,16 @@ TEST_F(GrupoEnFormulario, DemandIsWeightedByTheMembersAreas) {
   EXPECT_EQ(forma->windowTitle(), "Resultados del espacio - E1");
 }
 
+TEST_F(GrupoEnFormulario, ALongNameWidensItsColumnAndTheGrid) {
+  miembros[1]->componentes[0].nombre = std::string(30, 'x');
+  grupo.mostrar();
+  QTableWidget* g = forma->sgComponentes;
+  EXPECT_EQ(g->columnWidth(0), 160);
+  int columnas = 0;
+  for (int c = 0; c < g->columnCount(); ++c) columnas += g->columnWidth(c);
+  EXPECT_GE(g->minimumWidth(), columnas);
+}
+
 TEST_F(GrupoEnFormulario, AGroupWithoutAreaShowsNoAbsoluteValues) {
   UnionResEspacio vacio;
   vacio.nombre = "Vacío";

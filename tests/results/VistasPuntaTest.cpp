@@ -3,6 +3,8 @@
 #include <cstring>
 
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
@@ -174,6 +176,81 @@ TEST_F(VistasPunta, TheWindowFormShowsBothDaysAndTogglesACurveOnBoth) {
   ResVentana sinDatos("V2");
   sinDatos.mostrar();
   EXPECT_EQ(f.seriesVerano[0]->count(), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// Sends a mouse event to a widget at a point.
+void raton(QWidget* w, QEvent::Type tipo, const QPoint& p) {
+  QMouseEvent e(tipo, p, w->mapToGlobal(p), tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton,
+                tipo == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w, &e);
+}
+
+TEST_F(VistasPunta, PressingAChartShowsTheValueUnderThePointerAndMovingOverThePageClearsIt) {
+  struct Caso {
+    QtCharts::QChartView* grafico;
+    QWidget* pagina;  // null: a page whose pointer movement clears nothing
+  };
+  TforResVentana& v = *ventanas->forResVentana;
+  forma->resize(900, 700);
+  v.resize(900, 700);
+  forma->show();
+  v.show();
+  QApplication::processEvents();
+  const Caso casos[] = {{forma->cal.grafico, nullptr},
+                        {forma->refC.grafico, nullptr},
+                        {v.HorarioC1Ver, v.findChild<QWidget*>("TabSheet4")},
+                        {v.ChartTemp1, v.findChild<QWidget*>("TabSheet6")}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.grafico->objectName().toStdString());
+    for (QWidget* w = c.grafico; w; w = w->parentWidget())
+      if (auto* t = qobject_cast<QTabWidget*>(w->parentWidget() ? w->parentWidget()->parentWidget() : nullptr))
+        t->setCurrentWidget(w);
+    QApplication::processEvents();
+    auto* eje = qobject_cast<QValueAxis*>(c.grafico->chart()->axes(Qt::Vertical).front());
+    eje->setRange(0, 100);
+    QApplication::processEvents();
+    const QRectF area = c.grafico->chart()->plotArea();
+    const QPoint medio = c.grafico->mapFromScene(c.grafico->chart()->mapToScene(area.center()));
+    raton(c.grafico->viewport(), QEvent::MouseButtonPress, medio);
+    bool numero = false;
+    const double valor = c.grafico->toolTip().replace(',', '.').toDouble(&numero);
+    EXPECT_TRUE(numero) << c.grafico->toolTip().toStdString();
+    EXPECT_NEAR(valor, 50.0, 1.0);
+    if (!c.pagina) continue;
+    raton(c.pagina, QEvent::MouseMove, QPoint(1, 1));
+    EXPECT_TRUE(c.grafico->toolTip().isEmpty());
+  }
+}
+
+TEST_F(VistasPunta, EachRunHasItsTemperaturePageWithItsTabHidden) {
+  for (auto [pagina, grafico] : {std::pair{"TabSheet4", forma->ChartTemp1}, std::pair{"TabSheet8", forma->ChartTemp1C}}) {
+    QWidget* p = forma->findChild<QWidget*>(pagina);
+    ASSERT_NE(p, nullptr) << pagina;
+    EXPECT_EQ(grafico->parentWidget(), p);
+    auto* pc = qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget());
+    ASSERT_NE(pc, nullptr);
+    EXPECT_EQ(pc->tabText(pc->indexOf(p)), "Temperaturas");
+    EXPECT_FALSE(pc->isTabVisible(pc->indexOf(p)));
+  }
+}
+
+TEST_F(VistasPunta, APressBesideTheBarsOrAMoveOverTheirPageClearsTheirHints) {
+  forma->show();
+  QApplication::processEvents();
+  for (QtCharts::QChartView* g : {forma->ChartRef, forma->chartGrafico}) {
+    pistas::poner(g, "1.00");
+    raton(g->viewport(), QEvent::MouseButtonPress, QPoint(1, 1));
+    EXPECT_TRUE(g->toolTip().isEmpty()) << g->objectName().toStdString();
+  }
+  for (auto [g, pagina] : {std::pair{forma->ChartCal, "TabSheet3"}, std::pair{forma->chartGrafico, "TabSheet7"}}) {
+    pistas::poner(g, "1.00");
+    raton(forma->findChild<QWidget*>(pagina), QEvent::MouseMove, QPoint(1, 1));
+    EXPECT_TRUE(g->toolTip().isEmpty()) << pagina;
+  }
 }
 
 }  // namespace
