@@ -381,14 +381,13 @@ void escribirPDFCargasPunta(DocumentoPDF& d, ResEspacio& e, TforResEspacio& form
 }
 
 void escribirPDFCargasPunta(DocumentoPDF& d, UnionResEspacio& g, TforResEspacio& forma) {
-  ResEspacio* espacio = forma.resEspacio;
-  UnionResEspacio* grupo = forma.grupo;
-  const bool eraUnion = forma.esUnion;
+  // The form shows the group (for "Suma de los máximos" also its months);
+  // the summed members' tables of that kind are made by the displays, so
+  // both runs are shown once first.
+  g.mostrarEnFormulario();
   forma.resEspacio = nullptr;
   forma.grupo = &g;
   forma.esUnion = true;
-  // The summed members' tables of "Suma de los máximos" are made by the
-  // displays: show the group once on both runs first.
   g.mostrarCargasTV(std::max(0, forma.ref.rgMes->itemIndex()), std::max(0, forma.cal.rgMes->itemIndex()));
   g.mostrarCargasTC(std::max(0, forma.refC.rgMes->itemIndex()), std::max(0, forma.calC.rgMes->itemIndex()));
   FuentePunta f;
@@ -396,10 +395,8 @@ void escribirPDFCargasPunta(DocumentoPDF& d, UnionResEspacio& g, TforResEspacio&
   g.puntasEspacio(f.puntas);
   f.mes = [&g](CriterioPunta c, CasoPunta k) { return g.punta(c, k).indiceMes; };
   f.conMomento = false;
+  // Afterwards the form shows the group, as after its demand section.
   cargasPunta(d, f, forma);
-  forma.resEspacio = espacio;
-  forma.grupo = grupo;
-  forma.esUnion = eraUnion;
 }
 
 void escribirResultadosVentana(DocumentoPDF& d, ResVentana& v, TforResVentana& forma) {

@@ -47,7 +47,7 @@ void escribirPDFDemanda(DocumentoPDF& documento, UnionResEspacio& grupo, TforRes
 // A group's peak loads: its floor area, the peak tables of the group's
 // peaks (type "Máximo de la suma") or of its members' summed peaks, and the
 // pictures of the peak days with their hourly tables that the report
-// options ask for; the form's selectors are set back afterwards.
+// options ask for; the form then shows the group, its selectors set back.
 void escribirPDFCargasPunta(DocumentoPDF& documento, UnionResEspacio& grupo, TforResEspacio& forma);
 // The groups' part of a report, after the spaces': nothing without groups;
 // else the heading "Resultados Para las Uniones de Espacios" on a page of

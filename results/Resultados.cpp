@@ -49,7 +49,9 @@ void Resultados::registrar() {
 Resultados::Resultados(QStandardItemModel* a, Agrupaciones* g)
     : edificio(std::make_unique<ResEdificio>("Hola")), arbol(a), agrupaciones(g) {}
 
-Resultados::~Resultados() = default;
+Resultados::~Resultados() {
+  if (agrupaciones) agrupaciones->soltarMiembros();
+}
 
 namespace {
 
@@ -107,6 +109,7 @@ std::unique_ptr<ResEdificio> Resultados::leerFichero(const std::string& ruta, co
 }
 
 bool Resultados::leerDemanda(const std::string& proyecto) {
+  if (agrupaciones) agrupaciones->soltarMiembros();
   edificio.reset();
   numPlantas = 0;
   edificio = leerFichero(Directorios::dameInstancia()->dameRutaResultados(proyecto + ".res"), proyecto);

@@ -15,6 +15,7 @@
 #include "engine/input/Global2.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/solar/Excitacion.h"
+#include "platform/Numeros.h"
 
 namespace motor {
 
@@ -94,6 +95,7 @@ void Edificio::calcularMetodoDirecto(Progreso* barra) {
     char nombre[32];
     std::snprintf(nombre, sizeof nombre, "PDEC%03d.txt", i + 1);
     trazas[std::size_t(i)] = crear(d.rutaTemporal(nombre), "w");
+    z->ponTrazaTorre(trazas[std::size_t(i)]);
     z->inicializarTemperaturas(T0);
     z->inicializarConcentraciones(0.0f, 0.0f);
   }
@@ -175,15 +177,28 @@ void Edificio::calcularMetodoDirecto(Progreso* barra) {
     }
   }
 
-  // The run's summary of the fully mixed and ideal zones, once, all zones
-  // counted.
+  // The run's summary, once, all zones counted: in zone order, a tower zone
+  // adds its three lines and a FULLY-MIXED or SISTEMA-IDEAL zone writes the
+  // file anew.
   const ZonalZone::AcumuladoresFU& a = acumuladoresFU;
-  if (a.usadoMezcla) {
+  if (a.usadoMezcla || a.usadoTorre) {
+    const double h = paso / 3600.0;
+    std::string texto;
+    const auto linea = [&](double v) { texto += plataforma::formatoC("%f \n", v); };
+    for (const auto& z : zonasDirectas) {
+      if (!z) continue;
+      const int t = z->dameTipoSistema();
+      if (t == 2 || t == 3) {
+        for (double v : {a.A1, a.A2, a.A3}) linea(v);
+      } else if (t == 4 || t == 5) {
+        texto.clear();
+        for (double v : {a.B1, a.B2, a.B1 - a.B2, a.B3, a.B2 != 0.0 ? a.B3 / a.B2 : 0.0, a.B4 * h, a.B6 * h, a.B5})
+          linea(v);
+      }
+    }
     const std::string ruta = d.rutaTemporal("FUlaw.txt");
     std::FILE* f = crear(ruta, "w");
-    const double h = paso / 3600.0;
-    for (double v : {a.B1, a.B2, a.B1 - a.B2, a.B3, a.B2 != 0.0 ? a.B3 / a.B2 : 0.0, a.B4 * h, a.B6 * h, a.B5})
-      std::fprintf(f, "%f \n", v);
+    std::fputs(texto.c_str(), f);
     if (std::fclose(f) != 0) parar(3, "No se puede escribir el fichero " + ruta);
   }
 }

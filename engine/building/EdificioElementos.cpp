@@ -54,10 +54,10 @@ std::unique_ptr<Elemento> crearElemento(const ContextoEjecucion& contexto, const
   if (d.clase == "underground_wall")
     return std::make_unique<Underground>(contexto, d.nombre, 2, d.valores.data(), codigos, d.alturaEspacio, d.zPlanta, marca);
   auto muro = std::make_unique<Muro1D>(contexto, d.numero, d.nombre, 2, d.valores.data(), codigos, espacios, marca);
-  const char* anexo = muro->tieneEstanque ? "ROOFPOND" : muro->tieneTorre ? "PDEC" : muro->tieneRadiador ? "AIR-RADIATOR" : nullptr;
-  if (anexo != nullptr)
-    parar(3, std::string("El cerramiento ") + d.nombre + " lleva " + (anexo ? anexo : "") +
-                 ", que no está disponible todavía");
+  // The tower and the radiator serve the direct method's system types, which
+  // build them from the names the wall keeps.
+  if (muro->tieneEstanque)
+    parar(3, std::string("El cerramiento ") + d.nombre + " lleva ROOFPOND, que no está disponible todavía");
   return muro;
 }
 

@@ -16,6 +16,8 @@
 #include "engine/input/Global2.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/solar/Excitacion.h"
+#include "engine/zonal/AirRadiator.h"
+#include "engine/zonal/Pdec.h"
 #include "engine/solar/Recinto.h"
 #include "engine/zonal/Domain.h"
 
@@ -47,7 +49,7 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
   numeroContaminantes = contexto_.contaminantes ? std::max(contexto_.contaminantes->numeroContaminantes, 0) : 0;
   // A zonal-model space needs its inlet, outlet and partitions.
   if (tipo == 0 && dominio) dominio->comprobarModeloZonal(nombre);
-  if (tipo == 0 || tipo == 2 || tipo == 3 || tipo == 6 || tipo == 7)
+  if (tipo == 0)
     parar(3, "El espacio " + nombre + ": el tipo de sistema ZONAL-ZONE-METHOD de este espacio no está "
              "disponible todavía en el método DIRECTO");
   if (!(area > 0.0f)) parar(3, "El espacio " + nombre + " no tiene superficie de suelo");
@@ -91,6 +93,8 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
     if (p < exterior.size()) concentracionExterior[p] = exterior[p];
   }
   caraPropia1.assign(n, 0);
+  ventanaInterior.assign(n, 0);
+  uVentana.assign(n, 0.0f);
   float total = 0.0f;
   for (std::size_t i = 0; i < n; ++i) {
     const std::string& c = elementos[i]->clase;
@@ -103,8 +107,15 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
     caraPropia1[i] = interior(static_cast<int>(i)) && cod[0] == id && cod[1] != id ? 1 : 0;
     A[i] = elementos[i]->areas.empty() ? 0.0f : elementos[i]->areas[0];
     total += A[i];
+    if (clase[i] == 1 && interior(static_cast<int>(i))) {
+      ventanaInterior[i] = 1;
+      float ua = 0.0f;
+      elementos[i]->dameConductanciaArea(&ua);
+      uVentana[i] = A[i] > 0.0f ? ua / A[i] : 0.0f;
+    }
   }
   for (std::size_t i = 0; i < n; ++i) reparto[i] = total > 0.0f ? A[i] / total : 0.0f;
+  prepararSistemas();
 
   // The domain's enclosures: openings in one, the other elements in the
   // other, two surfaces an element; the zone owns them.
@@ -259,6 +270,15 @@ void ZonalZone::avanzarElementos() {
       elementos[i]->dameValorHora(static_cast<int>(p), &e);
       emision[p][i] = e;
     }
+    if (ventanaInterior[i]) {
+      // Its glazing's own conductance: U less the two interior films.
+      const float R = std::max(1.0f / std::max(uVentana[i], 1e-6f) - 1.0f / (hci[i] + hri[i]) -
+                                   1.0f / (hce[i] + hre[i]),
+                               1e-4f);
+      Xi[i] = Xe[i] = -1.0f / R;
+      Y[i] = 1.0f / R;
+      continue;
+    }
     if (clase[i] != 0) continue;
     // The pollutant models go by faces too: (a, b, c, d, e) are the self
     // terms of faces 1 and 2, the cross term and the history terms of faces
@@ -290,7 +310,7 @@ void ZonalZone::avanzarElementos() {
 
 void ZonalZone::actualizarVentanas() {
   for (std::size_t i = 0; i < elementos.size(); ++i) {
-    if (clase[i] != 1) continue;
+    if (clase[i] != 1 || ventanaInterior[i]) continue;
     Elemento* e = elementos[i];
     e->valorZonal = Tai[i];
     e->avanzarHistoria(Tro[i], Tmri[i]);
@@ -326,7 +346,7 @@ void ZonalZone::repartoRadiante(float t, const float* q) {
   for (std::size_t i = 0; i < elementos.size(); ++i) {
     const int ii = static_cast<int>(i);
     qi[i] = sumaA > 0.0 ? float(Qr / sumaA) : 0.0f;
-    if (clase[i] == 1) {
+    if (clase[i] == 1 && !ventanaInterior[i]) {
       qe[i] = 0.0f;
       continue;
     }
@@ -354,7 +374,7 @@ void ZonalZone::repartoRadiante(float t, const float* q) {
 
 void ZonalZone::resolverSuperficies() {
   for (std::size_t i = 0; i < elementos.size(); ++i) {
-    if (clase[i] == 1) continue;
+    if (clase[i] == 1 && !ventanaInterior[i]) continue;
     const float a11 = Xe[i] - hce[i] - hre[i], a12 = Y[i];
     const float a22 = Xi[i] - hci[i] - hri[i];
     const float b1 = -He[i] - hce[i] * To[i] - hre[i] * Tro[i] - qe[i];
@@ -412,7 +432,11 @@ void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* 
     }
     switch (tipo) {
       case 1: calcularFreeCooling(k, out); break;
+      case 2: calcularFullyMixedPdec(k, out); break;
+      case 3: calcularSistemaIdealPdec(k, out); break;
       case 4: calcularFullyMixed(k, out); break;
+      case 6: calcularFullyMixedAirRadiator(k, out); break;
+      case 7: calcularSistemaIdealAirRadiator(k, out); break;
       default: calcularSistemaIdeal(k, out); break;
     }
     balanceContaminantes(k, out.caudalExterior);
@@ -543,51 +567,10 @@ void ZonalZone::calcularSistemaIdeal(int k, ResultadosHora& out) {
   const float t = static_cast<float>(k) * dt / 3600.0f;
   const float C = d.capacidad, M = d.masaAire, Tp = temperaturaInicio, wp = humedadInicio;
   const float minf = d.minf;
-  const bool R = d.ventilador >= 0.5f;
   float T = (d.S1 + d.Qc + minf * kCp * d.To + C * Tp / dt) / (C / dt + d.S0 + minf * kCp);
-  const float fuente = (M / dt) * wp + minf * d.wo + d.Qg / kLatente;
-  float w = fuente / (M / dt + minf);
+  float w = ((M / dt) * wp + minf * d.wo + d.Qg / kLatente) / (M / dt + minf);
   float Qs = 0.0f, Ql = 0.0f, msup = minf, Tsup = d.To, wsup = d.wo;
-  const auto limitar = [&](float consigna, float limite) {
-    T = consigna;
-    CorrienteAire r;
-    r.pont_hr_p(consigna, 50.0f, kPresion);
-    w = r.dame("w");
-    Qs = (minf * kCp + C / dt + d.S0) * T - (C * Tp / dt + minf * kCp * d.To + d.S1 + d.Qc);
-    Ql = ((M / dt + minf) * w - fuente) * kLatente;
-    if (std::fabs(Qs) > std::fabs(limite)) {
-      Qs = limite;
-      T = (C * Tp / dt + minf * kCp * d.To + Qs + d.S1 + d.Qc) / (minf * kCp + C / dt + d.S0);
-      w = (fuente + Ql / kLatente) / (M / dt + minf);
-    }
-  };
-  bool actua = false;
-  if (R && T > d.Tmax) {
-    limitar(d.Tmax, d.Qcmax);
-    actua = true;
-  } else if (R && T < d.Tmin) {
-    limitar(d.Tmin, d.Qhmax);
-    actua = true;
-  }
-  if (actua) {
-    msup = T > d.Tmin ? Qs / ((15.0f - (T + 5.0f)) * kCp) : Qs / ((30.0f - (T - 5.0f)) * kCp);
-    if (msup < minf) msup = minf;
-    CorrienteAire exterior, retorno, mezcla;
-    exterior.pont_w_p(d.To, d.wo, kPresion);
-    exterior.ponm(minf, "kg/s");
-    retorno.pont_hr_p(T, 50.0f, kPresion);
-    retorno.ponm(msup - minf, "kg/s");
-    mezcla.pont_w_p(d.To, d.wo, kPresion);
-    mezclar(exterior, retorno, mezcla);
-    const float Tm = mezcla.dame("t"), wm = mezcla.dame("w");
-    Tsup = msup > 0.0f ? Tm + Qs / ((1805.0f * wm + 1006.0f) * msup) : 0.0f;
-    wsup = wm;
-    CorrienteAire impulsion;
-    impulsion.pont_w_p(Tsup, wm, kPresion);
-    impulsion.ponm(msup, "kg/s");
-    Ql = dameQLat(mezcla, impulsion);
-    w = (fuente + Ql / kLatente) / (M / dt + minf);
-  }
+  const bool actua = actuarIdeal(d, minf, T, w, Qs, Ql, msup, Tsup, wsup);
   estadoFinal(T, w);
   std::fill(Tai.begin(), Tai.end(), temperaturaAnterior);
   out = ResultadosHora{};
@@ -604,6 +587,53 @@ void ZonalZone::calcularSistemaIdeal(int k, ResultadosHora& out) {
   out.humedad = humedadAnterior;
   out.potenciaSensible = Qs;
   out.potenciaLatente = Ql;
+}
+
+bool ZonalZone::actuarIdeal(const DatosHora& d, float m, float& T, float& w, float& Qs, float& Ql, float& msup,
+                            float& Tsup, float& wsup) const {
+  const float C = d.capacidad, M = d.masaAire, Tp = temperaturaInicio, wp = humedadInicio;
+  const bool R = d.ventilador >= 0.5f;
+  const float fuente = (M / dt) * wp + m * d.wo + d.Qg / kLatente;
+  const auto limitar = [&](float consigna, float limite) {
+    T = consigna;
+    CorrienteAire r;
+    r.pont_hr_p(consigna, 50.0f, kPresion);
+    w = r.dame("w");
+    Qs = (m * kCp + C / dt + d.S0) * T - (C * Tp / dt + m * kCp * d.To + d.S1 + d.Qc);
+    Ql = ((M / dt + m) * w - fuente) * kLatente;
+    if (std::fabs(Qs) > std::fabs(limite)) {
+      Qs = limite;
+      T = (C * Tp / dt + m * kCp * d.To + Qs + d.S1 + d.Qc) / (m * kCp + C / dt + d.S0);
+      w = (fuente + Ql / kLatente) / (M / dt + m);
+    }
+  };
+  bool actua = false;
+  if (R && T > d.Tmax) {
+    limitar(d.Tmax, d.Qcmax);
+    actua = true;
+  } else if (R && T < d.Tmin) {
+    limitar(d.Tmin, d.Qhmax);
+    actua = true;
+  }
+  if (!actua) return false;
+  msup = T > d.Tmin ? Qs / ((15.0f - (T + 5.0f)) * kCp) : Qs / ((30.0f - (T - 5.0f)) * kCp);
+  if (msup < m) msup = m;
+  CorrienteAire exterior, retorno, mezcla;
+  exterior.pont_w_p(d.To, d.wo, kPresion);
+  exterior.ponm(m, "kg/s");
+  retorno.pont_hr_p(T, 50.0f, kPresion);
+  retorno.ponm(msup - m, "kg/s");
+  mezcla.pont_w_p(d.To, d.wo, kPresion);
+  mezclar(exterior, retorno, mezcla);
+  const float Tm = mezcla.dame("t"), wm = mezcla.dame("w");
+  Tsup = msup > 0.0f ? Tm + Qs / ((1805.0f * wm + 1006.0f) * msup) : 0.0f;
+  wsup = wm;
+  CorrienteAire impulsion;
+  impulsion.pont_w_p(Tsup, wm, kPresion);
+  impulsion.ponm(msup, "kg/s");
+  Ql = dameQLat(mezcla, impulsion);
+  w = (fuente + Ql / kLatente) / (M / dt + m);
+  return true;
 }
 
 float ZonalZone::temperaturaRegulada(float Tp, float Tmax, float Tmin, float rango, float Tm, float Tcool,
@@ -649,11 +679,16 @@ void ZonalZone::calcularFullyMixed(int k, ResultadosHora& out) {
   if (libre && horaDia == 6.0f) integral = 0.0f;
   const float C = d.capacidad, M = d.masaAire, Tp = temperaturaInicio, wp = humedadInicio;
   const bool R = d.ventilador >= 0.5f;
-  float msup = 0.0f, m2 = d.minf, Tsup = d.To, wsup = d.wo, Qs = 0.0f, Ql = 0.0f, Tm = d.To, wm = d.wo;
+  // The second stream: the infiltration, or the air radiator's air, which
+  // keeps coming while the system runs.
+  const bool conRadiador = tipo == 6;
+  float m2 = d.minf, T2 = d.To;
+  if (conRadiador) aireRadiador(k, m2, T2);
+  float msup = 0.0f, Tsup = T2, wsup = d.wo, Qs = 0.0f, Ql = 0.0f, Tm = d.To, wm = d.wo;
   float renovacion = m2;  // outdoor air entering the zone
   if (R && d.msup > 0.0f) {
     msup = d.msup;
-    m2 = 0.0f;
+    if (!conRadiador) m2 = 0.0f;
     const float moa = std::min(d.moa, msup);
     renovacion = moa;
     CorrienteAire OA, RA, MA;
@@ -713,7 +748,7 @@ void ZonalZone::calcularFullyMixed(int k, ResultadosHora& out) {
     Tsup = impulsion.dame("t");
     wsup = impulsion.dame("w");
   }
-  const float T = (d.S1 + d.Qc + msup * kCp * Tsup + m2 * kCp * d.To + C * Tp / dt) /
+  const float T = (d.S1 + d.Qc + msup * kCp * Tsup + m2 * kCp * T2 + C * Tp / dt) /
                   (C / dt + d.S0 + (msup + m2) * kCp);
   const float w = M > 0.0f ? wp + ((wsup - wp) * msup + (d.wo - wp) * m2 + d.Qg / kLatente) * dt / M : wp;
   estadoFinal(T, w);
@@ -731,7 +766,8 @@ void ZonalZone::calcularFullyMixed(int k, ResultadosHora& out) {
   out.temperaturaMezcla = Tm;
   out.humedadMezcla = wm;
   out.caudalTotal = msup + m2;
-  out.caudalExterior = renovacion;
+  // The radiator's air is outdoor air too while the system runs.
+  out.caudalExterior = conRadiador && msup > 0.0f ? renovacion + m2 : renovacion;
   out.humedad = humedadAnterior;
   out.potenciaSensible = Qs;
   out.potenciaLatente = Ql;
@@ -751,6 +787,19 @@ void ZonalZone::escribirHora(int k, const ResultadosHora& out) {
   else energiaRefrigeracion += out.potenciaSensible * paso;
   const float t = static_cast<float>(k) * dt / 3600.0f;
   const int h = static_cast<int>(t);
+  if (acumuladores && (tipo == 2 || tipo == 3)) {
+    // The tower zones: cooling and total energy, and the hours without tower
+    // air in which the supply runs at the infiltration level or stops.
+    AcumuladoresFU& a = *acumuladores;
+    a.usadoTorre = true;
+    const float Qs = out.potenciaSensible, m1 = out.caudalTotal;
+    if (h >= 0 && h < 6600 && Qs <= 0.0f) {
+      a.A1 += Qs * paso;
+      a.A3 += (Qs + out.potenciaLatente) * paso;
+      const float infiltracion = condiciones ? en(condiciones->infiltracionHoraria, h) * 1.2f * area / 3600.0f : 0.0f;
+      if (out.caudalExterior == 0.0f && (m1 >= infiltracion - 0.001f || m1 <= 0.01f * area + 0.001f)) a.A2 += paso;
+    }
+  }
   if (acumuladores && (tipo == 4 || tipo == 5)) {
     AcumuladoresFU& a = *acumuladores;
     a.usadoMezcla = true;

@@ -16,6 +16,8 @@ namespace motor {
 
 class Elemento;
 class Domain;
+class Pdec;
+class AirRadiator;
 class Recinto;
 class CondicionesOperacionales;
 class CondicionesSistemas;
@@ -111,6 +113,32 @@ class ZonalZone {
   static float temperaturaRegulada(float Tp, float Tmax, float Tmin, float rango, float Tm, float Tcool,
                                    float Theat, float integral, int* banda);
 
+  // The evaporative tower and air radiator system types
+  // (ZonalZoneSistemas.cpp): outdoor air through the tower or the radiator
+  // that an element of the zone carries.
+  void calcularFullyMixedPdec(int k, ResultadosHora& out);
+  void calcularSistemaIdealPdec(int k, ResultadosHora& out);
+  void calcularFullyMixedAirRadiator(int k, ResultadosHora& out);
+  void calcularSistemaIdealAirRadiator(int k, ResultadosHora& out);
+  // The tower's switch with a hysteresis of 1 K on d = Tp - Tt: on turns off
+  // below -1, off turns on above 1.
+  static bool conmutarTorre(float Tp, float Tt, bool encendida);
+  // The tower's air for outdoor air (To, wo), the room at Tp with relative
+  // humidity HRp and the outdoor-air flow moa: its evaporation between Emin
+  // (the outdoor-air flow through the tower) and Emax (the room's humidity
+  // band, the supply limits, the design water), its outlet and flow
+  // (stack-driven, Va sqrt(dT / dTd)), its switch.  The evaporation never
+  // exceeds the design water and the outlet never falls below the outdoor
+  // wet bulb or passes saturation (saturada says the bound acted).
+  struct AireTorre {
+    float mt = 0.0f, Tt = 0.0f, wt = 0.0f, E = 0.0f, Emin = 0.0f;
+    bool encendida = false, saturada = false;
+  };
+  static AireTorre calcularTorre(const Pdec& torre, float To, float wo, float Tp, float HRp, float moa,
+                                 bool encendida);
+  // Where the zone's tower trace "PDEC%03d.txt" goes (the building's file).
+  void ponTrazaTorre(std::FILE* f) { trazaTorre = f; }
+
   const std::string& dameNombre() const { return nombre; }
   int numeroElementos() const { return static_cast<int>(elementos.size()); }
   float dameTemperaturaSuperficie(int i) const { return Tsi[static_cast<std::size_t>(i)]; }
@@ -141,6 +169,19 @@ class ZonalZone {
   int otraZona(int i) const;
   int orientacion(int i) const;
   void estadoFinal(float T, float w);
+  // The tower and radiator of the zone's elements, for its system type.
+  void prepararSistemas();
+  // The ideal system acting on a free state (T, w) of the step, with the
+  // air flow m at (To, wo) in its loads; true when it acted, with its
+  // powers, sized supply flow and supply state.
+  bool actuarIdeal(const DatosHora& d, float m, float& T, float& w, float& Qs, float& Ql, float& msup, float& Tsup,
+                   float& wsup) const;
+  // Start-of-step values of the tower types (the iterations start from them).
+  void inicioPasoSistemas(int k);
+  void trazaPdec(float h, const DatosHora& d, const ResultadosHora& out, const AireTorre& a);
+  // The radiator's air of step k: its flow (0 unless its schedule is
+  // exactly 1) and outlet temperature.
+  void aireRadiador(int k, float& m, float& T);
   // The air's pollutants and the walls' surface concentrations of one
   // iteration, exchanging the air with `exterior` kg/s of outdoor air.
   void balanceContaminantes(int k, float exterior);
@@ -161,6 +202,10 @@ class ZonalZone {
   std::vector<std::unique_ptr<Elemento>> copias;  // own copies of interior walls
   std::vector<int> clase;  // 0 wall, 1 window or door, 2 cooling panel
   std::vector<char> caraPropia1;  // an interior element whose face 1 looks at this zone
+  // A window or door between two zones, solved as a glazing without mass
+  // between its two surfaces, of U (W/m2 K, films included) `uVentana`.
+  std::vector<char> ventanaInterior;
+  std::vector<float> uVentana;
   std::unique_ptr<Recinto> recintoAberturas, recintoElementos;
   std::vector<float> A, reparto;
   std::vector<float> Tsi, Tse, TsiN, TseN;
@@ -186,6 +231,14 @@ class ZonalZone {
   float temperaturaEstanque = 22.0f, temperaturaPanel = 22.0f, caudalPanel = 0.0f;
   float aguaEvaporada = 0.0f;
   AcumuladoresFU* acumuladores = nullptr;
+
+  std::unique_ptr<Pdec> torre;
+  std::unique_ptr<AirRadiator> radiador;
+  const Elemento* elementoRadiador = nullptr;
+  bool torreEncendida = false, torreInicio = false, avisoSaturacion = false;
+  float hrInicio = 50.0f;
+  int pasoSistemas = -1;
+  std::FILE* trazaTorre = nullptr;
 
   std::FILE* ficheroZona = nullptr;
   std::FILE* ficheroSuperficies = nullptr;

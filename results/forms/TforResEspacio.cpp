@@ -373,10 +373,19 @@ TforResEspacio::TforResEspacio(QWidget* parent) : QWidget(parent) {
       }
   ChartTemp1 = nuevaVista("ChartTemp1");
   ChartTemp1C = nuevaVista("ChartTemp1C");
+  // Each run's "Temperaturas" page exists with its tab hidden.
+  for (auto [pagina, vista, nombrePagina] : {std::tuple{tsPuntaVar, ChartTemp1, "TabSheet4"},
+                                             std::tuple{tsPuntaCte, ChartTemp1C, "TabSheet8"}}) {
+    auto* pc = pagina->findChild<QTabWidget*>(QString(), Qt::FindDirectChildrenOnly);
+    auto* temperaturas = new QWidget;
+    temperaturas->setObjectName(nombrePagina);
+    (new QVBoxLayout(temperaturas))->addWidget(vista);
+    pc->setTabVisible(pc->addTab(temperaturas, "Temperaturas"), false);
+  }
   for (QChartView* t : {ChartTemp1, ChartTemp1C}) pistas::valorEnEje(t);
   titulosTemperatura = QStringList{"Temp. Zona Invierno", "Temp. Zona Verano", "Temp. ext Invierno", "Temp. ext Verano"};
+  ChartTemp1C->hide();
   for (auto [vista, lista] : {std::pair{ChartTemp1, &seriesTempVar}, std::pair{ChartTemp1C, &seriesTempCte}}) {
-    vista->hide();
     for (int i = 0; i < kNumSeriesTemp; ++i) {
       auto* s = new QLineSeries(vista->chart());
       s->setName(titulosTemperatura[i]);

@@ -89,6 +89,13 @@ void Agrupaciones::colgar(QStandardItemModel& arbol, ResEdificio& edificio) {
   calcularPuntas();
 }
 
+void Agrupaciones::soltarMiembros() {
+  for (const auto& g : grupos_) {
+    g->miembros.clear();
+    g->ficheroTVActual = g->ficheroTCActual = nullptr;
+  }
+}
+
 void Agrupaciones::calcularPuntas() {
   for (const auto& g : grupos_)
     if (g->tipoUnion == UnionResEspacio::kMaximoDeLaSuma) {

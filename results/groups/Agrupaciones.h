@@ -40,6 +40,9 @@ class Agrupaciones {
   // groups of an earlier tree are taken from it first.  Nothing without the
   // node.
   void colgar(QStandardItemModel& arbol, ResEdificio& edificio);
+  // The space results are going away: no group keeps them (their names
+  // stay for the next tree).
+  void soltarMiembros();
   // The peaks of every "Máximo de la suma" group again (the load files
   // were attached).
   void calcularPuntas();

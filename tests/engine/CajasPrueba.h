@@ -241,6 +241,16 @@ class Instalacion {
   // Runs the input text as "Cajas.inp"; false (with the reason added to the
   // test's failures) when ravix did not end with exit code 0.
   bool correr(const std::string& texto) {
+    if (codigo(texto) != 0) {
+      ADD_FAILURE() << "ravix failed: " << carpeta.leer("Temporal/Error.log");
+      return false;
+    }
+    return true;
+  }
+
+  // Runs the input text as "Cajas.inp"; ravix's exit code (-1 when it did
+  // not start or end).
+  int codigo(const std::string& texto) {
     carpeta.escribir("Datos/Cajas.inp", texto);
     const std::string programa = (carpeta.ruta() / "ravix").string();
     std::vector<std::string> a{programa, "Cajas.inp", "Clima.met", "C1", "rr", "Tablas(Dunar).dat"};
@@ -257,11 +267,7 @@ class Instalacion {
     posix_spawn_file_actions_destroy(&acciones);
     int estado = -1;
     if (rc == 0) waitpid(pid, &estado, 0);
-    if (!(rc == 0 && WIFEXITED(estado) && WEXITSTATUS(estado) == 0)) {
-      ADD_FAILURE() << "ravix failed: " << carpeta.leer("Temporal/Error.log");
-      return false;
-    }
-    return true;
+    return rc == 0 && WIFEXITED(estado) ? WEXITSTATUS(estado) : -1;
   }
 
   // The zones of the zone summary of the last run.

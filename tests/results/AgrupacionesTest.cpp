@@ -3,7 +3,9 @@
 // and the project file's records.
 #include <sstream>
 
+#include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QListWidget>
 #include <QStandardItemModel>
 #include <QTreeWidget>
@@ -186,6 +188,8 @@ TEST_F(Agrupar, CreatingAddsTheGroupAndItsNode) {
     anadir(d, "P01", "P01_E01");
     anadir(d, "P01", "P01_E02");
     anadir(d, "P02", "P02_E01");
+    // The space picked in the tree is drawn.
+    EXPECT_FALSE(d.foto->pixmap(Qt::ReturnByValue).isNull());
     // Removing the second keeps names and results paired.
     d.Lista->setCurrentRow(1);
     d.Button2Click();
@@ -340,6 +344,9 @@ TEST_F(Agrupar, ReadGroupsWaitAndMoveToEveryNewTree) {
     EXPECT_EQ(norte->punta(CriterioPunta::local, CasoPunta::calefaccionTV).indiceMes, 1);
     EXPECT_EQ(norte->punta(CriterioPunta::local, CasoPunta::calefaccionTV).diaAnual, 11);
   }
+  // The results are gone: no group keeps pointing at them.
+  for (const auto& g : leidas.grupos()) EXPECT_TRUE(g->miembros.empty());
+  EXPECT_EQ(leidas.grupos()[0]->nombresMiembros.size(), 2u);
 }
 
 }  // namespace

@@ -226,6 +226,18 @@ TEST_F(VistasPunta, PressingAChartShowsTheValueUnderThePointerAndMovingOverThePa
   }
 }
 
+TEST_F(VistasPunta, EachRunHasItsTemperaturePageWithItsTabHidden) {
+  for (auto [pagina, grafico] : {std::pair{"TabSheet4", forma->ChartTemp1}, std::pair{"TabSheet8", forma->ChartTemp1C}}) {
+    QWidget* p = forma->findChild<QWidget*>(pagina);
+    ASSERT_NE(p, nullptr) << pagina;
+    EXPECT_EQ(grafico->parentWidget(), p);
+    auto* pc = qobject_cast<QTabWidget*>(p->parentWidget()->parentWidget());
+    ASSERT_NE(pc, nullptr);
+    EXPECT_EQ(pc->tabText(pc->indexOf(p)), "Temperaturas");
+    EXPECT_FALSE(pc->isTabVisible(pc->indexOf(p)));
+  }
+}
+
 TEST_F(VistasPunta, APressBesideTheBarsOrAMoveOverTheirPageClearsTheirHints) {
   forma->show();
   QApplication::processEvents();
