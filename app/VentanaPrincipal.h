@@ -129,6 +129,9 @@ class TforVentanaPrincipal : public QMainWindow {
   // trees emptied, the peak-load and compliance results deleted (a closed
   // project's).
   void liberarResultadosProyecto();
+  // The peak-load results are about to be replaced or deleted: the forms
+  // showing them are hidden and the compare forms let go of them.
+  void soltarFormulariosResultados();
 
   // The project's HVAC systems file: the project file's folder, the
   // project's name and ".xml".

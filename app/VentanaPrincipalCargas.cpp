@@ -40,19 +40,24 @@ bool TforVentanaPrincipal::escribirDiaExtremo(const std::string& localidad, floa
   return calculoCargas().escribirDiaExtremo(localidad, invierno, verano, longitud, longitudReferencia, latitud);
 }
 
-bool TforVentanaPrincipal::calcularDemandaCargas() {
-  // The result forms show objects of the results about to be replaced: they
-  // are hidden until a node of the new tree is shown.
-  if (ventanasResultados_) {
-    for (QWidget* f : std::initializer_list<QWidget*>{
-             ventanasResultados_->forResEdificio, ventanasResultados_->forResEspacio,
-             ventanasResultados_->forResVentana, ventanasResultados_->forVentanaComparar,
-             ventanasResultados_->forVentanaCompararEspacios}) {
-      if (!f) continue;
-      if (auto* ventana = qobject_cast<QMdiSubWindow*>(f->parentWidget())) ventana->hide();
-      f->hide();
-    }
+void TforVentanaPrincipal::soltarFormulariosResultados() {
+  if (!ventanasResultados_) return;
+  VentanasResultados& v = *ventanasResultados_;
+  for (QWidget* f : std::initializer_list<QWidget*>{v.forResEdificio, v.forResEspacio, v.forResVentana,
+                                                    v.forVentanaComparar, v.forVentanaCompararEspacios}) {
+    if (!f) continue;
+    if (auto* ventana = qobject_cast<QMdiSubWindow*>(f->parentWidget())) ventana->hide();
+    f->hide();
   }
+  // The compare forms keep result objects between their clicks.
+  if (v.forVentanaComparar) v.forVentanaComparar->soltarResultados();
+  if (v.forVentanaCompararEspacios) v.forVentanaCompararEspacios->soltarResultados();
+}
+
+bool TforVentanaPrincipal::calcularDemandaCargas() {
+  // The results about to be replaced: the forms showing them are hidden
+  // until a node of the new tree is shown.
+  soltarFormulariosResultados();
   const bool leidos = calculoCargas().calcularDemandaCargas();
   if (!leidos) ponPulsado("btnCalcular", false);
   QApplication::processEvents();

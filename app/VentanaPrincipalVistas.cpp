@@ -252,12 +252,9 @@ void TforVentanaPrincipal::btnCOFClick() {
 // --- Results of a closed project --------------------------------------------------
 
 void TforVentanaPrincipal::liberarResultadosProyecto() {
-  if (ventanasResultados_) {
-    VentanasResultados& v = *ventanasResultados_;
-    for (QWidget* f : std::initializer_list<QWidget*>{v.forResEdificio, v.forResEspacio, v.forVentanaVisualizarFotos,
-                                                      v.forVentanaComparar, v.forVentanaCompararEspacios})
-      if (auto* marco = f ? qobject_cast<QMdiSubWindow*>(f->parentWidget()) : nullptr) marco->hide();
-  }
+  soltarFormulariosResultados();
+  if (QWidget* fotos = ventanasResultados_ ? ventanasResultados_->forVentanaVisualizarFotos : nullptr)
+    if (auto* marco = qobject_cast<QMdiSubWindow*>(fotos->parentWidget())) marco->hide();
   // The peak-load results first: they let go of the groups' members.
   arbolResultados->clear();
   resultados_.reset();

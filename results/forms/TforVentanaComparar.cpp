@@ -117,6 +117,12 @@ void TforVentanaComparar::FormClose() {
   actualizarGraficos();
 }
 
+void TforVentanaComparar::soltarResultados() {
+  buscar_ = nullptr;
+  copia->clear();
+  FormClose();
+}
+
 void TforVentanaComparar::closeEvent(QCloseEvent* e) {
   FormClose();
   e->accept();

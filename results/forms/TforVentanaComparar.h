@@ -33,6 +33,9 @@ class TforVentanaComparar : public QWidget {
   void ArbolClick(const QModelIndex& indice);
   void actualizarGraficos();
   void FormClose();
+  // The results it was given are going away: the lookup, the selection of
+  // their spaces and the tree's copy are let go of, the chart emptied.
+  void soltarResultados();
 
   const std::vector<ResEspacio*>& dameSeleccion() const { return seleccion; }
   QStandardItemModel* dameCopia() const { return copia; }

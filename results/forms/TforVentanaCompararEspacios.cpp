@@ -129,6 +129,14 @@ void TforVentanaCompararEspacios::iniciar(const QStandardItemModel& arbol, Resul
   for (QStandardItemModel* c : {copia1, copia2}) graficos::copiarArbol(arbol, *c);
 }
 
+void TforVentanaCompararEspacios::soltarResultados() {
+  resultados = nullptr;
+  espacio1 = espacio2 = nullptr;
+  Edit1->clear();
+  Edit2->clear();
+  for (QStandardItemModel* c : {copia1, copia2}) c->clear();
+}
+
 void TforVentanaCompararEspacios::Arbol1Click(const QModelIndex& indice, bool segundo) {
   const QStandardItem* nodo = (segundo ? copia2 : copia1)->itemFromIndex(indice);
   if (!esNodoEspacio(nodo) || !resultados) return;

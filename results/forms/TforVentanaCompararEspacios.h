@@ -25,6 +25,9 @@ class TforVentanaCompararEspacios : public QWidget {
   // Keeps the results, forgets the picked spaces and gives both trees a copy
   // of the results tree.
   void iniciar(const QStandardItemModel& arbol, Resultados* resultados);
+  // The results it was given are going away: they, the picked spaces, the
+  // edits and the trees' copies are let go of.
+  void soltarResultados();
   // Picking in the first (segundo false) or the second tree.
   void Arbol1Click(const QModelIndex& indice, bool segundo = false);
   // The outline of the node's space over its floor, 10 px per metre.

@@ -1,12 +1,21 @@
 // The peak-load edition's results tree in the main window: the pop-up
-// menu's group commands by the selected node, and the deletion of a group.
+// menu's group commands by the selected node, the deletion of a group and
+// the compare forms across a recalculation.
 #include <QAction>
+#include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenu>
+#include <QRadioButton>
 #include <QStandardItemModel>
 #include <QTreeView>
+#include <QtCharts/QBarSeries>
 
 #include "app/FicheroProyecto.h"
+#include "results/ResEspacio.h"
 #include "results/Resultados.h"
+#include "results/forms/TforVentanaComparar.h"
+#include "results/forms/TforVentanaCompararEspacios.h"
+#include "results/forms/VentanasResultados.h"
 #include "results/groups/Agrupaciones.h"
 #include "platform/Dialogos.h"
 #include "tests/app/InstalacionVentana.h"
@@ -135,6 +144,60 @@ TEST_F(VentanaCargas, TheExportAsAMainEditionProjectSaysWhetherItWasWritten) {
   ASSERT_EQ(dialogos.pedidos().size(), 2u);
   EXPECT_EQ(dialogos.pedidos()[0].titulo, "Guardar");
   EXPECT_EQ(dialogos.pedidos()[0].nombrePropuesto, "casa");
+}
+
+// A recalculation replaces the results the compare forms were given: they
+// hide and let go of the old spaces, so driving them again reaches only
+// the new results.
+TEST_F(VentanaCargas, TheCompareFormsLetGoOfResultsARecalculationReplaces) {
+  TforVentanaPrincipal& v = crear(1);
+  Resultados::registrar();
+  // The demand summary is read as it stands (floors P01 and P02, two
+  // spaces each).
+  Defectos::dameInstancia()->calDemanda = false;
+  std::filesystem::create_directories(tmp.ruta() / "Resultados");
+  std::filesystem::copy_file(std::filesystem::path(VATRO_SOURCE_DIR) / "tests" / "results" / "data" / "vivienda.res",
+                             tmp.ruta() / "Resultados" / "Demanda.res");
+  ASSERT_TRUE(v.calcularDemandaCargas());
+  const Resultados* primeros = v.resultados();
+  ASSERT_NE(primeros, nullptr);
+
+  TforVentanaComparar& comparar = *v.formulariosResultados()->forVentanaComparar;
+  TforVentanaCompararEspacios& dos = *v.formulariosResultados()->forVentanaCompararEspacios;
+  const auto espacio = [](QStandardItemModel* copia, int planta, int e) {
+    return copia->item(0)->child(planta)->child(e)->index();
+  };
+  v.Comparar1Click();
+  comparar.ArbolClick(espacio(comparar.dameCopia(), 0, 0));
+  ASSERT_EQ(comparar.dameSeleccion().size(), 1u);
+  v.CompararEspacios1Click();
+  dos.Arbol1Click(espacio(dos.dameCopia(false), 0, 1));
+  ASSERT_NE(dos.dameEspacio1(), nullptr);
+
+  ASSERT_TRUE(v.calcularDemandaCargas());
+  ASSERT_NE(v.resultados(), nullptr);
+  for (QWidget* f : {static_cast<QWidget*>(&comparar), static_cast<QWidget*>(&dos)}) {
+    SCOPED_TRACE(f->objectName().toStdString());
+    EXPECT_TRUE(f->parentWidget()->isHidden());
+  }
+  EXPECT_TRUE(comparar.dameSeleccion().empty());
+  EXPECT_EQ(dos.dameEspacio1(), nullptr);
+  EXPECT_TRUE(dos.Edit2->text().isEmpty());
+
+  // The hidden form's charts redrawn: nothing of the old results.
+  dos.rbCal->setChecked(true);
+  EXPECT_TRUE(dos.ChartRef->chart()->series().isEmpty());
+  // Opened again over the new results, the selection holds only what is
+  // picked in them.
+  v.Comparar1Click();
+  EXPECT_FALSE(comparar.parentWidget()->isHidden());
+  comparar.ArbolClick(espacio(comparar.dameCopia(), 1, 0));
+  comparar.rbCal->setChecked(true);
+  ASSERT_EQ(comparar.dameSeleccion().size(), 1u);
+  EXPECT_EQ(comparar.dameSeleccion()[0]->dameNombre(), "P02_E01");
+  const auto series = comparar.ChartRef->chart()->series();
+  ASSERT_EQ(series.size(), 1);
+  EXPECT_EQ(static_cast<QtCharts::QBarSeries*>(series[0])->count(), 1);
 }
 
 }  // namespace
