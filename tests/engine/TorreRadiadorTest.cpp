@@ -184,6 +184,7 @@ TEST(Torre, AirOverOutdoorStatesAndRoomHumidity) {
     float To, wo, Tp, HRp;
     bool encendida;
     Evaporacion E;
+    bool refrigeracion = true;  // an hour of the cooling season
   };
   const std::vector<Caso> casos{
       {"too cold outdoors", 11.0f, 0.004f, 25.0f, 40.0f, true, Nada},
@@ -193,15 +194,19 @@ TEST(Torre, AirOverOutdoorStatesAndRoomHumidity) {
       {"halfway in the band", 30.0f, 0.010f, 27.0f, 55.0f, true, Media},
       {"the water cannot reach the room", 35.0f, 0.008f, 28.0f, 40.0f, true, Minima},
       {"an idle tower that would not cool the room by 1 K stays idle", 30.0f, 0.010f, 26.0f, 40.0f, false, Minima},
+      {"a heating-season hour: idle", 30.0f, 0.010f, 27.0f, 40.0f, true, Nada, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
-    const ZonalZone::AireTorre a = ZonalZone::calcularTorre(p, c.To, c.wo, c.Tp, c.HRp, moa, c.encendida);
+    const ZonalZone::AireTorre a =
+        ZonalZone::calcularTorre(p, c.To, c.wo, c.Tp, c.HRp, moa, c.encendida, c.refrigeracion);
     EXPECT_LE(a.E, mw);
     EXPECT_FALSE(a.saturada);
     if (c.E == Nada) {
       EXPECT_EQ(a.mt, 0.0f);
+      EXPECT_EQ(a.E, 0.0f);
       EXPECT_EQ(a.Tt, c.To);
+      EXPECT_EQ(a.wt, c.wo);
       continue;
     }
     const float esperada = c.E == Minima ? Emin : c.E == Agua ? mw : Emin + (mw - Emin) * 0.5f;
@@ -230,7 +235,7 @@ TEST(Torre, OutletStopsAtSaturation) {
   p.humedadMaximaSalida = 100.0f;
   p.temperaturaMinimaSalida = -50.0f;
   const float To = 40.0f, wo = 0.004f;
-  const ZonalZone::AireTorre a = ZonalZone::calcularTorre(p, To, wo, 20.0f, 0.0f, 0.1f, true);
+  const ZonalZone::AireTorre a = ZonalZone::calcularTorre(p, To, wo, 20.0f, 0.0f, 0.1f, true, true);
   CorrienteAire o, s;
   o.pont_w_p(To, wo, 101325.0f);
   s.pont_w_p(a.Tt, a.wt, 101325.0f);
