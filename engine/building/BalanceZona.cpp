@@ -456,15 +456,28 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
   }
 }
 
-const std::vector<Elemento*>& BalanceZona::ventilados() {
-  if (ventiladosDe_ != elementos.data() || ventiladosCuantos_ != elementos.size()) {
-    ventilados_.clear();
-    for (Elemento* e : elementos)
-      if (e->esMuroTrombe) ventilados_.push_back(e);
-    ventiladosDe_ = elementos.data();
-    ventiladosCuantos_ = elementos.size();
+void BalanceZona::clasificarElementos() {
+  if (ventiladosDe_ == elementos.data() && ventiladosCuantos_ == elementos.size()) return;
+  ventilados_.clear();
+  particiones_.clear();
+  for (Elemento* e : elementos) {
+    if (e->esMuroTrombe) ventilados_.push_back(e);
+    if (e->numConexiones < 2 || e->codigos[0] >= 0 || e->codigos[1] >= 0 || e->codigos[0] == e->codigos[1])
+      continue;
+    particiones_.push_back({e, -1 - (e->codigos[0] == codigo ? e->codigos[1] : e->codigos[0])});
   }
+  ventiladosDe_ = elementos.data();
+  ventiladosCuantos_ = elementos.size();
+}
+
+const std::vector<Elemento*>& BalanceZona::ventilados() {
+  clasificarElementos();
   return ventilados_;
+}
+
+const std::vector<BalanceZona::Particion>& BalanceZona::particiones() {
+  clasificarElementos();
+  return particiones_;
 }
 
 void BalanceZona::actualizarElementosVentilados(int t, bool abierta) {
@@ -537,13 +550,9 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
   const float propiaDesv = desviaciones ? desviaciones[propia] : 0.0f;
   float Ui = 0.0f, S = 0.0f;
   const float h = contexto_->defectos->hcint + contexto_->defectos->hrint;
-  for (Elemento* e : elementos) {
-    if (e->numConexiones < 2 || e->codigos[0] >= 0 || e->codigos[1] >= 0 ||
-        e->codigos[0] == e->codigos[1])
-      continue;
+  for (const auto& [e, otra] : particiones()) {
     float ua = 0.0f;
     e->dameTransmitanciaArea(&ua, h, h);
-    const int otra = -1 - (e->codigos[0] == codigo ? e->codigos[1] : e->codigos[0]);
     Ui += ua;
     S += ua * (desviaciones ? desviaciones[otra] : 0.0f);
   }

@@ -143,11 +143,19 @@ class BalanceZona : public DatosZona {
   FilaCaudales* filaCaudales = nullptr;
 
  private:
-  // The zone's ventilated (Trombe) elements, in their order, found once for
-  // the element list they were taken from: the hours do not visit every
-  // element to ask.
+  // The zone's ventilated (Trombe) elements and its partitions between two
+  // zones (with the other zone's position in the deviations), in their
+  // order, found once for the element list they were taken from: the hours
+  // do not visit every element to ask.
+  struct Particion {
+    Elemento* elemento;
+    int otra;
+  };
+  void clasificarElementos();
   const std::vector<Elemento*>& ventilados();
+  const std::vector<Particion>& particiones();
   std::vector<Elemento*> ventilados_;
+  std::vector<Particion> particiones_;
   const Elemento* const* ventiladosDe_ = nullptr;
   std::size_t ventiladosCuantos_ = 0;
   // The air-flow sums of the hours before sumasHora_ (position k: hour t - k),

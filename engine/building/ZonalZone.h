@@ -15,7 +15,9 @@
 namespace motor {
 
 class Elemento;
+class WaterPondSurface;
 class Domain;
+class ZonalModel;
 class Pdec;
 class AirRadiator;
 class Recinto;
@@ -93,6 +95,8 @@ class ZonalZone {
   float dameTemperaturaZona() const { return temperaturaAnterior; }
   float dameHumedadZona() const { return humedadAnterior; }
   int dameTipoSistema() const { return tipo; }
+  // Whether a roof pond lies on one of the zone's roofs.
+  bool tieneEstanque() const;
   // Energy of the step's system, W h, summed over the run (heating >= 0,
   // cooling < 0).
   double energiaCalefaccion = 0.0, energiaRefrigeracion = 0.0;
@@ -110,6 +114,16 @@ class ZonalZone {
   void calcularSistemaIdeal(int k, ResultadosHora& out);
   void calcularFullyMixed(int k, ResultadosHora& out);
   void calcularFreeCooling(int k, ResultadosHora& out);
+  // ZONAL-MODEL from the run's 96th hour: the zonal model of the room over
+  // the surfaces of this iteration; the air next to each element and the
+  // zone's mean air from its cells, no system power.
+  void calcularModeloZonal(int k, ResultadosHora& out);
+  // End of the run: the zonal model's count of steps that ended at an
+  // iteration limit, to the zone's zonal log and the error log.
+  void cerrarModeloZonal();
+  // A text to the zonal log, as the engine writes its logs (cp1252, CR LF).
+  void registrarZonal(const std::string& texto);
+  const ZonalModel* dameModeloZonal() const { return modelo.get(); }
   // Supply temperature of the throttling schedule on Tp (I the integral term
   // added in the proportional bands; banda receives the band, 0..4 from the
   // hottest).
@@ -164,10 +178,17 @@ class ZonalZone {
   void coeficientesSuperficie(int h);
   void temperaturasRadiantes();
   void valoresExteriores(float t, const float* Ta, const float* Tmr);
-  void avanzarElementos();
+  void avanzarElementos(int k, const float* Tw);
+  // A cooling panel of the zone: its inlet water, its step (once a step),
+  // its coefficients as this zone sees them, and its water for the pond.
+  void avanzarPanel(int i, int k, const float* Tw, double& caudal, double& calor);
   void actualizarVentanas();
   void repartoRadiante(float t, const float* q);
-  void resolverSuperficies();
+  void resolverSuperficies(const float* Tp, const float* mp);
+  // The roof pond on the outer face of element i for this step: the pond's
+  // own step, then the slab's outer film, temperature and sun under the water.
+  void pasoEstanque(int i, const float* Tp, const float* mp, float& h, float& T, float& q);
+  float multiplicador(int z) const;
   void escribirHora(int k, const ResultadosHora& out);
   float interpolar(const std::vector<float>& serie, float t) const;
   bool interior(int i) const;
@@ -205,6 +226,7 @@ class ZonalZone {
 
   std::vector<Elemento*> elementos;
   std::vector<std::unique_ptr<Elemento>> copias;  // own copies of interior walls
+  std::vector<std::unique_ptr<WaterPondSurface>> estanques;  // by element, null when none
   std::vector<int> clase;  // 0 wall, 1 window or door, 2 cooling panel
   std::vector<char> caraPropia1;  // an interior element whose face 1 looks at this zone
   // A window or door between two zones, solved as a glazing without mass
@@ -229,6 +251,7 @@ class ZonalZone {
   std::vector<float> concentracion, concentracionInicio, concentracionExterior;
 
   float tiempo = 0.0f;
+  int pasoActual = 0;
   float temperaturaNueva = 22.0f, temperaturaAnterior = 22.0f, humedadAnterior = 0.01f, hrAnterior = 50.0f;
   float temperaturaInicio = 22.0f, humedadInicio = 0.01f;  // the air at the start of the step
   float integral = 0.0f;
@@ -247,6 +270,12 @@ class ZonalZone {
 
   std::FILE* ficheroZona = nullptr;
   std::FILE* ficheroSuperficies = nullptr;
+  // ZONAL-MODEL: the model, its log (banner, a clock line a step, the count
+  // of steps at an iteration limit) and whether its trace files are written.
+  std::unique_ptr<ZonalModel> modelo;
+  std::FILE* registroZonal = nullptr;
+  bool trazaZonal = false;
+  int pasoZonal = -1;  // the last step written to the log
 };
 
 } // namespace motor

@@ -617,6 +617,14 @@ TEST_F(EdificioTest, EntradasQueParanElCalculo) {
   EXPECT_PARADA(Edificio(contexto, "INDIRECTO", "DEMANDA", ""), "La altura del espacio \"S1\" es = 0 y debe ser >0");
 }
 
+TEST_F(EdificioTest, SistemasDeUnMuroEnElMetodoIndirectoNoSeCalculan) {
+  // The indirect method has no model of a wall's roof pond or tower: the wall
+  // is read and runs as a plain wall.
+  auto e = construir(caja() + "\"X\" = EXTERIOR-WALL\n  LOCATION = SPACE-V1\n  PDEC = \"T\"\n  ROOFPOND = \"P\"\n  ..\n"
+                     "\"T\" = PDEC\n  ..\n\"P\" = ROOFPOND\n  DEPTH = 0.2\n  ..\n");
+  ASSERT_NE(e, nullptr);
+}
+
 TEST_F(EdificioTest, IndirectoEnMinusculasEsElMetodoIndirecto) {
   auto e = construir(caja(), "indirecto");
   EXPECT_EQ(e->metodoCalculo, "INDIRECTO");
