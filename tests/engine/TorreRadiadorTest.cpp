@@ -265,20 +265,23 @@ TEST(TorreRadiadorZona, TypeWithoutItsComponentIsRefusedNamingTheZone) {
 
 // The dwelling of examples/vivienda-sistemas for a year at Bilbao: one zone
 // per tower and radiator type.  The fully mixed tower zone's coil cools less
-// than the same zone with FULLY-MIXED, and no tower evaporates more than
-// its design water.
+// than the same zone with FULLY-MIXED and heats no more, and no tower
+// evaporates more than its design water.
 TEST(TorreRadiadorZona, DwellingWithOneZonePerTypeRunsAYear) {
   std::ifstream f(std::string(VATRO_SOURCE_DIR) + "/examples/vivienda-sistemas/NewBDL.inp", std::ios::binary);
   const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  const auto refrigeracion = [](const std::string& e) {
+  const auto suma = [](const std::string& e, double signo) {
     std::istringstream in(e);
-    double t, h, T, Qs, Ql, suma = 0;
-    while (in >> t >> h >> T >> Qs >> Ql) suma += Qs < 0 ? -Qs : 0;
-    return suma;
+    double t, h, T, Qs, Ql, s = 0;
+    while (in >> t >> h >> T >> Qs >> Ql) s += Qs * signo > 0 ? Qs * signo : 0;
+    return s;
   };
+  const auto refrigeracion = [&](const std::string& e) { return suma(e, -1); };
+  const auto calefaccion = [&](const std::string& e) { return suma(e, 1); };
   pruebas::cajas::Instalacion ins;
   ASSERT_TRUE(ins.correr(texto));
   const double torre = refrigeracion(ins.leer("Resultados/E001.txt"));
+  const double torreCalefaccion = calefaccion(ins.leer("Resultados/E001.txt"));
   for (const char* traza : {"Temporal/PDEC001.txt", "Temporal/PDEC002.txt"}) {
     std::istringstream in(ins.leer(traza));
     std::string linea;
@@ -303,6 +306,9 @@ TEST(TorreRadiadorZona, DwellingWithOneZonePerTypeRunsAYear) {
   pruebas::cajas::Instalacion gemela;
   ASSERT_TRUE(gemela.correr(mezcla));
   EXPECT_LT(torre, refrigeracion(gemela.leer("Resultados/E001.txt")));
+  // Idle in the heating season, the tower brings no cold air for the coil to
+  // heat again.
+  EXPECT_LE(torreCalefaccion, calefaccion(gemela.leer("Resultados/E001.txt")));
 }
 
 } // namespace
