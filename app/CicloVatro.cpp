@@ -1,10 +1,13 @@
 #include "app/CicloVatro.h"
 
 #include <QApplication>
+#include <QLabel>
 
 #include <cctype>
 #include <utility>
 
+#include "app/CalculoDemanda.h"
+#include "app/Cargando.h"
 #include "app/VentanaPrincipal.h"
 #include "app/VentanasVatro.h"
 #include "core/Cambios.h"
@@ -23,6 +26,7 @@
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
 #include "platform/Ficheros.h"
+#include "results/compliance/VistaInformacion.h"
 
 namespace {
 
@@ -88,17 +92,21 @@ void CicloVatro::cargarCondicionesEstandar() {
 
 void CicloVatro::llenarPuentesTermicos() { ventana_.ventanas().llenarPuentesTermicos(); }
 
+void CicloVatro::mostrarDescripcion(bool abrir) { ventana_.ventanas().mostrarDescripcion(abrir); }
+
+void CicloVatro::vistaPlanta() { ventana_.ventanas().vistaPlanta(); }
+
 void CicloVatro::mostrarLista(const std::string& titulo, const std::string& etiqueta,
                               const std::vector<std::string>& nombres) {
-  std::string texto = etiqueta;
-  for (const std::string& n : nombres) texto += "\n" + n;
-  plataforma::mostrarMensaje(texto, titulo, plataforma::Icono::Informacion);
+  if (nombres.empty()) return;
+  VistaInformacion vista;
+  vista.formulario()->setWindowTitle(QString::fromStdString(titulo));
+  vista.formulario()->lbInformacion->setText(QString::fromStdString(etiqueta));
+  vista.mostrarLista(nombres);
+  vista.mostrar();
 }
 
-void CicloVatro::mostrarErrores() {
-  const std::vector<std::string>& errores = FicheroLog::dameInstancia()->dameErrores();
-  if (!errores.empty()) mostrarLista("Información", "Los siguientes elementos están mal definidos", errores);
-}
+void CicloVatro::mostrarErrores() { EntornoCalculo().mostrarErrores(); }
 
 void CicloVatro::cerrarProyecto() {
   if (fichero_) fichero_->vaciar();
@@ -106,6 +114,15 @@ void CicloVatro::cerrarProyecto() {
   ventana_.ventanas().redibujarEdificio();
   ventana_.ventanas().reiniciarEditores();
   Defectos::dameInstancia()->ponValoresIniciales();
+  // The project's own conditions go with it, in every edition: the reader
+  // takes the next project's only for names the list does not hold yet.
+  if (auto* condiciones = bdCondicionOperacion::existente(bdLibreria::kPrograma)) condiciones->vaciar();
+  if (Version::dameInstancia()->dameVersion() == Version::kPelmar) {
+    for (bdLibreria* l : std::initializer_list<bdLibreria*>{bdHorariosAnuales::existente(bdLibreria::kPrograma),
+                                                            bdHorariosSemanales::existente(bdLibreria::kPrograma),
+                                                            bdHorariosDiarios::existente(bdLibreria::kPrograma)})
+      if (l) l->vaciar();
+  }
   ventana_.resultadosCargados = false;
 }
 
@@ -132,6 +149,10 @@ void CicloVatro::nuevoProyecto() {
   FicheroLog::dameInstancia()->inicializar();
   Cambios::dameInstancia()->inicializar();
   llenarPuentesTermicos();
+  // The new project's description (cerrarProyecto made it empty) in its
+  // dialog.
+  mostrarDescripcion(true);
+  ventana_.ponPulsado("btnComparar", true);
 }
 
 bool CicloVatro::cargar(const std::string& ruta) {
@@ -157,7 +178,12 @@ bool CicloVatro::cargar(const std::string& ruta) {
     elegida = *r;
   }
   ventana_.rutaProyecto = elegida;
-  const bool leido = fichero().leerFicheroProyecto(elegida, ruta, *this);
+  bool leido = false;
+  {
+    TCargando cargando;
+    cargando.mostrarSobre(&ventana_);
+    leido = fichero().leerFicheroProyecto(elegida, ruta, *this);
+  }
   if (leido) ventana_.habilitarProyecto();
   else mostrarErrores();
   return leido;
@@ -195,5 +221,7 @@ bool CicloVatro::guardar() {
     if (plataforma::leerBytes(d->dameRutaResultados(antes + ".res"), bytes))
       plataforma::escribirBytes(d->dameRutaResultados(ahora + ".res"), bytes);
   }
+  if (Version::dameInstancia()->dameVersion() == Version::kMurvaneRux) ventana_.escribirSistemasXML();
+  mostrarErrores();
   return true;
 }

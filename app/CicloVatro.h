@@ -38,9 +38,12 @@ class CicloVatro : public CicloProyecto, public EntornoLectura {
   void cargarCondicionesEstandar() override;
   void ponerNombreProyecto(const std::string& ruta) override;
   void llenarPuentesTermicos() override;
+  void mostrarDescripcion(bool abrir) override;
+  void vistaPlanta() override;
   void mostrarLista(const std::string& titulo, const std::string& etiqueta,
                     const std::vector<std::string>& nombres) override;
-  // The validation log's faulty elements, when there are any.
+  // The validation log's faulty elements in the error-list window, when
+  // there are any.
   void mostrarErrores();
 
   // The project file's reader and writers (made on first use over the main

@@ -103,6 +103,31 @@ void anadirUnaVez(std::vector<std::string>& lista, const std::string& nombre) {
   if (std::find(lista.begin(), lista.end(), nombre) == lista.end()) lista.push_back(nombre);
 }
 
+// The floors in child order, each followed by its spaces and each space by
+// its walls, each wall by its windows.  `espacio` writes a space and says
+// whether its walls follow; `muro` writes a wall.
+template <class EscribirEspacio, class EscribirMuro>
+void escribirPlantas(std::ostream& f, Edificio& edificio, EscribirEspacio espacio, EscribirMuro muro) {
+  for (int p = 0; p < edificio.dameNumeroHijos(); ++p) {
+    auto* planta = dynamic_cast<Contenedor*>(edificio.dameHijo(p));
+    if (!planta) continue;
+    planta->escribirBDL(f);
+    for (int e = 0; e < planta->dameNumeroHijos(); ++e) {
+      auto* s = dynamic_cast<Espacio*>(planta->dameHijo(e));
+      if (!s || !espacio(*s)) continue;
+      for (int m = 0; m < s->dameNumeroHijos(); ++m) {
+        auto* w = dynamic_cast<Muro*>(s->dameHijo(m));
+        if (!w) continue;
+        muro(*w);
+        for (int v = 0; v < w->dameNumeroHijos(); ++v) {
+          ObjetoBase* ventana = w->dameHijo(v);
+          if (ventana->dameTipo() == kTipoVentana) ventana->escribirBDL(f);
+        }
+      }
+    }
+  }
+}
+
 // The glazings that window types of the library name without holding them
 // ("Otro_<window type>", carrying the window type's own glass values), once
 // each, in the form the engine reads.
@@ -262,39 +287,29 @@ std::string FicheroProyecto::texto(bool motor, unsigned char modo, bool referenc
   std::vector<std::string> usadas;
   bannerPrincipal(f, "$ DATOS GEOMÉTRICOS ");
   edificio->escribirBDL(f);
-  for (int p = 0; p < edificio->dameNumeroHijos(); ++p) {
-    auto* planta = dynamic_cast<Contenedor*>(edificio->dameHijo(p));
-    if (!planta) continue;
-    planta->escribirBDL(f);
-    for (int e = 0; e < planta->dameNumeroHijos(); ++e) {
-      auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(e));
-      if (!espacio) continue;
-      int multiplicado = 0;
-      espacio->dameAtributoEntero("Multiplicado", multiplicado);
-      const std::string condicion = atributoTexto(espacio, "SistemaCondiciones");
-      if (motor) {
-        if (multiplicado != 0) continue;
-        espacio->escribirBDL(f);
-        anadirUnaVez(usadas, condicion);
-      } else {
-        if (referencia) espacio->escribirBDL(f);
-        else espacio->escribirBDLVariante(f, modo);
-        if (!condicion.empty() && condicion != "Ninguno") anadirUnaVez(usadas, condicion);
-      }
-      for (int m = 0; m < espacio->dameNumeroHijos(); ++m) {
-        auto* muro = dynamic_cast<Muro*>(espacio->dameHijo(m));
-        if (!muro) continue;
-        if (motor) muro->escribirBDLLibreria(f);
-        else if (auto* cubierta = dynamic_cast<MuroCubierta*>(muro); cubierta && muro->dameTipo() == kTipoCubierta)
-          cubierta->escribirComoCubierta(f);
-        else muro->escribirBDL(f);
-        for (int v = 0; v < muro->dameNumeroHijos(); ++v) {
-          ObjetoBase* ventana = muro->dameHijo(v);
-          if (ventana->dameTipo() == kTipoVentana) ventana->escribirBDL(f);
+  escribirPlantas(
+      f, *edificio,
+      [&](Espacio& espacio) {
+        int multiplicado = 0;
+        espacio.dameAtributoEntero("Multiplicado", multiplicado);
+        const std::string condicion = atributoTexto(&espacio, "SistemaCondiciones");
+        if (motor) {
+          if (multiplicado != 0) return false;
+          espacio.escribirBDL(f);
+          anadirUnaVez(usadas, condicion);
+        } else {
+          if (referencia) espacio.escribirBDL(f);
+          else espacio.escribirBDLVariante(f, modo);
+          if (!condicion.empty() && condicion != "Ninguno") anadirUnaVez(usadas, condicion);
         }
-      }
-    }
-  }
+        return true;
+      },
+      [&](Muro& muro) {
+        if (motor) muro.escribirBDLLibreria(f);
+        else if (auto* cubierta = dynamic_cast<MuroCubierta*>(&muro); cubierta && muro.dameTipo() == kTipoCubierta)
+          cubierta->escribirComoCubierta(f);
+        else muro.escribirBDL(f);
+      });
   if (modo == Version::kPelmar) {
     bannerPrincipal(f, "$  UNIONES DE ESPACIOS ");
     // Every group, those read with the project and not shown yet included;
@@ -411,30 +426,18 @@ std::string FicheroProyecto::entradaCargas(int horas) {
   if (demanda) edificio->escribirBDL(f);
   else edificio->escribirBDLCalculo(f, horas);
   std::vector<std::string> usadas;
-  for (int p = 0; p < edificio->dameNumeroHijos(); ++p) {
-    auto* planta = dynamic_cast<Contenedor*>(edificio->dameHijo(p));
-    if (!planta) continue;
-    planta->escribirBDL(f);
-    for (int e = 0; e < planta->dameNumeroHijos(); ++e) {
-      auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(e));
-      if (!espacio) continue;
-      int multiplicado = 0;
-      espacio->dameAtributoEntero("Multiplicado", multiplicado);
-      if (multiplicado != 0) continue;
-      espacio->escribirBDL(f);
-      const std::string condicion = atributoTexto(espacio, "SpaceCondiciones");
-      if (!condicion.empty() && condicion != "Ninguno") anadirUnaVez(usadas, condicion);
-      for (int m = 0; m < espacio->dameNumeroHijos(); ++m) {
-        auto* muro = dynamic_cast<Muro*>(espacio->dameHijo(m));
-        if (!muro) continue;
-        muro->escribirBDL(f);
-        for (int v = 0; v < muro->dameNumeroHijos(); ++v) {
-          ObjetoBase* ventana = muro->dameHijo(v);
-          if (ventana->dameTipo() == kTipoVentana) ventana->escribirBDL(f);
-        }
-      }
-    }
-  }
+  escribirPlantas(
+      f, *edificio,
+      [&](Espacio& espacio) {
+        int multiplicado = 0;
+        espacio.dameAtributoEntero("Multiplicado", multiplicado);
+        if (multiplicado != 0) return false;
+        espacio.escribirBDL(f);
+        const std::string condicion = atributoTexto(&espacio, "SpaceCondiciones");
+        if (!condicion.empty() && condicion != "Ninguno") anadirUnaVez(usadas, condicion);
+        return true;
+      },
+      [&](Muro& muro) { muro.escribirBDL(f); });
 
   bannerPrincipal(f, "$  CONDICIONES OPERACIONALES ");
   if (modo == Version::kVatro || modo == Version::kMurvaneRux) {

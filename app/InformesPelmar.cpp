@@ -8,6 +8,7 @@
 #include <system_error>
 #include <vector>
 
+#include "core/Contenedor.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "library/GestorBD.h"
@@ -50,15 +51,6 @@ using Fila = std::vector<std::string>;
 constexpr float kAlturaLinea = 0.6f * 28.34f;
 constexpr float kAlturaLineaHorarios = 0.43f * 28.34f;
 constexpr const char* kSinCalcular = "No se puede generar un informe sin haber calculado los resultados antes";
-
-// The child of that name and kind of a container.
-template <class T>
-T* hijoLlamado(ObjetoBase* padre, const std::string& nombre) {
-  if (!padre) return nullptr;
-  for (int i = 0; i < padre->dameNumeroHijos(); ++i)
-    if (auto* h = dynamic_cast<T*>(padre->dameHijo(i)); h && h->esNombre(nombre)) return h;
-  return nullptr;
-}
 
 template <class T>
 std::vector<T*> hijos(ObjetoBase* padre) {
@@ -231,7 +223,7 @@ bool InformesPelmar::generarInformeDemanda() { return generar(false); }
 bool InformesPelmar::generarInformePunta() { return generar(true); }
 
 void InformesPelmar::escribirContorno(DocumentoPDF& d, const std::string& planta, const std::string& espacio) {
-  Espacio* e = hijoLlamado<Espacio>(hijoLlamado<Planta>(m_.edificio, planta), espacio);
+  Espacio* e = hijoDeTipo<Espacio>(hijoDeTipo<Planta>(m_.edificio, planta), espacio);
   if (!e) return;
   QImage imagen(600, 450, QImage::Format_RGB32);
   imagen.fill(Qt::white);

@@ -204,6 +204,11 @@ void TforVentanaPrincipal::crearBarra() {
   connect(accion("btnNuevo"), &QAction::triggered, this, [this] { btnNuevoClick(); });
   connect(accion("btnAbrir"), &QAction::triggered, this, [this] { btnAbrirClick(); });
   connect(accion("btnCalcular"), &QAction::triggered, this, [this] { btnCalcularClick(); });
+  connect(accion("btnBaseDatos"), &QAction::triggered, this, [this] { btnBaseDatosClick(); });
+  connect(accion("btn3D"), &QAction::triggered, this, [this] { btn3DClick(); });
+  connect(accion("btnComparar"), &QAction::triggered, this, [this] { btnCompararClick(); });
+  connect(accion("btnOpciones"), &QAction::triggered, this, [this] { btnOpcionesClick(); });
+  connect(accion("btnCOF"), &QAction::triggered, this, [this] { btnCOFClick(); });
 }
 
 void TforVentanaPrincipal::anadirBoton(const std::string& nombre, const std::string& caption,
@@ -595,7 +600,15 @@ void TforVentanaPrincipal::btnCambiarClick() {
     cargarIconoVentana("murvane.ICO", true);
     configurarEdicion(Version::kMurvaneRux);
     Version::dameInstancia()->ponVersion(Version::kMurvaneRux);
+    if (rutaProyecto != "Defecto") {
+      leerSistemas();
+      cargarResultados();
+    }
   } else {
+    // The systems go to their file before the edition that does not keep
+    // them takes over (a project never saved has no file: they stay in
+    // the lists).
+    if (rutaProyecto != "Defecto") escribirSistemasXML();
     ponCaption("btnCambiar", "MurvaneRux");
     ponImagen("btnCambiar", 37);
     cargarIconoVentana("Logo.ico", true);
@@ -612,7 +625,7 @@ bool TforVentanaPrincipal::btnGuardarClick() {
 }
 
 void TforVentanaPrincipal::cargarProyecto(const std::string& ruta) {
-  if (ciclo_->cargar(ruta)) mostrarResultadosProyecto();
+  if (ciclo_->cargar(ruta)) trasAbrirProyecto();
   ponPulsado("btnAbrir", false);
 }
 
@@ -624,6 +637,13 @@ void TforVentanaPrincipal::btnNuevoClick() {
     ponPulsado("btnNuevo", false);
     return;
   }
+  if (edicion() == Version::kPelmar) {
+    for (const char* b : {"btnCalcular", "btnCOF"}) {
+      ponHabilitado(b, true);
+      ponPulsado(b, false);
+    }
+    ponPulsado("btnResultados", false);
+  }
   levantarBotones();
   ponPulsado("btnNuevo", true);
   ponHabilitado("btnPDF", false);
@@ -634,6 +654,13 @@ void TforVentanaPrincipal::btnNuevoClick() {
   mostrarPanelResultados(0);
   FicheroLog::dameInstancia()->inicializar();
   Cambios::dameInstancia()->inicializar();
+  if (edicion() == Version::kMurvaneRux) {
+    leerSistemas();
+    forVentanaBlanca->mostrar();
+  }
+  ventanas_->vistaPlanta();
+  btnCompararClick();
+  ventanas_->reiniciarDescripcion();
 }
 
 void TforVentanaPrincipal::btnAbrirClick() {

@@ -105,6 +105,36 @@ class TforVentanaPrincipal : public QMainWindow {
   bool calcularDemanda();
   bool calcularReferencia();
   bool calcularReferenciaChile();
+  // --- Library hand-off and views (VentanaPrincipalVistas.cpp) --------------
+  // The command "BD": the project library to the database manager and back.
+  void btnBaseDatosClick();
+  // Reads the library file `nombre` of the temporary folder back into the
+  // project library, which it replaces only when the whole file read; sets
+  // "Cambios" when the manager says the library changed.  False when the
+  // file cannot be read (the library stays as it was).
+  bool recargarLibreria(const std::string& nombre);
+  // The project library's used marks become those of the building.
+  void marcarUtilizados();
+  // The geometry of the building recomputed and the 2D editor shown (the
+  // options dialog runs it too).
+  void ToolButtonGeometriaClick();
+  // The geometry recomputed and the 3D view shown.
+  void btn3DClick();
+  // The project description, the options and the operating conditions.
+  void btnCompararClick();
+  void btnOpcionesClick();
+  void btnCOFClick();
+
+  // The project's HVAC systems file: the project file's folder, the
+  // project's name and ".xml".
+  std::string rutaSistemas() const;
+  // Written from the project's HVAC lists (message 0 with its path when it
+  // cannot be).
+  void escribirSistemasXML();
+  // The project's HVAC lists emptied and read from its systems file (none:
+  // they stay empty), and the equipment database read when it is not yet.
+  void leerSistemas();
+
   // --- The peak-load edition's calculation (VentanaPrincipalCargas.cpp) ------
   // The calculate command of the peak-load edition: the demand run, then
   // the peak-load runs; "Calculado" and the results when both succeeded.
@@ -242,6 +272,10 @@ class TforVentanaPrincipal : public QMainWindow {
   void crearFormulariosResultados();
   // The demand run over the project's file and the project's names.
   CalculoDemanda calculo();
+  // What follows a successful open: the project's commands, the 3D view's
+  // floors, the engine input and results (main edition) or the systems
+  // and results (sibling-export edition), then the 3D view.
+  void trasAbrirProyecto();
   // The peak-load edition's calculation over the project's file.
   CalculoCargas calculoCargas();
   // The peak-load edition's reports over the project and its results.

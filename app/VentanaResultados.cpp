@@ -167,8 +167,7 @@ void TforVentanaPrincipal::mostrarResultadosProyecto() {
   // The results are checked against the engine input of the project as
   // it was opened.
   ventanas().actualizarVecinos();
-  fichero->libreria().limpiarUtilizados();
-  Edificio::dameInstancia()->marcarUtilizados();
+  marcarUtilizados();
   if (!fichero->escribirFicheroBDL(Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp"), Version::kVatro))
     return;
   if (cargarResultados() && resultadosCargados) {

@@ -4,6 +4,9 @@
 // condition windows.  Each is created once at start and lives until the
 // program ends.  Until a window is part of the program its operations do
 // nothing, so the main window runs without it.
+#include <string>
+#include <vector>
+
 class QMdiArea;
 class QWidget;
 
@@ -30,6 +33,30 @@ class VentanasVatro {
   virtual void reiniciarEditores() {}
   // Refills the thermal-bridge tab of the options window.
   virtual void llenarPuentesTermicos() {}
+  // The 3D view shows every element kind.
+  virtual void mostrarTodo() {}
+  // The 3D view's floor list holds these floors, in order.
+  virtual void ponerListaPlantas(const std::vector<std::string>& plantas) {}
+  // The 3D view looks at the building from above.
+  virtual void vistaPlanta() {}
+  // The 3D view shown: its axes rebuilt, the work plane placed at the
+  // current level.
+  virtual void mostrar3D() {}
+  // The floor the 2D editor shows (empty: none).
+  virtual std::string plantaEditor() const { return {}; }
+  // The 2D editor shown with the elevation and the grid size in its boxes,
+  // its vertex grid filled and its drawing repainted.
+  virtual void mostrarEditor(float cota, float tamCuadricula) {}
+  // The project description dialog filled from the building and the
+  // locality; shown when `abrir`.
+  virtual void mostrarDescripcion(bool abrir) {}
+  // The description dialog's fields as a new project has them.
+  virtual void reiniciarDescripcion() {}
+  // The options dialog filled (its thermal-bridge tab too) and shown.
+  virtual void mostrarOpciones() {}
+  // The operating-conditions window for `niveles` design levels, its tree
+  // of floors and spaces filled, shown.
+  virtual void mostrarCondiciones(int niveles) {}
   // The program closes: the 3D window and the 2D editor are closed and
   // forget the building.
   virtual void cerrar() {}

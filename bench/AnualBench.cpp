@@ -1,9 +1,11 @@
-// Whole-year runs of ravix for buildings of 1, 10, 50 and 100 spaces: wall
-// time and peak memory of the engine process.  Each building is an office
+// Whole-year runs of ravix for buildings of 1 to 1,000 spaces: wall time, the
+// engine process's user time and its peak memory.  Each building is an office
 // floor of N rooms of 5 x 6 m side by side, generated from the office
-// example's library, conditions and schedules; the weather is Bilbao's
-// typical year.  The program runs from a temporary installation made of the
-// build's bin/ folder.
+// example's library, conditions and schedules, with the fixed weighting
+// factors (FLOOR-WEIGHT) or the zones' own; the weather is Bilbao's typical
+// year.  The program runs from a temporary installation made of the build's
+// bin/ folder.  Beside them, a tight loop of the arithmetic a year of N rooms
+// needs, as the floor the engine's time is measured against.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -47,8 +49,9 @@ std::string poligono(const std::string& nombre, double x0, double y0, double x1,
   return registro(nombre, "POLYGON", {v[0], v[1], v[2], v[3]});
 }
 
-// The office example with its floor replaced by n rooms in a row.
-std::string entrada(int n) {
+// The office example with its floor replaced by n rooms in a row; without
+// FLOOR-WEIGHT the zones derive their own weighting factors.
+std::string entrada(int n, bool propios) {
   const std::string ejemplo = leer(fs::path(VATRO_SOURCE_DIR) / "examples/oficina/NewBDL.inp");
   const std::size_t inicio = ejemplo.find("\"P01\" = FLOOR");
   const std::size_t fin = ejemplo.find("$ ------------------------------------------------------------------\r\n$  CONDICIONES");
@@ -57,9 +60,11 @@ std::string entrada(int n) {
   t += poligono("P01_Poligono", 0, 0, 5.0 * n, 6);
   for (int i = 0; i < n; ++i) {
     const std::string e = "P01_E" + std::to_string(i + 1);
-    t += registro(e, "SPACE",
-                  {"TYPE = CONDITIONED", "HEIGHT = 3.5", "POLYGON = \"" + e + "_Poligono\"", "SPACE-CONDITIONS = \"Oficina\"",
-                   "SYSTEM-CONDITIONS = \"Oficina\"", "MULTIPLIER = 1", "MULTIPLIED = 0", "FLOOR-WEIGHT = 300"});
+    std::vector<std::string> espacio{"TYPE = CONDITIONED", "HEIGHT = 3.5", "POLYGON = \"" + e + "_Poligono\"",
+                                     "SPACE-CONDITIONS = \"Oficina\"", "SYSTEM-CONDITIONS = \"Oficina\"",
+                                     "MULTIPLIER = 1", "MULTIPLIED = 0"};
+    if (!propios) espacio.push_back("FLOOR-WEIGHT = 300");
+    t += registro(e, "SPACE", espacio);
     t += registro(e + "_S", "EXTERIOR-WALL", {"CONSTRUCTION = \"Fachada\"", "LOCATION = SPACE-V1"});
     t += registro(e + "_S_V1", "WINDOW",
                   {"GLASS-TYPE = \"Doble bajo emisivo\"", "X = 1", "Y = 1", "WIDTH = 3", "HEIGHT = 1.5", "FRAME-WIDTH = 0.08",
@@ -91,10 +96,11 @@ fs::path instalacion() {
 
 void AnioCompleto(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
+  const bool propios = state.range(1) != 0;
   const fs::path raiz = instalacion();
   {
     std::ofstream f(raiz / "Datos/NewBDL.inp", std::ios::binary);
-    f << entrada(n);
+    f << entrada(n, propios);
   }
   const std::string programa = (raiz / "ravix").string();
   std::vector<std::string> palabras{programa, "NewBDL.inp", "Bilbao.met", "C1", "rr", "Tablas(Dunar).dat"};
@@ -103,6 +109,7 @@ void AnioCompleto(benchmark::State& state) {
   argv.push_back(nullptr);
 
   long picoKB = 0;
+  double usuario = 0.0;
   for (auto _ : state) {
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
@@ -122,6 +129,7 @@ void AnioCompleto(benchmark::State& state) {
     const auto t1 = std::chrono::steady_clock::now();
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     picoKB = std::max(picoKB, uso.ru_maxrss);
+    usuario = double(uso.ru_utime.tv_sec) + 1e-6 * double(uso.ru_utime.tv_usec);
     if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
       const std::string texto = "ravix ended with code " + std::to_string(WEXITSTATUS(estado)) + ": " +
                                 leer(raiz / "Temporal/Error.log");
@@ -130,9 +138,68 @@ void AnioCompleto(benchmark::State& state) {
     }
   }
   state.counters["espacios"] = n;
+  state.counters["propios"] = propios;
+  state.counters["usuario_s"] = usuario;
   state.counters["pico_MB"] = static_cast<double>(picoKB) / 1024.0;
+}
+
+// The arithmetic of a year of n rooms, in a tight scalar loop: 8,760 hours and
+// a warm-up replay of 20 days; per room and hour, seven elements that apply a
+// conduction transfer function of three terms to each of their two faces'
+// temperatures and keep two history terms, and the zone's weighting-factor
+// recursion of three terms, solved ten times as the relaxation passes do.
+void Nucleo(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  constexpr int kHoras = 8760 + 20 * 24, kElementos = 7, kTerminos = 3, kPasadas = 10;
+  const float X[kTerminos] = {4.1f, -2.2f, 0.3f}, Y[kTerminos] = {0.4f, 0.3f, 0.1f}, Z[kTerminos] = {3.9f, -2.1f, 0.4f};
+  const float D[2] = {-0.9f, 0.05f}, W[kTerminos] = {1.0f, -0.8f, 0.1f}, G[kTerminos] = {40.0f, -35.0f, 2.0f};
+  std::vector<float> historia(std::size_t(n) * kElementos * (kTerminos + 2), 0.0f);
+  std::vector<float> carga(std::size_t(n) * kTerminos, 0.0f), desviacion(std::size_t(n) * kTerminos, 0.0f);
+  for (auto _ : state) {
+    for (int h = 0; h < kHoras; ++h) {
+      const float Te = 10.0f + 8.0f * float(h % 24) / 24.0f;
+      for (int z = 0; z < n; ++z) {
+        float q = 0.0f;
+        float* e = historia.data() + std::size_t(z) * kElementos * (kTerminos + 2);
+        for (int k = 0; k < kElementos; ++k, e += kTerminos + 2) {
+          float f = 0.0f;
+          for (int i = 0; i < kTerminos; ++i) f += X[i] * Te - Y[i] * e[i] + Z[i] * e[i];
+          f -= D[0] * e[kTerminos] + D[1] * e[kTerminos + 1];
+          e[kTerminos + 1] = e[kTerminos];
+          e[kTerminos] = f;
+          e[2] = e[1];
+          e[1] = e[0];
+          e[0] = 20.0f + 0.01f * f;
+          q += f;
+        }
+        float* c = carga.data() + std::size_t(z) * kTerminos;
+        float* d = desviacion.data() + std::size_t(z) * kTerminos;
+        c[2] = c[1];
+        c[1] = c[0];
+        c[0] = q;
+        d[2] = d[1];
+        d[1] = d[0];
+        for (int p = 0; p < kPasadas; ++p) {
+          float s = 0.0f;
+          for (int i = 0; i < kTerminos; ++i) s += W[i] * c[i];
+          for (int i = 1; i < kTerminos; ++i) s -= G[i] * d[i];
+          d[0] = 0.5f * d[0] + 0.5f * s / G[0];
+        }
+      }
+    }
+    benchmark::DoNotOptimize(historia.data());
+    benchmark::DoNotOptimize(desviacion.data());
+    benchmark::ClobberMemory();
+  }
+  state.counters["espacios"] = n;
 }
 
 } // namespace
 
-BENCHMARK(AnioCompleto)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(AnioCompleto)
+    ->ArgNames({"espacios", "propios"})
+    ->ArgsProduct({{1, 10, 20, 50, 100, 200, 500, 1000}, {0, 1}})
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
+BENCHMARK(Nucleo)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);

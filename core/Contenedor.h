@@ -93,3 +93,13 @@ class Contenedor : public ObjetoBase {
   // none.
   void anadirCreado(std::unique_ptr<ObjetoBase> objeto, std::uint8_t tipo);
 };
+
+// The first child of that kind and name of an object, in child order; null
+// when none (or without the object).
+template <class T>
+T* hijoDeTipo(ObjetoBase* padre, const std::string& nombre) {
+  if (!padre) return nullptr;
+  for (int i = 0; i < padre->dameNumeroHijos(); ++i)
+    if (auto* h = dynamic_cast<T*>(padre->dameHijo(i)); h && h->esNombre(nombre)) return h;
+  return nullptr;
+}

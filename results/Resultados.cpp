@@ -4,6 +4,7 @@
 
 #include <QStandardItemModel>
 
+#include "core/Contenedor.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/FabricaObjetos.h"
@@ -175,14 +176,6 @@ void Resultados::mostrarNodo(const QStandardItem* nodo) const {
 
 namespace {
 
-template <class T>
-T* hijoLlamado(ObjetoBase* padre, const std::string& nombre) {
-  if (!padre) return nullptr;
-  for (int i = 0; i < padre->dameNumeroHijos(); ++i)
-    if (auto* h = dynamic_cast<T*>(padre->dameHijo(i)); h && h->esNombre(nombre)) return h;
-  return nullptr;
-}
-
 // The peak-load run of a space: the level of its operating condition (the
 // project's list first, then the standard one); 1 without a condition.
 int nivelPunta(Espacio& espacio) {
@@ -228,13 +221,13 @@ bool Resultados::leerCargas() {
   for (int p = 0; p < raiz->rowCount(); ++p) {
     QStandardItem* nodoPlanta = raiz->child(p);
     auto* resPlanta = dynamic_cast<ResPlanta*>(hijoDe(edificio.get(), nodoPlanta));
-    Planta* planta = hijoLlamado<Planta>(modelo, nodoPlanta->text().toStdString());
+    Planta* planta = hijoDeTipo<Planta>(modelo, nodoPlanta->text().toStdString());
     if (!resPlanta) continue;
     for (int e = 0; e < nodoPlanta->rowCount(); ++e) {
       QStandardItem* nodoEspacio = nodoPlanta->child(e);
       auto* res = dynamic_cast<ResEspacio*>(hijoDe(resPlanta, nodoEspacio));
       if (!res) continue;
-      Espacio* espacio = hijoLlamado<Espacio>(planta, nodoEspacio->text().toStdString());
+      Espacio* espacio = hijoDeTipo<Espacio>(planta, nodoEspacio->text().toStdString());
       if (!espacio) {
         // No model space: its windows are not numbered either, so those of
         // the spaces after it would read another window's file.

@@ -416,9 +416,8 @@ void BalanceZona::calcularGananciasInternas() {
 void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila,
                                float* desviaciones) {
   filaCaudales = &fila;
-  std::vector<Elemento*> ventilados;
-  for (Elemento* e : elementos)
-    if (e->esMuroTrombe) ventilados.push_back(e);
+  if (primera) sumasHora_ = -1;
+  const std::vector<Elemento*>& ventilados = this->ventilados();
   if (primera) {
     const bool abre = ventilaTrombe(t);
     for (Elemento* e : ventilados) {
@@ -455,6 +454,30 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
     actualizarElementosVentilados(t, abierta);
     if (cargaConvergida(t)) break;
   }
+}
+
+void BalanceZona::clasificarElementos() {
+  if (ventiladosDe_ == elementos.data() && ventiladosCuantos_ == elementos.size()) return;
+  ventilados_.clear();
+  particiones_.clear();
+  for (Elemento* e : elementos) {
+    if (e->esMuroTrombe) ventilados_.push_back(e);
+    if (e->numConexiones < 2 || e->codigos[0] >= 0 || e->codigos[1] >= 0 || e->codigos[0] == e->codigos[1])
+      continue;
+    particiones_.push_back({e, -1 - (e->codigos[0] == codigo ? e->codigos[1] : e->codigos[0])});
+  }
+  ventiladosDe_ = elementos.data();
+  ventiladosCuantos_ = elementos.size();
+}
+
+const std::vector<Elemento*>& BalanceZona::ventilados() {
+  clasificarElementos();
+  return ventilados_;
+}
+
+const std::vector<BalanceZona::Particion>& BalanceZona::particiones() {
+  clasificarElementos();
+  return particiones_;
 }
 
 void BalanceZona::actualizarElementosVentilados(int t, bool abierta) {
@@ -527,13 +550,9 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
   const float propiaDesv = desviaciones ? desviaciones[propia] : 0.0f;
   float Ui = 0.0f, S = 0.0f;
   const float h = contexto_->defectos->hcint + contexto_->defectos->hrint;
-  for (Elemento* e : elementos) {
-    if (e->numConexiones < 2 || e->codigos[0] >= 0 || e->codigos[1] >= 0 ||
-        e->codigos[0] == e->codigos[1])
-      continue;
+  for (const auto& [e, otra] : particiones()) {
     float ua = 0.0f;
     e->dameTransmitanciaArea(&ua, h, h);
-    const int otra = -1 - (e->codigos[0] == codigo ? e->codigos[1] : e->codigos[0]);
     Ui += ua;
     S += ua * (desviaciones ? desviaciones[otra] : 0.0f);
   }
@@ -577,7 +596,20 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
   const auto wk = [&](int k) { return k == 0 ? 1.0f : w.valor(k); };  // monic
   gEfectivo.redimensionar(std::max({g.n, nw + 1, 3}));
   for (int k = 0; k < gEfectivo.n; ++k) gEfectivo[k] = g.valor(k);
-  for (int k = 0; k < nw; ++k) gEfectivo[k] += wk(k) * (Ui + suma(t - k));
+  // The past hours' sums stand while the passes of hour t run: they are
+  // taken once an hour (a new pass 0 takes them again).
+  // A lag that lands on hour t itself (a history of a day or more) takes
+  // this pass's values and is never kept.
+  const auto esta = [&](int k) { return k == 0 || t - k + (t - k < 0 && N >= 24 ? 24 : 0) == t; };
+  if (!(sumasHora_ == t && sumasFila_ == &fila && static_cast<int>(sumasPasadas_.size()) == nw)) {
+    sumasPasadas_.assign(static_cast<std::size_t>(nw), 0.0f);
+    for (int k = 1; k < nw; ++k)
+      if (!esta(k)) sumasPasadas_[static_cast<std::size_t>(k)] = suma(t - k);
+    sumasHora_ = t;
+    sumasFila_ = &fila;
+  }
+  for (int k = 0; k < nw; ++k)
+    gEfectivo[k] += wk(k) * (Ui + (esta(k) ? suma(t - k) : sumasPasadas_[static_cast<std::size_t>(k)]));
   for (int k = 0; k <= nw; ++k) gEfectivo[k] += (wk(k) - (k > 0 ? wk(k - 1) : 0.0f)) * CA;
 }
 

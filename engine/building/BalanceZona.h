@@ -142,6 +142,28 @@ class BalanceZona : public DatosZona {
   // The air-flow row the zone was last given (for the outputs).
   FilaCaudales* filaCaudales = nullptr;
 
+ private:
+  // The zone's ventilated (Trombe) elements and its partitions between two
+  // zones (with the other zone's position in the deviations), in their
+  // order, found once for the element list they were taken from: the hours
+  // do not visit every element to ask.
+  struct Particion {
+    Elemento* elemento;
+    int otra;
+  };
+  void clasificarElementos();
+  const std::vector<Elemento*>& ventilados();
+  const std::vector<Particion>& particiones();
+  std::vector<Elemento*> ventilados_;
+  std::vector<Particion> particiones_;
+  const Elemento* const* ventiladosDe_ = nullptr;
+  std::size_t ventiladosCuantos_ = 0;
+  // The air-flow sums of the hours before sumasHora_ (position k: hour t - k),
+  // kept over that hour's passes.
+  std::vector<float> sumasPasadas_;
+  int sumasHora_ = -1;
+  const FilaCaudales* sumasFila_ = nullptr;
+
  protected:
   const ContextoEjecucion* contexto_;
 

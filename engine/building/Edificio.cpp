@@ -245,6 +245,16 @@ void Edificio::crearZonasDirectas() {
         sistemas[static_cast<std::size_t>(sistemaEspacio[I])].get());
     zonasDirectas[I]->ponAcumuladores(&acumuladoresFU);
   }
+  // A panel fed by a zone's roof pond needs a pond in that zone.
+  for (const auto& e : elementos) {
+    if (e->clase != "cool_panel") continue;
+    const int z = e->dameEstadoPanel();
+    if (z < 0) continue;
+    const ZonalZone* zona = static_cast<std::size_t>(z) < zonasDirectas.size() ? zonasDirectas[std::size_t(z)].get() : nullptr;
+    if (!zona || !zona->tieneEstanque())
+      parar(3, "El panel radiante " + e->nombre + " toma el agua del estanque del espacio " + nombresEspacios[std::size_t(z)] +
+                   " (RP-NEXT-TO), que no tiene ROOFPOND");
+  }
 }
 
 Edificio::~Edificio() {

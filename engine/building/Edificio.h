@@ -59,7 +59,7 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   using Punto2 = std::array<float, 2>;
 
   // Kinds of opaque element read by leerCerramiento.
-  enum class Cerramiento { Exterior, Cubierta, Interior, Terreno, Trombe };
+  enum class Cerramiento { Exterior, Cubierta, Interior, Terreno, Trombe, Panel };
 
   // Optical data of a surface for the interior radiation: radiant points,
   // angular table files and the solar transmittance and reflectance.
@@ -353,6 +353,9 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   void leerCerramiento(Cerramiento tipo, const std::string& nombre);
   // A TROMBE-WALL of the space being read.
   void leerMuroTrombe(const std::string& nombre);
+  // A COOL-PANEL of the current space, placed as a wall between the space
+  // and its NEXT-TO (by default the space itself); no surface number.
+  void leerPanelRefrigerante(const std::string& nombre);
   void leerVentana(const std::string& nombre);
   void crearPanelVentana(float u, float v, float a, float b, float inclinacion, float giro, float desplazamiento,
                          std::vector<Punto>& espacio, std::vector<Punto>& sitio) const;

@@ -1,5 +1,7 @@
 // Opaque elements and windows read from the input.
 #include <cmath>
+#include <string>
+#include <utility>
 
 #include "engine/building/Edificio.h"
 #include "engine/input/Global2.h"
@@ -7,8 +9,10 @@
 #include "engine/geometry/PoliArea.h"
 #include "engine/solar/PropRad.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/solar/Excitacion.h"
 #include "engine/solar/Recinto.h"
 #include "engine/input/ValoresPorDefecto.h"
+#include "engine/envelope/CoolPanel.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/envelope/Muro1D.h"
 #include "engine/envelope/MuroTrombe.h"
@@ -36,6 +40,7 @@ const char* tipoRegistro(Edificio::Cerramiento t) {
     case Edificio::Cerramiento::Interior: return "INTERIOR-WALL ";
     case Edificio::Cerramiento::Terreno: return "UNDERGROUND-WALL ";
     case Edificio::Cerramiento::Trombe: return "TROMBE-WALL ";
+    case Edificio::Cerramiento::Panel: return "COOL-PANEL ";
   }
   return "";
 }
@@ -51,13 +56,20 @@ std::unique_ptr<Elemento> crearElemento(const ContextoEjecucion& contexto, const
   if (d.clase == "trombe_wall")
     return std::make_unique<MuroTrombe>(contexto, d.numero, d.nombre, 2, d.valores.data(), codigos, espacios,
                                         d.inclinacion);
+  if (d.clase == "cool_panel")
+    return std::make_unique<CoolPanel>(contexto, d.nombre, 3, d.valores.data(), codigos, espacios);
   if (d.clase == "underground_wall")
     return std::make_unique<Underground>(contexto, d.nombre, 2, d.valores.data(), codigos, d.alturaEspacio, d.zPlanta, marca);
   auto muro = std::make_unique<Muro1D>(contexto, d.numero, d.nombre, 2, d.valores.data(), codigos, espacios, marca);
-  // The tower and the radiator serve the direct method's system types, which
-  // build them from the names the wall keeps.
-  if (muro->tieneEstanque)
-    parar(3, std::string("El cerramiento ") + d.nombre + " lleva ROOFPOND, que no está disponible todavía");
+  // The systems a wall carries (roof pond, tower, air radiator) run in the
+  // direct method, whose zones and system types build them from what the wall
+  // keeps; in the indirect one the wall is a plain wall.
+  const bool directo = contexto.excitacion && contexto.excitacion->dameModoSombra() == 1;
+  for (const auto& [lleva, anexo] : {std::pair{muro->tieneEstanque, "ROOFPOND"}, std::pair{muro->tieneTorre, "PDEC"},
+                                     std::pair{muro->tieneRadiador, "AIR-RADIATOR"}})
+    if (lleva && !directo && contexto.global2)
+      contexto.global2->escribirError("El cerramiento " + d.nombre + " lleva " + anexo +
+                                      ": el método INDIRECTO lo calcula como un cerramiento sin él");
   return muro;
 }
 
@@ -75,12 +87,16 @@ Edificio::Optica Edificio::leerOptica(const LeerBDL& r, float reflectanciaDefect
 }
 
 void Edificio::leerMuroTrombe(const std::string& nombre) { leerCerramiento(Cerramiento::Trombe, nombre); }
+void Edificio::leerPanelRefrigerante(const std::string& nombre) { leerCerramiento(Cerramiento::Panel, nombre); }
 
 void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   LeerBDL& l = *contexto_->lectorEntrada;
   // A Trombe wall is placed as an exterior wall; it lies on no other space,
   // carries no windows and enters only the building enclosure.
   const bool trombe = tipo == Cerramiento::Trombe;
+  // A cooling panel lies between its space and its NEXT-TO as an interior
+  // wall does, with no windows, no surface number and no enclosure.
+  const bool panel = tipo == Cerramiento::Panel;
   LeerBDL r(l, tipoRegistro(tipo), nombre);
   if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (" + tipoRegistro(tipo) + ")");
   muro_ = Muro();
@@ -129,12 +145,12 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
     propio = std::make_unique<LeerBDL>(l, "POLYGON ", poligono);
     if (!propio->existe()) parar(3, "No se encuentra: " + poligono + " (POLYGON)");
   }
-  if (!trombe && !(!sinValor(ancho) || conLocation || conPoligono))
+  if (!trombe && !panel && !(!sinValor(ancho) || conLocation || conPoligono))
     parar(3, "El elemento " + nombre + " no está bien definido geométricamente");
 
   // Flipping and the position in the space.
   bool volteado = false;
-  if (!trombe && inclinacion > 150.0f && inclinacion < 210.0f && !sinValor(zDada) && zDada > 0.0f) {
+  if (!trombe && !panel && inclinacion > 150.0f && inclinacion < 210.0f && !sinValor(zDada) && zDada > 0.0f) {
     inclinacion = 0.0f;
     volteado = true;
   }
@@ -153,6 +169,18 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
     } else if (m.location == "TOP" || inclinacion < 60.0f || inclinacion > 300.0f) {
       if (!conInclinacion) inclinacion = 0.0f;
       nombresTecho[indiceEspacio_] = nombre;
+    }
+  } else if (panel) {
+    // Only a panel laid flat is a ceiling or a floor.
+    if (m.location == "TOP" || inclinacion == 0.0f) {
+      if (!conInclinacion) inclinacion = 0.0f;
+      nombresTecho[indiceEspacio_] = nombre;
+      nombresSuelo[comprobarVecino()].push_back(nombre);
+    } else if (m.location == "BOTTOM" || inclinacion == 180.0f) {
+      if (!conInclinacion) inclinacion = 180.0f;
+      nombresSuelo[indiceEspacio_].push_back(nombre);
+      nombresTecho[comprobarVecino()] = nombre;
+      suelo = true;
     }
   } else if (m.location == "TOP" || inclinacion < 60.0f || inclinacion > 300.0f) {
     if (!conInclinacion) inclinacion = 0.0f;
@@ -189,7 +217,7 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
 
   // The element's windows, read while its base edge is known.
   auto leerVentanas = [&]() {
-    if (tipo == Cerramiento::Terreno || trombe) return;
+    if (tipo == Cerramiento::Terreno || trombe || panel) return;
     std::size_t inicio = 0, fin = 0;
     const std::string propio = tipoRegistro(tipo);
     std::string otro1 = "EXTERIOR-WALL ", otro2 = "INTERIOR-WALL ";
@@ -315,6 +343,24 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
 
   // Registration.
   const int n = superficie_;
+  if (panel) {
+    DatosElemento datos;
+    datos.clase = "cool_panel";
+    datos.nombre = nombre;
+    const bool poligonal = m.location == "TOP" || m.location == "BOTTOM" || m.modo == 2;
+    if (poligonal)
+      datos.valores = {static_cast<float>(exteriorSitio->dameArea()), static_cast<float>(exteriorSitio->damePerimetro())};
+    else
+      datos.valores = {m.longitud * m.altura, 2.0f * (m.longitud + m.altura)};
+    const int k = indiceEspacio(m.nextTo);
+    if (!(k >= 0)) parar(3, "El cerramiento " + nombre + " está mal definido. No se encuentra la zona " + m.nextTo);
+    datos.codigos = {-(k + 1), -(indiceEspacio_ + 1), 0};
+    datos.suelo = suelo;
+    datos.inclinacion = t;
+    registrarElemento(datos, *exteriorSitio, *interiorSitio, *exteriorLocal, *interiorLocal);
+    ++numeroObjeto;
+    return;
+  }
   if (trombe) {
     recintoEdificio->superficies[n] = exteriorSitio;
     DatosElemento datos;

@@ -224,9 +224,11 @@ void Edificio::leerEspacio(const std::string& nombre) {
   // The space's elements, kind by kind in the order of its range.
   l.buscarRangoObjeto("SPACE ", nombre, espacio_.inicio, espacio_.fin);
   elementosEspacio_ = 0;
-  if (l.contarObjetosHasta(espacio_.inicio, espacio_.fin, "COOL-PANEL ") != 0)
+  // The indirect method has no model of a cooling panel (no gains, no
+  // transmittance for the requirements and the element table).
+  if (metodoCalculo != "DIRECTO" && l.contarObjetosHasta(espacio_.inicio, espacio_.fin, "COOL-PANEL ") != 0)
     parar(3, "El espacio " + nombre +
-                 " tiene paneles refrigerantes (COOL-PANEL), que no están disponibles todavía");
+                 " tiene paneles refrigerantes (COOL-PANEL), que solo calcula el método DIRECTO");
   auto leerTodos = [&](const std::string& tipo, Cerramiento clase) {
     const int k = l.contarObjetosHasta(espacio_.inicio, espacio_.fin, tipo);
     std::vector<std::string> nombres;
@@ -238,6 +240,7 @@ void Edificio::leerEspacio(const std::string& nombre) {
     }
     for (const std::string& e : nombres) {
       if (clase == Cerramiento::Trombe) leerMuroTrombe(e);
+      else if (clase == Cerramiento::Panel) leerPanelRefrigerante(e);
       else leerCerramiento(clase, e);
     }
   };
@@ -246,6 +249,7 @@ void Edificio::leerEspacio(const std::string& nombre) {
   leerTodos("TROMBE-WALL ", Cerramiento::Trombe);
   leerTodos("INTERIOR-WALL ", Cerramiento::Interior);
   leerTodos("UNDERGROUND-WALL ", Cerramiento::Terreno);
+  leerTodos("COOL-PANEL ", Cerramiento::Panel);
 }
 
 void Edificio::situarEntrada(Domain& d, bool entrada) const {

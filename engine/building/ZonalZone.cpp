@@ -6,6 +6,7 @@
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/base/ParadaMotor.h"
 #include "engine/climate/CorrienteAire.h"
+#include "engine/envelope/CoolPanel.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/envelope/Muro1D.h"
 #include "engine/geometry/PoliArea.h"
@@ -15,11 +16,14 @@
 #include "engine/input/Directorios.h"
 #include "engine/input/Global2.h"
 #include "engine/input/ValoresPorDefecto.h"
+#include "engine/building/Edificio.h"
 #include "engine/solar/Excitacion.h"
 #include "engine/zonal/AirRadiator.h"
 #include "engine/zonal/Pdec.h"
 #include "engine/solar/Recinto.h"
 #include "engine/zonal/Domain.h"
+#include "engine/zonal/WaterPondSurface.h"
+#include "engine/zonal/WaterRadiator.h"
 
 namespace motor {
 
@@ -93,18 +97,25 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
     if (p < exterior.size()) concentracionExterior[p] = exterior[p];
   }
   caraPropia1.assign(n, 0);
+  ventanaInterior.assign(n, 0);
+  uVentana.assign(n, 0.0f);
   float total = 0.0f;
   for (std::size_t i = 0; i < n; ++i) {
     const std::string& c = elementos[i]->clase;
     if (c == "onedimensional_wall" || c == "underground_wall") clase[i] = 0;
     else if (c == "window" || c == "puertaOpaca") clase[i] = 1;
-    else if (c == "cool_panel")
-      parar(3, "El espacio " + nombre + ": los paneles radiantes no están disponibles todavía en el método DIRECTO");
+    else if (c == "cool_panel") clase[i] = 2;
     else g.error(false, "Error Grave: Elemento no identificado");
     const auto& cod = elementos[i]->codigos;
     caraPropia1[i] = interior(static_cast<int>(i)) && cod[0] == id && cod[1] != id ? 1 : 0;
     A[i] = elementos[i]->areas.empty() ? 0.0f : elementos[i]->areas[0];
     total += A[i];
+    if (clase[i] == 1 && interior(static_cast<int>(i))) {
+      ventanaInterior[i] = 1;
+      float ua = 0.0f;
+      elementos[i]->dameConductanciaArea(&ua);
+      uVentana[i] = A[i] > 0.0f ? ua / A[i] : 0.0f;
+    }
   }
   for (std::size_t i = 0; i < n; ++i) reparto[i] = total > 0.0f ? A[i] / total : 0.0f;
   prepararSistemas();
@@ -128,6 +139,17 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
     dominio->reservarContaminantes(numeroContaminantes, static_cast<int>(n));
   }
 
+  // Roof ponds on the zone's walls, from the record the wall read.
+  estanques.resize(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    const auto* muro = dynamic_cast<const Muro1D*>(elementos[i]);
+    if (!muro || !muro->tieneEstanque) continue;
+    if (interior(static_cast<int>(i)))
+      parar(3, "El cerramiento " + muro->nombre + " del espacio " + nombre +
+                   " lleva ROOFPOND y no da al exterior");
+    estanques[i] = std::make_unique<WaterPondSurface>(contexto_, muro->nombre, muro->estanque);
+  }
+
   // Result files.
   const Directorios& d = Directorios::dameInstancia();
   char texto[64];
@@ -146,6 +168,7 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
 }
 
 ZonalZone::~ZonalZone() {
+  estanques.clear();
   if (ficheroSuperficies) std::fclose(ficheroSuperficies);
   if (ficheroZona) std::fclose(ficheroZona);
 }
@@ -253,7 +276,8 @@ void ZonalZone::valoresExteriores(float t, const float* Ta, const float* Tmr) {
   }
 }
 
-void ZonalZone::avanzarElementos() {
+void ZonalZone::avanzarElementos(int k, const float* Tw) {
+  double caudal = 0.0, calor = 0.0;
   for (std::size_t i = 0; i < elementos.size(); ++i) {
     Xi[i] = Xe[i] = Y[i] = Hi[i] = He[i] = 0.0f;
     for (std::size_t p = 0; p < coefContaminante.size(); ++p) {
@@ -261,6 +285,19 @@ void ZonalZone::avanzarElementos() {
       float e = 0.0f;
       elementos[i]->dameValorHora(static_cast<int>(p), &e);
       emision[p][i] = e;
+    }
+    if (clase[i] == 2) {
+      avanzarPanel(static_cast<int>(i), k, Tw, caudal, calor);
+      continue;
+    }
+    if (ventanaInterior[i]) {
+      // Its glazing's own conductance: U less the two interior films.
+      const float R = std::max(1.0f / std::max(uVentana[i], 1e-6f) - 1.0f / (hci[i] + hri[i]) -
+                                   1.0f / (hce[i] + hre[i]),
+                               1e-4f);
+      Xi[i] = Xe[i] = -1.0f / R;
+      Y[i] = 1.0f / R;
+      continue;
     }
     if (clase[i] != 0) continue;
     // The pollutant models go by faces too: (a, b, c, d, e) are the self
@@ -289,11 +326,57 @@ void ZonalZone::avanzarElementos() {
       elementos[i]->dameCoeficientesCara(&Xi[i], &Xe[i], &Y[i], &Hi[i], &He[i]);
     }
   }
+  // The water of the zone's pond-fed panels, mixed, for the pond.
+  if (caudal > 0.0) {
+    caudalPanel = static_cast<float>(caudal);
+    temperaturaPanel = static_cast<float>(calor / caudal);
+  } else {
+    caudalPanel = 0.0f;
+  }
+}
+
+void ZonalZone::avanzarPanel(int i, int k, const float* Tw, double& caudal, double& calor) {
+  const auto I = static_cast<std::size_t>(i);
+  auto* p = dynamic_cast<CoolPanel*>(elementos[I]);
+  if (!p) return;
+  // Node 1 is the face toward the first zone of the panel's list (its
+  // NEXT-TO), node 0 the face toward the second (the panel's own space).
+  const auto& c = p->codigos;
+  const bool propia = c.size() < 2 || c[0] != id;  // this zone sees node 0
+  // A panel between two zones advances once a step, in the first zone that
+  // reaches it.
+  if (p->dameUltimoPaso() != k) {
+    const int z = p->dameEstadoPanel();
+    if (z >= 0) {
+      if (Tw) p->ponerValorPanel(Tw[z]);
+    } else if (WaterRadiator* r = p->dameRadiador()) {
+      const Excitacion* x = contexto_.excitacion;
+      const float Te = x ? interpolar(x->temperatura, tiempo) : Tai[I];
+      const float Tcielo = x ? interpolar(x->temperaturaCielo, tiempo) : Te;
+      r->calcular(Te, Tcielo);
+      p->ponerValorPanel(r->dameNoche(static_cast<int>(tiempo)) != 0.0f ? r->Two : r->Twi);
+      r->escribirTraza();
+    }
+    if (propia) p->ponerEstado(k, Tsi[I], Tse[I]);
+    else p->ponerEstado(k, Tse[I], Tsi[I]);
+    p->calcularEstado(k);
+  }
+  const float a = A[I] > 0.0f ? A[I] : 1.0f;
+  const int dentro = propia ? 0 : 1, fuera = 1 - dentro;
+  Xi[I] = p->coeficienteMatriz(dentro, dentro) / a;
+  Xe[I] = p->coeficienteMatriz(fuera, fuera) / a;
+  Y[I] = p->coeficienteMatriz(dentro, fuera) / a;
+  Hi[I] = p->terminoIndependiente(dentro) / a;
+  He[I] = p->terminoIndependiente(fuera) / a;
+  if (p->dameEstadoPanel() >= 0 && (c.size() < 2 || c[1] == id)) {
+    caudal += p->dameValorPanel1();
+    calor += double(p->dameValorPanel1()) * p->dameValorPanel2();
+  }
 }
 
 void ZonalZone::actualizarVentanas() {
   for (std::size_t i = 0; i < elementos.size(); ++i) {
-    if (clase[i] != 1) continue;
+    if (clase[i] != 1 || ventanaInterior[i]) continue;
     Elemento* e = elementos[i];
     e->valorZonal = Tai[i];
     e->avanzarHistoria(Tro[i], Tmri[i]);
@@ -329,7 +412,7 @@ void ZonalZone::repartoRadiante(float t, const float* q) {
   for (std::size_t i = 0; i < elementos.size(); ++i) {
     const int ii = static_cast<int>(i);
     qi[i] = sumaA > 0.0 ? float(Qr / sumaA) : 0.0f;
-    if (clase[i] == 1) {
+    if (clase[i] == 1 && !ventanaInterior[i]) {
       qe[i] = 0.0f;
       continue;
     }
@@ -355,12 +438,87 @@ void ZonalZone::repartoRadiante(float t, const float* q) {
   flujoRadiante = sumaA > 0.0 ? float(Qr / sumaA) : 0.0f;
 }
 
-void ZonalZone::resolverSuperficies() {
+bool ZonalZone::tieneEstanque() const {
+  for (const auto& e : estanques)
+    if (e) return true;
+  return false;
+}
+
+float ZonalZone::multiplicador(int z) const {
+  const Edificio* e = contexto_.edificio;
+  if (!e || z < 0 || static_cast<std::size_t>(z) >= e->multiplicadores.size()) return 1.0f;
+  return e->multiplicadores[static_cast<std::size_t>(z)];
+}
+
+void ZonalZone::pasoEstanque(int i, const float* Tp, const float* mp, float& h, float& T, float& q) {
+  const auto I = static_cast<std::size_t>(i);
+  WaterPondSurface& p = *estanques[I];
+  const Excitacion* x = contexto_.excitacion;
+  const int hora = static_cast<int>(tiempo);
+  const int o = orientacion(i);
+  const auto tabla = [&](int t) -> const std::vector<float>* {
+    if (!x || o < 0 || static_cast<std::size_t>(o) >= x->tablas[static_cast<std::size_t>(t)].size()) return nullptr;
+    return &x->tablas[static_cast<std::size_t>(t)][static_cast<std::size_t>(o)];
+  };
+  // Outdoor air of the step and its wet bulb; sun and incidence of the hour.
+  float Te = To[I], w = 0.01f, Tcielo = Te, TeHora = Te;
+  if (x) {
+    Te = interpolar(x->temperatura, tiempo);
+    w = interpolar(x->humedad, tiempo);
+    Tcielo = en(x->temperaturaCielo, hora);
+    TeHora = en(x->temperatura, hora);
+  }
+  CorrienteAire aire;
+  aire.pont_w_p(Te, std::max(w, 0.0f), kPresion);
+  const float Twb = aire.dame("th"), HR = aire.dame("hr");
+  const float Ib = tabla(Excitacion::kDirecta) ? en(*tabla(Excitacion::kDirecta), hora) : 0.0f;
+  const float Id = tabla(Excitacion::kDifusa) ? en(*tabla(Excitacion::kDifusa), hora) : 0.0f;
+  const float theta = tabla(Excitacion::kIncidencia) ? en(*tabla(Excitacion::kIncidencia), hora) * 0.01745329f : 0.0f;
+
+  // Water returned to the pond, per m2 of pond (the flows are the whole
+  // circuits'): its radiator's while the radiator runs, and the cooling-panel
+  // water of the zones it feeds, mixed.
+  const float Ap = A[I] > 0.0f ? A[I] : 1.0f;
+  WaterRadiator* r = p.dameRadiador();
+  float mr = 0.0f, suma = 0.0f;
+  for (int z : p.dameZonas()) {
+    if (z < 0 && r) {
+      r->Twi = p.temperaturaInicial(pasoActual);
+      r->calcular(TeHora, Tcielo);
+      const float m = r->caudal * r->dameNoche(hora) / Ap;
+      mr += m;
+      suma += m * r->Two;
+    } else if (z >= 0 && mp && Tp) {
+      const float m = mp[z] * multiplicador(z) / Ap;
+      mr += m;
+      suma += m * Tp[z];
+    }
+  }
+  const float Tretorno = mr > 0.0f ? suma / mr : 0.0f;
+
+  float Tw = temperaturaEstanque;
+  const float Q0 = Y[I] * Tsi[I] + Xe[I] * Tse[I] + He[I];
+  p.calcular(pasoActual, tiempo, Tw, To[I], Tro[I], Twb, HR, 1.0f, Q0, hce[I], hre[I], theta, Id, Ib, mr, Tretorno);
+  temperaturaEstanque = Tw;
+  if (r) r->Twi = Tw;
+
+  // The slab under the water.
+  q = p.dameFraccionDirectaFondo(tiempo, theta) * Ib + p.dameFraccionDifusaFondo(tiempo) * Id;
+  h = WaterPondSurface::dameCoeficienteAgua(Tw, Tse[I]);
+  T = Tw;
+}
+
+void ZonalZone::resolverSuperficies(const float* Tp, const float* mp) {
   for (std::size_t i = 0; i < elementos.size(); ++i) {
-    if (clase[i] == 1) continue;
-    const float a11 = Xe[i] - hce[i] - hre[i], a12 = Y[i];
+    if (clase[i] == 1 && !ventanaInterior[i]) continue;
+    float he = hce[i], hr = hre[i], Te = To[i], q = qe[i];
+    if (estanques[i]) {
+      pasoEstanque(static_cast<int>(i), Tp, mp, he, Te, q);
+      hr = 0.0f;
+    }
+    const float a11 = Xe[i] - he - hr, a12 = Y[i];
     const float a22 = Xi[i] - hci[i] - hri[i];
-    const float b1 = -He[i] - hce[i] * To[i] - hre[i] * Tro[i] - qe[i];
+    const float b1 = -He[i] - he * Te - hr * Tro[i] - q;
     const float b2 = -Hi[i] - hci[i] * Tai[i] - hri[i] * Tmri[i] - qi[i];
     const float D = a11 * a22 - a12 * a12;
     if (D == 0.0f || !std::isfinite(D))
@@ -373,9 +531,7 @@ void ZonalZone::resolverSuperficies() {
 
 void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* q, const float* Tw,
                          const float* Tp, const float* mp) {
-  (void)Tw;
-  (void)Tp;
-  (void)mp;
+  pasoActual = k;
   std::fill(Tai.begin(), Tai.end(), temperaturaAnterior);
   for (std::size_t p = 0; p < cai.size(); ++p) std::fill(cai[p].begin(), cai[p].end(), concentracion[p]);
   // The air node's balances integrate from the state at the start of the
@@ -392,7 +548,7 @@ void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* 
   coeficientesSuperficie(h);
   temperaturasRadiantes();
   valoresExteriores(tiempo, Ta, Tmr);
-  avanzarElementos();
+  avanzarElementos(k, Tw);
   actualizarVentanas();
   repartoRadiante(tiempo, q);
 
@@ -404,7 +560,7 @@ void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* 
     // number of iterations.
     for (int barrido = 0; barrido < 200; ++barrido) {
       const std::vector<float> antes = Tsi;
-      resolverSuperficies();
+      resolverSuperficies(Tp, mp);
       actualizarVentanas();
       Tsi = TsiN;
       Tse = TseN;
@@ -424,6 +580,12 @@ void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* 
     }
     balanceContaminantes(k, out.caudalExterior);
   }
+  // The ponds' evaporation, once a step, and their traces.
+  for (std::size_t i = 0; i < estanques.size(); ++i)
+    if (estanques[i]) {
+      aguaEvaporada += estanques[i]->mevap * A[i];
+      estanques[i]->escribirTraza();
+    }
   escribirHora(k, out);
 }
 

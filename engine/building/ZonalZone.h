@@ -15,6 +15,7 @@
 namespace motor {
 
 class Elemento;
+class WaterPondSurface;
 class Domain;
 class Pdec;
 class AirRadiator;
@@ -90,6 +91,8 @@ class ZonalZone {
   float dameTemperaturaZona() const { return temperaturaAnterior; }
   float dameHumedadZona() const { return humedadAnterior; }
   int dameTipoSistema() const { return tipo; }
+  // Whether a roof pond lies on one of the zone's roofs.
+  bool tieneEstanque() const;
   // Energy of the step's system, W h, summed over the run (heating >= 0,
   // cooling < 0).
   double energiaCalefaccion = 0.0, energiaRefrigeracion = 0.0;
@@ -159,10 +162,17 @@ class ZonalZone {
   void coeficientesSuperficie(int h);
   void temperaturasRadiantes();
   void valoresExteriores(float t, const float* Ta, const float* Tmr);
-  void avanzarElementos();
+  void avanzarElementos(int k, const float* Tw);
+  // A cooling panel of the zone: its inlet water, its step (once a step),
+  // its coefficients as this zone sees them, and its water for the pond.
+  void avanzarPanel(int i, int k, const float* Tw, double& caudal, double& calor);
   void actualizarVentanas();
   void repartoRadiante(float t, const float* q);
-  void resolverSuperficies();
+  void resolverSuperficies(const float* Tp, const float* mp);
+  // The roof pond on the outer face of element i for this step: the pond's
+  // own step, then the slab's outer film, temperature and sun under the water.
+  void pasoEstanque(int i, const float* Tp, const float* mp, float& h, float& T, float& q);
+  float multiplicador(int z) const;
   void escribirHora(int k, const ResultadosHora& out);
   float interpolar(const std::vector<float>& serie, float t) const;
   bool interior(int i) const;
@@ -200,8 +210,13 @@ class ZonalZone {
 
   std::vector<Elemento*> elementos;
   std::vector<std::unique_ptr<Elemento>> copias;  // own copies of interior walls
+  std::vector<std::unique_ptr<WaterPondSurface>> estanques;  // by element, null when none
   std::vector<int> clase;  // 0 wall, 1 window or door, 2 cooling panel
   std::vector<char> caraPropia1;  // an interior element whose face 1 looks at this zone
+  // A window or door between two zones, solved as a glazing without mass
+  // between its two surfaces, of U (W/m2 K, films included) `uVentana`.
+  std::vector<char> ventanaInterior;
+  std::vector<float> uVentana;
   std::unique_ptr<Recinto> recintoAberturas, recintoElementos;
   std::vector<float> A, reparto;
   std::vector<float> Tsi, Tse, TsiN, TseN;
@@ -220,6 +235,7 @@ class ZonalZone {
   std::vector<float> concentracion, concentracionInicio, concentracionExterior;
 
   float tiempo = 0.0f;
+  int pasoActual = 0;
   float temperaturaNueva = 22.0f, temperaturaAnterior = 22.0f, humedadAnterior = 0.01f, hrAnterior = 50.0f;
   float temperaturaInicio = 22.0f, humedadInicio = 0.01f;  // the air at the start of the step
   float integral = 0.0f;

@@ -215,9 +215,9 @@ void Muro1D::leerAdjuntos(const LeerBDL& registro, const std::vector<std::string
           if (indice < 0) parar(3, "No se encuentra: " + v + " (SPACE de " + nombre + ")");
           e.zonas.push_back(indice);
         }
-      } else {
-        objeto.leerCadena("WATER-RADIATOR", e.radiadorAgua);
       }
+      // A pond may both feed panels and run its water through a radiator.
+      if (objeto.leerCadena("WATER-RADIATOR", e.radiadorAgua) == 0) e.zonas.push_back(-1);
     }
   }
   if (registro.leerCadena("PDEC", nombreTorre) == 0) {

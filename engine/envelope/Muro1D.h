@@ -9,20 +9,9 @@
 #include <vector>
 
 #include "engine/envelope/MuroCapas.h"
+#include "engine/zonal/WaterPondSurface.h"
 
 namespace motor {
-
-// What a wall's ROOFPOND record gives, for the zonal model's roof pond.
-struct DatosEstanque {
-  std::string nombre;  // the ROOFPOND object's name
-  float radioGota = 0.0f, profundidad = 0.0f, alturaAspersion = 0.0f, wch = 0.0f;
-  std::vector<float> horarioWch, horarioCubierta;  // hourly values, all 0 when not given
-  float transmitanciaCubierta = 1.0f, espesorCubierta = 0.0f, conductividadCubierta = 1.0f;
-  bool aireCubierta = false;
-  float pasoTiempo = 3600.0f;
-  std::vector<int> zonas;           // zone indices of CP-NEXT-TO (or the caller's)
-  std::string radiadorAgua;         // WATER-RADIATOR, empty when none
-};
 
 class Muro1D : public MuroCapas {
  public:

@@ -19,6 +19,7 @@
 
 #include "core/Cambios.h"
 #include "model/Edificio.h"
+#include "core/Contenedor.h"
 #include "model/Espacio.h"
 #include "model/Planta.h"
 #include "platform/Avisos.h"
@@ -43,15 +44,6 @@ QTreeWidgetItem* nodoArbol(const std::string& texto, int icono) {
   auto* n = new QTreeWidgetItem(QStringList{QString::fromStdString(texto)});
   n->setData(0, arbol::kRolIcono, icono);
   return n;
-}
-
-// The child of that name and kind of a container.
-template <class T>
-T* hijo(ObjetoBase* padre, const std::string& nombre) {
-  if (!padre) return nullptr;
-  for (int i = 0; i < padre->dameNumeroHijos(); ++i)
-    if (auto* h = dynamic_cast<T*>(padre->dameHijo(i)); h && h->esNombre(nombre)) return h;
-  return nullptr;
 }
 
 }  // namespace
@@ -154,7 +146,7 @@ void TforVentanaUnionResEspacio::anadirSeleccionado(bool avisar) {
   // The result of that floor's space, not the first of the name anywhere.
   const std::string planta = n->parent()->text(0).toStdString();
   ResEdificio* edificio = resultados ? resultados->dameEdificio() : nullptr;
-  ResEspacio* res = hijo<ResEspacio>(hijo<ObjetoBase>(edificio, planta), texto.toStdString());
+  ResEspacio* res = hijoDeTipo<ResEspacio>(hijoDeTipo<ObjetoBase>(edificio, planta), texto.toStdString());
   if (!res) {
     error("No se encuentra el objeto de resultados");
     return;
@@ -181,8 +173,8 @@ void TforVentanaUnionResEspacio::Button2Click() {
 
 void TforVentanaUnionResEspacio::ArbolChange(QTreeWidgetItem* n) {
   if (!n || !n->parent() || n->parent()->parent() || n->parent()->text(0).isEmpty()) return;
-  auto* planta = hijo<Planta>(Edificio::existente(), n->parent()->text(0).toStdString());
-  auto* espacio = hijo<Espacio>(planta, n->text(0).toStdString());
+  auto* planta = hijoDeTipo<Planta>(Edificio::existente(), n->parent()->text(0).toStdString());
+  auto* espacio = hijoDeTipo<Espacio>(planta, n->text(0).toStdString());
   if (!espacio) return;
   const Planta::MedidasPlano medidas = planta->medirPlanta();
   QImage imagen(std::max(10, medidas.ancho), std::max(10, medidas.alto), QImage::Format_RGB32);

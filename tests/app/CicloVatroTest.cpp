@@ -4,9 +4,24 @@
 #include "tests/app/InstalacionVentana.h"
 
 #include <QAction>
+#include <QLabel>
 
+#include <set>
+#include <sstream>
+
+#include "app/Cargando.h"
 #include "app/CicloVatro.h"
+#include "hvac/Climatizacion.h"
+#include "hvac/library/bdEquipos.h"
+#include "hvac/library/bdSistemaBase.h"
+#include "hvac/library/bdTablas.h"
+#include "hvac/library/bdTipoEnergia.h"
+#include "hvac/library/bdUnidadesTerminales.h"
+#include "library/GestorBD.h"
+#include "library/bdMateriales.h"
 #include "model/Planta.h"
+#include "platform/Escena3D.h"
+#include "results/compliance/VistaInformacion.h"
 
 namespace {
 
@@ -14,13 +29,15 @@ namespace fs = std::filesystem;
 
 class CicloVatroTest : public pruebas::InstalacionVentana {
  protected:
-  // The window with its own project life cycle.
-  TforVentanaPrincipal& crearConCiclo() {
-    for (const char* f : {"fdefault", "defectos.inp", "Codigos.ini", "COF.LIB"})
+  // The window with its own project life cycle (and the other windows
+  // given, or the recorded ones).
+  TforVentanaPrincipal& crearConCiclo(VentanasVatro* otras = nullptr) {
+    for (const char* f : {"fdefault", "defectos.inp", "Codigos.ini", "COF.LIB", "BDCatalogo.bdc"})
       fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / f, tmp.ruta() / "Libreria" / f,
                     fs::copy_options::overwrite_existing);
     fs::create_directories(tmp.ruta() / "Proyectos" / "Casa Vieja");
-    ventana = std::make_unique<TforVentanaPrincipal>(TforVentanaPrincipal::Servicios{&ventanas, nullptr, &codigos});
+    ventana = std::make_unique<TforVentanaPrincipal>(
+        TforVentanaPrincipal::Servicios{otras ? otras : &ventanas, nullptr, &codigos});
     ventana->esperaImagenInicio = 0;
     ventana->mostrarModal = [this](QDialog& d) { modales.push_back(&d); };
     EXPECT_TRUE(ventana->FormCreate());
@@ -91,9 +108,7 @@ TEST_F(CicloVatroTest, AbrirGuardaLaRutaComoSeDa) {
   EXPECT_EQ(v.rutaProyecto, r);
   EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
   EXPECT_TRUE(fs::exists(proyecto("Casa Vieja/Mi Casa.BAK")));
-  // By dialog (the project, never calculated, counts as changed: no save):
-  // a cancelled dialog reads nothing.
-  avisos.responder(plataforma::Respuesta::No);
+  // By dialog: a cancelled dialog reads nothing.
   dialogos.cancelar();
   v.cargarProyecto("");
   EXPECT_EQ(dialogos.pedidos().back().titulo, "Abrir");
@@ -204,20 +219,362 @@ TEST_F(CicloVatroTest, AbrirDesdeLaBarraConSuDialogo) {
   dialogos.responder(r);
   ASSERT_TRUE(v.btnGuardarClick());
   Edificio::destruirInstancia();
-  avisos.responder(plataforma::Respuesta::No);
   dialogos.responder(r);
   v.btnAbrirClick();
   EXPECT_EQ(dialogos.pedidos().back().titulo, "Abrir");
   EXPECT_EQ(dialogos.pedidos().back().filtro, "Ficheros VATRO (*.cte)|*.CTE");
   EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
   EXPECT_FALSE(v.accion("btnAbrir")->isChecked());
-  // A file that does not read shows the reader's message and the error list.
+  // A file that does not read shows the error list of the validation log.
   tmp.escribir("Proyectos/roto.CTE", "\"P9\" = FLOOR\n  Z = 3\n");
-  avisos.olvidar();
-  avisos.responder(plataforma::Respuesta::No);
+  std::vector<std::string> lineas;
+  std::string etiqueta;
+  alMostrar = [&](QDialog& d) {
+    if (auto* f = dynamic_cast<TforInformacion*>(&d)) {
+      lineas = f->lineas();
+      etiqueta = f->lbInformacion->text().toStdString();
+    }
+  };
   v.cargarProyecto(proyecto("roto.CTE"));
-  ASSERT_GE(avisos.cuantos(), 1u);
-  EXPECT_NE(avisos.ultimo().texto.find("P9 no se ha podido cargar."), std::string::npos) << avisos.ultimo().texto;
+  EXPECT_EQ(etiqueta, "Los siguientes elementos están mal definidos");
+  ASSERT_EQ(lineas.size(), 1u);
+  EXPECT_NE(lineas[0].find("P9 no se ha podido cargar."), std::string::npos) << lineas[0];
+}
+
+}  // namespace
+
+// --- Saved and opened: the change flag ----------------------------------------------
+
+namespace {
+
+TEST_F(CicloVatroTest, UnProyectoGuardadoSeAbreSinCambios) {
+  TforVentanaPrincipal& v = crearConCiclo();
+  const std::string r = proyecto("Mi Casa.CTE");
+  for (const bool calculado : {false, true}) {
+    SCOPED_TRACE(calculado);
+    Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+    Cambios::dameInstancia()->ponAtributoLogico("Calculado", calculado);
+    dialogos.responder(r);
+    ASSERT_TRUE(v.btnGuardarClick());
+    v.cargarProyecto(r);
+    // Nothing changed since the save; whether results belong to the
+    // project is what the file says.
+    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
+    EXPECT_EQ(Cambios::dameInstancia()->dameEstado("Calculado"), calculado);
+    avisos.olvidar();
+    v.cargarProyecto(r);
+    EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+  }
+}
+
+// --- The wait window ---------------------------------------------------------------
+
+// Looks, while the reader empties the model, at what is shown.
+struct VentanasDuranteLectura : VentanasVatro {
+  void redibujarEdificio() override {
+    if (auto* w = dynamic_cast<TCargando*>(QApplication::activeModalWidget())) {
+      visto = w->isVisible() && w->windowTitle() == "Cargando ..." &&
+              w->Label1->text() == "Por favor espere ...";
+    }
+  }
+  bool visto = false;
+};
+
+TEST_F(CicloVatroTest, LaVentanaDeEsperaBloqueaMientrasSeLee) {
+  VentanasDuranteLectura durante;
+  TforVentanaPrincipal& v = crearConCiclo(&durante);
+  const std::string r = proyecto("Mi Casa.CTE");
+  dialogos.responder(r);
+  ASSERT_TRUE(v.btnGuardarClick());
+  v.cargarProyecto(r);
+  EXPECT_TRUE(durante.visto);
+  // Gone once the project is read.
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<TCargando*>(w), nullptr);
+}
+
+// --- The database manager ---------------------------------------------------------
+
+class CicloLibreria : public CicloVatroTest {
+ protected:
+  // The test project (two floors, walls of every kind, a library) opened.
+  TforVentanaPrincipal& abrirPrueba(VentanasVatro* otras = nullptr) {
+    TforVentanaPrincipal& v = crearConCiclo(otras);
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "tests" / "app" / "datos" / "proyecto-0.CTE", proyecto("prueba.CTE"));
+    v.cargarProyecto(proyecto("prueba.CTE"));
+    EXPECT_EQ(v.nombreProyecto, "prueba");
+    avisos.olvidar();
+    return v;
+  }
+  // The manager of the tests as "tesmo" of the executables folder, told
+  // what to do.
+  void instalarTesmo(const std::string& orden) {
+    fs::copy_file(VATRO_TESMO_PRUEBA, tmp.ruta() / "tesmo", fs::copy_options::overwrite_existing);
+    tmp.escribir("tesmo.modo", orden);
+  }
+  std::vector<std::string> materiales() {
+    std::vector<std::string> n;
+    ventana->libreriaProyecto().dameMateriales()->dameNombresHijos(n);
+    return n;
+  }
+};
+
+TEST_F(CicloLibreria, SinElGestorNoSeEscribeNada) {
+  TforVentanaPrincipal& v = abrirPrueba();
+  v.btnBaseDatosClick();
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "El fichero Base de datos está corrupto.\n");
+  EXPECT_FALSE(fs::exists(tmp.ruta() / "Temporal" / "prueba.bdc"));
+  EXPECT_TRUE(procesos.pedidos().empty());
+}
+
+TEST_F(CicloLibreria, ElGestorDevuelveLaLibreria) {
+  TforVentanaPrincipal& v = abrirPrueba();
+  const std::vector<std::string> antes = materiales();
+  ASSERT_FALSE(antes.empty());
+  plataforma::ProcesosPosix reales;
+  plataforma::Procesos* grabados = plataforma::instalarProcesos(&reales);
+  const std::string corcho =
+      "\"Corcho\" = MATERIAL\r\n    TYPE              = PROPERTIES\r\n    THICKNESS         =           0.04\r\n"
+      "    CONDUCTIVITY      =           0.045\r\n    DENSITY           =            120\r\n"
+      "    SPECIFIC-HEAT     =           1560\r\n    NAME          = \"Corcho\"\r\n    GROUP         = \"Otro\"\r\n"
+      "    ..\r\n";
+  struct Caso {
+    const char* orden;
+    bool leido;
+    bool cambios;
+    const char* aviso;  // empty: none
+  };
+  for (const Caso c : {Caso{"NO", true, false, ""},
+                       Caso{"ROTO", false, false, "El fichero prueba.bdc está corrupto.\n"},
+                       Caso{"BORRA", false, false, "No se puede abrir la libreria.\n"},
+                       Caso{"SI", true, true, ""}}) {
+    SCOPED_TRACE(c.orden);
+    instalarTesmo(std::string(c.orden) + "\n" + (std::string(c.orden) == "SI" ? corcho : ""));
+    Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
+    avisos.olvidar();
+    v.btnBaseDatosClick();
+    if (*c.aviso) {
+      ASSERT_EQ(avisos.cuantos(), 1u);
+      EXPECT_EQ(avisos.ultimo().texto, c.aviso);
+    } else {
+      EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+    }
+    EXPECT_EQ(Cambios::dameInstancia()->dameEstado("Cambios"), c.cambios);
+    // A library that did not come back whole leaves the project's as it was.
+    std::vector<std::string> esperados = antes;
+    if (c.cambios) esperados.push_back("Corcho");
+    EXPECT_EQ(materiales(), esperados);
+    EXPECT_FALSE(v.accion("btnBaseDatos")->isChecked());
+  }
+  plataforma::instalarProcesos(grabados);
+}
+
+TEST_F(CicloLibreria, ElGestorRecibeLaLibreriaDelProyecto) {
+  TforVentanaPrincipal& v = abrirPrueba();
+  instalarTesmo("NO\n");
+  v.btnBaseDatosClick();
+  ASSERT_EQ(procesos.pedidos().size(), 1u);
+  const auto& p = procesos.pedidos()[0];
+  EXPECT_EQ(p.programa, (tmp.ruta() / "tesmo").string());
+  const std::string bdc = (tmp.ruta() / "Temporal" / "prueba.bdc").string();
+  EXPECT_EQ(p.argumentos, std::vector<std::string>{bdc});
+  EXPECT_NE(tmp.leer("Temporal/prueba.bdc").find(" CAMBIO = NO\r\n"), std::string::npos);
+}
+
+// --- Geometry and the 3D view -------------------------------------------------------
+
+// The views, recorded.
+struct VistasGrabadas : VentanasVatro {
+  std::string plantaEditor() const override { return planta; }
+  void mostrarEditor(float c, float t) override {
+    cota = c;
+    cuadricula = t;
+    ++editores;
+  }
+  void mostrar3D() override { ++vistas3D; }
+  bool creandoCubiertas() const override { return cubiertas; }
+  void mostrarDescripcion(bool abrir) override {
+    descripciones += abrir ? 1 : 0;
+    llamadas.push_back("descripcion");
+  }
+  void vistaPlanta() override { llamadas.push_back("planta"); }
+  void reiniciarDescripcion() override { llamadas.push_back("reiniciar"); }
+  std::vector<std::string> llamadas;
+  void mostrarCondiciones(int n) override { niveles = n; }
+  void ponerListaPlantas(const std::vector<std::string>& p) override { plantas = p; }
+  std::string planta;
+  float cota = -1, cuadricula = -1;
+  int editores = 0, vistas3D = 0, descripciones = 0, niveles = 0;
+  bool cubiertas = false;
+  std::vector<std::string> plantas;
+};
+
+TEST_F(CicloLibreria, CadaVistaRecalculaSusMuros) {
+  VistasGrabadas vistas;
+  TforVentanaPrincipal& v = abrirPrueba(&vistas);
+  // The open ends in the 3D view, with the floors in its list.
+  EXPECT_EQ(vistas.vistas3D, 1);
+  EXPECT_EQ(vistas.plantas, (std::vector<std::string>{"P1", "P2"}));
+  EXPECT_TRUE(v.accion("btn3D")->isChecked());
+
+  plataforma::Escena3DGrabada escena;
+  const auto recalculados = [&] {
+    std::set<std::string> r;
+    for (const std::string& op : escena.operaciones()) {
+      std::istringstream s(op);
+      std::string que;
+      int codigo = 0;
+      s >> que >> codigo;
+      if (que != "actualizar" && que != "anadir") continue;
+      for (const char* m : {"S1_E1", "S1_I1", "S1_T1", "S1_Suelo", "S3_Cubierta"})
+        if (ObjetoBase* o = Edificio::dameInstancia()->buscarPorNombre(m); o && o->dameCodigoUnico() == codigo)
+          r.insert(m);
+    }
+    escena.olvidar();
+    return r;
+  };
+  vistas.planta = "P2";
+  v.ToolButtonGeometriaClick();
+  EXPECT_EQ(recalculados(), (std::set<std::string>{"S1_E1", "S1_Suelo", "S3_Cubierta"}));
+  EXPECT_EQ(vistas.editores, 1);
+  float z2 = 0;
+  Edificio::dameInstancia()->buscarPorNombre("P2")->dameAtributoReal("Z", z2);
+  EXPECT_NE(z2, 0.0f);
+  EXPECT_EQ(vistas.cota, z2);  // the floor the editor shows, not the first
+  EXPECT_EQ(vistas.cuadricula, Defectos::dameInstancia()->TamCuad);
+
+  v.btn3DClick();
+  EXPECT_EQ(recalculados(), (std::set<std::string>{"S1_E1", "S1_I1", "S1_T1", "S1_Suelo", "S3_Cubierta"}));
+  EXPECT_EQ(vistas.vistas3D, 2);
+  EXPECT_FALSE(v.Panel1->isVisibleTo(&v));
+}
+
+TEST_F(CicloLibreria, NadaSaleDeLaVista3DMientrasSeCreanSingulares) {
+  VistasGrabadas vistas;
+  TforVentanaPrincipal& v = abrirPrueba(&vistas);
+  vistas.cubiertas = true;
+  const int antes = vistas.descripciones;
+  v.ponPulsado("btnComparar", true);
+  v.btnCompararClick();
+  v.btnOpcionesClick();
+  v.btnCOFClick();
+  ASSERT_EQ(avisos.cuantos(), 3u);
+  for (const auto& a : avisos.vistos())
+    EXPECT_EQ(a.texto, "Debe terminar la creación de Elementos Singulares,\n antes de salir de la visualización 3D");
+  EXPECT_EQ(vistas.descripciones, antes);
+  EXPECT_EQ(vistas.niveles, 0);
+  EXPECT_FALSE(v.accion("btnComparar")->isChecked());
+
+  vistas.cubiertas = false;
+  v.btnCompararClick();
+  EXPECT_EQ(vistas.descripciones, antes + 1);
+  EXPECT_TRUE(v.accion("btnComparar")->isChecked());
+  // The operating conditions get one level (no other design level is on).
+  v.btnCOFClick();
+  EXPECT_EQ(vistas.niveles, 1);
+}
+
+}  // namespace
+
+// --- The sibling-export edition: the HVAC systems file -------------------------------
+
+namespace {
+
+TEST_F(CicloVatroTest, ElFicheroDeSistemasSigueAlProyecto) {
+  Version::dameInstancia()->ponVersion(Version::kMurvaneRux);
+  Climatizacion::registrar();
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / "BDTablasyEquipos.xml",
+                tmp.ruta() / "Libreria" / "BDTablasyEquipos.xml");
+  TforVentanaPrincipal& v = crearConCiclo();
+  const std::string r = proyecto("Casa Vieja/Mi Casa.CTE");
+  dialogos.responder(r);
+  ASSERT_TRUE(v.btnGuardarClick());
+  // Saved beside the project under its name.
+  const std::string sistemas = tmp.leer("Proyectos/Casa Vieja/Mi Casa.xml");
+  EXPECT_NE(sistemas.find("<Definicion_Sistema>"), std::string::npos) << sistemas;
+  EXPECT_NE(sistemas.find("<Edificio nombre=\"Mi Casa\">"), std::string::npos) << sistemas;
+  // Read back on open, with the equipment database.
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.xml",
+                proyecto("Casa Vieja/Mi Casa.xml"), fs::copy_options::overwrite_existing);
+  v.cargarProyecto(r);
+  ASSERT_NE(bdSistemaBase::existente(bdLibreria::kPrograma), nullptr);
+  EXPECT_GT(bdSistemaBase::existente(bdLibreria::kPrograma)->dameNumeroHijos(), 0);
+  ASSERT_NE(bdEquipos::existente(bdLibreria::kEstandar), nullptr);
+  EXPECT_GT(bdEquipos::existente(bdLibreria::kEstandar)->dameNumeroHijos(), 0);
+  for (std::uint8_t t : {bdLibreria::kEstandar, bdLibreria::kPrograma}) {
+    if (auto* l = bdTablas::existente(t)) l->destruirInstancia();
+    if (auto* l = bdEquipos::existente(t)) l->destruirInstancia();
+    if (auto* l = bdSistemaBase::existente(t)) l->destruirInstancia();
+    if (auto* l = bdUnidadesTerminales::existente(t)) l->destruirInstancia();
+    if (auto* l = bddemandaACS::existente(t)) l->destruirInstancia();
+    if (auto* l = bdTipoEnergia::existente(t)) l->destruirInstancia();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CicloVatroTest, CambiarDeEdicionGuardaYLeeLosSistemas) {
+  Version::dameInstancia()->ponVersion(Version::kMurvaneRux);
+  Climatizacion::registrar();
+  TforVentanaPrincipal& v = crearConCiclo();
+  // A project never saved keeps its systems in the lists: no file anywhere.
+  v.btnCambiarClick();
+  EXPECT_FALSE(fs::exists("Defecto.xml"));
+  const std::string r = proyecto("Casa Vieja/Mi Casa.CTE");
+  dialogos.responder(r);
+  ASSERT_TRUE(v.btnGuardarClick());
+  fs::remove(proyecto("Casa Vieja/Mi Casa.xml"));
+  v.btnCambiarClick();  // to the sibling-export edition: the file is read (none)
+  EXPECT_EQ(Version::dameInstancia()->dameVersion(), Version::kMurvaneRux);
+  v.btnCambiarClick();  // and back: written
+  EXPECT_TRUE(fs::exists(proyecto("Casa Vieja/Mi Casa.xml")));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CicloLibreria, CadaProyectoAbreSusPropiasCondiciones) {
+  TforVentanaPrincipal& v = abrirPrueba();
+  // Another project whose "Residencial" lights more.
+  std::string otro = tmp.leer("Proyectos/prueba.CTE");
+  const std::size_t registro = otro.find("\"Residencial\" = SPACE-CONDITIONS");
+  ASSERT_NE(registro, std::string::npos);
+  const std::string antes = "LIGHTING-W/AREA    =            4.4";
+  const std::size_t luz = otro.find(antes, registro);
+  ASSERT_NE(luz, std::string::npos);
+  otro.replace(luz, antes.size(), "LIGHTING-W/AREA    =            7.7");
+  tmp.escribir("Proyectos/otro.CTE", otro);
+  v.cargarProyecto(proyecto("otro.CTE"));
+  ASSERT_EQ(v.nombreProyecto, "otro");
+  // Saved again, it keeps its own value, not the first project's.
+  dialogos.responder(proyecto("copia.CTE"));
+  ASSERT_TRUE(v.btnGuardarClick());
+  const std::string copia = tmp.leer("Proyectos/copia.CTE");
+  const std::size_t r = copia.find("\"Residencial\" = SPACE-CONDITIONS");
+  ASSERT_NE(r, std::string::npos);
+  const std::string escrito = copia.substr(r, copia.find("..", r) - r);
+  EXPECT_NE(escrito.find("7.7"), std::string::npos) << escrito;
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CicloLibreria, ElProyectoNuevoAbreSuDescripcion) {
+  VistasGrabadas vistas;
+  TforVentanaPrincipal& v = abrirPrueba(&vistas);
+  vistas.llamadas.clear();
+  v.btnNuevoClick();
+  // The new project's description, the plan view, the description command,
+  // then the dialog's fields as a new project has them.
+  EXPECT_EQ(vistas.llamadas, (std::vector<std::string>{"descripcion", "planta", "descripcion", "reiniciar"}));
+  EXPECT_TRUE(v.accion("btnComparar")->isChecked());
+  EXPECT_FALSE(v.accion("btnNuevo")->isChecked());
+  EXPECT_EQ(v.rutaProyecto, "Defecto");
 }
 
 }  // namespace

@@ -35,6 +35,7 @@
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
 #include "platform/Procesos.h"
+#include "results/Modal.h"
 #include "tests/support/TemporalTest.h"
 
 namespace pruebas {
@@ -111,9 +112,17 @@ class InstalacionVentana : public ::testing::Test {
     Modelo::registrar();
     Version::dameInstancia()->ponVersion(Version::kVatro);
     Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
+    // The result windows' modal boxes (the error list among them) are
+    // recorded like the window's own.
+    mostradorAnterior = formularios::instalarMostrador([this](QDialog& d) {
+      modales.push_back(&d);
+      alMostrar(d);
+      return int(QDialog::Accepted);
+    });
   }
   void TearDown() override {
     ventana.reset();
+    formularios::instalarMostrador(std::move(mostradorAnterior));
     Edificio::destruirInstancia();
     for (std::uint8_t t : {bdLibreria::kEstandar, bdLibreria::kPrograma}) {
       if (auto* l = bdHorariosSemanales::existente(t)) l->liberar();
@@ -153,6 +162,7 @@ class InstalacionVentana : public ::testing::Test {
   // The modal boxes shown, and what a test does with each while it shows.
   std::vector<QDialog*> modales;
   std::function<void(QDialog&)> alMostrar = [](QDialog&) {};
+  formularios::Mostrador mostradorAnterior;
 
   // A picture file of the installation (a 16 x 16 icon).
   void ponerIcono(const std::string& nombre) {

@@ -8,6 +8,7 @@
 #include "app/FicheroProyecto.h"
 #include "results/Resultados.h"
 #include "results/groups/Agrupaciones.h"
+#include "platform/Dialogos.h"
 #include "tests/app/InstalacionVentana.h"
 
 using namespace pruebas;
@@ -107,6 +108,33 @@ TEST_F(VentanaCargas, DeletingAGroupAsksFirst) {
   EXPECT_EQ(agrupaciones->rowCount(), 0);
   EXPECT_EQ(registroProyecto.buscar("G1"), nullptr);
 
+}
+
+TEST_F(VentanaCargas, TheExportAsAMainEditionProjectSaysWhetherItWasWritten) {
+  for (const char* f : {"defectos.inp", "fdefault"})
+    std::filesystem::copy_file(std::filesystem::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / f,
+                               tmp.ruta() / "Libreria" / f);
+  TforVentanaPrincipal& v = crear(1);
+  v.nombreProyecto = "casa";
+  plataforma::DialogosGrabados dialogos;
+  dialogos.responder((tmp.ruta() / "no-existe" / "casa.CTE").string());
+  dialogos.responder((tmp.ruta() / "casa").string());
+  avisos.olvidar();
+  v.btnExportarVatroClick();
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_NE(avisos.ultimo().texto.find("no-existe"), std::string::npos) << avisos.ultimo().texto;
+  EXPECT_NE(avisos.ultimo().texto.find("Se ha generado"), 0u);
+
+  v.exportarVatro();
+  ASSERT_EQ(avisos.cuantos(), 2u);
+  EXPECT_EQ(avisos.ultimo().texto, "Se ha generado con exito casa.CTE");
+  EXPECT_EQ(avisos.ultimo().titulo, "Información");
+  const std::string t = tmp.leer("casa.CTE");
+  EXPECT_NE(t.find("$PROGRAM = VATRO"), std::string::npos);
+  EXPECT_EQ(t.find("$CODE"), std::string::npos);
+  ASSERT_EQ(dialogos.pedidos().size(), 2u);
+  EXPECT_EQ(dialogos.pedidos()[0].titulo, "Guardar");
+  EXPECT_EQ(dialogos.pedidos()[0].nombrePropuesto, "casa");
 }
 
 }  // namespace

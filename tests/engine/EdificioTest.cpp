@@ -2,6 +2,7 @@
 // orientations, enclosures and contours against values worked out by hand.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/input/CondicionesPolutantes.h"
@@ -616,6 +617,14 @@ TEST_F(EdificioTest, EntradasQueParanElCalculo) {
   EXPECT_PARADA(Edificio(contexto, "INDIRECTO", "DEMANDA", ""), "La altura del espacio \"S1\" es = 0 y debe ser >0");
 }
 
+TEST_F(EdificioTest, SistemasDeUnMuroEnElMetodoIndirectoNoSeCalculan) {
+  // The indirect method has no model of a wall's roof pond or tower: the wall
+  // is read and runs as a plain wall.
+  auto e = construir(caja() + "\"X\" = EXTERIOR-WALL\n  LOCATION = SPACE-V1\n  PDEC = \"T\"\n  ROOFPOND = \"P\"\n  ..\n"
+                     "\"T\" = PDEC\n  ..\n\"P\" = ROOFPOND\n  DEPTH = 0.2\n  ..\n");
+  ASSERT_NE(e, nullptr);
+}
+
 TEST_F(EdificioTest, IndirectoEnMinusculasEsElMetodoIndirecto) {
   auto e = construir(caja(), "indirecto");
   EXPECT_EQ(e->metodoCalculo, "INDIRECTO");
@@ -653,6 +662,49 @@ TEST(ElementContourTest, SolapesDeSegmentos) {
   EXPECT_TRUE(segmento(0, 0, 1, 0).solapamiento(segmento(1, 0, 0.0005f, 0), a2, b2, c2));
   EXPECT_TRUE(a2.esVacio() && b2.esVacio() && c2.esVacio());
   EXPECT_EQ(segmento(0, 0, 1, 0).dameElemento(0), -1);
+}
+
+// A Trombe wall of the space: placed as an exterior wall, read after the
+// roofs, one surface number of its own, in the building enclosure only; its
+// tilt makes it the space's ceiling or one of its floors.
+TEST_F(EdificioTest, MuroTrombeColocadoComoUnMuroExterior) {
+  const std::string trombe = "\"T\" = TROMBE-WALL\n  CONSTRUCTION = \"CU\"\n  GLASS-TYPE = \"SENCILLO\"\n";
+  {
+    auto e = construir(caja() + trombe + "  LOCATION = SPACE-V2\n  ..\n");
+    std::vector<std::string> orden;
+    for (const auto& el : e->elementos) orden.push_back(el->nombre);
+    EXPECT_EQ(orden, (std::vector<std::string>{"\"S1-S\"", "\"W1\"", "\"S1-E\"", "\"S1-N\"", "\"S1-W\"", "\"S1-R\"",
+                                               "\"T\"", "\"S1-F\""}));
+    const motor::Elemento* m = buscar(*e, "\"T\"");
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->clase, "trombe_wall");
+    EXPECT_NEAR(m->areas[0], 15.0f, 1e-3);  // the 5 m edge V2 -> V3, the space's 3 m
+    EXPECT_EQ(m->codigos[0], 6);
+    EXPECT_EQ(m->codigos[1], -1);
+    float t = 0, a = 0;
+    orientacion(*m, t, a);
+    EXPECT_NEAR(t, 90.0f, 1e-2);
+    EXPECT_NEAR(a, 90.0f, 1e-2);
+    const motor::Recinto& exterior = *e->dameRecintoExterior();
+    for (int i = 0; i < exterior.numero; ++i) EXPECT_NE(exterior.superficies[i], e->dameRecintoEdificio()->superficies[6]);
+    EXPECT_EQ(e->nombresTecho[0], "\"S1-R\"");
+    e.reset();
+    TearDown();
+  }
+  struct Caso {
+    const char* claves;
+    bool suelo, techo;
+  };
+  for (const Caso& c : {Caso{"TILT = 170", true, false}, Caso{"TILT = 200", true, false}, Caso{"TILT = 40", false, true},
+                        Caso{"TILT = 310", false, true}, Caso{"TILT = 90", false, false}}) {
+    SCOPED_TRACE(c.claves);
+    auto e = construir(caja() + trombe + "  LOCATION = SPACE-V1\n  " + c.claves + "\n  ..\n");
+    const auto& suelos = e->nombresSuelo[0];
+    EXPECT_EQ(std::find(suelos.begin(), suelos.end(), "\"T\"") != suelos.end(), c.suelo);
+    EXPECT_EQ(e->nombresTecho[0] == "\"T\"", c.techo);
+    e.reset();
+    TearDown();
+  }
 }
 
 } // namespace

@@ -144,36 +144,45 @@ TEST(MetodoDirecto, FreeBoxOfMasslessWallsFollowsTheFirstOrderResponse) {
 // and both runs give the same hours (up to the wall's transfer series,
 // fitted from one face, which agree to 0.1 %; a zone that sees the wall
 // reversed is 5 % off).
+// Two boxes side by side, x 0 to 10 and 10 to 20: the wall on x = 10 is an
+// interior wall of the construction given, a wall of the second box when
+// desdeLaSegunda, else of the first; `hueco` (a WINDOW record's keys) puts a
+// window in it.
+std::string cajasJuntas(std::vector<Caja> casos, const std::string& tipo, bool desdeLaSegunda,
+                        const std::string& construccion, const std::string& hueco = {}) {
+  std::string s = entradaDirecta(casos, tipo);
+  const auto cambiar = [&s](const std::string& de, const std::string& a) {
+    const std::size_t p = s.find(de);
+    EXPECT_NE(p, std::string::npos) << de;
+    if (p != std::string::npos) s.replace(p, de.size(), a);
+  };
+  for (int k = 0; k < 2; ++k) cambiar("500.000000", "10.000000");
+  for (int k = 0; k < 2; ++k) cambiar("510.000000", "20.000000");
+  const std::string muro = " = EXTERIOR-WALL\r\n   CONSTRUCTION = \"Ligero\"\r\n   ABSORPTANCE = 0.6\r\n"
+                           "   LOCATION = SPACE-V";
+  // The first box's east wall and the second's west wall stand on x = 10.
+  const std::string propio = desdeLaSegunda ? "\"E1_M4\"" : "\"E0_M2\"";
+  const std::string otro = desdeLaSegunda ? "\"E0_M2\"" : "\"E1_M4\"";
+  const std::string v = desdeLaSegunda ? "4" : "2";
+  cambiar(otro + muro + (desdeLaSegunda ? "2" : "4") + "\r\n   ..\r\n", "");
+  cambiar(propio + muro + v + "\r\n   ..\r\n",
+          propio + " = INTERIOR-WALL\r\n   CONSTRUCTION = \"" + construccion + "\"\r\n   NEXT-TO = \"" +
+              (desdeLaSegunda ? "E0" : "E1") + "\"\r\n   LOCATION = SPACE-V" + v + "\r\n   ..\r\n" +
+              (hueco.empty() ? "" : "\"Interior\" = WINDOW\r\n" + hueco + "   ..\r\n"));
+  return s;
+}
+
 TEST(MetodoDirecto, EachZoneSeesItsOwnFaceOfAnAsymmetricInteriorWall) {
   const auto edificio = [](bool desdeLaSegunda) {
     std::vector<Caja> casos(2);
     casos[1].calefaccion = "Cal-99";  // the second box floats
     casos[1].refrigeracion = "Ref99";
-    std::string s = entradaDirecta(casos, "SISTEMA-IDEAL");
-    const auto cambiar = [&s](const std::string& de, const std::string& a) {
-      const std::size_t p = s.find(de);
-      ASSERT_NE(p, std::string::npos) << de;
-      s.replace(p, de.size(), a);
-    };
-    // The second box moves next to the first: x from 10 to 20.
-    for (int k = 0; k < 2; ++k) cambiar("500.000000", "10.000000");
-    for (int k = 0; k < 2; ++k) cambiar("510.000000", "20.000000");
-    const std::string muro = " = EXTERIOR-WALL\r\n   CONSTRUCTION = \"Ligero\"\r\n   ABSORPTANCE = 0.6\r\n"
-                             "   LOCATION = SPACE-V";
-    // The first box's east wall and the second's west wall stand on x = 10.
-    const std::string propio = desdeLaSegunda ? "\"E1_M4\"" : "\"E0_M2\"";
-    const std::string otro = desdeLaSegunda ? "\"E0_M2\"" : "\"E1_M4\"";
-    const std::string v = desdeLaSegunda ? "4" : "2";
-    cambiar(otro + muro + (desdeLaSegunda ? "2" : "4") + "\r\n   ..\r\n", "");
-    cambiar(propio + muro + v,
-            propio + " = INTERIOR-WALL\r\n   CONSTRUCTION = \"" + (desdeLaSegunda ? "AsimR" : "Asim") +
-                "\"\r\n   NEXT-TO = \"" + (desdeLaSegunda ? "E0" : "E1") + "\"\r\n   LOCATION = SPACE-V" + v);
     // Layers from the side of NEXT-TO: concrete towards the second box.
-    s += "\"Asim\" = LAYERS\r\n   MATERIAL = ( \"Hormigon\", \"Lana\" )\r\n   ..\r\n"
-         "\"Asim\" = CONSTRUCTION\r\n   TYPE = LAYERS\r\n   LAYERS = \"Asim\"\r\n   ..\r\n"
-         "\"AsimR\" = LAYERS\r\n   MATERIAL = ( \"Lana\", \"Hormigon\" )\r\n   ..\r\n"
-         "\"AsimR\" = CONSTRUCTION\r\n   TYPE = LAYERS\r\n   LAYERS = \"AsimR\"\r\n   ..\r\n";
-    return s;
+    return cajasJuntas(casos, "SISTEMA-IDEAL", desdeLaSegunda, desdeLaSegunda ? "AsimR" : "Asim") +
+           "\"Asim\" = LAYERS\r\n   MATERIAL = ( \"Hormigon\", \"Lana\" )\r\n   ..\r\n"
+           "\"Asim\" = CONSTRUCTION\r\n   TYPE = LAYERS\r\n   LAYERS = \"Asim\"\r\n   ..\r\n"
+           "\"AsimR\" = LAYERS\r\n   MATERIAL = ( \"Lana\", \"Hormigon\" )\r\n   ..\r\n"
+           "\"AsimR\" = CONSTRUCTION\r\n   TYPE = LAYERS\r\n   LAYERS = \"AsimR\"\r\n   ..\r\n";
   };
   std::vector<Paso> zonas[2][2];
   for (int caso = 0; caso < 2; ++caso) {
@@ -194,6 +203,37 @@ TEST(MetodoDirecto, EachZoneSeesItsOwnFaceOfAnAsymmetricInteriorWall) {
     EXPECT_LT(desvio, 0.01);
     EXPECT_NEAR(energia[1], energia[0], 1e-3 * energia[0] + 1.0);
   }
+}
+
+// Two boxes side by side, both held at 20 C under a constant 10 C outdoors:
+// nothing flows between them, so an interior window in the wall they share
+// changes neither box's heating (within 0.5 %: a zone hands the others the
+// radiant temperature its first element sees, not the shared wall's).  A
+// window between two zones used to keep its starting 22 C surfaces all
+// year, 18 % less heating.  With the second box floating, the
+// window passes the first box's heat: its heating grows.
+TEST(MetodoDirecto, AWindowBetweenTwoZonesPassesHeatAsAGlazingWithoutMass) {
+  const std::string hueco = "   GLASS-TYPE = \"Vidrio\"\r\n   X = 1\r\n   Y = 0.8\r\n   WIDTH = 8\r\n"
+                            "   HEIGHT = 1.5\r\n   FRAME-WIDTH = 0\r\n   FRAME-CONDUCT = 2.8\r\n   INF-COEF = 0\r\n";
+  const auto calor = [](const std::string& texto, int zona) {
+    Instalacion ins(climaConstante(10.0));
+    EXPECT_TRUE(ins.correr(texto));
+    const std::vector<Paso> p = pasos(ins.leer("Resultados/E00" + std::to_string(zona + 1) + ".txt"));
+    return p.empty() ? 0.0 : p.back().Qs;
+  };
+  std::vector<Caja> casos(2);
+  for (int z = 0; z < 2; ++z) {
+    SCOPED_TRACE(z);
+    const double sin = calor(cajasJuntas(casos, "SISTEMA-IDEAL", false, "Ligero"), z);
+    const double con = calor(cajasJuntas(casos, "SISTEMA-IDEAL", false, "Ligero", hueco), z);
+    EXPECT_GT(sin, 100.0);
+    EXPECT_NEAR(con, sin, 0.005 * sin);
+  }
+  casos[1].calefaccion = "Cal-99";
+  casos[1].refrigeracion = "Ref99";
+  const double sin = calor(cajasJuntas(casos, "SISTEMA-IDEAL", false, "Ligero"), 0);
+  const double con = calor(cajasJuntas(casos, "SISTEMA-IDEAL", false, "Ligero", hueco), 0);
+  EXPECT_GT(con, sin + 20.0);
 }
 
 // A box whose surfaces all carry a coating that emits 1000 ug/(m2 h) of one

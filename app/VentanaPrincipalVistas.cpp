@@ -1,0 +1,304 @@
+// The main window's commands that open other windows or programs without
+// calculating: the project library handed to the database manager and read
+// back, the geometry refresh with the 2D editor, the 3D view, the project
+// description, the options and the operating conditions; and what follows a
+// successful open.
+#include <QAction>
+#include <QApplication>
+
+#include <algorithm>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "app/CicloProyecto.h"
+#include "app/FicheroProyecto.h"
+#include "app/VentanaBlanca.h"
+#include "app/VentanaPrincipal.h"
+#include "app/VentanasVatro.h"
+#include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/FicheroLog.h"
+#include "core/Idioma.h"
+#include "core/LeerBDL.h"
+#include "core/Version.h"
+#include "hvac/driver/FicherosHVAC.h"
+#include "hvac/library/bdEquipos.h"
+#include "hvac/library/bdSistemaBase.h"
+#include "hvac/library/bdTablas.h"
+#include "hvac/library/bdTipoEnergia.h"
+#include "hvac/library/bdUnidadesTerminales.h"
+#include "library/GestorBD.h"
+#include "model/ContactosEdificio.h"
+#include "model/Defectos.h"
+#include "model/Descripcion.h"
+#include "model/Edificio.h"
+#include "model/Espacio.h"
+#include "model/Muro.h"
+#include "model/MuroCubierta.h"
+#include "model/ParedContactoTerreno.h"
+#include "model/ParedExterior.h"
+#include "model/ParedInterior.h"
+#include "model/ParedTrombe.h"
+#include "model/Planta.h"
+#include "platform/Avisos.h"
+#include "platform/Ficheros.h"
+#include "platform/Procesos.h"
+
+namespace {
+
+unsigned char edicion() { return Version::dameInstancia()->dameVersion(); }
+
+constexpr const char* kInformacion = "Información";
+// The database manager in the executables folder.
+constexpr const char* kTesmo = "tesmo";
+
+void informar(const std::string& texto) {
+  plataforma::mostrarMensaje(texto, kInformacion, plataforma::Icono::Informacion);
+}
+
+// How the geometry of one kind of wall is recomputed.
+enum class Recalculo { Nada, SinVentanas, ConVentanas };
+
+// The geometry refresh and the 3D command recompute the floors, the spaces
+// and the walls of the kinds the rule gives.
+template <class Regla>
+void recalcularGeometria(Edificio& edificio, Regla regla, const std::string& plantaEditor, float& cota) {
+  bool primera = true;
+  for (int i = 0; i < edificio.dameNumeroHijos(); ++i) {
+    auto* planta = dynamic_cast<Planta*>(edificio.dameHijo(i));
+    if (!planta) continue;
+    if (primera || planta->dameNombre() == plantaEditor) planta->dameAtributoReal("Z", cota);
+    primera = false;
+    planta->calcularGeometria();
+    for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
+      auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(j));
+      if (!espacio) continue;
+      espacio->calcularGeometria();
+      for (int k = 0; k < espacio->dameNumeroHijos(); ++k) {
+        auto* muro = dynamic_cast<Muro*>(espacio->dameHijo(k));
+        if (!muro) continue;
+        switch (regla(muro->dameTipo())) {
+          case Recalculo::ConVentanas: muro->calcularGeometriaConVentanas(); break;
+          case Recalculo::SinVentanas: muro->calcularGeometria(); break;
+          case Recalculo::Nada: break;
+        }
+      }
+    }
+  }
+}
+
+}  // namespace
+
+// --- Library hand-off --------------------------------------------------------------
+
+void TforVentanaPrincipal::marcarUtilizados() {
+  libreriaProyecto().limpiarUtilizados();
+  Edificio::dameInstancia()->marcarUtilizados();
+}
+
+void TforVentanaPrincipal::btnBaseDatosClick() {
+  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
+  const Directorios* dir = Directorios::dameInstancia();
+  const auto programa = plataforma::buscarFichero(dir->dameRutaEjecutables(kTesmo));
+  if (!programa) {
+    Error::dameInstancia()->mostrarError(Error::kFicheroCorrupto, "Base de datos");
+    ponPulsado("btnBaseDatos", false);
+    return;
+  }
+  const std::string nombre = nombreProyecto + ".bdc";
+  const std::string ruta = dir->dameRutaTemporal(nombre);
+  marcarUtilizados();
+  FicheroProyecto* fichero = ciclo_->ficheroProyecto();
+  if (!fichero || !fichero->escribirFicheroBDC(nombre)) {
+    Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
+    ponPulsado("btnBaseDatos", false);
+    return;
+  }
+  const std::string carpeta = dir->dameRutaEjecutables();
+  const plataforma::ResultadoProceso r =
+      plataforma::procesos().ejecutarYEsperar(programa->string(), {ruta}, carpeta.empty() ? "." : carpeta);
+  if (!r.arrancado) Error::dameInstancia()->mostrarError(56, kTesmo);
+  else recargarLibreria(nombre);
+  ponPulsado("btnBaseDatos", false);
+  mostrarPanelResultados(0);
+  forVentanaBlanca->mostrar();
+}
+
+bool TforVentanaPrincipal::recargarLibreria(const std::string& nombre) {
+  const std::string ruta = Directorios::dameInstancia()->dameRutaTemporal(nombre);
+  LeerBDL lector(ruta);
+  if (!lector.tieneTexto()) {
+    informar("No se puede abrir la libreria.\n");
+    return false;
+  }
+  // The file is read into a database of its own first: the project's
+  // library is replaced only by a file that reads whole (it says whether
+  // it changed, and every record it holds is taken out), so a file the
+  // manager left broken loses nothing.
+  std::string cambio;
+  const bool conCambio = lector.leerTexto("CAMBIO ", cambio) != LeerBDL::AUSENTE;
+  FicheroLog* log = FicheroLog::dameInstancia();
+  const std::vector<std::string> erroresAntes = log->dameErrores();
+  {
+    GestorBD prueba("Lectura", bdLibreria::kUsuario);
+    prueba.leerBDL(&lector);
+  }
+  if (!conCambio || log->dameErrores() != erroresAntes) {
+    Error::dameInstancia()->mostrarError(Error::kFicheroCorrupto, nombre);
+    return false;
+  }
+  GestorBD& libreria = libreriaProyecto();
+  libreria.vaciar();
+  if (cambio == "SI") Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  libreria.leerBDL(&lector);
+  return true;
+}
+
+// --- Views -----------------------------------------------------------------------
+
+void TforVentanaPrincipal::ToolButtonGeometriaClick() {
+  mostrarPanelResultados(0);
+  for (const char* b : {"btnNuevo", "btnAbrir", "btnGuardar", "btnComparar", "btnOpciones", "btn3D",
+                        "btnBaseDatos"})
+    ponPulsado(b, false);
+  Edificio* edificio = Edificio::existente();
+  if (!edificio) return;
+  float cota = 0;
+  recalcularGeometria(
+      *edificio,
+      [](std::uint8_t tipo) {
+        if (tipo == ParedExterior::TIPO || tipo == MuroCubierta::TIPO) return Recalculo::ConVentanas;
+        if (tipo == ParedContactoTerreno::TIPO) return Recalculo::SinVentanas;
+        return Recalculo::Nada;
+      },
+      ventanas_->plantaEditor(), cota);
+  ventanas_->mostrarEditor(cota, Defectos::dameInstancia()->TamCuad);
+}
+
+void TforVentanaPrincipal::btn3DClick() {
+  mostrarPanelResultados(0);
+  levantarBotones();
+  ponPulsado("btn3D", true);
+  Edificio* edificio = Edificio::dameInstancia();
+  if (edificio->dameGiro() != 0.0f) ventanas_->redibujarEdificio();
+  float cota = 0;
+  recalcularGeometria(
+      *edificio,
+      [](std::uint8_t tipo) {
+        if (tipo == ParedExterior::TIPO || tipo == MuroCubierta::TIPO) return Recalculo::ConVentanas;
+        if (tipo == ParedContactoTerreno::TIPO || tipo == ParedInterior::TIPO || tipo == ParedTrombe::TIPO)
+          return Recalculo::SinVentanas;
+        return Recalculo::Nada;
+      },
+      {}, cota);
+  ventanas_->mostrar3D();
+}
+
+namespace {
+// While singular elements are made in the 3D view, the commands that
+// would leave it refuse.
+bool creandoSingulares(TforVentanaPrincipal& v, const char* boton) {
+  if (!v.ventanas().creandoCubiertas()) return false;
+  plataforma::mostrarMensaje(
+      "Debe terminar la creación de Elementos Singulares,\n antes de salir de la visualización 3D", kInformacion,
+      plataforma::Icono::Informacion);
+  v.ponPulsado(boton, false);
+  return true;
+}
+}  // namespace
+
+void TforVentanaPrincipal::btnCompararClick() {
+  if (creandoSingulares(*this, "btnComparar")) return;
+  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
+  levantarBotones();
+  mostrarPanelResultados(0);
+  ponPulsado("btnComparar", true);
+  ventanas_->mostrarDescripcion(true);
+}
+
+void TforVentanaPrincipal::btnOpcionesClick() {
+  if (creandoSingulares(*this, "btnOpciones")) return;
+  mostrarPanelResultados(0);
+  levantarBotones();
+  ponPulsado("btnOpciones", true);
+  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
+  ventanas_->llenarPuentesTermicos();
+  ventanas_->mostrarOpciones();
+}
+
+void TforVentanaPrincipal::btnCOFClick() {
+  if (creandoSingulares(*this, "btnCOF")) return;
+  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
+  mostrarPanelResultados(0);
+  int niveles = 1;
+  if (FicheroProyecto* fichero = ciclo_->ficheroProyecto()) {
+    niveles += fichero->descripcion().nivel2 ? 1 : 0;
+    niveles += fichero->descripcion().nivel3 ? 1 : 0;
+  }
+  ventanas_->mostrarCondiciones(niveles);
+}
+
+// --- HVAC systems file ------------------------------------------------------------------
+
+std::string TforVentanaPrincipal::rutaSistemas() const {
+  const std::filesystem::path carpeta = plataforma::rutaLocal(rutaProyecto).parent_path();
+  return (carpeta / (nombreProyecto + ".xml")).string();
+}
+
+void TforVentanaPrincipal::escribirSistemasXML() {
+  const std::string ruta = rutaSistemas();
+  if (!hvac::escribirFicheroSistemas(ruta, nombreProyecto))
+    Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
+}
+
+void TforVentanaPrincipal::leerSistemas() {
+  const std::uint8_t p = bdLibreria::kPrograma;
+  if (auto* l = bdTablas::existente(p)) l->destruirInstancia();
+  if (auto* l = bdEquipos::existente(p)) l->destruirInstancia();
+  if (auto* l = bdUnidadesTerminales::existente(p)) l->destruirInstancia();
+  if (auto* l = bddemandaACS::existente(p)) l->destruirInstancia();
+  if (auto* l = bdSistemaBase::existente(p)) l->destruirInstancia();
+  // A project not yet saved has no systems file.
+  if (rutaProyecto != "Defecto") hvac::leerFicheroHVAC(rutaSistemas(), p);
+  hvac::leerFicheroHVAC(Directorios::dameInstancia()->dameRutaLibreria("BDTablasyEquipos.xml"),
+                        bdLibreria::kEstandar);
+}
+
+// --- After an open -------------------------------------------------------------------
+
+void TforVentanaPrincipal::trasAbrirProyecto() {
+  ponHabilitado("btnCalcular", true);
+  ponPulsado("btnCalcular", false);
+  ponPulsado("btnResultados", false);
+  if (edicion() == Version::kPelmar) {
+    ponHabilitado("btnCOF", true);
+    ponPulsado("btnCOF", false);
+  }
+  habilitarProyecto();
+  Edificio* edificio = Edificio::dameInstancia();
+  ventanas_->mostrarTodo();
+  if (edificio->dameGiro() != 0.0f) ventanas_->redibujarEdificio();
+  std::vector<std::string> plantas;
+  for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
+    if (auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i))) plantas.push_back(p->dameNombre());
+  ventanas_->ponerListaPlantas(plantas);
+  QApplication::processEvents();
+  switch (edicion()) {
+    case Version::kVatro:
+      mostrarResultadosProyecto();
+      forVentanaBlanca->mostrar();
+      if (Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno) ponVisible("btnExportar", false);
+      break;
+    case Version::kMurvaneRux:
+      leerSistemas();
+      cargarResultados();
+      forVentanaBlanca->mostrar();
+      break;
+    default:
+      break;
+  }
+  ContactosEdificio::calcularMurosCoincidentes(*edificio);
+  btn3DClick();
+}
