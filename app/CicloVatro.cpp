@@ -21,6 +21,7 @@
 #include "library/GestorBD.h"
 #include "model/Defectos.h"
 #include "model/Edificio.h"
+#include "model/DescripcionCondicion.h"
 #include "model/bdCondicionOperacion.h"
 #include "model/schedules/bdHorarios.h"
 #include "platform/Avisos.h"
@@ -109,6 +110,7 @@ void CicloVatro::mostrarLista(const std::string& titulo, const std::string& etiq
 void CicloVatro::mostrarErrores() { EntornoCalculo().mostrarErrores(); }
 
 void CicloVatro::cerrarProyecto() {
+  ventana_.liberarResultadosProyecto();
   if (fichero_) fichero_->vaciar();
   else FicheroProyecto::vaciarModelo(ventana_.libreriaProyecto());
   ventana_.ventanas().redibujarEdificio();
@@ -123,7 +125,6 @@ void CicloVatro::cerrarProyecto() {
                                                             bdHorariosDiarios::existente(bdLibreria::kPrograma)})
       if (l) l->vaciar();
   }
-  ventana_.resultadosCargados = false;
 }
 
 void CicloVatro::nuevoProyecto() {
@@ -146,6 +147,15 @@ void CicloVatro::nuevoProyecto() {
   Edificio::dameInstancia();
   if (!bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->tieneCondicionesSistema())
     cargarCondicionesEstandar();
+  if (Version::dameInstancia()->dameVersion() == Version::kPelmar) {
+    // The peak-load edition edits the project's own copies of the standard
+    // conditions and schedules.
+    bdCondicionOperacion::dameInstancia(bdLibreria::kPrograma)
+        ->copiarCondiciones(bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar));
+    bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)
+        ->copiarFaltantes(bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar));
+    bdDescripcionCondicion::dameInstancia()->leerLibreria();
+  }
   FicheroLog::dameInstancia()->inicializar();
   Cambios::dameInstancia()->inicializar();
   llenarPuentesTermicos();

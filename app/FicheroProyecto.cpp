@@ -338,6 +338,13 @@ std::string FicheroProyecto::texto(bool motor, unsigned char modo, bool referenc
     f << "\n";
     horariosFijos(f);
   }
+  escribirFinal(f);
+  f << ClavesCodigos::kMarcaFinDatos << "\n";
+  (void)edicion;
+  return f.str();
+}
+
+void FicheroProyecto::escribirFinal(std::ostream& f) {
   bannerPrincipal(f, "$  DESCRIPCIÓN DE CONDICIONES");
   bdDescripcionCondicion::dameInstancia()->escribirBDL(f);
 
@@ -345,10 +352,7 @@ std::string FicheroProyecto::texto(bool motor, unsigned char modo, bool referenc
   aplicarPuentesZona();
   puentes_->escribirBDL(f);
   bannerPrincipal(f, "$ Final del fichero ");
-  f << kRayaCorta << "\n$      Fin del Fichero de Datos\n" << kRayaCorta << "\n"
-    << ClavesCodigos::kMarcaFinDatos << "\n";
-  (void)edicion;
-  return f.str();
+  f << kRayaCorta << "\n$      Fin del Fichero de Datos\n" << kRayaCorta << "\n";
 }
 
 std::string FicheroProyecto::textoFicheroBDL(bool motor, unsigned char modo) {
@@ -452,14 +456,7 @@ std::string FicheroProyecto::entradaCargas(int horas) {
   banner(f, "$             HORARIOS");
   if (modo == Version::kPelmar)
     bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)->escribirBDLProyecto(f, !demanda);
-  bannerPrincipal(f, "$  DESCRIPCIÓN DE CONDICIONES");
-  bdDescripcionCondicion::dameInstancia()->escribirBDL(f);
-
-  f << "\n" << kRayaCorta << "\n$          Puentes Térmicos\n";
-  aplicarPuentesZona();
-  puentes_->escribirBDL(f);
-  bannerPrincipal(f, "$ Final del fichero ");
-  f << kRayaCorta << "\n$      Fin del Fichero de Datos\n" << kRayaCorta << "\n";
+  escribirFinal(f);
   return f.str();
 }
 

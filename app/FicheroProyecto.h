@@ -157,6 +157,9 @@ class FicheroProyecto {
   std::string texto(bool motor, unsigned char modo, bool referencia);
   std::string textoMarcado(bool motor, unsigned char modo, bool referencia);
   std::string entradaCargas(int horas);
+  // The condition descriptions, the thermal bridges and the closing banners
+  // up to the end-of-data rule, common to the project file and the inputs.
+  void escribirFinal(std::ostream& f);
   bool escribirFichero(const std::string& ruta, const std::string& texto, bool codigo);
 
   GestorBD& libreria_;

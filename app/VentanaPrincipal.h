@@ -125,6 +125,11 @@ class TforVentanaPrincipal : public QMainWindow {
   void btnOpcionesClick();
   void btnCOFClick();
 
+  // The project's results go: the result forms are hidden, both results
+  // trees emptied, the peak-load and compliance results deleted (a closed
+  // project's).
+  void liberarResultadosProyecto();
+
   // The project's HVAC systems file: the project file's folder, the
   // project's name and ".xml".
   std::string rutaSistemas() const;

@@ -5,6 +5,8 @@
 // successful open.
 #include <QAction>
 #include <QApplication>
+#include <QMdiSubWindow>
+#include <QStandardItemModel>
 
 #include <algorithm>
 #include <filesystem>
@@ -45,6 +47,13 @@
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
+#include "results/Resultados.h"
+#include "results/forms/TforResEdificio.h"
+#include "results/forms/TforResEspacio.h"
+#include "results/forms/TforVentanaComparar.h"
+#include "results/forms/TforVentanaCompararEspacios.h"
+#include "results/forms/TforVentanaVisualizarFotos.h"
+#include "results/forms/VentanasResultados.h"
 
 namespace {
 
@@ -238,6 +247,22 @@ void TforVentanaPrincipal::btnCOFClick() {
     niveles += fichero->descripcion().nivel3 ? 1 : 0;
   }
   ventanas_->mostrarCondiciones(niveles);
+}
+
+// --- Results of a closed project --------------------------------------------------
+
+void TforVentanaPrincipal::liberarResultadosProyecto() {
+  if (ventanasResultados_) {
+    VentanasResultados& v = *ventanasResultados_;
+    for (QWidget* f : std::initializer_list<QWidget*>{v.forResEdificio, v.forResEspacio, v.forVentanaVisualizarFotos,
+                                                      v.forVentanaComparar, v.forVentanaCompararEspacios})
+      if (auto* marco = f ? qobject_cast<QMdiSubWindow*>(f->parentWidget()) : nullptr) marco->hide();
+  }
+  // The peak-load results first: they let go of the groups' members.
+  arbolResultados->clear();
+  resultados_.reset();
+  liberarResultados();
+  resultadosCargados = false;
 }
 
 // --- HVAC systems file ------------------------------------------------------------------

@@ -94,13 +94,13 @@ fs::path instalacion() {
   return raiz;
 }
 
-void AnioCompleto(benchmark::State& state) {
-  const int n = static_cast<int>(state.range(0));
-  const bool propios = state.range(1) != 0;
+// Runs ravix once an iteration on the input: wall time, user time and peak
+// memory.
+void correrAnio(benchmark::State& state, const std::string& texto) {
   const fs::path raiz = instalacion();
   {
     std::ofstream f(raiz / "Datos/NewBDL.inp", std::ios::binary);
-    f << entrada(n, propios);
+    f << texto;
   }
   const std::string programa = (raiz / "ravix").string();
   std::vector<std::string> palabras{programa, "NewBDL.inp", "Bilbao.met", "C1", "rr", "Tablas(Dunar).dat"};
@@ -137,10 +137,22 @@ void AnioCompleto(benchmark::State& state) {
       return;
     }
   }
-  state.counters["espacios"] = n;
-  state.counters["propios"] = propios;
   state.counters["usuario_s"] = usuario;
   state.counters["pico_MB"] = static_cast<double>(picoKB) / 1024.0;
+}
+
+void AnioCompleto(benchmark::State& state) {
+  const int n = static_cast<int>(state.range(0));
+  const bool propios = state.range(1) != 0;
+  correrAnio(state, entrada(n, propios));
+  state.counters["espacios"] = n;
+  state.counters["propios"] = propios;
+}
+
+// A year of the zonal office (examples/oficina-zonal: one room, the direct
+// method, its air resolved by the zonal model from the 96th hour).
+void AnioZonal(benchmark::State& state) {
+  correrAnio(state, leer(fs::path(VATRO_SOURCE_DIR) / "examples/oficina-zonal/NewBDL.inp"));
 }
 
 // The arithmetic of a year of n rooms, in a tight scalar loop: 8,760 hours and
@@ -203,3 +215,4 @@ BENCHMARK(AnioCompleto)
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 BENCHMARK(Nucleo)->Arg(1)->Arg(10)->Arg(20)->Arg(50)->Arg(100)->Arg(200)->Arg(500)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(AnioZonal)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -177,6 +177,9 @@ void Edificio::calcularMetodoDirecto(Progreso* barra) {
     }
   }
 
+  for (auto& z : zonasDirectas)
+    if (z) z->cerrarModeloZonal();
+
   // The run's summary, once, all zones counted: in zone order, a tower zone
   // adds its three lines and a FULLY-MIXED or SISTEMA-IDEAL zone writes the
   // file anew.

@@ -22,6 +22,10 @@
 #include "engine/zonal/Pdec.h"
 #include "engine/solar/Recinto.h"
 #include "engine/zonal/Domain.h"
+#include "platform/Codificacion.h"
+#include "platform/Numeros.h"
+#include "engine/zonal/Results.h"
+#include "engine/zonal/ZonalModel.h"
 #include "engine/zonal/WaterPondSurface.h"
 #include "engine/zonal/WaterRadiator.h"
 
@@ -53,9 +57,6 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
   numeroContaminantes = contexto_.contaminantes ? std::max(contexto_.contaminantes->numeroContaminantes, 0) : 0;
   // A zonal-model space needs its inlet, outlet and partitions.
   if (tipo == 0 && dominio) dominio->comprobarModeloZonal(nombre);
-  if (tipo == 0)
-    parar(3, "El espacio " + nombre + ": el tipo de sistema ZONAL-ZONE-METHOD de este espacio no está "
-             "disponible todavía en el método DIRECTO");
   if (!(area > 0.0f)) parar(3, "El espacio " + nombre + " no tiene superficie de suelo");
 
   // The elements that see the zone; interior walls between two zones get a
@@ -164,10 +165,25 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
   for (Elemento* e : elementos) std::fprintf(ficheroSuperficies, "%s\t", e->nombre.c_str());
   std::fprintf(ficheroSuperficies, "\n");
 
+  if (tipo == 0 && dominio) {
+    // The zonal model: its trace, one folder a zone in the temporary folder,
+    // only with the defaults' ZONAL-TRACE = YES; its log always.
+    trazaZonal = contexto_.defectos && contexto_.defectos->zonalTrace;
+    std::snprintf(texto, sizeof texto, "Zonal%03d", -id);
+    const float hpint = contexto_.defectos ? contexto_.defectos->hpint : 0.0f;
+    modelo = std::make_unique<ZonalModel>(*dominio, nombre, -id, hpint, trazaZonal ? d.rutaTemporal(texto) : std::string());
+    std::snprintf(texto, sizeof texto, "ModeloZonal%03d.log", -id);
+    const std::string rutaRegistro = d.rutaTemporal(texto);
+    registroZonal = std::fopen(rutaRegistro.c_str(), "w");
+    if (!registroZonal) parar(3, "No se puede crear el fichero " + rutaRegistro);
+    registrarZonal(Results::portada() + nombre + "\n");
+  }
+
   for (Elemento* e : elementos) e->iniciarHistoria(T0, 0.0f);
 }
 
 ZonalZone::~ZonalZone() {
+  if (registroZonal) std::fclose(registroZonal);
   estanques.clear();
   if (ficheroSuperficies) std::fclose(ficheroSuperficies);
   if (ficheroZona) std::fclose(ficheroZona);
@@ -569,7 +585,13 @@ void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* 
       for (std::size_t i = 0; i < Tsi.size(); ++i) cambio = std::max(cambio, std::fabs(Tsi[i] - antes[i]));
       if (cambio < 1e-4f) break;
     }
+    // A zonal-model zone runs the fully mixed step for its first 96 hours.
+    const bool zonal = tipo == 0 && modelo && tiempo >= 96.0f;
     switch (tipo) {
+      case 0:
+        if (zonal) calcularModeloZonal(k, out);
+        else calcularFullyMixed(k, out);
+        break;
       case 1: calcularFreeCooling(k, out); break;
       case 2: calcularFullyMixedPdec(k, out); break;
       case 3: calcularSistemaIdealPdec(k, out); break;
@@ -578,7 +600,7 @@ void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* 
       case 7: calcularSistemaIdealAirRadiator(k, out); break;
       default: calcularSistemaIdeal(k, out); break;
     }
-    balanceContaminantes(k, out.caudalExterior);
+    if (!zonal) balanceContaminantes(k, out.caudalExterior);
   }
   // The ponds' evaporation, once a step, and their traces.
   for (std::size_t i = 0; i < estanques.size(); ++i)
@@ -696,6 +718,88 @@ void ZonalZone::balanceContaminantes(int k, float exterior) {
       cse[p][i] = static_cast<float>(alfaE[i] + betaE[i] * c);
     }
   }
+}
+
+void ZonalZone::calcularModeloZonal(int k, ResultadosHora& out) {
+  Domain& d = *dominio;
+  const std::size_t n = elementos.size();
+  for (std::size_t i = 0; i < n; ++i) {
+    d.ponTemperaturaElemento(static_cast<int>(i), Tsi[i] + 273.15f);
+    for (std::size_t p = 0; p < csi.size(); ++p) {
+      d.ponConcentracionElemento(static_cast<int>(p), static_cast<int>(i), csi[p][i]);
+      d.ponEmisionElemento(static_cast<int>(p), static_cast<int>(i), emision[p][i]);
+    }
+  }
+  const int h = static_cast<int>(tiempo);
+  const bool chorro = sistemas && static_cast<int>(en(sistemas->ventilador, h)) != 0;
+  modelo->inicializar(k, dt, tiempo, chorro);
+  if (registroZonal && pasoZonal != k) {
+    pasoZonal = k;
+    registrarZonal(modelo->dameLineaReloj());
+  }
+  const std::size_t celdas = static_cast<std::size_t>(modelo->dameNumeroCeldas());
+  std::vector<std::vector<float>> previas;
+  for (float c : concentracionInicio) previas.emplace_back(celdas, c);
+  modelo->paso(previas);
+  d.calcularCorrespondencia();
+  if (trazaZonal) modelo->escribirTraza("Correspondencia.dat", d.textoCorrespondencia());
+  for (std::size_t i = 0; i < n; ++i) {
+    Tai[i] = d.dameTemperaturaElemento(static_cast<int>(i)) - 273.15f;
+    for (std::size_t p = 0; p < cai.size(); ++p) cai[p][i] = d.dameConcentracionElemento(static_cast<int>(p), static_cast<int>(i));
+  }
+  const float T = modelo->dameTemperaturaMedia() - 273.15f;
+  const auto& medias = modelo->dameConcentracionesMedias();
+  for (std::size_t p = 0; p < concentracion.size() && p < medias.size(); ++p) concentracion[p] = medias[p];
+  d.ponTemperaturaAire(T + 273.15f);
+  modelo->liberar();
+  if (!std::isfinite(T)) parar(3, "Resultado no numérico en el espacio " + nombre + " en el paso " + std::to_string(k + 1));
+  estadoFinal(T, humedadInicio);
+  out = ResultadosHora{};
+  out.horaDia = tiempo - 24.0f * std::floor(tiempo / 24.0f);
+  out.temperatura = T;
+  if (trazaZonal) {
+    // The zone's snapshot: the air next to each element and its pollutants.
+    std::string t;
+    char b[96];
+    for (std::size_t i = 0; i < n; ++i) {
+      std::snprintf(b, sizeof b, "%d %f\n", static_cast<int>(i), double(Tai[i]));
+      t += b;
+    }
+    for (std::size_t i = 0; i < n; ++i)
+      for (std::size_t p = 0; p < cai.size(); ++p) {
+        std::snprintf(b, sizeof b, "%d %d %f\n", static_cast<int>(i), static_cast<int>(p), double(cai[p][i]));
+        t += b;
+      }
+    for (int j = 0; j < 12; ++j) t += "0.000000 ";
+    t += "\n";
+    std::snprintf(b, sizeof b, "$$$RESU%03d.txt", -id);
+    const std::string ruta = Directorios::dameInstancia().rutaTemporal(b);
+    std::FILE* f = std::fopen(ruta.c_str(), "wb");
+    if (!f) parar(3, "No se puede crear el fichero " + ruta);
+    const bool bien = std::fwrite(t.data(), 1, t.size(), f) == t.size();
+    if (std::fclose(f) != 0 || !bien) parar(3, "No se puede escribir el fichero " + ruta);
+  }
+}
+
+void ZonalZone::registrarZonal(const std::string& texto) {
+  if (!registroZonal) return;
+  const std::string bytes = plataforma::utf8ACp1252(plataforma::finesDeLineaCRLF(texto));
+  if (std::fwrite(bytes.data(), 1, bytes.size(), registroZonal) != bytes.size())
+    parar(3, "No se puede escribir el registro del modelo zonal del espacio " + nombre);
+}
+
+void ZonalZone::cerrarModeloZonal() {
+  if (!modelo) return;
+  const std::string texto = "El espacio " + nombre + " (ZONAL-MODEL): " + std::to_string(modelo->pasosLimiteEnergia) +
+                            " pasos acabaron en el límite de iteraciones de la energía (30) y " +
+                            std::to_string(modelo->pasosLimiteMasa) + " en el de las presiones (10)";
+  registrarZonal(texto + "\n" +
+                 plataforma::formatoC("Diferencia máxima entre el aire medio y un nodo bien mezclado con las mismas "
+                                      "paredes e impulsión: %.3f K\n",
+                                      double(modelo->diferenciaMaxima)));
+  if (registroZonal) std::fflush(registroZonal);
+  if ((modelo->pasosLimiteEnergia > 0 || modelo->pasosLimiteMasa > 0) && contexto_.global2)
+    contexto_.global2->escribirError(texto);
 }
 
 void ZonalZone::estadoFinal(float T, float w) {

@@ -17,6 +17,7 @@ namespace motor {
 class Elemento;
 class WaterPondSurface;
 class Domain;
+class ZonalModel;
 class Pdec;
 class AirRadiator;
 class Recinto;
@@ -110,6 +111,16 @@ class ZonalZone {
   void calcularSistemaIdeal(int k, ResultadosHora& out);
   void calcularFullyMixed(int k, ResultadosHora& out);
   void calcularFreeCooling(int k, ResultadosHora& out);
+  // ZONAL-MODEL from the run's 96th hour: the zonal model of the room over
+  // the surfaces of this iteration; the air next to each element and the
+  // zone's mean air from its cells, no system power.
+  void calcularModeloZonal(int k, ResultadosHora& out);
+  // End of the run: the zonal model's count of steps that ended at an
+  // iteration limit, to the zone's zonal log and the error log.
+  void cerrarModeloZonal();
+  // A text to the zonal log, as the engine writes its logs (cp1252, CR LF).
+  void registrarZonal(const std::string& texto);
+  const ZonalModel* dameModeloZonal() const { return modelo.get(); }
   // Supply temperature of the throttling schedule on Tp (I the integral term
   // added in the proportional bands; banda receives the band, 0..4 from the
   // hottest).
@@ -254,6 +265,12 @@ class ZonalZone {
 
   std::FILE* ficheroZona = nullptr;
   std::FILE* ficheroSuperficies = nullptr;
+  // ZONAL-MODEL: the model, its log (banner, a clock line a step, the count
+  // of steps at an iteration limit) and whether its trace files are written.
+  std::unique_ptr<ZonalModel> modelo;
+  std::FILE* registroZonal = nullptr;
+  bool trazaZonal = false;
+  int pasoZonal = -1;  // the last step written to the log
 };
 
 } // namespace motor

@@ -130,6 +130,8 @@ ValoresPorDefecto::ValoresPorDefecto(const std::string& ruta) {
   l.entero("JET-PARTITION", jetPartition, requerido);
   l.entero("CROSS-PARTITION", crossPartition, requerido);
   l.real("AIR-TEMPERATURE", airTemperature, requerido);
+  std::string traza;
+  if (l.cadena("ZONAL-TRACE", traza)) zonalTrace = traza == "YES";
   l.entero("X-PARTITION", xPartition, requerido);
   l.entero("Y-PARTITION", yPartition, requerido);
   l.entero("Z-PARTITION", zPartition, requerido);

@@ -74,6 +74,7 @@ class ValoresPorDefecto {
   int jetPartition = 0;                     // JET-PARTITION
   int crossPartition = 0;                   // CROSS-PARTITION
   float airTemperature = 0.0f;              // AIR-TEMPERATURE
+  bool zonalTrace = false;                  // ZONAL-TRACE = YES: the zonal model's trace files
   int xPartition = 0;                       // X-PARTITION
   int yPartition = 0;                       // Y-PARTITION
   int zPartition = 0;                       // Z-PARTITION

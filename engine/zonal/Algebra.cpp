@@ -9,9 +9,17 @@
 namespace motor {
 
 std::vector<float> Algebra::resolver(const std::vector<std::vector<float>>& A,
-                                     const std::vector<float>& b) {
+                                     const std::vector<float>& b, const std::string& donde) {
+  const std::vector<double> d = resolverDoble(A, b, donde);
+  return std::vector<float>(d.begin(), d.end());
+}
+
+namespace {
+
+template <class T>
+std::vector<double> resolverLU(const std::vector<std::vector<T>>& A, const std::vector<T>& b, const std::string& donde) {
   const int n = static_cast<int>(b.size());
-  std::vector<float> x(b.size(), 0.0f);
+  std::vector<double> x(b.size(), 0.0);
   if (n == 0) return x;
   MAT* M = m_get(n, n);
   VEC* v = v_get(n);
@@ -29,14 +37,26 @@ std::vector<float> Algebra::resolver(const std::vector<std::vector<float>>& A,
     for (int i = 0; bien && i < n; ++i)
       if (M->me[i][i] == 0.0 || !std::isfinite(M->me[i][i])) bien = false;
     if (bien) bien = llamarMeschach([&] { LUsolve(M, pivote, v, solucion); });
-    for (int i = 0; bien && i < n; ++i) x[i] = static_cast<float>(solucion->ve[i]);
+    for (int i = 0; bien && i < n; ++i) x[i] = solucion->ve[i];
   }
   if (M) m_free(M);
   if (v) v_free(v);
   if (solucion) v_free(solucion);
   if (pivote) px_free(pivote);
-  if (!bien) parar(3, "Sistema de ecuaciones singular en el modelo zonal");
+  if (!bien) parar(3, "Sistema de ecuaciones singular en el modelo zonal" + (donde.empty() ? "" : " " + donde));
   return x;
+}
+
+} // namespace
+
+std::vector<double> Algebra::resolverDoble(const std::vector<std::vector<float>>& A, const std::vector<float>& b,
+                                           const std::string& donde) {
+  return resolverLU(A, b, donde);
+}
+
+std::vector<double> Algebra::resolverDoble(const std::vector<std::vector<double>>& A, const std::vector<double>& b,
+                                           const std::string& donde) {
+  return resolverLU(A, b, donde);
 }
 
 void Algebra::ordenar(std::vector<float>& a) {

@@ -4,6 +4,7 @@
 // convergence test.  Points are (x, y, z) in the room's local frame; the
 // cells' sections lie in the x-z plane.
 #include <array>
+#include <string>
 #include <vector>
 
 namespace motor {
@@ -13,9 +14,15 @@ using Punto3 = std::array<float, 3>;
 class Algebra {
  public:
   // Solves A x = b (A given by its rows) in double precision by LU with
-  // partial pivoting; stops the run when the system is singular.
+  // partial pivoting; stops the run when the system is singular, naming
+  // where (donde: which system of which space and step) when given.
   static std::vector<float> resolver(const std::vector<std::vector<float>>& A,
-                                     const std::vector<float>& b);
+                                     const std::vector<float>& b, const std::string& donde = {});
+  // The same, with the solution as the solver leaves it, in double.
+  static std::vector<double> resolverDoble(const std::vector<std::vector<float>>& A,
+                                           const std::vector<float>& b, const std::string& donde = {});
+  static std::vector<double> resolverDoble(const std::vector<std::vector<double>>& A,
+                                           const std::vector<double>& b, const std::string& donde = {});
   // Sorts ascending in place.
   static void ordenar(std::vector<float>& a);
   // Exact equality of every element (true for empty ones).

@@ -1,5 +1,6 @@
 #include "engine/zonal/Domain.h"
 
+#include <cmath>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -244,6 +245,11 @@ void Domain::comprobarModeloZonal(const std::string& espacio) const {
   if (!conContaminantes) parar(3, zona + "falta POLLUTANT-CONDITIONS");
   if (!avisos.empty()) parar(3, zona + avisos.front());
   if (particionTransversal < 2) parar(3, zona + "CROSS-PARTITION debe ser 2 o más");
+  // The jet blows from the wall at x = 0 of the room's frame (the side that
+  // ends at the polygon's first vertex) or from the ceiling.
+  if (!(std::fabs(centroEntrada[0]) < 0.01f || std::fabs(centroEntrada[2] - alto) < 0.01f))
+    parar(3, zona + "la entrada (INLET-WALL " + paredEntrada +
+                 ") no está en la pared que acaba en el primer vértice del polígono del espacio ni en el techo");
 }
 
 void Domain::comprobarCaras(const std::string& espacio) const {

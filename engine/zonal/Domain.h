@@ -81,7 +81,8 @@ class Domain {
   // A space of the zonal model needs its inlet, its outlet and partitions:
   // stops the run, naming the space and what it lacks, when the run has no
   // pollutant conditions, the record lacks a key or record of its inlet or
-  // outlet, or the defaults' CROSS-PARTITION is below 2.
+  // outlet, or the defaults' CROSS-PARTITION is below 2, or the inlet is
+  // neither in the wall at x = 0 of its frame nor in the ceiling.
   void comprobarModeloZonal(const std::string& espacio) const;
 
   // What the record lacks of its inlet and outlet (the run carries on with

@@ -235,9 +235,14 @@ void Mesh::discretizarChorro() {
   for (auto* v : {&anchoSeccion, &caudalSeccion, &temperaturaSeccion, &LXs, &DZs, &RXs, &UZs})
     v->assign(n, 0.0f);
   if (numeroPuntos < 1 || J < 1) return;
+  // A jet that meets a wall before it is spent is cut there, at its last
+  // point inside the room: its sections would otherwise repeat that point
+  // and leave cells without volume.
+  const int ultimoDentro = fuera(numeroPuntos) ? numeroPuntos - 1 : numeroPuntos;
+  const float longitud = std::min(extincion, S[static_cast<std::size_t>(std::max(ultimoDentro, 0))]);
   int ultimo = numeroPuntos;
   for (std::size_t k = 0; k < n; ++k) {
-    const float objetivo = static_cast<float>(k) * extincion / static_cast<float>(J);
+    const float objetivo = static_cast<float>(k) * longitud / static_cast<float>(J);
     int i = 1;
     while (i < numeroPuntos && S[static_cast<std::size_t>(i)] < objetivo) ++i;
     if (S[static_cast<std::size_t>(i)] < objetivo) i = numeroPuntos;
@@ -278,6 +283,21 @@ void Mesh::discretizarChorro() {
     UZs[0] = UZs[1] - s * RXs[1];
     DZs[0] = DZs[1] - s * LXs[1];
   }
+  // A boundary that turns (a buoyant jet's spread against its bend: the
+  // upper boundary of a cold jet rises, then falls) is laid as its monotone
+  // envelope towards its end, away from the centreline, so that the
+  // staircases beside the jet follow it; the boundaries' x grow along the
+  // jet likewise.
+  const auto envolvente = [](std::vector<float>& v) {
+    if (v.size() < 2) return;
+    const bool sube = v.back() >= v.front();
+    for (std::size_t k = v.size() - 1; k-- > 0;) {
+      // Rising: no more than any later value; falling: no less.
+      if (sube) v[k] = std::min(v[k], v[k + 1]);
+      else v[k] = std::max(v[k], v[k + 1]);
+    }
+  };
+  for (auto* v : {&LXs, &RXs, &DZs, &UZs}) envolvente(*v);
   bandaLX = LXs;
   bandaDZ = DZs;
   bandaRX = RXs;

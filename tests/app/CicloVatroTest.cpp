@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QStandardItemModel>
 
 #include <set>
 #include <sstream>
@@ -19,8 +20,11 @@
 #include "hvac/library/bdUnidadesTerminales.h"
 #include "library/GestorBD.h"
 #include "library/bdMateriales.h"
+#include "model/DescripcionCondicion.h"
 #include "model/Planta.h"
 #include "platform/Escena3D.h"
+#include "results/forms/TforResEdificio.h"
+#include "results/forms/VentanasResultados.h"
 #include "results/compliance/VistaInformacion.h"
 
 namespace {
@@ -575,6 +579,51 @@ TEST_F(CicloLibreria, ElProyectoNuevoAbreSuDescripcion) {
   EXPECT_TRUE(v.accion("btnComparar")->isChecked());
   EXPECT_FALSE(v.accion("btnNuevo")->isChecked());
   EXPECT_EQ(v.rutaProyecto, "Defecto");
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CicloVatroTest, UnProyectoCerradoSeLlevaSusResultados) {
+  TforVentanaPrincipal& v = crearConCiclo();
+  v.arbolResultados->appendRow(new QStandardItem("Edificio"));
+  v.arbolResultadosVatro->appendRow(new QStandardItem("Edificio"));
+  v.resultadosCargados = true;
+  QWidget* formulario = v.formulariosResultados()->forResEdificio;
+  ASSERT_NE(formulario->parentWidget(), nullptr);
+  formulario->parentWidget()->show();
+  ASSERT_FALSE(formulario->parentWidget()->isHidden());
+  v.btnNuevoClick();
+  EXPECT_EQ(v.arbolResultados->rowCount(), 0);
+  EXPECT_EQ(v.arbolResultadosVatro->rowCount(), 0);
+  EXPECT_FALSE(v.resultadosCargados);
+  EXPECT_EQ(v.resultados(), nullptr);
+  EXPECT_EQ(v.resultadosVatro(), nullptr);
+  EXPECT_TRUE(formulario->parentWidget()->isHidden());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(CicloVatroTest, ElProyectoNuevoDeCargasTieneSusCondiciones) {
+  Version::dameInstancia()->ponVersion(Version::kPelmar);
+  TforVentanaPrincipal& v = crearConCiclo();
+  // Standard conditions and schedules (the shipped "COF.LIB").
+  CicloVatro(v).cargarCondicionesEstandar();
+  v.btnNuevoClick();
+  bdCondicionOperacion* propias = bdCondicionOperacion::existente(bdLibreria::kPrograma);
+  ASSERT_NE(propias, nullptr);
+  EXPECT_EQ(propias->dameNumeroHijos(), bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos());
+  EXPECT_GT(propias->dameNumeroHijos(), 0);
+  EXPECT_EQ(bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(),
+            bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos());
+  EXPECT_TRUE(v.accion("btnCOF")->isEnabled());
+  // A second new project starts from the standard ones again, not on top.
+  v.btnNuevoClick();
+  EXPECT_EQ(propias->dameNumeroHijos(), bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos());
+  bdDescripcionCondicion::liberarInstancia();
 }
 
 }  // namespace

@@ -139,6 +139,12 @@ TEST(ZonalDomain, ZonalSpacesNeedInletOutletAndPartitions) {
   d.particionTransversal = 1;
   EXPECT_PARADA(d.comprobarModeloZonal("\"S1\""), "CROSS-PARTITION");
   d.particionTransversal = 2;
+  d.alto = 3;
+  d.centroEntrada = {1, 1, 1};  // in neither the wall at x = 0 nor the ceiling
+  EXPECT_PARADA(d.comprobarModeloZonal("\"S1\""), "la entrada (INLET-WALL none) no está");
+  d.centroEntrada = {0, 1, 1};
+  d.comprobarModeloZonal("\"S1\"");
+  d.centroEntrada = {2, 1, 3};
   d.comprobarModeloZonal("\"S1\"");
 }
 

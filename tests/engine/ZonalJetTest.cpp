@@ -141,9 +141,13 @@ TEST(ZonalJet, SectionsAndTheOutOfRangeStop) {
   EXPECT_FLOAT_EQ(m.anchoSeccion[0], 0.0f);  // the start point
   for (std::size_t k = 1; k < 5; ++k) EXPECT_GE(m.caudalSeccion[k], m.caudalSeccion[k - 1]);
   for (std::size_t k = 1; k < 5; ++k) EXPECT_LE(m.DZs[k - 1], m.DZs[k]);  // sorted
-  // A cold jet 0.5 m under the ceiling: section 0, stretched back to the
+  // A cold jet 0.2 m under the ceiling: section 0, stretched back to the
   // wall along the jet's spread, reaches above the ceiling.
-  Mesh alto = sala(290);
+  Mesh alto = sala(270);
+  alto.z0 = 2.8f;
+  alto.V0 = 1;
+  alto.clasificarChorro();
+  alto.calcularTrayectoria();
   EXPECT_PARADA(alto.discretizarChorro(), "Jet points out of range");
 }
 

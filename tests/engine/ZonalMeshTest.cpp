@@ -89,6 +89,7 @@ struct CasoChorro {
   int forma;         // 1 round, 2 rectangular (0.02 x 1.0 m: a plane jet)
   float x0, z0, T0;  // inlet centre (y 1.5) and supply temperature
   int J, C;
+  float V0 = 1;  // m/s
 };
 
 Mesh mallaChorro(const CasoChorro& k) {
@@ -108,7 +109,7 @@ Mesh mallaChorro(const CasoChorro& k) {
   m.x0 = k.x0;
   m.y0 = 1.5f;
   m.z0 = k.z0;
-  m.V0 = 1;
+  m.V0 = k.V0;
   m.T0 = k.T0;
   m.Ta = 295;
   m.J = k.J;
@@ -126,6 +127,10 @@ const CasoChorro kCasos[] = {
     {"round wall jet, warm", 1, 0, 1.5f, 300, 4, 3},
     {"round wall jet, isothermal", 1, 0, 1.5f, 295, 4, 3},
     {"plane wall jet, cold", 2, 0, 1.5f, 290, 4, 2},
+    // Its upper boundary spreads, then falls: laid as its envelope.
+    {"plane wall jet, cold, turning", 2, 0, 1.5f, 290, 5, 2},
+    // Spent 15 m from the inlet: cut where it meets the floor.
+    {"round wall jet, cold, leaving the room", 1, 0, 1.5f, 280, 4, 3, 6},
     {"plane wall jet, warm", 2, 0, 1.5f, 300, 3, 3},
     {"round ceiling jet, cold", 1, 2, 3, 290, 4, 3},
     {"round ceiling jet, warm", 1, 2, 3, 300, 4, 3},
@@ -202,43 +207,6 @@ TEST(ZonalMesh, JetLayerIsCentred) {
   const Cell& chorro = *c[m.celdasPorCapa + 1];
   EXPECT_FLOAT_EQ(chorro.esquinasEste[0][1], m.lineasYChorro[1]);
   EXPECT_FLOAT_EQ(chorro.esquinasOeste[0][1], m.lineasYChorro[2]);
-}
-
-// A jet that leaves the room before it is spent repeats its last section:
-// its band has cells without volume, which the model refuses.
-TEST(ZonalMesh, AJetLeavingTheRoomLeavesCellsWithoutVolume) {
-  CasoChorro k = kCasos[0];
-  Mesh m;
-  m.largoX = 4;
-  m.anchoY = 3;
-  m.alto = 3;
-  m.formaEntrada = 1;
-  m.diametroEntrada = 0.2f;
-  m.formaSalida = 2;
-  m.salidaX = m.salidaY = 0.1f;
-  m.xs = 4;
-  m.ys = 1.55f;
-  m.zs = 0.55f;
-  m.z0 = 1.5f;
-  m.y0 = 1.5f;
-  m.V0 = 3;  // spent 15 m from the inlet, in a 4 m room
-  m.T0 = 290;
-  m.Ta = 295;
-  m.J = k.J;
-  m.C = k.C;
-  m.reservarMallaChorro();
-  m.clasificarChorro();
-  m.calcularTrayectoria();
-  m.construirMallaChorro();
-  m.crearCeldasChorro();
-  EXPECT_NE(m.celdaSinVolumen(), 0);
-}
-
-// A boundary that rises and falls along the jet (a weakly cold plane jet's
-// upper one: it spreads, then it falls) fits no staircase: the run stops.
-TEST(ZonalMesh, AJetBoundaryThatRisesAndFallsStops) {
-  CasoChorro k{"plane wall jet, cold", 2, 0, 1.5f, 290, 5, 2};
-  EXPECT_PARADA(mallaChorro(k), "su borde superior sube y baja");
 }
 
 } // namespace
