@@ -26,6 +26,9 @@
 #include "results/Resultados.h"
 #include "results/forms/TforVentanaComparar.h"
 #include "results/forms/TforVentanaCompararEspacios.h"
+#include "results/forms/TforResEdificio.h"
+#include "results/forms/TforResEspacio.h"
+#include "results/forms/TforResVentana.h"
 #include "results/forms/TforVentanaVisualizarFotos.h"
 #include "results/forms/VentanasResultados.h"
 #include "results/groups/Agrupaciones.h"
@@ -38,6 +41,18 @@ bool TforVentanaPrincipal::escribirDiaExtremo(const std::string& localidad, floa
 }
 
 bool TforVentanaPrincipal::calcularDemandaCargas() {
+  // The result forms show objects of the results about to be replaced: they
+  // are hidden until a node of the new tree is shown.
+  if (ventanasResultados_) {
+    for (QWidget* f : std::initializer_list<QWidget*>{
+             ventanasResultados_->forResEdificio, ventanasResultados_->forResEspacio,
+             ventanasResultados_->forResVentana, ventanasResultados_->forVentanaComparar,
+             ventanasResultados_->forVentanaCompararEspacios}) {
+      if (!f) continue;
+      if (auto* ventana = qobject_cast<QMdiSubWindow*>(f->parentWidget())) ventana->hide();
+      f->hide();
+    }
+  }
   const bool leidos = calculoCargas().calcularDemandaCargas();
   if (!leidos) ponPulsado("btnCalcular", false);
   QApplication::processEvents();

@@ -78,6 +78,7 @@ void Global2::leerParametros(const LeerBDL& lector, const std::string& rutaRequi
   std::string tipo;
   tipoEdificio = lector.leerCadena("BUILDING-TYPE", tipo) == 0 ? tipo : "OBJETO";
   // An object run whose error log cannot be written could give no verdict.
+  errorSinFinDeLinea_ = false;
   if (tipoEdificio == "OBJETO" && registroActivo && !abrirParaEscribir(registroErrores_, rutaErrores))
     parar(3, "No se puede crear el fichero " + rutaErrores);
 
@@ -197,7 +198,18 @@ bool Global2::esCalefaccion(int h) const {
 // Error log, stops and notices
 
 void Global2::escribirError(const std::string& texto) {
-  if (tipoEdificio == "OBJETO" && !cerrado_) escribirEn(registroErrores_, texto);
+  if (tipoEdificio == "OBJETO" && !cerrado_) escribirEnRegistroErrores(texto);
+}
+
+// Each entry of the error log starts on a line of its own: notices are
+// written without a line end, and a later notice or the verdict would
+// otherwise run on in the same line.  A log of one entry keeps its bytes.
+bool Global2::escribirEnRegistroErrores(const std::string& texto) {
+  if (texto.empty()) return registroErrores_.is_open();
+  const bool separar = registroErrores_.is_open() && errorSinFinDeLinea_ && texto.front() != '\n';
+  if (!escribirEn(registroErrores_, separar ? "\n" + texto : texto)) return false;
+  errorSinFinDeLinea_ = texto.back() != '\n';
+  return true;
 }
 
 void Global2::registrarParada(const ParadaMotor& parada) {
@@ -249,7 +261,7 @@ bool Global2::escribirVeredicto() {
     ok = ok && escribirEn(registroRequisitos_, "CUMPLE");
     if (registroRequisitos_.is_open()) registroRequisitos_.close();
     ok = ok && !registroRequisitos_.fail();
-    ok = ok && escribirEn(registroErrores_, "CUMPLE");
+    ok = ok && escribirEnRegistroErrores("CUMPLE");
   } else {
     for (int c = 0; ok && c < clasesAviso; ++c)
       for (const auto& t : avisos_[c])
@@ -257,7 +269,7 @@ bool Global2::escribirVeredicto() {
     ok = ok && escribirEn(registroRequisitos_, "NO CUMPLE");
     if (registroRequisitos_.is_open()) registroRequisitos_.close();
     ok = ok && !registroRequisitos_.fail();
-    ok = ok && escribirEn(registroErrores_, "NO CUMPLE");
+    ok = ok && escribirEnRegistroErrores("NO CUMPLE");
   }
   cerrarRegistros();
   return ok && !registroErrores_.fail();

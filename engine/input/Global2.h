@@ -237,6 +237,8 @@ class Global2 {
 
   const ValoresPorDefecto* defectos_ = nullptr;  // the run's defaults, once the settings are read
   std::ofstream registroErrores_;
+  bool errorSinFinDeLinea_ = false;  // the log's last entry ended mid-line
+  bool escribirEnRegistroErrores(const std::string& texto);
   std::ofstream registroRequisitos_;
   std::array<std::vector<std::string>, clasesAviso> avisos_;
   std::vector<std::vector<double>> valoresVariables_;  // argument slots of each function

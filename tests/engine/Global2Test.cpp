@@ -219,6 +219,20 @@ TEST_F(Global2Test, ErrorStopsWithCodeThreeAndLeavesOnlyItsText) {
   EXPECT_FALSE(existe("newBDL.log"));
 }
 
+// Notices come without a line end; each entry still gets a line of its own.
+TEST_F(Global2Test, EachErrorLogEntryStartsItsOwnLine) {
+  auto g = registro("X = 1\n");
+  g->escribirError("El espacio E1: la torre T1 limita su evaporación");
+  g->escribirError("El cerramiento M1 está mal definido\n");
+  g->escribirError("falta TILT");
+  g.reset();
+  EXPECT_EQ(tmp.leer("Error.log"),
+            "El espacio E1: la torre T1 limita su evaporaci\xF3n\r\n"
+            "El cerramiento M1 est\xE1 mal definido\r\n"
+            "falta TILT\r\n"
+            "CUMPLE");
+}
+
 TEST_F(Global2Test, ReferenceRunLogsNothingAndLeavesTheObjectRunsLog) {
   tmp.escribir("Error.log", "CUMPLE");
   auto g = registro("BUILDING-TYPE = REFERENCIA\n");
