@@ -82,16 +82,24 @@ std::string entrada(int n, bool propios) {
   return t + ejemplo.substr(fin);
 }
 
-// An installation of its own: a copy of the build's bin/ folder.
+// An installation of its own: a copy of the build's bin/ folder, removed with
+// what the runs wrote when the program ends (the large floors write hundreds
+// of megabytes).
 fs::path instalacion() {
-  static const fs::path raiz = [] {
-    const fs::path r = fs::temp_directory_path() / ("vatro-bench-" + std::to_string(::getpid()));
-    fs::create_directories(r);
-    fs::copy(VATRO_BIN_DIR, r, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const char* c : {"Datos", "Temporal", "Resultados"}) fs::create_directories(r / c);
-    return r;
-  }();
-  return raiz;
+  struct Instalacion {
+    fs::path raiz;
+    Instalacion() : raiz(fs::temp_directory_path() / ("vatro-bench-" + std::to_string(::getpid()))) {
+      fs::create_directories(raiz);
+      fs::copy(VATRO_BIN_DIR, raiz, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+      for (const char* c : {"Datos", "Temporal", "Resultados"}) fs::create_directories(raiz / c);
+    }
+    ~Instalacion() {
+      std::error_code e;
+      fs::remove_all(raiz, e);
+    }
+  };
+  static const Instalacion instalada;
+  return instalada.raiz;
 }
 
 // Runs ravix once an iteration on the input: wall time, user time and peak

@@ -652,6 +652,8 @@ ZonalZone::DatosHora ZonalZone::dameDatosHora(int k) const {
     d.rango = s.rangoRegulacion;
     d.estacion = en(s.estacion, h);
     d.entalpia = s.controlEntalpia != 0;
+    d.calefaccion = !s.estacion.empty() ? d.estacion >= 0.5f
+                                        : contexto_.global2 && contexto_.global2->esCalefaccion(h);
   }
   return d;
 }

@@ -55,6 +55,9 @@ class ZonalZone {
     float recTemp = 0.0f, recPot = 0.0f, recEf = 0.0f;
     float ventilador = 0.0f, Tmax = 0.0f, Tmin = 0.0f, rango = 0.0f, estacion = 0.0f;
     bool entalpia = false;
+    // The heating season: SEASON-SCH >= 0.5, or without it the run's heating
+    // season.
+    bool calefaccion = false;
   };
 
   // id = -1 - position of the zone in the building; area the floor area;
@@ -143,13 +146,15 @@ class ZonalZone {
   // band, the supply limits, the design water), its outlet and flow
   // (stack-driven, Va sqrt(dT / dTd)), its switch.  The evaporation never
   // exceeds the design water and the outlet never falls below the outdoor
-  // wet bulb or passes saturation (saturada says the bound acted).
+  // wet bulb or passes saturation (saturada says the bound acted).  Outside
+  // the cooling season the tower is idle, as when the outdoor air is out of
+  // its limits.
   struct AireTorre {
     float mt = 0.0f, Tt = 0.0f, wt = 0.0f, E = 0.0f, Emin = 0.0f;
     bool encendida = false, saturada = false;
   };
   static AireTorre calcularTorre(const Pdec& torre, float To, float wo, float Tp, float HRp, float moa,
-                                 bool encendida);
+                                 bool encendida, bool temporadaRefrigeracion);
   // Where the zone's tower trace "PDEC%03d.txt" goes (the building's file).
   void ponTrazaTorre(std::FILE* f) { trazaTorre = f; }
 

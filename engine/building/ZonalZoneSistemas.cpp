@@ -89,7 +89,7 @@ bool ZonalZone::conmutarTorre(float Tp, float Tt, bool encendida) {
 }
 
 ZonalZone::AireTorre ZonalZone::calcularTorre(const Pdec& p, float To, float wo, float Tp, float HRp, float moa,
-                                              bool encendida) {
+                                              bool encendida, bool temporadaRefrigeracion) {
   float HRmax = 0, HRmin = 0, HRsalida = 0, Tmaxima = 0, Tminima = 0, Va = 0, dTd = 0, mw = 0;
   p.dame("Humedad relativa maxima", HRmax);
   p.dame("Humedad relativa minima", HRmin);
@@ -107,7 +107,8 @@ ZonalZone::AireTorre ZonalZone::calcularTorre(const Pdec& p, float To, float wo,
   CorrienteAire OA;
   OA.pont_w_p(To, std::max(wo, 0.0f), kPresion);
   const float Twb = OA.dame("th"), HRo = OA.dame("hr");
-  if (To < Tminima || HRo > HRsalida || !(mw > 0.0f) || !(Va > 0.0f) || !(dTd > 0.0f)) return a;
+  if (!temporadaRefrigeracion || To < Tminima || HRo > HRsalida || !(mw > 0.0f) || !(Va > 0.0f) || !(dTd > 0.0f))
+    return a;
 
   // The air of an evaporation E: its drop dT = (E L sqrt(dTd) / (cp Va))^(2/3),
   // its flow E L / (cp dT) (= Va sqrt(dT / dTd)) and its humidity
@@ -220,7 +221,7 @@ void ZonalZone::calcularFullyMixedPdec(int k, ResultadosHora& out) {
   const DatosHora d = dameDatosHora(k);
   const float t = static_cast<float>(k) * dt / 3600.0f;
   const float C = d.capacidad, M = d.masaAire, Tp = temperaturaInicio, wp = humedadInicio;
-  const bool R = d.ventilador >= 0.5f, S = d.estacion >= 0.5f;
+  const bool R = d.ventilador >= 0.5f, S = d.calefaccion;
   AireTorre a;
   float msup = 0.0f, Tsup = d.To, wsup = d.wo, Qs = 0.0f, Ql = 0.0f, T = Tp, w = wp;
   if (!R) {
@@ -232,7 +233,7 @@ void ZonalZone::calcularFullyMixedPdec(int k, ResultadosHora& out) {
     T = (d.S1 + d.Qc + a.mt * kCp * d.To + C * Tp / dt) / (C / dt + d.S0 + a.mt * kCp);
     w = M > 0.0f ? wp + ((d.wo - wp) * a.mt + d.Qg / kLatente) * dt / M : wp;
   } else {
-    a = calcularTorre(*torre, d.To, d.wo, Tp, hrInicio, d.moa, torreInicio);
+    a = calcularTorre(*torre, d.To, d.wo, Tp, hrInicio, d.moa, torreInicio, !d.calefaccion);
     torreEncendida = a.encendida;
     float Tz = Tp, wz = wp;
     if (a.mt > 0.0f) aireCon(d, dt, Tp, wp, a.mt, a.Tt, a.wt, Tz, wz);
@@ -318,7 +319,7 @@ void ZonalZone::calcularSistemaIdealPdec(int k, ResultadosHora& out) {
     a.Tt = d.To;
     a.wt = d.wo;
   } else {
-    a = calcularTorre(*torre, d.To, d.wo, Tp, hrInicio, d.moa, torreInicio);
+    a = calcularTorre(*torre, d.To, d.wo, Tp, hrInicio, d.moa, torreInicio, !d.calefaccion);
     torreEncendida = a.encendida;
   }
   float T = Tp, w = wp;

@@ -51,6 +51,11 @@ MuroTrombe::MuroTrombe(const ContextoEjecucion& contexto, int, const std::string
                  " no puede calcularse con el método de cálculo DIRECTO (no tiene modelo en ese método)");
   elegirMetodo();
 
+  // Minimum requirements, as the other walls: checked unless the record says NO.
+  std::string requisitos;
+  comprobarRequisitosMinimos =
+      registro.leerCadena("COMPROBAR-REQUISITOS-MINIMOS", requisitos) != 0 || requisitos == "YES";
+
   caudalAire = real(registro, "AIR-FLOW-RATE", 0.0f) * 1.2f / 3600.0f;
   std::string disposicion;
   tipoTrombe = 0;

@@ -341,8 +341,13 @@ void Underground::calcularBloque(int, int n, float* q1, float* q2, float* T1, fl
   std::vector<float> Z(n, 0.0f), pulso(n, 0.0f);
   if (n > 1) pulso[1] = 1.0f / absortancia2;
   const std::vector<float> abs1(n, absortancia2);
+  // The ground face has no film here either: like the swing response, the
+  // pulse response inverts that face's self series and runs in double
+  // precision (in single precision its slowest zero can lie beyond the unit
+  // circle, and the response then grows within the block).
   resolver(n, abs1.data(), absortancia2, Z.data(), Z.data(), hc2, hr2, pulso.data(), Z.data(),
-           Z.data(), Z.data(), pulso.data(), Z.data(), Z.data(), Z.data(), false, q1, q2, T1, T2);
+           Z.data(), Z.data(), pulso.data(), Z.data(), Z.data(), Z.data(), false, q1, q2, T1, T2,
+           true);
   // The bridges see the zone face's pulse on both sides, with the ground face's film 0.
   const float a1 = absortancia1;
   absortancia1 = absortancia2;

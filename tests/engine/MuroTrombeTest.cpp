@@ -56,6 +56,8 @@ const std::string muros =
     "\"TIO\" = TROMBE-WALL\n CONSTRUCTION = \"CU\"\n GLASS-TYPE = \"VT\"\n TYPE-TROMBE = IN-OUT\n"
     " AIR-FLOW-RATE = 360\n ..\n"
     "\"TOO\" = TROMBE-WALL\n CONSTRUCTION = \"CU\"\n GLASS-TYPE = \"VT\"\n TYPE-TROMBE = OUT-OUT\n ..\n"
+    "\"TRSI\" = TROMBE-WALL\n CONSTRUCTION = \"CU\"\n GLASS-TYPE = \"VT\"\n COMPROBAR-REQUISITOS-MINIMOS = YES\n ..\n"
+    "\"TRNO\" = TROMBE-WALL\n CONSTRUCTION = \"CU\"\n GLASS-TYPE = \"VT\"\n COMPROBAR-REQUISITOS-MINIMOS = NO\n ..\n"
     "\"TRARO\" = TROMBE-WALL\n CONSTRUCTION = \"CU\"\n GLASS-TYPE = \"VT\"\n TYPE-TROMBE = SIDEWAYS\n ..\n"
     "\"SINV\" = TROMBE-WALL\n CONSTRUCTION = \"CU\"\n ..\n"
     "\"SINSC\" = TROMBE-WALL\n CONSTRUCTION = \"CU\"\n GLASS-TYPE = \"VSIN\"\n ..\n"
@@ -103,6 +105,20 @@ TEST_F(MuroTrombeTest, RecordAndArrangementOfTheGap) {
     EXPECT_EQ(muro(c.nombre)->tipoTrombe, c.tipo);
   }
   EXPECT_FLOAT_EQ(muro("TU")->caudalAire, 0.0f);  // no AIR-FLOW-RATE
+}
+
+// The minimum-requirements check takes a Trombe wall unless its record says
+// NO, as it does an ordinary wall.
+TEST_F(MuroTrombeTest, MinimumRequirementsFlagIsReadAsForOtherWalls) {
+  prepararTrombe(48);
+  struct Caso {
+    const char* nombre;
+    bool comprobar;
+  };
+  for (const Caso& c : {Caso{"TU", true}, Caso{"TRSI", true}, Caso{"TRNO", false}}) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(muro(c.nombre)->comprobarRequisitosMinimos, c.comprobar);
+  }
 }
 
 TEST_F(MuroTrombeTest, IllDefinedRecordsStopTheRun) {

@@ -184,6 +184,7 @@ TEST(Torre, AirOverOutdoorStatesAndRoomHumidity) {
     float To, wo, Tp, HRp;
     bool encendida;
     Evaporacion E;
+    bool refrigeracion = true;  // an hour of the cooling season
   };
   const std::vector<Caso> casos{
       {"too cold outdoors", 11.0f, 0.004f, 25.0f, 40.0f, true, Nada},
@@ -193,15 +194,19 @@ TEST(Torre, AirOverOutdoorStatesAndRoomHumidity) {
       {"halfway in the band", 30.0f, 0.010f, 27.0f, 55.0f, true, Media},
       {"the water cannot reach the room", 35.0f, 0.008f, 28.0f, 40.0f, true, Minima},
       {"an idle tower that would not cool the room by 1 K stays idle", 30.0f, 0.010f, 26.0f, 40.0f, false, Minima},
+      {"a heating-season hour: idle", 30.0f, 0.010f, 27.0f, 40.0f, true, Nada, false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
-    const ZonalZone::AireTorre a = ZonalZone::calcularTorre(p, c.To, c.wo, c.Tp, c.HRp, moa, c.encendida);
+    const ZonalZone::AireTorre a =
+        ZonalZone::calcularTorre(p, c.To, c.wo, c.Tp, c.HRp, moa, c.encendida, c.refrigeracion);
     EXPECT_LE(a.E, mw);
     EXPECT_FALSE(a.saturada);
     if (c.E == Nada) {
       EXPECT_EQ(a.mt, 0.0f);
+      EXPECT_EQ(a.E, 0.0f);
       EXPECT_EQ(a.Tt, c.To);
+      EXPECT_EQ(a.wt, c.wo);
       continue;
     }
     const float esperada = c.E == Minima ? Emin : c.E == Agua ? mw : Emin + (mw - Emin) * 0.5f;
@@ -230,7 +235,7 @@ TEST(Torre, OutletStopsAtSaturation) {
   p.humedadMaximaSalida = 100.0f;
   p.temperaturaMinimaSalida = -50.0f;
   const float To = 40.0f, wo = 0.004f;
-  const ZonalZone::AireTorre a = ZonalZone::calcularTorre(p, To, wo, 20.0f, 0.0f, 0.1f, true);
+  const ZonalZone::AireTorre a = ZonalZone::calcularTorre(p, To, wo, 20.0f, 0.0f, 0.1f, true, true);
   CorrienteAire o, s;
   o.pont_w_p(To, wo, 101325.0f);
   s.pont_w_p(a.Tt, a.wt, 101325.0f);
@@ -260,20 +265,23 @@ TEST(TorreRadiadorZona, TypeWithoutItsComponentIsRefusedNamingTheZone) {
 
 // The dwelling of examples/vivienda-sistemas for a year at Bilbao: one zone
 // per tower and radiator type.  The fully mixed tower zone's coil cools less
-// than the same zone with FULLY-MIXED, and no tower evaporates more than
-// its design water.
+// than the same zone with FULLY-MIXED and heats no more, and no tower
+// evaporates more than its design water.
 TEST(TorreRadiadorZona, DwellingWithOneZonePerTypeRunsAYear) {
   std::ifstream f(std::string(VATRO_SOURCE_DIR) + "/examples/vivienda-sistemas/NewBDL.inp", std::ios::binary);
   const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  const auto refrigeracion = [](const std::string& e) {
+  const auto suma = [](const std::string& e, double signo) {
     std::istringstream in(e);
-    double t, h, T, Qs, Ql, suma = 0;
-    while (in >> t >> h >> T >> Qs >> Ql) suma += Qs < 0 ? -Qs : 0;
-    return suma;
+    double t, h, T, Qs, Ql, s = 0;
+    while (in >> t >> h >> T >> Qs >> Ql) s += Qs * signo > 0 ? Qs * signo : 0;
+    return s;
   };
+  const auto refrigeracion = [&](const std::string& e) { return suma(e, -1); };
+  const auto calefaccion = [&](const std::string& e) { return suma(e, 1); };
   pruebas::cajas::Instalacion ins;
   ASSERT_TRUE(ins.correr(texto));
   const double torre = refrigeracion(ins.leer("Resultados/E001.txt"));
+  const double torreCalefaccion = calefaccion(ins.leer("Resultados/E001.txt"));
   for (const char* traza : {"Temporal/PDEC001.txt", "Temporal/PDEC002.txt"}) {
     std::istringstream in(ins.leer(traza));
     std::string linea;
@@ -298,6 +306,9 @@ TEST(TorreRadiadorZona, DwellingWithOneZonePerTypeRunsAYear) {
   pruebas::cajas::Instalacion gemela;
   ASSERT_TRUE(gemela.correr(mezcla));
   EXPECT_LT(torre, refrigeracion(gemela.leer("Resultados/E001.txt")));
+  // Idle in the heating season, the tower brings no cold air for the coil to
+  // heat again.
+  EXPECT_LE(torreCalefaccion, calefaccion(gemela.leer("Resultados/E001.txt")));
 }
 
 } // namespace

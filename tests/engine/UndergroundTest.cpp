@@ -237,6 +237,94 @@ TEST_F(UndergroundTest, RespuestaAnualAUnaOscilacionDiariaEsPeriodica) {
   }
 }
 
+// Zone-face temperature of a layered slab (layers from the ground side, the
+// first one's far face adiabatic) after a pulse of 1 W/m2 absorbed at the zone
+// face during hour 1, with film h on that face: finite volumes of at most
+// 5 mm, massless surface node, backward Euler in steps of one minute.  Value
+// t is the one at the end of hour t.
+std::vector<double> pulsoVolumenesFinitos(const Underground& s, double h, int n) {
+  std::vector<double> e, k, C;
+  for (int i = 0; i < s.numCapas; ++i) {
+    const int m = std::max(2, static_cast<int>(std::ceil(s.espesor[i] / 0.005)));
+    for (int j = 0; j < m; ++j) {
+      e.push_back(s.espesor[i] / m);
+      k.push_back(s.conductividad[i]);
+      C.push_back(s.densidad[i] * s.calorEspecifico[i] * s.espesor[i] / m);
+    }
+  }
+  const std::size_t N = e.size();
+  std::vector<double> G(N, 0.0), T(N, 0.0), b(N), d(N);
+  for (std::size_t i = 0; i + 1 < N; ++i) G[i] = 1.0 / (0.5 * e[i] / k[i] + 0.5 * e[i + 1] / k[i + 1]);
+  const double Gs = 2.0 * k[N - 1] / e[N - 1], Ge = 1.0 / (1.0 / Gs + 1.0 / h);
+  const double dt = 60.0;
+  std::vector<double> T2(n, 0.0);
+  for (int t = 1; t < n; ++t) {
+    const double q = t == 1 ? 1.0 : 0.0;
+    for (int paso = 0; paso < 60; ++paso) {
+      for (std::size_t i = 0; i < N; ++i) {
+        b[i] = C[i] / dt + (i > 0 ? G[i - 1] : 0.0) + (i + 1 < N ? G[i] : 0.0);
+        d[i] = C[i] / dt * T[i];
+      }
+      b[N - 1] += Ge;
+      d[N - 1] += Gs * q / (Gs + h);
+      for (std::size_t i = 1; i < N; ++i) {
+        const double f = -G[i - 1] / b[i - 1];
+        b[i] += f * G[i - 1];
+        d[i] -= f * d[i - 1];
+      }
+      T[N - 1] = d[N - 1] / b[N - 1];
+      for (std::size_t i = N - 1; i-- > 0;) T[i] = (d[i] + G[i] * T[i + 1]) / b[i];
+    }
+    T2[t] = (Gs * T[N - 1] + q) / (Gs + h);
+  }
+  return T2;
+}
+
+// The pulse response of a floor, from which the zone's own weighting factors
+// are fitted, also has the ground face without film.  For soil in front of an
+// insulated slab the self series of that face, rounded to single precision,
+// had a zero at 1.004: within the 200 hours of the factors the response grew
+// again (its sum 1.5 % above a finite-volume solution); over a longer block it grows without bound.
+TEST_F(UndergroundTest, RespuestaAUnPulsoDeUnaSoleraAisladaSeAmortigua) {
+  prepararMuros("NUM-HORAS = 8760\n" + registro("S1", "CH") + registro("S2", "CA") +
+                    registro("S3", "CP") + construcciones +
+                    "\"CP\" = CONSTRUCTION\n TYPE = LAYERS\n LAYERS = \"LP\"\n ..\n"
+                    "\"LP\" = LAYERS\n MATERIAL = ( \"Plaqueta\", \"Mortero\", \"XPS 038\", \"Hormigon armado\" )\n ..\n"
+                    "\"XPS 038\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.08\n CONDUCTIVITY = 0.034\n"
+                    " DENSITY = 38\n SPECIFIC-HEAT = 1000\n VAPOUR-DIFFUSIVITY-FACTOR = 100\n ..\n"
+                    "\"Hormigon armado\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.25\n CONDUCTIVITY = 2.3\n"
+                    " DENSITY = 2400\n SPECIFIC-HEAT = 1000\n VAPOUR-DIFFUSIVITY-FACTOR = 80\n ..\n"
+                    "\"Plaqueta\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.02\n CONDUCTIVITY = 1\n"
+                    " DENSITY = 2000\n SPECIFIC-HEAT = 800\n VAPOUR-DIFFUSIVITY-FACTOR = 30\n ..\n"
+                    "\"Mortero\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.02\n CONDUCTIVITY = 1.3\n"
+                    " DENSITY = 1900\n SPECIFIC-HEAT = 1000\n VAPOUR-DIFFUSIVITY-FACTOR = 10\n ..\n",
+                "INDIRECTO", defectosIso13370());
+  // Concrete alone, concrete and insulation, and a tiled slab on insulation.
+  for (const char* nombre : {"S1", "S2", "S3"}) {
+    SCOPED_TRACE(nombre);
+    const auto s = elemento(nombre);
+    const int n = 2000, bloque = 200;
+    std::vector<float> q1(n), q2(n), T1(n), T2(n), hc(n, 2.5f), hr(n, 5.13f);
+    s->calcularBloque(-1, n, q1.data(), q2.data(), T1.data(), T2.data(), hc.data(), hr.data(),
+                      hc.data(), hr.data());
+    const std::vector<double> referencia = pulsoVolumenesFinitos(*s, 2.5 + 5.13, bloque);
+    double suma = 0.0, sumaReferencia = 0.0;
+    for (int t = 0; t < bloque; ++t) {
+      suma += T2[t];
+      sumaReferencia += referencia[t];
+    }
+    EXPECT_NEAR(suma, sumaReferencia, 0.01 * sumaReferencia);
+    // Heat the slab took from the pulse comes back out: the face temperatures
+    // die away after the block.
+    const float picoSuelo = *std::max_element(T1.begin(), T1.begin() + bloque);
+    for (int t = bloque; t < n; ++t) {
+      ASSERT_TRUE(std::isfinite(T1[t]) && std::isfinite(T2[t])) << t;
+      ASSERT_LE(std::fabs(T2[t]), std::fabs(T2[bloque - 1])) << t;
+      ASSERT_LE(std::fabs(T1[t]), picoSuelo) << t;
+    }
+  }
+}
+
 // The conductances of the ground formulas: deeper and better insulated
 // floors conduct less, and a perimeter band of insulation lowers the band's
 // transmittance.
