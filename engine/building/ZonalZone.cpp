@@ -824,20 +824,28 @@ void ZonalZone::calcularSistemaIdeal(int k, ResultadosHora& out) {
   const bool actua = actuarIdeal(d, minf, T, w, Qs, Ql, msup, Tsup, wsup);
   estadoFinal(T, w);
   std::fill(Tai.begin(), Tai.end(), temperaturaAnterior);
-  out = ResultadosHora{};
-  out.horaDia = t - 24.0f * std::floor(t / 24.0f);
-  out.temperatura = temperaturaAnterior;
-  out.temperaturaExterior = d.To;
-  out.humedadExterior = d.wo;
-  out.temperaturaImpulsion = Tsup;
-  out.humedadImpulsion = wsup;
-  out.temperaturaMezcla = Tsup;
-  out.humedadMezcla = wsup;
-  out.caudalTotal = (actua ? msup : minf) + minf;
-  out.caudalExterior = minf;
-  out.humedad = humedadAnterior;
-  out.potenciaSensible = Qs;
-  out.potenciaLatente = Ql;
+  out = registroPaso(t - 24.0f * std::floor(t / 24.0f), d, Tsup, wsup, Tsup, wsup, (actua ? msup : minf) + minf, minf,
+                     Qs, Ql);
+}
+
+ZonalZone::ResultadosHora ZonalZone::registroPaso(float horaDia, const DatosHora& d, float Tsup, float wsup,
+                                                  float Tmezcla, float wmezcla, float caudalTotal,
+                                                  float caudalExterior, float Qs, float Ql) const {
+  ResultadosHora r;
+  r.horaDia = horaDia;
+  r.temperatura = temperaturaAnterior;
+  r.temperaturaExterior = d.To;
+  r.humedadExterior = d.wo;
+  r.temperaturaImpulsion = Tsup;
+  r.humedadImpulsion = wsup;
+  r.temperaturaMezcla = Tmezcla;
+  r.humedadMezcla = wmezcla;
+  r.caudalTotal = caudalTotal;
+  r.caudalExterior = caudalExterior;
+  r.humedad = humedadAnterior;
+  r.potenciaSensible = Qs;
+  r.potenciaLatente = Ql;
+  return r;
 }
 
 bool ZonalZone::actuarIdeal(const DatosHora& d, float m, float& T, float& w, float& Qs, float& Ql, float& msup,
@@ -1007,21 +1015,9 @@ void ZonalZone::calcularFullyMixed(int k, ResultadosHora& out) {
     const float Tset = d.estacion >= 0.5f ? d.Tmin - d.rango / 2.0f : d.Tmax + d.rango / 2.0f;
     integral += std::trunc((temperaturaAnterior - Tset) * dt);
   }
-  out = ResultadosHora{};
-  out.horaDia = horaDia;
-  out.temperatura = temperaturaAnterior;
-  out.temperaturaExterior = d.To;
-  out.humedadExterior = d.wo;
-  out.temperaturaImpulsion = Tsup;
-  out.humedadImpulsion = wsup;
-  out.temperaturaMezcla = Tm;
-  out.humedadMezcla = wm;
-  out.caudalTotal = msup + m2;
   // The radiator's air is outdoor air too while the system runs.
-  out.caudalExterior = conRadiador && msup > 0.0f ? renovacion + m2 : renovacion;
-  out.humedad = humedadAnterior;
-  out.potenciaSensible = Qs;
-  out.potenciaLatente = Ql;
+  out = registroPaso(horaDia, d, Tsup, wsup, Tm, wm, msup + m2, conRadiador && msup > 0.0f ? renovacion + m2 : renovacion,
+                     Qs, Ql);
 }
 
 void ZonalZone::calcularFreeCooling(int k, ResultadosHora& out) { calcularFullyMixed(k, out); }

@@ -205,6 +205,14 @@ class ZonalZone {
   // Start-of-step values of the tower types (the iterations start from them).
   void inicioPasoSistemas(int k);
   void trazaPdec(float h, const DatosHora& d, const ResultadosHora& out, const AireTorre& a);
+  // The record of a step the air node ended in its state of now (hour of the
+  // day, outdoor air, supply and mixed air, flows and powers).
+  ResultadosHora registroPaso(float horaDia, const DatosHora& d, float Tsup, float wsup, float Tmezcla, float wmezcla,
+                              float caudalTotal, float caudalExterior, float Qs, float Ql) const;
+  // The last part of a tower type's step: its record with the outdoor
+  // humidity, and the tower's trace line.
+  void terminarPasoPdec(float t, const DatosHora& d, const AireTorre& a, float Tsup, float wsup, float msup, float Qs,
+                        float Ql, ResultadosHora& out);
   // The radiator's air of step k: its flow (0 unless its schedule is
   // exactly 1) and outlet temperature.
   void aireRadiador(int k, float& m, float& T);

@@ -285,25 +285,7 @@ void ZonalZone::calcularFullyMixedPdec(int k, ResultadosHora& out) {
     }
   }
   estadoFinal(T, w);
-  out = ResultadosHora{};
-  out.horaDia = t - 24.0f * std::floor(t / 24.0f);
-  out.temperatura = temperaturaAnterior;
-  out.temperaturaExterior = d.To;
-  out.humedadExterior = d.wo;
-  out.temperaturaImpulsion = Tsup;
-  out.humedadImpulsion = wsup;
-  out.temperaturaMezcla = a.Tt;
-  out.humedadMezcla = a.wt;
-  out.caudalTotal = msup;
-  out.caudalExterior = a.mt;
-  out.humedad = humedadAnterior;
-  out.potenciaSensible = Qs;
-  out.potenciaLatente = Ql;
-  CorrienteAire oa;
-  oa.pont_w_p(d.To, std::max(d.wo, 0.0f), kPresion);
-  out.humedadRelativaExterior = oa.dame("hr");
-  out.temperaturaHumedaExterior = oa.dame("th");
-  trazaPdec(t, d, out, a);
+  terminarPasoPdec(t, d, a, Tsup, wsup, msup, Qs, Ql, out);
 }
 
 void ZonalZone::calcularSistemaIdealPdec(int k, ResultadosHora& out) {
@@ -333,20 +315,12 @@ void ZonalZone::calcularSistemaIdealPdec(int k, ResultadosHora& out) {
   if (actuarIdeal(d, d.moa, T, w, Qs, Ql, dimensionado, Tsup, wsup)) msup = dimensionado;
   estadoFinal(T, w);
   std::fill(Tai.begin(), Tai.end(), temperaturaAnterior);
-  out = ResultadosHora{};
-  out.horaDia = t - 24.0f * std::floor(t / 24.0f);
-  out.temperatura = temperaturaAnterior;
-  out.temperaturaExterior = d.To;
-  out.humedadExterior = d.wo;
-  out.temperaturaImpulsion = Tsup;
-  out.humedadImpulsion = wsup;
-  out.temperaturaMezcla = a.Tt;
-  out.humedadMezcla = a.wt;
-  out.caudalTotal = msup;
-  out.caudalExterior = a.mt;
-  out.humedad = humedadAnterior;
-  out.potenciaSensible = Qs;
-  out.potenciaLatente = Ql;
+  terminarPasoPdec(t, d, a, Tsup, wsup, msup, Qs, Ql, out);
+}
+
+void ZonalZone::terminarPasoPdec(float t, const DatosHora& d, const AireTorre& a, float Tsup, float wsup, float msup,
+                                 float Qs, float Ql, ResultadosHora& out) {
+  out = registroPaso(t - 24.0f * std::floor(t / 24.0f), d, Tsup, wsup, a.Tt, a.wt, msup, a.mt, Qs, Ql);
   CorrienteAire oa;
   oa.pont_w_p(d.To, std::max(d.wo, 0.0f), kPresion);
   out.humedadRelativaExterior = oa.dame("hr");
@@ -386,20 +360,7 @@ void ZonalZone::calcularSistemaIdealAirRadiator(int k, ResultadosHora& out) {
   actuarIdeal(d, d.moa, T, w, Qs, Ql, msup, Tsup, wsup);
   estadoFinal(T, w);
   std::fill(Tai.begin(), Tai.end(), temperaturaAnterior);
-  out = ResultadosHora{};
-  out.horaDia = t - 24.0f * std::floor(t / 24.0f);
-  out.temperatura = temperaturaAnterior;
-  out.temperaturaExterior = d.To;
-  out.humedadExterior = d.wo;
-  out.temperaturaImpulsion = Tsup;
-  out.humedadImpulsion = wsup;
-  out.temperaturaMezcla = Tsup;
-  out.humedadMezcla = wsup;
-  out.caudalTotal = msup + mr;
-  out.caudalExterior = mr;
-  out.humedad = humedadAnterior;
-  out.potenciaSensible = Qs;
-  out.potenciaLatente = Ql;
+  out = registroPaso(t - 24.0f * std::floor(t / 24.0f), d, Tsup, wsup, Tsup, wsup, msup + mr, mr, Qs, Ql);
 }
 
 } // namespace motor
