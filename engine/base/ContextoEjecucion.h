@@ -19,6 +19,7 @@ class CondicionesPolutantes;
 class Edificio;
 class EntornoElementos;
 class EntornoZona;
+class RespuestasGuardadas;
 
 struct ContextoEjecucion {
   Global2* global2 = nullptr;                    // run settings, error log and services
@@ -33,6 +34,8 @@ struct ContextoEjecucion {
   // the building's environment installs itself here.
   EntornoElementos* entornoElementos = nullptr;
   EntornoZona* entornoZona = nullptr;
+  // The zones' cross responses kept for zones alike (own weighting factors).
+  RespuestasGuardadas* respuestasGuardadas = nullptr;
   std::string rutaEntrada;  // data-folder path of the input file, once known
 
   // A record with nothing in it, for objects made outside a run.
