@@ -125,6 +125,7 @@ float BalanceZona::conductanciaExterior() const {
 }
 
 void BalanceZona::restablecerClaseLigera() {
+  ++reinicios_;
   for (Coeficientes* c : {&w, &vConduccion, &vRadiante, &vIluminacion, &g, &gEfectivo, &vPropio1,
                           &vPropio2})
     std::fill(c->c.begin(), c->c.end(), 0.0f);
@@ -454,6 +455,11 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
     actualizarElementosVentilados(t, abierta);
     if (cargaConvergida(t)) break;
   }
+}
+
+bool BalanceZona::horaRepetible(int reiniciosAntes, const FilaCaudales& fila) {
+  if (esPunta() || reinicios_ != reiniciosAntes || !ventilados().empty()) return false;
+  return pesoForjado != 0.0f || (particiones().empty() && fila.entreZonas.empty());
 }
 
 void BalanceZona::clasificarElementos() {
