@@ -171,6 +171,18 @@ class BalanceZona : public DatosZona {
   std::vector<float> sumasPasadas_;
   int sumasHora_ = -1;
   const FilaCaudales* sumasFila_ = nullptr;
+  // Without weighting factors, what hour `hora`'s passes share: the
+  // partitions' conductances (in the order of particiones()), the outdoor
+  // air's volumetric heat capacity and the outdoor air's load; gEfectivo is
+  // that hour's meanwhile.
+  struct AireHora {
+    int hora = -1;
+    const FilaCaudales* fila = nullptr;
+    std::vector<float> ua;
+    float rcExterior = 0.0f, cargaAire = 0.0f;
+  };
+  AireHora aireHora_;
+  void prepararAireHora(int t, FilaCaudales& fila);
 
  protected:
   const ContextoEjecucion* contexto_;

@@ -615,11 +615,14 @@ TEST_F(BalanceZonaTest, AHourSaidRepeatableGivesTheSameBitsAgain) {
     z.calcularCaudales(t, fila, &fraccion);
     z.resolverHora(true, t, 2, fila, desviaciones);
     EXPECT_EQ(z.horaRepetible(reinicios, fila), c.repetible);
-    if (!c.repetible) continue;
     const float T = z.temperatura[t], Q = z.carga[t], E = z.extraccion[t], D = z.desviacion[t];
     desviaciones[1] = -3.0f;  // another zone's deviation moved in the meantime
     z.calcularCaudales(t, fila, &fraccion);
     z.resolverHora(false, t, 2, fila, desviaciones);
+    if (c.pesoForjado == 0.0f && c.particion) {  // the partition's U A times the change
+      EXPECT_NEAR(z.carga[t] - Q, 10.0f * (-3.0f - 1.5f), 1e-3f);
+    }
+    if (!c.repetible) continue;
     EXPECT_EQ(z.temperatura[t], T);
     EXPECT_EQ(z.carga[t], Q);
     EXPECT_EQ(z.extraccion[t], E);
