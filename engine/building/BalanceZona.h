@@ -99,6 +99,14 @@ class BalanceZona : public DatosZona {
   void dameTemperaturasReferencia(int n, float* salida) const;
   void calcularCaudales(int t, FilaCaudales& fila, float* fraccion);
   void resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila, float* desviaciones);
+  // Whether another pass of the hour just solved would give the same values
+  // to the bit: outside peak-load runs, a zone without ventilated elements
+  // whose solution reads no other zone's deviation (fixed weighting factors,
+  // or neither partitions nor inter-zone air) and that did not fall back to
+  // the light class during the pass.  `reiniciosAntes` is dameReinicios()
+  // before the pass.
+  bool horaRepetible(int reiniciosAntes, const FilaCaudales& fila);
+  int dameReinicios() const { return reinicios_; }
   void cerrarResultados();
   void dameDemandaMultiplicada(float factor, float* salida) const;
 
@@ -190,6 +198,18 @@ class BalanceZona : public DatosZona {
   std::vector<float> sumasPasadas_;
   int sumasHora_ = -1;
   const FilaCaudales* sumasFila_ = nullptr;
+  // Without weighting factors, what hour `hora`'s passes share: the
+  // partitions' conductances (in the order of particiones()), the outdoor
+  // air's volumetric heat capacity and the outdoor air's load; gEfectivo is
+  // that hour's meanwhile.
+  struct AireHora {
+    int hora = -1;
+    const FilaCaudales* fila = nullptr;
+    std::vector<float> ua;
+    float rcExterior = 0.0f, cargaAire = 0.0f;
+  };
+  AireHora aireHora_;
+  void prepararAireHora(int t, FilaCaudales& fila);
 
  protected:
   const ContextoEjecucion* contexto_;
@@ -216,6 +236,8 @@ class BalanceZona : public DatosZona {
 
   // Load of the last convergence check of the ventilated elements.
   float cargaAnterior_ = 0.0f;
+  // Times the zone fell back to the light class (restablecerClaseLigera).
+  int reinicios_ = 0;
 };
 
 } // namespace motor

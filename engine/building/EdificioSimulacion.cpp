@@ -191,6 +191,7 @@ void Edificio::simular(Progreso* barra) {
   int asentar = 200;
   float cambioAnterior = 1e30f;
   std::vector<float>& d = desviacionesTemperatura;
+  std::vector<char> resuelta(static_cast<std::size_t>(n), 0);
   for (int h = 0; h < N; ++h) {
     if (barra && (h == N / 3 || h == 2 * N / 3)) pasos.paso();
     // Warm-up: hours 0 to 24 are run again while the zones' histories settle
@@ -219,13 +220,20 @@ void Edificio::simular(Progreso* barra) {
         d[static_cast<std::size_t>(i)] = (1.0f - a) * d[static_cast<std::size_t>(i)] +
                                          a * (z.dameTemperaturaReferencia(h) - temperaturaBase(z, h));
       }
+      // A zone whose pass gave what another pass would give again is left
+      // as it stands for the hour's remaining passes; its deviation above
+      // still blends for the zones that read it.
+      if (primera) std::fill(resuelta.begin(), resuelta.end(), char(0));
       for (bool habitables : {false, true})
         for (int i = 0; i < n; ++i) {
-          if (!simulada(i) || zona(i)->habitable != habitables) continue;
+          if (!simulada(i) || zona(i)->habitable != habitables || resuelta[static_cast<std::size_t>(i)]) continue;
           BalanceZona& z = *zona(i);
+          FilaCaudales& fila = caudales[static_cast<std::size_t>(i)];
+          const int reinicios = z.dameReinicios();
           float fraccion = 0.0f;
-          z.calcularCaudales(h, caudales[static_cast<std::size_t>(i)], &fraccion);
-          z.resolverHora(primera, h, n, caudales[static_cast<std::size_t>(i)], d.data());
+          z.calcularCaudales(h, fila, &fraccion);
+          z.resolverHora(primera, h, n, fila, d.data());
+          resuelta[static_cast<std::size_t>(i)] = z.horaRepetible(reinicios, fila) ? 1 : 0;
         }
     }
   }
