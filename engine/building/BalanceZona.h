@@ -107,6 +107,8 @@ class BalanceZona : public DatosZona {
   // before the pass.
   bool horaRepetible(int reiniciosAntes, const FilaCaudales& fila);
   int dameReinicios() const { return reinicios_; }
+  // Whether the zone has ventilated (Trombe) elements.
+  bool tieneVentilados() { return !ventilados().empty(); }
   void cerrarResultados();
   void dameDemandaMultiplicada(float factor, float* salida) const;
 
