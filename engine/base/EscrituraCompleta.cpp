@@ -1,6 +1,7 @@
 #include "engine/base/EscrituraCompleta.h"
 
 #include <filesystem>
+#include <fstream>
 #include <system_error>
 
 #include "platform/Ficheros.h"
@@ -36,6 +37,16 @@ bool escribirTextoCompleto(const std::string& ruta, const std::string& texto) {
 
 bool escribirBytesCompletos(const std::string& ruta, const std::string& bytes) {
   return escribirYRenombrar(ruta, [&](const std::string& p) { return plataforma::escribirBytes(p, bytes); });
+}
+
+bool escribirBytesCompletos(const std::string& ruta, const std::vector<std::string_view>& partes) {
+  return escribirYRenombrar(ruta, [&](const std::string& p) {
+    std::ofstream f(plataforma::rutaParaEscribir(p), std::ios::binary | std::ios::trunc);
+    if (!f) return false;
+    for (std::string_view parte : partes) f.write(parte.data(), static_cast<std::streamsize>(parte.size()));
+    f.close();
+    return static_cast<bool>(f);
+  });
 }
 
 bool borrarResultado(const std::string& ruta) {

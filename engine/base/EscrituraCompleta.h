@@ -4,6 +4,8 @@
 // a stopped or killed run leaves either the complete file or none, never a
 // part of one over an older result.
 #include <string>
+#include <string_view>
+#include <vector>
 
 namespace motor {
 
@@ -12,6 +14,9 @@ namespace motor {
 bool escribirTextoCompleto(const std::string& ruta, const std::string& texto);
 // As plataforma::escribirBytes.
 bool escribirBytesCompletos(const std::string& ruta, const std::string& bytes);
+// The same with the file's bytes given as parts, written one after another
+// (no copy of the whole file is made).
+bool escribirBytesCompletos(const std::string& ruta, const std::vector<std::string_view>& partes);
 // Removes the file (in any case of its name) if it exists; true when no
 // such file is left.
 bool borrarResultado(const std::string& ruta);

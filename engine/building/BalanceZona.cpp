@@ -125,6 +125,7 @@ float BalanceZona::conductanciaExterior() const {
 }
 
 void BalanceZona::restablecerClaseLigera() {
+  ++reinicios_;
   for (Coeficientes* c : {&w, &vConduccion, &vRadiante, &vIluminacion, &g, &gEfectivo, &vPropio1,
                           &vPropio2})
     std::fill(c->c.begin(), c->c.end(), 0.0f);
@@ -416,7 +417,7 @@ void BalanceZona::calcularGananciasInternas() {
 void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila,
                                float* desviaciones) {
   filaCaudales = &fila;
-  if (primera) sumasHora_ = -1;
+  if (primera) sumasHora_ = aireHora_.hora = -1;
   const std::vector<Elemento*>& ventilados = this->ventilados();
   if (primera) {
     const bool abre = ventilaTrombe(t);
@@ -454,6 +455,11 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
     actualizarElementosVentilados(t, abierta);
     if (cargaConvergida(t)) break;
   }
+}
+
+bool BalanceZona::horaRepetible(int reiniciosAntes, const FilaCaudales& fila) {
+  if (esPunta() || reinicios_ != reiniciosAntes || !ventilados().empty()) return false;
+  return pesoForjado != 0.0f || (particiones().empty() && fila.entreZonas.empty());
 }
 
 void BalanceZona::clasificarElementos() {
@@ -544,29 +550,46 @@ void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviacion
 }
 
 void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float* desviaciones) {
-  const float C = (condiciones ? condiciones->pesoMobiliario : 0.0f) * contexto_->defectos->furnCp /
-                  contexto_->defectos->deltat;
   const int propia = -1 - codigo;
   const float propiaDesv = desviaciones ? desviaciones[propia] : 0.0f;
-  float Ui = 0.0f, S = 0.0f;
+  const std::vector<Particion>& ps = particiones();
+  // What does not depend on the other zones' deviations stands over the
+  // hour's passes and is taken at its first (a new pass 0 takes it again);
+  // a zone with ventilated elements changes its outdoor air between passes
+  // and takes it every pass.
+  if (!(aireHora_.hora == t && aireHora_.fila == &fila && aireHora_.ua.size() == ps.size() &&
+        ventilados().empty()))
+    prepararAireHora(t, fila);
+  float S = 0.0f;
+  for (std::size_t p = 0; p < ps.size(); ++p)
+    S += aireHora_.ua[p] * (desviaciones ? desviaciones[ps[p].otra] : 0.0f);
+  for (const auto& [k, serie] : fila.entreZonas)
+    S += ((desviaciones ? desviaciones[k] : 0.0f) - propiaDesv) * aireHora_.rcExterior * serie[t];
+  carga[t] = cargaBase[t] + S;
+  carga[t] += aireHora_.cargaAire;
+}
+
+void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
+  const float C = (condiciones ? condiciones->pesoMobiliario : 0.0f) * contexto_->defectos->furnCp /
+                  contexto_->defectos->deltat;
+  const std::vector<Particion>& ps = particiones();
+  aireHora_.ua.resize(ps.size());
+  float Ui = 0.0f;
   const float h = contexto_->defectos->hcint + contexto_->defectos->hrint;
-  for (const auto& [e, otra] : particiones()) {
+  for (std::size_t p = 0; p < ps.size(); ++p) {
     float ua = 0.0f;
-    e->dameTransmitanciaArea(&ua, h, h);
+    ps[p].elemento->dameTransmitanciaArea(&ua, h, h);
+    aireHora_.ua[p] = ua;
     Ui += ua;
-    S += ua * (desviaciones ? desviaciones[otra] : 0.0f);
   }
   const float Tout = temperaturaExterior(t);
-  const float rcOut = contexto_->global2->densidadAire(Tout);
-  for (const auto& [k, serie] : fila.entreZonas)
-    S += ((desviaciones ? desviaciones[k] : 0.0f) - propiaDesv) * rcOut * serie[t];
+  aireHora_.rcExterior = contexto_->global2->densidadAire(Tout);
   const float Tref = temperaturaReferencia(t);
-  carga[t] = cargaBase[t] + S;
   const float V0 = fila.dame(0, t);
   const float Ts = dameTemperaturaImpulsion(t, Tout, Tref, V0);
   const float rc = contexto_->global2->densidadAire(Ts);
   const float phi = esPunta() ? dameFraccionRenovacion(t) : 1.0f;
-  carga[t] += (Ts - Tref) * rc * phi * V0;
+  aireHora_.cargaAire = (Ts - Tref) * rc * phi * V0;
   // Each hour's flows at that hour's own volumetric heat capacity, as its
   // load took them: with the current hour's the past terms would not cancel
   // the reference temperature that the loads of those hours hold.
@@ -611,6 +634,8 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
   for (int k = 0; k < nw; ++k)
     gEfectivo[k] += wk(k) * (Ui + (esta(k) ? suma(t - k) : sumasPasadas_[static_cast<std::size_t>(k)]));
   for (int k = 0; k <= nw; ++k) gEfectivo[k] += (wk(k) - (k > 0 ? wk(k - 1) : 0.0f)) * CA;
+  aireHora_.hora = t;
+  aireHora_.fila = &fila;
 }
 
 void BalanceZona::calcularHora(int t, float Tref, float Tcal, float Tenf, float Pcal, float Penf) {

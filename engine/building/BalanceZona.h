@@ -99,6 +99,16 @@ class BalanceZona : public DatosZona {
   void dameTemperaturasReferencia(int n, float* salida) const;
   void calcularCaudales(int t, FilaCaudales& fila, float* fraccion);
   void resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila, float* desviaciones);
+  // Whether another pass of the hour just solved would give the same values
+  // to the bit: outside peak-load runs, a zone without ventilated elements
+  // whose solution reads no other zone's deviation (fixed weighting factors,
+  // or neither partitions nor inter-zone air) and that did not fall back to
+  // the light class during the pass.  `reiniciosAntes` is dameReinicios()
+  // before the pass.
+  bool horaRepetible(int reiniciosAntes, const FilaCaudales& fila);
+  int dameReinicios() const { return reinicios_; }
+  // Whether the zone has ventilated (Trombe) elements.
+  bool tieneVentilados() { return !ventilados().empty(); }
   void cerrarResultados();
   void dameDemandaMultiplicada(float factor, float* salida) const;
 
@@ -157,12 +167,51 @@ class BalanceZona : public DatosZona {
   std::vector<Elemento*> ventilados_;
   std::vector<Particion> particiones_;
   const Elemento* const* ventiladosDe_ = nullptr;
+  // The elements as the breakdown of the loads takes them: area, class
+  // (windows 4) and whether the element is a Trombe wall whose gap air comes
+  // into the zone.
+  struct ElementoDesglose {
+    Elemento* elemento;
+    float area;
+    int clase;
+    bool trombe;
+  };
+  std::vector<ElementoDesglose> elementosDesglose() const;
+  // The elements' terms of hour t: into c their loads by class (c[0..4]),
+  // the bridges' (c[9]) and, with ventanas, the windows' (c[5], c[10]); into
+  // trombe the Trombe walls' heat; with W, the sum of the elements' absolute
+  // loads and their area, by which the residual is spread.
+  void sumarElementos(int t, float T, const std::vector<ElementoDesglose>& lista, Desglose& c,
+                      float& trombe, bool ventanas, float* W, float* sumaArea) const;
+  // Calls anadir with the heat the air from each other zone brings at hour t.
+  template <class F>
+  void entreZonas(int t, float T, F&& anadir) const;
+  void desglosar(int t, const std::vector<ElementoDesglose>& lista, Desglose& c, float* W, float* sumaArea);
+  // The residual of hour t (extraction less the breakdown c) spread over the
+  // elements' loads; W and sumaArea as sumarElementos gives them.
+  void repartirResiduo(int t, const std::vector<ElementoDesglose>& lista, const Desglose& c, float W,
+                       float sumaArea);
+  // The breakdown c of hour t again after the residual was spread: only the
+  // terms of the elements' loads change (c[0..4] and c[9]).
+  void redesglosar(int t, const std::vector<ElementoDesglose>& lista, Desglose& c);
   std::size_t ventiladosCuantos_ = 0;
   // The air-flow sums of the hours before sumasHora_ (position k: hour t - k),
   // kept over that hour's passes.
   std::vector<float> sumasPasadas_;
   int sumasHora_ = -1;
   const FilaCaudales* sumasFila_ = nullptr;
+  // Without weighting factors, what hour `hora`'s passes share: the
+  // partitions' conductances (in the order of particiones()), the outdoor
+  // air's volumetric heat capacity and the outdoor air's load; gEfectivo is
+  // that hour's meanwhile.
+  struct AireHora {
+    int hora = -1;
+    const FilaCaudales* fila = nullptr;
+    std::vector<float> ua;
+    float rcExterior = 0.0f, cargaAire = 0.0f;
+  };
+  AireHora aireHora_;
+  void prepararAireHora(int t, FilaCaudales& fila);
 
  protected:
   const ContextoEjecucion* contexto_;
@@ -189,6 +238,8 @@ class BalanceZona : public DatosZona {
 
   // Load of the last convergence check of the ventilated elements.
   float cargaAnterior_ = 0.0f;
+  // Times the zone fell back to the light class (restablecerClaseLigera).
+  int reinicios_ = 0;
 };
 
 } // namespace motor

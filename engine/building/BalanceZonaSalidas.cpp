@@ -74,7 +74,58 @@ float BalanceZona::latenteAire(int t, float Tsala, float Tentrada, float V) cons
   return dameQLat(sala, exterior);
 }
 
-void BalanceZona::desglosarCargas(int t, Desglose& c) {
+std::vector<BalanceZona::ElementoDesglose> BalanceZona::elementosDesglose() const {
+  std::vector<ElementoDesglose> lista;
+  lista.reserve(elementos.size());
+  for (std::size_t i = 0; i < elementos.size(); ++i) {
+    Elemento& e = *elementos[i];
+    int clase = i < claseElemento.size() ? claseElemento[i] : 0;
+    if (clase != 4 && e.tipo == "window") clase = 4;
+    lista.push_back({&e, areaDe(e), clase, clase == 0 && trombeAlInterior(e)});
+  }
+  return lista;
+}
+
+void BalanceZona::sumarElementos(int t, float T, const std::vector<ElementoDesglose>& lista, Desglose& c,
+                                 float& trombe, bool ventanas, float* W, float* sumaArea) const {
+  for (const ElementoDesglose& d : lista) {
+    const Elemento& e = *d.elemento;
+    const float Ae = d.area;
+    const float principal = Ae * en(e.cargaA, t);
+    if (d.clase >= 0 && d.clase <= 4) c[static_cast<std::size_t>(d.clase)] += principal;
+    const float calor = d.trombe ? calorTrombe(e, t, T) : 0.0f;
+    if (d.trombe) trombe += calor;
+    const float puentes = Ae * en(e.cargaB, t);
+    c[9] += puentes;
+    if (ventanas) {
+      c[5] += Ae * (en(e.cargaVentana1, t) + en(e.cargaVentana2, t));
+      c[10] += Ae * (en(e.gananciaVentana1, t) + en(e.gananciaVentana2, t));
+    }
+    if (W) {
+      const float q = d.trombe ? principal + calor : principal;
+      *W += std::fabs(q) + std::fabs(puentes);
+      *sumaArea += Ae;
+    }
+  }
+}
+
+template <class F>
+void BalanceZona::entreZonas(int t, float T, F&& anadir) const {
+  EntornoZona* entorno = dameEntorno();
+  if (!filaCaudales || !entorno) return;
+  const float* te = entorno->temperaturaExterior();
+  const float rc = contexto_->global2->densidadAire(te ? te[t] : 0.0f);
+  for (const auto& [k, serie] : filaCaudales->entreZonas) {
+    if (entorno->multiplicada(k)) continue;
+    const BalanceZona* otra = entorno->zona(k);
+    if (otra) anadir((en(otra->temperatura, t) - T) * rc * serie[static_cast<std::size_t>(t)]);
+  }
+}
+
+void BalanceZona::desglosarCargas(int t, Desglose& c) { desglosar(t, elementosDesglose(), c, nullptr, nullptr); }
+
+void BalanceZona::desglosar(int t, const std::vector<ElementoDesglose>& lista, Desglose& c, float* W,
+                            float* sumaArea) {
   c.fill(0.0f);
   const float T = en(temperatura, t);
   const float A = area;
@@ -82,27 +133,9 @@ void BalanceZona::desglosarCargas(int t, Desglose& c) {
   const float* te = entorno ? entorno->temperaturaExterior() : nullptr;
   const float Tout = te ? te[t] : 0.0f;
   float trombe = 0.0f;
-  for (std::size_t i = 0; i < elementos.size(); ++i) {
-    const Elemento& e = *elementos[i];
-    const float Ae = areaDe(e);
-    int clase = i < claseElemento.size() ? claseElemento[i] : 0;
-    if (clase != 4 && e.tipo == "window") clase = 4;
-    const float principal = Ae * en(e.cargaA, t);
-    if (clase >= 0 && clase <= 4) c[static_cast<std::size_t>(clase)] += principal;
-    if (clase == 0 && trombeAlInterior(e)) trombe += calorTrombe(e, t, T);
-    c[9] += Ae * en(e.cargaB, t);
-    c[5] += Ae * (en(e.cargaVentana1, t) + en(e.cargaVentana2, t));
-    c[10] += Ae * (en(e.gananciaVentana1, t) + en(e.gananciaVentana2, t));
-  }
+  sumarElementos(t, T, lista, c, trombe, true, W, sumaArea);
   c[0] += trombe;
-  if (filaCaudales && entorno) {
-    const float rc = contexto_->global2->densidadAire(Tout);
-    for (const auto& [k, serie] : filaCaudales->entreZonas) {
-      if (entorno->multiplicada(k)) continue;
-      const BalanceZona* otra = entorno->zona(k);
-      if (otra) c[1] += (en(otra->temperatura, t) - T) * rc * serie[static_cast<std::size_t>(t)];
-    }
-  }
+  entreZonas(t, T, [&c](float q) { c[1] += q; });
   if (A > 0.0f)
     for (int k : {0, 1, 2, 3, 4, 5, 9, 10}) c[static_cast<std::size_t>(k)] /= A;
 
@@ -128,35 +161,28 @@ void BalanceZona::desglosarCargas(int t, Desglose& c) {
   c[12] = dameFraccionRenovacion(t);
 }
 
-void BalanceZona::cerrarBalance(int t, Desglose& c) {
+void BalanceZona::redesglosar(int t, const std::vector<ElementoDesglose>& lista, Desglose& c) {
+  constexpr std::array<std::size_t, 6> cambian{0, 1, 2, 3, 4, 9};
+  for (std::size_t k : cambian) c[k] = 0.0f;
+  const float T = en(temperatura, t);
+  float trombe = 0.0f;
+  sumarElementos(t, T, lista, c, trombe, false, nullptr, nullptr);
+  c[0] += trombe;
+  entreZonas(t, T, [&c](float q) { c[1] += q; });
+  if (area > 0.0f)
+    for (std::size_t k : cambian) c[k] /= area;
+}
+
+void BalanceZona::repartirResiduo(int t, const std::vector<ElementoDesglose>& lista, const Desglose& c,
+                                  float W, float sumaArea) {
   float S = 0.0f;
   for (int k = 0; k <= 9; ++k) S += c[static_cast<std::size_t>(k)];
   if (esPunta()) S += c[7] * c[12] - c[7];
   const float R = en(extraccion, t) - S * area;
-  const float T = en(temperatura, t);
-  float W = 0.0f, sumaArea = 0.0f;
-  for (std::size_t i = 0; i < elementos.size(); ++i) {
-    const Elemento& e = *elementos[i];
-    const float Ae = areaDe(e);
-    int clase = i < claseElemento.size() ? claseElemento[i] : 0;
-    if (clase != 4 && e.tipo == "window") clase = 4;
-    float q = Ae * en(e.cargaA, t);
-    if (clase == 0 && trombeAlInterior(e)) q += calorTrombe(e, t, T);
-    W += std::fabs(q) + std::fabs(Ae * en(e.cargaB, t));
-    sumaArea += Ae;
-  }
-  EntornoZona* entorno = dameEntorno();
-  if (filaCaudales && entorno) {
-    const float* te = entorno->temperaturaExterior();
-    const float rc = contexto_->global2->densidadAire(te ? te[t] : 0.0f);
-    for (const auto& [k, serie] : filaCaudales->entreZonas) {
-      if (entorno->multiplicada(k)) continue;
-      const BalanceZona* otra = entorno->zona(k);
-      if (otra) W += std::fabs((en(otra->temperatura, t) - T) * rc * serie[static_cast<std::size_t>(t)]);
-    }
-  }
-  for (Elemento* e : elementos) {
-    const float Ae = areaDe(*e);
+  entreZonas(t, en(temperatura, t), [&W](float q) { W += std::fabs(q); });
+  for (const ElementoDesglose& d : lista) {
+    Elemento* e = d.elemento;
+    const float Ae = d.area;
     if (Ae == 0.0f) continue;
     if (static_cast<int>(e->cargaA.size()) <= t) e->cargaA.resize(static_cast<std::size_t>(t + 1), 0.0f);
     float& principal = e->cargaA[static_cast<std::size_t>(t)];
@@ -168,7 +194,15 @@ void BalanceZona::cerrarBalance(int t, Desglose& c) {
       principal += (Ae / sumaArea) * R / Ae;
     }
   }
-  desglosarCargas(t, c);
+}
+
+void BalanceZona::cerrarBalance(int t, Desglose& c) {
+  const std::vector<ElementoDesglose> lista = elementosDesglose();
+  float W = 0.0f, sumaArea = 0.0f, trombe = 0.0f;
+  Desglose descarte{};
+  sumarElementos(t, en(temperatura, t), lista, descarte, trombe, false, &W, &sumaArea);
+  repartirResiduo(t, lista, c, W, sumaArea);
+  desglosar(t, lista, c, nullptr, nullptr);
 }
 
 void BalanceZona::prepararResumen() {
@@ -232,10 +266,15 @@ void BalanceZona::escribirSalidas() {
   ResumenZona& r = *resumen;
   const float* te = entorno ? entorno->temperaturaExterior() : nullptr;
   const float* humedad = entorno ? entorno->humedadExterior() : nullptr;
+  // Each hour: the breakdown with the sums the residual is spread by, the
+  // residual spread over the elements' loads, and the breakdown again.
+  const std::vector<ElementoDesglose> lista = elementosDesglose();
   for (int t = 0; t < N; ++t) {
     Desglose c{};
-    desglosarCargas(t, c);
-    cerrarBalance(t, c);
+    float W = 0.0f, sumaArea = 0.0f;
+    desglosar(t, lista, c, &W, &sumaArea);
+    repartirResiduo(t, lista, c, W, sumaArea);
+    redesglosar(t, lista, c);
     const float T = en(temperatura, t);
     const float Tout = te ? te[t] : 0.0f;
     const float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;

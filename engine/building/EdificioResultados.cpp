@@ -3,6 +3,8 @@
 // zones and the post-processors read of the building.
 #include <algorithm>
 #include <cstring>
+#include <memory>
+#include <string_view>
 
 #include "engine/base/EscrituraCompleta.h"
 #include "engine/input/Directorios.h"
@@ -189,16 +191,20 @@ void Edificio::escribirConfort(Resultados& salida, const std::vector<const Balan
 }
 
 void Edificio::escribirResumenRCC(const std::string& ruta, const std::vector<const BalanceZona*>& zonas) {
+  // The zones' records are written from where they are, one after another.
   const std::int32_t Z = static_cast<std::int32_t>(zonas.size());
-  std::string bytes(sizeof Z + zonas.size() * sizeof(ResumenZona), '\0');
-  std::memcpy(bytes.data(), &Z, sizeof Z);
-  std::size_t pos = sizeof Z;
+  std::vector<std::string_view> partes{{reinterpret_cast<const char*>(&Z), sizeof Z}};
+  std::unique_ptr<ResumenZona> ceros;
   for (const BalanceZona* z : zonas) {
     // A zone that has not filled its record yet gives a record of zeros.
-    if (z->resumen) std::memcpy(bytes.data() + pos, z->resumen.get(), sizeof(ResumenZona));
-    pos += sizeof(ResumenZona);
+    const ResumenZona* r = z->resumen.get();
+    if (!r) {
+      if (!ceros) ceros = std::make_unique<ResumenZona>();
+      r = ceros.get();
+    }
+    partes.emplace_back(reinterpret_cast<const char*>(r), sizeof(ResumenZona));
   }
-  if (!escribirBytesCompletos(ruta, bytes))
+  if (!escribirBytesCompletos(ruta, partes))
     parar(3, "Error abriendo archivo de escritura de datos para el cálculo del consumo");
 }
 

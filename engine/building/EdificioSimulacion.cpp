@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cmath>
 #include <iostream>
+#include <utility>
+#include <vector>
 
 #include "engine/building/Edificio.h"
 #include "engine/building/EntornoEdificio.h"
@@ -191,6 +193,15 @@ void Edificio::simular(Progreso* barra) {
   int asentar = 200;
   float cambioAnterior = 1e30f;
   std::vector<float>& d = desviacionesTemperatura;
+  std::vector<char> resuelta(static_cast<std::size_t>(n), 0);
+  // The zones the hours solve, by position, and in the order they are
+  // solved: the uninhabitable ones first.
+  std::vector<std::pair<int, BalanceZona*>> simuladas, orden;
+  for (int i = 0; i < n; ++i)
+    if (simulada(i)) simuladas.emplace_back(i, zona(i));
+  for (bool habitables : {false, true})
+    for (const auto& [i, z] : simuladas)
+      if (z->habitable == habitables) orden.emplace_back(i, z);
   for (int h = 0; h < N; ++h) {
     if (barra && (h == N / 3 || h == 2 * N / 3)) pasos.paso();
     // Warm-up: hours 0 to 24 are run again while the zones' histories settle
@@ -213,20 +224,24 @@ void Edificio::simular(Progreso* barra) {
     for (int k = 0; k < K; ++k) {
       const float a = static_cast<float>(k + 1) / static_cast<float>(K);
       const bool primera = k == 0;
-      for (int i = 0; i < n; ++i) {
-        if (!simulada(i)) continue;
-        const BalanceZona& z = *zona(i);
+      for (const auto& [i, z] : simuladas)
         d[static_cast<std::size_t>(i)] = (1.0f - a) * d[static_cast<std::size_t>(i)] +
-                                         a * (z.dameTemperaturaReferencia(h) - temperaturaBase(z, h));
+                                         a * (z->dameTemperaturaReferencia(h) - temperaturaBase(*z, h));
+      // A zone whose pass gave what another pass would give again is left
+      // as it stands for the hour's remaining passes; its deviation above
+      // still blends for the zones that read it.  The outdoor air of an
+      // hour is the same at every pass, but for the ventilated elements'
+      // share that the first pass takes off.
+      if (primera) std::fill(resuelta.begin(), resuelta.end(), char(0));
+      for (const auto& [i, z] : orden) {
+        if (resuelta[static_cast<std::size_t>(i)]) continue;
+        FilaCaudales& fila = caudales[static_cast<std::size_t>(i)];
+        const int reinicios = z->dameReinicios();
+        float fraccion = 0.0f;
+        if (primera || z->tieneVentilados()) z->calcularCaudales(h, fila, &fraccion);
+        z->resolverHora(primera, h, n, fila, d.data());
+        resuelta[static_cast<std::size_t>(i)] = z->horaRepetible(reinicios, fila) ? 1 : 0;
       }
-      for (bool habitables : {false, true})
-        for (int i = 0; i < n; ++i) {
-          if (!simulada(i) || zona(i)->habitable != habitables) continue;
-          BalanceZona& z = *zona(i);
-          float fraccion = 0.0f;
-          z.calcularCaudales(h, caudales[static_cast<std::size_t>(i)], &fraccion);
-          z.resolverHora(primera, h, n, caudales[static_cast<std::size_t>(i)], d.data());
-        }
     }
   }
 

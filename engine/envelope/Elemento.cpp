@@ -56,8 +56,8 @@ void Elemento::crearHistoriaNodos() {
     if (c < 0) ++numCarasZona;
   const float hc = contexto_->defectos ? contexto_->defectos->hcint : 0.0f;
   const float hr = contexto_->defectos ? contexto_->defectos->hrint : 0.0f;
-  hcInterior.assign(numCarasZona, std::vector<float>(horasRun(), hc));
-  hrInterior.assign(numCarasZona, std::vector<float>(horasRun(), hr));
+  hcInterior.assign(numCarasZona, hc);
+  hrInterior.assign(numCarasZona, hr);
 }
 
 void Elemento::liberarConexiones() {

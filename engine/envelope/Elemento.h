@@ -52,8 +52,8 @@ class Elemento {
   // n faces: codes and areas zeroed (the kind fills them); thermal-bridge
   // tables; for a Trombe wall its two hourly series.
   void crearConexiones(int n);
-  // Counts the faces that see a zone and gives each two hourly film
-  // coefficient series filled with the defaults HCINT and HRINT.
+  // Counts the faces that see a zone and gives each the defaults HCINT and
+  // HRINT as its film coefficients.
   void crearHistoriaNodos();
   void liberarConexiones();
 
@@ -237,10 +237,10 @@ class Elemento {
   std::vector<int> codigos;
   std::vector<float> areas;  // areas[0] is the element's area, m2
   std::vector<int> conexionesAuxiliares;
-  // Faces that see a zone, in face order, each with its hourly convective and
-  // radiative film coefficients.
+  // Faces that see a zone, in face order, each with its convective and
+  // radiative film coefficient (the same every hour).
   int numCarasZona = 0;
-  std::vector<std::vector<float>> hcInterior, hrInterior;
+  std::vector<float> hcInterior, hrInterior;
 
   std::string nombre;
 

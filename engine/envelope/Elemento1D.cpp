@@ -37,6 +37,31 @@ struct Elemento1D::Exterior {
   const float *I1, *I2, *I3, *Ta, *Tr, *hc, *hr;
 };
 
+namespace {
+
+// The zone faces' film coefficients as hourly series of a block of n hours,
+// as the conduction models take them: face 1's only for an element between
+// two zones that has a second zone face (otherwise face 0's).
+class PeliculasZona {
+ public:
+  PeliculasZona(const Elemento& e, int n, bool dosZonas)
+      : hc0_(static_cast<std::size_t>(n), e.hcInterior[0]), hr0_(static_cast<std::size_t>(n), e.hrInterior[0]) {
+    if (dosZonas && e.hcInterior.size() > 1) {
+      hc1_.assign(static_cast<std::size_t>(n), e.hcInterior[1]);
+      hr1_.assign(static_cast<std::size_t>(n), e.hrInterior[1]);
+    }
+  }
+  const float* hc0() const { return hc0_.data(); }
+  const float* hr0() const { return hr0_.data(); }
+  const float* hc1() const { return hc1_.empty() ? hc0() : hc1_.data(); }
+  const float* hr1() const { return hr1_.empty() ? hr0() : hr1_.data(); }
+
+ private:
+  Serie hc0_, hr0_, hc1_, hr1_;
+};
+
+} // namespace
+
 float EntornoElementos::latitudSitio() { return 40.0f; }
 
 float Elemento1D::evaluarFuncion(int funcion, int codigoZona, int hora, float TEXT, float TREXT,
@@ -54,8 +79,8 @@ float Elemento1D::evaluarFuncion(int funcion, int codigoZona, int hora, float TE
     if (nombre == "VEXT") return dameEntorno() ? serieEn(dameEntorno()->velocidadViento()) : 0.0;
     if (nombre == "HCEXT") return dameEntorno() ? serieEn(dameEntorno()->coeficienteConvectivoExterior()) : 0.0;
     if (nombre == "HREXT") return dameEntorno() ? serieEn(dameEntorno()->coeficienteRadiativoExterior()) : 0.0;
-    if (nombre == "HCINT") return hcInterior.empty() ? 0.0 : hcInterior[0][hora];
-    if (nombre == "HRINT") return hrInterior.empty() ? 0.0 : hrInterior[0][hora];
+    if (nombre == "HCINT") return hcInterior.empty() ? 0.0 : hcInterior[0];
+    if (nombre == "HRINT") return hrInterior.empty() ? 0.0 : hrInterior[0];
     if (nombre == "TINT")
       return dameEntorno() && codigoZona < 0 ? serieEn(dameEntorno()->temperaturaZona(-1 - codigoZona)) : 0.0;
     if (nombre == "HORA") return horaDia;
@@ -126,7 +151,7 @@ void Elemento1D::calcularConCoeficientes(int z, int n, float* A, float* B, float
 
 void Elemento1D::calcularArranque(int z, int n) {
   if (esMuroTrombe || codigos.size() < 2) return;
-  // The zone-face film series hold the run's hours: a longer block is cut there.
+  // The block runs within the run's hours: a longer one is cut there.
   n = std::min(n, horasRun());
   if (n <= 0 || hcInterior.empty()) return;
   const float hcext = contexto_->defectos ? contexto_->defectos->hcext : 0.0f, hrext = contexto_->defectos ? contexto_->defectos->hrext : 0.0f;
@@ -141,11 +166,12 @@ void Elemento1D::calcularArranque(int z, int n) {
   ceros(cargaB, n);
   const float* z0 = Z.data();
   const Exterior fuera{z0, z0, z0, z0, z0, HCe.data(), HRe.data()};
-  const Exterior zona0{z0, z0, z0, T.data(), T.data(), hcInterior[0].data(), hrInterior[0].data()};
   const int c0 = codigos[0], c1 = codigos[1];
   const bool dosZonas = c0 < 0 && c1 < 0;
+  const PeliculasZona peliculas(*this, n, dosZonas);
+  const Exterior zona0{z0, z0, z0, T.data(), T.data(), peliculas.hc0(), peliculas.hr0()};
   const Exterior zona1 = dosZonas && hcInterior.size() > 1
-                             ? Exterior{z0, z0, z0, T.data(), T.data(), hcInterior[1].data(), hrInterior[1].data()}
+                             ? Exterior{z0, z0, z0, T.data(), T.data(), peliculas.hc1(), peliculas.hr1()}
                              : zona0;
   const auto caras = [&](const Exterior& a, const Exterior& b) {
     calcularCaras(n, z, a.I1, a.I2, a.I3, a.Ta, a.Tr, a.hc, a.hr, b.I1, b.I2, b.I3, b.Ta, b.Tr, b.hc,
@@ -235,8 +261,9 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
     gananciaPuentes(N, z, a.I1, a.I2, a.I3, a.Ta, a.Tr, a.hc, a.hr, b.I1, b.I2, b.I3, b.Ta, b.Tr,
                     b.hc, b.hr);
   };
-  const float* hc0 = hcInterior[0].data();
-  const float* hr0 = hrInterior[0].data();
+  const PeliculasZona peliculas(*this, N, dosZonas);
+  const float* hc0 = peliculas.hc0();
+  const float* hr0 = peliculas.hr0();
 
   if (!dosZonas) {
     const Exterior interior{z0, z0, z0, Tz, Tz, hc0, hr0};
@@ -266,8 +293,8 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
   }
 
   const float* Tn = vecino == z ? Tz : (dameEntorno() ? dameEntorno()->temperaturaZona(-1 - vecino) : Tz);
-  const float* hc1 = hcInterior.size() > 1 ? hcInterior[1].data() : hc0;
-  const float* hr1 = hrInterior.size() > 1 ? hrInterior[1].data() : hr0;
+  const float* hc1 = peliculas.hc1();
+  const float* hr1 = peliculas.hr1();
   // Each face gets the conditions of the zone it sees: face 1 those of the
   // zone of the first code with the first film series, face 2 the other.
   // The bridges' gain takes the neighbour's side first, as the outdoor side

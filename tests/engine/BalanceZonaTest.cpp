@@ -556,6 +556,82 @@ class MuroVentilado : public MuroEstacionario {
   int llamadas = 0;
 };
 
+// The building leaves a zone out of the hour's remaining relaxation passes
+// when its pass says another would give the same values: that must hold to
+// the bit, and zones that read other zones' deviations, ventilated elements
+// and peak-load runs must never say so.
+TEST_F(BalanceZonaTest, AHourSaidRepeatableGivesTheSameBitsAgain) {
+  struct Caso {
+    const char* nombre;
+    float pesoForjado;
+    bool particion, aireDeOtra, ventilado, punta, sinClase;
+    bool repetible;
+  } casos[] = {
+      {"fixed class", 300.0f, false, false, false, false, false, true},
+      {"fixed class with a partition", 300.0f, true, true, false, false, false, true},
+      {"own factors, alone", 0.0f, false, false, false, false, false, true},
+      {"own factors with a partition", 0.0f, true, false, false, false, false, false},
+      {"own factors with air from another zone", 0.0f, false, true, false, false, false, false},
+      {"a ventilated element", 300.0f, false, false, true, false, false, false},
+      {"peak-load run", 300.0f, false, false, false, true, false, false},
+      {"falls back to the light class", 300.0f, false, false, false, false, true, false},
+  };
+  for (const Caso& c : casos) try {
+    SCOPED_TRACE(c.nombre);
+    iniciar("");
+    if (c.punta) global_->ponPrograma("PUNTA");
+    std::fill(co->equiposSensible.begin(), co->equiposSensible.end(), 10.0f);
+    std::fill(co->ocupantesSensible.begin(), co->ocupantesSensible.end(), 5.0f);
+    std::fill(cs->ventilador.begin(), cs->ventilador.end(), 1.0f);
+    std::fill(cs->consignaCalefaccion.begin(), cs->consignaCalefaccion.end(), 21.0f);
+    std::fill(cs->consignaRefrigeracion.begin(), cs->consignaRefrigeracion.end(), 30.0f);
+    std::fill(cs->potenciaCalefaccion.begin(), cs->potenciaCalefaccion.end(), 400.0f);
+    BalanceZona& z = caja();
+    BalanceZona otra(contexto);
+    otra.crearSeries(horas, co->temperatura.data());
+    entorno.zonas = {&z, &otra};
+    if (c.particion) anadir(z, "\"P\"", 10.0f, 1).codigos = {-1, -2};
+    MuroVentilado trombe(contexto, 2.0f, 10.0f, 0, entorno.exterior.data());
+    if (c.ventilado) {
+      z.elementos.push_back(&trombe);
+      z.claseElemento.push_back(0);
+      z.azimutElemento.push_back(0.0f);
+    }
+    z.leerCaudales(fila);
+    if (c.aireDeOtra) fila.desdeZona(1).assign(horas, 0.01f);
+    z.ponInfiltracion(c.sinClase ? 0.0f : 0.5f);  // without air the light class needs g0 alone
+    z.calcularCaudalesAnuales(horas, fila);
+    z.calcularCargas();
+    z.pesoForjado = c.pesoForjado;  // own factors: the class's stand in for them
+    float desviaciones[2] = {0.0f, 1.5f};
+    float fraccion = 0.0f;
+    for (int t = 0; t < 30; ++t) {
+      z.calcularCaudales(t, fila, &fraccion);
+      z.resolverHora(true, t, 2, fila, desviaciones);
+    }
+    const int t = 30;
+    if (c.sinClase) std::fill(z.g.c.begin(), z.g.c.end(), 0.0f);  // no g0: the light class again
+    const int reinicios = z.dameReinicios();
+    z.calcularCaudales(t, fila, &fraccion);
+    z.resolverHora(true, t, 2, fila, desviaciones);
+    EXPECT_EQ(z.horaRepetible(reinicios, fila), c.repetible);
+    const float T = z.temperatura[t], Q = z.carga[t], E = z.extraccion[t], D = z.desviacion[t];
+    desviaciones[1] = -3.0f;  // another zone's deviation moved in the meantime
+    z.calcularCaudales(t, fila, &fraccion);
+    z.resolverHora(false, t, 2, fila, desviaciones);
+    if (c.pesoForjado == 0.0f && c.particion) {  // the partition's U A times the change
+      EXPECT_NEAR(z.carga[t] - Q, 10.0f * (-3.0f - 1.5f), 1e-3f);
+    }
+    if (!c.repetible) continue;
+    EXPECT_EQ(z.temperatura[t], T);
+    EXPECT_EQ(z.carga[t], Q);
+    EXPECT_EQ(z.extraccion[t], E);
+    EXPECT_EQ(z.desviacion[t], D);
+  } catch (const motor::ParadaMotor& p) {
+    ADD_FAILURE() << c.nombre << ": " << p.texto();
+  }
+}
+
 TEST_F(BalanceZonaTest, VentilatedElementsAddTheirFluxesToTheLoadKeptBeforeTheHour) {
   std::fill(co->ocupantesSensible.begin(), co->ocupantesSensible.end(), 5.0f);  // vents open
   BalanceZona& z = caja();

@@ -59,8 +59,8 @@ class MuroPrueba : public Elemento1D {
     codigos = {c0, c1};
     areas = {10.0f, 10.0f};
     crearHistoriaNodos();
-    if (hcInterior.size() > 0) hcInterior[0].assign(n, hcCara0);
-    if (hcInterior.size() > 1) hcInterior[1].assign(n, hcCara1);
+    if (hcInterior.size() > 0) hcInterior[0] = hcCara0;
+    if (hcInterior.size() > 1) hcInterior[1] = hcCara1;
     gananciaA.assign(n, 9.0f);
     cargaA.assign(n, 9.0f);
   }

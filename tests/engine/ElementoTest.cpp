@@ -36,8 +36,8 @@ TEST_F(ElementoTest, ConstruccionDesdeLosDefectos) {
   // outdoor surface.
   EXPECT_EQ(e.numCarasZona, 1);
   ASSERT_EQ(e.hcInterior.size(), 1u);
-  EXPECT_EQ(e.hcInterior[0], std::vector<float>(horas, valores->hcint));
-  EXPECT_EQ(e.hrInterior[0], std::vector<float>(horas, valores->hrint));
+  EXPECT_EQ(e.hcInterior[0], valores->hcint);
+  EXPECT_EQ(e.hrInterior[0], valores->hrint);
   EXPECT_EQ(e.numTiposPuente, static_cast<int>(valores->puentesTermicos.size()) + 1);
   EXPECT_EQ(e.gananciaB, std::vector<float>(horas, 0.0f));
 }

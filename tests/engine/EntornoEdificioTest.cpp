@@ -53,7 +53,7 @@ class Grabadora : public Elemento1D {
     codigos = {c0, c1};
     areas = {4.0f, 4.0f};
     crearHistoriaNodos();
-    for (auto& h : hcInterior) h.assign(n, 2.5f);
+    for (float& h : hcInterior) h = 2.5f;
     gananciaA.assign(n, 0.0f);
     cargaA.assign(n, 0.0f);
   }
