@@ -19,6 +19,7 @@ class CondicionesPolutantes;
 class Edificio;
 class EntornoElementos;
 class EntornoZona;
+class SeriesDerivadas;
 
 struct ContextoEjecucion {
   Global2* global2 = nullptr;                    // run settings, error log and services
@@ -34,6 +35,9 @@ struct ContextoEjecucion {
   EntornoElementos* entornoElementos = nullptr;
   EntornoZona* entornoZona = nullptr;
   std::string rutaEntrada;  // data-folder path of the input file, once known
+  // The walls' conduction series derived once per distinct set of layers
+  // (null: every wall derives its own).
+  SeriesDerivadas* seriesDerivadas = nullptr;
 
   // A record with nothing in it, for objects made outside a run.
   static const ContextoEjecucion& vacio() {
