@@ -20,6 +20,7 @@ class Edificio;
 class EntornoElementos;
 class EntornoZona;
 class RespuestasGuardadas;
+class SeriesDerivadas;
 
 struct ContextoEjecucion {
   Global2* global2 = nullptr;                    // run settings, error log and services
@@ -37,6 +38,9 @@ struct ContextoEjecucion {
   // The zones' cross responses kept for zones alike (own weighting factors).
   RespuestasGuardadas* respuestasGuardadas = nullptr;
   std::string rutaEntrada;  // data-folder path of the input file, once known
+  // The walls' conduction series derived once per distinct set of layers
+  // (null: every wall derives its own).
+  SeriesDerivadas* seriesDerivadas = nullptr;
 
   // A record with nothing in it, for objects made outside a run.
   static const ContextoEjecucion& vacio() {

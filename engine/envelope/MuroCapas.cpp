@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <numeric>
 
 #include "engine/input/CondicionesPolutantes.h"
@@ -14,6 +15,7 @@
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/FuncTran.h"
+#include "engine/envelope/SeriesDerivadas.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 
@@ -204,7 +206,81 @@ void MuroCapas::conductanciaResistivas(bool elevarEspesor) {
   }
 }
 
+std::vector<std::uint32_t> MuroCapas::claveDerivacion(const Derivacion& op) const {
+  std::vector<std::uint32_t> clave;
+  const auto bits = [&](float v) {
+    std::uint32_t b = 0;
+    std::memcpy(&b, &v, sizeof b);
+    clave.push_back(b);
+  };
+  clave.push_back(static_cast<std::uint32_t>(numCapas));
+  for (int i = 0; i < numCapas; ++i) {
+    bits(espesor[i]);
+    bits(conductividad[i]);
+    bits(densidad[i]);
+    bits(calorEspecifico[i]);
+    bits(resistencia[i]);
+  }
+  clave.push_back((op.elegirCruzada ? 1u : 0u) | (op.depurarPolos ? 2u : 0u) |
+                  (op.elevarEspesor ? 4u : 0u) | (metodoDirecto() ? 8u : 0u));
+  bits(pasoTiempo);
+  const ValoresPorDefecto* d = contexto_->defectos;
+  clave.push_back(d ? 1u : 0u);
+  if (d) {
+    clave.push_back(static_cast<std::uint32_t>(d->nfrmuros));
+    bits(d->eigenratio);
+    clave.push_back(static_cast<std::uint32_t>(d->minNum));
+  }
+  return clave;
+}
+
 void MuroCapas::derivarSeries(const Derivacion& op) {
+  SeriesDerivadas* almacen = contexto_->seriesDerivadas;
+  if (!almacen) {
+    derivarDeCapas(op);
+    return;
+  }
+  std::vector<std::uint32_t> clave = claveDerivacion(op);
+  const std::size_t n = static_cast<std::size_t>(std::max(numCapas, 0));
+  if (const SeriesDerivadas::Derivada* d = almacen->buscar(clave)) {
+    transmitancia = d->transmitancia;
+    std::copy_n(d->espesor.begin(), n, espesor.begin());
+    std::copy_n(d->conductividad.begin(), n, conductividad.begin());
+    std::copy_n(d->densidad.begin(), n, densidad.begin());
+    std::copy_n(d->calorEspecifico.begin(), n, calorEspecifico.begin());
+    modeloDF = std::make_unique<FiniteDifferences>(*d->modelo);
+    numTerminos = d->numTerminos;
+    serieX = d->serieX;
+    serieY = d->serieY;
+    serieZ = d->serieZ;
+    seriePhi = d->seriePhi;
+    serieXDoble = d->serieXDoble;
+    serieYDoble = d->serieYDoble;
+    serieZDoble = d->serieZDoble;
+    seriePhiDoble = d->seriePhiDoble;
+    return;
+  }
+  derivarDeCapas(op);
+  SeriesDerivadas::Derivada d;
+  d.transmitancia = transmitancia;
+  d.espesor.assign(espesor.begin(), espesor.begin() + static_cast<long>(n));
+  d.conductividad.assign(conductividad.begin(), conductividad.begin() + static_cast<long>(n));
+  d.densidad.assign(densidad.begin(), densidad.begin() + static_cast<long>(n));
+  d.calorEspecifico.assign(calorEspecifico.begin(), calorEspecifico.begin() + static_cast<long>(n));
+  d.modelo = std::make_shared<const FiniteDifferences>(*modeloDF);
+  d.numTerminos = numTerminos;
+  d.serieX = serieX;
+  d.serieY = serieY;
+  d.serieZ = serieZ;
+  d.seriePhi = seriePhi;
+  d.serieXDoble = serieXDoble;
+  d.serieYDoble = serieYDoble;
+  d.serieZDoble = serieZDoble;
+  d.seriePhiDoble = seriePhiDoble;
+  almacen->guardar(std::move(clave), std::move(d));
+}
+
+void MuroCapas::derivarDeCapas(const Derivacion& op) {
   transmitancia = transmitanciaCapas();
   conductanciaResistivas(op.elevarEspesor);
   modeloDF = std::make_unique<FiniteDifferences>("THERMAL", "constant", numCapas,

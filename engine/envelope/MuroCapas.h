@@ -11,6 +11,7 @@
 // serieX is the self series of face 1, serieY the cross series and serieZ the
 // self series of face 2; with the direct method serieY and serieZ are
 // exchanged.  A wall of a given U has one term: -U, U, -U and 1.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -193,7 +194,13 @@ class MuroCapas : public Elemento1D {
     bool depurarPolos = true;        // drop poles below 0.001 or too close to the previous one
     bool elevarEspesor = true;       // resistive layers thinner than 0.1 mm become 1 cm
   };
+  // Taken from the run's SeriesDerivadas when a wall of the same inputs has
+  // already derived them.
   void derivarSeries(const Derivacion& opciones);
+  // The derivation itself.
+  void derivarDeCapas(const Derivacion& opciones);
+  // Every input of the derivation, bit for bit.
+  std::vector<std::uint32_t> claveDerivacion(const Derivacion& opciones) const;
   // Pollutant partition coefficients and models over every layer.  With
   // comoSiguiente, layer 0 (a layer without material, the soil) takes the
   // porosity, tortuosity and partition coefficients of layer 1.

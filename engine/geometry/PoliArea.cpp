@@ -27,6 +27,23 @@ PLinea& PoliArea::crearLinea(int i, int n) {
 }
 
 bool PoliArea::inicializar() {
+  // A box that appears, goes (a failed set-up leaves none) or moves is told
+  // to what is kept over the boxes; setting up the same outline again is not.
+  struct AlSalir {
+    PoliArea& a;
+    bool tenia;
+    double minimo[3], maximo[3];
+    ~AlSalir() {
+      bool igual = a.cajaLista == tenia;
+      for (int k = 0; igual && tenia && k < 3; ++k)
+        igual = a.cajaMin[k] == minimo[k] && a.cajaMax[k] == maximo[k];
+      if (!igual) cajasCambiadas();
+    }
+  } alSalir{*this, cajaLista, {cajaMin[0], cajaMin[1], cajaMin[2]}, {cajaMax[0], cajaMax[1], cajaMax[2]}};
+  return inicializarForma();
+}
+
+bool PoliArea::inicializarForma() {
   cajaLista = false;
   if (!(nLineas > 0 && lineas[0] != nullptr)) parar(3, "Error geométrico: polígono sin contorno");
   const PLinea& contorno = *lineas[0];

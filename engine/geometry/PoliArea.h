@@ -50,6 +50,7 @@ class PoliArea : public Superficie {
   bool contienePunto(const Point3& p) const;
 
  private:
+  bool inicializarForma();
   Point3 centroCelda(int i, int ni, int j, int nj) const;
 };
 

@@ -2,6 +2,8 @@
 // A surface of the engine: the geometric questions that the solar and
 // radiation code asks of it.  The defaults answer nothing; every concrete
 // surface gives at least its area.
+#include <atomic>
+#include <cstdint>
 #include <memory>
 
 #include "engine/geometry/Point3.h"
@@ -18,10 +20,16 @@ class Superficie {
   // The surface's radiative properties, attached (not owned) by its owner.
   PropRad* propiedades = nullptr;
 
-  Superficie() = default;
+  Superficie() { cajasCambiadas(); }
   Superficie(const Superficie&) = delete;
   Superficie& operator=(const Superficie&) = delete;
-  virtual ~Superficie() = default;
+  virtual ~Superficie() { cajasCambiadas(); }
+
+  // A count that moves whenever a surface is made or destroyed or the box
+  // it gives (cajaImpactos) changes, in any run of the process: what is
+  // built over the boxes of many surfaces is still right while the count
+  // and the surfaces are those it was built with.
+  static std::uint64_t generacionCajas() { return generacion_.load(std::memory_order_relaxed); }
 
   virtual bool intersectarRayo(const Rayo&, Point3&, double&) const { return false; }
   // A box that holds every hit point intersectarRayo can report, in world
@@ -42,6 +50,12 @@ class Superficie {
   virtual double dameArea() const = 0;
   virtual void dameCentro(Point3&) const {}
   virtual PLinea* dameLinea(int) const { return nullptr; }
+
+ protected:
+  static void cajasCambiadas() { generacion_.fetch_add(1, std::memory_order_relaxed); }
+
+ private:
+  static inline std::atomic<std::uint64_t> generacion_{0};
 };
 
 } // namespace motor

@@ -18,6 +18,7 @@
 #include "engine/input/Directorios.h"
 #include "engine/building/BalanceZona.h"
 #include "engine/building/Edificio.h"
+#include "engine/envelope/SeriesDerivadas.h"
 #include "engine/solar/Excitacion.h"
 #include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
@@ -55,6 +56,7 @@ struct ObjetosEjecucion {
   // none is held.
   int carpetaReservada = -1;
   ContextoEjecucion contexto;
+  SeriesDerivadas seriesDerivadas;
   std::unique_ptr<LeerBDL> lectorEntrada;
   std::unique_ptr<Global2> global2;
   std::unique_ptr<ValoresPorDefecto> defectos;
@@ -242,6 +244,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   // The run record.
   run.global2 = std::make_unique<Global2>(directorios.rutaTemporal("Error.log"));
   Global2* global2 = contexto.global2 = run.global2.get();
+  contexto.seriesDerivadas = &run.seriesDerivadas;
 
   // Full paths, each checked once more, and the construction catalogue.
   const std::string nombreEntrada = a.entrada;

@@ -32,6 +32,10 @@ double mayorCoordenada(const double a[3], const double b[3]) {
 ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
   double mayor = 0.0;
   const std::size_t n = std::min(recinto.superficies.size(), std::size_t(std::max(recinto.numero, 0)));
+  generacion_ = Superficie::generacionCajas();
+  ranuras_.assign(recinto.superficies.begin(), recinto.superficies.begin() + long(n));
+  cajas_.reserve(n);
+  conCaja_.reserve(n);
   for (std::size_t i = 0; i < n; ++i) {
     const Superficie* s = recinto.superficies[i];
     if (!s) continue;
@@ -51,6 +55,12 @@ ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
   nodos_.reserve(2 * orden.size());
   hojas_.reserve(orden.size());
   construir(orden, 0, int(orden.size()));
+}
+
+bool ArbolRecinto::vigente(const Recinto& recinto) const {
+  const std::size_t n = std::min(recinto.superficies.size(), std::size_t(std::max(recinto.numero, 0)));
+  return generacion_ == Superficie::generacionCajas() && n == ranuras_.size() &&
+         std::equal(ranuras_.begin(), ranuras_.end(), recinto.superficies.begin());
 }
 
 int ArbolRecinto::construir(std::vector<int>& orden, int desde, int hasta) {

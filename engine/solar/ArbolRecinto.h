@@ -4,8 +4,10 @@
 // ray meets only the surfaces whose box it crosses instead of all of them.
 // The answer is the one the enclosure's own search gives: every surface the
 // tree keeps out could not report a hit, and every other surface is asked
-// with its own ray test.  Made from the enclosure as it stands; the surfaces
-// must not move while it is used.
+// with its own ray test.  Made from the enclosure as it stands; the
+// enclosure keeps it for the grids of all its surfaces while vigente() says
+// that its slots hold the same surfaces and no box has changed since.
+#include <cstdint>
 #include <vector>
 
 namespace motor {
@@ -21,6 +23,10 @@ class ArbolRecinto {
   // True when the ray hits some surface of the enclosure (what
   // Recinto::trazarRayo answers).
   bool algunImpacto(const Rayo& rayo) const;
+  // True while the enclosure holds the same surfaces in the same slots and
+  // no surface of the process has been made, destroyed or given another box
+  // (Superficie::generacionCajas) since the tree was made.
+  bool vigente(const Recinto& recinto) const;
 
  private:
   struct Caja {
@@ -36,6 +42,8 @@ class ArbolRecinto {
   int construir(std::vector<int>& orden, int desde, int hasta);
   bool cruza(const Caja& c, const double o[3], const double d[3], double margen) const;
 
+  std::vector<const Superficie*> ranuras_;  // the enclosure's slots as they were
+  std::uint64_t generacion_ = 0;            // Superficie::generacionCajas() then
   std::vector<const Superficie*> sinCaja_;  // asked for every ray
   std::vector<Caja> cajas_;                 // of the surfaces with a box, by position
   std::vector<const Superficie*> conCaja_;

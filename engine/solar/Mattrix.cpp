@@ -71,7 +71,7 @@ void Mattrix::calcularRejilla(int i, int n, float sinPuntos) {
     }
   numeroPuntos = int(puntos.size());
   if (numeroPuntos > 0) {
-    const ArbolRecinto arbol(*recinto);
+    const ArbolRecinto& arbol = recinto->arbol();
     for (int a = 0; a < nAlt; ++a)
       for (int b = 0; b < nAz; ++b) {
         const Vector3 d = direccionMuestra(s, a, b);

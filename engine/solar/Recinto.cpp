@@ -2,6 +2,7 @@
 
 #include <new>
 
+#include "engine/solar/ArbolRecinto.h"
 #include "engine/base/Numerico.h"
 #include "engine/base/ParadaMotor.h"
 #include "engine/geometry/Point3.h"
@@ -22,6 +23,13 @@ Recinto::Recinto(int n) : numero(n > 0 ? n : 0) {
     ok = false;
   }
   if (!ok) parar(3, "No hay memoria para el objeto RECINTO");
+}
+
+Recinto::~Recinto() = default;
+
+const ArbolRecinto& Recinto::arbol() const {
+  if (!arbol_ || !arbol_->vigente(*this)) arbol_ = std::make_shared<const ArbolRecinto>(*this);
+  return *arbol_;
 }
 
 bool Recinto::rayoMasCercano(const Rayo& rayo, int& indice) const {

@@ -294,3 +294,61 @@ TEST_F(Rejilla, BoxTreeAnswersAsTheFullSearch) {
   EXPECT_GT(impactos, pruebas / 5);
   EXPECT_LT(impactos, pruebas * 4 / 5);
 }
+
+// The enclosure keeps its box tree from grid to grid; an obstruction that is
+// moved (same surface, new outline), a slot given another surface or a
+// surface set up after the tree was made: each grid is the one a fresh
+// enclosure gives.
+TEST_F(Rejilla, KeptBoxTreeFollowsTheEnclosure) {
+  auto suelo = area({{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}});
+  auto muro = area({{0, -1, 0}, {0, -1, 3}, {2, -1, 3}, {2, -1, 0}});  // south of the floor, facing it
+  auto otro = area({{0, 3, 0}, {2, 3, 0}, {2, 3, 3}, {0, 3, 3}});    // north, facing it
+  auto tarde = std::make_unique<PoliArea>(1);                          // set up later
+  auto r = recinto({suelo.get(), muro.get(), tarde.get()});
+  const auto rejilla = [&](Recinto& en) {
+    Mattrix m;
+    m.ponRecinto(&en);
+    m.preparar(7, 13, 0, 3);
+    return m.rejilla;
+  };
+  const auto fresca = [&](std::initializer_list<PoliArea*> s) {
+    auto nuevo = recinto(s);
+    return rejilla(*nuevo);
+  };
+  const std::vector<float> antes = rejilla(*r);
+  EXPECT_EQ(antes, fresca({suelo.get(), muro.get(), tarde.get()}));
+  const ArbolRecinto* primero = &r->arbol();
+  EXPECT_EQ(rejilla(*r), antes);
+  EXPECT_EQ(&r->arbol(), primero);  // kept while nothing changed
+  const ArbolRecinto hecho(*r);
+  EXPECT_TRUE(hecho.vigente(*r));
+
+  // The wall rises to 6 m: less of the southern sky is seen.
+  PLinea& l = muro->crearLinea(0, 4);
+  l.ponPunto(0, 0, -1, 0);
+  l.ponPunto(1, 0, -1, 6);
+  l.ponPunto(2, 2, -1, 6);
+  l.ponPunto(3, 2, -1, 0);
+  muro->inicializar();
+  EXPECT_FALSE(hecho.vigente(*r));
+  const std::vector<float> movido = rejilla(*r);
+  EXPECT_NE(movido, antes);
+  EXPECT_EQ(movido, fresca({suelo.get(), muro.get(), tarde.get()}));
+
+  // Another surface in the wall's slot.
+  r->superficies[1] = otro.get();
+  const std::vector<float> cambiado = rejilla(*r);
+  EXPECT_NE(cambiado, movido);
+  EXPECT_EQ(cambiado, fresca({suelo.get(), otro.get(), tarde.get()}));
+
+  // The surface that had no outline gets one, across the east of the floor.
+  PLinea& t = tarde->crearLinea(0, 4);
+  t.ponPunto(0, 3, 0, 0);
+  t.ponPunto(1, 3, 0, 3);
+  t.ponPunto(2, 3, 2, 3);
+  t.ponPunto(3, 3, 2, 0);
+  tarde->inicializar();
+  const std::vector<float> tardia = rejilla(*r);
+  EXPECT_NE(tardia, cambiado);
+  EXPECT_EQ(tardia, fresca({suelo.get(), otro.get(), tarde.get()}));
+}

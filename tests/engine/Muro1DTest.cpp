@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/envelope/SeriesDerivadas.h"
 #include "engine/input/CondicionesPolutantes.h"
 #include "engine/input/Directorios.h"
 #include "engine/input/LeerBDL.h"
@@ -192,6 +193,65 @@ TEST_F(Muro1DTest, Particiones) {
 
   prepararMuros(muros, "DIRECTO");
   EXPECT_PARADA(Muro1D(contexto, 1, 2, a, c), "EXCEPCION GRAVE: Se esta utilizando con metodo directo");
+}
+
+// Walls of one construction share one derivation of their series, and what
+// each takes is what its own derivation would leave (series, transmittance,
+// layers, node model, a copy of its own); a wall whose layers differ in one
+// thickness derives its own.
+TEST_F(Muro1DTest, SeriesDerivadasUnaVezPorConstruccion) {
+  prepararMuros(std::string(muros) +
+                "\"M1B\" = EXTERIOR-WALL\n CONSTRUCTION = \"C1\"\n ..\n"
+                "\"M5\" = EXTERIOR-WALL\n CONSTRUCTION = \"C5\"\n ..\n"
+                "\"C5\" = CONSTRUCTION\n TYPE = LAYERS\n LAYERS = \"L5\"\n ..\n"
+                "\"L5\" = LAYERS\n MATERIAL = ( \"Ladrillo\", \"Camara\", \"Lana\", \"Yeso\" )\n"
+                " THICKNESS = ( 0.116, &d, &d, 0.015 )\n ..\n");
+  const auto propio1 = muro("M1"), propio5 = muro("M5");
+  motor::SeriesDerivadas almacen;
+  contexto.seriesDerivadas = &almacen;
+  const auto a = muro("M1");
+  const auto b = muro("M1B");
+  EXPECT_EQ(almacen.cuantas(), 1u);
+  const auto c = muro("M5");
+  EXPECT_EQ(almacen.cuantas(), 2u);
+  contexto.seriesDerivadas = nullptr;
+
+  const auto estado = [](const motor::FiniteDifferences& m) {
+    std::vector<float> v{m.dameA(), m.dameB(), m.dameC(), m.dameD(), m.dameE()};
+    std::vector<float> t(static_cast<std::size_t>(m.dameNumNodos()));
+    m.dameTemperaturas(t.data());
+    v.insert(v.end(), t.begin(), t.end());
+    int n = 0;
+    m.dameValoresPropios(t.data(), &n);
+    v.insert(v.end(), t.begin(), t.end());
+    return v;
+  };
+  const auto igual = [&](const Muro1D& m, const Muro1D& propio) {
+    EXPECT_EQ(m.transmitancia, propio.transmitancia);
+    EXPECT_EQ(m.numTerminos, propio.numTerminos);
+    EXPECT_EQ(m.serieX, propio.serieX);
+    EXPECT_EQ(m.serieY, propio.serieY);
+    EXPECT_EQ(m.serieZ, propio.serieZ);
+    EXPECT_EQ(m.seriePhi, propio.seriePhi);
+    EXPECT_EQ(m.serieXDoble, propio.serieXDoble);
+    EXPECT_EQ(m.serieYDoble, propio.serieYDoble);
+    EXPECT_EQ(m.serieZDoble, propio.serieZDoble);
+    EXPECT_EQ(m.seriePhiDoble, propio.seriePhiDoble);
+    EXPECT_EQ(m.espesor, propio.espesor);
+    EXPECT_EQ(m.conductividad, propio.conductividad);
+    EXPECT_EQ(m.densidad, propio.densidad);
+    EXPECT_EQ(m.calorEspecifico, propio.calorEspecifico);
+    ASSERT_TRUE(m.modeloDF && propio.modeloDF);
+    EXPECT_EQ(estado(*m.modeloDF), estado(*propio.modeloDF));
+  };
+  igual(*a, *propio1);
+  igual(*b, *propio1);
+  igual(*c, *propio5);
+  EXPECT_NE(c->serieXDoble, a->serieXDoble);
+  // Each wall's node model is its own: one that steps leaves the others as they were.
+  a->modeloDF->avanzar(30.0f, 10.0f);
+  EXPECT_NE(estado(*a->modeloDF), estado(*propio1->modeloDF));
+  igual(*b, *propio1);
 }
 
 // The series derived from the layers reproduce the periodic response of EN
