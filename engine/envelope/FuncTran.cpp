@@ -11,12 +11,6 @@ namespace motor {
 
 namespace {
 
-// Value v(t - k) of a series: this run's result when k <= t, else the history.
-template <typename R>
-inline R pasado(const std::vector<R>& resultado, const std::vector<R>& historia, int t, int k) {
-  return k <= t ? resultado[t - k] : historia[k - t];
-}
-
 // The first day is replayed so that the histories before the first hour are
 // those of a periodic first day: five times, and on while the day's end
 // still moves (by more than 1e-4 of its value, at least 1e-4) and moves less
@@ -227,15 +221,28 @@ void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std
       matrizHecha = true;
     }
     R S1 = 0, S2 = 0, S3 = 0, S4 = 0, S5 = 0, S6 = 0;
-    for (int k = 1; k < numTerminos; ++k) {
-      const R T1k = pasado(T1, hT1, t, k);
-      const R T2k = pasado(T2, hT2, t, k);
+    // The terms in order of k: those of this run's hours (k <= t), then
+    // those of the histories.
+    const int enRun = std::min(numTerminos - 1, t);
+    for (int k = 1; k <= enRun; ++k) {
+      const R T1k = T1[t - k];
+      const R T2k = T2[t - k];
       S1 += X[k] * T1k;
       S2 += Y[k] * T2k;
-      S3 += Phi[k] * pasado(Q1, hQ1, t, k);
+      S3 += Phi[k] * Q1[t - k];
       S4 += Y[k] * T1k;
       S5 += Z[k] * T2k;
-      S6 += Phi[k] * pasado(Q2, hQ2, t, k);
+      S6 += Phi[k] * Q2[t - k];
+    }
+    for (int k = enRun + 1; k < numTerminos; ++k) {
+      const R T1k = hT1[k - t];
+      const R T2k = hT2[k - t];
+      S1 += X[k] * T1k;
+      S2 += Y[k] * T2k;
+      S3 += Phi[k] * hQ1[k - t];
+      S4 += Y[k] * T1k;
+      S5 += Z[k] * T2k;
+      S6 += Phi[k] * hQ2[k - t];
     }
     const R H1 = -S1 + S2 - S3;
     const R H2 = S4 - S5 - S6;
