@@ -37,9 +37,9 @@ void DatosZona::crearSeries(int n, const float* temperaturaReferencia) {
   temperatura.assign(N, 0.0f);
   if (temperaturaReferencia) std::copy_n(temperaturaReferencia, N, temperatura.begin());
   controlada.assign(N, 1);
-  resumen = std::make_unique<ResumenZona>();
-  *resumen = ResumenZona{};
-  registrosHora.assign(N, RegistroHora{});
+  // The outputs make the summary record and the per-hour records.
+  resumen.reset();
+  std::vector<RegistroHora>().swap(registrosHora);
 }
 
 void DatosZona::crearCoeficientes(int maxDen, int maxNum, int n) {

@@ -10,6 +10,7 @@
 #include "engine/climate/CorrienteAire.h"
 #include "engine/input/Global2.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/Memoria.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/building/BalanceZona.h"
 #include "engine/envelope/Elemento.h"
@@ -262,6 +263,12 @@ void BalanceZona::escribirSalidas() {
     texto = plataforma::formatoC("%s Area: %f m2", nombre.c_str(), area);
     if (!(plataforma::escribirTexto(ruta, texto))) parar(3, "No se puede crear el fichero " + ruta);
   }
+  // The hours are over: their working series go, with their pages back to
+  // the system, before the outputs' records are made.
+  for (std::vector<float>* serie : {&cargaBase, &desviacion, &cargaMasAporte}) std::vector<float>().swap(*serie);
+  for (Elemento* e : elementos) e->soltarGanancias();
+  devolverMemoriaLibre();
+  if (vatro) registrosHora.assign(static_cast<std::size_t>(N), RegistroHora{});
   prepararResumen();
   ResumenZona& r = *resumen;
   const float* te = entorno ? entorno->temperaturaExterior() : nullptr;

@@ -44,6 +44,8 @@ struct DatosZona {
 
   std::vector<float> carga;       // load at the reference temperature, W
   std::vector<float> extraccion;  // extraction, W: positive cools
+  // The hours' working series (cargaBase, desviacion, cargaMasAporte) go
+  // when the outputs start.
   std::vector<float> cargaBase;   // carga before the outdoor air
   float cargaPrevia = 0.0f;
   std::vector<float> temperatura;  // air temperature, C
@@ -72,6 +74,8 @@ struct DatosZona {
   unsigned char tipoCargaPunta = 0;
   std::vector<float> temperaturaCargaPunta, temperaturaLibre;
 
+  // The summary record and, in a "VATRO" run, the per-hour records: made by
+  // the outputs after the hours (escribirSalidas).
   std::unique_ptr<ResumenZona> resumen;
   std::vector<RegistroHora> registrosHora;
 
@@ -80,8 +84,8 @@ struct DatosZona {
   int pilares = 0;
 
   // Creates every hourly series for n hours: zeros, except temperatura (the
-  // given reference series) and controlada (1); the summary block and the
-  // per-hour records.
+  // given reference series) and controlada (1); no summary record and no
+  // per-hour records yet.
   void crearSeries(int n, const float* temperaturaReferencia);
   // The weighting-factor arrays with the sizes MAX-DEN and MAX-NUM, all
   // zero, with desviacion, cargaMasAporte and the two histories.

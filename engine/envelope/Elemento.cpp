@@ -70,6 +70,11 @@ void Elemento::liberarConexiones() {
   temperaturaSalida.clear();
 }
 
+void Elemento::soltarGanancias() {
+  std::vector<float>().swap(gananciaA);
+  std::vector<float>().swap(gananciaB);
+}
+
 // Polygon `destino` gets the first `cuantos` points of the outline of a copy,
 // each as its three coordinates, and its frame is recomputed.  A source with
 // fewer points gives only those it has.

@@ -56,6 +56,9 @@ class Elemento {
   // HRINT as its film coefficients.
   void crearHistoriaNodos();
   void liberarConexiones();
+  // After the hours the outputs read only the loads (and the windows' solar
+  // gains): the conduction and bridge gain series go.
+  void soltarGanancias();
 
   // Values handed in by the zonal model before each of its steps: the air
   // temperature next to the element and the time in hours.

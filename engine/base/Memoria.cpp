@@ -1,0 +1,15 @@
+#include "engine/base/Memoria.h"
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
+
+namespace motor {
+
+void devolverMemoriaLibre() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
+} // namespace motor
