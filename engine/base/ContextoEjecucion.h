@@ -19,6 +19,7 @@ class CondicionesPolutantes;
 class Edificio;
 class EntornoElementos;
 class EntornoZona;
+class RespuestasGuardadas;
 class SeriesDerivadas;
 
 struct ContextoEjecucion {
@@ -34,6 +35,8 @@ struct ContextoEjecucion {
   // the building's environment installs itself here.
   EntornoElementos* entornoElementos = nullptr;
   EntornoZona* entornoZona = nullptr;
+  // The zones' cross responses kept for zones alike (own weighting factors).
+  RespuestasGuardadas* respuestasGuardadas = nullptr;
   std::string rutaEntrada;  // data-folder path of the input file, once known
   // The walls' conduction series derived once per distinct set of layers
   // (null: every wall derives its own).

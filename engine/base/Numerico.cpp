@@ -1,6 +1,7 @@
 #include "engine/base/Numerico.h"
 
 #include <cmath>
+#include <cstring>
 #include <new>
 #include <utility>
 #include <vector>
@@ -123,6 +124,23 @@ std::vector<float> crearVectorHorario(int n) {
   } catch (const std::bad_alloc&) {
     parar(3, "Sin Memoria");
   }
+}
+
+void sumarEscalado(float* y, const float* x, float c, std::size_t n) {
+  // Four lanes of single precision: each lane is one i, multiplied and then
+  // added in single precision as the scalar loop does.
+  typedef float Cuatro __attribute__((vector_size(16)));
+  const Cuatro cc = {c, c, c, c};
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    Cuatro a, b;
+    std::memcpy(&a, y + i, sizeof a);
+    std::memcpy(&b, x + i, sizeof b);
+    const Cuatro p = cc * b;
+    a += p;
+    std::memcpy(y + i, &a, sizeof a);
+  }
+  for (; i < n; ++i) y[i] += c * x[i];
 }
 
 }  // namespace motor

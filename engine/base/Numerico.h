@@ -1,5 +1,6 @@
 #pragma once
 // Small numeric routines the whole engine shares; none of them needs a run.
+#include <cstddef>
 #include <vector>
 
 namespace motor {
@@ -25,6 +26,11 @@ void invertirMatriz(float* const* m, int n);
 void invertirMatrizDoble(double* const* m, int n);
 // Solves A x = b: A becomes its inverse and b becomes x.
 void resolverSistema(float* const* A, float* b, int n);
+
+// y[i] += c * x[i] for i in [0, n): each sum rounded on its own as the plain
+// loop rounds it (a product, then a sum), several at a time.  y and x must
+// not overlap.
+void sumarEscalado(float* y, const float* x, float c, std::size_t n);
 
 // A new hourly array of n values (not meant to be read before it is set).
 // When memory runs out the run stops with "Sin Memoria".

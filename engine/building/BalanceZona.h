@@ -82,6 +82,10 @@ class BalanceZona : public DatosZona {
   bool comprobarConvergencia();
   // Returns the passes made.
   int iterarRespuesta(int i);
+  // The cross responses of every element: those kept for a zone of the same
+  // inputs when the run keeps them, else iterated (and kept).
+  void calcularRespuestasCruzadas();
+  std::string claveCruzadas() const;
   void calcularFactoresPonderacion(int M, const std::vector<float>& reparto,
                                    Coeficientes& destino, float H);
   float dameRespuestaEscalon();

@@ -8,8 +8,10 @@
 #include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/Numerico.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/building/BalanceZona.h"
+#include "engine/building/RespuestasGuardadas.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/envelope/FuncTran.h"
 
@@ -344,16 +346,8 @@ void BalanceZona::calcularRespuestaCruzada(int i) {
     const float* mrt = radiante_.data();
     std::fill(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(M), 0.0f);
     for (std::size_t l = 1; l < M; ++l) {
-      const float a = R4[l] * hr;
-      if (ambas) {
-        const float b = R3[l] * hr;
-        for (std::size_t k = l; k < M; ++k) {
-          xs[k] += a * mrt[k + 1 - l];
-          xs[k] += b * mrt[k + 1 - l];
-        }
-      } else {
-        for (std::size_t k = l; k < M; ++k) xs[k] += a * mrt[k + 1 - l];
-      }
+      sumarEscalado(xs + l, mrt + 1, R4[l] * hr, M - l);
+      if (ambas) sumarEscalado(xs + l, mrt + 1, R3[l] * hr, M - l);
     }
     if (static_cast<int>(j) == i)
       for (std::size_t k = 0; k < M; ++k) {
@@ -383,6 +377,49 @@ int BalanceZona::iterarRespuesta(int i) {
     if (comprobarConvergencia()) break;
   }
   return pasadas;
+}
+
+// The byte image of every value the cross responses are computed from: the
+// number of elements and of terms, the radiant film, and per element its
+// area, whether both faces see zones and its responses R3 and R4.
+std::string BalanceZona::claveCruzadas() const {
+  std::string clave;
+  const auto poner = [&clave](const void* p, std::size_t bytes) {
+    clave.append(static_cast<const char*>(p), bytes);
+  };
+  const std::size_t n = elementos.size();
+  const int M = M_;
+  const float hr = contexto_->defectos->hrint;
+  poner(&n, sizeof n);
+  poner(&M, sizeof M);
+  poner(&hr, sizeof hr);
+  for (std::size_t j = 0; j < n; ++j) {
+    const float a = areaDe(*elementos[j]);
+    const char ambas = dosZonas(*elementos[j]) ? 1 : 0;
+    poner(&a, sizeof a);
+    poner(&ambas, 1);
+    for (int r : {2, 3}) {
+      const std::vector<float>& R = respuestas_[j][static_cast<std::size_t>(r)];
+      const std::size_t cuantos = R.size();
+      poner(&cuantos, sizeof cuantos);
+      poner(R.data(), cuantos * sizeof(float));
+    }
+  }
+  return clave;
+}
+
+void BalanceZona::calcularRespuestasCruzadas() {
+  RespuestasGuardadas* guardadas = contexto_->respuestasGuardadas;
+  std::string clave;
+  if (guardadas) {
+    clave = claveCruzadas();
+    if (const RespuestasGuardadas::Cruzadas* c = guardadas->buscar(clave)) {
+      cruzadas_ = *c;
+      return;
+    }
+  }
+  for (std::size_t i = 0; i < elementos.size(); ++i) iterarRespuesta(static_cast<int>(i));
+  if (guardadas) guardadas->guardar(std::move(clave), cruzadas_);
 }
 
 float BalanceZona::dameRespuestaEscalon() {
@@ -443,7 +480,7 @@ void BalanceZona::calcularFactoresPropios() {
   w.n = 0;
   const std::size_t n = elementos.size();
   std::vector<float> s(n, 0.0f);
-  for (std::size_t i = 0; i < n; ++i) iterarRespuesta(static_cast<int>(i));
+  calcularRespuestasCruzadas();
   // The cross responses depend only on the elements' responses, areas and
   // connections: while those stand they need not be iterated again.
   const auto huella = [&] {
@@ -460,8 +497,7 @@ void BalanceZona::calcularFactoresPropios() {
   float areaTotal = 0.0f;
   for (Elemento* e : elementos) areaTotal += areaDe(*e);
   calcularFactoresPonderacion(M_, s, g, contexto_->defectos->hcint * areaTotal);
-  if (huella() != antes)
-    for (std::size_t i = 0; i < n; ++i) iterarRespuesta(static_cast<int>(i));
+  if (huella() != antes) calcularRespuestasCruzadas();
   for (std::size_t j = 0; j < n; ++j) elementos[j]->dameFactorZona(codigo, 0, &s[j]);
   calcularFactoresPonderacion(M_, s, vPropio2, 0.0f);
   liberarRespuestas();

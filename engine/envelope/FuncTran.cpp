@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+#include <initializer_list>
+
+#include "engine/base/Numerico.h"
 
 namespace motor {
 
@@ -28,6 +32,26 @@ bool otraRepeticion(int& repeticiones, float& cambio, float anterior, float valo
   cambio = repeticiones < 5 ? 1e30f : nuevo;
   if (otra) ++repeticiones;
   return otra;
+}
+
+// The same bits: a value computed from the same bits again is the same.
+template <typename R>
+inline bool mismosBits(R a, R b) {
+  return std::memcmp(&a, &b, sizeof(R)) == 0;
+}
+
+// First position from which every series holds its last value to the end
+// of the n values, bit for bit (n when n is 0).
+template <typename R>
+int colaConstante(int n, std::initializer_list<const R*> series) {
+  if (n <= 0) return n;
+  int desde = 0;
+  for (const R* v : series) {
+    int d = n - 1;
+    while (d > desde && mismosBits(v[d - 1], v[n - 1])) --d;
+    desde = d;
+  }
+  return desde;
 }
 
 } // namespace
@@ -167,6 +191,13 @@ void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std
   R m11 = 0, m12 = 0, m21 = 0, m22 = 0;
   int repeticiones = 0;
   float finDia1 = 0.0f, finDia2 = 0.0f, cambio = 1e30f;
+  // Once the hour's inputs hold one value and the results have repeated
+  // themselves over the whole history, every later hour repeats the same
+  // operations on the same values: its results are the last ones (a step
+  // response settles so).  Whether the inputs hold one value is asked the
+  // first time the results repeat themselves long enough.
+  int constante = -1;
+  int iguales = 0;  // hours whose results equal the last ones, it included, in this pass
   for (int t = 0; t < numHoras; ++t) {
     if (repetirDia && t == 24) {
       // Both faces' fluxes settle: the larger change decides.
@@ -178,6 +209,17 @@ void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std
       if (otraRepeticion(repeticiones, cambio, anterior, valor)) {
         historiaPeriodica();
         t = 0;
+        iguales = 0;
+      }
+    }
+    if ((!repetirDia || t > 24) && iguales >= std::max(numTerminos, 1) && t >= numTerminos) {
+      if (constante < 0)
+        constante = colaConstante<float>(numHoras, {hc1.data(), hr1.data(), hc2.data(), hr2.data(),
+                                                    tSolAire1.data(), tSolAire2.data()});
+      if (t - 1 >= constante) {
+        for (std::vector<R>* v : {&T1, &T2, &Q1, &Q2})
+          std::fill(v->begin() + t, v->begin() + numHoras, (*v)[static_cast<std::size_t>(t - 1)]);
+        break;
       }
     }
     const R h1 = hc1[t] + hr1[t];
@@ -229,6 +271,10 @@ void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std
     T2[t] = m21 * b1 + m22 * b2;
     Q1[t] = H1 + Y0 * T2[t] + X0 * T1[t];
     Q2[t] = H2 + Z0 * T2[t] + Y0 * T1[t];
+    const bool repite = t > 0 && iguales > 0 && mismosBits(T1[t], T1[t - 1]) &&
+                        mismosBits(T2[t], T2[t - 1]) && mismosBits(Q1[t], Q1[t - 1]) &&
+                        mismosBits(Q2[t], Q2[t - 1]);
+    iguales = repite ? iguales + 1 : 1;
   }
 }
 
@@ -547,6 +593,21 @@ void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* 
   float histY[24] = {};
   int repeticiones = 0;
   float finDia = 0.0f, cambio = 1e30f;
+  // The numerator's sum of an hour whose every term lies in x (from hour
+  // Nn - 1 on) is the same in every replay: taken once, term by term in the
+  // same order for all those hours at once.
+  const int t0 = std::min(std::max(Nn - 1, 0), std::max(n, 0));
+  std::vector<float> sumaNumerador(static_cast<std::size_t>(std::max(n, 0)), 0.0f);
+  for (int k = 0; k < Nn; ++k)
+    sumarEscalado(sumaNumerador.data() + t0, x + t0 - k, numerador[k],
+                  static_cast<std::size_t>(n - t0));
+  // Once the input holds one value and the output has repeated itself over
+  // the whole history, every later hour repeats the same operations on the
+  // same values: its output is the last one (a step response settles so).
+  // Whether the input holds one value is asked the first time the output
+  // repeats itself long enough.
+  int xConstante = -1;
+  int iguales = 0;  // outputs equal to the last one, it included, in this pass
   for (int t = 0; t < n; ++t) {
     if (repetirDia && t == 24) {
       const float anterior = finDia;
@@ -555,17 +616,29 @@ void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* 
         for (int j = 0; j < Nn; ++j) histX[j] = x[24 - j];
         for (int j = 0; j < Nd; ++j) histY[j] = y[24 - j];
         t = 0;
+        iguales = 0;
+      }
+    }
+    if ((!repetirDia || t > 24) && iguales >= std::max(Nd, 1) && t >= Nd && t >= Nn) {
+      if (xConstante < 0) xConstante = colaConstante<float>(n, {x});
+      if (t - Nn >= xConstante) {
+        std::fill(y + t, y + n, y[t - 1]);
+        break;
       }
     }
     float A = 0.0f, B = 0.0f;
-    if (t >= Nn && t >= Nd) {
-      for (int k = 0; k < Nn; ++k) A += numerador[k] * x[t - k];
-      for (int k = 1; k < Nd; ++k) B += denominador[k] * y[t - k];
+    if (t >= t0) {
+      A = sumaNumerador[static_cast<std::size_t>(t)];
     } else {
       for (int k = 0; k < Nn; ++k) A += numerador[k] * (k <= t ? x[t - k] : histX[k - t]);
+    }
+    if (t >= Nd - 1) {
+      for (int k = 1; k < Nd; ++k) B += denominador[k] * y[t - k];
+    } else {
       for (int k = 1; k < Nd; ++k) B += denominador[k] * (k <= t ? y[t - k] : histY[k - t]);
     }
     y[t] = A - B;
+    iguales = t > 0 && iguales > 0 && mismosBits(y[t], y[t - 1]) ? iguales + 1 : 1;
   }
 }
 

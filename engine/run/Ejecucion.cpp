@@ -28,6 +28,7 @@
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/base/EscrituraCompleta.h"
 #include "engine/building/Resultados.h"
+#include "engine/building/RespuestasGuardadas.h"
 #include "engine/output/TablaElementos.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "platform/Ficheros.h"
@@ -64,6 +65,7 @@ struct ObjetosEjecucion {
   std::unique_ptr<ListaSchedule> listaSchedules;
   std::unique_ptr<Edificio> edificio;
   std::unique_ptr<CondicionesPolutantes> contaminantes;
+  RespuestasGuardadas respuestasGuardadas;
 
   ~ObjetosEjecucion() {
     contaminantes.reset();
@@ -327,6 +329,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   progreso.procesarEventos();
 
   // The building.
+  contexto.respuestasGuardadas = &run.respuestasGuardadas;
   run.edificio = std::make_unique<Edificio>(contexto, metodo, programa, a.meteo);
   Edificio* edificio = contexto.edificio = run.edificio.get();
   if (punta) global2->crearCargas(edificio->numeroZonas());

@@ -13,6 +13,7 @@
 #include "engine/input/ListaSchedule.h"
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/building/BalanceZona.h"
+#include "engine/building/RespuestasGuardadas.h"
 #include "engine/envelope/Elemento.h"
 #include "platform/Ficheros.h"
 #include "tests/engine/EntradaMotor.h"
@@ -405,6 +406,74 @@ class MuroMasivo : public MuroEstacionario {
   }
   void calcularArranque(int, int n) override { gananciaA.assign(n, -U * 22.5f); }
 };
+
+// Zones alike take the cross responses kept for the first one; a zone that
+// differs in any value they are computed from (an element's area, its
+// response, whether both its faces see zones) computes its own.  Each zone's
+// factors are those it computes without kept responses.
+TEST_F(BalanceZonaTest, OwnFactorsOfZonesAlikeAreSharedAndOfZonesThatDifferAreNot) {
+  class MuroEscalado : public MuroMasivo {
+   public:
+    using MuroMasivo::MuroMasivo;
+    void calcularConCoeficientes(int z, int n, float* A, float* B, float* C, float* D) override {
+      MuroMasivo::calcularConCoeficientes(z, n, A, B, C, D);
+      for (int k = 0; k < n; ++k) {
+        D[k] *= escala;
+        C[k] = escalaC * D[k];
+      }
+    }
+    float escala = 1.0f, escalaC = 0.1f;
+  };
+  struct Caso {
+    const char* nombre;
+    float area = 10.0f, escala = 1.0f, escalaC = 0.1f;
+    bool particion = false;
+  };
+  struct Factores {
+    std::vector<float> w, v1, g, v2;
+    bool operator==(const Factores&) const = default;
+  };
+  const auto factores = [&](const Caso& c, motor::RespuestasGuardadas* guardadas) {
+    contexto.respuestasGuardadas = guardadas;
+    BalanceZona& z = caja(0.0f);
+    MuroEscalado a(contexto, "\"A\"", 2.0f, 20.0f, -1, entorno.exterior.data());
+    MuroEscalado b(contexto, "\"B\"", 1.0f, c.area, -1, entorno.exterior.data());
+    b.escala = c.escala;
+    b.escalaC = c.escalaC;
+    if (c.particion) b.codigos = {-1, -2};
+    z.elementos = {&a, &b};
+    z.claseElemento = {0, 0};
+    z.azimutElemento = {0.0f, 0.0f};
+    z.calcularFraccionesArea();
+    z.ponFraccionRadianteElementos();
+    a.ponerFactorZona(-1, 0, 0.7f);
+    b.ponerFactorZona(-1, 0, 0.3f);
+    z.calcularFactoresPropios();
+    contexto.respuestasGuardadas = nullptr;
+    return Factores{z.w.c, z.vPropio1.c, z.g.c, z.vPropio2.c};
+  };
+  const Caso igual{"alike"};
+  const Factores propios = factores(igual, nullptr);
+  motor::RespuestasGuardadas guardadas;
+  EXPECT_EQ(factores(igual, &guardadas), propios);
+  EXPECT_EQ(factores(igual, &guardadas), propios);
+  EXPECT_EQ(guardadas.cuantas(), 1u);  // the second zone took the first one's
+  const Caso distintos[] = {
+      {"area", 10.5f},
+      {"response", 10.0f, 1.001f},
+      {"both faces see zones", 10.0f, 1.0f, 0.1f, true},
+      {"response of the other face, both faces seeing zones", 10.0f, 1.0f, 0.05f, true},
+  };
+  std::vector<Factores> antes{propios};
+  for (const Caso& c : distintos) {
+    SCOPED_TRACE(c.nombre);
+    const Factores solos = factores(c, nullptr);
+    for (const Factores& f : antes) ASSERT_NE(solos, f);  // the value changes the factors
+    EXPECT_EQ(factores(c, &guardadas), solos);
+    antes.push_back(solos);
+    EXPECT_EQ(guardadas.cuantas(), antes.size());
+  }
+}
 
 // Energy balance of a box with its own weighting factors: whatever their
 // order, the recursion stays stable and settles at the steady state the

@@ -1,6 +1,9 @@
 #include "engine/envelope/FuncTran.h"
 
+#include <algorithm>
 #include <cmath>
+#include <string>
+#include <utility>
 #include <numeric>
 #include <vector>
 
@@ -175,6 +178,41 @@ TEST(FuncTranElemento, ArranquePeriodico) {
   EXPECT_GT(std::fabs(unDiaSin.q2[0] - r.q2[0]), 0.1f);
 }
 
+// Once a constant excitation has settled the wall to the bit, the hours left
+// are filled with the settled values: they must be what the hours compute.
+// The reference is the same run with the last hour's excitation moved, which
+// leaves no constant end to fill from and cannot change the hours before it.
+TEST(FuncTranElemento, HorasAsentadasComoLasCalculadas) {
+  struct Caso {
+    const char* nombre;
+    pruebas::SeriesMuro s;
+    bool repetirDia;
+  } casos[] = {
+      {"one term", unTermino(2.0f), false},
+      {"light wall", pruebas::derivarSeries(pruebas::muroLigero()), false},
+      {"light wall, first day replayed", pruebas::derivarSeries(pruebas::muroLigero()), true},
+      {"two layers, first day replayed", pruebas::derivarSeries(pruebas::muroDosCapas()), true},
+  };
+  const int n = 3000;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    // Outdoors 0 C for two days, then a step to 10 C, then back to 0 C once
+    // the wall has settled; the room at 22.5 C.
+    std::vector<float> fuera(n, 10.0f);
+    std::fill(fuera.begin(), fuera.begin() + 48, 0.0f);
+    std::fill(fuera.begin() + 1500, fuera.end(), 0.0f);
+    const std::vector<float> zona = constante(n, 22.5f);
+    std::vector<float> zonaMovida = zona;
+    zonaMovida[n - 1] = 23.0f;
+    const Solucion r = resolver(c.s, fuera, zona, 17.0f, 8.0f, 2.5f, 5.13f, c.repetirDia);
+    const Solucion ref = resolver(c.s, fuera, zonaMovida, 17.0f, 8.0f, 2.5f, 5.13f, c.repetirDia);
+    for (const auto& [a, b] : {std::pair{&r.T1, &ref.T1}, {&r.T2, &ref.T2}, {&r.q1, &ref.q1},
+                               {&r.q2, &ref.q2}})
+      ASSERT_TRUE(std::equal(a->begin(), a->end() - 1, b->begin()));
+    EXPECT_EQ(r.q2[n - 1], r.q2[n - 2]);  // settled by then
+  }
+}
+
 // A numerator from given poles: the impulse response of a known first-order
 // filter is fitted back to its coefficients.
 TEST(FuncTranAjuste, PolosDadosRecuperanElFiltro) {
@@ -303,6 +341,40 @@ TEST(FuncTranFiltro, CopiaYPrimerOrden) {
   EXPECT_NEAR(con[0], 2.0f, 1e-5);  // the first day repeated reaches the settled value
   for (int t = 0; t < 48; ++t) FuncTran::aplicarHora(1, num, 2, den, t, 48, unos.data(), hora.data());
   EXPECT_EQ(hora, sin);
+}
+
+// The same for the filter: its settled hours are the ones it computes, for
+// inputs that end constant, with and without the first day replayed (the
+// reference moves the last input, which changes no hour before it).
+TEST(FuncTranFiltro, HorasAsentadasComoLasCalculadas) {
+  struct Caso {
+    const char* nombre;
+    std::vector<float> num, den;
+  } casos[] = {
+      {"first order", {1.0f}, {1.0f, -0.5f}},
+      {"zone-like", {0.2f, -0.15f, 0.05f, 0.01f, -0.003f, 0.002f, 0.001f},
+       {1.0f, -1.6f, 0.75f, -0.12f}},
+      {"ringing", {0.5f, 0.1f}, {1.0f, -0.6f, 0.5f}},
+      {"no numerator", {}, {1.0f, -0.5f}},
+  };
+  const int n = 2000;
+  for (const Caso& c : casos)
+    for (bool repetir : {false, true})
+      for (int escalon : {0, 40, 1000}) {
+        // Constant, a varying start, a step after the output had settled.
+        SCOPED_TRACE(std::string(c.nombre) + (repetir ? ", replayed" : "") + " step at " +
+                     std::to_string(escalon));
+        std::vector<float> x(n, -3.0f);
+        for (int t = 0; t < escalon; ++t) x[t] = escalon > 100 ? 1.0f : static_cast<float>(t % 5);
+        std::vector<float> movida = x;
+        movida[n - 1] = 1.0f;
+        std::vector<float> y(n), ref(n);
+        const int nn = static_cast<int>(c.num.size()), nd = static_cast<int>(c.den.size());
+        FuncTran::aplicar(nn, c.num.data(), nd, c.den.data(), n, x.data(), y.data(), repetir);
+        FuncTran::aplicar(nn, c.num.data(), nd, c.den.data(), n, movida.data(), ref.data(), repetir);
+        ASSERT_TRUE(std::equal(y.begin(), y.end() - 1, ref.begin()));
+        EXPECT_EQ(y[n - 1], y[n - 2]);
+      }
 }
 
 // The filter uses at most 24 terms of each polynomial.
