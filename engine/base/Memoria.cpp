@@ -1,5 +1,6 @@
 #include "engine/base/Memoria.h"
 
+#include <cstdlib>  // defines __GLIBC__ where the C library is glibc
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

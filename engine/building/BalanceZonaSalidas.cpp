@@ -266,9 +266,10 @@ void BalanceZona::escribirSalidas() {
   // The hours are over: their working series go, with their pages back to
   // the system, before the outputs' records are made.
   for (std::vector<float>* serie : {&cargaBase, &desviacion, &cargaMasAporte}) std::vector<float>().swap(*serie);
-  for (Elemento* e : elementos) e->soltarGanancias();
+  for (Elemento* e : elementos) e->soltarSeriesHoras();
   devolverMemoriaLibre();
   if (vatro) registrosHora.assign(static_cast<std::size_t>(N), RegistroHora{});
+  horaComponentesNoFinitos = -1;
   prepararResumen();
   ResumenZona& r = *resumen;
   const float* te = entorno ? entorno->temperaturaExterior() : nullptr;
@@ -307,12 +308,13 @@ void BalanceZona::escribirSalidas() {
     if (vatro) {
       if (t < static_cast<int>(registrosHora.size())) {
         RegistroHora& h = registrosHora[static_cast<std::size_t>(t)];
-        h.ventilador = ventilador;
         h.controlada = ctl;
         for (int k = 0; k < 10; ++k) h.valores[k] = c[static_cast<std::size_t>(k)];
-        h.valores[10] = rcTs;
-        h.valores[11] = porArea;
-        h.valores[12] = c[12];
+        if (horaComponentesNoFinitos < 0) {
+          bool finitos = std::isfinite(rcTs) && std::isfinite(porArea) && std::isfinite(c[12]);
+          for (int k = 0; k < 10; ++k) finitos = finitos && std::isfinite(c[static_cast<std::size_t>(k)]);
+          if (!finitos) horaComponentesNoFinitos = t;
+        }
       }
     } else {
       texto += plataforma::formatoC("\n%d %d %d %f %f %f %f %f %f %f %f %f %f %f %f %f", t,

@@ -78,6 +78,10 @@ struct DatosZona {
   // the outputs after the hours (escribirSalidas).
   std::unique_ptr<ResumenZona> resumen;
   std::vector<RegistroHora> registrosHora;
+  // The first hour whose line of the zone file would hold a value that is
+  // not a number (the load components, the entering air's rho cp, V0 / A
+  // and the crack share), found by the outputs of a "VATRO" run; -1 none.
+  int horaComponentesNoFinitos = -1;
 
   float fraccionExterior = 1.0f;
   std::vector<float> fraccionesArea;

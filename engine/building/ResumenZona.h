@@ -38,13 +38,13 @@ static_assert(offsetof(ResumenZona, nombresVecinos) == 576);
 static_assert(offsetof(ResumenZona, calefaccionDisponible) == 5576);
 static_assert(offsetof(ResumenZona, caudalMasicoExterior) == 250856);
 
-// The per-hour values kept in memory in place of the zone file ("VATRO").
+// The per-hour values a "VATRO" run keeps in memory in place of the zone
+// file: what the post-processing reads of each line.
 struct RegistroHora {
-  std::int32_t ventilador;
   std::int32_t controlada;
-  float valores[13];  // c0 .. c9, rho cp of the entering air, V0 / A, crack share
+  float valores[10];  // c0 .. c9
 };
 
-static_assert(sizeof(RegistroHora) == 60);
+static_assert(sizeof(RegistroHora) == 44);
 
 } // namespace motor

@@ -70,7 +70,7 @@ void Elemento::liberarConexiones() {
   temperaturaSalida.clear();
 }
 
-void Elemento::soltarGanancias() {
+void Elemento::soltarSeriesHoras() {
   std::vector<float>().swap(gananciaA);
   std::vector<float>().swap(gananciaB);
 }

@@ -57,8 +57,9 @@ class Elemento {
   void crearHistoriaNodos();
   void liberarConexiones();
   // After the hours the outputs read only the loads (and the windows' solar
-  // gains): the conduction and bridge gain series go.
-  void soltarGanancias();
+  // gains): the series only the hours use go (the conduction and bridge
+  // gains; a kind's own).
+  virtual void soltarSeriesHoras();
 
   // Values handed in by the zonal model before each of its steps: the air
   // temperature next to the element and the time in hours.

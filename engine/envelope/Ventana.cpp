@@ -206,6 +206,12 @@ void Ventana::crearSeries() {
     s->assign(N, 0.0f);
 }
 
+void Ventana::soltarSeriesHoras() {
+  Elemento::soltarSeriesHoras();
+  std::vector<float>().swap(horarioSombra);
+  std::vector<float>().swap(horarioConductancia);
+}
+
 void Ventana::calcularAreasMarco() {
   area = alto * ancho;
   const float w = marco ? marco->ancho : 0.0f;

@@ -41,6 +41,8 @@ class Ventana : public Elemento1D {
 
   // The six window gain and load series, NUM-HORAS zeros each.
   void crearSeries();
+  // The gains and the copies of the shading and conductance schedules.
+  void soltarSeriesHoras() override;
 
   // --- Properties ------------------------------------------------------------------
   void calcularAreas(float incremento) override;

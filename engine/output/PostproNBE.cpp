@@ -107,7 +107,6 @@ void PostproNBE::leerHora(int z, int h, Registro& r) {
     if (!(h < static_cast<int>(zona.registrosHora.size())))
       parar(3, "Faltan resultados horarios de la zona " + zona.nombre);
     const RegistroHora& reg = zona.registrosHora[static_cast<std::size_t>(h)];
-    r.ventilador = reg.ventilador;
     r.sistema = reg.controlada;
     for (int k = 0; k < componentes; ++k) r.c[static_cast<std::size_t>(k)] = reg.valores[k];
     return;

@@ -200,9 +200,8 @@ void comprobarResultadosFinitos(Edificio& edificio) {
       if (!std::isfinite(z->temperatura[h])) fallo("temperatura del aire", h);
     for (std::size_t h = 0; h < z->carga.size(); ++h)
       if (!std::isfinite(z->carga[h])) fallo("carga", h);
-    for (std::size_t h = 0; h < z->registrosHora.size(); ++h)
-      for (float x : z->registrosHora[h].valores)
-        if (!std::isfinite(x)) fallo("componentes de la carga", h);
+    if (z->horaComponentesNoFinitos >= 0)
+      fallo("componentes de la carga", static_cast<std::size_t>(z->horaComponentesNoFinitos));
   }
 }
 

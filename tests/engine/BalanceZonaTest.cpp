@@ -3,6 +3,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -792,9 +793,15 @@ TEST_F(BalanceZonaTest, ZoneFileAndSummaryCloseTheBalance) {
   z.escribirSalidas();
   EXPECT_FALSE(plataforma::existeFichero(tmp.fichero("E001.txt")));
   const motor::RegistroHora& h = z.registrosHora[100];
-  EXPECT_EQ(h.ventilador, 1);
   EXPECT_EQ(h.controlada, 1);
-  for (int k = 0; k < 13; ++k) EXPECT_NEAR(h.valores[k], c[k], 1e-3f * std::fabs(c[k]) + 1e-5f) << k;
+  for (int k = 0; k < 10; ++k) EXPECT_NEAR(h.valores[k], c[k], 1e-3f * std::fabs(c[k]) + 1e-5f) << k;
+  EXPECT_EQ(z.horaComponentesNoFinitos, -1);
+
+  // A component that is not a number is found at its hour (the run stops
+  // on it before anything is written from the records).
+  for (Elemento* e : z.elementos) e->cargaA[7] = std::numeric_limits<float>::quiet_NaN();
+  z.escribirSalidas();
+  EXPECT_EQ(z.horaComponentesNoFinitos, 7);
 }
 
 TEST_F(BalanceZonaTest, ResidualOfElementsWithoutFluxGoesByArea) {
