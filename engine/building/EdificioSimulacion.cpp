@@ -232,16 +232,24 @@ void Edificio::simular(Progreso* barra) {
       // still blends for the zones that read it.  The outdoor air of an
       // hour is the same at every pass, but for the ventilated elements'
       // share that the first pass takes off.
+      // When every zone is so, no zone reads the deviations (one that reads
+      // them never is), and the hour is done.
       if (primera) std::fill(resuelta.begin(), resuelta.end(), char(0));
+      std::size_t resueltas = 0;
       for (const auto& [i, z] : orden) {
-        if (resuelta[static_cast<std::size_t>(i)]) continue;
+        if (resuelta[static_cast<std::size_t>(i)]) {
+          ++resueltas;
+          continue;
+        }
         FilaCaudales& fila = caudales[static_cast<std::size_t>(i)];
         const int reinicios = z->dameReinicios();
         float fraccion = 0.0f;
         if (primera || z->tieneVentilados()) z->calcularCaudales(h, fila, &fraccion);
         z->resolverHora(primera, h, n, fila, d.data());
         resuelta[static_cast<std::size_t>(i)] = z->horaRepetible(reinicios, fila) ? 1 : 0;
+        resueltas += static_cast<std::size_t>(resuelta[static_cast<std::size_t>(i)]);
       }
+      if (resueltas == orden.size()) break;
     }
   }
 
