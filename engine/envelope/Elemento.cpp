@@ -73,6 +73,8 @@ void Elemento::liberarConexiones() {
 void Elemento::soltarSeriesHoras() {
   std::vector<float>().swap(gananciaA);
   std::vector<float>().swap(gananciaB);
+  // Without bridges their load is zero every hour, as an absent series reads.
+  if (sumaPsiL(true) == 0.0f) std::vector<float>().swap(cargaB);
 }
 
 // Polygon `destino` gets the first `cuantos` points of the outline of a copy,

@@ -58,7 +58,7 @@ class Elemento {
   void liberarConexiones();
   // After the hours the outputs read only the loads (and the windows' solar
   // gains): the series only the hours use go (the conduction and bridge
-  // gains; a kind's own).
+  // gains, the bridges' load where there are none; a kind's own).
   virtual void soltarSeriesHoras();
 
   // Values handed in by the zonal model before each of its steps: the air
