@@ -180,6 +180,12 @@ void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std
   };
   if (repetirDia) historiaPeriodica();
   const R X0 = X[0], Y0 = Y[0], Z0 = Z[0];
+  const auto terminos = [&](const std::vector<R>& serie) {
+    int n = numTerminos;
+    while (n > 1 && serie[std::size_t(n - 1)] == R(0)) --n;
+    return n;
+  };
+  const int nX = terminos(X), nY = terminos(Y), nZ = terminos(Z), nPhi = terminos(Phi);
   matrizFija = !peliculaPuesta;
   bool matrizHecha = false;
   R m11 = 0, m12 = 0, m21 = 0, m22 = 0;
@@ -227,15 +233,35 @@ void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std
       matrizHecha = true;
     }
     R S1 = 0, S2 = 0, S3 = 0, S4 = 0, S5 = 0, S6 = 0;
-    for (int k = 1; k < numTerminos; ++k) {
-      const R T1k = pasado(T1, hT1, t, k);
-      const R T2k = pasado(T2, hT2, t, k);
-      S1 += X[k] * T1k;
-      S2 += Y[k] * T2k;
-      S3 += Phi[k] * pasado(Q1, hQ1, t, k);
-      S4 += Y[k] * T1k;
-      S5 += Z[k] * T2k;
-      S6 += Phi[k] * pasado(Q2, hQ2, t, k);
+    if (t + 1 >= numTerminos) {
+      // Every term within this run: each sum over its own series' terms up
+      // to the last that is not zero (the rest add exact zeros), in the
+      // same order.
+      const R* t1 = T1.data() + t;
+      const R* t2 = T2.data() + t;
+      const R* q1 = Q1.data() + t;
+      const R* q2 = Q2.data() + t;
+      for (int k = 1; k < nX; ++k) S1 += X[k] * t1[-k];
+      for (int k = 1; k < nY; ++k) {
+        S2 += Y[k] * t2[-k];
+        S4 += Y[k] * t1[-k];
+      }
+      for (int k = 1; k < nPhi; ++k) {
+        S3 += Phi[k] * q1[-k];
+        S6 += Phi[k] * q2[-k];
+      }
+      for (int k = 1; k < nZ; ++k) S5 += Z[k] * t2[-k];
+    } else {
+      for (int k = 1; k < numTerminos; ++k) {
+        const R T1k = pasado(T1, hT1, t, k);
+        const R T2k = pasado(T2, hT2, t, k);
+        S1 += X[k] * T1k;
+        S2 += Y[k] * T2k;
+        S3 += Phi[k] * pasado(Q1, hQ1, t, k);
+        S4 += Y[k] * T1k;
+        S5 += Z[k] * T2k;
+        S6 += Phi[k] * pasado(Q2, hQ2, t, k);
+      }
     }
     const R H1 = -S1 + S2 - S3;
     const R H2 = S4 - S5 - S6;

@@ -108,16 +108,18 @@ int ArbolRecinto::construir(std::vector<int>& orden, int desde, int hasta) {
   return yo;
 }
 
-// Whether the half-line o + t d, t >= 0, meets the box widened by margen.
-bool ArbolRecinto::cruza(const Caja& c, const double o[3], const double d[3], double margen) const {
+// Whether the half-line o + t d, t >= 0, meets the box widened by the ray's
+// margin.  The distances along the ray come from the inverse direction: they
+// differ from a division in the last bit at most, far inside the margins.
+bool ArbolRecinto::cruza(const Caja& c, const RayoCaja& r) {
   double tMin = 0.0, tMax = HUGE_VAL;
   for (int k = 0; k < 3; ++k) {
-    const double lo = c.minimo[k] - margen, hi = c.maximo[k] + margen;
-    if (d[k] == 0.0) {
-      if (o[k] < lo || o[k] > hi) return false;
+    const double lo = c.minimo[k] - r.margen, hi = c.maximo[k] + r.margen;
+    if (r.paralelo[k]) {
+      if (r.o[k] < lo || r.o[k] > hi) return false;
       continue;
     }
-    double t1 = (lo - o[k]) / d[k], t2 = (hi - o[k]) / d[k];
+    double t1 = (lo - r.o[k]) * r.inversa[k], t2 = (hi - r.o[k]) * r.inversa[k];
     if (t1 > t2) std::swap(t1, t2);
     tMin = std::max(tMin, t1);
     tMax = std::min(tMax, t2);
@@ -132,16 +134,22 @@ bool ArbolRecinto::algunImpacto(const Rayo& rayo) const {
   for (const Superficie* s : sinCaja_)
     if (s->intersectarRayo(rayo, p, distancia)) return true;
   if (nodos_.empty()) return false;
+  RayoCaja r{};
   const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
   const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
+  for (int k = 0; k < 3; ++k) {
+    r.o[k] = o[k];
+    r.paralelo[k] = d[k] == 0.0;
+    r.inversa[k] = r.paralelo[k] ? 0.0 : 1.0 / d[k];
+  }
   // A ray from far out carries a larger rounding of its hit point.
-  const double margen = kMargenRelativo * std::max({std::fabs(o[0]), std::fabs(o[1]), std::fabs(o[2])});
+  r.margen = kMargenRelativo * std::max({std::fabs(o[0]), std::fabs(o[1]), std::fabs(o[2])});
   int pila[64];
   int arriba = 0;
   pila[arriba++] = 0;
   while (arriba > 0) {
     const Nodo& n = nodos_[std::size_t(pila[--arriba])];
-    if (!cruza(n.caja, o, d, margen)) continue;
+    if (!cruza(n.caja, r)) continue;
     if (n.cuantos > 0) {
       for (int i = n.primero; i < n.primero + n.cuantos; ++i)
         if (hojas_[std::size_t(i)]->intersectarRayo(rayo, p, distancia)) return true;

@@ -40,7 +40,14 @@ class ArbolRecinto {
   };
 
   int construir(std::vector<int>& orden, int desde, int hasta);
-  bool cruza(const Caja& c, const double o[3], const double d[3], double margen) const;
+  // A ray as the box test takes it: origin, the inverse of each direction
+  // component (0 where the component is), and the widening of its boxes.
+  struct RayoCaja {
+    double o[3], inversa[3];
+    bool paralelo[3];
+    double margen;
+  };
+  static bool cruza(const Caja& c, const RayoCaja& r);
 
   std::vector<const Superficie*> ranuras_;  // the enclosure's slots as they were
   std::uint64_t generacion_ = 0;            // Superficie::generacionCajas() then

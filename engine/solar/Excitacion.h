@@ -207,6 +207,14 @@ class Excitacion {
   Global2& registro();
 
   void calcularEstandar(int i);
+  // The sun's direction each hour, (-cos h sin A, -cos h cos A, sin h), for
+  // all surfaces: made again when the sun's angles are not the ones it was
+  // made from.
+  struct VectorSol {
+    std::vector<float> azimut, cenit;
+    std::vector<double> x, y, z;
+  };
+  const VectorSol& vectorSol();
   void calcularFrondel(int i);
   void calcularMetodoDirecto();
   void construirFrondel();
@@ -216,6 +224,7 @@ class Excitacion {
   const ContextoEjecucion& contexto_;
   std::unique_ptr<Global2> registroPropio_;
   FabricaMallaCielo fabricaMalla_;
+  VectorSol sol_;
   bool radDirectaEmpezado_ = false;    // "radDirecta.sal" written in this run
   bool iluminacionEmpezado_ = false;   // "Iluminacion.sal" written in this run
 };

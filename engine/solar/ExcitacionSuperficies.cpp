@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 
 #include "engine/solar/Excitacion.h"
 #include "engine/base/Numerico.h"
@@ -105,6 +106,27 @@ void Excitacion::calcularDirecto() {
   if (metodo == 1) calcularMetodoDirecto();
 }
 
+const Excitacion::VectorSol& Excitacion::vectorSol() {
+  const auto mismos = [](const std::vector<float>& a, const std::vector<float>& b) {
+    return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
+  };
+  if (mismos(sol_.azimut, azimutSol) && mismos(sol_.cenit, cenitSol)) return sol_;
+  sol_.azimut = azimutSol;
+  sol_.cenit = cenitSol;
+  const std::size_t n = std::min(azimutSol.size(), cenitSol.size());
+  sol_.x.assign(n, 0.0);
+  sol_.y.assign(n, 0.0);
+  sol_.z.assign(n, 0.0);
+  for (std::size_t k = 0; k < n; ++k) {
+    const float A = azimutSol[k], h = 90.0f - cenitSol[k];
+    const double ch = std::cos(h * factorGrados), sh = std::sin(h * factorGrados);
+    sol_.x[k] = -ch * std::sin(A * factorGrados);
+    sol_.y[k] = -ch * std::cos(A * factorGrados);
+    sol_.z[k] = sh;
+  }
+  return sol_;
+}
+
 void Excitacion::calcularEstandar(int i) {
   if (!(recinto && i >= 0 && i < int(recinto->superficies.size()) && recinto->superficies[std::size_t(i)]))
     parar(3, "Excitación solar: no existe la superficie " + std::to_string(i));
@@ -142,6 +164,7 @@ void Excitacion::calcularEstandar(int i) {
   const float FF = factorCieloFijo;
   const float rho = d.groundReflectance;
   const bool hrCalculado = d.hrextDado == 'N';
+  const VectorSol& sol = vectorSol();
 
   for (int k = 0; k < n; ++k) {
     const auto K = std::size_t(k);
@@ -170,9 +193,7 @@ void Excitacion::calcularEstandar(int i) {
     incidencia[K] = 0.0f;
     if (ventanaActual) directaSinSombra[K] = directaSombreada[K] = 0.0f;
     if (h < 2.0f) continue;
-    const double ch = std::cos(h * factorGrados), sh = std::sin(h * factorGrados);
-    const double sx = -ch * std::sin(A * factorGrados), sy = -ch * std::cos(A * factorGrados);
-    const double sz = sh;
+    const double sx = sol.x[K], sy = sol.y[K], sz = sol.z[K];
     const double c = sx * normal.x + sy * normal.y + sz * normal.z;
     if (c <= 0.0) continue;
     incidencia[K] = c >= 1.0 ? 0.0f : float(std::acos(c) / factorGrados);

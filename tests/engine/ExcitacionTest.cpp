@@ -399,6 +399,10 @@ TEST_F(ExcitacionTest, RoofHours) {
   EXPECT_NEAR(e->directa[1], 300.0f, 0.01);  // R_b = 1 on the horizontal
   EXPECT_NEAR(e->incidencia[1], 88.0f, 1e-3);
   EXPECT_NEAR(e->incidencia[2], 30.0f, 1e-3);
+  // The sun's directions, kept for all surfaces, follow angles set anew.
+  e->cenitSol[2] = 50.0f;
+  e->calcularRadiacion(0);
+  EXPECT_NEAR(e->incidencia[2], 50.0f, 1e-3);
 
   valores->hrextDado = 'S';
   valores->hrext = 4.63f;
