@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <cctype>
+#include <cmath>
 
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/CondicionesSistemas.h"
@@ -580,7 +581,24 @@ void Edificio::generarParticiones() {
 // ---- Contours -------------------------------------------------------------------------
 
 void Edificio::insertarSegmento(std::unique_ptr<ElementContour> s, const std::vector<int>& elementosS) {
+  const auto direccion = [](const ElementContour& c) {
+    std::array<float, 3> d{0.0f, 0.0f, 0.0f};
+    c.direccion(d.data());
+    return d;
+  };
+  if (direccionesContornos.size() != contornos.size()) {
+    direccionesContornos.clear();
+    for (const auto& c : contornos) direccionesContornos.push_back(direccion(*c));
+  }
+  // The direction test that closes ElementContour::sobreMismaRecta, the same
+  // operations on the same values: a contour that fails it cannot overlap.
+  const std::array<float, 3> a = direccion(*s);
+  const float tol = s->tolerancia;
   for (std::size_t t = 0; t < contornos.size(); ++t) {
+    const std::array<float, 3>& b = direccionesContornos[t];
+    if (!(std::fabs(std::fabs(a[0]) - std::fabs(b[0])) < tol && std::fabs(std::fabs(a[2]) - std::fabs(b[2])) < tol &&
+          std::fabs(std::fabs(a[1]) - std::fabs(b[1])) < tol))
+      continue;
     ElementContour& T = *contornos[t];
     ElementContour parteA, parteB, comun;
     int origenA = -1, origenB = -1;
@@ -597,6 +615,7 @@ void Edificio::insertarSegmento(std::unique_ptr<ElementContour> s, const std::ve
     c->elementos = elementosT;
     for (int e : elementosS)
       if (std::find(c->elementos.begin(), c->elementos.end(), e) == c->elementos.end()) c->anadirElemento(e);
+    direccionesContornos[t] = direccion(*c);
     contornos[t] = std::move(c);
     for (auto [parte, origen] : {std::pair{&parteA, origenA}, std::pair{&parteB, origenB}}) {
       if (parte->esVacio()) continue;
@@ -606,6 +625,7 @@ void Edificio::insertarSegmento(std::unique_ptr<ElementContour> s, const std::ve
     return;
   }
   s->elementos = elementosS;
+  direccionesContornos.push_back(a);
   contornos.push_back(std::move(s));
 }
 

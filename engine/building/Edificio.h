@@ -296,6 +296,10 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   int numeroPilares = 0;
 
   std::vector<std::unique_ptr<ElementContour>> contornos;
+  // The unit direction of each contour (ElementContour::direccion), kept
+  // beside the list by insertarSegmento: most contours are ruled out by it
+  // without reaching them.  Made again whenever its size is not the list's.
+  std::vector<std::array<float, 3>> direccionesContornos;
   int numeroContornos = 0;
   int numeroObjeto = 0;
 
