@@ -181,23 +181,27 @@ class BalanceZona : public DatosZona {
     bool trombe;
   };
   std::vector<ElementoDesglose> elementosDesglose() const;
-  // The elements' terms of hour t: into c their loads by class (c[0..4]),
-  // the bridges' (c[9]) and, with ventanas, the windows' (c[5], c[10]); into
+  // The following take the hours t0 .. t1 - 1, with the hour's values at
+  // position t - t0 of each array.
+  // The elements' terms: into c their loads by class (c[0..4]), the
+  // bridges' (c[9]) and, with ventanas, the windows' (c[5], c[10]); into
   // trombe the Trombe walls' heat; with W, the sum of the elements' absolute
   // loads and their area, by which the residual is spread.
-  void sumarElementos(int t, float T, const std::vector<ElementoDesglose>& lista, Desglose& c,
-                      float& trombe, bool ventanas, float* W, float* sumaArea) const;
+  void sumarElementos(int t0, int t1, const std::vector<ElementoDesglose>& lista, Desglose* c, float* trombe,
+                      bool ventanas, float* W, float* sumaArea) const;
   // Calls anadir with the heat the air from each other zone brings at hour t.
   template <class F>
   void entreZonas(int t, float T, F&& anadir) const;
-  void desglosar(int t, const std::vector<ElementoDesglose>& lista, Desglose& c, float* W, float* sumaArea);
-  // The residual of hour t (extraction less the breakdown c) spread over the
-  // elements' loads; W and sumaArea as sumarElementos gives them.
-  void repartirResiduo(int t, const std::vector<ElementoDesglose>& lista, const Desglose& c, float W,
-                       float sumaArea);
-  // The breakdown c of hour t again after the residual was spread: only the
-  // terms of the elements' loads change (c[0..4] and c[9]).
-  void redesglosar(int t, const std::vector<ElementoDesglose>& lista, Desglose& c);
+  void desglosar(int t0, int t1, const std::vector<ElementoDesglose>& lista, Desglose* c, float* W,
+                 float* sumaArea);
+  // The residual (extraction less the breakdown c) spread over the
+  // elements' loads; W and sumaArea as sumarElementos gives them (W takes
+  // the air between zones too).
+  void repartirResiduo(int t0, int t1, const std::vector<ElementoDesglose>& lista, const Desglose* c, float* W,
+                       const float* sumaArea);
+  // The breakdown c again after the residual was spread: only the terms of
+  // the elements' loads change (c[0..4] and c[9]).
+  void redesglosar(int t0, int t1, const std::vector<ElementoDesglose>& lista, Desglose* c);
   std::size_t ventiladosCuantos_ = 0;
   // The air-flow sums of the hours before sumasHora_ (position k: hour t - k),
   // kept over that hour's passes.

@@ -87,25 +87,31 @@ std::vector<BalanceZona::ElementoDesglose> BalanceZona::elementosDesglose() cons
   return lista;
 }
 
-void BalanceZona::sumarElementos(int t, float T, const std::vector<ElementoDesglose>& lista, Desglose& c,
-                                 float& trombe, bool ventanas, float* W, float* sumaArea) const {
+void BalanceZona::sumarElementos(int t0, int t1, const std::vector<ElementoDesglose>& lista, Desglose* c,
+                                 float* trombe, bool ventanas, float* W, float* sumaArea) const {
+  // Element by element over the hours: each hour's sums still take the
+  // elements in their order, and each series is read straight through.
   for (const ElementoDesglose& d : lista) {
     const Elemento& e = *d.elemento;
     const float Ae = d.area;
-    const float principal = Ae * en(e.cargaA, t);
-    if (d.clase >= 0 && d.clase <= 4) c[static_cast<std::size_t>(d.clase)] += principal;
-    const float calor = d.trombe ? calorTrombe(e, t, T) : 0.0f;
-    if (d.trombe) trombe += calor;
-    const float puentes = Ae * en(e.cargaB, t);
-    c[9] += puentes;
-    if (ventanas) {
-      c[5] += Ae * (en(e.cargaVentana1, t) + en(e.cargaVentana2, t));
-      c[10] += Ae * (en(e.gananciaVentana1, t) + en(e.gananciaVentana2, t));
-    }
-    if (W) {
-      const float q = d.trombe ? principal + calor : principal;
-      *W += std::fabs(q) + std::fabs(puentes);
-      *sumaArea += Ae;
+    for (int t = t0; t < t1; ++t) {
+      const std::size_t u = static_cast<std::size_t>(t - t0);
+      Desglose& ct = c[u];
+      const float principal = Ae * en(e.cargaA, t);
+      if (d.clase >= 0 && d.clase <= 4) ct[static_cast<std::size_t>(d.clase)] += principal;
+      const float calor = d.trombe ? calorTrombe(e, t, en(temperatura, t)) : 0.0f;
+      if (d.trombe) trombe[u] += calor;
+      const float puentes = Ae * en(e.cargaB, t);
+      ct[9] += puentes;
+      if (ventanas) {
+        ct[5] += Ae * (en(e.cargaVentana1, t) + en(e.cargaVentana2, t));
+        ct[10] += Ae * (en(e.gananciaVentana1, t) + en(e.gananciaVentana2, t));
+      }
+      if (W) {
+        const float q = d.trombe ? principal + calor : principal;
+        W[u] += std::fabs(q) + std::fabs(puentes);
+        sumaArea[u] += Ae;
+      }
     }
   }
 }
@@ -123,76 +129,98 @@ void BalanceZona::entreZonas(int t, float T, F&& anadir) const {
   }
 }
 
-void BalanceZona::desglosarCargas(int t, Desglose& c) { desglosar(t, elementosDesglose(), c, nullptr, nullptr); }
+void BalanceZona::desglosarCargas(int t, Desglose& c) {
+  desglosar(t, t + 1, elementosDesglose(), &c, nullptr, nullptr);
+}
 
-void BalanceZona::desglosar(int t, const std::vector<ElementoDesglose>& lista, Desglose& c, float* W,
+void BalanceZona::desglosar(int t0, int t1, const std::vector<ElementoDesglose>& lista, Desglose* c, float* W,
                             float* sumaArea) {
-  c.fill(0.0f);
-  const float T = en(temperatura, t);
+  const std::size_t n = static_cast<std::size_t>(std::max(t1 - t0, 0));
+  std::fill(c, c + n, Desglose{});
+  std::vector<float> trombe(n, 0.0f);
+  sumarElementos(t0, t1, lista, c, trombe.data(), true, W, sumaArea);
   const float A = area;
   EntornoZona* entorno = dameEntorno();
   const float* te = entorno ? entorno->temperaturaExterior() : nullptr;
-  const float Tout = te ? te[t] : 0.0f;
-  float trombe = 0.0f;
-  sumarElementos(t, T, lista, c, trombe, true, W, sumaArea);
-  c[0] += trombe;
-  entreZonas(t, T, [&c](float q) { c[1] += q; });
-  if (A > 0.0f)
-    for (int k : {0, 1, 2, 3, 4, 5, 9, 10}) c[static_cast<std::size_t>(k)] /= A;
+  for (int t = t0; t < t1; ++t) {
+    const std::size_t u = static_cast<std::size_t>(t - t0);
+    Desglose& ct = c[u];
+    const float T = en(temperatura, t);
+    const float Tout = te ? te[t] : 0.0f;
+    ct[0] += trombe[u];
+    entreZonas(t, T, [&ct](float q) { ct[1] += q; });
+    if (A > 0.0f)
+      for (int k : {0, 1, 2, 3, 4, 5, 9, 10}) ct[static_cast<std::size_t>(k)] /= A;
 
-  c[6] = en(gananciaOcupantes, t) + en(gananciaEquipos, t) + en(gananciaIluminacion, t);
+    ct[6] = en(gananciaOcupantes, t) + en(gananciaEquipos, t) + en(gananciaIluminacion, t);
 
-  float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
-  if (ventilaTrombe(t))
-    for (const Elemento* e : elementos)
-      if (e->esMuroTrombe && e->tipoTrombe == 2) V0 = std::max(V0 - e->caudalAire / 1.2f, 0.0f);
-  const float Ts = dameTemperaturaImpulsion(t, Tout, T, V0);
-  if (A > 0.0f) c[7] = (Ts - T) * contexto_->global2->densidadAire(Ts) * V0 / A;
+    float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
+    if (ventilaTrombe(t))
+      for (const Elemento* e : elementos)
+        if (e->esMuroTrombe && e->tipoTrombe == 2) V0 = std::max(V0 - e->caudalAire / 1.2f, 0.0f);
+    const float Ts = dameTemperaturaImpulsion(t, Tout, T, V0);
+    if (A > 0.0f) ct[7] = (Ts - T) * contexto_->global2->densidadAire(Ts) * V0 / A;
 
-  if (t > 0 && condiciones)
-    c[8] = (en(temperatura, t - 1) - T) * condiciones->pesoMobiliario * contexto_->defectos->furnCp /
-           contexto_->defectos->deltat;
+    if (t > 0 && condiciones)
+      ct[8] = (en(temperatura, t - 1) - T) * condiciones->pesoMobiliario * contexto_->defectos->furnCp /
+              contexto_->defectos->deltat;
 
-  if (condiciones) {
-    const CondicionesOperacionales& co = *condiciones;
-    const bool escalar = potenciaIluminacion > 0.0f && co.potenciaIluminacion > 0.0f;
-    const float L = en(co.iluminacion, t) * (escalar ? potenciaIluminacion / co.potenciaIluminacion : 1.0f);
-    c[11] = en(co.ocupantesSensible, t) + en(co.equiposSensible, t) + L;
+    if (condiciones) {
+      const CondicionesOperacionales& co = *condiciones;
+      const bool escalar = potenciaIluminacion > 0.0f && co.potenciaIluminacion > 0.0f;
+      const float L = en(co.iluminacion, t) * (escalar ? potenciaIluminacion / co.potenciaIluminacion : 1.0f);
+      ct[11] = en(co.ocupantesSensible, t) + en(co.equiposSensible, t) + L;
+    }
+    ct[12] = dameFraccionRenovacion(t);
   }
-  c[12] = dameFraccionRenovacion(t);
 }
 
-void BalanceZona::redesglosar(int t, const std::vector<ElementoDesglose>& lista, Desglose& c) {
+void BalanceZona::redesglosar(int t0, int t1, const std::vector<ElementoDesglose>& lista, Desglose* c) {
   constexpr std::array<std::size_t, 6> cambian{0, 1, 2, 3, 4, 9};
-  for (std::size_t k : cambian) c[k] = 0.0f;
-  const float T = en(temperatura, t);
-  float trombe = 0.0f;
-  sumarElementos(t, T, lista, c, trombe, false, nullptr, nullptr);
-  c[0] += trombe;
-  entreZonas(t, T, [&c](float q) { c[1] += q; });
-  if (area > 0.0f)
-    for (std::size_t k : cambian) c[k] /= area;
+  const std::size_t n = static_cast<std::size_t>(std::max(t1 - t0, 0));
+  for (std::size_t u = 0; u < n; ++u)
+    for (std::size_t k : cambian) c[u][k] = 0.0f;
+  std::vector<float> trombe(n, 0.0f);
+  sumarElementos(t0, t1, lista, c, trombe.data(), false, nullptr, nullptr);
+  for (int t = t0; t < t1; ++t) {
+    const std::size_t u = static_cast<std::size_t>(t - t0);
+    Desglose& ct = c[u];
+    ct[0] += trombe[u];
+    entreZonas(t, en(temperatura, t), [&ct](float q) { ct[1] += q; });
+    if (area > 0.0f)
+      for (std::size_t k : cambian) ct[k] /= area;
+  }
 }
 
-void BalanceZona::repartirResiduo(int t, const std::vector<ElementoDesglose>& lista, const Desglose& c,
-                                  float W, float sumaArea) {
-  float S = 0.0f;
-  for (int k = 0; k <= 9; ++k) S += c[static_cast<std::size_t>(k)];
-  if (esPunta()) S += c[7] * c[12] - c[7];
-  const float R = en(extraccion, t) - S * area;
-  entreZonas(t, en(temperatura, t), [&W](float q) { W += std::fabs(q); });
+void BalanceZona::repartirResiduo(int t0, int t1, const std::vector<ElementoDesglose>& lista, const Desglose* c,
+                                  float* W, const float* sumaArea) {
+  const std::size_t n = static_cast<std::size_t>(std::max(t1 - t0, 0));
+  std::vector<float> R(n, 0.0f);
+  for (int t = t0; t < t1; ++t) {
+    const std::size_t u = static_cast<std::size_t>(t - t0);
+    float S = 0.0f;
+    for (int k = 0; k <= 9; ++k) S += c[u][static_cast<std::size_t>(k)];
+    if (esPunta()) S += c[u][7] * c[u][12] - c[u][7];
+    R[u] = en(extraccion, t) - S * area;
+    entreZonas(t, en(temperatura, t), [&W, u](float q) { W[u] += std::fabs(q); });
+  }
+  // Each element's load of an hour changes by that hour's residual alone.
   for (const ElementoDesglose& d : lista) {
     Elemento* e = d.elemento;
     const float Ae = d.area;
     if (Ae == 0.0f) continue;
-    if (static_cast<int>(e->cargaA.size()) <= t) e->cargaA.resize(static_cast<std::size_t>(t + 1), 0.0f);
-    float& principal = e->cargaA[static_cast<std::size_t>(t)];
-    if (W != 0.0f) {
-      const float b = Ae * en(e->cargaB, t);
-      principal += (std::fabs(Ae * principal) / W) * R / Ae;
-      if (static_cast<int>(e->cargaB.size()) > t) e->cargaB[static_cast<std::size_t>(t)] += std::fabs(b) * R / W / Ae;
-    } else if (sumaArea != 0.0f) {
-      principal += (Ae / sumaArea) * R / Ae;
+    for (int t = t0; t < t1; ++t) {
+      const std::size_t u = static_cast<std::size_t>(t - t0);
+      if (static_cast<int>(e->cargaA.size()) <= t) e->cargaA.resize(static_cast<std::size_t>(t + 1), 0.0f);
+      float& principal = e->cargaA[static_cast<std::size_t>(t)];
+      if (W[u] != 0.0f) {
+        const float b = Ae * en(e->cargaB, t);
+        principal += (std::fabs(Ae * principal) / W[u]) * R[u] / Ae;
+        if (static_cast<int>(e->cargaB.size()) > t)
+          e->cargaB[static_cast<std::size_t>(t)] += std::fabs(b) * R[u] / W[u] / Ae;
+      } else if (sumaArea[u] != 0.0f) {
+        principal += (Ae / sumaArea[u]) * R[u] / Ae;
+      }
     }
   }
 }
@@ -201,9 +229,9 @@ void BalanceZona::cerrarBalance(int t, Desglose& c) {
   const std::vector<ElementoDesglose> lista = elementosDesglose();
   float W = 0.0f, sumaArea = 0.0f, trombe = 0.0f;
   Desglose descarte{};
-  sumarElementos(t, en(temperatura, t), lista, descarte, trombe, false, &W, &sumaArea);
-  repartirResiduo(t, lista, c, W, sumaArea);
-  desglosar(t, lista, c, nullptr, nullptr);
+  sumarElementos(t, t + 1, lista, &descarte, &trombe, false, &W, &sumaArea);
+  repartirResiduo(t, t + 1, lista, &c, &W, &sumaArea);
+  desglosar(t, t + 1, lista, &c, nullptr, nullptr);
 }
 
 void BalanceZona::prepararResumen() {
@@ -274,15 +302,16 @@ void BalanceZona::escribirSalidas() {
   ResumenZona& r = *resumen;
   const float* te = entorno ? entorno->temperaturaExterior() : nullptr;
   const float* humedad = entorno ? entorno->humedadExterior() : nullptr;
-  // Each hour: the breakdown with the sums the residual is spread by, the
+  // The breakdown of every hour with the sums the residual is spread by, the
   // residual spread over the elements' loads, and the breakdown again.
   const std::vector<ElementoDesglose> lista = elementosDesglose();
+  std::vector<Desglose> desgloses(static_cast<std::size_t>(std::max(N, 0)));
+  std::vector<float> W(desgloses.size(), 0.0f), sumaArea(desgloses.size(), 0.0f);
+  desglosar(0, N, lista, desgloses.data(), W.data(), sumaArea.data());
+  repartirResiduo(0, N, lista, desgloses.data(), W.data(), sumaArea.data());
+  redesglosar(0, N, lista, desgloses.data());
   for (int t = 0; t < N; ++t) {
-    Desglose c{};
-    float W = 0.0f, sumaArea = 0.0f;
-    desglosar(t, lista, c, &W, &sumaArea);
-    repartirResiduo(t, lista, c, W, sumaArea);
-    redesglosar(t, lista, c);
+    const Desglose& c = desgloses[static_cast<std::size_t>(t)];
     const float T = en(temperatura, t);
     const float Tout = te ? te[t] : 0.0f;
     const float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
