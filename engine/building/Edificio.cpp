@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <cctype>
+#include <cmath>
 
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/CondicionesSistemas.h"
@@ -580,7 +581,31 @@ void Edificio::generarParticiones() {
 // ---- Contours -------------------------------------------------------------------------
 
 void Edificio::insertarSegmento(std::unique_ptr<ElementContour> s, const std::vector<int>& elementosS) {
-  for (std::size_t t = 0; t < contornos.size(); ++t) {
+  const auto direccion = [](const ElementContour& c) {
+    std::array<float, 3> d{0.0f, 0.0f, 0.0f};
+    c.direccion(d.data());
+    return d;
+  };
+  if (direccionesContornos.size() != contornos.size() ||
+      static_cast<std::size_t>(indiceContornos.tamano()) != contornos.size()) {
+    direccionesContornos.clear();
+    for (const auto& c : contornos) direccionesContornos.push_back(direccion(*c));
+    indiceContornos.reiniciar(contornos);
+  }
+  // The first contour of the list that the segment overlaps, among those
+  // the index gives (in the list's order).  The direction test closes
+  // ElementContour::sobreMismaRecta, the same operations on the same
+  // values: a contour that fails it cannot overlap.
+  const std::array<float, 3> a = direccion(*s);
+  const float tol = s->tolerancia;
+  std::vector<int> candidatos;
+  indiceContornos.candidatos(*s, candidatos);
+  for (const int candidato : candidatos) {
+    const std::size_t t = static_cast<std::size_t>(candidato);
+    const std::array<float, 3>& b = direccionesContornos[t];
+    if (!(std::fabs(std::fabs(a[0]) - std::fabs(b[0])) < tol && std::fabs(std::fabs(a[2]) - std::fabs(b[2])) < tol &&
+          std::fabs(std::fabs(a[1]) - std::fabs(b[1])) < tol))
+      continue;
     ElementContour& T = *contornos[t];
     ElementContour parteA, parteB, comun;
     int origenA = -1, origenB = -1;
@@ -597,6 +622,8 @@ void Edificio::insertarSegmento(std::unique_ptr<ElementContour> s, const std::ve
     c->elementos = elementosT;
     for (int e : elementosS)
       if (std::find(c->elementos.begin(), c->elementos.end(), e) == c->elementos.end()) c->anadirElemento(e);
+    direccionesContornos[t] = direccion(*c);
+    indiceContornos.poner(static_cast<int>(t), *c);
     contornos[t] = std::move(c);
     for (auto [parte, origen] : {std::pair{&parteA, origenA}, std::pair{&parteB, origenB}}) {
       if (parte->esVacio()) continue;
@@ -606,6 +633,8 @@ void Edificio::insertarSegmento(std::unique_ptr<ElementContour> s, const std::ve
     return;
   }
   s->elementos = elementosS;
+  direccionesContornos.push_back(a);
+  indiceContornos.poner(static_cast<int>(contornos.size()), *s);
   contornos.push_back(std::move(s));
 }
 

@@ -30,6 +30,7 @@
 #include "engine/building/EntornoResultados.h"
 #include "engine/solar/RecintosEdificio.h"
 #include "engine/building/EntornoZona.h"
+#include "engine/building/ElementContour.h"
 #include "engine/building/FilaCaudales.h"
 #include "engine/building/ZonalZone.h"
 
@@ -296,6 +297,12 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   int numeroPilares = 0;
 
   std::vector<std::unique_ptr<ElementContour>> contornos;
+  // Kept beside the list by insertarSegmento, and made again whenever its
+  // size is not the list's: the contours near each one (most contours are
+  // ruled out without reaching them) and their unit directions
+  // (ElementContour::direccion), which rule out most of the rest.
+  IndiceContornos indiceContornos;
+  std::vector<std::array<float, 3>> direccionesContornos;
   int numeroContornos = 0;
   int numeroObjeto = 0;
 

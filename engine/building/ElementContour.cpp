@@ -1,5 +1,6 @@
 #include "engine/building/ElementContour.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace motor {
@@ -156,6 +157,90 @@ bool ElementContour::solapamiento(const ElementContour& o, ElementContour& parte
     origenB = orden[3] < 2 ? 0 : 1;
   }
   return true;
+}
+
+// --- Index -----------------------------------------------------------------------
+
+bool IndiceContornos::celdas(const Caja& c, std::int64_t desde[3], std::int64_t hasta[3]) {
+  std::int64_t cuantas = 1;
+  for (int k = 0; k < 3; ++k) {
+    if (!(c.minimo[k] > -1e7 && c.maximo[k] < 1e7)) return false;
+    desde[k] = static_cast<std::int64_t>(std::floor(c.minimo[k] / kCelda));
+    hasta[k] = static_cast<std::int64_t>(std::floor(c.maximo[k] / kCelda));
+    cuantas *= hasta[k] - desde[k] + 1;
+    if (cuantas > kMaximoCeldas) return false;
+  }
+  return true;
+}
+
+std::int64_t IndiceContornos::clave(std::int64_t i, std::int64_t j, std::int64_t k) {
+  // Cells within +-1e7 / kCelda: 22 bits each.
+  constexpr std::int64_t desplazamiento = std::int64_t(1) << 21;
+  return ((i + desplazamiento) << 44) | ((j + desplazamiento) << 22) | (k + desplazamiento);
+}
+
+bool IndiceContornos::cortan(const Caja& a, const Caja& b) {
+  for (int k = 0; k < 3; ++k)
+    if (a.maximo[k] < b.minimo[k] || b.maximo[k] < a.minimo[k]) return false;
+  return true;
+}
+
+void IndiceContornos::reiniciar(const std::vector<std::unique_ptr<ElementContour>>& lista) {
+  cajas_.clear();
+  celdas_.clear();
+  grandes_.clear();
+  for (std::size_t t = 0; t < lista.size(); ++t) poner(static_cast<int>(t), *lista[t]);
+}
+
+void IndiceContornos::poner(int t, const ElementContour& c) {
+  float l = 0.0f;
+  c.longitud(&l);
+  const double margen = 0.02 * l + 0.01;
+  Caja caja{};
+  for (int k = 0; k < 3; ++k) {
+    caja.minimo[k] = std::min<double>(c.inicio()[k], c.fin()[k]) - margen;
+    caja.maximo[k] = std::max<double>(c.inicio()[k], c.fin()[k]) + margen;
+  }
+  if (t == tamano()) cajas_.push_back(caja);
+  else cajas_[static_cast<std::size_t>(t)] = caja;
+  // The cells it left keep its number: the boxes sort those out.
+  std::int64_t desde[3], hasta[3];
+  if (!celdas(caja, desde, hasta)) {
+    grandes_.push_back(t);
+    return;
+  }
+  for (std::int64_t i = desde[0]; i <= hasta[0]; ++i)
+    for (std::int64_t j = desde[1]; j <= hasta[1]; ++j)
+      for (std::int64_t k = desde[2]; k <= hasta[2]; ++k) celdas_[clave(i, j, k)].push_back(t);
+}
+
+void IndiceContornos::candidatos(const ElementContour& s, std::vector<int>& salida) const {
+  salida.clear();
+  float l = 0.0f;
+  s.longitud(&l);
+  const double radio = 1.0001 * l + 0.01;
+  Caja consulta{};
+  for (int k = 0; k < 3; ++k) {
+    consulta.minimo[k] = s.inicio()[k] - radio;
+    consulta.maximo[k] = s.inicio()[k] + radio;
+  }
+  std::int64_t desde[3], hasta[3];
+  if (!celdas(consulta, desde, hasta)) {
+    for (int t = 0; t < tamano(); ++t) salida.push_back(t);
+    return;
+  }
+  for (std::int64_t i = desde[0]; i <= hasta[0]; ++i)
+    for (std::int64_t j = desde[1]; j <= hasta[1]; ++j)
+      for (std::int64_t k = desde[2]; k <= hasta[2]; ++k) {
+        const auto it = celdas_.find(clave(i, j, k));
+        if (it != celdas_.end()) salida.insert(salida.end(), it->second.begin(), it->second.end());
+      }
+  salida.insert(salida.end(), grandes_.begin(), grandes_.end());
+  std::sort(salida.begin(), salida.end());
+  salida.erase(std::unique(salida.begin(), salida.end()), salida.end());
+  salida.erase(std::remove_if(salida.begin(), salida.end(),
+                              [&](int t) { return !cortan(cajas_[static_cast<std::size_t>(t)], consulta); }),
+               salida.end());
 }
 
 } // namespace motor

@@ -6,7 +6,10 @@
 // that share it, the zones it separates, whether a wall of the input covers
 // it, and the thermal-bridge type assigned to it.
 #include <array>
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 namespace motor {
@@ -79,6 +82,42 @@ class ElementContour {
   // overlap: 0, 1 this contour, 2, 3 the other.
   bool calcularSolape(const ElementContour& otro, std::array<int, 4>& orden,
                       std::array<float, 4>& posicion) const;
+};
+
+// The contours of a list that a segment may overlap, found without visiting
+// the others.  A contour T that a segment s overlaps (solapamiento) has an
+// end within the length of s from the start of s, or, being on the line of
+// s within the angular tolerances of sobreMismaRecta (a few thousandths of
+// a radian), passes the start of s closer than one hundredth of its own
+// length.  So every contour is filed under the cells of a grid that its box,
+// widened by 2 % of its length and 1 cm, covers, and a segment asks the
+// cells of the box round its start widened by its own length and 1 cm.
+// Boxes too large for the grid are asked always.
+class IndiceContornos {
+ public:
+  // Files the list as it stands.
+  void reiniciar(const std::vector<std::unique_ptr<ElementContour>>& lista);
+  // Contour t of the list is new (t the list's size before it) or changed.
+  void poner(int t, const ElementContour& c);
+  int tamano() const { return static_cast<int>(cajas_.size()); }
+  // Ascending, without repeats: every contour of the list that s may
+  // overlap, and some that it does not.
+  void candidatos(const ElementContour& s, std::vector<int>& salida) const;
+
+ private:
+  struct Caja {
+    double minimo[3], maximo[3];
+  };
+  static constexpr double kCelda = 4.0;      // m
+  static constexpr std::int64_t kMaximoCeldas = 512;
+  // The cells of a box, false when too many or too far out.
+  static bool celdas(const Caja& c, std::int64_t desde[3], std::int64_t hasta[3]);
+  static std::int64_t clave(std::int64_t i, std::int64_t j, std::int64_t k);
+  static bool cortan(const Caja& a, const Caja& b);
+
+  std::vector<Caja> cajas_;  // per contour, widened
+  std::unordered_map<std::int64_t, std::vector<int>> celdas_;
+  std::vector<int> grandes_;  // asked always
 };
 
 } // namespace motor

@@ -664,6 +664,67 @@ TEST(ElementContourTest, SolapesDeSegmentos) {
   EXPECT_EQ(segmento(0, 0, 1, 0).dameElemento(0), -1);
 }
 
+// The index of a contour list gives, in the list's order, every contour a
+// segment overlaps: on a list of room edges (many on one line, split and
+// replaced as the building does it), long lines that pass within the
+// angular tolerance of sobreMismaRecta, tilted and degenerate segments and
+// segments far out, each asked against every segment of the list.
+TEST(ElementContourTest, ElIndiceDaTodosLosQueSeSolapan) {
+  std::vector<std::unique_ptr<motor::ElementContour>> lista;
+  const auto nuevo = [](std::array<float, 3> a, std::array<float, 3> b) {
+    return std::make_unique<motor::ElementContour>(a.data(), b.data());
+  };
+  for (int i = 0; i < 40; ++i) {
+    const float x0 = 5.0f * i, x1 = x0 + 5.0f;
+    for (float y : {0.0f, 6.0f})
+      for (float z : {0.0f, 3.5f}) lista.push_back(nuevo({x0, y, z}, {x1, y, z}));
+    lista.push_back(nuevo({x0, 0, 0}, {x0, 6, 0}));
+    lista.push_back(nuevo({x0, 0, 0}, {x0, 0, 3.5f}));
+    lista.push_back(nuevo({x0 + 1, 0, 1}, {x0 + 4, 0, 1}));  // a window's sill
+  }
+  lista.push_back(nuevo({0, 0, 0}, {200, 0, 0}));          // the whole floor's edge
+  lista.push_back(nuevo({0, 0.5f, 0}, {2000, 0.5f, 0}));   // long, half a metre off the line
+  lista.push_back(nuevo({-500, 5, 0}, {2500, 6.2f, 0}));   // long and slightly tilted
+  lista.push_back(nuevo({30, 0, 0}, {30, 0, 0}));          // no length
+  lista.push_back(nuevo({3e7f, 0, 0}, {3e7f + 5, 0, 0}));  // far out
+  lista.push_back(nuevo({0, 0, 0}, {1e8f, 0, 0}));         // beyond the grid
+  unsigned semilla = 12345;
+  const auto azar = [&] {
+    semilla = semilla * 1103515245u + 12345u;
+    return float((semilla >> 8) & 0xffff) / 65536.0f;
+  };
+  for (int i = 0; i < 60; ++i) {
+    const float x = 200.0f * azar(), l = 0.2f + 8.0f * azar();
+    lista.push_back(nuevo({x, 0, 0}, {x + l, 0, 0}));
+    lista.push_back(nuevo({x, 6.0f * azar(), 3.5f}, {x + l, 6.0f * azar(), 3.5f}));
+  }
+  motor::IndiceContornos indice;
+  indice.reiniciar(lista);
+  // Some contours replaced by a stretch of themselves, as an overlap does.
+  for (std::size_t t = 0; t < lista.size(); t += 7) {
+    const auto a = lista[t]->inicio(), b = lista[t]->fin();
+    lista[t] = nuevo(a, {0.5f * (a[0] + b[0]), 0.5f * (a[1] + b[1]), 0.5f * (a[2] + b[2])});
+    indice.poner(int(t), *lista[t]);
+  }
+  ASSERT_EQ(indice.tamano(), int(lista.size()));
+  int solapes = 0;
+  std::vector<int> candidatos;
+  for (const auto& s : lista) {
+    indice.candidatos(*s, candidatos);
+    ASSERT_TRUE(std::is_sorted(candidatos.begin(), candidatos.end()));
+    ASSERT_EQ(std::adjacent_find(candidatos.begin(), candidatos.end()), candidatos.end());
+    for (std::size_t t = 0; t < lista.size(); ++t) {
+      motor::ElementContour a, b, c;
+      if (!s->solapamiento(*lista[t], a, b, c)) continue;
+      ++solapes;
+      EXPECT_TRUE(std::binary_search(candidatos.begin(), candidatos.end(), int(t)))
+          << s->inicio()[0] << " " << s->inicio()[1] << " " << s->inicio()[2] << " - " << s->fin()[0] << " / "
+          << t;
+    }
+  }
+  EXPECT_GT(solapes, int(lista.size()) * 2);
+}
+
 // A Trombe wall of the space: placed as an exterior wall, read after the
 // roofs, one surface number of its own, in the building enclosure only; its
 // tilt makes it the space's ceiling or one of its floors.
