@@ -198,6 +198,22 @@ void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std
   // first time the results repeat themselves long enough.
   int constante = -1;
   int iguales = 0;  // hours whose results equal the last ones, it included, in this pass
+  // A settled excitation can also leave the results in a short cycle of
+  // their last bits: when the history of hour t is the same bits as that of
+  // hour t - p (and the inputs have held one value since t - p), hour t
+  // repeats hour t - p, and every later hour the one p hours before it.
+  // The period of such a cycle (2 to 24 hours), or 0.
+  const auto periodo = [&](int t) {
+    const int K = std::max(numTerminos, 1);
+    for (int p = 2; p <= 24 && t - p - (K - 1) >= 0; ++p) {
+      bool igual = true;
+      for (int j = t - 1; j > t - K && igual; --j)
+        igual = mismosBits(T1[j], T1[j - p]) && mismosBits(T2[j], T2[j - p]) &&
+                mismosBits(Q1[j], Q1[j - p]) && mismosBits(Q2[j], Q2[j - p]);
+      if (igual) return p;
+    }
+    return 0;
+  };
   for (int t = 0; t < numHoras; ++t) {
     if (repetirDia && t == 24) {
       // Both faces' fluxes settle: the larger change decides.
@@ -219,6 +235,18 @@ void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std
       if (t - 1 >= constante) {
         for (std::vector<R>* v : {&T1, &T2, &Q1, &Q2})
           std::fill(v->begin() + t, v->begin() + numHoras, (*v)[static_cast<std::size_t>(t - 1)]);
+        break;
+      }
+    }
+    // Cycles are looked for once a day.
+    if ((!repetirDia || t > 24) && t % 24 == 1) {
+      const int p = periodo(t);
+      if (p > 0 && constante < 0)
+        constante = colaConstante<float>(numHoras, {hc1.data(), hr1.data(), hc2.data(), hr2.data(),
+                                                    tSolAire1.data(), tSolAire2.data()});
+      if (p > 0 && t - p >= constante) {
+        for (std::vector<R>* v : {&T1, &T2, &Q1, &Q2})
+          for (int j = t; j < numHoras; ++j) (*v)[static_cast<std::size_t>(j)] = (*v)[static_cast<std::size_t>(j - p)];
         break;
       }
     }

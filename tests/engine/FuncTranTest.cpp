@@ -213,6 +213,32 @@ TEST(FuncTranElemento, HorasAsentadasComoLasCalculadas) {
   }
 }
 
+// Some settled walls repeat a cycle of a few hours in their last bits
+// instead of one value (these two-layer walls between 0 C and the room do):
+// the hours after are filled by the cycle, and must be what they compute.
+TEST(FuncTranElemento, CicloAsentadoComoElCalculado) {
+  const auto s = pruebas::derivarSeries(pruebas::muroDosCapas());
+  struct Caso {
+    float hce, Tz;
+  } casos[] = {{17.0f, 20.0f}, {8.0f, 22.5f}, {8.0f, 20.0f}};
+  const int n = 3000;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.Tz);
+    const std::vector<float> fuera = constante(n, 0.0f), zona = constante(n, c.Tz);
+    std::vector<float> zonaMovida = zona;
+    zonaMovida[n - 1] = c.Tz + 0.5f;
+    const Solucion r = resolver(s, fuera, zona, c.hce, 4.6f, 2.5f, 5.13f, true);
+    const Solucion ref = resolver(s, fuera, zonaMovida, c.hce, 4.6f, 2.5f, 5.13f, true);
+    bool ciclo = false;
+    for (const auto& [a, b] : {std::pair{&r.T1, &ref.T1}, {&r.T2, &ref.T2}, {&r.q1, &ref.q1},
+                               {&r.q2, &ref.q2}}) {
+      ASSERT_TRUE(std::equal(a->begin(), a->end() - 1, b->begin()));
+      for (int t = n - 24; t < n; ++t) ciclo = ciclo || (*a)[t] != (*a)[n - 1];
+    }
+    EXPECT_TRUE(ciclo);  // a cycle, not one settled value
+  }
+}
+
 // A numerator from given poles: the impulse response of a known first-order
 // filter is fitted back to its coefficients.
 TEST(FuncTranAjuste, PolosDadosRecuperanElFiltro) {
