@@ -248,7 +248,7 @@ void MuroCapas::derivarSeries(const Derivacion& op) {
     std::copy_n(d->conductividad.begin(), n, conductividad.begin());
     std::copy_n(d->densidad.begin(), n, densidad.begin());
     std::copy_n(d->calorEspecifico.begin(), n, calorEspecifico.begin());
-    modeloDF = std::make_unique<FiniteDifferences>(*d->modelo);
+    modeloDF = d->modelo;
     numTerminos = d->numTerminos;
     serieX = d->serieX;
     serieY = d->serieY;
@@ -267,7 +267,7 @@ void MuroCapas::derivarSeries(const Derivacion& op) {
   d.conductividad.assign(conductividad.begin(), conductividad.begin() + static_cast<long>(n));
   d.densidad.assign(densidad.begin(), densidad.begin() + static_cast<long>(n));
   d.calorEspecifico.assign(calorEspecifico.begin(), calorEspecifico.begin() + static_cast<long>(n));
-  d.modelo = std::make_shared<const FiniteDifferences>(*modeloDF);
+  d.modelo = modeloDF;
   d.numTerminos = numTerminos;
   d.serieX = serieX;
   d.serieY = serieY;
@@ -283,16 +283,17 @@ void MuroCapas::derivarSeries(const Derivacion& op) {
 void MuroCapas::derivarDeCapas(const Derivacion& op) {
   transmitancia = transmitanciaCapas();
   conductanciaResistivas(op.elevarEspesor);
-  modeloDF = std::make_unique<FiniteDifferences>("THERMAL", "constant", numCapas,
-                                                 conductividad.data(), densidad.data(),
-                                                 calorEspecifico.data(), espesor.data(), 0.0f,
-                                                 pasoTiempo);
+  auto modelo = std::make_shared<FiniteDifferences>("THERMAL", "constant", numCapas,
+                                                    conductividad.data(), densidad.data(),
+                                                    calorEspecifico.data(), espesor.data(), 0.0f,
+                                                    pasoTiempo);
   const int N = contexto_->defectos ? std::max(contexto_->defectos->nfrmuros, 1) : 100;
   std::vector<float> pulso(N, 0.0f), cero(N, 0.0f);
   pulso[0] = 1.0f;
   std::vector<float> A(N), B(N), C(N), D(N);
-  modeloDF->respuesta(A.data(), C.data(), pulso.data(), cero.data(), static_cast<float>(N));
-  modeloDF->respuesta(D.data(), B.data(), cero.data(), pulso.data(), static_cast<float>(N));
+  modelo->respuesta(A.data(), C.data(), pulso.data(), cero.data(), static_cast<float>(N));
+  modelo->respuesta(D.data(), B.data(), cero.data(), pulso.data(), static_cast<float>(N));
+  modeloDF = std::move(modelo);
   if (op.elegirCruzada) {
     const auto suma = [](const std::vector<float>& v) {
       return std::accumulate(v.begin(), v.end(), 0.0);

@@ -152,7 +152,9 @@ class MuroCapas : public Elemento1D {
   int numContaminantes = 0;
   std::vector<std::vector<float>> difusividadEfectiva, capacidadContaminante;  // [pollutant][layer]
   float densidadAireContaminante = 1.2f;
-  std::unique_ptr<FiniteDifferences> modeloDF;
+  // The node model as the derivation of the series left it (after its pulse
+  // responses); never stepped again, so walls of one construction share it.
+  std::shared_ptr<const FiniteDifferences> modeloDF;
   std::vector<std::unique_ptr<FiniteDifferences>> modelosContaminante;
   // COMPROBAR-REQUISITOS-MINIMOS: the wall takes part in the minimum-requirements check.
   bool comprobarRequisitosMinimos = true;

@@ -3,7 +3,8 @@
 // of layers: the walls of one construction (the same layers, options, time
 // step and fit limits) take what the first one's derivation left behind
 // (the series, the transmittance, the layers as the node model took them and
-// the node model after its pulse responses), each wall a copy of its own.
+// the node model after its pulse responses, which they share: it is not
+// stepped again).
 // One per run, in the run context; without it every wall derives its own.
 #include <cstdint>
 #include <map>

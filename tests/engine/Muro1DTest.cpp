@@ -197,8 +197,8 @@ TEST_F(Muro1DTest, Particiones) {
 
 // Walls of one construction share one derivation of their series, and what
 // each takes is what its own derivation would leave (series, transmittance,
-// layers, node model, a copy of its own); a wall whose layers differ in one
-// thickness derives its own.
+// layers, node model); a wall whose layers differ in one thickness derives
+// its own.
 TEST_F(Muro1DTest, SeriesDerivadasUnaVezPorConstruccion) {
   prepararMuros(std::string(muros) +
                 "\"M1B\" = EXTERIOR-WALL\n CONSTRUCTION = \"C1\"\n ..\n"
@@ -248,10 +248,7 @@ TEST_F(Muro1DTest, SeriesDerivadasUnaVezPorConstruccion) {
   igual(*b, *propio1);
   igual(*c, *propio5);
   EXPECT_NE(c->serieXDoble, a->serieXDoble);
-  // Each wall's node model is its own: one that steps leaves the others as they were.
-  a->modeloDF->avanzar(30.0f, 10.0f);
-  EXPECT_NE(estado(*a->modeloDF), estado(*propio1->modeloDF));
-  igual(*b, *propio1);
+  EXPECT_EQ(a->modeloDF, b->modeloDF);
 }
 
 // The series derived from the layers reproduce the periodic response of EN
