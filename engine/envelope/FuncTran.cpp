@@ -623,18 +623,19 @@ void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* 
   float finDia = 0.0f, cambio = 1e30f;
   // The numerator's sum of an hour whose every term lies in x (from hour
   // Nn - 1 on) is the same in every replay: taken once, term by term in the
-  // same order for all those hours at once.
+  // same order for all those hours at once.  Once every term lies in the
+  // input's constant end, the sum is that of the hour before.
   const int t0 = std::min(std::max(Nn - 1, 0), std::max(n, 0));
+  const int xConstante = colaConstante<float>(n, {x});
+  const int t1 = std::min(std::max(t0, xConstante + Nn), std::max(n, 0));
   std::vector<float> sumaNumerador(static_cast<std::size_t>(std::max(n, 0)), 0.0f);
   for (int k = 0; k < Nn; ++k)
     sumarEscalado(sumaNumerador.data() + t0, x + t0 - k, numerador[k],
-                  static_cast<std::size_t>(n - t0));
+                  static_cast<std::size_t>(t1 - t0));
+  if (t1 > t0) std::fill(sumaNumerador.begin() + t1, sumaNumerador.end(), sumaNumerador[t1 - 1]);
   // Once the input holds one value and the output has repeated itself over
   // the whole history, every later hour repeats the same operations on the
   // same values: its output is the last one (a step response settles so).
-  // Whether the input holds one value is asked the first time the output
-  // repeats itself long enough.
-  int xConstante = -1;
   int iguales = 0;  // outputs equal to the last one, it included, in this pass
   for (int t = 0; t < n; ++t) {
     if (repetirDia && t == 24) {
@@ -648,7 +649,6 @@ void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* 
       }
     }
     if ((!repetirDia || t > 24) && iguales >= std::max(Nd, 1) && t >= Nd && t >= Nn) {
-      if (xConstante < 0) xConstante = colaConstante<float>(n, {x});
       if (t - Nn >= xConstante) {
         std::fill(y + t, y + n, y[t - 1]);
         break;
