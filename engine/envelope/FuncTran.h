@@ -68,7 +68,7 @@ class FuncTran {
   // --- Filtering -------------------------------------------------------------
   // Whole run: at most 24 terms of each polynomial (den[0] is taken as 1);
   // with repetirDia the first day is repeated five times with its own
-  // periodic history.
+  // periodic history.  entrada and salida must not overlap.
   static void aplicar(int nNum, const float* num, int nDen, const float* den, int n,
                       const float* entrada, float* salida, bool repetirDia);
   // Hour t only, no history before hour 0.
