@@ -13,4 +13,13 @@ void devolverMemoriaLibre() {
 #endif
 }
 
+void devolverMemoriaLibre(std::size_t bytes) {
+  constexpr std::size_t umbral = std::size_t(4) << 20;
+  static std::size_t pendientes = 0;
+  pendientes += bytes;
+  if (pendientes < umbral) return;
+  pendientes = 0;
+  devolverMemoriaLibre();
+}
+
 } // namespace motor

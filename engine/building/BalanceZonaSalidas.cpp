@@ -291,11 +291,13 @@ void BalanceZona::escribirSalidas() {
     texto = plataforma::formatoC("%s Area: %f m2", nombre.c_str(), area);
     if (!(plataforma::escribirTexto(ruta, texto))) parar(3, "No se puede crear el fichero " + ruta);
   }
-  // The hours are over: their working series go, with their pages back to
-  // the system, before the outputs' records are made.
-  for (std::vector<float>* serie : {&cargaBase, &desviacion, &cargaMasAporte}) std::vector<float>().swap(*serie);
-  for (Elemento* e : elementos) e->soltarSeriesHoras();
-  devolverMemoriaLibre();
+  // The hours are over: their working series go before the outputs'
+  // records are made, their pages back to the system as such releases add
+  // up.
+  std::size_t soltados = 0;
+  for (std::vector<float>* serie : {&cargaBase, &desviacion, &cargaMasAporte}) soltados += soltarSerie(*serie);
+  for (Elemento* e : elementos) soltados += e->soltarSeriesHoras();
+  devolverMemoriaLibre(soltados);
   if (vatro) registrosHora.assign(static_cast<std::size_t>(N), RegistroHora{});
   horaComponentesNoFinitos = -1;
   prepararResumen();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/Memoria.h"
 #include "engine/input/Global2.h"
 #include "engine/geometry/PLinea.h"
 #include "engine/geometry/PoliArea.h"
@@ -70,11 +71,11 @@ void Elemento::liberarConexiones() {
   temperaturaSalida.clear();
 }
 
-void Elemento::soltarSeriesHoras() {
-  std::vector<float>().swap(gananciaA);
-  std::vector<float>().swap(gananciaB);
+std::size_t Elemento::soltarSeriesHoras() {
+  std::size_t bytes = soltarSerie(gananciaA) + soltarSerie(gananciaB);
   // Without bridges their load is zero every hour, as an absent series reads.
-  if (sumaPsiL(true) == 0.0f) std::vector<float>().swap(cargaB);
+  if (sumaPsiL(true) == 0.0f) bytes += soltarSerie(cargaB);
+  return bytes;
 }
 
 // Polygon `destino` gets the first `cuantos` points of the outline of a copy,

@@ -58,8 +58,9 @@ class Elemento {
   void liberarConexiones();
   // After the hours the outputs read only the loads (and the windows' solar
   // gains): the series only the hours use go (the conduction and bridge
-  // gains, the bridges' load where there are none; a kind's own).
-  virtual void soltarSeriesHoras();
+  // gains, the bridges' load where there are none; a kind's own).  Returns
+  // the bytes let go.
+  virtual std::size_t soltarSeriesHoras();
 
   // Values handed in by the zonal model before each of its steps: the air
   // temperature next to the element and the time in hours.

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 
+#include "engine/base/Memoria.h"
 #include "engine/input/Directorios.h"
 #include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
@@ -206,10 +207,8 @@ void Ventana::crearSeries() {
     s->assign(N, 0.0f);
 }
 
-void Ventana::soltarSeriesHoras() {
-  Elemento::soltarSeriesHoras();
-  std::vector<float>().swap(horarioSombra);
-  std::vector<float>().swap(horarioConductancia);
+std::size_t Ventana::soltarSeriesHoras() {
+  return Elemento::soltarSeriesHoras() + soltarSerie(horarioSombra) + soltarSerie(horarioConductancia);
 }
 
 void Ventana::calcularAreasMarco() {

@@ -42,7 +42,7 @@ class Ventana : public Elemento1D {
   // The six window gain and load series, NUM-HORAS zeros each.
   void crearSeries();
   // The gains and the copies of the shading and conductance schedules.
-  void soltarSeriesHoras() override;
+  std::size_t soltarSeriesHoras() override;
 
   // --- Properties ------------------------------------------------------------------
   void calcularAreas(float incremento) override;
