@@ -1,5 +1,6 @@
 #include "engine/base/Memoria.h"
 
+#include <atomic>
 #include <cstdlib>  // defines __GLIBC__ where the C library is glibc
 #if defined(__GLIBC__)
 #include <malloc.h>
@@ -14,11 +15,11 @@ void devolverMemoriaLibre() {
 }
 
 void devolverMemoriaLibre(std::size_t bytes) {
+  // Shared by every run of the process: it only paces the giving back.
   constexpr std::size_t umbral = std::size_t(4) << 20;
-  static std::size_t pendientes = 0;
-  pendientes += bytes;
-  if (pendientes < umbral) return;
-  pendientes = 0;
+  static std::atomic<std::size_t> pendientes{0};
+  if (pendientes.fetch_add(bytes, std::memory_order_relaxed) + bytes < umbral) return;
+  pendientes.store(0, std::memory_order_relaxed);
   devolverMemoriaLibre();
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <map>
 #include <cctype>
-#include <cmath>
 
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/CondicionesSistemas.h"
@@ -593,19 +592,15 @@ void Edificio::insertarSegmento(std::unique_ptr<ElementContour> s, const std::ve
     indiceContornos.reiniciar(contornos);
   }
   // The first contour of the list that the segment overlaps, among those
-  // the index gives (in the list's order).  The direction test closes
-  // ElementContour::sobreMismaRecta, the same operations on the same
-  // values: a contour that fails it cannot overlap.
+  // the index gives (in the list's order).  The direction test is the one
+  // that closes ElementContour::sobreMismaRecta, on the same values: a
+  // contour that fails it cannot overlap.
   const std::array<float, 3> a = direccion(*s);
-  const float tol = s->tolerancia;
   std::vector<int> candidatos;
   indiceContornos.candidatos(*s, candidatos);
   for (const int candidato : candidatos) {
     const std::size_t t = static_cast<std::size_t>(candidato);
-    const std::array<float, 3>& b = direccionesContornos[t];
-    if (!(std::fabs(std::fabs(a[0]) - std::fabs(b[0])) < tol && std::fabs(std::fabs(a[2]) - std::fabs(b[2])) < tol &&
-          std::fabs(std::fabs(a[1]) - std::fabs(b[1])) < tol))
-      continue;
+    if (!ElementContour::mismaDireccion(a.data(), direccionesContornos[t].data(), s->tolerancia)) continue;
     ElementContour& T = *contornos[t];
     ElementContour parteA, parteB, comun;
     int origenA = -1, origenB = -1;

@@ -91,9 +91,12 @@ bool ElementContour::sobreMismaRecta(const ElementContour& o) const {
   float a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
   direccion(a);
   o.direccion(b);
-  return std::fabs(std::fabs(a[0]) - std::fabs(b[0])) < tolerancia &&
-         std::fabs(std::fabs(a[2]) - std::fabs(b[2])) < tolerancia &&
-         std::fabs(std::fabs(a[1]) - std::fabs(b[1])) < tolerancia;
+  return mismaDireccion(a, b, tolerancia);
+}
+
+bool ElementContour::mismaDireccion(const float a[3], const float b[3], float tol) {
+  return std::fabs(std::fabs(a[0]) - std::fabs(b[0])) < tol && std::fabs(std::fabs(a[2]) - std::fabs(b[2])) < tol &&
+         std::fabs(std::fabs(a[1]) - std::fabs(b[1])) < tol;
 }
 
 bool ElementContour::calcularSolape(const ElementContour& o, std::array<int, 4>& orden,

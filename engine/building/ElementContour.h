@@ -53,6 +53,9 @@ class ElementContour {
   bool esIgual(const ElementContour& otro) const;
   // On one line and with the same direction (within the tolerance).
   bool sobreMismaRecta(const ElementContour& otro) const;
+  // Whether two unit directions (direccion) are the same up to sign, each
+  // component within tol: the last test of sobreMismaRecta.
+  static bool mismaDireccion(const float a[3], const float b[3], float tol);
   bool seSolapa(const ElementContour& otro) const;
   // When the contours overlap: comun the shared stretch, parteA and parteB
   // the outer pieces (marked empty when shorter than the tolerance).  Equal
