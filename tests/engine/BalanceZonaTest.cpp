@@ -751,19 +751,19 @@ TEST_F(BalanceZonaTest, ZoneFileAndSummaryCloseTheBalance) {
   z.cerrarResultados();
   // The outputs let go of the hours' series only they read: each further run
   // of them here is given those back.
-  const std::vector<float> extraccion = z.extraccion, ocupantes = z.gananciaOcupantes,
-                           equipos = z.gananciaEquipos, iluminacion = z.gananciaIluminacion;
+  const std::vector<float> extraccion = z.extraccion, internas = z.gananciasInternas;
+  // Outside a peak-load run the internal gains are kept as their sum only.
+  ASSERT_EQ(internas.size(), static_cast<std::size_t>(horas));
+  EXPECT_TRUE(z.gananciaOcupantes.empty() && z.gananciaEquipos.empty() && z.gananciaIluminacion.empty());
   const std::vector<int> controladas = z.controlada;
   const auto devolver = [&] {
     z.extraccion = extraccion;
     z.controlada = controladas;
-    z.gananciaOcupantes = ocupantes;
-    z.gananciaEquipos = equipos;
-    z.gananciaIluminacion = iluminacion;
+    z.gananciasInternas = internas;
   };
   z.escribirSalidas();
   EXPECT_TRUE(z.salidasEscritas);
-  EXPECT_TRUE(z.extraccion.empty() && z.controlada.empty() && z.gananciaEquipos.empty());
+  EXPECT_TRUE(z.extraccion.empty() && z.controlada.empty() && z.gananciasInternas.empty());
 
   std::string texto;
   ASSERT_TRUE(plataforma::leerTexto(tmp.fichero("E001.txt"), texto));
@@ -873,7 +873,7 @@ TEST_F(BalanceZonaTest, SharedElementsKeepTheOutputsSeriesUntilEveryZoneIsDone) 
     e->cargaB.assign(horas, 1.0f);
   }
   z.soltarSeriesSalidas();
-  EXPECT_TRUE(z.extraccion.empty() && z.controlada.empty() && z.gananciaOcupantes.empty());
+  EXPECT_TRUE(z.extraccion.empty() && z.controlada.empty());
   EXPECT_TRUE(z.elementos[0]->cargaB.empty());  // an exterior wall
   EXPECT_EQ(p.cargaB.size(), static_cast<std::size_t>(horas));
   EXPECT_EQ(p.cargaA.size(), static_cast<std::size_t>(horas));  // the post-processing reads it
