@@ -71,15 +71,13 @@ void Mattrix::calcularRejilla(int i, int n, float sinPuntos) {
     }
   numeroPuntos = int(puntos.size());
   if (numeroPuntos > 0) {
-    const ArbolRecinto& arbol = recinto->arbol();
+    std::vector<Vector3> direcciones;
+    direcciones.reserve(std::size_t(nAlt) * std::size_t(nAz));
     for (int a = 0; a < nAlt; ++a)
-      for (int b = 0; b < nAz; ++b) {
-        const Vector3 d = direccionMuestra(s, a, b);
-        int libres = 0;
-        for (const Point3& punto : puntos)
-          if (!arbol.algunImpacto(Rayo(punto, d))) ++libres;
-        rejilla[std::size_t(a) * nAz + b] = float(libres) / float(numeroPuntos);
-      }
+      for (int b = 0; b < nAz; ++b) direcciones.push_back(direccionMuestra(s, a, b));
+    std::vector<int> libres;
+    recinto->arbol().libresPorDireccion(puntos, direcciones, libres);
+    for (std::size_t k = 0; k < libres.size(); ++k) rejilla[k] = float(libres[k]) / float(numeroPuntos);
   }
   puntos.clear();
 }
