@@ -229,6 +229,22 @@ TEST_F(Rejilla, WindowDevicesShadeTheGridFromTheirOwnSide) {
     EXPECT_NEAR(m.rejilla[k], fraccion, 1e-4) << k;
   }
   EXPECT_GT(sombreadas, 5);
+
+  // The same window again, with the fin and then with a deeper one: the
+  // fractions asked before are not handed to other devices.
+  const std::vector<float> primera = m.rejilla;
+  m.preparar(7, 13, 0, 1);
+  m.aplicarRetranqueo(salida, 0, registro);
+  EXPECT_EQ(m.rejilla, primera);
+  registro[9] = 1.6f;
+  m.preparar(7, 13, 0, 1);
+  m.aplicarRetranqueo(salida, 0, registro);
+  int masSombra = 0;
+  for (std::size_t k = 0; k < primera.size(); ++k) {
+    EXPECT_LE(m.rejilla[k], primera[k]) << k;
+    masSombra += m.rejilla[k] < primera[k];
+  }
+  EXPECT_GT(masSombra, 5);
 }
 
 TEST_F(Rejilla, NearestHitAndTheTwoLevelSearch) {
