@@ -148,6 +148,10 @@ class BalanceZona : public DatosZona {
   void desglosarCargas(int t, Desglose& c);
   void cerrarBalance(int t, Desglose& c);
   void prepararResumen();
+  // The zone's whole record of the summary file: what the outputs kept, with
+  // the zone's air temperature and its systems' set points; zeros for a zone
+  // without outputs.
+  void componerResumen(ResumenZona& r) const;
   // After the outputs: lets go of the series nothing reads any more.
   void soltarSeriesSalidas();
   // Sensible gains of the people and the equipment as latent loads (W).
