@@ -36,6 +36,12 @@ void resolverSistema(float* const* A, float* b, int n);
 // not overlap.
 void sumarEscalado(float* y, const float* x, float c, std::size_t n);
 
+// y[i] = c[0] x[i] + c[1] x[i-1] + ... + c[m-1] x[i-m+1] for i in [0, n):
+// each sum from 0 in that order, a product and then a sum at each term, as
+// the plain loop rounds it, several i at a time.  x is read from x[1 - m];
+// y and x must not overlap.
+void sumasRetardadas(float* y, const float* x, const float* c, int m, std::size_t n);
+
 // Sol-air temperature of each of n hours of a face: with films h = hc + hr
 // above 0.001, (hr Tr + hc Ta) / h + (I1 + I2) a / h, where a is the
 // absorptance of the hour (aHoraria) or aFija when aHoraria is null; without

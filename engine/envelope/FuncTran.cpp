@@ -636,16 +636,21 @@ void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* 
   const int t0 = std::min(std::max(Nn - 1, 0), std::max(n, 0));
   const int xConstante = colaConstante<float>(n, {x});
   const int t1 = std::min(std::max(t0, xConstante + Nn), std::max(n, 0));
-  std::vector<float> sumaNumerador(static_cast<std::size_t>(std::max(n, 0)), 0.0f);
-  for (int k = 0; k < Nn; ++k)
-    sumarEscalado(sumaNumerador.data() + t0, x + t0 - k, numerador[k],
+  VectorSinIniciar<float> sumaNumerador(static_cast<std::size_t>(std::max(n, 0)));
+  sumasRetardadas(sumaNumerador.data() + t0, x + t0, numerador, Nn,
                   static_cast<std::size_t>(t1 - t0));
-  if (t1 > t0) std::fill(sumaNumerador.begin() + t1, sumaNumerador.end(), sumaNumerador[t1 - 1]);
+  std::fill(sumaNumerador.begin() + t1, sumaNumerador.end(), t1 > t0 ? sumaNumerador[t1 - 1] : 0.0f);
   // Once the input holds one value and the output has repeated itself over
   // the whole history, every later hour repeats the same operations on the
   // same values: its output is the last one (a step response settles so).
   int iguales = 0;  // outputs equal to the last one, it included, in this pass
-  for (int t = 0; t < n; ++t) {
+  // Past the replays, once every term lies within the run, the hours go on
+  // in the loop below.
+  int t = 0;
+  const auto asentada = [&] {
+    return iguales >= std::max(Nd, 1) && t >= Nd && t >= Nn && t - Nn >= xConstante;
+  };
+  for (; t < n; ++t) {
     if (repetirDia && t == 24) {
       const float anterior = finDia;
       finDia = y[23];
@@ -656,12 +661,11 @@ void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* 
         iguales = 0;
       }
     }
-    if ((!repetirDia || t > 24) && iguales >= std::max(Nd, 1) && t >= Nd && t >= Nn) {
-      if (t - Nn >= xConstante) {
-        std::fill(y + t, y + n, y[t - 1]);
-        break;
-      }
+    if ((!repetirDia || t > 24) && asentada()) {
+      std::fill(y + t, y + n, y[t - 1]);
+      return;
     }
+    if ((!repetirDia || t > 24) && t >= t0 && t >= Nd - 1) break;
     float A = 0.0f, B = 0.0f;
     if (t >= t0) {
       A = sumaNumerador[static_cast<std::size_t>(t)];
@@ -675,6 +679,50 @@ void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* 
     }
     y[t] = A - B;
     iguales = t > 0 && iguales > 0 && mismosBits(y[t], y[t - 1]) ? iguales + 1 : 1;
+  }
+  // The denominator's sum starts from its first product, not from 0 + it:
+  // the two differ at most in the sign of a zero, which changes y only when
+  // y is zero; such an hour is taken again from 0.  With few terms the last
+  // outputs are kept at hand (D: the denominator's terms).
+  const auto horas = [&]<int D>() {
+    constexpr int L = D > 1 ? D : (D == 1 ? 2 : 24);
+    const int nd = D > 0 ? D : Nd;
+    float d[L] = {}, u[L] = {};  // u[k]: y[t - k]
+    for (int k = 1; k < nd; ++k) {
+      d[k] = denominador[k];
+      u[k] = y[t - k];
+    }
+    for (; t < n; ++t) {
+      if (asentada()) {
+        std::fill(y + t, y + n, y[t - 1]);
+        return;
+      }
+      const float A = sumaNumerador[static_cast<std::size_t>(t)];
+      float B = nd > 1 ? d[1] * u[1] : 0.0f;
+#pragma GCC unroll 24
+      for (int k = 2; k < nd; ++k) B += d[k] * u[k];
+      float v = A - B;
+      if (v == 0.0f) {
+        B = 0.0f;
+        for (int k = 1; k < nd; ++k) B += d[k] * u[k];
+        v = A - B;
+      }
+      y[t] = v;
+      iguales = t > 0 && iguales > 0 && mismosBits(v, u[1]) ? iguales + 1 : 1;
+#pragma GCC unroll 24
+      for (int k = nd - 1; k > 1; --k) u[k] = u[k - 1];
+      if (nd > 1) u[1] = v;
+    }
+  };
+  switch (Nd) {
+    case 0:
+    case 1: horas.template operator()<1>(); break;
+    case 2: horas.template operator()<2>(); break;
+    case 3: horas.template operator()<3>(); break;
+    case 4: horas.template operator()<4>(); break;
+    case 5: horas.template operator()<5>(); break;
+    case 6: horas.template operator()<6>(); break;
+    default: horas.template operator()<0>(); break;
   }
 }
 
