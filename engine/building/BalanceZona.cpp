@@ -414,11 +414,28 @@ void BalanceZona::calcularGananciasInternas() {
 // ---------------------------------------------------------------------------
 // E. The hour
 
+void BalanceZona::prepararHora(int t) {
+  clasificarElementos();
+  hora_.t = t;
+  hora_.punta = esPunta();
+  hora_.Tref = temperaturaReferencia(t);
+  static const std::vector<float> sinSistema;
+  const auto serie = [&](const std::vector<float> CondicionesSistemas::*s) -> const std::vector<float>& {
+    return sistemas ? sistemas->*s : sinSistema;
+  };
+  hora_.Tcal = valorSerie(serie(&CondicionesSistemas::consignaCalefaccion), t);
+  hora_.Tenf = valorSerie(serie(&CondicionesSistemas::consignaRefrigeracion), t);
+  hora_.Pcal = valorSerie(serie(&CondicionesSistemas::potenciaCalefaccion), t);
+  hora_.Penf = valorSerie(serie(&CondicionesSistemas::potenciaRefrigeracion), t);
+  hora_.ventilador = sistemas && valorSerie(sistemas->ventilador, t) != 0.0f;
+}
+
 void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila,
                                float* desviaciones) {
   filaCaudales = &fila;
   if (primera) sumasHora_ = aireHora_.hora = -1;
-  const std::vector<Elemento*>& ventilados = this->ventilados();
+  if (primera || hora_.t != t) prepararHora(t);
+  const std::vector<Elemento*>& ventilados = ventilados_;
   if (primera) {
     const bool abre = ventilaTrombe(t);
     for (Elemento* e : ventilados) {
@@ -429,19 +446,7 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
     }
   }
   sumarAireExterior(t, fila, desviaciones);
-  const float Tref = temperaturaReferencia(t);
-  // The system's series by reference: a conditional between a series and a
-  // temporary would copy the whole series every hour.
-  static const std::vector<float> sinSistema;
-  const auto serie = [&](const std::vector<float> CondicionesSistemas::*s) -> const std::vector<float>& {
-    return sistemas ? sistemas->*s : sinSistema;
-  };
-  const auto hora = [&] {
-    calcularHora(t, Tref, valorSerie(serie(&CondicionesSistemas::consignaCalefaccion), t),
-                 valorSerie(serie(&CondicionesSistemas::consignaRefrigeracion), t),
-                 valorSerie(serie(&CondicionesSistemas::potenciaCalefaccion), t),
-                 valorSerie(serie(&CondicionesSistemas::potenciaRefrigeracion), t));
-  };
+  const auto hora = [&] { calcularHora(t, hora_.Tref, hora_.Tcal, hora_.Tenf, hora_.Pcal, hora_.Penf); };
   if (ventilados.empty()) {
     hora();
     return;
@@ -450,16 +455,17 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
   ventilados.back()->cargarExcitacion(ventilados.back()->codigos.empty() ? 0 : ventilados.back()->codigos[0]);
   for (int pasada = 0; pasada < 10; ++pasada) {
     hora();
-    const bool abierta = ventilaTrombe(t) &&
-                         temperatura[t] <= valorSerie(serie(&CondicionesSistemas::consignaCalefaccion), t);
+    const bool abierta = ventilaTrombe(t) && temperatura[t] <= hora_.Tcal;
     actualizarElementosVentilados(t, abierta);
     if (cargaConvergida(t)) break;
   }
 }
 
 bool BalanceZona::horaRepetible(int reiniciosAntes, const FilaCaudales& fila) {
-  if (esPunta() || reinicios_ != reiniciosAntes || !ventilados().empty()) return false;
-  return pesoForjado != 0.0f || (particiones().empty() && fila.entreZonas.empty());
+  clasificarElementos();
+  // The program's kind as the hour just solved took it.
+  if ((hora_.t >= 0 ? hora_.punta : esPunta()) || reinicios_ != reiniciosAntes || !ventilados_.empty()) return false;
+  return pesoForjado != 0.0f || (particiones_.empty() && fila.entreZonas.empty());
 }
 
 void BalanceZona::clasificarElementos() {
@@ -532,10 +538,10 @@ void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviacion
   float guardada = 0.0f;
   if (desviaciones) {
     guardada = desviaciones[propia];
-    desviaciones[propia] = temperatura[t] - temperaturaReferencia(t);
+    desviaciones[propia] = temperatura[t] - (hora_.t == t ? hora_.Tref : temperaturaReferencia(t));
   }
   if (pesoForjado != 0.0f) {
-    const float Tref = temperaturaReferencia(t);
+    const float Tref = hora_.t == t ? hora_.Tref : temperaturaReferencia(t);
     const float V0 = fila.dame(0, t);
     const float Ts = dameTemperaturaImpulsion(t, temperaturaExterior(t), Tref, V0);
     const float rc = contexto_->global2->densidadAire(Ts);
@@ -558,7 +564,7 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
   // a zone with ventilated elements changes its outdoor air between passes
   // and takes it every pass.
   if (!(aireHora_.hora == t && aireHora_.fila == &fila && aireHora_.ua.size() == ps.size() &&
-        ventilados().empty()))
+        ventilados_.empty()))
     prepararAireHora(t, fila);
   float S = 0.0f;
   for (std::size_t p = 0; p < ps.size(); ++p)
@@ -649,8 +655,9 @@ void BalanceZona::controlarTemperatura(int t, float Tref, float Tcal, float Tenf
   cargaMasAporte[t] = carga[t];
   calcularDesviacion(t);
   const float Tl = Tref + desviacion[t];
-  if (esPunta() && static_cast<int>(temperaturaLibre.size()) > t) temperaturaLibre[t] = Tl;
-  const bool ventilador = sistemas && valorSerie(sistemas->ventilador, t) != 0.0f;
+  const bool enHora = hora_.t == t;
+  if ((enHora ? hora_.punta : esPunta()) && static_cast<int>(temperaturaLibre.size()) > t) temperaturaLibre[t] = Tl;
+  const bool ventilador = enHora ? hora_.ventilador : sistemas && valorSerie(sistemas->ventilador, t) != 0.0f;
   if (!ventilador) {
     controlada[t] = 0;
     return;
@@ -684,6 +691,8 @@ float pasado(const std::vector<float>& serie, const std::vector<float>& historia
 }
 } // namespace
 
+// Once both series hold every lag of hour t, the terms are read straight
+// from them, in the same order.
 void BalanceZona::calcularDesviacion(int t) {
   if (gEfectivo.valor(0) == 0.0f) {
     restablecerClaseLigera();
@@ -691,16 +700,34 @@ void BalanceZona::calcularDesviacion(int t) {
   }
   const int nw = w.usados(), ng = gEfectivo.usados();
   float s = 0.0f;
-  for (int i = 0; i < nw; ++i) s += w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
-  for (int i = 1; i < ng; ++i) s -= gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
+  if (t >= nw - 1 && t >= ng - 1) {
+    const float* a = cargaMasAporte.data() + t;
+    const float* d = desviacion.data() + t;
+    const float* cw = w.datos();
+    const float* cg = gEfectivo.datos();
+    for (int i = 0; i < nw; ++i) s += cw[i] * a[-i];
+    for (int i = 1; i < ng; ++i) s -= cg[i] * d[-i];
+  } else {
+    for (int i = 0; i < nw; ++i) s += w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
+    for (int i = 1; i < ng; ++i) s -= gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
+  }
   desviacion[t] = s / gEfectivo.valor(0);
 }
 
 void BalanceZona::calcularExtraccion(int t) {
   const int nw = w.usados(), ng = gEfectivo.usados();
   float s = 0.0f;
-  for (int i = 0; i < ng; ++i) s += gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
-  for (int i = 1; i < nw; ++i) s -= w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
+  if (t >= nw - 1 && t >= ng - 1) {
+    const float* a = cargaMasAporte.data() + t;
+    const float* d = desviacion.data() + t;
+    const float* cw = w.datos();
+    const float* cg = gEfectivo.datos();
+    for (int i = 0; i < ng; ++i) s += cg[i] * d[-i];
+    for (int i = 1; i < nw; ++i) s -= cw[i] * a[-i];
+  } else {
+    for (int i = 0; i < ng; ++i) s += gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
+    for (int i = 1; i < nw; ++i) s -= w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
+  }
   cargaMasAporte[t] = s;
 }
 

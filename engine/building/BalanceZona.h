@@ -220,6 +220,17 @@ class BalanceZona : public DatosZona {
   };
   AireHora aireHora_;
   void prepararAireHora(int t, FilaCaudales& fila);
+  // What every pass of hour `t` reads and no pass changes, taken at its
+  // first pass (with the elements' classification): whether the run is a
+  // peak-load one, the reference temperature and the systems' set points,
+  // capacities and fan at that hour.
+  struct Hora {
+    int t = -1;
+    bool punta = false, ventilador = false;
+    float Tref = 0.0f, Tcal = 0.0f, Tenf = 0.0f, Pcal = 0.0f, Penf = 0.0f;
+  };
+  Hora hora_;
+  void prepararHora(int t);
 
  protected:
   const ContextoEjecucion* contexto_;
