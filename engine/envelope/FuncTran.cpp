@@ -680,6 +680,7 @@ void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* 
     y[t] = A - B;
     iguales = t > 0 && iguales > 0 && mismosBits(y[t], y[t - 1]) ? iguales + 1 : 1;
   }
+  if (t >= n) return;  // a run too short to reach them
   // The denominator's sum starts from its first product, not from 0 + it:
   // the two differ at most in the sign of a zero, which changes y only when
   // y is zero; such an hour is taken again from 0.  With few terms the last
