@@ -1,5 +1,6 @@
 #include "platform/Codificacion.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -62,6 +63,10 @@ std::size_t decodificar(std::string_view s, std::size_t i, char32_t& c) {
 
 bool esUtf8Valido(std::string_view bytes) {
   for (std::size_t i = 0; i < bytes.size();) {
+    if (static_cast<unsigned char>(bytes[i]) < 0x80) {
+      ++i;
+      continue;
+    }
     char32_t c;
     const std::size_t n = decodificar(bytes, i, c);
     if (n == 0) return false;
@@ -73,11 +78,16 @@ bool esUtf8Valido(std::string_view bytes) {
 std::string cp1252AUtf8(std::string_view cp1252) {
   std::string s;
   s.reserve(cp1252.size() + cp1252.size() / 8);
-  for (char ch : cp1252) {
-    const auto b = static_cast<unsigned char>(ch);
-    if (b < 0x80) s += ch;
-    else if (b < 0xA0) anadirUtf8(s, kAltos[b - 0x80]);
+  for (std::size_t i = 0; i < cp1252.size();) {
+    // A run of plain ASCII goes across as it stands.
+    std::size_t j = i;
+    while (j < cp1252.size() && static_cast<unsigned char>(cp1252[j]) < 0x80) ++j;
+    s.append(cp1252, i, j - i);
+    if (j == cp1252.size()) break;
+    const auto b = static_cast<unsigned char>(cp1252[j]);
+    if (b < 0xA0) anadirUtf8(s, kAltos[b - 0x80]);
     else anadirUtf8(s, b);
+    i = j + 1;
   }
   return s;
 }
@@ -120,13 +130,13 @@ std::string aTextoInterno(std::string_view bytesFichero) {
 std::string finesDeLineaLF(std::string_view texto) {
   std::string s;
   s.reserve(texto.size());
-  for (std::size_t i = 0; i < texto.size(); ++i) {
-    if (texto[i] == '\r') {
-      s += '\n';
-      if (i + 1 < texto.size() && texto[i + 1] == '\n') ++i;
-    } else {
-      s += texto[i];
-    }
+  for (std::size_t i = 0; i < texto.size();) {
+    const std::size_t r = std::min(texto.find('\r', i), texto.size());
+    s.append(texto, i, r - i);
+    if (r == texto.size()) break;
+    s += '\n';
+    i = r + 1;
+    if (i < texto.size() && texto[i] == '\n') ++i;
   }
   return s;
 }

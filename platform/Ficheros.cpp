@@ -79,7 +79,9 @@ fs::path rutaParaEscribir(std::string_view ruta) {
 bool leerBytes(std::string_view ruta, std::string& bytes) {
   std::ifstream f(rutaParaLeer(ruta), std::ios::binary);
   if (!f) return false;
-  bytes.assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+  bytes.clear();
+  char bloque[1 << 16];
+  while (f.read(bloque, sizeof bloque) || f.gcount() > 0) bytes.append(bloque, static_cast<std::size_t>(f.gcount()));
   return !f.bad();
 }
 

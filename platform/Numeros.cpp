@@ -1,7 +1,10 @@
 #include "platform/Numeros.h"
 
 #include <cerrno>
+#include <cfenv>
+#include <cfloat>
 #include <charconv>
+#include <cmath>
 #include <cstdarg>
 #include <cstdio>
 #include <cstdlib>
@@ -49,6 +52,36 @@ bool soloBlancos(const char* p) {
   return *p == '\0';
 }
 
+bool blanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+// A decimal number ("-12.5", "0.005789", "3e-2", surrounded by blanks) read
+// without the C library.  The number reader takes a subset of strtod's forms
+// (no blanks, no plus sign, no hex) and rounds the same, correctly to
+// nearest; false where strtod must judge instead: any text it does not
+// take whole, a rounding mode other than to nearest, and a value that is not
+// finite or lies at or below the smallest normal (strtod's range errors)
+// unless its digits are all zero.
+bool decimalSencillo(std::string_view t, double& valor) {
+  std::size_t i = 0;
+  const std::size_t n = t.size();
+  while (i < n && blanco(t[i])) ++i;
+  if (i + 1 < n && t[i] == '+' && ((t[i + 1] >= '0' && t[i + 1] <= '9') || t[i + 1] == '.')) ++i;
+  double v = 0.0;
+  const char* inicio = t.data() + i;
+  const auto r = std::from_chars(inicio, t.data() + n, v, std::chars_format::general);
+  if (r.ec != std::errc()) return false;
+  for (const char* p = r.ptr; p != t.data() + n; ++p)
+    if (!blanco(*p)) return false;
+  if (!(std::fabs(v) > DBL_MIN && std::fabs(v) <= DBL_MAX)) {
+    if (v != 0.0) return false;
+    for (const char* p = inicio; p != r.ptr && *p != 'e' && *p != 'E'; ++p)
+      if (*p >= '1' && *p <= '9') return false;  // an underflow to zero
+  }
+  if (std::fegetround() != FE_TONEAREST) return false;
+  valor = v;
+  return true;
+}
+
 } // namespace
 
 std::string formatoC(const char* formato, ...) {
@@ -85,6 +118,7 @@ long leerEnteroC(const char* texto, std::size_t* consumidos) {
 }
 
 bool convertirDoubleC(std::string_view texto, double& valor) {
+  if (decimalSencillo(texto, valor)) return true;
   const std::string s(texto);
   if (soloBlancos(s.c_str())) return false;
   char* fin = nullptr;

@@ -365,6 +365,8 @@ void BalanceZona::sumarGananciasElementos(bool arranque, int N) {
     }
     std::fill(q.begin(), q.end(), 0.0f);
     e->dameFlujo(codigo, q.data(), N);
+    // The next zone's passes take the room of these.
+    e->soltarGanancias();
     const float A = e->areas.empty() ? 0.0f : e->areas[0];
     const float m = dameMultiplicidad(*e);
     for (int t = 0; t < N && t < numeroHoras(); ++t) carga[t] += q[t] * A * m;

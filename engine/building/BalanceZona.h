@@ -148,6 +148,8 @@ class BalanceZona : public DatosZona {
   void desglosarCargas(int t, Desglose& c);
   void cerrarBalance(int t, Desglose& c);
   void prepararResumen();
+  // After the outputs: lets go of the series nothing reads any more.
+  void soltarSeriesSalidas();
   // Sensible gains of the people and the equipment as latent loads (W).
   void latentesInternos(int t, float temperaturaSala, float* ocupantes, float* equipos) const;
   // Latent load of an outdoor air flow V (m3/s) at Tin into a room at Tsala.

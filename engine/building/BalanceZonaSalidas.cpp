@@ -373,6 +373,29 @@ void BalanceZona::escribirSalidas() {
   }
   if (!vatro)
     if (!(plataforma::escribirTexto(ruta, texto))) parar(3, "No se puede crear el fichero " + ruta);
+  soltarSeriesSalidas();
+}
+
+void BalanceZona::soltarSeriesSalidas() {
+  salidasEscritas = true;
+  std::size_t soltados = soltarSerie(controlada);
+  for (std::vector<float>* serie : {&extraccion, &gananciaOcupantes, &gananciaEquipos, &gananciaIluminacion})
+    soltados += soltarSerie(*serie);
+  // The bridges' load and the windows' solar gains are read by the outputs of
+  // the zones the element faces only; the post-processing reads the others.
+  EntornoZona* entorno = dameEntorno();
+  for (Elemento* e : elementos) {
+    bool pendiente = false;
+    for (const int c : e->codigos) {
+      const int k = -1 - c;
+      if (k < 0 || k == -1 - codigo) continue;
+      const BalanceZona* otra = entorno ? entorno->zona(k) : nullptr;
+      pendiente = pendiente || (otra && !otra->salidasEscritas) || !entorno;
+    }
+    if (pendiente) continue;
+    soltados += soltarSerie(e->cargaB) + soltarSerie(e->gananciaVentana1) + soltarSerie(e->gananciaVentana2);
+  }
+  devolverMemoriaLibre(soltados);
 }
 
 } // namespace motor

@@ -82,6 +82,10 @@ struct DatosZona {
   // not a number (the load components, the entering air's rho cp, V0 / A
   // and the crack share), found by the outputs of a "VATRO" run; -1 none.
   int horaComponentesNoFinitos = -1;
+  // Set when the outputs are done: the hours' series only they read have
+  // gone (extraccion, controlada, the internal gains), and the elements'
+  // series only the outputs of their zones read go once those zones are done.
+  bool salidasEscritas = false;
 
   float fraccionExterior = 1.0f;
   std::vector<float> fraccionesArea;

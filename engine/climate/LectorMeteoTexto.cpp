@@ -30,6 +30,7 @@ void LectorMeteoTexto::fallo() const {
 
 std::vector<std::string_view> LectorMeteoTexto::palabras(std::string_view linea) {
   std::vector<std::string_view> r;
+  r.reserve(16);  // a weather line's words, in one allocation
   std::size_t i = 0;
   while (i < linea.size()) {
     while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t' || linea[i] == '\r')) ++i;

@@ -79,6 +79,14 @@ std::size_t Elemento::soltarSeriesHoras() {
   return bytes;
 }
 
+std::size_t Elemento::soltarGanancias() {
+  if (esMuroTrombe || codigos.size() < 2 || hcInterior.empty() || areas.empty() || !(areas[0] > 0.0f))
+    return 0;
+  std::size_t bytes = soltarSerie(gananciaA) + soltarSerie(gananciaB);
+  if (sumaPsiL(true) == 0.0f) bytes += soltarSerie(cargaB);
+  return bytes;
+}
+
 // Polygon `destino` gets the first `cuantos` points of the outline of a copy,
 // each as its three coordinates, and its frame is recomputed.  A source with
 // fewer points gives only those it has.
@@ -120,7 +128,10 @@ void Elemento::iniciarPuentesTermicos() {
     psiPuente[k] = contexto_->defectos->puentesTermicos[k].ttl;
     frsiPuente[k] = contexto_->defectos->puentesTermicos[k].frsi;
   }
-  gananciaB.assign(horasRun(), 0.0f);
+  if (esMuroTrombe)
+    gananciaB.assign(horasRun(), 0.0f);
+  else
+    soltarSerie(gananciaB);
   cargaB.assign(horasRun(), 0.0f);
 }
 
@@ -158,6 +169,8 @@ void Elemento::gananciaPuentes(int n, int codigoZona, const float* I1a, const fl
                                const float* Trb, const float* hcb, const float* hrb) {
   const float psiL = sumaPsiL(false);
   const float area = areas.empty() ? 0.0f : areas[0];
+  const int hasta = std::min(n, horasRun());
+  if (static_cast<int>(gananciaB.size()) < hasta) gananciaB.resize(static_cast<std::size_t>(hasta), 0.0f);
   const int horas = std::max(std::min<int>(n, static_cast<int>(gananciaB.size())), 0);
   VectorSinIniciar<float> a(static_cast<std::size_t>(horas)), b(static_cast<std::size_t>(horas));
   temperaturasSolAire(a.size(), a.data(), nullptr, absortancia1, I1a, I2a, Taa, Tra, hca, hra);

@@ -61,6 +61,12 @@ class Elemento {
   // gains, the bridges' load where there are none; a kind's own).  Returns
   // the bytes let go.
   virtual std::size_t soltarSeriesHoras();
+  // Once the zone has filtered an element's gains into its loads, nothing
+  // reads them before a conduction pass fills them whole again (the zone's
+  // next pass, or another zone's over a shared element): they go, and so
+  // does the bridges' load where there are no bridges.  Kept for the kinds
+  // and cases no pass fills (Trombe walls, no area, no zone face).
+  std::size_t soltarGanancias();
 
   // Values handed in by the zonal model before each of its steps: the air
   // temperature next to the element and the time in hours.
@@ -251,7 +257,9 @@ class Elemento {
 
   // Hourly series (W/m2).  gananciaA/cargaA: conduction gain at the zone face
   // and its load; the two window series of each; gananciaB/cargaB: the
-  // thermal bridges' flux and its load.
+  // thermal bridges' flux and its load.  gananciaA and gananciaB are made by
+  // the pass that fills them (but a Trombe wall's) and read as zeros until
+  // then; the filters make a missing one so.
   std::vector<float> gananciaA, gananciaVentana1, gananciaVentana2;
   std::vector<float> cargaA, cargaVentana1, cargaVentana2;
   std::vector<float> gananciaB, cargaB;

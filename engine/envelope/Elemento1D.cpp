@@ -25,8 +25,11 @@ float valorFuncionUsuario(Global2* global2, int k, const std::function<double(co
 
 using Serie = std::vector<float>;
 
+// The first n values of a series become zeros; a gain series let go after
+// its filter (or not made yet) is made again for the pass that fills it.
 void ceros(std::vector<float>& v, int n) {
-  std::fill(v.begin(), v.begin() + std::min<std::size_t>(v.size(), std::max(n, 0)), 0.0f);
+  if (v.size() < static_cast<std::size_t>(std::max(n, 0))) v.resize(static_cast<std::size_t>(n));
+  std::fill(v.begin(), v.begin() + std::max(n, 0), 0.0f);
 }
 
 } // namespace

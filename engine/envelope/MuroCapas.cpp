@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "engine/base/Memoria.h"
 #include "engine/input/CondicionesPolutantes.h"
 #include "engine/climate/CorrienteAire.h"
 #include "engine/input/Directorios.h"
@@ -49,7 +50,12 @@ void MuroCapas::elegirMetodo() {
 
 void MuroCapas::crearSeries() {
   const int N = horasRun();
-  gananciaA.assign(N, 0.0f);
+  // The gain is made by the pass that fills it, but a Trombe wall's, which
+  // its hours fill one by one.
+  if (esMuroTrombe)
+    gananciaA.assign(N, 0.0f);
+  else
+    soltarSerie(gananciaA);
   cargaA.assign(N, 0.0f);
   crearHistoriaNodos();
   serieX.assign(1, 0.0f);
@@ -458,7 +464,10 @@ void MuroCapas::dameTransmitanciaAreaTabla(float* out, float ha, float hb) {
 
 void MuroCapas::calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num,
                                   float f, const PonderacionZona&, bool arranque, int) {
+  // A gain no pass has filled reads as zeros over the run's hours.
+  const int horas = std::min(n, horasRun());
   const auto filtrar = [&](std::vector<float>& ganancia, std::vector<float>& carga) {
+    if (static_cast<int>(ganancia.size()) < horas) ganancia.resize(static_cast<std::size_t>(horas), 0.0f);
     const int m = std::min<int>(n, static_cast<int>(ganancia.size()));
     if (m <= 0) return;
     if (static_cast<int>(carga.size()) < m) carga.resize(m, 0.0f);

@@ -203,7 +203,9 @@ Ventana::~Ventana() { liberarConexiones(); }
 
 void Ventana::crearSeries() {
   const int N = horasRun();
-  for (auto* s : {&gananciaA, &gananciaVentana1, &gananciaVentana2, &cargaA, &cargaVentana1, &cargaVentana2})
+  // The conduction gain is made by the pass that fills it.
+  soltarSerie(gananciaA);
+  for (auto* s : {&gananciaVentana1, &gananciaVentana2, &cargaA, &cargaVentana1, &cargaVentana2})
     s->assign(N, 0.0f);
 }
 
@@ -288,6 +290,8 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
                             const float* Ta1, const float* Tr1, const float* hc1, const float* hr1,
                             const float*, const float* I2b, const float*, const float* Ta2,
                             const float* Tr2, const float* hc2, const float* hr2, bool) {
+  const int horas = std::min(n, horasRun());
+  if (static_cast<int>(gananciaA.size()) < horas) gananciaA.resize(static_cast<std::size_t>(horas), 0.0f);
   n = std::min({n, static_cast<int>(gananciaA.size()), static_cast<int>(horarioSombra.size())});
   if (n <= 0) return;
   const bool conFichero = programaConFichero();
@@ -449,6 +453,9 @@ void Ventana::calcularBloque(int, int n, float* q1, float* q2, float* T1, float*
 void Ventana::calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num, float fA,
                                 const PonderacionZona& p, bool arranque, int) {
   const float fB = p.fB, factorSolar = p.factorSolar;
+  // A conduction gain no pass has filled reads as zeros over the run's hours.
+  const int horas = std::min(n, horasRun());
+  if (static_cast<int>(gananciaA.size()) < horas) gananciaA.resize(static_cast<std::size_t>(horas), 0.0f);
   n = std::min(n, static_cast<int>(gananciaA.size()));
   if (n > 0) {
     if (static_cast<int>(gananciaB.size()) < n) gananciaB.resize(n, 0.0f);

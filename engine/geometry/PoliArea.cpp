@@ -1,5 +1,6 @@
 #include "engine/geometry/PoliArea.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/base/ParadaMotor.h"
@@ -158,7 +159,7 @@ bool PoliArea::contienePunto(const Point3& p) const {
 }
 
 bool PoliArea::intersectarRayo(const Rayo& rayo, Point3& punto, double& distancia) const {
-  const double d0 = (rayo.origen - origen).escalar(normal);
+  const double d0 = distanciaPlano(rayo.origen);
   if (d0 < kCoincidencia) return false;  // on or behind the plane
   const double tol = tolerancia();
   const double l = rayo.direccion.modulo();
@@ -174,6 +175,32 @@ bool PoliArea::intersectarRayo(const Rayo& rayo, Point3& punto, double& distanci
   if (!contienePunto(impacto)) return false;
   punto = impacto;
   return true;
+}
+
+bool PoliArea::alcanzableDesde(const Point3& p) const { return !(distanciaPlano(p) < kCoincidencia); }
+
+bool PoliArea::alcanzableDesdeCaja(const double minimo[3], const double maximo[3]) const {
+  // The largest distance in front of the plane over the box, exact but for
+  // the last bits.  A point's own distance comes from the single-precision
+  // difference of its coordinates and the outline's first point: off by at
+  // most 2^-24 of |p| + |origen| a coordinate, less than 4e-7 of the largest
+  // coordinate M in all.  So a box whose largest distance lies more than
+  // 1e-6 (1 + M) below the threshold holds no point that reaches the plane.
+  const double o[3] = {origen.x, origen.y, origen.z};
+  const double n[3] = {normal.x, normal.y, normal.z};
+  double mayor = 0.0, M = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    mayor += std::max((minimo[k] - o[k]) * n[k], (maximo[k] - o[k]) * n[k]);
+    M = std::max({M, std::fabs(o[k]), std::fabs(minimo[k]), std::fabs(maximo[k])});
+  }
+  return !(mayor + 1e-6 * (1.0 + M) < kCoincidencia);
+}
+
+bool PoliArea::alcanzableEnDireccion(const Vector3& d) const {
+  const double tol = tolerancia();
+  const double l = d.modulo();
+  if (!(l > 1.0 - tol && l < 1.0 + tol)) return true;
+  return !(normal.escalar(d) > -kCoincidencia);
 }
 
 bool PoliArea::cajaImpactos(double minimo[3], double maximo[3]) const {

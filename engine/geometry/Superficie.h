@@ -32,6 +32,25 @@ class Superficie {
   static std::uint64_t generacionCajas() { return generacion_.load(std::memory_order_relaxed); }
 
   virtual bool intersectarRayo(const Rayo&, Point3&, double&) const { return false; }
+  // False only when every ray from p gets false from intersectarRayo, which
+  // then does nothing else (stops nowhere).
+  virtual bool alcanzableDesde(const Point3& p) const {
+    (void)p;
+    return true;
+  }
+  // False only when alcanzableDesde is false for every point of the box.
+  virtual bool alcanzableDesdeCaja(const double minimo[3], const double maximo[3]) const {
+    (void)minimo;
+    (void)maximo;
+    return true;
+  }
+  // False only when every ray along d gets false from intersectarRayo, which
+  // then does nothing else.  Depends on d and the surface's normal
+  // (dameNormal) alone.
+  virtual bool alcanzableEnDireccion(const Vector3& d) const {
+    (void)d;
+    return true;
+  }
   // A box that holds every hit point intersectarRayo can report, in world
   // coordinates; false when the surface knows none (every ray must be tried).
   virtual bool cajaImpactos(double minimo[3], double maximo[3]) const {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "engine/geometry/Point3.h"
 #include "engine/geometry/Rayo.h"
@@ -128,11 +129,91 @@ bool ArbolRecinto::cruza(const Caja& c, const RayoCaja& r) {
   return true;
 }
 
-bool ArbolRecinto::algunImpacto(const Rayo& rayo) const {
+void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<const Vector3> direcciones,
+                                      std::vector<int>& libres) const {
+  libres.assign(direcciones.size(), int(puntos.size()));
+  if (puntos.empty()) return;
+  // The surfaces, as hojas_ then sinCaja_.
+  const std::size_t nH = hojas_.size(), n = nH + sinCaja_.size();
+  const auto superficie = [&](std::size_t j) { return j < nH ? hojas_[j] : sinCaja_[j - nH]; };
+
+  // Which surfaces each point lies in front of: first ruled out for the box
+  // of all the points, then point by point.
+  double minimo[3] = {puntos[0].x, puntos[0].y, puntos[0].z};
+  double maximo[3] = {puntos[0].x, puntos[0].y, puntos[0].z};
+  for (const Point3& p : puntos) {
+    const double c[3] = {p.x, p.y, p.z};
+    for (int k = 0; k < 3; ++k) {
+      minimo[k] = std::min(minimo[k], c[k]);
+      maximo[k] = std::max(maximo[k], c[k]);
+    }
+  }
+  std::vector<unsigned char> desde(puntos.size() * n, 0);  // point i, surface j at i * n + j
+  std::vector<unsigned char> algunaDesde(puntos.size(), 0);
+  std::vector<std::size_t> candidatas;
+  for (std::size_t j = 0; j < n; ++j) {
+    const Superficie* s = superficie(j);
+    if (!s->alcanzableDesdeCaja(minimo, maximo)) continue;
+    bool alguna = false;
+    for (std::size_t i = 0; i < puntos.size(); ++i)
+      if (s->alcanzableDesde(puntos[i])) {
+        desde[i * n + j] = 1;
+        algunaDesde[i] = 1;
+        alguna = true;
+      }
+    if (alguna) candidatas.push_back(j);
+  }
+  if (candidatas.empty()) return;
+
+  // Along which directions each candidate can be reached; the answer
+  // depends on the normal alone, so surfaces of one normal share it.
+  struct PorNormal {
+    float n[3];
+    std::vector<unsigned char> marcas;
+  };
+  std::vector<PorNormal> normales;
+  std::vector<std::size_t> deNormal(candidatas.size());  // candidate c's entry in normales
+  for (std::size_t c = 0; c < candidatas.size(); ++c) {
+    const Superficie* s = superficie(candidatas[c]);
+    Vector3 normal;
+    s->dameNormal(normal);
+    const float clave[3] = {normal.x, normal.y, normal.z};
+    std::size_t k = 0;
+    while (k < normales.size() && std::memcmp(normales[k].n, clave, sizeof clave) != 0) ++k;
+    if (k == normales.size()) {
+      PorNormal& pn = normales.emplace_back();
+      std::memcpy(pn.n, clave, sizeof clave);
+      pn.marcas.resize(direcciones.size());
+      for (std::size_t d = 0; d < direcciones.size(); ++d)
+        pn.marcas[d] = s->alcanzableEnDireccion(direcciones[d]) ? 1 : 0;
+    }
+    deNormal[c] = k;
+  }
+
+  std::vector<unsigned char> marcasDireccion(n, 0);
+  for (std::size_t d = 0; d < direcciones.size(); ++d) {
+    bool alguna = false;
+    for (std::size_t c = 0; c < candidatas.size(); ++c) {
+      const unsigned char m = normales[deNormal[c]].marcas[d];
+      marcasDireccion[candidatas[c]] = m;
+      alguna = alguna || m;
+    }
+    if (!alguna) continue;
+    for (std::size_t i = 0; i < puntos.size(); ++i)
+      if (algunaDesde[i] && buscar(Rayo(puntos[i], direcciones[d]), &desde[i * n], marcasDireccion.data()))
+        --libres[d];
+  }
+}
+
+bool ArbolRecinto::algunImpacto(const Rayo& rayo) const { return buscar(rayo, nullptr, nullptr); }
+
+bool ArbolRecinto::buscar(const Rayo& rayo, const unsigned char* marcas, const unsigned char* otras) const {
   Point3 p;
   double distancia = 0.0;
-  for (const Superficie* s : sinCaja_)
-    if (s->intersectarRayo(rayo, p, distancia)) return true;
+  const auto preguntar = [&](std::size_t j) { return !marcas || (marcas[j] && otras[j]); };
+  const std::size_t nH = hojas_.size();
+  for (std::size_t i = 0; i < sinCaja_.size(); ++i)
+    if (preguntar(nH + i) && sinCaja_[i]->intersectarRayo(rayo, p, distancia)) return true;
   if (nodos_.empty()) return false;
   RayoCaja r{};
   const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
@@ -152,7 +233,7 @@ bool ArbolRecinto::algunImpacto(const Rayo& rayo) const {
     if (!cruza(n.caja, r)) continue;
     if (n.cuantos > 0) {
       for (int i = n.primero; i < n.primero + n.cuantos; ++i)
-        if (hojas_[std::size_t(i)]->intersectarRayo(rayo, p, distancia)) return true;
+        if (preguntar(std::size_t(i)) && hojas_[std::size_t(i)]->intersectarRayo(rayo, p, distancia)) return true;
     } else {
       pila[arriba++] = n.derecho;
       pila[arriba++] = n.primero;

@@ -8,10 +8,13 @@
 // enclosure keeps it for the grids of all its surfaces while vigente() says
 // that its slots hold the same surfaces and no box has changed since.
 #include <cstdint>
+#include <span>
 #include <vector>
 
 namespace motor {
 
+class Point3;
+class Vector3;
 class Rayo;
 class Recinto;
 class Superficie;
@@ -23,6 +26,14 @@ class ArbolRecinto {
   // True when the ray hits some surface of the enclosure (what
   // Recinto::trazarRayo answers).
   bool algunImpacto(const Rayo& rayo) const;
+
+  // For each direction, how many of the points send a ray along it that
+  // hits nothing: the count algunImpacto gives ray by ray.  A surface is
+  // asked only for the points and directions from which it can be reached
+  // at all (Superficie::alcanzableDesde, alcanzableEnDireccion): the others
+  // answer no to those rays, so leaving them out changes no count.
+  void libresPorDireccion(std::span<const Point3> puntos, std::span<const Vector3> direcciones,
+                          std::vector<int>& libres) const;
   // True while the enclosure holds the same surfaces in the same slots and
   // no surface of the process has been made, destroyed or given another box
   // (Superficie::generacionCajas) since the tree was made.
@@ -48,6 +59,9 @@ class ArbolRecinto {
     double margen;
   };
   static bool cruza(const Caja& c, const RayoCaja& r);
+  // algunImpacto asking only the surfaces whose mark is set in both lists
+  // (indexed as hojas_ then sinCaja_); all of them without lists.
+  bool buscar(const Rayo& rayo, const unsigned char* marcas, const unsigned char* otras) const;
 
   std::vector<const Superficie*> ranuras_;  // the enclosure's slots as they were
   std::uint64_t generacion_ = 0;            // Superficie::generacionCajas() then

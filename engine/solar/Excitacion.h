@@ -197,6 +197,15 @@ class Excitacion {
   std::unique_ptr<Recinto> recintoVacio;
   int zonaSeleccionada = -1;
 
+  // A world map's cell at (azimuth, altitude): the position of its lower
+  // corner in the map and the fractions along azimuth and altitude.  With
+  // limitar the cell stays inside the map's last row and column.
+  struct CeldaMapa {
+    int posicion = 0;
+    double ta = 0.0, tb = 0.0;
+  };
+  static CeldaMapa celdaMapa(float azimut, float altura, bool limitar);
+
   // Weather readers, open for tests: the text format and the year of a
   // packed file.
   void leerTexto(const AnioMeteo& anio);
@@ -213,6 +222,7 @@ class Excitacion {
   struct VectorSol {
     std::vector<float> azimut, cenit;
     std::vector<double> x, y, z;
+    std::vector<CeldaMapa> celda;  // of the sunlit fraction's maps
   };
   const VectorSol& vectorSol();
   void calcularFrondel(int i);

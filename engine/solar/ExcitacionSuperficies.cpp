@@ -29,9 +29,11 @@ float valorMapa(std::span<const float> mapa, int pos) {
   return pos >= Excitacion::kMapa || pos >= int(mapa.size()) ? 1.0f : mapa[std::size_t(pos)];
 }
 
-// Bilinear look-up of a world map at (azimuth, altitude), first along
-// altitude, then along azimuth.
-float interpolarMapa(float azimut, float altura, std::span<const float> mapa, bool limitar) {
+} // namespace
+
+// The cell of a world map that holds (azimuth, altitude) and the position
+// inside it.
+Excitacion::CeldaMapa Excitacion::celdaMapa(float azimut, float altura, bool limitar) {
   double A = std::fmod(double(azimut), 360.0);
   if (A < 0.0) A += 360.0;
   int a = celdaBajo(A, 36.0);
@@ -40,15 +42,25 @@ float interpolarMapa(float azimut, float altura, std::span<const float> mapa, bo
     a = std::min(a, 9);
     b = std::min(b, 5);
   }
+  return {a * kAlturas + b, (A - 36.0 * a) / 36.0, (double(altura) - 15.0 * b) / 15.0};
+}
+
+namespace {
+
+// Bilinear look-up of a world map in a cell, first along altitude, then
+// along azimuth.
+float valorEnCelda(const Excitacion::CeldaMapa& c, std::span<const float> mapa) {
   constexpr int nAlt = Excitacion::kAlturas;
-  const double ta = (A - 36.0 * a) / 36.0;
-  const double tb = (double(altura) - 15.0 * b) / 15.0;
-  const double g00 = valorMapa(mapa, a * nAlt + b), g01 = valorMapa(mapa, a * nAlt + b + 1);
-  const double g10 = valorMapa(mapa, (a + 1) * nAlt + b);
-  const double g11 = valorMapa(mapa, (a + 1) * nAlt + b + 1);
-  const double v0 = g00 + (g01 - g00) * tb;
-  const double v1 = g10 + (g11 - g10) * tb;
-  return float(v0 + (v1 - v0) * ta);
+  const double g00 = valorMapa(mapa, c.posicion), g01 = valorMapa(mapa, c.posicion + 1);
+  const double g10 = valorMapa(mapa, c.posicion + nAlt);
+  const double g11 = valorMapa(mapa, c.posicion + nAlt + 1);
+  const double v0 = g00 + (g01 - g00) * c.tb;
+  const double v1 = g10 + (g11 - g10) * c.tb;
+  return float(v0 + (v1 - v0) * c.ta);
+}
+
+float interpolarMapa(float azimut, float altura, std::span<const float> mapa, bool limitar) {
+  return valorEnCelda(Excitacion::celdaMapa(azimut, altura, limitar), mapa);
 }
 
 } // namespace
@@ -117,12 +129,14 @@ const Excitacion::VectorSol& Excitacion::vectorSol() {
   sol_.x.assign(n, 0.0);
   sol_.y.assign(n, 0.0);
   sol_.z.assign(n, 0.0);
+  sol_.celda.assign(n, {});
   for (std::size_t k = 0; k < n; ++k) {
     const float A = azimutSol[k], h = 90.0f - cenitSol[k];
     const double ch = std::cos(h * factorGrados), sh = std::sin(h * factorGrados);
     sol_.x[k] = -ch * std::sin(A * factorGrados);
     sol_.y[k] = -ch * std::cos(A * factorGrados);
     sol_.z[k] = sh;
+    sol_.celda[k] = celdaMapa(A, h, true);
   }
   return sol_;
 }
@@ -166,44 +180,62 @@ void Excitacion::calcularEstandar(int i) {
   const bool hrCalculado = d.hrextDado == 'N';
   const VectorSol& sol = vectorSol();
 
+  // Each hour as the series of the weather give it; the surface's own
+  // values and the series it fills are taken once.
+  const float hc = d.hcext, hrDado = d.hrext;
+  const float emisividad = d.emisividad;
+  const bool ventana = ventanaActual, sombras = calcularSombras;
+  const float *tAire = temperatura.data(), *tCielo = temperaturaCielo.data();
+  const float *ib = directaHorizontal.data(), *id = difusaHorizontal.data();
+  const float *azimut = azimutSol.data(), *cenit = cenitSol.data(), *hum = humedad.data();
+  float *hcOut = hConveccion.data(), *aireOut = temperaturaAire.data(), *cieloOut = cieloSuperficie.data();
+  float *humOut = humedadAire.data(), *entOut = temperaturaEntorno.data(), *hrOut = hRadiacion.data();
+  float *difOut = difusa.data(), *dirOut = directa.data(), *incOut = incidencia.data();
+  float *difRec = difusaRecinto.data(), *difFijo = difusaCieloFijo.data();
+  float *dirSin = directaSinSombra.data(), *dirSom = directaSombreada.data();
   for (int k = 0; k < n; ++k) {
     const auto K = std::size_t(k);
-    const float T = temperatura[K], Ts = temperaturaCielo[K];
-    const float Ib = directaHorizontal[K], Id = difusaHorizontal[K];
-    const float A = azimutSol[K], h = 90.0f - cenitSol[K];
-    azimutHora = A;
-    alturaHora = h;
-    directaHora = Ib;
-    difusaHora = Id;
-    cieloHora = Ts;
-    hConveccion[K] = d.hcext;
-    temperaturaAire[K] = T;
-    cieloSuperficie[K] = Ts;
-    humedadAire[K] = humedad[K];
-    temperaturaEntorno[K] = (1.0f - F) * T + F * Ts;
+    const float T = tAire[K], Ts = tCielo[K];
+    const float Ib = ib[K], Id = id[K];
+    const float h = 90.0f - cenit[K];
+    hcOut[K] = hc;
+    aireOut[K] = T;
+    cieloOut[K] = Ts;
+    humOut[K] = hum[K];
+    const float entorno = (1.0f - F) * T + F * Ts;
+    entOut[K] = entorno;
     // Linearised long-wave exchange, 4 sigma eps T^3.
-    const double Tk = temperaturaEntorno[K] + 273.15;
-    hRadiacion[K] = hrCalculado ? float(2.268e-07 * d.emisividad * Tk * Tk * Tk) : d.hrext;
-    difusa[K] = Id * F + (Id + Ib) * (1.0f - F) * rho;
-    if (ventanaActual) {
-      difusaRecinto[K] = Id * Fw + (Id + Ib) * (1.0f - Fw) * rho;
-      difusaCieloFijo[K] = Id * FF + (Id + Ib) * (1.0f - FF) * rho;
+    const double Tk = entorno + 273.15;
+    hrOut[K] = hrCalculado ? float(2.268e-07 * emisividad * Tk * Tk * Tk) : hrDado;
+    difOut[K] = Id * F + (Id + Ib) * (1.0f - F) * rho;
+    if (ventana) {
+      difRec[K] = Id * Fw + (Id + Ib) * (1.0f - Fw) * rho;
+      difFijo[K] = Id * FF + (Id + Ib) * (1.0f - FF) * rho;
     }
-    directa[K] = 0.0f;
-    incidencia[K] = 0.0f;
-    if (ventanaActual) directaSinSombra[K] = directaSombreada[K] = 0.0f;
+    dirOut[K] = 0.0f;
+    incOut[K] = 0.0f;
+    if (ventana) dirSin[K] = dirSom[K] = 0.0f;
     if (h < 2.0f) continue;
     const double sx = sol.x[K], sy = sol.y[K], sz = sol.z[K];
     const double c = sx * normal.x + sy * normal.y + sz * normal.z;
     if (c <= 0.0) continue;
-    incidencia[K] = c >= 1.0 ? 0.0f : float(std::acos(c) / factorGrados);
+    incOut[K] = c >= 1.0 ? 0.0f : float(std::acos(c) / factorGrados);
     const double Rb = sz == 0.0 ? 0.0 : c / std::fabs(sz);
-    const double f = calcularSombras ? dameFraccionSoleada(A, h, mapa) : 1.0;
-    directa[K] = float(f * Rb * Ib);
-    if (ventanaActual) {
-      directaSombreada[K] = float(dameFraccionSoleada(A, h, mapaRecinto) * Rb * Ib);
-      directaSinSombra[K] = float(Rb * Ib);
+    const double f = sombras ? valorEnCelda(sol.celda[K], mapa) : 1.0;
+    dirOut[K] = float(f * Rb * Ib);
+    if (ventana) {
+      dirSom[K] = float(valorEnCelda(sol.celda[K], mapaRecinto) * Rb * Ib);
+      dirSin[K] = float(Rb * Ib);
     }
+  }
+  // The current hour is the last one.
+  if (n > 0) {
+    const auto K = std::size_t(n - 1);
+    azimutHora = azimut[K];
+    alturaHora = 90.0f - cenit[K];
+    directaHora = ib[K];
+    difusaHora = id[K];
+    cieloHora = tCielo[K];
   }
 }
 

@@ -1,6 +1,12 @@
 #include "engine/solar/Mattrix.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
+#include <iterator>
+#include <tuple>
+#include <unordered_map>
 
 #include "engine/base/Numerico.h"
 #include "engine/base/ParadaMotor.h"
@@ -16,6 +22,37 @@ namespace {
 
 constexpr double kGrados = 3.14159265358979323846 / 180.0;
 constexpr double kDosPi = 2.0 * 3.14159265358979323846;
+
+// The sunlit fraction of a window's own devices, remembered by its inputs
+// bit for bit: the windows of one size and devices on one facade ask the
+// same directions.  Each thread keeps its own.
+float fraccionSoleadaGuardada(float x, float y, float z, const RegistroSombra& registro) {
+  struct Clave {
+    float valores[3 + std::tuple_size_v<RegistroSombra>];
+    bool operator==(const Clave& o) const { return std::memcmp(valores, o.valores, sizeof valores) == 0; }
+  };
+  struct Dispersion {
+    std::size_t operator()(const Clave& c) const {
+      std::uint32_t b[std::size(c.valores)];
+      std::memcpy(b, c.valores, sizeof b);
+      std::uint64_t h = 1469598103934665603ull;
+      for (std::uint32_t v : b) h = (h ^ v) * 1099511628211ull;
+      return std::size_t(h);
+    }
+  };
+  thread_local std::unordered_map<Clave, float, Dispersion> guardadas;
+  Clave clave{};
+  clave.valores[0] = x;
+  clave.valores[1] = y;
+  clave.valores[2] = z;
+  std::copy(registro.begin(), registro.end(), clave.valores + 3);
+  if (const auto it = guardadas.find(clave); it != guardadas.end()) return it->second;
+  float f = 0.0f;
+  calcularFraccionSoleada(x, y, z, registro, f);
+  if (guardadas.size() >= 1 << 14) guardadas.clear();
+  guardadas.emplace(clave, f);
+  return f;
+}
 
 // Index of the largest node k * paso strictly below x (0 when none is).
 int nodoInferior(double x, double paso, int nodos) {
@@ -71,15 +108,13 @@ void Mattrix::calcularRejilla(int i, int n, float sinPuntos) {
     }
   numeroPuntos = int(puntos.size());
   if (numeroPuntos > 0) {
-    const ArbolRecinto& arbol = recinto->arbol();
+    std::vector<Vector3> direcciones;
+    direcciones.reserve(std::size_t(nAlt) * std::size_t(nAz));
     for (int a = 0; a < nAlt; ++a)
-      for (int b = 0; b < nAz; ++b) {
-        const Vector3 d = direccionMuestra(s, a, b);
-        int libres = 0;
-        for (const Point3& punto : puntos)
-          if (!arbol.algunImpacto(Rayo(punto, d))) ++libres;
-        rejilla[std::size_t(a) * nAz + b] = float(libres) / float(numeroPuntos);
-      }
+      for (int b = 0; b < nAz; ++b) direcciones.push_back(direccionMuestra(s, a, b));
+    std::vector<int> libres;
+    recinto->arbol().libresPorDireccion(puntos, direcciones, libres);
+    for (std::size_t k = 0; k < libres.size(); ++k) rejilla[k] = float(libres[k]) / float(numeroPuntos);
   }
   puntos.clear();
 }
@@ -179,9 +214,7 @@ void Mattrix::aplicarRetranqueo(float& salida, int i, std::span<const float, 16>
         x = std::sqrt(1.0 - z * z - y * y);
         if (derecha.escalar(d) < 0) x = -x;
       }
-      float f = 0.0f;
-      calcularFraccionSoleada(float(x), float(y), float(z), registro, f);
-      g = f;
+      g = fraccionSoleadaGuardada(float(x), float(y), float(z), registro);
     }
   salida = rejilla.empty() ? 0.0f : rejilla[0];
 }

@@ -749,7 +749,21 @@ TEST_F(BalanceZonaTest, ZoneFileAndSummaryCloseTheBalance) {
   BalanceZona& z = caja();
   simular(z, 0.5f);
   z.cerrarResultados();
+  // The outputs let go of the hours' series only they read: each further run
+  // of them here is given those back.
+  const std::vector<float> extraccion = z.extraccion, ocupantes = z.gananciaOcupantes,
+                           equipos = z.gananciaEquipos, iluminacion = z.gananciaIluminacion;
+  const std::vector<int> controladas = z.controlada;
+  const auto devolver = [&] {
+    z.extraccion = extraccion;
+    z.controlada = controladas;
+    z.gananciaOcupantes = ocupantes;
+    z.gananciaEquipos = equipos;
+    z.gananciaIluminacion = iluminacion;
+  };
   z.escribirSalidas();
+  EXPECT_TRUE(z.salidasEscritas);
+  EXPECT_TRUE(z.extraccion.empty() && z.controlada.empty() && z.gananciaEquipos.empty());
 
   std::string texto;
   ASSERT_TRUE(plataforma::leerTexto(tmp.fichero("E001.txt"), texto));
@@ -780,7 +794,7 @@ TEST_F(BalanceZonaTest, ZoneFileAndSummaryCloseTheBalance) {
   EXPECT_EQ(r.numeroVecinos, 0);
   for (int h : {0, 1, 100, horas - 1}) {
     // The components, residual spread, add up to the extraction.
-    EXPECT_NEAR(r.cargaSensible[h], z.extraccion[h], 0.01f * std::fabs(z.extraccion[h]) + 0.1f) << h;
+    EXPECT_NEAR(r.cargaSensible[h], extraccion[h], 0.01f * std::fabs(extraccion[h]) + 0.1f) << h;
     EXPECT_EQ(r.calefaccionDisponible[h], 1);
     EXPECT_EQ(r.refrigeracionDisponible[h], 0);
     EXPECT_FLOAT_EQ(r.temperaturaAire[h], z.temperatura[h]);
@@ -790,6 +804,7 @@ TEST_F(BalanceZonaTest, ZoneFileAndSummaryCloseTheBalance) {
   // The same values kept in memory instead of the file.
   std::filesystem::remove(tmp.fichero("E001.txt"));
   global_->ponPrograma("VATRO");
+  devolver();
   z.escribirSalidas();
   EXPECT_FALSE(plataforma::existeFichero(tmp.fichero("E001.txt")));
   const motor::RegistroHora& h = z.registrosHora[100];
@@ -800,6 +815,7 @@ TEST_F(BalanceZonaTest, ZoneFileAndSummaryCloseTheBalance) {
   // A component that is not a number is found at its hour (the run stops
   // on it before anything is written from the records).
   for (Elemento* e : z.elementos) e->cargaA[7] = std::numeric_limits<float>::quiet_NaN();
+  devolver();
   z.escribirSalidas();
   EXPECT_EQ(z.horaComponentesNoFinitos, 7);
 }
@@ -838,6 +854,28 @@ TEST_F(BalanceZonaTest, NeighboursInTheSummary) {
   EXPECT_FLOAT_EQ(z.resumen->uaVecinos[1], 5.0f);
   EXPECT_STREQ(z.resumen->nombresVecinos[1], "\"X\"");
   EXPECT_FLOAT_EQ(z.resumen->uaExterior, 60.0f);
+}
+
+// After a zone's outputs an element it shares keeps the series the outputs
+// read until the other zone's outputs are done too; the zone's own go.
+TEST_F(BalanceZonaTest, SharedElementsKeepTheOutputsSeriesUntilEveryZoneIsDone) {
+  BalanceZona& z = caja();
+  BalanceZona y;
+  entorno.zonas = {&z, &y};
+  MuroEstacionario& p = anadir(z, "\"P\"", 10.0f, 1);
+  p.codigos = {-1, -2};
+  for (Elemento* e : z.elementos) {
+    e->cargaA.assign(horas, 2.0f);
+    e->cargaB.assign(horas, 1.0f);
+  }
+  z.soltarSeriesSalidas();
+  EXPECT_TRUE(z.extraccion.empty() && z.controlada.empty() && z.gananciaOcupantes.empty());
+  EXPECT_TRUE(z.elementos[0]->cargaB.empty());  // an exterior wall
+  EXPECT_EQ(p.cargaB.size(), static_cast<std::size_t>(horas));
+  EXPECT_EQ(p.cargaA.size(), static_cast<std::size_t>(horas));  // the post-processing reads it
+  y.salidasEscritas = true;
+  z.soltarSeriesSalidas();
+  EXPECT_TRUE(p.cargaB.empty());
 }
 
 TEST_F(BalanceZonaTest, WarmUpBlendsTheHistories) {

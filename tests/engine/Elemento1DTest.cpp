@@ -258,4 +258,38 @@ TEST_F(Elemento1DTest, FuncionDeUsuarioParaLaPeliculaExterior) {
   EXPECT_FLOAT_EQ(m.bloque[0], 3.0f);
 }
 
+// Once the zone has filtered them, an element's gains go; its next pass
+// makes them again, the same to the bit.  The bridges' load goes only where
+// there are no bridges; the kinds no pass fills keep theirs.
+TEST_F(Elemento1DTest, GananciasSoltadasLasRehaceLaPasada) {
+  std::vector<float> Tz(horas, 21.0f);
+  MuroPrueba m(contexto, 3, -1, horas);
+  ASSERT_GT(m.numTiposPuente, 1);
+  m.anadirPuenteTermico(0, 0.4f, 0.8f, 5.0f, 1.0f);
+  m.calcularPeriodo(-1, Tz.data());
+  const std::vector<float> A = m.gananciaA, B = m.gananciaB;
+  ASSERT_EQ(B.size(), static_cast<std::size_t>(horas));
+  EXPECT_NE(B[0], 0.0f);
+  EXPECT_GT(m.soltarGanancias(), 0u);
+  EXPECT_TRUE(m.gananciaA.empty());
+  EXPECT_TRUE(m.gananciaB.empty());
+  EXPECT_EQ(m.cargaB.size(), static_cast<std::size_t>(horas));
+  m.calcularPeriodo(-1, Tz.data());
+  EXPECT_EQ(m.gananciaA, A);
+  EXPECT_EQ(m.gananciaB, B);
+
+  MuroPrueba sinPuentes(contexto, 3, -1, horas);
+  sinPuentes.calcularPeriodo(-1, Tz.data());
+  sinPuentes.soltarGanancias();
+  EXPECT_TRUE(sinPuentes.cargaB.empty());  // zero every hour, as an absent series reads
+
+  MuroPrueba trombe(contexto, 3, -1, horas), sinArea(contexto, 3, -1, horas);
+  trombe.esMuroTrombe = true;
+  sinArea.areas = {0.0f, 0.0f};
+  for (MuroPrueba* e : {&trombe, &sinArea}) {
+    EXPECT_EQ(e->soltarGanancias(), 0u);
+    EXPECT_EQ(e->gananciaA.size(), static_cast<std::size_t>(horas));
+  }
+}
+
 } // namespace

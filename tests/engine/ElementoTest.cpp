@@ -39,7 +39,9 @@ TEST_F(ElementoTest, ConstruccionDesdeLosDefectos) {
   EXPECT_EQ(e.hcInterior[0], valores->hcint);
   EXPECT_EQ(e.hrInterior[0], valores->hrint);
   EXPECT_EQ(e.numTiposPuente, static_cast<int>(valores->puentesTermicos.size()) + 1);
-  EXPECT_EQ(e.gananciaB, std::vector<float>(horas, 0.0f));
+  // The bridges' gain is made by the pass that fills it; their load is there.
+  EXPECT_TRUE(e.gananciaB.empty());
+  EXPECT_EQ(e.cargaB, std::vector<float>(horas, 0.0f));
 }
 
 TEST_F(ElementoTest, PuentesTermicosAcumulanPsiPorLongitud) {

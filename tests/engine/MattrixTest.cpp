@@ -4,6 +4,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <utility>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -43,6 +44,23 @@ std::unique_ptr<Recinto> recinto(std::initializer_list<PoliArea*> s) {
 }
 
 class Rejilla : public pruebas::ConRegistro {};
+
+// A street of box-like buildings: walls, roofs, shades, a tilted panel, one
+// surface whose frame was never set up.
+std::vector<std::unique_ptr<PoliArea>> calle() {
+  std::vector<std::unique_ptr<PoliArea>> s;
+  for (int i = 0; i < 12; ++i) {
+    const float x0 = 6.0f * i, x1 = x0 + 5.0f, h = 3.0f + float(i % 3);
+    s.push_back(area({{x0, 0, 0}, {x1, 0, 0}, {x1, 0, h}, {x0, 0, h}}));       // south, facing -y
+    s.push_back(area({{x0, 6, 0}, {x0, 6, h}, {x1, 6, h}, {x1, 6, 0}}));       // north
+    s.push_back(area({{x0, 0, h}, {x1, 0, h}, {x1, 6, h}, {x0, 6, h}}));       // roof
+    s.push_back(area({{x0, -0.8f, 2.5f}, {x1, -0.8f, 2.5f}, {x1, 0, 2.5f}, {x0, 0, 2.5f}}));  // overhang
+  }
+  s.push_back(area({{0, -20, 0}, {70, -20, 0}, {70, -20, 12}, {0, -20, 12}}));  // building across the street
+  s.push_back(area({{10, -10, 1}, {14, -10, 1}, {14, -12, 4}, {10, -12, 4}}));  // tilted panel
+  s.push_back(std::make_unique<PoliArea>(1));                                  // never set up
+  return s;
+}
 
 } // namespace
 
@@ -211,6 +229,22 @@ TEST_F(Rejilla, WindowDevicesShadeTheGridFromTheirOwnSide) {
     EXPECT_NEAR(m.rejilla[k], fraccion, 1e-4) << k;
   }
   EXPECT_GT(sombreadas, 5);
+
+  // The same window again, with the fin and then with a deeper one: the
+  // fractions asked before are not handed to other devices.
+  const std::vector<float> primera = m.rejilla;
+  m.preparar(7, 13, 0, 1);
+  m.aplicarRetranqueo(salida, 0, registro);
+  EXPECT_EQ(m.rejilla, primera);
+  registro[9] = 1.6f;
+  m.preparar(7, 13, 0, 1);
+  m.aplicarRetranqueo(salida, 0, registro);
+  int masSombra = 0;
+  for (std::size_t k = 0; k < primera.size(); ++k) {
+    EXPECT_LE(m.rejilla[k], primera[k]) << k;
+    masSombra += m.rejilla[k] < primera[k];
+  }
+  EXPECT_GT(masSombra, 5);
 }
 
 TEST_F(Rejilla, NearestHitAndTheTwoLevelSearch) {
@@ -252,17 +286,7 @@ TEST_F(Rejilla, NearestHitAndTheTwoLevelSearch) {
 // surface whose frame was never set up) seen from points on them and around
 // them along many directions, rays that graze edges among them.
 TEST_F(Rejilla, BoxTreeAnswersAsTheFullSearch) {
-  std::vector<std::unique_ptr<PoliArea>> s;
-  for (int i = 0; i < 12; ++i) {
-    const float x0 = 6.0f * i, x1 = x0 + 5.0f, h = 3.0f + float(i % 3);
-    s.push_back(area({{x0, 0, 0}, {x1, 0, 0}, {x1, 0, h}, {x0, 0, h}}));       // south, facing -y
-    s.push_back(area({{x0, 6, 0}, {x0, 6, h}, {x1, 6, h}, {x1, 6, 0}}));       // north
-    s.push_back(area({{x0, 0, h}, {x1, 0, h}, {x1, 6, h}, {x0, 6, h}}));       // roof
-    s.push_back(area({{x0, -0.8f, 2.5f}, {x1, -0.8f, 2.5f}, {x1, 0, 2.5f}, {x0, 0, 2.5f}}));  // overhang
-  }
-  s.push_back(area({{0, -20, 0}, {70, -20, 0}, {70, -20, 12}, {0, -20, 12}}));  // building across the street
-  s.push_back(area({{10, -10, 1}, {14, -10, 1}, {14, -12, 4}, {10, -12, 4}}));  // tilted panel
-  s.push_back(std::make_unique<PoliArea>(1));                                  // never set up
+  const std::vector<std::unique_ptr<PoliArea>> s = calle();
   std::vector<PoliArea*> todas;
   for (auto& a : s) todas.push_back(a.get());
   Recinto r(int(todas.size()));
@@ -293,6 +317,79 @@ TEST_F(Rejilla, BoxTreeAnswersAsTheFullSearch) {
   // Both answers occur often.
   EXPECT_GT(impactos, pruebas / 5);
   EXPECT_LT(impactos, pruebas * 4 / 5);
+}
+
+// The free rays a grid counts direction by direction are those the tree
+// finds ray by ray, from points on every surface of the street (where most
+// surfaces cannot be reached), from points around them and from points a
+// hair in front of the walls, along the grid's directions of each surface,
+// and world directions; a direction that is not unit stops both.
+TEST_F(Rejilla, FreeRaysByDirectionAsRayByRay) {
+  const std::vector<std::unique_ptr<PoliArea>> s = calle();
+  std::vector<PoliArea*> todas;
+  for (auto& a : s) todas.push_back(a.get());
+  Recinto r(int(todas.size()));
+  r.superficies.assign(todas.begin(), todas.end());
+  const ArbolRecinto arbol(r);
+
+  std::vector<Vector3> mundo;
+  for (int a = 0; a < 10; ++a)
+    for (int b = 0; b < 24; ++b) {
+      const double beta = (a * 10.0 - 5.0) * kGrados, phi = b * 15.0 * kGrados;
+      mundo.emplace_back(float(std::cos(beta) * std::cos(phi)), float(std::cos(beta) * std::sin(phi)),
+                         float(std::sin(beta)));
+    }
+  std::vector<std::pair<std::vector<Point3>, std::vector<Vector3>>> casos;
+  for (const auto& a : s) {
+    if (!a->cajaLista) continue;
+    std::vector<Point3> puntos;
+    for (int p = 0; p < 3; ++p)
+      for (int q = 0; q < 3; ++q) {
+        Point3 punto;
+        if (a->puntoCeldaDentro(punto, p, 3, q, 3)) puntos.push_back(punto);
+      }
+    std::vector<Vector3> rejilla;
+    for (int i = 0; i < 7; ++i)
+      for (int j = 0; j < 13; ++j) {
+        const double beta = (i == 0 ? 0.15 : i * 15.0) * kGrados, phi = j * 30.0 * kGrados;
+        Vector3 d;
+        a->aGlobal(d, Vector3(float(std::cos(beta) * std::cos(phi)), float(std::cos(beta) * std::sin(phi)),
+                              float(std::sin(beta))));
+        rejilla.push_back(d);
+      }
+    casos.emplace_back(puntos, rejilla);
+    casos.emplace_back(puntos, mundo);
+  }
+  std::vector<Point3> alrededor, delante;
+  for (int i = 0; i < 12; ++i) {
+    alrededor.emplace_back(6.0f * i + 2.5f, -0.01f, 1.0f);
+    alrededor.emplace_back(6.0f * i, -3.0f, 2.5f);
+    delante.emplace_back(6.0f * i + 2.5f, -1e-7f, 1.0f);
+    delante.emplace_back(6.0f * i + 0.5f, 6.0f + 1e-7f, 1.0f);
+  }
+  casos.emplace_back(alrededor, mundo);
+  casos.emplace_back(delante, mundo);
+
+  int libresVistos = 0, ocupados = 0;
+  for (const auto& [puntos, direcciones] : casos) {
+    std::vector<int> libres;
+    arbol.libresPorDireccion(puntos, direcciones, libres);
+    ASSERT_EQ(libres.size(), direcciones.size());
+    for (std::size_t d = 0; d < direcciones.size(); ++d) {
+      int esperado = 0;
+      for (const Point3& p : puntos) esperado += !arbol.algunImpacto(Rayo(p, direcciones[d]));
+      ASSERT_EQ(libres[d], esperado) << d << " from " << puntos[0].x << " " << puntos[0].y << " " << puntos[0].z;
+      libresVistos += esperado;
+      ocupados += int(puntos.size()) - esperado;
+    }
+  }
+  EXPECT_GT(ocupados, 1000);
+  EXPECT_GT(libresVistos, 1000);
+  // A direction that is not unit stops the count as it stops the ray.
+  const std::vector<Vector3> corta = {Vector3(0.3f, -0.3f, 0.3f)};
+  std::vector<int> libres;
+  EXPECT_PARADA(arbol.algunImpacto(Rayo(delante[0], corta[0])), "rayo sin direcci");
+  EXPECT_PARADA(arbol.libresPorDireccion(delante, corta, libres), "rayo sin direcci");
 }
 
 // The enclosure keeps its box tree from grid to grid; an obstruction that is

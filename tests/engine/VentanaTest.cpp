@@ -542,6 +542,8 @@ TEST_F(VentanaTest, OtherProgramsWriteNoWindowFile) {
 TEST_F(VentanaTest, FilteringBlendsEachGainWithItsFraction) {
   preparar("");
   const auto v = crear();
+  v->gananciaA.assign(48, 0.0f);
+  v->gananciaB.assign(48, 0.0f);
   for (int h = 0; h < 48; ++h) {
     v->gananciaA[h] = 1.0f;
     v->gananciaVentana1[h] = 10.0f;

@@ -4,7 +4,14 @@
 #include "platform/Numeros.h"
 #include "tests/support/TemporalTest.h"
 
+#include <cerrno>
 #include <clocale>
+#include <cmath>
+#include <cstdlib>
+#include <cstring>
+#include <random>
+#include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -34,6 +41,7 @@ TEST(Codificacion, TextoInternoAceptaUtf8YCp1252) {
 
 TEST(Codificacion, FinesDeLinea) {
   EXPECT_EQ(finesDeLineaLF("a\r\nb\rc\n"), "a\nb\nc\n");
+  EXPECT_EQ(finesDeLineaLF("\r\r\nx\r"), "\n\nx\n");
   EXPECT_EQ(finesDeLineaCRLF("a\nb\r\nc"), "a\r\nb\r\nc");
 }
 
@@ -61,6 +69,18 @@ TEST_F(FicherosTest, TextoEscritoEnCp1252ConCrLfYLeidoEnUtf8) {
   ASSERT_TRUE(escribirTexto(tmp.fichero("X.TXT"), "z"));
   EXPECT_EQ(tmp.leer("x.txt"), "z");
   EXPECT_FALSE(leerTexto(tmp.fichero("falta.txt"), leido));
+  // A file of many blocks, cp1252 bytes at its ends and across them.
+  std::string grande = "\xF1";
+  for (int k = 0; grande.size() < 200000; ++k) grande += "l\xEDnea " + std::to_string(k) + "\r\n";
+  grande += "\x80";
+  tmp.escribir("g.txt", grande);
+  std::string bytes;
+  ASSERT_TRUE(leerBytes(tmp.fichero("g.txt"), bytes));
+  EXPECT_EQ(bytes, grande);
+  ASSERT_TRUE(leerTexto(tmp.fichero("g.txt"), leido));
+  EXPECT_EQ(leido, finesDeLineaLF(cp1252AUtf8(grande)));
+  EXPECT_EQ(leido.substr(0, 10), "\xC3\xB1l\xC3\xADnea 0");
+  EXPECT_EQ(leido.substr(leido.size() - 4), "\n\xE2\x82\xAC");
 }
 
 TEST(Numeros, FormatoIndependienteDelLocale) {
@@ -89,6 +109,42 @@ TEST(Numeros, ConversionEstricta) {
   EXPECT_FALSE(convertirEnteroC("7.5", l));
   const std::string largo(400, '9');
   EXPECT_EQ(formatoC("%s", largo.c_str()), largo);
+}
+
+// Every text reads as strtod in the C locale reads it, whole and with a
+// range check: the same acceptance and the same bits.
+TEST(Numeros, ConversionComoStrtod) {
+  const auto comoStrtod = [](const std::string& s, double& v) {
+    const char* p = s.c_str();
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
+    if (*p == '\0') return false;
+    char* fin = nullptr;
+    errno = 0;
+    v = std::strtod(s.c_str(), &fin);
+    if (fin == s.c_str() || errno == ERANGE) return false;
+    while (*fin == ' ' || *fin == '\t' || *fin == '\r' || *fin == '\n') ++fin;
+    return *fin == '\0';
+  };
+  std::vector<std::string> textos = {
+      "0", "-0", "+0", "0.0", "-0.000", "0e500", "12.5", " 7 \r", "\t-3.25\n", "+.5", "5.", ".5",
+      "-.5e1", "1E5", "1e+05", "2.5E-3", "00012", "0.005789", "205.2", "123456789012345678901234567890",
+      "0.1000000000000000055511151231257827", "9007199254740993", "1.7976931348623157e308",
+      "1.7976931348623159e308", "1e309", "-1e309", "2.2250738585072014e-308", "2.2250738585072011e-308",
+      "1e-308", "4.9e-324", "1e-400", ".", "+", "-", "", "   ", "1e", "1e+", "e5", "+-1", "--1", "1.2.3",
+      "1 2", "12,5", "1.5\f", "\v1", "0x10", "inf", "-nan", "infinity", "1d5", "1e5x", "+inf", "nan(12)", " +.5 ", "1.5e+", "+", "+e5"};
+  std::mt19937_64 azar(56);
+  for (int k = 0; k < 2000; ++k) {
+    const double x = std::ldexp(double(azar() >> 11), int(azar() % 200) - 150) * ((azar() & 1) ? -1 : 1);
+    for (const char* f : {"%.17g", "%.6f", "%e", "%.3g", "%.25f"}) textos.push_back(formatoC(f, x));
+  }
+  for (const std::string& t : textos) {
+    double esperado = 0.0, leido = 0.0;
+    const bool ok = comoStrtod(t, esperado);
+    ASSERT_EQ(convertirDoubleC(t, leido), ok) << '"' << t << '"';
+    if (ok) {
+      EXPECT_EQ(std::memcmp(&esperado, &leido, sizeof leido), 0) << '"' << t << '"';
+    }
+  }
 }
 
 TEST(Numeros, TextosParaElUsuario) {
