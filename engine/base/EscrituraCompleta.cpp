@@ -40,10 +40,16 @@ bool escribirBytesCompletos(const std::string& ruta, const std::string& bytes) {
 }
 
 bool escribirBytesCompletos(const std::string& ruta, const std::vector<std::string_view>& partes) {
+  return escribirBytesCompletos(ruta, [&](const EscribirParte& escribir) {
+    for (std::string_view parte : partes) escribir(parte);
+  });
+}
+
+bool escribirBytesCompletos(const std::string& ruta, const std::function<void(const EscribirParte&)>& producir) {
   return escribirYRenombrar(ruta, [&](const std::string& p) {
     std::ofstream f(plataforma::rutaParaEscribir(p), std::ios::binary | std::ios::trunc);
     if (!f) return false;
-    for (std::string_view parte : partes) f.write(parte.data(), static_cast<std::streamsize>(parte.size()));
+    producir([&f](std::string_view parte) { f.write(parte.data(), static_cast<std::streamsize>(parte.size())); });
     f.close();
     return static_cast<bool>(f);
   });

@@ -3,6 +3,7 @@
 // file ("<name>.parcial") and is renamed into place once complete, so that
 // a stopped or killed run leaves either the complete file or none, never a
 // part of one over an older result.
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,11 @@ bool escribirBytesCompletos(const std::string& ruta, const std::string& bytes);
 // The same with the file's bytes given as parts, written one after another
 // (no copy of the whole file is made).
 bool escribirBytesCompletos(const std::string& ruta, const std::vector<std::string_view>& partes);
+// The same with the parts made one at a time: `producir` hands each, in
+// order, to the function it is given, which writes it before the next is
+// made.
+using EscribirParte = std::function<void(std::string_view)>;
+bool escribirBytesCompletos(const std::string& ruta, const std::function<void(const EscribirParte&)>& producir);
 // Removes the file (in any case of its name) if it exists; true when no
 // such file is left.
 bool borrarResultado(const std::string& ruta);

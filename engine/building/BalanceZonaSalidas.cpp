@@ -234,9 +234,16 @@ void BalanceZona::cerrarBalance(int t, Desglose& c) {
   desglosar(t, t + 1, lista, &c, nullptr, nullptr);
 }
 
+ResumenSalidas::ResumenSalidas()
+    : calefaccionDisponible(ResumenZona::horas, 0),
+      refrigeracionDisponible(ResumenZona::horas, 0),
+      cargaSensible(ResumenZona::horas, 0.0f),
+      cargaLatenteInterna(ResumenZona::horas, 0.0f),
+      caudalMasicoExterior(ResumenZona::horas, 0.0f) {}
+
 void BalanceZona::prepararResumen() {
-  if (!resumen) resumen = std::make_unique<ResumenZona>();
-  ResumenZona& r = *resumen;
+  if (!resumen) resumen = std::make_unique<ResumenSalidas>();
+  CabeceraResumen& r = resumen->cabecera;
   copiarCampo(r.nombre, sizeof r.nombre, nombre);
   r.area = area;
   r.volumen = (altura - contexto_->defectos->alturaForjado) * area;
@@ -301,7 +308,8 @@ void BalanceZona::escribirSalidas() {
   if (vatro) registrosHora.assign(static_cast<std::size_t>(N), RegistroHora{});
   horaComponentesNoFinitos = -1;
   prepararResumen();
-  ResumenZona& r = *resumen;
+  ResumenSalidas& r = *resumen;
+  r.horas = std::clamp(N, 0, ResumenZona::horas);
   const float* te = entorno ? entorno->temperaturaExterior() : nullptr;
   const float* humedad = entorno ? entorno->humedadExterior() : nullptr;
   // The breakdown of every hour with the sums the residual is spread by, the
@@ -359,9 +367,6 @@ void BalanceZona::escribirSalidas() {
     for (int k = 0; k <= 9; ++k) sensible += c[static_cast<std::size_t>(k)];
     r.cargaSensible[t] = area * sensible;
     r.cargaLatenteInterna[t] = lo + le;
-    r.temperaturaAire[t] = T;
-    r.consignaRefrigeracion[t] = sistemas ? en(sistemas->consignaRefrigeracion, t) : 0.0f;
-    r.consignaCalefaccion[t] = sistemas ? en(sistemas->consignaCalefaccion, t) : 0.0f;
     float masa = 0.0f;
     if (V0 > 0.0f) {
       CorrienteAire aire;
@@ -374,6 +379,26 @@ void BalanceZona::escribirSalidas() {
   if (!vatro)
     if (!(plataforma::escribirTexto(ruta, texto))) parar(3, "No se puede crear el fichero " + ruta);
   soltarSeriesSalidas();
+}
+
+void BalanceZona::componerResumen(ResumenZona& r) const {
+  std::memset(&r, 0, sizeof r);
+  if (!resumen) return;
+  const ResumenSalidas& s = *resumen;
+  r.cabecera = s.cabecera;
+  const auto copiar = [](auto* destino, const auto& serie) {
+    std::copy_n(serie.begin(), std::min<std::size_t>(serie.size(), ResumenZona::horas), destino);
+  };
+  copiar(r.calefaccionDisponible, s.calefaccionDisponible);
+  copiar(r.refrigeracionDisponible, s.refrigeracionDisponible);
+  copiar(r.cargaSensible, s.cargaSensible);
+  copiar(r.cargaLatenteInterna, s.cargaLatenteInterna);
+  copiar(r.caudalMasicoExterior, s.caudalMasicoExterior);
+  for (int t = 0; t < s.horas; ++t) {
+    r.temperaturaAire[t] = en(temperatura, t);
+    r.consignaRefrigeracion[t] = sistemas ? en(sistemas->consignaRefrigeracion, t) : 0.0f;
+    r.consignaCalefaccion[t] = sistemas ? en(sistemas->consignaCalefaccion, t) : 0.0f;
+  }
 }
 
 void BalanceZona::soltarSeriesSalidas() {

@@ -76,7 +76,7 @@ struct DatosZona {
 
   // The summary record and, in a "VATRO" run, the per-hour records: made by
   // the outputs after the hours (escribirSalidas).
-  std::unique_ptr<ResumenZona> resumen;
+  std::unique_ptr<ResumenSalidas> resumen;
   std::vector<RegistroHora> registrosHora;
   // The first hour whose line of the zone file would hold a value that is
   // not a number (the load components, the entering air's rho cp, V0 / A

@@ -191,21 +191,18 @@ void Edificio::escribirConfort(Resultados& salida, const std::vector<const Balan
 }
 
 void Edificio::escribirResumenRCC(const std::string& ruta, const std::vector<const BalanceZona*>& zonas) {
-  // The zones' records are written from where they are, one after another.
+  // The zones' records are made whole one at a time, each written before
+  // the next is made; a zone without outputs gives a record of zeros.
   const std::int32_t Z = static_cast<std::int32_t>(zonas.size());
-  std::vector<std::string_view> partes{{reinterpret_cast<const char*>(&Z), sizeof Z}};
-  std::unique_ptr<ResumenZona> ceros;
-  for (const BalanceZona* z : zonas) {
-    // A zone that has not filled its record yet gives a record of zeros.
-    const ResumenZona* r = z->resumen.get();
-    if (!r) {
-      if (!ceros) ceros = std::make_unique<ResumenZona>();
-      r = ceros.get();
+  const auto registro = std::make_unique<ResumenZona>();
+  const bool escrito = escribirBytesCompletos(ruta, [&](const EscribirParte& escribir) {
+    escribir({reinterpret_cast<const char*>(&Z), sizeof Z});
+    for (const BalanceZona* z : zonas) {
+      z->componerResumen(*registro);
+      escribir({reinterpret_cast<const char*>(registro.get()), sizeof(ResumenZona)});
     }
-    partes.emplace_back(reinterpret_cast<const char*>(r), sizeof(ResumenZona));
-  }
-  if (!escribirBytesCompletos(ruta, partes))
-    parar(3, "Error abriendo archivo de escritura de datos para el cálculo del consumo");
+  });
+  if (!escrito) parar(3, "Error abriendo archivo de escritura de datos para el cálculo del consumo");
 }
 
 } // namespace motor

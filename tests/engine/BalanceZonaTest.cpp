@@ -787,17 +787,21 @@ TEST_F(BalanceZonaTest, ZoneFileAndSummaryCloseTheBalance) {
   EXPECT_NEAR(c[6], 10.0f, 0.01f);  // the equipment gain, W/m2
   EXPECT_NEAR(c[12], 1.0f, 1e-6);   // all crack air
 
-  const motor::ResumenZona& r = *z.resumen;
-  EXPECT_STREQ(r.nombre, "\"Z\"");
-  EXPECT_FLOAT_EQ(r.volumen, 56.0f);
-  EXPECT_FLOAT_EQ(r.uaExterior, 60.0f);
-  EXPECT_EQ(r.numeroVecinos, 0);
+  const auto registro = std::make_unique<motor::ResumenZona>();
+  z.componerResumen(*registro);
+  const motor::ResumenZona& r = *registro;
+  EXPECT_STREQ(r.cabecera.nombre, "\"Z\"");
+  EXPECT_FLOAT_EQ(r.cabecera.volumen, 56.0f);
+  EXPECT_FLOAT_EQ(r.cabecera.uaExterior, 60.0f);
+  EXPECT_EQ(r.cabecera.numeroVecinos, 0);
   for (int h : {0, 1, 100, horas - 1}) {
     // The components, residual spread, add up to the extraction.
     EXPECT_NEAR(r.cargaSensible[h], extraccion[h], 0.01f * std::fabs(extraccion[h]) + 0.1f) << h;
     EXPECT_EQ(r.calefaccionDisponible[h], 1);
     EXPECT_EQ(r.refrigeracionDisponible[h], 0);
     EXPECT_FLOAT_EQ(r.temperaturaAire[h], z.temperatura[h]);
+    EXPECT_EQ(r.consignaCalefaccion[h], 21.0f);
+    EXPECT_EQ(r.consignaRefrigeracion[h], 30.0f);
   }
   EXPECT_GT(r.caudalMasicoExterior[5], 0.0f);
 
@@ -843,17 +847,17 @@ TEST_F(BalanceZonaTest, NeighboursInTheSummary) {
   MuroEstacionario& p = anadir(z, "\"P\"", 10.0f, 1);
   p.codigos = {-1, -2};
   z.prepararResumen();
-  EXPECT_EQ(z.resumen->numeroVecinos, 0);  // one neighbour
-  EXPECT_FLOAT_EQ(z.resumen->uaVecinos[0], 10.0f);
-  EXPECT_STREQ(z.resumen->nombresVecinos[0], "\"Y\"");
-  EXPECT_STREQ(z.resumen->nombresVecinos[1], "");
+  EXPECT_EQ(z.resumen->cabecera.numeroVecinos, 0);  // one neighbour
+  EXPECT_FLOAT_EQ(z.resumen->cabecera.uaVecinos[0], 10.0f);
+  EXPECT_STREQ(z.resumen->cabecera.nombresVecinos[0], "\"Y\"");
+  EXPECT_STREQ(z.resumen->cabecera.nombresVecinos[1], "");
   MuroEstacionario& q = anadir(z, "\"Q\"", 5.0f, 1);
   q.codigos = {-3, -1};
   z.prepararResumen();
-  EXPECT_EQ(z.resumen->numeroVecinos, 1);
-  EXPECT_FLOAT_EQ(z.resumen->uaVecinos[1], 5.0f);
-  EXPECT_STREQ(z.resumen->nombresVecinos[1], "\"X\"");
-  EXPECT_FLOAT_EQ(z.resumen->uaExterior, 60.0f);
+  EXPECT_EQ(z.resumen->cabecera.numeroVecinos, 1);
+  EXPECT_FLOAT_EQ(z.resumen->cabecera.uaVecinos[1], 5.0f);
+  EXPECT_STREQ(z.resumen->cabecera.nombresVecinos[1], "\"X\"");
+  EXPECT_FLOAT_EQ(z.resumen->cabecera.uaExterior, 60.0f);
 }
 
 // After a zone's outputs an element it shares keeps the series the outputs

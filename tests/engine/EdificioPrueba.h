@@ -37,7 +37,7 @@ class EdificioPrueba : public motor::EntornoResultados {
     z->codigo = -1 - static_cast<int>(zonas.size());
     z->registrosHora.assign(static_cast<std::size_t>(N), motor::RegistroHora{});
     z->temperatura.assign(static_cast<std::size_t>(N), 20.0f);
-    z->resumen = std::make_unique<motor::ResumenZona>();
+    z->resumen = std::make_unique<motor::ResumenSalidas>();
     zonas.push_back(std::move(z));
     plantaDe.push_back(p);
     multiplicadores.push_back(multiplicador);

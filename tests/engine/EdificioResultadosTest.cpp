@@ -28,10 +28,9 @@ class EdificioResultadosTest : public pruebas::ConCarpetaTemporal {
     z->nombre = nombre;
     z->habitable = habitable;
     z->temperatura.assign(48, 20.0f);
-    z->resumen = std::make_unique<motor::ResumenZona>();
-    std::memset(z->resumen.get(), 0, sizeof(motor::ResumenZona));
-    std::strcpy(z->resumen->nombre, nombre.c_str());
-    z->resumen->area = 12.5f;
+    z->resumen = std::make_unique<motor::ResumenSalidas>();
+    std::strcpy(z->resumen->cabecera.nombre, nombre.c_str());
+    z->resumen->cabecera.area = 12.5f;
     zonas.push_back(std::move(z));
     espacios.push_back(simulado ? zonas.back().get() : nullptr);
     return zonas.back().get();
@@ -89,6 +88,29 @@ TEST_F(EdificioResultadosTest, ZoneSummaryHoldsTheRecordsOfTheZonesGiven) {
   float area;
   std::memcpy(&area, bytes.data() + 4 + 285896 + 52, 4);
   EXPECT_EQ(area, 12.5f);
+}
+
+// The record is made whole as it is written: the hours the outputs kept, and
+// for the hours they filled the zone's air temperature; zeros after them.
+TEST_F(EdificioResultadosTest, ZoneSummaryTakesTheAirTemperatureOfTheHoursFilled) {
+  auto* z = const_cast<motor::BalanceZona*>(espacio("\"Z1\"", true));
+  z->temperatura[3] = 23.5f;
+  z->resumen->horas = 40;
+  z->resumen->calefaccionDisponible[3] = 1;
+  z->resumen->caudalMasicoExterior[3] = 0.25f;
+  Edificio::escribirResumenRCC(tmp.fichero("ResumenRCC.bin"), {z});
+  const std::string bytes = tmp.leer("ResumenRCC.bin");
+  ASSERT_EQ(bytes.size(), 4u + 285896u);
+  const auto registro = std::make_unique<motor::ResumenZona>();
+  std::memcpy(registro.get(), bytes.data() + 4, sizeof(motor::ResumenZona));
+  EXPECT_EQ(registro->cabecera.area, 12.5f);
+  EXPECT_EQ(registro->temperaturaAire[3], 23.5f);
+  EXPECT_EQ(registro->temperaturaAire[39], 20.0f);
+  EXPECT_EQ(registro->temperaturaAire[40], 0.0f);
+  EXPECT_EQ(registro->calefaccionDisponible[3], 1);
+  EXPECT_EQ(registro->calefaccionDisponible[4], 0);
+  EXPECT_EQ(registro->caudalMasicoExterior[3], 0.25f);
+  EXPECT_EQ(registro->consignaCalefaccion[3], 0.0f);  // a zone without systems
 }
 
 TEST_F(EdificioResultadosTest, WithoutHabitableZonesTheSummaryHoldsOnlyItsCount) {
