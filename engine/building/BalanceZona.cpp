@@ -4,7 +4,9 @@
 #include "engine/building/BalanceZona.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/CondicionesSistemas.h"
@@ -445,7 +447,7 @@ void BalanceZona::prepararHora(int t) {
 void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila,
                                float* desviaciones) {
   filaCaudales = &fila;
-  if (primera) sumasHora_ = aireHora_.hora = -1;
+  if (primera) aireHora_.hora = -1;
   if (primera || hora_.t != t) prepararHora(t);
   const std::vector<Elemento*>& ventilados = ventilados_;
   if (primera) {
@@ -474,8 +476,8 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
 }
 
 bool BalanceZona::horaRepetible(int reiniciosAntes, const FilaCaudales& fila) {
-  clasificarElementos();
-  // The program's kind as the hour just solved took it.
+  // The hour just solved classified the elements and took the program's kind.
+  if (hora_.t < 0) clasificarElementos();
   if ((hora_.t >= 0 ? hora_.punta : esPunta()) || reinicios_ != reiniciosAntes || !ventilados_.empty()) return false;
   return pesoForjado != 0.0f || (particiones_.empty() && fila.entreZonas.empty());
 }
@@ -570,7 +572,7 @@ void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviacion
 void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float* desviaciones) {
   const int propia = -1 - codigo;
   const float propiaDesv = desviaciones ? desviaciones[propia] : 0.0f;
-  const std::vector<Particion>& ps = particiones();
+  const std::vector<Particion>& ps = hora_.t == t ? particiones_ : particiones();
   // What does not depend on the other zones' deviations stands over the
   // hour's passes and is taken at its first (a new pass 0 takes it again);
   // a zone with ventilated elements changes its outdoor air between passes
@@ -602,11 +604,11 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   }
   const float Tout = temperaturaExterior(t);
   aireHora_.rcExterior = contexto_->global2->densidadAire(Tout);
-  const float Tref = temperaturaReferencia(t);
+  const float Tref = hora_.t == t ? hora_.Tref : temperaturaReferencia(t);
   const float V0 = fila.dame(0, t);
   const float Ts = dameTemperaturaImpulsion(t, Tout, Tref, V0);
   const float rc = contexto_->global2->densidadAire(Ts);
-  const float phi = esPunta() ? dameFraccionRenovacion(t) : 1.0f;
+  const float phi = (hora_.t == t ? hora_.punta : esPunta()) ? dameFraccionRenovacion(t) : 1.0f;
   aireHora_.cargaAire = (Ts - Tref) * rc * phi * V0;
   // Each hour's flows at that hour's own volumetric heat capacity, as its
   // load took them: with the current hour's the past terms would not cancel
@@ -614,15 +616,24 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   // Hours before the first are those of the warm-up's replayed first day,
   // whose values the histories hold (hour -k is hour 24 - k).
   const int N = numeroHoras();
+  // An hour's sum reads only that hour's flows and its fixed conditions
+  // (outdoor and reference temperatures, season, systems): it is taken again
+  // only when its outdoor air changed (a ventilated element's first pass).
+  if (sumasAire_.empty()) sumasAire_.resize(32);
   const auto suma = [&](int hora) {
     if (hora < 0 && N >= 24) hora += 24;
     if (hora < 0) return 0.0f;
     const float V = fila.dame(0, hora);
+    SumaAire& guardada = sumasAire_[static_cast<std::size_t>(hora) % sumasAire_.size()];
+    if (guardada.hora == hora && guardada.fila == &fila && guardada.zonas == fila.entreZonas.size() &&
+        std::bit_cast<std::uint32_t>(guardada.V) == std::bit_cast<std::uint32_t>(V))
+      return guardada.suma;
     const float r = hora == t ? rc
                               : contexto_->global2->densidadAire(dameTemperaturaImpulsion(
                                     hora, temperaturaExterior(hora), temperaturaReferencia(hora), V));
     float f = r * V;
     for (const auto& [k, serie] : fila.entreZonas) f += r * serie[hora];
+    guardada = {hora, &fila, fila.entreZonas.size(), V, f};
     return f;
   };
   // The partitions and the air flows are conductances that act at once: in
@@ -636,22 +647,11 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   const int nw = std::max(w.n, 1);
   const auto wk = [&](int k) { return k == 0 ? 1.0f : w.valor(k); };  // monic
   gEfectivo.redimensionar(std::max({g.n, nw + 1, 3}));
-  for (int k = 0; k < gEfectivo.n; ++k) gEfectivo[k] = g.valor(k);
-  // The past hours' sums stand while the passes of hour t run: they are
-  // taken once an hour (a new pass 0 takes them again).
-  // A lag that lands on hour t itself (a history of a day or more) takes
-  // this pass's values and is never kept.
-  const auto esta = [&](int k) { return k == 0 || t - k + (t - k < 0 && N >= 24 ? 24 : 0) == t; };
-  if (!(sumasHora_ == t && sumasFila_ == &fila && static_cast<int>(sumasPasadas_.size()) == nw)) {
-    sumasPasadas_.assign(static_cast<std::size_t>(nw), 0.0f);
-    for (int k = 1; k < nw; ++k)
-      if (!esta(k)) sumasPasadas_[static_cast<std::size_t>(k)] = suma(t - k);
-    sumasHora_ = t;
-    sumasFila_ = &fila;
-  }
-  for (int k = 0; k < nw; ++k)
-    gEfectivo[k] += wk(k) * (Ui + (esta(k) ? suma(t - k) : sumasPasadas_[static_cast<std::size_t>(k)]));
-  for (int k = 0; k <= nw; ++k) gEfectivo[k] += (wk(k) - (k > 0 ? wk(k - 1) : 0.0f)) * CA;
+  float* ge = gEfectivo.c.data();
+  std::copy_n(g.c.data(), g.n, ge);
+  std::fill(ge + g.n, ge + gEfectivo.n, 0.0f);
+  for (int k = 0; k < nw; ++k) ge[k] += wk(k) * (Ui + suma(t - k));
+  for (int k = 0; k <= nw; ++k) ge[k] += (wk(k) - (k > 0 ? wk(k - 1) : 0.0f)) * CA;
   aireHora_.hora = t;
   aireHora_.fila = &fila;
 }
@@ -717,7 +717,9 @@ void BalanceZona::calcularDesviacion(int t) {
     const float* d = desviacion.data() + t;
     const float* cw = w.datos();
     const float* cg = gEfectivo.datos();
+#pragma GCC unroll 4
     for (int i = 0; i < nw; ++i) s += cw[i] * a[-i];
+#pragma GCC unroll 8
     for (int i = 1; i < ng; ++i) s -= cg[i] * d[-i];
   } else {
     for (int i = 0; i < nw; ++i) s += w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
@@ -734,7 +736,9 @@ void BalanceZona::calcularExtraccion(int t) {
     const float* d = desviacion.data() + t;
     const float* cw = w.datos();
     const float* cg = gEfectivo.datos();
+#pragma GCC unroll 8
     for (int i = 0; i < ng; ++i) s += cg[i] * d[-i];
+#pragma GCC unroll 4
     for (int i = 1; i < nw; ++i) s -= cw[i] * a[-i];
   } else {
     for (int i = 0; i < ng; ++i) s += gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);

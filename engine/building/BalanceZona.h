@@ -209,11 +209,6 @@ class BalanceZona : public DatosZona {
   // the elements' loads change (c[0..4] and c[9]).
   void redesglosar(int t0, int t1, const std::vector<ElementoDesglose>& lista, Desglose* c);
   std::size_t ventiladosCuantos_ = 0;
-  // The air-flow sums of the hours before sumasHora_ (position k: hour t - k),
-  // kept over that hour's passes.
-  std::vector<float> sumasPasadas_;
-  int sumasHora_ = -1;
-  const FilaCaudales* sumasFila_ = nullptr;
   // Without weighting factors, what hour `hora`'s passes share: the
   // partitions' conductances (in the order of particiones()), the outdoor
   // air's volumetric heat capacity and the outdoor air's load; gEfectivo is
@@ -226,6 +221,16 @@ class BalanceZona : public DatosZona {
   };
   AireHora aireHora_;
   void prepararAireHora(int t, FilaCaudales& fila);
+  // The air-flow sum of an hour (its flows at its own volumetric heat
+  // capacity) as last taken, by hour modulo their number; it stands while
+  // the row and that hour's outdoor air are the same.
+  struct SumaAire {
+    int hora = -1;
+    const FilaCaudales* fila = nullptr;
+    std::size_t zonas = 0;
+    float V = 0.0f, suma = 0.0f;
+  };
+  std::vector<SumaAire> sumasAire_;
   // What every pass of hour `t` reads and no pass changes, taken at its
   // first pass (with the elements' classification): whether the run is a
   // peak-load one, the reference temperature and the systems' set points,

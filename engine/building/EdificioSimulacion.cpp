@@ -202,6 +202,11 @@ void Edificio::simular(Progreso* barra) {
   for (bool habitables : {false, true})
     for (const auto& [i, z] : simuladas)
       if (z->habitable == habitables) orden.emplace_back(i, z);
+  // Each zone's outdoor air of every hour was taken above; only a zone with
+  // ventilated elements, whose first pass takes their air off its hour's
+  // outdoor air, takes it again at every pass.
+  std::vector<char> ventilada(static_cast<std::size_t>(n), 0);
+  for (const auto& [i, z] : simuladas) ventilada[static_cast<std::size_t>(i)] = z->tieneVentilados() ? 1 : 0;
   for (int h = 0; h < N; ++h) {
     if (barra && (h == N / 3 || h == 2 * N / 3)) pasos.paso();
     // Warm-up: hours 0 to 24 are run again while the zones' histories settle
@@ -252,7 +257,7 @@ void Edificio::simular(Progreso* barra) {
         FilaCaudales& fila = caudales[static_cast<std::size_t>(i)];
         const int reinicios = z->dameReinicios();
         float fraccion = 0.0f;
-        if (primera || z->tieneVentilados()) z->calcularCaudales(h, fila, &fraccion);
+        if (ventilada[static_cast<std::size_t>(i)]) z->calcularCaudales(h, fila, &fraccion);
         z->resolverHora(primera, h, n, fila, d.data());
         resuelta[static_cast<std::size_t>(i)] = z->horaRepetible(reinicios, fila) ? 1 : 0;
         resueltas += static_cast<std::size_t>(resuelta[static_cast<std::size_t>(i)]);
