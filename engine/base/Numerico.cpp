@@ -143,4 +143,76 @@ void sumarEscalado(float* y, const float* x, float c, std::size_t n) {
   for (; i < n; ++i) y[i] += c * x[i];
 }
 
+void sumasRetardadas(float* y, const float* x, const float* c, int m, std::size_t n) {
+  typedef float Cuatro __attribute__((vector_size(16)));
+  const auto cargar = [](const float* p) {
+    Cuatro v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  };
+  std::size_t i = 0;
+  // Sixteen sums at a time in four independent lanes of four.
+  for (; i + 16 <= n; i += 16) {
+    Cuatro a0 = {}, a1 = {}, a2 = {}, a3 = {};
+    for (int k = 0; k < m; ++k) {
+      const Cuatro ck = {c[k], c[k], c[k], c[k]};
+      const float* p = x + i - k;
+      a0 += ck * cargar(p);
+      a1 += ck * cargar(p + 4);
+      a2 += ck * cargar(p + 8);
+      a3 += ck * cargar(p + 12);
+    }
+    std::memcpy(y + i, &a0, sizeof a0);
+    std::memcpy(y + i + 4, &a1, sizeof a1);
+    std::memcpy(y + i + 8, &a2, sizeof a2);
+    std::memcpy(y + i + 12, &a3, sizeof a3);
+  }
+  for (; i + 4 <= n; i += 4) {
+    Cuatro a = {};
+    for (int k = 0; k < m; ++k) {
+      const Cuatro ck = {c[k], c[k], c[k], c[k]};
+      a += ck * cargar(x + i - k);
+    }
+    std::memcpy(y + i, &a, sizeof a);
+  }
+  for (; i < n; ++i) {
+    float a = 0.0f;
+    for (int k = 0; k < m; ++k) a += c[k] * x[i - k];
+    y[i] = a;
+  }
+}
+
+void temperaturasSolAire(std::size_t n, float* salida, const float* aHoraria, float aFija,
+                         const float* I1, const float* I2, const float* Ta, const float* Tr,
+                         const float* hc, const float* hr) {
+  typedef float Cuatro __attribute__((vector_size(16)));
+  typedef int Mascara __attribute__((vector_size(16)));
+  const auto cargar = [](const float* p) {
+    Cuatro v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  };
+  const Cuatro umbral = {0.001f, 0.001f, 0.001f, 0.001f}, uno = {1.0f, 1.0f, 1.0f, 1.0f};
+  const Cuatro fija = {aFija, aFija, aFija, aFija};
+  std::size_t i = 0;
+  // Both branches are computed (the division by 1 where there are no films
+  // is not used), so that four hours go at once, each in single precision.
+  for (; i + 4 <= n; i += 4) {
+    const Cuatro c = cargar(hc + i), r = cargar(hr + i), ta = cargar(Ta + i);
+    const Cuatro h = c + r;
+    const Mascara conPelicula = h > umbral;
+    const Cuatro d = conPelicula ? h : uno;
+    const Cuatro a = aHoraria ? cargar(aHoraria + i) : fija;
+    const Cuatro ambiente = (r * cargar(Tr + i) + c * ta) / d;
+    const Cuatro v = ambiente + (cargar(I1 + i) + cargar(I2 + i)) * a / d;
+    const Cuatro t = conPelicula ? v : ta;
+    std::memcpy(salida + i, &t, sizeof t);
+  }
+  for (; i < n; ++i) {
+    const float h = hc[i] + hr[i];
+    const float a = aHoraria ? aHoraria[i] : aFija;
+    salida[i] = h > 0.001f ? (hr[i] * Tr[i] + hc[i] * Ta[i]) / h + (I1[i] + I2[i]) * a / h : Ta[i];
+  }
+}
+
 }  // namespace motor

@@ -1,6 +1,10 @@
 #pragma once
 // Small numeric routines the whole engine shares; none of them needs a run.
 #include <cstddef>
+#include <memory>
+#include <new>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 namespace motor {
@@ -31,6 +35,47 @@ void resolverSistema(float* const* A, float* b, int n);
 // loop rounds it (a product, then a sum), several at a time.  y and x must
 // not overlap.
 void sumarEscalado(float* y, const float* x, float c, std::size_t n);
+
+// y[i] = c[0] x[i] + c[1] x[i-1] + ... + c[m-1] x[i-m+1] for i in [0, n):
+// each sum from 0 in that order, a product and then a sum at each term, as
+// the plain loop rounds it, several i at a time.  x is read from x[1 - m];
+// y and x must not overlap.
+void sumasRetardadas(float* y, const float* x, const float* c, int m, std::size_t n);
+
+// Sol-air temperature of each of n hours of a face: with films h = hc + hr
+// above 0.001, (hr Tr + hc Ta) / h + (I1 + I2) a / h, where a is the
+// absorptance of the hour (aHoraria) or aFija when aHoraria is null; without
+// films the air temperature Ta.  Each value is those operations in that
+// order, several hours at a time.  salida may be none of the inputs.
+void temperaturasSolAire(std::size_t n, float* salida, const float* aHoraria, float aFija,
+                         const float* I1, const float* I2, const float* Ta, const float* Tr,
+                         const float* hc, const float* hr);
+
+// An allocator whose vectors grow without setting their new elements, for
+// arrays written whole before anything reads them (an hourly series filled
+// hour by hour): a vector of plain numbers made or resized with it holds
+// indeterminate values until they are set.
+template <typename T>
+struct SinIniciar : std::allocator<T> {
+  static_assert(std::is_trivial_v<T>, "only plain numbers are left unset");
+  template <typename U>
+  struct rebind {
+    using other = SinIniciar<U>;
+  };
+  SinIniciar() = default;
+  template <typename U>
+  SinIniciar(const SinIniciar<U>&) noexcept {}
+  template <typename U>
+  void construct(U* p) noexcept {
+    ::new (static_cast<void*>(p)) U;
+  }
+  template <typename U, typename... A>
+  void construct(U* p, A&&... a) {
+    ::new (static_cast<void*>(p)) U(std::forward<A>(a)...);
+  }
+};
+template <typename T>
+using VectorSinIniciar = std::vector<T, SinIniciar<T>>;
 
 // A new hourly array of n values (not meant to be read before it is set).
 // When memory runs out the run stops with "Sin Memoria".

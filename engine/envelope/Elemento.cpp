@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/Memoria.h"
+#include "engine/base/Numerico.h"
 #include "engine/input/Global2.h"
 #include "engine/geometry/PLinea.h"
 #include "engine/geometry/PoliArea.h"
@@ -155,9 +156,10 @@ float Elemento::sumaPsiL(bool incluirUltimo) const {
 
 float Elemento::temperaturaSolAire(float a, float I1, float I2, float Ta, float Tr, float hc,
                                    float hr) {
-  const float h = hc + hr;
-  if (!(h > 0.001f)) return Ta;  // no film: the air temperature, as the conduction solution takes it
-  return a * (I1 + I2) / h + (hr * Tr + hc * Ta) / h;
+  // No film: the air temperature, as the conduction solution takes it.
+  float T = Ta;
+  temperaturasSolAire(1, &T, nullptr, a, &I1, &I2, &Ta, &Tr, &hc, &hr);
+  return T;
 }
 
 void Elemento::gananciaPuentes(int n, int codigoZona, const float* I1a, const float* I2a,
@@ -169,12 +171,11 @@ void Elemento::gananciaPuentes(int n, int codigoZona, const float* I1a, const fl
   const float area = areas.empty() ? 0.0f : areas[0];
   const int hasta = std::min(n, horasRun());
   if (static_cast<int>(gananciaB.size()) < hasta) gananciaB.resize(static_cast<std::size_t>(hasta), 0.0f);
-  const int horas = std::min<int>(n, static_cast<int>(gananciaB.size()));
-  for (int h = 0; h < horas; ++h) {
-    const float a = temperaturaSolAire(absortancia1, I1a[h], I2a[h], Taa[h], Tra[h], hca[h], hra[h]);
-    const float b = temperaturaSolAire(absortancia2, I1b[h], I2b[h], Tab[h], Trb[h], hcb[h], hrb[h]);
-    gananciaB[h] = (a - b) * psiL / area;
-  }
+  const int horas = std::max(std::min<int>(n, static_cast<int>(gananciaB.size())), 0);
+  VectorSinIniciar<float> a(static_cast<std::size_t>(horas)), b(static_cast<std::size_t>(horas));
+  temperaturasSolAire(a.size(), a.data(), nullptr, absortancia1, I1a, I2a, Taa, Tra, hca, hra);
+  temperaturasSolAire(b.size(), b.data(), nullptr, absortancia2, I1b, I2b, Tab, Trb, hcb, hrb);
+  for (int h = 0; h < horas; ++h) gananciaB[h] = (a[h] - b[h]) * psiL / area;
 }
 
 void Elemento::gananciaPuentesHora(int h, int codigoZona, float I1a, float I2a, float I3a,
@@ -199,10 +200,12 @@ void Elemento::gananciaPuentesRepartida(int n, int codigoZona, const float* I1a,
     return;
   }
   const float psiL = sumaPsiL(true);
-  for (int h = 0; h < n; ++h) {
-    const float a = temperaturaSolAire(absortancia1, I1a[h], I2a[h], Taa[h], Tra[h], hca[h], hra[h]);
-    const float b = temperaturaSolAire(absortancia2, I1b[h], I2b[h], Tab[h], Trb[h], hcb[h], hrb[h]);
-    const float flujo = (a - b) / area * psiL;
+  const std::size_t horas = static_cast<std::size_t>(std::max(n, 0));
+  VectorSinIniciar<float> a(horas), b(horas);
+  temperaturasSolAire(horas, a.data(), nullptr, absortancia1, I1a, I2a, Taa, Tra, hca, hra);
+  temperaturasSolAire(horas, b.data(), nullptr, absortancia2, I1b, I2b, Tab, Trb, hcb, hrb);
+  for (std::size_t h = 0; h < horas; ++h) {
+    const float flujo = (a[h] - b[h]) / area * psiL;
     P[h] -= flujo;
     Q[h] += flujo;
   }

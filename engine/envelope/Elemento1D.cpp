@@ -209,7 +209,8 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
   const int c0 = codigos[0], c1 = codigos[1];
   const bool dosZonas = c0 < 0 && c1 < 0;
   const bool ventana = tipo == "window";
-  Serie Z(N, 0.0f), ceroR1(N, 0.0f), ceroR2(N, 0.0f), ceroR3(N, 0.0f);
+  // One zero series for every input that is zero all year (none is written).
+  const Serie Z(N, 0.0f);
 
   // Outdoor series: of the element's outdoor surface, or for an interior
   // element the temperatures of surface 0 and no sun.
@@ -217,18 +218,16 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
   if (dameEntorno()) {
     if (dosZonas) {
       s = dameEntorno()->calcularSuperficie(0);
-      s.directa = ceroR1.data();
-      s.difusa = ceroR2.data();
-      s.tercera = ceroR3.data();
+      s.directa = s.difusa = s.tercera = Z.data();
     } else {
       s = dameEntorno()->calcularSuperficie(c0 >= 0 ? c0 : c1);
     }
   }
   if (!s.temperaturaAire) s.temperaturaAire = Z.data();
   if (!s.temperaturaRadiante) s.temperaturaRadiante = Z.data();
-  if (!s.directa) s.directa = ceroR1.data();
-  if (!s.difusa) s.difusa = ceroR2.data();
-  if (!s.tercera) s.tercera = ceroR3.data();
+  if (!s.directa) s.directa = Z.data();
+  if (!s.difusa) s.difusa = Z.data();
+  if (!s.tercera) s.tercera = Z.data();
 
   const float* HCE = dameEntorno() ? dameEntorno()->coeficienteConvectivoExterior() : nullptr;
   const float* HRE = dameEntorno() ? dameEntorno()->coeficienteRadiativoExterior() : nullptr;
@@ -281,14 +280,22 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
   // Between two zones: the neighbour is the zone of the other code (the same
   // zone when both faces see it).
   const int vecino = c0 == z ? c1 : c0;
-  Serie W1(N, 0.0f), W2(N, 0.0f), W3(N, 0.0f);
-  if (ventana) sumarRadiacionVentanas(vecino, W1.data(), W2.data(), W3.data());
+  // With only this zone's temperature, an interior element counts only when
+  // it is a window.
+  if (!conZonas && !ventana) return;
+  // The sun the neighbour's windows let in, on a window's face there.
+  Serie W1, W2, W3;
+  const float *w1 = z0, *w2 = z0, *w3 = z0;
+  if (ventana) {
+    for (Serie* w : {&W1, &W2, &W3}) w->resize(static_cast<std::size_t>(N));
+    sumarRadiacionVentanas(vecino, W1.data(), W2.data(), W3.data());
+    w1 = W1.data();
+    w2 = W2.data();
+    w3 = W3.data();
+  }
 
   if (!conZonas) {
-    // With only this zone's temperature, an interior element counts only
-    // when it is a window.
-    if (!ventana) return;
-    const Exterior lado1{W1.data(), W2.data(), W3.data(), Tz, Tz, hc0, hr0};
+    const Exterior lado1{w1, w2, w3, Tz, Tz, hc0, hr0};
     const Exterior lado2{z0, z0, z0, Tz, Tz, hc0, hr0};
     caras(lado1, lado2);
     puentes(lado1, lado2);
@@ -304,12 +311,12 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
   // of an exterior element.
   if (c0 == z) {
     const Exterior propio{z0, z0, z0, Tz, Tz, hc0, hr0};
-    const Exterior otro{W1.data(), W2.data(), W3.data(), Tn, Tn, hc1, hr1};
+    const Exterior otro{w1, w2, w3, Tn, Tn, hc1, hr1};
     caras(propio, otro);
     puentes(otro, propio);
   } else {
     const Exterior otroSinSol{z0, z0, z0, Tn, Tn, hc0, hr0};
-    const Exterior otro{W1.data(), W2.data(), W3.data(), Tn, Tn, hc0, hr0};
+    const Exterior otro{w1, w2, w3, Tn, Tn, hc0, hr0};
     const Exterior propio{z0, z0, z0, Tz, Tz, hc1, hr1};
     caras(otroSinSol, propio);
     puentes(otro, propio);

@@ -13,7 +13,7 @@ namespace {
 
 // Value v(t - k) of a series: this run's result when k <= t, else the history.
 template <typename R>
-inline R pasado(const std::vector<R>& resultado, const std::vector<R>& historia, int t, int k) {
+inline R pasado(const R* resultado, const R* historia, int t, int k) {
   return k <= t ? resultado[t - k] : historia[k - t];
 }
 
@@ -61,11 +61,7 @@ FuncTran::FuncTran(int n, int maxDenominador, int maxNumerador)
       maxDen(std::max(maxDenominador, 1)),
       maxNum(std::max(maxNumerador, 1)),
       numHoras(std::max(n, 0)),
-      capacidadHoras(std::max(n, 0)) {
-  for (auto* v : {&hc1, &hc2, &hr1, &hr2, &abs1, &tAmb1, &tAmb2, &tSolAire1, &tSolAire2, &temp1,
-                  &temp2, &flujo1, &flujo2})
-    v->assign(capacidadHoras, 0.0f);
-}
+      capacidadHoras(std::max(n, 0)) {}
 
 // --- Element solution ---------------------------------------------------------
 
@@ -94,21 +90,21 @@ void FuncTran::ponerSeries(int N, const double* X, const double* Y, const double
 }
 
 void FuncTran::ponerAbsortancias(float a1, float a2) {
-  std::fill(abs1.begin(), abs1.end(), a1);
+  abs1.assign(static_cast<std::size_t>(capacidadHoras), a1);
   abs2 = a2;
 }
 
 void FuncTran::ponerAbsortanciasHorarias(const float* a1, float a2) {
-  std::copy(a1, a1 + capacidadHoras, abs1.begin());
+  abs1.assign(a1, a1 + capacidadHoras);
   abs2 = a2;
 }
 
 void FuncTran::ponerCoeficientesPelicula(const float* c1, const float* r1, const float* c2,
                                          const float* r2) {
-  std::copy(c1, c1 + capacidadHoras, hc1.begin());
-  std::copy(r1, r1 + capacidadHoras, hr1.begin());
-  std::copy(c2, c2 + capacidadHoras, hc2.begin());
-  std::copy(r2, r2 + capacidadHoras, hr2.begin());
+  hc1 = c1;
+  hr1 = r1;
+  hc2 = c2;
+  hr2 = r2;
   peliculaPuesta = true;
 }
 
@@ -122,30 +118,31 @@ void FuncTran::ponerExcitaciones(int n, const float* I1a, const float* I1b, cons
   rad2b = I2b;
   aire1 = Tair1;
   aire2 = Tair2;
-  for (auto* v : {&tAmb1, &tAmb2, &tSolAire1, &tSolAire2, &temp1, &temp2, &flujo1, &flujo2})
-    std::fill(v->begin(), v->end(), 0.0f);
-  for (int h = 0; h < numHoras; ++h) {
-    const float s1 = hc1[h] + hr1[h];
-    tAmb1[h] = s1 > 0.001f ? (hr1[h] * Trad1[h] + hc1[h] * Tair1[h]) / s1 : Tair1[h];
-    tSolAire1[h] = s1 > 0.001f ? tAmb1[h] + (I1a[h] + I1b[h]) * abs1[h] / s1 : tAmb1[h];
-    const float s2 = hc2[h] + hr2[h];
-    tAmb2[h] = s2 > 0.001f ? (hr2[h] * Trad2[h] + hc2[h] * Tair2[h]) / s2 : Tair2[h];
-    tSolAire2[h] = s2 > 0.001f ? tAmb2[h] + (I2a[h] + I2b[h]) * abs2 / s2 : tAmb2[h];
-  }
   flujosCalculados = temperaturasResueltas = false;
   excitacionesListas = seriesPuestas && peliculaPuesta;
+  // Without films nothing is solved: the sol-air temperatures are not read.
+  if (!peliculaPuesta) return;
+  const std::size_t horas = static_cast<std::size_t>(numHoras);
+  // Absorptances never given are zero.
+  if (abs1.size() < horas) abs1.resize(static_cast<std::size_t>(capacidadHoras), 0.0f);
+  for (auto* v : {&tSolAire1, &tSolAire2, &temp1, &temp2, &flujo1, &flujo2}) v->resize(horas);
+  temperaturasSolAire(horas, tSolAire1.data(), abs1.data(), 0.0f, I1a, I1b, Tair1, Trad1, hc1, hr1);
+  temperaturasSolAire(horas, tSolAire2.data(), nullptr, abs2, I2a, I2b, Tair2, Trad2, hc2, hr2);
 }
 
 void FuncTran::calcular(bool repetirDia) {
   if (!excitacionesListas) return;
   if (!seriesDobles) {
-    resolverHoras(repetirDia, coefX, coefY, coefZ, coefPhi, temp1, temp2, flujo1, flujo2, histT1,
-                  histT2, histQ1, histQ2);
+    resolverHoras(repetirDia, flujosCalculados, coefX.data(), coefY.data(), coefZ.data(),
+                  coefPhi.data(), temp1.data(), temp2.data(), flujo1.data(), flujo2.data(),
+                  histT1.data(), histT2.data(), histQ1.data(), histQ2.data());
   } else {
-    const std::size_t n = temp1.size(), m = histT1.size();
-    std::vector<double> T1(n), T2(n), Q1(n), Q2(n), hT1(m), hT2(m), hQ1(m), hQ2(m);
-    resolverHoras(repetirDia, coefXd, coefYd, coefZd, coefPhid, T1, T2, Q1, Q2, hT1, hT2, hQ1,
-                  hQ2);
+    const std::size_t n = static_cast<std::size_t>(numHoras), m = histT1.size();
+    VectorSinIniciar<double> T1(n), T2(n), Q1(n), Q2(n);
+    std::vector<double> hT1(m), hT2(m), hQ1(m), hQ2(m);
+    resolverHoras(repetirDia, false, coefXd.data(), coefYd.data(), coefZd.data(), coefPhid.data(),
+                  T1.data(), T2.data(), Q1.data(), Q2.data(), hT1.data(), hT2.data(), hQ1.data(),
+                  hQ2.data());
     for (std::size_t h = 0; h < n; ++h) {
       temp1[h] = static_cast<float>(T1[h]);
       temp2[h] = static_cast<float>(T2[h]);
@@ -163,11 +160,8 @@ void FuncTran::calcular(bool repetirDia) {
 // shorter than a day has no first day to repeat: its results are still zero
 // then, so the histories are zero).
 template <typename R>
-void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std::vector<R>& Y,
-                             const std::vector<R>& Z, const std::vector<R>& Phi,
-                             std::vector<R>& T1, std::vector<R>& T2, std::vector<R>& Q1,
-                             std::vector<R>& Q2, std::vector<R>& hT1, std::vector<R>& hT2,
-                             std::vector<R>& hQ1, std::vector<R>& hQ2) {
+void FuncTran::resolverHoras(bool repetirDia, bool resueltoAntes, const R* X, const R* Y, const R* Z, const R* Phi,
+                             R* T1, R* T2, R* Q1, R* Q2, R* hT1, R* hT2, R* hQ1, R* hQ2) {
   const auto historiaPeriodica = [&] {
     for (int j = 1; j < numTerminos; ++j) {
       const int hora = 23 - ((j - 1) % 24);
@@ -178,9 +172,14 @@ void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std
       hQ2[j] = hay ? Q2[hora] : R(0);
     }
   };
-  if (repetirDia) historiaPeriodica();
+  // Before the first pass the results are zero (or a former solution's when
+  // this one is solved again), and so are the periodic histories.
+  if (repetirDia && !resueltoAntes && numTerminos > 1)
+    for (R* h : {hT1, hT2, hQ1, hQ2}) std::fill(h + 1, h + numTerminos, R(0));
+  else if (repetirDia && resueltoAntes)
+    historiaPeriodica();
   const R X0 = X[0], Y0 = Y[0], Z0 = Z[0];
-  const auto terminos = [&](const std::vector<R>& serie) {
+  const auto terminos = [&](const R* serie) {
     int n = numTerminos;
     while (n > 1 && serie[std::size_t(n - 1)] == R(0)) --n;
     return n;
@@ -230,11 +229,10 @@ void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std
     }
     if ((!repetirDia || t > 24) && iguales >= std::max(numTerminos, 1) && t >= numTerminos) {
       if (constante < 0)
-        constante = colaConstante<float>(numHoras, {hc1.data(), hr1.data(), hc2.data(), hr2.data(),
-                                                    tSolAire1.data(), tSolAire2.data()});
+        constante = colaConstante<float>(numHoras, {hc1, hr1, hc2, hr2, tSolAire1.data(),
+                                                    tSolAire2.data()});
       if (t - 1 >= constante) {
-        for (std::vector<R>* v : {&T1, &T2, &Q1, &Q2})
-          std::fill(v->begin() + t, v->begin() + numHoras, (*v)[static_cast<std::size_t>(t - 1)]);
+        for (R* v : {T1, T2, Q1, Q2}) std::fill(v + t, v + numHoras, v[t - 1]);
         break;
       }
     }
@@ -242,11 +240,11 @@ void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std
     if ((!repetirDia || t > 24) && t % 24 == 1) {
       const int p = periodo(t);
       if (p > 0 && constante < 0)
-        constante = colaConstante<float>(numHoras, {hc1.data(), hr1.data(), hc2.data(), hr2.data(),
-                                                    tSolAire1.data(), tSolAire2.data()});
+        constante = colaConstante<float>(numHoras, {hc1, hr1, hc2, hr2, tSolAire1.data(),
+                                                    tSolAire2.data()});
       if (p > 0 && t - p >= constante) {
-        for (std::vector<R>* v : {&T1, &T2, &Q1, &Q2})
-          for (int j = t; j < numHoras; ++j) (*v)[static_cast<std::size_t>(j)] = (*v)[static_cast<std::size_t>(j - p)];
+        for (R* v : {T1, T2, Q1, Q2})
+          for (int j = t; j < numHoras; ++j) v[j] = v[j - p];
         break;
       }
     }
@@ -265,10 +263,10 @@ void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std
       // Every term within this run: each sum over its own series' terms up
       // to the last that is not zero (the rest add exact zeros), in the
       // same order.
-      const R* t1 = T1.data() + t;
-      const R* t2 = T2.data() + t;
-      const R* q1 = Q1.data() + t;
-      const R* q2 = Q2.data() + t;
+      const R* t1 = T1 + t;
+      const R* t2 = T2 + t;
+      const R* q1 = Q1 + t;
+      const R* q2 = Q2 + t;
       for (int k = 1; k < nX; ++k) S1 += X[k] * t1[-k];
       for (int k = 1; k < nY; ++k) {
         S2 += Y[k] * t2[-k];
@@ -306,10 +304,20 @@ void FuncTran::resolverHoras(bool repetirDia, const std::vector<R>& X, const std
   }
 }
 
-void FuncTran::dameFlujo1(float* out) const { std::copy_n(flujo1.begin(), numHoras, out); }
-void FuncTran::dameFlujo2(float* out) const { std::copy_n(flujo2.begin(), numHoras, out); }
-void FuncTran::dameTemperatura1(float* out) const { std::copy_n(temp1.begin(), numHoras, out); }
-void FuncTran::dameTemperatura2(float* out) const { std::copy_n(temp2.begin(), numHoras, out); }
+// Before a solution the results are zero.
+namespace {
+void copiarResultado(bool hay, const VectorSinIniciar<float>& v, int n, float* out) {
+  if (hay)
+    std::copy_n(v.begin(), n, out);
+  else
+    std::fill_n(out, std::max(n, 0), 0.0f);
+}
+} // namespace
+
+void FuncTran::dameFlujo1(float* out) const { copiarResultado(flujosCalculados, flujo1, numHoras, out); }
+void FuncTran::dameFlujo2(float* out) const { copiarResultado(flujosCalculados, flujo2, numHoras, out); }
+void FuncTran::dameTemperatura1(float* out) const { copiarResultado(temperaturasResueltas, temp1, numHoras, out); }
+void FuncTran::dameTemperatura2(float* out) const { copiarResultado(temperaturasResueltas, temp2, numHoras, out); }
 
 // --- Fitting -----------------------------------------------------------------------
 
@@ -628,16 +636,21 @@ void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* 
   const int t0 = std::min(std::max(Nn - 1, 0), std::max(n, 0));
   const int xConstante = colaConstante<float>(n, {x});
   const int t1 = std::min(std::max(t0, xConstante + Nn), std::max(n, 0));
-  std::vector<float> sumaNumerador(static_cast<std::size_t>(std::max(n, 0)), 0.0f);
-  for (int k = 0; k < Nn; ++k)
-    sumarEscalado(sumaNumerador.data() + t0, x + t0 - k, numerador[k],
+  VectorSinIniciar<float> sumaNumerador(static_cast<std::size_t>(std::max(n, 0)));
+  sumasRetardadas(sumaNumerador.data() + t0, x + t0, numerador, Nn,
                   static_cast<std::size_t>(t1 - t0));
-  if (t1 > t0) std::fill(sumaNumerador.begin() + t1, sumaNumerador.end(), sumaNumerador[t1 - 1]);
+  std::fill(sumaNumerador.begin() + t1, sumaNumerador.end(), t1 > t0 ? sumaNumerador[t1 - 1] : 0.0f);
   // Once the input holds one value and the output has repeated itself over
   // the whole history, every later hour repeats the same operations on the
   // same values: its output is the last one (a step response settles so).
   int iguales = 0;  // outputs equal to the last one, it included, in this pass
-  for (int t = 0; t < n; ++t) {
+  // Past the replays, once every term lies within the run, the hours go on
+  // in the loop below.
+  int t = 0;
+  const auto asentada = [&] {
+    return iguales >= std::max(Nd, 1) && t >= Nd && t >= Nn && t - Nn >= xConstante;
+  };
+  for (; t < n; ++t) {
     if (repetirDia && t == 24) {
       const float anterior = finDia;
       finDia = y[23];
@@ -648,12 +661,11 @@ void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* 
         iguales = 0;
       }
     }
-    if ((!repetirDia || t > 24) && iguales >= std::max(Nd, 1) && t >= Nd && t >= Nn) {
-      if (t - Nn >= xConstante) {
-        std::fill(y + t, y + n, y[t - 1]);
-        break;
-      }
+    if ((!repetirDia || t > 24) && asentada()) {
+      std::fill(y + t, y + n, y[t - 1]);
+      return;
     }
+    if ((!repetirDia || t > 24) && t >= t0 && t >= Nd - 1) break;
     float A = 0.0f, B = 0.0f;
     if (t >= t0) {
       A = sumaNumerador[static_cast<std::size_t>(t)];
@@ -667,6 +679,51 @@ void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* 
     }
     y[t] = A - B;
     iguales = t > 0 && iguales > 0 && mismosBits(y[t], y[t - 1]) ? iguales + 1 : 1;
+  }
+  if (t >= n) return;  // a run too short to reach them
+  // The denominator's sum starts from its first product, not from 0 + it:
+  // the two differ at most in the sign of a zero, which changes y only when
+  // y is zero; such an hour is taken again from 0.  With few terms the last
+  // outputs are kept at hand (D: the denominator's terms).
+  const auto horas = [&]<int D>() {
+    constexpr int L = D > 1 ? D : (D == 1 ? 2 : 24);
+    const int nd = D > 0 ? D : Nd;
+    float d[L] = {}, u[L] = {};  // u[k]: y[t - k]
+    for (int k = 1; k < nd; ++k) {
+      d[k] = denominador[k];
+      u[k] = y[t - k];
+    }
+    for (; t < n; ++t) {
+      if (asentada()) {
+        std::fill(y + t, y + n, y[t - 1]);
+        return;
+      }
+      const float A = sumaNumerador[static_cast<std::size_t>(t)];
+      float B = nd > 1 ? d[1] * u[1] : 0.0f;
+#pragma GCC unroll 24
+      for (int k = 2; k < nd; ++k) B += d[k] * u[k];
+      float v = A - B;
+      if (v == 0.0f) {
+        B = 0.0f;
+        for (int k = 1; k < nd; ++k) B += d[k] * u[k];
+        v = A - B;
+      }
+      y[t] = v;
+      iguales = t > 0 && iguales > 0 && mismosBits(v, u[1]) ? iguales + 1 : 1;
+#pragma GCC unroll 24
+      for (int k = nd - 1; k > 1; --k) u[k] = u[k - 1];
+      if (nd > 1) u[1] = v;
+    }
+  };
+  switch (Nd) {
+    case 0:
+    case 1: horas.template operator()<1>(); break;
+    case 2: horas.template operator()<2>(); break;
+    case 3: horas.template operator()<3>(); break;
+    case 4: horas.template operator()<4>(); break;
+    case 5: horas.template operator()<5>(); break;
+    case 6: horas.template operator()<6>(); break;
+    default: horas.template operator()<0>(); break;
   }
 }
 

@@ -18,6 +18,8 @@
 // X = -U, Y = U, Z = -U, Phi = 1.
 #include <vector>
 
+#include "engine/base/Numerico.h"
+
 namespace motor {
 
 class FuncTran {
@@ -36,6 +38,8 @@ class FuncTran {
   void ponerSeries(int N, const double* X, const double* Y, const double* Z, const double* Phi);
   void ponerAbsortancias(float a1, float a2);
   void ponerAbsortanciasHorarias(const float* a1, float a2);
+  // Hourly film coefficients of each face (the caller's, not copied: they
+  // must outlive calcular).
   void ponerCoeficientesPelicula(const float* hc1, const float* hr1, const float* hc2,
                                  const float* hr2);
   // Irradiances (two per face, W/m2) and air and radiant temperatures per face.
@@ -83,18 +87,15 @@ class FuncTran {
   void ajustarNumeradorZona(int minimo, float G);
   void ajustarNumeradorElemento(int minimo, double G, bool alterna);
   template <typename R>
-  void resolverHoras(bool repetirDia, const std::vector<R>& X, const std::vector<R>& Y,
-                     const std::vector<R>& Z, const std::vector<R>& Phi, std::vector<R>& T1,
-                     std::vector<R>& T2, std::vector<R>& Q1, std::vector<R>& Q2,
-                     std::vector<R>& hT1, std::vector<R>& hT2, std::vector<R>& hQ1,
-                     std::vector<R>& hQ2);
+  void resolverHoras(bool repetirDia, bool resueltoAntes, const R* X, const R* Y, const R* Z,
+                     const R* Phi, R* T1, R* T2, R* Q1, R* Q2, R* hT1, R* hT2, R* hQ1, R* hQ2);
 
   // Element series.
   int numTerminos = 0;
   std::vector<float> coefX, coefY, coefZ, coefPhi;
   bool seriesDobles = false;
   std::vector<double> coefXd, coefYd, coefZd, coefPhid;
-  std::vector<float> abs1;
+  VectorSinIniciar<float> abs1;
   float abs2 = 0.0f;
 
   // Fitting state.
@@ -119,7 +120,11 @@ class FuncTran {
 
   int numHoras = 0;
   int capacidadHoras = 0;
-  std::vector<float> hc1, hc2, hr1, hr2;
+  // Film coefficients of the caller (not owned).
+  const float* hc1 = nullptr;
+  const float* hc2 = nullptr;
+  const float* hr1 = nullptr;
+  const float* hr2 = nullptr;
 
   // Excitations of the caller (not owned).
   const float* rad1a = nullptr;
@@ -129,7 +134,9 @@ class FuncTran {
   const float* aire1 = nullptr;
   const float* aire2 = nullptr;
 
-  std::vector<float> tAmb1, tAmb2, tSolAire1, tSolAire2, temp1, temp2, flujo1, flujo2;
+  // Sol-air temperatures of the excitations and the results: each written
+  // for the run's hours before it is read.
+  VectorSinIniciar<float> tSolAire1, tSolAire2, temp1, temp2, flujo1, flujo2;
 
   bool seriesPuestas = false;
   bool flujosCalculados = false;

@@ -713,12 +713,12 @@ void MuroCapas::calcularCaras(int n, int z, const float* I1a, const float* I1b, 
   if (funcionAbsortancia >= 0)
     for (int h = 0; h < n; ++h)
       abs1[h] = evaluarFuncion(funcionAbsortancia, z, h, Tair1[h], Trad1[h], I1a[h], I1b[h], I1c[h]);
-  std::vector<float> q1(n), q2(n);
-  resolver(n, abs1.data(), absortancia2, hc1, hr1, hc2, hr2, I1a, I1b, Tair1, Trad1, I2a, I2b,
-           Tair2, Trad2, arranque, q1.data(), q2.data(), nullptr, nullptr);
+  // The flux of the zone's face is the gain.
   if (static_cast<int>(gananciaA.size()) < n) gananciaA.resize(n, 0.0f);
-  const std::vector<float>& q = codigos[0] == z ? q1 : q2;
-  std::copy(q.begin(), q.end(), gananciaA.begin());
+  const bool cara1 = codigos[0] == z;
+  resolver(n, abs1.data(), absortancia2, hc1, hr1, hc2, hr2, I1a, I1b, Tair1, Trad1, I2a, I2b,
+           Tair2, Trad2, arranque, cara1 ? gananciaA.data() : nullptr,
+           cara1 ? nullptr : gananciaA.data(), nullptr, nullptr);
 }
 
 void MuroCapas::calcularBloque(int z, int n, float* q1, float* q2, float* T1, float* T2,

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <string>
 #include <utility>
 #include <numeric>
@@ -401,6 +402,51 @@ TEST(FuncTranFiltro, HorasAsentadasComoLasCalculadas) {
         ASSERT_TRUE(std::equal(y.begin(), y.end() - 1, ref.begin()));
         EXPECT_EQ(y[n - 1], y[n - 2]);
       }
+}
+
+// Without the first day replayed the filter is the plain recursion, each
+// hour's sums from 0 in term order: the same bits for every number of terms,
+// short and long runs, inputs that vary, that hold zeros (negative products
+// of zero among them) or end constant.
+TEST(FuncTranFiltro, ComoLaRecursionLlana) {
+  const auto llana = [](const std::vector<float>& num, const std::vector<float>& den,
+                        const std::vector<float>& x) {
+    const int n = static_cast<int>(x.size());
+    std::vector<float> y(x.size());
+    for (int t = 0; t < n; ++t) {
+      float A = 0.0f, B = 0.0f;
+      for (int k = 0; k < static_cast<int>(num.size()) && k <= t; ++k) A += num[k] * x[t - k];
+      for (int k = 1; k < static_cast<int>(den.size()) && k <= t; ++k) B += den[k] * y[t - k];
+      y[t] = A - B;
+    }
+    return y;
+  };
+  for (int nd : {1, 2, 3, 4, 5, 6, 7, 9})
+    for (int nn : {0, 1, 2, 5, 24})
+      for (int n : {3, 37, 500})
+        for (int entrada = 0; entrada < 3; ++entrada) {
+          SCOPED_TRACE("den " + std::to_string(nd) + " num " + std::to_string(nn) + " hours " +
+                       std::to_string(n) + " input " + std::to_string(entrada));
+          // Denominator of poles 0.3 .. 0.8 (stable), numerator of both signs.
+          std::vector<float> den{1.0f};
+          for (int j = 1; j < nd; ++j) {
+            const float r = 0.3f + 0.5f * static_cast<float>(j) / static_cast<float>(nd);
+            den.push_back(0.0f);
+            for (int i = j; i >= 1; --i) den[i] -= r * den[i - 1];
+          }
+          std::vector<float> num;
+          for (int k = 0; k < nn; ++k)
+            num.push_back((k % 3 == 1 ? -0.3f : 0.2f) / static_cast<float>(k + 1));
+          std::vector<float> x(static_cast<std::size_t>(n), 0.0f);
+          for (int t = 0; t < n; ++t) {
+            if (entrada == 0) x[t] = static_cast<float>((t * 7) % 11) - 5.0f;
+            if (entrada == 1) x[t] = t < n / 2 ? (t % 4 == 0 ? 0.0f : -1.5f) : 2.0f;
+          }
+          std::vector<float> y(x.size());
+          FuncTran::aplicar(nn, num.data(), nd, den.data(), n, x.data(), y.data(), false);
+          const std::vector<float> ref = llana(num, den, x);
+          ASSERT_EQ(std::memcmp(y.data(), ref.data(), y.size() * sizeof(float)), 0);
+        }
 }
 
 // The filter uses at most 24 terms of each polynomial.

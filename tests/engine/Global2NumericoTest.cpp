@@ -1,12 +1,14 @@
 // The run record's numeric routines, counters, text helpers and formula
 // functions.
 #include <cmath>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/base/Numerico.h"
 #include "engine/input/Global2.h"
 #include "tests/engine/Parada.h"
 
@@ -70,6 +72,37 @@ TEST(Global2, Products) {
   EXPECT_EQ(C(0, 1), 5.0f);
   EXPECT_EQ(C(1, 0), 10.0f);
   EXPECT_EQ(C(1, 1), 11.0f);
+}
+
+// Sol-air temperatures several hours at a time are those of the one-hour
+// formula, bit for bit: hours with and without films (at and below the 0.001
+// threshold), hourly and fixed absorptances, counts that leave a remainder.
+TEST(Global2, SolAirHoursAsTheOneHourFormula) {
+  const int n = 11;
+  std::vector<float> hc(n), hr(n), Ta(n), Tr(n), I1(n), I2(n), a(n);
+  for (int h = 0; h < n; ++h) {
+    hc[h] = h % 4 == 1 ? 0.0f : 2.5f + 0.37f * static_cast<float>(h);
+    hr[h] = h % 4 == 1 ? (h == 5 ? 0.001f : 0.0f) : 5.13f;
+    Ta[h] = -3.0f + 1.7f * static_cast<float>(h);
+    Tr[h] = Ta[h] - 9.3f;
+    I1[h] = 13.0f * static_cast<float>(h * h);
+    I2[h] = 41.0f / static_cast<float>(h + 1);
+    a[h] = 0.1f + 0.07f * static_cast<float>(h);
+  }
+  for (bool horaria : {true, false}) {
+    std::vector<float> T(n);
+    motor::temperaturasSolAire(n, T.data(), horaria ? a.data() : nullptr, 0.6f, I1.data(),
+                               I2.data(), Ta.data(), Tr.data(), hc.data(), hr.data());
+    for (int h = 0; h < n; ++h) {
+      const float ah = horaria ? a[h] : 0.6f, s = hc[h] + hr[h];
+      const float uno = s > 0.001f ? (hr[h] * Tr[h] + hc[h] * Ta[h]) / s + (I1[h] + I2[h]) * ah / s
+                                   : Ta[h];
+      EXPECT_EQ(std::memcmp(&T[h], &uno, sizeof uno), 0) << "hour " << h;
+      if (hc[h] == 0.0f) {
+        EXPECT_EQ(T[h], Ta[h]);
+      }
+    }
+  }
 }
 
 TEST_F(Numerico, InversionWithPivotingInBothPrecisions) {
