@@ -603,6 +603,33 @@ TEST_F(BalanceZonaTest, ExchangesOfAZoneWithoutFloorWeight) {
   EXPECT_EQ(desviaciones[0], 0.0f);  // the zone's own entry is given back
 }
 
+// A past hour's air flows enter the air-temperature coefficients as that
+// hour's own sum; once its outdoor air changed (a ventilated element's first
+// pass), the sum is taken again, as a zone that never took it finds it.
+TEST_F(BalanceZonaTest, PastHourAirSumFollowsItsOutdoorAir) {
+  const auto coeficientes = [&](bool cambiarAntes) {
+    BalanceZona& z = caja();
+    z.pesoForjado = 0.0f;
+    z.leerCaudales(fila);
+    z.ponInfiltracion(0.5f);
+    z.calcularCaudalesAnuales(horas, fila);
+    fila.desdeZona(1).assign(horas, 0.01f);
+    z.cargaBase.assign(horas, 100.0f);
+    float desviaciones[2] = {0.0f, 2.0f};
+    if (cambiarAntes) fila.exterior[4] *= 2.0f;
+    else {
+      z.sumarAireExterior(5, fila, desviaciones);
+      fila.exterior[4] *= 2.0f;
+      z.sumarAireExterior(6, fila, desviaciones);
+    }
+    z.sumarAireExterior(5, fila, desviaciones);
+    return z.gEfectivo.c;
+  };
+  const std::vector<float> despues = coeficientes(false), fresca = coeficientes(true);
+  ASSERT_GE(despues.size(), 2u);
+  EXPECT_EQ(despues, fresca);
+}
+
 // --- Ventilated elements ------------------------------------------------------
 
 // A Trombe wall whose flux into the zone is given by the test, or grows at
