@@ -14,6 +14,7 @@
 #include "engine/input/LeerBDL.h"
 #include "engine/input/ListaSchedule.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/Memoria.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/envelope/FuncTran.h"
@@ -33,9 +34,8 @@ void DatosZona::crearSeries(int n, const float* temperaturaReferencia) {
   carga.assign(N, 0.0f);
   extraccion.assign(N, 0.0f);
   cargaBase.assign(N, 0.0f);
-  gananciaOcupantes.assign(N, 0.0f);
-  gananciaEquipos.assign(N, 0.0f);
-  gananciaIluminacion.assign(N, 0.0f);
+  for (std::vector<float>* serie : {&gananciaOcupantes, &gananciaEquipos, &gananciaIluminacion, &gananciasInternas})
+    soltarSerie(*serie);
   temperatura.assign(N, 0.0f);
   if (temperaturaReferencia) std::copy_n(temperaturaReferencia, N, temperatura.begin());
   controlada.assign(N, 1);
@@ -376,8 +376,13 @@ void BalanceZona::sumarGananciasElementos(bool arranque, int N) {
 }
 
 void BalanceZona::calcularGananciasInternas() {
-  if (!condiciones) return;
   const int N = numeroHoras();
+  soltarSerie(gananciasInternas);
+  if (!condiciones) {
+    for (std::vector<float>* serie : {&gananciaOcupantes, &gananciaEquipos, &gananciaIluminacion})
+      serie->assign(static_cast<std::size_t>(N), 0.0f);
+    return;
+  }
   const CondicionesOperacionales& co = *condiciones;
   std::vector<float> L(static_cast<std::size_t>(N));
   const bool escalar = potenciaIluminacion > 0.0f && co.potenciaIluminacion > 0.0f;
@@ -420,6 +425,11 @@ void BalanceZona::calcularGananciasInternas() {
     gananciaIluminacion[t] *= f;
     carga[t] += area * (gananciaOcupantes[t] + gananciaEquipos[t] + gananciaIluminacion[t]);
   }
+  if (esPunta()) return;
+  gananciasInternas.resize(static_cast<std::size_t>(N));
+  for (int t = 0; t < N; ++t)
+    gananciasInternas[t] = gananciaOcupantes[t] + gananciaEquipos[t] + gananciaIluminacion[t];
+  for (std::vector<float>* serie : {&gananciaOcupantes, &gananciaEquipos, &gananciaIluminacion}) soltarSerie(*serie);
 }
 
 // ---------------------------------------------------------------------------

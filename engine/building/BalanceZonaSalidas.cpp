@@ -152,7 +152,9 @@ void BalanceZona::desglosar(int t0, int t1, const std::vector<ElementoDesglose>&
     if (A > 0.0f)
       for (int k : {0, 1, 2, 3, 4, 5, 9, 10}) ct[static_cast<std::size_t>(k)] /= A;
 
-    ct[6] = en(gananciaOcupantes, t) + en(gananciaEquipos, t) + en(gananciaIluminacion, t);
+    ct[6] = gananciasInternas.empty()
+                ? en(gananciaOcupantes, t) + en(gananciaEquipos, t) + en(gananciaIluminacion, t)
+                : en(gananciasInternas, t);
 
     float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
     if (ventilaTrombe(t))
@@ -404,7 +406,8 @@ void BalanceZona::componerResumen(ResumenZona& r) const {
 void BalanceZona::soltarSeriesSalidas() {
   salidasEscritas = true;
   std::size_t soltados = soltarSerie(controlada);
-  for (std::vector<float>* serie : {&extraccion, &gananciaOcupantes, &gananciaEquipos, &gananciaIluminacion})
+  for (std::vector<float>* serie :
+       {&extraccion, &gananciaOcupantes, &gananciaEquipos, &gananciaIluminacion, &gananciasInternas})
     soltados += soltarSerie(*serie);
   // The bridges' load and the windows' solar gains are read by the outputs of
   // the zones the element faces only; the post-processing reads the others.

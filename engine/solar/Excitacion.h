@@ -21,6 +21,7 @@
 namespace motor {
 
 class Meteorologia;
+class Vector3;
 class Radiacion;
 class Recinto;
 class RecintosEdificio;
@@ -223,8 +224,18 @@ class Excitacion {
     std::vector<float> azimut, cenit;
     std::vector<double> x, y, z;
     std::vector<CeldaMapa> celda;  // of the sunlit fraction's maps
+    // The incidence angle each hour on the planes of the normals asked last.
+    struct Incidencia {
+      float normal[3];
+      std::vector<float> grados;
+    };
+    std::vector<Incidencia> incidencias;
   };
   const VectorSol& vectorSol();
+  // The sun's angle of incidence (degrees) each hour on a plane of normal n,
+  // for the hours the sun is 2 degrees or more high and in front of it (0 the
+  // others).
+  const std::vector<float>& incidenciaSol(const Vector3& n);
   void calcularFrondel(int i);
   void calcularMetodoDirecto();
   void construirFrondel();

@@ -130,6 +130,7 @@ const Excitacion::VectorSol& Excitacion::vectorSol() {
   sol_.y.assign(n, 0.0);
   sol_.z.assign(n, 0.0);
   sol_.celda.assign(n, {});
+  sol_.incidencias.clear();
   for (std::size_t k = 0; k < n; ++k) {
     const float A = azimutSol[k], h = 90.0f - cenitSol[k];
     const double ch = std::cos(h * factorGrados), sh = std::sin(h * factorGrados);
@@ -139,6 +140,27 @@ const Excitacion::VectorSol& Excitacion::vectorSol() {
     sol_.celda[k] = celdaMapa(A, h, true);
   }
   return sol_;
+}
+
+const std::vector<float>& Excitacion::incidenciaSol(const Vector3& normal) {
+  const VectorSol& sol = vectorSol();
+  const float clave[3] = {normal.x, normal.y, normal.z};
+  for (const auto& g : sol_.incidencias)
+    if (std::memcmp(g.normal, clave, sizeof clave) == 0) return g.grados;
+  // A few planes at a time: the walls of a facade, its windows, the roofs.
+  if (sol_.incidencias.size() >= 16) sol_.incidencias.erase(sol_.incidencias.begin());
+  auto& nueva = sol_.incidencias.emplace_back();
+  std::memcpy(nueva.normal, clave, sizeof clave);
+  const std::size_t n = sol.x.size();
+  nueva.grados.assign(n, 0.0f);
+  for (std::size_t k = 0; k < n; ++k) {
+    const float h = 90.0f - sol.cenit[k];
+    if (h < 2.0f) continue;
+    const double c = sol.x[k] * normal.x + sol.y[k] * normal.y + sol.z[k] * normal.z;
+    if (c <= 0.0) continue;
+    nueva.grados[k] = c >= 1.0 ? 0.0f : float(std::acos(c) / factorGrados);
+  }
+  return nueva.grados;
 }
 
 void Excitacion::calcularEstandar(int i) {
@@ -179,6 +201,7 @@ void Excitacion::calcularEstandar(int i) {
   const float rho = d.groundReflectance;
   const bool hrCalculado = d.hrextDado == 'N';
   const VectorSol& sol = vectorSol();
+  const float* grados = incidenciaSol(normal).data();
 
   // Each hour as the series of the weather give it; the surface's own
   // values and the series it fills are taken once.
@@ -219,7 +242,7 @@ void Excitacion::calcularEstandar(int i) {
     const double sx = sol.x[K], sy = sol.y[K], sz = sol.z[K];
     const double c = sx * normal.x + sy * normal.y + sz * normal.z;
     if (c <= 0.0) continue;
-    incOut[K] = c >= 1.0 ? 0.0f : float(std::acos(c) / factorGrados);
+    incOut[K] = grados[K];
     const double Rb = sz == 0.0 ? 0.0 : c / std::fabs(sz);
     const double f = sombras ? valorEnCelda(sol.celda[K], mapa) : 1.0;
     dirOut[K] = float(f * Rb * Ib);

@@ -410,6 +410,31 @@ TEST_F(ExcitacionTest, RoofHours) {
   for (std::size_t k = 0; k < 3; ++k) EXPECT_FLOAT_EQ(e->hRadiacion[k], 4.63f);
 }
 
+// The incidence angles kept for the planes asked belong to each plane: a
+// roof, a south wall, the roof again.
+TEST_F(ExcitacionTest, IncidenceOfEachPlane) {
+  auto techo = cubierta();
+  auto muro = muroSur();
+  auto r = recinto({techo.get(), muro.get()});
+  auto e = excitacion(*r);
+  series(*e, 2);
+  for (std::size_t k = 0; k < 2; ++k) {
+    e->directaHorizontal[k] = 400.0f;
+    e->azimutSol[k] = 0.0f;  // due south
+  }
+  e->cenitSol[0] = 50.0f;
+  e->cenitSol[1] = 30.0f;
+  // South wall: cos(theta) = sin(zenith) cos(azimuth) (Duffie and Beckman 1.6.3).
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    e->calcularRadiacion(0);
+    EXPECT_NEAR(e->incidencia[0], 50.0f, 1e-3);
+    EXPECT_NEAR(e->incidencia[1], 30.0f, 1e-3);
+    e->calcularRadiacion(1);
+    EXPECT_NEAR(e->incidencia[0], 40.0f, 1e-3);
+    EXPECT_NEAR(e->incidencia[1], 60.0f, 1e-3);
+  }
+}
+
 // A window's own devices reduce what it sees; its shaded direct takes the
 // rest of the building only, and the unshaded direct nothing at all.
 TEST_F(ExcitacionTest, WindowSeries) {
