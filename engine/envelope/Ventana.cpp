@@ -466,10 +466,13 @@ void Ventana::calcularRespuesta(int n, int nDen, const float* den, int nNum, con
   if (n > 0) {
     if (static_cast<int>(gananciaB.size()) < n) gananciaB.resize(n, 0.0f);
     if (static_cast<int>(cargaB.size()) < n) cargaB.resize(n, 0.0f);
-    FuncTran::aplicar(nNum, num, nDen, den, n, gananciaA.data(), cargaA.data(), arranque);
-    FuncTran::aplicar(p.nNumB, p.numB, nDen, den, n, gananciaVentana1.data(), cargaVentana1.data(), arranque);
-    FuncTran::aplicar(nNum, num, nDen, den, n, gananciaVentana2.data(), cargaVentana2.data(), arranque);
-    FuncTran::aplicar(nNum, num, nDen, den, n, gananciaB.data(), cargaB.data(), arranque);
+    // The four through the zone's denominator together.
+    const FuncTran::SerieFiltrada s[] = {
+        {nNum, num, gananciaA.data(), cargaA.data()},
+        {p.nNumB, p.numB, gananciaVentana1.data(), cargaVentana1.data()},
+        {nNum, num, gananciaVentana2.data(), cargaVentana2.data()},
+        {nNum, num, gananciaB.data(), cargaB.data()}};
+    FuncTran::aplicarVarias(4, s, nDen, den, n, arranque);
     for (int i = 0; i < n; ++i) {
       cargaA[i] = fA * gananciaA[i] + (1.0f - fA) * cargaA[i];
       cargaVentana1[i] = (fB * gananciaVentana1[i] + (1.0f - fB) * cargaVentana1[i]) * factorSolar;

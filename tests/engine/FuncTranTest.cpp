@@ -449,6 +449,46 @@ TEST(FuncTranFiltro, ComoLaRecursionLlana) {
         }
 }
 
+// Series filtered together through one denominator give each the values it
+// gets alone: two to five series, numerators of their own length, inputs
+// that settle at different hours (so that the series drop out one by one)
+// or never, with and without the first day replayed.
+TEST(FuncTranFiltro, VariasComoCadaUnaSola) {
+  const int n = 3000;
+  for (int nd : {2, 4, 7})
+    for (int cuantas : {2, 3, 4, 5})
+      for (bool repetir : {false, true}) {
+        SCOPED_TRACE("den " + std::to_string(nd) + ", " + std::to_string(cuantas) + " series" +
+                     (repetir ? ", replayed" : ""));
+        std::vector<float> den{1.0f};
+        for (int j = 1; j < nd; ++j) {
+          const float r = 0.2f + 0.7f * static_cast<float>(j) / static_cast<float>(nd);
+          den.push_back(0.0f);
+          for (int i = j; i >= 1; --i) den[i] -= r * den[i - 1];
+        }
+        std::vector<std::vector<float>> num(cuantas), x(cuantas), juntas(cuantas), sola(cuantas);
+        std::vector<FuncTran::SerieFiltrada> series;
+        for (int i = 0; i < cuantas; ++i) {
+          for (int k = 0; k < 1 + 5 * i; ++k)
+            num[i].push_back((k % 2 ? -0.1f : 0.25f) / static_cast<float>(k + 1 + i));
+          // Series i varies up to hour 200 + 700 i, then holds one value
+          // (the last one varies to the end).
+          const int fin = i + 1 == cuantas ? n : 200 + 700 * i;
+          x[i].assign(n, 1.5f);
+          for (int t = 0; t < fin; ++t) x[i][t] = static_cast<float>((t * (3 + i)) % 13) - 6.0f;
+          juntas[i].assign(n, -1.0f);
+          sola[i].assign(n, -2.0f);
+          series.push_back({static_cast<int>(num[i].size()), num[i].data(), x[i].data(),
+                            juntas[i].data()});
+          FuncTran::aplicar(static_cast<int>(num[i].size()), num[i].data(), nd, den.data(), n,
+                            x[i].data(), sola[i].data(), repetir);
+        }
+        FuncTran::aplicarVarias(cuantas, series.data(), nd, den.data(), n, repetir);
+        for (int i = 0; i < cuantas; ++i)
+          ASSERT_EQ(std::memcmp(juntas[i].data(), sola[i].data(), n * sizeof(float)), 0) << i;
+      }
+}
+
 // The filter uses at most 24 terms of each polynomial.
 TEST(FuncTranFiltro, VeinticuatroTerminos) {
   std::vector<float> num(30, 0.0f), x(40, 0.0f), y(40);
