@@ -5,6 +5,7 @@
 // NUM-HORAS values.  The zone refers to its elements and conditions objects
 // without owning them.
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -49,7 +50,7 @@ struct DatosZona {
   std::vector<float> cargaBase;   // carga before the outdoor air
   float cargaPrevia = 0.0f;
   std::vector<float> temperatura;  // air temperature, C
-  std::vector<int> controlada;     // 1 held at a set point, 0 floating
+  std::vector<std::uint8_t> controlada;  // 1 held at a set point, 0 floating
 
   const CondicionesOperacionales* condiciones = nullptr;
   const CondicionesSistemas* sistemas = nullptr;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <limits>
@@ -783,7 +784,7 @@ TEST_F(BalanceZonaTest, ZoneFileAndSummaryCloseTheBalance) {
   // Outside a peak-load run the internal gains are kept as their sum only.
   ASSERT_EQ(internas.size(), static_cast<std::size_t>(horas));
   EXPECT_TRUE(z.gananciaOcupantes.empty() && z.gananciaEquipos.empty() && z.gananciaIluminacion.empty());
-  const std::vector<int> controladas = z.controlada;
+  const std::vector<std::uint8_t> controladas = z.controlada;
   const auto devolver = [&] {
     z.extraccion = extraccion;
     z.controlada = controladas;
