@@ -14,6 +14,7 @@
 #include "engine/input/ListaSchedule.h"
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/building/BalanceZona.h"
+#include "engine/climate/CorrienteAire.h"
 #include "engine/building/RespuestasGuardadas.h"
 #include "engine/envelope/Elemento.h"
 #include "platform/Ficheros.h"
@@ -831,12 +832,21 @@ TEST_F(BalanceZonaTest, ZoneFileAndSummaryCloseTheBalance) {
     EXPECT_EQ(r.consignaRefrigeracion[h], 30.0f);
   }
   EXPECT_GT(r.caudalMasicoExterior[5], 0.0f);
+  const float masaAntes = r.caudalMasicoExterior[5];
 
-  // The same values kept in memory instead of the file.
+  // The same values kept in memory instead of the file; with wetter outdoor
+  // air at hour 5 its mass flow is worked out again for that air.
   std::filesystem::remove(tmp.fichero("E001.txt"));
   global_->ponPrograma("VATRO");
+  entorno.humedad[5] = 0.010f;
   devolver();
   z.escribirSalidas();
+  z.componerResumen(*registro);
+  motor::CorrienteAire aire;
+  aire.pont_w_p(entorno.exterior[5], 0.010f, 101325.0f);
+  aire.ponm(z.filaCaudales->dame(0, 5), "m3/s");
+  EXPECT_EQ(registro->caudalMasicoExterior[5], aire.dame("m"));
+  EXPECT_NE(registro->caudalMasicoExterior[5], masaAntes);
   EXPECT_FALSE(plataforma::existeFichero(tmp.fichero("E001.txt")));
   const motor::RegistroHora& h = z.registrosHora[100];
   EXPECT_EQ(h.controlada, 1);
