@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -44,10 +45,25 @@ inline bool mismosBits(R a, R b) {
 // of the n values, bit for bit (n when n is 0).
 template <typename R>
 int colaConstante(int n, std::initializer_list<const R*> series) {
+  static_assert(sizeof(R) == sizeof(std::uint32_t), "compared as 32-bit words");
   if (n <= 0) return n;
   int desde = 0;
   for (const R* v : series) {
     int d = n - 1;
+    // Eight values at a time while they all are the last one's bits.
+    typedef std::uint32_t Ocho __attribute__((vector_size(32)));
+    std::uint32_t ultimo;
+    std::memcpy(&ultimo, v + n - 1, sizeof ultimo);
+    const Ocho u = {ultimo, ultimo, ultimo, ultimo, ultimo, ultimo, ultimo, ultimo};
+    while (d - 8 >= desde) {
+      Ocho b;
+      std::memcpy(&b, v + d - 8, sizeof b);
+      const Ocho distinto = b ^ u;
+      if ((distinto[0] | distinto[1] | distinto[2] | distinto[3] | distinto[4] | distinto[5] |
+           distinto[6] | distinto[7]) != 0)
+        break;
+      d -= 8;
+    }
     while (d > desde && mismosBits(v[d - 1], v[n - 1])) --d;
     desde = d;
   }

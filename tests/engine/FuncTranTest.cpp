@@ -407,7 +407,8 @@ TEST(FuncTranFiltro, HorasAsentadasComoLasCalculadas) {
 // Without the first day replayed the filter is the plain recursion, each
 // hour's sums from 0 in term order: the same bits for every number of terms,
 // short and long runs, inputs that vary, that hold zeros (negative products
-// of zero among them) or end constant.
+// of zero among them), that end constant or hold one value but at one late
+// hour (a settled output must not skip it).
 TEST(FuncTranFiltro, ComoLaRecursionLlana) {
   const auto llana = [](const std::vector<float>& num, const std::vector<float>& den,
                         const std::vector<float>& x) {
@@ -424,7 +425,7 @@ TEST(FuncTranFiltro, ComoLaRecursionLlana) {
   for (int nd : {1, 2, 3, 4, 5, 6, 7, 9})
     for (int nn : {0, 1, 2, 5, 24})
       for (int n : {3, 37, 500})
-        for (int entrada = 0; entrada < 3; ++entrada) {
+        for (int entrada = 0; entrada < 21; ++entrada) {
           SCOPED_TRACE("den " + std::to_string(nd) + " num " + std::to_string(nn) + " hours " +
                        std::to_string(n) + " input " + std::to_string(entrada));
           // Denominator of poles 0.3 .. 0.8 (stable), numerator of both signs.
@@ -441,6 +442,8 @@ TEST(FuncTranFiltro, ComoLaRecursionLlana) {
           for (int t = 0; t < n; ++t) {
             if (entrada == 0) x[t] = static_cast<float>((t * 7) % 11) - 5.0f;
             if (entrada == 1) x[t] = t < n / 2 ? (t % 4 == 0 ? 0.0f : -1.5f) : 2.0f;
+            // One value off a constant input, at each of the last 18 hours.
+            if (entrada >= 3) x[t] = t == n - (entrada - 2) ? -1.0f : 2.0f;
           }
           std::vector<float> y(x.size());
           FuncTran::aplicar(nn, num.data(), nd, den.data(), n, x.data(), y.data(), false);
