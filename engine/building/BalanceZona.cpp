@@ -14,6 +14,7 @@
 #include "engine/input/LeerBDL.h"
 #include "engine/input/ListaSchedule.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/Memoria.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/envelope/FuncTran.h"
@@ -33,9 +34,8 @@ void DatosZona::crearSeries(int n, const float* temperaturaReferencia) {
   carga.assign(N, 0.0f);
   extraccion.assign(N, 0.0f);
   cargaBase.assign(N, 0.0f);
-  gananciaOcupantes.assign(N, 0.0f);
-  gananciaEquipos.assign(N, 0.0f);
-  gananciaIluminacion.assign(N, 0.0f);
+  for (std::vector<float>* serie : {&gananciaOcupantes, &gananciaEquipos, &gananciaIluminacion, &gananciasInternas})
+    soltarSerie(*serie);
   temperatura.assign(N, 0.0f);
   if (temperaturaReferencia) std::copy_n(temperaturaReferencia, N, temperatura.begin());
   controlada.assign(N, 1);
@@ -376,8 +376,13 @@ void BalanceZona::sumarGananciasElementos(bool arranque, int N) {
 }
 
 void BalanceZona::calcularGananciasInternas() {
-  if (!condiciones) return;
   const int N = numeroHoras();
+  soltarSerie(gananciasInternas);
+  if (!condiciones) {
+    for (std::vector<float>* serie : {&gananciaOcupantes, &gananciaEquipos, &gananciaIluminacion})
+      serie->assign(static_cast<std::size_t>(N), 0.0f);
+    return;
+  }
   const CondicionesOperacionales& co = *condiciones;
   std::vector<float> L(static_cast<std::size_t>(N));
   const bool escalar = potenciaIluminacion > 0.0f && co.potenciaIluminacion > 0.0f;
@@ -392,16 +397,23 @@ void BalanceZona::calcularGananciasInternas() {
   const bool ligera = pesoForjado > 0.0f;
   const Coeficientes& numGanancias = ligera ? vRadiante : vPropio1;
   const Coeficientes& numLuz = ligera ? vIluminacion : vPropio1;
-  const auto convertir = [&](const std::vector<float>& bruto, const Coeficientes& num, float c,
-                             std::vector<float>& destino) {
-    std::vector<float> conv(static_cast<std::size_t>(N), 0.0f);
-    FuncTran::aplicar(num.n, num.datos(), w.n, w.datos(), N, bruto.data(), conv.data(), true);
-    destino.assign(static_cast<std::size_t>(N), 0.0f);
+  // The three through the zone's weighting factors together, then each
+  // split between its radiant (filtered) and convective parts.
+  std::vector<float> convOcupantes(static_cast<std::size_t>(N)),
+      convEquipos(static_cast<std::size_t>(N)), convLuz(static_cast<std::size_t>(N));
+  const FuncTran::SerieFiltrada series[] = {
+      {numGanancias.n, numGanancias.datos(), ocupantes.data(), convOcupantes.data()},
+      {numGanancias.n, numGanancias.datos(), equipos.data(), convEquipos.data()},
+      {numLuz.n, numLuz.datos(), L.data(), convLuz.data()}};
+  FuncTran::aplicarVarias(3, series, w.n, w.datos(), N, true);
+  const auto convertir = [&](const std::vector<float>& bruto, const std::vector<float>& conv,
+                             float c, std::vector<float>& destino) {
+    destino.resize(static_cast<std::size_t>(N));
     for (int t = 0; t < N; ++t) destino[t] = (1.0f - c) * conv[t] + c * bruto[t];
   };
-  convertir(ocupantes, numGanancias, co.repartoOcupantes, gananciaOcupantes);
-  convertir(equipos, numGanancias, co.repartoEquipos, gananciaEquipos);
-  convertir(L, numLuz, co.repartoIluminacion, gananciaIluminacion);
+  convertir(ocupantes, convOcupantes, co.repartoOcupantes, gananciaOcupantes);
+  convertir(equipos, convEquipos, co.repartoEquipos, gananciaEquipos);
+  convertir(L, convLuz, co.repartoIluminacion, gananciaIluminacion);
   const float A = area > 0.0f ? area : 1.0f;
   for (int t = 0; t < N; ++t) {
     if (co.ocupantesTotales) gananciaOcupantes[t] /= A;
@@ -413,6 +425,11 @@ void BalanceZona::calcularGananciasInternas() {
     gananciaIluminacion[t] *= f;
     carga[t] += area * (gananciaOcupantes[t] + gananciaEquipos[t] + gananciaIluminacion[t]);
   }
+  if (esPunta()) return;
+  gananciasInternas.resize(static_cast<std::size_t>(N));
+  for (int t = 0; t < N; ++t)
+    gananciasInternas[t] = gananciaOcupantes[t] + gananciaEquipos[t] + gananciaIluminacion[t];
+  for (std::vector<float>* serie : {&gananciaOcupantes, &gananciaEquipos, &gananciaIluminacion}) soltarSerie(*serie);
 }
 
 // ---------------------------------------------------------------------------

@@ -2,7 +2,9 @@
 // concept, the residual spread over the element fluxes, the zone file (or
 // the in-memory records), the summary record and its hourly series.
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "engine/input/CondicionesOperacionales.h"
@@ -34,6 +36,30 @@ float calorTrombe(const Elemento& e, int t, float T) {
   return (en(e.temperaturaSalida, t) - T) * e.caudalAire * 1017.0f * en(e.fraccionVentilacion, t);
 }
 constexpr float presion = 101325.0f;
+
+// The outdoor air of hour t as pont_w_p leaves it at the outdoor
+// temperature and humidity ratio given.  Every zone's outputs ask for the
+// same hours' values, so each hour's state is made once and taken again
+// while its inputs are the same bits (the state is a function of them).
+const CorrienteAire& aireExterior(int t, float temperatura, float humedad) {
+  struct Estado {
+    std::uint32_t temperatura = 0, humedad = 0;
+    bool hecho = false;
+    CorrienteAire aire;
+  };
+  thread_local std::vector<Estado> estados;
+  if (static_cast<std::size_t>(t) >= estados.size()) estados.resize(static_cast<std::size_t>(t) + 1);
+  Estado& e = estados[static_cast<std::size_t>(t)];
+  const std::uint32_t T = std::bit_cast<std::uint32_t>(temperatura), w = std::bit_cast<std::uint32_t>(humedad);
+  if (!e.hecho || e.temperatura != T || e.humedad != w) {
+    e.aire = CorrienteAire();
+    e.aire.pont_w_p(temperatura, humedad, presion);
+    e.temperatura = T;
+    e.humedad = w;
+    e.hecho = true;
+  }
+  return e.aire;
+}
 
 // Copies a text into a fixed zero-terminated field, cut to fit.
 void copiarCampo(char* destino, std::size_t tamano, const std::string& texto) {
@@ -152,7 +178,9 @@ void BalanceZona::desglosar(int t0, int t1, const std::vector<ElementoDesglose>&
     if (A > 0.0f)
       for (int k : {0, 1, 2, 3, 4, 5, 9, 10}) ct[static_cast<std::size_t>(k)] /= A;
 
-    ct[6] = en(gananciaOcupantes, t) + en(gananciaEquipos, t) + en(gananciaIluminacion, t);
+    ct[6] = gananciasInternas.empty()
+                ? en(gananciaOcupantes, t) + en(gananciaEquipos, t) + en(gananciaIluminacion, t)
+                : en(gananciasInternas, t);
 
     float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
     if (ventilaTrombe(t))
@@ -369,8 +397,7 @@ void BalanceZona::escribirSalidas() {
     r.cargaLatenteInterna[t] = lo + le;
     float masa = 0.0f;
     if (V0 > 0.0f) {
-      CorrienteAire aire;
-      aire.pont_w_p(Tout, humedad ? humedad[t] : 0.0f, presion);
+      CorrienteAire aire = aireExterior(t, Tout, humedad ? humedad[t] : 0.0f);
       aire.ponm(V0, "m3/s");
       masa = aire.dame("m");
     }
@@ -404,7 +431,8 @@ void BalanceZona::componerResumen(ResumenZona& r) const {
 void BalanceZona::soltarSeriesSalidas() {
   salidasEscritas = true;
   std::size_t soltados = soltarSerie(controlada);
-  for (std::vector<float>* serie : {&extraccion, &gananciaOcupantes, &gananciaEquipos, &gananciaIluminacion})
+  for (std::vector<float>* serie :
+       {&extraccion, &gananciaOcupantes, &gananciaEquipos, &gananciaIluminacion, &gananciasInternas})
     soltados += soltarSerie(*serie);
   // The bridges' load and the windows' solar gains are read by the outputs of
   // the zones the element faces only; the post-processing reads the others.

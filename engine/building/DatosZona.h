@@ -70,6 +70,9 @@ struct DatosZona {
   float fraccionSueloMueble = 0.0f;
   float factorSolar = 1.0f;
   std::vector<float> gananciaOcupantes, gananciaEquipos, gananciaIluminacion;  // W/m2
+  // Outside a peak-load run only the outputs read them, as their sum: the
+  // sum is kept in their place (empty: the three are there).
+  std::vector<float> gananciasInternas;
 
   unsigned char tipoCargaPunta = 0;
   std::vector<float> temperaturaCargaPunta, temperaturaLibre;
@@ -92,8 +95,9 @@ struct DatosZona {
   int pilares = 0;
 
   // Creates every hourly series for n hours: zeros, except temperatura (the
-  // given reference series) and controlada (1); no summary record and no
-  // per-hour records yet.
+  // given reference series) and controlada (1); the internal gains are made
+  // by calcularGananciasInternas; no summary record and no per-hour records
+  // yet.
   void crearSeries(int n, const float* temperaturaReferencia);
   // The weighting-factor arrays with the sizes MAX-DEN and MAX-NUM, all
   // zero, with desviacion, cargaMasAporte and the two histories.

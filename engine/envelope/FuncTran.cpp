@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <initializer_list>
 
@@ -44,10 +45,25 @@ inline bool mismosBits(R a, R b) {
 // of the n values, bit for bit (n when n is 0).
 template <typename R>
 int colaConstante(int n, std::initializer_list<const R*> series) {
+  static_assert(sizeof(R) == sizeof(std::uint32_t), "compared as 32-bit words");
   if (n <= 0) return n;
   int desde = 0;
   for (const R* v : series) {
     int d = n - 1;
+    // Eight values at a time while they all are the last one's bits.
+    typedef std::uint32_t Ocho __attribute__((vector_size(32)));
+    std::uint32_t ultimo;
+    std::memcpy(&ultimo, v + n - 1, sizeof ultimo);
+    const Ocho u = {ultimo, ultimo, ultimo, ultimo, ultimo, ultimo, ultimo, ultimo};
+    while (d - 8 >= desde) {
+      Ocho b;
+      std::memcpy(&b, v + d - 8, sizeof b);
+      const Ocho distinto = b ^ u;
+      if ((distinto[0] | distinto[1] | distinto[2] | distinto[3] | distinto[4] | distinto[5] |
+           distinto[6] | distinto[7]) != 0)
+        break;
+      d -= 8;
+    }
     while (d > desde && mismosBits(v[d - 1], v[n - 1])) --d;
     desde = d;
   }
@@ -618,113 +634,323 @@ void FuncTran::dameNumerador(int* n, double* c) const {
 
 // --- Filtering -----------------------------------------------------------------------
 
-void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* denominador,
-                       int n, const float* x, float* y, bool repetirDia) {
-  int Nn = std::clamp(nNum, 0, 24);
-  int Nd = std::clamp(nDen, 0, 24);
-  // Trailing zero coefficients add exact zeros: they are left out.
-  while (Nn > 0 && numerador[Nn - 1] == 0.0f) --Nn;
-  while (Nd > 1 && denominador[Nd - 1] == 0.0f) --Nd;
-  float histX[24] = {};
-  float histY[24] = {};
-  int repeticiones = 0;
-  float finDia = 0.0f, cambio = 1e30f;
-  // The numerator's sum of an hour whose every term lies in x (from hour
-  // Nn - 1 on) is the same in every replay: taken once, term by term in the
-  // same order for all those hours at once.  Once every term lies in the
-  // input's constant end, the sum is that of the hour before.
-  const int t0 = std::min(std::max(Nn - 1, 0), std::max(n, 0));
-  const int xConstante = colaConstante<float>(n, {x});
-  const int t1 = std::min(std::max(t0, xConstante + Nn), std::max(n, 0));
-  VectorSinIniciar<float> sumaNumerador(static_cast<std::size_t>(std::max(n, 0)));
-  sumasRetardadas(sumaNumerador.data() + t0, x + t0, numerador, Nn,
-                  static_cast<std::size_t>(t1 - t0));
-  std::fill(sumaNumerador.begin() + t1, sumaNumerador.end(), t1 > t0 ? sumaNumerador[t1 - 1] : 0.0f);
+namespace {
+
+// One series through the filter, as FuncTran::aplicar takes it, with the
+// state its hours carry from one to the next.
+struct FiltroSerie {
+  int Nn = 0, Nd = 0, n = 0;
+  const float* numerador = nullptr;
+  const float* denominador = nullptr;
+  const float* x = nullptr;
+  float* y = nullptr;
+  bool repetirDia = false;
+  int t0 = 0, xConstante = 0;
+  VectorSinIniciar<float> sumaNumerador;
+  int iguales = 0;  // outputs equal to the last one, it included, in this pass
+  int t = 0;        // the next hour
+  bool hecha = false;
+
   // Once the input holds one value and the output has repeated itself over
   // the whole history, every later hour repeats the same operations on the
   // same values: its output is the last one (a step response settles so).
-  int iguales = 0;  // outputs equal to the last one, it included, in this pass
-  // Past the replays, once every term lies within the run, the hours go on
-  // in the loop below.
-  int t = 0;
-  const auto asentada = [&] {
+  bool asentada() const {
     return iguales >= std::max(Nd, 1) && t >= Nd && t >= Nn && t - Nn >= xConstante;
-  };
-  for (; t < n; ++t) {
-    if (repetirDia && t == 24) {
-      const float anterior = finDia;
-      finDia = y[23];
-      if (otraRepeticion(repeticiones, cambio, anterior, finDia)) {
-        for (int j = 0; j < Nn; ++j) histX[j] = x[24 - j];
-        for (int j = 0; j < Nd; ++j) histY[j] = y[24 - j];
-        t = 0;
-        iguales = 0;
-      }
-    }
-    if ((!repetirDia || t > 24) && asentada()) {
-      std::fill(y + t, y + n, y[t - 1]);
-      return;
-    }
-    if ((!repetirDia || t > 24) && t >= t0 && t >= Nd - 1) break;
-    float A = 0.0f, B = 0.0f;
-    if (t >= t0) {
-      A = sumaNumerador[static_cast<std::size_t>(t)];
-    } else {
-      for (int k = 0; k < Nn; ++k) A += numerador[k] * (k <= t ? x[t - k] : histX[k - t]);
-    }
-    if (t >= Nd - 1) {
-      for (int k = 1; k < Nd; ++k) B += denominador[k] * y[t - k];
-    } else {
-      for (int k = 1; k < Nd; ++k) B += denominador[k] * (k <= t ? y[t - k] : histY[k - t]);
-    }
-    y[t] = A - B;
-    iguales = t > 0 && iguales > 0 && mismosBits(y[t], y[t - 1]) ? iguales + 1 : 1;
   }
-  if (t >= n) return;  // a run too short to reach them
-  // The denominator's sum starts from its first product, not from 0 + it:
-  // the two differ at most in the sign of a zero, which changes y only when
-  // y is zero; such an hour is taken again from 0.  With few terms the last
-  // outputs are kept at hand (D: the denominator's terms).
-  const auto horas = [&]<int D>() {
-    constexpr int L = D > 1 ? D : (D == 1 ? 2 : 24);
-    const int nd = D > 0 ? D : Nd;
-    float d[L] = {}, u[L] = {};  // u[k]: y[t - k]
-    for (int k = 1; k < nd; ++k) {
-      d[k] = denominador[k];
-      u[k] = y[t - k];
-    }
+  void rellenar() {
+    std::fill(y + t, y + n, y[t - 1]);
+    hecha = true;
+  }
+
+  FiltroSerie(int nNum, const float* num, int nDen, const float* den, int horas,
+              const float* entrada, float* salida, bool repetir)
+      : Nn(std::clamp(nNum, 0, 24)),
+        Nd(std::clamp(nDen, 0, 24)),
+        n(std::max(horas, 0)),
+        numerador(num),
+        denominador(den),
+        x(entrada),
+        y(salida),
+        repetirDia(repetir) {
+    // Trailing zero coefficients add exact zeros: they are left out.
+    while (Nn > 0 && numerador[Nn - 1] == 0.0f) --Nn;
+    while (Nd > 1 && denominador[Nd - 1] == 0.0f) --Nd;
+    // The numerator's sum of an hour whose every term lies in x (from hour
+    // Nn - 1 on) is the same in every replay: taken once, term by term in
+    // the same order for all those hours at once.  Once every term lies in
+    // the input's constant end, the sum is that of the hour before.
+    t0 = std::min(std::max(Nn - 1, 0), n);
+    xConstante = colaConstante<float>(n, {x});
+    const int t1 = std::min(std::max(t0, xConstante + Nn), n);
+    sumaNumerador.resize(static_cast<std::size_t>(n));
+    sumasRetardadas(sumaNumerador.data() + t0, x + t0, numerador, Nn,
+                    static_cast<std::size_t>(t1 - t0));
+    std::fill(sumaNumerador.begin() + t1, sumaNumerador.end(),
+              t1 > t0 ? sumaNumerador[t1 - 1] : 0.0f);
+  }
+
+  // The replays and the hours whose terms reach before hour 0; stops at the
+  // first hour past them whose terms all lie within the run.
+  void primerasHoras() {
+    float histX[24] = {};
+    float histY[24] = {};
+    int repeticiones = 0;
+    float finDia = 0.0f, cambio = 1e30f;
     for (; t < n; ++t) {
-      if (asentada()) {
-        std::fill(y + t, y + n, y[t - 1]);
+      if (repetirDia && t == 24) {
+        const float anterior = finDia;
+        finDia = y[23];
+        if (otraRepeticion(repeticiones, cambio, anterior, finDia)) {
+          for (int j = 0; j < Nn; ++j) histX[j] = x[24 - j];
+          for (int j = 0; j < Nd; ++j) histY[j] = y[24 - j];
+          t = 0;
+          iguales = 0;
+        }
+      }
+      if ((!repetirDia || t > 24) && asentada()) {
+        rellenar();
         return;
       }
-      const float A = sumaNumerador[static_cast<std::size_t>(t)];
-      float B = nd > 1 ? d[1] * u[1] : 0.0f;
-#pragma GCC unroll 24
-      for (int k = 2; k < nd; ++k) B += d[k] * u[k];
-      float v = A - B;
-      if (v == 0.0f) {
-        B = 0.0f;
-        for (int k = 1; k < nd; ++k) B += d[k] * u[k];
-        v = A - B;
+      if ((!repetirDia || t > 24) && t >= t0 && t >= Nd - 1) return;
+      float A = 0.0f, B = 0.0f;
+      if (t >= t0) {
+        A = sumaNumerador[static_cast<std::size_t>(t)];
+      } else {
+        for (int k = 0; k < Nn; ++k) A += numerador[k] * (k <= t ? x[t - k] : histX[k - t]);
       }
-      y[t] = v;
-      iguales = t > 0 && iguales > 0 && mismosBits(v, u[1]) ? iguales + 1 : 1;
-#pragma GCC unroll 24
-      for (int k = nd - 1; k > 1; --k) u[k] = u[k - 1];
-      if (nd > 1) u[1] = v;
+      if (t >= Nd - 1) {
+        for (int k = 1; k < Nd; ++k) B += denominador[k] * y[t - k];
+      } else {
+        for (int k = 1; k < Nd; ++k) B += denominador[k] * (k <= t ? y[t - k] : histY[k - t]);
+      }
+      y[t] = A - B;
+      iguales = t > 0 && iguales > 0 && mismosBits(y[t], y[t - 1]) ? iguales + 1 : 1;
+    }
+    hecha = true;
+  }
+};
+
+// The later hours of L series of one denominator of D terms (0: any
+// number, read from the first series) side by side, each hour of each
+// series the operations it takes alone, up to hour hasta or the first hour
+// at which one of them settles (it is then filled and left).  The
+// denominator's sum starts from its first product, not from 0 + it: the two
+// differ at most in the sign of a zero, which changes y only when y is zero;
+// such an hour is taken again from 0.  The last outputs are kept at hand.
+template <int D, int L>
+void horasJuntas(FiltroSerie* const* f, int hasta) {
+  constexpr int K = D > 1 ? D : (D == 1 ? 2 : 24);
+  const int nd = D > 0 ? D : f[0]->Nd;
+  float d[K] = {};
+  float u[L][K] = {};  // u[l][k]: y[t - k] of series l
+  const float* A[L];
+  float* y[L];
+  int iguales[L];
+  int asentable[L];  // from this hour on the series may have settled
+  const int repetidas = std::max(f[0]->Nd, 1);
+  int t = f[0]->t;
+  for (int k = 1; k < nd; ++k) d[k] = f[0]->denominador[k];
+  for (int l = 0; l < L; ++l) {
+    for (int k = 1; k < nd; ++k) u[l][k] = f[l]->y[t - k];
+    if (t > 0) u[l][1] = f[l]->y[t - 1];
+    A[l] = f[l]->sumaNumerador.data();
+    y[l] = f[l]->y;
+    iguales[l] = f[l]->iguales;
+    asentable[l] = std::max({f[l]->Nd, f[l]->Nn, f[l]->xConstante + f[l]->Nn});
+  }
+  const auto dejar = [&] {
+    for (int l = 0; l < L; ++l) {
+      f[l]->t = t;
+      f[l]->iguales = iguales[l];
     }
   };
-  switch (Nd) {
-    case 0:
-    case 1: horas.template operator()<1>(); break;
-    case 2: horas.template operator()<2>(); break;
-    case 3: horas.template operator()<3>(); break;
-    case 4: horas.template operator()<4>(); break;
-    case 5: horas.template operator()<5>(); break;
-    case 6: horas.template operator()<6>(); break;
-    default: horas.template operator()<0>(); break;
+  for (; t < hasta; ++t) {
+    bool alguna = false;
+    for (int l = 0; l < L; ++l) alguna |= iguales[l] >= repetidas && t >= asentable[l];
+    if (alguna) {
+      dejar();
+      for (int l = 0; l < L; ++l)
+        if (f[l]->asentada()) f[l]->rellenar();
+      return;
+    }
+#pragma GCC unroll 4
+    for (int l = 0; l < L; ++l) {
+      float B = nd > 1 ? d[1] * u[l][1] : 0.0f;
+#pragma GCC unroll 24
+      for (int k = 2; k < nd; ++k) B += d[k] * u[l][k];
+      float v = A[l][t] - B;
+      if (v == 0.0f) {
+        B = 0.0f;
+        for (int k = 1; k < nd; ++k) B += d[k] * u[l][k];
+        v = A[l][t] - B;
+      }
+      y[l][t] = v;
+      iguales[l] = t > 0 && iguales[l] > 0 && mismosBits(v, u[l][1]) ? iguales[l] + 1 : 1;
+#pragma GCC unroll 24
+      for (int k = nd - 1; k > 1; --k) u[l][k] = u[l][k - 1];
+      u[l][1] = v;
+    }
   }
+  dejar();
+  for (int l = 0; l < L; ++l)
+    if (t >= f[l]->n) f[l]->hecha = true;
+}
+
+// The same for two to four series in the four lanes of single-precision
+// vectors: each lane performs the operations of its series alone (a lane
+// without a series is fed zeros and never settles).
+template <int D, int L>
+void horasEnCuatro(FiltroSerie* const* f, int hasta) {
+  typedef float F4 __attribute__((vector_size(16)));
+  typedef int I4 __attribute__((vector_size(16)));
+  constexpr int K = D > 1 ? D : (D == 1 ? 2 : 24);
+  const int nd = D > 0 ? D : f[0]->Nd;
+  F4 d[K] = {};
+  F4 u[K] = {};  // u[k][l]: y[t - k] of series l
+  const float* A[L];
+  float* y[L];
+  I4 iguales = {0, 0, 0, 0}, asentable, sinSerie = {0, 0, 0, 0};
+  const int repetidas = std::max(f[0]->Nd, 1);
+  int t = f[0]->t;
+  for (int k = 1; k < nd; ++k) {
+    const float c = f[0]->denominador[k];
+    d[k] = F4{c, c, c, c};
+  }
+  for (int l = 0; l < 4; ++l) {
+    if (l < L) {
+      for (int k = 1; k < nd; ++k) u[k][l] = f[l]->y[t - k];
+      if (t > 0) u[1][l] = f[l]->y[t - 1];
+      A[l] = f[l]->sumaNumerador.data();
+      y[l] = f[l]->y;
+      iguales[l] = f[l]->iguales;
+      asentable[l] = std::max({f[l]->Nd, f[l]->Nn, f[l]->xConstante + f[l]->Nn});
+    } else {
+      asentable[l] = 0;
+      sinSerie[l] = -1;
+    }
+  }
+  const auto dejar = [&] {
+    for (int l = 0; l < L; ++l) {
+      f[l]->t = t;
+      f[l]->iguales = iguales[l];
+    }
+  };
+  const I4 uno = {1, 1, 1, 1}, cero = {0, 0, 0, 0};
+  for (; t < hasta; ++t) {
+    const I4 asienta = (iguales >= repetidas) & (asentable <= t) & ~sinSerie;
+    if (asienta[0] | asienta[1] | asienta[2] | asienta[3]) {
+      dejar();
+      for (int l = 0; l < L; ++l)
+        if (f[l]->asentada()) f[l]->rellenar();
+      return;
+    }
+    const F4 a = {A[0][t], A[1][t], L > 2 ? A[L > 2 ? 2 : 0][t] : 0.0f,
+                  L > 3 ? A[L > 3 ? 3 : 0][t] : 0.0f};
+    F4 B = nd > 1 ? d[1] * u[1] : F4{};
+#pragma GCC unroll 24
+    for (int k = 2; k < nd; ++k) B += d[k] * u[k];
+    F4 v = a - B;
+    const I4 nulo = (v == F4{}) & ~sinSerie;
+    if (nulo[0] | nulo[1] | nulo[2] | nulo[3]) {
+      for (int l = 0; l < 4; ++l) {
+        if (!nulo[l]) continue;
+        float b = 0.0f;
+        for (int k = 1; k < nd; ++k) b += d[k][l] * u[k][l];
+        v[l] = a[l] - b;
+      }
+    }
+    for (int l = 0; l < L; ++l) y[l][t] = v[l];
+    const I4 igual = (I4)v == (I4)u[1];
+    const I4 sigue = (t > 0 ? -uno : cero) & (iguales > 0) & igual;
+    iguales = sigue ? iguales + 1 : uno;
+#pragma GCC unroll 24
+    for (int k = nd - 1; k > 1; --k) u[k] = u[k - 1];
+    u[1] = v;
+  }
+  dejar();
+  for (int l = 0; l < L; ++l)
+    if (t >= f[l]->n) f[l]->hecha = true;
+}
+
+void horasJuntas(int D, FiltroSerie* const* f, int L, int hasta) {
+  if (L == 1) {
+    switch (D) {
+      case 0:
+      case 1: horasJuntas<1, 1>(f, hasta); break;
+      case 2: horasJuntas<2, 1>(f, hasta); break;
+      case 3: horasJuntas<3, 1>(f, hasta); break;
+      case 4: horasJuntas<4, 1>(f, hasta); break;
+      case 5: horasJuntas<5, 1>(f, hasta); break;
+      case 6: horasJuntas<6, 1>(f, hasta); break;
+      default: horasJuntas<0, 1>(f, hasta); break;
+    }
+    return;
+  }
+  const auto enCuatro = [&]<int N>() {
+    switch (D) {
+      case 0:
+      case 1: horasEnCuatro<1, N>(f, hasta); break;
+      case 2: horasEnCuatro<2, N>(f, hasta); break;
+      case 3: horasEnCuatro<3, N>(f, hasta); break;
+      case 4: horasEnCuatro<4, N>(f, hasta); break;
+      case 5: horasEnCuatro<5, N>(f, hasta); break;
+      case 6: horasEnCuatro<6, N>(f, hasta); break;
+      default: horasEnCuatro<0, N>(f, hasta); break;
+    }
+  };
+  if (L == 2) enCuatro.template operator()<2>();
+  else if (L == 3) enCuatro.template operator()<3>();
+  else enCuatro.template operator()<4>();
+}
+
+// Every series to its end: first each alone up to the last of their first
+// hours, then side by side, at most four at a time, dropping each as it
+// settles.
+void filtrarTodas(std::vector<FiltroSerie>& series) {
+  std::vector<FiltroSerie*> vivas;
+  int desde = 0;
+  for (FiltroSerie& f : series) {
+    f.primerasHoras();
+    if (!f.hecha) desde = std::max(desde, f.t);
+  }
+  for (FiltroSerie& f : series)
+    while (!f.hecha && f.t < desde) {
+      FiltroSerie* una = &f;
+      horasJuntas(f.Nd, &una, 1, desde);
+    }
+  // Groups of four go to their end one after the other; within a group the
+  // series left stand at one hour.
+  for (std::size_t grupo = 0; grupo < series.size(); grupo += 4) {
+    const std::size_t fin = std::min(grupo + 4, series.size());
+    for (;;) {
+      vivas.clear();
+      for (std::size_t i = grupo; i < fin; ++i)
+        if (!series[i].hecha) vivas.push_back(&series[i]);
+      if (vivas.empty()) break;
+      const int D = vivas[0]->Nd;
+      // Two series of a short denominator go faster one after the other.
+      if (vivas.size() == 2 && D <= 2) vivas.resize(1);
+      horasJuntas(D, vivas.data(), static_cast<int>(vivas.size()), vivas[0]->n);
+    }
+  }
+}
+
+} // namespace
+
+void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* denominador,
+                       int n, const float* x, float* y, bool repetirDia) {
+  const SerieFiltrada s{nNum, numerador, x, y};
+  aplicarVarias(1, &s, nDen, denominador, n, repetirDia);
+}
+
+void FuncTran::aplicarVarias(int cuantas, const SerieFiltrada* series, int nDen,
+                             const float* denominador, int n, bool repetirDia) {
+  std::vector<FiltroSerie> filtros;
+  filtros.reserve(static_cast<std::size_t>(std::max(cuantas, 0)));
+  for (int i = 0; i < cuantas; ++i)
+    filtros.emplace_back(series[i].nNum, series[i].numerador, nDen, denominador, n,
+                         series[i].entrada, series[i].salida, repetirDia);
+  filtrarTodas(filtros);
 }
 
 void FuncTran::aplicarHora(int nNum, const float* numerador, int nDen, const float* denominador,

@@ -75,6 +75,17 @@ class FuncTran {
   // periodic history.  entrada and salida must not overlap.
   static void aplicar(int nNum, const float* num, int nDen, const float* den, int n,
                       const float* entrada, float* salida, bool repetirDia);
+  // Several series through one denominator at once, each as aplicar filters
+  // it alone (the same values), with its own numerator, input and output;
+  // no output may overlap any series' input or another output.
+  struct SerieFiltrada {
+    int nNum;
+    const float* numerador;
+    const float* entrada;
+    float* salida;
+  };
+  static void aplicarVarias(int cuantas, const SerieFiltrada* series, int nDen,
+                            const float* den, int n, bool repetirDia);
   // Hour t only, no history before hour 0.
   static void aplicarHora(int nNum, const float* num, int nDen, const float* den, int t, int n,
                           const float* entrada, float* salida);

@@ -466,16 +466,24 @@ void MuroCapas::calcularRespuesta(int n, int nDen, const float* den, int nNum, c
                                   float f, const PonderacionZona&, bool arranque, int) {
   // A gain no pass has filled reads as zeros over the run's hours.
   const int horas = std::min(n, horasRun());
-  const auto filtrar = [&](std::vector<float>& ganancia, std::vector<float>& carga) {
+  const auto preparar = [&](std::vector<float>& ganancia, std::vector<float>& carga) {
     if (static_cast<int>(ganancia.size()) < horas) ganancia.resize(static_cast<std::size_t>(horas), 0.0f);
     const int m = std::min<int>(n, static_cast<int>(ganancia.size()));
-    if (m <= 0) return;
-    if (static_cast<int>(carga.size()) < m) carga.resize(m, 0.0f);
-    FuncTran::aplicar(nNum, num, nDen, den, m, ganancia.data(), carga.data(), arranque);
-    for (int i = 0; i < m; ++i) carga[i] = (1.0f - f) * carga[i] + f * ganancia[i];
+    if (m > 0 && static_cast<int>(carga.size()) < m) carga.resize(m, 0.0f);
+    return m;
   };
-  filtrar(gananciaA, cargaA);
-  filtrar(gananciaB, cargaB);
+  const int mA = preparar(gananciaA, cargaA), mB = preparar(gananciaB, cargaB);
+  // Both through the zone's filter together when they are as long.
+  if (mA > 0 && mA == mB) {
+    const FuncTran::SerieFiltrada s[] = {{nNum, num, gananciaA.data(), cargaA.data()},
+                                         {nNum, num, gananciaB.data(), cargaB.data()}};
+    FuncTran::aplicarVarias(2, s, nDen, den, mA, arranque);
+  } else {
+    if (mA > 0) FuncTran::aplicar(nNum, num, nDen, den, mA, gananciaA.data(), cargaA.data(), arranque);
+    if (mB > 0) FuncTran::aplicar(nNum, num, nDen, den, mB, gananciaB.data(), cargaB.data(), arranque);
+  }
+  for (int i = 0; i < mA; ++i) cargaA[i] = (1.0f - f) * cargaA[i] + f * gananciaA[i];
+  for (int i = 0; i < mB; ++i) cargaB[i] = (1.0f - f) * cargaB[i] + f * gananciaB[i];
 }
 
 void MuroCapas::dameFlujo(int, float* q, int n) {

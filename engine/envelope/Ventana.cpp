@@ -145,10 +145,14 @@ Ventana::Ventana(const ContextoEjecucion& contexto, int num, const std::string& 
   const bool conConductancia = r.leerCadena("CONDUCT-SCH", conductancia) == 0;
   detener(conSombra == conConductancia,
           "Ventana mal definida, hay que incluir ambas SHADING-SCH y CONDUCT-SCH");
-  horarioSombra.assign(N, 1.0f);
-  horarioConductancia.assign(N, 1.0f);
   seriesPropias = true;
-  if (conSombra && contexto_->listaSchedules) {
+  horariosUno = !(conSombra && contexto_->listaSchedules);
+  if (horariosUno) {
+    soltarSerie(horarioSombra);
+    soltarSerie(horarioConductancia);
+  } else {
+    horarioSombra.assign(N, 1.0f);
+    horarioConductancia.assign(N, 1.0f);
     const float* s = contexto_->listaSchedules->dameValores(sombra);
     const float* c = contexto_->listaSchedules->dameValores(conductancia);
     if (s) std::copy(s, s + N, horarioSombra.begin());
@@ -292,7 +296,8 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
                             const float* Tr2, const float* hc2, const float* hr2, bool) {
   const int horas = std::min(n, horasRun());
   if (static_cast<int>(gananciaA.size()) < horas) gananciaA.resize(static_cast<std::size_t>(horas), 0.0f);
-  n = std::min({n, static_cast<int>(gananciaA.size()), static_cast<int>(horarioSombra.size())});
+  const int horarios = horariosUno ? horasRun() : static_cast<int>(horarioSombra.size());
+  n = std::min({n, static_cast<int>(gananciaA.size()), horarios});
   if (n <= 0) return;
   const bool conFichero = programaConFichero();
   const bool escribir = pasadaFinal && conFichero && !ficheroEscrito;
@@ -335,7 +340,8 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
 
     // Automatic shutter: closed at night in the heating season, half-drawn
     // by day in the cooling season; it replaces the hour's multipliers.
-    float sombra = horarioSombra[h], conductancia = horarioConductancia[h];
+    float sombra = horariosUno ? 1.0f : horarioSombra[h];
+    float conductancia = horariosUno ? 1.0f : horarioConductancia[h];
     if (automatica) {
       const bool dia = Ib > 0.0f;
       if (contexto_->global2 && contexto_->global2->esCalefaccion(h)) {
@@ -460,10 +466,13 @@ void Ventana::calcularRespuesta(int n, int nDen, const float* den, int nNum, con
   if (n > 0) {
     if (static_cast<int>(gananciaB.size()) < n) gananciaB.resize(n, 0.0f);
     if (static_cast<int>(cargaB.size()) < n) cargaB.resize(n, 0.0f);
-    FuncTran::aplicar(nNum, num, nDen, den, n, gananciaA.data(), cargaA.data(), arranque);
-    FuncTran::aplicar(p.nNumB, p.numB, nDen, den, n, gananciaVentana1.data(), cargaVentana1.data(), arranque);
-    FuncTran::aplicar(nNum, num, nDen, den, n, gananciaVentana2.data(), cargaVentana2.data(), arranque);
-    FuncTran::aplicar(nNum, num, nDen, den, n, gananciaB.data(), cargaB.data(), arranque);
+    // The four through the zone's denominator together.
+    const FuncTran::SerieFiltrada s[] = {
+        {nNum, num, gananciaA.data(), cargaA.data()},
+        {p.nNumB, p.numB, gananciaVentana1.data(), cargaVentana1.data()},
+        {nNum, num, gananciaVentana2.data(), cargaVentana2.data()},
+        {nNum, num, gananciaB.data(), cargaB.data()}};
+    FuncTran::aplicarVarias(4, s, nDen, den, n, arranque);
     for (int i = 0; i < n; ++i) {
       cargaA[i] = fA * gananciaA[i] + (1.0f - fA) * cargaA[i];
       cargaVentana1[i] = (fB * gananciaVentana1[i] + (1.0f - fB) * cargaVentana1[i]) * factorSolar;

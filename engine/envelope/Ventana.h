@@ -93,8 +93,10 @@ class Ventana : public Elemento1D {
   float permeabilidad = 0.0f;
   std::string nombreFichero;
   // Hourly multipliers: own series, copies of the schedules CONDUCT-SCH and
-  // SHADING-SCH when the record names them, else all 1.
+  // SHADING-SCH when the record names them, else all 1 (horariosUno, and no
+  // series kept).
   std::vector<float> horarioConductancia, horarioSombra;
+  bool horariosUno = false;
   float uMarco = 0.0f;
   float fraccionMarco = 0.0f, fraccionVidrio = 1.0f;
   float area = 0.0f, areaMarco = 0.0f, areaVidrio = 0.0f;

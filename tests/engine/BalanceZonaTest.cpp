@@ -14,6 +14,7 @@
 #include "engine/input/ListaSchedule.h"
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/building/BalanceZona.h"
+#include "engine/climate/CorrienteAire.h"
 #include "engine/building/RespuestasGuardadas.h"
 #include "engine/envelope/Elemento.h"
 #include "platform/Ficheros.h"
@@ -603,6 +604,33 @@ TEST_F(BalanceZonaTest, ExchangesOfAZoneWithoutFloorWeight) {
   EXPECT_EQ(desviaciones[0], 0.0f);  // the zone's own entry is given back
 }
 
+// A past hour's air flows enter the air-temperature coefficients as that
+// hour's own sum; once its outdoor air changed (a ventilated element's first
+// pass), the sum is taken again, as a zone that never took it finds it.
+TEST_F(BalanceZonaTest, PastHourAirSumFollowsItsOutdoorAir) {
+  const auto coeficientes = [&](bool cambiarAntes) {
+    BalanceZona& z = caja();
+    z.pesoForjado = 0.0f;
+    z.leerCaudales(fila);
+    z.ponInfiltracion(0.5f);
+    z.calcularCaudalesAnuales(horas, fila);
+    fila.desdeZona(1).assign(horas, 0.01f);
+    z.cargaBase.assign(horas, 100.0f);
+    float desviaciones[2] = {0.0f, 2.0f};
+    if (cambiarAntes) fila.exterior[4] *= 2.0f;
+    else {
+      z.sumarAireExterior(5, fila, desviaciones);
+      fila.exterior[4] *= 2.0f;
+      z.sumarAireExterior(6, fila, desviaciones);
+    }
+    z.sumarAireExterior(5, fila, desviaciones);
+    return z.gEfectivo.c;
+  };
+  const std::vector<float> despues = coeficientes(false), fresca = coeficientes(true);
+  ASSERT_GE(despues.size(), 2u);
+  EXPECT_EQ(despues, fresca);
+}
+
 // --- Ventilated elements ------------------------------------------------------
 
 // A Trombe wall whose flux into the zone is given by the test, or grows at
@@ -751,19 +779,19 @@ TEST_F(BalanceZonaTest, ZoneFileAndSummaryCloseTheBalance) {
   z.cerrarResultados();
   // The outputs let go of the hours' series only they read: each further run
   // of them here is given those back.
-  const std::vector<float> extraccion = z.extraccion, ocupantes = z.gananciaOcupantes,
-                           equipos = z.gananciaEquipos, iluminacion = z.gananciaIluminacion;
+  const std::vector<float> extraccion = z.extraccion, internas = z.gananciasInternas;
+  // Outside a peak-load run the internal gains are kept as their sum only.
+  ASSERT_EQ(internas.size(), static_cast<std::size_t>(horas));
+  EXPECT_TRUE(z.gananciaOcupantes.empty() && z.gananciaEquipos.empty() && z.gananciaIluminacion.empty());
   const std::vector<int> controladas = z.controlada;
   const auto devolver = [&] {
     z.extraccion = extraccion;
     z.controlada = controladas;
-    z.gananciaOcupantes = ocupantes;
-    z.gananciaEquipos = equipos;
-    z.gananciaIluminacion = iluminacion;
+    z.gananciasInternas = internas;
   };
   z.escribirSalidas();
   EXPECT_TRUE(z.salidasEscritas);
-  EXPECT_TRUE(z.extraccion.empty() && z.controlada.empty() && z.gananciaEquipos.empty());
+  EXPECT_TRUE(z.extraccion.empty() && z.controlada.empty() && z.gananciasInternas.empty());
 
   std::string texto;
   ASSERT_TRUE(plataforma::leerTexto(tmp.fichero("E001.txt"), texto));
@@ -804,12 +832,21 @@ TEST_F(BalanceZonaTest, ZoneFileAndSummaryCloseTheBalance) {
     EXPECT_EQ(r.consignaRefrigeracion[h], 30.0f);
   }
   EXPECT_GT(r.caudalMasicoExterior[5], 0.0f);
+  const float masaAntes = r.caudalMasicoExterior[5];
 
-  // The same values kept in memory instead of the file.
+  // The same values kept in memory instead of the file; with wetter outdoor
+  // air at hour 5 its mass flow is worked out again for that air.
   std::filesystem::remove(tmp.fichero("E001.txt"));
   global_->ponPrograma("VATRO");
+  entorno.humedad[5] = 0.010f;
   devolver();
   z.escribirSalidas();
+  z.componerResumen(*registro);
+  motor::CorrienteAire aire;
+  aire.pont_w_p(entorno.exterior[5], 0.010f, 101325.0f);
+  aire.ponm(z.filaCaudales->dame(0, 5), "m3/s");
+  EXPECT_EQ(registro->caudalMasicoExterior[5], aire.dame("m"));
+  EXPECT_NE(registro->caudalMasicoExterior[5], masaAntes);
   EXPECT_FALSE(plataforma::existeFichero(tmp.fichero("E001.txt")));
   const motor::RegistroHora& h = z.registrosHora[100];
   EXPECT_EQ(h.controlada, 1);
@@ -873,7 +910,7 @@ TEST_F(BalanceZonaTest, SharedElementsKeepTheOutputsSeriesUntilEveryZoneIsDone) 
     e->cargaB.assign(horas, 1.0f);
   }
   z.soltarSeriesSalidas();
-  EXPECT_TRUE(z.extraccion.empty() && z.controlada.empty() && z.gananciaOcupantes.empty());
+  EXPECT_TRUE(z.extraccion.empty() && z.controlada.empty());
   EXPECT_TRUE(z.elementos[0]->cargaB.empty());  // an exterior wall
   EXPECT_EQ(p.cargaB.size(), static_cast<std::size_t>(horas));
   EXPECT_EQ(p.cargaA.size(), static_cast<std::size_t>(horas));  // the post-processing reads it

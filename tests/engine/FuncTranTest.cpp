@@ -407,7 +407,8 @@ TEST(FuncTranFiltro, HorasAsentadasComoLasCalculadas) {
 // Without the first day replayed the filter is the plain recursion, each
 // hour's sums from 0 in term order: the same bits for every number of terms,
 // short and long runs, inputs that vary, that hold zeros (negative products
-// of zero among them) or end constant.
+// of zero among them), that end constant or hold one value but at one late
+// hour (a settled output must not skip it).
 TEST(FuncTranFiltro, ComoLaRecursionLlana) {
   const auto llana = [](const std::vector<float>& num, const std::vector<float>& den,
                         const std::vector<float>& x) {
@@ -424,7 +425,7 @@ TEST(FuncTranFiltro, ComoLaRecursionLlana) {
   for (int nd : {1, 2, 3, 4, 5, 6, 7, 9})
     for (int nn : {0, 1, 2, 5, 24})
       for (int n : {3, 37, 500})
-        for (int entrada = 0; entrada < 3; ++entrada) {
+        for (int entrada = 0; entrada < 21; ++entrada) {
           SCOPED_TRACE("den " + std::to_string(nd) + " num " + std::to_string(nn) + " hours " +
                        std::to_string(n) + " input " + std::to_string(entrada));
           // Denominator of poles 0.3 .. 0.8 (stable), numerator of both signs.
@@ -441,12 +442,54 @@ TEST(FuncTranFiltro, ComoLaRecursionLlana) {
           for (int t = 0; t < n; ++t) {
             if (entrada == 0) x[t] = static_cast<float>((t * 7) % 11) - 5.0f;
             if (entrada == 1) x[t] = t < n / 2 ? (t % 4 == 0 ? 0.0f : -1.5f) : 2.0f;
+            // One value off a constant input, at each of the last 18 hours.
+            if (entrada >= 3) x[t] = t == n - (entrada - 2) ? -1.0f : 2.0f;
           }
           std::vector<float> y(x.size());
           FuncTran::aplicar(nn, num.data(), nd, den.data(), n, x.data(), y.data(), false);
           const std::vector<float> ref = llana(num, den, x);
           ASSERT_EQ(std::memcmp(y.data(), ref.data(), y.size() * sizeof(float)), 0);
         }
+}
+
+// Series filtered together through one denominator give each the values it
+// gets alone: two to five series, numerators of their own length, inputs
+// that settle at different hours (so that the series drop out one by one)
+// or never, with and without the first day replayed.
+TEST(FuncTranFiltro, VariasComoCadaUnaSola) {
+  const int n = 3000;
+  for (int nd : {2, 4, 7})
+    for (int cuantas : {2, 3, 4, 5})
+      for (bool repetir : {false, true}) {
+        SCOPED_TRACE("den " + std::to_string(nd) + ", " + std::to_string(cuantas) + " series" +
+                     (repetir ? ", replayed" : ""));
+        std::vector<float> den{1.0f};
+        for (int j = 1; j < nd; ++j) {
+          const float r = 0.2f + 0.7f * static_cast<float>(j) / static_cast<float>(nd);
+          den.push_back(0.0f);
+          for (int i = j; i >= 1; --i) den[i] -= r * den[i - 1];
+        }
+        std::vector<std::vector<float>> num(cuantas), x(cuantas), juntas(cuantas), sola(cuantas);
+        std::vector<FuncTran::SerieFiltrada> series;
+        for (int i = 0; i < cuantas; ++i) {
+          for (int k = 0; k < 1 + 5 * i; ++k)
+            num[i].push_back((k % 2 ? -0.1f : 0.25f) / static_cast<float>(k + 1 + i));
+          // Series i varies up to hour 200 + 700 i, then holds one value
+          // (the last one varies to the end).
+          const int fin = i + 1 == cuantas ? n : 200 + 700 * i;
+          x[i].assign(n, 1.5f);
+          for (int t = 0; t < fin; ++t) x[i][t] = static_cast<float>((t * (3 + i)) % 13) - 6.0f;
+          juntas[i].assign(n, -1.0f);
+          sola[i].assign(n, -2.0f);
+          series.push_back({static_cast<int>(num[i].size()), num[i].data(), x[i].data(),
+                            juntas[i].data()});
+          FuncTran::aplicar(static_cast<int>(num[i].size()), num[i].data(), nd, den.data(), n,
+                            x[i].data(), sola[i].data(), repetir);
+        }
+        FuncTran::aplicarVarias(cuantas, series.data(), nd, den.data(), n, repetir);
+        for (int i = 0; i < cuantas; ++i)
+          ASSERT_EQ(std::memcmp(juntas[i].data(), sola[i].data(), n * sizeof(float)), 0) << i;
+      }
 }
 
 // The filter uses at most 24 terms of each polynomial.

@@ -380,6 +380,8 @@ Balance balance(float S, float U, float hc1, float hr1, float T1, float hc2, flo
 TEST_F(VentanaTest, HourlyBalanceAndTransmittedSun) {
   preparar("");
   const auto v = crear();
+  // Without schedules both multipliers are 1, and no series is kept for them.
+  EXPECT_TRUE(v->horariosUno && v->horarioSombra.empty() && v->horarioConductancia.empty());
   Caras c(48);
   c.I1a[12] = 400.0f;
   c.I1b[12] = 100.0f;
