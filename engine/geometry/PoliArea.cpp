@@ -28,19 +28,25 @@ PLinea& PoliArea::crearLinea(int i, int n) {
 }
 
 bool PoliArea::inicializar() {
-  // A box that appears, goes (a failed set-up leaves none) or moves is told
-  // to what is kept over the boxes; setting up the same outline again is not.
+  // A box that appears, goes (a failed set-up leaves none) or moves, and a
+  // plane that moves, are told to what is kept over the surfaces; setting up
+  // the same outline again is not.
   struct AlSalir {
     PoliArea& a;
     bool tenia;
     double minimo[3], maximo[3];
+    Point3 origen;
+    Vector3 normal;
     ~AlSalir() {
       bool igual = a.cajaLista == tenia;
       for (int k = 0; igual && tenia && k < 3; ++k)
         igual = a.cajaMin[k] == minimo[k] && a.cajaMax[k] == maximo[k];
+      igual = igual && a.origen.x == origen.x && a.origen.y == origen.y && a.origen.z == origen.z &&
+              a.normal.x == normal.x && a.normal.y == normal.y && a.normal.z == normal.z;
       if (!igual) cajasCambiadas();
     }
-  } alSalir{*this, cajaLista, {cajaMin[0], cajaMin[1], cajaMin[2]}, {cajaMax[0], cajaMax[1], cajaMax[2]}};
+  } alSalir{*this, cajaLista, {cajaMin[0], cajaMin[1], cajaMin[2]}, {cajaMax[0], cajaMax[1], cajaMax[2]},
+            origen, normal};
   return inicializarForma();
 }
 
@@ -159,8 +165,8 @@ bool PoliArea::contienePunto(const Point3& p) const {
 }
 
 bool PoliArea::intersectarRayo(const Rayo& rayo, Point3& punto, double& distancia) const {
-  const double d0 = distanciaPlano(rayo.origen);
-  if (d0 < kCoincidencia) return false;  // on or behind the plane
+  const double d0 = (rayo.origen - origen).escalar(normal);
+  if (d0 < kDelante) return false;  // on or behind the plane
   const double tol = tolerancia();
   const double l = rayo.direccion.modulo();
   if (!(l > 1.0 - tol && l < 1.0 + tol)) parar(3, "Error geométrico: rayo sin dirección unitaria");
@@ -177,23 +183,10 @@ bool PoliArea::intersectarRayo(const Rayo& rayo, Point3& punto, double& distanci
   return true;
 }
 
-bool PoliArea::alcanzableDesde(const Point3& p) const { return !(distanciaPlano(p) < kCoincidencia); }
-
-bool PoliArea::alcanzableDesdeCaja(const double minimo[3], const double maximo[3]) const {
-  // The largest distance in front of the plane over the box, exact but for
-  // the last bits.  A point's own distance comes from the single-precision
-  // difference of its coordinates and the outline's first point: off by at
-  // most 2^-24 of |p| + |origen| a coordinate, less than 4e-7 of the largest
-  // coordinate M in all.  So a box whose largest distance lies more than
-  // 1e-6 (1 + M) below the threshold holds no point that reaches the plane.
-  const double o[3] = {origen.x, origen.y, origen.z};
-  const double n[3] = {normal.x, normal.y, normal.z};
-  double mayor = 0.0, M = 0.0;
-  for (int k = 0; k < 3; ++k) {
-    mayor += std::max((minimo[k] - o[k]) * n[k], (maximo[k] - o[k]) * n[k]);
-    M = std::max({M, std::fabs(o[k]), std::fabs(minimo[k]), std::fabs(maximo[k])});
-  }
-  return !(mayor + 1e-6 * (1.0 + M) < kCoincidencia);
+bool PoliArea::planoDelantero(Point3& o, Vector3& n) const {
+  o = origen;
+  n = normal;
+  return true;
 }
 
 bool PoliArea::alcanzableEnDireccion(const Vector3& d) const {

@@ -33,10 +33,8 @@ class PoliArea : public Superficie {
 
   bool intersectarRayo(const Rayo& rayo, Point3& punto, double& distancia) const override;
   bool cajaImpactos(double minimo[3], double maximo[3]) const override;
-  // Reachable from the points in front of the plane (as intersectarRayo
-  // judges its ray's origin).
-  bool alcanzableDesde(const Point3& p) const override;
-  bool alcanzableDesdeCaja(const double minimo[3], const double maximo[3]) const override;
+  // Its own plane: origen and normal.
+  bool planoDelantero(Point3& o, Vector3& n) const override;
   // Reachable along the directions toward the plane's back (a direction
   // that is not unit is reachable: intersectarRayo stops on it).
   bool alcanzableEnDireccion(const Vector3& d) const override;
@@ -58,8 +56,6 @@ class PoliArea : public Superficie {
 
  private:
   bool inicializarForma();
-  // Signed distance of p in front of the plane, as a ray's origin is judged.
-  double distanciaPlano(const Point3& p) const { return (p - origen).escalar(normal); }
   Point3 centroCelda(int i, int ni, int j, int nj) const;
 };
 

@@ -26,23 +26,21 @@ class Superficie {
   virtual ~Superficie() { cajasCambiadas(); }
 
   // A count that moves whenever a surface is made or destroyed or the box
-  // it gives (cajaImpactos) changes, in any run of the process: what is
+  // it gives (cajaImpactos) or its plane (planoDelantero) changes, in any run of the process: what is
   // built over the boxes of many surfaces is still right while the count
   // and the surfaces are those it was built with.
   static std::uint64_t generacionCajas() { return generacion_.load(std::memory_order_relaxed); }
 
   virtual bool intersectarRayo(const Rayo&, Point3&, double&) const { return false; }
-  // False only when every ray from p gets false from intersectarRayo, which
-  // then does nothing else (stops nowhere).
-  virtual bool alcanzableDesde(const Point3& p) const {
-    (void)p;
-    return true;
-  }
-  // False only when alcanzableDesde is false for every point of the box.
-  virtual bool alcanzableDesdeCaja(const double minimo[3], const double maximo[3]) const {
-    (void)minimo;
-    (void)maximo;
-    return true;
+  // A ray from a point p with (p - origen).escalar(normal) < kDelante gets
+  // false from intersectarRayo, which then does nothing else (stops
+  // nowhere).  True when the surface has such a plane; it moves only with a
+  // change that generacionCajas counts.
+  static constexpr double kDelante = 1e-10;
+  virtual bool planoDelantero(Point3& origen, Vector3& normal) const {
+    (void)origen;
+    (void)normal;
+    return false;
   }
   // False only when every ray along d gets false from intersectarRayo, which
   // then does nothing else.  Depends on d and the surface's normal

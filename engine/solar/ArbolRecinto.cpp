@@ -1,6 +1,7 @@
 #include "engine/solar/ArbolRecinto.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -50,12 +51,32 @@ ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
     }
   }
   margen_ = kMargenFijo + kMargenRelativo * mayor;
-  if (conCaja_.empty()) return;
-  std::vector<int> orden(conCaja_.size());
-  for (std::size_t i = 0; i < orden.size(); ++i) orden[i] = int(i);
-  nodos_.reserve(2 * orden.size());
-  hojas_.reserve(orden.size());
-  construir(orden, 0, int(orden.size()));
+  if (!conCaja_.empty()) {
+    std::vector<int> orden(conCaja_.size());
+    for (std::size_t i = 0; i < orden.size(); ++i) orden[i] = int(i);
+    nodos_.reserve(2 * orden.size());
+    hojas_.reserve(orden.size());
+    construir(orden, 0, int(orden.size()));
+  }
+  std::vector<const Superficie*> todas(hojas_);
+  todas.insert(todas.end(), sinCaja_.begin(), sinCaja_.end());
+  planos_.resize(todas.size());
+  grupo_.resize(todas.size());
+  std::vector<std::array<float, 3>> normales;
+  for (std::size_t j = 0; j < todas.size(); ++j) {
+    Plano& p = planos_[j];
+    p.conocido = todas[j]->planoDelantero(p.origen, p.normal);
+    Vector3 n;
+    todas[j]->dameNormal(n);
+    const std::array<float, 3> clave = {n.x, n.y, n.z};
+    std::size_t g = 0;
+    while (g < normales.size() && std::memcmp(normales[g].data(), clave.data(), sizeof clave) != 0) ++g;
+    if (g == normales.size()) {
+      normales.push_back(clave);
+      delGrupo_.push_back(todas[j]);
+    }
+    grupo_[j] = int(g);
+  }
 }
 
 bool ArbolRecinto::vigente(const Recinto& recinto) const {
@@ -133,12 +154,10 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
                                       std::vector<int>& libres) const {
   libres.assign(direcciones.size(), int(puntos.size()));
   if (puntos.empty()) return;
-  // The surfaces, as hojas_ then sinCaja_.
-  const std::size_t nH = hojas_.size(), n = nH + sinCaja_.size();
-  const auto superficie = [&](std::size_t j) { return j < nH ? hojas_[j] : sinCaja_[j - nH]; };
+  const std::size_t n = planos_.size();
 
   // Which surfaces each point lies in front of: first ruled out for the box
-  // of all the points, then point by point.
+  // of all the points, then point by point as intersectarRayo judges it.
   double minimo[3] = {puntos[0].x, puntos[0].y, puntos[0].z};
   double maximo[3] = {puntos[0].x, puntos[0].y, puntos[0].z};
   for (const Point3& p : puntos) {
@@ -148,69 +167,73 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
       maximo[k] = std::max(maximo[k], c[k]);
     }
   }
+  double M = 0.0;
+  for (int k = 0; k < 3; ++k) M = std::max({M, std::fabs(minimo[k]), std::fabs(maximo[k])});
   std::vector<unsigned char> desde(puntos.size() * n, 0);  // point i, surface j at i * n + j
   std::vector<unsigned char> algunaDesde(puntos.size(), 0);
-  std::vector<std::size_t> candidatas;
+  std::vector<unsigned char> grupoCandidato(delGrupo_.size(), 0);
   for (std::size_t j = 0; j < n; ++j) {
-    const Superficie* s = superficie(j);
-    if (!s->alcanzableDesdeCaja(minimo, maximo)) continue;
+    const Plano& plano = planos_[j];
+    if (plano.conocido) {
+      // The largest distance in front of the plane over the box, exact but
+      // for the last bits.  A point's own distance comes from the
+      // single-precision difference of its coordinates and the plane's
+      // point: off by at most 2^-24 of |p| + |origen| a coordinate, less
+      // than 4e-7 of the largest coordinate in all.  A box whose largest
+      // distance lies more than 1e-6 (1 + largest) below the threshold holds
+      // no point in front.
+      const double o[3] = {plano.origen.x, plano.origen.y, plano.origen.z};
+      const double v[3] = {plano.normal.x, plano.normal.y, plano.normal.z};
+      double mayor = 0.0, m = M;
+      for (int k = 0; k < 3; ++k) {
+        mayor += std::max((minimo[k] - o[k]) * v[k], (maximo[k] - o[k]) * v[k]);
+        m = std::max(m, std::fabs(o[k]));
+      }
+      if (mayor + 1e-6 * (1.0 + m) < Superficie::kDelante) continue;
+    }
     bool alguna = false;
     for (std::size_t i = 0; i < puntos.size(); ++i)
-      if (s->alcanzableDesde(puntos[i])) {
+      if (!plano.conocido || !((puntos[i] - plano.origen).escalar(plano.normal) < Superficie::kDelante)) {
         desde[i * n + j] = 1;
         algunaDesde[i] = 1;
         alguna = true;
       }
-    if (alguna) candidatas.push_back(j);
-  }
-  if (candidatas.empty()) return;
-
-  // Along which directions each candidate can be reached; the answer
-  // depends on the normal alone, so surfaces of one normal share it.
-  struct PorNormal {
-    float n[3];
-    std::vector<unsigned char> marcas;
-  };
-  std::vector<PorNormal> normales;
-  std::vector<std::size_t> deNormal(candidatas.size());  // candidate c's entry in normales
-  for (std::size_t c = 0; c < candidatas.size(); ++c) {
-    const Superficie* s = superficie(candidatas[c]);
-    Vector3 normal;
-    s->dameNormal(normal);
-    const float clave[3] = {normal.x, normal.y, normal.z};
-    std::size_t k = 0;
-    while (k < normales.size() && std::memcmp(normales[k].n, clave, sizeof clave) != 0) ++k;
-    if (k == normales.size()) {
-      PorNormal& pn = normales.emplace_back();
-      std::memcpy(pn.n, clave, sizeof clave);
-      pn.marcas.resize(direcciones.size());
-      for (std::size_t d = 0; d < direcciones.size(); ++d)
-        pn.marcas[d] = s->alcanzableEnDireccion(direcciones[d]) ? 1 : 0;
-    }
-    deNormal[c] = k;
+    if (alguna) grupoCandidato[std::size_t(grupo_[j])] = 1;
   }
 
-  std::vector<unsigned char> marcasDireccion(n, 0);
+  // Along which directions the surfaces of each normal with a candidate can
+  // be reached (the answer depends on the normal alone).
+  std::vector<std::size_t> grupos;
+  for (std::size_t g = 0; g < grupoCandidato.size(); ++g)
+    if (grupoCandidato[g]) grupos.push_back(g);
+  if (grupos.empty()) return;
+  std::vector<std::vector<unsigned char>> enDireccion(grupos.size());
+  for (std::size_t c = 0; c < grupos.size(); ++c) {
+    enDireccion[c].resize(direcciones.size());
+    for (std::size_t d = 0; d < direcciones.size(); ++d)
+      enDireccion[c][d] = delGrupo_[grupos[c]]->alcanzableEnDireccion(direcciones[d]) ? 1 : 0;
+  }
+
+  std::vector<unsigned char> marcaGrupo(delGrupo_.size(), 0);
   for (std::size_t d = 0; d < direcciones.size(); ++d) {
     bool alguna = false;
-    for (std::size_t c = 0; c < candidatas.size(); ++c) {
-      const unsigned char m = normales[deNormal[c]].marcas[d];
-      marcasDireccion[candidatas[c]] = m;
-      alguna = alguna || m;
+    for (std::size_t c = 0; c < grupos.size(); ++c) {
+      marcaGrupo[grupos[c]] = enDireccion[c][d];
+      alguna = alguna || enDireccion[c][d];
     }
     if (!alguna) continue;
     for (std::size_t i = 0; i < puntos.size(); ++i)
-      if (algunaDesde[i] && buscar(Rayo(puntos[i], direcciones[d]), &desde[i * n], marcasDireccion.data()))
+      if (algunaDesde[i] && buscar(Rayo(puntos[i], direcciones[d]), &desde[i * n], marcaGrupo.data()))
         --libres[d];
   }
 }
 
 bool ArbolRecinto::algunImpacto(const Rayo& rayo) const { return buscar(rayo, nullptr, nullptr); }
 
-bool ArbolRecinto::buscar(const Rayo& rayo, const unsigned char* marcas, const unsigned char* otras) const {
+bool ArbolRecinto::buscar(const Rayo& rayo, const unsigned char* marcas, const unsigned char* porGrupo) const {
   Point3 p;
   double distancia = 0.0;
-  const auto preguntar = [&](std::size_t j) { return !marcas || (marcas[j] && otras[j]); };
+  const auto preguntar = [&](std::size_t j) { return !marcas || (marcas[j] && porGrupo[grupo_[j]]); };
   const std::size_t nH = hojas_.size();
   for (std::size_t i = 0; i < sinCaja_.size(); ++i)
     if (preguntar(nH + i) && sinCaja_[i]->intersectarRayo(rayo, p, distancia)) return true;

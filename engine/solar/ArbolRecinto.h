@@ -11,10 +11,10 @@
 #include <span>
 #include <vector>
 
+#include "engine/geometry/Point3.h"
+
 namespace motor {
 
-class Point3;
-class Vector3;
 class Rayo;
 class Recinto;
 class Superficie;
@@ -29,9 +29,10 @@ class ArbolRecinto {
 
   // For each direction, how many of the points send a ray along it that
   // hits nothing: the count algunImpacto gives ray by ray.  A surface is
-  // asked only for the points and directions from which it can be reached
-  // at all (Superficie::alcanzableDesde, alcanzableEnDireccion): the others
-  // answer no to those rays, so leaving them out changes no count.
+  // asked only for the points in front of its plane
+  // (Superficie::planoDelantero) and the directions along which it can be
+  // reached (alcanzableEnDireccion): the others answer no to those rays and
+  // do nothing else, so leaving them out changes no count and no stop.
   void libresPorDireccion(std::span<const Point3> puntos, std::span<const Vector3> direcciones,
                           std::vector<int>& libres) const;
   // True while the enclosure holds the same surfaces in the same slots and
@@ -59,9 +60,10 @@ class ArbolRecinto {
     double margen;
   };
   static bool cruza(const Caja& c, const RayoCaja& r);
-  // algunImpacto asking only the surfaces whose mark is set in both lists
-  // (indexed as hojas_ then sinCaja_); all of them without lists.
-  bool buscar(const Rayo& rayo, const unsigned char* marcas, const unsigned char* otras) const;
+  // algunImpacto asking only the surfaces whose mark is set (indexed as
+  // hojas_ then sinCaja_) and whose group's mark is set; all of them
+  // without marks.
+  bool buscar(const Rayo& rayo, const unsigned char* marcas, const unsigned char* porGrupo) const;
 
   std::vector<const Superficie*> ranuras_;  // the enclosure's slots as they were
   std::uint64_t generacion_ = 0;            // Superficie::generacionCajas() then
@@ -70,7 +72,17 @@ class ArbolRecinto {
   std::vector<const Superficie*> conCaja_;
   std::vector<const Superficie*> hojas_;    // conCaja_ in tree order
   std::vector<Nodo> nodos_;
-  double margen_ = 0.0;  // widening of every box against rounding of the hit point
+  double margen_ = 0.0;
+  // Of every surface, hojas_ then sinCaja_: its plane, and its group of
+  // surfaces of one normal (bit for bit, as dameNormal gives it).
+  struct Plano {
+    Point3 origen;
+    Vector3 normal;
+    bool conocido = false;
+  };
+  std::vector<Plano> planos_;
+  std::vector<int> grupo_;
+  std::vector<const Superficie*> delGrupo_;  // a surface of each group  // widening of every box against rounding of the hit point
 };
 
 } // namespace motor

@@ -448,4 +448,24 @@ TEST_F(Rejilla, KeptBoxTreeFollowsTheEnclosure) {
   const std::vector<float> tardia = rejilla(*r);
   EXPECT_NE(tardia, cambiado);
   EXPECT_EQ(tardia, fresca({suelo.get(), otro.get(), tarde.get()}));
+
+  // That surface turned round (the same box, the other face), with the wall
+  // back in its slot; then turned toward the floor again.
+  const auto girar = [&](bool haciaElSuelo) {
+    PLinea& g = tarde->crearLinea(0, 4);
+    const float y[4] = {0, 0, 2, 2}, z[4] = {0, 3, 3, 0};
+    for (int k = 0; k < 4; ++k) {
+      const int q = haciaElSuelo ? k : 3 - k;
+      g.ponPunto(k, 3, y[q], z[q]);
+    }
+    tarde->inicializar();
+  };
+  girar(false);
+  r->superficies[1] = muro.get();
+  const std::vector<float> deEspaldas = rejilla(*r);
+  EXPECT_EQ(deEspaldas, fresca({suelo.get(), muro.get(), tarde.get()}));
+  EXPECT_EQ(deEspaldas, movido);
+  girar(true);
+  EXPECT_EQ(rejilla(*r), fresca({suelo.get(), muro.get(), tarde.get()}));
+  EXPECT_NE(rejilla(*r), deEspaldas);
 }
