@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/CondicionesSistemas.h"
@@ -343,11 +344,13 @@ void BalanceZona::escribirSalidas() {
   // The breakdown of every hour with the sums the residual is spread by, the
   // residual spread over the elements' loads, and the breakdown again.
   const std::vector<ElementoDesglose> lista = elementosDesglose();
-  std::vector<Desglose> desgloses(static_cast<std::size_t>(std::max(N, 0)));
-  std::vector<float> W(desgloses.size(), 0.0f), sumaArea(desgloses.size(), 0.0f);
-  desglosar(0, N, lista, desgloses.data(), W.data(), sumaArea.data());
-  repartirResiduo(0, N, lista, desgloses.data(), W.data(), sumaArea.data());
-  redesglosar(0, N, lista, desgloses.data());
+  // desglosar clears every hour's breakdown before it adds to it.
+  const std::size_t horas = static_cast<std::size_t>(std::max(N, 0));
+  const auto desgloses = std::make_unique_for_overwrite<Desglose[]>(horas);
+  std::vector<float> W(horas, 0.0f), sumaArea(horas, 0.0f);
+  desglosar(0, N, lista, desgloses.get(), W.data(), sumaArea.data());
+  repartirResiduo(0, N, lista, desgloses.get(), W.data(), sumaArea.data());
+  redesglosar(0, N, lista, desgloses.get());
   for (int t = 0; t < N; ++t) {
     const Desglose& c = desgloses[static_cast<std::size_t>(t)];
     const float T = en(temperatura, t);
