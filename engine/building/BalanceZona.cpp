@@ -708,50 +708,51 @@ float pasado(const std::vector<float>& serie, const std::vector<float>& historia
   const int k = -h;
   return k < static_cast<int>(historia.size()) ? historia[static_cast<std::size_t>(k)] : 0.0f;
 }
+
+// The air-temperature recursion's difference of lag sums at hour t: the terms
+// of a (from lag 0) less those of b (from lag 1), each over its series with
+// its history, added in lag order.  Once both series hold every lag of hour
+// t the terms are read straight from them.
+struct Retardos {
+  const Coeficientes& c;
+  const std::vector<float>& serie;
+  const std::vector<float>& historia;
+};
+// Inlined into both callers: a call of its own, knowing neither side's
+// length, costs a few per cent of an own-factor run.
+[[gnu::always_inline]] inline float diferenciaRetardos(int t, const Retardos& a, const Retardos& b) {
+  const int na = a.c.usados(), nb = b.c.usados();
+  float s = 0.0f;
+  if (t >= na - 1 && t >= nb - 1) {
+    const float* xa = a.serie.data() + t;
+    const float* xb = b.serie.data() + t;
+    const float* ca = a.c.datos();
+    const float* cb = b.c.datos();
+#pragma GCC unroll 8
+    for (int i = 0; i < na; ++i) s += ca[i] * xa[-i];
+#pragma GCC unroll 8
+    for (int i = 1; i < nb; ++i) s -= cb[i] * xb[-i];
+  } else {
+    for (int i = 0; i < na; ++i) s += a.c.valor(i) * pasado(a.serie, a.historia, t, i);
+    for (int i = 1; i < nb; ++i) s -= b.c.valor(i) * pasado(b.serie, b.historia, t, i);
+  }
+  return s;
+}
 } // namespace
 
-// Once both series hold every lag of hour t, the terms are read straight
-// from them, in the same order.
 void BalanceZona::calcularDesviacion(int t) {
   if (gEfectivo.valor(0) == 0.0f) {
     restablecerClaseLigera();
     return;
   }
-  const int nw = w.usados(), ng = gEfectivo.usados();
-  float s = 0.0f;
-  if (t >= nw - 1 && t >= ng - 1) {
-    const float* a = cargaMasAporte.data() + t;
-    const float* d = desviacion.data() + t;
-    const float* cw = w.datos();
-    const float* cg = gEfectivo.datos();
-#pragma GCC unroll 4
-    for (int i = 0; i < nw; ++i) s += cw[i] * a[-i];
-#pragma GCC unroll 8
-    for (int i = 1; i < ng; ++i) s -= cg[i] * d[-i];
-  } else {
-    for (int i = 0; i < nw; ++i) s += w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
-    for (int i = 1; i < ng; ++i) s -= gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
-  }
+  const float s = diferenciaRetardos(t, {w, cargaMasAporte, historiaAporte},
+                                           {gEfectivo, desviacion, historiaDesviacion});
   desviacion[t] = s / gEfectivo.valor(0);
 }
 
 void BalanceZona::calcularExtraccion(int t) {
-  const int nw = w.usados(), ng = gEfectivo.usados();
-  float s = 0.0f;
-  if (t >= nw - 1 && t >= ng - 1) {
-    const float* a = cargaMasAporte.data() + t;
-    const float* d = desviacion.data() + t;
-    const float* cw = w.datos();
-    const float* cg = gEfectivo.datos();
-#pragma GCC unroll 8
-    for (int i = 0; i < ng; ++i) s += cg[i] * d[-i];
-#pragma GCC unroll 4
-    for (int i = 1; i < nw; ++i) s -= cw[i] * a[-i];
-  } else {
-    for (int i = 0; i < ng; ++i) s += gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
-    for (int i = 1; i < nw; ++i) s -= w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
-  }
-  cargaMasAporte[t] = s;
+  cargaMasAporte[t] = diferenciaRetardos(t, {gEfectivo, desviacion, historiaDesviacion},
+                                               {w, cargaMasAporte, historiaAporte});
 }
 
 // H. Warm-up
