@@ -170,6 +170,16 @@ class BalanceZonaTest : public pruebas::EntradaMotor {
     return z;
   }
 
+  // A zone's flows at half an air change, 0.01 m3/s from zone 1 and a base
+  // load of 100 W every hour.
+  void conAireDeOtraZona(BalanceZona& z) {
+    z.leerCaudales(fila);
+    z.ponInfiltracion(0.5f);
+    z.calcularCaudalesAnuales(horas, fila);
+    fila.desdeZona(1).assign(horas, 0.01f);
+    z.cargaBase.assign(horas, 100.0f);
+  }
+
   // The building's run of one zone: flows, loads at the reference
   // temperature, then every hour once.
   void simular(BalanceZona& z, float renovaciones) {
@@ -589,11 +599,7 @@ TEST_F(BalanceZonaTest, ExchangesOfAZoneWithoutFloorWeight) {
   p.codigos = {-1, -2};
   BalanceZona otra(contexto);
   entorno.zonas = {&z, &otra};
-  z.leerCaudales(fila);
-  z.ponInfiltracion(0.5f);
-  z.calcularCaudalesAnuales(horas, fila);
-  fila.desdeZona(1).assign(horas, 0.01f);
-  z.cargaBase.assign(horas, 100.0f);
+  conAireDeOtraZona(z);
   float desviaciones[2] = {0.0f, 2.0f};
   z.sumarAireExterior(5, fila, desviaciones);
   const float V0 = fila.dame(0, 5), rc = global_->densidadAire(5.0f);
@@ -612,11 +618,7 @@ TEST_F(BalanceZonaTest, PastHourAirSumFollowsItsOutdoorAir) {
   const auto coeficientes = [&](bool cambiarAntes) {
     BalanceZona& z = caja();
     z.pesoForjado = 0.0f;
-    z.leerCaudales(fila);
-    z.ponInfiltracion(0.5f);
-    z.calcularCaudalesAnuales(horas, fila);
-    fila.desdeZona(1).assign(horas, 0.01f);
-    z.cargaBase.assign(horas, 100.0f);
+    conAireDeOtraZona(z);
     float desviaciones[2] = {0.0f, 2.0f};
     if (cambiarAntes) fila.exterior[4] *= 2.0f;
     else {

@@ -62,6 +62,25 @@ std::vector<std::unique_ptr<PoliArea>> calle() {
   return s;
 }
 
+// Directions every 15 degrees of azimuth at altitudes -5 to 85 degrees.
+std::vector<Vector3> direccionesMundo() {
+  std::vector<Vector3> v;
+  for (int a = 0; a < 10; ++a)
+    for (int b = 0; b < 24; ++b) {
+      const double beta = (a * 10.0 - 5.0) * kGrados, phi = b * 15.0 * kGrados;
+      v.emplace_back(float(std::cos(beta) * std::cos(phi)), float(std::cos(beta) * std::sin(phi)),
+                     float(std::sin(beta)));
+    }
+  return v;
+}
+
+// The enclosure of all the surfaces given (kept in `guardado`).
+Recinto* recintoDe(const std::vector<std::unique_ptr<PoliArea>>& s, std::unique_ptr<Recinto>& guardado) {
+  guardado = std::make_unique<Recinto>(int(s.size()));
+  for (std::size_t i = 0; i < s.size(); ++i) guardado->superficies[i] = s[i].get();
+  return guardado.get();
+}
+
 } // namespace
 
 // A 2 x 2 floor with walls 1 m high facing inwards, open at the top: from the
@@ -287,10 +306,8 @@ TEST_F(Rejilla, NearestHitAndTheTwoLevelSearch) {
 // them along many directions, rays that graze edges among them.
 TEST_F(Rejilla, BoxTreeAnswersAsTheFullSearch) {
   const std::vector<std::unique_ptr<PoliArea>> s = calle();
-  std::vector<PoliArea*> todas;
-  for (auto& a : s) todas.push_back(a.get());
-  Recinto r(int(todas.size()));
-  r.superficies.assign(todas.begin(), todas.end());
+  std::unique_ptr<Recinto> recintoCalle;
+  Recinto& r = *recintoDe(s, recintoCalle);
   const ArbolRecinto arbol(r);
 
   std::vector<Point3> origenes;
@@ -300,20 +317,18 @@ TEST_F(Rejilla, BoxTreeAnswersAsTheFullSearch) {
       origenes.emplace_back(6.0f * i, -3.0f, z);  // in line with the walls' edges
     }
   origenes.emplace_back(30.0f, -19.99f, 6.0f);
+  const std::vector<Vector3> direcciones = direccionesMundo();
   int impactos = 0, pruebas = 0;
   for (const Point3& o : origenes)
-    for (int a = 0; a < 10; ++a)
-      for (int b = 0; b < 24; ++b) {
-        const double beta = (a * 10.0 - 5.0) * kGrados, phi = b * 15.0 * kGrados;
-        const Rayo rayo(o, Vector3(float(std::cos(beta) * std::cos(phi)), float(std::cos(beta) * std::sin(phi)),
-                                   float(std::sin(beta))));
-        Point3 p;
-        int i = 0;
-        const bool esperado = r.trazarRayo(rayo, p, i);
-        ASSERT_EQ(arbol.algunImpacto(rayo), esperado) << o.x << " " << o.y << " " << o.z << " " << a << " " << b;
-        impactos += esperado;
-        ++pruebas;
-      }
+    for (std::size_t k = 0; k < direcciones.size(); ++k) {
+      const Rayo rayo(o, direcciones[k]);
+      Point3 p;
+      int i = 0;
+      const bool esperado = r.trazarRayo(rayo, p, i);
+      ASSERT_EQ(arbol.algunImpacto(rayo), esperado) << o.x << " " << o.y << " " << o.z << " " << k / 24 << " " << k % 24;
+      impactos += esperado;
+      ++pruebas;
+    }
   // Both answers occur often.
   EXPECT_GT(impactos, pruebas / 5);
   EXPECT_LT(impactos, pruebas * 4 / 5);
@@ -326,19 +341,11 @@ TEST_F(Rejilla, BoxTreeAnswersAsTheFullSearch) {
 // and world directions; a direction that is not unit stops both.
 TEST_F(Rejilla, FreeRaysByDirectionAsRayByRay) {
   const std::vector<std::unique_ptr<PoliArea>> s = calle();
-  std::vector<PoliArea*> todas;
-  for (auto& a : s) todas.push_back(a.get());
-  Recinto r(int(todas.size()));
-  r.superficies.assign(todas.begin(), todas.end());
+  std::unique_ptr<Recinto> recintoCalle;
+  Recinto& r = *recintoDe(s, recintoCalle);
   const ArbolRecinto arbol(r);
 
-  std::vector<Vector3> mundo;
-  for (int a = 0; a < 10; ++a)
-    for (int b = 0; b < 24; ++b) {
-      const double beta = (a * 10.0 - 5.0) * kGrados, phi = b * 15.0 * kGrados;
-      mundo.emplace_back(float(std::cos(beta) * std::cos(phi)), float(std::cos(beta) * std::sin(phi)),
-                         float(std::sin(beta)));
-    }
+  const std::vector<Vector3> mundo = direccionesMundo();
   std::vector<std::pair<std::vector<Point3>, std::vector<Vector3>>> casos;
   for (const auto& a : s) {
     if (!a->cajaLista) continue;
