@@ -25,4 +25,10 @@ std::size_t soltarSerie(std::vector<T>& serie) {
   return bytes;
 }
 
+// Makes a series at least n values long, the new ones zeros (a series let
+// go, or not made yet, reads as zeros).
+inline void crecerConCeros(std::vector<float>& serie, int n) {
+  if (static_cast<int>(serie.size()) < n) serie.resize(static_cast<std::size_t>(n), 0.0f);
+}
+
 } // namespace motor

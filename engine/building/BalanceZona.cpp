@@ -240,8 +240,9 @@ float BalanceZona::dameTemperaturaImpulsion(int t, float Tout, float Tint, float
 // ---------------------------------------------------------------------------
 // D. Loads at the reference temperature
 
-float BalanceZona::dameTemperaturaReferencia(int t) const {
-  if (!esPunta() || temperaturaCargaPunta.empty()) return valorSerie(temperatura, t);
+float BalanceZona::dameTemperaturaReferencia(int t) const { return dameTemperaturaReferencia(t, esPunta()); }
+
+float BalanceZona::referenciaCargaPunta(int t) const {
   const float v = valorSerie(temperaturaCargaPunta, t);
   switch (tipoCargaPunta) {
     case 5: return valorSerie(temperaturaLibre, t);
@@ -559,10 +560,10 @@ void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviacion
   float guardada = 0.0f;
   if (desviaciones) {
     guardada = desviaciones[propia];
-    desviaciones[propia] = temperatura[t] - (hora_.t == t ? hora_.Tref : temperaturaReferencia(t));
+    desviaciones[propia] = temperatura[t] - referenciaHora(t);
   }
   if (pesoForjado != 0.0f) {
-    const float Tref = hora_.t == t ? hora_.Tref : temperaturaReferencia(t);
+    const float Tref = referenciaHora(t);
     const float V0 = fila.dame(0, t);
     const float Ts = dameTemperaturaImpulsion(t, temperaturaExterior(t), Tref, V0);
     const float rc = contexto_->global2->densidadAire(Ts);
@@ -611,11 +612,11 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   }
   const float Tout = temperaturaExterior(t);
   aireHora_.rcExterior = contexto_->global2->densidadAire(Tout);
-  const float Tref = hora_.t == t ? hora_.Tref : temperaturaReferencia(t);
+  const float Tref = referenciaHora(t);
   const float V0 = fila.dame(0, t);
   const float Ts = dameTemperaturaImpulsion(t, Tout, Tref, V0);
   const float rc = contexto_->global2->densidadAire(Ts);
-  const float phi = (hora_.t == t ? hora_.punta : esPunta()) ? dameFraccionRenovacion(t) : 1.0f;
+  const float phi = puntaHora(t) ? dameFraccionRenovacion(t) : 1.0f;
   aireHora_.cargaAire = (Ts - Tref) * rc * phi * V0;
   // Each hour's flows at that hour's own volumetric heat capacity, as its
   // load took them: with the current hour's the past terms would not cancel
@@ -674,9 +675,8 @@ void BalanceZona::controlarTemperatura(int t, float Tref, float Tcal, float Tenf
   cargaMasAporte[t] = carga[t];
   calcularDesviacion(t);
   const float Tl = Tref + desviacion[t];
-  const bool enHora = hora_.t == t;
-  if ((enHora ? hora_.punta : esPunta()) && static_cast<int>(temperaturaLibre.size()) > t) temperaturaLibre[t] = Tl;
-  const bool ventilador = enHora ? hora_.ventilador : sistemas && valorSerie(sistemas->ventilador, t) != 0.0f;
+  if (puntaHora(t) && static_cast<int>(temperaturaLibre.size()) > t) temperaturaLibre[t] = Tl;
+  const bool ventilador = hora_.t == t ? hora_.ventilador : sistemas && valorSerie(sistemas->ventilador, t) != 0.0f;
   if (!ventilador) {
     controlada[t] = 0;
     return;

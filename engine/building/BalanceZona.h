@@ -100,6 +100,14 @@ class BalanceZona : public DatosZona {
   // Returns the largest change of the deviation's history (K).
   float mezclarHistoria(float f);
   float dameTemperaturaReferencia(int t) const;
+  // The same with the run's kind given (whether it is a peak-load one):
+  // outside a peak-load run the zone's air temperature.
+  float dameTemperaturaReferencia(int t, bool punta) const {
+    if (punta && !temperaturaCargaPunta.empty()) return referenciaCargaPunta(t);
+    return t >= 0 && t < static_cast<int>(temperatura.size()) ? temperatura[static_cast<std::size_t>(t)] : 0.0f;
+  }
+  // A peak-load run's reference temperature, by the zone's peak-load kind.
+  float referenciaCargaPunta(int t) const;
   void dameTemperaturasReferencia(int n, float* salida) const;
   void calcularCaudales(int t, FilaCaudales& fila, float* fraccion);
   void resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila, float* desviaciones);
@@ -242,6 +250,10 @@ class BalanceZona : public DatosZona {
   };
   Hora hora_;
   void prepararHora(int t);
+  // The reference temperature and the run's kind at hour t: the kept ones
+  // when they are of that hour.
+  float referenciaHora(int t) const { return hora_.t == t ? hora_.Tref : temperaturaReferencia(t); }
+  bool puntaHora(int t) const { return hora_.t == t ? hora_.punta : esPunta(); }
 
  protected:
   const ContextoEjecucion* contexto_;

@@ -226,20 +226,14 @@ void Edificio::simular(Progreso* barra) {
       }
       h = 0;
     }
-    // Outside peak-load runs a zone's reference temperature is its air
-    // temperature (dameTemperaturaReferencia).
+    // Whether the run is a peak-load one, asked once an hour for all zones.
     const bool puntaHora = contexto_->global2->esProgramaPunta();
     for (int k = 0; k < K; ++k) {
       const float a = static_cast<float>(k + 1) / static_cast<float>(K);
       const bool primera = k == 0;
-      for (const auto& [i, z] : simuladas) {
-        const float Tz = puntaHora ? z->dameTemperaturaReferencia(h)
-                                   : (h < static_cast<int>(z->temperatura.size())
-                                          ? z->temperatura[static_cast<std::size_t>(h)]
-                                          : 0.0f);
-        d[static_cast<std::size_t>(i)] =
-            (1.0f - a) * d[static_cast<std::size_t>(i)] + a * (Tz - temperaturaBase(*z, h));
-      }
+      for (const auto& [i, z] : simuladas)
+        d[static_cast<std::size_t>(i)] = (1.0f - a) * d[static_cast<std::size_t>(i)] +
+                                         a * (z->dameTemperaturaReferencia(h, puntaHora) - temperaturaBase(*z, h));
       // A zone whose pass gave what another pass would give again is left
       // as it stands for the hour's remaining passes; its deviation above
       // still blends for the zones that read it.  The outdoor air of an

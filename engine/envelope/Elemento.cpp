@@ -170,7 +170,7 @@ void Elemento::gananciaPuentes(int n, int codigoZona, const float* I1a, const fl
   const float psiL = sumaPsiL(false);
   const float area = areas.empty() ? 0.0f : areas[0];
   const int hasta = std::min(n, horasRun());
-  if (static_cast<int>(gananciaB.size()) < hasta) gananciaB.resize(static_cast<std::size_t>(hasta), 0.0f);
+  crecerConCeros(gananciaB, hasta);
   const int horas = std::max(std::min<int>(n, static_cast<int>(gananciaB.size())), 0);
   VectorSinIniciar<float> a(static_cast<std::size_t>(horas)), b(static_cast<std::size_t>(horas));
   temperaturasSolAire(a.size(), a.data(), nullptr, absortancia1, I1a, I2a, Taa, Tra, hca, hra);

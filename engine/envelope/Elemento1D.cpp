@@ -6,6 +6,7 @@
 
 #include "engine/input/Global2.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/Memoria.h"
 #include "engine/input/ValoresPorDefecto.h"
 
 namespace motor {
@@ -28,7 +29,7 @@ using Serie = std::vector<float>;
 // The first n values of a series become zeros; a gain series let go after
 // its filter (or not made yet) is made again for the pass that fills it.
 void ceros(std::vector<float>& v, int n) {
-  if (v.size() < static_cast<std::size_t>(std::max(n, 0))) v.resize(static_cast<std::size_t>(n));
+  crecerConCeros(v, n);
   std::fill(v.begin(), v.begin() + std::max(n, 0), 0.0f);
 }
 

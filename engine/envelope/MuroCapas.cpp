@@ -467,7 +467,7 @@ void MuroCapas::calcularRespuesta(int n, int nDen, const float* den, int nNum, c
   // A gain no pass has filled reads as zeros over the run's hours.
   const int horas = std::min(n, horasRun());
   const auto preparar = [&](std::vector<float>& ganancia, std::vector<float>& carga) {
-    if (static_cast<int>(ganancia.size()) < horas) ganancia.resize(static_cast<std::size_t>(horas), 0.0f);
+    crecerConCeros(ganancia, horas);
     const int m = std::min<int>(n, static_cast<int>(ganancia.size()));
     if (m > 0 && static_cast<int>(carga.size()) < m) carga.resize(m, 0.0f);
     return m;

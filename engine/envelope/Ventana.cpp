@@ -295,7 +295,7 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
                             const float*, const float* I2b, const float*, const float* Ta2,
                             const float* Tr2, const float* hc2, const float* hr2, bool) {
   const int horas = std::min(n, horasRun());
-  if (static_cast<int>(gananciaA.size()) < horas) gananciaA.resize(static_cast<std::size_t>(horas), 0.0f);
+  crecerConCeros(gananciaA, horas);
   const int horarios = horariosUno ? horasRun() : static_cast<int>(horarioSombra.size());
   n = std::min({n, static_cast<int>(gananciaA.size()), horarios});
   if (n <= 0) return;
@@ -461,7 +461,7 @@ void Ventana::calcularRespuesta(int n, int nDen, const float* den, int nNum, con
   const float fB = p.fB, factorSolar = p.factorSolar;
   // A conduction gain no pass has filled reads as zeros over the run's hours.
   const int horas = std::min(n, horasRun());
-  if (static_cast<int>(gananciaA.size()) < horas) gananciaA.resize(static_cast<std::size_t>(horas), 0.0f);
+  crecerConCeros(gananciaA, horas);
   n = std::min(n, static_cast<int>(gananciaA.size()));
   if (n > 0) {
     if (static_cast<int>(gananciaB.size()) < n) gananciaB.resize(n, 0.0f);
