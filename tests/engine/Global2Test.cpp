@@ -182,6 +182,14 @@ TEST(Global2Calendario, HourOfTheYear) {
     EXPECT_EQ(dia, c.dia) << c.horaAnio;
     EXPECT_EQ(mes, c.mes) << c.horaAnio;
   }
+  // Every hour of the year: its day and month give back its day of the year.
+  for (int h = 0; h < 8760; ++h) {
+    int hora, dia, mes;
+    Global2::dameHoraDiaMes(h, hora, dia, mes);
+    ASSERT_TRUE(mes >= 0 && mes < 12 && dia >= 0 && dia < Global2::diasMes[std::size_t(mes)]) << h;
+    ASSERT_EQ(Global2::diaDelAnio(dia + 1, mes + 1) - 1, h / 24) << h;
+    ASSERT_EQ(hora, h % 24);
+  }
   EXPECT_EQ(Global2::diaDelAnio(1, 3), 60);
   EXPECT_EQ(Global2::diaDelAnio(31, 12), 365);
   float h = 0;
