@@ -487,7 +487,7 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
   }
 }
 
-bool BalanceZona::horaRepetible(int reiniciosAntes, const FilaCaudales& fila) {
+bool BalanceZona::horaRepetibleSegun(int reiniciosAntes, const FilaCaudales& fila) {
   // The hour just solved classified the elements and took the program's kind.
   if (hora_.t < 0) clasificarElementos();
   if ((hora_.t >= 0 ? hora_.punta : esPunta()) || reinicios_ != reiniciosAntes || !ventilados_.empty()) return false;

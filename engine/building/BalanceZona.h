@@ -117,7 +117,12 @@ class BalanceZona : public DatosZona {
   // or neither partitions nor inter-zone air) and that did not fall back to
   // the light class during the pass.  `reiniciosAntes` is dameReinicios()
   // before the pass.
-  bool horaRepetible(int reiniciosAntes, const FilaCaudales& fila);
+  bool horaRepetible(int reiniciosAntes, const FilaCaudales& fila) {
+    // Asked at every pass: a zone of its own factors with partitions (the
+    // common coupled one) never is, whatever the rest.
+    if (hora_.t >= 0 && pesoForjado == 0.0f && !particiones_.empty()) return false;
+    return horaRepetibleSegun(reiniciosAntes, fila);
+  }
   int dameReinicios() const { return reinicios_; }
   // Whether the zone has ventilated (Trombe) elements.
   bool tieneVentilados() { return !ventilados().empty(); }
@@ -250,6 +255,7 @@ class BalanceZona : public DatosZona {
   };
   Hora hora_;
   void prepararHora(int t);
+  bool horaRepetibleSegun(int reiniciosAntes, const FilaCaudales& fila);
   // The air-temperature recursion's past terms of hour `t` with the zone's
   // own weighting factors: each coefficient of lag i >= 1 times that lag's
   // value (w_i by the load, gEfectivo_i by the deviation).  No pass of the
