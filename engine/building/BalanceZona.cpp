@@ -230,9 +230,13 @@ float BalanceZona::dameTemperaturaImpulsion(int t, float Tout, float Tint, float
 BalanceZona::Impulsion BalanceZona::impulsionHora(int t, float Tout, float Tint) const {
   // The season is asked only of air warm enough to recover from.
   if (!sistemas || !(Tout > sistemas->temperaturaRecuperacion)) return {Tout, Tout, false};
-  const bool recupera = contexto_->global2->esCalefaccion(t)
-                            ? Tout < valorSerie(sistemas->consignaCalefaccion, t)
-                            : Tout > valorSerie(sistemas->consignaRefrigeracion, t);
+  return impulsionHora(t, Tout, Tint, contexto_->global2->esCalefaccion(t));
+}
+
+BalanceZona::Impulsion BalanceZona::impulsionHora(int t, float Tout, float Tint, bool calefaccion) const {
+  if (!sistemas || !(Tout > sistemas->temperaturaRecuperacion)) return {Tout, Tout, false};
+  const bool recupera = calefaccion ? Tout < valorSerie(sistemas->consignaCalefaccion, t)
+                                    : Tout > valorSerie(sistemas->consignaRefrigeracion, t);
   if (!recupera) return {Tout, Tout, false};
   return {Tout, Tout - (Tout - Tint) * sistemas->eficienciaRecuperacion, true};
 }

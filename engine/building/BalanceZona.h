@@ -132,6 +132,8 @@ class BalanceZona : public DatosZona {
     bool recupera;
   };
   Impulsion impulsionHora(int t, float Tout, float Tint) const;
+  // The same with whether hour t is in the heating season given.
+  Impulsion impulsionHora(int t, float Tout, float Tint, bool calefaccion) const;
   float temperaturaImpulsion(const Impulsion& i, float V) const;
   float dameFraccionRenovacion(int t) const;
   void calcularCargasBase();

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/CondicionesSistemas.h"
@@ -38,28 +39,29 @@ float calorTrombe(const Elemento& e, int t, float T) {
 }
 constexpr float presion = 101325.0f;
 
-// The outdoor air of hour t as pont_w_p leaves it at the outdoor
-// temperature and humidity ratio given.  Every zone's outputs ask for the
-// same hours' values, so each hour's state is made once and taken again
-// while its inputs are the same bits (the state is a function of them).
-const CorrienteAire& aireExterior(int t, float temperatura, float humedad) {
+// The density of the outdoor air of hour t as pont_w_p leaves it at the
+// outdoor temperature and humidity ratio given.  Every zone's outputs ask
+// for the same hours' values, so each hour's density is found once and taken
+// again while its inputs are the same bits (it is a function of them).
+float densidadExterior(int t, float temperatura, float humedad) {
   struct Estado {
     std::uint32_t temperatura = 0, humedad = 0;
     bool hecho = false;
-    CorrienteAire aire;
+    float ro = 0.0f;
   };
   thread_local std::vector<Estado> estados;
   if (static_cast<std::size_t>(t) >= estados.size()) estados.resize(static_cast<std::size_t>(t) + 1);
   Estado& e = estados[static_cast<std::size_t>(t)];
   const std::uint32_t T = std::bit_cast<std::uint32_t>(temperatura), w = std::bit_cast<std::uint32_t>(humedad);
   if (!e.hecho || e.temperatura != T || e.humedad != w) {
-    e.aire = CorrienteAire();
-    e.aire.pont_w_p(temperatura, humedad, presion);
+    CorrienteAire aire;
+    aire.pont_w_p(temperatura, humedad, presion);
+    e.ro = aire.dame("ro");
     e.temperatura = T;
     e.humedad = w;
     e.hecho = true;
   }
-  return e.aire;
+  return e.ro;
 }
 
 // Copies a text into a fixed zero-terminated field, cut to fit.
@@ -150,12 +152,16 @@ struct Carriles4 {
   static void guardar(float* p, Cuatro v) { std::memcpy(p, &v, sizeof v); }
   static Cuatro abs(Cuatro v) { return reinterpret_cast<Cuatro>(reinterpret_cast<Mascara>(v) & 0x7fffffff); }
   static Cuatro elegir(Mascara m, Cuatro si, Cuatro no) { return m ? si : no; }
+  static Mascara bits(Cuatro v) { return reinterpret_cast<Mascara>(v); }
+  static void guardarBits(std::int32_t* p, Mascara v) { std::memcpy(p, &v, sizeof v); }
 };
 struct Carril1 {
   static float cargar(const float* p) { return *p; }
   static void guardar(float* p, float v) { *p = v; }
   static float abs(float v) { return std::fabs(v); }
   static float elegir(bool m, float si, float no) { return m ? si : no; }
+  static std::int32_t bits(float v) { return std::bit_cast<std::int32_t>(v); }
+  static void guardarBits(std::int32_t* p, std::int32_t v) { *p = v; }
 };
 template <class F>
 void porHoras(int n, F&& f) {
@@ -273,6 +279,8 @@ void BalanceZona::desglosar(const std::vector<ElementoDesglose>& lista, BloqueDe
   const float A = area;
   EntornoZona* entorno = dameEntorno();
   const float* te = entorno ? entorno->temperaturaExterior() : nullptr;
+  bool calefaccion[horasBloque];
+  if (sistemas) contexto_->global2->sonCalefaccion(b.t0, n, calefaccion);
   bool trombeExterior = false;
   for (const Elemento* e : elementos) trombeExterior = trombeExterior || (e->esMuroTrombe && e->tipoTrombe == 2);
   for (int u = 0; u < n; ++u) {
@@ -296,7 +304,7 @@ void BalanceZona::desglosar(const std::vector<ElementoDesglose>& lista, BloqueDe
     if (trombeExterior && ventilaTrombe(t))
       for (const Elemento* e : elementos)
         if (e->esMuroTrombe && e->tipoTrombe == 2) V0 = std::max(V0 - e->caudalAire / 1.2f, 0.0f);
-    b.impulsion[u] = impulsionHora(t, Tout, T);
+    b.impulsion[u] = impulsionHora(t, Tout, T, sistemas && calefaccion[u]);
     const float Ts = temperaturaImpulsion(b.impulsion[u], V0);
     if (A > 0.0f) b.c[7][u] = (Ts - T) * contexto_->global2->densidadAire(Ts) * V0 / A;
 
@@ -493,6 +501,21 @@ void BalanceZona::escribirSalidas() {
     desglosar(lista, b, true);
     repartirResiduo(lista, b);
     redesglosar(lista, b);
+    // The hour's sensible load (the ten components in their order) and
+    // whether a component that goes into the records is not a number.
+    float sensibles[horasBloque];
+    std::int32_t noFinitos[horasBloque];
+    porHoras(b.n, [&](int u, auto k) {
+      auto suma = k.cargar(ceros);
+      auto exponentes = k.bits(k.cargar(ceros));
+      for (std::size_t j = 0; j <= 12; ++j) {
+        const auto v = k.cargar(b.c[j] + u);
+        if (j <= 9) suma += v;
+        if (j <= 9 || j == 12) exponentes |= (k.bits(v) & 0x7f800000) == 0x7f800000;
+      }
+      k.guardar(sensibles + u, suma);
+      k.guardarBits(noFinitos + u, exponentes);
+    });
     for (int u = 0; u < b.n; ++u) {
       const int t = t0 + u;
       const auto c = [&b, u](std::size_t k) { return b.c[k][u]; };
@@ -522,12 +545,10 @@ void BalanceZona::escribirSalidas() {
         if (t < static_cast<int>(registrosHora.size())) {
           RegistroHora& h = registrosHora[static_cast<std::size_t>(t)];
           h.controlada = ctl;
-          for (std::size_t k = 0; k < 10; ++k) h.valores[k] = c(k);
-          if (horaComponentesNoFinitos < 0) {
-            bool finitos = std::isfinite(rcTs) & std::isfinite(porArea) & std::isfinite(c(12));
-            for (std::size_t k = 0; k < 10; ++k) finitos &= std::isfinite(c(k));
-            if (!finitos) horaComponentesNoFinitos = t;
-          }
+          [&]<std::size_t... k>(std::index_sequence<k...>) { ((h.valores[k] = c(k)), ...); }
+          (std::make_index_sequence<10>{});
+          if (horaComponentesNoFinitos < 0 && (noFinitos[u] || !std::isfinite(rcTs) || !std::isfinite(porArea)))
+            horaComponentesNoFinitos = t;
         }
       } else {
         texto += plataforma::formatoC("\n%d %d %d %f %f %f %f %f %f %f %f %f %f %f %f %f", t,
@@ -537,17 +558,11 @@ void BalanceZona::escribirSalidas() {
       if (t >= ResumenZona::horas) continue;
       r.calefaccionDisponible[t] = sistemas && en(sistemas->potenciaCalefaccion, t) != 0.0f;
       r.refrigeracionDisponible[t] = sistemas && en(sistemas->potenciaRefrigeracion, t) != 0.0f;
-      float sensible = 0.0f;
-      for (std::size_t k = 0; k <= 9; ++k) sensible += c(k);
-      r.cargaSensible[t] = area * sensible;
+      r.cargaSensible[t] = area * sensibles[u];
       r.cargaLatenteInterna[t] = lo + le;
-      float masa = 0.0f;
-      if (V0 > 0.0f) {
-        CorrienteAire aire = aireExterior(t, Tout, humedad ? humedad[t] : 0.0f);
-        aire.ponm(V0, "m3/s");
-        masa = aire.dame("m");
-      }
-      r.caudalMasicoExterior[t] = masa;
+      r.caudalMasicoExterior[t] =
+          V0 > 0.0f ? CorrienteAire::masaDeCaudal(densidadExterior(t, Tout, humedad ? humedad[t] : 0.0f), V0)
+                    : 0.0f;
     }
   }
   if (!vatro)

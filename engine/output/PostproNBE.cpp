@@ -107,7 +107,7 @@ void PostproNBE::leerHora(const BalanceZona& zona, int h, Registro& r) {
       parar(3, "Faltan resultados horarios de la zona " + zona.nombre);
     const RegistroHora& reg = zona.registrosHora[static_cast<std::size_t>(h)];
     r.sistema = reg.controlada;
-    for (int k = 0; k < componentes; ++k) r.c[static_cast<std::size_t>(k)] = reg.valores[k];
+    r.valores = reg.valores;
     return;
   }
   // Line 0 is the heading; each hour one line of 16 numbers.
@@ -127,6 +127,7 @@ void PostproNBE::leerHora(const BalanceZona& zona, int h, Registro& r) {
   r.ventilador = static_cast<int>(v[1]);
   r.sistema = static_cast<int>(v[2]);
   for (int k = 0; k < componentes; ++k) r.c[static_cast<std::size_t>(k)] = static_cast<float>(v[3 + k]);
+  r.valores = r.c.data();
 }
 
 void PostproNBE::cerrarFicheroZona(int z) {
@@ -165,7 +166,7 @@ void PostproNBE::prepararElementos(const BalanceZona& zona) {
 }
 
 void PostproNBE::acumularHora(const BalanceZona& zona, int h, const Registro& r, Acumulador& destino) {
-  for (int k = 0; k < componentes; ++k) destino.concepto[static_cast<std::size_t>(k)].sumar(r.c[static_cast<std::size_t>(k)]);
+  for (int k = 0; k < componentes; ++k) destino.concepto[static_cast<std::size_t>(k)].sumar(r.valores[k]);
   for (const CuentaElemento& c : elementos_) {
     const Elemento& e = *c.elemento;
     Par& par = destino.elemento[c.j];
@@ -230,7 +231,7 @@ void PostproNBE::procesarZona(int z) {
   for (int h = 0; h < N && m < 12; ++h) {
     leerHora(zona, h, r);
     float carga = 0.0f;
-    for (float c : r.c) carga += c;
+    for (int k = 0; k < componentes; ++k) carga += r.valores[k];
     if (r.sistema == 0) {
       if (esMesRefrigeracion(h) || esMesCalefaccion(h)) {
         acumularHora(zona, h, r, horasLibres_);

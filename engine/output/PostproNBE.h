@@ -74,10 +74,13 @@ class PostproNBE {
   static bool elementoCuenta(const BalanceZona& zona, int j);
 
  private:
+  // An hour's record: its components are `valores` (the zone's own record
+  // in memory, or c as read from the zone file).
   struct Registro {
     int ventilador = 0;
     int sistema = 0;
     std::array<float, componentes> c{};
+    const float* valores = c.data();
   };
   void contarZonas(int planta, int& deLaPlanta, int& otrasClases, int& sinParticipar) const;
   void abrirFicheroZona(int z);
