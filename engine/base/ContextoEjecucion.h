@@ -21,6 +21,7 @@ class EntornoElementos;
 class EntornoZona;
 class RespuestasGuardadas;
 class SeriesDerivadas;
+class SolucionesGuardadas;
 
 struct ContextoEjecucion {
   Global2* global2 = nullptr;                    // run settings, error log and services
@@ -41,6 +42,9 @@ struct ContextoEjecucion {
   // The walls' conduction series derived once per distinct set of layers
   // (null: every wall derives its own).
   SeriesDerivadas* seriesDerivadas = nullptr;
+  // The two-face elements' last hour-by-hour solutions kept by their inputs
+  // (null: every element solves its own).
+  SolucionesGuardadas* solucionesGuardadas = nullptr;
 
   // A record with nothing in it, for objects made outside a run.
   static const ContextoEjecucion& vacio() {

@@ -89,6 +89,7 @@ void FuncTran::ponerSeries(int N, const float* X, const float* Y, const float* Z
   coefZ.assign(Z, Z + numTerminos);
   coefPhi.assign(Phi, Phi + numTerminos);
   for (auto* v : {&histT1, &histT2, &histQ1, &histQ2}) v->assign(numTerminos, 0.0f);
+  historiasCero = true;
   seriesDobles = false;
   seriesPuestas = numTerminos > 0;
 }
@@ -101,6 +102,7 @@ void FuncTran::ponerSeries(int N, const double* X, const double* Y, const double
   coefZd.assign(Z, Z + numTerminos);
   coefPhid.assign(Phi, Phi + numTerminos);
   for (auto* v : {&histT1, &histT2, &histQ1, &histQ2}) v->assign(numTerminos, 0.0f);
+  historiasCero = true;
   seriesDobles = true;
   seriesPuestas = numTerminos > 0;
 }
@@ -146,8 +148,27 @@ void FuncTran::ponerExcitaciones(int n, const float* I1a, const float* I1b, cons
   temperaturasSolAire(horas, tSolAire2.data(), nullptr, abs2, I2a, I2b, Tair2, Trad2, hc2, hr2);
 }
 
+bool FuncTran::dameEntradas(bool repetirDia, SolucionesGuardadas::Entradas& e) const {
+  if (!excitacionesListas || flujosCalculados || !historiasCero) return false;
+  e.numHoras = numHoras;
+  e.numTerminos = numTerminos;
+  e.repetirDia = repetirDia;
+  e.doble = seriesDobles;
+  if (seriesDobles) {
+    const double* s[4] = {coefXd.data(), coefYd.data(), coefZd.data(), coefPhid.data()};
+    std::copy_n(s, 4, e.series);
+  } else {
+    const float* s[4] = {coefX.data(), coefY.data(), coefZ.data(), coefPhi.data()};
+    std::copy_n(s, 4, e.series);
+  }
+  const float* h[6] = {hc1, hr1, hc2, hr2, tSolAire1.data(), tSolAire2.data()};
+  std::copy_n(h, 6, e.horarias);
+  return true;
+}
+
 void FuncTran::calcular(bool repetirDia) {
   if (!excitacionesListas) return;
+  historiasCero = false;
   if (!seriesDobles) {
     resolverHoras(repetirDia, flujosCalculados, coefX.data(), coefY.data(), coefZ.data(),
                   coefPhi.data(), temp1.data(), temp2.data(), flujo1.data(), flujo2.data(),

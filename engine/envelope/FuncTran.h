@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "engine/base/Numerico.h"
+#include "engine/envelope/SolucionesGuardadas.h"
 
 namespace motor {
 
@@ -49,6 +50,10 @@ class FuncTran {
   // Hour-by-hour solution; with repetirDia the first day is run six times
   // from periodic histories before the run goes on.
   void calcular(bool repetirDia);
+  // What calcular(repetirDia) would read, for a solution kept by its inputs
+  // (valid while this object and the caller's films stay as they are); false
+  // when it would solve nothing or start from histories of its own.
+  bool dameEntradas(bool repetirDia, SolucionesGuardadas::Entradas& entradas) const;
   void dameFlujo1(float* out) const;
   void dameFlujo2(float* out) const;
   void dameTemperatura1(float* out) const;
@@ -155,6 +160,8 @@ class FuncTran {
   bool excitacionesListas = false;
   bool matrizFija = false;
   bool peliculaPuesta = false;
+  // The histories are still the zeros the series were put with.
+  bool historiasCero = false;
 };
 
 } // namespace motor

@@ -17,6 +17,7 @@
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/FuncTran.h"
 #include "engine/envelope/SeriesDerivadas.h"
+#include "engine/envelope/SolucionesGuardadas.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 
@@ -704,11 +705,18 @@ void MuroCapas::resolver(int n, const float* abs1, float a2, const float* hc1, c
   ft.ponerAbsortanciasHorarias(abs1, a2);
   ft.ponerCoeficientesPelicula(hc1, hr1, hc2, hr2);
   ft.ponerExcitaciones(n, I1a, I1b, Tair1, Trad1, I2a, I2b, Tair2, Trad2);
+  // A wall that solves the inputs of a kept solution takes its results.
+  SolucionesGuardadas* guardadas = contexto_->solucionesGuardadas;
+  SolucionesGuardadas::Entradas entradas;
+  const SolucionesGuardadas::Resultados resultados{q1, q2, T1, T2};
+  const bool guardable = guardadas && ft.dameEntradas(arranque, entradas);
+  if (guardable && guardadas->tomar(entradas, resultados)) return;
   ft.calcular(arranque);
   if (q1) ft.dameFlujo1(q1);
   if (q2) ft.dameFlujo2(q2);
   if (T1) ft.dameTemperatura1(T1);
   if (T2) ft.dameTemperatura2(T2);
+  if (guardable) guardadas->guardar(entradas, resultados);
 }
 
 void MuroCapas::calcularCaras(int n, int z, const float* I1a, const float* I1b, const float* I1c,

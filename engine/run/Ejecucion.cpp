@@ -19,6 +19,7 @@
 #include "engine/building/BalanceZona.h"
 #include "engine/building/Edificio.h"
 #include "engine/envelope/SeriesDerivadas.h"
+#include "engine/envelope/SolucionesGuardadas.h"
 #include "engine/solar/Excitacion.h"
 #include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
@@ -57,6 +58,7 @@ struct ObjetosEjecucion {
   int carpetaReservada = -1;
   ContextoEjecucion contexto;
   SeriesDerivadas seriesDerivadas;
+  SolucionesGuardadas solucionesGuardadas;
   std::unique_ptr<LeerBDL> lectorEntrada;
   std::unique_ptr<Global2> global2;
   std::unique_ptr<ValoresPorDefecto> defectos;
@@ -244,6 +246,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   run.global2 = std::make_unique<Global2>(directorios.rutaTemporal("Error.log"));
   Global2* global2 = contexto.global2 = run.global2.get();
   contexto.seriesDerivadas = &run.seriesDerivadas;
+  contexto.solucionesGuardadas = &run.solucionesGuardadas;
 
   // Full paths, each checked once more, and the construction catalogue.
   const std::string nombreEntrada = a.entrada;

@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <complex>
 #include <memory>
 #include <numeric>
@@ -10,6 +13,7 @@
 #include <vector>
 
 #include "engine/envelope/SeriesDerivadas.h"
+#include "engine/envelope/SolucionesGuardadas.h"
 #include "engine/input/CondicionesPolutantes.h"
 #include "engine/input/Directorios.h"
 #include "engine/input/LeerBDL.h"
@@ -249,6 +253,99 @@ TEST_F(Muro1DTest, SeriesDerivadasUnaVezPorConstruccion) {
   igual(*c, *propio5);
   EXPECT_NE(c->serieXDoble, a->serieXDoble);
   EXPECT_EQ(a->modeloDF, b->modeloDF);
+}
+
+// A wall whose hour-by-hour solution reads the inputs of a kept solution
+// takes that solution's results: bit for bit what its own solution gives.  One
+// input changed by one step in its last bit, it solves its own.
+TEST_F(Muro1DTest, SolucionGuardadaComoLaPropia) {
+  prepararMuros(std::string(muros) +
+                "\"M1B\" = EXTERIOR-WALL\n CONSTRUCTION = \"C1\"\n ABSORPTANCE = 0.6\n ..\n");
+  const int n = 48;
+  std::vector<float> I(n), Ta(n), Tr(n), hc(n, 20.0f), hr(n), Tz(n, 21.0f), hci(n, 2.5f),
+      hri(n, 5.13f), cero(n, 0.0f);
+  for (int h = 0; h < n; ++h) {
+    const float s = std::sin(6.2831853f * static_cast<float>(h % 24 - 6) / 24.0f);
+    I[h] = std::max(0.0f, 600.0f * s);
+    Ta[h] = 5.0f + 5.0f * s;
+    Tr[h] = Ta[h] - 10.0f;
+    hr[h] = 4.5f + 0.01f * static_cast<float>(h);
+  }
+  const auto solucion = [&](const char* nombre) {
+    const auto m = muro(nombre);
+    m->calcularCaras(n, -1, I.data(), I.data(), cero.data(), Ta.data(), Tr.data(), hc.data(),
+                     hr.data(), cero.data(), cero.data(), cero.data(), Tz.data(), Tz.data(),
+                     hci.data(), hri.data(), true);
+    std::vector<std::uint32_t> bits(m->gananciaA.size());
+    std::memcpy(bits.data(), m->gananciaA.data(), bits.size() * sizeof(float));
+    return bits;
+  };
+  const auto propia = solucion("M1");
+  ASSERT_EQ(propia.size(), static_cast<std::size_t>(n));
+  motor::SolucionesGuardadas guardadas;
+  contexto.solucionesGuardadas = &guardadas;
+  EXPECT_EQ(solucion("M1"), propia);
+  EXPECT_EQ(guardadas.aciertos(), 0u);
+  EXPECT_EQ(solucion("M1B"), propia);
+  EXPECT_EQ(guardadas.aciertos(), 1u);
+  Ta[30] = std::nextafter(Ta[30], 100.0f);
+  const auto otra = solucion("M1B");
+  EXPECT_EQ(guardadas.aciertos(), 1u);
+  EXPECT_EQ(guardadas.cuantas(), 2u);
+  contexto.solucionesGuardadas = nullptr;
+  EXPECT_EQ(otra, solucion("M1B"));
+}
+
+// The store keeps the solutions used last: at most its count, and beyond the
+// newest no more bytes than its limit, a series that several share counted once.
+TEST(SolucionesGuardadas, GuardaLasUltimas) {
+  const int n = 100;
+  const float serie[4] = {1.0f, -0.5f, 0.25f, 0.1f};
+  std::vector<float> pelicula(n, 5.0f), q(n);
+  std::vector<std::vector<float>> solAire;
+  for (int i = 0; i < 4; ++i) solAire.emplace_back(n, static_cast<float>(i));
+  const auto entradas = [&](int i) {
+    motor::SolucionesGuardadas::Entradas e;
+    e.numHoras = n;
+    e.numTerminos = 4;
+    for (const void*& s : e.series) s = serie;
+    for (const float*& h : e.horarias) h = pelicula.data();
+    e.horarias[4] = solAire[i].data();
+    return e;
+  };
+  const auto guardar = [&](motor::SolucionesGuardadas& g, int i) {
+    std::fill(q.begin(), q.end(), static_cast<float>(10 + i));
+    g.guardar(entradas(i), {q.data(), nullptr, nullptr, nullptr});
+  };
+  const auto tomada = [&](motor::SolucionesGuardadas& g, int i) {
+    std::fill(q.begin(), q.end(), -1.0f);
+    return g.tomar(entradas(i), {q.data(), nullptr, nullptr, nullptr}) &&
+           q == std::vector<float>(n, static_cast<float>(10 + i));
+  };
+  motor::SolucionesGuardadas dos(2);
+  for (int i = 0; i < 3; ++i) guardar(dos, i);
+  EXPECT_FALSE(tomada(dos, 0));
+  EXPECT_TRUE(tomada(dos, 1));
+  EXPECT_TRUE(tomada(dos, 2));
+  // A result not kept is not taken.
+  std::vector<float> T1(n);
+  EXPECT_FALSE(dos.tomar(entradas(1), {q.data(), nullptr, T1.data(), nullptr}));
+  // Each solution holds its sol-air series and its result; the films once.
+  const std::size_t serieBytes = n * sizeof(float), coeficientes = 4 * sizeof(serie);
+  EXPECT_EQ(dos.bytes(), 2 * (coeficientes + 2 * serieBytes) + serieBytes);
+  // Room for two: taken last, solution 1 outlives solution 2.
+  motor::SolucionesGuardadas pocas(8, 2 * coeficientes + 5 * serieBytes);
+  guardar(pocas, 1);
+  guardar(pocas, 2);
+  EXPECT_TRUE(tomada(pocas, 1));
+  guardar(pocas, 3);
+  EXPECT_EQ(pocas.cuantas(), 2u);
+  EXPECT_TRUE(tomada(pocas, 3));
+  EXPECT_TRUE(tomada(pocas, 1));
+  EXPECT_FALSE(tomada(pocas, 2));
+  motor::SolucionesGuardadas ninguna(8, 0);
+  guardar(ninguna, 0);
+  EXPECT_TRUE(tomada(ninguna, 0));  // the newest stays
 }
 
 // The series derived from the layers reproduce the periodic response of EN
