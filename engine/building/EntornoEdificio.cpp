@@ -1,6 +1,7 @@
 #include "engine/building/EntornoEdificio.h"
 
 #include <algorithm>
+#include <memory>
 
 #include "engine/solar/Excitacion.h"
 #include "engine/base/Numerico.h"
@@ -34,13 +35,13 @@ const float* datos(const std::vector<float>& v) { return v.empty() ? nullptr : v
 
 } // namespace
 
-// The series of one outdoor surface as the excitation gave them.
+// The series of one outdoor surface as the excitation gave them (shared
+// with it and with other surfaces when it gives them so).
 struct EntornoEdificio::Copia {
   int codigo = -1;
   unsigned uso = 0;
   bool ventana = false;
-  std::vector<float> directa, difusa, incidencia, aire, entorno, hc, hr;
-  std::vector<float> sinSombra, cieloFijo, sombreada, recinto;
+  std::shared_ptr<const Excitacion::SeriesCalculadas> series;
 };
 
 EntornoEdificio::EntornoEdificio(ContextoEjecucion& contexto, Excitacion& excitacion, EntornoZona& edificio)
@@ -83,20 +84,23 @@ EntornoEdificio::Copia& EntornoEdificio::copiaDe(int codigo) {
   c->codigo = codigo;
   c->uso = reloj_;
   c->ventana = e.ventanaActual;
-  c->directa = e.directa;
-  c->difusa = e.difusa;
-  c->incidencia = e.incidencia;
-  c->aire = e.temperaturaAire;
-  c->entorno = e.temperaturaEntorno;
-  c->hc = e.hConveccion;
-  c->hr = e.hRadiacion;
-  if (c->ventana) {
-    c->sinSombra = e.directaSinSombra;
-    c->cieloFijo = e.difusaCieloFijo;
-    c->sombreada = e.directaSombreada;
-    c->recinto = e.difusaRecinto;
-  } else {
-    for (auto* v : {&c->sinSombra, &c->cieloFijo, &c->sombreada, &c->recinto}) v->clear();
+  c->series = e.seriesCompartidas();
+  if (!c->series) {
+    auto s = std::make_shared<Excitacion::SeriesCalculadas>();
+    s->directa = e.directa;
+    s->difusa = e.difusa;
+    s->incidencia = e.incidencia;
+    s->aire = e.temperaturaAire;
+    s->entorno = e.temperaturaEntorno;
+    s->hc = e.hConveccion;
+    s->hr = e.hRadiacion;
+    if (c->ventana) {
+      s->sinSombra = e.directaSinSombra;
+      s->cieloFijo = e.difusaCieloFijo;
+      s->sombreada = e.directaSombreada;
+      s->recinto = e.difusaRecinto;
+    }
+    c->series = std::move(s);
   }
   return *c;
 }
@@ -115,7 +119,7 @@ EntornoElementos::SeriesSuperficie EntornoEdificio::calcularSuperficie(int codig
             datos(t[Excitacion::kIncidencia][s]), datos(t[Excitacion::kAire][s]),
             datos(t[Excitacion::kEntorno][s])};
   }
-  Copia& c = copiaDe(codigo);
+  const Excitacion::SeriesCalculadas& c = *copiaDe(codigo).series;
   return {datos(c.directa), datos(c.difusa), datos(c.incidencia), datos(c.aire), datos(c.entorno)};
 }
 
@@ -123,7 +127,7 @@ const float* EntornoEdificio::coeficienteConvectivoExterior() {
   Excitacion& e = excitacion_;
   if (e.dameModoSombra() == 1 && codigoDirecto_ >= 0)
     return datos(e.tablas[Excitacion::kConveccion][static_cast<std::size_t>(codigoDirecto_)]);
-  if (e.dameModoSombra() != 1 && ultima_) return datos(ultima_->hc);
+  if (e.dameModoSombra() != 1 && ultima_) return datos(ultima_->series->hc);
   return datos(e.hConveccion);
 }
 
@@ -131,7 +135,7 @@ const float* EntornoEdificio::coeficienteRadiativoExterior() {
   Excitacion& e = excitacion_;
   if (e.dameModoSombra() == 1 && codigoDirecto_ >= 0)
     return datos(e.tablas[Excitacion::kRadiacion][static_cast<std::size_t>(codigoDirecto_)]);
-  if (e.dameModoSombra() != 1 && ultima_) return datos(ultima_->hr);
+  if (e.dameModoSombra() != 1 && ultima_) return datos(ultima_->series->hr);
   return datos(e.hRadiacion);
 }
 
@@ -148,7 +152,8 @@ EntornoElementos::DetalleSuperficie EntornoEdificio::detalleSuperficie(int codig
   }
   Copia& c = copiaDe(codigo);
   if (!c.ventana) return {};
-  return {datos(c.sinSombra), datos(c.cieloFijo), datos(c.sombreada), datos(c.recinto)};
+  const Excitacion::SeriesCalculadas& s = *c.series;
+  return {datos(s.sinSombra), datos(s.cieloFijo), datos(s.sombreada), datos(s.recinto)};
 }
 
 float EntornoEdificio::latitudSitio() { return excitacion_.latitud; }

@@ -58,6 +58,17 @@ ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
     hojas_.reserve(orden.size());
     construir(orden, 0, int(orden.size()));
   }
+  padre_.assign(nodos_.size(), -1);
+  nodoDeHoja_.assign(hojas_.size(), 0);
+  for (std::size_t k = 0; k < nodos_.size(); ++k) {
+    const Nodo& nodo = nodos_[k];
+    if (nodo.cuantos > 0) {
+      for (int h = nodo.primero; h < nodo.primero + nodo.cuantos; ++h) nodoDeHoja_[std::size_t(h)] = int(k);
+    } else {
+      padre_[std::size_t(nodo.primero)] = int(k);
+      padre_[std::size_t(nodo.derecho)] = int(k);
+    }
+  }
   std::vector<const Superficie*> todas(hojas_);
   todas.insert(todas.end(), sinCaja_.begin(), sinCaja_.end());
   planos_.resize(todas.size());
@@ -172,6 +183,7 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
   std::vector<unsigned char> desde(puntos.size() * n, 0);  // point i, surface j at i * n + j
   std::vector<unsigned char> algunaDesde(puntos.size(), 0);
   std::vector<unsigned char> grupoCandidato(delGrupo_.size(), 0);
+  std::vector<std::size_t> candidatas;  // the surfaces in front of some point
   for (std::size_t j = 0; j < n; ++j) {
     const Plano& plano = planos_[j];
     if (plano.conocido) {
@@ -198,7 +210,10 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
         algunaDesde[i] = 1;
         alguna = true;
       }
-    if (alguna) grupoCandidato[std::size_t(grupo_[j])] = 1;
+    if (alguna) {
+      grupoCandidato[std::size_t(grupo_[j])] = 1;
+      candidatas.push_back(j);
+    }
   }
 
   // Along which directions the surfaces of each normal with a candidate can
@@ -215,22 +230,46 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
   }
 
   std::vector<unsigned char> marcaGrupo(delGrupo_.size(), 0);
-  for (std::size_t d = 0; d < direcciones.size(); ++d) {
-    bool alguna = false;
-    for (std::size_t c = 0; c < grupos.size(); ++c) {
-      marcaGrupo[grupos[c]] = enDireccion[c][d];
-      alguna = alguna || enDireccion[c][d];
+  // Point by point (each ray's answer stands alone, so the counts do not
+  // depend on the order): each node holds the bits of the groups of the
+  // point's candidates below it, and a ray passes over the nodes without one
+  // of its direction's groups (past 64 groups, one bit stands for all).
+  const auto bit = [&](std::size_t c) { return grupos.size() > 64 ? ~std::uint64_t(0) : std::uint64_t(1) << c; };
+  std::vector<std::uint64_t> bitGrupo(delGrupo_.size(), 0);
+  for (std::size_t c = 0; c < grupos.size(); ++c) bitGrupo[grupos[c]] = bit(c);
+  std::vector<std::uint64_t> activos(direcciones.size(), 0);
+  for (std::size_t d = 0; d < direcciones.size(); ++d)
+    for (std::size_t c = 0; c < grupos.size(); ++c)
+      if (enDireccion[c][d]) activos[d] |= bit(c);
+  std::vector<std::uint64_t> poda(nodos_.size(), 0);
+  std::vector<int> tocados;
+  const std::size_t nH = hojas_.size();
+  for (std::size_t i = 0; i < puntos.size(); ++i) {
+    if (!algunaDesde[i]) continue;
+    const unsigned char* marcas = &desde[i * n];
+    for (const std::size_t j : candidatas) {
+      if (j >= nH || !marcas[j]) continue;
+      const std::uint64_t b = bitGrupo[std::size_t(grupo_[j])];
+      for (int k = nodoDeHoja_[j]; k >= 0 && (poda[std::size_t(k)] & b) != b; k = padre_[std::size_t(k)]) {
+        if (poda[std::size_t(k)] == 0) tocados.push_back(k);
+        poda[std::size_t(k)] |= b;
+      }
     }
-    if (!alguna) continue;
-    for (std::size_t i = 0; i < puntos.size(); ++i)
-      if (algunaDesde[i] && buscar(Rayo(puntos[i], direcciones[d]), &desde[i * n], marcaGrupo.data()))
+    for (std::size_t d = 0; d < direcciones.size(); ++d) {
+      if (!activos[d]) continue;
+      for (std::size_t c = 0; c < grupos.size(); ++c) marcaGrupo[grupos[c]] = enDireccion[c][d];
+      if (buscar(Rayo(puntos[i], direcciones[d]), marcas, marcaGrupo.data(), poda.data(), activos[d]))
         --libres[d];
+    }
+    for (const int k : tocados) poda[std::size_t(k)] = 0;
+    tocados.clear();
   }
 }
 
 bool ArbolRecinto::algunImpacto(const Rayo& rayo) const { return buscar(rayo, nullptr, nullptr); }
 
-bool ArbolRecinto::buscar(const Rayo& rayo, const unsigned char* marcas, const unsigned char* porGrupo) const {
+bool ArbolRecinto::buscar(const Rayo& rayo, const unsigned char* marcas, const unsigned char* porGrupo,
+                          const std::uint64_t* poda, std::uint64_t activos) const {
   Point3 p;
   double distancia = 0.0;
   const auto preguntar = [&](std::size_t j) { return !marcas || (marcas[j] && porGrupo[grupo_[j]]); };
@@ -252,7 +291,9 @@ bool ArbolRecinto::buscar(const Rayo& rayo, const unsigned char* marcas, const u
   int arriba = 0;
   pila[arriba++] = 0;
   while (arriba > 0) {
-    const Nodo& n = nodos_[std::size_t(pila[--arriba])];
+    const int k = pila[--arriba];
+    if (poda && (poda[std::size_t(k)] & activos) == 0) continue;
+    const Nodo& n = nodos_[std::size_t(k)];
     if (!cruza(n.caja, r)) continue;
     if (n.cuantos > 0) {
       for (int i = n.primero; i < n.primero + n.cuantos; ++i)

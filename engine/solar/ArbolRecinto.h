@@ -63,7 +63,10 @@ class ArbolRecinto {
   // algunImpacto asking only the surfaces whose mark is set (indexed as
   // hojas_ then sinCaja_) and whose group's mark is set; all of them
   // without marks.
-  bool buscar(const Rayo& rayo, const unsigned char* marcas, const unsigned char* porGrupo) const;
+  // With `poda`, a node is also passed over when poda[node] & activos is
+  // 0 (its subtree holds no surface of an active group that is marked).
+  bool buscar(const Rayo& rayo, const unsigned char* marcas, const unsigned char* porGrupo,
+              const std::uint64_t* poda = nullptr, std::uint64_t activos = 0) const;
 
   std::vector<const Superficie*> ranuras_;  // the enclosure's slots as they were
   std::uint64_t generacion_ = 0;            // Superficie::generacionCajas() then
@@ -72,6 +75,8 @@ class ArbolRecinto {
   std::vector<const Superficie*> conCaja_;
   std::vector<const Superficie*> hojas_;    // conCaja_ in tree order
   std::vector<Nodo> nodos_;
+  std::vector<int> padre_;        // of each node (-1 the root)
+  std::vector<int> nodoDeHoja_;   // the leaf node of each surface of hojas_
   double margen_ = 0.0;
   // Of every surface, hojas_ then sinCaja_: its plane, and its group of
   // surfaces of one normal (bit for bit, as dameNormal gives it).

@@ -176,6 +176,17 @@ class Excitacion {
   std::vector<float> difusaCieloFijo;   // with FF-SKY-C
   std::vector<float> difusaRecinto;     // with the factor before its own devices
 
+  // The series above of a surface the standard routine computed, shared by
+  // the surfaces that get the same ones.
+  struct SeriesCalculadas {
+    std::vector<float> directa, difusa, incidencia, entorno, aire, hc, hr;
+    std::vector<float> sinSombra, sombreada, cieloFijo, recinto;  // windows only
+  };
+  // Those of the surface calcularRadiacion prepared last, or null when it
+  // was not the standard routine (or the weather is shorter than the
+  // period); they never change.
+  std::shared_ptr<const SeriesCalculadas> seriesCompartidas() const { return compartidas_; }
+
   // Direct method: one series per surface for each quantity, in this order.
   enum Tabla {
     kDirecta, kDifusa, kIncidencia, kEntorno, kAire, kHumedad, kConveccion, kRadiacion,
@@ -232,6 +243,22 @@ class Excitacion {
     std::vector<Incidencia> incidencias;
   };
   const VectorSol& vectorSol();
+  // The standard routine's series of the last surfaces it computed, each
+  // by everything its hourly loop reads besides the weather and the sun, bit
+  // for bit (the plane, sky factors, maps and the defaults it takes): the
+  // surfaces of one facade or roof usually share them.  They hold for the
+  // weather kept here and the sun vector; other weather clears them.
+  struct EntradaMemo {
+    std::vector<unsigned char> clave;
+    std::shared_ptr<const SeriesCalculadas> series;
+  };
+  struct MemoEstandar {
+    std::vector<float> aire, cielo, directa, difusa, humedad;
+    std::vector<EntradaMemo> entradas;
+  };
+  // The kept series of `clave`, or null; clears them all when the weather
+  // is not the one they were made from.
+  std::shared_ptr<const SeriesCalculadas> seriesGuardadas(const std::vector<unsigned char>& clave);
   // The sun's angle of incidence (degrees) each hour on a plane of normal n,
   // for the hours the sun is 2 degrees or more high and in front of it (0 the
   // others).
@@ -246,6 +273,8 @@ class Excitacion {
   std::unique_ptr<Global2> registroPropio_;
   FabricaMallaCielo fabricaMalla_;
   VectorSol sol_;
+  MemoEstandar memo_;
+  std::shared_ptr<const SeriesCalculadas> compartidas_;
   bool radDirectaEmpezado_ = false;    // "radDirecta.sal" written in this run
   bool iluminacionEmpezado_ = false;   // "Iluminacion.sal" written in this run
 };

@@ -108,6 +108,7 @@ std::unique_ptr<MallaCielo> Excitacion::nuevaMalla() {
 }
 
 void Excitacion::calcularRadiacion(int i) {
+  compartidas_.reset();
   if (modoFrondel == 0 && metodo == 0) calcularEstandar(i);
   else if (modoFrondel == 1 && metodo == 0) calcularFrondel(i);
   else if (modoFrondel == 0 && metodo == 1) calcularMetodoDirecto();
@@ -131,6 +132,7 @@ const Excitacion::VectorSol& Excitacion::vectorSol() {
   sol_.z.assign(n, 0.0);
   sol_.celda.assign(n, {});
   sol_.incidencias.clear();
+  memo_.entradas.clear();
   for (std::size_t k = 0; k < n; ++k) {
     const float A = azimutSol[k], h = 90.0f - cenitSol[k];
     const double ch = std::cos(h * factorGrados), sh = std::sin(h * factorGrados);
@@ -163,7 +165,47 @@ const std::vector<float>& Excitacion::incidenciaSol(const Vector3& normal) {
   return nueva.grados;
 }
 
+namespace {
+
+template <class T>
+void anadirClave(std::vector<unsigned char>& clave, const T& v) {
+  const auto* p = reinterpret_cast<const unsigned char*>(&v);
+  clave.insert(clave.end(), p, p + sizeof v);
+}
+
+void anadirClave(std::vector<unsigned char>& clave, const std::vector<float>& v) {
+  anadirClave(clave, v.size());
+  const auto* p = reinterpret_cast<const unsigned char*>(v.data());
+  clave.insert(clave.end(), p, p + v.size() * sizeof(float));
+}
+
+} // namespace
+
+std::shared_ptr<const Excitacion::SeriesCalculadas> Excitacion::seriesGuardadas(
+    const std::vector<unsigned char>& clave) {
+  const std::size_t n = std::size_t(std::max(numeroHoras, 0));
+  std::vector<float>* guardadas[] = {&memo_.aire, &memo_.cielo, &memo_.directa, &memo_.difusa, &memo_.humedad};
+  const std::vector<float>* actuales[] = {&temperatura, &temperaturaCielo, &directaHorizontal,
+                                          &difusaHorizontal, &humedad};
+  bool mismas = true;
+  for (int k = 0; k < 5 && mismas; ++k)
+    mismas = guardadas[k]->size() == n && actuales[k]->size() >= n &&
+             (n == 0 || std::memcmp(guardadas[k]->data(), actuales[k]->data(), n * sizeof(float)) == 0);
+  if (!mismas) {
+    memo_.entradas.clear();
+    for (int k = 0; k < 5; ++k) {
+      const auto& a = *actuales[k];
+      guardadas[k]->assign(a.begin(), a.begin() + std::ptrdiff_t(std::min(n, a.size())));
+    }
+    return nullptr;
+  }
+  for (const EntradaMemo& m : memo_.entradas)
+    if (m.clave == clave) return m.series;
+  return nullptr;
+}
+
 void Excitacion::calcularEstandar(int i) {
+  compartidas_.reset();
   if (!(recinto && i >= 0 && i < int(recinto->superficies.size()) && recinto->superficies[std::size_t(i)]))
     parar(3, "Excitación solar: no existe la superficie " + std::to_string(i));
   if (contexto_.defectos == nullptr) parar(3, "Excitación solar sin valores por defecto");
@@ -216,39 +258,90 @@ void Excitacion::calcularEstandar(int i) {
   float *difOut = difusa.data(), *dirOut = directa.data(), *incOut = incidencia.data();
   float *difRec = difusaRecinto.data(), *difFijo = difusaCieloFijo.data();
   float *dirSin = directaSinSombra.data(), *dirSom = directaSombreada.data();
-  for (int k = 0; k < n; ++k) {
-    const auto K = std::size_t(k);
-    const float T = tAire[K], Ts = tCielo[K];
-    const float Ib = ib[K], Id = id[K];
-    const float h = 90.0f - cenit[K];
-    hcOut[K] = hc;
-    aireOut[K] = T;
-    cieloOut[K] = Ts;
-    humOut[K] = hum[K];
-    const float entorno = (1.0f - F) * T + F * Ts;
-    entOut[K] = entorno;
-    // Linearised long-wave exchange, 4 sigma eps T^3.
-    const double Tk = entorno + 273.15;
-    hrOut[K] = hrCalculado ? float(2.268e-07 * emisividad * Tk * Tk * Tk) : hrDado;
-    difOut[K] = Id * F + (Id + Ib) * (1.0f - F) * rho;
+
+  // Everything the hourly loop reads beyond the weather and the sun.
+  std::vector<unsigned char> clave;
+  clave.reserve(2 * Excitacion::kMapa * sizeof(float) + 96);
+  anadirClave(clave, n);
+  anadirClave(clave, (ventana ? 1 : 0) | (sombras ? 2 : 0) | (hrCalculado ? 4 : 0));
+  for (const float v : {normal.x, normal.y, normal.z, F, ventana ? Fw : 0.0f, FF, rho, hc, hrDado, emisividad})
+    anadirClave(clave, v);
+  anadirClave(clave, mapa);
+  if (ventana) anadirClave(clave, mapaRecinto);
+  if (auto g = seriesGuardadas(clave)) {
+    const auto N = std::size_t(n);
+    std::copy_n(g->hc.data(), N, hcOut);
+    std::copy_n(g->aire.data(), N, aireOut);
+    std::copy_n(tCielo, N, cieloOut);
+    std::copy_n(hum, N, humOut);
+    std::copy_n(g->entorno.data(), N, entOut);
+    std::copy_n(g->hr.data(), N, hrOut);
+    std::copy_n(g->difusa.data(), N, difOut);
+    std::copy_n(g->directa.data(), N, dirOut);
+    std::copy_n(g->incidencia.data(), N, incOut);
     if (ventana) {
-      difRec[K] = Id * Fw + (Id + Ib) * (1.0f - Fw) * rho;
-      difFijo[K] = Id * FF + (Id + Ib) * (1.0f - FF) * rho;
+      std::copy_n(g->recinto.data(), N, difRec);
+      std::copy_n(g->cieloFijo.data(), N, difFijo);
+      std::copy_n(g->sinSombra.data(), N, dirSin);
+      std::copy_n(g->sombreada.data(), N, dirSom);
     }
-    dirOut[K] = 0.0f;
-    incOut[K] = 0.0f;
-    if (ventana) dirSin[K] = dirSom[K] = 0.0f;
-    if (h < 2.0f) continue;
-    const double sx = sol.x[K], sy = sol.y[K], sz = sol.z[K];
-    const double c = sx * normal.x + sy * normal.y + sz * normal.z;
-    if (c <= 0.0) continue;
-    incOut[K] = grados[K];
-    const double Rb = sz == 0.0 ? 0.0 : c / std::fabs(sz);
-    const double f = sombras ? valorEnCelda(sol.celda[K], mapa) : 1.0;
-    dirOut[K] = float(f * Rb * Ib);
-    if (ventana) {
-      dirSom[K] = float(valorEnCelda(sol.celda[K], mapaRecinto) * Rb * Ib);
-      dirSin[K] = float(Rb * Ib);
+    compartidas_ = std::move(g);
+  } else {
+    for (int k = 0; k < n; ++k) {
+      const auto K = std::size_t(k);
+      const float T = tAire[K], Ts = tCielo[K];
+      const float Ib = ib[K], Id = id[K];
+      const float h = 90.0f - cenit[K];
+      hcOut[K] = hc;
+      aireOut[K] = T;
+      cieloOut[K] = Ts;
+      humOut[K] = hum[K];
+      const float entorno = (1.0f - F) * T + F * Ts;
+      entOut[K] = entorno;
+      // Linearised long-wave exchange, 4 sigma eps T^3.
+      const double Tk = entorno + 273.15;
+      hrOut[K] = hrCalculado ? float(2.268e-07 * emisividad * Tk * Tk * Tk) : hrDado;
+      difOut[K] = Id * F + (Id + Ib) * (1.0f - F) * rho;
+      if (ventana) {
+        difRec[K] = Id * Fw + (Id + Ib) * (1.0f - Fw) * rho;
+        difFijo[K] = Id * FF + (Id + Ib) * (1.0f - FF) * rho;
+      }
+      dirOut[K] = 0.0f;
+      incOut[K] = 0.0f;
+      if (ventana) dirSin[K] = dirSom[K] = 0.0f;
+      if (h < 2.0f) continue;
+      const double sx = sol.x[K], sy = sol.y[K], sz = sol.z[K];
+      const double c = sx * normal.x + sy * normal.y + sz * normal.z;
+      if (c <= 0.0) continue;
+      incOut[K] = grados[K];
+      const double Rb = sz == 0.0 ? 0.0 : c / std::fabs(sz);
+      const double f = sombras ? valorEnCelda(sol.celda[K], mapa) : 1.0;
+      dirOut[K] = float(f * Rb * Ib);
+      if (ventana) {
+        dirSom[K] = float(valorEnCelda(sol.celda[K], mapaRecinto) * Rb * Ib);
+        dirSin[K] = float(Rb * Ib);
+      }
+    }
+    if (memo_.aire.size() == std::size_t(n)) {
+      // Kept for the surfaces of this plane and sky still to come.
+      auto g = std::make_shared<SeriesCalculadas>();
+      const auto N = std::ptrdiff_t(n);
+      g->directa.assign(dirOut, dirOut + N);
+      g->difusa.assign(difOut, difOut + N);
+      g->incidencia.assign(incOut, incOut + N);
+      g->entorno.assign(entOut, entOut + N);
+      g->aire.assign(aireOut, aireOut + N);
+      g->hc.assign(hcOut, hcOut + N);
+      g->hr.assign(hrOut, hrOut + N);
+      if (ventana) {
+        g->sinSombra.assign(dirSin, dirSin + N);
+        g->sombreada.assign(dirSom, dirSom + N);
+        g->cieloFijo.assign(difFijo, difFijo + N);
+        g->recinto.assign(difRec, difRec + N);
+      }
+      if (memo_.entradas.size() >= 8) memo_.entradas.erase(memo_.entradas.begin());
+      memo_.entradas.push_back({std::move(clave), g});
+      compartidas_ = std::move(g);
     }
   }
   // The current hour is the last one.
@@ -283,6 +376,7 @@ void Excitacion::calcularMetodoDirecto() {
   }
   temperaturaAire = temperatura;
   humedadAire = humedad;
+  compartidas_.reset();  // the series went to the tables
 }
 
 } // namespace motor

@@ -435,6 +435,85 @@ TEST_F(ExcitacionTest, IncidenceOfEachPlane) {
   }
 }
 
+// Surfaces of one plane and sky get the same series, shared, and each as
+// its own computation gives them; another plane, a window, other defaults or
+// other weather get theirs.
+TEST_F(ExcitacionTest, SurfacesOfOnePlaneShareTheirSeries) {
+  auto techo = cubierta();
+  auto otroTecho = area({{5, 0, 3}, {6, 0, 3}, {6, 1, 3}, {5, 1, 3}});
+  auto muro = muroSur();
+  auto ventana = muroSur();
+  auto r = recinto({techo.get(), otroTecho.get(), muro.get(), ventana.get()});
+  // The series of the surface prepared last (a window's four only after a
+  // window: other surfaces leave them as they were).
+  const auto todas = [](const Excitacion& e) {
+    std::vector<std::vector<float>> v{e.directa,         e.difusa,      e.incidencia,
+                                      e.temperaturaEntorno, e.temperaturaAire, e.humedadAire,
+                                      e.hConveccion,     e.hRadiacion,  e.cieloSuperficie};
+    if (e.ventanaActual)
+      for (const auto* w : {&e.directaSinSombra, &e.directaSombreada, &e.difusaCieloFijo, &e.difusaRecinto})
+        v.push_back(*w);
+    return v;
+  };
+  const auto tiempo = [](Excitacion& e, float t0) {
+    series(e, 48);
+    for (std::size_t k = 0; k < 48; ++k) {
+      e.temperatura[k] = t0 + 0.3f * float(k);
+      e.temperaturaCielo[k] = -8.0f + 0.1f * float(k);
+      e.directaHorizontal[k] = 20.0f * float(k % 24);
+      e.difusaHorizontal[k] = 7.0f * float(k % 24);
+      e.humedad[k] = 0.005f + 0.0001f * float(k);
+      e.azimutSol[k] = -90.0f + 7.5f * float(k % 24);
+      e.cenitSol[k] = 30.0f + 2.5f * float(k % 24);
+    }
+  };
+  // Each surface alone, on an excitation of its own.
+  const auto sola = [&](int i, float t0) {
+    auto e = excitacion(*r, {3});
+    tiempo(*e, t0);
+    e->calcularRadiacion(i);
+    return todas(*e);
+  };
+  auto e = excitacion(*r, {3});
+  tiempo(*e, 10.0f);
+  e->calcularRadiacion(0);
+  const auto primera = e->seriesCompartidas();
+  ASSERT_TRUE(primera);
+  e->calcularRadiacion(1);
+  EXPECT_EQ(e->seriesCompartidas(), primera);
+  EXPECT_EQ(todas(*e), sola(1, 10.0f));
+  EXPECT_EQ(e->seriesCompartidas()->directa, e->directa);
+  e->calcularRadiacion(2);
+  EXPECT_NE(e->seriesCompartidas(), primera);
+  EXPECT_EQ(todas(*e), sola(2, 10.0f));
+  e->calcularRadiacion(3);  // the window on the wall's plane
+  EXPECT_EQ(todas(*e), sola(3, 10.0f));
+  EXPECT_EQ(e->seriesCompartidas()->recinto, e->difusaRecinto);
+  e->calcularRadiacion(2);
+  EXPECT_EQ(todas(*e), sola(2, 10.0f));
+
+  valores->hcext = 25.0f;
+  e->calcularRadiacion(1);
+  EXPECT_NE(e->seriesCompartidas(), primera);
+  EXPECT_EQ(todas(*e), sola(1, 10.0f));
+  // Other weather: one hour's air, then the sun of one hour.
+  const auto antes = e->seriesCompartidas();
+  tiempo(*e, 10.0f);
+  e->temperatura[30] += 1.0f;
+  e->calcularRadiacion(0);
+  EXPECT_NE(e->seriesCompartidas(), antes);
+  auto otra = excitacion(*r, {3});
+  tiempo(*otra, 10.0f);
+  otra->temperatura[30] += 1.0f;
+  otra->calcularRadiacion(0);
+  EXPECT_EQ(todas(*e), todas(*otra));
+  e->cenitSol[12] = 10.0f;
+  otra->cenitSol[12] = 10.0f;
+  e->calcularRadiacion(1);
+  otra->calcularRadiacion(1);
+  EXPECT_EQ(todas(*e), todas(*otra));
+}
+
 // A window's own devices reduce what it sees; its shaded direct takes the
 // rest of the building only, and the unshaded direct nothing at all.
 TEST_F(ExcitacionTest, WindowSeries) {

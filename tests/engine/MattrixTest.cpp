@@ -399,6 +399,42 @@ TEST_F(Rejilla, FreeRaysByDirectionAsRayByRay) {
   EXPECT_PARADA(arbol.libresPorDireccion(delante, corta, libres), "rayo sin direcci");
 }
 
+// Past 64 normals (a ring of 80 facets, all but every eighth facing in) the
+// counts are still those of the rays one by one, from inside and outside the
+// ring.
+TEST_F(Rejilla, FreeRaysOfManyNormalsAsRayByRay) {
+  std::vector<std::unique_ptr<PoliArea>> s;
+  constexpr int kLados = 80;
+  for (int k = 0; k < kLados; ++k) {
+    const double a0 = 2.0 * 3.14159265358979 * k / kLados, a1 = 2.0 * 3.14159265358979 * (k + 1) / kLados;
+    const float x0 = float(5 * std::cos(a0)), y0 = float(5 * std::sin(a0));
+    const float x1 = float(5 * std::cos(a1)), y1 = float(5 * std::sin(a1));
+    const float h = 2.0f + 0.05f * float(k % 7);
+    if (k % 8 != 0) s.push_back(area({{x0, y0, 0}, {x0, y0, h}, {x1, y1, h}, {x1, y1, 0}}));
+    else s.push_back(area({{x0, y0, 0}, {x1, y1, 0}, {x1, y1, h}, {x0, y0, h}}));
+  }
+  std::unique_ptr<Recinto> guardado;
+  const ArbolRecinto arbol(*recintoDe(s, guardado));
+  const std::vector<Vector3> mundo = direccionesMundo();
+  int libresVistos = 0, ocupados = 0;
+  for (const std::vector<Point3>& puntos :
+       {std::vector<Point3>{{0, 0, 0.5f}, {1, 2, 1.0f}, {-3, 1, 1.5f}, {0.5f, -4, 0.2f}},
+        std::vector<Point3>{{7, 0, 0.5f}, {-6, 3, 1.0f}, {0, -8, 2.1f}}}) {
+    std::vector<int> libres;
+    arbol.libresPorDireccion(puntos, mundo, libres);
+    ASSERT_EQ(libres.size(), mundo.size());
+    for (std::size_t d = 0; d < mundo.size(); ++d) {
+      int esperado = 0;
+      for (const Point3& p : puntos) esperado += !arbol.algunImpacto(Rayo(p, mundo[d]));
+      ASSERT_EQ(libres[d], esperado) << d << " from " << puntos[0].x;
+      libresVistos += esperado;
+      ocupados += int(puntos.size()) - esperado;
+    }
+  }
+  EXPECT_GT(ocupados, 50);
+  EXPECT_GT(libresVistos, 50);
+}
+
 // The enclosure keeps its box tree from grid to grid; an obstruction that is
 // moved (same surface, new outline), a slot given another surface or a
 // surface set up after the tree was made: each grid is the one a fresh
