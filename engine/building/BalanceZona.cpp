@@ -128,6 +128,7 @@ float BalanceZona::conductanciaExterior() const {
 
 void BalanceZona::restablecerClaseLigera() {
   ++reinicios_;
+  pasados_.t = -1;
   for (Coeficientes* c : {&w, &vConduccion, &vRadiante, &vIluminacion, &g, &gEfectivo, &vPropio1,
                           &vPropio2})
     std::fill(c->c.begin(), c->c.end(), 0.0f);
@@ -466,7 +467,10 @@ void BalanceZona::prepararHora(int t) {
 void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila,
                                float* desviaciones) {
   filaCaudales = &fila;
-  if (primera) aireHora_.hora = -1;
+  if (primera) {
+    aireHora_.hora = -1;
+    pasados_.t = -1;
+  }
   if (primera || hora_.t != t) prepararHora(t);
   const std::vector<Elemento*>& ventilados = ventilados_;
   if (primera) {
@@ -494,7 +498,7 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
   }
 }
 
-bool BalanceZona::horaRepetible(int reiniciosAntes, const FilaCaudales& fila) {
+bool BalanceZona::horaRepetibleSegun(int reiniciosAntes, const FilaCaudales& fila) {
   // The hour just solved classified the elements and took the program's kind.
   if (hora_.t < 0) clasificarElementos();
   if ((hora_.t >= 0 ? hora_.punta : esPunta()) || reinicios_ != reiniciosAntes || !ventilados_.empty()) return false;
@@ -666,6 +670,7 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   const int nw = std::max(w.n, 1);
   const auto wk = [&](int k) { return k == 0 ? 1.0f : w.valor(k); };  // monic
   gEfectivo.redimensionar(std::max({g.n, nw + 1, 3}));
+  pasados_.t = -1;
   float* ge = gEfectivo.c.data();
   std::copy_n(g.c.data(), g.n, ge);
   std::fill(ge + g.n, ge + gEfectivo.n, 0.0f);
@@ -749,25 +754,57 @@ struct Retardos {
   }
   return s;
 }
+
+// The same difference with the past terms taken: the newest term of a (when
+// a has coefficients), then a's past products and b's, in lag order.
+[[gnu::always_inline]] inline float diferenciaTomada(float c0, float x0, int na, const float* pa, int nb,
+                                                     const float* pb) {
+  float s = 0.0f;
+  if (na > 0) s += c0 * x0;
+  for (int i = 1; i < na; ++i) s += pa[i];
+#pragma GCC unroll 8
+  for (int i = 1; i < nb; ++i) s -= pb[i];
+  return s;
+}
 } // namespace
+
+bool BalanceZona::tomarTerminosPasados(int t) {
+  // Only the own factors' hours have several passes and keep their
+  // coefficients over them (prepararAireHora took them for hour t).
+  if (pesoForjado != 0.0f || aireHora_.hora != t) return false;
+  pasados_.nw = w.usados();
+  pasados_.ng = gEfectivo.usados();
+  for (int i = 1; i < pasados_.nw; ++i)
+    pasados_.w[static_cast<std::size_t>(i)] = w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
+  for (int i = 1; i < pasados_.ng; ++i)
+    pasados_.g[static_cast<std::size_t>(i)] =
+        gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
+  pasados_.t = t;
+  return true;
+}
 
 void BalanceZona::calcularDesviacion(int t) {
   if (gEfectivo.valor(0) == 0.0f) {
     restablecerClaseLigera();
     return;
   }
-  const float s = diferenciaRetardos(t, {w, cargaMasAporte, historiaAporte},
-                                           {gEfectivo, desviacion, historiaDesviacion});
+  const TerminosPasados* p = terminosPasados(t);
+  const float s = p ? diferenciaTomada(w.valor(0), cargaMasAporte[t], p->nw, p->w.data(), p->ng, p->g.data())
+                    : diferenciaRetardos(t, {w, cargaMasAporte, historiaAporte},
+                                         {gEfectivo, desviacion, historiaDesviacion});
   desviacion[t] = s / gEfectivo.valor(0);
 }
 
 void BalanceZona::calcularExtraccion(int t) {
-  cargaMasAporte[t] = diferenciaRetardos(t, {gEfectivo, desviacion, historiaDesviacion},
-                                               {w, cargaMasAporte, historiaAporte});
+  const TerminosPasados* p = terminosPasados(t);
+  cargaMasAporte[t] = p ? diferenciaTomada(gEfectivo.valor(0), desviacion[t], p->ng, p->g.data(), p->nw, p->w.data())
+                        : diferenciaRetardos(t, {gEfectivo, desviacion, historiaDesviacion},
+                                             {w, cargaMasAporte, historiaAporte});
 }
 
 // H. Warm-up
 float BalanceZona::mezclarHistoria(float f) {
+  pasados_.t = -1;
   const int N = numeroHoras();
   const int nw = std::min(w.n, 24), ng = std::min(g.n, 24);
   float cambio = 0.0f;

@@ -117,7 +117,12 @@ class BalanceZona : public DatosZona {
   // or neither partitions nor inter-zone air) and that did not fall back to
   // the light class during the pass.  `reiniciosAntes` is dameReinicios()
   // before the pass.
-  bool horaRepetible(int reiniciosAntes, const FilaCaudales& fila);
+  bool horaRepetible(int reiniciosAntes, const FilaCaudales& fila) {
+    // Asked at every pass: a zone of its own factors with partitions (the
+    // common coupled one) never is, whatever the rest.
+    if (hora_.t >= 0 && pesoForjado == 0.0f && !particiones_.empty()) return false;
+    return horaRepetibleSegun(reiniciosAntes, fila);
+  }
   int dameReinicios() const { return reinicios_; }
   // Whether the zone has ventilated (Trombe) elements.
   bool tieneVentilados() { return !ventilados().empty(); }
@@ -267,6 +272,27 @@ class BalanceZona : public DatosZona {
   };
   Hora hora_;
   void prepararHora(int t);
+  bool horaRepetibleSegun(int reiniciosAntes, const FilaCaudales& fila);
+  // The air-temperature recursion's past terms of hour `t` with the zone's
+  // own weighting factors: each coefficient of lag i >= 1 times that lag's
+  // value (w_i by the load, gEfectivo_i by the deviation).  No pass of the
+  // hour writes a past hour or, once the hour's coefficients are taken,
+  // the coefficients, so every pass and every recomputation of the hour
+  // adds these same products in the same order.  Taken at the first
+  // recursion of the hour; dropped when the coefficients or the histories
+  // are set again and at each hour's first pass.
+  struct TerminosPasados {
+    int t = -1;
+    int nw = 0, ng = 0;
+    std::array<float, 24> w{}, g{};
+  };
+  TerminosPasados pasados_;
+  // The kept terms of hour t, taken when they are not yet; null when the
+  // hour is not one of the own factors' (the recursion then reads the series).
+  const TerminosPasados* terminosPasados(int t) {
+    return pasados_.t == t || tomarTerminosPasados(t) ? &pasados_ : nullptr;
+  }
+  bool tomarTerminosPasados(int t);
   // The reference temperature and the run's kind at hour t: the kept ones
   // when they are of that hour.
   float referenciaHora(int t) const { return hora_.t == t ? hora_.Tref : temperaturaReferencia(t); }

@@ -1,7 +1,9 @@
 #include "engine/envelope/Ventana.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <initializer_list>
 
 #include "engine/base/Memoria.h"
@@ -328,7 +330,40 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
   // The face whose code is the zone's gives the zone its gain.
   const bool zonaEnCara1 = !codigos.empty() && codigos[0] == z;
 
+  // An hour whose every input has the bits of the hour before (the constant
+  // conditions of a step response) gives that hour's gains again: the hour
+  // itself reaches the glazing's split and the shutter only through the
+  // heating season.  A blind's slats read the hour itself, so such windows
+  // take every hour, and so does the pass that writes the hourly lines with
+  // the hour's detail series (the detail cells are read nowhere else).  The
+  // glazing keeps of a split only what the same split sets again.
+  const bool repetibles = !(conLamas && persiana) && !escribir;
+  const auto mismoBit = [](const float* s, int h) {
+    return std::bit_cast<std::uint32_t>(s[h]) == std::bit_cast<std::uint32_t>(s[h - 1]);
+  };
+  const auto calefaccion = [&](int h) { return contexto_->global2 && contexto_->global2->esCalefaccion(h); };
+  int estacionDe = -1;  // the hour whose heating season is estacion
+  bool estacion = false;
+  const auto comoLaAnterior = [&](int h) {
+    if (!(mismoBit(I1a, h) && mismoBit(I1b, h) && mismoBit(I1c, h) && mismoBit(I2b, h) && mismoBit(Ta1, h) &&
+          mismoBit(Tr1, h) && mismoBit(hc1, h) && mismoBit(hr1, h) && mismoBit(Ta2, h) && mismoBit(Tr2, h) &&
+          mismoBit(hc2, h) && mismoBit(hr2, h)))
+      return false;
+    if (!horariosUno && !(mismoBit(horarioSombra.data(), h) && mismoBit(horarioConductancia.data(), h)))
+      return false;
+    const bool anterior = estacionDe == h - 1 ? estacion : calefaccion(h - 1);
+    estacion = calefaccion(h);
+    estacionDe = h;
+    return estacion == anterior;
+  };
+
   for (int h = 0; h < n; ++h) {
+    if (repetibles && h > 0 && comoLaAnterior(h)) {
+      gananciaA[h] = gananciaA[h - 1];
+      gananciaVentana1[h] = gananciaVentana1[h - 1];
+      gananciaVentana2[h] = gananciaVentana2[h - 1];
+      continue;
+    }
     // The blind changes what reaches the glazing, not the caller's series.
     float Ia = I1a[h], Ib = I1b[h];
     if (conLamas && persiana) {

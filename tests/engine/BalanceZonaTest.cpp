@@ -735,6 +735,57 @@ TEST_F(BalanceZonaTest, AHourSaidRepeatableGivesTheSameBitsAgain) {
   }
 }
 
+// With its own weighting factors a zone's passes of an hour take the
+// recursion's past terms once: each pass must give what a first pass with
+// that pass's inputs gives, over hours, held and free ones, with the
+// warm-up's blended histories in between.
+TEST_F(BalanceZonaTest, LaterPassesOfAnHourGiveWhatAFirstPassGives) {
+  const auto correr = [&](bool variasPasadas) {
+    iniciar("");
+    std::fill(co->equiposSensible.begin(), co->equiposSensible.end(), 10.0f);
+    std::fill(cs->ventilador.begin(), cs->ventilador.end(), 1.0f);
+    std::fill(cs->consignaCalefaccion.begin(), cs->consignaCalefaccion.end(), 21.0f);
+    std::fill(cs->consignaRefrigeracion.begin(), cs->consignaRefrigeracion.end(), 23.0f);
+    for (int t = 0; t < horas; ++t) {
+      cs->potenciaCalefaccion[t] = t % 3 == 0 ? 40.0f : 4000.0f;  // short of the set point, or not
+      co->temperatura[t] = 18.0f + 0.3f * static_cast<float>(t % 24);
+    }
+    BalanceZona& z = caja();
+    BalanceZona otra(contexto);
+    otra.crearSeries(horas, co->temperatura.data());
+    entorno.zonas = {&z, &otra};
+    anadir(z, "\"P\"", 10.0f, 1).codigos = {-1, -2};
+    z.leerCaudales(fila);
+    z.ponInfiltracion(0.5f);
+    z.calcularCaudalesAnuales(horas, fila);
+    z.calcularCargas();
+    z.pesoForjado = 0.0f;  // own factors: the class's stand in for them
+    float fraccion = 0.0f;
+    const auto hora = [&](int t) {
+      const float pasadas[] = {1.5f, -3.0f, 0.25f * static_cast<float>(t % 7) - 1.0f};
+      float desviaciones[2] = {0.0f, 0.0f};
+      for (int k = variasPasadas ? 0 : 2; k < 3; ++k) {
+        desviaciones[1] = pasadas[k];
+        z.calcularCaudales(t, fila, &fraccion);
+        z.resolverHora(variasPasadas ? k == 0 : true, t, 2, fila, desviaciones);
+      }
+    };
+    for (int t = 0; t < 30; ++t) hora(t);
+    z.mezclarHistoria(0.6f);
+    for (int t = 0; t < 40; ++t) hora(t);
+    std::vector<std::vector<float>> series{z.temperatura, z.carga, z.extraccion, z.desviacion,
+                                           z.cargaMasAporte};
+    entorno.zonas.clear();
+    return series;
+  };
+  const auto unaPasada = correr(false);
+  const auto varias = correr(true);
+  for (std::size_t s = 0; s < varias.size(); ++s) {
+    SCOPED_TRACE(s);
+    for (int t = 0; t < 40; ++t) EXPECT_EQ(varias[s][t], unaPasada[s][t]) << "hour " << t;
+  }
+}
+
 TEST_F(BalanceZonaTest, VentilatedElementsAddTheirFluxesToTheLoadKeptBeforeTheHour) {
   std::fill(co->ocupantesSensible.begin(), co->ocupantesSensible.end(), 5.0f);  // vents open
   BalanceZona& z = caja();

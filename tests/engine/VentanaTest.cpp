@@ -471,6 +471,46 @@ TEST_F(VentanaTest, AutomaticShutterChangesOnlyTheWindowsOwnMultipliers) {
   }
 }
 
+// An hour whose inputs have the bits of the hour before is not worked out
+// again: it must give what it gives worked out, across a change of heating
+// season and of the schedules, with and without the automatic shutter.
+TEST_F(VentanaTest, AnHourLikeTheOneBeforeGivesWhatItGivesWorkedOut) {
+  const std::string automatica =
+      "AUTOMATIC-SHUTTER = YES\nSHUTTER-TRANSMITTANCE-MULTIPLIER-SUMMER = 0.3\n"
+      "SHUTTER-CONDUCTANCE-FACTOR = 2.0\nSHUTTER-PERCENTAGE = 0.8\n";
+  for (const bool persiana : {false, true}) {
+    SCOPED_TRACE(persiana ? "automatic shutter" : "no shutter");
+    preparar(" SHADING-SCH = \"UNO\"\n CONDUCT-SCH = \"UNO\"\n", 48, "DEMANDA", persiana ? automatica : "");
+    global_->temporadaCalefaccion.assign(48, 0.0f);
+    std::fill_n(global_->temporadaCalefaccion.begin(), 20, 1.0f);  // heating until hour 20
+    const auto ventana = [&] {
+      auto v = crear();
+      v->horarioSombra[30] = 0.4f;
+      v->horarioConductancia[40] = 2.0f;
+      return v;
+    };
+    Caras constante(48);
+    std::fill(constante.I1a.begin(), constante.I1a.end(), 300.0f);
+    std::fill(constante.I1b.begin(), constante.I1b.end(), 80.0f);
+    const auto v = ventana();
+    constante.sobre(*v);
+    // The hours of one parity worked out: the hours of the other made unlike.
+    for (int paridad : {0, 1}) {
+      Caras c = constante;
+      for (int h = 1 - paridad; h < 48; h += 2) c.Ta1[h] = 7.0f;
+      const auto u = ventana();
+      c.sobre(*u);
+      for (int h = paridad; h < 48; h += 2) {
+        EXPECT_EQ(u->gananciaA[h], v->gananciaA[h]) << "hour " << h;
+        EXPECT_EQ(u->gananciaVentana1[h], v->gananciaVentana1[h]) << "hour " << h;
+        EXPECT_EQ(u->gananciaVentana2[h], v->gananciaVentana2[h]) << "hour " << h;
+      }
+    }
+    EXPECT_NE(v->gananciaVentana2[20], v->gananciaVentana2[19]);  // the season reached the gains
+    TearDown();
+  }
+}
+
 // --- Window file ---------------------------------------------------------------------------
 
 int lineas(const std::string& texto) { return static_cast<int>(std::count(texto.begin(), texto.end(), '\n')); }
