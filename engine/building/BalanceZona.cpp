@@ -384,7 +384,8 @@ void BalanceZona::sumarGananciasElementos(bool arranque, int N) {
     e->soltarGanancias();
     const float A = e->areas.empty() ? 0.0f : e->areas[0];
     const float m = dameMultiplicidad(*e);
-    for (int t = 0; t < N && t < numeroHoras(); ++t) carga[t] += q[t] * A * m;
+    const int horas = std::min(N, numeroHoras());
+    for (int t = 0; t < horas; ++t) carga[t] += q[t] * A * m;
   }
 }
 
@@ -418,7 +419,7 @@ void BalanceZona::calcularGananciasInternas() {
       {numGanancias.n, numGanancias.datos(), ocupantes.data(), convOcupantes.data()},
       {numGanancias.n, numGanancias.datos(), equipos.data(), convEquipos.data()},
       {numLuz.n, numLuz.datos(), L.data(), convLuz.data()}};
-  FuncTran::aplicarVarias(3, series, w.n, w.datos(), N, true);
+  FuncTran::aplicarVarias(3, series, w.n, w.datos(), N, true, contexto_->solucionesGuardadas);
   const auto convertir = [&](const std::vector<float>& bruto, const std::vector<float>& conv,
                              float c, std::vector<float>& destino) {
     destino.resize(static_cast<std::size_t>(N));
