@@ -89,8 +89,10 @@ bool BalanceZona::ventilaTrombe(int t) const {
          contexto_->global2->esCalefaccion(t);
 }
 
-float BalanceZona::ponderacion(int t) const {
-  if (!esPunta() || !condiciones) return 1.0f;
+float BalanceZona::ponderacion(int t) const { return ponderacion(t, esPunta()); }
+
+float BalanceZona::ponderacion(int t, bool punta) const {
+  if (!punta || !condiciones) return 1.0f;
   const bool verano = sistemas && valorSerie(sistemas->estacion, t, 1.0f) == 0.0f;
   return verano ? condiciones->ponderacionRefrigeracion : condiciones->ponderacionCalefaccion;
 }
@@ -225,17 +227,28 @@ float BalanceZona::dameFraccionRenovacion(int t) const {
 
 // C. Temperature of the entering outdoor air
 float BalanceZona::dameTemperaturaImpulsion(int t, float Tout, float Tint, float V) const {
-  if (!sistemas) return Tout;
-  const bool calefaccion = contexto_->global2->esCalefaccion(t);
-  const bool recupera =
-      Tout > sistemas->temperaturaRecuperacion &&
-      ((!calefaccion && Tout > valorSerie(sistemas->consignaRefrigeracion, t)) ||
-       (calefaccion && Tout < valorSerie(sistemas->consignaCalefaccion, t)));
-  if (!recupera) return Tout;
-  const float Ts = Tout - (Tout - Tint) * sistemas->eficienciaRecuperacion;
-  if (contexto_->global2->densidadAire(Ts) * V * std::fabs(Ts - Tout) < sistemas->potenciaRecuperacion)
-    return Tout;
-  return Ts;
+  return temperaturaImpulsion(impulsionHora(t, Tout, Tint), V);
+}
+
+BalanceZona::Impulsion BalanceZona::impulsionHora(int t, float Tout, float Tint) const {
+  // The season is asked only of air warm enough to recover from.
+  if (!sistemas || !(Tout > sistemas->temperaturaRecuperacion)) return {Tout, Tout, false};
+  return impulsionHora(t, Tout, Tint, contexto_->global2->esCalefaccion(t));
+}
+
+BalanceZona::Impulsion BalanceZona::impulsionHora(int t, float Tout, float Tint, bool calefaccion) const {
+  if (!sistemas || !(Tout > sistemas->temperaturaRecuperacion)) return {Tout, Tout, false};
+  const bool recupera = calefaccion ? Tout < valorSerie(sistemas->consignaCalefaccion, t)
+                                    : Tout > valorSerie(sistemas->consignaRefrigeracion, t);
+  if (!recupera) return {Tout, Tout, false};
+  return {Tout, Tout - (Tout - Tint) * sistemas->eficienciaRecuperacion, true};
+}
+
+float BalanceZona::temperaturaImpulsion(const Impulsion& i, float V) const {
+  if (!i.recupera) return i.Tout;
+  if (contexto_->global2->densidadAire(i.Ts) * V * std::fabs(i.Ts - i.Tout) < sistemas->potenciaRecuperacion)
+    return i.Tout;
+  return i.Ts;
 }
 
 // ---------------------------------------------------------------------------
@@ -418,17 +431,18 @@ void BalanceZona::calcularGananciasInternas() {
   convertir(equipos, convEquipos, co.repartoEquipos, gananciaEquipos);
   convertir(L, convLuz, co.repartoIluminacion, gananciaIluminacion);
   const float A = area > 0.0f ? area : 1.0f;
+  const bool punta = esPunta();
   for (int t = 0; t < N; ++t) {
     if (co.ocupantesTotales) gananciaOcupantes[t] /= A;
     if (co.iluminacionTotal && potenciaIluminacion == -99.0f) gananciaIluminacion[t] /= A;
     if (co.equiposTotales) gananciaEquipos[t] /= A;
-    const float f = ponderacion(t);
+    const float f = ponderacion(t, punta);
     gananciaOcupantes[t] *= f;
     gananciaEquipos[t] *= f;
     gananciaIluminacion[t] *= f;
     carga[t] += area * (gananciaOcupantes[t] + gananciaEquipos[t] + gananciaIluminacion[t]);
   }
-  if (esPunta()) return;
+  if (punta) return;
   gananciasInternas.resize(static_cast<std::size_t>(N));
   for (int t = 0; t < N; ++t)
     gananciasInternas[t] = gananciaOcupantes[t] + gananciaEquipos[t] + gananciaIluminacion[t];

@@ -72,6 +72,8 @@ class Global2 {
   bool esMesRefrigeracion(int h) const;
   bool esDiaCalefaccion(int h) const;
   bool esCalefaccion(int h) const;
+  // esCalefaccion of each of the n hours from t0, into salida.
+  void sonCalefaccion(int t0, int n, bool* salida) const;
   // The PROGRAM word as asked every hour: classified once and again only when
   // the word changes (it may be assigned directly).
   bool esProgramaPunta() const { return clasePrograma() == ClasePrograma::punta; }
@@ -248,7 +250,8 @@ class Global2 {
  private:
   enum class ClasePrograma { punta, demanda, vatro, temudaro, otro };
   ClasePrograma clasePrograma() const {
-    // Runs every hour: the word is compared with the one classified last.
+    // Runs every hour: the word is compared in place with the one
+    // classified last.
     const bool mismo = programaLeido_ && programa.size() == programaClasificado_.size() &&
                        mismosBytes(programa.data(), programaClasificado_.data(), programa.size());
     return mismo ? clasePrograma_ : clasificarPrograma();
@@ -267,6 +270,7 @@ class Global2 {
     return std::memcmp(a, b, n) == 0;
   }
   ClasePrograma clasificarPrograma() const;
+  bool esCalefaccion(ClasePrograma clase, int h) const;
   mutable std::string programaClasificado_;
   mutable ClasePrograma clasePrograma_ = ClasePrograma::otro;
   mutable bool programaLeido_ = false;
