@@ -560,6 +560,22 @@ bool BalanceZona::cargaConvergida(int t) {
 }
 
 void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviaciones) {
+  // A later pass of an hour with its own factors: the hour's air is taken,
+  // and only the other zones' deviations are read (no partition's other
+  // zone is this one; an air flow from itself reads its own deviation).
+  if (desviaciones && pesoForjado == 0.0f && hora_.t == t && aireHora_.hora == t && aireHora_.fila == &fila &&
+      aireHora_.ua.size() == particiones_.size() && ventilados_.empty()) {
+    const int propia = -1 - codigo;
+    const float propiaDesv = temperatura[t] - hora_.Tref;
+    const float* ua = aireHora_.ua.data();
+    float S = 0.0f;
+    for (std::size_t p = 0; p < particiones_.size(); ++p) S += ua[p] * desviaciones[particiones_[p].otra];
+    for (const auto& [k, serie] : fila.entreZonas)
+      S += ((k == propia ? propiaDesv : desviaciones[k]) - propiaDesv) * aireHora_.rcExterior * serie[t];
+    carga[t] = cargaBase[t] + S;
+    carga[t] += aireHora_.cargaAire;
+    return;
+  }
   const int propia = -1 - codigo;
   float guardada = 0.0f;
   if (desviaciones) {
