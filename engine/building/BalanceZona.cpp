@@ -694,7 +694,7 @@ void BalanceZona::calcularHora(int t, float Tref, float Tcal, float Tenf, float 
 void BalanceZona::controlarTemperatura(int t, float Tref, float Tcal, float Tenf, float Pcal,
                                        float Penf) {
   cargaMasAporte[t] = carga[t];
-  calcularDesviacion(t);
+  desviacionHora(t);
   const float Tl = Tref + desviacion[t];
   if (puntaHora(t) && static_cast<int>(temperaturaLibre.size()) > t) temperaturaLibre[t] = Tl;
   const bool ventilador = hora_.t == t ? hora_.ventilador : sistemas && valorSerie(sistemas->ventilador, t) != 0.0f;
@@ -788,7 +788,8 @@ bool BalanceZona::tomarTerminosPasados(int t) {
   return true;
 }
 
-void BalanceZona::calcularDesviacion(int t) {
+// Inlined into the hour's control, which takes it at every pass.
+[[gnu::always_inline]] inline void BalanceZona::desviacionHora(int t) {
   if (gEfectivo.valor(0) == 0.0f) {
     restablecerClaseLigera();
     return;
@@ -799,6 +800,8 @@ void BalanceZona::calcularDesviacion(int t) {
                                          {gEfectivo, desviacion, historiaDesviacion});
   desviacion[t] = s / gEfectivo.valor(0);
 }
+
+void BalanceZona::calcularDesviacion(int t) { desviacionHora(t); }
 
 void BalanceZona::calcularExtraccion(int t) {
   const TerminosPasados* p = terminosPasados(t);
