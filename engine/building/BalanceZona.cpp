@@ -225,17 +225,28 @@ float BalanceZona::dameFraccionRenovacion(int t) const {
 
 // C. Temperature of the entering outdoor air
 float BalanceZona::dameTemperaturaImpulsion(int t, float Tout, float Tint, float V) const {
-  if (!sistemas) return Tout;
-  const bool calefaccion = contexto_->global2->esCalefaccion(t);
-  const bool recupera =
-      Tout > sistemas->temperaturaRecuperacion &&
-      ((!calefaccion && Tout > valorSerie(sistemas->consignaRefrigeracion, t)) ||
-       (calefaccion && Tout < valorSerie(sistemas->consignaCalefaccion, t)));
-  if (!recupera) return Tout;
-  const float Ts = Tout - (Tout - Tint) * sistemas->eficienciaRecuperacion;
-  if (contexto_->global2->densidadAire(Ts) * V * std::fabs(Ts - Tout) < sistemas->potenciaRecuperacion)
-    return Tout;
-  return Ts;
+  return temperaturaImpulsion(impulsionHora(t, Tout, Tint), V);
+}
+
+BalanceZona::Impulsion BalanceZona::impulsionHora(int t, float Tout, float Tint) const {
+  // The season is asked only of air warm enough to recover from.
+  if (!sistemas || !(Tout > sistemas->temperaturaRecuperacion)) return {Tout, Tout, false};
+  return impulsionHora(t, Tout, Tint, contexto_->global2->esCalefaccion(t));
+}
+
+BalanceZona::Impulsion BalanceZona::impulsionHora(int t, float Tout, float Tint, bool calefaccion) const {
+  if (!sistemas || !(Tout > sistemas->temperaturaRecuperacion)) return {Tout, Tout, false};
+  const bool recupera = calefaccion ? Tout < valorSerie(sistemas->consignaCalefaccion, t)
+                                    : Tout > valorSerie(sistemas->consignaRefrigeracion, t);
+  if (!recupera) return {Tout, Tout, false};
+  return {Tout, Tout - (Tout - Tint) * sistemas->eficienciaRecuperacion, true};
+}
+
+float BalanceZona::temperaturaImpulsion(const Impulsion& i, float V) const {
+  if (!i.recupera) return i.Tout;
+  if (contexto_->global2->densidadAire(i.Ts) * V * std::fabs(i.Ts - i.Tout) < sistemas->potenciaRecuperacion)
+    return i.Tout;
+  return i.Ts;
 }
 
 // ---------------------------------------------------------------------------
@@ -373,7 +384,8 @@ void BalanceZona::sumarGananciasElementos(bool arranque, int N) {
     e->soltarGanancias();
     const float A = e->areas.empty() ? 0.0f : e->areas[0];
     const float m = dameMultiplicidad(*e);
-    for (int t = 0; t < N && t < numeroHoras(); ++t) carga[t] += q[t] * A * m;
+    const int horas = std::min(N, numeroHoras());
+    for (int t = 0; t < horas; ++t) carga[t] += q[t] * A * m;
   }
 }
 
@@ -407,7 +419,7 @@ void BalanceZona::calcularGananciasInternas() {
       {numGanancias.n, numGanancias.datos(), ocupantes.data(), convOcupantes.data()},
       {numGanancias.n, numGanancias.datos(), equipos.data(), convEquipos.data()},
       {numLuz.n, numLuz.datos(), L.data(), convLuz.data()}};
-  FuncTran::aplicarVarias(3, series, w.n, w.datos(), N, true);
+  FuncTran::aplicarVarias(3, series, w.n, w.datos(), N, true, contexto_->solucionesGuardadas);
   const auto convertir = [&](const std::vector<float>& bruto, const std::vector<float>& conv,
                              float c, std::vector<float>& destino) {
     destino.resize(static_cast<std::size_t>(N));

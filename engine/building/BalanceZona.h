@@ -130,6 +130,16 @@ class BalanceZona : public DatosZona {
   void dameDemandaMultiplicada(float factor, float* salida) const;
 
   float dameTemperaturaImpulsion(int t, float Tout, float Tint, float V) const;
+  // The same in two steps: what hour t's recovery does to the outdoor air
+  // whatever the flow, then the temperature for the flow V.
+  struct Impulsion {
+    float Tout, Ts;
+    bool recupera;
+  };
+  Impulsion impulsionHora(int t, float Tout, float Tint) const;
+  // The same with whether hour t is in the heating season given.
+  Impulsion impulsionHora(int t, float Tout, float Tint, bool calefaccion) const;
+  float temperaturaImpulsion(const Impulsion& i, float V) const;
   float dameFraccionRenovacion(int t) const;
   void calcularCargasBase();
   void sumarGananciasElementos(bool arranque, int N);
@@ -157,6 +167,8 @@ class BalanceZona : public DatosZona {
 
   // ----- Outputs ----------------------------------------------------------
   using Desglose = std::array<float, 13>;
+  // Hours the outputs take at a time.
+  static constexpr int horasBloque = 256;
   void escribirSalidas();
   void desglosarCargas(int t, Desglose& c);
   void cerrarBalance(int t, Desglose& c);
@@ -169,6 +181,8 @@ class BalanceZona : public DatosZona {
   void soltarSeriesSalidas();
   // Sensible gains of the people and the equipment as latent loads (W).
   void latentesInternos(int t, float temperaturaSala, float* ocupantes, float* equipos) const;
+  // The same with the hour's weighting f (ponderacion(t)) given.
+  void latentesPonderados(int t, float f, float* ocupantes, float* equipos) const;
   // Latent load of an outdoor air flow V (m3/s) at Tin into a room at Tsala.
   float latenteAire(int t, float Tsala, float Tentrada, float V) const;
 
@@ -200,27 +214,30 @@ class BalanceZona : public DatosZona {
     bool trombe;
   };
   std::vector<ElementoDesglose> elementosDesglose() const;
-  // The following take the hours t0 .. t1 - 1, with the hour's values at
-  // position t - t0 of each array.
-  // The elements' terms: into c their loads by class (c[0..4]), the
-  // bridges' (c[9]) and, with ventanas, the windows' (c[5], c[10]); into
-  // trombe the Trombe walls' heat; with W, the sum of the elements' absolute
-  // loads and their area, by which the residual is spread.
-  void sumarElementos(int t0, int t1, const std::vector<ElementoDesglose>& lista, Desglose* c, float* trombe,
-                      bool ventanas, float* W, float* sumaArea) const;
+  // The outputs take the hours in blocks: a block holds the breakdown of its
+  // hours concept by concept (c[k][u] is concept k at hour t0 + u) and the
+  // sums by which the residual is spread.  Every hour's values go through
+  // the operations the hour takes alone; a block only lays them side by side.
+  struct BloqueDesglose;
+  // The elements' terms: into the breakdown their loads by class (c[0..4]),
+  // the bridges' (c[9]) and, with ventanas, the windows' (c[5], c[10]); into
+  // trombe the Trombe walls' heat; with conW, into W the sum of the elements'
+  // absolute loads and into sumaArea their area, by which the residual is
+  // spread.
+  void sumarElementos(const std::vector<ElementoDesglose>& lista, BloqueDesglose& b, bool ventanas,
+                      bool conW) const;
+  void sumarElemento(const ElementoDesglose& d, BloqueDesglose& b, bool ventanas, bool conW) const;
   // Calls anadir with the heat the air from each other zone brings at hour t.
   template <class F>
   void entreZonas(int t, float T, F&& anadir) const;
-  void desglosar(int t0, int t1, const std::vector<ElementoDesglose>& lista, Desglose* c, float* W,
-                 float* sumaArea);
-  // The residual (extraction less the breakdown c) spread over the
-  // elements' loads; W and sumaArea as sumarElementos gives them (W takes
-  // the air between zones too).
-  void repartirResiduo(int t0, int t1, const std::vector<ElementoDesglose>& lista, const Desglose* c, float* W,
-                       const float* sumaArea);
-  // The breakdown c again after the residual was spread: only the terms of
-  // the elements' loads change (c[0..4] and c[9]).
-  void redesglosar(int t0, int t1, const std::vector<ElementoDesglose>& lista, Desglose* c);
+  void desglosar(const std::vector<ElementoDesglose>& lista, BloqueDesglose& b, bool conW);
+  // The residual (extraction less the breakdown) spread over the elements'
+  // loads; W and sumaArea as sumarElementos gives them (W takes the air
+  // between zones too).
+  void repartirResiduo(const std::vector<ElementoDesglose>& lista, BloqueDesglose& b);
+  // The breakdown again after the residual was spread: only the terms of the
+  // elements' loads change (c[0..4] and c[9]).
+  void redesglosar(const std::vector<ElementoDesglose>& lista, BloqueDesglose& b);
   std::size_t ventiladosCuantos_ = 0;
   // Without weighting factors, what hour `hora`'s passes share: the
   // partitions' conductances (in the order of particiones()), the outdoor

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <memory>
+#include <utility>
 
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/CondicionesSistemas.h"
@@ -38,28 +39,29 @@ float calorTrombe(const Elemento& e, int t, float T) {
 }
 constexpr float presion = 101325.0f;
 
-// The outdoor air of hour t as pont_w_p leaves it at the outdoor
-// temperature and humidity ratio given.  Every zone's outputs ask for the
-// same hours' values, so each hour's state is made once and taken again
-// while its inputs are the same bits (the state is a function of them).
-const CorrienteAire& aireExterior(int t, float temperatura, float humedad) {
+// The density of the outdoor air of hour t as pont_w_p leaves it at the
+// outdoor temperature and humidity ratio given.  Every zone's outputs ask
+// for the same hours' values, so each hour's density is found once and taken
+// again while its inputs are the same bits (it is a function of them).
+float densidadExterior(int t, float temperatura, float humedad) {
   struct Estado {
     std::uint32_t temperatura = 0, humedad = 0;
     bool hecho = false;
-    CorrienteAire aire;
+    float ro = 0.0f;
   };
   thread_local std::vector<Estado> estados;
   if (static_cast<std::size_t>(t) >= estados.size()) estados.resize(static_cast<std::size_t>(t) + 1);
   Estado& e = estados[static_cast<std::size_t>(t)];
   const std::uint32_t T = std::bit_cast<std::uint32_t>(temperatura), w = std::bit_cast<std::uint32_t>(humedad);
   if (!e.hecho || e.temperatura != T || e.humedad != w) {
-    e.aire = CorrienteAire();
-    e.aire.pont_w_p(temperatura, humedad, presion);
+    CorrienteAire aire;
+    aire.pont_w_p(temperatura, humedad, presion);
+    e.ro = aire.dame("ro");
     e.temperatura = T;
     e.humedad = w;
     e.hecho = true;
   }
-  return e.aire;
+  return e.ro;
 }
 
 // Copies a text into a fixed zero-terminated field, cut to fit.
@@ -72,10 +74,13 @@ void copiarCampo(char* destino, std::size_t tamano, const std::string& texto) {
 } // namespace
 
 void BalanceZona::latentesInternos(int t, float, float* ocupantes, float* equipos) const {
+  latentesPonderados(t, ponderacion(t), ocupantes, equipos);
+}
+
+void BalanceZona::latentesPonderados(int t, float f, float* ocupantes, float* equipos) const {
   *ocupantes = *equipos = 0.0f;
   if (!condiciones) return;
   const CondicionesOperacionales& co = *condiciones;
-  const float f = ponderacion(t);
   if (co.gananciaSensiblePersona > 0.0f) {
     *ocupantes = co.gananciaLatentePersona / co.gananciaSensiblePersona *
                  en(co.ocupantesSensible, t) * area * f;
@@ -114,31 +119,129 @@ std::vector<BalanceZona::ElementoDesglose> BalanceZona::elementosDesglose() cons
   return lista;
 }
 
-void BalanceZona::sumarElementos(int t0, int t1, const std::vector<ElementoDesglose>& lista, Desglose* c,
-                                 float* trombe, bool ventanas, float* W, float* sumaArea) const {
-  // Element by element over the hours: each hour's sums still take the
-  // elements in their order, and each series is read straight through.
-  for (const ElementoDesglose& d : lista) {
-    const Elemento& e = *d.elemento;
-    const float Ae = d.area;
-    for (int t = t0; t < t1; ++t) {
-      const std::size_t u = static_cast<std::size_t>(t - t0);
-      Desglose& ct = c[u];
-      const float principal = Ae * en(e.cargaA, t);
-      if (d.clase >= 0 && d.clase <= 4) ct[static_cast<std::size_t>(d.clase)] += principal;
-      const float calor = d.trombe ? calorTrombe(e, t, en(temperatura, t)) : 0.0f;
-      if (d.trombe) trombe[u] += calor;
-      const float puentes = Ae * en(e.cargaB, t);
-      ct[9] += puentes;
-      if (ventanas) {
-        ct[5] += Ae * (en(e.cargaVentana1, t) + en(e.cargaVentana2, t));
-        ct[10] += Ae * (en(e.gananciaVentana1, t) + en(e.gananciaVentana2, t));
-      }
-      if (W) {
-        const float q = d.trombe ? principal + calor : principal;
-        W[u] += std::fabs(q) + std::fabs(puentes);
-        sumaArea[u] += Ae;
-      }
+struct BalanceZona::BloqueDesglose {
+  int t0 = 0, n = 0;
+  float c[13][horasBloque];
+  float W[horasBloque], sumaArea[horasBloque], trombe[horasBloque], R[horasBloque];
+  // What the recovery does to each hour's outdoor air at the zone's temperature.
+  Impulsion impulsion[horasBloque];
+
+  void limpiar(float* serie) const { std::fill(serie, serie + n, 0.0f); }
+  Desglose hora(int u) const {
+    Desglose d;
+    for (std::size_t k = 0; k < d.size(); ++k) d[k] = c[k][u];
+    return d;
+  }
+  void poner(int u, const Desglose& d) {
+    for (std::size_t k = 0; k < d.size(); ++k) c[k][u] = d[k];
+  }
+};
+
+namespace {
+
+// An hour's values four at a time or one at a time: every lane takes the
+// single-precision operations the hour takes alone.
+typedef float Cuatro __attribute__((vector_size(16)));
+typedef std::int32_t Mascara __attribute__((vector_size(16)));
+struct Carriles4 {
+  static Cuatro cargar(const float* p) {
+    Cuatro v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  }
+  static void guardar(float* p, Cuatro v) { std::memcpy(p, &v, sizeof v); }
+  static Cuatro abs(Cuatro v) { return reinterpret_cast<Cuatro>(reinterpret_cast<Mascara>(v) & 0x7fffffff); }
+  static Cuatro elegir(Mascara m, Cuatro si, Cuatro no) { return m ? si : no; }
+  static Mascara bits(Cuatro v) { return reinterpret_cast<Mascara>(v); }
+  static void guardarBits(std::int32_t* p, Mascara v) { std::memcpy(p, &v, sizeof v); }
+};
+struct Carril1 {
+  static float cargar(const float* p) { return *p; }
+  static void guardar(float* p, float v) { *p = v; }
+  static float abs(float v) { return std::fabs(v); }
+  static float elegir(bool m, float si, float no) { return m ? si : no; }
+  static std::int32_t bits(float v) { return std::bit_cast<std::int32_t>(v); }
+  static void guardarBits(std::int32_t* p, std::int32_t v) { *p = v; }
+};
+template <class F>
+void porHoras(int n, F&& f) {
+  int u = 0;
+  for (; u + 4 <= n; u += 4) f(u, Carriles4{});
+  for (; u < n; ++u) f(u, Carril1{});
+}
+
+// What en reads of a series over the hours t0 .. t0 + n - 1 when the series
+// covers them all (its values) or none (zeros); null when it ends inside.
+alignas(16) constexpr float ceros[BalanceZona::horasBloque] = {};
+const float* tramo(const std::vector<float>& s, int t0, int n) {
+  const int tam = static_cast<int>(s.size());
+  return tam >= t0 + n ? s.data() + t0 : tam <= t0 ? ceros : nullptr;
+}
+
+template <bool ventanas, bool conW>
+void sumarTramos(int n, float Ae, float* c, float* c9, float* c5, float* c10, float* W, float* sumaArea,
+                 const float* A, const float* B, const float* V1, const float* V2, const float* G1,
+                 const float* G2) {
+  porHoras(n, [&](int u, auto k) {
+    const auto principal = Ae * k.cargar(A + u);
+    k.guardar(c + u, k.cargar(c + u) + principal);
+    const auto puentes = Ae * k.cargar(B + u);
+    k.guardar(c9 + u, k.cargar(c9 + u) + puentes);
+    if constexpr (ventanas) {
+      k.guardar(c5 + u, k.cargar(c5 + u) + Ae * (k.cargar(V1 + u) + k.cargar(V2 + u)));
+      k.guardar(c10 + u, k.cargar(c10 + u) + Ae * (k.cargar(G1 + u) + k.cargar(G2 + u)));
+    }
+    if constexpr (conW) {
+      k.guardar(W + u, k.cargar(W + u) + (k.abs(principal) + k.abs(puentes)));
+      k.guardar(sumaArea + u, k.cargar(sumaArea + u) + Ae);
+    }
+  });
+}
+
+} // namespace
+
+void BalanceZona::sumarElementos(const std::vector<ElementoDesglose>& lista, BloqueDesglose& b, bool ventanas,
+                                 bool conW) const {
+  // Element by element over the block: each hour's sums still take the
+  // elements in their order.
+  for (const ElementoDesglose& d : lista) sumarElemento(d, b, ventanas, conW);
+}
+
+void BalanceZona::sumarElemento(const ElementoDesglose& d, BloqueDesglose& b, bool ventanas, bool conW) const {
+  const Elemento& e = *d.elemento;
+  const float Ae = d.area;
+  const int t0 = b.t0, n = b.n;
+  const float* A = tramo(e.cargaA, t0, n);
+  const float* B = tramo(e.cargaB, t0, n);
+  const float* V[4] = {ceros, ceros, ceros, ceros};
+  if (ventanas) {
+    V[0] = tramo(e.cargaVentana1, t0, n);
+    V[1] = tramo(e.cargaVentana2, t0, n);
+    V[2] = tramo(e.gananciaVentana1, t0, n);
+    V[3] = tramo(e.gananciaVentana2, t0, n);
+  }
+  if (!d.trombe && d.clase >= 0 && d.clase <= 4 && A && B && V[0] && V[1] && V[2] && V[3]) {
+    const auto sumar = ventanas ? (conW ? sumarTramos<true, true> : sumarTramos<true, false>)
+                                : (conW ? sumarTramos<false, true> : sumarTramos<false, false>);
+    sumar(n, Ae, b.c[d.clase], b.c[9], b.c[5], b.c[10], b.W, b.sumaArea, A, B, V[0], V[1], V[2], V[3]);
+    return;
+  }
+  for (int u = 0; u < n; ++u) {
+    const int t = t0 + u;
+    const float principal = Ae * en(e.cargaA, t);
+    if (d.clase >= 0 && d.clase <= 4) b.c[d.clase][u] += principal;
+    const float calor = d.trombe ? calorTrombe(e, t, en(temperatura, t)) : 0.0f;
+    if (d.trombe) b.trombe[u] += calor;
+    const float puentes = Ae * en(e.cargaB, t);
+    b.c[9][u] += puentes;
+    if (ventanas) {
+      b.c[5][u] += Ae * (en(e.cargaVentana1, t) + en(e.cargaVentana2, t));
+      b.c[10][u] += Ae * (en(e.gananciaVentana1, t) + en(e.gananciaVentana2, t));
+    }
+    if (conW) {
+      const float q = d.trombe ? principal + calor : principal;
+      b.W[u] += std::fabs(q) + std::fabs(puentes);
+      b.sumaArea[u] += Ae;
     }
   }
 }
@@ -146,7 +249,7 @@ void BalanceZona::sumarElementos(int t0, int t1, const std::vector<ElementoDesgl
 template <class F>
 void BalanceZona::entreZonas(int t, float T, F&& anadir) const {
   EntornoZona* entorno = dameEntorno();
-  if (!filaCaudales || !entorno) return;
+  if (!filaCaudales || !entorno || filaCaudales->entreZonas.empty()) return;
   const float* te = entorno->temperaturaExterior();
   const float rc = contexto_->global2->densidadAire(te ? te[t] : 0.0f);
   for (const auto& [k, serie] : filaCaudales->entreZonas) {
@@ -157,98 +260,137 @@ void BalanceZona::entreZonas(int t, float T, F&& anadir) const {
 }
 
 void BalanceZona::desglosarCargas(int t, Desglose& c) {
-  desglosar(t, t + 1, elementosDesglose(), &c, nullptr, nullptr);
+  BloqueDesglose b;
+  b.t0 = t;
+  b.n = 1;
+  desglosar(elementosDesglose(), b, false);
+  c = b.hora(0);
 }
 
-void BalanceZona::desglosar(int t0, int t1, const std::vector<ElementoDesglose>& lista, Desglose* c, float* W,
-                            float* sumaArea) {
-  const std::size_t n = static_cast<std::size_t>(std::max(t1 - t0, 0));
-  std::fill(c, c + n, Desglose{});
-  std::vector<float> trombe(n, 0.0f);
-  sumarElementos(t0, t1, lista, c, trombe.data(), true, W, sumaArea);
+void BalanceZona::desglosar(const std::vector<ElementoDesglose>& lista, BloqueDesglose& b, bool conW) {
+  const int n = b.n;
+  for (float* serie : b.c) b.limpiar(serie);
+  b.limpiar(b.trombe);
+  if (conW) {
+    b.limpiar(b.W);
+    b.limpiar(b.sumaArea);
+  }
+  sumarElementos(lista, b, true, conW);
   const float A = area;
   EntornoZona* entorno = dameEntorno();
   const float* te = entorno ? entorno->temperaturaExterior() : nullptr;
-  for (int t = t0; t < t1; ++t) {
-    const std::size_t u = static_cast<std::size_t>(t - t0);
-    Desglose& ct = c[u];
+  bool calefaccion[horasBloque];
+  if (sistemas) contexto_->global2->sonCalefaccion(b.t0, n, calefaccion);
+  bool trombeExterior = false;
+  for (const Elemento* e : elementos) trombeExterior = trombeExterior || (e->esMuroTrombe && e->tipoTrombe == 2);
+  for (int u = 0; u < n; ++u) {
+    b.c[0][u] += b.trombe[u];
+    entreZonas(b.t0 + u, en(temperatura, b.t0 + u), [&b, u](float q) { b.c[1][u] += q; });
+  }
+  if (A > 0.0f)
+    for (int k : {0, 1, 2, 3, 4, 5, 9, 10}) {
+      float* ck = b.c[k];
+      porHoras(n, [&](int u, auto carril) { carril.guardar(ck + u, carril.cargar(ck + u) / A); });
+    }
+  for (int u = 0; u < n; ++u) {
+    const int t = b.t0 + u;
     const float T = en(temperatura, t);
     const float Tout = te ? te[t] : 0.0f;
-    ct[0] += trombe[u];
-    entreZonas(t, T, [&ct](float q) { ct[1] += q; });
-    if (A > 0.0f)
-      for (int k : {0, 1, 2, 3, 4, 5, 9, 10}) ct[static_cast<std::size_t>(k)] /= A;
-
-    ct[6] = gananciasInternas.empty()
-                ? en(gananciaOcupantes, t) + en(gananciaEquipos, t) + en(gananciaIluminacion, t)
-                : en(gananciasInternas, t);
+    b.c[6][u] = gananciasInternas.empty()
+                    ? en(gananciaOcupantes, t) + en(gananciaEquipos, t) + en(gananciaIluminacion, t)
+                    : en(gananciasInternas, t);
 
     float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
-    if (ventilaTrombe(t))
+    if (trombeExterior && ventilaTrombe(t))
       for (const Elemento* e : elementos)
         if (e->esMuroTrombe && e->tipoTrombe == 2) V0 = std::max(V0 - e->caudalAire / 1.2f, 0.0f);
-    const float Ts = dameTemperaturaImpulsion(t, Tout, T, V0);
-    if (A > 0.0f) ct[7] = (Ts - T) * contexto_->global2->densidadAire(Ts) * V0 / A;
+    b.impulsion[u] = impulsionHora(t, Tout, T, sistemas && calefaccion[u]);
+    const float Ts = temperaturaImpulsion(b.impulsion[u], V0);
+    if (A > 0.0f) b.c[7][u] = (Ts - T) * contexto_->global2->densidadAire(Ts) * V0 / A;
 
     if (t > 0 && condiciones)
-      ct[8] = (en(temperatura, t - 1) - T) * condiciones->pesoMobiliario * contexto_->defectos->furnCp /
-              contexto_->defectos->deltat;
+      b.c[8][u] = (en(temperatura, t - 1) - T) * condiciones->pesoMobiliario * contexto_->defectos->furnCp /
+                  contexto_->defectos->deltat;
 
     if (condiciones) {
       const CondicionesOperacionales& co = *condiciones;
       const bool escalar = potenciaIluminacion > 0.0f && co.potenciaIluminacion > 0.0f;
       const float L = en(co.iluminacion, t) * (escalar ? potenciaIluminacion / co.potenciaIluminacion : 1.0f);
-      ct[11] = en(co.ocupantesSensible, t) + en(co.equiposSensible, t) + L;
+      b.c[11][u] = en(co.ocupantesSensible, t) + en(co.equiposSensible, t) + L;
     }
-    ct[12] = dameFraccionRenovacion(t);
+    b.c[12][u] = dameFraccionRenovacion(t);
   }
 }
 
-void BalanceZona::redesglosar(int t0, int t1, const std::vector<ElementoDesglose>& lista, Desglose* c) {
+void BalanceZona::redesglosar(const std::vector<ElementoDesglose>& lista, BloqueDesglose& b) {
   constexpr std::array<std::size_t, 6> cambian{0, 1, 2, 3, 4, 9};
-  const std::size_t n = static_cast<std::size_t>(std::max(t1 - t0, 0));
-  for (std::size_t u = 0; u < n; ++u)
-    for (std::size_t k : cambian) c[u][k] = 0.0f;
-  std::vector<float> trombe(n, 0.0f);
-  sumarElementos(t0, t1, lista, c, trombe.data(), false, nullptr, nullptr);
-  for (int t = t0; t < t1; ++t) {
-    const std::size_t u = static_cast<std::size_t>(t - t0);
-    Desglose& ct = c[u];
-    ct[0] += trombe[u];
-    entreZonas(t, en(temperatura, t), [&ct](float q) { ct[1] += q; });
-    if (area > 0.0f)
-      for (std::size_t k : cambian) ct[k] /= area;
+  const int n = b.n;
+  for (std::size_t k : cambian) b.limpiar(b.c[k]);
+  b.limpiar(b.trombe);
+  sumarElementos(lista, b, false, false);
+  for (int u = 0; u < n; ++u) {
+    b.c[0][u] += b.trombe[u];
+    entreZonas(b.t0 + u, en(temperatura, b.t0 + u), [&b, u](float q) { b.c[1][u] += q; });
   }
+  if (area > 0.0f)
+    for (std::size_t k : cambian) {
+      float* ck = b.c[k];
+      const float A = area;
+      porHoras(n, [&](int u, auto carril) { carril.guardar(ck + u, carril.cargar(ck + u) / A); });
+    }
 }
 
-void BalanceZona::repartirResiduo(int t0, int t1, const std::vector<ElementoDesglose>& lista, const Desglose* c,
-                                  float* W, const float* sumaArea) {
-  const std::size_t n = static_cast<std::size_t>(std::max(t1 - t0, 0));
-  std::vector<float> R(n, 0.0f);
-  for (int t = t0; t < t1; ++t) {
-    const std::size_t u = static_cast<std::size_t>(t - t0);
-    float S = 0.0f;
-    for (int k = 0; k <= 9; ++k) S += c[u][static_cast<std::size_t>(k)];
-    if (esPunta()) S += c[u][7] * c[u][12] - c[u][7];
-    R[u] = en(extraccion, t) - S * area;
-    entreZonas(t, en(temperatura, t), [&W, u](float q) { W[u] += std::fabs(q); });
+void BalanceZona::repartirResiduo(const std::vector<ElementoDesglose>& lista, BloqueDesglose& b) {
+  const int n = b.n, t0 = b.t0;
+  const bool punta = esPunta();
+  const float* extraida = tramo(extraccion, t0, n);
+  float propia[horasBloque];
+  if (!extraida) {
+    for (int u = 0; u < n; ++u) propia[u] = en(extraccion, t0 + u);
+    extraida = propia;
   }
+  const float A = area;
+  porHoras(n, [&](int u, auto k) {
+    auto S = k.cargar(ceros);
+    for (int j = 0; j <= 9; ++j) S += k.cargar(b.c[j] + u);
+    if (punta) S += k.cargar(b.c[7] + u) * k.cargar(b.c[12] + u) - k.cargar(b.c[7] + u);
+    k.guardar(b.R + u, k.cargar(extraida + u) - S * A);
+  });
+  for (int u = 0; u < n; ++u)
+    entreZonas(t0 + u, en(temperatura, t0 + u), [&b, u](float q) { b.W[u] += std::fabs(q); });
   // Each element's load of an hour changes by that hour's residual alone.
   for (const ElementoDesglose& d : lista) {
     Elemento* e = d.elemento;
     const float Ae = d.area;
     if (Ae == 0.0f) continue;
-    for (int t = t0; t < t1; ++t) {
-      const std::size_t u = static_cast<std::size_t>(t - t0);
+    const float* puentes = tramo(e->cargaB, t0, n);
+    if (static_cast<int>(e->cargaA.size()) >= t0 + n && puentes) {
+      float* P = e->cargaA.data() + t0;
+      float* Bp = puentes == ceros ? nullptr : e->cargaB.data() + t0;
+      porHoras(n, [&](int u, auto k) {
+        const auto w = k.cargar(b.W + u), r = k.cargar(b.R + u), sa = k.cargar(b.sumaArea + u);
+        const auto p = k.cargar(P + u);
+        const auto porCarga = p + (k.abs(Ae * p) / w) * r / Ae;
+        const auto porArea = p + (Ae / sa) * r / Ae;
+        k.guardar(P + u, k.elegir(w != 0.0f, porCarga, k.elegir(sa != 0.0f, porArea, p)));
+        if (Bp) {
+          const auto q = k.cargar(Bp + u);
+          k.guardar(Bp + u, k.elegir(w != 0.0f, q + k.abs(Ae * q) * r / w / Ae, q));
+        }
+      });
+      continue;
+    }
+    for (int u = 0; u < n; ++u) {
+      const int t = t0 + u;
       if (static_cast<int>(e->cargaA.size()) <= t) e->cargaA.resize(static_cast<std::size_t>(t + 1), 0.0f);
       float& principal = e->cargaA[static_cast<std::size_t>(t)];
-      if (W[u] != 0.0f) {
-        const float b = Ae * en(e->cargaB, t);
-        principal += (std::fabs(Ae * principal) / W[u]) * R[u] / Ae;
+      if (b.W[u] != 0.0f) {
+        const float q = Ae * en(e->cargaB, t);
+        principal += (std::fabs(Ae * principal) / b.W[u]) * b.R[u] / Ae;
         if (static_cast<int>(e->cargaB.size()) > t)
-          e->cargaB[static_cast<std::size_t>(t)] += std::fabs(b) * R[u] / W[u] / Ae;
-      } else if (sumaArea[u] != 0.0f) {
-        principal += (Ae / sumaArea[u]) * R[u] / Ae;
+          e->cargaB[static_cast<std::size_t>(t)] += std::fabs(q) * b.R[u] / b.W[u] / Ae;
+      } else if (b.sumaArea[u] != 0.0f) {
+        principal += (Ae / b.sumaArea[u]) * b.R[u] / Ae;
       }
     }
   }
@@ -256,11 +398,16 @@ void BalanceZona::repartirResiduo(int t0, int t1, const std::vector<ElementoDesg
 
 void BalanceZona::cerrarBalance(int t, Desglose& c) {
   const std::vector<ElementoDesglose> lista = elementosDesglose();
-  float W = 0.0f, sumaArea = 0.0f, trombe = 0.0f;
-  Desglose descarte{};
-  sumarElementos(t, t + 1, lista, &descarte, &trombe, false, &W, &sumaArea);
-  repartirResiduo(t, t + 1, lista, &c, &W, &sumaArea);
-  desglosar(t, t + 1, lista, &c, nullptr, nullptr);
+  BloqueDesglose b;
+  b.t0 = t;
+  b.n = 1;
+  for (float* serie : b.c) b.limpiar(serie);
+  for (float* serie : {b.W, b.sumaArea, b.trombe}) b.limpiar(serie);
+  sumarElementos(lista, b, false, true);
+  b.poner(0, c);
+  repartirResiduo(lista, b);
+  desglosar(lista, b, false);
+  c = b.hora(0);
 }
 
 ResumenSalidas::ResumenSalidas()
@@ -342,69 +489,81 @@ void BalanceZona::escribirSalidas() {
   const float* te = entorno ? entorno->temperaturaExterior() : nullptr;
   const float* humedad = entorno ? entorno->humedadExterior() : nullptr;
   // The breakdown of every hour with the sums the residual is spread by, the
-  // residual spread over the elements' loads, and the breakdown again.
+  // residual spread over the elements' loads, and the breakdown again, a
+  // block of hours at a time (each hour's values depend on that hour alone).
   const std::vector<ElementoDesglose> lista = elementosDesglose();
-  // desglosar clears every hour's breakdown before it adds to it.
-  const std::size_t horas = static_cast<std::size_t>(std::max(N, 0));
-  const auto desgloses = std::make_unique_for_overwrite<Desglose[]>(horas);
-  std::vector<float> W(horas, 0.0f), sumaArea(horas, 0.0f);
-  desglosar(0, N, lista, desgloses.get(), W.data(), sumaArea.data());
-  repartirResiduo(0, N, lista, desgloses.get(), W.data(), sumaArea.data());
-  redesglosar(0, N, lista, desgloses.get());
-  for (int t = 0; t < N; ++t) {
-    const Desglose& c = desgloses[static_cast<std::size_t>(t)];
-    const float T = en(temperatura, t);
-    const float Tout = te ? te[t] : 0.0f;
-    const float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
-    const float Vresto = (1.0f - c[12]) * V0;
-    const float Ts = dameTemperaturaImpulsion(t, Tout, T, Vresto);
-    const float rcTs = contexto_->global2->densidadAire(Ts);
-    float lo = 0.0f, le = 0.0f;
-    latentesInternos(t, T, &lo, &le);
-    if (esPunta() && entorno) {
-      const std::array<float, 17> d{area * c[0], area * c[1], area * c[2], area * c[3],
-                                    area * c[4], area * c[5], area * c[9],
-                                    area * en(gananciaOcupantes, t), lo,
-                                    area * en(gananciaIluminacion, t),
-                                    area * en(gananciaEquipos, t), le, area * c[7] * c[12],
-                                    latenteAire(t, T, Tout, c[12] * V0),
-                                    area * c[7] * (1.0f - c[12]), latenteAire(t, T, Ts, Vresto),
-                                    0.0f};
-      entorno->registrarDesglosePunta(true, t, -1 - codigo, d.data());
-    }
-    const int ventilador = static_cast<int>(sistemas ? en(sistemas->ventilador, t) : 0.0f);
-    const int ctl = t < static_cast<int>(controlada.size()) ? controlada[static_cast<std::size_t>(t)] : 0;
-    const float porArea = area > 0.0f ? V0 / area : 0.0f;
-    if (vatro) {
-      if (t < static_cast<int>(registrosHora.size())) {
-        RegistroHora& h = registrosHora[static_cast<std::size_t>(t)];
-        h.controlada = ctl;
-        for (int k = 0; k < 10; ++k) h.valores[k] = c[static_cast<std::size_t>(k)];
-        if (horaComponentesNoFinitos < 0) {
-          bool finitos = std::isfinite(rcTs) && std::isfinite(porArea) && std::isfinite(c[12]);
-          for (int k = 0; k < 10; ++k) finitos = finitos && std::isfinite(c[static_cast<std::size_t>(k)]);
-          if (!finitos) horaComponentesNoFinitos = t;
-        }
+  const auto bloque = std::make_unique_for_overwrite<BloqueDesglose>();
+  BloqueDesglose& b = *bloque;
+  const bool punta = esPunta();
+  for (int t0 = 0; t0 < N; t0 += horasBloque) {
+    b.t0 = t0;
+    b.n = std::min(horasBloque, N - t0);
+    desglosar(lista, b, true);
+    repartirResiduo(lista, b);
+    redesglosar(lista, b);
+    // The hour's sensible load (the ten components in their order) and
+    // whether a component that goes into the records is not a number.
+    float sensibles[horasBloque];
+    std::int32_t noFinitos[horasBloque];
+    porHoras(b.n, [&](int u, auto k) {
+      auto suma = k.cargar(ceros);
+      auto exponentes = k.bits(k.cargar(ceros));
+      for (std::size_t j = 0; j <= 12; ++j) {
+        const auto v = k.cargar(b.c[j] + u);
+        if (j <= 9) suma += v;
+        if (j <= 9 || j == 12) exponentes |= (k.bits(v) & 0x7f800000) == 0x7f800000;
       }
-    } else {
-      texto += plataforma::formatoC("\n%d %d %d %f %f %f %f %f %f %f %f %f %f %f %f %f", t,
-                                    ventilador, ctl, c[0], c[1], c[2], c[3], c[4], c[5], c[6],
-                                    c[7], c[8], c[9], rcTs, porArea, c[12]);
+      k.guardar(sensibles + u, suma);
+      k.guardarBits(noFinitos + u, exponentes);
+    });
+    for (int u = 0; u < b.n; ++u) {
+      const int t = t0 + u;
+      const auto c = [&b, u](std::size_t k) { return b.c[k][u]; };
+      const float T = en(temperatura, t);
+      const float Tout = te ? te[t] : 0.0f;
+      const float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
+      const float Vresto = (1.0f - c(12)) * V0;
+      const float Ts = temperaturaImpulsion(b.impulsion[u], Vresto);
+      const float rcTs = contexto_->global2->densidadAire(Ts);
+      float lo = 0.0f, le = 0.0f;
+      latentesPonderados(t, punta ? ponderacion(t) : 1.0f, &lo, &le);
+      if (punta && entorno) {
+        const std::array<float, 17> d{area * c(0), area * c(1), area * c(2), area * c(3),
+                                      area * c(4), area * c(5), area * c(9),
+                                      area * en(gananciaOcupantes, t), lo,
+                                      area * en(gananciaIluminacion, t),
+                                      area * en(gananciaEquipos, t), le, area * c(7) * c(12),
+                                      latenteAire(t, T, Tout, c(12) * V0),
+                                      area * c(7) * (1.0f - c(12)), latenteAire(t, T, Ts, Vresto),
+                                      0.0f};
+        entorno->registrarDesglosePunta(true, t, -1 - codigo, d.data());
+      }
+      const int ventilador = static_cast<int>(sistemas ? en(sistemas->ventilador, t) : 0.0f);
+      const int ctl = t < static_cast<int>(controlada.size()) ? controlada[static_cast<std::size_t>(t)] : 0;
+      const float porArea = area > 0.0f ? V0 / area : 0.0f;
+      if (vatro) {
+        if (t < static_cast<int>(registrosHora.size())) {
+          RegistroHora& h = registrosHora[static_cast<std::size_t>(t)];
+          h.controlada = ctl;
+          [&]<std::size_t... k>(std::index_sequence<k...>) { ((h.valores[k] = c(k)), ...); }
+          (std::make_index_sequence<10>{});
+          if (horaComponentesNoFinitos < 0 && (noFinitos[u] || !std::isfinite(rcTs) || !std::isfinite(porArea)))
+            horaComponentesNoFinitos = t;
+        }
+      } else {
+        texto += plataforma::formatoC("\n%d %d %d %f %f %f %f %f %f %f %f %f %f %f %f %f", t,
+                                      ventilador, ctl, c(0), c(1), c(2), c(3), c(4), c(5), c(6),
+                                      c(7), c(8), c(9), rcTs, porArea, c(12));
+      }
+      if (t >= ResumenZona::horas) continue;
+      r.calefaccionDisponible[t] = sistemas && en(sistemas->potenciaCalefaccion, t) != 0.0f;
+      r.refrigeracionDisponible[t] = sistemas && en(sistemas->potenciaRefrigeracion, t) != 0.0f;
+      r.cargaSensible[t] = area * sensibles[u];
+      r.cargaLatenteInterna[t] = lo + le;
+      r.caudalMasicoExterior[t] =
+          V0 > 0.0f ? CorrienteAire::masaDeCaudal(densidadExterior(t, Tout, humedad ? humedad[t] : 0.0f), V0)
+                    : 0.0f;
     }
-    if (t >= ResumenZona::horas) continue;
-    r.calefaccionDisponible[t] = sistemas && en(sistemas->potenciaCalefaccion, t) != 0.0f;
-    r.refrigeracionDisponible[t] = sistemas && en(sistemas->potenciaRefrigeracion, t) != 0.0f;
-    float sensible = 0.0f;
-    for (int k = 0; k <= 9; ++k) sensible += c[static_cast<std::size_t>(k)];
-    r.cargaSensible[t] = area * sensible;
-    r.cargaLatenteInterna[t] = lo + le;
-    float masa = 0.0f;
-    if (V0 > 0.0f) {
-      CorrienteAire aire = aireExterior(t, Tout, humedad ? humedad[t] : 0.0f);
-      aire.ponm(V0, "m3/s");
-      masa = aire.dame("m");
-    }
-    r.caudalMasicoExterior[t] = masa;
   }
   if (!vatro)
     if (!(plataforma::escribirTexto(ruta, texto))) parar(3, "No se puede crear el fichero " + ruta);

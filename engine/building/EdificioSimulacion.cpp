@@ -17,6 +17,8 @@
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/building/BalanceZona.h"
 #include "engine/envelope/Elemento.h"
+#include "engine/envelope/SolucionesGuardadas.h"
+#include "engine/base/Memoria.h"
 
 namespace motor {
 
@@ -180,6 +182,8 @@ void Edificio::simular(Progreso* barra) {
     }
     pasos.paso();
   }
+  // The zones' loads were the last computations alike.
+  if (contexto_->solucionesGuardadas) devolverMemoriaLibre(contexto_->solucionesGuardadas->soltar());
   if (punta)
     for (int i = 0; i < n; ++i)
       if (simulada(i)) zona(i)->prepararCargaPunta();

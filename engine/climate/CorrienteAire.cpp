@@ -233,14 +233,21 @@ void CorrienteAire::ponhr_h(float hr, float h, float p_) {
   w = wf;
 }
 
+float CorrienteAire::masaDeCaudal(float ro, float m3s) {
+  limitar(m3s, 0.0f, kMMax);
+  return ro * m3s;
+}
+
 void CorrienteAire::ponm(float valor, std::string_view unidad) {
+  if (unidad == "m3/s") {
+    m = masaDeCaudal(dame("ro"), valor);
+    return;
+  }
   limitar(valor, 0.0f, kMMax);
   if (unidad == "kg/s")
     m = valor;
   else if (unidad == "kg/h")
     m = valor / 3600.0f;
-  else if (unidad == "m3/s")
-    m = dame("ro") * valor;
   else if (unidad == "m3/h")
     m = dame("ro") * valor / 3600.0f;
   else

@@ -43,6 +43,9 @@ class CorrienteAire {
   void ponhr_h(float hr, float h, float p);
   // Units "kg/s", "kg/h", "m3/s", "m3/h" (exactly so written).
   void ponm(float valor, std::string_view unidad);
+  // The mass flow (kg/s) ponm gives a volume flow m3s (m3/s) of air of
+  // density ro (dame("ro")).
+  static float masaDeCaudal(float ro, float m3s);
 
   // "m", "p", "t", "w", "th" wet bulb, "tr" dew point, "hr" relative
   // humidity %, "h" enthalpy, "ro" density, "ve" specific volume, "pv"

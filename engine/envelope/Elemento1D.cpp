@@ -29,8 +29,9 @@ using Serie = std::vector<float>;
 // The first n values of a series become zeros; a gain series let go after
 // its filter (or not made yet) is made again for the pass that fills it.
 void ceros(std::vector<float>& v, int n) {
-  crecerConCeros(v, n);
-  std::fill(v.begin(), v.begin() + std::max(n, 0), 0.0f);
+  const std::size_t antes = std::min(v.size(), static_cast<std::size_t>(std::max(n, 0)));
+  crecerConCeros(v, n);  // the values it adds are zeros already
+  std::fill(v.begin(), v.begin() + static_cast<std::ptrdiff_t>(antes), 0.0f);
 }
 
 } // namespace

@@ -150,20 +150,17 @@ void FuncTran::ponerExcitaciones(int n, const float* I1a, const float* I1b, cons
 
 bool FuncTran::dameEntradas(bool repetirDia, SolucionesGuardadas::Entradas& e) const {
   if (!excitacionesListas || flujosCalculados || !historiasCero) return false;
-  e.numHoras = numHoras;
-  e.numTerminos = numTerminos;
-  e.repetirDia = repetirDia;
-  e.doble = seriesDobles;
-  if (seriesDobles) {
-    const double* s[4] = {coefXd.data(), coefYd.data(), coefZd.data(), coefPhid.data()};
-    std::copy_n(s, 4, e.series);
-  } else {
-    const float* s[4] = {coefX.data(), coefY.data(), coefZ.data(), coefPhi.data()};
-    std::copy_n(s, 4, e.series);
-  }
-  const float* h[6] = {hc1, hr1, hc2, hr2, tSolAire1.data(), tSolAire2.data()};
-  std::copy_n(h, 6, e.horarias);
-  return true;
+  static constexpr int kSolucion = 1;
+  e.horas = numHoras;
+  for (int v : {kSolucion, numTerminos, repetirDia ? 1 : 0, seriesDobles ? 1 : 0}) e.entero(v);
+  const std::size_t bytes = static_cast<std::size_t>(numTerminos) * (seriesDobles ? sizeof(double) : sizeof(float));
+  if (seriesDobles)
+    for (const auto* c : {&coefXd, &coefYd, &coefZd, &coefPhid}) e.bloque(c->data(), bytes);
+  else
+    for (const auto* c : {&coefX, &coefY, &coefZ, &coefPhi}) e.bloque(c->data(), bytes);
+  // The sol-air temperatures first: they tell elements apart soonest.
+  for (const float* h : {tSolAire1.data(), tSolAire2.data(), hc1, hr1, hc2, hr2}) e.serie(h);
+  return e.valida;
 }
 
 void FuncTran::calcular(bool repetirDia) {
@@ -965,13 +962,34 @@ void FuncTran::aplicar(int nNum, const float* numerador, int nDen, const float* 
 }
 
 void FuncTran::aplicarVarias(int cuantas, const SerieFiltrada* series, int nDen,
-                             const float* denominador, int n, bool repetirDia) {
+                             const float* denominador, int n, bool repetirDia,
+                             SolucionesGuardadas* guardadas) {
+  // Series through the filter of a kept filtering take its results.
+  SolucionesGuardadas::Entradas e;
+  float* salidas[SolucionesGuardadas::Entradas::kSeries] = {};
+  static constexpr int kFiltro = 2;
+  const bool guardable = guardadas && n > 0 && cuantas > 0 && cuantas <= SolucionesGuardadas::Entradas::kSeries;
+  if (guardable) {
+    const int terminosDen = std::clamp(nDen, 0, 24);
+    e.horas = n;
+    for (int v : {kFiltro, cuantas, terminosDen, repetirDia ? 1 : 0}) e.entero(v);
+    e.bloque(denominador, static_cast<std::size_t>(terminosDen) * sizeof(float));
+    for (int i = 0; i < cuantas; ++i) {
+      const int terminos = std::clamp(series[i].nNum, 0, 24);
+      e.entero(terminos);
+      e.bloque(series[i].numerador, static_cast<std::size_t>(terminos) * sizeof(float));
+      e.serie(series[i].entrada);
+      salidas[i] = series[i].salida;
+    }
+    if (guardadas->tomar(e, salidas, cuantas)) return;
+  }
   std::vector<FiltroSerie> filtros;
   filtros.reserve(static_cast<std::size_t>(std::max(cuantas, 0)));
   for (int i = 0; i < cuantas; ++i)
     filtros.emplace_back(series[i].nNum, series[i].numerador, nDen, denominador, n,
                          series[i].entrada, series[i].salida, repetirDia);
   filtrarTodas(filtros);
+  if (guardable) guardadas->guardar(e, salidas, cuantas);
 }
 
 void FuncTran::aplicarHora(int nNum, const float* numerador, int nDen, const float* denominador,

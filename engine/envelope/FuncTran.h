@@ -89,8 +89,12 @@ class FuncTran {
     const float* entrada;
     float* salida;
   };
+  // With a store, series whose filtering (the same denominator, hours,
+  // replay, numerators and inputs) was kept take its outputs, and a new one
+  // is kept.
   static void aplicarVarias(int cuantas, const SerieFiltrada* series, int nDen,
-                            const float* den, int n, bool repetirDia);
+                            const float* den, int n, bool repetirDia,
+                            SolucionesGuardadas* guardadas = nullptr);
   // Hour t only, no history before hour 0.
   static void aplicarHora(int nNum, const float* num, int nDen, const float* den, int t, int n,
                           const float* entrada, float* salida);

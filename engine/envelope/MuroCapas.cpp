@@ -478,7 +478,7 @@ void MuroCapas::calcularRespuesta(int n, int nDen, const float* den, int nNum, c
   if (mA > 0 && mA == mB) {
     const FuncTran::SerieFiltrada s[] = {{nNum, num, gananciaA.data(), cargaA.data()},
                                          {nNum, num, gananciaB.data(), cargaB.data()}};
-    FuncTran::aplicarVarias(2, s, nDen, den, mA, arranque);
+    FuncTran::aplicarVarias(2, s, nDen, den, mA, arranque, contexto_->solucionesGuardadas);
   } else {
     if (mA > 0) FuncTran::aplicar(nNum, num, nDen, den, mA, gananciaA.data(), cargaA.data(), arranque);
     if (mB > 0) FuncTran::aplicar(nNum, num, nDen, den, mB, gananciaB.data(), cargaB.data(), arranque);
@@ -488,7 +488,10 @@ void MuroCapas::calcularRespuesta(int n, int nDen, const float* den, int nNum, c
 }
 
 void MuroCapas::dameFlujo(int, float* q, int n) {
-  for (int i = 0; i < n; ++i) {
+  // The hours both series hold, then those beyond either.
+  const int ambas = std::min({n, static_cast<int>(cargaA.size()), static_cast<int>(cargaB.size())});
+  for (int i = 0; i < ambas; ++i) q[i] = cargaA[i] + cargaB[i];
+  for (int i = std::max(ambas, 0); i < n; ++i) {
     const float a = i < static_cast<int>(cargaA.size()) ? cargaA[i] : 0.0f;
     const float b = i < static_cast<int>(cargaB.size()) ? cargaB[i] : 0.0f;
     q[i] = a + b;
@@ -708,15 +711,15 @@ void MuroCapas::resolver(int n, const float* abs1, float a2, const float* hc1, c
   // A wall that solves the inputs of a kept solution takes its results.
   SolucionesGuardadas* guardadas = contexto_->solucionesGuardadas;
   SolucionesGuardadas::Entradas entradas;
-  const SolucionesGuardadas::Resultados resultados{q1, q2, T1, T2};
+  float* const resultados[4] = {q1, q2, T1, T2};
   const bool guardable = guardadas && ft.dameEntradas(arranque, entradas);
-  if (guardable && guardadas->tomar(entradas, resultados)) return;
+  if (guardable && guardadas->tomar(entradas, resultados, 4)) return;
   ft.calcular(arranque);
   if (q1) ft.dameFlujo1(q1);
   if (q2) ft.dameFlujo2(q2);
   if (T1) ft.dameTemperatura1(T1);
   if (T2) ft.dameTemperatura2(T2);
-  if (guardable) guardadas->guardar(entradas, resultados);
+  if (guardable) guardadas->guardar(entradas, resultados, 4);
 }
 
 void MuroCapas::calcularCaras(int n, int z, const float* I1a, const float* I1b, const float* I1c,

@@ -7,10 +7,6 @@ namespace motor {
 
 namespace {
 
-std::size_t bytesSerie(const SolucionesGuardadas::Entradas& e) {
-  return static_cast<std::size_t>(std::max(e.numTerminos, 0)) * (e.doble ? sizeof(double) : sizeof(float));
-}
-
 bool mismosValores(const std::vector<float>& v, const float* valores, int n) {
   return v.size() == static_cast<std::size_t>(n) &&
          (n == 0 || std::memcmp(v.data(), valores, static_cast<std::size_t>(n) * sizeof(float)) == 0);
@@ -18,27 +14,56 @@ bool mismosValores(const std::vector<float>& v, const float* valores, int n) {
 
 } // namespace
 
+void SolucionesGuardadas::Entradas::entero(int valor) {
+  if (numEnteros_ == kEnteros) {
+    valida = false;
+    return;
+  }
+  enteros_[numEnteros_++] = valor;
+}
+
+void SolucionesGuardadas::Entradas::bloque(const void* datos, std::size_t bytes) {
+  if (numBloques_ == kBloques || (bytes > 0 && !datos)) {
+    valida = false;
+    return;
+  }
+  bloques_[numBloques_] = datos;
+  bytes_[numBloques_++] = bytes;
+}
+
+void SolucionesGuardadas::Entradas::serie(const float* valores) {
+  if (numSeries_ == kSeries || !valores) {
+    valida = false;
+    return;
+  }
+  series_[numSeries_++] = valores;
+}
+
 bool SolucionesGuardadas::mismasEntradas(const Guardada& g, const Entradas& e) const {
-  if (g.numHoras != e.numHoras || g.numTerminos != e.numTerminos || g.repetirDia != e.repetirDia ||
-      g.doble != e.doble)
+  if (g.horas != e.horas || !std::equal(g.enteros.begin(), g.enteros.end(), e.enteros_, e.enteros_ + e.numEnteros_) ||
+      g.bytesBloques.size() != static_cast<std::size_t>(e.numBloques_) ||
+      g.series.size() != static_cast<std::size_t>(e.numSeries_))
     return false;
-  const std::size_t b = bytesSerie(e);
-  for (int i = 0; i < 4; ++i)
-    if (b > 0 && std::memcmp(g.series.data() + i * b, e.series[i], b) != 0) return false;
-  // The sol-air series first: they tell elements apart soonest.
-  for (int i : {4, 5, 0, 1, 2, 3})
-    if (!mismosValores(*g.horarias[i], e.horarias[i], e.numHoras)) return false;
+  std::size_t desde = 0;
+  for (int i = 0; i < e.numBloques_; ++i) {
+    const std::size_t b = e.bytes_[i];
+    if (g.bytesBloques[i] != b || (b > 0 && std::memcmp(g.bloques.data() + desde, e.bloques_[i], b) != 0))
+      return false;
+    desde += b;
+  }
+  for (int i = 0; i < e.numSeries_; ++i)
+    if (!mismosValores(*g.series[i], e.series_[i], e.horas)) return false;
   return true;
 }
 
-bool SolucionesGuardadas::tomar(const Entradas& e, const Resultados& r) {
-  float* const destinos[4] = {r.q1, r.q2, r.T1, r.T2};
+bool SolucionesGuardadas::tomar(const Entradas& e, float* const* resultados, int cuantos) {
+  if (!e.valida || cuantos < 0) return false;
   for (Guardada& g : guardadas_) {
-    bool tiene = true;
-    for (int i = 0; i < 4; ++i) tiene = tiene && (!destinos[i] || g.resultados[i]);
+    bool tiene = static_cast<int>(g.resultados.size()) >= cuantos;
+    for (int i = 0; tiene && i < cuantos; ++i) tiene = !resultados[i] || g.resultados[i];
     if (!tiene || !mismasEntradas(g, e)) continue;
-    for (int i = 0; i < 4; ++i)
-      if (destinos[i]) std::copy(g.resultados[i]->begin(), g.resultados[i]->end(), destinos[i]);
+    for (int i = 0; i < cuantos; ++i)
+      if (resultados[i]) std::copy(g.resultados[i]->begin(), g.resultados[i]->end(), resultados[i]);
     g.uso = ++reloj_;
     ++aciertos_;
     return true;
@@ -48,30 +73,30 @@ bool SolucionesGuardadas::tomar(const Entradas& e, const Resultados& r) {
 
 SolucionesGuardadas::Serie SolucionesGuardadas::compartida(const Guardada& nueva, const float* valores,
                                                            int n) const {
-  for (const Serie& s : nueva.horarias)
-    if (s && mismosValores(*s, valores, n)) return s;
+  for (const Serie& s : nueva.series)
+    if (mismosValores(*s, valores, n)) return s;
   for (const Guardada& g : guardadas_)
-    for (const Serie& s : g.horarias)
-      if (mismosValores(*s, valores, n)) return s;
+    for (const auto* lista : {&g.series, &g.resultados})
+      for (const Serie& s : *lista)
+        if (s && mismosValores(*s, valores, n)) return s;
   return std::make_shared<const std::vector<float>>(valores, valores + std::max(n, 0));
 }
 
-void SolucionesGuardadas::guardar(const Entradas& e, const Resultados& r) {
-  if (maximo_ == 0 || e.numHoras < 0) return;
+void SolucionesGuardadas::guardar(const Entradas& e, const float* const* resultados, int cuantos) {
+  if (!e.valida || maximo_ == 0 || e.horas < 0 || cuantos < 0) return;
   Guardada g;
-  g.numHoras = e.numHoras;
-  g.numTerminos = e.numTerminos;
-  g.repetirDia = e.repetirDia;
-  g.doble = e.doble;
-  const std::size_t b = bytesSerie(e);
-  g.series.resize(4 * b);
-  for (int i = 0; i < 4; ++i)
-    if (b > 0) std::memcpy(g.series.data() + i * b, e.series[i], b);
-  for (int i = 0; i < 6; ++i) g.horarias[i] = compartida(g, e.horarias[i], e.numHoras);
-  const float* const origenes[4] = {r.q1, r.q2, r.T1, r.T2};
-  for (int i = 0; i < 4; ++i)
-    if (origenes[i])
-      g.resultados[i] = std::make_shared<const std::vector<float>>(origenes[i], origenes[i] + e.numHoras);
+  g.horas = e.horas;
+  g.enteros.assign(e.enteros_, e.enteros_ + e.numEnteros_);
+  for (int i = 0; i < e.numBloques_; ++i) {
+    g.bytesBloques.push_back(e.bytes_[i]);
+    const auto* b = static_cast<const unsigned char*>(e.bloques_[i]);
+    g.bloques.insert(g.bloques.end(), b, b + e.bytes_[i]);
+  }
+  for (int i = 0; i < e.numSeries_; ++i) g.series.push_back(compartida(g, e.series_[i], e.horas));
+  for (int i = 0; i < cuantos; ++i)
+    g.resultados.push_back(resultados[i] ? std::make_shared<const std::vector<float>>(
+                                               resultados[i], resultados[i] + e.horas)
+                                         : nullptr);
   g.uso = ++reloj_;
   guardadas_.push_back(std::move(g));
   // The oldest go while there are too many or they hold too much.
@@ -82,19 +107,24 @@ void SolucionesGuardadas::guardar(const Entradas& e, const Resultados& r) {
   }
 }
 
+std::size_t SolucionesGuardadas::soltar() {
+  const std::size_t b = bytes();
+  std::vector<Guardada>().swap(guardadas_);
+  return b;
+}
+
 std::size_t SolucionesGuardadas::bytes() const {
   std::vector<const std::vector<float>*> vistas;
   std::size_t total = 0;
-  const auto contar = [&](const Serie& s) {
-    if (!s || std::find(vistas.begin(), vistas.end(), s.get()) != vistas.end()) return;
-    vistas.push_back(s.get());
-    total += s->size() * sizeof(float);
-  };
   for (const Guardada& g : guardadas_) {
-    total += g.series.size();
-    for (const Serie& s : g.horarias) contar(s);
-    for (const Serie& s : g.resultados) contar(s);
+    total += g.bloques.size() + g.enteros.size() * sizeof(int);
+    for (const auto* lista : {&g.series, &g.resultados})
+      for (const Serie& s : *lista)
+        if (s) vistas.push_back(s.get());
   }
+  std::sort(vistas.begin(), vistas.end());
+  vistas.erase(std::unique(vistas.begin(), vistas.end()), vistas.end());
+  for (const std::vector<float>* s : vistas) total += s->size() * sizeof(float);
   return total;
 }
 

@@ -1,11 +1,12 @@
 #pragma once
-// The hour-by-hour solutions of the two-face elements kept for elements that
-// solve the same inputs again: walls of one construction, orientation and
-// surroundings in zones alike solve the same series, films and sol-air
-// temperatures, bit for bit, and the solution is a function of those bits
-// alone.  An element whose inputs are those of a kept solution takes its
-// results instead of solving again.
-// One per run, in the run context.  It keeps the solutions used last only
+// The hourly series that the elements and zones compute from series, kept
+// for computations that read the same inputs again: walls of one
+// construction, orientation and surroundings in zones alike solve the same
+// series, films and sol-air temperatures, bit for bit, and zones alike filter
+// the same gains through the same weighting factors.  Each such computation
+// is a function of those bits alone, so one whose inputs are those of a kept
+// computation takes its results instead of computing them again.
+// One per run, in the run context.  It keeps the computations used last only
 // (zones alike follow one another): at most `maximo` of them and, beyond the
 // newest, no more than `bytesMaximo` of series, those shared between them
 // (films, a zone's temperatures) held once.
@@ -18,57 +19,64 @@ namespace motor {
 
 class SolucionesGuardadas {
  public:
-  // What a solution reads (FuncTran::dameEntradas): the element series
-  // (numTerminos terms each, float or double), the hours, the first-day
-  // replay, the four film series and the two sol-air series (numHoras each).
-  struct Entradas {
-    int numHoras = 0;
-    int numTerminos = 0;
-    bool repetirDia = false;
-    bool doble = false;
-    const void* series[4] = {};     // X, Y, Z, Phi
-    const float* horarias[6] = {};  // hc1, hr1, hc2, hr2, sol-air 1, sol-air 2
-  };
-  // The results as the element takes them: fluxes and temperatures of faces 1
-  // and 2 (null: not wanted).
-  struct Resultados {
-    float* q1 = nullptr;
-    float* q2 = nullptr;
-    float* T1 = nullptr;
-    float* T2 = nullptr;
+  // Everything a computation reads: integers (copied; the first names the
+  // computation, so that two kinds never share), blocks of plain numbers and
+  // series of `horas` values each (the caller's, read while it is looked up
+  // or kept).  Its results are `horas` values each too.
+  class Entradas {
+   public:
+    static constexpr int kEnteros = 16, kBloques = 12, kSeries = 8;
+    int horas = 0;
+    // False once more integers, blocks or series were given than it holds:
+    // such inputs are neither looked up nor kept.
+    bool valida = true;
+    void entero(int valor);
+    void bloque(const void* datos, std::size_t bytes);
+    void serie(const float* valores);
+
+   private:
+    friend class SolucionesGuardadas;
+    int numEnteros_ = 0, numBloques_ = 0, numSeries_ = 0;
+    int enteros_[kEnteros] = {};
+    const void* bloques_[kBloques] = {};
+    std::size_t bytes_[kBloques] = {};
+    const float* series_[kSeries] = {};
   };
 
-  explicit SolucionesGuardadas(std::size_t maximo = 32, std::size_t bytesMaximo = std::size_t(2) << 20)
+  explicit SolucionesGuardadas(std::size_t maximo = 32, std::size_t bytesMaximo = std::size_t(3) << 20)
       : maximo_(maximo), bytesMaximo_(bytesMaximo) {}
 
-  // Fills the wanted results from a kept solution of these inputs that holds
-  // them all; false (nothing written) when none does.
-  bool tomar(const Entradas& entradas, const Resultados& resultados);
-  // Keeps the wanted results of a solution of these inputs, letting go of the
-  // solution used longest ago when the store is full.
-  void guardar(const Entradas& entradas, const Resultados& resultados);
+  // Fills the wanted results (null: not wanted) from a kept computation of
+  // these inputs that holds them all; false (nothing written) when none does.
+  bool tomar(const Entradas& entradas, float* const* resultados, int cuantos);
+  // Keeps the given results (null: not kept) of a computation of these
+  // inputs, letting go of those used longest ago beyond the limits.
+  void guardar(const Entradas& entradas, const float* const* resultados, int cuantos);
 
+  // Lets go of every kept computation (once no more will come alike);
+  // returns the bytes they held.
+  std::size_t soltar();
   std::size_t cuantas() const { return guardadas_.size(); }
-  // Bytes of the series the kept solutions hold, each series once.
+  // Bytes the kept computations hold, each shared series once.
   std::size_t bytes() const;
-  // Solutions taken from the store in this run.
+  // Computations taken from the store in this run.
   std::size_t aciertos() const { return aciertos_; }
 
  private:
   using Serie = std::shared_ptr<const std::vector<float>>;
   struct Guardada {
-    int numHoras = 0;
-    int numTerminos = 0;
-    bool repetirDia = false;
-    bool doble = false;
-    std::vector<unsigned char> series;  // the four element series' bytes, one after the other
-    Serie horarias[6];
-    Serie resultados[4];  // q1, q2, T1, T2; null: not kept
+    int horas = 0;
+    std::vector<int> enteros;
+    std::vector<std::size_t> bytesBloques;
+    std::vector<unsigned char> bloques;  // the blocks' bytes, one after the other
+    std::vector<Serie> series;
+    std::vector<Serie> resultados;  // null: not kept
     std::uint64_t uso = 0;
   };
   bool mismasEntradas(const Guardada& g, const Entradas& e) const;
-  // A series of these values: one already held by the new solution or a kept
-  // one, or a new copy.
+  // A series of these values: one already held by the new computation or a
+  // kept one (among its inputs or results: a wall's gain is its solution's
+  // flux), or a new copy.
   Serie compartida(const Guardada& nueva, const float* valores, int n) const;
 
   std::size_t maximo_, bytesMaximo_;

@@ -507,7 +507,7 @@ void Ventana::calcularRespuesta(int n, int nDen, const float* den, int nNum, con
         {p.nNumB, p.numB, gananciaVentana1.data(), cargaVentana1.data()},
         {nNum, num, gananciaVentana2.data(), cargaVentana2.data()},
         {nNum, num, gananciaB.data(), cargaB.data()}};
-    FuncTran::aplicarVarias(4, s, nDen, den, n, arranque);
+    FuncTran::aplicarVarias(4, s, nDen, den, n, arranque, contexto_->solucionesGuardadas);
     for (int i = 0; i < n; ++i) {
       cargaA[i] = fA * gananciaA[i] + (1.0f - fA) * cargaA[i];
       cargaVentana1[i] = (fB * gananciaVentana1[i] + (1.0f - fB) * cargaVentana1[i]) * factorSolar;
@@ -531,7 +531,11 @@ void Ventana::dameFlujo(int, float* q, int n) {
   const auto en = [](const std::vector<float>& s, int h) {
     return h < static_cast<int>(s.size()) ? s[h] : 0.0f;
   };
-  for (int h = 0; h < n; ++h)
+  // The hours all four series hold, then those beyond any.
+  const int todas = std::min({n, static_cast<int>(cargaA.size()), static_cast<int>(cargaVentana1.size()),
+                              static_cast<int>(cargaVentana2.size()), static_cast<int>(cargaB.size())});
+  for (int h = 0; h < todas; ++h) q[h] = cargaA[h] + cargaVentana1[h] + cargaVentana2[h] + cargaB[h];
+  for (int h = std::max(todas, 0); h < n; ++h)
     q[h] = en(cargaA, h) + en(cargaVentana1, h) + en(cargaVentana2, h) + en(cargaB, h);
 }
 

@@ -184,8 +184,14 @@ Global2::ClasePrograma Global2::clasificarPrograma() const {
   return clasePrograma_;
 }
 
-bool Global2::esCalefaccion(int h) const {
+bool Global2::esCalefaccion(int h) const { return esCalefaccion(clasePrograma(), h); }
+
+void Global2::sonCalefaccion(int t0, int n, bool* salida) const {
   const ClasePrograma clase = clasePrograma();
+  for (int i = 0; i < n; ++i) salida[i] = esCalefaccion(clase, t0 + i);
+}
+
+bool Global2::esCalefaccion(ClasePrograma clase, int h) const {
   if (clase == ClasePrograma::punta || clase == ClasePrograma::demanda || clase == ClasePrograma::vatro) {
     if (h >= 0 && h < static_cast<int>(temporadaCalefaccion.size())) return temporadaCalefaccion[h] == 1.0f;
     return esMesCalefaccion(h);

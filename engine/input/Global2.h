@@ -70,6 +70,8 @@ class Global2 {
   bool esMesRefrigeracion(int h) const;
   bool esDiaCalefaccion(int h) const;
   bool esCalefaccion(int h) const;
+  // esCalefaccion of each of the n hours from t0, into salida.
+  void sonCalefaccion(int t0, int n, bool* salida) const;
   // The PROGRAM word as asked every hour: classified once and again only when
   // the word changes (it may be assigned directly).
   bool esProgramaPunta() const { return clasePrograma() == ClasePrograma::punta; }
@@ -252,6 +254,7 @@ class Global2 {
     return mismo ? clasePrograma_ : clasificarPrograma();
   }
   ClasePrograma clasificarPrograma() const;
+  bool esCalefaccion(ClasePrograma clase, int h) const;
   mutable std::string programaClasificado_;
   mutable ClasePrograma clasePrograma_ = ClasePrograma::otro;
   mutable bool programaLeido_ = false;

@@ -88,7 +88,7 @@ void PostproNBE::contarZonas(int planta, int& a, int& b, int& c) const {
 
 void PostproNBE::abrirFicheroZona(int z) {
   lineasZona_.clear();
-  if (contexto_.global2->programa == "VATRO") return;
+  if (vatro_) return;
   rutaZona_ = edificio_.ficheroTemporal(plataforma::formatoC("E%03d.txt", z + 1));
   std::string texto;
   if (!(plataforma::leerTexto(rutaZona_, texto))) parar(3, "No se puede leer el fichero " + rutaZona_);
@@ -101,14 +101,13 @@ void PostproNBE::abrirFicheroZona(int z) {
   }
 }
 
-void PostproNBE::leerHora(int z, int h, Registro& r) {
-  if (contexto_.global2->programa == "VATRO") {
-    const BalanceZona& zona = *edificio_.zona(z);
+void PostproNBE::leerHora(const BalanceZona& zona, int h, Registro& r) {
+  if (vatro_) {
     if (!(h < static_cast<int>(zona.registrosHora.size())))
       parar(3, "Faltan resultados horarios de la zona " + zona.nombre);
     const RegistroHora& reg = zona.registrosHora[static_cast<std::size_t>(h)];
     r.sistema = reg.controlada;
-    for (int k = 0; k < componentes; ++k) r.c[static_cast<std::size_t>(k)] = reg.valores[k];
+    r.valores = reg.valores;
     return;
   }
   // Line 0 is the heading; each hour one line of 16 numbers.
@@ -128,11 +127,12 @@ void PostproNBE::leerHora(int z, int h, Registro& r) {
   r.ventilador = static_cast<int>(v[1]);
   r.sistema = static_cast<int>(v[2]);
   for (int k = 0; k < componentes; ++k) r.c[static_cast<std::size_t>(k)] = static_cast<float>(v[3 + k]);
+  r.valores = r.c.data();
 }
 
 void PostproNBE::cerrarFicheroZona(int z) {
   lineasZona_.clear();
-  if (contexto_.global2->programa != "VATRO") return;
+  if (!vatro_) return;
   // A "VATRO" run keeps its records in memory: a zone file left by another
   // run must not be taken for this one's.
   const std::string ruta = edificio_.ficheroTemporal(plataforma::formatoC("E%03d.txt", z + 1));
@@ -142,27 +142,41 @@ void PostproNBE::cerrarFicheroZona(int z) {
   if (!std::filesystem::remove(*encontrado, ec)) parar(3, "No se puede borrar el fichero " + ruta);
 }
 
-void PostproNBE::acumularHora(const BalanceZona& zona, int h, const Registro& r, Acumulador& destino) {
-  for (int k = 0; k < componentes; ++k) destino.concepto[static_cast<std::size_t>(k)].sumar(r.c[static_cast<std::size_t>(k)]);
+void PostproNBE::prepararElementos(const BalanceZona& zona) {
+  elementos_.clear();
   for (std::size_t j = 0; j < zona.elementos.size(); ++j) {
     if (!elementoCuenta(zona, static_cast<int>(j))) continue;
     const Elemento& e = *zona.elementos[j];
-    Par& par = destino.elemento[j];
-    // Windows and doors: their solar series, once.
-    if (esHueco(e)) par.sumar(en(e.cargaVentana1, h) + en(e.cargaVentana2, h));
-    float v = 0.0f;
+    CuentaElemento c{j, &e, esHueco(e), CuentaElemento::ninguna, areaDe(e)};
     if (entreZonas(e)) {
-      if (esHueco(e)) continue;
-      const int otroCodigo = e.codigos[0] == zona.codigo ? e.codigos[1] : e.codigos[0];
-      const BalanceZona* otra = edificio_.zona(-1 - otroCodigo);
-      if (!zona.habitable || !otra || !otra->habitable) v = en(e.cargaA, h);
+      // Between two habitable zones an opaque element adds nothing (a zero
+      // load is neither a gain nor a loss).
+      if (!c.hueco) {
+        const int otroCodigo = e.codigos[0] == zona.codigo ? e.codigos[1] : e.codigos[0];
+        const BalanceZona* otra = edificio_.zona(-1 - otroCodigo);
+        if (!zona.habitable || !otra || !otra->habitable) c.carga = CuentaElemento::propia;
+      }
     } else {
-      v = en(e.cargaA, h);
-      const float Ae = areaDe(e);
-      if (e.esMuroTrombe && (e.tipoTrombe == 0 || e.tipoTrombe == 2) && Ae > 0.0f)
-        v += (en(e.temperaturaSalida, h) - en(zona.temperatura, h)) * e.caudalAire * 1017.0f *
-             en(e.fraccionVentilacion, h) / Ae;
+      c.carga = e.esMuroTrombe && (e.tipoTrombe == 0 || e.tipoTrombe == 2) && c.area > 0.0f
+                    ? CuentaElemento::conTrombe
+                    : CuentaElemento::propia;
     }
+    if (c.hueco || c.carga != CuentaElemento::ninguna) elementos_.push_back(c);
+  }
+}
+
+void PostproNBE::acumularHora(const BalanceZona& zona, int h, const Registro& r, Acumulador& destino) {
+  for (int k = 0; k < componentes; ++k) destino.concepto[static_cast<std::size_t>(k)].sumar(r.valores[k]);
+  for (const CuentaElemento& c : elementos_) {
+    const Elemento& e = *c.elemento;
+    Par& par = destino.elemento[c.j];
+    // Windows and doors: their solar series, once.
+    if (c.hueco) par.sumar(en(e.cargaVentana1, h) + en(e.cargaVentana2, h));
+    if (c.carga == CuentaElemento::ninguna) continue;
+    float v = en(e.cargaA, h);
+    if (c.carga == CuentaElemento::conTrombe)
+      v += (en(e.temperaturaSalida, h) - en(zona.temperatura, h)) * e.caudalAire * 1017.0f *
+           en(e.fraccionVentilacion, h) / c.area;
     par.sumar(v);
   }
 }
@@ -202,6 +216,7 @@ void PostproNBE::procesarZona(int z) {
   BalanceZona& zona = *edificio_.zona(z);
   const std::size_t ne = zona.elementos.size();
   abrirFicheroZona(z);
+  prepararElementos(zona);
   for (Acumulador* a : {&horasLibres_, &horasCalefaccion_, &horasRefrigeracion_, &totalCalefaccion_,
                         &totalRefrigeracion_})
     a->iniciar(ne);
@@ -214,20 +229,20 @@ void PostproNBE::procesarZona(int z) {
   const int N = contexto_.global2->numeroHoras;
   // Hours past the twelfth month belong to no month and are left out.
   for (int h = 0; h < N && m < 12; ++h) {
-    leerHora(z, h, r);
+    leerHora(zona, h, r);
     float carga = 0.0f;
-    for (float c : r.c) carga += c;
+    for (int k = 0; k < componentes; ++k) carga += r.valores[k];
     if (r.sistema == 0) {
-      if (contexto_.global2->esMesRefrigeracion(h) || contexto_.global2->esMesCalefaccion(h)) {
+      if (esMesRefrigeracion(h) || esMesCalefaccion(h)) {
         acumularHora(zona, h, r, horasLibres_);
         libre += carga;
       }
     } else if (carga <= 0.0f) {
-      if (contexto_.global2->esMesCalefaccion(h)) {
+      if (esMesCalefaccion(h)) {
         acumularHora(zona, h, r, horasCalefaccion_);
         calor += carga;
       }
-    } else if (contexto_.global2->esMesRefrigeracion(h)) {
+    } else if (esMesRefrigeracion(h)) {
       acumularHora(zona, h, r, horasRefrigeracion_);
       frio += carga;
     }
@@ -237,8 +252,8 @@ void PostproNBE::procesarZona(int z) {
     const float suma = std::fabs(calor) + std::fabs(frio);
     float cuotaFrio = suma > 0.0f ? std::fabs(frio) / suma : 0.0f;
     float cuotaCalor = suma > 0.0f ? std::fabs(calor) / suma : 0.0f;
-    if (!contexto_.global2->esMesRefrigeracion(h)) cuotaFrio = 0.0f;
-    if (!contexto_.global2->esMesCalefaccion(h)) cuotaCalor = 0.0f;
+    if (!esMesRefrigeracion(h)) cuotaFrio = 0.0f;
+    if (!esMesCalefaccion(h)) cuotaCalor = 0.0f;
     const std::size_t mes = static_cast<std::size_t>(m + 1);
     if (cuotaCalor == 1.0f || cuotaFrio == 1.0f) {
       const float todo = calor + frio + libre;
@@ -378,6 +393,13 @@ void PostproNBE::calcular() {
   edificioCalefaccion.fill(0.0f);
   edificioRefrigeracion.fill(0.0f);
   texto_.clear();
+  vatro_ = contexto_.global2->programa == "VATRO";
+  // The months' seasons of every hour, for all the zones.
+  const int N = std::max(contexto_.global2->numeroHoras, 0);
+  mesesHora_.assign(static_cast<std::size_t>(N), 0);
+  for (int h = 0; h < N; ++h)
+    mesesHora_[static_cast<std::size_t>(h)] = static_cast<std::uint8_t>(
+        (contexto_.global2->esMesCalefaccion(h) ? 1 : 0) | (contexto_.global2->esMesRefrigeracion(h) ? 2 : 0));
 
   int vacias = 0;
   for (int p = 0; p < nPlantas; ++p) {

@@ -12,6 +12,7 @@
 // "E%03d.txt" in the temporary folder otherwise; a file that is missing,
 // unreadable or shorter than the run stops it.
 #include <array>
+#include <cstdint>
 #include <string>
 #include <utility>
 #include <vector>
@@ -73,16 +74,34 @@ class PostproNBE {
   static bool elementoCuenta(const BalanceZona& zona, int j);
 
  private:
+  // An hour's record: its components are `valores` (the zone's own record
+  // in memory, or c as read from the zone file).
   struct Registro {
     int ventilador = 0;
     int sistema = 0;
     std::array<float, componentes> c{};
+    const float* valores = c.data();
   };
   void contarZonas(int planta, int& deLaPlanta, int& otrasClases, int& sinParticipar) const;
   void abrirFicheroZona(int z);
-  void leerHora(int z, int h, Registro& r);
+  void leerHora(const BalanceZona& zona, int h, Registro& r);
   void cerrarFicheroZona(int z);
+  // The zone's elements that count, as an hour adds them: the solar series
+  // of windows and doors, and the element's own load (with a Trombe wall's
+  // gap air) or none.
+  struct CuentaElemento {
+    enum Carga { ninguna, propia, conTrombe };
+    std::size_t j;
+    const Elemento* elemento;
+    bool hueco;
+    Carga carga;
+    float area;
+  };
+  void prepararElementos(const BalanceZona& zona);
   void acumularHora(const BalanceZona& zona, int h, const Registro& r, Acumulador& destino);
+  // Whether hour h lies in a heating (cooling) month, as the calendar says.
+  bool esMesCalefaccion(int h) const { return mesesHora_[static_cast<std::size_t>(h)] & 1; }
+  bool esMesRefrigeracion(int h) const { return mesesHora_[static_cast<std::size_t>(h)] & 2; }
   void repartirMes(float cuotaCalor, float cuotaFrio);
   void asignarMes(bool aRefrigeracion);
   void anularComponentes();
@@ -99,6 +118,10 @@ class PostproNBE {
   // Lines of the current zone's file, and the next one to read.
   std::vector<std::string> lineasZona_;
   std::string rutaZona_;
+
+  bool vatro_ = false;  // records in memory ("VATRO") or in the zone files
+  std::vector<std::uint8_t> mesesHora_;
+  std::vector<CuentaElemento> elementos_;
 
   Acumulador horasLibres_, horasCalefaccion_, horasRefrigeracion_;
   Acumulador totalCalefaccion_, totalRefrigeracion_;

@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <bit>
+#include <random>
 
 #include <cmath>
 #include <cstdint>
@@ -932,6 +934,78 @@ TEST_F(BalanceZonaTest, ResidualOfElementsWithoutFluxGoesByArea) {
   EXPECT_NEAR(z.elementos[1]->cargaA[0] * 10.0f, -100.0f, 1e-3);
   EXPECT_NEAR((c[0] + c[3]) * 20.0f, -400.0f, 1e-3);
   EXPECT_EQ(c[8], 0.0f);  // hour 0 has no furniture term
+}
+
+// The outputs take the hours in blocks, four at a time: every hour's
+// breakdown and every element's load after the residual is spread are the
+// bits the hour's own balance gives (desglosarCargas, then cerrarBalance),
+// over several blocks, a last one not a multiple of four, series that end
+// inside a block and an element without area.
+TEST_F(BalanceZonaTest, OutputsByBlocksOfHoursAreEachHoursOwnBalance) {
+  constexpr int N = 2 * BalanceZona::horasBloque + 91;
+  BalanceZona& z = caja();
+  MuroEstacionario& ventana = anadir(z, "\"V\"", 6.0f, 4);
+  MuroEstacionario& cubierta = anadir(z, "\"C\"", 20.0f, 2);
+  MuroEstacionario& suelo = anadir(z, "\"S\"", 20.0f, 3);
+  anadir(z, "\"N\"", 0.0f, 0);
+  std::mt19937 azar(56);
+  std::uniform_real_distribution<float> valor(-40.0f, 40.0f);
+  const auto serie = [&](std::size_t n) {
+    std::vector<float> s(n);
+    for (float& v : s) v = valor(azar);
+    return s;
+  };
+  std::vector<float> referencia(N);
+  for (float& T : referencia) T = 20.0f + valor(azar) / 8.0f;
+  z.crearSeries(N, referencia.data());
+  z.extraccion = serie(N);
+  entorno.exterior = serie(N);
+  entorno.humedad.assign(N, 0.004f);
+  for (Elemento* e : z.elementos) e->cargaA = serie(N);
+  for (MuroEstacionario* e : {&cubierta, &suelo}) {
+    e->numTiposPuente = 1;
+    e->psiPuente = e->frsiPuente = {0.5f};
+    e->longitudPuente = {4.0f};
+  }
+  cubierta.cargaB = serie(N);
+  suelo.cargaA.resize(300);  // ends inside the second block
+  suelo.cargaB = serie(500);
+  ventana.cargaVentana1 = serie(N);
+  ventana.cargaVentana2 = serie(N);
+  ventana.gananciaVentana1 = serie(N);
+  ventana.gananciaVentana2 = serie(N);
+  // The outputs let go of the loads of elements without bridges first.
+  for (Elemento* e : z.elementos) e->soltarSeriesHoras();
+  std::vector<std::vector<float>> cargasA, cargasB;
+  for (Elemento* e : z.elementos) {
+    cargasA.push_back(e->cargaA);
+    cargasB.push_back(e->cargaB);
+  }
+  std::vector<BalanceZona::Desglose> horaAHora(N);
+  for (int t = 0; t < N; ++t) {
+    z.desglosarCargas(t, horaAHora[t]);
+    z.cerrarBalance(t, horaAHora[t]);
+  }
+  // The bridges' loads go after the outputs; what the residual made of them
+  // is in the breakdown's c[9].
+  std::vector<std::vector<float>> finalesA;
+  for (std::size_t j = 0; j < z.elementos.size(); ++j) {
+    finalesA.push_back(z.elementos[j]->cargaA);
+    z.elementos[j]->cargaA = cargasA[j];
+    z.elementos[j]->cargaB = cargasB[j];
+  }
+  global_->ponPrograma("VATRO");
+  z.escribirSalidas();
+  ASSERT_EQ(z.registrosHora.size(), static_cast<std::size_t>(N));
+  const auto bits = [](float v) { return std::bit_cast<std::uint32_t>(v); };
+  for (int t = 0; t < N; ++t)
+    for (int k = 0; k < 10; ++k) ASSERT_EQ(bits(z.registrosHora[t].valores[k]), bits(horaAHora[t][k])) << t << " " << k;
+  for (std::size_t j = 0; j < z.elementos.size(); ++j) {
+    const Elemento& e = *z.elementos[j];
+    ASSERT_EQ(e.cargaA.size(), finalesA[j].size()) << j;
+    for (std::size_t t = 0; t < e.cargaA.size(); ++t) ASSERT_EQ(bits(e.cargaA[t]), bits(finalesA[j][t])) << j << " " << t;
+  }
+  EXPECT_EQ(suelo.cargaA.size(), static_cast<std::size_t>(N));  // grown by the residual
 }
 
 TEST_F(BalanceZonaTest, NeighboursInTheSummary) {

@@ -489,6 +489,20 @@ TEST(FuncTranFiltro, VariasComoCadaUnaSola) {
         FuncTran::aplicarVarias(cuantas, series.data(), nd, den.data(), n, repetir);
         for (int i = 0; i < cuantas; ++i)
           ASSERT_EQ(std::memcmp(juntas[i].data(), sola[i].data(), n * sizeof(float)), 0) << i;
+        // Through a store: kept, then taken by the same inputs (the same
+        // outputs), not by inputs one step off in one bit.
+        motor::SolucionesGuardadas guardadas;
+        for (int vez = 0; vez < 3; ++vez) {
+          if (vez == 2) x[cuantas - 1][n / 2] = std::nextafter(x[cuantas - 1][n / 2], 100.0f);
+          for (auto& j : juntas) std::fill(j.begin(), j.end(), -3.0f);
+          FuncTran::aplicarVarias(cuantas, series.data(), nd, den.data(), n, repetir, &guardadas);
+          EXPECT_EQ(guardadas.aciertos(), vez == 0 ? 0u : 1u);
+          for (int i = 0; i + (vez == 2) < cuantas; ++i)
+            ASSERT_EQ(std::memcmp(juntas[i].data(), sola[i].data(), n * sizeof(float)), 0) << i;
+        }
+        FuncTran::aplicar(static_cast<int>(num[cuantas - 1].size()), num[cuantas - 1].data(), nd, den.data(), n,
+                          x[cuantas - 1].data(), sola[cuantas - 1].data(), repetir);
+        ASSERT_EQ(std::memcmp(juntas[cuantas - 1].data(), sola[cuantas - 1].data(), n * sizeof(float)), 0);
       }
 }
 

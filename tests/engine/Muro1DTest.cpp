@@ -296,8 +296,9 @@ TEST_F(Muro1DTest, SolucionGuardadaComoLaPropia) {
   EXPECT_EQ(otra, solucion("M1B"));
 }
 
-// The store keeps the solutions used last: at most its count, and beyond the
-// newest no more bytes than its limit, a series that several share counted once.
+// The store keeps the computations used last: at most its count, and beyond
+// the newest no more bytes than its limit, a series that several share counted
+// once.  A result it did not keep, or inputs in other blocks, are not taken.
 TEST(SolucionesGuardadas, GuardaLasUltimas) {
   const int n = 100;
   const float serie[4] = {1.0f, -0.5f, 0.25f, 0.1f};
@@ -306,35 +307,38 @@ TEST(SolucionesGuardadas, GuardaLasUltimas) {
   for (int i = 0; i < 4; ++i) solAire.emplace_back(n, static_cast<float>(i));
   const auto entradas = [&](int i) {
     motor::SolucionesGuardadas::Entradas e;
-    e.numHoras = n;
-    e.numTerminos = 4;
-    for (const void*& s : e.series) s = serie;
-    for (const float*& h : e.horarias) h = pelicula.data();
-    e.horarias[4] = solAire[i].data();
+    e.horas = n;
+    e.bloque(serie, sizeof serie);
+    e.serie(solAire[i].data());
+    for (int k = 0; k < 4; ++k) e.serie(pelicula.data());
     return e;
   };
   const auto guardar = [&](motor::SolucionesGuardadas& g, int i) {
     std::fill(q.begin(), q.end(), static_cast<float>(10 + i));
-    g.guardar(entradas(i), {q.data(), nullptr, nullptr, nullptr});
+    const float* r[2] = {q.data(), nullptr};
+    g.guardar(entradas(i), r, 2);
   };
   const auto tomada = [&](motor::SolucionesGuardadas& g, int i) {
     std::fill(q.begin(), q.end(), -1.0f);
-    return g.tomar(entradas(i), {q.data(), nullptr, nullptr, nullptr}) &&
-           q == std::vector<float>(n, static_cast<float>(10 + i));
+    float* r[2] = {q.data(), nullptr};
+    return g.tomar(entradas(i), r, 2) && q == std::vector<float>(n, static_cast<float>(10 + i));
   };
   motor::SolucionesGuardadas dos(2);
   for (int i = 0; i < 3; ++i) guardar(dos, i);
   EXPECT_FALSE(tomada(dos, 0));
   EXPECT_TRUE(tomada(dos, 1));
   EXPECT_TRUE(tomada(dos, 2));
-  // A result not kept is not taken.
-  std::vector<float> T1(n);
-  EXPECT_FALSE(dos.tomar(entradas(1), {q.data(), nullptr, T1.data(), nullptr}));
-  // Each solution holds its sol-air series and its result; the films once.
-  const std::size_t serieBytes = n * sizeof(float), coeficientes = 4 * sizeof(serie);
-  EXPECT_EQ(dos.bytes(), 2 * (coeficientes + 2 * serieBytes) + serieBytes);
-  // Room for two: taken last, solution 1 outlives solution 2.
-  motor::SolucionesGuardadas pocas(8, 2 * coeficientes + 5 * serieBytes);
+  std::vector<float> T(n);
+  float* conOtro[2] = {q.data(), T.data()};
+  EXPECT_FALSE(dos.tomar(entradas(1), conOtro, 2));
+  auto partida = entradas(1);
+  partida.bloque(nullptr, 0);
+  EXPECT_FALSE(dos.tomar(partida, conOtro, 1));
+  // Each computation holds its coefficients, sol-air series and result; the films once.
+  const std::size_t serieBytes = n * sizeof(float);
+  EXPECT_EQ(dos.bytes(), 2 * (sizeof serie + 2 * serieBytes) + serieBytes);
+  // Room for two: taken last, computation 1 outlives computation 2.
+  motor::SolucionesGuardadas pocas(8, 2 * sizeof serie + 5 * serieBytes);
   guardar(pocas, 1);
   guardar(pocas, 2);
   EXPECT_TRUE(tomada(pocas, 1));
