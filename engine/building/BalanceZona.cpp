@@ -89,8 +89,10 @@ bool BalanceZona::ventilaTrombe(int t) const {
          contexto_->global2->esCalefaccion(t);
 }
 
-float BalanceZona::ponderacion(int t) const {
-  if (!esPunta() || !condiciones) return 1.0f;
+float BalanceZona::ponderacion(int t) const { return ponderacion(t, esPunta()); }
+
+float BalanceZona::ponderacion(int t, bool punta) const {
+  if (!punta || !condiciones) return 1.0f;
   const bool verano = sistemas && valorSerie(sistemas->estacion, t, 1.0f) == 0.0f;
   return verano ? condiciones->ponderacionRefrigeracion : condiciones->ponderacionCalefaccion;
 }
@@ -429,17 +431,18 @@ void BalanceZona::calcularGananciasInternas() {
   convertir(equipos, convEquipos, co.repartoEquipos, gananciaEquipos);
   convertir(L, convLuz, co.repartoIluminacion, gananciaIluminacion);
   const float A = area > 0.0f ? area : 1.0f;
+  const bool punta = esPunta();
   for (int t = 0; t < N; ++t) {
     if (co.ocupantesTotales) gananciaOcupantes[t] /= A;
     if (co.iluminacionTotal && potenciaIluminacion == -99.0f) gananciaIluminacion[t] /= A;
     if (co.equiposTotales) gananciaEquipos[t] /= A;
-    const float f = ponderacion(t);
+    const float f = ponderacion(t, punta);
     gananciaOcupantes[t] *= f;
     gananciaEquipos[t] *= f;
     gananciaIluminacion[t] *= f;
     carga[t] += area * (gananciaOcupantes[t] + gananciaEquipos[t] + gananciaIluminacion[t]);
   }
-  if (esPunta()) return;
+  if (punta) return;
   gananciasInternas.resize(static_cast<std::size_t>(N));
   for (int t = 0; t < N; ++t)
     gananciasInternas[t] = gananciaOcupantes[t] + gananciaEquipos[t] + gananciaIluminacion[t];

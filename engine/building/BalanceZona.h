@@ -310,6 +310,8 @@ class BalanceZona : public DatosZona {
   bool esEstacionRefrigeracion(int t) const;
   bool ventilaTrombe(int t) const;  // people gain and heating season
   float ponderacion(int t) const;
+  // The same with the run kind given (true: peak load).
+  float ponderacion(int t, bool punta) const;
   bool elementoEnZona(const Elemento& e) const;
   void leerEspacio(class LeerBDL& destino) const;
 

@@ -1,6 +1,7 @@
 #include "engine/envelope/Vidrio.h"
 
 #include <algorithm>
+#include <string_view>
 
 #include "engine/input/Global2.h"
 #include "engine/base/ContextoEjecucion.h"
@@ -68,8 +69,12 @@ void Vidrio::temperaturasDosNodos(float R, float So, float Si, float hcExt, floa
 }
 
 void Vidrio::multiplicadores(int hora, float base, float* k, float* fc) const {
-  const bool calefaccion = contexto_->global2 && contexto_->global2->esCalefaccion(hora);
-  if (contexto_->global2 && contexto_->global2->tipoEdificio == "REFERENCIA") {
+  multiplicadoresTemporada(contexto_->global2 && contexto_->global2->esCalefaccion(hora), base, k, fc);
+}
+
+void Vidrio::multiplicadoresTemporada(bool calefaccion, float base, float* k, float* fc) const {
+  using namespace std::string_view_literals;
+  if (contexto_->global2 && contexto_->global2->tipoEdificio == "REFERENCIA"sv) {
     *k = base;
     *fc = 1.0f;
   } else if (calefaccion) {

@@ -100,6 +100,8 @@ class Vidrio {
   // factor: k multiplies the glazing's own optical values.  base is the
   // glazing's own factor (its shading coefficient, or 1).
   void multiplicadores(int hora, float base, float* k, float* fc) const;
+  // The same with the hour's season given (true: heating).
+  void multiplicadoresTemporada(bool calefaccion, float base, float* k, float* fc) const;
 };
 
 } // namespace motor

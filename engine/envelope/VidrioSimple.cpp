@@ -106,7 +106,7 @@ void VidrioSimple::repartirSolar(int hora, float angulo, float iDirecta, float i
   const bool calefaccion = contexto_->global2 && contexto_->global2->esCalefaccion(hora);
   coefSombra = calefaccion ? coefSombraInvierno : coefSombraVerano;
   float k = 1.0f;
-  multiplicadores(hora, coefSombra, &k, fc);
+  multiplicadoresTemporada(calefaccion, coefSombra, &k, fc);
   float alfa = 0.0f, tau = 0.0f;
   optica(angulo, &alfa, &tau);
   tauDirecta = tau;

@@ -7,6 +7,7 @@
 // source file (Global2.cpp holds settings, calendar, log and stops). Add new
 // members inside the section they belong to.
 #include <array>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -248,9 +249,9 @@ class Global2 {
  private:
   enum class ClasePrograma { punta, demanda, vatro, temudaro, otro };
   ClasePrograma clasePrograma() const {
-    // Compared char by char: the words are short and this runs every hour.
-    bool mismo = programaLeido_ && programa.size() == programaClasificado_.size();
-    for (std::size_t i = 0; mismo && i < programa.size(); ++i) mismo = programa[i] == programaClasificado_[i];
+    // Compared in place (this runs every hour): the words are short.
+    const bool mismo = programaLeido_ && programa.size() == programaClasificado_.size() &&
+                       std::memcmp(programa.data(), programaClasificado_.data(), programa.size()) == 0;
     return mismo ? clasePrograma_ : clasificarPrograma();
   }
   ClasePrograma clasificarPrograma() const;
