@@ -577,6 +577,22 @@ bool BalanceZona::cargaConvergida(int t) {
 }
 
 void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviaciones) {
+  // A later pass of an hour with its own factors: the hour's air is taken,
+  // and only the other zones' deviations are read (no partition's other
+  // zone is this one; an air flow from itself reads its own deviation).
+  if (desviaciones && pesoForjado == 0.0f && hora_.t == t && aireHora_.hora == t && aireHora_.fila == &fila &&
+      aireHora_.ua.size() == particiones_.size() && ventilados_.empty()) {
+    const int propia = -1 - codigo;
+    const float propiaDesv = temperatura[t] - hora_.Tref;
+    const float* ua = aireHora_.ua.data();
+    float S = 0.0f;
+    for (std::size_t p = 0; p < particiones_.size(); ++p) S += ua[p] * desviaciones[particiones_[p].otra];
+    for (const auto& [k, serie] : fila.entreZonas)
+      S += ((k == propia ? propiaDesv : desviaciones[k]) - propiaDesv) * aireHora_.rcExterior * serie[t];
+    carga[t] = cargaBase[t] + S;
+    carga[t] += aireHora_.cargaAire;
+    return;
+  }
   const int propia = -1 - codigo;
   float guardada = 0.0f;
   if (desviaciones) {
@@ -695,7 +711,7 @@ void BalanceZona::calcularHora(int t, float Tref, float Tcal, float Tenf, float 
 void BalanceZona::controlarTemperatura(int t, float Tref, float Tcal, float Tenf, float Pcal,
                                        float Penf) {
   cargaMasAporte[t] = carga[t];
-  calcularDesviacion(t);
+  desviacionHora(t);
   const float Tl = Tref + desviacion[t];
   if (puntaHora(t) && static_cast<int>(temperaturaLibre.size()) > t) temperaturaLibre[t] = Tl;
   const bool ventilador = hora_.t == t ? hora_.ventilador : sistemas && valorSerie(sistemas->ventilador, t) != 0.0f;
@@ -789,7 +805,8 @@ bool BalanceZona::tomarTerminosPasados(int t) {
   return true;
 }
 
-void BalanceZona::calcularDesviacion(int t) {
+// Inlined into the hour's control, which takes it at every pass.
+[[gnu::always_inline]] inline void BalanceZona::desviacionHora(int t) {
   if (gEfectivo.valor(0) == 0.0f) {
     restablecerClaseLigera();
     return;
@@ -800,6 +817,8 @@ void BalanceZona::calcularDesviacion(int t) {
                                          {gEfectivo, desviacion, historiaDesviacion});
   desviacion[t] = s / gEfectivo.valor(0);
 }
+
+void BalanceZona::calcularDesviacion(int t) { desviacionHora(t); }
 
 void BalanceZona::calcularExtraccion(int t) {
   const TerminosPasados* p = terminosPasados(t);

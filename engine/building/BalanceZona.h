@@ -293,6 +293,7 @@ class BalanceZona : public DatosZona {
     return pasados_.t == t || tomarTerminosPasados(t) ? &pasados_ : nullptr;
   }
   bool tomarTerminosPasados(int t);
+  void desviacionHora(int t);
   // The reference temperature and the run's kind at hour t: the kept ones
   // when they are of that hour.
   float referenciaHora(int t) const { return hora_.t == t ? hora_.Tref : temperaturaReferencia(t); }

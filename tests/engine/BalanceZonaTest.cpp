@@ -735,12 +735,13 @@ TEST_F(BalanceZonaTest, AHourSaidRepeatableGivesTheSameBitsAgain) {
   }
 }
 
-// With its own weighting factors a zone's passes of an hour take the
-// recursion's past terms once: each pass must give what a first pass with
-// that pass's inputs gives, over hours, held and free ones, with the
-// warm-up's blended histories in between.
+// With its own weighting factors a zone's later passes of an hour keep what
+// its first pass took (the hour's air, the recursion's past terms): each
+// must give what a pass that takes all again gives, over hours, held and
+// free ones, with the warm-up's blended histories in between, with
+// partitions alone and with air from the other zone.
 TEST_F(BalanceZonaTest, LaterPassesOfAnHourGiveWhatAFirstPassGives) {
-  const auto correr = [&](bool variasPasadas) {
+  const auto correr = [&](bool tomarTodo, bool aire) {
     iniciar("");
     std::fill(co->equiposSensible.begin(), co->equiposSensible.end(), 10.0f);
     std::fill(cs->ventilador.begin(), cs->ventilador.end(), 1.0f);
@@ -756,6 +757,7 @@ TEST_F(BalanceZonaTest, LaterPassesOfAnHourGiveWhatAFirstPassGives) {
     entorno.zonas = {&z, &otra};
     anadir(z, "\"P\"", 10.0f, 1).codigos = {-1, -2};
     z.leerCaudales(fila);
+    if (aire) fila.desdeZona(1).assign(horas, 0.01f);
     z.ponInfiltracion(0.5f);
     z.calcularCaudalesAnuales(horas, fila);
     z.calcularCargas();
@@ -764,10 +766,10 @@ TEST_F(BalanceZonaTest, LaterPassesOfAnHourGiveWhatAFirstPassGives) {
     const auto hora = [&](int t) {
       const float pasadas[] = {1.5f, -3.0f, 0.25f * static_cast<float>(t % 7) - 1.0f};
       float desviaciones[2] = {0.0f, 0.0f};
-      for (int k = variasPasadas ? 0 : 2; k < 3; ++k) {
+      for (int k = 0; k < 3; ++k) {
         desviaciones[1] = pasadas[k];
         z.calcularCaudales(t, fila, &fraccion);
-        z.resolverHora(variasPasadas ? k == 0 : true, t, 2, fila, desviaciones);
+        z.resolverHora(tomarTodo || k == 0, t, 2, fila, desviaciones);
       }
     };
     for (int t = 0; t < 30; ++t) hora(t);
@@ -778,11 +780,14 @@ TEST_F(BalanceZonaTest, LaterPassesOfAnHourGiveWhatAFirstPassGives) {
     entorno.zonas.clear();
     return series;
   };
-  const auto unaPasada = correr(false);
-  const auto varias = correr(true);
-  for (std::size_t s = 0; s < varias.size(); ++s) {
-    SCOPED_TRACE(s);
-    for (int t = 0; t < 40; ++t) EXPECT_EQ(varias[s][t], unaPasada[s][t]) << "hour " << t;
+  for (const bool aire : {false, true}) {
+    SCOPED_TRACE(aire ? "air from the other zone" : "partition");
+    const auto tomadas = correr(true, aire);
+    const auto guardadas = correr(false, aire);
+    for (std::size_t s = 0; s < guardadas.size(); ++s) {
+      SCOPED_TRACE(s);
+      for (int t = 0; t < 40; ++t) EXPECT_EQ(guardadas[s][t], tomadas[s][t]) << "hour " << t;
+    }
   }
 }
 
