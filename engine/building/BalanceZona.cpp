@@ -792,13 +792,22 @@ bool BalanceZona::tomarTerminosPasados(int t) {
   // Only the own factors' hours have several passes and keep their
   // coefficients over them (prepararAireHora took them for hour t).
   if (pesoForjado != 0.0f || aireHora_.hora != t) return false;
-  pasados_.nw = w.usados();
-  pasados_.ng = gEfectivo.usados();
-  for (int i = 1; i < pasados_.nw; ++i)
-    pasados_.w[static_cast<std::size_t>(i)] = w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
-  for (int i = 1; i < pasados_.ng; ++i)
-    pasados_.g[static_cast<std::size_t>(i)] =
-        gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
+  const int nw = w.usados(), ng = gEfectivo.usados();
+  pasados_.nw = nw;
+  pasados_.ng = ng;
+  float* pw = pasados_.w.data();
+  float* pg = pasados_.g.data();
+  if (t >= nw - 1 && t >= ng - 1) {  // every lag in the series
+    const float* cw = w.datos();
+    const float* cg = gEfectivo.datos();
+    const float* x = cargaMasAporte.data() + t;
+    const float* d = desviacion.data() + t;
+    for (int i = 1; i < nw; ++i) pw[i] = cw[i] * x[-i];
+    for (int i = 1; i < ng; ++i) pg[i] = cg[i] * d[-i];
+  } else {
+    for (int i = 1; i < nw; ++i) pw[i] = w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
+    for (int i = 1; i < ng; ++i) pg[i] = gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
+  }
   pasados_.t = t;
   return true;
 }
