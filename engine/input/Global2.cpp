@@ -127,11 +127,31 @@ float Global2::densidadAire(float t) const { return rocpSitio * 293.15f / (t + 2
 // ---------------------------------------------------------------------------
 // Calendar
 
+namespace {
+
+// The month (0-11) of each day of the year.
+constexpr std::array<unsigned char, 365> mesDelDia = [] {
+  std::array<unsigned char, 365> m{};
+  int k = 0;
+  for (int d = 0; d < 365; ++d) {
+    while (d >= Global2::finMes[std::size_t(k)]) ++k;
+    m[std::size_t(d)] = static_cast<unsigned char>(k);
+  }
+  return m;
+}();
+
+} // namespace
+
 void Global2::dameHoraDiaMes(int horaAnio, int& hora, int& dia, int& mes) {
   if (horaAnio >= 8760) horaAnio -= 8760;
   else if (horaAnio < 0) horaAnio += 8760;
   const int diaAnio = horaAnio / 24;
   hora = horaAnio % 24;
+  if (diaAnio >= 0 && diaAnio < 365) {
+    mes = mesDelDia[std::size_t(diaAnio)];
+    dia = mes == 0 ? diaAnio : diaAnio - finMes[std::size_t(mes - 1)];
+    return;
+  }
   if (diaAnio < finMes[0]) {
     mes = 0;
     dia = diaAnio;

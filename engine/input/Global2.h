@@ -7,6 +7,7 @@
 // source file (Global2.cpp holds settings, calendar, log and stops). Add new
 // members inside the section they belong to.
 #include <array>
+#include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -249,10 +250,24 @@ class Global2 {
  private:
   enum class ClasePrograma { punta, demanda, vatro, temudaro, otro };
   ClasePrograma clasePrograma() const {
-    // Compared in place (this runs every hour): the words are short.
+    // Runs every hour: the word is compared in place with the one
+    // classified last.
     const bool mismo = programaLeido_ && programa.size() == programaClasificado_.size() &&
-                       std::memcmp(programa.data(), programaClasificado_.data(), programa.size()) == 0;
+                       mismosBytes(programa.data(), programaClasificado_.data(), programa.size());
     return mismo ? clasePrograma_ : clasificarPrograma();
+  }
+  // Whether n bytes are equal; a word of up to 16 letters in two overlapping
+  // loads of each side.
+  static bool mismosBytes(const char* a, const char* b, std::size_t n) {
+    const auto igualesEn = [&](std::size_t desde, auto ancho) {
+      decltype(ancho) x, y;
+      std::memcpy(&x, a + desde, sizeof x);
+      std::memcpy(&y, b + desde, sizeof y);
+      return x == y;
+    };
+    if (n >= 8 && n <= 16) return igualesEn(0, std::uint64_t{}) && igualesEn(n - 8, std::uint64_t{});
+    if (n >= 4 && n < 8) return igualesEn(0, std::uint32_t{}) && igualesEn(n - 4, std::uint32_t{});
+    return std::memcmp(a, b, n) == 0;
   }
   ClasePrograma clasificarPrograma() const;
   bool esCalefaccion(ClasePrograma clase, int h) const;

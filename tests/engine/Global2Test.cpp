@@ -132,6 +132,39 @@ TEST_F(Global2Test, HeatingFollowsTheSeasonVectorInDemandRunsAndTheMonthsElsewhe
   EXPECT_TRUE(g->esCalefaccion(0));
 }
 
+// The PROGRAM word is classified again whenever it changes, at any letter,
+// in place too: the run's words of 5, 7 and 8 letters and a longer one cut
+// back.  (A "temudaro" run shorter than a year heats by the day of the
+// month: not on 21 January.)
+TEST_F(Global2Test, ProgramWordIsClassifiedAgainAtEveryLetter) {
+  Global2 g;
+  for (const std::string palabra : {"PUNTA", "VATRO", "DEMANDA"})
+    for (std::size_t k = 0; k < palabra.size(); ++k) {
+      g.programa = palabra;
+      EXPECT_TRUE(g.esProgramaEstacional()) << palabra;
+      g.programa[k] = 'x';
+      EXPECT_FALSE(g.esProgramaEstacional()) << palabra << " " << k;
+      g.programa[k] = palabra[k];
+      EXPECT_TRUE(g.esProgramaEstacional()) << palabra << " " << k;
+    }
+  g.numeroHoras = 100;
+  g.primeraHora = 0;
+  g.mesesCalefaccion[0] = 1;
+  const std::string temudaro = "temudaro";
+  for (std::size_t k = 0; k < temudaro.size(); ++k) {
+    g.programa = temudaro;
+    EXPECT_FALSE(g.esCalefaccion(20 * 24));
+    g.programa[k] = 'X';
+    EXPECT_TRUE(g.esCalefaccion(20 * 24)) << k;
+    g.programa[k] = temudaro[k];
+    EXPECT_FALSE(g.esCalefaccion(20 * 24)) << k;
+  }
+  g.programa = "DEMANDAXXXXXXXXX";
+  EXPECT_FALSE(g.esProgramaEstacional());
+  g.programa.resize(7);
+  EXPECT_TRUE(g.esProgramaEstacional());
+}
+
 // ---------------------------------------------------------------------------
 // Calendar
 
@@ -148,6 +181,14 @@ TEST(Global2Calendario, HourOfTheYear) {
     EXPECT_EQ(hora, c.hora) << c.horaAnio;
     EXPECT_EQ(dia, c.dia) << c.horaAnio;
     EXPECT_EQ(mes, c.mes) << c.horaAnio;
+  }
+  // Every hour of the year: its day and month give back its day of the year.
+  for (int h = 0; h < 8760; ++h) {
+    int hora, dia, mes;
+    Global2::dameHoraDiaMes(h, hora, dia, mes);
+    ASSERT_TRUE(mes >= 0 && mes < 12 && dia >= 0 && dia < Global2::diasMes[std::size_t(mes)]) << h;
+    ASSERT_EQ(Global2::diaDelAnio(dia + 1, mes + 1) - 1, h / 24) << h;
+    ASSERT_EQ(hora, h % 24);
   }
   EXPECT_EQ(Global2::diaDelAnio(1, 3), 60);
   EXPECT_EQ(Global2::diaDelAnio(31, 12), 365);
