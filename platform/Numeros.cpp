@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdarg>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -82,6 +83,83 @@ bool decimalSencillo(std::string_view t, double& valor) {
   return true;
 }
 
+// "%f" of v as the C library writes it in the C locale: the exact binary
+// value rounded to six decimals, ties to even (the rounding to nearest), a
+// minus sign for every negative value and negative zero.  False, with
+// nothing written, where the library must write it: a value that is not
+// finite or of magnitude 2^100 or more, or a rounding mode other than to
+// nearest (checked by the caller).
+bool anadirFijo(std::string& destino, double v) {
+  if (!std::isfinite(v)) return false;
+  const double a = std::fabs(v);
+  if (!(a < 0x1p100)) return false;
+  using U128 = unsigned __int128;
+  U128 q = 0;
+  if (a != 0.0) {
+    int exponente = 0;
+    const double f = std::frexp(a, &exponente);
+    // a = m 2^e exactly, m an integer below 2^53.
+    const std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(f, 53));
+    const int e = exponente - 53;
+    const U128 x = static_cast<U128>(m) * 1000000u;  // below 2^73
+    if (e >= 0) {
+      q = x << e;
+    } else if (-e < 74) {
+      const int k = -e;
+      q = x >> k;
+      const U128 resto = x - (q << k), mitad = static_cast<U128>(1) << (k - 1);
+      if (resto > mitad || (resto == mitad && (q & 1) != 0)) ++q;
+    }  // else below half a millionth: zero
+  }
+  if (std::signbit(v)) destino += '-';
+  char cifras[48];
+  char* fin = cifras + sizeof cifras;
+  char* p = fin;
+  const auto cifra = [&p](unsigned d) { *--p = static_cast<char>('0' + d); };
+  if (q >> 64 == 0) {
+    std::uint64_t r = static_cast<std::uint64_t>(q);
+    std::uint32_t fraccion = static_cast<std::uint32_t>(r % 1000000u);
+    r /= 1000000u;
+    for (int i = 0; i < 6; ++i, fraccion /= 10) cifra(fraccion % 10);
+    *--p = '.';
+    do cifra(static_cast<unsigned>(r % 10)); while ((r /= 10) != 0);
+  } else {
+    for (int i = 0; i < 6; ++i, q /= 10) cifra(static_cast<unsigned>(q % 10));
+    *--p = '.';
+    do cifra(static_cast<unsigned>(q % 10)); while ((q /= 10) != 0);
+  }
+  destino.append(p, fin);
+  return true;
+}
+
+// formatoC of a format made only of text, "%%", "%d" and "%f": false, with
+// destino as it was, when the format holds anything else or a value the C
+// library must write.
+bool formatoSencillo(std::string& destino, const char* formato, va_list args) {
+  if (std::fegetround() != FE_TONEAREST) return false;
+  for (const char* p = formato; *p; ++p) {
+    if (*p != '%') {
+      const char* q = p;
+      while (*q && *q != '%') ++q;
+      destino.append(p, q);
+      p = q - 1;
+      continue;
+    }
+    const char c = p[1];
+    if (c == '%') {
+      destino += '%';
+    } else if (c == 'd') {
+      char cifras[16];
+      const auto r = std::to_chars(cifras, cifras + sizeof cifras, va_arg(args, int));
+      destino.append(cifras, r.ptr);
+    } else if (c != 'f' || !anadirFijo(destino, va_arg(args, double))) {
+      return false;
+    }
+    ++p;
+  }
+  return true;
+}
+
 } // namespace
 
 std::string formatoC(const char* formato, ...) {
@@ -89,6 +167,14 @@ std::string formatoC(const char* formato, ...) {
   va_start(args, formato);
   va_list copia;
   va_copy(copia, args);
+  std::string sencillo;
+  const bool hecho = formatoSencillo(sencillo, formato, args);
+  va_end(args);
+  if (hecho) {
+    va_end(copia);
+    return sencillo;
+  }
+  va_start(args, formato);
   std::string resultado = enLocaleC([&] {
     char pequeno[128];
     const int n = std::vsnprintf(pequeno, sizeof pequeno, formato, args);
@@ -103,7 +189,46 @@ std::string formatoC(const char* formato, ...) {
   return resultado;
 }
 
+namespace {
+
+// What strtod reads at the start of t when that is blanks, an optional minus
+// sign, digits and an optional point with more digits, of at most 19 digits
+// in all whose value q is below 2^53 and at most 22 decimals d, followed by
+// nothing strtod would take further: q / 10^d, a quotient of two exact
+// doubles, is the correctly rounded value strtod gives.  False where strtod
+// must read it.
+bool decimalCorto(const char* t, double& valor, std::size_t& consumidos) {
+  const char* p = t;
+  while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
+  const bool negativo = *p == '-';
+  if (negativo) ++p;
+  const auto esCifra = [](char c) { return c >= '0' && c <= '9'; };
+  if (!esCifra(*p) || (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))) return false;
+  std::uint64_t q = 0;
+  int cifras = 0, decimales = 0;
+  for (; esCifra(*p); ++p, ++cifras) q = q * 10 + static_cast<std::uint64_t>(*p - '0');
+  if (*p == '.')
+    for (++p; esCifra(*p); ++p, ++cifras, ++decimales) q = q * 10 + static_cast<std::uint64_t>(*p - '0');
+  if (cifras > 19 || q >= (std::uint64_t{1} << 53) || decimales > 22 || *p == 'e' || *p == 'E') return false;
+  if (std::fegetround() != FE_TONEAREST) return false;
+  static constexpr double potencias[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const double v = static_cast<double>(q) / potencias[decimales];
+  valor = negativo ? -v : v;
+  consumidos = static_cast<std::size_t>(p - t);
+  return true;
+}
+
+} // namespace
+
 double leerDoubleC(const char* texto, std::size_t* consumidos) {
+  double corto = 0.0;
+  std::size_t leidos = 0;
+  if (decimalCorto(texto, corto, leidos)) {
+    if (consumidos) *consumidos = leidos;
+    return corto;
+  }
   char* fin = nullptr;
   const double v = strtod_l(texto, &fin, localeC());
   if (consumidos) *consumidos = static_cast<std::size_t>(fin - texto);

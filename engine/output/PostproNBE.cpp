@@ -112,18 +112,19 @@ void PostproNBE::leerHora(const BalanceZona& zona, int h, Registro& r) {
   }
   // Line 0 is the heading; each hour one line of 16 numbers.
   const std::size_t n = static_cast<std::size_t>(h) + 1;
-  const std::string aviso =
-      plataforma::formatoC("El fichero %s no tiene los resultados de la hora %d", rutaZona_.c_str(), h);
-  if (!(n < lineasZona_.size())) parar(3, aviso);
+  const auto faltan = [&] {
+    parar(3, plataforma::formatoC("El fichero %s no tiene los resultados de la hora %d", rutaZona_.c_str(), h));
+  };
+  if (!(n < lineasZona_.size())) faltan();
   const char* p = lineasZona_[n].c_str();
   double v[16];
   for (double& x : v) {
     std::size_t usados = 0;
     x = plataforma::leerDoubleC(p, &usados);
-    if (!(usados > 0)) parar(3, aviso);
+    if (!(usados > 0)) faltan();
     p += usados;
   }
-  if (!(static_cast<int>(v[0]) == h)) parar(3, aviso);
+  if (!(static_cast<int>(v[0]) == h)) faltan();
   r.ventilador = static_cast<int>(v[1]);
   r.sistema = static_cast<int>(v[2]);
   for (int k = 0; k < componentes; ++k) r.c[static_cast<std::size_t>(k)] = static_cast<float>(v[3 + k]);

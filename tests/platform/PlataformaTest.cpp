@@ -5,8 +5,13 @@
 #include "tests/support/TemporalTest.h"
 
 #include <cerrno>
+#include <cfloat>
+#include <climits>
+#include <cstdint>
+#include <limits>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -94,6 +99,77 @@ TEST(Numeros, FormatoIndependienteDelLocale) {
   EXPECT_DOUBLE_EQ(leerDoubleC("  2.75xyz", &n), 2.75);
   EXPECT_EQ(n, 6u);
   std::setlocale(LC_NUMERIC, guardado.c_str());
+}
+
+// Formats of text, "%d" and "%f" are written without the C library: the
+// same text as snprintf for every value, at the edges (zeros, signs, exact
+// ties of the sixth decimal, the largest values taken, subnormals, values
+// the library writes) and for many random doubles and floats.
+TEST(Numeros, FormatoFijoComoSnprintf) {
+  const auto comoSnprintf = [](const char* f, auto... v) {
+    char b[512];
+    const int n = std::snprintf(b, sizeof b, f, v...);
+    return std::string(b, static_cast<std::size_t>(n));
+  };
+  std::vector<double> valores = {0.0, -0.0, 1.0, -1.0, 0.5, 1e-7, -1e-7, 5e-7, 4.9999999e-7, 5.0000001e-7,
+                                 0.0000005, 0.0000015, 0.0000025, 1.0 / 128, 3.0 / 128, -5.0 / 128, 0.0078125,
+                                 0.9999995, 0.99999949999, 9999999.9999995, 123456789.123456789, 1e20, -1e20,
+                                 0x1p99, -0x1.fffffffffffffp99, 0x1p100, 0x1p64, 0x1p64 - 1024, 18446744073709.551615,
+                                 18446744073709.552, DBL_MAX, -DBL_MAX, DBL_MIN, -DBL_MIN, DBL_TRUE_MIN, FLT_MAX,
+                                 FLT_MIN, std::numeric_limits<double>::infinity(),
+                                 -std::numeric_limits<double>::infinity(), std::nan(""), -std::nan("")};
+  std::mt19937_64 azar(56);
+  for (int k = 0; k < 20000; ++k) {
+    // Exact ties: odd multiples of 2^-7 are k + 1/2 millionths.
+    valores.push_back(std::ldexp(double(2 * (azar() % 100000000) + 1), -7) * ((azar() & 1) ? -1 : 1));
+    valores.push_back(std::ldexp(double(azar() >> 11), int(azar() % 220) - 170) * ((azar() & 1) ? -1 : 1));
+  }
+  for (int k = 0; k < 200000; ++k) {
+    double d;
+    const std::uint64_t b = azar();
+    std::memcpy(&d, &b, sizeof d);
+    if (std::fabs(d) < 1e31) valores.push_back(d);
+    float f;
+    const std::uint32_t c = static_cast<std::uint32_t>(azar());
+    std::memcpy(&f, &c, sizeof f);
+    valores.push_back(f);
+    valores.push_back(static_cast<float>(std::ldexp(double(azar() % 100000000), -int(azar() % 30))));
+  }
+  for (double v : valores) ASSERT_EQ(formatoC("%f", v), comoSnprintf("%f", v)) << std::hexfloat << v;
+  for (int k = 0; k < 2000; ++k) {
+    const int i = static_cast<int>(azar());
+    const double v = valores[azar() % valores.size()];
+    ASSERT_EQ(formatoC("\n%d %d %f, %f%%", i, -i, v, -v), comoSnprintf("\n%d %d %f, %f%%", i, -i, v, -v));
+  }
+  EXPECT_EQ(formatoC("%d %d", INT_MIN, INT_MAX), comoSnprintf("%d %d", INT_MIN, INT_MAX));
+  // Other conversions go to the library, the whole format.
+  EXPECT_EQ(formatoC("%d %1.2f %s %f", 3, 2.345, "x", 0.5), "3 2.35 x 0.500000");
+  EXPECT_EQ(formatoC("100%% %f", -0.0), "100% -0.000000");
+}
+
+// leerDoubleC takes what strtod takes at the start of a text, to the bit
+// and the character, with short decimals read without the C library.
+TEST(Numeros, LecturaComoStrtod) {
+  std::vector<std::string> textos = {"0", "-0", "0.000000", "-0.000000", "  12.5 7", "\t-3.25\n", "5.", "5.x",
+                                     "-.5", ".5", "+1.5", "1e5", "1.5E-3 ", "1e", "0x10", "-0x1p3", "00012.000100",
+                                     "9007199254740991", "9007199254740992", "9007199254740993", "0.1",
+                                     "123456789.1234567890", "1234567890123456789", "12345678901234567890",
+                                     "0.0000000000000000000001", "0.00000000000000000000001", "inf", "-nan", "",
+                                     " ", "-", "\v\f\r 7", "1,5", "3 4"};
+  std::mt19937_64 azar(56);
+  for (int k = 0; k < 5000; ++k) {
+    const double x = std::ldexp(double(azar() >> 11), int(azar() % 120) - 80) * ((azar() & 1) ? -1 : 1);
+    for (const char* f : {"%f", "%.3f", "%.17g", "%.0f", "%.15f", "%d"})
+      textos.push_back(f[1] == 'd' ? formatoC(f, static_cast<int>(azar())) : formatoC(f, x) + " 1");
+  }
+  for (const std::string& t : textos) {
+    char* fin = nullptr;
+    const double esperado = std::strtod(t.c_str(), &fin);
+    std::size_t n = 99;
+    const double leido = leerDoubleC(t.c_str(), &n);
+    ASSERT_EQ(std::memcmp(&esperado, &leido, sizeof leido), 0) << '"' << t << '"';
+    ASSERT_EQ(n, static_cast<std::size_t>(fin - t.c_str())) << '"' << t << '"';
+  }
 }
 
 TEST(Numeros, ConversionEstricta) {
