@@ -1,6 +1,7 @@
 #pragma once
 // Small numeric routines the whole engine shares; none of them needs a run.
 #include <cstddef>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <type_traits>
@@ -50,6 +51,25 @@ void sumasRetardadas(float* y, const float* x, const float* c, int m, std::size_
 void temperaturasSolAire(std::size_t n, float* salida, const float* aHoraria, float aFija,
                          const float* I1, const float* I2, const float* Ta, const float* Tr,
                          const float* hc, const float* hr);
+
+// salida[i] = op(a[i], b[i]) for i in [0, n), four i at a time: op is
+// called with four-lane single-precision vectors (Cuatro) and, for the last
+// values, with plain floats, so that each lane performs the operations of
+// its i alone.  salida may be a (each value is read before it is written)
+// but no other overlap.
+typedef float Cuatro __attribute__((vector_size(16)));
+template <class Op>
+void porHoras(float* salida, const float* a, const float* b, std::size_t n, Op op) {
+  std::size_t i = 0;
+  for (; i + 4 <= n; i += 4) {
+    Cuatro u, v;
+    std::memcpy(&u, a + i, sizeof u);
+    std::memcpy(&v, b + i, sizeof v);
+    const Cuatro w = op(u, v);
+    std::memcpy(salida + i, &w, sizeof w);
+  }
+  for (; i < n; ++i) salida[i] = op(a[i], b[i]);
+}
 
 // An allocator whose vectors grow without setting their new elements, for
 // arrays written whole before anything reads them (an hourly series filled

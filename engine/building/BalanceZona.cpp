@@ -15,6 +15,7 @@
 #include "engine/input/ListaSchedule.h"
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/base/Memoria.h"
+#include "engine/base/Numerico.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/envelope/FuncTran.h"
@@ -387,7 +388,8 @@ void BalanceZona::sumarGananciasElementos(bool arranque, int N) {
     const float A = e->areas.empty() ? 0.0f : e->areas[0];
     const float m = dameMultiplicidad(*e);
     const int horas = std::min(N, numeroHoras());
-    for (int t = 0; t < horas; ++t) carga[t] += q[t] * A * m;
+    porHoras(carga.data(), carga.data(), q.data(), static_cast<std::size_t>(std::max(horas, 0)),
+             [A, m](auto c, auto x) { return c + x * A * m; });
   }
 }
 

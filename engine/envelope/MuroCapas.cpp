@@ -7,6 +7,7 @@
 #include <numeric>
 
 #include "engine/base/Memoria.h"
+#include "engine/base/Numerico.h"
 #include "engine/input/CondicionesPolutantes.h"
 #include "engine/climate/CorrienteAire.h"
 #include "engine/input/Directorios.h"
@@ -483,14 +484,16 @@ void MuroCapas::calcularRespuesta(int n, int nDen, const float* den, int nNum, c
     if (mA > 0) FuncTran::aplicar(nNum, num, nDen, den, mA, gananciaA.data(), cargaA.data(), arranque);
     if (mB > 0) FuncTran::aplicar(nNum, num, nDen, den, mB, gananciaB.data(), cargaB.data(), arranque);
   }
-  for (int i = 0; i < mA; ++i) cargaA[i] = (1.0f - f) * cargaA[i] + f * gananciaA[i];
-  for (int i = 0; i < mB; ++i) cargaB[i] = (1.0f - f) * cargaB[i] + f * gananciaB[i];
+  const auto mezcla = [f](auto carga, auto ganancia) { return (1.0f - f) * carga + f * ganancia; };
+  porHoras(cargaA.data(), cargaA.data(), gananciaA.data(), static_cast<std::size_t>(std::max(mA, 0)), mezcla);
+  porHoras(cargaB.data(), cargaB.data(), gananciaB.data(), static_cast<std::size_t>(std::max(mB, 0)), mezcla);
 }
 
 void MuroCapas::dameFlujo(int, float* q, int n) {
   // The hours both series hold, then those beyond either.
   const int ambas = std::min({n, static_cast<int>(cargaA.size()), static_cast<int>(cargaB.size())});
-  for (int i = 0; i < ambas; ++i) q[i] = cargaA[i] + cargaB[i];
+  porHoras(q, cargaA.data(), cargaB.data(), static_cast<std::size_t>(std::max(ambas, 0)),
+           [](auto a, auto b) { return a + b; });
   for (int i = std::max(ambas, 0); i < n; ++i) {
     const float a = i < static_cast<int>(cargaA.size()) ? cargaA[i] : 0.0f;
     const float b = i < static_cast<int>(cargaB.size()) ? cargaB[i] : 0.0f;

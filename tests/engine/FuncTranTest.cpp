@@ -506,6 +506,28 @@ TEST(FuncTranFiltro, VariasComoCadaUnaSola) {
       }
 }
 
+// Hours four at a time give each hour what the plain loop gives it, bit for
+// bit, for any count (the last values one by one), with the output in place.
+TEST(FuncTranFiltro, PorHorasComoElBucleLlano) {
+  for (std::size_t n : {0u, 1u, 3u, 4u, 5u, 8u, 11u}) {
+    SCOPED_TRACE(n);
+    std::vector<float> c(n), g(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      c[i] = 0.1f * static_cast<float>(i) - 0.35f;
+      g[i] = 1.0f / static_cast<float>(i + 3);
+    }
+    const float f = 0.37f, A = 12.5f, m = 3.0f;
+    std::vector<float> llano = c, mezcla = c, suma = c;
+    for (std::size_t i = 0; i < n; ++i) llano[i] = (1.0f - f) * llano[i] + f * g[i];
+    motor::porHoras(mezcla.data(), mezcla.data(), g.data(), n,
+                    [f](auto x, auto y) { return (1.0f - f) * x + f * y; });
+    EXPECT_EQ(std::memcmp(llano.data(), mezcla.data(), n * sizeof(float)), 0);
+    for (std::size_t i = 0; i < n; ++i) llano[i] = c[i] + g[i] * A * m;
+    motor::porHoras(suma.data(), c.data(), g.data(), n, [A, m](auto x, auto y) { return x + y * A * m; });
+    EXPECT_EQ(std::memcmp(llano.data(), suma.data(), n * sizeof(float)), 0);
+  }
+}
+
 // The filter uses at most 24 terms of each polynomial.
 TEST(FuncTranFiltro, VeinticuatroTerminos) {
   std::vector<float> num(30, 0.0f), x(40, 0.0f), y(40);
