@@ -256,6 +256,23 @@ bool convertirDoubleC(std::string_view texto, double& valor) {
 }
 
 bool convertirEnteroC(std::string_view texto, long& valor) {
+  // Blanks, an optional minus and up to 18 digits, then blanks: read here,
+  // as strtol reads them.  Anything else goes to strtol.
+  std::size_t i = 0;
+  const std::size_t n = texto.size();
+  while (i < n && blanco(texto[i])) ++i;
+  const std::size_t inicio = i;
+  if (i < n && texto[i] == '-') ++i;
+  const std::size_t cifras = i;
+  while (i < n && texto[i] >= '0' && texto[i] <= '9') ++i;
+  const std::size_t ultima = i;
+  while (i < n && blanco(texto[i])) ++i;
+  if (i == n && ultima > cifras && ultima - cifras <= 18) {
+    long v = 0;
+    std::from_chars(texto.data() + inicio, texto.data() + ultima, v);
+    valor = v;
+    return true;
+  }
   const std::string s(texto);
   if (soloBlancos(s.c_str())) return false;
   char* fin = nullptr;

@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/CondicionesSistemas.h"
@@ -779,8 +780,7 @@ struct Retardos {
 
 // The same difference with the past terms taken: the newest term of a (when
 // a has coefficients), then a's past products and b's, in lag order.
-[[gnu::always_inline]] inline float diferenciaTomada(float c0, float x0, int na, const float* pa, int nb,
-                                                     const float* pb) {
+float diferenciaTomada(float c0, float x0, int na, const float* pa, int nb, const float* pb) {
   float s = 0.0f;
   if (na > 0) s += c0 * x0;
   for (int i = 1; i < na; ++i) s += pa[i];
@@ -788,19 +788,66 @@ struct Retardos {
   for (int i = 1; i < nb; ++i) s -= pb[i];
   return s;
 }
+// The same with the lengths fixed: straight code, the same additions.
+template <int NA, int NB>
+float diferenciaFija(float c0, float x0, int, const float* pa, int, const float* pb) {
+  float s = 0.0f;
+  if constexpr (NA > 0) s += c0 * x0;
+#pragma GCC unroll 24
+  for (int i = 1; i < NA; ++i) s += pa[i];
+#pragma GCC unroll 24
+  for (int i = 1; i < NB; ++i) s -= pb[i];
+  return s;
+}
+// The fixed routines by lengths: [short - 1][long - 1], with the short side
+// added (a zone's own denominator) or subtracted.
+template <bool CortaSuma, int C, int... L>
+constexpr std::array<BalanceZona::SumaPasados, sizeof...(L)> fijasFila(std::integer_sequence<int, L...>) {
+  if constexpr (CortaSuma)
+    return {&diferenciaFija<C, L + 1>...};
+  else
+    return {&diferenciaFija<L + 1, C>...};
+}
+template <bool CortaSuma, int... C>
+constexpr std::array<std::array<BalanceZona::SumaPasados, 24>, sizeof...(C)> fijas(std::integer_sequence<int, C...>) {
+  return {fijasFila<CortaSuma, C + 1>(std::make_integer_sequence<int, 24>{})...};
+}
+// The routine for lengths na and nb: fixed when one side has at most eight
+// terms and the other at most 24, else the loops.
+BalanceZona::SumaPasados sumaPara(int na, int nb) {
+  static constexpr auto cortaSuma = fijas<true>(std::make_integer_sequence<int, 8>{});
+  static constexpr auto cortaResta = fijas<false>(std::make_integer_sequence<int, 8>{});
+  const auto en = [](int n, int hasta) { return n >= 1 && n <= hasta; };
+  if (en(na, 8) && en(nb, 24)) return cortaSuma[static_cast<std::size_t>(na - 1)][static_cast<std::size_t>(nb - 1)];
+  if (en(nb, 8) && en(na, 24)) return cortaResta[static_cast<std::size_t>(nb - 1)][static_cast<std::size_t>(na - 1)];
+  return &diferenciaTomada;
+}
 } // namespace
+
+BalanceZona::SumaPasados BalanceZona::sumaPasados(int na, int nb) { return sumaPara(na, nb); }
 
 bool BalanceZona::tomarTerminosPasados(int t) {
   // Only the own factors' hours have several passes and keep their
   // coefficients over them (prepararAireHora took them for hour t).
   if (pesoForjado != 0.0f || aireHora_.hora != t) return false;
-  pasados_.nw = w.usados();
-  pasados_.ng = gEfectivo.usados();
-  for (int i = 1; i < pasados_.nw; ++i)
-    pasados_.w[static_cast<std::size_t>(i)] = w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
-  for (int i = 1; i < pasados_.ng; ++i)
-    pasados_.g[static_cast<std::size_t>(i)] =
-        gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
+  const int nw = w.usados(), ng = gEfectivo.usados();
+  pasados_.nw = nw;
+  pasados_.ng = ng;
+  float* pw = pasados_.w.data();
+  float* pg = pasados_.g.data();
+  if (t >= nw - 1 && t >= ng - 1) {  // every lag in the series
+    const float* cw = w.datos();
+    const float* cg = gEfectivo.datos();
+    const float* x = cargaMasAporte.data() + t;
+    const float* d = desviacion.data() + t;
+    for (int i = 1; i < nw; ++i) pw[i] = cw[i] * x[-i];
+    for (int i = 1; i < ng; ++i) pg[i] = cg[i] * d[-i];
+  } else {
+    for (int i = 1; i < nw; ++i) pw[i] = w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
+    for (int i = 1; i < ng; ++i) pg[i] = gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
+  }
+  pasados_.desviacion = sumaPasados(nw, ng);
+  pasados_.extraccion = sumaPasados(ng, nw);
   pasados_.t = t;
   return true;
 }
@@ -812,7 +859,7 @@ bool BalanceZona::tomarTerminosPasados(int t) {
     return;
   }
   const TerminosPasados* p = terminosPasados(t);
-  const float s = p ? diferenciaTomada(w.valor(0), cargaMasAporte[t], p->nw, p->w.data(), p->ng, p->g.data())
+  const float s = p ? p->desviacion(w.valor(0), cargaMasAporte[t], p->nw, p->w.data(), p->ng, p->g.data())
                     : diferenciaRetardos(t, {w, cargaMasAporte, historiaAporte},
                                          {gEfectivo, desviacion, historiaDesviacion});
   desviacion[t] = s / gEfectivo.valor(0);
@@ -822,7 +869,7 @@ void BalanceZona::calcularDesviacion(int t) { desviacionHora(t); }
 
 void BalanceZona::calcularExtraccion(int t) {
   const TerminosPasados* p = terminosPasados(t);
-  cargaMasAporte[t] = p ? diferenciaTomada(gEfectivo.valor(0), desviacion[t], p->ng, p->g.data(), p->nw, p->w.data())
+  cargaMasAporte[t] = p ? p->extraccion(gEfectivo.valor(0), desviacion[t], p->ng, p->g.data(), p->nw, p->w.data())
                         : diferenciaRetardos(t, {gEfectivo, desviacion, historiaDesviacion},
                                              {w, cargaMasAporte, historiaAporte});
 }

@@ -281,10 +281,19 @@ class BalanceZona : public DatosZona {
   // adds these same products in the same order.  Taken at the first
   // recursion of the hour; dropped when the coefficients or the histories
   // are set again and at each hour's first pass.
+  // The two sums of the recursion over them (fixed for the lengths at hand):
+  // the newest term c0 x0 of one side, then that side's na - 1 products pa
+  // (from index 1) added and the other side's nb - 1 products pb subtracted.
+ public:
+  using SumaPasados = float (*)(float c0, float x0, int na, const float* pa, int nb, const float* pb);
+  static SumaPasados sumaPasados(int na, int nb);
+
+ private:
   struct TerminosPasados {
     int t = -1;
     int nw = 0, ng = 0;
     std::array<float, 24> w{}, g{};
+    SumaPasados desviacion = nullptr, extraccion = nullptr;
   };
   TerminosPasados pasados_;
   // The kept terms of hour t, taken when they are not yet; null when the

@@ -735,6 +735,33 @@ TEST_F(BalanceZonaTest, AHourSaidRepeatableGivesTheSameBitsAgain) {
   }
 }
 
+// The recursion's sums over the hour's kept products, straight code for the
+// usual lengths: each must give the plain sum of the terms in lag order to
+// the bit, for every pair of lengths (signed zeros, cancellations and the
+// magnitudes of loads and conductances among the terms).
+TEST(SumaPasados, ComoLaSumaEnOrden) {
+  std::mt19937 azar(56);
+  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  float pa[24], pb[24];
+  for (int caso = 0; caso < 40; ++caso)
+    for (int na = 0; na <= 24; ++na)
+      for (int nb = 0; nb <= 24; ++nb) {
+        for (int i = 0; i < 24; ++i) {
+          pa[i] = u(azar) * std::pow(10.0f, static_cast<float>(caso % 7 - 2));
+          pb[i] = i % 5 == caso % 5 ? (caso % 2 ? -0.0f : 0.0f) : u(azar) * 1000.0f;
+        }
+        if (caso % 3 == 0 && nb > 1) pb[nb - 1] = pa[1];  // a cancellation
+        const float c0 = u(azar) * 50.0f, x0 = caso % 4 == 0 ? -0.0f : u(azar) * 300.0f;
+        float s = 0.0f;
+        if (na > 0) s += c0 * x0;
+        for (int i = 1; i < na; ++i) s += pa[i];
+        for (int i = 1; i < nb; ++i) s -= pb[i];
+        const float r = motor::BalanceZona::sumaPasados(na, nb)(c0, x0, na, pa, nb, pb);
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(r), std::bit_cast<std::uint32_t>(s))
+            << "na " << na << " nb " << nb << " case " << caso;
+      }
+}
+
 // With its own weighting factors a zone's later passes of an hour keep what
 // its first pass took (the hour's air, the recursion's past terms): each
 // must give what a pass that takes all again gives, over hours, held and

@@ -229,6 +229,40 @@ TEST(Numeros, ConversionComoStrtod) {
   }
 }
 
+// Whole numbers read as strtol reads them, whole and with a range check.
+TEST(Numeros, EnterosComoStrtol) {
+  const auto comoStrtol = [](const std::string& s, long& v) {
+    const char* p = s.c_str();
+    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
+    if (*p == '\0') return false;
+    char* fin = nullptr;
+    errno = 0;
+    v = std::strtol(s.c_str(), &fin, 10);
+    if (fin == s.c_str() || errno == ERANGE) return false;
+    while (*fin == ' ' || *fin == '\t' || *fin == '\r' || *fin == '\n') ++fin;
+    return *fin == '\0';
+  };
+  std::vector<std::string> textos = {
+      "0", "-0", "+0", "7", " 12 \r", "\t-3\n", "0012", "-", "+", "", "  ", "1 2", "12a", "1.5", "0x10",
+      "--1", "+-1", "- 1", "\v5", "5\f", "999999999999999999", "-999999999999999999", "9223372036854775807",
+      "9223372036854775808", "-9223372036854775808", "-9223372036854775809", "00000000000000000000001",
+      "12345678901234567890123"};
+  std::mt19937_64 azar(7);
+  for (int k = 0; k < 2000; ++k) {
+    const long x = long(azar() >> (azar() % 64)) * ((azar() & 1) ? -1 : 1);
+    textos.push_back(formatoC("%ld", x));
+    textos.push_back(formatoC(" %ld\r", x));
+  }
+  for (const std::string& t : textos) {
+    long esperado = 0, leido = -12345;
+    const bool ok = comoStrtol(t, esperado);
+    ASSERT_EQ(convertirEnteroC(t, leido), ok) << '"' << t << '"';
+    if (ok) {
+      EXPECT_EQ(leido, esperado) << '"' << t << '"';
+    }
+  }
+}
+
 TEST(Numeros, TextosParaElUsuario) {
   const char antes = separadorDecimal();
   ponSeparadorDecimal('.');
