@@ -2,6 +2,9 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
+#include <cstring>
+#include <cstdint>
 #include <string>
 
 #include "engine/input/Global2.h"
@@ -25,6 +28,27 @@ float valorFuncionUsuario(Global2* global2, int k, const std::function<double(co
 }
 
 using Serie = std::vector<float>;
+using SerieCompartida = std::shared_ptr<const Serie>;
+
+// A series of n values all `valor`, read only: the last few asked for are
+// kept for the thread, since the elements ask for the same films, zeros and
+// temperatures over and over.
+SerieCompartida serieConstante(float valor, int n) {
+  struct Guardada {
+    std::uint32_t bits;
+    int n;
+    SerieCompartida serie;
+  };
+  thread_local std::vector<Guardada> guardadas;
+  std::uint32_t bits;
+  std::memcpy(&bits, &valor, sizeof bits);
+  for (const Guardada& g : guardadas)
+    if (g.bits == bits && g.n == n) return g.serie;
+  auto serie = std::make_shared<const Serie>(static_cast<std::size_t>(std::max(n, 0)), valor);
+  if (guardadas.size() == 8) guardadas.erase(guardadas.begin());
+  guardadas.push_back({bits, n, serie});
+  return serie;
+}
 
 // The first n values of a series become zeros; a gain series let go after
 // its filter (or not made yet) is made again for the pass that fills it.
@@ -50,19 +74,19 @@ namespace {
 class PeliculasZona {
  public:
   PeliculasZona(const Elemento& e, int n, bool dosZonas)
-      : hc0_(static_cast<std::size_t>(n), e.hcInterior[0]), hr0_(static_cast<std::size_t>(n), e.hrInterior[0]) {
+      : hc0_(serieConstante(e.hcInterior[0], n)), hr0_(serieConstante(e.hrInterior[0], n)) {
     if (dosZonas && e.hcInterior.size() > 1) {
-      hc1_.assign(static_cast<std::size_t>(n), e.hcInterior[1]);
-      hr1_.assign(static_cast<std::size_t>(n), e.hrInterior[1]);
+      hc1_ = serieConstante(e.hcInterior[1], n);
+      hr1_ = serieConstante(e.hrInterior[1], n);
     }
   }
-  const float* hc0() const { return hc0_.data(); }
-  const float* hr0() const { return hr0_.data(); }
-  const float* hc1() const { return hc1_.empty() ? hc0() : hc1_.data(); }
-  const float* hr1() const { return hr1_.empty() ? hr0() : hr1_.data(); }
+  const float* hc0() const { return hc0_->data(); }
+  const float* hr0() const { return hr0_->data(); }
+  const float* hc1() const { return hc1_ ? hc1_->data() : hc0(); }
+  const float* hr1() const { return hr1_ ? hr1_->data() : hr0(); }
 
  private:
-  Serie hc0_, hr0_, hc1_, hr1_;
+  SerieCompartida hc0_, hr0_, hc1_, hr1_;
 };
 
 } // namespace
@@ -137,10 +161,11 @@ void Elemento1D::calcularConCoeficientes(int z, int n, float* A, float* B, float
   const float hcint = contexto_->defectos ? contexto_->defectos->hcint : 0.0f, hrint = contexto_->defectos ? contexto_->defectos->hrint : 0.0f;
   const float hcext = contexto_->defectos ? contexto_->defectos->hcext : 0.0f, hrext = contexto_->defectos ? contexto_->defectos->hrext : 0.0f;
   Serie HCi(n, hcint), HRi(n, hrint), HCe(n, hcext), HRe(n, hrext);
-  for (int h = 0; h < n; ++h) {
-    if (funcionHcExterior >= 0) HCe[h] = evaluarFuncion(funcionHcExterior, z, h, 0, 0, 0, 0, 0);
-    if (funcionHrExterior >= 0) HRe[h] = evaluarFuncion(funcionHrExterior, z, h, 0, 0, 0, 0, 0);
-  }
+  if (funcionHcExterior >= 0 || funcionHrExterior >= 0)
+    for (int h = 0; h < n; ++h) {
+      if (funcionHcExterior >= 0) HCe[h] = evaluarFuncion(funcionHcExterior, z, h, 0, 0, 0, 0, 0);
+      if (funcionHrExterior >= 0) HRe[h] = evaluarFuncion(funcionHrExterior, z, h, 0, 0, 0, 0, 0);
+    }
   const int c0 = codigos[0], c1 = codigos[1];
   if (c0 == z) {
     if (c1 < 0)
@@ -160,23 +185,31 @@ void Elemento1D::calcularArranque(int z, int n) {
   n = std::min(n, horasRun());
   if (n <= 0 || hcInterior.empty()) return;
   const float hcext = contexto_->defectos ? contexto_->defectos->hcext : 0.0f, hrext = contexto_->defectos ? contexto_->defectos->hrext : 0.0f;
-  Serie Z(n, 0.0f), T(n, 22.5f), HCe(n, hcext), HRe(n, hrext);
-  for (int h = 0; h < n; ++h) {
-    if (funcionHcExterior >= 0) HCe[h] = evaluarFuncion(funcionHcExterior, z, h, 0, 0, 0, 0, 0);
-    if (funcionHrExterior >= 0) HRe[h] = evaluarFuncion(funcionHrExterior, z, h, 0, 0, 0, 0, 0);
+  const SerieCompartida Z = serieConstante(0.0f, n), T = serieConstante(22.5f, n);
+  const bool funciones = funcionHcExterior >= 0 || funcionHrExterior >= 0;
+  const SerieCompartida hcFijo = serieConstante(hcext, n), hrFijo = serieConstante(hrext, n);
+  Serie HCe, HRe;
+  if (funciones) {
+    HCe = *hcFijo;
+    HRe = *hrFijo;
+    for (int h = 0; h < n; ++h) {
+      if (funcionHcExterior >= 0) HCe[h] = evaluarFuncion(funcionHcExterior, z, h, 0, 0, 0, 0, 0);
+      if (funcionHrExterior >= 0) HRe[h] = evaluarFuncion(funcionHrExterior, z, h, 0, 0, 0, 0, 0);
+    }
   }
   ceros(gananciaA, n);
   ceros(cargaA, n);
   ceros(gananciaB, n);
   ceros(cargaB, n);
-  const float* z0 = Z.data();
-  const Exterior fuera{z0, z0, z0, z0, z0, HCe.data(), HRe.data()};
+  const float* z0 = Z->data();
+  const Exterior fuera{z0, z0, z0, z0, z0, funciones ? HCe.data() : hcFijo->data(),
+                       funciones ? HRe.data() : hrFijo->data()};
   const int c0 = codigos[0], c1 = codigos[1];
   const bool dosZonas = c0 < 0 && c1 < 0;
   const PeliculasZona peliculas(*this, n, dosZonas);
-  const Exterior zona0{z0, z0, z0, T.data(), T.data(), peliculas.hc0(), peliculas.hr0()};
+  const Exterior zona0{z0, z0, z0, T->data(), T->data(), peliculas.hc0(), peliculas.hr0()};
   const Exterior zona1 = dosZonas && hcInterior.size() > 1
-                             ? Exterior{z0, z0, z0, T.data(), T.data(), peliculas.hc1(), peliculas.hr1()}
+                             ? Exterior{z0, z0, z0, T->data(), T->data(), peliculas.hc1(), peliculas.hr1()}
                              : zona0;
   const auto caras = [&](const Exterior& a, const Exterior& b) {
     calcularCaras(n, z, a.I1, a.I2, a.I3, a.Ta, a.Tr, a.hc, a.hr, b.I1, b.I2, b.I3, b.Ta, b.Tr, b.hc,
@@ -212,7 +245,8 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
   const bool dosZonas = c0 < 0 && c1 < 0;
   const bool ventana = tipo == "window";
   // One zero series for every input that is zero all year (none is written).
-  const Serie Z(N, 0.0f);
+  const SerieCompartida ceroAnual = serieConstante(0.0f, N);
+  const Serie& Z = *ceroAnual;
 
   // Outdoor series: of the element's outdoor surface, or for an interior
   // element the temperatures of surface 0 and no sun.
@@ -233,8 +267,9 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
 
   const float* HCE = dameEntorno() ? dameEntorno()->coeficienteConvectivoExterior() : nullptr;
   const float* HRE = dameEntorno() ? dameEntorno()->coeficienteRadiativoExterior() : nullptr;
-  Serie hceFuncion, hreFuncion, hceFijo, hreFijo;
-  const auto propia = [&](int funcion, const float* servicio, Serie& calculada, Serie& fija,
+  Serie hceFuncion, hreFuncion;
+  SerieCompartida hceFijo, hreFijo;
+  const auto propia = [&](int funcion, const float* servicio, Serie& calculada, SerieCompartida& fija,
                           float porDefecto) -> const float* {
     if (funcion >= 0) {
       calculada.resize(N);
@@ -244,8 +279,8 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
       return calculada.data();
     }
     if (servicio) return servicio;
-    fija.assign(N, porDefecto);
-    return fija.data();
+    fija = serieConstante(porDefecto, N);
+    return fija->data();
   };
   HCE = propia(funcionHcExterior, HCE, hceFuncion, hceFijo, contexto_->defectos ? contexto_->defectos->hcext : 0.0f);
   HRE = propia(funcionHrExterior, HRE, hreFuncion, hreFijo, contexto_->defectos ? contexto_->defectos->hrext : 0.0f);
