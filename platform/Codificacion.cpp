@@ -96,6 +96,12 @@ std::string utf8ACp1252(std::string_view utf8) {
   std::string s;
   s.reserve(utf8.size());
   for (std::size_t i = 0; i < utf8.size();) {
+    // A run of plain ASCII goes across as it stands.
+    std::size_t j = i;
+    while (j < utf8.size() && static_cast<unsigned char>(utf8[j]) < 0x80) ++j;
+    s.append(utf8, i, j - i);
+    if (j == utf8.size()) break;
+    i = j;
     char32_t c;
     std::size_t n = decodificar(utf8, i, c);
     if (n == 0) {  // not UTF-8: keep the byte as it is
@@ -144,9 +150,13 @@ std::string finesDeLineaLF(std::string_view texto) {
 std::string finesDeLineaCRLF(std::string_view texto) {
   std::string s;
   s.reserve(texto.size() + texto.size() / 16);
-  for (std::size_t i = 0; i < texto.size(); ++i) {
-    if (texto[i] == '\n' && (i == 0 || texto[i - 1] != '\r')) s += '\r';
-    s += texto[i];
+  for (std::size_t i = 0; i < texto.size();) {
+    const std::size_t n = std::min(texto.find('\n', i), texto.size());
+    s.append(texto, i, n - i);
+    if (n == texto.size()) break;
+    if (n == 0 || texto[n - 1] != '\r') s += '\r';
+    s += '\n';
+    i = n + 1;
   }
   return s;
 }

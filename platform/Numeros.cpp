@@ -128,7 +128,7 @@ bool anadirFijo(std::string& destino, double v) {
     *--p = '.';
     do cifra(static_cast<unsigned>(q % 10)); while ((q /= 10) != 0);
   }
-  destino.append(p, fin);
+  destino.append(p, static_cast<std::size_t>(fin - p));
   return true;
 }
 
@@ -141,7 +141,7 @@ bool formatoSencillo(std::string& destino, const char* formato, va_list args) {
     if (*p != '%') {
       const char* q = p;
       while (*q && *q != '%') ++q;
-      destino.append(p, q);
+      destino.append(p, static_cast<std::size_t>(q - p));
       p = q - 1;
       continue;
     }
@@ -151,7 +151,7 @@ bool formatoSencillo(std::string& destino, const char* formato, va_list args) {
     } else if (c == 'd') {
       char cifras[16];
       const auto r = std::to_chars(cifras, cifras + sizeof cifras, va_arg(args, int));
-      destino.append(cifras, r.ptr);
+      destino.append(cifras, static_cast<std::size_t>(r.ptr - cifras));
     } else if (c != 'f' || !anadirFijo(destino, va_arg(args, double))) {
       return false;
     }
@@ -168,6 +168,7 @@ std::string formatoC(const char* formato, ...) {
   va_list copia;
   va_copy(copia, args);
   std::string sencillo;
+  sencillo.reserve(4 * std::strlen(formato) + 32);
   const bool hecho = formatoSencillo(sencillo, formato, args);
   va_end(args);
   if (hecho) {

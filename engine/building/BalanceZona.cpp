@@ -195,13 +195,14 @@ void BalanceZona::calcularCaudalesAnuales(int N, FilaCaudales& fila) {
 // B. Outdoor air of one hour
 void BalanceZona::calcularCaudales(int t, FilaCaudales& fila, float* fraccion) {
   filaCaudales = &fila;
-  const float nb = esEstacionRefrigeracion(t) ? renovacionVerano : renovacionInvierno;
   const float h = alturaLibre();
   const float base = h * area / 3600.0f;
   const float ns = base > 0.0f ? caudalProgramado(t) / base : 0.0f;
   float total = ns, grieta = 0.0f;
   const int metodo = condiciones ? condiciones->metodoInfiltracion : 2;
   if (metodo == 0) {
+    // The season's rate is asked only where the method takes it.
+    const float nb = esEstacionRefrigeracion(t) ? renovacionVerano : renovacionInvierno;
     total = std::max(nb, ns);
     grieta = total;
   } else if (metodo == 1) {

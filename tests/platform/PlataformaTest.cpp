@@ -48,6 +48,12 @@ TEST(Codificacion, FinesDeLinea) {
   EXPECT_EQ(finesDeLineaLF("a\r\nb\rc\n"), "a\nb\nc\n");
   EXPECT_EQ(finesDeLineaLF("\r\r\nx\r"), "\n\nx\n");
   EXPECT_EQ(finesDeLineaCRLF("a\nb\r\nc"), "a\r\nb\r\nc");
+  EXPECT_EQ(finesDeLineaCRLF("\n\n\r\n\nx\n"), "\r\n\r\n\r\n\r\nx\r\n");
+  EXPECT_EQ(finesDeLineaCRLF(""), "");
+  EXPECT_EQ(finesDeLineaCRLF("\r"), "\r");
+  // Plain runs, characters of the code page, bytes that are not UTF-8 and a
+  // sequence cut at the end, in one text.
+  EXPECT_EQ(utf8ACp1252("ab\xFF" "cd\xC3\xAD" "e\xE2\x82\xAC\xE2\x88\x9A" "f\xC3"), "ab\xFF" "cd\xED" "e\x80?f\xC3");
 }
 
 class FicherosTest : public pruebas::ConCarpetaTemporal {};
