@@ -841,7 +841,9 @@ bool BalanceZona::tomarTerminosPasados(int t) {
     const float* cg = gEfectivo.datos();
     const float* x = cargaMasAporte.data() + t;
     const float* d = desviacion.data() + t;
+#pragma GCC unroll 8
     for (int i = 1; i < nw; ++i) pw[i] = cw[i] * x[-i];
+#pragma GCC unroll 8
     for (int i = 1; i < ng; ++i) pg[i] = cg[i] * d[-i];
   } else {
     for (int i = 1; i < nw; ++i) pw[i] = w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
