@@ -1,5 +1,6 @@
 #include "platform/Numeros.h"
 
+#include <bit>
 #include <cerrno>
 #include <cfenv>
 #include <cfloat>
@@ -99,12 +100,20 @@ bool anadirFijo(std::string& destino, double v) {
     int exponente = 0;
     const double f = std::frexp(a, &exponente);
     // a = m 2^e exactly, m an integer below 2^53.
-    const std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(f, 53));
-    const int e = exponente - 53;
-    const U128 x = static_cast<U128>(m) * 1000000u;  // below 2^73
-    if (e >= 0) {
-      q = x << e;
+    std::uint64_t m = static_cast<std::uint64_t>(std::ldexp(f, 53));
+    int e = exponente - 53;
+    const int ceros = std::countr_zero(m);
+    m >>= ceros;
+    e += ceros;
+    if (m < (std::uint64_t{1} << 44) && e < 0 && e > -64) {
+      // A value of few bits (a float's, say): the same in 64 bits.
+      const std::uint64_t x = m * 1000000u, r = x >> -e;
+      const std::uint64_t resto = x - (r << -e), mitad = std::uint64_t{1} << (-e - 1);
+      q = r + (resto > mitad || (resto == mitad && (r & 1) != 0));
+    } else if (e >= 0) {
+      q = static_cast<U128>(m) * 1000000u << e;
     } else if (-e < 74) {
+      const U128 x = static_cast<U128>(m) * 1000000u;  // below 2^73
       const int k = -e;
       q = x >> k;
       const U128 resto = x - (q << k), mitad = static_cast<U128>(1) << (k - 1);
