@@ -81,6 +81,22 @@ Recinto* recintoDe(const std::vector<std::unique_ptr<PoliArea>>& s, std::unique_
   return guardado.get();
 }
 
+// The free rays the tree counts for each direction against its answers ray
+// by ray; adds the free and the blocked rays seen.
+void libresComoRayoARayo(const ArbolRecinto& arbol, const std::vector<Point3>& puntos,
+                         const std::vector<Vector3>& direcciones, int& libresVistos, int& ocupados) {
+  std::vector<int> libres;
+  arbol.libresPorDireccion(puntos, direcciones, libres);
+  ASSERT_EQ(libres.size(), direcciones.size());
+  for (std::size_t d = 0; d < direcciones.size(); ++d) {
+    int esperado = 0;
+    for (const Point3& p : puntos) esperado += !arbol.algunImpacto(Rayo(p, direcciones[d]));
+    ASSERT_EQ(libres[d], esperado) << d << " from " << puntos[0].x << " " << puntos[0].y << " " << puntos[0].z;
+    libresVistos += esperado;
+    ocupados += int(puntos.size()) - esperado;
+  }
+}
+
 } // namespace
 
 // A 2 x 2 floor with walls 1 m high facing inwards, open at the top: from the
@@ -379,16 +395,8 @@ TEST_F(Rejilla, FreeRaysByDirectionAsRayByRay) {
 
   int libresVistos = 0, ocupados = 0;
   for (const auto& [puntos, direcciones] : casos) {
-    std::vector<int> libres;
-    arbol.libresPorDireccion(puntos, direcciones, libres);
-    ASSERT_EQ(libres.size(), direcciones.size());
-    for (std::size_t d = 0; d < direcciones.size(); ++d) {
-      int esperado = 0;
-      for (const Point3& p : puntos) esperado += !arbol.algunImpacto(Rayo(p, direcciones[d]));
-      ASSERT_EQ(libres[d], esperado) << d << " from " << puntos[0].x << " " << puntos[0].y << " " << puntos[0].z;
-      libresVistos += esperado;
-      ocupados += int(puntos.size()) - esperado;
-    }
+    libresComoRayoARayo(arbol, puntos, direcciones, libresVistos, ocupados);
+    if (HasFatalFailure()) return;
   }
   EXPECT_GT(ocupados, 1000);
   EXPECT_GT(libresVistos, 1000);
@@ -420,16 +428,8 @@ TEST_F(Rejilla, FreeRaysOfManyNormalsAsRayByRay) {
   for (const std::vector<Point3>& puntos :
        {std::vector<Point3>{{0, 0, 0.5f}, {1, 2, 1.0f}, {-3, 1, 1.5f}, {0.5f, -4, 0.2f}},
         std::vector<Point3>{{7, 0, 0.5f}, {-6, 3, 1.0f}, {0, -8, 2.1f}}}) {
-    std::vector<int> libres;
-    arbol.libresPorDireccion(puntos, mundo, libres);
-    ASSERT_EQ(libres.size(), mundo.size());
-    for (std::size_t d = 0; d < mundo.size(); ++d) {
-      int esperado = 0;
-      for (const Point3& p : puntos) esperado += !arbol.algunImpacto(Rayo(p, mundo[d]));
-      ASSERT_EQ(libres[d], esperado) << d << " from " << puntos[0].x;
-      libresVistos += esperado;
-      ocupados += int(puntos.size()) - esperado;
-    }
+    libresComoRayoARayo(arbol, puntos, mundo, libresVistos, ocupados);
+    if (HasFatalFailure()) return;
   }
   EXPECT_GT(ocupados, 50);
   EXPECT_GT(libresVistos, 50);

@@ -193,19 +193,30 @@ TEST(Numeros, ConversionEstricta) {
   EXPECT_EQ(formatoC("%s", largo.c_str()), largo);
 }
 
+namespace {
+
+// What the C library reads in `s` with `leer` (strtod, strtol): the whole
+// text but blanks, with a range check.
+template <class T, class Leer>
+bool comoLaBibliotecaC(const std::string& s, T& v, Leer leer) {
+  const char* p = s.c_str();
+  while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
+  if (*p == '\0') return false;
+  char* fin = nullptr;
+  errno = 0;
+  v = leer(s.c_str(), &fin);
+  if (fin == s.c_str() || errno == ERANGE) return false;
+  while (*fin == ' ' || *fin == '\t' || *fin == '\r' || *fin == '\n') ++fin;
+  return *fin == '\0';
+}
+
+} // namespace
+
 // Every text reads as strtod in the C locale reads it, whole and with a
 // range check: the same acceptance and the same bits.
 TEST(Numeros, ConversionComoStrtod) {
   const auto comoStrtod = [](const std::string& s, double& v) {
-    const char* p = s.c_str();
-    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
-    if (*p == '\0') return false;
-    char* fin = nullptr;
-    errno = 0;
-    v = std::strtod(s.c_str(), &fin);
-    if (fin == s.c_str() || errno == ERANGE) return false;
-    while (*fin == ' ' || *fin == '\t' || *fin == '\r' || *fin == '\n') ++fin;
-    return *fin == '\0';
+    return comoLaBibliotecaC(s, v, [](const char* t, char** fin) { return std::strtod(t, fin); });
   };
   std::vector<std::string> textos = {
       "0", "-0", "+0", "0.0", "-0.000", "0e500", "12.5", " 7 \r", "\t-3.25\n", "+.5", "5.", ".5",
@@ -232,15 +243,7 @@ TEST(Numeros, ConversionComoStrtod) {
 // Whole numbers read as strtol reads them, whole and with a range check.
 TEST(Numeros, EnterosComoStrtol) {
   const auto comoStrtol = [](const std::string& s, long& v) {
-    const char* p = s.c_str();
-    while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
-    if (*p == '\0') return false;
-    char* fin = nullptr;
-    errno = 0;
-    v = std::strtol(s.c_str(), &fin, 10);
-    if (fin == s.c_str() || errno == ERANGE) return false;
-    while (*fin == ' ' || *fin == '\t' || *fin == '\r' || *fin == '\n') ++fin;
-    return *fin == '\0';
+    return comoLaBibliotecaC(s, v, [](const char* t, char** fin) { return std::strtol(t, fin, 10); });
   };
   std::vector<std::string> textos = {
       "0", "-0", "+0", "7", " 12 \r", "\t-3\n", "0012", "-", "+", "", "  ", "1 2", "12a", "1.5", "0x10",
