@@ -521,10 +521,10 @@ TEST(FuncTranFiltro, PorHorasComoElBucleLlano) {
     for (std::size_t i = 0; i < n; ++i) llano[i] = (1.0f - f) * llano[i] + f * g[i];
     motor::porHoras(mezcla.data(), mezcla.data(), g.data(), n,
                     [f](auto x, auto y) { return (1.0f - f) * x + f * y; });
-    EXPECT_EQ(std::memcmp(llano.data(), mezcla.data(), n * sizeof(float)), 0);
+    EXPECT_TRUE(n == 0 || std::memcmp(llano.data(), mezcla.data(), n * sizeof(float)) == 0);
     for (std::size_t i = 0; i < n; ++i) llano[i] = c[i] + g[i] * A * m;
     motor::porHoras(suma.data(), c.data(), g.data(), n, [A, m](auto x, auto y) { return x + y * A * m; });
-    EXPECT_EQ(std::memcmp(llano.data(), suma.data(), n * sizeof(float)), 0);
+    EXPECT_TRUE(n == 0 || std::memcmp(llano.data(), suma.data(), n * sizeof(float)) == 0);
   }
 }
 
