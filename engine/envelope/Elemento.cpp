@@ -175,7 +175,8 @@ void Elemento::gananciaPuentes(int n, int codigoZona, const float* I1a, const fl
   VectorSinIniciar<float> a(static_cast<std::size_t>(horas)), b(static_cast<std::size_t>(horas));
   temperaturasSolAire(a.size(), a.data(), nullptr, absortancia1, I1a, I2a, Taa, Tra, hca, hra);
   temperaturasSolAire(b.size(), b.data(), nullptr, absortancia2, I1b, I2b, Tab, Trb, hcb, hrb);
-  for (int h = 0; h < horas; ++h) gananciaB[h] = (a[h] - b[h]) * psiL / area;
+  porHoras(gananciaB.data(), a.data(), b.data(), static_cast<std::size_t>(horas),
+           [psiL, area](auto x, auto y) { return (x - y) * psiL / area; });
 }
 
 void Elemento::gananciaPuentesHora(int h, int codigoZona, float I1a, float I2a, float I3a,

@@ -5,6 +5,7 @@
 #include <numeric>
 #include <vector>
 
+#include "engine/base/Numerico.h"
 #include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/base/ContextoEjecucion.h"
@@ -315,12 +316,12 @@ void Underground::calcularCaras(int n, int, const float*, const float*, const fl
   const float mTair1 = media(Tair1, n), mI2a = media(I2a, n), mI2b = media(I2b, n);
   const float mTair2 = media(Tair2, n), mTrad2 = media(Trad2, n);
   std::vector<float> Ia(n), Ib(n), Ta(n), Tr(n), cero(n, 0.0f), q2(n);
-  for (int h = 0; h < n; ++h) {
-    Ia[h] = I2a[h] - mI2a;
-    Ib[h] = I2b[h] - mI2b;
-    Ta[h] = Tair2[h] - mTair2;
-    Tr[h] = Trad2[h] - mTrad2;
-  }
+  const auto menos = [](float media) { return [media](auto x, auto) { return x - media; }; };
+  const std::size_t horas = static_cast<std::size_t>(n);
+  porHoras(Ia.data(), I2a, I2a, horas, menos(mI2a));
+  porHoras(Ib.data(), I2b, I2b, horas, menos(mI2b));
+  porHoras(Ta.data(), Tair2, Tair2, horas, menos(mTair2));
+  porHoras(Tr.data(), Trad2, Trad2, horas, menos(mTrad2));
   // The ground face has no film: the hours invert the self series of that
   // face, which the soil layer's slow poles leave nearly balanced, so they run
   // on the series in double precision (in single precision its slowest zero
