@@ -72,7 +72,7 @@ EntornoEdificio::Copia& EntornoEdificio::copiaDe(int codigo) {
       return c;
     }
   Excitacion& e = excitacion_;
-  e.calcularRadiacion(codigo);
+  e.calcularRadiacionCompartida(codigo);
   Copia* c = nullptr;
   if (copias_.size() < static_cast<std::size_t>(kCopias)) {
     c = &copias_.emplace_back();

@@ -82,6 +82,10 @@ class Excitacion {
   // The series of surface i become the current series (direct method: all
   // surfaces go to the tables, i is not used).
   void calcularRadiacion(int i);
+  // The same for a caller that reads the series through seriesCompartidas()
+  // when there are any: the kept series of another surface are then not
+  // copied into the series members, which keep what they held.
+  void calcularRadiacionCompartida(int i);
   // The direct method's tables, once (nothing in the other modes).
   void calcularDirecto();
   // 0 INDIRECTO, 1 DIRECTO.
@@ -227,7 +231,7 @@ class Excitacion {
   // The run settings, or the excitation's own record outside a run.
   Global2& registro();
 
-  void calcularEstandar(int i);
+  void calcularEstandar(int i, bool soloCompartidas = false);
   // The sun's direction each hour, (-cos h sin A, -cos h cos A, sin h), for
   // all surfaces: made again when the sun's angles are not the ones it was
   // made from.

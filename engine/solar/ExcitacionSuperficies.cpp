@@ -107,6 +107,12 @@ std::unique_ptr<MallaCielo> Excitacion::nuevaMalla() {
   return malla;
 }
 
+void Excitacion::calcularRadiacionCompartida(int i) {
+  compartidas_.reset();
+  if (modoFrondel == 0 && metodo == 0) calcularEstandar(i, true);
+  else calcularRadiacion(i);
+}
+
 void Excitacion::calcularRadiacion(int i) {
   compartidas_.reset();
   if (modoFrondel == 0 && metodo == 0) calcularEstandar(i);
@@ -204,7 +210,7 @@ std::shared_ptr<const Excitacion::SeriesCalculadas> Excitacion::seriesGuardadas(
   return nullptr;
 }
 
-void Excitacion::calcularEstandar(int i) {
+void Excitacion::calcularEstandar(int i, bool soloCompartidas) {
   compartidas_.reset();
   if (!(recinto && i >= 0 && i < int(recinto->superficies.size()) && recinto->superficies[std::size_t(i)]))
     parar(3, "Excitación solar: no existe la superficie " + std::to_string(i));
@@ -268,7 +274,9 @@ void Excitacion::calcularEstandar(int i) {
     anadirClave(clave, v);
   anadirClave(clave, mapa);
   if (ventana) anadirClave(clave, mapaRecinto);
-  if (auto g = seriesGuardadas(clave)) {
+  if (auto g = seriesGuardadas(clave); g && soloCompartidas) {
+    compartidas_ = std::move(g);
+  } else if (g) {
     const auto N = std::size_t(n);
     std::copy_n(g->hc.data(), N, hcOut);
     std::copy_n(g->aire.data(), N, aireOut);

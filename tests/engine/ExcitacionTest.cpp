@@ -437,7 +437,8 @@ TEST_F(ExcitacionTest, IncidenceOfEachPlane) {
 
 // Surfaces of one plane and sky get the same series, shared, and each as
 // its own computation gives them; another plane, a window, other defaults or
-// other weather get theirs.
+// other weather get theirs.  A caller that reads the shared series alone
+// does not have them copied into the members.
 TEST_F(ExcitacionTest, SurfacesOfOnePlaneShareTheirSeries) {
   auto techo = cubierta();
   auto otroTecho = area({{5, 0, 3}, {6, 0, 3}, {6, 1, 3}, {5, 1, 3}});
@@ -491,6 +492,14 @@ TEST_F(ExcitacionTest, SurfacesOfOnePlaneShareTheirSeries) {
   EXPECT_EQ(e->seriesCompartidas()->recinto, e->difusaRecinto);
   e->calcularRadiacion(2);
   EXPECT_EQ(todas(*e), sola(2, 10.0f));
+  // Asked for the shared series alone, a kept roof leaves the wall's in the
+  // members.
+  const auto delMuro = todas(*e);
+  e->calcularRadiacionCompartida(1);
+  EXPECT_EQ(e->seriesCompartidas(), primera);
+  EXPECT_EQ(todas(*e), delMuro);
+  EXPECT_EQ(primera->directa, sola(1, 10.0f)[0]);
+  EXPECT_EQ(primera->hr, sola(1, 10.0f)[7]);
 
   valores->hcext = 25.0f;
   e->calcularRadiacion(1);
