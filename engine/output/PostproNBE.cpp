@@ -90,13 +90,14 @@ void PostproNBE::abrirFicheroZona(int z) {
   lineasZona_.clear();
   if (vatro_) return;
   rutaZona_ = edificio_.ficheroTemporal(plataforma::formatoC("E%03d.txt", z + 1));
-  std::string texto;
-  if (!(plataforma::leerTexto(rutaZona_, texto))) parar(3, "No se puede leer el fichero " + rutaZona_);
+  if (!(plataforma::leerTexto(rutaZona_, textoZona_))) parar(3, "No se puede leer el fichero " + rutaZona_);
+  // Each line ends where its line end was: the text is cut there in place.
   std::size_t inicio = 0;
-  while (inicio <= texto.size()) {
-    std::size_t fin = texto.find('\n', inicio);
-    if (fin == std::string::npos) fin = texto.size();
-    lineasZona_.push_back(texto.substr(inicio, fin - inicio));
+  while (inicio <= textoZona_.size()) {
+    std::size_t fin = textoZona_.find('\n', inicio);
+    if (fin == std::string::npos) fin = textoZona_.size();
+    else textoZona_[fin] = '\0';
+    lineasZona_.push_back(inicio);
     inicio = fin + 1;
   }
 }
@@ -116,7 +117,7 @@ void PostproNBE::leerHora(const BalanceZona& zona, int h, Registro& r) {
     parar(3, plataforma::formatoC("El fichero %s no tiene los resultados de la hora %d", rutaZona_.c_str(), h));
   };
   if (!(n < lineasZona_.size())) faltan();
-  const char* p = lineasZona_[n].c_str();
+  const char* p = textoZona_.c_str() + lineasZona_[n];
   double v[16];
   for (double& x : v) {
     std::size_t usados = 0;
@@ -133,6 +134,7 @@ void PostproNBE::leerHora(const BalanceZona& zona, int h, Registro& r) {
 
 void PostproNBE::cerrarFicheroZona(int z) {
   lineasZona_.clear();
+  textoZona_.clear();
   if (!vatro_) return;
   // A "VATRO" run keeps its records in memory: a zone file left by another
   // run must not be taken for this one's.

@@ -115,8 +115,10 @@ class PostproNBE {
   const ContextoEjecucion& contexto_;
   const EntornoResultados& edificio_;
 
-  // Lines of the current zone's file, and the next one to read.
-  std::vector<std::string> lineasZona_;
+  // The current zone's file: its text, cut in place at each line end, and
+  // where each line starts.
+  std::string textoZona_;
+  std::vector<std::size_t> lineasZona_;
   std::string rutaZona_;
 
   bool vatro_ = false;  // records in memory ("VATRO") or in the zone files

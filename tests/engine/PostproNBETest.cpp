@@ -158,6 +158,8 @@ TEST_F(PostproNBETest, ZoneFilesAreReadAndAShortOrUnreadableOneStopsTheRun) {
     std::string fichero;
   } casos[] = {{"short", cabecera + "\n0" + linea + "\n1" + linea},
                {"unreadable", cabecera + "\n0" + linea + "\n1 1 1 x\n2" + linea},
+               // the next line's numbers do not make up for those missing
+               {"a line short of numbers", cabecera + "\n0" + linea + "\n1 1 1 -500\n2" + linea + "\n3" + linea},
                {"hours out of order", cabecera + "\n0" + linea + "\n2" + linea + "\n1" + linea}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
