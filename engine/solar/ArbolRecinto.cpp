@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <typeinfo>
 
 #include "engine/geometry/Point3.h"
 #include "engine/geometry/Rayo.h"
@@ -73,6 +74,8 @@ ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
   todas.insert(todas.end(), sinCaja_.begin(), sinCaja_.end());
   planos_.resize(todas.size());
   grupo_.resize(todas.size());
+  // A group is one kind of surface and one normal: the kind decides how
+  // the normal rules directions out.
   std::vector<std::array<float, 3>> normales;
   for (std::size_t j = 0; j < todas.size(); ++j) {
     Plano& p = planos_[j];
@@ -80,8 +83,12 @@ ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
     Vector3 n;
     todas[j]->dameNormal(n);
     const std::array<float, 3> clave = {n.x, n.y, n.z};
+    const auto mismoGrupo = [&](std::size_t g) {
+      return typeid(*delGrupo_[g]) == typeid(*todas[j]) &&
+             std::memcmp(normales[g].data(), clave.data(), sizeof clave) == 0;
+    };
     std::size_t g = 0;
-    while (g < normales.size() && std::memcmp(normales[g].data(), clave.data(), sizeof clave) != 0) ++g;
+    while (g < normales.size() && !mismoGrupo(g)) ++g;
     if (g == normales.size()) {
       normales.push_back(clave);
       delGrupo_.push_back(todas[j]);

@@ -77,7 +77,7 @@ class ArbolRecinto {
   std::vector<Nodo> nodos_;
   std::vector<int> padre_;        // of each node (-1 the root)
   std::vector<int> nodoDeHoja_;   // the leaf node of each surface of hojas_
-  double margen_ = 0.0;
+  double margen_ = 0.0;  // widening of every box against rounding of the hit point
   // Of every surface, hojas_ then sinCaja_: its plane, and its group of
   // surfaces of one normal (bit for bit, as dameNormal gives it).
   struct Plano {
@@ -87,7 +87,7 @@ class ArbolRecinto {
   };
   std::vector<Plano> planos_;
   std::vector<int> grupo_;
-  std::vector<const Superficie*> delGrupo_;  // a surface of each group  // widening of every box against rounding of the hit point
+  std::vector<const Superficie*> delGrupo_;  // a surface of each group
 };
 
 } // namespace motor

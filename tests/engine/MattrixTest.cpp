@@ -435,6 +435,38 @@ TEST_F(Rejilla, FreeRaysOfManyNormalsAsRayByRay) {
   EXPECT_GT(libresVistos, 50);
 }
 
+// A surface of another kind with the normal of one before it is asked
+// itself: here one seen from both faces behind an ordinary wall.
+TEST_F(Rejilla, FreeRaysAskEachKindOfSurface) {
+  struct DosCaras : PoliArea {
+    std::unique_ptr<PoliArea> reverso;
+    DosCaras() : PoliArea(1) {}
+    bool planoDelantero(Point3&, Vector3&) const override { return false; }
+    bool alcanzableEnDireccion(const Vector3&) const override { return true; }
+    bool intersectarRayo(const Rayo& rayo, Point3& punto, double& distancia) const override {
+      return PoliArea::intersectarRayo(rayo, punto, distancia) || reverso->intersectarRayo(rayo, punto, distancia);
+    }
+  };
+  std::vector<std::unique_ptr<PoliArea>> s;
+  s.push_back(area({{0, 0, 0}, {5, 0, 0}, {5, 0, 3}, {0, 0, 3}}));  // facing -y
+  auto d = std::make_unique<DosCaras>();
+  PLinea& l = d->crearLinea(0, 4);
+  const P puntos[] = {{0, 2, 0}, {5, 2, 0}, {5, 2, 3}, {0, 2, 3}};  // facing -y too
+  for (int k = 0; k < 4; ++k) l.ponPunto(k, puntos[k].x, puntos[k].y, puntos[k].z);
+  d->inicializar();
+  d->reverso = area({{0, 2, 0}, {0, 2, 3}, {5, 2, 3}, {5, 2, 0}});
+  Vector3 n0, n1;
+  s[0]->dameNormal(n0);
+  d->dameNormal(n1);
+  ASSERT_TRUE(n0.x == n1.x && n0.y == n1.y && n0.z == n1.z);
+  s.push_back(std::move(d));
+  std::unique_ptr<Recinto> guardado;
+  const ArbolRecinto arbol(*recintoDe(s, guardado));
+  int libresVistos = 0, ocupados = 0;
+  libresComoRayoARayo(arbol, {{2.5f, 4, 1}, {1, 5, 2}}, {Vector3(0, -1, 0)}, libresVistos, ocupados);
+  EXPECT_EQ(ocupados, 2);
+}
+
 // The enclosure keeps its box tree from grid to grid; an obstruction that is
 // moved (same surface, new outline), a slot given another surface or a
 // surface set up after the tree was made: each grid is the one a fresh
