@@ -248,8 +248,8 @@ void Excitacion::calcularEstandar(int i, bool soloCompartidas) {
   const float FF = factorCieloFijo;
   const float rho = d.groundReflectance;
   const bool hrCalculado = d.hrextDado == 'N';
+  // Before the kept series are looked up: a new sun lets them go.
   const VectorSol& sol = vectorSol();
-  const float* grados = incidenciaSol(normal).data();
 
   // Each hour as the series of the weather give it; the surface's own
   // values and the series it fills are taken once.
@@ -295,6 +295,7 @@ void Excitacion::calcularEstandar(int i, bool soloCompartidas) {
     }
     compartidas_ = std::move(g);
   } else {
+    const float* grados = incidenciaSol(normal).data();
     for (int k = 0; k < n; ++k) {
       const auto K = std::size_t(k);
       const float T = tAire[K], Ts = tCielo[K];
