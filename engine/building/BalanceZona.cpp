@@ -188,6 +188,8 @@ void BalanceZona::leerCaudales(FilaCaudales& fila) {
 }
 
 void BalanceZona::calcularCaudalesAnuales(int N, FilaCaudales& fila) {
+  // The year's flows are made again: no air-flow sum of the last ones stands.
+  sumasAire_.clear();
   float fraccion = 0.0f;
   for (int t = 0; t < N && t < fila.horas(); ++t) calcularCaudales(t, fila, &fraccion);
 }
