@@ -49,12 +49,12 @@ char& separadorActual() {
   return sep;
 }
 
+bool blanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
 bool soloBlancos(const char* p) {
-  while (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n') ++p;
+  while (blanco(*p)) ++p;
   return *p == '\0';
 }
-
-bool blanco(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 // A decimal number ("-12.5", "0.005789", "3e-2", surrounded by blanks) read
 // without the C library.  The number reader takes a subset of strtod's forms

@@ -39,12 +39,6 @@ bool escribirBytesCompletos(const std::string& ruta, const std::string& bytes) {
   return escribirYRenombrar(ruta, [&](const std::string& p) { return plataforma::escribirBytes(p, bytes); });
 }
 
-bool escribirBytesCompletos(const std::string& ruta, const std::vector<std::string_view>& partes) {
-  return escribirBytesCompletos(ruta, [&](const EscribirParte& escribir) {
-    for (std::string_view parte : partes) escribir(parte);
-  });
-}
-
 bool escribirBytesCompletos(const std::string& ruta, const std::function<void(const EscribirParte&)>& producir) {
   return escribirYRenombrar(ruta, [&](const std::string& p) {
     std::ofstream f(plataforma::rutaParaEscribir(p), std::ios::binary | std::ios::trunc);

@@ -6,7 +6,6 @@
 #include <functional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace motor {
 
@@ -15,12 +14,9 @@ namespace motor {
 bool escribirTextoCompleto(const std::string& ruta, const std::string& texto);
 // As plataforma::escribirBytes.
 bool escribirBytesCompletos(const std::string& ruta, const std::string& bytes);
-// The same with the file's bytes given as parts, written one after another
-// (no copy of the whole file is made).
-bool escribirBytesCompletos(const std::string& ruta, const std::vector<std::string_view>& partes);
-// The same with the parts made one at a time: `producir` hands each, in
-// order, to the function it is given, which writes it before the next is
-// made.
+// The same with the file's bytes made in parts, one at a time: `producir`
+// hands each, in order, to the function it is given, which writes it before
+// the next is made (no copy of the whole file is made).
 using EscribirParte = std::function<void(std::string_view)>;
 bool escribirBytesCompletos(const std::string& ruta, const std::function<void(const EscribirParte&)>& producir);
 // Removes the file (in any case of its name) if it exists; true when no

@@ -526,7 +526,7 @@ void BalanceZona::escribirSalidas() {
       const float Ts = temperaturaImpulsion(b.impulsion[u], Vresto);
       const float rcTs = contexto_->global2->densidadAire(Ts);
       float lo = 0.0f, le = 0.0f;
-      latentesPonderados(t, punta ? ponderacion(t) : 1.0f, &lo, &le);
+      latentesPonderados(t, ponderacion(t, punta), &lo, &le);
       if (punta && entorno) {
         const std::array<float, 17> d{area * c(0), area * c(1), area * c(2), area * c(3),
                                       area * c(4), area * c(5), area * c(9),

@@ -182,7 +182,9 @@ void Edificio::simular(Progreso* barra) {
     }
     pasos.paso();
   }
-  // The zones' loads were the last computations alike.
+  // The zones' loads held most computations alike: their results go before
+  // the hours (the passes after the hours keep a few again, within the
+  // store's limits, until the run ends).
   if (contexto_->solucionesGuardadas) devolverMemoriaLibre(contexto_->solucionesGuardadas->soltar());
   if (punta)
     for (int i = 0; i < n; ++i)

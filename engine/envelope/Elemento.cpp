@@ -82,9 +82,7 @@ std::size_t Elemento::soltarSeriesHoras() {
 std::size_t Elemento::soltarGanancias() {
   if (esMuroTrombe || codigos.size() < 2 || hcInterior.empty() || areas.empty() || !(areas[0] > 0.0f))
     return 0;
-  std::size_t bytes = soltarSerie(gananciaA) + soltarSerie(gananciaB);
-  if (sumaPsiL(true) == 0.0f) bytes += soltarSerie(cargaB);
-  return bytes;
+  return Elemento::soltarSeriesHoras();
 }
 
 // Polygon `destino` gets the first `cuantos` points of the outline of a copy,

@@ -150,7 +150,7 @@ void FuncTran::ponerExcitaciones(int n, const float* I1a, const float* I1b, cons
 
 bool FuncTran::dameEntradas(bool repetirDia, SolucionesGuardadas::Entradas& e) const {
   if (!excitacionesListas || flujosCalculados || !historiasCero) return false;
-  static constexpr int kSolucion = 1;
+  constexpr int kSolucion = static_cast<int>(SolucionesGuardadas::Calculo::solucionMuro);
   e.horas = numHoras;
   for (int v : {kSolucion, numTerminos, repetirDia ? 1 : 0, seriesDobles ? 1 : 0}) e.entero(v);
   const std::size_t bytes = static_cast<std::size_t>(numTerminos) * (seriesDobles ? sizeof(double) : sizeof(float));
@@ -967,7 +967,7 @@ void FuncTran::aplicarVarias(int cuantas, const SerieFiltrada* series, int nDen,
   // Series through the filter of a kept filtering take its results.
   SolucionesGuardadas::Entradas e;
   float* salidas[SolucionesGuardadas::Entradas::kSeries] = {};
-  static constexpr int kFiltro = 2;
+  constexpr int kFiltro = static_cast<int>(SolucionesGuardadas::Calculo::filtro);
   const bool guardable = guardadas && n > 0 && cuantas > 0 && cuantas <= SolucionesGuardadas::Entradas::kSeries;
   if (guardable) {
     const int terminosDen = std::clamp(nDen, 0, 24);

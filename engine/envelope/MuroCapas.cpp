@@ -736,7 +736,7 @@ void MuroCapas::calcularCaras(int n, int z, const float* I1a, const float* I1b, 
     for (int h = 0; h < n; ++h)
       abs1[h] = evaluarFuncion(funcionAbsortancia, z, h, Tair1[h], Trad1[h], I1a[h], I1b[h], I1c[h]);
   // The flux of the zone's face is the gain.
-  if (static_cast<int>(gananciaA.size()) < n) gananciaA.resize(n, 0.0f);
+  crecerConCeros(gananciaA, n);
   const bool cara1 = codigos[0] == z;
   resolver(n, abs1.data(), absortancia2, hc1, hr1, hc2, hr2, I1a, I1b, Tair1, Trad1, I2a, I2b,
            Tair2, Trad2, arranque, cara1 ? gananciaA.data() : nullptr,

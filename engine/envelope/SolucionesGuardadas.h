@@ -19,6 +19,8 @@ namespace motor {
 
 class SolucionesGuardadas {
  public:
+  // The kinds of computation kept, given as an entry's first integer.
+  enum class Calculo : int { solucionMuro = 1, filtro = 2 };
   // Everything a computation reads: integers (copied; the first names the
   // computation, so that two kinds never share), blocks of plain numbers and
   // series of `horas` values each (the caller's, read while it is looked up

@@ -499,8 +499,8 @@ void Ventana::calcularRespuesta(int n, int nDen, const float* den, int nNum, con
   crecerConCeros(gananciaA, horas);
   n = std::min(n, static_cast<int>(gananciaA.size()));
   if (n > 0) {
-    if (static_cast<int>(gananciaB.size()) < n) gananciaB.resize(n, 0.0f);
-    if (static_cast<int>(cargaB.size()) < n) cargaB.resize(n, 0.0f);
+    crecerConCeros(gananciaB, n);
+    crecerConCeros(cargaB, n);
     // The four through the zone's denominator together.
     const FuncTran::SerieFiltrada s[] = {
         {nNum, num, gananciaA.data(), cargaA.data()},
