@@ -331,6 +331,7 @@ void BalanceZona::calcularTemperaturaRadiante(int j, int i) {
 void BalanceZona::calcularRespuestaCruzada(int i) {
   const std::size_t n = elementos.size();
   const float hr = contexto_->defectos->hrint;
+  std::vector<float> c4, c3;  // the responses times hr
   for (std::size_t j = 0; j < n; ++j) {
     calcularTemperaturaRadiante(static_cast<int>(j), i);
     const auto& R3 = respuestas_[j][2];
@@ -338,17 +339,20 @@ void BalanceZona::calcularRespuestaCruzada(int i) {
     const bool ambas = dosZonas(*elementos[j]);
     auto& x = cruzadas_[static_cast<std::size_t>(i)][j];
     // x[k] = sum over l = 1..k of R4[l] hr mrt[k + 1 - l] (and of R3 when
-    // both sides face zones), added term by term in that order.  The terms
-    // of one l are taken for every k at once: each x[k] still receives its
-    // terms in the same order, so the sums are the same to the bit, and the
-    // sums of different k no longer wait for one another.
+    // both sides face zones, each l's right after R4's), added term by term
+    // in that order from 0; x[0] = 0.
     const std::size_t M = static_cast<std::size_t>(std::max(M_, 0));
     float* xs = x.data();
     const float* mrt = radiante_.data();
-    std::fill(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(M), 0.0f);
-    for (std::size_t l = 1; l < M; ++l) {
-      sumarEscalado(xs + l, mrt + 1, R4[l] * hr, M - l);
-      if (ambas) sumarEscalado(xs + l, mrt + 1, R3[l] * hr, M - l);
+    if (M > 0) xs[0] = 0.0f;
+    if (M > 1) {
+      c4.resize(M);
+      c3.resize(M);
+      for (std::size_t l = 1; l < M; ++l) {
+        c4[l] = R4[l] * hr;
+        if (ambas) c3[l] = R3[l] * hr;
+      }
+      sumasCrecientes(xs + 1, mrt + 1, c4.data() + 1, ambas ? c3.data() + 1 : nullptr, M - 1);
     }
     if (static_cast<int>(j) == i)
       for (std::size_t k = 0; k < M; ++k) {
