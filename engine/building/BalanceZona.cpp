@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/input/CondicionesOperacionales.h"
@@ -20,6 +21,8 @@
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/envelope/FuncTran.h"
+#include "engine/envelope/Muro1D.h"
+#include "engine/envelope/MuroCapas.h"
 
 namespace motor {
 
@@ -188,8 +191,10 @@ void BalanceZona::leerCaudales(FilaCaudales& fila) {
 }
 
 void BalanceZona::calcularCaudalesAnuales(int N, FilaCaudales& fila) {
-  // The year's flows are made again: no air-flow sum of the last ones stands.
-  sumasAire_.clear();
+  // The year's flows are made again: no air-flow sum of the last ones
+  // stands, nor a partition's product kept over the last year's hours.
+  filaSumas_ = nullptr;
+  conductancias_.clasificacion = -1;
   float fraccion = 0.0f;
   for (int t = 0; t < N && t < fila.horas(); ++t) calcularCaudales(t, fila, &fraccion);
 }
@@ -519,11 +524,17 @@ void BalanceZona::clasificarElementos() {
   if (ventiladosDe_ == elementos.data() && ventiladosCuantos_ == elementos.size()) return;
   ventilados_.clear();
   particiones_.clear();
+  ++clasificaciones_;
+  particionesFijas_ = true;
   for (Elemento* e : elementos) {
     if (e->esMuroTrombe) ventilados_.push_back(e);
     if (e->numConexiones < 2 || e->codigos[0] >= 0 || e->codigos[1] >= 0 || e->codigos[0] == e->codigos[1])
       continue;
     particiones_.push_back({e, -1 - (e->codigos[0] == codigo ? e->codigos[1] : e->codigos[0])});
+    // Only those two kinds keep the product: the others are asked every
+    // hour (a ground element works out its own, a window's glazing takes the
+    // films of the hour, a Trombe wall or any other kind may read more).
+    particionesFijas_ = particionesFijas_ && (typeid(*e) == typeid(MuroCapas) || typeid(*e) == typeid(Muro1D));
   }
   ventiladosDe_ = elementos.data();
   ventiladosCuantos_ = elementos.size();
@@ -638,23 +649,31 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
   carga[t] += aireHora_.cargaAire;
 }
 
-void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
-  const float C = (condiciones ? condiciones->pesoMobiliario : 0.0f) * contexto_->defectos->furnCp /
-                  contexto_->defectos->deltat;
-  const std::vector<Particion>& ps = particiones();
-  aireHora_.ua.resize(ps.size());
+float BalanceZona::conductanciaParticiones(float h) {
+  const std::uint32_t hb = std::bit_cast<std::uint32_t>(h);
+  if (conductancias_.clasificacion == clasificaciones_ && conductancias_.h == hb) return conductancias_.suma;
+  aireHora_.ua.resize(particiones_.size());
   float Ui = 0.0f;
-  const float h = contexto_->defectos->hcint + contexto_->defectos->hrint;
-  for (std::size_t p = 0; p < ps.size(); ++p) {
+  for (std::size_t p = 0; p < particiones_.size(); ++p) {
     float ua = 0.0f;
-    ps[p].elemento->dameTransmitanciaArea(&ua, h, h);
+    particiones_[p].elemento->dameTransmitanciaArea(&ua, h, h);
     aireHora_.ua[p] = ua;
     Ui += ua;
   }
+  conductancias_ = {particionesFijas_ ? clasificaciones_ : -1, hb, Ui};
+  return Ui;
+}
+
+void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
+  const ValoresPorDefecto& defectos = *contexto_->defectos;
+  const float C = (condiciones ? condiciones->pesoMobiliario : 0.0f) * defectos.furnCp / defectos.deltat;
+  // The hour's first pass classified the elements.
+  if (hora_.t != t) clasificarElementos();
+  const float Ui = conductanciaParticiones(defectos.hcint + defectos.hrint);
   const float Tout = temperaturaExterior(t);
   aireHora_.rcExterior = contexto_->global2->densidadAire(Tout);
   const float Tref = referenciaHora(t);
-  const float V0 = fila.dame(0, t);
+  const float V0 = fila.exterior[static_cast<std::size_t>(t)];
   const float Ts = dameTemperaturaImpulsion(t, Tout, Tref, V0);
   const float rc = contexto_->global2->densidadAire(Ts);
   const float phi = puntaHora(t) ? dameFraccionRenovacion(t) : 1.0f;
@@ -664,25 +683,29 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   // the reference temperature that the loads of those hours hold.
   // Hours before the first are those of the warm-up's replayed first day,
   // whose values the histories hold (hour -k is hour 24 - k).
-  const int N = numeroHoras();
+  const int N = static_cast<int>(carga.size());
   // An hour's sum reads only that hour's flows and its fixed conditions
   // (outdoor and reference temperatures, season, systems): it is taken again
   // only when its outdoor air changed (a ventilated element's first pass).
-  if (sumasAire_.empty()) sumasAire_.resize(32);
+  if (filaSumas_ != &fila || zonasSumas_ != fila.entreZonas.size()) {
+    sumasAire_.fill(SumaAire{});
+    filaSumas_ = &fila;
+    zonasSumas_ = fila.entreZonas.size();
+  }
+  const float* exterior = fila.exterior.data();
   const auto suma = [&](int hora) {
     if (hora < 0 && N >= 24) hora += 24;
     if (hora < 0) return 0.0f;
-    const float V = fila.dame(0, hora);
+    const float V = exterior[hora];
     SumaAire& guardada = sumasAire_[static_cast<std::size_t>(hora) % sumasAire_.size()];
-    if (guardada.hora == hora && guardada.fila == &fila && guardada.zonas == fila.entreZonas.size() &&
-        std::bit_cast<std::uint32_t>(guardada.V) == std::bit_cast<std::uint32_t>(V))
+    if (guardada.hora == hora && std::bit_cast<std::uint32_t>(guardada.V) == std::bit_cast<std::uint32_t>(V))
       return guardada.suma;
     const float r = hora == t ? rc
                               : contexto_->global2->densidadAire(dameTemperaturaImpulsion(
                                     hora, temperaturaExterior(hora), temperaturaReferencia(hora), V));
     float f = r * V;
-    for (const auto& [k, serie] : fila.entreZonas) f += r * serie[hora];
-    guardada = {hora, &fila, fila.entreZonas.size(), V, f};
+    for (const auto& [k, serie] : fila.entreZonas) f += r * serie[static_cast<std::size_t>(hora)];
+    guardada = {hora, V, f};
     return f;
   };
   // The partitions and the air flows are conductances that act at once: in
@@ -692,16 +715,32 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   // A zone's own weighting factors have a denominator of higher order than
   // the fixed classes' (1, w1): keeping only w1 leaves part of the
   // exchange out of the denominator's history and the recursion diverges.
+  // Lags 0 .. nw take them (g_k, then the air, then the furniture, each
+  // rounded as it is added); the later ones are g's.
   const float CA = C * area;
   const int nw = std::max(w.n, 1);
-  const auto wk = [&](int k) { return k == 0 ? 1.0f : w.valor(k); };  // monic
-  gEfectivo.redimensionar(std::max({g.n, nw + 1, 3}));
+  const int n = std::max({g.n, nw + 1, 3});
+  gEfectivo.redimensionar(n);
   pasados_.t = -1;
   float* ge = gEfectivo.c.data();
-  std::copy_n(g.c.data(), g.n, ge);
-  std::fill(ge + g.n, ge + gEfectivo.n, 0.0f);
-  for (int k = 0; k < nw; ++k) ge[k] += wk(k) * (Ui + suma(t - k));
-  for (int k = 0; k <= nw; ++k) ge[k] += (wk(k) - (k > 0 ? wk(k - 1) : 0.0f)) * CA;
+  const float* gc = g.c.data();
+  const float* wc = w.c.data();  // monic: w_0 taken as 1; w_nw is 0
+  const int ng = g.n;
+  float previo = 0.0f;
+  for (int k = 0; k < nw; ++k) {
+    const float wk = k == 0 ? 1.0f : wc[k];
+    float v = k < ng ? gc[k] : 0.0f;
+    v += wk * (Ui + suma(t - k));
+    v += (wk - previo) * CA;
+    ge[k] = v;
+    previo = wk;
+  }
+  float v = nw < ng ? gc[nw] : 0.0f;
+  v += (0.0f - previo) * CA;
+  ge[nw] = v;
+  const int copiados = std::clamp(ng - (nw + 1), 0, n - (nw + 1));
+  std::copy_n(gc + nw + 1, copiados, ge + nw + 1);
+  std::fill(ge + nw + 1 + copiados, ge + n, 0.0f);
   aireHora_.hora = t;
   aireHora_.fila = &fila;
 }

@@ -14,6 +14,7 @@
 // building's set-up; the building and the solar service are reached through
 // EntornoZona.  Failures stop the run through Global2::error.
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -198,6 +199,21 @@ class BalanceZona : public DatosZona {
     Elemento* elemento;
     int otra;
   };
+  // The transmittance-area products of the partitions (as classified) at
+  // the interior films h, into aireHora_.ua, and their sum in their order.
+  float conductanciaParticiones(float h);
+  // Times the elements were classified; whether every partition is a
+  // layered wall of exactly that kind or a plain wall of layers (whose
+  // product reads only its area and U, set with the wall, and the films);
+  // and the products kept for a classification and films h (-1: none).
+  int clasificaciones_ = 0;
+  bool particionesFijas_ = false;
+  struct ConductanciasParticiones {
+    int clasificacion = -1;
+    std::uint32_t h = 0;
+    float suma = 0.0f;
+  };
+  ConductanciasParticiones conductancias_;
   void clasificarElementos();
   const std::vector<Elemento*>& ventilados();
   const std::vector<Particion>& particiones();
@@ -253,14 +269,16 @@ class BalanceZona : public DatosZona {
   void prepararAireHora(int t, FilaCaudales& fila);
   // The air-flow sum of an hour (its flows at its own volumetric heat
   // capacity) as last taken, by hour modulo their number; it stands while
-  // the row and that hour's outdoor air are the same.
+  // the row, its number of flows between zones and that hour's outdoor air
+  // are the same.
   struct SumaAire {
     int hora = -1;
-    const FilaCaudales* fila = nullptr;
-    std::size_t zonas = 0;
     float V = 0.0f, suma = 0.0f;
   };
-  std::vector<SumaAire> sumasAire_;
+  std::array<SumaAire, 32> sumasAire_{};
+  // The row and its number of inter-zone flows the kept sums are of.
+  const FilaCaudales* filaSumas_ = nullptr;
+  std::size_t zonasSumas_ = 0;
   // What every pass of hour `t` reads and no pass changes, taken at its
   // first pass (with the elements' classification): whether the run is a
   // peak-load one, the reference temperature and the systems' set points,
