@@ -7,6 +7,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <typeinfo>
 #include <utility>
 
@@ -468,15 +469,17 @@ void BalanceZona::prepararHora(int t) {
   hora_.t = t;
   hora_.punta = esPunta();
   hora_.Tref = temperaturaReferencia(t);
-  static const std::vector<float> sinSistema;
-  const auto serie = [&](const std::vector<float> CondicionesSistemas::*s) -> const std::vector<float>& {
-    return sistemas ? sistemas->*s : sinSistema;
-  };
-  hora_.Tcal = valorSerie(serie(&CondicionesSistemas::consignaCalefaccion), t);
-  hora_.Tenf = valorSerie(serie(&CondicionesSistemas::consignaRefrigeracion), t);
-  hora_.Pcal = valorSerie(serie(&CondicionesSistemas::potenciaCalefaccion), t);
-  hora_.Penf = valorSerie(serie(&CondicionesSistemas::potenciaRefrigeracion), t);
-  hora_.ventilador = sistemas && valorSerie(sistemas->ventilador, t) != 0.0f;
+  if (!sistemas) {
+    hora_.Tcal = hora_.Tenf = hora_.Pcal = hora_.Penf = 0.0f;
+    hora_.ventilador = false;
+    return;
+  }
+  const CondicionesSistemas& s = *sistemas;
+  hora_.Tcal = valorSerie(s.consignaCalefaccion, t);
+  hora_.Tenf = valorSerie(s.consignaRefrigeracion, t);
+  hora_.Pcal = valorSerie(s.potenciaCalefaccion, t);
+  hora_.Penf = valorSerie(s.potenciaRefrigeracion, t);
+  hora_.ventilador = valorSerie(s.ventilador, t) != 0.0f;
 }
 
 void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila,
@@ -488,7 +491,7 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
   }
   if (primera || hora_.t != t) prepararHora(t);
   const std::vector<Elemento*>& ventilados = ventilados_;
-  if (primera) {
+  if (primera && !ventilados.empty()) {
     const bool abre = ventilaTrombe(t);
     for (Elemento* e : ventilados) {
       if (static_cast<int>(e->fraccionVentilacion.size()) <= t) continue;
@@ -520,8 +523,7 @@ bool BalanceZona::horaRepetibleSegun(int reiniciosAntes, const FilaCaudales& fil
   return pesoForjado != 0.0f || (particiones_.empty() && fila.entreZonas.empty());
 }
 
-void BalanceZona::clasificarElementos() {
-  if (ventiladosDe_ == elementos.data() && ventiladosCuantos_ == elementos.size()) return;
+void BalanceZona::reclasificarElementos() {
   ventilados_.clear();
   particiones_.clear();
   ++clasificaciones_;
@@ -868,30 +870,65 @@ BalanceZona::SumaPasados sumaPara(int na, int nb) {
 
 BalanceZona::SumaPasados BalanceZona::sumaPasados(int na, int nb) { return sumaPara(na, nb); }
 
+namespace {
+typedef int Mascara4 __attribute__((vector_size(16)));
+// p[i] = c[i] x(t - i) for i in [1, n): x the series with its history
+// (index k: hour -k).  The lags in the series go four at a time, each lane
+// one product as alone; a last group may overlap the one before, and p[0]
+// may be written too (c[0] x(t), which nobody reads).
+[[gnu::always_inline]] inline void productosPasados(float* p, const float* c, int n, const std::vector<float>& serie,
+                                                    const std::vector<float>& historia, int t) {
+  const int enSerie = std::min(n, t + 1);  // lags i < enSerie are in the series
+  const float* x = serie.data() + t;
+  const auto cuatro = [&](int i) {
+    Cuatro ci, xi;
+    std::memcpy(&ci, c + i, sizeof ci);
+    std::memcpy(&xi, x - i - 3, sizeof xi);  // x(t-i-3) .. x(t-i)
+    xi = __builtin_shuffle(xi, Mascara4{3, 2, 1, 0});
+    const Cuatro r = ci * xi;
+    std::memcpy(p + i, &r, sizeof r);
+  };
+  int i = 1;
+  if (enSerie >= 4) {
+    for (i = 0; i + 4 <= enSerie; i += 4) cuatro(i);
+    if (i < enSerie) cuatro(enSerie - 4);
+    i = enSerie;
+  }
+  for (; i < enSerie; ++i) p[i] = c[i] * x[-i];
+  // The lags before hour 0, in the history: lag i is its entry i - t.
+  const int H = static_cast<int>(historia.size());
+  if (n - i >= 4 && n - t <= H) {
+    const auto historicos = [&](int j) {
+      Cuatro cj, hj;
+      std::memcpy(&cj, c + j, sizeof cj);
+      std::memcpy(&hj, historia.data() + (j - t), sizeof hj);
+      const Cuatro r = cj * hj;
+      std::memcpy(p + j, &r, sizeof r);
+    };
+    for (; i + 4 <= n; i += 4) historicos(i);
+    if (i < n) historicos(n - 4);
+    return;
+  }
+  for (; i < n; ++i) {
+    const int k = i - t;
+    p[i] = c[i] * (k < H ? historia[static_cast<std::size_t>(k)] : 0.0f);
+  }
+}
+} // namespace
+
 bool BalanceZona::tomarTerminosPasados(int t) {
   // Only the own factors' hours have several passes and keep their
   // coefficients over them (prepararAireHora took them for hour t).
   if (pesoForjado != 0.0f || aireHora_.hora != t) return false;
   const int nw = w.usados(), ng = gEfectivo.usados();
+  productosPasados(pasados_.w.data(), w.datos(), nw, cargaMasAporte, historiaAporte, t);
+  productosPasados(pasados_.g.data(), gEfectivo.datos(), ng, desviacion, historiaDesviacion, t);
+  if (!(pasados_.desviacion && pasados_.nw == nw && pasados_.ng == ng)) {
+    pasados_.desviacion = sumaPasados(nw, ng);
+    pasados_.extraccion = sumaPasados(ng, nw);
+  }
   pasados_.nw = nw;
   pasados_.ng = ng;
-  float* pw = pasados_.w.data();
-  float* pg = pasados_.g.data();
-  if (t >= nw - 1 && t >= ng - 1) {  // every lag in the series
-    const float* cw = w.datos();
-    const float* cg = gEfectivo.datos();
-    const float* x = cargaMasAporte.data() + t;
-    const float* d = desviacion.data() + t;
-#pragma GCC unroll 8
-    for (int i = 1; i < nw; ++i) pw[i] = cw[i] * x[-i];
-#pragma GCC unroll 8
-    for (int i = 1; i < ng; ++i) pg[i] = cg[i] * d[-i];
-  } else {
-    for (int i = 1; i < nw; ++i) pw[i] = w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
-    for (int i = 1; i < ng; ++i) pg[i] = gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
-  }
-  pasados_.desviacion = sumaPasados(nw, ng);
-  pasados_.extraccion = sumaPasados(ng, nw);
   pasados_.t = t;
   return true;
 }

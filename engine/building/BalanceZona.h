@@ -214,7 +214,10 @@ class BalanceZona : public DatosZona {
     float suma = 0.0f;
   };
   ConductanciasParticiones conductancias_;
-  void clasificarElementos();
+  void clasificarElementos() {
+    if (ventiladosDe_ != elementos.data() || ventiladosCuantos_ != elementos.size()) reclasificarElementos();
+  }
+  void reclasificarElementos();
   const std::vector<Elemento*>& ventilados();
   const std::vector<Particion>& particiones();
   std::vector<Elemento*> ventilados_;
