@@ -533,9 +533,9 @@ void BalanceZona::reclasificarElementos() {
     if (e->numConexiones < 2 || e->codigos[0] >= 0 || e->codigos[1] >= 0 || e->codigos[0] == e->codigos[1])
       continue;
     particiones_.push_back({e, -1 - (e->codigos[0] == codigo ? e->codigos[1] : e->codigos[0])});
-    // Only those two kinds keep the product: the others are asked every
-    // hour (a ground element works out its own, a window's glazing takes the
-    // films of the hour, a Trombe wall or any other kind may read more).
+    // Walls of layers of exactly these two kinds keep their products; the
+    // others are asked every hour (a ground element works out its own, a
+    // window's glazing takes the films of the hour, other kinds may read more).
     particionesFijas_ = particionesFijas_ && (typeid(*e) == typeid(MuroCapas) || typeid(*e) == typeid(Muro1D));
   }
   ventiladosDe_ = elementos.data();
@@ -651,9 +651,27 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
   carga[t] += aireHora_.cargaAire;
 }
 
-float BalanceZona::conductanciaParticiones(float h) {
+[[gnu::always_inline]] inline std::array<std::uint32_t, 2> BalanceZona::claveParticion(std::size_t p) const {
+  const MuroCapas& m = static_cast<const MuroCapas&>(*particiones_[p].elemento);
+  return {std::bit_cast<std::uint32_t>(m.areas.empty() ? 0.0f : m.areas[0]), std::bit_cast<std::uint32_t>(m.transmitancia)};
+}
+
+[[gnu::always_inline]] inline float BalanceZona::conductanciaParticiones(float h) {
+  const ConductanciasParticiones& c = conductancias_;
+  if (c.clasificacion == clasificaciones_ && c.h == std::bit_cast<std::uint32_t>(h)) {
+    bool iguales = true;
+    for (std::size_t p = 0; p < particiones_.size(); ++p) {
+      const std::array<std::uint32_t, 2> k = claveParticion(p);
+      iguales = iguales && k[0] == c.claves[p][0] && k[1] == c.claves[p][1];
+    }
+    if (iguales) return c.suma;
+  }
+  return tomarConductancias(h);
+}
+
+float BalanceZona::tomarConductancias(float h) {
+  ConductanciasParticiones& c = conductancias_;
   const std::uint32_t hb = std::bit_cast<std::uint32_t>(h);
-  if (conductancias_.clasificacion == clasificaciones_ && conductancias_.h == hb) return conductancias_.suma;
   aireHora_.ua.resize(particiones_.size());
   float Ui = 0.0f;
   for (std::size_t p = 0; p < particiones_.size(); ++p) {
@@ -662,7 +680,14 @@ float BalanceZona::conductanciaParticiones(float h) {
     aireHora_.ua[p] = ua;
     Ui += ua;
   }
-  conductancias_ = {particionesFijas_ ? clasificaciones_ : -1, hb, Ui};
+  c.clasificacion = -1;
+  if (particionesFijas_) {
+    c.claves.resize(particiones_.size());
+    for (std::size_t p = 0; p < particiones_.size(); ++p) c.claves[p] = claveParticion(p);
+    c.clasificacion = clasificaciones_;
+    c.h = hb;
+    c.suma = Ui;
+  }
   return Ui;
 }
 
@@ -876,7 +901,7 @@ typedef int Mascara4 __attribute__((vector_size(16)));
 // (index k: hour -k).  The lags in the series go four at a time, each lane
 // one product as alone; a last group may overlap the one before, and p[0]
 // may be written too (c[0] x(t), which nobody reads).
-[[gnu::always_inline]] inline void productosPasados(float* p, const float* c, int n, const std::vector<float>& serie,
+[[gnu::always_inline]] inline void productosDe(float* p, const float* c, int n, const std::vector<float>& serie,
                                                     const std::vector<float>& historia, int t) {
   const int enSerie = std::min(n, t + 1);  // lags i < enSerie are in the series
   const float* x = serie.data() + t;
@@ -916,13 +941,18 @@ typedef int Mascara4 __attribute__((vector_size(16)));
 }
 } // namespace
 
+void BalanceZona::productosPasados(float* p, const float* c, int n, const std::vector<float>& serie,
+                                   const std::vector<float>& historia, int t) {
+  productosDe(p, c, n, serie, historia, t);
+}
+
 bool BalanceZona::tomarTerminosPasados(int t) {
   // Only the own factors' hours have several passes and keep their
   // coefficients over them (prepararAireHora took them for hour t).
   if (pesoForjado != 0.0f || aireHora_.hora != t) return false;
   const int nw = w.usados(), ng = gEfectivo.usados();
-  productosPasados(pasados_.w.data(), w.datos(), nw, cargaMasAporte, historiaAporte, t);
-  productosPasados(pasados_.g.data(), gEfectivo.datos(), ng, desviacion, historiaDesviacion, t);
+  productosDe(pasados_.w.data(), w.datos(), nw, cargaMasAporte, historiaAporte, t);
+  productosDe(pasados_.g.data(), gEfectivo.datos(), ng, desviacion, historiaDesviacion, t);
   if (!(pasados_.desviacion && pasados_.nw == nw && pasados_.ng == ng)) {
     pasados_.desviacion = sumaPasados(nw, ng);
     pasados_.extraccion = sumaPasados(ng, nw);
