@@ -175,6 +175,7 @@ class BalanceZonaTest : public pruebas::EntradaMotor {
 
   // A zone's flows at half an air change, 0.01 m3/s from zone 1 and a base
   // load of 100 W every hour.
+  BalanceZona& zonaConParticion(BalanceZona& otra, bool aire);
   void conAireDeOtraZona(BalanceZona& z) {
     z.leerCaudales(fila);
     z.ponInfiltracion(0.5f);
@@ -763,6 +764,22 @@ TEST(SumaPasados, ComoLaSumaEnOrden) {
       }
 }
 
+// An own-factor zone with a partition to `otra` (zone 1), and with air from
+// it when aire, its loads taken.
+BalanceZona& BalanceZonaTest::zonaConParticion(BalanceZona& otra, bool aire) {
+  BalanceZona& z = caja();
+  otra.crearSeries(horas, co->temperatura.data());
+  entorno.zonas = {&z, &otra};
+  anadir(z, "\"P\"", 10.0f, 1).codigos = {-1, -2};
+  z.leerCaudales(fila);
+  if (aire) fila.desdeZona(1).assign(horas, 0.01f);
+  z.ponInfiltracion(0.5f);
+  z.calcularCaudalesAnuales(horas, fila);
+  z.calcularCargas();
+  z.pesoForjado = 0.0f;  // own factors: the class's stand in for them
+  return z;
+}
+
 // With its own weighting factors a zone's later passes of an hour keep what
 // its first pass took (the hour's air, the recursion's past terms): each
 // must give what a pass that takes all again gives, over hours, held and
@@ -779,17 +796,8 @@ TEST_F(BalanceZonaTest, LaterPassesOfAnHourGiveWhatAFirstPassGives) {
       cs->potenciaCalefaccion[t] = t % 3 == 0 ? 40.0f : 4000.0f;  // short of the set point, or not
       co->temperatura[t] = 18.0f + 0.3f * static_cast<float>(t % 24);
     }
-    BalanceZona& z = caja();
     BalanceZona otra(contexto);
-    otra.crearSeries(horas, co->temperatura.data());
-    entorno.zonas = {&z, &otra};
-    anadir(z, "\"P\"", 10.0f, 1).codigos = {-1, -2};
-    z.leerCaudales(fila);
-    if (aire) fila.desdeZona(1).assign(horas, 0.01f);
-    z.ponInfiltracion(0.5f);
-    z.calcularCaudalesAnuales(horas, fila);
-    z.calcularCargas();
-    z.pesoForjado = 0.0f;  // own factors: the class's stand in for them
+    BalanceZona& z = zonaConParticion(otra, aire);
     float fraccion = 0.0f;
     const auto hora = [&](int t) {
       const float pasadas[] = {1.5f, -3.0f, 0.25f * static_cast<float>(t % 7) - 1.0f};
@@ -837,17 +845,8 @@ TEST_F(BalanceZonaTest, LaterPassesFromTheFirstPassGiveWhatTheZoneGives) {
       cs->potenciaRefrigeracion[t] = t % 4 == 0 ? -30.0f : -4000.0f;
       co->temperatura[t] = 18.0f + 0.3f * static_cast<float>(t % 24);
     }
-    BalanceZona& z = caja();
     BalanceZona otra(contexto);
-    otra.crearSeries(horas, co->temperatura.data());
-    entorno.zonas = {&z, &otra};
-    anadir(z, "\"P\"", 10.0f, 1).codigos = {-1, -2};
-    z.leerCaudales(fila);
-    if (aire) fila.desdeZona(1).assign(horas, 0.01f);
-    z.ponInfiltracion(0.5f);
-    z.calcularCaudalesAnuales(horas, fila);
-    z.calcularCargas();
-    z.pesoForjado = 0.0f;  // own factors: the class's stand in for them
+    BalanceZona& z = zonaConParticion(otra, aire);
     BalanceZona::PasadaHora p;
     const auto hora = [&](int t) {
       // The other zone's deviations over the passes: warm, cold, and around.
