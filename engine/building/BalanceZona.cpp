@@ -483,7 +483,7 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
   }
   if (primera || hora_.t != t) prepararHora(t);
   const std::vector<Elemento*>& ventilados = ventilados_;
-  if (primera) {
+  if (primera && !ventilados.empty()) {
     const bool abre = ventilaTrombe(t);
     for (Elemento* e : ventilados) {
       if (static_cast<int>(e->fraccionVentilacion.size()) <= t) continue;
