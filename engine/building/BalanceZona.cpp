@@ -528,6 +528,7 @@ void BalanceZona::reclasificarElementos() {
   particiones_.clear();
   ++clasificaciones_;
   particionesFijas_ = true;
+  otrasPasada_.clear();
   for (Elemento* e : elementos) {
     if (e->esMuroTrombe) ventilados_.push_back(e);
     if (e->numConexiones < 2 || e->codigos[0] >= 0 || e->codigos[1] >= 0 || e->codigos[0] == e->codigos[1])
@@ -537,6 +538,7 @@ void BalanceZona::reclasificarElementos() {
     // others are asked every hour (a ground element works out its own, a
     // window's glazing takes the films of the hour, other kinds may read more).
     particionesFijas_ = particionesFijas_ && (typeid(*e) == typeid(MuroCapas) || typeid(*e) == typeid(Muro1D));
+    otrasPasada_.push_back(particiones_.back().otra);
   }
   ventiladosDe_ = elementos.data();
   ventiladosCuantos_ = elementos.size();
@@ -983,6 +985,86 @@ void BalanceZona::calcularExtraccion(int t) {
   cargaMasAporte[t] = p ? p->extraccion(gEfectivo.valor(0), desviacion[t], p->ng, p->g.data(), p->nw, p->w.data())
                         : diferenciaRetardos(t, {gEfectivo, desviacion, historiaDesviacion},
                                              {w, cargaMasAporte, historiaAporte});
+}
+
+bool BalanceZona::tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p) {
+  p.t = -1;
+  // What a later pass of resolverHora would find: the hour's elements, run
+  // kind and systems, its air and its past terms taken, nothing that
+  // changes over the passes.
+  const std::size_t T = static_cast<std::size_t>(t);
+  if (hora_.t != t || hora_.punta || pesoForjado != 0.0f || !ventilados_.empty() || particiones_.empty() ||
+      !fila.entreZonas.empty() || aireHora_.hora != t || aireHora_.fila != &fila ||
+      aireHora_.ua.size() != particiones_.size() || pasados_.t != t || !pasados_.desviacion ||
+      !pasados_.extraccion || gEfectivo.valor(0) == 0.0f)
+    return false;
+  if (carga.size() <= T || cargaMasAporte.size() <= T || desviacion.size() <= T || temperatura.size() <= T ||
+      extraccion.size() <= T || cargaBase.size() <= T || controlada.size() <= T ||
+      otrasPasada_.size() != particiones_.size())
+    return false;
+  p.carga = &carga[T];
+  p.cargaMasAporte = &cargaMasAporte[T];
+  p.desviacion = &desviacion[T];
+  p.temperatura = &temperatura[T];
+  p.extraccion = &extraccion[T];
+  p.controlada = &controlada[T];
+  p.ua = aireHora_.ua.data();
+  p.otras = otrasPasada_.data();
+  p.particiones = static_cast<int>(particiones_.size());
+  p.cargaBase = cargaBase[T];
+  p.cargaAire = aireHora_.cargaAire;
+  p.w0 = w.valor(0);
+  p.g0 = gEfectivo.valor(0);
+  p.nw = pasados_.nw;
+  p.ng = pasados_.ng;
+  p.pw = pasados_.w.data();
+  p.pg = pasados_.g.data();
+  p.sumaDesviacion = pasados_.desviacion;
+  p.sumaExtraccion = pasados_.extraccion;
+  p.Tref = hora_.Tref;
+  p.Tcal = hora_.Tcal;
+  p.Tenf = hora_.Tenf;
+  p.Pcal = hora_.Pcal;
+  p.Penf = hora_.Penf;
+  p.ventilador = hora_.ventilador;
+  p.t = t;
+  return true;
+}
+
+void BalanceZona::resolverPasada(const PasadaHora& p, const float* desviaciones) {
+  // The air: the partitions' sum, then the base and outdoor-air loads.
+  float S = 0.0f;
+  for (int k = 0; k < p.particiones; ++k) S += p.ua[k] * desviaciones[p.otras[k]];
+  float c = p.cargaBase + S;
+  c += p.cargaAire;
+  // The recursion, then the control within the set points and capacities.
+  const float Tref = p.Tref;
+  float x = c;
+  float dv = p.sumaDesviacion(p.w0, x, p.nw, p.pw, p.ng, p.pg) / p.g0;
+  std::uint8_t control = 0;
+  if (p.ventilador) {
+    const float Tl = Tref + dv;
+    const auto limitar = [&](float Tc, float P) {
+      control = 1;
+      dv = Tc - Tref;
+      x = p.sumaExtraccion(p.g0, dv, p.ng, p.pg, p.nw, p.pw);
+      if (std::fabs(x - c) > std::fabs(P)) {
+        x = P + c;
+        dv = p.sumaDesviacion(p.w0, x, p.nw, p.pw, p.ng, p.pg) / p.g0;
+        if (P == 0.0f) control = 0;
+      }
+    };
+    if (Tl < p.Tcal)
+      limitar(p.Tcal, p.Pcal);
+    else if (Tl > p.Tenf)
+      limitar(p.Tenf, p.Penf);
+  }
+  *p.carga = c;
+  *p.cargaMasAporte = x;
+  *p.desviacion = dv;
+  *p.controlada = control;
+  *p.temperatura = Tref + dv;
+  *p.extraccion = c - x;
 }
 
 // H. Warm-up

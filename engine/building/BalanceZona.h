@@ -125,6 +125,37 @@ class BalanceZona : public DatosZona {
     return horaRepetibleSegun(reiniciosAntes, fila);
   }
   int dameReinicios() const { return reinicios_; }
+  // A later pass of an hour of a zone of its own weighting factors with
+  // partitions, on what the hour's first pass took: where the pass writes,
+  // the partitions' conductances and other zones, the hour's base and air
+  // loads, the recursion's coefficients of lag 0 and past terms, and the
+  // systems' set points and capacities.  resolverPasada makes the same
+  // operations in the same order as resolverHora's later pass, and gives
+  // the same values to the bit.
+  struct PasadaHora {
+    int t = -1;  // the hour it is of; -1 none
+    float *carga = nullptr, *cargaMasAporte = nullptr, *desviacion = nullptr, *temperatura = nullptr,
+          *extraccion = nullptr;
+    std::uint8_t* controlada = nullptr;
+    const float* ua = nullptr;
+    const int* otras = nullptr;
+    int particiones = 0;
+    float cargaBase = 0.0f, cargaAire = 0.0f, w0 = 0.0f, g0 = 0.0f;
+    int nw = 0, ng = 0;
+    const float *pw = nullptr, *pg = nullptr;
+    float (*sumaDesviacion)(float, float, int, const float*, int, const float*) = nullptr;
+    float (*sumaExtraccion)(float, float, int, const float*, int, const float*) = nullptr;
+    float Tref = 0.0f, Tcal = 0.0f, Tenf = 0.0f, Pcal = 0.0f, Penf = 0.0f;
+    bool ventilador = false;
+    float base = 0.0f;  // the caller's: the base temperature its blend takes
+  };
+  // After the first pass of hour t: fills p for the hour's later passes and
+  // returns true, or returns false (p.t = -1) when they take resolverHora
+  // (peak-load runs, fixed factors, ventilated elements, air from other
+  // zones, no partitions, or anything not taken by the first pass).  p
+  // stands while no other pass of the zone runs.
+  bool tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p);
+  static void resolverPasada(const PasadaHora& p, const float* desviaciones);
   // Whether the zone has ventilated (Trombe) elements.
   bool tieneVentilados() { return !ventilados().empty(); }
   void cerrarResultados();
@@ -227,6 +258,8 @@ class BalanceZona : public DatosZona {
   const std::vector<Particion>& particiones();
   std::vector<Elemento*> ventilados_;
   std::vector<Particion> particiones_;
+  // The partitions' other zones as the later passes read them.
+  std::vector<int> otrasPasada_;
   const Elemento* const* ventiladosDe_ = nullptr;
   // The elements as the breakdown of the loads takes them: area, class
   // (windows 4) and whether the element is a Trombe wall whose gap air comes

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <bit>
 #include <random>
 
@@ -175,6 +176,7 @@ class BalanceZonaTest : public pruebas::EntradaMotor {
 
   // A zone's flows at half an air change, 0.01 m3/s from zone 1 and a base
   // load of 100 W every hour.
+  BalanceZona& zonaConParticion(BalanceZona& otra, bool aire);
   void conAireDeOtraZona(BalanceZona& z) {
     z.leerCaudales(fila);
     z.ponInfiltracion(0.5f);
@@ -906,6 +908,22 @@ TEST_F(BalanceZonaTest, AnHoursAirTermsAreThoseWorkedOutAfresh) {
   entorno.zonas.clear();
 }
 
+// An own-factor zone with a partition to `otra` (zone 1), and with air from
+// it when aire, its loads taken.
+BalanceZona& BalanceZonaTest::zonaConParticion(BalanceZona& otra, bool aire) {
+  BalanceZona& z = caja();
+  otra.crearSeries(horas, co->temperatura.data());
+  entorno.zonas = {&z, &otra};
+  anadir(z, "\"P\"", 10.0f, 1).codigos = {-1, -2};
+  z.leerCaudales(fila);
+  if (aire) fila.desdeZona(1).assign(horas, 0.01f);
+  z.ponInfiltracion(0.5f);
+  z.calcularCaudalesAnuales(horas, fila);
+  z.calcularCargas();
+  z.pesoForjado = 0.0f;  // own factors: the class's stand in for them
+  return z;
+}
+
 // With its own weighting factors a zone's later passes of an hour keep what
 // its first pass took (the hour's air, the recursion's past terms): each
 // must give what a pass that takes all again gives, over hours, held and
@@ -922,17 +940,8 @@ TEST_F(BalanceZonaTest, LaterPassesOfAnHourGiveWhatAFirstPassGives) {
       cs->potenciaCalefaccion[t] = t % 3 == 0 ? 40.0f : 4000.0f;  // short of the set point, or not
       co->temperatura[t] = 18.0f + 0.3f * static_cast<float>(t % 24);
     }
-    BalanceZona& z = caja();
     BalanceZona otra(contexto);
-    otra.crearSeries(horas, co->temperatura.data());
-    entorno.zonas = {&z, &otra};
-    anadir(z, "\"P\"", 10.0f, 1).codigos = {-1, -2};
-    z.leerCaudales(fila);
-    if (aire) fila.desdeZona(1).assign(horas, 0.01f);
-    z.ponInfiltracion(0.5f);
-    z.calcularCaudalesAnuales(horas, fila);
-    z.calcularCargas();
-    z.pesoForjado = 0.0f;  // own factors: the class's stand in for them
+    BalanceZona& z = zonaConParticion(otra, aire);
     float fraccion = 0.0f;
     const auto hora = [&](int t) {
       const float pasadas[] = {1.5f, -3.0f, 0.25f * static_cast<float>(t % 7) - 1.0f};
@@ -960,6 +969,67 @@ TEST_F(BalanceZonaTest, LaterPassesOfAnHourGiveWhatAFirstPassGives) {
       for (int t = 0; t < 40; ++t) EXPECT_EQ(guardadas[s][t], tomadas[s][t]) << "hour " << t;
     }
   }
+}
+
+// The building runs an own-factor zone's later passes of an hour from what
+// its first pass left (resolverPasada): each must give what resolverHora's
+// later pass gives, to the bit, over held and free hours, with capacities
+// short of the set point or of none, and the warm-up's blend in between.  A
+// zone with air from another zone keeps resolverHora.
+TEST_F(BalanceZonaTest, LaterPassesFromTheFirstPassGiveWhatTheZoneGives) {
+  const auto correr = [&](bool deLaPrimera, bool aire, int& tomadas) {
+    iniciar("");
+    std::fill(co->equiposSensible.begin(), co->equiposSensible.end(), 10.0f);
+    std::fill(cs->consignaCalefaccion.begin(), cs->consignaCalefaccion.end(), 21.0f);
+    std::fill(cs->consignaRefrigeracion.begin(), cs->consignaRefrigeracion.end(), 23.0f);
+    for (int t = 0; t < horas; ++t) {
+      cs->ventilador[t] = t % 11 == 5 ? 0.0f : 1.0f;
+      // Short of the set point, of no capacity at all, or not short.
+      cs->potenciaCalefaccion[t] = t % 3 == 0 ? 40.0f : (t % 5 == 1 ? 0.0f : 4000.0f);
+      cs->potenciaRefrigeracion[t] = t % 4 == 0 ? -30.0f : -4000.0f;
+      co->temperatura[t] = 18.0f + 0.3f * static_cast<float>(t % 24);
+    }
+    BalanceZona otra(contexto);
+    BalanceZona& z = zonaConParticion(otra, aire);
+    BalanceZona::PasadaHora p;
+    const auto hora = [&](int t) {
+      // The other zone's deviations over the passes: warm, cold, and around.
+      const float pasadas[] = {1.37f, -2.91f, 0.23f * static_cast<float>(t % 7) - 1.1f, 3.7f, -0.53f};
+      float desviaciones[2] = {0.0f, 0.0f};
+      for (int k = 0; k < 5; ++k) {
+        desviaciones[1] = pasadas[k];
+        if (k > 0 && deLaPrimera && p.t == t) {
+          BalanceZona::resolverPasada(p, desviaciones);
+          continue;
+        }
+        z.resolverHora(k == 0, t, 2, fila, desviaciones);
+        if (k == 0 && z.tomarPasadaHora(t, fila, p)) ++tomadas;
+      }
+    };
+    for (int t = 0; t < 30; ++t) hora(t);
+    z.mezclarHistoria(0.6f);
+    for (int t = 0; t < 40; ++t) hora(t);
+    std::vector<std::vector<float>> series{z.temperatura, z.carga, z.extraccion, z.desviacion, z.cargaMasAporte,
+                                           std::vector<float>(z.controlada.begin(), z.controlada.end())};
+    entorno.zonas.clear();
+    return series;
+  };
+  int tomadas = 0;
+  const auto zona = correr(false, false, tomadas);
+  const auto rapidas = correr(true, false, tomadas);
+  EXPECT_EQ(tomadas, 2 * 70);  // every hour's later passes ran from the first
+  for (std::size_t s = 0; s < zona.size(); ++s) {
+    SCOPED_TRACE(s);
+    for (int t = 0; t < 40; ++t)
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(rapidas[s][t]), std::bit_cast<std::uint32_t>(zona[s][t])) << "hour " << t;
+  }
+  // Both set points and both limits were reached, held and not.
+  const std::vector<float>& controlada = zona[5];
+  EXPECT_GT(std::count(controlada.begin(), controlada.begin() + 40, 1.0f), 5);
+  EXPECT_GT(std::count(controlada.begin(), controlada.begin() + 40, 0.0f), 5);
+  tomadas = 0;
+  correr(true, true, tomadas);
+  EXPECT_EQ(tomadas, 0);
 }
 
 TEST_F(BalanceZonaTest, VentilatedElementsAddTheirFluxesToTheLoadKeptBeforeTheHour) {
