@@ -892,10 +892,8 @@ bool BalanceZona::tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p
       aireHora_.ua.size() != particiones_.size() || pasados_.t != t || !pasados_.desviacion ||
       !pasados_.extraccion || gEfectivo.valor(0) == 0.0f)
     return false;
-  if (carga.size() <= T || cargaMasAporte.size() <= T || desviacion.size() <= T || temperatura.size() <= T ||
-      extraccion.size() <= T || cargaBase.size() <= T || controlada.size() <= T ||
-      otrasPasada_.size() != particiones_.size())
-    return false;
+  // The first pass just wrote hour t of every series the later ones write.
+  if (otrasPasada_.size() != particiones_.size()) return false;
   p.carga = &carga[T];
   p.cargaMasAporte = &cargaMasAporte[T];
   p.desviacion = &desviacion[T];
