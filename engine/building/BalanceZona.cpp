@@ -137,6 +137,7 @@ float BalanceZona::conductanciaExterior() const {
 void BalanceZona::restablecerClaseLigera() {
   ++reinicios_;
   pasados_.t = -1;
+  pasada_.t = -1;
   for (Coeficientes* c : {&w, &vConduccion, &vRadiante, &vIluminacion, &g, &gEfectivo, &vPropio1,
                           &vPropio2})
     std::fill(c->c.begin(), c->c.end(), 0.0f);
@@ -503,6 +504,17 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
   sumarAireExterior(t, fila, desviaciones);
   const auto hora = [&] { calcularHora(t, hora_.Tref, hora_.Tcal, hora_.Tenf, hora_.Pcal, hora_.Penf); };
   if (ventilados.empty()) {
+    // With its own factors the first pass takes what the later ones run
+    // from (the past terms first, as the recursion would) and runs as they
+    // do; the past terms read no value of hour t.
+    if (primera) {
+      pasada_.t = -1;
+      if (pesoForjado == 0.0f && gEfectivo.valor(0) != 0.0f && terminosPasados(t) &&
+          tomarPasadaHora(t, fila, pasada_)) {
+        controlarPasada(pasada_, carga[t]);
+        return;
+      }
+    }
     hora();
     return;
   }
@@ -998,10 +1010,8 @@ bool BalanceZona::tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p
       aireHora_.ua.size() != particiones_.size() || pasados_.t != t || !pasados_.desviacion ||
       !pasados_.extraccion || gEfectivo.valor(0) == 0.0f)
     return false;
-  if (carga.size() <= T || cargaMasAporte.size() <= T || desviacion.size() <= T || temperatura.size() <= T ||
-      extraccion.size() <= T || cargaBase.size() <= T || controlada.size() <= T ||
-      otrasPasada_.size() != particiones_.size())
-    return false;
+  // The passes write hour t of the series where calcularHora does.
+  if (otrasPasada_.size() != particiones_.size()) return false;
   p.carga = &carga[T];
   p.cargaMasAporte = &cargaMasAporte[T];
   p.desviacion = &desviacion[T];
@@ -1037,7 +1047,12 @@ void BalanceZona::resolverPasada(const PasadaHora& p, const float* desviaciones)
   for (int k = 0; k < p.particiones; ++k) S += p.ua[k] * desviaciones[p.otras[k]];
   float c = p.cargaBase + S;
   c += p.cargaAire;
-  // The recursion, then the control within the set points and capacities.
+  controlarPasada(p, c);
+}
+
+// The recursion, then the control within the set points and capacities, as
+// calcularHora makes them.
+[[gnu::always_inline]] inline void BalanceZona::controlarPasada(const PasadaHora& p, float c) {
   const float Tref = p.Tref;
   float x = c;
   float dv = p.sumaDesviacion(p.w0, x, p.nw, p.pw, p.ng, p.pg) / p.g0;
@@ -1070,6 +1085,7 @@ void BalanceZona::resolverPasada(const PasadaHora& p, const float* desviaciones)
 // H. Warm-up
 float BalanceZona::mezclarHistoria(float f) {
   pasados_.t = -1;
+  pasada_.t = -1;
   const int N = numeroHoras();
   const int nw = std::min(w.n, 24), ng = std::min(g.n, 24);
   float cambio = 0.0f;

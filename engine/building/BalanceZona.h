@@ -149,12 +149,12 @@ class BalanceZona : public DatosZona {
     bool ventilador = false;
     float base = 0.0f;  // the caller's: the base temperature its blend takes
   };
-  // After the first pass of hour t: fills p for the hour's later passes and
-  // returns true, or returns false (p.t = -1) when they take resolverHora
-  // (peak-load runs, fixed factors, ventilated elements, air from other
-  // zones, no partitions, or anything not taken by the first pass).  p
-  // stands while no other pass of the zone runs.
-  bool tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p);
+  // After the first pass of hour t (resolverHora with primera), what its
+  // later passes run from, or null when they take resolverHora (peak-load
+  // runs, fixed factors, ventilated elements, air from other zones, no
+  // partitions, or anything the first pass did not take).  It stands while
+  // no other pass of the zone runs.
+  const PasadaHora* pasadaHora(int t) const { return pasada_.t == t ? &pasada_ : nullptr; }
   static void resolverPasada(const PasadaHora& p, const float* desviaciones);
   // Whether the zone has ventilated (Trombe) elements.
   bool tieneVentilados() { return !ventilados().empty(); }
@@ -260,6 +260,12 @@ class BalanceZona : public DatosZona {
   std::vector<Particion> particiones_;
   // The partitions' other zones as the later passes read them.
   std::vector<int> otrasPasada_;
+  // The hour's later passes (pasadaHora), taken at its first: p.t = -1 when
+  // they take resolverHora.
+  PasadaHora pasada_;
+  bool tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p);
+  // A pass's recursion and control from the air's load c of the hour.
+  static void controlarPasada(const PasadaHora& p, float c);
   const Elemento* const* ventiladosDe_ = nullptr;
   // The elements as the breakdown of the loads takes them: area, class
   // (windows 4) and whether the element is a Trombe wall whose gap air comes

@@ -277,7 +277,9 @@ void Edificio::simular(Progreso* barra) {
         resuelta[static_cast<std::size_t>(i)] = z->horaRepetible(reinicios, fila) ? 1 : 0;
         if (primera) {
           p.t = -1;
-          if (!resuelta[static_cast<std::size_t>(i)] && z->tomarPasadaHora(h, fila, p)) {
+          const BalanceZona::PasadaHora* q = resuelta[static_cast<std::size_t>(i)] ? nullptr : z->pasadaHora(h);
+          if (q) {
+            p = *q;
             p.base = temperaturaBase(*z, h);
             ++tomadas;
           }

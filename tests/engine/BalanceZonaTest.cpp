@@ -1003,7 +1003,10 @@ TEST_F(BalanceZonaTest, LaterPassesFromTheFirstPassGiveWhatTheZoneGives) {
           continue;
         }
         z.resolverHora(k == 0, t, 2, fila, desviaciones);
-        if (k == 0 && z.tomarPasadaHora(t, fila, p)) ++tomadas;
+        if (k == 0 && z.pasadaHora(t)) {
+          p = *z.pasadaHora(t);
+          ++tomadas;
+        }
       }
     };
     for (int t = 0; t < 30; ++t) hora(t);
