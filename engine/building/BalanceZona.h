@@ -14,6 +14,7 @@
 // building's set-up; the building and the solar service are reached through
 // EntornoZona.  Failures stop the run through Global2::error.
 #include <array>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 #include <vector>
@@ -133,6 +134,37 @@ class BalanceZona : public DatosZona {
     return horaRepetibleSegun(reiniciosAntes, fila);
   }
   int dameReinicios() const { return reinicios_; }
+  // A later pass of an hour of a zone of its own weighting factors with
+  // partitions, on what the hour's first pass took: where the pass writes,
+  // the partitions' conductances and other zones, the hour's base and air
+  // loads, the recursion's coefficients of lag 0 and past terms, and the
+  // systems' set points and capacities.  resolverPasada makes the same
+  // operations in the same order as resolverHora's later pass, and gives
+  // the same values to the bit.
+  struct PasadaHora {
+    int t = -1;  // the hour it is of; -1 none
+    float *carga = nullptr, *cargaMasAporte = nullptr, *desviacion = nullptr, *temperatura = nullptr,
+          *extraccion = nullptr;
+    std::uint8_t* controlada = nullptr;
+    const float* ua = nullptr;
+    const int* otras = nullptr;
+    int particiones = 0;
+    float cargaBase = 0.0f, cargaAire = 0.0f, w0 = 0.0f, g0 = 0.0f;
+    int nw = 0, ng = 0;
+    const float *pw = nullptr, *pg = nullptr;
+    float (*sumaDesviacion)(float, float, int, const float*, int, const float*) = nullptr;
+    float (*sumaExtraccion)(float, float, int, const float*, int, const float*) = nullptr;
+    float Tref = 0.0f, Tcal = 0.0f, Tenf = 0.0f, Pcal = 0.0f, Penf = 0.0f;
+    bool ventilador = false;
+    float base = 0.0f;  // the caller's: the base temperature its blend takes
+  };
+  // After the first pass of hour t (resolverHora with primera), what its
+  // later passes run from, or null when they take resolverHora (peak-load
+  // runs, fixed factors, ventilated elements, air from other zones, no
+  // partitions, or anything the first pass did not take).  It stands while
+  // no other pass of the zone runs.
+  const PasadaHora* pasadaHora(int t) const { return pasada_.t == t ? &pasada_ : nullptr; }
+  static void resolverPasada(const PasadaHora& p, const float* desviaciones);
   // Whether the zone has ventilated (Trombe) elements.
   bool tieneVentilados() { return !ventilados().empty(); }
   void cerrarResultados();
@@ -214,11 +246,42 @@ class BalanceZona : public DatosZona {
     Elemento* elemento;
     int otra;
   };
-  void clasificarElementos();
+  // The transmittance-area products of the partitions (as classified) at
+  // the interior films h, into aireHora_.ua, and their sum in their order.
+  float conductanciaParticiones(float h);
+  float tomarConductancias(float h);  // the same worked out, and kept when it may be
+  // Times the elements were classified; whether every partition is a
+  // layered wall of exactly the layered or the plain kind (whose product
+  // reads only its area, its U and the films); and the products kept for a
+  // classification, with the bits of the films h and of each partition's
+  // area and U they were taken with (clasificacion -1: none kept).
+  int clasificaciones_ = 0;
+  bool particionesFijas_ = false;
+  struct ConductanciasParticiones {
+    int clasificacion = -1;
+    std::uint32_t h = 0;
+    float suma = 0.0f;
+    std::vector<std::array<std::uint32_t, 2>> claves;
+  };
+  ConductanciasParticiones conductancias_;
+  // Each partition's area and U, bits (the layered kinds alone).
+  std::array<std::uint32_t, 2> claveParticion(std::size_t p) const;
+  void clasificarElementos() {
+    if (ventiladosDe_ != elementos.data() || ventiladosCuantos_ != elementos.size()) reclasificarElementos();
+  }
+  void reclasificarElementos();
   const std::vector<Elemento*>& ventilados();
   const std::vector<Particion>& particiones();
   std::vector<Elemento*> ventilados_;
   std::vector<Particion> particiones_;
+  // The partitions' other zones as the later passes read them.
+  std::vector<int> otrasPasada_;
+  // The hour's later passes (pasadaHora), taken at its first: p.t = -1 when
+  // they take resolverHora.
+  PasadaHora pasada_;
+  bool tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p);
+  // A pass's recursion and control from the air's load c of the hour.
+  static void controlarPasada(const PasadaHora& p, float c);
   const Elemento* const* ventiladosDe_ = nullptr;
   // The elements as the breakdown of the loads takes them: area, class
   // (windows 4) and whether the element is a Trombe wall whose gap air comes
@@ -269,14 +332,16 @@ class BalanceZona : public DatosZona {
   void prepararAireHora(int t, FilaCaudales& fila);
   // The air-flow sum of an hour (its flows at its own volumetric heat
   // capacity) as last taken, by hour modulo their number; it stands while
-  // the row and that hour's outdoor air are the same.
+  // the row, its number of flows between zones and that hour's outdoor air
+  // are the same.
   struct SumaAire {
     int hora = -1;
-    const FilaCaudales* fila = nullptr;
-    std::size_t zonas = 0;
     float V = 0.0f, suma = 0.0f;
   };
-  std::vector<SumaAire> sumasAire_;
+  std::array<SumaAire, 32> sumasAire_{};
+  // The row and its number of inter-zone flows the kept sums are of.
+  const FilaCaudales* filaSumas_ = nullptr;
+  std::size_t zonasSumas_ = 0;
   // What every pass of hour `t` reads and no pass changes, taken at its
   // first pass (with the elements' classification): whether the run is a
   // peak-load one, the reference temperature and the systems' set points,
@@ -303,6 +368,10 @@ class BalanceZona : public DatosZona {
  public:
   using SumaPasados = float (*)(float c0, float x0, int na, const float* pa, int nb, const float* pb);
   static SumaPasados sumaPasados(int na, int nb);
+  // The past products themselves: p[i] = c[i] x(t - i) for i in [1, n), x
+  // the series with its history (index k: hour -k; 0 past its end).
+  static void productosPasados(float* p, const float* c, int n, const std::vector<float>& serie,
+                               const std::vector<float>& historia, int t);
 
  private:
   struct TerminosPasados {

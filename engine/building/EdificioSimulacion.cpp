@@ -213,6 +213,12 @@ void Edificio::simular(Progreso* barra) {
   // outdoor air, takes it again at every pass.
   std::vector<char> ventilada(static_cast<std::size_t>(n), 0);
   for (const auto& [i, z] : simuladas) ventilada[static_cast<std::size_t>(i)] = z->tieneVentilados() ? 1 : 0;
+  // What an hour's first pass leaves for a zone's later passes (own factors
+  // with partitions): they run from it, giving what resolverHora gives.
+  std::vector<BalanceZona::PasadaHora> pasadas(static_cast<std::size_t>(n));
+  std::vector<std::size_t> enSimuladas, enOrden;
+  for (const auto& [i, z] : simuladas) enSimuladas.push_back(static_cast<std::size_t>(i));
+  for (const auto& [i, z] : orden) enOrden.push_back(static_cast<std::size_t>(i));
   for (int h = 0; h < N; ++h) {
     if (barra && (h == N / 3 || h == 2 * N / 3)) pasos.paso();
     // Warm-up: hours 0 to 24 are run again while the zones' histories settle
@@ -237,9 +243,13 @@ void Edificio::simular(Progreso* barra) {
     for (int k = 0; k < K; ++k) {
       const float a = static_cast<float>(k + 1) / static_cast<float>(K);
       const bool primera = k == 0;
-      for (const auto& [i, z] : simuladas)
-        d[static_cast<std::size_t>(i)] = (1.0f - a) * d[static_cast<std::size_t>(i)] +
-                                         a * (z->dameTemperaturaReferencia(h, puntaHora) - temperaturaBase(*z, h));
+      for (const auto& [i, z] : simuladas) {
+        const BalanceZona::PasadaHora& p = pasadas[static_cast<std::size_t>(i)];
+        const bool tomada = !primera && p.t == h;
+        const float Tr = tomada ? *p.temperatura : z->dameTemperaturaReferencia(h, puntaHora);
+        const float Tb = tomada ? p.base : temperaturaBase(*z, h);
+        d[static_cast<std::size_t>(i)] = (1.0f - a) * d[static_cast<std::size_t>(i)] + a * (Tr - Tb);
+      }
       // A zone whose pass gave what another pass would give again is left
       // as it stands for the hour's remaining passes; its deviation above
       // still blends for the zones that read it.  The outdoor air of an
@@ -248,10 +258,15 @@ void Edificio::simular(Progreso* barra) {
       // When every zone is so, no zone reads the deviations (one that reads
       // them never is), and the hour is done.
       if (primera) std::fill(resuelta.begin(), resuelta.end(), char(0));
-      std::size_t resueltas = 0;
+      std::size_t resueltas = 0, tomadas = 0;
       for (const auto& [i, z] : orden) {
         if (resuelta[static_cast<std::size_t>(i)]) {
           ++resueltas;
+          continue;
+        }
+        BalanceZona::PasadaHora& p = pasadas[static_cast<std::size_t>(i)];
+        if (!primera && p.t == h) {  // never repeatable
+          BalanceZona::resolverPasada(p, d.data());
           continue;
         }
         FilaCaudales& fila = caudales[static_cast<std::size_t>(i)];
@@ -260,9 +275,31 @@ void Edificio::simular(Progreso* barra) {
         if (ventilada[static_cast<std::size_t>(i)]) z->calcularCaudales(h, fila, &fraccion);
         z->resolverHora(primera, h, n, fila, d.data());
         resuelta[static_cast<std::size_t>(i)] = z->horaRepetible(reinicios, fila) ? 1 : 0;
+        if (primera) {
+          p.t = -1;
+          const BalanceZona::PasadaHora* q = resuelta[static_cast<std::size_t>(i)] ? nullptr : z->pasadaHora(h);
+          if (q) {
+            p = *q;
+            p.base = temperaturaBase(*z, h);
+            ++tomadas;
+          }
+        }
         resueltas += static_cast<std::size_t>(resuelta[static_cast<std::size_t>(i)]);
       }
       if (resueltas == orden.size()) break;
+      // Every zone's later passes run from what its first pass took (none
+      // is repeatable): the same blend and passes as above, by themselves.
+      if (tomadas == orden.size()) {
+        for (int k2 = k + 1; k2 < K; ++k2) {
+          const float a2 = static_cast<float>(k2 + 1) / static_cast<float>(K);
+          for (const std::size_t i : enSimuladas) {
+            const BalanceZona::PasadaHora& p = pasadas[i];
+            d[i] = (1.0f - a2) * d[i] + a2 * (*p.temperatura - p.base);
+          }
+          for (const std::size_t i : enOrden) BalanceZona::resolverPasada(pasadas[i], d.data());
+        }
+        break;
+      }
     }
   }
 

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <algorithm>
 #include <bit>
 #include <random>
 
@@ -23,6 +24,7 @@
 #include "engine/envelope/Elemento.h"
 #include "engine/envelope/Marco.h"
 #include "engine/envelope/Muro1D.h"
+#include "engine/envelope/MuroCapas.h"
 #include "engine/envelope/Underground.h"
 #include "engine/envelope/Ventana.h"
 #include "engine/envelope/Vidrio.h"
@@ -180,6 +182,7 @@ class BalanceZonaTest : public pruebas::EntradaMotor {
 
   // A zone's flows at half an air change, 0.01 m3/s from zone 1 and a base
   // load of 100 W every hour.
+  BalanceZona& zonaConParticion(BalanceZona& otra, bool aire);
   void conAireDeOtraZona(BalanceZona& z) {
     z.leerCaudales(fila);
     z.ponInfiltracion(0.5f);
@@ -898,6 +901,165 @@ TEST(SumaPasados, ComoLaSumaEnOrden) {
       }
 }
 
+// The recursion's past products, four lags at a time: each must be the
+// coefficient times that lag's value (in the series, in its history before
+// hour 0, 0 past the history's end) to the bit, for every length, hour and
+// history length (signed zeros among the values).
+TEST(ProductosPasados, CadaRetardoPorSuCoeficiente) {
+  std::mt19937 azar(56);
+  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  for (const int H : {0, 3, 23, 24})
+    for (int n = 0; n <= 24; ++n)
+      for (int t = 0; t <= 30; ++t) {
+        std::vector<float> c(24), serie(40), historia(static_cast<std::size_t>(H));
+        for (float& v : c) v = u(azar) * 50.0f;
+        for (float& v : serie) v = u(azar) * 300.0f;
+        for (float& v : historia) v = u(azar) * 3.0f;
+        serie[static_cast<std::size_t>(t) / 2] = -0.0f;
+        float p[24];
+        std::fill(std::begin(p), std::end(p), 7.0f);
+        BalanceZona::productosPasados(p, c.data(), n, serie, historia, t);
+        for (int i = 1; i < n; ++i) {
+          const int k = i - t;
+          const float x = k <= 0 ? serie[static_cast<std::size_t>(t - i)] : k < H ? historia[static_cast<std::size_t>(k)] : 0.0f;
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(p[i]), std::bit_cast<std::uint32_t>(c[i] * x))
+              << "n " << n << " t " << t << " history " << H << " lag " << i;
+        }
+        for (int i = std::max(n, 1); i < 24; ++i) ASSERT_EQ(p[i], 7.0f) << "n " << n << " lag " << i;
+      }
+}
+
+// With its own weighting factors a zone's hour takes the partitions' products
+// and the past hours' air sums it kept: every hour's air-temperature
+// coefficients and air load must be those worked out afresh (by a zone that
+// keeps nothing, and by the coefficients' definition), bit for bit, while a
+// layered partition's U and another's area, the interior films, the
+// partitions (one of a kind whose U then changes), the flows between zones
+// and a past hour's outdoor air change.
+TEST_F(BalanceZonaTest, AnHoursAirTermsAreThoseWorkedOutAfresh) {
+  co->pesoMobiliario = 9.0f;  // furniture: C = 4 W/m2K
+  for (int t = 0; t < horas; ++t) {
+    co->temperatura[t] = 18.0f + 0.3f * static_cast<float>(t % 24);
+    entorno.exterior[t] = 2.0f + 0.7f * static_cast<float>(t % 17);
+  }
+  std::fill(cs->consignaCalefaccion.begin(), cs->consignaCalefaccion.end(), 21.0f);
+  cs->temperaturaRecuperacion = -50.0f;  // heat recovery on every warm enough hour
+  cs->eficienciaRecuperacion = 0.6f;
+  const auto capas = [&](float U, float A) {
+    auto m = std::make_unique<motor::MuroCapas>(contexto);
+    m->numConexiones = 2;
+    m->codigos = {-1, -2};
+    m->areas = {A, A};
+    m->transmitancia = U;
+    return m;
+  };
+  struct Zona {
+    std::unique_ptr<BalanceZona> z;
+    std::vector<std::unique_ptr<Elemento>> propios;
+    FilaCaudales fila;
+  };
+  BalanceZona otra(contexto);
+  const auto montar = [&](Zona& r) {
+    BalanceZona& z = caja();
+    r.z = std::move(zona);
+    r.propios.push_back(std::move(muro));
+    r.propios.push_back(capas(1.2f, 12.0f));
+    r.propios.push_back(capas(0.6f, 4.0f));
+    for (std::size_t e = 1; e < r.propios.size(); ++e) {
+      z.elementos.push_back(r.propios[e].get());
+      z.claseElemento.push_back(1);
+      z.azimutElemento.push_back(0.0f);
+    }
+    z.pesoForjado = 0.0f;
+    z.leerCaudales(r.fila);
+    z.ponInfiltracion(0.5f);
+    z.calcularCaudalesAnuales(horas, r.fila);
+    r.fila.desdeZona(1).assign(horas, 0.01f);
+    z.cargaBase.assign(horas, 100.0f);
+  };
+  Zona a, b;
+  montar(a);
+  montar(b);
+  entorno.zonas = {a.z.get(), &otra, &otra};
+  // The coefficients by their definition, the sums of each hour from its own flows.
+  const auto definicion = [&](BalanceZona& z, const FilaCaudales& fila, int t) {
+    const float h = defectos_->hcint + defectos_->hrint;
+    float Ui = 0.0f;
+    for (Elemento* e : z.elementos)
+      if (e->codigos[0] < 0 && e->codigos[1] < 0) {
+        float ua = 0.0f;
+        e->dameTransmitanciaArea(&ua, h, h);
+        Ui += ua;
+      }
+    const auto suma = [&](int hora) {
+      if (hora < 0) hora += 24;
+      const float V = fila.exterior[hora];
+      const float r = global_->densidadAire(z.dameTemperaturaImpulsion(hora, entorno.exterior[hora], co->temperatura[hora], V));
+      float f = r * V;
+      for (const auto& [k, serie] : fila.entreZonas) f += r * serie[hora];
+      return f;
+    };
+    const float CA = co->pesoMobiliario * defectos_->furnCp / defectos_->deltat * z.area;
+    const int nw = std::max(z.w.n, 1);
+    std::vector<float> ge(static_cast<std::size_t>(std::max({z.g.n, nw + 1, 3})), 0.0f);
+    std::copy_n(z.g.c.begin(), z.g.n, ge.begin());
+    const auto wk = [&](int k) { return k == 0 ? 1.0f : z.w.valor(k); };
+    for (int k = 0; k < nw; ++k) ge[k] += wk(k) * (Ui + suma(t - k));
+    for (int k = 0; k <= nw; ++k) ge[k] += (wk(k) - (k > 0 ? wk(k - 1) : 0.0f)) * CA;
+    return ge;
+  };
+  const auto bits = [](const std::vector<float>& v, std::size_t n) {
+    std::vector<std::uint32_t> r;
+    for (std::size_t i = 0; i < n; ++i) r.push_back(std::bit_cast<std::uint32_t>(v[i]));
+    return r;
+  };
+  float desviaciones[3] = {0.0f, 1.5f, -0.5f};
+  for (int t = 0; t < 60; ++t) {
+    SCOPED_TRACE(t);
+    for (Zona* r : {&a, &b}) {
+      BalanceZona& z = *r->z;
+      if (t == 15) static_cast<motor::MuroCapas&>(*r->propios[2]).transmitancia *= 1.5f;
+      if (t == 20) r->propios[1]->areas[0] *= 0.5f;
+      if (t == 35) {  // a partition of another kind, asked every hour
+        r->propios.push_back(std::make_unique<MuroEstacionario>(contexto, "\"P\"", 0.8f, 9.0f, -1, entorno.exterior.data()));
+        r->propios.back()->codigos = {-2, -1};
+        z.elementos.push_back(r->propios.back().get());
+        z.claseElemento.push_back(1);
+        z.azimutElemento.push_back(0.0f);
+      }
+      if (t == 40) static_cast<MuroEstacionario&>(*r->propios.back()).U *= 2.0f;
+      if (t == 45) r->fila.desdeZona(2).assign(horas, 0.02f);
+      if (t == 50) r->fila.exterior[49] *= 2.0f;
+    }
+    if (t == 25) defectos_->hcint += 0.5f;
+    b.z->calcularCaudalesAnuales(0, b.fila);  // b keeps nothing from the hours before
+    a.z->sumarAireExterior(t, a.fila, desviaciones);
+    b.z->sumarAireExterior(t, b.fila, desviaciones);
+    const std::size_t n = static_cast<std::size_t>(a.z->gEfectivo.n);
+    ASSERT_EQ(b.z->gEfectivo.n, a.z->gEfectivo.n);
+    EXPECT_EQ(bits(a.z->gEfectivo.c, n), bits(b.z->gEfectivo.c, n));
+    EXPECT_EQ(bits(a.z->gEfectivo.c, n), bits(definicion(*a.z, a.fila, t), n));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(a.z->carga[t]), std::bit_cast<std::uint32_t>(b.z->carga[t]));
+  }
+  entorno.zonas.clear();
+}
+
+// An own-factor zone with a partition to `otra` (zone 1), and with air from
+// it when aire, its loads taken.
+BalanceZona& BalanceZonaTest::zonaConParticion(BalanceZona& otra, bool aire) {
+  BalanceZona& z = caja();
+  otra.crearSeries(horas, co->temperatura.data());
+  entorno.zonas = {&z, &otra};
+  anadir(z, "\"P\"", 10.0f, 1).codigos = {-1, -2};
+  z.leerCaudales(fila);
+  if (aire) fila.desdeZona(1).assign(horas, 0.01f);
+  z.ponInfiltracion(0.5f);
+  z.calcularCaudalesAnuales(horas, fila);
+  z.calcularCargas();
+  z.pesoForjado = 0.0f;  // own factors: the class's stand in for them
+  return z;
+}
+
 // With its own weighting factors a zone's later passes of an hour keep what
 // its first pass took (the hour's air, the recursion's past terms): each
 // must give what a pass that takes all again gives, over hours, held and
@@ -914,17 +1076,8 @@ TEST_F(BalanceZonaTest, LaterPassesOfAnHourGiveWhatAFirstPassGives) {
       cs->potenciaCalefaccion[t] = t % 3 == 0 ? 40.0f : 4000.0f;  // short of the set point, or not
       co->temperatura[t] = 18.0f + 0.3f * static_cast<float>(t % 24);
     }
-    BalanceZona& z = caja();
     BalanceZona otra(contexto);
-    otra.crearSeries(horas, co->temperatura.data());
-    entorno.zonas = {&z, &otra};
-    anadir(z, "\"P\"", 10.0f, 1).codigos = {-1, -2};
-    z.leerCaudales(fila);
-    if (aire) fila.desdeZona(1).assign(horas, 0.01f);
-    z.ponInfiltracion(0.5f);
-    z.calcularCaudalesAnuales(horas, fila);
-    z.calcularCargas();
-    z.pesoForjado = 0.0f;  // own factors: the class's stand in for them
+    BalanceZona& z = zonaConParticion(otra, aire);
     float fraccion = 0.0f;
     const auto hora = [&](int t) {
       const float pasadas[] = {1.5f, -3.0f, 0.25f * static_cast<float>(t % 7) - 1.0f};
@@ -952,6 +1105,70 @@ TEST_F(BalanceZonaTest, LaterPassesOfAnHourGiveWhatAFirstPassGives) {
       for (int t = 0; t < 40; ++t) EXPECT_EQ(guardadas[s][t], tomadas[s][t]) << "hour " << t;
     }
   }
+}
+
+// The building runs an own-factor zone's later passes of an hour from what
+// its first pass left (resolverPasada): each must give what resolverHora's
+// later pass gives, to the bit, over held and free hours, with capacities
+// short of the set point or of none, and the warm-up's blend in between.  A
+// zone with air from another zone keeps resolverHora.
+TEST_F(BalanceZonaTest, LaterPassesFromTheFirstPassGiveWhatTheZoneGives) {
+  const auto correr = [&](bool deLaPrimera, bool aire, int& tomadas) {
+    iniciar("");
+    std::fill(co->equiposSensible.begin(), co->equiposSensible.end(), 10.0f);
+    std::fill(cs->consignaCalefaccion.begin(), cs->consignaCalefaccion.end(), 21.0f);
+    std::fill(cs->consignaRefrigeracion.begin(), cs->consignaRefrigeracion.end(), 23.0f);
+    for (int t = 0; t < horas; ++t) {
+      cs->ventilador[t] = t % 11 == 5 ? 0.0f : 1.0f;
+      // Short of the set point, of no capacity at all, or not short.
+      cs->potenciaCalefaccion[t] = t % 3 == 0 ? 40.0f : (t % 5 == 1 ? 0.0f : 4000.0f);
+      cs->potenciaRefrigeracion[t] = t % 4 == 0 ? -30.0f : -4000.0f;
+      co->temperatura[t] = 18.0f + 0.3f * static_cast<float>(t % 24);
+    }
+    BalanceZona otra(contexto);
+    BalanceZona& z = zonaConParticion(otra, aire);
+    BalanceZona::PasadaHora p;
+    const auto hora = [&](int t) {
+      // The other zone's deviations over the passes: warm, cold, and around.
+      const float pasadas[] = {1.37f, -2.91f, 0.23f * static_cast<float>(t % 7) - 1.1f, 3.7f, -0.53f};
+      float desviaciones[2] = {0.0f, 0.0f};
+      for (int k = 0; k < 5; ++k) {
+        desviaciones[1] = pasadas[k];
+        if (k > 0 && deLaPrimera && p.t == t) {
+          BalanceZona::resolverPasada(p, desviaciones);
+          continue;
+        }
+        z.resolverHora(k == 0, t, 2, fila, desviaciones);
+        if (k == 0 && z.pasadaHora(t)) {
+          p = *z.pasadaHora(t);
+          ++tomadas;
+        }
+      }
+    };
+    for (int t = 0; t < 30; ++t) hora(t);
+    z.mezclarHistoria(0.6f);
+    for (int t = 0; t < 40; ++t) hora(t);
+    std::vector<std::vector<float>> series{z.temperatura, z.carga, z.extraccion, z.desviacion, z.cargaMasAporte,
+                                           std::vector<float>(z.controlada.begin(), z.controlada.end())};
+    entorno.zonas.clear();
+    return series;
+  };
+  int tomadas = 0;
+  const auto zona = correr(false, false, tomadas);
+  const auto rapidas = correr(true, false, tomadas);
+  EXPECT_EQ(tomadas, 2 * 70);  // every hour's later passes ran from the first
+  for (std::size_t s = 0; s < zona.size(); ++s) {
+    SCOPED_TRACE(s);
+    for (int t = 0; t < 40; ++t)
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(rapidas[s][t]), std::bit_cast<std::uint32_t>(zona[s][t])) << "hour " << t;
+  }
+  // Both set points and both limits were reached, held and not.
+  const std::vector<float>& controlada = zona[5];
+  EXPECT_GT(std::count(controlada.begin(), controlada.begin() + 40, 1.0f), 5);
+  EXPECT_GT(std::count(controlada.begin(), controlada.begin() + 40, 0.0f), 5);
+  tomadas = 0;
+  correr(true, true, tomadas);
+  EXPECT_EQ(tomadas, 0);
 }
 
 TEST_F(BalanceZonaTest, VentilatedElementsAddTheirFluxesToTheLoadKeptBeforeTheHour) {
