@@ -156,9 +156,12 @@ TEST(SumasCrecientes, ComoElBucleLlano) {
       default: return std::ldexp(u(azar), exponente(azar));
     }
   };
+  // The bits of each sum; not-a-numbers all alike (which one a sum of two
+  // gives depends on the order the compiler gives the operands).
   const auto bits = [](const std::vector<float>& v) {
     std::vector<std::uint32_t> b(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i) b[i] = std::bit_cast<std::uint32_t>(v[i]);
+    for (std::size_t i = 0; i < v.size(); ++i)
+      b[i] = std::isnan(v[i]) ? 0x7fc00000u : std::bit_cast<std::uint32_t>(v[i]);
     return b;
   };
   std::vector<std::size_t> longitudes;
