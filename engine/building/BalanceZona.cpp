@@ -7,6 +7,8 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
+#include <typeinfo>
 #include <utility>
 
 #include "engine/input/CondicionesOperacionales.h"
@@ -20,6 +22,8 @@
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/envelope/Elemento.h"
 #include "engine/envelope/FuncTran.h"
+#include "engine/envelope/Muro1D.h"
+#include "engine/envelope/MuroCapas.h"
 
 namespace motor {
 
@@ -189,8 +193,10 @@ void BalanceZona::leerCaudales(FilaCaudales& fila) {
 }
 
 void BalanceZona::calcularCaudalesAnuales(int N, FilaCaudales& fila) {
-  // The year's flows are made again: no air-flow sum of the last ones stands.
-  sumasAire_.clear();
+  // The year's flows are made again: no air-flow sum of the last ones
+  // stands, nor a partition's product kept over the last year's hours.
+  filaSumas_ = nullptr;
+  conductancias_.clasificacion = -1;
   float fraccion = 0.0f;
   for (int t = 0; t < N && t < fila.horas(); ++t) calcularCaudales(t, fila, &fraccion);
 }
@@ -464,15 +470,17 @@ void BalanceZona::prepararHora(int t) {
   hora_.t = t;
   hora_.punta = esPunta();
   hora_.Tref = temperaturaReferencia(t);
-  static const std::vector<float> sinSistema;
-  const auto serie = [&](const std::vector<float> CondicionesSistemas::*s) -> const std::vector<float>& {
-    return sistemas ? sistemas->*s : sinSistema;
-  };
-  hora_.Tcal = valorSerie(serie(&CondicionesSistemas::consignaCalefaccion), t);
-  hora_.Tenf = valorSerie(serie(&CondicionesSistemas::consignaRefrigeracion), t);
-  hora_.Pcal = valorSerie(serie(&CondicionesSistemas::potenciaCalefaccion), t);
-  hora_.Penf = valorSerie(serie(&CondicionesSistemas::potenciaRefrigeracion), t);
-  hora_.ventilador = sistemas && valorSerie(sistemas->ventilador, t) != 0.0f;
+  if (!sistemas) {
+    hora_.Tcal = hora_.Tenf = hora_.Pcal = hora_.Penf = 0.0f;
+    hora_.ventilador = false;
+    return;
+  }
+  const CondicionesSistemas& s = *sistemas;
+  hora_.Tcal = valorSerie(s.consignaCalefaccion, t);
+  hora_.Tenf = valorSerie(s.consignaRefrigeracion, t);
+  hora_.Pcal = valorSerie(s.potenciaCalefaccion, t);
+  hora_.Penf = valorSerie(s.potenciaRefrigeracion, t);
+  hora_.ventilador = valorSerie(s.ventilador, t) != 0.0f;
 }
 
 void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila,
@@ -527,16 +535,21 @@ bool BalanceZona::horaRepetibleSegun(int reiniciosAntes, const FilaCaudales& fil
   return pesoForjado != 0.0f || (particiones_.empty() && fila.entreZonas.empty());
 }
 
-void BalanceZona::clasificarElementos() {
-  if (ventiladosDe_ == elementos.data() && ventiladosCuantos_ == elementos.size()) return;
+void BalanceZona::reclasificarElementos() {
   ventilados_.clear();
   particiones_.clear();
+  ++clasificaciones_;
+  particionesFijas_ = true;
   otrasPasada_.clear();
   for (Elemento* e : elementos) {
     if (e->esMuroTrombe) ventilados_.push_back(e);
     if (e->numConexiones < 2 || e->codigos[0] >= 0 || e->codigos[1] >= 0 || e->codigos[0] == e->codigos[1])
       continue;
     particiones_.push_back({e, -1 - (e->codigos[0] == codigo ? e->codigos[1] : e->codigos[0])});
+    // Walls of layers of exactly these two kinds keep their products; the
+    // others are asked every hour (a ground element works out its own, a
+    // window's glazing takes the films of the hour, other kinds may read more).
+    particionesFijas_ = particionesFijas_ && (typeid(*e) == typeid(MuroCapas) || typeid(*e) == typeid(Muro1D));
     otrasPasada_.push_back(particiones_.back().otra);
   }
   ventiladosDe_ = elementos.data();
@@ -652,23 +665,56 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
   carga[t] += aireHora_.cargaAire;
 }
 
-void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
-  const float C = (condiciones ? condiciones->pesoMobiliario : 0.0f) * contexto_->defectos->furnCp /
-                  contexto_->defectos->deltat;
-  const std::vector<Particion>& ps = particiones();
-  aireHora_.ua.resize(ps.size());
+[[gnu::always_inline]] inline std::array<std::uint32_t, 2> BalanceZona::claveParticion(std::size_t p) const {
+  const MuroCapas& m = static_cast<const MuroCapas&>(*particiones_[p].elemento);
+  return {std::bit_cast<std::uint32_t>(m.areas.empty() ? 0.0f : m.areas[0]), std::bit_cast<std::uint32_t>(m.transmitancia)};
+}
+
+[[gnu::always_inline]] inline float BalanceZona::conductanciaParticiones(float h) {
+  const ConductanciasParticiones& c = conductancias_;
+  if (c.clasificacion == clasificaciones_ && c.h == std::bit_cast<std::uint32_t>(h)) {
+    bool iguales = true;
+    for (std::size_t p = 0; p < particiones_.size(); ++p) {
+      const std::array<std::uint32_t, 2> k = claveParticion(p);
+      iguales = iguales && k[0] == c.claves[p][0] && k[1] == c.claves[p][1];
+    }
+    if (iguales) return c.suma;
+  }
+  return tomarConductancias(h);
+}
+
+float BalanceZona::tomarConductancias(float h) {
+  ConductanciasParticiones& c = conductancias_;
+  const std::uint32_t hb = std::bit_cast<std::uint32_t>(h);
+  aireHora_.ua.resize(particiones_.size());
   float Ui = 0.0f;
-  const float h = contexto_->defectos->hcint + contexto_->defectos->hrint;
-  for (std::size_t p = 0; p < ps.size(); ++p) {
+  for (std::size_t p = 0; p < particiones_.size(); ++p) {
     float ua = 0.0f;
-    ps[p].elemento->dameTransmitanciaArea(&ua, h, h);
+    particiones_[p].elemento->dameTransmitanciaArea(&ua, h, h);
     aireHora_.ua[p] = ua;
     Ui += ua;
   }
+  c.clasificacion = -1;
+  if (particionesFijas_) {
+    c.claves.resize(particiones_.size());
+    for (std::size_t p = 0; p < particiones_.size(); ++p) c.claves[p] = claveParticion(p);
+    c.clasificacion = clasificaciones_;
+    c.h = hb;
+    c.suma = Ui;
+  }
+  return Ui;
+}
+
+void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
+  const ValoresPorDefecto& defectos = *contexto_->defectos;
+  const float C = (condiciones ? condiciones->pesoMobiliario : 0.0f) * defectos.furnCp / defectos.deltat;
+  // The hour's first pass classified the elements.
+  if (hora_.t != t) clasificarElementos();
+  const float Ui = conductanciaParticiones(defectos.hcint + defectos.hrint);
   const float Tout = temperaturaExterior(t);
   aireHora_.rcExterior = contexto_->global2->densidadAire(Tout);
   const float Tref = referenciaHora(t);
-  const float V0 = fila.dame(0, t);
+  const float V0 = fila.exterior[static_cast<std::size_t>(t)];
   const float Ts = dameTemperaturaImpulsion(t, Tout, Tref, V0);
   const float rc = contexto_->global2->densidadAire(Ts);
   const float phi = puntaHora(t) ? dameFraccionRenovacion(t) : 1.0f;
@@ -678,25 +724,29 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   // the reference temperature that the loads of those hours hold.
   // Hours before the first are those of the warm-up's replayed first day,
   // whose values the histories hold (hour -k is hour 24 - k).
-  const int N = numeroHoras();
+  const int N = static_cast<int>(carga.size());
   // An hour's sum reads only that hour's flows and its fixed conditions
   // (outdoor and reference temperatures, season, systems): it is taken again
   // only when its outdoor air changed (a ventilated element's first pass).
-  if (sumasAire_.empty()) sumasAire_.resize(32);
+  if (filaSumas_ != &fila || zonasSumas_ != fila.entreZonas.size()) {
+    sumasAire_.fill(SumaAire{});
+    filaSumas_ = &fila;
+    zonasSumas_ = fila.entreZonas.size();
+  }
+  const float* exterior = fila.exterior.data();
   const auto suma = [&](int hora) {
     if (hora < 0 && N >= 24) hora += 24;
     if (hora < 0) return 0.0f;
-    const float V = fila.dame(0, hora);
+    const float V = exterior[hora];
     SumaAire& guardada = sumasAire_[static_cast<std::size_t>(hora) % sumasAire_.size()];
-    if (guardada.hora == hora && guardada.fila == &fila && guardada.zonas == fila.entreZonas.size() &&
-        std::bit_cast<std::uint32_t>(guardada.V) == std::bit_cast<std::uint32_t>(V))
+    if (guardada.hora == hora && std::bit_cast<std::uint32_t>(guardada.V) == std::bit_cast<std::uint32_t>(V))
       return guardada.suma;
     const float r = hora == t ? rc
                               : contexto_->global2->densidadAire(dameTemperaturaImpulsion(
                                     hora, temperaturaExterior(hora), temperaturaReferencia(hora), V));
     float f = r * V;
-    for (const auto& [k, serie] : fila.entreZonas) f += r * serie[hora];
-    guardada = {hora, &fila, fila.entreZonas.size(), V, f};
+    for (const auto& [k, serie] : fila.entreZonas) f += r * serie[static_cast<std::size_t>(hora)];
+    guardada = {hora, V, f};
     return f;
   };
   // The partitions and the air flows are conductances that act at once: in
@@ -706,16 +756,32 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   // A zone's own weighting factors have a denominator of higher order than
   // the fixed classes' (1, w1): keeping only w1 leaves part of the
   // exchange out of the denominator's history and the recursion diverges.
+  // Lags 0 .. nw take them (g_k, then the air, then the furniture, each
+  // rounded as it is added); the later ones are g's.
   const float CA = C * area;
   const int nw = std::max(w.n, 1);
-  const auto wk = [&](int k) { return k == 0 ? 1.0f : w.valor(k); };  // monic
-  gEfectivo.redimensionar(std::max({g.n, nw + 1, 3}));
+  const int n = std::max({g.n, nw + 1, 3});
+  gEfectivo.redimensionar(n);
   pasados_.t = -1;
   float* ge = gEfectivo.c.data();
-  std::copy_n(g.c.data(), g.n, ge);
-  std::fill(ge + g.n, ge + gEfectivo.n, 0.0f);
-  for (int k = 0; k < nw; ++k) ge[k] += wk(k) * (Ui + suma(t - k));
-  for (int k = 0; k <= nw; ++k) ge[k] += (wk(k) - (k > 0 ? wk(k - 1) : 0.0f)) * CA;
+  const float* gc = g.c.data();
+  const float* wc = w.c.data();  // monic: w_0 taken as 1; w_nw is 0
+  const int ng = g.n;
+  float previo = 0.0f;
+  for (int k = 0; k < nw; ++k) {
+    const float wk = k == 0 ? 1.0f : wc[k];
+    float v = k < ng ? gc[k] : 0.0f;
+    v += wk * (Ui + suma(t - k));
+    v += (wk - previo) * CA;
+    ge[k] = v;
+    previo = wk;
+  }
+  float v = nw < ng ? gc[nw] : 0.0f;
+  v += (0.0f - previo) * CA;
+  ge[nw] = v;
+  const int copiados = std::clamp(ng - (nw + 1), 0, n - (nw + 1));
+  std::copy_n(gc + nw + 1, copiados, ge + nw + 1);
+  std::fill(ge + nw + 1 + copiados, ge + n, 0.0f);
   aireHora_.hora = t;
   aireHora_.fila = &fila;
 }
@@ -843,30 +909,70 @@ BalanceZona::SumaPasados sumaPara(int na, int nb) {
 
 BalanceZona::SumaPasados BalanceZona::sumaPasados(int na, int nb) { return sumaPara(na, nb); }
 
+namespace {
+typedef int Mascara4 __attribute__((vector_size(16)));
+// p[i] = c[i] x(t - i) for i in [1, n): x the series with its history
+// (index k: hour -k).  The lags in the series go four at a time, each lane
+// one product as alone; a last group may overlap the one before, and p[0]
+// may be written too (c[0] x(t), which nobody reads).
+[[gnu::always_inline]] inline void productosDe(float* p, const float* c, int n, const std::vector<float>& serie,
+                                                    const std::vector<float>& historia, int t) {
+  const int enSerie = std::min(n, t + 1);  // lags i < enSerie are in the series
+  const float* x = serie.data() + t;
+  const auto cuatro = [&](int i) {
+    Cuatro ci, xi;
+    std::memcpy(&ci, c + i, sizeof ci);
+    std::memcpy(&xi, x - i - 3, sizeof xi);  // x(t-i-3) .. x(t-i)
+    xi = __builtin_shuffle(xi, Mascara4{3, 2, 1, 0});
+    const Cuatro r = ci * xi;
+    std::memcpy(p + i, &r, sizeof r);
+  };
+  int i = 1;
+  if (enSerie >= 4) {
+    for (i = 0; i + 4 <= enSerie; i += 4) cuatro(i);
+    if (i < enSerie) cuatro(enSerie - 4);
+    i = enSerie;
+  }
+  for (; i < enSerie; ++i) p[i] = c[i] * x[-i];
+  // The lags before hour 0, in the history: lag i is its entry i - t.
+  const int H = static_cast<int>(historia.size());
+  if (n - i >= 4 && n - t <= H) {
+    const auto historicos = [&](int j) {
+      Cuatro cj, hj;
+      std::memcpy(&cj, c + j, sizeof cj);
+      std::memcpy(&hj, historia.data() + (j - t), sizeof hj);
+      const Cuatro r = cj * hj;
+      std::memcpy(p + j, &r, sizeof r);
+    };
+    for (; i + 4 <= n; i += 4) historicos(i);
+    if (i < n) historicos(n - 4);
+    return;
+  }
+  for (; i < n; ++i) {
+    const int k = i - t;
+    p[i] = c[i] * (k < H ? historia[static_cast<std::size_t>(k)] : 0.0f);
+  }
+}
+} // namespace
+
+void BalanceZona::productosPasados(float* p, const float* c, int n, const std::vector<float>& serie,
+                                   const std::vector<float>& historia, int t) {
+  productosDe(p, c, n, serie, historia, t);
+}
+
 bool BalanceZona::tomarTerminosPasados(int t) {
   // Only the own factors' hours have several passes and keep their
   // coefficients over them (prepararAireHora took them for hour t).
   if (pesoForjado != 0.0f || aireHora_.hora != t) return false;
   const int nw = w.usados(), ng = gEfectivo.usados();
+  productosDe(pasados_.w.data(), w.datos(), nw, cargaMasAporte, historiaAporte, t);
+  productosDe(pasados_.g.data(), gEfectivo.datos(), ng, desviacion, historiaDesviacion, t);
+  if (!(pasados_.desviacion && pasados_.nw == nw && pasados_.ng == ng)) {
+    pasados_.desviacion = sumaPasados(nw, ng);
+    pasados_.extraccion = sumaPasados(ng, nw);
+  }
   pasados_.nw = nw;
   pasados_.ng = ng;
-  float* pw = pasados_.w.data();
-  float* pg = pasados_.g.data();
-  if (t >= nw - 1 && t >= ng - 1) {  // every lag in the series
-    const float* cw = w.datos();
-    const float* cg = gEfectivo.datos();
-    const float* x = cargaMasAporte.data() + t;
-    const float* d = desviacion.data() + t;
-#pragma GCC unroll 8
-    for (int i = 1; i < nw; ++i) pw[i] = cw[i] * x[-i];
-#pragma GCC unroll 8
-    for (int i = 1; i < ng; ++i) pg[i] = cg[i] * d[-i];
-  } else {
-    for (int i = 1; i < nw; ++i) pw[i] = w.valor(i) * pasado(cargaMasAporte, historiaAporte, t, i);
-    for (int i = 1; i < ng; ++i) pg[i] = gEfectivo.valor(i) * pasado(desviacion, historiaDesviacion, t, i);
-  }
-  pasados_.desviacion = sumaPasados(nw, ng);
-  pasados_.extraccion = sumaPasados(ng, nw);
   pasados_.t = t;
   return true;
 }

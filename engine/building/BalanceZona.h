@@ -234,7 +234,30 @@ class BalanceZona : public DatosZona {
     Elemento* elemento;
     int otra;
   };
-  void clasificarElementos();
+  // The transmittance-area products of the partitions (as classified) at
+  // the interior films h, into aireHora_.ua, and their sum in their order.
+  float conductanciaParticiones(float h);
+  float tomarConductancias(float h);  // the same worked out, and kept when it may be
+  // Times the elements were classified; whether every partition is a
+  // layered wall of exactly the layered or the plain kind (whose product
+  // reads only its area, its U and the films); and the products kept for a
+  // classification, with the bits of the films h and of each partition's
+  // area and U they were taken with (clasificacion -1: none kept).
+  int clasificaciones_ = 0;
+  bool particionesFijas_ = false;
+  struct ConductanciasParticiones {
+    int clasificacion = -1;
+    std::uint32_t h = 0;
+    float suma = 0.0f;
+    std::vector<std::array<std::uint32_t, 2>> claves;
+  };
+  ConductanciasParticiones conductancias_;
+  // Each partition's area and U, bits (the layered kinds alone).
+  std::array<std::uint32_t, 2> claveParticion(std::size_t p) const;
+  void clasificarElementos() {
+    if (ventiladosDe_ != elementos.data() || ventiladosCuantos_ != elementos.size()) reclasificarElementos();
+  }
+  void reclasificarElementos();
   const std::vector<Elemento*>& ventilados();
   const std::vector<Particion>& particiones();
   std::vector<Elemento*> ventilados_;
@@ -302,14 +325,16 @@ class BalanceZona : public DatosZona {
   void prepararAireHora(int t, FilaCaudales& fila);
   // The air-flow sum of an hour (its flows at its own volumetric heat
   // capacity) as last taken, by hour modulo their number; it stands while
-  // the row and that hour's outdoor air are the same.
+  // the row, its number of flows between zones and that hour's outdoor air
+  // are the same.
   struct SumaAire {
     int hora = -1;
-    const FilaCaudales* fila = nullptr;
-    std::size_t zonas = 0;
     float V = 0.0f, suma = 0.0f;
   };
-  std::vector<SumaAire> sumasAire_;
+  std::array<SumaAire, 32> sumasAire_{};
+  // The row and its number of inter-zone flows the kept sums are of.
+  const FilaCaudales* filaSumas_ = nullptr;
+  std::size_t zonasSumas_ = 0;
   // What every pass of hour `t` reads and no pass changes, taken at its
   // first pass (with the elements' classification): whether the run is a
   // peak-load one, the reference temperature and the systems' set points,
@@ -336,6 +361,10 @@ class BalanceZona : public DatosZona {
  public:
   using SumaPasados = float (*)(float c0, float x0, int na, const float* pa, int nb, const float* pb);
   static SumaPasados sumaPasados(int na, int nb);
+  // The past products themselves: p[i] = c[i] x(t - i) for i in [1, n), x
+  // the series with its history (index k: hour -k; 0 past its end).
+  static void productosPasados(float* p, const float* c, int n, const std::vector<float>& serie,
+                               const std::vector<float>& historia, int t);
 
  private:
   struct TerminosPasados {

@@ -21,6 +21,7 @@
 #include "engine/climate/CorrienteAire.h"
 #include "engine/building/RespuestasGuardadas.h"
 #include "engine/envelope/Elemento.h"
+#include "engine/envelope/MuroCapas.h"
 #include "platform/Ficheros.h"
 #include "tests/engine/EntradaMotor.h"
 
@@ -762,6 +763,149 @@ TEST(SumaPasados, ComoLaSumaEnOrden) {
         ASSERT_EQ(std::bit_cast<std::uint32_t>(r), std::bit_cast<std::uint32_t>(s))
             << "na " << na << " nb " << nb << " case " << caso;
       }
+}
+
+// The recursion's past products, four lags at a time: each must be the
+// coefficient times that lag's value (in the series, in its history before
+// hour 0, 0 past the history's end) to the bit, for every length, hour and
+// history length (signed zeros among the values).
+TEST(ProductosPasados, CadaRetardoPorSuCoeficiente) {
+  std::mt19937 azar(56);
+  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  for (const int H : {0, 3, 23, 24})
+    for (int n = 0; n <= 24; ++n)
+      for (int t = 0; t <= 30; ++t) {
+        std::vector<float> c(24), serie(40), historia(static_cast<std::size_t>(H));
+        for (float& v : c) v = u(azar) * 50.0f;
+        for (float& v : serie) v = u(azar) * 300.0f;
+        for (float& v : historia) v = u(azar) * 3.0f;
+        serie[static_cast<std::size_t>(t) / 2] = -0.0f;
+        float p[24];
+        std::fill(std::begin(p), std::end(p), 7.0f);
+        BalanceZona::productosPasados(p, c.data(), n, serie, historia, t);
+        for (int i = 1; i < n; ++i) {
+          const int k = i - t;
+          const float x = k <= 0 ? serie[static_cast<std::size_t>(t - i)] : k < H ? historia[static_cast<std::size_t>(k)] : 0.0f;
+          ASSERT_EQ(std::bit_cast<std::uint32_t>(p[i]), std::bit_cast<std::uint32_t>(c[i] * x))
+              << "n " << n << " t " << t << " history " << H << " lag " << i;
+        }
+        for (int i = std::max(n, 1); i < 24; ++i) ASSERT_EQ(p[i], 7.0f) << "n " << n << " lag " << i;
+      }
+}
+
+// With its own weighting factors a zone's hour takes the partitions' products
+// and the past hours' air sums it kept: every hour's air-temperature
+// coefficients and air load must be those worked out afresh (by a zone that
+// keeps nothing, and by the coefficients' definition), bit for bit, while a
+// layered partition's U and another's area, the interior films, the
+// partitions (one of a kind whose U then changes), the flows between zones
+// and a past hour's outdoor air change.
+TEST_F(BalanceZonaTest, AnHoursAirTermsAreThoseWorkedOutAfresh) {
+  co->pesoMobiliario = 9.0f;  // furniture: C = 4 W/m2K
+  for (int t = 0; t < horas; ++t) {
+    co->temperatura[t] = 18.0f + 0.3f * static_cast<float>(t % 24);
+    entorno.exterior[t] = 2.0f + 0.7f * static_cast<float>(t % 17);
+  }
+  std::fill(cs->consignaCalefaccion.begin(), cs->consignaCalefaccion.end(), 21.0f);
+  cs->temperaturaRecuperacion = -50.0f;  // heat recovery on every warm enough hour
+  cs->eficienciaRecuperacion = 0.6f;
+  const auto capas = [&](float U, float A) {
+    auto m = std::make_unique<motor::MuroCapas>(contexto);
+    m->numConexiones = 2;
+    m->codigos = {-1, -2};
+    m->areas = {A, A};
+    m->transmitancia = U;
+    return m;
+  };
+  struct Zona {
+    std::unique_ptr<BalanceZona> z;
+    std::vector<std::unique_ptr<Elemento>> propios;
+    FilaCaudales fila;
+  };
+  BalanceZona otra(contexto);
+  const auto montar = [&](Zona& r) {
+    BalanceZona& z = caja();
+    r.z = std::move(zona);
+    r.propios.push_back(std::move(muro));
+    r.propios.push_back(capas(1.2f, 12.0f));
+    r.propios.push_back(capas(0.6f, 4.0f));
+    for (std::size_t e = 1; e < r.propios.size(); ++e) {
+      z.elementos.push_back(r.propios[e].get());
+      z.claseElemento.push_back(1);
+      z.azimutElemento.push_back(0.0f);
+    }
+    z.pesoForjado = 0.0f;
+    z.leerCaudales(r.fila);
+    z.ponInfiltracion(0.5f);
+    z.calcularCaudalesAnuales(horas, r.fila);
+    r.fila.desdeZona(1).assign(horas, 0.01f);
+    z.cargaBase.assign(horas, 100.0f);
+  };
+  Zona a, b;
+  montar(a);
+  montar(b);
+  entorno.zonas = {a.z.get(), &otra, &otra};
+  // The coefficients by their definition, the sums of each hour from its own flows.
+  const auto definicion = [&](BalanceZona& z, const FilaCaudales& fila, int t) {
+    const float h = defectos_->hcint + defectos_->hrint;
+    float Ui = 0.0f;
+    for (Elemento* e : z.elementos)
+      if (e->codigos[0] < 0 && e->codigos[1] < 0) {
+        float ua = 0.0f;
+        e->dameTransmitanciaArea(&ua, h, h);
+        Ui += ua;
+      }
+    const auto suma = [&](int hora) {
+      if (hora < 0) hora += 24;
+      const float V = fila.exterior[hora];
+      const float r = global_->densidadAire(z.dameTemperaturaImpulsion(hora, entorno.exterior[hora], co->temperatura[hora], V));
+      float f = r * V;
+      for (const auto& [k, serie] : fila.entreZonas) f += r * serie[hora];
+      return f;
+    };
+    const float CA = co->pesoMobiliario * defectos_->furnCp / defectos_->deltat * z.area;
+    const int nw = std::max(z.w.n, 1);
+    std::vector<float> ge(static_cast<std::size_t>(std::max({z.g.n, nw + 1, 3})), 0.0f);
+    std::copy_n(z.g.c.begin(), z.g.n, ge.begin());
+    const auto wk = [&](int k) { return k == 0 ? 1.0f : z.w.valor(k); };
+    for (int k = 0; k < nw; ++k) ge[k] += wk(k) * (Ui + suma(t - k));
+    for (int k = 0; k <= nw; ++k) ge[k] += (wk(k) - (k > 0 ? wk(k - 1) : 0.0f)) * CA;
+    return ge;
+  };
+  const auto bits = [](const std::vector<float>& v, std::size_t n) {
+    std::vector<std::uint32_t> r;
+    for (std::size_t i = 0; i < n; ++i) r.push_back(std::bit_cast<std::uint32_t>(v[i]));
+    return r;
+  };
+  float desviaciones[3] = {0.0f, 1.5f, -0.5f};
+  for (int t = 0; t < 60; ++t) {
+    SCOPED_TRACE(t);
+    for (Zona* r : {&a, &b}) {
+      BalanceZona& z = *r->z;
+      if (t == 15) static_cast<motor::MuroCapas&>(*r->propios[2]).transmitancia *= 1.5f;
+      if (t == 20) r->propios[1]->areas[0] *= 0.5f;
+      if (t == 35) {  // a partition of another kind, asked every hour
+        r->propios.push_back(std::make_unique<MuroEstacionario>(contexto, "\"P\"", 0.8f, 9.0f, -1, entorno.exterior.data()));
+        r->propios.back()->codigos = {-2, -1};
+        z.elementos.push_back(r->propios.back().get());
+        z.claseElemento.push_back(1);
+        z.azimutElemento.push_back(0.0f);
+      }
+      if (t == 40) static_cast<MuroEstacionario&>(*r->propios.back()).U *= 2.0f;
+      if (t == 45) r->fila.desdeZona(2).assign(horas, 0.02f);
+      if (t == 50) r->fila.exterior[49] *= 2.0f;
+    }
+    if (t == 25) defectos_->hcint += 0.5f;
+    b.z->calcularCaudalesAnuales(0, b.fila);  // b keeps nothing from the hours before
+    a.z->sumarAireExterior(t, a.fila, desviaciones);
+    b.z->sumarAireExterior(t, b.fila, desviaciones);
+    const std::size_t n = static_cast<std::size_t>(a.z->gEfectivo.n);
+    ASSERT_EQ(b.z->gEfectivo.n, a.z->gEfectivo.n);
+    EXPECT_EQ(bits(a.z->gEfectivo.c, n), bits(b.z->gEfectivo.c, n));
+    EXPECT_EQ(bits(a.z->gEfectivo.c, n), bits(definicion(*a.z, a.fila, t), n));
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(a.z->carga[t]), std::bit_cast<std::uint32_t>(b.z->carga[t]));
+  }
+  entorno.zonas.clear();
 }
 
 // An own-factor zone with a partition to `otra` (zone 1), and with air from
