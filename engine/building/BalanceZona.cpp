@@ -385,16 +385,13 @@ void BalanceZona::prepararFraccionesGanancias() {
   }
 }
 
-void BalanceZona::filtrarGananciasElemento(Elemento& e, bool arranque, int N, float* q) {
+void BalanceZona::calcularRespuestaElemento(Elemento& e, int n, bool arranque) {
   PonderacionZona p;
   p.factorSolar = factorSolar;
   if (pesoForjado > 0.0f) {
-    p.nNumB = vRadiante.n;
-    p.numB = vRadiante.datos();
-    p.nNumC = vRadiante.n;
-    p.numC = vRadiante.datos();
-    p.fB = 0.0f;
-    e.calcularRespuesta(N, w.n, w.datos(), vConduccion.n, vConduccion.datos(), 0.0f, p, arranque,
+    p.nNumB = p.nNumC = vRadiante.n;
+    p.numB = p.numC = vRadiante.datos();
+    e.calcularRespuesta(n, w.n, w.datos(), vConduccion.n, vConduccion.datos(), 0.0f, p, arranque,
                         -codigo);
   } else {
     p.nNumB = vPropio2.n;
@@ -402,9 +399,13 @@ void BalanceZona::filtrarGananciasElemento(Elemento& e, bool arranque, int N, fl
     p.nNumC = vPropio1.n;
     p.numC = vPropio1.datos();
     p.fB = fraccionSueloMueble;
-    e.calcularRespuesta(N, w.n, w.datos(), vPropio1.n, vPropio1.datos(), fraccionConvectiva, p,
+    e.calcularRespuesta(n, w.n, w.datos(), vPropio1.n, vPropio1.datos(), fraccionConvectiva, p,
                         arranque, -codigo);
   }
+}
+
+void BalanceZona::filtrarGananciasElemento(Elemento& e, bool arranque, int N, float* q) {
+  calcularRespuestaElemento(e, N, arranque);
   std::fill(q, q + std::max(N, 0), 0.0f);
   e.dameFlujo(codigo, q, N);
   // The next zone's passes take the room of these.
@@ -582,22 +583,7 @@ void BalanceZona::actualizarElementosVentilados(int t, bool abierta) {
     float dummy = 0.0f;
     if (!salida) salida = &dummy;
     if (A > 0.0f) e->calcularHoraTrombe(t, salida, temperatura[t]);
-    PonderacionZona p;
-    p.factorSolar = factorSolar;
-    if (pesoForjado > 0.0f) {
-      p.nNumB = p.nNumC = vRadiante.n;
-      p.numB = p.numC = vRadiante.datos();
-      e->calcularRespuesta(t, w.n, w.datos(), vConduccion.n, vConduccion.datos(), 0.0f, p, true,
-                           -codigo);
-    } else {
-      p.nNumB = vPropio2.n;
-      p.numB = vPropio2.datos();
-      p.nNumC = vPropio1.n;
-      p.numC = vPropio1.datos();
-      p.fB = fraccionSueloMueble;
-      e->calcularRespuesta(t, w.n, w.datos(), vPropio1.n, vPropio1.datos(), fraccionConvectiva, p,
-                           true, -codigo);
-    }
+    calcularRespuestaElemento(*e, t, true);
     float q = 0.0f;
     e->dameFlujoHora(t, &q, *salida, temperatura[t]);
     suma += q * A;

@@ -192,8 +192,10 @@ class BalanceZona : public DatosZona {
   // the furniture's share of the floor's sun and the solar factor of its
   // windows' and walls' absorptances and transmittances (as they stand).
   void prepararFraccionesGanancias();
-  // Element e's gains filtered into its load with the zone's weighting data,
-  // and its flux of N hours into q; its gains let go.
+  // Element e's gains of n hours filtered into its load with the zone's
+  // weighting data (calcularRespuesta with the zone's class or own factors).
+  void calcularRespuestaElemento(Elemento& e, int n, bool arranque);
+  // The same, and its flux of N hours into q; its gains let go.
   void filtrarGananciasElemento(Elemento& e, bool arranque, int N, float* q);
   void calcularGananciasInternas();
   void sumarAireExterior(int t, FilaCaudales& fila, float* desviaciones);
