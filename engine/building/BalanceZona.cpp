@@ -705,6 +705,17 @@ float BalanceZona::tomarConductancias(float h) {
   return Ui;
 }
 
+float BalanceZona::tomarSumaAire(int hora, const float* rc, const FilaCaudales& fila) {
+  const float V = fila.exterior[static_cast<std::size_t>(hora)];
+  const float r = rc ? *rc
+                     : contexto_->global2->densidadAire(dameTemperaturaImpulsion(
+                           hora, temperaturaExterior(hora), temperaturaReferencia(hora), V));
+  float f = r * V;
+  for (const auto& [k, serie] : fila.entreZonas) f += r * serie[static_cast<std::size_t>(hora)];
+  sumasAire_[static_cast<std::size_t>(hora) % sumasAire_.size()] = {hora, V, f};
+  return f;
+}
+
 void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   const ValoresPorDefecto& defectos = *contexto_->defectos;
   const float C = (condiciones ? condiciones->pesoMobiliario : 0.0f) * defectos.furnCp / defectos.deltat;
@@ -738,16 +749,10 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
     if (hora < 0 && N >= 24) hora += 24;
     if (hora < 0) return 0.0f;
     const float V = exterior[hora];
-    SumaAire& guardada = sumasAire_[static_cast<std::size_t>(hora) % sumasAire_.size()];
+    const SumaAire& guardada = sumasAire_[static_cast<std::size_t>(hora) % sumasAire_.size()];
     if (guardada.hora == hora && std::bit_cast<std::uint32_t>(guardada.V) == std::bit_cast<std::uint32_t>(V))
       return guardada.suma;
-    const float r = hora == t ? rc
-                              : contexto_->global2->densidadAire(dameTemperaturaImpulsion(
-                                    hora, temperaturaExterior(hora), temperaturaReferencia(hora), V));
-    float f = r * V;
-    for (const auto& [k, serie] : fila.entreZonas) f += r * serie[static_cast<std::size_t>(hora)];
-    guardada = {hora, V, f};
-    return f;
+    return tomarSumaAire(hora, hora == t ? &rc : nullptr, fila);
   };
   // The partitions and the air flows are conductances that act at once: in
   // the air-temperature recursion they enter multiplied by the whole
@@ -767,16 +772,22 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   const float* gc = g.c.data();
   const float* wc = w.c.data();  // monic: w_0 taken as 1; w_nw is 0
   const int ng = g.n;
-  float previo = 0.0f;
-  for (int k = 0; k < nw; ++k) {
-    const float wk = k == 0 ? 1.0f : wc[k];
-    float v = k < ng ? gc[k] : 0.0f;
+  // Lag 0 (w_0 = 1: the product and the furniture's (1 - 0) CA are the
+  // sums themselves), then lags 1 .. nw - 1, all within w.
+  float v = ng > 0 ? gc[0] : 0.0f;
+  v += Ui + suma(t);
+  v += CA;
+  ge[0] = v;
+  float previo = 1.0f;
+  for (int k = 1; k < nw; ++k) {
+    const float wk = wc[k];
+    v = k < ng ? gc[k] : 0.0f;
     v += wk * (Ui + suma(t - k));
     v += (wk - previo) * CA;
     ge[k] = v;
     previo = wk;
   }
-  float v = nw < ng ? gc[nw] : 0.0f;
+  v = nw < ng ? gc[nw] : 0.0f;
   v += (0.0f - previo) * CA;
   ge[nw] = v;
   const int copiados = std::clamp(ng - (nw + 1), 0, n - (nw + 1));

@@ -323,6 +323,9 @@ class BalanceZona : public DatosZona {
     float V = 0.0f, suma = 0.0f;
   };
   std::array<SumaAire, 32> sumasAire_{};
+  // Hour `hora`'s sum worked out and kept (at the volumetric heat capacity
+  // *rc when given: the current hour's).
+  float tomarSumaAire(int hora, const float* rc, const FilaCaudales& fila);
   // The row and its number of inter-zone flows the kept sums are of.
   const FilaCaudales* filaSumas_ = nullptr;
   std::size_t zonasSumas_ = 0;
