@@ -149,23 +149,51 @@ void BalanceZona::restablecerClaseLigera() {
 // ---------------------------------------------------------------------------
 // A. Outdoor and inter-zone air
 
-float BalanceZona::caudalProgramado(int t) const {
-  if (!condiciones) return 0.0f;
-  float V;
-  if (condiciones->infiltracion == 0.0f)
-    V = infiltracion * valorSerie(condiciones->horarioInfiltracion, t) * area / 3600.0f;
-  else
-    V = valorSerie(condiciones->infiltracionHoraria, t) * area * infiltracion /
-        condiciones->infiltracion / 3600.0f;
-  if (infiltracionPorRenovaciones) V *= alturaLibre();
-  return V;
+// What a zone's scheduled outdoor air reads of the zone, taken once for all
+// its hours; each hour's flow is then its operations in their order.
+struct BalanceZona::Programado {
+  bool condiciones = false;  // without them, no air
+  bool porHorario = false;
+  const float* horario = nullptr;               // by the schedule
+  const std::vector<float>* serie = nullptr;  // by the hourly infiltration
+  float infiltracion = 0.0f, area = 0.0f, infiltracionCondiciones = 0.0f;
+  bool porRenovaciones = false;
+  float alturaLibre = 0.0f;
+  float operator()(int t) const {
+    if (!condiciones) return 0.0f;
+    float V;
+    if (porHorario)
+      V = infiltracion * valorSerie(horario, t) * area / 3600.0f;
+    else
+      V = valorSerie(*serie, t) * area * infiltracion / infiltracionCondiciones / 3600.0f;
+    if (porRenovaciones) V *= alturaLibre;
+    return V;
+  }
+};
+
+BalanceZona::Programado BalanceZona::caudalesProgramados() const {
+  Programado p;
+  if (!condiciones) return p;
+  p.condiciones = true;
+  p.porHorario = condiciones->infiltracion == 0.0f;
+  p.horario = condiciones->horarioInfiltracion;
+  p.serie = &condiciones->infiltracionHoraria;
+  p.infiltracion = infiltracion;
+  p.area = area;
+  p.infiltracionCondiciones = condiciones->infiltracion;
+  p.porRenovaciones = infiltracionPorRenovaciones;
+  if (p.porRenovaciones) p.alturaLibre = alturaLibre();
+  return p;
 }
+
+float BalanceZona::caudalProgramado(int t) const { return caudalesProgramados()(t); }
 
 void BalanceZona::leerCaudales(FilaCaudales& fila) {
   const int N = numeroHoras();
   fila.iniciar(N);
   filaCaudales = &fila;
-  for (int t = 0; t < N; ++t) fila.exterior[static_cast<std::size_t>(t)] = caudalProgramado(t);
+  const Programado programado = caudalesProgramados();
+  for (int t = 0; t < N; ++t) fila.exterior[static_cast<std::size_t>(t)] = programado(t);
 
   LeerBDL espacio;
   leerEspacio(espacio);
@@ -198,15 +226,20 @@ void BalanceZona::calcularCaudalesAnuales(int N, FilaCaudales& fila) {
   filaSumas_ = nullptr;
   conductancias_.clasificacion = -1;
   float fraccion = 0.0f;
-  for (int t = 0; t < N && t < fila.horas(); ++t) calcularCaudales(t, fila, &fraccion);
+  const Programado programado = caudalesProgramados();
+  const float h = alturaLibre();
+  for (int t = 0; t < N && t < fila.horas(); ++t) caudalHora(t, fila, &fraccion, h, programado);
 }
 
 // B. Outdoor air of one hour
 void BalanceZona::calcularCaudales(int t, FilaCaudales& fila, float* fraccion) {
+  caudalHora(t, fila, fraccion, alturaLibre(), caudalesProgramados());
+}
+
+void BalanceZona::caudalHora(int t, FilaCaudales& fila, float* fraccion, float h, const Programado& programado) {
   filaCaudales = &fila;
-  const float h = alturaLibre();
   const float base = h * area / 3600.0f;
-  const float ns = base > 0.0f ? caudalProgramado(t) / base : 0.0f;
+  const float ns = base > 0.0f ? programado(t) / base : 0.0f;
   float total = ns, grieta = 0.0f;
   const int metodo = condiciones ? condiciones->metodoInfiltracion : 2;
   if (metodo == 0) {

@@ -190,6 +190,15 @@ class BalanceZona : public DatosZona {
   void recalcularGananciasElementos();
   // Outdoor air of hour t as scheduled by the space (m3/s).
   float caudalProgramado(int t) const;
+
+ private:
+  // What caudalProgramado reads of the zone, to take every hour from.
+  struct Programado;
+  Programado caudalesProgramados() const;
+  // calcularCaudales with the clear height h and the scheduled flows given.
+  void caudalHora(int t, FilaCaudales& fila, float* fraccion, float h, const Programado& programado);
+
+ public:
   // Clear height for the air changes: altura less the slab when it exceeds it.
   float alturaLibre() const;
   // The light-class coefficients again (the transfer function had no g*0).
