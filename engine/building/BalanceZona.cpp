@@ -544,7 +544,7 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
       pasada_.t = -1;
       if (pesoForjado == 0.0f && gEfectivo.valor(0) != 0.0f && terminosPasados(t) &&
           tomarPasadaHora(t, fila, pasada_)) {
-        controlarPasada(pasada_, carga[t]);
+        controlarPasada<true>(pasada_, carga[t]);
         return;
       }
     }
@@ -1085,17 +1085,9 @@ bool BalanceZona::tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p
   return true;
 }
 
-void BalanceZona::resolverPasada(const PasadaHora& p, const float* desviaciones) {
-  // The air: the partitions' sum, then the base and outdoor-air loads.
-  float S = 0.0f;
-  for (int k = 0; k < p.particiones; ++k) S += p.ua[k] * desviaciones[p.otras[k]];
-  float c = p.cargaBase + S;
-  c += p.cargaAire;
-  controlarPasada(p, c);
-}
-
 // The recursion, then the control within the set points and capacities, as
-// calcularHora makes them.
+// calcularHora makes them; without Todo only the air temperature is written.
+template <bool Todo>
 [[gnu::always_inline]] inline void BalanceZona::controlarPasada(const PasadaHora& p, float c) {
   const float Tref = p.Tref;
   float x = c;
@@ -1118,12 +1110,29 @@ void BalanceZona::resolverPasada(const PasadaHora& p, const float* desviaciones)
     else if (Tl > p.Tenf)
       limitar(p.Tenf, p.Penf);
   }
-  *p.carga = c;
-  *p.cargaMasAporte = x;
-  *p.desviacion = dv;
-  *p.controlada = control;
+  if constexpr (Todo) {
+    *p.carga = c;
+    *p.cargaMasAporte = x;
+    *p.desviacion = dv;
+    *p.controlada = control;
+  }
   *p.temperatura = Tref + dv;
-  *p.extraccion = c - x;
+  if constexpr (Todo) *p.extraccion = c - x;
+}
+
+template <bool Todo>
+void BalanceZona::pasada(const PasadaHora& p, const float* desviaciones) {
+  // The air: the partitions' sum, then the base and outdoor-air loads.
+  float S = 0.0f;
+  for (int k = 0; k < p.particiones; ++k) S += p.ua[k] * desviaciones[p.otras[k]];
+  float c = p.cargaBase + S;
+  c += p.cargaAire;
+  controlarPasada<Todo>(p, c);
+}
+
+void BalanceZona::resolverPasada(const PasadaHora& p, const float* desviaciones) { pasada<true>(p, desviaciones); }
+void BalanceZona::temperaturaPasada(const PasadaHora& p, const float* desviaciones) {
+  pasada<false>(p, desviaciones);
 }
 
 // H. Warm-up

@@ -156,6 +156,10 @@ class BalanceZona : public DatosZona {
   // no other pass of the zone runs.
   const PasadaHora* pasadaHora(int t) const { return pasada_.t == t ? &pasada_ : nullptr; }
   static void resolverPasada(const PasadaHora& p, const float* desviaciones);
+  // The same pass when a later pass of the hour follows it: it writes only
+  // the air temperature, the one value of the hour that the blend of the
+  // deviations reads before the next pass writes them all again.
+  static void temperaturaPasada(const PasadaHora& p, const float* desviaciones);
   // Whether the zone has ventilated (Trombe) elements.
   bool tieneVentilados() { return !ventilados().empty(); }
   void cerrarResultados();
@@ -273,8 +277,13 @@ class BalanceZona : public DatosZona {
   // they take resolverHora.
   PasadaHora pasada_;
   bool tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p);
-  // A pass's recursion and control from the air's load c of the hour.
+  // A pass's recursion and control from the air's load c of the hour
+  // (Todo: writing every series, else the air temperature only), and the
+  // pass from the other zones' deviations.
+  template <bool Todo>
   static void controlarPasada(const PasadaHora& p, float c);
+  template <bool Todo>
+  static void pasada(const PasadaHora& p, const float* desviaciones);
   const Elemento* const* ventiladosDe_ = nullptr;
   // The elements as the breakdown of the loads takes them: area, class
   // (windows 4) and whether the element is a Trombe wall whose gap air comes

@@ -296,7 +296,12 @@ void Edificio::simular(Progreso* barra) {
             const BalanceZona::PasadaHora& p = pasadas[i];
             d[i] = (1.0f - a2) * d[i] + a2 * (*p.temperatura - p.base);
           }
-          for (const std::size_t i : enOrden) BalanceZona::resolverPasada(pasadas[i], d.data());
+          // Only the last pass's values stand; the others give the blend
+          // its air temperatures.
+          if (k2 + 1 < K)
+            for (const std::size_t i : enOrden) BalanceZona::temperaturaPasada(pasadas[i], d.data());
+          else
+            for (const std::size_t i : enOrden) BalanceZona::resolverPasada(pasadas[i], d.data());
         }
         break;
       }

@@ -992,6 +992,7 @@ TEST_F(BalanceZonaTest, LaterPassesFromTheFirstPassGiveWhatTheZoneGives) {
     BalanceZona otra(contexto);
     BalanceZona& z = zonaConParticion(otra, aire);
     BalanceZona::PasadaHora p;
+    std::vector<float> porPasada;  // the air temperature after each pass
     const auto hora = [&](int t) {
       // The other zone's deviations over the passes: warm, cold, and around.
       const float pasadas[] = {1.37f, -2.91f, 0.23f * static_cast<float>(t % 7) - 1.1f, 3.7f, -0.53f};
@@ -999,21 +1000,26 @@ TEST_F(BalanceZonaTest, LaterPassesFromTheFirstPassGiveWhatTheZoneGives) {
       for (int k = 0; k < 5; ++k) {
         desviaciones[1] = pasadas[k];
         if (k > 0 && deLaPrimera && p.t == t) {
-          BalanceZona::resolverPasada(p, desviaciones);
-          continue;
+          // All but the last give only their air temperature.
+          if (k < 4)
+            BalanceZona::temperaturaPasada(p, desviaciones);
+          else
+            BalanceZona::resolverPasada(p, desviaciones);
+        } else {
+          z.resolverHora(k == 0, t, 2, fila, desviaciones);
+          if (k == 0 && z.pasadaHora(t)) {
+            p = *z.pasadaHora(t);
+            ++tomadas;
+          }
         }
-        z.resolverHora(k == 0, t, 2, fila, desviaciones);
-        if (k == 0 && z.pasadaHora(t)) {
-          p = *z.pasadaHora(t);
-          ++tomadas;
-        }
+        porPasada.push_back(z.temperatura[t]);
       }
     };
     for (int t = 0; t < 30; ++t) hora(t);
     z.mezclarHistoria(0.6f);
     for (int t = 0; t < 40; ++t) hora(t);
     std::vector<std::vector<float>> series{z.temperatura, z.carga, z.extraccion, z.desviacion, z.cargaMasAporte,
-                                           std::vector<float>(z.controlada.begin(), z.controlada.end())};
+                                           std::vector<float>(z.controlada.begin(), z.controlada.end()), porPasada};
     entorno.zonas.clear();
     return series;
   };
@@ -1021,11 +1027,15 @@ TEST_F(BalanceZonaTest, LaterPassesFromTheFirstPassGiveWhatTheZoneGives) {
   const auto zona = correr(false, false, tomadas);
   const auto rapidas = correr(true, false, tomadas);
   EXPECT_EQ(tomadas, 2 * 70);  // every hour's later passes ran from the first
-  for (std::size_t s = 0; s < zona.size(); ++s) {
+  for (std::size_t s = 0; s + 1 < zona.size(); ++s) {
     SCOPED_TRACE(s);
     for (int t = 0; t < 40; ++t)
       EXPECT_EQ(std::bit_cast<std::uint32_t>(rapidas[s][t]), std::bit_cast<std::uint32_t>(zona[s][t])) << "hour " << t;
   }
+  ASSERT_EQ(rapidas.back().size(), zona.back().size());
+  for (std::size_t k = 0; k < zona.back().size(); ++k)
+    EXPECT_EQ(std::bit_cast<std::uint32_t>(rapidas.back()[k]), std::bit_cast<std::uint32_t>(zona.back()[k]))
+        << "pass " << k % 5 << " of the " << k / 5 << "th hour run";
   // Both set points and both limits were reached, held and not.
   const std::vector<float>& controlada = zona[5];
   EXPECT_GT(std::count(controlada.begin(), controlada.begin() + 40, 1.0f), 5);
