@@ -959,18 +959,38 @@ typedef int Mascara4 __attribute__((vector_size(16)));
 // (index k: hour -k).  The lags in the series go four at a time, each lane
 // one product as alone; a last group may overlap the one before, and p[0]
 // may be written too (c[0] x(t), which nobody reads).
+// Lags i .. i + 3 of x (the series at hour t).
+[[gnu::always_inline]] inline void cuatroProductos(float* p, const float* c, const float* x, int i) {
+  Cuatro ci, xi;
+  std::memcpy(&ci, c + i, sizeof ci);
+  std::memcpy(&xi, x - i - 3, sizeof xi);  // x(t-i-3) .. x(t-i)
+  xi = __builtin_shuffle(xi, Mascara4{3, 2, 1, 0});
+  const Cuatro r = ci * xi;
+  std::memcpy(p + i, &r, sizeof r);
+}
+// The same groups for N lags (N >= 4) all in the series, straight code.
+template <int N>
+void productosSerie(float* p, const float* c, const float* x) {
+#pragma GCC unroll 8
+  for (int i = 0; i + 4 <= N; i += 4) cuatroProductos(p, c, x, i);
+  if constexpr (N % 4 != 0) cuatroProductos(p, c, x, N - 4);
+}
+using ProductosSerie = void (*)(float*, const float*, const float*);
+template <int... N>
+constexpr std::array<ProductosSerie, sizeof...(N)> productosSerieDe(std::integer_sequence<int, N...>) {
+  return {&productosSerie<N + 4>...};
+}
+constexpr auto productosFijos = productosSerieDe(std::make_integer_sequence<int, 21>{});  // 4 .. 24
+
 [[gnu::always_inline]] inline void productosDe(float* p, const float* c, int n, const std::vector<float>& serie,
                                                     const std::vector<float>& historia, int t) {
   const int enSerie = std::min(n, t + 1);  // lags i < enSerie are in the series
   const float* x = serie.data() + t;
-  const auto cuatro = [&](int i) {
-    Cuatro ci, xi;
-    std::memcpy(&ci, c + i, sizeof ci);
-    std::memcpy(&xi, x - i - 3, sizeof xi);  // x(t-i-3) .. x(t-i)
-    xi = __builtin_shuffle(xi, Mascara4{3, 2, 1, 0});
-    const Cuatro r = ci * xi;
-    std::memcpy(p + i, &r, sizeof r);
-  };
+  if (enSerie == n && n >= 4 && n <= 24) {
+    productosFijos[static_cast<std::size_t>(n - 4)](p, c, x);
+    return;
+  }
+  const auto cuatro = [&](int i) { cuatroProductos(p, c, x, i); };
   int i = 1;
   if (enSerie >= 4) {
     for (i = 0; i + 4 <= enSerie; i += 4) cuatro(i);
