@@ -149,23 +149,51 @@ void BalanceZona::restablecerClaseLigera() {
 // ---------------------------------------------------------------------------
 // A. Outdoor and inter-zone air
 
-float BalanceZona::caudalProgramado(int t) const {
-  if (!condiciones) return 0.0f;
-  float V;
-  if (condiciones->infiltracion == 0.0f)
-    V = infiltracion * valorSerie(condiciones->horarioInfiltracion, t) * area / 3600.0f;
-  else
-    V = valorSerie(condiciones->infiltracionHoraria, t) * area * infiltracion /
-        condiciones->infiltracion / 3600.0f;
-  if (infiltracionPorRenovaciones) V *= alturaLibre();
-  return V;
+// What a zone's scheduled outdoor air reads of the zone, taken once for all
+// its hours; each hour's flow is then its operations in their order.
+struct BalanceZona::Programado {
+  bool condiciones = false;  // without them, no air
+  bool porHorario = false;
+  const float* horario = nullptr;               // by the schedule
+  const std::vector<float>* serie = nullptr;  // by the hourly infiltration
+  float infiltracion = 0.0f, area = 0.0f, infiltracionCondiciones = 0.0f;
+  bool porRenovaciones = false;
+  float alturaLibre = 0.0f;
+  float operator()(int t) const {
+    if (!condiciones) return 0.0f;
+    float V;
+    if (porHorario)
+      V = infiltracion * valorSerie(horario, t) * area / 3600.0f;
+    else
+      V = valorSerie(*serie, t) * area * infiltracion / infiltracionCondiciones / 3600.0f;
+    if (porRenovaciones) V *= alturaLibre;
+    return V;
+  }
+};
+
+BalanceZona::Programado BalanceZona::caudalesProgramados() const {
+  Programado p;
+  if (!condiciones) return p;
+  p.condiciones = true;
+  p.porHorario = condiciones->infiltracion == 0.0f;
+  p.horario = condiciones->horarioInfiltracion;
+  p.serie = &condiciones->infiltracionHoraria;
+  p.infiltracion = infiltracion;
+  p.area = area;
+  p.infiltracionCondiciones = condiciones->infiltracion;
+  p.porRenovaciones = infiltracionPorRenovaciones;
+  if (p.porRenovaciones) p.alturaLibre = alturaLibre();
+  return p;
 }
+
+float BalanceZona::caudalProgramado(int t) const { return caudalesProgramados()(t); }
 
 void BalanceZona::leerCaudales(FilaCaudales& fila) {
   const int N = numeroHoras();
   fila.iniciar(N);
   filaCaudales = &fila;
-  for (int t = 0; t < N; ++t) fila.exterior[static_cast<std::size_t>(t)] = caudalProgramado(t);
+  const Programado programado = caudalesProgramados();
+  for (int t = 0; t < N; ++t) fila.exterior[static_cast<std::size_t>(t)] = programado(t);
 
   LeerBDL espacio;
   leerEspacio(espacio);
@@ -198,15 +226,20 @@ void BalanceZona::calcularCaudalesAnuales(int N, FilaCaudales& fila) {
   filaSumas_ = nullptr;
   conductancias_.clasificacion = -1;
   float fraccion = 0.0f;
-  for (int t = 0; t < N && t < fila.horas(); ++t) calcularCaudales(t, fila, &fraccion);
+  const Programado programado = caudalesProgramados();
+  const float h = alturaLibre();
+  for (int t = 0; t < N && t < fila.horas(); ++t) caudalHora(t, fila, &fraccion, h, programado);
 }
 
 // B. Outdoor air of one hour
 void BalanceZona::calcularCaudales(int t, FilaCaudales& fila, float* fraccion) {
+  caudalHora(t, fila, fraccion, alturaLibre(), caudalesProgramados());
+}
+
+void BalanceZona::caudalHora(int t, FilaCaudales& fila, float* fraccion, float h, const Programado& programado) {
   filaCaudales = &fila;
-  const float h = alturaLibre();
   const float base = h * area / 3600.0f;
-  const float ns = base > 0.0f ? caudalProgramado(t) / base : 0.0f;
+  const float ns = base > 0.0f ? programado(t) / base : 0.0f;
   float total = ns, grieta = 0.0f;
   const int metodo = condiciones ? condiciones->metodoInfiltracion : 2;
   if (metodo == 0) {
@@ -698,6 +731,17 @@ float BalanceZona::tomarConductancias(float h) {
   return Ui;
 }
 
+float BalanceZona::tomarSumaAire(int hora, const float* rc, const FilaCaudales& fila) {
+  const float V = fila.exterior[static_cast<std::size_t>(hora)];
+  const float r = rc ? *rc
+                     : contexto_->global2->densidadAire(dameTemperaturaImpulsion(
+                           hora, temperaturaExterior(hora), temperaturaReferencia(hora), V));
+  float f = r * V;
+  for (const auto& [k, serie] : fila.entreZonas) f += r * serie[static_cast<std::size_t>(hora)];
+  sumasAire_[static_cast<std::size_t>(hora) % sumasAire_.size()] = {hora, V, f};
+  return f;
+}
+
 void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   const ValoresPorDefecto& defectos = *contexto_->defectos;
   const float C = (condiciones ? condiciones->pesoMobiliario : 0.0f) * defectos.furnCp / defectos.deltat;
@@ -731,16 +775,10 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
     if (hora < 0 && N >= 24) hora += 24;
     if (hora < 0) return 0.0f;
     const float V = exterior[hora];
-    SumaAire& guardada = sumasAire_[static_cast<std::size_t>(hora) % sumasAire_.size()];
+    const SumaAire& guardada = sumasAire_[static_cast<std::size_t>(hora) % sumasAire_.size()];
     if (guardada.hora == hora && std::bit_cast<std::uint32_t>(guardada.V) == std::bit_cast<std::uint32_t>(V))
       return guardada.suma;
-    const float r = hora == t ? rc
-                              : contexto_->global2->densidadAire(dameTemperaturaImpulsion(
-                                    hora, temperaturaExterior(hora), temperaturaReferencia(hora), V));
-    float f = r * V;
-    for (const auto& [k, serie] : fila.entreZonas) f += r * serie[static_cast<std::size_t>(hora)];
-    guardada = {hora, V, f};
-    return f;
+    return tomarSumaAire(hora, hora == t ? &rc : nullptr, fila);
   };
   // The partitions and the air flows are conductances that act at once: in
   // the air-temperature recursion they enter multiplied by the whole
@@ -760,16 +798,22 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   const float* gc = g.c.data();
   const float* wc = w.c.data();  // monic: w_0 taken as 1; w_nw is 0
   const int ng = g.n;
-  float previo = 0.0f;
-  for (int k = 0; k < nw; ++k) {
-    const float wk = k == 0 ? 1.0f : wc[k];
-    float v = k < ng ? gc[k] : 0.0f;
+  // Lag 0 (w_0 = 1: the product and the furniture's (1 - 0) CA are the
+  // sums themselves), then lags 1 .. nw - 1, all within w.
+  float v = ng > 0 ? gc[0] : 0.0f;
+  v += Ui + suma(t);
+  v += CA;
+  ge[0] = v;
+  float previo = 1.0f;
+  for (int k = 1; k < nw; ++k) {
+    const float wk = wc[k];
+    v = k < ng ? gc[k] : 0.0f;
     v += wk * (Ui + suma(t - k));
     v += (wk - previo) * CA;
     ge[k] = v;
     previo = wk;
   }
-  float v = nw < ng ? gc[nw] : 0.0f;
+  v = nw < ng ? gc[nw] : 0.0f;
   v += (0.0f - previo) * CA;
   ge[nw] = v;
   const int copiados = std::clamp(ng - (nw + 1), 0, n - (nw + 1));
@@ -908,18 +952,38 @@ typedef int Mascara4 __attribute__((vector_size(16)));
 // (index k: hour -k).  The lags in the series go four at a time, each lane
 // one product as alone; a last group may overlap the one before, and p[0]
 // may be written too (c[0] x(t), which nobody reads).
+// Lags i .. i + 3 of x (the series at hour t).
+[[gnu::always_inline]] inline void cuatroProductos(float* p, const float* c, const float* x, int i) {
+  Cuatro ci, xi;
+  std::memcpy(&ci, c + i, sizeof ci);
+  std::memcpy(&xi, x - i - 3, sizeof xi);  // x(t-i-3) .. x(t-i)
+  xi = __builtin_shuffle(xi, Mascara4{3, 2, 1, 0});
+  const Cuatro r = ci * xi;
+  std::memcpy(p + i, &r, sizeof r);
+}
+// The same groups for N lags (N >= 4) all in the series, straight code.
+template <int N>
+void productosSerie(float* p, const float* c, const float* x) {
+#pragma GCC unroll 8
+  for (int i = 0; i + 4 <= N; i += 4) cuatroProductos(p, c, x, i);
+  if constexpr (N % 4 != 0) cuatroProductos(p, c, x, N - 4);
+}
+using ProductosSerie = void (*)(float*, const float*, const float*);
+template <int... N>
+constexpr std::array<ProductosSerie, sizeof...(N)> productosSerieDe(std::integer_sequence<int, N...>) {
+  return {&productosSerie<N + 4>...};
+}
+constexpr auto productosFijos = productosSerieDe(std::make_integer_sequence<int, 21>{});  // 4 .. 24
+
 [[gnu::always_inline]] inline void productosDe(float* p, const float* c, int n, const std::vector<float>& serie,
                                                     const std::vector<float>& historia, int t) {
   const int enSerie = std::min(n, t + 1);  // lags i < enSerie are in the series
   const float* x = serie.data() + t;
-  const auto cuatro = [&](int i) {
-    Cuatro ci, xi;
-    std::memcpy(&ci, c + i, sizeof ci);
-    std::memcpy(&xi, x - i - 3, sizeof xi);  // x(t-i-3) .. x(t-i)
-    xi = __builtin_shuffle(xi, Mascara4{3, 2, 1, 0});
-    const Cuatro r = ci * xi;
-    std::memcpy(p + i, &r, sizeof r);
-  };
+  if (enSerie == n && n >= 4 && n <= 24) {
+    productosFijos[static_cast<std::size_t>(n - 4)](p, c, x);
+    return;
+  }
+  const auto cuatro = [&](int i) { cuatroProductos(p, c, x, i); };
   int i = 1;
   if (enSerie >= 4) {
     for (i = 0; i + 4 <= enSerie; i += 4) cuatro(i);

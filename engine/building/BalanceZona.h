@@ -212,6 +212,15 @@ class BalanceZona : public DatosZona {
   void recalcularGananciasElementos();
   // Outdoor air of hour t as scheduled by the space (m3/s).
   float caudalProgramado(int t) const;
+
+ private:
+  // What caudalProgramado reads of the zone, to take every hour from.
+  struct Programado;
+  Programado caudalesProgramados() const;
+  // calcularCaudales with the clear height h and the scheduled flows given.
+  void caudalHora(int t, FilaCaudales& fila, float* fraccion, float h, const Programado& programado);
+
+ public:
   // Clear height for the air changes: altura less the slab when it exceeds it.
   float alturaLibre() const;
   // The light-class coefficients again (the transfer function had no g*0).
@@ -350,6 +359,9 @@ class BalanceZona : public DatosZona {
     float V = 0.0f, suma = 0.0f;
   };
   std::array<SumaAire, 32> sumasAire_{};
+  // Hour `hora`'s sum worked out and kept (at the volumetric heat capacity
+  // *rc when given: the current hour's).
+  float tomarSumaAire(int hora, const float* rc, const FilaCaudales& fila);
   // The row and its number of inter-zone flows the kept sums are of.
   const FilaCaudales* filaSumas_ = nullptr;
   std::size_t zonasSumas_ = 0;
