@@ -128,6 +128,36 @@ std::vector<float> crearVectorHorario(int n) {
   }
 }
 
+void sumasPonderadas(float* y, const float* const* x, const float* f, int m, std::size_t n) {
+  typedef float Cuatro __attribute__((vector_size(16)));
+  const auto cargar = [](const float* p) {
+    Cuatro v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  };
+  std::size_t i = 0;
+  for (; i + 16 <= n; i += 16) {
+    Cuatro a0 = {}, a1 = {}, a2 = {}, a3 = {};
+    for (int k = 0; k < m; ++k) {
+      const Cuatro fk = {f[k], f[k], f[k], f[k]};
+      const float* p = x[k] + i;
+      a0 += fk * cargar(p);
+      a1 += fk * cargar(p + 4);
+      a2 += fk * cargar(p + 8);
+      a3 += fk * cargar(p + 12);
+    }
+    std::memcpy(y + i, &a0, sizeof a0);
+    std::memcpy(y + i + 4, &a1, sizeof a1);
+    std::memcpy(y + i + 8, &a2, sizeof a2);
+    std::memcpy(y + i + 12, &a3, sizeof a3);
+  }
+  for (; i < n; ++i) {
+    float a = 0.0f;
+    for (int k = 0; k < m; ++k) a += f[k] * x[k][i];
+    y[i] = a;
+  }
+}
+
 namespace {
 
 // The sums of sumasCrecientes over series padded with zeros: X holds 16 zeros,

@@ -38,6 +38,11 @@ void resolverSistema(float* const* A, float* b, int n);
 // y and x must not overlap.
 void sumasRetardadas(float* y, const float* x, const float* c, int m, std::size_t n);
 
+// y[i] = f[0] x[0][i] + f[1] x[1][i] + ... + f[m-1] x[m-1][i] for i in [0, n):
+// each sum from 0 in that order, a product and then a sum at each term, as
+// the plain loop rounds it, sixteen i at a time.  y overlaps no x.
+void sumasPonderadas(float* y, const float* const* x, const float* f, int m, std::size_t n);
+
 // y[i] = c[0] x[i] + c[1] x[i-1] + ... + c[i] x[0] for i in [0, n), and with
 // d the term d[j] x[i-j] right after each c[j] x[i-j]: each sum from 0 in that
 // order, a product and then a sum at each term, as the plain loop rounds it,

@@ -315,14 +315,20 @@ void BalanceZona::calcularTemperaturaRadiante(int j, int i) {
   float suma = 0.0f;
   for (std::size_t m = 0; m < n; ++m)
     if (static_cast<int>(m) != j) suma += areaDe(*elementos[m]);
-  std::fill(radiante_.begin(), radiante_.end(), 0.0f);
-  if (suma > 0.0f)
+  if (!(suma > 0.0f)) {
+    std::fill(radiante_.begin(), radiante_.end(), 0.0f);
+  } else {
+    // Every hour's terms in the order of the elements.
+    std::vector<const float*> x;
+    std::vector<float> f;
     for (std::size_t m = 0; m < n; ++m) {
       if (static_cast<int>(m) == j) continue;
-      const float f = areaDe(*elementos[m]) / suma;
-      const auto& x = cruzadas_[static_cast<std::size_t>(i)][m];
-      for (int k = 0; k < M_; ++k) radiante_[static_cast<std::size_t>(k)] += f * x[static_cast<std::size_t>(k)];
+      f.push_back(areaDe(*elementos[m]) / suma);
+      x.push_back(cruzadas_[static_cast<std::size_t>(i)][m].data());
     }
+    sumasPonderadas(radiante_.data(), x.data(), f.data(), static_cast<int>(f.size()),
+                    std::min(radiante_.size(), static_cast<std::size_t>(std::max(M_, 0))));
+  }
   float total = 0.0f;
   for (float v : radiante_) total += v;
   actual_[static_cast<std::size_t>(j)] = total;

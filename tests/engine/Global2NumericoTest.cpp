@@ -137,37 +137,54 @@ TEST_F(Numerico, InversionWithPivotingInBothPrecisions) {
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(producto(i, j), i == j ? 1.0 : 0.0, 1e-6);
 }
 
-// The growing sums, sixteen at a time over zeros, against the plain loop bit
-// for bit: every length up to three blocks and a long one, with and without
-// the second coefficients, over values of every size and sign, signed zeros,
-// subnormals and, in the input, infinities and not-a-numbers; coefficients
-// that are not finite take the plain loop.
-TEST(SumasCrecientes, ComoElBucleLlano) {
-  std::mt19937 azar(7);
-  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
-  std::uniform_int_distribution<int> exponente(-12, 12), raro(0, 40);
-  const auto valor = [&](bool entrada) {
-    switch (raro(azar)) {
+namespace {
+
+// Values of every size and sign, signed zeros, subnormals and, for inputs,
+// infinities and not-a-numbers.
+class ValoresRaros {
+ public:
+  float operator()(bool entrada) {
+    switch (raro_(azar_)) {
       case 0: return 0.0f;
       case 1: return -0.0f;
-      case 2: return 1e-40f * u(azar);  // subnormal
-      case 3: return entrada ? std::numeric_limits<float>::infinity() : u(azar);
-      case 4: return entrada ? std::numeric_limits<float>::quiet_NaN() : u(azar);
-      default: return std::ldexp(u(azar), exponente(azar));
+      case 2: return 1e-40f * u_(azar_);  // subnormal
+      case 3: return entrada ? std::numeric_limits<float>::infinity() : u_(azar_);
+      case 4: return entrada ? std::numeric_limits<float>::quiet_NaN() : u_(azar_);
+      default: return std::ldexp(u_(azar_), exponente_(azar_));
     }
-  };
-  // The bits of each sum; not-a-numbers all alike (which one a sum of two
-  // gives depends on the order the compiler gives the operands).
-  const auto bits = [](const std::vector<float>& v) {
-    std::vector<std::uint32_t> b(v.size());
-    for (std::size_t i = 0; i < v.size(); ++i)
-      b[i] = std::isnan(v[i]) ? 0x7fc00000u : std::bit_cast<std::uint32_t>(v[i]);
-    return b;
-  };
-  std::vector<std::size_t> longitudes;
-  for (std::size_t n = 0; n <= 49; ++n) longitudes.push_back(n);
-  longitudes.push_back(199);
-  for (std::size_t n : longitudes)
+  }
+
+ private:
+  std::mt19937 azar_{7};
+  std::uniform_real_distribution<float> u_{-1.0f, 1.0f};
+  std::uniform_int_distribution<int> exponente_{-12, 12}, raro_{0, 40};
+};
+
+// The bits of each value; not-a-numbers all alike (which one a sum of two
+// gives depends on the order the compiler gives the operands).
+std::vector<std::uint32_t> bitsDe(const std::vector<float>& v) {
+  std::vector<std::uint32_t> b(v.size());
+  for (std::size_t i = 0; i < v.size(); ++i)
+    b[i] = std::isnan(v[i]) ? 0x7fc00000u : std::bit_cast<std::uint32_t>(v[i]);
+  return b;
+}
+
+// The lengths of the sums tests: up to three blocks of sixteen, and a long one.
+std::vector<std::size_t> longitudesSumas() {
+  std::vector<std::size_t> n;
+  for (std::size_t i = 0; i <= 49; ++i) n.push_back(i);
+  n.push_back(199);
+  return n;
+}
+
+} // namespace
+
+// The growing sums, sixteen at a time over zeros, against the plain loop bit
+// for bit, with and without the second coefficients; coefficients that are
+// not finite take the plain loop.
+TEST(SumasCrecientes, ComoElBucleLlano) {
+  ValoresRaros valor;
+  for (std::size_t n : longitudesSumas())
     for (int caso = 0; caso < 3; ++caso) {
       SCOPED_TRACE("n " + std::to_string(n) + " case " + std::to_string(caso));
       const bool conD = caso > 0;
@@ -188,7 +205,33 @@ TEST(SumasCrecientes, ComoElBucleLlano) {
         llano[i] = a;
       }
       sumasCrecientes(y.data(), x.data(), c.data(), conD ? d.data() : nullptr, n);
-      EXPECT_EQ(bits(y), bits(llano));
+      EXPECT_EQ(bitsDe(y), bitsDe(llano));
+    }
+}
+
+// The weighted sums of several series, sixteen hours at a time, against the
+// plain loop bit for bit.
+TEST(SumasPonderadas, ComoElBucleLlano) {
+  ValoresRaros valor;
+  for (std::size_t n : longitudesSumas())
+    for (int m : {0, 1, 6}) {
+      SCOPED_TRACE("n " + std::to_string(n) + " m " + std::to_string(m));
+      std::vector<std::vector<float>> x(static_cast<std::size_t>(m), std::vector<float>(n));
+      std::vector<const float*> px;
+      std::vector<float> f;
+      for (auto& s : x) {
+        for (float& v : s) v = valor(true);
+        px.push_back(s.data());
+        f.push_back(valor(false));
+      }
+      std::vector<float> llano(n), y(n, 99.0f);
+      for (std::size_t i = 0; i < n; ++i) {
+        float a = 0.0f;
+        for (int k = 0; k < m; ++k) a += f[static_cast<std::size_t>(k)] * x[static_cast<std::size_t>(k)][i];
+        llano[i] = a;
+      }
+      sumasPonderadas(y.data(), px.data(), f.data(), m, n);
+      EXPECT_EQ(bitsDe(y), bitsDe(llano));
     }
 }
 
