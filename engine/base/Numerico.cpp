@@ -1,6 +1,8 @@
 #include "engine/base/Numerico.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <utility>
@@ -126,21 +128,95 @@ std::vector<float> crearVectorHorario(int n) {
   }
 }
 
-void sumarEscalado(float* y, const float* x, float c, std::size_t n) {
-  // Four lanes of single precision: each lane is one i, multiplied and then
-  // added in single precision as the scalar loop does.
+namespace {
+
+// The sums of sumasCrecientes over series padded with zeros: X holds 16 zeros,
+// x and zeros again; C and D hold c and d and zeros.  Lane i of a block takes
+// the terms of j > i as well, from the zeros before x: products of a finite
+// coefficient and a zero are zeros, and a zero added to a sum leaves it as it
+// is (a sum from +0 is never -0).
+template <bool conD>
+void sumasCrecientesBloques(float* y, const float* X, const float* C, const float* D, std::size_t n) {
   typedef float Cuatro __attribute__((vector_size(16)));
-  const Cuatro cc = {c, c, c, c};
-  std::size_t i = 0;
-  for (; i + 4 <= n; i += 4) {
-    Cuatro a, b;
-    std::memcpy(&a, y + i, sizeof a);
-    std::memcpy(&b, x + i, sizeof b);
-    const Cuatro p = cc * b;
-    a += p;
-    std::memcpy(y + i, &a, sizeof a);
+  const auto cargar = [](const float* p) {
+    Cuatro v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+  };
+  for (std::size_t i0 = 0; i0 < n; i0 += 16) {
+    Cuatro a0 = {}, a1 = {}, a2 = {}, a3 = {};
+    for (std::size_t j = 0; j < i0 + 16; ++j) {
+      const float* p = X + 16 + i0 - j;
+      const Cuatro cj = {C[j], C[j], C[j], C[j]};
+      a0 += cj * cargar(p);
+      a1 += cj * cargar(p + 4);
+      a2 += cj * cargar(p + 8);
+      a3 += cj * cargar(p + 12);
+      if constexpr (conD) {
+        const Cuatro dj = {D[j], D[j], D[j], D[j]};
+        a0 += dj * cargar(p);
+        a1 += dj * cargar(p + 4);
+        a2 += dj * cargar(p + 8);
+        a3 += dj * cargar(p + 12);
+      }
+    }
+    float bloque[16];
+    std::memcpy(bloque, &a0, sizeof a0);
+    std::memcpy(bloque + 4, &a1, sizeof a1);
+    std::memcpy(bloque + 8, &a2, sizeof a2);
+    std::memcpy(bloque + 12, &a3, sizeof a3);
+    std::memcpy(y + i0, bloque, std::min<std::size_t>(16, n - i0) * sizeof(float));
   }
-  for (; i < n; ++i) y[i] += c * x[i];
+}
+
+// Whether none of the n values is infinite or not a number: the exponent
+// bits all set carry into the sign, four values at a time.
+bool finitas(const float* v, std::size_t n) {
+  typedef std::uint32_t Enteros __attribute__((vector_size(16)));
+  Enteros t = {};
+  std::size_t j = 0;
+  for (; j + 4 <= n; j += 4) {
+    Enteros b;
+    std::memcpy(&b, v + j, sizeof b);
+    t |= (b & 0x7f800000u) + 0x00800000u;
+  }
+  std::uint32_t r = t[0] | t[1] | t[2] | t[3];
+  for (; j < n; ++j) {
+    std::uint32_t b;
+    std::memcpy(&b, v + j, sizeof b);
+    r |= (b & 0x7f800000u) + 0x00800000u;
+  }
+  return (r & 0x80000000u) == 0;
+}
+
+} // namespace
+
+void sumasCrecientes(float* y, const float* x, const float* c, const float* d, std::size_t n) {
+  if (!finitas(c, n) || (d && !finitas(d, n))) {
+    // A coefficient times a zero would not be a zero: only the terms.
+    for (std::size_t i = 0; i < n; ++i) {
+      float a = 0.0f;
+      for (std::size_t j = 0; j <= i; ++j) {
+        a += c[j] * x[i - j];
+        if (d) a += d[j] * x[i - j];
+      }
+      y[i] = a;
+    }
+    return;
+  }
+  const std::size_t N = (n + 15) / 16 * 16;
+  // Zeros, then the inputs over them.
+  std::vector<float> X(N + 32 + 2 * (N + 16), 0.0f);
+  float* C = X.data() + N + 32;
+  float* D = C + N + 16;
+  std::copy_n(x, n, X.begin() + 16);
+  std::copy_n(c, n, C);
+  if (d) {
+    std::copy_n(d, n, D);
+    sumasCrecientesBloques<true>(y, X.data(), C, D, n);
+  } else {
+    sumasCrecientesBloques<false>(y, X.data(), C, nullptr, n);
+  }
 }
 
 void sumasRetardadas(float* y, const float* x, const float* c, int m, std::size_t n) {

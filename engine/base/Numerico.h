@@ -32,16 +32,17 @@ void invertirMatrizDoble(double* const* m, int n);
 // Solves A x = b: A becomes its inverse and b becomes x.
 void resolverSistema(float* const* A, float* b, int n);
 
-// y[i] += c * x[i] for i in [0, n): each sum rounded on its own as the plain
-// loop rounds it (a product, then a sum), several at a time.  y and x must
-// not overlap.
-void sumarEscalado(float* y, const float* x, float c, std::size_t n);
-
 // y[i] = c[0] x[i] + c[1] x[i-1] + ... + c[m-1] x[i-m+1] for i in [0, n):
 // each sum from 0 in that order, a product and then a sum at each term, as
 // the plain loop rounds it, several i at a time.  x is read from x[1 - m];
 // y and x must not overlap.
 void sumasRetardadas(float* y, const float* x, const float* c, int m, std::size_t n);
+
+// y[i] = c[0] x[i] + c[1] x[i-1] + ... + c[i] x[0] for i in [0, n), and with
+// d the term d[j] x[i-j] right after each c[j] x[i-j]: each sum from 0 in that
+// order, a product and then a sum at each term, as the plain loop rounds it,
+// sixteen i at a time.  c and d hold n values; y overlaps neither input.
+void sumasCrecientes(float* y, const float* x, const float* c, const float* d, std::size_t n);
 
 // Sol-air temperature of each of n hours of a face: with films h = hc + hr
 // above 0.001, (hr Tr + hc Ta) / h + (I1 + I2) a / h, where a is the

@@ -370,6 +370,20 @@ void BalanceZona::acumularCarga(float factor, const float* serie) {
 }
 
 void BalanceZona::sumarGananciasElementos(bool arranque, int N) {
+  prepararFraccionesGanancias();
+  std::vector<float> q(static_cast<std::size_t>(N), 0.0f);
+  for (Elemento* e : elementos) {
+    if (e->esMuroTrombe) continue;
+    filtrarGananciasElemento(*e, arranque, N, q.data());
+    const float A = e->areas.empty() ? 0.0f : e->areas[0];
+    const float m = dameMultiplicidad(*e);
+    const int horas = std::min(N, numeroHoras());
+    porHoras(carga.data(), carga.data(), q.data(), static_cast<std::size_t>(std::max(horas, 0)),
+             [A, m](auto c, auto x) { return c + x * A * m; });
+  }
+}
+
+void BalanceZona::prepararFraccionesGanancias() {
   fraccionConvectiva = contexto_->defectos->hcint / (contexto_->defectos->hcint + contexto_->defectos->hrint);
   fraccionSueloMueble =
       condiciones ? condiciones->fraccionSolarSuelo * condiciones->fraccionMobiliario : 0.0f;
@@ -402,39 +416,33 @@ void BalanceZona::sumarGananciasElementos(bool arranque, int N) {
     if (D > 0)
       factorSolar = (1 - ao) * (Sw / So) * aw / D + ((1 - ao) * (1 - (1 - rw) * Sw / So) / D + 1) * ao;
   }
+}
 
-  std::vector<float> q(static_cast<std::size_t>(N), 0.0f);
-  for (Elemento* e : elementos) {
-    if (e->esMuroTrombe) continue;
-    PonderacionZona p;
-    p.factorSolar = factorSolar;
-    if (pesoForjado > 0.0f) {
-      p.nNumB = vRadiante.n;
-      p.numB = vRadiante.datos();
-      p.nNumC = vRadiante.n;
-      p.numC = vRadiante.datos();
-      p.fB = 0.0f;
-      e->calcularRespuesta(N, w.n, w.datos(), vConduccion.n, vConduccion.datos(), 0.0f, p,
-                           arranque, -codigo);
-    } else {
-      p.nNumB = vPropio2.n;
-      p.numB = vPropio2.datos();
-      p.nNumC = vPropio1.n;
-      p.numC = vPropio1.datos();
-      p.fB = fraccionSueloMueble;
-      e->calcularRespuesta(N, w.n, w.datos(), vPropio1.n, vPropio1.datos(), fraccionConvectiva, p,
-                           arranque, -codigo);
-    }
-    std::fill(q.begin(), q.end(), 0.0f);
-    e->dameFlujo(codigo, q.data(), N);
-    // The next zone's passes take the room of these.
-    e->soltarGanancias();
-    const float A = e->areas.empty() ? 0.0f : e->areas[0];
-    const float m = dameMultiplicidad(*e);
-    const int horas = std::min(N, numeroHoras());
-    porHoras(carga.data(), carga.data(), q.data(), static_cast<std::size_t>(std::max(horas, 0)),
-             [A, m](auto c, auto x) { return c + x * A * m; });
+void BalanceZona::calcularRespuestaElemento(Elemento& e, int n, bool arranque) {
+  PonderacionZona p;
+  p.factorSolar = factorSolar;
+  if (pesoForjado > 0.0f) {
+    p.nNumB = p.nNumC = vRadiante.n;
+    p.numB = p.numC = vRadiante.datos();
+    e.calcularRespuesta(n, w.n, w.datos(), vConduccion.n, vConduccion.datos(), 0.0f, p, arranque,
+                        -codigo);
+  } else {
+    p.nNumB = vPropio2.n;
+    p.numB = vPropio2.datos();
+    p.nNumC = vPropio1.n;
+    p.numC = vPropio1.datos();
+    p.fB = fraccionSueloMueble;
+    e.calcularRespuesta(n, w.n, w.datos(), vPropio1.n, vPropio1.datos(), fraccionConvectiva, p,
+                        arranque, -codigo);
   }
+}
+
+void BalanceZona::filtrarGananciasElemento(Elemento& e, bool arranque, int N, float* q) {
+  calcularRespuestaElemento(e, N, arranque);
+  std::fill(q, q + std::max(N, 0), 0.0f);
+  e.dameFlujo(codigo, q, N);
+  // The next zone's passes take the room of these.
+  e.soltarGanancias();
 }
 
 void BalanceZona::calcularGananciasInternas() {
@@ -608,22 +616,7 @@ void BalanceZona::actualizarElementosVentilados(int t, bool abierta) {
     float dummy = 0.0f;
     if (!salida) salida = &dummy;
     if (A > 0.0f) e->calcularHoraTrombe(t, salida, temperatura[t]);
-    PonderacionZona p;
-    p.factorSolar = factorSolar;
-    if (pesoForjado > 0.0f) {
-      p.nNumB = p.nNumC = vRadiante.n;
-      p.numB = p.numC = vRadiante.datos();
-      e->calcularRespuesta(t, w.n, w.datos(), vConduccion.n, vConduccion.datos(), 0.0f, p, true,
-                           -codigo);
-    } else {
-      p.nNumB = vPropio2.n;
-      p.numB = vPropio2.datos();
-      p.nNumC = vPropio1.n;
-      p.numC = vPropio1.datos();
-      p.fB = fraccionSueloMueble;
-      e->calcularRespuesta(t, w.n, w.datos(), vPropio1.n, vPropio1.datos(), fraccionConvectiva, p,
-                           true, -codigo);
-    }
+    calcularRespuestaElemento(*e, t, true);
     float q = 0.0f;
     e->dameFlujoHora(t, &q, *salida, temperatura[t]);
     suma += q * A;

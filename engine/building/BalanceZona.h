@@ -89,7 +89,16 @@ class BalanceZona : public DatosZona {
   std::string claveCruzadas() const;
   void calcularFactoresPonderacion(int M, const std::vector<float>& reparto,
                                    Coeficientes& destino, float H);
+  // Minus the zone's load at the last of the run's hours after a step of
+  // its temperature to 22.5 C from 0, over 22.5: the elements' start-up
+  // periods filtered by the zone.  An element whose start-up key (see
+  // Elemento::claveArranque) was computed before for these weighting data
+  // takes its kept part when the run keeps them.
   float dameRespuestaEscalon();
+  // The same with every element computed, in the order of the kinds' passes.
+  float respuestaEscalonCompleta();
+  // The zone's weighting data that the elements' filtering reads, as key.
+  std::string claveFiltrado(int N) const;
 
   // ----- Hourly balance ---------------------------------------------------
   void leerCaudales(FilaCaudales& fila);
@@ -179,6 +188,15 @@ class BalanceZona : public DatosZona {
   float dameFraccionRenovacion(int t) const;
   void calcularCargasBase();
   void sumarGananciasElementos(bool arranque, int N);
+  // What the elements' filtering takes of the zone: the convective share,
+  // the furniture's share of the floor's sun and the solar factor of its
+  // windows' and walls' absorptances and transmittances (as they stand).
+  void prepararFraccionesGanancias();
+  // Element e's gains of n hours filtered into its load with the zone's
+  // weighting data (calcularRespuesta with the zone's class or own factors).
+  void calcularRespuestaElemento(Elemento& e, int n, bool arranque);
+  // The same, and its flux of N hours into q; its gains let go.
+  void filtrarGananciasElemento(Elemento& e, bool arranque, int N, float* q);
   void calcularGananciasInternas();
   void sumarAireExterior(int t, FilaCaudales& fila, float* desviaciones);
   void sumarAireSinPonderacion(int t, FilaCaudales& fila, const float* desviaciones);

@@ -7,6 +7,7 @@
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
+#include "engine/base/Clave.h"
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/base/Numerico.h"
 #include "engine/input/ValoresPorDefecto.h"
@@ -330,6 +331,7 @@ void BalanceZona::calcularTemperaturaRadiante(int j, int i) {
 void BalanceZona::calcularRespuestaCruzada(int i) {
   const std::size_t n = elementos.size();
   const float hr = contexto_->defectos->hrint;
+  std::vector<float> c4, c3;  // the responses times hr
   for (std::size_t j = 0; j < n; ++j) {
     calcularTemperaturaRadiante(static_cast<int>(j), i);
     const auto& R3 = respuestas_[j][2];
@@ -337,17 +339,20 @@ void BalanceZona::calcularRespuestaCruzada(int i) {
     const bool ambas = dosZonas(*elementos[j]);
     auto& x = cruzadas_[static_cast<std::size_t>(i)][j];
     // x[k] = sum over l = 1..k of R4[l] hr mrt[k + 1 - l] (and of R3 when
-    // both sides face zones), added term by term in that order.  The terms
-    // of one l are taken for every k at once: each x[k] still receives its
-    // terms in the same order, so the sums are the same to the bit, and the
-    // sums of different k no longer wait for one another.
+    // both sides face zones, each l's right after R4's), added term by term
+    // in that order from 0; x[0] = 0.
     const std::size_t M = static_cast<std::size_t>(std::max(M_, 0));
     float* xs = x.data();
     const float* mrt = radiante_.data();
-    std::fill(x.begin(), x.begin() + static_cast<std::ptrdiff_t>(M), 0.0f);
-    for (std::size_t l = 1; l < M; ++l) {
-      sumarEscalado(xs + l, mrt + 1, R4[l] * hr, M - l);
-      if (ambas) sumarEscalado(xs + l, mrt + 1, R3[l] * hr, M - l);
+    if (M > 0) xs[0] = 0.0f;
+    if (M > 1) {
+      c4.resize(M);
+      c3.resize(M);
+      for (std::size_t l = 1; l < M; ++l) {
+        c4[l] = R4[l] * hr;
+        if (ambas) c3[l] = R3[l] * hr;
+      }
+      sumasCrecientes(xs + 1, mrt + 1, c4.data() + 1, ambas ? c3.data() + 1 : nullptr, M - 1);
     }
     if (static_cast<int>(j) == i)
       for (std::size_t k = 0; k < M; ++k) {
@@ -384,25 +389,16 @@ int BalanceZona::iterarRespuesta(int i) {
 // area, whether both faces see zones and its responses R3 and R4.
 std::string BalanceZona::claveCruzadas() const {
   std::string clave;
-  const auto poner = [&clave](const void* p, std::size_t bytes) {
-    clave.append(static_cast<const char*>(p), bytes);
-  };
   const std::size_t n = elementos.size();
-  const int M = M_;
-  const float hr = contexto_->defectos->hrint;
-  poner(&n, sizeof n);
-  poner(&M, sizeof M);
-  poner(&hr, sizeof hr);
+  anadirValor(clave, n);
+  anadirValor(clave, M_);
+  anadirValor(clave, contexto_->defectos->hrint);
   for (std::size_t j = 0; j < n; ++j) {
-    const float a = areaDe(*elementos[j]);
-    const char ambas = dosZonas(*elementos[j]) ? 1 : 0;
-    poner(&a, sizeof a);
-    poner(&ambas, 1);
+    anadirValor(clave, areaDe(*elementos[j]));
+    anadirValor(clave, static_cast<char>(dosZonas(*elementos[j]) ? 1 : 0));
     for (int r : {2, 3}) {
       const std::vector<float>& R = respuestas_[j][static_cast<std::size_t>(r)];
-      const std::size_t cuantos = R.size();
-      poner(&cuantos, sizeof cuantos);
-      poner(R.data(), cuantos * sizeof(float));
+      anadirValores(clave, R.data(), R.size());
     }
   }
   return clave;
@@ -422,7 +418,7 @@ void BalanceZona::calcularRespuestasCruzadas() {
   if (guardadas) guardadas->guardar(std::move(clave), cruzadas_);
 }
 
-float BalanceZona::dameRespuestaEscalon() {
+float BalanceZona::respuestaEscalonCompleta() {
   const int N = numeroHoras();
   std::fill(carga.begin(), carga.end(), 0.0f);
   for (Elemento* e : elementos)
@@ -431,6 +427,87 @@ float BalanceZona::dameRespuestaEscalon() {
   const float U = N > 0 ? -carga[static_cast<std::size_t>(N - 1)] / 22.5f : 0.0f;
   std::fill(carga.begin(), carga.end(), 0.0f);
   return U;
+}
+
+std::string BalanceZona::claveFiltrado(int N) const {
+  std::string clave;
+  anadirValor(clave, N);
+  for (const Coeficientes* c : {&w, &vPropio1, &vPropio2})
+    anadirValores(clave, c->datos(), static_cast<std::size_t>(std::max(c->n, 0)));
+  for (float v : {fraccionConvectiva, fraccionSueloMueble, factorSolar}) anadirValor(clave, v);
+  return clave;
+}
+
+float BalanceZona::dameRespuestaEscalon() {
+  RespuestasGuardadas* guardadas = contexto_->respuestasGuardadas;
+  const int N = numeroHoras();
+  // An element listed twice would filter its gains a second time after
+  // letting them go.
+  const auto repetidos = [this] {
+    std::vector<const Elemento*> v(elementos.begin(), elementos.end());
+    std::sort(v.begin(), v.end());
+    return std::adjacent_find(v.begin(), v.end()) != v.end();
+  };
+  if (!guardadas || N <= 0 || pesoForjado != 0.0f || repetidos()) return respuestaEscalonCompleta();
+
+  // The start-up periods.  An element whose period is kept takes the state
+  // the period leaves (the solar factor reads it); its series are made only
+  // when its filtering is not kept either.
+  const std::size_t n = elementos.size();
+  std::vector<std::string> claves(n);
+  std::vector<char> sinSeries(n, 0);
+  for (std::size_t i = 0; i < n; ++i) {
+    Elemento& e = *elementos[i];
+    if (!(areaDe(e) > 0.0f)) continue;
+    std::string& clave = claves[i];
+    if (!e.claveArranque(codigo, N, clave)) {
+      clave.clear();
+    } else if (const std::vector<float>* estado = guardadas->buscarArranque(clave)) {
+      e.ponerEstadoArranque(*estado);
+      sinSeries[i] = 1;
+      continue;
+    }
+    e.calcularArranque(codigo, N);
+    if (!clave.empty()) {
+      std::vector<float> estado;
+      e.dameEstadoArranque(estado);
+      guardadas->guardarArranque(clave, std::move(estado));
+    }
+  }
+
+  // The filtering, and the last hour of the load as sumarGananciasElementos
+  // adds it up, element by element.
+  prepararFraccionesGanancias();
+  const std::string filtrado = claveFiltrado(N);
+  std::vector<float> q;
+  float carga1 = 0.0f;
+  for (std::size_t i = 0; i < n; ++i) {
+    Elemento& e = *elementos[i];
+    if (e.esMuroTrombe) continue;
+    std::string clave;
+    const float* guardado = nullptr;
+    if (!claves[i].empty()) {
+      anadirValor(clave, claves[i].size());
+      clave += claves[i];
+      clave += filtrado;
+      guardado = guardadas->buscarEscalon(clave);
+    }
+    float x;
+    if (guardado) {
+      x = *guardado;
+    } else {
+      if (sinSeries[i]) e.calcularArranque(codigo, N);
+      q.resize(static_cast<std::size_t>(N));
+      filtrarGananciasElemento(e, true, N, q.data());
+      x = q[static_cast<std::size_t>(N - 1)];
+      if (!clave.empty()) guardadas->guardarEscalon(std::move(clave), x);
+    }
+    const float A = areaDe(e);
+    const float m = dameMultiplicidad(e);
+    carga1 = carga1 + x * A * m;
+  }
+  std::fill(carga.begin(), carga.end(), 0.0f);
+  return -carga1 / 22.5f;
 }
 
 void BalanceZona::calcularFactoresPonderacion(int M, const std::vector<float>& s,

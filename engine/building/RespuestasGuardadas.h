@@ -4,8 +4,9 @@
 // iteration reads): a zone whose inputs are the same bytes as an earlier
 // zone's (the rooms of a repeated storey) takes that zone's cross responses
 // instead of iterating them again, and they are the same to the bit.  The
+// elements' parts of the zones' step responses are kept so too.  The
 // driver owns one per run (ContextoEjecucion::respuestasGuardadas); without
-// one every zone iterates its own.
+// one every zone computes its own.
 #include <string>
 #include <unordered_map>
 #include <vector>
@@ -26,8 +27,32 @@ class RespuestasGuardadas {
   }
   std::size_t cuantas() const { return guardadas_.size(); }
 
+  // The elements' start-up periods and their part of the zones' step
+  // responses, kept likewise under the elements' start-up keys (see
+  // Elemento::claveArranque): what a period leaves in the element, and the
+  // last hour of its filtered flux with the zone's weighting data.
+  const std::vector<float>* buscarArranque(const std::string& clave) const {
+    const auto it = arranques_.find(clave);
+    return it == arranques_.end() ? nullptr : &it->second;
+  }
+  void guardarArranque(std::string clave, std::vector<float> estado) {
+    arranques_.emplace(std::move(clave), std::move(estado));
+  }
+  const float* buscarEscalon(const std::string& clave) {
+    const auto it = escalones_.find(clave);
+    if (it == escalones_.end()) return nullptr;
+    ++escalonesTomados_;
+    return &it->second;
+  }
+  void guardarEscalon(std::string clave, float valor) { escalones_.emplace(std::move(clave), valor); }
+  std::size_t escalonesGuardados() const { return escalones_.size(); }
+  std::size_t escalonesTomados() const { return escalonesTomados_; }
+
  private:
   std::unordered_map<std::string, Cruzadas> guardadas_;
+  std::unordered_map<std::string, std::vector<float>> arranques_;
+  std::unordered_map<std::string, float> escalones_;
+  std::size_t escalonesTomados_ = 0;
 };
 
 } // namespace motor

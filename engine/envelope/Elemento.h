@@ -139,6 +139,22 @@ class Elemento {
   // period; the run with the zones' own temperatures.
   virtual void calcularPeriodo(int codigoZona, const float* temperaturaZona) {}
   virtual void calcularArranque(int codigoZona, int n) {}
+  // The start-up period of n hours for zone codigoZona and the zone's
+  // filtering of its gains (calcularRespuesta and dameFlujo with arranque, the
+  // zone's own weighting data given apart) are a function of values of the
+  // element alone: the bytes of every one of them that this kind reads are
+  // appended to clave, so that elements alike (the walls of rooms alike) take
+  // one answer.  False when the kind cannot name them, or the case is one it
+  // does not name (user functions, slatted blinds, the final pass): such an
+  // element computes its own.  The kind must be the one that answers: a
+  // derived kind answers false unless it names its own values.
+  virtual bool claveArranque(int codigoZona, int n, std::string& clave) { return false; }
+  // What the start-up period leaves in the element besides its series that
+  // is read before its next period (a window's glazing state, which the
+  // zone's solar factor reads), to be set again when a kept answer is taken
+  // in place of the period.
+  virtual void dameEstadoArranque(std::vector<float>& estado) const { estado.clear(); }
+  virtual void ponerEstadoArranque(const std::vector<float>& estado) {}
   virtual void calcularPeriodoZonas(int codigoZona) {}
   // Trombe walls, hour by hour.
   virtual void calcularHoraTrombe(int hora, float* resultado, float temperaturaZona) {}

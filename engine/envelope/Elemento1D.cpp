@@ -8,6 +8,7 @@
 #include <string>
 
 #include "engine/input/Global2.h"
+#include "engine/base/Clave.h"
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/base/Memoria.h"
 #include "engine/input/ValoresPorDefecto.h"
@@ -228,6 +229,32 @@ void Elemento1D::calcularArranque(int z, int n) {
     caras(fuera, zona0);
     puentes(fuera, zona0);
   }
+}
+
+bool Elemento1D::claveArranqueComun(ClaseArranque clase, int z, int n, std::string& clave) const {
+  if (esMuroTrombe || codigos.size() < 2 || hcInterior.empty() || hrInterior.size() != hcInterior.size() ||
+      areas.empty() || funcionHcExterior >= 0 || funcionHrExterior >= 0 || pasadaFinal)
+    return false;
+  // The series the period and the filters make and read are all the run's
+  // hours long.
+  if (n <= 0 || n != horasRun()) return false;
+  const float hcext = contexto_->defectos ? contexto_->defectos->hcext : 0.0f;
+  const float hrext = contexto_->defectos ? contexto_->defectos->hrext : 0.0f;
+  const int c0 = codigos[0], c1 = codigos[1];
+  const bool dosZonas = c0 < 0 && c1 < 0;
+  anadirValor(clave, static_cast<int>(clase));
+  anadirValor(clave, n);
+  for (bool b : {c0 == z, c1 == z, c0 < 0, c1 < 0}) anadirValor(clave, b);
+  for (float v : {hcext, hrext, hcInterior[0], hrInterior[0], areas[0], absortancia1, absortancia2,
+                  sumaPsiL(false)})
+    anadirValor(clave, v);
+  const bool segunda = dosZonas && hcInterior.size() > 1;
+  anadirValor(clave, segunda);
+  if (segunda) {
+    anadirValor(clave, hcInterior[1]);
+    anadirValor(clave, hrInterior[1]);
+  }
+  return true;
 }
 
 void Elemento1D::calcularPeriodo(int z, const float* Tz) { periodo(z, Tz, false); }

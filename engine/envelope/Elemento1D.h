@@ -97,6 +97,17 @@ class Elemento1D : public Elemento {
                              const float* Trad2, const float* hc2, const float* hr2,
                              bool arranque) {}
 
+ protected:
+  // The kinds of the start-up keys (claveArranque), their first value.
+  enum class ClaseArranque : int { muro = 1, terreno = 2, ventana = 3 };
+  // What calcularArranque reads for every kind and the zone's filtering
+  // reads of the series sizes, appended to clave after the kind: the hours,
+  // the outdoor and zone films, which faces see the zone, the area, the two
+  // absorptances and the bridges' psi L.  False for the cases it does not
+  // name: a Trombe wall, no zone face, user film functions, another number of
+  // hours than the run's, the final pass.
+  bool claveArranqueComun(ClaseArranque clase, int codigoZona, int n, std::string& clave) const;
+
  private:
   struct Exterior;
   void periodo(int codigoZona, const float* Tz, bool conZonas);

@@ -1,6 +1,7 @@
 #include "engine/envelope/Muro1D.h"
 
 #include <algorithm>
+#include <typeinfo>
 
 #include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
@@ -75,6 +76,13 @@ Muro1D::Muro1D(const ContextoEjecucion& contexto, int, const std::string& nombre
 }
 
 Muro1D::~Muro1D() { liberarConexiones(); }
+
+bool Muro1D::claveArranque(int z, int n, std::string& clave) {
+  // A kind derived from this one may compute otherwise; a user function of
+  // the absorptance reads the zone's temperature.
+  if (typeid(*this) != typeid(Muro1D) || funcionAbsortancia >= 0) return false;
+  return claveArranqueComun(ClaseArranque::muro, z, n, clave) && claveSeries(clave, false);
+}
 
 void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, const float* areasC,
                           const int* codigosC, const std::vector<std::string>* nombresZonas,

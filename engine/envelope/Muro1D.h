@@ -31,6 +31,10 @@ class Muro1D : public MuroCapas {
          const float* areas, const int* conexiones, int numZonasCubierta, const int* zonasCubierta, unsigned char marca);
   ~Muro1D() override;
 
+  // The start-up period is MuroCapas's hours with constant conditions: its
+  // key is the common one, the face-1 absorptance's constancy and the series.
+  bool claveArranque(int codigoZona, int n, std::string& clave) override;
+
   // Attachments.  The roof pond, the evaporative tower and the air radiator
   // are objects of the zonal model, built by it from these records.
   bool tieneEstanque = false, tieneTorre = false, tieneRadiador = false;

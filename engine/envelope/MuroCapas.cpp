@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "engine/base/Clave.h"
 #include "engine/base/Memoria.h"
 #include "engine/base/Numerico.h"
 #include "engine/input/CondicionesPolutantes.h"
@@ -723,6 +724,29 @@ void MuroCapas::resolver(int n, const float* abs1, float a2, const float* hc1, c
   if (T1) ft.dameTemperatura1(T1);
   if (T2) ft.dameTemperatura2(T2);
   if (guardable) guardadas->guardar(entradas, resultados, 4);
+}
+
+bool MuroCapas::claveSeries(std::string& clave, bool precisionDoble) const {
+  const std::size_t t = static_cast<std::size_t>(std::max(numTerminos, 0));
+  const ValoresPorDefecto* d = contexto_->defectos;
+  anadirValor(clave, d ? d->maxDen : 1);
+  anadirValor(clave, d ? d->maxNum : 1);
+  // As resolver chooses them.
+  const bool dobles = precisionDoble && serieXDoble.size() == t;
+  anadirValor(clave, precisionDoble);
+  anadirValor(clave, dobles);
+  if (dobles) {
+    for (const auto* v : {&serieXDoble, &serieYDoble, &serieZDoble, &seriePhiDoble}) {
+      if (v->size() < t) return false;
+      anadirValores(clave, v->data(), t);
+    }
+  } else {
+    for (const auto* v : {&serieX, &serieY, &serieZ, &seriePhi}) {
+      if (v->size() < t) return false;
+      anadirValores(clave, v->data(), t);
+    }
+  }
+  return true;
 }
 
 void MuroCapas::calcularCaras(int n, int z, const float* I1a, const float* I1b, const float* I1c,

@@ -228,6 +228,12 @@ class MuroCapas : public Elemento1D {
                 const float* Tair2, const float* Trad2, bool arranque, float* q1, float* q2,
                 float* T1, float* T2, bool precisionDoble = false) const;
 
+  // The values resolver hands to the hours' solution besides the
+  // excitations and films, appended to a start-up key: the number of terms,
+  // the four series in the precision it solves in, and the solution's sizes.
+  // False when a series holds fewer terms than the wall says.
+  bool claveSeries(std::string& clave, bool precisionDoble) const;
+
   // Names of the materials, as the MATERIAL list gives them.
   std::vector<std::string> nombresMateriales;
   // Thermal node model that the profiles record (a copy of modeloDF).

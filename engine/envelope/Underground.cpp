@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 #include <numeric>
+#include <typeinfo>
 #include <vector>
 
+#include "engine/base/Clave.h"
 #include "engine/base/Numerico.h"
 #include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
@@ -334,6 +336,13 @@ void Underground::calcularCaras(int n, int, const float*, const float*, const fl
   const float estacionario = A > 0.0f ? (mTair1 - mTair2) * coeficienteTerreno / A : 0.0f;
   if (static_cast<int>(gananciaA.size()) < n) gananciaA.resize(n, 0.0f);
   for (int h = 0; h < n; ++h) gananciaA[h] = estacionario + q2[h];
+}
+
+bool Underground::claveArranque(int z, int n, std::string& clave) {
+  if (typeid(*this) != typeid(Underground)) return false;
+  if (!claveArranqueComun(ClaseArranque::terreno, z, n, clave) || !claveSeries(clave, true)) return false;
+  anadirValor(clave, coeficienteTerreno);
+  return true;
 }
 
 void Underground::calcularBloque(int, int n, float* q1, float* q2, float* T1, float* T2,

@@ -40,6 +40,9 @@ class Underground : public MuroCapas {
                      const float* I2a, const float* I2b, const float* I2c, const float* Tair2,
                      const float* Trad2, const float* hc2, const float* hr2,
                      bool arranque) override;
+  // The start-up key: the common one, the series in double precision and the
+  // ground coefficient (the absorptance of face 1 is not read).
+  bool claveArranque(int codigoZona, int n, std::string& clave) override;
   // Not answered by a ground-contact element (the interface defaults).
   void dameMasaSuperficial(float* out) override {}
   float temperaturaCara(float T2, float temperaturaAmbiente1, float hc1, float hr1) override {

@@ -5,7 +5,9 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <typeinfo>
 
+#include "engine/base/Clave.h"
 #include "engine/base/Memoria.h"
 #include "engine/input/Directorios.h"
 #include "engine/input/Global2.h"
@@ -451,6 +453,33 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
             "Error abriendo archivo de salida de ventanas");
     ficheroEscrito = true;
   }
+}
+
+bool Ventana::claveArranque(int z, int n, std::string& clave) {
+  if (typeid(*this) != typeid(Ventana) || (conLamas && persiana) || !horariosUno || !vidrio || !marco)
+    return false;
+  if (!claveArranqueComun(ClaseArranque::ventana, z, n, clave) || !vidrio->claveReparto(clave)) return false;
+  float ua = 0.0f;
+  dameConductanciaArea(&ua);
+  for (float v : {ua, area, fraccionMarco, fraccionVidrio, marco->absortancia}) anadirValor(clave, v);
+  // The shutter's values, the run's (the hours' season is the run's too).
+  const ValoresPorDefecto* d = contexto_->defectos;
+  anadirValor(clave, persianaAutomatica(z));
+  anadirValor(clave, programaConFichero());
+  anadirValor(clave, d != nullptr);
+  if (d)
+    for (float v : {d->shutterPercentage, d->shutterConductanceFactor, d->shutterTransmittanceMultiplierSummer})
+      anadirValor(clave, v);
+  return true;
+}
+
+void Ventana::dameEstadoArranque(std::vector<float>& estado) const {
+  if (vidrio) vidrio->dameEstadoReparto(estado);
+  else estado.clear();
+}
+
+void Ventana::ponerEstadoArranque(const std::vector<float>& estado) {
+  if (vidrio) vidrio->ponerEstadoReparto(estado);
 }
 
 void Ventana::calcularBloque(int, int n, float* q1, float* q2, float* T1, float* T2,

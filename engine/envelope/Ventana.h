@@ -77,6 +77,13 @@ class Ventana : public Elemento1D {
   void calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num, float f,
                          const PonderacionZona& ponderacion, bool arranque, int numeroZona) override;
   void dameFlujo(int codigoZona, float* q, int n) override;
+  // The start-up key of a window without slatted blind or schedules of its
+  // own, of a glazing that names its split: the common one, the glazing's,
+  // the frame's, the conductance and the automatic shutter's.  The glazing's
+  // state is what the period leaves.
+  bool claveArranque(int codigoZona, int n, std::string& clave) override;
+  void dameEstadoArranque(std::vector<float>& estado) const override;
+  void ponerEstadoArranque(const std::vector<float>& estado) override;
 
   // --- Zonal model -----------------------------------------------------------------
   void calcularVentanaZonal(float* temperaturaExterior, float* temperaturaInterior,

@@ -8,6 +8,7 @@
 // Angles in degrees, irradiances in W/m2, temperatures in C, film
 // coefficients in W/m2K.
 #include <array>
+#include <string>
 #include <vector>
 
 #include "engine/base/ContextoEjecucion.h"
@@ -53,6 +54,14 @@ class Vidrio {
                                                  float tAireExt, float tRadExt, float iInterior,
                                                  float tAireInt, float tRadInt, float* tExt,
                                                  float* tInt) {}
+
+  // The values repartirSolar reads of the glazing, appended to a start-up
+  // key (the hour reaches it only through the run's season); false for a
+  // glazing that does not name them.  The state a split leaves (what the
+  // window's properties read afterwards) and its setting again.
+  virtual bool claveReparto(std::string& clave) const { return false; }
+  virtual void dameEstadoReparto(std::vector<float>& estado) const { estado.clear(); }
+  virtual void ponerEstadoReparto(const std::vector<float>& estado) {}
 
   // --- Shared helpers -------------------------------------------------------------
   // Angular curve g(c) = ((2 - c) + (a + b (c + 2)) (1 - c)^2) c, at most 1,

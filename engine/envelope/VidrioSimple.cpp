@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <typeinfo>
 
+#include "engine/base/Clave.h"
 #include "engine/input/Global2.h"
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ValoresPorDefecto.h"
@@ -116,6 +118,28 @@ void VidrioSimple::repartirSolar(int hora, float angulo, float iDirecta, float i
   *P0 = 0.0f;
   *Pz = iZona * tauHemisferica * k;
   *A = (iZona * alfaZona + iDifusa * alfaHemisferica[0] + iDirecta * alfa) * k;
+}
+
+bool VidrioSimple::claveReparto(std::string& clave) const {
+  if (typeid(*this) != typeid(VidrioSimple) || alfaNormal.empty() || alfaHemisferica.empty()) return false;
+  for (float v : {coefSombraInvierno, coefSombraVerano, multSolarInvierno, multSolarVerano,
+                  multConductanciaInvierno, multConductanciaVerano, alfaNormal[0], tauNormal,
+                  tauHemisferica, alfaZona, alfaHemisferica[0]})
+    anadirValor(clave, v);
+  for (const auto* tabla : {&cosenos, &ratioAbsortancia, &ratioTransmitancia})
+    anadirValores(clave, tabla->data(), tabla->size());
+  return true;
+}
+
+void VidrioSimple::dameEstadoReparto(std::vector<float>& estado) const {
+  estado = {coefSombra, tauDirecta, tauDifusa};
+}
+
+void VidrioSimple::ponerEstadoReparto(const std::vector<float>& estado) {
+  if (estado.size() != 3) return;
+  coefSombra = estado[0];
+  tauDirecta = estado[1];
+  tauDifusa = estado[2];
 }
 
 void VidrioSimple::repartirSolarBalance(int hora, float angulo, float iDirecta, float iDifusa,

@@ -36,6 +36,13 @@ class VidrioSimple : public Vidrio {
                                          float tAireInt, float tRadInt, float* tExt,
                                          float* tInt) override;
 
+  // The split reads the shading coefficients of both seasons, the
+  // multipliers, the optical tables and values; it leaves the season's
+  // shading coefficient and the two transmittances.
+  bool claveReparto(std::string& clave) const override;
+  void dameEstadoReparto(std::vector<float>& estado) const override;
+  void ponerEstadoReparto(const std::vector<float>& estado) override;
+
   float tauDifusa = 0.0f, tauDirecta = 0.0f;
   float coefSombraVeranoCopia = 0.0f;
 

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <limits>
 #include <memory>
 #include <string>
@@ -21,7 +22,12 @@
 #include "engine/climate/CorrienteAire.h"
 #include "engine/building/RespuestasGuardadas.h"
 #include "engine/envelope/Elemento.h"
+#include "engine/envelope/Marco.h"
+#include "engine/envelope/Muro1D.h"
 #include "engine/envelope/MuroCapas.h"
+#include "engine/envelope/Underground.h"
+#include "engine/envelope/Ventana.h"
+#include "engine/envelope/Vidrio.h"
 #include "platform/Ficheros.h"
 #include "tests/engine/EntradaMotor.h"
 
@@ -491,6 +497,136 @@ TEST_F(BalanceZonaTest, OwnFactorsOfZonesAlikeAreSharedAndOfZonesThatDifferAreNo
     antes.push_back(solos);
     EXPECT_EQ(guardadas.cuantas(), antes.size());
   }
+}
+
+// The step response of a zone with its own factors, element by element:
+// an element alike an earlier one (the walls, windows and floors of rooms
+// alike) takes that element's part, and the zone's response is bit for bit
+// the one it computes alone; an element with a value it reads one step off
+// in its last bit computes its own.  The zone's weighting data are held
+// fixed, so that the elements alone tell the cases apart.
+TEST_F(BalanceZonaTest, StepResponseOfElementsAlikeIsKeptAndOfAnElementOneBitOffIsNot) {
+  iniciar("",
+          "\"Ladrillo\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.24\n CONDUCTIVITY = 0.85\n"
+          " DENSITY = 1800\n SPECIFIC-HEAT = 1000\n ..\n"
+          "\"Lana\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.06\n CONDUCTIVITY = 0.04\n"
+          " DENSITY = 40\n SPECIFIC-HEAT = 1000\n ..\n"
+          "\"Hormigon\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.20\n CONDUCTIVITY = 1.65\n"
+          " DENSITY = 2300\n SPECIFIC-HEAT = 920\n ..\n"
+          "\"C\" = CONSTRUCTION\n TYPE = LAYERS\n LAYERS = \"L\"\n ..\n"
+          "\"L\" = LAYERS\n MATERIAL = ( \"Ladrillo\", \"Lana\" )\n ..\n"
+          "\"CS\" = CONSTRUCTION\n TYPE = LAYERS\n LAYERS = \"LS\"\n ..\n"
+          "\"LS\" = LAYERS\n MATERIAL = ( \"Hormigon\", \"Lana\" )\n ..\n"
+          "\"M\" = EXTERIOR-WALL\n CONSTRUCTION = \"C\"\n ABSORPTANCE = 0.6\n ..\n"
+          "\"P\" = INTERIOR-WALL\n CONSTRUCTION = \"C\"\n NEXT-TO = \"Z2\"\n ..\n"
+          "\"S\" = UNDERGROUND-WALL\n CONSTRUCTION = \"CS\"\n LOCATION = BOTTOM\n ..\n"
+          "\"G\" = GLASS-TYPE\n TYPE = SHADING-COEF\n SHADING-COEF = 0.7\n GLASS-CONDUCTANCE = 2.8\n ..\n"
+          "\"V\" = WINDOW\n GLASS-TYPE = \"G\"\n WIDTH = 2\n HEIGHT = 1.5\n ..\n");
+  // A room: a wall with a bridge, a partition, a ground floor and a window.
+  struct Sala {
+    std::unique_ptr<motor::Muro1D> muro, particion;
+    std::unique_ptr<motor::Underground> suelo;
+    std::unique_ptr<motor::Ventana> ventana;
+  };
+  const std::vector<std::string> zonas{"\"Z\"", "\"Z2\""};
+  const auto sala = [&] {
+    Sala s;
+    const float am[2] = {12.0f, 12.0f}, ap[2] = {15.0f, 15.0f}, as[2] = {20.0f, 18.0f}, av[2] = {3.0f, 3.0f};
+    const int exterior[2] = {0, -1}, particion[2] = {-1, -2};
+    s.muro = std::make_unique<motor::Muro1D>(contexto, 0, "\"M\"", 2, am, exterior, zonas, 0);
+    s.muro->psiPuente.insert(s.muro->psiPuente.begin(), 0.3f);
+    s.muro->longitudPuente.insert(s.muro->longitudPuente.begin(), 4.0f);
+    s.muro->frsiPuente.insert(s.muro->frsiPuente.begin(), 1.0f);
+    ++s.muro->numTiposPuente;
+    s.particion = std::make_unique<motor::Muro1D>(contexto, 0, "\"P\"", 2, ap, particion, zonas, 0);
+    s.suelo = std::make_unique<motor::Underground>(contexto, "\"S\"", 2, as, exterior, 3.0f, 0.0f, 0);
+    s.suelo->sumarPerimetroSuelo(9.0f);
+    s.suelo->calcularCoeficienteSuelo();
+    s.ventana = std::make_unique<motor::Ventana>(contexto, 1, "\"V\"", 2, av, exterior, 1.5707963f);
+    return s;
+  };
+  const auto enZona = [](BalanceZona& z, Sala& s) {
+    z.elementos = {s.muro.get(), s.particion.get(), s.suelo.get(), s.ventana.get()};
+    z.claseElemento = {0, 0, 3, 4};
+    z.azimutElemento = {0.0f, 90.0f, 0.0f, 0.0f};
+    z.calcularFraccionesArea();
+    z.ponFraccionRadianteElementos();
+    const float sol[4] = {0.2f, 0.1f, 0.6f, 0.1f};
+    for (std::size_t i = 0; i < 4; ++i) z.elementos[i]->ponerFactorZona(-1, 0, sol[i]);
+  };
+  // The first room's weighting data, worked out: every room below filters
+  // with them.
+  Sala primera = sala();
+  enZona(caja(0.0f), primera);
+  zona->calcularFactoresPropios();
+  ASSERT_GT(zona->w.n, 1);
+  const motor::Coeficientes w = zona->w, v1 = zona->vPropio1, v2 = zona->vPropio2;
+  const auto escalon = [&](Sala& s, motor::RespuestasGuardadas* guardadas, float w1 = 0.0f) {
+    BalanceZona& z = caja(0.0f);
+    enZona(z, s);
+    z.w = w;
+    z.vPropio1 = v1;
+    z.vPropio2 = v2;
+    if (w1 != 0.0f) z.w[1] = w1;
+    contexto.respuestasGuardadas = guardadas;
+    const float U = z.dameRespuestaEscalon();
+    contexto.respuestasGuardadas = nullptr;
+    return std::bit_cast<std::uint32_t>(U);
+  };
+  const auto mas = [](float& v) { v = std::nextafter(v, 2.0f * v + 1.0f); };
+
+  Sala a = sala(), b = sala();
+  const std::uint32_t propia = escalon(a, nullptr);
+  motor::RespuestasGuardadas guardadas;
+  EXPECT_EQ(escalon(a, &guardadas), propia);
+  EXPECT_EQ(guardadas.escalonesTomados(), 0u);
+  EXPECT_EQ(guardadas.escalonesGuardados(), 4u);
+  EXPECT_EQ(escalon(b, &guardadas), propia);
+  EXPECT_EQ(guardadas.escalonesTomados(), 4u);  // every element of the room alike
+
+  // Each change reaches one element's key alone.
+  struct Caso {
+    const char* nombre;
+    std::function<void(Sala&)> cambio;
+    std::size_t tomados;  // parts taken, the other elements'
+  };
+  const Caso casos[] = {
+      {"wall: zone film", [&](Sala& s) { mas(s.muro->hcInterior[0]); }, 3},
+      {"wall: a term of its series", [&](Sala& s) { mas(s.muro->serieY[1]); }, 3},
+      {"wall: its bridge", [&](Sala& s) { mas(s.muro->psiPuente[0]); }, 3},
+      {"wall: outdoor absorptance", [&](Sala& s) { mas(s.muro->absortancia1); }, 3},
+      {"wall: area", [&](Sala& s) { mas(s.muro->areas[0]); }, 3},
+      {"partition: the other face's film", [&](Sala& s) { mas(s.particion->hcInterior[1]); }, 3},
+      {"ground: its coefficient", [&](Sala& s) { mas(s.suelo->coeficienteTerreno); }, 3},
+      {"ground: a term of its series",
+       [&](Sala& s) {
+         double& x = s.suelo->serieXDoble[1];
+         x = std::nextafter(x, 2.0 * x + 1.0);
+       },
+       3},
+      {"window: frame share", [&](Sala& s) { mas(s.ventana->fraccionMarco); }, 3},
+      {"window: winter conductance multiplier", [&](Sala& s) { mas(s.ventana->vidrio->multConductanciaInvierno); }, 3},
+      {"window: summer shading coefficient", [&](Sala& s) { mas(s.ventana->vidrio->coefSombraVerano); }, 3},
+      {"window: frame absorptance", [&](Sala& s) { mas(s.ventana->marco->absortancia); }, 3},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Sala s = sala();
+    c.cambio(s);
+    const std::uint32_t sola = escalon(s, nullptr);
+    const std::size_t antes = guardadas.escalonesTomados();
+    EXPECT_EQ(escalon(s, &guardadas), sola);
+    EXPECT_EQ(guardadas.escalonesTomados() - antes, c.tomados);
+  }
+  // Other weighting data of the zone: every element computes its own.
+  Sala s = sala();
+  float w1 = w.valor(1);
+  mas(w1);
+  const std::uint32_t sola = escalon(s, nullptr, w1);
+  ASSERT_NE(sola, propia);
+  const std::size_t antes = guardadas.escalonesTomados();
+  EXPECT_EQ(escalon(s, &guardadas, w1), sola);
+  EXPECT_EQ(guardadas.escalonesTomados(), antes);
 }
 
 // Energy balance of a box with its own weighting factors: whatever their

@@ -1,7 +1,10 @@
 // The run record's numeric routines, counters, text helpers and formula
 // functions.
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <random>
 #include <limits>
 #include <string>
 #include <vector>
@@ -132,6 +135,61 @@ TEST_F(Numerico, InversionWithPivotingInBothPrecisions) {
   multiplicarMatrices(*a, *inv, *producto, 3, 3, 3);
   for (int i = 0; i < 3; ++i)
     for (int j = 0; j < 3; ++j) EXPECT_NEAR(producto(i, j), i == j ? 1.0 : 0.0, 1e-6);
+}
+
+// The growing sums, sixteen at a time over zeros, against the plain loop bit
+// for bit: every length up to three blocks and a long one, with and without
+// the second coefficients, over values of every size and sign, signed zeros,
+// subnormals and, in the input, infinities and not-a-numbers; coefficients
+// that are not finite take the plain loop.
+TEST(SumasCrecientes, ComoElBucleLlano) {
+  std::mt19937 azar(7);
+  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  std::uniform_int_distribution<int> exponente(-12, 12), raro(0, 40);
+  const auto valor = [&](bool entrada) {
+    switch (raro(azar)) {
+      case 0: return 0.0f;
+      case 1: return -0.0f;
+      case 2: return 1e-40f * u(azar);  // subnormal
+      case 3: return entrada ? std::numeric_limits<float>::infinity() : u(azar);
+      case 4: return entrada ? std::numeric_limits<float>::quiet_NaN() : u(azar);
+      default: return std::ldexp(u(azar), exponente(azar));
+    }
+  };
+  // The bits of each sum; not-a-numbers all alike (which one a sum of two
+  // gives depends on the order the compiler gives the operands).
+  const auto bits = [](const std::vector<float>& v) {
+    std::vector<std::uint32_t> b(v.size());
+    for (std::size_t i = 0; i < v.size(); ++i)
+      b[i] = std::isnan(v[i]) ? 0x7fc00000u : std::bit_cast<std::uint32_t>(v[i]);
+    return b;
+  };
+  std::vector<std::size_t> longitudes;
+  for (std::size_t n = 0; n <= 49; ++n) longitudes.push_back(n);
+  longitudes.push_back(199);
+  for (std::size_t n : longitudes)
+    for (int caso = 0; caso < 3; ++caso) {
+      SCOPED_TRACE("n " + std::to_string(n) + " case " + std::to_string(caso));
+      const bool conD = caso > 0;
+      std::vector<float> x(n), c(n), d(n);
+      for (std::size_t i = 0; i < n; ++i) {
+        x[i] = valor(true);
+        c[i] = valor(false);
+        d[i] = valor(false);
+      }
+      if (caso == 2 && n > 0) d[n / 2] = std::numeric_limits<float>::infinity();
+      std::vector<float> llano(n), y(n, 99.0f);
+      for (std::size_t i = 0; i < n; ++i) {
+        float a = 0.0f;
+        for (std::size_t j = 0; j <= i; ++j) {
+          a += c[j] * x[i - j];
+          if (conD) a += d[j] * x[i - j];
+        }
+        llano[i] = a;
+      }
+      sumasCrecientes(y.data(), x.data(), c.data(), conD ? d.data() : nullptr, n);
+      EXPECT_EQ(bits(y), bits(llano));
+    }
 }
 
 TEST_F(Numerico, SingularMatrixStopsTheRun) {
