@@ -752,7 +752,7 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   aireHora_.rcExterior = contexto_->global2->densidadAire(Tout);
   const float Tref = referenciaHora(t);
   const float V0 = fila.exterior[static_cast<std::size_t>(t)];
-  const float Ts = dameTemperaturaImpulsion(t, Tout, Tref, V0);
+  const float Ts = temperaturaImpulsion(impulsionHora(t, Tout, Tref), V0);
   const float rc = contexto_->global2->densidadAire(Ts);
   const float phi = puntaHora(t) ? dameFraccionRenovacion(t) : 1.0f;
   aireHora_.cargaAire = (Ts - Tref) * rc * phi * V0;
