@@ -128,28 +128,42 @@ std::vector<float> crearVectorHorario(int n) {
   }
 }
 
+namespace {
+
+Cuatro cargarCuatro(const float* p) {
+  Cuatro v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Sixteen sums of consecutive values in four lanes of four: each sum from +0,
+// its products added in the order they are given.
+struct Dieciseis {
+  Cuatro a0 = {}, a1 = {}, a2 = {}, a3 = {};
+  // Adds c times the sixteen values from p.
+  void sumar(float c, const float* p) {
+    const Cuatro k = {c, c, c, c};
+    a0 += k * cargarCuatro(p);
+    a1 += k * cargarCuatro(p + 4);
+    a2 += k * cargarCuatro(p + 8);
+    a3 += k * cargarCuatro(p + 12);
+  }
+  void guardar(float* y) const {
+    std::memcpy(y, &a0, sizeof a0);
+    std::memcpy(y + 4, &a1, sizeof a1);
+    std::memcpy(y + 8, &a2, sizeof a2);
+    std::memcpy(y + 12, &a3, sizeof a3);
+  }
+};
+
+}  // namespace
+
 void sumasPonderadas(float* y, const float* const* x, const float* f, int m, std::size_t n) {
-  typedef float Cuatro __attribute__((vector_size(16)));
-  const auto cargar = [](const float* p) {
-    Cuatro v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  };
   std::size_t i = 0;
   for (; i + 16 <= n; i += 16) {
-    Cuatro a0 = {}, a1 = {}, a2 = {}, a3 = {};
-    for (int k = 0; k < m; ++k) {
-      const Cuatro fk = {f[k], f[k], f[k], f[k]};
-      const float* p = x[k] + i;
-      a0 += fk * cargar(p);
-      a1 += fk * cargar(p + 4);
-      a2 += fk * cargar(p + 8);
-      a3 += fk * cargar(p + 12);
-    }
-    std::memcpy(y + i, &a0, sizeof a0);
-    std::memcpy(y + i + 4, &a1, sizeof a1);
-    std::memcpy(y + i + 8, &a2, sizeof a2);
-    std::memcpy(y + i + 12, &a3, sizeof a3);
+    Dieciseis a;
+    for (int k = 0; k < m; ++k) a.sumar(f[k], x[k] + i);
+    a.guardar(y + i);
   }
   for (; i < n; ++i) {
     float a = 0.0f;
@@ -167,34 +181,15 @@ namespace {
 // is (a sum from +0 is never -0).
 template <bool conD>
 void sumasCrecientesBloques(float* y, const float* X, const float* C, const float* D, std::size_t n) {
-  typedef float Cuatro __attribute__((vector_size(16)));
-  const auto cargar = [](const float* p) {
-    Cuatro v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  };
   for (std::size_t i0 = 0; i0 < n; i0 += 16) {
-    Cuatro a0 = {}, a1 = {}, a2 = {}, a3 = {};
+    Dieciseis a;
     for (std::size_t j = 0; j < i0 + 16; ++j) {
       const float* p = X + 16 + i0 - j;
-      const Cuatro cj = {C[j], C[j], C[j], C[j]};
-      a0 += cj * cargar(p);
-      a1 += cj * cargar(p + 4);
-      a2 += cj * cargar(p + 8);
-      a3 += cj * cargar(p + 12);
-      if constexpr (conD) {
-        const Cuatro dj = {D[j], D[j], D[j], D[j]};
-        a0 += dj * cargar(p);
-        a1 += dj * cargar(p + 4);
-        a2 += dj * cargar(p + 8);
-        a3 += dj * cargar(p + 12);
-      }
+      a.sumar(C[j], p);
+      if constexpr (conD) a.sumar(D[j], p);
     }
     float bloque[16];
-    std::memcpy(bloque, &a0, sizeof a0);
-    std::memcpy(bloque + 4, &a1, sizeof a1);
-    std::memcpy(bloque + 8, &a2, sizeof a2);
-    std::memcpy(bloque + 12, &a3, sizeof a3);
+    a.guardar(bloque);
     std::memcpy(y + i0, bloque, std::min<std::size_t>(16, n - i0) * sizeof(float));
   }
 }
@@ -250,34 +245,18 @@ void sumasCrecientes(float* y, const float* x, const float* c, const float* d, s
 }
 
 void sumasRetardadas(float* y, const float* x, const float* c, int m, std::size_t n) {
-  typedef float Cuatro __attribute__((vector_size(16)));
-  const auto cargar = [](const float* p) {
-    Cuatro v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  };
   std::size_t i = 0;
   // Sixteen sums at a time in four independent lanes of four.
   for (; i + 16 <= n; i += 16) {
-    Cuatro a0 = {}, a1 = {}, a2 = {}, a3 = {};
-    for (int k = 0; k < m; ++k) {
-      const Cuatro ck = {c[k], c[k], c[k], c[k]};
-      const float* p = x + i - k;
-      a0 += ck * cargar(p);
-      a1 += ck * cargar(p + 4);
-      a2 += ck * cargar(p + 8);
-      a3 += ck * cargar(p + 12);
-    }
-    std::memcpy(y + i, &a0, sizeof a0);
-    std::memcpy(y + i + 4, &a1, sizeof a1);
-    std::memcpy(y + i + 8, &a2, sizeof a2);
-    std::memcpy(y + i + 12, &a3, sizeof a3);
+    Dieciseis a;
+    for (int k = 0; k < m; ++k) a.sumar(c[k], x + i - k);
+    a.guardar(y + i);
   }
   for (; i + 4 <= n; i += 4) {
     Cuatro a = {};
     for (int k = 0; k < m; ++k) {
       const Cuatro ck = {c[k], c[k], c[k], c[k]};
-      a += ck * cargar(x + i - k);
+      a += ck * cargarCuatro(x + i - k);
     }
     std::memcpy(y + i, &a, sizeof a);
   }
@@ -291,13 +270,8 @@ void sumasRetardadas(float* y, const float* x, const float* c, int m, std::size_
 void temperaturasSolAire(std::size_t n, float* salida, const float* aHoraria, float aFija,
                          const float* I1, const float* I2, const float* Ta, const float* Tr,
                          const float* hc, const float* hr) {
-  typedef float Cuatro __attribute__((vector_size(16)));
   typedef int Mascara __attribute__((vector_size(16)));
-  const auto cargar = [](const float* p) {
-    Cuatro v;
-    std::memcpy(&v, p, sizeof v);
-    return v;
-  };
+  const auto cargar = cargarCuatro;
   const Cuatro umbral = {0.001f, 0.001f, 0.001f, 0.001f}, uno = {1.0f, 1.0f, 1.0f, 1.0f};
   const Cuatro fija = {aFija, aFija, aFija, aFija};
   std::size_t i = 0;
