@@ -524,6 +524,13 @@ void BalanceZona::prepararHora(int t) {
   hora_.ventilador = valorSerie(s.ventilador, t) != 0.0f;
 }
 
+namespace {
+// The recursion's deviation of a pass whose air load is c.
+[[gnu::always_inline]] inline float recursionPasada(const BalanceZona::PasadaHora& p, float c) {
+  return p.sumaDesviacion(p.w0, c, p.nw, p.pw, p.ng, p.pg) / p.g0;
+}
+} // namespace
+
 void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila,
                                float* desviaciones) {
   filaCaudales = &fila;
@@ -552,7 +559,8 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
       pasada_.t = -1;
       if (pesoForjado == 0.0f && gEfectivo.valor(0) != 0.0f && terminosPasados(t) &&
           tomarPasadaHora(t, fila, pasada_)) {
-        controlarPasada<true>(pasada_, carga[t]);
+        const float c = carga[t];
+        controlarPasada<true>(pasada_, c, recursionPasada(pasada_, c));
         return;
       }
     }
@@ -1098,13 +1106,13 @@ bool BalanceZona::tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p
   return true;
 }
 
-// The recursion, then the control within the set points and capacities, as
-// calcularHora makes them; without Todo only the air temperature is written.
+// The control within the set points and capacities of the recursion's
+// deviation dv for the load c, as calcularHora makes it; without Todo only
+// the air temperature is written.
 template <bool Todo>
-[[gnu::always_inline]] inline void BalanceZona::controlarPasada(const PasadaHora& p, float c) {
+[[gnu::always_inline]] inline void BalanceZona::controlarPasada(const PasadaHora& p, float c, float dv) {
   const float Tref = p.Tref;
   float x = c;
-  float dv = p.sumaDesviacion(p.w0, x, p.nw, p.pw, p.ng, p.pg) / p.g0;
   std::uint8_t control = 0;
   if (p.ventilador) {
     const float Tl = Tref + dv;
@@ -1133,19 +1141,210 @@ template <bool Todo>
   if constexpr (Todo) *p.extraccion = c - x;
 }
 
-template <bool Todo>
-void BalanceZona::pasada(const PasadaHora& p, const float* desviaciones) {
-  // The air: the partitions' sum, then the base and outdoor-air loads.
+// The air: the partitions' sum, then the base and outdoor-air loads.
+[[gnu::always_inline]] inline float BalanceZona::cargaPasada(const PasadaHora& p, const float* desviaciones) {
   float S = 0.0f;
   for (int k = 0; k < p.particiones; ++k) S += p.ua[k] * desviaciones[p.otras[k]];
   float c = p.cargaBase + S;
   c += p.cargaAire;
-  controlarPasada<Todo>(p, c);
+  return c;
+}
+
+template <bool Todo>
+void BalanceZona::pasada(const PasadaHora& p, const float* desviaciones) {
+  const float c = cargaPasada(p, desviaciones);
+  controlarPasada<Todo>(p, c, recursionPasada(p, c));
 }
 
 void BalanceZona::resolverPasada(const PasadaHora& p, const float* desviaciones) { pasada<true>(p, desviaciones); }
 void BalanceZona::temperaturaPasada(const PasadaHora& p, const float* desviaciones) {
   pasada<false>(p, desviaciones);
+}
+
+namespace {
+// Lags 1 .. n - 1 of four zones' past products into a group's steps from
+// step j on, a step every `paso` floats (Negar: b's, negated), four lags at
+// a time turned from the zones' rows into the steps' columns; the next
+// step.  A last four may take lags past n - 1 (never past the 24 a record
+// holds) into the steps after, which the caller writes again.
+template <bool Negar>
+[[gnu::always_inline]] inline int pasosDeGrupo(float* t, std::size_t paso, int j, const float* const q[4], int n) {
+  int i = 1;
+  for (; i < n && i + 4 <= 24; i += 4, j += 4) {
+    Cuatro a, b, c, d;
+    std::memcpy(&a, q[0] + i, sizeof a);
+    std::memcpy(&b, q[1] + i, sizeof b);
+    std::memcpy(&c, q[2] + i, sizeof c);
+    std::memcpy(&d, q[3] + i, sizeof d);
+    const Cuatro abBajo = __builtin_shuffle(a, b, Mascara4{0, 4, 1, 5}), abAlto = __builtin_shuffle(a, b, Mascara4{2, 6, 3, 7});
+    const Cuatro cdBajo = __builtin_shuffle(c, d, Mascara4{0, 4, 1, 5}), cdAlto = __builtin_shuffle(c, d, Mascara4{2, 6, 3, 7});
+    Cuatro pasos[4] = {__builtin_shuffle(abBajo, cdBajo, Mascara4{0, 1, 4, 5}), __builtin_shuffle(abBajo, cdBajo, Mascara4{2, 3, 6, 7}),
+                       __builtin_shuffle(abAlto, cdAlto, Mascara4{0, 1, 4, 5}), __builtin_shuffle(abAlto, cdAlto, Mascara4{2, 3, 6, 7})};
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {
+      if constexpr (Negar) pasos[k] = -pasos[k];
+      std::memcpy(t + paso * static_cast<std::size_t>(j + k), &pasos[k], sizeof pasos[k]);
+    }
+  }
+  for (; i < n; ++i, ++j)
+    for (int k = 0; k < 4; ++k) t[paso * static_cast<std::size_t>(j) + static_cast<std::size_t>(k)] = Negar ? -q[k][i] : q[k][i];
+  return j - (i - n);
+}
+
+[[gnu::always_inline]] inline Cuatro cuatroDe(const float* p) {
+  Cuatro v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+} // namespace
+
+// The lanes hold every sum as additions: a's past products, then b's
+// negated, then zeros.  x - y is x + (-y) to the bit when y is a number;
+// when a lane's sum is not, its zone takes its own (the sum of a term not
+// a number is not one either).  Four groups of four lanes make a block,
+// which holds its groups' step j side by side.
+bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden) {
+  bool igual = disposicion_.size() == orden.size();
+  for (std::size_t k = 0; k < orden.size(); ++k) {
+    const PasadaHora& p = pasadas[orden[k]];
+    if (p.nw < 1 || p.ng < 1) return false;
+    igual = igual && disposicion_[k] == std::array<int, 4>{static_cast<int>(orden[k]), p.nw, p.ng, p.particiones};
+  }
+  if (!igual) disponer(pasadas, orden);
+  const std::size_t n = orden.size(), P = static_cast<std::size_t>(pasos_), Q = static_cast<std::size_t>(particiones_);
+  zonas_.resize(n);
+  for (std::size_t z = 0; z < n; ++z) zonas_[z] = &pasadas[posiciones_[z]];
+  for (std::size_t g = 0; 4 * g < n; ++g) {
+    float* t = terminos_.data() + enBloque(g, P);
+    const std::size_t m = std::min<std::size_t>(4, n - 4 * g);
+    const PasadaHora* const* q = zonas_.data() + 4 * g;
+    bool alineado = m == 4;
+    for (std::size_t k = 1; alineado && k < 4; ++k) alineado = q[k]->nw == q[0]->nw && q[k]->ng == q[0]->ng;
+    if (alineado) {
+      const float* const w[4] = {q[0]->pw, q[1]->pw, q[2]->pw, q[3]->pw};
+      const float* const gs[4] = {q[0]->pg, q[1]->pg, q[2]->pg, q[3]->pg};
+      int j = pasosDeGrupo<false>(t, 16, 0, w, q[0]->nw);
+      j = pasosDeGrupo<true>(t, 16, j, gs, q[0]->ng);
+      for (; j < pasos_; ++j) std::fill_n(t + 16 * static_cast<std::size_t>(j), 4, 0.0f);
+    } else {
+      for (std::size_t k = 0; k < 4; ++k) {
+        int j = 0;
+        if (k < m) {
+          const PasadaHora& p = *q[k];
+          for (int i = 1; i < p.nw; ++i, ++j) t[16 * static_cast<std::size_t>(j) + k] = p.pw[i];
+          for (int i = 1; i < p.ng; ++i, ++j) t[16 * static_cast<std::size_t>(j) + k] = -p.pg[i];
+        }
+        for (; j < pasos_; ++j) t[16 * static_cast<std::size_t>(j) + k] = 0.0f;
+      }
+    }
+    float* ua = &ua_[enBloque(g, Q)];
+    int* otras = &otras_[enBloque(g, Q)];
+    for (std::size_t k = 0; k < m; ++k) {
+      const PasadaHora& p = *q[k];
+      c0_[4 * g + k] = p.w0;
+      g0_[4 * g + k] = p.g0;
+      cargaBase_[4 * g + k] = p.cargaBase;
+      cargaAire_[4 * g + k] = p.cargaAire;
+      const std::size_t np = static_cast<std::size_t>(p.particiones);
+      for (std::size_t i = 0; i < np; ++i) {
+        ua[16 * i + k] = p.ua[i];
+        otras[16 * i + k] = p.otras[i];
+      }
+      for (std::size_t i = np; i < Q; ++i) {
+        ua[16 * i + k] = 0.0f;
+        otras[16 * i + k] = 0;
+      }
+    }
+  }
+  return true;
+}
+
+// The zones by the lengths of their sums, so that a group's four lanes
+// mostly share them; the lanes past the last zone hold zeros (and 1 over
+// which to divide).
+void BalanceZona::PasadasJuntas::disponer(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden) {
+  disposicion_.clear();
+  int pasos = 0, particiones = 0;
+  for (const std::size_t i : orden) {
+    const PasadaHora& p = pasadas[i];
+    disposicion_.push_back({static_cast<int>(i), p.nw, p.ng, p.particiones});
+    pasos = std::max(pasos, p.nw - 1 + p.ng - 1);
+    particiones = std::max(particiones, p.particiones);
+  }
+  posiciones_ = orden;
+  std::stable_sort(posiciones_.begin(), posiciones_.end(), [&](std::size_t a, std::size_t b) {
+    return std::pair(pasadas[a].nw, pasadas[a].ng) < std::pair(pasadas[b].nw, pasadas[b].ng);
+  });
+  const std::size_t carriles = (orden.size() + 15) / 16 * 16;
+  pasos_ = pasos;
+  particiones_ = particiones;
+  // Three steps more for the lags a last four take past a zone's.
+  terminos_.assign(carriles * static_cast<std::size_t>(pasos) + 48, 0.0f);
+  ua_.assign(carriles * static_cast<std::size_t>(particiones), 0.0f);
+  otras_.assign(carriles * static_cast<std::size_t>(particiones), 0);
+  for (std::vector<float>* v : {&c0_, &cargaBase_, &cargaAire_, &c_, &dv_}) v->assign(carriles, 0.0f);
+  g0_.assign(carriles, 1.0f);
+}
+
+// Groups g .. g + G - 1 of a pass (in one block), each lane as cargaPasada
+// and recursionPasada make its zone's: the partitions' sum from +0, the
+// base and outdoor-air loads, then 0 + c0 x, the terms, over g0.  The
+// lanes' partitions past a zone's own add 0 times some zone's deviation:
+// nothing when it is a number, else a sum not a number, which the caller
+// takes again.  Four groups keep four sums going at once.
+template <int G>
+[[gnu::always_inline]] inline void BalanceZona::PasadasJuntas::grupos(std::size_t g, const float* d) {
+  const Cuatro cero = {0.0f, 0.0f, 0.0f, 0.0f};
+  const std::size_t Q = static_cast<std::size_t>(particiones_);
+  Cuatro S[G], s[G];
+#pragma GCC unroll 4
+  for (int k = 0; k < G; ++k) S[k] = cero;
+  const float* ua = &ua_[enBloque(g, Q)];
+  const int* otras = &otras_[enBloque(g, Q)];
+  for (std::size_t q = 0; q < Q; ++q, ua += 16, otras += 16)
+#pragma GCC unroll 4
+    for (int k = 0; k < G; ++k) {
+      const int* o = otras + 4 * k;
+      const Cuatro dq = {d[o[0]], d[o[1]], d[o[2]], d[o[3]]};
+      S[k] += cuatroDe(ua + 4 * k) * dq;
+    }
+#pragma GCC unroll 4
+  for (int k = 0; k < G; ++k) {
+    const std::size_t b = 4 * (g + static_cast<std::size_t>(k));
+    Cuatro c = cuatroDe(&cargaBase_[b]) + S[k];
+    c += cuatroDe(&cargaAire_[b]);
+    std::memcpy(&c_[b], &c, sizeof c);
+    s[k] = cero + cuatroDe(&c0_[b]) * c;
+  }
+  const float* t = terminos_.data() + enBloque(g, static_cast<std::size_t>(pasos_));
+  for (int j = 0; j < pasos_; ++j, t += 16)
+#pragma GCC unroll 4
+    for (int k = 0; k < G; ++k) s[k] += cuatroDe(t + 4 * k);
+#pragma GCC unroll 4
+  for (int k = 0; k < G; ++k) {
+    const std::size_t b = 4 * (g + static_cast<std::size_t>(k));
+    const Cuatro dv = s[k] / cuatroDe(&g0_[b]);
+    std::memcpy(&dv_[b], &dv, sizeof dv);
+    otro_ |= dv != dv;
+  }
+}
+
+void BalanceZona::PasadasJuntas::pasada(const float* desviaciones, bool todo) {
+  const std::size_t n = zonas_.size(), grupos = (n + 3) / 4;
+  otro_ = Mascara4{0, 0, 0, 0};
+  std::size_t g = 0;
+  for (; g + 4 <= grupos; g += 4) this->grupos<4>(g, desviaciones);
+  for (; g < grupos; ++g) this->grupos<1>(g, desviaciones);
+  if (otro_[0] | otro_[1] | otro_[2] | otro_[3])
+    for (std::size_t z = 0; z < n; ++z)
+      if (dv_[z] != dv_[z]) {
+        c_[z] = cargaPasada(*zonas_[z], desviaciones);
+        dv_[z] = recursionPasada(*zonas_[z], c_[z]);
+      }
+  if (todo)
+    for (std::size_t z = 0; z < n; ++z) controlarPasada<true>(*zonas_[z], c_[z], dv_[z]);
+  else
+    for (std::size_t z = 0; z < n; ++z) controlarPasada<false>(*zonas_[z], c_[z], dv_[z]);
 }
 
 // H. Warm-up

@@ -169,6 +169,42 @@ class BalanceZona : public DatosZona {
   // the air temperature, the one value of the hour that the blend of the
   // deviations reads before the next pass writes them all again.
   static void temperaturaPasada(const PasadaHora& p, const float* desviaciones);
+  // The later passes of an hour's zones that all run from their records,
+  // the recursions of four zones side by side: each lane makes its zone's
+  // additions (resolverPasada's) in their order, a lane short of terms
+  // adding zeros after its own (a sum that starts from +0 is never -0, so
+  // adding +0 leaves it as it is); the control then zone by zone.
+  class PasadasJuntas {
+   public:
+    // Takes the hour's records of the zones (by position in pasadas);
+    // false when a zone has no terms on a side of its sum, and the passes
+    // take resolverPasada.
+    bool tomar(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden);
+    // A pass on the other zones' deviations: every series (todo) or the
+    // air temperature only, as resolverPasada and temperaturaPasada.
+    void pasada(const float* desviaciones, bool todo);
+
+   private:
+    void disponer(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden);
+    // The layout's zones (position, lengths of their sums) in the caller's
+    // order, their positions lane by lane, and the records of the hour.
+    std::vector<std::array<int, 4>> disposicion_;  // position, nw, ng, partitions
+    std::vector<std::size_t> posiciones_;
+    std::vector<const PasadaHora*> zonas_;
+    int pasos_ = 0;                  // the terms a lane adds after its first
+    std::vector<float> terminos_;    // block by block, step by step, group by group, four lanes
+    int particiones_ = 0;            // the partitions of a lane
+    std::vector<float> ua_;          // block by block, partition by partition, group by group, four lanes
+    std::vector<int> otras_;
+    std::vector<float> c0_, g0_, cargaBase_, cargaAire_, c_, dv_;  // by lane, four to a group
+    typedef int Mascara __attribute__((vector_size(16)));
+    Mascara otro_ = {0, 0, 0, 0};    // the lanes whose sum is not a number
+    template <int G>
+    void grupos(std::size_t g, const float* desviaciones);
+    // Where group g's first step (of n a lane) begins: its block's, then
+    // its four lanes among the block's sixteen.
+    static std::size_t enBloque(std::size_t g, std::size_t n) { return g / 4 * 16 * n + g % 4 * 4; }
+  };
   // Whether the zone has ventilated (Trombe) elements.
   bool tieneVentilados() { return !ventilados().empty(); }
   void cerrarResultados();
@@ -295,11 +331,13 @@ class BalanceZona : public DatosZona {
   // they take resolverHora.
   PasadaHora pasada_;
   bool tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p);
-  // A pass's recursion and control from the air's load c of the hour
-  // (Todo: writing every series, else the air temperature only), and the
-  // pass from the other zones' deviations.
+  // A pass's control from the air's load c of the hour and the deviation dv
+  // its recursion gives (Todo: writing every series, else the air
+  // temperature only); the air's load from the other zones' deviations; and
+  // the pass.
   template <bool Todo>
-  static void controlarPasada(const PasadaHora& p, float c);
+  static void controlarPasada(const PasadaHora& p, float c, float dv);
+  static float cargaPasada(const PasadaHora& p, const float* desviaciones);
   template <bool Todo>
   static void pasada(const PasadaHora& p, const float* desviaciones);
   const Elemento* const* ventiladosDe_ = nullptr;

@@ -216,6 +216,7 @@ void Edificio::simular(Progreso* barra) {
   // What an hour's first pass leaves for a zone's later passes (own factors
   // with partitions): they run from it, giving what resolverHora gives.
   std::vector<BalanceZona::PasadaHora> pasadas(static_cast<std::size_t>(n));
+  BalanceZona::PasadasJuntas pasadasJuntas;
   std::vector<std::size_t> enSimuladas, enOrden;
   for (const auto& [i, z] : simuladas) enSimuladas.push_back(static_cast<std::size_t>(i));
   for (const auto& [i, z] : orden) enOrden.push_back(static_cast<std::size_t>(i));
@@ -290,6 +291,7 @@ void Edificio::simular(Progreso* barra) {
       // Every zone's later passes run from what its first pass took (none
       // is repeatable): the same blend and passes as above, by themselves.
       if (tomadas == orden.size()) {
+        const bool juntas = K - k > 1 && pasadasJuntas.tomar(pasadas, enOrden);
         for (int k2 = k + 1; k2 < K; ++k2) {
           const float a2 = static_cast<float>(k2 + 1) / static_cast<float>(K);
           for (const std::size_t i : enSimuladas) {
@@ -298,7 +300,9 @@ void Edificio::simular(Progreso* barra) {
           }
           // Only the last pass's values stand; the others give the blend
           // its air temperatures.
-          if (k2 + 1 < K)
+          if (juntas)
+            pasadasJuntas.pasada(d.data(), k2 + 1 == K);
+          else if (k2 + 1 < K)
             for (const std::size_t i : enOrden) BalanceZona::temperaturaPasada(pasadas[i], d.data());
           else
             for (const std::size_t i : enOrden) BalanceZona::resolverPasada(pasadas[i], d.data());

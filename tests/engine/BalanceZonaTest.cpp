@@ -901,6 +901,125 @@ TEST(SumaPasados, ComoLaSumaEnOrden) {
       }
 }
 
+// The later passes of an hour's zones side by side in lanes: every zone's
+// series must be what its own record's passes write, to the bit, whatever
+// the count of zones (groups and blocks short of four), the lengths of
+// their sums (alike in a group or not, the longest a record holds), their
+// partitions (none to seven), held and free hours, capacities short or
+// none, and past terms or deviations not numbers (those zones' own sums).
+TEST(PasadasJuntas, CadaZonaComoSuPasada) {
+  using motor::BalanceZona;
+  struct Caso {
+    int zonas;
+    int longitudes;  // 0: all (4, 23); 1: (4, 23) and (23, 4) and others; 2: any in 1 .. 24
+    int raro;        // 0: none; 1: a past term not a number; 2: a deviation infinite; 3: both
+  };
+  const Caso casos[] = {{1, 0, 0}, {3, 1, 0}, {4, 0, 0}, {5, 1, 0}, {16, 0, 0}, {17, 1, 0},
+                        {37, 2, 0}, {20, 2, 1}, {23, 1, 2}, {40, 2, 3}, {64, 1, 0}};
+  std::mt19937 azar(56);
+  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(testing::Message() << caso.zonas << " zones, lengths " << caso.longitudes << ", odd " << caso.raro);
+    const int n = caso.zonas;
+    // A zone's record and the series it writes (six of each), twice: one
+    // for the lanes, one for the zone's own passes.
+    struct Zona {
+      std::array<float, 24> w{}, g{};
+      std::vector<float> ua;
+      std::vector<int> otras;
+      float serie[2][6] = {};
+      std::uint8_t controlada[2] = {};
+    };
+    std::vector<Zona> zonas(static_cast<std::size_t>(n));
+    std::vector<BalanceZona::PasadaHora> lanes(static_cast<std::size_t>(n)), propias(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      Zona& z = zonas[static_cast<std::size_t>(i)];
+      int nw = 4, ng = 23;
+      if (caso.longitudes == 1 && i % 3 == 1) std::swap(nw, ng);
+      if (caso.longitudes == 1 && i % 7 == 2) ng = 24;
+      if (caso.longitudes == 2) {
+        nw = 1 + static_cast<int>(azar() % 24);
+        ng = i % 5 == 0 ? 24 : 1 + static_cast<int>(azar() % 24);
+      }
+      for (int k = 0; k < 24; ++k) {
+        // Products past a zone's lengths hold what a longer hour left.
+        z.w[static_cast<std::size_t>(k)] = u(azar) * 40.0f;
+        z.g[static_cast<std::size_t>(k)] = k % 6 == 3 ? -0.0f : u(azar) * 90.0f;
+      }
+      const int np = i % 8;
+      for (int k = 0; k < np; ++k) {
+        z.ua.push_back(k == 2 ? 0.0f : 5.0f + 20.0f * u(azar));
+        z.otras.push_back(static_cast<int>(azar() % static_cast<unsigned>(n + 2)));
+      }
+      BalanceZona::PasadaHora& p = lanes[static_cast<std::size_t>(i)];
+      p.t = 7;
+      p.ua = z.ua.data();
+      p.otras = z.otras.data();
+      p.particiones = np;
+      p.cargaBase = 300.0f * u(azar);
+      p.cargaAire = i % 4 == 0 ? 0.0f : 80.0f * u(azar);
+      p.w0 = 1.0f;
+      p.g0 = 60.0f + 30.0f * u(azar);
+      p.nw = nw;
+      p.ng = ng;
+      p.pw = z.w.data();
+      p.pg = z.g.data();
+      p.sumaDesviacion = BalanceZona::sumaPasados(nw, ng);
+      p.sumaExtraccion = BalanceZona::sumaPasados(ng, nw);
+      p.Tref = 20.0f + 3.0f * u(azar);
+      p.Tcal = 20.0f;
+      p.Tenf = 25.0f;
+      // Capacities ample, short and none; the fan off in some zones.
+      p.Pcal = i % 3 == 0 ? 5000.0f : (i % 3 == 1 ? 15.0f : 0.0f);
+      p.Penf = i % 5 == 0 ? 0.0f : -5000.0f;
+      p.ventilador = i % 6 != 5;
+      propias[static_cast<std::size_t>(i)] = p;
+      for (int lado = 0; lado < 2; ++lado) {
+        BalanceZona::PasadaHora& q = (lado == 0 ? lanes : propias)[static_cast<std::size_t>(i)];
+        float* serie = z.serie[lado];
+        q.carga = serie;
+        q.cargaMasAporte = serie + 1;
+        q.desviacion = serie + 2;
+        q.temperatura = serie + 3;
+        q.extraccion = serie + 4;
+        q.controlada = &z.controlada[lado];
+      }
+    }
+    if (caso.raro & 1) zonas[static_cast<std::size_t>(n / 2)].g[1] = std::numeric_limits<float>::quiet_NaN();
+    std::vector<std::size_t> orden;
+    for (int i = n - 1; i >= 0; --i) orden.push_back(static_cast<std::size_t>(i));
+    BalanceZona::PasadasJuntas juntas;
+    for (int hora = 0; hora < 3; ++hora) {
+      // A later hour takes the records again (the same layout, new terms).
+      for (Zona& z : zonas)
+        for (float& v : z.w) v *= 1.25f;
+      ASSERT_TRUE(juntas.tomar(lanes, orden));
+      std::vector<float> d(static_cast<std::size_t>(n + 2));
+      for (int pasada = 0; pasada < 6; ++pasada) {
+        for (float& v : d) v = 6.0f * u(azar);
+        if (caso.raro & 2) d[static_cast<std::size_t>(pasada % (n + 2))] = -std::numeric_limits<float>::infinity();
+        const bool todo = pasada == 5;
+        juntas.pasada(d.data(), todo);
+        for (std::size_t i = 0; i < propias.size(); ++i)
+          (todo ? BalanceZona::resolverPasada : BalanceZona::temperaturaPasada)(propias[i], d.data());
+        for (int i = 0; i < n; ++i) {
+          const Zona& z = zonas[static_cast<std::size_t>(i)];
+          for (int k = 0; k < 6; ++k)
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(z.serie[0][k]), std::bit_cast<std::uint32_t>(z.serie[1][k]))
+                << "zone " << i << " series " << k << " hour " << hora << " pass " << pasada;
+          ASSERT_EQ(z.controlada[0], z.controlada[1]) << "zone " << i;
+        }
+      }
+    }
+  }
+  // A zone with no terms on a side leaves the zones to their own passes.
+  BalanceZona::PasadaHora p;
+  p.nw = 0;
+  p.ng = 3;
+  BalanceZona::PasadasJuntas juntas;
+  EXPECT_FALSE(juntas.tomar({p}, {0}));
+}
+
 // The recursion's past products, four lags at a time: each must be the
 // coefficient times that lag's value (in the series, in its history before
 // hour 0, 0 past the history's end) to the bit, for every length, hour and
