@@ -1201,14 +1201,15 @@ template <bool Negar>
 // The lanes hold every sum as additions: a's past products, then b's
 // negated, then zeros.  x - y is x + (-y) to the bit when y is a number;
 // when a lane's sum is not, its zone takes its own (the sum of a term not
-// a number is not one either).  Four groups of four lanes make a block,
+// a number is not one either).  Eight groups of four lanes make a block,
 // which holds its groups' step j side by side.
 bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden) {
   bool igual = disposicion_.size() == orden.size();
   for (std::size_t k = 0; k < orden.size(); ++k) {
     const PasadaHora& p = pasadas[orden[k]];
     if (p.nw < 1 || p.ng < 1) return false;
-    igual = igual && disposicion_[k] == std::array<int, 4>{static_cast<int>(orden[k]), p.nw, p.ng, p.particiones};
+    igual = igual && disposicion_[k][0] == static_cast<int>(orden[k]) && disposicion_[k][1] == p.nw &&
+            disposicion_[k][2] == p.ng && disposicion_[k][3] == p.particiones;
   }
   if (!igual) disponer(pasadas, orden);
   const std::size_t n = orden.size(), P = static_cast<std::size_t>(pasos_), Q = static_cast<std::size_t>(particiones_);
@@ -1223,18 +1224,18 @@ bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, c
     if (alineado) {
       const float* const w[4] = {q[0]->pw, q[1]->pw, q[2]->pw, q[3]->pw};
       const float* const gs[4] = {q[0]->pg, q[1]->pg, q[2]->pg, q[3]->pg};
-      int j = pasosDeGrupo<false>(t, 16, 0, w, q[0]->nw);
-      j = pasosDeGrupo<true>(t, 16, j, gs, q[0]->ng);
-      for (; j < pasos_; ++j) std::fill_n(t + 16 * static_cast<std::size_t>(j), 4, 0.0f);
+      int j = pasosDeGrupo<false>(t, 32, 0, w, q[0]->nw);
+      j = pasosDeGrupo<true>(t, 32, j, gs, q[0]->ng);
+      for (; j < pasos_; ++j) std::fill_n(t + 32 * static_cast<std::size_t>(j), 4, 0.0f);
     } else {
       for (std::size_t k = 0; k < 4; ++k) {
         int j = 0;
         if (k < m) {
           const PasadaHora& p = *q[k];
-          for (int i = 1; i < p.nw; ++i, ++j) t[16 * static_cast<std::size_t>(j) + k] = p.pw[i];
-          for (int i = 1; i < p.ng; ++i, ++j) t[16 * static_cast<std::size_t>(j) + k] = -p.pg[i];
+          for (int i = 1; i < p.nw; ++i, ++j) t[32 * static_cast<std::size_t>(j) + k] = p.pw[i];
+          for (int i = 1; i < p.ng; ++i, ++j) t[32 * static_cast<std::size_t>(j) + k] = -p.pg[i];
         }
-        for (; j < pasos_; ++j) t[16 * static_cast<std::size_t>(j) + k] = 0.0f;
+        for (; j < pasos_; ++j) t[32 * static_cast<std::size_t>(j) + k] = 0.0f;
       }
     }
     float* ua = &ua_[enBloque(g, Q)];
@@ -1247,12 +1248,12 @@ bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, c
       cargaAire_[4 * g + k] = p.cargaAire;
       const std::size_t np = static_cast<std::size_t>(p.particiones);
       for (std::size_t i = 0; i < np; ++i) {
-        ua[16 * i + k] = p.ua[i];
-        otras[16 * i + k] = p.otras[i];
+        ua[32 * i + k] = p.ua[i];
+        otras[32 * i + k] = p.otras[i];
       }
       for (std::size_t i = np; i < Q; ++i) {
-        ua[16 * i + k] = 0.0f;
-        otras[16 * i + k] = 0;
+        ua[32 * i + k] = 0.0f;
+        otras[32 * i + k] = 0;
       }
     }
   }
@@ -1275,11 +1276,11 @@ void BalanceZona::PasadasJuntas::disponer(const std::vector<PasadaHora>& pasadas
   std::stable_sort(posiciones_.begin(), posiciones_.end(), [&](std::size_t a, std::size_t b) {
     return std::pair(pasadas[a].nw, pasadas[a].ng) < std::pair(pasadas[b].nw, pasadas[b].ng);
   });
-  const std::size_t carriles = (orden.size() + 15) / 16 * 16;
+  const std::size_t carriles = (orden.size() + 31) / 32 * 32;
   pasos_ = pasos;
   particiones_ = particiones;
   // Three steps more for the lags a last four take past a zone's.
-  terminos_.assign(carriles * static_cast<std::size_t>(pasos) + 48, 0.0f);
+  terminos_.assign(carriles * static_cast<std::size_t>(pasos) + 96, 0.0f);
   ua_.assign(carriles * static_cast<std::size_t>(particiones), 0.0f);
   otras_.assign(carriles * static_cast<std::size_t>(particiones), 0);
   for (std::vector<float>* v : {&c0_, &cargaBase_, &cargaAire_, &c_, &dv_}) v->assign(carriles, 0.0f);
@@ -1291,24 +1292,24 @@ void BalanceZona::PasadasJuntas::disponer(const std::vector<PasadaHora>& pasadas
 // base and outdoor-air loads, then 0 + c0 x, the terms, over g0.  The
 // lanes' partitions past a zone's own add 0 times some zone's deviation:
 // nothing when it is a number, else a sum not a number, which the caller
-// takes again.  Four groups keep four sums going at once.
+// takes again.  A block's groups keep their sums going at once.
 template <int G>
-[[gnu::always_inline]] inline void BalanceZona::PasadasJuntas::grupos(std::size_t g, const float* d) {
+void BalanceZona::PasadasJuntas::grupos(std::size_t g, const float* d) {
   const Cuatro cero = {0.0f, 0.0f, 0.0f, 0.0f};
   const std::size_t Q = static_cast<std::size_t>(particiones_);
   Cuatro S[G], s[G];
-#pragma GCC unroll 4
+#pragma GCC unroll 8
   for (int k = 0; k < G; ++k) S[k] = cero;
   const float* ua = &ua_[enBloque(g, Q)];
   const int* otras = &otras_[enBloque(g, Q)];
-  for (std::size_t q = 0; q < Q; ++q, ua += 16, otras += 16)
-#pragma GCC unroll 4
+  for (std::size_t q = 0; q < Q; ++q, ua += 32, otras += 32)
+#pragma GCC unroll 8
     for (int k = 0; k < G; ++k) {
       const int* o = otras + 4 * k;
       const Cuatro dq = {d[o[0]], d[o[1]], d[o[2]], d[o[3]]};
       S[k] += cuatroDe(ua + 4 * k) * dq;
     }
-#pragma GCC unroll 4
+#pragma GCC unroll 8
   for (int k = 0; k < G; ++k) {
     const std::size_t b = 4 * (g + static_cast<std::size_t>(k));
     Cuatro c = cuatroDe(&cargaBase_[b]) + S[k];
@@ -1317,10 +1318,10 @@ template <int G>
     s[k] = cero + cuatroDe(&c0_[b]) * c;
   }
   const float* t = terminos_.data() + enBloque(g, static_cast<std::size_t>(pasos_));
-  for (int j = 0; j < pasos_; ++j, t += 16)
-#pragma GCC unroll 4
+  for (int j = 0; j < pasos_; ++j, t += 32)
+#pragma GCC unroll 8
     for (int k = 0; k < G; ++k) s[k] += cuatroDe(t + 4 * k);
-#pragma GCC unroll 4
+#pragma GCC unroll 8
   for (int k = 0; k < G; ++k) {
     const std::size_t b = 4 * (g + static_cast<std::size_t>(k));
     const Cuatro dv = s[k] / cuatroDe(&g0_[b]);
@@ -1332,9 +1333,11 @@ template <int G>
 void BalanceZona::PasadasJuntas::pasada(const float* desviaciones, bool todo) {
   const std::size_t n = zonas_.size(), grupos = (n + 3) / 4;
   otro_ = Mascara4{0, 0, 0, 0};
-  std::size_t g = 0;
-  for (; g + 4 <= grupos; g += 4) this->grupos<4>(g, desviaciones);
-  for (; g < grupos; ++g) this->grupos<1>(g, desviaciones);
+  using Grupos = void (PasadasJuntas::*)(std::size_t, const float*);
+  static constexpr Grupos porGrupos[8] = {&PasadasJuntas::grupos<1>, &PasadasJuntas::grupos<2>, &PasadasJuntas::grupos<3>,
+                                          &PasadasJuntas::grupos<4>, &PasadasJuntas::grupos<5>, &PasadasJuntas::grupos<6>,
+                                          &PasadasJuntas::grupos<7>, &PasadasJuntas::grupos<8>};
+  for (std::size_t g = 0; g < grupos; g += 8) (this->*porGrupos[std::min<std::size_t>(8, grupos - g) - 1])(g, desviaciones);
   if (otro_[0] | otro_[1] | otro_[2] | otro_[3])
     for (std::size_t z = 0; z < n; ++z)
       if (dv_[z] != dv_[z]) {

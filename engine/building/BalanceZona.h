@@ -202,8 +202,8 @@ class BalanceZona : public DatosZona {
     template <int G>
     void grupos(std::size_t g, const float* desviaciones);
     // Where group g's first step (of n a lane) begins: its block's, then
-    // its four lanes among the block's sixteen.
-    static std::size_t enBloque(std::size_t g, std::size_t n) { return g / 4 * 16 * n + g % 4 * 4; }
+    // its four lanes among the block's 32.
+    static std::size_t enBloque(std::size_t g, std::size_t n) { return g / 8 * 32 * n + g % 8 * 4; }
   };
   // Whether the zone has ventilated (Trombe) elements.
   bool tieneVentilados() { return !ventilados().empty(); }
