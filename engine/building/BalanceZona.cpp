@@ -531,8 +531,8 @@ namespace {
 }
 } // namespace
 
-void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila,
-                               float* desviaciones) {
+void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila, float* desviaciones,
+                               bool aplazarControl) {
   filaCaudales = &fila;
   if (primera) {
     aireHora_.hora = -1;
@@ -559,8 +559,10 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
       pasada_.t = -1;
       if (pesoForjado == 0.0f && gEfectivo.valor(0) != 0.0f && terminosPasados(t) &&
           tomarPasadaHora(t, fila, pasada_)) {
-        const float c = carga[t];
-        controlarPasada<true>(pasada_, c, recursionPasada(pasada_, c));
+        if (!aplazarControl) {
+          const float c = carga[t];
+          controlarPasada<true>(pasada_, c, recursionPasada(pasada_, c));
+        }
         return;
       }
     }
@@ -1238,8 +1240,8 @@ bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, c
         for (; j < pasos_; ++j) t[32 * static_cast<std::size_t>(j) + k] = 0.0f;
       }
     }
-    float* ua = &ua_[enBloque(g, Q)];
-    int* otras = &otras_[enBloque(g, Q)];
+    float* ua = ua_.data() + enBloque(g, Q);
+    int* otras = otras_.data() + enBloque(g, Q);
     for (std::size_t k = 0; k < m; ++k) {
       const PasadaHora& p = *q[k];
       c0_[4 * g + k] = p.w0;
@@ -1281,8 +1283,9 @@ void BalanceZona::PasadasJuntas::disponer(const std::vector<PasadaHora>& pasadas
   particiones_ = particiones;
   // Three steps more for the lags a last four take past a zone's.
   terminos_.assign(carriles * static_cast<std::size_t>(pasos) + 96, 0.0f);
-  ua_.assign(carriles * static_cast<std::size_t>(particiones), 0.0f);
-  otras_.assign(carriles * static_cast<std::size_t>(particiones), 0);
+  // (And a group's place among its block's, where the zones have none.)
+  ua_.assign(carriles * static_cast<std::size_t>(particiones) + 32, 0.0f);
+  otras_.assign(carriles * static_cast<std::size_t>(particiones) + 32, 0);
   for (std::vector<float>* v : {&c0_, &cargaBase_, &cargaAire_, &c_, &dv_}) v->assign(carriles, 0.0f);
   g0_.assign(carriles, 1.0f);
 }
@@ -1300,8 +1303,8 @@ void BalanceZona::PasadasJuntas::grupos(std::size_t g, const float* d) {
   Cuatro S[G], s[G];
 #pragma GCC unroll 8
   for (int k = 0; k < G; ++k) S[k] = cero;
-  const float* ua = &ua_[enBloque(g, Q)];
-  const int* otras = &otras_[enBloque(g, Q)];
+  const float* ua = ua_.data() + enBloque(g, Q);
+  const int* otras = otras_.data() + enBloque(g, Q);
   for (std::size_t q = 0; q < Q; ++q, ua += 32, otras += 32)
 #pragma GCC unroll 8
     for (int k = 0; k < G; ++k) {

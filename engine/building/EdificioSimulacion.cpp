@@ -274,11 +274,13 @@ void Edificio::simular(Progreso* barra) {
         const int reinicios = z->dameReinicios();
         float fraccion = 0.0f;
         if (ventilada[static_cast<std::size_t>(i)]) z->calcularCaudales(h, fila, &fraccion);
-        z->resolverHora(primera, h, n, fila, d.data());
+        z->resolverHora(primera, h, n, fila, d.data(), primera);
         resuelta[static_cast<std::size_t>(i)] = z->horaRepetible(reinicios, fila) ? 1 : 0;
         if (primera) {
           p.t = -1;
-          const BalanceZona::PasadaHora* q = resuelta[static_cast<std::size_t>(i)] ? nullptr : z->pasadaHora(h);
+          // A zone with its record is never repeatable, and its pass waits
+          // for the recursion and control below.
+          const BalanceZona::PasadaHora* q = z->pasadaHora(h);
           if (q) {
             p = *q;
             p.base = temperaturaBase(*z, h);
@@ -287,11 +289,22 @@ void Edificio::simular(Progreso* barra) {
         }
         resueltas += static_cast<std::size_t>(resuelta[static_cast<std::size_t>(i)]);
       }
+      // The zones whose first pass took its record left it the recursion
+      // and control, which read no other zone's values of the hour: in
+      // lanes when every zone took its record and later passes follow.
+      bool juntas = false;
+      if (primera && tomadas > 0) {
+        juntas = tomadas == orden.size() && K > 1 && pasadasJuntas.tomar(pasadas, enOrden);
+        if (juntas)
+          pasadasJuntas.pasada(d.data(), true);
+        else
+          for (const std::size_t i : enOrden)
+            if (pasadas[i].t == h) BalanceZona::resolverPasada(pasadas[i], d.data());
+      }
       if (resueltas == orden.size()) break;
       // Every zone's later passes run from what its first pass took (none
       // is repeatable): the same blend and passes as above, by themselves.
       if (tomadas == orden.size()) {
-        const bool juntas = K - k > 1 && pasadasJuntas.tomar(pasadas, enOrden);
         for (int k2 = k + 1; k2 < K; ++k2) {
           const float a2 = static_cast<float>(k2 + 1) / static_cast<float>(K);
           for (const std::size_t i : enSimuladas) {

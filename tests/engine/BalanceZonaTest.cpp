@@ -1230,9 +1230,10 @@ TEST_F(BalanceZonaTest, LaterPassesOfAnHourGiveWhatAFirstPassGives) {
 // its first pass left (resolverPasada): each must give what resolverHora's
 // later pass gives, to the bit, over held and free hours, with capacities
 // short of the set point or of none, and the warm-up's blend in between.  A
-// zone with air from another zone keeps resolverHora.
+// zone with air from another zone keeps resolverHora.  A first pass that
+// leaves its recursion and control to the record's pass gives the same.
 TEST_F(BalanceZonaTest, LaterPassesFromTheFirstPassGiveWhatTheZoneGives) {
-  const auto correr = [&](bool deLaPrimera, bool aire, int& tomadas) {
+  const auto correr = [&](bool deLaPrimera, bool aire, int& tomadas, bool aplazada = false) {
     iniciar("");
     std::fill(co->equiposSensible.begin(), co->equiposSensible.end(), 10.0f);
     std::fill(cs->consignaCalefaccion.begin(), cs->consignaCalefaccion.end(), 21.0f);
@@ -1261,10 +1262,11 @@ TEST_F(BalanceZonaTest, LaterPassesFromTheFirstPassGiveWhatTheZoneGives) {
           else
             BalanceZona::resolverPasada(p, desviaciones);
         } else {
-          z.resolverHora(k == 0, t, 2, fila, desviaciones);
+          z.resolverHora(k == 0, t, 2, fila, desviaciones, aplazada && k == 0);
           if (k == 0 && z.pasadaHora(t)) {
             p = *z.pasadaHora(t);
             ++tomadas;
+            if (aplazada) BalanceZona::resolverPasada(p, desviaciones);
           }
         }
         porPasada.push_back(z.temperatura[t]);
@@ -1282,15 +1284,20 @@ TEST_F(BalanceZonaTest, LaterPassesFromTheFirstPassGiveWhatTheZoneGives) {
   const auto zona = correr(false, false, tomadas);
   const auto rapidas = correr(true, false, tomadas);
   EXPECT_EQ(tomadas, 2 * 70);  // every hour's later passes ran from the first
-  for (std::size_t s = 0; s + 1 < zona.size(); ++s) {
-    SCOPED_TRACE(s);
-    for (int t = 0; t < 40; ++t)
-      EXPECT_EQ(std::bit_cast<std::uint32_t>(rapidas[s][t]), std::bit_cast<std::uint32_t>(zona[s][t])) << "hour " << t;
+  const auto aplazadas = correr(true, false, tomadas, true);
+  EXPECT_EQ(tomadas, 3 * 70);
+  for (const auto* r : {&rapidas, &aplazadas}) {
+    SCOPED_TRACE(r == &rapidas ? "later passes" : "first pass's control left to its record");
+    for (std::size_t s = 0; s + 1 < zona.size(); ++s) {
+      SCOPED_TRACE(s);
+      for (int t = 0; t < 40; ++t)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>((*r)[s][t]), std::bit_cast<std::uint32_t>(zona[s][t])) << "hour " << t;
+    }
+    ASSERT_EQ(r->back().size(), zona.back().size());
+    for (std::size_t k = 0; k < zona.back().size(); ++k)
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(r->back()[k]), std::bit_cast<std::uint32_t>(zona.back()[k]))
+          << "pass " << k % 5 << " of the " << k / 5 << "th hour run";
   }
-  ASSERT_EQ(rapidas.back().size(), zona.back().size());
-  for (std::size_t k = 0; k < zona.back().size(); ++k)
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(rapidas.back()[k]), std::bit_cast<std::uint32_t>(zona.back()[k]))
-        << "pass " << k % 5 << " of the " << k / 5 << "th hour run";
   // Both set points and both limits were reached, held and not.
   const std::vector<float>& controlada = zona[5];
   EXPECT_GT(std::count(controlada.begin(), controlada.begin() + 40, 1.0f), 5);
