@@ -538,6 +538,7 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
     aireHora_.hora = -1;
     pasados_.t = -1;
   }
+  if (primera && pesoForjado == 0.0f) anticiparPrimeraPasada(t, fila);
   if (primera || hora_.t != t) prepararHora(t);
   const std::vector<Elemento*>& ventilados = ventilados_;
   if (primera && !ventilados.empty()) {
@@ -701,22 +702,59 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
   carga[t] += aireHora_.cargaAire;
 }
 
-[[gnu::always_inline]] inline std::array<std::uint32_t, 2> BalanceZona::claveParticion(std::size_t p) const {
-  const MuroCapas& m = static_cast<const MuroCapas&>(*particiones_[p].elemento);
+[[gnu::always_inline]] inline std::array<std::uint32_t, 2> BalanceZona::claveParticion(const Elemento& e) {
+  const MuroCapas& m = static_cast<const MuroCapas&>(e);
   return {std::bit_cast<std::uint32_t>(m.areas.empty() ? 0.0f : m.areas[0]), std::bit_cast<std::uint32_t>(m.transmitancia)};
 }
 
 [[gnu::always_inline]] inline float BalanceZona::conductanciaParticiones(float h) {
   const ConductanciasParticiones& c = conductancias_;
+  // The kept walls are the partitions' while the classification stands.
   if (c.clasificacion == clasificaciones_ && c.h == std::bit_cast<std::uint32_t>(h)) {
     bool iguales = true;
-    for (std::size_t p = 0; p < particiones_.size(); ++p) {
-      const std::array<std::uint32_t, 2> k = claveParticion(p);
-      iguales = iguales && k[0] == c.claves[p][0] && k[1] == c.claves[p][1];
+    for (const ClaveParticion& k : c.claves) {
+      const std::array<std::uint32_t, 2> b = claveParticion(*k.muro);
+      iguales = iguales && b[0] == k.bits[0] && b[1] == k.bits[1];
     }
     if (iguales) return c.suma;
   }
   return tomarConductancias(h);
+}
+
+namespace {
+// Asks for the line of s[i] when s has it (a hint: it reads nothing).
+template <class T>
+[[gnu::always_inline]] inline void anticipar(const std::vector<T>& s, std::size_t i) {
+  if (i < s.size()) __builtin_prefetch(s.data() + i);
+}
+} // namespace
+
+void BalanceZona::anticiparPrimeraPasada(int t, const FilaCaudales& fila) const {
+  // The walls' lines are far from the zone's and out of the caches by the
+  // next hour; the checks of their area and U read them first.
+  if (conductancias_.clasificacion == clasificaciones_)
+    for (const ClaveParticion& k : conductancias_.claves) {
+      const MuroCapas* m = static_cast<const MuroCapas*>(k.muro);
+      __builtin_prefetch(&m->areas);
+      __builtin_prefetch(&m->transmitancia);
+      if (k.area) __builtin_prefetch(k.area);
+    }
+  anticipar(gEfectivo.c, 0);
+  anticipar(gEfectivo.c, 16);
+  anticipar(g.c, 0);
+  anticipar(g.c, 16);
+  anticipar(w.c, 0);
+  const std::size_t T = static_cast<std::size_t>(t);
+  for (const std::vector<float>* s : {&carga, &cargaBase, &cargaMasAporte, &desviacion, &temperatura, &extraccion})
+    anticipar(*s, T);
+  anticipar(controlada, T);
+  anticipar(fila.exterior, T);
+  // The past products' lags within the series.
+  const auto pasadas = [&](const std::vector<float>& s, int n) {
+    for (std::size_t i = T - std::min(T, static_cast<std::size_t>(std::max(n - 1, 0))); i < T; i += 16) anticipar(s, i);
+  };
+  pasadas(desviacion, gEfectivo.n);
+  pasadas(cargaMasAporte, w.n);
 }
 
 float BalanceZona::tomarConductancias(float h) {
@@ -733,7 +771,10 @@ float BalanceZona::tomarConductancias(float h) {
   c.clasificacion = -1;
   if (particionesFijas_) {
     c.claves.resize(particiones_.size());
-    for (std::size_t p = 0; p < particiones_.size(); ++p) c.claves[p] = claveParticion(p);
+    for (std::size_t p = 0; p < particiones_.size(); ++p) {
+      const Elemento& e = *particiones_[p].elemento;
+      c.claves[p] = {&e, e.areas.empty() ? nullptr : e.areas.data(), claveParticion(e)};
+    }
     c.clasificacion = clasificaciones_;
     c.h = hb;
     c.suma = Ui;

@@ -313,15 +313,27 @@ class BalanceZona : public DatosZona {
   // area and U they were taken with (clasificacion -1: none kept).
   int clasificaciones_ = 0;
   bool particionesFijas_ = false;
+  // Each kept partition: its wall, where its area stood (null: it had
+  // none) and the bits of its area and U.
+  struct ClaveParticion {
+    const Elemento* muro;
+    const float* area;
+    std::array<std::uint32_t, 2> bits;
+  };
   struct ConductanciasParticiones {
     int clasificacion = -1;
     std::uint32_t h = 0;
     float suma = 0.0f;
-    std::vector<std::array<std::uint32_t, 2>> claves;
+    std::vector<ClaveParticion> claves;
   };
   ConductanciasParticiones conductancias_;
-  // Each partition's area and U, bits (the layered kinds alone).
-  std::array<std::uint32_t, 2> claveParticion(std::size_t p) const;
+  // A partition's area and U, bits (the layered kinds alone).
+  static std::array<std::uint32_t, 2> claveParticion(const Elemento& e);
+  // Asks the memory early for what the first pass of hour t of a zone of its
+  // own factors reads: the kept partitions' walls (their area and U), the
+  // coefficients, and the hour's and the past hours' values of the series.
+  // It reads and writes no value.
+  void anticiparPrimeraPasada(int t, const FilaCaudales& fila) const;
   void clasificarElementos() {
     if (ventiladosDe_ != elementos.data() || ventiladosCuantos_ != elementos.size()) reclasificarElementos();
   }
