@@ -1153,7 +1153,7 @@ bool BalanceZona::tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p
 // deviation dv for the load c, as calcularHora makes it; without Todo only
 // the air temperature is written.
 template <bool Todo>
-[[gnu::always_inline]] inline void BalanceZona::controlarPasada(const PasadaHora& p, float c, float dv) {
+[[gnu::always_inline]] inline float BalanceZona::controlarPasada(const PasadaHora& p, float c, float dv) {
   const float Tref = p.Tref;
   float x = c;
   std::uint8_t control = 0;
@@ -1180,8 +1180,10 @@ template <bool Todo>
     *p.desviacion = dv;
     *p.controlada = control;
   }
-  *p.temperatura = Tref + dv;
+  const float T = Tref + dv;
+  *p.temperatura = T;
   if constexpr (Todo) *p.extraccion = c - x;
+  return T;
 }
 
 // The air: the partitions' sum, then the base and outdoor-air loads.
@@ -1246,7 +1248,8 @@ template <bool Negar>
 // when a lane's sum is not, its zone takes its own (the sum of a term not
 // a number is not one either).  Eight groups of four lanes make a block,
 // which holds its groups' step j side by side.
-bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden) {
+bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden,
+                                       const float* desviaciones) {
   bool igual = disposicion_.size() == orden.size();
   for (std::size_t k = 0; k < orden.size(); ++k) {
     const PasadaHora& p = pasadas[orden[k]];
@@ -1258,6 +1261,16 @@ bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, c
   const std::size_t n = orden.size(), P = static_cast<std::size_t>(pasos_), Q = static_cast<std::size_t>(particiones_);
   zonas_.resize(n);
   for (std::size_t z = 0; z < n; ++z) zonas_[z] = &pasadas[posiciones_[z]];
+  const std::size_t carriles = c0_.size();
+  // Where the partitions' other zones' deviations are held.
+  const auto donde = [&](int otra) {
+    int& i = indice_[static_cast<std::size_t>(otra)];
+    if (i < 0) {
+      i = static_cast<int>(carriles + constantes_.size());
+      constantes_.push_back(static_cast<std::size_t>(otra));
+    }
+    return i;
+  };
   for (std::size_t g = 0; 4 * g < n; ++g) {
     float* t = terminos_.data() + enBloque(g, P);
     const std::size_t m = std::min<std::size_t>(4, n - 4 * g);
@@ -1289,10 +1302,11 @@ bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, c
       g0_[4 * g + k] = p.g0;
       cargaBase_[4 * g + k] = p.cargaBase;
       cargaAire_[4 * g + k] = p.cargaAire;
+      base_[4 * g + k] = p.base;
       const std::size_t np = static_cast<std::size_t>(p.particiones);
       for (std::size_t i = 0; i < np; ++i) {
         ua[32 * i + k] = p.ua[i];
-        otras[32 * i + k] = p.otras[i];
+        otras[32 * i + k] = donde(p.otras[i]);
       }
       for (std::size_t i = np; i < Q; ++i) {
         ua[32 * i + k] = 0.0f;
@@ -1300,6 +1314,9 @@ bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, c
       }
     }
   }
+  desviaciones_.resize(carriles + constantes_.size());
+  for (std::size_t z = 0; z < n; ++z) desviaciones_[z] = desviaciones[posiciones_[z]];
+  for (std::size_t k = 0; k < constantes_.size(); ++k) desviaciones_[carriles + k] = desviaciones[constantes_[k]];
   return true;
 }
 
@@ -1320,6 +1337,9 @@ void BalanceZona::PasadasJuntas::disponer(const std::vector<PasadaHora>& pasadas
     return std::pair(pasadas[a].nw, pasadas[a].ng) < std::pair(pasadas[b].nw, pasadas[b].ng);
   });
   const std::size_t carriles = (orden.size() + 31) / 32 * 32;
+  indice_.assign(pasadas.size(), -1);
+  for (std::size_t z = 0; z < posiciones_.size(); ++z) indice_[posiciones_[z]] = static_cast<int>(z);
+  constantes_.clear();
   pasos_ = pasos;
   particiones_ = particiones;
   // Three steps more for the lags a last four take past a zone's.
@@ -1327,7 +1347,8 @@ void BalanceZona::PasadasJuntas::disponer(const std::vector<PasadaHora>& pasadas
   // (And a group's place among its block's, where the zones have none.)
   ua_.assign(carriles * static_cast<std::size_t>(particiones) + 32, 0.0f);
   otras_.assign(carriles * static_cast<std::size_t>(particiones) + 32, 0);
-  for (std::vector<float>* v : {&c0_, &cargaBase_, &cargaAire_, &c_, &dv_}) v->assign(carriles, 0.0f);
+  for (std::vector<float>* v : {&c0_, &cargaBase_, &cargaAire_, &base_, &temperatura_, &c_, &dv_})
+    v->assign(carriles, 0.0f);
   g0_.assign(carriles, 1.0f);
 }
 
@@ -1338,7 +1359,8 @@ void BalanceZona::PasadasJuntas::disponer(const std::vector<PasadaHora>& pasadas
 // nothing when it is a number, else a sum not a number, which the caller
 // takes again.  A block's groups keep their sums going at once.
 template <int G>
-void BalanceZona::PasadasJuntas::grupos(std::size_t g, const float* d) {
+void BalanceZona::PasadasJuntas::grupos(std::size_t g) {
+  const float* d = desviaciones_.data();
   const Cuatro cero = {0.0f, 0.0f, 0.0f, 0.0f};
   const std::size_t Q = static_cast<std::size_t>(particiones_);
   Cuatro S[G], s[G];
@@ -1374,24 +1396,44 @@ void BalanceZona::PasadasJuntas::grupos(std::size_t g, const float* d) {
   }
 }
 
-void BalanceZona::PasadasJuntas::pasada(const float* desviaciones, bool todo) {
+void BalanceZona::PasadasJuntas::pasada(bool todo) {
   const std::size_t n = zonas_.size(), grupos = (n + 3) / 4;
   otro_ = Mascara4{0, 0, 0, 0};
-  using Grupos = void (PasadasJuntas::*)(std::size_t, const float*);
+  using Grupos = void (PasadasJuntas::*)(std::size_t);
   static constexpr Grupos porGrupos[8] = {&PasadasJuntas::grupos<1>, &PasadasJuntas::grupos<2>, &PasadasJuntas::grupos<3>,
                                           &PasadasJuntas::grupos<4>, &PasadasJuntas::grupos<5>, &PasadasJuntas::grupos<6>,
                                           &PasadasJuntas::grupos<7>, &PasadasJuntas::grupos<8>};
-  for (std::size_t g = 0; g < grupos; g += 8) (this->*porGrupos[std::min<std::size_t>(8, grupos - g) - 1])(g, desviaciones);
+  for (std::size_t g = 0; g < grupos; g += 8) (this->*porGrupos[std::min<std::size_t>(8, grupos - g) - 1])(g);
+  // A lane not a number: its zone's own sums (cargaPasada's, on the
+  // deviations held).
   if (otro_[0] | otro_[1] | otro_[2] | otro_[3])
     for (std::size_t z = 0; z < n; ++z)
       if (dv_[z] != dv_[z]) {
-        c_[z] = cargaPasada(*zonas_[z], desviaciones);
-        dv_[z] = recursionPasada(*zonas_[z], c_[z]);
+        const PasadaHora& p = *zonas_[z];
+        float S = 0.0f;
+        for (int k = 0; k < p.particiones; ++k)
+          S += p.ua[k] * desviaciones_[static_cast<std::size_t>(indice_[static_cast<std::size_t>(p.otras[k])])];
+        float c = p.cargaBase + S;
+        c += p.cargaAire;
+        c_[z] = c;
+        dv_[z] = recursionPasada(p, c);
       }
   if (todo)
-    for (std::size_t z = 0; z < n; ++z) controlarPasada<true>(*zonas_[z], c_[z], dv_[z]);
+    for (std::size_t z = 0; z < n; ++z) temperatura_[z] = controlarPasada<true>(*zonas_[z], c_[z], dv_[z]);
   else
-    for (std::size_t z = 0; z < n; ++z) controlarPasada<false>(*zonas_[z], c_[z], dv_[z]);
+    for (std::size_t z = 0; z < n; ++z) temperatura_[z] = controlarPasada<false>(*zonas_[z], c_[z], dv_[z]);
+}
+
+void BalanceZona::PasadasJuntas::mezclar(float a) {
+  const Cuatro b = {1.0f - a, 1.0f - a, 1.0f - a, 1.0f - a}, av = {a, a, a, a};
+  for (std::size_t z = 0; z < zonas_.size(); z += 4) {
+    const Cuatro d = b * cuatroDe(&desviaciones_[z]) + av * (cuatroDe(&temperatura_[z]) - cuatroDe(&base_[z]));
+    std::memcpy(&desviaciones_[z], &d, sizeof d);
+  }
+}
+
+void BalanceZona::PasadasJuntas::devolver(float* desviaciones) const {
+  for (std::size_t z = 0; z < zonas_.size(); ++z) desviaciones[posiciones_[z]] = desviaciones_[z];
 }
 
 // H. Warm-up

@@ -181,13 +181,20 @@ class BalanceZona : public DatosZona {
   // adding +0 leaves it as it is); the control then zone by zone.
   class PasadasJuntas {
    public:
-    // Takes the hour's records of the zones (by position in pasadas);
-    // false when a zone has no terms on a side of its sum, and the passes
-    // take resolverPasada.
-    bool tomar(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden);
-    // A pass on the other zones' deviations: every series (todo) or the
-    // air temperature only, as resolverPasada and temperaturaPasada.
-    void pasada(const float* desviaciones, bool todo);
+    // Takes the hour's records of the zones (by position in pasadas) and
+    // the zones' deviations (by position); false when a zone has no terms
+    // on a side of its sum, and the passes take resolverPasada.
+    bool tomar(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden,
+               const float* desviaciones);
+    // A pass on the deviations held: every series (todo) or the air
+    // temperature only, as resolverPasada and temperaturaPasada.
+    void pasada(bool todo);
+    // The blend of the next pass: each zone's deviation held, a share a
+    // of the way to its air temperature's over its base temperature's
+    // (PasadaHora::base), as the building blends them.
+    void mezclar(float a);
+    // The deviations held, back to the caller's (by position).
+    void devolver(float* desviaciones) const;
 
    private:
     void disponer(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden);
@@ -200,12 +207,18 @@ class BalanceZona : public DatosZona {
     std::vector<float> terminos_;    // block by block, step by step, group by group, four lanes
     int particiones_ = 0;            // the partitions of a lane
     std::vector<float> ua_;          // block by block, partition by partition, group by group, four lanes
-    std::vector<int> otras_;
-    std::vector<float> c0_, g0_, cargaBase_, cargaAire_, c_, dv_;  // by lane, four to a group
+    std::vector<int> otras_;         // the same, where in desviaciones_
+    // The deviations the passes read: the zones' by lane, then those of
+    // other zones that partitions read (at constantes_'s positions); where
+    // each position's is (-1: none yet).
+    std::vector<float> desviaciones_;
+    std::vector<std::size_t> constantes_;
+    std::vector<int> indice_;
+    std::vector<float> c0_, g0_, cargaBase_, cargaAire_, base_, temperatura_, c_, dv_;  // by lane
     typedef int Mascara __attribute__((vector_size(16)));
     Mascara otro_ = {0, 0, 0, 0};    // the lanes whose sum is not a number
     template <int G>
-    void grupos(std::size_t g, const float* desviaciones);
+    void grupos(std::size_t g);
     // Where group g's first step (of n a lane) begins: its block's, then
     // its four lanes among the block's 32.
     static std::size_t enBloque(std::size_t g, std::size_t n) { return g / 8 * 32 * n + g % 8 * 4; }
@@ -353,7 +366,7 @@ class BalanceZona : public DatosZona {
   // temperature only); the air's load from the other zones' deviations; and
   // the pass.
   template <bool Todo>
-  static void controlarPasada(const PasadaHora& p, float c, float dv);
+  static float controlarPasada(const PasadaHora& p, float c, float dv);
   static float cargaPasada(const PasadaHora& p, const float* desviaciones);
   template <bool Todo>
   static void pasada(const PasadaHora& p, const float* desviaciones);

@@ -294,9 +294,9 @@ void Edificio::simular(Progreso* barra) {
       // lanes when every zone took its record and later passes follow.
       bool juntas = false;
       if (primera && tomadas > 0) {
-        juntas = tomadas == orden.size() && K > 1 && pasadasJuntas.tomar(pasadas, enOrden);
+        juntas = tomadas == orden.size() && K > 1 && pasadasJuntas.tomar(pasadas, enOrden, d.data());
         if (juntas)
-          pasadasJuntas.pasada(d.data(), true);
+          pasadasJuntas.pasada(true);
         else
           for (const std::size_t i : enOrden)
             if (pasadas[i].t == h) BalanceZona::resolverPasada(pasadas[i], d.data());
@@ -304,22 +304,27 @@ void Edificio::simular(Progreso* barra) {
       if (resueltas == orden.size()) break;
       // Every zone's later passes run from what its first pass took (none
       // is repeatable): the same blend and passes as above, by themselves.
+      // Only the last pass's values stand; the others give the blend its
+      // air temperatures.  In lanes the deviations are held there, and
+      // back in d at the hour's end.
       if (tomadas == orden.size()) {
         for (int k2 = k + 1; k2 < K; ++k2) {
           const float a2 = static_cast<float>(k2 + 1) / static_cast<float>(K);
+          if (juntas) {
+            pasadasJuntas.mezclar(a2);
+            pasadasJuntas.pasada(k2 + 1 == K);
+            continue;
+          }
           for (const std::size_t i : enSimuladas) {
             const BalanceZona::PasadaHora& p = pasadas[i];
             d[i] = (1.0f - a2) * d[i] + a2 * (*p.temperatura - p.base);
           }
-          // Only the last pass's values stand; the others give the blend
-          // its air temperatures.
-          if (juntas)
-            pasadasJuntas.pasada(d.data(), k2 + 1 == K);
-          else if (k2 + 1 < K)
+          if (k2 + 1 < K)
             for (const std::size_t i : enOrden) BalanceZona::temperaturaPasada(pasadas[i], d.data());
           else
             for (const std::size_t i : enOrden) BalanceZona::resolverPasada(pasadas[i], d.data());
         }
+        if (juntas) pasadasJuntas.devolver(d.data());
         break;
       }
     }

@@ -905,8 +905,10 @@ TEST(SumaPasados, ComoLaSumaEnOrden) {
 // series must be what its own record's passes write, to the bit, whatever
 // the count of zones (groups and blocks short of four), the lengths of
 // their sums (alike in a group or not, the longest a record holds), their
-// partitions (none to seven), held and free hours, capacities short or
-// none, and past terms or deviations not numbers (those zones' own sums).
+// partitions (none to seven, some reading zones of no lane), held and free
+// hours, capacities short or none, and past terms or deviations not numbers
+// (those zones' own sums); the deviations they hold blend as the
+// building's and go back to it.
 TEST(PasadasJuntas, CadaZonaComoSuPasada) {
   using motor::BalanceZona;
   struct Caso {
@@ -931,7 +933,10 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
       std::uint8_t controlada[2] = {};
     };
     std::vector<Zona> zonas(static_cast<std::size_t>(n));
-    std::vector<BalanceZona::PasadaHora> lanes(static_cast<std::size_t>(n)), propias(static_cast<std::size_t>(n));
+    // Two positions more: zones whose deviations partitions read but that
+    // run no pass.
+    std::vector<BalanceZona::PasadaHora> lanes(static_cast<std::size_t>(n + 2)),
+        propias(static_cast<std::size_t>(n));
     for (int i = 0; i < n; ++i) {
       Zona& z = zonas[static_cast<std::size_t>(i)];
       int nw = 4, ng = 23;
@@ -973,6 +978,7 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
       p.Pcal = i % 3 == 0 ? 5000.0f : (i % 3 == 1 ? 15.0f : 0.0f);
       p.Penf = i % 5 == 0 ? 0.0f : -5000.0f;
       p.ventilador = i % 6 != 5;
+      p.base = 21.0f + u(azar);
       propias[static_cast<std::size_t>(i)] = p;
       for (int lado = 0; lado < 2; ++lado) {
         BalanceZona::PasadaHora& q = (lado == 0 ? lanes : propias)[static_cast<std::size_t>(i)];
@@ -989,17 +995,25 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
     std::vector<std::size_t> orden;
     for (int i = n - 1; i >= 0; --i) orden.push_back(static_cast<std::size_t>(i));
     BalanceZona::PasadasJuntas juntas;
+    std::vector<float> d(static_cast<std::size_t>(n + 2));
     for (int hora = 0; hora < 3; ++hora) {
-      // A later hour takes the records again (the same layout, new terms).
+      // A later hour takes the records again (the same layout, new terms),
+      // and the deviations as the building left them.
       for (Zona& z : zonas)
         for (float& v : z.w) v *= 1.25f;
-      ASSERT_TRUE(juntas.tomar(lanes, orden));
-      std::vector<float> d(static_cast<std::size_t>(n + 2));
+      for (float& v : d) v = 6.0f * u(azar);
+      if (caso.raro & 2) d[static_cast<std::size_t>(hora * 7 % (n + 2))] = -std::numeric_limits<float>::infinity();
+      ASSERT_TRUE(juntas.tomar(lanes, orden, d.data()));
       for (int pasada = 0; pasada < 6; ++pasada) {
-        for (float& v : d) v = 6.0f * u(azar);
-        if (caso.raro & 2) d[static_cast<std::size_t>(pasada % (n + 2))] = -std::numeric_limits<float>::infinity();
+        // The building's blend before every pass but the first.
+        const float a = static_cast<float>(pasada + 1) / 6.0f;
+        if (pasada > 0) {
+          juntas.mezclar(a);
+          for (std::size_t i = 0; i < propias.size(); ++i)
+            d[i] = (1.0f - a) * d[i] + a * (*propias[i].temperatura - propias[i].base);
+        }
         const bool todo = pasada == 5;
-        juntas.pasada(d.data(), todo);
+        juntas.pasada(todo);
         for (std::size_t i = 0; i < propias.size(); ++i)
           (todo ? BalanceZona::resolverPasada : BalanceZona::temperaturaPasada)(propias[i], d.data());
         for (int i = 0; i < n; ++i) {
@@ -1010,6 +1024,13 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
           ASSERT_EQ(z.controlada[0], z.controlada[1]) << "zone " << i;
         }
       }
+      // The deviations held go back where the building's blend left them;
+      // the others stand.
+      std::vector<float> devueltas = d;
+      for (int i = 0; i < n; ++i) devueltas[static_cast<std::size_t>(i)] = -123.0f;
+      juntas.devolver(devueltas.data());
+      for (std::size_t i = 0; i < d.size(); ++i)
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(devueltas[i]), std::bit_cast<std::uint32_t>(d[i])) << "position " << i;
     }
   }
   // A zone with no terms on a side leaves the zones to their own passes.
@@ -1017,7 +1038,8 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
   p.nw = 0;
   p.ng = 3;
   BalanceZona::PasadasJuntas juntas;
-  EXPECT_FALSE(juntas.tomar({p}, {0}));
+  const float d0 = 0.0f;
+  EXPECT_FALSE(juntas.tomar({p}, {0}, &d0));
 }
 
 // The recursion's past products, four lags at a time: each must be the
