@@ -562,7 +562,7 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
           tomarPasadaHora(t, fila, pasada_)) {
         if (!aplazarControl) {
           const float c = carga[t];
-          controlarPasada<true>(pasada_, c, recursionPasada(pasada_, c));
+          controlarPasada<2>(pasada_, c, recursionPasada(pasada_, c));
         }
         return;
       }
@@ -1150,9 +1150,10 @@ bool BalanceZona::tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p
 }
 
 // The control within the set points and capacities of the recursion's
-// deviation dv for the load c, as calcularHora makes it; without Todo only
-// the air temperature is written.
-template <bool Todo>
+// deviation dv for the load c, as calcularHora makes it, giving the air
+// temperature; it writes every series (Escribe 2), the air temperature
+// only (1), or nothing (0: lanes that hold it).
+template <int Escribe>
 [[gnu::always_inline]] inline float BalanceZona::controlarPasada(const PasadaHora& p, float c, float dv) {
   const float Tref = p.Tref;
   float x = c;
@@ -1174,15 +1175,15 @@ template <bool Todo>
     else if (Tl > p.Tenf)
       limitar(p.Tenf, p.Penf);
   }
-  if constexpr (Todo) {
+  if constexpr (Escribe == 2) {
     *p.carga = c;
     *p.cargaMasAporte = x;
     *p.desviacion = dv;
     *p.controlada = control;
   }
   const float T = Tref + dv;
-  *p.temperatura = T;
-  if constexpr (Todo) *p.extraccion = c - x;
+  if constexpr (Escribe >= 1) *p.temperatura = T;
+  if constexpr (Escribe == 2) *p.extraccion = c - x;
   return T;
 }
 
@@ -1198,7 +1199,7 @@ template <bool Todo>
 template <bool Todo>
 void BalanceZona::pasada(const PasadaHora& p, const float* desviaciones) {
   const float c = cargaPasada(p, desviaciones);
-  controlarPasada<Todo>(p, c, recursionPasada(p, c));
+  controlarPasada<Todo ? 2 : 1>(p, c, recursionPasada(p, c));
 }
 
 void BalanceZona::resolverPasada(const PasadaHora& p, const float* desviaciones) { pasada<true>(p, desviaciones); }
@@ -1419,9 +1420,9 @@ void BalanceZona::PasadasJuntas::pasada(bool todo) {
         dv_[z] = recursionPasada(p, c);
       }
   if (todo)
-    for (std::size_t z = 0; z < n; ++z) temperatura_[z] = controlarPasada<true>(*zonas_[z], c_[z], dv_[z]);
+    for (std::size_t z = 0; z < n; ++z) temperatura_[z] = controlarPasada<2>(*zonas_[z], c_[z], dv_[z]);
   else
-    for (std::size_t z = 0; z < n; ++z) temperatura_[z] = controlarPasada<false>(*zonas_[z], c_[z], dv_[z]);
+    for (std::size_t z = 0; z < n; ++z) temperatura_[z] = controlarPasada<0>(*zonas_[z], c_[z], dv_[z]);
 }
 
 void BalanceZona::PasadasJuntas::mezclar(float a) {

@@ -186,8 +186,9 @@ class BalanceZona : public DatosZona {
     // on a side of its sum, and the passes take resolverPasada.
     bool tomar(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden,
                const float* desviaciones);
-    // A pass on the deviations held: every series (todo) or the air
-    // temperature only, as resolverPasada and temperaturaPasada.
+    // A pass on the deviations held: every series (todo), as resolverPasada
+    // writes them, or none, the air temperatures held for the blend (the
+    // hour's last pass writes them all).
     void pasada(bool todo);
     // The blend of the next pass: each zone's deviation held, a share a
     // of the way to its air temperature's over its base temperature's
@@ -362,10 +363,10 @@ class BalanceZona : public DatosZona {
   PasadaHora pasada_;
   bool tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p);
   // A pass's control from the air's load c of the hour and the deviation dv
-  // its recursion gives (Todo: writing every series, else the air
-  // temperature only); the air's load from the other zones' deviations; and
-  // the pass.
-  template <bool Todo>
+  // its recursion gives, giving the air temperature (Escribe 2: writing
+  // every series, 1 the air temperature, 0 nothing); the air's load from
+  // the other zones' deviations; and the pass.
+  template <int Escribe>
   static float controlarPasada(const PasadaHora& p, float c, float dv);
   static float cargaPasada(const PasadaHora& p, const float* desviaciones);
   template <bool Todo>

@@ -1016,6 +1016,10 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
         juntas.pasada(todo);
         for (std::size_t i = 0; i < propias.size(); ++i)
           (todo ? BalanceZona::resolverPasada : BalanceZona::temperaturaPasada)(propias[i], d.data());
+        // The passes before the last write nothing: their air temperatures
+        // go into the blend, which the last pass's values and the
+        // deviations given back show.
+        if (!todo) continue;
         for (int i = 0; i < n; ++i) {
           const Zona& z = zonas[static_cast<std::size_t>(i)];
           for (int k = 0; k < 6; ++k)
