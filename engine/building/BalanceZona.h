@@ -185,6 +185,14 @@ class BalanceZona : public DatosZona {
   // The same with whether hour t is in the heating season given.
   Impulsion impulsionHora(int t, float Tout, float Tint, bool calefaccion) const;
   float temperaturaImpulsion(const Impulsion& i, float V) const;
+
+ private:
+  // impulsionHora (of three) and temperaturaImpulsion written in place
+  // (this file's hours alone).
+  Impulsion impulsionEnLinea(int t, float Tout, float Tint) const;
+  float impulsionEnLinea(const Impulsion& i, float V) const;
+
+ public:
   float dameFraccionRenovacion(int t) const;
   void calcularCargasBase();
   void sumarGananciasElementos(bool arranque, int N);
