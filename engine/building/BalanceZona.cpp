@@ -530,8 +530,15 @@ void BalanceZona::prepararHora(int t) {
   hora_.ventilador = valorSerie(s.ventilador, t) != 0.0f;
 }
 
-void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila,
-                               float* desviaciones) {
+namespace {
+// The recursion's deviation of a pass whose air load is c.
+[[gnu::always_inline]] inline float recursionPasada(const BalanceZona::PasadaHora& p, float c) {
+  return p.sumaDesviacion(p.w0, c, p.nw, p.pw, p.ng, p.pg) / p.g0;
+}
+} // namespace
+
+void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila, float* desviaciones,
+                               bool aplazarControl) {
   filaCaudales = &fila;
   if (primera) {
     aireHora_.hora = -1;
@@ -559,7 +566,10 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
       pasada_.t = -1;
       if (pesoForjado == 0.0f && gEfectivo.valor(0) != 0.0f && terminosPasados(t) &&
           tomarPasadaHora(t, fila, pasada_)) {
-        controlarPasada<true>(pasada_, carga[t]);
+        if (!aplazarControl) {
+          const float c = carga[t];
+          controlarPasada<true>(pasada_, c, recursionPasada(pasada_, c));
+        }
         return;
       }
     }
@@ -1149,13 +1159,13 @@ bool BalanceZona::tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p
   return true;
 }
 
-// The recursion, then the control within the set points and capacities, as
-// calcularHora makes them; without Todo only the air temperature is written.
+// The control within the set points and capacities of the recursion's
+// deviation dv for the load c, as calcularHora makes it; without Todo only
+// the air temperature is written.
 template <bool Todo>
-[[gnu::always_inline]] inline void BalanceZona::controlarPasada(const PasadaHora& p, float c) {
+[[gnu::always_inline]] inline float BalanceZona::controlarPasada(const PasadaHora& p, float c, float dv) {
   const float Tref = p.Tref;
   float x = c;
-  float dv = p.sumaDesviacion(p.w0, x, p.nw, p.pw, p.ng, p.pg) / p.g0;
   std::uint8_t control = 0;
   if (p.ventilador) {
     const float Tl = Tref + dv;
@@ -1180,23 +1190,260 @@ template <bool Todo>
     *p.desviacion = dv;
     *p.controlada = control;
   }
-  *p.temperatura = Tref + dv;
+  const float T = Tref + dv;
+  *p.temperatura = T;
   if constexpr (Todo) *p.extraccion = c - x;
+  return T;
 }
 
-template <bool Todo>
-void BalanceZona::pasada(const PasadaHora& p, const float* desviaciones) {
-  // The air: the partitions' sum, then the base and outdoor-air loads.
+// The air: the partitions' sum, then the base and outdoor-air loads.
+[[gnu::always_inline]] inline float BalanceZona::cargaPasada(const PasadaHora& p, const float* desviaciones) {
   float S = 0.0f;
   for (int k = 0; k < p.particiones; ++k) S += p.ua[k] * desviaciones[p.otras[k]];
   float c = p.cargaBase + S;
   c += p.cargaAire;
-  controlarPasada<Todo>(p, c);
+  return c;
+}
+
+template <bool Todo>
+void BalanceZona::pasada(const PasadaHora& p, const float* desviaciones) {
+  const float c = cargaPasada(p, desviaciones);
+  controlarPasada<Todo>(p, c, recursionPasada(p, c));
 }
 
 void BalanceZona::resolverPasada(const PasadaHora& p, const float* desviaciones) { pasada<true>(p, desviaciones); }
 void BalanceZona::temperaturaPasada(const PasadaHora& p, const float* desviaciones) {
   pasada<false>(p, desviaciones);
+}
+
+namespace {
+// Lags 1 .. n - 1 of four zones' past products into a group's steps from
+// step j on, a step every `paso` floats (Negar: b's, negated), four lags at
+// a time turned from the zones' rows into the steps' columns; the next
+// step.  A last four may take lags past n - 1 (never past the 24 a record
+// holds) into the steps after, which the caller writes again.
+template <bool Negar>
+[[gnu::always_inline]] inline int pasosDeGrupo(float* t, std::size_t paso, int j, const float* const q[4], int n) {
+  int i = 1;
+  for (; i < n && i + 4 <= 24; i += 4, j += 4) {
+    Cuatro a, b, c, d;
+    std::memcpy(&a, q[0] + i, sizeof a);
+    std::memcpy(&b, q[1] + i, sizeof b);
+    std::memcpy(&c, q[2] + i, sizeof c);
+    std::memcpy(&d, q[3] + i, sizeof d);
+    const Cuatro abBajo = __builtin_shuffle(a, b, Mascara4{0, 4, 1, 5}), abAlto = __builtin_shuffle(a, b, Mascara4{2, 6, 3, 7});
+    const Cuatro cdBajo = __builtin_shuffle(c, d, Mascara4{0, 4, 1, 5}), cdAlto = __builtin_shuffle(c, d, Mascara4{2, 6, 3, 7});
+    Cuatro pasos[4] = {__builtin_shuffle(abBajo, cdBajo, Mascara4{0, 1, 4, 5}), __builtin_shuffle(abBajo, cdBajo, Mascara4{2, 3, 6, 7}),
+                       __builtin_shuffle(abAlto, cdAlto, Mascara4{0, 1, 4, 5}), __builtin_shuffle(abAlto, cdAlto, Mascara4{2, 3, 6, 7})};
+#pragma GCC unroll 4
+    for (int k = 0; k < 4; ++k) {
+      if constexpr (Negar) pasos[k] = -pasos[k];
+      std::memcpy(t + paso * static_cast<std::size_t>(j + k), &pasos[k], sizeof pasos[k]);
+    }
+  }
+  for (; i < n; ++i, ++j)
+    for (int k = 0; k < 4; ++k) t[paso * static_cast<std::size_t>(j) + static_cast<std::size_t>(k)] = Negar ? -q[k][i] : q[k][i];
+  return j - (i - n);
+}
+
+[[gnu::always_inline]] inline Cuatro cuatroDe(const float* p) {
+  Cuatro v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+} // namespace
+
+// The lanes hold every sum as additions: a's past products, then b's
+// negated, then zeros.  x - y is x + (-y) to the bit when y is a number;
+// when a lane's sum is not, its zone takes its own (the sum of a term not
+// a number is not one either).  Eight groups of four lanes make a block,
+// which holds its groups' step j side by side.
+bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden,
+                                       const float* desviaciones) {
+  bool igual = disposicion_.size() == orden.size();
+  for (std::size_t k = 0; k < orden.size(); ++k) {
+    const PasadaHora& p = pasadas[orden[k]];
+    if (p.nw < 1 || p.ng < 1) return false;
+    igual = igual && disposicion_[k][0] == static_cast<int>(orden[k]) && disposicion_[k][1] == p.nw &&
+            disposicion_[k][2] == p.ng && disposicion_[k][3] == p.particiones;
+  }
+  if (!igual) disponer(pasadas, orden);
+  const std::size_t n = orden.size(), P = static_cast<std::size_t>(pasos_), Q = static_cast<std::size_t>(particiones_);
+  zonas_.resize(n);
+  for (std::size_t z = 0; z < n; ++z) zonas_[z] = &pasadas[posiciones_[z]];
+  const std::size_t carriles = c0_.size();
+  // Where the partitions' other zones' deviations are held.
+  const auto donde = [&](int otra) {
+    int& i = indice_[static_cast<std::size_t>(otra)];
+    if (i < 0) {
+      i = static_cast<int>(carriles + constantes_.size());
+      constantes_.push_back(static_cast<std::size_t>(otra));
+    }
+    return i;
+  };
+  for (std::size_t g = 0; 4 * g < n; ++g) {
+    float* t = terminos_.data() + enBloque(g, P);
+    const std::size_t m = std::min<std::size_t>(4, n - 4 * g);
+    const PasadaHora* const* q = zonas_.data() + 4 * g;
+    bool alineado = m == 4;
+    for (std::size_t k = 1; alineado && k < 4; ++k) alineado = q[k]->nw == q[0]->nw && q[k]->ng == q[0]->ng;
+    if (alineado) {
+      const float* const w[4] = {q[0]->pw, q[1]->pw, q[2]->pw, q[3]->pw};
+      const float* const gs[4] = {q[0]->pg, q[1]->pg, q[2]->pg, q[3]->pg};
+      int j = pasosDeGrupo<false>(t, 32, 0, w, q[0]->nw);
+      j = pasosDeGrupo<true>(t, 32, j, gs, q[0]->ng);
+      for (; j < pasos_; ++j) std::fill_n(t + 32 * static_cast<std::size_t>(j), 4, 0.0f);
+    } else {
+      for (std::size_t k = 0; k < 4; ++k) {
+        int j = 0;
+        if (k < m) {
+          const PasadaHora& p = *q[k];
+          for (int i = 1; i < p.nw; ++i, ++j) t[32 * static_cast<std::size_t>(j) + k] = p.pw[i];
+          for (int i = 1; i < p.ng; ++i, ++j) t[32 * static_cast<std::size_t>(j) + k] = -p.pg[i];
+        }
+        for (; j < pasos_; ++j) t[32 * static_cast<std::size_t>(j) + k] = 0.0f;
+      }
+    }
+    float* ua = ua_.data() + enBloque(g, Q);
+    int* otras = otras_.data() + enBloque(g, Q);
+    for (std::size_t k = 0; k < m; ++k) {
+      const PasadaHora& p = *q[k];
+      c0_[4 * g + k] = p.w0;
+      g0_[4 * g + k] = p.g0;
+      cargaBase_[4 * g + k] = p.cargaBase;
+      cargaAire_[4 * g + k] = p.cargaAire;
+      base_[4 * g + k] = p.base;
+      const std::size_t np = static_cast<std::size_t>(p.particiones);
+      for (std::size_t i = 0; i < np; ++i) {
+        ua[32 * i + k] = p.ua[i];
+        otras[32 * i + k] = donde(p.otras[i]);
+      }
+      for (std::size_t i = np; i < Q; ++i) {
+        ua[32 * i + k] = 0.0f;
+        otras[32 * i + k] = 0;
+      }
+    }
+  }
+  desviaciones_.resize(carriles + constantes_.size());
+  for (std::size_t z = 0; z < n; ++z) desviaciones_[z] = desviaciones[posiciones_[z]];
+  for (std::size_t k = 0; k < constantes_.size(); ++k) desviaciones_[carriles + k] = desviaciones[constantes_[k]];
+  return true;
+}
+
+// The zones by the lengths of their sums, so that a group's four lanes
+// mostly share them; the lanes past the last zone hold zeros (and 1 over
+// which to divide).
+void BalanceZona::PasadasJuntas::disponer(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden) {
+  disposicion_.clear();
+  int pasos = 0, particiones = 0;
+  for (const std::size_t i : orden) {
+    const PasadaHora& p = pasadas[i];
+    disposicion_.push_back({static_cast<int>(i), p.nw, p.ng, p.particiones});
+    pasos = std::max(pasos, p.nw - 1 + p.ng - 1);
+    particiones = std::max(particiones, p.particiones);
+  }
+  posiciones_ = orden;
+  std::stable_sort(posiciones_.begin(), posiciones_.end(), [&](std::size_t a, std::size_t b) {
+    return std::pair(pasadas[a].nw, pasadas[a].ng) < std::pair(pasadas[b].nw, pasadas[b].ng);
+  });
+  const std::size_t carriles = (orden.size() + 31) / 32 * 32;
+  indice_.assign(pasadas.size(), -1);
+  for (std::size_t z = 0; z < posiciones_.size(); ++z) indice_[posiciones_[z]] = static_cast<int>(z);
+  constantes_.clear();
+  pasos_ = pasos;
+  particiones_ = particiones;
+  // Three steps more for the lags a last four take past a zone's.
+  terminos_.assign(carriles * static_cast<std::size_t>(pasos) + 96, 0.0f);
+  // (And a group's place among its block's, where the zones have none.)
+  ua_.assign(carriles * static_cast<std::size_t>(particiones) + 32, 0.0f);
+  otras_.assign(carriles * static_cast<std::size_t>(particiones) + 32, 0);
+  for (std::vector<float>* v : {&c0_, &cargaBase_, &cargaAire_, &base_, &temperatura_, &c_, &dv_})
+    v->assign(carriles, 0.0f);
+  g0_.assign(carriles, 1.0f);
+}
+
+// Groups g .. g + G - 1 of a pass (in one block), each lane as cargaPasada
+// and recursionPasada make its zone's: the partitions' sum from +0, the
+// base and outdoor-air loads, then 0 + c0 x, the terms, over g0.  The
+// lanes' partitions past a zone's own add 0 times some zone's deviation:
+// nothing when it is a number, else a sum not a number, which the caller
+// takes again.  A block's groups keep their sums going at once.
+template <int G>
+void BalanceZona::PasadasJuntas::grupos(std::size_t g) {
+  const float* d = desviaciones_.data();
+  const Cuatro cero = {0.0f, 0.0f, 0.0f, 0.0f};
+  const std::size_t Q = static_cast<std::size_t>(particiones_);
+  Cuatro S[G], s[G];
+#pragma GCC unroll 8
+  for (int k = 0; k < G; ++k) S[k] = cero;
+  const float* ua = ua_.data() + enBloque(g, Q);
+  const int* otras = otras_.data() + enBloque(g, Q);
+  for (std::size_t q = 0; q < Q; ++q, ua += 32, otras += 32)
+#pragma GCC unroll 8
+    for (int k = 0; k < G; ++k) {
+      const int* o = otras + 4 * k;
+      const Cuatro dq = {d[o[0]], d[o[1]], d[o[2]], d[o[3]]};
+      S[k] += cuatroDe(ua + 4 * k) * dq;
+    }
+#pragma GCC unroll 8
+  for (int k = 0; k < G; ++k) {
+    const std::size_t b = 4 * (g + static_cast<std::size_t>(k));
+    Cuatro c = cuatroDe(&cargaBase_[b]) + S[k];
+    c += cuatroDe(&cargaAire_[b]);
+    std::memcpy(&c_[b], &c, sizeof c);
+    s[k] = cero + cuatroDe(&c0_[b]) * c;
+  }
+  const float* t = terminos_.data() + enBloque(g, static_cast<std::size_t>(pasos_));
+  for (int j = 0; j < pasos_; ++j, t += 32)
+#pragma GCC unroll 8
+    for (int k = 0; k < G; ++k) s[k] += cuatroDe(t + 4 * k);
+#pragma GCC unroll 8
+  for (int k = 0; k < G; ++k) {
+    const std::size_t b = 4 * (g + static_cast<std::size_t>(k));
+    const Cuatro dv = s[k] / cuatroDe(&g0_[b]);
+    std::memcpy(&dv_[b], &dv, sizeof dv);
+    otro_ |= dv != dv;
+  }
+}
+
+void BalanceZona::PasadasJuntas::pasada(bool todo) {
+  const std::size_t n = zonas_.size(), grupos = (n + 3) / 4;
+  otro_ = Mascara4{0, 0, 0, 0};
+  using Grupos = void (PasadasJuntas::*)(std::size_t);
+  static constexpr Grupos porGrupos[8] = {&PasadasJuntas::grupos<1>, &PasadasJuntas::grupos<2>, &PasadasJuntas::grupos<3>,
+                                          &PasadasJuntas::grupos<4>, &PasadasJuntas::grupos<5>, &PasadasJuntas::grupos<6>,
+                                          &PasadasJuntas::grupos<7>, &PasadasJuntas::grupos<8>};
+  for (std::size_t g = 0; g < grupos; g += 8) (this->*porGrupos[std::min<std::size_t>(8, grupos - g) - 1])(g);
+  // A lane not a number: its zone's own sums (cargaPasada's, on the
+  // deviations held).
+  if (otro_[0] | otro_[1] | otro_[2] | otro_[3])
+    for (std::size_t z = 0; z < n; ++z)
+      if (dv_[z] != dv_[z]) {
+        const PasadaHora& p = *zonas_[z];
+        float S = 0.0f;
+        for (int k = 0; k < p.particiones; ++k)
+          S += p.ua[k] * desviaciones_[static_cast<std::size_t>(indice_[static_cast<std::size_t>(p.otras[k])])];
+        float c = p.cargaBase + S;
+        c += p.cargaAire;
+        c_[z] = c;
+        dv_[z] = recursionPasada(p, c);
+      }
+  if (todo)
+    for (std::size_t z = 0; z < n; ++z) temperatura_[z] = controlarPasada<true>(*zonas_[z], c_[z], dv_[z]);
+  else
+    for (std::size_t z = 0; z < n; ++z) temperatura_[z] = controlarPasada<false>(*zonas_[z], c_[z], dv_[z]);
+}
+
+void BalanceZona::PasadasJuntas::mezclar(float a) {
+  const Cuatro b = {1.0f - a, 1.0f - a, 1.0f - a, 1.0f - a}, av = {a, a, a, a};
+  for (std::size_t z = 0; z < zonas_.size(); z += 4) {
+    const Cuatro d = b * cuatroDe(&desviaciones_[z]) + av * (cuatroDe(&temperatura_[z]) - cuatroDe(&base_[z]));
+    std::memcpy(&desviaciones_[z], &d, sizeof d);
+  }
+}
+
+void BalanceZona::PasadasJuntas::devolver(float* desviaciones) const {
+  for (std::size_t z = 0; z < zonas_.size(); ++z) desviaciones[posiciones_[z]] = desviaciones_[z];
 }
 
 // H. Warm-up

@@ -120,7 +120,12 @@ class BalanceZona : public DatosZona {
   float referenciaCargaPunta(int t) const;
   void dameTemperaturasReferencia(int n, float* salida) const;
   void calcularCaudales(int t, FilaCaudales& fila, float* fraccion);
-  void resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila, float* desviaciones);
+  // The hour's pass.  With aplazarControl a first pass that takes its
+  // record (pasadaHora(t)) stops short of the recursion and control: the
+  // caller makes them with resolverPasada on the record (or the lanes of
+  // PasadasJuntas) before anything reads the zone's hour t.
+  void resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila, float* desviaciones,
+                    bool aplazarControl = false);
   // Whether another pass of the hour just solved would give the same values
   // to the bit: outside peak-load runs, a zone without ventilated elements
   // whose solution reads no other zone's deviation (fixed weighting factors,
@@ -169,6 +174,55 @@ class BalanceZona : public DatosZona {
   // the air temperature, the one value of the hour that the blend of the
   // deviations reads before the next pass writes them all again.
   static void temperaturaPasada(const PasadaHora& p, const float* desviaciones);
+  // The later passes of an hour's zones that all run from their records,
+  // the recursions of four zones side by side: each lane makes its zone's
+  // additions (resolverPasada's) in their order, a lane short of terms
+  // adding zeros after its own (a sum that starts from +0 is never -0, so
+  // adding +0 leaves it as it is); the control then zone by zone.
+  class PasadasJuntas {
+   public:
+    // Takes the hour's records of the zones (by position in pasadas) and
+    // the zones' deviations (by position); false when a zone has no terms
+    // on a side of its sum, and the passes take resolverPasada.
+    bool tomar(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden,
+               const float* desviaciones);
+    // A pass on the deviations held: every series (todo) or the air
+    // temperature only, as resolverPasada and temperaturaPasada.
+    void pasada(bool todo);
+    // The blend of the next pass: each zone's deviation held, a share a
+    // of the way to its air temperature's over its base temperature's
+    // (PasadaHora::base), as the building blends them.
+    void mezclar(float a);
+    // The deviations held, back to the caller's (by position).
+    void devolver(float* desviaciones) const;
+
+   private:
+    void disponer(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden);
+    // The layout's zones (position, lengths of their sums) in the caller's
+    // order, their positions lane by lane, and the records of the hour.
+    std::vector<std::array<int, 4>> disposicion_;  // position, nw, ng, partitions
+    std::vector<std::size_t> posiciones_;
+    std::vector<const PasadaHora*> zonas_;
+    int pasos_ = 0;                  // the terms a lane adds after its first
+    std::vector<float> terminos_;    // block by block, step by step, group by group, four lanes
+    int particiones_ = 0;            // the partitions of a lane
+    std::vector<float> ua_;          // block by block, partition by partition, group by group, four lanes
+    std::vector<int> otras_;         // the same, where in desviaciones_
+    // The deviations the passes read: the zones' by lane, then those of
+    // other zones that partitions read (at constantes_'s positions); where
+    // each position's is (-1: none yet).
+    std::vector<float> desviaciones_;
+    std::vector<std::size_t> constantes_;
+    std::vector<int> indice_;
+    std::vector<float> c0_, g0_, cargaBase_, cargaAire_, base_, temperatura_, c_, dv_;  // by lane
+    typedef int Mascara __attribute__((vector_size(16)));
+    Mascara otro_ = {0, 0, 0, 0};    // the lanes whose sum is not a number
+    template <int G>
+    void grupos(std::size_t g);
+    // Where group g's first step (of n a lane) begins: its block's, then
+    // its four lanes among the block's 32.
+    static std::size_t enBloque(std::size_t g, std::size_t n) { return g / 8 * 32 * n + g % 8 * 4; }
+  };
   // Whether the zone has ventilated (Trombe) elements.
   bool tieneVentilados() { return !ventilados().empty(); }
   void cerrarResultados();
@@ -315,11 +369,13 @@ class BalanceZona : public DatosZona {
   // they take resolverHora.
   PasadaHora pasada_;
   bool tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p);
-  // A pass's recursion and control from the air's load c of the hour
-  // (Todo: writing every series, else the air temperature only), and the
-  // pass from the other zones' deviations.
+  // A pass's control from the air's load c of the hour and the deviation dv
+  // its recursion gives (Todo: writing every series, else the air
+  // temperature only); the air's load from the other zones' deviations; and
+  // the pass.
   template <bool Todo>
-  static void controlarPasada(const PasadaHora& p, float c);
+  static float controlarPasada(const PasadaHora& p, float c, float dv);
+  static float cargaPasada(const PasadaHora& p, const float* desviaciones);
   template <bool Todo>
   static void pasada(const PasadaHora& p, const float* desviaciones);
   const Elemento* const* ventiladosDe_ = nullptr;

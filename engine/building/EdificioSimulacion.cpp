@@ -216,6 +216,7 @@ void Edificio::simular(Progreso* barra) {
   // What an hour's first pass leaves for a zone's later passes (own factors
   // with partitions): they run from it, giving what resolverHora gives.
   std::vector<BalanceZona::PasadaHora> pasadas(static_cast<std::size_t>(n));
+  BalanceZona::PasadasJuntas pasadasJuntas;
   std::vector<std::size_t> enSimuladas, enOrden;
   for (const auto& [i, z] : simuladas) enSimuladas.push_back(static_cast<std::size_t>(i));
   for (const auto& [i, z] : orden) enOrden.push_back(static_cast<std::size_t>(i));
@@ -273,11 +274,13 @@ void Edificio::simular(Progreso* barra) {
         const int reinicios = z->dameReinicios();
         float fraccion = 0.0f;
         if (ventilada[static_cast<std::size_t>(i)]) z->calcularCaudales(h, fila, &fraccion);
-        z->resolverHora(primera, h, n, fila, d.data());
+        z->resolverHora(primera, h, n, fila, d.data(), primera);
         resuelta[static_cast<std::size_t>(i)] = z->horaRepetible(reinicios, fila) ? 1 : 0;
         if (primera) {
           p.t = -1;
-          const BalanceZona::PasadaHora* q = resuelta[static_cast<std::size_t>(i)] ? nullptr : z->pasadaHora(h);
+          // A zone with its record is never repeatable, and its pass waits
+          // for the recursion and control below.
+          const BalanceZona::PasadaHora* q = z->pasadaHora(h);
           if (q) {
             p = *q;
             p.base = temperaturaBase(*z, h);
@@ -286,23 +289,42 @@ void Edificio::simular(Progreso* barra) {
         }
         resueltas += static_cast<std::size_t>(resuelta[static_cast<std::size_t>(i)]);
       }
+      // The zones whose first pass took its record left it the recursion
+      // and control, which read no other zone's values of the hour: in
+      // lanes when every zone took its record and later passes follow.
+      bool juntas = false;
+      if (primera && tomadas > 0) {
+        juntas = tomadas == orden.size() && K > 1 && pasadasJuntas.tomar(pasadas, enOrden, d.data());
+        if (juntas)
+          pasadasJuntas.pasada(true);
+        else
+          for (const std::size_t i : enOrden)
+            if (pasadas[i].t == h) BalanceZona::resolverPasada(pasadas[i], d.data());
+      }
       if (resueltas == orden.size()) break;
       // Every zone's later passes run from what its first pass took (none
       // is repeatable): the same blend and passes as above, by themselves.
+      // Only the last pass's values stand; the others give the blend its
+      // air temperatures.  In lanes the deviations are held there, and
+      // back in d at the hour's end.
       if (tomadas == orden.size()) {
         for (int k2 = k + 1; k2 < K; ++k2) {
           const float a2 = static_cast<float>(k2 + 1) / static_cast<float>(K);
+          if (juntas) {
+            pasadasJuntas.mezclar(a2);
+            pasadasJuntas.pasada(k2 + 1 == K);
+            continue;
+          }
           for (const std::size_t i : enSimuladas) {
             const BalanceZona::PasadaHora& p = pasadas[i];
             d[i] = (1.0f - a2) * d[i] + a2 * (*p.temperatura - p.base);
           }
-          // Only the last pass's values stand; the others give the blend
-          // its air temperatures.
           if (k2 + 1 < K)
             for (const std::size_t i : enOrden) BalanceZona::temperaturaPasada(pasadas[i], d.data());
           else
             for (const std::size_t i : enOrden) BalanceZona::resolverPasada(pasadas[i], d.data());
         }
+        if (juntas) pasadasJuntas.devolver(d.data());
         break;
       }
     }

@@ -901,6 +901,147 @@ TEST(SumaPasados, ComoLaSumaEnOrden) {
       }
 }
 
+// The later passes of an hour's zones side by side in lanes: every zone's
+// series must be what its own record's passes write, to the bit, whatever
+// the count of zones (groups and blocks short of four), the lengths of
+// their sums (alike in a group or not, the longest a record holds), their
+// partitions (none to seven, some reading zones of no lane), held and free
+// hours, capacities short or none, and past terms or deviations not numbers
+// (those zones' own sums); the deviations they hold blend as the
+// building's and go back to it.
+TEST(PasadasJuntas, CadaZonaComoSuPasada) {
+  using motor::BalanceZona;
+  struct Caso {
+    int zonas;
+    int longitudes;  // 0: all (4, 23); 1: (4, 23) and (23, 4) and others; 2: any in 1 .. 24
+    int raro;        // 0: none; 1: a past term not a number; 2: a deviation infinite; 3: both
+  };
+  const Caso casos[] = {{1, 0, 0}, {3, 1, 0}, {4, 0, 0}, {5, 1, 0}, {16, 0, 0}, {17, 1, 0},
+                        {37, 2, 0}, {20, 2, 1}, {23, 1, 2}, {40, 2, 3}, {64, 1, 0}};
+  std::mt19937 azar(56);
+  std::uniform_real_distribution<float> u(-1.0f, 1.0f);
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(testing::Message() << caso.zonas << " zones, lengths " << caso.longitudes << ", odd " << caso.raro);
+    const int n = caso.zonas;
+    // A zone's record and the series it writes (six of each), twice: one
+    // for the lanes, one for the zone's own passes.
+    struct Zona {
+      std::array<float, 24> w{}, g{};
+      std::vector<float> ua;
+      std::vector<int> otras;
+      float serie[2][6] = {};
+      std::uint8_t controlada[2] = {};
+    };
+    std::vector<Zona> zonas(static_cast<std::size_t>(n));
+    // Two positions more: zones whose deviations partitions read but that
+    // run no pass.
+    std::vector<BalanceZona::PasadaHora> lanes(static_cast<std::size_t>(n + 2)),
+        propias(static_cast<std::size_t>(n));
+    for (int i = 0; i < n; ++i) {
+      Zona& z = zonas[static_cast<std::size_t>(i)];
+      int nw = 4, ng = 23;
+      if (caso.longitudes == 1 && i % 3 == 1) std::swap(nw, ng);
+      if (caso.longitudes == 1 && i % 7 == 2) ng = 24;
+      if (caso.longitudes == 2) {
+        nw = 1 + static_cast<int>(azar() % 24);
+        ng = i % 5 == 0 ? 24 : 1 + static_cast<int>(azar() % 24);
+      }
+      for (int k = 0; k < 24; ++k) {
+        // Products past a zone's lengths hold what a longer hour left.
+        z.w[static_cast<std::size_t>(k)] = u(azar) * 40.0f;
+        z.g[static_cast<std::size_t>(k)] = k % 6 == 3 ? -0.0f : u(azar) * 90.0f;
+      }
+      const int np = i % 8;
+      for (int k = 0; k < np; ++k) {
+        z.ua.push_back(k == 2 ? 0.0f : 5.0f + 20.0f * u(azar));
+        z.otras.push_back(static_cast<int>(azar() % static_cast<unsigned>(n + 2)));
+      }
+      BalanceZona::PasadaHora& p = lanes[static_cast<std::size_t>(i)];
+      p.t = 7;
+      p.ua = z.ua.data();
+      p.otras = z.otras.data();
+      p.particiones = np;
+      p.cargaBase = 300.0f * u(azar);
+      p.cargaAire = i % 4 == 0 ? 0.0f : 80.0f * u(azar);
+      p.w0 = 1.0f;
+      p.g0 = 60.0f + 30.0f * u(azar);
+      p.nw = nw;
+      p.ng = ng;
+      p.pw = z.w.data();
+      p.pg = z.g.data();
+      p.sumaDesviacion = BalanceZona::sumaPasados(nw, ng);
+      p.sumaExtraccion = BalanceZona::sumaPasados(ng, nw);
+      p.Tref = 20.0f + 3.0f * u(azar);
+      p.Tcal = 20.0f;
+      p.Tenf = 25.0f;
+      // Capacities ample, short and none; the fan off in some zones.
+      p.Pcal = i % 3 == 0 ? 5000.0f : (i % 3 == 1 ? 15.0f : 0.0f);
+      p.Penf = i % 5 == 0 ? 0.0f : -5000.0f;
+      p.ventilador = i % 6 != 5;
+      p.base = 21.0f + u(azar);
+      propias[static_cast<std::size_t>(i)] = p;
+      for (int lado = 0; lado < 2; ++lado) {
+        BalanceZona::PasadaHora& q = (lado == 0 ? lanes : propias)[static_cast<std::size_t>(i)];
+        float* serie = z.serie[lado];
+        q.carga = serie;
+        q.cargaMasAporte = serie + 1;
+        q.desviacion = serie + 2;
+        q.temperatura = serie + 3;
+        q.extraccion = serie + 4;
+        q.controlada = &z.controlada[lado];
+      }
+    }
+    if (caso.raro & 1) zonas[static_cast<std::size_t>(n / 2)].g[1] = std::numeric_limits<float>::quiet_NaN();
+    std::vector<std::size_t> orden;
+    for (int i = n - 1; i >= 0; --i) orden.push_back(static_cast<std::size_t>(i));
+    BalanceZona::PasadasJuntas juntas;
+    std::vector<float> d(static_cast<std::size_t>(n + 2));
+    for (int hora = 0; hora < 3; ++hora) {
+      // A later hour takes the records again (the same layout, new terms),
+      // and the deviations as the building left them.
+      for (Zona& z : zonas)
+        for (float& v : z.w) v *= 1.25f;
+      for (float& v : d) v = 6.0f * u(azar);
+      if (caso.raro & 2) d[static_cast<std::size_t>(hora * 7 % (n + 2))] = -std::numeric_limits<float>::infinity();
+      ASSERT_TRUE(juntas.tomar(lanes, orden, d.data()));
+      for (int pasada = 0; pasada < 6; ++pasada) {
+        // The building's blend before every pass but the first.
+        const float a = static_cast<float>(pasada + 1) / 6.0f;
+        if (pasada > 0) {
+          juntas.mezclar(a);
+          for (std::size_t i = 0; i < propias.size(); ++i)
+            d[i] = (1.0f - a) * d[i] + a * (*propias[i].temperatura - propias[i].base);
+        }
+        const bool todo = pasada == 5;
+        juntas.pasada(todo);
+        for (std::size_t i = 0; i < propias.size(); ++i)
+          (todo ? BalanceZona::resolverPasada : BalanceZona::temperaturaPasada)(propias[i], d.data());
+        for (int i = 0; i < n; ++i) {
+          const Zona& z = zonas[static_cast<std::size_t>(i)];
+          for (int k = 0; k < 6; ++k)
+            ASSERT_EQ(std::bit_cast<std::uint32_t>(z.serie[0][k]), std::bit_cast<std::uint32_t>(z.serie[1][k]))
+                << "zone " << i << " series " << k << " hour " << hora << " pass " << pasada;
+          ASSERT_EQ(z.controlada[0], z.controlada[1]) << "zone " << i;
+        }
+      }
+      // The deviations held go back where the building's blend left them;
+      // the others stand.
+      std::vector<float> devueltas = d;
+      for (int i = 0; i < n; ++i) devueltas[static_cast<std::size_t>(i)] = -123.0f;
+      juntas.devolver(devueltas.data());
+      for (std::size_t i = 0; i < d.size(); ++i)
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(devueltas[i]), std::bit_cast<std::uint32_t>(d[i])) << "position " << i;
+    }
+  }
+  // A zone with no terms on a side leaves the zones to their own passes.
+  BalanceZona::PasadaHora p;
+  p.nw = 0;
+  p.ng = 3;
+  BalanceZona::PasadasJuntas juntas;
+  const float d0 = 0.0f;
+  EXPECT_FALSE(juntas.tomar({p}, {0}, &d0));
+}
+
 // The recursion's past products, four lags at a time: each must be the
 // coefficient times that lag's value (in the series, in its history before
 // hour 0, 0 past the history's end) to the bit, for every length, hour and
@@ -1111,9 +1252,10 @@ TEST_F(BalanceZonaTest, LaterPassesOfAnHourGiveWhatAFirstPassGives) {
 // its first pass left (resolverPasada): each must give what resolverHora's
 // later pass gives, to the bit, over held and free hours, with capacities
 // short of the set point or of none, and the warm-up's blend in between.  A
-// zone with air from another zone keeps resolverHora.
+// zone with air from another zone keeps resolverHora.  A first pass that
+// leaves its recursion and control to the record's pass gives the same.
 TEST_F(BalanceZonaTest, LaterPassesFromTheFirstPassGiveWhatTheZoneGives) {
-  const auto correr = [&](bool deLaPrimera, bool aire, int& tomadas) {
+  const auto correr = [&](bool deLaPrimera, bool aire, int& tomadas, bool aplazada = false) {
     iniciar("");
     std::fill(co->equiposSensible.begin(), co->equiposSensible.end(), 10.0f);
     std::fill(cs->consignaCalefaccion.begin(), cs->consignaCalefaccion.end(), 21.0f);
@@ -1142,10 +1284,11 @@ TEST_F(BalanceZonaTest, LaterPassesFromTheFirstPassGiveWhatTheZoneGives) {
           else
             BalanceZona::resolverPasada(p, desviaciones);
         } else {
-          z.resolverHora(k == 0, t, 2, fila, desviaciones);
+          z.resolverHora(k == 0, t, 2, fila, desviaciones, aplazada && k == 0);
           if (k == 0 && z.pasadaHora(t)) {
             p = *z.pasadaHora(t);
             ++tomadas;
+            if (aplazada) BalanceZona::resolverPasada(p, desviaciones);
           }
         }
         porPasada.push_back(z.temperatura[t]);
@@ -1163,15 +1306,20 @@ TEST_F(BalanceZonaTest, LaterPassesFromTheFirstPassGiveWhatTheZoneGives) {
   const auto zona = correr(false, false, tomadas);
   const auto rapidas = correr(true, false, tomadas);
   EXPECT_EQ(tomadas, 2 * 70);  // every hour's later passes ran from the first
-  for (std::size_t s = 0; s + 1 < zona.size(); ++s) {
-    SCOPED_TRACE(s);
-    for (int t = 0; t < 40; ++t)
-      EXPECT_EQ(std::bit_cast<std::uint32_t>(rapidas[s][t]), std::bit_cast<std::uint32_t>(zona[s][t])) << "hour " << t;
+  const auto aplazadas = correr(true, false, tomadas, true);
+  EXPECT_EQ(tomadas, 3 * 70);
+  for (const auto* r : {&rapidas, &aplazadas}) {
+    SCOPED_TRACE(r == &rapidas ? "later passes" : "first pass's control left to its record");
+    for (std::size_t s = 0; s + 1 < zona.size(); ++s) {
+      SCOPED_TRACE(s);
+      for (int t = 0; t < 40; ++t)
+        EXPECT_EQ(std::bit_cast<std::uint32_t>((*r)[s][t]), std::bit_cast<std::uint32_t>(zona[s][t])) << "hour " << t;
+    }
+    ASSERT_EQ(r->back().size(), zona.back().size());
+    for (std::size_t k = 0; k < zona.back().size(); ++k)
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(r->back()[k]), std::bit_cast<std::uint32_t>(zona.back()[k]))
+          << "pass " << k % 5 << " of the " << k / 5 << "th hour run";
   }
-  ASSERT_EQ(rapidas.back().size(), zona.back().size());
-  for (std::size_t k = 0; k < zona.back().size(); ++k)
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(rapidas.back()[k]), std::bit_cast<std::uint32_t>(zona.back()[k]))
-        << "pass " << k % 5 << " of the " << k / 5 << "th hour run";
   // Both set points and both limits were reached, held and not.
   const std::vector<float>& controlada = zona[5];
   EXPECT_GT(std::count(controlada.begin(), controlada.begin() + 40, 1.0f), 5);
