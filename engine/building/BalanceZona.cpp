@@ -282,10 +282,15 @@ BalanceZona::Impulsion BalanceZona::impulsionHora(int t, float Tout, float Tint)
 [[gnu::always_inline]] inline BalanceZona::Impulsion BalanceZona::impulsionEnLinea(int t, float Tout, float Tint) const {
   // The season is asked only of air warm enough to recover from.
   if (!sistemas || !(Tout > sistemas->temperaturaRecuperacion)) return {Tout, Tout, false};
-  return impulsionHora(t, Tout, Tint, contexto_->global2->esCalefaccion(t));
+  return impulsionEnLinea(t, Tout, Tint, contexto_->global2->esCalefaccion(t));
 }
 
 BalanceZona::Impulsion BalanceZona::impulsionHora(int t, float Tout, float Tint, bool calefaccion) const {
+  return impulsionEnLinea(t, Tout, Tint, calefaccion);
+}
+
+[[gnu::always_inline]] inline BalanceZona::Impulsion BalanceZona::impulsionEnLinea(int t, float Tout, float Tint,
+                                                                                    bool calefaccion) const {
   if (!sistemas || !(Tout > sistemas->temperaturaRecuperacion)) return {Tout, Tout, false};
   const bool recupera = calefaccion ? Tout < valorSerie(sistemas->consignaCalefaccion, t)
                                     : Tout > valorSerie(sistemas->consignaRefrigeracion, t);

@@ -241,9 +241,10 @@ class BalanceZona : public DatosZona {
   float temperaturaImpulsion(const Impulsion& i, float V) const;
 
  private:
-  // impulsionHora (of three) and temperaturaImpulsion written in place
-  // (this file's hours alone).
+  // impulsionHora and temperaturaImpulsion written in place (this file's
+  // hours alone): a call returns its record through memory.
   Impulsion impulsionEnLinea(int t, float Tout, float Tint) const;
+  Impulsion impulsionEnLinea(int t, float Tout, float Tint, bool calefaccion) const;
   float impulsionEnLinea(const Impulsion& i, float V) const;
 
  public:
