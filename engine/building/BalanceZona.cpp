@@ -276,12 +276,21 @@ float BalanceZona::dameTemperaturaImpulsion(int t, float Tout, float Tint, float
 }
 
 BalanceZona::Impulsion BalanceZona::impulsionHora(int t, float Tout, float Tint) const {
+  return impulsionEnLinea(t, Tout, Tint);
+}
+
+[[gnu::always_inline]] inline BalanceZona::Impulsion BalanceZona::impulsionEnLinea(int t, float Tout, float Tint) const {
   // The season is asked only of air warm enough to recover from.
   if (!sistemas || !(Tout > sistemas->temperaturaRecuperacion)) return {Tout, Tout, false};
-  return impulsionHora(t, Tout, Tint, contexto_->global2->esCalefaccion(t));
+  return impulsionEnLinea(t, Tout, Tint, contexto_->global2->esCalefaccion(t));
 }
 
 BalanceZona::Impulsion BalanceZona::impulsionHora(int t, float Tout, float Tint, bool calefaccion) const {
+  return impulsionEnLinea(t, Tout, Tint, calefaccion);
+}
+
+[[gnu::always_inline]] inline BalanceZona::Impulsion BalanceZona::impulsionEnLinea(int t, float Tout, float Tint,
+                                                                                    bool calefaccion) const {
   if (!sistemas || !(Tout > sistemas->temperaturaRecuperacion)) return {Tout, Tout, false};
   const bool recupera = calefaccion ? Tout < valorSerie(sistemas->consignaCalefaccion, t)
                                     : Tout > valorSerie(sistemas->consignaRefrigeracion, t);
@@ -289,7 +298,9 @@ BalanceZona::Impulsion BalanceZona::impulsionHora(int t, float Tout, float Tint,
   return {Tout, Tout - (Tout - Tint) * sistemas->eficienciaRecuperacion, true};
 }
 
-float BalanceZona::temperaturaImpulsion(const Impulsion& i, float V) const {
+float BalanceZona::temperaturaImpulsion(const Impulsion& i, float V) const { return impulsionEnLinea(i, V); }
+
+[[gnu::always_inline]] inline float BalanceZona::impulsionEnLinea(const Impulsion& i, float V) const {
   if (!i.recupera) return i.Tout;
   if (contexto_->global2->densidadAire(i.Ts) * V * std::fabs(i.Ts - i.Tout) < sistemas->potenciaRecuperacion)
     return i.Tout;
@@ -722,10 +733,11 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
 }
 
 namespace {
-// Asks for the line of s[i] when s has it (a hint: it reads nothing).
+// Asks for the line of s[i] (a hint: it reads nothing and cannot fault, so
+// the address is only worked out, as a number).
 template <class T>
 [[gnu::always_inline]] inline void anticipar(const std::vector<T>& s, std::size_t i) {
-  if (i < s.size()) __builtin_prefetch(s.data() + i);
+  __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(s.data()) + i * sizeof(T)));
 }
 } // namespace
 
@@ -737,7 +749,7 @@ void BalanceZona::anticiparPrimeraPasada(int t, const FilaCaudales& fila) const 
       const MuroCapas* m = static_cast<const MuroCapas*>(k.muro);
       __builtin_prefetch(&m->areas);
       __builtin_prefetch(&m->transmitancia);
-      if (k.area) __builtin_prefetch(k.area);
+      __builtin_prefetch(k.area);
     }
   anticipar(gEfectivo.c, 0);
   anticipar(gEfectivo.c, 16);
@@ -745,16 +757,19 @@ void BalanceZona::anticiparPrimeraPasada(int t, const FilaCaudales& fila) const 
   anticipar(g.c, 16);
   anticipar(w.c, 0);
   const std::size_t T = static_cast<std::size_t>(t);
-  for (const std::vector<float>* s : {&carga, &cargaBase, &cargaMasAporte, &desviacion, &temperatura, &extraccion})
-    anticipar(*s, T);
+  anticipar(carga, T);
+  anticipar(cargaBase, T);
+  anticipar(cargaMasAporte, T);
+  anticipar(desviacion, T);
+  anticipar(temperatura, T);
+  anticipar(extraccion, T);
   anticipar(controlada, T);
   anticipar(fila.exterior, T);
-  // The past products' lags within the series.
-  const auto pasadas = [&](const std::vector<float>& s, int n) {
-    for (std::size_t i = T - std::min(T, static_cast<std::size_t>(std::max(n - 1, 0))); i < T; i += 16) anticipar(s, i);
-  };
-  pasadas(desviacion, gEfectivo.n);
-  pasadas(cargaMasAporte, w.n);
+  // The past products' lags within the series: 23 of the deviation, 4 of
+  // the load at most.
+  anticipar(desviacion, T - std::min<std::size_t>(T, 22));
+  anticipar(desviacion, T - std::min<std::size_t>(T, 11));
+  anticipar(cargaMasAporte, T - std::min<std::size_t>(T, 3));
 }
 
 float BalanceZona::tomarConductancias(float h) {
@@ -803,7 +818,7 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   aireHora_.rcExterior = contexto_->global2->densidadAire(Tout);
   const float Tref = referenciaHora(t);
   const float V0 = fila.exterior[static_cast<std::size_t>(t)];
-  const float Ts = temperaturaImpulsion(impulsionHora(t, Tout, Tref), V0);
+  const float Ts = impulsionEnLinea(impulsionEnLinea(t, Tout, Tref), V0);
   const float rc = contexto_->global2->densidadAire(Ts);
   const float phi = puntaHora(t) ? dameFraccionRenovacion(t) : 1.0f;
   aireHora_.cargaAire = (Ts - Tref) * rc * phi * V0;

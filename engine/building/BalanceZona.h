@@ -240,6 +240,15 @@ class BalanceZona : public DatosZona {
   // The same with whether hour t is in the heating season given.
   Impulsion impulsionHora(int t, float Tout, float Tint, bool calefaccion) const;
   float temperaturaImpulsion(const Impulsion& i, float V) const;
+
+ private:
+  // impulsionHora and temperaturaImpulsion written in place (this file's
+  // hours alone): a call returns its record through memory.
+  Impulsion impulsionEnLinea(int t, float Tout, float Tint) const;
+  Impulsion impulsionEnLinea(int t, float Tout, float Tint, bool calefaccion) const;
+  float impulsionEnLinea(const Impulsion& i, float V) const;
+
+ public:
   float dameFraccionRenovacion(int t) const;
   void calcularCargasBase();
   void sumarGananciasElementos(bool arranque, int N);

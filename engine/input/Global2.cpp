@@ -122,8 +122,6 @@ void Global2::fijarAltitud(float valor) {
   rocpSitio = rocp * static_cast<float>(std::exp(-0.0001219755 * altitud));
 }
 
-float Global2::densidadAire(float t) const { return rocpSitio * 293.15f / (t + 273.15f); }
-
 // ---------------------------------------------------------------------------
 // Calendar
 

@@ -57,7 +57,7 @@ class Global2 {
   // gave none; sets the air's volumetric heat capacity at the site.
   void fijarAltitud(float valor);
   // Volumetric heat capacity of air at t degrees C at the site, J/(m3 K).
-  float densidadAire(float t) const;
+  float densidadAire(float t) const { return rocpSitio * 293.15f / (t + 273.15f); }
 
   // Hour of the year (one year either side is folded back once) -> hour of the
   // day 0-23, day of the month 0-based, month 0-11.
