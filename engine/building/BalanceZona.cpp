@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <limits>
 #include <typeinfo>
 #include <utility>
 
@@ -1319,6 +1320,11 @@ bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, c
       cargaBase_[4 * g + k] = p.cargaBase;
       cargaAire_[4 * g + k] = p.cargaAire;
       base_[4 * g + k] = p.base;
+      Tref_[4 * g + k] = p.Tref;
+      // A zone without its fan holds no set point: its lanes' bounds let
+      // every temperature through (no number is below -inf or above +inf).
+      Tcal_[4 * g + k] = p.ventilador ? p.Tcal : -std::numeric_limits<float>::infinity();
+      Tenf_[4 * g + k] = p.ventilador ? p.Tenf : std::numeric_limits<float>::infinity();
       const std::size_t np = static_cast<std::size_t>(p.particiones);
       for (std::size_t i = 0; i < np; ++i) {
         ua[32 * i + k] = p.ua[i];
@@ -1363,7 +1369,7 @@ void BalanceZona::PasadasJuntas::disponer(const std::vector<PasadaHora>& pasadas
   // (And a group's place among its block's, where the zones have none.)
   ua_.assign(carriles * static_cast<std::size_t>(particiones) + 32, 0.0f);
   otras_.assign(carriles * static_cast<std::size_t>(particiones) + 32, 0);
-  for (std::vector<float>* v : {&c0_, &cargaBase_, &cargaAire_, &base_, &temperatura_, &c_, &dv_})
+  for (std::vector<float>* v : {&c0_, &cargaBase_, &cargaAire_, &base_, &Tref_, &Tcal_, &Tenf_, &temperatura_, &c_, &dv_})
     v->assign(carriles, 0.0f);
   g0_.assign(carriles, 1.0f);
 }
@@ -1437,7 +1443,19 @@ void BalanceZona::PasadasJuntas::pasada(bool todo) {
   if (todo)
     for (std::size_t z = 0; z < n; ++z) temperatura_[z] = controlarPasada<2>(*zonas_[z], c_[z], dv_[z]);
   else
-    for (std::size_t z = 0; z < n; ++z) temperatura_[z] = controlarPasada<0>(*zonas_[z], c_[z], dv_[z]);
+    // A group none of whose zones holds a set point takes its air
+    // temperatures as they are (the control's first sum, Tref + dv); the
+    // others zone by zone.
+    for (std::size_t z = 0; z < n; z += 4) {
+      const Cuatro T = cuatroDe(&Tref_[z]) + cuatroDe(&dv_[z]);
+      const Mascara4 fuera = (T < cuatroDe(&Tcal_[z])) | (T > cuatroDe(&Tenf_[z]));
+      if ((fuera[0] | fuera[1] | fuera[2] | fuera[3]) == 0) {
+        std::memcpy(&temperatura_[z], &T, sizeof T);
+        continue;
+      }
+      for (std::size_t k = z; k < std::min(n, z + 4); ++k)
+        temperatura_[k] = controlarPasada<0>(*zonas_[k], c_[k], dv_[k]);
+    }
 }
 
 void BalanceZona::PasadasJuntas::mezclar(float a) {

@@ -216,6 +216,7 @@ class BalanceZona : public DatosZona {
     std::vector<std::size_t> constantes_;
     std::vector<int> indice_;
     std::vector<float> c0_, g0_, cargaBase_, cargaAire_, base_, temperatura_, c_, dv_;  // by lane
+    std::vector<float> Tref_, Tcal_, Tenf_;  // the set points of zones with their fan, by lane
     typedef int Mascara __attribute__((vector_size(16)));
     Mascara otro_ = {0, 0, 0, 0};    // the lanes whose sum is not a number
     template <int G>
