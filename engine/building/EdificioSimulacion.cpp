@@ -291,12 +291,13 @@ void Edificio::simular(Progreso* barra) {
       }
       // The zones whose first pass took its record left it the recursion
       // and control, which read no other zone's values of the hour: in
-      // lanes when every zone took its record and later passes follow.
+      // lanes when every zone took its record and later passes follow
+      // (whose last writes the hour's values).
       bool juntas = false;
       if (primera && tomadas > 0) {
         juntas = tomadas == orden.size() && K > 1 && pasadasJuntas.tomar(pasadas, enOrden, d.data());
         if (juntas)
-          pasadasJuntas.pasada(true);
+          pasadasJuntas.pasada(false);
         else
           for (const std::size_t i : enOrden)
             if (pasadas[i].t == h) BalanceZona::resolverPasada(pasadas[i], d.data());
