@@ -1203,10 +1203,12 @@ template <int Escribe>
   return T;
 }
 
-// The air: the partitions' sum, then the base and outdoor-air loads.
-[[gnu::always_inline]] inline float BalanceZona::cargaPasada(const PasadaHora& p, const float* desviaciones) {
+// The air: the partitions' sum, then the base and outdoor-air loads; the
+// other zones' deviations by desviacion(zone).
+template <class Desviacion>
+[[gnu::always_inline]] inline float BalanceZona::cargaPasada(const PasadaHora& p, Desviacion desviacion) {
   float S = 0.0f;
-  for (int k = 0; k < p.particiones; ++k) S += p.ua[k] * desviaciones[p.otras[k]];
+  for (int k = 0; k < p.particiones; ++k) S += p.ua[k] * desviacion(p.otras[k]);
   float c = p.cargaBase + S;
   c += p.cargaAire;
   return c;
@@ -1214,7 +1216,7 @@ template <int Escribe>
 
 template <bool Todo>
 void BalanceZona::pasada(const PasadaHora& p, const float* desviaciones) {
-  const float c = cargaPasada(p, desviaciones);
+  const float c = cargaPasada(p, [desviaciones](int otra) { return desviaciones[otra]; });
   controlarPasada<Todo ? 2 : 1>(p, c, recursionPasada(p, c));
 }
 
@@ -1366,7 +1368,8 @@ void BalanceZona::PasadasJuntas::disponer(const std::vector<PasadaHora>& pasadas
   particiones_ = particiones;
   // Three steps more for the lags a last four take past a zone's.
   terminos_.assign(carriles * static_cast<std::size_t>(pasos) + 96, 0.0f);
-  // (And a group's place among its block's, where the zones have none.)
+  // (And 32 more: a group's lanes start at its place in the block, which
+  // is past the end when no zone has partitions.)
   ua_.assign(carriles * static_cast<std::size_t>(particiones) + 32, 0.0f);
   otras_.assign(carriles * static_cast<std::size_t>(particiones) + 32, 0);
   for (std::vector<float>* v : {&c0_, &cargaBase_, &cargaAire_, &base_, &Tref_, &Tcal_, &Tenf_, &temperatura_, &c_, &dv_})
@@ -1432,13 +1435,10 @@ void BalanceZona::PasadasJuntas::pasada(bool todo) {
     for (std::size_t z = 0; z < n; ++z)
       if (dv_[z] != dv_[z]) {
         const PasadaHora& p = *zonas_[z];
-        float S = 0.0f;
-        for (int k = 0; k < p.particiones; ++k)
-          S += p.ua[k] * desviaciones_[static_cast<std::size_t>(indice_[static_cast<std::size_t>(p.otras[k])])];
-        float c = p.cargaBase + S;
-        c += p.cargaAire;
-        c_[z] = c;
-        dv_[z] = recursionPasada(p, c);
+        c_[z] = cargaPasada(p, [this](int otra) {
+          return desviaciones_[static_cast<std::size_t>(indice_[static_cast<std::size_t>(otra)])];
+        });
+        dv_[z] = recursionPasada(p, c_[z]);
       }
   if (todo)
     for (std::size_t z = 0; z < n; ++z) temperatura_[z] = controlarPasada<2>(*zonas_[z], c_[z], dv_[z]);

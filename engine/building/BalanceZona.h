@@ -174,11 +174,13 @@ class BalanceZona : public DatosZona {
   // the air temperature, the one value of the hour that the blend of the
   // deviations reads before the next pass writes them all again.
   static void temperaturaPasada(const PasadaHora& p, const float* desviaciones);
-  // The later passes of an hour's zones that all run from their records,
-  // the recursions of four zones side by side: each lane makes its zone's
-  // additions (resolverPasada's) in their order, a lane short of terms
-  // adding zeros after its own (a sum that starts from +0 is never -0, so
-  // adding +0 leaves it as it is); the control then zone by zone.
+  // The passes of an hour whose zones all run from their records (the
+  // first pass's recursion and control and the later passes), the zones
+  // side by side in vector lanes: each lane makes its zone's partitions'
+  // sum, recursion and blend (resolverPasada's and the building's) in their
+  // order, a lane short of terms adding zeros after its own (a sum that
+  // starts from +0 is never -0, so adding +0 leaves it as it is); the
+  // control zone by zone where a zone of the group holds a set point.
   class PasadasJuntas {
    public:
     // Takes the hour's records of the zones (by position in pasadas) and
@@ -378,7 +380,8 @@ class BalanceZona : public DatosZona {
   // the other zones' deviations; and the pass.
   template <int Escribe>
   static float controlarPasada(const PasadaHora& p, float c, float dv);
-  static float cargaPasada(const PasadaHora& p, const float* desviaciones);
+  template <class Desviacion>
+  static float cargaPasada(const PasadaHora& p, Desviacion desviacion);
   template <bool Todo>
   static void pasada(const PasadaHora& p, const float* desviaciones);
   const Elemento* const* ventiladosDe_ = nullptr;
