@@ -156,10 +156,84 @@ struct Dieciseis {
   }
 };
 
+// The same sums in the eight-lane vectors of CPUs that have them (AVX; the
+// build itself stays at the baseline): a product and then a sum at each term
+// as in four lanes, so the same bits.  Thirty-two sums at a time in four
+// independent vectors: each sum is a chain of additions in its order, and
+// more chains at once keep the adder busy.
+typedef float Ocho __attribute__((vector_size(32)));
+
+struct TreintaYDos {
+  Ocho a0, a1, a2, a3;
+};
+
+[[gnu::target("avx"), gnu::always_inline]] inline void iniciar(TreintaYDos& a) {
+  a.a0 = Ocho{};
+  a.a1 = Ocho{};
+  a.a2 = Ocho{};
+  a.a3 = Ocho{};
+}
+
+[[gnu::target("avx"), gnu::always_inline]] inline Ocho cargarOcho(const float* p) {
+  Ocho v;
+  std::memcpy(&v, p, sizeof v);
+  return v;
+}
+
+// Adds c times the thirty-two values from p.
+[[gnu::target("avx"), gnu::always_inline]] inline void sumar(TreintaYDos& a, float c, const float* p) {
+  const Ocho k = {c, c, c, c, c, c, c, c};
+  a.a0 += k * cargarOcho(p);
+  a.a1 += k * cargarOcho(p + 8);
+  a.a2 += k * cargarOcho(p + 16);
+  a.a3 += k * cargarOcho(p + 24);
+}
+
+[[gnu::target("avx"), gnu::always_inline]] inline void guardar(const TreintaYDos& a, float* y) {
+  std::memcpy(y, &a.a0, sizeof a.a0);
+  std::memcpy(y + 8, &a.a1, sizeof a.a1);
+  std::memcpy(y + 16, &a.a2, sizeof a.a2);
+  std::memcpy(y + 24, &a.a3, sizeof a.a3);
+}
+
+// Whether the sums take the eight lanes: the CPU has them, and the tests
+// have not turned them off.
+bool anchasPermitidas = true;
+bool anchas() {
+  static const bool disponibles = __builtin_cpu_supports("avx");
+  return disponibles && anchasPermitidas;
+}
+
+// sumasPonderadas's sums of i in [0, n) thirty-two at a time; how far they went.
+[[gnu::target("avx")]] std::size_t sumasPonderadasAnchas(float* y, const float* const* x, const float* f, int m,
+                                                          std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    TreintaYDos a;
+    iniciar(a);
+    for (int k = 0; k < m; ++k) sumar(a, f[k], x[k] + i);
+    guardar(a, y + i);
+  }
+  return i;
+}
+
+// sumasRetardadas's the same way.
+[[gnu::target("avx")]] std::size_t sumasRetardadasAnchas(float* y, const float* x, const float* c, int m,
+                                                          std::size_t n) {
+  std::size_t i = 0;
+  for (; i + 32 <= n; i += 32) {
+    TreintaYDos a;
+    iniciar(a);
+    for (int k = 0; k < m; ++k) sumar(a, c[k], x + i - k);
+    guardar(a, y + i);
+  }
+  return i;
+}
+
 }  // namespace
 
 void sumasPonderadas(float* y, const float* const* x, const float* f, int m, std::size_t n) {
-  std::size_t i = 0;
+  std::size_t i = anchas() ? sumasPonderadasAnchas(y, x, f, m, n) : 0;
   for (; i + 16 <= n; i += 16) {
     Dieciseis a;
     for (int k = 0; k < m; ++k) a.sumar(f[k], x[k] + i);
@@ -191,6 +265,24 @@ void sumasCrecientesBloques(float* y, const float* X, const float* C, const floa
     float bloque[16];
     a.guardar(bloque);
     std::memcpy(y + i0, bloque, std::min<std::size_t>(16, n - i0) * sizeof(float));
+  }
+}
+
+// The same over 32 zeros before x, thirty-two sums a block in eight lanes.
+template <bool conD>
+[[gnu::target("avx")]] void sumasCrecientesAnchas(float* y, const float* X, const float* C, const float* D,
+                                                   std::size_t n) {
+  for (std::size_t i0 = 0; i0 < n; i0 += 32) {
+    TreintaYDos a;
+    iniciar(a);
+    for (std::size_t j = 0; j < i0 + 32; ++j) {
+      const float* p = X + 32 + i0 - j;
+      sumar(a, C[j], p);
+      if constexpr (conD) sumar(a, D[j], p);
+    }
+    float bloque[32];
+    guardar(a, bloque);
+    std::memcpy(y + i0, bloque, std::min<std::size_t>(32, n - i0) * sizeof(float));
   }
 }
 
@@ -229,23 +321,32 @@ void sumasCrecientes(float* y, const float* x, const float* c, const float* d, s
     }
     return;
   }
-  const std::size_t N = (n + 15) / 16 * 16;
-  // Zeros, then the inputs over them.
-  std::vector<float> X(N + 32 + 2 * (N + 16), 0.0f);
-  float* C = X.data() + N + 32;
-  float* D = C + N + 16;
-  std::copy_n(x, n, X.begin() + 16);
+  // Zeros, then the inputs over them: a block of B sums reads B zeros
+  // before x and its coefficients up to its last sum's.
+  const bool ocho = anchas();
+  const std::size_t B = ocho ? 32 : 16, N = (n + B - 1) / B * B;
+  std::vector<float> X(N + 2 * B + 2 * (N + B), 0.0f);
+  float* C = X.data() + N + 2 * B;
+  float* D = C + N + B;
+  std::copy_n(x, n, X.begin() + static_cast<std::ptrdiff_t>(B));
   std::copy_n(c, n, C);
-  if (d) {
-    std::copy_n(d, n, D);
+  if (d) std::copy_n(d, n, D);
+  if (ocho) {
+    if (d)
+      sumasCrecientesAnchas<true>(y, X.data(), C, D, n);
+    else
+      sumasCrecientesAnchas<false>(y, X.data(), C, nullptr, n);
+  } else if (d) {
     sumasCrecientesBloques<true>(y, X.data(), C, D, n);
   } else {
     sumasCrecientesBloques<false>(y, X.data(), C, nullptr, n);
   }
 }
 
+void sumasEnOchoCarriles(bool permitidas) { anchasPermitidas = permitidas; }
+
 void sumasRetardadas(float* y, const float* x, const float* c, int m, std::size_t n) {
-  std::size_t i = 0;
+  std::size_t i = anchas() ? sumasRetardadasAnchas(y, x, c, m, n) : 0;
   // Sixteen sums at a time in four independent lanes of four.
   for (; i + 16 <= n; i += 16) {
     Dieciseis a;

@@ -40,14 +40,19 @@ void sumasRetardadas(float* y, const float* x, const float* c, int m, std::size_
 
 // y[i] = f[0] x[0][i] + f[1] x[1][i] + ... + f[m-1] x[m-1][i] for i in [0, n):
 // each sum from 0 in that order, a product and then a sum at each term, as
-// the plain loop rounds it, sixteen i at a time.  y overlaps no x.
+// the plain loop rounds it, sixteen (or thirty-two) i at a time.  y overlaps
+// no x.
 void sumasPonderadas(float* y, const float* const* x, const float* f, int m, std::size_t n);
 
 // y[i] = c[0] x[i] + c[1] x[i-1] + ... + c[i] x[0] for i in [0, n), and with
 // d the term d[j] x[i-j] right after each c[j] x[i-j]: each sum from 0 in that
 // order, a product and then a sum at each term, as the plain loop rounds it,
-// sixteen i at a time.  c and d hold n values; y overlaps neither input.
+// sixteen (or thirty-two) i at a time.  c and d hold n values; y overlaps
+// neither input.
 void sumasCrecientes(float* y, const float* x, const float* c, const float* d, std::size_t n);
+// Whether the three sums above may take eight lanes at a time where the CPU
+// has them (the default); the same bits either way, which the tests check.
+void sumasEnOchoCarriles(bool permitidas);
 
 // Sol-air temperature of each of n hours of a face: with films h = hc + hr
 // above 0.001, (hr Tr + hc Ta) / h + (I1 + I2) a / h, where a is the

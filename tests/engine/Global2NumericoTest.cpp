@@ -177,62 +177,98 @@ std::vector<std::size_t> longitudesSumas() {
   return n;
 }
 
+// The sums in four lanes and, where the CPU has them, in eight; the eight
+// again after the test.
+struct CarrilesSumas {
+  explicit CarrilesSumas(bool ocho) { sumasEnOchoCarriles(ocho); }
+  ~CarrilesSumas() { sumasEnOchoCarriles(true); }
+};
+
 } // namespace
 
-// The growing sums, sixteen at a time over zeros, against the plain loop bit
-// for bit, with and without the second coefficients; coefficients that are
-// not finite take the plain loop.
+// The growing sums, sixteen (or thirty-two) at a time over zeros, against the
+// plain loop bit for bit, with and without the second coefficients;
+// coefficients that are not finite take the plain loop.
 TEST(SumasCrecientes, ComoElBucleLlano) {
   ValoresRaros valor;
-  for (std::size_t n : longitudesSumas())
-    for (int caso = 0; caso < 3; ++caso) {
-      SCOPED_TRACE("n " + std::to_string(n) + " case " + std::to_string(caso));
-      const bool conD = caso > 0;
-      std::vector<float> x(n), c(n), d(n);
-      for (std::size_t i = 0; i < n; ++i) {
-        x[i] = valor(true);
-        c[i] = valor(false);
-        d[i] = valor(false);
-      }
-      if (caso == 2 && n > 0) d[n / 2] = std::numeric_limits<float>::infinity();
-      std::vector<float> llano(n), y(n, 99.0f);
-      for (std::size_t i = 0; i < n; ++i) {
-        float a = 0.0f;
-        for (std::size_t j = 0; j <= i; ++j) {
-          a += c[j] * x[i - j];
-          if (conD) a += d[j] * x[i - j];
+  for (bool ocho : {false, true})
+    for (std::size_t n : longitudesSumas())
+      for (int caso = 0; caso < 3; ++caso) {
+        SCOPED_TRACE("n " + std::to_string(n) + " case " + std::to_string(caso) + " eight lanes " + std::to_string(ocho));
+        const CarrilesSumas carriles(ocho);
+        const bool conD = caso > 0;
+        std::vector<float> x(n), c(n), d(n);
+        for (std::size_t i = 0; i < n; ++i) {
+          x[i] = valor(true);
+          c[i] = valor(false);
+          d[i] = valor(false);
         }
-        llano[i] = a;
+        if (caso == 2 && n > 0) d[n / 2] = std::numeric_limits<float>::infinity();
+        std::vector<float> llano(n), y(n, 99.0f);
+        for (std::size_t i = 0; i < n; ++i) {
+          float a = 0.0f;
+          for (std::size_t j = 0; j <= i; ++j) {
+            a += c[j] * x[i - j];
+            if (conD) a += d[j] * x[i - j];
+          }
+          llano[i] = a;
+        }
+        sumasCrecientes(y.data(), x.data(), c.data(), conD ? d.data() : nullptr, n);
+        EXPECT_EQ(bitsDe(y), bitsDe(llano));
       }
-      sumasCrecientes(y.data(), x.data(), c.data(), conD ? d.data() : nullptr, n);
-      EXPECT_EQ(bitsDe(y), bitsDe(llano));
-    }
 }
 
 // The weighted sums of several series, sixteen hours at a time, against the
 // plain loop bit for bit.
 TEST(SumasPonderadas, ComoElBucleLlano) {
   ValoresRaros valor;
-  for (std::size_t n : longitudesSumas())
-    for (int m : {0, 1, 6}) {
-      SCOPED_TRACE("n " + std::to_string(n) + " m " + std::to_string(m));
-      std::vector<std::vector<float>> x(static_cast<std::size_t>(m), std::vector<float>(n));
-      std::vector<const float*> px;
-      std::vector<float> f;
-      for (auto& s : x) {
-        for (float& v : s) v = valor(true);
-        px.push_back(s.data());
-        f.push_back(valor(false));
+  for (bool ocho : {false, true})
+    for (std::size_t n : longitudesSumas())
+      for (int m : {0, 1, 6}) {
+        SCOPED_TRACE("n " + std::to_string(n) + " m " + std::to_string(m) + " eight lanes " + std::to_string(ocho));
+        const CarrilesSumas carriles(ocho);
+        std::vector<std::vector<float>> x(static_cast<std::size_t>(m), std::vector<float>(n));
+        std::vector<const float*> px;
+        std::vector<float> f;
+        for (auto& s : x) {
+          for (float& v : s) v = valor(true);
+          px.push_back(s.data());
+          f.push_back(valor(false));
+        }
+        std::vector<float> llano(n), y(n, 99.0f);
+        for (std::size_t i = 0; i < n; ++i) {
+          float a = 0.0f;
+          for (int k = 0; k < m; ++k) a += f[static_cast<std::size_t>(k)] * x[static_cast<std::size_t>(k)][i];
+          llano[i] = a;
+        }
+        sumasPonderadas(y.data(), px.data(), f.data(), m, n);
+        EXPECT_EQ(bitsDe(y), bitsDe(llano));
       }
-      std::vector<float> llano(n), y(n, 99.0f);
-      for (std::size_t i = 0; i < n; ++i) {
-        float a = 0.0f;
-        for (int k = 0; k < m; ++k) a += f[static_cast<std::size_t>(k)] * x[static_cast<std::size_t>(k)][i];
-        llano[i] = a;
+}
+
+// The delayed sums of a filter's numerator, read from m - 1 values before
+// the first, against the plain loop bit for bit.
+TEST(SumasRetardadas, ComoElBucleLlano) {
+  ValoresRaros valor;
+  for (bool ocho : {false, true})
+    for (std::size_t n : longitudesSumas())
+      for (int m : {1, 2, 7, 24}) {
+        SCOPED_TRACE("n " + std::to_string(n) + " m " + std::to_string(m) + " eight lanes " + std::to_string(ocho));
+        const CarrilesSumas carriles(ocho);
+        const std::size_t antes = static_cast<std::size_t>(m - 1);
+        std::vector<float> x(antes + n), c(static_cast<std::size_t>(m));
+        for (float& v : x) v = valor(true);
+        for (float& v : c) v = valor(false);
+        const float* x0 = x.data() + antes;
+        std::vector<float> llano(n), y(n, 99.0f);
+        for (std::size_t i = 0; i < n; ++i) {
+          float a = 0.0f;
+          for (int k = 0; k < m; ++k) a += c[static_cast<std::size_t>(k)] * x0[static_cast<std::ptrdiff_t>(i) - k];
+          llano[i] = a;
+        }
+        sumasRetardadas(y.data(), x0, c.data(), m, n);
+        EXPECT_EQ(bitsDe(y), bitsDe(llano));
       }
-      sumasPonderadas(y.data(), px.data(), f.data(), m, n);
-      EXPECT_EQ(bitsDe(y), bitsDe(llano));
-    }
 }
 
 TEST_F(Numerico, SingularMatrixStopsTheRun) {
