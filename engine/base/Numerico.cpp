@@ -325,21 +325,29 @@ void sumasCrecientes(float* y, const float* x, const float* c, const float* d, s
   // before x and its coefficients up to its last sum's.
   const bool ocho = anchas();
   const std::size_t B = ocho ? 32 : 16, N = (n + B - 1) / B * B;
-  std::vector<float> X(N + 2 * B + 2 * (N + B), 0.0f);
-  float* C = X.data() + N + 2 * B;
+  // (Every value of the room is written here: it is kept from call to call.)
+  thread_local std::vector<float> espacio;
+  espacio.resize(std::max(espacio.size(), N + 2 * B + 2 * (N + B)));
+  float* X = espacio.data();
+  float* C = X + N + 2 * B;
   float* D = C + N + B;
-  std::copy_n(x, n, X.begin() + static_cast<std::ptrdiff_t>(B));
-  std::copy_n(c, n, C);
-  if (d) std::copy_n(d, n, D);
+  const auto poner = [n](float* destino, std::size_t ceros, const float* v, std::size_t hasta) {
+    std::fill_n(destino, ceros, 0.0f);
+    std::copy_n(v, n, destino + ceros);
+    std::fill(destino + ceros + n, destino + hasta, 0.0f);
+  };
+  poner(X, B, x, N + 2 * B);
+  poner(C, 0, c, N + B);
+  if (d) poner(D, 0, d, N + B);
   if (ocho) {
     if (d)
-      sumasCrecientesAnchas<true>(y, X.data(), C, D, n);
+      sumasCrecientesAnchas<true>(y, X, C, D, n);
     else
-      sumasCrecientesAnchas<false>(y, X.data(), C, nullptr, n);
+      sumasCrecientesAnchas<false>(y, X, C, nullptr, n);
   } else if (d) {
-    sumasCrecientesBloques<true>(y, X.data(), C, D, n);
+    sumasCrecientesBloques<true>(y, X, C, D, n);
   } else {
-    sumasCrecientesBloques<false>(y, X.data(), C, nullptr, n);
+    sumasCrecientesBloques<false>(y, X, C, nullptr, n);
   }
 }
 

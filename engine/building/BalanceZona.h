@@ -522,6 +522,9 @@ class BalanceZona : public DatosZona {
   std::vector<std::vector<std::vector<float>>> cruzadas_;  // [i][j][k]
   std::vector<float> radiante_;
   std::vector<float> actual_, previo_;
+  // Each element's R4 and R3 times the radiant film, from lag 1 (R3 only
+  // where both faces see zones), while the cross responses are iterated.
+  std::vector<std::vector<float>> r4hr_, r3hr_;
 
   // Load of the last convergence check of the ventilated elements.
   float cargaAnterior_ = 0.0f;

@@ -283,6 +283,8 @@ void BalanceZona::crearRespuestas() {
 
 void BalanceZona::liberarRespuestas() {
   respuestas_.clear();
+  r4hr_.clear();
+  r3hr_.clear();
   cruzadas_.clear();
   radiante_.clear();
   actual_.clear();
@@ -299,6 +301,21 @@ void BalanceZona::calcularRespuestasElementos() {
 
 void BalanceZona::iniciarRespuestaCruzada(int i) {
   const std::size_t n = elementos.size();
+  const float hr = contexto_->defectos->hrint;
+  const std::size_t M = static_cast<std::size_t>(std::max(M_, 0));
+  r4hr_.resize(n);
+  r3hr_.resize(n);
+  for (std::size_t j = 0; j < n; ++j) {
+    const auto& R3 = respuestas_[j][2];
+    const auto& R4 = respuestas_[j][3];
+    const bool ambas = dosZonas(*elementos[j]);
+    r4hr_[j].assign(M, 0.0f);
+    r3hr_[j].assign(ambas ? M : 0, 0.0f);
+    for (std::size_t l = 1; l < M; ++l) {
+      r4hr_[j][l] = R4[l] * hr;
+      if (ambas) r3hr_[j][l] = R3[l] * hr;
+    }
+  }
   std::fill(previo_.begin(), previo_.end(), 100.0f);
   std::fill(actual_.begin(), actual_.end(), 0.0f);
   for (std::size_t j = 0; j < n; ++j) {
@@ -336,8 +353,6 @@ void BalanceZona::calcularTemperaturaRadiante(int j, int i) {
 
 void BalanceZona::calcularRespuestaCruzada(int i) {
   const std::size_t n = elementos.size();
-  const float hr = contexto_->defectos->hrint;
-  std::vector<float> c4, c3;  // the responses times hr
   for (std::size_t j = 0; j < n; ++j) {
     calcularTemperaturaRadiante(static_cast<int>(j), i);
     const auto& R3 = respuestas_[j][2];
@@ -351,15 +366,8 @@ void BalanceZona::calcularRespuestaCruzada(int i) {
     float* xs = x.data();
     const float* mrt = radiante_.data();
     if (M > 0) xs[0] = 0.0f;
-    if (M > 1) {
-      c4.resize(M);
-      c3.resize(M);
-      for (std::size_t l = 1; l < M; ++l) {
-        c4[l] = R4[l] * hr;
-        if (ambas) c3[l] = R3[l] * hr;
-      }
-      sumasCrecientes(xs + 1, mrt + 1, c4.data() + 1, ambas ? c3.data() + 1 : nullptr, M - 1);
-    }
+    if (M > 1)
+      sumasCrecientes(xs + 1, mrt + 1, r4hr_[j].data() + 1, ambas ? r3hr_[j].data() + 1 : nullptr, M - 1);
     if (static_cast<int>(j) == i)
       for (std::size_t k = 0; k < M; ++k) {
         xs[k] += R4[k];
