@@ -116,8 +116,11 @@ void correrAnio(benchmark::State& state, const std::string& texto) {
   for (auto& p : palabras) argv.push_back(p.data());
   argv.push_back(nullptr);
 
+  // The user time, and user and system time together, which the kernel
+  // measures exactly (it splits the two by the clock's ticks, so a short
+  // run's user time moves by whole ticks).
   long picoKB = 0;
-  double usuario = 0.0;
+  double usuario = 0.0, cpu = 0.0;
   for (auto _ : state) {
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
@@ -138,6 +141,7 @@ void correrAnio(benchmark::State& state, const std::string& texto) {
     state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
     picoKB = std::max(picoKB, uso.ru_maxrss);
     usuario = double(uso.ru_utime.tv_sec) + 1e-6 * double(uso.ru_utime.tv_usec);
+    cpu = usuario + double(uso.ru_stime.tv_sec) + 1e-6 * double(uso.ru_stime.tv_usec);
     if (!WIFEXITED(estado) || WEXITSTATUS(estado) != 0) {
       const std::string texto = "ravix ended with code " + std::to_string(WEXITSTATUS(estado)) + ": " +
                                 leer(raiz / "Temporal/Error.log");
@@ -146,6 +150,7 @@ void correrAnio(benchmark::State& state, const std::string& texto) {
     }
   }
   state.counters["usuario_s"] = usuario;
+  state.counters["cpu_s"] = cpu;
   state.counters["pico_MB"] = static_cast<double>(picoKB) / 1024.0;
 }
 
