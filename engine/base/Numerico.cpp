@@ -167,13 +167,6 @@ struct TreintaYDos {
   Ocho a0, a1, a2, a3;
 };
 
-[[gnu::target("avx"), gnu::always_inline]] inline void iniciar(TreintaYDos& a) {
-  a.a0 = Ocho{};
-  a.a1 = Ocho{};
-  a.a2 = Ocho{};
-  a.a3 = Ocho{};
-}
-
 [[gnu::target("avx"), gnu::always_inline]] inline Ocho cargarOcho(const float* p) {
   Ocho v;
   std::memcpy(&v, p, sizeof v);
@@ -209,8 +202,7 @@ bool anchas() {
                                                           std::size_t n) {
   std::size_t i = 0;
   for (; i + 32 <= n; i += 32) {
-    TreintaYDos a;
-    iniciar(a);
+    TreintaYDos a{};
     for (int k = 0; k < m; ++k) sumar(a, f[k], x[k] + i);
     guardar(a, y + i);
   }
@@ -222,8 +214,7 @@ bool anchas() {
                                                           std::size_t n) {
   std::size_t i = 0;
   for (; i + 32 <= n; i += 32) {
-    TreintaYDos a;
-    iniciar(a);
+    TreintaYDos a{};
     for (int k = 0; k < m; ++k) sumar(a, c[k], x + i - k);
     guardar(a, y + i);
   }
@@ -273,8 +264,7 @@ template <bool conD>
 [[gnu::target("avx")]] void sumasCrecientesAnchas(float* y, const float* X, const float* C, const float* D,
                                                    std::size_t n) {
   for (std::size_t i0 = 0; i0 < n; i0 += 32) {
-    TreintaYDos a;
-    iniciar(a);
+    TreintaYDos a{};
     for (std::size_t j = 0; j < i0 + 32; ++j) {
       const float* p = X + 32 + i0 - j;
       sumar(a, C[j], p);
