@@ -56,6 +56,50 @@ bool soloBlancos(const char* p) {
   return *p == '\0';
 }
 
+// The digits of a short decimal at p: digits with an optional point and
+// more digits, up to the first other character or `fin` (a null `fin` for
+// a text that ends in a NUL).  Their whole value q (while at most 19 digits),
+// how many digits in all and how many after the point; returns the end.
+const char* cifrasCortas(const char* p, const char* fin, std::uint64_t& q, int& cifras, int& decimales) {
+  const auto esCifra = [fin](const char* c) { return c != fin && *c >= '0' && *c <= '9'; };
+  q = 0;
+  cifras = decimales = 0;
+  for (; esCifra(p); ++p, ++cifras) q = q * 10 + static_cast<std::uint64_t>(*p - '0');
+  if (p != fin && *p == '.')
+    for (++p; esCifra(p); ++p, ++cifras, ++decimales) q = q * 10 + static_cast<std::uint64_t>(*p - '0');
+  return p;
+}
+
+// The value of such digits, of at most 19 digits whose value q is below 2^53
+// and at most 22 decimals d: q / 10^d, a quotient of two exact doubles, is
+// the correctly rounded value strtod gives.  False where strtod must read
+// it: any other digits, or a rounding mode other than to nearest.
+bool cocienteCorto(std::uint64_t q, int cifras, int decimales, bool negativo, double& valor) {
+  if (cifras > 19 || q >= (std::uint64_t{1} << 53) || decimales > 22) return false;
+  if (std::fegetround() != FE_TONEAREST) return false;
+  static constexpr double potencias[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const double v = static_cast<double>(q) / potencias[decimales];
+  valor = negativo ? -v : v;
+  return true;
+}
+
+// The short form most files write ("-12.5", "1013", "0.005789", ".5"): an
+// optional minus, the digits above with at least one digit, no exponent,
+// then blanks to the end.  False, with nothing written, for any other text.
+bool decimalCortoTexto(const char* p, const char* fin, double& valor) {
+  const bool negativo = p != fin && *p == '-';
+  if (negativo) ++p;
+  std::uint64_t q = 0;
+  int cifras = 0, decimales = 0;
+  p = cifrasCortas(p, fin, q, cifras, decimales);
+  if (cifras == 0) return false;
+  for (; p != fin; ++p)
+    if (!blanco(*p)) return false;
+  return cocienteCorto(q, cifras, decimales, negativo, valor);
+}
+
 // A decimal number ("-12.5", "0.005789", "3e-2", surrounded by blanks) read
 // without the C library.  The number reader takes a subset of strtod's forms
 // (no blanks, no plus sign, no hex) and rounds the same, correctly to
@@ -68,8 +112,9 @@ bool decimalSencillo(std::string_view t, double& valor) {
   const std::size_t n = t.size();
   while (i < n && blanco(t[i])) ++i;
   if (i + 1 < n && t[i] == '+' && ((t[i + 1] >= '0' && t[i + 1] <= '9') || t[i + 1] == '.')) ++i;
-  double v = 0.0;
   const char* inicio = t.data() + i;
+  if (decimalCortoTexto(inicio, t.data() + n, valor)) return true;
+  double v = 0.0;
   const auto r = std::from_chars(inicio, t.data() + n, v, std::chars_format::general);
   if (r.ec != std::errc()) return false;
   for (const char* p = r.ptr; p != t.data() + n; ++p)
@@ -202,30 +247,18 @@ std::string formatoC(const char* formato, ...) {
 namespace {
 
 // What strtod reads at the start of t when that is blanks, an optional minus
-// sign, digits and an optional point with more digits, of at most 19 digits
-// in all whose value q is below 2^53 and at most 22 decimals d, followed by
-// nothing strtod would take further: q / 10^d, a quotient of two exact
-// doubles, is the correctly rounded value strtod gives.  False where strtod
-// must read it.
+// sign and the short digits above, followed by nothing strtod would take
+// further (an exponent): their quotient.  False where strtod must read it.
 bool decimalCorto(const char* t, double& valor, std::size_t& consumidos) {
   const char* p = t;
   while (*p == ' ' || (*p >= '\t' && *p <= '\r')) ++p;
   const bool negativo = *p == '-';
   if (negativo) ++p;
-  const auto esCifra = [](char c) { return c >= '0' && c <= '9'; };
-  if (!esCifra(*p) || (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))) return false;
+  if (!(*p >= '0' && *p <= '9') || (p[0] == '0' && (p[1] == 'x' || p[1] == 'X'))) return false;
   std::uint64_t q = 0;
   int cifras = 0, decimales = 0;
-  for (; esCifra(*p); ++p, ++cifras) q = q * 10 + static_cast<std::uint64_t>(*p - '0');
-  if (*p == '.')
-    for (++p; esCifra(*p); ++p, ++cifras, ++decimales) q = q * 10 + static_cast<std::uint64_t>(*p - '0');
-  if (cifras > 19 || q >= (std::uint64_t{1} << 53) || decimales > 22 || *p == 'e' || *p == 'E') return false;
-  if (std::fegetround() != FE_TONEAREST) return false;
-  static constexpr double potencias[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
-  const double v = static_cast<double>(q) / potencias[decimales];
-  valor = negativo ? -v : v;
+  p = cifrasCortas(p, nullptr, q, cifras, decimales);
+  if (*p == 'e' || *p == 'E' || !cocienteCorto(q, cifras, decimales, negativo, valor)) return false;
   consumidos = static_cast<std::size_t>(p - t);
   return true;
 }

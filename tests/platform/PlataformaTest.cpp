@@ -5,6 +5,7 @@
 #include "tests/support/TemporalTest.h"
 
 #include <cerrno>
+#include <cfenv>
 #include <cfloat>
 #include <climits>
 #include <cstdint>
@@ -224,11 +225,18 @@ TEST(Numeros, ConversionComoStrtod) {
       "0.1000000000000000055511151231257827", "9007199254740993", "1.7976931348623157e308",
       "1.7976931348623159e308", "1e309", "-1e309", "2.2250738585072014e-308", "2.2250738585072011e-308",
       "1e-308", "4.9e-324", "1e-400", ".", "+", "-", "", "   ", "1e", "1e+", "e5", "+-1", "--1", "1.2.3",
-      "1 2", "12,5", "1.5\f", "\v1", "0x10", "inf", "-nan", "infinity", "1d5", "1e5x", "+inf", "nan(12)", " +.5 ", "1.5e+", "+", "+e5"};
+      "1 2", "12,5", "1.5\f", "\v1", "0x10", "inf", "-nan", "infinity", "1d5", "1e5x", "+inf", "nan(12)", " +.5 ", "1.5e+", "+", "+e5",
+      "-0.0", "000.000", "-.5", "-5.", "99.9", "-12.3 ", "1013", "123456789012345", "1234567890.12345",
+      "1234567890.123456", "0.0000000000000000000001", "0.00000000000000000000001", "-0.000000000000000000000",
+      "9007199254740992.5", "0.30000000000000004", "-.", "-e1", "1..5", "1.5-", "12 .5"};
   std::mt19937_64 azar(56);
   for (int k = 0; k < 2000; ++k) {
     const double x = std::ldexp(double(azar() >> 11), int(azar() % 200) - 150) * ((azar() & 1) ? -1 : 1);
-    for (const char* f : {"%.17g", "%.6f", "%e", "%.3g", "%.25f"}) textos.push_back(formatoC(f, x));
+    for (const char* f : {"%.17g", "%.6f", "%e", "%.3g", "%.25f", "%.1f", "%.15g", "%.16g"})
+      textos.push_back(formatoC(f, x));
+    // Values as weather and input files write them.
+    const double y = double(azar() % 2000001) / 1000.0 - 1000.0;
+    for (const char* f : {"%.1f", "%.2f", "%.3f"}) textos.push_back(formatoC(f, y));
   }
   for (const std::string& t : textos) {
     double esperado = 0.0, leido = 0.0;
@@ -238,6 +246,22 @@ TEST(Numeros, ConversionComoStrtod) {
       EXPECT_EQ(std::memcmp(&esperado, &leido, sizeof leido), 0) << '"' << t << '"';
     }
   }
+}
+
+// In any other rounding mode than to nearest the texts read as strtod reads
+// them in that mode.
+TEST(Numeros, ConversionEnOtrosRedondeos) {
+  const int antes = std::fegetround();
+  for (const int modo : {FE_UPWARD, FE_DOWNWARD, FE_TOWARDZERO}) {
+    ASSERT_EQ(std::fesetround(modo), 0);
+    for (const char* t : {"0.1", "-0.1", "12.3", "1013.7", "0.005789", "2.5E-3", "-205.2"}) {
+      double leido = 0.0;
+      const double esperado = std::strtod(t, nullptr);
+      EXPECT_TRUE(convertirDoubleC(t, leido)) << t;
+      EXPECT_EQ(std::memcmp(&esperado, &leido, sizeof leido), 0) << t << " mode " << modo;
+    }
+  }
+  std::fesetround(antes);
 }
 
 // Whole numbers read as strtol reads them, whole and with a range check.
