@@ -28,16 +28,23 @@ void LectorMeteoTexto::fallo() const {
   parar(3, "Error en el fichero meteorológico " + ruta + ", línea " + std::to_string(numeroLinea));
 }
 
+namespace {
+// A blank, a tab or a carriage return; most characters of a line are
+// above the blank and take one comparison.
+inline bool separa(char c) { return c <= ' ' && (c == ' ' || c == '\t' || c == '\r'); }
+} // namespace
+
 std::vector<std::string_view> LectorMeteoTexto::palabras(std::string_view linea) {
   std::vector<std::string_view> r;
   r.reserve(16);  // a weather line's words, in one allocation
-  std::size_t i = 0;
-  while (i < linea.size()) {
-    while (i < linea.size() && (linea[i] == ' ' || linea[i] == '\t' || linea[i] == '\r')) ++i;
-    std::size_t j = i;
-    while (j < linea.size() && linea[j] != ' ' && linea[j] != '\t' && linea[j] != '\r') ++j;
-    if (j > i) r.push_back(linea.substr(i, j - i));
-    i = j;
+  const char* p = linea.data();
+  const char* const fin = p + linea.size();
+  while (p != fin) {
+    while (p != fin && separa(*p)) ++p;
+    const char* q = p;
+    while (q != fin && !separa(*q)) ++q;
+    if (q != p) r.emplace_back(p, static_cast<std::size_t>(q - p));
+    p = q;
   }
   return r;
 }

@@ -53,6 +53,13 @@ TEST(LectorMeteoTextoPalabras, SplitsAtBlanksTabsAndCarriageReturns) {
   EXPECT_EQ(w[1], "2.5");
   EXPECT_EQ(w[2], "-3");
   EXPECT_TRUE(LectorMeteoTexto::palabras(" \t\r").empty());
+  EXPECT_TRUE(LectorMeteoTexto::palabras("").empty());
+  // Other control characters and the bytes of accented letters are part of
+  // a word.
+  const auto otras = LectorMeteoTexto::palabras("a\vb\fc\x01\x1f \xe1\xf1o\x7f");
+  ASSERT_EQ(otras.size(), 2u);
+  EXPECT_EQ(otras[0], "a\vb\fc\x01\x1f");
+  EXPECT_EQ(otras[1], "\xe1\xf1o\x7f");
 }
 
 } // namespace
