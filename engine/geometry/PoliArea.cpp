@@ -134,6 +134,12 @@ bool PoliArea::inicializarForma() {
     cajaMin[k] -= margen;
     cajaMax[k] += margen;
   }
+  alturaContorno = 0.0;
+  for (int i = 0; i < n; ++i) {
+    const double h = (double(p[i]->x) - origen.x) * normal.x + (double(p[i]->y) - origen.y) * normal.y +
+                     (double(p[i]->z) - origen.z) * normal.z;
+    alturaContorno = std::max(alturaContorno, std::fabs(h));
+  }
   cajaLista = true;
   return true;
 }
@@ -178,9 +184,33 @@ bool PoliArea::intersectarRayo(const Rayo& rayo, Point3& punto, double& distanci
   if (cajaLista && (impacto.x < cajaMin[0] || impacto.x > cajaMax[0] || impacto.y < cajaMin[1] ||
                     impacto.y > cajaMax[1] || impacto.z < cajaMin[2] || impacto.z > cajaMax[2]))
     return false;
-  if (!contienePunto(impacto)) return false;
+  if (claramenteFuera(impacto) || !contienePunto(impacto)) return false;
   punto = impacto;
   return true;
+}
+
+bool PoliArea::claramenteFuera(const Point3& p) const {
+  // Each of the n angles the winding adds differs from that of the points'
+  // projections on the plane by at most twice the largest height of the
+  // outline's points over p's (b + |h|) divided by their distance from p in
+  // the plane, which is at least s, p's distance beyond the rectangle; the
+  // projections' angles add up to zero outside the rectangle. An angle whose
+  // sign the rounding may turn costs two more of those, so the winding is
+  // within 6 n (b + |h|) / s of zero: at most 0.05 where s is 120 n (b + |h|),
+  // far below the 0.1 that makes a point inside, and the vertex and edge
+  // tests cannot hold so far from the outline. The frame and the rectangle
+  // are rounded to single precision: a millionth of the distances covers
+  // the heights' rounding, and ten times that the rectangle's.
+  if (!cajaLista || nLineas < 1 || !lineas[0]) return false;
+  const double dx = double(p.x) - origen.x, dy = double(p.y) - origen.y, dz = double(p.z) - origen.z;
+  const double u = dx * ejeU.x + dy * ejeU.y + dz * ejeU.z;
+  const double v = dx * ejeV.x + dy * ejeV.y + dz * ejeV.z;
+  const double h = std::fabs(dx * normal.x + dy * normal.y + dz * normal.z);
+  const double s = std::max({uMin - u, u - uMax, vMin - v, v - vMax});
+  const double d = std::fabs(u) + std::fabs(v) + h +
+                   std::max({std::fabs(uMin), std::fabs(uMax), std::fabs(vMin), std::fabs(vMax)});
+  const double alturas = alturaContorno + h + 1e-6 * d;
+  return s >= 1e-6 && s >= 120.0 * lineas[0]->nPuntos * alturas + 1e-5 * d;
 }
 
 bool PoliArea::planoDelantero(Point3& o, Vector3& n) const {

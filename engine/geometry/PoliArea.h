@@ -26,6 +26,8 @@ class PoliArea : public Superficie {
   // hit on the plane outside it cannot lie inside the area.
   bool cajaLista = false;
   double cajaMin[3] = {0, 0, 0}, cajaMax[3] = {0, 0, 0};
+  // The largest height of an outline point over the plane, set with the box.
+  double alturaContorno = 0.0;
   std::vector<std::unique_ptr<PLinea>> lineas;
 
   // Creates ring i with n points (replacing any ring there) and returns it.
@@ -53,6 +55,10 @@ class PoliArea : public Superficie {
 
   // Inside the outline and outside every hole (a hole's border is outside).
   bool contienePunto(const Point3& p) const;
+  // Whether p lies so far beyond the outline's rectangle in the plane
+  // (uMin .. vMax, once initialised) that contienePunto must say outside:
+  // the winding angle about the outline is all but zero there.
+  bool claramenteFuera(const Point3& p) const;
 
  private:
   bool inicializarForma();

@@ -1,7 +1,10 @@
 // Clock, view factors and the polygon areas of the engine.
+#include <array>
 #include <cmath>
 #include <initializer_list>
 #include <memory>
+#include <random>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -144,6 +147,86 @@ TEST_F(Geometria, InclusionCountsBordersOfTheOutlineInAndOfHolesOut) {
   for (const auto& c : casos)
     EXPECT_EQ(a->contienePunto(Point3(c.p.x, c.p.y, c.p.z)), c.dentro)
         << c.p.x << ", " << c.p.y;
+}
+
+// A hit far enough beyond the outline's rectangle is told outside without
+// the winding angle; the angle must say outside wherever it is so told:
+// outlines of every shape (a triangle, rectangles both ways round, an L, a
+// five-pointed star) in tilted planes, flat and bent within the planarity
+// tolerance, points from a hair to more than half a metre beyond them, on
+// the plane and off it.
+TEST_F(Geometria, ClearlyOutsideOnlyWhereTheWindingAngleSaysOutside) {
+  std::mt19937 gen(20261220);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  const std::vector<std::vector<std::array<double, 2>>> formas = {
+      {{0, 0}, {4, 0}, {0, 3}},
+      {{0, 0}, {5, 0}, {5, 2.7}, {0, 2.7}},
+      {{0, 0}, {0, 2.7}, {5, 2.7}, {5, 0}},
+      {{0, 0}, {4, 0}, {4, 1}, {1, 1}, {1, 3}, {0, 3}},
+      {{0, 2}, {1.18, -1.62}, {-1.9, 0.62}, {1.9, 0.62}, {-1.18, -1.62}},
+  };
+  int fuera = 0, casos = 0;
+  for (int vuelta = 0; vuelta < 24; ++vuelta) {
+    // The plane's axes (a facade every fourth time), its normal and an
+    // origin near the global one or far out, where floats are coarser.
+    double a[3] = {u(gen), u(gen), u(gen)}, b[3] = {u(gen), u(gen), u(gen)};
+    if (vuelta % 4 == 0) a[0] = 1, a[1] = 0, a[2] = 0, b[0] = 0, b[1] = 0, b[2] = 1;
+    auto normaliza = [](double* v) {
+      const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+      for (int k = 0; k < 3; ++k) v[k] /= l;
+    };
+    normaliza(a);
+    const double ab = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    for (int k = 0; k < 3; ++k) b[k] -= ab * a[k];
+    normaliza(b);
+    const double nrm[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    const double lejos = vuelta % 2 ? 80.0 : 0.0;
+    const double o[3] = {lejos * u(gen), lejos * u(gen), lejos / 8 * u(gen)};
+    auto enPlano = [&](double x, double y, double h) {
+      return Point3(float(o[0] + x * a[0] + y * b[0] + h * nrm[0]), float(o[1] + x * a[1] + y * b[1] + h * nrm[1]),
+                    float(o[2] + x * a[2] + y * b[2] + h * nrm[2]));
+    };
+    // Bent within the tolerance: the points but the three that give the
+    // plane (the first edge's and the last) off it by up to 9 mm.
+    const double curva = vuelta % 3 == 0 ? 0.009 : 0.0;
+    for (const auto& forma : formas) {
+      PoliArea area(1);
+      PLinea& l = area.crearLinea(0, int(forma.size()));
+      double minimo[2] = {1e9, 1e9}, maximo[2] = {-1e9, -1e9};
+      for (std::size_t k = 0; k < forma.size(); ++k) {
+        const bool plano = k < 2 || k + 1 == forma.size();
+        const Point3 q = enPlano(forma[k][0], forma[k][1], plano ? 0.0 : curva * u(gen));
+        l.ponPunto(int(k), q.x, q.y, q.z);
+        for (int e = 0; e < 2; ++e) {
+          minimo[e] = std::min(minimo[e], forma[k][e]);
+          maximo[e] = std::max(maximo[e], forma[k][e]);
+        }
+      }
+      area.inicializar();
+      for (int i = 0; i < 400; ++i) {
+        // Beyond a side of the shape's rectangle by 0.1 mm to 0.7 m, or
+        // anywhere over it.
+        double x = minimo[0] + (maximo[0] - minimo[0]) * (0.5 + 0.55 * u(gen));
+        double y = minimo[1] + (maximo[1] - minimo[1]) * (0.5 + 0.55 * u(gen));
+        const double t = std::pow(10.0, -4 + 3.85 * (0.5 + 0.5 * u(gen)));
+        switch (i % 5) {
+          case 0: x = minimo[0] - t; break;
+          case 1: x = maximo[0] + t; break;
+          case 2: y = minimo[1] - t; break;
+          case 3: y = maximo[1] + t; break;
+          default: break;
+        }
+        const double h = i % 3 == 0 ? 0.0 : std::pow(10.0, -7 + 5 * (0.5 + 0.5 * u(gen))) * u(gen);
+        const Point3 p = enPlano(x, y, h);
+        ++casos;
+        if (!area.claramenteFuera(p)) continue;
+        ++fuera;
+        ASSERT_FALSE(area.contienePunto(p)) << "shape " << &forma - formas.data() << " turn " << vuelta << " case " << i;
+      }
+    }
+  }
+  // Points beyond the rectangle by more than some millimetres are.
+  EXPECT_GT(fuera, casos / 4);
 }
 
 TEST_F(Geometria, RaysHitOnlyTheFrontFace) {
