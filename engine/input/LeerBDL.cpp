@@ -4,6 +4,7 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <string_view>
 
 #include "engine/input/Directorios.h"
 #include "engine/input/Global2.h"
@@ -443,11 +444,13 @@ std::size_t LeerBDL::buscarDefinicionObjeto(const std::string& tipo, const std::
 int LeerBDL::contarObjetos(const std::string& tipo) const { return contarObjetosHasta(0, npos, tipo); }
 
 int LeerBDL::contarObjetosHasta(std::size_t desde, std::size_t hasta, const std::string& tipo) const {
+  // Only the definitions whose type ends by hasta count: the search stops
+  // there (a kind the range lacks is not looked for to the end of the file).
+  if (tipo.empty()) return 0;
+  const std::string_view texto = std::string_view(texto_).substr(0, hasta);
   int n = 0;
-  for (std::size_t p = siguienteDefinicion(tipo, desde); p != npos; p = siguienteDefinicion(tipo, p + 1)) {
-    if (hasta != npos && p + tipo.size() > hasta) break;
-    ++n;
-  }
+  for (std::size_t p = texto.find(tipo, desde); p != npos; p = texto.find(tipo, p + 1))
+    if (esDefinicion(p)) ++n;
   return n;
 }
 

@@ -183,6 +183,34 @@ TEST_F(LeerBDLTest, DefinitionsNeedTheBlanksAndTheWholeTypeWord) {
   EXPECT_NE(LeerBDL(l, "DAY-SCHEDULE-PD", "\"D\"").dameTexto(), nullptr);
 }
 
+// A range counts the definitions whose type word ends within it: those
+// after it, or cut by its end, do not count, nor a type word that is not a
+// definition.
+TEST_F(LeerBDLTest, CountsDefinitionsWithinARange) {
+  const LeerBDL l = lectorDe(tmp,
+                             "\"A\" = SPACE\r\n..\r\n"
+                             "\"W1\" = WINDOW\r\n..\r\n"
+                             "\"N\" = NOTE\r\n   TEXT = WINDOW\r\n..\r\n"
+                             "\"W2\" = WINDOW\r\n..\r\n"
+                             "\"B\" = SPACE\r\n..\r\n"
+                             "\"W3\" = WINDOW\r\n..\r\n");
+  std::size_t inicio = 0, fin = 0;
+  ASSERT_TRUE(l.buscarRangoObjeto("SPACE ", "\"A\"", inicio, fin));
+  EXPECT_EQ(l.contarObjetosHasta(inicio, fin, "WINDOW "), 2);
+  EXPECT_EQ(l.contarObjetosHasta(inicio, fin, "COOL-PANEL "), 0);
+  ASSERT_TRUE(l.buscarRangoObjeto("SPACE ", "\"B\"", inicio, fin));
+  EXPECT_EQ(fin, LeerBDL::npos);
+  EXPECT_EQ(l.contarObjetosHasta(inicio, fin, "WINDOW "), 1);
+  EXPECT_EQ(l.contarObjetosHasta(0, LeerBDL::npos, "WINDOW "), 3);
+  // W2's type word "WINDOW " cut by the range's end, and whole.
+  std::size_t w2 = 0, w2fin = 0;
+  ASSERT_TRUE(l.buscarRangoObjeto("WINDOW ", "\"W2\"", w2, w2fin));
+  const std::size_t tipo = w2 + 4 + 3;  // "W2" and " = "
+  EXPECT_EQ(l.contarObjetosHasta(0, tipo + 6, "WINDOW "), 1);
+  EXPECT_EQ(l.contarObjetosHasta(0, tipo + 7, "WINDOW "), 2);
+  EXPECT_EQ(l.contarObjetosHasta(0, tipo + 7, ""), 0);
+}
+
 TEST_F(LeerBDLTest, NameWalkReturnsQuotedNamesInOrder) {
   LeerBDL l = lectorDe(tmp,
                        "\"P1\" = POLLUTANT-CONDITIONS\r\n   X = 1\r\n..\r\n"
