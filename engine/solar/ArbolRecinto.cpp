@@ -174,8 +174,9 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
   if (puntos.empty()) return;
   const std::size_t n = planos_.size();
 
-  // Which surfaces each point lies in front of: first ruled out for the box
-  // of all the points, then point by point as intersectarRayo judges it.
+  // Which surfaces each point lies in front of: for the box of all the
+  // points where it lies clear of the plane, otherwise point by point as
+  // intersectarRayo judges it.
   double minimo[3] = {puntos[0].x, puntos[0].y, puntos[0].z};
   double maximo[3] = {puntos[0].x, puntos[0].y, puntos[0].z};
   for (const Point3& p : puntos) {
@@ -193,6 +194,7 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
   std::vector<std::size_t> candidatas;  // the surfaces in front of some point
   for (std::size_t j = 0; j < n; ++j) {
     const Plano& plano = planos_[j];
+    bool todosDelante = false;
     if (plano.conocido) {
       // The largest distance in front of the plane over the box, exact but
       // for the last bits.  A point's own distance comes from the
@@ -203,16 +205,22 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
       // no point in front.
       const double o[3] = {plano.origen.x, plano.origen.y, plano.origen.z};
       const double v[3] = {plano.normal.x, plano.normal.y, plano.normal.z};
-      double mayor = 0.0, m = M;
+      double mayor = 0.0, menor = 0.0, m = M;
       for (int k = 0; k < 3; ++k) {
-        mayor += std::max((minimo[k] - o[k]) * v[k], (maximo[k] - o[k]) * v[k]);
+        const double a = (minimo[k] - o[k]) * v[k], b = (maximo[k] - o[k]) * v[k];
+        mayor += std::max(a, b);
+        menor += std::min(a, b);
         m = std::max(m, std::fabs(o[k]));
       }
       if (mayor + 1e-6 * (1.0 + m) < Superficie::kDelante) continue;
+      // Likewise a box whose least distance lies as far above it holds
+      // every point in front.
+      todosDelante = menor - 1e-6 * (1.0 + m) >= Superficie::kDelante;
     }
     bool alguna = false;
     for (std::size_t i = 0; i < puntos.size(); ++i)
-      if (!plano.conocido || !((puntos[i] - plano.origen).escalar(plano.normal) < Superficie::kDelante)) {
+      if (!plano.conocido || todosDelante ||
+          !((puntos[i] - plano.origen).escalar(plano.normal) < Superficie::kDelante)) {
         desde[i * n + j] = 1;
         algunaDesde[i] = 1;
         alguna = true;
@@ -251,9 +259,27 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
   std::vector<std::uint64_t> poda(nodos_.size(), 0);
   std::vector<int> tocados;
   const std::size_t nH = hojas_.size();
+  const auto rayos = [&](std::size_t i, const unsigned char* marcas) {
+    for (std::size_t d = 0; d < direcciones.size(); ++d) {
+      if (!activos[d]) continue;
+      for (std::size_t c = 0; c < grupos.size(); ++c) marcaGrupo[grupos[c]] = enDireccion[c][d];
+      if (buscar(Rayo(puntos[i], direcciones[d]), marcas, marcaGrupo.data(), poda.data(), activos[d]))
+        --libres[d];
+    }
+  };
+  const unsigned char* marcadas = nullptr;  // the point's whose marks poda holds
   for (std::size_t i = 0; i < puntos.size(); ++i) {
     if (!algunaDesde[i]) continue;
     const unsigned char* marcas = &desde[i * n];
+    // The marks depend on the point's candidates alone: a point with those
+    // of the last keeps them.
+    if (marcadas && std::memcmp(marcadas, marcas, n) == 0) {
+      rayos(i, marcas);
+      continue;
+    }
+    for (const int k : tocados) poda[std::size_t(k)] = 0;
+    tocados.clear();
+    marcadas = marcas;
     for (const std::size_t j : candidatas) {
       if (j >= nH || !marcas[j]) continue;
       const std::uint64_t b = bitGrupo[std::size_t(grupo_[j])];
@@ -262,14 +288,7 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
         poda[std::size_t(k)] |= b;
       }
     }
-    for (std::size_t d = 0; d < direcciones.size(); ++d) {
-      if (!activos[d]) continue;
-      for (std::size_t c = 0; c < grupos.size(); ++c) marcaGrupo[grupos[c]] = enDireccion[c][d];
-      if (buscar(Rayo(puntos[i], direcciones[d]), marcas, marcaGrupo.data(), poda.data(), activos[d]))
-        --libres[d];
-    }
-    for (const int k : tocados) poda[std::size_t(k)] = 0;
-    tocados.clear();
+    rayos(i, marcas);
   }
 }
 
