@@ -635,6 +635,8 @@ void Edificio::insertarSegmento(std::unique_ptr<ElementContour> s, const std::ve
 
 int Edificio::crearContornos() {
   contornos.clear();
+  direccionesContornos.clear();
+  indiceContornos.reiniciar(contornos);
   struct Rol {
     int elemento;
     const PoliArea* contorno;
@@ -664,13 +666,18 @@ int Edificio::crearContornos() {
   for (const Rol& r : exteriores)
     for (const auto& [a, b] : aristas(*r.contorno))
       insertarSegmento(std::make_unique<ElementContour>(a.data(), b.data()), {r.elemento});
+  // An interior element's edge joins the contours equal to it: their ends
+  // lie within a millimetre of its own, so the index gives them all.
+  std::vector<int> candidatos;
   for (const Rol& r : interiores)
     for (const auto& [a, b] : aristas(*r.contorno)) {
       const ElementContour lado(a.data(), b.data());
-      for (auto& c : contornos)
-        if (c->esIgual(lado) &&
-            std::find(c->elementos.begin(), c->elementos.end(), r.elemento) == c->elementos.end())
-          c->anadirElemento(r.elemento);
+      indiceContornos.candidatos(lado, candidatos);
+      for (const int t : candidatos) {
+        ElementContour& c = *contornos[static_cast<std::size_t>(t)];
+        if (c.esIgual(lado) && std::find(c.elementos.begin(), c.elementos.end(), r.elemento) == c.elementos.end())
+          c.anadirElemento(r.elemento);
+      }
     }
   return static_cast<int>(contornos.size());
 }

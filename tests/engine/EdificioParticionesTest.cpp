@@ -3,6 +3,7 @@
 // the minimum-requirements check of the assembled building.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 
@@ -113,6 +114,20 @@ TEST_F(EdificioParticionesTest, OnePartitionAlongTheSharedFloorEdge) {
   float zMax = 0.0f;
   for (const auto& q : cara.puntos) zMax = std::max(zMax, q->z);
   EXPECT_NEAR(zMax, 2.75f, 1e-5);
+  // Its foot is the edge both ground slabs share: that contour lists it.
+  int indice = -1;
+  for (std::size_t i = 0; i < e->elementos.size(); ++i)
+    if (e->elementos[i].get() == p[0]) indice = int(i);
+  int pie = 0;
+  for (const auto& c : e->contornos) {
+    const auto &a = c->inicio(), &b = c->fin();
+    if (std::fabs(a[0] - 4) > 1e-4 || std::fabs(b[0] - 4) > 1e-4 || std::fabs(a[2]) > 1e-4 || std::fabs(b[2]) > 1e-4 ||
+        std::fabs(std::fabs(a[1] - b[1]) - 4) > 1e-4)
+      continue;
+    ++pie;
+    EXPECT_NE(std::find(c->elementos.begin(), c->elementos.end(), indice), c->elementos.end());
+  }
+  EXPECT_EQ(pie, 1);
 
   const std::string texto = particio();
   EXPECT_EQ(texto.rfind(p[0]->nombre + "*\"F1\"*\"A\"*4 0 4 ", 0), 0u) << texto;

@@ -723,6 +723,26 @@ TEST(ElementContourTest, ElIndiceDaTodosLosQueSeSolapan) {
     }
   }
   EXPECT_GT(solapes, int(lista.size()) * 2);
+  // And every contour equal to a segment (ends within a millimetre, either
+  // way round): the list's own segments reversed and moved by up to 0.9 mm
+  // in each coordinate.
+  int iguales = 0;
+  for (const auto& s : lista) {
+    const auto a = s->inicio(), b = s->fin();
+    std::array<float, 3> p = b, q = a;
+    for (int k = 0; k < 3; ++k) {
+      p[k] += 0.0009f * (2.0f * azar() - 1.0f);
+      q[k] += 0.0009f * (2.0f * azar() - 1.0f);
+    }
+    const motor::ElementContour lado(p.data(), q.data());
+    indice.candidatos(lado, candidatos);
+    for (std::size_t t = 0; t < lista.size(); ++t) {
+      if (!lista[t]->esIgual(lado)) continue;
+      ++iguales;
+      EXPECT_TRUE(std::binary_search(candidatos.begin(), candidatos.end(), int(t))) << t;
+    }
+  }
+  EXPECT_GT(iguales, int(lista.size()) / 2);
 }
 
 // A Trombe wall of the space: placed as an exterior wall, read after the
