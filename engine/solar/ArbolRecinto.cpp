@@ -174,9 +174,10 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
   if (puntos.empty()) return;
   const std::size_t n = planos_.size();
 
-  // Which surfaces each point lies in front of: for the box of all the
-  // points where it lies clear of the plane, otherwise point by point as
-  // intersectarRayo judges it.
+  // The surfaces some point may lie in front of: all but those whose plane
+  // has the whole box of the points clearly behind it.  A point behind a
+  // candidate's plane gets no from it (its first test), as it would if left
+  // out, so the points share the candidates.
   double minimo[3] = {puntos[0].x, puntos[0].y, puntos[0].z};
   double maximo[3] = {puntos[0].x, puntos[0].y, puntos[0].z};
   for (const Point3& p : puntos) {
@@ -188,13 +189,11 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
   }
   double M = 0.0;
   for (int k = 0; k < 3; ++k) M = std::max({M, std::fabs(minimo[k]), std::fabs(maximo[k])});
-  std::vector<unsigned char> desde(puntos.size() * n, 0);  // point i, surface j at i * n + j
-  std::vector<unsigned char> algunaDesde(puntos.size(), 0);
+  std::vector<unsigned char> marcas(n, 0);
   std::vector<unsigned char> grupoCandidato(delGrupo_.size(), 0);
-  std::vector<std::size_t> candidatas;  // the surfaces in front of some point
+  std::vector<std::size_t> candidatas;
   for (std::size_t j = 0; j < n; ++j) {
     const Plano& plano = planos_[j];
-    bool todosDelante = false;
     if (plano.conocido) {
       // The largest distance in front of the plane over the box, exact but
       // for the last bits.  A point's own distance comes from the
@@ -205,30 +204,16 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
       // no point in front.
       const double o[3] = {plano.origen.x, plano.origen.y, plano.origen.z};
       const double v[3] = {plano.normal.x, plano.normal.y, plano.normal.z};
-      double mayor = 0.0, menor = 0.0, m = M;
+      double mayor = 0.0, m = M;
       for (int k = 0; k < 3; ++k) {
-        const double a = (minimo[k] - o[k]) * v[k], b = (maximo[k] - o[k]) * v[k];
-        mayor += std::max(a, b);
-        menor += std::min(a, b);
+        mayor += std::max((minimo[k] - o[k]) * v[k], (maximo[k] - o[k]) * v[k]);
         m = std::max(m, std::fabs(o[k]));
       }
       if (mayor + 1e-6 * (1.0 + m) < Superficie::kDelante) continue;
-      // Likewise a box whose least distance lies as far above it holds
-      // every point in front.
-      todosDelante = menor - 1e-6 * (1.0 + m) >= Superficie::kDelante;
     }
-    bool alguna = false;
-    for (std::size_t i = 0; i < puntos.size(); ++i)
-      if (!plano.conocido || todosDelante ||
-          !((puntos[i] - plano.origen).escalar(plano.normal) < Superficie::kDelante)) {
-        desde[i * n + j] = 1;
-        algunaDesde[i] = 1;
-        alguna = true;
-      }
-    if (alguna) {
-      grupoCandidato[std::size_t(grupo_[j])] = 1;
-      candidatas.push_back(j);
-    }
+    marcas[j] = 1;
+    grupoCandidato[std::size_t(grupo_[j])] = 1;
+    candidatas.push_back(j);
   }
 
   // Along which directions the surfaces of each normal with a candidate can
@@ -244,11 +229,9 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
       enDireccion[c][d] = delGrupo_[grupos[c]]->alcanzableEnDireccion(direcciones[d]) ? 1 : 0;
   }
 
-  std::vector<unsigned char> marcaGrupo(delGrupo_.size(), 0);
-  // Point by point (each ray's answer stands alone, so the counts do not
-  // depend on the order): each node holds the bits of the groups of the
-  // point's candidates below it, and a ray passes over the nodes without one
-  // of its direction's groups (past 64 groups, one bit stands for all).
+  // Each node holds the bits of the groups of the candidates below it, and a
+  // ray passes over the nodes without one of its direction's groups (past 64
+  // groups, one bit stands for all).
   const auto bit = [&](std::size_t c) { return grupos.size() > 64 ? ~std::uint64_t(0) : std::uint64_t(1) << c; };
   std::vector<std::uint64_t> bitGrupo(delGrupo_.size(), 0);
   for (std::size_t c = 0; c < grupos.size(); ++c) bitGrupo[grupos[c]] = bit(c);
@@ -257,39 +240,22 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
     for (std::size_t c = 0; c < grupos.size(); ++c)
       if (enDireccion[c][d]) activos[d] |= bit(c);
   std::vector<std::uint64_t> poda(nodos_.size(), 0);
-  std::vector<int> tocados;
   const std::size_t nH = hojas_.size();
-  const auto rayos = [&](std::size_t i, const unsigned char* marcas) {
+  for (const std::size_t j : candidatas) {
+    if (j >= nH) continue;
+    const std::uint64_t b = bitGrupo[std::size_t(grupo_[j])];
+    for (int k = nodoDeHoja_[j]; k >= 0 && (poda[std::size_t(k)] & b) != b; k = padre_[std::size_t(k)])
+      poda[std::size_t(k)] |= b;
+  }
+  // Point by point, as the rays were always asked (a stop comes from the
+  // same ray).
+  std::vector<unsigned char> marcaGrupo(delGrupo_.size(), 0);
+  for (const Point3& p : puntos)
     for (std::size_t d = 0; d < direcciones.size(); ++d) {
       if (!activos[d]) continue;
       for (std::size_t c = 0; c < grupos.size(); ++c) marcaGrupo[grupos[c]] = enDireccion[c][d];
-      if (buscar(Rayo(puntos[i], direcciones[d]), marcas, marcaGrupo.data(), poda.data(), activos[d]))
-        --libres[d];
+      if (buscar(Rayo(p, direcciones[d]), marcas.data(), marcaGrupo.data(), poda.data(), activos[d])) --libres[d];
     }
-  };
-  const unsigned char* marcadas = nullptr;  // the point's whose marks poda holds
-  for (std::size_t i = 0; i < puntos.size(); ++i) {
-    if (!algunaDesde[i]) continue;
-    const unsigned char* marcas = &desde[i * n];
-    // The marks depend on the point's candidates alone: a point with those
-    // of the last keeps them.
-    if (marcadas && std::memcmp(marcadas, marcas, n) == 0) {
-      rayos(i, marcas);
-      continue;
-    }
-    for (const int k : tocados) poda[std::size_t(k)] = 0;
-    tocados.clear();
-    marcadas = marcas;
-    for (const std::size_t j : candidatas) {
-      if (j >= nH || !marcas[j]) continue;
-      const std::uint64_t b = bitGrupo[std::size_t(grupo_[j])];
-      for (int k = nodoDeHoja_[j]; k >= 0 && (poda[std::size_t(k)] & b) != b; k = padre_[std::size_t(k)]) {
-        if (poda[std::size_t(k)] == 0) tocados.push_back(k);
-        poda[std::size_t(k)] |= b;
-      }
-    }
-    rayos(i, marcas);
-  }
 }
 
 bool ArbolRecinto::algunImpacto(const Rayo& rayo) const { return buscar(rayo, nullptr, nullptr); }

@@ -29,10 +29,10 @@ class ArbolRecinto {
 
   // For each direction, how many of the points send a ray along it that
   // hits nothing: the count algunImpacto gives ray by ray.  A surface is
-  // asked only for the points in front of its plane
-  // (Superficie::planoDelantero) and the directions along which it can be
-  // reached (alcanzableEnDireccion): the others answer no to those rays and
-  // do nothing else, so leaving them out changes no count and no stop.
+  // asked only where some of the points may lie in front of its plane
+  // (Superficie::planoDelantero) and along the directions it can be reached
+  // (alcanzableEnDireccion): the others answer no to those rays and do
+  // nothing else, so leaving them out changes no count and no stop.
   void libresPorDireccion(std::span<const Point3> puntos, std::span<const Vector3> direcciones,
                           std::vector<int>& libres) const;
   // True while the enclosure holds the same surfaces in the same slots and
