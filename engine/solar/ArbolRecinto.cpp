@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <bit>
 #include <cstring>
+#include <map>
 #include <typeinfo>
 
 #include "engine/geometry/Point3.h"
@@ -23,6 +25,9 @@ constexpr int kHoja = 4;  // surfaces a leaf holds at most
 // in a million of the largest coordinate, far beyond that error.
 constexpr double kMargenFijo = 1e-3;
 constexpr double kMargenRelativo = 1e-6;
+// The margin of the grids' first test of a plane (a millionth and a
+// millionth of that, of the largest coordinate).
+constexpr double kMargenPlano = 1e-6 + 1e-12;
 
 double mayorCoordenada(const double a[3], const double b[3]) {
   double m = 0.0;
@@ -77,9 +82,22 @@ ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
   // A group is one kind of surface and one normal: the kind decides how
   // the normal rules directions out.
   std::vector<std::array<float, 3>> normales;
+  std::map<std::array<std::uint32_t, 3>, int> normalesPlanos;
+  rapidos_.resize(todas.size());
   for (std::size_t j = 0; j < todas.size(); ++j) {
     Plano& p = planos_[j];
     p.conocido = todas[j]->planoDelantero(p.origen, p.normal);
+    if (p.conocido) {
+      const std::array<std::uint32_t, 3> bits = {std::bit_cast<std::uint32_t>(p.normal.x),
+                                                 std::bit_cast<std::uint32_t>(p.normal.y),
+                                                 std::bit_cast<std::uint32_t>(p.normal.z)};
+      const auto [it, nueva] = normalesPlanos.emplace(bits, int(normalesPlanos_.size()));
+      if (nueva) normalesPlanos_.push_back({p.normal.x, p.normal.y, p.normal.z});
+      const double o[3] = {p.origen.x, p.origen.y, p.origen.z};
+      const double v[3] = {p.normal.x, p.normal.y, p.normal.z};
+      const double mayor = std::max({std::fabs(o[0]), std::fabs(o[1]), std::fabs(o[2])});
+      rapidos_[j] = {o[0] * v[0] + o[1] * v[1] + o[2] * v[2] - kMargenPlano * mayor, it->second};
+    }
     Vector3 n;
     todas[j]->dameNormal(n);
     const std::array<float, 3> clave = {n.x, n.y, n.z};
@@ -189,11 +207,25 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
   }
   double M = 0.0;
   for (int k = 0; k < 3; ++k) M = std::max({M, std::fabs(minimo[k]), std::fabs(maximo[k])});
+  // A first test of the known planes, from the largest of x . v over the box
+  // for each normal v: the box's largest distance in front of a plane is
+  // that less origen . v, which rounds within 1e-14 (|box| + |origen|) of the
+  // sum the test below makes; with the test's margin 1e-6 (1 + largest) taken
+  // as 1e-6 (1 + |box| + |origen|), and 1e-12 of the same more, a plane this
+  // puts below the threshold fails that test too.
+  std::vector<double> limite(normalesPlanos_.size());
+  for (std::size_t q = 0; q < limite.size(); ++q) {
+    const std::array<double, 3>& v = normalesPlanos_[q];
+    limite[q] = std::max(minimo[0] * v[0], maximo[0] * v[0]) + std::max(minimo[1] * v[1], maximo[1] * v[1]) +
+                std::max(minimo[2] * v[2], maximo[2] * v[2]) + kMargenPlano * (1.0 + M) - Superficie::kDelante;
+  }
   std::vector<unsigned char> marcas(n, 0);
   std::vector<unsigned char> grupoCandidato(delGrupo_.size(), 0);
   std::vector<std::size_t> candidatas;
   for (std::size_t j = 0; j < n; ++j) {
     const Plano& plano = planos_[j];
+    const Rapido& rapido = rapidos_[j];
+    if (rapido.normal >= 0 && limite[std::size_t(rapido.normal)] < rapido.umbral) continue;
     if (plano.conocido) {
       // The largest distance in front of the plane over the box, exact but
       // for the last bits.  A point's own distance comes from the

@@ -7,6 +7,7 @@
 // with its own ray test.  Made from the enclosure as it stands; the
 // enclosure keeps it for the grids of all its surfaces while vigente() says
 // that its slots hold the same surfaces and no box has changed since.
+#include <array>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -86,6 +87,15 @@ class ArbolRecinto {
     bool conocido = false;
   };
   std::vector<Plano> planos_;
+  // For the grids' first test of a known plane: its normal's position in
+  // normalesPlanos_ (-1 for the others) and origen . normal less the margins
+  // in the largest |coordinate| of origen.
+  struct Rapido {
+    double umbral = 0.0;
+    int normal = -1;
+  };
+  std::vector<Rapido> rapidos_;
+  std::vector<std::array<double, 3>> normalesPlanos_;
   std::vector<int> grupo_;
   std::vector<const Superficie*> delGrupo_;  // a surface of each group
 };
