@@ -714,22 +714,11 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
   carga[t] += aireHora_.cargaAire;
 }
 
-[[gnu::always_inline]] inline std::array<std::uint32_t, 2> BalanceZona::claveParticion(const Elemento& e) {
-  const MuroCapas& m = static_cast<const MuroCapas&>(e);
-  return {std::bit_cast<std::uint32_t>(m.areas.empty() ? 0.0f : m.areas[0]), std::bit_cast<std::uint32_t>(m.transmitancia)};
-}
-
 [[gnu::always_inline]] inline float BalanceZona::conductanciaParticiones(float h) {
   const ConductanciasParticiones& c = conductancias_;
-  // The kept walls are the partitions' while the classification stands.
-  if (c.clasificacion == clasificaciones_ && c.h == std::bit_cast<std::uint32_t>(h)) {
-    bool iguales = true;
-    for (const ClaveParticion& k : c.claves) {
-      const std::array<std::uint32_t, 2> b = claveParticion(*k.muro);
-      iguales = iguales && b[0] == k.bits[0] && b[1] == k.bits[1];
-    }
-    if (iguales) return c.suma;
-  }
+  // The kept products are the partitions' while the classification and
+  // the films stand (the walls' areas and U were made before the hours).
+  if (c.clasificacion == clasificaciones_ && c.h == std::bit_cast<std::uint32_t>(h)) return c.suma;
   return tomarConductancias(h);
 }
 
@@ -743,15 +732,6 @@ template <class T>
 } // namespace
 
 void BalanceZona::anticiparPrimeraPasada(int t, const FilaCaudales& fila) const {
-  // The walls' lines are far from the zone's and out of the caches by the
-  // next hour; the checks of their area and U read them first.
-  if (conductancias_.clasificacion == clasificaciones_)
-    for (const ClaveParticion& k : conductancias_.claves) {
-      const MuroCapas* m = static_cast<const MuroCapas*>(k.muro);
-      __builtin_prefetch(&m->areas);
-      __builtin_prefetch(&m->transmitancia);
-      __builtin_prefetch(k.area);
-    }
   anticipar(gEfectivo.c, 0);
   anticipar(gEfectivo.c, 16);
   anticipar(g.c, 0);
@@ -786,11 +766,6 @@ float BalanceZona::tomarConductancias(float h) {
   }
   c.clasificacion = -1;
   if (particionesFijas_) {
-    c.claves.resize(particiones_.size());
-    for (std::size_t p = 0; p < particiones_.size(); ++p) {
-      const Elemento& e = *particiones_[p].elemento;
-      c.claves[p] = {&e, e.areas.empty() ? nullptr : e.areas.data(), claveParticion(e)};
-    }
     c.clasificacion = clasificaciones_;
     c.h = hb;
     c.suma = Ui;

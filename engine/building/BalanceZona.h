@@ -104,7 +104,13 @@ class BalanceZona : public DatosZona {
   void leerCaudales(FilaCaudales& fila);
   void ponInfiltracion(float renovaciones) { renovacionInvierno = renovacionVerano = renovaciones; }
   // The outdoor air of every hour (calcularCaudales for hours 0 .. N - 1).
+  // It starts the run's hours: no product of the partitions taken before
+  // is kept.
   void calcularCaudalesAnuales(int N, FilaCaudales& fila);
+  // A layered partition's area or U changed after the run's hours began
+  // (the engine makes its walls before them): the next hour works the
+  // partitions' products out again instead of taking those it kept.
+  void particionesCambiadas() { conductancias_.clasificacion = -1; }
   void calcularCargas();
   void prepararCargaPunta();
   // Returns the largest change of the deviation's history (K).
@@ -335,29 +341,19 @@ class BalanceZona : public DatosZona {
   // Times the elements were classified; whether every partition is a
   // layered wall of exactly the layered or the plain kind (whose product
   // reads only its area, its U and the films); and the products kept for a
-  // classification, with the bits of the films h and of each partition's
-  // area and U they were taken with (clasificacion -1: none kept).
+  // classification, with the bits of the films h they were taken with
+  // (clasificacion -1: none kept; see particionesCambiadas).
   int clasificaciones_ = 0;
   bool particionesFijas_ = false;
-  // Each kept partition: its wall, where its area stood (null: it had
-  // none) and the bits of its area and U.
-  struct ClaveParticion {
-    const Elemento* muro;
-    const float* area;
-    std::array<std::uint32_t, 2> bits;
-  };
   struct ConductanciasParticiones {
     int clasificacion = -1;
     std::uint32_t h = 0;
     float suma = 0.0f;
-    std::vector<ClaveParticion> claves;
   };
   ConductanciasParticiones conductancias_;
-  // A partition's area and U, bits (the layered kinds alone).
-  static std::array<std::uint32_t, 2> claveParticion(const Elemento& e);
   // Asks the memory early for what the first pass of hour t of a zone of its
-  // own factors reads: the kept partitions' walls (their area and U), the
-  // coefficients, and the hour's and the past hours' values of the series.
+  // own factors reads: the coefficients, and the hour's and the past hours'
+  // values of the series.
   // It reads and writes no value.
   void anticiparPrimeraPasada(int t, const FilaCaudales& fila) const;
   void clasificarElementos() {

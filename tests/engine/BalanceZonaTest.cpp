@@ -1078,9 +1078,9 @@ TEST(ProductosPasados, CadaRetardoPorSuCoeficiente) {
 // and the past hours' air sums it kept: every hour's air-temperature
 // coefficients and air load must be those worked out afresh (by a zone that
 // keeps nothing, and by the coefficients' definition), bit for bit, while a
-// layered partition's U and another's area, the interior films, the
-// partitions (one of a kind whose U then changes), the flows between zones
-// and a past hour's outdoor air change.
+// layered partition's U and another's area (told), the interior films, the
+// partitions (one of a kind whose U then changes, untold), the flows between
+// zones and a past hour's outdoor air change.
 TEST_F(BalanceZonaTest, AnHoursAirTermsAreThoseWorkedOutAfresh) {
   co->pesoMobiliario = 9.0f;  // furniture: C = 4 W/m2K
   for (int t = 0; t < horas; ++t) {
@@ -1163,8 +1163,15 @@ TEST_F(BalanceZonaTest, AnHoursAirTermsAreThoseWorkedOutAfresh) {
     SCOPED_TRACE(t);
     for (Zona* r : {&a, &b}) {
       BalanceZona& z = *r->z;
-      if (t == 15) static_cast<motor::MuroCapas&>(*r->propios[2]).transmitancia *= 1.5f;
-      if (t == 20) r->propios[1]->areas[0] *= 0.5f;
+      // The walls' changes are told, as the zone asks of whoever makes them within the hours.
+      if (t == 15) {
+        static_cast<motor::MuroCapas&>(*r->propios[2]).transmitancia *= 1.5f;
+        z.particionesCambiadas();
+      }
+      if (t == 20) {
+        r->propios[1]->areas[0] *= 0.5f;
+        z.particionesCambiadas();
+      }
       if (t == 35) {  // a partition of another kind, asked every hour
         r->propios.push_back(std::make_unique<MuroEstacionario>(contexto, "\"P\"", 0.8f, 9.0f, -1, entorno.exterior.data()));
         r->propios.back()->codigos = {-2, -1};
