@@ -550,7 +550,6 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
     aireHora_.hora = -1;
     pasados_.t = -1;
   }
-  if (primera && pesoForjado == 0.0f) anticiparPrimeraPasada(t, fila);
   if (primera || hora_.t != t) prepararHora(t);
   const std::vector<Elemento*>& ventilados = ventilados_;
   if (primera && !ventilados.empty()) {
@@ -732,6 +731,7 @@ template <class T>
 } // namespace
 
 void BalanceZona::anticiparPrimeraPasada(int t, const FilaCaudales& fila) const {
+  if (pesoForjado != 0.0f) return;
   anticipar(gEfectivo.c, 0);
   anticipar(gEfectivo.c, 16);
   anticipar(g.c, 0);

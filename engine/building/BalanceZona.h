@@ -322,6 +322,12 @@ class BalanceZona : public DatosZona {
   // Latent load of an outdoor air flow V (m3/s) at Tin into a room at Tsala.
   float latenteAire(int t, float Tsala, float Tentrada, float V) const;
 
+  // Asks the memory early for what the first pass of hour t reads, for a
+  // zone of its own factors: the coefficients, and the hour's and the past
+  // hours' values of the series (the hours ask it of the zone after the one
+  // they solve).  It reads and writes no value.
+  void anticiparPrimeraPasada(int t, const FilaCaudales& fila) const;
+
   // The air-flow row the zone was last given (for the outputs).
   FilaCaudales* filaCaudales = nullptr;
 
@@ -351,11 +357,6 @@ class BalanceZona : public DatosZona {
     float suma = 0.0f;
   };
   ConductanciasParticiones conductancias_;
-  // Asks the memory early for what the first pass of hour t of a zone of its
-  // own factors reads: the coefficients, and the hour's and the past hours'
-  // values of the series.
-  // It reads and writes no value.
-  void anticiparPrimeraPasada(int t, const FilaCaudales& fila) const;
   void clasificarElementos() {
     if (ventiladosDe_ != elementos.data() || ventiladosCuantos_ != elementos.size()) reclasificarElementos();
   }

@@ -260,7 +260,16 @@ void Edificio::simular(Progreso* barra) {
       // them never is), and the hour is done.
       if (primera) std::fill(resuelta.begin(), resuelta.end(), char(0));
       std::size_t resueltas = 0, tomadas = 0;
-      for (const auto& [i, z] : orden) {
+      // At the first pass the next zone's data are asked for while one is
+      // solved (they are out of the caches since the last hour).
+      const auto anticipar = [&](std::size_t j) {
+        if (primera && j < orden.size())
+          orden[j].second->anticiparPrimeraPasada(h, caudales[static_cast<std::size_t>(orden[j].first)]);
+      };
+      anticipar(0);
+      for (std::size_t j = 0; j < orden.size(); ++j) {
+        const auto& [i, z] = orden[j];
+        anticipar(j + 1);
         if (resuelta[static_cast<std::size_t>(i)]) {
           ++resueltas;
           continue;
