@@ -665,7 +665,8 @@ void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviacion
     const float propiaDesv = temperatura[t] - hora_.Tref;
     const float* ua = aireHora_.ua.data();
     float S = 0.0f;
-    for (std::size_t p = 0; p < particiones_.size(); ++p) S += ua[p] * desviaciones[particiones_[p].otra];
+    const int* otras = otrasPasada_.data();
+    for (std::size_t p = 0; p < particiones_.size(); ++p) S += ua[p] * desviaciones[otras[p]];
     for (const auto& [k, serie] : fila.entreZonas)
       S += ((k == propia ? propiaDesv : desviaciones[k]) - propiaDesv) * aireHora_.rcExterior * serie[t];
     carga[t] = cargaBase[t] + S;
@@ -705,8 +706,8 @@ void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float
         ventilados_.empty()))
     prepararAireHora(t, fila);
   float S = 0.0f;
-  for (std::size_t p = 0; p < ps.size(); ++p)
-    S += aireHora_.ua[p] * (desviaciones ? desviaciones[ps[p].otra] : 0.0f);
+  const int* otras = otrasPasada_.data();
+  for (std::size_t p = 0; p < ps.size(); ++p) S += aireHora_.ua[p] * (desviaciones ? desviaciones[otras[p]] : 0.0f);
   for (const auto& [k, serie] : fila.entreZonas)
     S += ((desviaciones ? desviaciones[k] : 0.0f) - propiaDesv) * aireHora_.rcExterior * serie[t];
   carga[t] = cargaBase[t] + S;
@@ -737,6 +738,8 @@ void BalanceZona::anticiparPrimeraPasada(int t, const FilaCaudales& fila) const 
   anticipar(g.c, 0);
   anticipar(g.c, 16);
   anticipar(w.c, 0);
+  anticipar(aireHora_.ua, 0);
+  anticipar(otrasPasada_, 0);
   const std::size_t T = static_cast<std::size_t>(t);
   anticipar(carga, T);
   anticipar(cargaBase, T);

@@ -323,9 +323,10 @@ class BalanceZona : public DatosZona {
   float latenteAire(int t, float Tsala, float Tentrada, float V) const;
 
   // Asks the memory early for what the first pass of hour t reads, for a
-  // zone of its own factors: the coefficients, and the hour's and the past
-  // hours' values of the series (the hours ask it of the zone after the one
-  // they solve).  It reads and writes no value.
+  // zone of its own factors: the coefficients, the partitions' products
+  // and other zones, and the hour's and the past hours' values of the series
+  // (the hours ask it of the zone after the one they solve).  It reads and
+  // writes no value.
   void anticiparPrimeraPasada(int t, const FilaCaudales& fila) const;
 
   // The air-flow row the zone was last given (for the outputs).
@@ -365,7 +366,8 @@ class BalanceZona : public DatosZona {
   const std::vector<Particion>& particiones();
   std::vector<Elemento*> ventilados_;
   std::vector<Particion> particiones_;
-  // The partitions' other zones as the later passes read them.
+  // The partitions' other zones (particiones_'s otra, in their order) as
+  // the hour's air sums and its later passes read them.
   std::vector<int> otrasPasada_;
   // The hour's later passes (pasadaHora), taken at its first: p.t = -1 when
   // they take resolverHora.
