@@ -731,8 +731,7 @@ template <class T>
 }
 } // namespace
 
-void BalanceZona::anticiparPrimeraPasada(int t, const FilaCaudales& fila) const {
-  if (pesoForjado != 0.0f) return;
+void BalanceZona::anticiparDatos(int t, const FilaCaudales& fila) const {
   anticipar(gEfectivo.c, 0);
   anticipar(gEfectivo.c, 16);
   anticipar(g.c, 0);

@@ -327,7 +327,9 @@ class BalanceZona : public DatosZona {
   // and other zones, and the hour's and the past hours' values of the series
   // (the hours ask it of the zone after the one they solve).  It reads and
   // writes no value.
-  void anticiparPrimeraPasada(int t, const FilaCaudales& fila) const;
+  void anticiparPrimeraPasada(int t, const FilaCaudales& fila) const {
+    if (pesoForjado == 0.0f) anticiparDatos(t, fila);
+  }
 
   // The air-flow row the zone was last given (for the outputs).
   FilaCaudales* filaCaudales = nullptr;
@@ -358,6 +360,7 @@ class BalanceZona : public DatosZona {
     float suma = 0.0f;
   };
   ConductanciasParticiones conductancias_;
+  void anticiparDatos(int t, const FilaCaudales& fila) const;  // anticiparPrimeraPasada's asking
   void clasificarElementos() {
     if (ventiladosDe_ != elementos.data() || ventiladosCuantos_ != elementos.size()) reclasificarElementos();
   }
