@@ -13,7 +13,7 @@
 #include "core/Idioma.h"
 #include "core/Version.h"
 #include "library/GestorBD.h"
-#include "model/Edificio.h"
+#include "model/building/Edificio.h"
 #include "model/schedules/bdHorarios.h"
 
 namespace {

@@ -27,7 +27,7 @@
 #include "core/Util.h"
 #include "core/Version.h"
 #include "library/GestorBD.h"
-#include "model/Edificio.h"
+#include "model/building/Edificio.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "report/InformeProyecto.h"

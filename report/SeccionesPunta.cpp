@@ -14,7 +14,7 @@
 #include <QtCharts/QLineSeries>
 
 #include "core/Directorios.h"
-#include "model/Defectos.h"
+#include "model/project/Defectos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "report/DocumentoPDF.h"

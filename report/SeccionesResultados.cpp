@@ -10,7 +10,7 @@
 #include <QTableWidget>
 
 #include "core/Directorios.h"
-#include "model/Defectos.h"
+#include "model/project/Defectos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "report/DocumentoPDF.h"

@@ -7,7 +7,7 @@
 
 #include "core/Directorios.h"
 #include "core/LeerBDL.h"
-#include "model/Ciudad.h"
+#include "model/project/Ciudad.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 

@@ -1,8 +1,8 @@
 #include "hvac/equipment/demandaACS.h"
 
 #include "hvac/library/TextosHVAC.h"
-#include "model/Ciudad.h"
-#include "model/Edificio.h"
+#include "model/project/Ciudad.h"
+#include "model/building/Edificio.h"
 #include "platform/Numeros.h"
 
 namespace {

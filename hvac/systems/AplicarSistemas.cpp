@@ -3,8 +3,8 @@
 #include "hvac/library/bdSistemaBase.h"
 #include "hvac/systems/SistemaBase.h"
 #include "hvac/systems/SistemasMultizona.h"
-#include "model/Edificio.h"
-#include "model/Espacio.h"
+#include "model/building/Edificio.h"
+#include "model/spaces/Espacio.h"
 #include "platform/Avisos.h"
 
 namespace {

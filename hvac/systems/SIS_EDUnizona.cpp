@@ -6,8 +6,8 @@
 #include "hvac/library/bdEquipos.h"
 #include "hvac/systems/TiposSistema.h"
 #include "hvac/systems/ZonasHVAC.h"
-#include "model/Edificio.h"
-#include "model/Espacio.h"
+#include "model/building/Edificio.h"
+#include "model/spaces/Espacio.h"
 
 SIS_EDUnizona::SIS_EDUnizona(const std::string& n) : SistemaBase(n) {
   const hvac::TipoSistema* t = hvac::tipoSistema(TIPO);

@@ -6,7 +6,7 @@
 #include "hvac/library/bdEquipos.h"
 #include "hvac/library/bdTipoEnergia.h"
 #include "hvac/systems/ContribucionSolar.h"
-#include "model/Ciudad.h"
+#include "model/project/Ciudad.h"
 
 #include <cmath>
 

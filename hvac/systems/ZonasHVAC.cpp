@@ -5,7 +5,7 @@
 #include "hvac/library/bdUnidadesTerminales.h"
 #include "hvac/systems/SistemaBase.h"
 #include "hvac/terminals/UnidadesTerminales.h"
-#include "model/Edificio.h"
+#include "model/building/Edificio.h"
 
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "model/Edificio.h"
+#include "model/building/Edificio.h"
 #include "results/LectorResultados.h"
 #include "results/ResEdificio.h"
 #include "results/compliance/CaleRefri.h"

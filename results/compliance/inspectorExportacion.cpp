@@ -5,7 +5,7 @@
 #include "library/bdAcristalamientos.h"
 #include "library/bdCerramientos.h"
 #include "library/bdMateriales.h"
-#include "model/Edificio.h"
+#include "model/building/Edificio.h"
 #include "platform/Codificacion.h"
 
 namespace {

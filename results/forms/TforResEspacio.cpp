@@ -21,7 +21,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
-#include "model/Defectos.h"
+#include "model/project/Defectos.h"
 #include "platform/Numeros.h"
 #include "results/MaxMin.h"
 #include "results/ResEspacio.h"

@@ -20,9 +20,9 @@
 #include <QtCharts/QValueAxis>
 
 #include "core/Coordenadas.h"
-#include "model/Edificio.h"
-#include "model/Espacio.h"
-#include "model/Planta.h"
+#include "model/building/Edificio.h"
+#include "model/spaces/Espacio.h"
+#include "model/building/Planta.h"
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
 #include "results/forms/Graficos.h"

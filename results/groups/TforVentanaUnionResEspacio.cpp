@@ -18,10 +18,10 @@
 #include <QVBoxLayout>
 
 #include "core/Cambios.h"
-#include "model/Edificio.h"
+#include "model/building/Edificio.h"
 #include "core/Contenedor.h"
-#include "model/Espacio.h"
-#include "model/Planta.h"
+#include "model/spaces/Espacio.h"
+#include "model/building/Planta.h"
 #include "platform/Avisos.h"
 #include "platform/Lienzo.h"
 #include "results/ArbolResultados.h"

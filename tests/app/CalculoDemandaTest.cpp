@@ -7,8 +7,8 @@
 
 #include "app/CodigosInstalacion.h"
 #include "core/Idioma.h"
-#include "model/Ciudad.h"
-#include "model/Edificio.h"
+#include "model/project/Ciudad.h"
+#include "model/building/Edificio.h"
 #include "platform/Procesos.h"
 #include "results/codes/inspector.h"
 #include "tests/app/EjemplosPrueba.h"

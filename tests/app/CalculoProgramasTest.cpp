@@ -7,7 +7,7 @@
 
 #include "app/CalculoDemanda.h"
 #include "app/CodigosInstalacion.h"
-#include "model/Edificio.h"
+#include "model/building/Edificio.h"
 #include "platform/Procesos.h"
 #include "results/codes/inspector.h"
 #include "tests/app/EjemplosPrueba.h"

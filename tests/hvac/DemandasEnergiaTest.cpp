@@ -4,8 +4,8 @@
 #include "hvac/equipment/demandaACS.h"
 #include "hvac/library/TipoEnergia.h"
 #include "hvac/library/bdTipoEnergia.h"
-#include "model/Ciudad.h"
-#include "model/Edificio.h"
+#include "model/project/Ciudad.h"
+#include "model/building/Edificio.h"
 #include "tests/support/TemporalTest.h"
 
 #include <numeric>

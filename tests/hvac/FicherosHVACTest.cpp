@@ -11,8 +11,8 @@
 #include "hvac/systems/SistemasACS.h"
 #include "hvac/systems/SistemasMultizona.h"
 #include "hvac/terminals/UnidadesTerminales.h"
-#include "model/Espacio.h"
-#include "model/Planta.h"
+#include "model/spaces/Espacio.h"
+#include "model/building/Planta.h"
 #include "platform/Ficheros.h"
 #include "tests/model/InstalacionModelo.h"
 

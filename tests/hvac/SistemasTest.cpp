@@ -6,8 +6,8 @@
 #include "hvac/systems/TiposSistema.h"
 #include "hvac/systems/ZonasHVAC.h"
 #include "hvac/terminals/UnidadesTerminales.h"
-#include "model/Espacio.h"
-#include "model/Planta.h"
+#include "model/spaces/Espacio.h"
+#include "model/building/Planta.h"
 #include "tests/model/InstalacionModelo.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "model/Ciudad.h"
+#include "model/project/Ciudad.h"
 
 #include <algorithm>
 #include <array>

@@ -1,7 +1,7 @@
 #include "tests/model/MurosPrueba.h"
 
-#include "model/ParedExterior.h"
-#include "model/ParedInterior.h"
+#include "model/envelope/ParedExterior.h"
+#include "model/envelope/ParedInterior.h"
 
 namespace {
 

@@ -10,11 +10,11 @@
 
 #include "tests/model/InstalacionModelo.h"
 
-#include "model/Espacio.h"
-#include "model/Muro.h"
-#include "model/Planta.h"
-#include "model/PoliLinea.h"
-#include "model/Ventana.h"
+#include "model/spaces/Espacio.h"
+#include "model/envelope/Muro.h"
+#include "model/building/Planta.h"
+#include "model/shades/PoliLinea.h"
+#include "model/openings/Ventana.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "model/Defectos.h"
+#include "model/project/Defectos.h"
 
 #include <gtest/gtest.h>
 

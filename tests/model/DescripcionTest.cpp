@@ -1,4 +1,4 @@
-#include "model/Descripcion.h"
+#include "model/project/Descripcion.h"
 
 #include <gtest/gtest.h>
 

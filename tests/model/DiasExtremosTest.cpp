@@ -1,4 +1,4 @@
-#include "model/DiasExtremos.h"
+#include "model/project/DiasExtremos.h"
 
 #include <algorithm>
 #include <cmath>
@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/PosicionSolar.h"
+#include "model/project/PosicionSolar.h"
 #include "tests/model/InstalacionModelo.h"
 
 namespace {

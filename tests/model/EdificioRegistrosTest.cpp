@@ -2,7 +2,7 @@
 #include "tests/model/InstalacionModelo.h"
 
 #include "core/LeerBDL.h"
-#include "model/Planta.h"
+#include "model/building/Planta.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "tests/model/InstalacionModelo.h"
 
 #include "core/Error.h"
-#include "model/CondicionOperacion.h"
-#include "model/Planta.h"
+#include "model/conditions/CondicionOperacion.h"
+#include "model/building/Planta.h"
 
 namespace {
 

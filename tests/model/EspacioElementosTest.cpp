@@ -1,8 +1,8 @@
 #include "tests/model/InstalacionModelo.h"
 
-#include "model/Espacio.h"
-#include "model/Muro.h"
-#include "model/Planta.h"
+#include "model/spaces/Espacio.h"
+#include "model/envelope/Muro.h"
+#include "model/building/Planta.h"
 
 namespace {
 

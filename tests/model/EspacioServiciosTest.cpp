@@ -1,9 +1,9 @@
 #include "tests/model/InstalacionModelo.h"
 
 #include "core/LeerBDL.h"
-#include "model/CondicionOperacion.h"
-#include "model/Espacio.h"
-#include "model/Planta.h"
+#include "model/conditions/CondicionOperacion.h"
+#include "model/spaces/Espacio.h"
+#include "model/building/Planta.h"
 #include "platform/InformePDF.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "model/DatosGenerales.h"
-#include "model/Fecha.h"
+#include "model/building/DatosGenerales.h"
+#include "model/building/Fecha.h"
 #include "platform/Avisos.h"
 
 namespace {

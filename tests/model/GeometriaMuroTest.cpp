@@ -5,11 +5,11 @@
 
 #include "core/LeerBDL.h"
 
-#include "model/ContactosEdificio.h"
-#include "model/MuroCubierta.h"
-#include "model/ParedContactoTerreno.h"
-#include "model/ParedExterior.h"
-#include "model/ParedInterior.h"
+#include "model/building/ContactosEdificio.h"
+#include "model/envelope/MuroCubierta.h"
+#include "model/envelope/ParedContactoTerreno.h"
+#include "model/envelope/ParedExterior.h"
+#include "model/envelope/ParedInterior.h"
 
 namespace {
 

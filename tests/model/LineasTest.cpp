@@ -1,10 +1,10 @@
 #include "tests/model/InstalacionModelo.h"
 
 #include "core/LeerBDL.h"
-#include "model/Espacio.h"
-#include "model/Linea.h"
-#include "model/Planta.h"
-#include "model/PoliLinea.h"
+#include "model/spaces/Espacio.h"
+#include "model/shades/Linea.h"
+#include "model/building/Planta.h"
+#include "model/shades/PoliLinea.h"
 #include "platform/Numeros.h"
 
 #include <cmath>

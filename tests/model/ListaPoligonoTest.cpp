@@ -3,8 +3,8 @@
 #include <cstdio>
 
 #include "core/LeerBDL.h"
-#include "model/ListaPoligono.h"
-#include "model/Planta.h"
+#include "model/building/ListaPoligono.h"
+#include "model/building/Planta.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
 #include "tests/model/MurosPrueba.h"
 
 #include "core/LeerBDL.h"
-#include "model/ParedContactoTerreno.h"
-#include "model/ParedExterior.h"
-#include "model/ParedInterior.h"
-#include "model/ParedTrombe.h"
+#include "model/envelope/ParedContactoTerreno.h"
+#include "model/envelope/ParedExterior.h"
+#include "model/envelope/ParedInterior.h"
+#include "model/envelope/ParedTrombe.h"
 
 namespace {
 

@@ -2,10 +2,10 @@
 
 #include "library/Acristalamiento.h"
 #include "library/bdAcristalamientos.h"
-#include "model/ParedContactoTerreno.h"
-#include "model/ParedExterior.h"
-#include "model/ParedInterior.h"
-#include "model/ParedTrombe.h"
+#include "model/envelope/ParedContactoTerreno.h"
+#include "model/envelope/ParedExterior.h"
+#include "model/envelope/ParedInterior.h"
+#include "model/envelope/ParedTrombe.h"
 
 namespace {
 

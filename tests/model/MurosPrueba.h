@@ -9,9 +9,9 @@
 
 #include "library/Layers.h"
 #include "library/bdCerramientos.h"
-#include "model/Espacio.h"
-#include "model/Muro.h"
-#include "model/Planta.h"
+#include "model/spaces/Espacio.h"
+#include "model/envelope/Muro.h"
+#include "model/building/Planta.h"
 
 namespace pruebas {
 

@@ -1,4 +1,4 @@
-#include "model/PosicionSolar.h"
+#include "model/project/PosicionSolar.h"
 
 #include <cmath>
 

@@ -2,7 +2,7 @@
 
 #include "core/LeerBDL.h"
 #include "library/bdPuentesTermicos.h"
-#include "model/PuentesTermicos.h"
+#include "model/envelope/PuentesTermicos.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "core/LeerBDL.h"
 #include "engine/input/LeerBDL.h"
-#include "model/BuildingShade.h"
-#include "model/Sombra.h"
+#include "model/shades/BuildingShade.h"
+#include "model/shades/Sombra.h"
 #include "platform/Numeros.h"
 
 #include <cmath>

@@ -9,9 +9,9 @@
 #include "library/bdAcristalamientos.h"
 #include "library/bdHuecos.h"
 #include "library/bdMarcos.h"
-#include "model/Linea.h"
-#include "model/ParedExterior.h"
-#include "model/Ventana.h"
+#include "model/shades/Linea.h"
+#include "model/envelope/ParedExterior.h"
+#include "model/openings/Ventana.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Defectos.h"
+#include "model/project/Defectos.h"
 #include "platform/Numeros.h"
 #include "report/DocumentoPDF.h"
 #include "report/SeccionesResultados.h"

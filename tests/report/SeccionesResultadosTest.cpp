@@ -8,7 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include "model/Defectos.h"
+#include "model/project/Defectos.h"
 #include "report/DocumentoPDF.h"
 #include "report/SeccionesResultados.h"
 #include "results/MaxMin.h"

@@ -12,9 +12,9 @@
 
 #include "core/Cambios.h"
 #include "core/LeerBDL.h"
-#include "model/Edificio.h"
-#include "model/Espacio.h"
-#include "model/Planta.h"
+#include "model/building/Edificio.h"
+#include "model/spaces/Espacio.h"
+#include "model/building/Planta.h"
 #include "results/Modal.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"

@@ -5,7 +5,7 @@
 
 #include "platform/Numeros.h"
 
-#include "model/Edificio.h"
+#include "model/building/Edificio.h"
 #include "results/compliance/CaleRefri.h"
 #include "results/compliance/ResEdificioChileVatro.h"
 #include "results/compliance/ResEspaciosVatro.h"

@@ -16,7 +16,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
-#include "model/Defectos.h"
+#include "model/project/Defectos.h"
 #include "platform/Numeros.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"

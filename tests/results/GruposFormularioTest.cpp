@@ -7,7 +7,7 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QLineSeries>
 
-#include "model/Defectos.h"
+#include "model/project/Defectos.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/ResPlanta.h"

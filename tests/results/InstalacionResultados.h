@@ -14,7 +14,7 @@
 #include "core/Idioma.h"
 #include "core/Version.h"
 #include "platform/Avisos.h"
-#include "model/Edificio.h"
+#include "model/building/Edificio.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "results/compliance/CaleRefri.h"

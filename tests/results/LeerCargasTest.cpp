@@ -6,12 +6,12 @@
 
 #include <QStandardItemModel>
 
-#include "model/CondicionOperacion.h"
-#include "model/Espacio.h"
-#include "model/ParedExterior.h"
-#include "model/Planta.h"
-#include "model/Ventana.h"
-#include "model/bdCondicionOperacion.h"
+#include "model/conditions/CondicionOperacion.h"
+#include "model/spaces/Espacio.h"
+#include "model/envelope/ParedExterior.h"
+#include "model/building/Planta.h"
+#include "model/openings/Ventana.h"
+#include "model/conditions/bdCondicionOperacion.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/ResVentana.h"

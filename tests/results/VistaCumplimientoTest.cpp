@@ -11,7 +11,7 @@
 #include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QValueAxis>
 
-#include "model/Edificio.h"
+#include "model/building/Edificio.h"
 #include "platform/Numeros.h"
 #include "results/compliance/CaleRefri.h"
 #include "results/compliance/FormulariosCumplimiento.h"

@@ -9,7 +9,7 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
-#include "model/Defectos.h"
+#include "model/project/Defectos.h"
 #include "results/ResEspacio.h"
 #include "results/forms/Controles.h"
 #include "results/forms/TforResEspacio.h"

@@ -1,0 +1,136 @@
+// The floor's world outline, its small plan and the outline edits of the
+// editors.
+#include <algorithm>
+#include <cmath>
+
+#include "core/Poligono.h"
+#include "core/RadioSeleccion.h"
+#include "core/bdPoligonos.h"
+#include "library/Formato.h"
+#include "model/building/Edificio.h"
+#include "model/spaces/Espacio.h"
+#include "model/building/Planta.h"
+#include "platform/Avisos.h"
+#include "platform/Escena3D.h"
+
+namespace {
+
+constexpr float kGrado = 0.0174533f;
+
+Poligono* buscarPoligono(const std::string& nombre) {
+  bdPoligonos* lista = bdPoligonos::dameInstancia();
+  for (int i = 0; i < lista->dameNumeroHijos(); ++i)
+    if (lista->dameHijo(i)->esNombre(nombre)) return dynamic_cast<Poligono*>(lista->dameHijo(i));
+  return nullptr;
+}
+
+}  // namespace
+
+void Planta::calcularGeometria() {
+  Poligono* p = buscarPoligono(poligono_);
+  if (!p) return;
+  const int n = p->dameNumeroVertices();
+  coordenadas_.redimensionar(n);
+  float giro = 0, xRef = 0, yRef = 0;
+  if (auto* edificio = dynamic_cast<Edificio*>(padre)) {
+    giro = edificio->dameGiro();
+    edificio->dameAtributoReal("XRef", xRef);
+    edificio->dameAtributoReal("YRef", yRef);
+  }
+  const float a = azimuth_ * kGrado, b = giro * kGrado;
+  const float ca = static_cast<float>(std::cos(double(a))), sa = static_cast<float>(std::sin(double(a)));
+  const float cb = static_cast<float>(std::cos(double(b))), sb = static_cast<float>(std::sin(double(b)));
+  std::vector<plataforma::PuntoEscena> escena;
+  for (int i = 0; i < n; ++i) {
+    const float px = p->dameX(i), py = p->dameY(i);
+    const float x1 = x_ + px * ca + py * sa;
+    const float y1 = y_ - px * sa + py * ca;
+    const float x2 = x1 * cb + y1 * sb;
+    const float y2 = -x1 * sb + y1 * cb;
+    coordenadas_.ponPunto(i, x2 + xRef, y2 + yRef, z_);
+    escena.push_back({x2 + xRef, y2 + yRef, z_});
+  }
+  const plataforma::EtiquetasEscena etiquetas{nombre, nombre, nombre, "NULL"};
+  if (pendienteEscena_) {
+    plataforma::escena3D().anadirPoligono(codigoUnico, TIPO, escena, etiquetas);
+    pendienteEscena_ = false;
+  } else {
+    plataforma::escena3D().actualizarPoligono(codigoUnico, TIPO, escena, etiquetas);
+  }
+}
+
+void Planta::recalcularGeometria() {
+  calcularGeometria();
+  for (ObjetoBase* hijo : hijos)
+    if (auto* e = dynamic_cast<Espacio*>(hijo)) e->recalcularGeometria();
+}
+
+void Planta::eliminarVertice(float x, float y, float z) {
+  if (!hijos.empty()) {
+    plataforma::mostrarMensaje("No se puede eliminar un vértice cuando hay definidos espacios en la planta",
+                               "Error");
+    return;
+  }
+  (void)z;  // outline vertices are matched in plan
+  if (Poligono* p = buscarPoligono(poligono_)) p->eliminarVertice(x, y, radioSeleccion());
+}
+
+void Planta::crearEspacioPlanta() {
+  const std::string nombreEspacio = crearHijoNombre(nombre + "_E", Espacio::TIPO, false);
+  auto* espacio = dynamic_cast<Espacio*>(buscarPorNombre(nombreEspacio));
+  if (!espacio) return;
+  bdPoligonos* lista = bdPoligonos::dameInstancia();
+  const std::string nombrePoligono = lista->crearHijoNombre(nombreEspacio + "_Pol", Poligono::TIPO, false);
+  Poligono* nuevo = buscarPoligono(nombrePoligono);
+  if (nuevo)
+    if (Poligono* propio = buscarPoligono(poligono_)) nuevo->copiarAtributosDe(propio);
+  espacio->ponAtributoTexto("Poligono", nombrePoligono);
+  espacio->ponAtributoTexto("Altura", Formato::general(alturaEspacios_));
+  espacio->calcularGeometria();
+}
+
+void Planta::eliminarMuros() {
+  for (ObjetoBase* hijo : hijos)
+    if (auto* e = dynamic_cast<Espacio*>(hijo)) e->eliminarMuros();
+}
+
+Planta::MedidasPlano Planta::medirPlanta() const {
+  float maxX = 0, maxY = 0, minX = 20000, minY = 2000;
+  for (const Point3& p : coordenadas_.damePuntos()) {
+    maxX = std::max(maxX, p.x);
+    maxY = std::max(maxY, p.y);
+    minX = std::min(minX, p.x);
+    minY = std::min(minY, p.y);
+  }
+  MedidasPlano m;
+  if ((maxY - minY) * 10 > 100) {
+    m.escala = 100.0f / ((maxY - minY) * 10);
+    m.ancho = static_cast<int>(std::trunc((maxX - minX) * 10 * m.escala + 2));
+    m.alto = 102;
+  } else {
+    m.escala = 1;
+    m.ancho = static_cast<int>(std::trunc((maxX - minX) * 10 + 2));
+    m.alto = static_cast<int>(std::trunc((maxY - minY) * 10 + 2));
+  }
+  m.origenX = static_cast<int>(std::trunc(10 * minX));
+  m.origenY = static_cast<int>(std::trunc(10 * minY));
+  return m;
+}
+
+void Planta::dibujarPlanta(plataforma::Lienzo& lienzo, const MedidasPlano& m) {
+  constexpr int kCrema = 15793151, kCielo = 15780518;
+  lienzo.ponLapiz(kCrema, 1, plataforma::Lienzo::Estilo::Continuo);
+  lienzo.ponBrocha(kCrema);
+  lienzo.poligono({{0, 0}, {m.ancho, 0}, {m.ancho, m.alto}, {0, m.alto}});
+  lienzo.ponLapiz(plataforma::Lienzo::NEGRO, 1, plataforma::Lienzo::Estilo::Continuo);
+  lienzo.ponBrocha(kCrema);
+  std::vector<plataforma::Lienzo::Punto> puntos;
+  for (const Point3& p : coordenadas_.damePuntos())
+    puntos.push_back({static_cast<int>(std::trunc((10.0 * p.x - m.origenX) * m.escala + 1)),
+                      static_cast<int>(std::trunc(m.alto - (10.0 * p.y - m.origenY) * m.escala - 1))});
+  lienzo.poligono(puntos);
+  for (ObjetoBase* hijo : hijos)
+    if (auto* e = dynamic_cast<Espacio*>(hijo))
+      e->dameCoordenadas()->dibujar(lienzo, kCielo, static_cast<float>(m.origenX),
+                                    static_cast<float>(m.origenY), m.escala);
+}

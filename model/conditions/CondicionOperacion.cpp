@@ -1,0 +1,453 @@
+#include "model/conditions/CondicionOperacion.h"
+
+#include "core/FabricaObjetos.h"
+#include "core/FicheroLog.h"
+#include "core/LeerBDL.h"
+#include "library/Formato.h"
+#include "model/schedules/bdHorarios.h"
+#include "platform/InformePDF.h"
+#include "platform/Numeros.h"
+
+#include <ostream>
+
+namespace {
+
+std::string g14(float v) { return plataforma::formatoC("%14.7g", static_cast<double>(v)); }
+
+struct Par {
+  const char* caption;
+  const char* palabra;
+};
+
+constexpr Par kIluminacion[] = {
+    {"Fluorescente suspendida", "SUS-FLUOR"},
+    {"Fluorescente empotrada no ventilada", "REC-FLUOR-NV"},
+    {"Fluor. emp. vent. hacia aire de retorno", "REC-FLUOR-RV"},
+    {"Fluor. emp. vent. hacia aire de impulsión y retorno", "REC-FLUOR-RSV"},
+    {"Incandescente o halógena", "INCAND"},
+};
+
+constexpr Par kInfiltracion[] = {
+    {"Con Infiltración", "CRACK"},
+    {"Sin Infiltración", "AIR-CHANGE"},
+    {"Vent/Inf según Ocupación", "CRACK-AIR-CHANGE"},
+};
+
+template <std::size_t N>
+const char* palabraDe(const Par (&tabla)[N], const std::string& caption, const char* otra) {
+  for (const Par& p : tabla)
+    if (caption == p.caption) return p.palabra;
+  return otra;
+}
+
+bool sinHorario(const std::string& t) { return t.empty() || t == "Ninguno" || t == "(null)"; }
+
+// The real attributes: creation value, and range and default of the text
+// setter (minimum > maximum: no setter).
+struct DefinicionReal {
+  const char* nombre;
+  float valor, minimo, maximo, porDefecto;
+  bool entero;
+};
+constexpr DefinicionReal kReales[] = {
+    {"Valor Ocupación", 1, 0, 10000, 0, true},
+    {"Latente Ocupación", 45.42f, 0, 100, 45.42f, false},
+    {"Convectivo Ocupación", 40.79f, 0, 100, 40.79f, false},
+    {"Radiante Ocupación", 31, 0, 100, 31, false},
+    // The total of the three parts above: a maximum that admits the
+    // default of a new condition.
+    {"Potencia Ocupación", 117.21f, 0, 1000, 117.21f, false},
+    {"Valor Iluminación", 0.05f, 0, 100, 4.4f, false},
+    {"Valor Equipo", 0.05f, 0, 100, 4.4f, false},
+    {"Potencia Equipo", 5, 0, 100, 31, false},
+    {"Latente Equipo", 10, 0, 100, 10, false},
+    {"Convectivo Equipo", 30, 0, 100, 30, false},
+    {"Radiante Equipo", 60, 0, 100, 60, false},
+    {"Mobiliario", 0.5f, 1, 0, 0, false},
+    {"Peso Mobiliario", 0, 0, 500, 0, false},
+    {"Renovación", 0.5f, 0, 100, 3, false},
+    {"Caudal", 0, 0, 100, 3, false},
+    {"Fracción solar", 0.6f, 0, 100, 0, false},
+    // A refused entry falls back to the value a new condition has.
+    {"Temperatura verano", 30, 0, 100, 30, false},
+    {"Temperatura invierno", 10, 0, 100, 10, false},
+    {"Calefación", 1, 0, 50000, 1, false},
+    {"Refrigeración", 1, 0, 50000, 1, false},
+};
+
+struct DefinicionTexto {
+  const char* nombre;
+  const char* valor;
+  const char* porDefecto;
+};
+constexpr DefinicionTexto kTextos[] = {
+    {"Horario Ocupación", "Ninguno", "Ninguno"},
+    {"Descripción Ocupación", "Definido por usuario", "Ninguno"},
+    {"Horario Iluminación", "Ninguno", "Ninguno"},
+    {"Tipo Iluminación", "Fluorescente suspendida", "Fluorescente suspendida"},
+    {"Horario Equipo", "Ninguno", "Ninguno"},
+    {"Descripción Equipo", "Definido por usuario", "Ninguno"},
+    {"Horario Infiltración", "Ninguno", "Ninguno"},
+    {"Método Infiltración", "Con Infiltración", "Ninguno"},
+    {"Horario máximo", "Ninguno", "Ninguno"},
+    {"Horario mínimo", "Ninguno", "Ninguno"},
+    {"Horario funcionamiento", "Ninguno", "Ninguno"},
+    {"Tipo espacio", "Acondicionado", "Acondicionado"},
+    {"Condición CTE", "Residencial", "Baja carga interna"},
+    {"Carga punta", "CONDITIONED", "CONDITIONED"},
+};
+
+}  // namespace
+
+CondicionOperacion::CondicionOperacion(const std::string& n)
+    : ObjetoBase(n), nombreEspacio_(n), nombreSistema_(n) {
+  tipo = TIPO;
+  for (const auto& d : kReales) reales_[d.nombre] = {d.valor, d.minimo, d.maximo, d.porDefecto, d.entero};
+  for (const auto& d : kTextos) textos_[d.nombre] = {d.valor, d.porDefecto};
+}
+
+void CondicionOperacion::registrar() {
+  FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<CondicionOperacion>(n); });
+}
+
+std::int32_t CondicionOperacion::colorDe(const std::string& n) const {
+  auto it = colores_.find(n);
+  return it == colores_.end() ? ESTADO_DEFECTO : it->second;
+}
+
+// --- Attributes ---------------------------------------------------------------------
+
+void CondicionOperacion::dameAtributoTexto(const std::string& a, std::string& v) {
+  if (a == "Nombre") v = nombre;
+  else if (a == "Nombre espacio") v = nombreEspacio_;
+  else if (a == "Nombre sistema") v = nombreSistema_;
+  else if (a == "NombreV") v = nombreV_;
+  else if (a == "Condicion") v = condicion_;
+  else if (auto t = textos_.find(a); t != textos_.end()) v = t->second.valor;
+  else if (auto r = reales_.find(a); r != reales_.end() && a != "Mobiliario")
+    v = Formato::decimales(r->second.valor, r->second.entero ? 0 : 2);
+}
+
+void CondicionOperacion::dameAtributoReal(const std::string& a, float& v) {
+  if (a == "Área") v = area_;
+  else if (a == "Horas Iluminación") v = horasIluminacion_;
+  else if (auto r = reales_.find(a); r != reales_.end()) v = r->second.valor;
+}
+
+void CondicionOperacion::dameAtributoEntero(const std::string& a, int& v) {
+  if (a == "Nivel") v = nivel_;
+}
+
+void CondicionOperacion::dameAtributoLogico(const std::string& a, bool& v) {
+  if (a == "Persona") v = persona_;
+  else if (a == "KW ilu") v = kwIluminacion_;
+  else if (a == "KW equ") v = kwEquipo_;
+  else if (a == "Utilizado") v = utilizado;
+}
+
+void CondicionOperacion::dameColorAtributo(const std::string& a, int& e) {
+  if (a == "Nombre" || textos_.count(a) || (reales_.count(a) && a != "Mobiliario")) e = colorDe(a);
+}
+
+void CondicionOperacion::ponAtributoTexto(const std::string& a, const std::string& v) {
+  if (a == "Nombre") nombre = v;
+  else if (a == "Nombre espacio") nombreEspacio_ = v;
+  else if (a == "Nombre sistema") nombreSistema_ = v;
+  else if (a == "NombreV") nombreV_ = v;
+  else if (a == "Condicion") condicion_ = v;
+  else if (a == "Nivel") {
+    std::int32_t estado = 0;
+    actualizarEntero(nivel_, estado, v, 1, 3, 1);
+  } else if (auto t = textos_.find(a); t != textos_.end()) {
+    actualizarTexto(t->second.valor, color(a), v, t->second.porDefecto);
+  } else if (auto r = reales_.find(a); r != reales_.end() && r->second.minimo <= r->second.maximo) {
+    Real& x = r->second;
+    actualizarReal(x.valor, color(a), v, x.minimo, x.maximo, x.porDefecto);
+  }
+}
+
+void CondicionOperacion::ponAtributoReal(const std::string& a, float v) {
+  if (a == "Área") area_ = v;
+  else if (a == "Caudal") real("Caudal") = v;
+}
+
+void CondicionOperacion::ponAtributoLogico(const std::string& a, bool v) {
+  if (a == "Utilizado") utilizado = v;
+}
+
+void CondicionOperacion::copiarAtributosDe(ObjetoBase* o) {
+  if (!o) return;
+  o->dameAtributoTexto("Nombre", nombre);
+  o->dameAtributoTexto("NombreV", nombreV_);
+  for (auto& [n, t] : textos_) o->dameAtributoTexto(n, t.valor);
+  for (auto& [n, r] : reales_) o->dameAtributoReal(n, r.valor);
+  o->dameAtributoLogico("Persona", persona_);
+  o->dameAtributoLogico("KW ilu", kwIluminacion_);
+  o->dameAtributoLogico("KW equ", kwEquipo_);
+  o->dameAtributoEntero("Nivel", nivel_);
+}
+
+void CondicionOperacion::recalcularPotencia(const std::string& que) {
+  if (que != "Ocupación" && que != "Equipo") return;
+  const std::string s = " " + que;
+  reales_.at("Potencia" + s).valor =
+      reales_.at("Latente" + s).valor + reales_.at("Radiante" + s).valor + reales_.at("Convectivo" + s).valor;
+}
+
+// --- Reading ------------------------------------------------------------------------
+
+void CondicionOperacion::leerRealClave(LeerBDL* l, const std::string& clave, const char* atributo) {
+  leerReal(l, clave, &real(atributo), &color(atributo));
+}
+
+void CondicionOperacion::leerTextoClave(LeerBDL* l, const std::string& clave, const char* atributo) {
+  leerTexto(l, clave, textos_.at(atributo).valor, color(atributo));
+}
+
+void CondicionOperacion::leerCondicionesEspacio(LeerBDL* l) {
+  color("Nombre") = ESTADO_LEIDO;
+  std::int32_t estado = 0;
+  leerTexto(l, "NAME", nombreV_, estado);
+  ponNombreCompleto(nombreV_);
+  leerTextoClave(l, "PEOPLE-SCHEDULE", "Horario Ocupación");
+  leerRealClave(l, "PEOPLE-HG-LAT", "Latente Ocupación");
+  float sensible = 90, reparto = 0.3f;
+  leerReal(l, "PEOPLE-HG-SENS", &sensible, &estado);
+  leerReal(l, "PEOPLE-SPLIT-CR", &reparto, &estado);
+  leerTextoClave(l, "PEOPLE-DESCRIPTION", "Descripción Ocupación");
+  real("Convectivo Ocupación") = reparto * sensible;
+  real("Radiante Ocupación") = sensible - real("Convectivo Ocupación");
+  leerRealClave(l, "NUMBER-OF-PEOPLE", "Valor Ocupación");
+  if (colorDe("Valor Ocupación") == ESTADO_DEFECTO) {
+    persona_ = false;
+    leerRealClave(l, "AREA/PERSON", "Valor Ocupación");
+  }
+  leerTextoClave(l, "LIGHTING-SCHEDULE", "Horario Iluminación");
+  leerTextoClave(l, "LIGHTING-TYPE", "Tipo Iluminación");
+  leerReal(l, "LIGHTING-HOURS-ON", &horasIluminacion_, &estado);
+  std::string& tipoIluminacion = textos_.at("Tipo Iluminación").valor;
+  for (const Par& p : kIluminacion)
+    if (tipoIluminacion == p.palabra) tipoIluminacion = p.caption;
+  leerRealClave(l, "LIGHTING-KW", "Valor Iluminación");
+  if (colorDe("Valor Iluminación") == ESTADO_DEFECTO) {
+    kwIluminacion_ = false;
+    leerRealClave(l, "LIGHTING-W/AREA", "Valor Iluminación");
+  }
+  leerReal(l, "LIGHTING-SPLIT-CR", &fraccionConvectivaIluminacion_, &estado);
+  leerTextoClave(l, "EQUIP-SCHEDULE", "Horario Equipo");
+  leerTextoClave(l, "EQUIPMENT-DESCRIPTION", "Descripción Equipo");
+  leerRealClave(l, "EQUIP-LATENT", "Latente Equipo");
+  sensible = 100 - real("Latente Equipo");
+  leerReal(l, "EQUIP-SENSIBLE", &sensible, &estado);
+  leerReal(l, "EQUIPMENT-SPLIT-CR", &reparto, &estado);
+  real("Radiante Equipo") = (1 - reparto) * sensible;
+  real("Convectivo Equipo") = reparto * sensible;
+  leerRealClave(l, "EQUIPMENT-KW", "Valor Equipo");
+  if (colorDe("Valor Equipo") == ESTADO_DEFECTO) {
+    kwEquipo_ = false;
+    leerRealClave(l, "EQUIPMENT-W/AREA", "Valor Equipo");
+  }
+  leerReal(l, "FURN-FRACTION", &real("Mobiliario"), &estado);
+  leerRealClave(l, "FURN-WEIGHT", "Peso Mobiliario");
+  leerRealClave(l, "FRACCION-SOLAR-SUELO", "Fracción solar");
+  leerTextoClave(l, "INF-SCHEDULE", "Horario Infiltración");
+  const std::int32_t antesCaudal = colorDe("Caudal");
+  color("Caudal") = ESTADO_DEFECTO;
+  leerRealClave(l, "INF-FLOW/AREA", "Caudal");
+  usaCaudal_ = colorDe("Caudal") == ESTADO_LEIDO;
+  if (!usaCaudal_) color("Caudal") = antesCaudal;
+  leerRealClave(l, "AIR-CHANGES/HR", "Renovación");
+  std::string& metodo = textos_.at("Método Infiltración").valor;
+  leerTextoClave(l, "INF-METHOD", "Método Infiltración");
+  if (metodo == "CRACK") metodo = "Con Infiltración";
+  else if (metodo == "AIR-CHANGE") metodo = "Sin Infiltración";
+  else metodo = "Vent/Inf según Ocupación";
+  leerTextoClave(l, "PEAK-LOAD-TYPE", "Carga punta");
+  leerRealClave(l, "PEAK-LOAD-TEMP-S", "Temperatura verano");
+  leerRealClave(l, "PEAK-LOAD-TEMP-W", "Temperatura invierno");
+  leerRealClave(l, "HEATING-PONDERATION", "Calefación");
+  leerRealClave(l, "COOLING-PONDERATION", "Refrigeración");
+  leerEntero(l, "MET-LEVEL", &nivel_, &estado);
+  leerTextoClave(l, "HEAT-TEMP-SCH", "Horario mínimo");
+  leerTextoClave(l, "COOL-TEMP-SCH", "Horario máximo");
+  leerTextoClave(l, "HEATING-SCHEDULE", "Horario funcionamiento");
+}
+
+void CondicionOperacion::leerCondicionesSistema(LeerBDL* l) {
+  color("Nombre") = ESTADO_LEIDO;
+  leerTextoClave(l, "HEAT-TEMP-SCH", "Horario mínimo");
+  leerTextoClave(l, "COOL-TEMP-SCH", "Horario máximo");
+  leerTextoClave(l, "HEATING-SCHEDULE", "Horario funcionamiento");
+  std::string t;
+  std::int32_t estado = 0;
+  leerTexto(l, "TYPE", t, estado);
+  std::string& tipoEspacio = textos_.at("Tipo espacio").valor;
+  if (t == "CONDITIONED") tipoEspacio = "Acondicionado";
+  else if (t == "UNCONDITIONED") tipoEspacio = "No acondicionado";
+  else if (t == "UNHABITED") tipoEspacio = "No habitable";
+  else tipoEspacio = "Ninguno";
+  if (estado == ESTADO_LEIDO) color("Tipo espacio") = ESTADO_LEIDO;
+}
+
+// --- Writing ------------------------------------------------------------------------
+
+void CondicionOperacion::comprobar() {
+  struct Prueba {
+    const char* campo;
+    const char* mensaje;
+    bool esHorario;
+  };
+  static constexpr Prueba kPruebas[] = {
+      {"Horario Ocupación", " no tiene definido el horario de ocupación.", true},
+      {"Horario Iluminación", " no tiene definido el horario de iluminación.", true},
+      {"Horario Equipo", " no tiene definido el horario de equipo.", true},
+      {"Horario Infiltración", " no tiene definido el horario de ventilación/infiltración.", true},
+      {"Carga punta", " no tiene definido el tipo de carga punta.", false},
+      {"Horario mínimo", " no tiene definido el horario mínimo.", true},
+      {"Horario máximo", " no tiene definido el horario máximo.", true},
+      {"Horario funcionamiento", " no tiene definido el horario de funcionamiento.", true},
+  };
+  FicheroLog* log = FicheroLog::dameInstancia();
+  bdHorariosAnuales* anuales = bdHorariosAnuales::dameInstancia(3);
+  for (const Prueba& p : kPruebas) {
+    const std::string& valor = texto(p.campo);
+    if (sinHorario(valor)) {
+      log->ponEstado(TIPO, FicheroLog::kMal);
+      log->anadirError(TIPO, nombre + p.mensaje);
+    } else if (p.esHorario && anuales) {
+      if (ObjetoBase* h = anuales->dameItem(valor)) h->ponAtributoLogico("Utilizado", true);
+    }
+  }
+}
+
+void CondicionOperacion::escribirBDLProyecto(std::ostream& f, bool ponderaciones) {
+  comprobar();
+  const float convOcup = real("Convectivo Ocupación"), radOcup = real("Radiante Ocupación");
+  const float sensOcup = convOcup + radOcup;
+  const float convEq = real("Convectivo Equipo"), radEq = real("Radiante Equipo");
+  auto siTexto = [&](const char* formato, const char* campo) {
+    if (!texto(campo).empty()) f << formato << texto(campo) << "\"\n";
+  };
+  auto descripcion = [&](const char* formato, const char* campo) {
+    if (!texto(campo).empty() && colorDe(campo) != ESTADO_DEFECTO) f << formato << texto(campo) << "\"\n";
+  };
+  const char* tipoIluminacion = palabraDe(kIluminacion, texto("Tipo Iluminación"), "INCAND");
+  fraccionConvectivaIluminacion_ = std::string(tipoIluminacion) == "INCAND" ? 0.2f : 0.5f;
+
+  f << "\"" << nombreEspacio_ << "\" = SPACE-CONDITIONS\n"
+    << "    NAME               = \"" << nombreV_ << "\"\n"
+    << "    TEMPERATURE        = 22.5\n";
+  siTexto("    PEOPLE-SCHEDULE    = \"", "Horario Ocupación");
+  f << "    PEOPLE-HG-LAT      = " << g14(real("Latente Ocupación")) << "\n"
+    << "    PEOPLE-HG-SENS     = " << g14(sensOcup) << "\n";
+  if (sensOcup == 0) f << "    PEOPLE-SPLIT-CR    = 0\n";
+  else f << "    PEOPLE-SPLIT-CR    = " << g14(convOcup / sensOcup) << "\n";
+  descripcion("    PEOPLE-DESCRIPTION = \"", "Descripción Ocupación");
+  siTexto("    LIGHTING-SCHEDULE  = \"", "Horario Iluminación");
+  f << (persona_ ? "    NUMBER-OF-PEOPLE   = " : "    AREA/PERSON        = ")
+    << g14(real("Valor Ocupación")) << "\n"
+    << "    LIGHTING-TYPE      = " << tipoIluminacion << "\n"
+    << (kwIluminacion_ ? "    LIGHTING-KW        = " : "    LIGHTING-W/AREA    = ")
+    << g14(real("Valor Iluminación")) << "\n"
+    << "    LIGHTING-SPLIT-CR =  " << g14(fraccionConvectivaIluminacion_) << "\n";
+  siTexto("    EQUIP-SCHEDULE        = \"", "Horario Equipo");
+  f << "    EQUIP-SENSIBLE        = " << g14(convEq + radEq) << "\n"
+    << "    EQUIP-LATENT          = " << g14(real("Latente Equipo")) << "\n";
+  if (convEq + radEq != 0) f << "    EQUIPMENT-SPLIT-CR    = " << g14(convEq / (convEq + radEq)) << "\n";
+  descripcion("    EQUIPMENT-DESCRIPTION = \"", "Descripción Equipo");
+  f << (kwEquipo_ ? "    EQUIPMENT-KW          = " : "    EQUIPMENT-W/AREA      = ")
+    << g14(real("Valor Equipo")) << "\n"
+    << "    FURN-FRACTION         = " << g14(real("Mobiliario")) << "\n"
+    << "    FURN-WEIGHT           = " << g14(real("Peso Mobiliario")) << "\n"
+    << "    FRACCION-SOLAR-SUELO  = " << g14(real("Fracción solar")) << "\n";
+  siTexto("    INF-SCHEDULE          = \"", "Horario Infiltración");
+  f << (usaCaudal_ ? "    INF-FLOW/AREA         = " : "    AIR-CHANGES/HR        = ")
+    << g14(usaCaudal_ ? real("Caudal") : real("Renovación")) << "\n"
+    << "    INF-METHOD            = "
+    << palabraDe(kInfiltracion, texto("Método Infiltración"), "CRACK-AIR-CHANGE") << "\n"
+    << "    PEAK-LOAD-TYPE        = " << texto("Carga punta") << "\n";
+  if (texto("Carga punta") == "CONDITIONED-TI")
+    f << "    PEAK-LOAD-TEMP-S     = " << g14(real("Temperatura verano")) << "\n"
+      << "    PEAK-LOAD-TEMP-W     = " << g14(real("Temperatura invierno")) << "\n";
+  f << "    MET-LEVEL           = " << nivel_ << "\n"
+    << "      ..\n";
+
+  auto horario = [&](const char* formato, const char* campo) {
+    if (!sinHorario(texto(campo))) f << formato << texto(campo) << "\"\n";
+  };
+  f << "\"" << nombreSistema_ << "\" = SYSTEM-CONDITIONS\n"
+    << "    NAME               = \"" << nombreV_ << "\"\n"
+    << "    ZONAL-ZONE-METHOD  = FULLY-MIXED\n";
+  horario("    HEAT-TEMP-SCH      = \"", "Horario mínimo");
+  horario("    COOL-TEMP-SCH      = \"", "Horario máximo");
+  const std::string& tipoEspacio = texto("Tipo espacio");
+  if (tipoEspacio == "Acondicionado")
+    f << "    TYPE               = CONDITIONED\n"
+      << "    MAX-HEAT-RATE      = -1e20\n"
+      << "    MAX-COOL-RATE      = 1e20\n";
+  else
+    f << (tipoEspacio == "No acondicionado" ? "    TYPE               = UNCONDITIONED\n"
+                                            : "    TYPE               = UNHABITED\n")
+      << "    MAX-HEAT-RATE      = 0\n"
+      << "    MAX-COOL-RATE      = 0\n";
+  horario("    HEATING-SCHEDULE   = \"", "Horario funcionamiento");
+  horario("    COOLING-SCHEDULE   = \"", "Horario funcionamiento");
+  f << "    FLOW/AREA          = 0\n";
+  horario("    FAN-SCHEDULE       = \"", "Horario funcionamiento");
+  f << "    SEASON-SCH         = \"SSHA\"\n"
+    << "    OUTSIDE-AIR-FLOW   = 0\n"
+    << "    RECOV-TEMP         = 0\n"
+    << "    RECOV-KW           = 0\n"
+    << "    RECOV-EFF          = 0\n"
+    << "    THROTTLING-RANGE   = 0\n"
+    << "    OA-CONTROL         = TEMP\n";
+  if (ponderaciones)
+    f << "    HEATING-PONDERATION = " << g14(real("Calefación")) << "\n"
+      << "    COOLING-PONDERATION = " << g14(real("Refrigeración")) << "\n";
+  f << "            ..\n";
+}
+
+// --- Report -------------------------------------------------------------------------
+
+void CondicionOperacion::escribirPDF(plataforma::InformePDF& d) {
+  auto dec = [&](const char* campo) { return Formato::decimales(real(campo), 2); };
+  d.escribirLinea("Nombre: ", nombre, 2, 12);
+  d.ponAlturaLinea(0.6f * 28.34f);
+  struct Linea {
+    float columna;
+    std::string etiqueta, valor;
+  };
+  const std::vector<Linea> lineas = {
+      {2, "Ocupación:    ", ""},
+      {4, "Horario:   ", texto("Horario Ocupación")},
+      {4, "Desglose:  ", texto("Descripción Ocupación")},
+      {4, "Potencia:   ", dec("Potencia Ocupación")},
+      {4, "Latente:    ", dec("Latente Ocupación")},
+      {4, "Convectivo: ", dec("Convectivo Ocupación")},
+      {4, "Radiante:   ", dec("Radiante Ocupación")},
+      {2, "Iluminación:    ", ""},
+      {4, "Tipo de Luminaria:   ", texto("Tipo Iluminación")},
+      {4, "Horario:   ", texto("Horario Iluminación")},
+      {4, "Potencia:  ", dec("Valor Iluminación")},
+      {2, "Equipos:    ", ""},
+      {4, "Horario:   ", texto("Horario Equipo")},
+      {4, "Desglose:  ", texto("Descripción Equipo")},
+      // The equipment's power as the user gave it, in kW or per m².
+      {4, kwEquipo_ ? "Potencia:    " : "Potencia / m²:    ", dec("Valor Equipo")},
+      {4, "Latente:    ", dec("Latente Equipo")},
+      {4, "Convectivo: ", dec("Convectivo Equipo")},
+      {4, "Radiante:   ", dec("Radiante Equipo")},
+      {2, "Peso del Mobiliario: ", dec("Peso Mobiliario")},
+      {2, "Infiltración:", ""},
+      {4, "Horario: ", texto("Horario Infiltración")},
+      {4, usaCaudal_ ? "Caudal: " : "Renovaciones / hora: ",
+       plataforma::formatoCorto(usaCaudal_ ? real("Caudal") : real("Renovación"))},
+      {4, "Método: ", texto("Método Infiltración")},
+      {2, "Equipo Acondicionador:", ""},
+      {4, "Temperatura de Consigna Máxima: ", texto("Horario máximo")},
+      {4, "Temperatura de Consigna Mínima: ", texto("Horario mínimo")},
+      {4, "Horario de Funcionamiento: ", texto("Horario funcionamiento")},
+      {4, "Tipo de Espacio: ", texto("Tipo espacio")},
+  };
+  for (const Linea& l : lineas) d.escribirLinea(l.etiqueta, l.valor, l.columna, 12);
+}

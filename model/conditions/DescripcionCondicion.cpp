@@ -1,0 +1,158 @@
+#include "model/conditions/DescripcionCondicion.h"
+
+#include "core/Directorios.h"
+#include "core/FabricaObjetos.h"
+#include "core/LeerBDL.h"
+#include "library/Formato.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+
+#include <ostream>
+#include <sstream>
+
+DescripcionCondicion::DescripcionCondicion(const std::string& n) : ObjetoBase(n) { tipo = TIPO; }
+
+void DescripcionCondicion::registrar() {
+  FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<DescripcionCondicion>(n); });
+}
+
+void DescripcionCondicion::dameAtributoTexto(const std::string& a, std::string& v) {
+  if (a == "Nombre") v = nombre;
+  else if (a == "Tipo") v = tipoGanancia_;
+  else if (a == "Fracción latente") v = Formato::decimales(latente_, 2);
+  else if (a == "Fracción sensible") v = Formato::decimales(sensible_, 2);
+  else if (a == "Fracción convectivo") v = Formato::decimales(convectiva_, 2);
+  else if (a == "Fracción radiante") v = Formato::decimales(radiante_, 2);
+}
+
+void DescripcionCondicion::dameAtributoReal(const std::string& a, float& v) {
+  if (a == "Fracción latente") v = latente_;
+  else if (a == "Fracción sensible") v = sensible_;
+  else if (a == "Fracción convectivo") v = convectiva_;
+  else if (a == "Fracción radiante") v = radiante_;
+}
+
+void DescripcionCondicion::dameAtributoLogico(const std::string& a, bool& v) {
+  if (a == "Modificado") v = modificado_;
+}
+
+void DescripcionCondicion::ponAtributoTexto(const std::string& a, const std::string& v) {
+  std::int32_t estado = 0;
+  if (a == "Nombre") nombre = v;
+  else if (a == "Tipo") tipoGanancia_ = v;
+  else if (a == "Fracción latente") actualizarReal(latente_, estado, v, 0, 100, 0);
+  else if (a == "Fracción sensible") actualizarReal(sensible_, estado, v, 0, 100, 0);
+  else if (a == "Fracción convectivo" || a == "Fracción radiante") {
+    actualizarReal(a == "Fracción convectivo" ? convectiva_ : radiante_, estado, v, 0, 100, 0);
+    sensible_ = convectiva_ + radiante_;
+  }
+}
+
+void DescripcionCondicion::ponAtributoLogico(const std::string& a, bool v) {
+  if (a == "Modificado") modificado_ = v;
+}
+
+void DescripcionCondicion::copiarAtributosDe(ObjetoBase* o) {
+  if (!o) return;
+  o->dameAtributoTexto("Tipo", tipoGanancia_);
+  o->dameAtributoReal("Fracción latente", latente_);
+  o->dameAtributoReal("Fracción sensible", sensible_);
+  o->dameAtributoReal("Fracción convectivo", convectiva_);
+  o->dameAtributoReal("Fracción radiante", radiante_);
+}
+
+void DescripcionCondicion::leerBDL(LeerBDL* l) {
+  std::int32_t estado = 0;
+  leerTexto(l, "TYPE ", tipoGanancia_, estado);
+  leerReal(l, "FRACTION-LATENT ", &latente_, &estado);
+  leerReal(l, "FRACTION-SENSIBLE ", &sensible_, &estado);
+  leerReal(l, "FRACTION-CONVECTIVE ", &convectiva_, &estado);
+  leerReal(l, "FRACTION-RADIANT ", &radiante_, &estado);
+}
+
+void DescripcionCondicion::escribirBDL(std::ostream& f) {
+  auto g = [](float v) { return plataforma::formatoC("%14.7g", static_cast<double>(v)); };
+  f << "\"" << nombre << "\" = DESCRIPTION-CONDICTION\n"
+    << "    TYPE                = \"" << tipoGanancia_ << "\"\n"
+    << "    FRACTION-LATENT     = " << g(latente_) << "\n"
+    << "    FRACTION-SENSIBLE   = " << g(sensible_) << "\n"
+    << "    FRACTION-CONVECTIVE = " << g(convectiva_) << "\n"
+    << "    FRACTION-RADIANT    = " << g(radiante_) << "\n"
+    << "..\n";
+}
+
+// --- The list -------------------------------------------------------------------------
+
+bdDescripcionCondicion* bdDescripcionCondicion::instancia_ = nullptr;
+
+bdDescripcionCondicion::bdDescripcionCondicion() : Contenedor("ListaUsuario") {}
+
+bdDescripcionCondicion::~bdDescripcionCondicion() {
+  if (instancia_ == this) instancia_ = nullptr;
+}
+
+bdDescripcionCondicion* bdDescripcionCondicion::dameInstancia() {
+  if (!instancia_) instancia_ = new bdDescripcionCondicion();
+  return instancia_;
+}
+
+void bdDescripcionCondicion::liberarInstancia() { delete instancia_; }
+
+void bdDescripcionCondicion::vaciar() {
+  std::vector<ObjetoBase*> todas;
+  todas.swap(hijos);
+  for (ObjetoBase* d : todas) delete d;
+}
+
+void bdDescripcionCondicion::quitarHijo(ObjetoBase* hijo) {
+  if (hijo) Contenedor::quitarHijo(hijo);
+}
+
+void bdDescripcionCondicion::leerRegistros(LeerBDL& lector, bool reemplazar) {
+  for (const std::string& n : lector.dameNombres("DESCRIPTION-CONDICTION")) {
+    if (reemplazar)
+      for (ObjetoBase* d : std::vector<ObjetoBase*>(hijos))
+        if (d->esNombre(n)) {
+          Contenedor::quitarHijo(d);
+          delete d;
+        }
+    const std::string dado = crearHijoNombre(n, DescripcionCondicion::TIPO, false);
+    ObjetoBase* d = nullptr;
+    for (ObjetoBase* h : hijos)
+      if (h->esNombre(dado)) d = h;
+    bool encontrado = true;
+    LeerBDL registro(lector, "DESCRIPTION-CONDICTION", dado, encontrado);
+    if (!encontrado || !registro.tieneTexto()) return;
+    if (d) d->leerBDL(&registro);
+  }
+}
+
+void bdDescripcionCondicion::leerLibreria() {
+  const std::string ruta = Directorios::dameInstancia()->dameRutaLibreria("FueInt.lib");
+  if (!plataforma::existeFichero(ruta)) return;
+  LeerBDL lector(ruta);
+  leerRegistros(lector, false);
+}
+
+void bdDescripcionCondicion::guardarLibreria() {
+  std::ostringstream f;
+  f << "$\n";
+  escribirBDL(f);
+  plataforma::escribirTexto(Directorios::dameInstancia()->dameRutaLibreria("FueInt.lib"), f.str());
+}
+
+void bdDescripcionCondicion::leerBDL(LeerBDL* lector) {
+  if (lector) leerRegistros(*lector, true);
+}
+
+void bdDescripcionCondicion::escribirBDL(std::ostream& f) {
+  for (ObjetoBase* d : hijos) d->escribirBDL(f);
+}
+
+void bdDescripcionCondicion::dameNombresPorTipo(std::vector<std::string>& lista, const std::string& t) {
+  for (ObjetoBase* d : hijos) {
+    std::string tipoD;
+    d->dameAtributoTexto("Tipo", tipoD);
+    if (tipoD == t) lista.push_back(d->dameNombre());
+  }
+}

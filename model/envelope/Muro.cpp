@@ -1,0 +1,257 @@
+#include "model/envelope/Muro.h"
+
+#include <cmath>
+#include <ostream>
+
+#include "core/FicheroLog.h"
+#include "library/Formato.h"
+#include "library/bdCerramientos.h"
+#include "model/spaces/Espacio.h"
+#include "model/building/NombresEdificio.h"
+#include "model/building/Planta.h"
+#include "platform/Avisos.h"
+#include "platform/Escena3D.h"
+
+namespace {
+
+bool sinNombre(const std::string& t) { return t.empty() || t == "Ninguno"; }
+
+}  // namespace
+
+Muro::Muro(const std::string& n) : Contenedor(n) {
+  codigoUnico = static_cast<std::int32_t>(dameNuevoCodigo());
+}
+
+Muro::~Muro() = default;
+
+bool Muro::nombreOcupado(const std::string& texto) {
+  return raizDelArbol(this)->buscarPorNombre(texto) != nullptr;
+}
+
+// --- Attributes -------------------------------------------------------------------
+
+void Muro::dameAtributoTexto(const std::string& a, std::string& v) {
+  if (a == "Nombre") v = nombre;
+  else if (a == "Poligono") v = poligono_;
+  else if (a == "Construcción") v = construccion;
+  else if (a == "Origen") v = origen;
+  else if (a == "Altura") v = Formato::general(altura);
+  else if (a == "Anchura") v = Formato::general(anchura);
+  else if (a == "X") v = Formato::general(x);
+  else if (a == "Y") v = Formato::general(y);
+  else if (a == "Z") v = Formato::general(z);
+  else if (a == "Azimuth") v = Formato::general(azimut);
+  else if (a == "Inclinación") v = Formato::general(inclinacion);
+  else if (a == "ÁnguloRadianes") v = Formato::general(anguloRadianes);
+  else if (a == "RoofPond") v = roofPond;
+  else if (a == "Pdec") v = pdec;
+  else if (a == "Air") v = air;
+}
+
+void Muro::dameAtributoReal(const std::string& a, float& v) {
+  if (a == "Altura") v = altura;
+  else if (a == "Anchura") v = anchura;
+  else if (a == "X") v = x;
+  else if (a == "Y") v = y;
+  else if (a == "Z") v = z;
+  else if (a == "Azimuth") v = azimut;
+  else if (a == "Inclinación") v = inclinacion;
+  else if (a == "ÁnguloRadianes") v = anguloRadianes;
+}
+
+void Muro::dameAtributoLogico(const std::string& a, bool& v) {
+  if (a == "Modificado") v = modificado;
+}
+
+void Muro::dameColorAtributo(const std::string& a, int& e) {
+  if (a == "Nombre") e = colorNombre;
+  else if (a == "Poligono") e = colorPoligono;
+  else if (a == "Construcción") e = colorConstruccion;
+  else if (a == "Origen") e = colorOrigen;
+  else if (a == "Altura") e = colorAltura;
+  else if (a == "Anchura") e = colorAnchura;
+  else if (a == "X") e = colorX;
+  else if (a == "Y") e = colorY;
+  else if (a == "Z") e = colorZ;
+  else if (a == "Azimuth") e = colorAzimut;
+  else if (a == "Inclinación") e = colorInclinacion;
+  else if (a == "ÁnguloRadianes") e = colorAnguloRadianes;
+}
+
+void Muro::ponAtributoTexto(const std::string& a, const std::string& v) {
+  const float m = kCoordenadaMaxima;
+  if (a == "Nombre") nombre = v;
+  else if (a == "Poligono") actualizarTexto(poligono_, colorPoligono, v, "Ninguno");
+  else if (a == "Construcción") actualizarTexto(construccion, colorConstruccion, v, "DEFECTO CERRAMIENTO");
+  else if (a == "Origen") actualizarTexto(origen, colorOrigen, v, "Ninguno");
+  else if (a == "Altura") actualizarReal(altura, colorAltura, v, 0, 100, 3);
+  else if (a == "Anchura") actualizarReal(anchura, colorAnchura, v, 0, 8000, 0);
+  else if (a == "X") actualizarReal(x, colorX, v, -m, m, 0);
+  else if (a == "Y") actualizarReal(y, colorY, v, -m, m, 0);
+  else if (a == "Z") actualizarReal(z, colorZ, v, -m, m, 0);
+  else if (a == "Azimuth") actualizarReal(azimut, colorAzimut, v, -360, 360, 0);
+  else if (a == "Inclinación") actualizarReal(inclinacion, colorInclinacion, v, -360, 360, 90);
+  else if (a == "ÁnguloRadianes") actualizarReal(anguloRadianes, colorAnguloRadianes, v, -360, 360, 0);
+  else if (a == "RoofPond") actualizarTexto(roofPond, colorRoofPond, v, "Continuo");
+  else if (a == "Pdec") {
+    pdec = v;
+    if (pdec != "Ninguno") air = "Ninguno";
+  } else if (a == "Air") {
+    air = v;
+    if (air != "Ninguno") pdec = "Ninguno";
+  }
+}
+
+void Muro::ponAtributoLogico(const std::string& a, bool v) {
+  if (a == "Modificado") modificado = v;
+}
+
+void Muro::ponColorAtributo(const std::string& a, std::int32_t e) {
+  if (a == "colorX") colorX = e;
+  else if (a == "colorY") colorY = e;
+  else if (a == "colorZ") colorZ = e;
+  else if (a == "colorInclinación") colorInclinacion = e;
+  else if (a == "colorAzimuth") colorAzimut = e;
+  else if (a == "colorPolígono") colorPoligono = e;
+  else
+    plataforma::mostrarMensaje("Se intenta poner un atributo no definido en un muro", "Confirmación");
+}
+
+void Muro::copiarAtributosDe(ObjetoBase* o) {
+  if (!o || o == this) return;
+  o->dameAtributoTexto("Poligono", poligono_);
+  o->dameColorAtributo("Poligono", colorPoligono);
+  o->dameAtributoTexto("Construcción", construccion);
+  o->dameColorAtributo("Construcción", colorConstruccion);
+  o->dameColorAtributo("Origen", colorOrigen);
+  o->dameAtributoTexto("Origen", origen);
+  struct Par {
+    const char* nombre;
+    float* valor;
+    std::int32_t* color;
+  };
+  for (const Par& p : {Par{"Altura", &altura, &colorAltura}, Par{"Anchura", &anchura, &colorAnchura},
+                       Par{"X", &x, &colorX}, Par{"Y", &y, &colorY}, Par{"Z", &z, &colorZ},
+                       Par{"Azimuth", &azimut, &colorAzimut},
+                       Par{"Inclinación", &inclinacion, &colorInclinacion},
+                       Par{"ÁnguloRadianes", &anguloRadianes, &colorAnguloRadianes}}) {
+    o->dameAtributoReal(p.nombre, *p.valor);
+    o->dameColorAtributo(p.nombre, *p.color);
+  }
+  o->dameAtributoTexto("RoofPond", roofPond);
+  o->dameAtributoTexto("Pdec", pdec);
+  o->dameAtributoTexto("Air", air);
+  modificado = true;
+}
+
+// --- Checks and library -------------------------------------------------------------
+
+void Muro::valoresErroneos(std::vector<std::string>& atributos) const {
+  struct Par {
+    const char* nombre;
+    std::int32_t color;
+  };
+  for (const Par& p : {Par{"Altura", colorAltura}, Par{"Anchura", colorAnchura}, Par{"X", colorX},
+                       Par{"Y", colorY}, Par{"Z", colorZ}, Par{"Azimuth", colorAzimut},
+                       Par{"Inclinación", colorInclinacion},
+                       Par{"ÁnguloRadianes", colorAnguloRadianes}})
+    if (p.color == ESTADO_ERRONEO) atributos.push_back(p.nombre);
+}
+
+void Muro::comprobarConstruccion() {
+  FicheroLog* log = FicheroLog::dameInstancia();
+  bdCerramientos* lista = bdCerramientos::dameInstancia(bdLibreria::kPrograma);
+  ObjetoBase* c = sinNombre(construccion) || !lista ? nullptr : lista->buscarPorNombre(construccion);
+  bool bien = c && c != lista;
+  if (!bien) log->anadirError(tipo, nombre + " Seleccione una composición de cerramiento");
+  std::vector<std::string> erroneos;
+  valoresErroneos(erroneos);
+  for (const std::string& a : erroneos) log->anadirError(tipo, nombre + ": valor no válido en " + a);
+  if (!erroneos.empty()) bien = false;
+  log->ponEstado(tipo, bien ? FicheroLog::kBien : FicheroLog::kMal);
+}
+
+void Muro::marcarUtilizados() {
+  for (ObjetoBase* ventana : hijos) ventana->marcarUtilizados();
+  bdCerramientos* lista = bdCerramientos::dameInstancia(bdLibreria::kPrograma);
+  if (!lista || sinNombre(construccion)) return;
+  ObjetoBase* c = lista->buscarPorNombre(construccion);
+  if (c && c != lista) c->ponAtributoLogico("Utilizado", true);
+}
+
+// --- Tree and the 3D view -------------------------------------------------------------
+
+void Muro::quitarDe3D() {
+  plataforma::escena3D().eliminarPoligono(codigoUnico);
+  nuevoEnVista3D = true;
+}
+
+int Muro::consultarContenedor() { return padre ? padre->consultarContenedor() : 0; }
+
+Espacio* Muro::dameEspacio() const {
+  if (plantaEspacio && !nombreEspacio.empty())
+    for (int i = 0; i < plantaEspacio->dameNumeroHijos(); ++i)
+      if (auto* e = dynamic_cast<Espacio*>(plantaEspacio->dameHijo(i)); e && e->esNombre(nombreEspacio))
+        return e;
+  return dynamic_cast<Espacio*>(padre);
+}
+
+Planta* Muro::damePlanta() const {
+  if (plantaEspacio) return plantaEspacio;
+  Espacio* e = dameEspacio();
+  return e ? dynamic_cast<Planta*>(e->damePadre()) : nullptr;
+}
+
+void Muro::ponEspacio(Planta* planta, const std::string& n) {
+  plantaEspacio = planta;
+  nombreEspacio = n;
+}
+
+std::string Muro::dameNombreEspacio() const {
+  std::string n;
+  if (Espacio* e = dameEspacio()) e->dameAtributoTexto("Nombre", n);
+  return n;
+}
+
+float Muro::dameAreaNeta() {
+  float neta = static_cast<float>(coordenadas_.dameArea());
+  for (ObjetoBase* ventana : hijos) {
+    float a = 0;
+    ventana->dameAtributoReal("Area", a);
+    neta -= a;
+  }
+  return neta;
+}
+
+// --- Level tests ------------------------------------------------------------------------
+
+bool Muro::estaEnCotaPlanta() {
+  Planta* planta = damePlanta();
+  if (!planta || coordenadas_.dameNumeroPuntos() == 0) return false;
+  return std::fabs(planta->dameZ() - coordenadas_.dameZMedia()) < 0.01;
+}
+
+bool Muro::estaEnTechoEspacio() {
+  Planta* planta = damePlanta();
+  Espacio* espacio = dameEspacio();
+  if (!planta || !espacio || coordenadas_.dameNumeroPuntos() == 0) return false;
+  float alturaEspacio = 0;
+  espacio->dameAtributoReal("Altura", alturaEspacio);
+  const double techo = static_cast<double>(planta->dameZ()) + espacio->dameZ() + alturaEspacio;
+  return std::fabs(techo - coordenadas_.dameZMedia()) < 0.01;
+}
+
+void Muro::rellenarFilaExterior(std::vector<std::string>& fila, float absortividad) {
+  fila.push_back(nombre);
+  fila.push_back(construccion);
+  fila.push_back(dameNombreEspacio());
+  fila.push_back(Formato::decimales(absortividad, 2));
+  fila.push_back(Formato::decimales(dameAreaNeta(), 2));
+  std::string orientacion;
+  coordenadas_.dameOrientacion(orientacion);
+  fila.push_back(orientacion);
+}
+
+void Muro::escribirRequisitos(std::ostream& f, bool comprobar) {
+  f << (comprobar ? "   COMPROBAR-REQUISITOS-MINIMOS = YES\n" : "   COMPROBAR-REQUISITOS-MINIMOS = NO\n");
+}

@@ -1,0 +1,98 @@
+#include "model/envelope/ParedContactoTerreno.h"
+
+#include <algorithm>
+#include <memory>
+#include <ostream>
+
+#include "core/FabricaObjetos.h"
+#include "library/Formato.h"
+#include "platform/Numeros.h"
+
+ParedContactoTerreno::ParedContactoTerreno(const std::string& n) : Muro(n) { tipo = TIPO; }
+
+void ParedContactoTerreno::registrar() {
+  FabricaObjetos::registrar(TIPO,
+                            [](const std::string& n) { return std::make_unique<ParedContactoTerreno>(n); });
+}
+
+void ParedContactoTerreno::calcularProfundidad() {
+  const int n = coordenadas_.dameNumeroPuntos();
+  if (n == 0) return;
+  float menor = 1000;
+  for (int i = 0; i < n; ++i) menor = std::min(menor, coordenadas_.dameZ(i));
+  profundidad_ = menor;
+}
+
+void ParedContactoTerreno::dameAtributoTexto(const std::string& a, std::string& v) {
+  if (a == "Profundidad") {
+    calcularProfundidad();
+    v = Formato::decimales(profundidad_, 1);
+  } else {
+    Muro::dameAtributoTexto(a, v);
+  }
+}
+
+void ParedContactoTerreno::dameAtributoReal(const std::string& a, float& v) {
+  if (a == "Profundidad") v = profundidad_;
+  else Muro::dameAtributoReal(a, v);
+}
+
+void ParedContactoTerreno::dameColorAtributo(const std::string& a, int& e) {
+  if (a == "Profundidad") e = colorProfundidad_;
+  else Muro::dameColorAtributo(a, e);
+}
+
+void ParedContactoTerreno::ponAtributoTexto(const std::string& a, const std::string& v) {
+  if (a == "Profundidad") actualizarReal(profundidad_, colorProfundidad_, v, -100, 100, 0);
+  else Muro::ponAtributoTexto(a, v);
+}
+
+void ParedContactoTerreno::ponAtributoReal(const std::string& a, float v) { ponAtributoLogico(a, v != 0); }
+
+void ParedContactoTerreno::copiarAtributosDe(ObjetoBase* o) {
+  if (!o || o == this) return;
+  o->dameAtributoReal("Profundidad", profundidad_);
+  Muro::copiarAtributosDe(o);
+}
+
+void ParedContactoTerreno::valoresErroneos(std::vector<std::string>& atributos) const {
+  Muro::valoresErroneos(atributos);
+  if (colorProfundidad_ == ESTADO_ERRONEO) atributos.push_back("Profundidad");
+}
+
+void ParedContactoTerreno::leerBDL(LeerBDL* lector) {
+  leerReal(lector, "Z-GROUND", &profundidad_, &colorProfundidad_);
+  Muro::leerBDL(lector);
+}
+
+void ParedContactoTerreno::escribirCabecera(std::ostream& f) {
+  calcularProfundidad();
+  f << "            \"" << nombre << "\" = UNDERGROUND-WALL\n"
+    << "                  Z-GROUND      = "
+    << plataforma::formatoC("%14.7g", static_cast<double>(profundidad_)) << "\n";
+  escribirRequisitos(f, true);
+}
+
+void ParedContactoTerreno::escribirBDL(std::ostream& f) {
+  escribirCabecera(f);
+  Muro::escribirBDL(f);
+}
+
+void ParedContactoTerreno::escribirBDLLibreria(std::ostream& f) {
+  escribirCabecera(f);
+  Muro::escribirBDLLibreria(f);
+}
+
+void ParedContactoTerreno::escribirBDLMurvane(std::ostream& f) {
+  f << "            \"" << nombre << "\" = UNDERGROUND-WALL\n";
+  Muro::escribirBDLMurvane(f);
+}
+
+void ParedContactoTerreno::escribirBDLMurvane2(std::ostream& f) { escribirBDL(f); }
+
+void ParedContactoTerreno::rellenarFilaResumen(std::vector<std::string>& fila) {
+  fila.push_back(nombre);
+  fila.push_back(construccion);
+  fila.push_back(dameNombreEspacio());
+  fila.push_back(Formato::decimales(coordenadas_.dameArea(), 2));
+}

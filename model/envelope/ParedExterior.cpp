@@ -1,0 +1,122 @@
+#include "model/envelope/ParedExterior.h"
+
+#include <memory>
+#include <ostream>
+
+#include "core/FabricaObjetos.h"
+#include "library/Formato.h"
+#include "platform/Numeros.h"
+
+namespace {
+
+std::string g14(float v) { return plataforma::formatoC("%14.7g", static_cast<double>(v)); }
+
+}  // namespace
+
+ParedExterior::ParedExterior(const std::string& n) : Muro(n) { tipo = TIPO; }
+
+void ParedExterior::registrar() {
+  FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<ParedExterior>(n); });
+}
+
+void ParedExterior::dameAtributoTexto(const std::string& a, std::string& v) {
+  if (a == "TipoParamento") v = tipoParamento_;
+  else if (a == "Absortividad") v = Formato::decimales(absortividad_, 2);
+  else Muro::dameAtributoTexto(a, v);
+}
+
+void ParedExterior::dameAtributoReal(const std::string& a, float& v) {
+  if (a == "Absortividad") v = absortividad_;
+  else Muro::dameAtributoReal(a, v);
+}
+
+void ParedExterior::dameColorAtributo(const std::string& a, int& e) {
+  if (a == "TipoParamento") e = colorTipoParamento_;
+  else if (a == "Absortividad") e = colorAbsortividad_;
+  else Muro::dameColorAtributo(a, e);
+}
+
+void ParedExterior::dameAtributoLista(const std::string& a, std::vector<std::string>& lista) {
+  if (a == "Ventanas") dameNombresHijos(lista);
+}
+
+void ParedExterior::ponAtributoTexto(const std::string& a, const std::string& v) {
+  if (a == "TipoParamento") actualizarTexto(tipoParamento_, colorTipoParamento_, v, "ADIABATIC");
+  else if (a == "Absortividad") actualizarReal(absortividad_, colorAbsortividad_, v, 0, 1, 0.3f);
+  else Muro::ponAtributoTexto(a, v);
+}
+
+void ParedExterior::ponAtributoReal(const std::string& a, float v) { ponAtributoLogico(a, v != 0); }
+
+void ParedExterior::copiarAtributosDe(ObjetoBase* o) {
+  if (!o || o == this) return;
+  o->dameAtributoReal("Absortividad", absortividad_);
+  o->dameAtributoTexto("TipoParamento", tipoParamento_);
+  Muro::copiarAtributosDe(o);
+  std::vector<std::string> ventanas;
+  if (auto* otro = dynamic_cast<Contenedor*>(o)) otro->dameNombresHijos(ventanas);
+  for (const std::string& n : ventanas) {
+    ObjetoBase* original = o->buscarPorNombre(n);
+    if (!original || original == o) continue;
+    const std::string nueva = crearHijo(nombre + "_V", 4);
+    if (ObjetoBase* copia = buscarPorNombre(nueva); copia && copia != this) copia->copiarAtributosDe(original);
+  }
+}
+
+void ParedExterior::valoresErroneos(std::vector<std::string>& atributos) const {
+  Muro::valoresErroneos(atributos);
+  if (colorAbsortividad_ == ESTADO_ERRONEO) atributos.push_back("Absortividad");
+}
+
+// --- Records -------------------------------------------------------------------------
+
+void ParedExterior::escribirCabecera(std::ostream& f) {
+  f << "            \"" << nombre << "\" = EXTERIOR-WALL\n"
+    << "                  ABSORPTANCE   = " << g14(absortividad_) << "\n";
+}
+
+void ParedExterior::leerBDL(LeerBDL* lector) {
+  leerReal(lector, "ABSORPTANCE ", &absortividad_, &colorAbsortividad_);
+  Muro::leerBDL(lector);
+}
+
+void ParedExterior::escribirBDL(std::ostream& f) {
+  escribirCabecera(f);
+  escribirRequisitos(f, true);
+  Muro::escribirBDL(f);
+}
+
+void ParedExterior::escribirBDLLibreria(std::ostream& f) {
+  escribirCabecera(f);
+  escribirRequisitos(f, true);
+  Muro::escribirBDLLibreria(f);
+}
+
+void ParedExterior::escribirBDLMurvane(std::ostream& f) {
+  f << "            \"" << nombre << "\" = EXTERIOR-WALL\n";
+  Muro::escribirBDLMurvane(f);
+}
+
+void ParedExterior::escribirBDLMurvane2(std::ostream& f) {
+  escribirCabecera(f);
+  Muro::escribirBDLMurvane2(f);
+}
+
+// --- Summary grid -------------------------------------------------------------------------
+
+void ParedExterior::rellenarFilaResumen(std::vector<std::string>& fila) {
+  rellenarFilaExterior(fila, absortividad_);
+}
+
+void ParedExterior::dameTitulosColumnas(std::vector<std::string>& titulos) {
+  for (const char* t : {"Nombre", "Construcción", "Espacio", "Color", "Área (m²)", "Orient"})
+    titulos.push_back(t);
+}
+
+void ParedExterior::dameAnchosColumnas(std::vector<std::string>& anchos,
+                                       std::vector<std::string>& alineaciones) {
+  for (const char* a : {"25", "20", "23"}) anchos.push_back(a);
+  for (int i = 0; i < 3; ++i) anchos.push_back(Formato::decimales(10.7, 2));
+  for (const char* a : {"Izquierda", "Izquierda", "Izquierda", "Derecha", "Derecha", "Centrado"})
+    alineaciones.push_back(a);
+}

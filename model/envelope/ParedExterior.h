@@ -1,0 +1,49 @@
+#pragma once
+// A wall, floor or ceiling of a space in contact with the outdoor air
+// (EXTERIOR-WALL): the wall base and the solar absorptivity of its outer
+// surface.
+#include "model/envelope/Muro.h"
+
+class ParedExterior : public Muro {
+ public:
+  static constexpr std::uint8_t TIPO = 3;
+
+  explicit ParedExterior(const std::string& nombre);
+  static void registrar();
+
+  // Adds "TipoParamento" and "Absortividad" to the wall's attributes.
+  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
+  void dameAtributoReal(const std::string& nombre, float& valor) override;
+  void dameColorAtributo(const std::string& nombre, int& estado) override;
+  // "Ventanas": the names of its windows.
+  void dameAtributoLista(const std::string& nombre, std::vector<std::string>& lista) override;
+  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  // Any value other than 0 is true for the logical attribute of the name.
+  void ponAtributoReal(const std::string& nombre, float valor) override;
+  // The absorptivity, the finish type, the wall's attributes and copies of
+  // the other wall's windows.
+  void copiarAtributosDe(ObjetoBase* origen) override;
+
+  void leerBDL(LeerBDL* lector) override;
+  void escribirBDL(std::ostream& fichero) override;
+  void escribirBDLLibreria(std::ostream& fichero) override;
+  void escribirBDLMurvane(std::ostream& fichero) override;
+  void escribirBDLMurvane2(std::ostream& fichero) override;
+
+  // Name, construction, space, absorptivity, net area, orientation.
+  void rellenarFilaResumen(std::vector<std::string>& fila) override;
+  // The columns of the walls grid (shared by Trombe walls).
+  static void dameTitulosColumnas(std::vector<std::string>& titulos);
+  static void dameAnchosColumnas(std::vector<std::string>& anchos, std::vector<std::string>& alineaciones);
+
+ protected:
+  void valoresErroneos(std::vector<std::string>& atributos) const override;
+
+ private:
+  void escribirCabecera(std::ostream& f);
+
+  std::string tipoParamento_;
+  float absortividad_ = 0.6f;
+  std::int32_t colorTipoParamento_ = ESTADO_DEFECTO;
+  std::int32_t colorAbsortividad_ = ESTADO_DEFECTO;
+};

@@ -1,0 +1,108 @@
+#include "model/envelope/ParedInterior.h"
+
+#include <memory>
+#include <ostream>
+
+#include "core/FabricaObjetos.h"
+#include "library/Formato.h"
+
+ParedInterior::ParedInterior(const std::string& n) : Muro(n) {
+  tipo = TIPO;
+  // Partitions are looked at against the minimum requirements only when
+  // the adjacency pass asks for it.
+  ponComprobarRequisitos(false);
+}
+
+void ParedInterior::registrar() {
+  FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<ParedInterior>(n); });
+}
+
+void ParedInterior::dameAtributoTexto(const std::string& a, std::string& v) {
+  if (a == "TipoParamento") v = tipoParamento_;
+  else if (a == "Vecino") v = vecino_;
+  else Muro::dameAtributoTexto(a, v);
+}
+
+void ParedInterior::dameColorAtributo(const std::string& a, int& e) {
+  if (a == "TipoParamento") e = colorTipoParamento_;
+  else if (a == "Vecino") e = colorVecino_;
+  else Muro::dameColorAtributo(a, e);
+}
+
+void ParedInterior::ponAtributoTexto(const std::string& a, const std::string& v) {
+  if (a == "TipoParamento") actualizarTexto(tipoParamento_, colorTipoParamento_, v, "ADIABATIC");
+  else if (a == "Vecino") actualizarTexto(vecino_, colorVecino_, v, "Ninguno");
+  else Muro::ponAtributoTexto(a, v);
+}
+
+void ParedInterior::copiarAtributosDe(ObjetoBase* o) {
+  if (!o || o == this) return;
+  o->dameAtributoTexto("TipoParamento", tipoParamento_);
+  o->dameAtributoTexto("Vecino", vecino_);
+  Muro::copiarAtributosDe(o);
+}
+
+// --- Records -------------------------------------------------------------------------
+
+void ParedInterior::escribirCabecera(std::ostream& f, Destino destino) {
+  f << "            \"" << nombre << "\" = INTERIOR-WALL\n";
+  std::string palabra;
+  bool vecino = false;
+  if (tipoParamento_ == "ADIABATICO") {
+    palabra = "ADIABATIC";
+    vecino = destino == Destino::Proyecto && vecino_ != "Ninguno";
+  } else if (tipoParamento_ == "MEDIANERA") {
+    palabra = destino == Destino::Hermano ? "ADIABATIC" : "PARTY_WALL";
+  } else {
+    palabra = "STANDARD";
+    vecino = colorVecino_ != ESTADO_DEFECTO;
+  }
+  f << "                  INT-WALL-TYPE = " << palabra << "  \n";
+  if (vecino) f << "                  NEXT-TO       = \"" << vecino_ << "\"  \n";
+}
+
+void ParedInterior::leerBDL(LeerBDL* lector) {
+  colorNombre = ESTADO_LEIDO;
+  leerTexto(lector, "INT-WALL-TYPE ", tipoParamento_, colorTipoParamento_);
+  bool conVecino = true;
+  if (tipoParamento_ == "ADIABATIC" || tipoParamento_ == "ADIABATICO") tipoParamento_ = "ADIABATICO";
+  else if (tipoParamento_ == "STANDARD" || tipoParamento_ == "ESTANDAR") tipoParamento_ = "ESTANDAR";
+  else {
+    tipoParamento_ = "MEDIANERA";
+    conVecino = false;
+  }
+  if (conVecino) leerTexto(lector, "NEXT-TO ", vecino_, colorVecino_);
+  Muro::leerBDL(lector);
+}
+
+void ParedInterior::escribirBDL(std::ostream& f) {
+  escribirCabecera(f, Destino::Proyecto);
+  escribirRequisitos(f, dameComprobarRequisitos());
+  Muro::escribirBDL(f);
+}
+
+void ParedInterior::escribirBDLLibreria(std::ostream& f) {
+  escribirCabecera(f, Destino::Proyecto);
+  escribirRequisitos(f, dameComprobarRequisitos());
+  Muro::escribirBDLLibreria(f);
+}
+
+void ParedInterior::escribirBDLMurvane(std::ostream& f) {
+  escribirCabecera(f, Destino::Hermano);
+  Muro::escribirBDLMurvane(f);
+}
+
+void ParedInterior::escribirBDLMurvane2(std::ostream& f) {
+  escribirCabecera(f, Destino::Corto);
+  Muro::escribirBDL(f);
+}
+
+void ParedInterior::rellenarFilaResumen(std::vector<std::string>& fila) {
+  fila.push_back(nombre);
+  fila.push_back(construccion);
+  fila.push_back(dameNombreEspacio());
+  fila.push_back(Formato::decimales(dameAreaNeta(), 2));
+  std::string orientacion;
+  coordenadas_.dameOrientacion(orientacion);
+  fila.push_back(orientacion);
+}

@@ -1,0 +1,49 @@
+#pragma once
+// A Trombe wall (TROMBE-WALL): an exterior wall behind a glazing, with an
+// air gap vented towards the space or the outside.  The sibling program
+// takes it as an ordinary exterior wall.
+#include "model/envelope/Muro.h"
+
+class ParedTrombe : public Muro {
+ public:
+  static constexpr std::uint8_t TIPO = 41;
+
+  explicit ParedTrombe(const std::string& nombre);
+  static void registrar();
+
+  // "Absortividad", "Caudal aire", "Acristalamiento", "Tipo trombe"
+  // ("DENTRO-DENTRO", "DENTRO-FUERA", "FUERA-DENTRO", "FUERA-FUERA").
+  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
+  void dameAtributoReal(const std::string& nombre, float& valor) override;
+  void dameColorAtributo(const std::string& nombre, int& estado) override;
+  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  void copiarAtributosDe(ObjetoBase* origen) override;
+
+  void leerBDL(LeerBDL* lector) override;
+  void escribirBDL(std::ostream& fichero) override;
+  void escribirBDLLibreria(std::ostream& fichero) override;
+  // An EXTERIOR-WALL header and the sibling body.
+  void escribirBDLMurvane(std::ostream& fichero) override;
+
+  // The glazing must be a glazing of the standard catalogue, by its short
+  // name, and the vent type must be given; the result goes to the
+  // validation log under the Trombe walls' kind.
+  void comprobar();
+
+  void rellenarFilaResumen(std::vector<std::string>& fila) override;
+
+ protected:
+  void valoresErroneos(std::vector<std::string>& atributos) const override;
+
+ private:
+  void escribirCabecera(std::ostream& f);
+
+  float caudalAire_ = 2;
+  std::int32_t colorCaudalAire_ = ESTADO_DEFECTO;
+  std::string acristalamiento_ = "Ninguno";
+  std::int32_t colorAcristalamiento_ = ESTADO_DEFECTO;
+  std::string tipoTrombe_ = "DENTRO-DENTRO";
+  std::int32_t colorTipoTrombe_ = ESTADO_DEFECTO;
+  float absortividad_ = 0.7f;
+  std::int32_t colorAbsortividad_ = ESTADO_DEFECTO;
+};

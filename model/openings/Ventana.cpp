@@ -1,0 +1,336 @@
+#include "model/openings/Ventana.h"
+
+#include <memory>
+
+#include "core/Error.h"
+#include "core/FabricaObjetos.h"
+#include "core/FicheroLog.h"
+#include "core/Idioma.h"
+#include "library/Formato.h"
+#include "library/bdAcristalamientos.h"
+#include "library/bdHuecos.h"
+#include "model/spaces/Espacio.h"
+#include "model/shades/Linea.h"
+#include "model/envelope/Muro.h"
+#include "model/building/NombresEdificio.h"
+#include "platform/Escena3D.h"
+
+namespace {
+
+bool sinNombre(const std::string& t) { return t.empty() || t == "Ninguno"; }
+
+std::string dosDecimales(float v) { return Formato::decimales(v, 2); }
+
+// The names of the reals of a window, in the order of their storage.
+constexpr const char* kAletaIzq[] = {"longLD", "longLA", "longLB", "longLH"};
+constexpr const char* kVoladizo[] = {"longOD", "longOA", "longOB", "longOW"};
+constexpr const char* kAletaDer[] = {"longRD", "longRA", "longRB", "longRH"};
+constexpr const char* kLamas[] = {"Ancho lama", "Distancia lama", "Angulo lama", "Transmisividad lama",
+                                  "Reflectividad lama"};
+
+ObjetoBase* hijoLlamado(Contenedor* lista, const std::string& n) {
+  if (!lista) return nullptr;
+  for (int i = 0; i < lista->dameNumeroHijos(); ++i)
+    if (lista->dameHijo(i)->esNombre(n)) return lista->dameHijo(i);
+  return nullptr;
+}
+
+}  // namespace
+
+Ventana::Ventana(const std::string& n) : Ventana(n, 0) {}
+
+Ventana::Ventana(const std::string& n, std::uint8_t nueva) : Contenedor(n), nuevaEnDialogo_(nueva) {
+  tipo = TIPO;
+  codigoUnico = static_cast<std::int32_t>(dameNuevoCodigo());
+  for (std::int32_t& c : codigos_) c = static_cast<std::int32_t>(dameNuevoCodigo());
+}
+
+Ventana::~Ventana() = default;
+
+void Ventana::registrar() {
+  FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<Ventana>(n); });
+  FabricaObjetos::registrarConModo(
+      TIPO, [](const std::string& n, std::uint8_t modo) { return std::make_unique<Ventana>(n, modo); });
+}
+
+bool Ventana::nombreOcupado(const std::string& texto) {
+  return raizDelArbol(this)->buscarPorNombre(texto) != nullptr;
+}
+
+Muro* Ventana::dameMuro() const { return dynamic_cast<Muro*>(padre); }
+
+ObjetoBase* Ventana::dameTipoHueco() const {
+  return sinNombre(hueco_) ? nullptr : hijoLlamado(bdHuecos::dameInstancia(bdLibreria::kPrograma), hueco_);
+}
+
+Linea* Ventana::dameLinea() const {
+  if (linea_.empty()) return nullptr;
+  return dynamic_cast<Linea*>(hijoLlamado(bdLineas::dameInstancia(), linea_));
+}
+
+// --- Attributes -----------------------------------------------------------------------
+
+Ventana::Valor* Ventana::valorLlamado(const std::string& a, float& minimo, float& maximo, float& d) {
+  minimo = 0;
+  maximo = 999;
+  d = 0;
+  if (a == "X" || a == "Y") {
+    minimo = -999;
+    return a == "X" ? &x_ : &y_;
+  }
+  if (a == "Retranqueo") return &retranqueo_;
+  if (a == "Altura") return &altura_;
+  if (a == "Anchura") return &anchura_;
+  if (a == "Angulo") return &angulo_;
+  struct Corrector {
+    const char* nombre;
+    Valor* valor;
+  };
+  for (const Corrector& c : {Corrector{"Transmisividad", &transmisividad_},
+                             Corrector{"TransmisividadInvierno", &transmisividadInvierno_},
+                             Corrector{"TransmisividadVerano", &transmisividadVerano_},
+                             Corrector{"Conductancia", &conductancia_},
+                             Corrector{"ConductanciaInvierno", &conductanciaInvierno_},
+                             Corrector{"ConductanciaVerano", &conductanciaVerano_}})
+    if (a == c.nombre) {
+      maximo = 1;
+      d = 1;
+      return c.valor;
+    }
+  for (int i = 0; i < 4; ++i) {
+    if (a == kAletaIzq[i] || a == kAletaDer[i]) {
+      if (i == 2) minimo = -999;  // a fin may rise above the window's top
+      return a == kAletaIzq[i] ? &aletaIzq_[static_cast<std::size_t>(i)] : &aletaDer_[static_cast<std::size_t>(i)];
+    }
+    if (a == kVoladizo[i]) return &voladizoValores_[static_cast<std::size_t>(i)];
+  }
+  for (int i = 0; i < 5; ++i)
+    if (a == kLamas[i]) {
+      if (i < 2) {
+        maximo = 100;
+        d = 0.1f;
+      } else if (i == 2) {
+        minimo = -180;
+        maximo = 360;
+        d = 45;
+      } else {
+        maximo = 1;
+        d = 0.1f;
+      }
+      return &lamas_[static_cast<std::size_t>(i)];
+    }
+  return nullptr;
+}
+
+void Ventana::dameAtributoTexto(const std::string& a, std::string& v) {
+  float mn, mx, d;
+  if (a == "Nombre") v = nombre;
+  else if (a == "Persiana") v = persiana_;
+  else if (a == "Hueco") v = hueco_;
+  else if (a == "Tipo lama") v = tipoLama_;
+  else if (Valor* p = valorLlamado(a, mn, mx, d)) v = dosDecimales(p->valor);
+}
+
+void Ventana::dameAtributoReal(const std::string& a, float& v) {
+  float mn, mx, d;
+  if (a == "Area") {
+    v = static_cast<float>(puntos_.dameArea());
+  } else if (a == "porcentaje") {
+    if (ObjetoBase* t = dameTipoHueco()) t->dameAtributoReal("Porcentaje", v);
+  } else if (Valor* p = valorLlamado(a, mn, mx, d)) {
+    v = p->valor;
+  }
+}
+
+void Ventana::dameColorAtributo(const std::string& a, int& e) {
+  float mn, mx, d;
+  if (a == "Nombre") e = colorNombre_;
+  else if (a == "Persiana") e = colorPersiana_;
+  else if (a == "Hueco") e = colorHueco_;
+  else if (a == "Tipo lama") e = colorTipoLama_;
+  else if (Valor* p = valorLlamado(a, mn, mx, d)) e = p->color;
+}
+
+void Ventana::ponAtributoTexto(const std::string& a, const std::string& v) {
+  float mn, mx, d;
+  if (a == "Nombre") {
+    renombrarEnArbol(this, v);
+  } else if (a == "Hueco") {
+    actualizarTexto(hueco_, colorHueco_, v, "Otro");
+  } else if (a == "Tipo lama") {
+    actualizarTexto(tipoLama_, colorTipoLama_, v, "Ninguno");
+  } else if (Valor* p = valorLlamado(a, mn, mx, d)) {
+    actualizarReal(p->valor, p->color, v, mn, mx, d);
+  }
+}
+
+void Ventana::ponAtributoLamas(const std::string& a, std::int32_t e) {
+  if (a == "Transmisividad lama") lamas_[3].color = e;
+  else if (a == "Reflectividad lama") lamas_[4].color = e;
+}
+
+void Ventana::copiarAtributosDe(ObjetoBase* o) {
+  if (!o || o == this) return;
+  float mn, mx, d;
+  auto real = [&](const char* n) {
+    Valor* p = valorLlamado(n, mn, mx, d);
+    o->dameAtributoReal(n, p->valor);
+  };
+  for (const char* n : {"X", "Y", "Retranqueo", "Altura", "Anchura"}) real(n);
+  o->dameAtributoTexto("Persiana", persiana_);
+  for (const char* n : {"Transmisividad", "TransmisividadInvierno", "TransmisividadVerano", "Conductancia",
+                        "ConductanciaInvierno", "ConductanciaVerano"})
+    real(n);
+  o->dameAtributoTexto("Hueco", hueco_);
+  for (const char* n : kAletaIzq) real(n);
+  for (const char* n : kVoladizo) real(n);
+  for (const char* n : kAletaDer) real(n);
+  real("Angulo");
+  o->dameAtributoTexto("Tipo lama", tipoLama_);
+  for (const char* n : kLamas) real(n);
+  // Copied values show in their own colour; the seasonal correctors keep
+  // theirs.
+  for (Valor* p : {&x_, &y_, &retranqueo_, &altura_, &anchura_, &transmisividad_, &conductancia_, &angulo_})
+    p->color = ESTADO_COPIADO;
+  for (auto* grupo : {&aletaIzq_, &voladizoValores_, &aletaDer_})
+    for (Valor& p : *grupo) p.color = ESTADO_COPIADO;
+  for (Valor& p : lamas_) p.color = ESTADO_COPIADO;
+  colorPersiana_ = colorHueco_ = colorTipoLama_ = ESTADO_COPIADO;
+}
+
+void Ventana::marcarUtilizados() {
+  if (ObjetoBase* t = dameTipoHueco()) t->ponAtributoLogico("Utilizado", true);
+}
+
+// --- Checks ------------------------------------------------------------------------------
+
+bool Ventana::comprobarVidrio() {
+  ObjetoBase* t = dameTipoHueco();
+  if (!t) return false;
+  std::string acristalamiento;
+  t->dameAtributoTexto("Acristalamiento", acristalamiento);
+  bdAcristalamientos* lista = bdAcristalamientos::dameInstancia(bdLibreria::kPrograma);
+  ObjetoBase* a = lista ? lista->buscarPorNombreCorto(acristalamiento) : nullptr;
+  return a && a != lista;
+}
+
+void Ventana::comprobar() {
+  FicheroLog* log = FicheroLog::dameInstancia();
+  bool bien = true;
+  if (!comprobarVidrio()) {
+    log->anadirError(TIPO, nombre + " ventana mal definida");
+    bien = false;
+  }
+  if (altura_.valor == 0 || anchura_.valor == 0) {
+    std::string texto = "La altura o la anchura de la ventana es cero.";
+    if (auto m = Error::componerError(12, "", Idioma::dameInstancia()->dameIdioma()); m && !m->texto.empty()) {
+      texto = m->texto;
+      while (!texto.empty() && (texto.back() == '\n' || texto.back() == ' ')) texto.pop_back();
+    }
+    log->anadirError(TIPO, nombre + ": " + texto);
+    bien = false;
+  }
+  log->ponEstado(TIPO, bien ? FicheroLog::kBien : FicheroLog::kMal);
+}
+
+bool Ventana::comprobarLamas() {
+  if (lamas_[3].valor + lamas_[4].valor < 1.0f) return true;
+  lamas_[3].color = lamas_[4].color = ESTADO_ERRONEO;
+  errorAcumulado = true;
+  return false;
+}
+
+// --- Wall dialog -----------------------------------------------------------------------------
+
+void Ventana::guardarEstado() {
+  copia_.x = x_;
+  copia_.y = y_;
+  copia_.retranqueo = retranqueo_;
+  copia_.altura = altura_;
+  copia_.anchura = anchura_;
+  copia_.persiana = persiana_;
+  copia_.colorPersiana = colorPersiana_;
+  copia_.correctores = {transmisividad_, transmisividadInvierno_, transmisividadVerano_,
+                        conductancia_, conductanciaInvierno_, conductanciaVerano_};
+  copia_.hueco = hueco_;
+  copia_.colorHueco = colorHueco_;
+  copia_.aletaIzq = aletaIzq_;
+  copia_.voladizo = voladizoValores_;
+  copia_.aletaDer = aletaDer_;
+  copia_.angulo = angulo_;
+  copia_.tipoLama = tipoLama_;
+  copia_.colorTipoLama = colorTipoLama_;
+  copia_.lamas = lamas_;
+}
+
+void Ventana::restaurarEstado() {
+  x_ = copia_.x;
+  y_ = copia_.y;
+  retranqueo_ = copia_.retranqueo;
+  altura_ = copia_.altura;
+  anchura_ = copia_.anchura;
+  persiana_ = copia_.persiana;
+  colorPersiana_ = copia_.colorPersiana;
+  transmisividad_ = copia_.correctores[0];
+  transmisividadInvierno_ = copia_.correctores[1];
+  transmisividadVerano_ = copia_.correctores[2];
+  conductancia_ = copia_.correctores[3];
+  conductanciaInvierno_ = copia_.correctores[4];
+  conductanciaVerano_ = copia_.correctores[5];
+  hueco_ = copia_.hueco;
+  colorHueco_ = copia_.colorHueco;
+  aletaIzq_ = copia_.aletaIzq;
+  voladizoValores_ = copia_.voladizo;
+  aletaDer_ = copia_.aletaDer;
+  angulo_ = copia_.angulo;
+  tipoLama_ = copia_.tipoLama;
+  colorTipoLama_ = copia_.colorTipoLama;
+  lamas_ = copia_.lamas;
+}
+
+// --- 3D view -----------------------------------------------------------------------------------
+
+void Ventana::quitarDe3D() {
+  plataforma::escena3D().eliminarPoligono(codigoUnico);
+  for (std::int32_t c : codigos_) plataforma::escena3D().eliminarPoligono(c);
+  pendienteEscena_ = true;
+  dispositivoAusente_ = {true, true, true};
+  if (Linea* l = dameLinea()) l->eliminarDeVista();
+}
+
+Coordenadas* Ventana::dameHueco(const std::string& n) { return n == "Hueco" ? &puntos_ : nullptr; }
+
+// --- Report rows ---------------------------------------------------------------------------------
+
+void Ventana::escribirFilaInforme(std::vector<std::string>& fila) {
+  fila.push_back(nombre);
+  fila.push_back(dosDecimales(retranqueo_.valor));
+  fila.push_back(dosDecimales(voladizoValores_[0].valor));
+  fila.push_back(dosDecimales(aletaDer_[0].valor));
+  fila.push_back(dosDecimales(aletaIzq_[0].valor));
+}
+
+void Ventana::escribirFilaLamas(std::vector<std::string>& fila) {
+  if (tipoLama_ == "Ninguno") return;
+  fila.push_back(nombre);
+  fila.push_back(tipoLama_);
+  for (const Valor& v : lamas_) fila.push_back(dosDecimales(v.valor));
+}
+
+void Ventana::rellenarFilaResumen(std::vector<std::string>& fila) {
+  std::string acristalamiento, marco, espacio;
+  if (ObjetoBase* t = dameTipoHueco()) {
+    t->dameAtributoTexto("Acristalamiento", acristalamiento);
+    t->dameAtributoTexto("Marco", marco);
+  }
+  if (Muro* m = dameMuro())
+    if (ObjetoBase* e = m->damePadre()) e->dameAtributoTexto("Nombre", espacio);
+  fila.push_back(nombre);
+  fila.push_back(acristalamiento);
+  fila.push_back(marco);
+  fila.push_back(espacio);
+  fila.push_back(dosDecimales(static_cast<float>(puntos_.dameArea())));
+  std::string orientacion;
+  puntos_.dameOrientacion(orientacion);
+  fila.push_back(orientacion);
+}

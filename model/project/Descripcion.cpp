@@ -1,0 +1,124 @@
+#include "model/project/Descripcion.h"
+
+#include <ostream>
+
+#include "platform/InformePDF.h"
+#include "platform/Numeros.h"
+
+namespace {
+
+// "    KEYWORD        = "value"" (keyword in a column of 15).
+void lineaTexto(std::ostream& f, const char* clave, const std::string& valor) {
+  f << plataforma::formatoC("    %-15s= \"", clave) << valor << "\"\n";
+}
+
+// "          KEYWORD          = *value*" (keyword in a column of 17).
+void lineaCumplimiento(std::ostream& f, const char* clave, const std::string& valor) {
+  f << plataforma::formatoC("          %-17s= *", clave) << valor << "*\n";
+}
+
+}  // namespace
+
+Descripcion::Descripcion(const std::string& n) : Contenedor(n) {
+  if (n != "Defecto") nombreProyecto = n;
+}
+
+void Descripcion::dameAtributoTexto(const std::string& n, std::string& valor) {
+  if (n == "NombreProyecto") valor = nombreProyecto;
+  else if (n == "Comunidad") valor = comunidad;
+  else if (n == "Localidad") valor = localidad;
+  else if (n == "LocalidadDireccion") valor = localidadDireccion;
+  else if (n == "Direccion") valor = direccion;
+  else if (n == "Autor") valor = autor;
+  else if (n == "AutorCalificacion") valor = autorCalificacion;
+  else if (n == "CorreoElectronico") valor = correo;
+  else if (n == "Telefono") valor = telefono;
+  else if (n == "TipoEdificio") valor = tipoEdificio;
+  else if (n == "Ángulo") valor = plataforma::formatoDecimales(angulo, 2);
+}
+
+void Descripcion::ponAtributoTexto(const std::string& n, const std::string& valor) {
+  if (n == "NombreProyecto") nombreProyecto = valor;
+  else if (n == "Comunidad") comunidad = valor;
+  else if (n == "Localidad") localidad = valor;
+  else if (n == "LocalidadDireccion") localidadDireccion = valor;
+  else if (n == "Direccion") direccion = valor;
+  else if (n == "Autor") autor = valor;
+  else if (n == "AutorCalificacion") autorCalificacion = valor;
+  else if (n == "CorreoElectronico") correo = valor;
+  else if (n == "Telefono") telefono = valor;
+  else if (n == "TipoEdificio") tipoEdificio = valor;
+  else if (n == "Ángulo") actualizarReal(angulo, colorAngulo, valor, 0, 360, 0);
+}
+
+void Descripcion::leerBDL(LeerBDL* lector) {
+  leerTexto(lector, "PROJECTNAME ", nombreProyecto, colorNombreProyecto);
+  leerTexto(lector, "COMMUNITY ", comunidad, colorComunidad);
+  leerTexto(lector, "LOCALITY ", localidadDireccion, colorLocalidadDireccion);
+  leerTexto(lector, "ADDRESS ", direccion, colorDireccion);
+  leerTexto(lector, "AUTHOR ", autor, colorAutor);
+  leerTexto(lector, "AUTHOR-VALUE ", autorCalificacion, colorAutorCalificacion);
+  leerTexto(lector, "E-MAIL ", correo, colorCorreo);
+  leerTexto(lector, "PHONE ", telefono, colorTelefono);
+  leerTexto(lector, "CLIENT-NAME ", cliente, colorCliente);
+  leerTexto(lector, "OBSERVATIONS ", observaciones, colorObservaciones);
+  leerTexto(lector, "COUNTRY ", pais, colorPais);
+  std::int32_t estadoLocalidad = colorLocalidad;  // the locality keeps its state
+  leerTexto(lector, "COMON-LOCALITY ", localidad, estadoLocalidad);
+  leerReal(lector, "ANGLE ", &angulo, &colorAngulo);
+}
+
+void Descripcion::escribirBDL(std::ostream& f) {
+  f << "\"" << nombre << "\" = DESCRIPTION\n";
+  lineaTexto(f, "PROJECTNAME", nombreProyecto);
+  lineaTexto(f, "COMMUNITY", comunidad);
+  lineaTexto(f, "LOCALITY", localidadDireccion);
+  lineaTexto(f, "ADDRESS", direccion);
+  lineaTexto(f, "AUTHOR", autor);
+  lineaTexto(f, "AUTHOR-VALUE", autorCalificacion);
+  lineaTexto(f, "E-MAIL", correo);
+  lineaTexto(f, "PHONE", telefono);
+  lineaTexto(f, "COMON-LOCALITY", localidad);
+  f << plataforma::formatoC("    ANGLE          =  %f\n", static_cast<double>(angulo));
+  // Written when given, so that a save and reopen keeps them.
+  if (!cliente.empty()) lineaTexto(f, "CLIENT-NAME", cliente);
+  if (!observaciones.empty()) lineaTexto(f, "OBSERVATIONS", observaciones);
+  if (!pais.empty()) lineaTexto(f, "COUNTRY", pais);
+  f << "    ..\n";
+}
+
+void Descripcion::escribirCalculo(std::ostream& f) {
+  f << "    \"Datos generales\" = COMPLIANCE\n";
+  lineaCumplimiento(f, "C-PROJ-NAME", nombreProyecto);
+  lineaCumplimiento(f, "C-PROJ-ADDRESS", direccion);
+  lineaCumplimiento(f, "C-DOCU-AUTHOR", autor);
+  lineaCumplimiento(f, "C-C-AUTOR-PROY", autorCalificacion);
+  lineaCumplimiento(f, "C-C-AUTOR-E-MAIL", correo);
+  lineaCumplimiento(f, "C-DOCU-AUTHOR-PH", telefono);
+  f << "          ..\n\n";
+}
+
+void Descripcion::rellenarFilaResumen(std::vector<std::string>& fila) {
+  for (const std::string* t : {&nombreProyecto, &localidadDireccion, &direccion, &autor,
+                               &autorCalificacion, &correo, &comunidad, &telefono})
+    fila.push_back(*t);
+}
+
+void Descripcion::escribirInforme(std::vector<std::string>& fila, ObjetoBase* edificio) {
+  for (const std::string* t : {&nombreProyecto, &localidadDireccion, &direccion, &autor,
+                               &autorCalificacion, &correo, &tipoEdificio, &comunidad, &telefono})
+    fila.push_back(*t);
+  std::string tipo;
+  if (edificio) edificio->dameAtributoTexto("Tipo edificio", tipo);
+  fila.push_back(tipo);
+}
+
+void Descripcion::escribirPDF(plataforma::InformePDF& d) {
+  d.escribirTitulo("Datos Generales", 1);
+  const std::pair<const char*, const std::string*> lineas[] = {
+      {"Proyecto: ", &nombreProyecto}, {"Localidad: ", &localidadDireccion}, {"Dirección: ", &direccion},
+      {"Comunidad: ", &comunidad},     {"Autor: ", &autor},                  {"Empresa o institución: ", &autorCalificacion},
+      {"E-mail: ", &correo},           {"Teléfono: ", &telefono},            {"Cliente: ", &cliente},
+      {"Localidad climática: ", &localidad}, {"Observaciones: ", &observaciones}};
+  for (const auto& [etiqueta, valor] : lineas) d.escribirLinea(etiqueta, *valor, 2, 12);
+}

@@ -1,0 +1,341 @@
+#include "model/shades/Linea.h"
+
+#include "core/FabricaObjetos.h"
+#include "core/FicheroLog.h"
+#include "core/LeerBDL.h"
+#include "core/RadioSeleccion.h"
+#include "model/project/Defectos.h"
+#include "platform/Escena3D.h"
+#include "platform/Numeros.h"
+
+#include <algorithm>
+#include <cmath>
+#include <ostream>
+
+namespace geometriaLineas {
+
+double distancia2(const PuntoLinea& p, const PuntoLinea& a, const PuntoLinea& b, double& t,
+                  PuntoLinea& c) {
+  const double dx = b.x - a.x, dy = b.y - a.y, dz = b.z - a.z;
+  const double l2 = dx * dx + dy * dy + dz * dz;
+  t = l2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy + (p.z - a.z) * dz) / l2 : 0.0;
+  if (t < 0) c = a;
+  else if (t > 1) c = b;
+  else
+    c = {static_cast<float>(a.x + t * dx), static_cast<float>(a.y + t * dy),
+         static_cast<float>(a.z + t * dz)};
+  const double ex = p.x - c.x, ey = p.y - c.y, ez = p.z - c.z;
+  return ex * ex + ey * ey + ez * ez;
+}
+
+bool cerca(const PuntoLinea& p, const PuntoLinea& a, const PuntoLinea& b, float r) {
+  const PuntoLinea q{p.x, p.y, 0}, a0{a.x, a.y, 0}, b0{b.x, b.y, 0};
+  double t = 0;
+  PuntoLinea c;
+  const double d2 = distancia2(q, a0, b0, t, c);
+  if (t > 1.1 || t < -0.1 || d2 >= static_cast<double>(r) * r) return false;
+  return std::min(a.x, b.x) - r < p.x && p.x < std::max(a.x, b.x) + r &&
+         std::min(a.y, b.y) - r < p.y && p.y < std::max(a.y, b.y) + r;
+}
+
+bool cruce(const PuntoLinea& s, const PuntoLinea& e, const PuntoLinea& a, const PuntoLinea& b,
+           PuntoLinea& x) {
+  if ((s.x == e.x && s.y == e.y) || (a.x == b.x && a.y == b.y)) return false;
+  const double ax = a.x, ay = a.y, bx = b.x, by = b.y;
+  if (s.x - e.x == 0) {
+    if (ax - bx == 0) return false;
+    const double m = (by - ay) / (bx - ax);
+    x.x = s.x;
+    x.y = static_cast<float>(m * s.x + (ay - ax * m));
+    return true;
+  }
+  const double m1 = (static_cast<double>(e.y) - s.y) / (static_cast<double>(e.x) - s.x);
+  const double c1 = s.y - s.x * m1;
+  if (ax - bx == 0) {
+    x.x = a.x;
+    x.y = static_cast<float>(m1 * ax + c1);
+    return true;
+  }
+  const double m2 = (by - ay) / (bx - ax), c2 = ay - ax * m2;
+  if (std::fabs(m2 - m1) < 1e-6) return false;
+  x.x = static_cast<float>((c2 - c1) / (m1 - m2));
+  x.y = static_cast<float>((c2 - c1) * m2 / (m1 - m2) + c2);
+  return true;
+}
+
+float radioAjuste() { return Defectos::dameInstancia()->Radio; }
+
+} // namespace geometriaLineas
+
+namespace {
+
+using namespace geometriaLineas;
+
+constexpr plataforma::ColorEscena kColorLinea{0.729f, 0.957f, 0.945f};
+constexpr plataforma::ColorEscena kColorCubierta{1.0f, 0.2f, 0.2f};
+constexpr plataforma::ColorEscena kRojo{1.0f, 0.0f, 0.0f};
+constexpr float kRadioTubo = 0.1f;
+
+plataforma::PuntoEscena enEscena(const PuntoLinea& p) { return {p.x, p.y, p.z}; }
+
+double distancia3D(const PuntoLinea& a, const PuntoLinea& b) {
+  return std::sqrt(std::pow(a.x - b.x, 2.0) + std::pow(a.y - b.y, 2.0) + std::pow(a.z - b.z, 2.0));
+}
+
+// Parameters along p0–p1 and q0–q1 of the points of closest approach of the
+// two lines; false for parallel lines (or a segment of no length).
+bool aproximacion(const PuntoLinea& p0, const PuntoLinea& p1, const PuntoLinea& q0,
+                  const PuntoLinea& q1, double& u, double& v) {
+  const double d1[3] = {p1.x - p0.x, p1.y - p0.y, p1.z - p0.z};
+  const double d2[3] = {q1.x - q0.x, q1.y - q0.y, q1.z - q0.z};
+  const double w[3] = {p0.x - q0.x, p0.y - q0.y, p0.z - q0.z};
+  auto punto = [](const double* m, const double* n) { return m[0] * n[0] + m[1] * n[1] + m[2] * n[2]; };
+  const double a = punto(d1, d1), b = punto(d1, d2), c = punto(d2, d2);
+  const double d = punto(d1, w), e = punto(d2, w);
+  const double den = a * c - b * b;
+  if (a == 0 || c == 0 || den <= 1e-12 * a * c) return false;
+  u = (b * e - c * d) / den;
+  v = (a * e - b * d) / den;
+  return true;
+}
+
+}  // namespace
+
+// --- Linea ------------------------------------------------------------------------
+
+Linea::Linea(const std::string& n) : Contenedor(n) {
+  tipo = TIPO;
+  codigoUnico = static_cast<std::int32_t>(dameNuevoCodigo());
+}
+
+Linea::~Linea() { eliminarDeVista(); }
+
+void Linea::registrar() {
+  FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<Linea>(n); });
+}
+
+void Linea::dameAtributoTexto(const std::string& a, std::string& v) {
+  if (a == "Nombre") v = nombre;
+}
+
+void Linea::dameAtributoReal(const std::string& a, float& v) {
+  if (a == "X0") v = inicio.x;
+  else if (a == "Y0") v = inicio.y;
+  else if (a == "Z0") v = inicio.z;
+  else if (a == "X1") v = fin.x;
+  else if (a == "Y1") v = fin.y;
+  else if (a == "Z1") v = fin.z;
+}
+
+void Linea::ponAtributoReal(const std::string& a, float v) {
+  if (a == "X0") inicio.x = v;
+  else if (a == "Y0") inicio.y = v;
+  else if (a == "Z0") inicio.z = v;
+  else if (a == "X1") fin.x = v;
+  else if (a == "Y1") fin.y = v;
+  else if (a == "Z1") fin.z = v;
+}
+
+void Linea::ponAtributoEntero(const std::string& a, int v) {
+  if (a == "Tipo") tipoLinea = v;
+}
+
+void Linea::leerBDL(LeerBDL* l) {
+  std::int32_t estado = 0;
+  leerEntero(l, "TYPE ", &tipoLinea, &estado);
+  leerReal(l, "X0 ", &inicio.x, &estado);
+  leerReal(l, "Y0 ", &inicio.y, &estado);
+  leerReal(l, "Z0 ", &inicio.z, &estado);
+  leerReal(l, "X1 ", &fin.x, &estado);
+  leerReal(l, "Y1 ", &fin.y, &estado);
+  leerReal(l, "Z1 ", &fin.z, &estado);
+  leerTexto(l, "OWNERF", nombrePlanta, estado);
+  leerTexto(l, "OWNERS", nombreEspacio, estado);
+  enConstruccion = false;
+}
+
+void Linea::escribirBDL(std::ostream& f) {
+  auto real = [](float v) { return plataforma::formatoC("%f", static_cast<double>(v)); };
+  f << "\"" << nombre << "\" = AUX-LINE\n"
+    << "           TYPE = " << tipoLinea << "\n"
+    << "           X0   = " << real(inicio.x) << "\n"
+    << "           Y0   = " << real(inicio.y) << "\n"
+    << "           Z0   = " << real(inicio.z) << "\n"
+    << "           X1   = " << real(fin.x) << "\n"
+    << "           Y1   = " << real(fin.y) << "\n"
+    << "           Z1   = " << real(fin.z) << "\n"
+    << "           OWNERF = \"" << nombrePlanta << "\"\n"
+    << "           OWNERS = \"" << nombreEspacio << "\"\n"
+    << "           ..\n";
+}
+
+bool Linea::estaCerca(const PuntoLinea& p) const { return cerca(p, inicio, fin, radioSeleccion()); }
+
+bool Linea::ajustarExtremos(const PuntoLinea& a, const PuntoLinea& b, PuntoLinea& x) {
+  const PuntoLinea sa{a.x, a.y, inicio.z}, sb{b.x, b.y, inicio.z};
+  const double r = radioAjuste();
+  double t0 = 0, t1 = 0;
+  PuntoLinea c0, c1;
+  const double d0 = distancia2(inicio, sa, sb, t0, c0);
+  const double d1 = distancia2(fin, sa, sb, t1, c1);
+  if (estado0 == kLibre && d0 < r * r && t0 >= 0 && t0 <= 1) {
+    inicio.x = c0.x;
+    inicio.y = c0.y;
+    estado0 = kAjustado;
+  }
+  if (estado1 == kLibre && d1 < r * r && t1 >= 0 && t1 <= 1) {
+    fin.x = c1.x;
+    fin.y = c1.y;
+    estado1 = kAjustado;
+  }
+  return cruce(inicio, fin, a, b, x);
+}
+
+PuntoLinea* Linea::dameExtremoCercano(float x, float y) {
+  const double r = radioSeleccion();
+  if (std::hypot(x - inicio.x, y - inicio.y) <= r) return &inicio;
+  if (std::hypot(x - fin.x, y - fin.y) <= r) return &fin;
+  return nullptr;
+}
+
+void Linea::partirEnIntersecciones() {
+  auto* lista = dynamic_cast<Contenedor*>(padre);
+  if (!lista) return;
+  std::vector<std::string> nombres;
+  lista->dameNombresHijos(nombres);
+  std::erase(nombres, nombre);
+  for (std::size_t i = 0; i < nombres.size(); ++i) {
+    auto* otra = dynamic_cast<Linea*>(lista->buscarPorNombre(nombres[i]));
+    if (!otra || otra == this || otra->tipoLinea != tipoLinea || otra->nombrePlanta != nombrePlanta)
+      continue;
+    double u = 0, v = 0;
+    if (!aproximacion(inicio, fin, otra->inicio, otra->fin, u, v)) continue;
+    if (u < 0 || u > 1 || v < 0 || v > 1 || u <= 0.001 || v <= 0.001) continue;
+    const PuntoLinea corte{static_cast<float>(inicio.x + u * (fin.x - inicio.x)),
+                           static_cast<float>(inicio.y + u * (fin.y - inicio.y)),
+                           static_cast<float>(inicio.z + u * (fin.z - inicio.z))};
+    // A crossing at the line's own end (a T-junction) splits nothing; the
+    // other lines are still examined.
+    if (distancia3D(corte, fin) < 0.001) continue;
+    const std::string nuevo = lista->crearHijo("Linea", TIPO);
+    auto* pieza = dynamic_cast<Linea*>(lista->buscarPorNombre(nuevo));
+    if (!pieza) return;
+    nombres.push_back(nuevo);
+    pieza->inicio = corte;
+    pieza->estado0 = kPartido;
+    pieza->enConstruccion = false;
+    pieza->fin = fin;
+    pieza->estado1 = estado1;
+    fin = corte;
+    estado1 = kPartido;
+    pieza->tipoLinea = tipoLinea;
+    pieza->nombrePlanta = nombrePlanta;
+    // The new segment of a line drawn in the 3D view is drawn at once; those
+    // of a line of the plan editor get theirs at the next rebuild.
+    if (actor_) pieza->construirActor();
+    pieza->partirEnIntersecciones();
+  }
+}
+
+// --- Traces -------------------------------------------------------------------------
+
+void Linea::construirActor() {
+  plataforma::escena3D().anadirTrazo(codigoUnico, {enEscena(inicio), enEscena(fin)}, kRadioTubo,
+                                     0.99f * radioAjuste(),
+                                     tipoLinea == 1 ? kColorCubierta : kColorLinea);
+  actor_ = true;
+}
+
+void Linea::reconstruirActor() {
+  if (actor_) construirActor();
+}
+
+void Linea::crearActor() {
+  plataforma::escena3D().anadirTrazo(codigoUnico, {enEscena(inicio)}, kRadioTubo,
+                                     0.99f * radioAjuste(), tipoLinea == 1 ? kRojo : kColorLinea);
+  actor_ = true;
+}
+
+void Linea::quitarActor() {
+  if (!actor_) return;
+  plataforma::escena3D().eliminarTrazo(codigoUnico);
+  actor_ = false;
+}
+
+void Linea::ocultar() {
+  if (actor_) plataforma::escena3D().ocultarTrazo(codigoUnico);
+}
+
+void Linea::mostrar() {
+  if (actor_) plataforma::escena3D().mostrarTrazo(codigoUnico);
+}
+
+void Linea::crearEsferas(float radio) {
+  plataforma::escena3D().anadirEsferas(codigoUnico, {enEscena(inicio), enEscena(fin)}, radio, kRojo);
+  esferasVisibles_ = true;
+}
+
+void Linea::quitarEsferas() {
+  if (!esferasVisibles_) return;
+  plataforma::escena3D().eliminarEsferas(codigoUnico);
+  esferasVisibles_ = false;
+}
+
+void Linea::eliminarDeVista() {
+  quitarActor();
+  quitarEsferas();
+}
+
+// --- bdLineas -------------------------------------------------------------------------
+
+bdLineas* bdLineas::instancia_ = nullptr;
+
+bdLineas::bdLineas() : bdLibreria("ListaLineas", kUsuario) {}
+
+bdLineas::~bdLineas() {
+  if (instancia_ == this) instancia_ = nullptr;
+}
+
+bdLineas* bdLineas::dameInstancia() {
+  if (!instancia_) instancia_ = new bdLineas();
+  return instancia_;
+}
+
+void bdLineas::dameAtributoTexto(const std::string& a, std::string& v) {
+  if (a == "Nombre") v = nombre;
+}
+
+void bdLineas::escribirBDL(std::ostream& f) {
+  f << "$ -----------------------------------\n"
+    << "$         Lineas Auxiliares\n"
+    << "$ -----------------------------------\n"
+    << "$\n";
+  for (ObjetoBase* l : hijos) l->escribirBDL(f);
+}
+
+void bdLineas::destruirInstancia() {
+  vaciar();
+  if (instancia_ == this) delete this;
+}
+
+void bdLineas::construirActores() {
+  for (ObjetoBase* l : hijos)
+    if (auto* linea = dynamic_cast<Linea*>(l)) linea->reconstruirActor();
+}
+
+void leerLineasProyecto(LeerBDL& lector) {
+  bdLineas* lista = bdLineas::dameInstancia();
+  for (const std::string& nombre : lector.dameNombres("AUX-LINE")) {
+    const std::string dado = lista->crearHijoNombre(nombre, Linea::TIPO, false);
+    auto* linea = dynamic_cast<Linea*>(lista->dameItem(dado));
+    if (!linea) continue;
+    bool encontrado = true;
+    LeerBDL registro(lector, "AUX-LINE", nombre, encontrado);
+    if (!encontrado || !registro.tieneTexto()) {
+      FicheroLog::dameInstancia()->anadirError(Linea::TIPO, nombre + " no se ha podido cargar.");
+      continue;
+    }
+    linea->leerBDL(&registro);
+    linea->construirActor();
+  }
+}

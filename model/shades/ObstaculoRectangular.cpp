@@ -1,0 +1,216 @@
+#include "model/shades/ObstaculoRectangular.h"
+
+#include "core/Error.h"
+#include "core/LeerBDL.h"
+#include "model/shades/BuildingShade.h"
+#include "model/building/Edificio.h"
+#include "model/shades/Sombra.h"
+#include "platform/Escena3D.h"
+#include "platform/Numeros.h"
+
+#include <cmath>
+#include <ostream>
+
+namespace {
+
+std::string fF(float v) { return plataforma::formatoC("%f", static_cast<double>(v)); }
+std::string g14(float v) { return plataforma::formatoC("%14.7g", static_cast<double>(v)); }
+std::string general(float v) { return plataforma::formatoC("%g", static_cast<double>(v)); }
+
+constexpr double kPi = 3.14159265;
+
+}  // namespace
+
+bool nombreSombraOcupado(const std::string& nombre) {
+  return bdSombras::dameInstancia()->dameItem(nombre) != nullptr ||
+         bdBuildingShades::dameInstancia()->dameItem(nombre) != nullptr;
+}
+
+ObstaculoRectangular::ObstaculoRectangular(const std::string& nombre, std::uint8_t tipoCodigo)
+    : Contenedor(nombre) {
+  tipo = tipoCodigo;
+  codigoUnico = static_cast<std::int32_t>(dameNuevoCodigo());
+}
+
+ObstaculoRectangular::~ObstaculoRectangular() { ObstaculoRectangular::quitarDe3D(); }
+
+void ObstaculoRectangular::quitarDe3D() { plataforma::escena3D().eliminarPoligono(codigoUnico); }
+
+bool ObstaculoRectangular::nombreOcupado(const std::string& texto) {
+  return nombreSombraOcupado(texto);
+}
+
+// --- Attributes -------------------------------------------------------------------
+
+const float* ObstaculoRectangular::valorDe(const std::string& a) const {
+  if (a == "X") return &x;
+  if (a == "Y") return &y;
+  if (a == "Z") return &z;
+  if (a == "Altura") return &altura;
+  if (a == "Anchura") return &anchura;
+  if (a == "Inclinación") return &inclinacion;
+  if (a == "Azimuth") return &azimut;
+  if (a == "Reflexión") return &reflexion;
+  if (a == "Transmisión") return &transmision;
+  return nullptr;
+}
+
+void ObstaculoRectangular::dameAtributoTexto(const std::string& a, std::string& v) {
+  if (a == "Nombre") v = nombre;
+  else if (const float* r = valorDe(a)) v = general(*r);
+}
+
+void ObstaculoRectangular::dameAtributoReal(const std::string& a, float& v) {
+  if (const float* r = valorDe(a)) v = *r;
+}
+
+void ObstaculoRectangular::dameColorAtributo(const std::string& a, int& e) {
+  if (a == "colorX") e = colorX;
+}
+
+void ObstaculoRectangular::ponAtributoTexto(const std::string& a, const std::string& v) {
+  if (a == "Nombre") nombre = v;
+  else if (a == "X") actualizarReal(x, colorX, v, -500, 500, 0);
+  else if (a == "Y") actualizarReal(y, colorY, v, -500, 500, 0);
+  else if (a == "Z") actualizarReal(z, colorZ, v, -500, 500, 0);
+  else if (a == "Altura") actualizarReal(altura, colorAltura, v, 0, 500, 5);
+  else if (a == "Anchura") actualizarReal(anchura, colorAnchura, v, 0, 500, 5);
+  else if (a == "Inclinación") actualizarReal(inclinacion, colorInclinacion, v, -360, 360, 90);
+  else if (a == "Azimuth") actualizarReal(azimut, colorAzimut, v, -360, 360, 0);
+  else if (a == "Reflexión") actualizarReal(reflexion, colorReflexion, v, 0, 1, 0.7f);
+  else if (a == "Transmisión") actualizarReal(transmision, colorTransmision, v, 0, 1, 0);
+}
+
+void ObstaculoRectangular::ponAtributoReal(const std::string& a, float v) {
+  if (a == "X") x = v;
+  else if (a == "Y") y = v;
+  else if (a == "Z") z = v;
+  else if (a == "Inclinación") inclinacion = v;
+  else if (a == "Azimuth") azimut = v;
+  else if (a == "Altura" || a == "Anchura") {
+    // The attribute setter keeps the value's state as it was.
+    float& campo = a == "Altura" ? altura : anchura;
+    std::int32_t& color = a == "Altura" ? colorAltura : colorAnchura;
+    const std::int32_t antes = color;
+    actualizarReal(campo, color, plataforma::formatoC("%.9g", static_cast<double>(v)), 0.001f,
+                   999999, 5);
+    color = antes;
+  }
+}
+
+void ObstaculoRectangular::cambiarNombre(const std::string& texto) {
+  if (texto == nombre || !nombreLibre(texto)) return;
+  nombre = texto;
+  colorNombre = ESTADO_ENTRADO;
+  if (!nueva) plataforma::escena3D().renombrarPoligono(codigoUnico, etiquetasEscena());
+}
+
+plataforma::EtiquetasEscena ObstaculoRectangular::etiquetasEscena() const {
+  return {"La planta", "El espacio", nombre, "NULL"};
+}
+
+bool ObstaculoRectangular::nombreLibre(const std::string& texto) {
+  if (!nombreSombraOcupado(texto)) return true;
+  Error::dameInstancia()->mostrarNombreUtilizado(tipo, texto);
+  return false;
+}
+
+// --- Geometry ---------------------------------------------------------------------
+
+void ObstaculoRectangular::calcularRectangulo() {
+  const double a = azimut * kPi / 180.0;
+  const double t = inclinacion * kPi / 180.0;
+  const double W = anchura, H = altura;
+  const double dx = -std::sin(a) * std::cos(t) * H, dy = -std::cos(a) * std::cos(t) * H,
+               dz = std::sin(t) * H;
+  const double x1 = x - std::cos(a) * W, y1 = y + std::sin(a) * W;
+  coordenadas.redimensionar(4);
+  coordenadas.ponPunto(0, x, y, z);
+  coordenadas.ponPunto(1, static_cast<float>(x1), static_cast<float>(y1), z);
+  coordenadas.ponPunto(2, static_cast<float>(x1 + dx), static_cast<float>(y1 + dy),
+                       static_cast<float>(z + dz));
+  coordenadas.ponPunto(3, static_cast<float>(x + dx), static_cast<float>(y + dy),
+                       static_cast<float>(z + dz));
+  mostrarEn3D();
+}
+
+void ObstaculoRectangular::mostrarEn3D(const std::string& planta) {
+  std::vector<plataforma::PuntoEscena> puntos;
+  for (const auto& p : coordenadas.damePuntos()) puntos.push_back({p.x, p.y, p.z});
+  plataforma::EtiquetasEscena etiquetas = etiquetasEscena();
+  if (!planta.empty()) etiquetas.planta = planta;
+  if (nueva) {
+    plataforma::escena3D().anadirPoligono(codigoUnico, tipo, puntos, etiquetas);
+    nueva = false;
+  } else {
+    plataforma::escena3D().actualizarPoligono(codigoUnico, tipo, puntos, etiquetas);
+  }
+}
+
+// --- Records ----------------------------------------------------------------------
+
+void ObstaculoRectangular::leerOptica(LeerBDL* l) {
+  std::int32_t estado = 0;
+  leerTexto(l, "BULB-TRA ", horarioTransmision, estado);
+  leerTexto(l, "BULB-REF ", horarioReflexion, estado);
+  leerReal(l, "TRAN ", &transmision, &colorTransmision);
+  leerReal(l, "REFL ", &reflexion, &colorReflexion);
+}
+
+void ObstaculoRectangular::leerRectangulo(LeerBDL* l) {
+  leerReal(l, "X", &x, &colorX);
+  leerReal(l, "Y", &y, &colorY);
+  leerReal(l, "Z", &z, &colorZ);
+  leerReal(l, "HEIGHT", &altura, &colorAltura);
+  leerReal(l, "WIDTH", &anchura, &colorAnchura);
+  leerReal(l, "TILT", &inclinacion, &colorInclinacion);
+  leerReal(l, "AZIMUTH", &azimut, &colorAzimut);
+}
+
+void ObstaculoRectangular::escribirRectangulo(std::ostream& f) const {
+  f << "      X        = " << fF(x) << "\n"
+    << "      Y        = " << fF(y) << "\n"
+    << "      Z        = " << fF(z) << "\n"
+    << "      HEIGHT   = " << fF(altura) << "\n"
+    << "      WIDTH    = " << fF(anchura) << "\n"
+    << "      TILT     = " << fF(inclinacion) << "\n"
+    << "      AZIMUTH  = " << fF(azimut) << "\n";
+}
+
+void ObstaculoRectangular::escribirOptica(std::ostream& f) const {
+  f << "      BULB-TRA = \"" << horarioTransmision << "\"\n"
+    << "      BULB-REF = \"" << horarioReflexion << "\"\n"
+    << "      TRAN     = " << g14(transmision) << "\n"
+    << "      REFL     = " << g14(reflexion) << "\n";
+}
+
+void ObstaculoRectangular::escribirFijo(std::ostream& f) const {
+  float g = 0;
+  Edificio::dameInstancia()->dameAtributoReal("Ángulo", g);
+  // The sibling program expects the corner turned with this value of pi.
+  const double P = static_cast<double>(3.14159f);
+  double theta = 0;
+  if (x > 0 && y > 0) theta = std::atan(x / y);
+  else if (x > 0 && y < 0) theta = P - std::atan(x / -y);
+  else if (x < 0 && y < 0) theta = std::atan(x / y) + P;
+  else if (x < 0 && y > 0) theta = 2 * P - std::atan(-x / y);
+  else if (x == 0 && y < 0) theta = P;
+  else if (y == 0 && x > 0) theta = 0.5 * P;
+  else if (y == 0 && x < 0) theta = 1.5 * P;
+  const double r = std::sqrt(static_cast<double>(x) * x + static_cast<double>(y) * y);
+  const double rho = g * P / 180.0;
+  const float xRef = static_cast<float>(r * std::sin(theta + rho));
+  const float yRef = static_cast<float>(r * std::cos(theta + rho));
+  float A = g + azimut;
+  if (A > 360) A -= 360;
+  else if (A < 0) A += 360;
+  f << "\"" << nombre << "\" = FIXED-SHADE\n"
+    << "      X-REF        = " << fF(xRef) << "\n"
+    << "      Y-REF        = " << fF(yRef) << "\n"
+    << "      Z-REF        = " << fF(z) << "\n"
+    << "      HEIGHT   = " << fF(altura) << "\n"
+    << "      WIDTH    = " << fF(anchura) << "\n"
+    << "      AZIMUTH  = " << fF(A) << "\n"
+    << "      TILT     = " << fF(inclinacion) << "\n"
+    << "    ..\n";
+}
