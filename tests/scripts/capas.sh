@@ -1,0 +1,45 @@
+#!/usr/bin/env bash
+# The layering check over small trees of its own: each case plants one
+# include in a fresh tree and expects the check to pass or to name the file,
+# its line and the folder it may not use.
+#
+#   bash tests/scripts/capas.sh <scripts/capas>
+set -uo pipefail
+CAPAS=$1
+TMP=$(mktemp -d)
+trap 'rm -rf "$TMP"' EXIT
+fallos=0
+
+# file | its line 2 | expected: "" (passes) or the report line
+casos=(
+  'core/Pieza.h|#include "model/building/Edificio.h"|core/Pieza.h:2: includes model/, which core/ may not use'
+  'library/Lista.cpp|  #  include "model/Modelo.h"|library/Lista.cpp:2: includes model/, which library/ may not use'
+  'editors/Vista3D.h|#include "app/VentanaPrincipal.h"|editors/Vista3D.h:2: includes app/, which editors/ may not use'
+  'results/Arbol.cpp|#include "app/VentanaPrincipal.h"|results/Arbol.cpp:2: includes app/, which results/ may not use'
+  'engine/run/Ejecucion.cpp|#include "model/building/Edificio.h"|engine/run/Ejecucion.cpp:2: includes model/, which engine/ may not use'
+  'platform/Avisos.cpp|#include "core/Error.h"|platform/Avisos.cpp:2: includes core/, which platform/ may not use'
+  'nuevo/Algo.cpp|#include "core/Error.h"|nuevo/: a folder with sources that the layering check does not know'
+  'app/VentanaPrincipal.cpp|#include "editors/Ventanas.h"|'
+  'app/Resultados.cpp|#include "results/Resultados.h"|'
+  'editors/Vista3D.cpp|#include "results/Resultados.h"|'
+  'model/Muro.cpp|#include <QString>|'
+  'tests/app/Prueba.cpp|#include "app/VentanaPrincipal.h"|'
+)
+for caso in "${casos[@]}"; do
+  IFS='|' read -r fichero linea esperado <<<"$caso"
+  raiz="$TMP/arbol"
+  rm -rf "$raiz"
+  mkdir -p "$raiz/$(dirname "$fichero")" "$raiz/core"
+  printf '#include "platform/Avisos.h"\n' >"$raiz/core/Base.h"
+  printf '// a planted file\n%s\n' "$linea" >"$raiz/$fichero"
+  salida=$(bash "$CAPAS" "$raiz")
+  codigo=$?
+  if [ -z "$esperado" ]; then
+    [ "$codigo" = 0 ] || { echo "FAIL $fichero ($linea): refused: $salida"; fallos=1; }
+  else
+    [ "$codigo" = 1 ] && [ "$salida" = "$esperado" ] ||
+      { echo "FAIL $fichero ($linea): exit $codigo, said: $salida"; fallos=1; }
+  fi
+done
+[ "$fallos" = 0 ] && echo "every planted include was judged as expected"
+exit "$fallos"
