@@ -9,7 +9,6 @@
 #include "app/CalculoDemanda.h"
 #include "app/Cargando.h"
 #include "app/VentanaPrincipal.h"
-#include "app/VentanasVatro.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -91,11 +90,11 @@ void CicloVatro::cargarCondicionesEstandar() {
   bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
 }
 
-void CicloVatro::llenarPuentesTermicos() { ventana_.ventanas().llenarPuentesTermicos(); }
+void CicloVatro::llenarPuentesTermicos() { ventana_.ventanas().opciones->llenarPuentesTermicos(); }
 
-void CicloVatro::mostrarDescripcion(bool abrir) { ventana_.ventanas().mostrarDescripcion(abrir); }
+void CicloVatro::mostrarDescripcion(bool abrir) { ventana_.ventanas().descripcion->mostrarDescripcion(abrir); }
 
-void CicloVatro::vistaPlanta() { ventana_.ventanas().vistaPlanta(); }
+void CicloVatro::vistaPlanta() { ventana_.ventanas().vista3D->vistaPlanta(); }
 
 void CicloVatro::mostrarLista(const std::string& titulo, const std::string& etiqueta,
                               const std::vector<std::string>& nombres) {
@@ -113,8 +112,11 @@ void CicloVatro::cerrarProyecto() {
   ventana_.liberarResultadosProyecto();
   if (fichero_) fichero_->vaciar();
   else FicheroProyecto::vaciarModelo(ventana_.libreriaProyecto());
-  ventana_.ventanas().redibujarEdificio();
-  ventana_.ventanas().reiniciarEditores();
+  const VentanasEditores& ventanas = ventana_.ventanas();
+  ventanas.vista3D->redibujarEdificio();
+  ventanas.editor2D->reiniciar();
+  ventanas.vista3D->reiniciar();
+  ventanas.horarios->limpiar();
   Defectos::dameInstancia()->ponValoresIniciales();
   // The project's own conditions go with it, in every edition: the reader
   // takes the next project's only for names the list does not hold yet.
@@ -155,6 +157,7 @@ void CicloVatro::nuevoProyecto() {
     bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)
         ->copiarFaltantes(bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar));
     bdDescripcionCondicion::dameInstancia()->leerLibreria();
+    ventana_.ventanas().horarios->cargarHorariosProyecto();
   }
   FicheroLog::dameInstancia()->inicializar();
   Cambios::dameInstancia()->inicializar();
@@ -194,6 +197,10 @@ bool CicloVatro::cargar(const std::string& ruta) {
     cargando.mostrarSobre(&ventana_);
     leido = fichero().leerFicheroProyecto(elegida, ruta, *this);
   }
+  // The peak-load edition's schedule editor shows the project's schedules
+  // the file brought.
+  if (Version::dameInstancia()->dameVersion() == Version::kPelmar)
+    ventana_.ventanas().horarios->cargarHorariosProyecto();
   if (leido) ventana_.habilitarProyecto();
   else mostrarErrores();
   return leido;

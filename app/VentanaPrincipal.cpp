@@ -33,7 +33,7 @@
 #include "app/Direcciones.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaInicio.h"
-#include "app/VentanasVatro.h"
+#include "editors/VentanasPendientes.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -108,10 +108,14 @@ TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
       ventanas_(servicios.ventanas),
       ciclo_(servicios.ciclo),
       codigos_(servicios.codigos) {
-  if (!ventanas_) {
-    ventanasPropias_ = std::make_unique<VentanasVatro>();
-    ventanas_ = ventanasPropias_.get();
-  }
+  ventanasPendientes_ = std::make_unique<VentanasPendientes>();
+  const VentanasEditores pendientes = ventanasPendientes_->todas();
+  if (!ventanas_.editor2D) ventanas_.editor2D = pendientes.editor2D;
+  if (!ventanas_.vista3D) ventanas_.vista3D = pendientes.vista3D;
+  if (!ventanas_.horarios) ventanas_.horarios = pendientes.horarios;
+  if (!ventanas_.descripcion) ventanas_.descripcion = pendientes.descripcion;
+  if (!ventanas_.opciones) ventanas_.opciones = pendientes.opciones;
+  if (!ventanas_.condiciones) ventanas_.condiciones = pendientes.condiciones;
   if (!ciclo_) {
     cicloPropio_ = std::make_unique<CicloVatro>(*this);
     ciclo_ = cicloPropio_.get();
@@ -383,9 +387,14 @@ bool TforVentanaPrincipal::FormCreate() {
   FicheroLog::dameInstancia();
   cargarPuentesEstandar();
   libreriaProyecto();
-  ventanas_->crear(areaMdi);
+  ventanas_.editor2D->crear(areaMdi);
+  ventanas_.vista3D->crear(areaMdi);
+  ventanas_.horarios->crear(areaMdi);
+  ventanas_.descripcion->crear(areaMdi);
+  ventanas_.opciones->crear(areaMdi);
+  ventanas_.condiciones->crear(areaMdi);
   crearFormulariosResultados();
-  ventanas_->llenarPuentesTermicos();
+  ventanas_.opciones->llenarPuentesTermicos();
   return true;
 }
 
@@ -630,7 +639,7 @@ void TforVentanaPrincipal::cargarProyecto(const std::string& ruta) {
 }
 
 void TforVentanaPrincipal::btnNuevoClick() {
-  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
+  if (ventanas_.vista3D->arbolAbierto()) ventanas_.vista3D->cerrarArbol();
   if (Cambios::dameInstancia()->dameEstado("Cambios") &&
       plataforma::preguntar("Va a cerrar el proyecto actual ¿Desea continuar?", kConfirmacion,
                             plataforma::Botones::SiNo) != plataforma::Respuesta::Si) {
@@ -658,14 +667,14 @@ void TforVentanaPrincipal::btnNuevoClick() {
     leerSistemas();
     forVentanaBlanca->mostrar();
   }
-  ventanas_->vistaPlanta();
+  ventanas_.vista3D->vistaPlanta();
   btnCompararClick();
-  ventanas_->reiniciarDescripcion();
+  ventanas_.descripcion->reiniciarDescripcion();
 }
 
 void TforVentanaPrincipal::btnAbrirClick() {
   ponCursorEspera(true);
-  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
+  if (ventanas_.vista3D->arbolAbierto()) ventanas_.vista3D->cerrarArbol();
   mostrarPanelResultados(0);
   levantarBotones();
   ponPulsado("btnAbrir", true);
@@ -716,7 +725,8 @@ void TforVentanaPrincipal::cerrarAplicacion() {
   gestorBD_.reset();
   if (auto* l = bdPuentesTermicos::existente(bdLibreria::kEstandar)) l->destruirInstancia();
   bdPoligonos::dameInstancia()->liberar();
-  ventanas_->cerrar();
+  ventanas_.vista3D->cerrar();
+  ventanas_.editor2D->cerrar();
   FicheroLog::destruirInstancia();
   Defectos::destruirInstancia();
   Error::destruirInstancia();

@@ -2,8 +2,9 @@
 // The main window of Vatro: an MDI frame whose toolbar holds the program's
 // commands, whose left panel holds the results trees and which owns the
 // project state.  Its commands are methods a test can call without a click;
-// the forms it opens and the project life cycle are reached through narrow
-// interfaces (VentanasVatro, CicloProyecto).
+// the editors' windows, the project life cycle and the verification-code
+// library are reached through narrow interfaces (editors/Ventanas.h,
+// CicloProyecto, CodigosInstalacion).
 #include <QMainWindow>
 
 #include <functional>
@@ -11,6 +12,8 @@
 #include <memory>
 #include <string>
 #include <vector>
+
+#include "editors/Ventanas.h"
 
 class QAction;
 class QDialog;
@@ -37,12 +40,14 @@ class ResultadosVatro;
 class VistaResultadosVatro;
 class TforVentanaBlanca;
 class VentanasResultados;
-class VentanasVatro;
+class VentanasPendientes;
 
-// What the main window is given; each may be null (then a default that
-// does nothing, reads nothing, or checks nothing).  Not owned.
+// What the main window is given, not owned.  A window left null is its
+// placeholder (it says that it is not available yet); a null life cycle or
+// installation-code service is the window's own (CicloVatro over the project
+// file, CodigosInstalacion over the verification-code library).
 struct ServiciosPrincipal {
-  VentanasVatro* ventanas = nullptr;
+  VentanasEditores ventanas;
   CicloProyecto* ciclo = nullptr;
   CodigosInstalacion* codigos = nullptr;
 };
@@ -259,7 +264,11 @@ class TforVentanaPrincipal : public QMainWindow {
   // The update check's presenter runs at start (tests turn it off).
   bool comprobarAlCrear = true;
 
-  VentanasVatro& ventanas() const { return *ventanas_; }
+  // The editors' windows (none null).
+  const VentanasEditores& ventanas() const { return ventanas_; }
+  // Copies each interior wall's neighbour data onto the neighbouring space,
+  // before the project is written for the engine.  Nothing yet.
+  void actualizarVecinos() {}
   // The project's library database (made when the window is created).
   GestorBD& libreriaProyecto();
   // The long-lived result forms (made by FormCreate).
@@ -291,10 +300,10 @@ class TforVentanaPrincipal : public QMainWindow {
   // Releases what the program holds, in the order of its close.
   void cerrarAplicacion();
 
-  VentanasVatro* ventanas_;
+  VentanasEditores ventanas_;
   CicloProyecto* ciclo_;
   CodigosInstalacion* codigos_;
-  std::unique_ptr<VentanasVatro> ventanasPropias_;
+  std::unique_ptr<VentanasPendientes> ventanasPendientes_;
   std::unique_ptr<CicloProyecto> cicloPropio_;
   std::unique_ptr<CodigosInstalacion> codigosPropios_;
 

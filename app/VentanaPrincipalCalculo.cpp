@@ -8,7 +8,6 @@
 #include "app/FicheroProyecto.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaPrincipal.h"
-#include "app/VentanasVatro.h"
 #include "core/Cambios.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
@@ -75,8 +74,8 @@ void TforVentanaPrincipal::btnCalcularClick() {
   QApplication::processEvents();
   levantarBotones();
   ponCursorEspera(true);
-  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
-  ventanas_->actualizarVecinos();
+  if (ventanas_.vista3D->arbolAbierto()) ventanas_.vista3D->cerrarArbol();
+  actualizarVecinos();
 
   CalculoDemanda c = calculo();
   c.borrarResultadosAnteriores();

@@ -17,7 +17,6 @@
 #include "app/FicheroProyecto.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaPrincipal.h"
-#include "app/VentanasVatro.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -108,7 +107,7 @@ void TforVentanaPrincipal::marcarUtilizados() {
 }
 
 void TforVentanaPrincipal::btnBaseDatosClick() {
-  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
+  if (ventanas_.vista3D->arbolAbierto()) ventanas_.vista3D->cerrarArbol();
   const Directorios* dir = Directorios::dameInstancia();
   const auto programa = plataforma::buscarFichero(dir->dameRutaEjecutables(kTesmo));
   if (!programa) {
@@ -182,8 +181,8 @@ void TforVentanaPrincipal::ToolButtonGeometriaClick() {
         if (tipo == ParedContactoTerreno::TIPO) return Recalculo::SinVentanas;
         return Recalculo::Nada;
       },
-      ventanas_->plantaEditor(), cota);
-  ventanas_->mostrarEditor(cota, Defectos::dameInstancia()->TamCuad);
+      ventanas_.editor2D->plantaEditor(), cota);
+  ventanas_.editor2D->mostrarEditor(cota, Defectos::dameInstancia()->TamCuad);
 }
 
 void TforVentanaPrincipal::btn3DClick() {
@@ -191,7 +190,7 @@ void TforVentanaPrincipal::btn3DClick() {
   levantarBotones();
   ponPulsado("btn3D", true);
   Edificio* edificio = Edificio::dameInstancia();
-  if (edificio->dameGiro() != 0.0f) ventanas_->redibujarEdificio();
+  if (edificio->dameGiro() != 0.0f) ventanas_.vista3D->redibujarEdificio();
   float cota = 0;
   recalcularGeometria(
       *edificio,
@@ -202,14 +201,14 @@ void TforVentanaPrincipal::btn3DClick() {
         return Recalculo::Nada;
       },
       {}, cota);
-  ventanas_->mostrar3D();
+  ventanas_.vista3D->mostrar3D();
 }
 
 namespace {
 // While singular elements are made in the 3D view, the commands that
 // would leave it refuse.
 bool creandoSingulares(TforVentanaPrincipal& v, const char* boton) {
-  if (!v.ventanas().creandoCubiertas()) return false;
+  if (!v.ventanas().vista3D->creandoCubiertas()) return false;
   plataforma::mostrarMensaje(
       "Debe terminar la creación de Elementos Singulares,\n antes de salir de la visualización 3D", kInformacion,
       plataforma::Icono::Informacion);
@@ -220,11 +219,11 @@ bool creandoSingulares(TforVentanaPrincipal& v, const char* boton) {
 
 void TforVentanaPrincipal::btnCompararClick() {
   if (creandoSingulares(*this, "btnComparar")) return;
-  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
+  if (ventanas_.vista3D->arbolAbierto()) ventanas_.vista3D->cerrarArbol();
   levantarBotones();
   mostrarPanelResultados(0);
   ponPulsado("btnComparar", true);
-  ventanas_->mostrarDescripcion(true);
+  ventanas_.descripcion->mostrarDescripcion(true);
 }
 
 void TforVentanaPrincipal::btnOpcionesClick() {
@@ -232,21 +231,21 @@ void TforVentanaPrincipal::btnOpcionesClick() {
   mostrarPanelResultados(0);
   levantarBotones();
   ponPulsado("btnOpciones", true);
-  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
-  ventanas_->llenarPuentesTermicos();
-  ventanas_->mostrarOpciones();
+  if (ventanas_.vista3D->arbolAbierto()) ventanas_.vista3D->cerrarArbol();
+  ventanas_.opciones->llenarPuentesTermicos();
+  ventanas_.opciones->mostrarOpciones();
 }
 
 void TforVentanaPrincipal::btnCOFClick() {
   if (creandoSingulares(*this, "btnCOF")) return;
-  if (ventanas_->arbolAbierto()) ventanas_->cerrarArbol();
+  if (ventanas_.vista3D->arbolAbierto()) ventanas_.vista3D->cerrarArbol();
   mostrarPanelResultados(0);
   int niveles = 1;
   if (FicheroProyecto* fichero = ciclo_->ficheroProyecto()) {
     niveles += fichero->descripcion().nivel2 ? 1 : 0;
     niveles += fichero->descripcion().nivel3 ? 1 : 0;
   }
-  ventanas_->mostrarCondiciones(niveles);
+  ventanas_.condiciones->mostrarCondiciones(niveles);
 }
 
 // --- Results of a closed project --------------------------------------------------
@@ -300,12 +299,12 @@ void TforVentanaPrincipal::trasAbrirProyecto() {
   }
   habilitarProyecto();
   Edificio* edificio = Edificio::dameInstancia();
-  ventanas_->mostrarTodo();
-  if (edificio->dameGiro() != 0.0f) ventanas_->redibujarEdificio();
+  ventanas_.vista3D->mostrarTodo();
+  if (edificio->dameGiro() != 0.0f) ventanas_.vista3D->redibujarEdificio();
   std::vector<std::string> plantas;
   for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
     if (auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i))) plantas.push_back(p->dameNombre());
-  ventanas_->ponerListaPlantas(plantas);
+  ventanas_.vista3D->ponerListaPlantas(plantas);
   QApplication::processEvents();
   switch (edicion()) {
     case Version::kVatro:

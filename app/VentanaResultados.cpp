@@ -19,7 +19,6 @@
 #include "app/VentanaBlanca.h"
 #include "app/VentanaCopiar.h"
 #include "app/VentanaPrincipal.h"
-#include "app/VentanasVatro.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -166,7 +165,7 @@ void TforVentanaPrincipal::mostrarResultadosProyecto() {
   if (!fichero) return;
   // The results are checked against the engine input of the project as
   // it was opened.
-  ventanas().actualizarVecinos();
+  actualizarVecinos();
   marcarUtilizados();
   if (!fichero->escribirFicheroBDL(Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp"), Version::kVatro))
     return;
@@ -182,11 +181,11 @@ void TforVentanaPrincipal::mostrarResultadosProyecto() {
 void TforVentanaPrincipal::btnResultadosClick() {
   QApplication::processEvents();
   levantarBotones();
-  if (ventanas().creandoCubiertas()) {
+  if (ventanas_.vista3D->creandoCubiertas()) {
     informar("Debe terminar la creación de Elementos Singulares,\n antes de salir de la visualización 3D");
     return;
   }
-  if (ventanas().arbolAbierto()) ventanas().cerrarArbol();
+  if (ventanas_.vista3D->arbolAbierto()) ventanas_.vista3D->cerrarArbol();
   Cambios* cambios = Cambios::dameInstancia();
   if (!cambios->dameEstado("Calculado")) {
     Error::dameInstancia()->mostrarError(58, "");

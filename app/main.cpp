@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/Entrada.h"
+#include "editors/VentanasPendientes.h"
 #include "hvac/Climatizacion.h"
 #include "library/Libreria.h"
 #include "model/Modelo.h"
@@ -24,8 +25,13 @@ int main(int argc, char** argv) {
   Resultados::registrar();
   ResultadosVatro::registrar();
 
+  // The editors' windows: each not built yet is its placeholder.
+  VentanasPendientes pendientes;
+  TforVentanaPrincipal::Servicios servicios;
+  servicios.ventanas = pendientes.todas();
+
   const std::vector<std::string> argumentos(argv, argv + argc);
-  const int codigo = entrada::ejecutar(aplicacion, argumentos);
+  const int codigo = entrada::ejecutar(aplicacion, argumentos, servicios);
 
   plataforma::instalarProcesos(nullptr);
   plataforma::instalarDialogos(nullptr);

@@ -62,7 +62,7 @@ class CalculoResultados : public pruebas::InstalacionVentana {
     Version::dameInstancia()->ponVersion(Version::kVatro);
     Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
     ventana = std::make_unique<TforVentanaPrincipal>(
-        TforVentanaPrincipal::Servicios{&ventanas, nullptr, &meteo});
+        TforVentanaPrincipal::Servicios{ventanas.todas(), nullptr, &meteo});
     ventana->esperaImagenInicio = 0;
     ventana->mostrarModal = [this](QDialog& d) { modales.push_back(&d); };
     ASSERT_TRUE(ventana->FormCreate());

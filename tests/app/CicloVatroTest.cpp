@@ -12,6 +12,7 @@
 
 #include "app/Cargando.h"
 #include "app/CicloVatro.h"
+#include "editors/VentanasPendientes.h"
 #include "hvac/Climatizacion.h"
 #include "hvac/library/bdEquipos.h"
 #include "hvac/library/bdSistemaBase.h"
@@ -35,13 +36,13 @@ class CicloVatroTest : public pruebas::InstalacionVentana {
  protected:
   // The window with its own project life cycle (and the other windows
   // given, or the recorded ones).
-  TforVentanaPrincipal& crearConCiclo(VentanasVatro* otras = nullptr) {
+  TforVentanaPrincipal& crearConCiclo(const VentanasEditores* otras = nullptr) {
     for (const char* f : {"fdefault", "defectos.inp", "Codigos.ini", "COF.LIB", "BDCatalogo.bdc"})
       fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / f, tmp.ruta() / "Libreria" / f,
                     fs::copy_options::overwrite_existing);
     fs::create_directories(tmp.ruta() / "Proyectos" / "Casa Vieja");
     ventana = std::make_unique<TforVentanaPrincipal>(
-        TforVentanaPrincipal::Servicios{otras ? otras : &ventanas, nullptr, &codigos});
+        TforVentanaPrincipal::Servicios{otras ? *otras : ventanas.todas(), nullptr, &codigos});
     ventana->esperaImagenInicio = 0;
     ventana->mostrarModal = [this](QDialog& d) { modales.push_back(&d); };
     EXPECT_TRUE(ventana->FormCreate());
@@ -274,7 +275,8 @@ TEST_F(CicloVatroTest, UnProyectoGuardadoSeAbreSinCambios) {
 // --- The wait window ---------------------------------------------------------------
 
 // Looks, while the reader empties the model, at what is shown.
-struct VentanasDuranteLectura : VentanasVatro {
+struct Vista3DDuranteLectura : pruebas::Vista3DGrabada {
+  using Vista3DGrabada::Vista3DGrabada;
   void redibujarEdificio() override {
     if (auto* w = dynamic_cast<TCargando*>(QApplication::activeModalWidget())) {
       visto = w->isVisible() && w->windowTitle() == "Cargando ..." &&
@@ -285,8 +287,10 @@ struct VentanasDuranteLectura : VentanasVatro {
 };
 
 TEST_F(CicloVatroTest, LaVentanaDeEsperaBloqueaMientrasSeLee) {
-  VentanasDuranteLectura durante;
-  TforVentanaPrincipal& v = crearConCiclo(&durante);
+  Vista3DDuranteLectura durante(ventanas.llamadas);
+  VentanasEditores otras = ventanas.todas();
+  otras.vista3D = &durante;
+  TforVentanaPrincipal& v = crearConCiclo(&otras);
   const std::string r = proyecto("Mi Casa.CTE");
   dialogos.responder(r);
   ASSERT_TRUE(v.btnGuardarClick());
@@ -302,8 +306,8 @@ TEST_F(CicloVatroTest, LaVentanaDeEsperaBloqueaMientrasSeLee) {
 class CicloLibreria : public CicloVatroTest {
  protected:
   // The test project (two floors, walls of every kind, a library) opened.
-  TforVentanaPrincipal& abrirPrueba(VentanasVatro* otras = nullptr) {
-    TforVentanaPrincipal& v = crearConCiclo(otras);
+  TforVentanaPrincipal& abrirPrueba() {
+    TforVentanaPrincipal& v = crearConCiclo();
     fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "tests" / "app" / "datos" / "proyecto-0.CTE", proyecto("prueba.CTE"));
     v.cargarProyecto(proyecto("prueba.CTE"));
     EXPECT_EQ(v.nombreProyecto, "prueba");
@@ -388,38 +392,11 @@ TEST_F(CicloLibreria, ElGestorRecibeLaLibreriaDelProyecto) {
 
 // --- Geometry and the 3D view -------------------------------------------------------
 
-// The views, recorded.
-struct VistasGrabadas : VentanasVatro {
-  std::string plantaEditor() const override { return planta; }
-  void mostrarEditor(float c, float t) override {
-    cota = c;
-    cuadricula = t;
-    ++editores;
-  }
-  void mostrar3D() override { ++vistas3D; }
-  bool creandoCubiertas() const override { return cubiertas; }
-  void mostrarDescripcion(bool abrir) override {
-    descripciones += abrir ? 1 : 0;
-    llamadas.push_back("descripcion");
-  }
-  void vistaPlanta() override { llamadas.push_back("planta"); }
-  void reiniciarDescripcion() override { llamadas.push_back("reiniciar"); }
-  std::vector<std::string> llamadas;
-  void mostrarCondiciones(int n) override { niveles = n; }
-  void ponerListaPlantas(const std::vector<std::string>& p) override { plantas = p; }
-  std::string planta;
-  float cota = -1, cuadricula = -1;
-  int editores = 0, vistas3D = 0, descripciones = 0, niveles = 0;
-  bool cubiertas = false;
-  std::vector<std::string> plantas;
-};
-
 TEST_F(CicloLibreria, CadaVistaRecalculaSusMuros) {
-  VistasGrabadas vistas;
-  TforVentanaPrincipal& v = abrirPrueba(&vistas);
+  TforVentanaPrincipal& v = abrirPrueba();
   // The open ends in the 3D view, with the floors in its list.
-  EXPECT_EQ(vistas.vistas3D, 1);
-  EXPECT_EQ(vistas.plantas, (std::vector<std::string>{"P1", "P2"}));
+  EXPECT_EQ(ventanas.cuantas("vista3D.mostrar3D()"), 1);
+  EXPECT_EQ(ventanas.vista3D.plantas, (std::vector<std::string>{"P1", "P2"}));
   EXPECT_TRUE(v.accion("btn3D")->isChecked());
 
   plataforma::Escena3DGrabada escena;
@@ -438,27 +415,27 @@ TEST_F(CicloLibreria, CadaVistaRecalculaSusMuros) {
     escena.olvidar();
     return r;
   };
-  vistas.planta = "P2";
+  ventanas.editor2D.planta = "P2";
+  ventanas.llamadas.clear();
   v.ToolButtonGeometriaClick();
   EXPECT_EQ(recalculados(), (std::set<std::string>{"S1_E1", "S1_Suelo", "S3_Cubierta"}));
-  EXPECT_EQ(vistas.editores, 1);
+  EXPECT_EQ(ventanas.de("editor2D").size(), 1u);  // shown
   float z2 = 0;
   Edificio::dameInstancia()->buscarPorNombre("P2")->dameAtributoReal("Z", z2);
   EXPECT_NE(z2, 0.0f);
-  EXPECT_EQ(vistas.cota, z2);  // the floor the editor shows, not the first
-  EXPECT_EQ(vistas.cuadricula, Defectos::dameInstancia()->TamCuad);
+  EXPECT_EQ(ventanas.editor2D.cota, z2);  // the floor the editor shows, not the first
+  EXPECT_EQ(ventanas.editor2D.cuadricula, Defectos::dameInstancia()->TamCuad);
 
   v.btn3DClick();
   EXPECT_EQ(recalculados(), (std::set<std::string>{"S1_E1", "S1_I1", "S1_T1", "S1_Suelo", "S3_Cubierta"}));
-  EXPECT_EQ(vistas.vistas3D, 2);
+  EXPECT_EQ(ventanas.cuantas("vista3D.mostrar3D()"), 1);
   EXPECT_FALSE(v.Panel1->isVisibleTo(&v));
 }
 
 TEST_F(CicloLibreria, NadaSaleDeLaVista3DMientrasSeCreanSingulares) {
-  VistasGrabadas vistas;
-  TforVentanaPrincipal& v = abrirPrueba(&vistas);
-  vistas.cubiertas = true;
-  const int antes = vistas.descripciones;
+  TforVentanaPrincipal& v = abrirPrueba();
+  ventanas.vista3D.cubiertas = true;
+  ventanas.llamadas.clear();
   v.ponPulsado("btnComparar", true);
   v.btnCompararClick();
   v.btnOpcionesClick();
@@ -466,17 +443,16 @@ TEST_F(CicloLibreria, NadaSaleDeLaVista3DMientrasSeCreanSingulares) {
   ASSERT_EQ(avisos.cuantos(), 3u);
   for (const auto& a : avisos.vistos())
     EXPECT_EQ(a.texto, "Debe terminar la creación de Elementos Singulares,\n antes de salir de la visualización 3D");
-  EXPECT_EQ(vistas.descripciones, antes);
-  EXPECT_EQ(vistas.niveles, 0);
+  EXPECT_TRUE(ventanas.llamadas.empty()) << ventanas.llamadas.front();
   EXPECT_FALSE(v.accion("btnComparar")->isChecked());
 
-  vistas.cubiertas = false;
+  ventanas.vista3D.cubiertas = false;
   v.btnCompararClick();
-  EXPECT_EQ(vistas.descripciones, antes + 1);
+  EXPECT_EQ(ventanas.llamadas, std::vector<std::string>{"descripcion.mostrarDescripcion(true)"});
   EXPECT_TRUE(v.accion("btnComparar")->isChecked());
   // The operating conditions get one level (no other design level is on).
   v.btnCOFClick();
-  EXPECT_EQ(vistas.niveles, 1);
+  EXPECT_EQ(ventanas.llamadas.back(), "condiciones.mostrarCondiciones(1)");
 }
 
 }  // namespace
@@ -569,13 +545,17 @@ TEST_F(CicloLibreria, CadaProyectoAbreSusPropiasCondiciones) {
 namespace {
 
 TEST_F(CicloLibreria, ElProyectoNuevoAbreSuDescripcion) {
-  VistasGrabadas vistas;
-  TforVentanaPrincipal& v = abrirPrueba(&vistas);
-  vistas.llamadas.clear();
+  TforVentanaPrincipal& v = abrirPrueba();
+  ventanas.llamadas.clear();
   v.btnNuevoClick();
-  // The new project's description, the plan view, the description command,
-  // then the dialog's fields as a new project has them.
-  EXPECT_EQ(vistas.llamadas, (std::vector<std::string>{"descripcion", "planta", "descripcion", "reiniciar"}));
+  // The old project's scene and editors emptied; the new project's bridges
+  // and description, the plan view, the description command, then the
+  // dialog's fields as a new project has them.
+  EXPECT_EQ(ventanas.llamadas,
+            (std::vector<std::string>{"vista3D.redibujarEdificio()", "editor2D.reiniciar()", "vista3D.reiniciar()",
+                                      "horarios.limpiar()", "opciones.llenarPuentesTermicos()",
+                                      "descripcion.mostrarDescripcion(true)", "vista3D.vistaPlanta()",
+                                      "descripcion.mostrarDescripcion(true)", "descripcion.reiniciarDescripcion()"}));
   EXPECT_TRUE(v.accion("btnComparar")->isChecked());
   EXPECT_FALSE(v.accion("btnNuevo")->isChecked());
   EXPECT_EQ(v.rutaProyecto, "Defecto");
@@ -620,10 +600,51 @@ TEST_F(CicloVatroTest, ElProyectoNuevoDeCargasTieneSusCondiciones) {
   EXPECT_EQ(bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(),
             bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos());
   EXPECT_TRUE(v.accion("btnCOF")->isEnabled());
+  EXPECT_EQ(ventanas.cuantas("horarios.cargarHorariosProyecto()"), 1);
   // A second new project starts from the standard ones again, not on top.
   v.btnNuevoClick();
   EXPECT_EQ(propias->dameNumeroHijos(), bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos());
   bdDescripcionCondicion::liberarInstancia();
+}
+
+}  // namespace
+
+namespace {
+
+// The program's windows that are not built yet: each command that would show
+// one says so every time it is used, once even when the command shows the
+// window twice (a new project's description).
+TEST_F(CicloVatroTest, CadaVentanaQueFaltaLoDiceAlUsarSuOrden) {
+  const VentanasEditores pendientes;  // none given: the placeholders
+  TforVentanaPrincipal& v = crearConCiclo(&pendientes);
+  struct Caso {
+    const char* orden;
+    void (TforVentanaPrincipal::*ejecutar)();
+    const char* ventana;
+  };
+  for (const Caso& c : {Caso{"Descripción", &TforVentanaPrincipal::btnCompararClick, "Descripción"},
+                        Caso{"Opciones", &TforVentanaPrincipal::btnOpcionesClick, "Opciones y Valores por Defecto"},
+                        Caso{"3D", &TforVentanaPrincipal::btn3DClick, "Vista 3D"},
+                        Caso{"COF", &TforVentanaPrincipal::btnCOFClick, "Condición operacional"},
+                        Caso{"geometría", &TforVentanaPrincipal::ToolButtonGeometriaClick, "Editor 2D"},
+                        Caso{"Nuevo", &TforVentanaPrincipal::btnNuevoClick, "Descripción"}}) {
+    SCOPED_TRACE(c.orden);
+    for (int vez = 0; vez < 2; ++vez) {
+      avisos.olvidar();
+      (v.*c.ejecutar)();
+      QApplication::processEvents();  // the command ends
+      ASSERT_EQ(avisos.cuantos(), 1u);
+      EXPECT_EQ(avisos.ultimo().texto, AvisoNoDisponible::texto(c.ventana));
+      EXPECT_EQ(avisos.ultimo().titulo, "Información");
+    }
+  }
+  EXPECT_EQ(AvisoNoDisponible::texto("Vista 3D"),
+            "La ventana «Vista 3D» no está disponible todavía en esta versión del programa.");
+  // A closed window's answers: no tree to close, no roof being made, no
+  // floor in the editor (the commands above were not refused).
+  EXPECT_FALSE(v.ventanas().vista3D->arbolAbierto());
+  EXPECT_FALSE(v.ventanas().vista3D->creandoCubiertas());
+  EXPECT_EQ(v.ventanas().editor2D->plantaEditor(), "");
 }
 
 }  // namespace

@@ -17,7 +17,6 @@
 #include "app/CicloProyecto.h"
 #include "app/CodigosInstalacion.h"
 #include "app/VentanaPrincipal.h"
-#include "app/VentanasVatro.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/FabricaObjetos.h"
@@ -37,6 +36,7 @@
 #include "platform/Procesos.h"
 #include "results/Modal.h"
 #include "tests/support/TemporalTest.h"
+#include "tests/support/VentanasGrabadas.h"
 
 namespace pruebas {
 
@@ -82,13 +82,6 @@ struct CodigosGrabados : CodigosInstalacion {
   }
   int resultadoComparar = 1;
   std::vector<std::string> llamadas;
-};
-
-struct VentanasGrabadas : VentanasVatro {
-  void crear(QMdiArea*) override { ++creadas; }
-  void cerrar() override { ++cerradas; }
-  int creadas = 0;
-  int cerradas = 0;
 };
 
 class InstalacionVentana : public ::testing::Test {
@@ -146,7 +139,7 @@ class InstalacionVentana : public ::testing::Test {
     Version::dameInstancia()->ponVersion(modo);
     Idioma::dameInstancia()->ponIdioma(idioma);
     ventana = std::make_unique<TforVentanaPrincipal>(
-        TforVentanaPrincipal::Servicios{&ventanas, &ciclo, &codigos});
+        TforVentanaPrincipal::Servicios{ventanas.todas(), &ciclo, &codigos});
     ventana->esperaImagenInicio = 0;
     ventana->mostrarModal = [this](QDialog& d) { modales.push_back(&d); alMostrar(d); };
     EXPECT_TRUE(ventana->FormCreate());

@@ -75,7 +75,10 @@ TEST_F(VentanaPrincipal, BotonesSinProyectoYConProyecto) {
 TEST_F(VentanaPrincipal, ArranqueLlamaALosCodigosYCargaLasLibrerias) {
   crear(Version::kVatro, Idioma::kChileno);
   EXPECT_EQ(codigos.llamadas, (std::vector<std::string>{"crearCodigoMeteo 2", "escribir 0"}));
-  EXPECT_EQ(ventanas.creadas, 1);
+  // Each of the editors' windows made once, the options' bridge tab filled.
+  EXPECT_EQ(ventanas.llamadas, (std::vector<std::string>{"editor2D.crear()", "vista3D.crear()", "horarios.crear()",
+                                                        "descripcion.crear()", "opciones.crear()", "condiciones.crear()",
+                                                        "opciones.llenarPuentesTermicos()"}));
   EXPECT_EQ(avisos.cuantos(), 0u);
   EXPECT_NE(bdHorariosAnuales::existente(bdLibreria::kEstandar), nullptr);
   EXPECT_NE(bdHorariosAnuales::existente(bdLibreria::kPrograma), nullptr);
@@ -125,21 +128,21 @@ TEST_F(VentanaPrincipal, SinPuentesEstandarAvisaYSigue) {
 TEST_F(VentanaPrincipal, SinConfiguracionParaConElMensaje62) {
   std::filesystem::remove(tmp.ruta() / "config.ini");
   Directorios::dameInstanciaEn(tmp.ruta().string());
-  TforVentanaPrincipal v(TforVentanaPrincipal::Servicios{&ventanas, &ciclo, &codigos});
+  TforVentanaPrincipal v(TforVentanaPrincipal::Servicios{ventanas.todas(), &ciclo, &codigos});
   EXPECT_FALSE(v.FormCreate());
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto,
             "El fichero de configuración no existe, el programa no se puede ejecutar.\n");
   // Nothing of the start-up ran after the message.
   EXPECT_TRUE(codigos.llamadas.empty());
-  EXPECT_EQ(ventanas.creadas, 0);
+  EXPECT_TRUE(ventanas.llamadas.empty());
 }
 
 TEST_F(VentanaPrincipal, EntradaSinConfiguracionTerminaConCodigoDistintoDeCero) {
   std::filesystem::remove(tmp.ruta() / "config.ini");
   Directorios::dameInstanciaEn(tmp.ruta().string());
   const int codigo = entrada::ejecutar(aplicacionQt(), {"vatro"},
-                                       TforVentanaPrincipal::Servicios{&ventanas, &ciclo, &codigos});
+                                       TforVentanaPrincipal::Servicios{ventanas.todas(), &ciclo, &codigos});
   EXPECT_EQ(codigo, entrada::kSalidaInstalacion);
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_NE(avisos.ultimo().texto.find("configuración no existe"), std::string::npos);
@@ -148,13 +151,13 @@ TEST_F(VentanaPrincipal, EntradaSinConfiguracionTerminaConCodigoDistintoDeCero) 
 TEST_F(VentanaPrincipal, ComprobacionFallidaDeLaInstalacionEnEdicion4Para) {
   codigos.resultadoComparar = 0;
   Version::dameInstancia()->ponVersion(Version::kMurvaneRux);
-  TforVentanaPrincipal v(TforVentanaPrincipal::Servicios{&ventanas, &ciclo, &codigos});
+  TforVentanaPrincipal v(TforVentanaPrincipal::Servicios{ventanas.todas(), &ciclo, &codigos});
   EXPECT_FALSE(v.FormCreate());
   EXPECT_EQ(codigos.llamadas.back(), "comparar 4");
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto,
             "La librería está corrupta.\nDebe ponerse en contacto con su administrador.\n");
-  EXPECT_EQ(ventanas.creadas, 0);
+  EXPECT_TRUE(ventanas.llamadas.empty());
 }
 
 // Every row of the edition table, in Spanish and in Chilean Spanish.
@@ -367,7 +370,8 @@ TEST_P(Cierre, PreguntasYGuardado) {
   // Staying open keeps the project and the building as they were.
   EXPECT_EQ(ciclo.cerrados, c.cierra ? 1 : 0);
   EXPECT_EQ(Edificio::existente() != nullptr, !c.cierra);
-  EXPECT_EQ(ventanas.cerradas, c.cierra ? 1 : 0);
+  EXPECT_EQ(ventanas.cuantas("vista3D.cerrar()"), c.cierra ? 1 : 0);
+  EXPECT_EQ(ventanas.cuantas("editor2D.cerrar()"), c.cierra ? 1 : 0);
   if (!c.cierra && c.cambios) {
     EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
   }
@@ -410,7 +414,7 @@ TEST_F(VentanaPrincipal, EntradaCompletaTerminaConCeroAlCerrar) {
   });
   cierre.start(20);
   const int codigo = entrada::ejecutar(aplicacionQt(), {"vatro", "casa.cte"},
-                                       TforVentanaPrincipal::Servicios{&ventanas, &ciclo, &codigos});
+                                       TforVentanaPrincipal::Servicios{ventanas.todas(), &ciclo, &codigos});
   EXPECT_EQ(codigo, 0);
   EXPECT_EQ(ciclo.cargados, (std::vector<std::string>{"casa.cte"}));
   EXPECT_EQ(avisos.ultimo().texto, "¿Desea salir de la Aplicación?");
@@ -484,14 +488,17 @@ TEST_F(VentanaPrincipal, MurvaneQueFaltaDaElMensaje56) {
 
 // --- Unexpected errors -------------------------------------------------------------
 
-struct VentanasQueFallan : VentanasVatro {
+struct Vista3DQueFalla : pruebas::Vista3DGrabada {
+  using Vista3DGrabada::Vista3DGrabada;
   void crear(QMdiArea*) override { throw std::runtime_error("fallo al crear las ventanas"); }
 };
 
 TEST_F(VentanaPrincipal, ExcepcionEnElArranqueSeMuestraSeRegistraYTerminaConCodigo3) {
-  VentanasQueFallan fallan;
+  Vista3DQueFalla falla(ventanas.llamadas);
+  VentanasEditores fallan = ventanas.todas();
+  fallan.vista3D = &falla;
   const int codigo = entrada::ejecutar(aplicacionQt(), {"vatro"},
-                                       TforVentanaPrincipal::Servicios{&fallan, &ciclo, &codigos});
+                                       TforVentanaPrincipal::Servicios{fallan, &ciclo, &codigos});
   EXPECT_EQ(codigo, entrada::kSalidaExcepcion);
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "fallo al crear las ventanas");

@@ -1,0 +1,13 @@
+#pragma once
+// What the main window asks of the operating-conditions window, a long-lived
+// window of the work area.
+class QMdiArea;
+
+class VentanaCondiciones {
+ public:
+  virtual ~VentanaCondiciones() = default;
+  // Made once at start, a child window of the work area.
+  virtual void crear(QMdiArea* area) = 0;
+  // Shown for `niveles` design levels, its tree of floors and spaces filled.
+  virtual void mostrarCondiciones(int niveles) = 0;
+};

@@ -1,0 +1,15 @@
+#pragma once
+// What the main window asks of the options window, a long-lived window of the
+// work area.
+class QMdiArea;
+
+class VentanaOpciones {
+ public:
+  virtual ~VentanaOpciones() = default;
+  // Made once at start, a child window of the work area.
+  virtual void crear(QMdiArea* area) = 0;
+  // Refills its thermal-bridge tab.
+  virtual void llenarPuentesTermicos() = 0;
+  // Filled (its thermal-bridge tab too) and shown.
+  virtual void mostrarOpciones() = 0;
+};

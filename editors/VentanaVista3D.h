@@ -1,0 +1,34 @@
+#pragma once
+// What the main window asks of the 3D view and editor, with its window of the
+// building's element tree: a long-lived window of the work area.
+#include <string>
+#include <vector>
+
+class QMdiArea;
+
+class VentanaVista3D {
+ public:
+  virtual ~VentanaVista3D() = default;
+  // Made once at start, a child window of the work area.
+  virtual void crear(QMdiArea* area) = 0;
+  // The element-tree window is open.
+  virtual bool arbolAbierto() const = 0;
+  // Closes it (the view's tree button is released).
+  virtual void cerrarArbol() = 0;
+  // The roof-creation tool is down (singular elements are being made).
+  virtual bool creandoCubiertas() const = 0;
+  // Rebuilds the scene of the building.
+  virtual void redibujarEdificio() = 0;
+  // Empties the editor's working state (a new or closed project).
+  virtual void reiniciar() = 0;
+  // Every element kind shown.
+  virtual void mostrarTodo() = 0;
+  // Its floor list holds these floors, in order.
+  virtual void ponerListaPlantas(const std::vector<std::string>& plantas) = 0;
+  // The building seen from above.
+  virtual void vistaPlanta() = 0;
+  // Shown: its axes rebuilt, the work plane placed at the current level.
+  virtual void mostrar3D() = 0;
+  // The program closes: the view closes and forgets the building.
+  virtual void cerrar() = 0;
+};
