@@ -686,7 +686,26 @@ void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviacion
     const float rc = contexto_->global2->densidadAire(Ts);
     const int n = std::min(w.n, g.n);
     if (gEfectivo.n < n) gEfectivo.redimensionar(n);
-    for (int k = 0; k < n; ++k) gEfectivo[k] = rc * w.valor(k) * V0 + g.valor(k);
+    // The outdoor air is a conductance that acts at once: in the recursion
+    // it enters through the whole denominator, lag k with the flow of hour
+    // t - k at that hour's heat capacity (as that hour's load took it), so
+    // that the past terms cancel the reference temperature those loads
+    // hold.  Hours before the first are the warm-up's replayed first day.
+    const int N = static_cast<int>(carga.size());
+    for (int k = 0; k < n; ++k) {
+      float aire = rc * V0;
+      if (k > 0) {
+        int hora = t - k;
+        if (hora < 0 && N >= 24) hora += 24;
+        aire = 0.0f;
+        if (hora >= 0) {
+          const float V = fila.dame(0, hora);
+          const float Tr = temperaturaReferencia(hora);
+          aire = contexto_->global2->densidadAire(dameTemperaturaImpulsion(hora, temperaturaExterior(hora), Tr, V)) * V;
+        }
+      }
+      gEfectivo[k] = w.valor(k) * aire + g.valor(k);
+    }
     carga[t] = (Ts - Tref) * rc * V0 + cargaBase[t];
   } else {
     sumarAireSinPonderacion(t, fila, desviaciones);

@@ -374,7 +374,7 @@ class Balance {
     // Schedules hold their hour's value through the hour.
     const double Tcal = cajas::perfil(caja_.calefaccion)[h24];
     const double Tref = cajas::perfil(caja_.refrigeracion)[h24];
-    const double equipos = caja_.equipos * cajas::perfil("Dia")[h24] * cajas::lado * cajas::lado;
+    const double equipos = caja_.equipos * cajas::perfil(caja_.horarioEquipos)[h24] * cajas::lado * cajas::lado;
     const double conv = hc / (hc + hr);
     const double V = caja_.renovaciones * cajas::perfil(caja_.horarioAire)[h24] * volumen_ / 3600.0;
     const double G = rhoCp(w.T) * V;

@@ -123,4 +123,44 @@ TEST(BalanceReferencia, EngineAgreesWithAnIndependentHeatBalance) {
   }
 }
 
+// A heavy and a light box with 12 m2 of south glazing in a hot, dry summer
+// (Sevilla's typical year and Madrid's 2009): 200 W of gains day and night,
+// no heating, cooled to 27 C from 07:00 to 18:00 only, and 13 air changes an
+// hour of outdoor air from 18:00 to 07:00 over a small infiltration by day.
+// The annual cooling agrees within 6 %: a thermostat switched by the clock
+// on hourly values (engine/README.md, "Checks of the model", gives the
+// figures and where they come from).
+TEST(BalanceReferencia, NightVentilatedBoxesInAHotSummer) {
+  for (const char* fichero : {"Sevilla.met", "Madrid2009.met"}) {
+    SCOPED_TRACE(fichero);
+    const auto sitio = pruebas::cajas::Sitio::de(fichero);
+    std::vector<Caja> cajas;
+    for (bool pesada : {true, false}) {
+      Caja c;
+      c.pesada = pesada;
+      c.ventana = true;
+      c.equipos = 2;  // 200 W on 100 m2
+      c.horarioEquipos = "Siempre";
+      c.calefaccion = "Cal-99";
+      c.refrigeracion = "Ref27d";
+      c.renovaciones = 13;
+      c.horarioAire = "Noche";
+      cajas.push_back(c);
+    }
+    pruebas::cajas::Instalacion ins(pruebas::cajas::textoClima(fichero));
+    const auto zonas = ins.ejecutar(cajas, sitio);
+    ASSERT_EQ(zonas.size(), cajas.size());
+    const pruebas::referencia::Clima clima(pruebas::cajas::textoClima(fichero));
+    for (std::size_t i = 0; i < cajas.size(); ++i) {
+      SCOPED_TRACE(cajas[i].pesada ? "heavy" : "light");
+      const auto r = pruebas::referencia::Balance(cajas[i], clima).ejecutar();
+      const Cifras e = cifras(zonas[i].carga, zonas[i].temperatura);
+      const Cifras x = cifras(r.carga, r.temperatura);
+      EXPECT_NEAR(e.calefaccion, 0.0, 0.01);
+      EXPECT_NEAR(e.refrigeracion, x.refrigeracion, 0.06 * x.refrigeracion);
+    }
+  }
+}
+
 } // namespace
+

@@ -55,6 +55,7 @@ inline std::vector<double> perfil(const std::string& nombre) {
     else if (nombre == "Cal20") v[h] = 20;
     else if (nombre == "Cal20n") v[h] = h >= 7 && h < 23 ? 20 : 15;  // night set-back
     else if (nombre == "Ref25") v[h] = 25;
+    else if (nombre == "Ref27d") v[h] = dia ? 27 : 99;  // cooling by day only
     else if (nombre == "Ref99") v[h] = 99;  // no cooling
     else if (nombre == "Cal-99") v[h] = -99;  // no heating
   }
@@ -64,11 +65,15 @@ inline std::vector<double> perfil(const std::string& nombre) {
 struct Caja {
   bool pesada = false;
   double temperaturaReferencia = 21;  // the conditions' TEMPERATURE
-  double equipos = 0;                 // W/m2, schedule "Dia"
+  double equipos = 0;                 // W/m2, schedule horarioEquipos
+  std::string horarioEquipos = "Dia";
   double renovaciones = 0.5;          // air changes an hour of the clear volume
   std::string horarioAire = "Siempre";
   std::string calefaccion = "Cal20", refrigeracion = "Ref25";
   bool ventana = false;  // 8 x 1.5 m of glazing in the south wall
+  // FLOOR-WEIGHT of the space (kg/m2): 0 the zone's own weighting factors,
+  // above 0 the fixed class it selects.
+  double pesoForjado = 0;
 };
 
 inline std::string horario(const std::string& nombre) {
@@ -85,8 +90,27 @@ inline std::string horario(const std::string& nombre) {
          "   WEEK-SCHEDULES = ( \"" + nombre + " s\" )\n   ..\n";
 }
 
+// Where the boxes stand: the installation's weather file and the site of
+// its second line (latitude, longitude east, altitude).
+struct Sitio {
+  std::string clima = "Bilbao.met";
+  double latitud = 43.30, altitud = 39;
+  // The site of a weather file of the installation's data.
+  static Sitio de(const std::string& clima) {
+    std::ifstream f(fs::path(VATRO_SOURCE_DIR) / "data/Meteorologia" / clima, std::ios::binary);
+    std::string linea;
+    std::getline(f, linea);
+    std::getline(f, linea);
+    Sitio s;
+    s.clima = clima;
+    double longitud = 0;
+    std::istringstream(linea) >> s.latitud >> longitud >> s.altitud;
+    return s;
+  }
+};
+
 // The input of a building with one box per case.
-inline std::string entrada(const std::vector<Caja>& casos) {
+inline std::string entrada(const std::vector<Caja>& casos, const Sitio& sitio = {}) {
   std::string s = "\"Cajas\" = DESCRIPTION\n   LOCALIDAD = \"Bilbao\"\n   ..\n";
   for (bool pesada : {false, true}) {
     std::string lista;
@@ -111,7 +135,8 @@ inline std::string entrada(const std::vector<Caja>& casos) {
     s += std::string("\"") + p + "\" = THERMAL-BRIDGE\n   TTL = 0\n   ..\n";
   s += "\"Periodo\" = RUN-PERIOD-PD\n   BEGIN-MONTH = 1\n   BEGIN-DAY = 1\n   END-MONTH = 12\n"
        "   END-DAY = 31\n   ..\n\"Edificio\" = BUILD-PARAMETERS\n   BUILDING-TYPE = OBJETO\n"
-       "   AZIMUTH = 0\n   X-REF = 0\n   Y-REF = 0\n   LATITUDE = 43.30\n   ALTITUDE = 39\n"
+       "   AZIMUTH = 0\n   X-REF = 0\n   Y-REF = 0\n   LATITUDE = " + std::to_string(sitio.latitud) +
+       "\n   ALTITUDE = " + std::to_string(sitio.altitud) + "\n"
        "   STOP-AFTER-MINIMUM-REQUIREMENTS = NO\n"
        "   HEATING-PERIOD = ( 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 )\n"
        "   COOLING-PERIOD = ( 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 )\n   ..\n";
@@ -128,7 +153,8 @@ inline std::string entrada(const std::vector<Caja>& casos) {
     s += "\"E" + k + "\" = SPACE\n   TYPE = CONDITIONED\n   HEIGHT = " + std::to_string(altura) +
          "\n   POLYGON = \"P" + k + "_Pol\"\n   SPACE-CONDITIONS = \"C" + k +
          "\"\n   SYSTEM-CONDITIONS = \"S" + k +
-         "\"\n   MULTIPLIER = 1\n   MULTIPLIED = 0\n   PILLARS-NUMBER = 0\n   ..\n";
+         "\"\n   MULTIPLIER = 1\n   MULTIPLIED = 0\n   PILLARS-NUMBER = 0\n" +
+         (c.pesoForjado > 0 ? "   FLOOR-WEIGHT = " + std::to_string(c.pesoForjado) + "\n" : std::string()) + "   ..\n";
     for (int m = 1; m <= 4; ++m) {
       s += "\"E" + k + "_M" + std::to_string(m) + "\" = EXTERIOR-WALL\n   CONSTRUCTION = " + cons +
            "\n   ABSORPTANCE = 0.6\n   LOCATION = SPACE-V" + std::to_string(m) + "\n   ..\n";
@@ -141,7 +167,7 @@ inline std::string entrada(const std::vector<Caja>& casos) {
          "\n   ABSORPTANCE = 0.6\n   LOCATION = TOP\n   ..\n\"E" + k +
          "_S\" = EXTERIOR-WALL\n   CONSTRUCTION = " + cons +
          "\n   ABSORPTANCE = 0.6\n   LOCATION = BOTTOM\n   ..\n";
-    for (const std::string* h : {&c.horarioAire, &c.calefaccion, &c.refrigeracion})
+    for (const std::string* h : {&c.horarioAire, &c.horarioEquipos, &c.calefaccion, &c.refrigeracion})
       if (std::find(horarios.begin(), horarios.end(), *h) == horarios.end()) horarios.push_back(*h);
   }
   for (std::size_t i = 0; i < casos.size(); ++i) {
@@ -151,7 +177,7 @@ inline std::string entrada(const std::vector<Caja>& casos) {
          std::to_string(c.temperaturaReferencia) +
          "\n   PEOPLE-SCHEDULE = \"Dia\"\n   AREA/PERSON = 10\n   PEOPLE-HG-SENS = 0\n"
          "   PEOPLE-HG-LAT = 0\n   LIGHTING-SCHEDULE = \"Dia\"\n   LIGHTING-W/AREA = 0\n"
-         "   EQUIP-SCHEDULE = \"Dia\"\n   EQUIPMENT-W/AREA = " +
+         "   EQUIP-SCHEDULE = \"" + c.horarioEquipos + "\"\n   EQUIPMENT-W/AREA = " +
          std::to_string(c.equipos) + "\n   INF-SCHEDULE = \"" + c.horarioAire +
          "\"\n   AIR-CHANGES/HR = " + std::to_string(c.renovaciones) + "\n   ..\n";
     s += "\"S" + k + "\" = SYSTEM-CONDITIONS\n   ZONAL-ZONE-METHOD = FULLY-MIXED\n"
@@ -184,6 +210,12 @@ struct Zona {
     return s / 1000;
   }
 };
+
+// The text of a weather file of the installation's data.
+inline std::string textoClima(const std::string& nombre) {
+  std::ifstream f(fs::path(VATRO_SOURCE_DIR) / "data/Meteorologia" / nombre, std::ios::binary);
+  return {std::istreambuf_iterator<char>(f), {}};
+}
 
 // The weather file with a constant outdoor and sky temperature and no sun.
 inline std::string climaConstante(double temperatura) {
@@ -232,9 +264,10 @@ class Instalacion {
 
   // Runs the boxes for a year; returns the zones in input order (empty when
   // the run failed, with the reason added to the test's failures).
-  std::vector<Zona> ejecutar(const std::vector<Caja>& casos) {
+  // The boxes stand at the site of the installation's weather file.
+  std::vector<Zona> ejecutar(const std::vector<Caja>& casos, const Sitio& sitio = {}) {
     std::vector<Zona> zonas;
-    if (!correr(entrada(casos))) return zonas;
+    if (!correr(entrada(casos, sitio))) return zonas;
     return leerResumen(casos.size());
   }
 

@@ -32,30 +32,41 @@ Demandas demandas(const Zona& z) {
 // three reference temperatures: the annual heating and cooling agree within
 // 0.5 %.  The heavy box's first weeks hold the warm-up: with the five
 // replays of the first day alone its year moved by 2.5 % between 18 and
-// 27 C, its night-ventilated cooling from 35 to 100 kWh.
+// 27 C, its night-ventilated cooling from 35 to 100 kWh.  The same with the
+// fixed light and heavy classes by night ventilation: with the current
+// hour's flow in the recursion's past term, every switch of the flow left
+// (w1 x the change of flow x the deviation) in the zone's balance, and the
+// heavy class's cooling went from 189 to 996 kWh between 18 and 27 C.
 TEST(FisicaZona, ResultsDoNotDependOnTheReferenceTemperature) {
   const double referencias[] = {18.0, 22.5, 27.0};
+  struct Variante {
+    bool pesada, noche;
+    double pesoForjado;
+  };
+  const Variante variantes[] = {{false, false, 0}, {false, true, 0}, {true, false, 0},
+                                {true, true, 0},   {false, true, 100}, {true, true, 600}};
   std::vector<Caja> casos;
-  for (bool pesada : {false, true})
-    for (bool noche : {false, true})
-      for (double tref : referencias) {
-        Caja c;
-        c.pesada = pesada;
-        c.temperaturaReferencia = tref;
-        c.equipos = 15;
-        if (noche) {
-          c.renovaciones = 5;
-          c.horarioAire = "Noche";
-        }
-        casos.push_back(c);
+  for (const Variante& v : variantes)
+    for (double tref : referencias) {
+      Caja c;
+      c.pesada = v.pesada;
+      c.pesoForjado = v.pesoForjado;
+      c.temperaturaReferencia = tref;
+      c.equipos = 15;
+      if (v.noche) {
+        c.renovaciones = 5;
+        c.horarioAire = "Noche";
       }
+      casos.push_back(c);
+    }
   Instalacion ins;
   const auto zonas = ins.ejecutar(casos);
   ASSERT_EQ(zonas.size(), casos.size());
   for (std::size_t i = 0; i < casos.size(); i += 3) {
     const bool pesada = casos[i].pesada;
     SCOPED_TRACE(std::string(pesada ? "heavy" : "light") +
-                 (casos[i].horarioAire == "Noche" ? ", night ventilation" : ", constant air"));
+                 (casos[i].horarioAire == "Noche" ? ", night ventilation" : ", constant air") +
+                 (casos[i].pesoForjado > 0 ? ", fixed class" : ""));
     const Demandas base = demandas(zonas[i + 1]);
     EXPECT_GT(base.calefaccion, 100.0);
     EXPECT_GT(base.refrigeracion, 10.0);
