@@ -232,7 +232,6 @@ void TforVentanaPrincipal::btnOpcionesClick() {
   levantarBotones();
   ponPulsado("btnOpciones", true);
   if (ventanas_.vista3D->arbolAbierto()) ventanas_.vista3D->cerrarArbol();
-  ventanas_.opciones->llenarPuentesTermicos();
   ventanas_.opciones->mostrarOpciones();
 }
 
@@ -301,10 +300,6 @@ void TforVentanaPrincipal::trasAbrirProyecto() {
   Edificio* edificio = Edificio::dameInstancia();
   ventanas_.vista3D->mostrarTodo();
   if (edificio->dameGiro() != 0.0f) ventanas_.vista3D->redibujarEdificio();
-  std::vector<std::string> plantas;
-  for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
-    if (auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i))) plantas.push_back(p->dameNombre());
-  ventanas_.vista3D->ponerListaPlantas(plantas);
   QApplication::processEvents();
   switch (edicion()) {
     case Version::kVatro:

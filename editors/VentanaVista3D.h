@@ -1,9 +1,7 @@
 #pragma once
 // What the main window asks of the 3D view and editor, with its window of the
-// building's element tree: a long-lived window of the work area.
-#include <string>
-#include <vector>
-
+// building's element tree: a long-lived window of the work area.  Its floor
+// list follows the building by itself (ListaPlantas.h).
 class QMdiArea;
 
 class VentanaVista3D {
@@ -23,8 +21,6 @@ class VentanaVista3D {
   virtual void reiniciar() = 0;
   // Every element kind shown.
   virtual void mostrarTodo() = 0;
-  // Its floor list holds these floors, in order.
-  virtual void ponerListaPlantas(const std::vector<std::string>& plantas) = 0;
   // The building seen from above.
   virtual void vistaPlanta() = 0;
   // Shown: its axes rebuilt, the work plane placed at the current level.

@@ -50,7 +50,6 @@ class Vista3DPendiente : public VentanaVista3D {
   void redibujarEdificio() override {}
   void reiniciar() override {}
   void mostrarTodo() override {}
-  void ponerListaPlantas(const std::vector<std::string>&) override {}
   void vistaPlanta() override {}
   void mostrar3D() override { aviso_.avisar(); }
   void cerrar() override {}

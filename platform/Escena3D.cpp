@@ -63,6 +63,8 @@ void Escena3DGrabada::eliminarPoligono(int codigo) {
   if (marcado_ == codigo) marcado_ = 0;
 }
 
+void Escena3DGrabada::cambiarDatos(int codigo) { operaciones_.push_back("datos " + std::to_string(codigo)); }
+
 void Escena3DGrabada::marcarPoligono(int codigo) {
   operaciones_.push_back("marcar " + std::to_string(codigo));
   marcado_ = codigo;

@@ -51,6 +51,10 @@ class Escena3D {
   virtual void renombrarPoligono(int codigo, const EtiquetasEscena& etiquetas) = 0;
   // Removes the object's outline; nothing for a code not in the scene.
   virtual void eliminarPoligono(int codigo) = 0;
+  // The object's data changed and its outline did not: what the view shows
+  // of it besides the outline (its entry in the element tree) is taken
+  // again.
+  virtual void cambiarDatos(int codigo) {}
   // Restores the normal colours and highlights the object.
   virtual void marcarPoligono(int codigo) = 0;
   // The markers of an object's vertices, spheres of the radius (replacing
@@ -101,6 +105,7 @@ class Escena3DGrabada : public Escena3D {
                           const EtiquetasEscena& etiquetas) override;
   void renombrarPoligono(int codigo, const EtiquetasEscena& etiquetas) override;
   void eliminarPoligono(int codigo) override;
+  void cambiarDatos(int codigo) override;
   void marcarPoligono(int codigo) override;
   void anadirMarcadores(int codigo, const std::vector<PuntoEscena>& puntos, float radio = 0.2f) override;
   void eliminarMarcadores(int codigo) override;
@@ -127,10 +132,10 @@ class Escena3DGrabada : public Escena3D {
   };
 
   // "anadir <codigo> <tipo> <n puntos>", "actualizar ...", "renombrar <codigo>
-  // <elemento>", "eliminar <codigo>", "marcar <codigo>", "marcadores <codigo>
-  // <n>", "sin marcadores <codigo>", "trazo <codigo> <n puntos>", "sin trazo
-  // <codigo>", "ocultar <codigo>", "mostrar <codigo>", "esferas <codigo> <n>",
-  // "sin esferas <codigo>".
+  // <elemento>", "eliminar <codigo>", "datos <codigo>", "marcar <codigo>",
+  // "marcadores <codigo> <n>", "sin marcadores <codigo>", "trazo <codigo> <n
+  // puntos>", "sin trazo <codigo>", "ocultar <codigo>", "mostrar <codigo>",
+  // "esferas <codigo> <n>", "sin esferas <codigo>".
   const std::vector<std::string>& operaciones() const { return operaciones_; }
   // What is shown now, by code.
   const std::map<int, Poligono>& poligonos() const { return poligonos_; }

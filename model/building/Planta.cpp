@@ -1,3 +1,4 @@
+#include "core/Notificaciones.h"
 #include "model/building/Planta.h"
 
 #include <memory>
@@ -11,7 +12,6 @@
 #include "library/Formato.h"
 #include "model/spaces/Espacio.h"
 #include "model/building/NombresEdificio.h"
-#include "platform/Escena3D.h"
 #include "platform/Numeros.h"
 
 namespace {
@@ -100,8 +100,10 @@ void Planta::dameAtributoLista(const std::string& a, std::vector<std::string>& l
 
 void Planta::ponAtributoTexto(const std::string& a, const std::string& v) {
   if (a == "Nombre") {
-    if (renombrarEnArbol(this, v) && !pendienteEscena_)
-      plataforma::escena3D().renombrarPoligono(codigoUnico, {nombre, "", nombre});
+    if (renombrarEnArbol(this, v)) {
+      const plataforma::EtiquetasEscena etiquetas{nombre, "", nombre};
+      notificaciones::renombrado(*this, codigoUnico, pendienteEscena_ ? nullptr : &etiquetas);
+    }
   } else if (a == "Poligono") {
     poligono_ = v;
   } else if (a == "Shape") {
@@ -293,7 +295,7 @@ void Planta::comprobar() {
 
 // --- Tree ---------------------------------------------------------------------------
 
-void Planta::quitarDe3D() { plataforma::escena3D().eliminarPoligono(codigoUnico); }
+void Planta::quitarDe3D() { notificaciones::eliminado(*this, codigoUnico); }
 
 void Planta::asignarCondicionOperacion(const std::string& condicion) {
   if (!condicionOperacion_.empty() && condicionOperacion_ != "Ninguno") return;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Notificaciones.h"
 #include "core/Poligono.h"
 #include "core/RadioSeleccion.h"
 #include "core/bdPoligonos.h"
@@ -11,7 +12,6 @@
 #include "model/spaces/Espacio.h"
 #include "model/building/Planta.h"
 #include "platform/Avisos.h"
-#include "platform/Escena3D.h"
 
 namespace {
 
@@ -40,7 +40,7 @@ void Planta::calcularGeometria() {
   const float a = azimuth_ * kGrado, b = giro * kGrado;
   const float ca = static_cast<float>(std::cos(double(a))), sa = static_cast<float>(std::sin(double(a)));
   const float cb = static_cast<float>(std::cos(double(b))), sb = static_cast<float>(std::sin(double(b)));
-  std::vector<plataforma::PuntoEscena> escena;
+  notificaciones::Contorno contorno{TIPO, {}, {nombre, nombre, nombre, "NULL"}};
   for (int i = 0; i < n; ++i) {
     const float px = p->dameX(i), py = p->dameY(i);
     const float x1 = x_ + px * ca + py * sa;
@@ -48,14 +48,13 @@ void Planta::calcularGeometria() {
     const float x2 = x1 * cb + y1 * sb;
     const float y2 = -x1 * sb + y1 * cb;
     coordenadas_.ponPunto(i, x2 + xRef, y2 + yRef, z_);
-    escena.push_back({x2 + xRef, y2 + yRef, z_});
+    contorno.puntos.push_back({x2 + xRef, y2 + yRef, z_});
   }
-  const plataforma::EtiquetasEscena etiquetas{nombre, nombre, nombre, "NULL"};
   if (pendienteEscena_) {
-    plataforma::escena3D().anadirPoligono(codigoUnico, TIPO, escena, etiquetas);
+    notificaciones::anadido(*this, codigoUnico, contorno);
     pendienteEscena_ = false;
   } else {
-    plataforma::escena3D().actualizarPoligono(codigoUnico, TIPO, escena, etiquetas);
+    notificaciones::cambiado(*this, codigoUnico, contorno);
   }
 }
 

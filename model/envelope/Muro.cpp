@@ -1,3 +1,4 @@
+#include "core/Notificaciones.h"
 #include "model/envelope/Muro.h"
 
 #include <cmath>
@@ -10,7 +11,6 @@
 #include "model/building/NombresEdificio.h"
 #include "model/building/Planta.h"
 #include "platform/Avisos.h"
-#include "platform/Escena3D.h"
 
 namespace {
 
@@ -82,8 +82,13 @@ void Muro::ponAtributoTexto(const std::string& a, const std::string& v) {
   const float m = kCoordenadaMaxima;
   if (a == "Nombre") nombre = v;
   else if (a == "Poligono") actualizarTexto(poligono_, colorPoligono, v, "Ninguno");
-  else if (a == "Construcción") actualizarTexto(construccion, colorConstruccion, v, "DEFECTO CERRAMIENTO");
-  else if (a == "Origen") actualizarTexto(origen, colorOrigen, v, "Ninguno");
+  else if (a == "Construcción") {
+    const std::string antes = construccion;
+    actualizarTexto(construccion, colorConstruccion, v, "DEFECTO CERRAMIENTO");
+    // What the view shows of the wall changed (a typed setter of the
+    // construction raises the same notice).
+    if (construccion != antes) notificaciones::cambiado(*this);
+  } else if (a == "Origen") actualizarTexto(origen, colorOrigen, v, "Ninguno");
   else if (a == "Altura") actualizarReal(altura, colorAltura, v, 0, 100, 3);
   else if (a == "Anchura") actualizarReal(anchura, colorAnchura, v, 0, 8000, 0);
   else if (a == "X") actualizarReal(x, colorX, v, -m, m, 0);
@@ -182,7 +187,7 @@ void Muro::marcarUtilizados() {
 // --- Tree and the 3D view -------------------------------------------------------------
 
 void Muro::quitarDe3D() {
-  plataforma::escena3D().eliminarPoligono(codigoUnico);
+  notificaciones::eliminado(*this, codigoUnico);
   nuevoEnVista3D = true;
 }
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/Notificaciones.h"
 #include "core/Error.h"
 #include "core/Poligono.h"
 #include "core/bdPoligonos.h"
@@ -13,7 +14,6 @@
 #include "model/envelope/Muro.h"
 #include "model/building/Planta.h"
 #include "platform/Avisos.h"
-#include "platform/Escena3D.h"
 
 namespace {
 
@@ -215,22 +215,21 @@ void Muro::calcularGeometria() {
 void Muro::guardarGeometria(const std::vector<Point3>& puntos) {
   const int n = static_cast<int>(puntos.size());
   coordenadas_.redimensionar(n);
-  std::vector<plataforma::PuntoEscena> escena;
+  Planta* planta = damePlanta();
+  notificaciones::Contorno contorno{
+      tipo, {}, {planta ? planta->dameNombre() : std::string(), dameNombreEspacio(), nombre, "NULL"}};
   for (int i = 0; i < n; ++i) {
     coordenadas_.ponPunto(i, puntos[static_cast<std::size_t>(i)].x, puntos[static_cast<std::size_t>(i)].y,
                           puntos[static_cast<std::size_t>(i)].z);
-    escena.push_back({puntos[static_cast<std::size_t>(i)].x, puntos[static_cast<std::size_t>(i)].y,
-                      puntos[static_cast<std::size_t>(i)].z});
+    contorno.puntos.push_back({puntos[static_cast<std::size_t>(i)].x, puntos[static_cast<std::size_t>(i)].y,
+                               puntos[static_cast<std::size_t>(i)].z});
   }
   if (n >= 3) coordenadas_.crearPoliArea();
-  Planta* planta = damePlanta();
-  const plataforma::EtiquetasEscena etiquetas{planta ? planta->dameNombre() : std::string(),
-                                              dameNombreEspacio(), nombre, "NULL"};
   if (nuevoEnVista3D) {
-    plataforma::escena3D().anadirPoligono(codigoUnico, tipo, escena, etiquetas);
+    notificaciones::anadido(*this, codigoUnico, contorno);
     nuevoEnVista3D = false;
   } else {
-    plataforma::escena3D().actualizarPoligono(codigoUnico, tipo, escena, etiquetas);
+    notificaciones::cambiado(*this, codigoUnico, contorno);
   }
 }
 

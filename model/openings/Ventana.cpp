@@ -1,3 +1,4 @@
+#include "core/Notificaciones.h"
 #include "model/openings/Ventana.h"
 
 #include <memory>
@@ -13,7 +14,6 @@
 #include "model/shades/Linea.h"
 #include "model/envelope/Muro.h"
 #include "model/building/NombresEdificio.h"
-#include "platform/Escena3D.h"
 
 namespace {
 
@@ -291,8 +291,9 @@ void Ventana::restaurarEstado() {
 // --- 3D view -----------------------------------------------------------------------------------
 
 void Ventana::quitarDe3D() {
-  plataforma::escena3D().eliminarPoligono(codigoUnico);
-  for (std::int32_t c : codigos_) plataforma::escena3D().eliminarPoligono(c);
+  notificaciones::eliminado(*this, codigoUnico);
+  for (std::size_t i = 0; i < codigos_.size(); ++i)
+    if (!dispositivoAusente_[i]) notificaciones::eliminado(*this, codigos_[i]);
   pendienteEscena_ = true;
   dispositivoAusente_ = {true, true, true};
   if (Linea* l = dameLinea()) l->eliminarDeVista();

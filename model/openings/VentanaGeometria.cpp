@@ -2,11 +2,11 @@
 // wall, and their outlines in the 3D view.
 #include <cmath>
 
+#include "core/Notificaciones.h"
 #include "model/spaces/Espacio.h"
 #include "model/envelope/Muro.h"
 #include "model/building/Planta.h"
 #include "model/openings/Ventana.h"
-#include "platform/Escena3D.h"
 
 namespace {
 
@@ -114,13 +114,13 @@ void Ventana::calcularGeometria() {
     espacio = e->dameNombre();
     if (ObjetoBase* p = e->damePadre()) planta = p->dameNombre();
   }
-  plataforma::Escena3D& vista = plataforma::escena3D();
-  const plataforma::EtiquetasEscena etiquetas{planta, espacio, nombre, muro->dameNombre()};
+  const notificaciones::Contorno contorno{
+      TIPO, escena(puntos_), {planta, espacio, nombre, muro->dameNombre()}};
   if (pendienteEscena_) {
-    vista.anadirPoligono(codigoUnico, TIPO, escena(puntos_), etiquetas);
+    notificaciones::anadido(*this, codigoUnico, contorno);
     pendienteEscena_ = false;
   } else {
-    vista.actualizarPoligono(codigoUnico, TIPO, escena(puntos_), etiquetas);
+    notificaciones::cambiado(*this, codigoUnico, contorno);
   }
   const struct {
     float longitud;
@@ -131,16 +131,17 @@ void Ventana::calcularGeometria() {
                       {aletaIzq_[0].valor, &aletaIzquierda_, "LEFTFIN"}};
   for (std::size_t i = 0; i < 3; ++i) {
     const auto& d = dispositivos[i];
-    const plataforma::EtiquetasEscena e{planta, espacio, d.nombre, "NULL"};
     if (d.longitud != 0) {
+      const notificaciones::Contorno dispositivo{kTipoDispositivo, escena(*d.puntos),
+                                                 {planta, espacio, d.nombre, "NULL"}};
       if (dispositivoAusente_[i]) {
-        vista.anadirPoligono(codigos_[i], kTipoDispositivo, escena(*d.puntos), e);
+        notificaciones::anadido(*this, codigos_[i], dispositivo);
         dispositivoAusente_[i] = false;
       } else {
-        vista.actualizarPoligono(codigos_[i], kTipoDispositivo, escena(*d.puntos), e);
+        notificaciones::cambiado(*this, codigos_[i], dispositivo);
       }
     } else if (!dispositivoAusente_[i]) {
-      vista.eliminarPoligono(codigos_[i]);
+      notificaciones::eliminado(*this, codigos_[i]);
       dispositivoAusente_[i] = true;
     }
   }

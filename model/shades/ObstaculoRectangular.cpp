@@ -1,3 +1,4 @@
+#include "core/Notificaciones.h"
 #include "model/shades/ObstaculoRectangular.h"
 
 #include "core/Error.h"
@@ -5,7 +6,6 @@
 #include "model/shades/BuildingShade.h"
 #include "model/building/Edificio.h"
 #include "model/shades/Sombra.h"
-#include "platform/Escena3D.h"
 #include "platform/Numeros.h"
 
 #include <cmath>
@@ -34,7 +34,7 @@ ObstaculoRectangular::ObstaculoRectangular(const std::string& nombre, std::uint8
 
 ObstaculoRectangular::~ObstaculoRectangular() { ObstaculoRectangular::quitarDe3D(); }
 
-void ObstaculoRectangular::quitarDe3D() { plataforma::escena3D().eliminarPoligono(codigoUnico); }
+void ObstaculoRectangular::quitarDe3D() { notificaciones::eliminado(*this, codigoUnico); }
 
 bool ObstaculoRectangular::nombreOcupado(const std::string& texto) {
   return nombreSombraOcupado(texto);
@@ -102,7 +102,8 @@ void ObstaculoRectangular::cambiarNombre(const std::string& texto) {
   if (texto == nombre || !nombreLibre(texto)) return;
   nombre = texto;
   colorNombre = ESTADO_ENTRADO;
-  if (!nueva) plataforma::escena3D().renombrarPoligono(codigoUnico, etiquetasEscena());
+  const plataforma::EtiquetasEscena etiquetas = etiquetasEscena();
+  notificaciones::renombrado(*this, codigoUnico, nueva ? nullptr : &etiquetas);
 }
 
 plataforma::EtiquetasEscena ObstaculoRectangular::etiquetasEscena() const {
@@ -135,15 +136,14 @@ void ObstaculoRectangular::calcularRectangulo() {
 }
 
 void ObstaculoRectangular::mostrarEn3D(const std::string& planta) {
-  std::vector<plataforma::PuntoEscena> puntos;
-  for (const auto& p : coordenadas.damePuntos()) puntos.push_back({p.x, p.y, p.z});
-  plataforma::EtiquetasEscena etiquetas = etiquetasEscena();
-  if (!planta.empty()) etiquetas.planta = planta;
+  notificaciones::Contorno contorno{tipo, {}, etiquetasEscena()};
+  for (const auto& p : coordenadas.damePuntos()) contorno.puntos.push_back({p.x, p.y, p.z});
+  if (!planta.empty()) contorno.etiquetas.planta = planta;
   if (nueva) {
-    plataforma::escena3D().anadirPoligono(codigoUnico, tipo, puntos, etiquetas);
+    notificaciones::anadido(*this, codigoUnico, contorno);
     nueva = false;
   } else {
-    plataforma::escena3D().actualizarPoligono(codigoUnico, tipo, puntos, etiquetas);
+    notificaciones::cambiado(*this, codigoUnico, contorno);
   }
 }
 

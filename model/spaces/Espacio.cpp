@@ -1,3 +1,4 @@
+#include "core/Notificaciones.h"
 #include "model/spaces/Espacio.h"
 
 #include <algorithm>
@@ -206,9 +207,11 @@ void Espacio::dameAtributoLista(const std::string& a, std::vector<std::string>& 
 
 void Espacio::ponAtributoTexto(const std::string& a, const std::string& v) {
   if (a == "Nombre") {
-    if (renombrarEnArbol(this, v) && !pendienteEscena_)
-      plataforma::escena3D().renombrarPoligono(
-          codigoUnico, {padre ? padre->dameNombre() : std::string(), nombre, nombre, "NULL"});
+    if (renombrarEnArbol(this, v)) {
+      const plataforma::EtiquetasEscena etiquetas{padre ? padre->dameNombre() : std::string(), nombre, nombre,
+                                                  "NULL"};
+      notificaciones::renombrado(*this, codigoUnico, pendienteEscena_ ? nullptr : &etiquetas);
+    }
   } else if (a == "Poligono") actualizarTexto(poligono_, estadoPoligono_, v, "Ninguno");
   else if (a == "Pdec") actualizarTexto(pdec_, estadoPdec_, v, "Ninguno");
   else if (a == "Origen") actualizarTexto(origen_, estadoOrigen_, v, "Ninguno");
@@ -381,7 +384,7 @@ void Espacio::quitarHijo(ObjetoBase* hijo) {
 }
 
 void Espacio::quitarDe3D() {
-  plataforma::escena3D().eliminarPoligono(codigoUnico);
+  notificaciones::eliminado(*this, codigoUnico);
   borrarVertices3D();
   pendienteEscena_ = true;
 }
@@ -495,15 +498,14 @@ void Espacio::calcularGeometria() {
     for (int i = 0; i < n; ++i)
       coordenadas_.ponPunto(i, p[static_cast<std::size_t>(i)].x, p[static_cast<std::size_t>(i)].y, cota);
   }
-  std::vector<plataforma::PuntoEscena> puntos;
-  for (const auto& q : coordenadas_.damePuntos()) puntos.push_back({q.x, q.y, q.z});
-  const plataforma::EtiquetasEscena etiquetas{planta ? planta->dameNombre() : std::string(), nombre,
-                                              nombre, "NULL"};
+  notificaciones::Contorno contorno{
+      TIPO, {}, {planta ? planta->dameNombre() : std::string(), nombre, nombre, "NULL"}};
+  for (const auto& q : coordenadas_.damePuntos()) contorno.puntos.push_back({q.x, q.y, q.z});
   if (pendienteEscena_) {
-    plataforma::escena3D().anadirPoligono(codigoUnico, TIPO, puntos, etiquetas);
+    notificaciones::anadido(*this, codigoUnico, contorno);
     pendienteEscena_ = false;
   } else {
-    plataforma::escena3D().actualizarPoligono(codigoUnico, TIPO, puntos, etiquetas);
+    notificaciones::cambiado(*this, codigoUnico, contorno);
   }
   coordenadas_.construirAreaEntera();
 }

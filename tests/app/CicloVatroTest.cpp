@@ -396,7 +396,7 @@ TEST_F(CicloLibreria, CadaVistaRecalculaSusMuros) {
   TforVentanaPrincipal& v = abrirPrueba();
   // The open ends in the 3D view, with the floors in its list.
   EXPECT_EQ(ventanas.cuantas("vista3D.mostrar3D()"), 1);
-  EXPECT_EQ(ventanas.vista3D.plantas, (std::vector<std::string>{"P1", "P2"}));
+  EXPECT_EQ(ventanas.vista3D.plantas.plantas(), (std::vector<std::string>{"P1", "P2"}));
   EXPECT_TRUE(v.accion("btn3D")->isChecked());
 
   plataforma::Escena3DGrabada escena;

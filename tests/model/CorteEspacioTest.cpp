@@ -173,6 +173,46 @@ class CorteEspacio : public pruebas::InstalacionModelo {
     for (Muro* m : muros) EXPECT_TRUE(escena.muestra(m->dameCodigoUnico())) << m->dameNombre();
   }
 
+  // B and J side by side, with their walls, floors and roofs, and a window
+  // with an overhang on J's south wall; returns B (J follows it).
+  Espacio* dosEspaciosConVentana() {
+    Espacio* b = espacio(p0, "B", {{0, 0}, {6, 0}, {6, 8}, {0, 8}});
+    Espacio* j = espacio(p0, "J", {{6, 0}, {10, 0}, {10, 8}, {6, 8}});
+    completar(p0, "", "");
+    Muro* sur = j->dameMuroDelContorno(0);
+    ObjetoBase* ventana = sur->buscarPorNombre(sur->crearHijo("VentanaSur", Ventana::TIPO));
+    for (auto [a, v] : {std::pair{"X", "1"}, {"Altura", "1.2"}, {"Anchura", "1"}, {"longOD", "0.5"}})
+      ventana->ponAtributoTexto(a, v);
+    ventana->ponAtributoTexto("longOW", "1");
+    ventana->actualizarGeometria();
+    EXPECT_TRUE(escena.muestra(ventana->dameCodigoUnico()));
+    EXPECT_TRUE(escena.muestra(dynamic_cast<Ventana*>(ventana)->dameCodigosDispositivos()[0]));
+    return b;
+  }
+  // The codes of a space and of what it holds (walls, windows, shown
+  // shading devices).
+  std::set<int> codigos(Espacio* e) const {
+    std::set<int> c{e->dameCodigoUnico()};
+    for (int k = 0; k < e->dameNumeroHijos(); ++k) {
+      ObjetoBase* m = e->dameHijo(k);
+      c.insert(m->dameCodigoUnico());
+      for (int v = 0; v < m->dameNumeroHijos(); ++v) {
+        auto* ventana = dynamic_cast<Ventana*>(m->dameHijo(v));
+        c.insert(ventana->dameCodigoUnico());
+        for (int d : ventana->dameCodigosDispositivos())
+          if (escena.muestra(d)) c.insert(d);
+      }
+    }
+    return c;
+  }
+  // How often each code left the scene since the last olvidar.
+  std::map<int, int> eliminados() const {
+    std::map<int, int> r;
+    for (const std::string& op : escena.operaciones())
+      if (op.rfind("eliminar ", 0) == 0) ++r[std::stoi(op.substr(9))];
+    return r;
+  }
+
   Edificio* edificio = nullptr;
   Planta* p0 = nullptr;
   std::vector<std::unique_ptr<PoliLinea>> lineas;
@@ -304,6 +344,32 @@ TEST_F(CorteEspacio, UnirDosRectangulos) {
   EXPECT_EQ(movida->dameTipo(), 3);
   EXPECT_EQ(movida->dameNumeroHijos(), 1);
   comprobarEdificio(80);
+}
+
+// A space that goes leaves the scene with each of its elements, each once:
+// J of a join, and every space when the building is emptied.
+TEST_F(CorteEspacio, UnirQuitaDeLaVistaCadaElementoDeJUnaVez) {
+  Espacio* b = dosEspaciosConVentana();
+  Espacio* j = dynamic_cast<Espacio*>(p0->dameHijo(1));
+  const std::set<int> van = codigos(j);
+  escena.olvidar();
+  ASSERT_EQ(b->unir(j), Espacio::ResultadoUnion::Unidos);
+  const std::map<int, int> fuera = eliminados();
+  for (int c : van) EXPECT_EQ(fuera.count(c) ? fuera.at(c) : 0, 1) << c;
+  for (auto [c, veces] : fuera) EXPECT_EQ(veces, 1) << c;
+}
+
+TEST_F(CorteEspacio, VaciarElEdificioQuitaDeLaVistaCadaElementoUnaVez) {
+  Espacio* b = dosEspaciosConVentana();
+  std::set<int> van = codigos(b);
+  van.merge(codigos(dynamic_cast<Espacio*>(p0->dameHijo(1))));
+  van.insert(p0->dameCodigoUnico());
+  escena.olvidar();
+  edificio->borrarGeometria();
+  std::map<int, int> esperados;
+  for (int c : van) esperados[c] = 1;
+  EXPECT_EQ(eliminados(), esperados);
+  EXPECT_TRUE(escena.poligonos().empty());
 }
 
 TEST_F(CorteEspacio, UnirSinTramoComunPregunta) {

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "editors/ListaPlantas.h"
 #include "editors/Ventanas.h"
 
 namespace pruebas {
@@ -47,10 +48,6 @@ struct Vista3DGrabada : VentanaVista3D {
   void redibujarEdificio() override { registro.push_back("vista3D.redibujarEdificio()"); }
   void reiniciar() override { registro.push_back("vista3D.reiniciar()"); }
   void mostrarTodo() override { registro.push_back("vista3D.mostrarTodo()"); }
-  void ponerListaPlantas(const std::vector<std::string>& p) override {
-    plantas = p;
-    registro.push_back("vista3D.ponerListaPlantas()");
-  }
   void vistaPlanta() override { registro.push_back("vista3D.vistaPlanta()"); }
   void mostrar3D() override { registro.push_back("vista3D.mostrar3D()"); }
   void cerrar() override { registro.push_back("vista3D.cerrar()"); }
@@ -58,7 +55,8 @@ struct Vista3DGrabada : VentanaVista3D {
   RegistroVentanas& registro;
   bool arbol = false;
   bool cubiertas = false;
-  std::vector<std::string> plantas;
+  // The view's floor list, as the view keeps it.
+  ListaPlantas plantas;
 };
 
 struct HorariosGrabados : VentanaHorarios {

@@ -1,0 +1,66 @@
+#pragma once
+// The model's change notices: an element added, changed, removed or renamed,
+// by its unique code.  The model raises them where an element's outline, its
+// name or what is shown of it changes; whoever follows the model listens
+// instead of being refreshed by hand after each command.  The building scene
+// of the 3D view (platform/Escena3D.h) always hears them first: it draws,
+// redraws, relabels and removes the element's outline; the other listeners
+// (the editors' floor lists among them) follow in the order they began to
+// listen.
+#include <vector>
+
+#include "platform/Escena3D.h"
+
+class ObjetoBase;
+
+namespace notificaciones {
+
+enum class Suceso { Anadido, Cambiado, Eliminado, Renombrado };
+
+// What the 3D view shows of an element: an outline of a type code (its
+// colour), its points in building axes and its labels.
+struct Contorno {
+  int tipo = 0;
+  std::vector<plataforma::PuntoEscena> puntos;
+  plataforma::EtiquetasEscena etiquetas;
+};
+
+struct Notificacion {
+  Suceso suceso;
+  // The unique code of the element or of one of its own outlines (a
+  // window's shading devices).
+  int codigo;
+  // The element, still whole when it is removed (the notice comes first).
+  ObjetoBase& elemento;
+  // Added or changed: the outline it shows now.  A change without one is a
+  // change of the element's data alone (its outline stays as it was).
+  const Contorno* contorno = nullptr;
+  // Renamed: the new labels of its outline, when it shows one (null: it is
+  // not drawn yet).
+  const plataforma::EtiquetasEscena* etiquetas = nullptr;
+};
+
+class Oyente {
+ public:
+  virtual ~Oyente() = default;
+  virtual void notificar(const Notificacion& n) = 0;
+};
+
+// A listener is heard from escuchar until dejarDeEscuchar (or until it is
+// taken out while a notice is being given: it then hears no more of it).
+void escuchar(Oyente& oyente);
+void dejarDeEscuchar(Oyente& oyente);
+
+// Gives the notice to the scene, then to every listener.
+void notificar(const Notificacion& n);
+
+// The notices the model raises.
+void anadido(ObjetoBase& elemento, int codigo, const Contorno& contorno);
+void cambiado(ObjetoBase& elemento, int codigo, const Contorno& contorno);
+// The element's data changed, not its outline (a setter of what is shown of
+// it: every setter of such a field raises it).
+void cambiado(ObjetoBase& elemento);
+void eliminado(ObjetoBase& elemento, int codigo);
+void renombrado(ObjetoBase& elemento, int codigo, const plataforma::EtiquetasEscena* etiquetas);
+
+}  // namespace notificaciones
