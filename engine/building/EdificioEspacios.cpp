@@ -1,4 +1,5 @@
 // Floors, spaces and the placement of point lists between frames.
+#include <climits>
 #include <cmath>
 
 #include "engine/building/Edificio.h"
@@ -135,7 +136,10 @@ void Edificio::leerPlanta(const std::string& nombre, int indice) {
   LeerBDL poligono(*contexto_->lectorEntrada, "POLYGON ", planta_.poligono);
   if (!poligono.existe()) parar(3, "No se encuentra: " + planta_.poligono + " (POLYGON)");
   ++numeroObjeto;
-  r.leerReal("MULTIPLIER ", planta_.multiplicador);
+  // Floors and spaces repeat whole: a multiplier is a whole number from 1 on.
+  int multiplicador = 1;
+  r.leerEnteroEnRango("MULTIPLIER ", multiplicador, 1, INT_MAX);
+  planta_.multiplicador = static_cast<float>(multiplicador);
 }
 
 void Edificio::leerEspacio(const std::string& nombre) {
@@ -147,10 +151,11 @@ void Edificio::leerEspacio(const std::string& nombre) {
   espacio_.nombre = nombre;
 
   // Multiplied spaces keep only their multiplier.
-  r.leerEntero("MULTIPLIED ", multiplicados[i]);
-  float multiplicador = 1.0f;
-  multiplicadores[i] = r.leerReal("MULTIPLIER ", multiplicador) == 0 ? multiplicador * planta_.multiplicador
-                                                                     : planta_.multiplicador;
+  r.leerEnteroEnRango("MULTIPLIED ", multiplicados[i], 0, 1);
+  int multiplicador = 1;
+  multiplicadores[i] = r.leerEnteroEnRango("MULTIPLIER ", multiplicador, 1, INT_MAX) == 0
+                           ? static_cast<float>(multiplicador) * planta_.multiplicador
+                           : planta_.multiplicador;
   if (multiplicados[i] != 0) return;
 
   // Height, the radiation space and the space's zonal domain.

@@ -29,9 +29,11 @@ std::string recortar(const std::string& s) {
   return s.substr(a, b - a);
 }
 
-// The items of a list's text, split at its commas.
+// The items of a list's text, split at its commas; an empty list, "( )",
+// is the single value 0 (the main program writes a season without months so).
 std::vector<std::string> items(const std::string& lista) {
   std::vector<std::string> r;
+  if (lista.find_first_not_of(" \t\n\r") == std::string::npos) return {"0"};
   std::size_t i = 0;
   for (;;) {
     const std::size_t c = lista.find(',', i);
@@ -42,28 +44,65 @@ std::vector<std::string> items(const std::string& lista) {
   return r;
 }
 
-// The word at the start of the text, as a message shows it.
-std::string palabraEn(const char* texto) {
+// Where a number ends: a key's value at the next blank or line break (so
+// that "0,9" is one word, not the number 0), a list's item at a comma or a
+// closing parenthesis, blanks allowed before them.
+enum class Fin { valor, item };
+
+// The word at the start of the text, as a message shows it: a value to its
+// blank, an item to its comma.
+std::string palabraEn(const char* texto, Fin fin) {
   std::string r;
   while (*texto == ' ') ++texto;
-  for (; *texto && r.size() < 40 && !esBlanco(*texto) && *texto != ',' && *texto != ')'; ++texto) r.push_back(*texto);
-  return r;
+  for (; *texto && r.size() < 40 && *texto != '\n' && *texto != '\r'; ++texto) {
+    if (fin == Fin::valor ? esBlanco(*texto) : (*texto == ',' || *texto == ')')) break;
+    r.push_back(*texto);
+  }
+  return recortar(r);
 }
 
-// A number at the start of the text (blanks skipped); 0 when none starts
-// there.  The engine keeps its values in single precision: a number that is
-// not finite ("nan", "inf") or beyond that range stops the run, naming the
-// key or list it was read for and what was written.
-double numeroFinito(const char* texto, std::size_t* usados, const std::string& donde) {
-  std::size_t n = 0;
-  const double v = plataforma::leerDoubleC(texto, &n);
-  if (usados) *usados = n;
-  if (n > 0 && !(std::fabs(v) <= static_cast<double>(FLT_MAX)))
-    parar(3, "Valor numérico no válido en " + donde + ": " + palabraEn(texto));
-  return n > 0 ? v : 0.0;
+// Length of the number at p, 0 when the word there is not one: an optional
+// sign, digits with an optional point and more digits (or a point and
+// digits), and an optional exponent; integers have digits alone.  The word
+// must end where a number ends ("12abc", "0x1A" and "1 2" are no numbers).
+std::size_t longitudNumero(const char* p, Fin fin, bool entero) {
+  const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t i = 0;
+  if (p[i] == '+' || p[i] == '-') ++i;
+  std::size_t cifras = 0;
+  while (cifra(p[i])) ++i, ++cifras;
+  if (!entero && p[i] == '.') {
+    ++i;
+    while (cifra(p[i])) ++i, ++cifras;
+  }
+  if (cifras == 0) return 0;
+  if (!entero && (p[i] == 'e' || p[i] == 'E')) {
+    std::size_t j = i + 1;
+    if (p[j] == '+' || p[j] == '-') ++j;
+    if (!cifra(p[j])) return 0;
+    while (cifra(p[j])) ++j;
+    i = j;
+  }
+  if (fin == Fin::valor) return p[i] == '\0' || esBlanco(p[i]) ? i : 0;
+  std::size_t j = i;
+  while (esBlanco(p[j])) ++j;
+  return p[j] == '\0' || p[j] == ',' || p[j] == ')' ? i : 0;
+}
+
+// The number at the start of the text (blanks skipped).  The whole word must
+// be a number, and the engine keeps its values in single precision: another
+// word, or a number that is not finite or beyond that range, stops the run,
+// naming the key or list it was read for and what was written.
+double numeroFinito(const char* texto, const std::string& donde, Fin fin = Fin::item) {
+  while (*texto == ' ' || *texto == '\t') ++texto;
+  const std::size_t n = longitudNumero(texto, fin, false);
+  const double v = n > 0 ? plataforma::leerDoubleC(texto) : 0.0;
+  if (n == 0 || !(std::fabs(v) <= static_cast<double>(FLT_MAX)))
+    parar(3, "Valor numérico no válido en " + donde + ": " + palabraEn(texto, fin));
+  return v;
 }
 float numero(const char* texto, const std::string& donde) {
-  return static_cast<float>(numeroFinito(texto, nullptr, donde));
+  return static_cast<float>(numeroFinito(texto, donde));
 }
 
 bool esRepeticion(const std::string& item) { return item == "&d" || item == "&D"; }
@@ -275,14 +314,27 @@ std::size_t LeerBDL::buscar(const std::string& texto, std::size_t desde) const {
 // ---------------------------------------------------------------------------
 // Values
 
+bool LeerBDL::claveEntera(const std::string& clave) const {
+  const std::size_t p = buscarClave(clave);
+  if (p == npos) return false;
+  const auto separa = [](char c) { return esBlanco(c) || c == '=' || c == '$'; };
+  const bool inicio = separa(clave.front()) || p == 0 || separa(texto_[p - 1]);
+  const std::size_t tras = p + clave.size();
+  const bool fin = separa(clave.back()) || tras >= texto_.size() || separa(texto_[tras]);
+  return inicio && fin;
+}
+
 int LeerBDL::leerEntero(const std::string& clave, int& valor) const {
   const std::size_t p = valorDe(clave);
   if (p == npos) return -1;
-  std::size_t usados = 0;
-  const long v = plataforma::leerEnteroC(texto_.c_str() + p, &usados);
-  if (usados == 0) return -1;
-  if (v < INT_MIN || v > INT_MAX)
-    parar(3, "Valor numérico no válido en " + donde(clave) + ": " + palabraEn(texto_.c_str() + p));
+  const char* texto = texto_.c_str() + p;
+  while (*texto == ' ' || *texto == '\t') ++texto;
+  const bool esNumero = longitudNumero(texto, Fin::valor, true) > 0;
+  // Part of a longer key whose value is no number: that key, not this one.
+  if (!esNumero && !claveEntera(clave)) return -1;
+  const long v = esNumero ? plataforma::leerEnteroC(texto) : 0;
+  if (!esNumero || v < INT_MIN || v > INT_MAX)
+    parar(3, "Valor numérico no válido en " + donde(clave) + ": " + palabraEn(texto, Fin::valor));
   valor = static_cast<int>(v);
   return 0;
 }
@@ -290,10 +342,37 @@ int LeerBDL::leerEntero(const std::string& clave, int& valor) const {
 int LeerBDL::leerReal(const std::string& clave, float& valor) const {
   const std::size_t p = valorDe(clave);
   if (p == npos) return -1;
-  std::size_t usados = 0;
-  const double v = numeroFinito(texto_.c_str() + p, &usados, donde(clave));
-  if (usados == 0) return -1;
-  valor = static_cast<float>(v);
+  const char* texto = texto_.c_str() + p;
+  while (*texto == ' ' || *texto == '\t') ++texto;
+  if (longitudNumero(texto, Fin::valor, false) == 0 && !claveEntera(clave)) return -1;
+  valor = static_cast<float>(numeroFinito(texto, donde(clave), Fin::valor));
+  return 0;
+}
+
+namespace {
+
+std::string textoRango(double valor, double minimo, double maximo, bool sinTope) {
+  return " fuera de rango: " + plataforma::formatoC("%g", valor) + " (admite " +
+         (sinTope ? "de " + plataforma::formatoC("%g", minimo) + " en adelante"
+                  : "de " + plataforma::formatoC("%g", minimo) + " a " + plataforma::formatoC("%g", maximo)) +
+         ")";
+}
+
+} // namespace
+
+int LeerBDL::leerEnteroEnRango(const std::string& clave, int& valor, int minimo, int maximo) const {
+  int v = valor;
+  if (leerEntero(clave, v) != 0) return -1;
+  if (v < minimo || v > maximo) parar(3, donde(clave) + textoRango(v, minimo, maximo, maximo == INT_MAX));
+  valor = v;
+  return 0;
+}
+
+int LeerBDL::leerRealEnRango(const std::string& clave, float& valor, float minimo, float maximo) const {
+  float v = valor;
+  if (leerReal(clave, v) != 0) return -1;
+  if (!(v >= minimo && v <= maximo)) parar(3, donde(clave) + textoRango(v, minimo, maximo, maximo == FLT_MAX));
+  valor = v;
   return 0;
 }
 

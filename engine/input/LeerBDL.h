@@ -12,8 +12,11 @@
 // text, also inside longer words and inside "$" comment lines (a "$PROGRAM =
 // VATRO" banner sets PROGRAM), but never inside a double-quoted name on its
 // line.  Value reads return 0 when they read a value and -1 when the key is
-// missing or its value is not a number; the output is then left unchanged and
-// the caller supplies its default.
+// missing; the output is then left unchanged and the caller supplies its
+// default.  A number read must be the whole word ("0,9", "12abc", "0x1A" are
+// none): another word stops the run naming the record, the key and the word
+// (unless the key was found only as part of a longer word, whose value it
+// is not).
 //
 // Positions are offsets into the text; npos stands for "no position" (the end
 // of a range that runs to the end of the text).
@@ -72,6 +75,11 @@ class LeerBDL {
   // ---- values ----
   int leerEntero(const std::string& clave, int& valor) const;
   int leerReal(const std::string& clave, float& valor) const;
+  // The same, the value (when the key is there) within [minimo, maximo]:
+  // outside it the run stops, naming the record, the key, the value and the
+  // range ("sin" for no upper bound: maximo at the type's largest value).
+  int leerEnteroEnRango(const std::string& clave, int& valor, int minimo, int maximo) const;
+  int leerRealEnRango(const std::string& clave, float& valor, float minimo, float maximo) const;
   // A value in double quotes is taken with its quotes and the blanks inside;
   // any other value ends at the next blank or line break.
   int leerCadena(const std::string& clave, std::string& valor) const;
@@ -139,6 +147,10 @@ class LeerBDL {
   // Position of the first occurrence of a value key, skipping occurrences
   // inside double-quoted names; npos when missing.
   std::size_t buscarClave(const std::string& clave) const;
+  // Whether the key's first occurrence is a whole word ("ABS" found in
+  // "ABSORPTANCE" is not): a value that is no number after part of a longer
+  // word belongs to that other key, and reads as missing.
+  bool claveEntera(const std::string& clave) const;
   // Position just after the "=" that follows the key; npos when missing.
   std::size_t valorDe(const std::string& clave) const;
   // The text between the "(" after the key and the ")" after it; false when

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/input/LeerBDL.h"
+#include "tests/engine/Parada.h"
 #include "tests/support/TemporalTest.h"
 
 using motor::Global2;
@@ -58,7 +59,7 @@ TEST_F(Global2Test, DefaultsMakeAWholeYearOfDemand) {
 
 TEST_F(Global2Test, TimeStepDividesTheHours) {
   EXPECT_FLOAT_EQ(registro("TIME-STEP = 900\n")->numeroPasos, 35040.0f);
-  EXPECT_FLOAT_EQ(registro("TIME-STEP = rapido\n")->pasoTiempo, 3600.0f);
+  EXPECT_PARADA(registro("TIME-STEP = rapido\n"), "TIME-STEP: rapido");
 }
 
 TEST_F(Global2Test, DatesDecideTheLengthOverNumHoras) {

@@ -41,6 +41,19 @@ TEST_F(LeerBDLTest, BadNumbersAndNulBytesStopTheRun) {
   EXPECT_PARADA(m.leerReal(" K", x), "K: 1e39");
   EXPECT_PARADA(m.leerEntero(" N", n), "N: 99999999999");
   EXPECT_PARADA(m.leerListaReales(" L", v), "L: nan");
+  // The whole word must be the number: a decimal comma, letters after it, a
+  // hexadecimal number; an integer with a fraction.
+  const struct {
+    const char* texto;
+    const char* palabra;
+  } palabras[] = {{"X = 0,9\n", "X: 0,9"}, {"X = 12abc\n", "X: 12abc"}, {"X = 0x1A\n", "X: 0x1A"},
+                  {"X = ( 1, 2a )\n", "X: 2a"}, {"X = ( 1 2 )\n", "X: 1 2"}};
+  for (const auto& c : palabras) {
+    SCOPED_TRACE(c.texto);
+    const LeerBDL p(tmp.escribir("p.inp", c.texto));
+    EXPECT_PARADA(p.contarValores("X") < 0 ? p.leerReal("X", x) : p.leerListaReales("X", v), c.palabra);
+  }
+  EXPECT_PARADA(LeerBDL(tmp.escribir("p.inp", "N = 1.5\n")).leerEntero("N", n), "N: 1.5");
   float finito = 0.0f;
   EXPECT_EQ(LeerBDL(tmp.escribir("f.inp", "X = 1e30\n")).leerReal("X", finito), 0);
   EXPECT_FLOAT_EQ(finito, 1e30f);
@@ -89,10 +102,9 @@ TEST_F(LeerBDLTest, ValuesByKey) {
   float f = 0;
   EXPECT_EQ(l.leerReal("AREA", f), 0);
   EXPECT_FLOAT_EQ(f, 25.5f);
-  // Not a number: -1 and the output untouched.
-  f = 3.0f;
-  EXPECT_EQ(l.leerReal("MAL", f), -1);
-  EXPECT_FLOAT_EQ(f, 3.0f);
+  // Not a number: the run stops; a missing key is -1 and the output untouched.
+  EXPECT_PARADA(l.leerReal("MAL", f), "\"E1\" MAL: abc");
+  EXPECT_PARADA(l.leerReal("VACIO", f), "\"E1\" VACIO");
   EXPECT_EQ(l.leerEntero("FALTA", n), -1);
   EXPECT_EQ(n, 12);
 }

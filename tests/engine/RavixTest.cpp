@@ -62,9 +62,11 @@ class Instalacion {
     std::string error;  // standard error
   };
 
-  // The input with each text replaced (its first occurrence) by another.
-  void entradaCambiada(const std::vector<std::pair<std::string, std::string>>& cambios) const {
-    std::ifstream f(fs::path(VATRO_TEST_DATA) / "UnaSala.inp", std::ios::binary);
+  // The input (the one-room office, or another input file) with each text
+  // replaced (its first occurrence) by another.
+  void entradaCambiada(const std::vector<std::pair<std::string, std::string>>& cambios,
+                       const fs::path& origen = fs::path(VATRO_TEST_DATA) / "UnaSala.inp") const {
+    std::ifstream f(origen, std::ios::binary);
     std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
     for (const auto& [antes, despues] : cambios) {
       const std::size_t p = texto.find(antes);
@@ -400,9 +402,10 @@ TEST_F(Ravix, ADemandRunGivesTheDemandOfTheMainEditionsRun) {
   }
 }
 
-// Damaged copies of the one-room office and of its weather: each ends with the
-// engine's own message, an exit code of 1 to 5, no verdict and none of the
-// result files an earlier good run left, within a time and memory limit.
+// Damaged copies of the one-room office (or of the direct-method dwelling)
+// and of its weather: each ends with the engine's own message, an exit code
+// of 1 to 5, no verdict and none of the result files an earlier good run
+// left, within a time and memory limit.
 TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
   struct Caso {
     const char* nombre;
@@ -410,6 +413,7 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
     std::string mensaje;
     std::vector<std::string> palabras = cincoPalabras;
     std::pair<std::string, std::string> meteo = {};  // a change of the weather file
+    const char* ejemplo = nullptr;                   // examples/<ejemplo>/NewBDL.inp instead
   };
   std::string nulo = "\"P01_E01\" = SPACE";
   nulo.insert(5, 1, '\0');
@@ -439,13 +443,29 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
        {"NewBDL.inp", "zonaD3.met", "D3", "../../x", "Tablas(Dunar).dat"}},
       {"results word with a separator", {}, "La palabra de resultados", {"NewBDL.inp", "zonaD3.met", "D3", "a\\b",
                                                                         "Tablas(Dunar).dat"}},
+      // A number is the whole word: a decimal comma, letters after it, a
+      // hexadecimal number, a fraction where a whole number goes.
+      {"decimal comma", {{"CONDUCTIVITY = 0.35", "CONDUCTIVITY = 0,35"}},
+       "\"Ladrillo perforado\" CONDUCTIVITY: 0,35"},
+      {"letters after a number", {{"X = 0.4", "X = 12abc"}}, "\"P01_E01_EV1_V1\" X: 12abc"},
+      {"hexadecimal schedule value", {{"VALUES = ( 0, 0,", "VALUES = ( 0x1A, 0,"}}, "VALUES: 0x1A"},
+      {"fraction of a whole number", {{"MULTIPLIER = 1", "MULTIPLIER = 1.5"}}, "\"P01\" MULTIPLIER: 1.5"},
+      // Floors and spaces repeat whole, at least once.
+      {"negative floor multiplier", {{"MULTIPLIER = 1", "MULTIPLIER = -2"}},
+       "\"P01\" MULTIPLIER fuera de rango: -2 (admite de 1 en adelante)"},
+      {"no space multiplier", {{"MULTIPLIER = 1\r\n   MULTIPLIED", "MULTIPLIER = 0\r\n   MULTIPLIED"}},
+       "\"P01_E01\" MULTIPLIER fuera de rango: 0"},
+      {"multiplied flag", {{"MULTIPLIED = 0", "MULTIPLIED = 2"}}, "\"P01_E01\" MULTIPLIED fuera de rango: 2 (admite de 0 a 1)"},
+      {"decimal comma, direct method", {{"DENSITY = 1150", "DENSITY = 1150,5"}},
+       "\"Enlucido de yeso\" DENSITY: 1150,5", cincoPalabras, {}, "vivienda-directo"},
   };
   const std::string meteoBueno = ins.leer("Meteorologia/zonaD3.met");
   const std::vector<std::string> resultados{"Resultados/NewBDL.res", "Resultados/NewBDL.tbl",
                                             "Temporal/ResumenRCC.bin", "Temporal/NewBDL.log"};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    ins.entradaCambiada(c.cambios);
+    if (c.ejemplo) ins.entradaCambiada(c.cambios, fs::path(VATRO_SOURCE_DIR) / "examples" / c.ejemplo / "NewBDL.inp");
+    else ins.entradaCambiada(c.cambios);
     std::string meteo = meteoBueno;
     if (!c.meteo.first.empty()) {
       const std::size_t p = meteo.find(c.meteo.first);
