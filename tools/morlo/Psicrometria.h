@@ -1,9 +1,10 @@
 #pragma once
 // Moist air by the psychrometric equations of the ASHRAE Handbook of
 // Fundamentals (2017, SI, chapter 1): saturation pressure (eq. 5 over ice,
-// eq. 6 over water), humidity ratio (eq. 20), specific volume (eq. 28),
-// enthalpy (eq. 32) and the thermodynamic wet bulb (eq. 33 above freezing,
-// eq. 35 below), which is found by bisection.
+// eq. 6 over water), humidity ratio (eq. 20), specific volume
+// (0.287042 (t + 273.15) (1 + 1.607858 W) / p), enthalpy (eq. 32) and the
+// thermodynamic wet bulb (eq. 33 above freezing, eq. 35 below), which is
+// found by bisection.
 //
 // Temperatures in degrees C, pressures in Pa, humidity ratios in kg of water
 // per kg of dry air, enthalpies in J per kg of dry air.

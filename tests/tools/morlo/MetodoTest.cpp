@@ -79,12 +79,13 @@ TEST_F(MetodoTest, UnEquipoPequenoDejaHorasSinCubrir) {
 
 // The systems' outdoor air brought to the set point, by the moist air of
 // the ASHRAE Handbook of Fundamentals (2017, ch. 1): at 0 C and W = 0.003,
-// v = 287.042 × 273.15 × (1 + 1.607858 × 0.003) / 101325 = 0.777535 m3/kg
-// (eq. 28) and cp = 1006 + 1860 × 0.003 = 1011.58 J/(kg K), so 100 m3/h to
-// 20 C need 100 / 3600 / 0.777535 × 1011.58 × 20 = 722.78 W; a recovery
-// of 0.6 leaves 289.11 W.  Free cooling by temperature at 15 C takes the
-// whole supply of 300 m3/h from outside: 300 / 3600 / 0.820233 × 1011.58 ×
-// 10 = 1027.74 W off a zone that needs 2000 W at 25 C.
+// the specific volume is 287.042 × 273.15 × (1 + 1.607858 × 0.003) /
+// 101325 = 0.777535 m3/kg and cp = 1006 + 1860 × 0.003 = 1011.58 J/(kg K),
+// so 100 m3/h to 20 C need 100 / 3600 / 0.777535 × 1011.58 × 20 =
+// 722.78 W; a recovery of 0.6 leaves 289.11 W.  Free cooling by
+// temperature at 15 C takes the whole supply of 300 m3/h from outside:
+// 300 / 3600 / 0.820233 × 1011.58 × 10 = 1027.74 W off a zone that needs
+// 2000 W at 25 C.
 TEST_F(MetodoTest, AireExteriorRecuperacionYEnfriamientoGratuito) {
   unizona(kPrograma, "Ventilada", "A", {{"renCal", "1"}, {"renRef", "1"}}, "100");
   nuevo<EQ_RendimientoCte, bdEquipos>(kPrograma, "Central", {{"renCal", "1"}, {"renRef", "1"}});

@@ -130,6 +130,7 @@ class InstalacionMorlo : public InstalacionModelo {
       std::filesystem::create_directories(tmp.ruta() / c);
     const hvac::LecturaHVAC r = hvac::leerFicheroHVAC(datoInstalado("BDTablasyEquipos.xml"), bdLibreria::kEstandar);
     ASSERT_TRUE(r.leido) << r.error;
+    datos = {};
     datos.zonas = (tmp.ruta() / "Temporal").string() + "/";
     datos.meteo = (tmp.ruta() / "Meteorologia").string() + "/";
     datos.salida = (tmp.ruta() / "Resultados").string() + "/";
