@@ -255,11 +255,13 @@ class Preparacion {
 
 // What a zone needs this hour.  Heating hours: the heating is available
 // and the zone needs heat (or floats with the outdoor air below the set
-// point); cooling hours the same way.  The systems' outdoor air is brought
-// to the set point, less what their recovery gives back; free cooling
-// takes the return air's share of the supply from outside.
-Necesidad necesidad(const ZonaResumen& z, int t, double T, double W, double cp, double v,
-                    const std::vector<const Atencion*>& aire) {
+// point); cooling hours the same way.  The outdoor air of the system that
+// gives the hour's service is brought to the set point, less what its
+// recovery gives back; free cooling takes the return air's share of its
+// supply from outside.  (Only that system's air: the driver's default
+// systems carry again the flow of the space's other systems.)
+Necesidad necesidad(const ZonaResumen& z, int t, double T, double W, double cp, double v, const Atencion* calor,
+                    const Atencion* frio) {
   const auto u = static_cast<std::size_t>(t);
   Necesidad n;
   const double S = z.sensible[u];
@@ -269,22 +271,22 @@ Necesidad necesidad(const ZonaResumen& z, int t, double T, double W, double cp, 
   const bool horaFrio = !horaCalor && z.refrigeracion[u] && (S > 0.0 || (S == 0.0 && T > n.tFrio));
   if (horaCalor) {
     double q = -S;
-    for (const Atencion* a : aire) {
+    if (calor) {
       const double d = n.tCalor - T;
-      q += (d > 0.0 ? 1.0 - a->recuperacion : 1.0) * a->ventilacion / 3600.0 / v * cp * d;
+      q += (d > 0.0 ? 1.0 - calor->recuperacion : 1.0) * calor->ventilacion / 3600.0 / v * cp * d;
     }
     n.calor = std::max(0.0, q);
   } else if (horaFrio) {
-    const double wIn = ps::humedadEspecificaRelativa(n.tFrio, kHumedadInterior);
-    const bool entalpiaMenor = ps::entalpia(T, W) < ps::entalpia(n.tFrio, wIn);
     double q = S, latente = z.latente[u];
-    for (const Atencion* a : aire) {
-      const double masa = a->ventilacion / 3600.0 / v;
+    if (frio) {
+      const double wIn = ps::humedadEspecificaRelativa(n.tFrio, kHumedadInterior);
+      const double masa = frio->ventilacion / 3600.0 / v;
       const double d = T - n.tFrio;
-      q += (d > 0.0 ? 1.0 - a->recuperacion : 1.0) * masa * cp * d;
+      q += (d > 0.0 ? 1.0 - frio->recuperacion : 1.0) * masa * cp * d;
       latente += masa * (W - wIn) * 1000.0 * (2501.0 + 1.86 * n.tFrio);
-      if (a->gratuito && T < n.tFrio && (a->gratuito == 1 || entalpiaMenor))
-        q -= std::max(0.0, a->impulsion - a->ventilacion) / 3600.0 / v * cp * (n.tFrio - T);
+      const bool entalpiaMenor = ps::entalpia(T, W) < ps::entalpia(n.tFrio, wIn);
+      if (frio->gratuito && T < n.tFrio && (frio->gratuito == 1 || entalpiaMenor))
+        q -= std::max(0.0, frio->impulsion - frio->ventilacion) / 3600.0 / v * cp * (n.tFrio - T);
     }
     n.frioSensible = std::max(0.0, q);
     n.frioLatente = n.frioSensible > 0.0 ? std::max(0.0, latente) : 0.0;
@@ -379,15 +381,13 @@ Resultado simular(const Entrada& entrada, const std::vector<ZonaResumen>& zonas,
   }
 
   // Each zone's heating and cooling go to the first system that gives it
-  // them; its outdoor air comes from every system that serves it.
+  // them.
   const std::size_t nz = zonas.size();
   std::vector<const Atencion*> calor(nz, nullptr), frio(nz, nullptr);
-  std::vector<std::vector<const Atencion*>> aire(nz);
   int doblesCalor = 0, doblesFrio = 0;
   for (std::size_t i = 0; i < sistemas.size(); ++i)
     for (const Atencion& a : sistemas[i].atenciones) {
       const auto z = static_cast<std::size_t>(a.zona);
-      if (a.ventilacion > 0.0 || a.gratuito) aire[z].push_back(&a);
       if (a.calor) {
         if (calor[z]) ++doblesCalor;
         else calor[z] = &a;
@@ -415,7 +415,7 @@ Resultado simular(const Entrada& entrada, const std::vector<ZonaResumen>& zonas,
     exterior.tSecaExterior = T;
     exterior.tHumedaExterior = ps::temperaturaHumeda(T, W);
     for (std::size_t z = 0; z < nz; ++z) {
-      necesidades[z] = necesidad(zonas[z], t, T, W, cp, v, aire[z]);
+      necesidades[z] = necesidad(zonas[z], t, T, W, cp, v, calor[z], frio[z]);
       const double m = zonas[z].multiplicador;
       if (!calor[z]) r.sinSistema[kCalefaccion] += necesidades[z].calor * m / 1000.0;
       if (!frio[z])

@@ -85,9 +85,12 @@ TEST_F(MetodoTest, UnEquipoPequenoDejaHorasSinCubrir) {
 // 722.78 W; a recovery of 0.6 leaves 289.11 W.  Free cooling by
 // temperature at 15 C takes the whole supply of 300 m3/h from outside:
 // 300 / 3600 / 0.820233 × 1011.58 × 10 = 1027.74 W off a zone that needs
-// 2000 W at 25 C.
+// 2000 W at 25 C.  A zone heated by one system and cooled by the default
+// that repeats its outdoor air counts that air once.
 TEST_F(MetodoTest, AireExteriorRecuperacionYEnfriamientoGratuito) {
   unizona(kPrograma, "Ventilada", "A", {{"renCal", "1"}, {"renRef", "1"}}, "100");
+  unizona(kPrograma, "Calefaccion", "C", {{"daRef", "False"}, {"renCal", "1"}}, "100");
+  unizona(kUsuario, "UnizonaC_Acondicionado", "C", {{"daCal", "False"}, {"renRef", "1"}}, "100");
   nuevo<EQ_RendimientoCte, bdEquipos>(kPrograma, "Central", {{"renCal", "1"}, {"renRef", "1"}});
   nuevo<UT_ImpulsionAire, bdUnidadesTerminales>(kPrograma, "Difusor", {{"Zona", "B"}, {"vImpulsionNom", "300"}});
   auto* cd = nuevo<SIS_Multizona_CD2, bdSistemaBase>(
@@ -95,17 +98,18 @@ TEST_F(MetodoTest, AireExteriorRecuperacionYEnfriamientoGratuito) {
       {{"Equipo", "Central"}, {"vRetorno", "200"}, {"recuperacionCalor", "Rotativo"},
        {"eficienciaRecuperador", "0.6"}, {"enfriamientoGratuito", "Control por temperatura"}});
   cd->anadirUnidadTerminal("Difusor");
-  auto a = zonaResumen("A"), b = zonaResumen("B");
-  for (auto* z : {a.get(), b.get()})
+  auto a = zonaResumen("A"), b = zonaResumen("B"), c = zonaResumen("C");
+  for (auto* z : {a.get(), b.get(), c.get()})
     for (int t = 0; t < 100; ++t) z->calefaccionDisponible[t] = 1, z->cargaSensible[t] = -1000;
   for (int t = 5000; t < 5100; ++t) b->refrigeracionDisponible[t] = 1, b->cargaSensible[t] = 2000;
-  ponerResumen({a.get(), b.get()});
+  ponerResumen({a.get(), b.get(), c.get()});
   ponerMeteo([](int t) { return std::pair(t < 100 ? 0.0 : 15.0, 0.003); });
   ASSERT_EQ(correr(), 0) << log();
   // A hundred hours of each, kWh.
   EXPECT_NEAR(informe("Sistema S_Ventilada", "CAL"), 100 * (1000 + 722.783) / 1000, 1e-3);
   EXPECT_NEAR(informe("Sistema Conductos", "CAL"), 100 * (1000 + 289.113) / 1000, 1e-3);
   EXPECT_NEAR(informe("Sistema Conductos", "REF"), 100 * (2000 - 1027.736) / 1000, 1e-3);
+  EXPECT_NEAR(informe("Sistema S_Calefaccion", "CAL"), 100 * (1000 + 722.783) / 1000, 1e-3);
 }
 
 // One zone instance against one unit, the energy times the zone's
