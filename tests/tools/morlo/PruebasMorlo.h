@@ -27,6 +27,7 @@
 #include "hvac/library/bdUnidadesTerminales.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
+#include "tests/hvac/InstalacionHVAC.h"
 #include "tests/model/InstalacionModelo.h"
 #include "tools/morlo/Morlo.h"
 
@@ -136,11 +137,8 @@ class InstalacionMorlo : public InstalacionModelo {
     datos.salida = (tmp.ruta() / "Resultados").string() + "/";
   }
   void TearDown() override {
+    destruirListasHVAC();
     for (std::uint8_t t = 0; t <= bdLibreria::kReferencia; ++t) {
-      if (auto* l = bdTablas::existente(t)) l->destruirInstancia();
-      if (auto* l = bdEquipos::existente(t)) l->destruirInstancia();
-      if (auto* l = bdSistemaBase::existente(t)) l->destruirInstancia();
-      if (auto* l = bdUnidadesTerminales::existente(t)) l->destruirInstancia();
       if (auto* l = bddemandaACS::existente(t)) l->destruirInstancia();
       if (auto* l = bdTipoEnergia::existente(t)) l->destruirInstancia();
     }
