@@ -9,6 +9,8 @@
 
 namespace motor {
 
+class Directorios;
+struct EstadoEjecucion;
 class Global2;
 class LeerBDL;
 class ValoresPorDefecto;
@@ -24,6 +26,10 @@ class SeriesDerivadas;
 class SolucionesGuardadas;
 
 struct ContextoEjecucion {
+  const Directorios* directorios = nullptr;      // the installation's folders ("config.ini")
+  // The run's own seed, kept values and element being read (null outside a
+  // run: nothing is kept).
+  EstadoEjecucion* estado = nullptr;
   Global2* global2 = nullptr;                    // run settings, error log and services
   LeerBDL* lectorEntrada = nullptr;              // input file followed by the construction catalogue
   ValoresPorDefecto* defectos = nullptr;         // engine defaults file

@@ -298,7 +298,8 @@ bool finitas(const float* v, std::size_t n) {
 
 } // namespace
 
-void sumasCrecientes(float* y, const float* x, const float* c, const float* d, std::size_t n) {
+void sumasCrecientes(float* y, const float* x, const float* c, const float* d, std::size_t n,
+                     std::vector<float>* espacioCaller) {
   if (!finitas(c, n) || (d && !finitas(d, n))) {
     // A coefficient times a zero would not be a zero: only the terms.
     for (std::size_t i = 0; i < n; ++i) {
@@ -315,8 +316,10 @@ void sumasCrecientes(float* y, const float* x, const float* c, const float* d, s
   // before x and its coefficients up to its last sum's.
   const bool ocho = anchas();
   const std::size_t B = ocho ? 32 : 16, N = (n + B - 1) / B * B;
-  // (Every value of the room is written here: it is kept from call to call.)
-  thread_local std::vector<float> espacio;
+  // (Every value of the room is written here: the caller's is kept from
+  // call to call.)
+  std::vector<float> propio;
+  std::vector<float>& espacio = espacioCaller ? *espacioCaller : propio;
   espacio.resize(std::max(espacio.size(), N + 2 * B + 2 * (N + B)));
   float* X = espacio.data();
   float* C = X + N + 2 * B;

@@ -48,8 +48,11 @@ void sumasPonderadas(float* y, const float* const* x, const float* f, int m, std
 // d the term d[j] x[i-j] right after each c[j] x[i-j]: each sum from 0 in that
 // order, a product and then a sum at each term, as the plain loop rounds it,
 // sixteen (or thirty-two) i at a time.  c and d hold n values; y overlaps
-// neither input.
-void sumasCrecientes(float* y, const float* x, const float* c, const float* d, std::size_t n);
+// neither input.  espacio, when given, is the caller's room for the inputs
+// laid out with their zeros (kept from call to call); otherwise the call
+// takes room of its own.
+void sumasCrecientes(float* y, const float* x, const float* c, const float* d, std::size_t n,
+                     std::vector<float>* espacio = nullptr);
 // Whether the three sums above may take eight lanes at a time where the CPU
 // has them (the default); the same bits either way, which the tests check.
 void sumasEnOchoCarriles(bool permitidas);

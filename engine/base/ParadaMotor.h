@@ -12,16 +12,21 @@ namespace motor {
 
 class ParadaMotor {
  public:
-  explicit ParadaMotor(int codigo, std::string texto = {}) : codigo_(codigo), texto_(std::move(texto)) {}
+  explicit ParadaMotor(int codigo, std::string texto = {}, bool geometrica = false)
+      : codigo_(codigo), texto_(std::move(texto)), geometrica_(geometrica) {}
 
   // Exit code of the process (see engine/README.md).
   int codigo() const { return codigo_; }
   // The text of the failure, as written to the error log (may be empty).
   const std::string& texto() const { return texto_; }
+  // A fault of a polygon or ray, raised where the element it belongs to is
+  // not known: the driver adds the run's current element to the text.
+  bool geometrica() const { return geometrica_; }
 
  private:
   int codigo_;
   std::string texto_;
+  bool geometrica_;
 };
 
 // Stops the run with the exit code and the text of the failure.  Called as
@@ -30,6 +35,11 @@ class ParadaMotor {
 // runs without one (a tool, a test) stops the same way.
 [[noreturn]] inline void parar(int codigo, std::string texto) {
   throw ParadaMotor(codigo, std::move(texto));
+}
+
+// The same for a geometry fault (exit code 3).
+[[noreturn]] inline void pararGeometria(std::string texto) {
+  throw ParadaMotor(3, std::move(texto), true);
 }
 
 }  // namespace motor

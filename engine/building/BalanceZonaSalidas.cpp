@@ -14,6 +14,7 @@
 #include "engine/climate/CorrienteAire.h"
 #include "engine/input/Global2.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/EstadoEjecucion.h"
 #include "engine/base/Memoria.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/building/BalanceZona.h"
@@ -41,25 +42,25 @@ constexpr float presion = 101325.0f;
 
 // The density of the outdoor air of hour t as pont_w_p leaves it at the
 // outdoor temperature and humidity ratio given.  Every zone's outputs ask
-// for the same hours' values, so each hour's density is found once and taken
-// again while its inputs are the same bits (it is a function of them).
-float densidadExterior(int t, float temperatura, float humedad) {
-  struct Estado {
-    std::uint32_t temperatura = 0, humedad = 0;
-    bool hecho = false;
-    float ro = 0.0f;
-  };
-  thread_local std::vector<Estado> estados;
-  if (static_cast<std::size_t>(t) >= estados.size()) estados.resize(static_cast<std::size_t>(t) + 1);
-  Estado& e = estados[static_cast<std::size_t>(t)];
-  const std::uint32_t T = std::bit_cast<std::uint32_t>(temperatura), w = std::bit_cast<std::uint32_t>(humedad);
-  if (!e.hecho || e.temperatura != T || e.humedad != w) {
+// for the same hours' values, so where the run keeps them each hour's
+// density is found once and taken again while its inputs are the same bits
+// (it is a function of them).
+float densidadExterior(EstadoEjecucion* estado, int t, float temperatura, float humedad) {
+  const auto calcular = [&] {
     CorrienteAire aire;
     aire.pont_w_p(temperatura, humedad, presion);
-    e.ro = aire.dame("ro");
+    return aire.dame("ro");
+  };
+  if (!estado) return calcular();
+  auto& estados = estado->densidadesExteriores;
+  if (static_cast<std::size_t>(t) >= estados.size()) estados.resize(static_cast<std::size_t>(t) + 1);
+  EstadoEjecucion::Densidad& e = estados[static_cast<std::size_t>(t)];
+  const std::uint32_t T = std::bit_cast<std::uint32_t>(temperatura), w = std::bit_cast<std::uint32_t>(humedad);
+  if (!e.hecha || e.temperatura != T || e.humedad != w) {
+    e.ro = calcular();
     e.temperatura = T;
     e.humedad = w;
-    e.hecho = true;
+    e.hecha = true;
   }
   return e.ro;
 }
@@ -561,7 +562,7 @@ void BalanceZona::escribirSalidas() {
       r.cargaSensible[t] = area * sensibles[u];
       r.cargaLatenteInterna[t] = lo + le;
       r.caudalMasicoExterior[t] =
-          V0 > 0.0f ? CorrienteAire::masaDeCaudal(densidadExterior(t, Tout, humedad ? humedad[t] : 0.0f), V0)
+          V0 > 0.0f ? CorrienteAire::masaDeCaudal(densidadExterior(contexto_->estado, t, Tout, humedad ? humedad[t] : 0.0f), V0)
                     : 0.0f;
     }
   }

@@ -9,6 +9,7 @@
 #include "engine/input/LeerBDL.h"
 #include "engine/base/Clave.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/EstadoEjecucion.h"
 #include "engine/base/Numerico.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/building/BalanceZona.h"
@@ -367,7 +368,8 @@ void BalanceZona::calcularRespuestaCruzada(int i) {
     const float* mrt = radiante_.data();
     if (M > 0) xs[0] = 0.0f;
     if (M > 1)
-      sumasCrecientes(xs + 1, mrt + 1, r4hr_[j].data() + 1, ambas ? r3hr_[j].data() + 1 : nullptr, M - 1);
+      sumasCrecientes(xs + 1, mrt + 1, r4hr_[j].data() + 1, ambas ? r3hr_[j].data() + 1 : nullptr, M - 1,
+                      contexto_->estado ? &contexto_->estado->espacioSumas : nullptr);
     if (static_cast<int>(j) == i)
       for (std::size_t k = 0; k < M; ++k) {
         xs[k] += R4[k];

@@ -101,8 +101,7 @@ bool sustituirAuxiliar(std::string& expresion, const std::string& clave, const s
 Edificio::Edificio(ContextoEjecucion& contexto, const std::string& metodo, const std::string& programa_,
                    const std::string& /*rutaMeteo*/)
     : contexto_(&contexto), programa(programa_) {
-  // Folders and the calculation method.
-  directorios = &Directorios::dameInstancia();
+  // The calculation method.
   metodoCalculo = metodo == "indirecto" ? "INDIRECTO" : metodo;
   if (!(metodoCalculo == "INDIRECTO" || metodoCalculo == "DIRECTO"))
     parar(3, "CALCULATION-METHOD desconocido: " + metodo);
@@ -573,7 +572,7 @@ void Edificio::generarParticiones() {
     elementos.push_back(std::move(muro));
     datosElementos.push_back(d);
   }
-  Particiones::escribirFichero(directorios->rutaTemporal("Particio.dat"), lineas);
+  Particiones::escribirFichero(ficheroTemporal("Particio.dat"), lineas);
   contornos.clear();
 }
 
@@ -714,7 +713,7 @@ int Edificio::dameMarcaVirtual(int k) {
 }
 
 PropRad* Edificio::crearPropiedades(const Optica& o, std::initializer_list<PoliArea*> lista) {
-  propiedades.push_back(std::make_unique<PropRadVariables>(o.puntos, o.bulboTransmision, o.bulboReflexion,
+  propiedades.push_back(std::make_unique<PropRadVariables>(*contexto_, o.puntos, o.bulboTransmision, o.bulboReflexion,
                                                            o.transmitancia, o.reflectancia));
   PropRadVariables* p = propiedades.back().get();
   for (PoliArea* cara : lista) {

@@ -206,7 +206,6 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
 
   // ---- Data ----------------------------------------------------------------
   ContextoEjecucion* contexto_;
-  const Directorios* directorios = nullptr;
   float toleranciaGeometrica = 0.005f;
   std::string metodoCalculo;
   std::string programa;

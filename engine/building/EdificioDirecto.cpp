@@ -39,7 +39,7 @@ void anadirValor(const std::string& ruta, float valor) {
 
 void Edificio::calcularMetodoDirecto(Progreso* barra) {
   Global2& g = *contexto_->global2;
-  const Directorios& d = Directorios::dameInstancia();
+  const Directorios& d = Directorios::de(*contexto_);
   const int n = numeroEspacios;
   const float T0 = contexto_->defectos ? contexto_->defectos->tinifinitedifferences : 22.0f;
   const float paso = g.pasoTiempo > 0.0f ? g.pasoTiempo : 3600.0f;

@@ -9,6 +9,7 @@
 #include "engine/geometry/PoliArea.h"
 #include "engine/solar/PropRad.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/EstadoEjecucion.h"
 #include "engine/solar/Excitacion.h"
 #include "engine/solar/Recinto.h"
 #include "engine/input/ValoresPorDefecto.h"
@@ -90,6 +91,7 @@ void Edificio::leerMuroTrombe(const std::string& nombre) { leerCerramiento(Cerra
 void Edificio::leerPanelRefrigerante(const std::string& nombre) { leerCerramiento(Cerramiento::Panel, nombre); }
 
 void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
+  const ElementoActual actual(contexto_->estado, nombre);
   LeerBDL& l = *contexto_->lectorEntrada;
   // A Trombe wall is placed as an exterior wall; it lies on no other space,
   // carries no windows and enters only the building enclosure.
@@ -478,6 +480,7 @@ void Edificio::crearPanelVentana(float u, float v, float a, float b, float incli
 }
 
 void Edificio::leerVentana(const std::string& nombre) {
+  const ElementoActual actual(contexto_->estado, nombre);
   LeerBDL r(*contexto_->lectorEntrada, "WINDOW ", nombre);
   if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (WINDOW)");
   float p = 0.0f, q = 0.0f, h = 0.0f, b = 0.0f;

@@ -53,7 +53,7 @@ bool Edificio::esVentanaPar(int a, int b) const { return contexto_->excitacion &
 
 std::string Edificio::ficheroTemporal(const std::string& nombre) const {
   if (!carpetaTemporal.empty()) return carpetaTemporal + "/" + nombre;
-  if (Directorios::hayInstancia()) return Directorios::dameInstancia().rutaTemporal(nombre);
+  if (contexto_->directorios) return contexto_->directorios->rutaTemporal(nombre);
   return nombre;
 }
 

@@ -7,6 +7,7 @@
 #include "engine/input/LeerBDL.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/EstadoEjecucion.h"
 #include "engine/solar/Recinto.h"
 
 namespace motor {
@@ -67,6 +68,7 @@ std::vector<Edificio::Punto> Edificio::rectanguloOPoligono(const LeerBDL& r, boo
 }
 
 void Edificio::leerSombra(const std::string& tipo, const std::string& nombre, float azimut, float x, float y) {
+  const ElementoActual actual(contexto_->estado, nombre);
   LeerBDL r(*contexto_->lectorEntrada, tipo, nombre);
   if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (" + tipo + ")");
   Optica optica = leerOptica(r, 0.7f, 0.0f);
@@ -113,6 +115,7 @@ void Edificio::leerSuperficiesVirtuales() {
 }
 
 void Edificio::leerSuperficieVirtual(const std::string& nombre, int superficie) {
+  const ElementoActual actual(contexto_->estado, nombre);
   LeerBDL r(*contexto_->lectorEntrada, "VIRTUAL-SURFACE ", nombre);
   if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (VIRTUAL-SURFACE)");
   Optica optica = leerOptica(r, 0.7f, 0.0f);

@@ -56,7 +56,6 @@ Zona::Zona(const ContextoEjecucion& contexto, int codigo_, const std::string& no
            const CondicionesOperacionales* condiciones_, const CondicionesSistemas* sistemas_, int pilares_,
            float altura_)
     : BalanceZona(contexto) {
-  directorios = &Directorios::dameInstancia();
   altura = altura_;
   pilares = pilares_;
   nombre = nombre_;

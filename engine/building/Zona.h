@@ -45,7 +45,6 @@ class Zona : public BalanceZona {
   // What lies between a leading double quote and the next one.
   static void quitarComillas(std::string& texto);
 
-  const Directorios* directorios = nullptr;
   // The solar service's contact class of an element: 1 between two zones,
   // 4 an outdoor window surface, 2 an outdoor surface of its exterior-opaque
   // list, 0 any other.  Set by the building; without it only the first rule

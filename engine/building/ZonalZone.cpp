@@ -152,7 +152,7 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
   }
 
   // Result files.
-  const Directorios& d = Directorios::dameInstancia();
+  const Directorios& d = Directorios::de(contexto_);
   char texto[64];
   std::snprintf(texto, sizeof texto, "E%03d.txt", -id);
   const std::string rutaZona = d.rutaResultados(texto);
@@ -775,7 +775,7 @@ void ZonalZone::calcularModeloZonal(int k, ResultadosHora& out) {
     for (int j = 0; j < 12; ++j) t += "0.000000 ";
     t += "\n";
     std::snprintf(b, sizeof b, "$$$RESU%03d.txt", -id);
-    const std::string ruta = Directorios::dameInstancia().rutaTemporal(b);
+    const std::string ruta = Directorios::de(contexto_).rutaTemporal(b);
     std::FILE* f = std::fopen(ruta.c_str(), "wb");
     if (!f) parar(3, "No se puede crear el fichero " + ruta);
     const bool bien = std::fwrite(t.data(), 1, t.size(), f) == t.size();

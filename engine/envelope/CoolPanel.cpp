@@ -100,9 +100,9 @@ CoolPanel::CoolPanel(const ContextoEjecucion& contexto, const std::string& nombr
   Tout = Tin;
   E = conductanciaAgua(0);
 
-  if (traza) {
+  if (traza && contexto_->directorios) {
     std::string ruta;
-    Directorios::dameInstancia().dameFicheroTemporal("cp.txt", ruta);
+    contexto_->directorios->dameFicheroTemporal("cp.txt", ruta);
     std::error_code ec;
     std::filesystem::remove(ruta, ec);
     traza_ = std::fopen(ruta.c_str(), "a+");

@@ -10,6 +10,7 @@
 #include "engine/input/Global2.h"
 #include "engine/base/Clave.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/EstadoEjecucion.h"
 #include "engine/base/Memoria.h"
 #include "engine/input/ValoresPorDefecto.h"
 
@@ -31,21 +32,18 @@ float valorFuncionUsuario(Global2* global2, int k, const std::function<double(co
 using Serie = std::vector<float>;
 using SerieCompartida = std::shared_ptr<const Serie>;
 
-// A series of n values all `valor`, read only: the last few asked for are
-// kept for the thread, since the elements ask for the same films, zeros and
-// temperatures over and over.
-SerieCompartida serieConstante(float valor, int n) {
-  struct Guardada {
-    std::uint32_t bits;
-    int n;
-    SerieCompartida serie;
-  };
-  thread_local std::vector<Guardada> guardadas;
+// A series of n values all `valor`, read only: where the run keeps them, the
+// last few asked for are taken again, since the elements ask for the same
+// films, zeros and temperatures over and over.
+SerieCompartida serieConstante(EstadoEjecucion* estado, float valor, int n) {
+  const auto nueva = [&] { return std::make_shared<const Serie>(static_cast<std::size_t>(std::max(n, 0)), valor); };
+  if (!estado) return nueva();
   std::uint32_t bits;
   std::memcpy(&bits, &valor, sizeof bits);
-  for (const Guardada& g : guardadas)
+  auto& guardadas = estado->seriesConstantes;
+  for (const EstadoEjecucion::SerieConstante& g : guardadas)
     if (g.bits == bits && g.n == n) return g.serie;
-  auto serie = std::make_shared<const Serie>(static_cast<std::size_t>(std::max(n, 0)), valor);
+  auto serie = nueva();
   if (guardadas.size() == 8) guardadas.erase(guardadas.begin());
   guardadas.push_back({bits, n, serie});
   return serie;
@@ -74,11 +72,11 @@ namespace {
 // two zones that has a second zone face (otherwise face 0's).
 class PeliculasZona {
  public:
-  PeliculasZona(const Elemento& e, int n, bool dosZonas)
-      : hc0_(serieConstante(e.hcInterior[0], n)), hr0_(serieConstante(e.hrInterior[0], n)) {
+  PeliculasZona(EstadoEjecucion* estado, const Elemento& e, int n, bool dosZonas)
+      : hc0_(serieConstante(estado, e.hcInterior[0], n)), hr0_(serieConstante(estado, e.hrInterior[0], n)) {
     if (dosZonas && e.hcInterior.size() > 1) {
-      hc1_ = serieConstante(e.hcInterior[1], n);
-      hr1_ = serieConstante(e.hrInterior[1], n);
+      hc1_ = serieConstante(estado, e.hcInterior[1], n);
+      hr1_ = serieConstante(estado, e.hrInterior[1], n);
     }
   }
   const float* hc0() const { return hc0_->data(); }
@@ -186,9 +184,9 @@ void Elemento1D::calcularArranque(int z, int n) {
   n = std::min(n, horasRun());
   if (n <= 0 || hcInterior.empty()) return;
   const float hcext = contexto_->defectos ? contexto_->defectos->hcext : 0.0f, hrext = contexto_->defectos ? contexto_->defectos->hrext : 0.0f;
-  const SerieCompartida Z = serieConstante(0.0f, n), T = serieConstante(22.5f, n);
+  const SerieCompartida Z = serieConstante(contexto_->estado, 0.0f, n), T = serieConstante(contexto_->estado, 22.5f, n);
   const bool funciones = funcionHcExterior >= 0 || funcionHrExterior >= 0;
-  const SerieCompartida hcFijo = serieConstante(hcext, n), hrFijo = serieConstante(hrext, n);
+  const SerieCompartida hcFijo = serieConstante(contexto_->estado, hcext, n), hrFijo = serieConstante(contexto_->estado, hrext, n);
   Serie HCe, HRe;
   if (funciones) {
     HCe = *hcFijo;
@@ -207,7 +205,7 @@ void Elemento1D::calcularArranque(int z, int n) {
                        funciones ? HRe.data() : hrFijo->data()};
   const int c0 = codigos[0], c1 = codigos[1];
   const bool dosZonas = c0 < 0 && c1 < 0;
-  const PeliculasZona peliculas(*this, n, dosZonas);
+  const PeliculasZona peliculas(contexto_->estado, *this, n, dosZonas);
   const Exterior zona0{z0, z0, z0, T->data(), T->data(), peliculas.hc0(), peliculas.hr0()};
   const Exterior zona1 = dosZonas && hcInterior.size() > 1
                              ? Exterior{z0, z0, z0, T->data(), T->data(), peliculas.hc1(), peliculas.hr1()}
@@ -272,7 +270,7 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
   const bool dosZonas = c0 < 0 && c1 < 0;
   const bool ventana = tipo == "window";
   // One zero series for every input that is zero all year (none is written).
-  const SerieCompartida ceroAnual = serieConstante(0.0f, N);
+  const SerieCompartida ceroAnual = serieConstante(contexto_->estado, 0.0f, N);
   const Serie& Z = *ceroAnual;
 
   // Outdoor series: of the element's outdoor surface, or for an interior
@@ -306,7 +304,7 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
       return calculada.data();
     }
     if (servicio) return servicio;
-    fija = serieConstante(porDefecto, N);
+    fija = serieConstante(contexto_->estado, porDefecto, N);
     return fija->data();
   };
   HCE = propia(funcionHcExterior, HCE, hceFuncion, hceFijo, contexto_->defectos ? contexto_->defectos->hcext : 0.0f);
@@ -327,7 +325,7 @@ void Elemento1D::periodo(int z, const float* Tz, bool conZonas) {
     gananciaPuentes(N, z, a.I1, a.I2, a.I3, a.Ta, a.Tr, a.hc, a.hr, b.I1, b.I2, b.I3, b.Ta, b.Tr,
                     b.hc, b.hr);
   };
-  const PeliculasZona peliculas(*this, N, dosZonas);
+  const PeliculasZona peliculas(contexto_->estado, *this, N, dosZonas);
   const float* hc0 = peliculas.hc0();
   const float* hr0 = peliculas.hr0();
 

@@ -667,8 +667,8 @@ void MuroCapas::dameValorHora(int p, float* out) {
 
 void MuroCapas::escribirCampos() {
   if (informePerfil == "NONE" || intervaloPerfil == -1.0f) return;
-  if (!Directorios::hayInstancia()) return;
-  const std::string ruta = Directorios::dameInstancia().rutaTemporal(nombreFicheroCampos(numeroMuro));
+  if (!contexto_->directorios) return;
+  const std::string ruta = contexto_->directorios->rutaTemporal(nombreFicheroCampos(numeroMuro));
   std::string t = plataforma::formatoC("\n%s, %s", ruta.c_str(), nombre.c_str());
   t += "\nTemperature Fields\nx(m)";
   for (float x : posicionesNodos) t += plataforma::formatoC("\t%f", x);

@@ -67,7 +67,7 @@ Ventana::Ventana(const ContextoEjecucion& contexto, int num, const std::string& 
     : Elemento1D(contexto), numero(num) {
   // Faces, series and name.
   clase = tipo = "window";
-  if (Directorios::hayInstancia()) directorios = &Directorios::dameInstancia();
+  directorios = contexto_->directorios;
   crearConexiones(n);
   for (int i = 0; i < n; ++i) {
     codigos[i] = codigosCaras[i];

@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/base/Numerico.h"
 #include "engine/base/ParadaMotor.h"
+#include "engine/input/Directorios.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "platform/Numeros.h"
@@ -34,7 +36,8 @@ VidrioComplejo::VidrioComplejo(const ContextoEjecucion& contexto, const std::str
                                const std::string& tipo, const std::string& nombre)
     : Vidrio(contexto), codigo(nombre) {
   cosenos = cosenosTabla;
-  const LeerBDL entrada(fichero, tipo, "", nombre);
+  // The file of the run's library folder (the name as given outside a run).
+  const LeerBDL entrada(contexto.directorios ? contexto.directorios->rutaLibreria(fichero) : fichero, tipo, "", nombre);
   leer(entrada);
 }
 

@@ -35,7 +35,7 @@ void PLinea::ponPunto(int i, float x, float y, float z) {
 
 bool PLinea::contienePunto(const Point3& p, const Vector3& n) const {
   for (const auto& q : puntos) {
-    if (q == nullptr) parar(3, "Error geométrico: contorno con un vértice sin definir");
+    if (q == nullptr) pararGeometria("Error geométrico: contorno con un vértice sin definir");
     if (q->coincide(p, kCoincidencia)) return true;
   }
   double suma = 0.0;
@@ -44,7 +44,7 @@ bool PLinea::contienePunto(const Point3& p, const Vector3& n) const {
     V a = resta(*puntos[i], p);
     V b = resta(*puntos[j], p);
     double la = largo(a), lb = largo(b);
-    if (!(la > kCoincidencia && lb > kCoincidencia)) parar(3, "Error geométrico: un punto coincide con un vértice del contorno");
+    if (!(la > kCoincidencia && lb > kCoincidencia)) pararGeometria("Error geométrico: un punto coincide con un vértice del contorno");
     if (la < kCoincidencia) la = 1.0;
     if (lb < kCoincidencia) lb = 1.0;
     a = {a.x / la, a.y / la, a.z / la};
@@ -63,9 +63,9 @@ bool PLinea::contienePunto(const Point3& p, const Vector3& n) const {
 }
 
 double PLinea::dameArea(const Vector3& n) const {
-  if (!(nPuntos >= 3)) parar(3, "Error geométrico: contorno de menos de tres vértices");
+  if (!(nPuntos >= 3)) pararGeometria("Error geométrico: contorno de menos de tres vértices");
   for (const auto& q : puntos)
-    if (q == nullptr) parar(3, "Error geométrico: contorno con un vértice sin definir");
+    if (q == nullptr) pararGeometria("Error geométrico: contorno con un vértice sin definir");
   double area = 0.0;
   for (int i = 1; i < nPuntos - 1; ++i) {
     const V c = cruz(resta(*puntos[i], *puntos[0]), resta(*puntos[i + 1], *puntos[0]));
@@ -76,9 +76,9 @@ double PLinea::dameArea(const Vector3& n) const {
 }
 
 double PLinea::dameLongitud() const {
-  if (!(nPuntos >= 3)) parar(3, "Error geométrico: contorno de menos de tres vértices");
+  if (!(nPuntos >= 3)) pararGeometria("Error geométrico: contorno de menos de tres vértices");
   for (const auto& q : puntos)
-    if (q == nullptr) parar(3, "Error geométrico: contorno con un vértice sin definir");
+    if (q == nullptr) pararGeometria("Error geométrico: contorno con un vértice sin definir");
   double l = 0.0;
   for (int i = 0; i < nPuntos; ++i) l += largo(resta(*puntos[(i + 1) % nPuntos], *puntos[i]));
   return l;

@@ -52,10 +52,10 @@ bool PoliArea::inicializar() {
 
 bool PoliArea::inicializarForma() {
   cajaLista = false;
-  if (!(nLineas > 0 && lineas[0] != nullptr)) parar(3, "Error geométrico: polígono sin contorno");
+  if (!(nLineas > 0 && lineas[0] != nullptr)) pararGeometria("Error geométrico: polígono sin contorno");
   const PLinea& contorno = *lineas[0];
   const int n = contorno.nPuntos;
-  if (!(n > 2 && contorno.puntos[0] && contorno.puntos[1])) parar(3, "Error geométrico: polígono de menos de tres vértices");
+  if (!(n > 2 && contorno.puntos[0] && contorno.puntos[1])) pararGeometria("Error geométrico: polígono de menos de tres vértices");
   const auto& p = contorno.puntos;
   const double tol = tolerancia();
 
@@ -65,10 +65,10 @@ bool PoliArea::inicializarForma() {
 
   // The normal from the first edge and the last point; when that point lies
   // on the first edge's line, earlier points are tried.
-  if (p[n - 1] == nullptr) parar(3, "Error geométrico: polígono con un vértice sin definir");
+  if (p[n - 1] == nullptr) pararGeometria("Error geométrico: polígono con un vértice sin definir");
   normal = ejeU.vectorial(*p[n - 1] - origen);
   for (int k = 2; normal.modulo() < tol && k < n - 2; ++k) {
-    if (p[n - k] == nullptr) parar(3, "Error geométrico: polígono con un vértice sin definir");
+    if (p[n - k] == nullptr) pararGeometria("Error geométrico: polígono con un vértice sin definir");
     normal = ejeU.vectorial(*p[n - k] - origen);
   }
   normal.normalizar();
@@ -76,7 +76,7 @@ bool PoliArea::inicializarForma() {
   // Counter-clockwise about the normal.
   double area = 0.0;
   for (int i = 0; i < n - 1; ++i) {
-    if (!(p[i] && p[i + 1])) parar(3, "Error geométrico: polígono con un vértice sin definir");
+    if (!(p[i] && p[i + 1])) pararGeometria("Error geométrico: polígono con un vértice sin definir");
     const Vector3 c = (*p[i] - origen).vectorial(*p[i + 1] - origen);
     const double t = 0.5 * c.modulo();
     area += c.escalar(normal) >= 0 ? t : -t;
@@ -86,10 +86,10 @@ bool PoliArea::inicializarForma() {
 
   // Planarity.
   for (const auto& l : lineas) {
-    if (!(l != nullptr && l->nPuntos > 2)) parar(3, "Error geométrico: contorno de menos de tres vértices");
+    if (!(l != nullptr && l->nPuntos > 2)) pararGeometria("Error geométrico: contorno de menos de tres vértices");
     for (const auto& q : l->puntos) {
-      if (q == nullptr) parar(3, "Error geométrico: polígono con un vértice sin definir");
-      if (!(std::fabs((*q - origen).escalar(normal)) < tol)) parar(3, "Error geométrico: polígono no plano");
+      if (q == nullptr) pararGeometria("Error geométrico: polígono con un vértice sin definir");
+      if (!(std::fabs((*q - origen).escalar(normal)) < tol)) pararGeometria("Error geométrico: polígono no plano");
     }
   }
 
@@ -103,7 +103,7 @@ bool PoliArea::inicializarForma() {
       for (int r = i + 1; r < nLineas && distinto; ++r)
         for (const auto& q : lineas[r]->puntos)
           if (pi[j]->coincide(*q, kCoincidencia)) distinto = false;
-      if (!distinto) parar(3, "Error en los polígonos: No se pueden repetir nodos");
+      if (!distinto) pararGeometria("Error en los polígonos: No se pueden repetir nodos");
     }
   }
 
@@ -161,10 +161,10 @@ std::unique_ptr<Vector3> PoliArea::dameNormalNueva() const {
 }
 
 bool PoliArea::contienePunto(const Point3& p) const {
-  if (!(nLineas > 0 && lineas[0] != nullptr)) parar(3, "Error geométrico: polígono sin contorno");
+  if (!(nLineas > 0 && lineas[0] != nullptr)) pararGeometria("Error geométrico: polígono sin contorno");
   if (!lineas[0]->contienePunto(p, normal)) return false;
   for (int i = 1; i < nLineas; ++i) {
-    if (lineas[i] == nullptr) parar(3, "Error geométrico: polígono sin contorno");
+    if (lineas[i] == nullptr) pararGeometria("Error geométrico: polígono sin contorno");
     if (lineas[i]->contienePunto(p, normal)) return false;
   }
   return true;
@@ -175,11 +175,11 @@ bool PoliArea::intersectarRayo(const Rayo& rayo, Point3& punto, double& distanci
   if (d0 < kDelante) return false;  // on or behind the plane
   const double tol = tolerancia();
   const double l = rayo.direccion.modulo();
-  if (!(l > 1.0 - tol && l < 1.0 + tol)) parar(3, "Error geométrico: rayo sin dirección unitaria");
+  if (!(l > 1.0 - tol && l < 1.0 + tol)) pararGeometria("Error geométrico: rayo sin dirección unitaria");
   const double c = normal.escalar(rayo.direccion);
   if (c > -kCoincidencia) return false;  // parallel, or toward the back
   distancia = -d0 / c;
-  if (!(distancia > kCoincidencia)) parar(3, "Error geométrico: rayo que parte de la superficie");
+  if (!(distancia > kCoincidencia)) pararGeometria("Error geométrico: rayo que parte de la superficie");
   const Point3 impacto = rayo.origen + rayo.direccion * distancia;
   if (cajaLista && (impacto.x < cajaMin[0] || impacto.x > cajaMax[0] || impacto.y < cajaMin[1] ||
                     impacto.y > cajaMax[1] || impacto.z < cajaMin[2] || impacto.z > cajaMax[2]))
@@ -270,24 +270,24 @@ bool PoliArea::puntoCeldaDentro(Point3& punto, int i, int ni, int j, int nj) con
 }
 
 double PoliArea::dameArea() const {
-  if (!(nLineas > 0 && lineas[0] != nullptr)) parar(3, "Error geométrico: polígono sin contorno");
+  if (!(nLineas > 0 && lineas[0] != nullptr)) pararGeometria("Error geométrico: polígono sin contorno");
   const double a0 = lineas[0]->dameArea(normal);
-  if (!(a0 > 0)) parar(3, "Error geométrico: polígono de área nula");
+  if (!(a0 > 0)) pararGeometria("Error geométrico: polígono de área nula");
   double a = a0;
   for (int i = 1; i < nLineas; ++i) {
-    if (lineas[i] == nullptr) parar(3, "Error geométrico: polígono sin contorno");
+    if (lineas[i] == nullptr) pararGeometria("Error geométrico: polígono sin contorno");
     a -= std::fabs(lineas[i]->dameArea(normal));
   }
   return a;
 }
 
 double PoliArea::damePerimetro() const {
-  if (!(nLineas > 0 && lineas[0] != nullptr)) parar(3, "Error geométrico: polígono sin contorno");
+  if (!(nLineas > 0 && lineas[0] != nullptr)) pararGeometria("Error geométrico: polígono sin contorno");
   const double l0 = lineas[0]->dameLongitud();
-  if (!(l0 > 0)) parar(3, "Error geométrico: polígono de perímetro nulo");
+  if (!(l0 > 0)) pararGeometria("Error geométrico: polígono de perímetro nulo");
   double l = l0;
   for (int i = 1; i < nLineas; ++i) {
-    if (lineas[i] == nullptr) parar(3, "Error geométrico: polígono sin contorno");
+    if (lineas[i] == nullptr) pararGeometria("Error geométrico: polígono sin contorno");
     l += lineas[i]->dameLongitud();
   }
   return l;

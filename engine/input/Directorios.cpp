@@ -1,36 +1,18 @@
 #include "engine/input/Directorios.h"
 
 #include <algorithm>
-#include <system_error>
 
+#include "engine/base/ContextoEjecucion.h"
+#include "engine/base/ParadaMotor.h"
 #include "engine/input/LeerBDL.h"
-#include "platform/Ficheros.h"
 
 namespace motor {
 
 namespace fs = std::filesystem;
 
-Directorios* Directorios::instancia_ = nullptr;
-
-Directorios& Directorios::dameInstancia() {
-  if (!instancia_) {
-    const fs::path carpeta = plataforma::carpetaEjecutable();
-    std::error_code ec;
-    fs::current_path(carpeta, ec);
-    instancia_ = new Directorios(carpeta);
-  }
-  return *instancia_;
-}
-
-Directorios& Directorios::crearInstancia(const fs::path& carpetaPrograma) {
-  destruirInstancia();
-  instancia_ = new Directorios(carpetaPrograma);
-  return *instancia_;
-}
-
-void Directorios::destruirInstancia() {
-  delete instancia_;
-  instancia_ = nullptr;
+const Directorios& Directorios::de(const ContextoEjecucion& contexto) {
+  if (!contexto.directorios) parar(3, "La ejecución no tiene carpetas (config.ini)");
+  return *contexto.directorios;
 }
 
 Directorios::Directorios(const fs::path& carpetaPrograma) {

@@ -9,20 +9,19 @@
 
 namespace motor {
 
+struct ContextoEjecucion;
+
+// A run's folders: the driver makes them from the program's folder and the
+// run's context points at them.  Nothing here changes the process's current
+// folder: every path is built from the program folder.
 class Directorios {
  public:
-  // The singleton; its creation makes the program's folder the current folder
-  // and reads "config.ini" from it.
-  static Directorios& dameInstancia();
-  // The singleton over the given program folder, without changing the
-  // current folder (replaces an existing one).
-  static Directorios& crearInstancia(const std::filesystem::path& carpetaPrograma);
-  static void destruirInstancia();
-  static bool hayInstancia() { return instancia_ != nullptr; }
-
   // Reads "config.ini" from the given folder (nothing else: the current
   // folder is left as it is).
   explicit Directorios(const std::filesystem::path& carpetaPrograma);
+
+  // The folders of the run of `contexto`; a run without them stops.
+  static const Directorios& de(const ContextoEjecucion& contexto);
 
   // Builders into a caller's text, which may be the name itself (a word of the
   // command line becomes its path in place).  They return the text.
@@ -51,8 +50,6 @@ class Directorios {
 
  private:
   std::string unir(const std::string& carpeta, const std::string& nombre) const;
-
-  static Directorios* instancia_;
 
   std::string per_, img_, dat_, lib_, res_, met_, tmp_, exe_, fot_, doc_, bin_, imt_;
   std::string carpetaPrograma_;

@@ -4,9 +4,9 @@
 #include <cfloat>
 #include <climits>
 #include <cmath>
+#include <filesystem>
 #include <string_view>
 
-#include "engine/input/Directorios.h"
 #include "engine/input/Global2.h"
 #include "platform/Codificacion.h"
 #include "platform/Ficheros.h"
@@ -225,10 +225,9 @@ std::size_t LeerBDL::buscarDefectos(const std::string& tipo) const {
 
 LeerBDL::LeerBDL(const std::string& fichero, const std::string& clave47, const std::string& clave63,
                  const std::string& clave15) {
-  const std::string ruta =
-      Directorios::hayInstancia() ? Directorios::dameInstancia().rutaLibreria(fichero) : fichero;
   std::string t;
-  if (!plataforma::leerTexto(ruta, t)) detener("Edificio mal definido. No se encuentra: " + fichero);
+  if (!plataforma::leerTexto(fichero, t))
+    detener("Edificio mal definido. No se encuentra: " + std::filesystem::path(fichero).filename().string());
 
   // Columns count characters of the file's own single-byte text.
   auto enColumna = [](const std::string& linea, const std::string& clave, std::size_t columna) {

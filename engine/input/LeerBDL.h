@@ -46,7 +46,7 @@ class LeerBDL {
   // fuente, so that the object's own values are found before its type's
   // defaults.  Empty reader when no such definition exists.
   LeerBDL(const LeerBDL& fuente, const std::string& tipo, const std::string& nombre);
-  // One entry of a fixed-column library file in the library folder: the
+  // One entry of a fixed-column library file (its path): the
   // "$LIBRARY-ENTRY" line that holds clave47 at character offset 47, clave63
   // at offset 63 (an empty clave63 sets no condition) and clave15 at offset
   // 15, and the lines after it up to and including the first one with "..",

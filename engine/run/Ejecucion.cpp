@@ -28,6 +28,7 @@
 #include "engine/output/PostproNBE.h"
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/base/EscrituraCompleta.h"
+#include "engine/base/EstadoEjecucion.h"
 #include "engine/building/Resultados.h"
 #include "engine/building/RespuestasGuardadas.h"
 #include "engine/output/TablaElementos.h"
@@ -56,6 +57,8 @@ struct ObjetosEjecucion {
   // The temporary folder held for this run (see reservarCarpeta); -1 when
   // none is held.
   int carpetaReservada = -1;
+  std::unique_ptr<Directorios> directorios;
+  EstadoEjecucion estado;
   ContextoEjecucion contexto;
   SeriesDerivadas seriesDerivadas;
   SolucionesGuardadas solucionesGuardadas;
@@ -122,8 +125,8 @@ void registrarFallo(const ObjetosEjecucion& run, const std::string& texto) {
     run.global2->escribirError(texto);
     return;
   }
-  if (!Directorios::hayInstancia()) return;
-  const std::string rutaErrores = Directorios::dameInstancia().rutaTemporal("Error.log");
+  if (!run.directorios) return;
+  const std::string rutaErrores = run.directorios->rutaTemporal("Error.log");
 
   std::string tipo = "OBJETO";
   if (global2 && !global2->rutaRequisitos.empty()) {
@@ -213,25 +216,27 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   using Codigo = Ejecucion::Codigo;
   ContextoEjecucion& contexto = run.contexto;
 
-  // Without "config.ini" in the current folder nothing is run.
-  if (!Ejecucion::existeFichero((fs::current_path() / "config.ini").string())) {
+  // The installation is the program's folder: without its "config.ini"
+  // nothing is run.  Nothing changes the process's current folder.
+  const fs::path carpeta = a.carpetaPrograma.empty() ? plataforma::carpetaEjecutable() : fs::path(a.carpetaPrograma);
+  if (!Ejecucion::existeFichero((carpeta / "config.ini").string())) {
     avisarConsola(textoMensaje(4, ""));
     return Codigo::SinConfiguracion;
   }
 
   // Folders.
-  Directorios& directorios = Directorios::dameInstancia();
+  run.directorios = std::make_unique<Directorios>(carpeta);
+  const Directorios& directorios = *run.directorios;
+  contexto.directorios = run.directorios.get();
+  contexto.estado = &run.estado;
 
   // Every file of the command line must exist.
-  if (Ejecucion::prepararDirectorios(directorios, a.entrada, a.meteo, a.tablas, a.defectos)) {
-    Directorios::destruirInstancia();
+  if (Ejecucion::prepararDirectorios(directorios, a.entrada, a.meteo, a.tablas, a.defectos))
     return Codigo::FaltaFichero;
-  }
   // The results word names a file of the results folder, never a path.
   const std::string& r = a.resultados;
   if (r == "." || r == ".." || r.find_first_of("/\\:") != std::string::npos) {
     avisarConsola("La palabra de resultados debe ser un nombre de fichero: \"" + r + "\"");
-    Directorios::destruirInstancia();
     return Codigo::FaltaFichero;
   }
 
@@ -380,14 +385,21 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
 
 namespace {
 
-// The run with its objects; they are destroyed before the folders.
+// A geometry stop names the element the run was at.
+ParadaMotor conElemento(const ParadaMotor& parada, const EstadoEjecucion& estado) {
+  if (!parada.geometrica() || estado.elementoActual.empty()) return parada;
+  return ParadaMotor(parada.codigo(), parada.texto() + " en el elemento " + estado.elementoActual, true);
+}
+
+// The run with its objects (its folders among them, which go last).
 int ejecutarConObjetos(Ejecucion::Argumentos& argumentos, Progreso& progreso) {
   ObjetosEjecucion run;
   try {
     // On completion the objects go in order and the run record writes the
     // verdict.
     return ejecutarEn(run, argumentos, progreso);
-  } catch (const ParadaMotor& parada) {
+  } catch (const ParadaMotor& detenida) {
+    const ParadaMotor parada = conElemento(detenida, run.estado);
     if (run.global2 && run.global2->registroAbierto()) {
       run.global2->registrarParada(parada);
       if (!parada.texto().empty()) avisarConsola(parada.texto());
@@ -411,9 +423,7 @@ int ejecutarConObjetos(Ejecucion::Argumentos& argumentos, Progreso& progreso) {
 } // namespace
 
 int Ejecucion::ejecutarProtegido(Argumentos argumentos, Progreso& progreso) {
-  const int codigo = ejecutarConObjetos(argumentos, progreso);
-  Directorios::destruirInstancia();
-  return codigo;
+  return ejecutarConObjetos(argumentos, progreso);
 }
 
 } // namespace motor

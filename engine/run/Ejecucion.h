@@ -20,6 +20,9 @@ class Ejecucion {
     std::string resultados;  // results file (results folder)
     std::string tablas;      // limit-table file (library folder)
     std::string defectos = "defectos.inp";  // engine defaults file (library folder)
+    // The installation: the folder of "config.ini" whose folders the run
+    // takes (empty: the program's own folder).
+    std::string carpetaPrograma;
 
     // argv[1] .. argv[6]; further words are ignored.
     static Argumentos desdeLinea(int argc, const char* const* argv);

@@ -36,7 +36,11 @@ bool esVerano(int horaAnio) {
 
 Excitacion::Excitacion(const ContextoEjecucion& contexto, const std::string& fichero, bool sombras)
     : ficheroMeteo(fichero), calcularSombras(sombras), contexto_(contexto),
-      fabricaMalla_([] { return std::make_unique<MallaMattrix>(); }) {
+      fabricaMalla_([this] {
+        auto m = std::make_unique<MallaMattrix>();
+        m->malla.ponEstado(contexto_.estado);
+        return m;
+      }) {
   if (const ValoresPorDefecto* defectos = contexto_.defectos) {
     factorCieloFijo = defectos->ffSkyC;
     // The look-ups of the visibility maps are laid out for 11 x 7 samples.

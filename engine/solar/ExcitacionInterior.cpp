@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/solar/Excitacion.h"
+#include "engine/input/Directorios.h"
 #include "engine/input/Global2.h"
 #include "engine/climate/Meteorologia.h"
 #include "engine/solar/PropRad.h"
@@ -203,9 +204,11 @@ void Excitacion::calcularRadiacionInterior(int iluminacion, int directaSalida,
     salida[1][j] = totalVerano > 0.0 ? float(verano4[std::size_t(j)] / totalVerano) : 0.0f;
   }
 
-  // One file of each per run: the first zone writes it afresh, later zones
-  // of the same run add to it.
-  const auto escribir = [&](const char* nombre, const std::string& texto, bool& empezado) {
+  // One file of each per run, in the program's folder: the first zone
+  // writes it afresh, later zones of the same run add to it.
+  const auto escribir = [&](const char* fichero, const std::string& texto, bool& empezado) {
+    std::string nombre = fichero;
+    if (contexto_.directorios) contexto_.directorios->dameFicheroAuxiliar(fichero, nombre);
     if (!empezado) plataforma::escribirTexto(nombre, texto);
     else plataforma::anadirTexto(nombre, texto);
     empezado = true;

@@ -2,12 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdint>
-#include <cstring>
-#include <iterator>
 #include <tuple>
-#include <unordered_map>
 
+#include "engine/base/EstadoEjecucion.h"
 #include "engine/base/Numerico.h"
 #include "engine/base/ParadaMotor.h"
 #include "engine/geometry/Rayo.h"
@@ -24,30 +21,22 @@ constexpr double kGrados = 3.14159265358979323846 / 180.0;
 constexpr double kDosPi = 2.0 * 3.14159265358979323846;
 
 // The sunlit fraction of a window's own devices, remembered by its inputs
-// bit for bit: the windows of one size and devices on one facade ask the
-// same directions.  Each thread keeps its own.
-float fraccionSoleadaGuardada(float x, float y, float z, const RegistroSombra& registro) {
-  struct Clave {
-    float valores[3 + std::tuple_size_v<RegistroSombra>];
-    bool operator==(const Clave& o) const { return std::memcmp(valores, o.valores, sizeof valores) == 0; }
-  };
-  struct Dispersion {
-    std::size_t operator()(const Clave& c) const {
-      std::uint32_t b[std::size(c.valores)];
-      std::memcpy(b, c.valores, sizeof b);
-      std::uint64_t h = 1469598103934665603ull;
-      for (std::uint32_t v : b) h = (h ^ v) * 1099511628211ull;
-      return std::size_t(h);
-    }
-  };
-  thread_local std::unordered_map<Clave, float, Dispersion> guardadas;
-  Clave clave{};
+// bit for bit where the run keeps them: the windows of one size and devices
+// on one facade ask the same directions.
+float fraccionSoleadaGuardada(float x, float y, float z, const RegistroSombra& registro, EstadoEjecucion* estado) {
+  float f = 0.0f;
+  if (!estado) {
+    calcularFraccionSoleada(x, y, z, registro, f);
+    return f;
+  }
+  EstadoEjecucion::ClaveSombra clave{};
+  static_assert(std::tuple_size_v<decltype(clave.valores)> == 3 + std::tuple_size_v<RegistroSombra>);
   clave.valores[0] = x;
   clave.valores[1] = y;
   clave.valores[2] = z;
-  std::copy(registro.begin(), registro.end(), clave.valores + 3);
+  std::copy(registro.begin(), registro.end(), clave.valores.begin() + 3);
+  auto& guardadas = estado->fraccionesSoleadas;
   if (const auto it = guardadas.find(clave); it != guardadas.end()) return it->second;
-  float f = 0.0f;
   calcularFraccionSoleada(x, y, z, registro, f);
   if (guardadas.size() >= 1 << 14) guardadas.clear();
   guardadas.emplace(clave, f);
@@ -214,7 +203,7 @@ void Mattrix::aplicarRetranqueo(float& salida, int i, std::span<const float, 16>
         x = std::sqrt(1.0 - z * z - y * y);
         if (derecha.escalar(d) < 0) x = -x;
       }
-      g = fraccionSoleadaGuardada(float(x), float(y), float(z), registro);
+      g = fraccionSoleadaGuardada(float(x), float(y), float(z), registro, estado_);
     }
   salida = rejilla.empty() ? 0.0f : rejilla[0];
 }

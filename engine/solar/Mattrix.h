@@ -17,6 +17,8 @@
 
 namespace motor {
 
+struct EstadoEjecucion;
+
 class Recinto;
 class Superficie;
 
@@ -25,6 +27,9 @@ class Mattrix {
   Mattrix() = default;
 
   void ponRecinto(Recinto* r) { recinto = r; }
+  // Where the run keeps the sunlit fractions of the windows' own devices by
+  // their inputs (null: none is kept).
+  void ponEstado(EstadoEjecucion* e) { estado_ = e; }
 
   // Fills the grid for surface i of the enclosure from an nPuntos x nPuntos
   // division of it.  A surface with no cell centre inside it sees everything.
@@ -62,6 +67,7 @@ class Mattrix {
   Superficie& superficie(int i) const;
   // World direction of local sample (a, b) of surface s.
   Vector3 direccionMuestra(const Superficie& s, int a, int b) const;
+  EstadoEjecucion* estado_ = nullptr;
 };
 
 } // namespace motor

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "engine/base/EstadoEjecucion.h"
 #include "engine/input/Directorios.h"
 #include "engine/base/Numerico.h"
 #include "engine/base/ParadaMotor.h"
@@ -18,25 +19,18 @@ namespace {
 
 constexpr double kGrados = 3.14159265358979323846 / 180.0;
 
-// The generator of the C library's reference implementation.
-unsigned long semillaAleatoria = 1;
-
-// A uniform number in [0, 1].
-double uniforme() { return PropRadVariables::aleatorio() / 32767.0; }
-
 } // namespace
 
 int PropRadVariables::aleatorio() {
-  semillaAleatoria = semillaAleatoria * 1103515245UL + 12345UL;
-  return int((semillaAleatoria / 65536UL) % 32768UL);
+  return EstadoEjecucion::aleatorio(contexto_->estado ? contexto_->estado->semillaAleatoria : semillaPropia_);
 }
 
-void PropRadVariables::sembrar(unsigned semilla) { semillaAleatoria = semilla; }
+double PropRadVariables::uniforme() { return aleatorio() / 32767.0; }
 
-PropRadVariables::PropRadVariables(int puntosDeseados, const std::string& ficheroTransmision,
-                                   const std::string& ficheroReflexion, float tau, float rho)
-    : transmitancia(tau), reflectancia(rho), nPuntos(puntosDeseados) {
-  if (Directorios::hayInstancia()) directorios = &Directorios::dameInstancia();
+PropRadVariables::PropRadVariables(const ContextoEjecucion& contexto, int puntosDeseados,
+                                   const std::string& ficheroTransmision, const std::string& ficheroReflexion,
+                                   float tau, float rho)
+    : transmitancia(tau), reflectancia(rho), nPuntos(puntosDeseados), contexto_(&contexto) {
   if (tau > 0) {
     leerTabla(ficheroTransmision, angulosTransmision, acumuladaTransmision, nTransmision);
     tieneTablaTransmision = 1;
@@ -49,8 +43,7 @@ PropRadVariables::PropRadVariables(int puntosDeseados, const std::string& ficher
 
 void PropRadVariables::leerTabla(const std::string& nombre, std::vector<float>& angulos,
                                  std::vector<float>& acumulada, int& n) {
-  if (!directorios) directorios = &Directorios::dameInstancia();
-  const std::string ruta = directorios->rutaLibreria(nombre);
+  const std::string ruta = Directorios::de(*contexto_).rutaLibreria(nombre);
   std::string texto;
   if (!(plataforma::leerTexto(ruta, texto))) parar(3, "ERROR AL ABRIR EL FICHERO " + ruta);
   // Whitespace-separated numbers: the row count, then the rows.

@@ -11,18 +11,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/base/ContextoEjecucion.h"
 #include "engine/solar/PropRad.h"
 
 namespace motor {
 
-class Directorios;
-
 class PropRadVariables : public PropRad {
  public:
   // Reads the transmission table only when transmitancia > 0 and the
-  // reflection table only when reflectancia > 0.  A table that cannot be
-  // read stops the run.
-  PropRadVariables(int puntosDeseados, const std::string& ficheroTransmision,
+  // reflection table only when reflectancia > 0, from the run's library
+  // folder.  A table that cannot be read stops the run.
+  PropRadVariables(const ContextoEjecucion& contexto, int puntosDeseados, const std::string& ficheroTransmision,
                    const std::string& ficheroReflexion, float transmitancia, float reflectancia);
 
   float dameReflectancia() const override { return reflectancia; }
@@ -48,10 +47,11 @@ class PropRadVariables : public PropRad {
   void dameRejilla(int& puntos, int& u, int& v) const override;
   void prepararResultados(int puntos, int u, int v, int posiciones) override;
 
-  // The run's pseudo-random integers, 0 to 32767, and their seed (1 at
-  // start-up).
-  static int aleatorio();
-  static void sembrar(unsigned semilla);
+  // The run's pseudo-random integers, 0 to 32767 (the run's sequence, from
+  // its seed; outside a run the object's own, from 1), and a uniform number
+  // in [0, 1] from them.
+  int aleatorio();
+  double uniforme();
 
   unsigned char tieneTablaTransmision = 0;
   unsigned char tieneTablaReflexion = 0;
@@ -65,7 +65,6 @@ class PropRadVariables : public PropRad {
   int nPuntos;
   int nu = 0, nv = 0;
   int nPosiciones = 0;
-  const Directorios* directorios = nullptr;
 
   float fraccionLibre = 0.0f;
   float vistaCielo = 0.0f;
@@ -75,6 +74,8 @@ class PropRadVariables : public PropRad {
   std::vector<float> solEspecular;
 
  private:
+  const ContextoEjecucion* contexto_;
+  unsigned long semillaPropia_ = 1;  // the sequence of an object made outside a run
   void leerTabla(const std::string& nombre, std::vector<float>& angulos,
                  std::vector<float>& acumulada, int& n);
 };

@@ -21,8 +21,8 @@ constexpr double kBanda2 = 0.32;        // share of the second emissivity band
 } // namespace
 
 AirRadiator::AirRadiator(const ContextoEjecucion& contexto) : contexto_(&contexto) {
-  if (!Directorios::hayInstancia()) return;
-  const std::string ruta = Directorios::dameInstancia().rutaTemporal("ar.txt");
+  if (!contexto.directorios) return;
+  const std::string ruta = contexto.directorios->rutaTemporal("ar.txt");
   std::remove(ruta.c_str());
   traza_ = std::fopen(ruta.c_str(), "a+");
   if (traza_) std::fprintf(traza_, "Text\t Tcielo\t Tin\t Tout \n");

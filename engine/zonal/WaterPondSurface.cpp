@@ -55,9 +55,9 @@ WaterPondSurface::WaterPondSurface(const ContextoEjecucion& contexto, const std:
     radiador = std::make_unique<WaterRadiator>(contexto_, datos_.radiadorAgua, traza);
     radiador->leer(registro);
   }
-  if (traza) {
+  if (traza && contexto_.directorios) {
     std::string ruta;
-    Directorios::dameInstancia().dameFicheroTemporal("rp.txt", ruta);
+    contexto_.directorios->dameFicheroTemporal("rp.txt", ruta);
     std::error_code ec;
     std::filesystem::remove(ruta, ec);
     traza_ = std::fopen(ruta.c_str(), "a+");

@@ -41,9 +41,9 @@ WaterRadiator::WaterRadiator(const ContextoEjecucion& contexto, const std::strin
     const float* v = l.dameValores(horario);
     noche_.assign(v, v + n);
   }
-  if (traza) {
+  if (traza && contexto.directorios) {
     std::string ruta;
-    Directorios::dameInstancia().dameFicheroTemporal("wr.txt", ruta);
+    contexto.directorios->dameFicheroTemporal("wr.txt", ruta);
     std::error_code ec;
     std::filesystem::remove(ruta, ec);
     traza_ = std::fopen(ruta.c_str(), "a+");

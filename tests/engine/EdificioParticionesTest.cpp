@@ -67,7 +67,7 @@ class EdificioParticionesTest : public MuroEntrada {
     tmp.escribir("config.ini", "LIB = \"lib/\"\r\nTMP = \"tmp/\"\r\n");
     tmp.escribir("lib/default.bulb", "2\r\n0 0\r\n90 1\r\n");
     std::filesystem::create_directories(tmp.fichero("tmp"));
-    motor::Directorios::crearInstancia(tmp.ruta());
+    instalarCarpetas();
     prepararMuros("NUM-HORAS = 48\n" + entrada, "INDIRECTO", defectosMinimos() + esquina);
     contexto.excitacion = nullptr;
     try {
@@ -79,7 +79,6 @@ class EdificioParticionesTest : public MuroEntrada {
   }
   void TearDown() override {
     MuroEntrada::TearDown();
-    motor::Directorios::destruirInstancia();
   }
   static std::vector<const motor::Elemento*> particiones(const Edificio& e) {
     std::vector<const motor::Elemento*> r;
@@ -234,7 +233,6 @@ TEST_F(EdificioParticionesTest, RequirementsOfTheAssembledBuilding) {
       EXPECT_EQ(codigo, 2);
     }
     MuroEntrada::TearDown();
-    motor::Directorios::destruirInstancia();
   }
 }
 

@@ -68,13 +68,12 @@ class EdificioTest : public MuroEntrada {
                 const std::string& metodo = "INDIRECTO") {
     tmp.escribir("config.ini", "LIB = \"lib/\"\r\n");
     tmp.escribir("lib/default.bulb", "2\r\n0 0\r\n90 1\r\n");
-    motor::Directorios::crearInstancia(tmp.ruta());
+    instalarCarpetas();
     prepararMuros("NUM-HORAS = 48\n" + entrada + construcciones, metodo, defectos);
     contexto.excitacion = nullptr;
   }
   void TearDown() override {
     MuroEntrada::TearDown();
-    motor::Directorios::destruirInstancia();
   }
   std::unique_ptr<Edificio> construir(const std::string& entrada, const std::string& metodo = "INDIRECTO") {
     preparar(entrada);
@@ -333,7 +332,7 @@ TEST_F(EdificioTest, ParticionGeneradaEntreEspaciosContiguos) {
   EXPECT_EQ(particiones[0]->codigos[1], -2);
   EXPECT_NEAR(particiones[0]->areas[0], 10.0f, 1e-4);
   std::string fichero;
-  ASSERT_TRUE(plataforma::leerTexto(motor::Directorios::dameInstancia().rutaTemporal("Particio.dat"), fichero));
+  ASSERT_TRUE(plataforma::leerTexto(carpetas_->rutaTemporal("Particio.dat"), fichero));
   EXPECT_NE(fichero.find(particiones[0]->nombre + "*\"F\"*\"A\"*4 0 4 "), std::string::npos) << fichero;
   // Zone order: A's elements first, the partition with them, then B's.
   EXPECT_EQ(e->elementos.front()->nombre, "\"AV1\"");

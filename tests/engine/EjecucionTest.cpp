@@ -2,11 +2,13 @@
 
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 
 #include <gtest/gtest.h>
 
-#include "engine/input/Directorios.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "platform/Codificacion.h"
+#include "tests/engine/CajasPrueba.h"
 #include "tests/support/TemporalTest.h"
 
 using motor::Ejecucion;
@@ -19,8 +21,7 @@ class ProgresoQueFalla : public motor::Progreso {
   void ponTexto(const std::string&) override { throw std::runtime_error("etiqueta rota"); }
 };
 
-// The run in this process, from an installation in a temporary folder (the
-// current folder is the installation while it runs).
+// The run in this process, from an installation in a temporary folder.
 class EjecucionTest : public pruebas::ConCarpetaTemporal {
  protected:
   void SetUp() override {
@@ -30,16 +31,7 @@ class EjecucionTest : public pruebas::ConCarpetaTemporal {
     std::filesystem::copy_file(std::filesystem::path(VATRO_SOURCE_DIR) / "data/Libreria/defectos.inp",
                                tmp.ruta() / "Datos/defectos.inp");
     std::filesystem::create_directories(tmp.ruta() / "Temporal");
-    anterior_ = std::filesystem::current_path();
-    std::filesystem::current_path(tmp.ruta());
-    motor::Directorios::crearInstancia(tmp.ruta());
   }
-  void TearDown() override {
-    motor::Directorios::destruirInstancia();
-    std::filesystem::current_path(anterior_);
-  }
-
-  std::filesystem::path anterior_;
 };
 
 } // namespace
@@ -49,10 +41,73 @@ TEST_F(EjecucionTest, UnexpectedFaultIsLoggedAndEndsWithCodeThree) {
   a.entrada = "NewBDL.inp";
   a.meteo = "m.met";
   a.tablas = "t.dat";
+  a.carpetaPrograma = tmp.ruta().string();
   ProgresoQueFalla progreso;
   EXPECT_EQ(Ejecucion::ejecutarProtegido(a, progreso), Ejecucion::Parada);
   EXPECT_EQ(tmp.leer("Temporal/Error.log"), "Ha ocurrido un error inesperado: etiqueta rota");
   EXPECT_FALSE(std::filesystem::exists(tmp.ruta() / "Temporal/NewBDL.log"));  // no verdict
-  // The folders are gone with the run.
-  EXPECT_FALSE(motor::Directorios::hayInstancia());
+}
+
+// Two runs in one process, at the same time, each from its own installation
+// in a folder that is not the current one: each writes its own files, gives
+// what ravix gives in its folder, and the current folder stays as it was.  A
+// third run of the first installation afterwards gives the same bytes again
+// (what a run keeps is its own).  The glazed box traces its interior sun.
+TEST(EjecucionesEnUnProceso, TwoRunsFromDifferentFoldersKeepToTheirOwn) {
+  using pruebas::cajas::Caja;
+  using pruebas::cajas::Instalacion;
+  std::vector<Caja> cajas(2);
+  cajas[1].pesada = true;
+  cajas[1].ventana = true;
+  Instalacion a, b(pruebas::cajas::climaConstante(10.0));
+  std::string entrada = pruebas::cajas::entrada(cajas);
+  const std::string espacio = "\"E1\" = SPACE\r\n";
+  ASSERT_NE(entrada.find(espacio), std::string::npos);
+  entrada.insert(entrada.find(espacio) + espacio.size(), "   INTERIOR-RADIATION = CALCULATED\r\n");
+  ASSERT_EQ(a.codigo(entrada), 0);
+  ASSERT_EQ(b.codigo(entrada), 0);
+  const std::string resumenA = a.leer("Temporal/ResumenRCC.bin"), resumenB = b.leer("Temporal/ResumenRCC.bin");
+  ASSERT_FALSE(resumenA.empty());
+  ASSERT_NE(resumenA, resumenB);
+  for (Instalacion* i : {&a, &b}) std::filesystem::remove(i->carpeta.ruta() / "Temporal/ResumenRCC.bin");
+
+  const auto argumentos = [](const Instalacion& i) {
+    Ejecucion::Argumentos x;
+    x.entrada = "Cajas.inp";
+    x.meteo = "Clima.met";
+    x.zona = "C1";
+    x.resultados = "rr";
+    x.tablas = "Tablas(Dunar).dat";
+    x.carpetaPrograma = i.carpeta.ruta().string();
+    return x;
+  };
+  const std::filesystem::path actual = std::filesystem::current_path();
+  int codigoA = -1, codigoB = -1;
+  {
+    motor::Progreso pa, pb;
+    std::thread ta([&] { codigoA = Ejecucion::ejecutarProtegido(argumentos(a), pa); });
+    std::thread tb([&] { codigoB = Ejecucion::ejecutarProtegido(argumentos(b), pb); });
+    ta.join();
+    tb.join();
+  }
+  EXPECT_EQ(codigoA, 0);
+  EXPECT_EQ(codigoB, 0);
+  EXPECT_EQ(std::filesystem::current_path(), actual);
+  EXPECT_TRUE(a.leer("Temporal/ResumenRCC.bin") == resumenA);
+  EXPECT_TRUE(b.leer("Temporal/ResumenRCC.bin") == resumenB);
+
+  motor::Progreso p;
+  EXPECT_EQ(Ejecucion::ejecutarProtegido(argumentos(a), p), 0);
+  EXPECT_TRUE(a.leer("Temporal/ResumenRCC.bin") == resumenA);
+}
+
+// A fault of a polygon names the element whose polygon it is.
+TEST(EjecucionesEnUnProceso, AGeometryStopNamesItsElement) {
+  pruebas::cajas::Instalacion ins;
+  const std::string sombra =
+      "\"Alero torcido\" = FIXED-SHADE\r\n   V1 = ( 0, -1, 3 )\r\n   V2 = ( 10, -1, 3 )\r\n"
+      "   V3 = ( 10, -2, 3 )\r\n   V4 = ( 0, -2, 4 )\r\n   ..\r\n";
+  EXPECT_EQ(ins.codigo(pruebas::cajas::entrada({pruebas::cajas::Caja{}}) + sombra), 3);
+  const std::string log = plataforma::cp1252AUtf8(ins.leer("Temporal/Error.log"));
+  EXPECT_NE(log.find("Error geométrico: polígono no plano en el elemento \"Alero torcido\""), std::string::npos) << log;
 }

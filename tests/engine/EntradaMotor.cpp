@@ -33,7 +33,14 @@ std::string EntradaMotor::defectosMinimos() {
          "SUP-CR = 0.01\nC-CR = 0.0002\nN-CR = 0.66\nH-CR = 0.4\n";
 }
 
+void EntradaMotor::instalarCarpetas() {
+  carpetas_ = std::make_unique<motor::Directorios>(tmp.ruta());
+  contexto.directorios = carpetas_.get();
+}
+
 void EntradaMotor::prepararSinDefectos(const std::string& entrada) {
+  contexto.estado = &estado_;
+  if (carpetas_) contexto.directorios = carpetas_.get();
   tmp.escribir("NewBDL.inp", entrada);
   global_ = std::make_unique<motor::Global2>(tmp.fichero("Error.log"));
   contexto.global2 = global_.get();
@@ -58,6 +65,7 @@ void EntradaMotor::TearDown() {
   defectos_.reset();
   lector_.reset();
   global_.reset();
+  carpetas_.reset();
 }
 
 } // namespace pruebas

@@ -10,6 +10,8 @@
 #include "engine/input/LeerBDL.h"
 #include "engine/input/ListaSchedule.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/EstadoEjecucion.h"
+#include "engine/input/Directorios.h"
 #include "engine/base/ParadaMotor.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "tests/support/TemporalTest.h"
@@ -29,8 +31,12 @@ class EntradaMotor : public ConCarpetaTemporal {
   void TearDown() override;
 
   std::string rutaDefectos() const { return tmp.fichero("defectos.inp"); }
+  // The run's folders from the "config.ini" of the temporary folder.
+  void instalarCarpetas();
 
   motor::ContextoEjecucion contexto;
+  std::unique_ptr<motor::Directorios> carpetas_;
+  motor::EstadoEjecucion estado_;
   std::unique_ptr<motor::Global2> global_;
   std::unique_ptr<motor::LeerBDL> lector_;
   std::unique_ptr<motor::ValoresPorDefecto> defectos_;

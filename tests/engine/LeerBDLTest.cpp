@@ -370,28 +370,25 @@ TEST_F(LeerBDLTest, LibraryEntryIsFoundByItsColumns) {
   };
   tmp.escribir("lib/BDLLIB.DAT", cabecera("VIDRIO-1", "GLASS-TYPE-CODE", "ESP-1") + "\r\n  X = 1\r\n  ..\r\n" +
                                      cabecera("VIDRIO-2", "GLASS-TYPE-CODE", "ESP-2") + "\r\n  X = 2\r\n  ..\r\n");
-  tmp.escribir("config.ini", "LIB = \"lib/\"\r\n");
-  motor::Directorios::crearInstancia(tmp.ruta());
-
-  const LeerBDL con(std::string("BDLLIB.DAT"), "GLASS-TYPE-CODE", "ESP-2", "VIDRIO-2");
+  const std::string libreria = tmp.fichero("lib/BDLLIB.DAT");
+  const LeerBDL con(libreria, "GLASS-TYPE-CODE", "ESP-2", "VIDRIO-2");
   EXPECT_EQ(con.texto(), cabecera("VIDRIO-2", "GLASS-TYPE-CODE", "ESP-2") + "  X = 2  ..");
-  const LeerBDL cualquiera(std::string("BDLLIB.DAT"), "GLASS-TYPE-CODE", "", "VIDRIO-1");
+  const LeerBDL cualquiera(libreria, "GLASS-TYPE-CODE", "", "VIDRIO-1");
   float x = 0;
   EXPECT_EQ(cualquiera.leerReal("X", x), 0);
   EXPECT_EQ(x, 1.0f);
 
   try {
-    LeerBDL falta(std::string("BDLLIB.DAT"), "GLASS-TYPE-CODE", "", "VIDRIO-9");
+    LeerBDL falta(libreria, "GLASS-TYPE-CODE", "", "VIDRIO-9");
     ADD_FAILURE() << "no stop";
   } catch (const motor::ParadaMotor& p) {
     EXPECT_EQ(p.codigo(), 3);
     EXPECT_NE(p.texto().find("VIDRIO-9"), std::string::npos);
   }
   try {
-    LeerBDL falta(std::string("OTRO.DAT"), "GLASS-TYPE-CODE", "", "VIDRIO-1");
+    LeerBDL falta(tmp.fichero("lib/OTRO.DAT"), "GLASS-TYPE-CODE", "", "VIDRIO-1");
     ADD_FAILURE() << "no stop";
   } catch (const motor::ParadaMotor& p) {
     EXPECT_EQ(p.texto(), "Edificio mal definido. No se encuentra: OTRO.DAT");
   }
-  motor::Directorios::destruirInstancia();
 }

@@ -561,7 +561,7 @@ TEST_F(Muro1DTest, PerfilesYVolcadoDeCampos) {
                 " PROFILE-REPORT = DAILY\n ..\n" +
                     std::string(muros).substr(std::string(muros).find("\"C3\"")),
                 "DIRECTO");
-  motor::Directorios::crearInstancia(tmp.ruta());
+  instalarCarpetas();
   auto m = muro("W");
   m->ponerIndice(4);
   EXPECT_EQ(m->dameIndice(), 4);
@@ -582,7 +582,6 @@ TEST_F(Muro1DTest, PerfilesYVolcadoDeCampos) {
   m->ponerIndice(5);
   m->escribirCampos();
   EXPECT_FALSE(std::filesystem::exists(tmp.fichero("mthsM005.txt")));
-  motor::Directorios::destruirInstancia();
 }
 
 // Pollutant mode (POLLUTANT-CONDITIONS under the direct method): the coating's

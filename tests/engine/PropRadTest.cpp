@@ -24,17 +24,18 @@ class Propiedades : public pruebas::ConRegistro {
     tmp.escribir("config.ini", "LIB = \"lib/\"\r\n");
     tmp.escribir("lib/default.bulb", "4\r\n0 0\r\n30 0.3333333\r\n60 0.6666667\r\n90 1\r\n");
     tmp.escribir("lib/estrecha.bulb", "2\n0 0\n10 1\n");
-    Directorios::crearInstancia(tmp.ruta());
+    carpetas = std::make_unique<Directorios>(tmp.ruta());
+    contexto.directorios = carpetas.get();
   }
-  ~Propiedades() override { Directorios::destruirInstancia(); }
   pruebas::CarpetaTemporal tmp;
+  std::unique_ptr<Directorios> carpetas;
 };
 
 } // namespace
 
 TEST_F(Propiedades, TablesAreReadOnlyForPositiveValues) {
   // The devices of a window: reflection only.
-  PropRadVariables dispositivos(1, "default.bulb", "default.bulb", 0.0f, 0.7f);
+  PropRadVariables dispositivos(contexto, 1, "default.bulb", "default.bulb", 0.0f, 0.7f);
   EXPECT_EQ(dispositivos.tieneTablaTransmision, 0);
   EXPECT_EQ(dispositivos.tieneTablaReflexion, 1);
   EXPECT_EQ(dispositivos.nReflexion, 4);
@@ -45,7 +46,7 @@ TEST_F(Propiedades, TablesAreReadOnlyForPositiveValues) {
   EXPECT_EQ(dispositivos.damePuntosDeseados(), 1);
 
   // Zero or negative values open no file, not even a missing one, and are kept.
-  PropRadVariables nada(4, "falta.bulb", "falta.bulb", 0.0f, -0.2f);
+  PropRadVariables nada(contexto, 4, "falta.bulb", "falta.bulb", 0.0f, -0.2f);
   EXPECT_EQ(nada.tieneTablaReflexion, 0);
   EXPECT_FLOAT_EQ(nada.dameReflectancia(), -0.2f);
   EXPECT_FLOAT_EQ(nada.dameAbsortancia(), 1.0f);
@@ -60,23 +61,23 @@ TEST_F(Propiedades, TablesAreReadOnlyForPositiveValues) {
   EXPECT_EQ(n, 0);
 
   // File names are matched without regard to case.
-  PropRadVariables vidrio(1, "DEFAULT.BULB", "Estrecha.Bulb", 0.6f, 0.1f);
+  PropRadVariables vidrio(contexto, 1, "DEFAULT.BULB", "Estrecha.Bulb", 0.6f, 0.1f);
   EXPECT_EQ(vidrio.nTransmision, 4);
   EXPECT_EQ(vidrio.nReflexion, 2);
   EXPECT_NEAR(vidrio.dameAbsortancia(), 0.3f, 1e-6);
 }
 
 TEST_F(Propiedades, MissingOrBrokenTableStopsTheRun) {
-  EXPECT_PARADA(PropRadVariables(1, "default.bulb", "falta.bulb", 0.0f, 0.5f),
+  EXPECT_PARADA(PropRadVariables(contexto, 1, "default.bulb", "falta.bulb", 0.0f, 0.5f),
                 "ERROR AL ABRIR EL FICHERO");
   tmp.escribir("lib/corta.bulb", "3\n0 0\n45 0.5\n");
-  EXPECT_PARADA(PropRadVariables(1, "corta.bulb", "default.bulb", 0.5f, 0.0f), "corta.bulb");
+  EXPECT_PARADA(PropRadVariables(contexto, 1, "corta.bulb", "default.bulb", 0.5f, 0.0f), "corta.bulb");
   tmp.escribir("lib/texto.bulb", "dos\n0 0\n90 1\n");
-  EXPECT_PARADA(PropRadVariables(1, "default.bulb", "texto.bulb", 0.0f, 0.5f), "texto.bulb");
+  EXPECT_PARADA(PropRadVariables(contexto, 1, "default.bulb", "texto.bulb", 0.0f, 0.5f), "texto.bulb");
 }
 
 TEST_F(Propiedades, DirectionSets) {
-  PropRadVariables p(1, "default.bulb", "default.bulb", 0.0f, 0.7f);
+  PropRadVariables p(contexto, 1, "default.bulb", "default.bulb", 0.0f, 0.7f);
   struct Caso {
     int pedidas, total, anillos, sectores;
   } casos[] = {{13, 13, 2, 6}, {5, 5, 1, 4}, {17, 17, 2, 8}, {20, 21, 2, 10}, {1, 1, 0, 0}};
@@ -110,9 +111,8 @@ TEST_F(Propiedades, RandomDirectionsFollowTheTables) {
   l.ponPunto(2, 1, 1, 0);
   l.ponPunto(3, 1, 0, 0);
   suelo->inicializar();  // faces down
-  PropRadVariables p(1, "default.bulb", "estrecha.bulb", 0.0f, 0.5f);
+  PropRadVariables p(contexto, 1, "default.bulb", "estrecha.bulb", 0.0f, 0.5f);
   p.superficie = suelo.get();
-  PropRadVariables::sembrar(1);
   double media = 0.0;
   for (int k = 0; k < 2000; ++k) {
     auto d = p.direccionDifusa();
@@ -138,12 +138,12 @@ TEST_F(Propiedades, RandomDirectionsFollowTheTables) {
   EXPECT_EQ(rayo.direccion.x, antes.x);
 
   // Without a surface there is no global direction.
-  PropRadVariables suelta(1, "default.bulb", "default.bulb", 0.0f, 0.5f);
+  PropRadVariables suelta(contexto, 1, "default.bulb", "default.bulb", 0.0f, 0.5f);
   EXPECT_PARADA(suelta.direccionDifusa(), "vecDif!=NULL");
 }
 
 TEST_F(Propiedades, ResultsAreCopiedInAndOut) {
-  PropRadVariables p(9, "default.bulb", "default.bulb", 0.0f, 0.5f);
+  PropRadVariables p(contexto, 9, "default.bulb", "default.bulb", 0.0f, 0.5f);
   p.prepararResultados(6, 2, 3, 3);
   int puntos = 0, nu = 0, nv = 0;
   p.dameRejilla(puntos, nu, nv);

@@ -174,18 +174,14 @@ class Trazada : public pruebas::ConRegistro {
   Trazada() {
     tmp.escribir("config.ini", "LIB = \"lib/\"\r\n");
     tmp.escribir("lib/default.bulb", "4\r\n0 0\r\n30 0.3333333\r\n60 0.6666667\r\n90 1\r\n");
-    Directorios::crearInstancia(tmp.ruta());
+    carpetas = std::make_unique<Directorios>(tmp.ruta());
+    contexto.directorios = carpetas.get();
   }
-  ~Trazada() override {
-    std::filesystem::current_path(carpetaInicial);
-    contexto.defectos = nullptr;
-    Directorios::destruirInstancia();
-  }
-  const std::filesystem::path carpetaInicial = std::filesystem::current_path();
+  ~Trazada() override { contexto.defectos = nullptr; }
 
   // Properties attached to a surface (owned by the test).
   PropRadVariables& propiedades(PoliArea& a, int puntos, float tau, float rho) {
-    props.push_back(std::make_unique<PropRadVariables>(puntos, "default.bulb", "default.bulb", tau, rho));
+    props.push_back(std::make_unique<PropRadVariables>(contexto, puntos, "default.bulb", "default.bulb", tau, rho));
     a.propiedades = props.back().get();
     props.back()->superficie = &a;
     return *props.back();
@@ -197,6 +193,7 @@ class Trazada : public pruebas::ConRegistro {
   }
 
   pruebas::CarpetaTemporal tmp;
+  std::unique_ptr<Directorios> carpetas;
   std::vector<std::unique_ptr<PropRadVariables>> props;
 };
 
@@ -321,7 +318,6 @@ TEST_F(Trazada, ZoneSharesAndTheResultFile) {
     propiedades(*c, 4, c == h.vidrio.get() ? 0.8f : 0.0f, c == h.vidrio.get() ? 0.0f : 0.3f);
   auto zona = recinto(h.caras());
   Edificio1 edificio(zona.get());
-  std::filesystem::current_path(tmp.ruta());
 
   const auto ejecutar = [&](int zonas) {
     Excitacion e(contexto, "x.met", true);

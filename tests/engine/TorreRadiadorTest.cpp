@@ -111,7 +111,7 @@ TEST_F(RegistrosTest, AirRadiatorWithoutWidthOrScheduleIsRefused) {
 
 TEST_F(RegistrosTest, AirRadiatorTracesEverySecondCall) {
   prepararRegistros();
-  motor::Directorios::crearInstancia(tmp.ruta());
+  instalarCarpetas();
   {
     const auto r = radiador("R1");
     for (int i = 0; i < 4; ++i) r->calcular(20.0f, 5.0f);
@@ -120,7 +120,6 @@ TEST_F(RegistrosTest, AirRadiatorTracesEverySecondCall) {
   std::string linea;
   std::vector<std::string> lineas;
   while (std::getline(f, linea)) lineas.push_back(linea);
-  motor::Directorios::destruirInstancia();
   ASSERT_EQ(lineas.size(), 3u);
   EXPECT_EQ(lineas[0], "Text\t Tcielo\t Tin\t Tout ");
   EXPECT_EQ(lineas[1], "20.00\t 5.00\t 20.00\t 18.27");

@@ -82,7 +82,6 @@ class VentanaTest : public pruebas::EntradaMotor {
  protected:
   void TearDown() override {
     contexto.entornoElementos = nullptr;
-    motor::Directorios::destruirInstancia();
     pruebas::EntradaMotor::TearDown();
   }
   // The input with the window's keys, a run of `horas` hours of PROGRAM
@@ -90,7 +89,7 @@ class VentanaTest : public pruebas::EntradaMotor {
   void preparar(const std::string& claves, int horas = 48, const std::string& programa = "DEMANDA",
                 const std::string& defectosExtra = "") {
     tmp.escribir("config.ini", "");
-    motor::Directorios::crearInstancia(tmp.ruta());
+    instalarCarpetas();
     pruebas::EntradaMotor::preparar("NUM-HORAS = " + std::to_string(horas) + "\n" + vidrios +
                                         horario("MEDIA", "0.5") + horario("UNO", "1") + ventana(claves),
                                     defectosMinimos() + defectosExtra);
@@ -175,7 +174,7 @@ TEST_F(VentanaTest, TransmittanceAreaAndSolarFactorsOfGlassAndFrame) {
 
 TEST_F(VentanaTest, ShadingCoefficientsReadWhateverTheirOrder) {
   tmp.escribir("config.ini", "");
-  motor::Directorios::crearInstancia(tmp.ruta());
+  instalarCarpetas();
   pruebas::EntradaMotor::preparar(
       "NUM-HORAS = 48\n\"G\" = GLASS-TYPE\n TYPE = SHADING-COEF\n SHADING-COEF-SUMMER = 0.5\n"
       " GLASS-CONDUCTANCE = 3\n SHADING-COEF = 0.8\n ..\n\"V1\" = WINDOW\n GLASS-TYPE = \"G\"\n WIDTH = 1\n"
@@ -330,7 +329,7 @@ TEST_F(VentanaTest, ResultsFileStemMustBeAPlainFileName) {
     TearDown();
   }
   preparar(" FICH-RESULTADOS = \"Sur\"\n");
-  EXPECT_EQ(crear()->nombreFichero, motor::Directorios::dameInstancia().rutaTemporal("Sur001.txt"));
+  EXPECT_EQ(crear()->nombreFichero, carpetas_->rutaTemporal("Sur001.txt"));
   TearDown();
   preparar("", 48, "VATRO");
   EXPECT_EQ(crear()->nombreFichero, "");  // no window file in this run
@@ -529,7 +528,7 @@ TEST_F(VentanaTest, FinalPassWritesEveryHourOnceEvenWhenComputedAgain) {
   c.sobre(*v, -2);
   std::string texto;
   ASSERT_TRUE(plataforma::leerTexto(v->nombreFichero, texto));
-  EXPECT_EQ(v->nombreFichero, motor::Directorios::dameInstancia().rutaTemporal("V001.txt"));
+  EXPECT_EQ(v->nombreFichero, carpetas_->rutaTemporal("V001.txt"));
   ASSERT_EQ(lineas(texto), 49);
   EXPECT_EQ(texto.substr(0, texto.find('\n')), "\"V1\" Area: 1.200000 m2");
   // Hour 7: detail cell 3, the direct sun on the glazing and the glass node.
@@ -576,7 +575,7 @@ TEST_F(VentanaTest, OtherProgramsWriteNoWindowFile) {
   v->pasadaFinal = true;
   Caras c(24);
   c.sobre(*v);
-  EXPECT_FALSE(plataforma::existeFichero(motor::Directorios::dameInstancia().rutaTemporal("V001.txt")));
+  EXPECT_FALSE(plataforma::existeFichero(carpetas_->rutaTemporal("V001.txt")));
 }
 
 // --- Loads, pulse response ----------------------------------------------------------------------

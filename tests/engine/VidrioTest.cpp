@@ -24,10 +24,6 @@ class VidrioTest : public pruebas::EntradaMotor {
   // A run of two days of January (heating) with the test defaults
   // (HCINT 3, HRINT 5, HCINT-HOR 2, HRINT-HOR 5.5, HCEXT 20, HREXT 4.63).
   void SetUp() override { preparar("NUM-HORAS = 48\n"); }
-  void TearDown() override {
-    motor::Directorios::destruirInstancia();
-    pruebas::EntradaMotor::TearDown();
-  }
   void verano() { global_->temporadaCalefaccion.assign(48, 0.0f); }
 };
 
@@ -225,7 +221,7 @@ class VidrioComplejoTest : public VidrioTest {
  protected:
   void biblioteca(const std::string& texto) {
     tmp.escribir("config.ini", "");
-    motor::Directorios::crearInstancia(tmp.ruta());
+    instalarCarpetas();
     tmp.escribir("BDLLIB.DAT", texto);
   }
 };

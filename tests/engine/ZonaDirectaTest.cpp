@@ -71,7 +71,7 @@ class ZonaDirectaTest : public MuroEntrada {
     }
     tmp.escribir("config.ini", "LIB = \"lib/\"\r\n");
     tmp.escribir("lib/default.bulb", "2\r\n0 0\r\n90 1\r\n");
-    motor::Directorios::crearInstancia(tmp.ruta());
+    instalarCarpetas();
     prepararMuros("NUM-HORAS = 48\n" + s, "DIRECTO");
     contexto.excitacion = nullptr;  // no weather
     try {
@@ -83,7 +83,6 @@ class ZonaDirectaTest : public MuroEntrada {
   void TearDown() override {
     edificio.reset();
     MuroEntrada::TearDown();
-    motor::Directorios::destruirInstancia();
   }
   ZonalZone& zona(std::size_t i) { return *edificio->zonasDirectas[i]; }
 
