@@ -38,6 +38,7 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/FicheroLog.h"
+#include "core/ObjetosProyecto.h"
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
 #include "core/Version.h"
@@ -487,8 +488,7 @@ void TforVentanaPrincipal::crearFormulariosResultados() {
 }
 
 GestorBD& TforVentanaPrincipal::libreriaProyecto() {
-  if (!gestorBD_) gestorBD_ = std::make_unique<GestorBD>("Programa", bdLibreria::kPrograma);
-  return *gestorBD_;
+  return GestorBD::delProyecto();
 }
 
 void TforVentanaPrincipal::cargarPuentesEstandar() { FicheroProyecto::cargarPuentesEstandar(); }
@@ -722,7 +722,7 @@ void TforVentanaPrincipal::cerrarAplicacion() {
   ciclo_->cerrar();
   Edificio::destruirInstancia();
   ficheroPropio_.reset();
-  gestorBD_.reset();
+  ObjetosProyecto::actual().destruir<GestorBD>();
   if (auto* l = bdPuentesTermicos::existente(bdLibreria::kEstandar)) l->destruirInstancia();
   bdPoligonos::dameInstancia()->liberar();
   ventanas_.vista3D->cerrar();

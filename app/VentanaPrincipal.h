@@ -269,7 +269,7 @@ class TforVentanaPrincipal : public QMainWindow {
   // Copies each interior wall's neighbour data onto the neighbouring space,
   // before the project is written for the engine.  Nothing yet.
   void actualizarVecinos() {}
-  // The project's library database (made when the window is created).
+  // The open project's library database.
   GestorBD& libreriaProyecto();
   // The long-lived result forms (made by FormCreate).
   VentanasResultados* formulariosResultados() const { return ventanasResultados_.get(); }
@@ -309,7 +309,6 @@ class TforVentanaPrincipal : public QMainWindow {
 
   std::map<std::string, QAction*> acciones_;
   std::vector<std::string> orden_;
-  std::unique_ptr<GestorBD> gestorBD_;
   std::unique_ptr<VentanasResultados> ventanasResultados_;
   std::unique_ptr<FicheroProyecto> ficheroPropio_;
   std::unique_ptr<EntornoCalculo> entornoCalculo_;

@@ -31,8 +31,7 @@ class EntornoVentana : public EntornoCalculo {
 
 FicheroProyecto& TforVentanaPrincipal::ficheroProyecto() {
   if (FicheroProyecto* fichero = ciclo_->ficheroProyecto()) return *fichero;
-  if (!gestorBD_) gestorBD_ = std::make_unique<GestorBD>("Programa", bdLibreria::kPrograma);
-  if (!ficheroPropio_) ficheroPropio_ = std::make_unique<FicheroProyecto>(*gestorBD_);
+  if (!ficheroPropio_) ficheroPropio_ = std::make_unique<FicheroProyecto>(libreriaProyecto());
   return *ficheroPropio_;
 }
 
@@ -79,7 +78,7 @@ void TforVentanaPrincipal::btnCalcularClick() {
 
   CalculoDemanda c = calculo();
   c.borrarResultadosAnteriores();
-  if (gestorBD_) gestorBD_->limpiarUtilizados();
+  if (GestorBD* libreria = GestorBD::existenteDelProyecto()) libreria->limpiarUtilizados();
   Edificio::dameInstancia()->marcarUtilizados();
   if (auto* anuales = bdHorariosAnuales::existente(bdLibreria::kPrograma)) anuales->limpiarUtilizados();
 

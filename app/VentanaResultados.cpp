@@ -279,8 +279,9 @@ void TforVentanaPrincipal::generarInformeCumplimiento() {
   }
   FicheroProyecto* fichero = ciclo_->ficheroProyecto();
   if (!fichero) fichero = ficheroPropio_.get();
-  InformeProyecto informe(ModeloInforme{Edificio::dameInstancia(), fichero ? &fichero->descripcion() : nullptr,
-                                        gestorBD_.get(), fichero ? &fichero->puentes() : nullptr});
+  InformeProyecto informe(
+      ModeloInforme{Edificio::dameInstancia(), fichero ? &fichero->descripcion() : nullptr,
+                    GestorBD::existenteDelProyecto(), fichero ? &fichero->puentes() : nullptr});
   if (informe.escribir(nombreProyecto, *resultadosVatro_, *vistaResultadosVatro_)) {
     // The code is taken from the report as it was written, and the copy
     // window checks the report against it.

@@ -144,8 +144,7 @@ void picoMemoria(benchmark::State& estado) {
 void BM_EscribirProyecto(benchmark::State& estado) {
   Instalacion& ins = instalacion();
   construir(static_cast<int>(estado.range(0)));
-  GestorBD gestor("Programa", 3);
-  FicheroProyecto fichero(gestor);
+  FicheroProyecto fichero(GestorBD::delProyecto());
   const std::string ruta = (ins.carpeta / "bench.CTE").string();
   for (auto _ : estado) benchmark::DoNotOptimize(fichero.escribirFicheroBDL(ruta, 0));
   picoMemoria(estado);
@@ -153,8 +152,7 @@ void BM_EscribirProyecto(benchmark::State& estado) {
 
 void BM_EscribirEntradaMotor(benchmark::State& estado) {
   construir(static_cast<int>(estado.range(0)));
-  GestorBD gestor("Programa", 3);
-  FicheroProyecto fichero(gestor);
+  FicheroProyecto fichero(GestorBD::delProyecto());
   const std::string ruta = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
   for (auto _ : estado) benchmark::DoNotOptimize(fichero.escribirFicheroBDL(ruta, 0));
   picoMemoria(estado);
@@ -163,8 +161,7 @@ void BM_EscribirEntradaMotor(benchmark::State& estado) {
 void BM_LeerProyecto(benchmark::State& estado) {
   Instalacion& ins = instalacion();
   construir(static_cast<int>(estado.range(0)));
-  GestorBD gestor("Programa", 3);
-  FicheroProyecto fichero(gestor);
+  FicheroProyecto fichero(GestorBD::delProyecto());
   const std::string ruta = (ins.carpeta / "leer.CTE").string();
   fichero.escribirFicheroBDL(ruta, 0);
   for (auto _ : estado) benchmark::DoNotOptimize(fichero.leerFicheroProyecto(ruta, "1"));

@@ -2,6 +2,7 @@
 
 #include "core/DocumentoXML.h"
 #include "core/Error.h"
+#include "core/ObjetosProyecto.h"
 #include "core/LeerBDL.h"
 #include "library/InformeLibreria.h"
 #include "library/Layers.h"
@@ -23,11 +24,6 @@ std::array<GestorBD::Lista, GestorBD::kNumSecciones>& GestorBD::secciones() {
   return s;
 }
 
-std::array<int, 4>& GestorBD::poseedores() {
-  static std::array<int, 4> p{};
-  return p;
-}
-
 void GestorBD::registrarSeccion(Seccion seccion, Lista lista) {
   if (seccion >= 0 && seccion < kNumSecciones) secciones()[seccion] = lista;
 }
@@ -36,22 +32,39 @@ void GestorBD::olvidarSecciones() { secciones() = {}; }
 
 GestorBD::GestorBD(const std::string& n, std::uint8_t tipo) : ObjetoBase(n), tipoLista_(tipo) {
   error = Error::dameInstancia();
-  if (tipo < poseedores().size()) ++poseedores()[tipo];
-  for (int s = 0; s < kNumSecciones; ++s) dameLista(static_cast<Seccion>(s));
+  for (int s = 0; s < kNumSecciones; ++s)
+    if (const Lista& l = secciones()[s]; l.crear) {
+      listas_[s] = l.crear(nombre, tipoLista_, *this);
+      if (listas_[s]) listas_[s]->ponGestor(this);
+    }
 }
 
+// The window types, linked to the glazings and frames, go before them.
 GestorBD::~GestorBD() {
-  if (tipoLista_ >= poseedores().size()) return;
-  if (--poseedores()[tipoLista_] > 0) return;
-  for (const Lista& l : secciones())
-    if (l.existente)
-      if (bdLibreria* lista = l.existente(tipoLista_)) lista->destruirInstancia();
+  for (int s = kNumSecciones - 1; s >= 0; --s) listas_[s].reset();
+}
+
+GestorBD& GestorBD::delProyecto() {
+  return *ObjetosProyecto::actual().obtener<GestorBD>(
+      [] { return new GestorBD("Programa", bdLibreria::kPrograma); });
+}
+
+GestorBD* GestorBD::existenteDelProyecto() {
+  return ObjetosProyecto::actual().existente<GestorBD>();
+}
+
+bdLibreria* GestorBD::listaDelProyecto(Seccion seccion) {
+  return delProyecto().dameLista(seccion);
+}
+
+bdLibreria* GestorBD::listaExistenteDelProyecto(Seccion seccion) {
+  GestorBD* g = existenteDelProyecto();
+  return g ? g->dameLista(seccion) : nullptr;
 }
 
 bdLibreria* GestorBD::dameLista(Seccion seccion) {
   if (seccion < 0 || seccion >= kNumSecciones) return nullptr;
-  const Lista& l = secciones()[seccion];
-  return l.obtener ? l.obtener(nombre, tipoLista_) : nullptr;
+  return listas_[seccion].get();
 }
 
 bdMateriales* GestorBD::dameMateriales() {

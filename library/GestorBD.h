@@ -5,12 +5,13 @@
 // block of the engine input and the library sections of the project report,
 // clears the used marks and exports the database as XML (database manager).
 //
-// The lists are the process-wide lists of the database's kind, shared with
-// every other holder of that kind.  The database keeps no pointer to them:
-// each access asks the list class for the list of its kind (creating it under
-// the database's name when it does not exist), so a list that somebody
-// destroyed is never reached through a database.  The lists of a kind are
-// destroyed when the last database of that kind goes.
+// Each database owns its six lists, made with it under its name and deleted
+// with it, so that two databases of one kind hold different lists side by
+// side (the database manager keeps one a window).  The lists of kind 3 that
+// the model asks for (bdMateriales::dameInstancia(3) and the like) are those
+// of the open project's database, delProyecto(); the standard and user
+// lists of the other kinds that the model asks for are the library's own,
+// one per kind for the whole process, and belong to no database.
 //
 // Each list class registers its section here (registrarSeccion) when the
 // program starts (Libreria::registrar); a section nobody registered is left
@@ -21,6 +22,7 @@
 #include <array>
 #include <cstdint>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 class bdLibreria;
@@ -38,23 +40,36 @@ class GestorBD : public ObjetoBase {
   enum Seccion { kMateriales, kCerramientos, kAcristalamientos, kMarcos, kHuecos,
                  kPuentesTermicos, kNumSecciones };
 
-  // How the database reaches a list class: `obtener` gives the list of a
-  // kind, made under the given name when it does not exist yet (linked to
-  // the other lists of its kind as it needs); `existente` gives it only when
-  // it exists.
+  // How a database makes the list of a section: a new list of the kind
+  // under the given name, linked as it needs to the database's lists made
+  // before it (in the order of Seccion).
   struct Lista {
-    bdLibreria* (*obtener)(const std::string& nombre, std::uint8_t tipo) = nullptr;
-    bdLibreria* (*existente)(std::uint8_t tipo) = nullptr;
+    std::unique_ptr<bdLibreria> (*crear)(const std::string& nombre, std::uint8_t tipo,
+                                         GestorBD& gestor) = nullptr;
   };
   static void registrarSeccion(Seccion seccion, Lista lista);
+  // The maker of a list class made by its (name, kind) constructor.
+  template <class L>
+  static std::unique_ptr<bdLibreria> crearLista(const std::string& nombre, std::uint8_t tipo, GestorBD&) {
+    return std::make_unique<L>(nombre, tipo);
+  }
   // Forgets every section (tests that register only some).
   static void olvidarSecciones();
 
-  // Takes the message catalogue and the lists of the kind, by name, in the
-  // order materials, constructions, glazings, frames, window types, bridges.
+  // Takes the message catalogue and makes its lists, by name, in the order
+  // materials, constructions, glazings, frames, window types, bridges.
   GestorBD(const std::string& nombre, std::uint8_t tipo);
-  // The last database of its kind destroys the lists of that kind.
+  // Deletes its lists.
   ~GestorBD() override;
+
+  // The open project's library database ("Programa", kind 3), made with
+  // the project on first use; `existenteDelProyecto` makes none.
+  static GestorBD& delProyecto();
+  static GestorBD* existenteDelProyecto();
+  // Its list of the section (null without the database, for
+  // existenteDelProyecto, or without the section).
+  static bdLibreria* listaDelProyecto(Seccion seccion);
+  static bdLibreria* listaExistenteDelProyecto(Seccion seccion);
 
   // Reads a ".bdc" file: nothing when there is no file at the path; message
   // 0 with the path when it cannot be read.  Adds to the lists.
@@ -77,7 +92,8 @@ class GestorBD : public ObjetoBase {
   std::uint8_t dameTipoLista() const { return tipoLista_; }
   bool esEstandar() const { return estandar; }
 
-  // The lists (never dangling; null only for a section nobody registered).
+  // The database's own lists (null only for a section nobody registered
+  // when it was made).
   bdLibreria* dameLista(Seccion seccion);
   bdMateriales* dameMateriales();
   bdCerramientos* dameCerramientos();
@@ -109,9 +125,9 @@ class GestorBD : public ObjetoBase {
   void escribirResumenPDF(plataforma::InformePDF& documento, Seccion seccion,
                           const std::string& titulo);
   static std::array<Lista, kNumSecciones>& secciones();
-  static std::array<int, 4>& poseedores();
 
   Error* error = nullptr;
   std::uint8_t tipoLista_;
   bool estandar = false;
+  std::array<std::unique_ptr<bdLibreria>, kNumSecciones> listas_;
 };

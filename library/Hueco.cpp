@@ -1,5 +1,7 @@
 #include "library/Hueco.h"
 
+#include "library/GestorBD.h"
+
 #include "core/Contenedor.h"
 #include "core/DocumentoXML.h"
 #include "core/FabricaObjetos.h"
@@ -8,6 +10,7 @@
 #include "core/LeerBDL.h"
 #include "core/Util.h"
 #include "library/Acristalamiento.h"
+#include "library/GestorBD.h"
 #include "library/Marco.h"
 #include "library/bdAcristalamientos.h"
 #include "library/bdLibreria.h"
@@ -91,24 +94,26 @@ Hueco::Transmision Hueco::calcular(float porcentaje, float ug, float g, float uf
   return t;
 }
 
-bool Hueco::dameTipoLista(std::uint8_t& tipoLista) const {
+bdAcristalamientos* Hueco::acristalamientosDeSuClase() const {
   const auto* lista = dynamic_cast<const bdLibreria*>(padre);
-  if (!lista) return false;
-  tipoLista = lista->dameTipoLista();
-  return true;
+  if (!lista) return nullptr;
+  if (GestorBD* g = lista->dameGestor()) return static_cast<bdAcristalamientos*>(g->dameAcristalamientos());
+  return bdAcristalamientos::dameInstancia(lista->dameTipoLista());
+}
+
+bdMarcos* Hueco::marcosDeSuClase() const {
+  const auto* lista = dynamic_cast<const bdLibreria*>(padre);
+  if (!lista) return nullptr;
+  if (GestorBD* g = lista->dameGestor()) return static_cast<bdMarcos*>(g->dameMarcos());
+  return bdMarcos::dameInstancia(lista->dameTipoLista());
 }
 
 Acristalamiento* Hueco::acristalamientoDeSuClase() const {
-  std::uint8_t clase = 0;
-  if (!dameTipoLista(clase)) return nullptr;
-  return dynamic_cast<Acristalamiento*>(
-      buscarEn(bdAcristalamientos::dameInstancia(clase), nombreAcristalamiento, false));
+  return dynamic_cast<Acristalamiento*>(buscarEn(acristalamientosDeSuClase(), nombreAcristalamiento, false));
 }
 
 Marco* Hueco::marcoDeSuClase() const {
-  std::uint8_t clase = 0;
-  if (!dameTipoLista(clase)) return nullptr;
-  return dynamic_cast<Marco*>(buscarEn(bdMarcos::dameInstancia(clase), nombreMarco, false));
+  return dynamic_cast<Marco*>(buscarEn(marcosDeSuClase(), nombreMarco, false));
 }
 
 std::vector<std::string> Hueco::faltasDeComponentes() {
@@ -263,11 +268,10 @@ void Hueco::ponAtributoLogico(const std::string& n, bool valor) {
     esPuerta = valor;
   } else if (n == "Utilizado") {
     utilizado = valor;
-    std::uint8_t clase = 0;
-    if (!dameTipoLista(clase)) return;
-    marcos = bdMarcos::dameInstancia(clase);
+    if (!dynamic_cast<const bdLibreria*>(padre)) return;
+    marcos = marcosDeSuClase();
     if (ObjetoBase* m = buscarEn(marcos, nombreMarco, false)) m->ponAtributoLogico("Utilizado", valor);
-    acristalamientos = bdAcristalamientos::dameInstancia(clase);
+    acristalamientos = acristalamientosDeSuClase();
     if (ObjetoBase* a = buscarEn(acristalamientos, nombreAcristalamiento, false))
       a->ponAtributoLogico("Utilizado", valor);
   }
@@ -298,11 +302,10 @@ void Hueco::leerBDL(LeerBDL* lector) {
   utilizado = leerSiNo(lector, "UTIL ") == "YES";
   esPuerta = leerSiNo(lector, "ISDOOR ") == "YES";
 
-  std::uint8_t clase = 0;
-  if (!dameTipoLista(clase)) return;
-  asegurarComponente(bdAcristalamientos::dameInstancia(clase), acristalamientos, nombreAcristalamiento,
+  if (!dynamic_cast<const bdLibreria*>(padre)) return;
+  asegurarComponente(acristalamientosDeSuClase(), acristalamientos, nombreAcristalamiento,
                      Acristalamiento::TIPO);
-  asegurarComponente(bdMarcos::dameInstancia(clase), marcos, nombreMarco, Marco::TIPO);
+  asegurarComponente(marcosDeSuClase(), marcos, nombreMarco, Marco::TIPO);
 }
 
 void Hueco::leerBDLAbreviado(LeerBDL*) {}
@@ -339,8 +342,7 @@ void Hueco::escribirCalculo(std::ostream& f) {
   // holds every glazing a window names.
   // Without component lists the glazings of its own kind serve.
   Contenedor* lista = acristalamientos;
-  std::uint8_t clase = 0;
-  if (!lista && dameTipoLista(clase)) lista = bdAcristalamientos::dameInstancia(clase);
+  if (!lista) lista = acristalamientosDeSuClase();
   ObjetoBase* encontrado =
       nombreAcristalamiento == kOtro ? nullptr : buscarEn(lista, nombreAcristalamiento, true);
   if (encontrado) {

@@ -20,6 +20,8 @@
 #include <vector>
 
 class Acristalamiento;
+class bdAcristalamientos;
+class bdMarcos;
 class Contenedor;
 class Marco;
 namespace plataforma {
@@ -104,10 +106,12 @@ class Hueco : public ObjetoBase {
 
   // Database manager: the glazing of the program list is not editable.
   bool acristalamientoNoEditable();
+  // The glazing and frame lists of its own list's database (of its kind
+  // for a list of no database); null outside a list.
+  bdAcristalamientos* acristalamientosDeSuClase() const;
+  bdMarcos* marcosDeSuClase() const;
 
  private:
-  // The kind of the list that holds the window type (none outside a list).
-  bool dameTipoLista(std::uint8_t& tipoLista) const;
   Acristalamiento* acristalamientoDeSuClase() const;
   Marco* marcoDeSuClase() const;
   // The faults of a used window type that the validity check reports.

@@ -161,7 +161,9 @@ void Layers::leerBDL(LeerBDL* lector) {
   // material defaults when that list lacks it too.
   auto* propia = dynamic_cast<bdLibreria*>(padre);
   if (!propia) return;
-  bdMateriales* destino = bdMateriales::dameInstancia(propia->dameTipoLista());
+  auto* construcciones = dynamic_cast<bdCerramientos*>(propia);
+  bdMateriales* destino = construcciones ? construcciones->dameMateriales()
+                                         : bdMateriales::dameInstancia(propia->dameTipoLista());
   if (!destino) return;
   bdMateriales* fuente = dameListaMateriales();
   for (const std::string& m : nombresMateriales) {

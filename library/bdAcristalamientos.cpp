@@ -39,19 +39,20 @@ bdAcristalamientos* bdAcristalamientos::dameInstancia(std::uint8_t tipoLista) {
 }
 
 bdAcristalamientos* bdAcristalamientos::dameInstancia(const std::string& n, std::uint8_t tipoLista) {
+  if (tipoLista == kPrograma)
+    return static_cast<bdAcristalamientos*>(GestorBD::listaDelProyecto(GestorBD::kAcristalamientos));
   return InstanciasLista<bdAcristalamientos>::obtener(tipoLista,
                                                       [&] { return new bdAcristalamientos(n, tipoLista); });
 }
 
 bdAcristalamientos* bdAcristalamientos::existente(std::uint8_t tipoLista) {
+  if (tipoLista == kPrograma)
+    return static_cast<bdAcristalamientos*>(GestorBD::listaExistenteDelProyecto(GestorBD::kAcristalamientos));
   return InstanciasLista<bdAcristalamientos>::existente(tipoLista);
 }
 
 void bdAcristalamientos::registrar() {
-  GestorBD::registrarSeccion(
-      GestorBD::kAcristalamientos,
-      {[](const std::string& n, std::uint8_t t) -> bdLibreria* { return dameInstancia(n, t); },
-       [](std::uint8_t t) -> bdLibreria* { return existente(t); }});
+  GestorBD::registrarSeccion(GestorBD::kAcristalamientos, {&GestorBD::crearLista<bdAcristalamientos>});
 }
 
 void bdAcristalamientos::leerBDL(LeerBDL* lector) {

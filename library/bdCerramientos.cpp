@@ -31,25 +31,24 @@ bdCerramientos* bdCerramientos::dameInstancia(std::uint8_t tipo) {
 }
 
 bdCerramientos* bdCerramientos::dameInstancia(const std::string& n, std::uint8_t tipo) {
+  if (tipo == kPrograma)
+    return static_cast<bdCerramientos*>(GestorBD::listaDelProyecto(GestorBD::kCerramientos));
   return InstanciasLista<bdCerramientos>::obtener(tipo,
                                                   [&] { return new bdCerramientos(n, tipo); });
 }
 
 bdCerramientos* bdCerramientos::existente(std::uint8_t tipo) {
+  if (tipo == kPrograma)
+    return static_cast<bdCerramientos*>(GestorBD::listaExistenteDelProyecto(GestorBD::kCerramientos));
   return InstanciasLista<bdCerramientos>::existente(tipo);
 }
 
 void bdCerramientos::registrar() {
-  GestorBD::registrarSeccion(
-      GestorBD::kCerramientos,
-      {[](const std::string& n, std::uint8_t t) -> bdLibreria* {
-         bdMateriales::dameInstancia(n, t);  // the materials first, under the same name
-         return dameInstancia(n, t);
-       },
-       [](std::uint8_t t) -> bdLibreria* { return existente(t); }});
+  GestorBD::registrarSeccion(GestorBD::kCerramientos, {&GestorBD::crearLista<bdCerramientos>});
 }
 
 bdMateriales* bdCerramientos::dameMateriales() const {
+  if (GestorBD* g = dameGestor()) return g->dameMateriales();
   return bdMateriales::dameInstancia(tipoLista);
 }
 

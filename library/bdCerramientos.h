@@ -31,7 +31,8 @@ class bdCerramientos : public bdLibreria {
   static bdCerramientos* existente(std::uint8_t tipo);
   static void registrar();
 
-  // The material list of the list's kind (made when missing).
+  // The material list of its own database (of the list's kind, made when
+  // missing, for a list of no database).
   bdMateriales* dameMateriales() const;
 
   void leerBDL(LeerBDL* lector) override;

@@ -25,6 +25,12 @@ const char* nombreDeClase(std::uint8_t tipoLista) {
   }
 }
 
+// A database's list, linked to its own glazings and frames whatever its kind.
+std::unique_ptr<bdLibreria> crearDeBase(const std::string& n, std::uint8_t tipo, GestorBD& gestor) {
+  return std::make_unique<bdHuecos>(n, tipo, static_cast<bdAcristalamientos*>(gestor.dameAcristalamientos()),
+                                    static_cast<bdMarcos*>(gestor.dameMarcos()));
+}
+
 }  // namespace
 
 bdHuecos::bdHuecos(const std::string& n, std::uint8_t clase, bdAcristalamientos* a, bdMarcos* m)
@@ -39,6 +45,7 @@ bdHuecos* bdHuecos::dameInstancia(std::uint8_t tipoLista) {
 
 bdHuecos* bdHuecos::dameInstancia(const std::string& n, bdAcristalamientos* a, bdMarcos* m,
                                   std::uint8_t tipoLista) {
+  if (tipoLista == kPrograma) return static_cast<bdHuecos*>(GestorBD::listaDelProyecto(GestorBD::kHuecos));
   if (!nombreDeClase(tipoLista)) return nullptr;
   const bool enlazada = tipoLista == kUsuario || tipoLista == kPrograma;
   return InstanciasLista<bdHuecos>::obtener(tipoLista, [&] {
@@ -47,16 +54,13 @@ bdHuecos* bdHuecos::dameInstancia(const std::string& n, bdAcristalamientos* a, b
 }
 
 bdHuecos* bdHuecos::existente(std::uint8_t tipoLista) {
+  if (tipoLista == kPrograma)
+    return static_cast<bdHuecos*>(GestorBD::listaExistenteDelProyecto(GestorBD::kHuecos));
   return InstanciasLista<bdHuecos>::existente(tipoLista);
 }
 
 void bdHuecos::registrar() {
-  GestorBD::registrarSeccion(
-      GestorBD::kHuecos,
-      {[](const std::string& n, std::uint8_t t) -> bdLibreria* {
-         return dameInstancia(n, bdAcristalamientos::dameInstancia(n, t), bdMarcos::dameInstancia(n, t), t);
-       },
-       [](std::uint8_t t) -> bdLibreria* { return existente(t); }});
+  GestorBD::registrarSeccion(GestorBD::kHuecos, {&crearDeBase});
 }
 
 void bdHuecos::dameAtributoTexto(const std::string& n, std::string& valor) {
@@ -99,7 +103,9 @@ void bdHuecos::leerBDL(LeerBDL* lector) {
   catalogoAcristalamientos = nullptr;
   if (conCatalogo)
     for (ObjetoBase* h : hijos)
-      h->ponListasComponentes(bdMarcos::dameInstancia(tipoLista), bdAcristalamientos::dameInstancia(tipoLista));
+      h->ponListasComponentes(
+          marcos ? marcos : bdMarcos::dameInstancia(tipoLista),
+          acristalamientos ? acristalamientos : bdAcristalamientos::dameInstancia(tipoLista));
 }
 
 void bdHuecos::escribirBDL(std::ostream& f) {

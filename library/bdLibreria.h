@@ -4,12 +4,18 @@
 // schedule, condition, shade and HVAC lists, which use the same base).
 //
 // A list owns its items, in the order they were added; removing an item
-// deletes it.  Every concrete list class has one process-wide list per list
-// kind (0 standard catalogue, 2 user library, 3 the open project's list),
-// kept by InstanciasLista; GestorBD gathers the lists of one kind.
+// deletes it.  The list kind tells whose a list is: the lists of kind 3
+// (kPrograma) are the open project's, the others (0 standard catalogue, 2
+// user library, 4 the HVAC reference lists) the library's, long-lived and
+// shared by every project.  dameInstancia(tipo) of a list class gives, for
+// kind 3, the open project's list (the six library lists are its library
+// database's, GestorBD::delProyecto; the other classes' live in the
+// project's set, core/ObjetosProyecto.h), and for the other kinds the one
+// process-wide list of the kind, kept by InstanciasLista.  A database
+// (GestorBD) owns lists of its own besides.
 //
 // A new kind of library list plugs in like bdMateriales:
-//  1. derive from bdLibreria; keep the singletons in InstanciasLista<Lista>
+//  1. derive from bdLibreria; keep the lists in InstanciasLista<Lista>
 //     with static dameInstancia(tipo) / dameInstancia(nombre, tipo) and
 //     override destruirInstancia (vaciar, then InstanciasLista::soltar) and
 //     call InstanciasLista::olvidar from the destructor;
@@ -17,15 +23,19 @@
 //     write the section banner and then the base's writer;
 //  3. override escribirGrupoXML with the list's group element;
 //  4. give the list a static registrar() that registers its section with
-//     GestorBD::registrarSeccion, and call it from Libreria::registrar()
-//     (the item class registers its own type code with FabricaObjetos).
+//     GestorBD::registrarSeccion (how a database makes its own list), and
+//     let its dameInstancia of kind 3 answer with the open project's
+//     database's list; call registrar from Libreria::registrar() (the item
+//     class registers its own type code with FabricaObjetos).
 #include "core/Contenedor.h"
+#include "core/ObjetosProyecto.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
+class GestorBD;
 class LeerBDL;
 
 class bdLibreria : public Contenedor {
@@ -55,6 +65,9 @@ class bdLibreria : public Contenedor {
   ~bdLibreria() override;
 
   std::uint8_t dameTipoLista() const { return tipoLista; }
+  // The database that owns the list (null for the lists of no database).
+  GestorBD* dameGestor() const { return gestor_; }
+  void ponGestor(GestorBD* gestor) { gestor_ = gestor; }
 
   // The list's section of a library or project file: each item's
   // escribirBDLProyecto (the concrete lists put their banner first).
@@ -111,11 +124,15 @@ class bdLibreria : public Contenedor {
   void escribirGrupoXML(DocumentoXML& documento, pugi::xml_node nodo, const std::string& etiqueta);
 
   std::uint8_t tipoLista;
+
+ private:
+  GestorBD* gestor_ = nullptr;
 };
 
-// The process-wide lists of one list class, one per valid kind (the class's
-// own esTipoValido: 0, 2 and 3 for the construction library, 4 as well for
-// most HVAC lists).  The table holds plain pointers: a list lives until its
+// The lists of one list class by kind: for kind 3 the open project's (in
+// its set), for each other valid kind (the class's own esTipoValido: 0, 2
+// and 3 for the construction library, 4 as well for most HVAC lists) one
+// for the whole process.  A process-wide list lives until its
 // destruirInstancia (or to the end of the program).
 template <class Lista>
 class InstanciasLista {
@@ -123,27 +140,40 @@ class InstanciasLista {
   // The list of the kind, or null when it does not exist (or the kind has
   // no list).
   static Lista* existente(std::uint8_t tipo) {
-    return Lista::esTipoValido(tipo) ? tabla()[tipo] : nullptr;
+    if (!Lista::esTipoValido(tipo)) return nullptr;
+    if (tipo == bdLibreria::kPrograma) return ObjetosProyecto::actual().existente<Lista>();
+    return tabla()[tipo];
   }
   // The list of the kind, made by `crear` when it does not exist yet; null
   // for a kind without a list.
   template <class Crear>
   static Lista* obtener(std::uint8_t tipo, Crear crear) {
     if (!Lista::esTipoValido(tipo)) return nullptr;
+    if (tipo == bdLibreria::kPrograma) return ObjetosProyecto::actual().obtener<Lista>(crear);
     Lista*& l = tabla()[tipo];
     if (!l) l = crear();
     return l;
   }
-  // Clears the table entry that holds the list (a list's destructor calls
-  // it, so that a list deleted some other way leaves no dangling entry).
-  // (Taken as the base, so that a base's destructor may call it after the
-  // derived part is gone.)
+  // Clears the entry that holds the list (a list's destructor calls it, so
+  // that a list deleted some other way leaves no dangling entry).  (Taken as
+  // the base, so that a base's destructor may call it after the derived
+  // part is gone.)
   static void olvidar(const bdLibreria* lista, std::uint8_t tipo) {
-    if (Lista::esTipoValido(tipo) && tabla()[tipo] == lista) tabla()[tipo] = nullptr;
+    if (!Lista::esTipoValido(tipo)) return;
+    if (tipo == bdLibreria::kPrograma) {
+      ObjetosProyecto::actual().olvidar<Lista>(lista);
+      return;
+    }
+    if (tabla()[tipo] == lista) tabla()[tipo] = nullptr;
   }
-  // Deletes the list when it is the one of its kind in the table.
+  // Deletes the list when it is the one of its kind.
   static void soltar(Lista* lista, std::uint8_t tipo) {
-    if (Lista::esTipoValido(tipo) && tabla()[tipo] == lista) {
+    if (!Lista::esTipoValido(tipo)) return;
+    if (tipo == bdLibreria::kPrograma) {
+      if (ObjetosProyecto::actual().existente<Lista>() == lista) ObjetosProyecto::actual().destruir<Lista>();
+      return;
+    }
+    if (tabla()[tipo] == lista) {
       tabla()[tipo] = nullptr;
       delete lista;
     }

@@ -33,18 +33,18 @@ bdMarcos* bdMarcos::dameInstancia(std::uint8_t tipoLista) {
 }
 
 bdMarcos* bdMarcos::dameInstancia(const std::string& n, std::uint8_t tipoLista) {
+  if (tipoLista == kPrograma) return static_cast<bdMarcos*>(GestorBD::listaDelProyecto(GestorBD::kMarcos));
   return InstanciasLista<bdMarcos>::obtener(tipoLista, [&] { return new bdMarcos(n, tipoLista); });
 }
 
 bdMarcos* bdMarcos::existente(std::uint8_t tipoLista) {
+  if (tipoLista == kPrograma)
+    return static_cast<bdMarcos*>(GestorBD::listaExistenteDelProyecto(GestorBD::kMarcos));
   return InstanciasLista<bdMarcos>::existente(tipoLista);
 }
 
 void bdMarcos::registrar() {
-  GestorBD::registrarSeccion(
-      GestorBD::kMarcos,
-      {[](const std::string& n, std::uint8_t t) -> bdLibreria* { return dameInstancia(n, t); },
-       [](std::uint8_t t) -> bdLibreria* { return existente(t); }});
+  GestorBD::registrarSeccion(GestorBD::kMarcos, {&GestorBD::crearLista<bdMarcos>});
 }
 
 void bdMarcos::leerBDL(LeerBDL* lector) {

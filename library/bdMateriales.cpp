@@ -2,6 +2,7 @@
 
 #include "library/GestorBD.h"
 
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -17,18 +18,18 @@ bdMateriales* bdMateriales::dameInstancia(std::uint8_t tipo) {
 }
 
 bdMateriales* bdMateriales::dameInstancia(const std::string& n, std::uint8_t tipo) {
+  if (tipo == kPrograma) return static_cast<bdMateriales*>(GestorBD::listaDelProyecto(GestorBD::kMateriales));
   return InstanciasLista<bdMateriales>::obtener(tipo, [&] { return new bdMateriales(n, tipo); });
 }
 
 bdMateriales* bdMateriales::existente(std::uint8_t tipo) {
+  if (tipo == kPrograma)
+    return static_cast<bdMateriales*>(GestorBD::listaExistenteDelProyecto(GestorBD::kMateriales));
   return InstanciasLista<bdMateriales>::existente(tipo);
 }
 
 void bdMateriales::registrar() {
-  GestorBD::registrarSeccion(
-      GestorBD::kMateriales,
-      {[](const std::string& n, std::uint8_t t) -> bdLibreria* { return dameInstancia(n, t); },
-       [](std::uint8_t t) -> bdLibreria* { return existente(t); }});
+  GestorBD::registrarSeccion(GestorBD::kMateriales, {&GestorBD::crearLista<bdMateriales>});
 }
 
 void bdMateriales::leerBDL(LeerBDL* lector) {

@@ -2,6 +2,7 @@
 
 #include "library/GestorBD.h"
 
+#include <memory>
 #include <ostream>
 
 namespace {
@@ -17,19 +18,20 @@ bdPuentesTermicos* bdPuentesTermicos::dameInstancia(std::uint8_t tipo) {
 }
 
 bdPuentesTermicos* bdPuentesTermicos::dameInstancia(const std::string& n, std::uint8_t tipo) {
+  if (tipo == kPrograma)
+    return static_cast<bdPuentesTermicos*>(GestorBD::listaDelProyecto(GestorBD::kPuentesTermicos));
   return InstanciasLista<bdPuentesTermicos>::obtener(
       tipo, [&] { return new bdPuentesTermicos(n, tipo); });
 }
 
 bdPuentesTermicos* bdPuentesTermicos::existente(std::uint8_t tipo) {
+  if (tipo == kPrograma)
+    return static_cast<bdPuentesTermicos*>(GestorBD::listaExistenteDelProyecto(GestorBD::kPuentesTermicos));
   return InstanciasLista<bdPuentesTermicos>::existente(tipo);
 }
 
 void bdPuentesTermicos::registrar() {
-  GestorBD::registrarSeccion(
-      GestorBD::kPuentesTermicos,
-      {[](const std::string& n, std::uint8_t t) -> bdLibreria* { return dameInstancia(n, t); },
-       [](std::uint8_t t) -> bdLibreria* { return existente(t); }});
+  GestorBD::registrarSeccion(GestorBD::kPuentesTermicos, {&GestorBD::crearLista<bdPuentesTermicos>});
 }
 
 void bdPuentesTermicos::leerBDL(LeerBDL* lector) {

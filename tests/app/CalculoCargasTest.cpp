@@ -411,7 +411,7 @@ TEST_F(CalculoCargasMotor, BothReportsOfTheOfficeFollowTheSwitches) {
   Edificio::dameInstancia()->marcarUtilizados();
   VentanasResultados formularios(nullptr);
   formularios.instalar();
-  InformesPelmar informes({Edificio::dameInstancia(), &fichero->descripcion(), gestor.get(), resultados.get(), &arbol,
+  InformesPelmar informes({Edificio::dameInstancia(), &fichero->descripcion(), &GestorBD::delProyecto(), resultados.get(), &arbol,
                            &fichero->agrupaciones(), &formularios});
   plataforma::DialogosGrabados dialogos;
   plataforma::ProcesosGrabados abiertos;

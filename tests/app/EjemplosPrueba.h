@@ -99,12 +99,12 @@ class EjemplosPrueba : public ProyectoPrueba {
     auto* vidrio = new Acristalamiento("Doble bajo emisivo");
     vidrio->ponAtributoTexto("Factor solar", "0.59");
     vidrio->ponAtributoTexto("Conductancia", "1.9");
-    gestor->dameAcristalamientos()->anadirHijo(vidrio);
+    GestorBD::delProyecto().dameAcristalamientos()->anadirHijo(vidrio);
     auto* marco = new Marco("Metalico con rotura de puente termico");
     marco->ponAtributoTexto("frameConduct", "3.2");
     marco->ponAtributoTexto("frameAbs", "0.6");
-    gestor->dameMarcos()->anadirHijo(marco);
-    bdLibreria* huecos = gestor->dameHuecos();
+    GestorBD::delProyecto().dameMarcos()->anadirHijo(marco);
+    bdLibreria* huecos = GestorBD::delProyecto().dameHuecos();
     huecos->crearHijoNombre("Doble bajo emisivo", bdHuecos::kTipoItem, false);
     if (ObjetoBase* h = huecos->buscarPorNombre("Doble bajo emisivo"); h && h != huecos) {
       for (auto [a, v] : {std::pair{"Acristalamiento", "Doble bajo emisivo"}, {"Marco", "Metalico con rotura de puente termico"},

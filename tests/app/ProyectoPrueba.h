@@ -12,6 +12,7 @@
 #include "app/FicheroProyecto.h"
 #include "core/Cambios.h"
 #include "core/LeerBDL.h"
+#include "core/ObjetosProyecto.h"
 #include "core/bdPlanos.h"
 #include "library/GestorBD.h"
 #include "library/Layers.h"
@@ -52,12 +53,11 @@ class ProyectoPrueba : public InstalacionModelo {
     FicheroLog::dameInstancia();
     cargarEstandar();
     FicheroProyecto::cargarPuentesEstandar();
-    gestor = std::make_unique<GestorBD>("Programa", bdLibreria::kPrograma);
-    fichero = std::make_unique<FicheroProyecto>(*gestor);
+    fichero = std::make_unique<FicheroProyecto>(GestorBD::delProyecto());
   }
   void TearDown() override {
     fichero.reset();
-    gestor.reset();
+    ObjetosProyecto::actual().destruir<GestorBD>();
     bdSombras::dameInstancia()->destruirInstancia();
     bdBuildingShades::liberar();
     bdLineas::dameInstancia()->destruirInstancia();
@@ -183,7 +183,6 @@ class ProyectoPrueba : public InstalacionModelo {
   }
   std::string ruta(const std::string& nombre) const { return (tmp.ruta() / nombre).string(); }
 
-  std::unique_ptr<GestorBD> gestor;
   std::unique_ptr<FicheroProyecto> fichero;
 };
 

@@ -1,5 +1,6 @@
 // The standard catalogue shipped in the installation data.
 #include <cmath>
+#include <memory>
 
 #include "library/Layers.h"
 #include "library/Material.h"
@@ -13,16 +14,22 @@ class CatalogoTest : public InstalacionLibreria {
  protected:
   void SetUp() override {
     InstalacionLibreria::SetUp();
-    bd.leerFichero(std::string(VATRO_SOURCE_DIR) + "/data/Libreria/BDCatalogo.bdc");
+    catalogo = std::make_unique<GestorBD>("Programa", bdLibreria::kEstandar);
+    catalogo->leerFichero(std::string(VATRO_SOURCE_DIR) + "/data/Libreria/BDCatalogo.bdc");
   }
-  GestorBD bd{"Programa", bdLibreria::kEstandar};
+  void TearDown() override {
+    catalogo.reset();
+    InstalacionLibreria::TearDown();
+  }
+  // Made once the lists are registered.
+  std::unique_ptr<GestorBD> catalogo;
 };
 
 TEST_F(CatalogoTest, SeLeeEnteroSinEntradasEnElRegistro) {
   EXPECT_TRUE(errores().empty());
-  EXPECT_TRUE(bd.esEstandar());
-  bdMateriales* materiales = bd.dameMateriales();
-  bdCerramientos* cerramientos = bd.dameCerramientos();
+  EXPECT_TRUE(catalogo->esEstandar());
+  bdMateriales* materiales = catalogo->dameMateriales();
+  bdCerramientos* cerramientos = catalogo->dameCerramientos();
   EXPECT_GE(materiales->dameNumeroHijos(), 40);
   EXPECT_GE(cerramientos->dameNumeroHijos(), 20);
   // Every layer names a catalogue material, and reading made none up.
@@ -78,7 +85,7 @@ TEST_F(CatalogoTest, ValoresUSegunEnIso6946) {
       {"Forjado madera", 1.4478},
   };
   for (const CasoU& c : casos) {
-    auto* l = dynamic_cast<Layers*>(bd.dameCerramientos()->dameItem(c.cerramiento));
+    auto* l = dynamic_cast<Layers*>(catalogo->dameCerramientos()->dameItem(c.cerramiento));
     ASSERT_NE(l, nullptr) << c.cerramiento;
     float u = 0;
     ASSERT_TRUE(l->calcularU(u)) << c.cerramiento;

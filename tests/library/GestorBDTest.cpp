@@ -6,6 +6,7 @@
 #include "core/LeerBDL.h"
 #include "platform/Numeros.h"
 #include "platform/InformePDF.h"
+#include "library/Hueco.h"
 #include "library/Layers.h"
 #include "library/Material.h"
 #include "library/PuenteTermico.h"
@@ -106,22 +107,43 @@ TEST_F(GestorBDTest, EstandarSeQuedaYUnFicheroQueNoExisteNoDiceNada) {
   EXPECT_TRUE(errores().empty());
 }
 
-TEST_F(GestorBDTest, LasListasDeUnTipoSeCompartenYDuranLoQueSuUltimoPoseedor) {
-  auto uno = std::make_unique<GestorBD>("Programa", bdLibreria::kEstandar);
+TEST_F(GestorBDTest, DosBasesDeDatosDeUnTipoTienenCadaUnaSusListas) {
+  auto uno = std::make_unique<GestorBD>("Uno", bdLibreria::kEstandar);
+  GestorBD otro("Otro", bdLibreria::kEstandar);
   uno->leerFichero(datos("Pequena.bdc"));
-  bdMateriales* materiales = uno->dameMateriales();
-  {
-    GestorBD otro("Otro", bdLibreria::kEstandar);
-    EXPECT_EQ(otro.dameMateriales(), materiales);
-    EXPECT_EQ(materiales->dameNombre(), "Programa");
-  }
-  // The other holder went: the lists are still the first one's.
-  EXPECT_EQ(uno->dameMateriales(), materiales);
-  EXPECT_EQ(materiales->dameNumeroHijos(), 4);
-  uno.reset();
+  LeerBDL solo = LeerBDL::desdeTexto("\"Solo\" = MATERIAL\n CONDUCTIVITY = 0.5\n ..\n");
+  otro.leerBDL(&solo);
+  EXPECT_NE(uno->dameMateriales(), otro.dameMateriales());
+  EXPECT_EQ(nombres(uno->dameMateriales()),
+            (std::vector<std::string>{"Ladrillo perforado", "Camara aire", "EPS", "Mortero"}));
+  EXPECT_EQ(nombres(otro.dameMateriales()), (std::vector<std::string>{"Solo"}));
+  EXPECT_EQ(otro.dameHuecos()->dameNumeroHijos(), 0);
+  // A window type finds its components in its own database.
+  auto* hueco = dynamic_cast<Hueco*>(uno->dameHuecos()->dameItem("Ventana PVC"));
+  ASSERT_NE(hueco, nullptr);
+  EXPECT_EQ(hueco->dameAcristalamientos(), uno->dameAcristalamientos());
+  EXPECT_EQ(hueco->acristalamientosDeSuClase(), uno->dameAcristalamientos());
+  EXPECT_EQ(hueco->marcosDeSuClase(), uno->dameMarcos());
+  // Neither database's lists are the library's list of the kind.
   EXPECT_EQ(bdMateriales::existente(bdLibreria::kEstandar), nullptr);
-  EXPECT_EQ(bdCerramientos::existente(bdLibreria::kEstandar), nullptr);
-  EXPECT_EQ(bdPuentesTermicos::existente(bdLibreria::kEstandar), nullptr);
+  uno.reset();
+  EXPECT_EQ(nombres(otro.dameMateriales()), (std::vector<std::string>{"Solo"}));
+}
+
+TEST_F(GestorBDTest, LasListasDelProyectoSonLasDeSuBaseDeDatos) {
+  GestorBD suelta("Programa", bdLibreria::kPrograma);
+  GestorBD& proyecto = GestorBD::delProyecto();
+  EXPECT_EQ(GestorBD::existenteDelProyecto(), &proyecto);
+  EXPECT_EQ(bdMateriales::dameInstancia(bdLibreria::kPrograma), proyecto.dameMateriales());
+  EXPECT_EQ(bdCerramientos::existente(bdLibreria::kPrograma), proyecto.dameCerramientos());
+  EXPECT_EQ(bdHuecos::dameInstancia(bdLibreria::kPrograma), proyecto.dameHuecos());
+  EXPECT_EQ(bdPuentesTermicos::existente(bdLibreria::kPrograma), proyecto.damePuentesTermicos());
+  EXPECT_NE(suelta.dameMateriales(), proyecto.dameMateriales());
+  // The project's objects go, its database with them.
+  ObjetosProyecto::actual().vaciar();
+  EXPECT_EQ(GestorBD::existenteDelProyecto(), nullptr);
+  EXPECT_EQ(bdMateriales::existente(bdLibreria::kPrograma), nullptr);
+  EXPECT_NE(suelta.dameMateriales(), nullptr);
 }
 
 // A catalogue in the installation's library folder with the material "Cat".

@@ -13,6 +13,7 @@
 #include "core/FabricaObjetos.h"
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
+#include "core/ObjetosProyecto.h"
 #include "library/GestorBD.h"
 #include "library/Libreria.h"
 #include "library/bdAcristalamientos.h"
@@ -28,7 +29,8 @@
 namespace pruebas {
 
 inline void destruirListas() {
-  for (std::uint8_t t : {bdLibreria::kEstandar, bdLibreria::kUsuario, bdLibreria::kPrograma}) {
+  ObjetosProyecto::actual().vaciar();
+  for (std::uint8_t t : {bdLibreria::kEstandar, bdLibreria::kUsuario}) {
     if (auto* l = bdMateriales::existente(t)) l->destruirInstancia();
     if (auto* l = bdCerramientos::existente(t)) l->destruirInstancia();
     if (auto* l = bdPuentesTermicos::existente(t)) l->destruirInstancia();
@@ -47,6 +49,7 @@ class InstalacionLibreria : public ::testing::Test {
     FicheroLog::destruirInstancia();
     FicheroLog::dameInstancia();
     FabricaObjetos::vaciar();
+    ObjetosProyecto::actual().vaciar();
     GestorBD::olvidarSecciones();
     Libreria::registrar();
   }

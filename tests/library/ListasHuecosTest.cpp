@@ -55,8 +55,6 @@ TEST_F(ListasHuecos, Acristalamientos) {
   lista->leerBDL(&l);
   ASSERT_EQ(lista->dameNumeroHijos(), 3);
   EXPECT_FALSE(lista->comprobarFactoresSolares());  // B has none
-  GestorBD usuario("Usuario", bdLibreria::kUsuario);
-  EXPECT_FALSE(usuario.comprobar());
   auto* c = dynamic_cast<Acristalamiento*>(lista->dameItem("C"));
   ASSERT_NE(c, nullptr);
   EXPECT_NEAR(c->dameFactorSolar(), 0.76f, 1e-6);  // the code's values

@@ -1,5 +1,6 @@
 #include "library/bdLibreria.h"
 
+#include "library/GestorBD.h"
 #include "library/Material.h"
 #include "tests/library/Instalacion.h"
 
@@ -52,7 +53,8 @@ TEST_F(bdLibreriaTest, QuitarBorraYLasInstanciasSonPorTipo) {
   EXPECT_EQ(bdMateriales::dameInstancia(1), nullptr);
   EXPECT_EQ(bdMateriales::dameInstancia(7), nullptr);
   EXPECT_EQ(bdCerramientos::dameInstancia(bdLibreria::kUsuario)->dameNombre(), "ListaCerUsuario");
-  EXPECT_EQ(bdCerramientos::dameInstancia(bdLibreria::kPrograma)->dameNombre(), "ListaPrograma");
+  // The project's list is its library database's.
+  EXPECT_EQ(bdCerramientos::dameInstancia(bdLibreria::kPrograma), GestorBD::delProyecto().dameCerramientos());
 
   ObjetoBase* a = nuevo(*estandar, "A", 0.1f);
   nuevo(*estandar, "B", 0.2f);

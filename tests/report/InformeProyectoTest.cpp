@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "core/FabricaObjetos.h"
+#include "core/ObjetosProyecto.h"
 #include "library/GestorBD.h"
 #include "model/project/Descripcion.h"
 #include "model/building/Edificio.h"
@@ -85,20 +86,20 @@ class InformeProyectoTest : public pruebas::InstalacionModelo {
                         {"AutorCalificacion", "Luis Gil"}, {"CorreoElectronico", "ana@example.org"},
                         {"Comunidad", "Comunidad de Madrid"}, {"Telefono", "910000000"}})
       descripcion->ponAtributoTexto(a, v);
-    bd = std::make_unique<GestorBD>("Programa", bdLibreria::kPrograma);
+    bd = &GestorBD::delProyecto();
     bd->leerFichero(fuente("tests/library/data/Pequena.bdc"));
     puentes = std::make_unique<PuentesTermicos>("Puentes");
     puentes->ponAtributoLogico("CPil", true);
   }
   void TearDown() override {
     puentes.reset();
-    bd.reset();
+    ObjetosProyecto::actual().destruir<GestorBD>();
     descripcion.reset();
     CaleRefri::destruirInstancia();
     InstalacionModelo::TearDown();
   }
 
-  ModeloInforme modelo() const { return {edificio, descripcion.get(), bd.get(), puentes.get()}; }
+  ModeloInforme modelo() const { return {edificio, descripcion.get(), bd, puentes.get()}; }
 
   // The report of "Casa" with the given run log; its text read back.
   std::string informe(const std::string& log, bool* escrito = nullptr) {
@@ -138,7 +139,7 @@ class InformeProyectoTest : public pruebas::InstalacionModelo {
 
   Edificio* edificio = nullptr;
   std::unique_ptr<Descripcion> descripcion;
-  std::unique_ptr<GestorBD> bd;
+  GestorBD* bd = nullptr;
   std::unique_ptr<PuentesTermicos> puentes;
 };
 
