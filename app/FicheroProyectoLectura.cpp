@@ -7,6 +7,7 @@
 #include <utility>
 
 #include "core/Cambios.h"
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -139,6 +140,17 @@ bool primerRegistro(LeerBDL& l, const std::string& palabra, std::string& nombre,
   return true;
 }
 
+// The numbers of the file that their attributes' ranges refused (each now
+// holds its setter's fallback, shown as refused): one box for them all.
+void mostrarRechazos(const std::vector<std::string>& rechazos) {
+  if (rechazos.empty()) return;
+  constexpr std::size_t kMaximo = 20;
+  std::string texto = "Valores del fichero fuera de su rango (se toma el valor por defecto):\n";
+  for (std::size_t i = 0; i < rechazos.size() && i < kMaximo; ++i) texto += rechazos[i] + "\n";
+  if (rechazos.size() > kMaximo) texto += "... y " + std::to_string(rechazos.size() - kMaximo) + " más\n";
+  plataforma::mostrarMensaje(texto, "Error", plataforma::Icono::Error);
+}
+
 }  // namespace
 
 bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::string& argumento) {
@@ -155,6 +167,7 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
 
   entorno.cerrarProyecto();
   vaciar();
+  campos::tomarRechazos();
   log->inicializar();
   Cambios::dameInstancia()->inicializar();
   bdCondicionOperacion* estandar = bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar);
@@ -307,6 +320,7 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   cargarPuentesEstandar();
   aplicarPuentesZona();
   entorno.llenarPuentesTermicos();
+  mostrarRechazos(campos::tomarRechazos());
   return correcto;
 }
 

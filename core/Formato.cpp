@@ -1,4 +1,4 @@
-#include "library/Formato.h"
+#include "core/Formato.h"
 
 #include "platform/Numeros.h"
 

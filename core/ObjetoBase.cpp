@@ -1,5 +1,6 @@
 #include "core/ObjetoBase.h"
 
+#include "core/Campos.h"
 #include "core/LeerBDL.h"
 #include "core/Util.h"
 
@@ -20,6 +21,37 @@ std::uint32_t contadorCodigos = 0;
 
 void mostrarFueraDeRango(const std::string& texto) {
   plataforma::mostrarMensaje(texto, "Error", plataforma::Icono::Ninguno);
+}
+
+// The box's text of a number outside its range; empty within it.  The
+// bounds are single-precision values: the number is judged as the value it
+// will be stored as, so that "7.14" passes a maximum of 7.14.
+std::string textoFueraDeRango(double v, float minimo, float maximo, float porDefecto) {
+  const float almacenado = static_cast<float>(v);
+  if (almacenado > maximo)
+    return plataforma::formatoC("%f > %f (máximo), valor por defecto: %f", v,
+                                static_cast<double>(maximo), static_cast<double>(porDefecto));
+  if (almacenado < minimo)
+    return plataforma::formatoC("%f < %f (mínimo), valor por defecto: %f", v,
+                                static_cast<double>(minimo), static_cast<double>(porDefecto));
+  return {};
+}
+
+std::string textoFueraDeRangoEntero(double v, std::int32_t minimo, std::int32_t maximo,
+                                    std::int32_t porDefecto) {
+  if (v > maximo) return plataforma::formatoC("%.0f > %d (máximo), valor por defecto: %d", v, maximo, porDefecto);
+  if (v < minimo) return plataforma::formatoC("%.0f < %d (mínimo), valor por defecto: %d", v, minimo, porDefecto);
+  return {};
+}
+
+// The text of a read number that the field's range refuses; empty when it
+// is kept.
+std::string textoRechazo(const campos::Campo& c, double v) {
+  if (!std::isfinite(v)) return plataforma::formatoC("%f, valor por defecto: %f", v, static_cast<double>(c.defecto));
+  if (c.tipo == campos::Tipo::Entero)
+    return textoFueraDeRangoEntero(v, static_cast<std::int32_t>(c.minimo), static_cast<std::int32_t>(c.maximo),
+                                   static_cast<std::int32_t>(c.defecto));
+  return textoFueraDeRango(v, c.minimo, c.maximo, c.defecto);
 }
 
 }  // namespace
@@ -53,24 +85,31 @@ float ObjetoBase::convertirReal(const std::string& texto, float minimo, float ma
     errorConversion = true;
     v = porDefecto;
   }
-  // The bounds are single-precision values: the text is judged as the
-  // value it will be stored as, so that "7.14" passes a maximum of 7.14.
-  const float almacenado = static_cast<float>(v);
-  if (almacenado > maximo) {
-    mostrarFueraDeRango(plataforma::formatoC("%f > %f (máximo), valor por defecto: %f", v,
-                                             static_cast<double>(maximo),
-                                             static_cast<double>(porDefecto)));
-    errorConversion = true;
-    v = porDefecto;
-  } else if (almacenado < minimo) {
-    mostrarFueraDeRango(plataforma::formatoC("%f < %f (mínimo), valor por defecto: %f", v,
-                                             static_cast<double>(minimo),
-                                             static_cast<double>(porDefecto)));
-    errorConversion = true;
-    v = porDefecto;
-  }
+  v = acotar(v, minimo, maximo, porDefecto);
   if (errorConversion) errorAcumulado = true;
   return static_cast<float>(v);
+}
+
+double ObjetoBase::acotar(double v, float minimo, float maximo, float porDefecto) {
+  const std::string fuera = textoFueraDeRango(v, minimo, maximo, porDefecto);
+  if (fuera.empty()) return v;
+  mostrarFueraDeRango(fuera);
+  errorConversion = true;
+  return porDefecto;
+}
+
+void ObjetoBase::ponerReal(float& campo, std::int32_t& estado, float valor, float minimo,
+                           float maximo, float porDefecto) {
+  const float v = static_cast<float>(acotar(valor, minimo, maximo, porDefecto));
+  const bool fallo = errorConversion;
+  if (fallo) {
+    errorAcumulado = true;
+    estado = ESTADO_ERRONEO;
+  }
+  errorConversion = false;
+  if (!fallo && estado != ESTADO_ERRONEO && v == campo) return;
+  campo = v;
+  estado = fallo ? ESTADO_ERRONEO : ESTADO_ENTRADO;
 }
 
 std::int32_t ObjetoBase::convertirEntero(const std::string& texto, std::int32_t minimo,
@@ -84,14 +123,8 @@ std::int32_t ObjetoBase::convertirEntero(const std::string& texto, std::int32_t 
   }
   // The value is compared before it is narrowed, so that a huge text
   // cannot wrap around into the range.
-  if (v > maximo) {
-    mostrarFueraDeRango(plataforma::formatoC("%.0f > %d (máximo), valor por defecto: %d", v,
-                                             maximo, porDefecto));
-    errorConversion = true;
-    v = porDefecto;
-  } else if (v < minimo) {
-    mostrarFueraDeRango(plataforma::formatoC("%.0f < %d (mínimo), valor por defecto: %d", v,
-                                             minimo, porDefecto));
+  if (const std::string fuera = textoFueraDeRangoEntero(v, minimo, maximo, porDefecto); !fuera.empty()) {
+    mostrarFueraDeRango(fuera);
     errorConversion = true;
     v = porDefecto;
   }
@@ -177,6 +210,37 @@ void ObjetoBase::leerListaTextos(LeerBDL* lector, const std::string& clave,
   if (!nombres.empty()) estado = ESTADO_LEIDO;
 }
 
+bool ObjetoBase::leerCampo(LeerBDL* lector, const std::string& clave, const char* atributo) {
+  if (!lector) return false;
+  const campos::Campo* c = campos::campoDe(*this, atributo);
+  if (!c) return false;
+  if (c->tipo == campos::Tipo::Real) {
+    float v = c->real.de(*this);
+    if (lector->leerReal(clave, v) == LeerBDL::AUSENTE) return false;
+    acotarLeido(atributo, v);
+  } else if (c->tipo == campos::Tipo::Entero) {
+    int v = c->entero.de(*this);
+    if (lector->leerEntero(clave, v) == LeerBDL::AUSENTE) return false;
+    acotarLeido(atributo, v);
+  } else {
+    return false;
+  }
+  return true;
+}
+
+bool ObjetoBase::acotarLeido(const char* atributo, double v) {
+  const campos::Campo* c = campos::campoDe(*this, atributo);
+  if (!c) return false;
+  const std::string fuera = c->conRango ? textoRechazo(*c, v) : std::string();
+  const bool bien = fuera.empty();
+  const double guardado = bien ? v : static_cast<double>(c->defecto);
+  if (c->tipo == campos::Tipo::Real) c->real.de(*this) = static_cast<float>(guardado);
+  else if (c->tipo == campos::Tipo::Entero) c->entero.de(*this) = static_cast<std::int32_t>(guardado);
+  if (c->estado) c->estado.de(*this) = bien ? ESTADO_LEIDO : ESTADO_ERRONEO;
+  if (!bien) campos::anotarRechazo(nombre + ", " + atributo + ": " + fuera);
+  return bien;
+}
+
 void ObjetoBase::leerListaReales(LeerBDL* lector, const std::string& clave,
                                  std::vector<std::string>& lista) {
   if (!lector) return;
@@ -197,21 +261,45 @@ void ObjetoBase::separarCampos(const std::string& linea, std::vector<std::string
 
 float ObjetoBase::dameValor(const std::string&) { return 0.0f; }
 
-void ObjetoBase::dameAtributoTexto(const std::string&, std::string&) {}
-void ObjetoBase::dameAtributoReal(const std::string&, float&) {}
+const campos::Tabla* ObjetoBase::dameCampos() const { return nullptr; }
+
+void ObjetoBase::dameAtributoTexto(const std::string& n, std::string& v) {
+  if (const campos::Campo* c = campos::campoDe(*this, n)) c->dameTexto(*this, v);
+}
+void ObjetoBase::dameAtributoReal(const std::string& n, float& v) {
+  if (const campos::Campo* c = campos::campoDe(*this, n)) c->dameReal(*this, v);
+}
 void ObjetoBase::dameAtributoPuntos(const std::string&, std::vector<Point3>&) {}
-void ObjetoBase::dameAtributoEntero(const std::string&, int&) {}
-void ObjetoBase::dameAtributoLogico(const std::string&, bool&) {}
-void ObjetoBase::dameColorAtributo(const std::string&, int&) {}
-void ObjetoBase::dameAtributoLista(const std::string&, std::vector<std::string>&) {}
+void ObjetoBase::dameAtributoEntero(const std::string& n, int& v) {
+  if (const campos::Campo* c = campos::campoDe(*this, n)) c->dameEntero(*this, v);
+}
+void ObjetoBase::dameAtributoLogico(const std::string& n, bool& v) {
+  if (const campos::Campo* c = campos::campoDe(*this, n)) c->dameLogico(*this, v);
+}
+void ObjetoBase::dameColorAtributo(const std::string& n, int& v) {
+  if (const campos::Campo* c = campos::campoDe(*this, n)) c->dameColor(*this, v);
+}
+void ObjetoBase::dameAtributoLista(const std::string& n, std::vector<std::string>& v) {
+  if (const campos::Campo* c = campos::campoDe(*this, n)) c->dameLista(*this, v);
+}
 void ObjetoBase::dameAtributoVector(const std::string&, std::uint8_t&) {}
 
-void ObjetoBase::ponAtributoTexto(const std::string&, const std::string&) {}
-void ObjetoBase::ponAtributoReal(const std::string&, float) {}
-void ObjetoBase::ponAtributoEntero(const std::string&, int) {}
-void ObjetoBase::ponAtributoLogico(const std::string&, bool) {}
+void ObjetoBase::ponAtributoTexto(const std::string& n, const std::string& v) {
+  if (const campos::Campo* c = campos::campoDe(*this, n)) c->ponTexto(*this, v);
+}
+void ObjetoBase::ponAtributoReal(const std::string& n, float v) {
+  if (const campos::Campo* c = campos::campoDe(*this, n)) c->ponReal(*this, v);
+}
+void ObjetoBase::ponAtributoEntero(const std::string& n, int v) {
+  if (const campos::Campo* c = campos::campoDe(*this, n)) c->ponEntero(*this, v);
+}
+void ObjetoBase::ponAtributoLogico(const std::string& n, bool v) {
+  if (const campos::Campo* c = campos::campoDe(*this, n)) c->ponLogico(*this, v);
+}
 void ObjetoBase::ponAtributoPuntos(const std::string&, int, float) {}
-void ObjetoBase::ponAtributoLista(const std::string&, const std::vector<std::string>&) {}
+void ObjetoBase::ponAtributoLista(const std::string& n, const std::vector<std::string>& v) {
+  if (const campos::Campo* c = campos::campoDe(*this, n)) c->ponLista(*this, v);
+}
 void ObjetoBase::ponAtributoTexto2(const std::string&, const std::string&) {}
 void ObjetoBase::ponAtributoObjeto(const std::string&, ObjetoBase*) {}
 

@@ -28,6 +28,9 @@ namespace plataforma {
 class InformePDF;  // report document (the platform's report seam)
 }
 class Contenedor;
+namespace campos {
+class Tabla;
+}
 
 // Display state of an editable value.  Each value of every class is held
 // with one of these words, which property grids use as its colour.
@@ -90,6 +93,11 @@ class ObjetoBase {
                         std::int32_t minimo, std::int32_t maximo, std::int32_t porDefecto);
   void actualizarTexto(std::string& campo, std::int32_t& estado, const std::string& texto,
                        const std::string& porDefecto);
+  // actualizarReal's rules for a number given as a number (the typed
+  // setters): outside the range, the box and the default with the refused
+  // state.
+  void ponerReal(float& campo, std::int32_t& estado, float valor, float minimo, float maximo,
+                 float porDefecto);
 
   // --- One keyword value of a record ---------------------------------------
   // Present keyword: the value is stored and the state becomes ESTADO_LEIDO.
@@ -104,6 +112,15 @@ class ObjetoBase {
   // state becomes ESTADO_LEIDO when at least one name was read.
   void leerListaTextos(LeerBDL* lector, const std::string& clave, std::vector<std::string>& lista,
                        std::int32_t& estado);
+  // The keyword's number into the attribute of that name (its value and its
+  // state), through the range of the attribute's text setter: a number
+  // outside it stores the setter's fallback with the refused state, and a
+  // line naming the object and the attribute is noted for the file's reader
+  // (campos::anotarRechazo).  Absent keyword: nothing changes, and false.
+  bool leerCampo(LeerBDL* lector, const std::string& clave, const char* atributo);
+  // A number already read for the attribute, judged the same way; true when
+  // it was kept.
+  bool acotarLeido(const char* atributo, double valor);
   // A parenthesised list of numbers, appended each with two decimals.
   void leerListaReales(LeerBDL* lector, const std::string& clave, std::vector<std::string>& lista);
 
@@ -115,9 +132,14 @@ class ObjetoBase {
   // --- Virtual operations ------------------------------------------------
   virtual float dameValor(const std::string& texto);
 
+  // The table of the kind's attributes (core/Campos.h); null for a kind that
+  // answers its attributes itself.
+  virtual const campos::Tabla* dameCampos() const;
+
   // Attributes by Spanish display name, compared exactly.  A name that the
   // class does not answer leaves the out-parameter as it was (getters) or
-  // changes nothing (setters).  The root answers none.
+  // changes nothing (setters).  The root answers from the kind's table
+  // (a name that no kind holds is told as a fault) and, without one, none.
   virtual void dameAtributoTexto(const std::string& nombre, std::string& valor);
   virtual void dameAtributoReal(const std::string& nombre, float& valor);
   virtual void dameAtributoPuntos(const std::string& nombre, std::vector<Point3>& puntos);
@@ -264,4 +286,6 @@ class ObjetoBase {
   friend class Contenedor;
   // Converts the text to a double; false when it is no number.
   bool convertirTexto(const std::string& texto, double& valor) const;
+  // A number against a range: itself, or the default after the box.
+  double acotar(double valor, float minimo, float maximo, float porDefecto);
 };

@@ -5,7 +5,7 @@
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
 #include "core/Util.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "library/Material.h"
 #include "library/bdCerramientos.h"
 #include "library/bdMateriales.h"

@@ -5,7 +5,7 @@
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
 #include "core/Util.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "library/bdLibreria.h"
 
 #include "platform/Numeros.h"

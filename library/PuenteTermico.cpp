@@ -4,7 +4,7 @@
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
 #include "core/Util.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 
 #include "platform/Numeros.h"
 

@@ -3,7 +3,7 @@
 #include "hvac/library/FilasInforme.h"
 #include "hvac/library/TextosHVAC.h"
 #include "hvac/library/bdTablas.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 
 #include <cmath>
 #include <ostream>

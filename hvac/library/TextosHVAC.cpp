@@ -1,6 +1,6 @@
 #include "hvac/library/TextosHVAC.h"
 
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "platform/Numeros.h"
 
 #include <algorithm>

@@ -1,6 +1,6 @@
 #include "model/building/DatosGenerales.h"
 
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "model/building/Fecha.h"
 
 DatosGenerales::DatosGenerales(const std::string& n) : ObjetoBase(n) {}

@@ -4,7 +4,7 @@
 #include "core/Idioma.h"
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "model/project/Ciudad.h"
 #include "model/conditions/CondicionOperacion.h"
 #include "model/spaces/Espacio.h"
@@ -37,112 +37,56 @@ Edificio::~Edificio() {
 
 // --- Attributes -------------------------------------------------------------------
 
-void Edificio::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "Localidad") v = localidad_;
-  else if (a == "Zona") v = zona_;
-  else if (a == "Latitud") v = Formato::decimales(latitud_, 2);
-  else if (a == "Altitud") v = Formato::decimales(altitud_, 2);
-  else if (a == "Building") v = Formato::decimales(giro_, 2);
-  else if (a == "Ángulo") v = Formato::decimales(angulo_, 2);
-  else if (a == "SpaceCondition") v = condicionOperacion_;
-  else if (a == "Meteorologico") {
-    if (hayLocalidad()) Ciudad::dameInstancia()->dameAtributoTexto("Fichero", v);
-  } else if (a == "Cod Zona") {
-    if (hayLocalidad()) Ciudad::dameInstancia()->dameAtributoTexto("Cod Zona", v);
-  } else if (a == "Dia") v = std::to_string(dia_);
-  else if (a == "Mes") v = std::to_string(mes_);
-  else if (a == "Clase higrometría") v = Formato::decimales(claseHigrometria_, 0);
-  else if (a == "Tipo edificio") v = tipoEdificio_;
-  else if (a == "Renovaciones") v = Formato::decimales(renovaciones_, 1);
-  else if (a == "Ancho aislamiento") v = Formato::decimales(anchoAislamiento_, 1);
-  else if (a == "Resistencia aislamiento") v = Formato::decimales(resistenciaAislamiento_, 1);
-  else if (a == "Parar cálculos") v = pararCalculos_;
-}
+namespace {
+Edificio& edificio(ObjetoBase& o) { return static_cast<Edificio&>(o); }
+}  // namespace
 
-void Edificio::dameAtributoReal(const std::string& a, float& v) {
-  if (a == "Latitud") v = latitud_;
-  else if (a == "Altitud") v = altitud_;
-  else if (a == "Building") v = giro_;
-  else if (a == "XRef") v = xRef_;
-  else if (a == "YRef") v = yRef_;
-  else if (a == "Ángulo") v = angulo_;
-  else if (a == "Renovaciones") v = renovaciones_;
-  else if (a == "Ancho aislamiento") v = anchoAislamiento_;
-  else if (a == "Resistencia aislamiento") v = resistenciaAislamiento_;
-}
-
-void Edificio::dameAtributoEntero(const std::string& a, int& v) {
-  if (a == "Dia") v = dia_;
-  else if (a == "Mes") v = mes_;
-  else if (a == "Clase higrometría") v = claseHigrometria_;
-}
-
-void Edificio::dameAtributoLogico(const std::string& a, bool& v) {
-  if (a == "Aislamiento") v = aislamiento_;
-  else if (a == "Peninsular") v = peninsular_;
-}
-
-void Edificio::dameColorAtributo(const std::string& a, int& e) {
-  if (a == "Dia") e = estadoDia_;
-  else if (a == "Mes") e = estadoMes_;
-  else if (a == "Latitud") e = estadoLatitud_;
-  else if (a == "Altitud") e = estadoAltitud_;
-  else if (a == "Localidad") e = estadoLocalidad_;
-  else if (a == "Zona") e = estadoZona_;
-  else if (a == "Ángulo") e = estadoAngulo_;
-  else if (a == "Renovaciones") e = estadoRenovaciones_;
-}
-
-void Edificio::ponAtributoTexto(const std::string& a, const std::string& v) {
-  if (a == "Nombre") {
-    nombre = v;
-  } else if (a == "Localidad") {
-    actualizarTexto(localidad_, estadoLocalidad_, v, "Ninguno");
-    Ciudad* ciudades = Ciudad::dameInstancia();
-    ciudades->ponAtributo("Ciudad", localidad_);
-    ciudades->dameAtributoTexto("Zona", zona_);
-  } else if (a == "Zona") {
-    actualizarTexto(zona_, estadoZona_, v, "Ninguno");
-  } else if (a == "Building") {
-    actualizarReal(giro_, estadoGiro_, v, 0, 360, 0);
-  } else if (a == "Latitud") {
-    actualizarReal(latitud_, estadoLatitud_, v, -90, 90, 0);
-  } else if (a == "Altitud") {
-    actualizarReal(altitud_, estadoAltitud_, v, 0, 10000, 0);
-  } else if (a == "SpaceCondition") {
-    condicionOperacion_ = v;
-  } else if (a == "Dia") {
-    actualizarEntero(dia_, estadoDia_, v, 1, 31, 14);
-  } else if (a == "Mes") {
-    actualizarEntero(mes_, estadoMes_, v, 1, 12, 1);
-  } else if (a == "Ángulo") {
-    actualizarReal(angulo_, estadoAngulo_, v, 0, 360, 0);
-  } else if (a == "Tipo edificio") {
-    tipoEdificio_ = v;
-  } else if (a == "Renovaciones") {
-    actualizarReal(renovaciones_, estadoRenovaciones_, v, 0, 100, 1);
-  } else if (a == "Ancho aislamiento") {
-    actualizarReal(anchoAislamiento_, estadoAnchoAislamiento_, v, 0, 3, 0);
-  } else if (a == "Resistencia aislamiento") {
-    actualizarReal(resistenciaAislamiento_, estadoResistenciaAislamiento_, v, 0, 10, 0);
-  } else if (a == "Parar cálculos") {
-    std::int32_t sinEstado = ESTADO_DEFECTO;
-    actualizarTexto(pararCalculos_, sinEstado, v, "YES");
-  }
-}
-
-void Edificio::ponAtributoReal(const std::string& a, float v) {
-  if (a == "Building") giro_ = v;
-}
-
-void Edificio::ponAtributoEntero(const std::string& a, int v) {
-  if (a == "Clase higrometría") claseHigrometria_ = v;
-}
-
-void Edificio::ponAtributoLogico(const std::string& a, bool v) {
-  if (a == "Aislamiento") aislamiento_ = v;
-  else if (a == "Peninsular") peninsular_ = v;
-}
+// The weather file and the zone code are those of the locality, while it
+// has one.
+const campos::Tabla Edificio::kCampos{
+    "Edificio",
+    {campos::texto("Nombre", &Edificio::nombre).sin(campos::kDameTexto),
+     campos::texto("Localidad", &Edificio::localidad_)
+         .conEstado(&Edificio::estadoLocalidad_)
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           Edificio& e = edificio(o);
+           e.actualizarTexto(e.localidad_, e.estadoLocalidad_, v, "Ninguno");
+           Ciudad* ciudades = Ciudad::dameInstancia();
+           ciudades->ponAtributo("Ciudad", e.localidad_);
+           ciudades->dameAtributoTexto("Zona", e.zona_);
+         }),
+     campos::texto("Zona", &Edificio::zona_, &Edificio::estadoZona_, "Ninguno"),
+     campos::real("Latitud", &Edificio::latitud_, &Edificio::estadoLatitud_, -90, 90, 0, 2),
+     campos::real("Altitud", &Edificio::altitud_, &Edificio::estadoAltitud_, 0, 10000, 0, 2),
+     campos::real("Building", &Edificio::giro_, &Edificio::estadoGiro_, 0, 360, 0, 2)
+         .sin(campos::kDameColor)
+         .con(campos::kPonReal),
+     campos::real("XRef", &Edificio::xRef_).sin(campos::kDameTexto),
+     campos::real("YRef", &Edificio::yRef_).sin(campos::kDameTexto),
+     campos::real("Ángulo", &Edificio::angulo_, &Edificio::estadoAngulo_, 0, 360, 0, 2),
+     campos::texto("SpaceCondition", &Edificio::condicionOperacion_),
+     campos::propio("Meteorologico", campos::Tipo::Texto).alDarTexto([](ObjetoBase& o, std::string& v) {
+       if (edificio(o).hayLocalidad()) Ciudad::dameInstancia()->dameAtributoTexto("Fichero", v);
+     }),
+     campos::propio("Cod Zona", campos::Tipo::Texto).alDarTexto([](ObjetoBase& o, std::string& v) {
+       if (edificio(o).hayLocalidad()) Ciudad::dameInstancia()->dameAtributoTexto("Cod Zona", v);
+     }),
+     campos::entero("Dia", &Edificio::dia_, &Edificio::estadoDia_, 1, 31, 14),
+     campos::entero("Mes", &Edificio::mes_, &Edificio::estadoMes_, 1, 12, 1),
+     campos::entero("Clase higrometría", &Edificio::claseHigrometria_)
+         .con(campos::kDameTexto | campos::kPonEntero)
+         .enForma(0),
+     campos::texto("Tipo edificio", &Edificio::tipoEdificio_),
+     campos::real("Renovaciones", &Edificio::renovaciones_, &Edificio::estadoRenovaciones_, 0, 100, 1, 1),
+     campos::real("Ancho aislamiento", &Edificio::anchoAislamiento_, &Edificio::estadoAnchoAislamiento_, 0, 3,
+                  0, 1)
+         .sin(campos::kDameColor),
+     campos::real("Resistencia aislamiento", &Edificio::resistenciaAislamiento_,
+                  &Edificio::estadoResistenciaAislamiento_, 0, 10, 0, 1)
+         .sin(campos::kDameColor),
+     campos::texto("Parar cálculos", &Edificio::pararCalculos_),
+     campos::logico("Aislamiento", &Edificio::aislamiento_),
+     campos::logico("Peninsular", &Edificio::peninsular_)}};
 
 void Edificio::ponAtributoObjeto(const std::string& a, ObjetoBase* objeto) {
   for (ObjetoBase* planta : hijos) planta->ponAtributoObjeto(a, objeto);

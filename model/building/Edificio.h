@@ -7,6 +7,7 @@
 // slab, the peninsular flag and the switch that stops the calculation after
 // the minimum requirements.  One building per program, made only by
 // dameInstancia.
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 
 #include <array>
@@ -40,20 +41,18 @@ class Edificio : public Contenedor {
   ~Edificio() override;
 
   // --- Attributes ---------------------------------------------------------
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  // "Dia", "Mes", "Clase higrometría".
-  void dameAtributoEntero(const std::string& nombre, int& valor) override;
-  // "Aislamiento", "Peninsular".
-  void dameAtributoLogico(const std::string& nombre, bool& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  // "Building" only, unchecked.
-  void ponAtributoReal(const std::string& nombre, float valor) override;
-  // "Clase higrometría" only, unchecked.
-  void ponAtributoEntero(const std::string& nombre, int valor) override;
-  void ponAtributoLogico(const std::string& nombre, bool valor) override;
+  // By name from the table kCampos ("Building" as a real and "Clase
+  // higrometría" as an integer are set unchecked).
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
   void ponAtributoObjeto(const std::string& nombre, ObjetoBase* objeto) override;
+  const std::string& dameLocalidad() const { return localidad_; }
+  const std::string& dameZona() const { return zona_; }
+  const std::string& dameTipoEdificio() const { return tipoEdificio_; }
+  float dameLatitud() const { return latitud_; }
+  float dameAltitud() const { return altitud_; }
+  float dameXRef() const { return xRef_; }
+  float dameYRef() const { return yRef_; }
+  int dameClaseHigrometria() const { return claseHigrometria_; }
 
   // --- Over the floors ------------------------------------------------------
   float dameArea() override;
@@ -107,6 +106,7 @@ class Edificio : public Contenedor {
   CondicionOperacion* dameCondicion() const { return condicion_.get(); }
 
  private:
+  static const campos::Tabla kCampos;
   explicit Edificio(const std::string& nombre);
 
   bool hayLocalidad() const { return !localidad_.empty() && localidad_ != "Ninguna"; }

@@ -227,10 +227,10 @@ bool Edificio::copiarFicheroDefecto(std::ostream& f) {
 void Edificio::leerBDL(LeerBDL* lector) {
   estadoNombre_ = ESTADO_LEIDO;
   leerTexto(lector, "NOMBRE", nombre, estadoNombre_);
-  leerReal(lector, "AZIMUTH ", &angulo_, &estadoAngulo_);
+  leerCampo(lector, "AZIMUTH ", "Ángulo");
   Defectos::dameInstancia()->azimutEdificio = giro_;
-  leerReal(lector, "LATITUDE ", &latitud_, &estadoLatitud_);
-  leerReal(lector, "ALTITUDE ", &altitud_, &estadoAltitud_);
+  leerCampo(lector, "LATITUDE ", "Latitud");
+  leerCampo(lector, "ALTITUDE ", "Altitud");
   std::string peninsular;
   if (lector && lector->leerTexto("ISPENINSULAR ", peninsular) != LeerBDL::AUSENTE) {
     Util::quitarComillas(peninsular);
@@ -244,8 +244,8 @@ void Edificio::leerBDL(LeerBDL* lector) {
   leerTexto(lector, "ZONE ", zona_, estadoZona_);
   leerReal(lector, "X-REF ", &xRef_, &estadoXRef_);
   leerReal(lector, "Y-REF ", &yRef_, &estadoYRef_);
-  leerEntero(lector, "END-MONTH ", &mes_, &estadoMes_);
-  leerEntero(lector, "END-DAY ", &dia_, &estadoDia_);
+  leerCampo(lector, "END-MONTH ", "Mes");
+  leerCampo(lector, "END-DAY ", "Dia");
 
   Ciudad* ciudades = Ciudad::dameInstancia();
   ciudades->ponAtributo("Ciudad", localidad_);
@@ -266,14 +266,13 @@ void Edificio::leerBDL(LeerBDL* lector) {
 
   std::int32_t sinEstado = ESTADO_DEFECTO;
   leerEntero(lector, "CLASE-HIGROMETRIA ", &claseHigrometria_, &sinEstado);
-  leerReal(lector, "ANGLE ", &angulo_, &estadoAngulo_);
+  leerCampo(lector, "ANGLE ", "Ángulo");
   leerTexto(lector, "TYPE-BUILD ", tipoEdificio_, sinEstado);
-  leerReal(lector, "HR ", &renovaciones_, &estadoRenovaciones_);
+  leerCampo(lector, "HR ", "Renovaciones");
 
   estadoAnchoAislamiento_ = ESTADO_DEFECTO;
-  leerReal(lector, "D-AISLAMIENTO-PERIMETRAL ", &anchoAislamiento_, &estadoAnchoAislamiento_);
-  leerReal(lector, "RA-AISLAMIENTO-PERIMETRAL ", &resistenciaAislamiento_,
-           &estadoResistenciaAislamiento_);
+  leerCampo(lector, "D-AISLAMIENTO-PERIMETRAL ", "Ancho aislamiento");
+  leerCampo(lector, "RA-AISLAMIENTO-PERIMETRAL ", "Resistencia aislamiento");
   aislamiento_ = estadoAnchoAislamiento_ != ESTADO_DEFECTO;
   leerTexto(lector, "STOP-AFTER-MINIMUM-REQUIREMENTS ", pararCalculos_, sinEstado);
 }

@@ -5,7 +5,7 @@
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
 #include "core/Poligono.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "model/building/Planta.h"
 
 ListaPoligono::ListaPoligono(const std::string& n) : Contenedor(n), planta_(std::make_unique<Planta>(n)) {}

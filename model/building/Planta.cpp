@@ -9,7 +9,7 @@
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
 #include "core/Util.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "model/spaces/Espacio.h"
 #include "model/building/NombresEdificio.h"
 #include "platform/Numeros.h"
@@ -46,98 +46,62 @@ float Planta::dameValor(const std::string& clave) {
   return clave == "alturaEspacios" ? alturaEspacios_ : 0.0f;
 }
 
-void Planta::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "Nombre") v = nombre;
-  else if (a == "Poligono") v = poligono_;
-  else if (a == "Shape") v = forma_;
-  else if (a == "Z") v = Formato::general(z_);
-  else if (a == "Multiplicador") v = std::to_string(multiplicador_);
-  else if (a == "AlturaPlanta") v = Formato::decimales(alturaPlanta_, 2);
-  else if (a == "AlturaEspacios") v = Formato::decimales(alturaEspacios_, 2);
-  else if (a == "X") v = Formato::decimales(x_, 2);
-  else if (a == "Y") v = Formato::decimales(y_, 2);
-  else if (a == "Azimuth") v = Formato::general(azimuth_);
-  else if (a == "PlantaAnterior") v = plantaAnterior_;
-  else if (a == "PlantaIgual") v = plantaIgual_;
-  else if (a == "Condición operación") v = condicionOperacion_;
-}
-
-void Planta::dameAtributoReal(const std::string& a, float& v) {
-  if (a == "Z") v = z_;
-  else if (a == "Multiplicador") v = static_cast<float>(multiplicador_);
-  else if (a == "AlturaPlanta") v = alturaPlanta_;
-  else if (a == "AlturaEspacios") v = alturaEspacios_;
-  else if (a == "X") v = x_;
-  else if (a == "Y") v = y_;
-  else if (a == "Azimuth") v = azimuth_;
-}
-
-void Planta::dameAtributoEntero(const std::string& a, int& v) {
-  if (a == "NumeroEspacio") v = numeroEspacio_;
-  else if (a == "AceptarCosas") v = aceptarCosas_;
-  else if (a == "Multiplicador") v = multiplicador_;
-}
-
-void Planta::dameColorAtributo(const std::string& a, int& e) {
-  if (a == "Nombre") e = estadoNombre_;
-  else if (a == "Poligono") e = estadoPoligono_;
-  else if (a == "Shape") e = estadoForma_;
-  else if (a == "Z") e = estadoZ_;
-  else if (a == "Multiplicador") e = estadoMultiplicador_;
-  else if (a == "AlturaPlanta") e = estadoAlturaPlanta_;
-  else if (a == "AlturaEspacios") e = estadoAlturaEspacios_;
-  else if (a == "X") e = estadoX_;
-  else if (a == "Y") e = estadoY_;
-  else if (a == "Azimuth") e = estadoAzimuth_;
-  else if (a == "PlantaAnterior") e = estadoPlantaAnterior_;
-  else if (a == "PlantaIgual") e = estadoPlantaIgual_;
-  else if (a == "Condición operación") e = estadoCondicion_;
-}
-
 void Planta::dameAtributoLista(const std::string& a, std::vector<std::string>& lista) {
   for (ObjetoBase* espacio : hijos) espacio->dameAtributoLista(a, lista);
 }
 
-void Planta::ponAtributoTexto(const std::string& a, const std::string& v) {
-  if (a == "Nombre") {
-    if (renombrarEnArbol(this, v)) {
-      const plataforma::EtiquetasEscena etiquetas{nombre, "", nombre};
-      notificaciones::renombrado(*this, codigoUnico, pendienteEscena_ ? nullptr : &etiquetas);
-    }
-  } else if (a == "Poligono") {
-    poligono_ = v;
-  } else if (a == "Shape") {
-    forma_ = v;
-  } else if (a == "Z") {
-    actualizarReal(z_, estadoZ_, v, -100, 100, 0);
-    z_ = redondear2(z_);
-  } else if (a == "Multiplicador") {
-    actualizarEntero(multiplicador_, estadoMultiplicador_, v, 0, 100, 1);
-  } else if (a == "AlturaPlanta") {
-    actualizarReal(alturaPlanta_, estadoAlturaPlanta_, v, 0, 100, 3.0f);
-    alturaPlanta_ = redondear2(alturaPlanta_);
-    alturaEspacios_ = alturaPlanta_;
-  } else if (a == "AlturaEspacios") {
-    actualizarReal(alturaEspacios_, estadoAlturaEspacios_, v, 0, 100, 3.0f);
-  } else if (a == "X") {
-    actualizarReal(x_, estadoX_, v, -kCoordenadaMaxima, kCoordenadaMaxima, 0);
-  } else if (a == "Y") {
-    actualizarReal(y_, estadoY_, v, -kCoordenadaMaxima, kCoordenadaMaxima, 0);
-  } else if (a == "Azimuth") {
-    actualizarReal(azimuth_, estadoAzimuth_, v, 0, 360, 0);
-  } else if (a == "PlantaAnterior") {
-    plantaAnterior_ = v;
-  } else if (a == "PlantaSiguiente") {
-    plantaSiguiente_ = v;
-  } else if (a == "Condición operación") {
-    if (condicionOperacion_.empty() || condicionOperacion_ == "Ninguno") asignarCondicionOperacion(v);
-    actualizarTexto(condicionOperacion_, estadoCondicion_, v, "Ninguno");
-  }
-}
+namespace {
+Planta& planta(ObjetoBase& o) { return static_cast<Planta&>(o); }
+}  // namespace
 
-void Planta::ponAtributoEntero(const std::string& a, int v) {
-  if (a == "AceptarCosas") aceptarCosas_ = v;
-}
+// Levels and heights are kept to two decimals; the floor height is the
+// spaces' height too.
+const campos::Tabla Planta::kCampos{
+    "Planta",
+    {campos::texto("Nombre", &Planta::nombre)
+         .conEstado(&Planta::estadoNombre_)
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           Planta& p = planta(o);
+           if (!renombrarEnArbol(&p, v)) return;
+           const plataforma::EtiquetasEscena etiquetas{p.nombre, "", p.nombre};
+           notificaciones::renombrado(p, p.codigoUnico, p.pendienteEscena_ ? nullptr : &etiquetas);
+         }),
+     campos::texto("Poligono", &Planta::poligono_).conEstado(&Planta::estadoPoligono_),
+     campos::texto("Shape", &Planta::forma_).conEstado(&Planta::estadoForma_),
+     campos::real("Z", &Planta::z_, &Planta::estadoZ_, -100, 100, 0)
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           Planta& p = planta(o);
+           p.actualizarReal(p.z_, p.estadoZ_, v, -100, 100, 0);
+           p.z_ = redondear2(p.z_);
+         }),
+     campos::entero("Multiplicador", &Planta::multiplicador_, &Planta::estadoMultiplicador_, 0, 100, 1)
+         .con(campos::kDameReal),
+     campos::real("AlturaPlanta", &Planta::alturaPlanta_, &Planta::estadoAlturaPlanta_, 0, 100, 3.0f, 2)
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           Planta& p = planta(o);
+           p.actualizarReal(p.alturaPlanta_, p.estadoAlturaPlanta_, v, 0, 100, 3.0f);
+           p.alturaPlanta_ = redondear2(p.alturaPlanta_);
+           p.alturaEspacios_ = p.alturaPlanta_;
+         }),
+     campos::real("AlturaEspacios", &Planta::alturaEspacios_, &Planta::estadoAlturaEspacios_, 0, 100, 3.0f, 2),
+     campos::real("X", &Planta::x_, &Planta::estadoX_, -kCoordenadaMaxima, kCoordenadaMaxima, 0, 2),
+     campos::real("Y", &Planta::y_, &Planta::estadoY_, -kCoordenadaMaxima, kCoordenadaMaxima, 0, 2),
+     campos::real("Azimuth", &Planta::azimuth_, &Planta::estadoAzimuth_, 0, 360, 0),
+     campos::texto("PlantaAnterior", &Planta::plantaAnterior_).conEstado(&Planta::estadoPlantaAnterior_),
+     campos::texto("PlantaSiguiente", &Planta::plantaSiguiente_).sin(campos::kDameTexto),
+     campos::texto("PlantaIgual", &Planta::plantaIgual_)
+         .conEstado(&Planta::estadoPlantaIgual_)
+         .sin(campos::kPonTexto),
+     // A floor without conditions hands the first one it is given down to
+     // its spaces.
+     campos::texto("Condición operación", &Planta::condicionOperacion_, &Planta::estadoCondicion_, "Ninguno")
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           Planta& p = planta(o);
+           if (p.condicionOperacion_.empty() || p.condicionOperacion_ == "Ninguno") p.asignarCondicionOperacion(v);
+           p.actualizarTexto(p.condicionOperacion_, p.estadoCondicion_, v, "Ninguno");
+         }),
+     campos::entero("NumeroEspacio", &Planta::numeroEspacio_),
+     campos::entero("AceptarCosas", &Planta::aceptarCosas_).con(campos::kPonEntero)}};
 
 void Planta::copiarAtributosDe(ObjetoBase* origen) {
   if (!origen || origen == this) return;
@@ -226,13 +190,13 @@ void Planta::leerBDL(LeerBDL* lector) {
     estadoPoligono_ = ESTADO_DEFECTO;
   }
   // A record without SPACE-HEIGHT keeps the height the floor has.
-  leerReal(lector, "Z ", &z_, &estadoZ_);
-  leerReal(lector, "FLOOR-HEIGHT ", &alturaPlanta_, &estadoAlturaPlanta_);
-  leerReal(lector, "SPACE-HEIGHT ", &alturaEspacios_, &estadoAlturaEspacios_);
-  leerEntero(lector, "MULTIPLIER ", &multiplicador_, &estadoMultiplicador_);
-  leerReal(lector, "X ", &x_, &estadoX_);
-  leerReal(lector, "Y ", &y_, &estadoY_);
-  leerReal(lector, "AZIMUTH ", &azimuth_, &estadoAzimuth_);
+  leerCampo(lector, "Z ", "Z");
+  leerCampo(lector, "FLOOR-HEIGHT ", "AlturaPlanta");
+  leerCampo(lector, "SPACE-HEIGHT ", "AlturaEspacios");
+  leerCampo(lector, "MULTIPLIER ", "Multiplicador");
+  leerCampo(lector, "X ", "X");
+  leerCampo(lector, "Y ", "Y");
+  leerCampo(lector, "AZIMUTH ", "Azimuth");
   leerTexto(lector, "PREVIOUS ", plantaAnterior_, estadoPlantaAnterior_);
 }
 

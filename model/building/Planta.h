@@ -4,6 +4,7 @@
 // its outline polygon and links to other floors.  Its children are its
 // spaces.  It writes and reads the FLOOR record and checks itself while it
 // writes.
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 #include "core/Coordenadas.h"
 #include "platform/Lienzo.h"
@@ -25,17 +26,14 @@ class Planta : public Contenedor {
   // --- Attributes ---------------------------------------------------------
   // "alturaEspacios": the space height; any other key 0.
   float dameValor(const std::string& clave) override;
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  // "NumeroEspacio", "AceptarCosas", "Multiplicador".
-  void dameAtributoEntero(const std::string& nombre, int& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  // The same request to every space; the list gathers their answers.
+  // By name from the table kCampos.
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
+  // A list: the same request to every space; the list gathers their answers.
   void dameAtributoLista(const std::string& nombre, std::vector<std::string>& lista) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  // "AceptarCosas" only.
-  void ponAtributoEntero(const std::string& nombre, int valor) override;
   void copiarAtributosDe(ObjetoBase* origen) override;
+  int dameMultiplicador() const { return multiplicador_; }
+  const std::string& damePlantaAnterior() const { return plantaAnterior_; }
+  const std::string& dameCondicionOperacion() const { return condicionOperacion_; }
 
   // --- Areas and lighting over the spaces -------------------------------
   float dameArea() override;
@@ -115,6 +113,7 @@ class Planta : public Contenedor {
   bool nombreOcupado(const std::string& texto) override;
 
  private:
+  static const campos::Tabla kCampos;
   std::string plantaSiguiente_;
   std::string plantaAnterior_;
   std::int32_t estadoPlantaAnterior_ = ESTADO_ENTRADO;

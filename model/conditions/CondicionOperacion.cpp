@@ -3,7 +3,7 @@
 #include "core/FabricaObjetos.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "model/schedules/bdHorarios.h"
 #include "platform/InformePDF.h"
 #include "platform/Numeros.h"

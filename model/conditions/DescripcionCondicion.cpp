@@ -3,7 +3,7 @@
 #include "core/Directorios.h"
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 

@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "core/FicheroLog.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "library/bdCerramientos.h"
 #include "model/spaces/Espacio.h"
 #include "model/building/NombresEdificio.h"
@@ -30,85 +30,46 @@ bool Muro::nombreOcupado(const std::string& texto) {
 
 // --- Attributes -------------------------------------------------------------------
 
-void Muro::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "Nombre") v = nombre;
-  else if (a == "Poligono") v = poligono_;
-  else if (a == "Construcción") v = construccion;
-  else if (a == "Origen") v = origen;
-  else if (a == "Altura") v = Formato::general(altura);
-  else if (a == "Anchura") v = Formato::general(anchura);
-  else if (a == "X") v = Formato::general(x);
-  else if (a == "Y") v = Formato::general(y);
-  else if (a == "Z") v = Formato::general(z);
-  else if (a == "Azimuth") v = Formato::general(azimut);
-  else if (a == "Inclinación") v = Formato::general(inclinacion);
-  else if (a == "ÁnguloRadianes") v = Formato::general(anguloRadianes);
-  else if (a == "RoofPond") v = roofPond;
-  else if (a == "Pdec") v = pdec;
-  else if (a == "Air") v = air;
+const campos::Tabla Muro::kCampos{
+    "Muro",
+    {campos::texto("Nombre", &Muro::nombre).conEstado(&Muro::colorNombre),
+     campos::texto("Poligono", &Muro::poligono_, &Muro::colorPoligono, "Ninguno"),
+     campos::texto("Construcción", &Muro::construccion, &Muro::colorConstruccion, "DEFECTO CERRAMIENTO")
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) { static_cast<Muro&>(o).ponConstruccion(v); }),
+     campos::texto("Origen", &Muro::origen, &Muro::colorOrigen, "Ninguno"),
+     campos::real("Altura", &Muro::altura, &Muro::colorAltura, 0, 100, 3),
+     campos::real("Anchura", &Muro::anchura, &Muro::colorAnchura, 0, 8000, 0),
+     campos::real("X", &Muro::x, &Muro::colorX, -kCoordenadaMaxima, kCoordenadaMaxima, 0),
+     campos::real("Y", &Muro::y, &Muro::colorY, -kCoordenadaMaxima, kCoordenadaMaxima, 0),
+     campos::real("Z", &Muro::z, &Muro::colorZ, -kCoordenadaMaxima, kCoordenadaMaxima, 0),
+     campos::real("Azimuth", &Muro::azimut, &Muro::colorAzimut, -360, 360, 0),
+     campos::real("Inclinación", &Muro::inclinacion, &Muro::colorInclinacion, -360, 360, 90),
+     campos::real("ÁnguloRadianes", &Muro::anguloRadianes, &Muro::colorAnguloRadianes, -360, 360, 0),
+     campos::texto("RoofPond", &Muro::roofPond, &Muro::colorRoofPond, "Continuo").sin(campos::kDameColor),
+     // A PDEC and an air radiator exclude each other.
+     campos::texto("Pdec", &Muro::pdec).alPonerTexto([](ObjetoBase& o, const std::string& v) {
+       auto& m = static_cast<Muro&>(o);
+       m.pdec = v;
+       if (m.pdec != "Ninguno") m.air = "Ninguno";
+     }),
+     campos::texto("Air", &Muro::air).alPonerTexto([](ObjetoBase& o, const std::string& v) {
+       auto& m = static_cast<Muro&>(o);
+       m.air = v;
+       if (m.air != "Ninguno") m.pdec = "Ninguno";
+     }),
+     campos::logico("Modificado", &Muro::modificado)}};
+
+campos::Campo Muro::campoVentanas() {
+  return campos::propio("Ventanas", campos::Tipo::Lista).alDarLista([](ObjetoBase& o, std::vector<std::string>& l) {
+    static_cast<Muro&>(o).dameNombresHijos(l);
+  });
 }
 
-void Muro::dameAtributoReal(const std::string& a, float& v) {
-  if (a == "Altura") v = altura;
-  else if (a == "Anchura") v = anchura;
-  else if (a == "X") v = x;
-  else if (a == "Y") v = y;
-  else if (a == "Z") v = z;
-  else if (a == "Azimuth") v = azimut;
-  else if (a == "Inclinación") v = inclinacion;
-  else if (a == "ÁnguloRadianes") v = anguloRadianes;
-}
-
-void Muro::dameAtributoLogico(const std::string& a, bool& v) {
-  if (a == "Modificado") v = modificado;
-}
-
-void Muro::dameColorAtributo(const std::string& a, int& e) {
-  if (a == "Nombre") e = colorNombre;
-  else if (a == "Poligono") e = colorPoligono;
-  else if (a == "Construcción") e = colorConstruccion;
-  else if (a == "Origen") e = colorOrigen;
-  else if (a == "Altura") e = colorAltura;
-  else if (a == "Anchura") e = colorAnchura;
-  else if (a == "X") e = colorX;
-  else if (a == "Y") e = colorY;
-  else if (a == "Z") e = colorZ;
-  else if (a == "Azimuth") e = colorAzimut;
-  else if (a == "Inclinación") e = colorInclinacion;
-  else if (a == "ÁnguloRadianes") e = colorAnguloRadianes;
-}
-
-void Muro::ponAtributoTexto(const std::string& a, const std::string& v) {
-  const float m = kCoordenadaMaxima;
-  if (a == "Nombre") nombre = v;
-  else if (a == "Poligono") actualizarTexto(poligono_, colorPoligono, v, "Ninguno");
-  else if (a == "Construcción") {
-    const std::string antes = construccion;
-    actualizarTexto(construccion, colorConstruccion, v, "DEFECTO CERRAMIENTO");
-    // What the view shows of the wall changed (a typed setter of the
-    // construction raises the same notice).
-    if (construccion != antes) notificaciones::cambiado(*this);
-  } else if (a == "Origen") actualizarTexto(origen, colorOrigen, v, "Ninguno");
-  else if (a == "Altura") actualizarReal(altura, colorAltura, v, 0, 100, 3);
-  else if (a == "Anchura") actualizarReal(anchura, colorAnchura, v, 0, 8000, 0);
-  else if (a == "X") actualizarReal(x, colorX, v, -m, m, 0);
-  else if (a == "Y") actualizarReal(y, colorY, v, -m, m, 0);
-  else if (a == "Z") actualizarReal(z, colorZ, v, -m, m, 0);
-  else if (a == "Azimuth") actualizarReal(azimut, colorAzimut, v, -360, 360, 0);
-  else if (a == "Inclinación") actualizarReal(inclinacion, colorInclinacion, v, -360, 360, 90);
-  else if (a == "ÁnguloRadianes") actualizarReal(anguloRadianes, colorAnguloRadianes, v, -360, 360, 0);
-  else if (a == "RoofPond") actualizarTexto(roofPond, colorRoofPond, v, "Continuo");
-  else if (a == "Pdec") {
-    pdec = v;
-    if (pdec != "Ninguno") air = "Ninguno";
-  } else if (a == "Air") {
-    air = v;
-    if (air != "Ninguno") pdec = "Ninguno";
-  }
-}
-
-void Muro::ponAtributoLogico(const std::string& a, bool v) {
-  if (a == "Modificado") modificado = v;
+void Muro::ponConstruccion(const std::string& n) {
+  const std::string antes = construccion;
+  actualizarTexto(construccion, colorConstruccion, n, "DEFECTO CERRAMIENTO");
+  // What the view shows of the wall changed.
+  if (construccion != antes) notificaciones::cambiado(*this);
 }
 
 void Muro::ponColorAtributo(const std::string& a, std::int32_t e) {

@@ -13,6 +13,7 @@
 // (escribirBDLMurvane) and a shorter project form (escribirBDLMurvane2).
 // The kinds write their header and their own keywords and then call the
 // body of the same form.
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 #include "core/Coordenadas.h"
 
@@ -40,12 +41,21 @@ class Muro : public Contenedor {
   ~Muro() override;
 
   // --- Attributes ---------------------------------------------------------
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameAtributoLogico(const std::string& nombre, bool& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  void ponAtributoLogico(const std::string& nombre, bool valor) override;
+  // By name from the table kCampos, typed here.
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
+  const std::string& dameConstruccion() const { return construccion; }
+  const std::string& dameOrigen() const { return origen; }
+  float dameAltura() const { return altura; }
+  float dameAnchura() const { return anchura; }
+  float dameX() const { return x; }
+  float dameY() const { return y; }
+  float dameZ() const { return z; }
+  float dameAzimut() const { return azimut; }
+  float dameInclinacion() const { return inclinacion; }
+  bool estaModificado() const { return modificado; }
+  // The construction's name, with the rules of the "Construcción" text
+  // (its state is "default" for "DEFECTO CERRAMIENTO").
+  void ponConstruccion(const std::string& nombre);
   // The state of a geometric value without touching it: "colorX",
   // "colorY", "colorZ", "colorInclinación", "colorAzimuth",
   // "colorPolígono"; any other name shows a box and changes nothing.
@@ -164,6 +174,10 @@ class Muro : public Contenedor {
  protected:
   // Walls keep their names unique in the whole building.
   bool nombreOcupado(const std::string& texto) override;
+
+  static const campos::Tabla kCampos;
+  // The list "Ventanas" of the kinds that hold windows: their names.
+  static campos::Campo campoVentanas();
 
   // Which common body a writer writes.
   enum class Forma { Proyecto, Motor, Corto };

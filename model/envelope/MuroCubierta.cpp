@@ -18,9 +18,7 @@ void MuroCubierta::registrar() {
   FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<MuroCubierta>(n); });
 }
 
-void MuroCubierta::dameAtributoLista(const std::string& a, std::vector<std::string>& lista) {
-  if (a == "Ventanas") dameNombresHijos(lista);
-}
+const campos::Tabla MuroCubierta::kCampos{"MuroCubierta", {campoVentanas()}, &Muro::kCampos};
 
 void MuroCubierta::leerBDL(LeerBDL* lector) {
   const std::string pond = roofPond, p = pdec, r = air;

@@ -12,7 +12,7 @@ class MuroCubierta : public Muro {
   static void registrar();
 
   // "Ventanas": the names of its windows.
-  void dameAtributoLista(const std::string& nombre, std::vector<std::string>& lista) override;
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   // The common wall keywords without roof pond, PDEC and radiator; the
   // element then keeps its stored outline and placement (both locks set)
@@ -36,4 +36,6 @@ class MuroCubierta : public Muro {
   // Removes the element's own outline from the project polygon list when no
   // other element of the building uses it, and forgets its name.
   void liberarPoligono();
+ private:
+  static const campos::Tabla kCampos;
 };

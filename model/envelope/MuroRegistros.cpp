@@ -171,21 +171,17 @@ void Muro::leerBDL(LeerBDL* lector) {
   std::string localizacion;
   leerTexto(lector, "LOCATION ", localizacion, colorOrigen);
   if (!localizacion.empty()) origen = origenDeLocalizacion(localizacion);
-  leerReal(lector, "X ", &x, &colorX);
-  leerReal(lector, "Y ", &y, &colorY);
-  leerReal(lector, "Z ", &z, &colorZ);
-  leerReal(lector, "AZIMUTH ", &azimut, &colorAzimut);
-  std::int32_t leida = ESTADO_DEFECTO;
-  leerReal(lector, "TILT ", &inclinacion, &leida);
-  if (leida == ESTADO_LEIDO) {
-    colorInclinacion = ESTADO_LEIDO;
-  } else {
+  leerCampo(lector, "X ", "X");
+  leerCampo(lector, "Y ", "Y");
+  leerCampo(lector, "Z ", "Z");
+  leerCampo(lector, "AZIMUTH ", "Azimuth");
+  if (!leerCampo(lector, "TILT ", "Inclinación")) {
     inclinacion = origen == "TECHO" ? 0.0f : origen == "SUELO" ? 180.0f : 90.0f;
     colorInclinacion = ESTADO_DEFECTO;
   }
   anguloRadianes = (90.0f - inclinacion) * 0.017453289f;
-  leerReal(lector, "HEIGHT ", &altura, &colorAltura);
-  leerReal(lector, "WIDTH ", &anchura, &colorAnchura);
+  leerCampo(lector, "HEIGHT ", "Altura");
+  leerCampo(lector, "WIDTH ", "Anchura");
   std::string texto;
   if (lector && lector->leerTexto("POLYGON =", texto) != LeerBDL::AUSENTE) {
     Util::quitarComillas(texto);

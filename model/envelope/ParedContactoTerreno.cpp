@@ -5,7 +5,7 @@
 #include <ostream>
 
 #include "core/FabricaObjetos.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "platform/Numeros.h"
 
 ParedContactoTerreno::ParedContactoTerreno(const std::string& n) : Muro(n) { tipo = TIPO; }
@@ -23,29 +23,17 @@ void ParedContactoTerreno::calcularProfundidad() {
   profundidad_ = menor;
 }
 
-void ParedContactoTerreno::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "Profundidad") {
-    calcularProfundidad();
-    v = Formato::decimales(profundidad_, 1);
-  } else {
-    Muro::dameAtributoTexto(a, v);
-  }
-}
-
-void ParedContactoTerreno::dameAtributoReal(const std::string& a, float& v) {
-  if (a == "Profundidad") v = profundidad_;
-  else Muro::dameAtributoReal(a, v);
-}
-
-void ParedContactoTerreno::dameColorAtributo(const std::string& a, int& e) {
-  if (a == "Profundidad") e = colorProfundidad_;
-  else Muro::dameColorAtributo(a, e);
-}
-
-void ParedContactoTerreno::ponAtributoTexto(const std::string& a, const std::string& v) {
-  if (a == "Profundidad") actualizarReal(profundidad_, colorProfundidad_, v, -100, 100, 0);
-  else Muro::ponAtributoTexto(a, v);
-}
+// The text of "Profundidad" is worked out first from the wall's geometry.
+const campos::Tabla ParedContactoTerreno::kCampos{
+    "ParedContactoTerreno",
+    {campos::real("Profundidad", &ParedContactoTerreno::profundidad_,
+                  &ParedContactoTerreno::colorProfundidad_, -100, 100, 0, 1)
+         .alDarTexto([](ObjetoBase& o, std::string& v) {
+           auto& p = static_cast<ParedContactoTerreno&>(o);
+           p.calcularProfundidad();
+           v = Formato::decimales(p.profundidad_, 1);
+         })},
+    &Muro::kCampos};
 
 void ParedContactoTerreno::ponAtributoReal(const std::string& a, float v) { ponAtributoLogico(a, v != 0); }
 
@@ -61,7 +49,7 @@ void ParedContactoTerreno::valoresErroneos(std::vector<std::string>& atributos) 
 }
 
 void ParedContactoTerreno::leerBDL(LeerBDL* lector) {
-  leerReal(lector, "Z-GROUND", &profundidad_, &colorProfundidad_);
+  leerCampo(lector, "Z-GROUND", "Profundidad");
   Muro::leerBDL(lector);
 }
 

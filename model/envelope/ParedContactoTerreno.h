@@ -11,10 +11,8 @@ class ParedContactoTerreno : public Muro {
   static void registrar();
 
   // "Profundidad": as text the depth taken again from the geometry.
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
+  float dameProfundidad() const { return profundidad_; }
   void ponAtributoReal(const std::string& nombre, float valor) override;
   void copiarAtributosDe(ObjetoBase* origen) override;
 
@@ -36,6 +34,7 @@ class ParedContactoTerreno : public Muro {
   void valoresErroneos(std::vector<std::string>& atributos) const override;
 
  private:
+  static const campos::Tabla kCampos;
   void escribirCabecera(std::ostream& f);
 
   float profundidad_ = 0;

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "core/FabricaObjetos.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "platform/Numeros.h"
 
 namespace {
@@ -19,32 +19,14 @@ void ParedExterior::registrar() {
   FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<ParedExterior>(n); });
 }
 
-void ParedExterior::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "TipoParamento") v = tipoParamento_;
-  else if (a == "Absortividad") v = Formato::decimales(absortividad_, 2);
-  else Muro::dameAtributoTexto(a, v);
-}
-
-void ParedExterior::dameAtributoReal(const std::string& a, float& v) {
-  if (a == "Absortividad") v = absortividad_;
-  else Muro::dameAtributoReal(a, v);
-}
-
-void ParedExterior::dameColorAtributo(const std::string& a, int& e) {
-  if (a == "TipoParamento") e = colorTipoParamento_;
-  else if (a == "Absortividad") e = colorAbsortividad_;
-  else Muro::dameColorAtributo(a, e);
-}
-
-void ParedExterior::dameAtributoLista(const std::string& a, std::vector<std::string>& lista) {
-  if (a == "Ventanas") dameNombresHijos(lista);
-}
-
-void ParedExterior::ponAtributoTexto(const std::string& a, const std::string& v) {
-  if (a == "TipoParamento") actualizarTexto(tipoParamento_, colorTipoParamento_, v, "ADIABATIC");
-  else if (a == "Absortividad") actualizarReal(absortividad_, colorAbsortividad_, v, 0, 1, 0.3f);
-  else Muro::ponAtributoTexto(a, v);
-}
+const campos::Tabla ParedExterior::kCampos{
+    "ParedExterior",
+    {campos::texto("TipoParamento", &ParedExterior::tipoParamento_, &ParedExterior::colorTipoParamento_,
+                   "ADIABATIC"),
+     campos::real("Absortividad", &ParedExterior::absortividad_, &ParedExterior::colorAbsortividad_, 0, 1,
+                  0.3f, 2),
+     campoVentanas()},
+    &Muro::kCampos};
 
 void ParedExterior::ponAtributoReal(const std::string& a, float v) { ponAtributoLogico(a, v != 0); }
 
@@ -76,7 +58,7 @@ void ParedExterior::escribirCabecera(std::ostream& f) {
 }
 
 void ParedExterior::leerBDL(LeerBDL* lector) {
-  leerReal(lector, "ABSORPTANCE ", &absortividad_, &colorAbsortividad_);
+  leerCampo(lector, "ABSORPTANCE ", "Absortividad");
   Muro::leerBDL(lector);
 }
 

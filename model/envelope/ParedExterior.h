@@ -11,13 +11,11 @@ class ParedExterior : public Muro {
   explicit ParedExterior(const std::string& nombre);
   static void registrar();
 
-  // Adds "TipoParamento" and "Absortividad" to the wall's attributes.
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  // "Ventanas": the names of its windows.
-  void dameAtributoLista(const std::string& nombre, std::vector<std::string>& lista) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  // Adds "TipoParamento", "Absortividad" and the list "Ventanas" (the
+  // names of its windows) to the wall's attributes.
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
+  float dameAbsortividad() const { return absortividad_; }
+  const std::string& dameTipoParamento() const { return tipoParamento_; }
   // Any value other than 0 is true for the logical attribute of the name.
   void ponAtributoReal(const std::string& nombre, float valor) override;
   // The absorptivity, the finish type, the wall's attributes and copies of
@@ -40,6 +38,7 @@ class ParedExterior : public Muro {
   void valoresErroneos(std::vector<std::string>& atributos) const override;
 
  private:
+  static const campos::Tabla kCampos;
   void escribirCabecera(std::ostream& f);
 
   std::string tipoParamento_;

@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "core/FabricaObjetos.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 
 ParedInterior::ParedInterior(const std::string& n) : Muro(n) {
   tipo = TIPO;
@@ -17,23 +17,12 @@ void ParedInterior::registrar() {
   FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<ParedInterior>(n); });
 }
 
-void ParedInterior::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "TipoParamento") v = tipoParamento_;
-  else if (a == "Vecino") v = vecino_;
-  else Muro::dameAtributoTexto(a, v);
-}
-
-void ParedInterior::dameColorAtributo(const std::string& a, int& e) {
-  if (a == "TipoParamento") e = colorTipoParamento_;
-  else if (a == "Vecino") e = colorVecino_;
-  else Muro::dameColorAtributo(a, e);
-}
-
-void ParedInterior::ponAtributoTexto(const std::string& a, const std::string& v) {
-  if (a == "TipoParamento") actualizarTexto(tipoParamento_, colorTipoParamento_, v, "ADIABATIC");
-  else if (a == "Vecino") actualizarTexto(vecino_, colorVecino_, v, "Ninguno");
-  else Muro::ponAtributoTexto(a, v);
-}
+const campos::Tabla ParedInterior::kCampos{
+    "ParedInterior",
+    {campos::texto("TipoParamento", &ParedInterior::tipoParamento_, &ParedInterior::colorTipoParamento_,
+                   "ADIABATIC"),
+     campos::texto("Vecino", &ParedInterior::vecino_, &ParedInterior::colorVecino_, "Ninguno")},
+    &Muro::kCampos};
 
 void ParedInterior::copiarAtributosDe(ObjetoBase* o) {
   if (!o || o == this) return;

@@ -12,9 +12,9 @@ class ParedInterior : public Muro {
   static void registrar();
 
   // "TipoParamento" ("ESTANDAR", "ADIABATICO", "MEDIANERA") and "Vecino".
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
+  const std::string& dameTipoParamento() const { return tipoParamento_; }
+  const std::string& dameVecino() const { return vecino_; }
   void copiarAtributosDe(ObjetoBase* origen) override;
 
   void leerBDL(LeerBDL* lector) override;
@@ -28,6 +28,7 @@ class ParedInterior : public Muro {
   void rellenarFilaResumen(std::vector<std::string>& fila) override;
 
  private:
+  static const campos::Tabla kCampos;
   // The header, INT-WALL-TYPE and NEXT-TO of a form.
   enum class Destino { Proyecto, Hermano, Corto };
   void escribirCabecera(std::ostream& f, Destino destino);

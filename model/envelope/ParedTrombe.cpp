@@ -7,7 +7,7 @@
 #include "core/FabricaObjetos.h"
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "library/bdAcristalamientos.h"
 #include "platform/Numeros.h"
 
@@ -31,32 +31,17 @@ void ParedTrombe::registrar() {
   FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<ParedTrombe>(n); });
 }
 
-void ParedTrombe::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "Absortividad") v = Formato::decimales(absortividad_, 2);
-  else if (a == "Caudal aire") v = Formato::decimales(caudalAire_, 2);
-  else if (a == "Acristalamiento") v = acristalamiento_;
-  else if (a == "Tipo trombe") v = tipoTrombe_;
-  else Muro::dameAtributoTexto(a, v);
-}
-
-void ParedTrombe::dameAtributoReal(const std::string& a, float& v) {
-  if (a == "Absortividad") v = absortividad_;
-  else if (a == "Caudal aire") v = caudalAire_;
-  else Muro::dameAtributoReal(a, v);
-}
-
-void ParedTrombe::dameColorAtributo(const std::string& a, int& e) {
-  if (a == "Absortividad") e = colorAbsortividad_;
-  else Muro::dameColorAtributo(a, e);
-}
-
-void ParedTrombe::ponAtributoTexto(const std::string& a, const std::string& v) {
-  if (a == "Absortividad") actualizarReal(absortividad_, colorAbsortividad_, v, 0, 1, 0.3f);
-  else if (a == "Caudal aire") actualizarReal(caudalAire_, colorCaudalAire_, v, 0, 10000, 0);
-  else if (a == "Acristalamiento") actualizarTexto(acristalamiento_, colorAcristalamiento_, v, "Ninguno");
-  else if (a == "Tipo trombe") actualizarTexto(tipoTrombe_, colorTipoTrombe_, v, "Ninguno");
-  else Muro::ponAtributoTexto(a, v);
-}
+const campos::Tabla ParedTrombe::kCampos{
+    "ParedTrombe",
+    {campos::real("Absortividad", &ParedTrombe::absortividad_, &ParedTrombe::colorAbsortividad_, 0, 1, 0.3f, 2),
+     campos::real("Caudal aire", &ParedTrombe::caudalAire_, &ParedTrombe::colorCaudalAire_, 0, 10000, 0, 2)
+         .sin(campos::kDameColor),
+     campos::texto("Acristalamiento", &ParedTrombe::acristalamiento_, &ParedTrombe::colorAcristalamiento_,
+                   "Ninguno")
+         .sin(campos::kDameColor),
+     campos::texto("Tipo trombe", &ParedTrombe::tipoTrombe_, &ParedTrombe::colorTipoTrombe_, "Ninguno")
+         .sin(campos::kDameColor)},
+    &Muro::kCampos};
 
 void ParedTrombe::copiarAtributosDe(ObjetoBase* o) {
   if (!o || o == this) return;
@@ -113,8 +98,8 @@ void ParedTrombe::escribirCabecera(std::ostream& f) {
 }
 
 void ParedTrombe::leerBDL(LeerBDL* lector) {
-  leerReal(lector, "ABSORPTANCE ", &absortividad_, &colorAbsortividad_);
-  leerReal(lector, "AIR-FLOW-RATE", &caudalAire_, &colorCaudalAire_);
+  leerCampo(lector, "ABSORPTANCE ", "Absortividad");
+  leerCampo(lector, "AIR-FLOW-RATE", "Caudal aire");
   leerTexto(lector, "GLASS-TYPE", acristalamiento_, colorAcristalamiento_);
   leerTexto(lector, "TYPE-TROMBE", tipoTrombe_, colorTipoTrombe_);
   for (const auto& t : kTipos)

@@ -13,10 +13,11 @@ class ParedTrombe : public Muro {
 
   // "Absortividad", "Caudal aire", "Acristalamiento", "Tipo trombe"
   // ("DENTRO-DENTRO", "DENTRO-FUERA", "FUERA-DENTRO", "FUERA-FUERA").
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
+  float dameAbsortividad() const { return absortividad_; }
+  float dameCaudalAire() const { return caudalAire_; }
+  const std::string& dameAcristalamiento() const { return acristalamiento_; }
+  const std::string& dameTipoTrombe() const { return tipoTrombe_; }
   void copiarAtributosDe(ObjetoBase* origen) override;
 
   void leerBDL(LeerBDL* lector) override;
@@ -36,6 +37,7 @@ class ParedTrombe : public Muro {
   void valoresErroneos(std::vector<std::string>& atributos) const override;
 
  private:
+  static const campos::Tabla kCampos;
   void escribirCabecera(std::ostream& f);
 
   float caudalAire_ = 2;

@@ -3,7 +3,7 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/LeerBDL.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "platform/Numeros.h"
 
 #include <ostream>

@@ -2,12 +2,13 @@
 #include "model/openings/Ventana.h"
 
 #include <memory>
+#include <type_traits>
 
 #include "core/Error.h"
 #include "core/FabricaObjetos.h"
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "library/bdAcristalamientos.h"
 #include "library/bdHuecos.h"
 #include "model/spaces/Espacio.h"
@@ -70,99 +71,62 @@ Linea* Ventana::dameLinea() const {
 
 // --- Attributes -----------------------------------------------------------------------
 
-Ventana::Valor* Ventana::valorLlamado(const std::string& a, float& minimo, float& maximo, float& d) {
-  minimo = 0;
-  maximo = 999;
-  d = 0;
-  if (a == "X" || a == "Y") {
-    minimo = -999;
-    return a == "X" ? &x_ : &y_;
-  }
-  if (a == "Retranqueo") return &retranqueo_;
-  if (a == "Altura") return &altura_;
-  if (a == "Anchura") return &anchura_;
-  if (a == "Angulo") return &angulo_;
-  struct Corrector {
-    const char* nombre;
-    Valor* valor;
+template <auto M, std::size_t I>
+campos::Campo Ventana::campoValor(const char* nombre, float minimo, float maximo, float porDefecto) {
+  static constexpr auto valor = [](ObjetoBase& o) -> Valor& {
+    auto& v = static_cast<Ventana&>(o);
+    if constexpr (std::is_same_v<std::remove_cvref_t<decltype(v.*M)>, Valor>) return v.*M;
+    else return (v.*M)[I];
   };
-  for (const Corrector& c : {Corrector{"Transmisividad", &transmisividad_},
-                             Corrector{"TransmisividadInvierno", &transmisividadInvierno_},
-                             Corrector{"TransmisividadVerano", &transmisividadVerano_},
-                             Corrector{"Conductancia", &conductancia_},
-                             Corrector{"ConductanciaInvierno", &conductanciaInvierno_},
-                             Corrector{"ConductanciaVerano", &conductanciaVerano_}})
-    if (a == c.nombre) {
-      maximo = 1;
-      d = 1;
-      return c.valor;
-    }
-  for (int i = 0; i < 4; ++i) {
-    if (a == kAletaIzq[i] || a == kAletaDer[i]) {
-      if (i == 2) minimo = -999;  // a fin may rise above the window's top
-      return a == kAletaIzq[i] ? &aletaIzq_[static_cast<std::size_t>(i)] : &aletaDer_[static_cast<std::size_t>(i)];
-    }
-    if (a == kVoladizo[i]) return &voladizoValores_[static_cast<std::size_t>(i)];
-  }
-  for (int i = 0; i < 5; ++i)
-    if (a == kLamas[i]) {
-      if (i < 2) {
-        maximo = 100;
-        d = 0.1f;
-      } else if (i == 2) {
-        minimo = -180;
-        maximo = 360;
-        d = 45;
-      } else {
-        maximo = 1;
-        d = 0.1f;
-      }
-      return &lamas_[static_cast<std::size_t>(i)];
-    }
-  return nullptr;
+  return campos::real(
+      nombre, [](ObjetoBase& o) -> float& { return valor(o).valor; },
+      [](ObjetoBase& o) -> std::int32_t& { return valor(o).color; }, minimo, maximo, porDefecto, 2);
 }
 
-void Ventana::dameAtributoTexto(const std::string& a, std::string& v) {
-  float mn, mx, d;
-  if (a == "Nombre") v = nombre;
-  else if (a == "Persiana") v = persiana_;
-  else if (a == "Hueco") v = hueco_;
-  else if (a == "Tipo lama") v = tipoLama_;
-  else if (Valor* p = valorLlamado(a, mn, mx, d)) v = dosDecimales(p->valor);
-}
-
-void Ventana::dameAtributoReal(const std::string& a, float& v) {
-  float mn, mx, d;
-  if (a == "Area") {
-    v = static_cast<float>(puntos_.dameArea());
-  } else if (a == "porcentaje") {
-    if (ObjetoBase* t = dameTipoHueco()) t->dameAtributoReal("Porcentaje", v);
-  } else if (Valor* p = valorLlamado(a, mn, mx, d)) {
-    v = p->valor;
-  }
-}
-
-void Ventana::dameColorAtributo(const std::string& a, int& e) {
-  float mn, mx, d;
-  if (a == "Nombre") e = colorNombre_;
-  else if (a == "Persiana") e = colorPersiana_;
-  else if (a == "Hueco") e = colorHueco_;
-  else if (a == "Tipo lama") e = colorTipoLama_;
-  else if (Valor* p = valorLlamado(a, mn, mx, d)) e = p->color;
-}
-
-void Ventana::ponAtributoTexto(const std::string& a, const std::string& v) {
-  float mn, mx, d;
-  if (a == "Nombre") {
-    renombrarEnArbol(this, v);
-  } else if (a == "Hueco") {
-    actualizarTexto(hueco_, colorHueco_, v, "Otro");
-  } else if (a == "Tipo lama") {
-    actualizarTexto(tipoLama_, colorTipoLama_, v, "Ninguno");
-  } else if (Valor* p = valorLlamado(a, mn, mx, d)) {
-    actualizarReal(p->valor, p->color, v, mn, mx, d);
-  }
-}
+// A fin's B may rise above the window's top.
+const campos::Tabla Ventana::kCampos{
+    "Ventana",
+    {campos::texto("Nombre", &Ventana::nombre)
+         .conEstado(&Ventana::colorNombre_)
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) { renombrarEnArbol(&o, v); }),
+     campos::texto("Persiana", &Ventana::persiana_).conEstado(&Ventana::colorPersiana_).sin(campos::kPonTexto),
+     campos::texto("Hueco", &Ventana::hueco_, &Ventana::colorHueco_, "Otro"),
+     campos::texto("Tipo lama", &Ventana::tipoLama_, &Ventana::colorTipoLama_, "Ninguno"),
+     campoValor<&Ventana::x_>("X", -999, 999, 0),
+     campoValor<&Ventana::y_>("Y", -999, 999, 0),
+     campoValor<&Ventana::retranqueo_>("Retranqueo", 0, 999, 0),
+     campoValor<&Ventana::altura_>("Altura", 0, 999, 0),
+     campoValor<&Ventana::anchura_>("Anchura", 0, 999, 0),
+     campoValor<&Ventana::angulo_>("Angulo", 0, 999, 0),
+     campoValor<&Ventana::transmisividad_>("Transmisividad", 0, 1, 1),
+     campoValor<&Ventana::transmisividadInvierno_>("TransmisividadInvierno", 0, 1, 1),
+     campoValor<&Ventana::transmisividadVerano_>("TransmisividadVerano", 0, 1, 1),
+     campoValor<&Ventana::conductancia_>("Conductancia", 0, 1, 1),
+     campoValor<&Ventana::conductanciaInvierno_>("ConductanciaInvierno", 0, 1, 1),
+     campoValor<&Ventana::conductanciaVerano_>("ConductanciaVerano", 0, 1, 1),
+     campoValor<&Ventana::aletaIzq_, 0>("longLD", 0, 999, 0),
+     campoValor<&Ventana::aletaIzq_, 1>("longLA", 0, 999, 0),
+     campoValor<&Ventana::aletaIzq_, 2>("longLB", -999, 999, 0),
+     campoValor<&Ventana::aletaIzq_, 3>("longLH", 0, 999, 0),
+     campoValor<&Ventana::voladizoValores_, 0>("longOD", 0, 999, 0),
+     campoValor<&Ventana::voladizoValores_, 1>("longOA", 0, 999, 0),
+     campoValor<&Ventana::voladizoValores_, 2>("longOB", 0, 999, 0),
+     campoValor<&Ventana::voladizoValores_, 3>("longOW", 0, 999, 0),
+     campoValor<&Ventana::aletaDer_, 0>("longRD", 0, 999, 0),
+     campoValor<&Ventana::aletaDer_, 1>("longRA", 0, 999, 0),
+     campoValor<&Ventana::aletaDer_, 2>("longRB", -999, 999, 0),
+     campoValor<&Ventana::aletaDer_, 3>("longRH", 0, 999, 0),
+     campoValor<&Ventana::lamas_, 0>("Ancho lama", 0, 100, 0.1f),
+     campoValor<&Ventana::lamas_, 1>("Distancia lama", 0, 100, 0.1f),
+     campoValor<&Ventana::lamas_, 2>("Angulo lama", -180, 360, 45),
+     campoValor<&Ventana::lamas_, 3>("Transmisividad lama", 0, 1, 0.1f),
+     campoValor<&Ventana::lamas_, 4>("Reflectividad lama", 0, 1, 0.1f),
+     campos::propio("Area", campos::Tipo::Real).alDarReal([](ObjetoBase& o, float& v) {
+       v = static_cast<float>(static_cast<Ventana&>(o).puntos_.dameArea());
+     }),
+     campos::propio("porcentaje", campos::Tipo::Real).alDarReal([](ObjetoBase& o, float& v) {
+       if (ObjetoBase* t = static_cast<Ventana&>(o).dameTipoHueco()) t->dameAtributoReal("Porcentaje", v);
+     })}};
 
 void Ventana::ponAtributoLamas(const std::string& a, std::int32_t e) {
   if (a == "Transmisividad lama") lamas_[3].color = e;
@@ -171,11 +135,7 @@ void Ventana::ponAtributoLamas(const std::string& a, std::int32_t e) {
 
 void Ventana::copiarAtributosDe(ObjetoBase* o) {
   if (!o || o == this) return;
-  float mn, mx, d;
-  auto real = [&](const char* n) {
-    Valor* p = valorLlamado(n, mn, mx, d);
-    o->dameAtributoReal(n, p->valor);
-  };
+  auto real = [&](const char* n) { o->dameAtributoReal(n, kCampos.buscar(n)->real.de(*this)); };
   for (const char* n : {"X", "Y", "Retranqueo", "Altura", "Anchura"}) real(n);
   o->dameAtributoTexto("Persiana", persiana_);
   for (const char* n : {"Transmisividad", "TransmisividadInvierno", "TransmisividadVerano", "Conductancia",

@@ -6,6 +6,7 @@
 // line it was placed on.  It writes the WINDOW record in its project and
 // sibling forms, reads it back, and shows its rectangle and its devices'
 // in the 3D view.
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 #include "core/Coordenadas.h"
 
@@ -33,12 +34,17 @@ class Ventana : public Contenedor {
   static void registrar();
 
   // --- Attributes ---------------------------------------------------------
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  // Also "Area" (of the rectangle) and "porcentaje" (the window type's
-  // frame share).
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  // By name from the table kCampos; also "Area" (of the rectangle) and
+  // "porcentaje" (the window type's frame share).
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
+  const std::string& dameNombreHueco() const { return hueco_; }
+  const std::string& damePersiana() const { return persiana_; }
+  const std::string& dameTipoLama() const { return tipoLama_; }
+  float dameX() const { return x_.valor; }
+  float dameY() const { return y_.valor; }
+  float dameAltura() const { return altura_.valor; }
+  float dameAnchura() const { return anchura_.valor; }
+  float dameRetranqueo() const { return retranqueo_.valor; }
   // The colour of "Transmisividad lama" or "Reflectividad lama".
   void ponAtributoLamas(const std::string& nombre, std::int32_t estado);
   void copiarAtributosDe(ObjetoBase* origen) override;
@@ -112,7 +118,10 @@ class Ventana : public Contenedor {
     float valor = 0;
     std::int32_t color = ESTADO_DEFECTO;
   };
-  Valor* valorLlamado(const std::string& nombre, float& minimo, float& maximo, float& porDefecto);
+  static const campos::Tabla kCampos;
+  // The entry of a value: the member M, or element I of the array M.
+  template <auto M, std::size_t I = 0>
+  static campos::Campo campoValor(const char* nombre, float minimo, float maximo, float porDefecto);
   Muro* dameMuro() const;
   ObjetoBase* dameTipoHueco() const;
   std::string glazingDelRegistro(ObjetoBase* tipoHueco) const;

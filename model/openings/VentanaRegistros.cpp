@@ -123,37 +123,34 @@ void Ventana::escribirBDLMurvane(std::ostream& f) {
 
 void Ventana::leerBDL(LeerBDL* lector) {
   colorNombre_ = ESTADO_LEIDO;
-  leerReal(lector, "X ", &x_.valor, &x_.color);
-  leerReal(lector, "Y ", &y_.valor, &y_.color);
-  leerReal(lector, "SETBACK ", &retranqueo_.valor, &retranqueo_.color);
-  leerReal(lector, "HEIGHT ", &altura_.valor, &altura_.color);
-  leerReal(lector, " WIDTH ", &anchura_.valor, &anchura_.color);
+  leerCampo(lector, "X ", "X");
+  leerCampo(lector, "Y ", "Y");
+  leerCampo(lector, "SETBACK ", "Retranqueo");
+  leerCampo(lector, "HEIGHT ", "Altura");
+  leerCampo(lector, " WIDTH ", "Anchura");
   leerTexto(lector, "GAP ", hueco_, colorHueco_);
   if (lector) {
     std::vector<float> coeficientes;
     if (lector->leerListaReales("COEFF ", coeficientes) != LeerBDL::AUSENTE) {
       coeficientes.resize(4, 0.0f);
-      Valor* destino[] = {&transmisividadInvierno_, &transmisividadVerano_, &conductanciaInvierno_,
-                          &conductanciaVerano_};
-      for (int i = 0; i < 4; ++i) {
-        destino[i]->valor = coeficientes[static_cast<std::size_t>(i)];
-        destino[i]->color = ESTADO_LEIDO;
-      }
+      const char* destino[] = {"TransmisividadInvierno", "TransmisividadVerano", "ConductanciaInvierno",
+                               "ConductanciaVerano"};
+      for (std::size_t i = 0; i < 4; ++i) acotarLeido(destino[i], coeficientes[i]);
     }
   }
   const struct {
     const char* clave;
-    Valor* valor;
-  } claves[] = {{"OVERHANG-A ", &voladizoValores_[1]},  {"OVERHANG-B ", &voladizoValores_[2]},
-                {"OVERHANG-W ", &voladizoValores_[3]},  {"OVERHANG-D ", &voladizoValores_[0]},
-                {"OVERHANG-ANGLE ", &angulo_},          {"LEFT-FIN-A ", &aletaIzq_[1]},
-                {"LEFT-FIN-B ", &aletaIzq_[2]},         {"LEFT-FIN-H ", &aletaIzq_[3]},
-                {"LEFT-FIN-D ", &aletaIzq_[0]},         {"RIGHT-FIN-A ", &aletaDer_[1]},
-                {"RIGHT-FIN-B ", &aletaDer_[2]},        {"RIGHT-FIN-H ", &aletaDer_[3]},
-                {"RIGHT-FIN-D ", &aletaDer_[0]},        {"LAMAS-WIDTH ", &lamas_[0]},
-                {"LAMAS-DISTANCE ", &lamas_[1]},        {"LAMAS-ANGLE ", &lamas_[2]},
-                {"LAMAS-TRANSMISIVITY ", &lamas_[3]},   {"LAMAS-REFLECTIVITY ", &lamas_[4]}};
-  for (const auto& c : claves) leerReal(lector, c.clave, &c.valor->valor, &c.valor->color);
+    const char* atributo;
+  } claves[] = {{"OVERHANG-A ", "longOA"},          {"OVERHANG-B ", "longOB"},
+                {"OVERHANG-W ", "longOW"},          {"OVERHANG-D ", "longOD"},
+                {"OVERHANG-ANGLE ", "Angulo"},      {"LEFT-FIN-A ", "longLA"},
+                {"LEFT-FIN-B ", "longLB"},          {"LEFT-FIN-H ", "longLH"},
+                {"LEFT-FIN-D ", "longLD"},          {"RIGHT-FIN-A ", "longRA"},
+                {"RIGHT-FIN-B ", "longRB"},         {"RIGHT-FIN-H ", "longRH"},
+                {"RIGHT-FIN-D ", "longRD"},         {"LAMAS-WIDTH ", "Ancho lama"},
+                {"LAMAS-DISTANCE ", "Distancia lama"}, {"LAMAS-ANGLE ", "Angulo lama"},
+                {"LAMAS-TRANSMISIVITY ", "Transmisividad lama"}, {"LAMAS-REFLECTIVITY ", "Reflectividad lama"}};
+  for (const auto& c : claves) leerCampo(lector, c.clave, c.atributo);
   leerTexto(lector, "POSITION-LAMAS ", tipoLama_, colorTipoLama_);
   std::string linea;
   std::int32_t sinColor = ESTADO_DEFECTO;

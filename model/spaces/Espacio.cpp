@@ -11,7 +11,7 @@
 #include "core/Poligono.h"
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "model/project/Defectos.h"
 #include "model/building/Edificio.h"
 #include "model/envelope/Muro.h"
@@ -81,194 +81,178 @@ void Espacio::heredarClaseHigrometria() {
 
 // --- Attributes -------------------------------------------------------------------
 
-void Espacio::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "Nombre") v = nombre;
-  else if (a == "Poligono") v = poligono_;
-  else if (a == "Pdec") v = pdec_;
-  else if (a == "TipoEspacio") v = tipoEspacio_;
-  else if (a == "Altura") v = Formato::general(altura_);
-  else if (a == "Repetidor") v = std::to_string(repetidor_);
-  else if (a == "PlantaPesada") v = Formato::general(plantaPesada_);
-  else if (a == "Origen") v = origen_;
-  else if (a == "X") v = estadoX_ == ESTADO_DEFECTO ? textoNoDado() : Formato::general(x_);
-  else if (a == "Y") v = estadoY_ == ESTADO_DEFECTO ? textoNoDado() : Formato::general(y_);
-  else if (a == "Azimuth") v = estadoAzimuth_ == ESTADO_DEFECTO ? textoNoDado() : Formato::general(azimuth_);
-  else if (a == "CondicionesOperacionales") {
-    const std::string heredada = condicionHeredada();
-    if (!heredada.empty()) v = heredada;
-  } else if (a == "SistemaCondiciones") v = sistemaCondiciones_;
-  else if (a == "SpaceCondiciones") v = spaceCondiciones_;
-  else if (a == "Pilares") v = std::to_string(pilares_);
-  else if (a == "Carga punta") v = cargaPunta_;
-  else if (a == "Temperatura verano") v = Formato::decimales(temperaturaVerano_, 2);
-  else if (a == "Temperatura invierno") v = Formato::decimales(temperaturaInvierno_, 2);
-  else if (a == "Radiación") v = radiacion_;
-  else if (a == "Clase higrometría") {
-    heredarClaseHigrometria();
-    v = Formato::decimales(clase_, 0);
-  } else if (a == "Ritmo") v = Formato::decimales(ritmoG_, 2);
-  else if (a == "Tasa") v = Formato::decimales(tasaN_, 2);
-  else if (a == "Humedad") v = Formato::decimales(humedad_, 0);
-  else if (a == "Potencia iluminación") v = Formato::decimales(potencia_, 2);
-  else if (a == "VEEI Obj") v = Formato::decimales(veeiObj_, 1);
-  else if (a == "VEEI Ref") v = Formato::decimales(veeiRef_, 1);
-  else if (a == "Renovaciones") v = Formato::decimales(renovaciones_, 1);
+namespace {
+
+Espacio& espacio(ObjetoBase& o) { return static_cast<Espacio&>(o); }
+
+// The text of X, Y and Azimuth: that of kNoDado while the value is not
+// given.
+template <float Espacio::*V, std::int32_t Espacio::*E>
+void textoColocacion(ObjetoBase& o, std::string& v) {
+  const Espacio& e = espacio(o);
+  v = e.*E == ESTADO_DEFECTO ? textoNoDado() : Formato::general(e.*V);
 }
 
-void Espacio::dameAtributoReal(const std::string& a, float& v) {
-  if (a == "Altura") v = altura_;
-  else if (a == "Repetidor") v = static_cast<float>(repetidor_);
-  else if (a == "PlantaPesada") v = plantaPesada_;
-  else if (a == "X") v = x_;
-  else if (a == "Y") v = y_;
-  else if (a == "Z") v = z_;
-  else if (a == "Azimuth") v = estadoAzimuth_ == ESTADO_DEFECTO ? kNoDado : azimuth_;
-  else if (a == "Pilares") v = static_cast<float>(pilares_);
-  else if (a == "Área") v = static_cast<float>(coordenadas_.dameArea());
-  else if (a == "Volumen") v = volumen_;
-  else if (a == "Temperatura verano") v = temperaturaVerano_;
-  else if (a == "Temperatura invierno") v = temperaturaInvierno_;
-  else if (a == "Ritmo") v = ritmoG_;
-  else if (a == "Tasa") v = tasaN_;
-  else if (a == "Potencia iluminación") v = potencia_;
-  else if (a == "VEEI Obj") v = veeiObj_;
-  else if (a == "VEEI Ref") v = veeiRef_;
-  else if (a == "Renovaciones") v = renovaciones_;
-}
+}  // namespace
 
-void Espacio::dameAtributoEntero(const std::string& a, int& v) {
-  if (a == "Repetidor") v = repetidor_;
-  else if (a == "Pilares") v = pilares_;
-  else if (a == "Humedad") v = humedad_;
-  else if (a == "Clase higrometría") {
-    heredarClaseHigrometria();
-    v = clase_;
-  } else if (a == "Opción") {
-    if (opcionClase_) v = 1;
-    else if (opcionRitmo_) v = 2;
-    else if (opcionHumedad_) v = 3;
-  } else if (a == "Multiplicado") v = multiplicado_;
-}
+// The hygrometry figures' text setters leave their shared state alone; the
+// logical setters choose one of the three options.
+const campos::Tabla Espacio::kCampos{
+    "Espacio",
+    {campos::texto("Nombre", &Espacio::nombre)
+         .conEstado(&Espacio::estadoNombre_)
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           Espacio& e = espacio(o);
+           if (!renombrarEnArbol(&e, v)) return;
+           const plataforma::EtiquetasEscena etiquetas{e.padre ? e.padre->dameNombre() : std::string(), e.nombre,
+                                                       e.nombre, "NULL"};
+           notificaciones::renombrado(e, e.codigoUnico, e.pendienteEscena_ ? nullptr : &etiquetas);
+         }),
+     campos::texto("Poligono", &Espacio::poligono_, &Espacio::estadoPoligono_, "Ninguno"),
+     campos::texto("Pdec", &Espacio::pdec_, &Espacio::estadoPdec_, "Ninguno"),
+     campos::texto("TipoEspacio", &Espacio::tipoEspacio_),
+     campos::real("Altura", &Espacio::altura_, &Espacio::estadoAltura_, 0, 100, 3.0f),
+     campos::entero("Repetidor", &Espacio::repetidor_, &Espacio::estadoRepetidor_, 1, 1000, 1)
+         .con(campos::kDameReal),
+     campos::real("PlantaPesada", &Espacio::plantaPesada_, &Espacio::estadoPlantaPesada_, 0, 10000, 0),
+     campos::texto("Origen", &Espacio::origen_, &Espacio::estadoOrigen_, "Ninguno").sin(campos::kDameColor),
+     campos::real("X", &Espacio::x_, &Espacio::estadoX_, -5000, 5000, 0)
+         .alDarTexto(&textoColocacion<&Espacio::x_, &Espacio::estadoX_>),
+     campos::real("Y", &Espacio::y_, &Espacio::estadoY_, -5000, 5000, 0)
+         .alDarTexto(&textoColocacion<&Espacio::y_, &Espacio::estadoY_>),
+     campos::real("Z", &Espacio::z_, &Espacio::estadoZ_, -5000, 5000, 0).sin(campos::kDameTexto),
+     campos::real("Azimuth", &Espacio::azimuth_, &Espacio::estadoAzimuth_, -360, 360, 0)
+         .alDarTexto(&textoColocacion<&Espacio::azimuth_, &Espacio::estadoAzimuth_>)
+         .alDarReal([](ObjetoBase& o, float& v) { v = espacio(o).dameAzimuthColocacion(); }),
+     campos::texto("CondicionesOperacionales", &Espacio::condiciones_)
+         .conEstado(&Espacio::estadoCondiciones_)
+         .sin(campos::kPonTexto)
+         .alDarTexto([](ObjetoBase& o, std::string& v) {
+           const std::string heredada = espacio(o).condicionHeredada();
+           if (!heredada.empty()) v = heredada;
+         }),
+     campos::texto("SistemaCondiciones", &Espacio::sistemaCondiciones_),
+     campos::texto("SpaceCondiciones", &Espacio::spaceCondiciones_).sin(campos::kPonTexto),
+     // In the editions that choose conditions by name only.
+     campos::propio("Condicion", campos::Tipo::Texto).alPonerTexto([](ObjetoBase& o, const std::string& v) {
+       const unsigned char modo = Version::dameInstancia()->dameVersion();
+       if (modo != Version::kVatro && modo != Version::kPelmar && modo != Version::kMurvaneRux) return;
+       Espacio& e = espacio(o);
+       e.actualizarTexto(e.condiciones_, e.estadoCondiciones_, v, "Ninguno");
+       e.sistemaCondiciones_ = e.spaceCondiciones_ = e.condiciones_;
+     }),
+     campos::entero("Pilares", &Espacio::pilares_, &Espacio::estadoPilares_, 0, 1000, 0)
+         .con(campos::kDameReal)
+         .sin(campos::kDameColor),
+     campos::propio("Área", campos::Tipo::Real).alDarReal([](ObjetoBase& o, float& v) {
+       v = static_cast<float>(espacio(o).coordenadas_.dameArea());
+     }),
+     campos::real("Area", &Espacio::area_, &Espacio::estadoArea_, 0, 500000, 0)
+         .sin(campos::kDameTexto | campos::kDameReal | campos::kDameColor),
+     campos::real("Volumen", &Espacio::volumen_, &Espacio::estadoVolumen_, 0, 500000, 0)
+         .sin(campos::kDameTexto),
+     campos::texto("Carga punta", &Espacio::cargaPunta_)
+         .conEstado(&Espacio::estadoCargaPunta_)
+         .sin(campos::kPonTexto),
+     campos::real("Temperatura verano", &Espacio::temperaturaVerano_, 2)
+         .conEstado(&Espacio::estadoTemperaturaVerano_),
+     campos::real("Temperatura invierno", &Espacio::temperaturaInvierno_, 2)
+         .conEstado(&Espacio::estadoTemperaturaInvierno_),
+     campos::texto("Radiación", &Espacio::radiacion_, &Espacio::estadoRadiacion_, "FIXED").sin(campos::kDameColor),
+     campos::texto("Radiacion", &Espacio::radiacion_)
+         .conEstado(&Espacio::estadoRadiacion_)
+         .sin(campos::kDameTexto | campos::kPonTexto),
+     campos::entero("Clase higrometría", &Espacio::clase_, &Espacio::estadoClase_, 3, 5, 3, 0)
+         .sin(campos::kPonTexto)
+         .alDarTexto([](ObjetoBase& o, std::string& v) {
+           Espacio& e = espacio(o);
+           e.heredarClaseHigrometria();
+           v = Formato::decimales(e.clase_, 0);
+         })
+         .alDarEntero([](ObjetoBase& o, int& v) {
+           Espacio& e = espacio(o);
+           e.heredarClaseHigrometria();
+           v = e.clase_;
+         })
+         .alPonerEntero([](ObjetoBase& o, int v) {
+           Espacio& e = espacio(o);
+           e.actualizarEntero(e.clase_, e.estadoClase_, std::to_string(v), 3, 5, 3);
+         })
+         .alDarLogico([](ObjetoBase& o, bool& v) { v = espacio(o).opcionClase_; })
+         .alPonerLogico([](ObjetoBase& o, bool v) {
+           Espacio& e = espacio(o);
+           e.opcionClase_ = v;
+           e.estadoClase_ = ESTADO_ENTRADO;
+           e.estadoRitmo_ = e.estadoHumedad_ = ESTADO_DEFECTO;
+         }),
+     campos::real("Ritmo", &Espacio::ritmoG_, &Espacio::estadoRitmo_, 0, 1000, 10.0f, 2)
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           Espacio& e = espacio(o);
+           std::int32_t sinEstado = e.estadoRitmo_;
+           e.actualizarReal(e.ritmoG_, sinEstado, v, 0, 1000, 10.0f);
+         })
+         .alDarLogico([](ObjetoBase& o, bool& v) { v = espacio(o).opcionRitmo_; })
+         .alPonerLogico([](ObjetoBase& o, bool v) {
+           Espacio& e = espacio(o);
+           e.opcionRitmo_ = v;
+           e.estadoRitmo_ = ESTADO_ENTRADO;
+           e.estadoClase_ = e.estadoHumedad_ = ESTADO_DEFECTO;
+         }),
+     campos::real("Tasa", &Espacio::tasaN_, &Espacio::estadoRitmo_, 0, 1000, 2.0f, 2)
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           Espacio& e = espacio(o);
+           std::int32_t sinEstado = e.estadoRitmo_;
+           e.actualizarReal(e.tasaN_, sinEstado, v, 0, 1000, 2.0f);
+         }),
+     campos::entero("Humedad", &Espacio::humedad_, &Espacio::estadoHumedad_, 0, 100, 65, 0)
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           Espacio& e = espacio(o);
+           std::int32_t sinEstado = e.estadoHumedad_;
+           e.actualizarEntero(e.humedad_, sinEstado, v, 0, 100, 65);
+         })
+         .alDarLogico([](ObjetoBase& o, bool& v) { v = espacio(o).opcionHumedad_; })
+         .alPonerLogico([](ObjetoBase& o, bool v) {
+           Espacio& e = espacio(o);
+           e.opcionHumedad_ = v;
+           e.estadoHumedad_ = ESTADO_ENTRADO;
+           e.estadoClase_ = e.estadoRitmo_ = ESTADO_DEFECTO;
+         }),
+     campos::propio("Opción", campos::Tipo::Entero).alDarEntero([](ObjetoBase& o, int& v) {
+       const Espacio& e = espacio(o);
+       if (e.opcionClase_) v = 1;
+       else if (e.opcionRitmo_) v = 2;
+       else if (e.opcionHumedad_) v = 3;
+     }),
+     campos::entero("Multiplicado", &Espacio::multiplicado_).con(campos::kPonEntero),
+     campos::entero("Contorno", &Espacio::contorno_).sin(campos::kDameEntero).con(campos::kPonEntero),
+     // A refused entry stores the constructor's value.
+     campos::real("Potencia iluminación", &Espacio::potencia_, &Espacio::estadoPotencia_, 0, 1000, 4.4f, 2),
+     campos::real("VEEI Obj", &Espacio::veeiObj_, &Espacio::estadoVeeiObj_, 0, 20, 7.0f, 1),
+     campos::real("VEEI Ref", &Espacio::veeiRef_, &Espacio::estadoVeeiRef_, 0, 20, 10.0f, 1),
+     campos::real("Renovaciones", &Espacio::renovaciones_, &Espacio::estadoRenovaciones_, 0, 100, 1.0f, 1),
+     campos::propio("Cerramientos", campos::Tipo::Lista)
+         .alDarLista([](ObjetoBase& o, std::vector<std::string>& l) { espacio(o).listarUsados(l, false); }),
+     campos::propio("Huecos", campos::Tipo::Lista)
+         .alDarLista([](ObjetoBase& o, std::vector<std::string>& l) { espacio(o).listarUsados(l, true); })}};
 
-void Espacio::dameAtributoLogico(const std::string& a, bool& v) {
-  if (a == "Clase higrometría") v = opcionClase_;
-  else if (a == "Ritmo") v = opcionRitmo_;
-  else if (a == "Humedad") v = opcionHumedad_;
-}
-
-void Espacio::dameColorAtributo(const std::string& a, int& e) {
-  if (a == "Nombre") e = estadoNombre_;
-  else if (a == "Altura") e = estadoAltura_;
-  else if (a == "Repetidor") e = estadoRepetidor_;
-  else if (a == "PlantaPesada") e = estadoPlantaPesada_;
-  else if (a == "X") e = estadoX_;
-  else if (a == "Y") e = estadoY_;
-  else if (a == "Z") e = estadoZ_;
-  else if (a == "Azimuth") e = estadoAzimuth_;
-  else if (a == "Poligono") e = estadoPoligono_;
-  else if (a == "Pdec") e = estadoPdec_;
-  else if (a == "Volumen") e = estadoVolumen_;
-  else if (a == "Temperatura verano") e = estadoTemperaturaVerano_;
-  else if (a == "Temperatura invierno") e = estadoTemperaturaInvierno_;
-  else if (a == "Carga punta") e = estadoCargaPunta_;
-  else if (a == "Radiacion") e = estadoRadiacion_;
-  else if (a == "CondicionesOperacionales") e = estadoCondiciones_;
-  else if (a == "Ritmo" || a == "Tasa") e = estadoRitmo_;
-  else if (a == "Humedad") e = estadoHumedad_;
-  else if (a == "Clase higrometría") e = estadoClase_;
-  else if (a == "Potencia iluminación") e = estadoPotencia_;
-  else if (a == "VEEI Obj") e = estadoVeeiObj_;
-  else if (a == "VEEI Ref") e = estadoVeeiRef_;
-  else if (a == "Renovaciones") e = estadoRenovaciones_;
-}
-
-void Espacio::dameAtributoLista(const std::string& a, std::vector<std::string>& lista) {
+void Espacio::listarUsados(std::vector<std::string>& lista, bool huecos) {
   auto anadir = [&lista](const std::string& t) {
     if (!sinNombre(t) && std::find(lista.begin(), lista.end(), t) == lista.end()) lista.push_back(t);
   };
-  if (a == "Cerramientos") {
-    for (ObjetoBase* hijo : hijos) {
+  for (ObjetoBase* hijo : hijos) {
+    if (!huecos) {
       std::string t;
       hijo->dameAtributoTexto("Construcción", t);
       anadir(t);
+      continue;
     }
-  } else if (a == "Huecos") {
-    for (ObjetoBase* hijo : hijos) {
-      auto* muro = dynamic_cast<Contenedor*>(hijo);
-      if (!muro || hijo->dameTipo() != 3) continue;
-      for (int i = 0; i < muro->dameNumeroHijos(); ++i) {
-        std::string t;
-        muro->dameHijo(i)->dameAtributoTexto("Hueco", t);
-        anadir(t);
-      }
+    auto* muro = dynamic_cast<Contenedor*>(hijo);
+    if (!muro || hijo->dameTipo() != 3) continue;
+    for (int i = 0; i < muro->dameNumeroHijos(); ++i) {
+      std::string t;
+      muro->dameHijo(i)->dameAtributoTexto("Hueco", t);
+      anadir(t);
     }
-  }
-}
-
-void Espacio::ponAtributoTexto(const std::string& a, const std::string& v) {
-  if (a == "Nombre") {
-    if (renombrarEnArbol(this, v)) {
-      const plataforma::EtiquetasEscena etiquetas{padre ? padre->dameNombre() : std::string(), nombre, nombre,
-                                                  "NULL"};
-      notificaciones::renombrado(*this, codigoUnico, pendienteEscena_ ? nullptr : &etiquetas);
-    }
-  } else if (a == "Poligono") actualizarTexto(poligono_, estadoPoligono_, v, "Ninguno");
-  else if (a == "Pdec") actualizarTexto(pdec_, estadoPdec_, v, "Ninguno");
-  else if (a == "Origen") actualizarTexto(origen_, estadoOrigen_, v, "Ninguno");
-  else if (a == "Radiación") actualizarTexto(radiacion_, estadoRadiacion_, v, "FIXED");
-  else if (a == "TipoEspacio") tipoEspacio_ = v;
-  else if (a == "SistemaCondiciones") sistemaCondiciones_ = v;
-  else if (a == "Condicion") {
-    const unsigned char modo = Version::dameInstancia()->dameVersion();
-    if (modo != Version::kVatro && modo != Version::kPelmar && modo != Version::kMurvaneRux) return;
-    actualizarTexto(condiciones_, estadoCondiciones_, v, "Ninguno");
-    sistemaCondiciones_ = spaceCondiciones_ = condiciones_;
-  } else if (a == "Altura") actualizarReal(altura_, estadoAltura_, v, 0, 100, 3.0f);
-  else if (a == "Repetidor") actualizarEntero(repetidor_, estadoRepetidor_, v, 1, 1000, 1);
-  else if (a == "PlantaPesada") actualizarReal(plantaPesada_, estadoPlantaPesada_, v, 0, 10000, 0);
-  else if (a == "X") actualizarReal(x_, estadoX_, v, -5000, 5000, 0);
-  else if (a == "Y") actualizarReal(y_, estadoY_, v, -5000, 5000, 0);
-  else if (a == "Z") actualizarReal(z_, estadoZ_, v, -5000, 5000, 0);
-  else if (a == "Azimuth") actualizarReal(azimuth_, estadoAzimuth_, v, -360, 360, 0);
-  else if (a == "Pilares") actualizarEntero(pilares_, estadoPilares_, v, 0, 1000, 0);
-  else if (a == "Area") actualizarReal(area_, estadoArea_, v, 0, 500000, 0);
-  else if (a == "Volumen") actualizarReal(volumen_, estadoVolumen_, v, 0, 500000, 0);
-  else if (a == "Ritmo") {
-    std::int32_t sinEstado = estadoRitmo_;
-    actualizarReal(ritmoG_, sinEstado, v, 0, 1000, 10.0f);
-  } else if (a == "Tasa") {
-    std::int32_t sinEstado = estadoRitmo_;
-    actualizarReal(tasaN_, sinEstado, v, 0, 1000, 2.0f);
-  } else if (a == "Humedad") {
-    std::int32_t sinEstado = estadoHumedad_;
-    actualizarEntero(humedad_, sinEstado, v, 0, 100, 65);
-  }
-  // A refused entry stores the constructor's value.
-  else if (a == "Potencia iluminación") actualizarReal(potencia_, estadoPotencia_, v, 0, 1000, 4.4f);
-  else if (a == "VEEI Obj") actualizarReal(veeiObj_, estadoVeeiObj_, v, 0, 20, 7.0f);
-  else if (a == "VEEI Ref") actualizarReal(veeiRef_, estadoVeeiRef_, v, 0, 20, 10.0f);
-  else if (a == "Renovaciones") actualizarReal(renovaciones_, estadoRenovaciones_, v, 0, 100, 1.0f);
-}
-
-void Espacio::ponAtributoEntero(const std::string& a, int v) {
-  if (a == "Contorno") contorno_ = v;
-  else if (a == "Multiplicado") multiplicado_ = v;
-  else if (a == "Clase higrometría") actualizarEntero(clase_, estadoClase_, std::to_string(v), 3, 5, 3);
-}
-
-void Espacio::ponAtributoLogico(const std::string& a, bool v) {
-  if (a == "Clase higrometría") {
-    opcionClase_ = v;
-    estadoClase_ = ESTADO_ENTRADO;
-    estadoRitmo_ = estadoHumedad_ = ESTADO_DEFECTO;
-  } else if (a == "Ritmo") {
-    opcionRitmo_ = v;
-    estadoRitmo_ = ESTADO_ENTRADO;
-    estadoClase_ = estadoHumedad_ = ESTADO_DEFECTO;
-  } else if (a == "Humedad") {
-    opcionHumedad_ = v;
-    estadoHumedad_ = ESTADO_ENTRADO;
-    estadoClase_ = estadoRitmo_ = ESTADO_DEFECTO;
   }
 }
 

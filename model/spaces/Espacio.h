@@ -6,6 +6,7 @@
 // calcularGeometria rebuilds and shows in the 3D view.  It writes the SPACE
 // record in its project, engine and sibling forms, reads it back, and
 // checks itself while it writes.
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 #include "core/AreaEntera.h"
 #include "core/Coordenadas.h"
@@ -44,18 +45,17 @@ class Espacio : public Contenedor {
   static void registrar();
 
   // --- Attributes ---------------------------------------------------------
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameAtributoEntero(const std::string& nombre, int& valor) override;
-  // The hygrometry options "Clase higrometría", "Ritmo", "Humedad".
-  void dameAtributoLogico(const std::string& nombre, bool& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  // "Cerramientos": the constructions of the elements; "Huecos": the window
-  // types of the exterior walls' windows; each once, in first-use order.
-  void dameAtributoLista(const std::string& nombre, std::vector<std::string>& lista) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  void ponAtributoEntero(const std::string& nombre, int valor) override;
-  void ponAtributoLogico(const std::string& nombre, bool valor) override;
+  // By name from the table kCampos: among them the hygrometry options
+  // "Clase higrometría", "Ritmo", "Humedad" (logical), and the lists
+  // "Cerramientos" (the constructions of the elements) and "Huecos" (the
+  // window types of the exterior walls' windows), each once, in first-use
+  // order.
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
+  const std::string& dameTipoEspacio() const { return tipoEspacio_; }
+  const std::string& dameOrigen() const { return origen_; }
+  float dameAltura() const { return altura_; }
+  int dameRepetidor() const { return repetidor_; }
+  bool esMultiplicado() const { return multiplicado_ == 1; }
   void copiarAtributosDe(ObjetoBase* origen) override;
 
   // Area of the outline in building coordinates.
@@ -284,6 +284,10 @@ class Espacio : public Contenedor {
   bool nombreOcupado(const std::string& texto) override;
 
  private:
+  static const campos::Tabla kCampos;
+  // The constructions of the elements, or the window types of the exterior
+  // walls' windows, each once, appended in first-use order.
+  void listarUsados(std::vector<std::string>& lista, bool huecos);
   Muro* crearElemento(const std::string& base, std::uint8_t tipo);
   // The 1-based outline edge named by an element's "Origen" ("ESPCO-V<n>"), or -1.
   static int numeroLado(ObjetoBase* elemento);

@@ -9,7 +9,7 @@
 #include "core/Poligono.h"
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "model/project/Defectos.h"
 #include "model/building/Edificio.h"
 #include "model/spaces/Espacio.h"

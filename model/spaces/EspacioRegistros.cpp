@@ -84,7 +84,7 @@ void Espacio::leerBDL(LeerBDL* lector) {
     poligono_ = "Ninguno";
     estadoPoligono_ = ESTADO_DEFECTO;
   }
-  leerEntero(lector, "MULTIPLIER ", &repetidor_, &estadoRepetidor_);
+  leerCampo(lector, "MULTIPLIER ", "Repetidor");
   std::string tipoLeido;
   std::int32_t sinEstado = ESTADO_DEFECTO;
   leerTexto(lector, "TYPE ", tipoLeido, sinEstado);
@@ -105,33 +105,37 @@ void Espacio::leerBDL(LeerBDL* lector) {
     origen_ = origen;
     estadoOrigen_ = ESTADO_LEIDO;
   }
-  leerReal(lector, "FLOOR-WEIGHT ", &plantaPesada_, &estadoPlantaPesada_);
-  leerEntero(lector, "PILLARS-NUMBERS ", &pilares_, &estadoPilares_);
-  for (auto [clave, valor, estado] : {std::tuple{"X ", &x_, &estadoX_}, std::tuple{"Y ", &y_, &estadoY_},
-                                      std::tuple{"Z ", &z_, &estadoZ_}}) {
+  leerCampo(lector, "FLOOR-WEIGHT ", "PlantaPesada");
+  leerCampo(lector, "PILLARS-NUMBERS ", "Pilares");
+  for (auto [clave, atributo, valor, estado] :
+       {std::tuple{"X ", "X", &x_, &estadoX_}, std::tuple{"Y ", "Y", &y_, &estadoY_},
+        std::tuple{"Z ", "Z", &z_, &estadoZ_}}) {
     *valor = 0;
     *estado = ESTADO_DEFECTO;
-    leerReal(lector, clave, valor, estado);
+    leerCampo(lector, clave, atributo);
   }
-  leerReal(lector, "AZIMUTH ", &azimuth_, &estadoAzimuth_);
+  leerCampo(lector, "AZIMUTH ", "Azimuth");
   estadoAltura_ = ESTADO_DEFECTO;
-  leerReal(lector, "HEIGHT ", &altura_, &estadoAltura_);
+  leerCampo(lector, "HEIGHT ", "Altura");
   if (estadoAltura_ == ESTADO_DEFECTO && padre) padre->dameAtributoReal("AlturaEspacios", altura_);
-  leerReal(lector, "AREA ", &area_, &estadoArea_);
-  leerReal(lector, "VOLUME ", &volumen_, &estadoVolumen_);
+  leerCampo(lector, "AREA ", "Area");
+  leerCampo(lector, "VOLUME ", "Volumen");
   leerTexto(lector, "INTERIOR-RADIATION ", radiacion_, estadoRadiacion_);
-  leerEntero(lector, "CLASE-HIGROMETRIA ", &clase_, &estadoClase_);
+  leerCampo(lector, "CLASE-HIGROMETRIA ", "Clase higrometría");
   opcionClase_ = estadoClase_ != ESTADO_DEFECTO;
-  leerReal(lector, "HIGROMETRIA-G ", &ritmoG_, &estadoRitmo_);
-  leerReal(lector, "HIGROMETRIA-n ", &tasaN_, &estadoRitmo_);
+  // G and n share one state: a refused one keeps it refused.
+  const bool ritmoLeido = leerCampo(lector, "HIGROMETRIA-G ", "Ritmo");
+  const std::int32_t estadoG = estadoRitmo_;
+  if (leerCampo(lector, "HIGROMETRIA-n ", "Tasa") && ritmoLeido && estadoG == ESTADO_ERRONEO)
+    estadoRitmo_ = ESTADO_ERRONEO;
   opcionRitmo_ = estadoRitmo_ != ESTADO_DEFECTO;
-  leerEntero(lector, "HIGROMETRIA-HR ", &humedad_, &estadoHumedad_);
+  leerCampo(lector, "HIGROMETRIA-HR ", "Humedad");
   opcionHumedad_ = estadoHumedad_ != ESTADO_DEFECTO;
   if (!opcionClase_ && !opcionRitmo_ && !opcionHumedad_) opcionClase_ = true;
-  leerReal(lector, "POWER ", &potencia_, &estadoPotencia_);
-  leerReal(lector, "VEEI-OBJ ", &veeiObj_, &estadoVeeiObj_);
-  leerReal(lector, "VEEI-REF ", &veeiRef_, &estadoVeeiRef_);
-  leerReal(lector, "AIR-CHANGES/HR ", &renovaciones_, &estadoRenovaciones_);
+  leerCampo(lector, "POWER ", "Potencia iluminación");
+  leerCampo(lector, "VEEI-OBJ ", "VEEI Obj");
+  leerCampo(lector, "VEEI-REF ", "VEEI Ref");
+  leerCampo(lector, "AIR-CHANGES/HR ", "Renovaciones");
   corregirCondicionObsoleta();
 }
 

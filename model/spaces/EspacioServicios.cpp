@@ -3,7 +3,7 @@
 // report row.
 #include <ostream>
 
-#include "library/Formato.h"
+#include "core/Formato.h"
 #include "model/project/Ciudad.h"
 #include "model/spaces/Espacio.h"
 #include "model/conditions/bdCondicionOperacion.h"

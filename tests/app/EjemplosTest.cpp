@@ -3,6 +3,7 @@
 // calculated by the built engine.
 #include "tests/app/EjemplosPrueba.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <sstream>
@@ -73,5 +74,110 @@ TEST_P(Ejemplos, SeAbreSinErroresYSuEntradaSeCalcula) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Proyectos, Ejemplos, ::testing::Values("vivienda", "oficina"));
+
+// Numbers of a project outside their attributes' ranges, read by the
+// program's reader: each is refused as a typed one would be (the setter's
+// fallback, shown as refused), one box names every element and attribute,
+// the rest of the project is read, and the calculation's checks stop on it.
+class ValoresFueraDeRango : public pruebas::EjemplosPrueba {
+ protected:
+  // The value after "keyword =" in the first line of the record that
+  // starts with `cabecera`.
+  static void cambiar(std::string& texto, const std::string& cabecera, const std::string& clave,
+                      const std::string& valor) {
+    const std::size_t r = texto.find(cabecera);
+    ASSERT_NE(r, std::string::npos) << cabecera;
+    std::size_t l = texto.find("\n", r);
+    for (;;) {
+      ASSERT_NE(l, std::string::npos) << cabecera << " " << clave;
+      const std::size_t fin = texto.find('\n', l + 1);
+      const std::string linea = texto.substr(l + 1, fin - l - 1);
+      const std::size_t k = linea.find_first_not_of(' ');
+      ASSERT_NE(linea.substr(k, 2), "..") << cabecera << " has no " << clave;
+      if (linea.compare(k, clave.size(), clave) == 0 && linea.find('=') != std::string::npos) {
+        texto.replace(l + 1, fin - l - 1, linea.substr(0, linea.find('=') + 1) + " " + valor);
+        return;
+      }
+      l = fin;
+    }
+  }
+  static float real(ObjetoBase* o, const char* a) {
+    float v = -99;
+    o->dameAtributoReal(a, v);
+    return v;
+  }
+  static int estado(ObjetoBase* o, const char* a) {
+    int e = -1;
+    o->dameColorAtributo(a, e);
+    return e;
+  }
+  static int elementos(ObjetoBase* o) {
+    int n = 1;
+    for (int i = 0; i < o->dameNumeroHijos(); ++i) n += elementos(o->dameHijo(i));
+    return n;
+  }
+};
+
+TEST_F(ValoresFueraDeRango, SeRechazanAlLeerComoAlEscribirlosYNadaMasSePierde) {
+  struct Caso {
+    const char* cabecera;
+    const char* clave;
+    const char* valor;
+    const char* elemento;
+    const char* atributo;
+    float defecto;
+  };
+  const Caso casos[] = {
+      {"\"P01_E01_EV1\" = EXTERIOR-WALL", "ABSORPTANCE", "1e6", "P01_E01_EV1", "Absortividad", 0.3f},
+      {"\"P01_E01_EV1_V1\" = WINDOW", "WIDTH", "-1.4", "P01_E01_EV1_V1", "Anchura", 0},
+      {"\"P01_E01\" = SPACE", "HEIGHT", "500", "P01_E01", "Altura", 3},
+      {"\"P01_E01\" = SPACE", "MULTIPLIER", "-3", "P01_E01", "Repetidor", 1},
+      {"\"Edificio\" = BUILD-PARAMETERS", "ALTITUDE", "99999", "Edificio", "Altitud", 0},
+  };
+  const fs::path ejemplo = fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.CTE";
+  const std::string sano = ruta("proyectos/sano.CTE");
+  fs::copy_file(ejemplo, sano);
+  ASSERT_TRUE(fichero->leerFicheroProyecto(sano, "1")) << ::testing::PrintToString(errores());
+  const int todos = elementos(Edificio::dameInstancia());
+  const float latitud = real(Edificio::dameInstancia(), "Latitud");
+  EXPECT_EQ(avisos.cuantos(), 0u);
+
+  std::string texto = leido(sano);
+  for (const Caso& c : casos) cambiar(texto, c.cabecera, c.clave, c.valor);
+  const std::string r = ruta("proyectos/danado.CTE");
+  plataforma::escribirTexto(r, texto);
+  avisos.olvidar();
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1")) << ::testing::PrintToString(errores());
+
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().titulo, "Error");
+  Edificio* edificio = Edificio::dameInstancia();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.elemento) + " " + c.atributo);
+    ObjetoBase* o = std::string(c.elemento) == "Edificio" ? edificio : edificio->buscarPorNombre(c.elemento);
+    ASSERT_NE(o, nullptr);
+    EXPECT_EQ(real(o, c.atributo), c.defecto);
+    EXPECT_EQ(estado(o, c.atributo), ESTADO_ERRONEO);
+    EXPECT_NE(avisos.ultimo().texto.find(std::string(c.elemento) + ", " + c.atributo + ": "), std::string::npos)
+        << avisos.ultimo().texto;
+  }
+  // Nothing else is lost: every element, and the values beside the refused ones.
+  EXPECT_EQ(elementos(edificio), todos);
+  EXPECT_EQ(real(edificio->buscarPorNombre("P01_E01_EV3"), "Absortividad"), 0.6f);
+  EXPECT_EQ(real(edificio->buscarPorNombre("P01_E01_EV1_V1"), "Altura"), 1.4f);
+  EXPECT_EQ(estado(edificio->buscarPorNombre("P01_E01_EV1_V1"), "Altura"), ESTADO_LEIDO);
+  EXPECT_EQ(real(edificio, "Latitud"), latitud);
+
+  // The refused wall value stops the calculation until it is entered again.
+  ASSERT_TRUE(fichero->escribirFicheroBDL(Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp"), 0));
+  EXPECT_FALSE(FicheroLog::dameInstancia()->esCorrecto());
+  const std::vector<std::string>& e = errores();
+  EXPECT_NE(std::find_if(e.begin(), e.end(),
+                         [](const std::string& l) {
+                           return l.find("P01_E01_EV1: valor no válido en Absortividad") != std::string::npos;
+                         }),
+            e.end())
+      << ::testing::PrintToString(e);
+}
 
 }  // namespace

@@ -19,6 +19,13 @@ TEST_F(AvisosCambio, CambiarLaConstruccionDeUnMuroEsUnAviso) {
   // The same construction again changes nothing.
   m->ponAtributoTexto("Construcción", "Muro1");
   EXPECT_EQ(escena.operaciones().size(), 1u);
+  // The typed setter is the same change.
+  m->ponConstruccion("Muro2");
+  EXPECT_EQ(m->dameConstruccion(), "Muro2");
+  EXPECT_EQ(escena.operaciones().size(), 2u);
+  EXPECT_EQ(escena.operaciones().back(), "datos " + std::to_string(m->dameCodigoUnico()));
+  m->ponConstruccion("Muro2");
+  EXPECT_EQ(escena.operaciones().size(), 2u);
 }
 
 }  // namespace

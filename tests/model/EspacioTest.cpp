@@ -5,6 +5,7 @@
 #include "model/conditions/CondicionOperacion.h"
 #include "model/spaces/Espacio.h"
 #include "model/building/Planta.h"
+#include "platform/FallosPrograma.h"
 
 namespace {
 
@@ -86,7 +87,11 @@ TEST_F(EspacioTest, ValoresDeUnEspacioNuevo) {
   EXPECT_EQ(texto("X"), "-10000000000");
   EXPECT_EQ(real("X"), 0.0f);
   EXPECT_EQ(real("Azimuth"), Espacio::kNoDado);
+  // A name that no kind holds changes nothing, and is told as a fault.
+  plataforma::FallosGrabados fallos;
   EXPECT_EQ(texto("Desconocido"), "sin tocar");
+  ASSERT_EQ(fallos.vistos().size(), 1u);
+  EXPECT_NE(fallos.vistos()[0].find("\"Desconocido\""), std::string::npos) << fallos.vistos()[0];
 }
 
 struct CasoEntrada {

@@ -1,0 +1,195 @@
+#include "core/Campos.h"
+
+#include <mutex>
+#include <set>
+
+#include "core/Formato.h"
+#include "core/ObjetoBase.h"
+#include "platform/FallosPrograma.h"
+
+namespace campos {
+namespace {
+
+// The names that some table holds.
+struct Conocidos {
+  std::mutex cerrojo;
+  std::set<std::string, std::less<>> nombres;
+};
+
+Conocidos& conocidos() {
+  static Conocidos c;
+  return c;
+}
+
+std::vector<std::string>& rechazos() {
+  static std::vector<std::string> v;
+  return v;
+}
+
+}  // namespace
+
+// --- The operations ----------------------------------------------------------------
+
+std::string Campo::textoDe(double v) const {
+  switch (forma) {
+    case kGeneral: return Formato::general(v);
+    case kDecimal: return std::to_string(static_cast<long long>(v));
+    case kFormaG: return Formato::formatoG(v);
+    default: return Formato::decimales(v, forma);
+  }
+}
+
+void Campo::dameTexto(ObjetoBase& o, std::string& v) const {
+  if (!responde_(kDameTexto)) return;
+  if (daTexto) return daTexto(o, v);
+  switch (tipo) {
+    case Tipo::Real: v = textoDe(static_cast<double>(real.de(o))); break;
+    case Tipo::Entero: v = textoDe(entero.de(o)); break;
+    case Tipo::Texto: v = texto.de(o); break;
+    case Tipo::Logico:
+    case Tipo::Lista: break;
+  }
+}
+
+void Campo::dameReal(ObjetoBase& o, float& v) const {
+  if (!responde_(kDameReal)) return;
+  if (daReal) return daReal(o, v);
+  if (tipo == Tipo::Real) v = real.de(o);
+  else if (tipo == Tipo::Entero) v = static_cast<float>(entero.de(o));
+}
+
+void Campo::dameEntero(ObjetoBase& o, int& v) const {
+  if (!responde_(kDameEntero)) return;
+  if (daEntero) return daEntero(o, v);
+  if (tipo == Tipo::Entero) v = entero.de(o);
+}
+
+void Campo::dameLogico(ObjetoBase& o, bool& v) const {
+  if (!responde_(kDameLogico)) return;
+  if (daLogico) return daLogico(o, v);
+  if (tipo == Tipo::Logico) v = logico.de(o);
+}
+
+void Campo::dameColor(ObjetoBase& o, int& v) const {
+  if (!responde_(kDameColor)) return;
+  if (daColor) return daColor(o, v);
+  if (estado) v = estado.de(o);
+}
+
+void Campo::dameLista(ObjetoBase& o, std::vector<std::string>& v) const {
+  if (responde_(kDameLista) && daLista) daLista(o, v);
+}
+
+void Campo::ponTexto(ObjetoBase& o, const std::string& v) const {
+  if (!responde_(kPonTexto)) return;
+  if (poneTexto) return poneTexto(o, v);
+  std::int32_t sinEstado = ESTADO_DEFECTO;
+  std::int32_t& e = estado ? estado.de(o) : sinEstado;
+  switch (tipo) {
+    case Tipo::Real:
+      if (conRango) o.actualizarReal(real.de(o), e, v, minimo, maximo, defecto);
+      break;
+    case Tipo::Entero:
+      if (conRango)
+        o.actualizarEntero(entero.de(o), e, v, static_cast<std::int32_t>(minimo),
+                           static_cast<std::int32_t>(maximo), static_cast<std::int32_t>(defecto));
+      break;
+    case Tipo::Texto:
+      if (textoDefecto) o.actualizarTexto(texto.de(o), e, v, textoDefecto);
+      else texto.de(o) = v;
+      break;
+    case Tipo::Logico:
+    case Tipo::Lista: break;
+  }
+}
+
+void Campo::ponReal(ObjetoBase& o, float v) const {
+  if (!responde_(kPonReal)) return;
+  if (poneReal) return poneReal(o, v);
+  if (tipo == Tipo::Real) real.de(o) = v;
+}
+
+void Campo::ponEntero(ObjetoBase& o, int v) const {
+  if (!responde_(kPonEntero)) return;
+  if (poneEntero) return poneEntero(o, v);
+  if (tipo == Tipo::Entero) entero.de(o) = v;
+}
+
+void Campo::ponLogico(ObjetoBase& o, bool v) const {
+  if (!responde_(kPonLogico)) return;
+  if (poneLogico) return poneLogico(o, v);
+  if (tipo == Tipo::Logico) logico.de(o) = v;
+}
+
+void Campo::ponLista(ObjetoBase& o, const std::vector<std::string>& v) const {
+  if (responde_(kPonLista) && poneLista) poneLista(o, v);
+}
+
+// --- Entries ---------------------------------------------------------------------------
+
+Campo real(const char* nombre, float& (*valor)(ObjetoBase&), std::int32_t& (*estado)(ObjetoBase&),
+           float minimo, float maximo, float defecto, int forma) {
+  Campo c;
+  c.nombre = nombre;
+  c.tipo = Tipo::Real;
+  c.real.funcion = valor;
+  c.estado.funcion = estado;
+  c.minimo = minimo;
+  c.maximo = maximo;
+  c.defecto = defecto;
+  c.conRango = true;
+  c.forma = forma;
+  c.responde = kDameTexto | kDameReal | kDameColor | kPonTexto;
+  return c;
+}
+
+Campo propio(const char* nombre, Tipo tipo) {
+  Campo c;
+  c.nombre = nombre;
+  c.tipo = tipo;
+  return c;
+}
+
+// --- Tables ------------------------------------------------------------------------------
+
+Tabla::Tabla(const char* clase, std::vector<Campo> campos, const Tabla* base)
+    : clase_(clase), campos_(std::move(campos)), base_(base) {
+  Conocidos& c = conocidos();
+  std::lock_guard<std::mutex> cierre(c.cerrojo);
+  for (const Campo& campo : campos_) c.nombres.emplace(campo.nombre);
+}
+
+const Campo* Tabla::buscar(std::string_view nombre) const {
+  for (const Tabla* t = this; t; t = t->base_)
+    for (const Campo& c : t->campos_)
+      if (nombre == c.nombre) return &c;
+  return nullptr;
+}
+
+bool nombreConocido(std::string_view nombre) {
+  Conocidos& c = conocidos();
+  std::lock_guard<std::mutex> cierre(c.cerrojo);
+  return c.nombres.find(nombre) != c.nombres.end();
+}
+
+const Campo* campoDe(const ObjetoBase& o, std::string_view nombre) {
+  const Tabla* t = o.dameCampos();
+  if (!t) return nullptr;
+  if (const Campo* c = t->buscar(nombre)) return c;
+  if (!nombreConocido(nombre))
+    plataforma::avisarFalloPrograma(std::string("attribute \"") + std::string(nombre) +
+                                    "\" asked of a " + t->dameClase() + ": no kind has it");
+  return nullptr;
+}
+
+// --- Values refused while a file is read -----------------------------------------------
+
+void anotarRechazo(const std::string& linea) { rechazos().push_back(linea); }
+
+std::vector<std::string> tomarRechazos() {
+  std::vector<std::string> v;
+  v.swap(rechazos());
+  return v;
+}
+
+}  // namespace campos

@@ -1,0 +1,325 @@
+#pragma once
+// The attributes of a kind as a table: each attribute's Spanish display
+// name, the type of its value, where the value and its display state are
+// kept, the range and fallback of its text setter, the text form of its
+// getter, and which of the by-name operations answer it.  ObjetoBase's
+// attribute getters and setters answer from the table of the object's kind
+// (ObjetoBase::dameCampos); a kind's table goes on in the table of its base
+// kind.  The few attributes that behave in a way of their own carry that
+// operation as a function of the entry.
+//
+// A name that the object's table does not hold changes nothing, as for a
+// kind that does not answer it; a name that no table of any kind holds is a
+// fault of the caller (a misspelt name), told through
+// plataforma::avisarFalloPrograma.
+//
+// The readers of the records take a number through its field's range as
+// well (ObjetoBase::leerCampo): a value outside it is refused as a typed one
+// would be, and noted for the message that the file's reader shows once.
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+class ObjetoBase;
+
+namespace campos {
+
+enum class Tipo : std::uint8_t { Real, Entero, Texto, Logico, Lista };
+
+// The by-name operations, as bits of Campo::responde.
+enum Operacion : std::uint16_t {
+  kDameTexto = 1 << 0,
+  kDameReal = 1 << 1,
+  kDameEntero = 1 << 2,
+  kDameLogico = 1 << 3,
+  kDameColor = 1 << 4,
+  kDameLista = 1 << 5,
+  kPonTexto = 1 << 6,
+  kPonReal = 1 << 7,
+  kPonEntero = 1 << 8,
+  kPonLogico = 1 << 9,
+  kPonLista = 1 << 10,
+};
+
+// The text getter's form of a number: n >= 0 fixed decimals, or one of
+// these (the regional decimal separator in every form).
+inline constexpr int kGeneral = -1;  // up to 15 significant digits
+inline constexpr int kDecimal = -2;  // an integer's plain digits
+inline constexpr int kFormaG = -3;   // "%g"
+
+// Where a value of type V is kept in an object: a member of the kind, or a
+// function for a value kept elsewhere (an element of an array).
+template <class V>
+struct Acceso {
+  V ObjetoBase::*miembro = nullptr;
+  V& (*funcion)(ObjetoBase&) = nullptr;
+  explicit operator bool() const { return miembro || funcion; }
+  V& de(ObjetoBase& o) const { return funcion ? funcion(o) : o.*miembro; }
+  const V& de(const ObjetoBase& o) const { return de(const_cast<ObjetoBase&>(o)); }
+};
+
+// A member of the kind T (or of one of its bases) as seen from the root.
+template <class V, class T>
+Acceso<V> miembro(V T::*m) {
+  return {static_cast<V ObjetoBase::*>(m), nullptr};
+}
+
+// One attribute of a kind.
+struct Campo {
+  const char* nombre = nullptr;
+  Tipo tipo = Tipo::Real;
+  // The text setter's range and the value it stores for a refused text
+  // (Real, Entero).
+  float minimo = 0;
+  float maximo = 0;
+  float defecto = 0;
+  bool conRango = false;
+  // Texto: the text whose entry sets the default state (null: a text is
+  // stored as it comes and the state is not touched).
+  const char* textoDefecto = nullptr;
+  int forma = kGeneral;
+  Acceso<float> real;
+  Acceso<std::int32_t> entero;
+  Acceso<std::string> texto;
+  Acceso<bool> logico;
+  Acceso<std::int32_t> estado;
+  std::uint16_t responde = 0;
+
+  // Operations of the attribute's own, in place of the standard ones of its
+  // type.
+  void (*daTexto)(ObjetoBase&, std::string&) = nullptr;
+  void (*daReal)(ObjetoBase&, float&) = nullptr;
+  void (*daEntero)(ObjetoBase&, int&) = nullptr;
+  void (*daLogico)(ObjetoBase&, bool&) = nullptr;
+  void (*daColor)(ObjetoBase&, int&) = nullptr;
+  void (*daLista)(ObjetoBase&, std::vector<std::string>&) = nullptr;
+  void (*poneTexto)(ObjetoBase&, const std::string&) = nullptr;
+  void (*poneReal)(ObjetoBase&, float) = nullptr;
+  void (*poneEntero)(ObjetoBase&, int) = nullptr;
+  void (*poneLogico)(ObjetoBase&, bool) = nullptr;
+  void (*poneLista)(ObjetoBase&, const std::vector<std::string>&) = nullptr;
+
+  bool responde_(std::uint16_t op) const { return (responde & op) != 0; }
+
+  // --- Building an entry -----------------------------------------------------------
+  Campo& con(std::uint16_t ops) {
+    responde = static_cast<std::uint16_t>(responde | ops);
+    return *this;
+  }
+  Campo& sin(std::uint16_t ops) {
+    responde = static_cast<std::uint16_t>(responde & ~ops);
+    return *this;
+  }
+  Campo& enForma(int f) {
+    forma = f;
+    return *this;
+  }
+  template <class T>
+  Campo& conEstado(std::int32_t T::*e) {
+    estado = miembro(e);
+    return con(kDameColor);
+  }
+  Campo& alDarTexto(void (*f)(ObjetoBase&, std::string&)) {
+    daTexto = f;
+    return con(kDameTexto);
+  }
+  Campo& alDarReal(void (*f)(ObjetoBase&, float&)) {
+    daReal = f;
+    return con(kDameReal);
+  }
+  Campo& alDarEntero(void (*f)(ObjetoBase&, int&)) {
+    daEntero = f;
+    return con(kDameEntero);
+  }
+  Campo& alDarLogico(void (*f)(ObjetoBase&, bool&)) {
+    daLogico = f;
+    return con(kDameLogico);
+  }
+  Campo& alDarColor(void (*f)(ObjetoBase&, int&)) {
+    daColor = f;
+    return con(kDameColor);
+  }
+  Campo& alDarLista(void (*f)(ObjetoBase&, std::vector<std::string>&)) {
+    daLista = f;
+    return con(kDameLista);
+  }
+  Campo& alPonerTexto(void (*f)(ObjetoBase&, const std::string&)) {
+    poneTexto = f;
+    return con(kPonTexto);
+  }
+  Campo& alPonerReal(void (*f)(ObjetoBase&, float)) {
+    poneReal = f;
+    return con(kPonReal);
+  }
+  Campo& alPonerEntero(void (*f)(ObjetoBase&, int)) {
+    poneEntero = f;
+    return con(kPonEntero);
+  }
+  Campo& alPonerLogico(void (*f)(ObjetoBase&, bool)) {
+    poneLogico = f;
+    return con(kPonLogico);
+  }
+  Campo& alPonerLista(void (*f)(ObjetoBase&, const std::vector<std::string>&)) {
+    poneLista = f;
+    return con(kPonLista);
+  }
+
+  // --- The operations ----------------------------------------------------------------
+  // Each does what the entry says for it, and nothing when the attribute
+  // does not answer it.
+  void dameTexto(ObjetoBase& o, std::string& v) const;
+  void dameReal(ObjetoBase& o, float& v) const;
+  void dameEntero(ObjetoBase& o, int& v) const;
+  void dameLogico(ObjetoBase& o, bool& v) const;
+  void dameColor(ObjetoBase& o, int& v) const;
+  void dameLista(ObjetoBase& o, std::vector<std::string>& v) const;
+  void ponTexto(ObjetoBase& o, const std::string& v) const;
+  void ponReal(ObjetoBase& o, float v) const;
+  void ponEntero(ObjetoBase& o, int v) const;
+  void ponLogico(ObjetoBase& o, bool v) const;
+  void ponLista(ObjetoBase& o, const std::vector<std::string>& v) const;
+
+  // The getter's text of a number in the entry's form.
+  std::string textoDe(double v) const;
+};
+
+// --- Entries of the usual kinds --------------------------------------------------------
+// A real with its state and the text setter's range and fallback: text,
+// real and state getters, text setter.
+template <class T>
+Campo real(const char* nombre, float T::*valor, std::int32_t T::*estado, float minimo,
+           float maximo, float defecto, int forma = kGeneral) {
+  Campo c;
+  c.nombre = nombre;
+  c.tipo = Tipo::Real;
+  c.real = miembro(valor);
+  c.estado = miembro(estado);
+  c.minimo = minimo;
+  c.maximo = maximo;
+  c.defecto = defecto;
+  c.conRango = true;
+  c.forma = forma;
+  c.responde = kDameTexto | kDameReal | kDameColor | kPonTexto;
+  return c;
+}
+// A real without state or setter: text and real getters.
+template <class T>
+Campo real(const char* nombre, float T::*valor, int forma = kGeneral) {
+  Campo c;
+  c.nombre = nombre;
+  c.tipo = Tipo::Real;
+  c.real = miembro(valor);
+  c.forma = forma;
+  c.responde = kDameTexto | kDameReal;
+  return c;
+}
+// A real kept elsewhere.
+Campo real(const char* nombre, float& (*valor)(ObjetoBase&), std::int32_t& (*estado)(ObjetoBase&),
+           float minimo, float maximo, float defecto, int forma = kGeneral);
+// An integer with its state and the text setter's range and fallback: text,
+// integer and state getters, text setter.
+template <class T>
+Campo entero(const char* nombre, std::int32_t T::*valor, std::int32_t T::*estado, float minimo,
+             float maximo, float defecto, int forma = kDecimal) {
+  Campo c;
+  c.nombre = nombre;
+  c.tipo = Tipo::Entero;
+  c.entero = miembro(valor);
+  c.estado = miembro(estado);
+  c.minimo = minimo;
+  c.maximo = maximo;
+  c.defecto = defecto;
+  c.conRango = true;
+  c.forma = forma;
+  c.responde = kDameTexto | kDameEntero | kDameColor | kPonTexto;
+  return c;
+}
+// An integer without state or setter: integer getter.
+template <class T>
+Campo entero(const char* nombre, std::int32_t T::*valor) {
+  Campo c;
+  c.nombre = nombre;
+  c.tipo = Tipo::Entero;
+  c.entero = miembro(valor);
+  c.forma = kDecimal;
+  c.responde = kDameEntero;
+  return c;
+}
+// A text with its state and the text that sets the default state: text and
+// state getters, text setter.
+template <class T>
+Campo texto(const char* nombre, std::string T::*valor, std::int32_t T::*estado,
+            const char* porDefecto) {
+  Campo c;
+  c.nombre = nombre;
+  c.tipo = Tipo::Texto;
+  c.texto = miembro(valor);
+  c.estado = miembro(estado);
+  c.textoDefecto = porDefecto;
+  c.responde = kDameTexto | kDameColor | kPonTexto;
+  return c;
+}
+// A text stored as it comes: text getter and setter.
+template <class T>
+Campo texto(const char* nombre, std::string T::*valor) {
+  Campo c;
+  c.nombre = nombre;
+  c.tipo = Tipo::Texto;
+  c.texto = miembro(valor);
+  c.responde = kDameTexto | kPonTexto;
+  return c;
+}
+// A logical value: logical getter and setter.
+template <class T>
+Campo logico(const char* nombre, bool T::*valor) {
+  Campo c;
+  c.nombre = nombre;
+  c.tipo = Tipo::Logico;
+  c.logico = miembro(valor);
+  c.responde = kDameLogico | kPonLogico;
+  return c;
+}
+// An attribute answered only by the entry's own operations.
+Campo propio(const char* nombre, Tipo tipo);
+
+// --- The table of a kind -----------------------------------------------------------------
+class Tabla {
+ public:
+  // clase: the kind's name in fault reports; base: the table of the base
+  // kind, looked in after this one.
+  Tabla(const char* clase, std::vector<Campo> campos, const Tabla* base = nullptr);
+  Tabla(const Tabla&) = delete;
+  Tabla& operator=(const Tabla&) = delete;
+
+  const char* dameClase() const { return clase_; }
+  const Tabla* dameBase() const { return base_; }
+  // The kind's own entries (without its base's), in order.
+  const std::vector<Campo>& dameCampos() const { return campos_; }
+  // The entry of the name, here or in a base table; null when none holds
+  // it.
+  const Campo* buscar(std::string_view nombre) const;
+
+ private:
+  const char* clase_;
+  std::vector<Campo> campos_;
+  const Tabla* base_;
+};
+
+// Whether some table of some kind holds the name.
+bool nombreConocido(std::string_view nombre);
+
+// The entry of the name in the object's table; null when the object has no
+// table or the table does not hold it (a name that no table holds is then
+// told as a fault).
+const Campo* campoDe(const ObjetoBase& o, std::string_view nombre);
+
+// --- Values refused while a file is read -------------------------------------------------
+// One line per value that a reader refused: the element, the attribute and
+// the conversion's text ("Muro1, Absortividad: 1000000.000000 > 1.000000
+// (máximo), valor por defecto: 0.300000").  The file's reader takes them
+// once the file is read.
+void anotarRechazo(const std::string& linea);
+std::vector<std::string> tomarRechazos();
+
+}  // namespace campos
