@@ -102,8 +102,10 @@ class TforVentanaPrincipal : public QMainWindow {
   // The new-project and open commands.
   void btnNuevoClick();
   void btnAbrirClick();
-  // The calculate command of the edition: the demand run of the object and
-  // reference buildings in the main edition (nothing in English).
+  // The calculate command of the edition: in the main edition (not in
+  // English) the demand runs of the object and reference buildings, then
+  // their results shown; in the peak-load edition the demand and peak-load
+  // runs (calcularCargas); in the other editions nothing.
   void btnCalcularClick();
   // The demand run alone; "Calculado" is set when it succeeded.
   void mnuCalculoClick();
