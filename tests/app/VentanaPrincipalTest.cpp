@@ -268,6 +268,41 @@ TEST_F(VentanaPrincipal, CambiarAlternaEntreLasEdiciones4Y0) {
   EXPECT_FALSE(v.esVisible("btnMurvane"));
 }
 
+// What each command asks of the editors' windows, the 3D view's element
+// tree open: each command that leaves the view closes the tree first.
+TEST_F(VentanaPrincipal, CadaOrdenPideLoSuyoALasVentanas) {
+  TforVentanaPrincipal& v = crear();
+  v.habilitarProyecto();
+  struct Caso {
+    const char* orden;
+    void (TforVentanaPrincipal::*ejecutar)();
+    std::vector<std::string> llamadas;
+  };
+  const std::string arbol = "vista3D.cerrarArbol()";
+  for (const Caso& c : {Caso{"Descripción", &TforVentanaPrincipal::btnCompararClick,
+                             {arbol, "descripcion.mostrarDescripcion(true)"}},
+                        Caso{"Opciones", &TforVentanaPrincipal::btnOpcionesClick, {arbol, "opciones.mostrarOpciones()"}},
+                        Caso{"COF", &TforVentanaPrincipal::btnCOFClick, {arbol, "condiciones.mostrarCondiciones(1)"}},
+                        Caso{"BD", &TforVentanaPrincipal::btnBaseDatosClick, {arbol}},
+                        Caso{"Resultados", &TforVentanaPrincipal::btnResultadosClick, {arbol}},
+                        Caso{"Abrir", &TforVentanaPrincipal::btnAbrirClick,
+                             {arbol, "vista3D.mostrarTodo()", "vista3D.mostrar3D()"}},
+                        Caso{"Nuevo", &TforVentanaPrincipal::btnNuevoClick,
+                             {arbol, "vista3D.vistaPlanta()", "descripcion.mostrarDescripcion(true)",
+                              "descripcion.reiniciarDescripcion()"}}}) {
+    SCOPED_TRACE(c.orden);
+    ventanas.vista3D.arbol = true;
+    ventanas.llamadas.clear();
+    (v.*c.ejecutar)();
+    EXPECT_EQ(ventanas.llamadas, c.llamadas);
+  }
+  // A turned building is drawn again before the 3D view shows it.
+  Edificio::dameInstancia()->ponAtributoTexto("Building", "30");
+  ventanas.llamadas.clear();
+  v.btn3DClick();
+  EXPECT_EQ(ventanas.llamadas, (std::vector<std::string>{"vista3D.redibujarEdificio()", "vista3D.mostrar3D()"}));
+}
+
 TEST_F(VentanaPrincipal, LevantarBotonesSueltaTodos) {
   TforVentanaPrincipal& v = crear();
   for (const char* b : {"btnNuevo", "btnAyuda", "btnSistema", "btnCambiar"}) v.ponPulsado(b, true);
