@@ -23,6 +23,7 @@
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "results/Resultados.h"
+#include "results/forms/ModeloArbol.h"
 
 namespace fs = std::filesystem;
 
@@ -193,7 +194,7 @@ bool CalculoCargas::calcularDemandaCargas() {
   // hang under its tree again, linked to the new space results.
   resultados_.reset();
   if (arbol_) arbol_->clear();
-  resultados_ = std::make_unique<Resultados>(arbol_, &fichero_.agrupaciones());
+  resultados_ = std::make_unique<Resultados>(std::make_unique<ModeloArbolResultados>(arbol_), &fichero_.agrupaciones());
   if (!resultados_->leerDemanda("Demanda")) return false;
   return true;
 }

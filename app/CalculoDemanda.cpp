@@ -18,8 +18,8 @@
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
 #include "results/codes/inspector.h"
-#include "results/compliance/VistaInformacion.h"
-#include "results/compliance/VistaRequerimientos.h"
+#include "results/forms/compliance/VistaInformacion.h"
+#include "results/forms/compliance/VistaRequerimientos.h"
 
 namespace fs = std::filesystem;
 

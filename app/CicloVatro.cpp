@@ -26,7 +26,7 @@
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
 #include "platform/Ficheros.h"
-#include "results/compliance/VistaInformacion.h"
+#include "results/forms/compliance/VistaInformacion.h"
 
 namespace {
 

@@ -38,6 +38,7 @@
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
 #include "results/forms/LienzoImagen.h"
+#include "results/forms/ModeloArbol.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/TforResEspacio.h"
 #include "results/forms/TforVentanaVisualizarFotos.h"
@@ -261,7 +262,7 @@ bool InformesPelmar::escribirEspacios(DocumentoPDF& d, bool punta) {
       const std::string nombre = nodo->text().toStdString();
       d.escribirTitulo(nombre, 1);
       escribirContorno(d, planta->text().toStdString(), nombre);
-      auto* resultado = dynamic_cast<ResEspacio*>(m_.resultados->dameObjeto(nodo));
+      auto* resultado = dynamic_cast<ResEspacio*>(m_.resultados->dameObjeto(arbol::nodo(nodo)));
       if (!resultado || !forma) continue;
       if (punta) informe::escribirPDFCargasPunta(d, *resultado, *forma);
       else informe::escribirResultadosEspacio(d, *resultado, *forma);

@@ -53,10 +53,10 @@
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
-#include "results/ArbolResultados.h"
+#include "results/forms/ModeloArbol.h"
 #include "results/Resultados.h"
 #include "results/compliance/ResultadosVatro.h"
-#include "results/compliance/VistaResultadosVatro.h"
+#include "results/forms/compliance/VistaResultadosVatro.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/TforResEspacio.h"
 #include "results/forms/TforVentanaComparar.h"
@@ -148,7 +148,6 @@ TforVentanaPrincipal::~TforVentanaPrincipal() {
   if (edicion() == Version::kPelmar) {
     if (auto* l = bdCondicionOperacion::existente(bdLibreria::kPrograma)) l->destruirInstancia();
   }
-  FormulariosResultados::dameInstancia().forVentanaBlanca = nullptr;
   Idioma::destruirInstancia();
   Ciudad::liberar();
   Cambios::destruirInstancia();
@@ -272,7 +271,6 @@ void TforVentanaPrincipal::crearPanel() {
   forVentanaBlanca = new TforVentanaBlanca();
   areaMdi->addSubWindow(forVentanaBlanca);
   forVentanaBlanca->setWindowFlags(Qt::FramelessWindowHint);
-  FormulariosResultados::dameInstancia().forVentanaBlanca = forVentanaBlanca;
 
   mostrarPanelResultados(0);
 }
@@ -484,6 +482,7 @@ void TforVentanaPrincipal::crearFormulariosResultados() {
                                                     v.forVentanaCompararEspacios}) {
     areaMdi->addSubWindow(f)->hide();
   }
+  v.forVentanaBlanca = forVentanaBlanca;
   v.instalar();
 }
 

@@ -31,6 +31,8 @@
 #include "results/forms/TforResVentana.h"
 #include "results/forms/TforVentanaVisualizarFotos.h"
 #include "results/forms/VentanasResultados.h"
+#include "results/forms/ModeloArbol.h"
+#include "results/forms/groups/NodosAgrupaciones.h"
 #include "results/groups/Agrupaciones.h"
 
 bool TforVentanaPrincipal::escribirEntradaCargas(int horas) { return ficheroProyecto().escribirEntradaCargas(horas); }
@@ -101,7 +103,7 @@ void TforVentanaPrincipal::calcularCargas() {
 
 void TforVentanaPrincipal::tvResultadosChange(QStandardItem* nodo) {
   tvResultados->setFocus();
-  if (resultados_ && nodo) resultados_->mostrarNodo(nodo);
+  if (resultados_ && nodo) resultados_->mostrarNodo(arbol::nodo(nodo));
 }
 
 // --- The pop-up menu of the results tree ---------------------------------------------
@@ -153,7 +155,7 @@ QStandardItem* TforVentanaPrincipal::nodoSeleccionado() const {
 void TforVentanaPrincipal::popupResultadosPopup() {
   QStandardItem* nodo = nodoSeleccionado();
   if (!nodo) return;
-  const Agrupaciones::Menu menu = Agrupaciones::menuPara(nodo);
+  const NodosAgrupaciones::Menu menu = NodosAgrupaciones::menuPara(nodo);
   const auto poner = [this](const char* nombre, bool visible) {
     if (auto* a = popupResultados->findChild<QAction*>(nombre)) a->setVisible(visible);
   };
@@ -183,15 +185,16 @@ void TforVentanaPrincipal::Comparar1Click() {
 void TforVentanaPrincipal::VerPlanta1Click() {}
 
 void TforVentanaPrincipal::btnCrearAgrupacionClick() {
-  if (resultados_) ficheroProyecto().agrupaciones().crearAgrupacion(this, *resultados_, nodoSeleccionado());
+  if (resultados_)
+    NodosAgrupaciones::crearAgrupacion(ficheroProyecto().agrupaciones(), this, *resultados_, nodoSeleccionado());
 }
 
 void TforVentanaPrincipal::btnEditarAgrupacionClick() {
-  if (resultados_) ficheroProyecto().agrupaciones().editarAgrupacion(*resultados_, nodoSeleccionado());
+  if (resultados_) NodosAgrupaciones::editarAgrupacion(ficheroProyecto().agrupaciones(), *resultados_, nodoSeleccionado());
 }
 
 void TforVentanaPrincipal::btnEliminarAgrupacionClick() {
-  ficheroProyecto().agrupaciones().eliminarAgrupacion(nodoSeleccionado());
+  NodosAgrupaciones::eliminarAgrupacion(ficheroProyecto().agrupaciones(), nodoSeleccionado());
 }
 
 // --- Reports and the export as a main-edition project ----------------------------------

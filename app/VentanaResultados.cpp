@@ -31,13 +31,14 @@
 #include "platform/Ficheros.h"
 #include "report/InformeProyecto.h"
 #include "report/PDF.h"
-#include "results/ArbolResultados.h"
+#include "results/forms/ModeloArbol.h"
 #include "results/Resultados.h"
+#include "results/forms/groups/NodosAgrupaciones.h"
 #include "results/groups/Agrupaciones.h"
 #include "results/codes/inspector.h"
-#include "results/compliance/FormulariosCumplimiento.h"
+#include "results/forms/compliance/FormulariosCumplimiento.h"
 #include "results/compliance/ResultadosVatro.h"
-#include "results/compliance/VistaResultadosVatro.h"
+#include "results/forms/compliance/VistaResultadosVatro.h"
 
 namespace {
 
@@ -213,7 +214,7 @@ void TforVentanaPrincipal::btnResultadosClick() {
       // The groups read with the project hang under the tree once, linked
       // to the space results.
       if (resultados_ && resultados_->dameEdificio())
-        ficheroProyecto().agrupaciones().colgar(*arbolResultados, *resultados_->dameEdificio());
+        NodosAgrupaciones::colgar(ficheroProyecto().agrupaciones(), *arbolResultados, *resultados_->dameEdificio());
       mostrarPanelResultados(1);
       break;
     case Version::kMurvaneRux:
@@ -282,7 +283,7 @@ void TforVentanaPrincipal::generarInformeCumplimiento() {
   InformeProyecto informe(
       ModeloInforme{Edificio::dameInstancia(), fichero ? &fichero->descripcion() : nullptr,
                     GestorBD::existenteDelProyecto(), fichero ? &fichero->puentes() : nullptr});
-  if (informe.escribir(nombreProyecto, *resultadosVatro_, *vistaResultadosVatro_)) {
+  if (informe.escribir(nombreProyecto, *resultadosVatro_, vistaResultadosVatro_->veredicto())) {
     // The code is taken from the report as it was written, and the copy
     // window checks the report against it.
     inspectorPDF inspector;

@@ -164,6 +164,53 @@ int Util::buscarEnLista(const std::vector<std::string>& lista, const std::string
   return -1;
 }
 
+namespace {
+
+// The next code point of UTF-8 text from position i, which moves past it; a
+// byte that begins no well-formed sequence is the Latin-1 character of its
+// value.
+char32_t siguiente(const std::string& t, std::size_t& i) {
+  const auto b = static_cast<unsigned char>(t[i]);
+  const int n = b >= 0xF5 ? 0 : b >= 0xF0 ? 3 : b >= 0xE0 ? 2 : b >= 0xC2 ? 1 : 0;
+  if (n > 0 && i + static_cast<std::size_t>(n) < t.size()) {
+    char32_t c = b & (0x3F >> n);
+    bool bien = true;
+    for (int k = 1; k <= n && bien; ++k) {
+      const auto s = static_cast<unsigned char>(t[i + static_cast<std::size_t>(k)]);
+      bien = (s & 0xC0) == 0x80;
+      c = (c << 6) | (s & 0x3F);
+    }
+    if (bien) {
+      i += static_cast<std::size_t>(n) + 1;
+      return c;
+    }
+  }
+  ++i;
+  return b;
+}
+
+// The simple case folding of the letters named in Util.h.
+char32_t plegar(char32_t c) {
+  if (c >= U'A' && c <= U'Z') return c + 32;
+  if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 32;
+  if (c == 0x178) return 0xFF;
+  if (c == 0x17F) return U's';
+  const bool parImpar = (c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177);
+  const bool imparPar = (c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E);
+  if (parImpar && c % 2 == 0 && c != 0x130) return c + 1;
+  if (imparPar && c % 2 == 1) return c + 1;
+  return c;
+}
+
+}  // namespace
+
+bool Util::igualesSinMayusculas(const std::string& a, const std::string& b) {
+  std::size_t i = 0, j = 0;
+  while (i < a.size() && j < b.size())
+    if (plegar(siguiente(a, i)) != plegar(siguiente(b, j))) return false;
+  return i == a.size() && j == b.size();
+}
+
 void Util::separarCampos(const std::string& linea, int& contador, std::vector<std::string>& campos) {
   contador = 0;
   campos.assign(1, std::string());

@@ -61,6 +61,12 @@ class Util {
   // when none does.
   static int buscarEnLista(const std::vector<std::string>& lista, const std::string& texto);
 
+  // Two UTF-8 texts equal but for the case of their letters (the Latin
+  // letters of the files' code page and their Latin-1 and Latin Extended-A
+  // neighbours; other characters compare as they are).  A byte that begins
+  // no well-formed sequence is read as the Latin-1 character of its value.
+  static bool igualesSinMayusculas(const std::string& a, const std::string& b);
+
   // Splits a line at commas: the blanks and tabs after a comma are skipped;
   // a line feed or the end ends the last field.  `contador` receives the
   // number of commas (the index of the last field); `campos` the fields.

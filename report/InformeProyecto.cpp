@@ -16,7 +16,7 @@
 #include "report/DocumentoPDFVatro.h"
 #include "report/PDF.h"
 #include "results/compliance/ResultadosVatro.h"
-#include "results/compliance/VistaResultadosVatro.h"
+#include "results/compliance/Veredicto.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ bool InformeProyecto::abrir() const {
   return !ruta_.empty() && plataforma::procesos().abrirDocumento(ruta_);
 }
 
-bool InformeProyecto::escribir(const std::string& nombre, ResultadosVatro& resultados,
-                               VistaResultadosVatro& vista) {
+bool InformeProyecto::escribir(const std::string& nombre, ResultadosVatro& resultados, const Veredicto& veredicto) {
   ruta_.clear();
   if (!nombreValido(nombre)) {
     plataforma::mostrarMensaje("El nombre del proyecto \"" + nombre +
@@ -74,13 +73,9 @@ bool InformeProyecto::escribir(const std::string& nombre, ResultadosVatro& resul
   d.nuevaPagina();
   d.escribirDatosGenerales(datos);
 
-  // The demand verdict, made false by a failed minimum requirement.
-  Fila figuras;
-  const bool cumple = resultados.cumple(figuras) && !vista.incumpleRequisitos();
   if (!chile) {
-    d.escribirConformidad(cumple, figuras);
-    vista.guardarGrafico();
-    d.escribirImagen(Directorios::dameInstancia()->dameRutaTemporal("graficoEdi.jpg"), 0.5f);
+    d.escribirConformidad(veredicto.cumple, veredicto.figuras);
+    if (!veredicto.grafico.empty()) d.escribirImagen(veredicto.grafico, 0.5f);
     d.escribirNotaParticiones();
     d.finPagina();
     d.nuevaPagina();
@@ -111,7 +106,7 @@ bool InformeProyecto::escribir(const std::string& nombre, ResultadosVatro& resul
   d.finPagina();
   d.nuevaPagina();
   if (chile) {
-    d.escribirVerificacionChile(cumple, figuras);
+    d.escribirVerificacionChile(veredicto.cumple, veredicto.figuras);
     d.finPagina();
     d.nuevaPagina();
   }

@@ -8,7 +8,8 @@
 // documents folder; the project name must be a plain file name.
 //
 // The verdict, in both countries, is the demand verdict made false when the
-// compliance view found a failed minimum requirement.
+// run log says a minimum requirement is not met (Veredicto); the report
+// takes it, and the chart picture, as they are given.
 #include <memory>
 #include <string>
 
@@ -19,7 +20,7 @@ class GestorBD;
 class PDF;
 class PuentesTermicos;
 class ResultadosVatro;
-class VistaResultadosVatro;
+struct Veredicto;
 
 // What the report reads of the project (each may be null: its sections are
 // left out).  Not owned.
@@ -36,9 +37,11 @@ class InformeProyecto {
   explicit InformeProyecto(ModeloInforme modelo, std::unique_ptr<PDF> pdf = nullptr);
   ~InformeProyecto();
 
-  // Writes the report; false (after the message) when the name is no plain
-  // file name or the file cannot be written.
-  bool escribir(const std::string& nombre, ResultadosVatro& resultados, VistaResultadosVatro& vista);
+  // Writes the report with the results' table of spaces and the verdict
+  // (its chart picture placed in Spain when its file exists); false (after
+  // the message) when the name is no plain file name or the file cannot be
+  // written.
+  bool escribir(const std::string& nombre, ResultadosVatro& resultados, const Veredicto& veredicto);
 
   // The path of the last report written (empty before).
   const std::string& ruta() const { return ruta_; }

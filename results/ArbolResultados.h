@@ -1,49 +1,40 @@
 #pragma once
-// The results tree of the main window as a Qt item model, and the long-lived
-// forms that its nodes show.
-//
-// Each node carries its text, an image index (one for the normal and the
-// selected image) and, as item data, the form that shows its result; a group
-// node carries the group result itself.
-#include <QStandardItem>
-#include <QVariant>
-#include <QWidget>
+// The results tree of the main window as a results root sees it.  The root
+// reads the result objects and says when their nodes are to be made; the
+// tree (results/forms/ModeloArbol.h, over the window's item model) makes
+// them.  A node is handed back to the root as a NodoResultados: what the
+// root needs of it to find its result object and to show it.
+#include <string>
+#include <vector>
 
-#include "core/Util.h"
+class Agrupaciones;
+class ResEdificio;
+class ResVentana;
+class UnionResEspacio;
 
-namespace arbol {
+class ArbolResultados {
+ public:
+  virtual ~ArbolResultados() = default;
 
-inline constexpr int kRolIcono = Qt::UserRole + 1;
-inline constexpr int kRolFormulario = Qt::UserRole + 2;
-// A group node's group (`Agrupaciones::grupoDe`).
-inline constexpr int kRolGrupo = Qt::UserRole + 3;
+  // A new tree: "Edificio" (image 6) with its floors (0) and their spaces
+  // (1) in the order of the building result, then "Agrupaciones" (58) with
+  // a node (1) per group of `agrupaciones` (may be null).
+  virtual void construir(ResEdificio& edificio, const Agrupaciones* agrupaciones) = 0;
+  // A window result's node (image 2) under the node of space `espacio` of
+  // floor `planta` (their positions in the building result).
+  virtual void anadirVentana(int planta, int espacio, const ResVentana& ventana) = 0;
+};
 
-inline void ponFormulario(QStandardItem* nodo, QWidget* formulario) {
-  nodo->setData(QVariant::fromValue(static_cast<QObject*>(formulario)), kRolFormulario);
-}
-inline QWidget* dameFormulario(const QStandardItem* nodo) {
-  return qobject_cast<QWidget*>(nodo->data(kRolFormulario).value<QObject*>());
-}
-inline int dameIcono(const QStandardItem* nodo) {
-  const QVariant v = nodo->data(kRolIcono);
-  return v.isValid() ? v.toInt() : -1;
-}
+// A node of the results tree: its text and row and those of its parents,
+// the top-level node first, and the group a group node carries.
+struct NodoResultados {
+  struct Paso {
+    int fila = 0;
+    std::string texto;
+  };
+  std::vector<Paso> ruta;
+  UnionResEspacio* grupo = nullptr;
 
-} // namespace arbol
-
-// The node of the results tree keeps one image index for both images.
-template <>
-inline void Util::ponIconoNodo<QStandardItem>(QStandardItem* nodo, int indice) {
-  if (nodo) nodo->setData(indice, arbol::kRolIcono);
-}
-
-// The result forms, created once by the program at start and shared by every
-// result of their kind (none in tests that need no screen).
-struct FormulariosResultados {
-  QWidget* forResEdificio = nullptr;
-  QWidget* forResEspacio = nullptr;
-  QWidget* forResVentana = nullptr;
-  QWidget* forVentanaBlanca = nullptr;
-
-  static FormulariosResultados& dameInstancia();
+  // 0 for a top-level node; -1 for no node.
+  int nivel() const { return static_cast<int>(ruta.size()) - 1; }
 };

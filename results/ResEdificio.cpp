@@ -2,12 +2,17 @@
 
 #include <cmath>
 
+#include "results/FormulariosResultados.h"
 #include "results/LectorResultados.h"
 #include "results/MaxMin.h"
 
 ResEdificio::ResEdificio(const std::string& nombre) : Contenedor(nombre) { tipo = 0; }
 
 ResEdificio::~ResEdificio() { MaxMin::destruirInstancia(); }
+
+void ResEdificio::mostrar() {
+  if (FormulariosResultados* f = formulariosResultados()) f->mostrar(*this);
+}
 
 bool ResEdificio::leerEdificio(LectorResultados& lector) {
   SeccionEdificio s;

@@ -1,13 +1,60 @@
 #include "results/ResEspacio.h"
 
+#include "core/Directorios.h"
+#include "platform/Ficheros.h"
+#include "results/FormulariosResultados.h"
 #include "results/LectorResultados.h"
 #include "results/MaxMin.h"
 
 #include <algorithm>
+#include <bit>
 #include <limits>
 #include <vector>
 
 ResEspacio::ResEspacio(const std::string& nombre) : Contenedor(nombre) { tipo = kTipo; }
+
+void ResEspacio::mostrar() {
+  if (FormulariosResultados* f = formulariosResultados()) f->mostrar(*this);
+}
+
+std::vector<float> ResEspacio::temperaturasExteriores(int dia) {
+  constexpr std::size_t kRegistro = 24 * 4;
+  std::string bytes;
+  if (dia < 0 || !plataforma::leerBytes(Directorios::dameInstancia()->dameRutaTemporal("Tempera.e"), bytes) ||
+      bytes.size() < (static_cast<std::size_t>(dia) + 1) * kRegistro)
+    return {};
+  std::vector<float> t(24);
+  for (std::size_t h = 0; h < 24; ++h) {
+    const auto* b = reinterpret_cast<const unsigned char*>(bytes.data()) + static_cast<std::size_t>(dia) * kRegistro + 4 * h;
+    t[h] = std::bit_cast<float>(std::uint32_t(b[0]) | std::uint32_t(b[1]) << 8 | std::uint32_t(b[2]) << 16 |
+                                std::uint32_t(b[3]) << 24);
+  }
+  return t;
+}
+
+CargasDias ResEspacio::cargasDias(bool constante, int mesRef, int mesCal, CriterioPunta criterioRef,
+                                  CriterioPunta criterioCal) const {
+  CargasDias d;
+  d.conPuntas = constante ? puntasTC : puntasTV;
+  // A space without the peak data of its run shows empty curves.
+  if (!d.conPuntas) return d;
+  const CasoPunta casoRef = constante ? CasoPunta::refrigeracionTC : CasoPunta::refrigeracionTV;
+  const CasoPunta casoCal = constante ? CasoPunta::calefaccionTC : CasoPunta::calefaccionTV;
+  const int local = static_cast<int>(CriterioPunta::local);
+  d.refrigeracion = leerDia(casoRef, mesRef, criterioRef);
+  d.calefaccion = leerDia(casoCal, mesCal, criterioCal);
+  d.exteriorInvierno = temperaturasExteriores(diasPunta[local][static_cast<int>(casoCal)][12]);
+  d.exteriorVerano = temperaturasExteriores(diasPunta[local][static_cast<int>(casoRef)][12]);
+  return d;
+}
+
+void ResEspacio::mostrarCargasTV(int mesRef, int mesCal) {
+  if (FormulariosResultados* f = formulariosResultados()) f->mostrarCargas(*this, false, mesRef, mesCal);
+}
+
+void ResEspacio::mostrarCargasTC(int mesRef, int mesCal) {
+  if (FormulariosResultados* f = formulariosResultados()) f->mostrarCargas(*this, true, mesRef, mesCal);
+}
 
 bool ResEspacio::leerDesglose(LectorResultados& lector) {
   return ::leerDesglose(lector, area, conceptos, componentes);

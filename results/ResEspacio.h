@@ -41,6 +41,18 @@ struct PuntaEspacio {
   DesglosePunta desglose;
 };
 
+// What the peak pages of a run show of a space or a group: the cooling and
+// the heating day records of the months asked for, the outdoor temperatures
+// of the annual peak days (empty: none), and whether there are peak data.
+// Records not read hold zeros.
+struct CargasDias {
+  RegistroDia refrigeracion;
+  RegistroDia calefaccion;
+  std::vector<float> exteriorInvierno;
+  std::vector<float> exteriorVerano;
+  bool conPuntas = false;
+};
+
 class ResEspacio : public Contenedor {
  public:
   static constexpr int kTipo = 2;
@@ -87,11 +99,17 @@ class ResEspacio : public Contenedor {
   void calcularPuntasTC();
   // Fill the peak pages of the space results form with the cooling day of
   // month mesRef and the heating day of month mesCal (0-11) of the TV or
-  // the TC file, under the criteria the form selects, and with the outdoor
-  // temperatures of the annual peak days ("Tempera.e" of the temporary
-  // folder).  The TV display also sets the hourly charts' scales.
+  // the TC file, under the criteria the form selects (cargasDias).  The TV
+  // display also sets the hourly charts' scales.
   void mostrarCargasTV(int mesRef, int mesCal);
   void mostrarCargasTC(int mesRef, int mesCal);
+  // The peak days of the TV or the TC run that those displays show: the
+  // cooling day of month mesRef and the heating day of month mesCal under
+  // their criteria, with the outdoor temperatures of the annual peak days
+  // under the room criterion ("Tempera.e" of the temporary folder).  Nothing
+  // but `conPuntas` false for a space without the peak data of its run.
+  CargasDias cargasDias(bool constante, int mesRef, int mesCal, CriterioPunta criterioRef,
+                        CriterioPunta criterioCal) const;
   // The outdoor temperatures of a design day (record 0-167 of "Tempera.e");
   // empty when the file or the record is missing.
   static std::vector<float> temperaturasExteriores(int dia);
@@ -133,6 +151,5 @@ class ResEspacio : public Contenedor {
  private:
   RegistroDia leerDia(CasoPunta caso, int mes, CriterioPunta criterio) const;
   bool calcularPuntas(FicheroCargas* fichero, CasoPunta refrigeracion, CasoPunta calefaccion);
-  void mostrarCargas(bool constante, int mesRef, int mesCal);
   bool leerMensual(LectorResultados& lector, std::array<float, 12>& valores, const char* clave);
 };

@@ -4,7 +4,13 @@
 #include <sstream>
 #include <vector>
 
+#include "results/FormulariosResultados.h"
+
 ResVentana::ResVentana(const std::string& nombre) : Contenedor(nombre) { tipo = kTipo; }
+
+void ResVentana::mostrar() {
+  if (FormulariosResultados* f = formulariosResultados()) f->mostrar(*this);
+}
 
 namespace {
 

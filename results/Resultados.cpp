@@ -2,8 +2,6 @@
 
 #include <vector>
 
-#include <QStandardItemModel>
-
 #include "core/Contenedor.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -18,7 +16,7 @@
 #include "model/conditions/bdCondicionOperacion.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
-#include "results/ArbolResultados.h"
+#include "results/FormulariosResultados.h"
 #include "results/LecturaPlantas.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
@@ -28,11 +26,6 @@
 
 #include <algorithm>
 #include <sstream>
-
-FormulariosResultados& FormulariosResultados::dameInstancia() {
-  static FormulariosResultados formularios;
-  return formularios;
-}
 
 void Resultados::registrar() {
   FabricaObjetos::registrarResultado(ResPlanta::kTipo, [](const std::string& n) {
@@ -46,8 +39,8 @@ void Resultados::registrar() {
   });
 }
 
-Resultados::Resultados(QStandardItemModel* a, Agrupaciones* g)
-    : edificio(std::make_unique<ResEdificio>("Hola")), arbol(a), agrupaciones(g) {}
+Resultados::Resultados(std::unique_ptr<ArbolResultados> a, Agrupaciones* g)
+    : edificio(std::make_unique<ResEdificio>("Hola")), arbol(std::move(a)), agrupaciones(g) {}
 
 Resultados::~Resultados() {
   if (agrupaciones) agrupaciones->soltarMiembros();
@@ -55,32 +48,20 @@ Resultados::~Resultados() {
 
 namespace {
 
-int nivel(const QStandardItem* nodo) {
-  int n = 0;
-  for (const QStandardItem* p = nodo->parent(); p; p = p->parent()) ++n;
-  return n;
-}
-
-// The child of the container that a node of the tree names: the one at the
-// node's row when it bears the node's name (nodes are built in child order),
-// else the first child of that name.
-ObjetoBase* hijoDe(ObjetoBase* padre, const QStandardItem* nodo) {
+// The child of the container that a step of a node's path names: the one
+// at the node's row when it bears the node's name (nodes are built in child
+// order), else the first child of that name.
+ObjetoBase* hijoDe(ObjetoBase* padre, const NodoResultados::Paso& paso) {
   if (!padre) return nullptr;
-  const std::string nombre = nodo->text().toStdString();
   const int n = padre->dameNumeroHijos();
-  if (nodo->row() < n && padre->dameHijo(nodo->row())->esNombre(nombre)) return padre->dameHijo(nodo->row());
+  if (paso.fila >= 0 && paso.fila < n && padre->dameHijo(paso.fila)->esNombre(paso.texto))
+    return padre->dameHijo(paso.fila);
   for (int i = 0; i < n; ++i)
-    if (padre->dameHijo(i)->esNombre(nombre)) return padre->dameHijo(i);
+    if (padre->dameHijo(i)->esNombre(paso.texto)) return padre->dameHijo(i);
   return nullptr;
 }
 
-QStandardItem* nuevoNodo(const std::string& texto, int icono, QWidget* formulario) {
-  auto* nodo = new QStandardItem(QString::fromStdString(texto));
-  nodo->setEditable(false);
-  Util::ponIconoNodo(nodo, icono);
-  arbol::ponFormulario(nodo, formulario);
-  return nodo;
-}
+bool esAgrupaciones(const NodoResultados::Paso& paso) { return paso.texto == Resultados::kNodoAgrupaciones; }
 
 } // namespace
 
@@ -117,57 +98,35 @@ bool Resultados::leerDemanda(const std::string& proyecto) {
     Error::dameInstancia()->mostrarError(7);
     return false;
   }
-  construirArbol();
+  if (agrupaciones) agrupaciones->enlazar(*edificio);
+  if (arbol) arbol->construir(*edificio, agrupaciones);
   return true;
 }
 
-void Resultados::construirArbol() {
-  if (!arbol) return;
-  const FormulariosResultados& formularios = FormulariosResultados::dameInstancia();
-  QStandardItem* raiz = nuevoNodo(kNodoEdificio, kIconoEdificio, formularios.forResEdificio);
-  for (int p = 0; p < edificio->dameNumeroHijos(); ++p) {
-    ObjetoBase* planta = edificio->dameHijo(p);
-    QStandardItem* nodoPlanta = nuevoNodo(planta->dameNombre(), kIconoPlanta, formularios.forVentanaBlanca);
-    for (int e = 0; e < planta->dameNumeroHijos(); ++e)
-      nodoPlanta->appendRow(nuevoNodo(planta->dameHijo(e)->dameNombre(), kIconoEspacio, formularios.forResEspacio));
-    raiz->appendRow(nodoPlanta);
-  }
-  arbol->appendRow(raiz);
-  arbol->appendRow(nuevoNodo(kNodoAgrupaciones, kIconoAgrupaciones, formularios.forVentanaBlanca));
-  if (agrupaciones) agrupaciones->colgar(*arbol, *edificio);
+ObjetoBase* Resultados::dameObjeto(const NodoResultados& nodo) const {
+  if (nodo.ruta.empty() || nodo.nivel() > 3 || !edificio) return nullptr;
+  ObjetoBase* objeto = edificio.get();
+  for (std::size_t i = 1; i < nodo.ruta.size() && objeto; ++i) objeto = hijoDe(objeto, nodo.ruta[i]);
+  return objeto;
 }
 
-ObjetoBase* Resultados::dameObjeto(const QStandardItem* nodo) const {
-  if (!nodo || !edificio) return nullptr;
-  switch (nivel(nodo)) {
-    case 0:
-      return edificio.get();
-    case 1:
-      return hijoDe(edificio.get(), nodo);
-    case 2:
-      return hijoDe(hijoDe(edificio.get(), nodo->parent()), nodo);
-    case 3:
-      return hijoDe(hijoDe(hijoDe(edificio.get(), nodo->parent()->parent()), nodo->parent()), nodo);
-    default:
-      return nullptr;
-  }
-}
-
-void Resultados::mostrarNodo(const QStandardItem* nodo) const {
-  if (!nodo) return;
-  const QStandardItem* padre = nodo->parent();
-  if (Agrupaciones::esNodoGrupo(nodo)) {
-    if (UnionResEspacio* grupo = Agrupaciones::grupoDe(nodo)) grupo->mostrar();
+void Resultados::mostrarNodo(const NodoResultados& nodo) const {
+  if (nodo.ruta.empty()) return;
+  if (esAgrupaciones(nodo.ruta[0])) {
+    // A group shows itself; "Agrupaciones" shows nothing.
+    if (nodo.nivel() == 1 && nodo.grupo) nodo.grupo->mostrar();
     return;
   }
-  if (!padre && nodo->text() == kNodoAgrupaciones) return;
-  if (Version::dameInstancia()->dameVersion() == Version::kPelmar && nivel(nodo) == 1) {
-    if (QWidget* blanca = FormulariosResultados::dameInstancia().forVentanaBlanca) blanca->show();
+  FormulariosResultados* formularios = formulariosResultados();
+  if (!formularios || nodo.ruta[0].texto != kNodoEdificio) return;
+  using F = FormulariosResultados::Formulario;
+  if (Version::dameInstancia()->dameVersion() == Version::kPelmar && nodo.nivel() == 1) {
+    formularios->mostrarFormulario(F::blanca);
     return;
   }
-  QWidget* formulario = arbol::dameFormulario(nodo);
-  if (!formulario) return;
-  formulario->show();
+  static constexpr F kPorNivel[4] = {F::edificio, F::blanca, F::espacio, F::ventana};
+  if (nodo.nivel() > 3) return;
+  formularios->mostrarFormulario(kPorNivel[nodo.nivel()]);
   if (ObjetoBase* objeto = dameObjeto(nodo)) {
     objeto->leerFormulario();
     objeto->mostrar();
@@ -207,27 +166,20 @@ bool Resultados::leerCargas() {
   const int runs = std::clamp(numCalculosPunta, 1, 3);
   for (std::size_t i = 0; i < ficherosCargas.size(); ++i)
     ficherosCargas[i] = static_cast<int>(i) < 2 * runs ? FicheroCargas::abrir(dir->dameRutaTemporal(kFicheros[i])) : nullptr;
-  if (!edificio || !arbol) return false;
+  if (!edificio || edificio->dameNumeroHijos() == 0) return false;
   Edificio* modelo = Edificio::dameInstancia();
-  QStandardItem* raiz = nullptr;
-  for (int i = 0; i < arbol->rowCount() && !raiz; ++i)
-    if (arbol->item(i)->text() == kNodoEdificio) raiz = arbol->item(i);
-  if (!raiz || raiz->rowCount() == 0) return false;
 
-  const FormulariosResultados& formularios = FormulariosResultados::dameInstancia();
   edificio->todosEspacios.miembros.clear();
   std::vector<std::string> sinDatos;
   int numeroVentana = 1;
-  for (int p = 0; p < raiz->rowCount(); ++p) {
-    QStandardItem* nodoPlanta = raiz->child(p);
-    auto* resPlanta = dynamic_cast<ResPlanta*>(hijoDe(edificio.get(), nodoPlanta));
-    Planta* planta = hijoDeTipo<Planta>(modelo, nodoPlanta->text().toStdString());
+  for (int p = 0; p < edificio->dameNumeroHijos(); ++p) {
+    auto* resPlanta = dynamic_cast<ResPlanta*>(edificio->dameHijo(p));
     if (!resPlanta) continue;
-    for (int e = 0; e < nodoPlanta->rowCount(); ++e) {
-      QStandardItem* nodoEspacio = nodoPlanta->child(e);
-      auto* res = dynamic_cast<ResEspacio*>(hijoDe(resPlanta, nodoEspacio));
+    Planta* planta = hijoDeTipo<Planta>(modelo, resPlanta->dameNombre());
+    for (int e = 0; e < resPlanta->dameNumeroHijos(); ++e) {
+      auto* res = dynamic_cast<ResEspacio*>(resPlanta->dameHijo(e));
       if (!res) continue;
-      Espacio* espacio = hijoDeTipo<Espacio>(planta, nodoEspacio->text().toStdString());
+      Espacio* espacio = hijoDeTipo<Espacio>(planta, res->dameNombre());
       if (!espacio) {
         // No model space: its windows are not numbered either, so those of
         // the spaces after it would read another window's file.
@@ -257,8 +209,7 @@ bool Resultados::leerCargas() {
           std::string nombre;
           ventana->dameAtributoTexto("Nombre", nombre);
           ResVentana* rv = lectura::crear<ResVentana>(*res, nombre, ResVentana::kTipo);
-          QStandardItem* nodo = nuevoNodo(nombre, kIconoVentana, formularios.forResVentana);
-          nodoEspacio->appendRow(nodo);
+          if (arbol) arbol->anadirVentana(p, e, *rv);
           std::string texto;
           if (plataforma::leerTexto(dir->dameRutaTemporal(nombreFicheroVentana(numeroVentana)), texto)) {
             std::istringstream f(texto);

@@ -1,7 +1,8 @@
 #pragma once
 // The results of one calculation, read from the engine's files: the tree of
-// result objects (building, floors, spaces) and, in parallel, the results
-// tree of the main window, whose nodes open the result forms.
+// result objects (building, floors, spaces, windows) and, in parallel, the
+// nodes of the main window's results tree (through ArbolResultados), whose
+// selection shows a result on its form (through FormulariosResultados).
 //
 // After each demand calculation the driver throws the previous root away,
 // clears the tree model and has a new root read the demand summary of the
@@ -12,11 +13,10 @@
 #include <memory>
 #include <string>
 
+#include "results/ArbolResultados.h"
 #include "results/RegistroDia.h"
 
 class Agrupaciones;
-class QStandardItem;
-class QStandardItemModel;
 class ObjetoBase;
 class ResEdificio;
 
@@ -26,13 +26,14 @@ class Resultados {
   // code 1; spaces, code 2).  The programs call it at start.
   static void registrar();
 
-  // The tree model is the main window's; the root adds its nodes, it does
-  // not own it.  The folders, edition and messages are the singletons in
-  // force when they are used.
+  // The tree (owned, may be null: no nodes) is the main window's; the root
+  // has it make its nodes.  The folders, edition and messages are the
+  // singletons in force when they are used.
   // The project's groups (peak-load edition; not owned, may be null) are
-  // hung under the tree's "Agrupaciones" node whenever a tree is built, and
-  // their peaks computed again once the load files are attached.
-  explicit Resultados(QStandardItemModel* arbol, Agrupaciones* agrupaciones = nullptr);
+  // linked to the space results whenever a building result is read, hung
+  // under the tree's "Agrupaciones" node, and their peaks computed again
+  // once the load files are attached.
+  explicit Resultados(std::unique_ptr<ArbolResultados> arbol = nullptr, Agrupaciones* agrupaciones = nullptr);
   ~Resultados();
   Resultados(const Resultados&) = delete;
   Resultados& operator=(const Resultados&) = delete;
@@ -44,11 +45,12 @@ class Resultados {
 
   // The result object of a tree node, by its level: the building (also for
   // "Agrupaciones"), a floor, a space, a window; null when none.
-  ObjetoBase* dameObjeto(const QStandardItem* nodo) const;
-  // Shows the node's result: a group on the space results form, the form of the node
-  // filled by its object, or the blank window of a floor in the peak-load
-  // edition.
-  void mostrarNodo(const QStandardItem* nodo) const;
+  ObjetoBase* dameObjeto(const NodoResultados& nodo) const;
+  // Shows the node's result: a group on the space results form, the form of
+  // the node's level filled by its object (building, blank window for a
+  // floor, space, window), or only the blank window of a floor in the
+  // peak-load edition.  Nothing for "Agrupaciones" or without forms.
+  void mostrarNodo(const NodoResultados& nodo) const;
 
   ResEdificio* dameEdificio() const { return edificio.get(); }
 
@@ -57,7 +59,7 @@ class Resultados {
   // case), gives each space result those of its run (the "Nivel" of its
   // operating condition: 1, 2, or 3 for any other value), its floor area
   // from the model, its peak days, and reads the window files of its walls'
-  // windows into window results under it and under its node.  Spaces
+  // windows into window results under it (and has their nodes made).  Spaces
   // whose model space is missing, or whose load file is missing or too
   // short, get no peak data, and one message names them; the other spaces
   // keep theirs.  False when there is no floor or some space had no data.
@@ -82,10 +84,9 @@ class Resultados {
 
  private:
   std::unique_ptr<ResEdificio> leerFichero(const std::string& ruta, const std::string& proyecto);
-  void construirArbol();
 
   std::unique_ptr<ResEdificio> edificio;
-  QStandardItemModel* arbol = nullptr;
+  std::unique_ptr<ArbolResultados> arbol;
   Agrupaciones* agrupaciones = nullptr;
   int numPlantas = 0;
 };

@@ -1,9 +1,8 @@
 #include "results/compliance/CaleRefri.h"
 
-#include <QString>
-
 #include "core/Directorios.h"
 #include "core/LeerBDL.h"
+#include "core/Util.h"
 
 CaleRefri* CaleRefri::instancia_ = nullptr;
 
@@ -32,7 +31,7 @@ std::vector<float> valores(LeerBDL& lector, const std::string& clave, std::size_
 // Position of the name in the list, without regard to case; -1 when absent.
 int posicion(const std::vector<std::string>& lista, const std::string& nombre) {
   for (std::size_t i = 0; i < lista.size(); ++i)
-    if (QString::fromStdString(lista[i]).compare(QString::fromStdString(nombre), Qt::CaseInsensitive) == 0)
+    if (Util::igualesSinMayusculas(lista[i], nombre))
       return static_cast<int>(i);
   return -1;
 }

@@ -88,3 +88,29 @@ const std::vector<std::string>& RegistroRequisitos::categoriasMotor() {
                                           "CONDENSACIONES SUPERFICIALES EN PUENTES TERMICOS"};
   return c;
 }
+
+std::vector<std::string> RegistroRequisitos::lineasMemo(const std::string& proyecto) const {
+  std::vector<std::string> lineas;
+  if (estado() == Estado::Desconocido) {
+    const std::string fichero = proyecto + ".log";
+    const bool existe = plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaTemporal(fichero)).has_value();
+    lineas.push_back(existe ? "El registro del cálculo " + fichero + " está incompleto."
+                            : "No se encuentra el registro del cálculo " + fichero + ".");
+    return lineas;
+  }
+  for (const std::string& categoria : categorias()) {
+    lineas.push_back("\"" + categoria + "\"");
+    lineas.emplace_back();
+    for (const Aviso& a : avisos()) {
+      if (a.categoria == categoria) lineas.push_back(a.texto);
+    }
+    lineas.emplace_back();
+  }
+  return lineas;
+}
+
+bool RegistroRequisitos::leerMemo(const std::string& proyecto, std::vector<std::string>& lineas) {
+  const RegistroRequisitos registro = leer(proyecto);
+  lineas = registro.lineasMemo(proyecto);
+  return registro.incumple();
+}

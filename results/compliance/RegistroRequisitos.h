@@ -45,6 +45,16 @@ class RegistroRequisitos {
   // The category keys the engine writes, in its order.
   static const std::vector<std::string>& categoriasMotor();
 
+  // The lines of the memo that shows a run log: each category (in quotes)
+  // in the order of its first message, an empty line, its messages in the
+  // order of the file and an empty line.  A log that is missing or not
+  // whole gives one line that says so (the requirements are then not known
+  // to be met); `proyecto` names the log.
+  std::vector<std::string> lineasMemo(const std::string& proyecto) const;
+  // The memo lines of the project's run log, and whether the requirements
+  // are not known to be met (false only for a log ending in "CUMPLE").
+  static bool leerMemo(const std::string& proyecto, std::vector<std::string>& lineas);
+
  private:
   Estado estado_ = Estado::Desconocido;
   std::vector<Aviso> avisos_;

@@ -2,8 +2,7 @@
 
 #include <cmath>
 
-#include <QString>
-
+#include "core/Util.h"
 #include "results/LectorResultados.h"
 #include "results/ResEdificio.h"
 
@@ -11,10 +10,6 @@ namespace {
 
 // |a| / |b| x 100, or 0 when b is 0.
 double porcentaje(double a, double b) { return b != 0.0 ? std::fabs(a) / std::fabs(b) * 100.0 : 0.0; }
-
-bool igualesSinMayusculas(const std::string& a, const std::string& b) {
-  return QString::fromStdString(a).compare(QString::fromStdString(b), Qt::CaseInsensitive) == 0;
-}
 
 } // namespace
 
@@ -113,7 +108,7 @@ void ResEdificioVatro::llenarTablaMensual(std::array<std::vector<std::string>, 5
 
 bool ResEdificioVatro::dameValorEspacio(const std::string& espacio, float& cal, float& ref) const {
   for (int i = 0; i < tablaProyecto.numZonas; ++i)
-    if (igualesSinMayusculas(tablaProyecto.nombres[static_cast<std::size_t>(i)], espacio)) {
+    if (Util::igualesSinMayusculas(tablaProyecto.nombres[static_cast<std::size_t>(i)], espacio)) {
       cal = tablaProyecto.calefaccion[static_cast<std::size_t>(i)];
       ref = tablaProyecto.refrigeracion[static_cast<std::size_t>(i)];
       return true;

@@ -20,6 +20,7 @@
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
 #include "results/forms/Graficos.h"
+#include "results/forms/ModeloArbol.h"
 
 using namespace QtCharts;
 
@@ -78,7 +79,7 @@ TforVentanaComparar::TforVentanaComparar(QWidget* parent) : QWidget(parent, Qt::
 }
 
 void TforVentanaComparar::iniciar(const QStandardItemModel& arbol, Resultados* r) {
-  iniciar(arbol, [r](const QStandardItem* n) { return r ? r->dameObjeto(n) : nullptr; });
+  iniciar(arbol, [r](const QStandardItem* n) { return r ? r->dameObjeto(arbol::nodo(n)) : nullptr; });
 }
 
 void TforVentanaComparar::iniciar(const QStandardItemModel& arbol, Busqueda buscar) {

@@ -26,6 +26,7 @@
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
 #include "results/forms/Graficos.h"
+#include "results/forms/ModeloArbol.h"
 #include "results/forms/TforVentanaVisualizarFotos.h"
 #include "results/forms/VentanasResultados.h"
 
@@ -142,7 +143,7 @@ void TforVentanaCompararEspacios::Arbol1Click(const QModelIndex& indice, bool se
   if (!esNodoEspacio(nodo) || !resultados) return;
   (segundo ? Edit2 : Edit1)->setText(nodo->text());
   dibujarEspacio(nodo);
-  (segundo ? espacio2 : espacio1) = dynamic_cast<ResEspacio*>(resultados->dameObjeto(nodo));
+  (segundo ? espacio2 : espacio1) = dynamic_cast<ResEspacio*>(resultados->dameObjeto(arbol::nodo(nodo)));
 }
 
 void TforVentanaCompararEspacios::dibujarEspacio(const QStandardItem* nodo) {

@@ -1,6 +1,5 @@
 #include "results/forms/VentanasResultados.h"
 
-#include "results/ArbolResultados.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/TforResEspacio.h"
 #include "results/forms/TforResVentana.h"
@@ -30,22 +29,14 @@ VentanasResultados::VentanasResultados(QWidget* padre)
 }
 
 VentanasResultados::~VentanasResultados() {
-  if (instaladas == this) {
-    instaladas = nullptr;
-    FormulariosResultados& f = FormulariosResultados::dameInstancia();
-    f.forResEdificio = nullptr;
-    f.forResEspacio = nullptr;
-    f.forResVentana = nullptr;
-  }
+  if (instaladas == this) instaladas = nullptr;
+  if (formulariosResultados() == this) instalarFormulariosResultados(nullptr);
   for (QPointer<QWidget>& w : formularios_) delete w.data();
 }
 
 VentanasResultados* VentanasResultados::instalar() {
   VentanasResultados* antes = instaladas;
   instaladas = this;
-  FormulariosResultados& f = FormulariosResultados::dameInstancia();
-  f.forResEdificio = forResEdificio;
-  f.forResEspacio = forResEspacio;
-  f.forResVentana = forResVentana;
+  instalarFormulariosResultados(this);
   return antes;
 }

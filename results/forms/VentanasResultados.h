@@ -1,9 +1,11 @@
 #pragma once
 // The long-lived result forms, created together when the program starts
-// (with the main window's document area as parent) and installed for the
-// result objects; tests install an offscreen set.  The blank backdrop
-// window is the main window's.
+// (with the main window's document area as parent) and installed as the
+// forms of the result objects; tests install an offscreen set.  The blank
+// backdrop window is the main window's, which puts it here.
 #include <QPointer>
+
+#include "results/FormulariosResultados.h"
 
 class QWidget;
 class TforResEdificio;
@@ -13,16 +15,25 @@ class TforVentanaVisualizarFotos;
 class TforVentanaComparar;
 class TforVentanaCompararEspacios;
 
-class VentanasResultados {
+class VentanasResultados : public FormulariosResultados {
  public:
   explicit VentanasResultados(QWidget* padre = nullptr);
-  ~VentanasResultados();
+  ~VentanasResultados() override;
   VentanasResultados(const VentanasResultados&) = delete;
   VentanasResultados& operator=(const VentanasResultados&) = delete;
 
-  // Makes these the forms of the results tree and of the result objects;
-  // the one installed before is given back.
+  // Makes these the forms of the result objects; the ones installed before
+  // are given back.
   VentanasResultados* instalar();
+
+  void mostrarFormulario(Formulario formulario) override;
+  void mostrar(ResEdificio& edificio) override;
+  void mostrar(ResEspacio& espacio) override;
+  void mostrar(ResVentana& ventana) override;
+  void mostrar(UnionResEspacio& grupo) override;
+  void mostrarCargas(ResEspacio& espacio, bool constante, int mesRef, int mesCal) override;
+  void mostrarCargas(UnionResEspacio& grupo, bool constante, int mesRef, int mesCal) override;
+  void olvidarGrupo(const UnionResEspacio* grupo) override;
 
   TforResEdificio* forResEdificio;
   TforResEspacio* forResEspacio;
@@ -30,6 +41,8 @@ class VentanasResultados {
   TforVentanaVisualizarFotos* forVentanaVisualizarFotos;
   TforVentanaComparar* forVentanaComparar;
   TforVentanaCompararEspacios* forVentanaCompararEspacios;
+  // The main window's blank backdrop window (not owned; may be null).
+  QPointer<QWidget> forVentanaBlanca;
 
  private:
   QPointer<QWidget> formularios_[6];

@@ -56,13 +56,18 @@ class UnionResEspacio {
   void mostrar();
   void mostrarEnFormulario();
   // The peak pages of the form for the cooling month mesRef and the heating
-  // month mesCal (0-11) of the TV or the TC file: "Suma de los máximos" adds
-  // each member's own peak day of the month and the members' peak tables;
-  // "Máximo de la suma" adds the members' records of the group's peak day
-  // of the month and shows the group's peaks.  A month outside 0-11 adds
-  // no day (empty curves).
+  // month mesCal (0-11) of the TV or the TC file, under the criteria the
+  // form selects (cargasDias).
   void mostrarCargasTV(int mesRef, int mesCal);
   void mostrarCargasTC(int mesRef, int mesCal);
+  // The summed days those displays show: "Suma de los máximos" adds each
+  // member's own peak day of the month under its criterion and sets the
+  // group's peak tables of the run to the sums of the members'; "Máximo de
+  // la suma" adds the members' records of the group's peak day of the month
+  // (peak data only when the group has a heating peak).  A month outside
+  // 0-11 adds no day (empty curves); the room temperature is not summed
+  // (zeros); no outdoor temperatures.
+  CargasDias cargasDias(bool constante, int mesRef, int mesCal, CriterioPunta criterioRef, CriterioPunta criterioCal);
 
   // The members' values weighted by their areas, per m2 of the group (all 0
   // when the group has no area); the concept labels are the first
@@ -105,5 +110,4 @@ class UnionResEspacio {
 
  private:
   void calcularPuntas(bool constante);
-  void mostrarCargas(bool constante, int mesRef, int mesCal);
 };

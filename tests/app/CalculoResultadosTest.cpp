@@ -12,9 +12,9 @@
 
 #include "results/Resultados.h"
 #include "results/compliance/CaleRefri.h"
-#include "results/compliance/FormulariosCumplimiento.h"
+#include "results/forms/compliance/FormulariosCumplimiento.h"
 #include "results/compliance/ResultadosVatro.h"
-#include "results/compliance/VistaResultadosVatro.h"
+#include "results/forms/compliance/VistaResultadosVatro.h"
 #include "tests/app/InstalacionVentana.h"
 #include "tests/report/InstalacionInforme.h"
 

@@ -26,7 +26,7 @@
 #include "platform/Escena3D.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/VentanasResultados.h"
-#include "results/compliance/VistaInformacion.h"
+#include "results/forms/compliance/VistaInformacion.h"
 
 namespace {
 

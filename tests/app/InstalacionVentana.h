@@ -34,7 +34,7 @@
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
 #include "platform/Procesos.h"
-#include "results/Modal.h"
+#include "results/forms/Modal.h"
 #include "tests/support/TemporalTest.h"
 #include "tests/support/VentanasGrabadas.h"
 

@@ -11,13 +11,13 @@
 #include <string>
 
 #include "app/VentanaCopiar.h"
-#include "results/ArbolResultados.h"
-#include "results/compliance/FormulariosCumplimiento.h"
+#include "results/forms/ModeloArbol.h"
+#include "results/forms/compliance/FormulariosCumplimiento.h"
 #include "results/Resultados.h"
 #include "results/codes/inspector.h"
 #include "results/compliance/CaleRefri.h"
 #include "results/compliance/ResultadosVatro.h"
-#include "results/compliance/VistaResultadosVatro.h"
+#include "results/forms/compliance/VistaResultadosVatro.h"
 #include "tests/app/InstalacionVentana.h"
 #include "tests/report/InstalacionInforme.h"
 

@@ -16,6 +16,7 @@
 #include "results/forms/TforVentanaComparar.h"
 #include "results/forms/TforVentanaCompararEspacios.h"
 #include "results/forms/VentanasResultados.h"
+#include "results/forms/groups/NodosAgrupaciones.h"
 #include "results/groups/Agrupaciones.h"
 #include "platform/Dialogos.h"
 #include "tests/app/InstalacionVentana.h"
@@ -43,7 +44,7 @@ class VentanaCargas : public InstalacionVentana {
     auto grupo = std::make_unique<UnionResEspacio>();
     grupo->nombre = "G1";
     QStandardItem* hoja = nodo("G1");
-    Agrupaciones::ponerGrupo(hoja, v.ficheroProyecto().agrupaciones().anadir(std::move(grupo)));
+    NodosAgrupaciones::ponerGrupo(hoja, v.ficheroProyecto().agrupaciones().anadir(std::move(grupo)));
     agrupaciones->appendRow(hoja);
     v.arbolResultados->appendRow(agrupaciones);
   }
@@ -99,7 +100,7 @@ TEST_F(VentanaCargas, DeletingAGroupAsksFirst) {
   UnionResEspacio* grupo = registroProyecto.anadir(std::move(g));
   auto* agrupaciones = new QStandardItem(Resultados::kNodoAgrupaciones);
   auto* hoja = new QStandardItem("G1");
-  Agrupaciones::ponerGrupo(hoja, grupo);
+  NodosAgrupaciones::ponerGrupo(hoja, grupo);
   agrupaciones->appendRow(hoja);
   v.arbolResultados->appendRow(agrupaciones);
 

@@ -11,7 +11,9 @@
 #include <set>
 
 #include "app/Entrada.h"
-#include "results/ArbolResultados.h"
+#include "app/VentanaBlanca.h"
+#include "results/forms/ModeloArbol.h"
+#include "results/forms/TforResEdificio.h"
 #include "results/forms/VentanasResultados.h"
 
 #include <QMdiArea>
@@ -103,7 +105,9 @@ TEST_F(VentanaPrincipal, LosFormulariosDeResultadosVivenEnElAreaDeTrabajo) {
   TforVentanaPrincipal& v = crear();
   ASSERT_NE(v.formulariosResultados(), nullptr);
   EXPECT_EQ(ventanasResultados(), v.formulariosResultados());
-  QWidget* edificio = FormulariosResultados::dameInstancia().forResEdificio;
+  EXPECT_EQ(formulariosResultados(), v.formulariosResultados());
+  EXPECT_EQ(v.formulariosResultados()->forVentanaBlanca.data(), static_cast<QWidget*>(v.forVentanaBlanca));
+  QWidget* edificio = v.formulariosResultados()->forResEdificio;
   ASSERT_NE(edificio, nullptr);
   auto* sub = qobject_cast<QMdiSubWindow*>(edificio->parentWidget());
   ASSERT_NE(sub, nullptr);
@@ -114,7 +118,7 @@ TEST_F(VentanaPrincipal, LosFormulariosDeResultadosVivenEnElAreaDeTrabajo) {
   EXPECT_TRUE(sub->isVisibleTo(&v));
   ventana.reset();
   EXPECT_EQ(ventanasResultados(), nullptr);
-  EXPECT_EQ(FormulariosResultados::dameInstancia().forResEdificio, nullptr);
+  EXPECT_EQ(formulariosResultados(), nullptr);
 }
 
 TEST_F(VentanaPrincipal, SinPuentesEstandarAvisaYSigue) {

@@ -136,6 +136,31 @@ TEST(Util, BuscarEnListaPorSubcadena) {
   EXPECT_EQ(Util::buscarEnLista(lista, "Zona 3"), -1);
 }
 
+// Names of spaces and systems are matched as the files' code page writes
+// them, whatever their letters' case.
+TEST(Util, IgualesSinMayusculas) {
+  struct Caso {
+    const char* a;
+    const char* b;
+    bool iguales;
+  };
+  const Caso casos[] = {
+      {"Salon", "SALON", true},
+      {"Calefacción", "CALEFACCIÓN", true},
+      {"Año", "AÑO", true},
+      {"Œuvre Šal Žar Ÿ", "œuvre šal žar ÿ", true},
+      {"Ĉu Łódź", "ĉU łÓDŹ", true},
+      {"Straße", "STRASSE", false},  // no letter becomes two
+      {"Salon", "Salón", false},     // accents count
+      {"Salon", "Salon ", false},
+      {"", "", true},
+      {"a\xff", "A\xff", true},  // a byte that is no UTF-8 is read as Latin-1
+      {"\xe9", "\xc9", true},
+      {"\xe9", "\xc3\xa9", true},
+  };
+  for (const Caso& c : casos) EXPECT_EQ(Util::igualesSinMayusculas(c.a, c.b), c.iguales) << c.a << " | " << c.b;
+}
+
 TEST(Util, SepararCampos) {
   struct {
     const char* linea;

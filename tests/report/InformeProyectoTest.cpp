@@ -27,7 +27,8 @@
 #include "results/Resultados.h"
 #include "results/compliance/CaleRefri.h"
 #include "results/compliance/ResultadosVatro.h"
-#include "results/compliance/VistaResultadosVatro.h"
+#include "results/compliance/Veredicto.h"
+#include "results/forms/compliance/VistaResultadosVatro.h"
 #include "tests/model/InstalacionModelo.h"
 #include "tests/report/InstalacionInforme.h"
 
@@ -112,7 +113,7 @@ class InformeProyectoTest : public pruebas::InstalacionModelo {
     const bool chile = Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno;
     if (v.leerLog("Casa", lineas)) chile ? v.llenarListasChile(lineas) : v.llenarListas(lineas);
     InformeProyecto informe(modelo());
-    const bool ok = informe.escribir("Casa", r, v);
+    const bool ok = informe.escribir("Casa", r, v.veredicto());
     if (escrito) *escrito = ok;
     EXPECT_TRUE(ok);
     EXPECT_EQ(informe.ruta(), (tmp.ruta() / "doc" / "Casa.pdf").string());
@@ -241,8 +242,7 @@ TEST_F(InformeProyectoTest, ChileanReport) {
 TEST_F(InformeProyectoTest, NameThatIsNoPlainFileNameIsRefused) {
   ResultadosVatro r;
   ASSERT_TRUE(r.leer("CasaO", "CasaR", "Casa"));
-  QStandardItemModel arbol;
-  VistaResultadosVatro v(&r, &arbol);
+  const Veredicto v = Veredicto::de(r, false);
   for (const char* n : {"../Casa", "sub/Casa", "..", "", "a\\b"}) {
     avisos.olvidar();
     InformeProyecto informe(modelo());

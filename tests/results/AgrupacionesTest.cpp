@@ -15,12 +15,13 @@
 #include "model/building/Edificio.h"
 #include "model/spaces/Espacio.h"
 #include "model/building/Planta.h"
-#include "results/Modal.h"
+#include "results/forms/Modal.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/forms/Controles.h"
+#include "results/forms/groups/NodosAgrupaciones.h"
 #include "results/groups/Agrupaciones.h"
-#include "results/groups/TforVentanaUnionResEspacio.h"
+#include "results/forms/groups/TforVentanaUnionResEspacio.h"
 #include "tests/results/FicheroCargasPrueba.h"
 #include "tests/results/InstalacionResultados.h"
 
@@ -70,7 +71,7 @@ class Agrupar : public pruebas::InstalacionResultados {
     InstalacionResultados::TearDown();
   }
 
-  QStandardItem* nodoAgrupaciones() { return Agrupaciones::nodoAgrupaciones(modelo); }
+  QStandardItem* nodoAgrupaciones() { return NodosAgrupaciones::nodoAgrupaciones(modelo); }
   ResEspacio* resultado(int planta, int espacio) {
     return dynamic_cast<ResEspacio*>(r.dameEdificio()->dameHijo(planta)->dameHijo(espacio));
   }
@@ -96,12 +97,12 @@ class Agrupar : public pruebas::InstalacionResultados {
       rellenar(d);
       return d.result();
     });
-    agrupaciones.crearAgrupacion(nullptr, r, nodoAgrupaciones());
+    NodosAgrupaciones::crearAgrupacion(agrupaciones, nullptr, r, nodoAgrupaciones());
   }
 
   QStandardItemModel modelo;
   Agrupaciones agrupaciones;
-  Resultados r{&modelo, &agrupaciones};
+  Resultados r{pruebas::arbolDe(modelo), &agrupaciones};
   std::unique_ptr<FicheroCargas> tv;
 };
 
@@ -200,7 +201,7 @@ TEST_F(Agrupar, CreatingAddsTheGroupAndItsNode) {
   QStandardItem* nodo = nodoAgrupaciones()->child(0);
   EXPECT_EQ(nodo->text(), "Norte");
   EXPECT_EQ(arbol::dameIcono(nodo), 1);
-  UnionResEspacio* g = Agrupaciones::grupoDe(nodo);
+  UnionResEspacio* g = NodosAgrupaciones::grupoDe(nodo);
   ASSERT_NE(g, nullptr);
   EXPECT_EQ(g, agrupaciones.buscar("Norte"));
   EXPECT_EQ(g->nombresMiembros, (std::vector<std::string>{"P01_E01", "P02_E01"}));
@@ -229,7 +230,7 @@ TEST_F(Agrupar, EditingRenamesAndAChangeOfTypeComputesThePeaks) {
     d.Button3Click();
   });
   QStandardItem* nodo = nodoAgrupaciones()->child(0);
-  UnionResEspacio* g = Agrupaciones::grupoDe(nodo);
+  UnionResEspacio* g = NodosAgrupaciones::grupoDe(nodo);
   EXPECT_EQ(g->punta(CriterioPunta::local, CasoPunta::calefaccionTV).indiceMes, -1);
   formularios::instalarMostrador([&](QDialog& q) {
     auto& d = dynamic_cast<Dialogo&>(q);
@@ -246,7 +247,7 @@ TEST_F(Agrupar, EditingRenamesAndAChangeOfTypeComputesThePeaks) {
     d.Button3Click();
     return d.result();
   });
-  agrupaciones.editarAgrupacion(r, nodo);
+  NodosAgrupaciones::editarAgrupacion(agrupaciones, r, nodo);
   EXPECT_EQ(nodo->text(), "Planta baja");
   EXPECT_EQ(g->nombre, "Planta baja");
   EXPECT_EQ(g->tipoUnion, UnionResEspacio::kMaximoDeLaSuma);
@@ -258,7 +259,7 @@ TEST_F(Agrupar, EditingRenamesAndAChangeOfTypeComputesThePeaks) {
   EXPECT_FLOAT_EQ(p.hora, 5.0f);
 
   avisos.olvidar();
-  agrupaciones.editarAgrupacion(r, nullptr);
+  NodosAgrupaciones::editarAgrupacion(agrupaciones, r, nullptr);
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "Debe seleccionar un nodo del arbol");
 }
@@ -272,13 +273,13 @@ TEST_F(Agrupar, DeletingAsksFirst) {
   });
   QStandardItem* nodo = nodoAgrupaciones()->child(0);
   avisos.responder(plataforma::Respuesta::No);
-  agrupaciones.eliminarAgrupacion(nodo);
+  NodosAgrupaciones::eliminarAgrupacion(agrupaciones, nodo);
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "¿Desea eliminar la agrupación Norte ?");
   EXPECT_EQ(avisos.ultimo().titulo, "Confirmación");
   EXPECT_EQ(nodoAgrupaciones()->rowCount(), 1);
   avisos.responder(plataforma::Respuesta::Si);
-  agrupaciones.eliminarAgrupacion(nodo);
+  NodosAgrupaciones::eliminarAgrupacion(agrupaciones, nodo);
   EXPECT_EQ(nodoAgrupaciones()->rowCount(), 0);
   EXPECT_TRUE(agrupaciones.grupos().empty());
 }
@@ -301,7 +302,7 @@ TEST_F(Agrupar, TheMenuOffersTheCommandsOfTheNode) {
       {modelo.item(0)->child(0), false, false, false, false},
   };
   for (const Caso& c : casos) {
-    const Agrupaciones::Menu m = Agrupaciones::menuPara(c.nodo);
+    const NodosAgrupaciones::Menu m = NodosAgrupaciones::menuPara(c.nodo);
     EXPECT_EQ(m.separador, c.separador) << c.nodo->text().toStdString();
     EXPECT_EQ(m.crear, c.crear) << c.nodo->text().toStdString();
     EXPECT_EQ(m.editar, c.editar) << c.nodo->text().toStdString();
@@ -326,19 +327,19 @@ TEST_F(Agrupar, ReadGroupsWaitAndMoveToEveryNewTree) {
 
   for (int calculo = 0; calculo < 2; ++calculo) {
     QStandardItemModel arbol;
-    Resultados nuevos(&arbol, &leidas);
+    Resultados nuevos(pruebas::arbolDe(arbol), &leidas);
     ASSERT_TRUE(nuevos.leerDemanda("P"));
-    QStandardItem* raiz = Agrupaciones::nodoAgrupaciones(arbol);
+    QStandardItem* raiz = NodosAgrupaciones::nodoAgrupaciones(arbol);
     ASSERT_EQ(raiz->rowCount(), 2);
     EXPECT_EQ(raiz->child(0)->text(), "Norte");
     EXPECT_EQ(raiz->child(1)->text(), "Viejo");
-    UnionResEspacio* viejo = Agrupaciones::grupoDe(raiz->child(1));
+    UnionResEspacio* viejo = NodosAgrupaciones::grupoDe(raiz->child(1));
     ASSERT_EQ(viejo->miembros.size(), 1u);
     EXPECT_EQ(viejo->miembros[0], nuevos.dameEdificio()->dameHijo(1)->dameHijo(0));
     EXPECT_EQ(viejo->nombresMiembros, (std::vector<std::string>{"P02_E01"}));
-    EXPECT_GT(Agrupaciones::grupoDe(raiz->child(0))->area, 0.0f);
+    EXPECT_GT(NodosAgrupaciones::grupoDe(raiz->child(0))->area, 0.0f);
     // Once the load files are attached, "Máximo de la suma" has its peaks.
-    UnionResEspacio* norte = Agrupaciones::grupoDe(raiz->child(0));
+    UnionResEspacio* norte = NodosAgrupaciones::grupoDe(raiz->child(0));
     EXPECT_EQ(norte->punta(CriterioPunta::local, CasoPunta::calefaccionTV).indiceMes, -1);
     nuevos.leerCargas();
     EXPECT_EQ(norte->punta(CriterioPunta::local, CasoPunta::calefaccionTV).indiceMes, 1);

@@ -10,6 +10,7 @@
 #include "results/compliance/ResEdificioChileVatro.h"
 #include "results/compliance/ResEspaciosVatro.h"
 #include "results/compliance/ResultadosVatro.h"
+#include "results/compliance/Veredicto.h"
 #include "tests/results/InstalacionResultados.h"
 
 namespace {
@@ -34,6 +35,12 @@ TEST_F(Cumplimiento, SpanishVerdictOnTheDwellingAgainstItsThinnerInsulatedTwin) 
   // 29.329859 / 35.536613 = 82.53 %; 2.108587 / 1.863322 = 113.16 %;
   // shares of 31.438446: 93.29 % and 6.71 %.
   EXPECT_EQ(resumen, (std::vector<std::string>{"82.5", "113.2", "93.3", "6.7"}));
+  // A failed minimum requirement makes the verdict false, the figures stay.
+  const Veredicto conRequisitos = Veredicto::de(r, false), sinRequisitos = Veredicto::de(r, true);
+  EXPECT_TRUE(conRequisitos.cumple);
+  EXPECT_FALSE(sinRequisitos.cumple);
+  EXPECT_EQ(sinRequisitos.figuras, resumen);
+  EXPECT_TRUE(sinRequisitos.grafico.empty());
   const auto p = r.dameEdificio()->calcularPorcentajes();
   EXPECT_NEAR(p[0], 82.534, 0.001);
   EXPECT_NEAR(p[1], 113.163, 0.001);

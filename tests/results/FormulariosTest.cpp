@@ -40,7 +40,7 @@ class Formularios : public pruebas::InstalacionResultados {
     InstalacionResultados::SetUp();
     pruebas::aplicacionQt();
     tmp.escribir("res/vivienda.res", datos("vivienda.res"));
-    resultados = std::make_unique<Resultados>(&modelo);
+    resultados = std::make_unique<Resultados>(pruebas::arbolDe(modelo));
     ASSERT_TRUE(resultados->leerDemanda("vivienda"));
     ventanas = std::make_unique<VentanasResultados>();
     ventanas->instalar();

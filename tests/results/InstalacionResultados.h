@@ -3,6 +3,7 @@
 // (res/) and a temporary folder (tmp/), the result kinds registered, prompts
 // recorded; a Qt application for the forms.
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include <QApplication>
@@ -19,7 +20,8 @@
 #include "platform/Numeros.h"
 #include "results/compliance/CaleRefri.h"
 #include "results/compliance/ResultadosVatro.h"
-#include "results/ArbolResultados.h"
+#include "results/FormulariosResultados.h"
+#include "results/forms/ModeloArbol.h"
 #include "results/MaxMin.h"
 #include "results/Resultados.h"
 #include "tests/support/TemporalTest.h"
@@ -34,6 +36,11 @@ inline QApplication& aplicacionQt() {
   // offscreen platform's screen behind.
   static QApplication* app = new QApplication(argc, argv);
   return *app;
+}
+
+// The nodes of a results root in a test's item model.
+inline std::unique_ptr<ArbolResultados> arbolDe(QStandardItemModel& modelo) {
+  return std::make_unique<ModeloArbolResultados>(&modelo);
 }
 
 class InstalacionResultados : public ::testing::Test {
@@ -51,7 +58,7 @@ class InstalacionResultados : public ::testing::Test {
     MaxMin::destruirInstancia();
     Directorios::destruirInstancia();
     Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
-    FormulariosResultados::dameInstancia() = FormulariosResultados();
+    instalarFormulariosResultados(nullptr);
   }
 
   // A fixture of tests/results/data, as its raw bytes.

@@ -143,7 +143,7 @@ TEST_F(LeerCargas, EverySpaceGetsItsRunsFilesAndItsWindowsInOrder) {
   Edificio::dameInstancia()->dameHijo(1)->ponAtributoTexto("Condición operación", "Alta");
 
   QStandardItemModel arbol;
-  Resultados r(&arbol);
+  Resultados r(pruebas::arbolDe(arbol));
   ASSERT_TRUE(r.leerDemanda("Proy"));
   r.numCalculosPunta = 3;
   ASSERT_TRUE(r.leerCargas());
@@ -156,7 +156,7 @@ TEST_F(LeerCargas, EverySpaceGetsItsRunsFilesAndItsWindowsInOrder) {
   int indice = 0;
   for (const Esperado& e : esperados) {
     QStandardItem* nodo = edificio->child(e.planta)->child(e.espacio);
-    auto* res = dynamic_cast<ResEspacio*>(r.dameObjeto(nodo));
+    auto* res = dynamic_cast<ResEspacio*>(r.dameObjeto(arbol::nodo(nodo)));
     ASSERT_NE(res, nullptr);
     ASSERT_TRUE(res->puntasTV && res->puntasTC);
     EXPECT_EQ(res->diasPunta[kLocal][kCalTV][12], 10 + indice);
@@ -166,7 +166,7 @@ TEST_F(LeerCargas, EverySpaceGetsItsRunsFilesAndItsWindowsInOrder) {
     for (std::size_t v = 0; v < e.ventanas.size(); ++v) {
       QStandardItem* nv = nodo->child(static_cast<int>(v));
       EXPECT_EQ(nv->text().toStdString(), e.ventanas[v]);
-      auto* rv = dynamic_cast<ResVentana*>(r.dameObjeto(nv));
+      auto* rv = dynamic_cast<ResVentana*>(r.dameObjeto(arbol::nodo(nv)));
       ASSERT_NE(rv, nullptr);
       ASSERT_TRUE(rv->inviernoLeido && rv->veranoLeido);
       // The window's days are its space's peaks: outdoor temperature = run day.
@@ -192,7 +192,7 @@ TEST_F(LeerCargas, MissingSpacesAndShortFilesAreNamedOnceTheRestKeepTheirPeaks) 
   crearModelo(modelo);
 
   QStandardItemModel arbol;
-  Resultados r(&arbol);
+  Resultados r(pruebas::arbolDe(arbol));
   ASSERT_TRUE(r.leerDemanda("Proy"));
   r.numCalculosPunta = 1;
   EXPECT_FALSE(r.leerCargas());
@@ -204,9 +204,9 @@ TEST_F(LeerCargas, MissingSpacesAndShortFilesAreNamedOnceTheRestKeepTheirPeaks) 
   EXPECT_NE(texto.find("\nA"), std::string::npos) << texto;  // the second floor's A, cut short
 
   QStandardItem* edificio = arbol.item(0);
-  auto* a = dynamic_cast<ResEspacio*>(r.dameObjeto(edificio->child(0)->child(0)));
-  auto* b = dynamic_cast<ResEspacio*>(r.dameObjeto(edificio->child(0)->child(1)));
-  auto* c = dynamic_cast<ResEspacio*>(r.dameObjeto(edificio->child(1)->child(0)));
+  auto* a = dynamic_cast<ResEspacio*>(r.dameObjeto(arbol::nodo(edificio->child(0)->child(0))));
+  auto* b = dynamic_cast<ResEspacio*>(r.dameObjeto(arbol::nodo(edificio->child(0)->child(1))));
+  auto* c = dynamic_cast<ResEspacio*>(r.dameObjeto(arbol::nodo(edificio->child(1)->child(0))));
   EXPECT_TRUE(a->puntasTV && a->puntasTC);
   EXPECT_EQ(a->diasPunta[kLocal][kRefTV][12], 100);
   EXPECT_FALSE(b->puntasTV || b->puntasTC);
@@ -216,11 +216,11 @@ TEST_F(LeerCargas, MissingSpacesAndShortFilesAreNamedOnceTheRestKeepTheirPeaks) 
   // A's windows: the first file read, the second missing; C's window gets
   // the next number, not B's.
   ASSERT_EQ(edificio->child(0)->child(0)->rowCount(), 2);
-  EXPECT_TRUE(dynamic_cast<ResVentana*>(r.dameObjeto(edificio->child(0)->child(0)->child(0)))->veranoLeido);
-  EXPECT_FALSE(dynamic_cast<ResVentana*>(r.dameObjeto(edificio->child(0)->child(0)->child(1)))->inviernoLeido);
+  EXPECT_TRUE(dynamic_cast<ResVentana*>(r.dameObjeto(arbol::nodo(edificio->child(0)->child(0)->child(0))))->veranoLeido);
+  EXPECT_FALSE(dynamic_cast<ResVentana*>(r.dameObjeto(arbol::nodo(edificio->child(0)->child(0)->child(1))))->inviernoLeido);
   EXPECT_EQ(edificio->child(0)->child(1)->rowCount(), 0);
   ASSERT_EQ(edificio->child(1)->child(0)->rowCount(), 1);
-  EXPECT_FALSE(dynamic_cast<ResVentana*>(r.dameObjeto(edificio->child(1)->child(0)->child(0)))->inviernoLeido);
+  EXPECT_FALSE(dynamic_cast<ResVentana*>(r.dameObjeto(arbol::nodo(edificio->child(1)->child(0)->child(0))))->inviernoLeido);
 }
 
 TEST_F(LeerCargas, ARealPeakRunOfTheHouseOver4032Hours) {
@@ -240,7 +240,7 @@ TEST_F(LeerCargas, ARealPeakRunOfTheHouseOver4032Hours) {
   // The driver reads the demand before the peak-load runs, which delete it.
   Directorios::dameInstanciaEn(ins.ruta().string());
   QStandardItemModel arbol;
-  Resultados r(&arbol);
+  Resultados r(pruebas::arbolDe(arbol));
   ASSERT_TRUE(r.leerDemanda("NewBDL"));
   for (auto [de, a] : {std::pair{"$PROGRAM = VATRO", "$PROGRAM = PUNTA"}, {"END-MONTH = 12", "END-MONTH = 6"},
                        {"END-DAY = 31", "END-DAY = 17"}}) {

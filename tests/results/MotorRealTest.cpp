@@ -78,7 +78,7 @@ TEST_P(MotorReal, TheSummaryOfARealRunIsReadWhole) {
   FabricaObjetos::vaciar();
   Resultados::registrar();
   QStandardItemModel modelo;
-  Resultados r(&modelo);
+  Resultados r(pruebas::arbolDe(modelo));
   ASSERT_TRUE(r.leerDemanda("NewBDL"));
   EXPECT_EQ(avisos.cuantos(), 0u);
   const auto& plantas = GetParam().plantas;

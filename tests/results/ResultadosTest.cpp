@@ -14,6 +14,8 @@
 #include "results/ResEspacio.h"
 #include "results/ResPlanta.h"
 #include "results/Resultados.h"
+#include "results/ResVentana.h"
+#include "results/forms/groups/NodosAgrupaciones.h"
 #include "results/groups/Agrupaciones.h"
 #include "tests/results/InstalacionResultados.h"
 
@@ -137,7 +139,7 @@ TEST_P(EjemplosReales, EveryRowAndValueOfTheEngineSummaryIsRead) {
   const Ejemplo& ej = GetParam();
   ponerBytes("Proyecto", datos(std::string(ej.nombre) + ".res"));
   QStandardItemModel modelo;
-  Resultados r(&modelo);
+  Resultados r(pruebas::arbolDe(modelo));
   ASSERT_TRUE(r.leerDemanda("Proyecto"));
   EXPECT_EQ(avisos.cuantos(), 0u);
   EXPECT_EQ(forma(modelo), ej.forma);
@@ -206,7 +208,7 @@ TEST_F(ResultadosDemanda, ALongNameWithACommaSurvivesWhole) {
   for (std::size_t i; (i = texto.find("P01_E02")) != std::string::npos;) texto.replace(i, 7, largo);
   ponerTexto("Largo", texto);
   QStandardItemModel modelo;
-  Resultados r(&modelo);
+  Resultados r(pruebas::arbolDe(modelo));
   ASSERT_TRUE(r.leerDemanda("Largo"));
   EXPECT_EQ(modelo.item(0)->child(0)->child(1)->text().toStdString(), largo);
   ResEspacio* e = espaciosDe(*r.dameEdificio())[1];
@@ -253,7 +255,7 @@ class ResumenRoto : public InstalacionResultados, public ::testing::WithParamInt
 TEST_P(ResumenRoto, GivesMessage7AndNoTree) {
   ponerTexto("Roto", GetParam().romper(textoDatos("vivienda.res")));
   QStandardItemModel modelo;
-  Resultados r(&modelo);
+  Resultados r(pruebas::arbolDe(modelo));
   EXPECT_FALSE(r.leerDemanda("Roto"));
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "Los resultados no se pueden visualizar.\n");
@@ -267,7 +269,7 @@ INSTANTIATE_TEST_SUITE_P(Copias, ResumenRoto, ::testing::ValuesIn(roturas),
 
 TEST_F(ResultadosDemanda, MissingFileGivesMessage7) {
   QStandardItemModel modelo;
-  Resultados r(&modelo);
+  Resultados r(pruebas::arbolDe(modelo));
   EXPECT_FALSE(r.leerDemanda("NoExiste"));
   EXPECT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(modelo.rowCount(), 0);
@@ -294,19 +296,40 @@ TEST_F(ResultadosDemanda, ANewReadingReplacesTheRangesOfTheLastOne) {
 
 // --- The tree's nodes ------------------------------------------------------
 
+// The forms, recorded: what was brought up and what was shown on it.
+class FormulariosGrabados : public FormulariosResultados {
+ public:
+  FormulariosGrabados() { anterior_ = instalarFormulariosResultados(this); }
+  ~FormulariosGrabados() override { instalarFormulariosResultados(anterior_); }
+
+  void mostrarFormulario(Formulario f) override {
+    static const char* const kNombres[] = {"edificio", "espacio", "ventana", "blanca"};
+    vistos.push_back(std::string("form ") + kNombres[static_cast<int>(f)]);
+  }
+  void mostrar(ResEdificio& e) override { vistos.push_back("edificio " + e.dameNombre()); }
+  void mostrar(ResEspacio& e) override { vistos.push_back("espacio " + e.dameNombre()); }
+  void mostrar(ResVentana& v) override { vistos.push_back("ventana " + v.dameNombre()); }
+  void mostrar(UnionResEspacio& g) override { vistos.push_back("grupo " + g.nombre); }
+  void mostrarCargas(ResEspacio&, bool, int, int) override {}
+  void mostrarCargas(UnionResEspacio&, bool, int, int) override {}
+  void olvidarGrupo(const UnionResEspacio*) override {}
+
+  std::vector<std::string> vistos;
+
+ private:
+  FormulariosResultados* anterior_;
+};
+
 class NodosDelArbol : public InstalacionResultados {
  protected:
   void SetUp() override {
     InstalacionResultados::SetUp();
-    auto& f = FormulariosResultados::dameInstancia();
-    f.forResEdificio = &edificio;
-    f.forResEspacio = &espacio;
-    f.forVentanaBlanca = &blanca;
     ponerBytes("P", datos("vivienda.res"));
     ASSERT_TRUE(r.leerDemanda("P"));
+    grupo.nombre = "Salones";
     auto* nodoGrupo = new QStandardItem("Salones");
     Util::ponIconoNodo(nodoGrupo, 1);
-    Agrupaciones::ponerGrupo(nodoGrupo, &grupo);
+    NodosAgrupaciones::ponerGrupo(nodoGrupo, &grupo);
     modelo.item(1)->appendRow(nodoGrupo);
   }
   void TearDown() override {
@@ -315,53 +338,48 @@ class NodosDelArbol : public InstalacionResultados {
   }
   QStandardItem* espacio2() { return modelo.item(0)->child(1)->child(0); }
   QStandardItem* agrupaciones() { return modelo.item(1); }
+  std::vector<std::string> mostrado(QStandardItem* nodo) {
+    formularios.vistos.clear();
+    r.mostrarNodo(arbol::nodo(nodo));
+    return formularios.vistos;
+  }
 
   QApplication& app = pruebas::aplicacionQt();
-  QWidget edificio, espacio, blanca;
   UnionResEspacio grupo;
   QStandardItemModel modelo;
-  Resultados r{&modelo};
+  Resultados r{pruebas::arbolDe(modelo)};
+  FormulariosGrabados formularios;
 };
 
-TEST_F(NodosDelArbol, NodesCarryTheirFormsAndFindTheirObjects) {
-  EXPECT_EQ(arbol::dameFormulario(modelo.item(0)), &edificio);
-  EXPECT_EQ(arbol::dameFormulario(modelo.item(0)->child(0)), &blanca);
-  EXPECT_EQ(arbol::dameFormulario(espacio2()), &espacio);
-  EXPECT_EQ(arbol::dameFormulario(agrupaciones()), &blanca);
-
-  EXPECT_EQ(r.dameObjeto(modelo.item(0)), r.dameEdificio());
-  EXPECT_EQ(r.dameObjeto(agrupaciones()), r.dameEdificio());
-  EXPECT_EQ(r.dameObjeto(modelo.item(0)->child(1))->dameNombre(), "P02");
-  ObjetoBase* e = r.dameObjeto(espacio2());
+TEST_F(NodosDelArbol, NodesFindTheirObjects) {
+  EXPECT_EQ(r.dameObjeto(arbol::nodo(modelo.item(0))), r.dameEdificio());
+  EXPECT_EQ(r.dameObjeto(arbol::nodo(agrupaciones())), r.dameEdificio());
+  EXPECT_EQ(r.dameObjeto(arbol::nodo(modelo.item(0)->child(1)))->dameNombre(), "P02");
+  ObjetoBase* e = r.dameObjeto(arbol::nodo(espacio2()));
   ASSERT_NE(e, nullptr);
   EXPECT_EQ(e->dameNombre(), "P02_E01");
   EXPECT_EQ(dynamic_cast<ResEspacio*>(e)->indiceEspacio, 2);
-  // A group node names no floor.
-  EXPECT_EQ(r.dameObjeto(agrupaciones()->child(0)), nullptr);
+  // A group node names no floor; no node, no object.
+  EXPECT_EQ(r.dameObjeto(arbol::nodo(agrupaciones()->child(0))), nullptr);
+  EXPECT_EQ(r.dameObjeto(arbol::nodo(nullptr)), nullptr);
 }
 
 TEST_F(NodosDelArbol, ShowingANode) {
-  r.mostrarNodo(espacio2());
-  EXPECT_TRUE(espacio.isVisible());
-  EXPECT_FALSE(edificio.isVisible());
-
-  r.mostrarNodo(agrupaciones());
-  EXPECT_FALSE(blanca.isVisible());
-
-  // A group borrows the space form of the installed forms (none here), not
-  // the form of its node.
-  r.mostrarNodo(agrupaciones()->child(0));
-  EXPECT_FALSE(blanca.isVisible());
-
-  r.mostrarNodo(modelo.item(0)->child(0));
-  EXPECT_TRUE(blanca.isVisible());
+  using V = std::vector<std::string>;
+  EXPECT_EQ(mostrado(espacio2()), (V{"form espacio", "espacio P02_E01"}));
+  EXPECT_EQ(mostrado(modelo.item(0)), (V{"form edificio", "edificio P"}));
+  // A floor has the blank window and shows nothing on it.
+  EXPECT_EQ(mostrado(modelo.item(0)->child(0)), (V{"form blanca"}));
+  EXPECT_EQ(mostrado(agrupaciones()), V{});
+  // A group fills the space form, then brings it up.
+  EXPECT_EQ(mostrado(agrupaciones()->child(0)), (V{"grupo Salones", "form espacio"}));
+  EXPECT_EQ(mostrado(nullptr), V{});
 }
 
 TEST_F(NodosDelArbol, TheBlankWindowOfAFloorInThePeakLoadEdition) {
   Version::dameInstancia()->ponVersion(Version::kPelmar);
-  r.mostrarNodo(modelo.item(0)->child(0));
-  EXPECT_TRUE(blanca.isVisible());
-  EXPECT_FALSE(espacio.isVisible());
+  EXPECT_EQ(mostrado(modelo.item(0)->child(0)), std::vector<std::string>{"form blanca"});
+  EXPECT_EQ(mostrado(espacio2()), (std::vector<std::string>{"form espacio", "espacio P02_E01"}));
 }
 
 // --- Floors delete their spaces ---------------------------------------------

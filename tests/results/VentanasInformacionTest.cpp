@@ -3,9 +3,9 @@
 #include <QLabel>
 
 #include "core/FicheroLog.h"
-#include "results/Modal.h"
-#include "results/compliance/VistaInformacion.h"
-#include "results/compliance/VistaRequerimientos.h"
+#include "results/forms/Modal.h"
+#include "results/forms/compliance/VistaInformacion.h"
+#include "results/forms/compliance/VistaRequerimientos.h"
 #include "tests/results/InstalacionResultados.h"
 
 namespace {

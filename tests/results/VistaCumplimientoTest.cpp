@@ -14,10 +14,10 @@
 #include "model/building/Edificio.h"
 #include "platform/Numeros.h"
 #include "results/compliance/CaleRefri.h"
-#include "results/compliance/FormulariosCumplimiento.h"
+#include "results/forms/compliance/FormulariosCumplimiento.h"
 #include "results/compliance/ResEdificioChileVatro.h"
 #include "results/compliance/ResultadosVatro.h"
-#include "results/compliance/VistaResultadosVatro.h"
+#include "results/forms/compliance/VistaResultadosVatro.h"
 #include "tests/results/InstalacionResultados.h"
 
 namespace {
@@ -246,6 +246,25 @@ TEST_F(VistaCumplimiento, ImagenDelGrafico) {
   EXPECT_EQ(arbol.rowCount(), 1);
   EXPECT_FALSE(ingles.guardarGrafico());
   EXPECT_FALSE(std::filesystem::exists(tmp.ruta() / "tmp/graficoEdi.jpg"));
+}
+
+// What the report takes: the verdict with the run log's word and, in Spain,
+// the chart's picture.
+TEST_F(VistaCumplimiento, ElVeredictoDelInforme) {
+  ResultadosVatro r;
+  auto v = mostrar(r, "CUMPLE");
+  const Veredicto pasa = v->veredicto();
+  EXPECT_TRUE(pasa.cumple);
+  EXPECT_EQ(pasa.figuras, (std::vector<std::string>{"82.5", "113.2", "93.3", "6.7"}));
+  EXPECT_EQ(pasa.grafico, Directorios::dameInstancia()->dameRutaTemporal("graficoEdi.jpg"));
+  EXPECT_TRUE(std::filesystem::exists(tmp.ruta() / "tmp/graficoEdi.jpg"));
+
+  ResultadosVatro r2;
+  EXPECT_FALSE(mostrar(r2, datos("requisitos.log"))->veredicto().cumple);
+
+  Idioma::dameInstancia()->ponIdioma(Idioma::kChileno);
+  ResultadosVatro chile;
+  EXPECT_TRUE(mostrar(chile, "CUMPLE")->veredicto().grafico.empty());
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "results/Modal.h"
+#include "results/forms/Modal.h"
 
 #include <QDialog>
 #include <utility>

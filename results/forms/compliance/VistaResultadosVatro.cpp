@@ -1,4 +1,4 @@
-#include "results/compliance/VistaResultadosVatro.h"
+#include "results/forms/compliance/VistaResultadosVatro.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,12 +26,12 @@
 #include "platform/Codificacion.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
-#include "results/ArbolResultados.h"
-#include "results/compliance/FormulariosCumplimiento.h"
+#include "results/forms/ModeloArbol.h"
+#include "results/forms/compliance/FormulariosCumplimiento.h"
 #include "results/compliance/RegistroRequisitos.h"
 #include "results/compliance/ResEdificioChileVatro.h"
 #include "results/compliance/ResultadosVatro.h"
-#include "results/compliance/VistaRequerimientos.h"
+#include "results/forms/compliance/VistaRequerimientos.h"
 
 using namespace QtCharts;
 
@@ -51,21 +51,6 @@ float real(ObjetoBase* o, const char* clave) {
 }
 
 } // namespace
-
-VistaResultadosVatro::Barras VistaResultadosVatro::calcularBarras(float C, float R, float CM, float RM, bool chile) {
-  Barras b;
-  const float S = std::fabs(C) + std::fabs(R);
-  if (S > 0) {
-    b.proyectoCal = std::fabs(C) / S * 100;
-    b.proyectoRef = std::fabs(R) / S * 100;
-    b.referenciaCal = std::fabs(CM) / S * 100;
-    b.referenciaRef = std::fabs(RM) / S * 100;
-  }
-  b.verdeCal = b.proyectoCal < b.referenciaCal || (chile && b.proyectoCal == b.referenciaCal);
-  b.verdeRef = b.proyectoRef < b.referenciaRef || (chile && b.proyectoRef == b.referenciaRef);
-  b.maximoEje = 1.1f * std::max({b.proyectoCal, b.referenciaCal, b.proyectoRef, b.referenciaRef});
-  return b;
-}
 
 VistaResultadosVatro::VistaResultadosVatro(ResultadosVatro* r, QStandardItemModel* a) : resultados(r), arbol(a) {
   const unsigned char idioma = Idioma::dameInstancia()->dameIdioma();
@@ -116,8 +101,7 @@ void VistaResultadosVatro::rellenarEspana() {
   f->edRefObj->setText(q(decimal(p[1])));
   f->edCalRef->setText(q(decimal(p[2])));
   f->edRefRef->setText(q(decimal(p[3])));
-  grafico(real(e, "CalTotal"), real(e, "RefTotal"), real(e, "CalTotal referencia"), real(e, "RefTotal referencia"),
-          false);
+  grafico(BarrasCumplimiento::de(*e));
   ListasTabla listas;
   e->llenarTabla(listas);
   tabla(listas, {0, 1, 2, 3, 4, 5, 6});
@@ -144,7 +128,7 @@ void VistaResultadosVatro::rellenarChile() {
   f->lbCumple->setText(e->cumple() && !requisitosIncumplidos ? "CUMPLIMIENTO DE REGLAMENTACION TERMICA"
                                                              : "NO CUMPLIMIENTO DE REGLAMENTACION TERMICA");
   f->Label11->setText(q("% Ahorro respecto a la Referencia"));
-  grafico(real(e, "calTotal"), real(e, "refTotal"), real(e, "calTotalM"), real(e, "refTotalM"), true);
+  grafico(BarrasCumplimiento::de(*e));
   ListasTabla listas;
   e->llenarTabla(listas);
   // Name, area, then the project and reference values of heating and of
@@ -152,8 +136,8 @@ void VistaResultadosVatro::rellenarChile() {
   tabla(listas, {0, 1, 3, 4, 5, 6});
 }
 
-void VistaResultadosVatro::grafico(float C, float R, float CM, float RM, bool chile) {
-  barras = calcularBarras(C, R, CM, RM, chile);
+void VistaResultadosVatro::grafico(const Barras& b) {
+  barras = b;
   auto* chart = new QChart;
   chart->legend()->setVisible(false);
   // Stacked sets, one bar a category: each project bar green or red, each
@@ -292,7 +276,7 @@ void VistaResultadosVatro::mostrarNodo(QStandardItem* nodo) {
 }
 
 bool VistaResultadosVatro::leerLog(const std::string& proyecto, std::vector<std::string>& lineas) {
-  requisitosIncumplidos = VistaRequerimientos::leerLog(proyecto, lineas);
+  requisitosIncumplidos = RegistroRequisitos::leerMemo(proyecto, lineas);
   return requisitosIncumplidos;
 }
 
@@ -334,4 +318,16 @@ bool VistaResultadosVatro::guardarGrafico() {
     vista->render(&pintor, QRectF(QPointF(0, 0), QSizeF(tam)), QRect(QPoint(0, 0), tam));
   }
   return imagen.save(QString::fromStdString(plataforma::rutaParaEscribir(ruta).string()), "JPG");
+}
+
+Veredicto VistaResultadosVatro::veredicto() {
+  Veredicto v;
+  if (!resultados) return v;
+  v = Veredicto::de(*resultados, requisitosIncumplidos);
+  // The Chilean report has no chart.
+  if (Idioma::dameInstancia()->dameIdioma() != Idioma::kChileno) {
+    guardarGrafico();
+    v.grafico = Directorios::dameInstancia()->dameRutaTemporal("graficoEdi.jpg");
+  }
+  return v;
 }

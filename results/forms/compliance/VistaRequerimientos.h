@@ -34,13 +34,10 @@ class VistaRequerimientos : public Vista {
   // The Chilean caption for language code 2.
   void actualizarFormulario() override;
 
-  // The memo of a run log: each category (in quotes) in the order of its
-  // first message, an empty line, its messages in the order of the file and
-  // an empty line.  A log that is missing or not whole gives one line that
-  // says so (the requirements are then not known to be met).
+  // The memo of a run log (RegistroRequisitos::lineasMemo).
   static std::vector<std::string> lineasMemo(const RegistroRequisitos& registro, const std::string& proyecto);
   // The memo lines of the project's run log, and whether the requirements
-  // are not known to be met (false only for a log ending in "CUMPLE").
+  // are not known to be met (RegistroRequisitos::leerMemo).
   static bool leerLog(const std::string& proyecto, std::vector<std::string>& lineas);
 
   TforRequerimientos* formulario() const { return formulario_; }

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "core/Vista.h"
+#include "results/compliance/Veredicto.h"
 
 class FormularioCumplimiento;
 class QStandardItem;
@@ -22,15 +23,11 @@ class VistaResultadosVatro : public Vista {
  public:
   static constexpr int kIzquierdaInicial = 100;  // left edge of the table of spaces on a new form
 
-  // The chart's bars: percentages of the project's heating plus cooling
-  // demand S, the project bars green when below their reference bar (in
-  // Chile also when equal), and the axis maximum.
-  struct Barras {
-    float proyectoCal = 0, proyectoRef = 0, referenciaCal = 0, referenciaRef = 0;
-    bool verdeCal = false, verdeRef = false;
-    float maximoEje = 0;
-  };
-  static Barras calcularBarras(float C, float R, float CM, float RM, bool chile);
+  // The chart's bars (BarrasCumplimiento).
+  using Barras = BarrasCumplimiento;
+  static Barras calcularBarras(float C, float R, float CM, float RM, bool chile) {
+    return BarrasCumplimiento::calcular(C, R, CM, RM, chile);
+  }
 
   VistaResultadosVatro(ResultadosVatro* resultados, QStandardItemModel* arbol);
   ~VistaResultadosVatro() override;
@@ -59,6 +56,9 @@ class VistaResultadosVatro : public Vista {
   // an earlier picture is removed first, so a failed drawing leaves none.
   // False when no picture was written.
   bool guardarGrafico();
+  // The verdict as the project report takes it (Veredicto::de with the run
+  // log's word), with the chart picture written for Spain (guardarGrafico).
+  Veredicto veredicto();
 
   TforResEdificioVatro* dameFormulario() const { return formulario; }
   TforResEdificioChileVatro* dameFormularioChile() const { return formularioChile; }
@@ -69,7 +69,7 @@ class VistaResultadosVatro : public Vista {
   FormularioCumplimiento* actual() const;
   void rellenarEspana();
   void rellenarChile();
-  void grafico(float C, float R, float CM, float RM, bool chile);
+  void grafico(const Barras& b);
   void tabla(const std::array<std::vector<std::string>, 7>& listas, const std::vector<int>& columnas);
   void dimensionarRejilla(int filas);
   void ajustarPrimeraColumna(const std::string& nombre);

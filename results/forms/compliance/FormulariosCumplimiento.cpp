@@ -1,4 +1,4 @@
-#include "results/compliance/FormulariosCumplimiento.h"
+#include "results/forms/compliance/FormulariosCumplimiento.h"
 
 #include <QFrame>
 #include <QGridLayout>
@@ -12,7 +12,7 @@
 #include <QVBoxLayout>
 #include <QtCharts/QChartView>
 
-#include "results/compliance/VistaResultadosVatro.h"
+#include "results/forms/compliance/VistaResultadosVatro.h"
 
 using namespace QtCharts;
 

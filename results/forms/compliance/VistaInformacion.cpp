@@ -1,4 +1,4 @@
-#include "results/compliance/VistaInformacion.h"
+#include "results/forms/compliance/VistaInformacion.h"
 
 #include <algorithm>
 
@@ -13,8 +13,8 @@
 #include "core/Directorios.h"
 #include "core/FicheroLog.h"
 #include "platform/Ficheros.h"
-#include "results/Modal.h"
-#include "results/compliance/VistaRequerimientos.h"
+#include "results/forms/Modal.h"
+#include "results/forms/compliance/VistaRequerimientos.h"
 
 namespace {
 

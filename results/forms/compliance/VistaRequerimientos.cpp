@@ -1,14 +1,12 @@
-#include "results/compliance/VistaRequerimientos.h"
+#include "results/forms/compliance/VistaRequerimientos.h"
 
 #include <QHBoxLayout>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "core/Directorios.h"
 #include "core/Idioma.h"
-#include "platform/Ficheros.h"
-#include "results/Modal.h"
+#include "results/forms/Modal.h"
 #include "results/compliance/RegistroRequisitos.h"
 
 namespace {
@@ -56,29 +54,11 @@ VistaRequerimientos::~VistaRequerimientos() { delete formulario_; }
 
 std::vector<std::string> VistaRequerimientos::lineasMemo(const RegistroRequisitos& registro,
                                                          const std::string& proyecto) {
-  std::vector<std::string> lineas;
-  if (registro.estado() == RegistroRequisitos::Estado::Desconocido) {
-    const std::string fichero = proyecto + ".log";
-    const bool existe = plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaTemporal(fichero)).has_value();
-    lineas.push_back(existe ? "El registro del cálculo " + fichero + " está incompleto."
-                            : "No se encuentra el registro del cálculo " + fichero + ".");
-    return lineas;
-  }
-  for (const std::string& categoria : registro.categorias()) {
-    lineas.push_back("\"" + categoria + "\"");
-    lineas.emplace_back();
-    for (const RegistroRequisitos::Aviso& a : registro.avisos()) {
-      if (a.categoria == categoria) lineas.push_back(a.texto);
-    }
-    lineas.emplace_back();
-  }
-  return lineas;
+  return registro.lineasMemo(proyecto);
 }
 
 bool VistaRequerimientos::leerLog(const std::string& proyecto, std::vector<std::string>& lineas) {
-  const RegistroRequisitos registro = RegistroRequisitos::leer(proyecto);
-  lineas = lineasMemo(registro, proyecto);
-  return registro.incumple();
+  return RegistroRequisitos::leerMemo(proyecto, lineas);
 }
 
 void VistaRequerimientos::rellenar() {

@@ -1,4 +1,4 @@
-#include "results/groups/TforVentanaUnionResEspacio.h"
+#include "results/forms/groups/TforVentanaUnionResEspacio.h"
 
 #include <algorithm>
 
@@ -24,12 +24,13 @@
 #include "model/building/Planta.h"
 #include "platform/Avisos.h"
 #include "platform/Lienzo.h"
-#include "results/ArbolResultados.h"
+#include "results/forms/ModeloArbol.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
 #include "results/forms/Controles.h"
 #include "results/forms/LienzoImagen.h"
+#include "results/forms/groups/NodosAgrupaciones.h"
 #include "results/groups/Agrupaciones.h"
 
 namespace {
@@ -217,7 +218,7 @@ void TforVentanaUnionResEspacio::Button3Click() {
       auto* hijoNodo = new QStandardItem(QString::fromStdString(nombre));
       hijoNodo->setEditable(false);
       Util::ponIconoNodo(hijoNodo, Resultados::kIconoEspacio);
-      Agrupaciones::ponerGrupo(hijoNodo, g);
+      NodosAgrupaciones::ponerGrupo(hijoNodo, g);
       nodo_->appendRow(hijoNodo);
     }
   } else if (nodo_) {
