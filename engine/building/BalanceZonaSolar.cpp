@@ -435,14 +435,24 @@ void BalanceZona::calcularRespuestasCruzadas() {
 }
 
 float BalanceZona::respuestaEscalonCompleta() {
-  const int N = numeroHoras();
-  std::fill(carga.begin(), carga.end(), 0.0f);
+  // The step lasts a year whatever the run's length, so that its last hour
+  // is the zone's steady value (a short run's would still be on its way).
+  const int N = Elemento::kHorasEscalon;
   for (Elemento* e : elementos)
     if (areaDe(*e) > 0.0f) e->calcularArranque(codigo, N);
-  sumarGananciasElementos(true, N);
-  const float U = N > 0 ? -carga[static_cast<std::size_t>(N - 1)] / 22.5f : 0.0f;
+  // The elements' last hour, added as sumarGananciasElementos adds them.
+  prepararFraccionesGanancias();
+  std::vector<float> q(static_cast<std::size_t>(N), 0.0f);
+  float carga1 = 0.0f;
+  for (Elemento* e : elementos) {
+    if (e->esMuroTrombe) continue;
+    filtrarGananciasElemento(*e, true, N, q.data());
+    const float A = e->areas.empty() ? 0.0f : e->areas[0];
+    const float m = dameMultiplicidad(*e);
+    carga1 = carga1 + q[static_cast<std::size_t>(N - 1)] * A * m;
+  }
   std::fill(carga.begin(), carga.end(), 0.0f);
-  return U;
+  return -carga1 / 22.5f;
 }
 
 std::string BalanceZona::claveFiltrado(int N) const {
@@ -456,7 +466,7 @@ std::string BalanceZona::claveFiltrado(int N) const {
 
 float BalanceZona::dameRespuestaEscalon() {
   RespuestasGuardadas* guardadas = contexto_->respuestasGuardadas;
-  const int N = numeroHoras();
+  const int N = Elemento::kHorasEscalon;
   // An element listed twice would filter its gains a second time after
   // letting them go.
   const auto repetidos = [this] {

@@ -167,7 +167,7 @@ void Elemento::gananciaPuentes(int n, int codigoZona, const float* I1a, const fl
                                const float* Trb, const float* hcb, const float* hrb) {
   const float psiL = sumaPsiL(false);
   const float area = areas.empty() ? 0.0f : areas[0];
-  const int hasta = std::min(n, horasRun());
+  const int hasta = std::min(n, horasArranque());
   crecerConCeros(gananciaB, hasta);
   const int horas = std::max(std::min<int>(n, static_cast<int>(gananciaB.size())), 0);
   VectorSinIniciar<float> a(static_cast<std::size_t>(horas)), b(static_cast<std::size_t>(horas));

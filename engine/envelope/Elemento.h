@@ -14,6 +14,7 @@
 //
 // A default operation that has no result leaves its output arguments as they
 // are: callers use results only of the kinds that answer the operation.
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
@@ -139,6 +140,9 @@ class Elemento {
   // period; the run with the zones' own temperatures.
   virtual void calcularPeriodo(int codigoZona, const float* temperaturaZona) {}
   virtual void calcularArranque(int codigoZona, int n) {}
+  // The length of the step by which a zone of its own factors takes its
+  // steady conductance (a year: far beyond the slowest wall's response).
+  static constexpr int kHorasEscalon = 8760;
   // The start-up period of n hours for zone codigoZona and the zone's
   // filtering of its gains (calcularRespuesta and dameFlujo with arranque, the
   // zone's own weighting data given apart) are a function of values of the
@@ -308,6 +312,9 @@ class Elemento {
   float sumaPsiL(bool incluirUltimo) const;
   // Simulated hours of the run (0 outside a run).
   int horasRun() const;
+  // The hours a start-up period may take: the zones take the steady value of
+  // their own factors after kHorasEscalon hours whatever the run's length.
+  int horasArranque() const { return std::max(horasRun(), kHorasEscalon); }
   // The run's input reader (an empty one outside a run).
   const LeerBDL& entrada() const;
 

@@ -161,9 +161,11 @@ void Elemento1D::calcularConCoeficientes(int z, int n, float* A, float* B, float
   const float hcext = contexto_->defectos ? contexto_->defectos->hcext : 0.0f, hrext = contexto_->defectos ? contexto_->defectos->hrext : 0.0f;
   Serie HCi(n, hcint), HRi(n, hrint), HCe(n, hcext), HRe(n, hrext);
   if (funcionHcExterior >= 0 || funcionHrExterior >= 0)
+    // Beyond the run's hours the films of its last hour.
     for (int h = 0; h < n; ++h) {
-      if (funcionHcExterior >= 0) HCe[h] = evaluarFuncion(funcionHcExterior, z, h, 0, 0, 0, 0, 0);
-      if (funcionHrExterior >= 0) HRe[h] = evaluarFuncion(funcionHrExterior, z, h, 0, 0, 0, 0, 0);
+      const bool enRun = h < horasRun() || h == 0;
+      if (funcionHcExterior >= 0) HCe[h] = enRun ? evaluarFuncion(funcionHcExterior, z, h, 0, 0, 0, 0, 0) : HCe[h - 1];
+      if (funcionHrExterior >= 0) HRe[h] = enRun ? evaluarFuncion(funcionHrExterior, z, h, 0, 0, 0, 0, 0) : HRe[h - 1];
     }
   const int c0 = codigos[0], c1 = codigos[1];
   if (c0 == z) {
@@ -180,8 +182,8 @@ void Elemento1D::calcularConCoeficientes(int z, int n, float* A, float* B, float
 
 void Elemento1D::calcularArranque(int z, int n) {
   if (esMuroTrombe || codigos.size() < 2) return;
-  // The block runs within the run's hours: a longer one is cut there.
-  n = std::min(n, horasRun());
+  // The block runs within the start-up's hours: a longer one is cut there.
+  n = std::min(n, horasArranque());
   if (n <= 0 || hcInterior.empty()) return;
   const float hcext = contexto_->defectos ? contexto_->defectos->hcext : 0.0f, hrext = contexto_->defectos ? contexto_->defectos->hrext : 0.0f;
   const SerieCompartida Z = serieConstante(contexto_->estado, 0.0f, n), T = serieConstante(contexto_->estado, 22.5f, n);
@@ -233,9 +235,9 @@ bool Elemento1D::claveArranqueComun(ClaseArranque clase, int z, int n, std::stri
   if (esMuroTrombe || codigos.size() < 2 || hcInterior.empty() || hrInterior.size() != hcInterior.size() ||
       areas.empty() || funcionHcExterior >= 0 || funcionHrExterior >= 0 || pasadaFinal)
     return false;
-  // The series the period and the filters make and read are all the run's
-  // hours long.
-  if (n <= 0 || n != horasRun()) return false;
+  // The series the period and the filters make and read are all the
+  // start-up's hours long.
+  if (n <= 0 || n != horasArranque()) return false;
   const float hcext = contexto_->defectos ? contexto_->defectos->hcext : 0.0f;
   const float hrext = contexto_->defectos ? contexto_->defectos->hrext : 0.0f;
   const int c0 = codigos[0], c1 = codigos[1];

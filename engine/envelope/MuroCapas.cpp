@@ -467,8 +467,9 @@ void MuroCapas::dameTransmitanciaAreaTabla(float* out, float ha, float hb) {
 
 void MuroCapas::calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num,
                                   float f, const PonderacionZona&, bool arranque, int) {
-  // A gain no pass has filled reads as zeros over the run's hours.
-  const int horas = std::min(n, horasRun());
+  // A gain no pass has filled reads as zeros over the run's hours (a
+  // start-up's, over its own).
+  const int horas = std::min(n, arranque ? horasArranque() : horasRun());
   const auto preparar = [&](std::vector<float>& ganancia, std::vector<float>& carga) {
     crecerConCeros(ganancia, horas);
     const int m = std::min<int>(n, static_cast<int>(ganancia.size()));

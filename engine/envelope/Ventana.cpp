@@ -297,11 +297,18 @@ bool Ventana::persianaAutomatica(int z) const {
 void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, const float* I1c,
                             const float* Ta1, const float* Tr1, const float* hc1, const float* hr1,
                             const float*, const float* I2b, const float*, const float* Ta2,
-                            const float* Tr2, const float* hc2, const float* hr2, bool) {
-  const int horas = std::min(n, horasRun());
+                            const float* Tr2, const float* hc2, const float* hr2, bool arranque) {
+  const int horas = std::min(n, arranque ? horasArranque() : horasRun());
   crecerConCeros(gananciaA, horas);
+  // A start-up longer than the run holds beyond it the conditions of the
+  // run's last hour (its schedules and season end there).
+  const int pedidas = std::min(n, static_cast<int>(gananciaA.size()));
+  if (arranque) {
+    crecerConCeros(gananciaVentana1, pedidas);
+    crecerConCeros(gananciaVentana2, pedidas);
+  }
   const int horarios = horariosUno ? horasRun() : static_cast<int>(horarioSombra.size());
-  n = std::min({n, static_cast<int>(gananciaA.size()), horarios});
+  n = std::min({pedidas, horarios, static_cast<int>(gananciaVentana1.size())});
   if (n <= 0) return;
   const bool conFichero = programaConFichero();
   const bool escribir = pasadaFinal && conFichero && !ficheroEscrito;
@@ -453,6 +460,12 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
             "Error abriendo archivo de salida de ventanas");
     ficheroEscrito = true;
   }
+  if (arranque)
+    for (int h = n; h < pedidas; ++h) {
+      gananciaA[h] = gananciaA[h - 1];
+      gananciaVentana1[h] = gananciaVentana1[h - 1];
+      gananciaVentana2[h] = gananciaVentana2[h - 1];
+    }
 }
 
 bool Ventana::claveArranque(int z, int n, std::string& clave) {
@@ -523,13 +536,17 @@ void Ventana::calcularBloque(int, int n, float* q1, float* q2, float* T1, float*
 void Ventana::calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num, float fA,
                                 const PonderacionZona& p, bool arranque, int) {
   const float fB = p.fB, factorSolar = p.factorSolar;
-  // A conduction gain no pass has filled reads as zeros over the run's hours.
-  const int horas = std::min(n, horasRun());
+  // A conduction gain no pass has filled reads as zeros over the run's hours
+  // (a start-up's, over its own).
+  const int horas = std::min(n, arranque ? horasArranque() : horasRun());
   crecerConCeros(gananciaA, horas);
   n = std::min(n, static_cast<int>(gananciaA.size()));
   if (n > 0) {
     crecerConCeros(gananciaB, n);
     crecerConCeros(cargaB, n);
+    if (arranque)
+      for (auto* s : {&gananciaVentana1, &gananciaVentana2, &cargaA, &cargaVentana1, &cargaVentana2})
+        crecerConCeros(*s, n);
     // The four through the zone's denominator together.
     const FuncTran::SerieFiltrada s[] = {
         {nNum, num, gananciaA.data(), cargaA.data()},

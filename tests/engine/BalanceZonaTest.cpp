@@ -60,8 +60,9 @@ class MuroEstacionario : public Elemento {
   }
   void calcularRespuesta(int n, int, const float*, int, const float*, float,
                          const motor::PonderacionZona&, bool, int) override {
+    // The run's hours, or a start-up's longer block.
     cargaA = gananciaA;
-    cargaA.resize(horas, 0.0f);
+    cargaA.resize(static_cast<std::size_t>(std::max(n, horas)), 0.0f);
   }
   void dameFlujo(int, float* q, int n) override {
     for (int t = 0; t < n; ++t) q[t] = t < static_cast<int>(cargaA.size()) ? cargaA[t] : 0.0f;

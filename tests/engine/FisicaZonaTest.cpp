@@ -138,3 +138,37 @@ TEST(FisicaZona, SteadyStateHeatingIsTheConductanceTimesTheDifference) {
 }
 
 } // namespace
+
+namespace {
+
+// The zone's own weighting factors of a run of two days and of a year: the
+// coefficients of the summary record (w0, w1, g) are the same bits.  Their
+// steady value is the zone's load after a step of its temperature; with the
+// step as long as the run, two days left the heavy boxes' g apart in the
+// seventh digit (a wall slower than these boxes' would be further off).
+TEST(FisicaZona, OwnWeightingFactorsDoNotDependOnTheLengthOfTheRun) {
+  std::vector<Caja> casos(3);
+  casos[1].pesada = true;
+  casos[2].pesada = true;
+  casos[2].ventana = true;
+  const std::string anio = entrada(casos);
+  std::string dias = anio;
+  const std::string fin = "END-MONTH = 12\r\n   END-DAY = 31";
+  ASSERT_NE(dias.find(fin), std::string::npos);
+  dias.replace(dias.find(fin), fin.size(), "END-MONTH = 1\r\n   END-DAY = 2");
+  const auto coeficientes = [](const std::string& resumen, std::size_t z) {
+    constexpr std::size_t registro = 285896;
+    return resumen.substr(4 + z * registro + 64, 168 - 64);
+  };
+  Instalacion ins;
+  ASSERT_TRUE(ins.correr(anio));
+  const std::string deAnio = ins.leer("Temporal/ResumenRCC.bin");
+  ASSERT_TRUE(ins.correr(dias));
+  const std::string deDias = ins.leer("Temporal/ResumenRCC.bin");
+  for (std::size_t z = 0; z < casos.size(); ++z) {
+    SCOPED_TRACE(z);
+    EXPECT_TRUE(coeficientes(deAnio, z) == coeficientes(deDias, z));
+  }
+}
+
+} // namespace
