@@ -91,7 +91,18 @@ bool ElementContour::sobreMismaRecta(const ElementContour& o) const {
   float a[3] = {0, 0, 0}, b[3] = {0, 0, 0};
   direccion(a);
   o.direccion(b);
-  return mismaDireccion(a, b, tolerancia);
+  if (!mismaDireccion(a, b, tolerancia)) return false;
+  // The angles alone take two parallel edges far apart along their line
+  // for one: both ends of the other must lie within the tolerance of this
+  // line.
+  const float l = norma(d);
+  if (l == 0.0f) return true;
+  const auto distancia = [&](const P3& p) {
+    const P3 v = restar(p, puntoInicio);
+    const P3 c{v[1] * d[2] - v[2] * d[1], v[2] * d[0] - v[0] * d[2], v[0] * d[1] - v[1] * d[0]};
+    return norma(c) / l;
+  };
+  return distancia(o.puntoInicio) < tolerancia && distancia(o.puntoFin) < tolerancia;
 }
 
 bool ElementContour::mismaDireccion(const float a[3], const float b[3], float tol) {

@@ -51,7 +51,8 @@ class ElementContour {
 
   // Both ends within 0.001 m of the other's, in either order.
   bool esIgual(const ElementContour& otro) const;
-  // On one line and with the same direction (within the tolerance).
+  // On one line and with the same direction (within the tolerance): the
+  // angles, and both ends of the other within the tolerance of this line.
   bool sobreMismaRecta(const ElementContour& otro) const;
   // Whether two unit directions (direccion) are the same up to sign, each
   // component within tol: the last test of sobreMismaRecta.

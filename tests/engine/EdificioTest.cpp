@@ -663,6 +663,17 @@ TEST(ElementContourTest, SolapesDeSegmentos) {
   EXPECT_EQ(segmento(0, 0, 1, 0).dameElemento(0), -1);
 }
 
+// Two parallel edges 10 cm apart, 50 m along their line from each other,
+// are within the angles' tolerance of one line but not on it; within 2 mm
+// they are.
+TEST(ElementContourTest, ParallelEdgesApartAreNotOnOneLine) {
+  EXPECT_FALSE(segmento(0, 0, 100, 0).sobreMismaRecta(segmento(50, 0.1f, 150, 0.1f)));
+  EXPECT_FALSE(segmento(0, 0, 100, 0).seSolapa(segmento(50, 0.1f, 150, 0.1f)));
+  EXPECT_FALSE(segmento(0, 0, 100, 0).seSolapa(segmento(150, 0.1f, 50, 0.1f)));
+  EXPECT_TRUE(segmento(0, 0, 100, 0).sobreMismaRecta(segmento(50, 0.002f, 150, 0.002f)));
+  EXPECT_TRUE(segmento(0, 0, 100, 0).seSolapa(segmento(50, 0.002f, 150, 0.002f)));
+}
+
 // The index of a contour list gives, in the list's order, every contour a
 // segment overlaps: on a list of room edges (many on one line, split and
 // replaced as the building does it), long lines that pass within the
