@@ -1044,7 +1044,7 @@ void ZonalZone::escribirHora(int k, const ResultadosHora& out) {
       a.A1 += Qs * paso;
       a.A3 += (Qs + out.potenciaLatente) * paso;
       const float infiltracion = condiciones ? en(condiciones->infiltracionHoraria, h) * 1.2f * area / 3600.0f : 0.0f;
-      if (out.caudalExterior == 0.0f && (m1 >= infiltracion - 0.001f || m1 <= 0.01f * area + 0.001f)) a.A2 += paso;
+      if (out.caudalTorre == 0.0f && (m1 >= infiltracion - 0.001f || m1 <= 0.01f * area + 0.001f)) a.A2 += paso;
     }
   }
   if (acumuladores && (tipo == 4 || tipo == 5)) {

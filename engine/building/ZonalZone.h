@@ -39,6 +39,9 @@ class ZonalZone {
     // share, infiltration, tower or radiator air): the pollutant balance
     // exchanges the zone's air with it.
     float caudalExterior = 0.0f;
+    // The tower types: the air of the tower slot (the tower's, or the
+    // infiltration while the system is off); 0 while the tower is idle.
+    float caudalTorre = 0.0f;
     float humedad = 0.0f;
     float potenciaSensible = 0.0f, potenciaLatente = 0.0f;
     float humedadRelativaExterior = 0.0f, temperaturaHumedaExterior = 0.0f;
@@ -211,8 +214,8 @@ class ZonalZone {
                               float caudalTotal, float caudalExterior, float Qs, float Ql) const;
   // The last part of a tower type's step: its record with the outdoor
   // humidity, and the tower's trace line.
-  void terminarPasoPdec(float t, const DatosHora& d, const AireTorre& a, float Tsup, float wsup, float msup, float Qs,
-                        float Ql, ResultadosHora& out);
+  void terminarPasoPdec(float t, const DatosHora& d, const AireTorre& a, float Tsup, float wsup, float msup,
+                        float exterior, float Qs, float Ql, ResultadosHora& out);
   // The radiator's air of step k: its flow (0 unless its schedule is
   // exactly 1) and outlet temperature.
   void aireRadiador(int k, float& m, float& T);

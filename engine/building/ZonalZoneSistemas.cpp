@@ -224,6 +224,7 @@ void ZonalZone::calcularFullyMixedPdec(int k, ResultadosHora& out) {
   const bool R = d.ventilador >= 0.5f, S = d.calefaccion;
   AireTorre a;
   float msup = 0.0f, Tsup = d.To, wsup = d.wo, Qs = 0.0f, Ql = 0.0f, T = Tp, w = wp;
+  float aireMezcla = 0.0f;  // the outdoor air of the supply's mix
   if (!R) {
     // The tower slot carries the infiltration air.
     torreEncendida = false;
@@ -241,6 +242,7 @@ void ZonalZone::calcularFullyMixedPdec(int k, ResultadosHora& out) {
     if (msup > 0.0f) {
       // Outdoor air enters the mix only while the tower is idle.
       const float moa = a.mt == 0.0f ? std::min(d.moa, msup) : 0.0f;
+      aireMezcla = moa;
       CorrienteAire OA, RA, MA;
       OA.pont_w_p(d.To, d.wo, kPresion);
       OA.ponm(moa, "kg/s");
@@ -285,7 +287,7 @@ void ZonalZone::calcularFullyMixedPdec(int k, ResultadosHora& out) {
     }
   }
   estadoFinal(T, w);
-  terminarPasoPdec(t, d, a, Tsup, wsup, msup, Qs, Ql, out);
+  terminarPasoPdec(t, d, a, Tsup, wsup, msup, a.mt + (msup > 0.0f ? aireMezcla : 0.0f), Qs, Ql, out);
 }
 
 void ZonalZone::calcularSistemaIdealPdec(int k, ResultadosHora& out) {
@@ -312,15 +314,19 @@ void ZonalZone::calcularSistemaIdealPdec(int k, ResultadosHora& out) {
   temperaturaRegulada(Tp, d.Tmax, d.Tmin, d.rango, 0.0f, 0.0f, 0.0f, 0.0f, &banda);
   float msup = R && !(banda == 2 && a.mt >= d.moa) ? d.msup : 0.0f;
   float Qs = 0.0f, Ql = 0.0f, Tsup = d.To, wsup = d.wo, dimensionado = 0.0f;
-  if (actuarIdeal(d, d.moa, T, w, Qs, Ql, dimensionado, Tsup, wsup)) msup = dimensionado;
+  // An ideal system that acts takes the outdoor air of its supply in place
+  // of the tower's.
+  const bool actua = actuarIdeal(d, d.moa, T, w, Qs, Ql, dimensionado, Tsup, wsup);
+  if (actua) msup = dimensionado;
   estadoFinal(T, w);
   std::fill(Tai.begin(), Tai.end(), temperaturaAnterior);
-  terminarPasoPdec(t, d, a, Tsup, wsup, msup, Qs, Ql, out);
+  terminarPasoPdec(t, d, a, Tsup, wsup, msup, actua ? d.moa : a.mt, Qs, Ql, out);
 }
 
 void ZonalZone::terminarPasoPdec(float t, const DatosHora& d, const AireTorre& a, float Tsup, float wsup, float msup,
-                                 float Qs, float Ql, ResultadosHora& out) {
-  out = registroPaso(t - 24.0f * std::floor(t / 24.0f), d, Tsup, wsup, a.Tt, a.wt, msup, a.mt, Qs, Ql);
+                                 float exterior, float Qs, float Ql, ResultadosHora& out) {
+  out = registroPaso(t - 24.0f * std::floor(t / 24.0f), d, Tsup, wsup, a.Tt, a.wt, msup, exterior, Qs, Ql);
+  out.caudalTorre = a.mt;
   CorrienteAire oa;
   oa.pont_w_p(d.To, std::max(d.wo, 0.0f), kPresion);
   out.humedadRelativaExterior = oa.dame("hr");

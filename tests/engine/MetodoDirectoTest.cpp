@@ -288,6 +288,49 @@ TEST(MetodoDirecto, PollutantOfAVentilatedBoxFollowsTheWellMixedBalance) {
   }
 }
 
+// The same box with the evaporative tower types in a year that is all
+// heating season (the tower idle) and 10 C outdoors: the supply's outdoor
+// air (OUTSIDE-AIR-FLOW, 0.05 kg/s) dilutes the pollutant, which settles at
+// co + S/m.  With the tower's flow as the zone's outdoor air, an idle tower
+// let the pollutant grow without end.
+TEST(MetodoDirecto, AnIdleTowersSupplyStillDilutesThePollutant) {
+  for (const char* tipo : {"FULLY-MIXED-PDEC", "SISTEMA-IDEAL-PDEC"}) {
+    SCOPED_TRACE(tipo);
+    Instalacion ins(climaConstante(10.0));
+    std::string s = entradaDirecta(std::vector<Caja>(1), tipo);
+    const auto insertar = [&](const std::string& tras, const std::string& texto) {
+      const std::size_t p = s.find(tras);
+      ASSERT_NE(p, std::string::npos) << tras;
+      s.insert(p + tras.size(), texto);
+    };
+    insertar("TYPE = LAYERS\r\n   LAYERS = \"Ligero\"", "\r\n   SURFACE-COATING = \"Pintura\"");
+    for (std::size_t q = s.find("TYPE = PROPERTIES"); q != std::string::npos; q = s.find("TYPE = PROPERTIES", q + 1))
+      s.insert(q + std::string("TYPE = PROPERTIES").size(), "\r\n   POROSITY = 0.000001\r\n   TORTUOSITY = 1");
+    insertar("\"E0_M1\" = EXTERIOR-WALL", "\r\n   PDEC = \"Torre\"");
+    insertar(std::string("ZONAL-ZONE-METHOD = ") + tipo, "\r\n   FLOW/AREA = 6\r\n   OUTSIDE-AIR-FLOW = 1.5");
+    s += "\"Torre\" = PDEC\r\n   DESIGN-AIR-FLOW = 0.3\r\n   DESIGN-DELTAT = 4.6\r\n"
+         "   DESIGN-WATER-FLOW = 0.0005\r\n   ..\r\n"
+         "\"Aire\" = POLLUTANT-CONDITIONS\r\n   POLLUTANT-LIST = ( \"CO2\" )\r\n"
+         "   OUTDOOR-AIR-CONCENTRATIONS = ( 0.000001 )\r\n   DIFFUSIVITY-ON-AIR = ( 0.000016 )\r\n   ..\r\n"
+         "\"Pintura\" = SURFACE-COATING\r\n   EMMI-POLLUTANT = ( \"CO2\" )\r\n   EMMI-RATE = ( 1000 )\r\n   ..\r\n"
+         "\"CO2\" = PARTITION-COEFFICIENT\r\n   ..\r\n";
+    ASSERT_TRUE(ins.correr(s));
+    std::istringstream in(ins.leer("Resultados/E001.txt"));
+    double ultima = 0;
+    for (std::string linea; std::getline(in, linea);) {
+      std::istringstream l(linea);
+      double v[6] = {};
+      for (double& x : v) l >> x;
+      ASSERT_TRUE(l) << linea;
+      ultima = v[5];
+    }
+    const double area = 4 * lado * altura + 2 * lado * lado;
+    const double S = 1000.0 * 1e-9 / 3600.0 * area;  // kg/s
+    const double m = 1.5 * lado * lado / 3000.0;     // kg/s
+    EXPECT_NEAR(ultima, 1e-6 + S / m, 1e-3 * (1e-6 + S / m));
+  }
+}
+
 TEST(MetodoDirecto, KefoSavingsAreTheYearsCoolingWhateverTheTimeStep) {
   std::vector<Caja> casos(1);
   const std::string base = entradaDirecta(casos, "SISTEMA-IDEAL");
