@@ -13,7 +13,7 @@ namespace motor {
 class ParadaMotor {
  public:
   explicit ParadaMotor(int codigo, std::string texto = {}, bool geometrica = false)
-      : codigo_(codigo), texto_(std::move(texto)), geometrica_(geometrica) {}
+      : codigo_(codigo), texto_(unaLinea(std::move(texto))), geometrica_(geometrica) {}
 
   // Exit code of the process (see engine/README.md).
   int codigo() const { return codigo_; }
@@ -24,6 +24,22 @@ class ParadaMotor {
   bool geometrica() const { return geometrica_; }
 
  private:
+  // A failure is one line: what a message quotes of a file (a name whose
+  // quote is not closed runs on into the lines after it) ends at its line's
+  // end, and at most kLargo bytes of it are kept, closed with "...".
+  static constexpr std::size_t kLargo = 500;
+  static std::string unaLinea(std::string texto) {
+    std::size_t fin = texto.find_first_of("\r\n");
+    if (fin == std::string::npos && texto.size() <= kLargo) return texto;
+    if (fin == std::string::npos || fin > kLargo) {
+      fin = kLargo;
+      while (fin > 0 && (static_cast<unsigned char>(texto[fin]) & 0xC0) == 0x80) --fin;  // whole characters
+    }
+    texto.resize(fin);
+    while (!texto.empty() && texto.back() == ' ') texto.pop_back();
+    return texto + "...";
+  }
+
   int codigo_;
   std::string texto_;
   bool geometrica_;

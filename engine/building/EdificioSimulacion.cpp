@@ -135,6 +135,16 @@ float Edificio::calcularInfiltracion(std::vector<FilaCaudales>& tablas) {
 }
 
 void Edificio::calcular(Progreso& barra, const std::string& rutaDefectos) {
+  // A building without a conditioned space has no demand to give, whatever
+  // the method: every space of the direct method has its zone's system.
+  int acondicionadas = 0;
+  for (int i = 0; i < numeroEspacios; ++i) {
+    if (multiplicada(i)) continue;
+    const auto I = static_cast<std::size_t>(i);
+    if (metodoCalculo == "DIRECTO" ? I < zonasDirectas.size() && zonasDirectas[I] : zona(i) && zona(i)->acondicionado)
+      ++acondicionadas;
+  }
+  if (!(acondicionadas > 0)) parar(3, "No existen espacios acondicionados en el edificio");
   if (metodoCalculo == "DIRECTO") {
     calcularMetodoDirecto(&barra);
     return;
@@ -154,10 +164,6 @@ void Edificio::simular(Progreso* barra) {
   if (caudales.size() < static_cast<std::size_t>(n)) caudales.resize(static_cast<std::size_t>(n));
 
   auto simulada = [&](int i) { return zona(i) != nullptr && !multiplicada(i); };
-  int acondicionadas = 0;
-  for (int i = 0; i < n; ++i)
-    if (simulada(i) && zona(i)->acondicionado) ++acondicionadas;
-  if (!(acondicionadas > 0)) parar(3, "No existen espacios acondicionados en el edificio");
 
   // The elements read their outdoor surfaces from the excitation and their
   // zones from here; without an excitation the zones still reach the building.

@@ -34,7 +34,7 @@ bool dentroDeRango(const AnioMeteo::Linea& v) {
 
 } // namespace
 
-AnioMeteo::AnioMeteo(std::string ruta) : ruta_(std::move(ruta)) {
+AnioMeteo::AnioMeteo(std::string ruta, bool calendario) : ruta_(std::move(ruta)) {
   const auto punto = ruta_.rfind('.');
   empaquetado_ = punto != std::string::npos && ruta_.compare(punto, std::string::npos, ".bin") == 0;
   if (empaquetado_) {
@@ -67,8 +67,35 @@ AnioMeteo::AnioMeteo(std::string ruta) : ruta_(std::move(ruta)) {
     ok = ok && dentroDeRango(v);
     ok = ok && fecha[0] >= 1 && fecha[0] <= 12 && fecha[1] >= 1 && fecha[1] <= kDiasMes[fecha[0] - 1];
     if (!ok) lector.fallo();
+    comprobarOrden(lector, fecha, calendario);
     lineas_.push_back(v);
   }
+}
+
+void AnioMeteo::comprobarOrden(const LectorMeteoTexto& lector, const long (&fecha)[3], bool calendario) const {
+  const int k = lineas();
+  // The hour of the day: the first line's (0 or 1) and one more each line.
+  const long primera = k == 0 ? fecha[2] : static_cast<long>(lineas_.front()[2]);
+  if (k == 0 && !(primera == 0 || primera == 1)) lector.fallo("la primera hora del día es la 0 o la 1");
+  if (fecha[2] != primera + k % 24)
+    lector.fallo("la hora " + std::to_string(fecha[2]) + " no sigue a la de la línea anterior");
+  // The date: the same all day; in a year, the k-th hour's.
+  long mes = 0, dia = 0;
+  if (calendario) {
+    int d = k / 24;
+    mes = 1;
+    while (d >= kDiasMes[mes - 1]) d -= kDiasMes[mes++ - 1];
+    dia = d + 1;
+  } else if (k % 24 != 0) {
+    mes = static_cast<long>(lineas_.back()[0]);
+    dia = static_cast<long>(lineas_.back()[1]);
+  } else {
+    return;
+  }
+  if (fecha[0] != mes || fecha[1] != dia)
+    lector.fallo("la fecha " + std::to_string(fecha[1]) + "/" + std::to_string(fecha[0]) + " no es la de la hora " +
+                 std::to_string(k + 1) + (calendario ? " del año, " : " del día, ") + std::to_string(dia) + "/" +
+                 std::to_string(mes));
 }
 
 const AnioMeteo::Linea& AnioMeteo::linea(int i) const {

@@ -10,6 +10,8 @@
 
 namespace motor {
 
+class LectorMeteoTexto;
+
 class AnioMeteo {
  public:
   // Number of hourly lines a text file holds at most (one year); lines after
@@ -25,8 +27,11 @@ class AnioMeteo {
   // ".bin" is a packed binary file; any other is the 14-column text format:
   // a title line, the locality line (latitude, longitude, altitude), then one
   // line per hour.  A file that cannot be read or holds a bad line stops the
-  // run naming the file (and the line).
-  explicit AnioMeteo(std::string ruta);
+  // run naming the file (and the line).  The lines follow each other hour by
+  // hour, the hours of a day from 0 or 1 up; in a year (calendario) line k
+  // is the k-th hour of the 365-day year from 1 January, otherwise (the
+  // design days of a peak-load run) a day may follow any other.
+  explicit AnioMeteo(std::string ruta, bool calendario = true);
 
   const std::string& ruta() const { return ruta_; }
   bool empaquetado() const { return empaquetado_; }
@@ -42,6 +47,10 @@ class AnioMeteo {
   int lineas() const { return static_cast<int>(lineas_.size()); }
 
  private:
+  // Stops when the hourly line about to be added does not follow the ones
+  // before it (see the constructor).
+  void comprobarOrden(const LectorMeteoTexto& lector, const long (&fecha)[3], bool calendario) const;
+
   std::string ruta_;
   bool empaquetado_ = false;
   MeteoEmpaquetado paquete_;

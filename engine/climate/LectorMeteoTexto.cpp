@@ -24,8 +24,9 @@ std::string_view LectorMeteoTexto::siguiente() {
   return linea;
 }
 
-void LectorMeteoTexto::fallo() const {
-  parar(3, "Error en el fichero meteorológico " + ruta + ", línea " + std::to_string(numeroLinea));
+void LectorMeteoTexto::fallo(const std::string& porque) const {
+  parar(3, "Error en el fichero meteorológico " + ruta + ", línea " + std::to_string(numeroLinea) +
+               (porque.empty() ? "" : ": " + porque));
 }
 
 namespace {

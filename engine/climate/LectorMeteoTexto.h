@@ -22,8 +22,8 @@ public:
   // Whether the file has another line.
   bool quedan() const { return !resto.empty(); }
 
-  // Stops with the error of the last line handed out.
-  void fallo() const;
+  // Stops with the error of the last line handed out (and why, when given).
+  [[noreturn]] void fallo(const std::string& porque = {}) const;
 
   // Number (from 1) of the last line handed out.
   int linea() const { return numeroLinea; }

@@ -8,6 +8,7 @@
 #include "engine/input/ValoresPorDefecto.h"
 #include "platform/Codificacion.h"
 #include "platform/Ficheros.h"
+#include "platform/Numeros.h"
 
 namespace motor {
 
@@ -47,7 +48,10 @@ void leerMeses(const LeerBDL& lector, const std::string& clave, std::array<int, 
   if (n == 1 && valores[0] == 0.0f) return;
   for (float v : valores) {
     const int m = static_cast<int>(v);
-    if (m >= 1 && m <= 12) meses[m - 1] = 1;
+    if (!(m >= 1 && m <= 12 && float(m) == v))
+      parar(3, "Periodo de cálculo mal definido: " + clave + " tiene " + plataforma::formatoC("%g", v) +
+                   ", que no es un mes");
+    meses[m - 1] = 1;
   }
 }
 
@@ -82,27 +86,57 @@ void Global2::leerParametros(const LeerBDL& lector, const std::string& rutaRequi
   if (tipoEdificio == "OBJETO" && registroActivo && !abrirParaEscribir(registroErrores_, rutaErrores))
     parar(3, "No se puede crear el fichero " + rutaErrores);
 
-  if (lector.leerReal("LONGITUD-DE-REFERENCIA", longitudReferencia) != 0)
+  // The site: a latitude, a reference meridian and an altitude of the Earth.
+  if (lector.leerRealEnRango("LONGITUD-DE-REFERENCIA", longitudReferencia, -180.0f, 180.0f) != 0)
     longitudReferencia = defectos ? defectos->longitudReferencia : longitudSinDefectos;
-  if (lector.leerReal("LATITUDE", latitud) != 0) latitud = 40.0f;
-  if (lector.leerReal("ALTITUDE", altitud) != 0) altitud = -99.0f;
+  if (lector.leerRealEnRango("LATITUDE", latitud, -90.0f, 90.0f) != 0) latitud = 40.0f;
+  if (lector.leerRealEnRango("ALTITUDE", altitud, -500.0f, 9000.0f) != 0) altitud = -99.0f;
   invertirLongitud = longitudReferencia >= -30.0f && longitudReferencia <= 30.0f;
-  if (lector.leerReal("TIME-STEP", pasoTiempo) != 0) pasoTiempo = 3600.0f;
+  // Steps of a second to an hour.
+  if (lector.leerRealEnRango("TIME-STEP", pasoTiempo, 1.0f, 3600.0f) != 0) pasoTiempo = 3600.0f;
   if (lector.leerEntero("NUM-HORAS", numeroHoras) != 0)
     numeroHoras = defectos ? defectos->numeroHoras : horasSinDefectos;
 
-  // Any of the four dates in the input makes the dates decide the length.
+  // The run period: a start and an end date of the 365-day year, the start
+  // not after the end.  The start is BEGIN-DAY and BEGIN-MONTH, as the input
+  // files write it (START-DAY and START-MONTH are read too); any of the four
+  // dates in the input makes the dates decide the length.
   bool porFechas = false;
-  if (lector.leerEntero("START-DAY", diaInicio) == 0) porFechas = true; else diaInicio = 1;
-  if (lector.leerEntero("START-MONTH", mesInicio) == 0) porFechas = true; else mesInicio = 1;
-  if (lector.leerEntero("END-DAY", diaFin) == 0) porFechas = true; else diaFin = 31;
-  if (lector.leerEntero("END-MONTH", mesFin) == 0) porFechas = true; else mesFin = 12;
+  const auto fecha = [&](std::initializer_list<const char*> claves, int& valor, int defecto) {
+    for (const char* clave : claves)
+      if (lector.leerEntero(clave, valor) == 0) {
+        porFechas = true;
+        return std::string(clave);
+      }
+    valor = defecto;
+    return std::string(*claves.begin()) + " (no dado)";
+  };
+  const std::string claveDiaInicio = fecha({"BEGIN-DAY", "START-DAY"}, diaInicio, 1);
+  const std::string claveMesInicio = fecha({"BEGIN-MONTH", "START-MONTH"}, mesInicio, 1);
+  const std::string claveDiaFin = fecha({"END-DAY"}, diaFin, 31);
+  const std::string claveMesFin = fecha({"END-MONTH"}, mesFin, 12);
+  const auto comprobarFecha = [](const std::string& claveDia, int dia, const std::string& claveMes, int mes) {
+    if (!(mes >= 1 && mes <= 12))
+      parar(3, "Periodo de cálculo mal definido: " + claveMes + " " + std::to_string(mes) + " no es un mes");
+    if (!(dia >= 1 && dia <= diasMes[std::size_t(mes - 1)]))
+      parar(3, "Periodo de cálculo mal definido: " + claveDia + " " + std::to_string(dia) + " no es un día del mes " +
+                   std::to_string(mes));
+  };
+  comprobarFecha(claveDiaInicio, diaInicio, claveMesInicio, mesInicio);
+  comprobarFecha(claveDiaFin, diaFin, claveMesFin, mesFin);
+  const auto textoFecha = [](int dia, int mes) { return std::to_string(dia) + "/" + std::to_string(mes); };
+  const std::string inicio = textoFecha(diaInicio, mesInicio), fin = textoFecha(diaFin, mesFin);
 
   diaInicio = diaDelAnio(diaInicio, mesInicio);
   primeraHora = 24 * diaInicio - 24;
   diaFin = diaDelAnio(diaFin, mesFin);
+  if (diaFin < diaInicio)
+    parar(3, "Periodo de cálculo mal definido: empieza el " + inicio + " y termina antes, el " + fin);
   ultimaHora = 24 * diaFin - 1;
   if (porFechas) numeroHoras = ultimaHora - primeraHora + 1;
+  if (!(numeroHoras >= 1 && primeraHora + numeroHoras <= 8760))
+    parar(3, "Periodo de cálculo mal definido: NUM-HORAS " + std::to_string(numeroHoras) +
+                 " no cabe en el año (1 a 8760 horas)");
   ultimaHora = primeraHora + numeroHoras - 1;
   numeroPasos = static_cast<float>(numeroHoras) / (pasoTiempo / 3600.0f);
 

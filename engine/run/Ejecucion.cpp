@@ -233,10 +233,11 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   // Every file of the command line must exist.
   if (Ejecucion::prepararDirectorios(directorios, a.entrada, a.meteo, a.tablas, a.defectos))
     return Codigo::FaltaFichero;
-  // The results word names a file of the results folder, never a path.
-  const std::string& r = a.resultados;
-  if (r == "." || r == ".." || r.find_first_of("/\\:") != std::string::npos) {
-    avisarConsola("La palabra de resultados debe ser un nombre de fichero: \"" + r + "\"");
+  // The input and results words name a file of their folder, never a path.
+  for (const auto& [palabra, que] : {std::pair{&a.entrada, "entrada"}, std::pair{&a.resultados, "resultados"}}) {
+    const std::string& r = *palabra;
+    if (!(r == "." || r == ".." || r.find_first_of("/\\:") != std::string::npos)) continue;
+    avisarConsola(std::string("La palabra de ") + que + " debe ser un nombre de fichero: \"" + r + "\"");
     return Codigo::FaltaFichero;
   }
 

@@ -86,7 +86,8 @@ void Excitacion::leerMeteorologia() {
 }
 
 const AnioMeteo& Excitacion::anioMeteo() {
-  if (!anio_) anio_ = std::make_shared<const AnioMeteo>(ficheroMeteo);
+  // A peak-load run's weather file holds its design days, not a year.
+  if (!anio_) anio_ = std::make_shared<const AnioMeteo>(ficheroMeteo, registro().programa != "PUNTA");
   return *anio_;
 }
 

@@ -80,6 +80,32 @@ TEST_F(Global2Test, DatesDecideTheLengthOverNumHoras) {
   auto d = registro("NUM-HORAS = 100\nSTART-MONTH = 12\n");
   EXPECT_EQ(d->primeraHora, 24 * 334);
   EXPECT_EQ(d->numeroHoras, 31 * 24);
+
+  // The start as the input files write it, BEGIN-DAY and BEGIN-MONTH.
+  auto b = registro("BEGIN-DAY = 1\nBEGIN-MONTH = 2\nEND-DAY = 28\nEND-MONTH = 2\n");
+  EXPECT_EQ(b->primeraHora, 744);
+  EXPECT_EQ(b->numeroHoras, 672);
+}
+
+// A period that is no period of the year stops with its own message.
+TEST_F(Global2Test, ARunPeriodOutsideTheYearOrReversedStops) {
+  const struct {
+    const char* entrada;
+    const char* mensaje;
+  } casos[] = {
+      {"END-MONTH = 0\n", "Periodo de cálculo mal definido: END-MONTH 0 no es un mes"},
+      {"END-DAY = 32\n", "END-DAY 32 no es un día del mes 12"},
+      {"BEGIN-DAY = 29\nBEGIN-MONTH = 2\n", "BEGIN-DAY 29 no es un día del mes 2"},
+      {"START-MONTH = 13\n", "START-MONTH 13 no es un mes"},
+      {"BEGIN-MONTH = 6\nEND-MONTH = 3\n", "empieza el 1/6 y termina antes, el 31/3"},
+      {"NUM-HORAS = 9000\n", "NUM-HORAS 9000 no cabe en el año"},
+      {"NUM-HORAS = 0\n", "NUM-HORAS 0"},
+      {"TIME-STEP = 0\n", "TIME-STEP fuera de rango: 0 (admite de 1 a 3600)"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    EXPECT_PARADA(registro(c.entrada), c.mensaje);
+  }
 }
 
 TEST_F(Global2Test, SeasonLists) {
@@ -90,12 +116,14 @@ TEST_F(Global2Test, SeasonLists) {
       {"HEATING-PERIOD = ( 0 )\n", {}},
       {"HEATING-PERIOD = ( )\n", {}},
       {"HEATING-PERIOD = ( 11, 12, 1, 2, 3 )\n", {1, 2, 3, 11, 12}},
-      {"HEATING-PERIOD = ( 1, 13, -2 )\n", {1}},
   };
   for (const auto& c : casos) {
     auto g = registro(c.entrada);
     EXPECT_EQ(meses(g->mesesCalefaccion), c.calefaccion) << c.entrada;
   }
+  // A season's month is one of the twelve.
+  for (const char* e : {"HEATING-PERIOD = ( 1, 13 )\n", "COOLING-PERIOD = ( 7, 2.5 )\n", "HEATING-PERIOD = ( -2 )\n"})
+    EXPECT_PARADA(registro(e), "no es un mes");
   auto g = registro("HEATING-PERIOD = ( 0 )\nCOOLING-PERIOD = ( 7 )\n");
   EXPECT_EQ(meses(g->mesesRefrigeracion), (std::vector<int>{7}));
   // No heating month: every hour counts as cooling.

@@ -1,13 +1,16 @@
 // Weather input: the text and packed formats, and the monthly means.
+#include <algorithm>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
+#include "engine/climate/AnioMeteo.h"
 #include "engine/climate/CorrienteAire.h"
 #include "engine/climate/Meteo.h"
 #include "engine/climate/MeteoEmpaquetado.h"
@@ -124,6 +127,52 @@ TEST_F(MeteoFichero, ShortUnreadableOrBadTextFilesStopNamingFileAndLine) {
     const std::string ruta = tmp.escribir("malo.met", texto);
     EXPECT_PARADA(m.leer(ruta), "malo.met, línea " + std::to_string(c.linea));
   }
+}
+
+// The lines of a text year follow each other hour by hour from 1 January:
+// a year in reverse, two lines swapped, a day left out or an hour repeated
+// are refused at the line; the design days of a peak-load file may follow
+// any day, their hours in order.
+TEST_F(MeteoFichero, TextLinesFollowEachOtherHourByHour) {
+  std::vector<std::string> lineas;
+  {
+    std::istringstream in(anioTexto());
+    for (std::string l; std::getline(in, l);) lineas.push_back(l + "\n");
+  }
+  const auto escribir = [&](const std::vector<std::string>& l) {
+    std::string t;
+    for (const auto& x : l) t += x;
+    return tmp.escribir("orden.met", t);
+  };
+  auto invertido = lineas;
+  std::reverse(invertido.begin() + 2, invertido.end());
+  auto cambiadas = lineas;
+  std::swap(cambiadas[100], cambiadas[101]);
+  auto sinDia = lineas;
+  sinDia.erase(sinDia.begin() + 2 + 24, sinDia.begin() + 2 + 48);
+  auto repetida = lineas;
+  repetida[40] = repetida[39];
+  const struct {
+    const char* nombre;
+    std::vector<std::string> lineas;
+    std::string mensaje;
+  } casos[] = {{"reversed", invertido, "orden.met, línea 3: la primera hora del día es la 0 o la 1"},
+               {"swapped", cambiadas, "orden.met, línea 101: la hora"},
+               {"a day left out", sinDia, "orden.met, línea 27: la fecha 3/1 no es la de la hora 25 del año, 2/1"},
+               {"an hour repeated", repetida, "orden.met, línea 41"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_PARADA(AnioMeteo{escribir(c.lineas)}, c.mensaje);
+  }
+  // Design days: the first day of each month, one after another.
+  std::vector<std::string> dias(lineas.begin(), lineas.begin() + 2);
+  for (int m = 1; m <= 12; ++m)
+    for (int h = 1; h <= 24; ++h)
+      dias.push_back(plataforma::formatoC("%d 1 %d 5 -5 0 0 0.006 50 3 270 0 90 0\n", m, h));
+  EXPECT_EQ(AnioMeteo(escribir(dias), false).lineas(), 12 * 24);
+  EXPECT_PARADA(AnioMeteo(escribir(dias)), "línea 27: la fecha 1/2 no es la de la hora 25 del año, 2/1");
+  dias[30] = "2 1 3 5 -5 0 0 0.006 50 3 270 0 90 0\n";
+  EXPECT_PARADA(AnioMeteo(escribir(dias), false), "línea 31: la hora 3 no sigue");
 }
 
 TEST_F(MeteoFichero, PackedYear) {

@@ -414,6 +414,7 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
     std::vector<std::string> palabras = cincoPalabras;
     std::pair<std::string, std::string> meteo = {};  // a change of the weather file
     const char* ejemplo = nullptr;                   // examples/<ejemplo>/NewBDL.inp instead
+    const char* texto = nullptr;                     // an input of its own instead
   };
   std::string nulo = "\"P01_E01\" = SPACE";
   nulo.insert(5, 1, '\0');
@@ -458,13 +459,39 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
       {"multiplied flag", {{"MULTIPLIED = 0", "MULTIPLIED = 2"}}, "\"P01_E01\" MULTIPLIED fuera de rango: 2 (admite de 0 a 1)"},
       {"decimal comma, direct method", {{"DENSITY = 1150", "DENSITY = 1150,5"}},
        "\"Enlucido de yeso\" DENSITY: 1150,5", cincoPalabras, {}, "vivienda-directo"},
+      // The input word names a file of the data folder, as the results word
+      // one of the results folder.
+      {"input word leaves its folder", {},
+       "La palabra de entrada debe ser un nombre de fichero: \"../Datos/NewBDL.inp\"",
+       {"../Datos/NewBDL.inp", "zonaD3.met", "D3", "rr", "Tablas(Dunar).dat"}},
+      // The run period, a period of the year with its own message.
+      {"run period past the year", {{"END-DAY = 31", "END-DAY = 32"}},
+       "Periodo de cálculo mal definido: END-DAY 32 no es un día del mes 12"},
+      {"run period of month 0", {{"END-MONTH = 12", "END-MONTH = 0"}}, "END-MONTH 0 no es un mes"},
+      {"reversed run period", {{"BEGIN-MONTH = 1", "BEGIN-MONTH = 6"}, {"END-MONTH = 12", "END-MONTH = 3"}},
+       "empieza el 1/6 y termina antes, el 31/3"},
+      // The site on the Earth.
+      {"latitude beyond the pole", {{"LATITUDE = 43.30", "LATITUDE = 95"}},
+       "LATITUDE fuera de rango: 95 (admite de -90 a 90)"},
+      {"altitude in the sky", {{"ALTITUDE = 39", "ALTITUDE = 99999"}}, "ALTITUDE fuera de rango: 99999"},
+      // The weather's lines follow each other hour by hour.
+      {"weather hour repeated", {}, "línea 4: la hora 1 no sigue a la de la línea anterior", cincoPalabras,
+       {"\n1 1 2 ", "\n1 1 1 "}},
+      {"weather day out of place", {}, "línea 27: la fecha 2/2 no es la de la hora 25 del año, 2/1", cincoPalabras,
+       {"\n1 2 1 ", "\n2 2 1 "}},
+      // Without a conditioned space there is no demand, whatever the method.
+      {"direct method without spaces", {}, "No existen espacios acondicionados en el edificio", cincoPalabras, {},
+       nullptr,
+       "$PROGRAM = VATRO\r\nCALCULATION-METHOD = DIRECTO\r\nINTERNAL-PARTITIONS = DIRECTO\r\n"
+       "\"Edificio\" = BUILD-PARAMETERS\r\n   BUILDING-TYPE = OBJETO\r\n   LATITUDE = 43.30\r\n   ..\r\n"},
   };
   const std::string meteoBueno = ins.leer("Meteorologia/zonaD3.met");
   const std::vector<std::string> resultados{"Resultados/NewBDL.res", "Resultados/NewBDL.tbl",
                                             "Temporal/ResumenRCC.bin", "Temporal/NewBDL.log"};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    if (c.ejemplo) ins.entradaCambiada(c.cambios, fs::path(VATRO_SOURCE_DIR) / "examples" / c.ejemplo / "NewBDL.inp");
+    if (c.texto) ins.carpeta.escribir("Datos/NewBDL.inp", c.texto);
+    else if (c.ejemplo) ins.entradaCambiada(c.cambios, fs::path(VATRO_SOURCE_DIR) / "examples" / c.ejemplo / "NewBDL.inp");
     else ins.entradaCambiada(c.cambios);
     std::string meteo = meteoBueno;
     if (!c.meteo.first.empty()) {
