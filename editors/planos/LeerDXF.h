@@ -1,0 +1,111 @@
+#pragma once
+// Reader of the line geometry of an ASCII DXF drawing: the entities LINE,
+// LWPOLYLINE, POLYLINE (with its VERTEX entities), CIRCLE and ARC, those of
+// the layers to show, as 2D segments.  The segments lie just above height 0,
+// shifted so that the lower-left corner of the drawing's extents is the
+// origin, and are scaled from drawing units to metres by a unit factor.
+//
+// The file is read as pairs of lines: a group code and its value, each
+// without its blanks (a right-justified code reads as the code, a layer "A B"
+// as "AB"), CR LF or LF.  Sections are named on group 2, entities and table
+// entries on group 0, so a layer called "LINE" is only a layer.  A value that
+// is no number where one is expected stops the read with a message naming
+// its line.  The extents are those of every entity of the drawing, whatever
+// its layer (a pass before the read): from its first point, never from the
+// header.  Circles and arcs are drawn with 72 straight steps.
+//
+// Three modes, one per caller: the 3D editor loading a plan (the user picks
+// the layers), a plan read back from a project (its stored layers; a missing
+// drawing may be located and copied into the plans folder) and the 2D editor
+// (a picture of the drawing).  One reader serves one read.
+#include <array>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <vtkSmartPointer.h>
+
+class QImage;
+class vtkPolyData;
+
+class LeerDXF {
+ public:
+  // Most segments one read may hold.
+  static constexpr int kCapacidad = 1000000;
+  // Straight steps of a circle or an arc.
+  static constexpr int kPasosArco = 72;
+  // Height of every point: just above the plan's level.
+  static constexpr double kAlturaPuntos = 0.00005;
+  // Pixels per drawing unit of the 2D editor's picture, and its largest side.
+  static constexpr float kPixelesPorUnidad2D = 32.0f;
+  static constexpr int kLadoMaximo2D = 8192;
+
+  struct Extension {
+    float minimoX = 0;
+    float maximoX = 0;
+    float minimoY = 0;
+    float maximoY = 0;
+  };
+
+  // The layer choice of the 3D mode: given the drawing's layers, removes
+  // those the user does not want to see.  With none installed every layer
+  // is shown.
+  using ElegirCapas = std::function<void(std::vector<std::string>& capas)>;
+  // Returns the one installed before.
+  static ElegirCapas instalarElegirCapas(ElegirCapas elegir);
+
+  explicit LeerDXF(int capacidad = kCapacidad);
+  ~LeerDXF();
+  LeerDXF(const LeerDXF&) = delete;
+  LeerDXF& operator=(const LeerDXF&) = delete;
+
+  // 3D mode: the drawing at the full path, with `unidad` metres per drawing
+  // unit (above 0).  Null, after the message, when it cannot be read.
+  vtkSmartPointer<vtkPolyData> leerVista3D(const std::string& ruta, float unidad);
+  // Plan mode: the file named relative to the plans folder, showing the
+  // layers given (a plan read back from a project).  A missing drawing may
+  // be located by the user: it is then copied into the plans folder (under a
+  // free name when another file holds its name there) and `fichero` becomes
+  // the name it has there.  Null when it cannot be read.
+  vtkSmartPointer<vtkPolyData> leerPlano(std::string& fichero, float unidad,
+                                         const std::vector<std::string>& capas);
+  // 2D mode: draws every segment black on white into `imagen`, 32 pixels a
+  // drawing unit (fewer when a side would pass 8192 pixels), and saves it in
+  // the temporary folder as the drawing's name with the extension ".bmp".
+  // A missing drawing may be located by the user.  False when it cannot be
+  // read.
+  bool leerVista2D(const std::string& ruta, QImage& imagen);
+
+  // After a read: the points (x, y, z) and the segments (two point indices
+  // each) in metres, or in pixels in the 2D mode.
+  const std::vector<std::array<double, 3>>& puntos() const { return puntos_; }
+  const std::vector<std::array<int, 2>>& segmentos() const { return segmentos_; }
+  // The drawing's extents in metres (3D and plan modes), or in drawing
+  // units (2D mode); 0 for a drawing without entities.
+  const Extension& extension() const { return extension_; }
+  // The layers shown (3D and 2D modes: those of the drawing's table, then
+  // those only its entities name, each once, less those the user left out
+  // in the 3D mode).
+  const std::vector<std::string>& capas() const { return capas_; }
+  // Pixels per drawing unit of the 2D picture.
+  float escala2D() const { return escala2D_; }
+
+ private:
+  enum class Modo { Vista3D, Plano, Vista2D };
+  bool leer(const std::string& ruta, Modo modo, float escala);
+  bool mostrada(const std::string& capa) const;
+  struct Lectura;
+
+  int capacidad_;
+  std::vector<std::array<double, 3>> puntos_;
+  std::vector<std::array<int, 2>> segmentos_;
+  Extension extension_;
+  std::vector<std::string> capas_;
+  std::vector<std::string> capasMayusculas_;
+  float escala2D_ = kPixelesPorUnidad2D;
+};
+
+// The segments of a read as VTK poly data: its points and one line cell per
+// segment.
+vtkSmartPointer<vtkPolyData> polyDataDeSegmentos(const std::vector<std::array<double, 3>>& puntos,
+                                                const std::vector<std::array<int, 2>>& segmentos);

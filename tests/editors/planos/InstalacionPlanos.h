@@ -1,0 +1,77 @@
+#pragma once
+// An installation for the plan tests: a plans folder and a temporary folder
+// in a temporary program folder, the plan kind registered, the prompts and
+// the file dialogs scripted.
+#include <filesystem>
+#include <string>
+
+#include "core/Directorios.h"
+#include "core/FabricaObjetos.h"
+#include "core/bdPlanos.h"
+#include "editors/planos/Plano.h"
+#include "platform/Avisos.h"
+#include "platform/Dialogos.h"
+#include "tests/support/TemporalTest.h"
+
+#include <QImage>
+#include <vtkActor.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+
+namespace pruebas {
+
+// A renderer without a window: the plans' actors land in it, nothing is
+// drawn; the renderings asked for are counted.
+class DestinoPrueba : public DestinoPlanos {
+ public:
+  vtkRenderer* renderer() override { return renderer_; }
+  void renderizar() override { ++renderizados; }
+  bool muestra(vtkActor* actor) const { return actor && renderer_->HasViewProp(actor); }
+  int actores() const { return renderer_->GetActors()->GetNumberOfItems(); }
+  int renderizados = 0;
+
+ private:
+  vtkSmartPointer<vtkRenderer> renderer_ = vtkSmartPointer<vtkRenderer>::New();
+};
+
+class InstalacionPlanos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    tmp.escribir("config.ini", "PLA = planos\\\r\nTMP = tmp\\\r\n");
+    for (const char* c : {"planos", "tmp", "fuera"}) std::filesystem::create_directory(tmp.ruta() / c);
+    Directorios::dameInstanciaEn(tmp.ruta().string());
+    FabricaObjetos::vaciar();
+    Plano::registrar();
+  }
+  void TearDown() override {
+    bdPlanos::destruirInstancia();
+    FabricaObjetos::vaciar();
+    Directorios::destruirInstancia();
+  }
+
+  std::string enPlanos(const std::string& nombre) const { return tmp.fichero("planos/" + nombre); }
+  // A bitmap of the size and format (Indexed8 writes 8 bits a pixel,
+  // Mono one) in the folder; its path.
+  std::string bitmap(const std::string& relativo, int ancho, int alto,
+                     QImage::Format formato = QImage::Format_Indexed8) const {
+    QImage imagen(ancho, alto, formato);
+    if (formato == QImage::Format_Indexed8) {
+      imagen.setColorCount(256);
+      for (int i = 0; i < 256; ++i) imagen.setColor(i, qRgb(i, i, i));
+    }
+    imagen.fill(formato == QImage::Format_Indexed8 ? 255 : 0);
+    const std::string ruta = tmp.fichero(relativo);
+    EXPECT_TRUE(imagen.save(QString::fromStdString(ruta), "BMP"));
+    return ruta;
+  }
+  // A fixture drawing of the tests' data folder.
+  static std::string datos(const std::string& nombre) {
+    return std::string(VATRO_TEST_DATA) + "/planos/" + nombre;
+  }
+
+  CarpetaTemporal tmp;
+  plataforma::AvisosGrabados avisos;
+  plataforma::DialogosGrabados dialogos;
+};
+
+} // namespace pruebas
