@@ -13,12 +13,75 @@
 #include "platform/Dialogos.h"
 #include "tests/support/TemporalTest.h"
 
+#include <deque>
+#include <functional>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
 #include <QImage>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "results/Modal.h"
 #include <vtkActor.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
 namespace pruebas {
+
+// The Qt application of the forms' tests (made once, kept to the end).
+inline void asegurarAplicacion() {
+  if (QApplication::instance()) return;
+  static int argc = 1;
+  static char nombre[] = "test_editors";
+  static char* argv[] = {nombre, nullptr};
+  new QApplication(argc, argv);
+}
+
+// The modal dialogs shown, answered from a script: each step fills the next
+// dialog and presses its buttons as the user would.  A dialog the step
+// leaves open (or that no step answers) is closed unaccepted.
+class GuionDialogos {
+ public:
+  GuionDialogos() {
+    anterior_ = formularios::instalarMostrador([this](QDialog& d) { return mostrar(d); });
+  }
+  ~GuionDialogos() { formularios::instalarMostrador(std::move(anterior_)); }
+
+  GuionDialogos& luego(std::function<void(QDialog&)> paso) {
+    pasos_.push_back(std::move(paso));
+    return *this;
+  }
+  // A step that types into the edits, in order, and presses "Aceptar".
+  GuionDialogos& aceptar(std::vector<std::pair<const char*, const char*>> textos) {
+    return luego([textos](QDialog& d) {
+      for (auto [edicion, texto] : textos) d.findChild<QLineEdit*>(edicion)->setText(texto);
+      d.findChild<QPushButton*>("btnAceptar")->click();
+    });
+  }
+  // The dialogs shown, by object name.
+  std::vector<std::string> vistos;
+
+ private:
+  int mostrar(QDialog& d) {
+    vistos.push_back(d.objectName().toStdString());
+    d.setResult(QDialog::Rejected);
+    d.show();
+    if (!pasos_.empty()) {
+      auto paso = std::move(pasos_.front());
+      pasos_.pop_front();
+      paso(d);
+    }
+    if (d.isVisible()) {
+      d.hide();
+      d.setResult(QDialog::Rejected);
+    }
+    return d.result();
+  }
+  std::deque<std::function<void(QDialog&)>> pasos_;
+  formularios::Mostrador anterior_;
+};
 
 // A renderer without a window: the plans' actors land in it, nothing is
 // drawn; the renderings asked for are counted.
@@ -37,6 +100,7 @@ class DestinoPrueba : public DestinoPlanos {
 class InstalacionPlanos : public ::testing::Test {
  protected:
   void SetUp() override {
+    asegurarAplicacion();
     tmp.escribir("config.ini", "PLA = planos\\\r\nTMP = tmp\\\r\n");
     for (const char* c : {"planos", "tmp", "fuera"}) std::filesystem::create_directory(tmp.ruta() / c);
     Directorios::dameInstanciaEn(tmp.ruta().string());
