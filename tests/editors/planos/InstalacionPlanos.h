@@ -23,7 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "results/Modal.h"
+#include "results/forms/Modal.h"
 #include <vtkActor.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
