@@ -552,12 +552,16 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
   }
   if (primera || hora_.t != t) prepararHora(t);
   const std::vector<Elemento*>& ventilados = ventilados_;
-  if (primera && !ventilados.empty()) {
-    const bool abre = ventilaTrombe(t);
+  if (!ventilados.empty()) {
+    // The first pass opens the vents for the hour; every pass takes the air
+    // of the open OUT-IN walls off the hour's outdoor air (the building
+    // takes it again before each pass), so that the hour's last pass leaves
+    // it so for the outputs.
+    const bool abre = primera && ventilaTrombe(t);
     for (Elemento* e : ventilados) {
       if (static_cast<int>(e->fraccionVentilacion.size()) <= t) continue;
-      e->fraccionVentilacion[t] = abre ? 1.0f : 0.0f;
-      if (abre && e->tipoTrombe == 2)
+      if (primera) e->fraccionVentilacion[t] = abre ? 1.0f : 0.0f;
+      if (e->fraccionVentilacion[t] == 1.0f && e->tipoTrombe == 2)
         fila.exterior[t] = std::max(fila.exterior[t] - e->caudalAire / 1.2f, 0.0f);
     }
   }

@@ -282,8 +282,6 @@ void BalanceZona::desglosar(const std::vector<ElementoDesglose>& lista, BloqueDe
   const float* te = entorno ? entorno->temperaturaExterior() : nullptr;
   bool calefaccion[horasBloque];
   if (sistemas) contexto_->global2->sonCalefaccion(b.t0, n, calefaccion);
-  bool trombeExterior = false;
-  for (const Elemento* e : elementos) trombeExterior = trombeExterior || (e->esMuroTrombe && e->tipoTrombe == 2);
   for (int u = 0; u < n; ++u) {
     b.c[0][u] += b.trombe[u];
     entreZonas(b.t0 + u, en(temperatura, b.t0 + u), [&b, u](float q) { b.c[1][u] += q; });
@@ -301,10 +299,8 @@ void BalanceZona::desglosar(const std::vector<ElementoDesglose>& lista, BloqueDe
                     ? en(gananciaOcupantes, t) + en(gananciaEquipos, t) + en(gananciaIluminacion, t)
                     : en(gananciasInternas, t);
 
-    float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
-    if (trombeExterior && ventilaTrombe(t))
-      for (const Elemento* e : elementos)
-        if (e->esMuroTrombe && e->tipoTrombe == 2) V0 = std::max(V0 - e->caudalAire / 1.2f, 0.0f);
+    // The hours left the open OUT-IN Trombe walls' air off it.
+    const float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
     b.impulsion[u] = impulsionHora(t, Tout, T, sistemas && calefaccion[u]);
     const float Ts = temperaturaImpulsion(b.impulsion[u], V0);
     if (A > 0.0f) b.c[7][u] = (Ts - T) * contexto_->global2->densidadAire(Ts) * V0 / A;

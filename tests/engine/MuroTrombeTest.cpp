@@ -302,4 +302,56 @@ TEST(MuroTrombeVivienda, TheRoomsHeatingFallsAgainstTheSameWallUnglazed) {
   EXPECT_LT(calefaccion[0], calefaccion[1]);
 }
 
+// The same dwelling with the Trombe wall's gap open to the outside air
+// (OUT-IN): in every hour its vents open, the room's outdoor air is the
+// scheduled one less the wall's 150 m3/h at every pass of the hour (and the
+// breakdown takes it as the hours left it), against the same dwelling with
+// the gap open to the room (IN-IN), whose outdoor air is the scheduled one.
+TEST(MuroTrombeVivienda, AnOutdoorVentedWallTakesItsAirOffTheRoomsAtEveryPass) {
+  std::ifstream f(std::string(VATRO_SOURCE_DIR) + "/examples/vivienda-trombe/NewBDL.inp", std::ios::binary);
+  std::string dentro((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  // A demand run, which writes the zones' files.
+  const std::string programa = "PROGRAM = VATRO";
+  ASSERT_NE(dentro.find(programa), std::string::npos);
+  dentro.replace(dentro.find(programa), programa.size(), "PROGRAM = DEMANDA");
+  const std::string tipo = "TYPE-TROMBE = IN-IN";
+  const std::size_t p = dentro.find(tipo);
+  ASSERT_NE(p, std::string::npos);
+  std::string fuera = dentro;
+  fuera.replace(p, tipo.size(), "TYPE-TROMBE = OUT-IN");
+  // Column 15 of the room's zone file: its outdoor air per m2 of floor.
+  const auto aire = [](const std::string& texto, double& area) {
+    std::istringstream in(texto);
+    std::string linea;
+    std::getline(in, linea);
+    area = std::stod(linea.substr(linea.find("Area: ") + 6));
+    std::vector<double> v;
+    while (std::getline(in, linea)) {
+      std::istringstream l(linea);
+      double x = 0;
+      for (int k = 0; k < 15; ++k) l >> x;
+      v.push_back(x);
+    }
+    return v;
+  };
+  double area = 0;
+  std::vector<std::vector<double>> V;
+  for (const std::string* texto : {&dentro, &fuera}) {
+    pruebas::cajas::Instalacion ins;
+    ASSERT_TRUE(ins.correr(*texto));
+    V.push_back(aire(ins.leer("Temporal/E002.txt"), area));
+  }
+  ASSERT_EQ(V[0].size(), 8760u);
+  ASSERT_EQ(V[1].size(), 8760u);
+  const double pared = 150.0 / 3600.0;  // m3/s
+  int abiertas = 0;
+  for (std::size_t t = 0; t < 8760; ++t) {
+    // The file holds six decimals of m3/s per m2.
+    if (std::fabs(V[1][t] - V[0][t]) < 1.5e-6) continue;
+    ++abiertas;
+    ASSERT_NEAR(V[1][t] * area, std::max(V[0][t] * area - pared, 0.0), 1.5e-6 * area) << t;
+  }
+  EXPECT_GT(abiertas, 100);
+}
+
 } // namespace
