@@ -1,5 +1,6 @@
 // The direct calculation method: all zones of the building stepped together
 // at the run's time step.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <vector>
@@ -110,9 +111,26 @@ void Edificio::calcularMetodoDirecto(Progreso* barra) {
   const long c = pasos / static_cast<long>(programa.size() + 1);
   std::size_t letra = 0;
   int porcentaje = -1;
+  // A stretch of the run after months the method skips starts afresh, as a
+  // run of its own would: the zones' state and the exchange arrays.
+  bool enTramo = false, tramos = false;
   for (long s = 0; s < pasos; ++s) {
     const int h = static_cast<int>(static_cast<double>(s) * paso / 3600.0);
-    if (!(g.esMesCalefaccion(h) || g.esMesRefrigeracion(h))) continue;
+    if (!(g.esMesCalefaccion(h) || g.esMesRefrigeracion(h))) {
+      enTramo = false;
+      continue;
+    }
+    if (!enTramo && tramos) {
+      for (auto& z : zonasDirectas)
+        if (z) z->reiniciar(T0, static_cast<float>(s) * paso / 3600.0f);
+      std::fill(A.begin(), A.end(), T0);
+      std::fill(B.begin(), B.end(), T0);
+      std::fill(C.begin(), C.end(), 0.0f);
+      std::fill(D.begin(), D.end(), T0);
+      std::fill(E.begin(), E.end(), T0);
+      std::fill(F.begin(), F.end(), 0.1f);
+    }
+    enTramo = tramos = true;
     for (int i = 0; i < n; ++i)
       if (ZonalZone* z = zonasDirectas[std::size_t(i)].get())
         z->calcular(static_cast<int>(s), A.data(), B.data(), C.data(), D.data(), E.data(), F.data());

@@ -201,6 +201,28 @@ void ZonalZone::inicializarConcentraciones(float ci, float ce) {
   for (auto& v : cse) std::fill(v.begin(), v.end(), ce);
 }
 
+void ZonalZone::reiniciar(float T, float horaInicio) {
+  temperaturaNueva = temperaturaAnterior = temperaturaInicio = T;
+  humedadAnterior = humedadInicio = 0.01f;
+  hrAnterior = hrInicio = 50.0f;
+  integral = 0.0f;
+  cargaTotal = flujoRadiante = 0.0f;
+  temperaturaEstanque = temperaturaPanel = 22.0f;
+  caudalPanel = 0.0f;
+  torreEncendida = torreInicio = false;
+  pasoSistemas = -1;
+  std::fill(concentracion.begin(), concentracion.end(), 0.0f);
+  concentracionInicio = concentracion;
+  inicioTramo = horaInicio;
+  inicializarTemperaturas(T);
+  inicializarConcentraciones(0.0f, 0.0f);
+  for (Elemento* e : elementos) e->iniciarHistoria(T, 0.0f);
+  for (auto& p : estanques)
+    if (p && p->dameRadiador()) p->dameRadiador()->reiniciar();
+  for (Elemento* e : elementos)
+    if (auto* panel = dynamic_cast<CoolPanel*>(e); panel && panel->dameRadiador()) panel->dameRadiador()->reiniciar();
+}
+
 bool ZonalZone::interior(int i) const {
   const auto& c = elementos[static_cast<std::size_t>(i)]->codigos;
   return c.size() >= 2 && c[0] < 0 && c[1] < 0;
@@ -585,8 +607,9 @@ void ZonalZone::calcular(int k, const float* Ta, const float* Tmr, const float* 
       for (std::size_t i = 0; i < Tsi.size(); ++i) cambio = std::max(cambio, std::fabs(Tsi[i] - antes[i]));
       if (cambio < 1e-4f) break;
     }
-    // A zonal-model zone runs the fully mixed step for its first 96 hours.
-    const bool zonal = tipo == 0 && modelo && tiempo >= 96.0f;
+    // A zonal-model zone runs the fully mixed step for the first 96 hours of
+    // its stretch.
+    const bool zonal = tipo == 0 && modelo && tiempo - inicioTramo >= 96.0f;
     switch (tipo) {
       case 0:
         if (zonal) calcularModeloZonal(k, out);

@@ -75,6 +75,12 @@ class ZonalZone {
 
   void inicializarTemperaturas(float T);
   void inicializarConcentraciones(float ci, float ce);
+  // The zone as a fresh run leaves it before its first step, for a stretch
+  // of the run that starts at `horaInicio` hours after months the method
+  // skips: its air and systems, surfaces, concentrations, its elements'
+  // histories, its ponds' and panels' water; a zonal-model zone runs its
+  // first 96 hours of the stretch fully mixed.
+  void reiniciar(float T, float horaInicio);
   // Step k (0-based) of the run; the arrays hold, by zone position, what
   // every zone left at the end of step k - 1.
   void calcular(int k, const float* Ta, const float* Tmr, const float* q, const float* Tw, const float* Tp,
@@ -262,6 +268,7 @@ class ZonalZone {
   std::vector<float> concentracion, concentracionInicio, concentracionExterior;
 
   float tiempo = 0.0f;
+  float inicioTramo = 0.0f;  // hours: the start of the stretch the zone runs
   int pasoActual = 0;
   float temperaturaNueva = 22.0f, temperaturaAnterior = 22.0f, humedadAnterior = 0.01f, hrAnterior = 50.0f;
   float temperaturaInicio = 22.0f, humedadInicio = 0.01f;  // the air at the start of the step

@@ -98,6 +98,7 @@ CoolPanel::CoolPanel(const ContextoEjecucion& contexto, const std::string& nombr
   for (auto& s : serieNodos1) std::fill(s.begin(), s.end(), T0);
   T2 = T0;
   Tout = Tin;
+  TinLeida_ = Tin;
   E = conductanciaAgua(0);
 
   if (traza && contexto_->directorios) {
@@ -187,6 +188,13 @@ float CoolPanel::coeficienteMatriz(int i, int j) {
   if (i < 0 || i > 2 || j < 0 || j > 2) return 0.0f;
   reducir();
   return G[i][j];
+}
+
+void CoolPanel::iniciarHistoria(float T0, float q0) {
+  for (auto& s : serieNodos1) std::fill(s.begin(), s.end(), T0);
+  for (auto& s : serieNodos2) std::fill(s.begin(), s.end(), q0);
+  T2 = T0;
+  Tin = Tout = TinLeida_;
 }
 
 float CoolPanel::terminoIndependiente(int i) {

@@ -43,6 +43,9 @@ class CoolPanel : public ElementoND {
   void ponerValorPanel(float valor) override { Tin = valor; }  // inlet water, C
   void ponerIndice(int indice) override { numero = indice; }
   int dameIndice() override { return numero; }
+  // The histories from T0 with no flux, and the inlet water as read: the
+  // panel as the run's start leaves it.
+  void iniciarHistoria(float T0, float q0) override;
 
   // The last step given to ponerEstado (-1 before the first).
   int dameUltimoPaso() const { return ultimoPaso; }
@@ -77,6 +80,7 @@ class CoolPanel : public ElementoND {
 
   float area = 0.0f;
   float E = 0.0f;
+  float TinLeida_ = 0.0f;  // Tin as the record gave it
   float h[3] = {0, 0, 0};
   float G[3][3] = {{0, 0, 0}, {0, 0, 0}, {0, 0, 0}};
   float H[3] = {0, 0, 0};

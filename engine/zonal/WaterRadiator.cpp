@@ -64,6 +64,7 @@ float WaterRadiator::dameNoche(int h) const {
 
 void WaterRadiator::leer(const LeerBDL& r) {
   r.leerReal("WATER-INPUT-TEMP ", Twi);
+  TwiLeida_ = Twi;
   const bool conAnchura = r.leerReal("RADIATOR-WIDTH ", anchura) == 0;
   r.leerReal("WATER-FLOW-WIDTH ", caudal);
   r.leerReal("N-PIPES-WIDTH ", numeroTubos);

@@ -42,6 +42,13 @@ class WaterRadiator {
   void escribirTraza();
   // The "Night" value of hour h of the run (1 outside a run).
   float dameNoche(int h) const;
+  // Its water as read, before any step (a stretch of a run that starts
+  // afresh).
+  void reiniciar() {
+    Twi = TwiLeida_;
+    Two = 22.0f;
+    Q = 0.0f;
+  }
   const std::string& dameNombre() const { return nombre_; }
 
   // Inputs.
@@ -67,6 +74,7 @@ class WaterRadiator {
   float Two = 22.0f; // outlet water, C
 
  private:
+  float TwiLeida_ = 22.0f;  // Twi as read
   std::string nombre_;
   std::vector<float> noche_;
   std::FILE* traza_ = nullptr;

@@ -331,6 +331,41 @@ TEST(MetodoDirecto, AnIdleTowersSupplyStillDilutesThePollutant) {
   }
 }
 
+// A year whose heating months are January, February and December and whose
+// cooling months are June to September, at a constant 30 C (so that a run
+// that starts in June reads the same weather as the year does there): the
+// stretch from June on starts afresh after the months the method skips, as
+// a run of its own from 1 June does, step for step.
+TEST(MetodoDirecto, AStretchAfterSkippedMonthsStartsAsAFreshRun) {
+  std::vector<Caja> casos(1);
+  casos[0].pesada = true;
+  casos[0].ventana = true;
+  std::string anio = entradaDirecta(casos, "SISTEMA-IDEAL");
+  const auto cambiar = [](std::string& s, const std::string& a, const std::string& b) {
+    const std::size_t p = s.find(a);
+    ASSERT_NE(p, std::string::npos) << a;
+    s.replace(p, a.size(), b);
+  };
+  cambiar(anio, "HEATING-PERIOD = ( 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 )", "HEATING-PERIOD = ( 1, 2, 12 )");
+  cambiar(anio, "COOLING-PERIOD = ( 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 )", "COOLING-PERIOD = ( 6, 7, 8, 9 )");
+  std::string junio = anio;
+  cambiar(junio, "BEGIN-MONTH = 1", "START-MONTH = 6");
+  const auto lineas = [](const std::string& texto) {
+    std::vector<std::string> r;
+    std::istringstream in(texto);
+    for (std::string l; std::getline(in, l);) r.push_back(l.substr(l.find(' ')));  // all but the step's hour
+    return r;
+  };
+  Instalacion a(climaConstante(30.0)), b(climaConstante(30.0));
+  ASSERT_TRUE(a.correr(anio));
+  ASSERT_TRUE(b.correr(junio));
+  const auto todo = lineas(a.leer("Resultados/E001.txt")), desdeJunio = lineas(b.leer("Resultados/E001.txt"));
+  const std::size_t invierno = 59 * 24;  // January and February
+  ASSERT_EQ(todo.size(), invierno + desdeJunio.size());
+  ASSERT_EQ(desdeJunio.size(), std::size_t(24 * (122 + 31)));
+  for (std::size_t k = 0; k < desdeJunio.size(); ++k) ASSERT_EQ(todo[invierno + k], desdeJunio[k]) << k;
+}
+
 TEST(MetodoDirecto, KefoSavingsAreTheYearsCoolingWhateverTheTimeStep) {
   std::vector<Caja> casos(1);
   const std::string base = entradaDirecta(casos, "SISTEMA-IDEAL");

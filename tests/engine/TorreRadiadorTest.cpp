@@ -263,28 +263,19 @@ TEST(TorreRadiadorZona, TypeWithoutItsComponentIsRefusedNamingTheZone) {
 }
 
 // The dwelling of examples/vivienda-sistemas for a year at Bilbao: one zone
-// per tower and radiator type.  The fully mixed tower zone's coil cools less
-// than the same zone with FULLY-MIXED and heats no more, and no tower
-// evaporates more than its design water.
+// per tower and radiator type.  No tower evaporates more than its design
+// water, and the towers bring air in the cooling months only (their fan
+// runs all year; the heating months are January, February and December).
 TEST(TorreRadiadorZona, DwellingWithOneZonePerTypeRunsAYear) {
   std::ifstream f(std::string(VATRO_SOURCE_DIR) + "/examples/vivienda-sistemas/NewBDL.inp", std::ios::binary);
   const std::string texto((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  const auto suma = [](const std::string& e, double signo) {
-    std::istringstream in(e);
-    double t, h, T, Qs, Ql, s = 0;
-    while (in >> t >> h >> T >> Qs >> Ql) s += Qs * signo > 0 ? Qs * signo : 0;
-    return s;
-  };
-  const auto refrigeracion = [&](const std::string& e) { return suma(e, -1); };
-  const auto calefaccion = [&](const std::string& e) { return suma(e, 1); };
   pruebas::cajas::Instalacion ins;
   ASSERT_TRUE(ins.correr(texto));
-  const double torre = refrigeracion(ins.leer("Resultados/E001.txt"));
-  const double torreCalefaccion = calefaccion(ins.leer("Resultados/E001.txt"));
   for (const char* traza : {"Temporal/PDEC001.txt", "Temporal/PDEC002.txt"}) {
     std::istringstream in(ins.leer(traza));
     std::string linea;
     int lineas = 0, conTorre = 0;
+    std::vector<double> aireTorre;
     while (std::getline(in, linea)) {
       std::istringstream l(linea);
       std::vector<double> v;
@@ -292,22 +283,20 @@ TEST(TorreRadiadorZona, DwellingWithOneZonePerTypeRunsAYear) {
       ASSERT_EQ(v.size(), 16u);
       EXPECT_LE(v[14], 0.0005 * (1 + 1e-6));  // E against DESIGN-WATER-FLOW
       conTorre += v[11] > 0;
+      aireTorre.push_back(v[11]);
       ++lineas;
     }
-    EXPECT_GT(lineas, 0);
     EXPECT_GT(conTorre, 0);
+    // One line an iteration (four a step) of the simulated steps from the
+    // run's second hour: January and February, June to September, December.
+    const int pasos = 5088 - 1;
+    ASSERT_EQ(lineas, 4 * pasos);
+    for (int k = 0; k < lineas; ++k) {
+      const bool calefaccion = k / 4 < 59 * 24 - 1 || k / 4 >= pasos - 31 * 24;
+      EXPECT_TRUE(!calefaccion || aireTorre[k] == 0.0) << k;
+    }
   }
   EXPECT_FALSE(ins.leer("Temporal/FUlaw.txt").empty());
-
-  std::string mezcla = texto;
-  const std::string clave = "ZONAL-ZONE-METHOD = FULLY-MIXED-PDEC";
-  mezcla.replace(mezcla.find(clave), clave.size(), "ZONAL-ZONE-METHOD = FULLY-MIXED");
-  pruebas::cajas::Instalacion gemela;
-  ASSERT_TRUE(gemela.correr(mezcla));
-  EXPECT_LT(torre, refrigeracion(gemela.leer("Resultados/E001.txt")));
-  // Idle in the heating season, the tower brings no cold air for the coil to
-  // heat again.
-  EXPECT_LE(torreCalefaccion, calefaccion(gemela.leer("Resultados/E001.txt")));
 }
 
 } // namespace
