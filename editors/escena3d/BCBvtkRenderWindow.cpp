@@ -1,0 +1,184 @@
+#include "editors/escena3d/BCBvtkRenderWindow.h"
+
+#include <stdexcept>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QResizeEvent>
+#include <QSurfaceFormat>
+#include <QVBoxLayout>
+#include <QVTKInteractor.h>
+#include <QVTKInteractorAdapter.h>
+#include <QVTKOpenGLNativeWidget.h>
+#include <vtkCommand.h>
+#include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkInteractorStyleSwitch.h>
+#include <vtkRenderer.h>
+
+BCBvtkRenderWindow::BCBvtkRenderWindow(QWidget* padre) : QWidget(padre) {
+  auto* capa = new QVBoxLayout(this);
+  capa->setContentsMargins(0, 0, 0, 0);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  installEventFilter(this);
+}
+
+BCBvtkRenderWindow::~BCBvtkRenderWindow() {
+  // The drawing widget goes first, while everything it draws still lives.
+  delete vista_;
+  vista_ = nullptr;
+  interactor_ = nullptr;
+  if (renderer_ && ventana_) ventana_->RemoveRenderer(renderer_);
+  renderer_ = nullptr;
+  ventana_ = nullptr;
+  conmutador_ = nullptr;
+}
+
+void BCBvtkRenderWindow::prepararFormato() {
+  QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+}
+
+vtkRenderWindow* BCBvtkRenderWindow::GetRenderWindow() {
+  if (ventana_) return ventana_;
+  ventana_ = vtkSmartPointer<vtkGenericOpenGLRenderWindow>::New();
+  // The panel hands the interactor its events itself (eventFilter), so the
+  // interactor is one that waits to be told.
+  interactor_ = vtkSmartPointer<QVTKInteractor>::New();
+  ventana_->SetInteractor(interactor_);
+  conmutador_ = vtkSmartPointer<vtkInteractorStyleSwitch>::New();
+  conmutador_->SetInteractor(interactor_);
+  aplicarModo();
+  interactor_->SetSize(width(), height());
+  interactor_->Initialize();
+
+  vista_ = new QVTKOpenGLNativeWidget(this);
+  vista_->setRenderWindow(ventana_);
+  vista_->setFocusPolicy(Qt::StrongFocus);
+  vista_->setMouseTracking(true);
+  vista_->installEventFilter(this);
+  layout()->addWidget(vista_);
+  adaptador_ = new QVTKInteractorAdapter(this);
+  adaptador_->SetDevicePixelRatio(static_cast<float>(devicePixelRatioF()));
+  update();
+  return ventana_;
+}
+
+vtkRenderer* BCBvtkRenderWindow::GetRenderer() {
+  if (renderer_) return renderer_;
+  vtkRenderWindow* ventana = GetRenderWindow();
+  if (!interactor_) throw std::logic_error("Window exists but no Interactor, this shouldn't happen");
+  renderer_ = vtkSmartPointer<vtkRenderer>::New();
+  ventana->AddRenderer(renderer_);
+  renderer_->SetBackground(color_.redF(), color_.greenF(), color_.blueF());
+  return renderer_;
+}
+
+vtkRenderWindowInteractor* BCBvtkRenderWindow::GetInteractor() const { return interactor_; }
+
+vtkInteractorStyleSwitch* BCBvtkRenderWindow::GetSwitch() const { return conmutador_; }
+
+void BCBvtkRenderWindow::SetInteractorMode(BCBvtkInteractorMode modo) {
+  modo_ = modo;
+  aplicarModo();
+}
+
+void BCBvtkRenderWindow::aplicarModo() {
+  if (!interactor_) return;
+  if (modo_ == IM_Joystick) {
+    conmutador_->SetInteractor(interactor_);
+    conmutador_->SetCurrentStyleToJoystickCamera();
+  } else if (modo_ == IM_Trackball) {
+    conmutador_->SetInteractor(interactor_);
+    conmutador_->SetCurrentStyleToTrackballCamera();
+  }
+  interactor_->SetInteractorStyle(conmutador_->GetCurrentStyle());
+}
+
+void BCBvtkRenderWindow::ponColor(const QColor& color) {
+  color_ = color;
+  update();
+}
+
+QWidget* BCBvtkRenderWindow::superficie() const { return vista_; }
+
+void BCBvtkRenderWindow::pasarMovimiento(int x, int y, Qt::MouseButtons botones,
+                                         Qt::KeyboardModifiers teclas) {
+  if (!interactor_) return;
+  QMouseEvent movimiento(QEvent::MouseMove, QPointF(x, y), Qt::NoButton, botones, teclas);
+  adaptador_->ProcessEvent(&movimiento, interactor_);
+}
+
+bool BCBvtkRenderWindow::eventFilter(QObject* objeto, QEvent* suceso) {
+  if (objeto != this && objeto != vista_) return QWidget::eventFilter(objeto, suceso);
+  switch (suceso->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      auto* m = static_cast<QMouseEvent*>(suceso);
+      QWidget* foco = vista_ ? static_cast<QWidget*>(vista_) : this;
+      if (!foco->hasFocus()) foco->setFocus(Qt::MouseFocusReason);
+      const bool lado = m->button() == Qt::LeftButton || m->button() == Qt::RightButton;
+      if (interactor_ && UsevtkInteractor && lado) {
+        interactor_->StartPickCallback();
+        // The second press of a double click is a press too.
+        QMouseEvent pulsado(QEvent::MouseButtonPress, m->localPos(), m->button(), m->buttons(),
+                            m->modifiers());
+        adaptador_->ProcessEvent(&pulsado, interactor_);
+        ultimoBotonDerecho_ = m->button() == Qt::RightButton;
+      }
+      emit ratonPulsado(m->button(), m->modifiers(), m->x(), m->y());
+      if (suceso->type() == QEvent::MouseButtonDblClick) emit dobleClic();
+      return true;
+    }
+    case QEvent::MouseButtonRelease: {
+      auto* m = static_cast<QMouseEvent*>(suceso);
+      const bool lado = m->button() == Qt::LeftButton || m->button() == Qt::RightButton;
+      if (interactor_ && UsevtkInteractor && lado) {
+        interactor_->EndPickCallback();
+        adaptador_->ProcessEvent(m, interactor_);
+      }
+      emit ratonSoltado(m->button(), m->modifiers(), m->x(), m->y());
+      if (m->button() == Qt::LeftButton && rect().contains(m->pos())) emit clic();
+      return true;
+    }
+    case QEvent::MouseMove: {
+      auto* m = static_cast<QMouseEvent*>(suceso);
+      emit ratonMovido(m->buttons(), m->modifiers(), m->x(), m->y());
+      return true;
+    }
+    case QEvent::Wheel:
+      return true;
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+      auto* k = static_cast<QKeyEvent*>(suceso);
+      if (interactor_) {
+        // Without its text the key reaches the interactor as a key alone:
+        // no character event follows it.
+        QKeyEvent tecla(k->type(), k->key(), k->modifiers(), QString(), k->isAutoRepeat(),
+                        static_cast<ushort>(k->count()));
+        adaptador_->ProcessEvent(&tecla, interactor_);
+      }
+      if (suceso->type() == QEvent::KeyPress) emit teclaPulsada(k->key(), k->modifiers());
+      else emit teclaSoltada(k->key(), k->modifiers());
+      return true;
+    }
+    case QEvent::Resize:
+      // The drawing widget sizes its own surface as the layout resizes it;
+      // the interactor is told the panel's new size.
+      if (objeto == this && interactor_) {
+        const QSize t = static_cast<QResizeEvent*>(suceso)->size() * devicePixelRatioF();
+        interactor_->UpdateSize(t.width(), t.height());
+        interactor_->InvokeEvent(vtkCommand::ConfigureEvent, suceso);
+      }
+      return false;
+    default:
+      return QWidget::eventFilter(objeto, suceso);
+  }
+}
+
+void BCBvtkRenderWindow::paintEvent(QPaintEvent*) {
+  if (vista_) return;
+  QPainter pintor(this);
+  pintor.fillRect(rect(), color_);
+}

@@ -1,0 +1,223 @@
+// The render-window panel makes its VTK objects on first request, and hands
+// its interactor keys, sizes, presses and releases (these only while
+// UsevtkInteractor is on), never moves, wheel turns or typed characters;
+// its owner hears everything.  The panel is never shown: nothing is drawn.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QResizeEvent>
+#include <QWheelEvent>
+#include <vtkCallbackCommand.h>
+#include <vtkCommand.h>
+#include <vtkInteractorStyleJoystickCamera.h>
+#include <vtkInteractorStyleSwitch.h>
+#include <vtkInteractorStyleTrackballCamera.h>
+#include <vtkRenderWindowInteractor.h>
+#include <vtkRenderer.h>
+
+#include "editors/escena3d/BCBvtkRenderWindow.h"
+#include "tests/editors/Vista3DPrueba.h"
+
+namespace {
+
+using Sucesos = std::vector<std::string>;
+
+// Records the events the interactor receives by their VTK names.
+struct Grabador {
+  explicit Grabador(vtkRenderWindowInteractor* interactor) {
+    // No style: the events reach only the recorder.
+    interactor->SetInteractorStyle(nullptr);
+    orden->SetClientData(this);
+    orden->SetCallback([](vtkObject*, unsigned long id, void* datos, void*) {
+      static_cast<Grabador*>(datos)->sucesos.push_back(vtkCommand::GetStringFromEventId(id));
+    });
+    for (unsigned long id :
+         {vtkCommand::LeftButtonPressEvent, vtkCommand::LeftButtonReleaseEvent,
+          vtkCommand::RightButtonPressEvent, vtkCommand::RightButtonReleaseEvent,
+          vtkCommand::MiddleButtonPressEvent, vtkCommand::MiddleButtonReleaseEvent,
+          vtkCommand::MouseMoveEvent, vtkCommand::MouseWheelForwardEvent,
+          vtkCommand::MouseWheelBackwardEvent, vtkCommand::KeyPressEvent, vtkCommand::KeyReleaseEvent,
+          vtkCommand::CharEvent, vtkCommand::StartPickEvent, vtkCommand::EndPickEvent,
+          vtkCommand::ConfigureEvent})
+      interactor->AddObserver(id, orden);
+  }
+  vtkNew<vtkCallbackCommand> orden;
+  Sucesos sucesos;
+};
+
+class PanelVTKTest : public ::testing::Test {
+ protected:
+  void SetUp() override { pruebas::aplicacionQt(); }
+};
+
+TEST_F(PanelVTKTest, HaceSusObjetosAlPedirlos) {
+  BCBvtkRenderWindow panel;
+  EXPECT_EQ(panel.GetInteractor(), nullptr);
+  EXPECT_EQ(panel.GetSwitch(), nullptr);
+  EXPECT_EQ(panel.superficie(), nullptr);
+  // A mode set before the window is only recorded.
+  panel.SetInteractorMode(IM_Joystick);
+  EXPECT_EQ(panel.GetInteractor(), nullptr);
+
+  vtkRenderer* renderer = panel.GetRenderer();
+  ASSERT_NE(renderer, nullptr);
+  ASSERT_NE(panel.GetInteractor(), nullptr);
+  ASSERT_NE(panel.GetSwitch(), nullptr);
+  EXPECT_EQ(renderer->GetRenderWindow(), panel.GetRenderWindow());
+  EXPECT_EQ(panel.GetRenderer(), renderer);
+  double fondo[3];
+  renderer->GetBackground(fondo);
+  EXPECT_DOUBLE_EQ(fondo[0], 1.0);
+  EXPECT_DOUBLE_EQ(fondo[1], 1.0);
+  EXPECT_DOUBLE_EQ(fondo[2], 1.0);
+  EXPECT_TRUE(vtkInteractorStyleJoystickCamera::SafeDownCast(panel.GetInteractor()->GetInteractorStyle()));
+
+  panel.SetInteractorMode(IM_Trackball);
+  EXPECT_TRUE(vtkInteractorStyleTrackballCamera::SafeDownCast(panel.GetInteractor()->GetInteractorStyle()));
+  // Flight and user modes keep the style the switch has.
+  panel.SetInteractorMode(IM_Flight);
+  EXPECT_TRUE(vtkInteractorStyleTrackballCamera::SafeDownCast(panel.GetInteractor()->GetInteractorStyle()));
+  EXPECT_EQ(panel.InteractorMode(), IM_Flight);
+}
+
+TEST_F(PanelVTKTest, ElFondoEsElColorDelPanel) {
+  BCBvtkRenderWindow panel;
+  panel.ponColor(QColor(0, 128, 255));
+  double fondo[3];
+  panel.GetRenderer()->GetBackground(fondo);
+  EXPECT_DOUBLE_EQ(fondo[0], 0.0);
+  EXPECT_DOUBLE_EQ(fondo[1], 128 / 255.0);
+  EXPECT_DOUBLE_EQ(fondo[2], 1.0);
+}
+
+struct Caso {
+  const char* nombre;
+  bool usarInteractor;
+  std::function<std::unique_ptr<QEvent>()> suceso;
+  Sucesos alInteractor;
+  Sucesos alDueno;
+};
+
+std::unique_ptr<QEvent> raton(QEvent::Type tipo, Qt::MouseButton boton, Qt::KeyboardModifiers teclas = {}) {
+  const Qt::MouseButtons pulsados = tipo == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(boton);
+  return std::make_unique<QMouseEvent>(tipo, QPointF(20, 30), boton, pulsados, teclas);
+}
+
+TEST_F(PanelVTKTest, PasaAlInteractorSoloLoQueDebe) {
+  const std::vector<Caso> casos = {
+      {"izquierdo pulsado", true, [] { return raton(QEvent::MouseButtonPress, Qt::LeftButton); },
+       {"StartPickEvent", "LeftButtonPressEvent"}, {"pulsado 1 20 30"}},
+      {"derecho pulsado", true, [] { return raton(QEvent::MouseButtonPress, Qt::RightButton); },
+       {"StartPickEvent", "RightButtonPressEvent"}, {"pulsado 2 20 30"}},
+      {"central pulsado", true, [] { return raton(QEvent::MouseButtonPress, Qt::MiddleButton); }, {},
+       {"pulsado 4 20 30"}},
+      {"izquierdo soltado", true, [] { return raton(QEvent::MouseButtonRelease, Qt::LeftButton); },
+       {"EndPickEvent", "LeftButtonReleaseEvent"}, {"soltado 1 20 30", "clic"}},
+      {"derecho soltado", true, [] { return raton(QEvent::MouseButtonRelease, Qt::RightButton); },
+       {"EndPickEvent", "RightButtonReleaseEvent"}, {"soltado 2 20 30"}},
+      {"doble clic", true, [] { return raton(QEvent::MouseButtonDblClick, Qt::LeftButton); },
+       {"StartPickEvent", "LeftButtonPressEvent"}, {"pulsado 1 20 30", "doble"}},
+      {"pulsado sin interactor", false, [] { return raton(QEvent::MouseButtonPress, Qt::LeftButton); }, {},
+       {"pulsado 1 20 30"}},
+      {"soltado sin interactor", false, [] { return raton(QEvent::MouseButtonRelease, Qt::RightButton); }, {},
+       {"soltado 2 20 30"}},
+      {"movimiento", true, [] { return raton(QEvent::MouseMove, Qt::NoButton); }, {}, {"movido 20 30"}},
+      {"rueda", true,
+       [] {
+         return std::make_unique<QWheelEvent>(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120),
+                                              Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+       },
+       {}, {}},
+      {"tecla pulsada", true,
+       [] { return std::make_unique<QKeyEvent>(QEvent::KeyPress, Qt::Key_Q, Qt::NoModifier, "q"); },
+       {"KeyPressEvent"}, {"tecla " + std::to_string(Qt::Key_Q)}},
+      {"tecla soltada", false,
+       [] { return std::make_unique<QKeyEvent>(QEvent::KeyRelease, Qt::Key_Left, Qt::NoModifier); },
+       {"KeyReleaseEvent"}, {"suelta " + std::to_string(Qt::Key_Left)}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    BCBvtkRenderWindow panel;
+    panel.GetRenderWindow();
+    panel.UsevtkInteractor = c.usarInteractor;
+    Grabador grabador(panel.GetInteractor());
+    Sucesos dueno;
+    QObject::connect(&panel, &BCBvtkRenderWindow::ratonPulsado,
+                     [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+                       dueno.push_back("pulsado " + std::to_string(b) + " " + std::to_string(x) + " " +
+                                       std::to_string(y));
+                     });
+    QObject::connect(&panel, &BCBvtkRenderWindow::ratonSoltado,
+                     [&](Qt::MouseButton b, Qt::KeyboardModifiers, int x, int y) {
+                       dueno.push_back("soltado " + std::to_string(b) + " " + std::to_string(x) + " " +
+                                       std::to_string(y));
+                     });
+    QObject::connect(&panel, &BCBvtkRenderWindow::ratonMovido,
+                     [&](Qt::MouseButtons, Qt::KeyboardModifiers, int x, int y) {
+                       dueno.push_back("movido " + std::to_string(x) + " " + std::to_string(y));
+                     });
+    QObject::connect(&panel, &BCBvtkRenderWindow::clic, [&] { dueno.push_back("clic"); });
+    QObject::connect(&panel, &BCBvtkRenderWindow::dobleClic, [&] { dueno.push_back("doble"); });
+    QObject::connect(&panel, &BCBvtkRenderWindow::teclaPulsada,
+                     [&](int t, Qt::KeyboardModifiers) { dueno.push_back("tecla " + std::to_string(t)); });
+    QObject::connect(&panel, &BCBvtkRenderWindow::teclaSoltada,
+                     [&](int t, Qt::KeyboardModifiers) { dueno.push_back("suelta " + std::to_string(t)); });
+    panel.resize(100, 80);
+    auto suceso = c.suceso();
+    QApplication::sendEvent(panel.superficie(), suceso.get());
+    EXPECT_EQ(grabador.sucesos, c.alInteractor);
+    EXPECT_EQ(dueno, c.alDueno);
+  }
+}
+
+TEST_F(PanelVTKTest, RecuerdaElUltimoBotonQuePaso) {
+  BCBvtkRenderWindow panel;
+  panel.GetRenderWindow();
+  Grabador grabador(panel.GetInteractor());
+  auto pulsar = [&](Qt::MouseButton b) {
+    auto s = raton(QEvent::MouseButtonPress, b);
+    QApplication::sendEvent(panel.superficie(), s.get());
+  };
+  EXPECT_FALSE(panel.ultimoBotonDerecho());
+  pulsar(Qt::RightButton);
+  EXPECT_TRUE(panel.ultimoBotonDerecho());
+  pulsar(Qt::MiddleButton);
+  EXPECT_TRUE(panel.ultimoBotonDerecho());
+  panel.UsevtkInteractor = false;
+  pulsar(Qt::LeftButton);
+  EXPECT_TRUE(panel.ultimoBotonDerecho());
+  panel.UsevtkInteractor = true;
+  pulsar(Qt::LeftButton);
+  EXPECT_FALSE(panel.ultimoBotonDerecho());
+}
+
+TEST_F(PanelVTKTest, ElInteractorSabeElTamanoYLosMovimientosQueLeDan) {
+  BCBvtkRenderWindow panel;
+  panel.resize(120, 90);
+  panel.GetRenderWindow();
+  int* tamano = panel.GetInteractor()->GetSize();
+  EXPECT_EQ(tamano[0], 120);
+  EXPECT_EQ(tamano[1], 90);
+
+  Grabador grabador(panel.GetInteractor());
+  QResizeEvent nuevo(QSize(200, 150), QSize(120, 90));
+  QApplication::sendEvent(&panel, &nuevo);
+  EXPECT_EQ(grabador.sucesos, Sucesos{"ConfigureEvent"});
+  tamano = panel.GetInteractor()->GetSize();
+  EXPECT_EQ(tamano[0], 200);
+  EXPECT_EQ(tamano[1], 150);
+
+  // A move the owner passes arrives, with its position, rows from the bottom.
+  grabador.sucesos.clear();
+  panel.pasarMovimiento(10, 40, Qt::LeftButton, Qt::ShiftModifier);
+  EXPECT_EQ(grabador.sucesos, Sucesos{"MouseMoveEvent"});
+  int* p = panel.GetInteractor()->GetEventPosition();
+  EXPECT_EQ(p[0], 10);
+  EXPECT_EQ(p[1], 150 - 40 - 1);
+  EXPECT_TRUE(panel.GetInteractor()->GetShiftKey());
+}
+
+}  // namespace
