@@ -1,0 +1,225 @@
+#pragma once
+// The 3D scene of the building, the program's building scene
+// (plataforma::Escena3D): the 3D view installs it when it is made, and from
+// then on the model's change notices draw into it.  Every element with an
+// outline (floor, space, wall of each kind, window, window shading device,
+// shade, building shade) is one record, found by the element's unique code;
+// a record keeps the code and the names of its floor, its space and itself,
+// never the element (whoever needs the element finds it in the model by the
+// code, model/building/BuscarElemento.h), so no record can reach an element
+// that is gone.  Records are kept in the order they were added.
+//
+// Each record draws its outline filled (triangulated) in the colour of its
+// type code and its edge as a wire mesh, moved off its plane where elements
+// would hide each other: floors down, spaces up, walls by whether they lie
+// on their floor's level, a window's two faces on both sides of its wall.
+// The scene keeps the plan extents of all it drew (never less than 30 m
+// each way), the ground axes over them with their labels, the start camera,
+// the picker, the record spheres at the vertices of floors and spaces, the
+// marker sets of spaces, the auxiliary lines' traces, loose spheres, and the
+// thermal-bridge kind table of "TPUENTES.DAT".
+#include <array>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <vtkSmartPointer.h>
+
+#include "platform/Escena3D.h"
+
+class QObject;
+class vtkActor;
+class vtkCellArray;
+class vtkFollower;
+class vtkPoints;
+class vtkPolyData;
+class vtkPolyDataMapper;
+class vtkProp;
+class vtkPropPicker;
+class vtkRenderWindowInteractor;
+class vtkRenderer;
+class vtkSphereSource;
+class vtkTriangleFilter;
+class vtkTubeFilter;
+
+// The scene record of one element.
+struct poligono {
+  poligono();
+  ~poligono();
+  poligono(const poligono&) = delete;
+  poligono& operator=(const poligono&) = delete;
+
+  std::string nombrePlanta;
+  std::string nombreEspacio;
+  std::string nombreElemento;
+  int tipo = 0;
+  // The scene's record count when the record was made.
+  int indice = 0;
+  // Its surface is in the renderer.
+  bool enEscena = false;
+  // The element's unique code.
+  int identificador = 0;
+  // Unit normal of the outline (windows: the side of the wall they face).
+  std::array<double, 3> normal{0, 0, 0};
+  vtkSmartPointer<vtkActor> actorSuperficie;
+  // A window's face on the other side of its wall.
+  vtkSmartPointer<vtkActor> actorCaraPosterior;
+  vtkSmartPointer<vtkActor> actorContorno;
+  vtkSmartPointer<vtkPoints> puntos;
+  vtkSmartPointer<vtkCellArray> celdas;
+  vtkSmartPointer<vtkPolyData> datos;
+  vtkSmartPointer<vtkTriangleFilter> triangulador;
+  vtkSmartPointer<vtkPolyDataMapper> mapperSuperficie;
+  vtkSmartPointer<vtkPolyDataMapper> mapperContorno;
+  // Thermal-bridge codes (42 to 53): the outline drawn as a tube.
+  vtkSmartPointer<vtkTubeFilter> tubo;
+  // The record spheres of a floor's or a space's vertices.
+  std::vector<vtkSmartPointer<vtkSphereSource>> esferasFuentes;
+  std::vector<vtkSmartPointer<vtkActor>> esferasActores;
+
+  int numPuntos() const;
+  plataforma::PuntoEscena punto(int i) const;
+};
+
+// The thermal-bridge kinds the 3D view offers, read from "TPUENTES.DAT": a
+// heading line, the number of kinds, a heading line, the number of legend
+// lines, a heading line; one line per kind, its name up to a "*" and its
+// description after it; a heading line and the legend lines.  A file that
+// is missing or does not follow that form gives an empty table.
+struct TiposPuentes {
+  std::vector<std::string> nombres;
+  std::vector<std::string> descripciones;
+  std::vector<std::string> lineas;
+  // Total length of each kind's bridges in the scene (kept at 0).
+  std::vector<float> longitudPorTipo;
+
+  static TiposPuentes leer(const std::string& ruta);
+};
+
+class Vedificio : public plataforma::Escena3D {
+ public:
+  // Draws into the renderer (not owned; it outlives the scene); reads the
+  // kind table from the file given (none: an empty table).
+  explicit Vedificio(vtkRenderer* renderer, const std::string& rutaTiposPuentes = {});
+  ~Vedificio() override;
+  Vedificio(const Vedificio&) = delete;
+  Vedificio& operator=(const Vedificio&) = delete;
+
+  // The picker of the view becomes the interactor's.
+  void conectarInteractor(vtkRenderWindowInteractor* interactor);
+  // The axes from the start extents (±30 m) and the start camera, looking
+  // down on the centre of the extents.
+  void crearEjesIniciales();
+  // The axes again over the present extents, made symmetric about 0.
+  void crearEjes();
+
+  // --- The building scene --------------------------------------------------
+  void anadirPoligono(int codigo, int tipo, const std::vector<plataforma::PuntoEscena>& puntos,
+                      const plataforma::EtiquetasEscena& etiquetas) override;
+  void actualizarPoligono(int codigo, int tipo, const std::vector<plataforma::PuntoEscena>& puntos,
+                          const plataforma::EtiquetasEscena& etiquetas) override;
+  void renombrarPoligono(int codigo, const plataforma::EtiquetasEscena& etiquetas) override;
+  void eliminarPoligono(int codigo) override;
+  void marcarPoligono(int codigo) override;
+  void anadirMarcadores(int codigo, const std::vector<plataforma::PuntoEscena>& puntos,
+                        float radio = 0.2f) override;
+  void eliminarMarcadores(int codigo) override;
+  void anadirTrazo(int codigo, const std::vector<plataforma::PuntoEscena>& puntos, float radioTubo,
+                   float radioEsfera, const plataforma::ColorEscena& color) override;
+  void eliminarTrazo(int codigo) override;
+  void ocultarTrazo(int codigo) override;
+  void mostrarTrazo(int codigo) override;
+  void anadirEsferas(int codigo, const std::vector<plataforma::PuntoEscena>& centros, float radio,
+                     const plataforma::ColorEscena& color) override;
+  void eliminarEsferas(int codigo) override;
+
+  // --- Records ---------------------------------------------------------------
+  // The record of the code (null when none).
+  const poligono* buscarPoligono(int codigo) const;
+  // The first record of the three names (null when none or no element name).
+  const poligono* buscarPoligono(const std::string& elemento, const std::string& planta,
+                                 const std::string& espacio) const;
+  const std::vector<std::unique_ptr<poligono>>& registros() const { return registros_; }
+  int numPoligonos() const { return static_cast<int>(registros_.size()); }
+  // Records of shades (codes 7, 39 and 64).
+  int numSombras() const { return numSombras_; }
+  // The code of the record one of whose actors this is (0: none).
+  int codigoDeActor(const vtkProp* actor) const;
+  // 1 when every point of the wall lies on its floor's level, 2 when none
+  // does, 0 when some do or the floor has no record.
+  int clasificarNivel(const poligono& muro) const;
+  // The highlighted element (-1: none).
+  int idMarcado() const { return idMarcado_; }
+
+  // New surfaces half transparent (spaces always are).
+  void ponModoTransparente(bool transparente) { transparente_ = transparente; }
+  // The space whose record spheres are green (the others' are blue).
+  void ponEspacioActual(const std::string& nombre);
+  // Every surface drawn as points (VTK_POINTS) or as surfaces again.
+  void representarSuperficies(int representacion);
+
+  // --- Extents, axes, picker, drawing ---------------------------------------
+  struct Extension {
+    float xMin = -30, xMax = 30, yMin = -30, yMax = 30;
+  };
+  const Extension& extension() const { return extension_; }
+  void ponExtension(const Extension& e) { extension_ = e; }
+  // The axis labels "Y", "X", "-X", "-Y" and the axis lines.
+  vtkFollower* etiquetaEje(int i) const;
+  vtkActor* actorEjes() const;
+  vtkPropPicker* selector() const;
+  vtkRenderer* renderer() const;
+  const TiposPuentes& tiposPuentes() const { return tiposPuentes_; }
+  // Draws the window now, when the renderer has one.
+  void dibujar();
+
+  // --- What the marker sets, traces and loose spheres show -----------------
+  struct Marcadores {
+    std::vector<vtkSmartPointer<vtkSphereSource>> fuentes;
+    std::vector<vtkSmartPointer<vtkActor>> esferas;
+    // A space's floor polygon: filled green, edged red.
+    vtkSmartPointer<vtkActor> verde;
+    vtkSmartPointer<vtkActor> rojo;
+  };
+  struct Trazo {
+    vtkSmartPointer<vtkActor> tubo;
+    std::vector<vtkSmartPointer<vtkActor>> extremos;
+    bool visible = true;
+  };
+  const Marcadores* marcadores(int codigo) const;
+  const Trazo* trazo(int codigo) const;
+  const std::vector<vtkSmartPointer<vtkActor>>* esferas(int codigo) const;
+
+ private:
+  poligono* buscar(int codigo);
+  void llenar(poligono& p, int tipo, const std::vector<plataforma::PuntoEscena>& puntos);
+  void aplicarAspecto(poligono& p);
+  void crearEsferasVertices(poligono& p);
+  void quitarEsferasVertices(poligono& p);
+  bool ampliarExtension(const std::vector<plataforma::PuntoEscena>& puntos);
+  void quitarActores(poligono& p);
+  void quitarEjes();
+  void restaurarColor(poligono& p);
+  void quitar(Marcadores& m);
+  void quitar(Trazo& t);
+  void pedirDibujo();
+
+  vtkSmartPointer<vtkRenderer> renderer_;
+  vtkSmartPointer<vtkPropPicker> selector_;
+  std::vector<std::unique_ptr<poligono>> registros_;
+  int numSombras_ = 0;
+  int idMarcado_ = -1;
+  bool transparente_ = false;
+  std::string espacioActual_;
+  Extension extension_;
+  TiposPuentes tiposPuentes_;
+  std::array<vtkSmartPointer<vtkFollower>, 4> etiquetas_;
+  vtkSmartPointer<vtkActor> actorEjes_;
+  std::map<int, Marcadores> marcadores_;
+  std::map<int, Trazo> trazos_;
+  std::map<int, std::vector<vtkSmartPointer<vtkActor>>> esferas_;
+  // The deferred drawing after a change (one for many changes).
+  std::unique_ptr<QObject> contexto_;
+  bool dibujoPedido_ = false;
+};
