@@ -47,13 +47,15 @@ std::optional<PuntoEscena> SeleccionVTK::puntoEn(int x, int y, float cota) {
   // The depth of what the view shows now.
   r->GetRenderWindow()->Render();
   const double z = r->GetZ(x, yv);
+  // The depth is the pixel's centre's.
+  const double xc = x + 0.5, yc = yv + 0.5;
   if (z < 1.0) {
-    const auto p = aMundo(r, x, yv, z);
+    const auto p = aMundo(r, xc, yc, z);
     return PuntoEscena{static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])};
   }
   // The background: the view ray through the pixel, on the plane.
-  const auto cerca = aMundo(r, x, yv, 0);
-  const auto lejos = aMundo(r, x, yv, 1);
+  const auto cerca = aMundo(r, xc, yc, 0);
+  const auto lejos = aMundo(r, xc, yc, 1);
   const double dz = lejos[2] - cerca[2];
   if (std::fabs(dz) < 1e-12) return std::nullopt;
   const double t = (cota - cerca[2]) / dz;

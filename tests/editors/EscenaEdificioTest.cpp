@@ -4,15 +4,18 @@
 // space's markers bring its floor polygon and take it away; the picker finds
 // a wall at its pixel and the work plane beside it.  Drawn offscreen.
 #include <cmath>
+#include <cstdlib>
 #include <set>
 #include <string>
 
 #include <vtkActor.h>
 #include <vtkActorCollection.h>
 #include <vtkCamera.h>
+#include <vtkPNGWriter.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
+#include <vtkWindowToImageFilter.h>
 
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/escena3d/Seleccion3D.h"
@@ -41,7 +44,7 @@ class EscenaEdificioTest : public pruebas::EdificioPrueba {
     r->WorldToDisplay();
     double d[3];
     r->GetDisplayPoint(d);
-    return {static_cast<int>(std::lround(d[0])), dibujo.ventana->GetSize()[1] - 1 - static_cast<int>(std::lround(d[1]))};
+    return {static_cast<int>(std::floor(d[0])), dibujo.ventana->GetSize()[1] - 1 - static_cast<int>(std::floor(d[1]))};
   }
 
   // The point lies under the pixel (within a pixel's rounding).
@@ -154,9 +157,10 @@ TEST_F(EscenaEdificioTest, ElSelectorEncuentraElMuroYElPlanoDeTrabajo) {
   EXPECT_EQ(selector.elementoEn(xm, ym), sur->dameCodigoUnico());
   auto p = selector.puntoEn(xm, ym, 0);
   ASSERT_TRUE(p);
-  EXPECT_NEAR(p->x, 4, 0.05);
-  EXPECT_NEAR(p->y, 0, 0.05);
-  EXPECT_NEAR(p->z, 2.5, 0.05);
+  // Within half a pixel of the point aimed at (a pixel is some 12 cm there).
+  EXPECT_NEAR(p->x, 4, 0.1);
+  EXPECT_NEAR(p->y, 0, 0.01);
+  EXPECT_NEAR(p->z, 2.5, 0.1);
   esperarEnPixel(*p, xm, ym);
   // The window in it.
   const auto [xv, yv] = pixel(1.6, 0, 1.4);
@@ -168,8 +172,8 @@ TEST_F(EscenaEdificioTest, ElSelectorEncuentraElMuroYElPlanoDeTrabajo) {
   p = selector.puntoEn(xp, yp, 0);
   ASSERT_TRUE(p);
   EXPECT_NEAR(p->x, -6, 0.1);
-  EXPECT_NEAR(p->y, -5, 0.1);
-  EXPECT_NEAR(p->z, -0.01, 0.03);
+  EXPECT_NEAR(p->y, -5, 0.3);
+  EXPECT_NEAR(p->z, -0.01, 0.005) << "on the plane, not beside it";
   esperarEnPixel(*p, xp, yp);
   // Past the plane's edge: the background, the view ray on the plane's level.
   const auto [xf, yf] = pixel(25, 10, 0);
@@ -184,6 +188,24 @@ TEST_F(EscenaEdificioTest, ElSelectorEncuentraElMuroYElPlanoDeTrabajo) {
   const auto [xc, yc] = pixel(5, 1000, 100);
   ASSERT_GT(yc, 0);
   EXPECT_FALSE(selector.puntoEn(xc, yc, 0));
+
+  // VATRO_FOTO_ESCENA=<file.png>: the scene as the view shows it, to look at.
+  if (const char* foto = std::getenv("VATRO_FOTO_ESCENA")) {
+    edificio3D.crearEjes();
+    s1->crearVertices3D(0.2f);
+    dibujo.ventana->SetSize(800, 600);
+    camara->SetFocalPoint(1, 4, 0);
+    camara->SetPosition(-12, -30, 24);
+    camara->SetViewAngle(45);
+    dibujo.renderer->ResetCameraClippingRange();
+    edificio3D.dibujar();
+    vtkNew<vtkWindowToImageFilter> imagen;
+    imagen->SetInput(dibujo.ventana);
+    vtkNew<vtkPNGWriter> png;
+    png->SetFileName(foto);
+    png->SetInputConnection(imagen->GetOutputPort());
+    png->Write();
+  }
 }
 
 TEST(SeleccionGuionizada, ContestaLoQueSeLeDice) {

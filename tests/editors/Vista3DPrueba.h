@@ -38,6 +38,9 @@ inline bool enCI() {
 struct VentanaDibujo {
   explicit VentanaDibujo(int ancho = 400, int alto = 300) {
     ventana->SetOffScreenRendering(1);
+    // Without multisampling: the virtual server's multisampled buffers lose
+    // the half-transparent surfaces (spaces) in the pictures.
+    ventana->SetMultiSamples(0);
     ventana->SetSize(ancho, alto);
     ventana->AddRenderer(renderer);
     renderer->SetBackground(1, 1, 1);
