@@ -50,7 +50,7 @@ struct Grabador {
 
 class PanelVTKTest : public ::testing::Test {
  protected:
-  void SetUp() override { pruebas::aplicacionQt(); }
+  void SetUp() override { pruebas::asegurarAplicacion(); }
 };
 
 TEST_F(PanelVTKTest, HaceSusObjetosAlPedirlos) {

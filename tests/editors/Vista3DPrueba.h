@@ -1,28 +1,20 @@
 #pragma once
-// What the tests of the 3D view share: a Qt application for the panels,
-// and the rule for the tests that draw or pick.  VTK draws only through an
-// X server here: such a test runs under a display (scripts/test starts the
-// suite under a virtual one), is skipped without one, and fails instead in
-// CI, where a missing display is a fault of the set-up.
+// The rule for the 3D view's tests that draw or pick.  VTK draws only
+// through an X server here: such a test runs under a display (scripts/test
+// starts the suite under a virtual one), is skipped without one, and fails
+// instead in CI, where a missing display is a fault of the set-up.
 #include <cstdlib>
 #include <string>
 
-#include <QApplication>
 #include <vtkNew.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
 #include <gtest/gtest.h>
 
-namespace pruebas {
+#include "tests/editors/AplicacionQt.h"
 
-inline QApplication& aplicacionQt() {
-  static int argc = 1;
-  static char nombre[] = "test_editors";
-  static char* argv[] = {nombre, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
+namespace pruebas {
 
 inline bool hayPantalla() {
   const char* d = std::getenv("DISPLAY");

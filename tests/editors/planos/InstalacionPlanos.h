@@ -24,20 +24,12 @@
 #include <QPushButton>
 
 #include "results/forms/Modal.h"
+#include "tests/editors/AplicacionQt.h"
 #include <vtkActor.h>
 #include <vtkRenderer.h>
 #include <vtkSmartPointer.h>
 
 namespace pruebas {
-
-// The Qt application of the forms' tests (made once, kept to the end).
-inline void asegurarAplicacion() {
-  if (QApplication::instance()) return;
-  static int argc = 1;
-  static char nombre[] = "test_editors";
-  static char* argv[] = {nombre, nullptr};
-  new QApplication(argc, argv);
-}
 
 // The modal dialogs shown, answered from a script: each step fills the next
 // dialog and presses its buttons as the user would.  A dialog the step
