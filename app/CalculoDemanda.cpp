@@ -132,7 +132,10 @@ bool CalculoDemanda::copiar(const std::string& carpeta, const std::string& de, c
 
 bool CalculoDemanda::escribirCodigo(const std::string& resultado) {
   inspectorResultados codigo;
-  codigo.calcularCodigo(resultado, plataforma::rutaParaLeer(dirs().dameRutaDatos("newbdl.inp")).string(), true);
+  codigo.calcularCodigo({nombreObjeto, nombreReferencia},
+                        resultado == nombreObjeto ? inspectorResultados::Rol::Objeto
+                                                  : inspectorResultados::Rol::Referencia,
+                        plataforma::rutaParaLeer(dirs().dameRutaDatos("newbdl.inp")).string(), true);
   if (codigo.escribirCodigo()) return true;
   Error::dameInstancia()->mostrarError(0, resultado + ".cl");
   return false;
@@ -188,16 +191,16 @@ bool CalculoDemanda::calcularDemanda() {
   }
 
   if (!copiar(dirs().dameRutaResultados(), "newbdl.res", nombreObjeto + ".res")) return false;
-  if (!escribirCodigo(nombreObjeto)) return false;
   bool referencia;
   if (chile) {
     referencia = calcularReferenciaChile();
   } else {
     if (modo == 4 && !copiar(dirs().dameRutaTemporal(), "ResumenRCC.bin", "ResumenRCC_O.bin")) return false;
     referencia = calcularReferencia();
-    if (referencia && !escribirCodigo(nombreReferencia)) return false;
   }
-  if (!referencia) return false;
+  // Each code binds its result to the other one, so both follow the two
+  // runs; the Chilean reference has none.
+  if (!referencia || !escribirCodigo(nombreObjeto) || (!chile && !escribirCodigo(nombreReferencia))) return false;
   if (!copiar(dirs().dameRutaTemporal(), "newbdl.log", nombreProyecto + ".log")) return false;
   entorno_.habilitarResultados(true);
   return true;

@@ -184,10 +184,11 @@ class TforVentanaPrincipal : public QMainWindow {
 
   // --- Results, reports and the report copy (VentanaResultados.cpp) ---------
   // Reads the project's compliance results ("<project>O.res", "R.res") and,
-  // in Spain, checks them against the engine input just written; true when
-  // they were read.  Right after a calculation (`trasCalculo`) a missing
-  // file or results that do not match the project are said; after an open
-  // nothing is.
+  // in Spain, checks them as a pair against the engine input just written;
+  // true when they were read.  Results that do not match are let go and the
+  // files that do not match are said; a missing file is said right after a
+  // calculation (`trasCalculo`) only, as a project never calculated has
+  // none.
   bool cargarResultados(bool trasCalculo = false);
   // After a project was opened (main edition): its engine input is written
   // again and the results it has are loaded and shown in the tree.

@@ -121,16 +121,13 @@ bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
     return false;
   }
 
-  bool validos = true;
+  std::vector<std::string> noCoinciden;
   if (!chile) {
-    // The results must come from the engine input of the project as it is.
+    // The results must be the pair calculated from the engine input of the
+    // project as it is.
     const auto entrada = plataforma::buscarFichero(dir->dameRutaDatos("NewBDL.inp"));
-    for (const std::string& n : {nombreObjeto, nombreReferencia}) {
-      inspectorResultados inspector;
-      inspector.calcularCodigo(n, entrada ? entrada->string() : dir->dameRutaDatos("NewBDL.inp"), true);
-      inspector.leerCodigo();
-      validos = validos && inspector.esValido();
-    }
+    noCoinciden = resultadosQueNoCoinciden({nombreObjeto, nombreReferencia},
+                                           entrada ? entrada->string() : dir->dameRutaDatos("NewBDL.inp"));
   }
   const auto aceptar = [this] {
     forVentanaBlanca->mostrar();
@@ -140,14 +137,18 @@ bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
   };
   switch (edicion()) {
     case Version::kVatro:
-      if (chile || validos) {
+      if (chile || noCoinciden.empty()) {
         aceptar();
       } else {
+        // Refused results keep nothing that could show a verdict or make a
+        // report.
+        liberarResultados();
         habilitarResultados(false);
         resultadosCargados = false;
-        if (trasCalculo)
-          informar("Los resultados no corresponden al proyecto: " + nombreObjeto + ".res y " +
-                   nombreReferencia + ".res no coinciden con sus códigos. Debe volver a calcular.");
+        informar("Los resultados no corresponden al proyecto: " +
+                 (noCoinciden.size() == 1 ? noCoinciden[0] + " no coincide con su código"
+                                          : noCoinciden[0] + " y " + noCoinciden[1] + " no coinciden con sus códigos") +
+                 ". Debe volver a calcular el proyecto.");
       }
       break;
     case Version::kMurvaneRux:

@@ -122,25 +122,37 @@ bool inspectorCTE::esValido() {
 
 // --- inspectorResultados ----------------------------------------------------
 
-void inspectorResultados::calcularCodigo(const std::string& nombreResultado,
-                                         const std::string& rutaProyecto, bool nuevo) {
-  nombre = nombreResultado;
+std::string inspectorResultados::resumenDelPar(const ParResultados& par, const std::string& rutaEntrada) const {
+  const Directorios& dirs = *Directorios::dameInstancia();
+  const std::string entrada = resumenDatosFichero(rutaEntrada);
+  const std::string objeto = resumenFichero(dirs.dameRutaResultados(par.objeto + ".res"));
+  const std::string referencia = resumenFichero(dirs.dameRutaResultados(par.referencia + ".res"));
+  if (entrada.empty() || objeto.empty() || referencia.empty()) return {};
+  return resumenTexto(entrada + objeto + referencia);
+}
+
+void inspectorResultados::calcularCodigo(const ParResultados& par, Rol rolResultado, const std::string& rutaEntrada,
+                                         bool nuevo) {
+  rol = rolResultado;
+  nombre = rol == Rol::Objeto ? par.objeto : par.referencia;
   resumenResultados = resumenFichero(Directorios::dameInstancia()->dameRutaResultados(nombre + ".res"));
-  std::string proyecto;
+  std::string delPar;
   if (nuevo) {
-    resumenProyecto = resumenDatosFichero(rutaProyecto);
-    proyecto = resumenProyecto;
+    resumenPar = resumenDelPar(par, rutaEntrada);
+    delPar = resumenPar;
   } else {
     leerCodigo();
-    proyecto = resumenProyectoLeido;
+    delPar = resumenParLeido;
   }
-  codigo = resumenResultados.empty() ? std::string() : codificar(resumenResultados + proyecto);
+  // The role enters through the pair's digest taken with its letter.
+  const std::string conRol = delPar.empty() ? std::string() : resumenTexto((rol == Rol::Objeto ? "O" : "R") + delPar);
+  codigo = resumenResultados.empty() || conRol.empty() ? std::string() : codificar(resumenResultados + conRol);
 }
 
 bool inspectorResultados::escribirCodigo() {
-  if (codigo.size() != kLongitudCodigo || resumenProyecto.size() != kLongitudCodigo) return false;
+  if (codigo.size() != kLongitudCodigo || resumenPar.size() != kLongitudCodigo) return false;
   return plataforma::escribirBytes(Directorios::dameInstancia()->dameRutaResultados(nombre + ".cl"),
-                                   codigo + resumenProyecto);
+                                   codigo + resumenPar);
 }
 
 bool inspectorResultados::leerCodigo() {
@@ -148,12 +160,27 @@ bool inspectorResultados::leerCodigo() {
   if (!plataforma::leerBytes(Directorios::dameInstancia()->dameRutaResultados(nombre + ".cl"), bytes))
     return false;
   codigoLeido = bytes.substr(0, kLongitudCodigo);
-  resumenProyectoLeido = bytes.size() > kLongitudCodigo ? bytes.substr(kLongitudCodigo, kLongitudCodigo)
-                                                        : std::string();
+  resumenParLeido = bytes.size() > kLongitudCodigo ? bytes.substr(kLongitudCodigo, kLongitudCodigo) : std::string();
   return true;
 }
 
 bool inspectorResultados::esValido() const { return !codigoLeido.empty() && codigoLeido == codigo; }
+
+std::vector<std::string> resultadosQueNoCoinciden(const ParResultados& par, const std::string& rutaEntrada) {
+  std::vector<std::string> fallan;
+  // First each file against its own side file, which names the file that
+  // was altered; then the pair as the input and both files make it now.
+  for (const bool nuevo : {false, true}) {
+    for (const auto rol : {inspectorResultados::Rol::Objeto, inspectorResultados::Rol::Referencia}) {
+      inspectorResultados i;
+      i.calcularCodigo(par, rol, rutaEntrada, nuevo);
+      i.leerCodigo();
+      if (!i.esValido()) fallan.push_back(i.nombre + ".res");
+    }
+    if (!fallan.empty()) break;
+  }
+  return fallan;
+}
 
 // --- inspectorPDF -----------------------------------------------------------
 

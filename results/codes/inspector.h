@@ -16,6 +16,7 @@
 // be computed (a file that cannot be read, no memory) is the empty text.
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ClavesCodigos.h"
 
@@ -75,32 +76,60 @@ class inspectorCTE : public inspector {
   std::string codigo;
 };
 
+// The two results of one demand calculation, each a result name without
+// ".res" in the results folder: the object building's and the reference
+// building's.
+struct ParResultados {
+  std::string objeto, referencia;
+};
+
 // Result files of the demand calculation, in the results folder.  The side
-// file (the result name followed by ".cl", 64 bytes) holds the code over
-// the result file and the data part of the engine input the results came
-// from, followed by that data part's digest.
+// file (the result name followed by ".cl", 64 bytes) holds the result's code
+// and the pair's digest.  The pair's digest covers the data part of the
+// engine input the object building was calculated from and both result
+// files; a result's code covers its file, its role and the pair's digest.
+// So a result exchanged with its partner, or put beside another
+// calculation's, fails, and so does a code written before results were
+// bound to their pair: such results are to be calculated again.
 class inspectorResultados : public inspector {
  public:
-  // `nombreResultado` is the result file's name without ".res"; with
-  // `nuevo` the engine input's data part is digested from `rutaProyecto`,
-  // otherwise the digest stored in the side file is taken.
-  void calcularCodigo(const std::string& nombreResultado, const std::string& rutaProyecto, bool nuevo);
+  enum class Rol { Objeto, Referencia };
+
+  // The pair's digest over the engine input at `rutaEntrada` and the two
+  // result files; empty when one of them cannot be read.
+  std::string resumenDelPar(const ParResultados& par, const std::string& rutaEntrada) const;
+
+  // The code of the pair's result of that role.  With `nuevo` the pair's
+  // digest is made from `rutaEntrada` and the result files as they are;
+  // otherwise the digest stored in the result's side file is taken (a peer
+  // that has no engine input: it must also find the same pair's digest in
+  // both side files).
+  void calcularCodigo(const ParResultados& par, Rol rol, const std::string& rutaEntrada, bool nuevo);
   // Writes the side file; false when there is no code or it cannot be
   // written.
   bool escribirCodigo();
   // Reads the side file: its first 32 bytes are the stored code, the next
-  // 32 the stored digest of the engine input.  False when it cannot be read.
+  // 32 the stored pair's digest.  False when it cannot be read.
   bool leerCodigo();
   // A stored code was read and equals the computed one.
   bool esValido() const;
 
   std::string nombre;
+  Rol rol = Rol::Objeto;
   std::string resumenResultados;
   std::string codigo;
   std::string codigoLeido;
-  std::string resumenProyectoLeido;
-  std::string resumenProyecto;
+  std::string resumenParLeido;
+  std::string resumenPar;
 };
+
+// The pair's results checked against the engine input as it is now: the
+// result files ("<name>.res") that do not match, in pair order, empty when
+// both match.  A file altered since it was coded is named alone; results
+// that each still match their side files but not the pair the input and
+// both files make now (another project, another calculation) are named
+// both.
+std::vector<std::string> resultadosQueNoCoinciden(const ParResultados& par, const std::string& rutaEntrada);
 
 // The PDF report copied out for the administration.
 class inspectorPDF : public inspector {

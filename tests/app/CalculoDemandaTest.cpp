@@ -114,9 +114,10 @@ class CalculoDemandaTest : public pruebas::EjemplosPrueba {
     return salida(0);
   }
 
-  bool codigoValido(const std::string& nombre) {
+  // The result's code holds against the engine input and both results.
+  bool codigoValido(inspectorResultados::Rol rol) {
     inspectorResultados i;
-    i.calcularCodigo(nombre, datos("NewBDL.inp"), false);
+    i.calcularCodigo({"viviendaO", "viviendaR"}, rol, datos("NewBDL.inp"), true);
     return i.leerCodigo() && i.esValido();
   }
 
@@ -156,8 +157,8 @@ TEST_F(CalculoDemandaTest, SpanishRunAsksEachChildItsWordsAndLeavesResultsCodesA
   EXPECT_EQ(leido(res("viviendaO.res")), "objeto\n");
   EXPECT_EQ(leido(res("viviendaR.res")), "referencia\n");
   EXPECT_EQ(leido(temporal("vivienda.log")), "CUMPLE\n");
-  EXPECT_TRUE(codigoValido("viviendaO"));
-  EXPECT_TRUE(codigoValido("viviendaR"));
+  EXPECT_TRUE(codigoValido(inspectorResultados::Rol::Objeto));
+  EXPECT_TRUE(codigoValido(inspectorResultados::Rol::Referencia));
   EXPECT_EQ(entorno.habilitados, (std::vector<bool>{false, true}));
   EXPECT_EQ(avisos.cuantos(), 0u);
 }
@@ -178,7 +179,8 @@ TEST_F(CalculoDemandaTest, ChileanRunTakesTheZoneCodeAndTheChileanTables) {
   EXPECT_TRUE(vazazo.pedidos.empty()) << "the weather check is the Spanish installation's";
   EXPECT_EQ(leido(res("viviendaR.tbl")), "tabla R\n");
   EXPECT_EQ(leido(res("viviendaR.res")), "referencia\n");
-  EXPECT_TRUE(codigoValido("viviendaO"));
+  EXPECT_TRUE(codigoValido(inspectorResultados::Rol::Objeto));
+  EXPECT_FALSE(existe(res("viviendaR.cl")));
 }
 
 // Each way the children can fail: which child, its code, what it leaves,

@@ -84,10 +84,10 @@ class CalculoProgramas : public pruebas::EjemplosPrueba {
   }
   static std::string res(const std::string& f) { return Directorios::dameInstancia()->dameRutaResultados(f); }
 
-  bool codigoValido(const std::string& nombre) {
-    inspectorResultados i;
-    i.calcularCodigo(nombre, Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp"), false);
-    return i.leerCodigo() && i.esValido();
+  // The results that do not match their codes.
+  static std::vector<std::string> noCoinciden() {
+    return resultadosQueNoCoinciden({"viviendaO", "viviendaR"},
+                                    Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp"));
   }
 
   CodigosInstalados codigos{tmp.ruta()};
@@ -99,8 +99,7 @@ TEST_F(CalculoProgramas, TheExampleCalculatesWithCodedResultsAndADifferentRefere
   calculo->borrarResultadosAnteriores();
   ASSERT_TRUE(calculo->calcularDemanda()) << (avisos.cuantos() ? avisos.ultimo().texto : std::string());
   EXPECT_EQ(avisos.cuantos(), 0u);
-  EXPECT_TRUE(codigoValido("viviendaO"));
-  EXPECT_TRUE(codigoValido("viviendaR"));
+  EXPECT_TRUE(noCoinciden().empty()) << ::testing::PrintToString(noCoinciden());
   EXPECT_TRUE(plataforma::existeFichero(Directorios::dameInstancia()->dameRutaTemporal("vivienda.log")));
 
   const auto objeto = demandas(leido(res("viviendaO.res"))), referencia = demandas(leido(res("viviendaR.res")));
@@ -114,7 +113,7 @@ TEST_F(CalculoProgramas, TheExampleCalculatesWithCodedResultsAndADifferentRefere
   std::string b = bytes(res("viviendaO.res"));
   b[b.size() / 2] ^= 1;
   plataforma::escribirBytes(res("viviendaO.res"), b);
-  EXPECT_FALSE(codigoValido("viviendaO"));
+  EXPECT_EQ(noCoinciden(), std::vector<std::string>{"viviendaO.res"});
 }
 
 TEST_F(CalculoProgramas, AMissingWeatherFileOrAFaultyElementStopsBeforeAnyChild) {

@@ -131,4 +131,34 @@ TEST_F(CalculoResultados, CalculaMuestraInformaYVuelveAAbrir) {
     EXPECT_EQ(a.texto, "Ha efectuado un cambio en el edificio. Debe volver a calcular.\n");
 }
 
+// The object's and the reference's results exchanged with their codes
+// after a calculation: "Resultados" refuses them, names them and shows no
+// verdict, and no report is written.
+TEST_F(CalculoResultados, ResultadosIntercambiadosTrasCalcularSeRechazan) {
+  TforVentanaPrincipal& v = *ventana;
+  v.cargarProyecto(tmp.fichero("proyectos/vivienda.CTE"));
+  Edificio::dameInstancia()->ponAtributoTexto("Localidad", "Bilbao");
+  v.btnCalcularClick();
+  ASSERT_TRUE(v.resultadosCargados);
+  for (const char* e : {".res", ".cl"}) {
+    const fs::path o = tmp.ruta() / "Resultados" / (std::string("viviendaO") + e);
+    const fs::path r = tmp.ruta() / "Resultados" / (std::string("viviendaR") + e);
+    fs::rename(o, tmp.ruta() / "cambio");
+    fs::rename(r, o);
+    fs::rename(tmp.ruta() / "cambio", r);
+  }
+  avisos.olvidar();
+  v.btnResultadosClick();
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto,
+            "Los resultados no corresponden al proyecto: viviendaO.res y viviendaR.res no coinciden con sus códigos. "
+            "Debe volver a calcular el proyecto.");
+  EXPECT_FALSE(v.resultadosCargados);
+  EXPECT_EQ(v.vistaResultadosVatro(), nullptr);
+  EXPECT_FALSE(v.accion("btnPDF")->isEnabled());
+  v.btnPDFClick();
+  EXPECT_FALSE(fs::exists(tmp.ruta() / "Documentos" / "vivienda.pdf"));
+  EXPECT_TRUE(reales.abiertos.empty());
+}
+
 }  // namespace

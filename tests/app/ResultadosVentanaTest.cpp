@@ -8,6 +8,8 @@
 #include <QTreeView>
 
 #include <filesystem>
+#include <functional>
+#include <map>
 #include <string>
 
 #include "app/VentanaCopiar.h"
@@ -43,10 +45,10 @@ class ResultadosVentana : public pruebas::InstalacionVentana {
     Directorios::dameInstanciaEn(tmp.ruta().string());
     Resultados::registrar();
     ResultadosVatro::registrar();
-    for (const char* n : {"viviendaO", "viviendaR"}) {
+    for (const auto rol : {inspectorResultados::Rol::Objeto, inspectorResultados::Rol::Referencia}) {
       inspectorResultados i;
-      i.calcularCodigo(n, tmp.fichero("Datos/NewBDL.inp"), true);
-      ASSERT_TRUE(i.escribirCodigo()) << n;
+      i.calcularCodigo({"viviendaO", "viviendaR"}, rol, tmp.fichero("Datos/NewBDL.inp"), true);
+      ASSERT_TRUE(i.escribirCodigo()) << i.nombre;
     }
     tmp.escribir("Temporal/vivienda.log", "CUMPLE");
   }
@@ -121,18 +123,65 @@ TEST_F(ResultadosVentana, IconosDeCarpetaAlPlegarYDesplegar) {
   EXPECT_EQ(arbol::dameIcono(&otra), 1);
 }
 
-// A changed result byte: refused in Spain (after a calculation with a
-// word, after an open silently), accepted in Chile.
-TEST_F(ResultadosVentana, ByteCambiadoSeRechazaEnEspana) {
-  cambiarByte("Resultados/viviendaR.res");
+// Results that do not match their codes, found after an open as after a
+// calculation: let go with a word naming the files, no verdict, no report.
+TEST_F(ResultadosVentana, ResultadosQueNoCoincidenSeNombranSinVeredictoNiInforme) {
+  const std::vector<std::string> ficheros{"viviendaO.res", "viviendaO.cl", "viviendaR.res", "viviendaR.cl"};
+  std::map<std::string, std::string> sanos;
+  for (const std::string& f : ficheros) sanos[f] = tmp.leer("Resultados/" + f);
+  // Another project's pair, with its own engine input.
+  fs::create_directories(tmp.ruta() / "Otro");
+  fs::copy_file(fuente("examples/oficina/NewBDL.inp"), tmp.ruta() / "Otro" / "NewBDL.inp");
+  fs::copy_file(fuente("tests/results/data/oficina.res"), tmp.ruta() / "Resultados" / "oficinaO.res");
+  tmp.escribir("Resultados/oficinaR.res", sanos["viviendaR.res"]);
+  cambiarByte("Resultados/oficinaR.res");
+  for (const auto rol : {inspectorResultados::Rol::Objeto, inspectorResultados::Rol::Referencia}) {
+    inspectorResultados i;
+    i.calcularCodigo({"oficinaO", "oficinaR"}, rol, tmp.fichero("Otro/NewBDL.inp"), true);
+    ASSERT_TRUE(i.escribirCodigo());
+  }
+  const auto intercambiar = [&] {
+    for (const char* e : {".res", ".cl"}) {
+      tmp.escribir(std::string("Resultados/viviendaO") + e, sanos[std::string("viviendaR") + e]);
+      tmp.escribir(std::string("Resultados/viviendaR") + e, sanos[std::string("viviendaO") + e]);
+    }
+  };
+  const auto ajeno = [&] {
+    for (const char* e : {".res", ".cl"})
+      tmp.escribir(std::string("Resultados/viviendaR") + e, tmp.leer(std::string("Resultados/oficinaR") + e));
+  };
+  const std::string ambos = "viviendaO.res y viviendaR.res no coinciden con sus códigos";
+  const struct {
+    const char* caso;
+    std::function<void()> danar;
+    std::string dicho;
+  } casos[] = {
+      {"un byte cambiado", [&] { cambiarByte("Resultados/viviendaR.res"); }, "viviendaR.res no coincide con su código"},
+      {"objeto y referencia intercambiados", intercambiar, ambos},
+      {"la referencia de otro proyecto", ajeno, ambos},
+  };
   TforVentanaPrincipal& v = abrir();
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    for (const std::string& f : ficheros) tmp.escribir("Resultados/" + f, sanos[f]);
+    c.danar();
+    avisos.olvidar();
+    EXPECT_TRUE(v.cargarResultados(false));
+    EXPECT_FALSE(v.resultadosCargados);
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().texto,
+              "Los resultados no corresponden al proyecto: " + c.dicho + ". Debe volver a calcular el proyecto.");
+    for (const char* b : {"btnResultados", "btnPDF", "btnGrabarDiscos"}) EXPECT_FALSE(habilitado(b)) << b;
+    EXPECT_EQ(v.resultadosVatro(), nullptr);
+    EXPECT_EQ(v.vistaResultadosVatro(), nullptr);
+    v.btnPDFClick();
+    EXPECT_FALSE(fs::exists(tmp.ruta() / "Documentos" / "vivienda.pdf"));
+  }
+  for (const std::string& f : ficheros) tmp.escribir("Resultados/" + f, sanos[f]);
+  avisos.olvidar();
   EXPECT_TRUE(v.cargarResultados(false));
-  EXPECT_FALSE(v.resultadosCargados);
+  EXPECT_TRUE(v.resultadosCargados);
   EXPECT_EQ(avisos.cuantos(), 0u);
-  for (const char* b : {"btnResultados", "btnPDF", "btnGrabarDiscos"}) EXPECT_FALSE(habilitado(b)) << b;
-  v.cargarResultados(true);
-  ASSERT_EQ(avisos.cuantos(), 1u);
-  EXPECT_NE(avisos.ultimo().texto.find("no corresponden al proyecto"), std::string::npos);
 }
 
 TEST_F(ResultadosVentana, ByteCambiadoSeAceptaEnChile) {

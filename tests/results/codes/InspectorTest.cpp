@@ -158,64 +158,151 @@ TEST_F(Codigos, EntradaDelMotorSellada) {
   EXPECT_FALSE(c.esValido());
 }
 
-// The dwelling's result file with its side file.
-TEST_F(Codigos, ResultadosConSuFicheroDeCodigo) {
-  const std::string entrada = tmp.escribir("NewBDL.inp", fuente("examples/vivienda/NewBDL.inp"));
-  const std::string res = fuente("tests/results/data/vivienda.res");
-  tmp.escribir("res/viviendaO.res", res);
-  {
-    inspectorResultados s;
-    s.calcularCodigo("viviendaO", entrada, true);
-    ASSERT_TRUE(s.escribirCodigo());
+// The dwelling's pair of results with their side files.
+class CodigosDelPar : public Codigos {
+ protected:
+  using Rol = inspectorResultados::Rol;
+  void SetUp() override {
+    Codigos::SetUp();
+    entrada = tmp.escribir("NewBDL.inp", fuente("examples/vivienda/NewBDL.inp"));
+    objeto = fuente("tests/results/data/vivienda.res");
+    referencia = fuente("tests/results/data/viviendaR.res");
+    tmp.escribir("res/viviendaO.res", objeto);
+    tmp.escribir("res/viviendaR.res", referencia);
+    escribir();
   }
-  const std::string cl = tmp.leer("res/viviendaO.cl");
-  ASSERT_EQ(cl.size(), 64u);
-  auto comprobar = [&](bool nuevo) {
+  void escribir() {
+    for (const Rol rol : {Rol::Objeto, Rol::Referencia}) {
+      inspectorResultados s;
+      s.calcularCodigo(par, rol, entrada, true);
+      ASSERT_TRUE(s.escribirCodigo());
+    }
+  }
+  bool valido(Rol rol, bool nuevo) const {
     inspectorResultados r;
-    r.calcularCodigo("viviendaO", entrada, nuevo);
+    r.calcularCodigo(par, rol, entrada, nuevo);
     r.leerCodigo();
     return r.esValido();
-  };
-  EXPECT_TRUE(comprobar(true));
-  EXPECT_TRUE(comprobar(false));
+  }
+  // Both results as a peer without the engine input checks them: each
+  // against its side file, and the two side files of one pair.
+  bool paresGuardadosValidos() const {
+    inspectorResultados o, r;
+    o.calcularCodigo(par, Rol::Objeto, "", false);
+    r.calcularCodigo(par, Rol::Referencia, "", false);
+    return o.esValido() && r.esValido() && o.resumenParLeido == r.resumenParLeido;
+  }
+  void intercambiar(const std::string& a, const std::string& b) const {
+    fs::rename(tmp.ruta() / a, tmp.ruta() / "cambio");
+    fs::rename(tmp.ruta() / b, tmp.ruta() / a);
+    fs::rename(tmp.ruta() / "cambio", tmp.ruta() / b);
+  }
+
+  const ParResultados par{"viviendaO", "viviendaR"};
+  std::string entrada, objeto, referencia;
+};
+
+TEST_F(CodigosDelPar, CadaResultadoConSuPapelYSuPareja) {
+  const std::string clO = tmp.leer("res/viviendaO.cl"), clR = tmp.leer("res/viviendaR.cl");
+  ASSERT_EQ(clO.size(), 64u);
+  ASSERT_EQ(clR.size(), 64u);
+  EXPECT_EQ(clO.substr(32), clR.substr(32));  // one pair
+  EXPECT_NE(clO.substr(0, 32), clR.substr(0, 32));
+  for (const bool nuevo : {true, false}) {
+    EXPECT_TRUE(valido(Rol::Objeto, nuevo)) << nuevo;
+    EXPECT_TRUE(valido(Rol::Referencia, nuevo)) << nuevo;
+  }
+  EXPECT_TRUE(paresGuardadosValidos());
+  EXPECT_TRUE(resultadosQueNoCoinciden(par, entrada).empty());
 
   // Side files: 64 bytes, 32 bytes and longer pass; shorter fail.
   const struct {
     const char* caso;
     std::string bytes;
     bool valido;
-  } lados[] = {{"64", cl, true},
-               {"32", cl.substr(0, 32), true},
-               {"mas de 64", cl + "resto", true},
-               {"31", cl.substr(0, 31), false},
+  } lados[] = {{"64", clO, true},
+               {"32", clO.substr(0, 32), true},
+               {"mas de 64", clO + "resto", true},
+               {"31", clO.substr(0, 31), false},
                {"vacio", "", false}};
   for (const auto& l : lados) {
     tmp.escribir("res/viviendaO.cl", l.bytes);
-    EXPECT_EQ(comprobar(true), l.valido) << l.caso;
+    EXPECT_EQ(valido(Rol::Objeto, true), l.valido) << l.caso;
   }
   fs::remove(tmp.ruta() / "res/viviendaO.cl");
-  EXPECT_FALSE(comprobar(true));
-  tmp.escribir("res/viviendaO.cl", cl);
+  EXPECT_FALSE(valido(Rol::Objeto, true));
+  EXPECT_EQ(resultadosQueNoCoinciden(par, entrada), std::vector<std::string>{"viviendaO.res"});
+}
 
-  // One byte of the results changed, or another engine input, fails.
-  std::string otro = res;
+// What fails, checked against the engine input as it is (the program) and
+// against the side files alone (a peer without the input).
+TEST_F(CodigosDelPar, LoCambiadoIntercambiadoMezcladoOViejoFalla) {
+  // One byte of the object's results: the object fails either way and is
+  // named alone; the reference, whose pair covers the object's file, fails
+  // against the input.
+  std::string otro = objeto;
   otro[otro.size() / 2] ^= 1;
   tmp.escribir("res/viviendaO.res", otro);
-  EXPECT_FALSE(comprobar(true));
-  EXPECT_FALSE(comprobar(false));
-  tmp.escribir("res/viviendaO.res", res);
+  EXPECT_EQ(resultadosQueNoCoinciden(par, entrada), std::vector<std::string>{"viviendaO.res"});
+  EXPECT_FALSE(valido(Rol::Objeto, false));
+  EXPECT_FALSE(valido(Rol::Referencia, true));
+  EXPECT_FALSE(paresGuardadosValidos());
+  tmp.escribir("res/viviendaO.res", objeto);
+
+  // Another engine input: both fail against it; the side files alone still
+  // agree.
   std::string inp = tmp.leer("NewBDL.inp");
   inp[inp.find("Datos Generales") + 40] ^= 1;
   tmp.escribir("NewBDL.inp", inp);
-  EXPECT_FALSE(comprobar(true));
-  EXPECT_TRUE(comprobar(false));  // only the result file is compared
+  EXPECT_EQ(resultadosQueNoCoinciden(par, entrada).size(), 2u);
+  EXPECT_TRUE(paresGuardadosValidos());
+  tmp.escribir("NewBDL.inp", fuente("examples/vivienda/NewBDL.inp"));
 
-  // A result file that is missing has no code and no side file is written.
+  // The object's and the reference's results exchanged with their codes.
+  intercambiar("res/viviendaO.res", "res/viviendaR.res");
+  intercambiar("res/viviendaO.cl", "res/viviendaR.cl");
+  EXPECT_EQ(resultadosQueNoCoinciden(par, entrada).size(), 2u);
+  EXPECT_FALSE(valido(Rol::Objeto, false));
+  EXPECT_FALSE(valido(Rol::Referencia, false));
+  intercambiar("res/viviendaO.res", "res/viviendaR.res");
+  intercambiar("res/viviendaO.cl", "res/viviendaR.cl");
+  EXPECT_TRUE(resultadosQueNoCoinciden(par, entrada).empty());
+
+  // The reference of another calculation with its code beside this object.
+  std::string otraReferencia = referencia;
+  otraReferencia[otraReferencia.size() / 3] ^= 1;
+  tmp.escribir("res/viviendaO.res", otro);
+  tmp.escribir("res/viviendaR.res", otraReferencia);
+  escribir();
+  const std::string otroCl = tmp.leer("res/viviendaR.cl");
+  tmp.escribir("res/viviendaO.res", objeto);
+  tmp.escribir("res/viviendaR.res", referencia);
+  escribir();
+  tmp.escribir("res/viviendaR.res", otraReferencia);
+  tmp.escribir("res/viviendaR.cl", otroCl);
+  EXPECT_EQ(resultadosQueNoCoinciden(par, entrada), (std::vector<std::string>{"viviendaO.res", "viviendaR.res"}));
+  EXPECT_TRUE(valido(Rol::Referencia, false));  // right for its own pair
+  EXPECT_FALSE(paresGuardadosValidos());
+  tmp.escribir("res/viviendaR.res", referencia);
+
+  // A code written before results were bound to their pair: the code over
+  // the result file and the engine input, and the input's digest.
+  inspector i;
+  const std::string datos = i.resumenDatosFichero(entrada);
+  for (const char* n : {"viviendaO", "viviendaR"})
+    tmp.escribir(std::string("res/") + n + ".cl",
+                 i.codificar(i.resumenFichero(tmp.fichero(std::string("res/") + n + ".res")) + datos) + datos);
+  EXPECT_EQ(resultadosQueNoCoinciden(par, entrada).size(), 2u);
+  EXPECT_FALSE(paresGuardadosValidos());
+
+  // A result file that is missing: no code, and no side file is written.
+  fs::remove(tmp.ruta() / "res/viviendaR.res");
+  fs::remove(tmp.ruta() / "res/viviendaR.cl");
   inspectorResultados falta;
-  falta.calcularCodigo("nada", entrada, true);
+  falta.calcularCodigo(par, Rol::Referencia, entrada, true);
   EXPECT_EQ(falta.codigo, "");
   EXPECT_FALSE(falta.escribirCodigo());
-  EXPECT_FALSE(fs::exists(tmp.ruta() / "res/nada.cl"));
+  EXPECT_FALSE(fs::exists(tmp.ruta() / "res/viviendaR.cl"));
   EXPECT_FALSE(inspectorResultados().esValido());
 }
 
