@@ -106,11 +106,9 @@ bool TforVentanaCopiar::btnEmpezarClick() {
     // The code file was written with the report; a report changed since
     // then no longer matches it and is not copied.
     const auto codigo = plataforma::buscarFichero(documentos_ + nombre_ + ".CLC");
-    std::string guardado;
     inspectorPDF inspector;
     inspector.calcularCodigo(informe->string());
-    if (!codigo || !plataforma::leerBytes(codigo->string(), guardado) || inspector.codigo.empty() ||
-        guardado != inspector.codigo) {
+    if (!codigo || !inspector.esValido(codigo->string())) {
       mensaje(kInformeCambiado);
     } else if (!copiarA(*informe, plataforma::rutaLocal(ruta))) {
       mensaje(kNoCopiado + informe->filename().string());

@@ -1,5 +1,6 @@
 #include "vazazo/Codigo.h"
 
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <sstream>
@@ -10,6 +11,7 @@
 #include "model/project/Ciudad.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
+#include "results/codes/inspector.h"
 
 namespace {
 
@@ -31,6 +33,17 @@ void avisarSalida(const std::string& linea) {
 std::string sinBlancos(const std::string& s) {
   const std::size_t a = s.find_first_not_of(" \t"), b = s.find_last_not_of(" \t");
   return a == std::string::npos ? std::string() : s.substr(a, b - a + 1);
+}
+
+// The main program's code line: "$CODE = " and 32 upper-case hexadecimal
+// digits (a byte-sum code is a decimal number).
+bool tieneCodigoDelPrograma(const std::string& ruta) {
+  inspectorCTE programa;
+  programa.fichero = ruta;
+  if (!programa.leerCodigo() || programa.codigo.size() != 32) return false;
+  for (char c : programa.codigo)
+    if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'A' || c > 'F')) return false;
+  return true;
 }
 
 } // namespace
@@ -87,20 +100,6 @@ double Codigo::sumarFicherosChile() {
   return suma;
 }
 
-bool Codigo::sumarInforme(const std::string& informe) {
-  std::string bytes;
-  if (!leerComoTexto(carpetas->dameRutaDocumentos(informe + ".PDF"), bytes)) {
-    avisarSalida("El informe NO SE PUDO ABRIR.\n");
-    faltaFichero_ = true;
-    return false;
-  }
-  for (char c : bytes) {
-    caracter = c;
-    suma += static_cast<unsigned char>(c);
-  }
-  return true;
-}
-
 bool Codigo::sumarHastaMarca(const std::string& ruta, const std::string& tipo) {
   std::string bytes;
   if (!leerComoTexto(ruta, bytes)) {
@@ -140,14 +139,9 @@ bool Codigo::guardarCodigoLibreria(unsigned char modo) {
                                    "\nCODLIBCTE = " + textoCodigo(suma * claves_.escala, '.') + "\n");
 }
 
-bool Codigo::guardarCodigoInforme(const std::string& informe) {
-  if (!tieneClaves_ || faltaFichero_) return false;
-  return plataforma::escribirTexto(carpetas->dameRutaDocumentos(informe + ".clc"),
-                                   "\nCODIGO = " + textoCodigo(suma * claves_.escala, '.') + "\n");
-}
-
 bool Codigo::sellarFichero(const std::string& ruta, const std::string& tipo) {
   if (!tieneClaves_ || faltaFichero_ || ruta.empty() || !plataforma::existeFichero(ruta)) return false;
+  if (tieneCodigoDelPrograma(ruta)) return false;
   std::string texto;
   {
     double factor = 0;
@@ -183,11 +177,6 @@ void Codigo::leerCodigoLibreria(unsigned char modo) {
                             plataforma::separadorDecimal());
 }
 
-void Codigo::leerCodigoInforme(const std::string& informe) {
-  codigo = adaptarSeparador(leerClave(carpetas->dameRutaDocumentos(informe + ".CLC"), "CODIGO "),
-                            plataforma::separadorDecimal());
-}
-
 void Codigo::leerCodigoFichero(const std::string& ruta) {
   if (ruta.empty()) return;
   codigo = adaptarSeparador(leerClave(ruta, "$CODE "), plataforma::separadorDecimal());
@@ -196,6 +185,15 @@ void Codigo::leerCodigoFichero(const std::string& ruta) {
 bool Codigo::coincide() const {
   if (!tieneClaves_ || faltaFichero_ || codigo.empty()) return false;
   return codigo == textoCodigo(suma * claves_.escala, plataforma::separadorDecimal());
+}
+
+bool Codigo::comprobarInforme(const std::string& informe) {
+  const auto pdf = plataforma::buscarFichero(carpetas->dameRutaDocumentos(informe + ".PDF"));
+  const auto clc = plataforma::buscarFichero(carpetas->dameRutaDocumentos(informe + ".CLC"));
+  if (!pdf || !clc) return false;
+  inspectorPDF codigoInforme;
+  codigoInforme.calcularCodigo(pdf->string());
+  return codigoInforme.esValido(clc->string());
 }
 
 std::string Codigo::listaMeteo(unsigned char idioma) {

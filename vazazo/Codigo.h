@@ -32,9 +32,6 @@ class Codigo : public ObjetoBase {
   double sumarFicherosLibreria(unsigned char modo);
   // The sum of the installation files of the Chilean edition (mode 2).
   double sumarFicherosChile();
-  // Adds the report (documents folder, the name followed by ".PDF"), each
-  // byte an unsigned value; false when it cannot be opened.
-  bool sumarInforme(const std::string& informe);
   // Adds the file up to the project's end-of-data mark (its last character
   // not counted); false when it cannot be opened.
   bool sumarHastaMarca(const std::string& ruta, const std::string& tipo);
@@ -42,17 +39,22 @@ class Codigo : public ObjetoBase {
   // Writes the installation code of the mode (0, 2 or 4) to its side file.
   // False when nothing was written.
   bool guardarCodigoLibreria(unsigned char modo);
-  // Writes the report's code beside it (the name followed by ".clc").
-  bool guardarCodigoInforme(const std::string& informe);
   // Appends the stamp "$CODE = " with the sum times the kind's factor.
+  // False, and nothing written, for a file that carries the main program's
+  // code line (a project file or an engine input it wrote): its code is the
+  // program's digest.
   bool sellarFichero(const std::string& ruta, const std::string& tipo);
 
   // The stored codes, into `codigo`.
   void leerCodigoLibreria(unsigned char modo);
-  void leerCodigoInforme(const std::string& informe);
   void leerCodigoFichero(const std::string& ruta);
   // The stored code equals the code of the sum, and every file was read.
   bool coincide() const;
+
+  // The report "<informe>.PDF" of the documents folder matches its code
+  // file "<informe>.CLC", which the main program writes with the report:
+  // the program's digest code, not a byte sum.
+  bool comprobarInforme(const std::string& informe);
 
   // Writes the weather-code list of the language ("METEOCOD" for 0 and 1,
   // "METEOCODCHILE" for 2): one line per locality whose weather file can be

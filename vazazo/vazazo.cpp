@@ -44,19 +44,14 @@ int comparar(unsigned char modo) {
   }, 0);
 }
 
-bool escribirCodigo(const char* informe) {
-  return proteger([&] {
-    Codigo c("codigo");
-    return c.sumarInforme(texto(informe)) && c.guardarCodigoInforme(texto(informe));
-  }, false);
-}
+// The report's code file belongs to the main program, which writes it with
+// the report: the library writes none.
+bool escribirCodigo(const char*) { return false; }
 
 bool compararCodigoPDF(const char* informe) {
   return proteger([&] {
     Codigo c("codigo");
-    c.sumarInforme(texto(informe));
-    c.leerCodigoInforme(texto(informe));
-    return c.coincide();
+    return c.comprobarInforme(texto(informe));
   }, false);
 }
 

@@ -26,14 +26,17 @@ extern "C" {
 VAZAZO_EXPORTA int escribir(unsigned char modo);
 // 1 when the stored installation code equals the code of the files now.
 VAZAZO_EXPORTA int comparar(unsigned char modo);
-// Writes the code of the report "<informe>.PDF" of the documents folder to
-// "<informe>.clc" beside it; false when the report cannot be read.
+// Writes nothing and answers false: the code file of a report
+// ("<informe>.CLC" of the documents folder) is the main program's, written
+// with the report.
 VAZAZO_EXPORTA bool escribirCodigo(const char* informe);
-// The stored code of the report equals its code now.
+// The report "<informe>.PDF" of the documents folder matches the code the
+// main program wrote beside it ("<informe>.CLC", its digest code).
 VAZAZO_EXPORTA bool compararCodigoPDF(const char* informe);
 // Appends the stamp "$CODE = " of the kind ("CTE", "SORN", "TEMUDARO",
 // "PLM"; another kind stamps an empty code) to the file, over its bytes up
-// to the end-of-data mark; false when the file cannot be read.
+// to the end-of-data mark; false when the file cannot be read or carries
+// the main program's code line (its code is the program's).
 VAZAZO_EXPORTA bool escribirCodigoFichero(const char* fichero, const char* tipo);
 // The code of the file's stamp, into the caller's buffer of `capacidad`
 // bytes (always ended by a zero byte when capacidad > 0, cut short when it

@@ -194,3 +194,8 @@ bool inspectorPDF::escribirCodigo(const std::string& destino) {
   if (codigo.size() != kLongitudCodigo) return false;
   return plataforma::escribirBytes(destino, codigo);
 }
+
+bool inspectorPDF::esValido(const std::string& rutaCodigo) const {
+  std::string guardado;
+  return codigo.size() == kLongitudCodigo && plataforma::leerBytes(rutaCodigo, guardado) && guardado == codigo;
+}

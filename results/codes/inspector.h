@@ -138,6 +138,8 @@ class inspectorPDF : public inspector {
   // Writes the code (32 bytes, no line end) to the target file; false when
   // there is no code or it cannot be written.
   bool escribirCodigo(const std::string& destino);
+  // The code file holds exactly the code of the report as it is now.
+  bool esValido(const std::string& rutaCodigo) const;
 
   std::string fichero;
   std::string resumen;

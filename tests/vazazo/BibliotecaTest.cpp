@@ -9,7 +9,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Directorios.h"
 #include "platform/Ficheros.h"
+#include "results/codes/inspector.h"
 #include "tests/support/Programas.h"
 #include "tests/support/TemporalTest.h"
 
@@ -163,14 +165,24 @@ TEST_F(Instalacion, LocalidadDentroDeOtra) {
             (std::vector<std::string>{"1", "0", "1", "1", "0"}));
 }
 
-TEST_F(Instalacion, CodigoDelInforme) {
+// The report's code file is the main program's: the library checks the
+// program's intact report and one with a byte changed, and writes nothing.
+TEST_F(Instalacion, CodigoDelInformeEsElDelPrograma) {
+  Directorios::dameInstanciaEn(tmp.ruta().string());
   tmp.escribir("Documentos/vivienda.PDF", "%PDF-1.4\n\xFF contenido\n%%EOF\n");
-  EXPECT_EQ(llamar({"escribirCodigo", "vivienda", "compararCodigoPDF", "vivienda"}),
-            (std::vector<std::string>{"1", "1"}));
+  inspectorPDF programa;
+  programa.calcularCodigo(tmp.fichero("Documentos/vivienda.PDF"));
+  ASSERT_TRUE(programa.escribirCodigo(tmp.fichero("Documentos/vivienda.CLC")));
+  Directorios::destruirInstancia();
+  const std::string codigo = tmp.leer("Documentos/vivienda.CLC");
+
+  EXPECT_EQ(llamar({"compararCodigoPDF", "vivienda", "escribirCodigo", "vivienda", "compararCodigoPDF", "vivienda"}),
+            (std::vector<std::string>{"1", "0", "1"}));
+  EXPECT_EQ(tmp.leer("Documentos/vivienda.CLC"), codigo);
+  EXPECT_EQ(std::distance(fs::directory_iterator(tmp.ruta() / "Documentos"), fs::directory_iterator()), 2);
   cambiarByte("Documentos/vivienda.PDF");
   EXPECT_EQ(llamar1({"compararCodigoPDF", "vivienda"}), "0");
-  EXPECT_EQ(llamar({"escribirCodigo", "nada", "compararCodigoPDF", "nada"}), (std::vector<std::string>{"0", "0"}));
-  EXPECT_FALSE(fs::exists(tmp.ruta() / "Documentos/nada.clc"));
+  EXPECT_EQ(llamar1({"compararCodigoPDF", "nada"}), "0");
 }
 
 TEST_F(Instalacion, SelloDeUnFichero) {

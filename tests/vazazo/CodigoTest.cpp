@@ -8,6 +8,7 @@
 #include "core/Directorios.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
+#include "results/codes/inspector.h"
 #include "tests/support/TemporalTest.h"
 
 namespace fs = std::filesystem;
@@ -61,28 +62,23 @@ TEST(TextoCodigo, ConversionGeneral) {
   EXPECT_EQ(Codigo::adaptarSeparador("1.2.3", ','), "1,2.3");
 }
 
-// The sums read their files as text: CR dropped, a byte 26 ends the file.
+// The sums read their files as text: CR dropped, a byte 26 ends the file;
+// bytes count signed, 255 not at all.
 TEST_F(CodigoTest, SumasDeBytes) {
   const struct {
     const char* caso;
     std::string bytes;
-    double fichero;  // signed bytes, 255 not counted
-    double informe;  // unsigned bytes
-  } casos[] = {{"255", "\xFF", 0, 255},
-               {"CR LF", "a\r\nb", 'a' + '\n' + 'b', 'a' + '\n' + 'b'},
-               {"26 termina", "ab\x1A" "cd", 'a' + 'b', 'a' + 'b'},
-               {"alto", "\x80\x01", -128 + 1, 128 + 1}};
+    double suma;
+  } casos[] = {{"255", "\xFF", 0},
+               {"CR LF", "a\r\nb", 'a' + '\n' + 'b'},
+               {"26 termina", "ab\x1A" "cd", 'a' + 'b'},
+               {"alto", "\x80\x01", -128 + 1}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
-    tmp.escribir("doc/informe.PDF", c.bytes);
     auto codigo = nuevo();
-    EXPECT_EQ(codigo->sumarFichero(tmp.fichero("doc/informe.PDF")), c.fichero);
-    EXPECT_TRUE(codigo->sumarInforme("informe"));
-    EXPECT_EQ(codigo->suma, c.informe);
+    EXPECT_EQ(codigo->sumarFichero(tmp.escribir("f.dat", c.bytes)), c.suma);
   }
-  auto codigo = nuevo();
-  EXPECT_EQ(codigo->sumarFichero(tmp.fichero("no-existe")), -1);
-  EXPECT_FALSE(codigo->sumarInforme("no-existe"));
+  EXPECT_EQ(nuevo()->sumarFichero(tmp.fichero("no-existe")), -1);
 }
 
 // The stamp covers the file up to the end-of-data mark, so a second stamp
@@ -132,33 +128,63 @@ TEST_F(CodigoTest, SelloHastaLaMarca) {
 // Codes are written with a point; on a computer with a comma they are read
 // with it.
 TEST_F(CodigoTest, SeparadorDelUsuario) {
-  tmp.escribir("doc/informe.PDF", "informe");
   {
     auto c = nuevo();
-    ASSERT_TRUE(c->sumarInforme("informe"));
-    ASSERT_TRUE(c->guardarCodigoInforme("informe"));
+    c->suma = 12.5;
+    ASSERT_TRUE(c->guardarCodigoLibreria(0));
   }
-  std::string lado;
-  ASSERT_TRUE(plataforma::leerBytes(tmp.fichero("doc/informe.clc"), lado));
-  EXPECT_EQ(lado.substr(0, 11), "\r\nCODIGO = ");
+  const std::string lado = tmp.leer("lib/codVat.clc");
+  EXPECT_EQ(lado.substr(0, 14), "\r\nCODLIBCTE = ");
   EXPECT_NE(lado.find('.'), std::string::npos);
   for (char separador : {'.', ','}) {
     plataforma::ponSeparadorDecimal(separador);
     auto c = nuevo();
-    ASSERT_TRUE(c->sumarInforme("informe"));
-    c->leerCodigoInforme("informe");
+    c->suma = 12.5;
+    c->leerCodigoLibreria(0);
     EXPECT_TRUE(c->coincide()) << separador;
   }
+}
+
+// A file the main program coded keeps its one code: the library stamps no
+// byte sum on it, and checks the program's report with the program's code.
+TEST_F(CodigoTest, LosFicherosDelProgramaConservanSuCodigo) {
+  Directorios::dameInstanciaEn(tmp.ruta().string());
+  const std::string entrada = tmp.escribir("NewBDL.inp", "$          Datos Generales\r\nA = 1\r\n$      Fin del Fichero de Datos\r\n");
+  {
+    inspectorCTE programa;
+    programa.calcularCodigo(entrada);
+    ASSERT_TRUE(programa.escribirCodigo());
+  }
+  const std::string codificado = tmp.leer("NewBDL.inp");
+  auto c = nuevo();
+  ASSERT_TRUE(c->sumarHastaMarca(entrada, "CTE"));
+  EXPECT_FALSE(c->sellarFichero(entrada, "CTE"));
+  EXPECT_EQ(tmp.leer("NewBDL.inp"), codificado);
+  c.reset();
+
+  Directorios::dameInstanciaEn(tmp.ruta().string());
+  const std::string pdf = tmp.escribir("doc/vivienda.PDF", "%PDF-1.4\n\xFF contenido\n%%EOF\n");
+  {
+    inspectorPDF programa;
+    programa.calcularCodigo(pdf);
+    ASSERT_TRUE(programa.escribirCodigo(tmp.fichero("doc/vivienda.CLC")));
+  }
+  EXPECT_TRUE(nuevo()->comprobarInforme("vivienda"));
+  std::string cambiado = tmp.leer("doc/vivienda.PDF");
+  std::swap(cambiado[2], cambiado[3]);  // the same bytes, another order
+  tmp.escribir("doc/vivienda.PDF", cambiado);
+  EXPECT_FALSE(nuevo()->comprobarInforme("vivienda"));
+  EXPECT_FALSE(nuevo()->comprobarInforme("nada"));
 }
 
 // Without the keys nothing is written and nothing matches.
 TEST_F(CodigoTest, SinClaves) {
   fs::remove(tmp.ruta() / "lib/Codigos.ini");
-  tmp.escribir("doc/informe.PDF", "informe");
+  const std::string ruta = tmp.escribir("datos.txt", "A = 1\r\n");
   auto c = nuevo();
-  ASSERT_TRUE(c->sumarInforme("informe"));
-  EXPECT_FALSE(c->guardarCodigoInforme("informe"));
-  EXPECT_FALSE(fs::exists(tmp.ruta() / "doc/informe.clc"));
+  ASSERT_TRUE(c->sumarHastaMarca(ruta, "CTE"));
+  EXPECT_FALSE(c->sellarFichero(ruta, "CTE"));
+  EXPECT_EQ(tmp.leer("datos.txt"), "A = 1\r\n");
   c->codigo = Codigo::textoCodigo(c->suma * 0.0173, '.');
   EXPECT_FALSE(c->coincide());
   EXPECT_FALSE(c->crearListaMeteo(0));
