@@ -341,6 +341,9 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
     Punto2 P0{}, P1{}, direccion{};
     float longitud = 1.0f;
     std::vector<PoliArea*> huecos;
+    // Each window's name and corners in the space frame, for the check that
+    // it fits the wall and overlaps no other.
+    std::vector<std::pair<std::string, std::vector<Punto>>> contornosHuecos;
   };
 
   void prepararExcitacion();
@@ -357,6 +360,9 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   void insertarSegmento(std::unique_ptr<ElementContour> segmento, const std::vector<int>& elementosSegmento);
 
   void leerCerramiento(Cerramiento tipo, const std::string& nombre);
+  // Stops when a window of the wall being read lies partly off its outline
+  // (the wall's corners in the space frame) or over another of its windows.
+  void comprobarHuecos(const std::vector<Punto>& contorno) const;
   // A TROMBE-WALL of the space being read.
   void leerMuroTrombe(const std::string& nombre);
   // A COOL-PANEL of the current space, placed as a wall between the space

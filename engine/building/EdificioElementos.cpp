@@ -1,4 +1,6 @@
 // Opaque elements and windows read from the input.
+#include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <string>
 #include <utility>
@@ -74,7 +76,95 @@ std::unique_ptr<Elemento> crearElemento(const ContextoEjecucion& contexto, const
   return muro;
 }
 
+// Plane polygons in two of their coordinates, for the windows' check: the
+// two the polygon's normal leans least on, so that areas keep their order.
+using Punto2D = std::array<double, 2>;
+
+std::array<int, 2> ejesDelPlano(const std::vector<Edificio::Punto>& p) {
+  double n[3] = {0.0, 0.0, 0.0};  // Newell's normal
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto& a = p[i];
+    const auto& b = p[(i + 1) % p.size()];
+    n[0] += (double(a[1]) - b[1]) * (double(a[2]) + b[2]);
+    n[1] += (double(a[2]) - b[2]) * (double(a[0]) + b[0]);
+    n[2] += (double(a[0]) - b[0]) * (double(a[1]) + b[1]);
+  }
+  int k = 0;
+  for (int j = 1; j < 3; ++j)
+    if (std::fabs(n[j]) > std::fabs(n[k])) k = j;
+  return {(k + 1) % 3, (k + 2) % 3};
+}
+
+std::vector<Punto2D> proyectar(const std::vector<Edificio::Punto>& p, const std::array<int, 2>& ejes) {
+  std::vector<Punto2D> r;
+  for (const auto& q : p) r.push_back({q[std::size_t(ejes[0])], q[std::size_t(ejes[1])]});
+  return r;
+}
+
+double areaConSigno(const std::vector<Punto2D>& p) {
+  double a = 0.0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto& u = p[i];
+    const auto& v = p[(i + 1) % p.size()];
+    a += u[0] * v[1] - v[0] * u[1];
+  }
+  return 0.5 * a;
+}
+
+double perimetro(const std::vector<Punto2D>& p) {
+  double l = 0.0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto& u = p[i];
+    const auto& v = p[(i + 1) % p.size()];
+    l += std::hypot(v[0] - u[0], v[1] - u[1]);
+  }
+  return l;
+}
+
+// The area of a polygon (any, concave too) within a convex one, by clipping
+// it with each of the convex one's edges (Sutherland and Hodgman).
+double areaDentro(std::vector<Punto2D> sujeto, std::vector<Punto2D> convexo) {
+  if (areaConSigno(convexo) < 0.0) std::reverse(convexo.begin(), convexo.end());
+  for (std::size_t i = 0; i < convexo.size() && !sujeto.empty(); ++i) {
+    const Punto2D a = convexo[i], b = convexo[(i + 1) % convexo.size()];
+    const auto lado = [&](const Punto2D& p) { return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]); };
+    std::vector<Punto2D> r;
+    for (std::size_t j = 0; j < sujeto.size(); ++j) {
+      const Punto2D p = sujeto[j], q = sujeto[(j + 1) % sujeto.size()];
+      const double lp = lado(p), lq = lado(q);
+      if (lp >= 0.0) r.push_back(p);
+      if ((lp >= 0.0) != (lq >= 0.0)) {
+        const double t = lp / (lp - lq);
+        r.push_back({p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])});
+      }
+    }
+    sujeto = std::move(r);
+  }
+  return sujeto.size() < 3 ? 0.0 : std::fabs(areaConSigno(sujeto));
+}
+
 } // namespace
+
+void Edificio::comprobarHuecos(const std::vector<Punto>& contorno) const {
+  const auto& huecos = muro_.contornosHuecos;
+  if (huecos.empty()) return;
+  const auto ejes = ejesDelPlano(contorno);
+  const std::vector<Punto2D> muro = proyectar(contorno, ejes);
+  std::vector<std::vector<Punto2D>> ventanas;
+  for (const auto& [nombre, esquinas] : huecos) ventanas.push_back(proyectar(esquinas, ejes));
+  // Within the geometric tolerance along the window's edges.
+  const double tolerancia = contexto_->global2 ? contexto_->global2->tolerancia : 0.01;
+  for (std::size_t i = 0; i < ventanas.size(); ++i) {
+    const double area = std::fabs(areaConSigno(ventanas[i]));
+    const double margen = tolerancia * perimetro(ventanas[i]);
+    if (areaDentro(muro, ventanas[i]) < area - margen)
+      parar(3, "La ventana " + huecos[i].first + " no cabe en su cerramiento " + muro_.nombre);
+    for (std::size_t j = 0; j < i; ++j)
+      if (areaDentro(ventanas[j], ventanas[i]) > margen)
+        parar(3, "Las ventanas " + huecos[j].first + " y " + huecos[i].first + " se solapan en su cerramiento " +
+                     muro_.nombre);
+  }
+}
 
 Edificio::Optica Edificio::leerOptica(const LeerBDL& r, float reflectanciaDefecto, float transmitanciaDefecto) const {
   Optica o;
@@ -202,17 +292,17 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   // Optical data of both faces.
   Optica optica = leerOptica(r, 0.6f, 0.0f);
   if (iluminacionNatural) {
-    r.leerReal(" INSIDE-VIS-REFL", optica.reflectancia);
+    r.leerRealEnRango(" INSIDE-VIS-REFL", optica.reflectancia, 0.0f, 1.0f);
     optica.transmitancia = 0.0f;
   } else {
     float absorcion = 0.0f;
-    if (r.leerReal(" INSIDE-SOL-ABS", absorcion) == 0) {
+    if (r.leerRealEnRango(" INSIDE-SOL-ABS", absorcion, 0.0f, 1.0f) == 0) {
       optica.transmitancia = 0.0f;
       optica.reflectancia = 1.0f - absorcion;
     } else {
-      r.leerReal(" REF", optica.reflectancia);
-      r.leerReal(" TRA", optica.transmitancia);
-      if (r.leerReal(" ABS", absorcion) == 0) optica.reflectancia = 1.0f - absorcion - optica.transmitancia;
+      r.leerRealEnRango(" REF", optica.reflectancia, 0.0f, 1.0f);
+      r.leerRealEnRango(" TRA", optica.transmitancia, 0.0f, 1.0f);
+      if (r.leerRealEnRango(" ABS", absorcion, 0.0f, 1.0f) == 0) optica.reflectancia = 1.0f - absorcion - optica.transmitancia;
     }
   }
   r.leerEntero("RADIANT-POINTS", optica.puntos);
@@ -318,6 +408,8 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
       if (nombre == d->paredSalida) situarEntrada(*d, false);
     }
   }
+
+  comprobarHuecos(local);
 
   // Faces (a flipped element exchanges them).
   PoliArea* exteriorLocal = nuevaCara();
@@ -486,19 +578,20 @@ void Edificio::leerVentana(const std::string& nombre) {
   float p = 0.0f, q = 0.0f, h = 0.0f, b = 0.0f;
   r.leerReal("X", p);
   r.leerReal("Y ", q);
-  r.leerReal(" HEIGHT ", h);
-  r.leerReal(" WIDTH ", b);
+  // A window has a size.
+  r.leerRealEnRango(" HEIGHT ", h, 0.01f, FLT_MAX);
+  r.leerRealEnRango(" WIDTH ", b, 0.01f, FLT_MAX);
 
   Optica optica = leerOptica(r, 0.0f, 1.0f);
   if (iluminacionNatural) {
-    r.leerReal(" REF", optica.reflectancia);
+    r.leerRealEnRango(" REF", optica.reflectancia, 0.0f, 1.0f);
     float visible = 0.0f;
-    optica.transmitancia = r.leerReal(" VIS-TRANS", visible) == 0 ? 1.0f - optica.reflectancia : 0.0f;
+    optica.transmitancia = r.leerRealEnRango(" VIS-TRANS", visible, 0.0f, 1.0f) == 0 ? 1.0f - optica.reflectancia : 0.0f;
   } else {
-    r.leerReal(" REF", optica.reflectancia);
-    r.leerReal(" TRA", optica.transmitancia);
+    r.leerRealEnRango(" REF", optica.reflectancia, 0.0f, 1.0f);
+    r.leerRealEnRango(" TRA", optica.transmitancia, 0.0f, 1.0f);
     float absorcion = 0.0f;
-    if (r.leerReal(" ABS", absorcion) == 0) optica.transmitancia = 1.0f - absorcion - optica.reflectancia;
+    if (r.leerRealEnRango(" ABS", absorcion, 0.0f, 1.0f) == 0) optica.transmitancia = 1.0f - absorcion - optica.reflectancia;
   }
   r.leerEntero("RADIANT-POINTS", optica.puntos);
   const int n = superficie_;
@@ -518,6 +611,7 @@ void Edificio::leerVentana(const std::string& nombre) {
                       muro_.x, muro_.y, espacio);
     sitio = espacio;
     situarEnSitio(sitio);
+    muro_.contornosHuecos.emplace_back(nombre, espacio);
   }
   PoliArea* espacio1 = nuevaCara();
   PoliArea* espacio2 = nuevaCara();

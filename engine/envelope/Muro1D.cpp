@@ -139,7 +139,7 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
   if (construccion.leerCadena(" TYPE ", tipoConstruccion) != 0) parar(3, malDefinida);
 
   // Absorptance and emissivity.
-  absortancia1 = real(registro, " ABSORPTANCE ", absortancia1);
+  registro.leerRealEnRango(" ABSORPTANCE ", absortancia1, 0.0f, 1.0f);
   funcionAbsortancia = indiceFuncion(*contexto_, registro, "ABSORPTANCE-FUNCTION");
   emisividad1 = emisividad2 = 0.9f;
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
@@ -104,9 +105,9 @@ Ventana::Ventana(const ContextoEjecucion& contexto, int num, const std::string& 
   marco->ancho = contexto_->defectos ? contexto_->defectos->frameWidth : 0.0f;
   marco->absortancia = contexto_->defectos ? contexto_->defectos->frameAbs : 0.0f;
   marco->conductancia = contexto_->defectos ? contexto_->defectos->frameConduct : 0.0f;
-  if (r.leerReal("FRAME-WIDTH", marco->ancho) == 0) {
-    r.leerReal("FRAME-ABS", marco->absortancia);
-    r.leerReal("FRAME-CONDUCT", marco->conductancia);
+  if (r.leerRealEnRango("FRAME-WIDTH", marco->ancho, 0.0f, FLT_MAX) == 0) {
+    r.leerRealEnRango("FRAME-ABS", marco->absortancia, 0.0f, 1.0f);
+    r.leerRealEnRango("FRAME-CONDUCT", marco->conductancia, 0.0f, FLT_MAX);
   }
 
   // Glazing.
@@ -125,18 +126,24 @@ Ventana::Ventana(const ContextoEjecucion& contexto, int num, const std::string& 
       float cs = 0.0f, u = 0.0f;
       // The key with its "=": "SHADING-COEF " would also find the TYPE value
       // SHADING-COEF and read the value of whatever key follows it.
-      detener(g.leerReal("SHADING-COEF =", cs) == 0 || g.leerReal("SHADING-COEF=", cs) == 0,
+      detener(g.leerRealEnRango("SHADING-COEF =", cs, 0.0f, kCoeficienteSombraMaximo) == 0 ||
+                  g.leerRealEnRango("SHADING-COEF=", cs, 0.0f, kCoeficienteSombraMaximo) == 0,
               "GLASS-TYPE mal definido falta SHADING-COEF");
       float csVerano = cs;
-      g.leerReal("SHADING-COEF-SUMMER", csVerano);
+      g.leerRealEnRango("SHADING-COEF-SUMMER", csVerano, 0.0f, kCoeficienteSombraMaximo);
       detener(g.leerReal("GLASS-CONDUCTANCE", u) == 0, "GLASS-TYPE mal definido falta GLASS-CONDUCTANCE");
       vidrio = std::make_unique<VidrioSimple>(*contexto_, cs, csVerano, u, inclinacion, hcExterior0, hrExterior0);
     }
   }
 
-  // Size.
+  // Size, and a frame that fits it: a frame of half the smaller side is an
+  // opaque door (all frame, as the main program writes a window type of 100 %
+  // frame), a wider one would overlap itself.
   detener(r.leerReal(" WIDTH", ancho) == 0, "Ventana mal definida falta WIDTH");
   detener(r.leerReal("HEIGHT", alto) == 0, "Ventana mal definida falta HEIGHT");
+  detener(2.0f * marco->ancho <= std::min(ancho, alto) + 1e-4f,
+          "Ventana " + nombre + ": el marco (FRAME-WIDTH " + plataforma::formatoC("%g", marco->ancho) +
+              ") es más ancho que media ventana (" + plataforma::formatoC("%g x %g", ancho, alto) + ")");
 
   // Areas and the frame's share.
   calcularAreasMarco();
@@ -195,7 +202,8 @@ Ventana::Ventana(const ContextoEjecucion& contexto, int num, const std::string& 
     float w = 0, d = 0, ang = 0, tau = 0, rho = 0;
     conLamas = r.leerReal("LAMAS-WIDTH", w) == 0 && w != 0.0f && r.leerReal("LAMAS-DISTANCE", d) == 0 &&
                d != 0.0f && r.leerReal("LAMAS-ANGLE", ang) == 0 &&
-               r.leerReal("LAMAS-TRANSMISIVITY", tau) == 0 && r.leerReal("LAMAS-REFLECTIVITY", rho) == 0;
+               r.leerRealEnRango("LAMAS-TRANSMISIVITY", tau, 0.0f, 1.0f) == 0 &&
+               r.leerRealEnRango("LAMAS-REFLECTIVITY", rho, 0.0f, 1.0f) == 0;
     if (conLamas) {
       EntornoElementos* e = dameEntorno();
       const float latitud = e ? e->latitudSitio() : (contexto_->global2 ? contexto_->global2->latitud : 40.0f);

@@ -157,9 +157,18 @@ LeerBDL::LeerBDL(bool, const std::string& ruta1, const std::string& ruta2) {
 }
 
 std::string LeerBDL::donde(const std::string& clave) const {
-  // The record's name, when this is a record (it starts with its quoted name).
+  // The key as the text writes it (" ABS" found in " ABSORPTANCE" is that
+  // word), after the record's name when this is a record (it starts with its
+  // quoted name).
   std::string r = clave;
+  const std::size_t p = buscarClave(clave);
+  if (p != npos) {
+    const std::size_t a = texto_.find_first_not_of(' ', p);
+    const std::size_t b = a == npos ? npos : texto_.find_first_of(" =\n\r", a);
+    if (a != npos) r = texto_.substr(a, b == npos ? npos : b - a);
+  }
   while (!r.empty() && (r.back() == ' ' || r.back() == '=')) r.pop_back();
+  r.erase(0, r.find_first_not_of(' '));
   if (!texto_.empty() && texto_[0] == '"') {
     const std::size_t cierre = texto_.find('"', 1);
     if (cierre != npos) r = texto_.substr(0, cierre + 1) + " " + r;

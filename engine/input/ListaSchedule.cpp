@@ -4,6 +4,7 @@
 
 #include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
+#include "platform/Numeros.h"
 
 namespace motor {
 
@@ -46,6 +47,31 @@ void ListaSchedule::leerDiarios(LeerBDL& lector) {
     if (objeto.dameTexto() == nullptr) parar(3, "No se encuentra: " + nombre + " (DAY-SCHEDULE-PD)");
     int r = objeto.leerValoresHorarios("VALUES", horasDia, valoresDiarios[i]);
     if (r != 0) parar(3, "Error leyendo schedule diario " + nombre);
+    comprobarValores(objeto, nombre, valoresDiarios[i]);
+  }
+}
+
+void ListaSchedule::comprobarValores(const LeerBDL& objeto, const std::string& nombre,
+                                     const std::vector<float>& valores) {
+  // The range of each type: a temperature within the band of the weather
+  // (-100 and 100 C are also how a set point is switched off), a flag 0 or
+  // 1, a fraction or a multiplier never negative and at most 100 (an
+  // infiltration schedule multiplies its air changes, so values well above
+  // 1 are meaningful there); a schedule of another type or none takes the
+  // widest of them.
+  std::string tipo;
+  objeto.leerCadena(" TYPE ", tipo);
+  float minimo = -100.0f, maximo = 100.0f;
+  bool bandera = false;
+  if (tipo == "FRACTION" || tipo == "MULTIPLIER") minimo = 0.0f;
+  else if (tipo == "ON/OFF") bandera = true;
+  for (std::size_t h = 0; h < valores.size(); ++h) {
+    const float v = valores[h];
+    const bool bien = bandera ? (v == 0.0f || v == 1.0f) : (v >= minimo && v <= maximo);
+    if (bien) continue;
+    parar(3, "El schedule diario " + nombre + (tipo.empty() ? "" : " (TYPE = " + tipo + ")") + " tiene " +
+                 plataforma::formatoC("%g", v) + " en la hora " + std::to_string(h + 1) + ", fuera de rango (admite " +
+                 (bandera ? std::string("0 o 1") : plataforma::formatoC("de %g a %g", minimo, maximo)) + ")");
   }
 }
 

@@ -62,6 +62,8 @@ class ListaSchedule {
 
  private:
   void leerDiarios(LeerBDL& lector);
+  // Stops when a day schedule's value lies outside the range of its TYPE.
+  static void comprobarValores(const LeerBDL& objeto, const std::string& nombre, const std::vector<float>& valores);
   void leerSemanales(LeerBDL& lector);
   void leerAnuales(LeerBDL& lector);
   void expandir();

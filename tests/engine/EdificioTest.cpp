@@ -505,22 +505,52 @@ TEST_F(EdificioTest, EspacioSobreUnVerticeDeSuPlanta) {
   }
 }
 
-TEST_F(EdificioTest, VentanasMayoresQueSuMuro) {
-  // Two 2 x 2 m windows in a 5 x 1 m wall: 3 m2 too many, 1.5 m2 less each.
-  const std::string entrada =
-      "\"F1\" = FLOOR\n  POLYGON = \"P\"\n  ..\n"
-      "\"P\" = POLYGON\n  V1 = ( 0, 0 )\n  V2 = ( 5, 0 )\n  V3 = ( 5, 5 )\n  V4 = ( 0, 5 )\n  ..\n"
-      "\"S\" = SPACE\n  HEIGHT = 1\n  POLYGON = \"P\"\n  SPACE-CONDITIONS = \"SIN-FUENTES-INTERNAS-POR-DEFECTO\"\n"
-      "  SYSTEM-CONDITIONS = \"NO-ACONDICIONADO-POR-DEFECTO\"\n  ..\n"
-      "\"M\" = EXTERIOR-WALL\n  LOCATION = SPACE-V1\n  ..\n"
-      "\"V1\" = WINDOW\n  X = 0\n  HEIGHT = 2\n  WIDTH = 2\n  ..\n"
-      "\"V2\" = WINDOW\n  X = 2\n  HEIGHT = 2\n  WIDTH = 2\n  ..\n";
-  auto e = construir(entrada);
-  EXPECT_FLOAT_EQ(buscar(*e, "\"M\"")->areas[0], 0.0f);
-  for (const char* v : {"\"V1\"", "\"V2\""}) {
-    float u = 0.0f;
-    const_cast<motor::Elemento*>(buscar(*e, v))->dameConductanciaArea(&u);
-    EXPECT_NEAR(u, 5.7f * 2.5f, 1e-3) << v;  // U of the glass times the 2.5 m2 left
+// A window lies on its wall, within the geometric tolerance of its edges,
+// and on no other window of it; a skylight on its roof's outline.  The east
+// wall of the box is 5 x 3 m with the window W1 at (1, 1), 2 x 1.5 m.
+TEST_F(EdificioTest, VentanasDentroDeSuMuroYSinSolaparse) {
+  const std::string w1 = "\"W1\" = WINDOW\n  X = 1\n  Y = 1\n  HEIGHT = 1.5\n  WIDTH = 2\n  ..\n";
+  const auto con = [&](const std::string& ventanas, const std::string& tras = "\"S1-R\" = ROOF\n  LOCATION = TOP\n  ..\n") {
+    std::string t = caja();
+    t.replace(t.find(w1), w1.size(), ventanas);
+    const std::string techo = "\"S1-R\" = ROOF\n  LOCATION = TOP\n  ..\n";
+    t.replace(t.find(techo), techo.size(), tras);
+    return t;
+  };
+  const auto ventana = [](const char* nombre, const char* x, const char* y, const char* alto, const char* ancho) {
+    return std::string("\"") + nombre + "\" = WINDOW\n  X = " + x + "\n  Y = " + y + "\n  HEIGHT = " + alto +
+           "\n  WIDTH = " + ancho + "\n  ..\n";
+  };
+  const std::string techo = "\"S1-R\" = ROOF\n  LOCATION = TOP\n  ..\n";
+  const struct {
+    const char* nombre;
+    std::string entrada;
+    const char* mensaje;  // null: accepted
+  } casos[] = {
+      {"the whole wall", con(ventana("W1", "0", "0", "3", "5")), nullptr},
+      {"two side by side", con(ventana("W1", "0", "1", "1.5", "2") + ventana("W2", "2", "1", "1.5", "2")), nullptr},
+      {"a skylight within its roof", con(w1, techo + ventana("L1", "1", "1", "1", "2")), nullptr},
+      {"200 m on a 5 m wall", con(ventana("W1", "1", "1", "1.5", "200")), "La ventana \"W1\" no cabe en su cerramiento \"S1-E\""},
+      {"above the wall's top", con(ventana("W1", "1", "2", "1.5", "2")), "La ventana \"W1\" no cabe"},
+      {"left of the wall", con(ventana("W1", "-1", "1", "1.5", "2")), "La ventana \"W1\" no cabe"},
+      {"negative width", con(ventana("W1", "1", "1", "1.5", "-2")), "\"W1\" WIDTH fuera de rango: -2"},
+      {"no height", con(ventana("W1", "1", "1", "0", "2")), "\"W1\" HEIGHT fuera de rango: 0"},
+      {"two on one spot", con(ventana("W1", "1", "1", "1.5", "2") + ventana("W2", "1", "1", "1.5", "2")),
+       "Las ventanas \"W1\" y \"W2\" se solapan en su cerramiento \"S1-E\""},
+      {"a skylight off its roof", con(w1, techo + ventana("L1", "9", "1", "1", "2")),
+       "La ventana \"L1\" no cabe en su cerramiento \"S1-R\""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (c.mensaje) {
+      EXPECT_PARADA(construir(c.entrada), c.mensaje);
+      continue;
+    }
+    try {
+      EXPECT_NE(construir(c.entrada), nullptr);
+    } catch (const motor::ParadaMotor& p) {
+      ADD_FAILURE() << p.texto();
+    }
   }
 }
 

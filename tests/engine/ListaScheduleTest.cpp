@@ -160,4 +160,38 @@ TEST_F(ListaScheduleTest, FaultyDefinitionsStopTheRunNamingWhatIsWrong) {
   }
 }
 
+// Each type of day schedule has its range: a fraction (or multiplier) never
+// negative and at most 100, so that an infiltration schedule that multiplies
+// its air changes fourfold stays; a temperature within -100 and 100 C, the
+// ends included (how a set point is switched off); a flag 0 or 1; without a
+// type, the widest of them.
+TEST_F(ListaScheduleTest, DayValuesStayWithinTheRangeOfTheirType) {
+  const auto dia = [](const std::string& tipo, const std::string& valores) {
+    return "\"D\" = DAY-SCHEDULE-PD\n" + (tipo.empty() ? std::string() : "  TYPE = " + tipo + "\n") +
+           "  VALUES = ( " + valores + ")\n  ..\n" + semanal("S", {"D"}) + anual("A", "12", "31", {"S"});
+  };
+  const struct {
+    std::string tipo, valores;
+    const char* texto;  // null: accepted
+  } casos[] = {
+      {"FRACTION", "0, 1, 4, 100", nullptr},
+      {"MULTIPLIER", "2.38095", nullptr},
+      {"TEMPERATURE", "-100, 20, 100", nullptr},
+      {"ON/OFF", "0, 1", nullptr},
+      {"", "-100, 100", nullptr},
+      {"FRACTION", "1, -0.1", "El schedule diario \"D\" (TYPE = FRACTION) tiene -0.1 en la hora 2"},
+      {"FRACTION", "-1e30", "tiene -1e+30 en la hora 1, fuera de rango (admite de 0 a 100)"},
+      {"MULTIPLIER", "101", "(TYPE = MULTIPLIER) tiene 101"},
+      {"TEMPERATURE", "150", "(TYPE = TEMPERATURE) tiene 150 en la hora 1, fuera de rango (admite de -100 a 100)"},
+      {"ON/OFF", "0.5", "(TYPE = ON/OFF) tiene 0.5 en la hora 1, fuera de rango (admite 0 o 1)"},
+      {"", "1e30", "El schedule diario \"D\" tiene 1e+30"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tipo + " " + c.valores);
+    TearDown();
+    if (c.texto) EXPECT_PARADA(preparar(dia(c.tipo, c.valores)), c.texto);
+    else preparar(dia(c.tipo, c.valores));
+  }
+}
+
 } // namespace

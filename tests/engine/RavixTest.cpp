@@ -479,6 +479,29 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
        {"\n1 1 2 ", "\n1 1 1 "}},
       {"weather day out of place", {}, "línea 27: la fecha 2/2 no es la de la hora 25 del año, 2/1", cincoPalabras,
        {"\n1 2 1 ", "\n2 2 1 "}},
+      // Windows lie on their wall, one beside another, their frames within them.
+      {"window wider than its wall", {{"WIDTH = 2.53333", "WIDTH = 200"}},
+       "La ventana \"P01_E01_EV1_V1\" no cabe en su cerramiento \"P01_E01_EV1\""},
+      {"window of negative width", {{"WIDTH = 2.2", "WIDTH = -2.2"}}, "\"P01_E01_EV4_V1\" WIDTH fuera de rango: -2.2"},
+      {"windows on one spot", {{"X = 3.73333", "X = 0.4"}},
+       "Las ventanas \"P01_E01_EV1_V1\" y \"P01_E01_EV1_V2\" se solapan en su cerramiento \"P01_E01_EV1\""},
+      {"frame wider than its window", {{"FRAME-WIDTH = 0.08", "FRAME-WIDTH = 1"}},
+       "Ventana \"P01_E01_EV1_V1\": el marco (FRAME-WIDTH 1) es más ancho que media ventana (2.53333 x 1.5)"},
+      {"window off its wall, direct method", {{"WIDTH = 1.4", "WIDTH = 140"}},
+       "La ventana \"P01_E01_EV1_V1\" no cabe en su cerramiento \"P01_E01_EV1\"", cincoPalabras, {},
+       "vivienda-directo"},
+      // Optical values are fractions; a shading coefficient at most that of no glass.
+      {"absorptance 7", {{"ABSORPTANCE = 0.6", "ABSORPTANCE = 7"}},
+       "\"P01_E01_EV1\" ABSORPTANCE fuera de rango: 7 (admite de 0 a 1)"},
+      {"roof absorptance", {{"ABSORPTANCE = 0.7", "ABSORPTANCE = 1.5"}}, "\"P01_E01_Cubierta\" ABSORPTANCE fuera de rango"},
+      {"frame absorptance", {{"FRAME-ABS = 0.6", "FRAME-ABS = 2"}}, "\"P01_E01_EV1_V1\" FRAME-ABS fuera de rango: 2"},
+      {"negative shading coefficient", {{"SHADING-COEF = 0.69", "SHADING-COEF = -2"}},
+       "\"Doble bajo emisivo\" SHADING-COEF fuera de rango: -2 (admite de 0 a 1.2)"},
+      // Each schedule type has its range.
+      {"fraction schedule of -1e30", {{"( 0, 0, 0, 0, 0, 0, 0, 0, 1, 1", "( 0, -1e30, 0, 0, 0, 0, 0, 0, 1, 1"}},
+       "El schedule diario \"Ocupacion oficina laborable\" (TYPE = FRACTION) tiene -1e+30 en la hora 2, fuera de "
+       "rango (admite de 0 a 100)"},
+      {"temperature schedule of 150", {{"VALUES = ( 10, 10,", "VALUES = ( 150, 10,"}}, "(TYPE = TEMPERATURE) tiene 150"},
       // Without a conditioned space there is no demand, whatever the method.
       {"direct method without spaces", {}, "No existen espacios acondicionados en el edificio", cincoPalabras, {},
        nullptr,
