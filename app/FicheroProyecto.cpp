@@ -13,6 +13,7 @@
 #include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
+#include "core/RegistroProyecto.h"
 #include "core/Version.h"
 #include "core/bdPlanos.h"
 #include "core/bdPoligonos.h"
@@ -211,6 +212,18 @@ std::string FicheroProyecto::registroLiteral(const std::string& t, const std::st
 
 // --- FicheroProyecto ---------------------------------------------------------------
 
+namespace {
+RegistroProyecto* planoInstalado = nullptr;
+}
+
+RegistroProyecto* FicheroProyecto::instalarEspacioTrabajo(RegistroProyecto* plano) {
+  RegistroProyecto* antes = planoInstalado;
+  planoInstalado = plano;
+  return antes;
+}
+
+RegistroProyecto* FicheroProyecto::espacioTrabajoInstalado() { return planoInstalado; }
+
 FicheroProyecto::FicheroProyecto(GestorBD& libreria)
     : libreria_(libreria),
       descripcion_(std::make_unique<Descripcion>("Defecto")),
@@ -228,6 +241,7 @@ void FicheroProyecto::vaciar() {
 }
 
 void FicheroProyecto::vaciarModelo(GestorBD& libreria) {
+  if (planoInstalado) planoInstalado->reiniciar();
   if (Edificio* e = Edificio::existente()) e->borrarGeometria();
   bdSombras::dameInstancia()->destruirInstancia();
   bdBuildingShades::liberar();
@@ -256,7 +270,8 @@ std::string FicheroProyecto::texto(bool motor, unsigned char modo, bool referenc
   banner(f, "$         Valores por Defecto");
   Defectos::dameInstancia()->escribirBDL(f);
   banner(f, "$         Espacio de Trabajo");
-  if (espacioTrabajo_) espacioTrabajo_->escribirBDL(f);
+  if (planoInstalado) planoInstalado->escribir(f);
+  else if (espacioTrabajo_) espacioTrabajo_->escribirBDL(f);
 
   // The database part; its last "$" runs on into the first section's rule.
   f << "\n$\n" << kRayaCorta << "\n$      Datos de Base de Datos\n" << kRayaCorta << "\n$";

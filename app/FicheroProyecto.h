@@ -32,10 +32,11 @@ class Descripcion;
 class GestorBD;
 class LeerBDL;
 class PuentesTermicos;
+class RegistroProyecto;
 
-// A record of a kind whose class is not part of the program yet (the work
-// plane, the plan drawings): kept as it was read and written back as it
-// stands.
+// A record of a kind whose class is not part of the program yet (the plan
+// drawings; the work plane when the program handed over none): kept as it
+// was read and written back as it stands.
 class RegistroConservado : public ObjetoBase {
  public:
   RegistroConservado(const std::string& nombre, std::string texto);
@@ -135,7 +136,7 @@ class FicheroProyecto {
   // plan and polygon lists, library, description, bridges, work plane.
   void vaciar();
   // The same for what lives outside this object (the model and the lists,
-  // the library database given).
+  // the library database given, the work plane handed over).
   static void vaciarModelo(GestorBD& libreria);
 
   Descripcion& descripcion() { return *descripcion_; }
@@ -144,8 +145,15 @@ class FicheroProyecto {
   // project, written with it, hung in every results tree.
   Agrupaciones& agrupaciones() { return *agrupaciones_; }
   GestorBD& libreria() { return libreria_; }
-  // The work plane's record as read (null when the project has none).
+  // The work plane's record as read (null when the project has none, or
+  // when a work plane was handed over).
   const RegistroConservado* espacioTrabajo() const { return espacioTrabajo_.get(); }
+  // The work plane the program hands over at start (not owned; null: none,
+  // the record is kept as read): it reads and writes the WORK-SPACE record,
+  // and takes its initial values whenever a project is emptied.  Returns
+  // the one handed over before.
+  static RegistroProyecto* instalarEspacioTrabajo(RegistroProyecto* plano);
+  static RegistroProyecto* espacioTrabajoInstalado();
 
   // The record text of the head `"nombre" = palabra` in the file text
   // `texto` (UTF-8, LF), from its head line to its ".." line; empty when

@@ -13,6 +13,7 @@
 #include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
+#include "core/RegistroProyecto.h"
 #include "results/groups/Agrupaciones.h"
 #include "core/Version.h"
 #include "core/bdPlanos.h"
@@ -216,9 +217,15 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   }
   libreria_.leerBDL(&lector);
   if (primerRegistro(lector, "WORK-SPACE", nombre, registro, propio, encontrado)) {
-    const std::string literal = encontrado ? registroLiteral(bruto, "WORK-SPACE", nombre) : std::string();
-    if (literal.empty()) correcto = false;
-    else espacioTrabajo_ = std::make_unique<RegistroConservado>(nombre, literal);
+    if (!encontrado) {
+      correcto = false;
+    } else if (RegistroProyecto* plano = espacioTrabajoInstalado()) {
+      plano->leer(*registro);
+    } else {
+      const std::string literal = registroLiteral(bruto, "WORK-SPACE", nombre);
+      if (literal.empty()) correcto = false;
+      else espacioTrabajo_ = std::make_unique<RegistroConservado>(nombre, literal);
+    }
   }
   descripcion_->leerBDL(&lector);
   entorno.mostrarDescripcion(false);

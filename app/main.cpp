@@ -3,6 +3,9 @@
 #include <vector>
 
 #include "app/Entrada.h"
+#include "app/FicheroProyecto.h"
+#include "editors/escena3d/BCBvtkRenderWindow.h"
+#include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/VentanasPendientes.h"
 #include "hvac/Climatizacion.h"
 #include "library/Libreria.h"
@@ -12,6 +15,7 @@
 #include "results/compliance/ResultadosVatro.h"
 
 int main(int argc, char** argv) {
+  BCBvtkRenderWindow::prepararFormato();
   AplicacionVatro aplicacion(argc, argv);
   plataforma::AvisosQt avisos;
   plataforma::DialogosQt dialogos;
@@ -25,6 +29,11 @@ int main(int argc, char** argv) {
   Resultados::registrar();
   ResultadosVatro::registrar();
 
+  // The 3D view's work plane, one for the program: read and written with
+  // every project, back to its initial values when a project is emptied.
+  EspacioTrabajo espacioTrabajo;
+  FicheroProyecto::instalarEspacioTrabajo(&espacioTrabajo);
+
   // The editors' windows: each not built yet is its placeholder.
   VentanasPendientes pendientes;
   TforVentanaPrincipal::Servicios servicios;
@@ -33,6 +42,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> argumentos(argv, argv + argc);
   const int codigo = entrada::ejecutar(aplicacion, argumentos, servicios);
 
+  FicheroProyecto::instalarEspacioTrabajo(nullptr);
   plataforma::instalarProcesos(nullptr);
   plataforma::instalarDialogos(nullptr);
   plataforma::instalarAvisos(nullptr);

@@ -6,6 +6,8 @@
 #include <sstream>
 
 #include "core/FabricaObjetos.h"
+#include "core/RegistroProyecto.h"
+#include "editors/escena3d/EspacioTrabajo.h"
 #include "results/codes/inspector.h"
 #include "results/groups/Agrupaciones.h"
 #include "tests/support/Programas.h"
@@ -360,6 +362,39 @@ TEST_F(FicheroProyectoTest, SombrasFijasAntiguasYRegistrosConservados) {
   EXPECT_NE(t.find("\"Antigua\" = BUILDING-SHADE\n"), std::string::npos);
   EXPECT_NE(t.find("\"Espacio de Trabajo\" = WORK-SPACE\n     X  =  1.5\n     ..\n"), std::string::npos);
   EXPECT_NE(t.find("\"Plano1\" = PLANE\n   FILE = \"..\\planos\\p.dxf\"\n   ..\n"), std::string::npos);
+}
+
+TEST_F(FicheroProyectoTest, ElPlanoDeTrabajoEntregadoVaYVuelveYSeReiniciaConCadaProyecto) {
+  EspacioTrabajo plano;
+  RegistroProyecto* antes = FicheroProyecto::instalarEspacioTrabajo(&plano);
+  plano.ponAnchura(80);
+  plano.ponAltura(44.5f);
+  plano.ponCota(1.5f);
+  plano.ponReflectividad(0.25f);
+  ASSERT_TRUE(fichero->escribirFicheroBDL(ruta("proyectos/a.CTE"), 0));
+  const std::string a = leido(ruta("proyectos/a.CTE"));
+  EXPECT_NE(a.find("$         Espacio de Trabajo\n"), std::string::npos);
+  EXPECT_NE(a.find("\"Espacio de Trabajo\" = WORK-SPACE\n    WIDTH      =             80\n"), std::string::npos);
+
+  // Reading a project gives the plane its values back.
+  plano.reiniciar();
+  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/a.CTE"), "1")) << ::testing::PrintToString(errores());
+  EXPECT_FLOAT_EQ(plano.dameAnchura(), 80);
+  EXPECT_FLOAT_EQ(plano.dameAltura(), 44.5f);
+  EXPECT_FLOAT_EQ(plano.dameCota(), 1.5f);
+  EXPECT_FLOAT_EQ(plano.dameReflectividad(), 0.25f);
+  EXPECT_EQ(plano.dameBulboTra(), "Default.bulb");
+  EXPECT_EQ(fichero->espacioTrabajo(), nullptr);
+
+  // A project without the record opens with a new process's plane, not
+  // with the one of the project opened before, and saves that.
+  tmp.escribir("proyectos/b.CTE", std::string(kCabecera) + "\"P1\" = FLOOR\n  ..\n");
+  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/b.CTE"), "1")) << ::testing::PrintToString(errores());
+  EXPECT_FLOAT_EQ(plano.dameAnchura(), 60);
+  EXPECT_FLOAT_EQ(plano.dameCota(), 0);
+  ASSERT_TRUE(fichero->escribirFicheroBDL(ruta("proyectos/c.CTE"), 0));
+  EXPECT_NE(leido(ruta("proyectos/c.CTE")).find("    WIDTH      =             60\n"), std::string::npos);
+  FicheroProyecto::instalarEspacioTrabajo(antes);
 }
 
 TEST_F(FicheroProyectoTest, SinPuentesEstandarSeAvisaYLaListaQueda) {
