@@ -5,8 +5,6 @@
 #include <cmath>
 
 #include <vtkActor.h>
-#include <vtkPolyDataMapper.h>
-#include <vtkProperty.h>
 #include <vtkRenderer.h>
 #include <vtkSphereSource.h>
 
@@ -80,17 +78,6 @@ void buscarCruces(const std::vector<Arista>& aristas, std::vector<std::array<flo
   }
 }
 
-EsferasAuxiliares::Marcador marcador(float x, float y, float z, double radio, double r, double g, double b) {
-  EsferasAuxiliares::Marcador m{vtkSmartPointer<vtkSphereSource>::New(), vtkSmartPointer<vtkActor>::New()};
-  m.esfera->SetCenter(x, y, z);
-  m.esfera->SetRadius(radio);
-  auto mapper = vtkSmartPointer<vtkPolyDataMapper>::New();
-  mapper->SetInputConnection(m.esfera->GetOutputPort());
-  m.actor->SetMapper(mapper);
-  m.actor->GetProperty()->SetColor(r, g, b);
-  return m;
-}
-
 }  // namespace
 
 EsferasAuxiliares::EsferasAuxiliares() = default;
@@ -106,7 +93,7 @@ void EsferasAuxiliares::crearEsferasVertices(vtkRenderer* renderer, float radio,
       for (int j = 0; j < e->dameNumeroPuntos(); ++j) {
         float x, y, z;
         e->damePunto(j, x, y, z);
-        vertices_.push_back(marcador(x, y, z + h, 0.98 * radio, 0, 0, 1));
+        vertices_.push_back(crearEsfera(x, y, z + h, 0.98 * radio, 0, 0, 1));
         renderer_->AddActor(vertices_.back().actor);
       }
     }
@@ -137,7 +124,7 @@ void EsferasAuxiliares::crearEsferasCruce(vtkRenderer* renderer, Planta& actual,
   buscarCruces(suelo, puntos);
   const float radio = Defectos::dameInstancia()->Radio;
   for (const auto& p : puntos) {
-    cruces_.push_back(marcador(p[0], p[1], p[2], radio, 1, 0, 0));
+    cruces_.push_back(crearEsfera(p[0], p[1], p[2], radio, 1, 0, 0));
     renderer_->AddActor(cruces_.back().actor);
   }
 }
@@ -148,19 +135,19 @@ void EsferasAuxiliares::mostrar(const Marcador& m, bool visible) {
 }
 
 void EsferasAuxiliares::mostrarSuelo() {
-  for (const Marcador& m : cruces_) mostrar(m, float(m.esfera->GetCenter()[2]) == cotaSuelo_);
+  for (const Marcador& m : cruces_) mostrar(m, float(m.fuente->GetCenter()[2]) == cotaSuelo_);
   for (int k = 0; k < numEsferasVertices(); ++k) mostrar(vertices_[k], k >= superiores_);
 }
 
 void EsferasAuxiliares::mostrarTecho() {
-  for (const Marcador& m : cruces_) mostrar(m, float(m.esfera->GetCenter()[2]) == cotaTecho_);
+  for (const Marcador& m : cruces_) mostrar(m, float(m.fuente->GetCenter()[2]) == cotaTecho_);
   for (int k = 0; k < numEsferasVertices(); ++k) mostrar(vertices_[k], k < superiores_);
 }
 
 void EsferasAuxiliares::actualizar() {
   const float radio = Defectos::dameInstancia()->Radio;
   for (const Marcador& m : vertices_) {
-    m.esfera->SetRadius(radio);
+    m.fuente->SetRadius(radio);
     if (!renderer_->HasViewProp(m.actor)) renderer_->AddActor(m.actor);
   }
 }

@@ -11,19 +11,14 @@
 // slab tool starts and takes them away when it ends.
 #include <vector>
 
-#include <vtkSmartPointer.h>
+#include "editors/escena3d/Actores.h"
 
 class Planta;
-class vtkActor;
 class vtkRenderer;
-class vtkSphereSource;
 
 class EsferasAuxiliares {
  public:
-  struct Marcador {
-    vtkSmartPointer<vtkSphereSource> esfera;
-    vtkSmartPointer<vtkActor> actor;
-  };
+  using Marcador = Esfera;
 
   EsferasAuxiliares();
   ~EsferasAuxiliares();

@@ -4,7 +4,6 @@
 #include <ostream>
 
 #include <vtkActor.h>
-#include <vtkCellArray.h>
 #include <vtkDiskSource.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
@@ -14,6 +13,7 @@
 #include <vtkRenderer.h>
 
 #include "core/LeerBDL.h"
+#include "editors/escena3d/Actores.h"
 #include "editors/escena3d/Vedificio.h"
 #include "model/building/Edificio.h"
 #include "platform/Numeros.h"
@@ -23,16 +23,6 @@ namespace {
 // The arrow's margin from the plane's edges and its half angle.
 constexpr double kMargen = 0.1;
 constexpr double kAngulo = 0.52;
-
-vtkSmartPointer<vtkPolyData> cuadrilatero(vtkPoints* puntos) {
-  auto celdas = vtkSmartPointer<vtkCellArray>::New();
-  const vtkIdType ids[4] = {0, 1, 2, 3};
-  celdas->InsertNextCell(4, ids);
-  auto datos = vtkSmartPointer<vtkPolyData>::New();
-  datos->SetPoints(puntos);
-  datos->SetPolys(celdas);
-  return datos;
-}
 
 std::string sinComillas(std::string t) {
   if (t.size() >= 2 && t.front() == '"' && t.back() == '"') return t.substr(1, t.size() - 2);
@@ -53,8 +43,8 @@ EspacioTrabajo::EspacioTrabajo()
       anillo_(vtkSmartPointer<vtkActor>::New()) {
   puntosPlano_->SetNumberOfPoints(4);
   puntosFlecha_->SetNumberOfPoints(4);
-  datosPlano_ = cuadrilatero(puntosPlano_);
-  datosFlecha_ = cuadrilatero(puntosFlecha_);
+  datosPlano_ = poligonoCerrado(puntosPlano_);
+  datosFlecha_ = poligonoCerrado(puntosFlecha_);
   mapperPlano_->SetInputData(datosPlano_);
   plano_->SetMapper(mapperPlano_);
   mapperFlecha_->SetInputData(datosFlecha_);

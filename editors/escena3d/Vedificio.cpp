@@ -102,32 +102,6 @@ std::array<double, 3> normalDe(const poligono& p) {
   return n;
 }
 
-vtkSmartPointer<vtkActor> esfera(vtkSphereSource* fuente, const PuntoEscena& c, double radio, int facetas) {
-  fuente->SetCenter(c.x, c.y, c.z);
-  fuente->SetRadius(radio);
-  if (facetas > 0) {
-    fuente->SetThetaResolution(facetas);
-    fuente->SetPhiResolution(facetas);
-  }
-  auto mapper = vtkSmartPointer<vtkPolyDataMapper>::New();
-  mapper->SetInputConnection(fuente->GetOutputPort());
-  auto actor = vtkSmartPointer<vtkActor>::New();
-  actor->SetMapper(mapper);
-  return actor;
-}
-
-// A filled polygon through the points, in order.
-vtkSmartPointer<vtkPolyData> poligonoDe(vtkPoints* puntos) {
-  auto celdas = vtkSmartPointer<vtkCellArray>::New();
-  const vtkIdType n = puntos->GetNumberOfPoints();
-  celdas->InsertNextCell(n);
-  for (vtkIdType i = 0; i < n; ++i) celdas->InsertCellPoint(i);
-  auto datos = vtkSmartPointer<vtkPolyData>::New();
-  datos->SetPoints(puntos);
-  datos->SetPolys(celdas);
-  return datos;
-}
-
 }  // namespace
 
 // --- Records ------------------------------------------------------------------------
@@ -167,8 +141,7 @@ Vedificio::~Vedificio() {
   for (auto& p : registros_) quitarActores(*p);
   for (auto& [codigo, m] : marcadores_) quitar(m);
   for (auto& [codigo, t] : trazos_) quitar(t);
-  for (auto& [codigo, e] : esferas_)
-    for (auto& a : e) renderer_->RemoveActor(a);
+  for (auto& [codigo, e] : esferas_) quitar(e);
   quitarEjes();
 }
 
@@ -300,10 +273,19 @@ void Vedificio::aplicarAspecto(poligono& p) {
   if (p.identificador == idMarcado_) colorear(p.actorSuperficie, kRojo);
 }
 
+Esfera Vedificio::anadirEsfera(const PuntoEscena& c, double radio, double r, double g, double b, int facetas) {
+  Esfera e = crearEsfera(c.x, c.y, c.z, radio, r, g, b, facetas);
+  renderer_->AddActor(e.actor);
+  return e;
+}
+
+void Vedificio::quitar(const std::vector<Esfera>& esferas) {
+  for (const Esfera& e : esferas) renderer_->RemoveActor(e.actor);
+}
+
 void Vedificio::quitarEsferasVertices(poligono& p) {
-  for (auto& a : p.esferasActores) renderer_->RemoveActor(a);
-  p.esferasActores.clear();
-  p.esferasFuentes.clear();
+  quitar(p.esferas);
+  p.esferas.clear();
 }
 
 void Vedificio::crearEsferasVertices(poligono& p) {
@@ -313,14 +295,7 @@ void Vedificio::crearEsferasVertices(poligono& p) {
   const Color color = p.tipo == 1                           ? kRojo
                       : p.nombreEspacio == espacioActual_ ? Color{0, 1, 0}
                                                           : Color{0, 0, 1};
-  for (int i = 0; i < p.numPuntos(); ++i) {
-    auto fuente = vtkSmartPointer<vtkSphereSource>::New();
-    auto actor = esfera(fuente, p.punto(i), radio, 6);
-    colorear(actor, color);
-    renderer_->AddActor(actor);
-    p.esferasFuentes.push_back(fuente);
-    p.esferasActores.push_back(actor);
-  }
+  for (int i = 0; i < p.numPuntos(); ++i) p.esferas.push_back(anadirEsfera(p.punto(i), radio, color.r, color.g, color.b, 6));
 }
 
 void Vedificio::quitarActores(poligono& p) {
@@ -444,28 +419,20 @@ void Vedificio::representarSuperficies(int representacion) {
 // --- Markers, traces and loose spheres ------------------------------------------
 
 void Vedificio::quitar(Marcadores& m) {
-  for (auto& a : m.esferas) renderer_->RemoveActor(a);
+  quitar(m.esferas);
   if (m.verde) renderer_->RemoveActor(m.verde);
   if (m.rojo) renderer_->RemoveActor(m.rojo);
 }
 
 void Vedificio::anadirMarcadores(int codigo, const std::vector<PuntoEscena>& puntos, float radio) {
   Marcadores& m = marcadores_[codigo];
-  for (auto& a : m.esferas) renderer_->RemoveActor(a);
+  quitar(m.esferas);
   m.esferas.clear();
-  m.fuentes.clear();
-  for (const PuntoEscena& c : puntos) {
-    auto fuente = vtkSmartPointer<vtkSphereSource>::New();
-    auto actor = esfera(fuente, c, radio, 0);
-    colorear(actor, Color{0, 0, 1});
-    renderer_->AddActor(actor);
-    m.fuentes.push_back(fuente);
-    m.esferas.push_back(actor);
-  }
+  for (const PuntoEscena& c : puntos) m.esferas.push_back(anadirEsfera(c, radio, 0, 0, 1));
   // A space's floor polygon, from its record, stays while it has markers.
   const poligono* p = buscar(codigo);
   if (!m.verde && p && p->tipo == 2 && p->numPuntos() > 2) {
-    auto datos = poligonoDe(p->puntos);
+    auto datos = poligonoCerrado(p->puntos);
     auto triangulos = vtkSmartPointer<vtkTriangleFilter>::New();
     triangulos->SetInputData(datos);
     auto mapperVerde = vtkSmartPointer<vtkPolyDataMapper>::New();
@@ -501,7 +468,7 @@ const Vedificio::Marcadores* Vedificio::marcadores(int codigo) const {
 
 void Vedificio::quitar(Trazo& t) {
   if (t.tubo) renderer_->RemoveActor(t.tubo);
-  for (auto& a : t.extremos) renderer_->RemoveActor(a);
+  quitar(t.extremos);
 }
 
 void Vedificio::anadirTrazo(int codigo, const std::vector<PuntoEscena>& puntos, float radioTubo,
@@ -531,13 +498,7 @@ void Vedificio::anadirTrazo(int codigo, const std::vector<PuntoEscena>& puntos, 
   }
   std::vector<PuntoEscena> extremos{puntos.front()};
   if (puntos.size() > 1) extremos.push_back(puntos.back());
-  for (const PuntoEscena& c : extremos) {
-    auto fuente = vtkSmartPointer<vtkSphereSource>::New();
-    auto actor = esfera(fuente, c, radioEsfera, 0);
-    colorear(actor, color);
-    renderer_->AddActor(actor);
-    t.extremos.push_back(actor);
-  }
+  for (const PuntoEscena& c : extremos) t.extremos.push_back(anadirEsfera(c, radioEsfera, color.r, color.g, color.b));
   pedirDibujo();
 }
 
@@ -561,7 +522,7 @@ void Vedificio::mostrarTrazo(int codigo) {
   auto it = trazos_.find(codigo);
   if (it == trazos_.end() || it->second.visible) return;
   if (it->second.tubo) renderer_->AddActor(it->second.tubo);
-  for (auto& a : it->second.extremos) renderer_->AddActor(a);
+  for (const Esfera& e : it->second.extremos) renderer_->AddActor(e.actor);
   it->second.visible = true;
   pedirDibujo();
 }
@@ -575,25 +536,19 @@ void Vedificio::anadirEsferas(int codigo, const std::vector<PuntoEscena>& centro
                               const ColorEscena& color) {
   eliminarEsferas(codigo);
   auto& lista = esferas_[codigo];
-  for (const PuntoEscena& c : centros) {
-    auto fuente = vtkSmartPointer<vtkSphereSource>::New();
-    auto actor = esfera(fuente, c, radio, 0);
-    colorear(actor, color);
-    renderer_->AddActor(actor);
-    lista.push_back(actor);
-  }
+  for (const PuntoEscena& c : centros) lista.push_back(anadirEsfera(c, radio, color.r, color.g, color.b));
   pedirDibujo();
 }
 
 void Vedificio::eliminarEsferas(int codigo) {
   auto it = esferas_.find(codigo);
   if (it == esferas_.end()) return;
-  for (auto& a : it->second) renderer_->RemoveActor(a);
+  quitar(it->second);
   esferas_.erase(it);
   pedirDibujo();
 }
 
-const std::vector<vtkSmartPointer<vtkActor>>* Vedificio::esferas(int codigo) const {
+const std::vector<Esfera>* Vedificio::esferas(int codigo) const {
   auto it = esferas_.find(codigo);
   return it == esferas_.end() ? nullptr : &it->second;
 }

@@ -26,6 +26,7 @@
 
 #include <vtkSmartPointer.h>
 
+#include "editors/escena3d/Actores.h"
 #include "platform/Escena3D.h"
 
 class QObject;
@@ -75,8 +76,7 @@ struct poligono {
   // Thermal-bridge codes (42 to 53): the outline drawn as a tube.
   vtkSmartPointer<vtkTubeFilter> tubo;
   // The record spheres of a floor's or a space's vertices.
-  std::vector<vtkSmartPointer<vtkSphereSource>> esferasFuentes;
-  std::vector<vtkSmartPointer<vtkActor>> esferasActores;
+  std::vector<Esfera> esferas;
 
   int numPuntos() const;
   plataforma::PuntoEscena punto(int i) const;
@@ -176,20 +176,19 @@ class Vedificio : public plataforma::Escena3D {
 
   // --- What the marker sets, traces and loose spheres show -----------------
   struct Marcadores {
-    std::vector<vtkSmartPointer<vtkSphereSource>> fuentes;
-    std::vector<vtkSmartPointer<vtkActor>> esferas;
+    std::vector<Esfera> esferas;
     // A space's floor polygon: filled green, edged red.
     vtkSmartPointer<vtkActor> verde;
     vtkSmartPointer<vtkActor> rojo;
   };
   struct Trazo {
     vtkSmartPointer<vtkActor> tubo;
-    std::vector<vtkSmartPointer<vtkActor>> extremos;
+    std::vector<Esfera> extremos;
     bool visible = true;
   };
   const Marcadores* marcadores(int codigo) const;
   const Trazo* trazo(int codigo) const;
-  const std::vector<vtkSmartPointer<vtkActor>>* esferas(int codigo) const;
+  const std::vector<Esfera>* esferas(int codigo) const;
 
  private:
   poligono* buscar(int codigo);
@@ -203,6 +202,10 @@ class Vedificio : public plataforma::Escena3D {
   void restaurarColor(poligono& p);
   void quitar(Marcadores& m);
   void quitar(Trazo& t);
+  // A sphere of the colour, in the renderer.
+  Esfera anadirEsfera(const plataforma::PuntoEscena& centro, double radio, double r, double g, double b,
+                      int facetas = 0);
+  void quitar(const std::vector<Esfera>& esferas);
   void pedirDibujo();
 
   vtkSmartPointer<vtkRenderer> renderer_;
@@ -218,7 +221,7 @@ class Vedificio : public plataforma::Escena3D {
   vtkSmartPointer<vtkActor> actorEjes_;
   std::map<int, Marcadores> marcadores_;
   std::map<int, Trazo> trazos_;
-  std::map<int, std::vector<vtkSmartPointer<vtkActor>>> esferas_;
+  std::map<int, std::vector<Esfera>> esferas_;
   // The deferred drawing after a change (one for many changes).
   std::unique_ptr<QObject> contexto_;
   bool dibujoPedido_ = false;

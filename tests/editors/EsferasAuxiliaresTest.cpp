@@ -38,7 +38,7 @@ class EsferasAuxiliaresTest : public pruebas::EdificioPrueba {
   }
   static std::vector<Punto> centros(const std::vector<EsferasAuxiliares::Marcador>& m) {
     std::vector<Punto> p;
-    for (const auto& e : m) p.push_back({e.esfera->GetCenter()[0], e.esfera->GetCenter()[1], e.esfera->GetCenter()[2]});
+    for (const auto& e : m) p.push_back({e.fuente->GetCenter()[0], e.fuente->GetCenter()[1], e.fuente->GetCenter()[2]});
     return p;
   }
   std::vector<bool> vistos(const std::vector<EsferasAuxiliares::Marcador>& m) const {
@@ -62,7 +62,7 @@ TEST_F(EsferasAuxiliaresTest, VerticesYCrucesDeTresPlantas) {
   EXPECT_EQ(esferas.numEsferasSuperiores(), 4);
   EXPECT_EQ(centros(esferas.vertices()), (std::vector<Punto>{{3, -1, 6}, {7, -1, 6}, {7, 2, 6}, {3, 2, 6},
                                                              {2, -2, 3}, {8, -2, 3}, {8, 3, 3}, {2, 3, 3}}));
-  EXPECT_DOUBLE_EQ(esferas.vertices()[0].esfera->GetRadius(), 0.98 * 0.25f);
+  EXPECT_DOUBLE_EQ(esferas.vertices()[0].fuente->GetRadius(), 0.98 * 0.25f);
   EXPECT_DOUBLE_EQ(esferas.vertices()[0].actor->GetProperty()->GetColor()[2], 1);
 
   EXPECT_FLOAT_EQ(esferas.cotaSuelo(), 3);
@@ -70,7 +70,7 @@ TEST_F(EsferasAuxiliaresTest, VerticesYCrucesDeTresPlantas) {
   // Ceiling crossings first, each on the earlier edge of its pair.
   EXPECT_EQ(centros(esferas.cruces()), (std::vector<Punto>{{3, 0, 6}, {5, 2, 6}, {7, 0, 6}, {5, 2, 6},
                                                            {2, 0, 3}, {5, 3, 3}, {8, 0, 3}, {5, 3, 3}}));
-  EXPECT_DOUBLE_EQ(esferas.cruces()[0].esfera->GetRadius(), 0.25f);
+  EXPECT_DOUBLE_EQ(esferas.cruces()[0].fuente->GetRadius(), 0.25f);
   EXPECT_DOUBLE_EQ(esferas.cruces()[0].actor->GetProperty()->GetColor()[0], 1);
   EXPECT_EQ(vistos(esferas.cruces()), std::vector<bool>(8, true));
 
@@ -84,8 +84,8 @@ TEST_F(EsferasAuxiliaresTest, VerticesYCrucesDeTresPlantas) {
   Defectos::dameInstancia()->Radio = 0.4f;
   esferas.actualizar();
   EXPECT_EQ(vistos(esferas.vertices()), std::vector<bool>(8, true));
-  EXPECT_DOUBLE_EQ(esferas.vertices()[5].esfera->GetRadius(), 0.4f);
-  EXPECT_DOUBLE_EQ(esferas.cruces()[0].esfera->GetRadius(), 0.25f);
+  EXPECT_DOUBLE_EQ(esferas.vertices()[5].fuente->GetRadius(), 0.4f);
+  EXPECT_DOUBLE_EQ(esferas.cruces()[0].fuente->GetRadius(), 0.25f);
 
   esferas.borrar();
   EXPECT_EQ(esferas.numEsferasVertices(), 0);

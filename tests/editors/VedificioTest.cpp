@@ -257,17 +257,17 @@ TEST_F(VedificioTest, LasEsferasDeLosVerticesDePlantasYEspacios) {
   escena.anadirPoligono(3, 3, rectanguloVertical(0, 3), {"P", "S1", "M"});
   const poligono* planta = escena.buscarPoligono(1);
   const poligono* espacio = escena.buscarPoligono(2);
-  ASSERT_EQ(planta->esferasActores.size(), 4u);
-  ASSERT_EQ(espacio->esferasActores.size(), 4u);
-  EXPECT_TRUE(escena.buscarPoligono(3)->esferasActores.empty());
-  EXPECT_DOUBLE_EQ(planta->esferasFuentes[2]->GetRadius(), 0.25f);
-  EXPECT_DOUBLE_EQ(espacio->esferasFuentes[2]->GetRadius(), 1.02f * 0.25f);
-  EXPECT_DOUBLE_EQ(espacio->esferasFuentes[2]->GetCenter()[0], 10);
-  esperarColor(planta->esferasActores[0], {1, 0, 0});
-  esperarColor(espacio->esferasActores[0], {0, 0, 1});
+  ASSERT_EQ(planta->esferas.size(), 4u);
+  ASSERT_EQ(espacio->esferas.size(), 4u);
+  EXPECT_TRUE(escena.buscarPoligono(3)->esferas.empty());
+  EXPECT_DOUBLE_EQ(planta->esferas[2].fuente->GetRadius(), 0.25f);
+  EXPECT_DOUBLE_EQ(espacio->esferas[2].fuente->GetRadius(), 1.02f * 0.25f);
+  EXPECT_DOUBLE_EQ(espacio->esferas[2].fuente->GetCenter()[0], 10);
+  esperarColor(planta->esferas[0].actor, {1, 0, 0});
+  esperarColor(espacio->esferas[0].actor, {0, 0, 1});
   escena.ponEspacioActual("S1");
-  esperarColor(escena.buscarPoligono(2)->esferasActores[0], {0, 1, 0});
-  for (auto& a : escena.buscarPoligono(2)->esferasActores) EXPECT_TRUE(enRenderer(renderer, a));
+  esperarColor(escena.buscarPoligono(2)->esferas[0].actor, {0, 1, 0});
+  for (auto& e : escena.buscarPoligono(2)->esferas) EXPECT_TRUE(enRenderer(renderer, e.actor));
 }
 
 TEST_F(VedificioTest, TrazosYEsferasSueltasPorCodigo) {
@@ -281,8 +281,7 @@ TEST_F(VedificioTest, TrazosYEsferasSueltasPorCodigo) {
   vtkSmartPointer<vtkActor> tubo = t->tubo;
   esperarColor(tubo, {0, 0, 1});
   EXPECT_TRUE(enRenderer(renderer, tubo));
-  auto* ultima = vtkSphereSource::SafeDownCast(t->extremos[1]->GetMapper()->GetInputAlgorithm());
-  ASSERT_NE(ultima, nullptr);
+  vtkSphereSource* ultima = t->extremos[1].fuente;
   EXPECT_DOUBLE_EQ(ultima->GetCenter()[1], 5) << "the last sphere on the last point";
   EXPECT_DOUBLE_EQ(ultima->GetRadius(), 0.2f);
 
@@ -297,12 +296,12 @@ TEST_F(VedificioTest, TrazosYEsferasSueltasPorCodigo) {
   EXPECT_FALSE(enRenderer(renderer, tubo));
   EXPECT_EQ(escena.trazo(7)->tubo, nullptr);
   ASSERT_EQ(escena.trazo(7)->extremos.size(), 1u);
-  EXPECT_TRUE(enRenderer(renderer, escena.trazo(7)->extremos[0]));
+  EXPECT_TRUE(enRenderer(renderer, escena.trazo(7)->extremos[0].actor));
   escena.eliminarTrazo(7);
   EXPECT_EQ(escena.trazo(7), nullptr);
 
   escena.anadirEsferas(8, {{0, 0, 0}, {1, 0, 0}}, 0.3f, {1, 0, 0});
-  vtkSmartPointer<vtkActor> primera = (*escena.esferas(8))[0];
+  vtkSmartPointer<vtkActor> primera = (*escena.esferas(8))[0].actor;
   escena.anadirEsferas(8, {{2, 0, 0}}, 0.3f, {1, 0, 0});
   EXPECT_FALSE(enRenderer(renderer, primera));
   EXPECT_EQ(escena.esferas(8)->size(), 1u);
