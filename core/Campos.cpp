@@ -6,6 +6,7 @@
 #include "core/Formato.h"
 #include "core/ObjetoBase.h"
 #include "platform/FallosPrograma.h"
+#include "platform/Numeros.h"
 
 namespace campos {
 namespace {
@@ -35,7 +36,8 @@ std::string Campo::textoDe(double v) const {
     case kGeneral: return Formato::general(v);
     case kDecimal: return std::to_string(static_cast<long long>(v));
     case kFormaG: return Formato::formatoG(v);
-    default: return Formato::decimales(v, forma);
+    case kFormaGPunto: return plataforma::formatoC("%g", v);
+    default: return forma <= sinMenosCero(0) ? plataforma::formatoDecimales(v, -10 - forma) : Formato::decimales(v, forma);
   }
 }
 
@@ -43,9 +45,9 @@ void Campo::dameTexto(ObjetoBase& o, std::string& v) const {
   if (!responde_(kDameTexto)) return;
   if (daTexto) return daTexto(o, v);
   switch (tipo) {
-    case Tipo::Real: v = textoDe(static_cast<double>(real.de(o))); break;
-    case Tipo::Entero: v = textoDe(entero.de(o)); break;
-    case Tipo::Texto: v = texto.de(o); break;
+    case Tipo::Real: v = textoDe(static_cast<double>(real.de(o, nombre))); break;
+    case Tipo::Entero: v = textoDe(entero.de(o, nombre)); break;
+    case Tipo::Texto: v = texto.de(o, nombre); break;
     case Tipo::Logico:
     case Tipo::Lista: break;
   }
@@ -54,26 +56,26 @@ void Campo::dameTexto(ObjetoBase& o, std::string& v) const {
 void Campo::dameReal(ObjetoBase& o, float& v) const {
   if (!responde_(kDameReal)) return;
   if (daReal) return daReal(o, v);
-  if (tipo == Tipo::Real) v = real.de(o);
-  else if (tipo == Tipo::Entero) v = static_cast<float>(entero.de(o));
+  if (tipo == Tipo::Real) v = real.de(o, nombre);
+  else if (tipo == Tipo::Entero) v = static_cast<float>(entero.de(o, nombre));
 }
 
 void Campo::dameEntero(ObjetoBase& o, int& v) const {
   if (!responde_(kDameEntero)) return;
   if (daEntero) return daEntero(o, v);
-  if (tipo == Tipo::Entero) v = entero.de(o);
+  if (tipo == Tipo::Entero) v = entero.de(o, nombre);
 }
 
 void Campo::dameLogico(ObjetoBase& o, bool& v) const {
   if (!responde_(kDameLogico)) return;
   if (daLogico) return daLogico(o, v);
-  if (tipo == Tipo::Logico) v = logico.de(o);
+  if (tipo == Tipo::Logico) v = logico.de(o, nombre);
 }
 
 void Campo::dameColor(ObjetoBase& o, int& v) const {
   if (!responde_(kDameColor)) return;
   if (daColor) return daColor(o, v);
-  if (estado) v = estado.de(o);
+  if (estado) v = estado.de(o, nombre);
 }
 
 void Campo::dameLista(ObjetoBase& o, std::vector<std::string>& v) const {
@@ -84,19 +86,19 @@ void Campo::ponTexto(ObjetoBase& o, const std::string& v) const {
   if (!responde_(kPonTexto)) return;
   if (poneTexto) return poneTexto(o, v);
   std::int32_t sinEstado = ESTADO_DEFECTO;
-  std::int32_t& e = estado ? estado.de(o) : sinEstado;
+  std::int32_t& e = estado ? estado.de(o, nombre) : sinEstado;
   switch (tipo) {
     case Tipo::Real:
-      if (conRango) o.actualizarReal(real.de(o), e, v, minimo, maximo, defecto);
+      if (conRango) o.actualizarReal(real.de(o, nombre), e, v, minimo, maximo, defecto);
       break;
     case Tipo::Entero:
       if (conRango)
-        o.actualizarEntero(entero.de(o), e, v, static_cast<std::int32_t>(minimo),
+        o.actualizarEntero(entero.de(o, nombre), e, v, static_cast<std::int32_t>(minimo),
                            static_cast<std::int32_t>(maximo), static_cast<std::int32_t>(defecto));
       break;
     case Tipo::Texto:
-      if (textoDefecto) o.actualizarTexto(texto.de(o), e, v, textoDefecto);
-      else texto.de(o) = v;
+      if (textoDefecto) o.actualizarTexto(texto.de(o, nombre), e, v, textoDefecto);
+      else texto.de(o, nombre) = v;
       break;
     case Tipo::Logico:
     case Tipo::Lista: break;
@@ -106,19 +108,19 @@ void Campo::ponTexto(ObjetoBase& o, const std::string& v) const {
 void Campo::ponReal(ObjetoBase& o, float v) const {
   if (!responde_(kPonReal)) return;
   if (poneReal) return poneReal(o, v);
-  if (tipo == Tipo::Real) real.de(o) = v;
+  if (tipo == Tipo::Real) real.de(o, nombre) = v;
 }
 
 void Campo::ponEntero(ObjetoBase& o, int v) const {
   if (!responde_(kPonEntero)) return;
   if (poneEntero) return poneEntero(o, v);
-  if (tipo == Tipo::Entero) entero.de(o) = v;
+  if (tipo == Tipo::Entero) entero.de(o, nombre) = v;
 }
 
 void Campo::ponLogico(ObjetoBase& o, bool v) const {
   if (!responde_(kPonLogico)) return;
   if (poneLogico) return poneLogico(o, v);
-  if (tipo == Tipo::Logico) logico.de(o) = v;
+  if (tipo == Tipo::Logico) logico.de(o, nombre) = v;
 }
 
 void Campo::ponLista(ObjetoBase& o, const std::vector<std::string>& v) const {
@@ -127,7 +129,7 @@ void Campo::ponLista(ObjetoBase& o, const std::vector<std::string>& v) const {
 
 // --- Entries ---------------------------------------------------------------------------
 
-Campo real(const char* nombre, float& (*valor)(ObjetoBase&), std::int32_t& (*estado)(ObjetoBase&),
+Campo real(const char* nombre, Acceso<float>::Funcion valor, Acceso<std::int32_t>::Funcion estado,
            float minimo, float maximo, float defecto, int forma) {
   Campo c;
   c.nombre = nombre;
@@ -140,6 +142,18 @@ Campo real(const char* nombre, float& (*valor)(ObjetoBase&), std::int32_t& (*est
   c.conRango = true;
   c.forma = forma;
   c.responde = kDameTexto | kDameReal | kDameColor | kPonTexto;
+  return c;
+}
+
+Campo texto(const char* nombre, Acceso<std::string>::Funcion valor, Acceso<std::int32_t>::Funcion estado,
+            const char* porDefecto) {
+  Campo c;
+  c.nombre = nombre;
+  c.tipo = Tipo::Texto;
+  c.texto.funcion = valor;
+  c.estado.funcion = estado;
+  c.textoDefecto = porDefecto;
+  c.responde = kDameTexto | kDameColor | kPonTexto;
   return c;
 }
 

@@ -47,16 +47,20 @@ enum Operacion : std::uint16_t {
 inline constexpr int kGeneral = -1;  // up to 15 significant digits
 inline constexpr int kDecimal = -2;  // an integer's plain digits
 inline constexpr int kFormaG = -3;   // "%g"
+inline constexpr int kFormaGPunto = -4;  // "%g" with a point whatever the region
+// n fixed decimals without the minus of a value that shows as zero.
+constexpr int sinMenosCero(int n) { return -10 - n; }
 
 // Where a value of type V is kept in an object: a member of the kind, or a
-// function for a value kept elsewhere (an element of an array).
+// function of the attribute's name for a value kept elsewhere (an element
+// of an array, a map by name).
 template <class V>
 struct Acceso {
+  using Funcion = V& (*)(ObjetoBase&, const char* nombre);
   V ObjetoBase::*miembro = nullptr;
-  V& (*funcion)(ObjetoBase&) = nullptr;
+  Funcion funcion = nullptr;
   explicit operator bool() const { return miembro || funcion; }
-  V& de(ObjetoBase& o) const { return funcion ? funcion(o) : o.*miembro; }
-  const V& de(const ObjetoBase& o) const { return de(const_cast<ObjetoBase&>(o)); }
+  V& de(ObjetoBase& o, const char* nombre) const { return funcion ? funcion(o, nombre) : o.*miembro; }
 };
 
 // A member of the kind T (or of one of its bases) as seen from the root.
@@ -119,6 +123,18 @@ struct Campo {
   Campo& conEstado(std::int32_t T::*e) {
     estado = miembro(e);
     return con(kDameColor);
+  }
+  Campo& conEstado(Acceso<std::int32_t>::Funcion e) {
+    estado.funcion = e;
+    return con(kDameColor);
+  }
+  // The text setter's range and the value it stores for a refused text.
+  Campo& rango(float mn, float mx, float porDefecto) {
+    minimo = mn;
+    maximo = mx;
+    defecto = porDefecto;
+    conRango = true;
+    return con(kPonTexto);
   }
   Campo& alDarTexto(void (*f)(ObjetoBase&, std::string&)) {
     daTexto = f;
@@ -187,8 +203,8 @@ struct Campo {
 // --- Entries of the usual kinds --------------------------------------------------------
 // A real with its state and the text setter's range and fallback: text,
 // real and state getters, text setter.
-template <class T>
-Campo real(const char* nombre, float T::*valor, std::int32_t T::*estado, float minimo,
+template <class T, class U>
+Campo real(const char* nombre, float T::*valor, std::int32_t U::*estado, float minimo,
            float maximo, float defecto, int forma = kGeneral) {
   Campo c;
   c.nombre = nombre;
@@ -215,12 +231,15 @@ Campo real(const char* nombre, float T::*valor, int forma = kGeneral) {
   return c;
 }
 // A real kept elsewhere.
-Campo real(const char* nombre, float& (*valor)(ObjetoBase&), std::int32_t& (*estado)(ObjetoBase&),
+Campo real(const char* nombre, Acceso<float>::Funcion valor, Acceso<std::int32_t>::Funcion estado,
            float minimo, float maximo, float defecto, int forma = kGeneral);
+// A text kept elsewhere, with the text that sets its default state.
+Campo texto(const char* nombre, Acceso<std::string>::Funcion valor, Acceso<std::int32_t>::Funcion estado,
+            const char* porDefecto);
 // An integer with its state and the text setter's range and fallback: text,
 // integer and state getters, text setter.
-template <class T>
-Campo entero(const char* nombre, std::int32_t T::*valor, std::int32_t T::*estado, float minimo,
+template <class T, class U>
+Campo entero(const char* nombre, std::int32_t T::*valor, std::int32_t U::*estado, float minimo,
              float maximo, float defecto, int forma = kDecimal) {
   Campo c;
   c.nombre = nombre;
@@ -248,8 +267,8 @@ Campo entero(const char* nombre, std::int32_t T::*valor) {
 }
 // A text with its state and the text that sets the default state: text and
 // state getters, text setter.
-template <class T>
-Campo texto(const char* nombre, std::string T::*valor, std::int32_t T::*estado,
+template <class T, class U>
+Campo texto(const char* nombre, std::string T::*valor, std::int32_t U::*estado,
             const char* porDefecto) {
   Campo c;
   c.nombre = nombre;

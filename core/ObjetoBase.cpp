@@ -215,11 +215,11 @@ bool ObjetoBase::leerCampo(LeerBDL* lector, const std::string& clave, const char
   const campos::Campo* c = campos::campoDe(*this, atributo);
   if (!c) return false;
   if (c->tipo == campos::Tipo::Real) {
-    float v = c->real.de(*this);
+    float v = c->real.de(*this, c->nombre);
     if (lector->leerReal(clave, v) == LeerBDL::AUSENTE) return false;
     acotarLeido(atributo, v);
   } else if (c->tipo == campos::Tipo::Entero) {
-    int v = c->entero.de(*this);
+    int v = c->entero.de(*this, c->nombre);
     if (lector->leerEntero(clave, v) == LeerBDL::AUSENTE) return false;
     acotarLeido(atributo, v);
   } else {
@@ -228,15 +228,18 @@ bool ObjetoBase::leerCampo(LeerBDL* lector, const std::string& clave, const char
   return true;
 }
 
-bool ObjetoBase::acotarLeido(const char* atributo, double v) {
-  const campos::Campo* c = campos::campoDe(*this, atributo);
-  if (!c) return false;
+bool ObjetoBase::acotarLeido(const char* atributo, double v, const float* porDefecto) {
+  const campos::Campo* encontrado = campos::campoDe(*this, atributo);
+  if (!encontrado) return false;
+  campos::Campo c0 = *encontrado;
+  if (porDefecto) c0.defecto = *porDefecto;
+  const campos::Campo* c = &c0;
   const std::string fuera = c->conRango ? textoRechazo(*c, v) : std::string();
   const bool bien = fuera.empty();
   const double guardado = bien ? v : static_cast<double>(c->defecto);
-  if (c->tipo == campos::Tipo::Real) c->real.de(*this) = static_cast<float>(guardado);
-  else if (c->tipo == campos::Tipo::Entero) c->entero.de(*this) = static_cast<std::int32_t>(guardado);
-  if (c->estado) c->estado.de(*this) = bien ? ESTADO_LEIDO : ESTADO_ERRONEO;
+  if (c->tipo == campos::Tipo::Real) c->real.de(*this, c->nombre) = static_cast<float>(guardado);
+  else if (c->tipo == campos::Tipo::Entero) c->entero.de(*this, c->nombre) = static_cast<std::int32_t>(guardado);
+  if (c->estado) c->estado.de(*this, c->nombre) = bien ? ESTADO_LEIDO : ESTADO_ERRONEO;
   if (!bien) campos::anotarRechazo(nombre + ", " + atributo + ": " + fuera);
   return bien;
 }

@@ -118,9 +118,10 @@ class ObjetoBase {
   // line naming the object and the attribute is noted for the file's reader
   // (campos::anotarRechazo).  Absent keyword: nothing changes, and false.
   bool leerCampo(LeerBDL* lector, const std::string& clave, const char* atributo);
-  // A number already read for the attribute, judged the same way; true when
-  // it was kept.
-  bool acotarLeido(const char* atributo, double valor);
+  // A number already read for the attribute, judged the same way (with the
+  // given fallback in place of the table's, for a kind whose fallback is
+  // its own); true when it was kept.
+  bool acotarLeido(const char* atributo, double valor, const float* porDefecto = nullptr);
   // A parenthesised list of numbers, appended each with two decimals.
   void leerListaReales(LeerBDL* lector, const std::string& clave, std::vector<std::string>& lista);
 

@@ -2,6 +2,7 @@
 // The general data of a project as the general-data dialog edits them: a
 // name, a locality, the default space height, the building rotation, a day
 // and month and the date 13 days before it.  Written to no record.
+#include "core/Campos.h"
 #include "core/ObjetoBase.h"
 
 #include <cstdint>
@@ -13,16 +14,11 @@ class DatosGenerales : public ObjetoBase {
   explicit DatosGenerales(const std::string& nombre);
   ~DatosGenerales() override;
 
-  // "Nombre", "Localidad"; "Altura espacios", "Building" as "0.00"; "Dia",
-  // "Mes", "Dia anterior", "Mes anterior" as "0".
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  // "Altura espacios", "Building".
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  // "Dia", "Mes", "Dia anterior", "Mes anterior".
-  void dameAtributoEntero(const std::string& nombre, int& valor) override;
-  // "Localidad", "Altura espacios", "Building", "Dia", "Mes".
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  // By name from the table kCampos: "Nombre", "Localidad"; "Altura
+  // espacios", "Building" as "0.00"; "Dia", "Mes", "Dia anterior", "Mes
+  // anterior" as "0"; the states of "Localidad", "Altura espacios",
+  // "Building", "Dia", "Mes".
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
   // Stores the display state of "Nombre", "Localidad", "Altura espacios",
   // "Building", "Dia" or "Mes".
   void ponColorAtributo(const std::string& nombre, std::int32_t estado);
@@ -35,6 +31,7 @@ class DatosGenerales : public ObjetoBase {
   static void llenarMeses(std::vector<std::string>& lista);
 
  private:
+  static const campos::Tabla kCampos;
   std::int32_t estadoNombre_ = ESTADO_DEFECTO;
   std::string localidad_;
   std::int32_t estadoLocalidad_ = ESTADO_DEFECTO;

@@ -117,63 +117,44 @@ std::int32_t CondicionOperacion::colorDe(const std::string& n) const {
 
 // --- Attributes ---------------------------------------------------------------------
 
-void CondicionOperacion::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "Nombre") v = nombre;
-  else if (a == "Nombre espacio") v = nombreEspacio_;
-  else if (a == "Nombre sistema") v = nombreSistema_;
-  else if (a == "NombreV") v = nombreV_;
-  else if (a == "Condicion") v = condicion_;
-  else if (auto t = textos_.find(a); t != textos_.end()) v = t->second.valor;
-  else if (auto r = reales_.find(a); r != reales_.end() && a != "Mobiliario")
-    v = Formato::decimales(r->second.valor, r->second.entero ? 0 : 2);
-}
+namespace {
+CondicionOperacion& condicion(ObjetoBase& o) { return static_cast<CondicionOperacion&>(o); }
+}  // namespace
 
-void CondicionOperacion::dameAtributoReal(const std::string& a, float& v) {
-  if (a == "Área") v = area_;
-  else if (a == "Horas Iluminación") v = horasIluminacion_;
-  else if (auto r = reales_.find(a); r != reales_.end()) v = r->second.valor;
-}
-
-void CondicionOperacion::dameAtributoEntero(const std::string& a, int& v) {
-  if (a == "Nivel") v = nivel_;
-}
-
-void CondicionOperacion::dameAtributoLogico(const std::string& a, bool& v) {
-  if (a == "Persona") v = persona_;
-  else if (a == "KW ilu") v = kwIluminacion_;
-  else if (a == "KW equ") v = kwEquipo_;
-  else if (a == "Utilizado") v = utilizado;
-}
-
-void CondicionOperacion::dameColorAtributo(const std::string& a, int& e) {
-  if (a == "Nombre" || textos_.count(a) || (reales_.count(a) && a != "Mobiliario")) e = colorDe(a);
-}
-
-void CondicionOperacion::ponAtributoTexto(const std::string& a, const std::string& v) {
-  if (a == "Nombre") nombre = v;
-  else if (a == "Nombre espacio") nombreEspacio_ = v;
-  else if (a == "Nombre sistema") nombreSistema_ = v;
-  else if (a == "NombreV") nombreV_ = v;
-  else if (a == "Condicion") condicion_ = v;
-  else if (a == "Nivel") {
-    std::int32_t estado = 0;
-    actualizarEntero(nivel_, estado, v, 1, 3, 1);
-  } else if (auto t = textos_.find(a); t != textos_.end()) {
-    actualizarTexto(t->second.valor, color(a), v, t->second.porDefecto);
-  } else if (auto r = reales_.find(a); r != reales_.end() && r->second.minimo <= r->second.maximo) {
-    Real& x = r->second;
-    actualizarReal(x.valor, color(a), v, x.minimo, x.maximo, x.porDefecto);
+// Texts and reals are kept by name; the furniture's share has no text and
+// no setter.
+const campos::Tabla CondicionOperacion::kCampos{"CondicionOperacion", [] {
+  constexpr auto color = [](ObjetoBase& o, const char* n) -> std::int32_t& { return condicion(o).color(n); };
+  std::vector<campos::Campo> v{
+      campos::texto("Nombre", &CondicionOperacion::nombre).conEstado(color),
+      campos::texto("Nombre espacio", &CondicionOperacion::nombreEspacio_),
+      campos::texto("Nombre sistema", &CondicionOperacion::nombreSistema_),
+      campos::texto("NombreV", &CondicionOperacion::nombreV_),
+      campos::texto("Condicion", &CondicionOperacion::condicion_),
+      campos::entero("Nivel", &CondicionOperacion::nivel_).rango(1, 3, 1),
+      campos::real("Área", &CondicionOperacion::area_).sin(campos::kDameTexto).con(campos::kPonReal),
+      campos::real("Horas Iluminación", &CondicionOperacion::horasIluminacion_).sin(campos::kDameTexto),
+      campos::logico("Persona", &CondicionOperacion::persona_).sin(campos::kPonLogico),
+      campos::logico("KW ilu", &CondicionOperacion::kwIluminacion_).sin(campos::kPonLogico),
+      campos::logico("KW equ", &CondicionOperacion::kwEquipo_).sin(campos::kPonLogico),
+      campos::logico("Utilizado", &CondicionOperacion::utilizado)};
+  for (const DefinicionTexto& d : kTextos)
+    v.push_back(campos::texto(
+        d.nombre, [](ObjetoBase& o, const char* n) -> std::string& { return condicion(o).textos_.at(n).valor; },
+        color, d.porDefecto));
+  for (const DefinicionReal& d : kReales) {
+    campos::Campo c = campos::real(
+        d.nombre, [](ObjetoBase& o, const char* n) -> float& { return condicion(o).real(n); }, color, d.minimo,
+        d.maximo, d.porDefecto, d.entero ? 0 : 2);
+    if (d.minimo > d.maximo) {
+      c.conRango = false;
+      c.sin(campos::kDameTexto | campos::kDameColor | campos::kPonTexto);
+    }
+    if (std::string_view(d.nombre) == "Caudal") c.con(campos::kPonReal);
+    v.push_back(c);
   }
-}
-
-void CondicionOperacion::ponAtributoReal(const std::string& a, float v) {
-  if (a == "Área") area_ = v;
-  else if (a == "Caudal") real("Caudal") = v;
-}
-
-void CondicionOperacion::ponAtributoLogico(const std::string& a, bool v) {
-  if (a == "Utilizado") utilizado = v;
-}
+  return v;
+}()};
 
 void CondicionOperacion::copiarAtributosDe(ObjetoBase* o) {
   if (!o) return;
@@ -197,7 +178,7 @@ void CondicionOperacion::recalcularPotencia(const std::string& que) {
 // --- Reading ------------------------------------------------------------------------
 
 void CondicionOperacion::leerRealClave(LeerBDL* l, const std::string& clave, const char* atributo) {
-  leerReal(l, clave, &real(atributo), &color(atributo));
+  leerCampo(l, clave, atributo);
 }
 
 void CondicionOperacion::leerTextoClave(LeerBDL* l, const std::string& clave, const char* atributo) {
@@ -267,7 +248,7 @@ void CondicionOperacion::leerCondicionesEspacio(LeerBDL* l) {
   leerRealClave(l, "PEAK-LOAD-TEMP-W", "Temperatura invierno");
   leerRealClave(l, "HEATING-PONDERATION", "Calefación");
   leerRealClave(l, "COOLING-PONDERATION", "Refrigeración");
-  leerEntero(l, "MET-LEVEL", &nivel_, &estado);
+  leerCampo(l, "MET-LEVEL", "Nivel");
   leerTextoClave(l, "HEAT-TEMP-SCH", "Horario mínimo");
   leerTextoClave(l, "COOL-TEMP-SCH", "Horario máximo");
   leerTextoClave(l, "HEATING-SCHEDULE", "Horario funcionamiento");

@@ -13,6 +13,7 @@
 //
 // The equipment split is held and written in percent (EQUIP-SENSIBLE 90,
 // EQUIP-LATENT 10); the engine reads a sensible value above 1 as percent.
+#include "core/Campos.h"
 #include "core/ObjetoBase.h"
 
 #include <cstdint>
@@ -32,20 +33,14 @@ class CondicionOperacion : public ObjetoBase {
 
   static void registrar();
 
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  // "Nivel".
-  void dameAtributoEntero(const std::string& nombre, int& valor) override;
-  // "Persona", "KW ilu", "KW equ", "Utilizado".
-  void dameAtributoLogico(const std::string& nombre, bool& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  // Names unchanged; other texts with their default; numbers checked with
-  // their range (out of range or no number: the default, colour 255).
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  // "Área" (the space's floor area) and "Caudal".
-  void ponAtributoReal(const std::string& nombre, float valor) override;
+  // By name from the table kCampos: names unchanged; other texts with
+  // their default; numbers checked with their range (out of range or no
+  // number: the default, colour 255); "Área" (the space's floor area) and
+  // "Caudal" also set as reals; "Nivel"; "Persona", "KW ilu", "KW equ",
   // "Utilizado".
-  void ponAtributoLogico(const std::string& nombre, bool valor) override;
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
+  int dameNivel() const { return nivel_; }
+  const std::string& dameNombreV() const { return nombreV_; }
   // Every attribute of the other condition, the name included (not the
   // record names, the area, the lighting hours, the lighting split, the
   // flow mark, the colours and the marks).
@@ -69,6 +64,7 @@ class CondicionOperacion : public ObjetoBase {
   void escribirPDF(plataforma::InformePDF& documento);
 
  private:
+  static const campos::Tabla kCampos;
   struct Real {
     float valor;
     float minimo, maximo, porDefecto;

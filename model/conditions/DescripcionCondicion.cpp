@@ -16,41 +16,34 @@ void DescripcionCondicion::registrar() {
   FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<DescripcionCondicion>(n); });
 }
 
-void DescripcionCondicion::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "Nombre") v = nombre;
-  else if (a == "Tipo") v = tipoGanancia_;
-  else if (a == "Fracción latente") v = Formato::decimales(latente_, 2);
-  else if (a == "Fracción sensible") v = Formato::decimales(sensible_, 2);
-  else if (a == "Fracción convectivo") v = Formato::decimales(convectiva_, 2);
-  else if (a == "Fracción radiante") v = Formato::decimales(radiante_, 2);
-}
+namespace {
+DescripcionCondicion& descripcion(ObjetoBase& o) { return static_cast<DescripcionCondicion&>(o); }
+}  // namespace
 
-void DescripcionCondicion::dameAtributoReal(const std::string& a, float& v) {
-  if (a == "Fracción latente") v = latente_;
-  else if (a == "Fracción sensible") v = sensible_;
-  else if (a == "Fracción convectivo") v = convectiva_;
-  else if (a == "Fracción radiante") v = radiante_;
-}
-
-void DescripcionCondicion::dameAtributoLogico(const std::string& a, bool& v) {
-  if (a == "Modificado") v = modificado_;
-}
-
-void DescripcionCondicion::ponAtributoTexto(const std::string& a, const std::string& v) {
-  std::int32_t estado = 0;
-  if (a == "Nombre") nombre = v;
-  else if (a == "Tipo") tipoGanancia_ = v;
-  else if (a == "Fracción latente") actualizarReal(latente_, estado, v, 0, 100, 0);
-  else if (a == "Fracción sensible") actualizarReal(sensible_, estado, v, 0, 100, 0);
-  else if (a == "Fracción convectivo" || a == "Fracción radiante") {
-    actualizarReal(a == "Fracción convectivo" ? convectiva_ : radiante_, estado, v, 0, 100, 0);
-    sensible_ = convectiva_ + radiante_;
-  }
-}
-
-void DescripcionCondicion::ponAtributoLogico(const std::string& a, bool v) {
-  if (a == "Modificado") modificado_ = v;
-}
+// The fractions' states are not kept.
+const campos::Tabla DescripcionCondicion::kCampos{
+    "DescripcionCondicion",
+    {campos::texto("Nombre", &DescripcionCondicion::nombre),
+     campos::texto("Tipo", &DescripcionCondicion::tipoGanancia_),
+     campos::real("Fracción latente", &DescripcionCondicion::latente_, 2).rango(0, 100, 0),
+     campos::real("Fracción sensible", &DescripcionCondicion::sensible_, 2).rango(0, 100, 0),
+     campos::real("Fracción convectivo", &DescripcionCondicion::convectiva_, 2)
+         .rango(0, 100, 0)
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           DescripcionCondicion& d = descripcion(o);
+           std::int32_t estado = 0;
+           d.actualizarReal(d.convectiva_, estado, v, 0, 100, 0);
+           d.sensible_ = d.convectiva_ + d.radiante_;
+         }),
+     campos::real("Fracción radiante", &DescripcionCondicion::radiante_, 2)
+         .rango(0, 100, 0)
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           DescripcionCondicion& d = descripcion(o);
+           std::int32_t estado = 0;
+           d.actualizarReal(d.radiante_, estado, v, 0, 100, 0);
+           d.sensible_ = d.convectiva_ + d.radiante_;
+         }),
+     campos::logico("Modificado", &DescripcionCondicion::modificado_)}};
 
 void DescripcionCondicion::copiarAtributosDe(ObjetoBase* o) {
   if (!o) return;
@@ -64,10 +57,10 @@ void DescripcionCondicion::copiarAtributosDe(ObjetoBase* o) {
 void DescripcionCondicion::leerBDL(LeerBDL* l) {
   std::int32_t estado = 0;
   leerTexto(l, "TYPE ", tipoGanancia_, estado);
-  leerReal(l, "FRACTION-LATENT ", &latente_, &estado);
-  leerReal(l, "FRACTION-SENSIBLE ", &sensible_, &estado);
-  leerReal(l, "FRACTION-CONVECTIVE ", &convectiva_, &estado);
-  leerReal(l, "FRACTION-RADIANT ", &radiante_, &estado);
+  leerCampo(l, "FRACTION-LATENT ", "Fracción latente");
+  leerCampo(l, "FRACTION-SENSIBLE ", "Fracción sensible");
+  leerCampo(l, "FRACTION-CONVECTIVE ", "Fracción convectivo");
+  leerCampo(l, "FRACTION-RADIANT ", "Fracción radiante");
 }
 
 void DescripcionCondicion::escribirBDL(std::ostream& f) {

@@ -7,6 +7,7 @@
 // library folder, written back to it when the user changed one, and
 // written into every project file and engine input as
 // DESCRIPTION-CONDICTION records (the engine does not read them).
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 
 #include <cstdint>
@@ -22,16 +23,10 @@ class DescripcionCondicion : public ObjetoBase {
 
   static void registrar();
 
-  // "Nombre", "Tipo", the four fractions ("0.00").
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  // "Modificado".
-  void dameAtributoLogico(const std::string& nombre, bool& valor) override;
-  // "Nombre", "Tipo"; the fractions checked from 0 to 100 (default 0);
-  // setting the convective or the radiant part makes the sensible part
-  // their sum.
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  void ponAtributoLogico(const std::string& nombre, bool valor) override;
+  // By name from the table kCampos: "Nombre", "Tipo", the four fractions
+  // ("0.00"; set checked from 0 to 100, default 0; setting the convective
+  // or the radiant part makes the sensible part their sum), "Modificado".
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
   // The type and the four fractions as they come.
   void copiarAtributosDe(ObjetoBase* origen) override;
 
@@ -40,6 +35,7 @@ class DescripcionCondicion : public ObjetoBase {
   void escribirBDL(std::ostream& fichero) override;
 
  private:
+  static const campos::Tabla kCampos;
   std::string tipoGanancia_ = "Ocupación";
   float latente_ = 0;
   float sensible_ = 0;

@@ -69,16 +69,6 @@ const std::array<PuentesTermicos::Tipo, PuentesTermicos::kTipos>& PuentesTermico
 
 PuentesTermicos::PuentesTermicos(const std::string& n) : ObjetoBase(n) { cargarDefectos(); }
 
-int PuentesTermicos::tipoDeAtributo(const std::string& nombre, std::string& sufijo) {
-  const std::size_t blanco = nombre.find(' ');
-  if (blanco == std::string::npos) return -1;
-  const std::string prefijo = nombre.substr(0, blanco);
-  sufijo = nombre.substr(blanco + 1);
-  for (int i = 0; i < kTipos; ++i)
-    if (prefijo == tipos()[i].prefijo) return i;
-  return -1;
-}
-
 int PuentesTermicos::tipoDeRegistro(const std::string& registro) {
   for (int i = 0; i < kTipos; ++i)
     if (registro == tipos()[i].registro) return i;
@@ -111,8 +101,13 @@ void PuentesTermicos::leerBDL(LeerBDL* lector) {
     LeerBDL registro(*lector, "THERMAL-BRIDGE", n);
     Encuentro& e = encuentros_[i];
     leerTexto(&registro, "BRIDGE-NAME ", e.puente, e.colorPuente);
-    leerReal(&registro, "TTL ", &e.trans, &e.colorTrans);
-    leerReal(&registro, "FRSI ", &e.efe, &e.colorEfe);
+    // psi and fRsi within their ranges; a refused one takes the kind's own
+    // default.
+    const std::string prefijo = std::string(tipos()[i].prefijo) + " ";
+    float v = e.trans;
+    if (registro.leerReal("TTL ", v) != LeerBDL::AUSENTE) acotarLeido((prefijo + "trans").c_str(), v, &e.transDefecto);
+    v = e.efe;
+    if (registro.leerReal("FRSI ", v) != LeerBDL::AUSENTE) acotarLeido((prefijo + "efe").c_str(), v, &e.efeDefecto);
   }
 }
 
@@ -127,68 +122,73 @@ void PuentesTermicos::escribirBDL(std::ostream& f) {
   }
 }
 
-void PuentesTermicos::dameAtributoTexto(const std::string& a, std::string& v) {
-  std::string sufijo;
-  const int i = tipoDeAtributo(a, sufijo);
-  if (i < 0) return;
-  Encuentro& e = encuentros_[i];
-  if (sufijo == "puente") {
-    if (e.colorPuente == ESTADO_DEFECTO) e.puente = e.puenteDefecto;
-    v = e.puente;
-  } else if (sufijo == "trans") {
-    if (e.colorTrans == ESTADO_DEFECTO) e.trans = e.transDefecto;
-    v = dosDecimales(e.trans);
-  } else if (sufijo == "efe") {
-    if (e.colorEfe == ESTADO_DEFECTO) e.efe = e.efeDefecto;
-    v = dosDecimales(e.efe);
-  } else if (sufijo == "longitud") {
-    v = dosDecimales(e.longitud);
-  }
+namespace {
+PuentesTermicos& puentes(ObjetoBase& o) { return static_cast<PuentesTermicos&>(o); }
+}  // namespace
+
+template <int I>
+void PuentesTermicos::camposEncuentro(std::vector<campos::Campo>& v) {
+  static const std::string prefijo = tipos()[I].prefijo;
+  static const std::string puente = prefijo + " puente", trans = prefijo + " trans", efe = prefijo + " efe",
+                           longitud = prefijo + " longitud";
+  static constexpr auto encuentro = [](ObjetoBase& o) -> Encuentro& { return puentes(o).encuentros_[I]; };
+  v.push_back(campos::propio(puente.c_str(), campos::Tipo::Texto)
+                  .conEstado([](ObjetoBase& o, const char*) -> std::int32_t& { return encuentro(o).colorPuente; })
+                  .alDarTexto([](ObjetoBase& o, std::string& t) {
+                    Encuentro& e = encuentro(o);
+                    if (e.colorPuente == ESTADO_DEFECTO) e.puente = e.puenteDefecto;
+                    t = e.puente;
+                  })
+                  .alPonerTexto([](ObjetoBase& o, const std::string& t) {
+                    Encuentro& e = encuentro(o);
+                    o.actualizarTexto(e.puente, e.colorPuente, t, "");
+                  }));
+  campos::Campo psi = campos::real(
+      trans.c_str(), [](ObjetoBase& o, const char*) -> float& { return encuentro(o).trans; },
+      [](ObjetoBase& o, const char*) -> std::int32_t& { return encuentro(o).colorTrans; }, -2, 2, 0, 2);
+  v.push_back(psi.alDarTexto([](ObjetoBase& o, std::string& t) {
+                   Encuentro& e = encuentro(o);
+                   if (e.colorTrans == ESTADO_DEFECTO) e.trans = e.transDefecto;
+                   t = dosDecimales(e.trans);
+                 })
+                  .alPonerTexto([](ObjetoBase& o, const std::string& t) {
+                    Encuentro& e = encuentro(o);
+                    o.actualizarReal(e.trans, e.colorTrans, t, -2, 2, e.transDefecto);
+                  })
+                  .alPonerReal([](ObjetoBase& o, float r) {
+                    Encuentro& e = encuentro(o);
+                    e.trans = e.transDefecto = r;
+                  }));
+  campos::Campo frsi = campos::real(
+      efe.c_str(), [](ObjetoBase& o, const char*) -> float& { return encuentro(o).efe; },
+      [](ObjetoBase& o, const char*) -> std::int32_t& { return encuentro(o).colorEfe; }, 0, 1, 0, 2);
+  v.push_back(frsi.alDarTexto([](ObjetoBase& o, std::string& t) {
+                    Encuentro& e = encuentro(o);
+                    if (e.colorEfe == ESTADO_DEFECTO) e.efe = e.efeDefecto;
+                    t = dosDecimales(e.efe);
+                  })
+                  .alPonerTexto([](ObjetoBase& o, const std::string& t) {
+                    Encuentro& e = encuentro(o);
+                    o.actualizarReal(e.efe, e.colorEfe, t, 0, 1, e.efeDefecto);
+                  })
+                  .alPonerReal([](ObjetoBase& o, float r) {
+                    Encuentro& e = encuentro(o);
+                    e.efe = e.efeDefecto = r;
+                  }));
+  campos::Campo largo = campos::propio(longitud.c_str(), campos::Tipo::Real).con(campos::kDameTexto | campos::kDameReal);
+  largo.forma = 2;
+  largo.real.funcion = [](ObjetoBase& o, const char*) -> float& { return encuentro(o).longitud; };
+  v.push_back(largo);
+  v.push_back(campos::propio(tipos()[I].marca, campos::Tipo::Logico).alPonerLogico([](ObjetoBase& o, bool) {
+    encuentro(o).modificado = true;
+  }));
 }
 
-void PuentesTermicos::dameAtributoReal(const std::string& a, float& v) {
-  std::string sufijo;
-  const int i = tipoDeAtributo(a, sufijo);
-  if (i < 0) return;
-  const Encuentro& e = encuentros_[i];
-  if (sufijo == "trans") v = e.trans;
-  else if (sufijo == "efe") v = e.efe;
-  else if (sufijo == "longitud") v = e.longitud;
-}
-
-void PuentesTermicos::dameColorAtributo(const std::string& a, int& estado) {
-  std::string sufijo;
-  const int i = tipoDeAtributo(a, sufijo);
-  if (i < 0) return;
-  const Encuentro& e = encuentros_[i];
-  if (sufijo == "puente") estado = e.colorPuente;
-  else if (sufijo == "trans") estado = e.colorTrans;
-  else if (sufijo == "efe") estado = e.colorEfe;
-}
-
-void PuentesTermicos::ponAtributoTexto(const std::string& a, const std::string& v) {
-  std::string sufijo;
-  const int i = tipoDeAtributo(a, sufijo);
-  if (i < 0) return;
-  Encuentro& e = encuentros_[i];
-  if (sufijo == "puente") actualizarTexto(e.puente, e.colorPuente, v, "");
-  else if (sufijo == "trans") actualizarReal(e.trans, e.colorTrans, v, -2, 2, e.transDefecto);
-  else if (sufijo == "efe") actualizarReal(e.efe, e.colorEfe, v, 0, 1, e.efeDefecto);
-}
-
-void PuentesTermicos::ponAtributoReal(const std::string& a, float v) {
-  std::string sufijo;
-  const int i = tipoDeAtributo(a, sufijo);
-  if (i < 0) return;
-  Encuentro& e = encuentros_[i];
-  if (sufijo == "trans") e.trans = e.transDefecto = v;
-  else if (sufijo == "efe") e.efe = e.efeDefecto = v;
-}
-
-void PuentesTermicos::ponAtributoLogico(const std::string& a, bool) {
-  for (int i = 0; i < kTipos; ++i)
-    if (a == tipos()[i].marca) encuentros_[i].modificado = true;
-}
+const campos::Tabla PuentesTermicos::kCampos{"PuentesTermicos", [] {
+  std::vector<campos::Campo> v;
+  [&v]<int... I>(std::integer_sequence<int, I...>) { (camposEncuentro<I>(v), ...); }(std::make_integer_sequence<int, kTipos>{});
+  return v;
+}()};
 
 void PuentesTermicos::ponModificados(bool valor) {
   for (Encuentro& e : encuentros_) e.modificado = valor;

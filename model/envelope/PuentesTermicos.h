@@ -14,6 +14,7 @@
 // Attribute names: the kind's prefix, a blank and "puente", "trans",
 // "longitud" or "efe" ("For puente", "CHue trans"); marks by their mark
 // word ("Forjado", "EsqSal", ...).
+#include "core/Campos.h"
 #include "core/ObjetoBase.h"
 
 #include <array>
@@ -61,18 +62,15 @@ class PuentesTermicos : public ObjetoBase {
   // The nine THERMAL-BRIDGE records.
   void escribirBDL(std::ostream& fichero) override;
 
-  // A value in its default state answers the default (and takes it).
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  // The stored psi, length or fRsi.
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  // Bridge name (empty: the default is in force), psi (-2..2) and fRsi
-  // (0..1) as typed; a length is ignored.
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  // The library value of psi or fRsi: current value and default.
-  void ponAtributoReal(const std::string& nombre, float valor) override;
-  // Sets the kind's modified mark (the value is not consulted).
-  void ponAtributoLogico(const std::string& nombre, bool valor) override;
+  // By name from the table kCampos, four attributes a kind ("<prefijo>
+  // puente", "trans", "efe", "longitud") and its mark: a value in its
+  // default state answers the default (and takes it) as a text; psi,
+  // length and fRsi as reals; bridge name (empty: the default is in
+  // force), psi (-2..2) and fRsi (0..1) set as typed, a length not; as
+  // reals, the library value of psi or fRsi (current value and default);
+  // the mark, set as a logical value, marks the kind modified (the value is
+  // not consulted).
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
   void ponModificados(bool valor);
   // Appends the caption of every marked kind.
   void rellenarFilaResumen(std::vector<std::string>& fila) override;
@@ -80,8 +78,9 @@ class PuentesTermicos : public ObjetoBase {
   const Encuentro& dameEncuentro(int tipo) const { return encuentros_[tipo]; }
 
  private:
-  // The kind and the attribute's suffix of a name; -1 when it is none.
-  static int tipoDeAtributo(const std::string& nombre, std::string& sufijo);
+  static const campos::Tabla kCampos;
+  template <int I>
+  static void camposEncuentro(std::vector<campos::Campo>& campos);
   static int tipoDeRegistro(const std::string& registro);
 
   std::array<Encuentro, kTipos> encuentros_{};

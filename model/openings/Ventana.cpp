@@ -79,8 +79,8 @@ campos::Campo Ventana::campoValor(const char* nombre, float minimo, float maximo
     else return (v.*M)[I];
   };
   return campos::real(
-      nombre, [](ObjetoBase& o) -> float& { return valor(o).valor; },
-      [](ObjetoBase& o) -> std::int32_t& { return valor(o).color; }, minimo, maximo, porDefecto, 2);
+      nombre, [](ObjetoBase& o, const char*) -> float& { return valor(o).valor; },
+      [](ObjetoBase& o, const char*) -> std::int32_t& { return valor(o).color; }, minimo, maximo, porDefecto, 2);
 }
 
 // A fin's B may rise above the window's top.
@@ -135,7 +135,7 @@ void Ventana::ponAtributoLamas(const std::string& a, std::int32_t e) {
 
 void Ventana::copiarAtributosDe(ObjetoBase* o) {
   if (!o || o == this) return;
-  auto real = [&](const char* n) { o->dameAtributoReal(n, kCampos.buscar(n)->real.de(*this)); };
+  auto real = [&](const char* n) { o->dameAtributoReal(n, kCampos.buscar(n)->real.de(*this, n)); };
   for (const char* n : {"X", "Y", "Retranqueo", "Altura", "Anchura"}) real(n);
   o->dameAtributoTexto("Persiana", persiana_);
   for (const char* n : {"Transmisividad", "TransmisividadInvierno", "TransmisividadVerano", "Conductancia",

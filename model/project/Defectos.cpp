@@ -205,30 +205,28 @@ void Defectos::ponRadioSeleccion(float radio) {
   ::ponRadioSeleccion(radio);
 }
 
-void Defectos::dameAtributoTexto(const std::string& n, std::string& valor) {
-  if (n == "Nombre") valor = nombre;
-  else if (n == "PEConstruccionV") valor = PEConstruccionV;
-  else if (n == "PEConstruccionH") valor = PEConstruccionH;
-  else if (n == "CUConstruccion") valor = CUConstruccion;
-  else if (n == "TEConstruccion") valor = TEConstruccion;
-  else if (n == "MedianerasConstruccion") valor = MedianerasConstruccion;
-  else if (n == "ParticionesInterioresConstruccion") valor = ParticionesInterioresConstruccion;
-  else if (n == "ForjadosExteriores") valor = ForjadosExteriores;
-  else if (n == "ForjadosTerreno") valor = ForjadosTerreno;
-  else if (n == "VTipo") valor = VTIPO;
-}
-
-void Defectos::dameAtributoReal(const std::string& n, float& valor) {
-  const std::pair<const char*, const float*> campos[] = {
-      {"PEInclinacion", &PEInclinacion}, {"VX", &VX}, {"VY", &VY}, {"VAnchura", &VAnchura},
-      {"VAltura", &VAltura}, {"VRetranqueo", &VRetranqueo}, {"VlongLD", &VlongLD},
-      {"VlongLA", &VlongLA}, {"VlongLB", &VlongLB}, {"VlongLH", &VlongLH}, {"VlongOD", &VlongOD},
-      {"VlongOA", &VlongOA}, {"VlongOB", &VlongOB}, {"VlongOW", &VlongOW}, {"VlongRD", &VlongRD},
-      {"VlongRA", &VlongRA}, {"VlongRB", &VlongRB}, {"VlongRH", &VlongRH}, {"Vangulo", &Vangulo},
-      {"ETAncho", &ETAncho}, {"ETAlto", &ETAlto}, {"GAlturaEspacios", &GAlturaEspacios}};
-  for (const auto& [clave, campo] : campos)
-    if (n == clave) valor = *campo;
-}
+const campos::Tabla Defectos::kCampos{"Defectos", [] {
+  using D = Defectos;
+  std::vector<campos::Campo> v;
+  using Texto = std::pair<const char*, std::string D::*>;
+  for (auto [n, t] : {Texto{"Nombre", &D::nombre}, {"PEConstruccionV", &D::PEConstruccionV},
+                      {"PEConstruccionH", &D::PEConstruccionH}, {"CUConstruccion", &D::CUConstruccion},
+                      {"TEConstruccion", &D::TEConstruccion}, {"MedianerasConstruccion", &D::MedianerasConstruccion},
+                      {"ParticionesInterioresConstruccion", &D::ParticionesInterioresConstruccion},
+                      {"ForjadosExteriores", &D::ForjadosExteriores}, {"ForjadosTerreno", &D::ForjadosTerreno},
+                      {"VTipo", &D::VTIPO}})
+    v.push_back(campos::texto(n, t).sin(campos::kPonTexto));
+  for (auto [n, r] : {std::pair{"PEInclinacion", &D::PEInclinacion}, {"VX", &D::VX}, {"VY", &D::VY},
+                      {"VAnchura", &D::VAnchura}, {"VAltura", &D::VAltura}, {"VRetranqueo", &D::VRetranqueo},
+                      {"VlongLD", &D::VlongLD}, {"VlongLA", &D::VlongLA}, {"VlongLB", &D::VlongLB},
+                      {"VlongLH", &D::VlongLH}, {"VlongOD", &D::VlongOD}, {"VlongOA", &D::VlongOA},
+                      {"VlongOB", &D::VlongOB}, {"VlongOW", &D::VlongOW}, {"VlongRD", &D::VlongRD},
+                      {"VlongRA", &D::VlongRA}, {"VlongRB", &D::VlongRB}, {"VlongRH", &D::VlongRH},
+                      {"Vangulo", &D::Vangulo}, {"ETAncho", &D::ETAncho}, {"ETAlto", &D::ETAlto},
+                      {"GAlturaEspacios", &D::GAlturaEspacios}})
+    v.push_back(campos::real(n, r).sin(campos::kDameTexto));
+  return v;
+}()};
 
 void Defectos::leerBDL(LeerBDL* lector) {
   if (!lector) return;

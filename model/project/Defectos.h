@@ -17,6 +17,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 
 class Defectos : public Contenedor {
@@ -31,12 +32,11 @@ class Defectos : public Contenedor {
   // Sets the selection radius and hands it to the hit tests.
   void ponRadioSeleccion(float radio);
 
-  // Construction names ("PEConstruccionV" ... "ForjadosTerreno", "VTipo")
-  // and "Nombre"; any other name leaves the value.
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  // The new-window sizes and fins, the tilt, the work plane and the space
-  // height by their field names; any other name leaves the value.
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
+  // By name from the table kCampos: the construction names
+  // ("PEConstruccionV" ... "ForjadosTerreno", "VTipo") and "Nombre" as
+  // texts; the new-window sizes and fins, the tilt, the work plane and the
+  // space height as reals, by their field names.  None is set by name.
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
   // Reads a DEFECTOS record: a missing keyword leaves its field.
   void leerBDL(LeerBDL* lector) override;
   // Writes the DEFECTOS record ("Por Defecto").
@@ -97,6 +97,7 @@ class Defectos : public Contenedor {
   bool crearMurosInteriores = true;
 
  private:
+  static const campos::Tabla kCampos;
   Defectos();
   static Defectos* instancia_;
 };

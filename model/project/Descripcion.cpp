@@ -23,33 +23,20 @@ Descripcion::Descripcion(const std::string& n) : Contenedor(n) {
   if (n != "Defecto") nombreProyecto = n;
 }
 
-void Descripcion::dameAtributoTexto(const std::string& n, std::string& valor) {
-  if (n == "NombreProyecto") valor = nombreProyecto;
-  else if (n == "Comunidad") valor = comunidad;
-  else if (n == "Localidad") valor = localidad;
-  else if (n == "LocalidadDireccion") valor = localidadDireccion;
-  else if (n == "Direccion") valor = direccion;
-  else if (n == "Autor") valor = autor;
-  else if (n == "AutorCalificacion") valor = autorCalificacion;
-  else if (n == "CorreoElectronico") valor = correo;
-  else if (n == "Telefono") valor = telefono;
-  else if (n == "TipoEdificio") valor = tipoEdificio;
-  else if (n == "Ángulo") valor = plataforma::formatoDecimales(angulo, 2);
-}
-
-void Descripcion::ponAtributoTexto(const std::string& n, const std::string& valor) {
-  if (n == "NombreProyecto") nombreProyecto = valor;
-  else if (n == "Comunidad") comunidad = valor;
-  else if (n == "Localidad") localidad = valor;
-  else if (n == "LocalidadDireccion") localidadDireccion = valor;
-  else if (n == "Direccion") direccion = valor;
-  else if (n == "Autor") autor = valor;
-  else if (n == "AutorCalificacion") autorCalificacion = valor;
-  else if (n == "CorreoElectronico") correo = valor;
-  else if (n == "Telefono") telefono = valor;
-  else if (n == "TipoEdificio") tipoEdificio = valor;
-  else if (n == "Ángulo") actualizarReal(angulo, colorAngulo, valor, 0, 360, 0);
-}
+const campos::Tabla Descripcion::kCampos{
+    "Descripcion",
+    {campos::texto("NombreProyecto", &Descripcion::nombreProyecto),
+     campos::texto("Comunidad", &Descripcion::comunidad),
+     campos::texto("Localidad", &Descripcion::localidad),
+     campos::texto("LocalidadDireccion", &Descripcion::localidadDireccion),
+     campos::texto("Direccion", &Descripcion::direccion),
+     campos::texto("Autor", &Descripcion::autor),
+     campos::texto("AutorCalificacion", &Descripcion::autorCalificacion),
+     campos::texto("CorreoElectronico", &Descripcion::correo),
+     campos::texto("Telefono", &Descripcion::telefono),
+     campos::texto("TipoEdificio", &Descripcion::tipoEdificio),
+     campos::real("Ángulo", &Descripcion::angulo, &Descripcion::colorAngulo, 0, 360, 0, campos::sinMenosCero(2))
+         .sin(campos::kDameReal | campos::kDameColor)}};
 
 void Descripcion::leerBDL(LeerBDL* lector) {
   leerTexto(lector, "PROJECTNAME ", nombreProyecto, colorNombreProyecto);
@@ -65,7 +52,7 @@ void Descripcion::leerBDL(LeerBDL* lector) {
   leerTexto(lector, "COUNTRY ", pais, colorPais);
   std::int32_t estadoLocalidad = colorLocalidad;  // the locality keeps its state
   leerTexto(lector, "COMON-LOCALITY ", localidad, estadoLocalidad);
-  leerReal(lector, "ANGLE ", &angulo, &colorAngulo);
+  leerCampo(lector, "ANGLE ", "Ángulo");
 }
 
 void Descripcion::escribirBDL(std::ostream& f) {

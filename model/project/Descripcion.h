@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 
 class Descripcion : public Contenedor {
@@ -20,14 +21,13 @@ class Descripcion : public Contenedor {
   // name starts empty; any other name is also the project name.
   explicit Descripcion(const std::string& nombre);
 
-  // "NombreProyecto", "Comunidad", "Localidad" (the climate locality),
-  // "LocalidadDireccion" (the locality of the address), "Direccion",
-  // "Autor", "AutorCalificacion", "CorreoElectronico", "Telefono",
-  // "TipoEdificio", "Ángulo" ("0.00").  Any other name leaves the value.
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  // The same names; "Ángulo" is converted in [0, 360] (default 0) with its
-  // display state.  The telephone is kept as typed.
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  // By name from the table kCampos, as texts: "NombreProyecto",
+  // "Comunidad", "Localidad" (the climate locality), "LocalidadDireccion"
+  // (the locality of the address), "Direccion", "Autor",
+  // "AutorCalificacion", "CorreoElectronico", "Telefono" (kept as typed),
+  // "TipoEdificio", "Ángulo" ("0.00"; set in [0, 360], default 0, with its
+  // display state).
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   // The DESCRIPTION record: a keyword that is present sets its value and
   // marks it read; a missing one leaves value and state as they were.
@@ -83,4 +83,6 @@ class Descripcion : public Contenedor {
   float inviernoNivel1 = 99, veranoNivel1 = 1;
   float inviernoNivel2 = 0, veranoNivel2 = 0;
   float inviernoNivel3 = 0, veranoNivel3 = 0;
+ private:
+  static const campos::Tabla kCampos;
 };

@@ -292,39 +292,13 @@ bool DiasExtremos::calcularDias(const std::string& loc, float pCal, float pRef,
 
 // --- Attributes ---------------------------------------------------------------
 
-void DiasExtremos::dameAtributoTexto(const std::string& n, std::string& valor) {
-  auto uno = [](double v) { return plataforma::formatoDecimales(v, 1); };
-  if (n == "Localidad") valor = localidad;
-  else if (n == "Percentil calefacción") valor = uno(percentilCalefaccion);
-  else if (n == "Percentil refrigeración") valor = uno(percentilRefrigeracion);
-  else if (n == "Mes calefacción") valor = uno(mesCalefaccion);
-  else if (n == "Mes refrigeración") valor = uno(mesRefrigeracion);
-}
-
-void DiasExtremos::dameAtributoReal(const std::string& n, float& valor) {
-  if (n == "Percentil calefacción") valor = percentilCalefaccion;
-  else if (n == "Percentil refrigeración") valor = percentilRefrigeracion;
-}
-
-void DiasExtremos::dameAtributoEntero(const std::string& n, int& valor) {
-  if (n == "Mes calefacción") valor = mesCalefaccion;
-  else if (n == "Mes refrigeración") valor = mesRefrigeracion;
-}
-
-void DiasExtremos::dameColorAtributo(const std::string& n, int& estado) {
-  if (n == "Localidad") estado = colorLocalidad;
-  else if (n == "Percentil calefacción") estado = colorPercentilCal;
-  else if (n == "Percentil refrigeración") estado = colorPercentilRef;
-  else if (n == "Mes calefacción") estado = colorMesCal;
-  else if (n == "Mes refrigeración") estado = colorMesRef;
-}
-
-void DiasExtremos::ponAtributoTexto(const std::string& n, const std::string& valor) {
-  if (n == "Localidad") actualizarTexto(localidad, colorLocalidad, valor, "Ninguno");
-  else if (n == "Percentil calefacción") actualizarReal(percentilCalefaccion, colorPercentilCal, valor, 0, 100, 99);
-  else if (n == "Percentil refrigeración") actualizarReal(percentilRefrigeracion, colorPercentilRef, valor, 0, 100, 1);
-  else if (n == "Mes calefacción") actualizarEntero(mesCalefaccion, colorMesCal, valor, 1, 12, 1);
-  else if (n == "Mes refrigeración") actualizarEntero(mesRefrigeracion, colorMesRef, valor, 1, 12, 7);
-}
-
-void DiasExtremos::ponAtributoReal(const std::string&, float) {}
+const campos::Tabla DiasExtremos::kCampos{"DiasExtremos", [] {
+  using D = DiasExtremos;
+  constexpr int kUno = campos::sinMenosCero(1);
+  return std::vector<campos::Campo>{
+      campos::texto("Localidad", &D::localidad, &D::colorLocalidad, "Ninguno"),
+      campos::real("Percentil calefacción", &D::percentilCalefaccion, &D::colorPercentilCal, 0, 100, 99, kUno),
+      campos::real("Percentil refrigeración", &D::percentilRefrigeracion, &D::colorPercentilRef, 0, 100, 1, kUno),
+      campos::entero("Mes calefacción", &D::mesCalefaccion, &D::colorMesCal, 1, 12, 1, kUno),
+      campos::entero("Mes refrigeración", &D::mesRefrigeracion, &D::colorMesRef, 1, 12, 7, kUno)};
+}()};

@@ -19,6 +19,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Campos.h"
 #include "core/ObjetoBase.h"
 
 class DiasExtremos : public ObjetoBase {
@@ -42,14 +43,10 @@ class DiasExtremos : public ObjetoBase {
   // file is missing.
   void listarLocalidades(std::vector<std::string>& lista) const;
 
-  // "Localidad"; "Percentil calefacción", "Percentil refrigeración" and
-  // "Mes calefacción", "Mes refrigeración" ("0.0").
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameAtributoEntero(const std::string& nombre, int& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  void ponAtributoReal(const std::string& nombre, float valor) override;
+  // By name from the table kCampos: "Localidad"; "Percentil calefacción",
+  // "Percentil refrigeración" and "Mes calefacción", "Mes refrigeración"
+  // ("0.0"), each with its state and its text setter.
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   // --- Settings (attributes; calcularDias takes its inputs as arguments) --
   std::string localidad = "Almeria";
@@ -128,6 +125,7 @@ class DiasExtremos : public ObjetoBase {
                                         double& rocio);
 
  private:
+  static const campos::Tabla kCampos;
   // Reads "GDR.TXT" up to the record of the locality; false when the file
   // is missing (`existe` false) or the record is not among the first 8.
   static bool leerRegistro(const std::string& localidad, Registro& r, bool& existe);

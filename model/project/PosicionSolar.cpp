@@ -110,66 +110,24 @@ void PosicionSolar::orientar(float az, float el) {
 
 // --- Attributes ---------------------------------------------------------------
 
-void PosicionSolar::dameAtributoTexto(const std::string& n, std::string& valor) {
-  auto dos = [](float v) { return plataforma::formatoDecimales(v, 2); };
-  if (n == "Latitud") valor = dos(latitud);
-  else if (n == "Mes") valor = std::to_string(mes);
-  else if (n == "Día") valor = std::to_string(dia);
-  else if (n == "Hora") valor = dos(hora);
-  else if (n == "Acimut") valor = dos(acimut);
-  else if (n == "Altura") valor = dos(altura);
-  else if (n == "Inclinación") valor = dos(inclinacion);
-  else if (n == "Orientación") valor = dos(orientacion);
-  else if (n == "Albedo") valor = dos(albedo);
-  else if (n == "Es de día") valor = esDeDia ? "Es de día" : "Es de noche";
-}
-
-void PosicionSolar::dameAtributoReal(const std::string& n, float& valor) {
-  if (n == "Latitud") valor = latitud;
-  else if (n == "Hora") valor = hora;
-  else if (n == "Acimut") valor = acimut;
-  else if (n == "Altura") valor = altura;
-  else if (n == "Inclinación") valor = inclinacion;
-  else if (n == "Orientación") valor = orientacion;
-  else if (n == "Albedo") valor = albedo;
-}
-
-void PosicionSolar::dameAtributoEntero(const std::string& n, int& valor) {
-  if (n == "Mes") valor = mes;
-  else if (n == "Día") valor = dia;
-  else if (n == "Tamaño horizonte") valor = tamanoHorizonte;
-}
-
-void PosicionSolar::dameAtributoLogico(const std::string& n, bool& valor) {
-  if (n == "Es de día") valor = esDeDia;
-}
-
-std::int32_t* PosicionSolar::colorDe(const std::string& n) {
-  if (n == "Latitud") return &colorLatitud;
-  if (n == "Mes") return &colorMes;
-  if (n == "Día") return &colorDia;
-  if (n == "Hora") return &colorHora;
-  if (n == "Acimut") return &colorAcimut;
-  if (n == "Altura") return &colorAltura;
-  if (n == "Es de día") return &colorEsDeDia;
-  if (n == "Inclinación") return &colorInclinacion;
-  if (n == "Orientación") return &colorOrientacion;
-  if (n == "Albedo") return &colorAlbedo;
-  return nullptr;
-}
-
-void PosicionSolar::dameColorAtributo(const std::string& n, int& estado) {
-  if (const std::int32_t* c = colorDe(n)) estado = *c;
-}
-
-void PosicionSolar::ponAtributoTexto(const std::string& n, const std::string& valor) {
-  if (n == "Latitud") actualizarReal(latitud, colorLatitud, valor, -89, 89, 1);
-  else if (n == "Mes") actualizarEntero(mes, colorMes, valor, 1, 12, 1);
-  else if (n == "Día") actualizarEntero(dia, colorDia, valor, 1, 31, 1);
-  else if (n == "Hora") actualizarReal(hora, colorHora, valor, 0, 24, 0);
-  else if (n == "Acimut") actualizarReal(acimut, colorAcimut, valor, 0, 10000, 0);
-  else if (n == "Altura") actualizarReal(altura, colorAltura, valor, 0, 10000, 0);
-  else if (n == "Inclinación") actualizarReal(inclinacion, colorInclinacion, valor, 0, 180, 90);
-  else if (n == "Orientación") actualizarReal(orientacion, colorOrientacion, valor, -180, 180, 0);
-  else if (n == "Albedo") actualizarReal(albedo, colorAlbedo, valor, 0, 1, 0.2f);
-}
+const campos::Tabla PosicionSolar::kCampos{"PosicionSolar", [] {
+  using P = PosicionSolar;
+  constexpr int kDos = campos::sinMenosCero(2);
+  return std::vector<campos::Campo>{
+      campos::real("Latitud", &P::latitud, &P::colorLatitud, -89, 89, 1, kDos),
+      campos::entero("Mes", &P::mes, &P::colorMes, 1, 12, 1),
+      campos::entero("Día", &P::dia, &P::colorDia, 1, 31, 1),
+      campos::real("Hora", &P::hora, &P::colorHora, 0, 24, 0, kDos),
+      campos::real("Acimut", &P::acimut, &P::colorAcimut, 0, 10000, 0, kDos),
+      campos::real("Altura", &P::altura, &P::colorAltura, 0, 10000, 0, kDos),
+      campos::real("Inclinación", &P::inclinacion, &P::colorInclinacion, 0, 180, 90, kDos),
+      campos::real("Orientación", &P::orientacion, &P::colorOrientacion, -180, 180, 0, kDos),
+      campos::real("Albedo", &P::albedo, &P::colorAlbedo, 0, 1, 0.2f, kDos),
+      campos::logico("Es de día", &P::esDeDia)
+          .sin(campos::kPonLogico)
+          .conEstado(&P::colorEsDeDia)
+          .alDarTexto([](ObjetoBase& o, std::string& v) {
+            v = static_cast<PosicionSolar&>(o).esDeDia ? "Es de día" : "Es de noche";
+          }),
+      campos::entero("Tamaño horizonte", &P::tamanoHorizonte)};
+}()};

@@ -12,6 +12,7 @@
 #include <cstdint>
 #include <string>
 
+#include "core/Campos.h"
 #include "core/ObjetoBase.h"
 
 class PosicionSolar : public ObjetoBase {
@@ -24,19 +25,12 @@ class PosicionSolar : public ObjetoBase {
   // elevation and the sun's angles in it.
   void orientar(float acimut, float altura);
 
-  // "Latitud", "Hora", "Acimut", "Altura", "Inclinación", "Orientación",
-  // "Albedo" ("0.00"), "Mes", "Día" ("0"), "Es de día".
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  // "Mes", "Día", "Tamaño horizonte".
-  void dameAtributoEntero(const std::string& nombre, int& valor) override;
-  // "Es de día".
-  void dameAtributoLogico(const std::string& nombre, bool& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  // Converts the text within the attribute's limits (the default and the
-  // refused state when it is out of range or no number).  Nothing is
-  // computed again.
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  // By name from the table kCampos: "Latitud", "Hora", "Acimut", "Altura",
+  // "Inclinación", "Orientación", "Albedo" ("0.00"), "Mes", "Día" ("0"),
+  // "Es de día", "Tamaño horizonte".  A text is converted within the
+  // attribute's limits (the default and the refused state when it is out
+  // of range or no number); nothing is computed again.
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   // Inputs.
   float latitud;
@@ -66,7 +60,7 @@ class PosicionSolar : public ObjetoBase {
   void calcularVectorSolar();
   // (south, west, up) components into azimuth, altitude and zenith angle.
   void calcularAngulos(float a, float b, float c, float& acimut, float& altura, float& cenit) const;
-  std::int32_t* colorDe(const std::string& nombre);
+  static const campos::Tabla kCampos;
 
   const long double gradosARadianes;
   std::int32_t colorLatitud = ESTADO_DEFECTO, colorMes = ESTADO_DEFECTO, colorDia = ESTADO_DEFECTO,

@@ -52,70 +52,69 @@ void HorarioAnual::registrar() {
 
 // --- attributes -------------------------------------------------------------------
 
+namespace {
+
+HorarioAnual& anual(ObjetoBase& o) { return static_cast<HorarioAnual&>(o); }
+
+// The end days or months of the periods.
+template <std::vector<int> HorarioAnual::*F>
+campos::Campo finPeriodos(const char* nombre) {
+  return campos::propio(nombre, campos::Tipo::Lista)
+      .alDarLista([](ObjetoBase& o, std::vector<std::string>& l) {
+        for (int d : anual(o).*F) l.push_back(plataforma::formatoDecimales(d, 2));
+      })
+      .alPonerLista([](ObjetoBase& o, const std::vector<std::string>& l) {
+        HorarioAnual& h = anual(o);
+        std::vector<int>& destino = h.*F;
+        destino.clear();
+        for (const std::string& t : l) {
+          std::int32_t v = 3, estado = ESTADO_DEFECTO;
+          h.actualizarEntero(v, estado, t, 0, 100, 3);
+          destino.push_back(v);
+        }
+      });
+}
+
+}  // namespace
+
+const campos::Tabla HorarioAnual::kCampos{
+    "HorarioAnual",
+    {campos::propio("Tipo", campos::Tipo::Texto)
+         .alDarTexto([](ObjetoBase& o, std::string& v) { v = palabraEditor(anual(o).tipoHorario); })
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           HorarioAnual& h = anual(o);
+           actualizarTipoHorario(h.tipoHorario, h.colorTipo, v);
+         }),
+     campos::texto("Grupo", &HorarioAnual::grupoHorario, &HorarioAnual::colorGrupoHorario, "Internas")
+         .sin(campos::kDameColor),
+     campos::texto("Nombre", &HorarioAnual::nombre).sin(campos::kDameTexto),
+     campos::logico("Utilizado", &HorarioAnual::utilizado),
+     // Slot 0 is the whole day at 100 %; slot 1 the night at the share of
+     // 4 air changes that the rate gives, the day at 100 %.
+     campos::propio("HR", campos::Tipo::Real).alPonerReal([](ObjetoBase& o, float valor) {
+       HorarioAnual& h = anual(o);
+       const float r = (std::isfinite(valor) && valor != 0.0f) ? valor : 0.01f;
+       h.valoresSlot[0].fill(100.0f);
+       for (int i = 0; i < kHoras; ++i) h.valoresSlot[1][i] = i < 8 ? 4.0f / r * 100.0f : 100.0f;
+     }),
+     campos::propio("Semanales", campos::Tipo::Lista)
+         .alDarLista([](ObjetoBase& o, std::vector<std::string>& l) { l = anual(o).nombresSlot; })
+         .alPonerLista([](ObjetoBase& o, const std::vector<std::string>& l) {
+           HorarioAnual& h = anual(o);
+           h.nombresSlot = l;
+           h.nombresSlot.resize(std::max<std::size_t>(h.nombresSlot.size(), kSlots), " ");
+         }),
+     finPeriodos<&HorarioAnual::diasFin>("Dia"), finPeriodos<&HorarioAnual::mesesFin>("Mes")}};
+
 void HorarioAnual::dameAtributoTexto(const std::string& n, std::string& valor) {
-  if (n == "Tipo") {
-    valor = palabraEditor(tipoHorario);
-  } else if (n == "Grupo") {
-    valor = grupoHorario;
-  } else {
-    plataforma::mostrarMensaje("Atributo erroneo pedido a horario anual", "Error");
-  }
+  const campos::Campo* c = campos::campoDe(*this, n);
+  if (c && c->responde_(campos::kDameTexto)) c->dameTexto(*this, valor);
+  else plataforma::mostrarMensaje("Atributo erroneo pedido a horario anual", "Error");
 }
-
-void HorarioAnual::dameAtributoLogico(const std::string& n, bool& valor) {
-  if (n == "Utilizado") valor = utilizado;
-}
-
-void HorarioAnual::dameColorAtributo(const std::string&, int&) {}
 
 void HorarioAnual::dameAtributoLista(const std::string& n, std::vector<std::string>& lista) {
   lista.clear();
-  if (n == "Semanales") {
-    lista = nombresSlot;
-  } else if (n == "Dia") {
-    for (int d : diasFin) lista.push_back(plataforma::formatoDecimales(d, 2));
-  } else if (n == "Mes") {
-    for (int m : mesesFin) lista.push_back(plataforma::formatoDecimales(m, 2));
-  }
-}
-
-void HorarioAnual::ponAtributoTexto(const std::string& n, const std::string& valor) {
-  if (n == "Tipo") {
-    actualizarTipoHorario(tipoHorario, colorTipo, valor);
-  } else if (n == "Grupo") {
-    actualizarTexto(grupoHorario, colorGrupoHorario, valor, "Internas");
-  } else if (n == "Nombre") {
-    nombre = valor;
-  }
-}
-
-void HorarioAnual::ponAtributoReal(const std::string& n, float valor) {
-  if (n != "HR") return;
-  // Slot 0 is the whole day at 100 %; slot 1 the night at the share of
-  // 4 air changes that the rate gives, the day at 100 %.
-  const float r = (std::isfinite(valor) && valor != 0.0f) ? valor : 0.01f;
-  valoresSlot[0].fill(100.0f);
-  for (int h = 0; h < kHoras; ++h) valoresSlot[1][h] = h < 8 ? 4.0f / r * 100.0f : 100.0f;
-}
-
-void HorarioAnual::ponAtributoLogico(const std::string& n, bool valor) {
-  if (n == "Utilizado") utilizado = valor;
-}
-
-void HorarioAnual::ponAtributoLista(const std::string& n, const std::vector<std::string>& lista) {
-  if (n == "Semanales") {
-    nombresSlot = lista;
-    nombresSlot.resize(std::max<std::size_t>(nombresSlot.size(), kSlots), " ");
-    return;
-  }
-  if (n != "Dia" && n != "Mes") return;
-  std::vector<int>& destino = n == "Dia" ? diasFin : mesesFin;
-  destino.clear();
-  for (const std::string& t : lista) {
-    std::int32_t v = 3, estado = ESTADO_DEFECTO;
-    actualizarEntero(v, estado, t, 0, 100, 3);
-    destino.push_back(v);
-  }
+  ObjetoBase::dameAtributoLista(n, lista);
 }
 
 bool HorarioAnual::slotEnUso(int i) const {

@@ -8,6 +8,7 @@
 // Operating conditions name annual schedules for their gains, set points,
 // equipment and ventilation; the schedule editor builds them; the annual
 // schedule lists keep them.
+#include "core/Campos.h"
 #include "core/ObjetoBase.h"
 #include "model/schedules/TipoHorario.h"
 
@@ -33,22 +34,18 @@ class HorarioAnual : public ObjetoBase {
   explicit HorarioAnual(const std::string& nombre);
   static void registrar();
 
-  // "Tipo" (editor word), "Grupo".  Any other name shows "Atributo erroneo
+  // By name from the table kCampos: the texts "Tipo" (editor word),
+  // "Grupo" and (set only) "Nombre"; "Utilizado"; "HR" (set as a real: the
+  // infiltration profiles of an air-change rate); the lists "Semanales":
+  // the ten slot names (" " for a free one), "Dia" and "Mes": the end day
+  // and month of each period, as "0.00" texts (set: integers 0 to 100, 3
+  // for an entry out of range or no number).
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
+  // A name whose text the table does not give shows "Atributo erroneo
   // pedido a horario anual".
   void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoLogico(const std::string& nombre, bool& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  // Clears the list; "Semanales": the ten slot names (" " for a free one);
-  // "Dia" and "Mes": the end day and month of each period, as "0.00" texts.
+  // Clears the list first, whatever the name.
   void dameAtributoLista(const std::string& nombre, std::vector<std::string>& lista) override;
-  // "Tipo", "Grupo", "Nombre".
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  // "HR": the infiltration profiles of an air-change rate.
-  void ponAtributoReal(const std::string& nombre, float valor) override;
-  void ponAtributoLogico(const std::string& nombre, bool valor) override;
-  // "Semanales": the slot names; "Dia", "Mes": the period ends (integers 0
-  // to 100, 3 for an entry out of range or no number).
-  void ponAtributoLista(const std::string& nombre, const std::vector<std::string>& lista) override;
 
   // Reads a SCHEDULE-PD record, resolving its week and day schedules in the
   // week and day lists of the list kind.
@@ -105,6 +102,7 @@ class HorarioAnual : public ObjetoBase {
   float dameValor(int j, int h) const;
 
  private:
+  static const campos::Tabla kCampos;
   struct Conjunto;
   void escribirConjunto(std::ostream& f, int posicion, int modo);
   std::string nombreDiaGenerado(int posicion, int slot) const;

@@ -12,35 +12,29 @@ void HorarioDiario::registrar() {
   FabricaObjetos::registrar(kTipo, [](const std::string& n) { return std::make_unique<HorarioDiario>(n); });
 }
 
-void HorarioDiario::dameAtributoTexto(const std::string& n, std::string& valor) {
-  if (n == "Tipo") valor = palabraEditor(tipoHorario);
-}
-
-void HorarioDiario::dameAtributoEntero(const std::string& n, int& valor) {
-  if (n == "Indice") valor = indice;
-}
-
-void HorarioDiario::dameColorAtributo(const std::string&, int&) {}
+const campos::Tabla HorarioDiario::kCampos{
+    "HorarioDiario",
+    {campos::propio("Tipo", campos::Tipo::Texto)
+         .alDarTexto([](ObjetoBase& o, std::string& v) { v = palabraEditor(static_cast<HorarioDiario&>(o).tipoHorario); })
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           auto& h = static_cast<HorarioDiario&>(o);
+           actualizarTipoHorario(h.tipoHorario, h.colorTipo, v);
+         }),
+     campos::entero("Indice", &HorarioDiario::indice),
+     campos::propio("Valores", campos::Tipo::Lista)
+         .alDarLista([](ObjetoBase& o, std::vector<std::string>& l) {
+           for (float v : static_cast<HorarioDiario&>(o).valores) l.push_back(plataforma::formatoCorto(v));
+         })
+         .alPonerLista([](ObjetoBase& o, const std::vector<std::string>& l) {
+           auto& h = static_cast<HorarioDiario&>(o);
+           for (std::size_t i = 0; i < l.size() && i < h.valores.size(); ++i)
+             h.valores[i] = h.convertirReal(l[i], -1e30f, 1e30f, h.valores[i]);
+           h.errorConversion = false;
+         })}};
 
 void HorarioDiario::dameAtributoLista(const std::string& n, std::vector<std::string>& lista) {
   lista.clear();
-  if (n != "Valores") return;
-  for (float v : valores) lista.push_back(plataforma::formatoCorto(v));
-}
-
-void HorarioDiario::ponAtributoTexto(const std::string& n, const std::string& valor) {
-  if (n != "Tipo") return;
-  actualizarTipoHorario(tipoHorario, colorTipo, valor);
-}
-
-void HorarioDiario::ponAtributoLista(const std::string& n, const std::vector<std::string>& lista) {
-  if (n != "Valores") return;
-  for (std::size_t i = 0; i < lista.size() && i < valores.size(); ++i) {
-    const float anterior = valores[i];
-    const float v = convertirReal(lista[i], -1e30f, 1e30f, anterior);
-    valores[i] = v;
-  }
-  errorConversion = false;
+  ObjetoBase::dameAtributoLista(n, lista);
 }
 
 void HorarioDiario::leerBDL(LeerBDL* lector) {

@@ -4,6 +4,7 @@
 // and written to keyword records as fractions.  Day schedules live in the
 // day-schedule lists while a file is read, so that the annual schedules read
 // after them can copy their profiles, and in the user store "HDiario.bin".
+#include "core/Campos.h"
 #include "core/ObjetoBase.h"
 #include "model/schedules/TipoHorario.h"
 
@@ -19,19 +20,14 @@ class HorarioDiario : public ObjetoBase {
   explicit HorarioDiario(const std::string& nombre);
   static void registrar();
 
-  // "Tipo" (the editor word of the kind).
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  // "Indice".
-  void dameAtributoEntero(const std::string& nombre, int& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  // Clears the list; "Valores": the 24 values as short decimal texts.
+  // By name from the table kCampos: "Tipo" (the editor word of the kind;
+  // set from any type word), "Indice"; the list "Valores": the 24 values as
+  // short decimal texts, set value i from entry i (the user's decimal
+  // separator, at most 24 entries; a text that is no number leaves that
+  // hour as it was and marks the input error).
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
+  // Clears the list first, whatever the name.
   void dameAtributoLista(const std::string& nombre, std::vector<std::string>& lista) override;
-  // "Tipo": any type word.
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  // "Valores": value i from entry i (the user's decimal separator); at most
-  // 24 entries are taken.  A text that is no number leaves that hour as it
-  // was and marks the input error.
-  void ponAtributoLista(const std::string& nombre, const std::vector<std::string>& lista) override;
 
   // DAY-SCHEDULE-PD: TYPE, INDEX and VALUES.  A VALUES list that begins
   // with a repeat mark leaves the values as they were and marks the
@@ -53,6 +49,7 @@ class HorarioDiario : public ObjetoBase {
   bool estaMalDefinido() const { return malDefinido; }
 
  private:
+  static const campos::Tabla kCampos;
   std::int32_t indice = 0;
   std::int32_t colorIndice = ESTADO_DEFECTO;
   TipoHorario tipoHorario = TipoHorario::Fraccion;

@@ -12,24 +12,23 @@ void HorarioSemanal::registrar() {
   FabricaObjetos::registrar(kTipo, [](const std::string& n) { return std::make_unique<HorarioSemanal>(n); });
 }
 
-void HorarioSemanal::dameAtributoTexto(const std::string& n, std::string& valor) {
-  if (n == "Tipo") valor = palabraEditor(tipoHorario);
-}
-
-void HorarioSemanal::dameColorAtributo(const std::string&, int&) {}
+const campos::Tabla HorarioSemanal::kCampos{
+    "HorarioSemanal",
+    {campos::propio("Tipo", campos::Tipo::Texto)
+         .alDarTexto([](ObjetoBase& o, std::string& v) { v = palabraEditor(static_cast<HorarioSemanal&>(o).tipoHorario); })
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           auto& h = static_cast<HorarioSemanal&>(o);
+           actualizarTipoHorario(h.tipoHorario, h.colorTipo, v);
+         }),
+     campos::propio("Diarios", campos::Tipo::Lista)
+         .alDarLista([](ObjetoBase& o, std::vector<std::string>& l) { l = static_cast<HorarioSemanal&>(o).diarios; })
+         .alPonerLista([](ObjetoBase& o, const std::vector<std::string>& l) {
+           static_cast<HorarioSemanal&>(o).diarios = l;
+         })}};
 
 void HorarioSemanal::dameAtributoLista(const std::string& n, std::vector<std::string>& lista) {
   lista.clear();
-  if (n == "Diarios") lista = diarios;
-}
-
-void HorarioSemanal::ponAtributoTexto(const std::string& n, const std::string& valor) {
-  if (n != "Tipo") return;
-  actualizarTipoHorario(tipoHorario, colorTipo, valor);
-}
-
-void HorarioSemanal::ponAtributoLista(const std::string& n, const std::vector<std::string>& lista) {
-  if (n == "Diarios") diarios = lista;
+  ObjetoBase::dameAtributoLista(n, lista);
 }
 
 void HorarioSemanal::leerBDL(LeerBDL* lector) {

@@ -2,6 +2,7 @@
 // A week schedule: the names of the day schedules of the seven days,
 // Monday first.  Week schedules exist in files only as parts of annual
 // schedules; the week-schedule lists hold them while a file is read.
+#include "core/Campos.h"
 #include "core/ObjetoBase.h"
 #include "model/schedules/TipoHorario.h"
 
@@ -17,14 +18,12 @@ class HorarioSemanal : public ObjetoBase {
   explicit HorarioSemanal(const std::string& nombre);
   static void registrar();
 
-  // "Tipo".
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  // Clears the list; "Diarios": the day-schedule names in order.
+  // By name from the table kCampos: "Tipo"; the list "Diarios": the
+  // day-schedule names in order (set: the names of the list replace the
+  // week's).
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
+  // Clears the list first, whatever the name.
   void dameAtributoLista(const std::string& nombre, std::vector<std::string>& lista) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  // "Diarios": the names of the list replace the week's.
-  void ponAtributoLista(const std::string& nombre, const std::vector<std::string>& lista) override;
 
   // WEEK-SCHEDULE-PD: TYPE (kept apart) and DAY-SCHEDULES: seven names,
   // the last one named repeated over the missing days; no names without
@@ -39,6 +38,7 @@ class HorarioSemanal : public ObjetoBase {
   const std::vector<std::string>& dameDiarios() const { return diarios; }
 
  private:
+  static const campos::Tabla kCampos;
   std::vector<std::string> diarios;
   TipoHorario tipoHorario = TipoHorario::Fraccion;
   std::string tipoRegistro;

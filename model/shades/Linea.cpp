@@ -114,31 +114,25 @@ void Linea::registrar() {
   FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<Linea>(n); });
 }
 
-void Linea::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "Nombre") v = nombre;
+namespace {
+
+// A coordinate of one end.
+template <PuntoLinea Linea::*P, float PuntoLinea::*C>
+campos::Campo coordenada(const char* nombre) {
+  campos::Campo c = campos::propio(nombre, campos::Tipo::Real).con(campos::kDameReal | campos::kPonReal);
+  c.real.funcion = [](ObjetoBase& o, const char*) -> float& { return static_cast<Linea&>(o).*P.*C; };
+  return c;
 }
 
-void Linea::dameAtributoReal(const std::string& a, float& v) {
-  if (a == "X0") v = inicio.x;
-  else if (a == "Y0") v = inicio.y;
-  else if (a == "Z0") v = inicio.z;
-  else if (a == "X1") v = fin.x;
-  else if (a == "Y1") v = fin.y;
-  else if (a == "Z1") v = fin.z;
-}
+}  // namespace
 
-void Linea::ponAtributoReal(const std::string& a, float v) {
-  if (a == "X0") inicio.x = v;
-  else if (a == "Y0") inicio.y = v;
-  else if (a == "Z0") inicio.z = v;
-  else if (a == "X1") fin.x = v;
-  else if (a == "Y1") fin.y = v;
-  else if (a == "Z1") fin.z = v;
-}
-
-void Linea::ponAtributoEntero(const std::string& a, int v) {
-  if (a == "Tipo") tipoLinea = v;
-}
+const campos::Tabla Linea::kCampos{
+    "Linea",
+    {campos::texto("Nombre", &Linea::nombre).sin(campos::kPonTexto),
+     coordenada<&Linea::inicio, &PuntoLinea::x>("X0"), coordenada<&Linea::inicio, &PuntoLinea::y>("Y0"),
+     coordenada<&Linea::inicio, &PuntoLinea::z>("Z0"), coordenada<&Linea::fin, &PuntoLinea::x>("X1"),
+     coordenada<&Linea::fin, &PuntoLinea::y>("Y1"), coordenada<&Linea::fin, &PuntoLinea::z>("Z1"),
+     campos::entero("Tipo", &Linea::tipoLinea).sin(campos::kDameEntero).con(campos::kPonEntero)}};
 
 void Linea::leerBDL(LeerBDL* l) {
   std::int32_t estado = 0;

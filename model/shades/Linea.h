@@ -10,6 +10,7 @@
 // The hit and snap tests compare plan distances with the two radii of the
 // project: the selection radius (radioSeleccion) and the snap radius
 // ("Radio" of the defaults).
+#include "core/Campos.h"
 #include "library/bdLibreria.h"
 
 #include <cstdint>
@@ -53,13 +54,9 @@ class Linea : public Contenedor {
 
   static void registrar();
 
-  // "Nombre".
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  // "X0", "Y0", "Z0", "X1", "Y1", "Z1", stored as they come.
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void ponAtributoReal(const std::string& nombre, float valor) override;
-  // "Tipo".
-  void ponAtributoEntero(const std::string& nombre, int valor) override;
+  // By name from the table kCampos: "Nombre"; "X0", "Y0", "Z0", "X1",
+  // "Y1", "Z1", stored as they come; "Tipo" (set as an integer).
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   // One AUX-LINE record (a missing keyword leaves its field); the line is
   // then finished.
@@ -108,6 +105,7 @@ class Linea : public Contenedor {
   bool tieneEsferas() const { return esferasVisibles_; }
 
  private:
+  static const campos::Tabla kCampos;
   bool actor_ = false;
   bool esferasVisibles_ = false;
 };

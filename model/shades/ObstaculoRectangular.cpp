@@ -15,7 +15,6 @@ namespace {
 
 std::string fF(float v) { return plataforma::formatoC("%f", static_cast<double>(v)); }
 std::string g14(float v) { return plataforma::formatoC("%14.7g", static_cast<double>(v)); }
-std::string general(float v) { return plataforma::formatoC("%g", static_cast<double>(v)); }
 
 constexpr double kPi = 3.14159265;
 
@@ -42,60 +41,41 @@ bool ObstaculoRectangular::nombreOcupado(const std::string& texto) {
 
 // --- Attributes -------------------------------------------------------------------
 
-const float* ObstaculoRectangular::valorDe(const std::string& a) const {
-  if (a == "X") return &x;
-  if (a == "Y") return &y;
-  if (a == "Z") return &z;
-  if (a == "Altura") return &altura;
-  if (a == "Anchura") return &anchura;
-  if (a == "Inclinación") return &inclinacion;
-  if (a == "Azimuth") return &azimut;
-  if (a == "Reflexión") return &reflexion;
-  if (a == "Transmisión") return &transmision;
-  return nullptr;
-}
+namespace {
 
-void ObstaculoRectangular::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "Nombre") v = nombre;
-  else if (const float* r = valorDe(a)) v = general(*r);
-}
+ObstaculoRectangular& obstaculo(ObjetoBase& o) { return static_cast<ObstaculoRectangular&>(o); }
 
-void ObstaculoRectangular::dameAtributoReal(const std::string& a, float& v) {
-  if (const float* r = valorDe(a)) v = *r;
-}
+}  // namespace
 
-void ObstaculoRectangular::dameColorAtributo(const std::string& a, int& e) {
-  if (a == "colorX") e = colorX;
-}
+// Set as reals, the sizes keep their state as it was.
+const campos::Tabla ObstaculoRectangular::kCampos{"ObstaculoRectangular", [] {
+  using O = ObstaculoRectangular;
+  auto r = [](const char* n, float O::*v, std::int32_t O::*e, float mn, float mx, float d) {
+    return campos::real(n, v, e, mn, mx, d, campos::kFormaGPunto).sin(campos::kDameColor);
+  };
+  return std::vector<campos::Campo>{
+      campos::texto("Nombre", &O::nombre),
+      r("X", &O::x, &O::colorX, -500, 500, 0).con(campos::kPonReal),
+      r("Y", &O::y, &O::colorY, -500, 500, 0).con(campos::kPonReal),
+      r("Z", &O::z, &O::colorZ, -500, 500, 0).con(campos::kPonReal),
+      r("Altura", &O::altura, &O::colorAltura, 0, 500, 5).alPonerReal([](ObjetoBase& o, float v) {
+        obstaculo(o).ponerTamano(v, &O::altura, &O::colorAltura);
+      }),
+      r("Anchura", &O::anchura, &O::colorAnchura, 0, 500, 5).alPonerReal([](ObjetoBase& o, float v) {
+        obstaculo(o).ponerTamano(v, &O::anchura, &O::colorAnchura);
+      }),
+      r("Inclinación", &O::inclinacion, &O::colorInclinacion, -360, 360, 90).con(campos::kPonReal),
+      r("Azimuth", &O::azimut, &O::colorAzimut, -360, 360, 0).con(campos::kPonReal),
+      r("Reflexión", &O::reflexion, &O::colorReflexion, 0, 1, 0.7f),
+      r("Transmisión", &O::transmision, &O::colorTransmision, 0, 1, 0),
+      campos::propio("colorX", campos::Tipo::Real).conEstado(&O::colorX)};
+}()};
 
-void ObstaculoRectangular::ponAtributoTexto(const std::string& a, const std::string& v) {
-  if (a == "Nombre") nombre = v;
-  else if (a == "X") actualizarReal(x, colorX, v, -500, 500, 0);
-  else if (a == "Y") actualizarReal(y, colorY, v, -500, 500, 0);
-  else if (a == "Z") actualizarReal(z, colorZ, v, -500, 500, 0);
-  else if (a == "Altura") actualizarReal(altura, colorAltura, v, 0, 500, 5);
-  else if (a == "Anchura") actualizarReal(anchura, colorAnchura, v, 0, 500, 5);
-  else if (a == "Inclinación") actualizarReal(inclinacion, colorInclinacion, v, -360, 360, 90);
-  else if (a == "Azimuth") actualizarReal(azimut, colorAzimut, v, -360, 360, 0);
-  else if (a == "Reflexión") actualizarReal(reflexion, colorReflexion, v, 0, 1, 0.7f);
-  else if (a == "Transmisión") actualizarReal(transmision, colorTransmision, v, 0, 1, 0);
-}
-
-void ObstaculoRectangular::ponAtributoReal(const std::string& a, float v) {
-  if (a == "X") x = v;
-  else if (a == "Y") y = v;
-  else if (a == "Z") z = v;
-  else if (a == "Inclinación") inclinacion = v;
-  else if (a == "Azimuth") azimut = v;
-  else if (a == "Altura" || a == "Anchura") {
-    // The attribute setter keeps the value's state as it was.
-    float& campo = a == "Altura" ? altura : anchura;
-    std::int32_t& color = a == "Altura" ? colorAltura : colorAnchura;
-    const std::int32_t antes = color;
-    actualizarReal(campo, color, plataforma::formatoC("%.9g", static_cast<double>(v)), 0.001f,
-                   999999, 5);
-    color = antes;
-  }
+void ObstaculoRectangular::ponerTamano(float v, float ObstaculoRectangular::*campo,
+                                       std::int32_t ObstaculoRectangular::*estado) {
+  const std::int32_t antes = this->*estado;
+  actualizarReal(this->*campo, this->*estado, plataforma::formatoC("%.9g", static_cast<double>(v)), 0.001f, 999999, 5);
+  this->*estado = antes;
 }
 
 void ObstaculoRectangular::cambiarNombre(const std::string& texto) {
@@ -153,18 +133,18 @@ void ObstaculoRectangular::leerOptica(LeerBDL* l) {
   std::int32_t estado = 0;
   leerTexto(l, "BULB-TRA ", horarioTransmision, estado);
   leerTexto(l, "BULB-REF ", horarioReflexion, estado);
-  leerReal(l, "TRAN ", &transmision, &colorTransmision);
-  leerReal(l, "REFL ", &reflexion, &colorReflexion);
+  leerCampo(l, "TRAN ", "Transmisión");
+  leerCampo(l, "REFL ", "Reflexión");
 }
 
 void ObstaculoRectangular::leerRectangulo(LeerBDL* l) {
-  leerReal(l, "X", &x, &colorX);
-  leerReal(l, "Y", &y, &colorY);
-  leerReal(l, "Z", &z, &colorZ);
-  leerReal(l, "HEIGHT", &altura, &colorAltura);
-  leerReal(l, "WIDTH", &anchura, &colorAnchura);
-  leerReal(l, "TILT", &inclinacion, &colorInclinacion);
-  leerReal(l, "AZIMUTH", &azimut, &colorAzimut);
+  leerCampo(l, "X", "X");
+  leerCampo(l, "Y", "Y");
+  leerCampo(l, "Z", "Z");
+  leerCampo(l, "HEIGHT", "Altura");
+  leerCampo(l, "WIDTH", "Anchura");
+  leerCampo(l, "TILT", "Inclinación");
+  leerCampo(l, "AZIMUTH", "Azimuth");
 }
 
 void ObstaculoRectangular::escribirRectangulo(std::ostream& f) const {

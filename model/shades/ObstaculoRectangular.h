@@ -10,6 +10,7 @@
 // Names of fixed shades and of building shades are unique across both
 // lists: both are written as BUILDING-SHADE records, and two records of one
 // name would read as one.
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 #include "core/Coordenadas.h"
 #include "platform/Escena3D.h"
@@ -24,24 +25,24 @@ class ObstaculoRectangular : public Contenedor {
   // Takes the outline out of the 3D scene.
   ~ObstaculoRectangular() override;
 
-  // "Nombre"; "X" ... "Azimuth", "Reflexión", "Transmisión" in general
-  // number form.
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  // "X", "Y", "Z", "Altura", "Anchura", "Inclinación", "Azimuth",
-  // "Reflexión", "Transmisión".
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  // "colorX" only.
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  // "Nombre" renames without a check.  The values of the shade form, typed
-  // as texts, are checked with its ranges and stored with state 0 (out of
-  // range or not a number: the converter's message, the default, state 255):
-  // "X", "Y", "Z" -500..500 (0); "Altura", "Anchura" 0..500 (5);
-  // "Inclinación", "Azimuth" -360..360 (90, 0); "Reflexión", "Transmisión"
-  // 0..1 (0.7, 0).
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  // "X", "Y", "Z", "Inclinación", "Azimuth" stored as they come, states
-  // unchanged; "Altura", "Anchura" 0.001..999999 (default 5).
-  void ponAtributoReal(const std::string& nombre, float valor) override;
+  // By name from the table kCampos: "Nombre"; "X" ... "Azimuth",
+  // "Reflexión", "Transmisión" in "%g" form and as reals; the state only of
+  // "colorX".  "Nombre" renames without a check.  The values of the shade
+  // form, typed as texts, are checked with its ranges and stored with state
+  // 0 (out of range or not a number: the converter's message, the default,
+  // state 255): "X", "Y", "Z" -500..500 (0); "Altura", "Anchura" 0..500
+  // (5); "Inclinación", "Azimuth" -360..360 (90, 0); "Reflexión",
+  // "Transmisión" 0..1 (0.7, 0).  As reals, "X", "Y", "Z", "Inclinación",
+  // "Azimuth" are stored as they come, states unchanged; "Altura",
+  // "Anchura" 0.001..999999 (default 5).
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
+  float dameX() const { return x; }
+  float dameY() const { return y; }
+  float dameZ() const { return z; }
+  float dameAltura() const { return altura; }
+  float dameAnchura() const { return anchura; }
+  float dameInclinacion() const { return inclinacion; }
+  float dameAzimut() const { return azimut; }
 
   // The name the user typed in the shade form: taken (state 0) when it
   // differs from the name and no shade of either list bears it; otherwise
@@ -75,7 +76,9 @@ class ObstaculoRectangular : public Contenedor {
   void escribirFijo(std::ostream& f) const;
   bool nombreOcupado(const std::string& texto) override;
   // The rectangle and optical value of an attribute name, or null.
-  const float* valorDe(const std::string& nombre) const;
+  static const campos::Tabla kCampos;
+  // A size set as a real: 0.001 to 999999 (default 5), its state kept.
+  void ponerTamano(float valor, float ObstaculoRectangular::*campo, std::int32_t ObstaculoRectangular::*estado);
 
   std::int32_t colorNombre = ESTADO_DEFECTO;
   float x = 0;

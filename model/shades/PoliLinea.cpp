@@ -53,25 +53,32 @@ void PoliLinea::registrar() {
   FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<PoliLinea>(n); });
 }
 
-void PoliLinea::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "Nombre") v = nombre;
+namespace {
+
+// A coordinate of the first (0) or the last (1) point.
+template <int E, float PuntoLinea::*C>
+campos::Campo coordenada(const char* nombre) {
+  return campos::propio(nombre, campos::Tipo::Real)
+      .alDarReal([](ObjetoBase& o, float& v) {
+        if (PuntoLinea* p = static_cast<PoliLinea&>(o).extremo(E)) v = p->*C;
+      })
+      .alPonerReal([](ObjetoBase& o, float v) {
+        if (PuntoLinea* p = static_cast<PoliLinea&>(o).extremo(E)) p->*C = v;
+      });
 }
 
-void PoliLinea::dameAtributoReal(const std::string& a, float& v) {
-  if (vertices.empty()) return;
-  const PuntoLinea& p = a.size() == 2 && a[1] == '0' ? vertices.front() : vertices.back();
-  if (a == "X0" || a == "X1") v = p.x;
-  else if (a == "Y0" || a == "Y1") v = p.y;
-  else if (a == "Z0" || a == "Z1") v = p.z;
+}  // namespace
+
+PuntoLinea* PoliLinea::extremo(int cual) {
+  if (vertices.empty()) return nullptr;
+  return cual == 0 ? &vertices.front() : &vertices.back();
 }
 
-void PoliLinea::ponAtributoReal(const std::string& a, float v) {
-  if (vertices.empty()) return;
-  PuntoLinea& p = a.size() == 2 && a[1] == '0' ? vertices.front() : vertices.back();
-  if (a == "X0" || a == "X1") p.x = v;
-  else if (a == "Y0" || a == "Y1") p.y = v;
-  else if (a == "Z0" || a == "Z1") p.z = v;
-}
+const campos::Tabla PoliLinea::kCampos{
+    "PoliLinea",
+    {campos::texto("Nombre", &PoliLinea::nombre).sin(campos::kPonTexto),
+     coordenada<0, &PuntoLinea::x>("X0"), coordenada<0, &PuntoLinea::y>("Y0"), coordenada<0, &PuntoLinea::z>("Z0"),
+     coordenada<1, &PuntoLinea::x>("X1"), coordenada<1, &PuntoLinea::y>("Y1"), coordenada<1, &PuntoLinea::z>("Z1")}};
 
 bool PoliLinea::anadirPunto(float x, float y, float nivel, std::int32_t s) {
   const PuntoLinea p{x, y, nivel};

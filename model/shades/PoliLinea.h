@@ -5,6 +5,7 @@
 // of its floor or is snapped onto a construction line or another polyline
 // of its floor (or of the floor below, which leaves it open).  Polylines are
 // working objects of the editor, kept in bdPoliLineas and never written.
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 #include "model/shades/Linea.h"
 
@@ -28,11 +29,9 @@ class PoliLinea : public Contenedor {
 
   static void registrar();
 
-  // "Nombre".
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  // "X0", "Y0", "Z0" of the first point, "X1", "Y1", "Z1" of the last.
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void ponAtributoReal(const std::string& nombre, float valor) override;
+  // By name from the table kCampos: "Nombre"; "X0", "Y0", "Z0" of the
+  // first point, "X1", "Y1", "Z1" of the last (nothing without points).
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   // Adds a picked point with its snap state; true when the polyline is
   // complete.  A point nearer than the selection radius to a vertex, or
@@ -64,6 +63,8 @@ class PoliLinea : public Contenedor {
   int dameCodigoUnico() override { return codigoUnico; }
 
   const std::vector<PuntoLinea>& dameVertices() const { return vertices; }
+  // The first (0) or the last point; null without points.
+  PuntoLinea* extremo(int cual);
 
   std::int32_t estado0 = kLibre;
   std::int32_t estado1 = 0;
@@ -72,6 +73,7 @@ class PoliLinea : public Contenedor {
   bool abierta = true;
 
  private:
+  static const campos::Tabla kCampos;
   // A segment a–b of the floor, the floor below, its lines or the other
   // polylines near the plan point; `debajo` when it belongs to the floor
   // below.  soloConstruccion: lines of kind 0 only.

@@ -309,7 +309,6 @@ class CalculoCargasMotor : public CalculoCargasTest {
     // Three design levels, one condition each: the two rooms on the south
     // front at level 1, the north-west room at 2, the north-east one at 3.
     Edificio* ed = Edificio::dameInstancia();
-    ed->ponAtributoTexto("Meteorologico", "Bilbao.met");
     ed->ponAtributoTexto("SpaceCondition", "Intensidad Media 12h");
     Planta* planta = dynamic_cast<Planta*>(ed->dameHijo(0));
     planta->dameHijo(2)->ponAtributoTexto("Condicion", "Intensidad Baja 12h");

@@ -4,6 +4,7 @@
 
 #include "core/LeerBDL.h"
 #include "core/RadioSeleccion.h"
+#include "platform/FallosPrograma.h"
 #include "tests/model/InstalacionModelo.h"
 
 namespace {
@@ -214,6 +215,8 @@ TEST_F(DefectosTest, InterruptoresYClavesParecidas) {
 TEST_F(DefectosTest, AtributosPorNombre) {
   d->VTIPO = "Doble";
   d->ForjadosTerreno = "Solera";
+  // Names of no attribute leave the value, and are told as faults.
+  plataforma::FallosGrabados fallos;
   std::string t = "sin tocar";
   d->dameAtributoTexto("VTIPO", t);
   EXPECT_EQ(t, "sin tocar");
@@ -231,6 +234,7 @@ TEST_F(DefectosTest, AtributosPorNombre) {
   EXPECT_EQ(v, 3);
   d->dameAtributoReal("VY", v);
   EXPECT_EQ(v, 1);
+  EXPECT_EQ(fallos.vistos().size(), 3u);
 }
 
 // The installation's defaults for new projects.

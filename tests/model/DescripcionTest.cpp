@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "core/LeerBDL.h"
+#include "platform/FallosPrograma.h"
 #include "tests/model/InstalacionModelo.h"
 
 namespace {
@@ -98,7 +99,9 @@ TEST_F(DescripcionTest, LocalidadSeLeeComoSePone) {
   d.ponAtributoTexto("LocalidadDireccion", "Dos Hermanas");
   EXPECT_EQ(atributo(d, "Localidad"), "Sevilla");
   EXPECT_EQ(atributo(d, "LocalidadDireccion"), "Dos Hermanas");
+  plataforma::FallosGrabados fallos;
   EXPECT_EQ(atributo(d, "Otra"), "sin tocar");
+  EXPECT_EQ(fallos.vistos().size(), 1u);
 }
 
 TEST_F(DescripcionTest, AnguloFueraDeRango) {

@@ -4,6 +4,7 @@
 
 #include "core/LeerBDL.h"
 #include "model/schedules/bdHorarios.h"
+#include "platform/FallosPrograma.h"
 #include "tests/engine/EntradaMotor.h"
 #include "tests/model/InstalacionModelo.h"
 
@@ -303,7 +304,11 @@ TEST_F(HorariosAnuales, AttributesAndInfiltrationProfiles) {
   EXPECT_EQ(t, "FRACCIÓN");
   h.dameAtributoTexto("Grupo", t);
   EXPECT_EQ(t, "Internas");
-  h.dameAtributoTexto("Otro", t);
+  {
+    plataforma::FallosGrabados fallos;
+    h.dameAtributoTexto("Otro", t);
+    EXPECT_EQ(fallos.vistos().size(), 1u);
+  }
   EXPECT_EQ(t, "Internas");
   EXPECT_EQ(avisos.ultimo().texto, "Atributo erroneo pedido a horario anual");
 

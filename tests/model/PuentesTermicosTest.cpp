@@ -3,6 +3,7 @@
 #include "core/LeerBDL.h"
 #include "library/bdPuentesTermicos.h"
 #include "model/envelope/PuentesTermicos.h"
+#include "platform/FallosPrograma.h"
 
 namespace {
 
@@ -49,7 +50,11 @@ TEST_F(PuentesTermicosTest, ValoresPorDefectoYSustitucion) {
   EXPECT_EQ(valor(p, "UniVer puente"), "UV");
   EXPECT_EQ(valor(p, "For trans"), "0.00");
   EXPECT_EQ(valor(p, "For longitud"), "-1.00");
-  EXPECT_EQ(valor(p, "Otro puente"), "sin tocar");
+  {
+    plataforma::FallosGrabados fallos;
+    EXPECT_EQ(valor(p, "Otro puente"), "sin tocar");
+    EXPECT_EQ(fallos.vistos().size(), 1u);
+  }
   // The library values: current and default at once.
   p.ponAtributoReal("CEsqSal trans", 0.15f);
   p.ponAtributoReal("UniSol trans", 0.6f);

@@ -4,10 +4,12 @@
 #include "engine/input/LeerBDL.h"
 #include "model/shades/BuildingShade.h"
 #include "model/shades/Sombra.h"
+#include "platform/FallosPrograma.h"
 #include "platform/Numeros.h"
 
 #include <cmath>
 
+#include "platform/FallosPrograma.h"
 namespace {
 
 class SombrasTest : public pruebas::InstalacionModelo {
@@ -251,9 +253,12 @@ TEST_F(SombrasTest, SeleccionJuntoAlBordeBase) {
   EXPECT_TRUE(s->estaCerca(0, 0));
   Sombra* n = fija(0, 0, 10, 3, 90);  // along +Y
   EXPECT_TRUE(n->estaCerca(0, 15));
+  // Only "colorX" has its state answered; "colorY" is no attribute at all.
   int e = -1;
+  plataforma::FallosGrabados fallos;
   s->dameColorAtributo("colorY", e);
   EXPECT_EQ(e, -1);
+  EXPECT_EQ(fallos.vistos().size(), 1u);
 }
 
 TEST_F(SombrasTest, SombraDelEdificioPoligonalYRectangular) {
