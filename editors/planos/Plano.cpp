@@ -4,6 +4,7 @@
 #include <cstring>
 #include <fstream>
 #include <ostream>
+#include <set>
 
 #include <vtkActor.h>
 #include <vtkBMPReader.h>
@@ -31,6 +32,11 @@ namespace {
 
 DestinoPlanos*& destinoInstalado() {
   static DestinoPlanos* d = nullptr;
+  return d;
+}
+
+std::set<const DestinoPlanos*>& destinosVivos() {
+  static std::set<const DestinoPlanos*> d;
   return d;
 }
 
@@ -69,6 +75,13 @@ std::optional<CabeceraBMP> leerCabeceraBMP(const plataforma::fs::path& ruta) {
 
 } // namespace
 
+DestinoPlanos::DestinoPlanos() { destinosVivos().insert(this); }
+
+DestinoPlanos::~DestinoPlanos() {
+  destinosVivos().erase(this);
+  if (destinoInstalado() == this) destinoInstalado() = nullptr;
+}
+
 DestinoPlanos* destinoPlanos() { return destinoInstalado(); }
 
 DestinoPlanos* instalarDestinoPlanos(DestinoPlanos* destino) {
@@ -87,19 +100,23 @@ Plano::~Plano() { quitarDeVista(); }
 
 // --- The view -----------------------------------------------------------------
 
+DestinoPlanos* Plano::destino() const { return destinosVivos().count(destino_) ? destino_ : nullptr; }
+
+vtkRenderer* Plano::renderer() const { return destino() ? destino_->renderer() : nullptr; }
+
 void Plano::anadirAVista(vtkActor* actor) {
-  if (!actor || !visible_ || !destino_ || !destino_->renderer()) return;
-  if (!destino_->renderer()->HasViewProp(actor)) destino_->renderer()->AddActor(actor);
+  vtkRenderer* r = renderer();
+  if (actor && visible_ && r && !r->HasViewProp(actor)) r->AddActor(actor);
 }
 
 void Plano::quitarDeVista() {
-  if (!destino_ || !destino_->renderer()) return;
-  for (vtkActor* a : {fondo_.actor.Get(), lineas_.Get(), marcas_[0].actor.Get(), marcas_[1].actor.Get()})
-    if (a) destino_->renderer()->RemoveActor(a);
+  if (vtkRenderer* r = renderer())
+    for (vtkActor* a : {fondo_.actor.Get(), lineas_.Get(), marcas_[0].actor.Get(), marcas_[1].actor.Get()})
+      if (a) r->RemoveActor(a);
 }
 
 void Plano::renderizar() {
-  if (destino_) destino_->renderizar();
+  if (DestinoPlanos* d = destino()) d->renderizar();
 }
 
 void Plano::colocarActores() {
@@ -239,7 +256,7 @@ void Plano::ponCota(float cota) {
 
 void Plano::ponReferencia(int i, float x, float y) {
   Marca& m = marcas_[i];
-  if (m.actor && destino_ && destino_->renderer()) destino_->renderer()->RemoveActor(m.actor);
+  if (m.actor && renderer()) renderer()->RemoveActor(m.actor);
   m = {};
   m.x = x;
   m.y = y;
@@ -279,7 +296,7 @@ void Plano::situarReferencia(float x, float y) {
   m.x = x;
   m.y = y;
   colocarActores();
-  if (destino_ && destino_->renderer()) destino_->renderer()->ResetCameraClippingRange();
+  if (vtkRenderer* r = renderer()) r->ResetCameraClippingRange();
   renderizar();
 }
 
@@ -305,7 +322,7 @@ bool Plano::calibrar(const Plano& r) {
   marcas_[1].x = (*b2)[0];
   marcas_[1].y = (*b2)[1];
   colocarActores();
-  if (destino_ && destino_->renderer()) destino_->renderer()->ResetCameraClippingRange();
+  if (vtkRenderer* r = renderer()) r->ResetCameraClippingRange();
   renderizar();
   return true;
 }
@@ -315,14 +332,14 @@ void Plano::mostrarPlano() {
   visible_ = true;
   for (vtkActor* a : {fondo_.actor.Get(), lineas_.Get(), marcas_[0].actor.Get(), marcas_[1].actor.Get()})
     anadirAVista(a);
-  if (destino_ && destino_->renderer()) destino_->renderer()->ResetCameraClippingRange();
+  if (vtkRenderer* r = renderer()) r->ResetCameraClippingRange();
   renderizar();
 }
 
 void Plano::ocultarPlano() {
   quitarDeVista();
   visible_ = false;
-  if (destino_ && destino_->renderer()) destino_->renderer()->ResetCameraClippingRange();
+  if (vtkRenderer* r = renderer()) r->ResetCameraClippingRange();
   renderizar();
 }
 

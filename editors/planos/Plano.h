@@ -33,10 +33,14 @@ class vtkPolyDataMapper;
 class vtkRenderer;
 class vtkTexture;
 
-// Where plans are drawn.
+// Where plans are drawn.  A plan whose destination has gone (the 3D view
+// closed before the project) draws nowhere.
 class DestinoPlanos {
  public:
-  virtual ~DestinoPlanos() = default;
+  DestinoPlanos();
+  virtual ~DestinoPlanos();
+  DestinoPlanos(const DestinoPlanos&) = delete;
+  DestinoPlanos& operator=(const DestinoPlanos&) = delete;
   virtual vtkRenderer* renderer() = 0;
   // Draws the view again (nothing while it cannot be drawn).
   virtual void renderizar() = 0;
@@ -149,6 +153,9 @@ class Plano : public Contenedor {
   void quitarDeVista();
   void anadirAVista(vtkActor* actor);
   void renderizar();
+  // The destination while it lives, else null.
+  DestinoPlanos* destino() const;
+  vtkRenderer* renderer() const;
   bool soltar();
 
   int clase_ = kBMP;

@@ -133,6 +133,14 @@ TEST_F(PlanoTest, CotaMarcasYVisibilidad) {
   bdPlanos::dameInstancia()->quitarHijo(p);
   delete p;
   EXPECT_EQ(destino.actores(), 0);
+
+  // A view closed before its plans: they draw nowhere.
+  auto vista = std::make_unique<pruebas::DestinoPrueba>();
+  Plano* huerfano = nuevo("Huerfano");
+  ASSERT_TRUE(huerfano->cargarDXF(vista.get(), 0, vtkSmartPointer<vtkPolyData>::New(), {0, 1, 0, 1}, {}));
+  vista.reset();
+  huerfano->ocultarPlano();
+  huerfano->mostrarPlano();
 }
 
 // A bitmap is fitted by its two markers onto those of the reference plan:
