@@ -169,7 +169,6 @@ Trazo leerEntidad(Pares& p, bool& hay) {
       while ((hay = p.siguiente()) && p.codigo != 0) {
         if (p.codigo == 10) x = p.real(), conX = true;
         else if (p.codigo == 20) y = p.real(), conY = true;
-        else if (p.codigo == 70) p.entero();
       }
       if (conX && conY) t.puntos.push_back({x, y});
     }

@@ -240,12 +240,18 @@ TEST_F(PlanoTest, LecturasParticulares) {
   EXPECT_FALSE(p->esPrimero());
   EXPECT_EQ(bdPlanos::dameInstancia()->damePrimerPlano(), nullptr);
   EXPECT_EQ(p->dameTamano(), (std::array<double, 2>{25, 18.75}));  // no unit: as loaded
+  // A stored path with backslashes, in any case.
+  std::filesystem::create_directory(tmp.ruta() / "planos/sub");
+  bitmap("planos/sub/p.bmp", 33, 33);
+  Plano* sub = leido("\"Sub\" = PLANE\n   FILE = \"SUB\\p.bmp\"\n   ..\n", "Sub");
+  ASSERT_TRUE(sub);
+  EXPECT_NE(registro(*sub).find("FILE = \"SUB\\p.bmp\""), std::string::npos);
 
   // A plan whose file is missing leaves its list.
   avisos.responder(plataforma::Respuesta::No);
   EXPECT_FALSE(leido("\"Plano2\" = PLANE\n   PLANE_TYPE = DXF\n   FILE = \"no.dxf\"\n   FIRST = TRUE\n   ..\n", "Plano2"));
   EXPECT_FALSE(leido("\"Plano3\" = PLANE\n   FILE = \"no.bmp\"\n   ..\n", "Plano3"));
-  EXPECT_EQ(bdPlanos::dameInstancia()->dameNumeroHijos(), 1);
+  EXPECT_EQ(bdPlanos::dameInstancia()->dameNumeroHijos(), 2);
   EXPECT_EQ(bdPlanos::dameInstancia()->damePrimerPlano(), nullptr);
 }
 
