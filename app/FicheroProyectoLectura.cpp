@@ -11,6 +11,7 @@
 #include "core/Contenedor.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
+#include "core/FabricaObjetos.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
 #include "core/RegistroProyecto.h"
@@ -242,15 +243,21 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
                  if (r.buscar(Sombra::kMarcaFija) != 0) return {bdSombras::dameInstancia(), Sombra::TIPO};
                  return {bdBuildingShades::dameInstancia(), BuildingShade::TIPO};
                });
-  // Plan drawings are kept as read.
-  for (const std::string& plano : lector.dameNombres("PLANE")) {
-    const std::string literal = registroLiteral(bruto, "PLANE", plano);
-    if (literal.empty()) {
-      log->anadirError(kTipoPlano, plano + kNoCargado);
-      correcto = false;
-      break;
+  // Plan underlays: plans of the list, each loading its picture or drawing
+  // (one that cannot be loaded leaves the list); in a program without the
+  // plan kind, each record is kept as read.
+  if (FabricaObjetos::registrado(kTipoPlano)) {
+    niveles.leer("PLANE", *bdPlanos::dameInstancia(), kTipoPlano, 0, npos);
+  } else {
+    for (const std::string& plano : lector.dameNombres("PLANE")) {
+      const std::string literal = registroLiteral(bruto, "PLANE", plano);
+      if (literal.empty()) {
+        log->anadirError(kTipoPlano, plano + kNoCargado);
+        correcto = false;
+        break;
+      }
+      bdPlanos::dameInstancia()->anadirHijo(new RegistroConservado(plano, literal));
     }
-    bdPlanos::dameInstancia()->anadirHijo(new RegistroConservado(plano, literal));
   }
   niveles.leer("POLYGON", *bdPoligonos::dameInstancia(), 9, 0, npos);
 

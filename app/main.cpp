@@ -7,6 +7,7 @@
 #include "editors/escena3d/BCBvtkRenderWindow.h"
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/VentanasPendientes.h"
+#include "editors/planos/Plano.h"
 #include "hvac/Climatizacion.h"
 #include "library/Libreria.h"
 #include "model/Modelo.h"
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
   Climatizacion::registrar();
   Resultados::registrar();
   ResultadosVatro::registrar();
+  Plano::registrar();
 
   // The 3D view's work plane, one for the program: read and written with
   // every project, back to its initial values when a project is emptied.

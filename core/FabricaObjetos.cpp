@@ -63,6 +63,11 @@ void FabricaObjetos::vaciar() {
   registro().resultados.clear();
 }
 
+bool FabricaObjetos::registrado(std::uint8_t tipo) {
+  auto it = registro().tipos.find(tipo);
+  return it != registro().tipos.end() && it->second;
+}
+
 std::unique_ptr<ObjetoBase> FabricaObjetos::crear(std::uint8_t tipo, const std::string& nombre) {
   auto it = registro().tipos.find(tipo);
   if (it == registro().tipos.end() || !it->second) return nullptr;

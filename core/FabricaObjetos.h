@@ -38,6 +38,8 @@ class FabricaObjetos {
   static bool creaCrearHijoNombre(std::uint8_t tipo);
   static bool esTipoResultado(int tipo);
 
+  // Whether this program registered the code's class.
+  static bool registrado(std::uint8_t tipo);
   // A new object of the code's class, or null when the code is not
   // registered in this program.
   static std::unique_ptr<ObjetoBase> crear(std::uint8_t tipo, const std::string& nombre);

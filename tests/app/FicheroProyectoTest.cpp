@@ -5,9 +5,12 @@
 #include <cstdlib>
 #include <sstream>
 
+#include <QImage>
+
 #include "core/FabricaObjetos.h"
 #include "core/RegistroProyecto.h"
 #include "editors/escena3d/EspacioTrabajo.h"
+#include "editors/planos/Plano.h"
 #include "results/codes/inspector.h"
 #include "results/groups/Agrupaciones.h"
 #include "tests/support/Programas.h"
@@ -395,6 +398,53 @@ TEST_F(FicheroProyectoTest, ElPlanoDeTrabajoEntregadoVaYVuelveYSeReiniciaConCada
   ASSERT_TRUE(fichero->escribirFicheroBDL(ruta("proyectos/c.CTE"), 0));
   EXPECT_NE(leido(ruta("proyectos/c.CTE")).find("    WIDTH      =             60\n"), std::string::npos);
   FicheroProyecto::instalarEspacioTrabajo(antes);
+}
+
+// With the plan kind registered, each PLANE record is a plan of the list,
+// loaded from the plans folder, and is written back as it was read; a plan
+// whose file is missing is left out.
+TEST_F(FicheroProyectoTest, PlanosQueVanYVuelven) {
+  tmp.escribir("config.ini", tmp.leer("config.ini") + "PLA = planos\\\r\n");
+  fs::create_directory(tmp.ruta() / "planos");
+  Directorios::dameInstanciaEn(tmp.ruta().string());
+  Plano::registrar();
+  QImage picture(801, 601, QImage::Format_RGB888);
+  picture.fill(Qt::white);
+  ASSERT_TRUE(picture.save(QString::fromStdString(ruta("planos/planta.bmp")), "BMP"));
+  tmp.escribir("planos/casa.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nMUROS\n 10\n1000\n 20\n2000\n"
+                                  " 11\n5000\n 21\n4000\n  0\nENDSEC\n  0\nEOF\n");
+  const std::string bitmap =
+      "\"Bitmap\" = PLANE \n    PLANE_TYPE = BMP\n    FILE = \"planta.bmp\"\n    UNIT = 0.050000\n"
+      "    X    = -1.000000\n    Y    = -2.000000\n    Z    = 2.500000\n    XC1  = 0.500000\n    YC1  = 0.250000\n"
+      "    XC2  = 10.000000\n    YC2  = 2.250000\n    FIRST = TRUE\n      ..\n";
+  const std::string dibujo =
+      "\"Dibujo\" = PLANE \n    PLANE_TYPE = DXF\n    FILE = \"CASA.DXF\"\n    UNIT = 0.001000\n"
+      "    X    = 0.000000\n    Y    = 0.000000\n    Z    = 0.000000\n    ACADLAYER = (\"MUROS\",\n\"Cotas\")\n"
+      "    XC1  = 4.000000\n    YC1  = 4.000000\n      ..\n";
+  tmp.escribir("proyectos/p.CTE", std::string(kCabecera) + bitmap + dibujo +
+                                      "\"Antiguo\" = PLANE\n   FILE = \"planta.bmp\"\n   ..\n"
+                                      "\"Perdido\" = PLANE\n   PLANE_TYPE = DXF\n   FILE = \"no.dxf\"\n   ..\n");
+  avisos.responder(plataforma::Respuesta::No);  // not looked for
+  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/p.CTE"), "1")) << ::testing::PrintToString(errores());
+  bdPlanos* planos = bdPlanos::dameInstancia();
+  ASSERT_EQ(planos->dameNumeroHijos(), 3);
+  auto* primero = dynamic_cast<Plano*>(planos->damePrimerPlano());
+  ASSERT_TRUE(primero);
+  EXPECT_EQ(primero->dameNombre(), "Bitmap");
+  EXPECT_NEAR(primero->dameTamano()[0], 40, 1e-5);
+  auto* antiguo = dynamic_cast<Plano*>(planos->buscarPorNombre("Antiguo"));
+  ASSERT_TRUE(antiguo);
+  EXPECT_FALSE(antiguo->esDXF());
+  EXPECT_EQ(antiguo->dameTamano(), (std::array<double, 2>{25, 18.75}));
+  EXPECT_EQ(planos->buscarPorNombre("Perdido"), nullptr);
+
+  ASSERT_TRUE(fichero->escribirFicheroBDL(ruta("proyectos/q.CTE"), 0));
+  const std::string q = leido(ruta("proyectos/q.CTE"));
+  EXPECT_NE(q.find(bitmap + dibujo), std::string::npos) << q;
+  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/q.CTE"), "1"));
+  ASSERT_TRUE(fichero->escribirFicheroBDL(ruta("proyectos/r.CTE"), 0));
+  EXPECT_EQ(sinInstalacion(leido(ruta("proyectos/r.CTE"))), sinInstalacion(q));
+  EXPECT_EQ(dynamic_cast<Plano*>(bdPlanos::dameInstancia()->damePrimerPlano())->dameNombre(), "Bitmap");
 }
 
 TEST_F(FicheroProyectoTest, SinPuentesEstandarSeAvisaYLaListaQueda) {
