@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string>
 
+#include "engine/input/LeerBDL.h"
 #include "tests/engine/EntradaMotor.h"
 
 namespace {
@@ -283,6 +284,12 @@ TEST_F(ValoresPorDefectoTest, TheInstallationsDefaultsFileReadsAsWritten) {
   EXPECT_EQ(d.puentesTermicos[0].nombre, "\"FRENTE_FORJADO\"");
   EXPECT_EQ(d.puentesTermicos[0].type, "SLAB");
   EXPECT_EQ(d.puentesTermicos[7].type, "WINDOW-FRAME");
+  // The list of non-habitable space conditions is given, and empty.
+  std::vector<std::string> noHabitables{"x"};
+  EXPECT_EQ(motor::LeerBDL(std::string(VATRO_SOURCE_DIR) + "/data/Libreria/defectos.inp")
+                .leerListaCadenas("NO-HABITABLES", noHabitables),
+            0);
+  EXPECT_TRUE(d.noHabitables.empty());
 }
 
 } // namespace
