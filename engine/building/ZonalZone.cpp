@@ -100,6 +100,8 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
   caraPropia1.assign(n, 0);
   ventanaInterior.assign(n, 0);
   uVentana.assign(n, 0.0f);
+  terreno.assign(n, 0);
+  conductanciaTerreno.assign(n, 0.0f);
   float total = 0.0f;
   for (std::size_t i = 0; i < n; ++i) {
     const std::string& c = elementos[i]->clase;
@@ -117,9 +119,27 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
       elementos[i]->dameConductanciaArea(&ua);
       uVentana[i] = A[i] > 0.0f ? ua / A[i] : 0.0f;
     }
+    // A ground-contact element: its ground conductance (the element's own,
+    // air to air, EN ISO 13370 forms) from its inner surface to the run's
+    // mean outdoor temperature, without the interior films.
+    if (c == "underground_wall" && !interior(static_cast<int>(i)) && A[i] > 0.0f) {
+      terreno[i] = 1;
+      const ValoresPorDefecto* d = contexto_.defectos;
+      const float hi = (d ? d->hcint + d->hrint : 7.63f);
+      float ua = 0.0f;
+      elementos[i]->dameTransmitanciaArea(&ua, hi, hi);
+      const float U = ua / A[i];
+      const float R = U > 0.0f ? 1.0f / U - 1.0f / hi : 0.0f;
+      conductanciaTerreno[i] = U > 0.0f ? (R > 1e-3f ? 1.0f / R : 1e3f) : 0.0f;
+    }
   }
   for (std::size_t i = 0; i < n; ++i) reparto[i] = total > 0.0f ? A[i] / total : 0.0f;
   prepararSistemas();
+  if (const Excitacion* x = contexto_.excitacion; x && !x->temperatura.empty()) {
+    double suma = 0.0;
+    for (float T : x->temperatura) suma += T;
+    temperaturaTerreno = static_cast<float>(suma / static_cast<double>(x->temperatura.size()));
+  }
 
   // The domain's enclosures: openings in one, the other elements in the
   // other, two surfaces an element; the zone owns them.
@@ -262,6 +282,12 @@ void ZonalZone::coeficientesSuperficie(int h) {
     kpi[i] = d ? d->hpint : 0.0f;
     kpe[i] = interior(static_cast<int>(i)) ? kpi[i] : (d ? d->hpout : 0.0f);
     const int o = orientacion(static_cast<int>(i));
+    if (terreno[i]) {
+      // The ground beyond the conductance holds its mean temperature.
+      hce[i] = 1e4f;
+      hre[i] = 0.0f;
+      continue;
+    }
     if (interior(static_cast<int>(i)) || o < 0 || !x ||
         static_cast<std::size_t>(o) >= x->tablas[Excitacion::kConveccion].size()) {
       hce[i] = hci[i];
@@ -304,6 +330,8 @@ void ZonalZone::valoresExteriores(float t, const float* Ta, const float* Tmr) {
         To[i] = Tai[i];
         Tro[i] = Tmri[i];
       }
+    } else if (terreno[i]) {
+      To[i] = Tro[i] = temperaturaTerreno;
     } else {
       const int o = orientacion(ii);
       if (x && o >= 0 && static_cast<std::size_t>(o) < x->tablas[Excitacion::kAire].size()) {
@@ -326,6 +354,11 @@ void ZonalZone::avanzarElementos(int k, const float* Tw) {
     }
     if (clase[i] == 2) {
       avanzarPanel(static_cast<int>(i), k, Tw, caudal, calor);
+      continue;
+    }
+    if (terreno[i]) {
+      Xi[i] = Xe[i] = -conductanciaTerreno[i];
+      Y[i] = conductanciaTerreno[i];
       continue;
     }
     if (ventanaInterior[i]) {
@@ -462,6 +495,10 @@ void ZonalZone::repartoRadiante(float t, const float* q) {
       } else {
         qe[i] = qi[i];
       }
+      continue;
+    }
+    if (terreno[i]) {
+      qe[i] = 0.0f;
       continue;
     }
     const int o = orientacion(ii);

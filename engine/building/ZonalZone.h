@@ -250,6 +250,12 @@ class ZonalZone {
   // between its two surfaces, of U (W/m2 K, films included) `uVentana`.
   std::vector<char> ventanaInterior;
   std::vector<float> uVentana;
+  // A ground-contact element is a steady conductance (W/m2 K, inner surface
+  // to ground) to the run's mean outdoor temperature: its soil layer's slow
+  // transfer functions do not keep a step-by-step balance.
+  std::vector<char> terreno;
+  std::vector<float> conductanciaTerreno;
+  float temperaturaTerreno = 0.0f;  // the run's mean outdoor temperature, C
   std::unique_ptr<Recinto> recintoAberturas, recintoElementos;
   std::vector<float> A, reparto;
   std::vector<float> Tsi, Tse, TsiN, TseN;

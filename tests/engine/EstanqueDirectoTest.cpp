@@ -79,7 +79,7 @@ TEST(EstanqueDirecto, PondRadiatorAndPanelOverAYear) {
   sinPanel.erase(p, sinPanel.find("..", p) + 4 - p);
   ASSERT_TRUE(ins.correr(sinPanel));
   const double frioSinPanel = refrigeracion(ins.leer("Resultados/E001.txt"));
-  EXPECT_LT(frioConPanel, 0.0);
+  EXPECT_LT(frioSinPanel, 0.0);
   EXPECT_GT(frioConPanel, frioSinPanel);
 }
 

@@ -366,6 +366,42 @@ TEST(MetodoDirecto, AStretchAfterSkippedMonthsStartsAsAFreshRun) {
   for (std::size_t k = 0; k < desdeJunio.size(); ++k) ASSERT_EQ(todo[invierno + k], desdeJunio[k]) << k;
 }
 
+// The heavy box on the ground (an UNDERGROUND-WALL floor of the box's
+// layers, either way round) at a constant 10 C outdoors: its steady heating
+// is the same either way and its floor is colder than its air.  Through the
+// soil layer's transfer functions to the outdoor air the floor with the
+// insulation next to the soil stood at 21.1 C over 20 C air, a source of
+// heat, and the box heated 466 W against 1,499 W the other way round.
+TEST(MetodoDirecto, AGroundFloorIsASteadyConductanceToTheGround) {
+  std::vector<double> calor;
+  for (const char* construccion : {"Pesado", "Invertido"}) {
+    SCOPED_TRACE(construccion);
+    std::vector<Caja> casos(1);
+    casos[0].pesada = true;
+    std::string s = entradaDirecta(casos, "SISTEMA-IDEAL");
+    const std::string suelo = "\"E0_S\" = EXTERIOR-WALL\r\n   CONSTRUCTION = \"Pesado\"";
+    ASSERT_NE(s.find(suelo), std::string::npos);
+    s.replace(s.find(suelo), suelo.size(),
+              std::string("\"E0_S\" = UNDERGROUND-WALL\r\n   CONSTRUCTION = \"") + construccion + "\"");
+    s += "\"Invertido\" = LAYERS\r\n   MATERIAL = ( \"Hormigon\", \"Lana\" )\r\n   ..\r\n\"Invertido\" = CONSTRUCTION\r\n"
+         "   TYPE = LAYERS\r\n   LAYERS = \"Invertido\"\r\n   ..\r\n";
+    Instalacion ins(climaConstante(10.0));
+    ASSERT_TRUE(ins.correr(s));
+    const std::vector<Paso> p = pasos(ins.leer("Resultados/E001.txt"));
+    ASSERT_FALSE(p.empty());
+    EXPECT_NEAR(p.back().T, 20.0, 1e-4);
+    calor.push_back(p.back().Qs);
+    // The floor's inner surface, last of the surfaces' last line.
+    const std::string t = ins.leer("Temporal/TemperaturasSuperficiales1.txt");
+    std::istringstream ultima(t.substr(t.rfind('\n', t.size() - 2) + 1));
+    std::vector<double> Ts;
+    for (double x; ultima >> x;) Ts.push_back(x);
+    ASSERT_EQ(Ts.size(), 6u);
+    EXPECT_LT(Ts[5], 20.0);
+  }
+  EXPECT_NEAR(calor[0], calor[1], 1e-3 * calor[0]);
+}
+
 TEST(MetodoDirecto, KefoSavingsAreTheYearsCoolingWhateverTheTimeStep) {
   std::vector<Caja> casos(1);
   const std::string base = entradaDirecta(casos, "SISTEMA-IDEAL");
