@@ -205,10 +205,11 @@ template <class F, class G>
 void recorrer(std::istream& entrada, bool tablas, F&& f, G&& capaTabla) {
   Pares p(entrada);
   bool hay = p.siguiente();
-  while (hay) {
+  // Nothing is read after the end mark (a file may go on with blank lines).
+  while (hay && !p.es(0, "EOF")) {
     if (tablas && p.es(2, "TABLES")) {
       hay = p.siguiente();
-      while (hay && !p.es(0, "ENDSEC")) {
+      while (hay && !p.es(0, "ENDSEC") && !p.es(0, "EOF")) {
         if (p.es(0, "LAYER")) {
           while ((hay = p.siguiente()) && p.codigo != 0)
             if (p.codigo == 2) capaTabla(p.valor);
@@ -218,7 +219,7 @@ void recorrer(std::istream& entrada, bool tablas, F&& f, G&& capaTabla) {
       }
     } else if (p.es(2, "ENTITIES")) {
       hay = p.siguiente();
-      while (hay && !p.es(0, "ENDSEC")) {
+      while (hay && !p.es(0, "ENDSEC") && !p.es(0, "EOF")) {
         if (esEntidad(p)) f(leerEntidad(p, hay));
         else hay = p.siguiente();
       }

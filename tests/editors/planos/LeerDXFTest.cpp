@@ -56,6 +56,12 @@ class TextoDXF {
   TextoDXF arco(const char* capa, double x, double y, double r, double a0, double a1) const {
     return par(0, "ARC").par(8, capa).par(10, n(x)).par(20, n(y)).par(40, n(r)).par(50, n(a0)).par(51, n(a1));
   }
+  // Text as it stands, after the pairs.
+  TextoDXF mas(const std::string& texto) const {
+    TextoDXF t = *this;
+    t.texto_ += texto;
+    return t;
+  }
   const std::string& texto() const { return texto_; }
 
  private:
@@ -225,6 +231,7 @@ TEST_F(LeerDXFTest, FormasDeEscribirElFichero) {
   };
   const std::vector<Caso> casos = {
       {"CR LF", dibujo(TextoDXF().conCRLF(), 0)},
+      {"líneas tras el final", dibujo(TextoDXF(), 0).mas("\n\n  \n")},
       {"cabecera engañosa", dibujo(conCabecera, 0)},
       {"lejos del origen", dibujo(TextoDXF(), 500000)},
   };
