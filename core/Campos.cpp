@@ -37,6 +37,7 @@ std::string Campo::textoDe(double v) const {
     case kDecimal: return std::to_string(static_cast<long long>(v));
     case kFormaG: return Formato::formatoG(v);
     case kFormaGPunto: return plataforma::formatoC("%g", v);
+    case kCorto: return plataforma::formatoCorto(static_cast<float>(v));
     default: return forma <= sinMenosCero(0) ? plataforma::formatoDecimales(v, -10 - forma) : Formato::decimales(v, forma);
   }
 }

@@ -48,6 +48,7 @@ inline constexpr int kGeneral = -1;  // up to 15 significant digits
 inline constexpr int kDecimal = -2;  // an integer's plain digits
 inline constexpr int kFormaG = -3;   // "%g"
 inline constexpr int kFormaGPunto = -4;  // "%g" with a point whatever the region
+inline constexpr int kCorto = -5;  // the shortest text that reads back as the value
 // n fixed decimals without the minus of a value that shows as zero.
 constexpr int sinMenosCero(int n) { return -10 - n; }
 

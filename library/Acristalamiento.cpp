@@ -1,5 +1,7 @@
 #include "library/Acristalamiento.h"
 
+#include "library/CamposLibreria.h"
+
 #include "core/Directorios.h"
 #include "core/DocumentoXML.h"
 #include "core/FabricaObjetos.h"
@@ -17,16 +19,6 @@ std::string sinoDe(bool valor) { return valor ? "YES" : "NO"; }
 
 std::string entreComillas(const std::string& texto) { return "\"" + texto + "\""; }
 
-// A shading coefficient of a file as the solar factor g it stands for.  A
-// value that is no number leaves the solar factor as it was.
-void leerCoeficienteSombra(LeerBDL* lector, const std::string& clave, float& factorSolar,
-                           std::int32_t& estado) {
-  if (!lector) return;
-  float sc = std::nanf("");
-  if (lector->leerReal(clave, sc) == LeerBDL::AUSENTE) return;
-  estado = ESTADO_LEIDO;
-  if (!std::isnan(sc)) factorSolar = sc * Acristalamiento::kFactorCoeficienteSombra;
-}
 
 }  // namespace
 
@@ -61,78 +53,47 @@ float Acristalamiento::conductanciaSinPeliculas(float uCentro, const std::vector
 
 // --- Attributes -----------------------------------------------------------------
 
-void Acristalamiento::dameAtributoTexto(const std::string& n, std::string& valor) {
-  if (n == "Nombre") valor = nombre;
-  else if (n == "Nombre completo") valor = nombreCompleto;
-  else if (n == "Grupo") valor = grupo;
-  else if (n == "Murvane") valor = nombreMurvane;
-  else if (n == "Tipo") valor = tipoVidrio;
-  else if (n == "Factor solar") valor = plataforma::formatoDecimales(factorSolar, 3);
-  else if (n == "Conductancia") valor = plataforma::formatoDecimales(conductancia, 2);
-  else if (n == "Glass tipo") valor = plataforma::formatoDecimales(codigoVidrio, 2);
-}
-
-void Acristalamiento::dameAtributoReal(const std::string& n, float& valor) {
-  if (n == "Factor solar") valor = factorSolar;
-  else if (n == "Conductancia") valor = conductancia;
-  else if (n == "Glass tipo") valor = codigoVidrio;
-}
-
-void Acristalamiento::dameAtributoLogico(const std::string& n, bool& valor) {
-  if (n == "puedeCambiar") valor = puedeCambiar;
-}
-
-void Acristalamiento::dameColorAtributo(const std::string& n, int& estado) {
-  if (n == "Nombre") estado = colorNombre;
-  else if (n == "Factor solar") estado = colorFactorSolar;
-  else if (n == "Conductancia") estado = colorConductancia;
-  else if (n == "Tipo") estado = colorTipoVidrio;
-  else if (n == "Glass tipo") estado = colorCodigoVidrio;
-  else if (n == "Grupo") estado = colorGrupo;
-  else if (n == "Nombre completo") estado = colorNombreCompleto;
-}
-
-void Acristalamiento::ponAtributoTexto(const std::string& n, const std::string& valor) {
-  if (n == "Nombre") {
-    if (!esNombreValido(valor)) {
-      colorNombre = ESTADO_ERRONEO;
-      errorAcumulado = true;
-      return;
-    }
-    // The list's own name is no name for one of its items.
-    if (!(padre && padre->dameNombre() == valor)) nombre = valor;
-    colorNombre = ESTADO_ENTRADO;
-  } else if (n == "Nombre completo") {
-    nombreCompleto = valor;
-  } else if (n == "Grupo") {
-    grupo = valor;
-  } else if (n == "Murvane") {
-    nombreMurvane = valor;
-  } else if (n == "Factor solar") {
-    actualizarReal(factorSolar, colorFactorSolar, valor, 0.0f, 1.0f, kFactorSolarIndefinido);
-  } else if (n == "Conductancia") {
-    actualizarReal(conductancia, colorConductancia, valor, 0.0f, 7.14f, 5.6f);
-  }
-}
-
-void Acristalamiento::ponAtributoReal(const std::string& n, float valor) {
-  if (n == "Factor solar") factorSolar = valor;
-  else if (n == "Conductancia") conductancia = valor;
-}
-
-void Acristalamiento::ponAtributoLogico(const std::string& n, bool valor) {
-  if (n == "puedeCambiar") puedeCambiar = valor;
-  else if (n == "Utilizado") utilizado = valor;
-}
+// A refused name marks the entry error too.
+const campos::Tabla Acristalamiento::kCampos{"Acristalamiento", [] {
+  using A = Acristalamiento;
+  return std::vector<campos::Campo>{
+      campos::texto("Nombre", &A::nombre)
+          .conEstado(&A::colorNombre)
+          .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+            A& a = static_cast<A&>(o);
+            if (!a.esNombreValido(v)) a.errorAcumulado = true;
+            libreria::ponerNombre<A, &A::colorNombre>(o, v);
+          }),
+      campos::texto("Nombre completo", &A::nombreCompleto).conEstado(&A::colorNombreCompleto),
+      campos::texto("Grupo", &A::grupo).conEstado(&A::colorGrupo),
+      campos::texto("Murvane", &A::nombreMurvane),
+      campos::texto("Tipo", &A::tipoVidrio).conEstado(&A::colorTipoVidrio).sin(campos::kPonTexto),
+      campos::real("Factor solar", &A::factorSolar, &A::colorFactorSolar, 0.0f, 1.0f, kFactorSolarIndefinido,
+                   campos::sinMenosCero(3))
+          .con(campos::kPonReal),
+      campos::real("Conductancia", &A::conductancia, &A::colorConductancia, 0.0f, 7.14f, 5.6f, campos::sinMenosCero(2))
+          .con(campos::kPonReal),
+      campos::real("Glass tipo", &A::codigoVidrio, campos::sinMenosCero(2)).conEstado(&A::colorCodigoVidrio),
+      campos::logico("puedeCambiar", &A::puedeCambiar),
+      campos::logico("Utilizado", &A::utilizado).sin(campos::kDameLogico)};
+}()};
 
 // --- Records ----------------------------------------------------------------------
+
+void Acristalamiento::leerCoeficienteSombra(LeerBDL* lector, const std::string& clave) {
+  if (!lector) return;
+  float sc = std::nanf("");
+  if (lector->leerReal(clave, sc) == LeerBDL::AUSENTE) return;
+  colorFactorSolar = ESTADO_LEIDO;
+  if (!std::isnan(sc)) acotarLeido("Factor solar", sc * kFactorCoeficienteSombra);
+}
 
 void Acristalamiento::leerBDL(LeerBDL* lector) {
   colorNombre = ESTADO_LEIDO;
   leerTexto(lector, "GROUP ", grupo, colorGrupo);
   if (grupo.empty()) grupo = "Otro";
-  leerCoeficienteSombra(lector, "SHADING-COEF ", factorSolar, colorFactorSolar);
-  leerReal(lector, "GLASS-CONDUCTANCE ", &conductancia, &colorConductancia);
+  leerCoeficienteSombra(lector, "SHADING-COEF ");
+  leerCampo(lector, "GLASS-CONDUCTANCE ", "Conductancia");
   std::int32_t sinEstado = 0;
   leerTexto(lector, "NAME_MURVANE ", nombreMurvane, sinEstado);
 
@@ -167,7 +128,7 @@ void Acristalamiento::leerBDLAbreviado(LeerBDL* lector) {
 
     // The library-entry reader takes the further field first, then the name.
     LeerBDL valores(kFicheroValores, "GLASS-TYPE-CODE", campo, nombreEntrada);
-    leerCoeficienteSombra(&valores, "SHDCOF", factorSolar, colorFactorSolar);
+    leerCoeficienteSombra(&valores, "SHDCOF");
     std::vector<std::string> textos;
     leerListaReales(&valores, "FILMS-COND", textos);
     float uCentro = conductancia;

@@ -11,6 +11,7 @@
 // A glazing may also be given by a glass code (TYPE = GLASS-TYPE-CODE):
 // its values then come from the glazing-code files "DunarLib.dat" and
 // "Murvane.Dat" of the library folder (leerBDLAbreviado).
+#include "core/Campos.h"
 #include "core/ObjetoBase.h"
 
 #include <cstdint>
@@ -43,13 +44,11 @@ class Acristalamiento : public ObjetoBase {
   // list does not hold three values.
   static float conductanciaSinPeliculas(float uCentro, const std::vector<float>& peliculas);
 
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameAtributoLogico(const std::string& nombre, bool& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  void ponAtributoReal(const std::string& nombre, float valor) override;
-  void ponAtributoLogico(const std::string& nombre, bool valor) override;
+  // By name from the table kCampos: "Nombre", "Nombre completo", "Grupo",
+  // "Murvane", "Tipo", "Factor solar" ("0.000"), "Conductancia", "Glass
+  // tipo" ("0.00"), "puedeCambiar", "Utilizado"; the solar factor and the
+  // conductance are also set as reals, unchecked.
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   // GLASS-TYPE record (TYPE and GLASS-TYPE-CODE are not read here).
   void leerBDL(LeerBDL* lector) override;
@@ -70,6 +69,11 @@ class Acristalamiento : public ObjetoBase {
   void rellenarFilaResumen(std::vector<std::string>& fila) override;
 
  private:
+  static const campos::Tabla kCampos;
+  // A shading coefficient of a file as the solar factor g it stands for,
+  // within the solar factor's range; a value that is no number leaves the
+  // solar factor as it was.
+  void leerCoeficienteSombra(LeerBDL* lector, const std::string& clave);
   std::int32_t colorNombre = ESTADO_DEFECTO;
   float factorSolar = kFactorSolarIndefinido;
   std::int32_t colorFactorSolar = ESTADO_DEFECTO;

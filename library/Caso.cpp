@@ -1,5 +1,7 @@
 #include "library/Caso.h"
 
+#include "library/CamposLibreria.h"
+
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
 #include "platform/InformePDF.h"
@@ -16,29 +18,17 @@ void Caso::registrar() {
   FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<Caso>(n); });
 }
 
-void Caso::dameAtributoTexto(const std::string& n, std::string& valor) {
-  if (n == "Nombre") valor = nombre;
-  else if (n == "CASO1") valor = caso1;
-  else if (n == "CASO2") valor = caso2;
-  else if (n == "CASO3") valor = caso3;
-}
-
-void Caso::dameAtributoReal(const std::string&, float&) {}
-
-void Caso::dameAtributoEntero(const std::string& n, int& valor) {
-  if (n != "NumeroDeCasos") return;
-  int casos = 0;
-  for (const std::string* c : {&caso1, &caso2, &caso3})
-    if (!c->empty() && *c != kNinguno) ++casos;
-  valor = casos;
-}
-
-void Caso::ponAtributoTexto(const std::string& n, const std::string& valor) {
-  if (n == "Nombre") nombre = valor;
-  else if (n == "CASO1") caso1 = valor;
-  else if (n == "CASO2") caso2 = valor;
-  else if (n == "CASO3") caso3 = valor;
-}
+const campos::Tabla Caso::kCampos{
+    "Caso",
+    {campos::texto("Nombre", &Caso::nombre), campos::texto("CASO1", &Caso::caso1),
+     campos::texto("CASO2", &Caso::caso2), campos::texto("CASO3", &Caso::caso3),
+     campos::propio("NumeroDeCasos", campos::Tipo::Entero).alDarEntero([](ObjetoBase& o, int& v) {
+       const Caso& c = static_cast<Caso&>(o);
+       int casos = 0;
+       for (const std::string* t : {&c.caso1, &c.caso2, &c.caso3})
+         if (!t->empty() && *t != kNinguno) ++casos;
+       v = casos;
+     })}};
 
 void Caso::leerBDL(LeerBDL* lector) {
   colorNombre = ESTADO_LEIDO;

@@ -1,6 +1,7 @@
 #pragma once
 // A set of up to three named cases (record CASE-TYPE); "Ninguno" marks a
 // case not given.
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 
 #include <cstdint>
@@ -20,11 +21,9 @@ class Caso : public Contenedor {
 
   static void registrar();
 
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
+  // By name from the table kCampos: "Nombre", "CASO1" ... "CASO3";
   // "NumeroDeCasos": the cases that are neither "Ninguno" nor empty.
-  void dameAtributoEntero(const std::string& nombre, int& valor) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   void leerBDL(LeerBDL* lector) override;
   void escribirBDL(std::ostream& fichero) override;
@@ -33,6 +32,7 @@ class Caso : public Contenedor {
   void escribirPDF(plataforma::InformePDF& documento);
 
  private:
+  static const campos::Tabla kCampos;
   std::int32_t colorNombre = ESTADO_DEFECTO;
   std::string caso1 = kNinguno;
   std::int32_t colorCaso1 = ESTADO_DEFECTO;

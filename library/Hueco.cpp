@@ -1,5 +1,7 @@
 #include "library/Hueco.h"
 
+#include "library/CamposLibreria.h"
+
 #include "library/GestorBD.h"
 
 #include "core/Contenedor.h"
@@ -180,102 +182,52 @@ void Hueco::rellenarRejilla(plataforma::InformePDF& documento) {
 
 // --- Attributes -----------------------------------------------------------------
 
-void Hueco::dameAtributoTexto(const std::string& n, std::string& valor) {
-  if (n == "Nombre") valor = nombre;
-  else if (n == "Grupo") valor = grupo;
-  else if (n == "Murvane") valor = nombreMurvane;
-  else if (n == "Grupo Acristalamiento") valor = grupoAcristalamiento;
-  else if (n == "Acristalamiento") valor = nombreAcristalamiento;
-  else if (n == "Factor solar") valor = dosDecimales(factorSolar);
-  else if (n == "ConductanciaA") valor = dosDecimales(conductanciaAcristalamiento);
-  else if (n == "Grupo Marco") valor = grupoMarco;
-  else if (n == "Marco") valor = nombreMarco;
-  else if (n == "Absortividad") valor = dosDecimales(absortividadMarco);
-  else if (n == "ConductanciaM") valor = dosDecimales(conductanciaMarco);
-  else if (n == "Permeabilidad") valor = dosDecimales(permeabilidad);
-  else if (n == "Porcentaje") valor = dosDecimales(porcentajeMarco);
-}
+namespace {
+Hueco& hueco(ObjetoBase& o) { return static_cast<Hueco&>(o); }
+}  // namespace
 
-void Hueco::dameAtributoReal(const std::string& n, float& valor) {
-  if (n == "Factor solar") valor = factorSolar;
-  else if (n == "ConductanciaA") valor = conductanciaAcristalamiento;
-  else if (n == "Absortividad") valor = absortividadMarco;
-  else if (n == "ConductanciaM") valor = conductanciaMarco;
-  else if (n == "Permeabilidad") valor = permeabilidad;
-  else if (n == "Porcentaje") valor = porcentajeMarco;
-}
-
-void Hueco::dameAtributoLogico(const std::string& n, bool& valor) {
-  if (n == "esPuerta") valor = esPuerta;
-}
-
-void Hueco::dameColorAtributo(const std::string& n, int& estado) {
-  if (n == "Nombre") estado = colorNombre;
-  else if (n == "Grupo") estado = colorGrupo;
-  else if (n == "Grupo Acristalamiento") estado = colorGrupoAcristalamiento;
-  else if (n == "Acristalamiento") estado = colorNombreAcristalamiento;
-  else if (n == "Factor solar") estado = colorFactorSolar;
-  else if (n == "ConductanciaA") estado = colorConductanciaAcristalamiento;
-  else if (n == "Grupo Marco") estado = colorGrupoMarco;
-  else if (n == "Marco") estado = colorNombreMarco;
-  else if (n == "Absortividad") estado = colorAbsortividadMarco;
-  else if (n == "ConductanciaM") estado = colorConductanciaMarco;
-  else if (n == "Permeabilidad") estado = colorPermeabilidad;
-  else if (n == "Porcentaje") estado = colorPorcentajeMarco;
-}
-
-void Hueco::ponAtributoTexto(const std::string& n, const std::string& valor) {
-  if (n == "Nombre") {
-    if (!esNombreValido(valor)) {
-      colorNombre = ESTADO_ERRONEO;
-      return;
-    }
-    if (padre && padre->dameNombre() == valor) return;
-    nombre = valor;
-    colorNombre = ESTADO_ENTRADO;
-  } else if (n == "Nombre completo") {
-    actualizarTexto(nombreCompleto, colorNombreCompleto, valor, "Nombre defecto");
-  } else if (n == "Grupo") {
-    grupo = valor;
-  } else if (n == "Murvane") {
-    nombreMurvane = valor;
-  } else if (n == "Grupo Acristalamiento") {
-    actualizarTexto(grupoAcristalamiento, colorGrupoAcristalamiento, valor, "");
-  } else if (n == "Acristalamiento") {
-    actualizarTexto(nombreAcristalamiento, colorNombreAcristalamiento, valor, "");
-  } else if (n == "Factor solar") {
-    actualizarReal(factorSolar, colorFactorSolar, valor, 0.0f, 1.0f, 0.85f);
-  } else if (n == "ConductanciaA") {
-    actualizarReal(conductanciaAcristalamiento, colorConductanciaAcristalamiento, valor, 0.0f, 5.81f,
-                   5.6f);
-  } else if (n == "Grupo Marco") {
-    actualizarTexto(grupoMarco, colorGrupoMarco, valor, kOtro);
-  } else if (n == "Marco") {
-    actualizarTexto(nombreMarco, colorNombreMarco, valor, kOtro);
-  } else if (n == "Absortividad") {
-    actualizarReal(absortividadMarco, colorAbsortividadMarco, valor, 0.00001f, 1.0f, 0.9f);
-  } else if (n == "ConductanciaM") {
-    actualizarReal(conductanciaMarco, colorConductanciaMarco, valor, 0.00001f, 500.0f, 0.6f);
-  } else if (n == "Permeabilidad") {
-    actualizarReal(permeabilidad, colorPermeabilidad, valor, 0.0f, 500.0f, 50.0f);
-  } else if (n == "Porcentaje") {
-    actualizarReal(porcentajeMarco, colorPorcentajeMarco, valor, 0.0f, 100.0f, 10.0f);
-  }
-}
-
-void Hueco::ponAtributoLogico(const std::string& n, bool valor) {
-  if (n == "esPuerta") {
-    esPuerta = valor;
-  } else if (n == "Utilizado") {
-    utilizado = valor;
-    if (!dynamic_cast<const bdLibreria*>(padre)) return;
-    marcos = marcosDeSuClase();
-    if (ObjetoBase* m = buscarEn(marcos, nombreMarco, false)) m->ponAtributoLogico("Utilizado", valor);
-    acristalamientos = acristalamientosDeSuClase();
-    if (ObjetoBase* a = buscarEn(acristalamientos, nombreAcristalamiento, false))
-      a->ponAtributoLogico("Utilizado", valor);
-  }
-}
+// The list's own name is refused as an item's name, its state untouched.
+const campos::Tabla Hueco::kCampos{"Hueco", [] {
+  using H = Hueco;
+  constexpr int kDos = campos::sinMenosCero(2);
+  return std::vector<campos::Campo>{
+      campos::texto("Nombre", &H::nombre).conEstado(&H::colorNombre).alPonerTexto([](ObjetoBase& o, const std::string& v) {
+        H& h = hueco(o);
+        if (!h.esNombreValido(v)) {
+          h.colorNombre = ESTADO_ERRONEO;
+          return;
+        }
+        if (h.padre && h.padre->dameNombre() == v) return;
+        h.nombre = v;
+        h.colorNombre = ESTADO_ENTRADO;
+      }),
+      campos::texto("Nombre completo", &H::nombreCompleto, &H::colorNombreCompleto, "Nombre defecto")
+          .sin(campos::kDameTexto | campos::kDameColor),
+      campos::texto("Grupo", &H::grupo).conEstado(&H::colorGrupo),
+      campos::texto("Murvane", &H::nombreMurvane),
+      campos::texto("Grupo Acristalamiento", &H::grupoAcristalamiento, &H::colorGrupoAcristalamiento, ""),
+      campos::texto("Acristalamiento", &H::nombreAcristalamiento, &H::colorNombreAcristalamiento, ""),
+      campos::real("Factor solar", &H::factorSolar, &H::colorFactorSolar, 0.0f, 1.0f, 0.85f, kDos),
+      campos::real("ConductanciaA", &H::conductanciaAcristalamiento, &H::colorConductanciaAcristalamiento, 0.0f,
+                   5.81f, 5.6f, kDos),
+      campos::texto("Grupo Marco", &H::grupoMarco, &H::colorGrupoMarco, kOtro),
+      campos::texto("Marco", &H::nombreMarco, &H::colorNombreMarco, kOtro),
+      campos::real("Absortividad", &H::absortividadMarco, &H::colorAbsortividadMarco, 0.00001f, 1.0f, 0.9f, kDos),
+      campos::real("ConductanciaM", &H::conductanciaMarco, &H::colorConductanciaMarco, 0.00001f, 500.0f, 0.6f, kDos),
+      campos::real("Permeabilidad", &H::permeabilidad, &H::colorPermeabilidad, 0.0f, 500.0f, 50.0f, kDos),
+      campos::real("Porcentaje", &H::porcentajeMarco, &H::colorPorcentajeMarco, 0.0f, 100.0f, 10.0f, kDos),
+      campos::logico("esPuerta", &H::esPuerta),
+      campos::logico("Utilizado", &H::utilizado).sin(campos::kDameLogico).alPonerLogico([](ObjetoBase& o, bool v) {
+        H& h = hueco(o);
+        h.utilizado = v;
+        if (!dynamic_cast<const bdLibreria*>(h.padre)) return;
+        h.marcos = h.marcosDeSuClase();
+        if (ObjetoBase* m = buscarEn(h.marcos, h.nombreMarco, false)) m->ponAtributoLogico("Utilizado", v);
+        h.acristalamientos = h.acristalamientosDeSuClase();
+        if (ObjetoBase* a = buscarEn(h.acristalamientos, h.nombreAcristalamiento, false))
+          a->ponAtributoLogico("Utilizado", v);
+      })};
+}()};
 
 // --- Records ----------------------------------------------------------------------
 
@@ -286,17 +238,17 @@ void Hueco::leerBDL(LeerBDL* lector) {
   leerTexto(lector, "GROUP-GLASS ", grupoAcristalamiento, colorGrupoAcristalamiento);
   if (grupoAcristalamiento.empty()) grupoAcristalamiento = kOtro;
   leerTexto(lector, "GLASS-TYPE ", nombreAcristalamiento, colorNombreAcristalamiento);
-  leerReal(lector, "SHADING-COEF ", &factorSolar, &colorFactorSolar);
-  leerReal(lector, "GLASS-CONDUCTANCE ", &conductanciaAcristalamiento, &colorConductanciaAcristalamiento);
+  leerCampo(lector, "SHADING-COEF ", "Factor solar");
+  leerCampo(lector, "GLASS-CONDUCTANCE ", "ConductanciaA");
   leerTexto(lector, "GROUP-FRAME ", grupoMarco, colorGrupoMarco);
   if (grupoMarco.empty()) grupoMarco = kOtro;
   leerTexto(lector, "NAME-FRAME ", nombreMarco, colorNombreMarco);
-  leerReal(lector, "FRAME-CONDUCT ", &conductanciaMarco, &colorConductanciaMarco);
-  leerReal(lector, "FRAME-ABS ", &absortividadMarco, &colorAbsortividadMarco);
+  leerCampo(lector, "FRAME-CONDUCT ", "ConductanciaM");
+  leerCampo(lector, "FRAME-ABS ", "Absortividad");
   std::int32_t sinEstado = 0;
   leerTexto(lector, "NAME_MURVANE ", nombreMurvane, sinEstado);
-  leerReal(lector, "PORCENTAGE ", &porcentajeMarco, &colorPorcentajeMarco);
-  leerReal(lector, "INF-COEF ", &permeabilidad, &colorPermeabilidad);
+  leerCampo(lector, "PORCENTAGE ", "Porcentaje");
+  leerCampo(lector, "INF-COEF ", "Permeabilidad");
 
   if (leerSiNo(lector, "LIBRARY ") == "YES") libreria = true;
   utilizado = leerSiNo(lector, "UTIL ") == "YES";

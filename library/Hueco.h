@@ -12,6 +12,7 @@
 //
 // A window type is linked (not owning) to the glazing and frame lists from
 // which its reading copies a component that the lists of its kind lack.
+#include "core/Campos.h"
 #include "core/ObjetoBase.h"
 
 #include <cstdint>
@@ -76,14 +77,12 @@ class Hueco : public ObjetoBase {
   Contenedor* dameAcristalamientos() const { return acristalamientos; }
   Contenedor* dameMarcos() const { return marcos; }
 
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameAtributoLogico(const std::string& nombre, bool& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  // "esPuerta"; "Utilizado" also marks the glazing and the frame of the
-  // lists of its kind.
-  void ponAtributoLogico(const std::string& nombre, bool valor) override;
+  // By name from the table kCampos: the names of the type, its glazing and
+  // its frame with their groups, the glazing's solar factor and
+  // conductance, the frame's absorptivity and conductance, the air
+  // permeability and the frame share ("0.00"), "esPuerta"; "Utilizado" also
+  // marks the glazing and the frame of the lists of its kind.
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   // GAP record; the glazing and frame it names are added to the lists of
   // its kind when missing (copied from the component lists when they hold
@@ -112,6 +111,7 @@ class Hueco : public ObjetoBase {
   bdMarcos* marcosDeSuClase() const;
 
  private:
+  static const campos::Tabla kCampos;
   Acristalamiento* acristalamientoDeSuClase() const;
   Marco* marcoDeSuClase() const;
   // The faults of a used window type that the validity check reports.

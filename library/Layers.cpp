@@ -1,5 +1,7 @@
 #include "library/Layers.h"
 
+#include "library/CamposLibreria.h"
+
 #include "core/DocumentoXML.h"
 #include "core/FabricaObjetos.h"
 #include "core/FicheroLog.h"
@@ -63,80 +65,59 @@ bdMateriales* Layers::dameListaMateriales() const {
 
 // --- Attributes --------------------------------------------------------------------
 
-void Layers::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "Nombre") v = nombre;
-  else if (a == "Grupo") v = grupo;
-  else if (a == "Nombre completo") v = nombreCompleto;
-  else if (a == "Murvane") v = nombreMurvane;
-  else if (a == "Numero materiales") v = std::to_string(nombresMateriales.size());
-  else if (a == "Ifr") v = Formato::general(ifr);
-}
+namespace {
+Layers& capas(ObjetoBase& o) { return static_cast<Layers&>(o); }
+}  // namespace
 
-void Layers::dameAtributoReal(const std::string& a, float& v) {
-  if (a == "Ifr") {
-    v = ifr;
-  } else if (a == "Espesor") {
-    float suma = 0;
-    for (std::size_t i = 0; i < nombresMateriales.size(); ++i) suma += dameEspesor(i);
-    v = suma;
-  }
-}
-
-void Layers::dameAtributoEntero(const std::string& a, int& v) {
-  if (a == "Numero materiales") v = static_cast<int>(nombresMateriales.size());
-}
-
-void Layers::dameAtributoLogico(const std::string& a, bool& v) {
-  if (a == "Vertical") v = vertical;
-  else if (a == "Utilizado") v = utilizado;
-}
-
-void Layers::dameColorAtributo(const std::string& a, int& e) {
-  if (a == "Nombre") e = colorNombre;
-  else if (a == "Grupo") e = colorGrupo;
-  else if (a == "Nombre completo") e = colorNombreCompleto;
-  else if (a == "Ifr") e = colorIfr;
-}
-
-void Layers::dameAtributoLista(const std::string& a, std::vector<std::string>& lista) {
-  if (a == "Materiales") lista.insert(lista.end(), nombresMateriales.begin(), nombresMateriales.end());
-  else if (a == "Espesores") lista.insert(lista.end(), espesores.begin(), espesores.end());
-}
-
-void Layers::ponAtributoTexto(const std::string& a, const std::string& v) {
-  if (a == "Nombre") {
-    if (!esNombreValido(v)) {
-      colorNombre = ESTADO_ERRONEO;
-      return;
-    }
-    if (!(padre && padre->esNombre(v))) nombre = v;
-    colorNombre = ESTADO_ENTRADO;
-  } else if (a == "Grupo") {
-    grupo = v;
-    colorGrupo = v == "Grupo defecto" ? ESTADO_DEFECTO : ESTADO_ENTRADO;
-  } else if (a == "Nombre completo") {
-    nombreCompleto = v;
-    colorNombreCompleto = v == "Nombre defecto" ? ESTADO_DEFECTO : ESTADO_ENTRADO;
-  } else if (a == "Murvane") {
-    nombreMurvane = v;
-  }
-}
-
-void Layers::ponAtributoLogico(const std::string& a, bool v) {
-  if (a == "Vertical") {
-    vertical = v;
-  } else if (a == "Utilizado") {
-    utilizado = v;
-    if (bdMateriales* lista = dameListaMateriales())
-      for (const std::string& m : nombresMateriales)
-        if (ObjetoBase* material = lista->dameItem(m)) material->ponAtributoLogico("Utilizado", v);
-  }
-}
-
-void Layers::ponAtributoLista(const std::string& a, const std::vector<std::string>& lista) {
-  if (a == "Materiales") nombresMateriales = lista;
-  else if (a == "Espesores") espesores = lista;
-}
+// A group or long name is "default" while it is the default text.
+const campos::Tabla Layers::kCampos{"Layers", [] {
+  using L = Layers;
+  return std::vector<campos::Campo>{
+      campos::texto("Nombre", &L::nombre).conEstado(&L::colorNombre).alPonerTexto(libreria::ponerNombre<L, &L::colorNombre>),
+      campos::texto("Grupo", &L::grupo).conEstado(&L::colorGrupo).alPonerTexto([](ObjetoBase& o, const std::string& v) {
+        L& l = capas(o);
+        l.grupo = v;
+        l.colorGrupo = v == "Grupo defecto" ? ESTADO_DEFECTO : ESTADO_ENTRADO;
+      }),
+      campos::texto("Nombre completo", &L::nombreCompleto)
+          .conEstado(&L::colorNombreCompleto)
+          .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+            L& l = capas(o);
+            l.nombreCompleto = v;
+            l.colorNombreCompleto = v == "Nombre defecto" ? ESTADO_DEFECTO : ESTADO_ENTRADO;
+          }),
+      campos::texto("Murvane", &L::nombreMurvane),
+      campos::propio("Numero materiales", campos::Tipo::Entero)
+          .alDarTexto([](ObjetoBase& o, std::string& v) { v = std::to_string(capas(o).nombresMateriales.size()); })
+          .alDarEntero([](ObjetoBase& o, int& v) { v = static_cast<int>(capas(o).nombresMateriales.size()); }),
+      campos::real("Ifr", &L::ifr).conEstado(&L::colorIfr),
+      campos::propio("Espesor", campos::Tipo::Real).alDarReal([](ObjetoBase& o, float& v) {
+        L& l = capas(o);
+        float suma = 0;
+        for (std::size_t i = 0; i < l.nombresMateriales.size(); ++i) suma += l.dameEspesor(i);
+        v = suma;
+      }),
+      campos::logico("Vertical", &L::vertical),
+      campos::logico("Utilizado", &L::utilizado).alPonerLogico([](ObjetoBase& o, bool v) {
+        L& l = capas(o);
+        l.utilizado = v;
+        if (bdMateriales* lista = l.dameListaMateriales())
+          for (const std::string& m : l.nombresMateriales)
+            if (ObjetoBase* material = lista->dameItem(m)) material->ponAtributoLogico("Utilizado", v);
+      }),
+      campos::propio("Materiales", campos::Tipo::Lista)
+          .alDarLista([](ObjetoBase& o, std::vector<std::string>& l) {
+            const L& c = capas(o);
+            l.insert(l.end(), c.nombresMateriales.begin(), c.nombresMateriales.end());
+          })
+          .alPonerLista([](ObjetoBase& o, const std::vector<std::string>& l) { capas(o).nombresMateriales = l; }),
+      campos::propio("Espesores", campos::Tipo::Lista)
+          .alDarLista([](ObjetoBase& o, std::vector<std::string>& l) {
+            const L& c = capas(o);
+            l.insert(l.end(), c.espesores.begin(), c.espesores.end());
+          })
+          .alPonerLista([](ObjetoBase& o, const std::vector<std::string>& l) { capas(o).espesores = l; })};
+}()};
 
 // --- Reading -----------------------------------------------------------------------
 

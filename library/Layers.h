@@ -8,6 +8,7 @@
 // Layer i is the material nombresMateriales[i] with the thickness
 // espesores[i], a text with four decimals and the regional separator; a
 // layer whose thickness text is missing counts as 0 thick.
+#include "core/Campos.h"
 #include "core/ObjetoBase.h"
 
 #include <cstdint>
@@ -26,15 +27,11 @@ class Layers : public ObjetoBase {
   ~Layers() override;
   static void registrar();
 
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameAtributoEntero(const std::string& nombre, int& valor) override;
-  void dameAtributoLogico(const std::string& nombre, bool& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void dameAtributoLista(const std::string& nombre, std::vector<std::string>& lista) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  void ponAtributoLogico(const std::string& nombre, bool valor) override;
-  void ponAtributoLista(const std::string& nombre, const std::vector<std::string>& lista) override;
+  // By name from the table kCampos: "Nombre", "Grupo", "Nombre completo",
+  // "Murvane", "Numero materiales", "Ifr", "Espesor" (the sum of the
+  // layers), "Vertical", "Utilizado" (set: the materials too), the lists
+  // "Materiales" and "Espesores".
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   // Reading also brings every material the construction names into the
   // material list of its own list's kind, from the linked material list
@@ -75,6 +72,7 @@ class Layers : public ObjetoBase {
   bdMateriales* dameListaMateriales() const;
 
  private:
+  static const campos::Tabla kCampos;
   void escribirCabecera(std::ostream& f, const std::string& n, const std::string& murvane) const;
   void escribirMarcas(std::ostream& f) const;
 

@@ -1,5 +1,7 @@
 #include "library/Marco.h"
 
+#include "library/CamposLibreria.h"
+
 #include "core/DocumentoXML.h"
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
@@ -31,66 +33,24 @@ void Marco::registrar() {
 
 // --- Attributes -----------------------------------------------------------------
 
-void Marco::dameAtributoTexto(const std::string& n, std::string& valor) {
-  if (n == "Nombre") valor = nombre;
-  else if (n == "frameWidth") valor = plataforma::formatoDecimales(anchoMarco, 2);
-  else if (n == "frameConduct") valor = plataforma::formatoDecimales(conductanciaMarco, 2);
-  else if (n == "frameAbs") valor = plataforma::formatoDecimales(absortividadMarco, 2);
-  else if (n == "Grupo") valor = grupo;
-  else if (n == "Nombre completo") valor = nombreLargo;
-  else if (n == "Murvane") valor = nombreMurvane;
-}
-
-void Marco::dameAtributoReal(const std::string& n, float& valor) {
-  if (n == "frameWidth") valor = anchoMarco;
-  else if (n == "frameConduct") valor = conductanciaMarco;
-  else if (n == "frameAbs") valor = absortividadMarco;
-}
-
-void Marco::dameColorAtributo(const std::string& n, int& estado) {
-  if (n == "Nombre") estado = colorNombre;
-  else if (n == "frameWidth") estado = colorAnchoMarco;
-  else if (n == "frameConduct") estado = colorConductanciaMarco;
-  else if (n == "frameAbs") estado = colorAbsortividadMarco;
-  else if (n == "Nombre completo") estado = colorNombreCompleto;
-  else if (n == "Grupo") estado = colorGrupo;
-}
-
-void Marco::ponAtributoTexto(const std::string& n, const std::string& valor) {
-  if (n == "Nombre") {
-    if (!esNombreValido(valor)) {
-      colorNombre = ESTADO_ERRONEO;
-      return;
-    }
-    // The list's own name is no name for one of its items.
-    if (!(padre && padre->dameNombre() == valor)) nombre = valor;
-    colorNombre = ESTADO_ENTRADO;
-  } else if (n == "frameWidth") {
-    actualizarReal(anchoMarco, colorAnchoMarco, valor, 0.00001f, 1.0f, 0.1f);
-  } else if (n == "frameConduct") {
-    actualizarReal(conductanciaMarco, colorConductanciaMarco, valor, 0.0f, 7.14f, 5.6f);
-  } else if (n == "frameAbs") {
-    actualizarReal(absortividadMarco, colorAbsortividadMarco, valor, 0.00001f, 1.0f, 0.9f);
-  } else if (n == "Grupo") {
-    grupo = valor;
-  } else if (n == "Nombre completo") {
-    nombreLargo = valor;
-  } else if (n == "Murvane") {
-    nombreMurvane = valor;
-  } else if (n == "Libreria") {
-    libreria = valor == "YES";
-  }
-}
-
-void Marco::ponAtributoReal(const std::string& n, float valor) {
-  if (n == "frameWidth") anchoMarco = valor;
-  else if (n == "frameConduct") conductanciaMarco = valor;
-  else if (n == "frameAbs") absortividadMarco = valor;
-}
-
-void Marco::ponAtributoLogico(const std::string& n, bool valor) {
-  if (n == "Utilizado") utilizado = valor;
-}
+const campos::Tabla Marco::kCampos{"Marco", [] {
+  using M = Marco;
+  constexpr int kDos = campos::sinMenosCero(2);
+  return std::vector<campos::Campo>{
+      campos::texto("Nombre", &M::nombre).conEstado(&M::colorNombre).alPonerTexto(libreria::ponerNombre<M, &M::colorNombre>),
+      campos::real("frameWidth", &M::anchoMarco, &M::colorAnchoMarco, 0.00001f, 1.0f, 0.1f, kDos).con(campos::kPonReal),
+      campos::real("frameConduct", &M::conductanciaMarco, &M::colorConductanciaMarco, 0.0f, 7.14f, 5.6f, kDos)
+          .con(campos::kPonReal),
+      campos::real("frameAbs", &M::absortividadMarco, &M::colorAbsortividadMarco, 0.00001f, 1.0f, 0.9f, kDos)
+          .con(campos::kPonReal),
+      campos::texto("Grupo", &M::grupo).conEstado(&M::colorGrupo),
+      campos::texto("Nombre completo", &M::nombreLargo).conEstado(&M::colorNombreCompleto),
+      campos::texto("Murvane", &M::nombreMurvane),
+      campos::propio("Libreria", campos::Tipo::Texto).alPonerTexto([](ObjetoBase& o, const std::string& v) {
+        static_cast<Marco&>(o).libreria = v == "YES";
+      }),
+      campos::logico("Utilizado", &M::utilizado).sin(campos::kDameLogico)};
+}()};
 
 // --- Records ----------------------------------------------------------------------
 
@@ -98,9 +58,9 @@ void Marco::leerBDL(LeerBDL* lector) {
   colorNombre = ESTADO_LEIDO;
   leerTexto(lector, "GROUP ", grupo, colorGrupo);
   if (grupo.empty()) grupo = "Otro";
-  leerReal(lector, "FRAME-WIDTH ", &anchoMarco, &colorAnchoMarco);
-  leerReal(lector, "FRAME-CONDUCT ", &conductanciaMarco, &colorConductanciaMarco);
-  leerReal(lector, "FRAME-ABS ", &absortividadMarco, &colorAbsortividadMarco);
+  leerCampo(lector, "FRAME-WIDTH ", "frameWidth");
+  leerCampo(lector, "FRAME-CONDUCT ", "frameConduct");
+  leerCampo(lector, "FRAME-ABS ", "frameAbs");
   std::int32_t sinEstado = 0;
   leerTexto(lector, "NAME_MURVANE ", nombreMurvane, sinEstado);
   std::string valor;

@@ -2,6 +2,7 @@
 // A frame of the construction library: the frame of a window, with its
 // width, its thermal conductance and the solar absorptance of its surface.
 // A frame holds its long name in a field of its own ("Nombre completo").
+#include "core/Campos.h"
 #include "core/ObjetoBase.h"
 
 #include <cstdint>
@@ -22,12 +23,11 @@ class Marco : public ObjetoBase {
   float dameConductancia() const { return conductanciaMarco; }
   float dameAbsortividad() const { return absortividadMarco; }
 
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  void ponAtributoReal(const std::string& nombre, float valor) override;
-  void ponAtributoLogico(const std::string& nombre, bool valor) override;
+  // By name from the table kCampos: "Nombre", "frameWidth",
+  // "frameConduct", "frameAbs" ("0.00", also set as reals, unchecked),
+  // "Grupo", "Nombre completo", "Murvane", "Libreria" (set: "YES" marks a
+  // library item), "Utilizado".
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   // NAME-FRAME record.
   void leerBDL(LeerBDL* lector) override;
@@ -47,6 +47,7 @@ class Marco : public ObjetoBase {
   void rellenarFilaResumen(std::vector<std::string>& fila) override;
 
  private:
+  static const campos::Tabla kCampos;
   std::int32_t colorNombre = ESTADO_DEFECTO;
   std::int32_t colorAnchoMarco = ESTADO_DEFECTO;
   std::int32_t colorConductanciaMarco = ESTADO_DEFECTO;

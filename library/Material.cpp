@@ -1,5 +1,7 @@
 #include "library/Material.h"
 
+#include "library/CamposLibreria.h"
+
 #include "core/Directorios.h"
 #include "core/DocumentoXML.h"
 #include "core/FabricaObjetos.h"
@@ -51,109 +53,48 @@ void Material::registrar() {
 
 // --- Attributes --------------------------------------------------------------------
 
-void Material::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "Nombre") v = nombre;
-  else if (a == "Tipologia") v = tipologia;
-  else if (a == "Imagen") v = imagen;
-  else if (a == "Espesor") v = Formato::decimales(espesor, 3);
-  else if (a == "EspesorMinimo") v = Formato::decimales(espesorMinimo, 3);
-  else if (a == "EspesorMaximo") v = Formato::decimales(espesorMaximo, 3);
-  else if (a == "Conductividad") v = Formato::decimales(conductividad, 3);
-  else if (a == "Densidad") v = Formato::decimales(densidad, 0);
-  else if (a == "Vapor P") v = Formato::formatoG(factorDifusividadVapor);
-  else if (a == "Resistencia") v = Formato::decimales(resistencia, 3);
-  else if (a == "Vapor R") v = Formato::decimales(resistividadVapor, 3);
-  else if (a == "Calor especifico") v = Formato::decimales(calorEspecifico, 0);
-  else if (a == "Grupo") v = grupo;
-  else if (a == "Nombre completo") v = nombreCompleto;
-  else if (a == "Murvane") v = nombreMurvane;
-}
+namespace {
+Material& material(ObjetoBase& o) { return static_cast<Material&>(o); }
+}  // namespace
 
-void Material::dameAtributoReal(const std::string& a, float& v) {
-  if (a == "Espesor") v = espesor;
-  else if (a == "EspesorMinimo") v = espesorMinimo;
-  else if (a == "EspesorMaximo") v = espesorMaximo;
-  else if (a == "Conductividad") v = conductividad;
-  else if (a == "Densidad") v = densidad;
-  else if (a == "Vapor P") v = factorDifusividadVapor;
-  else if (a == "Resistencia") v = resistencia;
-  else if (a == "Vapor R") v = resistividadVapor;
-  else if (a == "Calor especifico") v = calorEspecifico;
-}
-
-void Material::dameAtributoLogico(const std::string& a, bool& v) {
-  if (a == "Cambio Espesor") v = cambioEspesor;
-}
-
-void Material::dameColorAtributo(const std::string& a, int& e) {
-  if (a == "Nombre") e = colorNombre;
-  else if (a == "Tipologia") e = colorTipologia;
-  else if (a == "Espesor") e = colorEspesor;
-  else if (a == "Conductividad") e = colorConductividad;
-  else if (a == "Densidad") e = colorDensidad;
-  else if (a == "Vapor P") e = colorFactorDifusividadVapor;
-  else if (a == "Resistencia") e = colorResistencia;
-  else if (a == "Vapor R") e = colorResistividadVapor;
-  else if (a == "Calor especifico") e = colorCalorEspecifico;
-  else if (a == "Grupo") e = colorGrupo;
-  else if (a == "Nombre completo") e = colorNombreCompleto;
-}
-
-void Material::ponAtributoTexto(const std::string& a, const std::string& v) {
-  if (a == "Nombre") {
-    if (!esNombreValido(v)) {
-      colorNombre = ESTADO_ERRONEO;
-      return;
-    }
-    if (!(padre && padre->esNombre(v))) nombre = v;
-    colorNombre = ESTADO_ENTRADO;
-  } else if (a == "Tipologia") {
-    tipologia = v;
-    colorTipologia = v == kPropiedades ? ESTADO_DEFECTO : ESTADO_ENTRADO;
-  } else if (a == "Imagen") {
-    imagen = v;
-    colorImagen = v.empty() ? ESTADO_DEFECTO : ESTADO_ENTRADO;
-  } else if (a == "Espesor") {
-    actualizarReal(espesor, colorEspesor, v, 0.00001f, 5.0f, 0.1f);
-  } else if (a == "EspesorMinimo") {
-    actualizarReal(espesorMinimo, colorEspesorMinimo, v, 0.01f, 0.5f, 0.0001f);
-  } else if (a == "EspesorMaximo") {
-    actualizarReal(espesorMaximo, colorEspesorMaximo, v, 5.0f, 100.0f, 0.1f);
-  } else if (a == "Conductividad") {
-    actualizarReal(conductividad, colorConductividad, v, 0.00001f, 500.0f, 0.6f);
-  } else if (a == "Densidad") {
-    actualizarReal(densidad, colorDensidad, v, 0.00001f, 15000.0f, 1500.0f);
-  } else if (a == "Vapor P") {
-    actualizarReal(factorDifusividadVapor, colorFactorDifusividadVapor, v, 1.0f, 1e30f, 1.0f);
-  } else if (a == "Resistencia") {
-    actualizarReal(resistencia, colorResistencia, v, 0.00001f, 1000.0f, 0.2f);
-  } else if (a == "Vapor R") {
-    actualizarReal(resistividadVapor, colorResistividadVapor, v, 0.055f, 1e20f, 0.055f);
-  } else if (a == "Calor especifico") {
-    actualizarReal(calorEspecifico, colorCalorEspecifico, v, 0.00001f, 8000.0f, 800.0f);
-  } else if (a == "Grupo") {
-    grupo = v;
-  } else if (a == "Nombre completo") {
-    nombreCompleto = v;
-  } else if (a == "Murvane") {
-    nombreMurvane = v;
-  }
-}
-
-void Material::ponAtributoReal(const std::string& a, float v) {
-  if (a == "Espesor") espesor = v;
-  else if (a == "Conductividad") conductividad = v;
-  else if (a == "Densidad") densidad = v;
-  else if (a == "Vapor P") factorDifusividadVapor = v;
-  else if (a == "Resistencia") resistencia = v;
-  else if (a == "Vapor R") resistividadVapor = v;
-  else if (a == "Calor especifico") calorEspecifico = v;
-}
-
-void Material::ponAtributoLogico(const std::string& a, bool v) {
-  if (a == "Cambio Espesor") cambioEspesor = v;
-  else if (a == "Utilizado") utilizado = v;
-}
+// Numbers are also set as reals, unchecked (not the thickness limits).
+const campos::Tabla Material::kCampos{"Material", [] {
+  using M = Material;
+  auto numero = [](const char* n, float M::*v, std::int32_t M::*e, float mn, float mx, float d, int forma) {
+    return campos::real(n, v, e, mn, mx, d, forma).con(campos::kPonReal);
+  };
+  return std::vector<campos::Campo>{
+      campos::texto("Nombre", &M::nombre).conEstado(&M::colorNombre).alPonerTexto(libreria::ponerNombre<M, &M::colorNombre>),
+      campos::texto("Tipologia", &M::tipologia)
+          .conEstado(&M::colorTipologia)
+          .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+            Material& m = material(o);
+            m.tipologia = v;
+            m.colorTipologia = v == kPropiedades ? ESTADO_DEFECTO : ESTADO_ENTRADO;
+          }),
+      campos::texto("Imagen", &M::imagen).alPonerTexto([](ObjetoBase& o, const std::string& v) {
+        Material& m = material(o);
+        m.imagen = v;
+        m.colorImagen = v.empty() ? ESTADO_DEFECTO : ESTADO_ENTRADO;
+      }),
+      numero("Espesor", &M::espesor, &M::colorEspesor, 0.00001f, 5.0f, 0.1f, 3),
+      campos::real("EspesorMinimo", &M::espesorMinimo, &M::colorEspesorMinimo, 0.01f, 0.5f, 0.0001f, 3)
+          .sin(campos::kDameColor),
+      campos::real("EspesorMaximo", &M::espesorMaximo, &M::colorEspesorMaximo, 5.0f, 100.0f, 0.1f, 3)
+          .sin(campos::kDameColor),
+      numero("Conductividad", &M::conductividad, &M::colorConductividad, 0.00001f, 500.0f, 0.6f, 3),
+      numero("Densidad", &M::densidad, &M::colorDensidad, 0.00001f, 15000.0f, 1500.0f, 0),
+      numero("Vapor P", &M::factorDifusividadVapor, &M::colorFactorDifusividadVapor, 1.0f, 1e30f, 1.0f,
+             campos::kFormaG),
+      numero("Resistencia", &M::resistencia, &M::colorResistencia, 0.00001f, 1000.0f, 0.2f, 3),
+      numero("Vapor R", &M::resistividadVapor, &M::colorResistividadVapor, 0.055f, 1e20f, 0.055f, 3),
+      numero("Calor especifico", &M::calorEspecifico, &M::colorCalorEspecifico, 0.00001f, 8000.0f, 800.0f, 0),
+      campos::texto("Grupo", &M::grupo).conEstado(&M::colorGrupo),
+      campos::texto("Nombre completo", &M::nombreCompleto).conEstado(&M::colorNombreCompleto),
+      campos::texto("Murvane", &M::nombreMurvane),
+      campos::logico("Cambio Espesor", &M::cambioEspesor),
+      campos::logico("Utilizado", &M::utilizado).sin(campos::kDameLogico)};
+}()};
 
 // --- Records -----------------------------------------------------------------------
 
@@ -170,17 +111,16 @@ void Material::leerBDL(LeerBDL* lector) {
     if (grupo.empty()) grupo = "Otro";
   }
   leerTexto(lector, "IMAGE", imagen, colorImagen);
-  leerReal(lector, "CONDUCTIVITY", &conductividad, &colorConductividad);
-  leerReal(lector, "THICKNESS", &espesor, &colorEspesor);
+  leerCampo(lector, "CONDUCTIVITY", "Conductividad");
+  leerCampo(lector, "THICKNESS", "Espesor");
   cambioEspesor = !(leerPalabra(lector, "THICKNESS_CHANGE", t) && t == "NO");
   leerReal(lector, "THICKNESS_MAX", &espesorMaximo, &colorEspesorMaximo);
   leerReal(lector, "THICKNESS_MIN", &espesorMinimo, &colorEspesorMinimo);
-  leerReal(lector, "DENSITY", &densidad, &colorDensidad);
-  leerReal(lector, "SPECIFIC-HEAT", &calorEspecifico, &colorCalorEspecifico);
-  leerReal(lector, "VAPOUR-DIFFUSIVITY-FACTOR", &factorDifusividadVapor,
-           &colorFactorDifusividadVapor);
-  leerReal(lector, "RESISTANCE", &resistencia, &colorResistencia);
-  leerReal(lector, "VAPOUR-RESISTIVITY", &resistividadVapor, &colorResistividadVapor);
+  leerCampo(lector, "DENSITY", "Densidad");
+  leerCampo(lector, "SPECIFIC-HEAT", "Calor especifico");
+  leerCampo(lector, "VAPOUR-DIFFUSIVITY-FACTOR", "Vapor P");
+  leerCampo(lector, "RESISTANCE", "Resistencia");
+  leerCampo(lector, "VAPOUR-RESISTIVITY", "Vapor R");
   std::int32_t estadoMurvane = 0;
   leerTexto(lector, "NAME_MURVANE", nombreMurvane, estadoMurvane);
   if (leerPalabra(lector, "LIBRARY", t) && t == "YES") ponLibreria();
@@ -196,13 +136,13 @@ void Material::leerBDLAbreviado(LeerBDL* lector) {
   leerTexto(lector, "NAME", nombreCompleto, colorNombreCompleto);
   leerTexto(lector, "GROUP", grupo, colorGrupo);
   leerTexto(lector, "IMAGE", imagen, colorImagen);
-  leerReal(lector, "TH", &espesor, &colorEspesor);
-  leerReal(lector, "COND", &conductividad, &colorConductividad);
-  leerReal(lector, "DENS", &densidad, &colorDensidad);
-  leerReal(lector, "S-H", &calorEspecifico, &colorCalorEspecifico);
-  leerReal(lector, "V-DIF", &factorDifusividadVapor, &colorFactorDifusividadVapor);
-  leerReal(lector, "RESISTANCE", &resistencia, &colorResistencia);
-  leerReal(lector, "V-RES", &resistividadVapor, &colorResistividadVapor);
+  leerCampo(lector, "TH", "Espesor");
+  leerCampo(lector, "COND", "Conductividad");
+  leerCampo(lector, "DENS", "Densidad");
+  leerCampo(lector, "S-H", "Calor especifico");
+  leerCampo(lector, "V-DIF", "Vapor P");
+  leerCampo(lector, "RESISTANCE", "Resistencia");
+  leerCampo(lector, "V-RES", "Vapor R");
   if (leerPalabra(lector, "LIBRARY", t) && t == "YES") ponLibreria();
   utilizado = leerPalabra(lector, "UTIL", t) && t == "YES";
 }

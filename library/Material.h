@@ -3,6 +3,7 @@
 // density, specific heat, vapour diffusivity factor) or by its thermal
 // resistance (resistance and vapour resistivity).  Constructions are layered
 // from materials; values are in SI units.
+#include "core/Campos.h"
 #include "core/ObjetoBase.h"
 
 #include <cstdint>
@@ -19,13 +20,11 @@ class Material : public ObjetoBase {
   // Gives the object factory the constructor of code 13.
   static void registrar();
 
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameAtributoLogico(const std::string& nombre, bool& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  void ponAtributoReal(const std::string& nombre, float valor) override;
-  void ponAtributoLogico(const std::string& nombre, bool valor) override;
+  // By name from the table kCampos (the item's name, kind of data, picture,
+  // thickness and its limits, conductivity, density, vapour figures,
+  // resistance, specific heat, group, long and sibling names, the
+  // thickness-change mark, the used mark).
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   void leerBDL(LeerBDL* lector) override;
   void leerBDLAbreviado(LeerBDL* lector) override;
@@ -46,6 +45,7 @@ class Material : public ObjetoBase {
   bool esPorPropiedades() const { return tipologia == kPropiedades; }
 
  private:
+  static const campos::Tabla kCampos;
   void escribirRegistro(std::ostream& f, bool proyecto);
 
   std::int32_t colorNombre = ESTADO_DEFECTO;

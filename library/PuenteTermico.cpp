@@ -1,5 +1,7 @@
 #include "library/PuenteTermico.h"
 
+#include "library/CamposLibreria.h"
+
 #include "core/DocumentoXML.h"
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
@@ -28,62 +30,34 @@ void PuenteTermico::registrar() {
                             [](const std::string& n) { return std::make_unique<PuenteTermico>(n); });
 }
 
-void PuenteTermico::dameAtributoTexto(const std::string& a, std::string& v) {
-  if (a == "Nombre") v = nombre;
-  else if (a == "Grupo") v = grupo;
-  else if (a == "Nombre completo") v = nombreCompleto;
-  else if (a == "Imagen") v = imagen;
-  else if (a == "Zona") v = zona;
-  else if (a == "Fi") v = Formato::decimales(fi, 2);
-  else if (a == "Efe") v = Formato::decimales(frsi, 2);
-}
-
-void PuenteTermico::dameAtributoReal(const std::string& a, float& v) {
-  if (a == "Fi") v = fi;
-  else if (a == "Efe") v = frsi;
-}
-
-void PuenteTermico::dameColorAtributo(const std::string& a, int& e) {
-  if (a == "Nombre") e = colorNombre;
-  else if (a == "Grupo") e = colorGrupo;
-  else if (a == "Nombre completo") e = colorNombreCompleto;
-  else if (a == "Zona") e = colorZona;
-  else if (a == "Fi") e = colorFi;
-  else if (a == "Efe") e = colorFrsi;
-}
-
-void PuenteTermico::ponAtributoTexto(const std::string& a, const std::string& v) {
-  if (a == "Nombre") {
-    nombre = v;
-  } else if (a == "Grupo") {
-    grupo = v;
-  } else if (a == "Nombre completo") {
-    nombreCompleto = v;
-  } else if (a == "Imagen") {
-    imagen = v;
-    colorImagen = v.empty() ? ESTADO_DEFECTO : ESTADO_ENTRADO;
-  } else if (a == "Zona") {
-    zona = v;
-    colorZona = v.empty() ? ESTADO_DEFECTO : ESTADO_ENTRADO;
-  } else if (a == "Fi") {
-    actualizarReal(fi, colorFi, v, -1.0f, 1.0f, 0.4f);
-  } else if (a == "Efe") {
-    actualizarReal(frsi, colorFrsi, v, 0.0f, 1.0f, 0.4f);
-  }
-}
-
-void PuenteTermico::ponAtributoReal(const std::string& a, float v) {
-  if (a == "Fi") fi = v;
-  else if (a == "Efe") frsi = v;
-}
+// The picture and the zone are "default" while empty.
+const campos::Tabla PuenteTermico::kCampos{"PuenteTermico", [] {
+  using P = PuenteTermico;
+  return std::vector<campos::Campo>{
+      campos::texto("Nombre", &P::nombre).conEstado(&P::colorNombre),
+      campos::texto("Grupo", &P::grupo).conEstado(&P::colorGrupo),
+      campos::texto("Nombre completo", &P::nombreCompleto).conEstado(&P::colorNombreCompleto),
+      campos::texto("Imagen", &P::imagen).alPonerTexto([](ObjetoBase& o, const std::string& v) {
+        P& p = static_cast<P&>(o);
+        p.imagen = v;
+        p.colorImagen = v.empty() ? ESTADO_DEFECTO : ESTADO_ENTRADO;
+      }),
+      campos::texto("Zona", &P::zona).conEstado(&P::colorZona).alPonerTexto([](ObjetoBase& o, const std::string& v) {
+        P& p = static_cast<P&>(o);
+        p.zona = v;
+        p.colorZona = v.empty() ? ESTADO_DEFECTO : ESTADO_ENTRADO;
+      }),
+      campos::real("Fi", &P::fi, &P::colorFi, -1.0f, 1.0f, 0.4f, 2).con(campos::kPonReal),
+      campos::real("Efe", &P::frsi, &P::colorFrsi, 0.0f, 1.0f, 0.4f, 2).con(campos::kPonReal)};
+}()};
 
 void PuenteTermico::leerBDL(LeerBDL* lector) {
   leerTexto(lector, "NAME", nombreCompleto, colorNombreCompleto);
   leerTexto(lector, "GROUP", grupo, colorGrupo);
   leerTexto(lector, "ZONE", zona, colorZona);
   leerTexto(lector, "IMAGE", imagen, colorImagen);
-  leerReal(lector, "FRSI", &frsi, &colorFrsi);
-  leerReal(lector, "FI", &fi, &colorFi);
+  leerCampo(lector, "FRSI", "Efe");
+  leerCampo(lector, "FI", "Fi");
   std::string t;
   if (lector && lector->leerTexto("LIBRARY", t) != LeerBDL::AUSENTE) {
     Util::quitarComillas(t);

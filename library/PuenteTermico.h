@@ -4,6 +4,7 @@
 // ("Fi"), the zone it is meant for, a group and a picture.  The building's
 // thermal bridges pick theirs from the standard bridge list.  A bridge has
 // no used mark.
+#include "core/Campos.h"
 #include "core/ObjetoBase.h"
 
 #include <cstdint>
@@ -17,11 +18,10 @@ class PuenteTermico : public ObjetoBase {
   ~PuenteTermico() override;
   static void registrar();
 
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
-  void ponAtributoReal(const std::string& nombre, float valor) override;
+  // By name from the table kCampos: "Nombre", "Grupo", "Nombre completo",
+  // "Imagen", "Zona", "Fi" and "Efe" ("0.00"; also set as reals,
+  // unchecked).
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   void leerBDL(LeerBDL* lector) override;
   void leerBDLAbreviado(LeerBDL* lector) override;  // reads nothing
@@ -35,6 +35,7 @@ class PuenteTermico : public ObjetoBase {
   void rellenarFilaResumen(std::vector<std::string>& fila) override;
 
  private:
+  static const campos::Tabla kCampos;
   std::int32_t colorNombre = ESTADO_DEFECTO;
   float fi = 0.4f;
   std::int32_t colorFi = ESTADO_DEFECTO;

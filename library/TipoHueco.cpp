@@ -1,5 +1,7 @@
 #include "library/TipoHueco.h"
 
+#include "library/CamposLibreria.h"
+
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
 #include "library/MarcoK.h"
@@ -20,41 +22,22 @@ void TipoHueco::registrar() {
   FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<TipoHueco>(n); });
 }
 
-void TipoHueco::dameAtributoTexto(const std::string& n, std::string& valor) {
-  if (n == "Nombre") valor = nombre;
-  else if (n == "Vidrio") valor = nombreVidrio;
-  else if (n == "Marco") valor = nombreMarco;
-  else if (n == "Porcentaje") valor = plataforma::formatoCorto(porcentaje);
-  else if (n == "CosteTH") valor = plataforma::formatoCorto(coste);
-}
-
-void TipoHueco::dameAtributoReal(const std::string& n, float& valor) {
-  if (n == "Porcentaje") valor = porcentaje;
-  else if (n == "CosteTH") valor = coste;
-}
-
-void TipoHueco::dameColorAtributo(const std::string& n, int& estado) {
-  if (n == "Nombre") estado = colorNombre;
-  else if (n == "Vidrio") estado = colorNombreVidrio;
-  else if (n == "Marco") estado = colorNombreMarco;
-  else if (n == "Porcentaje") estado = colorPorcentaje;
-  else if (n == "CosteTH") estado = colorCoste;
-}
-
-void TipoHueco::ponAtributoTexto(const std::string& n, const std::string& valor) {
-  if (n == "Nombre") nombre = valor;
-  else if (n == "Vidrio") nombreVidrio = valor;
-  else if (n == "Marco") nombreMarco = valor;
-  else if (n == "Porcentaje") actualizarReal(porcentaje, colorPorcentaje, valor, 0.0f, 100.0f, 30.0f);
-  else if (n == "CosteTH") actualizarReal(coste, colorCoste, valor, 0.0f, 1000000.0f, 1.0f);
-}
+const campos::Tabla TipoHueco::kCampos{"TipoHueco", [] {
+  using T = TipoHueco;
+  return std::vector<campos::Campo>{
+      campos::texto("Nombre", &T::nombre).conEstado(&T::colorNombre),
+      campos::texto("Vidrio", &T::nombreVidrio).conEstado(&T::colorNombreVidrio),
+      campos::texto("Marco", &T::nombreMarco).conEstado(&T::colorNombreMarco),
+      campos::real("Porcentaje", &T::porcentaje, &T::colorPorcentaje, 0.0f, 100.0f, 30.0f, campos::kCorto),
+      campos::real("CosteTH", &T::coste, &T::colorCoste, 0.0f, 1000000.0f, 1.0f, campos::kCorto)};
+}()};
 
 void TipoHueco::leerBDL(LeerBDL* lector) {
   colorNombre = ESTADO_LEIDO;
   leerTexto(lector, "GLASS-TYPE ", nombreVidrio, colorNombreVidrio);
   leerTexto(lector, "NAME-FRAME ", nombreMarco, colorNombreMarco);
-  leerReal(lector, "PORCENTAGE ", &porcentaje, &colorPorcentaje);
-  leerReal(lector, "COSTETH ", &coste, &colorCoste);
+  leerCampo(lector, "PORCENTAGE ", "Porcentaje");
+  leerCampo(lector, "COSTETH ", "CosteTH");
 }
 
 void TipoHueco::escribirBDL(std::ostream& f) {

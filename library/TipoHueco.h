@@ -1,6 +1,7 @@
 #pragma once
 // The simpler description of a window type (record TYPE-GAP): the name of a
 // glass and of a frame profile, the frame percentage and a cost.
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 
 #include <cstdint>
@@ -19,10 +20,9 @@ class TipoHueco : public Contenedor {
 
   static void registrar();
 
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
-  void dameAtributoReal(const std::string& nombre, float& valor) override;
-  void dameColorAtributo(const std::string& nombre, int& estado) override;
-  void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
+  // By name from the table kCampos: "Nombre", "Vidrio", "Marco",
+  // "Porcentaje", "CosteTH" (short decimal texts).
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   void leerBDL(LeerBDL* lector) override;
   void escribirBDL(std::ostream& fichero) override;
@@ -32,6 +32,7 @@ class TipoHueco : public Contenedor {
   void escribirPDF(plataforma::InformePDF& documento);
 
  private:
+  static const campos::Tabla kCampos;
   std::int32_t colorNombre = ESTADO_DEFECTO;
   std::string nombreVidrio = "Otro";
   std::int32_t colorNombreVidrio = ESTADO_DEFECTO;

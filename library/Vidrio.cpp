@@ -1,5 +1,7 @@
 #include "library/Vidrio.h"
 
+#include "library/CamposLibreria.h"
+
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
 #include "platform/InformePDF.h"
@@ -16,11 +18,11 @@ void Vidrio::registrar() {
   FabricaObjetos::registrar(TIPO, [](const std::string& n) { return std::make_unique<Vidrio>(n); });
 }
 
-void Vidrio::dameAtributoTexto(const std::string& n, std::string& valor) {
-  if (n == "Nombre") valor = nombre;
-  else if (n == "FACTORSOLAR") valor = plataforma::formatoDecimales(coeficienteSombra, 2);
-  else if (n == "U") valor = plataforma::formatoDecimales(conductancia, 2);
-}
+const campos::Tabla Vidrio::kCampos{
+    "Vidrio",
+    {campos::texto("Nombre", &Vidrio::nombre).sin(campos::kPonTexto),
+     campos::real("FACTORSOLAR", &Vidrio::coeficienteSombra, campos::sinMenosCero(2)).sin(campos::kDameReal),
+     campos::real("U", &Vidrio::conductancia, campos::sinMenosCero(2)).sin(campos::kDameReal)}};
 
 void Vidrio::leerBDL(LeerBDL* lector) {
   leerReal(lector, "SHADING-COEF ", &coeficienteSombra, &colorCoeficienteSombra);

@@ -1,6 +1,7 @@
 #pragma once
 // A glass of the simpler window description (record GLASS-TYPE): its
 // shading coefficient, taken as written, and its conductance.
+#include "core/Campos.h"
 #include "core/Contenedor.h"
 
 #include <cstdint>
@@ -19,7 +20,8 @@ class Vidrio : public Contenedor {
 
   static void registrar();
 
-  void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
+  // By name from the table kCampos: "Nombre", "FACTORSOLAR", "U" ("0.00").
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
 
   void leerBDL(LeerBDL* lector) override;
   void escribirBDL(std::ostream& fichero) override;
@@ -28,6 +30,7 @@ class Vidrio : public Contenedor {
   void escribirPDF(plataforma::InformePDF& documento);
 
  private:
+  static const campos::Tabla kCampos;
   float coeficienteSombra = 0.0f;
   std::int32_t colorCoeficienteSombra = ESTADO_DEFECTO;
   float conductancia = 0.0f;

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <sstream>
 
+#include "core/Campos.h"
 #include "core/FicheroLog.h"
 #include "tests/support/Programas.h"
 
@@ -118,6 +119,26 @@ class ValoresFueraDeRango : public pruebas::EjemplosPrueba {
   }
 };
 
+// The installation's own data never trips a range: the catalogue, the
+// standard conditions and schedules of both editions, the standard bridges.
+TEST_F(ValoresFueraDeRango, LosDatosInstaladosCabenEnSusRangos) {
+  const std::string libreria = std::string(VATRO_SOURCE_DIR) + "/data/Libreria/";
+  campos::tomarRechazos();
+  GestorBD catalogo("Catalogo", bdLibreria::kEstandar);
+  catalogo.leerFichero(libreria + "BDCatalogo.bdc");
+  EXPECT_GT(catalogo.dameMateriales()->dameNumeroHijos(), 0);
+  for (const char* f : {"COF.LIB", "CONDCL.LIB"}) {
+    LeerBDL l(libreria + f);
+    ASSERT_TRUE(l.tieneTexto()) << f;
+    bdHorariosSemanales::dameInstancia(0)->leerBDL(&l);
+    bdHorariosDiarios::dameInstancia(0)->leerBDL(&l);
+    bdHorariosAnuales::dameInstancia(0)->leerBDL(&l);
+    bdCondicionOperacion::dameInstancia(0)->leerBDL(&l);
+  }
+  FicheroProyecto::cargarPuentesEstandar();
+  EXPECT_EQ(campos::tomarRechazos(), std::vector<std::string>{});
+}
+
 TEST_F(ValoresFueraDeRango, SeRechazanAlLeerComoAlEscribirlosYNadaMasSePierde) {
   struct Caso {
     const char* cabecera;
@@ -133,6 +154,8 @@ TEST_F(ValoresFueraDeRango, SeRechazanAlLeerComoAlEscribirlosYNadaMasSePierde) {
       {"\"P01_E01\" = SPACE", "HEIGHT", "500", "P01_E01", "Altura", 3},
       {"\"P01_E01\" = SPACE", "MULTIPLIER", "-3", "P01_E01", "Repetidor", 1},
       {"\"Edificio\" = BUILD-PARAMETERS", "ALTITUDE", "99999", "Edificio", "Altitud", 0},
+      {"\"Lana mineral\" = MATERIAL", "CONDUCTIVITY", "-0.04", "Lana mineral", "Conductividad", 0.6f},
+      {"\"Doble bajo emisivo\" = GLASS-TYPE", "SHADING-COEF", "-2", "Doble bajo emisivo", "Factor solar", -1},
   };
   const fs::path ejemplo = fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.CTE";
   const std::string sano = ruta("proyectos/sano.CTE");
@@ -155,6 +178,8 @@ TEST_F(ValoresFueraDeRango, SeRechazanAlLeerComoAlEscribirlosYNadaMasSePierde) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.elemento) + " " + c.atributo);
     ObjetoBase* o = std::string(c.elemento) == "Edificio" ? edificio : edificio->buscarPorNombre(c.elemento);
+    if (!o) o = GestorBD::delProyecto().dameMateriales()->dameItem(c.elemento);
+    if (!o) o = GestorBD::delProyecto().dameAcristalamientos()->dameItem(c.elemento);
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(real(o, c.atributo), c.defecto);
     EXPECT_EQ(estado(o, c.atributo), ESTADO_ERRONEO);
