@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <vector>
 
@@ -39,9 +40,7 @@
 #include "results/Resultados.h"
 #include "results/forms/LienzoImagen.h"
 #include "results/forms/ModeloArbol.h"
-#include "results/forms/TforResEdificio.h"
-#include "results/forms/TforResEspacio.h"
-#include "results/forms/TforVentanaVisualizarFotos.h"
+#include "results/forms/SuperficieFormularios.h"
 #include "results/forms/VentanasResultados.h"
 #include "results/groups/Agrupaciones.h"
 
@@ -247,7 +246,8 @@ bool InformesPelmar::escribirEspacios(DocumentoPDF& d, bool punta) {
   d.nuevaPagina();
   QStandardItem* edificio = m_.arbol ? m_.arbol->item(0) : nullptr;
   if (!edificio || edificio->rowCount() == 0 || !m_.resultados) return false;
-  TforResEspacio* forma = m_.formularios ? m_.formularios->forResEspacio : nullptr;
+  std::optional<SuperficieFormularios> formas;
+  if (m_.formularios) formas.emplace(*m_.formularios);
   bool primero = true;
   for (int p = 0; p < edificio->rowCount(); ++p) {
     QStandardItem* planta = edificio->child(p);
@@ -263,12 +263,12 @@ bool InformesPelmar::escribirEspacios(DocumentoPDF& d, bool punta) {
       d.escribirTitulo(nombre, 1);
       escribirContorno(d, planta->text().toStdString(), nombre);
       auto* resultado = dynamic_cast<ResEspacio*>(m_.resultados->dameObjeto(arbol::nodo(nodo)));
-      if (!resultado || !forma) continue;
-      if (punta) informe::escribirPDFCargasPunta(d, *resultado, *forma);
-      else informe::escribirResultadosEspacio(d, *resultado, *forma);
+      if (!resultado || !formas) continue;
+      if (punta) informe::escribirPDFCargasPunta(d, *resultado, *formas);
+      else informe::escribirResultadosEspacio(d, *resultado, *formas);
     }
   }
-  if (m_.agrupaciones && forma) informe::escribirAgrupaciones(d, *m_.agrupaciones, *forma, punta);
+  if (m_.agrupaciones && formas) informe::escribirAgrupaciones(d, *m_.agrupaciones, *formas, punta);
   return true;
 }
 
@@ -300,13 +300,14 @@ bool InformesPelmar::generar(bool punta) {
     d.finPagina();
     d.nuevaPagina();
   }
-  if (!punta && m_.resultados && m_.resultados->dameEdificio() && m_.formularios && m_.formularios->forResEdificio)
-    informe::escribirResultadosEdificio(d, *m_.resultados->dameEdificio(), *m_.formularios->forResEdificio);
+  std::optional<SuperficieFormularios> formas;
+  if (m_.formularios) formas.emplace(*m_.formularios);
+  if (!punta && m_.resultados && m_.resultados->dameEdificio() && formas)
+    informe::escribirResultadosEdificio(d, *m_.resultados->dameEdificio(), *formas);
 
   bool abrir = true;
   if (punta || defectos->cbResEsp) abrir = escribirEspacios(d, punta);
-  if (abrir && defectos->cbGraficosAd && m_.formularios && m_.formularios->forVentanaVisualizarFotos)
-    informe::escribirGraficosAdicionales(d, *m_.formularios->forVentanaVisualizarFotos);
+  if (abrir && defectos->cbGraficosAd && formas) informe::escribirGraficosAdicionales(d, *formas);
   d.finPagina();
   if (!d.cerrar()) {
     Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);

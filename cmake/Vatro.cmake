@@ -48,3 +48,18 @@ function(vatro_test name)
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST
     PROPERTIES ${propiedades})
 endfunction()
+
+# vatro_sin_qt(<test> <library>)
+# A ctest that fails when the static library refers to a Qt symbol, or when
+# a program linked with it alone (every library of its link interface kept
+# as needed) loads a Qt library (scripts/sin-qt).
+function(vatro_sin_qt nombre biblioteca)
+  set(fuente ${CMAKE_CURRENT_BINARY_DIR}/${nombre}.cpp)
+  file(WRITE ${fuente} "int main() { return 0; }\n")
+  add_executable(${nombre} ${fuente})
+  target_link_libraries(${nombre} PRIVATE ${biblioteca})
+  target_link_options(${nombre} PRIVATE -Wl,--no-as-needed)
+  set_target_properties(${nombre} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
+  add_test(NAME ${nombre}
+    COMMAND bash ${CMAKE_SOURCE_DIR}/scripts/sin-qt $<TARGET_FILE:${biblioteca}> $<TARGET_FILE:${nombre}>)
+endfunction()

@@ -2,16 +2,12 @@
 // the peak days and their hourly tables.
 #include <algorithm>
 #include <array>
-#include <functional>
 #include <cmath>
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
-
-#include <QTableWidget>
-#include <QtCharts/QChart>
-#include <QtCharts/QLegend>
-#include <QtCharts/QLegendMarker>
-#include <QtCharts/QLineSeries>
 
 #include "core/Directorios.h"
 #include "model/project/Defectos.h"
@@ -20,20 +16,13 @@
 #include "report/DocumentoPDF.h"
 #include "report/SeccionesResultados.h"
 #include "results/ResEspacio.h"
-#include "results/groups/UnionResEspacio.h"
-#include "results/forms/Controles.h"
-#include "results/forms/Graficos.h"
-#include "results/forms/TforResEspacio.h"
-#include "results/forms/TforResVentana.h"
 #include "results/ResVentana.h"
-
-#include <filesystem>
+#include "results/SuperficieResultados.h"
+#include "results/groups/UnionResEspacio.h"
 
 namespace informe {
 
 namespace {
-
-using QtCharts::QLineSeries;
 
 // Series of each value column of the hourly table.
 constexpr int kColumnasHorarias[19] = {1, 3, 4, 2, 5, 7, 10, 11, 12, 8, 26, 28, 24, 0, 16, 14, 30, 15, 31};
@@ -55,12 +44,6 @@ std::string momento(const PuntaEspacio& p) {
   const std::string m = mes >= 1 && mes <= 12 ? kMeses[mes - 1] : "";
   const std::string d = p.dia >= 0 && p.dia < 7 ? kDias[p.dia] : "";
   return m + ", " + d + " a las " + plataforma::formatoCorto(p.hora) + " horas";
-}
-
-void mostrarSerie(QLineSeries* s, bool si) {
-  s->setVisible(si);
-  if (QtCharts::QChart* c = s->chart())
-    for (QtCharts::QLegendMarker* m : c->legend()->markers(s)) m->setVisible(si);
 }
 
 // The section's pages: a page just begun holds nothing yet, so a part that
@@ -99,7 +82,8 @@ void filas(DocumentoPDF& d, const std::vector<std::vector<std::string>>& filas, 
 // criteria; a space's tables name the moment of each peak under their
 // heading, a group's (whose peaks may be sums of several moments) do not.
 void tablaPunta(DocumentoPDF& d, const PuntaEspacio (&puntas)[2][4], bool conMomento, CasoPunta caso,
-                const std::string& titulo, const QTableWidget* etiquetas, const QTableWidget* etiquetasDesglose) {
+                const std::string& titulo, const SuperficieResultados::Celdas& etiquetas,
+                const SuperficieResultados::Celdas& etiquetasDesglose) {
   const bool calefaccion = caso == CasoPunta::calefaccionTV || caso == CasoPunta::calefaccionTC;
   const int k = static_cast<int>(caso);
   const PuntaEspacio& local = puntas[0][k];
@@ -114,9 +98,8 @@ void tablaPunta(DocumentoPDF& d, const PuntaEspacio (&puntas)[2][4], bool conMom
       cabeceraC.push_back(c == 0 ? "Sensible" : c == 1 ? "Latente" : "Total");
       anchosC.push_back(calefaccion ? 0.1995f : 0.133f);
     }
-  const auto etiqueta = [](const QTableWidget* g, int fila, const char* porDefecto) {
-    const QTableWidgetItem* i = g ? g->item(fila, 0) : nullptr;
-    return i ? i->text().toStdString() : std::string(porDefecto);
+  const auto etiqueta = [](const SuperficieResultados::Celdas& g, int fila, const char* porDefecto) {
+    return g.texto(static_cast<std::size_t>(fila), 0).value_or(porDefecto);
   };
   const auto fila = [&](const std::string& nombre, DesglosePunta::Fila f) {
     std::vector<std::string> textos = {nombre};
@@ -206,7 +189,7 @@ std::string rutaImagenNueva(const std::string& fichero) {
 
 } // namespace
 
-void escribirPDFTablaHoraria(DocumentoPDF& d, const std::vector<QLineSeries*>& series, const std::string& titulo) {
+void escribirPDFTablaHoraria(DocumentoPDF& d, const std::vector<std::vector<double>>& series, const std::string& titulo) {
   d.finPagina();
   d.girarPagina(true);
   d.nuevaPagina();
@@ -227,12 +210,13 @@ void escribirPDFTablaHoraria(DocumentoPDF& d, const std::vector<QLineSeries*>& s
   d.escribirCabeceraTablaAgrupada({"Hora", "Ext.", "Cub.", "Suelos", "Int.", "Vent.", "Vent.", "Ocupac.", "Ilumina.",
                                    "Equipos", " ", "Ocupac.", "Equipos", " ", " ", " ", " ", " ", " ", " "},
                                   anchos, enmarcadas);
+  const auto valor = [&](std::size_t s, std::size_t h) {
+    return s < series.size() && h < series[s].size() ? series[s][h] : 0.0;
+  };
   for (int h = 0; h < 24; ++h) {
     std::vector<std::string> fila = {std::to_string(h)};
-    for (int s : kColumnasHorarias) {
-      const QLineSeries* serie = s < static_cast<int>(series.size()) ? series[static_cast<std::size_t>(s)] : nullptr;
-      fila.push_back(kWHorario(serie && h < serie->count() ? serie->at(h).y() : 0.0));
-    }
+    for (int s : kColumnasHorarias)
+      fila.push_back(kWHorario(valor(static_cast<std::size_t>(s), static_cast<std::size_t>(h))));
     d.escribirFilaTabla(fila, anchos);
   }
   d.ponAlturaLinea(0.6f * DocumentoPDF::kU);
@@ -246,7 +230,7 @@ void escribirPDFTablaHoraria(DocumentoPDF& d, const std::vector<QLineSeries*>& s
 namespace {
 
 // What a peak section prints of a space or a group: its area, its peaks
-// and the month of each; the form shows it already.
+// and the month of each; the form works on it already.
 struct FuentePunta {
   float area = 0.0f;
   PuntaEspacio puntas[2][4];
@@ -254,70 +238,30 @@ struct FuentePunta {
   bool conMomento = true;
 };
 
-void cargasPunta(DocumentoPDF& d, const FuentePunta& e, TforResEspacio& forma) {
+void cargasPunta(DocumentoPDF& d, const FuentePunta& e, SuperficieResultados& formas) {
   const Defectos& o = *Defectos::dameInstancia();
-  using H = TforResEspacio::Horario;
-  H* horarios[4] = {&forma.cal, &forma.ref, &forma.calC, &forma.refC};
-
-  // The form as the user left it, to be set back.
-  std::array<int, 4> meses{};
-  std::array<std::array<bool, 14>, 4> marcas{};
-  for (int k = 0; k < 4; ++k) {
-    H& h = *horarios[k];
-    meses[static_cast<std::size_t>(k)] = h.rgMes->itemIndex();
-    for (int i = 0; i < 14; ++i) {
-      marcas[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)] = h.cbSeries->marcado(i);
-      h.cbSeries->marcar(i, false);
-    }
-    h.rgSitio->ponItemIndex(0);
-    h.rgTipo->ponItemIndex(0);
-  }
+  // The month of each criterion and case that the pictures draw.
+  int meses[2][4] = {};
+  for (int c = 0; c < 2; ++c)
+    for (int k = 0; k < 4; ++k)
+      meses[c][k] = std::max(0, e.mes(static_cast<CriterioPunta>(c), static_cast<CasoPunta>(k)));
 
   Paginas paginas(d);
   lineaTexto(d, "Superficie: " + plataforma::formatoDecimales(e.area, 1) + " m²");
-  bool primeraImagen = true;
   const auto imagen = [&](const Imagen& im) {
     const bool calefaccion = im.caso == CasoPunta::calefaccionTV || im.caso == CasoPunta::calefaccionTC;
-    const bool constante = im.caso == CasoPunta::calefaccionTC || im.caso == CasoPunta::refrigeracionTC;
-    H& h = forma.horario(calefaccion, constante);
-    const int c = static_cast<int>(im.criterio);
-    const auto mesDe = [&](CriterioPunta criterio, CasoPunta caso) {
-      return std::max(0, e.mes(criterio, caso));
-    };
-    if (constante && im.criterio == CriterioPunta::bateria) {
-      for (bool cal : {true, false}) forma.horario(cal, true).rgCriterio->ponItemIndex(1);
-      forma.calC.rgMes->ponItemIndex(mesDe(CriterioPunta::bateria, CasoPunta::calefaccionTC));
-      forma.refC.rgMes->ponItemIndex(mesDe(CriterioPunta::bateria, CasoPunta::refrigeracionTC));
-    } else {
-      h.rgCriterio->ponItemIndex(c);
-      h.rgMes->ponItemIndex(mesDe(im.criterio, im.caso));
-    }
-    const H& r = forma.horario(false, constante);
-    const H& k = forma.horario(true, constante);
-    if (forma.mostrarCargas) forma.mostrarCargas(constante, r.rgMes->itemIndex(), k.rgMes->itemIndex());
-    if (primeraImagen) {
-      for (H* x : horarios)
-        for (QLineSeries* s : x->series) mostrarSerie(s, false);
-      primeraImagen = false;
-    }
-    std::vector<QLineSeries*> vistas = {h.series[0], h.series[15]};
-    if (!calefaccion) vistas.push_back(h.series[2 * 16 + 15]);
-    for (QLineSeries* s : vistas) mostrarSerie(s, true);
-    h.series[0]->setName("Local Sensible");
     const std::string fichero = std::string(im.fichero) + ".jpg";
-    graficos::imagen(h.grafico).save(QString::fromStdString(rutaImagenNueva(fichero)), "JPEG");
-    h.series[0]->setName("Total");
-    for (QLineSeries* s : vistas) mostrarSerie(s, false);
+    formas.dibujarPunta(im.caso, im.criterio, meses, rutaImagenNueva(fichero));
     paginas.nueva();
     d.escribirTitulo(im.titulo, 2);
     d.escribirImagen(Directorios::dameInstancia()->dameRutaTemporal(fichero), 0.7f);
     d.escribirPieFigura(calefaccion ? " Carga de Calefacción (W)" : " Carga de Refrigeración (W)");
-    escribirPDFTablaHoraria(d, h.series, im.tituloTabla);
+    escribirPDFTablaHoraria(d, formas.seriesHorarias(im.caso), im.tituloTabla);
     paginas.empezada();
   };
 
-  const QTableWidget* etiquetas = forma.sgRefMax[0];
-  const QTableWidget* etiquetasDesglose = forma.sgDRefMax[0];
+  const SuperficieResultados::Celdas etiquetas = formas.celdas(SuperficieResultados::Rejilla::punta);
+  const SuperficieResultados::Celdas etiquetasDesglose = formas.celdas(SuperficieResultados::Rejilla::desglosePunta);
   if (o.cbTPCal) {
     tablaPunta(d, e.puntas, e.conMomento, CasoPunta::calefaccionTV, "Carga Punta de Calefacción a Temperatura Variable (kW)", etiquetas,
                etiquetasDesglose);
@@ -350,64 +294,39 @@ void cargasPunta(DocumentoPDF& d, const FuentePunta& e, TforResEspacio& forma) {
   if (o.cbEvoRefLocC) imagen(kImagenes[6]);
   if (o.cbEvoRefBatC) imagen(kImagenes[7]);
 
-  // The form back as it was, its criteria on the room's load.
-  for (int k = 0; k < 4; ++k) {
-    H& h = *horarios[k];
-    h.rgCriterio->ponItemIndex(0);
-    h.rgMes->ponItemIndex(meses[static_cast<std::size_t>(k)]);
-    for (int i = 0; i < 14; ++i) h.cbSeries->marcar(i, marcas[static_cast<std::size_t>(k)][static_cast<std::size_t>(i)]);
-    forma.seleccionSeries(h);
-  }
+  formas.terminarPuntas();
 }
 
 }  // namespace
 
-void escribirPDFCargasPunta(DocumentoPDF& d, ResEspacio& e, TforResEspacio& forma) {
+void escribirPDFCargasPunta(DocumentoPDF& d, ResEspacio& e, SuperficieResultados& formas) {
   FuentePunta f;
   f.area = e.area;
   for (int c = 0; c < 2; ++c)
     for (int k = 0; k < 4; ++k) f.puntas[c][k] = e.puntas[c][k];
   f.mes = [&e](CriterioPunta c, CasoPunta k) { return e.mesPunta[static_cast<int>(c)][static_cast<int>(k)]; };
-  ResEspacio* espacio = forma.resEspacio;
-  UnionResEspacio* grupo = forma.grupo;
-  const bool eraUnion = forma.esUnion;
-  forma.resEspacio = &e;
-  forma.grupo = nullptr;
-  forma.esUnion = false;
-  cargasPunta(d, f, forma);
-  forma.resEspacio = espacio;
-  forma.grupo = grupo;
-  forma.esUnion = eraUnion;
+  formas.empezarPuntas(e);
+  cargasPunta(d, f, formas);
 }
 
-void escribirPDFCargasPunta(DocumentoPDF& d, UnionResEspacio& g, TforResEspacio& forma) {
-  // The form shows the group (for "Suma de los máximos" also its months);
-  // the summed members' tables of that kind are made by the displays, so
-  // both runs are shown once first.
-  g.mostrarEnFormulario();
-  forma.resEspacio = nullptr;
-  forma.grupo = &g;
-  forma.esUnion = true;
-  g.mostrarCargasTV(std::max(0, forma.ref.rgMes->itemIndex()), std::max(0, forma.cal.rgMes->itemIndex()));
-  g.mostrarCargasTC(std::max(0, forma.refC.rgMes->itemIndex()), std::max(0, forma.calC.rgMes->itemIndex()));
+void escribirPDFCargasPunta(DocumentoPDF& d, UnionResEspacio& g, SuperficieResultados& formas) {
+  // The form works on the group, whose displays make the summed members'
+  // tables of "Suma de los máximos": its peaks are read afterwards.
+  formas.empezarPuntas(g);
   FuentePunta f;
   f.area = g.area;
   g.puntasEspacio(f.puntas);
   f.mes = [&g](CriterioPunta c, CasoPunta k) { return g.punta(c, k).indiceMes; };
   f.conMomento = false;
-  // Afterwards the form shows the group, as after its demand section.
-  cargasPunta(d, f, forma);
+  cargasPunta(d, f, formas);
 }
 
-void escribirResultadosVentana(DocumentoPDF& d, ResVentana& v, TforResVentana& forma) {
-  forma.mostrar(v);
-  struct Imagen {
-    QtCharts::QChartView* grafico;
-    const char* fichero;
-  };
-  for (const Imagen& i : {Imagen{forma.HorarioC1Ver, "VHC1V.jpg"}, Imagen{forma.HorarioC1Inv, "VHC1I.jpg"},
-                          Imagen{forma.ChartTemp1, "VHT1.jpg"}})
-    graficos::imagen(i.grafico).save(QString::fromStdString(rutaImagenNueva(i.fichero)), "JPEG");
+void escribirResultadosVentana(DocumentoPDF& d, ResVentana& v, SuperficieResultados& formas) {
+  formas.mostrar(v);
+  using G = SuperficieResultados::Grafico;
+  for (const auto& [grafico, fichero] : {std::pair{G::ventanaVerano, "VHC1V.jpg"}, std::pair{G::ventanaInvierno, "VHC1I.jpg"},
+                                         std::pair{G::ventanaTemperaturas, "VHT1.jpg"}})
+    formas.guardarGrafico(grafico, rutaImagenNueva(fichero));
   const auto ruta = [](const char* f) { return Directorios::dameInstancia()->dameRutaTemporal(f); };
   const auto leyendas = [&] {
     d.escribirLeyenda("Radiación antes de obstáculos remotos", 1, 0, 0);

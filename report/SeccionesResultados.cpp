@@ -6,21 +6,16 @@
 #include <string>
 #include <vector>
 
-#include <QImage>
-#include <QTableWidget>
-
 #include "core/Directorios.h"
 #include "model/project/Defectos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "report/DocumentoPDF.h"
+#include "results/Meses.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
+#include "results/SuperficieResultados.h"
 #include "results/groups/Agrupaciones.h"
-#include "results/forms/Graficos.h"
-#include "results/forms/TforResEdificio.h"
-#include "results/forms/TforResEspacio.h"
-#include "results/forms/TforVentanaVisualizarFotos.h"
 
 namespace informe {
 
@@ -46,7 +41,7 @@ std::string rutaTemporal(const char* fichero) { return Directorios::dameInstanci
 // or in MWh when a month exceeds 9999 kWh.
 void tablaMensual(DocumentoPDF& d, const std::array<float, 12>& cal, const std::array<float, 12>& ref, float area) {
   std::vector<std::string> cabecera = {" "};
-  for (const QString& m : graficos::meses()) cabecera.push_back(m.toStdString());
+  for (const char* m : resultados::kMeses) cabecera.push_back(m);
   d.escribirCabeceraTablaDoble(cabecera, kAnchosMeses);
   auto fila = [&](const std::string& titulo, const std::array<float, 12>& v, double factor, int decimales) {
     std::vector<std::string> textos = {titulo};
@@ -80,7 +75,7 @@ void tablaEspacios(DocumentoPDF& d, const ResEdificio& ed, bool calefaccion) {
   }
 }
 
-void tablaDesglose(DocumentoPDF& d, const char* titulo, const char* primera, QTableWidget* grid) {
+void tablaDesglose(DocumentoPDF& d, const char* titulo, const char* primera, const SuperficieResultados::Celdas& grid) {
   d.finPagina();
   d.nuevaPagina();
   d.escribirTitulo(titulo, 2);
@@ -90,23 +85,22 @@ void tablaDesglose(DocumentoPDF& d, const char* titulo, const char* primera, QTa
   d.escribirCabeceraTabla(cabecera, anchos);
   // A grid without rows still shows one (empty) row.  A long table goes on
   // on the next page under its header.
-  const int filas = std::max(1, grid->rowCount());
+  const int filas = std::max(1, static_cast<int>(grid.filas.size()));
   for (int r = 0; r < filas; ++r) {
     std::vector<std::string> textos;
-    for (int c = 0; c < grid->columnCount(); ++c) {
-      const QTableWidgetItem* item = r < grid->rowCount() ? grid->item(r, c) : nullptr;
-      textos.push_back(item ? item->text().toStdString() : std::string());
-    }
+    for (int c = 0; c < grid.columnas; ++c)
+      textos.push_back(grid.texto(static_cast<std::size_t>(r), static_cast<std::size_t>(c)).value_or(std::string()));
     d.escribirFilaTabla(textos, anchos);
     if (r + 1 < filas && d.saltoPagina()) d.escribirCabeceraTabla(cabecera, anchos);
   }
 }
 
 // The monthly part of a space or a group, from what the form shows.
-void seccionMensual(DocumentoPDF& d, TforResEspacio& forma, const std::array<float, 12>& cal,
+void seccionMensual(DocumentoPDF& d, SuperficieResultados& formas, const std::array<float, 12>& cal,
                     const std::array<float, 12>& ref, float area) {
-  forma.imagenMensual(false).save(QString::fromStdString(rutaNueva("EMRef.jpg")), "JPEG");
-  forma.imagenMensual(true).save(QString::fromStdString(rutaNueva("EMCal.jpg")), "JPEG");
+  using G = SuperficieResultados::Grafico;
+  formas.guardarGrafico(G::refrigeracionMensual, rutaNueva("EMRef.jpg"));
+  formas.guardarGrafico(G::calefaccionMensual, rutaNueva("EMCal.jpg"));
   d.escribirTitulo("Resultados Mensuales", 2);
   d.escribirImagen(rutaTemporal("EMCal.jpg"), 0.6f);
   d.escribirPieFigura(" Demanda de Calefacción (KWh/m²)");
@@ -115,16 +109,18 @@ void seccionMensual(DocumentoPDF& d, TforResEspacio& forma, const std::array<flo
   tablaMensual(d, cal, ref, area);
   const Defectos* defectos = Defectos::dameInstancia();
   if (defectos->cbDesgloseConcept)
-    tablaDesglose(d, "Desglose por Conceptos (kWh/m²)", "Concepto", forma.sgConceptos);
+    tablaDesglose(d, "Desglose por Conceptos (kWh/m²)", "Concepto", formas.celdas(SuperficieResultados::Rejilla::conceptos));
   if (defectos->cbDesgloseCompo)
-    tablaDesglose(d, "Desglose por Componentes (kWh/m²)", "Componente", forma.sgComponentes);
+    tablaDesglose(d, "Desglose por Componentes (kWh/m²)", "Componente",
+                  formas.celdas(SuperficieResultados::Rejilla::componentes));
 }
 
 } // namespace
 
-void escribirResultadosEdificio(DocumentoPDF& d, ResEdificio& ed, TforResEdificio& forma) {
-  forma.mostrar(ed);
-  forma.guardarGraficos();
+void escribirResultadosEdificio(DocumentoPDF& d, ResEdificio& ed, SuperficieResultados& formas) {
+  formas.mostrar(ed);
+  formas.guardarGrafico(SuperficieResultados::Grafico::refrigeracionEdificio, rutaNueva("RefrigEdi.jpg"));
+  formas.guardarGrafico(SuperficieResultados::Grafico::calefaccionEdificio, rutaNueva("CalEdi.jpg"));
   d.escribirTitulo("Resultados Para el Edificio", 0);
   d.finPagina();
   d.nuevaPagina();
@@ -144,7 +140,8 @@ void escribirResultadosEdificio(DocumentoPDF& d, ResEdificio& ed, TforResEdifici
   d.escribirPieFigura(" Demanda de Calefacción (kWh/m²)");
   d.escribirImagen(rutaTemporal("RefrigEdi.jpg"), 0.8f);
   d.escribirPieFigura("Demanda de Refrigeración (kWh/m²)");
-  tablaMensual(d, forma.valoresCalefaccion(), forma.valoresRefrigeracion(), area);
+  // The monthly values the form's charts show.
+  tablaMensual(d, ed.calefaccionMensual, ed.refrigeracionMensual, area);
   if (!Defectos::dameInstancia()->cbResPorEspD) return;
   d.finPagina();
   d.nuevaPagina();
@@ -156,17 +153,18 @@ void escribirResultadosEdificio(DocumentoPDF& d, ResEdificio& ed, TforResEdifici
   tablaEspacios(d, ed, false);
 }
 
-void escribirResultadosEspacio(DocumentoPDF& d, ResEspacio& e, TforResEspacio& forma) {
-  forma.mostrar(e);
-  seccionMensual(d, forma, e.calefaccionMensual, e.refrigeracionMensual, e.area);
+void escribirResultadosEspacio(DocumentoPDF& d, ResEspacio& e, SuperficieResultados& formas) {
+  formas.mostrar(e);
+  seccionMensual(d, formas, e.calefaccionMensual, e.refrigeracionMensual, e.area);
 }
 
-void escribirPDFDemanda(DocumentoPDF& d, UnionResEspacio& grupo, TforResEspacio& forma) {
-  forma.mostrar(grupo);
-  seccionMensual(d, forma, grupo.mensualCombinado(true), grupo.mensualCombinado(false), grupo.area);
+void escribirPDFDemanda(DocumentoPDF& d, UnionResEspacio& grupo, SuperficieResultados& formas) {
+  formas.mostrar(grupo);
+  seccionMensual(d, formas, grupo.mensualCombinado(true), grupo.mensualCombinado(false), grupo.area);
 }
 
-void escribirAgrupaciones(DocumentoPDF& d, const Agrupaciones& agrupaciones, TforResEspacio& forma, bool cargasPunta) {
+void escribirAgrupaciones(DocumentoPDF& d, const Agrupaciones& agrupaciones, SuperficieResultados& formas,
+                          bool cargasPunta) {
   if (agrupaciones.grupos().empty()) return;
   d.finPagina();
   d.nuevaPagina();
@@ -175,21 +173,20 @@ void escribirAgrupaciones(DocumentoPDF& d, const Agrupaciones& agrupaciones, Tfo
   d.nuevaPagina();
   for (const auto& g : agrupaciones.grupos()) {
     d.escribirTitulo(g->nombre, 1);
-    if (cargasPunta) escribirPDFCargasPunta(d, *g, forma);
-    else escribirPDFDemanda(d, *g, forma);
+    if (cargasPunta) escribirPDFCargasPunta(d, *g, formas);
+    else escribirPDFDemanda(d, *g, formas);
   }
 }
 
-void escribirGraficosAdicionales(DocumentoPDF& d, const TforVentanaVisualizarFotos& lista) {
-  const auto imagenes = lista.imagenes();
-  if (imagenes.empty()) return;
+void escribirGraficosAdicionales(DocumentoPDF& d, SuperficieResultados& formas) {
+  const std::vector<std::string> titulos = formas.titulosImagenes();
+  if (titulos.empty()) return;
   d.finPagina();
   d.nuevaPagina();
   d.escribirTitulo("Gráficos Adicionales", 1);
-  for (std::size_t k = 0; k < imagenes.size(); ++k) {
-    const std::string ruta = rutaNueva("Imag.jpg");
-    imagenes[k].second.save(QString::fromStdString(ruta), "JPEG");
-    const std::string titulo = imagenes[k].first.toStdString();
+  for (std::size_t k = 0; k < titulos.size(); ++k) {
+    formas.guardarImagen(k, rutaNueva("Imag.jpg"));
+    const std::string& titulo = titulos[k];
     d.escribirTitulo(titulo, 2);
     d.escribirImagen(rutaTemporal("Imag.jpg"), 0.52f);
     d.escribirPieFigura(titulo);

@@ -14,13 +14,17 @@
 #include <QtCharts/QValueAxis>
 
 #include "platform/Numeros.h"
+#include "results/Meses.h"
 #include "results/ResEspacio.h"
 
 namespace graficos {
 
 const QStringList& meses() {
-  static const QStringList m = {"Ene", "Feb", "Mar", "Abr", "May", "Jun",
-                                "Jul", "Ago", "Sep", "Oct", "Nov", "Dic"};
+  static const QStringList m = [] {
+    QStringList l;
+    for (const char* mes : resultados::kMeses) l << QString::fromUtf8(mes);
+    return l;
+  }();
   return m;
 }
 

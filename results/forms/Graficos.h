@@ -20,7 +20,7 @@ class QChart;
 
 namespace graficos {
 
-// "Ene" ... "Dic".
+// "Ene" ... "Dic" (resultados::kMeses).
 const QStringList& meses();
 
 // The chart drawn into a new picture of the view's size on a white

@@ -17,6 +17,7 @@
 #include "results/ResPlanta.h"
 #include "results/forms/Controles.h"
 #include "results/forms/TforResEspacio.h"
+#include "results/forms/SuperficieFormularios.h"
 #include "results/forms/VentanasResultados.h"
 #include "results/groups/Agrupaciones.h"
 #include "tests/report/InstalacionInforme.h"
@@ -74,6 +75,7 @@ class SeccionesGrupos : public pruebas::InstalacionInforme {
     grupo->calcularArea();
     ventanas = std::make_unique<VentanasResultados>();
     ventanas->instalar();
+    formas = std::make_unique<SuperficieFormularios>(*ventanas);
     forma = ventanas->forResEspacio;
     Defectos& o = *Defectos::dameInstancia();
     for (bool Defectos::*b : {&Defectos::cbTPCal, &Defectos::cbTPRef, &Defectos::cbEvoCalLoc, &Defectos::cbEvoRefLoc,
@@ -132,6 +134,7 @@ class SeccionesGrupos : public pruebas::InstalacionInforme {
   UnionResEspacio* grupo = nullptr;
   std::unique_ptr<FicheroCargas> tv, tc;
   std::unique_ptr<VentanasResultados> ventanas;
+  std::unique_ptr<SuperficieFormularios> formas;
   TforResEspacio* forma = nullptr;
   PDFGrabado* g = nullptr;
 };
@@ -148,7 +151,7 @@ TEST_F(SeccionesGrupos, DemandInKilowattHoursUpTo9999) {
     // The form on "Kwh": the report still reads per m2.
     forma->mostrar(*grupo);
     forma->rgUnidades->ponItemIndex(1);
-    informe::escribirPDFDemanda(*d, *grupo, *forma);
+    informe::escribirPDFDemanda(*d, *grupo, *formas);
     const auto t = g->soloTextos();
     EXPECT_NE(std::find(t.begin(), t.end(), c.fila), t.end()) << c.fila;
     EXPECT_NE(std::find(t.begin(), t.end(), c.valor), t.end()) << c.valor;
@@ -167,7 +170,7 @@ TEST_F(SeccionesGrupos, ALongComponentTableGoesOnUnderItsHeader) {
   grupo->calcularArea();
   Defectos::dameInstancia()->cbDesgloseCompo = true;
   auto d = empezado();
-  informe::escribirPDFDemanda(*d, *grupo, *forma);
+  informe::escribirPDFDemanda(*d, *grupo, *formas);
   std::vector<std::string> filas;
   for (ResEspacio* e : miembros)
     for (int i = 0; i < 40; ++i) filas.push_back(e->dameNombre() + "_C" + std::to_string(i));
@@ -182,7 +185,7 @@ TEST_F(SeccionesGrupos, PeakSectionOrderFollowsTheSwitches) {
   for (const Caso& c : {Caso{{&Defectos::cbTPCal, &Defectos::cbTPRef}, true}, Caso{{&Defectos::cbTPRef}, false}}) {
     for (auto o : c.opciones) Defectos::dameInstancia()->*o = true;
     auto d = empezado();
-    informe::escribirPDFCargasPunta(*d, *grupo, *forma);
+    informe::escribirPDFCargasPunta(*d, *grupo, *formas);
     const auto t = g->soloTextos();
     ASSERT_FALSE(t.empty());
     EXPECT_EQ(t.front(), "Superficie: 40.0 m²");
@@ -201,7 +204,7 @@ TEST_F(SeccionesGrupos, AHeatingTableAtThePagesEndGoesOnUnderItsHeader) {
   bool punta = false, desglose = false;
   for (int lineas = 15; lineas < 45; ++lineas) {
     auto d = empezado(lineas);
-    informe::escribirPDFCargasPunta(*d, *grupo, *forma);
+    informe::escribirPDFCargasPunta(*d, *grupo, *formas);
     punta = continuaBajoCabecera({"Local", "Ventilación", "Total"}, "Sensible") || punta;
     desglose = continuaBajoCabecera({"Cond. Muros", "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas",
                                      "Rad. Ventanas", "Cargas Internas"},
@@ -216,7 +219,7 @@ TEST_F(SeccionesGrupos, TheGroupsPartOfAReport) {
   {
     Agrupaciones ninguna;
     auto d = empezado();
-    informe::escribirAgrupaciones(*d, ninguna, *forma, false);
+    informe::escribirAgrupaciones(*d, ninguna, *formas, false);
     EXPECT_TRUE(g->soloTextos().empty());
   }
   grupo->tipoUnion = UnionResEspacio::kMaximoDeLaSuma;
@@ -225,7 +228,7 @@ TEST_F(SeccionesGrupos, TheGroupsPartOfAReport) {
   Defectos::dameInstancia()->cbTPRef = true;
   Defectos::dameInstancia()->cbEvoRefLoc = true;
   auto d = empezado();
-  informe::escribirAgrupaciones(*d, agrupaciones, *forma, true);
+  informe::escribirAgrupaciones(*d, agrupaciones, *formas, true);
   const int titulo = pagina("Resultados Para las Uniones de Espacios", true);
   EXPECT_EQ(titulo, 2);
   EXPECT_EQ(pagina("Norte", true), 3);

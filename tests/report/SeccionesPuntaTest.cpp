@@ -17,6 +17,7 @@
 #include "results/forms/TforResEspacio.h"
 #include "results/forms/TforResVentana.h"
 #include "results/ResVentana.h"
+#include "results/forms/SuperficieFormularios.h"
 #include "results/forms/VentanasResultados.h"
 #include "tests/report/InstalacionInforme.h"
 #include "tests/results/FicheroCargasPrueba.h"
@@ -61,6 +62,7 @@ class SeccionesPunta : public pruebas::InstalacionInforme {
     espacio.calcularPuntasTC();
     ventanas = std::make_unique<VentanasResultados>();
     ventanas->instalar();
+    formas = std::make_unique<SuperficieFormularios>(*ventanas);
     forma = ventanas->forResEspacio;
     ninguna();
   }
@@ -98,6 +100,7 @@ class SeccionesPunta : public pruebas::InstalacionInforme {
   std::unique_ptr<FicheroCargas> tv, tc;
   ResEspacio espacio{"E1"};
   std::unique_ptr<VentanasResultados> ventanas;
+  std::unique_ptr<SuperficieFormularios> formas;
   TforResEspacio* forma = nullptr;
   PDFGrabado* g = nullptr;
 };
@@ -105,7 +108,7 @@ class SeccionesPunta : public pruebas::InstalacionInforme {
 TEST_F(SeccionesPunta, NoOptionsIsTheAreaLineAlone) {
   auto d = empezado();
   g->olvidar();
-  informe::escribirPDFCargasPunta(*d, espacio, *forma);
+  informe::escribirPDFCargasPunta(*d, espacio, *formas);
   EXPECT_EQ(g->soloTextos(), std::vector<std::string>{"Superficie: 25.0 m²"});
   EXPECT_EQ(g->paginasEmpezadas(), 1);
 }
@@ -120,7 +123,7 @@ TEST_F(SeccionesPunta, PeakTablesTheirTimesAndPageBreaks) {
     ninguna();
     for (auto o : c.opciones) Defectos::dameInstancia()->*o = true;
     d = empezado();
-    informe::escribirPDFCargasPunta(*d, espacio, *forma);
+    informe::escribirPDFCargasPunta(*d, espacio, *formas);
     const int primera = pagina("Superficie: 25.0 m²");
     const int refrigeracion = pagina("Carga Punta de Refrigeración, a Temperatura Variable (kW)");
     EXPECT_EQ(refrigeracion, c.refrigeracionEnPaginaNueva ? primera + 1 : primera);
@@ -143,7 +146,7 @@ TEST_F(SeccionesPunta, APictureIsFollowedByItsLandscapeHourlyTable) {
   forma->ref.rgMes->ponItemIndex(3);
   forma->ref.cbSeries->marcar(4, false);
   auto d = empezado();
-  informe::escribirPDFCargasPunta(*d, espacio, *forma);
+  informe::escribirPDFCargasPunta(*d, espacio, *formas);
   EXPECT_EQ(tamanos(), (std::vector<std::vector<float>>{{595, 842}, {595, 842}, {842, 595}, {595, 842}}));
   const std::string titulo = "Tabla de Evolución Horaria de Cargas de Refrigeración para Punta en el Local, a "
                              "Temperatura Variable ( kW):";
@@ -173,7 +176,7 @@ TEST_F(SeccionesPunta, EveryOptionGivesFourTablesAndEightLandscapePages) {
                             &Defectos::cbEvoRefBatC})
     o.*b = true;
   auto d = empezado();
-  informe::escribirPDFCargasPunta(*d, espacio, *forma);
+  informe::escribirPDFCargasPunta(*d, espacio, *formas);
   int apaisadas = 0, empezadas = 0;
   for (const auto& t : tamanos()) {
     ++empezadas;
@@ -198,7 +201,7 @@ TEST_F(SeccionesPunta, RealReportHasLandscapePagesAfterPortraitOnes) {
     ASSERT_TRUE(d.abrir(ruta));
     d.escribirPortada({"Casa", "Cargas"});
     d.nuevaPagina();
-    informe::escribirPDFCargasPunta(d, espacio, *forma);
+    informe::escribirPDFCargasPunta(d, espacio, *formas);
     d.escribirTitulo("Siguiente", 1);
     d.finPagina();
     ASSERT_TRUE(d.cerrar());
@@ -217,7 +220,7 @@ TEST_F(SeccionesPunta, AWindowSectionHasItsThreePicturesOnPagesOfTheirOwn) {
   v.inviernoLeido = v.veranoLeido = true;
   tmp.escribir("tmp/VHT1.jpg", "left from an earlier report");
   auto d = empezado();
-  informe::escribirResultadosVentana(*d, v, *ventanas->forResVentana);
+  informe::escribirResultadosVentana(*d, v, *formas);
   const auto t = g->soloTextos();
   std::vector<std::string> orden;
   for (const std::string& x : t)

@@ -17,6 +17,7 @@
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/TforResEspacio.h"
 #include "results/forms/TforVentanaVisualizarFotos.h"
+#include "results/forms/SuperficieFormularios.h"
 #include "results/forms/VentanasResultados.h"
 #include "tests/report/InstalacionInforme.h"
 
@@ -39,6 +40,7 @@ class SeccionesResultados : public pruebas::InstalacionInforme {
     aplicacion();
     ventanas = std::make_unique<VentanasResultados>();
     ventanas->instalar();
+    formas = std::make_unique<SuperficieFormularios>(*ventanas);
   }
   void TearDown() override {
     ventanas.reset();
@@ -68,6 +70,7 @@ class SeccionesResultados : public pruebas::InstalacionInforme {
   int paginas() const { return g->paginasEmpezadas(); }
 
   std::unique_ptr<VentanasResultados> ventanas;
+  std::unique_ptr<SuperficieFormularios> formas;
   PDFGrabado* g = nullptr;
 };
 
@@ -80,7 +83,7 @@ TEST_F(SeccionesResultados, BuildingRowsInKWhOrMWh) {
   for (const Caso& c : {Caso{-12, "Calefacción (MWh)", "-12.00"}, Caso{-9.9f, "Calefacción (kWh)", "-9900.0"}}) {
     auto d = empezado();
     auto ed = edificio(1000, c.enero);
-    informe::escribirResultadosEdificio(*d, *ed, *ventanas->forResEdificio);
+    informe::escribirResultadosEdificio(*d, *ed, *formas);
     EXPECT_TRUE(dibujado(c.fila)) << c.fila;
     EXPECT_TRUE(dibujado(c.valor)) << c.valor;
     EXPECT_TRUE(dibujado("Calefacción (kWh/m²)"));
@@ -94,7 +97,7 @@ TEST_F(SeccionesResultados, SpacesTableOnlyWithItsSwitch) {
   Defectos::dameInstancia()->cbResPorEspD = true;
   auto d = empezado();
   auto ed = edificio(150, -3);
-  informe::escribirResultadosEdificio(*d, *ed, *ventanas->forResEdificio);
+  informe::escribirResultadosEdificio(*d, *ed, *formas);
   EXPECT_TRUE(dibujado("Demanda Anual por Espacios"));
   EXPECT_TRUE(dibujado("Demanda Anual de Calefacción (kWh/m²)"));
   EXPECT_TRUE(dibujado("Demanda Anual de Refrigeración (kWh/m²)"));
@@ -113,7 +116,7 @@ TEST_F(SeccionesResultados, SpaceMonthlyRowsAndBreakdownPages) {
     e.area = 150;
     e.calefaccionMensual.fill(-1);
     e.calefaccionMensual[0] = c.enero;
-    informe::escribirResultadosEspacio(*d, e, *ventanas->forResEspacio);
+    informe::escribirResultadosEspacio(*d, e, *formas);
     EXPECT_TRUE(dibujado(c.fila));
     EXPECT_TRUE(dibujado(c.valor));
     EXPECT_FALSE(dibujado("Desglose por Conceptos (kWh/m²)"));
@@ -125,7 +128,7 @@ TEST_F(SeccionesResultados, SpaceMonthlyRowsAndBreakdownPages) {
   e.area = 20;
   e.conceptos[0].nombre = "Muros";
   const int antes = paginas();
-  informe::escribirResultadosEspacio(*d, e, *ventanas->forResEspacio);
+  informe::escribirResultadosEspacio(*d, e, *formas);
   EXPECT_EQ(paginas(), antes + 2);
   EXPECT_TRUE(dibujado("Desglose por Conceptos (kWh/m²)"));
   EXPECT_TRUE(dibujado("Desglose por Componentes (kWh/m²)"));
@@ -141,7 +144,7 @@ TEST_F(SeccionesResultados, PicturePagesForOneAndThreePictures) {
   {
     auto d = empezado();
     const int antes = paginas();
-    informe::escribirGraficosAdicionales(*d, *lista);
+    informe::escribirGraficosAdicionales(*d, *formas);
     EXPECT_EQ(paginas(), antes);
     EXPECT_FALSE(dibujado("Gráficos Adicionales"));
   }
@@ -151,7 +154,7 @@ TEST_F(SeccionesResultados, PicturePagesForOneAndThreePictures) {
   {
     auto d = empezado();
     const int antes = paginas();
-    informe::escribirGraficosAdicionales(*d, *lista);
+    informe::escribirGraficosAdicionales(*d, *formas);
     EXPECT_EQ(paginas(), antes + 2);
     EXPECT_TRUE(dibujado("Figura 0.1: D. Ref. P01_E01"));
   }
@@ -159,7 +162,7 @@ TEST_F(SeccionesResultados, PicturePagesForOneAndThreePictures) {
   lista->anadirImagen(img, "C");
   auto d = empezado();
   const int antes = paginas();
-  informe::escribirGraficosAdicionales(*d, *lista);
+  informe::escribirGraficosAdicionales(*d, *formas);
   EXPECT_EQ(paginas(), antes + 3);
   EXPECT_EQ(g->deOperacion("place_image").size(), 3u);
   EXPECT_EQ(g->buscarTexto("B")->pagina, g->buscarTexto("C")->pagina);
@@ -175,7 +178,7 @@ TEST_F(SeccionesResultados, RealReportReadsBack) {
     d.escribirPortada({"Casa", "Demanda"});
     d.nuevaPagina();
     auto ed = edificio(120, -8);
-    informe::escribirResultadosEdificio(d, *ed, *ventanas->forResEdificio);
+    informe::escribirResultadosEdificio(d, *ed, *formas);
     d.finPagina();
     ASSERT_TRUE(d.cerrar());
   }
