@@ -138,6 +138,8 @@ Vedificio::Vedificio(vtkRenderer* renderer, const std::string& rutaTiposPuentes)
 }
 
 Vedificio::~Vedificio() {
+  // Gone, it draws nothing more.
+  if (&plataforma::escena3D() == this) plataforma::instalarEscena3D(nullptr);
   for (auto& p : registros_) quitarActores(*p);
   for (auto& [codigo, m] : marcadores_) quitar(m);
   for (auto& [codigo, t] : trazos_) quitar(t);

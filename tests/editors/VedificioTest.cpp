@@ -310,6 +310,14 @@ TEST_F(VedificioTest, TrazosYEsferasSueltasPorCodigo) {
   EXPECT_EQ(renderer->GetActors()->GetNumberOfItems(), 0);
 }
 
+TEST_F(VedificioTest, InstaladaDejaDeSerLaEscenaAlIrse) {
+  {
+    Vedificio escena(renderer);
+    plataforma::instalarEscena3D(&escena);
+  }
+  EXPECT_EQ(plataforma::instalarEscena3D(nullptr), nullptr) << "no scene left installed that is gone";
+}
+
 TEST(TiposPuentes, LaTablaInstaladaYLasRotas) {
   const TiposPuentes instalada =
       TiposPuentes::leer((std::filesystem::path(VATRO_SOURCE_DIR) / "data/Libreria/TPUENTES.DAT").string());
