@@ -29,6 +29,7 @@ void Edificio::comprobarRequisitosMinimos(const std::array<float, 12>& temperatu
       continue;
     }
     zr.habitable = z->habitable;
+    zr.acondicionado = z->acondicionado;
     zr.area = z->area;
     zr.altura = z->altura;
     zr.higrometriaHR = z->higrometria[0];

@@ -245,9 +245,13 @@ void RequisitosMinimos::comprobar(const std::array<float, 12>& Te, const std::ar
             break;
           }
           const int j = otraZona(e, i);
-          // A partition between two habitable zones has no requirement.
-          if (habitable(j)) break;
-          const float Ub = calcularFactorReduccion(U, i, i, j);
+          // A partition between two habitable zones: only one from a
+          // conditioned zone to an unconditioned one, whose U (with no
+          // reduction) takes the limit of its tilt, from the conditioned side.
+          const bool aSinAcondicionar =
+              habitable(j) && z.acondicionado && j >= 0 && j < static_cast<int>(zonas.size()) && !zonas[j].acondicionado;
+          if (habitable(j) && !aSinAcondicionar) break;
+          const float Ub = aSinAcondicionar ? U : calcularFactorReduccion(U, i, i, j);
           float limite = uMuros;
           std::string medio = "W/m2K U máximo permitido muros = ";
           if (esCubierta(t)) {

@@ -36,6 +36,7 @@ struct ZonaRequisitos {
   std::string nombre;
   bool simulada = true;  // false for the copies of a multiplied space
   bool habitable = true;
+  bool acondicionado = true;  // false for TYPE UNHABITED or UNCONDITIONED
   float area = 0.0f;     // floor area, m2
   float altura = 0.0f;   // m
   // HIGROMETRIA-HR (%), HIGROMETRIA-G (kg/h), HIGROMETRIA-n (1/h) and the

@@ -262,6 +262,33 @@ TEST_F(RequisitosMinimosTest, PartitionToAnUnheatedZoneTakesTheLimitOfItsTilt) {
   }
 }
 
+// A partition from a conditioned zone to a habitable one that is not
+// conditioned: its own U against the limit of its tilt, one message however
+// many lists hold it; between two conditioned zones, none.
+TEST_F(RequisitosMinimosTest, PartitionToAnUnconditionedZoneTakesTheLimitOfItsTilt) {
+  struct Caso {
+    bool acondicionadoB;
+    float inclinacion;
+    std::vector<std::string> espera;
+  } casos[] = {
+      {false, 90.0f, {"\"P\": U = 2.00W/m2K Ulimite = 0.74W/m2K"}},
+      {false, 180.0f, {"\"P\": U = 2.00W/m2K Ulimite = 0.62W/m2K"}},
+      {true, 90.0f, {}},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.inclinacion);
+    preparar(espana);
+    req.zonas.clear();
+    elementos.clear();
+    zona("A");
+    zona("B").acondicionado = c.acondicionadoB;
+    elemento(0, "\"P\"", 10.0f, -1, -2, 2.0f, 1, c.inclinacion);
+    req.zonas[1].elementos.push_back(req.zonas[0].elementos.back());
+    comprobar("E1", "Tablas(Dunar).dat");
+    EXPECT_EQ(avisos(), c.espera);
+  }
+}
+
 TEST_F(RequisitosMinimosTest, GroundSlabChecksItsPerimeterBand) {
   preparar(espana);
   zona("A");
