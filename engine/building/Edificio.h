@@ -203,6 +203,10 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
                          PoliArea& segunda);
   // A polygon area of one ring through the points, initialised.
   static std::unique_ptr<PoliArea> crearPoligono(const std::vector<Punto>& puntos);
+  // The point (s, h) of a panel: q0 + (s / l) d + (h / l) u, with d = q1 - q0
+  // of its first two corners, l = |d| and u = (-d.y, d.x, d.z) for a panel
+  // at the TOP or BOTTOM of its space, else (0, 0, l).
+  static Punto puntoEnPanel(const std::string& location, const std::vector<Punto>& vertices, float s, float h);
 
   // ---- Data ----------------------------------------------------------------
   ContextoEjecucion* contexto_;
@@ -374,6 +378,11 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   Punto puntoMuro(float u, float v) const;
   void situarEnSitio(std::vector<Punto>& puntos) const;
   void situarEntrada(Domain& d, bool entrada) const;
+  // The zonal domain's inlet or outlet on a cooling panel (its INLET-X and
+  // INLET-Y, or OUTLET-X and OUTLET-Y), from the panel's first two corners
+  // in the space's frame.
+  void situarEntradaPanel(Domain& d, const std::string& location, const std::vector<Punto>& vertices) const;
+  void situarSalidaPanel(Domain& d, const std::string& location, const std::vector<Punto>& vertices) const;
   void medirDominio(Domain& d, const std::vector<Punto>& vertices) const;
   Optica leerOptica(const LeerBDL& r, float reflectanciaDefecto, float transmitanciaDefecto) const;
   int indiceEspacio(const std::string& nombre) const;

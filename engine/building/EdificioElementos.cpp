@@ -195,6 +195,18 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   Muro& m = muro_;
   m.tipo = tipo;
   m.nombre = nombre;
+  // The zonal domain's inlet and outlet on this element when it is the one
+  // they name: a cooling panel places them by its corners.
+  const auto situarEnElemento = [&](Domain& d, const std::vector<Punto>& v) {
+    if (nombre == d.paredEntrada) {
+      if (panel) situarEntradaPanel(d, m.location, v);
+      else situarEntrada(d, true);
+    }
+    if (nombre == d.paredSalida) {
+      if (panel) situarSalidaPanel(d, m.location, v);
+      else situarEntrada(d, false);
+    }
+  };
 
   // Keywords.
   float z = 0.0f;
@@ -357,8 +369,7 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
     situarEnSitio(sitio);
     leerVentanas();
     if (Domain* d = dominios[indiceEspacio_].get()) {
-      if (nombre == d->paredEntrada) situarEntrada(*d, true);
-      if (nombre == d->paredSalida) situarEntrada(*d, false);
+      situarEnElemento(*d, local);
       medirDominio(*d, local);
     }
   } else {
@@ -403,10 +414,7 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
              {m.P0[0] - w * dy, m.P0[1] + w * dx, m.z0 + H * std::sin(t)}};
     sitio = local;
     situarEnSitio(sitio);
-    if (Domain* d = dominios[indiceEspacio_].get()) {
-      if (nombre == d->paredEntrada) situarEntrada(*d, true);
-      if (nombre == d->paredSalida) situarEntrada(*d, false);
-    }
+    if (Domain* d = dominios[indiceEspacio_].get()) situarEnElemento(*d, local);
   }
 
   comprobarHuecos(local);

@@ -273,6 +273,29 @@ void Edificio::situarEntrada(Domain& d, bool entrada) const {
   else d.ponCentroSalida(x, y, z);
 }
 
+Edificio::Punto Edificio::puntoEnPanel(const std::string& location, const std::vector<Punto>& v, float s, float h) {
+  if (v.size() < 2) return v.empty() ? Punto{0.0f, 0.0f, 0.0f} : v[0];
+  const Punto& q0 = v[0];
+  const Punto d{v[1][0] - q0[0], v[1][1] - q0[1], v[1][2] - q0[2]};
+  const float l = std::sqrt(d[0] * d[0] + d[1] * d[1] + d[2] * d[2]);
+  if (!(l > 0.0f)) return q0;
+  const bool horizontal = location == "TOP" || location == "BOTTOM";
+  const Punto u = horizontal ? Punto{-d[1], d[0], d[2]} : Punto{0.0f, 0.0f, l};
+  Punto p;
+  for (int k = 0; k < 3; ++k) p[k] = q0[k] + (s / l) * d[k] + (h / l) * u[k];
+  return p;
+}
+
+void Edificio::situarEntradaPanel(Domain& d, const std::string& location, const std::vector<Punto>& v) const {
+  const Punto p = puntoEnPanel(location, v, d.posicionEntrada[0], d.posicionEntrada[1]);
+  d.ponCentroEntrada(p[0], p[1], p[2]);
+}
+
+void Edificio::situarSalidaPanel(Domain& d, const std::string& location, const std::vector<Punto>& v) const {
+  const Punto p = puntoEnPanel(location, v, d.posicionSalida[0], d.posicionSalida[1]);
+  d.ponCentroSalida(p[0], p[1], p[2]);
+}
+
 void Edificio::medirDominio(Domain& d, const std::vector<Punto>& p) const {
   const std::size_t n = p.size();
   if (n < 2) return;

@@ -220,6 +220,18 @@ TEST_F(EdificioTest, EntradaDelDominioZonalSobreSuMuro) {
   EXPECT_NEAR(d.centroEntrada[2], 1.0f, 1e-4);
 }
 
+// On a cooling panel the inlet's INLET-X runs along its first side and its
+// INLET-Y up a standing panel, or across a panel at the top or bottom of its
+// space.
+TEST(EdificioPanel, EntradaDelDominioSobreUnPanel) {
+  using P = Edificio::Punto;
+  const std::vector<P> pie{{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {0, 0, 3}};
+  const std::vector<P> techo{{0, 0, 3}, {4, 0, 3}, {4, 5, 3}, {0, 5, 3}};
+  EXPECT_EQ(Edificio::puntoEnPanel("SPACE-V1", pie, 1.0f, 2.0f), (P{1, 0, 2}));
+  EXPECT_EQ(Edificio::puntoEnPanel("TOP", techo, 1.0f, 2.0f), (P{1, 2, 3}));
+  EXPECT_EQ(Edificio::puntoEnPanel("BOTTOM", techo, 3.0f, 0.5f), (P{3, 0.5f, 3}));
+}
+
 TEST_F(EdificioTest, LaZonaDirectaDaSusRecintosAlDominio) {
   // DIRECTO: the zone hands its domain the window's two surfaces in one
   // enclosure and the two of each other element in the other, so that a ray
