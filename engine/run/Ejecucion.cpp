@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <regex>
 #include <vector>
 #include <iostream>
 
@@ -210,6 +211,42 @@ void comprobarResultadosFinitos(Edificio& edificio) {
   }
 }
 
+// Every other file a run of either method may write goes at the run's start
+// too, so that a run leaves none of an earlier one's (of the other method,
+// or of more zones): the per-zone files, the traces and the run's files of
+// fixed name.  The direct method's savings and comfort tables, which runs
+// append to by design, stay.
+void borrarSalidasAnteriores(const Directorios& d) {
+  static const std::regex porZona(
+      R"(E\d{3}\.txt|TemperaturasSuperficiales\d+\.txt|PDEC\d{3}\.txt|ModeloZonal\d{3}\.log|\$\$\$RESU\d{3}\.txt|)"
+      R"(mthsM\d{3}\.txt|FUlaw\.txt|Particio\.dat|ar\.txt|rp\.txt|wr\.txt|cp\.txt|cargas\.T[CV]|cargasT[CV]\.txt)");
+  static const std::regex resultados(R"(E\d{3}\.txt|Weekdays\.sch|Saturdays\.sch|Sundays\.sch|Consigna\.txt|Gasto\.res)");
+  static const std::regex trazas(R"(Zonal\d{3})");
+  const auto borrar = [](const fs::path& carpeta, const std::regex& ficheros, const std::regex* carpetas) {
+    std::error_code ec;
+    std::vector<fs::path> anteriores;
+    for (const fs::directory_entry& e : fs::directory_iterator(carpeta, ec)) {
+      const std::string nombre = e.path().filename().string();
+      const bool esCarpeta = e.is_directory(ec);
+      if (esCarpeta ? carpetas && std::regex_match(nombre, *carpetas) : std::regex_match(nombre, ficheros))
+        anteriores.push_back(e.path());
+    }
+    for (const fs::path& p : anteriores) {
+      std::error_code error;
+      if (fs::is_directory(p, error)) fs::remove_all(p, error);
+      else fs::remove(p, error);
+      if (error) parar(3, "No se puede borrar el resultado anterior " + p.string());
+    }
+  };
+  borrar(plataforma::rutaParaEscribir(d.rutaTemporal("")), porZona, &trazas);
+  borrar(plataforma::rutaParaEscribir(d.rutaResultados("")), resultados, nullptr);
+  for (const char* f : {"radDirecta.sal", "Iluminacion.sal"}) {
+    std::string ruta;
+    d.dameFicheroAuxiliar(f, ruta);
+    if (!borrarResultado(ruta)) parar(3, "No se puede borrar el resultado anterior " + ruta);
+  }
+}
+
 // The run proper.  Returns Terminado, SinConfiguracion or FaltaFichero; a stop
 // during the run leaves as ParadaMotor.
 int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progreso) {
@@ -287,6 +324,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
     for (const std::string& ruta : anteriores)
       if (!borrarResultado(ruta)) parar(3, "No se puede borrar el resultado anterior " + ruta);
   }
+  borrarSalidasAnteriores(directorios);
 
   // Input, defaults and run settings.
   run.lectorEntrada = std::make_unique<LeerBDL>(true, a.entrada, catalogo);

@@ -111,3 +111,28 @@ TEST(EjecucionesEnUnProceso, AGeometryStopNamesItsElement) {
   const std::string log = plataforma::cp1252AUtf8(ins.leer("Temporal/Error.log"));
   EXPECT_NE(log.find("Error geométrico: polígono no plano en el elemento \"Alero torcido\""), std::string::npos) << log;
 }
+
+// A run removes, before anything else, every file a run of either method
+// may leave under the names it writes: the other method's per-zone files
+// and traces, those of zones it does not have, the run's files of fixed
+// name; the direct method's appended tables and files of other names stay.
+TEST(EjecucionesEnUnProceso, ARunStartsWithoutTheFilesOfEarlierRuns) {
+  pruebas::cajas::Instalacion ins;
+  const std::vector<std::string> anteriores{
+      "Resultados/E001.txt",        "Temporal/E007.txt",        "Temporal/PDEC001.txt",
+      "Temporal/TemperaturasSuperficiales1.txt", "Temporal/FUlaw.txt", "Temporal/ModeloZonal001.log",
+      "Temporal/Zonal001/Temps.dat", "Resultados/Weekdays.sch", "Resultados/Consigna.txt", "radDirecta.sal"};
+  const std::vector<std::string> ajenos{"Resultados/Ahorro.res", "Temporal/notas.txt", "Resultados/E1.txt"};
+  for (const auto& f : anteriores) ins.carpeta.escribir(f, "de antes");
+  for (const auto& f : ajenos) ins.carpeta.escribir(f, "de antes");
+  const std::string indirecta = pruebas::cajas::entrada({pruebas::cajas::Caja{}});
+  ASSERT_EQ(ins.codigo(indirecta), 0);
+  for (const auto& f : anteriores)
+    EXPECT_FALSE(std::filesystem::exists(ins.carpeta.ruta() / f)) << f;
+  for (const auto& f : ajenos) EXPECT_EQ(ins.leer(f), "de antes") << f;
+  EXPECT_NE(ins.leer("Temporal/E001.txt"), "");
+  // The direct method's run after it leaves the indirect one's zone file.
+  ASSERT_EQ(ins.codigo("CALCULATION-METHOD = DIRECTO\r\nINTERNAL-PARTITIONS = DIRECTO\r\n" + indirecta), 0);
+  EXPECT_FALSE(std::filesystem::exists(ins.carpeta.ruta() / "Temporal/E001.txt"));
+  EXPECT_NE(ins.leer("Resultados/E001.txt"), "");
+}
