@@ -1,7 +1,9 @@
 #include "engine/building/RequisitosMinimos.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iostream>
+#include <utility>
 
 #include "engine/climate/CorrienteAire.h"
 #include "engine/input/Global2.h"
@@ -15,8 +17,20 @@ namespace motor {
 
 namespace {
 
-std::string u2(float v) { return plataforma::formatoC("%1.2f", v); }
 std::string p0(float v) { return plataforma::formatoC("%1.0f", v); }
+
+// A U and its limit as a notice shows them: two decimals, or three when a U
+// above its limit reads as the limit with two; a U that still does with
+// three is shown rounded up to the thousandth after the limit's, so that a
+// failed check never reads like a pass.
+std::pair<std::string, std::string> textosU(float U, float limite) {
+  const auto texto = [](double v, int d) { return plataforma::formatoC("%1.*f", d, v); };
+  if (!(U > limite) || texto(U, 2) != texto(limite, 2)) return {texto(U, 2), texto(limite, 2)};
+  std::string u = texto(U, 3);
+  const std::string l = texto(limite, 3);
+  if (u == l) u = texto((std::round(static_cast<double>(limite) * 1000.0) + 1.0) / 1000.0, 3);
+  return {u, l};
+}
 
 void aviso(Global2* registro, bool ok, const std::string& texto) {
   if (registro) registro->avisoRequisito(ok, texto, 0);
@@ -24,7 +38,8 @@ void aviso(Global2* registro, bool ok, const std::string& texto) {
 
 // Element name, U and limit in the usual form of the transmittance notices.
 std::string mensaje(const Elemento& e, float U, const std::string& medio, float limite) {
-  return e.nombre + ": U = " + u2(U) + medio + u2(limite) + "W/m2K";
+  const auto [u, l] = textosU(U, limite);
+  return e.nombre + ": U = " + u + medio + l + "W/m2K";
 }
 const std::string ulimite = "W/m2K Ulimite = ";
 
@@ -198,8 +213,9 @@ void RequisitosMinimos::comprobar(const std::array<float, 12>& Te, const std::ar
               Aw += area;
               if (zonaFria) {
                 const float U = transmitancia(e);
-                aviso(contexto_->global2, U <= 3.6f, "Ventana proyecto techumbre U = " + u2(U) +
-                                     " W/m2K U máximo permitido = 3.6 W/m2K ");
+                aviso(contexto_->global2, U <= 3.6f,
+                      "Ventana proyecto techumbre U = " + textosU(U, 3.6f).first +
+                          " W/m2K U máximo permitido = 3.6 W/m2K ");
               }
             } else if ((t >= 60.0f && t <= 150.0f) || (t >= 210.0f && t <= 300.0f)) {
               Aw += area;
@@ -280,8 +296,9 @@ void RequisitosMinimos::comprobar(const std::array<float, 12>& Te, const std::ar
             if (e.clase == "underground_wall") {
               float Up = 0.0f;
               e.ajustarSuelo(&Up, anchoAislamientoPerimetral, resistenciaAislamientoPerimetral, hExterior, hi);
-              aviso(contexto_->global2, Up <= uMuros, "\"Aislamiento Perimetral de la Solera\": U = " + u2(Up) + ulimite + u2(uMuros) +
-                                      "W/m2K");
+              const auto [u, l] = textosU(Up, uMuros);
+              aviso(contexto_->global2, Up <= uMuros,
+                    "\"Aislamiento Perimetral de la Solera\": U = " + u + ulimite + l + "W/m2K");
             }
             e.comprobarCondensacionSuperficial(fRsiMaximo);
           } else if (e.clase != "underground_wall") {

@@ -228,8 +228,8 @@ TEST_F(EdificioParticionesTest, RequirementsOfTheAssembledBuilding) {
         for (const auto& t : global_->avisosClase(k)) ADD_FAILURE() << k << ": " << t;
       EXPECT_EQ(codigo, 0);
     } else {
-      EXPECT_EQ(global_->avisosClase(0), (std::vector<std::string>{"\"A-R\": U = 0.46W/m2K Ulimite = 0.46W/m2K",
-                                                                   "\"B-R\": U = 0.46W/m2K Ulimite = 0.46W/m2K"}));
+      EXPECT_EQ(global_->avisosClase(0), (std::vector<std::string>{"\"A-R\": U = 0.462W/m2K Ulimite = 0.460W/m2K",
+                                                                   "\"B-R\": U = 0.462W/m2K Ulimite = 0.460W/m2K"}));
       EXPECT_EQ(codigo, 2);
     }
     MuroEntrada::TearDown();

@@ -194,6 +194,20 @@ TEST_F(RequisitosMinimosTest, ACompliantEnvelopePassesAndEachFailingElementIsNam
                       }));
 }
 
+// A U above its limit whose two decimals read as the limit's is shown with
+// three, rounded up when three still read as the limit (zone C1: walls
+// 0.95 W/m2K).
+TEST_F(RequisitosMinimosTest, AFailingUNeverReadsAsItsLimit) {
+  preparar(espana);
+  zona("SALON");
+  for (const float U : {0.952f, 0.96f, std::nextafter(0.95f, 1.0f), 0.95f, 0.948f})
+    elemento(0, "\"" + std::to_string(U) + "\"", 12.0f, 0, -1, U, 0);
+  comprobar("C1", "Tablas(Dunar).dat");
+  EXPECT_EQ(avisos(), (std::vector<std::string>{"\"0.952000\": U = 0.952W/m2K Ulimite = 0.950W/m2K",
+                                                "\"0.960000\": U = 0.96W/m2K Ulimite = 0.95W/m2K",
+                                                "\"0.950000\": U = 0.951W/m2K Ulimite = 0.950W/m2K"}));
+}
+
 TEST_F(RequisitosMinimosTest, WhatTheCheckSkips) {
   preparar(espana);
   zona("SALON");
