@@ -57,6 +57,18 @@ float Layers::dameEspesor(std::size_t i) const {
   return i < espesores.size() ? static_cast<float>(Formato::numero(espesores[i])) : 0.0f;
 }
 
+std::string Layers::capaSinEspesor() const {
+  bdMateriales* lista = dameListaMateriales();
+  for (std::size_t i = 0; i < nombresMateriales.size(); ++i) {
+    ObjetoBase* m = lista ? lista->dameItem(nombresMateriales[i]) : nullptr;
+    std::string tipologia;
+    if (m) m->dameAtributoTexto("Tipologia", tipologia);
+    // A layer given by its resistance has no thickness of its own.
+    if (tipologia == Material::kPropiedades && !(dameEspesor(i) > 0.0f)) return nombresMateriales[i];
+  }
+  return {};
+}
+
 bdMateriales* Layers::dameListaMateriales() const {
   if (listaMateriales) return dynamic_cast<bdMateriales*>(listaMateriales);
   if (auto* lista = dynamic_cast<bdCerramientos*>(padre)) return lista->dameMateriales();

@@ -68,6 +68,11 @@ class Layers : public ObjetoBase {
 
   // Thickness of layer i in metres.
   float dameEspesor(std::size_t i) const;
+  // The material of the first layer given by its properties whose
+  // thickness is not above 0; empty when there is none.  The files keep
+  // writing such a layer as 5 mm (the engine needs a thickness), so the
+  // project's check refuses it before any run.
+  std::string capaSinEspesor() const;
   // The material list in use (the linked one, else the own list's).
   bdMateriales* dameListaMateriales() const;
 

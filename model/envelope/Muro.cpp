@@ -6,6 +6,7 @@
 
 #include "core/FicheroLog.h"
 #include "core/Formato.h"
+#include "library/Layers.h"
 #include "library/bdCerramientos.h"
 #include "model/spaces/Espacio.h"
 #include "model/building/NombresEdificio.h"
@@ -130,6 +131,14 @@ void Muro::comprobarConstruccion() {
   ObjetoBase* c = sinNombre(construccion) || !lista ? nullptr : lista->buscarPorNombre(construccion);
   bool bien = c && c != lista;
   if (!bien) log->anadirError(tipo, nombre + " Seleccione una composición de cerramiento");
+  if (const auto* capas = bien ? dynamic_cast<const Layers*>(c) : nullptr) {
+    const std::string material = capas->capaSinEspesor();
+    if (!material.empty()) {
+      log->anadirError(tipo, nombre + ": la composición de cerramiento " + construccion + " tiene una capa de " +
+                                 material + " de espesor 0");
+      bien = false;
+    }
+  }
   std::vector<std::string> erroneos;
   valoresErroneos(erroneos);
   for (const std::string& a : erroneos) log->anadirError(tipo, nombre + ": valor no válido en " + a);
