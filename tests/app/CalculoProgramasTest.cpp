@@ -2,14 +2,24 @@
 // example dwelling opened from its project file and calculated by the
 // engine, the reference-building generator and the engine again, with the
 // weather checked by the verification-code library.
+#include <algorithm>
+#include <cmath>
 #include <fstream>
+#include <functional>
+#include <optional>
 #include <sstream>
 
 #include "app/CalculoDemanda.h"
 #include "app/CodigosInstalacion.h"
+#include "core/FicheroLog.h"
+#include "library/GestorBD.h"
+#include "library/bdCerramientos.h"
 #include "model/building/Edificio.h"
 #include "platform/Procesos.h"
 #include "results/codes/inspector.h"
+#include "results/compliance/RegistroRequisitos.h"
+#include "results/compliance/ResEdificioVatro.h"
+#include "results/compliance/ResultadosVatro.h"
 #include "tests/app/EjemplosPrueba.h"
 #include "tests/support/Programas.h"
 
@@ -127,6 +137,106 @@ TEST_F(CalculoProgramas, AMissingWeatherFileOrAFaultyElementStopsBeforeAnyChild)
   EXPECT_FALSE(calculo->calcularDemanda());
   EXPECT_EQ(entorno.errores, 1);
   EXPECT_TRUE(hijos.pedidos().empty());
+}
+
+// The dwelling calculated with its façades' insulation, its overhangs and
+// its glazing changed, each variant through the engine, the reference-building
+// generator and the engine again, and judged as the compliance view judges.
+class VariantesVivienda : public CalculoProgramas {
+ protected:
+  struct Veredicto {
+    float calefaccion = 0, porcentajeCalefaccion = 0, porcentajeRefrigeracion = 0;
+    bool cumple = false;
+  };
+  void SetUp() override {
+    CalculoProgramas::SetUp();
+    ResultadosVatro::registrar();
+  }
+  std::optional<Veredicto> calcular() {
+    calculo->borrarResultadosAnteriores();
+    if (!calculo->calcularDemanda()) return std::nullopt;
+    ResultadosVatro r;
+    EXPECT_TRUE(r.leer("viviendaO", "viviendaR", "vivienda"));
+    Veredicto v;
+    std::vector<std::string> cifras;
+    v.cumple = r.cumple(cifras) && !RegistroRequisitos::leer("vivienda").incumple();
+    r.dameAtributoReal("CalTotal", v.calefaccion);
+    v.calefaccion = std::fabs(v.calefaccion);
+    const auto p = r.dameEdificio()->calcularPorcentajes();
+    v.porcentajeCalefaccion = p[0];
+    v.porcentajeRefrigeracion = p[1];
+    return v;
+  }
+  // The thickness of the façades' mineral wool, m.
+  static void aislamiento(const char* espesor) {
+    ObjetoBase* fachada = bdCerramientos::dameInstancia(bdLibreria::kPrograma)->buscarPorNombre("Fachada");
+    std::vector<std::string> espesores;
+    fachada->dameAtributoLista("Espesores", espesores);
+    espesores.at(3) = espesor;  // mortar, brick, air gap, mineral wool, brick, plaster
+    fachada->ponAtributoLista("Espesores", espesores);
+  }
+  static void recorrerVentanas(const std::function<void(ObjetoBase&)>& hacer) {
+    const std::function<void(ObjetoBase&)> bajar = [&](ObjetoBase& o) {
+      if (o.dameTipo() == 4) hacer(o);
+      for (int i = 0; i < o.dameNumeroHijos(); ++i) bajar(*o.dameHijo(i));
+    };
+    bajar(*Edificio::dameInstancia());
+  }
+};
+
+TEST_F(VariantesVivienda, LaCalefaccionBajaConElAislamientoYLasVentanasNoDecidenElVeredicto) {
+  // No insulation at all is refused before any run, naming the construction.
+  aislamiento("0.0000");
+  EXPECT_FALSE(calcular());
+  EXPECT_EQ(entorno.errores, 1);
+  const auto& errores = FicheroLog::dameInstancia()->dameErrores();
+  EXPECT_NE(std::find_if(errores.begin(), errores.end(),
+                         [](const std::string& l) {
+                           return l.find("la composición de cerramiento Fachada tiene una capa de Lana mineral de "
+                                         "espesor 0") != std::string::npos;
+                         }),
+            errores.end())
+      << ::testing::PrintToString(errores);
+
+  // Heating falls with every step; the verdict turns between 1 mm and 3 cm
+  // (about 110 % and 87 % of the reference's heating).
+  const struct {
+    const char* espesor;
+    bool cumple;
+  } aislamientos[] = {{"0.0010", false}, {"0.0300", true}, {"0.0600", true}, {"0.1000", true}};
+  float anterior = 1e9f;
+  for (const auto& a : aislamientos) {
+    SCOPED_TRACE(a.espesor);
+    aislamiento(a.espesor);
+    const auto v = calcular();
+    ASSERT_TRUE(v) << (avisos.cuantos() ? avisos.ultimo().texto : std::string());
+    RecordProperty(std::string("calefaccion_") + a.espesor, std::to_string(v->porcentajeCalefaccion));
+    EXPECT_LT(v->calefaccion, anterior);
+    anterior = v->calefaccion;
+    EXPECT_EQ(v->cumple, a.cumple) << v->porcentajeCalefaccion << " % " << v->porcentajeRefrigeracion << " %";
+  }
+
+  // The reference keeps the project's glazing and its own solar protection
+  // (tools/bastel/README.md): neither overhangs nor a worse glazing decide
+  // the verdict.
+  aislamiento("0.0600");
+  const auto base = calcular();
+  ASSERT_TRUE(base);
+  recorrerVentanas([](ObjetoBase& w) { w.ponAtributoTexto("longOD", "0"); });
+  const auto sinVoladizos = calcular();
+  ASSERT_TRUE(sinVoladizos);
+  EXPECT_LT(sinVoladizos->calefaccion, base->calefaccion);  // more winter sun
+  EXPECT_EQ(sinVoladizos->cumple, base->cumple);
+  EXPECT_NEAR(sinVoladizos->porcentajeCalefaccion, base->porcentajeCalefaccion, 1.0);
+  ObjetoBase* hueco = GestorBD::delProyecto().dameHuecos()->buscarPorNombre("Doble bajo emisivo");
+  hueco->ponAtributoTexto("ConductanciaA", "3.8");
+  GestorBD::delProyecto().dameAcristalamientos()->buscarPorNombre("Doble bajo emisivo")->ponAtributoTexto(
+      "Conductancia", "3.8");
+  const auto peorVidrio = calcular();
+  ASSERT_TRUE(peorVidrio);
+  EXPECT_GT(peorVidrio->calefaccion, sinVoladizos->calefaccion);
+  EXPECT_EQ(peorVidrio->cumple, base->cumple);
+  EXPECT_NEAR(peorVidrio->porcentajeCalefaccion, sinVoladizos->porcentajeCalefaccion, 3.0);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <tuple>
 
 #include "platform/Numeros.h"
+#include "tools/bastel/Solera.h"
 
 namespace bastel {
 
@@ -126,7 +127,8 @@ std::optional<Capas> capasDe(const Libreria& lib, const std::string& nombre, std
 
 }  // namespace
 
-std::optional<double> resistenciaCapas(const Libreria& lib, const std::string& construccion, std::string& error) {
+std::optional<std::vector<double>> resistenciasCapas(const Libreria& lib, const std::string& construccion,
+                                                      std::string& error) {
   const auto c = capasDe(lib, construccion, error);
   if (!c) return std::nullopt;
   if (!c->capas) {
@@ -135,14 +137,14 @@ std::optional<double> resistenciaCapas(const Libreria& lib, const std::string& c
       error = "Construcción sin capas ni U-VALUE: " + construccion;
       return std::nullopt;
     }
-    return 1.0 / u;
+    return std::vector<double>{1.0 / u};
   }
   const auto espesores = espesoresLista(*c->capas, c->materiales.size());
-  double R = 0;
+  std::vector<double> R;
   for (std::size_t i = 0; i < c->materiales.size(); ++i) {
     const Bloque& m = *lib.buscar("MATERIAL", c->materiales[i]);
     if (tipoDe(m) == "RESISTANCE") {
-      R += real(m, "RESISTANCE", 0.0f);
+      R.push_back(real(m, "RESISTANCE", 0.0f));
       continue;
     }
     const float lambda = real(m, "CONDUCTIVITY", 0.0f);
@@ -151,10 +153,17 @@ std::optional<double> resistenciaCapas(const Libreria& lib, const std::string& c
     // A layer without density or heat capacity is a plain resistance of its
     // own thickness; the others take the LAYERS thickness where it is given.
     if (conMasa && espesores[i] != -1.0f) e = espesores[i];
-    if (lambda > 0.0f) R += static_cast<double>(e) / lambda;
-    else if (!conMasa) R += 1e10;
+    R.push_back(lambda > 0.0f ? static_cast<double>(e) / lambda : !conMasa ? 1e10 : 0.0);
   }
   return R;
+}
+
+std::optional<double> resistenciaCapas(const Libreria& lib, const std::string& construccion, std::string& error) {
+  const auto R = resistenciasCapas(lib, construccion, error);
+  if (!R) return std::nullopt;
+  double suma = 0;
+  for (double r : *R) suma += r;
+  return suma;
 }
 
 namespace {
@@ -207,6 +216,7 @@ class Constructor {
   bool tipoEdificio(std::string& error) {
     for (auto& b : entrada_.bloques())
       if (b.registro && b.palabra == "BUILD-PARAMETERS") {
+        parametros_ = b.nombre;
         b.ponValor("BUILDING-TYPE", "REFERENCIA");
         cambios_.push_back("BUILD-PARAMETERS " + b.nombre + ": BUILDING-TYPE = REFERENCIA");
         return true;
@@ -262,27 +272,163 @@ class Constructor {
     const auto valor = r.valor("CONSTRUCTION");
     if (!valor) return true;
     const std::string construccion = sinComillas(*valor);
-    const auto nueva = copiaEscalada(construccion, *U, error);
+    std::optional<double> k;
+    if (f.tipo == -3 && esSueloSobreTerreno(r)) {
+      bool alcanzable = true;
+      k = factorSolera(f, i, construccion, *U, alcanzable, error);
+      if (!k && error.empty() && !alcanzable) {
+        cambios_.push_back(r.palabra + " " + r.nombre + ": como en el objeto (límite no alcanzable)");
+        return true;
+      }
+    } else {
+      k = factorPropio(construccion, *U, error);
+    }
+    if (!k) return false;
+    const auto nueva = copiaEscalada(construccion, *k, error);
     if (!nueva) return false;
     r.ponValor("CONSTRUCTION", entreComillas(*nueva));
     cambios_.push_back(r.palabra + " " + r.nombre + ": CONSTRUCTION = " + *nueva);
     return true;
   }
 
-  // The construction's copy whose U, films included as in the element table,
-  // is U; made once for each construction and limit.
-  std::optional<std::string> copiaEscalada(const std::string& construccion, float U, std::string& error) {
-    const auto clave = std::make_pair(construccion, U);
-    if (const auto it = copias_.find(clave); it != copias_.end()) return it->second;
-    const Libreria lib = libreria();
-    const auto R = resistenciaCapas(lib, construccion, error);
+  // The factor that brings the construction's U, films included as in the
+  // element table, to U (conductivities times it, resistances over it).
+  std::optional<double> factorPropio(const std::string& construccion, float U, std::string& error) const {
+    const auto R = resistenciaCapas(libreria(), construccion, error);
     if (!R) return std::nullopt;
     const double objetivo = 1.0 / U - 1.0 / pel_.he() - 1.0 / pel_.hi();
     if (!(objetivo > 0.0) || !(*R > 0.0)) {
       error = "No se puede llevar " + construccion + " a U = " + numero(U);
       return std::nullopt;
     }
-    const double k = *R / objetivo;  // conductivities times k, resistances over k
+    return *R / objetivo;
+  }
+
+  // A ground element the engine takes as a floor: LOCATION = BOTTOM, or no
+  // LOCATION and a tilt more than 135 degrees from the horizontal up.
+  static bool esSueloSobreTerreno(const Bloque& r) {
+    if (const auto l = r.valor("LOCATION")) return recortar(*l) == "BOTTOM";
+    const auto t = r.valor("TILT");
+    double tilt = 0;
+    if (!t || !plataforma::convertirDoubleC(recortar(*t), tilt)) return false;
+    const double plegado = std::acos(std::cos(tilt * M_PI / 180.0)) * 180.0 / M_PI;
+    return plegado > 135.0 + 1e-4;
+  }
+
+  // The factor that brings the floor's U as the engine's check counts it
+  // (uSolera) to U.  Nothing with `alcanzable` false when no factor does
+  // (the floor's band alone keeps it above, or even bare layers keep it
+  // below): the floor then stays as in the object.
+  std::optional<double> factorSolera(const FilaElemento& f, std::size_t indice, const std::string& construccion,
+                                     float U, bool& alcanzable, std::string& error) const {
+    const auto R = resistenciasCapas(libreria(), construccion, error);
+    if (!R) return std::nullopt;
+    const auto s = solera(f, indice, error);
+    if (!s) return std::nullopt;
+    const auto u = [&](double k) {
+      std::vector<double> escaladas(*R);
+      for (double& r : escaladas) r /= k;
+      return uSolera(*s, escaladas);
+    };
+    // The check's U grows with the factor: halve the interval of its
+    // logarithm.
+    double a = -6, b = 6;
+    if (!(u(std::pow(10.0, a)) <= U && u(std::pow(10.0, b)) >= U)) {
+      alcanzable = false;
+      return std::nullopt;
+    }
+    for (int n = 0; n < 100; ++n) {
+      const double m = (a + b) / 2;
+      (u(std::pow(10.0, m)) < U ? a : b) = m;
+    }
+    return std::pow(10.0, (a + b) / 2);
+  }
+
+  // The floor as the engine measures it for its check: B' from its AREA and
+  // PERIMETRO when the record gives them, else from its area in the table and
+  // the perimeter of its outline (its own POLYGON, its space's for LOCATION =
+  // BOTTOM, or WIDTH by HEIGHT); its level against the ground (Z-GROUND, else
+  // its floor's Z); the building's perimeter band.
+  std::optional<Solera> solera(const FilaElemento& f, std::size_t indice, std::string& error) const {
+    const auto& bs = original_.bloques();
+    const Bloque& r = bs[indice];
+    const auto realDe = [](const Bloque& b, const char* clave, double& v) {
+      const auto t = b.valor(clave);
+      return t && plataforma::convertirDoubleC(recortar(*t), v);
+    };
+    const auto anterior = [&](const char* palabra) -> const Bloque* {
+      for (std::size_t j = indice; j-- > 0;)
+        if (bs[j].registro && bs[j].palabra == palabra) return &bs[j];
+      return nullptr;
+    };
+    double area = f.area, perimetro = 0;
+    realDe(r, "AREA", area);
+    if (!realDe(r, "PERIMETRO", perimetro)) {
+      const Bloque* espacio = anterior("SPACE");
+      std::optional<std::string> poligono = r.valor("POLYGON");
+      if (!poligono && r.valor("LOCATION") && espacio) poligono = espacio->valor("POLYGON");
+      double ancho = 0, alto = 0;
+      if (poligono) {
+        const auto p = perimetroDe(sinComillas(*poligono));
+        if (!p) {
+          error = "No se encuentra el polígono " + sinComillas(*poligono) + " de " + r.nombre;
+          return std::nullopt;
+        }
+        perimetro = *p;
+      } else if (realDe(r, "WIDTH", ancho) && realDe(r, "HEIGHT", alto)) {
+        perimetro = 2 * (ancho + alto);
+      } else {
+        error = "No se puede medir el perímetro del suelo " + r.nombre;
+        return std::nullopt;
+      }
+    }
+    Solera s;
+    s.B = perimetro > 0 ? area / (0.5 * perimetro) : 0;
+    if (!realDe(r, "Z-GROUND", s.z)) {
+      const Bloque* planta = anterior("FLOOR");
+      s.z = 0;
+      if (planta) realDe(*planta, "Z", s.z);
+      s.z = -s.z;
+    }
+    if (s.z > 0) s.z = -s.z;
+    if (const Bloque* p = original_.registro("BUILD-PARAMETERS", parametros_)) {
+      realDe(*p, "D-AISLAMIENTO-PERIMETRAL", s.D);
+      realDe(*p, "RA-AISLAMIENTO-PERIMETRAL", s.Ra);
+    }
+    return s;
+  }
+
+  // The perimeter of a POLYGON record's outline (V1, V2, ... as ( x, y )).
+  std::optional<double> perimetroDe(const std::string& nombre) const {
+    const Bloque* p = original_.registro("POLYGON", nombre);
+    if (!p) return std::nullopt;
+    std::vector<std::pair<double, double>> v;
+    for (int n = 1;; ++n) {
+      const auto t = p->valor("V" + std::to_string(n));
+      if (!t) break;
+      std::vector<float> xy(2, 0.0f);
+      LeerBDL::desdeTexto("P = " + *t + "\n").leerListaReales("P", xy);
+      v.emplace_back(xy[0], xy[1]);
+    }
+    if (v.size() < 2) return std::nullopt;
+    double perimetro = 0;
+    for (std::size_t i = 0; i < v.size(); ++i) {
+      const auto& [x0, y0] = v[i];
+      const auto& [x1, y1] = v[(i + 1) % v.size()];
+      perimetro += std::hypot(x1 - x0, y1 - y0);
+    }
+    return perimetro;
+  }
+
+  // The construction's copy with every conductivity times k and every fixed
+  // resistance over k; made once for each construction and factor.
+  std::optional<std::string> copiaEscalada(const std::string& construccion, double k, std::string& error) {
+    const auto clave = std::make_pair(construccion, k);
+    if (const auto it = copias_.find(clave); it != copias_.end()) return it->second;
+    const Libreria lib = libreria();
+    const auto R = resistenciaCapas(lib, construccion, error);
+    if (!R) return std::nullopt;
+    const double objetivo = *R / k;
     const auto c = capasDe(lib, construccion, error);
     // A suffix that names nothing the input or the catalogue already holds.
     std::string sufijo;
@@ -351,9 +497,6 @@ class Constructor {
     }
     Bloque& r = entrada_.bloques()[i];
     std::vector<std::string> cambio;
-    for (const auto& k : r.claves())
-      if (esSombraPropia(k) && r.quitar(k)) cambio.push_back("sin " + k);
-
     const Clase clase = claseDeInclinacion(f.tilt);
     std::optional<float> U, F;
     double porcentaje = 0, tope = 0;
@@ -371,6 +514,12 @@ class Constructor {
       U = limites_.uHuecos[c][b];
       F = (alta_ ? limites_.fHuecosAlta : limites_.fHuecosBaja)[c][b];
     }
+    // The limit of the modified solar factor counts the window's own
+    // shading: it goes where that limit is taken, and stays where the
+    // window keeps its own solar factors.
+    if (F)
+      for (const auto& k : r.claves())
+        if (esSombraPropia(k) && r.quitar(k)) cambio.push_back("sin " + k);
     if (U || F) {
       const float u = U ? *U : f.u, fs = F ? *F : f.f, fsInvierno = F ? *F : f.fv;
       r.ponValor("GLASS-TYPE", entreComillas(vidrio(u, fs, fsInvierno)));
@@ -420,6 +569,7 @@ class Constructor {
   }
 
   FicheroRegistros entrada_, original_;
+  std::string parametros_;  // the BUILD-PARAMETERS record's name
   const FicheroRegistros* catalogo_;
   const TablaLeida& tabla_;
   const LimitesZona& limites_;
@@ -427,7 +577,7 @@ class Constructor {
   bool alta_ = cargaInternaAlta(tabla_);
   std::map<Orientacion, double> porcentajeFachada_;
   double porcentajeLucernarios_ = 0;
-  std::map<std::pair<std::string, float>, std::string> copias_;
+  std::map<std::pair<std::string, double>, std::string> copias_;
   std::map<std::tuple<float, float, float>, std::string> vidrios_;
   std::set<std::string> nuevos_;
   std::vector<std::string> cambios_;

@@ -4,9 +4,12 @@
 // zones, use, conditions, schedules and remote shades; exterior walls, roofs
 // and floors at the zone's limit mean U (each construction copied under a new
 // name with every layer's conductivity, and fixed resistance, scaled by one
-// factor); windows at the limit U and modified solar factor of their
-// façade's window-share band and the building's internal-load class, without
-// shading devices of their own.  README.md gives each rule with its clause.
+// factor), floors on the ground at it as the engine's check counts their U;
+// windows at the limit U and modified solar factor of their façade's
+// window-share band and the building's internal-load class, without shading
+// devices of their own where they take that solar factor, and with the
+// object's glazing and shading where the table has no limit.  README.md gives
+// each rule with its clause.
 #include <optional>
 #include <string>
 #include <vector>

@@ -159,6 +159,39 @@ TEST_P(Bastel, ReferenceOfTheExampleRunsAtTheLimits) {
 
 INSTANTIATE_TEST_SUITE_P(Ejemplos, Bastel, ::testing::Values("vivienda", "oficina"));
 
+// The reference's ground floors, run as an object building against tables
+// whose floor maximum lies just below and just above the floors' limit
+// (0.50 W/m2K in C1): the engine's own check counts them at the limit.
+TEST(BastelSuelos, TheEnginesCheckCountsTheReferencesGroundFloorsAtTheLimit) {
+  Instalacion ins;
+  ins.objeto("vivienda");
+  ASSERT_EQ(ins.ejecutar("bastel", palabrasBastel), 0) << ins.leer("Temporal/Error.log");
+  std::string referencia = ins.leer("Datos/newBDL.REF");
+  const std::string tipo = "BUILDING-TYPE = REFERENCIA";
+  ASSERT_NE(referencia.find(tipo), std::string::npos);
+  referencia.replace(referencia.find(tipo), tipo.size(), "BUILDING-TYPE = OBJETO");
+  plataforma::escribirTexto((ins.raiz() / "Datos/comoObjeto.inp").string(), referencia);
+  std::string tablas;
+  ASSERT_TRUE(plataforma::leerBytes((ins.raiz() / "Libreria/Tablas(Dunar).dat").string(), tablas));
+  const std::string clave = "Transmitancia-maxima-suelos = 0.65";
+  const std::size_t p = tablas.find(clave, tablas.find("\"C1\" = ZONA"));
+  ASSERT_NE(p, std::string::npos);
+  for (const char* maximo : {"0.499", "0.501"}) {
+    SCOPED_TRACE(maximo);
+    std::string t = tablas;
+    t.replace(p, clave.size(), std::string("Transmitancia-maxima-suelos = ") + maximo);
+    plataforma::escribirBytes((ins.raiz() / "Libreria/Tablas(Dunar).dat").string(), t);
+    ins.ejecutar("ravix", {"comoObjeto.inp", "Bilbao.met", "C1", "rr", "Tablas(Dunar).dat"});
+    const std::string log = ins.leer("Temporal/comoObjeto.log");
+    if (std::string(maximo) == "0.499") {
+      EXPECT_NE(log.find("\"P01_E01_Solera\": U = 0.500W/m2K Ulimite = 0.499W/m2K"), std::string::npos) << log;
+    } else {
+      EXPECT_EQ(log.find("Solera"), std::string::npos) << log;
+      EXPECT_NE(log.find("CUMPLE"), std::string::npos) << log;
+    }
+  }
+}
+
 // Each failure exits non-zero with its reason over "Error.log".
 TEST(BastelFallos, MissingFileUnknownZoneAndForeignTable) {
   Instalacion ins;

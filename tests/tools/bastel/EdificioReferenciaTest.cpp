@@ -1,6 +1,7 @@
 // The reference building's rules on small inputs: constructions at the limit
-// U, windows at their band's limits without shading of their own, the record
-// file kept line for line, and the failures.
+// U, ground floors at theirs as the engine's check counts them, windows at
+// their band's limits without shading of their own or with the object's
+// glazing and shading, the record file kept line for line, and the failures.
 #include <cmath>
 #include <string>
 #include <vector>
@@ -10,6 +11,7 @@
 #include "core/LeerBDL.h"
 #include "tests/support/TemporalTest.h"
 #include "tools/bastel/EdificioReferencia.h"
+#include "tools/bastel/Solera.h"
 
 using namespace bastel;
 
@@ -256,16 +258,16 @@ TEST(Referencia, RoofsAndWallsOfOneConstructionGetCopiesOfTheirOwn) {
   EXPECT_EQ(valorDe(salida, "BUILD-PARAMETERS", "Edificio", "BUILDING-TYPE"), "REFERENCIA");
 }
 
-// No limit in the table: the window keeps its glazing and frame, and loses
-// its own shading (reveal, overhang, fins).
-TEST(Referencia, WindowWithoutLimitsKeepsItsGlazingButNotItsShading) {
+// No limit in the table: the window keeps its glazing and frame, and its own
+// shading (reveal, overhang, fins) as well.
+TEST(Referencia, WindowWithoutLimitsKeepsItsGlazingAndItsShading) {
   const Resultado r = referencia(entrada("Muro"), tabla(), limitesC1());
   const LeerBDL salida = LeerBDL::desdeTexto(r.texto);
   EXPECT_EQ(valorDe(salida, "WINDOW", "V", "GLASS-TYPE"), "Vidrio");
   EXPECT_FLOAT_EQ(realDe(salida, "WINDOW", "V", "FRAME-WIDTH"), 0.08f);
   const LeerBDL v(salida, "WINDOW", "V");
   std::string t;
-  for (const char* k : {"SETBACK", "OVERHANG-A", "OVERHANG-D", "LEFT-FIN-D"}) EXPECT_NE(v.leerTexto(k, t), 0) << k;
+  for (const char* k : {"SETBACK", "OVERHANG-A", "OVERHANG-D", "LEFT-FIN-D"}) EXPECT_EQ(v.leerTexto(k, t), 0) << k;
 }
 
 TEST(Referencia, BandsOrientationsAndLoadClass) {
@@ -314,6 +316,11 @@ TEST(Referencia, WindowAtItsBandsLimits) {
     float ganancia;
     float f;
   };
+  const auto sombraPropia = [](const LeerBDL& salida) {
+    const LeerBDL v(salida, "WINDOW", "V");
+    std::string t;
+    return v.leerTexto("OVERHANG-D", t) == 0 || v.leerTexto("SETBACK", t) == 0;
+  };
   for (const Caso c : {Caso{4.5f, 0.59f}, Caso{9.0f, 0.49f}}) {  // 20 % of the façade: band 11-20
     const Resultado r = referencia(entrada("Muro"), tabla(c.ganancia), l);
     const LeerBDL salida = LeerBDL::desdeTexto(r.texto);
@@ -323,14 +330,85 @@ TEST(Referencia, WindowAtItsBandsLimits) {
     EXPECT_FLOAT_EQ(realDe(salida, "GLASS-TYPE", vidrio, "GLASS-CONDUCTANCE"), 3.9f);
     EXPECT_FLOAT_EQ(realDe(salida, "GLASS-TYPE", vidrio, "SHADING-COEF-SUMMER"), c.f);
     EXPECT_FLOAT_EQ(realDe(salida, "GLASS-TYPE", vidrio, "SHADING-COEF ="), c.f);
+    EXPECT_FALSE(sombraPropia(salida));  // the modified solar factor counts it
   }
-  // A U limit alone keeps the object's solar factors (the table's f and fv).
+  // A U limit alone keeps the object's solar factors (the table's f and fv)
+  // and its own shading.
   l.fHuecosBaja[Sur] = Bandas{};
   const Resultado r = referencia(entrada("Muro"), tabla(), l);
   const LeerBDL salida = LeerBDL::desdeTexto(r.texto);
   const std::string vidrio = valorDe(salida, "WINDOW", "V", "GLASS-TYPE");
   EXPECT_FLOAT_EQ(realDe(salida, "GLASS-TYPE", vidrio, "SHADING-COEF-SUMMER"), 0.66f);
   EXPECT_FLOAT_EQ(realDe(salida, "GLASS-TYPE", vidrio, "SHADING-COEF ="), 0.64f);
+  EXPECT_TRUE(sombraPropia(salida));
+}
+
+// The check's U of a floor on the ground, against what the engine's check
+// gives for the dwelling's ground floor (5 x 8 m, B' = 40 / 13: tiles, mortar,
+// 8 cm of XPS, concrete; no band given, so the XPS is the band).
+TEST(Solera, AsTheEnginesCheckCountsIt) {
+  const std::vector<double> capas{0.02 / 1.0, 0.02 / 1.3, 0.08 / 0.034, 0.25 / 2.3};
+  EXPECT_NEAR(uSolera(Solera{40.0 / 13, 0, 0, 0}, capas), 0.525935, 1e-5);
+  // A band given: added to the XPS; a wider band or a deeper floor gives less.
+  const double conBanda = uSolera(Solera{40.0 / 13, 0, 1.0, 1.5}, capas);
+  EXPECT_LT(conBanda, 0.525935);
+  EXPECT_LT(uSolera(Solera{40.0 / 13, 0, 1.5, 1.5}, capas), conBanda);
+  EXPECT_LT(uSolera(Solera{40.0 / 13, -1.0, 0, 0}, capas), uSolera(Solera{40.0 / 13, -0.2, 0, 0}, capas));
+  EXPECT_EQ(uSolera(Solera{0, 0, 0, 0}, capas), 0.0);
+}
+
+// A ground floor of the building: its copy meets the floors' limit as the
+// engine's check counts it, from its space's outline or its own AREA and
+// PERIMETRO; a floor no construction can bring to it stays as in the object.
+TEST(Referencia, GroundFloorAtTheLimitAsTheCheckCountsIt) {
+  const std::string losa = R"("Losa" = LAYERS
+   MATERIAL = ( "Hormigon", "Lana" )
+   ..
+"Losa" = CONSTRUCTION
+   TYPE = LAYERS
+   LAYERS = "Losa"
+   ..
+)";
+  const auto conSuelo = [&](const std::string& medidas) {
+    return std::string("$ object\n") + libreria + losa + catalogo +
+           "\"Edificio\" = BUILD-PARAMETERS\n   BUILDING-TYPE = OBJETO\n   ..\n"
+           "\"P\" = FLOOR\n   Z = 0\n   ..\n"
+           "\"S\" = SPACE\n   TYPE = CONDITIONED\n   POLYGON = \"S_Poligono\"\n   ..\n"
+           "\"SU\" = UNDERGROUND-WALL\n   Z-GROUND = 0\n   CONSTRUCTION = \"Losa\"\n   LOCATION = BOTTOM\n" +
+           medidas + "   ..\n\"S_Poligono\" = POLYGON\n   V1 = ( 0, 0 )\n   V2 = ( 5, 0 )\n   V3 = ( 5, 8 )\n"
+           "   V4 = ( 0, 8 )\n   ..\n";
+  };
+  TablaLeida t;
+  FilaElemento suelo = fila("SU", 40, -3, 180, 270);
+  t.elementos = {suelo};
+  t.zonas = {FilaZona{"S", -1, true, 40, 4.5f}};
+  const struct {
+    const char* caso;
+    std::string medidas;
+    double B;
+  } casos[] = {{"su contorno", "", 40.0 / 13}, {"AREA y PERIMETRO", "   AREA = 40\n   PERIMETRO = 16\n", 5.0}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const std::string texto = conSuelo(c.medidas);
+    const Resultado r = referencia(texto, t, limitesC1());
+    const LeerBDL salida = LeerBDL::desdeTexto(r.texto);
+    const std::string copia = valorDe(salida, "UNDERGROUND-WALL", "SU", "CONSTRUCTION");
+    ASSERT_EQ(copia.rfind("Losa_REF", 0), 0u) << copia;
+    // The copy's layers, each its thickness over its conductivity.
+    const LeerBDL capas(salida, "LAYERS", valorDe(salida, "CONSTRUCTION", copia, "LAYERS"));
+    std::vector<std::string> materiales;
+    capas.leerListaTextos("MATERIAL", materiales);
+    std::vector<double> R;
+    for (auto m : materiales) {
+      m = m.substr(1, m.size() - 2);
+      R.push_back(realDe(salida, "MATERIAL", m, "THICKNESS") / realDe(salida, "MATERIAL", m, "CONDUCTIVITY"));
+    }
+    EXPECT_NEAR(uSolera(Solera{c.B, 0, 0, 0}, R), 0.50, 1e-4);
+  }
+  // A slab so wide that even bare layers stay below the limit.
+  t.elementos[0].area = 4000;
+  const Resultado r = referencia(conSuelo("   AREA = 4000\n   PERIMETRO = 260\n"), t, limitesC1());
+  EXPECT_EQ(valorDe(LeerBDL::desdeTexto(r.texto), "UNDERGROUND-WALL", "SU", "CONSTRUCTION"), "Losa");
 }
 
 // A façade above 60 % windows: the window shrinks about its centre to 60 %.
