@@ -276,7 +276,7 @@ class Constructor {
     if (f.tipo == -3 && esSueloSobreTerreno(r)) {
       bool alcanzable = true;
       k = factorSolera(f, i, construccion, *U, alcanzable, error);
-      if (!k && error.empty() && !alcanzable) {
+      if (!k && !alcanzable) {
         cambios_.push_back(r.palabra + " " + r.nombre + ": como en el objeto (límite no alcanzable)");
         return true;
       }
