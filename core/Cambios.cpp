@@ -1,20 +1,14 @@
 #include "core/Cambios.h"
 
+#include "core/ObjetosProyecto.h"
+
 #include <ostream>
 
-namespace {
-Cambios* instancia = nullptr;
-}  // namespace
-
 Cambios* Cambios::dameInstancia() {
-  if (!instancia) instancia = new Cambios();
-  return instancia;
+  return ObjetosProyecto::actual().obtener<Cambios>([] { return new Cambios(); });
 }
 
-void Cambios::destruirInstancia() {
-  delete instancia;
-  instancia = nullptr;
-}
+void Cambios::destruirInstancia() { ObjetosProyecto::actual().destruir<Cambios>(); }
 
 Cambios::Cambios() : ObjetoBase("Cambios") {}
 

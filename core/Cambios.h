@@ -10,7 +10,7 @@
 
 class Cambios : public ObjetoBase {
  public:
-  // The singleton, created on first use with every flag clear.
+  // The open project's flags, made on first use with every flag clear.
   static Cambios* dameInstancia();
   static void destruirInstancia();
 
@@ -28,6 +28,7 @@ class Cambios : public ObjetoBase {
   void escribirBDL(std::ostream& fichero) override;
 
  private:
+  friend class ObjetosProyecto;
   Cambios();
   ~Cambios() override;
 

@@ -1,5 +1,7 @@
 #include "core/FicheroLog.h"
 
+#include "core/ObjetosProyecto.h"
+
 #include <algorithm>
 #include <cstdint>
 
@@ -9,7 +11,6 @@
 #include "core/LeerBDL.h"
 #include "platform/Ficheros.h"
 
-FicheroLog* FicheroLog::instancia_ = nullptr;
 
 namespace {
 
@@ -101,20 +102,17 @@ bool igualesSinMayusculas(const std::string& a, const std::string& b) {
 } // namespace
 
 FicheroLog* FicheroLog::dameInstancia() {
-  if (!instancia_) {
+  return ObjetosProyecto::actual().obtener<FicheroLog>([] {
     Directorios::dameInstancia();
     Idioma::dameInstancia();
     Error::dameInstancia();
-    instancia_ = new FicheroLog();
-    instancia_->inicializar();
-  }
-  return instancia_;
+    auto* log = new FicheroLog();
+    log->inicializar();
+    return log;
+  });
 }
 
-void FicheroLog::destruirInstancia() {
-  delete instancia_;
-  instancia_ = nullptr;
-}
+void FicheroLog::destruirInstancia() { ObjetosProyecto::actual().destruir<FicheroLog>(); }
 
 int FicheroLog::claseDe(int tipo) {
   switch (tipo) {

@@ -68,5 +68,4 @@ class FicheroLog {
   std::array<bool, kNumClases> examinados_{};
   std::vector<std::string> errores_;
 
-  static FicheroLog* instancia_;
 };

@@ -1,28 +1,19 @@
 #include "core/bdPlanos.h"
 
+#include "core/ObjetosProyecto.h"
+
 #include <memory>
 #include <ostream>
-
-namespace {
-
-std::unique_ptr<bdPlanos>& instancia() {
-  static std::unique_ptr<bdPlanos> p;
-  return p;
-}
-
-} // namespace
 
 bdPlanos::bdPlanos() : Contenedor("Planos") {}
 
 bdPlanos::~bdPlanos() = default;
 
 bdPlanos* bdPlanos::dameInstancia() {
-  auto& p = instancia();
-  if (!p) p.reset(new bdPlanos());
-  return p.get();
+  return ObjetosProyecto::actual().obtener<bdPlanos>([] { return new bdPlanos(); });
 }
 
-void bdPlanos::destruirInstancia() { instancia().reset(); }
+void bdPlanos::destruirInstancia() { ObjetosProyecto::actual().destruir<bdPlanos>(); }
 
 void bdPlanos::vaciar() {
   std::vector<std::string> nombres;

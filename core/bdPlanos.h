@@ -1,6 +1,6 @@
 #pragma once
-// The process-wide list "Planos" of the project's plan underlays, created on
-// first request.  The plans themselves belong to the floor-plan editor; the
+// The open project's list "Planos" of its plan underlays, in the project's
+// set (core/ObjetosProyecto.h), made on first request.  The plans themselves belong to the floor-plan editor; the
 // list keeps them as model objects and remembers the first one.
 #include "core/Contenedor.h"
 

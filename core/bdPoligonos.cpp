@@ -1,13 +1,20 @@
 #include "core/bdPoligonos.h"
 
+#include "core/ObjetosProyecto.h"
+
 #include <memory>
 #include <ostream>
+
+// The project's two lists, kept in its set.
+struct bdPoligonos::Listas {
+  std::unique_ptr<bdPoligonos> proyecto, programa;
+};
 
 namespace {
 
 std::unique_ptr<bdPoligonos>& entrada(std::uint8_t tipoLista) {
-  static std::unique_ptr<bdPoligonos> tabla[2];
-  return tabla[tipoLista == bdPoligonos::LISTA_PROYECTO ? 0 : 1];
+  auto* listas = ObjetosProyecto::actual().obtener<bdPoligonos::Listas>([] { return new bdPoligonos::Listas(); });
+  return tipoLista == bdPoligonos::LISTA_PROYECTO ? listas->proyecto : listas->programa;
 }
 
 } // namespace

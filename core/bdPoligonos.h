@@ -1,8 +1,9 @@
 #pragma once
-// The process-wide lists of named outlines: kind 2, "ListaPoligonos", the
+// The open project's lists of named outlines: kind 2, "ListaPoligonos", the
 // project's outlines that floors and spaces refer to by name, written into
 // the project file; kind 3, "ListaPrograma", outlines the program keeps for
-// its own work.  Each kind has one instance, created on first request.
+// its own work.  Each kind has one list in the project's set
+// (core/ObjetosProyecto.h), made on first request.
 #include "core/Contenedor.h"
 
 #include <cstdint>
@@ -31,6 +32,9 @@ class bdPoligonos : public Contenedor {
   void escribirBDL(std::ostream& fichero) override;
 
   ~bdPoligonos() override;
+
+  // The two lists as the project's set keeps them.
+  struct Listas;
 
  private:
   bdPoligonos(const std::string& nombre, std::uint8_t tipoLista);

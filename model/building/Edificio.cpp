@@ -1,5 +1,7 @@
 #include "model/building/Edificio.h"
 
+#include "core/ObjetosProyecto.h"
+
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
@@ -11,17 +13,13 @@
 #include "model/building/Planta.h"
 #include "platform/Escena3D.h"
 
-Edificio* Edificio::instancia_ = nullptr;
-
 Edificio* Edificio::dameInstancia(const std::string& nombre) {
-  if (!instancia_) instancia_ = new Edificio(nombre);
-  return instancia_;
+  return ObjetosProyecto::actual().obtener<Edificio>([&] { return new Edificio(nombre); });
 }
 
-void Edificio::destruirInstancia() {
-  delete instancia_;
-  instancia_ = nullptr;
-}
+void Edificio::destruirInstancia() { ObjetosProyecto::actual().destruir<Edificio>(); }
+
+Edificio* Edificio::existente() { return ObjetosProyecto::actual().existente<Edificio>(); }
 
 Edificio::Edificio(const std::string& n) : Contenedor(n) {
   tipo = TIPO;
@@ -32,7 +30,7 @@ Edificio::Edificio(const std::string& n) : Contenedor(n) {
 
 Edificio::~Edificio() {
   condicion_.reset();
-  if (instancia_ == this) instancia_ = nullptr;
+  ObjetosProyecto::actual().olvidar<Edificio>(this);
 }
 
 // --- Attributes -------------------------------------------------------------------

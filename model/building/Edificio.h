@@ -36,7 +36,7 @@ class Edificio : public Contenedor {
   // Deletes the building; a later dameInstancia makes a fresh one.
   static void destruirInstancia();
   // The building if one exists (nothing is created).
-  static Edificio* existente() { return instancia_; }
+  static Edificio* existente();
 
   ~Edificio() override;
 
@@ -152,6 +152,4 @@ class Edificio : public Contenedor {
   std::unique_ptr<CondicionOperacion> condicion_;
   std::string pararCalculos_ = "YES";
   bool peninsular_ = true;
-
-  static Edificio* instancia_;
 };

@@ -1,5 +1,7 @@
 #include "model/conditions/DescripcionCondicion.h"
 
+#include "core/ObjetosProyecto.h"
+
 #include "core/Directorios.h"
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
@@ -76,20 +78,17 @@ void DescripcionCondicion::escribirBDL(std::ostream& f) {
 
 // --- The list -------------------------------------------------------------------------
 
-bdDescripcionCondicion* bdDescripcionCondicion::instancia_ = nullptr;
-
 bdDescripcionCondicion::bdDescripcionCondicion() : Contenedor("ListaUsuario") {}
 
 bdDescripcionCondicion::~bdDescripcionCondicion() {
-  if (instancia_ == this) instancia_ = nullptr;
+  ObjetosProyecto::actual().olvidar<bdDescripcionCondicion>(this);
 }
 
 bdDescripcionCondicion* bdDescripcionCondicion::dameInstancia() {
-  if (!instancia_) instancia_ = new bdDescripcionCondicion();
-  return instancia_;
+  return ObjetosProyecto::actual().obtener<bdDescripcionCondicion>([] { return new bdDescripcionCondicion(); });
 }
 
-void bdDescripcionCondicion::liberarInstancia() { delete instancia_; }
+void bdDescripcionCondicion::liberarInstancia() { ObjetosProyecto::actual().destruir<bdDescripcionCondicion>(); }
 
 void bdDescripcionCondicion::vaciar() {
   std::vector<ObjetoBase*> todas;

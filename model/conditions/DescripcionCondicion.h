@@ -72,5 +72,4 @@ class bdDescripcionCondicion : public Contenedor {
   // Reads the records of the reader; replacing: a description of the same
   // name is deleted first.
   void leerRegistros(LeerBDL& lector, bool reemplazar);
-  static bdDescripcionCondicion* instancia_;
 };

@@ -1,5 +1,7 @@
 #include "model/project/Ciudad.h"
 
+#include "core/ObjetosProyecto.h"
+
 #include <algorithm>
 #include <cctype>
 #include <sstream>
@@ -12,7 +14,6 @@
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 
-Ciudad* Ciudad::instancia_ = nullptr;
 
 namespace {
 
@@ -213,13 +214,11 @@ const ObjetoCiudad* ObjetoCiudad::esCiudad(const std::string& n) const {
 Ciudad::Ciudad() { cargar(); }
 
 Ciudad* Ciudad::dameInstancia() {
-  if (!instancia_) instancia_ = new Ciudad();
-  return instancia_;
+  return ObjetosProyecto::actual().obtener<Ciudad>([] { return new Ciudad(); });
 }
 
 void Ciudad::liberar() {
-  delete instancia_;
-  instancia_ = nullptr;
+  ObjetosProyecto::actual().destruir<Ciudad>();
 }
 
 std::string Ciudad::dameFichero(unsigned char version, unsigned char idioma) {

@@ -132,5 +132,4 @@ class Ciudad {
 
   std::string actual_ = "Ninguno";
   std::vector<std::unique_ptr<ObjetoCiudad>> ciudades_;
-  static Ciudad* instancia_;
 };

@@ -1,5 +1,7 @@
 #include "model/project/Defectos.h"
 
+#include "core/ObjetosProyecto.h"
+
 #include <ostream>
 #include <variant>
 
@@ -7,7 +9,6 @@
 #include "core/RadioSeleccion.h"
 #include "platform/Numeros.h"
 
-Defectos* Defectos::instancia_ = nullptr;
 
 namespace {
 
@@ -139,14 +140,10 @@ std::vector<Linea> lineasDe(Defectos& d) {
 Defectos::Defectos() : Contenedor("Defectos") { ponValoresIniciales(); }
 
 Defectos* Defectos::dameInstancia() {
-  if (!instancia_) instancia_ = new Defectos();
-  return instancia_;
+  return ObjetosProyecto::actual().obtener<Defectos>([] { return new Defectos(); });
 }
 
-void Defectos::destruirInstancia() {
-  delete instancia_;
-  instancia_ = nullptr;
-}
+void Defectos::destruirInstancia() { ObjetosProyecto::actual().destruir<Defectos>(); }
 
 void Defectos::ponValoresIniciales() {
   PEInclinacion = 90;

@@ -99,5 +99,4 @@ class Defectos : public Contenedor {
  private:
   static const campos::Tabla kCampos;
   Defectos();
-  static Defectos* instancia_;
 };

@@ -1,5 +1,7 @@
 #include "model/shades/BuildingShade.h"
 
+#include "core/ObjetosProyecto.h"
+
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
 #include "platform/Avisos.h"
@@ -87,17 +89,15 @@ plataforma::EtiquetasEscena BuildingShade::etiquetasEscena() const {
 
 // --- The list ---------------------------------------------------------------------
 
-bdBuildingShades* bdBuildingShades::instancia_ = nullptr;
 
 bdBuildingShades::bdBuildingShades() : Contenedor("ListaSombrasUsuario") {}
 
 bdBuildingShades::~bdBuildingShades() {
-  if (instancia_ == this) instancia_ = nullptr;
+  ObjetosProyecto::actual().olvidar<bdBuildingShades>(this);
 }
 
 bdBuildingShades* bdBuildingShades::dameInstancia() {
-  if (!instancia_) instancia_ = new bdBuildingShades();
-  return instancia_;
+  return ObjetosProyecto::actual().obtener<bdBuildingShades>([] { return new bdBuildingShades(); });
 }
 
 void bdBuildingShades::escribirBDL(std::ostream& f) {
@@ -127,7 +127,8 @@ void bdBuildingShades::borrarTodas() {
 }
 
 void bdBuildingShades::liberar() {
-  if (!instancia_) return;
-  instancia_->borrarTodas();
-  delete instancia_;
+  bdBuildingShades* lista = ObjetosProyecto::actual().existente<bdBuildingShades>();
+  if (!lista) return;
+  lista->borrarTodas();
+  ObjetosProyecto::actual().destruir<bdBuildingShades>();
 }

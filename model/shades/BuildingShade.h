@@ -68,5 +68,4 @@ class bdBuildingShades : public Contenedor {
 
  private:
   bdBuildingShades();
-  static bdBuildingShades* instancia_;
 };

@@ -1,5 +1,7 @@
 #include "model/shades/Linea.h"
 
+#include "core/ObjetosProyecto.h"
+
 #include "core/FabricaObjetos.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
@@ -282,17 +284,15 @@ void Linea::eliminarDeVista() {
 
 // --- bdLineas -------------------------------------------------------------------------
 
-bdLineas* bdLineas::instancia_ = nullptr;
 
 bdLineas::bdLineas() : bdLibreria("ListaLineas", kUsuario) {}
 
 bdLineas::~bdLineas() {
-  if (instancia_ == this) instancia_ = nullptr;
+  ObjetosProyecto::actual().olvidar<bdLineas>(this);
 }
 
 bdLineas* bdLineas::dameInstancia() {
-  if (!instancia_) instancia_ = new bdLineas();
-  return instancia_;
+  return ObjetosProyecto::actual().obtener<bdLineas>([] { return new bdLineas(); });
 }
 
 void bdLineas::dameAtributoTexto(const std::string& a, std::string& v) {
@@ -309,7 +309,7 @@ void bdLineas::escribirBDL(std::ostream& f) {
 
 void bdLineas::destruirInstancia() {
   vaciar();
-  if (instancia_ == this) delete this;
+  if (ObjetosProyecto::actual().existente<bdLineas>() == this) ObjetosProyecto::actual().destruir<bdLineas>();
 }
 
 void bdLineas::construirActores() {

@@ -128,7 +128,6 @@ class bdLineas : public bdLibreria {
 
  private:
   bdLineas();
-  static bdLineas* instancia_;
 };
 
 // Reads every AUX-LINE record of a project into a line of bdLineas under

@@ -1,5 +1,7 @@
 #include "model/shades/PoliLinea.h"
 
+#include "core/ObjetosProyecto.h"
+
 #include "core/FabricaObjetos.h"
 #include "core/Poligono.h"
 #include "core/RadioSeleccion.h"
@@ -256,17 +258,15 @@ void PoliLinea::quitarActores() {
 
 // --- bdPoliLineas -----------------------------------------------------------------------
 
-bdPoliLineas* bdPoliLineas::instancia_ = nullptr;
 
 bdPoliLineas::bdPoliLineas() : Contenedor("ListaPoliLineas") {}
 
 bdPoliLineas::~bdPoliLineas() {
-  if (instancia_ == this) instancia_ = nullptr;
+  ObjetosProyecto::actual().olvidar<bdPoliLineas>(this);
 }
 
 bdPoliLineas* bdPoliLineas::dameInstancia() {
-  if (!instancia_) instancia_ = new bdPoliLineas();
-  return instancia_;
+  return ObjetosProyecto::actual().obtener<bdPoliLineas>([] { return new bdPoliLineas(); });
 }
 
 void bdPoliLineas::dameAtributoTexto(const std::string& a, std::string& v) {
@@ -282,9 +282,10 @@ void bdPoliLineas::borrarTodos() {
 }
 
 void bdPoliLineas::destruirInstancia() {
-  if (!instancia_) return;
-  instancia_->borrarTodos();
-  delete instancia_;
+  bdPoliLineas* lista = ObjetosProyecto::actual().existente<bdPoliLineas>();
+  if (!lista) return;
+  lista->borrarTodos();
+  ObjetosProyecto::actual().destruir<bdPoliLineas>();
 }
 
 void bdPoliLineas::actualizarActores() {

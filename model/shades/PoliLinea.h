@@ -102,5 +102,4 @@ class bdPoliLineas : public Contenedor {
 
  private:
   bdPoliLineas();
-  static bdPoliLineas* instancia_;
 };

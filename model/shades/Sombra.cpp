@@ -1,5 +1,7 @@
 #include "model/shades/Sombra.h"
 
+#include "core/ObjetosProyecto.h"
+
 #include "core/FabricaObjetos.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
@@ -48,17 +50,15 @@ bool Sombra::estaCerca(float px, float py) const {
 
 // --- The list ---------------------------------------------------------------------
 
-bdSombras* bdSombras::instancia_ = nullptr;
 
 bdSombras::bdSombras() : bdLibreria("ListaSombrasUsuario", kUsuario) {}
 
 bdSombras::~bdSombras() {
-  if (instancia_ == this) instancia_ = nullptr;
+  ObjetosProyecto::actual().olvidar<bdSombras>(this);
 }
 
 bdSombras* bdSombras::dameInstancia() {
-  if (!instancia_) instancia_ = new bdSombras();
-  return instancia_;
+  return ObjetosProyecto::actual().obtener<bdSombras>([] { return new bdSombras(); });
 }
 
 void bdSombras::dameAtributoTexto(const std::string& a, std::string& v) {
@@ -83,7 +83,7 @@ void bdSombras::quitarHijo(ObjetoBase* hijo) {
 
 void bdSombras::destruirInstancia() {
   vaciar();
-  if (instancia_ == this) delete this;
+  if (ObjetosProyecto::actual().existente<bdSombras>() == this) ObjetosProyecto::actual().destruir<bdSombras>();
 }
 
 // --- Reading a project ------------------------------------------------------------

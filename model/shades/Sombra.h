@@ -63,7 +63,6 @@ class bdSombras : public bdLibreria {
 
  private:
   bdSombras();
-  static bdSombras* instancia_;
 };
 
 // Reads the shades of a project: FIXED-SHADE records and the BUILDING-SHADE
