@@ -22,6 +22,7 @@
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
+#include "project/Proyecto.h"
 #include "results/Resultados.h"
 #include "results/forms/ModeloArbol.h"
 
@@ -205,7 +206,7 @@ bool CalculoCargas::calcularPuntas() {
     Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, dirs().dameRutaDatos("Punta.inp"));
     return false;
   }
-  const Descripcion& descripcion = fichero_.descripcion();
+  const Descripcion& descripcion = Proyecto::actual().descripcion();
   if (resultados_) resultados_->numCalculosPunta = 1 + (descripcion.nivel2 ? 1 : 0) + (descripcion.nivel3 ? 1 : 0);
 
   const std::string localidad = textoEdificio("Localidad");

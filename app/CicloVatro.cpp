@@ -26,7 +26,9 @@
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
 #include "platform/Ficheros.h"
+#include "project/Proyecto.h"
 #include "results/forms/compliance/VistaInformacion.h"
+#include "results/groups/Agrupaciones.h"
 
 namespace {
 
@@ -51,7 +53,7 @@ CicloVatro::CicloVatro(TforVentanaPrincipal& ventana) : ventana_(ventana) {}
 CicloVatro::~CicloVatro() = default;
 
 FicheroProyecto& CicloVatro::fichero() {
-  if (!fichero_) fichero_ = std::make_unique<FicheroProyecto>(ventana_.libreriaProyecto());
+  if (!fichero_) fichero_ = std::make_unique<FicheroProyecto>();
   return *fichero_;
 }
 
@@ -110,23 +112,13 @@ void CicloVatro::mostrarErrores() { EntornoCalculo().mostrarErrores(); }
 
 void CicloVatro::cerrarProyecto() {
   ventana_.liberarResultadosProyecto();
-  if (fichero_) fichero_->vaciar();
-  else FicheroProyecto::vaciarModelo(ventana_.libreriaProyecto());
+  Proyecto::actual().reiniciar();
+  if (fichero_) fichero_->agrupaciones().vaciar();
   const VentanasEditores& ventanas = ventana_.ventanas();
   ventanas.vista3D->redibujarEdificio();
   ventanas.editor2D->reiniciar();
   ventanas.vista3D->reiniciar();
   ventanas.horarios->limpiar();
-  Defectos::dameInstancia()->ponValoresIniciales();
-  // The project's own conditions go with it, in every edition: the reader
-  // takes the next project's only for names the list does not hold yet.
-  if (auto* condiciones = bdCondicionOperacion::existente(bdLibreria::kPrograma)) condiciones->vaciar();
-  if (Version::dameInstancia()->dameVersion() == Version::kPelmar) {
-    for (bdLibreria* l : std::initializer_list<bdLibreria*>{bdHorariosAnuales::existente(bdLibreria::kPrograma),
-                                                            bdHorariosSemanales::existente(bdLibreria::kPrograma),
-                                                            bdHorariosDiarios::existente(bdLibreria::kPrograma)})
-      if (l) l->vaciar();
-  }
 }
 
 void CicloVatro::nuevoProyecto() {

@@ -39,6 +39,8 @@
 #include "model/building/Planta.h"
 #include "model/envelope/PuentesTermicos.h"
 #include "model/shades/Sombra.h"
+#include "project/Proyecto.h"
+#include "project/RegistroConservado.h"
 #include "model/conditions/bdCondicionOperacion.h"
 #include "model/schedules/bdHorarios.h"
 #include "platform/Avisos.h"
@@ -176,13 +178,6 @@ void escribirLibreria(std::ostream& f, GestorBD& libreria, bool motor) {
 
 }  // namespace
 
-// --- RegistroConservado ------------------------------------------------------------
-
-RegistroConservado::RegistroConservado(const std::string& nombre, std::string texto)
-    : ObjetoBase(nombre), texto_(std::move(texto)) {}
-
-void RegistroConservado::escribirBDL(std::ostream& f) { f << texto_; }
-
 std::string FicheroProyecto::registroLiteral(const std::string& t, const std::string& palabra,
                                              const std::string& nombre, std::size_t desde) {
   const std::string buscado = "\"" + nombre + "\"";
@@ -212,44 +207,9 @@ std::string FicheroProyecto::registroLiteral(const std::string& t, const std::st
 
 // --- FicheroProyecto ---------------------------------------------------------------
 
-namespace {
-RegistroProyecto* planoInstalado = nullptr;
-}
-
-RegistroProyecto* FicheroProyecto::instalarEspacioTrabajo(RegistroProyecto* plano) {
-  RegistroProyecto* antes = planoInstalado;
-  planoInstalado = plano;
-  return antes;
-}
-
-RegistroProyecto* FicheroProyecto::espacioTrabajoInstalado() { return planoInstalado; }
-
-FicheroProyecto::FicheroProyecto(GestorBD& libreria)
-    : libreria_(libreria),
-      descripcion_(std::make_unique<Descripcion>("Defecto")),
-      puentes_(std::make_unique<PuentesTermicos>("Puentes")),
-      agrupaciones_(std::make_unique<Agrupaciones>()) {}
+FicheroProyecto::FicheroProyecto() : agrupaciones_(std::make_unique<Agrupaciones>()) {}
 
 FicheroProyecto::~FicheroProyecto() = default;
-
-void FicheroProyecto::vaciar() {
-  vaciarModelo(libreria_);
-  descripcion_ = std::make_unique<Descripcion>("Defecto");
-  puentes_ = std::make_unique<PuentesTermicos>("Puentes");
-  agrupaciones_->vaciar();
-  espacioTrabajo_.reset();
-}
-
-void FicheroProyecto::vaciarModelo(GestorBD& libreria) {
-  if (planoInstalado) planoInstalado->reiniciar();
-  if (Edificio* e = Edificio::existente()) e->borrarGeometria();
-  bdSombras::dameInstancia()->destruirInstancia();
-  bdBuildingShades::liberar();
-  bdLineas::dameInstancia()->destruirInstancia();
-  bdPlanos::dameInstancia()->vaciar();
-  bdPoligonos::dameInstancia()->vaciar();
-  libreria.vaciar();
-}
 
 // --- Writers ------------------------------------------------------------------------
 
@@ -266,12 +226,12 @@ std::string FicheroProyecto::texto(bool motor, unsigned char modo, bool referenc
   Cambios::dameInstancia()->escribirBDL(f);
   f << kRayaLarga << "\n$\n";
   banner(f, "$          Datos Generales");
-  descripcion_->escribirBDL(f);
+  Proyecto::actual().descripcion().escribirBDL(f);
   banner(f, "$         Valores por Defecto");
   Defectos::dameInstancia()->escribirBDL(f);
   banner(f, "$         Espacio de Trabajo");
-  if (planoInstalado) planoInstalado->escribir(f);
-  else if (espacioTrabajo_) espacioTrabajo_->escribirBDL(f);
+  if (RegistroProyecto* plano = Proyecto::espacioTrabajoInstalado()) plano->escribir(f);
+  else if (RegistroConservado* espacio = Proyecto::actual().espacioTrabajo()) espacio->escribirBDL(f);
 
   // The database part; its last "$" runs on into the first section's rule.
   f << "\n$\n" << kRayaCorta << "\n$      Datos de Base de Datos\n" << kRayaCorta << "\n$";
@@ -293,7 +253,7 @@ std::string FicheroProyecto::texto(bool motor, unsigned char modo, bool referenc
   bdPlanos::dameInstancia()->escribirBDL(f);
   if (referencia) bannerPoligonos(f);
   bdPoligonos::dameInstancia()->escribirBDL(f);
-  escribirLibreria(f, libreria_, motor);
+  escribirLibreria(f, GestorBD::delProyecto(), motor);
 
   // Geometry.
   bdCondicionOperacion* estandar = bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar);
@@ -365,7 +325,7 @@ void FicheroProyecto::escribirFinal(std::ostream& f) {
 
   f << "\n" << kRayaCorta << "\n$          Puentes Térmicos\n";
   aplicarPuentesZona();
-  puentes_->escribirBDL(f);
+  Proyecto::actual().puentes().escribirBDL(f);
   bannerPrincipal(f, "$ Final del fichero ");
   f << kRayaCorta << "\n$      Fin del Fichero de Datos\n" << kRayaCorta << "\n";
 }
@@ -404,11 +364,11 @@ std::string conUsosMarcados(GestorBD& libreria, Escritor escribir) {
 }  // namespace
 
 std::string FicheroProyecto::textoMarcado(bool motor, unsigned char modo, bool referencia) {
-  return conUsosMarcados(libreria_, [&] { return texto(motor, modo, referencia); });
+  return conUsosMarcados(GestorBD::delProyecto(), [&] { return texto(motor, modo, referencia); });
 }
 
 std::string FicheroProyecto::textoEntradaCargas(int horas) {
-  return conUsosMarcados(libreria_, [&] { return entradaCargas(horas); });
+  return conUsosMarcados(GestorBD::delProyecto(), [&] { return entradaCargas(horas); });
 }
 
 std::string FicheroProyecto::nombreEntradaCargas(int horas) { return horas == -1 ? "Demanda.inp" : "Punta.inp"; }
@@ -434,11 +394,11 @@ std::string FicheroProyecto::entradaCargas(int horas) {
   f << kRayaLarga << "\n$ Fichero de Cálculo de Cálculo de Cargas\n" << kRayaLarga << "\n$\n";
   banner(f, "$          Datos Generales");
   f << (demanda ? "PROGRAM = DEMANDA\n" : "PROGRAM = PUNTA\n");
-  descripcion_->escribirBDL(f);
+  Proyecto::actual().descripcion().escribirBDL(f);
   bdSombras::dameInstancia()->escribirBDL(f);
   f << "\n$\n" << kRayaCorta << "\n$      Datos de Base de Datos\n" << kRayaCorta << "\n$";
   bdPoligonos::dameInstancia()->escribirBDL(f);
-  libreria_.escribirBDL(f);
+  GestorBD::delProyecto().escribirBDL(f);
 
   Edificio* edificio = Edificio::dameInstancia();
   bannerPrincipal(f, "$ DATOS GEOMÉTRICOS ");
@@ -479,7 +439,7 @@ std::string FicheroProyecto::textoFicheroBDC() {
   std::ostringstream f;
   cabecera(f, Version::dameInstancia()->dameVersion());
   f << " CAMBIO = NO";
-  libreria_.escribirBDL(f);
+  GestorBD::delProyecto().escribirBDL(f);
   return f.str();
 }
 
@@ -546,6 +506,7 @@ bool FicheroProyecto::escribirFicheroBDC(const std::string& nombre) {
 // --- Thermal bridges ------------------------------------------------------------------
 
 void FicheroProyecto::aplicarPuentesZona() {
+  PuentesTermicos& puentes = Proyecto::actual().puentes();
   bdLibreria* estandar = bdPuentesTermicos::existente(bdLibreria::kEstandar);
   const std::string zona = atributoTexto(Edificio::dameInstancia(), "Zona");
   const char letra = zona.empty() ? '\0' : static_cast<char>(std::toupper(static_cast<unsigned char>(zona[0])));
@@ -559,7 +520,7 @@ void FicheroProyecto::aplicarPuentesZona() {
     const PuentesTermicos::Tipo& tipo = PuentesTermicos::tipos()[i];
     const std::string prefijo = tipo.prefijo;
     std::string nombre;
-    puentes_->dameAtributoTexto(prefijo + " puente", nombre);
+    puentes.dameAtributoTexto(prefijo + " puente", nombre);
     ObjetoBase* puente = delaZona(nombre);
     if (!puente && letra != '\0') {
       // The zone's bridge of the same record: "<record>_<zone letter>".
@@ -571,12 +532,12 @@ void FicheroProyecto::aplicarPuentesZona() {
     float fi = 0, efe = 0;
     puente->dameAtributoReal("Fi", fi);
     puente->dameAtributoReal("Efe", efe);
-    const PuentesTermicos::Encuentro& e = puentes_->dameEncuentro(i);
+    const PuentesTermicos::Encuentro& e = puentes.dameEncuentro(i);
     // A value the user typed stays; the library's fills the rest.
     const float trans = e.colorTrans == ESTADO_DEFECTO ? fi : e.trans;
     const float factor = e.colorEfe == ESTADO_DEFECTO ? efe : e.efe;
-    if (e.colorTrans == ESTADO_DEFECTO) puentes_->ponAtributoReal(prefijo + " trans", fi);
-    if (e.colorEfe == ESTADO_DEFECTO) puentes_->ponAtributoReal(prefijo + " efe", efe);
-    if (trans != fi || factor != efe) puentes_->ponAtributoLogico(tipo.marca, true);
+    if (e.colorTrans == ESTADO_DEFECTO) puentes.ponAtributoReal(prefijo + " trans", fi);
+    if (e.colorEfe == ESTADO_DEFECTO) puentes.ponAtributoReal(prefijo + " efe", efe);
+    if (trans != fi || factor != efe) puentes.ponAtributoLogico(tipo.marca, true);
   }
 }

@@ -25,35 +25,17 @@
 #include <string>
 #include <vector>
 
-#include "core/ObjetoBase.h"
 
 class Agrupaciones;
-class Descripcion;
-class GestorBD;
 class LeerBDL;
-class PuentesTermicos;
-class RegistroProyecto;
-
-// A record of a kind whose class is not part of the program yet (the plan
-// drawings; the work plane when the program handed over none): kept as it
-// was read and written back as it stands.
-class RegistroConservado : public ObjetoBase {
- public:
-  RegistroConservado(const std::string& nombre, std::string texto);
-  // The record's lines as read, each ending in a line feed.
-  void escribirBDL(std::ostream& fichero) override;
-  const std::string& dameTexto() const { return texto_; }
-
- private:
-  std::string texto_;
-};
 
 // What the reader asks of the windows around it.  Each does nothing by
 // default, so the reader runs without any.
 class EntornoLectura {
  public:
   virtual ~EntornoLectura() = default;
-  // Empties the current project (the reader then fills an empty model).
+  // The windows let go of the current project (the reader then empties it
+  // and fills it).
   virtual void cerrarProyecto() {}
   // Loads the standard schedules and conditions (the standard condition
   // library holds no system conditions).
@@ -72,12 +54,10 @@ class EntornoLectura {
                             const std::vector<std::string>& nombres) {}
 };
 
+// The reader and writers of the open project (Proyecto::actual()).
 class FicheroProyecto {
  public:
-  // The database holds the project's library (the main window's); not
-  // owned.  The description and the project thermal bridges are the
-  // project's and live here.
-  explicit FicheroProyecto(GestorBD& libreria);
+  FicheroProyecto();
   ~FicheroProyecto();
 
   // --- Writers (each returns false when the file could not be written;
@@ -109,7 +89,8 @@ class FicheroProyecto {
   std::string textoEntradaCargas(int horas);
 
   // --- Reader ----------------------------------------------------------------
-  // Reads the project at `rutaProyecto` into an emptied model; true when
+  // Reads the project at `rutaProyecto` into the open project, emptied
+  // first (Proyecto::reiniciar); true when
   // every record looked for was read.  The argument "0" (opened from the
   // start-choice dialog) shows the description window afterwards.
   bool leerFicheroProyecto(const std::string& rutaProyecto, const std::string& argumento,
@@ -132,28 +113,9 @@ class FicheroProyecto {
   // values differ from their bridge's.
   void aplicarPuentesZona();
 
-  // Empties what the project file holds: building geometry, shade, line,
-  // plan and polygon lists, library, description, bridges, work plane.
-  void vaciar();
-  // The same for what lives outside this object (the model and the lists,
-  // the library database given, the work plane handed over).
-  static void vaciarModelo(GestorBD& libreria);
-
-  Descripcion& descripcion() { return *descripcion_; }
-  PuentesTermicos& puentes() { return *puentes_; }
   // The project's groups of spaces (peak-load edition): read with the
   // project, written with it, hung in every results tree.
   Agrupaciones& agrupaciones() { return *agrupaciones_; }
-  GestorBD& libreria() { return libreria_; }
-  // The work plane's record as read (null when the project has none, or
-  // when a work plane was handed over).
-  const RegistroConservado* espacioTrabajo() const { return espacioTrabajo_.get(); }
-  // The work plane the program hands over at start (not owned; null: none,
-  // the record is kept as read): it reads and writes the WORK-SPACE record,
-  // and takes its initial values whenever a project is emptied.  Returns
-  // the one handed over before.
-  static RegistroProyecto* instalarEspacioTrabajo(RegistroProyecto* plano);
-  static RegistroProyecto* espacioTrabajoInstalado();
 
   // The record text of the head `"nombre" = palabra` in the file text
   // `texto` (UTF-8, LF), from its head line to its ".." line; empty when
@@ -170,9 +132,5 @@ class FicheroProyecto {
   void escribirFinal(std::ostream& f);
   bool escribirFichero(const std::string& ruta, const std::string& texto, bool codigo);
 
-  GestorBD& libreria_;
-  std::unique_ptr<Descripcion> descripcion_;
-  std::unique_ptr<PuentesTermicos> puentes_;
   std::unique_ptr<Agrupaciones> agrupaciones_;
-  std::unique_ptr<RegistroConservado> espacioTrabajo_;
 };

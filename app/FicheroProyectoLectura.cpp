@@ -37,6 +37,8 @@
 #include "model/shades/Sombra.h"
 #include "model/conditions/bdCondicionOperacion.h"
 #include "model/schedules/bdHorarios.h"
+#include "project/Proyecto.h"
+#include "project/RegistroConservado.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 
@@ -165,10 +167,13 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   const unsigned char edicion = Version::dameInstancia()->dameVersion();
   const bool punta = edicion == Version::kPelmar;
   bool correcto = true;
-  FicheroLog* log = FicheroLog::dameInstancia();
 
   entorno.cerrarProyecto();
-  vaciar();
+  Proyecto& proyecto = Proyecto::actual();
+  proyecto.reiniciar();
+  agrupaciones_->vaciar();
+  GestorBD& libreria = GestorBD::delProyecto();
+  FicheroLog* log = FicheroLog::dameInstancia();
   campos::tomarRechazos();
   log->inicializar();
   Cambios::dameInstancia()->inicializar();
@@ -216,19 +221,19 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
       correcto = false;
     }
   }
-  libreria_.leerBDL(&lector);
+  libreria.leerBDL(&lector);
   if (primerRegistro(lector, "WORK-SPACE", nombre, registro, propio, encontrado)) {
     if (!encontrado) {
       correcto = false;
-    } else if (RegistroProyecto* plano = espacioTrabajoInstalado()) {
+    } else if (RegistroProyecto* plano = Proyecto::espacioTrabajoInstalado()) {
       plano->leer(*registro);
     } else {
       const std::string literal = registroLiteral(bruto, "WORK-SPACE", nombre);
       if (literal.empty()) correcto = false;
-      else espacioTrabajo_ = std::make_unique<RegistroConservado>(nombre, literal);
+      else proyecto.ponEspacioTrabajo(std::make_unique<RegistroConservado>(nombre, literal));
     }
   }
-  descripcion_->leerBDL(&lector);
+  proyecto.descripcion().leerBDL(&lector);
   entorno.mostrarDescripcion(false);
 
   Niveles niveles(lector, correcto);
@@ -274,7 +279,7 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
     edificio->leerBDL(registro);
   bdCondicionOperacion* programa = bdCondicionOperacion::dameInstancia(bdLibreria::kPrograma);
   if (punta) programa->leerProyecto(&lector, atributoTexto(edificio, "SpaceCondition"));
-  descripcion_->ponAtributoTexto("Localidad", atributoTexto(edificio, "Localidad"));
+  proyecto.descripcion().ponAtributoTexto("Localidad", atributoTexto(edificio, "Localidad"));
 
   // Floors, their spaces, the spaces' walls by kind and the walls' windows.
   niveles.leer("FLOOR", *edificio, Planta::TIPO, 0, npos, [&](ObjetoBase& o, std::size_t cursorPlanta) {
@@ -315,7 +320,7 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   if (punta) agrupaciones_->leerBDL(lector);
 
   entorno.llenarPuentesTermicos();
-  puentes_->leerBDL(&lector);
+  proyecto.puentes().leerBDL(&lector);
 
   if (punta) bdDescripcionCondicion::dameInstancia()->leerBDL(&lector);
   programa->copiarCondiciones(estandar);
@@ -377,7 +382,8 @@ std::vector<std::string> FicheroProyecto::comprobarObsoletos() {
       obsoletos.push_back(n);
     }
   };
-  revisar(libreria_.dameMateriales(), materiales);
-  revisar(libreria_.dameMarcos(), marcos);
+  GestorBD& libreria = GestorBD::delProyecto();
+  revisar(libreria.dameMateriales(), materiales);
+  revisar(libreria.dameMarcos(), marcos);
   return obsoletos;
 }

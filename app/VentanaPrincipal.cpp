@@ -53,6 +53,7 @@
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
+#include "project/Proyecto.h"
 #include "results/forms/ModeloArbol.h"
 #include "results/Resultados.h"
 #include "results/compliance/ResultadosVatro.h"
@@ -719,20 +720,16 @@ void TforVentanaPrincipal::closeEvent(QCloseEvent* evento) {
 
 void TforVentanaPrincipal::cerrarAplicacion() {
   ciclo_->cerrar();
-  Edificio::destruirInstancia();
   ficheroPropio_.reset();
-  ObjetosProyecto::actual().destruir<GestorBD>();
+  // Everything of the project goes, then what the library holds for every
+  // project.
+  Proyecto::actual().reiniciar();
   if (auto* l = bdPuentesTermicos::existente(bdLibreria::kEstandar)) l->destruirInstancia();
-  bdPoligonos::dameInstancia()->liberar();
   ventanas_.vista3D->cerrar();
   ventanas_.editor2D->cerrar();
-  FicheroLog::destruirInstancia();
-  Defectos::destruirInstancia();
   Error::destruirInstancia();
-  for (std::uint8_t tipo : {bdLibreria::kPrograma, bdLibreria::kEstandar}) {
-    if (auto* l = bdHorariosAnuales::existente(tipo)) l->liberar();
-    if (auto* l = bdHorariosSemanales::existente(tipo)) l->liberar();
-    if (auto* l = bdHorariosDiarios::existente(tipo)) l->liberar();
-  }
+  if (auto* l = bdHorariosAnuales::existente(bdLibreria::kEstandar)) l->liberar();
+  if (auto* l = bdHorariosSemanales::existente(bdLibreria::kEstandar)) l->liberar();
+  if (auto* l = bdHorariosDiarios::existente(bdLibreria::kEstandar)) l->liberar();
   if (auto* l = bdCondicionOperacion::existente(bdLibreria::kEstandar)) l->destruirInstancia();
 }

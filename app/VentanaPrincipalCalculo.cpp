@@ -31,7 +31,7 @@ class EntornoVentana : public EntornoCalculo {
 
 FicheroProyecto& TforVentanaPrincipal::ficheroProyecto() {
   if (FicheroProyecto* fichero = ciclo_->ficheroProyecto()) return *fichero;
-  if (!ficheroPropio_) ficheroPropio_ = std::make_unique<FicheroProyecto>(libreriaProyecto());
+  if (!ficheroPropio_) ficheroPropio_ = std::make_unique<FicheroProyecto>();
   return *ficheroPropio_;
 }
 

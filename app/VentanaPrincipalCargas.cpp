@@ -19,10 +19,12 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Version.h"
+#include "library/GestorBD.h"
 #include "model/project/Defectos.h"
 #include "model/building/Edificio.h"
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
+#include "project/Proyecto.h"
 #include "results/Resultados.h"
 #include "results/forms/TforVentanaComparar.h"
 #include "results/forms/TforVentanaCompararEspacios.h"
@@ -201,7 +203,7 @@ void TforVentanaPrincipal::btnEliminarAgrupacionClick() {
 
 InformesPelmar TforVentanaPrincipal::informesPelmar() {
   FicheroProyecto& fichero = ficheroProyecto();
-  return InformesPelmar({Edificio::dameInstancia(), &fichero.descripcion(), &fichero.libreria(), resultados_.get(),
+  return InformesPelmar({Edificio::dameInstancia(), &Proyecto::actual().descripcion(), &GestorBD::delProyecto(), resultados_.get(),
                          arbolResultados, &fichero.agrupaciones(), ventanasResultados_.get()});
 }
 

@@ -46,6 +46,7 @@
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
+#include "project/Proyecto.h"
 #include "results/Resultados.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/TforResEspacio.h"
@@ -239,11 +240,8 @@ void TforVentanaPrincipal::btnCOFClick() {
   if (creandoSingulares(*this, "btnCOF")) return;
   if (ventanas_.vista3D->arbolAbierto()) ventanas_.vista3D->cerrarArbol();
   mostrarPanelResultados(0);
-  int niveles = 1;
-  if (FicheroProyecto* fichero = ciclo_->ficheroProyecto()) {
-    niveles += fichero->descripcion().nivel2 ? 1 : 0;
-    niveles += fichero->descripcion().nivel3 ? 1 : 0;
-  }
+  const Descripcion& descripcion = Proyecto::actual().descripcion();
+  const int niveles = 1 + (descripcion.nivel2 ? 1 : 0) + (descripcion.nivel3 ? 1 : 0);
   ventanas_.condiciones->mostrarCondiciones(niveles);
 }
 

@@ -29,6 +29,7 @@
 #include "model/building/Edificio.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
+#include "project/Proyecto.h"
 #include "report/InformeProyecto.h"
 #include "report/PDF.h"
 #include "results/forms/ModeloArbol.h"
@@ -282,8 +283,8 @@ void TforVentanaPrincipal::generarInformeCumplimiento() {
   FicheroProyecto* fichero = ciclo_->ficheroProyecto();
   if (!fichero) fichero = ficheroPropio_.get();
   InformeProyecto informe(
-      ModeloInforme{Edificio::dameInstancia(), fichero ? &fichero->descripcion() : nullptr,
-                    GestorBD::existenteDelProyecto(), fichero ? &fichero->puentes() : nullptr});
+      ModeloInforme{Edificio::dameInstancia(), &Proyecto::actual().descripcion(),
+                    GestorBD::existenteDelProyecto(), &Proyecto::actual().puentes()});
   if (informe.escribir(nombreProyecto, *resultadosVatro_, vistaResultadosVatro_->veredicto())) {
     // The code is taken from the report as it was written, and the copy
     // window checks the report against it.

@@ -3,7 +3,6 @@
 #include <vector>
 
 #include "app/Entrada.h"
-#include "app/FicheroProyecto.h"
 #include "editors/escena3d/BCBvtkRenderWindow.h"
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/VentanasPendientes.h"
@@ -12,6 +11,7 @@
 #include "library/Libreria.h"
 #include "model/Modelo.h"
 #include "platform/qt/AvisosQt.h"
+#include "project/Proyecto.h"
 #include "results/Resultados.h"
 #include "results/compliance/ResultadosVatro.h"
 
@@ -34,7 +34,7 @@ int main(int argc, char** argv) {
   // The 3D view's work plane, one for the program: read and written with
   // every project, back to its initial values when a project is emptied.
   EspacioTrabajo espacioTrabajo;
-  FicheroProyecto::instalarEspacioTrabajo(&espacioTrabajo);
+  Proyecto::instalarEspacioTrabajo(&espacioTrabajo);
 
   // The editors' windows: each not built yet is its placeholder.
   VentanasPendientes pendientes;
@@ -44,7 +44,7 @@ int main(int argc, char** argv) {
   const std::vector<std::string> argumentos(argv, argv + argc);
   const int codigo = entrada::ejecutar(aplicacion, argumentos, servicios);
 
-  FicheroProyecto::instalarEspacioTrabajo(nullptr);
+  Proyecto::instalarEspacioTrabajo(nullptr);
   plataforma::instalarProcesos(nullptr);
   plataforma::instalarDialogos(nullptr);
   plataforma::instalarAvisos(nullptr);

@@ -144,7 +144,7 @@ void picoMemoria(benchmark::State& estado) {
 void BM_EscribirProyecto(benchmark::State& estado) {
   Instalacion& ins = instalacion();
   construir(static_cast<int>(estado.range(0)));
-  FicheroProyecto fichero(GestorBD::delProyecto());
+  FicheroProyecto fichero;
   const std::string ruta = (ins.carpeta / "bench.CTE").string();
   for (auto _ : estado) benchmark::DoNotOptimize(fichero.escribirFicheroBDL(ruta, 0));
   picoMemoria(estado);
@@ -152,7 +152,7 @@ void BM_EscribirProyecto(benchmark::State& estado) {
 
 void BM_EscribirEntradaMotor(benchmark::State& estado) {
   construir(static_cast<int>(estado.range(0)));
-  FicheroProyecto fichero(GestorBD::delProyecto());
+  FicheroProyecto fichero;
   const std::string ruta = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
   for (auto _ : estado) benchmark::DoNotOptimize(fichero.escribirFicheroBDL(ruta, 0));
   picoMemoria(estado);
@@ -161,7 +161,7 @@ void BM_EscribirEntradaMotor(benchmark::State& estado) {
 void BM_LeerProyecto(benchmark::State& estado) {
   Instalacion& ins = instalacion();
   construir(static_cast<int>(estado.range(0)));
-  FicheroProyecto fichero(GestorBD::delProyecto());
+  FicheroProyecto fichero;
   const std::string ruta = (ins.carpeta / "leer.CTE").string();
   fichero.escribirFicheroBDL(ruta, 0);
   for (auto _ : estado) benchmark::DoNotOptimize(fichero.leerFicheroProyecto(ruta, "1"));

@@ -19,6 +19,7 @@
 #include "model/schedules/bdHorarios.h"
 #include "platform/Dialogos.h"
 #include "platform/Procesos.h"
+#include "project/Proyecto.h"
 #include "results/LecturaPlantas.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
@@ -315,7 +316,7 @@ class CalculoCargasMotor : public CalculoCargasTest {
     planta->dameHijo(3)->ponAtributoTexto("Condicion", "Intensidad Alta 12h");
     condicion("Intensidad Baja 12h")->ponAtributoTexto("Nivel", "2");
     condicion("Intensidad Alta 12h")->ponAtributoTexto("Nivel", "3");
-    Descripcion& d = fichero->descripcion();
+    Descripcion& d = Proyecto::actual().descripcion();
     d.nivel2 = d.nivel3 = true;
     d.inviernoNivel2 = 97.5f;
     d.veranoNivel2 = 2.5f;
@@ -410,7 +411,7 @@ TEST_F(CalculoCargasMotor, BothReportsOfTheOfficeFollowTheSwitches) {
   Edificio::dameInstancia()->marcarUtilizados();
   VentanasResultados formularios(nullptr);
   formularios.instalar();
-  InformesPelmar informes({Edificio::dameInstancia(), &fichero->descripcion(), &GestorBD::delProyecto(), resultados.get(), &arbol,
+  InformesPelmar informes({Edificio::dameInstancia(), &Proyecto::actual().descripcion(), &GestorBD::delProyecto(), resultados.get(), &arbol,
                            &fichero->agrupaciones(), &formularios});
   plataforma::DialogosGrabados dialogos;
   plataforma::ProcesosGrabados abiertos;

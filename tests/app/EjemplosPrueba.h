@@ -184,8 +184,8 @@ class EjemplosPrueba : public ProyectoPrueba {
   void construirVivienda() {
     biblioteca();
     datosEdificio("Vivienda Bilbao", "Unifamiliar");
-    fichero->descripcion().ponAtributoTexto("NombreProyecto", "Vivienda Bilbao");
-    fichero->descripcion().ponAtributoTexto("Localidad", "Bilbao");
+    Proyecto::actual().descripcion().ponAtributoTexto("NombreProyecto", "Vivienda Bilbao");
+    Proyecto::actual().descripcion().ponAtributoTexto("Localidad", "Bilbao");
     for (int n = 1; n <= 2; ++n) {
       const std::string np = "P0" + std::to_string(n);
       Planta* p = planta(np, n == 1 ? "0" : "3", {{0, 0}, {10, 0}, {10, 8}, {0, 8}}, "3");
@@ -215,8 +215,8 @@ class EjemplosPrueba : public ProyectoPrueba {
   void construirOficina() {
     biblioteca();
     datosEdificio("Oficina Bilbao", "Terciario");
-    fichero->descripcion().ponAtributoTexto("NombreProyecto", "Oficina Bilbao");
-    fichero->descripcion().ponAtributoTexto("Localidad", "Bilbao");
+    Proyecto::actual().descripcion().ponAtributoTexto("NombreProyecto", "Oficina Bilbao");
+    Proyecto::actual().descripcion().ponAtributoTexto("Localidad", "Bilbao");
     Planta* p = planta("P01", "0", {{0, 0}, {20, 0}, {20, 12}, {0, 12}}, "3.5");
     const char* uso = "Intensidad Media 12h";
     Espacio* e1 = sala(p, "P01_E01", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, "3.5", uso);

@@ -347,7 +347,7 @@ TEST_F(FicheroProyectoTest, UnaPlantaFallidaNoImpideLeerLosPuentes) {
                    "\"P2\" = FLOOR\n  Z = 3\n");
   EXPECT_FALSE(fichero->leerFicheroProyecto(ruta("proyectos/p.CTE"), "1"));
   float psi = 0;
-  fichero->puentes().dameAtributoReal("CPil trans", psi);
+  Proyecto::actual().puentes().dameAtributoReal("CPil trans", psi);
   EXPECT_FLOAT_EQ(psi, 0.9f);
   EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
 }
@@ -369,7 +369,7 @@ TEST_F(FicheroProyectoTest, SombrasFijasAntiguasYRegistrosConservados) {
 
 TEST_F(FicheroProyectoTest, ElPlanoDeTrabajoEntregadoVaYVuelveYSeReiniciaConCadaProyecto) {
   EspacioTrabajo plano;
-  RegistroProyecto* antes = FicheroProyecto::instalarEspacioTrabajo(&plano);
+  RegistroProyecto* antes = Proyecto::instalarEspacioTrabajo(&plano);
   plano.ponAnchura(80);
   plano.ponAltura(44.5f);
   plano.ponCota(1.5f);
@@ -387,7 +387,7 @@ TEST_F(FicheroProyectoTest, ElPlanoDeTrabajoEntregadoVaYVuelveYSeReiniciaConCada
   EXPECT_FLOAT_EQ(plano.dameCota(), 1.5f);
   EXPECT_FLOAT_EQ(plano.dameReflectividad(), 0.25f);
   EXPECT_EQ(plano.dameBulboTra(), "Default.bulb");
-  EXPECT_EQ(fichero->espacioTrabajo(), nullptr);
+  EXPECT_EQ(Proyecto::actual().espacioTrabajo(), nullptr);
 
   // A project without the record opens with a new process's plane, not
   // with the one of the project opened before, and saves that.
@@ -397,7 +397,7 @@ TEST_F(FicheroProyectoTest, ElPlanoDeTrabajoEntregadoVaYVuelveYSeReiniciaConCada
   EXPECT_FLOAT_EQ(plano.dameCota(), 0);
   ASSERT_TRUE(fichero->escribirFicheroBDL(ruta("proyectos/c.CTE"), 0));
   EXPECT_NE(leido(ruta("proyectos/c.CTE")).find("    WIDTH      =             60\n"), std::string::npos);
-  FicheroProyecto::instalarEspacioTrabajo(antes);
+  Proyecto::instalarEspacioTrabajo(antes);
 }
 
 // With the plan kind registered, each PLANE record is a plan of the list,
@@ -463,19 +463,19 @@ TEST_F(FicheroProyectoTest, LosPuentesDeOtraZonaTomanElDeSuRegistro) {
   Edificio::dameInstancia()->ponAtributoTexto("Zona", "E1");
   fichero->aplicarPuentesZona();
   float efe = 0;
-  fichero->puentes().dameAtributoReal("For efe", efe);
+  Proyecto::actual().puentes().dameAtributoReal("For efe", efe);
   // DB HE 1 table 3.2: zone E, fRsi,min 0.64.
   EXPECT_FLOAT_EQ(efe, 0.64f);
   std::vector<std::string> marcados;
-  fichero->puentes().rellenarFilaResumen(marcados);
+  Proyecto::actual().puentes().rellenarFilaResumen(marcados);
   EXPECT_TRUE(marcados.empty());
   // A value the user typed stays and marks its junction.
-  fichero->puentes().ponAtributoTexto("For trans", "0.9");
+  Proyecto::actual().puentes().ponAtributoTexto("For trans", "0.9");
   fichero->aplicarPuentesZona();
   float psi = 0;
-  fichero->puentes().dameAtributoReal("For trans", psi);
+  Proyecto::actual().puentes().dameAtributoReal("For trans", psi);
   EXPECT_FLOAT_EQ(psi, 0.9f);
-  fichero->puentes().rellenarFilaResumen(marcados);
+  Proyecto::actual().puentes().rellenarFilaResumen(marcados);
   EXPECT_EQ(marcados, std::vector<std::string>{"Forjado"});
 }
 

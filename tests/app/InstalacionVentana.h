@@ -34,7 +34,9 @@
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
 #include "platform/Procesos.h"
+#include "project/Proyecto.h"
 #include "results/forms/Modal.h"
+#include "tests/model/InstalacionModelo.h"
 #include "tests/support/TemporalTest.h"
 #include "tests/support/VentanasGrabadas.h"
 
@@ -100,6 +102,7 @@ class InstalacionVentana : public ::testing::Test {
                                  tmp.ruta() / "Meteorologia" / f);
     }
     Directorios::dameInstanciaEn(tmp.ruta().string());
+    Proyecto::actual().reiniciar();
     FabricaObjetos::vaciar();
     Libreria::registrar();
     Modelo::registrar();
@@ -116,22 +119,12 @@ class InstalacionVentana : public ::testing::Test {
   void TearDown() override {
     ventana.reset();
     formularios::instalarMostrador(std::move(mostradorAnterior));
-    Edificio::destruirInstancia();
-    for (std::uint8_t t : {bdLibreria::kEstandar, bdLibreria::kPrograma}) {
-      if (auto* l = bdHorariosSemanales::existente(t)) l->liberar();
-      if (auto* l = bdHorariosDiarios::existente(t)) l->liberar();
-      if (auto* l = bdHorariosAnuales::existente(t)) l->liberar();
-      if (auto* l = bdCondicionOperacion::existente(t)) l->destruirInstancia();
-      if (auto* l = bdPuentesTermicos::existente(t)) l->destruirInstancia();
-    }
-    Ciudad::liberar();
-    Defectos::destruirInstancia();
-    FicheroLog::destruirInstancia();
+    Proyecto::actual().reiniciar();
+    destruirListasBiblioteca();
     FabricaObjetos::vaciar();
     Directorios::destruirInstancia();
     Version::destruirInstancia();
     Idioma::destruirInstancia();
-    Cambios::destruirInstancia();
   }
 
   // The window made and created in the edition and language given.

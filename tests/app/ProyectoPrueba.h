@@ -34,6 +34,7 @@
 #include "model/envelope/PuentesTermicos.h"
 #include "model/shades/Sombra.h"
 #include "platform/Ficheros.h"
+#include "project/Proyecto.h"
 #include "tests/model/InstalacionModelo.h"
 
 namespace pruebas {
@@ -49,22 +50,12 @@ class ProyectoPrueba : public InstalacionModelo {
     for (const char* f : {"defectos.inp", "Puentes.inp", "Codigos.ini", "BDCatalogo.bdc"})
       copiarDatos("Libreria", f, "lib");
     Directorios::dameInstanciaEn(tmp.ruta().string());
-    FicheroLog::destruirInstancia();
-    FicheroLog::dameInstancia();
     cargarEstandar();
     FicheroProyecto::cargarPuentesEstandar();
-    fichero = std::make_unique<FicheroProyecto>(GestorBD::delProyecto());
+    fichero = std::make_unique<FicheroProyecto>();
   }
   void TearDown() override {
     fichero.reset();
-    ObjetosProyecto::actual().destruir<GestorBD>();
-    bdSombras::dameInstancia()->destruirInstancia();
-    bdBuildingShades::liberar();
-    bdLineas::dameInstancia()->destruirInstancia();
-    bdPlanos::destruirInstancia();
-    bdDescripcionCondicion::liberarInstancia();
-    if (auto* l = bdPuentesTermicos::existente(bdLibreria::kEstandar)) l->destruirInstancia();
-    Cambios::destruirInstancia();
     InstalacionModelo::TearDown();
   }
 
@@ -109,8 +100,8 @@ class ProyectoPrueba : public InstalacionModelo {
   void construirModelo(bool conTrombe = true) {
     Edificio* ed = Edificio::dameInstancia();
     ed->ponAtributoTexto("Zona", "C1");
-    fichero->descripcion().ponAtributoTexto("NombreProyecto", "Casa de prueba");
-    fichero->descripcion().ponAtributoTexto("Localidad", "Ninguna");
+    Proyecto::actual().descripcion().ponAtributoTexto("NombreProyecto", "Casa de prueba");
+    Proyecto::actual().descripcion().ponAtributoTexto("Localidad", "Ninguna");
 
     auto* ladrillo = new Material("Ladrillo");
     ladrillo->ponAtributoTexto("Espesor", "0.115");

@@ -37,7 +37,7 @@ class ResultadosVentana : public pruebas::InstalacionVentana {
     ponerClave("DOC", "Documentos\\");
     for (const char* c : {"Resultados", "Datos", "Temporal", "Documentos", "Disco"})
       fs::create_directories(tmp.ruta() / c);
-    for (const char* f : {"Codigos.ini", "VLogo.jpg", "logo.jpg", "Tablas(Chile).dat"})
+    for (const char* f : {"Codigos.ini", "VLogo.jpg", "logo.jpg", "Tablas(Chile).dat", "defectos.inp"})
       fs::copy_file(fuente(std::string("data/Libreria/") + f), tmp.ruta() / "Libreria" / f);
     fs::copy_file(fuente("examples/vivienda/NewBDL.inp"), tmp.ruta() / "Datos" / "NewBDL.inp");
     fs::copy_file(fuente("tests/results/data/vivienda.res"), tmp.ruta() / "Resultados" / "viviendaO.res");

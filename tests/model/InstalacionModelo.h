@@ -2,9 +2,9 @@
 // A test installation for the building model: config.ini with a library
 // folder (lib/, holding a "fdefault"), a weather folder (met/, empty) and a
 // temporary folder (tmp/, where the validation log goes), the library and
-// model kinds registered, prompts and the 3D scene recorded, edition 0 and Spanish.  The building and the
-// project-wide singletons (the schedule lists among them) are destroyed at the end and the edition and
-// language restored.
+// model kinds registered, prompts and the 3D scene recorded, edition 0 and Spanish.  The open project
+// is emptied at the start and at the end (Proyecto::reiniciar), the library's lists the tests fill go
+// at the end, and the edition and language are restored.
 #include <filesystem>
 #include <sstream>
 #include <string>
@@ -20,6 +20,7 @@
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
 #include "library/Libreria.h"
+#include "library/bdPuentesTermicos.h"
 #include "model/project/Ciudad.h"
 #include "model/project/Defectos.h"
 #include "model/building/Edificio.h"
@@ -28,6 +29,7 @@
 #include "model/schedules/bdHorarios.h"
 #include "platform/Avisos.h"
 #include "platform/Escena3D.h"
+#include "project/Proyecto.h"
 #include "tests/support/TemporalTest.h"
 
 namespace pruebas {
@@ -46,6 +48,14 @@ inline void destruirListasHorarios() {
   }
 }
 
+// The library's long-lived lists that the tests fill: the schedules, the
+// standard conditions and the standard thermal bridges.
+inline void destruirListasBiblioteca() {
+  destruirListasHorarios();
+  if (auto* l = bdCondicionOperacion::existente(bdLibreria::kEstandar)) l->destruirInstancia();
+  if (auto* l = bdPuentesTermicos::existente(bdLibreria::kEstandar)) l->destruirInstancia();
+}
+
 inline constexpr const char* kFdefault = "$ valores por defecto\n";
 
 class InstalacionModelo : public ::testing::Test {
@@ -55,25 +65,17 @@ class InstalacionModelo : public ::testing::Test {
     for (const char* c : {"lib", "img", "tmp", "met"}) std::filesystem::create_directory(tmp.ruta() / c);
     tmp.escribir("lib/fdefault", kFdefault);
     Directorios::dameInstanciaEn(tmp.ruta().string());
-    FicheroLog::destruirInstancia();
-    FicheroLog::dameInstancia();
+    Proyecto::actual().reiniciar();
     FabricaObjetos::vaciar();
     Libreria::registrar();
     Poligono::registrar();
     Modelo::registrar();
     Version::dameInstancia()->ponVersion(Version::kVatro);
     Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
-    Ciudad::liberar();
   }
   void TearDown() override {
-    Edificio::destruirInstancia();
-    destruirListasHorarios();
-    bdPoligonos::dameInstancia()->vaciar();
-    for (std::uint8_t t : {bdLibreria::kEstandar, bdLibreria::kPrograma})
-      if (auto* l = bdCondicionOperacion::existente(t)) l->destruirInstancia();
-    Ciudad::liberar();
-    Defectos::destruirInstancia();
-    FicheroLog::destruirInstancia();
+    Proyecto::actual().reiniciar();
+    destruirListasBiblioteca();
     Directorios::destruirInstancia();
     Version::dameInstancia()->ponVersion(Version::kVatro);
     Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);

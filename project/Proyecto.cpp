@@ -1,0 +1,101 @@
+#include "project/Proyecto.h"
+
+#include "core/ObjetosProyecto.h"
+#include "core/RegistroProyecto.h"
+#include "library/bdLibreria.h"
+#include "model/building/Edificio.h"
+#include "model/conditions/bdCondicionOperacion.h"
+#include "model/envelope/PuentesTermicos.h"
+#include "model/project/Descripcion.h"
+#include "model/shades/BuildingShade.h"
+#include "model/shades/Linea.h"
+#include "model/shades/PoliLinea.h"
+#include "model/shades/Sombra.h"
+#include "project/RegistroConservado.h"
+
+namespace {
+
+Proyecto* actual_ = nullptr;
+RegistroProyecto* planoInstalado = nullptr;
+
+// The project current while the object lives, the one before it again
+// afterwards: what its objects' destructors ask for is its own.
+class ComoActual {
+ public:
+  explicit ComoActual(Proyecto& proyecto) : antes_(&Proyecto::actual()) { proyecto.hacerActual(); }
+  ~ComoActual() { antes_->hacerActual(); }
+
+ private:
+  Proyecto* antes_;
+};
+
+}  // namespace
+
+Proyecto::Proyecto() : propios_(std::make_unique<ObjetosProyecto>()), objetos_(propios_.get()) {}
+
+Proyecto::Proyecto(ObjetosProyecto& objetos) : objetos_(&objetos) {}
+
+Proyecto::~Proyecto() {
+  const bool eraActual = esActual();
+  {
+    ComoActual actual(*this);
+    vaciar();
+    espacioTrabajo_.reset();
+  }
+  if (eraActual) {
+    actual_ = nullptr;
+    ObjetosProyecto::ponActual(nullptr);
+  }
+}
+
+Proyecto& Proyecto::actual() {
+  if (actual_) return *actual_;
+  // Never deleted, like the process's own set it holds.
+  static Proyecto* propio = new Proyecto(ObjetosProyecto::propio());
+  return *propio;
+}
+
+void Proyecto::hacerActual() {
+  actual_ = this;
+  ObjetosProyecto::ponActual(objetos_);
+}
+
+void Proyecto::vaciar() {
+  if (planoInstalado) planoInstalado->reiniciar();
+  // What shows itself in the scene leaves it, and the outlines the
+  // building's elements used go with them.
+  if (Edificio* edificio = Edificio::existente()) edificio->borrarGeometria();
+  if (bdSombras* sombras = objetos_->existente<bdSombras>()) sombras->destruirInstancia();
+  bdBuildingShades::liberar();
+  if (bdLineas* lineas = objetos_->existente<bdLineas>()) lineas->destruirInstancia();
+  bdPoliLineas::destruirInstancia();
+  objetos_->vaciar();
+}
+
+void Proyecto::reiniciar() {
+  ComoActual actual(*this);
+  vaciar();
+  espacioTrabajo_.reset();
+  if (bdCondicionOperacion* estandar = bdCondicionOperacion::existente(bdLibreria::kEstandar))
+    estandar->vaciarUsadas();
+}
+
+Descripcion& Proyecto::descripcion() {
+  return *objetos_->obtener<Descripcion>([] { return new Descripcion("Defecto"); });
+}
+
+PuentesTermicos& Proyecto::puentes() {
+  return *objetos_->obtener<PuentesTermicos>([] { return new PuentesTermicos("Puentes"); });
+}
+
+RegistroProyecto* Proyecto::instalarEspacioTrabajo(RegistroProyecto* plano) {
+  RegistroProyecto* antes = planoInstalado;
+  planoInstalado = plano;
+  return antes;
+}
+
+RegistroProyecto* Proyecto::espacioTrabajoInstalado() { return planoInstalado; }
+
+void Proyecto::ponEspacioTrabajo(std::unique_ptr<RegistroConservado> registro) {
+  espacioTrabajo_ = std::move(registro);
+}
