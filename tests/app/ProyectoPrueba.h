@@ -50,6 +50,8 @@ class ProyectoPrueba : public InstalacionModelo {
     for (const char* f : {"defectos.inp", "Puentes.inp", "Codigos.ini", "BDCatalogo.bdc"})
       copiarDatos("Libreria", f, "lib");
     Directorios::dameInstanciaEn(tmp.ruta().string());
+    FicheroLog::destruirInstancia();
+    FicheroLog::dameInstancia();
     cargarEstandar();
     FicheroProyecto::cargarPuentesEstandar();
     fichero = std::make_unique<FicheroProyecto>();

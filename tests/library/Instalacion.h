@@ -46,16 +46,14 @@ class InstalacionLibreria : public ::testing::Test {
     tmp.escribir("config.ini", "LIB = lib\\\r\nIMG = img\\\r\nTMP = tmp\\\r\n");
     for (const char* c : {"lib", "img", "tmp"}) std::filesystem::create_directory(tmp.ruta() / c);
     Directorios::dameInstanciaEn(tmp.ruta().string());
-    FicheroLog::destruirInstancia();
+    ObjetosProyecto::actual().vaciar();
     FicheroLog::dameInstancia();
     FabricaObjetos::vaciar();
-    ObjetosProyecto::actual().vaciar();
     GestorBD::olvidarSecciones();
     Libreria::registrar();
   }
   void TearDown() override {
     destruirListas();
-    FicheroLog::destruirInstancia();
     Directorios::destruirInstancia();
     Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
   }

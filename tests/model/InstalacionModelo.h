@@ -66,6 +66,7 @@ class InstalacionModelo : public ::testing::Test {
     tmp.escribir("lib/fdefault", kFdefault);
     Directorios::dameInstanciaEn(tmp.ruta().string());
     Proyecto::actual().reiniciar();
+    FicheroLog::dameInstancia();
     FabricaObjetos::vaciar();
     Libreria::registrar();
     Poligono::registrar();
