@@ -1,8 +1,10 @@
 #pragma once
 // The project commands the main window's own services rely on: open a
-// project file, save the project and empty it.  The main window holds one;
-// while the project file's reader and writer are not part of the program the
-// default one reads and writes nothing and says so.
+// project file, save the project and empty it.  The main window holds one:
+// the program's life cycle over the project file (CicloVatro), unless it is
+// given another (the tests give recording ones).  The base's open and save
+// read and write nothing and say so (message 0), so a life cycle that leaves
+// them out is never silently dead.
 #include <string>
 
 class FicheroProyecto;
@@ -15,7 +17,7 @@ class CicloProyecto {
   // The save command (asks for the name); true only when the project was
   // written.
   virtual bool guardar();
-  // Empties the current project.
+  // Empties the open project.
   virtual void cerrar() {}
   // A new, empty project.
   virtual void nuevo() {}
