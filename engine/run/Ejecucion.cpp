@@ -34,6 +34,7 @@
 #include "engine/building/RespuestasGuardadas.h"
 #include "engine/output/TablaElementos.h"
 #include "engine/input/ValoresPorDefecto.h"
+#include "engine/input/Vocabulario.h"
 #include "platform/Ficheros.h"
 
 namespace motor {
@@ -328,6 +329,13 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
 
   // Input, defaults and run settings.
   run.lectorEntrada = std::make_unique<LeerBDL>(true, a.entrada, catalogo);
+  // Every record kind and key of the input and of the catalogue must be one
+  // the engine knows: a misspelt one would be left out or take its default.
+  const std::string* rutas[] = {&a.entrada, &catalogo};
+  for (const std::string* ruta : rutas) {
+    std::string texto;
+    if (plataforma::leerTexto(*ruta, texto)) comprobarVocabulario(texto, *ruta);
+  }
   LeerBDL* lectorEntrada = contexto.lectorEntrada = run.lectorEntrada.get();
   run.defectos = std::make_unique<ValoresPorDefecto>(a.defectos);
   contexto.defectos = run.defectos.get();

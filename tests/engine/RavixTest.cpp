@@ -502,6 +502,24 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
        "El schedule diario \"Ocupacion oficina laborable\" (TYPE = FRACTION) tiene -1e+30 en la hora 2, fuera de "
        "rango (admite de 0 a 100)"},
       {"temperature schedule of 150", {{"VALUES = ( 10, 10,", "VALUES = ( 150, 10,"}}, "(TYPE = TEMPERATURE) tiene 150"},
+      // Every record kind and key is one the engine knows, written as it reads it.
+      {"misspelt record kind", {{"\"P01\" = FLOOR", "\"P01\" = FLOO"}},
+       "Tipo de registro desconocido en la línea 193 de " + ins.raiz().string() + "/Datos/NewBDL.inp: \"P01\" = FLOO"},
+      {"misspelt key", {{"DENSITY = 900", "DESITY = 900"}},
+       "Palabra desconocida en la línea 39 de " + ins.raiz().string() +
+           "/Datos/NewBDL.inp: DESITY en \"Ladrillo perforado\" (MATERIAL)"},
+      {"misspelt window key", {{"FRAME-ABS = 0.6", "FRAME_ABS = 0.6"}}, "FRAME_ABS en \"P01_E01_EV1_V1\" (WINDOW)"},
+      {"misspelt system key", {{"ZONAL-ZONE-METHOD", "ZONAL-ZONE-METOD"}},
+       "línea 334 de " + ins.raiz().string() + "/Datos/NewBDL.inp: ZONAL-ZONE-METOD en \"Oficina\" (SYSTEM-CONDITIONS)"},
+      {"misspelt setting, direct method", {{"CALCULATION-METHOD = DIRECTO", "CALCULATION-METOD = DIRECTO"}},
+       "línea 6 de " + ins.raiz().string() + "/Datos/NewBDL.inp: CALCULATION-METOD fuera de todo registro", cincoPalabras,
+       {}, "vivienda-directo"},
+      {"record head without its closing quote", {{"\"P01_E01\" = SPACE", "\"P01_E01 = SPACE"}},
+       "Comillas sin cerrar en la línea 205 de " + ins.raiz().string() + "/Datos/NewBDL.inp: \"P01_E01 = SPACE"},
+      {"value without its closing quote", {{"SPACE-CONDITIONS = \"Oficina\"", "SPACE-CONDITIONS = \"Oficina"}},
+       "Comillas sin cerrar en la línea 209"},
+      {"record head without blanks", {{"\"P01_E01\" = SPACE", "\"P01_E01\"=SPACE"}},
+       "Definición mal escrita (el \"=\" va entre blancos) en la línea 205"},
       // Without a conditioned space there is no demand, whatever the method.
       {"direct method without spaces", {}, "No existen espacios acondicionados en el edificio", cincoPalabras, {},
        nullptr,

@@ -1,0 +1,59 @@
+// The record kinds and keys of the input: what the main program, its sibling
+// export and hand-made inputs write runs; a misspelt kind or key, a head or a
+// read value with its quote left open stop naming the line.
+#include "engine/input/Vocabulario.h"
+
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/engine/Parada.h"
+
+namespace {
+
+TEST(Vocabulario, WhatTheWritersWriteIsAccepted) {
+  const std::string texto =
+      "$PROGRAM = VATRO\r\n"
+      "$ a comment \" with an odd quote and UNKNOWN = 1\r\n"
+      "CAMBIO = NO\r\n"
+      "CALCULATION-METHOD = DIRECTO\r\n"
+      "++++++++++++++\r\n"
+      "        MARCOS\r\n"  // banners without "$"
+      "\"Otro\" = NAME-FRAME\r\n   ANY-KEY = 1\r\n   ..\r\n"  // a kind the engine does not read
+      "\"Cond\" = SPACE-CONDITIONS\r\n   PEOPLE-DESCRIPTION = \"12\" de pie\"\r\n   TEMPERATURE = 20\r\n   ..\r\n"
+      "SET-DEFAULT FOR WINDOW\r\n   FRAME-WIDTH = 0.1\r\n   ..\r\n"
+      "\"A\" = SCHEDULE-PD\r\n  MONTH = ( 6,\r\n    12 )\r\n  DAY = ( 30, 31)\r\n"
+      "  WEEK-SCHEDULES = ( \"S1\",\r\n   \"S2\")\r\n  ..\r\n"
+      "\"P\" = POLYGON\r\n   V1 = ( 0, 0 )\r\n   V12 =( 1, 0 )\r\n   ..\r\n"
+      "\"F\" = FUNCTION\r\n  VARIABLE = ( \"T\" )\r\n  X2 = \"X1+1\"\r\n  CALCULATE = \"X1*X2\"\r\n  ..\r\n"
+      "\"CO2\" = PARTITION-COEFFICIENT\r\n \"Yeso\" = 3.0\r\n ..\r\n"
+      "\"Periodo\" = RUN-PERIOD-PD\r\n   BEGIN-MONTH = 1\r\n   END-DAY = 31\r\n   ..\r\n"
+      "\"E\" = BUILD-PARAMETERS\r\n   LATITUDE = 43\r\n   ISPENINSULAR = YES\r\n   ..\r\n"
+      "  \"Sala\" =  SPACE\r\n   TYPE = CONDITIONED\r\n   VEEI-OBJ = 1\r\n   ..\r\n";
+  EXPECT_NO_THROW(motor::comprobarVocabulario(texto, "e.inp"));
+}
+
+TEST(Vocabulario, AnUnknownKindOrKeyOrAnOpenQuoteStopsAtItsLine) {
+  const struct {
+    const char* texto;
+    const char* mensaje;
+  } casos[] = {
+      {"\"P02\" = FLOO\r\n  Z = 3\r\n  ..\r\n", "Tipo de registro desconocido en la línea 1 de e.inp: \"P02\" = FLOO"},
+      {"SET-DEFAULT FOR WINDOWS\r\n  X = 1\r\n  ..\r\n", "Tipo de registro desconocido en la línea 1"},
+      {"\"M\" = MATERIAL\r\n  DESITY = 900\r\n  ..\r\n",
+       "Palabra desconocida en la línea 2 de e.inp: DESITY en \"M\" (MATERIAL)"},
+      {"SET-DEFAULT FOR WINDOW\r\n  FRAME-WIDHT = 0.1\r\n  ..\r\n", "FRAME-WIDHT en SET-DEFAULT FOR (WINDOW)"},
+      {"\"P\" = POLYGON\r\n  V1 = ( 0, 0 )\r\n  W2 = ( 1, 0 )\r\n  ..\r\n", "línea 3 de e.inp: W2 en \"P\" (POLYGON)"},
+      {"CALCULATION-METOD = DIRECTO\r\n", "CALCULATION-METOD fuera de todo registro"},
+      {"\"S\" = SPACE\r\n  ..\r\nMULTIPLIER = 2\r\n", "línea 3 de e.inp: MULTIPLIER fuera de todo registro"},
+      {"\"S = SPACE\r\n  ..\r\n", "Comillas sin cerrar en la línea 1 de e.inp: \"S = SPACE"},
+      {"\"S\" = SPACE\r\n  SPACE-CONDITIONS = \"Oficina\r\n  ..\r\n", "Comillas sin cerrar en la línea 2"},
+      {"\"S\"=SPACE\r\n  ..\r\n", "Definición mal escrita (el \"=\" va entre blancos) en la línea 1"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_PARADA(motor::comprobarVocabulario(c.texto, "e.inp"), c.mensaje);
+  }
+}
+
+} // namespace
