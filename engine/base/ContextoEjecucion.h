@@ -24,6 +24,7 @@ class EntornoZona;
 class RespuestasGuardadas;
 class SeriesDerivadas;
 class SolucionesGuardadas;
+class SalidasPendientes;
 
 struct ContextoEjecucion {
   const Directorios* directorios = nullptr;      // the installation's folders ("config.ini")
@@ -45,6 +46,9 @@ struct ContextoEjecucion {
   // The zones' cross responses kept for zones alike (own weighting factors).
   RespuestasGuardadas* respuestasGuardadas = nullptr;
   std::string rutaEntrada;  // data-folder path of the input file, once known
+  // The run's result files waiting to be put in place together at its end
+  // (null: each is put in place as soon as it is written).
+  SalidasPendientes* salidas = nullptr;
   // The walls' conduction series derived once per distinct set of layers
   // (null: every wall derives its own).
   SeriesDerivadas* seriesDerivadas = nullptr;

@@ -36,6 +36,8 @@
 
 namespace motor {
 
+class SalidasPendientes;
+
 class CondicionesOperacionales;
 class CondicionesSistemas;
 class Directorios;
@@ -139,7 +141,8 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
                               const float* exterior, int N, int primeraHora);
   // "ResumenRCC.bin": the count and the record of every zone given (the
   // simulated habitable ones, in space order).
-  static void escribirResumenRCC(const std::string& ruta, const std::vector<const BalanceZona*>& zonas);
+  static void escribirResumenRCC(const std::string& ruta, const std::vector<const BalanceZona*>& zonas,
+                                 SalidasPendientes* pendientes = nullptr);
 
   // EntornoResultados
   int numeroPlantas() const override { return static_cast<int>(nombresPlantas.size()); }

@@ -97,7 +97,7 @@ void Edificio::escribirResultados() {
         exterior[static_cast<std::size_t>(h)] = contexto_->excitacion->temperatura[static_cast<std::size_t>(h)];
     escribirConfort(*contexto_->resultados, simuladas, exterior.data(), N, contexto_->global2->primeraHora);
   }
-  escribirResumenRCC(ficheroTemporal("ResumenRCC.bin"), habitables);
+  escribirResumenRCC(ficheroTemporal("ResumenRCC.bin"), habitables, contexto_->salidas);
 }
 
 void Edificio::escribirConfort(Resultados& salida, const std::vector<const BalanceZona*>& zonas,
@@ -190,7 +190,8 @@ void Edificio::escribirConfort(Resultados& salida, const std::vector<const Balan
   }
 }
 
-void Edificio::escribirResumenRCC(const std::string& ruta, const std::vector<const BalanceZona*>& zonas) {
+void Edificio::escribirResumenRCC(const std::string& ruta, const std::vector<const BalanceZona*>& zonas,
+                                  SalidasPendientes* pendientes) {
   // The zones' records are made whole one at a time, each written before
   // the next is made; a zone without outputs gives a record of zeros.
   const std::int32_t Z = static_cast<std::int32_t>(zonas.size());
@@ -201,7 +202,7 @@ void Edificio::escribirResumenRCC(const std::string& ruta, const std::vector<con
       z->componerResumen(*registro);
       escribir({reinterpret_cast<const char*>(registro.get()), sizeof(ResumenZona)});
     }
-  });
+  }, pendientes);
   if (!escrito) parar(3, "Error abriendo archivo de escritura de datos para el cálculo del consumo");
 }
 

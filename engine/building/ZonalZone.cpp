@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/base/EscrituraCompleta.h"
 #include "engine/base/ParadaMotor.h"
 #include "engine/climate/CorrienteAire.h"
 #include "engine/envelope/CoolPanel.h"
@@ -175,9 +176,15 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
   const Directorios& d = Directorios::de(contexto_);
   char texto[64];
   std::snprintf(texto, sizeof texto, "E%03d.txt", -id);
+  // Its lines go to the file's temporary name, put in place with the run's
+  // other results at its end (a stopped or killed run leaves no part of it).
   const std::string rutaZona = d.rutaResultados(texto);
-  ficheroZona = std::fopen(rutaZona.c_str(), "w+");
+  const std::string rutaEscrita = contexto_.salidas ? rutaParcial(rutaZona) : rutaZona;
+  ficheroZona = std::fopen(rutaEscrita.c_str(), "w+");
   if (!ficheroZona) parar(3, "No se puede crear el fichero " + rutaZona);
+  if (contexto_.salidas)
+    contexto_.salidas->anotar(rutaEscrita, rutaZona,
+                              [f = ficheroZona] { return std::fflush(f) == 0 && !std::ferror(f); });
   std::snprintf(texto, sizeof texto, "TemperaturasSuperficiales%d.txt", -id);
   const std::string rutaSup = d.rutaTemporal(texto);
   ficheroSuperficies = std::fopen(rutaSup.c_str(), "w");

@@ -117,7 +117,7 @@ void TablaElementos::escribir(std::string& ruta) {
     texto += z.nombre + "\n";
     texto += plataforma::formatoC(" %d %d %f %f\n", -1 - k, z.habitable ? 1 : 0, z.area, ganancia);
   }
-  const bool escrito = escribirTextoCompleto(ruta, texto);
+  const bool escrito = escribirTextoCompleto(ruta, texto, contexto_.salidas);
   if (!escrito) parar(3, "No se puede escribir el fichero " + ruta);
 }
 

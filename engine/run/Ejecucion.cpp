@@ -62,6 +62,9 @@ struct ObjetosEjecucion {
   std::unique_ptr<Directorios> directorios;
   EstadoEjecucion estado;
   ContextoEjecucion contexto;
+  // The results waiting to be put in place at the run's end; what is left
+  // of them when the run stops is removed.
+  SalidasPendientes salidas;
   SeriesDerivadas seriesDerivadas;
   SolucionesGuardadas solucionesGuardadas;
   std::unique_ptr<LeerBDL> lectorEntrada;
@@ -290,6 +293,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   run.global2 = std::make_unique<Global2>(directorios.rutaTemporal("Error.log"));
   Global2* global2 = contexto.global2 = run.global2.get();
   contexto.seriesDerivadas = &run.seriesDerivadas;
+  contexto.salidas = &run.salidas;
   contexto.solucionesGuardadas = &run.solucionesGuardadas;
 
   // Full paths, each checked once more, and the construction catalogue.
@@ -424,6 +428,9 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
 
   // The building's results, and the verdict last.
   edificio->escribirResultados();
+  // Every result in place together once the last is complete; the verdict last.
+  std::string fallo;
+  if (!run.salidas.confirmar(fallo)) parar(3, "No se puede escribir el fichero " + fallo);
   global2->escribirVeredictoFinal();
   return Codigo::Terminado;
 }

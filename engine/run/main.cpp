@@ -3,6 +3,7 @@
 // the caller how the run ended by its exit code (engine/README.md).  With a
 // display it shows a small window while it works; without one it runs the
 // same run silently.
+#include <csignal>
 #include <cstdlib>
 #include <QApplication>
 
@@ -24,6 +25,9 @@ bool hayPantalla() {
 int main(int argc, char** argv) {
   // An empty command line does nothing.
   if (argc < 2) return motor::Ejecucion::Terminado;
+  // A file grown past the size limit is a failed write, told like any other,
+  // not a signal that ends the process without a word.
+  std::signal(SIGXFSZ, SIG_IGN);
   const auto argumentos = motor::Ejecucion::Argumentos::desdeLinea(argc, argv);
 
   if (!hayPantalla()) {

@@ -80,17 +80,19 @@ class Instalacion {
   // window (offscreen) or with no display at all.  Limited: killed after two
   // minutes and, outside the sanitizer build (which reserves far more address
   // space), refused more than 2 GB of memory.
-  Salida ejecutar(const std::vector<std::string>& palabras, bool ventana = false, bool limitado = false) const {
-    std::string programa = (raiz() / "ravix").string();
-    std::vector<std::string> argumentos{programa};
+  Salida ejecutar(const std::vector<std::string>& palabras, bool ventana = false, bool limitado = false,
+                 const std::string& limiteFichero = {}) const {
+    std::vector<std::string> argumentos;
     if (limitado) {
       argumentos = {"/usr/bin/timeout", "-s", "KILL", "120"};
 #ifndef __SANITIZE_ADDRESS__
       argumentos.insert(argumentos.end(), {"/usr/bin/prlimit", "--as=2000000000", "--"});
 #endif
-      argumentos.push_back(programa);
-      programa = argumentos.front();
     }
+    // Files of at most that many bytes.
+    if (!limiteFichero.empty()) argumentos.insert(argumentos.end(), {"/usr/bin/prlimit", "--fsize=" + limiteFichero, "--"});
+    argumentos.push_back((raiz() / "ravix").string());
+    const std::string programa = argumentos.front();
     argumentos.insert(argumentos.end(), palabras.begin(), palabras.end());
     std::vector<char*> argv;
     for (auto& a : argumentos) argv.push_back(a.data());
@@ -553,6 +555,40 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
     for (const std::string& f : resultados) EXPECT_FALSE(ins.existe(f)) << f;
   }
   ins.carpeta.escribir("Meteorologia/zonaD3.met", meteoBueno);
+}
+
+// A result that cannot be written whole (a full disk, a file-size limit)
+// fails the run with its message, and none of its results is left: they are
+// put in place together once the last one is complete.  Under a limit of a
+// few hundred kilobytes the one-room office's zone summary (285900 bytes)
+// does not fit, nor the direct-method dwelling's zone files.
+TEST_F(Ravix, AResultThatCannotBeWrittenWholeLeavesNoResult) {
+  struct Caso {
+    const char* nombre;
+    const char* ejemplo;  // null: the one-room office
+    const char* limite;
+    std::vector<std::string> resultados;
+    std::string mensaje;
+  } casos[] = {
+      {"indirect method", nullptr, "200000",
+       {"Resultados/NewBDL.res", "Resultados/NewBDL.tbl", "Temporal/ResumenRCC.bin"},
+       "Error abriendo archivo de escritura de datos para el cálculo del consumo"},
+      {"direct method", "vivienda-directo", "150000",
+       {"Resultados/E001.txt", "Resultados/E002.txt", "Resultados/E003.txt", "Resultados/E004.txt"},
+       "No se puede escribir el fichero " + (ins.raiz() / "Resultados/E001.txt").string()},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (c.ejemplo) ins.entradaCambiada({}, fs::path(VATRO_SOURCE_DIR) / "examples" / c.ejemplo / "NewBDL.inp");
+    else ins.entradaCambiada({});
+    for (const std::string& f : c.resultados) ins.borrar(f);
+    const auto s = ins.ejecutar(cincoPalabras, false, true, c.limite);
+    EXPECT_EQ(s.codigo, 3) << s.error;
+    EXPECT_NE(s.error.find(c.mensaje), std::string::npos) << s.error;
+    EXPECT_EQ(ins.leer("Temporal/Error.log").find("CUMPLE"), std::string::npos) << ins.leer("Temporal/Error.log");
+    for (const std::string& f : c.resultados) EXPECT_FALSE(ins.existe(f)) << f;
+    for (const std::string& f : ins.ficheros()) EXPECT_EQ(f.find(".parcial"), std::string::npos) << f;
+  }
 }
 
 // A verdict that cannot be written fails the run: the requirement log's
