@@ -221,10 +221,12 @@ void comprobarResultadosFinitos(Edificio& edificio) {
 // fixed name.  The direct method's savings and comfort tables, which runs
 // append to by design, stay.
 void borrarSalidasAnteriores(const Directorios& d) {
+  // (Each also under the temporary name a run killed before its end left.)
   static const std::regex porZona(
-      R"(E\d{3}\.txt|TemperaturasSuperficiales\d+\.txt|PDEC\d{3}\.txt|ModeloZonal\d{3}\.log|\$\$\$RESU\d{3}\.txt|)"
-      R"(mthsM\d{3}\.txt|FUlaw\.txt|Particio\.dat|ar\.txt|rp\.txt|wr\.txt|cp\.txt|cargas\.T[CV]|cargasT[CV]\.txt)");
-  static const std::regex resultados(R"(E\d{3}\.txt|Weekdays\.sch|Saturdays\.sch|Sundays\.sch|Consigna\.txt|Gasto\.res)");
+      R"((?:E\d{3}\.txt|TemperaturasSuperficiales\d+\.txt|PDEC\d{3}\.txt|ModeloZonal\d{3}\.log|\$\$\$RESU\d{3}\.txt|)"
+      R"(mthsM\d{3}\.txt|FUlaw\.txt|Particio\.dat|ar\.txt|rp\.txt|wr\.txt|cp\.txt|cargas\.T[CV]|cargasT[CV]\.txt)(?:\.parcial)?)");
+  static const std::regex resultados(
+      R"((?:E\d{3}\.txt|Weekdays\.sch|Saturdays\.sch|Sundays\.sch|Consigna\.txt|Gasto\.res)(?:\.parcial)?)");
   static const std::regex trazas(R"(Zonal\d{3})");
   const auto borrar = [](const fs::path& carpeta, const std::regex& ficheros, const std::regex* carpetas) {
     std::error_code ec;
@@ -325,6 +327,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
     Global2::cambiarExtension(tabla, "tbl");
     Global2::cambiarExtension(requisitos, "log");
     std::vector<std::string> anteriores{resumen, tabla, directorios.rutaTemporal("ResumenRCC.bin")};
+    for (const std::string& ruta : std::vector<std::string>(anteriores)) anteriores.push_back(rutaParcial(ruta));
     if (tipo != "REFERENCIA") anteriores.push_back(requisitos);
     for (const std::string& ruta : anteriores)
       if (!borrarResultado(ruta)) parar(3, "No se puede borrar el resultado anterior " + ruta);

@@ -582,6 +582,9 @@ TEST_F(Ravix, AResultThatCannotBeWrittenWholeLeavesNoResult) {
     if (c.ejemplo) ins.entradaCambiada({}, fs::path(VATRO_SOURCE_DIR) / "examples" / c.ejemplo / "NewBDL.inp");
     else ins.entradaCambiada({});
     for (const std::string& f : c.resultados) ins.borrar(f);
+    // What a run killed before its end left under temporary names goes too.
+    for (const char* f : {"Resultados/E009.txt.parcial", "Resultados/NewBDL.res.parcial", "Temporal/E002.txt.parcial"})
+      ins.carpeta.escribir(f, "de una ejecución anterior");
     const auto s = ins.ejecutar(cincoPalabras, false, true, c.limite);
     EXPECT_EQ(s.codigo, 3) << s.error;
     EXPECT_NE(s.error.find(c.mensaje), std::string::npos) << s.error;
