@@ -5,6 +5,7 @@
 // macros are gone.
 #include <csetjmp>
 #include <cstring>
+#include <mutex>
 
 extern "C" {
 #include <meschach/matrix.h>
@@ -20,9 +21,19 @@ extern "C" {
 
 namespace motor {
 
+// The library keeps process-wide state: the jump of its error handler, the
+// work vectors its routines keep from one call to the next, its allocation
+// counts.  Two runs in one process use it one at a time: whoever allocates,
+// calls or frees anything of it holds this lock for the whole use.
+inline std::mutex& cerrojoMeschach() {
+  static std::mutex cerrojo;
+  return cerrojo;
+}
+
 // Runs f, a call of the library that holds nothing to destroy, and answers
 // false when the library signals an error: its own error handler would end
-// the process, so it is told to jump back here.
+// the process, so it is told to jump back here.  The caller holds
+// cerrojoMeschach().
 template <class F>
 bool llamarMeschach(F&& f) {
   jmp_buf anterior;

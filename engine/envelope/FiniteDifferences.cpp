@@ -24,6 +24,7 @@ const char* const kErrorFigi2 =
 // error handler would end the process, so it is told to jump back here.
 bool descomponerSimetrica(int n, const std::vector<double>& S, std::vector<double>& valores,
                           std::vector<double>& Q) {
+  const std::lock_guard<std::mutex> cerrojo(cerrojoMeschach());
   MAT* A = m_get(n, n);
   MAT* vectores = m_get(n, n);
   VEC* lambda = v_get(n);

@@ -21,28 +21,32 @@ std::vector<double> resolverLU(const std::vector<std::vector<T>>& A, const std::
   const int n = static_cast<int>(b.size());
   std::vector<double> x(b.size(), 0.0);
   if (n == 0) return x;
-  MAT* M = m_get(n, n);
-  VEC* v = v_get(n);
-  VEC* solucion = v_get(n);
-  PERM* pivote = px_get(n);
-  bool bien = M && v && solucion && pivote;
-  if (bien) {
-    for (int i = 0; i < n; ++i) {
-      v->ve[i] = b[i];
-      for (int j = 0; j < n; ++j) M->me[i][j] = A[i][j];
+  bool bien = false;
+  {  // the library, under its lock; the stop comes after it is let go
+    const std::lock_guard<std::mutex> cerrojo(cerrojoMeschach());
+    MAT* M = m_get(n, n);
+    VEC* v = v_get(n);
+    VEC* solucion = v_get(n);
+    PERM* pivote = px_get(n);
+    bien = M && v && solucion && pivote;
+    if (bien) {
+      for (int i = 0; i < n; ++i) {
+        v->ve[i] = b[i];
+        for (int j = 0; j < n; ++j) M->me[i][j] = A[i][j];
+      }
+      bien = llamarMeschach([&] { LUfactor(M, pivote); });
+      // A zero pivot leaves the factors unusable: the library would divide by
+      // it in the solution.
+      for (int i = 0; bien && i < n; ++i)
+        if (M->me[i][i] == 0.0 || !std::isfinite(M->me[i][i])) bien = false;
+      if (bien) bien = llamarMeschach([&] { LUsolve(M, pivote, v, solucion); });
+      for (int i = 0; bien && i < n; ++i) x[i] = solucion->ve[i];
     }
-    bien = llamarMeschach([&] { LUfactor(M, pivote); });
-    // A zero pivot leaves the factors unusable: the library would divide by
-    // it in the solution.
-    for (int i = 0; bien && i < n; ++i)
-      if (M->me[i][i] == 0.0 || !std::isfinite(M->me[i][i])) bien = false;
-    if (bien) bien = llamarMeschach([&] { LUsolve(M, pivote, v, solucion); });
-    for (int i = 0; bien && i < n; ++i) x[i] = solucion->ve[i];
+    if (M) m_free(M);
+    if (v) v_free(v);
+    if (solucion) v_free(solucion);
+    if (pivote) px_free(pivote);
   }
-  if (M) m_free(M);
-  if (v) v_free(v);
-  if (solucion) v_free(solucion);
-  if (pivote) px_free(pivote);
   if (!bien) parar(3, "Sistema de ecuaciones singular en el modelo zonal" + (donde.empty() ? "" : " " + donde));
   return x;
 }
