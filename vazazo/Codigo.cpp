@@ -1,5 +1,9 @@
 #include "vazazo/Codigo.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cctype>
 #include <cmath>
 #include <cstdio>
@@ -9,6 +13,7 @@
 #include "core/Directorios.h"
 #include "core/LeerBDL.h"
 #include "model/project/Ciudad.h"
+#include "platform/Codificacion.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "results/codes/inspector.h"
@@ -36,12 +41,27 @@ std::string sinBlancos(const std::string& s) {
 }
 
 // The main program's code line: "$CODE = " and 32 upper-case hexadecimal
-// digits (a byte-sum code is a decimal number).
+// digits (a byte-sum code is a decimal number), found as the program finds
+// it, at the first "$CODE = " of the file; read in blocks, a regular file
+// only.
 bool tieneCodigoDelPrograma(const std::string& ruta) {
-  inspectorCTE programa;
-  programa.fichero = ruta;
-  if (!programa.leerCodigo() || programa.codigo.size() != 32) return false;
-  for (char c : programa.codigo)
+  constexpr std::string_view linea = "$CODE = ";
+  constexpr std::size_t kLongitud = 32;
+  std::string ventana, codigo;
+  bool hallada = false;
+  Codigo::recorrerFichero(ruta, [&](std::string_view bytes) {
+    for (char c : bytes) {
+      if (hallada) {
+        if (codigo.size() < kLongitud) codigo += c;
+        continue;
+      }
+      ventana += c;
+      if (ventana.size() > linea.size()) ventana.erase(0, 1);
+      hallada = ventana == linea;
+    }
+  });
+  if (codigo.size() != kLongitud) return false;
+  for (char c : codigo)
     if (!std::isdigit(static_cast<unsigned char>(c)) && (c < 'A' || c > 'F')) return false;
   return true;
 }
@@ -54,31 +74,71 @@ Codigo::Codigo(const std::string& nombre) : ObjetoBase(nombre), carpetas(Directo
 
 Codigo::~Codigo() { Directorios::destruirInstancia(); }
 
-bool Codigo::leerComoTexto(const std::string& ruta, std::string& bytes) {
-  std::string crudo;
-  if (ruta.empty() || !plataforma::leerBytes(ruta, crudo)) return false;
-  bytes.clear();
-  bytes.reserve(crudo.size());
-  for (char c : crudo) {
-    if (c == 26) break;
-    if (c != '\r') bytes += c;
+bool Codigo::recorrerFichero(const std::string& ruta, const std::function<void(std::string_view)>& parte) {
+  if (ruta.empty()) return false;
+  // Only a regular file: a FIFO or a device would never end (or never
+  // open), a folder has no bytes.  It is opened without waiting for a
+  // writer and then looked at.
+  const int fd = ::open(plataforma::rutaParaLeer(ruta).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
   }
-  return true;
+  // In blocks, whatever the file's size.
+  static constexpr std::size_t kBloque = 1 << 16;
+  std::vector<char> bloque(kBloque);
+  bool bien = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, bloque.data(), kBloque);
+    if (n <= 0) {
+      bien = n == 0;
+      break;
+    }
+    parte({bloque.data(), static_cast<std::size_t>(n)});
+  }
+  ::close(fd);
+  return bien;
+}
+
+bool Codigo::esFicheroRegular(const std::string& ruta) {
+  struct stat st {};
+  return !ruta.empty() && ::stat(plataforma::rutaParaLeer(ruta).c_str(), &st) == 0 && S_ISREG(st.st_mode);
+}
+
+bool Codigo::recorrerComoTexto(const std::string& ruta, const std::function<void(std::string_view)>& parte) {
+  // Carriage returns dropped, a byte 26 ends the text.
+  std::string texto;
+  bool fin = false;
+  return recorrerFichero(ruta, [&](std::string_view bytes) {
+    if (fin) return;
+    texto.clear();
+    for (char c : bytes) {
+      if (c == 26) {
+        fin = true;
+        break;
+      }
+      if (c != '\r') texto += c;
+    }
+    parte(texto);
+  });
 }
 
 double Codigo::sumarFichero(const std::string& ruta) {
-  std::string bytes;
-  if (!leerComoTexto(ruta, bytes)) {
+  double s = 0;
+  const bool leido = recorrerComoTexto(ruta, [&](std::string_view bytes) {
+    for (char c : bytes) {
+      const auto b = static_cast<unsigned char>(c);
+      if (b == 255) continue;
+      caracter = c;
+      s += static_cast<signed char>(c);
+    }
+  });
+  if (!leido) {
     avisarSalida("No se puede abrir el fichero " + ruta + "\n");
     faltaFichero_ = true;
     return -1;
-  }
-  double s = 0;
-  for (char c : bytes) {
-    const auto b = static_cast<unsigned char>(c);
-    if (b == 255) continue;
-    caracter = c;
-    s += static_cast<signed char>(c);
   }
   return s;
 }
@@ -101,20 +161,26 @@ double Codigo::sumarFicherosChile() {
 }
 
 bool Codigo::sumarHastaMarca(const std::string& ruta, const std::string& tipo) {
-  std::string bytes;
-  if (!leerComoTexto(ruta, bytes)) {
+  const std::string marca = ClavesCodigos::kMarcaFinDatos;
+  std::string ventana;
+  bool enMarca = false;
+  const bool leido = recorrerComoTexto(ruta, [&](std::string_view bytes) {
+    for (char c : bytes) {
+      if (enMarca) return;
+      caracter = c;
+      ventana += c;
+      if (ventana.size() > marca.size()) ventana.erase(0, 1);
+      if (ventana == marca) {
+        enMarca = true;
+        return;
+      }
+      suma += static_cast<signed char>(c);
+    }
+  });
+  if (!leido) {
     avisarSalida("El fichero NO SE PUDO ABRIR.\n");
     faltaFichero_ = true;
     return false;
-  }
-  const std::string marca = ClavesCodigos::kMarcaFinDatos;
-  std::string ventana;
-  for (char c : bytes) {
-    caracter = c;
-    ventana += c;
-    if (ventana.size() > marca.size()) ventana.erase(0, 1);
-    if (ventana == marca) break;
-    suma += static_cast<signed char>(c);
   }
   return true;
 }
@@ -158,6 +224,7 @@ namespace {
 // The stored value of the key, as the keyword reader finds it; empty when
 // the file or the key is missing.
 std::string leerClave(const std::string& ruta, const std::string& clave) {
+  if (!Codigo::esFicheroRegular(ruta)) return {};
   LeerBDL bdl(ruta);
   std::string valor;
   if (!bdl.tieneTexto() || bdl.leerTexto(clave, valor) != 0) return {};
@@ -177,9 +244,178 @@ void Codigo::leerCodigoLibreria(unsigned char modo) {
                             plataforma::separadorDecimal());
 }
 
+namespace {
+
+// The stamp's value as the keyword reader finds the key "$CODE " in the
+// whole file read as text, taken byte by byte so that a file of any size
+// is read in the same memory.  The text as the reader sees it: a leading
+// byte-order mark dropped, every line end a "\n", runs of spaces one space
+// and each line end " \n ".  The key is its first occurrence not preceded
+// by a keyword character and followed by blanks and "="; after up to 100
+// spaces the value is a quoted text (to its closing quote, or with no
+// closing quote to its line's end) or a word up to a space or line end.  A
+// file that is no valid UTF-8 is Windows-1252, as the reader converts it.
+class LectorSello {
+ public:
+  void anadir(std::string_view bytes) {
+    validar(bytes);
+    for (char c : bytes) {
+      if (inicio_.size() < 3 && !inicioVisto_) {
+        inicio_ += c;
+        if (inicio_.size() == 3) soltarInicio();
+        continue;
+      }
+      byte(c);
+    }
+  }
+
+  std::string valor() {
+    soltarInicio();
+    if (!resto_.empty()) utf8_ = false;  // a sequence cut by the file's end
+    std::string v;
+    switch (fase_) {
+      case Fase::palabra:
+      case Fase::hecho:
+      case Fase::cerrada:  // a quoted text comes without its quotes
+        v = valor_;
+        break;
+      case Fase::comillas: {  // no closing quote: the value ends with its line, its quote kept
+        v = "\"" + linea_;
+        const std::size_t a = v.find_first_not_of(" \n\t\r"), b = v.find_last_not_of(" \n\t\r");
+        v = v.substr(a, b - a + 1);
+        break;
+      }
+      default:
+        break;
+    }
+    return utf8_ ? v : plataforma::cp1252AUtf8(v);
+  }
+
+ private:
+  enum class Fase { buscar, trasClave, igual, palabra, comillas, cerrada, hecho };
+  static constexpr std::string_view kClave = "$CODE ";
+  static constexpr std::size_t kLargo = 1 << 16;  // a code is a few digits; beyond this a value is cut
+
+  static bool esCaracterClave(char c) {
+    return !(c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '"' || c == '=' || c == '(' || c == ')' ||
+             c == ',' || c == '\0');
+  }
+
+  void soltarInicio() {
+    if (inicioVisto_) return;
+    inicioVisto_ = true;
+    if (inicio_ == "\xEF\xBB\xBF") return;
+    for (char c : inicio_) byte(c);
+  }
+
+  // Whether the file so far is valid UTF-8: each block with the sequence
+  // the last one left unfinished.
+  void validar(std::string_view bytes) {
+    if (!utf8_) return;
+    trozo_.assign(resto_);
+    trozo_.append(bytes);
+    std::size_t corte = trozo_.size();
+    for (std::size_t k = 1; k <= 3 && k <= trozo_.size(); ++k) {
+      const auto b = static_cast<unsigned char>(trozo_[trozo_.size() - k]);
+      if (b < 0x80) break;
+      if (b < 0xC0) continue;
+      const std::size_t n = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+      if (n > k) corte = trozo_.size() - k;
+      break;
+    }
+    resto_.assign(trozo_, corte);
+    trozo_.resize(corte);
+    utf8_ = plataforma::esUtf8Valido(trozo_);
+  }
+
+  // One byte of the file: line ends as text reading gives them.
+  void byte(char c) {
+    if (c == '\r') {
+      normalizado('\n');
+      trasCR_ = true;
+      return;
+    }
+    if (c == '\n' && trasCR_) {
+      trasCR_ = false;
+      return;
+    }
+    trasCR_ = false;
+    normalizado(c);
+  }
+
+  void normalizado(char c) {
+    if (c == '\n') {
+      caracter(' ');
+      caracter('\n');
+      caracter(' ');
+    } else if (c != ' ' || ultimo_ != ' ') {
+      caracter(c);
+    }
+  }
+
+  // One character of the text the reader searches.
+  void caracter(char c) {
+    ultimo_ = c;
+    ventana_ += c;
+    if (ventana_.size() > kClave.size() + 1) ventana_.erase(0, 1);
+    switch (fase_) {
+      case Fase::buscar:
+        if (ventana_.size() >= kClave.size() && ventana_.compare(ventana_.size() - kClave.size(), kClave.size(), kClave) == 0 &&
+            (ventana_.size() == kClave.size() || !esCaracterClave(ventana_.front())))
+          fase_ = Fase::trasClave;
+        break;
+      case Fase::trasClave:
+        if (c == '=') fase_ = Fase::igual;
+        else if (c != ' ' && c != '\t') fase_ = Fase::buscar;
+        break;
+      case Fase::igual:
+        if (c == ' ' && espacios_ < 100) {
+          ++espacios_;
+          break;
+        }
+        if (c == '"') {
+          fase_ = Fase::comillas;
+          break;
+        }
+        fase_ = Fase::palabra;
+        [[fallthrough]];
+      case Fase::palabra:
+        if (c == ' ' || c == '\n') fase_ = Fase::hecho;
+        else if (valor_.size() < kLargo) valor_ += c;
+        break;
+      case Fase::comillas:
+        if (c == '"') {
+          fase_ = Fase::cerrada;
+          break;
+        }
+        if (valor_.size() < kLargo) valor_ += c;
+        if (c == '\n') lineaCerrada_ = true;
+        else if (!lineaCerrada_ && linea_.size() < kLargo) linea_ += c;
+        break;
+      case Fase::cerrada:
+      case Fase::hecho:
+        break;
+    }
+  }
+
+  Fase fase_ = Fase::buscar;
+  std::string inicio_, ventana_, valor_, linea_, resto_, trozo_;
+  bool inicioVisto_ = false, trasCR_ = false, lineaCerrada_ = false, utf8_ = true;
+  char ultimo_ = '\0';
+  int espacios_ = 0;
+};
+
+} // namespace
+
+std::string Codigo::leerSello(const std::string& ruta) {
+  LectorSello lector;
+  if (!recorrerFichero(ruta, [&](std::string_view bytes) { lector.anadir(bytes); })) return {};
+  return lector.valor();
+}
+
 void Codigo::leerCodigoFichero(const std::string& ruta) {
   if (ruta.empty()) return;
-  codigo = adaptarSeparador(leerClave(ruta, "$CODE "), plataforma::separadorDecimal());
+  codigo = adaptarSeparador(leerSello(ruta), plataforma::separadorDecimal());
 }
 
 bool Codigo::coincide() const {
@@ -235,7 +471,7 @@ bool Codigo::crearListaMeteo(unsigned char idioma) {
 bool Codigo::verificarMeteo(const std::string& localidad, const std::string& fichero, unsigned char idioma) {
   const std::string lista = listaMeteo(idioma);
   std::string texto;
-  if (lista.empty() || !tieneClaves_ || localidad.empty() ||
+  if (lista.empty() || !tieneClaves_ || localidad.empty() || !esFicheroRegular(carpetas->dameRutaLibreria(lista)) ||
       !plataforma::leerTexto(carpetas->dameRutaLibreria(lista), texto))
     return false;
   // The first line of the locality: its name, " = ", its code.

@@ -12,7 +12,9 @@
 //
 // One object serves one call of the library: it takes the folder singleton
 // (config.ini read anew) and destroys it again with itself.
+#include <functional>
 #include <string>
+#include <string_view>
 
 #include "core/ClavesCodigos.h"
 #include "core/ObjetoBase.h"
@@ -23,6 +25,17 @@ class Codigo : public ObjetoBase {
  public:
   explicit Codigo(const std::string& nombre);
   ~Codigo() override;
+
+  // A regular file's bytes, handed over in blocks of a fixed size (a file
+  // of any size is read in the same memory); false, with nothing handed
+  // over, for what is no regular file (a FIFO or a device would never end)
+  // or cannot be read.
+  static bool recorrerFichero(const std::string& ruta, const std::function<void(std::string_view)>& parte);
+  // The same as text-mode reading gives them: every carriage return
+  // dropped, a byte 26 ends the text.
+  static bool recorrerComoTexto(const std::string& ruta, const std::function<void(std::string_view)>& parte);
+  // Whether the path names a regular file.
+  static bool esFicheroRegular(const std::string& ruta);
 
   // Byte sum of one file, each byte a signed value (255 not counted); -1
   // when it cannot be opened.
@@ -87,9 +100,8 @@ class Codigo : public ObjetoBase {
   Directorios* carpetas;
 
  private:
-  // The bytes of a file as text-mode reading gives them; false when it
-  // cannot be opened.
-  static bool leerComoTexto(const std::string& ruta, std::string& bytes);
+  // The value of the file's code line ("$CODE = "), read in blocks.
+  static std::string leerSello(const std::string& ruta);
   double sumarLista(const char* const* ficheros, std::size_t n);
 
   ClavesCodigos claves_;

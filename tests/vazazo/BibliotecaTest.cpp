@@ -1,6 +1,7 @@
 // The library as its host uses it: libvazazo.so loaded, and its functions
 // called by vazazo_codigos in an installation of its own.
 #include <dlfcn.h>
+#include <sys/stat.h>
 #include <elf.h>
 
 #include <filesystem>
@@ -198,6 +199,22 @@ TEST_F(Instalacion, SelloDeUnFichero) {
   EXPECT_EQ(sellado.substr(sellado.size() - codigo.size() - 12), "\r\n$CODE = " + codigo + "\r\n");
   EXPECT_EQ(r[2], "0 ");
   EXPECT_EQ(r[3], "0");
+}
+
+// A FIFO that no one writes to is no file to code: both functions answer at
+// once (the calls run under a time limit) and nothing waits on it.
+TEST_F(Instalacion, UnaTuberiaNoSeLeeNiSeSella) {
+  const std::string fifo = tmp.fichero("Datos.fifo");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  const std::vector<std::string> argumentos{"/usr/bin/timeout", "-s", "KILL", "30",
+                                            (tmp.ruta() / "vazazo_codigos").string(), "dameCodigo", "Datos.fifo",
+                                            "escribirCodigoFichero", "Datos.fifo", "PLM"};
+  ASSERT_EQ(pruebas::ejecutarPrograma(argumentos, tmp.ruta(), tmp.fichero("salida.txt")), 0);
+  std::istringstream lineas(tmp.leer("salida.txt"));
+  std::vector<std::string> r;
+  for (std::string l; std::getline(lineas, l);)
+    if (l.rfind("RESULTADO ", 0) == 0) r.push_back(l.substr(10));
+  EXPECT_EQ(r, (std::vector<std::string>{"0 ", "0"}));
 }
 
 }  // namespace

@@ -1,11 +1,14 @@
 // The byte-sum codes of Codigo.
 #include "vazazo/Codigo.h"
 
+#include <sys/stat.h>
+
 #include <filesystem>
 
 #include <gtest/gtest.h>
 
 #include "core/Directorios.h"
+#include "core/LeerBDL.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "results/codes/inspector.h"
@@ -123,6 +126,84 @@ TEST_F(CodigoTest, SelloHastaLaMarca) {
   EXPECT_NE(codigos["TEMUDARO"], codigos["PLM"]);
   EXPECT_EQ(codigos["cte"], "");
   EXPECT_FALSE(nuevo()->sumarHastaMarca(tmp.fichero("no-existe"), "CTE"));
+}
+
+// Files are read in blocks of 64 KB: a mark, a byte 26 or a code line across
+// a block's end counts as within one, and a file larger than a block sums
+// whole.
+TEST_F(CodigoTest, SumasYSellosAUnLadoYOtroDelBloque) {
+  constexpr std::size_t kBloque = 1 << 16;
+  const std::string marca = ClavesCodigos::kMarcaFinDatos;
+  const std::string relleno(2 * kBloque - 2, 'A');  // the mark's third byte opens the third block
+  const std::string ruta = tmp.escribir("grande.CTE", relleno + marca + "tras la marca");
+  auto codigo = nuevo();
+  ASSERT_TRUE(codigo->sumarHastaMarca(ruta, "CTE"));
+  EXPECT_EQ(codigo->suma, 'A' * double(relleno.size()) + '$' + '#' + '?');
+  EXPECT_EQ(nuevo()->sumarFichero(tmp.escribir("corte.dat", std::string(kBloque - 1, 'B') + "C" + "D")),
+            'B' * double(kBloque - 1) + 'C');
+  // The stamp's "$CODE " across the second block's end.
+  const std::string sellado = tmp.escribir("sellado.txt", std::string(2 * kBloque - 5, 'x') + "\r\n$CODE = 12.5\r\n");
+  codigo = nuevo();
+  codigo->leerCodigoFichero(sellado);
+  EXPECT_EQ(codigo->codigo, "12.5");
+}
+
+// The stamp is read in blocks as the keyword reader reads it from the whole
+// text: the first "$CODE " standing as a keyword and followed by "=", a
+// word or a quoted text, line ends of any kind, a byte-order mark, a file
+// in Windows-1252; the same wherever a block ends.
+TEST_F(CodigoTest, ElSelloSeLeeComoElLectorDePalabras) {
+  const std::string casos[] = {
+      "\r\n$CODE = 12.5\r\n",
+      "\xEF\xBB\xBF$CODE = 7\n",
+      "X$CODE = 1\n$CODE = 2\n",
+      "$CODE foo = 1\n$CODE\t= 3\r",
+      "$CODE $CODE = 4 5\n",
+      "$CODE   =     \"6 7\"\n",
+      "$CODE = \"8\n9\"\n",
+      "$CODE = \"sin cierre  \nlinea\n",
+      "$CODE =\n10\n",
+      "$CODE = " + std::string(150, ' ') + "11\n",
+      "\"A $CODE = 12\"\n",
+      "$CODE = \xE1rbol\n",
+      "$CODE = \xC3\xA1rbol\n",
+      "$CODE = 13",
+      "$CODE = ",
+      "sin clave\n",
+      "",
+  };
+  constexpr std::size_t kBloque = 1 << 16;
+  int n = 0;
+  for (const std::string& caso : casos)
+    for (const std::size_t relleno : {std::size_t{0}, kBloque - 3, kBloque - 9}) {
+      const std::string texto = relleno == 0 ? caso : std::string(relleno - 1, 'x') + "\n" + caso;
+      const std::string ruta = tmp.escribir("sello" + std::to_string(n++) + ".txt", texto);
+      SCOPED_TRACE(caso + " tras " + std::to_string(relleno));
+      std::string esperado;
+      LeerBDL bdl(ruta);
+      if (bdl.tieneTexto() && bdl.leerTexto("$CODE ", esperado) == 0 && esperado.size() >= 2 &&
+          esperado.front() == '"' && esperado.back() == '"')
+        esperado = esperado.substr(1, esperado.size() - 2);
+      auto codigo = nuevo();
+      codigo->leerCodigoFichero(ruta);
+      EXPECT_EQ(codigo->codigo, esperado);
+    }
+}
+
+// Only regular files are read: a FIFO (which no one writes to) or a folder
+// fails at once, as a missing file does.
+TEST_F(CodigoTest, SoloFicherosRegulares) {
+  const std::string fifo = tmp.fichero("tuberia");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const std::string& ruta : {fifo, tmp.ruta().string()}) {
+    SCOPED_TRACE(ruta);
+    auto codigo = nuevo();
+    EXPECT_EQ(codigo->sumarFichero(ruta), -1);
+    EXPECT_FALSE(nuevo()->sumarHastaMarca(ruta, "CTE"));
+    codigo = nuevo();
+    codigo->leerCodigoFichero(ruta);
+    EXPECT_EQ(codigo->codigo, "");
+  }
 }
 
 // Codes are written with a point; on a computer with a comma they are read

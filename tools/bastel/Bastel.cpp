@@ -58,6 +58,15 @@ int ejecutar(const std::vector<std::string>& palabras) {
   try {
     if (palabras.size() < 5)
       throw Fallo{"Bastel necesita cinco palabras: entrada, tabla de elementos, salida, zona climática y tablas"};
+    // The file words name a file of their folder, never a path: the output
+    // stays in the data folder, the inputs are the installation's.
+    const std::pair<std::size_t, const char*> ficheros[] = {
+        {0, "entrada"}, {1, "tabla de elementos"}, {2, "salida"}, {4, "tablas"}};
+    for (const auto& [i, que] : ficheros) {
+      const std::string& p = palabras[i];
+      if (p.empty() || p == "." || p == ".." || p.find_first_of("/\\:") != std::string::npos)
+        throw Fallo{std::string("La palabra de ") + que + " debe ser un nombre de fichero: \"" + p + "\""};
+    }
     const std::string rutaEntrada = dir.dameRutaDatos(palabras[0]);
     const std::string rutaTabla = dir.dameRutaResultados(palabras[1]);
     const std::string rutaSalida = dir.dameRutaDatos(palabras[2]);

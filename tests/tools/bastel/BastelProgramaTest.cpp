@@ -215,4 +215,24 @@ TEST(BastelFallos, MissingFileUnknownZoneAndForeignTable) {
 
   EXPECT_EQ(ins.ejecutar("bastel", {"newBDL.inp2"}), 1);
   EXPECT_NE(ins.leer("Temporal/Error.log").find("cinco palabras"), std::string::npos);
+
+  // A file word names a file of its folder: nothing is written outside it.
+  ins.objeto("vivienda");
+  const struct {
+    std::vector<std::string> palabras;
+    const char* mensaje;
+  } palabras[] = {
+      {{"newBDL.inp2", "NewBDLO.tbl", "../../x.REF", "C1", "Tablas(Dunar).dat"},
+       "La palabra de salida debe ser un nombre de fichero: \"../../x.REF\""},
+      {{"newBDL.inp2", "NewBDLO.tbl", "..", "C1", "Tablas(Dunar).dat"}, "La palabra de salida"},
+      {{"../Datos/newBDL.inp2", "NewBDLO.tbl", "newBDL.REF", "C1", "Tablas(Dunar).dat"}, "La palabra de entrada"},
+      {{"newBDL.inp2", "NewBDLO.tbl", "newBDL.REF", "C1", "c:\\Tablas(Dunar).dat"}, "La palabra de tablas"},
+  };
+  for (const auto& c : palabras) {
+    SCOPED_TRACE(c.mensaje);
+    EXPECT_EQ(ins.ejecutar("bastel", c.palabras), 1);
+    EXPECT_NE(ins.leer("Temporal/Error.log").find(c.mensaje), std::string::npos) << ins.leer("Temporal/Error.log");
+    EXPECT_FALSE(fs::exists(ins.raiz() / "Datos/newBDL.REF"));
+  }
+  EXPECT_FALSE(fs::exists(ins.raiz().parent_path() / "x.REF"));  // Datos/../../x.REF
 }
