@@ -60,6 +60,7 @@
 #include "results/forms/compliance/VistaResultadosVatro.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/TforResEspacio.h"
+#include "results/forms/TforResVentana.h"
 #include "results/forms/TforVentanaComparar.h"
 #include "results/forms/TforVentanaCompararEspacios.h"
 #include "results/forms/TforVentanaVisualizarFotos.h"
@@ -478,13 +479,22 @@ void TforVentanaPrincipal::crearFormulariosResultados() {
   // hides with the form.
   ventanasResultados_ = std::make_unique<VentanasResultados>(nullptr);
   VentanasResultados& v = *ventanasResultados_;
-  for (QWidget* f : std::initializer_list<QWidget*>{v.forResEdificio, v.forResEspacio,
+  for (QWidget* f : std::initializer_list<QWidget*>{v.forResEdificio, v.forResEspacio, v.forResVentana,
                                                     v.forVentanaVisualizarFotos, v.forVentanaComparar,
                                                     v.forVentanaCompararEspacios}) {
-    areaMdi->addSubWindow(f)->hide();
+    alojar(f);
   }
   v.forVentanaBlanca = forVentanaBlanca;
   v.instalar();
+}
+
+QMdiSubWindow* TforVentanaPrincipal::alojar(QWidget* formulario) {
+  // The form keeps the owner that made it: the child window's × only hides
+  // it (and the form), and showing the form shows the child window again.
+  QMdiSubWindow* ventana = areaMdi->addSubWindow(formulario);
+  ventana->setAttribute(Qt::WA_DeleteOnClose, false);
+  ventana->hide();
+  return ventana;
 }
 
 GestorBD& TforVentanaPrincipal::libreriaProyecto() {

@@ -290,6 +290,8 @@ class TforVentanaPrincipal : public QMainWindow {
   void cargarIconoVentana(const std::string& fichero, bool tambienAplicacion);
   void cargarPuentesEstandar();
   void crearFormulariosResultados();
+  // A form in a child window of the work area, hidden.
+  QMdiSubWindow* alojar(QWidget* formulario);
   // The demand run over the project's file and the project's names.
   CalculoDemanda calculo();
   // What follows a successful open: the project's commands, the 3D view's

@@ -92,8 +92,7 @@ bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
   QWidget* formulario = chile ? static_cast<QWidget*>(vistaResultadosVatro_->dameFormularioChile())
                               : static_cast<QWidget*>(vistaResultadosVatro_->dameFormulario());
   if (formulario) {
-    ventanaCumplimiento_ = areaMdi->addSubWindow(formulario);
-    ventanaCumplimiento_->hide();
+    ventanaCumplimiento_ = alojar(formulario);
   }
 
   const Directorios* dir = Directorios::dameInstancia();

@@ -10,70 +10,21 @@
 #include <filesystem>
 #include <string>
 
-#include "results/Resultados.h"
-#include "results/compliance/CaleRefri.h"
 #include "results/forms/compliance/FormulariosCumplimiento.h"
-#include "results/compliance/ResultadosVatro.h"
 #include "results/forms/compliance/VistaResultadosVatro.h"
-#include "tests/app/InstalacionVentana.h"
+#include "tests/app/VentanaProgramas.h"
 #include "tests/report/InstalacionInforme.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-// Runs the children for real and records the documents opened.
-class ProcesosReales : public plataforma::ProcesosPosix {
- public:
-  ProcesosReales() : anterior_(plataforma::instalarProcesos(this)) {}
-  ~ProcesosReales() override { plataforma::instalarProcesos(anterior_); }
-  bool abrirDocumento(const std::string& ruta) override {
-    abiertos.push_back(ruta);
-    return true;
-  }
-  std::vector<std::string> abiertos;
-
- private:
-  plataforma::Procesos* anterior_;
-};
-
-// The weather check of the verification-code library reads the folders of
-// the program it runs in, not the test's installation: it passes here.
-struct CodigosMeteoValido : pruebas::CodigosGrabados {
-  bool verificarCodigoMeteo(const std::string&, const std::string&, unsigned char) override { return true; }
-};
-
-class CalculoResultados : public pruebas::InstalacionVentana {
+class CalculoResultados : public pruebas::VentanaProgramas {
  protected:
   void SetUp() override {
-    InstalacionVentana::SetUp();
-    const fs::path bin(VATRO_BIN_DIR);
-    for (const char* p : {"ravix", "bastel"}) fs::copy_file(bin / p, tmp.ruta() / p);
-    for (const char* c : {"Libreria", "Meteorologia"})
-      fs::copy(bin / c, tmp.ruta() / c, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
-    for (const char* c : {"Datos", "Temporal", "Resultados", "proyectos"})  // no documents folder yet
-      fs::create_directories(tmp.ruta() / c);
-    ponerClave("DOC", "Documentos\\");
-    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.CTE",
-                  tmp.ruta() / "proyectos" / "vivienda.CTE");
-    Directorios::dameInstanciaEn(tmp.ruta().string());
-    Resultados::registrar();
-    ResultadosVatro::registrar();
-    Version::dameInstancia()->ponVersion(Version::kVatro);
-    Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
-    ventana = std::make_unique<TforVentanaPrincipal>(
-        TforVentanaPrincipal::Servicios{ventanas.todas(), nullptr, &meteo});
-    ventana->esperaImagenInicio = 0;
-    ventana->mostrarModal = [this](QDialog& d) { modales.push_back(&d); };
-    ASSERT_TRUE(ventana->FormCreate());
+    VentanaProgramas::SetUp();
+    preparar(Version::kVatro);
   }
-  void TearDown() override {
-    ventana.reset();
-    CaleRefri::destruirInstancia();
-    InstalacionVentana::TearDown();
-  }
-  ProcesosReales reales;
-  CodigosMeteoValido meteo;
 };
 
 TEST_F(CalculoResultados, CalculaMuestraInformaYVuelveAAbrir) {

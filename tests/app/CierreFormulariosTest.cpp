@@ -1,0 +1,174 @@
+// Every result form of both editions closed with its window's × and then
+// every command that touches results: the form is hidden, never deleted
+// behind its owner, and shows again when its results are asked for.
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiSubWindow>
+#include <QStandardItemModel>
+#include <QTreeView>
+
+#include <functional>
+#include <string>
+
+#include "app/FicheroProyecto.h"
+#include "results/forms/TforResEdificio.h"
+#include "results/forms/TforResEspacio.h"
+#include "results/forms/TforResVentana.h"
+#include "results/forms/TforVentanaComparar.h"
+#include "results/forms/TforVentanaCompararEspacios.h"
+#include "results/forms/TforVentanaVisualizarFotos.h"
+#include "results/forms/VentanasResultados.h"
+#include "results/forms/compliance/FormulariosCumplimiento.h"
+#include "results/forms/compliance/VistaResultadosVatro.h"
+#include "tests/app/VentanaProgramas.h"
+
+namespace {
+
+// The window's × of a form: its child window of the work area, or the form
+// itself when it stands alone.
+void cerrarConAspa(QWidget* formulario) {
+  ASSERT_NE(formulario, nullptr);
+  QWidget* ventana = formulario;
+  if (auto* sub = qobject_cast<QMdiSubWindow*>(formulario->parentWidget())) ventana = sub;
+  ventana->close();
+  // What the event loop does after the click: deletes what asked for it.
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+// Shown, with its child window when it has one.
+bool aLaVista(QWidget* formulario) {
+  if (!formulario || formulario->isHidden()) return false;
+  auto* sub = qobject_cast<QMdiSubWindow*>(formulario->parentWidget());
+  return !sub || !sub->isHidden();
+}
+
+struct Orden {
+  const char* nombre;
+  std::function<void(TforVentanaPrincipal&)> ejecutar;
+};
+
+class CierreFormularios : public pruebas::VentanaProgramas {
+ protected:
+  void calcular(const std::string& ejemplo) {
+    ventana->cargarProyecto(rutaEjemplo(ejemplo));
+    Edificio::dameInstancia()->ponAtributoTexto("Localidad", "Bilbao");
+    avisos.olvidar();
+    ventana->btnCalcularClick();
+    sinAvisos();
+  }
+  void elegir(QTreeView* arbol, QStandardItem* nodo) {
+    ASSERT_NE(nodo, nullptr);
+    arbol->setCurrentIndex(nodo->index());
+  }
+  // Quits the program answering "No" to saving (the project was changed),
+  // as the window's × of the main window does.
+  void salirSinGuardar() {
+    Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+    avisos.responder(plataforma::Respuesta::No);
+    ventana->close();
+    EXPECT_TRUE(ventana->isHidden());
+    ventana.reset();
+  }
+};
+
+TEST_F(CierreFormularios, DemandEditionComplianceFormClosedThenEveryCommand) {
+  preparar(Version::kVatro);
+  calcular("vivienda");
+  ASSERT_TRUE(ventana->resultadosVatro());
+  const auto formulario = [this] {
+    return ventana->vistaResultadosVatro() ? static_cast<QWidget*>(ventana->vistaResultadosVatro()->dameFormulario())
+                                           : nullptr;
+  };
+  const Orden ordenes[] = {
+      {"Resultados", [](TforVentanaPrincipal& v) { v.btnResultadosClick(); }},
+      {"nodo del edificio",
+       [this](TforVentanaPrincipal& v) {
+         elegir(v.tvResultadosVatro, v.arbolResultadosVatro->item(0)->child(0));
+         elegir(v.tvResultadosVatro, v.arbolResultadosVatro->item(0));
+       }},
+      {"PDF", [](TforVentanaPrincipal& v) { v.btnPDFClick(); }},
+      {"Calcular", [](TforVentanaPrincipal& v) { v.btnCalcularClick(); }},
+      {"Abrir", [this](TforVentanaPrincipal& v) { v.cargarProyecto(rutaEjemplo("vivienda")); }},
+  };
+  for (const Orden& o : ordenes) {
+    SCOPED_TRACE(o.nombre);
+    ventana->btnResultadosClick();
+    ASSERT_TRUE(aLaVista(formulario()));
+    cerrarConAspa(formulario());
+    EXPECT_FALSE(aLaVista(formulario()));
+    o.ejecutar(*ventana);
+    sinAvisos();
+    // The results are still there to be shown again.
+    ventana->btnResultadosClick();
+    EXPECT_TRUE(aLaVista(formulario()));
+  }
+  cerrarConAspa(formulario());
+  ventana->btnNuevoClick();
+  EXPECT_EQ(ventana->vistaResultadosVatro(), nullptr);
+  calcular("vivienda");
+  cerrarConAspa(formulario());
+  salirSinGuardar();
+}
+
+TEST_F(CierreFormularios, PeakLoadEditionEveryFormClosedThenEveryCommand) {
+  preparar(Version::kPelmar);
+  calcular("oficina");
+  ASSERT_NE(ventana->resultados(), nullptr);
+  VentanasResultados& f = *ventana->formulariosResultados();
+  QStandardItemModel* m = ventana->arbolResultados;
+  QTreeView* t = ventana->tvResultados;
+  ASSERT_GE(m->rowCount(), 1);
+  const auto edificio = [m] { return m->item(0); };
+  const auto planta = [m] { return m->item(0)->child(0); };
+  const auto espacio = [m] { return m->item(0)->child(0)->child(0); };
+
+  struct Formulario {
+    const char* nombre;
+    QWidget* formulario;
+    std::function<void()> mostrar;
+  };
+  const Formulario formularios[] = {
+      {"edificio", f.forResEdificio, [&] { elegir(t, edificio()); }},
+      {"espacio", f.forResEspacio, [&] { elegir(t, espacio()); }},
+      {"comparar", f.forVentanaComparar, [this] { ventana->Comparar1Click(); }},
+      {"comparar espacios", f.forVentanaCompararEspacios, [this] { ventana->CompararEspacios1Click(); }},
+      {"imágenes", f.forVentanaVisualizarFotos, [this] { ventana->VisualizarImgenes1Click(); }},
+  };
+  const Orden ordenes[] = {
+      {"nodos",
+       [&](TforVentanaPrincipal&) {
+         elegir(t, edificio());
+         elegir(t, planta());
+         elegir(t, espacio());
+         elegir(t, edificio());
+       }},
+      {"Resultados", [](TforVentanaPrincipal& v) { v.btnResultadosClick(); }},
+      {"Comparar", [](TforVentanaPrincipal& v) {
+         v.Comparar1Click();
+         v.CompararEspacios1Click();
+       }},
+      {"Calcular", [](TforVentanaPrincipal& v) { v.btnCalcularClick(); }},
+  };
+  for (const Formulario& forma : formularios) {
+    SCOPED_TRACE(forma.nombre);
+    forma.mostrar();
+    ASSERT_TRUE(aLaVista(forma.formulario));
+    cerrarConAspa(forma.formulario);
+    EXPECT_FALSE(aLaVista(forma.formulario));
+    for (const Orden& o : ordenes) {
+      SCOPED_TRACE(o.nombre);
+      o.ejecutar(*ventana);
+      sinAvisos();
+    }
+    // Asked for again, the form shows.
+    forma.mostrar();
+    EXPECT_TRUE(aLaVista(forma.formulario));
+  }
+  cerrarConAspa(f.forResEdificio);
+  ventana->btnNuevoClick();
+  calcular("oficina");
+  cerrarConAspa(f.forResEspacio);
+  salirSinGuardar();
+}
+
+}  // namespace
