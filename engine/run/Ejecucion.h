@@ -36,6 +36,7 @@ class Ejecucion {
     Parada = 3,           // every other stop
     SinConfiguracion = 4, // no "config.ini" in the current folder: nothing run
     FaltaFichero = 5,     // a file of the command line is missing: nothing run
+    Cancelado = 6,        // stopped on request (SIGTERM, SIGINT) at a sign of progress
   };
 
   // The run, with every stop and unexpected exception turned into the exit

@@ -1,5 +1,7 @@
 #include "engine/run/TPrincipal.h"
 
+#include "engine/run/Avance.h"
+
 #include <QApplication>
 #include <QFrame>
 #include <QScreen>
@@ -55,8 +57,14 @@ void TPrincipal::Timer1Timer() {
 
 void TPrincipal::ponTexto(const std::string& texto) { Label1->setText(QString::fromStdString(texto)); }
 
-void TPrincipal::ponPosicion(int posicion) { pbBarra->setValue(posicion); }
+void TPrincipal::ponPosicion(int posicion) {
+  comprobarCancelacion();
+  pbBarra->setValue(posicion);
+}
 
-void TPrincipal::procesarEventos() { QApplication::processEvents(); }
+void TPrincipal::procesarEventos() {
+  QApplication::processEvents();
+  comprobarCancelacion();
+}
 
 } // namespace motor

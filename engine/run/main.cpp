@@ -1,12 +1,14 @@
 // ravix: the simulation engine.  It runs unattended from its command line
 // (input, weather, climate zone, results, limit tables, defaults) and tells
-// the caller how the run ended by its exit code (engine/README.md).  With a
-// display it shows a small window while it works; without one it runs the
-// same run silently.
+// the caller how the run ended by its exit code (engine/README.md).  Started
+// with a progress channel (engine/run/Avance.h) it reports there and starts
+// at once; otherwise, with a display, it shows a small window while it
+// works, and without one it runs the same run silently.
 #include <csignal>
 #include <cstdlib>
 #include <QApplication>
 
+#include "engine/run/Avance.h"
 #include "engine/run/Ejecucion.h"
 #include "engine/run/TPrincipal.h"
 
@@ -29,9 +31,14 @@ int main(int argc, char** argv) {
   // not a signal that ends the process without a word.
   std::signal(SIGXFSZ, SIG_IGN);
   const auto argumentos = motor::Ejecucion::Argumentos::desdeLinea(argc, argv);
+  motor::instalarCancelacion();
 
+  if (const int canal = motor::AvanceCanal::descriptorPedido(); canal >= 0) {
+    motor::AvanceCanal avance(canal);
+    return motor::Ejecucion::ejecutarProtegido(argumentos, avance);
+  }
   if (!hayPantalla()) {
-    motor::Progreso silencioso;
+    motor::AvanceSilencioso silencioso;
     return motor::Ejecucion::ejecutarProtegido(argumentos, silencioso);
   }
   QApplication aplicacion(argc, argv);

@@ -4,6 +4,7 @@
 #include <spawn.h>
 #include <sys/file.h>
 #include <sys/wait.h>
+#include <csignal>
 #include <unistd.h>
 
 #include <algorithm>
@@ -124,6 +125,70 @@ class Instalacion {
     waitpid(pid, &estado, 0);
     s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
     s.error = fuera.leer("stderr.txt");
+    return s;
+  }
+
+  // Runs it as the main program does: with a progress channel named by
+  // VATRO_AVANCE (and a display it must not use), SIGTERM blocked until the
+  // program takes it.  With `detener` the stop is asked for as soon as it
+  // starts.  The channel's lines are returned in `lineas`.
+  Salida ejecutarConAvance(const std::vector<std::string>& palabras, bool detener,
+                           std::vector<std::string>& lineas) const {
+    int canal[2];
+    if (pipe(canal) != 0) return {};
+    std::string programa = (raiz() / "ravix").string();
+    std::vector<std::string> argumentos{programa};
+    argumentos.insert(argumentos.end(), palabras.begin(), palabras.end());
+    std::vector<char*> argv;
+    for (auto& a : argumentos) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    std::vector<std::string> entorno{"QT_QPA_PLATFORM=offscreen", "VATRO_AVANCE=3"};
+    for (char** e = environ; *e; ++e) {
+      const std::string v = *e;
+      if (v.rfind("QT_QPA_PLATFORM=", 0) != 0 && v.rfind("VATRO_AVANCE=", 0) != 0) entorno.push_back(v);
+    }
+    std::vector<char*> envp;
+    for (auto& e : entorno) envp.push_back(e.data());
+    envp.push_back(nullptr);
+
+    const std::string rutaError = fuera.fichero("stderr.txt");
+    posix_spawn_file_actions_t acciones;
+    posix_spawn_file_actions_init(&acciones);
+    posix_spawn_file_actions_addchdir_np(&acciones, raiz().c_str());
+    posix_spawn_file_actions_addopen(&acciones, 2, rutaError.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    posix_spawn_file_actions_adddup2(&acciones, canal[1], 3);
+    posix_spawnattr_t atributos;
+    posix_spawnattr_init(&atributos);
+    sigset_t bloqueadas;
+    sigemptyset(&bloqueadas);
+    sigaddset(&bloqueadas, SIGTERM);
+    posix_spawnattr_setsigmask(&atributos, &bloqueadas);
+    posix_spawnattr_setflags(&atributos, POSIX_SPAWN_SETSIGMASK);
+    pid_t pid = 0;
+    Salida s;
+    const int rc = posix_spawn(&pid, programa.c_str(), &acciones, &atributos, argv.data(), envp.data());
+    posix_spawn_file_actions_destroy(&acciones);
+    posix_spawnattr_destroy(&atributos);
+    close(canal[1]);
+    if (rc != 0) {
+      close(canal[0]);
+      return s;
+    }
+    if (detener) kill(pid, SIGTERM);
+    std::string texto;
+    char trozo[512];
+    for (ssize_t n; (n = read(canal[0], trozo, sizeof trozo)) != 0;) {
+      if (n > 0) texto.append(trozo, static_cast<std::size_t>(n));
+      else if (errno != EINTR) break;
+    }
+    close(canal[0]);
+    int estado = 0;
+    waitpid(pid, &estado, 0);
+    s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
+    s.error = fuera.leer("stderr.txt");
+    lineas.clear();
+    for (std::size_t p = 0, f; (f = texto.find('\n', p)) != std::string::npos; p = f + 1)
+      lineas.push_back(texto.substr(p, f - p));
     return s;
   }
 
@@ -617,4 +682,39 @@ TEST_F(Ravix, ASecondRunWhileOneHoldsTheInstallationIsRefused) {
   EXPECT_NE(s.error.find("Hay otro cálculo en curso en esta instalación"), std::string::npos) << s.error;
   EXPECT_EQ(ins.leer("Temporal/Error.log"), "de la primera");
   EXPECT_FALSE(ins.existe("Temporal/NewBDL.log"));
+}
+
+// Started with a progress channel, the engine reports what it does and its
+// position up to 100 and shows no window, even with a display; asked to stop
+// (the main program's "Cancelar"), it stops at its next report with code 6
+// and leaves no result, no verdict and no partial file.
+TEST_F(Ravix, AProgressChannelReportsTheRunAndAStopRequestEndsItCleanly) {
+  std::vector<std::string> lineas;
+  auto s = ins.ejecutarConAvance(cincoPalabras, false, lineas);
+  EXPECT_EQ(s.codigo, 0) << s.error;
+  EXPECT_EQ(ins.leer("Temporal/Error.log"), "CUMPLE");
+  ASSERT_FALSE(lineas.empty());
+  EXPECT_EQ(lineas.front(), "texto Calculando la Demanda del Edificio Objeto...");
+  int anterior = -1;
+  for (const std::string& l : lineas) {
+    if (l.rfind("texto ", 0) == 0) continue;
+    ASSERT_EQ(l.rfind("posicion ", 0), 0u) << l;
+    const int p = std::stoi(l.substr(9));
+    EXPECT_GT(p, anterior) << l;
+    anterior = p;
+  }
+  EXPECT_EQ(lineas.back(), "posicion 100");
+
+  s = ins.ejecutarConAvance(cincoPalabras, true, lineas);
+  EXPECT_EQ(s.codigo, 6) << s.error;
+  for (const char* f : {"Resultados/NewBDL.res", "Resultados/NewBDL.tbl", "Temporal/ResumenRCC.bin",
+                        "Temporal/NewBDL.log"})
+    EXPECT_FALSE(ins.existe(f)) << f;
+  EXPECT_NE(ins.leer("Temporal/Error.log").find("lculo cancelado a petici"), std::string::npos) << s.error;
+  EXPECT_NE(s.error.find("Cálculo cancelado"), std::string::npos) << s.error;
+  EXPECT_EQ(ins.leer("Temporal/Error.log").find("CUMPLE"), std::string::npos);
+  for (const std::string& f : ins.ficheros())
+    EXPECT_EQ(f.find(".parcial"), std::string::npos) << f;
+  EXPECT_TRUE(std::none_of(lineas.begin(), lineas.end(),
+                           [](const std::string& l) { return l == "posicion 100"; }));
 }
