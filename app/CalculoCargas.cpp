@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <filesystem>
+#include <functional>
 #include <system_error>
 
 #include "app/CalculoDemanda.h"
@@ -18,6 +19,7 @@
 #include "model/project/Descripcion.h"
 #include "model/project/DiasExtremos.h"
 #include "model/building/Edificio.h"
+#include "model/openings/Ventana.h"
 #include "model/project/Meteorologia.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
@@ -187,7 +189,8 @@ bool CalculoCargas::calcularDemandaCargas() {
       return false;
     }
     if (!motor.existePrograma(kRavix)) return false;
-    if (motor.ejecutar(kRavix, "Demanda.inp " + meteo + " " + textoEdificio("Zona") + " Res1.res Tablas(Dunar).dat") != 0)
+    if (motor.ejecutar(kRavix, "Demanda.inp " + meteo + " " + textoEdificio("Zona") + " Res1.res Tablas(Dunar).dat",
+                       true, 0) != 0)
       return false;
   }
 
@@ -225,12 +228,13 @@ bool CalculoCargas::calcularPuntas() {
   } niveles[3] = {{true, descripcion.inviernoNivel1, descripcion.veranoNivel1},
                   {descripcion.nivel2, descripcion.inviernoNivel2, descripcion.veranoNivel2},
                   {descripcion.nivel3, descripcion.inviernoNivel3, descripcion.veranoNivel3}};
+  int etapa = Defectos::dameInstancia()->calDemanda ? 1 : 0;
   for (int k = 1; k <= 3; ++k) {
     const auto& nivel = niveles[k - 1];
     if (!nivel.calcular) continue;
     if (!escribirDiaExtremo(localidad, nivel.invierno, nivel.verano, longitud, longitudReferencia, latitud))
       return false;
-    const int codigo = motor.ejecutar(kRavix, "Punta.inp Extremo.ext A3 Res1E.res Tablas(dunar).Dat", false);
+    const int codigo = motor.ejecutar(kRavix, "Punta.inp Extremo.ext A3 Res1E.res Tablas(dunar).Dat", false, etapa++);
     if (codigo != 0) {
       if (codigo > 0)
         plataforma::avisos().mensaje("Error al calcular el edificio", "Error", plataforma::Icono::Error);
@@ -240,4 +244,49 @@ bool CalculoCargas::calcularPuntas() {
   }
   if (resultados_) resultados_->leerCargas();
   return true;
+}
+
+std::vector<std::string> CalculoCargas::etapas() const {
+  std::vector<std::string> r;
+  const Defectos* defectos = Defectos::dameInstancia();
+  if (defectos->calDemanda) r.push_back("Demanda");
+  if (defectos->calPunta) {
+    const Descripcion& d = Proyecto::actual().descripcion();
+    for (int k = 1; k <= 3; ++k)
+      if (k == 1 || (k == 2 && d.nivel2) || (k == 3 && d.nivel3)) r.push_back("Cargas punta, nivel " + std::to_string(k));
+  }
+  return r;
+}
+
+std::vector<std::string> CalculoCargas::ficherosResultados() const {
+  std::vector<std::string> r{dirs().dameRutaResultados("Demanda.res"), dirs().dameRutaResultados("Demanda.tbl"),
+                             dirs().dameRutaTemporal("Tempera.e")};
+  for (int k = 1; k <= 3; ++k)
+    for (const char* e : {".TV", ".TC"}) r.push_back(dirs().dameRutaTemporal("Cargas" + std::to_string(k) + e));
+  // One file a window of the building, numbered in the model's order.
+  int ventanas = 0;
+  const std::function<void(ObjetoBase*)> contar = [&](ObjetoBase* o) {
+    for (int i = 0; i < o->dameNumeroHijos(); ++i) {
+      ObjetoBase* h = o->dameHijo(i);
+      if (dynamic_cast<Ventana*>(h)) ++ventanas;
+      else contar(h);
+    }
+  };
+  contar(Edificio::dameInstancia());
+  for (int v = 1; v <= ventanas; ++v) r.push_back(dirs().dameRutaTemporal("V" + plataforma::formatoC("%03d", v) + ".txt"));
+  return r;
+}
+
+void CalculoCargas::releer() {
+  resultados_.reset();
+  if (arbol_) arbol_->clear();
+  if (!plataforma::buscarFichero(dirs().dameRutaResultados("Demanda.res"))) return;
+  resultados_ = std::make_unique<Resultados>(std::make_unique<ModeloArbolResultados>(arbol_), &fichero_.agrupaciones());
+  if (!resultados_->leerDemanda("Demanda")) {
+    resultados_.reset();
+    return;
+  }
+  const Descripcion& d = Proyecto::actual().descripcion();
+  resultados_->numCalculosPunta = 1 + (d.nivel2 ? 1 : 0) + (d.nivel3 ? 1 : 0);
+  if (plataforma::buscarFichero(dirs().dameRutaTemporal("Cargas1.TV"))) resultados_->leerCargas();
 }

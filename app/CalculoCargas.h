@@ -11,6 +11,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 class CodigosInstalacion;
 class EntornoCalculo;
@@ -53,6 +54,15 @@ class CalculoCargas {
   static void moverCargas(int nivel);
 
   static constexpr int kHorasPunta = 4032;
+
+  // The stages both steps run for the project as it is (its progress).
+  std::vector<std::string> etapas() const;
+  // The files both steps replace: the demand summary, the levels' load
+  // files, the design days' temperatures and the windows' files.
+  std::vector<std::string> ficherosResultados() const;
+  // A new results root over the files as they are, or none when there is
+  // no demand summary (a cancelled calculation put the files back).
+  void releer();
 
  private:
   FicheroProyecto& fichero_;

@@ -71,7 +71,29 @@ void EntornoCalculo::mostrarRequerimientos(const std::string& proyecto) {
 CalculoDemanda::CalculoDemanda(FicheroProyecto& fichero, CodigosInstalacion& codigos, EntornoCalculo& entorno)
     : fichero_(fichero), codigos_(codigos), entorno_(entorno) {}
 
+namespace {
+// The stages of the demand calculation, in the order they run.
+enum Etapa { kObjeto, kGeneracionReferencia, kReferencia };
+}  // namespace
+
+const std::vector<std::string>& CalculoDemanda::etapasDemanda() {
+  static const std::vector<std::string> etapas{"Edificio objeto", "Generación del edificio de referencia",
+                                               "Edificio de referencia"};
+  return etapas;
+}
+
+std::vector<std::string> CalculoDemanda::ficherosResultados() const {
+  std::vector<std::string> r;
+  for (const std::string& f : {nombreObjeto + ".res", nombreObjeto + ".cl", nombreReferencia + ".res",
+                               nombreReferencia + ".cl", nombreReferencia + ".tbl", std::string("newbdl.res"),
+                               std::string("NewBDL.tbl"), std::string("NewBDLO.tbl")})
+    r.push_back(dirs().dameRutaResultados(f));
+  r.push_back(dirs().dameRutaTemporal(nombreProyecto + ".log"));
+  return r;
+}
+
 void CalculoDemanda::borrarResultadosAnteriores() {
+  if (anteriores_.vacia()) anteriores_.guardar(ficherosResultados());
   borrar(dirs().dameRutaResultados(nombreObjeto + ".res"));
   borrar(dirs().dameRutaResultados(nombreReferencia + ".res"));
   borrar(dirs().dameRutaTemporal(nombreProyecto + ".log"));
@@ -91,20 +113,37 @@ bool CalculoDemanda::existePrograma(const std::string& programa) {
   return false;
 }
 
-int CalculoDemanda::ejecutar(const std::string& programa, const std::string& linea, bool mostrarFallo) {
+int CalculoDemanda::ejecutar(const std::string& programa, const std::string& linea, bool mostrarFallo, int etapa) {
+  if (entorno_.cancelado()) return kCancelado;
   // What an earlier child left in the error log must not be shown as this
   // child's failure.
   borrar(dirs().dameRutaTemporal(Error::kFicheroErrorMotor));
   erroresHijo_.clear();
   const auto ruta = plataforma::buscarFichero(dirs().dameRutaEjecutables(programa));
   const std::string carpeta = dirs().dameRutaEjecutables();
-  const plataforma::ResultadoProceso r =
-      plataforma::procesos().ejecutarYEsperar(ruta ? ruta->string() : dirs().dameRutaEjecutables(programa),
-                                              palabras(linea), carpeta.empty() ? "." : carpeta);
-  if (!r.arrancado) {
+  const auto hijo = plataforma::procesos().arrancarConAvance(
+      ruta ? ruta->string() : dirs().dameRutaEjecutables(programa), palabras(linea), carpeta.empty() ? "." : carpeta);
+  if (!hijo) {
     Error::dameInstancia()->mostrarError(56, kPrograma);
     return -1;
   }
+  // The child's reports advance its stage as they come; the window answers
+  // between them.
+  const auto avanzar = [&](int posicion) {
+    if (etapa >= 0) entorno_.avanzar(etapa, posicion, hijo->texto);
+  };
+  avanzar(0);
+  while (hijo->atender()) {
+    avanzar(hijo->posicion);
+    if (entorno_.cancelado()) {
+      hijo->detener();
+      return kCancelado;
+    }
+    plataforma::esperarHijos({hijo.get()}, 100);
+  }
+  const plataforma::ResultadoProceso& r = hijo->resultado;
+  avanzar(r.codigo == 0 ? 100 : hijo->posicion);
+  if (entorno_.cancelado()) return kCancelado;
   erroresHijo_ = r.errores;
   if (r.codigo != 0 && mostrarFallo) mostrarErrorCalculo();
   return r.codigo;
@@ -142,6 +181,20 @@ bool CalculoDemanda::escribirCodigo(const std::string& resultado) {
 }
 
 bool CalculoDemanda::calcularDemanda() {
+  // The files as they were before this calculation (borrarResultadosAnteriores
+  // may have kept them already).
+  if (anteriores_.vacia()) anteriores_.guardar(ficherosResultados());
+  cancelado_ = false;
+  const bool hecho = calcularObjetoYReferencia();
+  if (entorno_.cancelado()) {
+    cancelado_ = true;
+    anteriores_.restaurar();
+    return false;
+  }
+  return hecho;
+}
+
+bool CalculoDemanda::calcularObjetoYReferencia() {
   const unsigned char modo = Version::dameInstancia()->dameVersion();
   if (!fichero_.escribirFicheroBDL(dirs().dameRutaDatos("NewBDL.inp"), modo)) {
     Error::dameInstancia()->mostrarError(0, dirs().dameRutaDatos("NewBDL.inp"));
@@ -177,7 +230,8 @@ bool CalculoDemanda::calcularDemanda() {
   const bool chile = idioma() == Idioma::kChileno;
   const std::string linea = "newBDL.inp " + meteo + " " + textoEdificio(chile ? "Cod Zona" : "Zona") + " rr " +
                             (chile ? "Tablas(Chile).dat" : "Tablas(Dunar).dat");
-  const int codigo = ejecutar(kRavix, linea, false);
+  ProgresoCalculo progreso(entorno_, etapasDemanda());
+  const int codigo = ejecutar(kRavix, linea, false, kObjeto);
   if (codigo < 0) return false;
   if (codigo == 2) {
     // The engine stopped on unmet minimum requirements: their log.
@@ -215,8 +269,11 @@ bool CalculoDemanda::calcularReferencia() {
     return false;
   }
   if (!existePrograma(kBastel)) return false;
-  if (ejecutar(kBastel, "newBDL.inp2 NewBDLO.tbl newBDL.REF " + zona + " Tablas(Dunar).dat") != 0) return false;
-  if (ejecutar(kRavix, "newBDL.ref " + meteo + " " + zona + " rr Tablas(Dunar).dat") != 0) return false;
+  if (ejecutar(kBastel, "newBDL.inp2 NewBDLO.tbl newBDL.REF " + zona + " Tablas(Dunar).dat", true,
+               kGeneracionReferencia) != 0)
+    return false;
+  if (ejecutar(kRavix, "newBDL.ref " + meteo + " " + zona + " rr Tablas(Dunar).dat", true, kReferencia) != 0)
+    return false;
   return copiar(dirs().dameRutaResultados(), "newbdl.res", nombreReferencia + ".res");
 }
 
@@ -230,8 +287,11 @@ bool CalculoDemanda::calcularReferenciaChile() {
     return false;
   }
   if (!existePrograma(kBastel)) return false;
-  if (ejecutar(kBastel, "newbdl.inp2 NewBDLO.tbl newBDL.REF " + zona + " Tablas(Chile).dat") != 0) return false;
-  if (ejecutar(kRavix, "newBDL.ref " + meteo + " " + zona + " rr Tablas(Chile).dat") != 0) return false;
+  if (ejecutar(kBastel, "newbdl.inp2 NewBDLO.tbl newBDL.REF " + zona + " Tablas(Chile).dat", true,
+               kGeneracionReferencia) != 0)
+    return false;
+  if (ejecutar(kRavix, "newBDL.ref " + meteo + " " + zona + " rr Tablas(Chile).dat", true, kReferencia) != 0)
+    return false;
   return copiar(dirs().dameRutaResultados(), "NewBDL.tbl", nombreReferencia + ".tbl") &&
          copiar(dirs().dameRutaResultados(), "newBDL.res", nombreReferencia + ".res");
 }

@@ -8,6 +8,9 @@
 // seam, each run with the executables folder as its working folder (the
 // program's own current folder never changes).
 #include <string>
+#include <vector>
+
+#include "app/CopiaResultados.h"
 
 class CodigosInstalacion;
 class FicheroProyecto;
@@ -23,6 +26,29 @@ class EntornoCalculo {
   // The minimum-requirements window over the project's run log
   // ("<proyecto>.log" in the temporary folder), shown modally.
   virtual void mostrarRequerimientos(const std::string& proyecto);
+
+  // The progress of a calculation: the names of its stages, given before
+  // the first one starts; each child run advances its stage (its position,
+  // 0 to 100, and the child's own text); the end, whichever way it came.
+  virtual void empezarCalculo(const std::vector<std::string>& etapas) {}
+  virtual void avanzar(int etapa, int posicion, const std::string& texto) {}
+  virtual void terminarCalculo() {}
+  // True once the user asked the calculation to stop.
+  virtual bool cancelado() const { return false; }
+};
+
+// A calculation's progress from its start to its end, however it ends.
+class ProgresoCalculo {
+ public:
+  ProgresoCalculo(EntornoCalculo& entorno, const std::vector<std::string>& etapas) : entorno_(entorno) {
+    entorno_.empezarCalculo(etapas);
+  }
+  ~ProgresoCalculo() { entorno_.terminarCalculo(); }
+  ProgresoCalculo(const ProgresoCalculo&) = delete;
+  ProgresoCalculo& operator=(const ProgresoCalculo&) = delete;
+
+ private:
+  EntornoCalculo& entorno_;
 };
 
 class CalculoDemanda {
@@ -35,20 +61,31 @@ class CalculoDemanda {
 
   // What an earlier calculation left: both results, the run log, the
   // engine's summary; the temporary folder is removed when it is empty and
-  // made again.
+  // made again.  They are kept, with the engine's working files, for a
+  // calculation that is cancelled.
   void borrarResultadosAnteriores();
   // The object building and then the reference building; true when both
-  // results, their codes and the run log are in place.
+  // results, their codes and the run log are in place.  Cancelled, it
+  // puts back every result file as it was before borrarResultadosAnteriores
+  // (or before it started) and returns false.
   bool calcularDemanda();
+  // The stages calcularDemanda shows.
+  static const std::vector<std::string>& etapasDemanda();
+  // True when the last calculation was cancelled by the user.
+  bool cancelado() const { return cancelado_; }
   // The reference building of the Spanish editions and of Chile.
   bool calcularReferencia();
   bool calcularReferenciaChile();
 
   // --- Children (also the peak-load runs') ----------------------------------
-  // Runs a program of the executables folder; the exit code, or -1 when it
-  // could not start (message 56 shown).  "Error.log" is removed first; a
-  // non-zero code shows what the child left (runs with `mostrarFallo`).
-  int ejecutar(const std::string& programa, const std::string& palabras, bool mostrarFallo = true);
+  // Runs a program of the executables folder, advancing stage `etapa` of
+  // the progress with what it reports (none when negative); the exit code,
+  // -1 when it could not start (message 56 shown), kCancelado when the user
+  // cancelled (the child stopped, nothing shown).  "Error.log" is removed
+  // first; a non-zero code shows what the child left (with `mostrarFallo`).
+  static constexpr int kCancelado = -2;
+  int ejecutar(const std::string& programa, const std::string& palabras, bool mostrarFallo = true,
+               int etapa = -1);
   // The child's error log, or its standard error when it left none.
   void mostrarErrorCalculo();
   // False, with message 56, when the executables folder lacks it.
@@ -59,9 +96,14 @@ class CalculoDemanda {
   // (overwriting); message 0 with the file's name when it fails.
   bool copiar(const std::string& carpeta, const std::string& de, const std::string& a);
   bool escribirCodigo(const std::string& resultado);
+  // The result files of the project and the engine's working files.
+  std::vector<std::string> ficherosResultados() const;
+  bool calcularObjetoYReferencia();
 
   FicheroProyecto& fichero_;
   CodigosInstalacion& codigos_;
   EntornoCalculo& entorno_;
   std::string erroresHijo_;
+  CopiaResultados anteriores_;
+  bool cancelado_ = false;
 };

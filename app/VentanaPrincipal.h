@@ -39,6 +39,7 @@ class Resultados;
 class ResultadosVatro;
 class VistaResultadosVatro;
 class TforVentanaBlanca;
+class TforVentanaCalculo;
 class VentanasResultados;
 class VentanasPendientes;
 
@@ -264,6 +265,9 @@ class TforVentanaPrincipal : public QMainWindow {
   // Shows a modal box (the about boxes, the update history); exec() unless
   // set (tests record the boxes instead).
   std::function<void(QDialog&)> mostrarModal;
+  // Called each time the window of a calculation in progress changes
+  // (tests read its bars and press its "Cancelar").
+  std::function<void(TforVentanaCalculo&)> alAvanzarCalculo;
   // The update check's presenter runs at start (tests turn it off).
   bool comprobarAlCrear = true;
 

@@ -1,5 +1,9 @@
 // The main window's calculate command over the demand run.
+#include <QAction>
 #include <QApplication>
+
+#include <map>
+#include <memory>
 
 #include "app/CalculoCargas.h"
 #include "app/CalculoDemanda.h"
@@ -7,6 +11,7 @@
 #include "app/CodigosInstalacion.h"
 #include "app/FicheroProyecto.h"
 #include "app/VentanaBlanca.h"
+#include "app/VentanaCalculo.h"
 #include "app/VentanaPrincipal.h"
 #include "core/Cambios.h"
 #include "core/Idioma.h"
@@ -17,14 +22,35 @@
 
 namespace {
 
-// What the run asks of the window.
+// What the run asks of the window: the results commands, and the window
+// of the calculation in progress over it.
 class EntornoVentana : public EntornoCalculo {
  public:
   explicit EntornoVentana(TforVentanaPrincipal& v) : ventana_(v) {}
   void habilitarResultados(bool h) override { ventana_.habilitarResultados(h); }
 
+  void empezarCalculo(const std::vector<std::string>& etapas) override {
+    cancelado_ = false;
+    progreso_ = std::make_unique<TforVentanaCalculo>(&ventana_, etapas);
+    progreso_->show();
+    QApplication::processEvents();
+  }
+  void avanzar(int etapa, int posicion, const std::string& texto) override {
+    if (!progreso_) return;
+    progreso_->avanzar(etapa, posicion, texto);
+    if (ventana_.alAvanzarCalculo) ventana_.alAvanzarCalculo(*progreso_);
+    // The window repaints and its "Cancelar" is heard; the main window
+    // takes no input while it shows.
+    QApplication::processEvents();
+    cancelado_ = cancelado_ || progreso_->cancelado();
+  }
+  void terminarCalculo() override { progreso_.reset(); }
+  bool cancelado() const override { return cancelado_ || (progreso_ && progreso_->cancelado()); }
+
  private:
   TforVentanaPrincipal& ventana_;
+  std::unique_ptr<TforVentanaCalculo> progreso_;
+  bool cancelado_ = false;
 };
 
 }  // namespace
@@ -86,6 +112,9 @@ void TforVentanaPrincipal::btnCalcularClick() {
     calcularCargas();
   } else if (Version::dameInstancia()->dameVersion() == 0 &&
              Idioma::dameInstancia()->dameIdioma() != Idioma::kIngles) {
+    // A cancelled calculation leaves the commands as they were.
+    std::map<std::string, bool> habilitados;
+    for (const char* b : {"btnResultados", "btnPDF", "btnGrabarDiscos"}) habilitados[b] = accion(b)->isEnabled();
     if (c.calcularDemanda()) {
       Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
       forVentanaBlanca->mostrar();
@@ -98,6 +127,8 @@ void TforVentanaPrincipal::btnCalcularClick() {
     }
     // A failed run has shown its failure (the error list of a faulty
     // element among them) already.
+    if (c.cancelado())
+      for (const auto& [b, h] : habilitados) ponHabilitado(b, h);
   }
   ponPulsado("btnCalcular", false);
   ponCursorEspera(false);

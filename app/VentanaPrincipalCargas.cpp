@@ -7,10 +7,13 @@
 #include <QStandardItemModel>
 
 #include <filesystem>
+#include <map>
 #include <QSplitter>
 #include <QTreeView>
 
 #include "app/CalculoCargas.h"
+#include "app/CalculoDemanda.h"
+#include "app/CopiaResultados.h"
 #include "app/FicheroProyecto.h"
 #include "app/InformesPelmar.h"
 #include "app/VentanaBlanca.h"
@@ -91,7 +94,27 @@ void TforVentanaPrincipal::calcularCargas() {
     ponCursorEspera(false);
     return;
   }
-  if (calcularDemandaCargas() && calcularPuntas()) {
+  CalculoCargas calculo = calculoCargas();
+  CopiaResultados anteriores;
+  anteriores.guardar(calculo.ficherosResultados());
+  std::map<std::string, bool> habilitados;
+  for (const char* b : {"btnResultados", "btnPDF"}) habilitados[b] = accion(b)->isEnabled();
+  bool hecho = false;
+  {
+    ProgresoCalculo progreso(*entornoCalculo_, calculo.etapas());
+    hecho = calcularDemandaCargas() && calcularPuntas();
+  }
+  if (entornoCalculo_->cancelado()) {
+    // Cancelled: the files and the results as before the calculation.
+    anteriores.restaurar();
+    soltarFormulariosResultados();
+    calculo.releer();
+    for (const auto& [b, h] : habilitados) ponHabilitado(b, h && resultados_);
+    ponPulsado("btnCalcular", false);
+    ponCursorEspera(false);
+    return;
+  }
+  if (hecho) {
     forVentanaBlanca->mostrar();
     ponPulsado("btnCalcular", false);
     ponPulsado("btnResultados", true);

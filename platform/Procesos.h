@@ -6,6 +6,7 @@
 // installed the POSIX version below serves (no desktop: documents are
 // handed to xdg-open).
 #include <deque>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -20,6 +21,31 @@ struct ResultadoProceso {
   std::string errores;
 };
 
+// A child started with a channel on which it reports its progress: the
+// variable VATRO_AVANCE names the descriptor (3), where the child writes
+// lines "texto <text>" and "posicion <0-100>" (engine/run/Avance.h).
+class HijoConAvance {
+ public:
+  virtual ~HijoConAvance() = default;
+  // Takes what the child reported since the last call, without waiting;
+  // false once it has ended (its result is then known).
+  virtual bool atender() = 0;
+  // Asks it to stop (SIGTERM), ends it when it does not within a moment,
+  // and waits for it.
+  virtual void detener() = 0;
+  // The descriptor its reports arrive on, to wait on (-1: none).
+  virtual int descriptor() const { return -1; }
+
+  // What it reported last: its text and position.
+  std::string texto;
+  int posicion = 0;
+  // How it ended; valid once atender() returned false or detener() ran.
+  ResultadoProceso resultado;
+};
+
+// Waits until one of the children reports or ends, or `milisegundos` pass.
+void esperarHijos(const std::vector<HijoConAvance*>& hijos, int milisegundos);
+
 class Procesos {
  public:
   virtual ~Procesos() = default;
@@ -29,6 +55,12 @@ class Procesos {
   virtual ResultadoProceso ejecutarYEsperar(const std::string& programa,
                                             const std::vector<std::string>& argumentos,
                                             const std::string& carpeta) = 0;
+  // Starts it with its progress channel and returns at once; null when it
+  // could not start.  Unless overridden, it runs to its end through
+  // ejecutarYEsperar first (a child that then reports nothing but its end).
+  virtual std::unique_ptr<HijoConAvance> arrancarConAvance(const std::string& programa,
+                                                           const std::vector<std::string>& argumentos,
+                                                           const std::string& carpeta);
   // Starts it without waiting; true when it started.
   virtual bool arrancar(const std::string& programa, const std::vector<std::string>& argumentos,
                         const std::string& carpeta) = 0;
@@ -44,6 +76,9 @@ class ProcesosPosix : public Procesos {
   ResultadoProceso ejecutarYEsperar(const std::string& programa,
                                     const std::vector<std::string>& argumentos,
                                     const std::string& carpeta) override;
+  std::unique_ptr<HijoConAvance> arrancarConAvance(const std::string& programa,
+                                                   const std::vector<std::string>& argumentos,
+                                                   const std::string& carpeta) override;
   bool arrancar(const std::string& programa, const std::vector<std::string>& argumentos,
                 const std::string& carpeta) override;
   bool abrirDocumento(const std::string& rutaODireccion) override;

@@ -7,8 +7,14 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
+#include <QProgressBar>
+#include <QPushButton>
+
 #include <filesystem>
+#include <map>
 #include <string>
+
+#include "app/VentanaCalculo.h"
 
 #include "results/forms/compliance/FormulariosCumplimiento.h"
 #include "results/forms/compliance/VistaResultadosVatro.h"
@@ -24,6 +30,14 @@ class CalculoResultados : public pruebas::VentanaProgramas {
   void SetUp() override {
     VentanaProgramas::SetUp();
     preparar(Version::kVatro);
+  }
+  // Every file of the results folder and the project's run log, with its
+  // bytes.
+  std::map<std::string, std::string> resultados() const {
+    std::map<std::string, std::string> r;
+    for (const auto& e : fs::directory_iterator(tmp.ruta() / "Resultados")) r[e.path().filename().string()] = tmp.leer("Resultados/" + e.path().filename().string());
+    if (fs::exists(tmp.ruta() / "Temporal" / "vivienda.log")) r["vivienda.log"] = tmp.leer("Temporal/vivienda.log");
+    return r;
   }
 };
 
@@ -110,6 +124,140 @@ TEST_F(CalculoResultados, ResultadosIntercambiadosTrasCalcularSeRechazan) {
   v.btnPDFClick();
   EXPECT_FALSE(fs::exists(tmp.ruta() / "Documentos" / "vivienda.pdf"));
   EXPECT_TRUE(reales.abiertos.empty());
+}
+
+// "Calcular" shows the window of the calculation over the main window: the
+// object building, the reference building's making and the reference
+// building, each reaching 100 % with the engine's own reports.
+TEST_F(CalculoResultados, ElProgresoDeCadaEtapaLlegaAlCien) {
+  TforVentanaPrincipal& v = *ventana;
+  v.cargarProyecto(rutaEjemplo("vivienda"));
+  Edificio::dameInstancia()->ponAtributoTexto("Localidad", "Bilbao");
+  avisos.olvidar();
+  std::vector<int> maximos;
+  std::vector<std::string> textos;
+  bool sobreLaPrincipal = true;
+  v.alAvanzarCalculo = [&](TforVentanaCalculo& c) {
+    maximos.resize(static_cast<std::size_t>(c.etapas()), -1);
+    for (int i = 0; i < c.etapas(); ++i)
+      maximos[static_cast<std::size_t>(i)] = std::max(maximos[static_cast<std::size_t>(i)], c.barra(i)->value());
+    if (textos.empty() || textos.back() != c.lbTexto->text().toStdString()) textos.push_back(c.lbTexto->text().toStdString());
+    sobreLaPrincipal = sobreLaPrincipal && c.parentWidget() == &v && c.isVisible() && c.windowTitle() == "Calculando ...";
+  };
+  v.btnCalcularClick();
+  sinAvisos();
+  ASSERT_TRUE(v.resultadosCargados);
+  EXPECT_EQ(maximos, (std::vector<int>{100, 100, 100}));
+  EXPECT_TRUE(sobreLaPrincipal);
+  // The engine's own words reach the window.
+  EXPECT_NE(std::find(textos.begin(), textos.end(), "Calculando la Demanda del Edificio Objeto..."), textos.end())
+      << ::testing::PrintToString(textos);
+  EXPECT_NE(std::find(textos.begin(), textos.end(), "Calculando la Demanda del Edificio de Referencia..."), textos.end());
+  // Gone once the calculation ended.
+  EXPECT_EQ(v.findChild<TforVentanaCalculo*>(), nullptr);
+}
+
+// "Cancelar" stops the calculation: the engine is stopped, nothing is
+// shown, and the results folder and run log are as before, the first time
+// (none) as after an earlier calculation, whose results still show.
+TEST_F(CalculoResultados, CancelarDejaLosResultadosComoEstaban) {
+  TforVentanaPrincipal& v = *ventana;
+  v.cargarProyecto(rutaEjemplo("vivienda"));
+  Edificio::dameInstancia()->ponAtributoTexto("Localidad", "Bilbao");
+  avisos.olvidar();
+  const auto cancelarEn = [&v](int etapa) {
+    v.alAvanzarCalculo = [etapa](TforVentanaCalculo& c) {
+      if (c.barra(etapa)->value() > 0 || c.etiqueta(etapa)->isEnabled()) c.btnCancelar->click();
+    };
+  };
+  const auto vacia = resultados();
+  cancelarEn(0);
+  v.btnCalcularClick();
+  sinAvisos();
+  EXPECT_EQ(resultados(), vacia);
+  EXPECT_FALSE(v.resultadosCargados);
+  EXPECT_FALSE(v.accion("btnResultados")->isEnabled());
+
+  v.alAvanzarCalculo = nullptr;
+  v.btnCalcularClick();
+  sinAvisos();
+  ASSERT_TRUE(v.resultadosCargados);
+  const auto calculados = resultados();
+  ASSERT_TRUE(calculados.count("viviendaO.res") && calculados.count("viviendaR.cl"));
+  for (int etapa : {1, 2}) {
+    SCOPED_TRACE(etapa);
+    cancelarEn(etapa);
+    v.btnCalcularClick();
+    sinAvisos();
+    EXPECT_EQ(resultados(), calculados);
+    EXPECT_TRUE(v.resultadosCargados);
+    for (const char* b : {"btnResultados", "btnPDF"}) EXPECT_TRUE(v.accion(b)->isEnabled()) << b;
+  }
+  v.alAvanzarCalculo = nullptr;
+  v.btnResultadosClick();
+  sinAvisos();
+  EXPECT_TRUE(v.vistaResultadosVatro()->dameFormulario()->isVisibleTo(&v));
+}
+
+}  // namespace
+
+namespace {
+
+// The peak-load edition's "Calcular" on the example office: the demand and
+// the design levels' peak-load runs as stages of one calculation.
+class CalculoCargasVentana : public pruebas::VentanaProgramas {
+ protected:
+  void SetUp() override {
+    VentanaProgramas::SetUp();
+    preparar(Version::kPelmar);
+  }
+  // The results folder's files and the levels' load files, with their bytes.
+  std::map<std::string, std::string> resultados() const {
+    std::map<std::string, std::string> r;
+    for (const char* c : {"Resultados", "Temporal"})
+      for (const auto& e : fs::directory_iterator(tmp.ruta() / c)) {
+        const std::string n = e.path().filename().string();
+        if (std::string(c) == "Resultados" || n.rfind("Cargas", 0) == 0)
+          r[std::string(c) + "/" + n] = tmp.leer(std::string(c) + "/" + n);
+      }
+    return r;
+  }
+};
+
+TEST_F(CalculoCargasVentana, CadaEtapaLlegaAlCienYCancelarDejaLoAnterior) {
+  TforVentanaPrincipal& v = *ventana;
+  v.cargarProyecto(rutaEjemplo("oficina"));
+  avisos.olvidar();
+  std::vector<std::string> nombres;
+  std::vector<int> maximos;
+  v.alAvanzarCalculo = [&](TforVentanaCalculo& c) {
+    nombres.resize(static_cast<std::size_t>(c.etapas()));
+    maximos.resize(static_cast<std::size_t>(c.etapas()), -1);
+    for (int i = 0; i < c.etapas(); ++i) {
+      nombres[static_cast<std::size_t>(i)] = c.etiqueta(i)->text().toStdString();
+      maximos[static_cast<std::size_t>(i)] = std::max(maximos[static_cast<std::size_t>(i)], c.barra(i)->value());
+    }
+  };
+  v.btnCalcularClick();
+  sinAvisos();
+  ASSERT_NE(v.resultados(), nullptr);
+  ASSERT_GE(nombres.size(), 2u);
+  EXPECT_EQ(nombres[0], "Demanda");
+  EXPECT_EQ(nombres[1], "Cargas punta, nivel 1");
+  EXPECT_EQ(maximos, std::vector<int>(nombres.size(), 100));
+
+  const auto antes = resultados();
+  const int filas = v.arbolResultados->item(0)->rowCount();
+  v.alAvanzarCalculo = [](TforVentanaCalculo& c) {
+    if (c.etiqueta(1)->isEnabled()) c.btnCancelar->click();
+  };
+  v.btnCalcularClick();
+  sinAvisos();
+  EXPECT_EQ(resultados(), antes);
+  ASSERT_NE(v.resultados(), nullptr);
+  ASSERT_NE(v.arbolResultados->item(0), nullptr);
+  EXPECT_EQ(v.arbolResultados->item(0)->rowCount(), filas);
+  EXPECT_TRUE(v.accion("btnResultados")->isEnabled());
 }
 
 }  // namespace
