@@ -1,0 +1,186 @@
+// "Calcular" as a user waits for it: the main window's command, from the
+// click to the results shown, with the real programs (the engine on the
+// object building, the reference-building generator, the engine on the
+// reference), offscreen.  The projects are the two examples and generated
+// office floors of 20, 100 and 200 rooms (ProyectoGenerado.h), each opened
+// once as the program opens a project; each iteration is one "Calcular".
+//
+// The program runs from an installation of its own: the build's bin/
+// folder copied to a temporary folder with this program beside the others
+// (the verification-code library reads the "config.ini" beside the program
+// that links it), started again from there.
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QApplication>
+#include <QDialog>
+#include <benchmark/benchmark.h>
+
+#include "app/Entrada.h"
+#include "app/FicheroProyecto.h"
+#include "app/VentanaPrincipal.h"
+#include "bench/ProyectoGenerado.h"
+#include "core/Directorios.h"
+#include "editors/VentanasPendientes.h"
+#include "editors/escena3d/EspacioTrabajo.h"
+#include "editors/planos/Plano.h"
+#include "hvac/Climatizacion.h"
+#include "library/Libreria.h"
+#include "model/Modelo.h"
+#include "platform/Avisos.h"
+#include "platform/Dialogos.h"
+#include "platform/Ficheros.h"
+#include "platform/qt/AvisosQt.h"
+#include "results/Resultados.h"
+#include "results/compliance/ResultadosVatro.h"
+#include "results/forms/Modal.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* kInstalacion = "VATRO_BENCH_INSTALACION";
+
+// The program's window with its services, once for the process.
+struct Programa {
+  plataforma::AvisosGrabados avisos;
+  plataforma::DialogosGrabados dialogos;
+  plataforma::ProcesosQt procesos;
+  EspacioTrabajo espacioTrabajo;
+  VentanasPendientes pendientes;
+  std::unique_ptr<TforVentanaPrincipal> ventana;
+  std::string abierto;
+
+  Programa() {
+    plataforma::instalarProcesos(&procesos);
+    Libreria::registrar();
+    Modelo::registrar();
+    Climatizacion::registrar();
+    Resultados::registrar();
+    ResultadosVatro::registrar();
+    Plano::registrar();
+    FicheroProyecto::instalarEspacioTrabajo(&espacioTrabajo);
+    // Result forms shown modally are taken as closed at once.
+    formularios::instalarMostrador([](QDialog&) { return int(QDialog::Accepted); });
+    entrada::leerEdicionIdioma(Directorios::dameInstancia()->dameCarpetaPrograma() + "config.ini");
+    TforVentanaPrincipal::Servicios servicios;
+    servicios.ventanas = pendientes.todas();
+    ventana = std::make_unique<TforVentanaPrincipal>(servicios);
+    ventana->esperaImagenInicio = 0;
+    ventana->mostrarModal = [](QDialog&) {};
+    if (!ventana->FormCreate()) std::abort();
+  }
+  ~Programa() {
+    ventana.reset();
+    FicheroProyecto::instalarEspacioTrabajo(nullptr);
+    plataforma::instalarProcesos(nullptr);
+  }
+
+  // Opens the project of that path unless it is the one open.
+  void abrir(const std::string& ruta) {
+    if (abierto == ruta) return;
+    ventana->abrirLineaComandos(ruta);
+    abierto = ruta;
+  }
+};
+
+std::unique_ptr<Programa> gPrograma;
+
+Programa& programa() {
+  if (!gPrograma) gPrograma = std::make_unique<Programa>();
+  return *gPrograma;
+}
+
+std::string carpetaProyectos() {
+  const fs::path c = fs::path(Directorios::dameInstancia()->dameCarpetaPrograma()) / "Proyectos";
+  fs::create_directories(c);
+  return c.string();
+}
+
+// The path of the example's project file in the installation.
+std::string ejemplo(const std::string& nombre) {
+  const fs::path destino = fs::path(carpetaProyectos()) / (nombre + ".CTE");
+  if (!fs::exists(destino))
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / nombre / (nombre + ".CTE"), destino);
+  return destino.string();
+}
+
+std::string generado(int espacios) {
+  const fs::path destino = fs::path(carpetaProyectos()) / ("oficina" + std::to_string(espacios) + ".CTE");
+  if (!fs::exists(destino)) plataforma::escribirBytes(destino.string(), bench::proyectoGenerado(espacios));
+  return destino.string();
+}
+
+void calcular(benchmark::State& estado, const std::string& ruta) {
+  Programa& p = programa();
+  p.abrir(ruta);
+  const std::size_t vistos = p.avisos.cuantos();
+  const std::string resultado =
+      Directorios::dameInstancia()->dameRutaResultados(p.ventana->nombreObjeto + ".res");
+  for (auto _ : estado) {
+    p.ventana->btnCalcularClick();
+    QApplication::processEvents();
+  }
+  if (p.avisos.cuantos() != vistos) {
+    estado.SkipWithError(("the calculation said: " + p.avisos.ultimo().texto).c_str());
+  } else if (!plataforma::buscarFichero(resultado)) {
+    estado.SkipWithError("no result");
+  }
+}
+
+void BM_CalcularEjemplo(benchmark::State& estado, const char* nombre) { calcular(estado, ejemplo(nombre)); }
+void BM_CalcularGenerado(benchmark::State& estado) { calcular(estado, generado(static_cast<int>(estado.range(0)))); }
+
+double minimo(const std::vector<double>& v) { return *std::min_element(v.begin(), v.end()); }
+
+BENCHMARK_CAPTURE(BM_CalcularEjemplo, vivienda, "vivienda")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->ComputeStatistics("min", minimo);
+BENCHMARK_CAPTURE(BM_CalcularEjemplo, oficina, "oficina")
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->ComputeStatistics("min", minimo);
+BENCHMARK(BM_CalcularGenerado)->ArgName("espacios")->Arg(20)->Arg(100)->Arg(200)
+    ->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(1)->ComputeStatistics("min", minimo);
+
+// A copy of the build's bin/ with this program in it; its path.
+fs::path instalar() {
+  const fs::path carpeta = fs::temp_directory_path() / ("vatro-bench-calcular-" + std::to_string(::getpid()));
+  fs::create_directories(carpeta);
+  for (const fs::directory_entry& e : fs::directory_iterator(VATRO_BIN_DIR)) {
+    const std::string n = e.path().filename().string();
+    // Work folders start empty; the other programs' tests stay out.
+    if (n == "Temporal" || n == "Resultados" || n == "Datos") fs::create_directories(carpeta / n);
+    else if (n.rfind("test_", 0) != 0 && n.rfind("bench_", 0) != 0)
+      fs::copy(e.path(), carpeta / n, fs::copy_options::recursive);
+  }
+  const fs::path yo = fs::read_symlink("/proc/self/exe");
+  fs::copy_file(yo, carpeta / yo.filename());
+  return carpeta / yo.filename();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (!std::getenv(kInstalacion)) {
+    const fs::path copia = instalar();
+    setenv(kInstalacion, copia.parent_path().c_str(), 1);
+    argv[0] = const_cast<char*>(copia.c_str());
+    execv(copia.c_str(), argv);
+    return 1;
+  }
+  const fs::path carpeta = std::getenv(kInstalacion);
+  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  AplicacionVatro aplicacion(argc, argv);
+  Directorios::dameInstanciaEn(carpeta.string());
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  gPrograma.reset();
+  std::error_code e;
+  fs::remove_all(carpeta, e);
+  return 0;
+}
