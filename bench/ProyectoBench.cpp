@@ -40,8 +40,8 @@ struct Instalacion {
     for (const char* c : {"lib", "tmp", "dat", "img", "met"}) fs::create_directories(carpeta / c);
     plataforma::escribirTexto((carpeta / "config.ini").string(),
                               "LIB = lib\\\nTMP = tmp\\\nDAT = dat\\\nIMG = img\\\nMET = met\\\n");
-    for (const char* f : {"fdefault", "defectos.inp", "Puentes.inp", "Codigos.ini", "COF.LIB"})
-      fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / f, carpeta / "lib" / f);
+    for (const fs::directory_entry& f : fs::directory_iterator(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria"))
+      fs::copy_file(f.path(), carpeta / "lib" / f.path().filename());
     Directorios::dameInstanciaEn(carpeta.string());
     FabricaObjetos::vaciar();
     Libreria::registrar();
@@ -92,6 +92,7 @@ void BM_EscribirProyecto(benchmark::State& estado) {
 
 // Both engine inputs of a calculation, "NewBDL.inp" and "NewBDL.inp2".
 void BM_EscribirEntradasMotor(benchmark::State& estado) {
+  instalacion();
   FicheroProyecto fichero;
   abrir(fichero, static_cast<int>(estado.range(0)));
   const std::string objeto = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
@@ -100,6 +101,7 @@ void BM_EscribirEntradasMotor(benchmark::State& estado) {
     benchmark::DoNotOptimize(fichero.escribirFicheroBDL(objeto, 0));
     benchmark::DoNotOptimize(fichero.escribirFicheroReferencia(referencia, 0));
   }
+  if (!FicheroLog::dameInstancia()->esCorrecto()) estado.SkipWithError("the project is not valid");
   picoMemoria(estado);
 }
 
