@@ -3,6 +3,7 @@
 // file, both engine inputs of a calculation and reading the project back.
 #include <sys/resource.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -75,6 +76,16 @@ void abrir(FicheroProyecto& fichero, int espacios) {
   fichero.leerFicheroProyecto(ruta, "1");
 }
 
+// With VATRO_GUARDAR_SALIDAS set, a copy of what the benchmark wrote, under
+// its name, for comparing the files of two builds.
+void guardar(const benchmark::State& estado, const std::string& que, const std::string& ruta) {
+  const char* carpeta = std::getenv("VATRO_GUARDAR_SALIDAS");
+  if (!carpeta) return;
+  const fs::path destino = fs::path(carpeta) / (que + "-" + std::to_string(estado.range(0)));
+  fs::create_directories(destino);
+  fs::copy_file(ruta, destino / fs::path(ruta).filename(), fs::copy_options::overwrite_existing);
+}
+
 void picoMemoria(benchmark::State& estado) {
   rusage uso{};
   getrusage(RUSAGE_SELF, &uso);
@@ -87,6 +98,7 @@ void BM_EscribirProyecto(benchmark::State& estado) {
   abrir(fichero, static_cast<int>(estado.range(0)));
   const std::string ruta = (ins.carpeta / "bench.CTE").string();
   for (auto _ : estado) benchmark::DoNotOptimize(fichero.escribirFicheroBDL(ruta, 0));
+  guardar(estado, "proyecto", ruta);
   picoMemoria(estado);
 }
 
@@ -102,6 +114,8 @@ void BM_EscribirEntradasMotor(benchmark::State& estado) {
     benchmark::DoNotOptimize(fichero.escribirFicheroReferencia(referencia, 0));
   }
   if (!FicheroLog::dameInstancia()->esCorrecto()) estado.SkipWithError("the project is not valid");
+  guardar(estado, "entradas", objeto);
+  guardar(estado, "entradas", referencia);
   picoMemoria(estado);
 }
 
