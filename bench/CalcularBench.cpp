@@ -37,6 +37,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Ficheros.h"
 #include "platform/qt/AvisosQt.h"
+#include "project/Proyecto.h"
 #include "results/Resultados.h"
 #include "results/compliance/ResultadosVatro.h"
 #include "results/forms/Modal.h"
@@ -65,7 +66,7 @@ struct Programa {
     Resultados::registrar();
     ResultadosVatro::registrar();
     Plano::registrar();
-    FicheroProyecto::instalarEspacioTrabajo(&espacioTrabajo);
+    Proyecto::instalarEspacioTrabajo(&espacioTrabajo);
     // Result forms shown modally are taken as closed at once.
     formularios::instalarMostrador([](QDialog&) { return int(QDialog::Accepted); });
     entrada::leerEdicionIdioma(Directorios::dameInstancia()->dameCarpetaPrograma() + "config.ini");
@@ -78,7 +79,7 @@ struct Programa {
   }
   ~Programa() {
     ventana.reset();
-    FicheroProyecto::instalarEspacioTrabajo(nullptr);
+    Proyecto::instalarEspacioTrabajo(nullptr);
     plataforma::instalarProcesos(nullptr);
   }
 
