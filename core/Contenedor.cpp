@@ -33,11 +33,19 @@ void Contenedor::anadirHijo(ObjetoBase* hijo) {
   hijos.push_back(hijo);
 }
 
-void Contenedor::quitarHijo(ObjetoBase* hijo) {
+std::unique_ptr<ObjetoBase> Contenedor::soltarHijo(ObjetoBase* hijo) {
   auto it = std::find(hijos.begin(), hijos.end(), hijo);
-  if (it == hijos.end()) return;
+  if (it == hijos.end()) return nullptr;
   hijos.erase(it);
   hijo->padre = nullptr;
+  return std::unique_ptr<ObjetoBase>(hijo);
+}
+
+void Contenedor::eliminarHijo(ObjetoBase* hijo) { soltarHijo(hijo); }
+
+void Contenedor::quitarHijo(ObjetoBase* hijo) {
+  // The caller owns the child from now on.
+  static_cast<void>(soltarHijo(hijo).release());
 }
 
 int Contenedor::dameNumeroHijos() { return static_cast<int>(hijos.size()); }

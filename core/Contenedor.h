@@ -24,8 +24,16 @@ class Contenedor : public ObjetoBase {
 
   // Takes ownership; the caller adds an object once and to one container.
   void anadirHijo(ObjetoBase* hijo) override;
-  // Gives the child back to the caller (not deleted); no-op for an object
-  // that is not a child.
+  // Removal, of one meaning each.  soltarHijo takes the child out and hands
+  // it to the caller; null for an object that is not a child.  eliminarHijo
+  // takes it out and deletes it, with what the kind deletes along with it
+  // (a space, the element's own outline); nothing for an object that is not
+  // a child.
+  virtual std::unique_ptr<ObjetoBase> soltarHijo(ObjetoBase* hijo);
+  virtual void eliminarHijo(ObjetoBase* hijo);
+  // The removal the lists answer by their kind: here it gives the child
+  // back to the caller (soltarHijo); the lists that own their items for good
+  // delete it (eliminarHijo).
   void quitarHijo(ObjetoBase* hijo) override;
   int dameNumeroHijos() override;
   // 0 <= i < dameNumeroHijos(); any other index is a programming error.

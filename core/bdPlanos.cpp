@@ -26,15 +26,13 @@ void bdPlanos::vaciar() {
         break;
       }
     if (!hijo) continue;
-    quitarHijo(hijo);
-    delete hijo;
+    eliminarHijo(hijo);
   }
 }
 
-void bdPlanos::quitarHijo(ObjetoBase* hijo) {
-  if (!hijo) return;
-  if (hijo == primerPlano_) primerPlano_ = nullptr;
-  Contenedor::quitarHijo(hijo);
+std::unique_ptr<ObjetoBase> bdPlanos::soltarHijo(ObjetoBase* hijo) {
+  if (hijo && hijo == primerPlano_) primerPlano_ = nullptr;
+  return Contenedor::soltarHijo(hijo);
 }
 
 void bdPlanos::dameAtributoTexto(const std::string& n, std::string& valor) {

@@ -19,7 +19,7 @@ class bdPlanos : public Contenedor {
   void vaciar();
 
   // A null child is ignored.
-  void quitarHijo(ObjetoBase* hijo) override;
+  std::unique_ptr<ObjetoBase> soltarHijo(ObjetoBase* hijo) override;
   // "Nombre": the list's name.
   void dameAtributoTexto(const std::string& nombre, std::string& valor) override;
   // The banner, then every plan's record in order.

@@ -45,8 +45,7 @@ void bdPoligonos::vaciar() {
         break;
       }
     if (!hijo) continue;
-    quitarHijo(hijo);
-    delete hijo;
+    eliminarHijo(hijo);
   }
 }
 

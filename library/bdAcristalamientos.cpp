@@ -56,8 +56,6 @@ void bdAcristalamientos::registrar() {
 }
 
 void bdAcristalamientos::leerBDL(LeerBDL* lector) {
-  // The base's reading would hand the glazings it gives up to quitarHijo,
-  // which does not delete them here.
   if (!lector) return;
   const int n = lector->contarObjetos(kPalabra);
   lector->reiniciar();
@@ -70,7 +68,7 @@ void bdAcristalamientos::leerBDL(LeerBDL* lector) {
       const std::string dado = crearHijoNombre(registro, kTipoItem, false);
       item = dameItem(dado);
       if (item && dado != registro) {
-        bdLibreria::quitarHijo(item);
+        eliminarHijo(item);
         item = nullptr;
       }
       encontrado = item != nullptr;
@@ -83,7 +81,7 @@ void bdAcristalamientos::leerBDL(LeerBDL* lector) {
         item->ponAtributoTexto("Nombre completo", registro);
         continue;
       }
-      bdLibreria::quitarHijo(item);
+      eliminarHijo(item);
     }
     FicheroLog::dameInstancia()->anadirError(kTipoItem, registro + kNoCargado);
   }

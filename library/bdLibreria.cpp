@@ -34,11 +34,7 @@ void bdLibreria::escribirGrupoXML(DocumentoXML& documento, pugi::xml_node nodo,
   escribirXML(documento, grupo);
 }
 
-void bdLibreria::quitarHijo(ObjetoBase* hijo) {
-  if (!hijo || std::find(hijos.begin(), hijos.end(), hijo) == hijos.end()) return;
-  Contenedor::quitarHijo(hijo);
-  delete hijo;
-}
+void bdLibreria::quitarHijo(ObjetoBase* hijo) { eliminarHijo(hijo); }
 
 ObjetoBase* bdLibreria::dameItem(const std::string& n) const {
   for (ObjetoBase* item : hijos)
@@ -98,7 +94,7 @@ void bdLibreria::leerRegistros(
       // A name taken elsewhere in the list's subtree got a number: the record
       // is not the one that item would stand for.
       if (item && dado != registro) {
-        quitarHijo(item);
+        eliminarHijo(item);
         item = nullptr;
       }
       encontrado = item != nullptr;
@@ -109,7 +105,7 @@ void bdLibreria::leerRegistros(
         leer(*item, sub);
         continue;
       }
-      quitarHijo(item);
+      eliminarHijo(item);
     }
     FicheroLog::dameInstancia()->anadirError(tipoItem, registro + kNoCargado);
   }

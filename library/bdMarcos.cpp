@@ -66,7 +66,7 @@ void bdMarcos::leerBDL(LeerBDL* lector) {
         continue;
       }
     }
-    if (item) bdLibreria::quitarHijo(item);
+    if (item) eliminarHijo(item);
     FicheroLog::dameInstancia()->anadirError(kTipoItem, registro + kNoCargado);
   }
 }

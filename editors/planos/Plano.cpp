@@ -373,10 +373,9 @@ void Plano::escribirBDL(std::ostream& f) {
 }
 
 bool Plano::soltar() {
-  ObjetoBase* lista = damePadre();
+  auto* lista = dynamic_cast<Contenedor*>(damePadre());
   if (!lista) return false;
-  lista->quitarHijo(this);
-  delete this;
+  lista->eliminarHijo(this);
   return false;
 }
 

@@ -156,8 +156,7 @@ void TforVentanaPlanos::btnEliminarClick() {
   if (!plano) return;
   plano->ocultarPlano();
   if (trabajo_) trabajo_->olvidarPlano(plano);
-  bdPlanos::dameInstancia()->quitarHijo(plano);
-  delete plano;
+  bdPlanos::dameInstancia()->eliminarHijo(plano);
   FormShow();
 }
 

@@ -44,8 +44,7 @@ Plano* TrabajoPlanos::crearPlano() {
 
 void TrabajoPlanos::quitarPlano(Plano* plano) {
   olvidarPlano(plano);
-  bdPlanos::dameInstancia()->quitarHijo(plano);
-  delete plano;
+  bdPlanos::dameInstancia()->eliminarHijo(plano);
 }
 
 // --- Loading ----------------------------------------------------------------------

@@ -213,13 +213,6 @@ ObjetoBase* hijoLlamado(Contenedor* c, const std::string& n) {
   return nullptr;
 }
 
-// Takes the wall out of its space and deletes it (a space deletes what it
-// takes out, with the wall's own outline when nothing else uses it).
-void eliminarMuro(Contenedor* espacio, ObjetoBase* muro) {
-  espacio->quitarHijo(muro);
-  if (!dynamic_cast<Espacio*>(espacio)) delete muro;
-}
-
 }  // namespace
 
 void Edificio::borrarGeometria() {
@@ -228,10 +221,7 @@ void Edificio::borrarGeometria() {
     elemento->dameAtributoTexto("Poligono", poligono);
     if (contarUsosPoligono(poligono) >= 2) return;
     bdPoligonos* lista = bdPoligonos::dameInstancia();
-    if (ObjetoBase* p = hijoLlamado(lista, poligono)) {
-      lista->quitarHijo(p);
-      delete p;
-    }
+    if (ObjetoBase* p = hijoLlamado(lista, poligono)) lista->eliminarHijo(p);
   };
   plataforma::Escena3D& escena = plataforma::escena3D();
   for (const std::string& nombrePlanta : nombresHijos(this)) {
@@ -249,23 +239,22 @@ void Edificio::borrarGeometria() {
             ObjetoBase* ventana = hijoLlamado(ventanas, nombreVentana);
             if (!ventana) continue;
             ventana->quitarDe3D();
-            ventanas->quitarHijo(ventana);
-            delete ventana;
+            ventanas->eliminarHijo(ventana);
           }
         }
-        eliminarMuro(espacio, muro);
+        // A space deletes the wall's own outline with it when nothing else
+        // uses it.
+        espacio->eliminarHijo(muro);
       }
       borrarPoligonoSiLibre(espacio);
       espacio->quitarDe3D();
       if (auto* e = dynamic_cast<Espacio*>(espacio)) e->borrarVertices3D();
       else escena.eliminarMarcadores(espacio->dameCodigoUnico());
-      planta->quitarHijo(espacio);
-      delete espacio;
+      planta->eliminarHijo(espacio);
     }
     planta->quitarDe3D();
     borrarPoligonoSiLibre(planta);
-    quitarHijo(planta);
-    delete planta;
+    eliminarHijo(planta);
   }
   localidad_ = "Ninguna";
   estadoLocalidad_ = ESTADO_DEFECTO;

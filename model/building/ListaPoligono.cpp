@@ -138,8 +138,7 @@ void ListaPoligono::copiarPoligonos(Contenedor* origen) {
 void ListaPoligono::quitarPoligonoActual() {
   if (!actual_) return;
   Poligono* p = actual_;
-  Contenedor::quitarHijo(p);
-  delete p;
+  eliminarHijo(p);
   actual_ = hijos.empty() ? nullptr : dynamic_cast<Poligono*>(hijos.front());
 }
 
@@ -148,8 +147,7 @@ void ListaPoligono::reiniciar() {
     actual_ = dynamic_cast<Poligono*>(hijos.front());
     if (!actual_) {
       ObjetoBase* o = hijos.front();
-      Contenedor::quitarHijo(o);
-      delete o;
+      eliminarHijo(o);
       continue;
     }
     quitarPoligonoActual();

@@ -104,10 +104,7 @@ void bdDescripcionCondicion::leerRegistros(LeerBDL& lector, bool reemplazar) {
   for (const std::string& n : lector.dameNombres("DESCRIPTION-CONDICTION")) {
     if (reemplazar)
       for (ObjetoBase* d : std::vector<ObjetoBase*>(hijos))
-        if (d->esNombre(n)) {
-          Contenedor::quitarHijo(d);
-          delete d;
-        }
+        if (d->esNombre(n)) eliminarHijo(d);
     const std::string dado = crearHijoNombre(n, DescripcionCondicion::TIPO, false);
     ObjetoBase* d = nullptr;
     for (ObjetoBase* h : hijos)

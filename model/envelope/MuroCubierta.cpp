@@ -103,8 +103,7 @@ void MuroCubierta::liberarPoligono() {
   bdPoligonos* lista = bdPoligonos::dameInstancia();
   for (int i = 0; i < lista->dameNumeroHijos(); ++i)
     if (ObjetoBase* p = lista->dameHijo(i); p->esNombre(poligono_)) {
-      lista->quitarHijo(p);
-      delete p;
+      lista->eliminarHijo(p);
       break;
     }
   if (nombrePoligonoPropio == poligono_) nombrePoligonoPropio.clear();

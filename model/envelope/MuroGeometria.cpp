@@ -312,10 +312,7 @@ void Muro::construirPoligonoPropio(bool inverso) {
     Edificio* e = Edificio::existente();
     const int otros = e ? e->contarUsosPoligono(anterior) - (poligono_ == anterior ? 1 : 0) : 0;
     if (otros <= 0)
-      if (Poligono* viejo = buscarPoligono(anterior)) {
-        lista->quitarHijo(viejo);
-        delete viejo;
-      }
+      if (Poligono* viejo = buscarPoligono(anterior)) lista->eliminarHijo(viejo);
   }
   poligonoPropioFijo = true;
 }

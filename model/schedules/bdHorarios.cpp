@@ -67,10 +67,7 @@ void bdHorarios::leerHorarios(LeerBDL* lector, const std::string& palabra, std::
       const std::string creado = crearHijoNombre(n, tipoItem, false);
       if (ObjetoBase* item = dameItem(creado)) {
         leido = leer(*item, registro, tipoLista);
-        if (!leido) {
-          Contenedor::quitarHijo(item);
-          delete item;
-        }
+        if (!leido) eliminarHijo(item);
       }
     }
     if (!leido) FicheroLog::dameInstancia()->anadirError(tipoItem, n + kNoCargado);

@@ -120,9 +120,7 @@ ObjetoBase* bdBuildingShades::dameItem(const std::string& n) const {
 
 void bdBuildingShades::borrarTodas() {
   while (!hijos.empty()) {
-    ObjetoBase* s = hijos.front();
-    Contenedor::quitarHijo(s);
-    delete s;
+    eliminarHijo(hijos.front());
   }
 }
 

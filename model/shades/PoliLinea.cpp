@@ -275,9 +275,7 @@ void bdPoliLineas::dameAtributoTexto(const std::string& a, std::string& v) {
 
 void bdPoliLineas::borrarTodos() {
   while (!hijos.empty()) {
-    ObjetoBase* p = hijos.front();
-    Contenedor::quitarHijo(p);
-    delete p;
+    eliminarHijo(hijos.front());
   }
 }
 

@@ -347,8 +347,10 @@ void Espacio::ponerNombreCorto() {
 
 // --- Tree and the 3D view ---------------------------------------------------------
 
-void Espacio::quitarHijo(ObjetoBase* hijo) {
-  if (!hijo) return;
+void Espacio::quitarHijo(ObjetoBase* hijo) { eliminarHijo(hijo); }
+
+void Espacio::eliminarHijo(ObjetoBase* hijo) {
+  if (!hijo || std::find(hijos.begin(), hijos.end(), hijo) == hijos.end()) return;
   std::string poligono;
   hijo->dameAtributoTexto("Poligono", poligono);
   if (!sinNombre(poligono)) {
@@ -357,14 +359,12 @@ void Espacio::quitarHijo(ObjetoBase* hijo) {
     if (usos <= 1) {
       bdPoligonos* lista = bdPoligonos::dameInstancia();
       if (Poligono* p = buscarPoligono(poligono)) {
-        lista->quitarHijo(p);
-        delete p;
         if (enlacePoligono_ == p) enlacePoligono_ = nullptr;
+        lista->eliminarHijo(p);
       }
     }
   }
-  Contenedor::quitarHijo(hijo);
-  delete hijo;
+  Contenedor::eliminarHijo(hijo);
 }
 
 void Espacio::quitarDe3D() {
@@ -520,7 +520,7 @@ void Espacio::quitarMuro(ObjetoBase* muro) {
   if (!muro || std::find(hijos.begin(), hijos.end(), muro) == hijos.end()) return;
   for (int i = 0; i < muro->dameNumeroHijos(); ++i) muro->dameHijo(i)->quitarDe3D();
   muro->quitarDe3D();
-  quitarHijo(muro);
+  eliminarHijo(muro);
 }
 
 Muro* Espacio::dameMuroDelContorno(int lado) {

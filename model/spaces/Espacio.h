@@ -169,7 +169,9 @@ class Espacio : public Contenedor {
 
   // --- Tree, geometry and the 3D view ---------------------------------------------
   // Removes the child from the space and deletes it, with its own outline
-  // when no other element of the building uses it; null is ignored.
+  // when no other element of the building uses it; null or an object that
+  // is no child is ignored.  The space's quitarHijo deletes too.
+  void eliminarHijo(ObjetoBase* hijo) override;
   void quitarHijo(ObjetoBase* hijo) override;
   void quitarDe3D() override;
   // The markers of the outline's vertices in the 3D view: spheres of the

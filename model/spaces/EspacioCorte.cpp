@@ -94,8 +94,7 @@ void escribirContorno(Poligono* p, const std::vector<Espacio::PuntoPlano>& punto
 
 void quitarVentana(Muro* muro, ObjetoBase* ventana) {
   ventana->quitarDe3D();
-  muro->quitarHijo(ventana);
-  delete ventana;
+  muro->eliminarHijo(ventana);
 }
 
 // The wall's windows leave it (they were copied with the wall).
@@ -756,13 +755,9 @@ Espacio::ResultadoUnion Espacio::unir(Espacio* otro) {
   const std::string poligonoJ = otro->poligono_;
   otro->eliminarMuros();
   otro->quitarDe3D();
-  planta->quitarHijo(otro);
-  delete otro;
+  planta->eliminarHijo(otro);
   if (Edificio* edificio = Edificio::existente(); edificio && edificio->contarUsosPoligono(poligonoJ) == 0)
-    if (Poligono* pj = buscarPoligono(poligonoJ)) {
-      bdPoligonos::dameInstancia()->quitarHijo(pj);
-      delete pj;
-    }
+    if (Poligono* pj = buscarPoligono(poligonoJ)) bdPoligonos::dameInstancia()->eliminarHijo(pj);
 
   // B's floor.
   const std::string nombreAbajo = texto(planta, "PlantaAnterior");

@@ -309,10 +309,7 @@ bool Espacio::probarPieza(Muro* pieza, double tolerancia, const char* palabra) {
   }
   if (std::fabs(s / a - 1) < tolerancia) {
     // The slab covers the whole space: it follows the space's outline.
-    if (propio) {
-      bdPoligonos::dameInstancia()->quitarHijo(propio);
-      delete propio;
-    }
+    if (propio) bdPoligonos::dameInstancia()->eliminarHijo(propio);
     pieza->ponAtributoTexto("Poligono", "Ninguno");
     for (const char* v : {"X", "Y", "Z", "Inclinación", "Azimuth"}) pieza->ponAtributoTexto(v, "0");
     for (const char* c : {"colorX", "colorY", "colorZ", "colorInclinación", "colorAzimuth", "colorPolígono"})

@@ -101,6 +101,33 @@ TEST(Contenedor, AnadirYQuitarHijos) {
   delete b;  // the caller owns what it took out
 }
 
+// soltarHijo hands the child over; eliminarHijo deletes it; neither touches
+// an object that is not a child.
+TEST(Contenedor, SoltarDevuelveYEliminarBorra) {
+  std::vector<std::string> destruidos;
+  struct Vigilada : ObjetoBase {
+    Vigilada(const std::string& n, std::vector<std::string>& d) : ObjetoBase(n), d_(d) {}
+    ~Vigilada() override { d_.push_back(dameNombre()); }
+    std::vector<std::string>& d_;
+  };
+  Contenedor c("C");
+  auto* a = new Vigilada("a", destruidos);
+  auto* b = new Vigilada("b", destruidos);
+  c.anadirHijo(a);
+  c.anadirHijo(b);
+  std::unique_ptr<ObjetoBase> suelto = c.soltarHijo(a);
+  EXPECT_EQ(suelto.get(), a);
+  EXPECT_EQ(a->damePadre(), nullptr);
+  EXPECT_EQ(c.soltarHijo(a), nullptr);
+  c.eliminarHijo(b);
+  EXPECT_EQ(destruidos, std::vector<std::string>{"b"});
+  EXPECT_EQ(c.dameNumeroHijos(), 0);
+  c.eliminarHijo(a);  // no longer a child: not deleted
+  EXPECT_EQ(destruidos, std::vector<std::string>{"b"});
+  suelto.reset();
+  EXPECT_EQ(destruidos, (std::vector<std::string>{"b", "a"}));
+}
+
 TEST(Contenedor, DestruirBorraElSubarbolEnOrden) {
   std::vector<std::string> destruidos;
   {
