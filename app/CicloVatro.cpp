@@ -115,7 +115,7 @@ void CicloVatro::cerrarProyecto() {
   Proyecto::actual().reiniciar();
   if (fichero_) fichero_->agrupaciones().vaciar();
   const VentanasEditores& ventanas = ventana_.ventanas();
-  ventanas.vista3D->redibujarEdificio();
+  ventanas.vista3D->redibujarEdificioConLineas();
   ventanas.editor2D->reiniciar();
   ventanas.vista3D->reiniciar();
   ventanas.horarios->limpiar();

@@ -7,6 +7,7 @@
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/VentanasPendientes.h"
 #include "editors/planos/Plano.h"
+#include "editors/vista3d/Vista3D.h"
 #include "hvac/Climatizacion.h"
 #include "library/Libreria.h"
 #include "model/Modelo.h"
@@ -38,8 +39,10 @@ int main(int argc, char** argv) {
 
   // The editors' windows: each not built yet is its placeholder.
   VentanasPendientes pendientes;
+  Vista3D vista3D(&espacioTrabajo);
   TforVentanaPrincipal::Servicios servicios;
   servicios.ventanas = pendientes.todas();
+  servicios.ventanas.vista3D = &vista3D;
 
   const std::vector<std::string> argumentos(argv, argv + argc);
   const int codigo = entrada::ejecutar(aplicacion, argumentos, servicios);

@@ -15,8 +15,10 @@ class VentanaVista3D {
   virtual void cerrarArbol() = 0;
   // The roof-creation tool is down (singular elements are being made).
   virtual bool creandoCubiertas() const = 0;
-  // Rebuilds the scene of the building.
+  // Rebuilds the scene of the building: as a viewer (the creation tools
+  // disabled, the auxiliary lines hidden), or as an editor with its lines.
   virtual void redibujarEdificio() = 0;
+  virtual void redibujarEdificioConLineas() = 0;
   // Empties the editor's working state (a new or closed project).
   virtual void reiniciar() = 0;
   // Every element kind shown.

@@ -48,6 +48,7 @@ class Vista3DPendiente : public VentanaVista3D {
   void cerrarArbol() override {}
   bool creandoCubiertas() const override { return false; }
   void redibujarEdificio() override {}
+  void redibujarEdificioConLineas() override {}
   void reiniciar() override {}
   void mostrarTodo() override {}
   void vistaPlanta() override {}

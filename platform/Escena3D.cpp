@@ -70,6 +70,11 @@ void Escena3DGrabada::marcarPoligono(int codigo) {
   marcado_ = codigo;
 }
 
+void Escena3DGrabada::seleccionarPoligono(int codigo) {
+  operaciones_.push_back("seleccionar " + std::to_string(codigo));
+  marcado_ = codigo;
+}
+
 void Escena3DGrabada::anadirMarcadores(int codigo, const std::vector<PuntoEscena>& puntos, float radio) {
   radios_[codigo] = radio;
   operaciones_.push_back("marcadores " + std::to_string(codigo) + " " +

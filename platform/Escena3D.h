@@ -57,6 +57,9 @@ class Escena3D {
   virtual void cambiarDatos(int codigo) {}
   // Restores the normal colours and highlights the object.
   virtual void marcarPoligono(int codigo) = 0;
+  // The same for an object chosen outside the view (from the element tree,
+  // by the model): a hidden one shows only while it stays selected.
+  virtual void seleccionarPoligono(int codigo) { marcarPoligono(codigo); }
   // The markers of an object's vertices, spheres of the radius (replacing
   // those it had).
   virtual void anadirMarcadores(int codigo, const std::vector<PuntoEscena>& puntos, float radio = 0.2f) = 0;
@@ -107,6 +110,7 @@ class Escena3DGrabada : public Escena3D {
   void eliminarPoligono(int codigo) override;
   void cambiarDatos(int codigo) override;
   void marcarPoligono(int codigo) override;
+  void seleccionarPoligono(int codigo) override;
   void anadirMarcadores(int codigo, const std::vector<PuntoEscena>& puntos, float radio = 0.2f) override;
   void eliminarMarcadores(int codigo) override;
   void anadirTrazo(int codigo, const std::vector<PuntoEscena>& puntos, float radioTubo,
@@ -133,6 +137,7 @@ class Escena3DGrabada : public Escena3D {
 
   // "anadir <codigo> <tipo> <n puntos>", "actualizar ...", "renombrar <codigo>
   // <elemento>", "eliminar <codigo>", "datos <codigo>", "marcar <codigo>",
+  // "seleccionar <codigo>",
   // "marcadores <codigo> <n>", "sin marcadores <codigo>", "trazo <codigo> <n
   // puntos>", "sin trazo <codigo>", "ocultar <codigo>", "mostrar <codigo>",
   // "esferas <codigo> <n>", "sin esferas <codigo>".

@@ -84,6 +84,12 @@ Aspecto aspecto(int tipo) {
 void colorear(vtkActor* a, const Color& c) { a->GetProperty()->SetColor(c.r, c.g, c.b); }
 void colorear(vtkActor* a, const ColorEscena& c) { a->GetProperty()->SetColor(c.r, c.g, c.b); }
 
+// The mark: the surface red, a window's both faces.
+void enRojo(poligono& p) {
+  colorear(p.actorSuperficie, kRojo);
+  if (p.tipo == 4) colorear(p.actorCaraPosterior, kRojo);
+}
+
 // Unit normal of an outline (Newell's method); zero for a degenerate one.
 std::array<double, 3> normalDe(const poligono& p) {
   std::array<double, 3> n{0, 0, 0};
@@ -129,6 +135,8 @@ PuntoEscena poligono::punto(int i) const {
 
 // --- The scene ----------------------------------------------------------------------
 
+std::array<double, 3> Vedificio::calcularNormal(const poligono& p) { return normalDe(p); }
+
 Vedificio::Vedificio(vtkRenderer* renderer, const std::string& rutaTiposPuentes)
     : renderer_(renderer), selector_(vtkSmartPointer<vtkPropPicker>::New()), contexto_(new QObject) {
   // The outlines the model gives are often degenerate for VTK's filters
@@ -145,6 +153,8 @@ Vedificio::~Vedificio() {
   for (auto& [codigo, t] : trazos_) quitar(t);
   for (auto& [codigo, e] : esferas_) quitar(e);
   quitarEjes();
+  if (flecha_) renderer_->RemoveActor(flecha_);
+  if (punta_) renderer_->RemoveActor(punta_);
 }
 
 void Vedificio::conectarInteractor(vtkRenderWindowInteractor* interactor) {
@@ -272,7 +282,7 @@ void Vedificio::aplicarAspecto(poligono& p) {
     p.actorContorno->SetPosition(0, 0, z);
     p.actorCaraPosterior->SetPosition(0, 0, 0);
   }
-  if (p.identificador == idMarcado_) colorear(p.actorSuperficie, kRojo);
+  if (p.identificador == idMarcado_) enRojo(p);
 }
 
 Esfera Vedificio::anadirEsfera(const PuntoEscena& c, double radio, double r, double g, double b, int facetas) {
@@ -297,7 +307,10 @@ void Vedificio::crearEsferasVertices(poligono& p) {
   const Color color = p.tipo == 1                           ? kRojo
                       : p.nombreEspacio == espacioActual_ ? Color{0, 1, 0}
                                                           : Color{0, 0, 1};
-  for (int i = 0; i < p.numPuntos(); ++i) p.esferas.push_back(anadirEsfera(p.punto(i), radio, color.r, color.g, color.b, 6));
+  for (int i = 0; i < p.numPuntos(); ++i) {
+    p.esferas.push_back(anadirEsfera(p.punto(i), radio, color.r, color.g, color.b, 6));
+    if (!esferasVisibles_) renderer_->RemoveActor(p.esferas.back().actor);
+  }
 }
 
 void Vedificio::quitarActores(poligono& p) {
@@ -328,7 +341,7 @@ void Vedificio::anadirPoligono(int codigo, int tipo, const std::vector<PuntoEsce
     if (crece) crearEjes();
     renderer_->AddActor(p.actorSuperficie);
     if (tipo == 4) renderer_->AddActor(p.actorCaraPosterior);
-    if (puntos.size() > 1) renderer_->AddActor(p.actorContorno);
+    if (puntos.size() > 1 && mallaVisible_) renderer_->AddActor(p.actorContorno);
     p.enEscena = true;
   }
   pedirDibujo();
@@ -349,12 +362,10 @@ void Vedificio::actualizarPoligono(int codigo, int tipo, const std::vector<Punto
   if (esSombra(tipo)) ++numSombras_;
   renombrarPoligono(codigo, etiquetas);
   aplicarAspecto(*p);
-  if (puntos.size() > 1) renderer_->AddActor(p->actorContorno);
+  if (puntos.size() > 1 && mallaVisible_) renderer_->AddActor(p->actorContorno);
   p->enEscena = mostrar && !puntos.empty();
-  if (p->enEscena) {
-    renderer_->AddActor(p->actorSuperficie);
-    if (tipo == 4) renderer_->AddActor(p->actorCaraPosterior);
-  }
+  // The marked element stays in view, even hidden.
+  if (p->enEscena || p->identificador == idMarcado_) ponerEnVista(*p);
   if (crece) crearEjes();
   crearEsferasVertices(*p);
   pedirDibujo();
@@ -392,19 +403,72 @@ void Vedificio::eliminarPoligono(int codigo) {
 }
 
 void Vedificio::restaurarColor(poligono& p) {
+  if (p.tipo == 55) return;
   const Aspecto a = aspecto(p.tipo);
-  if (a.conColor) colorear(p.actorSuperficie, a.superficie);
-  else p.actorSuperficie->GetProperty()->SetColor(1, 1, 1);
+  if (!a.conColor) return;
+  colorear(p.actorSuperficie, a.superficie);
+  if (p.tipo == 4) colorear(p.actorCaraPosterior, a.superficie);
+}
+
+void Vedificio::restaurarColores() {
+  for (auto& p : registros_) {
+    const Aspecto a = aspecto(p->tipo);
+    if (a.conColor && !esPuente(p->tipo)) {
+      colorear(p->actorSuperficie, a.superficie);
+      if (p->tipo == 4) colorear(p->actorCaraPosterior, a.superficie);
+    }
+    p->enSombraPropia = false;
+  }
+}
+
+void Vedificio::ponerEnVista(poligono& p) {
+  renderer_->AddActor(p.actorSuperficie);
+  if (p.tipo == 4) renderer_->AddActor(p.actorCaraPosterior);
+}
+
+void Vedificio::quitarDeVista(poligono& p) {
+  renderer_->RemoveActor(p.actorSuperficie);
+  if (p.tipo == 4) renderer_->RemoveActor(p.actorCaraPosterior);
 }
 
 void Vedificio::marcarPoligono(int codigo) {
-  if (poligono* antes = buscar(idMarcado_)) restaurarColor(*antes);
-  idMarcado_ = -1;
-  if (poligono* p = buscar(codigo)) {
-    colorear(p->actorSuperficie, kRojo);
-    idMarcado_ = codigo;
+  if (idMarcado_ != -1)
+    if (poligono* antes = buscar(idMarcado_)) restaurarColor(*antes);
+  idMarcado_ = codigo;
+  if (codigo == -1) return;
+  if (poligono* p = codigo != 0 ? buscar(codigo) : nullptr) {
+    enRojo(*p);
+    if (!p->enEscena) {
+      p->enEscena = true;
+      ponerEnVista(*p);
+    }
   }
-  pedirDibujo();
+  if (normalVisible_) {
+    renderer_->RemoveActor(flecha_);
+    renderer_->RemoveActor(punta_);
+    normalVisible_ = false;
+  }
+  dibujar();
+}
+
+void Vedificio::seleccionarPoligono(int codigo) {
+  if (idMarcado_ != -1)
+    if (poligono* antes = buscar(idMarcado_)) {
+      restaurarColor(*antes);
+      // Shown only while it was selected.
+      if (!antes->enEscena) quitarDeVista(*antes);
+    }
+  idMarcado_ = codigo;
+  if (poligono* p = codigo > 0 ? buscar(codigo) : nullptr) {
+    enRojo(*p);
+    if (!p->enEscena) ponerEnVista(*p);
+  }
+  if (normalVisible_) {
+    renderer_->RemoveActor(flecha_);
+    renderer_->RemoveActor(punta_);
+    normalVisible_ = false;
+  }
+  dibujar();
 }
 
 void Vedificio::ponEspacioActual(const std::string& nombre) {

@@ -63,6 +63,8 @@ struct poligono {
   int identificador = 0;
   // Unit normal of the outline (windows: the side of the wall they face).
   std::array<double, 3> normal{0, 0, 0};
+  // Lies in the shadow of the building itself (the sun tools set it).
+  bool enSombraPropia = false;
   vtkSmartPointer<vtkActor> actorSuperficie;
   // A window's face on the other side of its wall.
   vtkSmartPointer<vtkActor> actorCaraPosterior;
@@ -121,7 +123,12 @@ class Vedificio : public plataforma::Escena3D {
                           const plataforma::EtiquetasEscena& etiquetas) override;
   void renombrarPoligono(int codigo, const plataforma::EtiquetasEscena& etiquetas) override;
   void eliminarPoligono(int codigo) override;
+  // Marks the element (-1: only unmarks): red, in view from then on (a
+  // hidden one is shown again), the normal arrow taken away.
   void marcarPoligono(int codigo) override;
+  // The same for an element chosen outside the view: a hidden one shows
+  // while it stays selected and goes again when another is.
+  void seleccionarPoligono(int codigo) override;
   void anadirMarcadores(int codigo, const std::vector<plataforma::PuntoEscena>& puntos,
                         float radio = 0.2f) override;
   void eliminarMarcadores(int codigo) override;
@@ -158,6 +165,61 @@ class Vedificio : public plataforma::Escena3D {
   void ponEspacioActual(const std::string& nombre);
   // Every surface drawn as points (VTK_POINTS) or as surfaces again.
   void representarSuperficies(int representacion);
+
+  // --- Visibility and display modes -----------------------------------------
+  // Hiding takes an element's surfaces (a window's two faces) out of the
+  // renderer and showing puts the same ones back; nothing is deleted.  Each
+  // draws the window once at its end.  An actor is never in the renderer
+  // twice, so showing the marked element (in view already) adds nothing.
+  void ocultarTipo(int tipo);
+  void mostrarTipo(int tipo);
+  void ocultarPlanta(const std::string& planta);
+  void mostrarPlanta(const std::string& planta);
+  void ocultarEspacio(const std::string& planta, const std::string& espacio);
+  void mostrarEspacio(const std::string& planta, const std::string& espacio);
+  // The floor's elements shown; with `exclusivo` every other one hidden
+  // (the marked one excepted).
+  void mostrarSoloPlanta(const std::string& planta, bool exclusivo);
+  void ocultarPoligono(int codigo);
+  // Every hidden element back in view, the marked one too.
+  void mostrarTodo();
+  // The wire mesh (every outline, shown or hidden element alike).
+  void mostrarMalla();
+  void ocultarMalla();
+  bool mallaVisible() const { return mallaVisible_; }
+  // Surfaces half transparent or opaque (nothing in an empty scene).
+  void ponTransparente();
+  void ponOpaco();
+  // The record spheres of every element, each present once.
+  void mostrarEsferas();
+  void ocultarEsferas();
+  bool esferasVisibles() const { return esferasVisibles_; }
+
+  // --- Colours and the normal arrow -------------------------------------------
+  // Every element in its normal colour (thermal bridges keep theirs), the
+  // own-shadow flags cleared; the mark stays recorded.  Draws nothing.
+  void restaurarColores();
+  // The normal of an outline by the order of its points (right-hand
+  // rule), of unit length; zero for an outline with no area.
+  static std::array<double, 3> calcularNormal(const poligono& p);
+  // The arrow of the record's normal from its first point (one arrow in the
+  // scene: a second call moves it).
+  void mostrarNormal(int codigo);
+  void quitarNormal();
+  bool normalVisible() const { return normalVisible_; }
+  vtkActor* actorFlecha() const;
+  vtkActor* actorPunta() const;
+
+  // --- Points of view --------------------------------------------------------
+  // From above, and the four elevations, around the centre of the extents
+  // (whole metres); every visible element fits, zoomed by 1.4, the first
+  // light at the camera.
+  void vistaPlanta();
+  void alzadoY();
+  void alzadoMenosY();
+  void alzadoX();
+  void alzadoMenosX();
+  void renderizar() { dibujar(); }
 
   // --- Extents, axes, picker, drawing ---------------------------------------
   struct Extension {
@@ -199,7 +261,12 @@ class Vedificio : public plataforma::Escena3D {
   bool ampliarExtension(const std::vector<plataforma::PuntoEscena>& puntos);
   void quitarActores(poligono& p);
   void quitarEjes();
+  // The colour a marked element goes back to (kind 55 keeps red).
   void restaurarColor(poligono& p);
+  void ponerEnVista(poligono& p);
+  void quitarDeVista(poligono& p);
+  void alzado(double x, double y);
+  void enfocar();
   void quitar(Marcadores& m);
   void quitar(Trazo& t);
   // A sphere of the colour, in the renderer.
@@ -214,6 +281,12 @@ class Vedificio : public plataforma::Escena3D {
   int numSombras_ = 0;
   int idMarcado_ = -1;
   bool transparente_ = false;
+  bool mallaVisible_ = true;
+  bool esferasVisibles_ = true;
+  // The normal arrow: a tube along the normal and a cone at its end.
+  vtkSmartPointer<vtkActor> flecha_;
+  vtkSmartPointer<vtkActor> punta_;
+  bool normalVisible_ = false;
   std::string espacioActual_;
   Extension extension_;
   TiposPuentes tiposPuentes_;

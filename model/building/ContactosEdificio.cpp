@@ -33,13 +33,6 @@ void cadaMuro(Edificio& edificio, F f) {
   }
 }
 
-Poligono* buscarPoligono(const std::string& nombre) {
-  bdPoligonos* lista = bdPoligonos::dameInstancia();
-  for (int i = 0; i < lista->dameNumeroHijos(); ++i)
-    if (lista->dameHijo(i)->esNombre(nombre)) return dynamic_cast<Poligono*>(lista->dameHijo(i));
-  return nullptr;
-}
-
 }  // namespace
 
 void ContactosEdificio::calcularMurosCoincidentes(Edificio& edificio) {
@@ -149,10 +142,9 @@ bool ContactosEdificio::buscarEspacioQueContiene(Edificio& edificio, const std::
   for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
     auto* e = dynamic_cast<Espacio*>(planta->dameHijo(j));
     if (!e || e->esNombre(excluido)) continue;
-    std::string nombrePoligono;
-    e->dameAtributoTexto("Poligono", nombrePoligono);
-    Poligono* p = buscarPoligono(nombrePoligono);
-    if (p && p->contienePuntoBorde(x, y, !borde)) {
+    // The outline as placed in the building: the point is in building
+    // coordinates, the polygon in the space's own frame.
+    if (e->contienePuntoColocado(x, y, borde)) {
       espacio = e->dameNombre();
       return true;
     }

@@ -1,6 +1,9 @@
 #include "core/Notificaciones.h"
 #include "model/spaces/Espacio.h"
 
+#include "core/PLinea.h"
+#include "core/PoliArea.h"
+
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -406,7 +409,7 @@ void Espacio::mostrarVerticesTecho() {
   if (marcadores_) plataforma::escena3D().anadirMarcadores(codigoUnico, marcadoresTecho_, radioMarcadores_);
 }
 
-void Espacio::seleccionar3D() { plataforma::escena3D().marcarPoligono(codigoUnico); }
+void Espacio::seleccionar3D() { plataforma::escena3D().seleccionarPoligono(codigoUnico); }
 
 void Espacio::eliminarVerticeEn(float x, float y, float radio) {
   Poligono* p = buscarPoligono(poligono_);
@@ -532,6 +535,22 @@ Muro* Espacio::dameMuroDelContorno(int lado) {
     if (m && o == origen) return m;
   }
   return nullptr;
+}
+
+bool Espacio::contienePuntoColocado(float x, float y, bool borde) const {
+  const Poligono* poligono = buscarPoligono(poligono_);
+  if (!poligono || poligono->dameNumeroVertices() == 0) return false;
+  std::vector<PuntoPlano> p(static_cast<std::size_t>(poligono->dameNumeroVertices()));
+  for (std::size_t i = 0; i < p.size(); ++i)
+    p[i] = {poligono->dameX(static_cast<int>(i)), poligono->dameY(static_cast<int>(i))};
+  colocarEnEdificio(p);
+  // The polygon's own point test, on the placed points.
+  PLinea anillo(static_cast<int>(p.size()));
+  for (std::size_t i = 0; i < p.size(); ++i) anillo.ponPunto(static_cast<int>(i), Point3(p[i].x, p[i].y, 0.0f));
+  PoliArea area{1};
+  area.ponAnillo(0, &anillo);
+  area.preparar();
+  return area.contienePuntoEstricto(Point3(x, y, 0.0f), !borde) == 1;
 }
 
 void Espacio::colocarEnEdificio(std::vector<PuntoPlano>& p) const {

@@ -238,6 +238,10 @@ class Espacio : public Contenedor {
   // edge), the building's rotation and its reference point.  The space's
   // outline and every element of the space go through it.
   void colocarEnEdificio(std::vector<PuntoPlano>& puntos) const;
+  // Whether the plan point (building coordinates) lies in the space's
+  // outline placed in the building (its border counting when `borde`);
+  // false without an outline polygon.
+  bool contienePuntoColocado(float x, float y, bool borde) const;
 
   // --- Plane transforms of the placement ------------------------------------
   // Start and end of the polygon's edge named by the reference ("V0" the x

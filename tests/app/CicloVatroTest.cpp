@@ -277,7 +277,7 @@ TEST_F(CicloVatroTest, UnProyectoGuardadoSeAbreSinCambios) {
 // Looks, while the reader empties the model, at what is shown.
 struct Vista3DDuranteLectura : pruebas::Vista3DGrabada {
   using Vista3DGrabada::Vista3DGrabada;
-  void redibujarEdificio() override {
+  void redibujarEdificioConLineas() override {
     if (auto* w = dynamic_cast<TCargando*>(QApplication::activeModalWidget())) {
       visto = w->isVisible() && w->windowTitle() == "Cargando ..." &&
               w->Label1->text() == "Por favor espere ...";
@@ -552,7 +552,7 @@ TEST_F(CicloLibreria, ElProyectoNuevoAbreSuDescripcion) {
   // and description, the plan view, the description command, then the
   // dialog's fields as a new project has them.
   EXPECT_EQ(ventanas.llamadas,
-            (std::vector<std::string>{"vista3D.redibujarEdificio()", "editor2D.reiniciar()", "vista3D.reiniciar()",
+            (std::vector<std::string>{"vista3D.redibujarEdificioConLineas()", "editor2D.reiniciar()", "vista3D.reiniciar()",
                                       "horarios.limpiar()", "opciones.llenarPuentesTermicos()",
                                       "descripcion.mostrarDescripcion(true)", "vista3D.vistaPlanta()",
                                       "descripcion.mostrarDescripcion(true)", "descripcion.reiniciarDescripcion()"}));

@@ -46,6 +46,7 @@ struct Vista3DGrabada : VentanaVista3D {
   }
   bool creandoCubiertas() const override { return cubiertas; }
   void redibujarEdificio() override { registro.push_back("vista3D.redibujarEdificio()"); }
+  void redibujarEdificioConLineas() override { registro.push_back("vista3D.redibujarEdificioConLineas()"); }
   void reiniciar() override { registro.push_back("vista3D.reiniciar()"); }
   void mostrarTodo() override { registro.push_back("vista3D.mostrarTodo()"); }
   void vistaPlanta() override { registro.push_back("vista3D.vistaPlanta()"); }

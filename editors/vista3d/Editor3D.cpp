@@ -1,0 +1,971 @@
+#include "editors/vista3d/Editor3D.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+
+#include <vtkBMPWriter.h>
+#include <vtkJPEGWriter.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+#include <vtkSmartPointer.h>
+#include <vtkWindowToImageFilter.h>
+
+#include "core/Cambios.h"
+#include "core/Idioma.h"
+#include "core/Poligono.h"
+#include "core/Version.h"
+#include "core/bdPoligonos.h"
+#include "editors/escena3d/Seleccion3D.h"
+#include "editors/escena3d/Vedificio.h"
+#include "editors/vista3d/EdicionElementos.h"
+#include "model/building/BuscarElemento.h"
+#include "model/building/Edificio.h"
+#include "model/building/Planta.h"
+#include "model/envelope/Muro.h"
+#include "model/openings/Ventana.h"
+#include "model/project/Defectos.h"
+#include "model/shades/BuildingShade.h"
+#include "model/shades/Linea.h"
+#include "model/shades/PoliLinea.h"
+#include "model/spaces/Espacio.h"
+#include "platform/Avisos.h"
+#include "platform/Dialogos.h"
+#include "platform/Numeros.h"
+
+namespace {
+
+// A kind toggle of "Elementos Visibles": its flag, the kinds it hides and
+// shows, its captions and images (kSinCambio: the image stays).
+constexpr int kSinCambio = -2;
+struct Conmutador {
+  const char* entrada;
+  const char* bandera;
+  std::vector<int> tipos;
+  const char* textoVisible;
+  const char* textoOculto;
+  int imagenVisible;
+  int imagenOculta;
+};
+
+const std::vector<Conmutador>& conmutadores() {
+  static const std::vector<Conmutador> t = {
+      {"PlantasVisibles1", "plantasVisibles", {1}, "Plantas Visibles", "Plantas No Visibles", 0, 5},
+      {"EspaciosVisibles1", "espaciosVisibles", {2}, "Espacios Visibles", "Espacios No Visibles", 1, 6},
+      {"MurosInterioresVisibles1", "murosInterioresVisibles", {5}, "Cerramientos Interiores Visibles",
+       "Cerramientos Interiores No Visibles", 4, 9},
+      {"MurosExterioresVisibles1", "murosExterioresVisibles", {3}, "Cerramientos Exteriores Visibles",
+       "Cerramientos Exteriores No Visibles", 3, 8},
+      {"ParedesCTerreno1", "murosTerrenoVisibles", {6}, "Cerramientos C. Terreno Visibles",
+       "Cerramientos C. Terreno No Visibles", 21, 38},
+      {"CubiertasVisibles1", "cubiertasVisibles", {8}, "Cubiertas Visibles", "Cubiertas No Visibles", 35, 37},
+      {"VentanasVisibles1", "ventanasVisibles", {4, 54}, "Ventanas Visibles", "Ventanas No Visibles", 2, 7},
+      {"ToldosVisibles1", "proteccionesVisibles", {54}, "Protecciones Visibles", "Protecciones No Visibles", -1,
+       -1},
+      {"ObjetosLejanos2", "objetosLejanosVisibles", {39}, "Objetos Lejanos Visibles",
+       "Objetos Lejanos No Visibles", 21, 21},
+      {"Puentestrmicostipo12", "puenteTipo1Visible", {42}, "OTROS Visibles", "OTROS No Visibles", 11, 11},
+      {"Puentestrmicostipo22", "puenteTipo2Visible", {43}, "HUECO_VENTANA Visibles", "HUECO_VENTANA No Visibles",
+       12, 12},
+      {"Puentestrmicostipo32", "puenteTipo3Visible", {44}, "FRENTE_FORJADO Visibles",
+       "FRENTE_FORJADO No Visibles", 13, 13},
+      {"Puentestrmicostipo42", "puenteTipo4Visible", {45}, "UNION_CUBIERTA Visibles",
+       "UNION_CUBIERTA No Visibles", 14, 14},
+      {"Puentestrmicostipo52", "puenteTipo5Visible", {46}, "PILAR Visibles", "PILAR No Visibles", kSinCambio,
+       kSinCambio},
+      {"Puentestrmicostipo62", "puenteTipo6Visible", {47}, "UNION_T_CERRAMIENTO Visibles",
+       "UNION_T_CERRAMIENTO No Visibles", kSinCambio, kSinCambio},
+      {"Puentestrmicostipo72", "puenteTipo7Visible", {48}, "ESQUINA_CONVEXA_FORJADO Visibles",
+       "ESQUINA_CONVEXA_FORJADO No Visibles", kSinCambio, kSinCambio},
+      {"Puentestrmicostipo82", "puenteTipo8Visible", {49}, "ESQUINA_CONVEXA_CERRAMIENTO Visibles",
+       "ESQUINA_CONVEXA_CERRAMIENTO No Visibles", kSinCambio, kSinCambio},
+      {"Puentestrmicostipo92", "puenteTipo9Visible", {50}, "ESQUINA_CONCAVA_CERRAMIENTO Visibles",
+       "ESQUINA_CONCAVA_CERRAMIENTO No Visibles", kSinCambio, kSinCambio},
+  };
+  return t;
+}
+
+// The entries "Mostrar Todo" sets back to visible, in its order.
+constexpr const char* kMostrarTodo[] = {"PlantasVisibles1",         "EspaciosVisibles1", "MurosInterioresVisibles1",
+                                        "MurosExterioresVisibles1", "ParedesCTerreno1",  "VentanasVisibles1",
+                                        "CubiertasVisibles1"};
+
+const char* kPuentesDiseno[] = {"OTROS",
+                                "HUECO_VENTANA",
+                                "FRENTE_FORJADO",
+                                "UNION_CUBIERTA",
+                                "PILAR",
+                                "UNION_T_CERRAMIENTO",
+                                "ESQUINA_CONVEXA_FORJADO",
+                                "ESQUINA_CONVEXA_CERRAMIENTO",
+                                "ESQUINA_CONCAVA_CERRAMIENTO"};
+
+// The creation tools' switches.
+constexpr const char* kModos[] = {"modoLinea",     "modoPoliLinea",      "modoDividir", "modoCubierta",
+                                  "modoEspacio",   "modoPlanta",         "modoBorrarVertices",
+                                  "modoSombra",    "modoVentana",        "modoLineaCumbre",
+                                  "modoForjado",   "modoInsertarVertice"};
+
+// The creation tools the rebuilds raise: button, whether it follows the
+// variant's enabling (else it ends disabled), the switch it clears.
+struct BotonHerramienta {
+  const char* boton;
+  bool sigueVariante;
+  const char* modo;
+};
+constexpr BotonHerramienta kHerramientas[] = {
+    {"btnCrearPlanta", true, "modoPlanta"},          {"btnCrearEspacio", true, "modoEspacio"},
+    {"btnCrearMuros", true, nullptr},                {"btnCrearVentana", true, "modoVentana"},
+    {"btnCrearCubiertas", true, "modoCubierta"},     {"btnForjados", true, "modoForjado"},
+    {"btnForjadosA", true, nullptr},                 {"btnLinea", true, "modoLinea"},
+    {"btnLineaCumbre", true, "modoLineaCumbre"},     {"btnUnirEspacios", true, nullptr},
+    {"btnBorrar", false, "modoBorrarVertices"},      {"btnPoliLinea", false, "modoPoliLinea"},
+    {"btnInsertarVertice", false, "modoInsertarVertice"},
+};
+
+Poligono* poligonoDeLista(const std::string& nombre) {
+  bdPoligonos* lista = bdPoligonos::dameInstancia();
+  for (int i = 0; i < lista->dameNumeroHijos(); ++i)
+    if (lista->dameHijo(i)->esNombre(nombre)) return dynamic_cast<Poligono*>(lista->dameHijo(i));
+  return nullptr;
+}
+
+Planta* plantaDe(Edificio* edificio, const std::string& nombre) {
+  return edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(nombre)) : nullptr;
+}
+
+std::string minusculas(std::string s) {
+  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return s;
+}
+
+}  // namespace
+
+Editor3D::Editor3D(Vedificio* escena, Seleccion3D* seleccion, EdicionElementos* edicion, Entorno entorno)
+    : edificio3D_(escena), seleccion3D_(seleccion), edicion_(edicion), entorno_(std::move(entorno)) {
+  crearControles();
+  for (const char* m : kModos) modos_[m] = false;
+  ponerVisibilidadInicial();
+  edificio_ = Edificio::dameInstancia();
+}
+
+Editor3D::~Editor3D() = default;
+
+void Editor3D::crearControles() {
+  auto boton = [this](const char* nombre, const char* texto, bool visible = true, bool habilitado = true) {
+    Control c;
+    c.texto = texto;
+    c.visible = visible;
+    c.habilitado = habilitado;
+    controles_[nombre] = c;
+  };
+  // Upper toolbar.
+  boton("lbPlantaActual", "Planta actual:");
+  boton("btnArbol", "Visualizar árbol del Edificio");
+  boton("btnDesplazar3", "Desplazar");
+  boton("btnZoom3", "Zoom");
+  boton("btnTrackball3", "Movimiento Libre");
+  boton("BotonPVista", "Puntos de vista");
+  boton("BotonElementosVisibles", "Elementos Visibles");
+  boton("BotonModoVisualizacion", "Modo de Visualización");
+  boton("BotonModoSeleccion", "Modo de Selección");
+  boton("ToolButton2", "", false);
+  boton("ToolButton1", "btnMallaSol", false);
+  controles_["ToolButton1"].abajo = true;
+  boton("Botonimagen", "Imagen");
+  boton("btnCargarPlano", "Gestión de Planos");
+  boton("btnRegla", "Para medir distancias");
+  boton("btnCoordenadas", "Definir vértices");
+  boton("ToolButton4", "plano3D", false);
+  boton("ToolButton5", "", false);
+  boton("ToolButton7", "", false);
+  // Lower toolbar: the creation tools.
+  boton("btnMover", "", false);
+  boton("btnCrearPlanta", "Crear Planta");
+  boton("btnCrearEspacio", "Crear Espacio");
+  boton("btnCrearMuros", "Crear Muros");
+  boton("btnCrearVentana", "Crear Ventanas");
+  boton("btnForjadosA", "Crear Forjados Automáticos");
+  boton("btnForjados", "Crear Forjados");
+  boton("btnSombra", "Crear Sombras");
+  boton("btnCrearCubiertas", "Crear Cerramientos Singulares");
+  boton("btnLinea", "Línea Auxiliar 2D");
+  boton("btnLineaCumbre", "Línea Auxiliar 3D");
+  boton("btnHacha", "Dividir Espacios", Version::dameInstancia()->dameVersion() != Version::kTemudaro);
+  boton("btnUnirEspacios", "Unir Espacios");
+  boton("btnBorrar", "Borrar Vértices", true, false);
+  boton("btnPoliLinea", "Dibujar Vértices", true, false);
+  boton("btnInsertarVertice", "Insertar Vértice", true, false);
+  boton("Seleccion", "Selección", false);
+  controles_["Seleccion"].abajo = true;
+
+  // Menus.
+  boton("MalladeAlambre2", "Malla Visible");
+  controles_["MalladeAlambre2"].imagen = 19;
+  boton("PuentesTrmicos1", "Puentes Térmicos", false);
+  boton("btnMostrarTodo", "Mostrar Todo");
+  boton("btnEsferas", "Ocultar Esferas");
+  boton("btnMostrarLineas", "Ocultar Lineas Auxiliares");
+  boton("Transparente2", "Transparente");
+  boton("Opaco2", "Opaco");
+  controles_["Opaco2"].imagen = 10;
+  boton("SeleccinActiva2", "Selección Activada");
+  boton("SeleccinDesactivada2", "Selección Desactivada");
+  controles_["SeleccinDesactivada2"].imagen = 10;
+  boton("ObtenerBMPdelEdificio2", "Obtener Imagen del Edificio");
+  boton("PVPlanta", "Vista en Planta");
+  boton("PVNorte", "Alzado Y");
+  boton("PVSur", "Alzado -Y");
+  boton("PVEste", "Alzado X");
+  boton("FachadaOeste1", "Alzado -X");
+  boton("btnZoom1", "Zoom");
+  boton("btnDesplazar1", "Desplazar");
+  boton("btnTrackball1", "TrackBall");
+  boton("MenuItem8", "Vista en Planta");
+  boton("MostrarSloPlantaActual1", "Mostrar Planta Seleccionada");
+  boton("btnFin1", "Fin");
+  boton("btnNuevoElemento", "Nuevo Elemento");
+  boton("N1", "-");
+  boton("btnDefinirPuntos", "Definir Puntos");
+  controles_["btnDefinirPuntos"].abajo = true;
+  boton("btnZoom", "Zoom");
+  boton("btnDesplazar", "Desplazar");
+  boton("btnTrackball", "TrackBall", false);
+  boton("VistaenPlanta1", "Vista en Planta");
+  boton("MostrarPlantaSeleccionada1", "Mostrar Planta Seleccionada");
+  boton("TipodeCerramiento1", "Tipo de Elemento");
+  boton("btnFin", "Fin");
+  boton("btnDefinirPuntos2", "Definir Puntos");
+  controles_["btnDefinirPuntos2"].abajo = true;
+  boton("btnZoom2", "Zoom");
+  boton("btnDesplazar2", "Desplazar");
+  boton("ForjadoAutomatico1", "Forjado Automático");
+  boton("MostrarSoloPlantaActual", "Mostrar Sólo la Planta Actual");
+  boton("LlevarespaciodeTrabajoalacotaactual1", "Llevar espacio de Trabajo a la Planta actual");
+
+  if (Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno) {
+    controles_["btnForjados"].texto = "Crear Losas";
+    controles_["btnForjadosA"].texto = "Crear Losas Automáticas";
+    controles_["ForjadoAutomatico1"].texto = "Losa automática";
+  }
+}
+
+void Editor3D::ponerVisibilidadInicial() {
+  for (const Conmutador& c : conmutadores()) {
+    visibles_[c.bandera] = 1;
+    Control& e = controles_[c.entrada];
+    e.texto = c.textoVisible;
+    if (c.imagenVisible != kSinCambio) e.imagen = c.imagenVisible;
+  }
+  // The thermal-bridge entries carry their bare kind names until clicked.
+  for (int i = 0; i < 9; ++i) controles_["Puentestrmicostipo" + std::to_string(i + 1) + "2"].texto = kPuentesDiseno[i];
+  controles_["ObjetosLejanos2"].texto = "Objetos Lejanos";
+  controles_["ObjetosLejanos2"].habilitado = false;
+  for (const char* b : {"puenteTipo10Visible", "puenteTipo11Visible", "puenteTipo12Visible"}) visibles_[b] = 1;
+  visibles_["mallaVisible"] = 1;
+  controles_["MalladeAlambre2"].texto = "Malla Visible";
+  controles_["MalladeAlambre2"].imagen = 19;
+  esferasVisibles_ = true;
+  controles_["btnEsferas"].texto = "Ocultar Esferas";
+  lineasVisibles_ = true;
+  controles_["btnMostrarLineas"].texto = "Ocultar Lineas Auxiliares";
+}
+
+const Control& Editor3D::control(const std::string& nombre) const {
+  static const Control ninguno;
+  auto it = controles_.find(nombre);
+  return it == controles_.end() ? ninguno : it->second;
+}
+
+Control& Editor3D::control(const std::string& nombre) { return controles_[nombre]; }
+
+int Editor3D::visible(const std::string& bandera) const {
+  auto it = visibles_.find(bandera);
+  return it == visibles_.end() ? 0 : it->second;
+}
+
+bool Editor3D::modo(const std::string& nombre) const {
+  auto it = modos_.find(nombre);
+  return it != modos_.end() && it->second;
+}
+
+void Editor3D::ponModo(const std::string& nombre, bool valor) { modos_[nombre] = valor; }
+
+void Editor3D::estado(const std::string& texto) {
+  if (entorno_.ponEstado) entorno_.ponEstado(texto);
+}
+
+void Editor3D::cursor(CursorVista c) {
+  if (entorno_.ponCursor) entorno_.ponCursor(c);
+}
+
+void Editor3D::reiniciarInteractor() {
+  if (entorno_.reiniciarInteractor) entorno_.reiniciarInteractor();
+}
+
+void Editor3D::cambiado() {
+  if (alCambiar_) alCambiar_();
+}
+
+// --- Floors, activation, reset ---------------------------------------------------------
+
+void Editor3D::ponerListaPlantas() {
+  listaPlantas_.clear();
+  edificio_ = Edificio::dameInstancia();
+  for (int i = 0; i < edificio_->dameNumeroHijos(); ++i)
+    if (auto* p = dynamic_cast<Planta*>(edificio_->dameHijo(i))) listaPlantas_.push_back(p->dameNombre());
+  cambiado();
+}
+
+void Editor3D::FormActivate() {
+  controles_["lbPlantaActual"].texto = Idioma::dameInstancia()->traducir("Planta") + " actual";
+  ponerListaPlantas();
+  if (textoListaPlantas_.empty() && !listaPlantas_.empty()) {
+    textoListaPlantas_ = listaPlantas_.front();
+    nombrePlantaActual_ = textoListaPlantas_;
+    // Its level and outline with it, as a choice in the list gives them.
+    if (Planta* p = plantaDe(edificio_, nombrePlantaActual_)) {
+      cotaActual_ = p->dameZ();
+      poligonoActual_ = poligonoDeLista(p->dameNombrePoligono());
+    }
+  }
+  cambiado();
+}
+
+void Editor3D::reiniciarEstado() {
+  listaPlantas_.clear();
+  textoListaPlantas_.clear();
+  nombreEspacioActual_.clear();
+  nombrePlantaActual_.clear();
+  poligonoActual_ = nullptr;
+  numVerticesPlanta_ = 0;
+  numPuntos_ = 0;
+  controles_["btnCrearEspacio"].abajo = false;
+  controles_["btnPoliLinea"].abajo = false;
+  escalaPlano_ = 1.0f;
+  primerPunto_ = false;
+  planoDXF_ = false;
+  situandoPlano_ = false;
+  // What the next project shows is every kind: the flags and captions go
+  // back with the scene.
+  ponerVisibilidadInicial();
+  if (edificio3D_) {
+    if (!edificio3D_->mallaVisible()) edificio3D_->mostrarMalla();
+    if (!edificio3D_->esferasVisibles()) edificio3D_->mostrarEsferas();
+  }
+  cambiado();
+}
+
+// --- Rebuilds --------------------------------------------------------------------------
+
+void Editor3D::redibujar(bool conLineas) {
+  cursor(CursorVista::Normal);
+  for (const BotonHerramienta& h : kHerramientas) {
+    Control& b = controles_[h.boton];
+    b.abajo = false;
+    b.habilitado = h.sigueVariante && conLineas;
+    if (h.modo) modos_[h.modo] = false;
+  }
+  bdLineas* lineas = bdLineas::dameInstancia();
+  std::vector<std::string> nombres;
+  lineas->dameNombresHijos(nombres);
+  for (const std::string& n : nombres)
+    if (auto* l = dynamic_cast<Linea*>(lineas->buscarPorNombre(n))) {
+      if (conLineas) l->construirActor();
+      else l->eliminarDeVista();
+    }
+  cambiado();
+  if (Version::dameInstancia()->dameVersion() == Version::kTemudaro) return;
+  if (!edificio_) return;
+  // A building made again by a project reset is the one drawn.
+  if (conLineas) edificio_ = Edificio::dameInstancia();
+
+  std::vector<std::string> plantas;
+  edificio_->dameNombresHijos(plantas);
+  for (const std::string& np : plantas) {
+    auto* planta = dynamic_cast<Planta*>(edificio_->buscarPorNombre(np));
+    if (!planta) continue;
+    planta->calcularGeometria();
+    std::vector<std::string> espacios;
+    planta->dameNombresHijos(espacios);
+    for (const std::string& ne : espacios) {
+      // A space the floor lists but does not give is left out; the rest of
+      // the building is still drawn.
+      auto* espacio = dynamic_cast<Espacio*>(planta->buscarPorNombre(ne));
+      if (!espacio) continue;
+      espacio->calcularGeometria();
+      std::vector<std::string> muros;
+      espacio->dameNombresHijos(muros);
+      for (const std::string& nm : muros) {
+        auto* muro = dynamic_cast<Muro*>(espacio->buscarPorNombre(nm));
+        if (!muro) continue;
+        const int tipo = muro->dameTipo();
+        auto ventanas = [muro] {
+          std::vector<std::string> nv;
+          muro->dameNombresHijos(nv);
+          for (const std::string& n : nv)
+            if (auto* v = dynamic_cast<Ventana*>(muro->buscarPorNombre(n))) v->calcularGeometria();
+        };
+        if (tipo == 3) {
+          muro->calcularGeometria();
+          ventanas();
+        } else if (tipo == 6 || tipo == 5) {
+          muro->calcularGeometria();
+        } else if (tipo == 8) {
+          muro->calcularPoligonoPropio();
+          muro->calcularDimensiones();
+          muro->calcularGeometria();
+          ventanas();
+        }
+      }
+    }
+  }
+  if (edificio3D_) edificio3D_->crearEjes();
+}
+
+void Editor3D::recalcularPlantaActual() {
+  Planta* planta = nombrePlantaActual_.empty() ? nullptr : plantaDe(edificio_, nombrePlantaActual_);
+  if (planta) {
+    planta->calcularGeometria();
+    for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
+      auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(i));
+      if (!espacio) continue;
+      espacio->calcularGeometria();
+      for (int j = 0; j < espacio->dameNumeroHijos(); ++j) {
+        auto* muro = dynamic_cast<Muro*>(espacio->dameHijo(j));
+        if (!muro) continue;
+        muro->calcularGeometria();
+        for (int k = 0; k < muro->dameNumeroHijos(); ++k)
+          if (auto* v = dynamic_cast<Ventana*>(muro->dameHijo(k))) v->calcularGeometria();
+      }
+    }
+  }
+  if (edificio3D_) edificio3D_->renderizar();
+}
+
+// --- Visibility -------------------------------------------------------------------------
+
+void Editor3D::alternarVisibilidad(const std::string& entrada) {
+  auto it = std::find_if(conmutadores().begin(), conmutadores().end(),
+                         [&](const Conmutador& c) { return entrada == c.entrada; });
+  if (it == conmutadores().end()) return;
+  Control& e = controles_[it->entrada];
+  int& bandera = visibles_[it->bandera];
+  const bool ocultar = bandera == 1;
+  const int imagen = ocultar ? it->imagenOculta : it->imagenVisible;
+  if (imagen != kSinCambio) e.imagen = imagen;
+  bandera = ocultar ? 0 : 1;
+  e.texto = ocultar ? it->textoOculto : it->textoVisible;
+  if (edificio3D_)
+    for (int t : it->tipos) ocultar ? edificio3D_->ocultarTipo(t) : edificio3D_->mostrarTipo(t);
+  cambiado();
+}
+
+void Editor3D::btnMostrarTodoClick() {
+  for (const char* entrada : kMostrarTodo)
+    for (const Conmutador& c : conmutadores())
+      if (std::string(entrada) == c.entrada) {
+        Control& e = controles_[c.entrada];
+        e.texto = c.textoVisible;
+        e.imagen = c.imagenVisible;
+        visibles_[c.bandera] = 1;
+      }
+  if (edificio3D_) edificio3D_->mostrarTodo();
+  cambiado();
+}
+
+void Editor3D::MalladeAlambre1Click() {
+  Control& e = controles_["MalladeAlambre2"];
+  int& bandera = visibles_["mallaVisible"];
+  if (bandera == 1) {
+    e.imagen = 39;
+    bandera = 0;
+    e.texto = "Malla No Visible";
+    if (edificio3D_) edificio3D_->ocultarMalla();
+  } else {
+    e.imagen = 19;
+    bandera = 1;
+    e.texto = "Malla Visible";
+    if (edificio3D_) edificio3D_->mostrarMalla();
+  }
+  cambiado();
+}
+
+void Editor3D::TransparenteClick() {
+  if (edificio3D_) edificio3D_->ponTransparente();
+  controles_["Opaco2"].imagen = -1;
+  controles_["Transparente2"].imagen = 10;
+  cambiado();
+}
+
+void Editor3D::OpacoClick() {
+  if (edificio3D_) edificio3D_->ponOpaco();
+  controles_["Opaco2"].imagen = 10;
+  controles_["Transparente2"].imagen = -1;
+  cambiado();
+}
+
+void Editor3D::btnEsferasClick() {
+  bdLineas* lineas = bdLineas::dameInstancia();
+  std::vector<std::string> nombres;
+  lineas->dameNombresHijos(nombres);
+  if (esferasVisibles_) {
+    if (edificio3D_) edificio3D_->ocultarEsferas();
+    controles_["btnEsferas"].texto = "Mostrar Esferas";
+    esferasVisibles_ = false;
+    for (const std::string& n : nombres)
+      if (auto* l = dynamic_cast<Linea*>(lineas->buscarPorNombre(n)); l && l->tipoLinea == 1 && l->tieneEsferas())
+        l->quitarEsferas();
+  } else {
+    if (edificio3D_) edificio3D_->mostrarEsferas();
+    controles_["btnEsferas"].texto = "Ocultar Esferas";
+    for (const std::string& n : nombres)
+      if (auto* l = dynamic_cast<Linea*>(lineas->buscarPorNombre(n)); l && l->tipoLinea == 1 && !l->tieneEsferas())
+        l->crearEsferas(Defectos::dameInstancia()->Radio);
+    esferasVisibles_ = true;
+  }
+  cambiado();
+}
+
+void Editor3D::btnMostrarLineasClick() {
+  bdLineas* lineas = bdLineas::dameInstancia();
+  bdPoliLineas* poliLineas = bdPoliLineas::dameInstancia();
+  std::vector<std::string> nl, np;
+  lineas->dameNombresHijos(nl);
+  poliLineas->dameNombresHijos(np);
+  for (const std::string& n : nl)
+    if (auto* l = dynamic_cast<Linea*>(lineas->buscarPorNombre(n))) lineasVisibles_ ? l->ocultar() : l->mostrar();
+  for (const std::string& n : np)
+    if (auto* p = dynamic_cast<PoliLinea*>(poliLineas->buscarPorNombre(n))) lineasVisibles_ ? p->ocultar() : p->mostrar();
+  lineasVisibles_ = !lineasVisibles_;
+  controles_["btnMostrarLineas"].texto = lineasVisibles_ ? "Ocultar Lineas Auxiliares" : "Mostrar Lineas Auxiliares";
+  if (edificio3D_) edificio3D_->renderizar();
+  cambiado();
+}
+
+void Editor3D::NoVisible1Click(int codigo) {
+  if (edificio3D_) edificio3D_->ocultarPoligono(codigo);
+}
+
+void Editor3D::OcultarFloor1Click(int codigo) {
+  if (!edificio3D_) return;
+  if (const poligono* p = edificio3D_->buscarPoligono(codigo)) edificio3D_->ocultarPlanta(p->nombrePlanta);
+}
+
+void Editor3D::MostrarFloor1Click(int codigo) {
+  if (!edificio3D_) return;
+  if (const poligono* p = edificio3D_->buscarPoligono(codigo)) edificio3D_->mostrarPlanta(p->nombrePlanta);
+}
+
+void Editor3D::OcultarSpaceClick(int codigo) {
+  if (!edificio3D_) return;
+  if (const poligono* p = edificio3D_->buscarPoligono(codigo))
+    edificio3D_->ocultarEspacio(p->nombrePlanta, p->nombreEspacio);
+}
+
+void Editor3D::MostrarSpace1Click(int codigo) {
+  if (!edificio3D_) return;
+  if (const poligono* p = edificio3D_->buscarPoligono(codigo))
+    edificio3D_->mostrarEspacio(p->nombrePlanta, p->nombreEspacio);
+}
+
+void Editor3D::MostrarPlantaSeleccionada1Click() {
+  if (edificio3D_) edificio3D_->mostrarSoloPlanta(nombrePlantaActual_, true);
+}
+
+// --- Marking and editing -------------------------------------------------------------------
+
+void Editor3D::marcarPoligono(int codigo) {
+  if (edificio3D_) edificio3D_->marcarPoligono(codigo);
+}
+
+void Editor3D::seleccionarPoligono(int codigo) {
+  if (edificio3D_) edificio3D_->seleccionarPoligono(codigo);
+}
+
+void Editor3D::restaurarColores() {
+  if (edificio3D_) edificio3D_->restaurarColores();
+}
+
+void Editor3D::MarcarElemento(int codigo) {
+  if (!edificio3D_) return;
+  edificio3D_->quitarNormal();
+  if (Defectos::dameInstancia()->Marcar3D != 0) edificio3D_->marcarPoligono(codigo);
+}
+
+void Editor3D::MostrarNormal(int codigo) {
+  if (edificio3D_) edificio3D_->mostrarNormal(codigo);
+}
+
+void Editor3D::EditarElemento(int codigo) {
+  if (!edificio3D_ || !edicion_) return;
+  const poligono* registro = edificio3D_->buscarPoligono(codigo);
+  ObjetoBase* objeto = registro ? buscarElemento(codigo) : nullptr;
+  if (!objeto) return;
+  using D = EdicionElementos::Dialogo;
+  switch (registro->tipo) {
+    case 1: {
+      edicion_->editar(D::Planta, *objeto);
+      edificio3D_->renderizar();
+      if (Planta* p = plantaDe(edificio_, nombrePlantaActual_)) cotaActual_ = p->dameZ();
+      break;
+    }
+    case 2:
+      edicion_->editar(D::Espacio, *objeto);
+      if (controles_["btnArbol"].abajo && entorno_.rellenarArbol) entorno_.rellenarArbol();
+      break;
+    case 3: edicion_->editar(D::ParedExterior, *objeto); break;
+    case 6: edicion_->editar(D::ParedContactoTerreno, *objeto); break;
+    case 5: edicion_->editar(D::ParedInterior, *objeto); break;
+    case 41: edicion_->editar(D::ParedTrombe, *objeto); break;
+    case 7:
+    case 39: edicion_->editar(D::Sombra, *objeto); break;
+    case 64:
+      // A building shade given by its vertices alone stays a polygon: it has
+      // no rectangle to edit.
+      if (auto* s = dynamic_cast<BuildingShade*>(objeto); s && s->esPoligonal())
+        plataforma::mostrarMensaje(kNoEditable, "Información", plataforma::Icono::Informacion);
+      else
+        edicion_->editar(D::Sombra, *objeto);
+      break;
+    case 8:
+    case 40: edicion_->editar(D::Cubierta, *objeto); break;
+    case 4: {
+      ObjetoBase* muro = objeto->damePadre();
+      if (muro && muro->dameTipo() == 5) break;
+      edicion_->editar(D::Ventana, *objeto);
+      break;
+    }
+    default: break;
+  }
+}
+
+void Editor3D::SeleccinActiva1Click() {
+  seleccion_ = true;
+  controles_["Seleccion"].abajo = true;
+  controles_["SeleccinDesactivada2"].imagen = -1;
+  controles_["SeleccinActiva2"].imagen = 10;
+  cambiado();
+}
+
+void Editor3D::SeleccinDesactivada1Click() {
+  seleccion_ = false;
+  controles_["Seleccion"].abajo = false;
+  controles_["SeleccinDesactivada2"].imagen = 10;
+  controles_["SeleccinActiva2"].imagen = -1;
+  cambiado();
+}
+
+bool Editor3D::buscarEspacioEnPunto(const std::string& planta, float x, float y, std::string& espacio) {
+  Planta* p = plantaDe(Edificio::dameInstancia(), planta);
+  if (!p) return false;
+  for (int i = 0; i < p->dameNumeroHijos(); ++i) {
+    auto* e = dynamic_cast<Espacio*>(p->dameHijo(i));
+    if (e && e->contienePuntoColocado(x, y, true)) {
+      e->dameAtributoTexto("Nombre", espacio);
+      return true;
+    }
+  }
+  return false;
+}
+
+// --- Points of view and navigation ---------------------------------------------------------
+
+void Editor3D::PVPlantaClick() {
+  cursor(CursorVista::Espera);
+  if (edificio3D_) edificio3D_->vistaPlanta();
+  cursor(CursorVista::Normal);
+}
+
+void Editor3D::PVNorteClick() {
+  if (edificio3D_) edificio3D_->alzadoY();
+}
+void Editor3D::PVSurClick() {
+  if (edificio3D_) edificio3D_->alzadoMenosY();
+}
+void Editor3D::PVEsteClick() {
+  if (edificio3D_) edificio3D_->alzadoX();
+}
+void Editor3D::FachadaOeste1Click() {
+  if (edificio3D_) edificio3D_->alzadoMenosX();
+}
+
+void Editor3D::ponerNavegacion(bool zoom, bool desplazar, bool trackball) {
+  modoZoom_ = zoom;
+  modoDesplazar_ = desplazar;
+  modoTrackball_ = trackball;
+  modoGirar_ = false;
+  modoNavegar4_ = false;
+}
+
+void Editor3D::btnZoomClick() {
+  ponerNavegacion(true, false, false);
+  reiniciarInteractor();
+  for (const char* e : {"btnZoom", "btnZoom2"}) controles_[e].abajo = true;
+  for (const char* e : {"btnDesplazar", "btnDesplazar2", "btnDefinirPuntos", "btnDefinirPuntos2"})
+    controles_[e].abajo = false;
+  controles_["btnZoom3"].abajo = true;
+  controles_["btnDesplazar3"].abajo = false;
+  controles_["btnTrackball3"].abajo = false;
+  cursor(CursorVista::Zoom);
+  cambiado();
+}
+
+void Editor3D::btnDesplazarClick() {
+  ponerNavegacion(false, true, false);
+  for (const char* e : {"btnDesplazar", "btnDesplazar2"}) controles_[e].abajo = true;
+  for (const char* e : {"btnZoom", "btnZoom2", "btnDefinirPuntos", "btnDefinirPuntos2"}) controles_[e].abajo = false;
+  controles_["btnDesplazar3"].abajo = true;
+  controles_["btnZoom3"].abajo = false;
+  controles_["btnTrackball3"].abajo = false;
+  cursor(CursorVista::Mover);
+  cambiado();
+}
+
+void Editor3D::btnTrackballClick() {
+  ponerNavegacion(false, false, true);
+  controles_["btnTrackball"].abajo = true;
+  for (const char* e : {"btnDesplazar", "btnZoom", "btnDefinirPuntos"}) controles_[e].abajo = false;
+  controles_["btnTrackball3"].abajo = true;
+  controles_["btnDesplazar3"].abajo = false;
+  controles_["btnZoom3"].abajo = false;
+  cursor(CursorVista::Normal);
+  cambiado();
+}
+
+void Editor3D::btnDefinirPuntosClick() {
+  ponerNavegacion(false, false, false);
+  modoNavegar_ = false;
+  for (const char* e : {"btnDefinirPuntos", "btnDefinirPuntos2"}) controles_[e].abajo = true;
+  for (const char* e : {"btnZoom", "btnZoom2", "btnDesplazar", "btnDesplazar2"}) controles_[e].abajo = false;
+  controles_["btnMover"].abajo = false;
+  cursor(CursorVista::Normal);
+  cambiado();
+}
+
+void Editor3D::btnFin1Click() {
+  ponerNavegacion(false, false, false);
+  modoNavegar_ = false;
+  for (const char* e : {"btnMover", "btnDesplazar3", "btnZoom3", "btnTrackball3"}) controles_[e].abajo = false;
+  cursor(CursorVista::Normal);
+  estado("");
+  cambiado();
+}
+
+void Editor3D::PopupDerechoPopup() {
+  controles_["btnDefinirPuntos"].abajo = true;
+  const bool linea = controles_["btnLinea"].abajo;
+  controles_["btnNuevoElemento"].visible = !linea;
+  controles_["N1"].visible = !linea;
+  const std::pair<const char*, bool> modos[] = {
+      {"btnZoom", modoZoom_}, {"btnDesplazar", modoDesplazar_}, {"btnTrackball", modoTrackball_}};
+  for (const auto& [entrada, activo] : modos) {
+    controles_[entrada].abajo = activo;
+    if (activo) controles_["btnDefinirPuntos"].abajo = false;
+  }
+  controles_["TipodeCerramiento1"].visible = controles_["btnCrearCubiertas"].abajo;
+  cambiado();
+}
+
+void Editor3D::PopUpZoomPopup() {
+  controles_["btnZoom1"].abajo = modoZoom_;
+  controles_["btnDesplazar1"].abajo = modoDesplazar_;
+  controles_["btnTrackball1"].abajo = modoTrackball_;
+  cambiado();
+}
+
+void Editor3D::herramientaCamara(Camara c) {
+  struct Herramienta {
+    bool Editor3D::*bandera;
+    const char* boton;
+    CursorVista cursor;
+    const char* texto;
+  };
+  static const Herramienta tabla[] = {
+      {&Editor3D::modoDesplazar_, "btnDesplazar3", CursorVista::Mover,
+       "Desplazar. Pulse el botón izquierdo del ratón y arrástrelo para desplazar el punto de vista"},
+      {&Editor3D::modoZoom_, "btnZoom3", CursorVista::Zoom,
+       "Zoom. Pulse el botón izquierdo del ratón y desplácelo arriba o abajo para acercar o alejar"},
+      {&Editor3D::modoTrackball_, "btnTrackball3", CursorVista::Mano, "Movimiento libre del punto de vista"},
+  };
+  const Herramienta& h = tabla[static_cast<int>(c)];
+  if (!(this->*h.bandera)) {
+    modoNavegar_ = true;
+    for (const Herramienta& o : tabla) {
+      controles_[o.boton].abajo = &o == &h;
+      this->*o.bandera = &o == &h;
+    }
+    controles_["btnMover"].abajo = true;
+    cursor(h.cursor);
+    estado(h.texto);
+  } else {
+    estado(" ");
+    soltarCamara();
+    cursor(CursorVista::Normal);
+  }
+  reiniciarInteractor();
+  cambiado();
+}
+
+void Editor3D::soltarCamara() {
+  modoNavegar_ = false;
+  ponerNavegacion(false, false, false);
+  for (const char* b : {"btnMover", "btnDesplazar3", "btnZoom3", "btnTrackball3"}) controles_[b].abajo = false;
+  cambiado();
+}
+
+void Editor3D::btnMoverClick() {
+  if (!modoNavegar_) {
+    modoNavegar_ = true;
+    controles_["btnMover"].abajo = true;
+    ponerNavegacion(false, true, false);
+    cursor(CursorVista::Mover);
+  } else {
+    modoNavegar_ = false;
+    controles_["btnMover"].abajo = false;
+    ponerNavegacion(false, false, false);
+    cursor(CursorVista::Normal);
+  }
+  reiniciarInteractor();
+  cambiado();
+}
+
+void Editor3D::cbListaPlantasChange() {
+  if (modos_["modoPlanta"] || modos_["modoEspacio"] || modos_["modoLinea"] || modos_["modoCubierta"]) {
+    textoListaPlantas_ = nombrePlantaActual_;
+    cambiado();
+    return;
+  }
+  if (Planta* p = plantaDe(Edificio::dameInstancia(), textoListaPlantas_)) {
+    nombrePlantaActual_ = textoListaPlantas_;
+    cotaActual_ = p->dameZ();
+    poligonoActual_ = poligonoDeLista(p->dameNombrePoligono());
+  }
+  if (entorno_.colocarTrabajo)
+    entorno_.colocarTrabajo(controles_["LlevarespaciodeTrabajoalacotaactual1"].abajo, cotaActual_);
+  cambiado();
+}
+
+void Editor3D::LlevarespaciodeTrabajoalacotaactual1Click() {
+  Control& c = controles_["LlevarespaciodeTrabajoalacotaactual1"];
+  c.abajo = !c.abajo;
+  if (entorno_.colocarTrabajo) entorno_.colocarTrabajo(c.abajo, cotaActual_);
+  cambiado();
+}
+
+void Editor3D::btnArbolClick() {
+  const bool visible = entorno_.arbolVisible && entorno_.arbolVisible();
+  controles_["btnArbol"].abajo = !visible;
+  if (entorno_.mostrarArbol) entorno_.mostrarArbol(!visible);
+  cambiado();
+}
+
+void Editor3D::btnCoordenadasClick() {
+  const bool visible = entorno_.coordenadasVisibles && entorno_.coordenadasVisibles();
+  controles_["btnCoordenadas"].abajo = !visible;
+  if (entorno_.mostrarCoordenadas) entorno_.mostrarCoordenadas(!visible);
+  cambiado();
+}
+
+void Editor3D::btnCargarPlanoClick() {
+  if (entorno_.mostrarPlanos) entorno_.mostrarPlanos();
+}
+
+void Editor3D::ToolButton7Click() {
+  if (entorno_.mostrarCondiciones) entorno_.mostrarCondiciones();
+}
+
+// --- The pointer ----------------------------------------------------------------------------
+
+void Editor3D::pulsar(int x, int y, bool izquierdo, bool derecho) {
+  botonPulsado_ = true;
+  // The camera moves through the interactor, which has the press already.
+  if (modoNavegar_ || modoZoom_ || modoDesplazar_ || modoTrackball_) return;
+  if (derecho || !izquierdo || !seleccion3D_) return;
+  if (entorno_.planosActivos && entorno_.planosActivos()) {
+    if (const auto p = seleccion3D_->puntoEn(x, y, cotaActual_); p && entorno_.pulsarPlanos)
+      entorno_.pulsarPlanos(p->x, p->y);
+    cambiado();
+    return;
+  }
+  if (!seleccion_) return;
+  for (const char* m : kModos)
+    if (modos_[m]) return;
+  if (const int codigo = seleccion3D_->elementoEn(x, y)) marcarPoligono(codigo);
+}
+
+void Editor3D::soltar(int, int, bool derecho) {
+  botonPulsado_ = false;
+  if (modoNavegar_ || modoZoom_ || modoDesplazar_ || modoGirar_ || modoTrackball_ || modoNavegar4_ || derecho) return;
+  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+}
+
+void Editor3D::VentanaVisualizacionClick() {
+  if (controles_["btnPoliLinea"].abajo) return;
+  if (!controles_["btnMover"].abajo) reiniciarInteractor();
+}
+
+void Editor3D::mover(int x, int y, bool shift, bool ctrl) {
+  if (trasDobleClick_) {
+    trasDobleClick_ = false;
+    if (edificio3D_) edificio3D_->renderizar();
+    botonPulsado_ = false;
+    VentanaVisualizacionClick();
+    if (entorno_.procesarEventos) entorno_.procesarEventos();
+  }
+  if (!botonPulsado_) {
+    if (!seleccion3D_ || !entorno_.ponCoordenadas) return;
+    const auto p = seleccion3D_->puntoEn(x, y, cotaActual_);
+    if (!p) return;
+    std::string z = plataforma::formatoDecimales(p->z, 2);
+    if (z == plataforma::formatoDecimales(-0.01, 2)) z = plataforma::formatoDecimales(0, 2);
+    entorno_.ponCoordenadas(plataforma::formatoDecimales(p->x, 2), plataforma::formatoDecimales(p->y, 2), z);
+    return;
+  }
+  if (modoNavegar_ || modoZoom_ || modoGirar_ || modoDesplazar_) {
+    if (entorno_.pasarMovimiento) entorno_.pasarMovimiento(x, y, shift, ctrl);
+    return;
+  }
+  if (controles_["btnPoliLinea"].abajo) {
+    alternarMovimiento_ = !alternarMovimiento_;
+    if (alternarMovimiento_) return;
+    if (entorno_.procesarEventos) entorno_.procesarEventos();
+    if (!seleccion3D_ || !entorno_.ponCoordenadas) return;
+    if (const auto p = seleccion3D_->puntoEn(x, y, cotaActual_))
+      entorno_.ponCoordenadas(plataforma::formatoCorto(p->x), plataforma::formatoCorto(p->y), "");
+  }
+}
+
+// --- The picture of the view ---------------------------------------------------------------------
+
+bool Editor3D::guardarImagen(Vedificio& escena, const std::string& ruta) {
+  vtkRenderWindow* ventana = escena.renderer()->GetRenderWindow();
+  if (!ventana) return false;
+  auto captura = vtkSmartPointer<vtkWindowToImageFilter>::New();
+  captura->SetInput(ventana);
+  captura->ReadFrontBufferOff();
+  captura->Update();
+  const std::string nombre = minusculas(ruta);
+  const bool bmp = nombre.size() >= 4 && nombre.compare(nombre.size() - 4, 4, ".bmp") == 0;
+  if (bmp) {
+    auto escritor = vtkSmartPointer<vtkBMPWriter>::New();
+    escritor->SetFileName(ruta.c_str());
+    escritor->SetInputConnection(captura->GetOutputPort());
+    escritor->Write();
+    return escritor->GetErrorCode() == 0;
+  }
+  auto escritor = vtkSmartPointer<vtkJPEGWriter>::New();
+  escritor->SetFileName(ruta.c_str());
+  escritor->SetQuality(100);
+  escritor->ProgressiveOff();
+  escritor->SetInputConnection(captura->GetOutputPort());
+  escritor->Write();
+  return escritor->GetErrorCode() == 0;
+}
+
+bool Editor3D::ObtenerBMPdelEdificio1Click() {
+  const auto ruta = plataforma::dialogos().guardarFichero(
+      "Guardar Imagen", "Mapa de bits (.BMP)|*.BMP|JPEG (.JPG)|*.JPG", "", "");
+  if (!ruta || ruta->empty() || !edificio3D_) return false;
+  return guardarImagen(*edificio3D_, *ruta);
+}

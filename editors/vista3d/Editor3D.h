@@ -1,0 +1,275 @@
+#pragma once
+// The 3D view and editor without its window: the editing state the tools
+// share, the state of every button and menu entry of the window (down,
+// enabled, shown, caption, image), and the commands that do not depend on
+// the pointer's press: activation, the project reset, the rebuilds of the
+// scene from the model, element visibility and display modes, marking and
+// editing elements, the points of view and navigation modes, the move and
+// release of the pointer, the picture of the view, and the space under a
+// plan point.  The window (TFormVisualizacion3D) shows what this holds and
+// hands it its events; the tests drive it without a window.  The scene may
+// be none (a test of the rebuilds against the recording scene): what would
+// draw then does nothing.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "editors/escena3d/vtkInteractorStyleTavel.h"
+
+class Edificio;
+class EdicionElementos;
+class ObjetoBase;
+class Poligono;
+class Seleccion3D;
+class Vedificio;
+
+// One button or menu entry of the window, by its name.
+struct Control {
+  // Caption of an entry, hint of a button.
+  std::string texto;
+  // Image index of the window's list (10: the check mark of the mode menus;
+  // -1: none).
+  int imagen = -1;
+  // A button pressed, an entry ticked.
+  bool abajo = false;
+  bool habilitado = true;
+  bool visible = true;
+};
+
+// The pointer over the view.
+enum class CursorVista { Normal, Mover, Zoom, Mano, Espera };
+
+class Editor3D : public ModosNavegacion {
+ public:
+  // What the window gives; each may be missing (then nothing happens).
+  struct Entorno {
+    // The first panel of the status bar.
+    std::function<void(const std::string&)> ponEstado;
+    std::function<void(CursorVista)> ponCursor;
+    // The panel's interactor initialised again and enabled, so that it
+    // takes the present mode.
+    std::function<void()> reiniciarInteractor;
+    // A pointer move handed to the interactor (keys: Shift, Ctrl).
+    std::function<void(int x, int y, bool shift, bool ctrl)> pasarMovimiento;
+    // The element-tree window: shown or hidden, shown now, filled again.
+    std::function<void(bool)> mostrarArbol;
+    std::function<bool()> arbolVisible;
+    std::function<void()> rellenarArbol;
+    // The window of typed vertex coordinates: shown or hidden, shown now.
+    std::function<void(bool)> mostrarCoordenadas;
+    std::function<bool()> coordenadasVisibles;
+    // The work plane placed again: at the current level when asked to.
+    std::function<void(bool llevarAPlantaActual, float cota)> colocarTrabajo;
+    // The plans window; the operating-conditions window.
+    std::function<void()> mostrarPlanos;
+    std::function<void()> mostrarCondiciones;
+    // Pending window events run (inside a long command).
+    std::function<void()> procesarEventos;
+    // The plan work's tools (scaling, ruler, reference points): whether one
+    // is on, and a press at a world point for it.
+    std::function<bool()> planosActivos;
+    std::function<bool(float x, float y)> pulsarPlanos;
+    // The boxes X, Y, Z of the toolbar (an empty text leaves a box).
+    std::function<void(const std::string& x, const std::string& y, const std::string& z)> ponCoordenadas;
+  };
+
+  // The scene may be none; the picker and the dialogs of element editing are
+  // the window's (not owned).
+  Editor3D(Vedificio* escena, Seleccion3D* seleccion, EdicionElementos* edicion, Entorno entorno = {});
+  ~Editor3D() override;
+  Editor3D(const Editor3D&) = delete;
+  Editor3D& operator=(const Editor3D&) = delete;
+
+  // --- Controls -------------------------------------------------------------
+  const Control& control(const std::string& nombre) const;
+  Control& control(const std::string& nombre);
+  const std::map<std::string, Control>& controles() const { return controles_; }
+  // The names of the floor list, in the building's order, and its text.
+  const std::vector<std::string>& listaPlantas() const { return listaPlantas_; }
+  const std::string& textoListaPlantas() const { return textoListaPlantas_; }
+  // The list's text as typed or chosen (cbListaPlantasChange follows).
+  void ponTextoListaPlantas(const std::string& texto) { textoListaPlantas_ = texto; }
+  // The floor list from the building (its floors' names, in order); the
+  // text stays.
+  void ponerListaPlantas();
+  // Called after every command: the window shows the controls again.
+  void ponAlCambiar(std::function<void()> alCambiar) { alCambiar_ = std::move(alCambiar); }
+
+  // --- Life of the window ----------------------------------------------------
+  // The floor label, the floor list from the building; the first floor
+  // becomes current when none is.
+  void FormActivate();
+  // A new or closed project: the floor and space state empty, the plan state
+  // and the element visibility as at start.
+  void reiniciarEstado();
+  // Every floor, space and wall of the building drawn again in the model's
+  // order; the creation tools up (and, conLineas false, disabled, the
+  // auxiliary lines out of the view).
+  void redibujarEdificio() { redibujar(false); }
+  void redibujarEdificioConLineas() { redibujar(true); }
+  // The current floor drawn again with every wall and window.
+  void recalcularPlantaActual();
+
+  // --- Visibility and display modes ----------------------------------------------
+  // The kind toggles of "Elementos Visibles", by entry name.
+  void alternarVisibilidad(const std::string& entrada);
+  void btnMostrarTodoClick();
+  void MalladeAlambre1Click();
+  void TransparenteClick();
+  void OpacoClick();
+  void btnEsferasClick();
+  void btnMostrarLineasClick();
+  // The element commands of a scene record (its code).
+  void NoVisible1Click(int codigo);
+  void OcultarFloor1Click(int codigo);
+  void MostrarFloor1Click(int codigo);
+  void OcultarSpaceClick(int codigo);
+  void MostrarSpace1Click(int codigo);
+  // "Mostrar Planta Seleccionada": the current floor alone.
+  void MostrarPlantaSeleccionada1Click();
+
+  // --- Marking and editing ----------------------------------------------------------
+  void marcarPoligono(int codigo);
+  void seleccionarPoligono(int codigo);
+  void restaurarColores();
+  // The head entry of an element's menu: the arrow away, then the mark
+  // unless the project's defaults say not to.
+  void MarcarElemento(int codigo);
+  void MostrarNormal(int codigo);
+  // The property dialog of the element of the record.
+  void EditarElemento(int codigo);
+  void SeleccinActiva1Click();
+  void SeleccinDesactivada1Click();
+  bool seleccion() const { return seleccion_; }
+  // The space of the floor whose placed outline holds the plan point (its
+  // border counting).
+  bool buscarEspacioEnPunto(const std::string& planta, float x, float y, std::string& espacio);
+
+  // --- Points of view and navigation -------------------------------------------------
+  void PVPlantaClick();
+  void PVNorteClick();
+  void PVSurClick();
+  void PVEsteClick();
+  void FachadaOeste1Click();
+  // The menus' navigation modes.
+  void btnZoomClick();
+  void btnDesplazarClick();
+  void btnTrackballClick();
+  void btnDefinirPuntosClick();
+  void btnFin1Click();
+  void PopupDerechoPopup();
+  void PopUpZoomPopup();
+  // The toolbar's camera tools, the hidden pan button, the ruler's camera
+  // part.
+  void ToolButton14Click() { herramientaCamara(Camara::Desplazar); }
+  void ToolButton15Click() { herramientaCamara(Camara::Zoom); }
+  void ToolButton16Click() { herramientaCamara(Camara::Trackball); }
+  void btnMoverClick();
+  void soltarCamara();
+  void cbListaPlantasChange();
+  void LlevarespaciodeTrabajoalacotaactual1Click();
+  void btnArbolClick();
+  void btnCoordenadasClick();
+  void btnCargarPlanoClick();
+  void ToolButton7Click();
+
+  // --- The pointer ---------------------------------------------------------------------
+  // A press on the view (x, y pixels, rows from the top): held while the
+  // camera moves; a left press goes to the plan work's tool when one is on,
+  // else, with no tool on and selection on, marks the element under it.
+  void pulsar(int x, int y, bool izquierdo, bool derecho);
+  void soltar(int x, int y, bool derecho);
+  void mover(int x, int y, bool shift, bool ctrl);
+  // A click on the view: the interactor reset, unless a vertex is being
+  // drawn or the pan button is down.
+  void VentanaVisualizacionClick();
+  // The element menu of a double click was shown: the next move ends it.
+  void ponTrasDobleClick() { trasDobleClick_ = true; }
+
+  // --- The picture of the view -----------------------------------------------------------
+  // Asks for the file; a bitmap when the name ends in ".bmp" (any case),
+  // else a JPEG of quality 100.  False when nothing was written.
+  bool ObtenerBMPdelEdificio1Click();
+  static bool guardarImagen(Vedificio& escena, const std::string& ruta);
+
+  // --- State (the window's fields) ---------------------------------------------------------
+  ModosNavegacion& modos() { return *this; }
+  bool modoZoom() const override { return modoZoom_; }
+  bool modoDesplazar() const override { return modoDesplazar_; }
+  bool modoTrackball() const override { return modoTrackball_; }
+  bool modoGirar() const override { return modoGirar_; }
+  bool modoNavegar4() const override { return modoNavegar4_; }
+  bool modoNavegar() const { return modoNavegar_; }
+  bool botonPulsado() const { return botonPulsado_; }
+
+  Vedificio* edificio3D() const { return edificio3D_; }
+  Edificio* edificio() const { return edificio_; }
+  const std::string& nombrePlantaActual() const { return nombrePlantaActual_; }
+  const std::string& nombreEspacioActual() const { return nombreEspacioActual_; }
+  float cotaActual() const { return cotaActual_; }
+  Poligono* poligonoActual() const { return poligonoActual_; }
+  int numVerticesPlanta() const { return numVerticesPlanta_; }
+  int numPuntos() const { return numPuntos_; }
+  bool primerPunto() const { return primerPunto_; }
+  float escalaPlano() const { return escalaPlano_; }
+  bool planoDXF() const { return planoDXF_; }
+  bool situandoPlano() const { return situandoPlano_; }
+  bool esferasVisibles() const { return esferasVisibles_; }
+  bool lineasVisibles() const { return lineasVisibles_; }
+  // A visibility flag by name ("plantasVisibles", "puenteTipo3Visible"...).
+  int visible(const std::string& bandera) const;
+
+  // The creation tools' switches, by the name of their field.
+  bool modo(const std::string& nombre) const;
+  void ponModo(const std::string& nombre, bool valor);
+
+  static constexpr const char* kNoEditable = "No es posible editar el elemento";
+
+ private:
+  enum class Camara { Desplazar, Zoom, Trackball };
+  void crearControles();
+  void ponerVisibilidadInicial();
+  void redibujar(bool conLineas);
+  void herramientaCamara(Camara c);
+  void estado(const std::string& texto);
+  void cursor(CursorVista c);
+  void reiniciarInteractor();
+  void cambiado();
+  void ponerNavegacion(bool zoom, bool desplazar, bool trackball);
+
+  Vedificio* edificio3D_;
+  Seleccion3D* seleccion3D_;
+  EdicionElementos* edicion_;
+  Entorno entorno_;
+  std::function<void()> alCambiar_;
+  std::map<std::string, Control> controles_;
+  std::vector<std::string> listaPlantas_;
+  std::string textoListaPlantas_;
+
+  Edificio* edificio_ = nullptr;
+  std::string nombrePlantaActual_;
+  std::string nombreEspacioActual_;
+  float cotaActual_ = 0;
+  Poligono* poligonoActual_ = nullptr;
+  int numVerticesPlanta_ = 0;
+  int numPuntos_ = 0;
+  bool primerPunto_ = true;
+  float escalaPlano_ = 1.0f;
+  bool planoDXF_ = false;
+  bool situandoPlano_ = false;
+  bool seleccion_ = true;
+  bool botonPulsado_ = false;
+  bool trasDobleClick_ = false;
+  bool alternarMovimiento_ = false;
+  bool esferasVisibles_ = true;
+  bool lineasVisibles_ = true;
+  std::map<std::string, int> visibles_;
+  std::map<std::string, bool> modos_;
+  bool modoNavegar_ = false;
+  bool modoZoom_ = false;
+  bool modoDesplazar_ = false;
+  bool modoGirar_ = false;
+  bool modoNavegar4_ = false;
+  bool modoTrackball_ = false;
+};

@@ -1,0 +1,92 @@
+#include "editors/vista3d/Vista3D.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "editors/VentanasPendientes.h"
+#include "editors/escena3d/Vedificio.h"
+#include "editors/planos/TrabajoPlanos.h"
+#include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/TFormVisualizacion3D.h"
+
+namespace {
+
+// The property dialogs not built yet: each says so.
+class DialogosPendientes : public EdicionElementos {
+ public:
+  void editar(Dialogo, ObjetoBase&) override { aviso_.avisar(); }
+
+ private:
+  AvisoNoDisponible aviso_{"Propiedades del elemento"};
+};
+
+}  // namespace
+
+Vista3D::Vista3D(EspacioTrabajo* trabajo, EdicionElementos* edicion) : trabajo_(trabajo), edicion_(edicion) {
+  if (!edicion_) {
+    pendiente_ = std::make_unique<DialogosPendientes>();
+    edicion_ = pendiente_.get();
+  }
+}
+
+Vista3D::~Vista3D() { cerrar(); }
+
+TFormVisualizacion3D* Vista3D::formulario() const { return formulario_; }
+
+void Vista3D::crear(QMdiArea* area) {
+  if (formulario_) return;
+  formulario_ = new TFormVisualizacion3D(nullptr, trabajo_, edicion_);
+  if (area) {
+    marco_ = area->addSubWindow(formulario_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    marco_->setWindowTitle(formulario_->windowTitle());
+    marco_->hide();
+  }
+}
+
+bool Vista3D::arbolAbierto() const { return formulario_ && formulario_->editor().control("btnArbol").abajo; }
+
+void Vista3D::cerrarArbol() {
+  if (arbolAbierto()) formulario_->editor().btnArbolClick();
+}
+
+bool Vista3D::creandoCubiertas() const {
+  return formulario_ && formulario_->editor().control("btnCrearCubiertas").abajo;
+}
+
+void Vista3D::redibujarEdificio() {
+  if (formulario_) formulario_->editor().redibujarEdificio();
+}
+
+void Vista3D::redibujarEdificioConLineas() {
+  if (formulario_) formulario_->editor().redibujarEdificioConLineas();
+}
+
+void Vista3D::reiniciar() {
+  if (!formulario_) return;
+  formulario_->editor().reiniciarEstado();
+  formulario_->planos().reiniciar();
+}
+
+void Vista3D::mostrarTodo() {
+  if (formulario_) formulario_->editor().btnMostrarTodoClick();
+}
+
+void Vista3D::vistaPlanta() {
+  if (formulario_) formulario_->editor().PVPlantaClick();
+}
+
+void Vista3D::mostrar3D() {
+  if (!formulario_) return;
+  formulario_->escena().crearEjes();
+  formulario_->colocarTrabajo();
+  QWidget* ventana = marco_ ? static_cast<QWidget*>(marco_) : formulario_.data();
+  ventana->showMaximized();
+  ventana->raise();
+  formulario_->editor().FormActivate();
+}
+
+void Vista3D::cerrar() {
+  // The scene leaves with its window: nothing draws into it any more.
+  if (marco_) delete marco_.data();
+  else if (formulario_) delete formulario_.data();
+}
