@@ -120,3 +120,64 @@ TEST(ConversorEpw, RefusesWhatIsNotAWholeYear) {
   EXPECT_FALSE(epw2met::convertir(malo, "x", salida, error));
   EXPECT_NE(error.find("faltan datos"), std::string::npos) << error;
 }
+
+// A damaged row or location is refused with its line and nothing is
+// written; the engine would refuse the file, or run on wrong weather.
+TEST(ConversorEpw, RefusesDamagedRowsWithTheirLine) {
+  // Data rows start at line 9: 1 January, hour h is line 8 + h.
+  const auto fila = [](int h) { return plataforma::formatoC("2010,1,1,%d,60,A7,", h); };
+  const auto cambiar = [](std::string s, const std::string& de, const std::string& a) {
+    const auto p = s.find(de);
+    return p == std::string::npos ? std::string("(no está)") : s.replace(p, de.size(), a);
+  };
+  const std::string bueno = epw(-2.9, 1.0);
+  std::string cambiadas = bueno;
+  {
+    const auto a = cambiadas.find(fila(3)), b = cambiadas.find(fila(4)), fin = cambiadas.find('\n', b) + 1;
+    const std::string h3 = cambiadas.substr(a, b - a), h4 = cambiadas.substr(b, fin - b);
+    cambiadas.replace(a, fin - a, h4 + h3);
+  }
+  const struct {
+    std::string epw;
+    const char* error;
+  } casos[] = {
+      {cambiadas, "línea 11: la hora 4 del 1/1 no es la que sigue a la anterior (la 3 del 1/1)"},
+      {cambiar(bueno, fila(3), "2010,1,1,3.5,60,A7,"), "línea 11: la hora 3.5 del 1/1"},
+      {cambiar(bueno, fila(1), "2010,1,2,1,60,A7,"), "línea 9: la hora 1 del 2/1"},
+      {cambiar(bueno, fila(5) + "4.000", fila(5) + "4,5"), "línea 13: tiene 36 campos y la primera hora 35"},
+      {cambiar(bueno, "TMY,000000,40.0", "TMY,000000,95"), "línea 1 (LOCATION): la latitud 95 está fuera de -90 a 90"},
+      {cambiar(bueno, ",1.0,650.0", ",20,650.0"), "el huso horario 20"},
+      {cambiar(bueno, ",650.0", ",99999"), "la altitud 99999"},
+      {cambiar(bueno, fila(2) + "1.000,5.0,50,", fila(2) + "1.000,5.0,150,"), "línea 10: campo 9 (la humedad relativa) 150"},
+      {cambiar(bueno, fila(2) + "1.000,5.0,50,101325", fila(2) + "1.000,5.0,50,1013"), "línea 10: campo 10 (la presión)"},
+      {cambiar(bueno, fila(2) + "1.000", fila(2) + "-80"), "línea 10: campo 7 (la temperatura seca) -80"},
+      {cambiar(bueno, ",500,400,200,0,0,0,0,90,3.0,", ",500,400,200,0,0,0,0,400,3.0,"), "línea 9: campo 21"},
+      {cambiar(bueno, ",500,400,200,0,0,0,0,90,3.0,", ",-500,400,200,0,0,0,0,90,3.0,"), "línea 9: campo 14"},
+      {cambiar(epw(-2.9, 1.0, 9999), ",90,3.0,5,5,", ",90,3.0,5,12,"), "línea 9: campo 24 (la nubosidad) 12"},
+      {cambiar(epw(-2.9, 1.0, 9999), ",90,3.0,5,5,", ",90,3.0,5,99,"), "línea 9: faltan datos"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.error);
+    std::string salida, error;
+    EXPECT_FALSE(epw2met::convertir(c.epw, "x", salida, error));
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    EXPECT_TRUE(salida.empty());
+  }
+}
+
+// A row without the sky's radiation takes its own estimate: the hours on
+// either side of it are not blended with the missing-value code.
+TEST(ConversorEpw, ARowWithoutSkyRadiationIsEstimatedOnItsOwn) {
+  std::string texto = epw(-2.9, 1.0);
+  const auto p = texto.find("2010,6,1,12,60,A7,");
+  const auto q = texto.find(",400,", p);
+  texto.replace(q, 5, ",9999,");
+  std::string salida, error;
+  ASSERT_TRUE(epw2met::convertir(texto, "x", salida, error)) << error;
+  // 400 W/m2 is a sky at 16.67 C; the estimate is colder than the air of
+  // that day (at most 23 C); blended with 9999 it would be hundreds of degrees.
+  for (const auto& v : filas(salida)) {
+    ASSERT_LE(v[4], 16.67);
+    ASSERT_GT(v[4], -60.0);
+  }
+}

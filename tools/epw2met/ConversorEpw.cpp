@@ -31,7 +31,7 @@ std::vector<std::string_view> campos(std::string_view linea) {
 bool numero(std::string_view s, double& v) { return plataforma::convertirDoubleC(s, v); }
 
 struct Hora {
-  double t, tRocio, hr, p, ir, global, difusa, dirViento, velViento, cubierta;
+  double t, hr, p, ir, global, difusa, dirViento, velViento;
 };
 
 } // namespace
@@ -74,20 +74,57 @@ bool convertir(std::string_view epw, std::string_view origen, std::string& salid
     error = "línea LOCATION incompleta";
     return false;
   }
+  // The ranges of the format, the altitude within the engine's.
+  const struct {
+    const char* que;
+    double v, minimo, maximo;
+  } situacion[] = {{"la latitud", lat, -90, 90},
+                   {"la longitud", lon, -180, 180},
+                   {"el huso horario", zona, -12, 14},
+                   {"la altitud", alt, -1000, 9000}};
+  for (const auto& s : situacion)
+    if (!(s.v >= s.minimo && s.v <= s.maximo)) {
+      error = "línea 1 (LOCATION): " + std::string(s.que) + " " + plataforma::formatoC("%g", s.v) +
+              " está fuera de " + plataforma::formatoC("%g a %g", s.minimo, s.maximo);
+      return false;
+    }
 
-  // The hourly rows, 29 February left out.
+  // The hourly rows, 29 February left out: each the hour after the one
+  // before, every row with the first one's number of fields (a decimal
+  // comma splits a number in two), each value within its range.
   std::vector<Hora> horas;
   horas.reserve(kHoras);
+  std::size_t nCampos = 0;
+  int mesEsperado = 1, diaEsperado = 1, horaEsperada = 1;
   for (std::size_t n = 8; n < lineas.size(); ++n) {
     if (lineas[n].empty()) continue;
     const auto c = campos(lineas[n]);
     const std::string donde = "línea " + std::to_string(n + 1);
-    double mes = 0, dia = 0, v[35] = {};
-    if (c.size() < 24 || !numero(c[1], mes) || !numero(c[2], dia)) {
+    double mes = 0, dia = 0, hora = 0, v[35] = {};
+    if (c.size() < 24 || !numero(c[1], mes) || !numero(c[2], dia) || !numero(c[3], hora)) {
       error = donde + ": faltan campos";
       return false;
     }
+    if (nCampos == 0) nCampos = c.size();
+    if (c.size() != nCampos) {
+      error = donde + ": tiene " + std::to_string(c.size()) + " campos y la primera hora " + std::to_string(nCampos) +
+              " (una coma decimal parte un número en dos)";
+      return false;
+    }
     if (mes == 2 && dia == 29) continue;
+    if (horas.size() < std::size_t(kHoras) && (mes != mesEsperado || dia != diaEsperado || hora != horaEsperada)) {
+      error = donde + ": la hora " + plataforma::formatoC("%g del %g/%g", hora, dia, mes) +
+              " no es la que sigue a la anterior (" +
+              plataforma::formatoC("la %d del %d/%d", horaEsperada, diaEsperado, mesEsperado) + ")";
+      return false;
+    }
+    if (++horaEsperada > 24) {
+      horaEsperada = 1;
+      if (++diaEsperado > kDiasMes[mesEsperado - 1]) {
+        diaEsperado = 1;
+        ++mesEsperado;
+      }
+    }
     for (int k : {6, 7, 8, 9, 12, 13, 15, 20, 21, 23})
       if (!numero(c[k], v[k])) {
         error = donde + ": campo " + std::to_string(k + 1) + " no es un número";
@@ -99,7 +136,37 @@ bool convertir(std::string_view epw, std::string_view origen, std::string& salid
       error = donde + ": faltan datos";
       return false;
     }
-    horas.push_back({v[6], v[7], v[8], v[9], v[12], v[13], v[15], v[20], v[21], v[23]});
+    const struct {
+      int campo;
+      const char* que;
+      double minimo, maximo;
+    } rangos[] = {{6, "la temperatura seca", -70, 70},   {7, "la temperatura de rocío", -70, 70},
+                  {8, "la humedad relativa", 0, 110},    {9, "la presión", 31000, 120000},
+                  {12, "la radiación del cielo", 0, 9999}, {13, "la radiación global", 0, 9999},
+                  {15, "la radiación difusa", 0, 9999},  {20, "la dirección del viento", 0, 360},
+                  {21, "la velocidad del viento", 0, 40}, {23, "la nubosidad", 0, 10}};
+    // The cloud cover counts only where the sky's radiation is missing.
+    const bool sinCielo = v[12] >= 9999 || v[12] <= 0;
+    if (sinCielo && v[23] >= 99) {
+      error = donde + ": faltan datos (la radiación del cielo y la nubosidad)";
+      return false;
+    }
+    for (const auto& r : rangos)
+      if ((r.campo != 23 || sinCielo) && !(v[r.campo] >= r.minimo && v[r.campo] <= r.maximo)) {
+        error = donde + ": campo " + std::to_string(r.campo + 1) + " (" + r.que + ") " +
+                plataforma::formatoC("%g", v[r.campo]) + " está fuera de " +
+                plataforma::formatoC("%g a %g", r.minimo, r.maximo);
+        return false;
+      }
+    // Where the row lacks the sky's radiation, the Clark and Allen sky
+    // emissivity gives it from the row's own air.
+    if (sinCielo) {
+      const double rocio = v[7] + 273.15, N = v[23];
+      const double emisividad =
+          (0.787 + 0.764 * std::log(rocio / 273.0)) * (1 + 0.0224 * N - 0.0035 * N * N + 0.00028 * N * N * N);
+      v[12] = emisividad * kSigma * std::pow(v[6] + 273.15, 4);
+    }
+    horas.push_back({v[6], v[8], v[9], v[12], v[13], v[15], v[20], v[21]});
   }
   if (horas.size() != std::size_t(kHoras)) {
     error = "el año tiene " + std::to_string(horas.size()) + " horas en lugar de 8760";
@@ -144,16 +211,8 @@ bool convertir(std::string_view epw, std::string_view origen, std::string& salid
         double dir = d0 + (d1 - d0) * (tiempo - std::floor(tiempo));
         dir -= 360.0 * std::floor(dir / 360.0);
 
-        // Sky temperature from the infrared radiation of the sky, or, where
-        // the file lacks it, from the Clark and Allen sky emissivity.
-        double ir = valor(tiempo, [](const Hora& x) { return x.ir; });
-        if (ir >= 9999 || ir <= 0) {
-          const double rocio = valor(tiempo, [](const Hora& x) { return x.tRocio; }) + 273.15;
-          const double N = valor(tiempo, [](const Hora& x) { return x.cubierta; });
-          const double emisividad = (0.787 + 0.764 * std::log(rocio / 273.0)) *
-                                    (1 + 0.0224 * N - 0.0035 * N * N + 0.00028 * N * N * N);
-          ir = emisividad * kSigma * std::pow(t + 273.15, 4);
-        }
+        // Sky temperature from the infrared radiation of the sky.
+        const double ir = valor(tiempo, [](const Hora& x) { return x.ir; });
         const double tCielo = std::pow(ir / kSigma, 0.25) - 273.15;
 
         const double pv = hr / 100.0 * presionSaturacion(t);
