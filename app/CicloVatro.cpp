@@ -182,12 +182,18 @@ bool CicloVatro::cargar(const std::string& ruta) {
     if (!r || r->empty()) return false;
     elegida = *r;
   }
+  const std::string anterior = ventana_.rutaProyecto;
   ventana_.rutaProyecto = elegida;
   bool leido = false;
   {
     TCargando cargando;
     cargando.mostrarSobre(&ventana_);
     leido = fichero().leerFicheroProyecto(elegida, ruta, *this);
+  }
+  // A refused file (its message shown) leaves the open project as it was.
+  if (!leido && fichero().ficheroRechazado()) {
+    ventana_.rutaProyecto = anterior;
+    return false;
   }
   // The peak-load edition's schedule editor shows the project's schedules
   // the file brought.

@@ -23,6 +23,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 
@@ -92,10 +93,18 @@ class FicheroProyecto {
   // Reads the project at `rutaProyecto` into the open project, emptied
   // first (Proyecto::reiniciar); true when
   // every record looked for was read.  The argument "0" (opened from the
-  // start-choice dialog) shows the description window afterwards.
+  // start-choice dialog) shows the description window afterwards.  A file
+  // that cannot be opened, or is no project (esProyecto), is refused with
+  // its message before anything of the open project is let go.
   bool leerFicheroProyecto(const std::string& rutaProyecto, const std::string& argumento,
                            EntornoLectura& entorno);
   bool leerFicheroProyecto(const std::string& rutaProyecto, const std::string& argumento);
+  // Whether the last read refused its file, the open project left as it was.
+  bool ficheroRechazado() const { return rechazado_; }
+  // Whether a file's text (UTF-8, LF) is a project's: text without NUL
+  // bytes (no binary file, no UTF-16) that holds a record's head line
+  // `"name" = KEYWORD` (a damaged record is the reader's to report).
+  static bool esProyecto(std::string_view texto);
 
   // Loads the standard thermal-bridge library (list kind 0) from
   // "Puentes.inp" of the library folder; message 63 when it is missing.
@@ -133,4 +142,5 @@ class FicheroProyecto {
   bool escribirFichero(const std::string& ruta, const std::string& texto, bool codigo);
 
   std::unique_ptr<Agrupaciones> agrupaciones_;
+  bool rechazado_ = false;
 };

@@ -157,6 +157,25 @@ void mostrarRechazos(const std::vector<std::string>& rechazos) {
 
 }  // namespace
 
+bool FicheroProyecto::esProyecto(std::string_view texto) {
+  if (texto.find('\0') != std::string_view::npos) return false;
+  for (std::size_t a = 0; a < texto.size();) {
+    std::size_t b = texto.find('\n', a);
+    if (b == std::string_view::npos) b = texto.size();
+    // A head: the quoted name, "=" between spaces, an upper-case keyword.
+    std::size_t c = texto.find_first_not_of(" \t", a);
+    a = b + 1;
+    if (c >= b || texto[c] != '"') continue;
+    c = texto.find('"', c + 1);
+    if (c >= b) continue;
+    c = texto.find_first_not_of(' ', c + 1);
+    if (c >= b || texto[c] != '=') continue;
+    c = texto.find_first_not_of(' ', c + 1);
+    if (c < b && texto[c] >= 'A' && texto[c] <= 'Z') return true;
+  }
+  return false;
+}
+
 bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::string& argumento) {
   EntornoLectura nada;
   return leerFicheroProyecto(ruta, argumento, nada);
@@ -167,6 +186,21 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   const unsigned char edicion = Version::dameInstancia()->dameVersion();
   const bool punta = edicion == Version::kPelmar;
   bool correcto = true;
+
+  // The file is read, and must be a project, before the open project is
+  // let go.
+  rechazado_ = true;
+  std::string bruto;
+  if (!plataforma::buscarFichero(ruta) || !plataforma::leerTexto(ruta, bruto)) {
+    plataforma::mostrarMensaje("No se puede abrir el fichero: " + ruta + ".\n", "Información",
+                               plataforma::Icono::Informacion);
+    return false;
+  }
+  if (!esProyecto(bruto)) {
+    Error::dameInstancia()->mostrarError(Error::kFicheroCorrupto, ruta);
+    return false;
+  }
+  rechazado_ = false;
 
   entorno.cerrarProyecto();
   Proyecto& proyecto = Proyecto::actual();
@@ -181,12 +215,6 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   if (!estandar->tieneCondicionesSistema()) entorno.cargarCondicionesEstandar();
   entorno.ponerNombreProyecto(ruta);
 
-  std::string bruto;
-  if (!plataforma::buscarFichero(ruta) || !plataforma::leerTexto(ruta, bruto)) {
-    plataforma::mostrarMensaje("No se puede abrir el fichero: " + ruta + ".\n", "Información",
-                               plataforma::Icono::Informacion);
-    return false;
-  }
   // The backup copy, made once.
   if (ruta.size() >= 3) {
     const std::string copia = ruta.substr(0, ruta.size() - 3) + "BAK";

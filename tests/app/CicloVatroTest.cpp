@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QStandardItemModel>
 
+#include <optional>
 #include <set>
 #include <sstream>
 
@@ -270,6 +271,57 @@ TEST_F(CicloVatroTest, UnProyectoGuardadoSeAbreSinCambios) {
     v.cargarProyecto(r);
     EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
   }
+}
+
+// A file that is not a project, or cannot be opened, is refused with its
+// message before the open project is closed: its model (with a floor added
+// since it was opened) and its path stay, and the file gets no backup copy.
+TEST_F(CicloVatroTest, UnFicheroQueNoEsUnProyectoNoCierraElAbierto) {
+  TforVentanaPrincipal& v = crearConCiclo();
+  const std::string r = proyecto("Mi Casa.CTE");
+  dialogos.responder(r);
+  ASSERT_TRUE(v.btnGuardarClick());
+  v.cargarProyecto(r);
+  ASSERT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
+  Edificio::dameInstancia()->anadirHijo(new Planta("P2"));
+  std::string utf16 = "\xFF\xFE";
+  for (char c : tmp.leer("Proyectos/Mi Casa.CTE")) utf16 += std::string{c, '\0'};
+  std::string azar;
+  for (unsigned x = 12345; azar.size() < 4096;) azar += static_cast<char>((x = x * 1103515245u + 12345u) >> 24);
+  std::string sinNulos;
+  for (int i = 0; i < 4096; ++i) sinNulos += static_cast<char>(1 + i % 255);
+  const struct {
+    const char* nombre;
+    std::optional<std::string> bytes;  // none: no file
+    std::string aviso;                 // "%s": the path
+  } casos[] = {
+      {"vacio.CTE", std::string(), "El fichero %s está corrupto.\n"},
+      {"azar.CTE", azar, "El fichero %s está corrupto.\n"},
+      {"binario.CTE", sinNulos, "El fichero %s está corrupto.\n"},
+      {"utf16.CTE", utf16, "El fichero %s está corrupto.\n"},
+      {"texto.CTE", std::string("$ un texto\nCAMBIO = NO\nA = 1\n"), "El fichero %s está corrupto.\n"},
+      {"no existe.CTE", std::nullopt, "No se puede abrir el fichero: %s.\n"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    if (c.bytes) tmp.escribir(std::string("Proyectos/") + c.nombre, *c.bytes);
+    Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);  // no question before the open
+    avisos.olvidar();
+    const std::string f = proyecto(c.nombre);
+    v.cargarProyecto(f);
+    std::string aviso = c.aviso;
+    aviso.replace(aviso.find("%s"), 2, f);
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().texto, aviso);
+    EXPECT_EQ(v.rutaProyecto, r);
+    EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
+    EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P2"), nullptr);
+    EXPECT_FALSE(fs::exists(fs::path(f).replace_extension("BAK")));
+  }
+  // A project still opens after them.
+  v.cargarProyecto(r);
+  EXPECT_EQ(v.rutaProyecto, r);
+  EXPECT_EQ(Edificio::dameInstancia()->buscarPorNombre("P2"), nullptr);
 }
 
 // --- The wait window ---------------------------------------------------------------
