@@ -1,7 +1,9 @@
 #include "engine/envelope/FiniteDifferences.h"
 
+#include <atomic>
 #include <cmath>
 #include <numeric>
+#include <thread>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -9,6 +11,7 @@
 #include "engine/input/Global2.h"
 #include "engine/base/ParadaMotor.h"
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/zonal/Algebra.h"
 
 #include "SeriesMuro.h"
 
@@ -126,6 +129,49 @@ TEST(FiniteDifferencesModos, EcuacionesNoSimetrizablesParanElCalculo) {
     EXPECT_EQ(parada.codigo(), 3);
     EXPECT_NE(parada.texto().find("Error en FIGI2"), std::string::npos);
   }
+}
+
+// The matrix library keeps its routines' work space in globals: runs of one
+// process that make wall models and solve zonal systems at the same time get
+// bit for bit what each gets alone.
+TEST(FiniteDifferencesModos, SeveralThreadsAtOnceGetWhatEachGetsAlone) {
+  const std::vector<std::vector<Capa>> muros = {
+      {{1.0f, 1.4f, 2300.0f, 880.0f}}, pruebas::muroPesado(), pruebas::muroDosCapas()};
+  const auto modos = [](const std::vector<Capa>& capas) {
+    const auto df = pruebas::modeloDe(capas);
+    std::vector<float> lambda(static_cast<std::size_t>(df.dameNumNodos()));
+    int n = 0;
+    df.dameValoresPropios(lambda.data(), &n);
+    lambda.resize(static_cast<std::size_t>(n));
+    return lambda;
+  };
+  const int n = 40;
+  std::vector<std::vector<float>> A(n, std::vector<float>(n));
+  std::vector<float> b(n);
+  for (int i = 0; i < n; ++i) {
+    b[i] = std::sin(1.0f + i);
+    for (int j = 0; j < n; ++j) A[i][j] = i == j ? 50.0f : std::cos(0.37f * i + 1.3f * j);
+  }
+  std::vector<std::vector<float>> solos;
+  for (const auto& m : muros) solos.push_back(modos(m));
+  const std::vector<float> solo = motor::Algebra::resolver(A, b);
+
+  std::atomic<int> distintos{0};
+  std::vector<std::thread> hilos;
+  for (int h = 0; h < 4; ++h)
+    hilos.emplace_back([&, h] {
+      for (int k = 0; k < 60; ++k) {
+        try {
+          const std::size_t m = static_cast<std::size_t>(h + k) % muros.size();
+          if (modos(muros[m]) != solos[m]) ++distintos;
+          if (motor::Algebra::resolver(A, b) != solo) ++distintos;
+        } catch (...) {
+          ++distintos;
+        }
+      }
+    });
+  for (std::thread& t : hilos) t.join();
+  EXPECT_EQ(distintos.load(), 0);
 }
 
 } // namespace
