@@ -1,0 +1,757 @@
+// The 3D view's editor without its window: the controls as the window
+// starts, activation and reset; the rebuilds against the recording scene;
+// visibility, marking, selection, the normal arrow and element editing on
+// the real scene (no drawing); the space under a plan point; the points of
+// view and the navigation modes; the picture of the view (drawn).
+#include <cmath>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <vtkActor.h>
+#include <vtkActorCollection.h>
+#include <vtkBMPReader.h>
+#include <vtkCamera.h>
+#include <vtkImageData.h>
+#include <vtkJPEGReader.h>
+#include <vtkLinearTransform.h>
+#include <vtkProperty.h>
+#include <vtkRenderer.h>
+
+#include "core/Cambios.h"
+#include "editors/escena3d/Seleccion3D.h"
+#include "editors/escena3d/Vedificio.h"
+#include "editors/vista3d/EdicionElementos.h"
+#include "editors/vista3d/Editor3D.h"
+#include "model/building/BuscarElemento.h"
+#include "model/building/ContactosEdificio.h"
+#include "model/project/Defectos.h"
+#include "platform/Avisos.h"
+#include "platform/Dialogos.h"
+#include "tests/editors/EdificioPrueba.h"
+#include "tests/editors/Vista3DPrueba.h"
+
+namespace {
+
+using plataforma::PuntoEscena;
+using Dialogo = EdicionElementos::Dialogo;
+
+// The dialogs asked for, in order.
+struct EdicionGrabada : EdicionElementos {
+  void editar(Dialogo d, ObjetoBase& e) override { pedidos.push_back({d, &e}); }
+  std::vector<std::pair<Dialogo, ObjetoBase*>> pedidos;
+};
+
+void esperarColor(vtkActor* a, const std::array<double, 3>& c) {
+  double v[3];
+  a->GetProperty()->GetColor(v);
+  for (int i = 0; i < 3; ++i) EXPECT_NEAR(v[i], c[i], 1e-9) << i;
+}
+
+bool enVista(vtkRenderer* r, vtkActor* a) { return a && r->GetActors()->IsItemPresent(a) != 0; }
+
+
+constexpr std::array<double, 3> kRojo{1, 0, 0};
+
+// --- Without a scene: controls, activation, reset, rebuilds -------------------------
+
+class Editor3DTest : public pruebas::EdificioPrueba {
+ protected:
+  EdicionGrabada edicion;
+  plataforma::AvisosGrabados avisos;
+};
+
+TEST_F(Editor3DTest, ComoEmpiezaLaVentana) {
+  struct Caso {
+    unsigned char edicion;
+    unsigned char idioma;
+    bool hacha;
+    const char* forjados;
+    const char* forjadosA;
+  };
+  const Caso casos[] = {
+      {Version::kVatro, Idioma::kEspanol, true, "Crear Forjados", "Crear Forjados Automáticos"},
+      {Version::kPelmar, Idioma::kEspanol, true, "Crear Forjados", "Crear Forjados Automáticos"},
+      {Version::kTemudaro, Idioma::kEspanol, false, "Crear Forjados", "Crear Forjados Automáticos"},
+      {Version::kVatro, Idioma::kChileno, true, "Crear Losas", "Crear Losas Automáticas"},
+  };
+  for (const Caso& c : casos) {
+    Version::dameInstancia()->ponVersion(c.edicion);
+    Idioma::dameInstancia()->ponIdioma(c.idioma);
+    Editor3D e(nullptr, nullptr, &edicion);
+    SCOPED_TRACE(std::to_string(c.edicion) + "/" + std::to_string(c.idioma));
+    EXPECT_EQ(e.control("btnHacha").visible, c.hacha);
+    EXPECT_EQ(e.control("btnForjados").texto, c.forjados);
+    EXPECT_EQ(e.control("btnForjadosA").texto, c.forjadosA);
+    for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) EXPECT_FALSE(e.control(b).habilitado) << b;
+    for (const char* b : {"btnMover", "ToolButton1", "ToolButton2", "ToolButton4", "ToolButton5", "ToolButton7",
+                          "PuentesTrmicos1", "btnTrackball"})
+      EXPECT_FALSE(e.control(b).visible) << b;
+    EXPECT_TRUE(e.seleccion());
+    EXPECT_EQ(e.control("Opaco2").imagen, 10);
+    EXPECT_EQ(e.control("SeleccinDesactivada2").imagen, 10);
+    EXPECT_TRUE(e.control("btnDefinirPuntos").abajo);
+    EXPECT_EQ(e.visible("plantasVisibles"), 1);
+    EXPECT_EQ(e.visible("puenteTipo12Visible"), 1);
+    EXPECT_TRUE(e.primerPunto());
+    EXPECT_FALSE(e.modoNavegar() || e.modoZoom() || e.modoDesplazar() || e.modoTrackball());
+    e.FormActivate();
+    EXPECT_EQ(e.control("lbPlantaActual").texto, c.idioma == Idioma::kChileno ? "Piso actual" : "Planta actual");
+  }
+}
+
+TEST_F(Editor3DTest, LaActivacionEligeLaPrimeraPlantaYElReinicioLaOlvida) {
+  construirDosPlantas();
+  Editor3D e(nullptr, nullptr, &edicion);
+  e.FormActivate();
+  EXPECT_EQ(e.listaPlantas(), (std::vector<std::string>{"P1", "P2"}));
+  EXPECT_EQ(e.nombrePlantaActual(), "P1");
+  EXPECT_EQ(e.textoListaPlantas(), "P1");
+
+  // A floor chosen stays through another activation.
+  e.ponTextoListaPlantas("P2");
+  e.cbListaPlantasChange();
+  e.FormActivate();
+  EXPECT_EQ(e.nombrePlantaActual(), "P2");
+  EXPECT_FLOAT_EQ(e.cotaActual(), 3);
+  ASSERT_NE(e.poligonoActual(), nullptr);
+  EXPECT_EQ(e.poligonoActual()->dameNombre(), "P2_Pol");
+
+  // While a space is being drawn the floor does not change.
+  e.ponModo("modoEspacio", true);
+  e.ponTextoListaPlantas("P1");
+  e.cbListaPlantasChange();
+  EXPECT_EQ(e.textoListaPlantas(), "P2");
+  EXPECT_EQ(e.nombrePlantaActual(), "P2");
+  e.ponModo("modoEspacio", false);
+  // A name that is no floor keeps the floor.
+  e.ponTextoListaPlantas("P9");
+  e.cbListaPlantasChange();
+  EXPECT_EQ(e.nombrePlantaActual(), "P2");
+
+  e.control("btnCrearEspacio").abajo = true;
+  e.reiniciarEstado();
+  EXPECT_TRUE(e.listaPlantas().empty());
+  EXPECT_EQ(e.nombrePlantaActual(), "");
+  EXPECT_EQ(e.poligonoActual(), nullptr);
+  EXPECT_FALSE(e.control("btnCrearEspacio").abajo);
+  EXPECT_FALSE(e.primerPunto());
+  EXPECT_FLOAT_EQ(e.escalaPlano(), 1.0f);
+}
+
+// The elements the rebuild drew, by name, in the order drawn.
+std::vector<std::string> dibujados(const plataforma::Escena3DGrabada& escena) {
+  std::vector<std::string> nombres;
+  for (const std::string& op : escena.operaciones()) {
+    if (op.rfind("actualizar ", 0) != 0 && op.rfind("anadir ", 0) != 0) continue;
+    const int codigo = std::stoi(op.substr(op.find(' ') + 1));
+    ObjetoBase* o = buscarElemento(codigo);
+    const std::string n = o ? o->dameNombre() : "?";
+    if (nombres.empty() || nombres.back() != n) nombres.push_back(n);
+  }
+  return nombres;
+}
+
+TEST_F(Editor3DTest, LaReconstruccionRecorreElModeloEnSuOrden) {
+  construirDosPlantas();
+  // Two more kinds the viewer's rebuild leaves alone: a window of an
+  // interior wall, and a child of the floor that is no space before S2.
+  auto* interior = dynamic_cast<Muro*>(s1->buscarPorNombre("S1_I1"));
+  auto* vInterior = new Ventana("VI");
+  interior->anadirHijo(vInterior);
+  vInterior->ponAtributoTexto("Anchura", "1");
+  vInterior->ponAtributoTexto("Altura", "1");
+  vInterior->calcularGeometria();
+  std::unique_ptr<ObjetoBase> segundo = p1->soltarHijo(s2);
+  p1->anadirHijo(new Linea("Intrusa"));
+  p1->anadirHijo(segundo.release());
+  escena.olvidar();
+
+  Editor3D e(nullptr, nullptr, &edicion);
+  e.redibujarEdificio();
+  EXPECT_EQ(dibujados(escena), (std::vector<std::string>{"P1", "S1", "S1_E1", "V1", "S1_I1", "S1_Suelo", "S2",
+                                                         "S2_E1", "P2", "S3", "S3_E1", "S3_Cubierta"}));
+}
+
+TEST_F(Editor3DTest, LasDosReconstruccionesDejanLasHerramientas) {
+  construirDosPlantas();
+  const int traza = linea->dameCodigoUnico();
+  struct Caso {
+    bool conLineas;
+    bool habilitadas;
+    bool lineas;
+  };
+  for (const Caso c : {Caso{false, false, false}, Caso{true, true, true}}) {
+    Editor3D e(nullptr, nullptr, &edicion);
+    for (const char* b : {"btnCrearPlanta", "btnCrearCubiertas", "btnLinea", "btnPoliLinea", "btnSombra"})
+      e.control(b).abajo = true;
+    for (const char* m : {"modoPlanta", "modoEspacio", "modoVentana", "modoCubierta", "modoForjado", "modoLinea",
+                          "modoLineaCumbre", "modoBorrarVertices", "modoPoliLinea", "modoInsertarVertice"})
+      e.ponModo(m, true);
+    c.conLineas ? e.redibujarEdificioConLineas() : e.redibujarEdificio();
+    SCOPED_TRACE(c.conLineas);
+    for (const char* b : {"btnCrearPlanta", "btnCrearEspacio", "btnCrearMuros", "btnCrearVentana",
+                          "btnCrearCubiertas", "btnForjados", "btnForjadosA", "btnLinea", "btnLineaCumbre",
+                          "btnUnirEspacios"}) {
+      EXPECT_FALSE(e.control(b).abajo) << b;
+      EXPECT_EQ(e.control(b).habilitado, c.habilitadas) << b;
+    }
+    for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) {
+      EXPECT_FALSE(e.control(b).abajo) << b;
+      EXPECT_FALSE(e.control(b).habilitado) << b;
+    }
+    EXPECT_TRUE(e.control("btnSombra").abajo) << "the shade tool is left as it was";
+    for (const char* m : {"modoPlanta", "modoCubierta", "modoLinea", "modoPoliLinea", "modoInsertarVertice"})
+      EXPECT_FALSE(e.modo(m)) << m;
+    EXPECT_EQ(escena.trazos().count(traza) != 0, c.lineas);
+  }
+
+  // The window-frame edition draws no building.
+  Version::dameInstancia()->ponVersion(Version::kTemudaro);
+  escena.olvidar();
+  Editor3D e(nullptr, nullptr, &edicion);
+  e.redibujarEdificioConLineas();
+  EXPECT_TRUE(dibujados(escena).empty());
+}
+
+// --- On the scene ---------------------------------------------------------------------
+
+class Editor3DEscenaTest : public Editor3DTest {
+ protected:
+  void SetUp() override {
+    Editor3DTest::SetUp();
+    anterior = plataforma::instalarEscena3D(&escena3D);
+    construirDosPlantas();
+  }
+  void TearDown() override {
+    Editor3DTest::TearDown();
+    plataforma::instalarEscena3D(anterior);
+  }
+  const poligono& registro(ObjetoBase* o) { return *escena3D.buscarPoligono(o->dameCodigoUnico()); }
+  const poligono& registro(const std::string& muro, Espacio* e) { return registro(e->buscarPorNombre(muro)); }
+  // Every record of the kind in view or out of it.
+  bool todos(int tipo, bool enEscena) {
+    bool alguno = false;
+    for (const auto& r : escena3D.registros())
+      if (r->tipo == tipo) {
+        alguno = true;
+        if (r->enEscena != enEscena || enVista(renderer, r->actorSuperficie) != enEscena) return false;
+      }
+    return alguno;
+  }
+
+  vtkNew<vtkRenderer> renderer;
+  Vedificio escena3D{renderer};
+  plataforma::Escena3D* anterior = nullptr;
+  Editor3D editor{&escena3D, nullptr, &edicion};
+};
+
+TEST_F(Editor3DEscenaTest, CadaTipoSeOcultaYSeMuestra) {
+  struct Caso {
+    const char* entrada;
+    std::vector<int> tipos;
+    const char* oculto;
+    const char* visible;
+  };
+  const Caso casos[] = {
+      {"PlantasVisibles1", {1}, "Plantas No Visibles", "Plantas Visibles"},
+      {"EspaciosVisibles1", {2}, "Espacios No Visibles", "Espacios Visibles"},
+      {"MurosInterioresVisibles1", {5}, "Cerramientos Interiores No Visibles", "Cerramientos Interiores Visibles"},
+      {"MurosExterioresVisibles1", {3}, "Cerramientos Exteriores No Visibles", "Cerramientos Exteriores Visibles"},
+      {"ParedesCTerreno1", {6}, "Cerramientos C. Terreno No Visibles", "Cerramientos C. Terreno Visibles"},
+      {"CubiertasVisibles1", {8}, "Cubiertas No Visibles", "Cubiertas Visibles"},
+      {"VentanasVisibles1", {4, 54}, "Ventanas No Visibles", "Ventanas Visibles"},
+      {"ToldosVisibles1", {54}, "Protecciones No Visibles", "Protecciones Visibles"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.entrada);
+    editor.alternarVisibilidad(c.entrada);
+    for (int t : c.tipos) EXPECT_TRUE(todos(t, false)) << t;
+    EXPECT_EQ(editor.control(c.entrada).texto, c.oculto);
+    // Hidden surfaces keep their outline while the mesh is shown.
+    EXPECT_TRUE(enVista(renderer, registro(p1).actorContorno));
+    editor.alternarVisibilidad(c.entrada);
+    for (int t : c.tipos) EXPECT_TRUE(todos(t, true)) << t;
+    EXPECT_EQ(editor.control(c.entrada).texto, c.visible);
+  }
+  // A window's back face goes and comes with it.
+  editor.alternarVisibilidad("VentanasVisibles1");
+  EXPECT_FALSE(enVista(renderer, registro(ventana).actorCaraPosterior));
+  EXPECT_EQ(editor.control("VentanasVisibles1").imagen, 7);
+
+  // "Mostrar Todo" brings back every element and the captions of its
+  // kinds, not those of the others.
+  editor.alternarVisibilidad("ObjetosLejanos2");
+  editor.alternarVisibilidad("PlantasVisibles1");
+  editor.NoVisible1Click(s2->dameCodigoUnico());
+  editor.btnMostrarTodoClick();
+  for (int t : {1, 2, 3, 4, 5, 6, 8, 54}) EXPECT_TRUE(todos(t, true)) << t;
+  EXPECT_EQ(editor.control("PlantasVisibles1").texto, "Plantas Visibles");
+  EXPECT_EQ(editor.control("VentanasVisibles1").texto, "Ventanas Visibles");
+  EXPECT_EQ(editor.visible("ventanasVisibles"), 1);
+  EXPECT_EQ(editor.control("ObjetosLejanos2").texto, "Objetos Lejanos No Visibles");
+  EXPECT_EQ(editor.visible("objetosLejanosVisibles"), 0);
+
+  // The wire mesh.
+  editor.MalladeAlambre1Click();
+  EXPECT_EQ(editor.control("MalladeAlambre2").texto, "Malla No Visible");
+  EXPECT_FALSE(enVista(renderer, registro(p1).actorContorno));
+  editor.MalladeAlambre1Click();
+  EXPECT_TRUE(enVista(renderer, registro(p1).actorContorno));
+}
+
+TEST_F(Editor3DEscenaTest, UnaPlantaSolaEspaciosYModoTransparente) {
+  editor.ponTextoListaPlantas("P2");
+  editor.cbListaPlantasChange();
+  editor.MostrarPlantaSeleccionada1Click();
+  EXPECT_FALSE(registro(p1).enEscena);
+  EXPECT_FALSE(registro("S1_E1", s1).enEscena);
+  EXPECT_TRUE(registro(p2).enEscena);
+  EXPECT_TRUE(registro("S3_Cubierta", s3).enEscena);
+  editor.MostrarFloor1Click(s1->dameCodigoUnico());
+  EXPECT_TRUE(registro(p1).enEscena);
+  EXPECT_TRUE(registro(ventana).enEscena);
+
+  // A space's elements by the record of one of them.
+  editor.OcultarSpaceClick(registro("S1_E1", s1).identificador);
+  EXPECT_FALSE(registro(s1).enEscena);
+  EXPECT_FALSE(registro("S1_I1", s1).enEscena);
+  EXPECT_TRUE(registro(s2).enEscena);
+  editor.MostrarSpace1Click(s1->dameCodigoUnico());
+  EXPECT_TRUE(registro("S1_I1", s1).enEscena);
+
+  // Transparent: every surface at half, and the new ones too.
+  editor.TransparenteClick();
+  EXPECT_EQ(editor.control("Transparente2").imagen, 10);
+  EXPECT_EQ(editor.control("Opaco2").imagen, -1);
+  EXPECT_DOUBLE_EQ(registro("S1_E1", s1).actorSuperficie->GetProperty()->GetOpacity(), 0.5);
+  auto* nuevo = muro<ParedExterior>(s2, "S2_E2", "ESPCO-V2");
+  EXPECT_DOUBLE_EQ(registro(nuevo).actorSuperficie->GetProperty()->GetOpacity(), 0.5);
+  editor.OpacoClick();
+  EXPECT_DOUBLE_EQ(registro(nuevo).actorSuperficie->GetProperty()->GetOpacity(), 1.0);
+  EXPECT_DOUBLE_EQ(registro(s1).actorSuperficie->GetProperty()->GetOpacity(), 1.0);
+}
+
+TEST_F(Editor3DEscenaTest, UnProyectoNuevoLoMuestraTodo) {
+  editor.alternarVisibilidad("PlantasVisibles1");
+  editor.alternarVisibilidad("Puentestrmicostipo32");
+  editor.MalladeAlambre1Click();
+  editor.btnEsferasClick();
+  EXPECT_EQ(editor.control("Puentestrmicostipo32").texto, "FRENTE_FORJADO No Visibles");
+
+  Edificio::dameInstancia()->borrarGeometria();
+  editor.reiniciarEstado();
+  EXPECT_EQ(editor.visible("plantasVisibles"), 1);
+  EXPECT_EQ(editor.control("PlantasVisibles1").texto, "Plantas Visibles");
+  EXPECT_EQ(editor.control("PlantasVisibles1").imagen, 0);
+  EXPECT_EQ(editor.control("Puentestrmicostipo32").texto, "FRENTE_FORJADO");
+  EXPECT_EQ(editor.visible("mallaVisible"), 1);
+  EXPECT_EQ(editor.control("MalladeAlambre2").texto, "Malla Visible");
+  EXPECT_TRUE(editor.esferasVisibles());
+  EXPECT_EQ(editor.control("btnEsferas").texto, "Ocultar Esferas");
+  // The next project's floors come in view with their outline and spheres.
+  Planta* nueva = planta("N1", "0", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
+  const poligono& r = registro(nueva);
+  EXPECT_TRUE(r.enEscena);
+  EXPECT_TRUE(enVista(renderer, r.actorContorno));
+  ASSERT_FALSE(r.esferas.empty());
+  EXPECT_TRUE(enVista(renderer, r.esferas[0].actor));
+}
+
+TEST_F(Editor3DEscenaTest, MarcarYSeleccionar) {
+  const poligono& pared = registro("S1_E1", s1);
+  const poligono& v = registro(ventana);
+  editor.marcarPoligono(pared.identificador);
+  esperarColor(pared.actorSuperficie, kRojo);
+  // Marking it again keeps it red; marking the window restores the wall.
+  editor.marcarPoligono(pared.identificador);
+  esperarColor(pared.actorSuperficie, kRojo);
+  editor.marcarPoligono(v.identificador);
+  esperarColor(pared.actorSuperficie, std::array<double, 3>{0.5, 0.5, 0.5});
+  esperarColor(v.actorSuperficie, kRojo);
+  esperarColor(v.actorCaraPosterior, kRojo);
+  editor.marcarPoligono(-1);
+  EXPECT_EQ(escena3D.idMarcado(), -1);
+  esperarColor(v.actorCaraPosterior, std::array<double, 3>{0.05, 0.674, 1});
+
+  // Selected from outside the view, a hidden element shows while selected.
+  const poligono& suelo = registro("S1_Suelo", s1);
+  editor.alternarVisibilidad("ParedesCTerreno1");
+  s1->buscarPorNombre("S1_Suelo");
+  plataforma::escena3D().seleccionarPoligono(suelo.identificador);
+  EXPECT_TRUE(enVista(renderer, suelo.actorSuperficie));
+  EXPECT_FALSE(suelo.enEscena);
+  esperarColor(suelo.actorSuperficie, kRojo);
+  editor.seleccionarPoligono(pared.identificador);
+  EXPECT_FALSE(enVista(renderer, suelo.actorSuperficie));
+  // Marked in the view, a hidden element stays in view.
+  editor.marcarPoligono(suelo.identificador);
+  editor.marcarPoligono(pared.identificador);
+  EXPECT_TRUE(suelo.enEscena);
+  EXPECT_TRUE(enVista(renderer, suelo.actorSuperficie));
+
+  // The space selects itself through the seam.
+  s2->seleccionar3D();
+  EXPECT_EQ(escena3D.idMarcado(), s2->dameCodigoUnico());
+
+  // "Marcar3D" off: the mark entry only takes the arrow away.
+  editor.MostrarNormal(pared.identificador);
+  Defectos::dameInstancia()->Marcar3D = 0;
+  editor.MarcarElemento(v.identificador);
+  EXPECT_FALSE(escena3D.normalVisible());
+  EXPECT_EQ(escena3D.idMarcado(), s2->dameCodigoUnico());
+}
+
+TEST_F(Editor3DEscenaTest, RestaurarColoresPorTipo) {
+  escena3D.anadirPoligono(9001, 43, {{0, 0, 0}, {5, 0, 0}}, {"P1", "S1", "Puente"});
+  escena3D.anadirPoligono(9002, 55, {{0, 0, 0}, {5, 0, 0}, {5, 0, 3}}, {"P1", "S1", "Otro"});
+  for (const auto& r : escena3D.registros()) {
+    r->actorSuperficie->GetProperty()->SetColor(1, 0, 0);
+    r->actorCaraPosterior->GetProperty()->SetColor(1, 0, 0);
+    r->enSombraPropia = true;
+  }
+  editor.restaurarColores();
+  esperarColor(registro(p1).actorSuperficie, std::array<double, 3>{0.09, 0.02, 0.7});
+  esperarColor(registro(s1).actorSuperficie, std::array<double, 3>{0.678, 0.976, 0.356});
+  esperarColor(registro("S1_I1", s1).actorSuperficie, std::array<double, 3>{0.5, 0.5, 0});
+  esperarColor(registro("S1_Suelo", s1).actorSuperficie, std::array<double, 3>{0.996, 0.828, 0.773});
+  esperarColor(registro("S3_Cubierta", s3).actorSuperficie, std::array<double, 3>{0.8, 0.4, 0.4});
+  esperarColor(registro(ventana).actorCaraPosterior, std::array<double, 3>{0.05, 0.674, 1});
+  esperarColor(registro(sombra).actorSuperficie, std::array<double, 3>{0.142, 0.169, 0.043});
+  esperarColor(escena3D.buscarPoligono(9002)->actorSuperficie, std::array<double, 3>{0.8, 0.8, 0.8});
+  // A thermal bridge keeps its colour here; unmarked it gets its own back.
+  esperarColor(escena3D.buscarPoligono(9001)->actorSuperficie, kRojo);
+  for (const auto& r : escena3D.registros()) EXPECT_FALSE(r->enSombraPropia);
+  editor.marcarPoligono(9001);
+  editor.marcarPoligono(-1);
+  esperarColor(escena3D.buscarPoligono(9001)->actorSuperficie, std::array<double, 3>{0.2561, 0.345, 0.821});
+}
+
+TEST_F(Editor3DEscenaTest, LaFlechaDeLaNormal) {
+  struct Caso {
+    std::vector<PuntoEscena> puntos;
+    std::array<double, 3> normal;
+  };
+  const Caso casos[] = {
+      // A wall along y = 6 facing +y, and one along x = 0 facing -x.
+      {{{5, 6, 0}, {0, 6, 0}, {0, 6, 3}, {5, 6, 3}}, {0, 1, 0}},
+      {{{0, 6, 0}, {0, 0, 0}, {0, 0, 3}, {0, 6, 3}}, {-1, 0, 0}},
+      // A floor facing down.
+      {{{0, 0, 0}, {0, 6, 0}, {5, 6, 0}, {5, 0, 0}}, {0, 0, -1}},
+  };
+  int codigo = 9100;
+  for (const Caso& c : casos) {
+    escena3D.anadirPoligono(++codigo, 3, c.puntos, {"P1", "S1", "M"});
+    editor.MostrarNormal(codigo);
+    ASSERT_TRUE(escena3D.normalVisible());
+    EXPECT_TRUE(enVista(renderer, escena3D.actorFlecha()));
+    EXPECT_TRUE(enVista(renderer, escena3D.actorPunta()));
+    // The cone, made along +x at its centre, points along the normal and
+    // stands 1.4 beyond the first point.
+    vtkLinearTransform* t = escena3D.actorPunta()->GetUserTransform();
+    ASSERT_NE(t, nullptr);
+    double eje[3] = {1, 0, 0}, origen[3] = {0, 0, 0};
+    t->TransformVector(eje, eje);
+    t->TransformPoint(origen, origen);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(eje[i], c.normal[i], 1e-9) << codigo << " axis " << i;
+      EXPECT_NEAR(origen[i], (&c.puntos[0].x)[i] + 1.4 * c.normal[i], 1e-6) << codigo << " centre " << i;
+    }
+    double caja[6];
+    escena3D.actorFlecha()->GetBounds(caja);
+    for (int i = 0; i < 3; ++i)
+      if (c.normal[i] != 0) {
+        EXPECT_NEAR(caja[2 * i + 1] - caja[2 * i], 1.0, 1e-6);
+      }
+  }
+  // A mark takes it away.
+  editor.marcarPoligono(codigo);
+  EXPECT_FALSE(escena3D.normalVisible());
+  EXPECT_FALSE(enVista(renderer, escena3D.actorPunta()));
+}
+
+TEST_F(Editor3DEscenaTest, EditarAbreElDialogoDeSuTipo) {
+  auto* vInterior = new Ventana("VI");
+  s1->buscarPorNombre("S1_I1")->anadirHijo(vInterior);
+  vInterior->ponAtributoTexto("Anchura", "1");
+  vInterior->ponAtributoTexto("Altura", "1");
+  vInterior->calcularGeometria();
+  auto* poligonal = new BuildingShade("Poligonal");
+  bdBuildingShades::dameInstancia()->anadirHijo(poligonal);
+  const float v[] = {30, 0, 0, 34, 0, 0, 34, 0, 3};
+  poligonal->ponerVertices(v, 3);
+
+  struct Caso {
+    ObjetoBase* elemento;
+    std::optional<Dialogo> dialogo;
+  };
+  const Caso casos[] = {
+      {p1, Dialogo::Planta},
+      {s1, Dialogo::Espacio},
+      {s1->buscarPorNombre("S1_E1"), Dialogo::ParedExterior},
+      {s1->buscarPorNombre("S1_I1"), Dialogo::ParedInterior},
+      {s1->buscarPorNombre("S1_Suelo"), Dialogo::ParedContactoTerreno},
+      {s3->buscarPorNombre("S3_Cubierta"), Dialogo::Cubierta},
+      {ventana, Dialogo::Ventana},
+      {vInterior, std::nullopt},
+      {sombra, Dialogo::Sombra},
+      {poligonal, std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.elemento->dameNombre());
+    ASSERT_NE(escena3D.buscarPoligono(c.elemento->dameCodigoUnico()), nullptr);
+    edicion.pedidos.clear();
+    avisos.olvidar();
+    editor.EditarElemento(c.elemento->dameCodigoUnico());
+    if (c.dialogo) {
+      ASSERT_EQ(edicion.pedidos.size(), 1u);
+      EXPECT_EQ(edicion.pedidos[0].first, *c.dialogo);
+      EXPECT_EQ(edicion.pedidos[0].second, c.elemento);
+    } else {
+      EXPECT_TRUE(edicion.pedidos.empty());
+    }
+    EXPECT_EQ(avisos.cuantos(), c.elemento == poligonal ? 1u : 0u);
+  }
+  EXPECT_EQ(avisos.ultimo().texto, "No es posible editar el elemento");
+  EXPECT_EQ(avisos.ultimo().titulo, "Información");
+}
+
+// --- The space under a plan point -----------------------------------------------------
+
+TEST_F(Editor3DTest, ElEspacioBajoUnPuntoEsElDeSuContornoColocado) {
+  Planta* p = planta("P1", "0", {{0, 0}, {8, 0}, {8, 3}, {0, 3}});
+  Espacio* a = espacio(p, "A", {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+  // B's outline is A's, placed 4 m east: the two touch along x = 4 only.
+  contorno("B_Pol", {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+  auto* b = new Espacio("B");
+  p->anadirHijo(b);
+  b->ponAtributoTexto("Poligono", "B_Pol");
+  b->ponAtributoTexto("Altura", "3");
+  b->ponAtributoTexto("X", "4");
+  b->calcularGeometria();
+  ASSERT_FLOAT_EQ(b->dameCoordenadas()->dameX(1), 8);
+
+  Editor3D e(nullptr, nullptr, &edicion);
+  struct Caso {
+    float x, y;
+    const char* espacio;
+  };
+  const Caso casos[] = {{2, 1, "A"}, {6, 1, "B"}, {7.9f, 2.9f, "B"}, {4, 1, "A"}, {8, 1.5f, "B"},
+                        {9, 1, nullptr}, {2, 4, nullptr}};
+  for (const Caso& c : casos) {
+    std::string nombre;
+    EXPECT_EQ(e.buscarEspacioEnPunto("P1", c.x, c.y, nombre), c.espacio != nullptr) << c.x << "," << c.y;
+    if (c.espacio) {
+      EXPECT_EQ(nombre, c.espacio) << c.x << "," << c.y;
+    }
+  }
+  std::string nombre;
+  EXPECT_FALSE(e.buscarEspacioEnPunto("P9", 2, 1, nombre));
+  // The building-wide lookup leaving A out finds B beyond the shared edge.
+  EXPECT_TRUE(ContactosEdificio::buscarEspacioQueContiene(*Edificio::dameInstancia(), "P1", "A", 6, 1, nombre, false));
+  EXPECT_EQ(nombre, "B");
+
+  // Their ground slabs touch along the shared edge, which neither counts
+  // as exposed: 4 + 3 + 4 each.
+  auto* sa = muro<ParedContactoTerreno>(a, "A_Suelo", "SUELO");
+  auto* sb = muro<ParedContactoTerreno>(b, "B_Suelo", "SUELO");
+  ContactosEdificio::calcularMurosCoincidentes(*Edificio::dameInstancia());
+  EXPECT_NEAR(sa->calcularPerimetroExpuesto(), 11, 1e-4f);
+  EXPECT_NEAR(sb->calcularPerimetroExpuesto(), 11, 1e-4f);
+  EXPECT_NEAR(sa->damePerimetroGrupo(), 22, 1e-4f);
+  EXPECT_NEAR(sb->dameAreaGrupo(), 24, 1e-4f);
+}
+
+// --- Points of view and navigation ------------------------------------------------------
+
+TEST_F(Editor3DEscenaTest, LosPuntosDeVista) {
+  struct Caso {
+    void (Editor3D::*orden)();
+    std::array<double, 3> direccion;
+    std::array<double, 3> arriba;
+  };
+  const Caso casos[] = {
+      {&Editor3D::PVPlantaClick, {0, 0, -1}, {0, 1, 0}},  {&Editor3D::PVNorteClick, {0, -1, 0}, {0, 0, 1}},
+      {&Editor3D::PVSurClick, {0, 1, 0}, {0, 0, 1}},      {&Editor3D::PVEsteClick, {-1, 0, 0}, {0, 0, 1}},
+      {&Editor3D::FachadaOeste1Click, {1, 0, 0}, {0, 0, 1}},
+  };
+  vtkCamera* camara = renderer->GetActiveCamera();
+  for (const Caso& c : casos) {
+    (editor.*c.orden)();
+    double d[3], u[3], f[3], p[3];
+    camara->GetDirectionOfProjection(d);
+    camara->GetViewUp(u);
+    camara->GetFocalPoint(f);
+    camara->GetPosition(p);
+    for (int i = 0; i < 3; ++i) {
+      EXPECT_NEAR(d[i], c.direccion[i], 1e-6) << i;
+      EXPECT_NEAR(u[i], c.arriba[i], 1e-6) << i;
+    }
+    // The focal point is the centre of what is shown, which fits: the
+    // building lies within the extents of ±30 m.
+    double caja[6];
+    renderer->ComputeVisiblePropBounds(caja);
+    for (int i = 0; i < 3; ++i) EXPECT_NEAR(f[i], 0.5 * (caja[2 * i] + caja[2 * i + 1]), 1e-6) << i;
+  }
+  EXPECT_FALSE(camara->GetParallelProjection());
+}
+
+TEST_F(Editor3DEscenaTest, LosModosDeNavegacion) {
+  std::vector<CursorVista> cursores;
+  std::vector<std::string> estados;
+  Editor3D::Entorno entorno;
+  entorno.ponCursor = [&](CursorVista c) { cursores.push_back(c); };
+  entorno.ponEstado = [&](const std::string& t) { estados.push_back(t); };
+  Editor3D e(&escena3D, nullptr, &edicion, entorno);
+  struct Caso {
+    void (Editor3D::*orden)();
+    bool zoom, desplazar, trackball;
+    std::vector<const char*> marcadas, sinMarcar, abajo, arriba;
+    CursorVista cursor;
+  };
+  const Caso casos[] = {
+      {&Editor3D::btnTrackballClick, false, false, true, {"btnTrackball"},
+       {"btnDesplazar", "btnZoom", "btnDefinirPuntos"}, {"btnTrackball3"}, {"btnDesplazar3", "btnZoom3"},
+       CursorVista::Normal},
+      {&Editor3D::btnZoomClick, true, false, false, {"btnZoom", "btnZoom2"},
+       {"btnDesplazar", "btnDesplazar2", "btnDefinirPuntos", "btnDefinirPuntos2"}, {"btnZoom3"},
+       {"btnDesplazar3", "btnTrackball3"}, CursorVista::Zoom},
+      {&Editor3D::btnDesplazarClick, false, true, false, {"btnDesplazar", "btnDesplazar2"},
+       {"btnZoom", "btnZoom2", "btnDefinirPuntos", "btnDefinirPuntos2"}, {"btnDesplazar3"},
+       {"btnZoom3", "btnTrackball3"}, CursorVista::Mover},
+      // Points defined again: the toolbar's buttons as they were.
+      {&Editor3D::btnDefinirPuntosClick, false, false, false, {"btnDefinirPuntos", "btnDefinirPuntos2"},
+       {"btnZoom", "btnZoom2", "btnDesplazar", "btnDesplazar2"}, {"btnDesplazar3"}, {"btnMover"},
+       CursorVista::Normal},
+      {&Editor3D::btnFin1Click, false, false, false, {}, {}, {},
+       {"btnMover", "btnDesplazar3", "btnZoom3", "btnTrackball3"}, CursorVista::Normal},
+  };
+  for (const Caso& c : casos) {
+    (e.*c.orden)();
+    EXPECT_EQ(e.modoZoom(), c.zoom);
+    EXPECT_EQ(e.modoDesplazar(), c.desplazar);
+    EXPECT_EQ(e.modoTrackball(), c.trackball);
+    EXPECT_FALSE(e.modoGirar() || e.modoNavegar4());
+    for (const char* n : c.marcadas) EXPECT_TRUE(e.control(n).abajo) << n;
+    for (const char* n : c.sinMarcar) EXPECT_FALSE(e.control(n).abajo) << n;
+    for (const char* n : c.abajo) EXPECT_TRUE(e.control(n).abajo) << n;
+    for (const char* n : c.arriba) EXPECT_FALSE(e.control(n).abajo) << n;
+    EXPECT_EQ(cursores.back(), c.cursor);
+  }
+  EXPECT_EQ(estados.back(), "");
+
+  // The toolbar's camera tools: one on at a time, the same one twice off.
+  e.ToolButton15Click();
+  EXPECT_TRUE(e.modoNavegar() && e.modoZoom() && e.control("btnMover").abajo && e.control("btnZoom3").abajo);
+  e.ToolButton14Click();
+  EXPECT_TRUE(e.modoDesplazar() && !e.modoZoom() && !e.control("btnZoom3").abajo);
+  e.ToolButton14Click();
+  EXPECT_FALSE(e.modoNavegar() || e.modoDesplazar() || e.control("btnMover").abajo);
+  EXPECT_EQ(estados.back(), " ");
+  EXPECT_EQ(cursores.back(), CursorVista::Normal);
+  // The pan button, twice.
+  e.btnMoverClick();
+  EXPECT_TRUE(e.modoNavegar() && e.modoDesplazar());
+  e.btnMoverClick();
+  EXPECT_FALSE(e.modoNavegar() || e.modoDesplazar() || e.modoZoom() || e.modoTrackball());
+
+  // The right-click menu's ticks follow the modes.
+  e.btnZoomClick();
+  e.control("btnCrearCubiertas").abajo = true;
+  e.PopupDerechoPopup();
+  EXPECT_TRUE(e.control("btnZoom").abajo);
+  EXPECT_FALSE(e.control("btnDefinirPuntos").abajo);
+  EXPECT_TRUE(e.control("TipodeCerramiento1").visible);
+  e.PopUpZoomPopup();
+  EXPECT_TRUE(e.control("btnZoom1").abajo);
+  EXPECT_FALSE(e.control("btnDesplazar1").abajo);
+}
+
+TEST_F(Editor3DEscenaTest, ElPunteroMueveLaCamaraOMarca) {
+  pruebas::asegurarAplicacion();
+  SeleccionGuionizada seleccion;
+  std::vector<std::string> pasados;
+  std::vector<std::string> cajas;
+  Editor3D::Entorno entorno;
+  entorno.pasarMovimiento = [&](int x, int y, bool shift, bool ctrl) {
+    pasados.push_back(std::to_string(x) + "," + std::to_string(y) + (shift ? "S" : "") + (ctrl ? "C" : ""));
+  };
+  entorno.ponCoordenadas = [&](const std::string& x, const std::string& y, const std::string& z) {
+    cajas = {x, y, z};
+  };
+  Editor3D e(&escena3D, &seleccion, &edicion, entorno);
+  const int pared = s1->buscarPorNombre("S1_E1")->dameCodigoUnico();
+  seleccion.ponElemento(10, 20, pared);
+  seleccion.ponPunto(11, 21, {1.234f, 5.678f, -0.01f});
+
+  // Hovering shows the point (a z of -0.01 shows as zero).
+  e.mover(11, 21, false, false);
+  EXPECT_EQ(cajas, (std::vector<std::string>{"1.23", "5.68", "0.00"}));
+  // With no tool on a left press marks what is under it.
+  e.pulsar(10, 20, true, false);
+  EXPECT_EQ(escena3D.idMarcado(), pared);
+  Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
+  e.soltar(10, 20, false);
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_FALSE(e.botonPulsado());
+
+  // While the camera moves, a drag goes to the interactor and marks nothing.
+  e.ToolButton15Click();
+  e.marcarPoligono(-1);
+  e.pulsar(10, 20, true, false);
+  EXPECT_EQ(escena3D.idMarcado(), -1);
+  cajas.clear();
+  e.mover(11, 21, true, true);
+  EXPECT_EQ(pasados, (std::vector<std::string>{"11,21SC"}));
+  EXPECT_TRUE(cajas.empty());
+  Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
+  e.soltar(11, 21, false);
+  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  // Hovering in a navigation mode still shows the point.
+  e.mover(11, 21, false, false);
+  EXPECT_EQ(cajas.size(), 3u);
+}
+
+// --- The picture of the view (drawn) ---------------------------------------------------------
+
+TEST_F(Editor3DTest, LaImagenDeLaVistaEnBMPYJPEG) {
+  REQUIERE_PANTALLA();
+  pruebas::VentanaDibujo dibujo{320, 200};
+  Vedificio escena3D{dibujo.renderer};
+  plataforma::Escena3D* anterior = plataforma::instalarEscena3D(&escena3D);
+  construirDosPlantas();
+  escena3D.crearEjesIniciales();
+  Editor3D e(&escena3D, nullptr, &edicion);
+  plataforma::DialogosGrabados dialogos;
+  const std::string bmp = (tmp.ruta() / "vista.BMP").string(), jpg = (tmp.ruta() / "vista.JPG").string();
+  dialogos.cancelar();
+  dialogos.responder("");
+  dialogos.responder(bmp);
+  dialogos.responder(jpg);
+  EXPECT_FALSE(e.ObtenerBMPdelEdificio1Click());
+  EXPECT_FALSE(e.ObtenerBMPdelEdificio1Click());
+  ASSERT_TRUE(e.ObtenerBMPdelEdificio1Click());
+  ASSERT_TRUE(e.ObtenerBMPdelEdificio1Click());
+  ASSERT_EQ(dialogos.pedidos().size(), 4u);
+  EXPECT_EQ(dialogos.pedidos()[0].titulo, "Guardar Imagen");
+  EXPECT_EQ(dialogos.pedidos()[0].filtro, "Mapa de bits (.BMP)|*.BMP|JPEG (.JPG)|*.JPG");
+
+  vtkNew<vtkBMPReader> lectorBMP;
+  ASSERT_TRUE(lectorBMP->CanReadFile(bmp.c_str()));
+  lectorBMP->SetFileName(bmp.c_str());
+  lectorBMP->Update();
+  vtkNew<vtkJPEGReader> lectorJPEG;
+  ASSERT_TRUE(lectorJPEG->CanReadFile(jpg.c_str()));
+  lectorJPEG->SetFileName(jpg.c_str());
+  lectorJPEG->Update();
+  for (vtkImageData* imagen : {lectorBMP->GetOutput(), lectorJPEG->GetOutput()}) {
+    int d[3];
+    imagen->GetDimensions(d);
+    EXPECT_EQ(d[0], 320);
+    EXPECT_EQ(d[1], 200);
+  }
+  plataforma::instalarEscena3D(anterior);
+}
+
+}  // namespace
