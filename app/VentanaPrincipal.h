@@ -273,9 +273,9 @@ class TforVentanaPrincipal : public QMainWindow {
 
   // The editors' windows (none null).
   const VentanasEditores& ventanas() const { return ventanas_; }
-  // Copies each interior wall's neighbour data onto the neighbouring space,
-  // before the project is written for the engine.  Nothing yet.
-  void actualizarVecinos() {}
+  // Decides for each interior wall whether the minimum requirements check
+  // it, before the project is written for the engine.
+  void actualizarVecinos();
   // The open project's library database.
   GestorBD& libreriaProyecto();
   // The long-lived result forms (made by FormCreate).

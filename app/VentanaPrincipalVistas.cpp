@@ -284,6 +284,8 @@ void TforVentanaPrincipal::leerSistemas() {
                         bdLibreria::kEstandar);
 }
 
+void TforVentanaPrincipal::actualizarVecinos() { ContactosEdificio::actualizarVecinos(*Edificio::dameInstancia()); }
+
 // --- After an open -------------------------------------------------------------------
 
 void TforVentanaPrincipal::trasAbrirProyecto() {

@@ -1,0 +1,165 @@
+// The main window with the program's 3D view: the commands that would leave
+// the view refuse while singular closures are made, a new project empties
+// the view's state, and the dwelling of examples/ opened shows one record
+// per element of the building, where a click on a wall marks it (drawn).
+#include "tests/app/InstalacionVentana.h"
+
+#include <QApplication>
+#include <QMdiSubWindow>
+
+#include <cmath>
+#include <filesystem>
+#include <set>
+
+#include <vtkPolyData.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
+
+#include "editors/escena3d/Vedificio.h"
+#include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/TFormVisualizacion3D.h"
+#include "editors/vista3d/Vista3D.h"
+#include "model/building/BuscarElemento.h"
+#include "model/building/Planta.h"
+#include "model/openings/Ventana.h"
+#include "tests/editors/Vista3DPrueba.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class Vista3DTest : public pruebas::InstalacionVentana {
+ protected:
+  TforVentanaPrincipal& crearCon3D() {
+    for (const char* f : {"fdefault", "defectos.inp", "Codigos.ini", "COF.LIB", "BDCatalogo.bdc"})
+      fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / f, tmp.ruta() / "Libreria" / f,
+                    fs::copy_options::overwrite_existing);
+    fs::create_directories(tmp.ruta() / "Proyectos");
+    otras = ventanas.todas();
+    otras.vista3D = &vista3D;
+    ventana = std::make_unique<TforVentanaPrincipal>(TforVentanaPrincipal::Servicios{otras, nullptr, &codigos});
+    ventana->esperaImagenInicio = 0;
+    ventana->mostrarModal = [this](QDialog& d) { modales.push_back(&d); };
+    EXPECT_TRUE(ventana->FormCreate());
+    avisos.olvidar();
+    return *ventana;
+  }
+  Editor3D& editor() { return vista3D.formulario()->editor(); }
+
+  VentanasEditores otras;
+  Vista3D vista3D;
+};
+
+TEST_F(Vista3DTest, MientrasSeHacenCerramientosSingularesNoSeSale) {
+  TforVentanaPrincipal& v = crearCon3D();
+  ASSERT_NE(vista3D.formulario(), nullptr);
+  EXPECT_EQ(vista3D.formulario()->windowTitle().toStdString(), "Visualización del Edificio");
+  editor().control("btnCrearCubiertas").abajo = true;
+  ASSERT_TRUE(v.ventanas().vista3D->creandoCubiertas());
+  ventanas.llamadas.clear();
+  v.btnCompararClick();
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto,
+            "Debe terminar la creación de Elementos Singulares,\n antes de salir de la visualización 3D");
+  EXPECT_EQ(ventanas.cuantas("descripcion.mostrarDescripcion(true)"), 0);
+
+  editor().control("btnCrearCubiertas").abajo = false;
+  avisos.olvidar();
+  v.btnCompararClick();
+  EXPECT_EQ(avisos.cuantos(), 0u);
+  EXPECT_EQ(ventanas.cuantas("descripcion.mostrarDescripcion(true)"), 1);
+}
+
+TEST_F(Vista3DTest, UnProyectoNuevoVaciaElEstadoDelEditor) {
+  TforVentanaPrincipal& v = crearCon3D();
+  Edificio::dameInstancia()->anadirHijo(new Planta("P1"));
+  editor().FormActivate();
+  ASSERT_EQ(editor().nombrePlantaActual(), "P1");
+  editor().control("btnCrearEspacio").abajo = true;
+  editor().alternarVisibilidad("EspaciosVisibles1");
+
+  v.btnNuevoClick();
+  EXPECT_EQ(editor().nombrePlantaActual(), "");
+  EXPECT_TRUE(editor().listaPlantas().empty());
+  EXPECT_FALSE(editor().control("btnCrearEspacio").abajo);
+  EXPECT_EQ(editor().control("EspaciosVisibles1").texto, "Espacios Visibles");
+  // The close rebuilt the editor with its tools.
+  EXPECT_TRUE(editor().control("btnCrearPlanta").habilitado);
+}
+
+TEST_F(Vista3DTest, LaViviendaAbiertaSeVeYUnClicMarcaUnMuro) {
+  REQUIERE_PANTALLA();
+  TforVentanaPrincipal& v = crearCon3D();
+  const std::string ruta = (tmp.ruta() / "Proyectos" / "vivienda.CTE").string();
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.CTE", ruta);
+  v.resize(1000, 750);
+  v.show();
+  v.cargarProyecto(ruta);
+  ASSERT_EQ(v.nombreProyecto, "vivienda");
+  QApplication::processEvents();
+
+  // One record per element of the building with an outline.
+  Vedificio& escena = vista3D.formulario()->escena();
+  std::set<int> esperados;
+  Edificio* edificio = Edificio::dameInstancia();
+  int muros = 0;
+  for (int i = 0; i < edificio->dameNumeroHijos(); ++i) {
+    auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i));
+    if (!p) continue;
+    esperados.insert(p->dameCodigoUnico());
+    for (int j = 0; j < p->dameNumeroHijos(); ++j) {
+      auto* e = dynamic_cast<Contenedor*>(p->dameHijo(j));
+      esperados.insert(e->dameCodigoUnico());
+      for (int k = 0; k < e->dameNumeroHijos(); ++k) {
+        auto* m = dynamic_cast<Contenedor*>(e->dameHijo(k));
+        esperados.insert(m->dameCodigoUnico());
+        ++muros;
+        for (int w = 0; m && w < m->dameNumeroHijos(); ++w)
+          if (auto* ventanaHueco = dynamic_cast<Ventana*>(m->dameHijo(w)))
+            esperados.insert(ventanaHueco->dameCodigoUnico());
+      }
+    }
+  }
+  ASSERT_GT(muros, 0);
+  // (A window's shading devices are records of its own besides.)
+  std::set<int> registros;
+  for (const auto& r : escena.registros()) {
+    ObjetoBase* elemento = buscarElemento(r->identificador);
+    ASSERT_NE(elemento, nullptr) << r->nombreElemento;
+    if (r->tipo == 54) EXPECT_EQ(elemento->dameTipo(), Ventana::TIPO);
+    else EXPECT_TRUE(registros.insert(r->identificador).second) << r->nombreElemento;
+    EXPECT_TRUE(r->enEscena) << r->nombreElemento;
+  }
+  EXPECT_EQ(registros, esperados);
+  EXPECT_EQ(editor().nombrePlantaActual(), editor().listaPlantas().front());
+
+  // A click at the middle of an exterior wall seen from the south marks it.
+  editor().PVSurClick();
+  escena.dibujar();
+  const poligono* pared = nullptr;
+  double medio[3] = {0, 0, 0};
+  // The southernmost wall along x.
+  for (const auto& r : escena.registros()) {
+    if (r->tipo != 3 || std::fabs(r->normal[1]) < 0.9) continue;
+    double caja[6];
+    r->datos->GetBounds(caja);
+    if (pared && caja[2] >= medio[1]) continue;
+    pared = r.get();
+    medio[0] = 0.5 * (caja[0] + caja[1]);
+    medio[1] = caja[2];
+    medio[2] = 0.5 * (caja[4] + caja[5]);
+  }
+  ASSERT_NE(pared, nullptr) << "a wall along x";
+  vtkRenderer* renderer = escena.renderer();
+  renderer->SetWorldPoint(medio[0], medio[1] - 0.01, medio[2], 1);
+  renderer->WorldToDisplay();
+  double d[3];
+  renderer->GetDisplayPoint(d);
+  const int alto = renderer->GetRenderWindow()->GetSize()[1];
+  const int x = static_cast<int>(std::floor(d[0])), y = alto - 1 - static_cast<int>(std::floor(d[1]));
+  editor().pulsar(x, y, true, false);
+  editor().soltar(x, y, false);
+  EXPECT_EQ(escena.idMarcado(), pared->identificador) << pared->nombreElemento << " at " << x << "," << y;
+}
+
+}  // namespace
