@@ -119,7 +119,7 @@ void BalanceZona::leerEspacio(LeerBDL& destino) const {
 }
 
 float BalanceZona::alturaLibre() const {
-  return altura > contexto_->defectos->alturaForjado ? altura - contexto_->defectos->alturaForjado : altura;
+  return contexto_->defectos->alturaLibre(altura);
 }
 
 float BalanceZona::conductanciaExterior() const {

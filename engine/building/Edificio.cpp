@@ -238,8 +238,9 @@ void Edificio::crearZonasDirectas() {
   for (int i = 0; i < numeroEspacios; ++i) {
     const auto I = static_cast<std::size_t>(i);
     if (multiplicados[I] != 0 || I >= condicionEspacio.size() || condicionEspacio[I] < 0) continue;
+    const float h = contexto_->defectos ? contexto_->defectos->alturaLibre(alturasEspacio[I]) : alturasEspacio[I];
     zonasDirectas[I] = std::make_unique<ZonalZone>(
-        *contexto_, -(i + 1), nombresEspacios[I], areasSuelo[I], tabla, dominios[I].get(),
+        *contexto_, -(i + 1), nombresEspacios[I], areasSuelo[I], h, tabla, dominios[I].get(),
         condiciones[static_cast<std::size_t>(condicionEspacio[I])].get(),
         sistemas[static_cast<std::size_t>(sistemaEspacio[I])].get());
     zonasDirectas[I]->ponAcumuladores(&acumuladoresFU);

@@ -44,10 +44,10 @@ float en(const std::vector<float>& v, int h) {
 } // namespace
 
 ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::string& nombre_, float area_,
-                     const std::vector<Elemento*>& edificio, Domain* dominio_,
+                     float alturaLibre_, const std::vector<Elemento*>& edificio, Domain* dominio_,
                      CondicionesOperacionales* condiciones_, CondicionesSistemas* sistemas_)
-    : contexto_(contexto), id(id_), nombre(nombre_), area(area_), dominio(dominio_), condiciones(condiciones_),
-      sistemas(sistemas_) {
+    : contexto_(contexto), id(id_), nombre(nombre_), area(area_), alturaLibre(alturaLibre_), dominio(dominio_),
+      condiciones(condiciones_), sistemas(sistemas_) {
   Global2& g = *contexto_.global2;
   dt = g.pasoTiempo > 0.0f ? g.pasoTiempo : 3600.0f;
   numHoras = g.numeroHoras;
@@ -696,7 +696,9 @@ ZonalZone::DatosHora ZonalZone::dameDatosHora(int k) const {
     d.Qc = area * (c.repartoOcupantes * Pp + c.repartoIluminacion * Pl + c.repartoEquipos * Pe);
     d.Qg = en(c.latente, h) * ((c.ocupantesTotales || c.equiposTotales) ? 1.0f : area);
     const float inf = en(c.infiltracionHoraria, h) * 1.2f / 3600.0f * area;
-    d.minf = c.tipoInfiltracion == 1 ? inf * 3.0f : inf;
+    // Air changes refer to the room's own volume; the air's mass and
+    // capacity above keep a 3 m room.
+    d.minf = c.tipoInfiltracion == 1 ? inf * alturaLibre : inf;
   }
   const Excitacion* x = contexto_.excitacion;
   if (x) {

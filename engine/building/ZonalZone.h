@@ -64,9 +64,10 @@ class ZonalZone {
   };
 
   // id = -1 - position of the zone in the building; area the floor area;
+  // alturaLibre the room's clear height (the volume air changes refer to);
   // elementos the building's elements (the zone takes those that see it).
   // The conditions and the domain belong to the building.
-  ZonalZone(const ContextoEjecucion& contexto, int id, const std::string& nombre, float area,
+  ZonalZone(const ContextoEjecucion& contexto, int id, const std::string& nombre, float area, float alturaLibre,
             const std::vector<Elemento*>& elementos, Domain* dominio, CondicionesOperacionales* condiciones,
             CondicionesSistemas* sistemas);
   ~ZonalZone();
@@ -233,6 +234,7 @@ class ZonalZone {
   int id;
   std::string nombre;
   float area;
+  float alturaLibre;
   Domain* dominio;
   CondicionesOperacionales* condiciones;
   CondicionesSistemas* sistemas;

@@ -124,6 +124,9 @@ class ValoresPorDefecto {
 
   // THERMAL-BRIDGE objects, in file order.
   std::vector<PuenteDefecto> puentesTermicos;
+
+  // A room's clear height: its height less the slab, when it is taller.
+  float alturaLibre(float altura) const { return altura > alturaForjado ? altura - alturaForjado : altura; }
 };
 
 } // namespace motor

@@ -84,25 +84,32 @@ double resistenciaLigera() {
 // the box is alike and at one temperature, so that only the convective film
 // (HCINT 2.5) joins them to the air: each element conducts
 // A / (R + 1/hc + 1/(hce + hre)), hce = HCEXT 20 and hre = 4 sigma eps T^3 at
-// 10 C (eps 0.9).  The outdoor air is 0.5 air changes of the floor area
-// times 3 m at 1.2 kg/m3 and 1017 J/(kg K).
+// 10 C (eps 0.9).  The outdoor air is 0.5 air changes of the room's clear
+// volume (floor area times its height less the 0.2 m slab) at 1.2 kg/m3 and
+// 1017 J/(kg K), for a room of 3 m and one of 4.5 m.
 TEST(MetodoDirecto, SteadyIdealHeatingIsTheConductancePlusTheAirTimesTheDifference) {
-  Instalacion ins(climaConstante(10.0));
-  std::vector<Caja> casos(1);
-  ASSERT_TRUE(ins.correr(entradaDirecta(casos, "SISTEMA-IDEAL")));
-  const std::vector<Paso> p = pasos(ins.leer("Resultados/E001.txt"));
-  ASSERT_EQ(p.size(), 8760u);
-  const double hre = 2.268e-07 * 0.9 * std::pow(283.15, 3);
-  const double area = 4 * lado * altura + 2 * lado * lado;
-  const double UA = area / (resistenciaLigera() + 1.0 / 2.5 + 1.0 / (20.0 + hre));
-  const double aire = 0.5 * lado * lado * 3.0 * 1.2 / 3600.0 * 1017.0;
-  const double esperada = (UA + aire) * 10.0;
-  EXPECT_NEAR(p.back().T, 20.0, 1e-4);
-  EXPECT_NEAR(p.back().Qs, esperada, 0.01 * esperada);
-  EXPECT_NEAR(p.back().Ql, 0.0, 1.0);
-  EXPECT_FALSE(fs::exists(ins.carpeta.ruta() / "Resultados/Cajas.res"));
-  EXPECT_TRUE(fs::exists(ins.carpeta.ruta() / "Temporal/PDEC001.txt"));
-  EXPECT_TRUE(fs::exists(ins.carpeta.ruta() / "Temporal/FUlaw.txt"));
+  for (const double h : {altura, 4.5}) {
+    SCOPED_TRACE(h);
+    Instalacion ins(climaConstante(10.0));
+    std::vector<Caja> casos(1);
+    std::string s = entradaDirecta(casos, "SISTEMA-IDEAL");
+    const std::string de = "HEIGHT = " + std::to_string(altura), a = "HEIGHT = " + std::to_string(h);
+    for (std::size_t p = s.find(de); p != std::string::npos; p = s.find(de, p + 1)) s.replace(p, de.size(), a);
+    ASSERT_TRUE(ins.correr(s));
+    const std::vector<Paso> p = pasos(ins.leer("Resultados/E001.txt"));
+    ASSERT_EQ(p.size(), 8760u);
+    const double hre = 2.268e-07 * 0.9 * std::pow(283.15, 3);
+    const double area = 4 * lado * h + 2 * lado * lado;
+    const double UA = area / (resistenciaLigera() + 1.0 / 2.5 + 1.0 / (20.0 + hre));
+    const double aire = 0.5 * lado * lado * (h - 0.2) * 1.2 / 3600.0 * 1017.0;
+    const double esperada = (UA + aire) * 10.0;
+    EXPECT_NEAR(p.back().T, 20.0, 1e-4);
+    EXPECT_NEAR(p.back().Qs, esperada, 0.005 * esperada);
+    EXPECT_NEAR(p.back().Ql, 0.0, 1.0);
+    EXPECT_FALSE(fs::exists(ins.carpeta.ruta() / "Resultados/Cajas.res"));
+    EXPECT_TRUE(fs::exists(ins.carpeta.ruta() / "Temporal/PDEC001.txt"));
+    EXPECT_TRUE(fs::exists(ins.carpeta.ruta() / "Temporal/FUlaw.txt"));
+  }
 }
 
 // A box of walls without mass (a U-value construction) and a furniture
@@ -126,7 +133,7 @@ TEST(MetodoDirecto, FreeBoxOfMasslessWallsFollowsTheFirstOrderResponse) {
   const double hre = 2.268e-07 * 0.9 * std::pow(283.15, 3);
   const double area = 4 * lado * altura + 2 * lado * lado;
   const double H = area / (resistenciaLigera() + 1.0 / 2.5 + 1.0 / (20.0 + hre)) +
-                   0.5 * lado * lado * 3.0 * 1.2 / 3600.0 * 1017.0;
+                   0.5 * lado * lado * (altura - 0.2) * 1.2 / 3600.0 * 1017.0;
   const double C = lado * lado * 100.0 * 1500.0, dt = 3600.0;
   double T = 22.0;
   for (int k = 0; k < 48; ++k) {
@@ -276,8 +283,8 @@ TEST(MetodoDirecto, PollutantOfAVentilatedBoxFollowsTheWellMixedBalance) {
     ASSERT_EQ(c.size(), 8760u);
     const double area = 4 * lado * altura + 2 * lado * lado;
     const double S = 1000.0 * 1e-9 / 3600.0 * area;           // kg/s
-    const double m = 0.5 * lado * lado * 3.0 * 1.2 / 3600.0;  // kg/s
-    const double M = lado * lado * 3.0 * 1.2, dt = 3600.0, co = 1e-6;
+    const double m = 0.5 * lado * lado * (altura - 0.2) * 1.2 / 3600.0;  // kg/s, of the clear volume
+    const double M = lado * lado * 3.0 * 1.2, dt = 3600.0, co = 1e-6;    // the air of a 3 m room
     double esperada = 0.0;
     for (std::size_t k = 0; k < 48; ++k) {
       esperada = (M / dt * esperada + S + m * co) / (M / dt + m);
