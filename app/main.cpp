@@ -6,6 +6,7 @@
 #include "editors/escena3d/BCBvtkRenderWindow.h"
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/VentanasPendientes.h"
+#include "editors/plan2d/TforVentanaPoligono.h"
 #include "editors/planos/Plano.h"
 #include "editors/vista3d/Vista3D.h"
 #include "hvac/Climatizacion.h"
@@ -43,6 +44,8 @@ int main(int argc, char** argv) {
   TforVentanaPrincipal::Servicios servicios;
   servicios.ventanas = pendientes.todas();
   servicios.ventanas.vista3D = &vista3D;
+  Editor2D editor2D;
+  servicios.ventanas.editor2D = &editor2D;
 
   const std::vector<std::string> argumentos(argv, argv + argc);
   const int codigo = entrada::ejecutar(aplicacion, argumentos, servicios);

@@ -1,0 +1,554 @@
+#include "editors/plan2d/EditorPlanta.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Contenedor.h"
+#include "core/Coordenadas.h"
+#include "core/Error.h"
+#include "core/Formato.h"
+#include "core/Idioma.h"
+#include "core/Poligono.h"
+#include "core/bdPoligonos.h"
+#include "editors/dialogos/DialogosEditor.h"
+#include "editors/plan2d/SuperficiePlano.h"
+#include "model/building/DatosGenerales.h"
+#include "model/building/Edificio.h"
+#include "model/building/Planta.h"
+#include "model/project/Defectos.h"
+#include "model/shades/Linea.h"
+#include "model/shades/Sombra.h"
+#include "model/spaces/Espacio.h"
+#include "platform/Avisos.h"
+#include "platform/Lienzo.h"
+#include "platform/Numeros.h"
+
+namespace {
+
+using L = plataforma::Lienzo;
+constexpr int kVerde = 0x008000;
+constexpr int kGranate = 0x000080;
+constexpr int kAmarillo = 0x00FFFF;
+// The range of a typed coordinate, the one the outlines keep.
+constexpr float kMaximoCoordenada = 1000000.0f;
+
+std::string tresDecimales(float v) { return Formato::decimales(v, 3); }
+
+// The names of a container's children of one kind, in child order.
+template <class T>
+std::vector<std::string> nombresDe(ObjetoBase* padre) {
+  std::vector<std::string> nombres;
+  if (!padre) return nombres;
+  for (int i = 0; i < padre->dameNumeroHijos(); ++i)
+    if (auto* h = dynamic_cast<T*>(padre->dameHijo(i))) nombres.push_back(h->dameNombre());
+  return nombres;
+}
+
+}  // namespace
+
+EditorPlanta::EditorPlanta(SuperficiePlano& superficie)
+    : superficie_(superficie),
+      coordenadasTrabajo_(std::make_unique<Coordenadas>()),
+      datos_(std::make_unique<DatosGenerales>("Datos")) {
+  vista_.derivar(anchoControl_, altoControl_);
+  estadoInicialMenus();
+  limpiarLienzo();
+}
+
+EditorPlanta::~EditorPlanta() = default;
+
+// --- The model -------------------------------------------------------------------
+
+Edificio* EditorPlanta::edificio() const { return Edificio::existente(); }
+
+Planta* EditorPlanta::planta(const std::string& nombre) const {
+  if (nombre.empty()) return nullptr;
+  return hijoDeTipo<Planta>(edificio(), nombre);
+}
+
+Espacio* EditorPlanta::espacio(Planta* p, const std::string& nombre) const {
+  if (!p || nombre.empty()) return nullptr;
+  return hijoDeTipo<Espacio>(p, nombre);
+}
+
+namespace {
+Poligono* poligonoNombrado(ObjetoBase* o) {
+  if (!o) return nullptr;
+  std::string nombre;
+  o->dameAtributoTexto("Poligono", nombre);
+  if (nombre.empty()) return nullptr;
+  return hijoDeTipo<Poligono>(bdPoligonos::dameInstancia(), nombre);
+}
+}  // namespace
+
+Poligono* EditorPlanta::poligonoDe(Planta* p) { return poligonoNombrado(p); }
+Poligono* EditorPlanta::poligonoDe(Espacio* e) { return poligonoNombrado(e); }
+
+// --- Selection -------------------------------------------------------------------------
+
+void EditorPlanta::vaciarEspacios() {
+  espacioActual_.clear();
+  listaEspacios_.clear();
+}
+
+void EditorPlanta::activar() {
+  listaPlantas_ = nombresDe<Planta>(edificio());
+  std::sort(listaPlantas_.begin(), listaPlantas_.end());
+  if (listaPlantas_.empty()) {
+    listaEspacios_.clear();
+    return;
+  }
+  if (std::find(listaPlantas_.begin(), listaPlantas_.end(), plantaActual_) == listaPlantas_.end())
+    plantaActual_ = listaPlantas_.front();
+  Planta* p = plantaActualModelo();
+  // Found again by name: never a pointer kept across a deletion.
+  poligonoActual_ = poligonoDe(p);
+  limpiarLienzo();
+  dibujarPlanta(plantaActual_);
+  dibujarSombras();
+  dibujarLineas(0);
+  float z = 0;
+  p->dameAtributoReal("Z", z);
+  textoCota = Formato::decimales(z, 1);
+  const std::vector<std::string> espacios = nombresDe<Espacio>(p);
+  if (espacios.empty()) {
+    vaciarEspacios();
+    nVertices_ = poligonoActual_ ? poligonoActual_->dameNumeroVertices() : 0;
+    return;
+  }
+  listaEspacios_ = {""};
+  listaEspacios_.insert(listaEspacios_.end(), espacios.begin(), espacios.end());
+  if (std::find(espacios.begin(), espacios.end(), espacioActual_) == espacios.end()) espacioActual_.clear();
+  if (!espacioActual_.empty()) {
+    poligonoActual_ = poligonoDe(espacio(p, espacioActual_));
+    if (poligonoActual_) dibujarPoligono(poligonoActual_, L::ROJO);
+  }
+  nVertices_ = poligonoActual_ ? poligonoActual_->dameNumeroVertices() : 0;
+}
+
+void EditorPlanta::elegirPlanta(const std::string& nombre) {
+  if (nombre == plantaActual_) return;
+  Planta* p = planta(nombre);
+  if (!nombre.empty() && !p) return;
+  prepararRejillaVertices();
+  plantaActual_ = nombre;
+  if (!p) {
+    vaciarEspacios();
+    poligonoActual_ = nullptr;
+    nVertices_ = 0;
+    prepararRejillaVertices();
+    limpiarLienzo();
+    return;
+  }
+  float z = 0;
+  p->dameAtributoReal("Z", z);
+  textoCota = Formato::decimales(z, 1);
+  const std::vector<std::string> espacios = nombresDe<Espacio>(p);
+  poligonoActual_ = poligonoDe(p);
+  if (espacios.empty()) {
+    vaciarEspacios();
+    if (poligonoActual_ && poligonoActual_->dameNumeroVertices() > 0) {
+      mostrarVertices();
+    } else {
+      nVertices_ = 0;
+      prepararRejillaVertices();
+    }
+    redibujar();
+    return;
+  }
+  listaEspacios_ = {""};
+  listaEspacios_.insert(listaEspacios_.end(), espacios.begin(), espacios.end());
+  if (std::find(espacios.begin(), espacios.end(), espacioActual_) == espacios.end()) espacioActual_.clear();
+  if (!espacioActual_.empty()) poligonoActual_ = poligonoDe(espacio(p, espacioActual_));
+  mostrarVertices();
+  redibujar();
+}
+
+void EditorPlanta::elegirEspacio(const std::string& nombre) {
+  if (nombre == espacioActual_) return;
+  Planta* p = plantaActualModelo();
+  Espacio* e = espacio(p, nombre);
+  if (!nombre.empty() && !e) return;
+  if (poligonoActual_) dibujarPoligono(poligonoActual_, kVerde);
+  espacioActual_ = nombre;
+  poligonoActual_ = e ? poligonoDe(e) : poligonoDe(p);
+  nVertices_ = poligonoActual_ ? poligonoActual_->dameNumeroVertices() : 0;
+  mostrarVertices();
+  if (!poligonoActual_) prepararRejillaVertices();
+  redibujar();
+  if (poligonoActual_) dibujarPoligono(poligonoActual_, e ? L::ROJO : L::AZUL);
+  dibujarLineas(2);
+}
+
+void EditorPlanta::mostrarEditor(float cota, float tamCuadricula) {
+  textoCota = Formato::decimales(cota, 1);
+  vista_.tamCuadricula = tamCuadricula;
+  textoTamCuadricula = Formato::decimales(tamCuadricula, 4);
+  activar();
+  mostrarVertices();
+  redibujar();
+}
+
+// --- Vertex grid -----------------------------------------------------------------------
+
+void EditorPlanta::prepararRejillaVertices() {
+  rejilla_.ponFilas(nVertices_ + 2);
+  for (int c = 0; c < 3; ++c) {
+    rejilla_.ponCelda(0, c, "");
+    rejilla_.ponCelda(nVertices_ + 1, c, "");
+  }
+  rejilla_.ponCelda(0, 0, Idioma::dameInstancia()->traducirMenu("Vértices"));
+  rejilla_.ponCelda(0, 1, "  X");
+  rejilla_.ponCelda(0, 2, "  Y");
+  for (int f = 1; f <= nVertices_ + 1; ++f) {
+    rejilla_.ponCelda(f, 0, "V" + std::to_string(f));
+    if (f <= nVertices_) {
+      rejilla_.ponCelda(f, 1, "");
+      rejilla_.ponCelda(f, 2, "");
+    }
+  }
+}
+
+void EditorPlanta::ponFilaVertice(int fila, float x, float y) {
+  rejilla_.ponCelda(fila, 0, "V" + std::to_string(fila));
+  rejilla_.ponCelda(fila, 1, tresDecimales(x));
+  rejilla_.ponCelda(fila, 2, tresDecimales(y));
+}
+
+void EditorPlanta::mostrarVertices() {
+  if (!poligonoActual_) return;
+  nVertices_ = poligonoActual_->dameNumeroVertices();
+  prepararRejillaVertices();
+  for (int i = 0; i < nVertices_; ++i) ponFilaVertice(i + 1, poligonoActual_->dameX(i), poligonoActual_->dameY(i));
+}
+
+bool EditorPlanta::seleccionarCelda(int fila, int columna) {
+  const std::string& texto = rejilla_.celda(fila, columna);
+  float v = 0;
+  if (fila > 0 && columna > 0 && !texto.empty() && !leerNumeroTecleado(texto, v)) {
+    Error::dameInstancia()->mostrarError(17, texto);
+    return false;
+  }
+  filaActual = fila;
+  columnaActual = columna;
+  const int r = rejilla_.filas();
+  if (fila > 0 && rejilla_.completa(fila) && fila != r - 1) {
+    actualizarPoligonoDesdeRejilla();
+    if (validarRejillaVertices()) {
+      redibujar();
+      const float x = Formato::numero(rejilla_.celda(fila, 1));
+      const float y = Formato::numero(rejilla_.celda(fila, 2));
+      punto(vista_.mundoAPantalla("X", x), vista_.mundoAPantalla("Y", y), L::ROJO, 6);
+    }
+  } else if (r >= 2 && rejilla_.completa(r - 1)) {
+    // The entry row filled: it becomes a vertex and a new entry row follows.
+    ++nVertices_;
+    rejilla_.ponFilas(r + 1);
+    rejilla_.ponCelda(r, 0, "V" + std::to_string(r));
+  }
+  return true;
+}
+
+void EditorPlanta::introEnRejilla() {
+  const int r = rejilla_.filas();
+  float x = 0, y = 0;
+  if (r >= 2 && leerNumeroTecleado(rejilla_.celda(r - 1, 1), x) && leerNumeroTecleado(rejilla_.celda(r - 1, 2), y)) {
+    ++nVertices_;
+    rejilla_.ponFilas(r + 1);
+    rejilla_.ponCelda(r, 0, "V" + std::to_string(r));
+  }
+  actualizarPoligonoDesdeRejilla();
+  if (!validarRejillaVertices()) return;
+  comprobarPoligono();
+  redibujar();
+}
+
+bool EditorPlanta::actualizarPoligonoDesdeRejilla() {
+  if (!poligonoActual_) return false;
+  poligonoActual_->ponAtributoTexto("Numero puntos", std::to_string(nVertices_));
+  for (int i = 0; i < nVertices_; ++i) {
+    poligonoActual_->ponCoordenadaTexto("X", i, rejilla_.celda(i + 1, 1));
+    poligonoActual_->ponCoordenadaTexto("Y", i, rejilla_.celda(i + 1, 2));
+  }
+  return true;
+}
+
+void EditorPlanta::leerRejillaEnCoordenadas() {
+  coordenadasTrabajo_->redimensionar(nVertices_);
+  for (int i = 0; i < nVertices_; ++i) {
+    const float x = datos_->convertirReal(rejilla_.celda(i + 1, 1), -kMaximoCoordenada, kMaximoCoordenada, 0);
+    const float y = datos_->convertirReal(rejilla_.celda(i + 1, 2), -kMaximoCoordenada, kMaximoCoordenada, 0);
+    coordenadasTrabajo_->ponPunto(i, x, y, 0);
+  }
+}
+
+bool EditorPlanta::validarRejillaVertices() {
+  if (rejilla_.filas() - 1 == 0) return false;
+  const int ultima = rejilla_.ultimaCompleta();
+  for (int f = 1; f <= ultima; ++f)
+    for (int c = 1; c <= 2; ++c) {
+      float v = 0;
+      if (!leerNumeroTecleado(rejilla_.celda(f, c), v)) {
+        filaActual = f;
+        columnaActual = c;
+        seleccionarCelda(f, c);
+        return false;
+      }
+    }
+  limpiarLienzo();
+  return true;
+}
+
+// --- View ----------------------------------------------------------------------------------
+
+void EditorPlanta::cambiarTamCuadricula(const std::string& texto) {
+  const float g = datos_->convertirReal(texto, 0.001f, 500.0f, 1.0f);
+  Defectos::dameInstancia()->TamCuad = g;
+  vista_.tamCuadricula = g;
+  textoTamCuadricula = Formato::decimales(g, 4);
+  actualizarPoligonoDesdeRejilla();
+  redibujar();
+}
+
+void EditorPlanta::moverEjes(int dx, int dy) {
+  vista_.origenX = redondearDecena(vista_.origenX + dx);
+  vista_.origenY = redondearDecena(vista_.origenY + dy);
+  actualizarPoligonoDesdeRejilla();
+  redibujar();
+}
+
+void EditorPlanta::punto(int x, int y, int color, int ancho) {
+  L& l = superficie_.lienzo();
+  l.ponLapiz(color, ancho, L::Estilo::Continuo);
+  l.moverA(x, y);
+  l.lineaA(x, y);
+}
+
+void EditorPlanta::limpiarLienzo() {
+  if (!planoCargado_) {
+    superficie_.nuevoMapa(anchoControl_, altoControl_);
+    L& l = superficie_.lienzo();
+    l.ponBrocha(L::BLANCO);
+    l.ponLapiz(L::BLANCO, 1, L::Estilo::Continuo);
+    const int a = vista_.anchoLienzo + 10;
+    const int h = vista_.altoLienzo + 10;
+    l.poligono({{0, 0}, {a, 0}, {a, h}, {0, h}});
+    l.ponLapiz(L::NEGRO, 1, L::Estilo::Continuo);
+    for (int x = 0; x < vista_.anchoLienzo; x += 10)
+      for (int y = 0; y < vista_.altoLienzo; y += 10) {
+        l.moverA(x, y);
+        l.lineaA(x, y);
+      }
+  } else {
+    superficie_.copiarPlano();
+  }
+  L& l = superficie_.lienzo();
+  l.ponLapiz(L::NEGRO, 1, L::Estilo::Continuo);
+  const int ox = redondearDecena(vista_.origenX);
+  const int oy = redondearDecena(vista_.origenY);
+  l.moverA(ox, 0);
+  l.lineaA(ox, redondearDecena(vista_.altoLienzo));
+  l.moverA(0, oy);
+  l.lineaA(redondearDecena(vista_.anchoLienzo), oy);
+  l.ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
+  rejilla_.ponFilas(nVertices_ + 2);
+  for (int c = 0; c < 3; ++c) rejilla_.ponCelda(nVertices_ + 1, c, "");
+  rejilla_.ponCelda(nVertices_ + 1, 0, "V" + std::to_string(nVertices_ + 1));
+  rejilla_.ponCelda(0, 0, Idioma::dameInstancia()->traducirMenu("Vértices"));
+  rejilla_.ponCelda(0, 1, "  X");
+  rejilla_.ponCelda(0, 2, "  Y");
+}
+
+void EditorPlanta::redibujar() {
+  limpiarLienzo();
+  dibujarSombras();
+  dibujarLineas(1);
+  dibujarLineas(0);
+  dibujarPlanta(plantaActual_);
+  dibujarLineas(2);
+  if (poligonoActual_ && !espacioActual_.empty()) dibujarPoligono(poligonoActual_, L::ROJO);
+  superficie_.cambiado();
+}
+
+void EditorPlanta::dibujarPoligono(Poligono* p, int color) {
+  if (!p) return;
+  p->dibujar(superficie_.lienzo(), color, vista_.origenX, vista_.origenY, vista_.tamCuadricula);
+  superficie_.cambiado();
+}
+
+void EditorPlanta::dibujarPlanta(const std::string& nombre) {
+  dibujarPlantaAnterior();
+  Planta* p = planta(nombre);
+  if (!p) return;
+  for (int i = 0; i < p->dameNumeroHijos(); ++i)
+    if (auto* e = dynamic_cast<Espacio*>(p->dameHijo(i))) dibujarPoligono(poligonoDe(e), kVerde);
+  dibujarPoligono(poligonoDe(p), L::AZUL);
+}
+
+void EditorPlanta::dibujarPlantaAnterior() {
+  Planta* actual = plantaActualModelo();
+  Edificio* ed = edificio();
+  if (!actual || !ed) return;
+  std::string anterior;
+  actual->dameAtributoTexto("PlantaAnterior", anterior);
+  L& l = superficie_.lienzo();
+  for (int i = 0; i < ed->dameNumeroHijos(); ++i) {
+    auto* p = dynamic_cast<Planta*>(ed->dameHijo(i));
+    if (!p) continue;
+    Poligono* contorno = poligonoDe(p);
+    if (p->dameNombre() != anterior) {
+      if (contorno) contorno->dibujarDiscontinuo(l, L::GRIS, vista_.origenX, vista_.origenY, vista_.tamCuadricula);
+      continue;
+    }
+    for (int j = 0; j < p->dameNumeroHijos(); ++j)
+      if (auto* e = dynamic_cast<Espacio*>(p->dameHijo(j))) dibujarPoligono(poligonoDe(e), L::GRIS);
+    dibujarPoligono(contorno, L::GRIS);
+  }
+}
+
+void EditorPlanta::dibujarSombras() {
+  bdSombras* sombras = bdSombras::dameInstancia();
+  L& l = superficie_.lienzo();
+  for (int i = 0; i < sombras->dameNumeroHijos(); ++i) {
+    ObjetoBase* s = sombras->dameHijo(i);
+    float x = 0, y = 0, ancho = 0, azimut = 0;
+    s->dameAtributoReal("X", x);
+    s->dameAtributoReal("Y", y);
+    s->dameAtributoReal("Anchura", ancho);
+    s->dameAtributoReal("Azimuth", azimut);
+    const float a = azimut * 3.14159265f / 180;
+    l.ponLapiz(kGranate, 3, L::Estilo::Continuo);
+    l.moverA(vista_.mundoAPantalla("X", x), vista_.mundoAPantalla("Y", y));
+    l.lineaA(vista_.mundoAPantalla("X", x - ancho * std::cos(a)), vista_.mundoAPantalla("Y", y + ancho * std::sin(a)));
+  }
+  l.ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
+}
+
+void EditorPlanta::dibujarLineas(int tipo) {
+  bdLineas* lineas = bdLineas::dameInstancia();
+  L& l = superficie_.lienzo();
+  for (int i = 0; i < lineas->dameNumeroHijos(); ++i) {
+    auto* linea = dynamic_cast<Linea*>(lineas->dameHijo(i));
+    if (!linea || linea->enConstruccion || linea->nombrePlanta != plantaActual_ || linea->tipoLinea != tipo) continue;
+    const int x0 = vista_.mundoAPantalla("X", linea->inicio.x), y0 = vista_.mundoAPantalla("Y", linea->inicio.y);
+    const int x1 = vista_.mundoAPantalla("X", linea->fin.x), y1 = vista_.mundoAPantalla("Y", linea->fin.y);
+    if (tipo == 2) {
+      l.ponLapiz(kAmarillo, 3, L::Estilo::Continuo);
+      l.moverA(x0, y0);
+      l.lineaA(x1, y1);
+      continue;
+    }
+    l.ponLapiz(tipo == 0 ? L::AZUL : L::ROJO, 1, L::Estilo::Discontinuo);
+    l.moverA(x0, y0);
+    l.lineaA(x1, y1);
+    punto(x0, y0, L::ROJO, 8);
+    punto(x1, y1, L::ROJO, 8);
+  }
+  if (tipo != 2) l.ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
+}
+
+void EditorPlanta::aumentarZoom() {
+  vista_.factorZoom *= vista_.pasoZoom;
+  anchoControl_ = static_cast<int>(superficie_.anchoPlano() * vista_.factorZoom);
+  altoControl_ = static_cast<int>(superficie_.altoPlano() * vista_.factorZoom);
+  superficie_.cambiado();
+}
+
+void EditorPlanta::reducirZoom() {
+  vista_.factorZoom /= vista_.pasoZoom;
+  anchoControl_ = static_cast<int>(superficie_.anchoPlano() * vista_.factorZoom);
+  altoControl_ = static_cast<int>(superficie_.altoPlano() * vista_.factorZoom);
+  superficie_.cambiado();
+}
+
+void EditorPlanta::ajustarZoom(int anchoVisible, int altoVisible) {
+  if (superficie_.anchoPlano() <= 0 || superficie_.altoPlano() <= 0) return;
+  vista_.factorZoom = std::min(static_cast<float>(anchoVisible) / superficie_.anchoPlano(),
+                               static_cast<float>(altoVisible) / superficie_.altoPlano());
+  anchoControl_ = static_cast<int>(superficie_.anchoPlano() * vista_.factorZoom);
+  altoControl_ = static_cast<int>(superficie_.altoPlano() * vista_.factorZoom);
+  superficie_.cambiado();
+}
+
+void EditorPlanta::cambiarPasoZoom(std::string& texto) {
+  float f = 0;
+  if (leerNumeroTecleado(texto, f)) {
+    vista_.pasoZoom = 1 + 0.01f * f;
+  } else if (texto != "0.") {
+    texto = "100";
+    vista_.pasoZoom = 2.0f;
+  }
+}
+
+// --- Plan underlay -----------------------------------------------------------------------------
+
+void EditorPlanta::cargarPlano() {
+  levantar({Herramienta::Linea, Herramienta::Rectangulo, Herramienta::PoliLinea, Herramienta::Desplaza,
+            Herramienta::Borra, Herramienta::CrearEspacio, Herramienta::LineaCubierta, Herramienta::Sombra,
+            Herramienta::Ventana});
+  if (!presentacion.elegirPlano) return;
+  const std::optional<std::string> ruta = presentacion.elegirPlano();
+  if (!ruta || ruta->empty()) return;
+  cargarPlanoDe(*ruta);
+}
+
+bool EditorPlanta::cargarPlanoDe(const std::string& ruta) {
+  if (presentacion.cursorEspera) presentacion.cursorEspera(true);
+  std::string extension = ruta.size() >= 4 ? ruta.substr(ruta.size() - 4) : "";
+  for (char& c : extension) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  const bool dxf = extension == ".dxf";
+  const bool leido = dxf ? superficie_.cargarDXF(ruta) : superficie_.cargarImagen(ruta);
+  if (!leido) {
+    // The DXF reader has told the user already.
+    if (presentacion.cursorEspera) presentacion.cursorEspera(false);
+    if (!dxf) Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
+    return false;
+  }
+  anchoControl_ = superficie_.anchoPlano();
+  altoControl_ = superficie_.altoPlano();
+  vista_.factorZoom = 1.0f;
+  planoCargado_ = true;
+  limpiarLienzo();
+  redibujar();
+  if (presentacion.cursorEspera) presentacion.cursorEspera(false);
+  zoomHabilitado_ = true;
+  pedirPuntosCalibracion();
+  return true;
+}
+
+void EditorPlanta::pedirPuntosCalibracion() {
+  plataforma::mostrarMensaje(
+      "Marque, manteniendo pulsado el botón izquierdo del ratón, dos puntos, e indique la distancia real entre "
+      "ellos.\n",
+      "Información", plataforma::Icono::Informacion);
+  calibrandoPlano_ = true;
+}
+
+// --- Life ----------------------------------------------------------------------------------------
+
+void EditorPlanta::reiniciar() {
+  listaPlantas_.clear();
+  listaEspacios_.clear();
+  espacioActual_.clear();
+  plantaActual_.clear();
+  poligonoActual_ = nullptr;
+  nVertices_ = 0;
+  limpiarLienzo();
+  prepararRejillaVertices();
+  rejilla_.ponFilas(2);
+  verticeSeleccionado_ = 0;
+  levantar({Herramienta::CrearEspacio, Herramienta::PoliLinea});
+  vistaCubiertasMostrada_ = false;
+  vista_.tamCuadricula = 1.0f;
+  vista_.derivar(anchoControl_, altoControl_);
+  textoTamCuadricula = "1";
+  textoCota.clear();
+  planoCargado_ = false;
+  vista_.pasoZoom = 1.1f;
+  vista_.factorZoom = 1.0f;
+  calibrandoPlano_ = false;
+  saltarMovimiento_ = false;
+  pulsadoEnImagen_ = false;
+  limpiarLienzo();
+  superficie_.cambiado();
+}

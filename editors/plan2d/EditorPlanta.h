@@ -1,0 +1,261 @@
+#pragma once
+// The 2D floor-plan editor without its window: the floor and space shown,
+// the vertex grid of the outline being edited, the drawing of the plan with
+// its transform, the tool buttons that are down, the mouse gestures in
+// image pixels, the context menu as a value, the plan underlay with its
+// calibration, and the reset.  It edits the shared building model in place
+// (the building, the polygon list, the auxiliary lines and the shades) and
+// keeps no model of its own.  The window (TforVentanaPoligono) shows what it
+// holds and hands it the user's actions; the dialogs and menus it needs go
+// through the functions of Presentacion, which tests set.
+#include <array>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/Point3.h"
+#include "editors/plan2d/RejillaVertices.h"
+#include "editors/plan2d/VistaPlano.h"
+
+class Coordenadas;
+class DatosGenerales;
+class Edificio;
+class Espacio;
+class Planta;
+class Poligono;
+class SuperficiePlano;
+
+// The tool buttons.  Those of group 1 (line, rectangle, polyline, move and
+// delete vertex) exclude each other; each other tool is a group of its own,
+// whose click raises the others it names.
+enum class Herramienta {
+  CrearEspacio,
+  Linea,
+  Rectangulo,
+  PoliLinea,
+  Desplaza,
+  Borra,
+  LineaCubierta,
+  DefCubierta,
+  Sombra,
+  Ventana,
+  Regla,
+};
+inline constexpr int kHerramientas = 11;
+
+enum class BotonRaton { Izquierdo, Derecho, Medio };
+
+// A context menu to pop up at the pointer, and the state of its items by
+// their control names.
+struct MenuContextual {
+  enum class Tipo {
+    Ninguno,
+    Sombra,      // "Editar", "Eliminar" of a fixed shade
+    Linea,       // "Editar", "Eliminar" of an auxiliary line
+    Espacio,     // the space's properties
+    Borde,       // the properties of a space's edge
+    Exterior,    // outside every outline
+    Planta,      // the floor outline: heights, delete
+  };
+  struct Elemento {
+    bool visible = true;
+    bool habilitado = true;
+  };
+  Tipo tipo = Tipo::Ninguno;
+  std::map<std::string, Elemento> elementos;
+};
+
+class EditorPlanta {
+ public:
+  // What the editor asks of its window; each may stay empty (tests).
+  struct Presentacion {
+    std::function<void(const MenuContextual&)> mostrarMenu;
+    // The real distance of d bitmap pixels: on acceptance the grid size
+    // becomes 10 * D / d and true.
+    std::function<bool(float& tamCuadricula, float d)> calibrar;
+    // The plan file to load, or none (the plan dialog).
+    std::function<std::optional<std::string>()> elegirPlano;
+    std::function<void(bool)> cursorEspera;
+  };
+
+  explicit EditorPlanta(SuperficiePlano& superficie);
+  ~EditorPlanta();
+  EditorPlanta(const EditorPlanta&) = delete;
+  EditorPlanta& operator=(const EditorPlanta&) = delete;
+
+  Presentacion presentacion;
+
+  // --- Selection ---------------------------------------------------------------
+  const std::string& plantaActual() const { return plantaActual_; }
+  const std::string& espacioActual() const { return espacioActual_; }
+  Poligono* poligonoActual() const { return poligonoActual_; }
+  int nVertices() const { return nVertices_; }
+  // The entries of the floor combo (sorted) and of the space combo (an
+  // empty first entry, then the floor's spaces; none without spaces).
+  const std::vector<std::string>& listaPlantas() const { return listaPlantas_; }
+  const std::vector<std::string>& listaEspacios() const { return listaEspacios_; }
+  // The level box (the current floor's "Z", "0.0") and the grid-size box.
+  std::string textoCota;
+  std::string textoTamCuadricula = "1";
+
+  // The window becomes active: the combos refilled, the drawing redone.
+  void activar();
+  // The floor combo shows `nombre` (empty: none).  The same floor again
+  // does nothing; a floor the building no longer holds keeps the selection.
+  void elegirPlanta(const std::string& nombre);
+  // The space combo shows `nombre` (empty: the floor itself).
+  void elegirEspacio(const std::string& nombre);
+  // The main window shows the editor: the level and the grid size into
+  // their boxes, the grid filled and the drawing repainted.
+  void mostrarEditor(float cota, float tamCuadricula);
+
+  // --- Vertex grid ---------------------------------------------------------------
+  RejillaVertices& rejilla() { return rejilla_; }
+  void prepararRejillaVertices();
+  void mostrarVertices();
+  // The user is about to select a cell: false when that cell holds text that
+  // is no number (message 17).
+  bool seleccionarCelda(int fila, int columna);
+  // Enter in the grid: the grid into the outline, checked.
+  void introEnRejilla();
+  // The grid rows into the outline; false without one.
+  bool actualizarPoligonoDesdeRejilla();
+  // The grid rows into the working points.
+  void leerRejillaEnCoordenadas();
+  // Every complete row holds two numbers; else the first bad cell selected
+  // with message 17.
+  bool validarRejillaVertices();
+  // The cell the grid has selected (row, column).
+  int filaActual = 1;
+  int columnaActual = 1;
+
+  // --- View ------------------------------------------------------------------------
+  const VistaPlano& vista() const { return vista_; }
+  float tamCuadricula() const { return vista_.tamCuadricula; }
+  // Enter in the grid-size box: its text within 0.001 to 500 (else 1.0,
+  // with the conversion's message) becomes the grid size and "TamCuad".
+  void cambiarTamCuadricula(const std::string& texto);
+  // The axes one grid cell up, down, left or right.
+  void moverEjes(int dx, int dy);
+  void limpiarLienzo();
+  void redibujar();
+  // The size of the picture control (image pixels).
+  int anchoControl() const { return anchoControl_; }
+  int altoControl() const { return altoControl_; }
+  // The zoom: enabled once a plan is loaded.
+  bool zoomHabilitado() const { return zoomHabilitado_; }
+  void aumentarZoom();
+  void reducirZoom();
+  void ajustarZoom(int anchoVisible, int altoVisible);
+  // The zoom-step box changed; a text that is no number becomes "100"
+  // (except "0." while it is typed).
+  void cambiarPasoZoom(std::string& texto);
+  // The pointer read-out in metres ("0.000").
+  std::string textoX = "0";
+  std::string textoY = "0";
+
+  // --- Tools and the mouse ---------------------------------------------------------
+  bool pulsado(Herramienta h) const { return pulsados_[static_cast<std::size_t>(h)]; }
+  // From code: no click handler runs.
+  void ponPulsado(Herramienta h, bool abajo) { pulsados_[static_cast<std::size_t>(h)] = abajo; }
+  // The user clicks a tool button.
+  void pulsarHerramienta(Herramienta h);
+  // Events of the picture, in image pixels.
+  void pulsar(BotonRaton boton, bool mayusculas, int x, int y);
+  void mover(bool izquierdo, int x, int y);
+  void soltar(BotonRaton boton, bool mayusculas, int x, int y);
+  // The context menu of the last press (xPulsado, yPulsado): true when a
+  // shade or line menu was shown.
+  bool mostrarMenuContextual();
+  // The menu last shown.
+  const MenuContextual& ultimoMenu() const { return ultimoMenu_; }
+  // The snap point near a plan point: a vertex of the current floor's
+  // outline, else an end of an auxiliary line, within the selection radius.
+  std::optional<Point3> buscarPuntoCercano(float x, float y) const;
+  // The first space of the current floor strictly containing the point.
+  bool buscarEspacioEn(float x, float y, std::string& nombre) const;
+  bool pulsadoEnContorno() const;
+  float xPulsado = 0;
+  float yPulsado = 0;
+  int verticeSeleccionado() const { return verticeSeleccionado_; }
+
+  // --- Plan underlay -------------------------------------------------------------------
+  bool planoCargado() const { return planoCargado_; }
+  bool calibrandoPlano() const { return calibrandoPlano_; }
+  // The plan button: a bitmap or a DXF drawing under the plan, then its
+  // calibration.
+  void cargarPlano();
+  // Loads that file as the plan (false: unreadable, nothing changed).
+  bool cargarPlanoDe(const std::string& ruta);
+  void pedirPuntosCalibracion();
+
+  // --- Life ------------------------------------------------------------------------------
+  // An empty project: no floor, no space, the view as at start.
+  void reiniciar();
+  DatosGenerales& datos() { return *datos_; }
+
+ private:
+  Edificio* edificio() const;
+  Planta* planta(const std::string& nombre) const;
+  Planta* plantaActualModelo() const { return planta(plantaActual_); }
+  Espacio* espacio(Planta* planta, const std::string& nombre) const;
+  static Poligono* poligonoDe(Planta* p);
+  static Poligono* poligonoDe(Espacio* e);
+  void vaciarEspacios();
+  void dibujarPoligono(Poligono* p, int color);
+  void dibujarPlanta(const std::string& nombre);
+  void dibujarPlantaAnterior();
+  void dibujarSombras();
+  void dibujarLineas(int tipo);
+  void punto(int x, int y, int color, int ancho);
+  Point3 puntoPlano(int x, int y) const;
+  void estadoInicialMenus();
+  void habilitarMenuPropiedades(bool habilitar);
+  void menu(MenuContextual::Tipo tipo);
+  void levantar(std::initializer_list<Herramienta> hs);
+  void ponFilaVertice(int fila, float x, float y);
+  // The tools.
+  void soltarRectangulo(int x, int y);
+  void poliLinea(int x, int y, bool anadirFila, bool marcar);
+  void elegirVerticeDesplazar(const Point3& p);
+  void desplaza(int x, int y);
+  void soltarDesplaza(int x, int y);
+  void borrarVerticeCercano(const Point3& p);
+  void borraVertice(int fila);
+  bool comprobarPoligono();
+  void dibujarLineaRoja(int x, int y);
+  void medirDistancia(int x, int y, bool final);
+  void soltarCalibracion(int x, int y);
+
+  SuperficiePlano& superficie_;
+  VistaPlano vista_;
+  RejillaVertices rejilla_;
+  std::unique_ptr<Coordenadas> coordenadasTrabajo_;
+  std::unique_ptr<DatosGenerales> datos_;
+  std::string plantaActual_;
+  std::string espacioActual_;
+  Poligono* poligonoActual_ = nullptr;
+  int nVertices_ = 0;
+  std::vector<std::string> listaPlantas_;
+  std::vector<std::string> listaEspacios_;
+  std::array<bool, kHerramientas> pulsados_{};
+  std::map<std::string, MenuContextual::Elemento> menus_;
+  MenuContextual ultimoMenu_;
+  int anchoControl_ = 600;
+  int altoControl_ = 600;
+  bool zoomHabilitado_ = false;
+  bool planoCargado_ = false;
+  bool calibrandoPlano_ = false;
+  bool saltarMovimiento_ = false;
+  bool vistaCubiertasMostrada_ = false;
+  // A left press on the picture that its release finishes.
+  bool pulsadoEnImagen_ = false;
+  int xInicio_ = 0;
+  int yInicio_ = 0;
+  float xPrimerPunto_ = 0;
+  float yPrimerPunto_ = 0;
+  int verticeSeleccionado_ = 0;
+};

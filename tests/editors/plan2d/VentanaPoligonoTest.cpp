@@ -1,0 +1,180 @@
+// The 2D editor's window: its captions by language, the mouse on its
+// picture drawing outlines end to end, the plan dialog and the calibration
+// dialog, and the window as the main window drives it.
+#include "editors/plan2d/TforVentanaPoligono.h"
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "core/Poligono.h"
+#include "editors/dialogos/DialogosEditor.h"
+#include "platform/Dialogos.h"
+#include "results/forms/Modal.h"
+#include "tests/editors/AplicacionQt.h"
+#include "tests/editors/EdificioPrueba.h"
+
+namespace {
+
+using H = Herramienta;
+
+class VentanaPoligonoTest : public pruebas::EdificioPrueba {
+ protected:
+  void SetUp() override {
+    pruebas::asegurarAplicacion();
+    EdificioPrueba::SetUp();
+    planta("P1", "0", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+  }
+  static std::vector<std::pair<float, float>> vertices(const Poligono* p) {
+    std::vector<std::pair<float, float>> v;
+    for (int i = 0; i < p->dameNumeroVertices(); ++i) v.emplace_back(p->dameX(i), p->dameY(i));
+    return v;
+  }
+};
+
+TEST_F(VentanaPoligonoTest, EtiquetasPorIdioma) {
+  struct Caso {
+    unsigned char idioma;
+    const char* tamano;
+    const char* planta;
+    bool barra;
+    const char* titulo;
+  };
+  for (Caso c : {Caso{0, "Tam cuadrícula(m)", "Planta", true, "Definición Geométrica"},
+                 Caso{1, "Cell size(m)", "Floor", true, "Definición Geométrica"},
+                 Caso{2, "Tam cuadrícula(m)", "Planta", false, ""}}) {
+    Idioma::dameInstancia()->ponIdioma(c.idioma);
+    TforVentanaPoligono v;
+    v.show();
+    EXPECT_EQ(v.lbTamano->text(), QString::fromUtf8(c.tamano)) << int(c.idioma);
+    EXPECT_EQ(v.lbPlanta->text(), QString::fromUtf8(c.planta)) << int(c.idioma);
+    EXPECT_EQ(v.ToolBar2->isVisible(), c.barra) << int(c.idioma);
+    EXPECT_EQ(v.cbListaPlantas->isVisible(), c.barra) << int(c.idioma);
+    EXPECT_EQ(v.edCota->isVisible(), c.barra) << int(c.idioma);
+    EXPECT_EQ(v.windowTitle(), QString::fromUtf8(c.titulo)) << int(c.idioma);
+    // The floor outline is drawn whatever the language.
+    v.mostrarEditor(0, 1);
+    EXPECT_EQ(v.editor().plantaActual(), "P1");
+    EXPECT_EQ(v.superficie().imagen().pixel(380, 300), qRgb(0, 0, 255));
+  }
+}
+
+TEST_F(VentanaPoligonoTest, ElRatonDibujaUnRectanguloYUnaPolilinea) {
+  TforVentanaPoligono v;
+  v.resize(1000, 800);
+  v.show();
+  v.mostrarEditor(0, 1);
+  ASSERT_EQ(v.cbListaPlantas->currentText(), "P1");
+  EXPECT_EQ(v.edCota->text(), "0.0");
+  EXPECT_EQ(v.Edit1->text(), "1.0000");
+  EXPECT_EQ(v.Imagen->size(), QSize(600, 600));
+
+  // The rectangle: press, drag, release on the picture.
+  QTest::mouseClick(v.boton(H::Rectangulo), Qt::LeftButton);
+  ASSERT_TRUE(v.boton(H::Rectangulo)->isChecked());
+  QTest::mousePress(v.Imagen, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+  QMouseEvent mover(QEvent::MouseMove, QPoint(200, 50), Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(v.Imagen, &mover);
+  EXPECT_EQ(v.edX->text(), "-10.000");
+  EXPECT_EQ(v.edY->text(), "25.000");
+  QTest::mouseRelease(v.Imagen, Qt::LeftButton, Qt::NoModifier, QPoint(200, 50));
+  EXPECT_FALSE(v.boton(H::Rectangulo)->isChecked());
+  Poligono* contorno = v.editor().poligonoActual();
+  EXPECT_EQ(vertices(contorno), (std::vector<std::pair<float, float>>{{-20, 20}, {-10, 20}, {-10, 25}, {-20, 25}}));
+  EXPECT_EQ(v.SG_Capas->model()->data(v.SG_Capas->model()->index(2, 1)).toString(), "-10.000");
+  EXPECT_EQ(v.superficie().imagen().pixel(150, 100), qRgb(0, 0, 255));
+
+  // The polyline: one vertex a click, the right button ends it.
+  contorno->ponAtributoTexto("Numero puntos", "0");
+  v.editor().mostrarVertices();
+  QTest::mouseClick(v.boton(H::PoliLinea), Qt::LeftButton);
+  for (QPoint p : {QPoint(300, 300), QPoint(400, 300), QPoint(400, 200)})
+    QTest::mouseClick(v.Imagen, Qt::LeftButton, Qt::NoModifier, p);
+  QTest::mouseClick(v.Imagen, Qt::RightButton, Qt::NoModifier, QPoint(450, 450));
+  EXPECT_FALSE(v.boton(H::PoliLinea)->isChecked());
+  EXPECT_EQ(vertices(contorno), (std::vector<std::pair<float, float>>{{0, 0}, {10, 0}, {10, 10}}));
+  EXPECT_EQ(v.editor().rejilla().filas(), 5);
+  // Outside every outline: the outside menu, its general data first.
+  ASSERT_NE(v.menuContextual(), nullptr);
+  EXPECT_EQ(v.menuContextual()->actions().front()->text(), "Datos generales");
+  v.menuContextual()->close();
+
+  // A cell typed in the grid: the vertex moves when another cell is chosen.
+  auto* modelo = v.SG_Capas->model();
+  modelo->setData(modelo->index(3, 2), "12", Qt::EditRole);
+  v.SG_Capas->setCurrentIndex(modelo->index(3, 1));
+  EXPECT_EQ(vertices(contorno).back(), (std::pair<float, float>{10, 12}));
+}
+
+TEST_F(VentanaPoligonoTest, PlanoYCalibracionConSusDialogos) {
+  TforVentanaPoligono v;
+  v.show();
+  v.mostrarEditor(0, 1);
+  QImage bmp(800, 500, QImage::Format_RGB32);
+  bmp.fill(Qt::white);
+  const std::string ruta = (tmp.ruta() / "plano.bmp").string();
+  ASSERT_TRUE(bmp.save(QString::fromStdString(ruta), "BMP"));
+  plataforma::DialogosGrabados dialogos;
+  // Cancelled: the tools raised all the same, nothing loaded.
+  QTest::mouseClick(v.boton(H::Rectangulo), Qt::LeftButton);
+  dialogos.cancelar();
+  v.findChild<QToolButton*>("btnCargarPlano")->click();
+  EXPECT_FALSE(v.boton(H::Rectangulo)->isChecked());
+  EXPECT_FALSE(v.editor().planoCargado());
+  ASSERT_EQ(dialogos.pedidos().size(), 1u);
+  EXPECT_EQ(dialogos.pedidos()[0].titulo, "Abrir fichero Kefo");
+
+  dialogos.responder(ruta);
+  v.findChild<QToolButton*>("btnCargarPlano")->click();
+  EXPECT_TRUE(v.editor().planoCargado());
+  EXPECT_EQ(v.Imagen->size(), QSize(800, 500));
+  EXPECT_TRUE(v.PanelZoom->isEnabled());
+
+  // The calibration dialog: 200 pixels are 10 m.
+  auto anterior = formularios::instalarMostrador([](QDialog& d) {
+    auto& f = dynamic_cast<TforVentanaCalibrar&>(d);
+    f.edtDistancia->setText("10");
+    f.btnAceptarClick();
+    return d.result();
+  });
+  QTest::mousePress(v.Imagen, Qt::LeftButton, Qt::NoModifier, QPoint(100, 100));
+  QTest::mouseRelease(v.Imagen, Qt::LeftButton, Qt::NoModifier, QPoint(300, 100));
+  formularios::instalarMostrador(std::move(anterior));
+  EXPECT_EQ(v.Edit1->text(), "0.5000");
+  EXPECT_FLOAT_EQ(v.editor().tamCuadricula(), 0.5f);
+}
+
+TEST_F(VentanaPoligonoTest, LaVentanaEnElAreaDeTrabajo) {
+  QMdiArea area;
+  area.resize(1000, 800);
+  area.show();
+  Editor2D editor;
+  EXPECT_EQ(editor.plantaEditor(), "");
+  editor.mostrarEditor(0, 1);  // before it is made: nothing
+  editor.crear(&area);
+  ASSERT_NE(editor.ventana(), nullptr);
+  ASSERT_EQ(area.subWindowList().size(), 1);
+  EXPECT_TRUE(area.subWindowList().front()->isMaximized());
+  editor.mostrarEditor(0, 2);
+  EXPECT_EQ(editor.plantaEditor(), "P1");
+  EXPECT_EQ(editor.ventana()->Edit1->text(), "2.0000");
+  editor.reiniciar();
+  EXPECT_EQ(editor.plantaEditor(), "");
+  EXPECT_EQ(editor.ventana()->cbListaPlantas->count(), 0);
+  EXPECT_EQ(editor.ventana()->Edit1->text(), "1");
+  editor.cerrar();
+  EXPECT_EQ(editor.ventana(), nullptr);
+  EXPECT_TRUE(area.subWindowList().empty());
+}
+
+}  // namespace
