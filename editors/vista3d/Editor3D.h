@@ -81,6 +81,10 @@ class Editor3D : public ModosNavegacion {
   Editor3D(const Editor3D&) = delete;
   Editor3D& operator=(const Editor3D&) = delete;
 
+  // What the window gave; the windows that join later (the element tree,
+  // the typed coordinates) put their own hooks here.
+  Entorno& entorno() { return entorno_; }
+
   // --- Controls -------------------------------------------------------------
   const Control& control(const std::string& nombre) const;
   Control& control(const std::string& nombre);

@@ -36,6 +36,25 @@ bool marcaPorImagen(const std::string& nombre) {
          nombre == "SeleccinDesactivada2";
 }
 
+// What a button reads (its hint is its tooltip): short, so that the
+// toolbars fit the window.
+const char* rotulo(const std::string& nombre) {
+  static const std::map<std::string, const char*> rotulos = {
+      {"btnArbol", "Árbol"},          {"btnDesplazar3", "Desplazar"},   {"btnZoom3", "Zoom"},
+      {"btnTrackball3", "Libre"},     {"BotonPVista", "Vistas"},        {"BotonElementosVisibles", "Visibles"},
+      {"BotonModoVisualizacion", "Modo"}, {"BotonModoSeleccion", "Selección"}, {"Botonimagen", "Imagen"},
+      {"btnCargarPlano", "Planos"},   {"btnRegla", "Regla"},            {"btnCoordenadas", "Vértices"},
+      {"btnCrearPlanta", "Planta"},   {"btnCrearEspacio", "Espacio"},   {"btnCrearMuros", "Muros"},
+      {"btnCrearVentana", "Ventanas"}, {"btnForjadosA", "Forj. auto."}, {"btnForjados", "Forjados"},
+      {"btnSombra", "Sombras"},       {"btnCrearCubiertas", "Singulares"}, {"btnLinea", "Línea 2D"},
+      {"btnLineaCumbre", "Línea 3D"}, {"btnHacha", "Dividir"},          {"btnUnirEspacios", "Unir"},
+      {"btnBorrar", "Borrar vért."},  {"btnPoliLinea", "Dibujar vért."}, {"btnInsertarVertice", "Insertar vért."},
+      {"btnMover", "Mover"},
+  };
+  auto it = rotulos.find(nombre);
+  return it == rotulos.end() ? nullptr : it->second;
+}
+
 Qt::CursorShape forma(CursorVista c) {
   switch (c) {
     case CursorVista::Mover: return Qt::SizeAllCursor;
@@ -344,7 +363,11 @@ QToolButton* TFormVisualizacion3D::ponerBoton(QToolBar* barra, const char* nombr
   b->setObjectName(nombre);
   const std::string& texto = editor_->control(nombre).texto;
   b->setToolTip(QString::fromStdString(texto));
-  b->setText(QString::fromStdString(texto.empty() ? std::string(nombre) : texto));
+  const char* corto = rotulo(nombre);
+  // The Chilean slabs are "Losas".
+  if (texto == "Crear Losas") corto = "Losas";
+  if (texto == "Crear Losas Automáticas") corto = "Losas auto.";
+  b->setText(QString::fromUtf8(corto ? corto : (texto.empty() ? nombre : texto.c_str())));
   b->setToolButtonStyle(Qt::ToolButtonTextOnly);
   b->setCheckable(marcable);
   connect(b, &QToolButton::clicked, this, [this, orden] {
