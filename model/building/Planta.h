@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+class Espacio;
+
 class Planta : public Contenedor {
  public:
   static constexpr std::uint8_t TIPO = 1;
@@ -84,6 +86,13 @@ class Planta : public Contenedor {
   void crearEspacioPlanta();
   // Every element of every space leaves the view and the space.
   void eliminarMuros();
+  // Deletes one of the floor's spaces with what it holds: each element
+  // leaves the 3D view with its windows and is deleted (one removal notice
+  // each), the space's vertex markers and the space leave the view, the
+  // space leaves the floor and is deleted, and its outline polygon with it
+  // once nothing else of the building uses that polygon.  Nothing for a
+  // space of another floor.
+  void eliminarEspacio(Espacio* espacio);
 
   // The small plan of the dialogs and reports: 10 pixels a metre, scaled to
   // at most about 100 pixels high.

@@ -93,6 +93,17 @@ void Planta::eliminarMuros() {
     if (auto* e = dynamic_cast<Espacio*>(hijo)) e->eliminarMuros();
 }
 
+void Planta::eliminarEspacio(Espacio* espacio) {
+  if (!espacio || std::find(hijos.begin(), hijos.end(), espacio) == hijos.end()) return;
+  const std::string poligono = espacio->dameNombrePoligono();
+  espacio->eliminarMuros();
+  espacio->borrarVertices3D();
+  espacio->quitarDe3D();
+  eliminarHijo(espacio);
+  if (Edificio* edificio = Edificio::existente(); edificio && edificio->contarUsosPoligono(poligono) == 0)
+    if (Poligono* p = buscarPoligono(poligono)) bdPoligonos::dameInstancia()->eliminarHijo(p);
+}
+
 Planta::MedidasPlano Planta::medirPlanta() const {
   float maxX = 0, maxY = 0, minX = 20000, minY = 2000;
   for (const Point3& p : coordenadas_.damePuntos()) {

@@ -752,12 +752,7 @@ Espacio::ResultadoUnion Espacio::unir(Espacio* otro) {
     }
   // J leaves the view and the floor, with what it still holds and its
   // outline.
-  const std::string poligonoJ = otro->poligono_;
-  otro->eliminarMuros();
-  otro->quitarDe3D();
-  planta->eliminarHijo(otro);
-  if (Edificio* edificio = Edificio::existente(); edificio && edificio->contarUsosPoligono(poligonoJ) == 0)
-    if (Poligono* pj = buscarPoligono(poligonoJ)) bdPoligonos::dameInstancia()->eliminarHijo(pj);
+  planta->eliminarEspacio(otro);
 
   // B's floor.
   const std::string nombreAbajo = texto(planta, "PlantaAnterior");

@@ -347,7 +347,40 @@ TEST_F(CorteEspacio, UnirDosRectangulos) {
 }
 
 // A space that goes leaves the scene with each of its elements, each once:
-// J of a join, and every space when the building is emptied.
+// a deleted space, J of a join, and every space when the building is
+// emptied.
+TEST_F(CorteEspacio, EliminarUnEspacioQuitaDeLaVistaCadaElementoUnaVez) {
+  Espacio* b = dosEspaciosConVentana();
+  Espacio* j = dynamic_cast<Espacio*>(p0->dameHijo(1));
+  // K shares J's outline: the outline stays until its last user goes.
+  auto* k = new Espacio("K");
+  p0->anadirHijo(k);
+  k->ponAtributoTexto("Poligono", "J_Pol");
+  const std::set<int> van = codigos(j);
+  const int codigoB = b->dameCodigoUnico();
+  j->crearVertices3D(0.2f);
+  ASSERT_EQ(escena.marcadores().count(j->dameCodigoUnico()), 1u);
+  escena.olvidar();
+  p0->eliminarEspacio(j);
+  std::map<int, int> esperados;
+  for (int c : van) esperados[c] = 1;
+  EXPECT_EQ(eliminados(), esperados);
+  EXPECT_TRUE(escena.marcadores().empty());
+  EXPECT_EQ(p0->dameNumeroHijos(), 2);
+  EXPECT_TRUE(escena.muestra(codigoB));
+  bdPoligonos* poligonos = bdPoligonos::dameInstancia();
+  EXPECT_NE(poligonos->buscarPorNombre("J_Pol"), nullptr);
+  EXPECT_NE(poligonos->buscarPorNombre("B_Pol"), nullptr);
+
+  p0->eliminarEspacio(k);
+  EXPECT_EQ(poligonos->buscarPorNombre("J_Pol"), nullptr);
+  // Null, or a space of no floor: nothing.
+  Espacio suelto("Suelto");
+  p0->eliminarEspacio(nullptr);
+  p0->eliminarEspacio(&suelto);
+  EXPECT_EQ(p0->dameNumeroHijos(), 1);
+}
+
 TEST_F(CorteEspacio, UnirQuitaDeLaVistaCadaElementoDeJUnaVez) {
   Espacio* b = dosEspaciosConVentana();
   Espacio* j = dynamic_cast<Espacio*>(p0->dameHijo(1));
