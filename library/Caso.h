@@ -24,6 +24,9 @@ class Caso : public Contenedor {
   // By name from the table kCampos: "Nombre", "CASO1" ... "CASO3";
   // "NumeroDeCasos": the cases that are neither "Ninguno" nor empty.
   const campos::Tabla* dameCampos() const override { return &kCampos; }
+  // Case i, 1 to 3 (kNinguno when unset); any other i is a programming
+  // error.
+  const std::string& dameCaso(int i) const { return i == 1 ? caso1 : i == 2 ? caso2 : caso3; }
 
   void leerBDL(LeerBDL* lector) override;
   void escribirBDL(std::ostream& fichero) override;

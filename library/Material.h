@@ -25,6 +25,19 @@ class Material : public ObjetoBase {
   // resistance, specific heat, group, long and sibling names, the
   // thickness-change mark, the used mark).
   const campos::Tabla* dameCampos() const override { return &kCampos; }
+  // The typed values (SI units).
+  const std::string& dameTipologia() const { return tipologia; }
+  float dameEspesor() const { return espesor; }
+  float dameEspesorMinimo() const { return espesorMinimo; }
+  float dameEspesorMaximo() const { return espesorMaximo; }
+  float dameConductividad() const { return conductividad; }
+  float dameDensidad() const { return densidad; }
+  float dameCalorEspecifico() const { return calorEspecifico; }
+  float dameFactorDifusividadVapor() const { return factorDifusividadVapor; }
+  float dameResistencia() const { return resistencia; }
+  float dameResistividadVapor() const { return resistividadVapor; }
+  const std::string& dameImagen() const { return imagen; }
+  bool dameCambioEspesor() const { return cambioEspesor; }
 
   void leerBDL(LeerBDL* lector) override;
   void leerBDLAbreviado(LeerBDL* lector) override;

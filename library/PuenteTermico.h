@@ -22,6 +22,10 @@ class PuenteTermico : public ObjetoBase {
   // "Imagen", "Zona", "Fi" and "Efe" ("0.00"; also set as reals,
   // unchecked).
   const campos::Tabla* dameCampos() const override { return &kCampos; }
+  float dameFi() const { return fi; }
+  float dameEfe() const { return frsi; }
+  const std::string& dameZona() const { return zona; }
+  const std::string& dameImagen() const { return imagen; }
 
   void leerBDL(LeerBDL* lector) override;
   void leerBDLAbreviado(LeerBDL* lector) override;  // reads nothing

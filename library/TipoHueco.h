@@ -23,6 +23,10 @@ class TipoHueco : public Contenedor {
   // By name from the table kCampos: "Nombre", "Vidrio", "Marco",
   // "Porcentaje", "CosteTH" (short decimal texts).
   const campos::Tabla* dameCampos() const override { return &kCampos; }
+  const std::string& dameVidrio() const { return nombreVidrio; }
+  const std::string& dameMarco() const { return nombreMarco; }
+  float damePorcentaje() const { return porcentaje; }
+  float dameCoste() const { return coste; }
 
   void leerBDL(LeerBDL* lector) override;
   void escribirBDL(std::ostream& fichero) override;

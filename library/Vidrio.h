@@ -22,6 +22,8 @@ class Vidrio : public Contenedor {
 
   // By name from the table kCampos: "Nombre", "FACTORSOLAR", "U" ("0.00").
   const campos::Tabla* dameCampos() const override { return &kCampos; }
+  float dameFactorSolar() const { return coeficienteSombra; }
+  float dameConductancia() const { return conductancia; }
 
   void leerBDL(LeerBDL* lector) override;
   void escribirBDL(std::ostream& fichero) override;

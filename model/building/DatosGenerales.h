@@ -19,6 +19,11 @@ class DatosGenerales : public ObjetoBase {
   // anterior" as "0"; the states of "Localidad", "Altura espacios",
   // "Building", "Dia", "Mes".
   const campos::Tabla* dameCampos() const override { return &kCampos; }
+  const std::string& dameLocalidad() const { return localidad_; }
+  float dameAlturaEspacios() const { return alturaEspacios_; }
+  float dameGiro() const { return giro_; }
+  int dameDia() const { return dia_; }
+  int dameMes() const { return mes_; }
   // Stores the display state of "Nombre", "Localidad", "Altura espacios",
   // "Building", "Dia" or "Mes".
   void ponColorAtributo(const std::string& nombre, std::int32_t estado);

@@ -27,6 +27,13 @@ class DescripcionCondicion : public ObjetoBase {
   // ("0.00"; set checked from 0 to 100, default 0; setting the convective
   // or the radiant part makes the sensible part their sum), "Modificado".
   const campos::Tabla* dameCampos() const override { return &kCampos; }
+  // The gain kind and its split in per cent.
+  const std::string& dameTipoGanancia() const { return tipoGanancia_; }
+  float dameFraccionLatente() const { return latente_; }
+  float dameFraccionSensible() const { return sensible_; }
+  float dameFraccionConvectiva() const { return convectiva_; }
+  float dameFraccionRadiante() const { return radiante_; }
+  bool dameModificado() const { return modificado_; }
   // The type and the four fractions as they come.
   void copiarAtributosDe(ObjetoBase* origen) override;
 

@@ -92,7 +92,6 @@ class EjemplosPrueba : public ProyectoPrueba {
       }
       l->ponAtributoLista("Materiales", nombres);
       l->ponAtributoLista("Espesores", espesores);
-      l->ponAtributoTexto("Imagen", "Ladrillo.bmp");
       bdCerramientos::dameInstancia(bdLibreria::kPrograma)->anadirHijo(l);
     }
     // The window type: a low-emissivity double glazing in a frame of its own.

@@ -56,6 +56,13 @@ TEST_F(MaterialTest, RegistroDeLibreriaConElCambioDeEspesorEnLaLineaDelMaximo) {
   Material otro("Ladrillo");
   leer(otro, libreria);
   EXPECT_EQ(texto([&](std::ostream& f) { otro.escribirBDL(f); }), libreria);
+  EXPECT_EQ(otro.dameTipologia(), Material::kPropiedades);
+  EXPECT_FLOAT_EQ(otro.dameEspesor(), 0.115f);
+  EXPECT_FLOAT_EQ(otro.dameConductividad(), 0.567f);
+  EXPECT_FLOAT_EQ(otro.dameDensidad(), 1020);
+  EXPECT_FLOAT_EQ(otro.dameCalorEspecifico(), 1000);
+  EXPECT_FLOAT_EQ(otro.dameEspesorMaximo(), 2);
+  EXPECT_FALSE(otro.dameCambioEspesor());
 }
 
 TEST_F(MaterialTest, UnItemDeLibreriaNoEscribeRegistroDeLibreriaNiDeProyecto) {

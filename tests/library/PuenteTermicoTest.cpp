@@ -16,6 +16,9 @@ TEST_F(PuenteTermicoTest, RegistrosDeUnPuenteDeLibreriaSinZona) {
       "\"PT1\" = BRIDGE\n FRSI = 0.61\n FI = -0.25\n NAME = \"Pilar en fachada\"\n"
       " GROUP = \"Pilares\"\n LIBRARY = YES\n ..\n");
   p.leerBDL(&r);
+  EXPECT_FLOAT_EQ(p.dameEfe(), 0.61f);
+  EXPECT_FLOAT_EQ(p.dameFi(), -0.25f);
+  EXPECT_EQ(p.dameZona(), "");
   EXPECT_EQ(texto([&](std::ostream& f) { p.escribirBDL(f); }),
             "\"PT1\" = BRIDGE\n"
             "    FRSI         =           0.61\n"

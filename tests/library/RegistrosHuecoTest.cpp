@@ -47,6 +47,10 @@ TEST(TipoHueco, RegistroYValores) {
   TipoHueco otro("T");
   leer(otro, "TYPE-GAP", texto);
   EXPECT_EQ(escrito(otro), texto);
+  EXPECT_EQ(otro.dameVidrio(), "Doble");
+  EXPECT_EQ(otro.dameMarco(), "PVC");
+  EXPECT_FLOAT_EQ(otro.damePorcentaje(), 25);
+  EXPECT_FLOAT_EQ(otro.dameCoste(), 120.5f);
 
   plataforma::AvisosGrabados avisos;
   float v = 0;
@@ -87,6 +91,8 @@ TEST(Caso, NumeroDeCasos) {
             "     CASE-2        = \"Ninguno\"\n"
             "     CASE-3        = \"Ninguno\"\n"
             "    ..\n");
+  EXPECT_EQ(c.dameCaso(1), "Verano");
+  EXPECT_EQ(c.dameCaso(3), Caso::kNinguno);
 }
 
 TEST(MarcoK, RegistroConAbsortividadFija) {
@@ -108,6 +114,8 @@ TEST(Vidrio, RegistroTalCual) {
   std::string s;
   v.dameAtributoTexto("FACTORSOLAR", s);
   EXPECT_EQ(s, "0.80");  // no scaling in this record
+  EXPECT_FLOAT_EQ(v.dameFactorSolar(), 0.8f);
+  EXPECT_FLOAT_EQ(v.dameConductancia(), 2.8f);
   EXPECT_EQ(escrito(v),
             "   \"V\" = GLASS-TYPE\n"
             "       TYPE              = SHADING-COEF\n"

@@ -303,6 +303,12 @@ TEST_F(CondicionesTest, DescripcionesYFueInt) {
   ObjetoBase* leida = lista->buscarPorNombre("Personas");
   EXPECT_FLOAT_EQ(real(*leida, "Fracción latente"), 12.5f);
   EXPECT_FLOAT_EQ(real(*leida, "Fracción sensible"), 50);
+  const auto& d = dynamic_cast<const DescripcionCondicion&>(*leida);
+  EXPECT_EQ(d.dameTipoGanancia(), "Ocupación");
+  EXPECT_FLOAT_EQ(d.dameFraccionLatente(), 12.5f);
+  EXPECT_FLOAT_EQ(d.dameFraccionConvectiva(), 30);
+  EXPECT_FLOAT_EQ(d.dameFraccionRadiante(), 20);
+  EXPECT_FLOAT_EQ(d.dameFraccionSensible(), 50);
   EXPECT_EQ(texto(*lista->buscarPorNombre("Ordenadores"), "Tipo"), "Equipo");
   // A project's description replaces the listed one of its name.
   LeerBDL proyecto = LeerBDL::desdeTexto(

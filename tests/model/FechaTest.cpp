@@ -62,6 +62,17 @@ TEST(DatosGenerales, ValoresIniciales) {
   EXPECT_EQ(mes, 1);
   d.dameColorAtributo("Localidad", estado);
   EXPECT_EQ(estado, ESTADO_DEFECTO);
+  // What the names set, the typed getters give.
+  d.ponAtributoTexto("Localidad", "Bilbao");
+  d.ponAtributoTexto("Altura espacios", "2.7");
+  d.ponAtributoTexto("Building", "45");
+  d.ponAtributoTexto("Dia", "3");
+  d.ponAtributoTexto("Mes", "8");
+  EXPECT_EQ(d.dameLocalidad(), "Bilbao");
+  EXPECT_FLOAT_EQ(d.dameAlturaEspacios(), 2.7f);
+  EXPECT_FLOAT_EQ(d.dameGiro(), 45);
+  EXPECT_EQ(d.dameDia(), 3);
+  EXPECT_EQ(d.dameMes(), 8);
 }
 
 TEST(DatosGenerales, DiaCeroPasaLaEntradaYLoRechazaLaComprobacion) {
