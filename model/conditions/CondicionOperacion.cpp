@@ -196,8 +196,11 @@ void CondicionOperacion::leerCondicionesEspacio(LeerBDL* l) {
   leerReal(l, "PEOPLE-HG-SENS", &sensible, &estado);
   leerReal(l, "PEOPLE-SPLIT-CR", &reparto, &estado);
   leerTextoClave(l, "PEOPLE-DESCRIPTION", "Descripción Ocupación");
-  real("Convectivo Ocupación") = reparto * sensible;
-  real("Radiante Ocupación") = sensible - real("Convectivo Ocupación");
+  // The parts derived from the record go through their ranges as read
+  // values do.
+  const float convectivoOcupacion = reparto * sensible;
+  acotarLeido("Convectivo Ocupación", convectivoOcupacion);
+  acotarLeido("Radiante Ocupación", sensible - convectivoOcupacion);
   leerRealClave(l, "NUMBER-OF-PEOPLE", "Valor Ocupación");
   if (colorDe("Valor Ocupación") == ESTADO_DEFECTO) {
     persona_ = false;
@@ -221,8 +224,8 @@ void CondicionOperacion::leerCondicionesEspacio(LeerBDL* l) {
   sensible = 100 - real("Latente Equipo");
   leerReal(l, "EQUIP-SENSIBLE", &sensible, &estado);
   leerReal(l, "EQUIPMENT-SPLIT-CR", &reparto, &estado);
-  real("Radiante Equipo") = (1 - reparto) * sensible;
-  real("Convectivo Equipo") = reparto * sensible;
+  acotarLeido("Radiante Equipo", (1 - reparto) * sensible);
+  acotarLeido("Convectivo Equipo", reparto * sensible);
   leerRealClave(l, "EQUIPMENT-KW", "Valor Equipo");
   if (colorDe("Valor Equipo") == ESTADO_DEFECTO) {
     kwEquipo_ = false;

@@ -1,6 +1,7 @@
 #include "tests/engine/EntradaMotor.h"
 #include "tests/model/InstalacionModelo.h"
 
+#include "core/Campos.h"
 #include "core/LeerBDL.h"
 #include "engine/input/CondicionesOperacionales.h"
 #include "engine/input/CondicionesSistemas.h"
@@ -183,6 +184,20 @@ TEST_F(CondicionesTest, LecturaConValoresQueFaltan) {
   EXPECT_EQ(texto(e, "Tipo Iluminación"), "Incandescente o halógena");
   EXPECT_FLOAT_EQ(real(e, "Caudal"), 2);
   EXPECT_NE(registros(e).find("    INF-FLOW/AREA         =              2\n"), std::string::npos);
+
+  // Parts derived from damaged numbers are refused as typed ones would be:
+  // the part's default, shown as refused, and one line each for the
+  // reader's box.
+  campos::tomarRechazos();
+  CondicionOperacion d("D");
+  leerEspacio(d, " PEOPLE-HG-SENS = 1e6\n EQUIP-SENSIBLE = 100\n EQUIPMENT-SPLIT-CR = -2\n");
+  EXPECT_FLOAT_EQ(real(d, "Convectivo Ocupación"), 40.79f);
+  EXPECT_FLOAT_EQ(real(d, "Radiante Ocupación"), 31);
+  EXPECT_EQ(color(d, "Convectivo Ocupación"), ESTADO_ERRONEO);
+  EXPECT_FLOAT_EQ(real(d, "Radiante Equipo"), 60);
+  EXPECT_FLOAT_EQ(real(d, "Convectivo Equipo"), 30);
+  EXPECT_EQ(color(d, "Convectivo Equipo"), ESTADO_ERRONEO);
+  EXPECT_EQ(campos::tomarRechazos().size(), 4u);
 
   LeerBDL todo = LeerBDL::desdeTexto("\"S\" = SYSTEM-CONDITIONS\n NAME = \"S\"\n ..\n");
   LeerBDL r2(todo, "SYSTEM-CONDITIONS", "S");
