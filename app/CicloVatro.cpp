@@ -199,8 +199,14 @@ bool CicloVatro::cargar(const std::string& ruta) {
   // the file brought.
   if (Version::dameInstancia()->dameVersion() == Version::kPelmar)
     ventana_.ventanas().horarios->cargarHorariosProyecto();
-  if (leido) ventana_.habilitarProyecto();
-  else mostrarErrores();
+  if (leido) {
+    ventana_.habilitarProyecto();
+  } else {
+    // The title and the save's proposal name only a project that was opened.
+    ventana_.rutaProyecto = "Defecto";
+    ponerNombreProyecto("");
+    mostrarErrores();
+  }
   return leido;
 }
 

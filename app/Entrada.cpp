@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <exception>
+#include <utility>
 
 #include "app/VentanaBlanca.h"
 #include "app/VentanaInicio.h"
@@ -29,6 +30,32 @@ unsigned char leerByte(const LeerBDL& ini, const char* clave) {
   if (ini.leerEntero(clave, valor) != 0 || valor < 0 || valor > 255) return 0;
   return static_cast<unsigned char>(valor);
 }
+
+// While the splash is up, the first message or question closes it: nothing
+// the user must read or answer stays under a window that stays on top.
+class AvisosSobreSplash : public plataforma::Avisos {
+ public:
+  explicit AvisosSobreSplash(QPointer<TforVentanaInicio> splash)
+      : splash_(std::move(splash)), anterior_(plataforma::instalarAvisos(this)) {}
+  ~AvisosSobreSplash() override { plataforma::instalarAvisos(anterior_); }
+  AvisosSobreSplash(const AvisosSobreSplash&) = delete;
+  AvisosSobreSplash& operator=(const AvisosSobreSplash&) = delete;
+
+  void mensaje(const std::string& texto, const std::string& titulo, plataforma::Icono icono) override {
+    cerrarSplash();
+    anterior_->mensaje(texto, titulo, icono);
+  }
+  plataforma::Respuesta pregunta(const std::string& texto, const std::string& titulo,
+                                 plataforma::Botones botones, plataforma::Icono icono) override {
+    cerrarSplash();
+    return anterior_->pregunta(texto, titulo, botones, icono);
+  }
+
+ private:
+  void cerrarSplash() { delete splash_.data(); }
+  QPointer<TforVentanaInicio> splash_;
+  plataforma::Avisos* anterior_;
+};
 
 // The log of unexpected errors, fixed when the entry has its folders (the
 // folders may be gone by the time an error is reported).
@@ -84,18 +111,23 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
     if (!ventana.FormCreate()) return kSalidaInstalacion;
 
     // The splash stays over everything while the command line's project
-    // opens, and a moment more.
+    // opens, and a moment more; a message of the opening closes it first.
     QPointer<TforVentanaInicio> splash = new TforVentanaInicio();
     splash->Image1->show();
     splash->show();
     splash->raise();
     splash->repaint();
     ventana.forVentanaBlanca->mostrar();
-    ventana.abrirLineaComandos(lineaComandos(argumentos));
-    QEventLoop pausa;
-    QTimer::singleShot(kPausaSplash, &pausa, &QEventLoop::quit);
-    pausa.exec();
-    delete splash.data();
+    {
+      AvisosSobreSplash avisos(splash);
+      ventana.abrirLineaComandos(lineaComandos(argumentos));
+    }
+    if (splash) {
+      QEventLoop pausa;
+      QTimer::singleShot(kPausaSplash, &pausa, &QEventLoop::quit);
+      pausa.exec();
+      delete splash.data();
+    }
     ventana.showMaximized();
     return aplicacion.exec();
   } catch (const std::exception& e) {

@@ -121,6 +121,23 @@ TEST_F(CicloVatroTest, AbrirGuardaLaRutaComoSeDa) {
   EXPECT_EQ(v.rutaProyecto, r);
 }
 
+TEST_F(CicloVatroTest, UnProyectoQueNoSeAbreNoDaNombreALaVentana) {
+  TforVentanaPrincipal& v = crearConCiclo();
+  const std::string r = proyecto("Mi Casa.CTE");
+  dialogos.responder(r);
+  ASSERT_TRUE(v.btnGuardarClick());
+  v.cargarProyecto(r);
+  ASSERT_TRUE(v.windowTitle().endsWith(" - Mi Casa"));
+  // A defaults record without its end.
+  tmp.escribir("Proyectos/Roto.CTE", "\"Defecto\" = DEFECTOS\n   CAMBIO = NO\n");
+  for (const std::string& fallido : {proyecto("No Existe.CTE"), proyecto("Roto.CTE")}) {
+    SCOPED_TRACE(fallido);
+    v.cargarProyecto(fallido);
+    EXPECT_EQ(v.windowTitle(), QApplication::applicationName());
+    EXPECT_EQ(v.rutaProyecto, "Defecto");
+  }
+}
+
 TEST_F(CicloVatroTest, LaPreguntaAntesDeAbrirUsaElDialogoDeGuardar) {
   TforVentanaPrincipal& v = crearConCiclo();
   const std::string r = proyecto("Casa Vieja/Mi Casa.CTE");

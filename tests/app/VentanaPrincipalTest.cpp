@@ -12,6 +12,7 @@
 
 #include "app/Entrada.h"
 #include "app/VentanaBlanca.h"
+#include "app/VentanaInicio.h"
 #include "results/forms/ModeloArbol.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/VentanasResultados.h"
@@ -457,6 +458,48 @@ TEST_F(VentanaPrincipal, EntradaCompletaTerminaConCeroAlCerrar) {
   EXPECT_EQ(codigo, 0);
   EXPECT_EQ(ciclo.cargados, (std::vector<std::string>{"casa.cte"}));
   EXPECT_EQ(avisos.ultimo().texto, "¿Desea salir de la Aplicación?");
+}
+
+// A project of the command line that cannot be opened: its message comes
+// once the splash has gone, never under it.
+struct CicloQueAvisa : CicloGrabado {
+  bool cargar(const std::string& ruta) override {
+    plataforma::mostrarMensaje("No se puede abrir el fichero: " + ruta + ".\n");
+    return false;
+  }
+};
+
+bool haySplash() {
+  for (QWidget* w : QApplication::topLevelWidgets())
+    if (qobject_cast<TforVentanaInicio*>(w) && w->isVisible()) return true;
+  return false;
+}
+
+struct AvisosQueMiranElSplash : plataforma::AvisosGrabados {
+  void mensaje(const std::string& texto, const std::string& titulo, plataforma::Icono icono) override {
+    if (haySplash()) bajoElSplash.push_back(texto);
+    AvisosGrabados::mensaje(texto, titulo, icono);
+  }
+  std::vector<std::string> bajoElSplash;
+};
+
+TEST_F(VentanaPrincipal, ElMensajeDeLaLineaDeComandosCierraAntesElSplash) {
+  CicloQueAvisa ciclo;
+  AvisosQueMiranElSplash vistos;
+  QTimer cierre;
+  QObject::connect(&cierre, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* v = qobject_cast<TforVentanaPrincipal*>(w);
+      if (v && v->isVisible()) v->close();
+    }
+  });
+  cierre.start(20);
+  entrada::ejecutar(aplicacionQt(), {"vatro", "falta.cte"},
+                    TforVentanaPrincipal::Servicios{ventanas.todas(), &ciclo, &codigos});
+  ASSERT_GE(vistos.cuantos(), 1u);
+  EXPECT_EQ(vistos.vistos().front().texto, "No se puede abrir el fichero: falta.cte.\n");
+  EXPECT_TRUE(vistos.bajoElSplash.empty()) << vistos.bajoElSplash.front();
+  EXPECT_FALSE(haySplash());
 }
 
 // --- Help and the sibling program ------------------------------------------------
