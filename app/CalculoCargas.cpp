@@ -184,10 +184,7 @@ bool CalculoCargas::calcularDemandaCargas() {
       Error::dameInstancia()->mostrarError(5);
       return false;
     }
-    if (!plataforma::buscarFichero(dirs().dameRutaMeteorologia(meteo))) {
-      Error::dameInstancia()->mostrarError(1, meteo);
-      return false;
-    }
+    if (!hayMeteorologia(meteo)) return false;
     if (!motor.existePrograma(kRavix)) return false;
     if (motor.ejecutar(kRavix, "Demanda.inp " + meteo + " " + textoEdificio("Zona") + " Res1.res Tablas(Dunar).dat",
                        true, 0) != 0)

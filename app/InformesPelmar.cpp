@@ -31,6 +31,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
+#include "report/InformeProyecto.h"
 #include "platform/Procesos.h"
 #include "report/DocumentoPDF.h"
 #include "report/PDF.h"
@@ -313,6 +314,6 @@ bool InformesPelmar::generar(bool punta) {
     Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
     return false;
   }
-  if (abrir) plataforma::procesos().abrirDocumento(ruta);
+  if (abrir) InformeProyecto::abrirDocumento(ruta);
   return abrir;
 }

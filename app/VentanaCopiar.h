@@ -37,7 +37,7 @@ class TforVentanaCopiar : public QDialog {
   static constexpr const char* kSinRuta =
       "Debe elegir un lugar para guardar los archivos administrativos";
   static constexpr const char* kSinInforme =
-      "No se encontro el informe PDF. Debe generarlo antes de continuar";
+      "No se encontró el informe PDF. Debe generarlo antes de continuar.";
   static constexpr const char* kInformeCambiado =
       "El informe PDF no corresponde a su código de verificación. Debe generarlo de nuevo "
       "antes de continuar";

@@ -181,7 +181,10 @@ class TforVentanaPrincipal : public QMainWindow {
 
   // The results command and the report commands (the report alone).
   void habilitarResultados(bool habilitado);
+  // "PDF" as given; "GD" only when the project's report and its code file
+  // are in the documents folder (there is nothing to copy before).
   void habilitarInforme(bool habilitado);
+  bool hayInformeConCodigo() const;
 
   // --- Results, reports and the report copy (VentanaResultados.cpp) ---------
   // Reads the project's compliance results ("<project>O.res", "R.res") and,

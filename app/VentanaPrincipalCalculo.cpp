@@ -14,11 +14,13 @@
 #include "app/VentanaCalculo.h"
 #include "app/VentanaPrincipal.h"
 #include "core/Cambios.h"
+#include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
 #include "library/GestorBD.h"
 #include "model/building/Edificio.h"
 #include "model/schedules/bdHorarios.h"
+#include "platform/Ficheros.h"
 
 namespace {
 
@@ -88,7 +90,14 @@ void TforVentanaPrincipal::habilitarResultados(bool habilitado) {
 
 void TforVentanaPrincipal::habilitarInforme(bool habilitado) {
   ponHabilitado("btnPDF", habilitado);
-  ponHabilitado("btnGrabarDiscos", Idioma::dameInstancia()->dameIdioma() != Idioma::kChileno && habilitado);
+  ponHabilitado("btnGrabarDiscos",
+                Idioma::dameInstancia()->dameIdioma() != Idioma::kChileno && habilitado && hayInformeConCodigo());
+}
+
+bool TforVentanaPrincipal::hayInformeConCodigo() const {
+  const Directorios* d = Directorios::dameInstancia();
+  return !nombreProyecto.empty() && plataforma::buscarFichero(d->dameRutaDocumentos(nombreProyecto + ".pdf")) &&
+         plataforma::buscarFichero(d->dameRutaDocumentos(nombreProyecto + ".CLC"));
 }
 
 void TforVentanaPrincipal::mnuCalculoClick() {

@@ -112,7 +112,7 @@ void TforVentanaPrincipal::btnBaseDatosClick() {
   const Directorios* dir = Directorios::dameInstancia();
   const auto programa = plataforma::buscarFichero(dir->dameRutaEjecutables(kTesmo));
   if (!programa) {
-    Error::dameInstancia()->mostrarError(Error::kFicheroCorrupto, "Base de datos");
+    Error::dameInstancia()->mostrarError(56, kTesmo);
     ponPulsado("btnBaseDatos", false);
     return;
   }

@@ -2,6 +2,7 @@
 
 #include "core/Directorios.h"
 #include "core/Idioma.h"
+#include "platform/Ficheros.h"
 #include "library/GestorBD.h"
 #include "library/Layers.h"
 #include "library/bdCerramientos.h"
@@ -46,8 +47,14 @@ bool InformeProyecto::nombreValido(const std::string& nombre) {
   return nombre.find("..") == std::string::npos;
 }
 
-bool InformeProyecto::abrir() const {
-  return !ruta_.empty() && plataforma::procesos().abrirDocumento(ruta_);
+bool InformeProyecto::abrir() const { return !ruta_.empty() && abrirDocumento(ruta_); }
+
+bool InformeProyecto::abrirDocumento(const std::string& ruta) {
+  if (plataforma::procesos().abrirDocumento(ruta)) return true;
+  plataforma::mostrarMensaje("No hay un visor de documentos que abra el informe. El informe se ha guardado en:\n" +
+                                 plataforma::rutaLocal(ruta).string(),
+                             "Información", plataforma::Icono::Informacion);
+  return false;
 }
 
 bool InformeProyecto::escribir(const std::string& nombre, ResultadosVatro& resultados, const Veredicto& veredicto) {

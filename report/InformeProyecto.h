@@ -47,6 +47,9 @@ class InformeProyecto {
   const std::string& ruta() const { return ruta_; }
   // Opens the written report with the desktop (never through a shell).
   bool abrir() const;
+  // Opens a written report with the desktop; when no viewer opens it, the
+  // user is told where the report was written.
+  static bool abrirDocumento(const std::string& ruta);
 
   // A name without folders, "..", control characters or an empty text.
   static bool nombreValido(const std::string& nombre);

@@ -258,7 +258,7 @@ TEST_F(CalculoDemandaTest, FailuresBeforeTheEngineRunNoChild) {
       {"no locality", [](CalculoDemandaTest&) { Edificio::dameInstancia()->ponAtributoTexto("Localidad", "Ninguna"); },
        "No se puede calcular sin \n elegir antes una localidad\n"},
       {"weather file missing", [](CalculoDemandaTest&) { fs::remove(Directorios::dameInstancia()->dameRutaMeteorologia("Bilbao.met")); },
-       "El fichero Bilbao.met está corrupto.\n"},
+       "El fichero meteorológico Bilbao.met no existe.\n"},
       {"weather code fails", [](CalculoDemandaTest& t) { t.vazazo.valido = false; },
        "El fichero meteorológico de Bilbao esta corrupto.\n"},
       {"engine missing", [](CalculoDemandaTest&) { fs::remove(exe("ravix")); }, "No se pudo abrir el programa: CÁLCULO.\n"},

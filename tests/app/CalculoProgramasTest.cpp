@@ -131,7 +131,7 @@ TEST_F(CalculoProgramas, AMissingWeatherFileOrAFaultyElementStopsBeforeAnyChild)
   fs::remove(*plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaMeteorologia("Bilbao.met")));
   EXPECT_FALSE(calculo->calcularDemanda());
   ASSERT_EQ(avisos.cuantos(), 1u);
-  EXPECT_EQ(avisos.ultimo().texto, "El fichero Bilbao.met está corrupto.\n");
+  EXPECT_EQ(avisos.ultimo().texto, "El fichero meteorológico Bilbao.met no existe.\n");
 
   Edificio::dameInstancia()->dameHijo(0)->dameHijo(0)->dameHijo(0)->ponAtributoTexto("Construcción", "No existe");
   EXPECT_FALSE(calculo->calcularDemanda());

@@ -400,7 +400,8 @@ TEST_F(CicloLibreria, SinElGestorNoSeEscribeNada) {
   TforVentanaPrincipal& v = abrirPrueba();
   v.btnBaseDatosClick();
   ASSERT_EQ(avisos.cuantos(), 1u);
-  EXPECT_EQ(avisos.ultimo().texto, "El fichero Base de datos está corrupto.\n");
+  // The program is missing, as the sibling program's message says.
+  EXPECT_EQ(avisos.ultimo().texto, "No se pudo abrir el programa: tesmo.\n");
   EXPECT_FALSE(fs::exists(tmp.ruta() / "Temporal" / "prueba.bdc"));
   EXPECT_TRUE(procesos.pedidos().empty());
 }

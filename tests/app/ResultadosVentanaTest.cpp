@@ -89,7 +89,9 @@ TEST_F(ResultadosVentana, ResultadosValidosMuestranArbolYVeredicto) {
   ASSERT_TRUE(v.cargarResultados(true));
   EXPECT_TRUE(v.resultadosCargados);
   EXPECT_EQ(avisos.cuantos(), 0u);
-  for (const char* b : {"btnResultados", "btnPDF", "btnGrabarDiscos"}) EXPECT_TRUE(habilitado(b)) << b;
+  for (const char* b : {"btnResultados", "btnPDF"}) EXPECT_TRUE(habilitado(b)) << b;
+  // No report yet: nothing to copy.
+  EXPECT_FALSE(habilitado("btnGrabarDiscos"));
 
   v.btnResultadosClick();
   EXPECT_TRUE(v.Panel1->isVisibleTo(&v));
@@ -267,6 +269,14 @@ TEST_F(ResultadosVentana, InformeConCodigoYCopia) {
     EXPECT_EQ(avisos.ultimo().texto, TforVentanaCopiar::kInformeCambiado);
     EXPECT_TRUE(fs::is_empty(tmp.ruta() / "Disco"));
   }
+  // No document viewer: the user is told where the report was written.
+  procesos.arrancan = false;
+  avisos.olvidar();
+  v.btnPDFClick();
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto,
+            "No hay un visor de documentos que abra el informe. El informe se ha guardado en:\n" + pdf.string());
+  EXPECT_TRUE(habilitado("btnGrabarDiscos"));
 }
 
 TEST_F(ResultadosVentana, CopiaSinInformeSinRutaOConDestinoImposible) {

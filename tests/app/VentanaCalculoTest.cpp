@@ -4,6 +4,8 @@
 
 #include "tests/app/InstalacionVentana.h"
 
+#include "platform/Ficheros.h"
+
 using namespace pruebas;
 
 namespace {
@@ -38,6 +40,14 @@ TEST_P(VentanaCalculoIdioma, TheRecordingCommandIsNeverEnabledInChile) {
     v.habilitarResultados(true);
     EXPECT_TRUE(v.accion("btnResultados")->isEnabled());
     EXPECT_TRUE(v.accion("btnPDF")->isEnabled());
+    // The copy of the report waits for the report with its code file.
+    EXPECT_FALSE(v.accion("btnGrabarDiscos")->isEnabled());
+    v.nombreProyecto = "casa";
+    for (const char* f : {"casa.pdf", "casa.CLC"}) {
+      EXPECT_FALSE(v.accion("btnGrabarDiscos")->isEnabled()) << f;
+      plataforma::escribirBytes(Directorios::dameInstancia()->dameRutaDocumentos(f), "x");
+      v.habilitarResultados(true);
+    }
     EXPECT_EQ(v.accion("btnGrabarDiscos")->isEnabled(), idioma == Idioma::kEspanol);
     v.habilitarResultados(false);
     for (const char* b : {"btnResultados", "btnPDF", "btnGrabarDiscos"}) EXPECT_FALSE(v.accion(b)->isEnabled()) << b;
