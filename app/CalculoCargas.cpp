@@ -184,7 +184,7 @@ bool CalculoCargas::calcularDemandaCargas() {
       Error::dameInstancia()->mostrarError(5);
       return false;
     }
-    if (!hayMeteorologia(meteo)) return false;
+    if (!Ciudad::hayFicheroMeteorologico(meteo)) return false;
     if (!motor.existePrograma(kRavix)) return false;
     if (motor.ejecutar(kRavix, "Demanda.inp " + meteo + " " + textoEdificio("Zona") + " Res1.res Tablas(Dunar).dat",
                        true, 0) != 0)

@@ -107,12 +107,6 @@ void CalculoDemanda::borrarResultadosAnteriores() {
   fs::create_directories(carpeta, e);
 }
 
-bool hayMeteorologia(const std::string& meteo) {
-  if (plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaMeteorologia(meteo))) return true;
-  plataforma::mostrarMensaje("El fichero meteorológico " + meteo + " no existe.\n", "Error", plataforma::Icono::Error);
-  return false;
-}
-
 bool CalculoDemanda::existePrograma(const std::string& programa) {
   if (plataforma::buscarFichero(dirs().dameRutaEjecutables(programa))) return true;
   Error::dameInstancia()->mostrarError(56, kPrograma);
@@ -222,7 +216,7 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
     return false;
   }
   entorno_.habilitarResultados(false);
-  if (!hayMeteorologia(meteo)) return false;
+  if (!Ciudad::hayFicheroMeteorologico(meteo)) return false;
   if (idioma() == Idioma::kEspanol && !codigos_.verificarCodigoMeteo(localidad, meteo, 0)) {
     Error::dameInstancia()->mostrarError(57, localidad);
     return false;

@@ -51,10 +51,6 @@ class ProgresoCalculo {
   EntornoCalculo& entorno_;
 };
 
-// The weather file of the calculation, by its name in the weather folder;
-// false, with the message that it is missing, when it is not there.
-bool hayMeteorologia(const std::string& meteo);
-
 class CalculoDemanda {
  public:
   // Not owned; they outlive the run.

@@ -11,6 +11,7 @@
 #include "core/Idioma.h"
 #include "core/Util.h"
 #include "core/Version.h"
+#include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 
@@ -352,7 +353,11 @@ void Ciudad::listarFiltrado(const std::string& tipo, const std::string& filtro,
 bool Ciudad::comprobarFicheroMeteorologico() const {
   const ObjetoCiudad* c = actual();
   if (!c || c->fichero.empty() || c->fichero == "Ninguna") return false;
-  if (plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaMeteorologia(c->fichero))) return true;
-  Error::dameInstancia()->mostrarError(Error::kFicheroCorrupto, c->fichero);
+  return hayFicheroMeteorologico(c->fichero);
+}
+
+bool Ciudad::hayFicheroMeteorologico(const std::string& fichero) {
+  if (plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaMeteorologia(fichero))) return true;
+  plataforma::mostrarMensaje("El fichero meteorológico " + fichero + " no existe.\n", "Error", plataforma::Icono::Error);
   return false;
 }

@@ -117,6 +117,9 @@ class Ciudad {
   // false; without a current locality or a file name it returns false
   // silently (the callers say that no locality is chosen).
   bool comprobarFicheroMeteorologico() const;
+  // A weather file of the weather folder, by its name: false, with the
+  // message that it is missing, when it is not there.
+  static bool hayFicheroMeteorologico(const std::string& fichero);
 
   // The number of records read.
   std::size_t dameNumeroCiudades() const { return ciudades_.size(); }

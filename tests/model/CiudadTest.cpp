@@ -347,7 +347,7 @@ TEST_F(LocalidadesInstaladas, FicheroMeteorologicoDeLaZona) {
   db->ponAtributo("Ciudad", "Málaga");
   EXPECT_FALSE(db->comprobarFicheroMeteorologico());
   ASSERT_EQ(avisos.cuantos(), 1u);
-  EXPECT_EQ(avisos.ultimo().texto, "El fichero zonaA3.met está corrupto.\n");
+  EXPECT_EQ(avisos.ultimo().texto, "El fichero meteorológico zonaA3.met no existe.\n");
   avisos.olvidar();
   db->ponAtributo("Ciudad", "Ninguno");
   EXPECT_FALSE(db->comprobarFicheroMeteorologico());
