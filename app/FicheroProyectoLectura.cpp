@@ -232,9 +232,11 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   Cambios::dameInstancia()->leerBDL(&lector);
   // A project file is written by a save, which clears the change flag
   // first: its "CAMBIO = SI" says only that the results do not belong to
-  // it (never calculated, or changed after the calculation).  The project
-  // opens as saved, with its calculated flag as the line gives it.
+  // it (never calculated, or changed after the calculation), and
+  // "CAMBIO-MURVANE = SI" the same of the sibling program's results.  The
+  // project opens as saved, with its calculated flags as the lines give them.
   Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
+  Cambios::dameInstancia()->ponAtributoLogico("Cambios Murvane", false);
 
   std::string nombre;
   LeerBDL* registro = nullptr;

@@ -128,14 +128,15 @@ TEST_F(CicloVatroTest, UnProyectoQueNoSeAbreNoDaNombreALaVentana) {
   ASSERT_TRUE(v.btnGuardarClick());
   v.cargarProyecto(r);
   ASSERT_TRUE(v.windowTitle().endsWith(" - Mi Casa"));
-  // A defaults record without its end.
+  // A missing file is refused: the open project keeps its name.
+  v.cargarProyecto(proyecto("No Existe.CTE"));
+  EXPECT_TRUE(v.windowTitle().endsWith(" - Mi Casa"));
+  EXPECT_EQ(v.rutaProyecto, r);
+  // A project whose reading failed once the open one was closed: no name.
   tmp.escribir("Proyectos/Roto.CTE", "\"Defecto\" = DEFECTOS\n   CAMBIO = NO\n");
-  for (const std::string& fallido : {proyecto("No Existe.CTE"), proyecto("Roto.CTE")}) {
-    SCOPED_TRACE(fallido);
-    v.cargarProyecto(fallido);
-    EXPECT_EQ(v.windowTitle(), QApplication::applicationName());
-    EXPECT_EQ(v.rutaProyecto, "Defecto");
-  }
+  v.cargarProyecto(proyecto("Roto.CTE"));
+  EXPECT_EQ(v.windowTitle(), QApplication::applicationName());
+  EXPECT_EQ(v.rutaProyecto, "Defecto");
 }
 
 TEST_F(CicloVatroTest, LaPreguntaAntesDeAbrirUsaElDialogoDeGuardar) {
@@ -339,6 +340,25 @@ TEST_F(CicloVatroTest, UnFicheroQueNoEsUnProyectoNoCierraElAbierto) {
   v.cargarProyecto(r);
   EXPECT_EQ(v.rutaProyecto, r);
   EXPECT_EQ(Edificio::dameInstancia()->buscarPorNombre("P2"), nullptr);
+}
+
+// The examples were never calculated by either program ("CAMBIO = SI",
+// "CAMBIO-MURVANE = SI"): opened and closed untouched, nothing asks to save.
+TEST_F(CicloVatroTest, UnEjemploAbiertoSeCierraSinPreguntarPorGuardar) {
+  TforVentanaPrincipal& v = crearConCiclo();
+  for (const char* e : {"vivienda", "oficina"}) {
+    SCOPED_TRACE(e);
+    const std::string r = proyecto(std::string(e) + ".CTE");
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / e / (std::string(e) + ".CTE"), r);
+    v.cargarProyecto(r);
+    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
+    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios Murvane"));
+    avisos.olvidar();
+    avisos.responder(plataforma::Respuesta::No);
+    EXPECT_FALSE(v.close());
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().texto, "¿Desea salir de la Aplicación?");
+  }
 }
 
 // --- The wait window ---------------------------------------------------------------
