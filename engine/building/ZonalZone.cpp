@@ -776,8 +776,8 @@ void ZonalZone::balanceContaminantes(int k, float exterior) {
     }
     const double c = a > 0.0 ? b / a : cp;
     if (!std::isfinite(c))
-      parar(3, "Resultado no numérico de contaminantes en el espacio " + nombre + " en el paso " +
-                   std::to_string(k + 1));
+      contexto_.global2->pararCalculo("Resultado no numérico de contaminantes en el espacio " + nombre +
+                                      " en el paso " + std::to_string(k + 1));
     concentracion[p] = static_cast<float>(c);
     for (std::size_t i = 0; i < n; ++i) {
       if (clase[i] == 1) {
@@ -823,7 +823,8 @@ void ZonalZone::calcularModeloZonal(int k, ResultadosHora& out) {
   for (std::size_t p = 0; p < concentracion.size() && p < medias.size(); ++p) concentracion[p] = medias[p];
   d.ponTemperaturaAire(T + 273.15f);
   modelo->liberar();
-  if (!std::isfinite(T)) parar(3, "Resultado no numérico en el espacio " + nombre + " en el paso " + std::to_string(k + 1));
+  if (!std::isfinite(T))
+    contexto_.global2->pararCalculo("Resultado no numérico en el espacio " + nombre + " en el paso " + std::to_string(k + 1));
   estadoFinal(T, humedadInicio);
   out = ResultadosHora{};
   out.horaDia = tiempo - 24.0f * std::floor(tiempo / 24.0f);
@@ -1097,7 +1098,7 @@ void ZonalZone::escribirHora(int k, const ResultadosHora& out) {
   for (std::size_t p = 0; p < cai.size(); ++p) std::fill(cai[p].begin(), cai[p].end(), concentracion[p]);
   cargaTotal = out.potenciaSensible + out.potenciaLatente;
   if (!std::isfinite(temperaturaAnterior) || !std::isfinite(cargaTotal))
-    parar(3, "Resultado no numérico en el espacio " + nombre + " en el paso " + std::to_string(k + 1));
+    contexto_.global2->pararCalculo("Resultado no numérico en el espacio " + nombre + " en el paso " + std::to_string(k + 1));
   const double paso = dt / 3600.0;
   if (out.potenciaSensible >= 0.0f) energiaCalefaccion += out.potenciaSensible * paso;
   else energiaRefrigeracion += out.potenciaSensible * paso;

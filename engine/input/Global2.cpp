@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "core/Error.h"
 #include "engine/input/LeerBDL.h"
 #include "engine/input/ValoresPorDefecto.h"
 #include "platform/Codificacion.h"
@@ -67,7 +68,7 @@ Global2::Global2(const std::string& rutaErrores_)
 Global2::Global2() = default;
 
 Global2::~Global2() {
-  if (registroActivo && !cerrado_) escribirVeredicto();
+  if (registroActivo && !cerrado_ && !errorCalculo_) escribirVeredicto();
   cerrarRegistros();
 }
 
@@ -275,12 +276,33 @@ void Global2::registrarParada(const ParadaMotor& parada) {
   cerrarSinVeredicto();
 }
 
+namespace {
+
+std::string mensajeCalculo(const std::string& detalle) {
+  std::string texto = Error::componerErrorMotor(35, detalle).texto;
+  while (!texto.empty() && (texto.back() == '\n' || texto.back() == ' ')) texto.pop_back();
+  return texto;
+}
+
+} // namespace
+
+void Global2::errorCalculo(const std::string& detalle) {
+  errorCalculo_ = true;
+  escribirError(mensajeCalculo(detalle));
+}
+
+void Global2::pararCalculo(const std::string& detalle) {
+  errorCalculo_ = true;
+  parar(3, mensajeCalculo(detalle));
+}
+
 void Global2::abortar(int codigo) {
   cerrarSinVeredicto();
   throw ParadaMotor(codigo);
 }
 
 void Global2::terminarConVeredicto(int codigo) {
+  if (errorCalculo_) abortar(3);
   if (registroActivo && !cerrado_) escribirVeredicto();
   cerrarSinVeredicto();
   throw ParadaMotor(codigo);
@@ -335,6 +357,7 @@ bool Global2::escribirVeredicto() {
 
 void Global2::escribirVeredictoFinal() {
   if (!registroActivo || cerrado_) return;
+  if (errorCalculo_) abortar(3);
   if (escribirVeredicto()) return;
   // What was written goes: a run without its whole verdict has none.
   const std::string texto = "No se puede escribir el veredicto en " + rutaErrores + " y " + rutaRequisitos;

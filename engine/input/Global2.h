@@ -145,6 +145,16 @@ class Global2 {
   bool registroAbierto() const { return registroErrores_.is_open(); }
   // Appends texto to the error log (an "OBJETO" run only); flushed at once.
   void escribirError(const std::string& texto);
+  // A fault of the simulation's own arithmetic (a result that is not a
+  // number): the catalogue's message 35, "Error en cálculo: <detalle>.", goes
+  // to the error log and the run's calculation-error flag is raised.  The run
+  // may go on to report what else it finds; a run with the flag raised
+  // writes no verdict, and ends stopped with code 3 (the verdict's writing
+  // stops it).
+  void errorCalculo(const std::string& detalle);
+  // The same, and the run stops at once (code 3).
+  [[noreturn]] void pararCalculo(const std::string& detalle);
+  bool hayErrorCalculo() const { return errorCalculo_; }
   // A minimum-requirement notice of class 0-4: stored once per text and class;
   // marks the requirements as failed.  Never stops the run.
   void avisoRequisito(bool ok, const std::string& texto, int clase);
@@ -246,6 +256,7 @@ class Global2 {
   std::ofstream registroRequisitos_;
   std::array<std::vector<std::string>, clasesAviso> avisos_;
   std::vector<std::vector<double>> valoresVariables_;  // argument slots of each function
+  bool errorCalculo_ = false;  // a calculation fault was reported (errorCalculo)
   bool cerrado_ = false;  // verdict written or run stopped: nothing more is written
  private:
   enum class ClasePrograma { punta, demanda, vatro, temudaro, otro };

@@ -197,22 +197,29 @@ namespace {
 
 // Before anything is written from them: every zone's hourly air temperature,
 // load and load components must be numbers (a fault of the input or of the
-// simulation otherwise ends as "nan" in the summary under a verdict).
-void comprobarResultadosFinitos(Edificio& edificio) {
+// simulation otherwise ends as "nan" in the summary under a verdict).  Each
+// zone's first fault is a calculation error of the run record; with any, the
+// run stops once every zone is looked at.
+void comprobarResultadosFinitos(Edificio& edificio, Global2& global2) {
   for (int k = 0; k < edificio.numeroZonas(); ++k) {
     const BalanceZona* z = edificio.zona(k);
     if (!z) continue;
-    const auto fallo = [&](const char* que, std::size_t h) {
-      parar(3, "Resultado no numérico en el espacio " + z->nombre + ": " + que + " de la hora " +
-                   std::to_string(h + 1));
+    const auto primera = [](const std::vector<float>& v) {
+      for (std::size_t h = 0; h < v.size(); ++h)
+        if (!std::isfinite(v[h])) return static_cast<long>(h);
+      return -1L;
     };
-    for (std::size_t h = 0; h < z->temperatura.size(); ++h)
-      if (!std::isfinite(z->temperatura[h])) fallo("temperatura del aire", h);
-    for (std::size_t h = 0; h < z->carga.size(); ++h)
-      if (!std::isfinite(z->carga[h])) fallo("carga", h);
-    if (z->horaComponentesNoFinitos >= 0)
-      fallo("componentes de la carga", static_cast<std::size_t>(z->horaComponentesNoFinitos));
+    const std::pair<const char*, long> fallos[] = {{"temperatura del aire", primera(z->temperatura)},
+                                                   {"carga", primera(z->carga)},
+                                                   {"componentes de la carga", z->horaComponentesNoFinitos}};
+    for (const auto& [que, h] : fallos) {
+      if (h < 0) continue;
+      global2.errorCalculo("Resultado no numérico en el espacio " + z->nombre + ": " + que + " de la hora " +
+                           std::to_string(h + 1));
+      break;
+    }
   }
+  if (global2.hayErrorCalculo()) global2.abortar(3);
 }
 
 // Every other file a run of either method may write goes at the run's start
@@ -415,7 +422,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
 
   // The hourly simulation and the peak-load files.
   edificio->calcular(progreso, a.defectos);
-  comprobarResultadosFinitos(*edificio);
+  comprobarResultadosFinitos(*edificio, *global2);
   if (punta) global2->escribirCargas(edificio->numeroZonas());
 
   // Demand summary and element table.

@@ -303,6 +303,49 @@ TEST_F(Global2Test, EachErrorLogEntryStartsItsOwnLine) {
             "CUMPLE");
 }
 
+// A calculation fault is the catalogue's message 35: each one is logged, and a
+// run that reported any ends stopped with code 3 and no verdict, whether its
+// end comes in order, after failed requirements or through its record's end.
+TEST_F(Global2Test, CalculationErrorsAreLoggedAndLeaveNoVerdict) {
+  const char* const log =
+      "Error en c\xE1lculo: Resultado no num\xE9rico en el espacio E1: carga de la hora 7.\r\n"
+      "Error en c\xE1lculo: Resultado no num\xE9rico en el espacio E2: carga de la hora 9.";
+  enum Fin { Veredicto, Requisitos, Registro };
+  for (const Fin fin : {Veredicto, Requisitos, Registro}) {
+    SCOPED_TRACE(fin);
+    auto g = registro("X = 1\n");
+    EXPECT_FALSE(g->hayErrorCalculo());
+    g->avisoRequisito(false, "Muro M1 con U excesiva", 0);
+    g->errorCalculo("Resultado no numérico en el espacio E1: carga de la hora 7");
+    g->errorCalculo("Resultado no numérico en el espacio E2: carga de la hora 9");
+    EXPECT_TRUE(g->hayErrorCalculo());
+    try {
+      if (fin == Veredicto) g->escribirVeredictoFinal();
+      if (fin == Requisitos) g->terminarConVeredicto(2);
+      if (fin != Registro) ADD_FAILURE() << "no stop";
+    } catch (const ParadaMotor& p) {
+      EXPECT_EQ(p.codigo(), 3);
+    }
+    g.reset();
+    EXPECT_EQ(tmp.leer("Error.log"), log);
+    EXPECT_FALSE(existe("newBDL.log"));
+  }
+
+  // Found where the run cannot go on, it stops the run at once with its text.
+  auto g = registro("X = 1\n");
+  try {
+    g->pararCalculo("Resultado no numérico en el espacio E1 en el paso 3");
+    ADD_FAILURE() << "no stop";
+  } catch (const ParadaMotor& p) {
+    EXPECT_EQ(p.codigo(), 3);
+    EXPECT_EQ(p.texto(), "Error en cálculo: Resultado no numérico en el espacio E1 en el paso 3.");
+    g->registrarParada(p);
+  }
+  EXPECT_TRUE(g->hayErrorCalculo());
+  g.reset();
+  EXPECT_EQ(tmp.leer("Error.log"), "Error en c\xE1lculo: Resultado no num\xE9rico en el espacio E1 en el paso 3.");
+}
+
 TEST_F(Global2Test, ReferenceRunLogsNothingAndLeavesTheObjectRunsLog) {
   tmp.escribir("Error.log", "CUMPLE");
   auto g = registro("BUILDING-TYPE = REFERENCIA\n");
