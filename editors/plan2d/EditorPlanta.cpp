@@ -471,10 +471,12 @@ void EditorPlanta::ajustarZoom(int anchoVisible, int altoVisible) {
 }
 
 void EditorPlanta::cambiarPasoZoom(std::string& texto) {
+  // "0." is a number being typed: the step stays.
+  if (texto == "0.") return;
   float f = 0;
   if (leerNumeroTecleado(texto, f)) {
     vista_.pasoZoom = 1 + 0.01f * f;
-  } else if (texto != "0.") {
+  } else {
     texto = "100";
     vista_.pasoZoom = 2.0f;
   }

@@ -153,6 +153,8 @@ class EditorPlanta {
   // The zoom-step box changed; a text that is no number becomes "100"
   // (except "0." while it is typed).
   void cambiarPasoZoom(std::string& texto);
+  // The pointer left the picture: the read-out shows "0".
+  void punteroFuera();
   // The pointer read-out in metres ("0.000").
   std::string textoX = "0";
   std::string textoY = "0";

@@ -149,6 +149,11 @@ void EditorPlanta::mover(bool izquierdo, int x, int y) {
   }
 }
 
+void EditorPlanta::punteroFuera() {
+  textoX = "0";
+  textoY = "0";
+}
+
 void EditorPlanta::soltar(BotonRaton boton, bool mayusculas, int x, int y) {
   const Point3 p = puntoPlano(x, y);
   if (boton == BotonRaton::Derecho) {

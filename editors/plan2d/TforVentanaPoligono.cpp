@@ -42,8 +42,9 @@ using H = Herramienta;
 // are the image pixels of the mouse events.
 class ImagenPlano : public QWidget {
  public:
-  ImagenPlano(SuperficiePlano& s, EditorPlanta& e, std::function<void()> hecho, QWidget* padre)
-      : QWidget(padre), superficie_(s), editor_(e), hecho_(std::move(hecho)) {
+  ImagenPlano(SuperficiePlano& s, EditorPlanta& e, QScrollArea* desplazamiento, std::function<void()> hecho,
+              QWidget* padre)
+      : QWidget(padre), superficie_(s), editor_(e), desplazamiento_(desplazamiento), hecho_(std::move(hecho)) {
     setObjectName("Imagen");
     setMouseTracking(true);
     setCursor(Qt::CrossCursor);
@@ -64,8 +65,29 @@ class ImagenPlano : public QWidget {
     hecho_();
   }
   void mouseMoveEvent(QMouseEvent* e) override {
+    desplazar(e->x(), e->y());
     editor_.mover(e->buttons() & Qt::LeftButton, e->x(), e->y());
     hecho_();
+  }
+  void leaveEvent(QEvent*) override {
+    editor_.punteroFuera();
+    hecho_();
+  }
+  // A pointer past the visible part scrolls it by one pixel, horizontally
+  // first.
+  void desplazar(int x, int y) {
+    QScrollBar* h = desplazamiento_->horizontalScrollBar();
+    QScrollBar* v = desplazamiento_->verticalScrollBar();
+    const QSize visible = desplazamiento_->viewport()->size();
+    if (x < h->value()) {
+      if (h->value() > 0) h->setValue(h->value() - 1);
+    } else if (x > h->value() + visible.width()) {
+      if (h->value() < h->maximum()) h->setValue(h->value() + 1);
+    } else if (y < v->value()) {
+      if (v->value() > 0) v->setValue(v->value() - 1);
+    } else if (y > v->value() + visible.height()) {
+      if (v->value() < v->maximum()) v->setValue(v->value() + 1);
+    }
   }
   void mouseReleaseEvent(QMouseEvent* e) override {
     editor_.soltar(boton(e->button()), e->modifiers() & Qt::ShiftModifier, e->x(), e->y());
@@ -75,6 +97,7 @@ class ImagenPlano : public QWidget {
  private:
   SuperficiePlano& superficie_;
   EditorPlanta& editor_;
+  QScrollArea* desplazamiento_;
   std::function<void()> hecho_;
 };
 
@@ -357,7 +380,7 @@ void TforVentanaPoligono::construir() {
   centro->addWidget(SG_Capas);
   Scroll = new QScrollArea(this);
   Scroll->setObjectName("Scroll");
-  Imagen = new ImagenPlano(superficie_, *editor_, [this] { actualizar(); }, Scroll);
+  Imagen = new ImagenPlano(superficie_, *editor_, Scroll, [this] { actualizar(); }, Scroll);
   Imagen->resize(editor_->anchoControl(), editor_->altoControl());
   Scroll->setWidget(Imagen);
   Scroll->setWidgetResizable(false);

@@ -435,12 +435,30 @@ TEST_F(EditorPlantaTest, ReglaCalibracionYPlano) {
   }
   EXPECT_EQ(e.anchoControl(), 2400);
 
-  // A file that cannot be read changes nothing: message 0 with the path.
+  // The zoom step box: "0." is kept while typed, text that is no number
+  // becomes "100" (a step of 2).
+  struct Paso {
+    const char* texto;
+    const char* queda;
+    float paso;
+  };
+  for (Paso c : {Paso{"25", "25", 1.25f}, Paso{"0.", "0.", 1.25f}, Paso{"", "100", 2.0f}, Paso{"x", "100", 2.0f}}) {
+    std::string t = c.texto;
+    e.cambiarPasoZoom(t);
+    EXPECT_EQ(t, c.queda) << c.texto;
+    EXPECT_FLOAT_EQ(e.vista().pasoZoom, c.paso) << c.texto;
+  }
+
+  // A file that cannot be read changes nothing: message 0 with the path,
+  // the cursor restored.
+  std::vector<bool> cursor;
+  e.presentacion.cursorEspera = [&](bool espera) { cursor.push_back(espera); };
   avisos.olvidar();
   const std::string falta = (tmp.ruta() / "no.bmp").string();
   EXPECT_FALSE(e.cargarPlanoDe(falta));
   EXPECT_NE(avisos.ultimo().texto.find(falta), std::string::npos);
   EXPECT_EQ(s.anchoPlano(), 1200);
+  EXPECT_EQ(cursor, (std::vector<bool>{true, false}));
 
   // The reset hides the plan, keeps the control's size for the bitmap.
   e.reiniciar();

@@ -87,6 +87,9 @@ TEST_F(VentanaPoligonoTest, ElRatonDibujaUnRectanguloYUnaPolilinea) {
   QApplication::sendEvent(v.Imagen, &mover);
   EXPECT_EQ(v.edX->text(), "-10.000");
   EXPECT_EQ(v.edY->text(), "25.000");
+  QEvent fuera(QEvent::Leave);
+  QApplication::sendEvent(v.Imagen, &fuera);
+  EXPECT_EQ(v.edX->text(), "0");
   QTest::mouseRelease(v.Imagen, Qt::LeftButton, Qt::NoModifier, QPoint(200, 50));
   EXPECT_FALSE(v.boton(H::Rectangulo)->isChecked());
   Poligono* contorno = v.editor().poligonoActual();
