@@ -232,7 +232,15 @@ bool EditorPlanta::seleccionarCelda(int fila, int columna) {
   filaActual = fila;
   columnaActual = columna;
   const int r = rejilla_.filas();
-  if (fila > 0 && rejilla_.completa(fila) && fila != r - 1) {
+  bool escrita = false;
+  if (r >= 2 && rejilla_.completa(r - 1)) {
+    // The entry row filled: it becomes a vertex and a new entry row follows.
+    ++nVertices_;
+    rejilla_.ponFilas(r + 1);
+    rejilla_.ponCelda(r, 0, "V" + std::to_string(r));
+    escrita = true;
+  }
+  if (fila > 0 && rejilla_.completa(fila) && fila != rejilla_.filas() - 1) {
     actualizarPoligonoDesdeRejilla();
     if (validarRejillaVertices()) {
       redibujar();
@@ -240,11 +248,9 @@ bool EditorPlanta::seleccionarCelda(int fila, int columna) {
       const float y = Formato::numero(rejilla_.celda(fila, 2));
       punto(vista_.mundoAPantalla("X", x), vista_.mundoAPantalla("Y", y), L::ROJO, 6);
     }
-  } else if (r >= 2 && rejilla_.completa(r - 1)) {
-    // The entry row filled: it becomes a vertex and a new entry row follows.
-    ++nVertices_;
-    rejilla_.ponFilas(r + 1);
-    rejilla_.ponCelda(r, 0, "V" + std::to_string(r));
+  } else if (escrita) {
+    actualizarPoligonoDesdeRejilla();
+    if (validarRejillaVertices()) redibujar();
   }
   return true;
 }
@@ -447,27 +453,28 @@ void EditorPlanta::dibujarLineas(int tipo) {
   if (tipo != 2) l.ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
 }
 
-void EditorPlanta::aumentarZoom() {
-  vista_.factorZoom *= vista_.pasoZoom;
+// The picture control takes the plan's size times the zoom.
+void EditorPlanta::controlAlZoom() {
   anchoControl_ = static_cast<int>(superficie_.anchoPlano() * vista_.factorZoom);
   altoControl_ = static_cast<int>(superficie_.altoPlano() * vista_.factorZoom);
   superficie_.cambiado();
 }
 
+void EditorPlanta::aumentarZoom() {
+  vista_.factorZoom *= vista_.pasoZoom;
+  controlAlZoom();
+}
+
 void EditorPlanta::reducirZoom() {
   vista_.factorZoom /= vista_.pasoZoom;
-  anchoControl_ = static_cast<int>(superficie_.anchoPlano() * vista_.factorZoom);
-  altoControl_ = static_cast<int>(superficie_.altoPlano() * vista_.factorZoom);
-  superficie_.cambiado();
+  controlAlZoom();
 }
 
 void EditorPlanta::ajustarZoom(int anchoVisible, int altoVisible) {
   if (superficie_.anchoPlano() <= 0 || superficie_.altoPlano() <= 0) return;
   vista_.factorZoom = std::min(static_cast<float>(anchoVisible) / superficie_.anchoPlano(),
                                static_cast<float>(altoVisible) / superficie_.altoPlano());
-  anchoControl_ = static_cast<int>(superficie_.anchoPlano() * vista_.factorZoom);
-  altoControl_ = static_cast<int>(superficie_.altoPlano() * vista_.factorZoom);
-  superficie_.cambiado();
+  controlAlZoom();
 }
 
 void EditorPlanta::cambiarPasoZoom(std::string& texto) {

@@ -214,6 +214,7 @@ class EditorPlanta {
   void dibujarLineas(int tipo);
   void punto(int x, int y, int color, int ancho);
   Point3 puntoPlano(int x, int y) const;
+  void controlAlZoom();
   void estadoInicialMenus();
   void habilitarMenuPropiedades(bool habilitar);
   void menu(MenuContextual::Tipo tipo);
@@ -222,6 +223,9 @@ class EditorPlanta {
   // The tools.
   void soltarRectangulo(int x, int y);
   void poliLinea(int x, int y, bool anadirFila, bool marcar);
+  // The grid row of rows 1 to `ultima` nearest to p, with its squared
+  // distance; 0 when none.
+  int filaMasCercana(const Point3& p, int ultima, float& mejor) const;
   void elegirVerticeDesplazar(const Point3& p);
   void desplaza(int x, int y);
   void soltarDesplaza(int x, int y);

@@ -387,10 +387,10 @@ void EditorPlanta::poliLinea(int x, int y, bool anadirFila, bool marcar) {
   superficie_.cambiado();
 }
 
-void EditorPlanta::elegirVerticeDesplazar(const Point3& p) {
-  const int ultima = rejilla_.ultimaCompleta();
-  if (ultima == 0) return;
-  float mejor = 5e7f;
+int EditorPlanta::filaMasCercana(const Point3& p, int ultima, float& mejor) const {
+  // The best starts far beyond any drawing; on equal distances the later
+  // row wins.  Rows that are no numbers are passed over.
+  mejor = 5e7f;
   int elegida = 0;
   for (int f = 1; f <= ultima; ++f) {
     float x = 0, y = 0;
@@ -401,6 +401,14 @@ void EditorPlanta::elegirVerticeDesplazar(const Point3& p) {
       elegida = f;
     }
   }
+  return elegida;
+}
+
+void EditorPlanta::elegirVerticeDesplazar(const Point3& p) {
+  const int ultima = rejilla_.ultimaCompleta();
+  if (ultima == 0) return;
+  float mejor = 0;
+  const int elegida = filaMasCercana(p, ultima, mejor);
   if (elegida == 0) return;
   verticeSeleccionado_ = elegida;
   seleccionarCelda(elegida, 1);
@@ -443,17 +451,8 @@ void EditorPlanta::soltarDesplaza(int x, int y) {
 }
 
 void EditorPlanta::borrarVerticeCercano(const Point3& p) {
-  float mejor = 5e7f;
-  int elegida = 0;
-  for (int f = 1; f <= rejilla_.filas() - 2; ++f) {
-    float x = 0, y = 0;
-    if (!leerNumeroTecleado(rejilla_.celda(f, 1), x) || !leerNumeroTecleado(rejilla_.celda(f, 2), y)) continue;
-    const float d = distancia2(x, y, p.x, p.y);
-    if (d <= mejor) {
-      mejor = d;
-      elegida = f;
-    }
-  }
+  float mejor = 0;
+  const int elegida = filaMasCercana(p, rejilla_.filas() - 2, mejor);
   if (elegida > 0 && mejor <= 2.0f) borraVertice(elegida);
 }
 

@@ -117,6 +117,13 @@ TEST_F(VentanaPoligonoTest, ElRatonDibujaUnRectanguloYUnaPolilinea) {
   modelo->setData(modelo->index(3, 2), "12", Qt::EditRole);
   v.SG_Capas->setCurrentIndex(modelo->index(3, 1));
   EXPECT_EQ(vertices(contorno).back(), (std::pair<float, float>{10, 12}));
+  // A filled entry row becomes the next vertex.
+  modelo->setData(modelo->index(4, 1), "-2", Qt::EditRole);
+  modelo->setData(modelo->index(4, 2), "4", Qt::EditRole);
+  v.SG_Capas->setCurrentIndex(modelo->index(1, 2));
+  EXPECT_EQ(vertices(contorno).back(), (std::pair<float, float>{-2, 4}));
+  EXPECT_EQ(modelo->rowCount(), 6);
+  EXPECT_EQ(modelo->data(modelo->index(5, 0)).toString(), "V5");
 }
 
 TEST_F(VentanaPoligonoTest, PlanoYCalibracionConSusDialogos) {
