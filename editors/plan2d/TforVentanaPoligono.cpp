@@ -522,7 +522,7 @@ void TforVentanaPoligono::mostrarMenu(const MenuContextual& m) {
       contorno->addAction("Medianera");
       contorno->addAction("Contacto con Terreno");
       menu_->addSeparator();
-      QMenu* suelo = submenu(menu_, QString::fromUtf8("Definición suelo"), "mnuSuelo");
+      QMenu* suelo = submenu(menu_, t("Suelo"), "mnuSuelo");
       elemento(suelo, t("Contacto"), "mnuContactoTerreno");
       elemento(suelo, t("Espacio"), "mnuOtroEspacio");
       elemento(suelo, "Exterior", "mnuSueloExterior");
@@ -544,7 +544,7 @@ void TforVentanaPoligono::mostrarMenu(const MenuContextual& m) {
       datos->setObjectName("mnuDatosGenerales");
       connect(datos, &QAction::triggered, this,
               [this] { dialogosEditor().datosGenerales(editor_->datos(), this); });
-      elemento(menu_, QString::fromUtf8("Definición ") + t("Condiciones"), "mnuCondicionesOperacionales");
+      elemento(menu_, t("Condiciones"), "mnuCondicionesOperacionales");
       menu_->addAction("Crear Planta")->setEnabled(false);
       break;
     }

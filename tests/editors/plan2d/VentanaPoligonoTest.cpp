@@ -62,6 +62,16 @@ TEST_F(VentanaPoligonoTest, EtiquetasPorIdioma) {
     EXPECT_EQ(v.cbListaPlantas->isVisible(), c.barra) << int(c.idioma);
     EXPECT_EQ(v.edCota->isVisible(), c.barra) << int(c.idioma);
     EXPECT_EQ(v.windowTitle(), QString::fromUtf8(c.titulo)) << int(c.idioma);
+    // The space menu's items by language.
+    MenuContextual espacio;
+    espacio.tipo = MenuContextual::Tipo::Espacio;
+    v.editor().presentacion.mostrarMenu(espacio);
+    ASSERT_NE(v.menuContextual(), nullptr);
+    auto* suelo = v.menuContextual()->findChild<QMenu*>("mnuSuelo");
+    ASSERT_NE(suelo, nullptr);
+    EXPECT_EQ(suelo->title(), c.idioma == 1 ? "Floor" : "Suelo");
+    EXPECT_EQ(suelo->actions().at(1)->text(), c.idioma == 1 ? "Other zone" : "Otra zona");
+    v.menuContextual()->close();
     // The floor outline is drawn whatever the language.
     v.mostrarEditor(0, 1);
     EXPECT_EQ(v.editor().plantaActual(), "P1");
