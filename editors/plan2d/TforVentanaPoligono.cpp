@@ -229,6 +229,11 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* padre) : QWidget(padre) {
 TforVentanaPoligono::~TforVentanaPoligono() {
   superficie_.alCambiar = nullptr;
   editor_->presentacion = {};
+  cerrando_ = true;
+  // The controls go first: the picture and the grid use the editor.
+  delete menu_;
+  qDeleteAll(findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly));
+  Imagen = nullptr;
 }
 
 void TforVentanaPoligono::construir() {
@@ -449,6 +454,7 @@ void TforVentanaPoligono::traducirEtiquetas() {
 }
 
 void TforVentanaPoligono::actualizar() {
+  if (cerrando_) return;
   const EditorPlanta& e = *editor_;
   auto llenar = [](QComboBox* c, const std::vector<std::string>& entradas, const std::string& actual) {
     QSignalBlocker bloqueo(c);

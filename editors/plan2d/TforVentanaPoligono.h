@@ -71,8 +71,10 @@ class TforVentanaPoligono : public QWidget {
   void traducirEtiquetas();
   void mostrarMenu(const MenuContextual& m);
   // Runs an editor action and shows its outcome.
+  // Nothing while the window is being destroyed (its controls' last signals).
   template <class F>
   void hacer(F&& f) {
+    if (cerrando_) return;
     f();
     actualizar();
   }
@@ -81,6 +83,7 @@ class TforVentanaPoligono : public QWidget {
   std::unique_ptr<EditorPlanta> editor_;
   std::map<Herramienta, QToolButton*> botones_;
   QPointer<QMenu> menu_;
+  bool cerrando_ = false;
 };
 
 // The 2D editor as the main window drives it: its window made once in the
