@@ -693,6 +693,9 @@ TEST_F(CicloVatroTest, ElProyectoNuevoDeCargasTieneSusCondiciones) {
   EXPECT_EQ(ventanas.cuantas("horarios.cargarHorariosProyecto()"), 1);
   // A second new project starts from the standard ones again, not on top.
   v.btnNuevoClick();
+  // The reset made the list anew: it is looked up again.
+  propias = bdCondicionOperacion::existente(bdLibreria::kPrograma);
+  ASSERT_NE(propias, nullptr);
   EXPECT_EQ(propias->dameNumeroHijos(), bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos());
   bdDescripcionCondicion::liberarInstancia();
 }
