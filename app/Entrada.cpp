@@ -18,6 +18,7 @@
 #include "core/Version.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
+#include "platform/qt/TraduccionesQt.h"
 
 namespace entrada {
 namespace {
@@ -80,6 +81,8 @@ void leerEdicionIdioma(const std::string& rutaIni) {
   Idioma::dameInstancia()->ponIdioma(idioma);
 }
 
+QString lenguaQt(unsigned char idioma) { return idioma == Idioma::kIngles ? QString() : QStringLiteral("es"); }
+
 std::string lineaComandos(const std::vector<std::string>& argumentos) {
   std::string texto;
   for (std::size_t i = 1; i < argumentos.size(); ++i) {
@@ -106,6 +109,7 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
     Directorios* dir = Directorios::dameInstancia();
     rutaRegistro() = dir->estaCargado() ? dir->dameRutaTemporal("Vatro.log") : std::string();
     leerEdicionIdioma(dir->dameCarpetaPrograma() + "config.ini");
+    plataforma::cargarTraduccionesQt(lenguaQt(Idioma::dameInstancia()->dameIdioma()));
 
     TforVentanaPrincipal ventana(servicios);
     if (!ventana.FormCreate()) return kSalidaInstalacion;

@@ -18,6 +18,10 @@ inline constexpr int kSalidaExcepcion = 3;    // an unexpected exception reached
 // given to the edition and language singletons.
 void leerEdicionIdioma(const std::string& rutaIni);
 
+// The language of Qt's own texts for the program's language: Spanish, but
+// for the English installation.
+QString lenguaQt(unsigned char idioma);
+
 // The command line's project: every argument after the program's name,
 // joined by one blank (an empty text when there is none).
 std::string lineaComandos(const std::vector<std::string>& argumentos);

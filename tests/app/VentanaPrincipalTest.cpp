@@ -1,6 +1,8 @@
 #include "tests/app/InstalacionVentana.h"
 
+#include <QFile>
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QSplitter>
 #include <QSplitterHandle>
 #include <QTimer>
@@ -13,6 +15,7 @@
 #include "app/Entrada.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaInicio.h"
+#include "platform/qt/TraduccionesQt.h"
 #include "results/forms/ModeloArbol.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/VentanasResultados.h"
@@ -500,6 +503,21 @@ TEST_F(VentanaPrincipal, ElMensajeDeLaLineaDeComandosCierraAntesElSplash) {
   EXPECT_EQ(vistos.vistos().front().texto, "No se puede abrir el fichero: falta.cte.\n");
   EXPECT_TRUE(vistos.bajoElSplash.empty()) << vistos.bajoElSplash.front();
   EXPECT_FALSE(haySplash());
+}
+
+// Qt's own buttons and dialogs speak the program's language.
+TEST_F(VentanaPrincipal, LosTextosDeQtEnLaLenguaDelPrograma) {
+  if (!QFile::exists(QLibraryInfo::location(QLibraryInfo::TranslationsPath) + "/qt_es.qm"))
+    GTEST_SKIP() << "Qt's translations are not installed (scripts/setup installs them)";
+  const auto si = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+  const auto cancelar = [] { return QCoreApplication::translate("QPlatformTheme", "Cancel"); };
+  EXPECT_TRUE(plataforma::cargarTraduccionesQt(entrada::lenguaQt(Idioma::kChileno)));
+  EXPECT_EQ(si(), "&Sí");
+  EXPECT_EQ(cancelar(), "Cancelar");
+  EXPECT_TRUE(plataforma::cargarTraduccionesQt(entrada::lenguaQt(Idioma::kEspanol)));
+  EXPECT_EQ(si(), "&Sí");
+  EXPECT_FALSE(plataforma::cargarTraduccionesQt(entrada::lenguaQt(Idioma::kIngles)));
+  EXPECT_EQ(si(), "&Yes");
 }
 
 // --- Help and the sibling program ------------------------------------------------
