@@ -4,6 +4,8 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QFontMetrics>
+#include <QStyle>
 #include <QPixmap>
 #include <QPushButton>
 #include <QTimer>
@@ -20,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <functional>
 
 #include "app/AcercaDe.h"
 #include "app/CalculoDemanda.h"
@@ -524,6 +527,41 @@ void TforVentanaPrincipal::levantarBotones() {
   for (const char* b : kBotonesLevantados) ponPulsado(b, false);
 }
 
+namespace {
+
+// The width that shows every name of the tree, each at its depth, with its
+// picture, the frame and the scroll bar.
+int anchoNombres(const QTreeView& arbol) {
+  const QAbstractItemModel* m = arbol.model();
+  const QFontMetrics medidas(arbol.font());
+  const QStyle* estilo = arbol.style();
+  const int icono = arbol.iconSize().isValid() ? arbol.iconSize().width()
+                                               : estilo->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &arbol);
+  int ancho = 0;
+  const std::function<void(const QModelIndex&, int)> medir = [&](const QModelIndex& padre, int nivel) {
+    for (int i = 0; i < m->rowCount(padre); ++i) {
+      const QModelIndex hijo = m->index(i, 0, padre);
+      ancho = std::max(ancho, (nivel + 1) * arbol.indentation() + icono +
+                                  medidas.horizontalAdvance(hijo.data(Qt::DisplayRole).toString()));
+      medir(hijo, nivel + 1);
+    }
+  };
+  if (m) medir(QModelIndex(), 0);
+  constexpr int kHolgura = 16;  // the item's own margins
+  return ancho + kHolgura + 2 * arbol.frameWidth() + estilo->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, &arbol);
+}
+
+}  // namespace
+
+void TforVentanaPrincipal::abrirPanelAlAnchoDe(const QTreeView& arbol) {
+  // Never below its designed width, nor past a third of the window.
+  constexpr int kAnchoPanel = 193;
+  const int total = std::max(divisor->width(), width());
+  const int ancho = std::clamp(anchoNombres(arbol), kAnchoPanel, std::max(kAnchoPanel, total / 3));
+  if (Panel1->width() >= ancho && divisor->sizes().value(0) >= ancho) return;
+  divisor->setSizes({ancho, std::max(1, total - ancho)});
+}
+
 void TforVentanaPrincipal::mostrarPanelResultados(int modo) {
   Panel1->hide();
   tvResultados->hide();
@@ -531,9 +569,15 @@ void TforVentanaPrincipal::mostrarPanelResultados(int modo) {
   if (modo == 1) {
     Panel1->show();
     switch (edicion()) {
-      case Version::kPelmar: tvResultados->show(); break;
+      case Version::kPelmar:
+        tvResultados->show();
+        abrirPanelAlAnchoDe(*tvResultados);
+        break;
       case Version::kVatro:
-      case Version::kMurvaneRux: tvResultadosVatro->show(); break;
+      case Version::kMurvaneRux:
+        tvResultadosVatro->show();
+        abrirPanelAlAnchoDe(*tvResultadosVatro);
+        break;
       default: break;
     }
   } else if (modo == 2) {

@@ -78,6 +78,9 @@ class TforVentanaPrincipal : public QMainWindow {
   // 0 hides the results panel; 1 shows it with the edition's tree; 2 shows
   // it without a tree.
   void mostrarPanelResultados(int modo);
+  // The results panel widened, when it is narrower, to show every name of
+  // the tree (at most a third of the window).
+  void abrirPanelAlAnchoDe(const QTreeView& arbol);
   // Applies the edition table's row of the mode.
   void configurarEdicion(unsigned char modo);
   // The commands of an open project become available.

@@ -1,9 +1,11 @@
 #include "tests/app/InstalacionVentana.h"
 
 #include <QFile>
+#include <QFontMetrics>
 #include <QIcon>
 #include <QLibraryInfo>
 #include <QSplitter>
+#include <QStandardItemModel>
 #include <QSplitterHandle>
 #include <QTimer>
 #include <QToolButton>
@@ -339,6 +341,38 @@ TEST_F(VentanaPrincipal, PanelDeResultadosPorModoYEdicion) {
     EXPECT_EQ(v.tvResultadosVatro->isVisibleTo(&v), c.tvVatro);
   }
   EXPECT_EQ(v.divisor->handle(1)->objectName().toStdString(), "Splitter1");
+}
+
+// The results panel opens wide enough for the longest name of its tree, at
+// its depth; short names keep the designed width.
+TEST_F(VentanaPrincipal, ElPanelDeResultadosSeAbreAlAnchoDeSusNombres) {
+  TforVentanaPrincipal& v = crear();
+  v.resize(1400, 900);
+  v.show();
+  auto* raiz = new QStandardItem("Edificio");
+  v.arbolResultadosVatro->appendRow(raiz);
+  v.mostrarPanelResultados(1);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(v.divisor->sizes().value(0), 193);
+
+  const QString largo = "P01_E03 Dormitorio principal";
+  auto* planta = new QStandardItem("P01");
+  raiz->appendRow(planta);
+  planta->appendRow(new QStandardItem(largo));
+  v.mostrarPanelResultados(0);
+  v.mostrarPanelResultados(1);
+  QCoreApplication::processEvents();
+  const int necesario =
+      3 * v.tvResultadosVatro->indentation() + QFontMetrics(v.tvResultadosVatro->font()).horizontalAdvance(largo);
+  ASSERT_LT(necesario, v.width() / 3);
+  EXPECT_GT(v.Panel1->width(), necesario);
+  // A name past a third of the window: the panel stops there.
+  planta->appendRow(new QStandardItem(QString(200, 'x')));
+  v.mostrarPanelResultados(1);
+  QCoreApplication::processEvents();
+  EXPECT_LE(v.Panel1->width(), v.width() / 3);
+  EXPECT_GT(v.Panel1->width(), necesario);
+  v.hide();
 }
 
 TEST_F(VentanaPrincipal, CursorDeEspera) {
