@@ -2,10 +2,13 @@
 
 #include <algorithm>
 #include <cctype>
+#include <limits>
 #include <numeric>
 #include <vector>
 
+#include "core/Coordenadas.h"
 #include "core/Poligono.h"
+#include "core/RadioSeleccion.h"
 #include "core/bdPoligonos.h"
 #include "model/building/Edificio.h"
 #include "model/spaces/Espacio.h"
@@ -33,6 +36,37 @@ void cadaMuro(Edificio& edificio, F f) {
   }
 }
 
+// The first outline edge (0-based, from vertex i to i + 1) on which the plan
+// point lies within 1 cm; -1 when none.
+int ladoBajoPunto(const Coordenadas& c, float x, float y) {
+  const int n = c.dameNumeroPuntos();
+  for (int i = 0; i < n; ++i) {
+    const Point3& a = c.damePuntos()[static_cast<std::size_t>(i)];
+    const Point3& b = c.damePuntos()[static_cast<std::size_t>((i + 1) % n)];
+    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, l2 = dx * dx + dy * dy;
+    if (l2 == 0) continue;
+    const double t = ((x - a.x) * dx + (y - a.y) * dy) / l2;
+    const double fx = a.x + t * dx - x, fy = a.y + t * dy - y;
+    if (t >= 0 && t <= 1 && fx * fx + fy * fy <= 1e-4) return i;
+  }
+  return -1;
+}
+
+// How far outside the box of its vertices a point may still be found on an
+// outline: the searches' tolerances (1 cm along an edge, 1 mm for a point on
+// a side) with room to spare.
+constexpr double kMargenCaja = 0.05;
+
+template <class Vertices>
+void ampliar(double& x0, double& y0, double& x1, double& y1, const Vertices& v) {
+  for (const auto& p : v) {
+    x0 = std::min(x0, double(p.x));
+    y0 = std::min(y0, double(p.y));
+    x1 = std::max(x1, double(p.x));
+    y1 = std::max(y1, double(p.y));
+  }
+}
+
 }  // namespace
 
 void ContactosEdificio::calcularMurosCoincidentes(Edificio& edificio) {
@@ -52,9 +86,27 @@ void ContactosEdificio::calcularMurosCoincidentes(Edificio& edificio) {
     }
     grupos[static_cast<std::size_t>(donde - claves.begin())].push_back(&m);
   });
+  IndiceContactos indice(&edificio);
+  // Two slabs share a vertex only when their boxes, widened by the vertex
+  // search's radius, overlap.
+  const double radio = double(radioSeleccion()) + kMargenCaja;
   for (std::vector<Muro*>& grupo : grupos) {
     // Sets of slabs that touch, joined transitively.
     const std::size_t n = grupo.size();
+    struct CajaMuro {
+      double x0, y0, x1, y1;
+    };
+    std::vector<CajaMuro> cajas(n);
+    for (std::size_t i = 0; i < n; ++i) {
+      CajaMuro& c = cajas[i];
+      c.x0 = c.y0 = std::numeric_limits<double>::infinity();
+      c.x1 = c.y1 = -std::numeric_limits<double>::infinity();
+      ampliar(c.x0, c.y0, c.x1, c.y1, grupo[i]->dameCoordenadas()->damePuntos());
+    }
+    auto cerca = [&cajas, radio](std::size_t a, std::size_t b) {
+      return cajas[a].x0 <= cajas[b].x1 + radio && cajas[b].x0 <= cajas[a].x1 + radio &&
+             cajas[a].y0 <= cajas[b].y1 + radio && cajas[b].y0 <= cajas[a].y1 + radio;
+    };
     std::vector<std::size_t> raiz(n);
     std::iota(raiz.begin(), raiz.end(), 0);
     auto buscar = [&raiz](std::size_t i) {
@@ -63,12 +115,12 @@ void ContactosEdificio::calcularMurosCoincidentes(Edificio& edificio) {
     };
     for (std::size_t a = 0; a < n; ++a)
       for (std::size_t b = 0; b < n; ++b)
-        if (a != b && grupo[a]->calcularTramoComun(*grupo[b])) raiz[buscar(a)] = buscar(b);
+        if (a != b && cerca(a, b) && grupo[a]->calcularTramoComun(*grupo[b])) raiz[buscar(a)] = buscar(b);
     std::vector<float> areas(n, 0.0f), perimetros(n, 0.0f);
     for (std::size_t i = 0; i < n; ++i) {
       const std::size_t r = buscar(i);
       areas[r] += static_cast<float>(grupo[i]->dameCoordenadas()->dameArea());
-      perimetros[r] += grupo[i]->calcularPerimetroExpuesto();
+      perimetros[r] += grupo[i]->calcularPerimetroExpuesto(indice);
     }
     for (std::size_t i = 0; i < n; ++i) {
       grupo[i]->ponArea(areas[buscar(i)]);
@@ -82,6 +134,16 @@ void ContactosEdificio::actualizarVecinos(Edificio& edificio) {
     int m = 1;
     if (planta) planta->dameAtributoEntero("Multiplicador", m);
     return m;
+  };
+  // Each floor's spaces by their name in lower case, the first of a name.
+  std::unordered_map<Planta*, std::unordered_map<std::string, Espacio*>> espacios;
+  auto enPlanta = [&espacios](Planta& p, const std::string& buscado) -> Espacio* {
+    auto [donde, nuevo] = espacios.try_emplace(&p);
+    if (nuevo)
+      for (int j = 0; j < p.dameNumeroHijos(); ++j)
+        if (auto* e = dynamic_cast<Espacio*>(p.dameHijo(j))) donde->second.emplace(minusculas(e->dameNombre()), e);
+    const auto e = donde->second.find(buscado);
+    return e == donde->second.end() ? nullptr : e->second;
   };
   cadaMuro(edificio, [&](Planta& planta, Espacio& espacio, Muro& m) {
     if (m.dameTipo() != 5) return;
@@ -112,18 +174,12 @@ void ContactosEdificio::actualizarVecinos(Edificio& edificio) {
       m.ponComprobarRequisitos(multiplicador(&planta) <= 1 && beyond <= 1);
       return;
     }
-    // A named neighbour: checked when its kind differs from the space's.
-    Espacio* otro = nullptr;
+    // A named neighbour, looked for in the wall's floor and then in every
+    // floor in order: checked when its kind differs from the space's.
     const std::string buscado = minusculas(vecino);
-    auto enPlanta = [&](Planta& p) -> Espacio* {
-      for (int j = 0; j < p.dameNumeroHijos(); ++j)
-        if (auto* e = dynamic_cast<Espacio*>(p.dameHijo(j)); e && minusculas(e->dameNombre()) == buscado)
-          return e;
-      return nullptr;
-    };
-    otro = enPlanta(planta);
+    Espacio* otro = enPlanta(planta, buscado);
     for (int i = 0; i < edificio.dameNumeroHijos() && !otro; ++i)
-      if (auto* p = dynamic_cast<Planta*>(edificio.dameHijo(i))) otro = enPlanta(*p);
+      if (auto* p = dynamic_cast<Planta*>(edificio.dameHijo(i))) otro = enPlanta(*p, buscado);
     // A neighbour that no floor holds is taken as a space of another kind:
     // the wall is checked.
     std::string tipoOtro = "Medianera";
@@ -135,19 +191,67 @@ void ContactosEdificio::actualizarVecinos(Edificio& edificio) {
 bool ContactosEdificio::buscarEspacioQueContiene(Edificio& edificio, const std::string& nombrePlanta,
                                                  const std::string& excluido, float x, float y,
                                                  std::string& espacio, bool borde) {
-  Planta* planta = nullptr;
-  for (int i = 0; i < edificio.dameNumeroHijos() && !planta; ++i)
-    if (auto* p = dynamic_cast<Planta*>(edificio.dameHijo(i)); p && p->esNombre(nombrePlanta)) planta = p;
-  if (!planta) return false;
-  for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
-    auto* e = dynamic_cast<Espacio*>(planta->dameHijo(j));
-    if (!e || e->esNombre(excluido)) continue;
-    // The outline as placed in the building: the point is in building
-    // coordinates, the polygon in the space's own frame.
-    if (e->contienePuntoColocado(x, y, borde)) {
-      espacio = e->dameNombre();
+  return IndiceContactos(&edificio).buscarEspacioQueContiene(nombrePlanta, excluido, x, y, espacio, borde);
+}
+
+// --- IndiceContactos ---------------------------------------------------------------
+
+IndiceContactos::IndiceContactos(Edificio* edificio) : edificio_(edificio) {
+  // The first polygon of each name, as a search in order finds it.
+  bdPoligonos* lista = bdPoligonos::dameInstancia();
+  for (int i = 0; i < lista->dameNumeroHijos(); ++i) {
+    ObjetoBase* h = lista->dameHijo(i);
+    poligonos_.emplace(h->dameNombre(), dynamic_cast<Poligono*>(h));
+  }
+  if (!edificio_) return;
+  for (int i = 0; i < edificio_->dameNumeroHijos(); ++i)
+    if (auto* p = dynamic_cast<Planta*>(edificio_->dameHijo(i))) plantas_.emplace(p->dameNombre(), p);
+}
+
+const std::vector<IndiceContactos::EspacioIndexado>& IndiceContactos::espacios(Planta& planta) {
+  auto [donde, nuevo] = espaciosPlanta_.try_emplace(&planta);
+  if (!nuevo) return donde->second;
+  constexpr double inf = std::numeric_limits<double>::infinity();
+  for (int j = 0; j < planta.dameNumeroHijos(); ++j) {
+    auto* e = dynamic_cast<Espacio*>(planta.dameHijo(j));
+    if (!e) continue;
+    EspacioIndexado x{e, {}, {inf, inf, -inf, -inf}, {inf, inf, -inf, -inf}};
+    if (auto p = poligonos_.find(e->dameNombrePoligono()); p != poligonos_.end())
+      e->dameContornoColocado(p->second, x.contorno);
+    ampliar(x.cajaContorno.x0, x.cajaContorno.y0, x.cajaContorno.x1, x.cajaContorno.y1, x.contorno);
+    ampliar(x.cajaCoordenadas.x0, x.cajaCoordenadas.y0, x.cajaCoordenadas.x1, x.cajaCoordenadas.y1,
+            e->dameCoordenadas()->damePuntos());
+    for (Caja* c : {&x.cajaContorno, &x.cajaCoordenadas}) {
+      c->x0 -= kMargenCaja;
+      c->y0 -= kMargenCaja;
+      c->x1 += kMargenCaja;
+      c->y1 += kMargenCaja;
+    }
+    donde->second.push_back(x);
+  }
+  return donde->second;
+}
+
+bool IndiceContactos::buscarEspacioQueContiene(const std::string& nombrePlanta, const std::string& excluido,
+                                               float x, float y, std::string& espacio, bool borde) {
+  const auto planta = plantas_.find(nombrePlanta);
+  if (planta == plantas_.end()) return false;
+  for (const EspacioIndexado& e : espacios(*planta->second)) {
+    if (e.contorno.empty() || !e.cajaContorno.contiene(x, y) || e.espacio->esNombre(excluido)) continue;
+    if (Espacio::contienePunto(e.contorno, x, y, borde)) {
+      espacio = e.espacio->dameNombre();
       return true;
     }
   }
   return false;
+}
+
+Espacio* IndiceContactos::espacioConLadoBajo(Planta& planta, float x, float y, int& lado) {
+  for (const EspacioIndexado& e : espacios(planta)) {
+    if (!e.cajaCoordenadas.contiene(x, y)) continue;
+    lado = ladoBajoPunto(*e.espacio->dameCoordenadas(), x, y);
+    if (lado >= 0) return e.espacio;
+  }
+  lado = -1;
+  return nullptr;
 }

@@ -11,8 +11,14 @@
 //   floor that stands for one);
 // - the space of a floor that contains a plan point.
 #include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "model/spaces/Espacio.h"
 
 class Edificio;
+class Planta;
+class Poligono;
 
 class ContactosEdificio {
  public:
@@ -24,4 +30,44 @@ class ContactosEdificio {
   static bool buscarEspacioQueContiene(Edificio& edificio, const std::string& planta,
                                        const std::string& excluido, float x, float y,
                                        std::string& espacio, bool borde);
+};
+
+// What the passes ask of the plan many times over, found once: the
+// project's polygons by name and, floor by floor, the spaces in order with
+// their outlines placed in the building and the boxes around them and
+// around their vertex lists, so that a plan point is tested only against
+// the spaces near it.  It answers as the searches over the
+// whole building do while no floor, space or polygon changes (one pass).
+class IndiceContactos {
+ public:
+  // Without a building it finds no space containing a point.
+  explicit IndiceContactos(Edificio* edificio);
+
+  Edificio* dameEdificio() const { return edificio_; }
+  // As ContactosEdificio::buscarEspacioQueContiene.
+  bool buscarEspacioQueContiene(const std::string& planta, const std::string& excluido, float x, float y,
+                                std::string& espacio, bool borde);
+  // The first space of the floor, in order, with an outline edge (0-based,
+  // from vertex i to i + 1) within 1 cm of the plan point, and that edge;
+  // null when none.
+  Espacio* espacioConLadoBajo(Planta& planta, float x, float y, int& lado);
+
+ private:
+  struct Caja {
+    double x0, y0, x1, y1;
+    bool contiene(double x, double y) const { return x >= x0 && x <= x1 && y >= y0 && y <= y1; }
+  };
+  struct EspacioIndexado {
+    Espacio* espacio;
+    // Empty without an outline.
+    std::vector<Espacio::PuntoPlano> contorno;
+    Caja cajaContorno;
+    Caja cajaCoordenadas;
+  };
+  const std::vector<EspacioIndexado>& espacios(Planta& planta);
+
+  Edificio* edificio_;
+  std::unordered_map<std::string, Poligono*> poligonos_;
+  std::unordered_map<std::string, Planta*> plantas_;
+  std::unordered_map<Planta*, std::vector<EspacioIndexado>> espaciosPlanta_;
 };

@@ -27,6 +27,7 @@
 
 class Planta;
 class Espacio;
+class IndiceContactos;
 
 class Muro : public Contenedor {
  public:
@@ -150,6 +151,8 @@ class Muro : public Contenedor {
   // The plan length of the element's edges that border the outside of the
   // floor's spaces and are not along an adiabatic partition.
   float calcularPerimetroExpuesto();
+  // The same with the plan searches of a pass over the whole building.
+  float calcularPerimetroExpuesto(IndiceContactos& indice);
 
   Coordenadas* dameCoordenadas() { return &coordenadas_; }
   int dameNumeroPuntos() const { return coordenadas_.dameNumeroPuntos(); }

@@ -41,22 +41,6 @@ Vector3 unitario(double x, double y, double z) {
 // Degrees of an angle whose cosine is c (clamped).
 double acosGrados(double c) { return std::acos(std::clamp(c, -1.0, 1.0)) * 180.0 / kPi; }
 
-// The first outline edge (0-based, from vertex i to i + 1) on which the plan
-// point lies within 1 cm; -1 when none.
-int ladoBajoPunto(const Coordenadas& c, float x, float y) {
-  const int n = c.dameNumeroPuntos();
-  for (int i = 0; i < n; ++i) {
-    const Point3& a = c.damePuntos()[static_cast<std::size_t>(i)];
-    const Point3& b = c.damePuntos()[static_cast<std::size_t>((i + 1) % n)];
-    const double dx = double(b.x) - a.x, dy = double(b.y) - a.y, l2 = dx * dx + dy * dy;
-    if (l2 == 0) continue;
-    const double t = ((x - a.x) * dx + (y - a.y) * dy) / l2;
-    const double fx = a.x + t * dx - x, fy = a.y + t * dy - y;
-    if (t >= 0 && t <= 1 && fx * fx + fy * fy <= 1e-4) return i;
-  }
-  return -1;
-}
-
 }  // namespace
 
 // --- Vertex list from the placement ------------------------------------------------------
@@ -383,11 +367,17 @@ bool Muro::calcularTramoComun(Muro& otro) {
 }
 
 float Muro::calcularPerimetroExpuesto() {
+  Planta* planta = damePlanta();
+  IndiceContactos indice(planta ? dynamic_cast<Edificio*>(planta->damePadre()) : nullptr);
+  return calcularPerimetroExpuesto(indice);
+}
+
+float Muro::calcularPerimetroExpuesto(IndiceContactos& indice) {
   Espacio* espacio = dameEspacio();
   Planta* planta = damePlanta();
   float total = 0;
   if (!espacio || !planta) return total;
-  auto* edificio = dynamic_cast<Edificio*>(planta->damePadre());
+  if (dynamic_cast<Edificio*>(planta->damePadre()) != indice.dameEdificio()) return calcularPerimetroExpuesto();
   const std::string propio = espacio->dameNombre();
   const float desvio = estaEnCotaPlanta() ? -0.3f : 0.3f;
   const int n = coordenadas_.dameNumeroPuntos();
@@ -400,20 +390,12 @@ float Muro::calcularPerimetroExpuesto() {
     const float px = static_cast<float>((a.x + b.x) / 2.0 + desvio * dy / l);
     const float py = static_cast<float>((a.y + b.y) / 2.0 - desvio * dx / l);
     std::string otro;
-    if (edificio && ContactosEdificio::buscarEspacioQueContiene(*edificio, planta->dameNombre(), propio, px,
-                                                                  py, otro, false))
-      continue;
+    if (indice.buscarEspacioQueContiene(planta->dameNombre(), propio, px, py, otro, false)) continue;
     // Along an edge of a space's outline (the element's own space
     // included): the element standing there decides.
-    Espacio* conBorde = nullptr;
     int lado = -1;
     const float mx = static_cast<float>((a.x + b.x) / 2.0), my = static_cast<float>((a.y + b.y) / 2.0);
-    for (int k = 0; k < planta->dameNumeroHijos() && !conBorde; ++k) {
-      auto* e = dynamic_cast<Espacio*>(planta->dameHijo(k));
-      if (!e) continue;
-      lado = ladoBajoPunto(*e->dameCoordenadas(), mx, my);
-      if (lado >= 0) conBorde = e;
-    }
+    Espacio* conBorde = indice.espacioConLadoBajo(*planta, mx, my, lado);
     if (!conBorde) {
       total += static_cast<float>(l);
       continue;

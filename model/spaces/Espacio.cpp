@@ -538,12 +538,21 @@ Muro* Espacio::dameMuroDelContorno(int lado) {
 }
 
 bool Espacio::contienePuntoColocado(float x, float y, bool borde) const {
-  const Poligono* poligono = buscarPoligono(poligono_);
+  std::vector<PuntoPlano> p;
+  return dameContornoColocado(buscarPoligono(poligono_), p) && contienePunto(p, x, y, borde);
+}
+
+bool Espacio::dameContornoColocado(const Poligono* poligono, std::vector<PuntoPlano>& p) const {
+  p.clear();
   if (!poligono || poligono->dameNumeroVertices() == 0) return false;
-  std::vector<PuntoPlano> p(static_cast<std::size_t>(poligono->dameNumeroVertices()));
+  p.resize(static_cast<std::size_t>(poligono->dameNumeroVertices()));
   for (std::size_t i = 0; i < p.size(); ++i)
     p[i] = {poligono->dameX(static_cast<int>(i)), poligono->dameY(static_cast<int>(i))};
   colocarEnEdificio(p);
+  return true;
+}
+
+bool Espacio::contienePunto(const std::vector<PuntoPlano>& p, float x, float y, bool borde) {
   // The polygon's own point test, on the placed points.
   PLinea anillo(static_cast<int>(p.size()));
   for (std::size_t i = 0; i < p.size(); ++i) anillo.ponPunto(static_cast<int>(i), Point3(p[i].x, p[i].y, 0.0f));

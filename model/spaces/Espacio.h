@@ -242,6 +242,12 @@ class Espacio : public Contenedor {
   // outline placed in the building (its border counting when `borde`);
   // false without an outline polygon.
   bool contienePuntoColocado(float x, float y, bool borde) const;
+  // The points of that outline polygon placed in the building; false, and
+  // no points, without a polygon or without vertices.
+  bool dameContornoColocado(const Poligono* poligono, std::vector<PuntoPlano>& puntos) const;
+  // Whether the plan point lies in the outline of the placed points (its
+  // border counting when `borde`), by the polygon's own point test.
+  static bool contienePunto(const std::vector<PuntoPlano>& puntos, float x, float y, bool borde);
 
   // --- Plane transforms of the placement ------------------------------------
   // Start and end of the polygon's edge named by the reference ("V0" the x

@@ -417,6 +417,41 @@ TEST_F(GeometriaMuro, ParticionesQueSeComprueban) {
   EXPECT_FALSE(ContactosEdificio::buscarEspacioQueContiene(*edificio, "PX", "", 1, 1, encontrado, false));
 }
 
+// The index of a pass answers as the search over every space in order
+// does: spaces side by side, one overlapping another, one moved and turned
+// by its placement, one without an outline; points inside, on the borders
+// and outside.
+TEST_F(GeometriaMuro, ElIndiceDeContactosRespondeComoLaBusquedaCompleta) {
+  otroEspacio("S2", {{4, 0}, {9, 0}, {9, 3}, {4, 3}});
+  otroEspacio("S3", {{3, 2}, {6, 2}, {6, 5}, {3, 5}});
+  Espacio* girado = otroEspacio("S4", {{0, 0}, {2, 0}, {2, 2}, {0, 2}});
+  girado->ponAtributoTexto("X", "12");
+  girado->ponAtributoTexto("Y", "4");
+  girado->ponAtributoTexto("Azimuth", "30");
+  auto* sinContorno = new Espacio("S5");
+  planta->anadirHijo(sinContorno);
+  IndiceContactos indice(edificio);
+  int dentro = 0;
+  for (float x = -1.0f; x <= 15.0f; x += 0.25f)
+    for (float y = -1.0f; y <= 8.0f; y += 0.25f)
+      for (const char* excluido : {"", "S1", "S3"})
+        for (bool borde : {false, true}) {
+          std::string esperado;
+          for (int j = 0; j < planta->dameNumeroHijos() && esperado.empty(); ++j) {
+            auto* e = dynamic_cast<Espacio*>(planta->dameHijo(j));
+            if (e && !e->esNombre(excluido) && e->contienePuntoColocado(x, y, borde)) esperado = e->dameNombre();
+          }
+          std::string hallado;
+          EXPECT_EQ(indice.buscarEspacioQueContiene("P1", excluido, x, y, hallado, borde), !esperado.empty())
+              << x << " " << y << " " << excluido << " " << borde;
+          if (!esperado.empty()) {
+            EXPECT_EQ(hallado, esperado) << x << " " << y;
+          }
+          dentro += !esperado.empty();
+        }
+  EXPECT_GT(dentro, 0);
+}
+
 TEST_F(GeometriaMuro, CubiertaTriangulada) {
   auto* c = muro<MuroCubierta>("C1");
   c->ponAtributoTexto("Construcción", "Muro1");
