@@ -10,7 +10,6 @@
 #include <system_error>
 
 #include "app/CalculoDemanda.h"
-#include "app/FicheroProyecto.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/FicheroLog.h"
@@ -24,6 +23,7 @@
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
+#include "project/FicheroProyecto.h"
 #include "project/Proyecto.h"
 #include "results/Resultados.h"
 #include "results/forms/ModeloArbol.h"
@@ -195,7 +195,8 @@ bool CalculoCargas::calcularDemandaCargas() {
   // hang under its tree again, linked to the new space results.
   resultados_.reset();
   if (arbol_) arbol_->clear();
-  resultados_ = std::make_unique<Resultados>(std::make_unique<ModeloArbolResultados>(arbol_), &fichero_.agrupaciones());
+  resultados_ = std::make_unique<Resultados>(std::make_unique<ModeloArbolResultados>(arbol_),
+                                             &Proyecto::actual().grupos());
   if (!resultados_->leerDemanda("Demanda")) return false;
   return true;
 }
@@ -278,7 +279,7 @@ void CalculoCargas::releer() {
   resultados_.reset();
   if (arbol_) arbol_->clear();
   if (!plataforma::buscarFichero(dirs().dameRutaResultados("Demanda.res"))) return;
-  resultados_ = std::make_unique<Resultados>(std::make_unique<ModeloArbolResultados>(arbol_), &fichero_.agrupaciones());
+  resultados_ = std::make_unique<Resultados>(std::make_unique<ModeloArbolResultados>(arbol_), &Proyecto::actual().grupos());
   if (!resultados_->leerDemanda("Demanda")) {
     resultados_.reset();
     return;

@@ -6,17 +6,18 @@
 #include <vector>
 
 #include "app/CodigosInstalacion.h"
-#include "app/FicheroProyecto.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
+#include "model/building/ContactosEdificio.h"
 #include "model/project/Ciudad.h"
 #include "model/building/Edificio.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
+#include "project/FicheroProyecto.h"
 #include "results/codes/inspector.h"
 #include "results/forms/compliance/VistaInformacion.h"
 #include "results/forms/compliance/VistaRequerimientos.h"
@@ -196,6 +197,7 @@ bool CalculoDemanda::calcularDemanda() {
 
 bool CalculoDemanda::calcularObjetoYReferencia() {
   const unsigned char modo = Version::dameInstancia()->dameVersion();
+  ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
   if (!fichero_.escribirFicheroBDL(dirs().dameRutaDatos("NewBDL.inp"), modo)) {
     Error::dameInstancia()->mostrarError(0, dirs().dameRutaDatos("NewBDL.inp"));
     return false;

@@ -8,6 +8,7 @@
 
 #include "app/CalculoDemanda.h"
 #include "app/Cargando.h"
+#include "app/SelloProyecto.h"
 #include "app/VentanaPrincipal.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
@@ -18,6 +19,7 @@
 #include "core/Util.h"
 #include "core/Version.h"
 #include "library/GestorBD.h"
+#include "model/building/ContactosEdificio.h"
 #include "model/project/Defectos.h"
 #include "model/building/Edificio.h"
 #include "model/conditions/DescripcionCondicion.h"
@@ -53,11 +55,12 @@ CicloVatro::CicloVatro(TforVentanaPrincipal& ventana) : ventana_(ventana) {}
 CicloVatro::~CicloVatro() = default;
 
 FicheroProyecto& CicloVatro::fichero() {
-  if (!fichero_) fichero_ = std::make_unique<FicheroProyecto>();
+  if (!fichero_) fichero_ = std::make_unique<FicheroProyecto>(sellarFicheroProyecto);
   return *fichero_;
 }
 
 void CicloVatro::ponerNombreProyecto(const std::string& ruta) {
+  ventana_.rutaProyecto = ruta;
   ventana_.nombreProyecto = Util::dameNombreBase(ruta);
   const QString titulo = QApplication::applicationName();
   ventana_.setWindowTitle(ventana_.nombreProyecto.empty()
@@ -112,8 +115,9 @@ void CicloVatro::mostrarErrores() { EntornoCalculo().mostrarErrores(); }
 
 void CicloVatro::cerrarProyecto() {
   ventana_.liberarResultadosProyecto();
+  // The forms let go of the groups before they go with the project.
+  ventana_.agrupaciones().vaciar();
   Proyecto::actual().reiniciar();
-  if (fichero_) fichero_->agrupaciones().vaciar();
   const VentanasEditores& ventanas = ventana_.ventanas();
   ventanas.vista3D->redibujarEdificioConLineas();
   ventanas.editor2D->reiniciar();
@@ -136,7 +140,6 @@ void CicloVatro::nuevoProyecto() {
     if (encontrado && registro.tieneTexto()) Defectos::dameInstancia()->leerBDL(&registro);
     else Error::dameInstancia()->mostrarError(Error::kFicheroCorrupto, "VDef.dat");
   }
-  ventana_.rutaProyecto = "Defecto";
   ponerNombreProyecto("Defecto");
   Edificio::dameInstancia();
   if (!bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->tieneCondicionesSistema())
@@ -182,19 +185,15 @@ bool CicloVatro::cargar(const std::string& ruta) {
     if (!r || r->empty()) return false;
     elegida = *r;
   }
-  const std::string anterior = ventana_.rutaProyecto;
-  ventana_.rutaProyecto = elegida;
   bool leido = false;
   {
     TCargando cargando;
     cargando.mostrarSobre(&ventana_);
     leido = fichero().leerFicheroProyecto(elegida, ruta, *this);
   }
-  // A refused file (its message shown) leaves the open project as it was.
-  if (!leido && fichero().ficheroRechazado()) {
-    ventana_.rutaProyecto = anterior;
-    return false;
-  }
+  // A refused file (its message shown) leaves the open project, and its
+  // path, as they were.
+  if (!leido && fichero().ficheroRechazado()) return false;
   // The peak-load edition's schedule editor shows the project's schedules
   // the file brought.
   if (Version::dameInstancia()->dameVersion() == Version::kPelmar)
@@ -203,8 +202,8 @@ bool CicloVatro::cargar(const std::string& ruta) {
     ventana_.habilitarProyecto();
   } else {
     // The title and the save's proposal name only a project that was opened.
-    ventana_.rutaProyecto = "Defecto";
     ponerNombreProyecto("");
+    ventana_.rutaProyecto = "Defecto";
     mostrarErrores();
   }
   return leido;
@@ -225,6 +224,7 @@ bool CicloVatro::guardar() {
   const bool habiaCambios = cambios->dameEstado("Cambios");
   const bool calculado = cambios->dameEstado("Calculado");
   cambios->ponAtributoLogico("Cambios", false);
+  ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
   if (!fichero().escribirFicheroBDL(ruta, Version::dameInstancia()->dameVersion())) {
     if (habiaCambios) cambios->ponAtributoLogico("Cambios", true);
     if (calculado) cambios->ponAtributoLogico("Calculado", true);
@@ -233,7 +233,6 @@ bool CicloVatro::guardar() {
   }
   // The results follow the project under its new name.
   const std::string objeto = ventana_.nombreObjeto, referencia = ventana_.nombreReferencia;
-  ventana_.rutaProyecto = ruta;
   ponerNombreProyecto(ruta);
   Directorios* d = Directorios::dameInstancia();
   for (auto [antes, ahora] : {std::pair{objeto, ventana_.nombreObjeto}, {referencia, ventana_.nombreReferencia}}) {

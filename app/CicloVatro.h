@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/CicloProyecto.h"
-#include "app/FicheroProyecto.h"
+#include "project/FicheroProyecto.h"
 
 class TforVentanaPrincipal;
 
@@ -19,7 +19,8 @@ class CicloVatro : public CicloProyecto, public EntornoLectura {
   // Asks about unsaved changes (Yes runs the save command with its dialog;
   // Cancel, or a save that did not happen, keeps the current project),
   // chooses the file when the path is empty or "0", and reads it.  The
-  // path is kept as given.
+  // path is kept as given; a file that is no project leaves the open
+  // project, its path among it, as it was.
   bool cargar(const std::string& ruta) override;
   // The save command: the dialog proposes the current path; true only when
   // the project was written.  The change flag is cleared after the write;

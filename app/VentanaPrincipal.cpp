@@ -29,7 +29,6 @@
 #include "app/Actualizacion.h"
 #include "app/CicloProyecto.h"
 #include "app/CicloVatro.h"
-#include "app/FicheroProyecto.h"
 #include "app/CodigosInstalacion.h"
 #include "app/Ediciones.h"
 #include "app/Imagenes.h"
@@ -56,9 +55,11 @@
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
+#include "project/FicheroProyecto.h"
 #include "project/Proyecto.h"
 #include "results/forms/ModeloArbol.h"
 #include "results/Resultados.h"
+#include "results/groups/Agrupaciones.h"
 #include "results/compliance/ResultadosVatro.h"
 #include "results/forms/compliance/VistaResultadosVatro.h"
 #include "results/forms/TforResEdificio.h"
@@ -498,6 +499,11 @@ QMdiSubWindow* TforVentanaPrincipal::alojar(QWidget* formulario) {
   ventana->setAttribute(Qt::WA_DeleteOnClose, false);
   ventana->hide();
   return ventana;
+}
+
+Agrupaciones& TforVentanaPrincipal::agrupaciones() {
+  if (!agrupaciones_) agrupaciones_ = std::make_unique<Agrupaciones>(Proyecto::actual().grupos());
+  return *agrupaciones_;
 }
 
 GestorBD& TforVentanaPrincipal::libreriaProyecto() {

@@ -26,6 +26,7 @@ class QStandardItemModel;
 class QToolBar;
 class QToolButton;
 class QTreeView;
+class Agrupaciones;
 class CalculoCargas;
 class CalculoDemanda;
 class CicloProyecto;
@@ -279,11 +280,11 @@ class TforVentanaPrincipal : public QMainWindow {
 
   // The editors' windows (none null).
   const VentanasEditores& ventanas() const { return ventanas_; }
-  // Decides for each interior wall whether the minimum requirements check
-  // it, before the project is written for the engine.
-  void actualizarVecinos();
   // The open project's library database.
   GestorBD& libreriaProyecto();
+  // The open project's groups of spaces as group results (peak-load
+  // edition).
+  Agrupaciones& agrupaciones();
   // The long-lived result forms (made by FormCreate).
   VentanasResultados* formulariosResultados() const { return ventanasResultados_.get(); }
 
@@ -326,6 +327,7 @@ class TforVentanaPrincipal : public QMainWindow {
   std::vector<std::string> orden_;
   std::unique_ptr<VentanasResultados> ventanasResultados_;
   std::unique_ptr<FicheroProyecto> ficheroPropio_;
+  std::unique_ptr<Agrupaciones> agrupaciones_;
   std::unique_ptr<EntornoCalculo> entornoCalculo_;
   bool cerrada_ = false;
 

@@ -9,7 +9,7 @@
 #include "app/CalculoDemanda.h"
 #include "app/CicloProyecto.h"
 #include "app/CodigosInstalacion.h"
-#include "app/FicheroProyecto.h"
+#include "app/SelloProyecto.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaCalculo.h"
 #include "app/VentanaPrincipal.h"
@@ -21,6 +21,7 @@
 #include "model/building/Edificio.h"
 #include "model/schedules/bdHorarios.h"
 #include "platform/Ficheros.h"
+#include "project/FicheroProyecto.h"
 
 namespace {
 
@@ -59,7 +60,7 @@ class EntornoVentana : public EntornoCalculo {
 
 FicheroProyecto& TforVentanaPrincipal::ficheroProyecto() {
   if (FicheroProyecto* fichero = ciclo_->ficheroProyecto()) return *fichero;
-  if (!ficheroPropio_) ficheroPropio_ = std::make_unique<FicheroProyecto>();
+  if (!ficheroPropio_) ficheroPropio_ = std::make_unique<FicheroProyecto>(sellarFicheroProyecto);
   return *ficheroPropio_;
 }
 
@@ -109,7 +110,6 @@ void TforVentanaPrincipal::btnCalcularClick() {
   levantarBotones();
   ponCursorEspera(true);
   if (ventanas_.vista3D->arbolAbierto()) ventanas_.vista3D->cerrarArbol();
-  actualizarVecinos();
 
   CalculoDemanda c = calculo();
   c.borrarResultadosAnteriores();

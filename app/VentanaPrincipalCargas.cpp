@@ -14,7 +14,6 @@
 #include "app/CalculoCargas.h"
 #include "app/CalculoDemanda.h"
 #include "app/CopiaResultados.h"
-#include "app/FicheroProyecto.h"
 #include "app/InformesPelmar.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaPrincipal.h"
@@ -23,10 +22,12 @@
 #include "core/Error.h"
 #include "core/Version.h"
 #include "library/GestorBD.h"
+#include "model/building/ContactosEdificio.h"
 #include "model/project/Defectos.h"
 #include "model/building/Edificio.h"
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
+#include "project/FicheroProyecto.h"
 #include "project/Proyecto.h"
 #include "results/Resultados.h"
 #include "results/forms/TforVentanaComparar.h"
@@ -211,23 +212,22 @@ void TforVentanaPrincipal::VerPlanta1Click() {}
 
 void TforVentanaPrincipal::btnCrearAgrupacionClick() {
   if (resultados_)
-    NodosAgrupaciones::crearAgrupacion(ficheroProyecto().agrupaciones(), this, *resultados_, nodoSeleccionado());
+    NodosAgrupaciones::crearAgrupacion(agrupaciones(), this, *resultados_, nodoSeleccionado());
 }
 
 void TforVentanaPrincipal::btnEditarAgrupacionClick() {
-  if (resultados_) NodosAgrupaciones::editarAgrupacion(ficheroProyecto().agrupaciones(), *resultados_, nodoSeleccionado());
+  if (resultados_) NodosAgrupaciones::editarAgrupacion(agrupaciones(), *resultados_, nodoSeleccionado());
 }
 
 void TforVentanaPrincipal::btnEliminarAgrupacionClick() {
-  NodosAgrupaciones::eliminarAgrupacion(ficheroProyecto().agrupaciones(), nodoSeleccionado());
+  NodosAgrupaciones::eliminarAgrupacion(agrupaciones(), nodoSeleccionado());
 }
 
 // --- Reports and the export as a main-edition project ----------------------------------
 
 InformesPelmar TforVentanaPrincipal::informesPelmar() {
-  FicheroProyecto& fichero = ficheroProyecto();
-  return InformesPelmar({Edificio::dameInstancia(), &Proyecto::actual().descripcion(), &GestorBD::delProyecto(), resultados_.get(),
-                         arbolResultados, &fichero.agrupaciones(), ventanasResultados_.get()});
+  return InformesPelmar({Edificio::dameInstancia(), &Proyecto::actual().descripcion(), &GestorBD::delProyecto(),
+                         resultados_.get(), arbolResultados, &agrupaciones(), ventanasResultados_.get()});
 }
 
 void TforVentanaPrincipal::generarInformesPelmar() {
@@ -257,6 +257,7 @@ void TforVentanaPrincipal::exportarVatro() {
     std::string ruta = *elegido;
     if (std::filesystem::path(ruta).extension().empty()) ruta += ".CTE";
     // The main edition's header and space records, whatever edition runs.
+    ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
     if (ficheroProyecto().escribirFicheroBDL(ruta, Version::kVatro)) {
       plataforma::mostrarMensaje("Se ha generado con exito " + std::filesystem::path(ruta).filename().string(),
                                  "Información", plataforma::Icono::Informacion);

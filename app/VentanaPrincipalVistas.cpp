@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "app/CicloProyecto.h"
-#include "app/FicheroProyecto.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaPrincipal.h"
 #include "core/Cambios.h"
@@ -46,6 +45,7 @@
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
+#include "project/FicheroProyecto.h"
 #include "project/Proyecto.h"
 #include "results/Resultados.h"
 #include "results/forms/TforResEdificio.h"
@@ -283,8 +283,6 @@ void TforVentanaPrincipal::leerSistemas() {
   hvac::leerFicheroHVAC(Directorios::dameInstancia()->dameRutaLibreria("BDTablasyEquipos.xml"),
                         bdLibreria::kEstandar);
 }
-
-void TforVentanaPrincipal::actualizarVecinos() { ContactosEdificio::actualizarVecinos(*Edificio::dameInstancia()); }
 
 // --- After an open -------------------------------------------------------------------
 

@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "app/CicloProyecto.h"
-#include "app/FicheroProyecto.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaCopiar.h"
 #include "app/VentanaPrincipal.h"
@@ -26,9 +25,11 @@
 #include "core/Util.h"
 #include "core/Version.h"
 #include "library/GestorBD.h"
+#include "model/building/ContactosEdificio.h"
 #include "model/building/Edificio.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
+#include "project/FicheroProyecto.h"
 #include "project/Proyecto.h"
 #include "report/InformeProyecto.h"
 #include "report/PDF.h"
@@ -167,7 +168,7 @@ void TforVentanaPrincipal::mostrarResultadosProyecto() {
   if (!fichero) return;
   // The results are checked against the engine input of the project as
   // it was opened.
-  actualizarVecinos();
+  ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
   marcarUtilizados();
   if (!fichero->escribirFicheroBDL(Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp"), Version::kVatro))
     return;
@@ -215,7 +216,7 @@ void TforVentanaPrincipal::btnResultadosClick() {
       // The groups read with the project hang under the tree once, linked
       // to the space results.
       if (resultados_ && resultados_->dameEdificio())
-        NodosAgrupaciones::colgar(ficheroProyecto().agrupaciones(), *arbolResultados, *resultados_->dameEdificio());
+        NodosAgrupaciones::colgar(agrupaciones(), *arbolResultados, *resultados_->dameEdificio());
       mostrarPanelResultados(1);
       break;
     case Version::kMurvaneRux:

@@ -23,7 +23,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/Entrada.h"
-#include "app/FicheroProyecto.h"
+#include "project/FicheroProyecto.h"
 #include "app/VentanaPrincipal.h"
 #include "bench/ProyectoGenerado.h"
 #include "core/Directorios.h"

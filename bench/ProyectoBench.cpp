@@ -10,7 +10,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/FicheroProyecto.h"
+#include "app/SelloProyecto.h"
 #include "core/Directorios.h"
 #include "core/FabricaObjetos.h"
 #include "core/FicheroLog.h"
@@ -18,6 +18,8 @@
 #include "core/Version.h"
 #include "library/GestorBD.h"
 #include "library/Libreria.h"
+#include "model/building/ContactosEdificio.h"
+#include "model/building/Edificio.h"
 #include "model/Modelo.h"
 #include "model/conditions/bdCondicionOperacion.h"
 #include "model/schedules/bdHorarios.h"
@@ -25,6 +27,7 @@
 #include "platform/Avisos.h"
 #include "platform/Escena3D.h"
 #include "platform/Ficheros.h"
+#include "project/FicheroProyecto.h"
 #include "bench/ProyectoGenerado.h"
 
 namespace {
@@ -94,10 +97,14 @@ void picoMemoria(benchmark::State& estado) {
 
 void BM_EscribirProyecto(benchmark::State& estado) {
   Instalacion& ins = instalacion();
-  FicheroProyecto fichero;
+  FicheroProyecto fichero(sellarFicheroProyecto);
   abrir(fichero, static_cast<int>(estado.range(0)));
   const std::string ruta = (ins.carpeta / "bench.CTE").string();
-  for (auto _ : estado) benchmark::DoNotOptimize(fichero.escribirFicheroBDL(ruta, 0));
+  for (auto _ : estado) {
+    // As the save command writes: the touching elements' passes first.
+    ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
+    benchmark::DoNotOptimize(fichero.escribirFicheroBDL(ruta, 0));
+  }
   guardar(estado, "proyecto", ruta);
   picoMemoria(estado);
 }
@@ -105,11 +112,13 @@ void BM_EscribirProyecto(benchmark::State& estado) {
 // Both engine inputs of a calculation, "NewBDL.inp" and "NewBDL.inp2".
 void BM_EscribirEntradasMotor(benchmark::State& estado) {
   instalacion();
-  FicheroProyecto fichero;
+  FicheroProyecto fichero(sellarFicheroProyecto);
   abrir(fichero, static_cast<int>(estado.range(0)));
   const std::string objeto = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
   const std::string referencia = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp2");
   for (auto _ : estado) {
+    // As the calculate command writes: the touching elements' passes first.
+    ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
     benchmark::DoNotOptimize(fichero.escribirFicheroBDL(objeto, 0));
     benchmark::DoNotOptimize(fichero.escribirFicheroReferencia(referencia, 0));
   }
@@ -121,9 +130,10 @@ void BM_EscribirEntradasMotor(benchmark::State& estado) {
 
 void BM_LeerProyecto(benchmark::State& estado) {
   Instalacion& ins = instalacion();
-  FicheroProyecto fichero;
+  FicheroProyecto fichero(sellarFicheroProyecto);
   abrir(fichero, static_cast<int>(estado.range(0)));
   const std::string ruta = (ins.carpeta / "leer.CTE").string();
+  ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
   fichero.escribirFicheroBDL(ruta, 0);
   for (auto _ : estado) benchmark::DoNotOptimize(fichero.leerFicheroProyecto(ruta, "1"));
   picoMemoria(estado);

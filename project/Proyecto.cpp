@@ -40,7 +40,6 @@ Proyecto::~Proyecto() {
   {
     ComoActual actual(*this);
     vaciar();
-    espacioTrabajo_.reset();
   }
   if (eraActual) {
     actual_ = nullptr;
@@ -70,12 +69,13 @@ void Proyecto::vaciar() {
   if (bdLineas* lineas = objetos_->existente<bdLineas>()) lineas->destruirInstancia();
   bdPoliLineas::destruirInstancia();
   objetos_->vaciar();
+  grupos_.vaciar();
+  espacioTrabajo_.reset();
 }
 
 void Proyecto::reiniciar() {
   ComoActual actual(*this);
   vaciar();
-  espacioTrabajo_.reset();
   if (bdCondicionOperacion* estandar = bdCondicionOperacion::existente(bdLibreria::kEstandar))
     estandar->vaciarUsadas();
 }

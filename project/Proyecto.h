@@ -14,7 +14,8 @@
 // its six lists (GestorBD::delProyecto); and, reached through the project
 // itself, the project description and the project's thermal bridges (made
 // on first use too: the bridges take their defaults from the installation's
-// "Defectos.inp" then).  It owns besides the work plane's record.
+// "Defectos.inp" then).  It owns besides its groups of spaces and the work
+// plane's record.
 //
 // What is not the project's stays with the process: the folders, the
 // messages, the language and the edition (Directorios, Error, Idioma,
@@ -22,6 +23,8 @@
 // (the lists of kinds 0 and 2: the standard catalogue and the user library,
 // the standard conditions and schedules, the standard thermal bridges).
 #include <memory>
+
+#include "project/GruposEspacios.h"
 
 class Descripcion;
 class ObjetosProyecto;
@@ -51,7 +54,8 @@ class Proyecto {
   // elements and the shades and lines leave the 3D scene,
   // every object of its set goes, its description and thermal bridges
   // among them (a later dameInstancia, descripcion or puentes makes a fresh
-  // one of its kind), and the work plane's record goes.  The library's long-lived lists stay; the
+  // one of its kind), and its groups and the work plane's record go (the
+  // results' forms are told first by whoever shows them).  The library's long-lived lists stay; the
   // standard conditions forget which ones the project used.
   void reiniciar();
 
@@ -60,6 +64,9 @@ class Proyecto {
   Descripcion& descripcion();
   // The project's thermal bridges ("Puentes").
   PuentesTermicos& puentes();
+  // The project's groups of spaces (peak-load edition): read with the
+  // project, written with it, group results once the results ask for them.
+  GruposEspacios& grupos() { return grupos_; }
   // The work plane's record as read (null when the project has none, or
   // when a work plane was handed over).
   RegistroConservado* espacioTrabajo() const { return espacioTrabajo_.get(); }
@@ -78,5 +85,6 @@ class Proyecto {
 
   std::unique_ptr<ObjetosProyecto> propios_;
   ObjetosProyecto* objetos_;
+  GruposEspacios grupos_;
   std::unique_ptr<RegistroConservado> espacioTrabajo_;
 };

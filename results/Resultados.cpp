@@ -39,8 +39,10 @@ void Resultados::registrar() {
   });
 }
 
-Resultados::Resultados(std::unique_ptr<ArbolResultados> a, Agrupaciones* g)
-    : edificio(std::make_unique<ResEdificio>("Hola")), arbol(std::move(a)), agrupaciones(g) {}
+Resultados::Resultados(std::unique_ptr<ArbolResultados> a, GruposEspacios* g)
+    : edificio(std::make_unique<ResEdificio>("Hola")),
+      arbol(std::move(a)),
+      agrupaciones(g ? std::make_unique<Agrupaciones>(*g) : nullptr) {}
 
 Resultados::~Resultados() {
   if (agrupaciones) agrupaciones->soltarMiembros();
@@ -99,7 +101,7 @@ bool Resultados::leerDemanda(const std::string& proyecto) {
     return false;
   }
   if (agrupaciones) agrupaciones->enlazar(*edificio);
-  if (arbol) arbol->construir(*edificio, agrupaciones);
+  if (arbol) arbol->construir(*edificio, agrupaciones.get());
   return true;
 }
 

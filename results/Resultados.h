@@ -17,6 +17,7 @@
 #include "results/RegistroDia.h"
 
 class Agrupaciones;
+class GruposEspacios;
 class ObjetoBase;
 class ResEdificio;
 
@@ -33,7 +34,7 @@ class Resultados {
   // linked to the space results whenever a building result is read, hung
   // under the tree's "Agrupaciones" node, and their peaks computed again
   // once the load files are attached.
-  explicit Resultados(std::unique_ptr<ArbolResultados> arbol = nullptr, Agrupaciones* agrupaciones = nullptr);
+  explicit Resultados(std::unique_ptr<ArbolResultados> arbol = nullptr, GruposEspacios* grupos = nullptr);
   ~Resultados();
   Resultados(const Resultados&) = delete;
   Resultados& operator=(const Resultados&) = delete;
@@ -87,6 +88,7 @@ class Resultados {
 
   std::unique_ptr<ResEdificio> edificio;
   std::unique_ptr<ArbolResultados> arbol;
-  Agrupaciones* agrupaciones = nullptr;
+  // The view of the groups (none without groups).
+  std::unique_ptr<Agrupaciones> agrupaciones;
   int numPlantas = 0;
 };

@@ -129,6 +129,11 @@ void ContactosEdificio::calcularMurosCoincidentes(Edificio& edificio) {
   }
 }
 
+void ContactosEdificio::prepararEscritura(Edificio& edificio) {
+  calcularMurosCoincidentes(edificio);
+  actualizarVecinos(edificio);
+}
+
 void ContactosEdificio::actualizarVecinos(Edificio& edificio) {
   auto multiplicador = [](ObjetoBase* planta) {
     int m = 1;

@@ -1,7 +1,8 @@
 #pragma once
 // Building-wide passes over the elements that touch one another, run
-// before data leave the model (the engine-input writer runs the first two)
-// and offered to the 3D view:
+// before data leave the model (the commands that write a project file or an
+// engine input run the first two, prepararEscritura, before the writer,
+// which changes nothing of the model) and offered to the 3D view:
 // - the ground slabs (ground-contact elements at their floor's level) that
 //   touch, grouped by construction: every slab of a touching set takes the
 //   set's area and exposed perimeter (AREA and PERIMETRO of its record;
@@ -24,6 +25,8 @@ class ContactosEdificio {
  public:
   static void calcularMurosCoincidentes(Edificio& edificio);
   static void actualizarVecinos(Edificio& edificio);
+  // Both, as a project file or an engine input needs them.
+  static void prepararEscritura(Edificio& edificio);
   // The first space of the floor, in order, other than `excluido`, whose
   // outline holds the point (its border counting when `borde`); false when
   // none or when the floor does not exist.

@@ -1,15 +1,10 @@
 #include "results/groups/Agrupaciones.h"
 
-#include <algorithm>
-#include <ostream>
-
-#include "core/LeerBDL.h"
+#include "project/GruposEspacios.h"
 #include "results/FormulariosResultados.h"
 #include "results/ResEdificio.h"
 
 namespace {
-
-constexpr const char* kPalabra = "SPC-UNION";
 
 // The forms must not keep a group that goes.
 void olvidar(const UnionResEspacio* grupo) {
@@ -18,29 +13,48 @@ void olvidar(const UnionResEspacio* grupo) {
 
 }  // namespace
 
+Agrupaciones::Agrupaciones(GruposEspacios& grupos) : grupos_(grupos) {}
+
+Agrupaciones::Agrupaciones() : propios_(std::make_unique<GruposEspacios>()), grupos_(*propios_) {}
+
+Agrupaciones::~Agrupaciones() = default;
+
 UnionResEspacio* Agrupaciones::anadir(std::unique_ptr<UnionResEspacio> grupo) {
-  grupos_.push_back(std::move(grupo));
-  return grupos_.back().get();
+  return static_cast<UnionResEspacio*>(grupos_.anadir(std::move(grupo)));
 }
 
 void Agrupaciones::eliminar(UnionResEspacio* grupo) {
   olvidar(grupo);
-  std::erase_if(grupos_, [grupo](const std::unique_ptr<UnionResEspacio>& g) { return g.get() == grupo; });
+  grupos_.eliminar(grupo);
 }
 
 void Agrupaciones::vaciar() {
-  for (const auto& g : grupos_) olvidar(g.get());
-  grupos_.clear();
+  for (UnionResEspacio* g : grupos()) olvidar(g);
+  grupos_.vaciar();
+}
+
+std::vector<UnionResEspacio*> Agrupaciones::grupos() const {
+  std::vector<GrupoEspacios*> registros;
+  for (const auto& g : grupos_.grupos()) registros.push_back(g.get());
+  std::vector<UnionResEspacio*> resultados;
+  for (GrupoEspacios* g : registros) {
+    auto* grupo = dynamic_cast<UnionResEspacio*>(g);
+    // A record read with the project: its group result takes its place.
+    if (!grupo)
+      grupo = static_cast<UnionResEspacio*>(grupos_.reemplazar(g, std::make_unique<UnionResEspacio>(*g)));
+    resultados.push_back(grupo);
+  }
+  return resultados;
 }
 
 UnionResEspacio* Agrupaciones::buscar(const std::string& nombre) const {
-  for (const auto& g : grupos_)
-    if (g->nombre == nombre) return g.get();
+  for (UnionResEspacio* g : grupos())
+    if (g->nombre == nombre) return g;
   return nullptr;
 }
 
 void Agrupaciones::enlazar(ResEdificio& edificio) {
-  for (const auto& g : grupos_) {
+  for (UnionResEspacio* g : grupos()) {
     g->enlazarMiembros(edificio);
     g->calcularArea();
   }
@@ -48,32 +62,16 @@ void Agrupaciones::enlazar(ResEdificio& edificio) {
 }
 
 void Agrupaciones::soltarMiembros() {
-  for (const auto& g : grupos_) {
+  for (UnionResEspacio* g : grupos()) {
     g->miembros.clear();
     g->ficheroTVActual = g->ficheroTCActual = nullptr;
   }
 }
 
 void Agrupaciones::calcularPuntas() {
-  for (const auto& g : grupos_)
+  for (UnionResEspacio* g : grupos())
     if (g->tipoUnion == UnionResEspacio::kMaximoDeLaSuma) {
       g->calcularPuntasTV();
       g->calcularPuntasTC();
     }
-}
-
-void Agrupaciones::escribirBDL(std::ostream& salida) const {
-  for (const auto& g : grupos_) g->escribirBDL(salida);
-}
-
-void Agrupaciones::leerBDL(LeerBDL& lector) {
-  for (const std::string& nombre : lector.dameNombres(kPalabra)) {
-    bool encontrado = true;
-    LeerBDL bloque(lector, kPalabra, nombre, encontrado);
-    if (!encontrado || !bloque.tieneTexto()) break;
-    auto g = std::make_unique<UnionResEspacio>();
-    g->nombre = nombre;
-    g->leerBDL(bloque);
-    anadir(std::move(g));
-  }
 }

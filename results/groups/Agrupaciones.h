@@ -1,32 +1,40 @@
 #pragma once
-// The project's groups of spaces (peak-load edition).
+// The project's groups of spaces (peak-load edition) as group results.
 //
-// The registry owns every group of the project, in the order of the project
-// file and of the results tree's "Agrupaciones" node.  A group read with the
-// project waits here until results are read; each calculation reads new
-// space results, and `enlazar` links every group to them again.  Groups live
-// until the user deletes them or the project is emptied.  Their nodes in the
-// results tree and the tree's commands on them are the forms' business
+// The project owns the groups (project/GruposEspacios.h), in the order of
+// the project file and of the results tree's "Agrupaciones" node; this is a
+// view of them for the results.  A group read with the project is a record
+// until the results first ask for it: it then becomes a group result in its
+// place.  Each calculation reads new space results, and `enlazar` links
+// every group to them again.  Their nodes in the results tree and the
+// tree's commands on them are the forms' business
 // (results/forms/groups/NodosAgrupaciones.h).
-#include <iosfwd>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "results/groups/UnionResEspacio.h"
 
-class LeerBDL;
+class GruposEspacios;
 class ResEdificio;
 
 class Agrupaciones {
  public:
+  // The view of these groups (not owned).
+  explicit Agrupaciones(GruposEspacios& grupos);
+  // Over groups of its own, none at first.
+  Agrupaciones();
+  ~Agrupaciones();
+
   // Takes a new group.
   UnionResEspacio* anadir(std::unique_ptr<UnionResEspacio> grupo);
   // Destroys the group; no form keeps it.
   void eliminar(UnionResEspacio* grupo);
+  // Destroys every group; no form keeps one.
   void vaciar();
 
-  const std::vector<std::unique_ptr<UnionResEspacio>>& grupos() const { return grupos_; }
+  // Every group as a group result, in order.
+  std::vector<UnionResEspacio*> grupos() const;
   // The group of that name, or null.
   UnionResEspacio* buscar(const std::string& nombre) const;
 
@@ -40,12 +48,9 @@ class Agrupaciones {
   // were attached).
   void calcularPuntas();
 
-  // The project file's section: every group's SPC-UNION record.
-  void escribirBDL(std::ostream& salida) const;
-  // Every SPC-UNION record of the project text, in file order, as a new
-  // group; stops at a name whose record can't be taken out.
-  void leerBDL(LeerBDL& lector);
+  GruposEspacios& registro() const { return grupos_; }
 
  private:
-  std::vector<std::unique_ptr<UnionResEspacio>> grupos_;
+  std::unique_ptr<GruposEspacios> propios_;
+  GruposEspacios& grupos_;
 };

@@ -1,10 +1,7 @@
 #include "results/groups/UnionResEspacio.h"
 
 #include <limits>
-#include <ostream>
 
-#include "core/LeerBDL.h"
-#include "core/Util.h"
 #include "results/FormulariosResultados.h"
 #include "results/ResEdificio.h"
 
@@ -125,55 +122,6 @@ void UnionResEspacio::ponerMiembros(const std::vector<ResEspacio*>& espacios, co
     nombresMiembros.push_back(espacios[i]->dameNombre());
     plantasMiembros.push_back(i < plantas.size() ? plantas[i] : std::string());
   }
-}
-
-namespace {
-
-void lista(std::ostream& f, const char* clave, const std::vector<std::string>& nombres) {
-  f << "    " << clave << " = (";
-  for (std::size_t i = 0; i < nombres.size(); ++i) {
-    std::string n = nombres[i];
-    Util::ponerComillas(n);
-    f << n << (i + 1 < nombres.size() ? ",\n" : "");
-  }
-  f << ")\n";
-}
-
-std::vector<std::string> leerLista(const LeerBDL& b, const std::string& clave, bool& presente) {
-  std::vector<std::string> v;
-  presente = b.buscar(clave) != std::string::npos && b.leerListaTextos(clave, v) >= 0;
-  std::vector<std::string> nombres;
-  for (std::string n : v) {
-    Util::quitarComillas(n);
-    nombres.push_back(n);
-  }
-  // "()" holds no name.
-  if (nombres.size() == 1 && nombres[0].empty()) nombres.clear();
-  return nombres;
-}
-
-} // namespace
-
-void UnionResEspacio::escribirBDL(std::ostream& f) const {
-  f << "\"" << nombre << "\" = SPC-UNION \n";
-  f << "    UNION-TYPE = " << tipoUnion << "\n";
-  lista(f, "MEMBER-SPACES", nombresMiembros);
-  std::vector<std::string> plantas = plantasMiembros;
-  plantas.resize(nombresMiembros.size());
-  lista(f, "MEMBER-FLOORS", plantas);
-  f << "  ..\n";
-}
-
-void UnionResEspacio::leerBDL(const LeerBDL& b) {
-  b.leerEntero("UNION-TYPE ", tipoUnion);
-  bool presente = false;
-  const std::vector<std::string> nombres = leerLista(b, "MEMBER-SPACES ", presente);
-  nombresMiembros.insert(nombresMiembros.end(), nombres.begin(), nombres.end());
-  std::vector<std::string> plantas = leerLista(b, "MEMBER-FLOORS ", presente);
-  // Floors that do not pair with the names are not used.
-  if (plantas.size() != nombres.size()) plantas.assign(nombres.size(), std::string());
-  plantasMiembros.resize(nombresMiembros.size() - nombres.size());
-  plantasMiembros.insert(plantasMiembros.end(), plantas.begin(), plantas.end());
 }
 
 namespace {

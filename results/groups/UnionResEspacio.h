@@ -3,17 +3,19 @@
 // a group of the kind "Máximo de la suma", the peaks of their summed hourly
 // loads.  Also the building's aggregate of all its spaces (no name).
 //
-// The group keeps its members' names as the project file holds them, each
-// with the name of its floor (names are unique only within their floor),
-// and relinks them to the space results after every calculation.
+// The group is the project's record of it (project/GruposEspacios.h: its
+// name, kind and members' names as the project file holds them, each with
+// the name of its floor, names being unique only within their floor) with
+// its results: it relinks the names to the space results after every
+// calculation.
 #include <array>
 #include <iosfwd>
 #include <string>
 #include <vector>
 
+#include "project/GruposEspacios.h"
 #include "results/ResEspacio.h"
 
-class LeerBDL;
 class ResEdificio;
 
 // One peak of a group.
@@ -29,11 +31,11 @@ struct PuntaGrupo {
   DesglosePunta desglose;
 };
 
-class UnionResEspacio {
+class UnionResEspacio : public GrupoEspacios {
  public:
-  // How the members' peaks combine.
-  static constexpr int kSumaDeMaximos = 0;
-  static constexpr int kMaximoDeLaSuma = 1;
+  UnionResEspacio() = default;
+  // The group of the record (its results still to be linked).
+  explicit UnionResEspacio(const GrupoEspacios& registro) : GrupoEspacios(registro) {}
 
   void calcularArea();
   // The peaks of the members' summed day records in their TV / TC files;
@@ -79,12 +81,6 @@ class UnionResEspacio {
   // The eight peaks as a space's (month, hour, day, breakdown).
   void puntasEspacio(PuntaEspacio (&destino)[2][4]) const;
 
-  // The SPC-UNION record (UTF-8, LF; the caller writes the file).
-  void escribirBDL(std::ostream& salida) const;
-  // Type and members' names (and floors) of the record's block; the caller
-  // has set the name.
-  void leerBDL(const LeerBDL& bloque);
-
   // The peak of a criterion and case (cases as the spaces': cooling TV,
   // heating TV, cooling TC, heating TC).
   PuntaGrupo& punta(CriterioPunta criterio, CasoPunta caso) {
@@ -94,12 +90,7 @@ class UnionResEspacio {
     return puntas[static_cast<int>(criterio)][static_cast<int>(caso)];
   }
 
-  std::string nombre;
   std::vector<ResEspacio*> miembros;  // not owned
-  std::vector<std::string> nombresMiembros;
-  // The floor of each member name; empty for a name read without one.
-  std::vector<std::string> plantasMiembros;
-  int tipoUnion = kSumaDeMaximos;
   float area = 0.0f;
   int numeroComponentes = 0;
   float diasPorEspacio = ResEspacio::kDiasPorEspacio;

@@ -405,14 +405,15 @@ TEST_F(CalculoCargasMotor, BothReportsOfTheOfficeFollowTheSwitches) {
   grupo->tipoUnion = UnionResEspacio::kMaximoDeLaSuma;
   grupo->nombresMiembros = {"P01_E01", "P01_E02"};
   grupo->plantasMiembros = {"P01", "P01"};
-  fichero->agrupaciones().anadir(std::move(grupo));
+  Agrupaciones agrupaciones(Proyecto::actual().grupos());
+  agrupaciones.anadir(std::move(grupo));
   ASSERT_TRUE(calculo->calcularDemandaCargas());
   ASSERT_TRUE(calculo->calcularPuntas());
   Edificio::dameInstancia()->marcarUtilizados();
   VentanasResultados formularios(nullptr);
   formularios.instalar();
   InformesPelmar informes({Edificio::dameInstancia(), &Proyecto::actual().descripcion(), &GestorBD::delProyecto(), resultados.get(), &arbol,
-                           &fichero->agrupaciones(), &formularios});
+                           &agrupaciones, &formularios});
   plataforma::DialogosGrabados dialogos;
   plataforma::ProcesosGrabados abiertos;
   const auto texto = [](const std::string& ruta) { return pruebas::textoPDF(ruta); };

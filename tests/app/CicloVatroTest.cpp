@@ -20,11 +20,19 @@
 #include "hvac/library/bdTablas.h"
 #include "hvac/library/bdTipoEnergia.h"
 #include "hvac/library/bdUnidadesTerminales.h"
+#include "core/Poligono.h"
+#include "core/bdPoligonos.h"
 #include "library/GestorBD.h"
 #include "library/bdMateriales.h"
 #include "model/conditions/DescripcionCondicion.h"
 #include "model/building/Planta.h"
+#include "model/schedules/HorarioAnual.h"
+#include "model/shades/BuildingShade.h"
+#include "model/shades/Linea.h"
+#include "model/shades/PoliLinea.h"
+#include "model/shades/Sombra.h"
 #include "platform/Escena3D.h"
+#include "project/GruposEspacios.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/VentanasResultados.h"
 #include "results/forms/compliance/VistaInformacion.h"
@@ -738,6 +746,73 @@ TEST_F(CicloVatroTest, CadaVentanaQueFaltaLoDiceAlUsarSuOrden) {
   EXPECT_FALSE(v.ventanas().vista3D->arbolAbierto());
   EXPECT_FALSE(v.ventanas().vista3D->creandoCubiertas());
   EXPECT_EQ(v.ventanas().editor2D->plantaEditor(), "");
+}
+
+}  // namespace
+
+namespace {
+
+// What a project holds, as far as the project writers (main and peak-load
+// forms: building, floors, spaces, walls, windows, outlines, shades, lines,
+// library, conditions, schedules, groups, description, defaults, bridges,
+// change flags), the validation log and the locality tell.
+std::string estado(FicheroProyecto& fichero) {
+  std::string e = fichero.textoFicheroBDL(false, Version::kVatro) + fichero.textoFicheroBDL(false, Version::kPelmar);
+  for (const std::string& l : FicheroLog::dameInstancia()->dameErrores()) e += l + "\n";
+  std::string ciudad;
+  Ciudad::dameInstancia()->dameAtributoTexto("Ciudad", ciudad);
+  return e + ciudad;
+}
+
+int elementos(bdLibreria* lista) { return lista ? lista->dameNumeroHijos() : 0; }
+
+// Opening one example, closing it and opening the other leaves nothing of
+// the first anywhere: the project is then what the second alone gives.
+TEST_F(CicloVatroTest, NadaDelPrimerProyectoQuedaTrasCerrarloYAbrirOtro) {
+  TforVentanaPrincipal& v = crearConCiclo();
+  for (const char* e : {"vivienda", "oficina"})
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / e / (std::string(e) + ".CTE"),
+                  proyecto(std::string(e) + ".CTE"));
+  CicloVatro ciclo(v);
+  ASSERT_TRUE(ciclo.cargar(proyecto("oficina.CTE")));
+  const std::string soloElSegundo = estado(ciclo.fichero());
+  ciclo.cerrar();
+
+  ASSERT_TRUE(ciclo.cargar(proyecto("vivienda.CTE")));
+  // Traces of the first where the examples leave none of their own.
+  auto grupo = std::make_unique<GrupoEspacios>();
+  grupo->nombre = "Planta baja";
+  grupo->nombresMiembros = {"P01_E01"};
+  Proyecto::actual().grupos().anadir(std::move(grupo));
+  bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)->crearHijoNombre("Horario de la vivienda", HorarioAnual::kTipo, false);
+  bdPoligonos::dameLista(bdPoligonos::LISTA_PROGRAMA)->anadirHijo(new Poligono("Contorno de la vivienda"));
+  FicheroLog::dameInstancia()->anadirError(Edificio::TIPO, "traza de la vivienda");
+  Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+  ASSERT_NE(estado(ciclo.fichero()), soloElSegundo);
+  ciclo.cerrar();
+
+  // Closed: nothing of it is left.
+  Edificio* edificio = Edificio::existente();
+  EXPECT_TRUE(!edificio || edificio->dameNumeroHijos() == 0);
+  for (std::uint8_t l : {bdPoligonos::LISTA_PROYECTO, bdPoligonos::LISTA_PROGRAMA})
+    EXPECT_EQ(bdPoligonos::dameLista(l)->dameNumeroHijos(), 0);
+  EXPECT_EQ(bdSombras::dameInstancia()->dameNumeroHijos(), 0);
+  EXPECT_EQ(bdBuildingShades::dameInstancia()->dameNumeroHijos(), 0);
+  EXPECT_EQ(bdLineas::dameInstancia()->dameNumeroHijos(), 0);
+  EXPECT_EQ(bdPoliLineas::dameInstancia()->dameNumeroHijos(), 0);
+  EXPECT_EQ(elementos(bdCondicionOperacion::existente(bdLibreria::kPrograma)), 0);
+  EXPECT_EQ(elementos(bdHorariosAnuales::existente(bdLibreria::kPrograma)), 0);
+  EXPECT_EQ(elementos(bdHorariosSemanales::existente(bdLibreria::kPrograma)), 0);
+  EXPECT_EQ(elementos(bdHorariosDiarios::existente(bdLibreria::kPrograma)), 0);
+  for (int s = 0; s < GestorBD::kNumSecciones; ++s)
+    EXPECT_EQ(elementos(GestorBD::delProyecto().dameLista(static_cast<GestorBD::Seccion>(s))), 0) << s;
+  EXPECT_TRUE(Proyecto::actual().grupos().grupos().empty());
+  for (const char* f : {"Cambios", "Calculado", "Cambios Murvane", "Calculado Murvane"})
+    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(f)) << f;
+  EXPECT_TRUE(FicheroLog::dameInstancia()->dameErrores().empty());
+
+  ASSERT_TRUE(ciclo.cargar(proyecto("oficina.CTE")));
+  EXPECT_EQ(estado(ciclo.fichero()), soloElSegundo);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 #include <functional>
 #include <string>
 
-#include "app/FicheroProyecto.h"
+#include "project/FicheroProyecto.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/TforResEspacio.h"
 #include "results/forms/TforResVentana.h"

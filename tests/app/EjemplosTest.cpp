@@ -32,7 +32,7 @@ class Ejemplos : public pruebas::EjemplosPrueba, public ::testing::WithParamInte
 TEST_P(Ejemplos, ElProyectoEsElQueEscribeElPrograma) {
   construir(GetParam());
   const std::string r = ruta("proyectos/" + GetParam() + ".CTE");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(r, 0));
+  ASSERT_TRUE(escribir(r, 0));
   EXPECT_TRUE(FicheroLog::dameInstancia()->esCorrecto()) << ::testing::PrintToString(errores());
   const std::string escrito = bytes(r);
   EXPECT_EQ(escrito.find(tmp.ruta().string()), std::string::npos) << "the file names the test's folder";
@@ -45,7 +45,7 @@ TEST_P(Ejemplos, SeAbreSinErroresYSuEntradaSeCalcula) {
   fs::copy_file(enEjemplos(GetParam()), r);
   ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1")) << ::testing::PrintToString(errores());
   const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, 0));
+  ASSERT_TRUE(escribir(motor, 0));
   EXPECT_TRUE(FicheroLog::dameInstancia()->esCorrecto()) << ::testing::PrintToString(errores());
 
   pruebas::CarpetaTemporal ins;
@@ -194,7 +194,7 @@ TEST_F(ValoresFueraDeRango, SeRechazanAlLeerComoAlEscribirlosYNadaMasSePierde) {
   EXPECT_EQ(real(edificio, "Latitud"), latitud);
 
   // The refused wall value stops the calculation until it is entered again.
-  ASSERT_TRUE(fichero->escribirFicheroBDL(Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp"), 0));
+  ASSERT_TRUE(escribir(Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp"), 0));
   EXPECT_FALSE(FicheroLog::dameInstancia()->esCorrecto());
   const std::vector<std::string>& e = errores();
   EXPECT_NE(std::find_if(e.begin(), e.end(),

@@ -12,7 +12,7 @@
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/planos/Plano.h"
 #include "results/codes/inspector.h"
-#include "results/groups/Agrupaciones.h"
+#include "results/groups/UnionResEspacio.h"
 #include "tests/support/Programas.h"
 
 namespace {
@@ -117,7 +117,7 @@ TEST_F(FicheroProyectoTest, FicherosDeReferenciaPorEdicionYTipo) {
     SCOPED_TRACE(c.nombre);
     Version::dameInstancia()->ponVersion(c.edicion);
     const std::string r = ruta(std::string("proyectos/") + c.nombre);
-    ASSERT_TRUE(fichero->escribirFicheroBDL(r, c.edicion));
+    ASSERT_TRUE(escribir(r, c.edicion));
     const std::string b = bytes(r);
     compararConDato(sinInstalacion(b), c.nombre);
     EXPECT_EQ(b.find("$CODE = ") != std::string::npos, c.codigo);
@@ -129,11 +129,11 @@ TEST_F(FicheroProyectoTest, FicherosDeReferenciaPorEdicionYTipo) {
   }
   Version::dameInstancia()->ponVersion(0);
   const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, 0));
+  ASSERT_TRUE(escribir(motor, 0));
   compararConDato(sinInstalacion(bytes(motor)), "NewBDL.inp");
   EXPECT_TRUE(codigoValido(motor));
   const std::string referencia = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp2");
-  ASSERT_TRUE(fichero->escribirFicheroReferencia(referencia, 0));
+  ASSERT_TRUE(escribir(referencia, 0, true));
   compararConDato(sinInstalacion(bytes(referencia)), "NewBDL.inp2");
   ASSERT_TRUE(fichero->escribirFicheroBDC("proyecto.bdc"));
   const std::string bdc = bytes(Directorios::dameInstancia()->dameRutaTemporal("proyecto.bdc"));
@@ -147,12 +147,12 @@ TEST_F(FicheroProyectoTest, ElMotorRecibeSuFormaSoloEnSuRuta) {
   const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
   for (const std::string& r : {ruta("proyectos/NewBDL.inp"), Directorios::dameInstancia()->dameRutaDatos("newbdl.INP")}) {
     SCOPED_TRACE(r);
-    ASSERT_TRUE(fichero->escribirFicheroBDL(r, 0));
+    ASSERT_TRUE(escribir(r, 0));
     const std::string t = leido(r);
     EXPECT_EQ(t.find("\"I_Fachada\""), std::string::npos);
     EXPECT_NE(t.find("\" = SPACE\n"), std::string::npos);
   }
-  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, 0));
+  ASSERT_TRUE(escribir(motor, 0));
   const std::string t = leido(motor);
   EXPECT_NE(t.find("\"I_Fachada\""), std::string::npos);
   // Both files hold the same sections in the same order.
@@ -167,51 +167,120 @@ TEST_F(FicheroProyectoTest, ElMotorRecibeSuFormaSoloEnSuRuta) {
 TEST_F(FicheroProyectoTest, UnModeloEscritoDosVecesDaLosMismosBytes) {
   construirModelo();
   const std::string a = ruta("proyectos/a.CTE"), b = ruta("proyectos/b.CTE");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(a, 0));
-  ASSERT_TRUE(fichero->escribirFicheroBDL(b, 0));
+  ASSERT_TRUE(escribir(a, 0));
+  ASSERT_TRUE(escribir(b, 0));
   EXPECT_TRUE(bytes(a) == bytes(b));
   const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, 0));
+  ASSERT_TRUE(escribir(motor, 0));
   const std::string primero = bytes(motor);
-  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, 0));
+  ASSERT_TRUE(escribir(motor, 0));
   EXPECT_TRUE(primero == bytes(motor));
+}
+
+// The writer reads the model and changes nothing of it: the slabs' shared
+// area comes from the passes that the commands run before they write.
+TEST_F(FicheroProyectoTest, EscribirNoCambiaElModeloYElPasoPrevioSi) {
+  construirModelo();
+  auto* suelo = dynamic_cast<Muro*>(Edificio::dameInstancia()->buscarPorNombre("S1_Suelo"));
+  ASSERT_NE(suelo, nullptr);
+  const std::string r = ruta("proyectos/p.CTE");
+  ASSERT_TRUE(fichero->escribirFicheroBDL(r, 0));
+  EXPECT_EQ(suelo->dameAreaGrupo(), -1.0f);
+  const auto registro = [&] { return FicheroProyecto::registroLiteral(leido(r), "UNDERGROUND-WALL", "S1_Suelo"); };
+  ASSERT_FALSE(registro().empty());
+  EXPECT_EQ(registro().find(" AREA "), std::string::npos) << registro();
+  ASSERT_TRUE(escribir(r, 0));
+  // S1's and S2's slabs touch and share one construction: 5 x 6 m each.
+  EXPECT_FLOAT_EQ(suelo->dameAreaGrupo(), 60.0f);
+  EXPECT_NE(registro().find(" AREA "), std::string::npos) << registro();
 }
 
 TEST_F(FicheroProyectoTest, LosEspaciosMultiplicadosNoLleganAlMotor) {
   construirModelo();
   Edificio::dameInstancia()->buscarPorNombre("S2")->ponAtributoEntero("Multiplicado", 1);
   const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, 0));
+  ASSERT_TRUE(escribir(motor, 0));
   const std::string t = leido(motor);
   EXPECT_EQ(t.find("\"S2\" = SPACE"), std::string::npos);
   EXPECT_EQ(t.find("\"S2_E1\""), std::string::npos);
-  ASSERT_TRUE(fichero->escribirFicheroBDL(ruta("proyectos/p.CTE"), 0));
+  ASSERT_TRUE(escribir(ruta("proyectos/p.CTE"), 0));
   EXPECT_NE(leido(ruta("proyectos/p.CTE")).find("\"S2\" = SPACE"), std::string::npos);
 }
 
 TEST_F(FicheroProyectoTest, UnaEscrituraFallidaNoDestruyeElFicheroAnterior) {
   construirModelo();
   const std::string r = ruta("proyectos/p.CTE");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(r, 0));
+  ASSERT_TRUE(escribir(r, 0));
   const std::string antes = bytes(r);
   // Without "fdefault" the building's record refuses to go on.
   fs::remove(tmp.ruta() / "lib" / "fdefault");
-  EXPECT_FALSE(fichero->escribirFicheroBDL(r, 0));
+  EXPECT_FALSE(escribir(r, 0));
   EXPECT_TRUE(bytes(r) == antes);
-  EXPECT_FALSE(fichero->escribirFicheroBDL(ruta("no-existe/p.CTE"), 0));
+  EXPECT_FALSE(escribir(ruta("no-existe/p.CTE"), 0));
   EXPECT_FALSE(fs::exists(tmp.ruta() / "proyectos" / "p.CTE.tmp~"));
 }
 
 // --- Reading back --------------------------------------------------------------------
 
+// A file that is no project is refused with the corrupt-file message before
+// anything of the open project goes; a project cut short is still one.
+TEST_F(FicheroProyectoTest, UnFicheroQueNoEsUnProyectoSeRechazaSinPerderElAbierto) {
+  construirModelo();
+  const std::string proyecto = ruta("proyectos/casa.CTE");
+  ASSERT_TRUE(escribir(proyecto, 0));
+  const std::string texto = bytes(proyecto);
+  struct Caso {
+    const char* nombre;
+    std::string bytes;
+    bool esProyecto;
+  };
+  const Caso casos[] = {
+      // The other kinds of file that are no project: CicloVatroTest.
+      {"vacío", "", false},
+      // Last: it replaces the open project.
+      {"cortado antes de las plantas", texto.substr(0, texto.find("\"P1\" = FLOOR")), true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const std::string r = ruta("proyectos/caso.CTE");
+    tmp.escribir("proyectos/caso.CTE", c.bytes);
+    avisos.olvidar();
+    const bool leido = fichero->leerFicheroProyecto(r, "1");
+    Edificio* edificio = Edificio::dameInstancia();
+    if (!c.esProyecto) {
+      EXPECT_FALSE(leido);
+      ASSERT_EQ(avisos.cuantos(), 1u);
+      EXPECT_EQ(avisos.ultimo().texto, "El fichero " + r + " está corrupto.\n");
+      EXPECT_EQ(avisos.ultimo().titulo, "Error");
+      EXPECT_FALSE(fs::exists(tmp.ruta() / "proyectos" / "caso.BAK"));
+      // The open project is whole.
+      EXPECT_EQ(edificio->dameNumeroHijos(), 2);
+      ObjetoBase* suelo = edificio->buscarPorNombre("S1_Suelo");
+      EXPECT_TRUE(suelo && suelo != edificio);
+      EXPECT_EQ(bdMateriales::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 2);
+      EXPECT_EQ(bdSombras::dameInstancia()->dameNumeroHijos(), 1);
+      std::string nombre;
+      Proyecto::actual().descripcion().dameAtributoTexto("NombreProyecto", nombre);
+      EXPECT_EQ(nombre, "Casa de prueba");
+    } else {
+      for (const auto& v : avisos.vistos()) EXPECT_EQ(v.texto.find("corrupto"), std::string::npos) << v.texto;
+      EXPECT_EQ(edificio->dameNumeroHijos(), 0);
+      EXPECT_EQ(bdMateriales::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 2);
+      std::string nombre;
+      Proyecto::actual().descripcion().dameAtributoTexto("NombreProyecto", nombre);
+      EXPECT_EQ(nombre, "Casa de prueba");
+    }
+  }
+}
+
 TEST_F(FicheroProyectoTest, EscribirTrasLeerDaElMismoFicheroSalvoElOrdenDeLosMuros) {
   construirModelo();
   const std::string r = ruta("proyectos/p.CTE");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(r, 0));
+  ASSERT_TRUE(escribir(r, 0));
   const std::string primero = leido(r);
   ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1")) << ::testing::PrintToString(errores());
   const std::string r2 = ruta("proyectos/p2.CTE");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(r2, 0));
+  ASSERT_TRUE(escribir(r2, 0));
   const std::string segundo = leido(r2);
   auto sinCodigo = [](std::string t) { return t.substr(0, t.find("\n$CODE = ")); };
   EXPECT_TRUE(sinCodigo(murosPorTipo(primero)) == sinCodigo(segundo));
@@ -222,14 +291,14 @@ TEST_F(FicheroProyectoTest, EscribirTrasLeerDaElMismoFicheroSalvoElOrdenDeLosMur
   // Read again, written again: the same bytes.
   ASSERT_TRUE(fichero->leerFicheroProyecto(r2, "1"));
   const std::string r3 = ruta("proyectos/p3.CTE");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(r3, 0));
+  ASSERT_TRUE(escribir(r3, 0));
   EXPECT_TRUE(bytes(r2) == bytes(r3));
 }
 
 TEST_F(FicheroProyectoTest, LaCopiaDeSeguridadSeHaceUnaVez) {
   construirModelo();
   const std::string r = ruta("proyectos/p.CTE");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(r, 0));
+  ASSERT_TRUE(escribir(r, 0));
   tmp.escribir("proyectos/p.BAK", "antigua");
   EXPECT_TRUE(fichero->leerFicheroProyecto(r, "1"));
   EXPECT_EQ(bytes(ruta("proyectos/p.BAK")), "antigua");
@@ -360,7 +429,7 @@ TEST_F(FicheroProyectoTest, SombrasFijasAntiguasYRegistrosConservados) {
                    "\"Plano1\" = PLANE\n   FILE = \"..\\planos\\p.dxf\"\n   ..\n");
   ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/p.CTE"), "1")) << ::testing::PrintToString(errores());
   EXPECT_NE(bdSombras::dameInstancia()->buscarPorNombre("Antigua"), nullptr);
-  ASSERT_TRUE(fichero->escribirFicheroBDL(ruta("proyectos/q.CTE"), 0));
+  ASSERT_TRUE(escribir(ruta("proyectos/q.CTE"), 0));
   const std::string t = leido(ruta("proyectos/q.CTE"));
   EXPECT_NE(t.find("\"Antigua\" = BUILDING-SHADE\n"), std::string::npos);
   EXPECT_NE(t.find("\"Espacio de Trabajo\" = WORK-SPACE\n     X  =  1.5\n     ..\n"), std::string::npos);
@@ -503,7 +572,7 @@ TEST_F(FicheroProyectoTest, LaEntradaDelMotorEscritaSeCalcula) {
   construirModelo(false);
   Edificio::dameInstancia()->ponAtributoTexto("Latitud", "43.3");
   const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, 0));
+  ASSERT_TRUE(escribir(motor, 0));
   EXPECT_TRUE(FicheroLog::dameInstancia()->esCorrecto()) << ::testing::PrintToString(errores());
 
   pruebas::CarpetaTemporal ins;
@@ -543,9 +612,9 @@ TEST_F(FicheroProyectoTest, LasAgrupacionesSeEscribenYSeLeenEnLaEdicionDeCargas)
   g->tipoUnion = 1;
   g->nombresMiembros = {"S1", "S2"};
   g->plantasMiembros = {"P1", "P1"};
-  fichero->agrupaciones().anadir(std::move(g));
+  Proyecto::actual().grupos().anadir(std::move(g));
   const std::string r = ruta("proyectos/p.ZPW");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(r, Version::kPelmar));
+  ASSERT_TRUE(escribir(r, Version::kPelmar));
   const std::string t = leido(r);
   const std::string raya = "$ " + std::string(66, '-') + "\n";
   const std::string seccion = raya + "$  UNIONES DE ESPACIOS \n" + raya +
@@ -554,19 +623,19 @@ TEST_F(FicheroProyectoTest, LasAgrupacionesSeEscribenYSeLeenEnLaEdicionDeCargas)
   EXPECT_NE(t.find(seccion), std::string::npos);
   // The engine has no use for them.
   const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(motor, Version::kPelmar));
+  ASSERT_TRUE(escribir(motor, Version::kPelmar));
   EXPECT_EQ(leido(motor).find("SPC-UNION"), std::string::npos);
 
   fichero->leerFicheroProyecto(r, "1");
-  ASSERT_EQ(fichero->agrupaciones().grupos().size(), 1u);
-  const UnionResEspacio& leida = *fichero->agrupaciones().grupos()[0];
+  ASSERT_EQ(Proyecto::actual().grupos().grupos().size(), 1u);
+  const GrupoEspacios& leida = *Proyecto::actual().grupos().grupos()[0];
   EXPECT_EQ(leida.nombre, "Norte");
   EXPECT_EQ(leida.tipoUnion, 1);
   EXPECT_EQ(leida.nombresMiembros, (std::vector<std::string>{"S1", "S2"}));
   EXPECT_EQ(leida.plantasMiembros, (std::vector<std::string>{"P1", "P1"}));
   // Saved again before any result was shown: still there.
   const std::string r2 = ruta("proyectos/p2.ZPW");
-  ASSERT_TRUE(fichero->escribirFicheroBDL(r2, Version::kPelmar));
+  ASSERT_TRUE(escribir(r2, Version::kPelmar));
   EXPECT_NE(leido(r2).find(seccion), std::string::npos);
   Version::dameInstancia()->ponVersion(Version::kVatro);
 }

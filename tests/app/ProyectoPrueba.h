@@ -9,7 +9,7 @@
 #include <memory>
 #include <string>
 
-#include "app/FicheroProyecto.h"
+#include "app/SelloProyecto.h"
 #include "core/Cambios.h"
 #include "core/LeerBDL.h"
 #include "core/ObjetosProyecto.h"
@@ -20,6 +20,7 @@
 #include "library/bdCerramientos.h"
 #include "library/bdMateriales.h"
 #include "library/bdPuentesTermicos.h"
+#include "model/building/ContactosEdificio.h"
 #include "model/shades/BuildingShade.h"
 #include "model/project/Descripcion.h"
 #include "model/conditions/DescripcionCondicion.h"
@@ -34,6 +35,7 @@
 #include "model/envelope/PuentesTermicos.h"
 #include "model/shades/Sombra.h"
 #include "platform/Ficheros.h"
+#include "project/FicheroProyecto.h"
 #include "project/Proyecto.h"
 #include "tests/model/InstalacionModelo.h"
 
@@ -54,7 +56,7 @@ class ProyectoPrueba : public InstalacionModelo {
     FicheroLog::dameInstancia();
     cargarEstandar();
     FicheroProyecto::cargarPuentesEstandar();
-    fichero = std::make_unique<FicheroProyecto>();
+    fichero = std::make_unique<FicheroProyecto>(sellarFicheroProyecto);
   }
   void TearDown() override {
     fichero.reset();
@@ -161,6 +163,13 @@ class ProyectoPrueba : public InstalacionModelo {
     obstaculo->leerBDL(&registro);
     auto* linea = new Linea("L1");
     bdLineas::dameInstancia()->anadirHijo(linea);
+  }
+
+  // The project file (or with `referencia` the reference building's) as
+  // the commands write it: the passes over touching elements first.
+  bool escribir(const std::string& ruta, unsigned char modo, bool referencia = false) {
+    ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
+    return referencia ? fichero->escribirFicheroReferencia(ruta, modo) : fichero->escribirFicheroBDL(ruta, modo);
   }
 
   // The text of a file as the program reads it (UTF-8, LF).

@@ -10,7 +10,7 @@
 #include <QTreeView>
 #include <QtCharts/QBarSeries>
 
-#include "app/FicheroProyecto.h"
+#include "project/FicheroProyecto.h"
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
 #include "results/forms/TforVentanaComparar.h"
@@ -44,7 +44,7 @@ class VentanaCargas : public InstalacionVentana {
     auto grupo = std::make_unique<UnionResEspacio>();
     grupo->nombre = "G1";
     QStandardItem* hoja = nodo("G1");
-    NodosAgrupaciones::ponerGrupo(hoja, v.ficheroProyecto().agrupaciones().anadir(std::move(grupo)));
+    NodosAgrupaciones::ponerGrupo(hoja, v.agrupaciones().anadir(std::move(grupo)));
     agrupaciones->appendRow(hoja);
     v.arbolResultados->appendRow(agrupaciones);
   }
@@ -94,7 +94,7 @@ TEST_F(VentanaCargas, ThePopupOffersTheGroupCommandsByNode) {
 TEST_F(VentanaCargas, DeletingAGroupAsksFirst) {
   TforVentanaPrincipal& v = crear(1);
   // The group lives in the project's registry.
-  Agrupaciones& registroProyecto = v.ficheroProyecto().agrupaciones();
+  Agrupaciones& registroProyecto = v.agrupaciones();
   auto g = std::make_unique<UnionResEspacio>();
   g->nombre = "G1";
   UnionResEspacio* grupo = registroProyecto.anadir(std::move(g));

@@ -102,7 +102,7 @@ class Agrupar : public pruebas::InstalacionResultados {
 
   QStandardItemModel modelo;
   Agrupaciones agrupaciones;
-  Resultados r{pruebas::arbolDe(modelo), &agrupaciones};
+  Resultados r{pruebas::arbolDe(modelo), &agrupaciones.registro()};
   std::unique_ptr<FicheroCargas> tv;
 };
 
@@ -317,17 +317,17 @@ TEST_F(Agrupar, ReadGroupsWaitAndMoveToEveryNewTree) {
       "    MEMBER-FLOORS = (\"P01\",\n\"P01\")\n  ..\n"
       "\"Viejo\" = SPC-UNION \n    UNION-TYPE = 0\n    MEMBER-SPACES = (\"P02_E01\",\n\"Derribado\")\n  ..\n");
   Agrupaciones leidas;
-  leidas.leerBDL(lector);
+  leidas.registro().leerBDL(lector);
   ASSERT_EQ(leidas.grupos().size(), 2u);
   // Pending groups are written too.
   std::ostringstream escrito;
-  leidas.escribirBDL(escrito);
+  leidas.registro().escribirBDL(escrito);
   EXPECT_NE(escrito.str().find("\"Norte\" = SPC-UNION"), std::string::npos);
   EXPECT_NE(escrito.str().find("\"Viejo\" = SPC-UNION"), std::string::npos);
 
   for (int calculo = 0; calculo < 2; ++calculo) {
     QStandardItemModel arbol;
-    Resultados nuevos(pruebas::arbolDe(arbol), &leidas);
+    Resultados nuevos(pruebas::arbolDe(arbol), &leidas.registro());
     ASSERT_TRUE(nuevos.leerDemanda("P"));
     QStandardItem* raiz = NodosAgrupaciones::nodoAgrupaciones(arbol);
     ASSERT_EQ(raiz->rowCount(), 2);

@@ -40,7 +40,7 @@ void NodosAgrupaciones::colgarNodos(const Agrupaciones& agrupaciones, QStandardI
     auto* nodo = new QStandardItem(QString::fromStdString(g->nombre));
     nodo->setEditable(false);
     Util::ponIconoNodo(nodo, Resultados::kIconoEspacio);
-    ponerGrupo(nodo, g.get());
+    ponerGrupo(nodo, g);
     raiz->appendRow(nodo);
   }
 }

@@ -9,7 +9,11 @@
 // Every model object writes its own record; this class fixes the container:
 // header lines by edition, section banners, the order of sections and
 // objects, which record form each object gives in which file, and the
-// closing lines with the verification code.  Files are built as UTF-8 text
+// closing lines with the verification code (stamped by the `Sello` the
+// program gives: the installation's codes are the results' business).
+// Writing changes nothing of the model: the passes that a file needs over
+// touching elements (ContactosEdificio::prepararEscritura) are the commands'
+// step before they write.  Files are built as UTF-8 text
 // in memory and written through the platform's codec (Windows-1252, CR LF)
 // to a temporary file beside the target, which replaces the target only
 // when everything was written, so a failed save never destroys the file
@@ -21,13 +25,11 @@
 // Each record is taken out within its owner's extent, so two walls of one
 // name in two spaces each read their own record.
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-
-class Agrupaciones;
 class LeerBDL;
 
 // What the reader asks of the windows around it.  Each does nothing by
@@ -41,7 +43,8 @@ class EntornoLectura {
   // Loads the standard schedules and conditions (the standard condition
   // library holds no system conditions).
   virtual void cargarCondicionesEstandar() {}
-  // Derives the project name and the window caption from the path.
+  // The open project's path becomes `ruta` (once the file is known to be a
+  // project): the project name and the window caption follow from it.
   virtual void ponerNombreProyecto(const std::string& ruta) {}
   // Fills the description window from the description just read; shows it
   // when `abrir`.
@@ -58,7 +61,11 @@ class EntornoLectura {
 // The reader and writers of the open project (Proyecto::actual()).
 class FicheroProyecto {
  public:
-  FicheroProyecto();
+  // Appends the verification code line to the file just written at the
+  // path (project files and engine inputs of the editions that carry one).
+  using Sello = std::function<void(const std::string& ruta)>;
+
+  explicit FicheroProyecto(Sello sellar);
   ~FicheroProyecto();
 
   // --- Writers (each returns false when the file could not be written;
@@ -122,10 +129,6 @@ class FicheroProyecto {
   // values differ from their bridge's.
   void aplicarPuentesZona();
 
-  // The project's groups of spaces (peak-load edition): read with the
-  // project, written with it, hung in every results tree.
-  Agrupaciones& agrupaciones() { return *agrupaciones_; }
-
   // The record text of the head `"nombre" = palabra` in the file text
   // `texto` (UTF-8, LF), from its head line to its ".." line; empty when
   // absent.  Searched from `desde`.
@@ -141,6 +144,6 @@ class FicheroProyecto {
   void escribirFinal(std::ostream& f);
   bool escribirFichero(const std::string& ruta, const std::string& texto, bool codigo);
 
-  std::unique_ptr<Agrupaciones> agrupaciones_;
+  Sello sellar_;
   bool rechazado_ = false;
 };

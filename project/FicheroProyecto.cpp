@@ -1,4 +1,4 @@
-#include "app/FicheroProyecto.h"
+#include "project/FicheroProyecto.h"
 
 #include <algorithm>
 #include <cctype>
@@ -27,7 +27,6 @@
 #include "library/bdMateriales.h"
 #include "library/bdPuentesTermicos.h"
 #include "model/shades/BuildingShade.h"
-#include "model/building/ContactosEdificio.h"
 #include "model/project/Defectos.h"
 #include "model/project/Descripcion.h"
 #include "model/conditions/DescripcionCondicion.h"
@@ -45,8 +44,6 @@
 #include "model/schedules/bdHorarios.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
-#include "results/codes/inspector.h"
-#include "results/groups/Agrupaciones.h"
 
 namespace {
 
@@ -207,7 +204,7 @@ std::string FicheroProyecto::registroLiteral(const std::string& t, const std::st
 
 // --- FicheroProyecto ---------------------------------------------------------------
 
-FicheroProyecto::FicheroProyecto() : agrupaciones_(std::make_unique<Agrupaciones>()) {}
+FicheroProyecto::FicheroProyecto(Sello sellar) : sellar_(std::move(sellar)) {}
 
 FicheroProyecto::~FicheroProyecto() = default;
 
@@ -220,8 +217,6 @@ std::string FicheroProyecto::texto(bool motor, unsigned char modo, bool referenc
   cabecera(f, referencia ? edicion : modo);
 
   Edificio* edificio = Edificio::dameInstancia();
-  ContactosEdificio::calcularMurosCoincidentes(*edificio);
-  ContactosEdificio::actualizarVecinos(*edificio);
 
   Cambios::dameInstancia()->escribirBDL(f);
   f << kRayaLarga << "\n$\n";
@@ -289,7 +284,7 @@ std::string FicheroProyecto::texto(bool motor, unsigned char modo, bool referenc
     bannerPrincipal(f, "$  UNIONES DE ESPACIOS ");
     // Every group, those read with the project and not shown yet included;
     // the engine has no use for them.
-    if (!motor) agrupaciones_->escribirBDL(f);
+    if (!motor) Proyecto::actual().grupos().escribirBDL(f);
   }
 
   auto condiciones = [&] {
@@ -454,11 +449,7 @@ bool FicheroProyecto::escribirFichero(const std::string& ruta, const std::string
     fs::remove(temporal, ec);
     return false;
   }
-  if (codigo) {
-    inspectorCTE codigoProyecto;
-    codigoProyecto.calcularCodigo(temporal.string());
-    codigoProyecto.escribirCodigo();
-  }
+  if (codigo) sellar_(temporal.string());
   std::error_code ec;
   fs::rename(temporal, destino, ec);
   if (ec) {

@@ -1,6 +1,6 @@
 // The project file's reader, the standard thermal bridges and the check of
 // the catalogue items of the project library.
-#include "app/FicheroProyecto.h"
+#include "project/FicheroProyecto.h"
 
 #include <functional>
 #include <tuple>
@@ -15,7 +15,6 @@
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
 #include "core/RegistroProyecto.h"
-#include "results/groups/Agrupaciones.h"
 #include "core/Version.h"
 #include "core/bdPlanos.h"
 #include "core/bdPoligonos.h"
@@ -200,12 +199,16 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
     Error::dameInstancia()->mostrarError(Error::kFicheroCorrupto, ruta);
     return false;
   }
+  LeerBDL lector = LeerBDL::desdeTexto(bruto);
+  if (!lector.tieneTexto()) {
+    Error::dameInstancia()->mostrarError(0, ruta);
+    return false;
+  }
   rechazado_ = false;
 
   entorno.cerrarProyecto();
   Proyecto& proyecto = Proyecto::actual();
   proyecto.reiniciar();
-  agrupaciones_->vaciar();
   GestorBD& libreria = GestorBD::delProyecto();
   FicheroLog* log = FicheroLog::dameInstancia();
   campos::tomarRechazos();
@@ -223,12 +226,6 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
       if (plataforma::leerBytes(ruta, bytes)) plataforma::escribirBytes(copia, bytes);
     }
   }
-  LeerBDL lector = LeerBDL::desdeTexto(bruto);
-  if (!lector.tieneTexto()) {
-    Error::dameInstancia()->mostrarError(0, ruta);
-    return false;
-  }
-
   Cambios::dameInstancia()->leerBDL(&lector);
   // A project file is written by a save, which clears the change flag
   // first: its "CAMBIO = SI" says only that the results do not belong to
@@ -347,7 +344,7 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   });
 
   // The groups wait for the results tree.
-  if (punta) agrupaciones_->leerBDL(lector);
+  if (punta) proyecto.grupos().leerBDL(lector);
 
   entorno.llenarPuentesTermicos();
   proyecto.puentes().leerBDL(&lector);
