@@ -441,20 +441,22 @@ TEST(MetodoDirecto, KefoSavingsAreTheYearsCoolingWhateverTheTimeStep) {
   }
 }
 
+// The engine input of an example.
+std::string textoEjemplo(const char* ejemplo) {
+  std::ifstream f(fs::path(VATRO_SOURCE_DIR) / "examples" / ejemplo / "NewBDL.inp", std::ios::binary);
+  return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+}
+
 // examples/vivienda-directo runs a year at Bilbao, and its two ideal zones
 // (P01_E01 and P02_E02) heat within 35 % of the indirect run of the same
 // dwelling (examples/vivienda), the band engine/README states and explains.
 TEST(MetodoDirecto, TheDirectExampleHeatsItsIdealZonesNearTheIndirectRun) {
-  const auto texto = [](const char* ejemplo) {
-    std::ifstream f(fs::path(VATRO_SOURCE_DIR) / "examples" / ejemplo / "NewBDL.inp", std::ios::binary);
-    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
-  };
   Instalacion indirecta;
-  ASSERT_TRUE(indirecta.correr(texto("vivienda")));
+  ASSERT_TRUE(indirecta.correr(textoEjemplo("vivienda")));
   const std::vector<Zona> zonas = indirecta.leerResumen(4);
   ASSERT_EQ(zonas.size(), 4u);
   Instalacion directa;
-  ASSERT_TRUE(directa.correr(texto("vivienda-directo")));
+  ASSERT_TRUE(directa.correr(textoEjemplo("vivienda-directo")));
   const std::pair<int, const char*> ideales[] = {{0, "Resultados/E001.txt"}, {3, "Resultados/E004.txt"}};
   for (const auto& [zona, fichero] : ideales) {
     SCOPED_TRACE(fichero);
@@ -466,6 +468,82 @@ TEST(MetodoDirecto, TheDirectExampleHeatsItsIdealZonesNearTheIndirectRun) {
     EXPECT_GT(referencia, 100.0);
     EXPECT_NEAR(calor, referencia, 0.35 * referencia);
   }
+}
+
+// Both methods on the same buildings, every room an ideal system at the same
+// set points: the differences engine/README.md states and explains, on
+// one-room boxes at Bilbao (no bridges, a floor over outdoor air) and on the
+// two-storey dwelling of examples/vivienda, whose bridges the direct method
+// does not take.
+TEST(MetodoDirecto, BothMethodsDifferAsStatedOnOneRoomAndOnTheDwelling) {
+  const auto sumas = [](const std::vector<Paso>& p) {
+    std::pair<double, double> r{0, 0};  // heating and cooling, kWh
+    for (const Paso& q : p) (q.Qs > 0 ? r.first : r.second) += std::fabs(q.Qs) / 1000.0;
+    return r;
+  };
+  // Direct over indirect: heating and cooling (NAN where neither cools).
+  struct Caso {
+    bool pesada, ventana;
+    double calor, frio;
+  };
+  const Caso casos[] = {{false, false, 0.99, 0.98}, {true, false, 0.98, NAN}, {false, true, 1.04, 0.86}, {true, true, 1.07, 0.61}};
+  std::vector<Caja> cajas;
+  for (const Caso& c : casos) {
+    Caja k;
+    k.pesada = c.pesada;
+    k.ventana = c.ventana;
+    cajas.push_back(k);
+  }
+  Instalacion indirecta, directa;
+  const std::vector<Zona> zonas = indirecta.ejecutar(cajas);
+  ASSERT_EQ(zonas.size(), cajas.size());
+  ASSERT_TRUE(directa.correr(entradaDirecta(cajas, "SISTEMA-IDEAL")));
+  for (std::size_t i = 0; i < cajas.size(); ++i) {
+    SCOPED_TRACE(i);
+    const auto [calor, frio] = sumas(pasos(directa.leer("Resultados/E00" + std::to_string(i + 1) + ".txt")));
+    EXPECT_NEAR(calor / zonas[i].calefaccion(), casos[i].calor, 0.03);
+    if (std::isnan(casos[i].frio)) {
+      EXPECT_LT(frio + zonas[i].refrigeracion(), 1.0);
+    } else {
+      EXPECT_NEAR(frio / zonas[i].refrigeracion(), casos[i].frio, 0.06);
+    }
+  }
+
+  std::string ideal = textoEjemplo("vivienda-directo");
+  for (const std::string tipo : {"\"Residencial Mezcla\"", "\"Residencial Libre\""}) {
+    const std::string de = "SYSTEM-CONDITIONS = " + tipo;
+    const std::size_t p = ideal.find(de);
+    ASSERT_NE(p, std::string::npos);
+    ideal.replace(p, de.size(), "SYSTEM-CONDITIONS = \"Residencial Ideal\"");
+  }
+  std::string sinPuentes = textoEjemplo("vivienda");
+  for (const char* p : {"FRENTE_FORJADO", "UNION_CUBIERTA", "ESQUINA_CONVEXA_FORJADO", "ESQUINA_CONCAVA_CERRAMIENTO",
+                        "ESQUINA_CONVEXA_CERRAMIENTO", "UNION_VERTICAL_ENT_EXT", "PILAR", "HUECO_VENTANA",
+                        "UNION_SOLERA_PAREDEXT", "BORDE_MURO", "ENTERRADO"})
+    sinPuentes += std::string("\"") + p + "\" = THERMAL-BRIDGE\r\n   TTL = 0\r\n   ..\r\n";
+  Instalacion conPuentesIns, sinPuentesIns, vivienda;
+  ASSERT_TRUE(conPuentesIns.correr(textoEjemplo("vivienda")));
+  ASSERT_TRUE(sinPuentesIns.correr(sinPuentes));
+  ASSERT_TRUE(vivienda.correr(ideal));
+  const std::vector<Zona> con = conPuentesIns.leerResumen(4), sin = sinPuentesIns.leerResumen(4);
+  ASSERT_EQ(con.size(), 4u);
+  ASSERT_EQ(sin.size(), 4u);
+  // Ground floor, then upper floor: the direct method over the indirect run
+  // without bridges, and the bridges' heating in the indirect run (kWh/m2).
+  const double calor[] = {1.09, 1.09, 0.965, 0.965}, frio[] = {0.29, 0.29, 0.46, 0.46};
+  const double puentes[] = {7.1, 7.1, 7.83, 7.83};
+  std::vector<double> directo;
+  for (std::size_t z = 0; z < 4; ++z) {
+    SCOPED_TRACE(z);
+    const auto [c, f] = sumas(pasos(vivienda.leer("Resultados/E00" + std::to_string(z + 1) + ".txt")));
+    directo.push_back(c);
+    EXPECT_NEAR((con[z].calefaccion() - sin[z].calefaccion()) / con[z].area, puentes[z], 0.3);
+    EXPECT_NEAR(c / sin[z].calefaccion(), calor[z], 0.03);
+    EXPECT_NEAR(f / sin[z].refrigeracion(), frio[z], 0.08);
+  }
+  // The mirror-image rooms of each floor.
+  EXPECT_NEAR(directo[0], directo[1], 0.005 * directo[0]);
+  EXPECT_NEAR(directo[2], directo[3], 0.005 * directo[2]);
 }
 
 } // namespace
