@@ -19,6 +19,7 @@
 // marker sets of spaces, the auxiliary lines' traces, loose spheres, and the
 // thermal-bridge kind table of "TPUENTES.DAT".
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -265,6 +266,9 @@ class Vedificio : public plataforma::Escena3D {
   void restaurarColor(poligono& p);
   void ponerEnVista(poligono& p);
   void quitarDeVista(poligono& p);
+  // Every chosen element hidden, or shown (one with points), then drawn.
+  void ocultarSi(const std::function<bool(const poligono&)>& elegido);
+  void mostrarSi(const std::function<bool(const poligono&)>& elegido);
   void alzado(double x, double y);
   void enfocar();
   void quitar(Marcadores& m);

@@ -2,6 +2,7 @@
 // the wire mesh, the surfaces' opacity, the record spheres, the normal
 // arrow and the points of view.
 #include <cmath>
+#include <functional>
 
 #include <vtkActor.h>
 #include <vtkCamera.h>
@@ -25,58 +26,46 @@ constexpr double kPi = 3.14159265358979323846;
 
 // --- Visibility -----------------------------------------------------------------------
 
-void Vedificio::ocultarTipo(int tipo) {
+void Vedificio::ocultarSi(const std::function<bool(const poligono&)>& elegido) {
   for (auto& p : registros_)
-    if (p->tipo == tipo && p->enEscena) {
+    if (p->enEscena && elegido(*p)) {
       p->enEscena = false;
       quitarDeVista(*p);
     }
   dibujar();
+}
+
+void Vedificio::mostrarSi(const std::function<bool(const poligono&)>& elegido) {
+  for (auto& p : registros_)
+    if (!p->enEscena && p->numPuntos() > 0 && elegido(*p)) {
+      p->enEscena = true;
+      ponerEnVista(*p);
+    }
+  dibujar();
+}
+
+void Vedificio::ocultarTipo(int tipo) {
+  ocultarSi([tipo](const poligono& p) { return p.tipo == tipo; });
 }
 
 void Vedificio::mostrarTipo(int tipo) {
-  for (auto& p : registros_)
-    if (p->tipo == tipo && !p->enEscena && p->numPuntos() > 0) {
-      p->enEscena = true;
-      ponerEnVista(*p);
-    }
-  dibujar();
+  mostrarSi([tipo](const poligono& p) { return p.tipo == tipo; });
 }
 
 void Vedificio::ocultarPlanta(const std::string& planta) {
-  for (auto& p : registros_)
-    if (p->nombrePlanta == planta && p->enEscena) {
-      p->enEscena = false;
-      quitarDeVista(*p);
-    }
-  dibujar();
+  ocultarSi([&](const poligono& p) { return p.nombrePlanta == planta; });
 }
 
 void Vedificio::mostrarPlanta(const std::string& planta) {
-  for (auto& p : registros_)
-    if (p->nombrePlanta == planta && !p->enEscena && p->numPuntos() > 0) {
-      p->enEscena = true;
-      ponerEnVista(*p);
-    }
-  dibujar();
+  mostrarSi([&](const poligono& p) { return p.nombrePlanta == planta; });
 }
 
 void Vedificio::ocultarEspacio(const std::string& planta, const std::string& espacio) {
-  for (auto& p : registros_)
-    if (p->nombrePlanta == planta && p->nombreEspacio == espacio && p->enEscena) {
-      p->enEscena = false;
-      quitarDeVista(*p);
-    }
-  dibujar();
+  ocultarSi([&](const poligono& p) { return p.nombrePlanta == planta && p.nombreEspacio == espacio; });
 }
 
 void Vedificio::mostrarEspacio(const std::string& planta, const std::string& espacio) {
-  for (auto& p : registros_)
-    if (p->nombrePlanta == planta && p->nombreEspacio == espacio && !p->enEscena && p->numPuntos() > 0) {
-      p->enEscena = true;
-      ponerEnVista(*p);
-    }
-  dibujar();
+  mostrarSi([&](const poligono& p) { return p.nombrePlanta == planta && p.nombreEspacio == espacio; });
 }
 
 void Vedificio::mostrarSoloPlanta(const std::string& planta, bool exclusivo) {
@@ -104,12 +93,7 @@ void Vedificio::ocultarPoligono(int codigo) {
 
 void Vedificio::mostrarTodo() {
   if (registros_.empty()) return;
-  for (auto& p : registros_)
-    if (!p->enEscena && p->numPuntos() > 0) {
-      p->enEscena = true;
-      ponerEnVista(*p);
-    }
-  dibujar();
+  mostrarSi([](const poligono&) { return true; });
 }
 
 void Vedificio::mostrarMalla() {

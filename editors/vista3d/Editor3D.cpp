@@ -134,6 +134,15 @@ Planta* plantaDe(Edificio* edificio, const std::string& nombre) {
   return edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(nombre)) : nullptr;
 }
 
+// Each child of the kind, by the names the container lists, in order.
+template <class T, class F>
+void porNombre(Contenedor& padre, F f) {
+  std::vector<std::string> nombres;
+  padre.dameNombresHijos(nombres);
+  for (const std::string& n : nombres)
+    if (auto* h = dynamic_cast<T*>(padre.buscarPorNombre(n))) f(*h);
+}
+
 std::string minusculas(std::string s) {
   for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
   return s;
@@ -366,60 +375,33 @@ void Editor3D::redibujar(bool conLineas) {
     b.habilitado = h.sigueVariante && conLineas;
     if (h.modo) modos_[h.modo] = false;
   }
-  bdLineas* lineas = bdLineas::dameInstancia();
-  std::vector<std::string> nombres;
-  lineas->dameNombresHijos(nombres);
-  for (const std::string& n : nombres)
-    if (auto* l = dynamic_cast<Linea*>(lineas->buscarPorNombre(n))) {
-      if (conLineas) l->construirActor();
-      else l->eliminarDeVista();
-    }
+  porNombre<Linea>(*bdLineas::dameInstancia(), [conLineas](Linea& l) {
+    if (conLineas) l.construirActor();
+    else l.eliminarDeVista();
+  });
   cambiado();
   if (Version::dameInstancia()->dameVersion() == Version::kTemudaro) return;
   if (!edificio_) return;
   // A building made again by a project reset is the one drawn.
   if (conLineas) edificio_ = Edificio::dameInstancia();
 
-  std::vector<std::string> plantas;
-  edificio_->dameNombresHijos(plantas);
-  for (const std::string& np : plantas) {
-    auto* planta = dynamic_cast<Planta*>(edificio_->buscarPorNombre(np));
-    if (!planta) continue;
-    planta->calcularGeometria();
-    std::vector<std::string> espacios;
-    planta->dameNombresHijos(espacios);
-    for (const std::string& ne : espacios) {
-      // A space the floor lists but does not give is left out; the rest of
-      // the building is still drawn.
-      auto* espacio = dynamic_cast<Espacio*>(planta->buscarPorNombre(ne));
-      if (!espacio) continue;
-      espacio->calcularGeometria();
-      std::vector<std::string> muros;
-      espacio->dameNombresHijos(muros);
-      for (const std::string& nm : muros) {
-        auto* muro = dynamic_cast<Muro*>(espacio->buscarPorNombre(nm));
-        if (!muro) continue;
-        const int tipo = muro->dameTipo();
-        auto ventanas = [muro] {
-          std::vector<std::string> nv;
-          muro->dameNombresHijos(nv);
-          for (const std::string& n : nv)
-            if (auto* v = dynamic_cast<Ventana*>(muro->buscarPorNombre(n))) v->calcularGeometria();
-        };
-        if (tipo == 3) {
-          muro->calcularGeometria();
-          ventanas();
-        } else if (tipo == 6 || tipo == 5) {
-          muro->calcularGeometria();
-        } else if (tipo == 8) {
-          muro->calcularPoligonoPropio();
-          muro->calcularDimensiones();
-          muro->calcularGeometria();
-          ventanas();
+  porNombre<Planta>(*edificio_, [](Planta& planta) {
+    planta.calcularGeometria();
+    // A child the floor lists that is no space is left out; the rest of the
+    // building is still drawn.
+    porNombre<Espacio>(planta, [](Espacio& espacio) {
+      espacio.calcularGeometria();
+      porNombre<Muro>(espacio, [](Muro& muro) {
+        const int tipo = muro.dameTipo();
+        if (tipo == 8) {
+          muro.calcularPoligonoPropio();
+          muro.calcularDimensiones();
         }
-      }
-    }
-  }
+        if (tipo == 3 || tipo == 5 || tipo == 6 || tipo == 8) muro.calcularGeometria();
+        if (tipo == 3 || tipo == 8) porNombre<Ventana>(muro, [](Ventana& v) { v.calcularGeometria(); });
+      });
+    });
+  });
   if (edificio3D_) edificio3D_->crearEjes();
 }
 
@@ -506,37 +488,23 @@ void Editor3D::OpacoClick() {
 }
 
 void Editor3D::btnEsferasClick() {
-  bdLineas* lineas = bdLineas::dameInstancia();
-  std::vector<std::string> nombres;
-  lineas->dameNombresHijos(nombres);
-  if (esferasVisibles_) {
-    if (edificio3D_) edificio3D_->ocultarEsferas();
-    controles_["btnEsferas"].texto = "Mostrar Esferas";
-    esferasVisibles_ = false;
-    for (const std::string& n : nombres)
-      if (auto* l = dynamic_cast<Linea*>(lineas->buscarPorNombre(n)); l && l->tipoLinea == 1 && l->tieneEsferas())
-        l->quitarEsferas();
-  } else {
-    if (edificio3D_) edificio3D_->mostrarEsferas();
-    controles_["btnEsferas"].texto = "Ocultar Esferas";
-    for (const std::string& n : nombres)
-      if (auto* l = dynamic_cast<Linea*>(lineas->buscarPorNombre(n)); l && l->tipoLinea == 1 && !l->tieneEsferas())
-        l->crearEsferas(Defectos::dameInstancia()->Radio);
-    esferasVisibles_ = true;
-  }
+  const bool ocultar = esferasVisibles_;
+  if (edificio3D_) ocultar ? edificio3D_->ocultarEsferas() : edificio3D_->mostrarEsferas();
+  controles_["btnEsferas"].texto = ocultar ? "Mostrar Esferas" : "Ocultar Esferas";
+  // The end spheres of the roof lines with them.
+  porNombre<Linea>(*bdLineas::dameInstancia(), [ocultar](Linea& l) {
+    if (l.tipoLinea != 1 || l.tieneEsferas() != ocultar) return;
+    if (ocultar) l.quitarEsferas();
+    else l.crearEsferas(Defectos::dameInstancia()->Radio);
+  });
+  esferasVisibles_ = !ocultar;
   cambiado();
 }
 
 void Editor3D::btnMostrarLineasClick() {
-  bdLineas* lineas = bdLineas::dameInstancia();
-  bdPoliLineas* poliLineas = bdPoliLineas::dameInstancia();
-  std::vector<std::string> nl, np;
-  lineas->dameNombresHijos(nl);
-  poliLineas->dameNombresHijos(np);
-  for (const std::string& n : nl)
-    if (auto* l = dynamic_cast<Linea*>(lineas->buscarPorNombre(n))) lineasVisibles_ ? l->ocultar() : l->mostrar();
-  for (const std::string& n : np)
-    if (auto* p = dynamic_cast<PoliLinea*>(poliLineas->buscarPorNombre(n))) lineasVisibles_ ? p->ocultar() : p->mostrar();
+  const bool ocultar = lineasVisibles_;
+  porNombre<Linea>(*bdLineas::dameInstancia(), [ocultar](Linea& l) { ocultar ? l.ocultar() : l.mostrar(); });
+  porNombre<PoliLinea>(*bdPoliLineas::dameInstancia(), [ocultar](PoliLinea& p) { ocultar ? p.ocultar() : p.mostrar(); });
   lineasVisibles_ = !lineasVisibles_;
   controles_["btnMostrarLineas"].texto = lineasVisibles_ ? "Ocultar Lineas Auxiliares" : "Mostrar Lineas Auxiliares";
   if (edificio3D_) edificio3D_->renderizar();
@@ -853,18 +821,20 @@ void Editor3D::LlevarespaciodeTrabajoalacotaactual1Click() {
   cambiado();
 }
 
-void Editor3D::btnArbolClick() {
-  const bool visible = entorno_.arbolVisible && entorno_.arbolVisible();
-  controles_["btnArbol"].abajo = !visible;
-  if (entorno_.mostrarArbol) entorno_.mostrarArbol(!visible);
+// The button follows its window: down while it is shown (a window that
+// could not be shown leaves it up).
+void Editor3D::alternarVentana(const char* boton, const std::function<void(bool)>& mostrar,
+                               const std::function<bool()>& visible) {
+  const bool antes = visible && visible();
+  if (mostrar) mostrar(!antes);
+  controles_[boton].abajo = visible ? visible() : !antes;
   cambiado();
 }
 
+void Editor3D::btnArbolClick() { alternarVentana("btnArbol", entorno_.mostrarArbol, entorno_.arbolVisible); }
+
 void Editor3D::btnCoordenadasClick() {
-  const bool visible = entorno_.coordenadasVisibles && entorno_.coordenadasVisibles();
-  controles_["btnCoordenadas"].abajo = !visible;
-  if (entorno_.mostrarCoordenadas) entorno_.mostrarCoordenadas(!visible);
-  cambiado();
+  alternarVentana("btnCoordenadas", entorno_.mostrarCoordenadas, entorno_.coordenadasVisibles);
 }
 
 void Editor3D::btnCargarPlanoClick() {

@@ -236,6 +236,8 @@ class Editor3D : public ModosNavegacion {
   void ponerVisibilidadInicial();
   void redibujar(bool conLineas);
   void herramientaCamara(Camara c);
+  void alternarVentana(const char* boton, const std::function<void(bool)>& mostrar,
+                       const std::function<bool()>& visible);
   void estado(const std::string& texto);
   void cursor(CursorVista c);
   void reiniciarInteractor();

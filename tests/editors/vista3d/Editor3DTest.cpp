@@ -755,3 +755,27 @@ TEST_F(Editor3DTest, LaImagenDeLaVistaEnBMPYJPEG) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Editor3DTest, ElBotonDelArbolSigueASuVentana) {
+  bool abierto = false;
+  bool sePuede = true;
+  Editor3D::Entorno entorno;
+  entorno.mostrarArbol = [&](bool mostrar) { abierto = mostrar && sePuede; };
+  entorno.arbolVisible = [&] { return abierto; };
+  Editor3D e(nullptr, nullptr, &edicion, entorno);
+  e.btnArbolClick();
+  EXPECT_TRUE(abierto);
+  EXPECT_TRUE(e.control("btnArbol").abajo);
+  e.btnArbolClick();
+  EXPECT_FALSE(abierto);
+  EXPECT_FALSE(e.control("btnArbol").abajo);
+  // A window that cannot be shown leaves the button up, so that nothing
+  // asks to close it.
+  sePuede = false;
+  e.btnArbolClick();
+  EXPECT_FALSE(e.control("btnArbol").abajo);
+}
+
+}  // namespace
