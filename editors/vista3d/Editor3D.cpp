@@ -155,7 +155,6 @@ Editor3D::Editor3D(Vedificio* escena, Seleccion3D* seleccion, EdicionElementos* 
   crearControles();
   for (const char* m : kModos) modos_[m] = false;
   ponerVisibilidadInicial();
-  edificio_ = Edificio::dameInstancia();
 }
 
 Editor3D::~Editor3D() = default;
@@ -320,9 +319,9 @@ void Editor3D::cambiado() {
 
 void Editor3D::ponerListaPlantas() {
   listaPlantas_.clear();
-  edificio_ = Edificio::dameInstancia();
-  for (int i = 0; i < edificio_->dameNumeroHijos(); ++i)
-    if (auto* p = dynamic_cast<Planta*>(edificio_->dameHijo(i))) listaPlantas_.push_back(p->dameNombre());
+  Edificio* edificio = Edificio::dameInstancia();
+  for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
+    if (auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i))) listaPlantas_.push_back(p->dameNombre());
   cambiado();
 }
 
@@ -333,7 +332,7 @@ void Editor3D::FormActivate() {
     textoListaPlantas_ = listaPlantas_.front();
     nombrePlantaActual_ = textoListaPlantas_;
     // Its level and outline with it, as a choice in the list gives them.
-    if (Planta* p = plantaDe(edificio_, nombrePlantaActual_)) {
+    if (Planta* p = plantaDe(Edificio::dameInstancia(), nombrePlantaActual_)) {
       cotaActual_ = p->dameZ();
       poligonoActual_ = poligonoDeLista(p->dameNombrePoligono());
     }
@@ -381,11 +380,9 @@ void Editor3D::redibujar(bool conLineas) {
   });
   cambiado();
   if (Version::dameInstancia()->dameVersion() == Version::kTemudaro) return;
-  if (!edificio_) return;
-  // A building made again by a project reset is the one drawn.
-  if (conLineas) edificio_ = Edificio::dameInstancia();
-
-  porNombre<Planta>(*edificio_, [](Planta& planta) {
+  // The building of the moment: one made again by a project reset is the
+  // one drawn.
+  porNombre<Planta>(*Edificio::dameInstancia(), [](Planta& planta) {
     planta.calcularGeometria();
     // A child the floor lists that is no space is left out; the rest of the
     // building is still drawn.
@@ -406,7 +403,7 @@ void Editor3D::redibujar(bool conLineas) {
 }
 
 void Editor3D::recalcularPlantaActual() {
-  Planta* planta = nombrePlantaActual_.empty() ? nullptr : plantaDe(edificio_, nombrePlantaActual_);
+  Planta* planta = nombrePlantaActual_.empty() ? nullptr : plantaDe(Edificio::dameInstancia(), nombrePlantaActual_);
   if (planta) {
     planta->calcularGeometria();
     for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
@@ -575,7 +572,7 @@ void Editor3D::EditarElemento(int codigo) {
     case 1: {
       edicion_->editar(D::Planta, *objeto);
       edificio3D_->renderizar();
-      if (Planta* p = plantaDe(edificio_, nombrePlantaActual_)) cotaActual_ = p->dameZ();
+      if (Planta* p = plantaDe(Edificio::dameInstancia(), nombrePlantaActual_)) cotaActual_ = p->dameZ();
       break;
     }
     case 2:

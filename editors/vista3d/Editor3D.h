@@ -17,7 +17,6 @@
 
 #include "editors/escena3d/vtkInteractorStyleTavel.h"
 
-class Edificio;
 class EdicionElementos;
 class ObjetoBase;
 class Poligono;
@@ -208,7 +207,6 @@ class Editor3D : public ModosNavegacion {
   bool botonPulsado() const { return botonPulsado_; }
 
   Vedificio* edificio3D() const { return edificio3D_; }
-  Edificio* edificio() const { return edificio_; }
   const std::string& nombrePlantaActual() const { return nombrePlantaActual_; }
   const std::string& nombreEspacioActual() const { return nombreEspacioActual_; }
   float cotaActual() const { return cotaActual_; }
@@ -253,7 +251,6 @@ class Editor3D : public ModosNavegacion {
   std::vector<std::string> listaPlantas_;
   std::string textoListaPlantas_;
 
-  Edificio* edificio_ = nullptr;
   std::string nombrePlantaActual_;
   std::string nombreEspacioActual_;
   float cotaActual_ = 0;
