@@ -40,7 +40,7 @@
 #include "project/Proyecto.h"
 #include "results/Resultados.h"
 #include "results/compliance/ResultadosVatro.h"
-#include "results/forms/Modal.h"
+#include "platform/qt/Modal.h"
 
 namespace fs = std::filesystem;
 

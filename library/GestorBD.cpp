@@ -80,6 +80,21 @@ bdPuentesTermicos* GestorBD::damePuentesTermicos() {
   return static_cast<bdPuentesTermicos*>(dameLista(kPuentesTermicos));
 }
 
+ObjetoBase* GestorBD::dameElemento(int tipo, const std::string& nombre) {
+  Seccion seccion;
+  switch (tipo) {
+    case 13: seccion = kMateriales; break;
+    case 12: seccion = kCerramientos; break;
+    case 10: seccion = kAcristalamientos; break;
+    case 11: seccion = kMarcos; break;
+    case 16: seccion = kHuecos; break;
+    case 63: seccion = kPuentesTermicos; break;
+    default: return nullptr;
+  }
+  bdLibreria* lista = dameLista(seccion);
+  return lista ? lista->dameItem(nombre) : nullptr;
+}
+
 // --- Reading -------------------------------------------------------------------
 
 void GestorBD::leerFichero(const std::string& ruta) {

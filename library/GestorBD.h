@@ -101,6 +101,10 @@ class GestorBD : public ObjetoBase {
   bdLibreria* dameMarcos();
   bdLibreria* dameHuecos();
   bdPuentesTermicos* damePuentesTermicos();
+  // The item of that name in the list of a library type code (13 material,
+  // 12 construction, 10 glazing, 11 frame, 16 window type, 63 thermal
+  // bridge); null for another code or a name the list does not hold.
+  ObjetoBase* dameElemento(int tipo, const std::string& nombre);
 
   // Library sections of the project report.
   void escribirCerramientosPDF(plataforma::InformePDF& documento, bool cabeceraEscrita);

@@ -15,7 +15,7 @@
 #include "editors/planos/TrabajoPlanos.h"
 #include "platform/Avisos.h"
 #include "platform/Numeros.h"
-#include "results/forms/Modal.h"
+#include "platform/qt/Modal.h"
 
 namespace {
 

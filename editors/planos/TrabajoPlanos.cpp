@@ -15,7 +15,7 @@
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
 #include "platform/Numeros.h"
-#include "results/forms/Modal.h"
+#include "platform/qt/Modal.h"
 
 namespace {
 

@@ -35,7 +35,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Procesos.h"
 #include "project/Proyecto.h"
-#include "results/forms/Modal.h"
+#include "platform/qt/Modal.h"
 #include "tests/model/InstalacionModelo.h"
 #include "tests/support/TemporalTest.h"
 #include "tests/support/VentanasGrabadas.h"

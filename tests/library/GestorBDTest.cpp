@@ -261,4 +261,36 @@ TEST_F(GestorBDTest, ExportacionXML) {
   EXPECT_STREQ(raiz.child("gGlassTypes").child("GLASS-TYPE").child("glassConductance").text().get(), "2.9");
 }
 
+TEST_F(GestorBDTest, UnElementoSeBuscaPorSuCodigoYSuNombre) {
+  GestorBD bd("Programa", bdLibreria::kUsuario);
+  bd.leerFichero(datos("Pequena.bdc"));
+  struct Caso {
+    int tipo;
+    std::string nombre;
+    bdLibreria* lista;  // where the item lives; null for none
+  };
+  const Caso casos[] = {
+      {13, "EPS", bd.dameMateriales()},
+      {12, "Fachada", bd.dameCerramientos()},
+      {10, "Doble 4-12-4", bd.dameAcristalamientos()},
+      {11, "PVC dos camaras", bd.dameMarcos()},
+      {16, "Ventana PVC", bd.dameHuecos()},
+      {63, "PT pilar", bd.damePuentesTermicos()},
+      {12, "EPS", nullptr},           // a name of another list
+      {13, "Nadie", nullptr},         // a name no list holds
+      {14, "EPS", nullptr},           // not a library code
+      {13, bd.dameMateriales()->dameNombre(), nullptr},  // the list itself is no item
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.tipo) + " " + c.nombre);
+    ObjetoBase* e = bd.dameElemento(c.tipo, c.nombre);
+    if (!c.lista) {
+      EXPECT_EQ(e, nullptr);
+      continue;
+    }
+    ASSERT_NE(e, nullptr);
+    EXPECT_EQ(e, c.lista->dameItem(c.nombre));
+  }
+}
+
 }  // namespace

@@ -15,7 +15,7 @@
 #include "model/building/Edificio.h"
 #include "model/spaces/Espacio.h"
 #include "model/building/Planta.h"
-#include "results/forms/Modal.h"
+#include "platform/qt/Modal.h"
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/forms/Controles.h"

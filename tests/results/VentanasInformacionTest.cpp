@@ -3,7 +3,7 @@
 #include <QLabel>
 
 #include "core/FicheroLog.h"
-#include "results/forms/Modal.h"
+#include "platform/qt/Modal.h"
 #include "results/forms/compliance/VistaInformacion.h"
 #include "results/forms/compliance/VistaRequerimientos.h"
 #include "tests/results/InstalacionResultados.h"

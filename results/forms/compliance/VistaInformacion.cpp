@@ -13,7 +13,7 @@
 #include "core/Directorios.h"
 #include "core/FicheroLog.h"
 #include "platform/Ficheros.h"
-#include "results/forms/Modal.h"
+#include "platform/qt/Modal.h"
 #include "results/forms/compliance/VistaRequerimientos.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/Idioma.h"
-#include "results/forms/Modal.h"
+#include "platform/qt/Modal.h"
 #include "results/compliance/RegistroRequisitos.h"
 
 namespace {

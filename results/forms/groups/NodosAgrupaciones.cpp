@@ -6,7 +6,7 @@
 #include "platform/Avisos.h"
 #include "results/ResEdificio.h"
 #include "results/Resultados.h"
-#include "results/forms/Modal.h"
+#include "platform/qt/Modal.h"
 #include "results/forms/ModeloArbol.h"
 #include "results/forms/groups/TforVentanaUnionResEspacio.h"
 #include "results/groups/Agrupaciones.h"

@@ -23,7 +23,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "results/forms/Modal.h"
+#include "platform/qt/Modal.h"
 #include "tests/editors/AplicacionQt.h"
 #include <vtkActor.h>
 #include <vtkRenderer.h>

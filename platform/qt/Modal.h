@@ -1,5 +1,5 @@
 #pragma once
-// Every modal showing of the result windows goes through one call, so that
+// Every modal showing of the programs' dialogs goes through one call, so that
 // tests record the dialogs shown instead of waiting for a person.
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "results/forms/Modal.h"
+#include "platform/qt/Modal.h"
 
 #include <QDialog>
 #include <utility>

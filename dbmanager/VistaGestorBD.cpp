@@ -1,0 +1,351 @@
+#include "dbmanager/VistaGestorBD.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+#include <system_error>
+
+#include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/Idioma.h"
+#include "core/Util.h"
+#include "dbmanager/NodoArbol.h"
+#include "dbmanager/TforGestorBD.h"
+#include "dbmanager/VistasCategorias.h"
+#include "library/GestorBD.h"
+#include "library/bdCerramientos.h"
+#include "library/bdMateriales.h"
+#include "library/bdPuentesTermicos.h"
+#include "platform/Avisos.h"
+#include "platform/Dialogos.h"
+#include "platform/Ficheros.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr int kAbierto = 7;
+constexpr int kCerrado = 8;
+constexpr int kRaiz = 15;
+
+constexpr const char* kFiltroBDC = "Ficheros BDC (*.bdc)|*.BDC";
+constexpr const char* kSinFactorSolar =
+    "Existen acristalamientos sin el factor solar definido\nPor favor completelos para continuar";
+
+QString q(const std::string& texto) { return QString::fromStdString(texto); }
+
+QTreeWidgetItem* hijo(QTreeWidgetItem* nodo, int i) {
+  return nodo && i < nodo->childCount() ? nodo->child(i) : nullptr;
+}
+
+// The text goes to a file beside the target, which replaces the target once
+// it is whole: a failed write leaves the old file as it was.
+bool escribirEnSuSitio(const std::string& ruta, const std::string& texto) {
+  const fs::path destino = plataforma::rutaParaEscribir(ruta);
+  fs::path temporal = destino;
+  temporal += ".tmp~";
+  std::error_code ec;
+  if (!plataforma::escribirTexto(temporal.string(), texto)) {
+    fs::remove(temporal, ec);
+    return false;
+  }
+  fs::rename(temporal, destino, ec);
+  if (ec) {
+    fs::remove(temporal, ec);
+    return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+VistaGestorBD::VistaGestorBD(GestorBD* baseDatos, QMdiArea* area) : baseDatos_(baseDatos) {
+  formulario_ = new TforGestorBD(nullptr, this);
+  subventana_ = area->addSubWindow(formulario_);
+  subventana_->setObjectName("subGestorBD");
+  subventana_->setWindowIcon(iconosTesmo::icono(kRaiz));
+  vistaMateriales_ = std::make_unique<VistabdMateriales>(baseDatos_->dameMateriales(), formulario_);
+  vistaCerramientos_ = std::make_unique<VistabdCerramientos>(baseDatos_->dameCerramientos(), formulario_);
+  vistaAcristalamientos_ =
+      std::make_unique<VistabdAcristalamientos>(baseDatos_->dameAcristalamientos(), formulario_);
+  vistaHuecos_ = std::make_unique<VistabdHuecos>(baseDatos_->dameHuecos(), formulario_);
+  vistaMarcos_ = std::make_unique<VistabdMarcos>(baseDatos_->dameMarcos(), formulario_);
+  vistaPuentes_ = std::make_unique<VistabdPuentesTermicos>(baseDatos_->damePuentesTermicos(), formulario_);
+}
+
+VistaGestorBD::~VistaGestorBD() {
+  if (formulario_) formulario_->controlador = nullptr;
+  delete subventana_.data();
+}
+
+TforGestorBD* VistaGestorBD::formulario() const { return formulario_; }
+QMdiSubWindow* VistaGestorBD::subventana() const { return subventana_; }
+
+// --- Tree ---------------------------------------------------------------------------
+
+int VistaGestorBD::mostrar() {
+  if (!formulario_) return 0;
+  QTreeWidget* arbol = formulario_->tvBaseDatos;
+  auto* raiz = new QTreeWidgetItem(arbol, QStringList(q("Proyecto: " + nombre_)));
+  Util::ponIconoNodo(raiz, kRaiz);
+  auto* opacos = new QTreeWidgetItem(raiz, QStringList(q("Opacos")));
+  Util::ponIconoNodo(opacos, kCerrado);
+  auto* semitransparentes = new QTreeWidgetItem(raiz, QStringList(q("Semitransparentes")));
+  Util::ponIconoNodo(semitransparentes, kCerrado);
+  vistaMateriales_->rellenarArbol(opacos);
+  vistaCerramientos_->rellenarArbol(opacos);
+  vistaAcristalamientos_->rellenarArbol(semitransparentes);
+  vistaMarcos_->rellenarArbol(semitransparentes);
+  vistaHuecos_->rellenarArbol(semitransparentes);
+  if (mostrarPuentes_) {
+    auto* puentes = new QTreeWidgetItem(raiz, QStringList(q("Puentes térmicos")));
+    Util::ponIconoNodo(puentes, kCerrado);
+    vistaPuentes_->rellenarArbol(puentes);
+  }
+  formulario_->pcBaseDatos->setTabVisible(formulario_->pcBaseDatos->indexOf(formulario_->tsPuentes),
+                                          mostrarPuentes_);
+  raiz->setExpanded(true);
+  subventana_->showMaximized();
+  return 0;
+}
+
+void VistaGestorBD::vaciarArbol() {
+  if (!formulario_) return;
+  elemento_ = nullptr;
+  formulario_->tvBaseDatos->clear();
+}
+
+int VistaGestorBD::dameTipoNodo(const QTreeWidgetItem* nodo) const {
+  const int nivel = nodoArbol::nivel(nodo);
+  if (nivel < 1 || nivel > 4) return kSinTipo;
+  if (nivel == 1) return nodo->text(0) == q("Puentes térmicos") ? 63 : kSinTipo;
+  static const std::pair<const char*, int> categorias[] = {
+      {"Materiales y productos", 13}, {"Cerramientos y particiones interiores", 12},
+      {"Marcos", 11},                 {"Vidrios", 10},
+      {"Huecos y lucernarios", 16},   {"Vanos y lucernarios", 16},
+      {"Puentes térmicos", 63}};
+  const QTreeWidgetItem* padre = nodo->parent();
+  const QTreeWidgetItem* abuelo = padre ? padre->parent() : nullptr;
+  for (const auto& [texto, tipo] : categorias) {
+    const QString t = q(texto);
+    if (nodo->text(0) == t || (padre && padre->text(0) == t) || (abuelo && abuelo->text(0) == t))
+      return tipo;
+  }
+  return kSinTipo;
+}
+
+void VistaGestorBD::seleccionarNodo(QTreeWidgetItem* nodo) {
+  if (!formulario_) return;
+  formulario_->pcBaseDatos->hide();
+  elemento_ = nullptr;
+  const int nivel = nodoArbol::nivel(nodo);
+  const int tipo = dameTipoNodo(nodo);
+  if (nivel < 3 || tipo == kSinTipo || (nivel == 3 && tipo != 63)) return;
+  elemento_ = baseDatos_->dameElemento(tipo, nodo->text(0).toStdString());
+  if (!elemento_) return;
+  formulario_->pcBaseDatos->show();
+  mostrarElemento(tipo);
+}
+
+void VistaGestorBD::seleccionarPorPagina() {
+  if (!formulario_) return;
+  TforGestorBD& f = *formulario_;
+  QTreeWidgetItem* raiz = f.tvBaseDatos->topLevelItem(0);
+  QWidget* pagina = f.pcBaseDatos->currentWidget();
+  QTreeWidgetItem* categoria = nullptr;
+  if (pagina == f.tsOpacos) {
+    categoria = hijo(hijo(raiz, 0), f.pcOpacos->currentWidget() == f.tsCerramientos ? 1 : 0);
+  } else if (pagina == f.tsSemitransparentes) {
+    QWidget* interior = f.pcSemitransparentes->currentWidget();
+    categoria = hijo(hijo(raiz, 1), interior == f.tsMarcos ? 1 : interior == f.tsHuecos ? 2 : 0);
+  } else if (pagina == f.tsPuentes && mostrarPuentes_) {
+    categoria = hijo(raiz, 2);
+  }
+  if (QTreeWidgetItem* primero = hijo(hijo(categoria, 0), 0)) f.tvBaseDatos->setCurrentItem(primero);
+  else seleccionarNodo(f.tvBaseDatos->currentItem());
+}
+
+void VistaGestorBD::plegarNodo(QTreeWidgetItem* nodo) {
+  if (iconosTesmo::dameIcono(nodo) == kAbierto) Util::ponIconoNodo(nodo, kCerrado);
+}
+
+void VistaGestorBD::desplegarNodo(QTreeWidgetItem* nodo) {
+  if (iconosTesmo::dameIcono(nodo) == kCerrado) Util::ponIconoNodo(nodo, kAbierto);
+}
+
+// --- Items ----------------------------------------------------------------------------
+
+VistabdCategoria* VistaGestorBD::vistaDe(int tipo) const {
+  for (VistabdCategoria* v : {vistaMateriales_.get(), vistaCerramientos_.get(), vistaAcristalamientos_.get(),
+                              vistaMarcos_.get(), vistaHuecos_.get(), vistaPuentes_.get()})
+    if (v && v->dameTipo() == tipo) return v;
+  return nullptr;
+}
+
+void VistaGestorBD::mostrarElemento(int tipo) {
+  if (VistabdCategoria* v = vistaDe(tipo)) v->mostrarElemento(elemento_);
+}
+
+void VistaGestorBD::actualizarElemento(int tipo) {
+  if (VistabdCategoria* v = vistaDe(tipo)) v->actualizarElemento(elemento_);
+}
+
+void VistaGestorBD::aceptarPagina(int tipo) {
+  VistabdCategoria* v = vistaDe(tipo);
+  if (!v || !formulario_) return;
+  for (int t : {13, 12, 63, 10, 11, 16}) formulario_->paginaDe(t)->setEnabled(t == tipo);
+  if (!elemento_) return;
+  v->aceptarElemento(elemento_);
+  cambios_ = true;
+}
+
+void VistaGestorBD::crearElemento(int tipo) {
+  VistabdCategoria* v = vistaDe(tipo);
+  if (v && !v->crearElemento().empty()) cambios_ = true;
+}
+
+// --- File -------------------------------------------------------------------------------
+
+void VistaGestorBD::abrir(const std::string& ruta) {
+  fichero_ = ruta;
+  nombre_ = Util::dameNombreSinExtension(Util::dameNombreFichero(ruta));
+  std::string extension = Util::dameExtension(ruta);
+  std::transform(extension.begin(), extension.end(), extension.begin(),
+                 [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
+  // Only a database file is read, and only it is written back in place:
+  // a window opened on another file asks for a name when it is saved.
+  if (extension == "BDC") {
+    baseDatos_->leerFichero(ruta);
+    ficheroGuardado_ = ruta;
+  }
+  vaciarArbol();
+  mostrar();
+  if (formulario_) formulario_->setWindowTitle(q(nombre_));
+  cambios_ = false;
+}
+
+bool VistaGestorBD::guardar(const std::string& ruta) {
+  std::ostringstream texto;
+  // The program never calculates, so both change lines read "SI".
+  Cambios::dameInstancia()->escribirBDL(texto);
+  baseDatos_->escribirBDL(texto);
+  if (!escribirEnSuSitio(ruta, texto.str())) {
+    Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
+    return false;
+  }
+  cambios_ = false;
+  return true;
+}
+
+std::optional<std::string> VistaGestorBD::pedirNombre() const {
+  std::optional<std::string> ruta = plataforma::dialogos().guardarFichero(
+      "Guardar como", kFiltroBDC, Directorios::dameInstancia()->dameRutaLibreria(), nombre_);
+  if (!ruta || ruta->empty()) return std::nullopt;
+  if (Util::dameExtension(Util::dameNombreFichero(*ruta)).empty()) *ruta += ".bdc";
+  return ruta;
+}
+
+bool VistaGestorBD::guardarEnSuFichero() {
+  if (!ficheroGuardado_.empty()) return guardar(ficheroGuardado_);
+  return guardarComo();
+}
+
+bool VistaGestorBD::guardarComo() {
+  const std::optional<std::string> ruta = pedirNombre();
+  if (!ruta || !guardar(*ruta)) return false;
+  if (ficheroGuardado_.empty()) {
+    // The window takes the name it was first saved under.
+    ficheroGuardado_ = fichero_ = *ruta;
+    nombre_ = Util::dameNombreSinExtension(Util::dameNombreFichero(*ruta));
+    if (formulario_) {
+      formulario_->setWindowTitle(q(nombre_));
+      if (QTreeWidgetItem* raiz = formulario_->tvBaseDatos->topLevelItem(0))
+        raiz->setText(0, q("Proyecto: " + nombre_));
+    }
+  }
+  return true;
+}
+
+bool VistaGestorBD::cerrar() {
+  bool resultado = true;
+  if (!esEstandar() && cambios_) {
+    switch (plataforma::preguntar("¿Desea guardar los cambios?", "Información",
+                                  plataforma::Botones::SiNoCancelar, plataforma::Icono::Informacion)) {
+      case plataforma::Respuesta::Cancelar: resultado = false; break;
+      case plataforma::Respuesta::Si: resultado = comprobarVidrios() && guardarEnSuFichero(); break;
+      default: break;
+    }
+  }
+  if (resultado) soltarVentana();
+  cerrada_ = resultado;
+  return resultado;
+}
+
+void VistaGestorBD::soltarVentana() {
+  vistaMateriales_.reset();
+  vistaCerramientos_.reset();
+  vistaAcristalamientos_.reset();
+  vistaHuecos_.reset();
+  vistaMarcos_.reset();
+  vistaPuentes_.reset();
+  elemento_ = nullptr;
+  // The window closes and frees itself with its frame.
+  if (formulario_) formulario_->controlador = nullptr;
+  formulario_ = nullptr;
+  subventana_ = nullptr;
+}
+
+bool VistaGestorBD::exportarXML(const std::string& ruta) {
+  if (baseDatos_->exportarXML(ruta)) return true;
+  Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
+  return false;
+}
+
+void VistaGestorBD::dameAtributo(const std::string& nombre, std::string& valor) const {
+  if (nombre == "Fichero") valor = fichero_;
+}
+
+bool VistaGestorBD::esEstandar() const { return baseDatos_->esEstandar(); }
+
+bool VistaGestorBD::vidriosCompletos() const { return baseDatos_->comprobar(); }
+
+bool VistaGestorBD::comprobarVidrios() const {
+  if (vidriosCompletos()) return true;
+  plataforma::mostrarMensaje(kSinFactorSolar, "Información", plataforma::Icono::Ninguno);
+  return false;
+}
+
+// --- Window -------------------------------------------------------------------------------
+
+void VistaGestorBD::actualizarFormulario() {
+  if (!formulario_) return;
+  TforGestorBD& f = *formulario_;
+  if (esEstandar()) {
+    for (QAction* a : {f.pmnuMateriales, f.pmnuCerramientos, f.pmnuPuentes, f.pmnuVidrios, f.pmnuMarcos,
+                       f.pmnuHuecos, f.pmnuCGMat, f.pmnuCGCer, f.pmnuCGVid, f.pmnuCGMar, f.pmnuCGHue,
+                       f.pmnuCGPue, f.pmnuEliminar, f.pmCargarLibreria})
+      a->setVisible(false);
+    f.pmnuGuardarLibreria->setVisible(true);
+    Error::dameInstancia()->mostrarError(64, nombre_);
+  }
+  Idioma* idioma = Idioma::dameInstancia();
+  f.pcSemitransparentes->setTabText(f.pcSemitransparentes->indexOf(f.tsHuecos),
+                                    q(idioma->traducir("Huecos") + " y lucernarios"));
+  f.lbPorcentajeHue->setText(q("%" + idioma->traducir("hueco") + " cubierto por el marco"));
+}
+
+void VistaGestorBD::modoExterno() {
+  mostrarPuentes_ = false;
+  externo_ = true;
+  if (!formulario_) return;
+  formulario_->pcBaseDatos->setTabVisible(formulario_->pcBaseDatos->indexOf(formulario_->tsPuentes), false);
+  subventana_->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+}

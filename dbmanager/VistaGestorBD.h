@@ -1,0 +1,126 @@
+#pragma once
+// The controller of one database window: it owns the window (TforGestorBD)
+// and the six tree views, builds the tree of its database, turns a selected
+// node into the page of its item, applies a page's "Aceptar", opens and
+// saves the database file, asks whether to save when the window closes,
+// keeps a standard library read-only and adapts the window when Vatro
+// started the program.
+//
+// Each window keeps its own change flag: what one window changes never
+// makes another ask, and opening a file in one clears no other's.
+#include <QPointer>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "core/Vista.h"
+
+class GestorBD;
+class ObjetoBase;
+class QMdiArea;
+class QMdiSubWindow;
+class QTreeWidgetItem;
+class TforGestorBD;
+class VistabdCategoria;
+
+class VistaGestorBD : public Vista {
+ public:
+  // The node category of no library kind.
+  static constexpr int kSinTipo = -1;
+
+  // A window on the database (not owned) in the main window's area.
+  VistaGestorBD(GestorBD* baseDatos, QMdiArea* area);
+  ~VistaGestorBD() override;
+  VistaGestorBD(const VistaGestorBD&) = delete;
+  VistaGestorBD& operator=(const VistaGestorBD&) = delete;
+
+  // Builds the tree and shows the window.
+  int mostrar() override;
+  void rellenar() override {}
+  // Standard-library restrictions (message 64 for a standard one) and the
+  // captions that depend on the language.
+  void actualizarFormulario() override;
+
+  // Loads a file: a ".bdc" (any case) is read, any other opens an empty
+  // window; the caption and root take the file's name.
+  void abrir(const std::string& ruta);
+  // Writes the change-flags record and the database to the path, beside it
+  // first and then in its place, so that a failed write leaves the old file
+  // whole (message 0 with the path; the change flag stays).  True when
+  // written; the change flag is then cleared.
+  bool guardar(const std::string& ruta);
+  // "Guardar": to the window's file; a window without one (new, or opened
+  // on a file that is not a database) asks for a name first and keeps it.
+  // False when nothing was written (cancelled, refused, failed).
+  bool guardarEnSuFichero();
+  // "Guardar como ": to a chosen name; a window without a file keeps it as
+  // its own.
+  bool guardarComo();
+  // Close request: the save prompt when there are changes (not for a
+  // standard library); true when the window may close, which lets the
+  // window and the tree views go.
+  bool cerrar();
+  bool estaCerrada() const { return cerrada_; }
+
+  // "Fichero": the file path; other names leave the output untouched.
+  void dameAtributo(const std::string& nombre, std::string& valor) const;
+  bool esEstandar() const;
+  // Every glazing has its solar factor.
+  bool vidriosCompletos() const;
+  // Shows the solar-factor message when some glazing lacks it.
+  bool comprobarVidrios() const;
+  bool hayCambios() const { return cambios_; }
+  // The file "Guardar" writes to; empty while the window has none.
+  const std::string& dameFicheroGuardado() const { return ficheroGuardado_; }
+
+  // Started by Vatro: no thermal-bridge branch and no page for them, no
+  // close, minimise or maximise box on the window.
+  void modoExterno();
+  bool esModoExterno() const { return externo_; }
+
+  void vaciarArbol();
+  // Category of a node: 13, 12, 10, 11, 16, 63 or kSinTipo.
+  int dameTipoNodo(const QTreeWidgetItem* nodo) const;
+  // Shows the page of the node's item (hidden pages for any other node).
+  void seleccionarNodo(QTreeWidgetItem* nodo);
+  // The view of a code's operation with the current item.
+  void mostrarElemento(int tipo);
+  void actualizarElemento(int tipo);
+  // Applies the page of the code and marks the database changed.
+  void aceptarPagina(int tipo);
+  // A new item of the code in the selected group (changes the database).
+  void crearElemento(int tipo);
+  // Selects the first item of the active page's category.
+  void seleccionarPorPagina();
+  void plegarNodo(QTreeWidgetItem* nodo);
+  void desplegarNodo(QTreeWidgetItem* nodo);
+  // The database as XML; message 0 with the path when it cannot be written.
+  bool exportarXML(const std::string& ruta);
+
+  // The window and its frame; null once the window closed.
+  TforGestorBD* formulario() const;
+  QMdiSubWindow* subventana() const;
+  GestorBD* baseDatos() const { return baseDatos_; }
+  ObjetoBase* elementoActual() const { return elemento_; }
+  const std::string& dameNombre() const { return nombre_; }
+
+ private:
+  VistabdCategoria* vistaDe(int tipo) const;
+  std::optional<std::string> pedirNombre() const;
+  void soltarVentana();
+
+  GestorBD* baseDatos_;
+  std::string fichero_;
+  std::string nombre_;
+  std::string ficheroGuardado_;
+  ObjetoBase* elemento_ = nullptr;
+  QPointer<TforGestorBD> formulario_;
+  QPointer<QMdiSubWindow> subventana_;
+  std::unique_ptr<VistabdCategoria> vistaMateriales_, vistaCerramientos_, vistaAcristalamientos_,
+      vistaHuecos_, vistaMarcos_, vistaPuentes_;
+  bool mostrarPuentes_ = true;
+  bool externo_ = false;
+  bool cambios_ = false;
+  bool cerrada_ = false;
+};

@@ -1,0 +1,90 @@
+#pragma once
+// The tree views of a database window, one per kind of library item: each
+// builds its branch of the tree (its category node, the groups of its list
+// in order of first appearance and the items of each group in list order),
+// creates new items of its kind and hands an item to its page.
+//
+// Nodes carry only their caption and image index: the window finds the
+// item of a node by its kind and name through the database.  Handing an
+// item to its page shows the page with the item's name and group; the
+// item editors (one per kind) take the page's other controls over.
+#include <string>
+#include <vector>
+
+#include "core/Vista.h"
+
+class ObjetoBase;
+class QTreeWidgetItem;
+class TforGestorBD;
+class bdLibreria;
+
+class VistabdCategoria : public Vista {
+ public:
+  // What distinguishes the kinds.
+  struct Ficha {
+    int tipo;                 // library type code
+    std::string categoria;    // caption of the category node; empty: none
+    int imagen;               // image index of the item nodes
+    std::string nombreNuevo;  // base name of a new item
+    bool gruposOrdenados;     // groups by name rather than by appearance
+  };
+
+  // The list (not owned; it belongs to the window's database) and the
+  // window (not owned).
+  VistabdCategoria(bdLibreria* lista, TforGestorBD* formulario, Ficha ficha);
+
+  int mostrar() override { return 0; }
+  void rellenar() override {}
+
+  int dameTipo() const { return ficha_.tipo; }
+  const std::string& dameCategoria() const { return ficha_.categoria; }
+
+  // Builds the branch under the node: the category node (image 8), the
+  // group nodes (8) and the item nodes (the kind's image).  A kind without
+  // category puts its groups right under the node.
+  void rellenarArbol(QTreeWidgetItem* padre);
+  // Item into its page; page into item (then shown again); a control of the
+  // page changed.
+  virtual void mostrarElemento(ObjetoBase* elemento);
+  virtual void aceptarElemento(ObjetoBase* elemento);
+  virtual void actualizarElemento(ObjetoBase* elemento);
+  // A new item of the kind in the list, named after the base name, and its
+  // node under the selected node (a group), selected.  Returns its name
+  // (empty without a selected node).
+  std::string crearElemento();
+  // Appends each distinct group of the list, in order of first appearance.
+  void dameGrupos(std::vector<std::string>& grupos) const;
+
+ protected:
+  bdLibreria* lista;
+  TforGestorBD* formulario;
+
+ private:
+  Ficha ficha_;
+};
+
+// The six kinds, with their captions, images and base names.
+class VistabdMateriales : public VistabdCategoria {
+ public:
+  VistabdMateriales(bdLibreria* lista, TforGestorBD* formulario);
+};
+class VistabdCerramientos : public VistabdCategoria {
+ public:
+  VistabdCerramientos(bdLibreria* lista, TforGestorBD* formulario);
+};
+class VistabdAcristalamientos : public VistabdCategoria {
+ public:
+  VistabdAcristalamientos(bdLibreria* lista, TforGestorBD* formulario);
+};
+class VistabdMarcos : public VistabdCategoria {
+ public:
+  VistabdMarcos(bdLibreria* lista, TforGestorBD* formulario);
+};
+class VistabdHuecos : public VistabdCategoria {
+ public:
+  VistabdHuecos(bdLibreria* lista, TforGestorBD* formulario);
+};
+class VistabdPuentesTermicos : public VistabdCategoria {
+ public:
+  VistabdPuentesTermicos(bdLibreria* lista, TforGestorBD* formulario);
+};

@@ -1,0 +1,66 @@
+// The main window: the command line, the menus, the commands acting on the
+// active window and the exit.
+#include <QAction>
+#include <QMenu>
+#include <QMdiArea>
+#include <QTabWidget>
+
+#include "dbmanager/EntradaTesmo.h"
+#include "library/bdPuentesTermicos.h"
+#include "tests/dbmanager/InstalacionTesmo.h"
+
+namespace {
+
+using pruebas::InstalacionTesmo;
+
+class PrincipalTest : public InstalacionTesmo {};
+
+TEST(LineaComandosTesmo, LosArgumentosSeUnenConUnBlanco) {
+  EXPECT_EQ(entradaTesmo::lineaComandos({"tesmo"}), "");
+  EXPECT_EQ(entradaTesmo::lineaComandos({"tesmo", "/tmp/a.bdc"}), "/tmp/a.bdc");
+  EXPECT_EQ(entradaTesmo::lineaComandos({"tesmo", "/tmp/mi", "base", "de datos.bdc"}),
+            "/tmp/mi base de datos.bdc");
+}
+
+TEST_F(PrincipalTest, SinLineaNoHayVentanaYNadaSePuedeGuardar) {
+  principal->abrirLineaComandos("");
+  EXPECT_TRUE(principal->mdiArea->subWindowList().isEmpty());
+  EXPECT_EQ(principal->windowTitle(), QString::fromUtf8("Gestión de la Base de Datos"));
+  EXPECT_FALSE(principal->mnuGuardar->isEnabled());
+  EXPECT_FALSE(principal->mnuGuardarcomo->isEnabled());
+  EXPECT_FALSE(principal->mnuXML->isEnabled());
+  EXPECT_TRUE(principal->mnuNuevo->isEnabled());
+  // Hidden menus stay hidden, with or without a window.
+  principal->mnuNuevoClick();
+  EXPECT_TRUE(principal->mnuGuardar->isEnabled());
+  EXPECT_TRUE(principal->mnuXML->isEnabled());
+  for (QMenu* m : {principal->mnuEdicion, principal->mnuExportar, principal->mnuAyuda})
+    EXPECT_FALSE(m->menuAction()->isVisible()) << m->objectName().toStdString();
+  // Nothing to save to: the commands do nothing without a dialog answer.
+  principal->mnuGuardarcomoClick();
+  principal->mnuXMLClick();
+  EXPECT_TRUE(avisos.vistos().empty());
+}
+
+TEST_F(PrincipalTest, UnaRutaConBlancosSeAbreEnteraEnModoExterno) {
+  const std::string ruta = fixture("mi base.bdc");
+  principal->abrirLineaComandos(ruta);
+  VistaGestorBD* c = principal->controladorActivo();
+  ASSERT_NE(c, nullptr);
+  EXPECT_EQ(c->formulario()->windowTitle(), "mi base");
+  EXPECT_EQ(raiz(c)->text(0), "Proyecto: mi base");
+  EXPECT_FALSE(principal->mnuNuevo->isEnabled());
+  EXPECT_FALSE(principal->mnuAbrir->isEnabled());
+  EXPECT_FALSE(principal->mnuGuardarcomo->isEnabled());
+  EXPECT_TRUE(principal->mnuGuardar->isEnabled());
+  EXPECT_EQ(principal->mnuSalir->text(), "Volver a ...");
+  // No thermal bridges (they are still in the database), no close box.
+  EXPECT_EQ(hijos(raiz(c)), (std::vector<std::string>{"Opacos", "Semitransparentes"}));
+  TforGestorBD* f = c->formulario();
+  EXPECT_FALSE(f->pcBaseDatos->isTabVisible(f->pcBaseDatos->indexOf(f->tsPuentes)));
+  EXPECT_FALSE(c->subventana()->windowFlags() & Qt::WindowCloseButtonHint);
+  EXPECT_FALSE(c->subventana()->windowFlags() & Qt::WindowMinMaxButtonsHint);
+  EXPECT_EQ(c->baseDatos()->damePuentesTermicos()->dameNumeroHijos(), 2);
+}
+
+}  // namespace
