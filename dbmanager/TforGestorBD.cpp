@@ -123,7 +123,7 @@ TforGestorBD::TforGestorBD(QWidget* owner, VistaGestorBD* controlador_)
   Splitter1->addWidget(tvBaseDatos);
   Splitter1->addWidget(pcBaseDatos);
   Splitter1->setStretchFactor(1, 1);
-  Splitter1->setSizes({193, 600});
+  Splitter1->setSizes({260, 600});
   auto* v = new QVBoxLayout(this);
   v->setContentsMargins(0, 0, 0, 0);
   v->addWidget(Splitter1);
