@@ -32,7 +32,7 @@
 #include "editors/DialogosEditor.h"
 #include "editors/dialogos/DialogosEditor.h"
 #include "platform/Dialogos.h"
-#include "results/forms/Modal.h"
+#include "platform/qt/Modal.h"
 
 namespace {
 

@@ -20,7 +20,7 @@
 #include "core/Poligono.h"
 #include "editors/dialogos/DialogosEditor.h"
 #include "platform/Dialogos.h"
-#include "results/forms/Modal.h"
+#include "platform/qt/Modal.h"
 #include "tests/editors/AplicacionQt.h"
 #include "tests/editors/EdificioPrueba.h"
 
