@@ -7,6 +7,7 @@
 #include <QStandardItemModel>
 #include <QTreeView>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 
@@ -168,6 +169,47 @@ TEST_F(CierreFormularios, PeakLoadEditionEveryFormClosedThenEveryCommand) {
   ventana->btnNuevoClick();
   calcular("oficina");
   cerrarConAspa(f.forResEspacio);
+  salirSinGuardar();
+}
+
+// VATRO_FOTOS=<folder>: pictures of the main window with each edition's
+// results, to look at (the pictures of docs/ are these).
+class FotosVentanas : public CierreFormularios {
+ protected:
+  void SetUp() override {
+    CierreFormularios::SetUp();
+    carpeta_ = std::getenv("VATRO_FOTOS");
+    if (!carpeta_) GTEST_SKIP() << "VATRO_FOTOS names no folder";
+  }
+  void abrir(unsigned char edicion, const std::string& ejemplo) {
+    preparar(edicion);
+    ventana->resize(1280, 860);
+    ventana->show();
+    calcular(ejemplo);
+  }
+  void foto(const char* nombre) {
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(ventana->grab().save(QString(carpeta_) + "/" + nombre));
+  }
+
+ private:
+  const char* carpeta_ = nullptr;
+};
+
+TEST_F(FotosVentanas, Cumplimiento) {
+  abrir(Version::kVatro, "vivienda");
+  ventana->btnResultadosClick();
+  foto("ventana-principal-cumplimiento.png");
+  salirSinGuardar();
+}
+
+TEST_F(FotosVentanas, CargasPunta) {
+  abrir(Version::kPelmar, "oficina");
+  QStandardItemModel* m = ventana->arbolResultados;
+  elegir(ventana->tvResultados, m->item(0));
+  foto("cargas-edificio.png");
+  elegir(ventana->tvResultados, m->item(0)->child(0)->child(0));
+  foto("cargas-espacio.png");
   salirSinGuardar();
 }
 
