@@ -9,6 +9,8 @@
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
 #include <QtCharts/QStackedBarSeries>
+#include <QtCharts/QLegendMarker>
+#include <QtCharts/QLegend>
 #include <QtCharts/QValueAxis>
 
 #include "model/building/Edificio.h"
@@ -99,6 +101,16 @@ TEST_F(VistaCumplimiento, Espana) {
   ASSERT_NE(eje, nullptr);
   EXPECT_NEAR(eje->max(), 1.1 * 113.035, 0.02);
   EXPECT_EQ(eje->min(), 0);
+  // Readable: a title, the value axis with its numbers and unit, a legend
+  // naming the sets that have bars.
+  EXPECT_FALSE(chart->title().isEmpty());
+  EXPECT_TRUE(eje->labelsVisible());
+  EXPECT_TRUE(eje->titleText().startsWith("%"));
+  EXPECT_TRUE(chart->legend()->isVisible());
+  QStringList nombres;
+  for (QtCharts::QLegendMarker* m : chart->legend()->markers())
+    if (m->isVisible()) nombres << m->label();
+  EXPECT_EQ(nombres, (QStringList{"Proyecto (cumple)", "Proyecto (no cumple)", "Referencia"}));
 
   // Four spaces: two header rows, four rows, the totals and an empty row.
   QTableWidget* g = f->sgEspacios;
@@ -228,16 +240,22 @@ TEST(BarrasDelGrafico, Casos) {
 TEST_F(VistaCumplimiento, ImagenDelGrafico) {
   ResultadosVatro r;
   auto v = mostrar(r, "CUMPLE");
-  v->dameFormulario()->charGrafico2->resize(400, 300);
-  ASSERT_TRUE(v->guardarGrafico());
-  const std::string jpg = tmp.leer("tmp/graficoEdi.jpg");
-  ASSERT_GT(jpg.size(), 4u);
-  EXPECT_EQ(jpg.substr(0, 3), "\xFF\xD8\xFF");
-  QImage imagen(QString::fromStdString(tmp.fichero("tmp/graficoEdi.jpg")));
-  ASSERT_FALSE(imagen.isNull());
-  EXPECT_EQ(imagen.size(), QSize(400, 300));
-  const QColor esquina = imagen.pixelColor(1, 1);
-  EXPECT_GT(esquina.lightness(), 240);  // on white
+  // The picture has the report's size whatever the window's, and at the
+  // report's half a point a pixel it fits the text frame of a page.
+  for (const QSize ventana : {QSize(400, 300), QSize(1400, 700)}) {
+    v->dameFormulario()->charGrafico2->resize(ventana);
+    ASSERT_TRUE(v->guardarGrafico());
+    const std::string jpg = tmp.leer("tmp/graficoEdi.jpg");
+    ASSERT_GT(jpg.size(), 4u);
+    EXPECT_EQ(jpg.substr(0, 3), "\xFF\xD8\xFF");
+    QImage imagen(QString::fromStdString(tmp.fichero("tmp/graficoEdi.jpg")));
+    ASSERT_FALSE(imagen.isNull());
+    EXPECT_EQ(imagen.size(), QSize(VistaResultadosVatro::kAnchoGraficoInforme, VistaResultadosVatro::kAltoGraficoInforme));
+    // An upright A4 page, 595 points wide, less its two margins of 2.54 cm.
+    EXPECT_LE(0.5 * imagen.width(), 595 - 2 * 72.0);
+    const QColor esquina = imagen.pixelColor(1, 1);
+    EXPECT_GT(esquina.lightness(), 240);  // on white
+  }
 
   // No form (English): no picture, and the earlier one is gone.
   Idioma::dameInstancia()->ponIdioma(Idioma::kIngles);

@@ -14,6 +14,8 @@
 #include <QStandardItemModel>
 #include <QTableWidget>
 #include <QtCharts/QBarCategoryAxis>
+#include <QtCharts/QBarLegendMarker>
+#include <QtCharts/QLegend>
 #include <QtCharts/QStackedBarSeries>
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
@@ -136,14 +138,17 @@ void VistaResultadosVatro::rellenarChile() {
   tabla(listas, {0, 1, 3, 4, 5, 6});
 }
 
-void VistaResultadosVatro::grafico(const Barras& b) {
-  barras = b;
+namespace {
+
+// The chart of the project's and the reference's annual demands: stacked
+// sets, one bar a category, each project bar green (it complies) or red,
+// each reference bar aqua; the value axis in percent of the project's
+// demand, the legend naming the sets shown.
+QChart* crearGraficoCumplimiento(const BarrasCumplimiento& barras) {
   auto* chart = new QChart;
-  chart->legend()->setVisible(false);
-  // Stacked sets, one bar a category: each project bar green or red, each
-  // reference bar aqua; the axis names the project bars.
-  auto* verde = new QBarSet(QStringLiteral("Proyecto cumple"));
-  auto* rojo = new QBarSet(QStringLiteral("Proyecto no cumple"));
+  chart->setTitle(QString::fromUtf8("Demanda anual del proyecto y de la referencia"));
+  auto* verde = new QBarSet(QStringLiteral("Proyecto (cumple)"));
+  auto* rojo = new QBarSet(QStringLiteral("Proyecto (no cumple)"));
   auto* referencia = new QBarSet(QStringLiteral("Referencia"));
   *verde << (barras.verdeCal ? barras.proyectoCal : 0) << 0 << (barras.verdeRef ? barras.proyectoRef : 0) << 0;
   *rojo << (barras.verdeCal ? 0 : barras.proyectoCal) << 0 << (barras.verdeRef ? 0 : barras.proyectoRef) << 0;
@@ -158,18 +163,34 @@ void VistaResultadosVatro::grafico(const Barras& b) {
   serie->append(referencia);
   serie->setLabelsVisible(false);
   chart->addSeries(serie);
+  // A project set with no bar says nothing in the legend.
+  chart->legend()->setVisible(true);
+  chart->legend()->setAlignment(Qt::AlignBottom);
+  for (QBarSet* set : {verde, rojo}) {
+    if (set->sum() != 0) continue;
+    for (QLegendMarker* marca : chart->legend()->markers(serie))
+      if (auto* m = qobject_cast<QBarLegendMarker*>(marca); m && m->barset() == set) m->setVisible(false);
+  }
   auto* ejeX = new QBarCategoryAxis;
   ejeX->append({QString::fromUtf8("Calefacción"), QStringLiteral(" "), QString::fromUtf8("Refrigeración"),
                 QStringLiteral("  ")});
   auto* ejeY = new QValueAxis;
   ejeY->setRange(0, barras.maximoEje);
-  ejeY->setLabelsVisible(false);
+  ejeY->setLabelFormat(QStringLiteral("%.0f"));
+  ejeY->setTitleText(QString::fromUtf8("% de la demanda del proyecto"));
   chart->addAxis(ejeX, Qt::AlignBottom);
   chart->addAxis(ejeY, Qt::AlignLeft);
   serie->attachAxis(ejeX);
   serie->attachAxis(ejeY);
+  return chart;
+}
+
+}  // namespace
+
+void VistaResultadosVatro::grafico(const Barras& b) {
+  barras = b;
   QChart* anterior = actual()->charGrafico2->chart();
-  actual()->charGrafico2->setChart(chart);
+  actual()->charGrafico2->setChart(crearGraficoCumplimiento(barras));
   delete anterior;
 }
 
@@ -307,15 +328,19 @@ bool VistaResultadosVatro::guardarGrafico() {
   const std::string ruta = Directorios::dameInstancia()->dameRutaTemporal("graficoEdi.jpg");
   std::error_code ec;
   if (auto anterior = plataforma::buscarFichero(ruta)) std::filesystem::remove(*anterior, ec);
-  FormularioCumplimiento* f = actual();
-  if (!f) return false;
-  QtCharts::QChartView* vista = f->charGrafico2;
-  const QSize tam = vista->size().isEmpty() ? QSize(480, 320) : vista->size();
+  if (!actual()) return false;
+  // Drawn at the page's size, whatever the window's: a chart of its own
+  // in a view that is never shown.
+  QChartView vista(crearGraficoCumplimiento(barras));
+  vista.setRenderHint(QPainter::Antialiasing);
+  const QSize tam(kAnchoGraficoInforme, kAltoGraficoInforme);
+  vista.resize(tam);
+  vista.chart()->resize(QSizeF(tam));
   QImage imagen(tam, QImage::Format_RGB32);
   imagen.fill(Qt::white);
   {
     QPainter pintor(&imagen);
-    vista->render(&pintor, QRectF(QPointF(0, 0), QSizeF(tam)), QRect(QPoint(0, 0), tam));
+    vista.render(&pintor, QRectF(QPointF(0, 0), QSizeF(tam)), QRect(QPoint(0, 0), tam));
   }
   return imagen.save(QString::fromStdString(plataforma::rutaParaEscribir(ruta).string()), "JPG");
 }

@@ -52,7 +52,13 @@ class VistaResultadosVatro : public Vista {
   void ocultarListas();
   void ocultarListasChile();
   bool incumpleRequisitos() const { return requisitosIncumplidos; }
-  // Writes the chart on white as "graficoEdi.jpg" in the temporary folder;
+  // The report's chart picture, in pixels: the report places it at half a
+  // point a pixel, 400 by 250 points, inside the text frame of an upright
+  // page.
+  static constexpr int kAnchoGraficoInforme = 800;
+  static constexpr int kAltoGraficoInforme = 500;
+  // Writes the chart on white as "graficoEdi.jpg" in the temporary folder,
+  // at the report's size;
   // an earlier picture is removed first, so a failed drawing leaves none.
   // False when no picture was written.
   bool guardarGrafico();
