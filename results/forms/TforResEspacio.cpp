@@ -18,6 +18,10 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QCategoryAxis>
 #include <QtCharts/QLegendMarker>
+#include <QIcon>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QListWidgetItem>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
@@ -37,10 +41,12 @@ namespace {
 
 QString dec(double v) { return QString::fromStdString(plataforma::formatoDecimales(v, 2)); }
 
-const QRgb kColoresSeries[16] = {0xFF0000, 0x000080, 0x008000, 0xA6CAF0, 0x88E7FB, 0xC0DCC0,
-                                 0xF2F759, 0xE6C06A, 0xF1A558, 0xFF8080, 0xFE410A, 0xD987F8,
-                                 0xB3E9A9, 0xFFFFFF, 0x0000FF, 0x0000FF};
-const QRgb kColoresUltimas[3][2] = {{0x0000FF, 0x0000FF}, {0xFF0000, 0xFF0000}, {0x008000, 0x008000}};
+// The hourly series of the space's own loads, shown together: fourteen
+// colours told apart on white, none white.  The ventilation and coil series
+// are shown three at a time (sensible, latent, total), each load its colour.
+const QRgb kColoresSeries[14] = {0xFF0000, 0x000080, 0x008000, 0x1F77B4, 0x17BECF, 0x8C564B, 0xBCBD22,
+                                 0xE6A000, 0xFF7F0E, 0xFF8080, 0x9467BD, 0xE377C2, 0x2CA02C, 0x7F7F7F};
+const QRgb kColoresUltimas[3] = {0x0000FF, 0xFF0000, 0x008000};
 const QRgb kColoresConceptos[9] = {0x0000FF, 0xFF0000, 0x008000, 0xFF00FF, 0x00FFFF,
                                    0xFFFF00, 0x800080, 0x800000, 0xFFFFFF};
 const QRgb kColoresTemperatura[4] = {0xFF0000, 0x0000FF, 0x008000, 0x00FFFF};
@@ -100,10 +106,16 @@ QWidget* TforResEspacio::paginaHoraria(Horario& h, const char* grafico, const ch
   h.grafico = nuevaVista(grafico);
   pistas::valorEnEje(h.grafico);
   QChart* c = h.grafico->chart();
+  // The space's own loads are named, with their colours, by the list of
+  // series beside the chart; the legend names the three ventilation or coil
+  // series of the other sites (sitio).
   c->legend()->setAlignment(Qt::AlignBottom);
+  c->legend()->setVisible(false);
   auto* horas = new QCategoryAxis(c);
   auto* valores = new QValueAxis(c);
   valores->setLabelFormat("%.1f");
+  valores->setTitleText("W");
+  horas->setTitleText("Hora");
   c->addAxis(horas, Qt::AlignBottom);
   c->addAxis(valores, Qt::AlignLeft);
   for (int i = 0; i < 24; ++i) horas->append(QString::number(i), i + 0.5);
@@ -128,7 +140,7 @@ QWidget* TforResEspacio::paginaHoraria(Horario& h, const char* grafico, const ch
   l->addWidget(h.cbSeries, 1, 2, 2, 1);
   l->addWidget(h.cbMaximo, 3, 2);
   l->addWidget(h.rgCriterio, 4, 1);
-  l->setColumnStretch(0, 1);
+  l->setColumnStretch(0, 3);
   h.rgTipo->alCambiar = [this, &h] { seleccionSeries(h); };
   h.cbSeries->alCambiar = [this, &h] { seleccionSeries(h); };
   h.rgSitio->alCambiar = [this, &h] { sitio(h); };
@@ -361,7 +373,7 @@ TforResEspacio::TforResEspacio(QWidget* parent) : QWidget(parent) {
       for (Horario* h : {&ref, &cal, &refC, &calC}) {
         auto* s = new QLineSeries(h->grafico->chart());
         s->setName((*titulos[g])[i]);
-        QPen pen(QColor(i < 14 ? kColoresSeries[i] : kColoresUltimas[g][i - 14]));
+        QPen pen(QColor(i < 14 ? kColoresSeries[i] : kColoresUltimas[g]));
         pen.setWidth(2);
         s->setPen(pen);
         for (int hora = 0; hora < 24; ++hora) s->append(hora, 0);
@@ -369,7 +381,13 @@ TforResEspacio::TforResEspacio(QWidget* parent) : QWidget(parent) {
         for (QAbstractAxis* eje : h->grafico->chart()->axes()) s->attachAxis(eje);
         for (QLegendMarker* m : h->grafico->chart()->legend()->markers(s)) m->setVisible(g == 0);
         h->series.push_back(s);
-        if (g == 0 && i < kNumSeries - 2) h->cbSeries->anadir(s->name(), true);
+        if (g == 0 && i < kNumSeries - 2) {
+          h->cbSeries->anadir(s->name(), true);
+          QPixmap muestra(12, 12);
+          muestra.fill(pen.color());
+          const QSignalBlocker sinAviso(h->cbSeries);  // a picture is no change of the marks
+          h->cbSeries->item(h->cbSeries->count() - 1)->setIcon(QIcon(muestra));
+        }
       }
   ChartTemp1 = nuevaVista("ChartTemp1");
   ChartTemp1C = nuevaVista("ChartTemp1C");
@@ -616,6 +634,7 @@ void TforResEspacio::sitio(Horario& h) {
   const int s = h.rgSitio->itemIndex();
   h.rgTipo->setEnabled(s == 0);
   h.cbSeries->setEnabled(s == 0);
+  h.grafico->chart()->legend()->setVisible(s != 0);
   if (s == 0) {
     seleccionSeries(h);
     return;

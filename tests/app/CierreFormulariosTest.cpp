@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QMdiSubWindow>
 #include <QStandardItemModel>
+#include <QTabWidget>
 #include <QTreeView>
 
 #include <cstdlib>
@@ -210,6 +211,13 @@ TEST_F(FotosVentanas, CargasPunta) {
   foto("cargas-edificio.png");
   elegir(ventana->tvResultados, m->item(0)->child(0)->child(0));
   foto("cargas-espacio.png");
+  // The hourly loads of the design day: every page that holds the chart
+  // brought to the front.
+  auto* horario = ventana->formulariosResultados()->forResEspacio->cal.grafico;
+  for (QWidget* w = horario; w->parentWidget(); w = w->parentWidget())
+    if (auto* pestanas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()); pestanas && pestanas->indexOf(w) >= 0)
+      pestanas->setCurrentWidget(w);
+  foto("cargas-horarias.png");
   salirSinGuardar();
 }
 

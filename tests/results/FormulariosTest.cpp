@@ -16,6 +16,9 @@
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
+
+#include <set>
+
 #include "model/project/Defectos.h"
 #include "platform/Numeros.h"
 #include "results/ResEdificio.h"
@@ -56,12 +59,6 @@ class Formularios : public pruebas::InstalacionResultados {
     return dynamic_cast<ResEspacio*>(resultados->dameEdificio()->dameHijo(planta)->dameHijo(i));
   }
   static QValueAxis* ejeY(QChartView* v) { return dynamic_cast<QValueAxis*>(v->chart()->axes(Qt::Vertical).front()); }
-  static int leyendas(QChartView* v) {
-    int n = 0;
-    for (QLegendMarker* m : v->chart()->legend()->markers())
-      if (m->isVisible()) ++n;
-    return n;
-  }
   static int visibles(const TforResEspacio::Horario& h) {
     int n = 0;
     for (QLineSeries* s : h.series)
@@ -162,7 +159,8 @@ TEST_F(Formularios, HourlySeriesByCheckListTypeAndSite) {
     EXPECT_EQ(h->series.size(), 48u);
     EXPECT_EQ(h->cbSeries->count(), 14);
     EXPECT_EQ(visibles(*h), 14);
-    EXPECT_EQ(leyendas(h->grafico), 14);
+    // The list names the space's own series; the chart has no legend of them.
+    EXPECT_FALSE(h->grafico->chart()->legend()->isVisible());
   }
   TforResEspacio::Horario& h = f->ref;
   h.cbSeries->marcar(0, false);  // "Total"
@@ -170,8 +168,24 @@ TEST_F(Formularios, HourlySeriesByCheckListTypeAndSite) {
   h.rgTipo->ponItemIndex(1);  // "Latente"
   EXPECT_EQ(visibles(h), 13);
   for (int i = 1; i < 14; ++i) EXPECT_TRUE(h.series[static_cast<std::size_t>(16 + i)]->isVisible());
+  // The series shown together have colours of their own, none white.
+  const auto colores = [&h] {
+    std::set<QRgb> c;
+    for (const QLineSeries* s : h.series)
+      if (s->isVisible()) c.insert(s->pen().color().rgb());
+    return c;
+  };
+  EXPECT_EQ(colores().size(), 13u);
+  EXPECT_EQ(colores().count(QColor(Qt::white).rgb()), 0u);
+  // The list names them with their colours; the chart keeps its width.
+  EXPECT_FALSE(h.grafico->chart()->legend()->isVisible());
+  for (int i = 0; i < h.cbSeries->count(); ++i)
+    EXPECT_EQ(h.cbSeries->item(i)->icon().pixmap(12, 12).toImage().pixelColor(6, 6), h.series[static_cast<std::size_t>(i)]->pen().color())
+        << i;
   h.rgSitio->ponItemIndex(1);  // "Ventilación"
   EXPECT_EQ(visibles(h), 3);
+  EXPECT_EQ(colores().size(), 3u);
+  EXPECT_TRUE(h.grafico->chart()->legend()->isVisible());
   EXPECT_FALSE(h.rgTipo->isEnabled());
   EXPECT_FALSE(h.cbSeries->isEnabled());
   h.rgSitio->ponItemIndex(0);
