@@ -84,6 +84,13 @@ Poligono* poligonoNombrado(ObjetoBase* o) {
 Poligono* EditorPlanta::poligonoDe(Planta* p) { return poligonoNombrado(p); }
 Poligono* EditorPlanta::poligonoDe(Espacio* e) { return poligonoNombrado(e); }
 
+Poligono* EditorPlanta::poligonoActual() const {
+  if (poligonoActual_.empty()) return nullptr;
+  return hijoDeTipo<Poligono>(bdPoligonos::dameInstancia(), poligonoActual_);
+}
+
+void EditorPlanta::ponPoligonoActual(Poligono* p) { poligonoActual_ = p ? p->dameNombre() : std::string(); }
+
 // --- Selection -------------------------------------------------------------------------
 
 void EditorPlanta::vaciarEspacios() {
@@ -102,7 +109,7 @@ void EditorPlanta::activar() {
     plantaActual_ = listaPlantas_.front();
   Planta* p = plantaActualModelo();
   // Found again by name: never a pointer kept across a deletion.
-  poligonoActual_ = poligonoDe(p);
+  ponPoligonoActual(poligonoDe(p));
   limpiarLienzo();
   dibujarPlanta(plantaActual_);
   dibujarSombras();
@@ -113,17 +120,17 @@ void EditorPlanta::activar() {
   const std::vector<std::string> espacios = nombresDe<Espacio>(p);
   if (espacios.empty()) {
     vaciarEspacios();
-    nVertices_ = poligonoActual_ ? poligonoActual_->dameNumeroVertices() : 0;
+    nVertices_ = poligonoActual() ? poligonoActual()->dameNumeroVertices() : 0;
     return;
   }
   listaEspacios_ = {""};
   listaEspacios_.insert(listaEspacios_.end(), espacios.begin(), espacios.end());
   if (std::find(espacios.begin(), espacios.end(), espacioActual_) == espacios.end()) espacioActual_.clear();
   if (!espacioActual_.empty()) {
-    poligonoActual_ = poligonoDe(espacio(p, espacioActual_));
-    if (poligonoActual_) dibujarPoligono(poligonoActual_, L::ROJO);
+    ponPoligonoActual(poligonoDe(espacio(p, espacioActual_)));
+    if (poligonoActual()) dibujarPoligono(poligonoActual(), L::ROJO);
   }
-  nVertices_ = poligonoActual_ ? poligonoActual_->dameNumeroVertices() : 0;
+  nVertices_ = poligonoActual() ? poligonoActual()->dameNumeroVertices() : 0;
 }
 
 void EditorPlanta::elegirPlanta(const std::string& nombre) {
@@ -134,7 +141,7 @@ void EditorPlanta::elegirPlanta(const std::string& nombre) {
   plantaActual_ = nombre;
   if (!p) {
     vaciarEspacios();
-    poligonoActual_ = nullptr;
+    ponPoligonoActual(nullptr);
     nVertices_ = 0;
     prepararRejillaVertices();
     limpiarLienzo();
@@ -144,10 +151,10 @@ void EditorPlanta::elegirPlanta(const std::string& nombre) {
   p->dameAtributoReal("Z", z);
   textoCota = Formato::decimales(z, 1);
   const std::vector<std::string> espacios = nombresDe<Espacio>(p);
-  poligonoActual_ = poligonoDe(p);
+  ponPoligonoActual(poligonoDe(p));
   if (espacios.empty()) {
     vaciarEspacios();
-    if (poligonoActual_ && poligonoActual_->dameNumeroVertices() > 0) {
+    if (poligonoActual() && poligonoActual()->dameNumeroVertices() > 0) {
       mostrarVertices();
     } else {
       nVertices_ = 0;
@@ -159,7 +166,7 @@ void EditorPlanta::elegirPlanta(const std::string& nombre) {
   listaEspacios_ = {""};
   listaEspacios_.insert(listaEspacios_.end(), espacios.begin(), espacios.end());
   if (std::find(espacios.begin(), espacios.end(), espacioActual_) == espacios.end()) espacioActual_.clear();
-  if (!espacioActual_.empty()) poligonoActual_ = poligonoDe(espacio(p, espacioActual_));
+  if (!espacioActual_.empty()) ponPoligonoActual(poligonoDe(espacio(p, espacioActual_)));
   mostrarVertices();
   redibujar();
 }
@@ -169,14 +176,14 @@ void EditorPlanta::elegirEspacio(const std::string& nombre) {
   Planta* p = plantaActualModelo();
   Espacio* e = espacio(p, nombre);
   if (!nombre.empty() && !e) return;
-  if (poligonoActual_) dibujarPoligono(poligonoActual_, kVerde);
+  if (poligonoActual()) dibujarPoligono(poligonoActual(), kVerde);
   espacioActual_ = nombre;
-  poligonoActual_ = e ? poligonoDe(e) : poligonoDe(p);
-  nVertices_ = poligonoActual_ ? poligonoActual_->dameNumeroVertices() : 0;
+  ponPoligonoActual(e ? poligonoDe(e) : poligonoDe(p));
+  nVertices_ = poligonoActual() ? poligonoActual()->dameNumeroVertices() : 0;
   mostrarVertices();
-  if (!poligonoActual_) prepararRejillaVertices();
+  if (!poligonoActual()) prepararRejillaVertices();
   redibujar();
-  if (poligonoActual_) dibujarPoligono(poligonoActual_, e ? L::ROJO : L::AZUL);
+  if (poligonoActual()) dibujarPoligono(poligonoActual(), e ? L::ROJO : L::AZUL);
   dibujarLineas(2);
 }
 
@@ -216,10 +223,10 @@ void EditorPlanta::ponFilaVertice(int fila, float x, float y) {
 }
 
 void EditorPlanta::mostrarVertices() {
-  if (!poligonoActual_) return;
-  nVertices_ = poligonoActual_->dameNumeroVertices();
+  if (!poligonoActual()) return;
+  nVertices_ = poligonoActual()->dameNumeroVertices();
   prepararRejillaVertices();
-  for (int i = 0; i < nVertices_; ++i) ponFilaVertice(i + 1, poligonoActual_->dameX(i), poligonoActual_->dameY(i));
+  for (int i = 0; i < nVertices_; ++i) ponFilaVertice(i + 1, poligonoActual()->dameX(i), poligonoActual()->dameY(i));
 }
 
 bool EditorPlanta::seleccionarCelda(int fila, int columna) {
@@ -270,11 +277,11 @@ void EditorPlanta::introEnRejilla() {
 }
 
 bool EditorPlanta::actualizarPoligonoDesdeRejilla() {
-  if (!poligonoActual_) return false;
-  poligonoActual_->ponAtributoTexto("Numero puntos", std::to_string(nVertices_));
+  if (!poligonoActual()) return false;
+  poligonoActual()->ponAtributoTexto("Numero puntos", std::to_string(nVertices_));
   for (int i = 0; i < nVertices_; ++i) {
-    poligonoActual_->ponCoordenadaTexto("X", i, rejilla_.celda(i + 1, 1));
-    poligonoActual_->ponCoordenadaTexto("Y", i, rejilla_.celda(i + 1, 2));
+    poligonoActual()->ponCoordenadaTexto("X", i, rejilla_.celda(i + 1, 1));
+    poligonoActual()->ponCoordenadaTexto("Y", i, rejilla_.celda(i + 1, 2));
   }
   return true;
 }
@@ -372,7 +379,7 @@ void EditorPlanta::redibujar() {
   dibujarLineas(0);
   dibujarPlanta(plantaActual_);
   dibujarLineas(2);
-  if (poligonoActual_ && !espacioActual_.empty()) dibujarPoligono(poligonoActual_, L::ROJO);
+  if (poligonoActual() && !espacioActual_.empty()) dibujarPoligono(poligonoActual(), L::ROJO);
   superficie_.cambiado();
 }
 
@@ -540,7 +547,7 @@ void EditorPlanta::reiniciar() {
   listaEspacios_.clear();
   espacioActual_.clear();
   plantaActual_.clear();
-  poligonoActual_ = nullptr;
+  ponPoligonoActual(nullptr);
   nVertices_ = 0;
   limpiarLienzo();
   prepararRejillaVertices();

@@ -91,7 +91,9 @@ class EditorPlanta {
   // --- Selection ---------------------------------------------------------------
   const std::string& plantaActual() const { return plantaActual_; }
   const std::string& espacioActual() const { return espacioActual_; }
-  Poligono* poligonoActual() const { return poligonoActual_; }
+  // Found by its name each time: an outline removed by another window is
+  // none, never a pointer left behind.
+  Poligono* poligonoActual() const;
   int nVertices() const { return nVertices_; }
   // The entries of the floor combo (sorted) and of the space combo (an
   // empty first entry, then the floor's spaces; none without spaces).
@@ -207,6 +209,7 @@ class EditorPlanta {
   static Poligono* poligonoDe(Planta* p);
   static Poligono* poligonoDe(Espacio* e);
   void vaciarEspacios();
+  void ponPoligonoActual(Poligono* p);
   void dibujarPoligono(Poligono* p, int color);
   void dibujarPlanta(const std::string& nombre);
   void dibujarPlantaAnterior();
@@ -243,7 +246,8 @@ class EditorPlanta {
   std::unique_ptr<DatosGenerales> datos_;
   std::string plantaActual_;
   std::string espacioActual_;
-  Poligono* poligonoActual_ = nullptr;
+  // The name of the outline being edited (empty: none).
+  std::string poligonoActual_;
   int nVertices_ = 0;
   std::vector<std::string> listaPlantas_;
   std::vector<std::string> listaEspacios_;

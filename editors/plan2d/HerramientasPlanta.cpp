@@ -227,11 +227,11 @@ bool EditorPlanta::mostrarMenuContextual() {
       return true;
     }
   int codigo = 0;
-  if (poligonoActual_ && !espacioActual_.empty()) {
+  if (poligonoActual() && !espacioActual_.empty()) {
     int lado = -1;
-    codigo = poligonoActual_->contienePunto(xPulsado, yPulsado, lado);
-  } else if (poligonoActual_ && !plantaActual_.empty()) {
-    codigo = poligonoActual_->contienePuntoBorde(xPulsado, yPulsado, true) ? 4 : 0;
+    codigo = poligonoActual()->contienePunto(xPulsado, yPulsado, lado);
+  } else if (poligonoActual() && !plantaActual_.empty()) {
+    codigo = poligonoActual()->contienePuntoBorde(xPulsado, yPulsado, true) ? 4 : 0;
   }
   switch (codigo) {
     case 0:
@@ -296,13 +296,13 @@ bool EditorPlanta::buscarEspacioEn(float x, float y, std::string& nombre) const 
 }
 
 bool EditorPlanta::pulsadoEnContorno() const {
-  return poligonoActual_ && poligonoActual_->contienePuntoBorde(xPulsado, yPulsado, false);
+  return poligonoActual() && poligonoActual()->contienePuntoBorde(xPulsado, yPulsado, false);
 }
 
 bool EditorPlanta::comprobarPoligono() {
   Planta* p = plantaActualModelo();
   if (!p) return false;
-  if (poligonoActual_ && poligonoActual_->esValido()) {
+  if (poligonoActual() && poligonoActual()->esValido()) {
     Error::dameInstancia()->mostrarError(18);
     return false;
   }

@@ -32,6 +32,7 @@
 #include "editors/DialogosEditor.h"
 #include "editors/dialogos/DialogosEditor.h"
 #include "platform/Dialogos.h"
+#include "platform/Ficheros.h"
 #include "platform/qt/Modal.h"
 
 namespace {
@@ -450,6 +451,9 @@ void TforVentanaPoligono::traducirEtiquetas() {
             w && std::find(ocultos.begin(), ocultos.end(), w->defaultWidget()) != ocultos.end())
           a->setVisible(false);
     setWindowTitle("");
+    // The Chilean edition's icon, as the main window's.
+    if (auto icono = plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaLibreria("ZIVOVIZ.ICO")))
+      setWindowIcon(QIcon(QString::fromStdString(icono->string())));
   }
 }
 

@@ -149,6 +149,16 @@ TEST_F(EditorPlantaTest, SeleccionDePlantaYEspacio) {
   EXPECT_EQ(e.poligonoActual()->dameNombre(), "P0_Pol");
   EXPECT_EQ(e.rejilla().filas(), 5);
 
+  // The outline removed by another window: none is current, and a tool
+  // finds nothing to change.
+  Poligono* contorno = e.poligonoActual();
+  bdPoligonos::dameInstancia()->quitarHijo(contorno);
+  delete contorno;
+  EXPECT_EQ(e.poligonoActual(), nullptr);
+  e.pulsarHerramienta(H::Rectangulo);
+  arrastrar(e, 100, 100, 200, 150);
+  e.redibujar();
+
   // No floor: nothing current.
   e.elegirPlanta("");
   EXPECT_EQ(e.poligonoActual(), nullptr);

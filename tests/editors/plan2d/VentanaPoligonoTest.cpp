@@ -53,6 +53,7 @@ TEST_F(VentanaPoligonoTest, EtiquetasPorIdioma) {
   for (Caso c : {Caso{0, "Tam cuadrícula(m)", "Planta", true, "Definición Geométrica"},
                  Caso{1, "Cell size(m)", "Floor", true, "Definición Geométrica"},
                  Caso{2, "Tam cuadrícula(m)", "Planta", false, ""}}) {
+    if (c.idioma == 2) copiarDatos("Libreria", "zivoviz.ico", "lib");
     Idioma::dameInstancia()->ponIdioma(c.idioma);
     TforVentanaPoligono v;
     v.show();
@@ -62,6 +63,7 @@ TEST_F(VentanaPoligonoTest, EtiquetasPorIdioma) {
     EXPECT_EQ(v.cbListaPlantas->isVisible(), c.barra) << int(c.idioma);
     EXPECT_EQ(v.edCota->isVisible(), c.barra) << int(c.idioma);
     EXPECT_EQ(v.windowTitle(), QString::fromUtf8(c.titulo)) << int(c.idioma);
+    EXPECT_EQ(v.windowIcon().availableSizes().isEmpty(), c.idioma != 2) << int(c.idioma);
     // The space menu's items by language.
     MenuContextual espacio;
     espacio.tipo = MenuContextual::Tipo::Espacio;
