@@ -62,7 +62,10 @@ int DocumentoPDFVatro::fuenteDe(const char* nombre) {
 // --- File ---------------------------------------------------------------------
 
 bool DocumentoPDFVatro::abrir(const std::string& nombre) {
-  const std::string ruta = directorios->dameRutaDocumentos(nombre + ".pdf");
+  return abrirRuta(directorios->dameRutaDocumentos(nombre + ".pdf"));
+}
+
+bool DocumentoPDFVatro::abrirRuta(const std::string& ruta) {
   if (pdf->open_file(ruta) == -1) {
     plataforma::mostrarMensaje(
         "No se puede crear la documentación. Puede ser que el fichero ya este abierto\n",

@@ -48,6 +48,8 @@ class DocumentoPDFVatro : public plataforma::InformePDF {
   // The file "<nombre>.pdf" in the documents folder; false, after the
   // message, when it cannot be created.
   bool abrir(const std::string& nombre);
+  // The same at a full path.
+  bool abrirRuta(const std::string& ruta);
   // True when the file was written.
   bool cerrar();
   // Begins a content page (ending the one still open, if any).

@@ -1,0 +1,51 @@
+#pragma once
+// Quenta's window: the list of projects with their multipliers, the
+// calculation of the averaged demand and its report.
+//
+// The grid's row 0 holds the headers; every later row is one project:
+// column 0 its file, column 1 the button "Buscar Proyecto", column 2 the
+// button "Eliminar Proyecto", column 3 the multiplier.  Row 1 is never
+// removed.
+#include <memory>
+
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QWidget>
+
+#include "averaging/Proyectos.h"
+
+class TForm1 : public QWidget {
+ public:
+  explicit TForm1(QWidget* parent = nullptr);
+  ~TForm1() override;
+
+  QTableWidget* GridConPre;
+  QPushButton* anadir;
+  QPushButton* Calcular;
+  QPushButton* Informe;
+  QGroupBox* GroupBox1;
+  QLineEdit* EdTotalCalefaccion;
+  QLineEdit* EdTotalRefrigeracion;
+  QLineEdit* EdPorcenCal;
+  QLineEdit* EdPorcenRef;
+
+  void anadirClick();
+  // A grid button: column 1 browses for the row's project, column 2 removes
+  // the row.
+  void GridConPreButtonClick(int columna, int fila);
+  void CalcularClick();
+  void InformeClick();
+
+  bool calculado() const { return calculado_; }
+  const Proyectos* proyectos() const { return proyectos_.get(); }
+
+ private:
+  void prepararFila(int fila);
+  void comprobarMultiplicadores();
+  int filaDelBoton(QWidget* boton, int columna) const;
+
+  bool calculado_ = false;
+  std::unique_ptr<Proyectos> proyectos_;
+};
