@@ -11,6 +11,7 @@
 #include "averaging/Promedio.h"
 #include "core/Directorios.h"
 #include "core/Formato.h"
+#include "core/Util.h"
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
 
@@ -192,5 +193,6 @@ void TForm1::InformeClick() {
   const auto ruta = plataforma::dialogos().guardarFichero(
       "Guardar como", "PDF|*.PDF", Directorios::dameInstancia()->dameRutaDocumentos(""), "");
   if (!ruta || ruta->empty()) return;
-  escribirInformePromedio(*proyectos_, *ruta);
+  // A name typed without extension takes the dialog's own.
+  escribirInformePromedio(*proyectos_, Util::dameExtension(*ruta).empty() ? *ruta + ".PDF" : *ruta);
 }

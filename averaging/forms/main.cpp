@@ -1,4 +1,6 @@
 // Quenta: the averaged demand of several calculated projects.
+#include <exception>
+
 #include <QApplication>
 
 #include "averaging/forms/TForm1.h"
@@ -6,8 +8,28 @@
 #include "core/Error.h"
 #include "platform/qt/AvisosQt.h"
 
+namespace {
+
+// An error that escapes an event handler is shown and the program goes on.
+class AplicacionQuenta : public QApplication {
+ public:
+  AplicacionQuenta(int& argc, char** argv) : QApplication(argc, argv) {}
+  bool notify(QObject* receptor, QEvent* evento) override {
+    try {
+      return QApplication::notify(receptor, evento);
+    } catch (const std::exception& e) {
+      plataforma::mostrarMensaje(e.what(), "Error", plataforma::Icono::Error);
+    } catch (...) {
+      plataforma::mostrarMensaje("Ha ocurrido un error inesperado.", "Error", plataforma::Icono::Error);
+    }
+    return false;
+  }
+};
+
+} // namespace
+
 int main(int argc, char** argv) {
-  QApplication aplicacion(argc, argv);
+  AplicacionQuenta aplicacion(argc, argv);
   plataforma::AvisosQt avisos;
   plataforma::DialogosQt dialogos;
   plataforma::ProcesosQt procesos;

@@ -186,7 +186,7 @@ TEST_F(Ventana, InformeDeTresProyectos) {
   QTest::mouseClick(v.Calcular, Qt::LeftButton);
   ASSERT_TRUE(v.calculado());
   const std::string pdf = tmp.fichero("doc/tres.PDF");
-  dialogos.responder(pdf);
+  dialogos.responder(tmp.fichero("doc/tres"));  // the dialog's extension is added
   QTest::mouseClick(v.Informe, Qt::LeftButton);
   const std::string t = textoPDF(pdf);
   const auto& p = *v.proyectos();
