@@ -16,24 +16,17 @@
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
 #include "platform/Procesos.h"
+#include "tests/averaging/AplicacionQuenta.h"
 #include "tests/averaging/InstalacionPromedio.h"
 
 namespace fs = std::filesystem;
 
 namespace {
 
-QApplication& aplicacionQt() {
-  static int argc = 1;
-  static char nombre[] = "quenta";
-  static char* argv[] = {nombre, nullptr};
-  static QApplication* app = new QApplication(argc, argv);  // lives to the end
-  return *app;
-}
-
 class Ventana : public pruebas::InstalacionPromedio {
  protected:
   void SetUp() override {
-    aplicacionQt();
+    pruebas::aplicacionQuenta();
     InstalacionPromedio::SetUp();
   }
   // The row's button of that column, pressed.
