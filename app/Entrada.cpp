@@ -58,13 +58,6 @@ class AvisosSobreSplash : public plataforma::Avisos {
   plataforma::Avisos* anterior_;
 };
 
-// The log of unexpected errors, fixed when the entry has its folders (the
-// folders may be gone by the time an error is reported).
-std::string& rutaRegistro() {
-  static std::string ruta;
-  return ruta;
-}
-
 }  // namespace
 
 void leerEdicionIdioma(const std::string& rutaIni) {
@@ -92,22 +85,14 @@ std::string lineaComandos(const std::vector<std::string>& argumentos) {
   return texto;
 }
 
-void informarExcepcion(const std::string& texto) {
-  const std::string linea =
-      QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss").toStdString() + " " + texto +
-      "\n";
-  bool escrito = false;
-  if (!rutaRegistro().empty()) escrito = plataforma::anadirTexto(rutaRegistro(), linea);
-  if (!escrito) std::fputs(linea.c_str(), stderr);
-  plataforma::mostrarMensaje(texto, "Error", plataforma::Icono::Error);
-}
+void informarExcepcion(const std::string& texto) { plataforma::informarErrorInesperado(texto); }
 
 int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumentos,
              TforVentanaPrincipal::Servicios servicios) {
   try {
     QApplication::setApplicationName("");
     Directorios* dir = Directorios::dameInstancia();
-    rutaRegistro() = dir->estaCargado() ? dir->dameRutaTemporal("Vatro.log") : std::string();
+    plataforma::ponRegistroErrores(dir->estaCargado() ? dir->dameRutaTemporal("Vatro.log") : std::string());
     leerEdicionIdioma(dir->dameCarpetaPrograma() + "config.ini");
     plataforma::cargarTraduccionesQt(lenguaQt(Idioma::dameInstancia()->dameIdioma()));
 
@@ -143,14 +128,3 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
 }
 
 }  // namespace entrada
-
-bool AplicacionVatro::notify(QObject* receptor, QEvent* evento) {
-  try {
-    return QApplication::notify(receptor, evento);
-  } catch (const std::exception& e) {
-    entrada::informarExcepcion(e.what());
-  } catch (...) {
-    entrada::informarExcepcion("Ha ocurrido un error inesperado.");
-  }
-  return false;
-}

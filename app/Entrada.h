@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include "platform/qt/ErroresInesperados.h"
+
 #include "app/VentanaPrincipal.h"
 
 namespace entrada {
@@ -39,8 +41,7 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
 // The application of the programs: an exception that escapes an event
 // handler is shown and logged, and the program goes on with its loop (the
 // user's work stays open and can be saved).
-class AplicacionVatro : public QApplication {
+class AplicacionVatro : public plataforma::AplicacionProtegida {
  public:
-  AplicacionVatro(int& argc, char** argv) : QApplication(argc, argv) {}
-  bool notify(QObject* receptor, QEvent* evento) override;
+  using AplicacionProtegida::AplicacionProtegida;
 };

@@ -14,16 +14,6 @@
 #include "platform/Ficheros.h"
 
 namespace entradaTesmo {
-namespace {
-
-// The log of unexpected errors, fixed once the folders are known.
-std::string& rutaRegistro() {
-  static std::string ruta;
-  return ruta;
-}
-
-}  // namespace
-
 std::string lineaComandos(const std::vector<std::string>& argumentos) {
   std::string texto;
   for (std::size_t i = 1; i < argumentos.size(); ++i) {
@@ -33,14 +23,7 @@ std::string lineaComandos(const std::vector<std::string>& argumentos) {
   return texto;
 }
 
-void informarExcepcion(const std::string& texto) {
-  const std::string linea =
-      QDateTime::currentDateTime().toString("dd/MM/yyyy hh:mm:ss").toStdString() + " " + texto + "\n";
-  bool escrito = false;
-  if (!rutaRegistro().empty()) escrito = plataforma::anadirTexto(rutaRegistro(), linea);
-  if (!escrito) std::fputs(linea.c_str(), stderr);
-  plataforma::mostrarMensaje(texto, "Error", plataforma::Icono::Error);
-}
+void informarExcepcion(const std::string& texto) { plataforma::informarErrorInesperado(texto); }
 
 int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumentos) {
   int codigo = kSalidaExcepcion;
@@ -50,7 +33,7 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
       Error::dameInstancia()->mostrarError(Error::kNoExisteConfiguracion, "");
       return kSalidaInstalacion;
     }
-    rutaRegistro() = dir->dameRutaTemporal("Tesmo.log");
+    plataforma::ponRegistroErrores(dir->dameRutaTemporal("Tesmo.log"));
     {
       TforPrincipal ventana;
       ventana.showMaximized();
@@ -72,14 +55,3 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
 }
 
 }  // namespace entradaTesmo
-
-bool AplicacionTesmo::notify(QObject* receptor, QEvent* evento) {
-  try {
-    return QApplication::notify(receptor, evento);
-  } catch (const std::exception& e) {
-    entradaTesmo::informarExcepcion(e.what());
-  } catch (...) {
-    entradaTesmo::informarExcepcion("Ha ocurrido un error inesperado.");
-  }
-  return false;
-}

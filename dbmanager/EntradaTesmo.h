@@ -6,6 +6,8 @@
 
 #include <QApplication>
 
+#include "platform/qt/ErroresInesperados.h"
+
 namespace entradaTesmo {
 
 // Exit codes besides the loop's own 0.
@@ -27,8 +29,7 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
 
 // An exception that escapes an event handler is shown and logged, and the
 // program goes on with its loop (the open databases can still be saved).
-class AplicacionTesmo : public QApplication {
+class AplicacionTesmo : public plataforma::AplicacionProtegida {
  public:
-  AplicacionTesmo(int& argc, char** argv) : QApplication(argc, argv) {}
-  bool notify(QObject* receptor, QEvent* evento) override;
+  using AplicacionProtegida::AplicacionProtegida;
 };

@@ -1,5 +1,5 @@
 #pragma once
-// Small pieces the 3D view's drawings share: a sphere (its source and the
+// What the 3D view's drawings share: a sphere (its source and the
 // actor that shows it) and a filled polygon through a list of points.
 #include <vtkSmartPointer.h>
 
