@@ -555,6 +555,13 @@ void EditorPlanta::reiniciar() {
   verticeSeleccionado_ = 0;
   levantar({Herramienta::CrearEspacio, Herramienta::PoliLinea});
   vistaCubiertasMostrada_ = false;
+  plantaCubiertas_.clear();
+  contadorPlantas_ = 0;
+  lineaSeleccionada_.clear();
+  sombraSeleccionada_.clear();
+  lineaEnCurso_.clear();
+  sombraEnCurso_.clear();
+  muroVentana_.clear();
   vista_.tamCuadricula = 1.0f;
   vista_.derivar(anchoControl_, altoControl_);
   textoTamCuadricula = "1";

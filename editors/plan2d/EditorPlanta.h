@@ -9,6 +9,7 @@
 // holds and hands it the user's actions; the dialogs and menus it needs go
 // through the functions of Presentacion, which tests set.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <memory>
@@ -22,6 +23,11 @@
 
 class Coordenadas;
 class DatosGenerales;
+class Linea;
+class Muro;
+class ObjetoBase;
+class QWidget;
+class Sombra;
 class Edificio;
 class Espacio;
 class Planta;
@@ -79,6 +85,18 @@ class EditorPlanta {
     // The plan file to load, or none (the plan dialog).
     std::function<std::optional<std::string>()> elegirPlano;
     std::function<void(bool)> cursorEspera;
+    // The owner of the dialogs the editor opens through DialogosEditor.
+    QWidget* propietario = nullptr;
+    // The levels of a roof line's two ends ("Cota"): true when accepted.
+    std::function<bool(float& cota1, float& cota2)> cotas;
+    // The name of a new element ("Nombre"): true with a name.
+    std::function<bool(std::string& nombre)> nombre;
+    // The floor's heights ("Altura de la Planta").
+    std::function<void(ObjetoBase& planta)> alturasPlanta;
+    // The roof view: shown on the floor it was filled for (its spheres and
+    // elements are already in the scene), or emptied.
+    std::function<void(const std::string& planta)> mostrarCubiertas;
+    std::function<void()> vaciarCubiertas;
   };
 
   explicit EditorPlanta(SuperficiePlano& superficie);
@@ -186,6 +204,61 @@ class EditorPlanta {
   float yPulsado = 0;
   int verticeSeleccionado() const { return verticeSeleccionado_; }
 
+  // --- Floors ------------------------------------------------------------------------
+  // A new floor through the new-floor dialog, with what it asks to take over
+  // of the floor chosen as its model ("PlantaIgual").
+  void crearPlanta();
+  // The current floor with its spaces and lines, after a question; refused
+  // while another floor has it as its previous floor.
+  void eliminarPlanta();
+  // Enter in the level box: its text becomes the current floor's "Z".
+  void cambiarCota(const std::string& texto);
+  void editarAlturas();
+  void editarDatosGenerales();
+  bool esPlantaBaja(const std::string& planta) const;
+  bool hayPlantaSiguiente() const;
+  int contadorPlantas() const { return contadorPlantas_; }
+
+  // --- Spaces ------------------------------------------------------------------------
+  // A new space of the current floor, whose outline is then drawn with the
+  // polyline; `desdeBoton` false when the right button finished the one
+  // before.
+  void crearEspacio(bool desdeBoton);
+  void eliminarEspacio();
+  // "Acondicionado", "No acondicionado" or "No habitable" (the menu's
+  // ticks, which show the last choice made here).
+  void ponTipoEspacio(const std::string& tipo);
+  const std::string& tipoEspacioMarcado() const { return tipoEspacioMarcado_; }
+  // Walls on the floor outline, floors, and the ceilings of the floor below.
+  void crearMuros();
+
+  // --- Kinds of the current space's edge, floor and ceiling -----------------------
+  // "ParedExterior" (then its dialog), "ParedInterior", "ContactoTerreno".
+  void definirContorno(const std::string& clase);
+  // "Suelo", "SueloInterior", "SueloExterior"; "TechoExterior",
+  // "TechoInterior", "TechoTerreno".
+  void definirSuelo(const std::string& clase);
+  void definirTecho(const std::string& clase);
+  // "Cubierta": roof lines are drawn.
+  void cubierta();
+  bool tieneTechoPropio() const;
+
+  // --- Lines, shades and roofs ----------------------------------------------------
+  // The line's free ends onto the floor outline or a line of its kind.
+  void ajustarLineaAContorno(Linea& linea);
+  // The line or shade menu's "Editar" and "Eliminar" on what it was opened over.
+  void editarSeleccion();
+  void eliminarSeleccion();
+  const std::string& lineaSeleccionada() const { return lineaSeleccionada_; }
+  const std::string& sombraSeleccionada() const { return sombraSeleccionada_; }
+  // "Definir Cubierta": the current floor's markers, roof elements and roof
+  // line ends into the scene, and the roof view shown on it.
+  void definirCubiertas();
+  // The floor the roof view was filled for (empty: none).
+  const std::string& plantaCubiertas() const { return plantaCubiertas_; }
+  // Takes the roof view's markers out of the scene.
+  void vaciarCubiertas();
+
   // --- Plan underlay -------------------------------------------------------------------
   bool planoCargado() const { return planoCargado_; }
   bool calibrandoPlano() const { return calibrandoPlano_; }
@@ -238,6 +311,26 @@ class EditorPlanta {
   void dibujarLineaRoja(int x, int y);
   void medirDistancia(int x, int y, bool final);
   void soltarCalibracion(int x, int y);
+  Espacio* espacioActualModelo() const { return espacio(plantaActualModelo(), espacioActual_); }
+  void seleccionarLadoPulsado();
+  // The element of the current space at a place, replaced by one of `clase`
+  // unless it is of type `tipo` already.
+  Muro* cambiarElemento(Muro* actual, std::uint8_t tipo, const std::string& clase);
+  void tomarContornoAnterior();
+  void tomarEspaciosAnteriores();
+  void quitarEspacio(Planta* p, Espacio* e);
+  void rellenarEspacios();
+  // The gestures of the element tools.
+  void pulsarLinea(const Point3& p, int tipo);
+  void soltarLinea(const Point3& q);
+  void pulsarSombra(const Point3& p, int x, int y);
+  void soltarSombra(const Point3& q);
+  void pulsarVentana(const Point3& p, int x, int y);
+  void soltarVentana(const Point3& q);
+  void dibujarProvisional(int x, int y, int color, int ancho, float x0, float y0);
+  Linea* lineaNombrada(const std::string& nombre) const;
+  // The snap point, passing over one line (the one being drawn).
+  std::optional<Point3> puntoCercano(float x, float y, const Linea* fuera) const;
 
   SuperficiePlano& superficie_;
   VistaPlano vista_;
@@ -268,4 +361,14 @@ class EditorPlanta {
   float xPrimerPunto_ = 0;
   float yPrimerPunto_ = 0;
   int verticeSeleccionado_ = 0;
+  int contadorPlantas_ = 0;
+  std::string tipoEspacioMarcado_ = "Acondicionado";
+  std::string lineaSeleccionada_;
+  std::string sombraSeleccionada_;
+  std::string plantaCubiertas_;
+  // The element a press of a line, shade or window tool made.
+  std::string lineaEnCurso_;
+  std::string sombraEnCurso_;
+  // The wall the window press picked (empty: none).
+  std::string muroVentana_;
 };

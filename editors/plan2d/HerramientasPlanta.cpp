@@ -66,9 +66,15 @@ void EditorPlanta::pulsarHerramienta(Herramienta h) {
                 H::Sombra, H::Ventana});
       break;
     case H::CrearEspacio:
+      crearEspacio(true);
+      break;
     case H::LineaCubierta:
+      levantar({H::PoliLinea, H::Linea, H::CrearEspacio, H::Sombra, H::Ventana, H::DefCubierta});
+      if (plantaActual_.empty()) ponPulsado(h, false);
+      break;
     case H::DefCubierta:
-      // Their commands belong to the floor and roof work of the editor.
+      levantar({H::LineaCubierta});
+      definirCubiertas();
       break;
   }
 }
@@ -104,6 +110,12 @@ void EditorPlanta::pulsar(BotonRaton boton, bool mayusculas, int x, int y) {
     poliLinea(x, y, true, true);
   } else if (pulsado(H::Borra)) {
     borrarVerticeCercano(p);
+  } else if (pulsado(H::Linea) || pulsado(H::LineaCubierta)) {
+    pulsarLinea(p, pulsado(H::Linea) ? 0 : 1);
+  } else if (pulsado(H::Sombra)) {
+    pulsarSombra(p, x, y);
+  } else if (pulsado(H::Ventana)) {
+    pulsarVentana(p, x, y);
   } else if (calibrandoPlano_ || pulsado(H::Regla)) {
     superficie_.guardarRespaldo();
     xPrimerPunto_ = static_cast<float>(x);
@@ -138,14 +150,35 @@ void EditorPlanta::mover(bool izquierdo, int x, int y) {
     superficie_.cambiado();
   } else if (pulsado(H::Desplaza)) {
     desplaza(x, y);
-  } else if (calibrandoPlano_ || pulsado(H::Regla)) {
-    // Drawn on every second move only.
+  } else {
+    const bool linea = (pulsado(H::Linea) || pulsado(H::LineaCubierta)) && !lineaEnCurso_.empty();
+    const bool sombra = pulsado(H::Sombra) && !sombraEnCurso_.empty();
+    const bool ventana = pulsado(H::Ventana) && !espacioActual_.empty();
+    if (!linea && !sombra && !ventana && !calibrandoPlano_ && !pulsado(H::Regla)) return;
+    // The rubber bands are drawn on every second move only.
     if (saltarMovimiento_) {
       saltarMovimiento_ = false;
       return;
     }
     saltarMovimiento_ = true;
-    dibujarLineaRoja(x, y);
+    if (linea) {
+      if (Linea* l = lineaNombrada(lineaEnCurso_))
+        dibujarProvisional(x, y, L::ROJO, 1, static_cast<float>(vista_.mundoAPantalla("X", l->inicio.x)),
+                           static_cast<float>(vista_.mundoAPantalla("Y", l->inicio.y)));
+    } else if (sombra) {
+      if (ObjetoBase* s = hijoDeTipo<Sombra>(bdSombras::dameInstancia(), sombraEnCurso_)) {
+        float sx = 0, sy = 0;
+        s->dameAtributoReal("X", sx);
+        s->dameAtributoReal("Y", sy);
+        dibujarProvisional(x, y, L::ROJO, 1, static_cast<float>(vista_.mundoAPantalla("X", sx)),
+                           static_cast<float>(vista_.mundoAPantalla("Y", sy)));
+      }
+    } else if (ventana) {
+      dibujarProvisional(x, y, 0x00FFFF, 3, static_cast<float>(vista_.aMapa(xPrimerPunto_)),
+                         static_cast<float>(vista_.aMapa(yPrimerPunto_)));
+    } else {
+      dibujarLineaRoja(x, y);
+    }
   }
 }
 
@@ -158,9 +191,11 @@ void EditorPlanta::soltar(BotonRaton boton, bool mayusculas, int x, int y) {
   const Point3 p = puntoPlano(x, y);
   if (boton == BotonRaton::Derecho) {
     pulsadoEnImagen_ = false;
-    // While a space is drawn the right button starts the next one; the
-    // space commands are not part of the editor yet.
-    if (pulsado(H::PoliLinea) && pulsado(H::CrearEspacio)) return;
+    // While a space is drawn the right button starts the next one.
+    if (pulsado(H::PoliLinea) && pulsado(H::CrearEspacio)) {
+      crearEspacio(false);
+      return;
+    }
     levantar({H::PoliLinea, H::Linea, H::LineaCubierta, H::Rectangulo, H::Desplaza, H::Borra, H::Ventana});
     xPulsado = p.x;
     yPulsado = p.y;
@@ -180,6 +215,12 @@ void EditorPlanta::soltar(BotonRaton boton, bool mayusculas, int x, int y) {
     soltarRectangulo(x, y);
   } else if (pulsado(H::Desplaza)) {
     soltarDesplaza(x, y);
+  } else if (pulsado(H::Linea) || pulsado(H::LineaCubierta)) {
+    soltarLinea(p);
+  } else if (pulsado(H::Sombra)) {
+    soltarSombra(p);
+  } else if (pulsado(H::Ventana)) {
+    soltarVentana(p);
   } else if (calibrandoPlano_ && !pulsado(H::Regla)) {
     soltarCalibracion(x, y);
   } else if (pulsado(H::Regla)) {
@@ -216,6 +257,8 @@ bool EditorPlanta::mostrarMenuContextual() {
   bdSombras* sombras = bdSombras::dameInstancia();
   for (int i = 0; i < sombras->dameNumeroHijos(); ++i)
     if (auto* s = dynamic_cast<Sombra*>(sombras->dameHijo(i)); s && s->estaCerca(xPulsado, yPulsado)) {
+      sombraSeleccionada_ = s->dameNombre();
+      lineaSeleccionada_.clear();
       menu(T::Sombra);
       return true;
     }
@@ -223,6 +266,8 @@ bool EditorPlanta::mostrarMenuContextual() {
   for (int i = 0; i < lineas->dameNumeroHijos(); ++i)
     if (auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i)); l && l->estaCerca({xPulsado, yPulsado, 0})) {
       menus_["mnuEditarLinea"].habilitado = l->tipoLinea != 0;
+      lineaSeleccionada_ = l->dameNombre();
+      sombraSeleccionada_.clear();
       menu(T::Linea);
       return true;
     }
@@ -266,7 +311,9 @@ bool EditorPlanta::mostrarMenuContextual() {
 
 // --- Point queries ---------------------------------------------------------------------------
 
-std::optional<Point3> EditorPlanta::buscarPuntoCercano(float x, float y) const {
+std::optional<Point3> EditorPlanta::buscarPuntoCercano(float x, float y) const { return puntoCercano(x, y, nullptr); }
+
+std::optional<Point3> EditorPlanta::puntoCercano(float x, float y, const Linea* fuera) const {
   Planta* p = plantaActualModelo();
   if (!p) return std::nullopt;
   const float r = Defectos::dameInstancia()->RadioSeleccion;
@@ -277,7 +324,7 @@ std::optional<Point3> EditorPlanta::buscarPuntoCercano(float x, float y) const {
         return Point3(contorno->dameX(i), contorno->dameY(i), 0);
   bdLineas* lineas = bdLineas::dameInstancia();
   for (int i = 0; i < lineas->dameNumeroHijos(); ++i)
-    if (auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i)))
+    if (auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i)); l && l != fuera)
       for (const PuntoLinea* q : {&l->inicio, &l->fin})
         if (distancia2(q->x, q->y, x, y) <= r2) return Point3(q->x, q->y, q->z);
   return std::nullopt;

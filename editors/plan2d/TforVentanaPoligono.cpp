@@ -26,6 +26,7 @@
 #include <QWidgetAction>
 
 #include <algorithm>
+#include <tuple>
 
 #include "core/Directorios.h"
 #include "core/Idioma.h"
@@ -218,6 +219,25 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* padre) : QWidget(padre) {
                                                " Bitmap (*.bmp)|*.BMP|AutoCad DXF (*.dxf)|*.DXF",
                                                Directorios::dameInstancia()->dameRutaDatos());
   };
+  p.propietario = this;
+  p.cotas = [](float& z0, float& z1) {
+    TforVentanaCota f(nullptr, z0, z1);
+    return formularios::mostrarModal(f) == QDialog::Accepted;
+  };
+  p.nombre = [this](std::string& nombre) {
+    TforVentanaNombre f(this, nombre);
+    return formularios::mostrarModal(f) == QDialog::Accepted;
+  };
+  p.alturasPlanta = [this](ObjetoBase& planta) {
+    TforVentanaAlturaPlanta f(this, &planta);
+    formularios::mostrarModal(f);
+  };
+  p.mostrarCubiertas = [this](const std::string& planta) {
+    if (vistaCubiertas) vistaCubiertas->mostrar(planta);
+  };
+  p.vaciarCubiertas = [this] {
+    if (vistaCubiertas) vistaCubiertas->vaciar();
+  };
   p.cursorEspera = [](bool espera) {
     if (espera)
       QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -242,14 +262,12 @@ void TforVentanaPoligono::construir() {
   todo->setContentsMargins(2, 2, 2, 2);
   todo->setSpacing(2);
 
-  auto herramienta = [this](QToolBar* barra, H h, const char* nombre, const char* pista, bool construida) {
+  auto herramienta = [this](QToolBar* barra, H h, const char* nombre, const char* pista) {
     auto* b = new QToolButton(barra);
     b->setObjectName(nombre);
     b->setCheckable(true);
     b->setIcon(icono(h));
     b->setToolTip(QString::fromUtf8(pista));
-    // The floor, space, window, shade and roof work comes with their commands.
-    b->setEnabled(construida);
     barra->addWidget(b);
     botones_[h] = b;
     connect(b, &QToolButton::clicked, this, [this, h] { hacer([&] { editor_->pulsarHerramienta(h); }); });
@@ -263,20 +281,20 @@ void TforVentanaPoligono::construir() {
   crearPlanta->setObjectName("btnCrearPlanta");
   crearPlanta->setIcon(iconoTexto("P+"));
   crearPlanta->setToolTip("Crear Planta");
-  crearPlanta->setEnabled(false);
   ToolBar2->addWidget(crearPlanta);
-  herramienta(ToolBar2, H::Linea, "btnLinea", "Crea una Linea Auxiliar", false);
-  herramienta(ToolBar2, H::CrearEspacio, "btnCrearEspacio", "Crear Espacio", false);
+  connect(crearPlanta, &QToolButton::clicked, this, [this] { hacer([&] { editor_->crearPlanta(); }); });
+  herramienta(ToolBar2, H::Linea, "btnLinea", "Crea una Linea Auxiliar");
+  herramienta(ToolBar2, H::CrearEspacio, "btnCrearEspacio", "Crear Espacio");
   auto* muros = new QToolButton(ToolBar2);
   muros->setObjectName("btnCrearMuros");
   muros->setIcon(iconoTexto("M"));
   muros->setToolTip("Crear Muros");
-  muros->setEnabled(false);
   ToolBar2->addWidget(muros);
-  herramienta(ToolBar2, H::LineaCubierta, "btnLineaCubierta", "Linea Auxiliar de Cubierta", false);
-  herramienta(ToolBar2, H::DefCubierta, "btnDefCubierta", "Definir Cubierta", false);
-  herramienta(ToolBar2, H::Sombra, "btnSombra", "Crea una Sombra", false);
-  herramienta(ToolBar2, H::Ventana, "btnVentana", "Crea una Ventana", false);
+  connect(muros, &QToolButton::clicked, this, [this] { hacer([&] { editor_->crearMuros(); }); });
+  herramienta(ToolBar2, H::LineaCubierta, "btnLineaCubierta", "Linea Auxiliar de Cubierta");
+  herramienta(ToolBar2, H::DefCubierta, "btnDefCubierta", "Definir Cubierta");
+  herramienta(ToolBar2, H::Sombra, "btnSombra", "Crea una Sombra");
+  herramienta(ToolBar2, H::Ventana, "btnVentana", "Crea una Ventana");
   ToolBar2->addSeparator();
   auto* cargar = new QToolButton(ToolBar2);
   cargar->setObjectName("btnCargarPlano");
@@ -284,7 +302,7 @@ void TforVentanaPoligono::construir() {
   cargar->setToolTip("Cargar Plano");
   ToolBar2->addWidget(cargar);
   connect(cargar, &QToolButton::clicked, this, [this] { hacer([&] { editor_->cargarPlano(); }); });
-  herramienta(ToolBar2, H::Regla, "btnRegla", "Para medir distancias", true);
+  herramienta(ToolBar2, H::Regla, "btnRegla", "Para medir distancias");
   todo->addWidget(ToolBar2);
 
   // The second bar: the three boxes, the outline tools, the grid size, the
@@ -306,10 +324,10 @@ void TforVentanaPoligono::construir() {
   for (QWidget* w : std::initializer_list<QWidget*>{lbPlanta, cbListaPlantas, lbCota, edCota, lbEspacio, cbEspacio})
     barra->addWidget(w);
   barra->addSeparator();
-  herramienta(barra, H::Rectangulo, "btnRectangulo", "Crea un Rectángulo", true);
-  herramienta(barra, H::PoliLinea, "btnPoliLinea", "Crea una Polilínea", true);
-  herramienta(barra, H::Desplaza, "btnDesplaza", "Desplaza un Vértice", true);
-  herramienta(barra, H::Borra, "btnBorra", "Elimina un Vértice", true);
+  herramienta(barra, H::Rectangulo, "btnRectangulo", "Crea un Rectángulo");
+  herramienta(barra, H::PoliLinea, "btnPoliLinea", "Crea una Polilínea");
+  herramienta(barra, H::Desplaza, "btnDesplaza", "Desplaza un Vértice");
+  herramienta(barra, H::Borra, "btnBorra", "Elimina un Vértice");
   barra->addSeparator();
   lbTamano = new QLabel(QString::fromUtf8("Tam. cuadrícula (m)"), barra);
   Edit1 = new QLineEdit(barra);
@@ -397,6 +415,9 @@ void TforVentanaPoligono::construir() {
           [this](int) { hacer([&] { editor_->elegirPlanta(cbListaPlantas->currentText().toStdString()); }); });
   connect(cbEspacio, QOverload<int>::of(&QComboBox::activated), this,
           [this](int) { hacer([&] { editor_->elegirEspacio(cbEspacio->currentText().toStdString()); }); });
+  connect(edCota, &QLineEdit::returnPressed, this,
+          [this] { hacer([&] { editor_->cambiarCota(edCota->text().toStdString()); }); });
+  cbEspacio->installEventFilter(this);
   connect(Edit1, &QLineEdit::returnPressed, this,
           [this] { hacer([&] { editor_->cambiarTamCuadricula(Edit1->text().toStdString()); }); });
   connect(mas, &QToolButton::clicked, this, [this] { hacer([&] { editor_->aumentarZoom(); }); });
@@ -427,6 +448,11 @@ bool TforVentanaPoligono::eventFilter(QObject* objeto, QEvent* evento) {
       hacer([&] { editor_->introEnRejilla(); });
       return true;
     }
+  }
+  if (objeto == cbEspacio && evento->type() == QEvent::KeyPress &&
+      static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete) {
+    hacer([&] { editor_->eliminarEspacio(); });
+    return true;
   }
   return QWidget::eventFilter(objeto, evento);
 }
@@ -519,48 +545,64 @@ void TforVentanaPoligono::mostrarMenu(const MenuContextual& m) {
     if (auto i = m.elementos.find(clave); i != m.elementos.end()) s->setEnabled(i->second.habilitado);
     return s;
   };
+  // An item that runs an editor command.
+  auto orden = [this](QAction* a, std::function<void(EditorPlanta&)> f) {
+    connect(a, &QAction::triggered, this, [this, f] { hacer([&] { f(*editor_); }); });
+    return a;
+  };
   switch (m.tipo) {
     case T::Sombra:
     case T::Linea:
-      elemento(menu_, "Editar", m.tipo == T::Linea ? "mnuEditarLinea" : "mnuEditarSombra");
-      elemento(menu_, "Eliminar", "mnuEliminar");
+      orden(elemento(menu_, "Editar", m.tipo == T::Linea ? "mnuEditarLinea" : "mnuEditarSombra"),
+            [](EditorPlanta& e) { e.editarSeleccion(); });
+      orden(elemento(menu_, "Eliminar", "mnuEliminar"), [](EditorPlanta& e) { e.eliminarSeleccion(); });
       break;
     case T::Espacio:
     case T::Borde: {
       QMenu* contorno = submenu(menu_, t("Contorno"), "mnuContorno");
-      contorno->addAction("Exterior");
-      contorno->addAction("Medianera");
-      contorno->addAction("Contacto con Terreno");
+      orden(elemento(contorno, "Exterior", "Exterior1"), [](EditorPlanta& e) { e.definirContorno("ParedExterior"); });
+      orden(elemento(contorno, "Medianera", "Medianero1"),
+            [](EditorPlanta& e) { e.definirContorno("ParedInterior"); });
+      orden(elemento(contorno, "Contacto con Terreno", "ContactoconTerreno2"),
+            [](EditorPlanta& e) { e.definirContorno("ContactoTerreno"); });
       menu_->addSeparator();
       QMenu* suelo = submenu(menu_, t("Suelo"), "mnuSuelo");
-      elemento(suelo, t("Contacto"), "mnuContactoTerreno");
-      elemento(suelo, t("Espacio"), "mnuOtroEspacio");
-      elemento(suelo, "Exterior", "mnuSueloExterior");
+      orden(elemento(suelo, t("Contacto"), "mnuContactoTerreno"), [](EditorPlanta& e) { e.definirSuelo("Suelo"); });
+      orden(elemento(suelo, t("Espacio"), "mnuOtroEspacio"),
+            [](EditorPlanta& e) { e.definirSuelo("SueloInterior"); });
+      orden(elemento(suelo, "Exterior", "mnuSueloExterior"),
+            [](EditorPlanta& e) { e.definirSuelo("SueloExterior"); });
       QMenu* techo = submenu(menu_, QString::fromUtf8("Definición techo"), "mnuTecho");
-      elemento(techo, "Exterior", "mnuTechoExterior");
-      techo->addAction("Otro Espacio");
-      techo->addAction("Cubierta");
-      techo->addAction("Contacto con Terreno");
+      orden(elemento(techo, "Exterior", "mnuTechoExterior"),
+            [](EditorPlanta& e) { e.definirTecho("TechoExterior"); });
+      orden(elemento(techo, "Otro Espacio", "OtroEspacio1"), [](EditorPlanta& e) { e.definirTecho("TechoInterior"); });
+      orden(elemento(techo, "Cubierta", "btnCubierta"), [](EditorPlanta& e) { e.cubierta(); });
+      orden(elemento(techo, "Contacto con Terreno", "ContactoconTerreno1"),
+            [](EditorPlanta& e) { e.definirTecho("TechoTerreno"); });
       menu_->addSeparator();
-      elemento(menu_, "Acondicionado", "btnAcondicionado")->setCheckable(true);
-      elemento(menu_, "No Acondicionado", "btnNoAcondicionado")->setCheckable(true);
-      elemento(menu_, "No Habitable", "btnNoHabitable")->setCheckable(true);
+      for (auto [texto, clave, tipo] : {std::tuple{"Acondicionado", "btnAcondicionado", "Acondicionado"},
+                                        {"No Acondicionado", "btnNoAcondicionado", "No acondicionado"},
+                                        {"No Habitable", "btnNoHabitable", "No habitable"}}) {
+        QAction* a = elemento(menu_, texto, clave);
+        a->setCheckable(true);
+        a->setChecked(editor_->tipoEspacioMarcado() == tipo);
+        const std::string elegido = tipo;
+        orden(a, [elegido](EditorPlanta& e) { e.ponTipoEspacio(elegido); });
+      }
       menu_->addSeparator();
-      menu_->addAction("Eliminar Espacio");
+      orden(elemento(menu_, "Eliminar Espacio", "btnEliminarEspacio2"), [](EditorPlanta& e) { e.eliminarEspacio(); });
       break;
     }
     case T::Exterior: {
-      QAction* datos = menu_->addAction("Datos generales");
-      datos->setObjectName("mnuDatosGenerales");
-      connect(datos, &QAction::triggered, this,
-              [this] { dialogosEditor().datosGenerales(editor_->datos(), this); });
+      orden(elemento(menu_, "Datos generales", "mnuDatosGenerales"),
+            [](EditorPlanta& e) { e.editarDatosGenerales(); });
       elemento(menu_, t("Condiciones"), "mnuCondicionesOperacionales");
-      menu_->addAction("Crear Planta")->setEnabled(false);
+      orden(elemento(menu_, "Crear Planta", "CrearPlanta1"), [](EditorPlanta& e) { e.crearPlanta(); });
       break;
     }
     case T::Planta:
-      menu_->addAction("Editar  Alturas")->setEnabled(false);
-      menu_->addAction("Eliminar Planta")->setEnabled(false);
+      orden(elemento(menu_, "Editar  Alturas", "AlturaPlanta1"), [](EditorPlanta& e) { e.editarAlturas(); });
+      orden(elemento(menu_, "Eliminar Planta", "btnEliminarPlanta1"), [](EditorPlanta& e) { e.eliminarPlanta(); });
       break;
     case T::Ninguno:
       return;

@@ -28,6 +28,15 @@ class QToolButton;
 class QWidget;
 class QFrame;
 
+// The roof view as the plan editor shows it: on the floor whose markers
+// the editor has put into the scene, or emptied.
+class VistaCubiertas {
+ public:
+  virtual ~VistaCubiertas() = default;
+  virtual void mostrar(const std::string& planta) = 0;
+  virtual void vaciar() = 0;
+};
+
 class TforVentanaPoligono : public QWidget {
   Q_OBJECT
  public:
@@ -60,6 +69,8 @@ class TforVentanaPoligono : public QWidget {
   QLabel* lbTamano = nullptr;
   QWidget* PanelZoom = nullptr;
   QToolButton* boton(Herramienta h) const { return botones_.at(h); }
+  // The roof view the editor fills (none: nothing shown).
+  VistaCubiertas* vistaCubiertas = nullptr;
   // The context menu last popped up (null when none).
   QMenu* menuContextual() const { return menu_; }
 

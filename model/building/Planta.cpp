@@ -89,9 +89,9 @@ const campos::Tabla Planta::kCampos{
      campos::real("Azimuth", &Planta::azimuth_, &Planta::estadoAzimuth_, 0, 360, 0),
      campos::texto("PlantaAnterior", &Planta::plantaAnterior_).conEstado(&Planta::estadoPlantaAnterior_),
      campos::texto("PlantaSiguiente", &Planta::plantaSiguiente_).sin(campos::kDameTexto),
-     campos::texto("PlantaIgual", &Planta::plantaIgual_)
-         .conEstado(&Planta::estadoPlantaIgual_)
-         .sin(campos::kPonTexto),
+     // The model floor the new-floor dialog chose, whose outline and
+     // spaces the editors take over.
+     campos::texto("PlantaIgual", &Planta::plantaIgual_).conEstado(&Planta::estadoPlantaIgual_),
      // A floor without conditions hands the first one it is given down to
      // its spaces.
      campos::texto("Condición operación", &Planta::condicionOperacion_, &Planta::estadoCondicion_, "Ninguno")

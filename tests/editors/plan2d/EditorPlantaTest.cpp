@@ -13,6 +13,7 @@
 
 #include "core/Poligono.h"
 #include "editors/plan2d/SuperficiePlano.h"
+#include "tests/editors/plan2d/SuperficieGrabada.h"
 #include "model/project/Defectos.h"
 #include "tests/editors/AplicacionQt.h"
 #include "tests/editors/EdificioPrueba.h"
@@ -23,16 +24,7 @@ using pruebas::Contorno;
 using H = Herramienta;
 namespace fs = std::filesystem;
 
-// The picture's drawing recorded as text.
-class SuperficieGrabada : public SuperficiePlano {
- public:
-  plataforma::Lienzo& lienzo() override { return grabado; }
-  bool contiene(const std::vector<std::string>& seguidas) const {
-    const auto& o = grabado.operaciones();
-    return std::search(o.begin(), o.end(), seguidas.begin(), seguidas.end()) != o.end();
-  }
-  plataforma::LienzoGrabado grabado;
-};
+using pruebas::SuperficieGrabada;
 
 class EditorPlantaTest : public pruebas::EdificioPrueba {
  protected:

@@ -1,0 +1,430 @@
+// The plan editor's floor and space commands, and the kinds of the current
+// space's edge, floor and ceiling.
+#include <algorithm>
+
+#include "core/Contenedor.h"
+#include "core/Formato.h"
+#include "core/Poligono.h"
+#include "core/bdPoligonos.h"
+#include "editors/DialogosEditor.h"
+#include "editors/plan2d/EditorPlanta.h"
+#include "model/building/DatosGenerales.h"
+#include "model/building/Edificio.h"
+#include "model/building/Planta.h"
+#include "model/envelope/Muro.h"
+#include "model/project/Defectos.h"
+#include "model/envelope/ParedContactoTerreno.h"
+#include "model/envelope/ParedExterior.h"
+#include "model/envelope/ParedInterior.h"
+#include "model/envelope/ParedTrombe.h"
+#include "model/openings/Ventana.h"
+#include "model/shades/Linea.h"
+#include "model/spaces/Espacio.h"
+#include "platform/Avisos.h"
+
+namespace {
+
+using H = Herramienta;
+
+// The children of one kind, in child order.
+template <class T>
+std::vector<T*> hijosDeTipo(ObjetoBase* padre) {
+  std::vector<T*> v;
+  if (!padre) return v;
+  for (int i = 0; i < padre->dameNumeroHijos(); ++i)
+    if (auto* h = dynamic_cast<T*>(padre->dameHijo(i))) v.push_back(h);
+  return v;
+}
+
+std::string texto(ObjetoBase* o, const char* atributo) {
+  std::string t;
+  if (o) o->dameAtributoTexto(atributo, t);
+  return t;
+}
+
+Poligono* poligonoLlamado(const std::string& nombre) {
+  if (nombre.empty()) return nullptr;
+  return hijoDeTipo<Poligono>(bdPoligonos::dameInstancia(), nombre);
+}
+
+// A new outline in the project list, stem `base` and three digits.
+Poligono* nuevoPoligono(const std::string& base) {
+  return poligonoLlamado(bdPoligonos::dameInstancia()->crearHijo(base, Poligono::TIPO));
+}
+
+// The space kind a wall is generated as on an edge, or none.
+const char* claseEnLado(ObjetoBase* muro) {
+  switch (muro->dameTipo()) {
+    case ParedExterior::TIPO:
+      return "ParedExterior";
+    case ParedTrombe::TIPO:
+      return "ParedTrombe";
+    case ParedInterior::TIPO:
+      return "ParedInterior";
+    default:
+      return nullptr;
+  }
+}
+
+// The floor element a space of a floor gets by where the floor lies.
+const char* claseSuelo(bool plantaBaja, float z) {
+  if (!plantaBaja) return "SueloInterior";
+  return z <= 0 ? "Suelo" : "SueloExterior";
+}
+
+}  // namespace
+
+// --- Floors ---------------------------------------------------------------------------
+
+void EditorPlanta::crearPlanta() {
+  levantar({H::CrearEspacio, H::PoliLinea, H::Linea, H::LineaCubierta, H::Sombra, H::Ventana});
+  prepararRejillaVertices();
+  Edificio* ed = Edificio::dameInstancia();
+  ++contadorPlantas_;
+  Planta* nueva = planta(ed->crearHijo("Planta_" + std::to_string(contadorPlantas_), Planta::TIPO));
+  if (!nueva) {
+    --contadorPlantas_;
+    return;
+  }
+  // The choices of its model and previous floor with the level each
+  // proposes: the top of the floor, Z + AlturaEspacios x Multiplicador.
+  PeticionPlantaNueva peticion;
+  peticion.planta = nueva;
+  for (const std::string& n : listaPlantas_) {
+    Planta* p = planta(n);
+    if (!p || p == nueva) continue;
+    peticion.plantas.push_back(n);
+    peticion.cotas.push_back(Formato::general(p->dameZ() + p->dameAlturaEspacios() * p->dameMultiplicador()));
+  }
+  peticion.plantas.push_back("Ninguna");
+  peticion.cotas.push_back(Formato::decimales(0, 3));
+  if (plantaActual_.empty()) peticion.preseleccion = "Ninguna";
+  textoCota = Formato::decimales(0, 3);
+  if (!dialogosEditor().plantaNueva(peticion, presentacion.propietario)) {
+    nueva->quitarDe3D();
+    ed->eliminarHijo(nueva);
+    --contadorPlantas_;
+    return;
+  }
+  const std::string nombre = texto(nueva, "Nombre");
+  listaPlantas_.push_back(nombre);
+  std::sort(listaPlantas_.begin(), listaPlantas_.end());
+  if (Poligono* contorno = nuevoPoligono(nombre + "_Poligono")) nueva->ponAtributoTexto("Poligono", contorno->dameNombre());
+  elegirPlanta(nombre);
+  vaciarEspacios();
+  listaEspacios_ = {""};
+  int modo = 0;
+  nueva->dameAtributoEntero("AceptarCosas", modo);
+  if (modo != 0) tomarContornoAnterior();
+  if (modo == 2) tomarEspaciosAnteriores();
+  if (modo == 3 && poligonoDe(nueva) && poligonoDe(nueva)->dameNumeroVertices() > 0) {
+    nueva->crearEspacioPlanta();
+    rellenarEspacios();
+  }
+  nueva->calcularGeometria();
+  redibujar();
+}
+
+void EditorPlanta::tomarContornoAnterior() {
+  Planta* actual = plantaActualModelo();
+  Planta* modelo = actual ? planta(texto(actual, "PlantaIgual")) : nullptr;
+  if (!modelo || modelo == actual || !poligonoActual() || !poligonoDe(modelo)) return;
+  poligonoActual()->copiarAtributosDe(poligonoDe(modelo));
+  mostrarVertices();
+  redibujar();
+}
+
+void EditorPlanta::tomarEspaciosAnteriores() {
+  Planta* actual = plantaActualModelo();
+  if (!actual) return;
+  Planta* modelo = planta(texto(actual, "PlantaIgual"));
+  if (!modelo || modelo == actual) return;
+  Planta* abajo = planta(texto(actual, "PlantaAnterior"));
+  const std::string altura = Formato::general(actual->dameAlturaEspacios());
+  std::vector<Espacio*> origenes;
+  for (int i = 0; i < modelo->dameNumeroHijos(); ++i)
+    if (auto* s = dynamic_cast<Espacio*>(modelo->dameHijo(i))) origenes.push_back(s);
+  for (Espacio* s : origenes) {
+    Espacio* n = espacio(actual, actual->crearHijo(actual->dameNombre() + "_E", Espacio::TIPO));
+    if (!n) continue;
+    n->ponAtributoTexto("Altura", altura);
+    Poligono* contorno = nuevoPoligono(n->dameNombre() + "_Poligono");
+    if (contorno) {
+      n->ponAtributoTexto("Poligono", contorno->dameNombre());
+      if (Poligono* p = poligonoDe(s)) contorno->copiarAtributosDe(p);
+      ponPoligonoActual(contorno);
+      mostrarVertices();
+    }
+    n->calcularGeometria();
+    std::vector<ObjetoBase*> elementos;
+    for (int i = 0; i < s->dameNumeroHijos(); ++i) elementos.push_back(s->dameHijo(i));
+    for (ObjetoBase* e : elementos) {
+      const std::string origen = texto(e, "Origen");
+      if (origen.rfind("ESPCO-V", 0) != 0) continue;
+      // The edge number is read whole, however many digits it has.
+      const std::optional<int> lado = Muro::numeroVertice(origen);
+      const char* clase = claseEnLado(e);
+      if (!lado || *lado < 1 || !clase) continue;
+      n->ponAtributoEntero("Contorno", *lado - 1);
+      Muro* muro = n->generarElemento(clase);
+      if (!muro) continue;
+      muro->calcularGeometria();
+      if (e->dameTipo() != ParedExterior::TIPO) continue;
+      for (int v = 0; v < e->dameNumeroHijos(); ++v) {
+        auto* w = dynamic_cast<Ventana*>(e->dameHijo(v));
+        if (!w) continue;
+        auto* copia = hijoDeTipo<Ventana>(muro, muro->crearHijoEspecial(muro->dameNombre() + "_V", 0, Ventana::TIPO));
+        if (!copia) break;
+        copia->copiarAtributosDe(w);
+        copia->calcularGeometria();
+      }
+    }
+    if (Muro* suelo = n->generarElemento(claseSuelo(!abajo, actual->dameZ()))) suelo->calcularGeometria();
+  }
+  // The spaces of the floor below are covered now: their ceilings become
+  // interior ones, replacing a roof of another kind.
+  if (abajo && abajo != actual)
+    for (int i = 0; i < abajo->dameNumeroHijos(); ++i)
+      if (auto* s = dynamic_cast<Espacio*>(abajo->dameHijo(i)))
+        if (Muro* techo = s->generarElemento("Techo", ParedInterior::TIPO)) techo->calcularGeometria();
+  rellenarEspacios();
+  redibujar();
+}
+
+void EditorPlanta::rellenarEspacios() {
+  listaEspacios_ = {""};
+  Planta* p = plantaActualModelo();
+  if (!p) return;
+  for (int i = 0; i < p->dameNumeroHijos(); ++i)
+    if (auto* e = dynamic_cast<Espacio*>(p->dameHijo(i))) listaEspacios_.push_back(e->dameNombre());
+}
+
+void EditorPlanta::eliminarPlanta() {
+  prepararRejillaVertices();
+  nVertices_ = 0;
+  rejilla_.ponFilas(2);
+  Planta* p = plantaActualModelo();
+  Edificio* ed = edificio();
+  if (!p || !ed) return;
+  const std::string nombre = p->dameNombre();
+  if (plataforma::preguntar("¿Está seguro de que desea eliminar la planta " + nombre + "?", "Confirmación",
+                            plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
+    return;
+  // A floor that another stands on stays: the other would name a floor
+  // that no longer exists.
+  for (int i = 0; i < ed->dameNumeroHijos(); ++i) {
+    auto* otra = dynamic_cast<Planta*>(ed->dameHijo(i));
+    if (otra && otra != p && otra->damePlantaAnterior() == nombre) {
+      plataforma::mostrarMensaje(nombre + " es la planta anterior de " + otra->dameNombre() +
+                                     ". Para eliminar esta planta debe eliminar antes " + otra->dameNombre(),
+                                 "Error", plataforma::Icono::Error);
+      return;
+    }
+  }
+  if (plantaCubiertas_ == nombre) {
+    vaciarCubiertas();
+    if (presentacion.vaciarCubiertas) presentacion.vaciarCubiertas();
+  }
+  for (Espacio* e : hijosDeTipo<Espacio>(p)) {
+    espacioActual_ = e->dameNombre();
+    quitarEspacio(p, e);
+  }
+  p->quitarDe3D();
+  if (Poligono* contorno = poligonoDe(p)) bdPoligonos::dameInstancia()->eliminarHijo(contorno);
+  bdLineas* lineas = bdLineas::dameInstancia();
+  for (int i = lineas->dameNumeroHijos() - 1; i >= 0; --i)
+    if (auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i)); l && l->nombrePlanta == nombre) lineas->quitarHijo(l);
+  ed->eliminarHijo(p);
+  listaPlantas_.erase(std::remove(listaPlantas_.begin(), listaPlantas_.end(), nombre), listaPlantas_.end());
+  espacioActual_.clear();
+  plantaActual_.clear();
+  poligonoActual_.clear();
+  elegirPlanta(listaPlantas_.empty() ? std::string() : listaPlantas_.front());
+  redibujar();
+}
+
+void EditorPlanta::cambiarCota(const std::string& texto) {
+  Planta* p = plantaActualModelo();
+  if (!p) return;
+  p->ponAtributoTexto("Z", texto);
+  textoCota = Formato::decimales(p->dameZ(), 1);
+  p->calcularGeometria();
+}
+
+void EditorPlanta::editarAlturas() {
+  Planta* p = plantaActualModelo();
+  if (!p || !presentacion.alturasPlanta) return;
+  presentacion.alturasPlanta(*p);
+}
+
+void EditorPlanta::editarDatosGenerales() {
+  dialogosEditor().datosGenerales(*datos_, presentacion.propietario);
+  Edificio* ed = Edificio::dameInstancia();
+  for (const char* a : {"Localidad", "Nombre", "Building", "Dia", "Mes"}) {
+    std::string v;
+    datos_->dameAtributoTexto(a, v);
+    ed->ponAtributoTexto(a, v);
+  }
+}
+
+bool EditorPlanta::esPlantaBaja(const std::string& nombre) const {
+  Planta* p = planta(nombre);
+  return p && p->damePlantaAnterior() == "Ninguna";
+}
+
+bool EditorPlanta::hayPlantaSiguiente() const {
+  const std::vector<Planta*> plantas = hijosDeTipo<Planta>(edificio());
+  for (std::size_t i = 0; i < plantas.size(); ++i)
+    if (plantas[i]->dameNombre() == plantaActual_) return i + 1 < plantas.size();
+  return false;
+}
+
+// --- Spaces ---------------------------------------------------------------------------
+
+void EditorPlanta::crearEspacio(bool desdeBoton) {
+  levantar({H::Linea, H::LineaCubierta});
+  if (desdeBoton && pulsado(H::PoliLinea)) {
+    levantar({H::CrearEspacio, H::PoliLinea});
+    return;
+  }
+  Planta* p = plantaActualModelo();
+  if (!p) {
+    ponPulsado(H::CrearEspacio, false);
+    return;
+  }
+  ponPulsado(H::CrearEspacio, true);
+  std::string base;
+  if (Defectos::dameInstancia()->nombresAutomaticos) {
+    base = p->dameNombre() + "_E";
+  } else if (!presentacion.nombre || !presentacion.nombre(base) || base.empty()) {
+    base = p->dameNombre();
+  }
+  Espacio* e = espacio(p, p->crearHijo(base, Espacio::TIPO));
+  if (!e) return;
+  e->ponAtributoTexto("Altura", Formato::general(p->dameAlturaEspacios()));
+  if (Poligono* contorno = nuevoPoligono(e->dameNombre() + "_Poligono"))
+    e->ponAtributoTexto("Poligono", contorno->dameNombre());
+  rellenarEspacios();
+  redibujar();
+  elegirEspacio(e->dameNombre());
+  nVertices_ = 0;
+  prepararRejillaVertices();
+  ponPulsado(H::PoliLinea, true);
+}
+
+void EditorPlanta::quitarEspacio(Planta* p, Espacio* e) {
+  if (!plantaCubiertas_.empty() && plantaCubiertas_ == p->dameNombre()) e->borrarVertices3D();
+  p->eliminarEspacio(e);
+}
+
+void EditorPlanta::eliminarEspacio() {
+  ponPulsado(H::CrearEspacio, false);
+  Planta* p = plantaActualModelo();
+  Espacio* e = espacioActualModelo();
+  if (!e) return;
+  if (plataforma::preguntar("¿Está seguro de que desea eliminar el espacio " + espacioActual_ + "?", "Confirmación",
+                            plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
+    return;
+  quitarEspacio(p, e);
+  espacioActual_.clear();
+  ponPoligonoActual(poligonoDe(p));
+  rellenarEspacios();
+  if (listaEspacios_.size() == 1) listaEspacios_.clear();
+  nVertices_ = poligonoActual() ? poligonoActual()->dameNumeroVertices() : 0;
+  mostrarVertices();
+  redibujar();
+}
+
+void EditorPlanta::ponTipoEspacio(const std::string& tipo) {
+  if (tipo == tipoEspacioMarcado_) return;
+  tipoEspacioMarcado_ = tipo;
+  if (Espacio* e = espacioActualModelo()) e->ponAtributoTexto("TipoEspacio", tipo);
+}
+
+void EditorPlanta::crearMuros() {
+  Planta* p = plantaActualModelo();
+  if (!p) return;
+  const bool baja = esPlantaBaja(plantaActual_);
+  for (Espacio* e : hijosDeTipo<Espacio>(p)) {
+    e->crearMuros();
+    if (Muro* suelo = e->generarElemento(claseSuelo(baja, p->dameZ()))) suelo->calcularGeometria();
+  }
+  if (!baja) {
+    Planta* abajo = planta(p->damePlantaAnterior());
+    if (abajo)
+      for (Espacio* e : hijosDeTipo<Espacio>(abajo))
+        if (Muro* techo = e->generarElemento("TechoInterior")) techo->calcularGeometria();
+  }
+  redibujar();
+}
+
+// --- Kinds --------------------------------------------------------------------------
+
+void EditorPlanta::seleccionarLadoPulsado() {
+  if (Poligono* p = poligonoActual()) {
+    // A press away from every side leaves none selected.
+    p->ponAtributoEntero("Contorno", -1);
+    p->seleccionarVertice(xPulsado, yPulsado);
+  }
+}
+
+Muro* EditorPlanta::cambiarElemento(Muro* actual, std::uint8_t tipo, const std::string& clase) {
+  Espacio* e = espacioActualModelo();
+  if (!e) return nullptr;
+  if (actual && actual->dameTipo() == tipo) return actual;
+  if (actual) e->quitarMuro(actual);
+  Muro* nuevo = e->generarElemento(clase);
+  if (nuevo) nuevo->calcularGeometria();
+  return nuevo;
+}
+
+void EditorPlanta::definirContorno(const std::string& clase) {
+  Espacio* e = espacioActualModelo();
+  Poligono* contorno = poligonoActual();
+  if (!e || !contorno) return;
+  // The side under the menu's press.
+  seleccionarLadoPulsado();
+  int lado = -1;
+  contorno->dameAtributoEntero("Contorno", lado);
+  if (lado < 0 && contorno->contienePunto(xPulsado, yPulsado, lado) != 3) return;
+  if (lado < 0) return;
+  e->ponAtributoEntero("Contorno", lado);
+  const std::uint8_t tipo = clase == "ParedExterior"   ? ParedExterior::TIPO
+                            : clase == "ParedInterior" ? ParedInterior::TIPO
+                                                       : ParedContactoTerreno::TIPO;
+  // The wall on the edge is found by where it stands, whatever its name.
+  Muro* muro = cambiarElemento(e->dameMuroDelContorno(lado), tipo, clase);
+  if (muro && clase == "ParedExterior") dialogosEditor().editarElemento(*muro, presentacion.propietario);
+  redibujar();
+}
+
+void EditorPlanta::definirSuelo(const std::string& clase) {
+  Espacio* e = espacioActualModelo();
+  if (!e) return;
+  const std::uint8_t tipo = clase == "Suelo"           ? ParedContactoTerreno::TIPO
+                            : clase == "SueloInterior" ? ParedInterior::TIPO
+                                                       : ParedExterior::TIPO;
+  cambiarElemento(e->dameSuelo(), tipo, clase);
+  redibujar();
+}
+
+void EditorPlanta::definirTecho(const std::string& clase) {
+  Espacio* e = espacioActualModelo();
+  if (!e) return;
+  const std::uint8_t tipo = clase == "TechoTerreno"    ? ParedContactoTerreno::TIPO
+                            : clase == "TechoInterior" ? ParedInterior::TIPO
+                                                       : ParedExterior::TIPO;
+  cambiarElemento(e->dameTecho(), tipo, clase);
+  redibujar();
+}
+
+void EditorPlanta::cubierta() {
+  ponPulsado(H::LineaCubierta, true);
+  ponPulsado(H::DefCubierta, false);
+  redibujar();
+}
+
+bool EditorPlanta::tieneTechoPropio() const {
+  Espacio* e = espacioActualModelo();
+  return e && e->dameTecho();
+}
