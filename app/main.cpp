@@ -5,7 +5,9 @@
 #include "app/Entrada.h"
 #include "editors/escena3d/BCBvtkRenderWindow.h"
 #include "editors/escena3d/EspacioTrabajo.h"
+#include "editors/DialogosEditor.h"
 #include "editors/VentanasPendientes.h"
+#include "editors/dialogos/DialogosElementos.h"
 #include "editors/plan2d/TforVentanaPoligono.h"
 #include "editors/planos/Plano.h"
 #include "editors/vista3d/Vista3D.h"
@@ -32,6 +34,7 @@ int main(int argc, char** argv) {
   Resultados::registrar();
   ResultadosVatro::registrar();
   Plano::registrar();
+  registrarDialogosElementos(dialogosEditor());
 
   // The 3D view's work plane, one for the program: read and written with
   // every project, back to its initial values when a project is emptied.

@@ -6,6 +6,7 @@
 #include "core/Error.h"
 #include "core/FabricaObjetos.h"
 #include "core/FicheroLog.h"
+#include "core/Notificaciones.h"
 #include "core/Idioma.h"
 #include "core/Formato.h"
 #include "library/bdAcristalamientos.h"
@@ -34,13 +35,10 @@ void ParedTrombe::registrar() {
 const campos::Tabla ParedTrombe::kCampos{
     "ParedTrombe",
     {campos::real("Absortividad", &ParedTrombe::absortividad_, &ParedTrombe::colorAbsortividad_, 0, 1, 0.3f, 2),
-     campos::real("Caudal aire", &ParedTrombe::caudalAire_, &ParedTrombe::colorCaudalAire_, 0, 10000, 0, 2)
-         .sin(campos::kDameColor),
+     campos::real("Caudal aire", &ParedTrombe::caudalAire_, &ParedTrombe::colorCaudalAire_, 0, 10000, 0, 2),
      campos::texto("Acristalamiento", &ParedTrombe::acristalamiento_, &ParedTrombe::colorAcristalamiento_,
-                   "Ninguno")
-         .sin(campos::kDameColor),
-     campos::texto("Tipo trombe", &ParedTrombe::tipoTrombe_, &ParedTrombe::colorTipoTrombe_, "Ninguno")
-         .sin(campos::kDameColor)},
+                   "Ninguno"),
+     campos::texto("Tipo trombe", &ParedTrombe::tipoTrombe_, &ParedTrombe::colorTipoTrombe_, "Ninguno")},
     &Muro::kCampos};
 
 void ParedTrombe::copiarAtributosDe(ObjetoBase* o) {
@@ -50,6 +48,35 @@ void ParedTrombe::copiarAtributosDe(ObjetoBase* o) {
   o->dameAtributoTexto("Acristalamiento", acristalamiento_);
   o->dameAtributoTexto("Tipo trombe", tipoTrombe_);
   Muro::copiarAtributosDe(o);
+}
+
+void ParedTrombe::marcarUtilizados() {
+  Muro::marcarUtilizados();
+  bdAcristalamientos* lista = bdAcristalamientos::dameInstancia(bdLibreria::kPrograma);
+  if (!lista || sinNombre(acristalamiento_)) return;
+  for (int i = 0; i < lista->dameNumeroHijos(); ++i)
+    if (lista->dameHijo(i)->esNombre(acristalamiento_)) {
+      lista->dameHijo(i)->ponAtributoLogico("Utilizado", true);
+      return;
+    }
+}
+
+ParedTrombe::Valores ParedTrombe::dameValores() const {
+  return {construccion,          acristalamiento_,      tipoTrombe_,      caudalAire_,
+          colorConstruccion,     colorAcristalamiento_, colorTipoTrombe_, colorCaudalAire_};
+}
+
+void ParedTrombe::ponValores(const Valores& v) {
+  const bool otraConstruccion = construccion != v.construccion;
+  construccion = v.construccion;
+  colorConstruccion = v.colorConstruccion;
+  acristalamiento_ = v.acristalamiento;
+  colorAcristalamiento_ = v.colorAcristalamiento;
+  tipoTrombe_ = v.tipoTrombe;
+  colorTipoTrombe_ = v.colorTipoTrombe;
+  caudalAire_ = v.caudalAire;
+  colorCaudalAire_ = v.colorCaudalAire;
+  if (otraConstruccion) notificaciones::cambiado(*this);
 }
 
 void ParedTrombe::valoresErroneos(std::vector<std::string>& atributos) const {

@@ -19,6 +19,18 @@ class ParedTrombe : public Muro {
   const std::string& dameAcristalamiento() const { return acristalamiento_; }
   const std::string& dameTipoTrombe() const { return tipoTrombe_; }
   void copiarAtributosDe(ObjetoBase* origen) override;
+  // The wall's construction and glazing.
+  void marcarUtilizados() override;
+
+  // What its property dialog edits, with the display states, as a copy the
+  // dialog puts back when it is closed without a good "Aceptar".
+  struct Valores {
+    std::string construccion, acristalamiento, tipoTrombe;
+    float caudalAire = 0;
+    std::int32_t colorConstruccion = 0, colorAcristalamiento = 0, colorTipoTrombe = 0, colorCaudalAire = 0;
+  };
+  Valores dameValores() const;
+  void ponValores(const Valores& valores);
 
   void leerBDL(LeerBDL* lector) override;
   void escribirBDL(std::ostream& fichero) override;

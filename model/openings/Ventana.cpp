@@ -202,51 +202,55 @@ bool Ventana::comprobarLamas() {
 
 // --- Wall dialog -----------------------------------------------------------------------------
 
-void Ventana::guardarEstado() {
-  copia_.x = x_;
-  copia_.y = y_;
-  copia_.retranqueo = retranqueo_;
-  copia_.altura = altura_;
-  copia_.anchura = anchura_;
-  copia_.persiana = persiana_;
-  copia_.colorPersiana = colorPersiana_;
-  copia_.correctores = {transmisividad_, transmisividadInvierno_, transmisividadVerano_,
-                        conductancia_, conductanciaInvierno_, conductanciaVerano_};
-  copia_.hueco = hueco_;
-  copia_.colorHueco = colorHueco_;
-  copia_.aletaIzq = aletaIzq_;
-  copia_.voladizo = voladizoValores_;
-  copia_.aletaDer = aletaDer_;
-  copia_.angulo = angulo_;
-  copia_.tipoLama = tipoLama_;
-  copia_.colorTipoLama = colorTipoLama_;
-  copia_.lamas = lamas_;
+Ventana::Valores Ventana::dameValores() const {
+  return {x_,
+          y_,
+          retranqueo_,
+          altura_,
+          anchura_,
+          persiana_,
+          colorPersiana_,
+          {transmisividad_, transmisividadInvierno_, transmisividadVerano_, conductancia_, conductanciaInvierno_,
+           conductanciaVerano_},
+          hueco_,
+          colorHueco_,
+          aletaIzq_,
+          voladizoValores_,
+          aletaDer_,
+          angulo_,
+          tipoLama_,
+          colorTipoLama_,
+          lamas_};
 }
 
-void Ventana::restaurarEstado() {
-  x_ = copia_.x;
-  y_ = copia_.y;
-  retranqueo_ = copia_.retranqueo;
-  altura_ = copia_.altura;
-  anchura_ = copia_.anchura;
-  persiana_ = copia_.persiana;
-  colorPersiana_ = copia_.colorPersiana;
-  transmisividad_ = copia_.correctores[0];
-  transmisividadInvierno_ = copia_.correctores[1];
-  transmisividadVerano_ = copia_.correctores[2];
-  conductancia_ = copia_.correctores[3];
-  conductanciaInvierno_ = copia_.correctores[4];
-  conductanciaVerano_ = copia_.correctores[5];
-  hueco_ = copia_.hueco;
-  colorHueco_ = copia_.colorHueco;
-  aletaIzq_ = copia_.aletaIzq;
-  voladizoValores_ = copia_.voladizo;
-  aletaDer_ = copia_.aletaDer;
-  angulo_ = copia_.angulo;
-  tipoLama_ = copia_.tipoLama;
-  colorTipoLama_ = copia_.colorTipoLama;
-  lamas_ = copia_.lamas;
+void Ventana::ponValores(const Valores& v) {
+  x_ = v.x;
+  y_ = v.y;
+  retranqueo_ = v.retranqueo;
+  altura_ = v.altura;
+  anchura_ = v.anchura;
+  persiana_ = v.persiana;
+  colorPersiana_ = v.colorPersiana;
+  transmisividad_ = v.correctores[0];
+  transmisividadInvierno_ = v.correctores[1];
+  transmisividadVerano_ = v.correctores[2];
+  conductancia_ = v.correctores[3];
+  conductanciaInvierno_ = v.correctores[4];
+  conductanciaVerano_ = v.correctores[5];
+  hueco_ = v.hueco;
+  colorHueco_ = v.colorHueco;
+  aletaIzq_ = v.aletaIzq;
+  voladizoValores_ = v.voladizo;
+  aletaDer_ = v.aletaDer;
+  angulo_ = v.angulo;
+  tipoLama_ = v.tipoLama;
+  colorTipoLama_ = v.colorTipoLama;
+  lamas_ = v.lamas;
 }
+
+void Ventana::guardarEstado() { copia_ = dameValores(); }
+
+void Ventana::restaurarEstado() { ponValores(copia_); }
 
 // --- 3D view -----------------------------------------------------------------------------------
 

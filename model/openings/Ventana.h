@@ -60,7 +60,13 @@ class Ventana : public Contenedor {
   // otherwise both turn red and the entry-error mark is set.
   bool comprobarLamas();
 
-  // --- Wall dialog ------------------------------------------------------------
+  // --- Property dialogs ---------------------------------------------------------
+  // The values the dialogs edit (all but the name), with their display
+  // states.
+  struct Valores;
+  Valores dameValores() const;
+  void ponValores(const Valores& valores);
+  // The wall's dialog keeps one copy of them while it is open.
   void guardarEstado();
   void restaurarEstado();
   bool esNuevaEnDialogo() const { return nuevaEnDialogo_ != 0; }
@@ -118,6 +124,23 @@ class Ventana : public Contenedor {
     float valor = 0;
     std::int32_t color = ESTADO_DEFECTO;
   };
+
+ public:
+  struct Valores {
+    Valor x, y, retranqueo, altura, anchura;
+    std::string persiana;
+    std::int32_t colorPersiana;
+    std::array<Valor, 6> correctores;
+    std::string hueco;
+    std::int32_t colorHueco;
+    std::array<Valor, 4> aletaIzq, voladizo, aletaDer;
+    Valor angulo;
+    std::string tipoLama;
+    std::int32_t colorTipoLama;
+    std::array<Valor, 5> lamas;
+  };
+
+ private:
   static const campos::Tabla kCampos;
   // The entry of a value: the member M, or element I of the array M.
   template <auto M, std::size_t I = 0>
@@ -159,17 +182,5 @@ class Ventana : public Contenedor {
   Coordenadas aletaIzquierda_;
 
   // What the wall's dialog restores on Cancel.
-  struct Copia {
-    Valor x, y, retranqueo, altura, anchura;
-    std::string persiana;
-    std::int32_t colorPersiana;
-    std::array<Valor, 6> correctores;
-    std::string hueco;
-    std::int32_t colorHueco;
-    std::array<Valor, 4> aletaIzq, voladizo, aletaDer;
-    Valor angulo;
-    std::string tipoLama;
-    std::int32_t colorTipoLama;
-    std::array<Valor, 5> lamas;
-  } copia_{};
+  Valores copia_{};
 };

@@ -1,6 +1,8 @@
 // vatro_imagenes <folder>: draws the pictures the main program shows while
 // it starts (start-up pictures, splash, connection window) and its window
-// icons, plain pictures with the product's name, into <folder>.  BMP files
+// icons, plain pictures with the product's name, and the explanatory
+// drawings of its property dialogs (louvres, ground contact, the Trombe
+// wall's vent types), into <folder>.  BMP files
 // are written with 8-bit colours and run-length coding, so that they stay
 // small.
 #include <QApplication>
@@ -9,6 +11,8 @@
 #include <QFont>
 #include <QImage>
 #include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
 #include <QString>
 
 #include <cstdio>
@@ -145,6 +149,127 @@ QImage icono(const QColor& fondo, const QString& letra) {
   return img;
 }
 
+// --- The dialogs' drawings ---------------------------------------------------------
+
+const QColor kTinta(0x20, 0x20, 0x20);
+const QColor kVidrio(0x9f, 0xd3, 0xf0);
+const QColor kMuro(0xb0, 0x8d, 0x6a);
+const QColor kTierra(0xc9, 0xae, 0x7f);
+const QColor kAire(0xc6, 0x28, 0x28);
+
+QImage lienzo(int ancho, int alto) {
+  QImage img(ancho, alto, QImage::Format_RGB32);
+  img.fill(Qt::white);
+  return img;
+}
+
+void texto(QPainter& p, const QPointF& punto, const QString& t, int tamano = 11) {
+  QFont f("DejaVu Sans");
+  f.setPixelSize(tamano);
+  p.setFont(f);
+  p.setPen(kTinta);
+  p.drawText(punto, t);
+}
+
+// An arrow from a to b, its head at b.
+void flecha(QPainter& p, const QPointF& a, const QPointF& b, const QColor& color, double grosor = 2) {
+  p.setPen(QPen(color, grosor));
+  p.drawLine(a, b);
+  const QLineF l(b, a);
+  QLineF lado1 = l, lado2 = l;
+  lado1.setLength(8);
+  lado2.setLength(8);
+  lado1.setAngle(l.angle() + 25);
+  lado2.setAngle(l.angle() - 25);
+  p.setBrush(color);
+  p.setPen(Qt::NoPen);
+  p.drawPolygon(QPolygonF({b, lado1.p2(), lado2.p2()}));
+  p.setBrush(Qt::NoBrush);
+}
+
+// A dimension between a and b with its text beside it.
+void cota(QPainter& p, const QPointF& a, const QPointF& b, const QString& t, const QPointF& donde) {
+  flecha(p, (a + b) / 2, a, kTinta, 1);
+  flecha(p, (a + b) / 2, b, kTinta, 1);
+  texto(p, donde, t);
+}
+
+// Louvres in front of a window: in section (horizontal slats) or in plan
+// (vertical ones), with their width L, their spacing D and their angle.
+QImage lamas(bool horizontales) {
+  QImage img = lienzo(220, 160);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(QRectF(150, 10, 10, 140), kVidrio);
+  p.setPen(QPen(kTinta, 1));
+  p.drawRect(QRectF(150, 10, 10, 140));
+  texto(p, QPointF(166, 84), "Hueco");
+  p.setPen(QPen(QColor(0x55, 0x55, 0x55), 4, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < 5; ++i) {
+    const double y = 24 + i * 28;
+    p.drawLine(QPointF(70, y), QPointF(110, y + 18));
+  }
+  cota(p, QPointF(70, 52), QPointF(70, 80), "D", QPointF(52, 70));
+  texto(p, QPointF(78, 20), "L");
+  p.setPen(QPen(kTinta, 1, Qt::DashLine));
+  p.drawLine(QPointF(110, 126), QPointF(135, 126));
+  texto(p, QPointF(116, 145), QString::fromUtf8("α"));
+  texto(p, QPointF(8, 150), horizontales ? "Lamas horizontales (sección)" : "Lamas verticales (planta)", 10);
+  if (!horizontales) texto(p, QPointF(8, 14), "Exterior", 10);
+  return img;
+}
+
+// A floor or wall below ground: the ground hatched, the element and its
+// depth below the ground level.
+QImage contactoTerreno(const QString& profundidad, const QString& terreno) {
+  QImage img = lienzo(259, 153);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(QRectF(0, 40, 259, 113), kTierra);
+  p.setPen(QPen(QColor(0x8a, 0x6d, 0x45), 1));
+  for (int x = -150; x < 259; x += 12) p.drawLine(QPointF(x, 153), QPointF(x + 113, 40));
+  p.fillRect(QRectF(60, 40, 120, 80), Qt::white);
+  p.setPen(QPen(kTinta, 1));
+  p.fillRect(QRectF(52, 40, 8, 88), kMuro);
+  p.fillRect(QRectF(180, 40, 8, 88), kMuro);
+  p.fillRect(QRectF(52, 120, 136, 8), kMuro);
+  p.drawLine(QPointF(0, 40), QPointF(259, 40));
+  texto(p, QPointF(6, 34), terreno);
+  cota(p, QPointF(215, 40), QPointF(215, 124), profundidad, QPointF(150, 146));
+  return img;
+}
+
+// A Trombe wall in section: the glazing outside, the air gap, the massive
+// wall and the room; the air enters the gap at the bottom from one side
+// and leaves it at the top towards the other (dentro: the room, fuera:
+// outside).
+QImage trombe(bool tomaDentro, bool salidaDentro) {
+  QImage img = lienzo(240, 180);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const double vidrio = 80, muro = 112, grueso = 24;
+  p.fillRect(QRectF(vidrio, 20, 6, 140), kVidrio);
+  p.fillRect(QRectF(muro, 20, grueso, 140), kMuro);
+  p.fillRect(QRectF(muro, 30, grueso, 14), Qt::white);
+  p.fillRect(QRectF(muro, 136, grueso, 14), Qt::white);
+  p.setPen(QPen(kTinta, 1));
+  p.drawLine(QPointF(0, 160), QPointF(240, 160));
+  p.drawLine(QPointF(vidrio, 20), QPointF(240, 20));
+  texto(p, QPointF(6, 16), "Exterior", 10);
+  texto(p, QPointF(178, 16), "Interior", 10);
+  const double centro = (vidrio + 6 + muro) / 2;
+  // Into the gap at the bottom.
+  if (tomaDentro) flecha(p, QPointF(210, 143), QPointF(centro, 143), kAire);
+  else flecha(p, QPointF(20, 175), QPointF(centro, 150), kAire);
+  flecha(p, QPointF(centro, 140), QPointF(centro, 40), kAire);
+  // Out of it at the top.
+  if (salidaDentro) flecha(p, QPointF(centro, 37), QPointF(210, 37), kAire);
+  else flecha(p, QPointF(centro, 30), QPointF(20, 4), kAire);
+  const QString nombre = QString(tomaDentro ? "DENTRO" : "FUERA") + "-" + (salidaDentro ? "DENTRO" : "FUERA");
+  texto(p, QPointF(150, 176), nombre, 10);
+  return img;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -178,5 +303,13 @@ int main(int argc, char** argv) {
   bien &= icono(chile.acento, "D").save(carpeta + "zivoviz.ico", "ICO");
   bien &= icono(murvane.fondo, "M").save(carpeta + "murvane.ico", "ICO");
   bien &= icono(pelmar.fondo, "P").save(carpeta + "Pelmar.ico", "ICO");
+  bien &= lamas(true).save(carpeta + "Horizontal.jpg", "JPG", 90);
+  bien &= lamas(false).save(carpeta + "Vertical.jpg", "JPG", 90);
+  bien &= contactoTerreno("Profundidad", "Terreno").save(carpeta + "solEnt1.jpg", "JPG", 90);
+  bien &= contactoTerreno("Depth", "Ground").save(carpeta + "solEntIngles.jpg", "JPG", 90);
+  bien &= trombe(true, true).save(carpeta + "den-den.jpg", "JPG", 90);
+  bien &= trombe(true, false).save(carpeta + "den-fue.jpg", "JPG", 90);
+  bien &= trombe(false, true).save(carpeta + "fue-den.jpg", "JPG", 90);
+  bien &= trombe(false, false).save(carpeta + "fue-fue.jpg", "JPG", 90);
   return bien ? 0 : 1;
 }

@@ -1,0 +1,64 @@
+#pragma once
+// What the property dialogs of the building's elements share: the font
+// colour of a control from the display state of its attribute, a drop-down
+// list filled from a list of names with the element's value selected, an
+// edit filled from an attribute's text, a picture of the library folder,
+// and the steps of their "Aceptar" button.  Values travel only as the
+// attributes' texts: the element converts and bounds them.
+#include <string>
+#include <vector>
+
+#include <QColor>
+
+class Contenedor;
+class ObjetoBase;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class Vista;
+
+namespace controles {
+
+// The colour of a display state (0 black, 255 red, 32768 green, 16711680
+// blue): the state is a colour with red in its lowest byte.
+QColor colorDeEstado(int estado);
+// The control's text in that colour.
+void ponerColor(QWidget& control, int estado);
+// The colour the control's text shows, as a display state.
+int estadoDeColor(const QWidget& control);
+
+// The attribute's text and display state (0 when the element keeps none).
+std::string texto(ObjetoBase& elemento, const std::string& atributo);
+int estado(ObjetoBase& elemento, const std::string& atributo);
+
+// The names of a library list, in its order (none without a list).
+std::vector<std::string> nombresDe(Contenedor* lista);
+// Marks the list's item of exactly that name used (nothing when there is
+// none).
+void marcarUtilizado(Contenedor* lista, const std::string& nombre);
+
+// The list's names as the items, the value selected when one of them
+// equals it exactly (none otherwise), in the colour of the state.
+void rellenarLista(QComboBox& lista, const std::vector<std::string>& nombres, const std::string& valor,
+                   int estado);
+// The attribute into the edit, with its colour.
+void rellenarEdicion(QLineEdit& edicion, ObjetoBase& elemento, const std::string& atributo);
+// The selected item's text; empty with no selection.
+std::string elegido(const QComboBox& lista);
+std::string escrito(const QLineEdit& edicion);
+
+// Shows the picture of that name from the library folder; a picture that
+// is missing or unreadable leaves the control empty, without a message.
+// The control keeps the name shown in its property "fichero" (empty for
+// none).
+void mostrarImagen(QLabel& imagen, const std::string& fichero);
+void quitarImagen(QLabel& imagen);
+
+// The "Aceptar" of a property dialog: the presenter takes the form; false
+// (nothing refused) marks the project changed and true is returned, so
+// that the caller closes the form; on a refusal the form is refilled from
+// the element and stays.
+bool aceptarFormulario(Vista& vista);
+
+}  // namespace controles

@@ -1,0 +1,34 @@
+#include "editors/dialogos/DialogosElementos.h"
+
+#include <QDialog>
+
+#include "editors/DialogosEditor.h"
+#include "editors/dialogos/VistaParedInterior.h"
+#include "editors/dialogos/VistaParedTrombe.h"
+#include "editors/dialogos/VistaVentana.h"
+#include "model/envelope/ParedContactoTerreno.h"
+#include "model/envelope/ParedInterior.h"
+#include "model/envelope/ParedTrombe.h"
+#include "model/openings/Ventana.h"
+
+namespace {
+
+// The opener of the elements of class E, shown by presenter P.
+template <class E, class P>
+void registrar(DialogosEditor& dialogos) {
+  dialogos.elementos[E::TIPO] = [](ObjetoBase& elemento, QWidget* propietario) {
+    auto* e = dynamic_cast<E*>(&elemento);
+    if (!e) return false;
+    P vista(*e, propietario);
+    return vista.mostrar() == QDialog::Accepted;
+  };
+}
+
+}  // namespace
+
+void registrarDialogosElementos(DialogosEditor& dialogos) {
+  registrar<Ventana, VistaVentana>(dialogos);
+  registrar<ParedInterior, VistaParedInterior>(dialogos);
+  registrar<ParedContactoTerreno, VistaParedContactoTerreno>(dialogos);
+  registrar<ParedTrombe, VistaParedTrombe>(dialogos);
+}

@@ -1,0 +1,106 @@
+#pragma once
+// The dialogs of an interior wall and of a wall or floor in contact with the
+// ground, built on one design: the construction of the project's list and
+// the wall kind; the ground-contact one hides the kind and shows the depth
+// (read only) beside a picture of the case.  Each presenter fills its form
+// from the wall, shows it modally (formularios::mostrarModal) and writes it
+// back on "Aceptar"; "Cancelar" writes nothing.
+#include <string>
+#include <vector>
+
+#include <QDialog>
+
+#include "core/Vista.h"
+
+class ParedContactoTerreno;
+class ParedInterior;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+// The wall kinds the interior-wall dialog offers, and the ground contact's.
+std::vector<std::string> tiposParamentoInterior();
+std::vector<std::string> tiposParamentoContacto();
+// The ground-contact picture of a language: "solEnt1.jpg" (Spanish),
+// "solEntIngles.jpg" (English), none for Chilean Spanish (the form's own
+// stays).
+std::string imagenContactoTerreno(unsigned char idioma);
+
+// The design both forms share.
+class TforDisenoPared : public QDialog {
+ public:
+  QLabel* lbCerramiento;
+  QComboBox* cbCerramiento;
+  QLabel* lbTipo;
+  QComboBox* cbTipoParamento;
+  QPushButton* btnAceptar;
+  QPushButton* btnCancelar;
+  Vista* vista;
+
+ protected:
+  TforDisenoPared(QWidget* propietario, Vista* vista, const char* nombre);
+  // The row of the two buttons, under what the form adds.
+  void ponerBotones();
+  void btnAceptarClick();
+};
+
+class TforVentanaParedInterior : public TforDisenoPared {
+ public:
+  TforVentanaParedInterior(QWidget* propietario, Vista* vista);
+};
+
+class TforVentanaParedContactoTerreno : public TforDisenoPared {
+ public:
+  TforVentanaParedContactoTerreno(QWidget* propietario, Vista* vista);
+  QLabel* imgTipo;
+  QLabel* lbProfundidad;
+  QLineEdit* edProfundidad;
+  QLabel* lbProfundidadM;
+};
+
+class VistaParedInterior : public Vista {
+ public:
+  explicit VistaParedInterior(ParedInterior& pared, QWidget* propietario = nullptr);
+  ~VistaParedInterior() override;
+  VistaParedInterior(const VistaParedInterior&) = delete;
+  VistaParedInterior& operator=(const VistaParedInterior&) = delete;
+
+  int mostrar() override;
+  void rellenar() override;
+  // "Construcción" (the construction of that name marked used),
+  // "TipoParamento" and "Modificado"; true when the wall refused a value.
+  bool aceptar() override;
+
+  TforVentanaParedInterior* formulario() const { return formulario_; }
+
+ private:
+  ParedInterior& pared_;
+  TforVentanaParedInterior* formulario_;
+};
+
+class VistaParedContactoTerreno : public Vista {
+ public:
+  explicit VistaParedContactoTerreno(ParedContactoTerreno& pared, QWidget* propietario = nullptr);
+  ~VistaParedContactoTerreno() override;
+  VistaParedContactoTerreno(const VistaParedContactoTerreno&) = delete;
+  VistaParedContactoTerreno& operator=(const VistaParedContactoTerreno&) = delete;
+
+  int mostrar() override;
+  // The construction, the (hidden) kind, the depth as "0.00" and the
+  // picture of the language.
+  void rellenar() override;
+  // Only "Construcción" (marked used); true when the wall refused it.
+  bool aceptar() override;
+
+  TforVentanaParedContactoTerreno* formulario() const { return formulario_; }
+
+ private:
+  ParedContactoTerreno& pared_;
+  TforVentanaParedContactoTerreno* formulario_;
+};
+
+// The project's construction names, in list order.
+std::vector<std::string> nombresConstrucciones();
+// Marks the project's construction of that name used (and its materials).
+void marcarConstruccion(const std::string& nombre);
