@@ -115,6 +115,11 @@ bool CalculoDemanda::existePrograma(const std::string& programa) {
 }
 
 int CalculoDemanda::ejecutar(const std::string& programa, const std::string& linea, bool mostrarFallo, int etapa) {
+  return ejecutar(programa, palabras(linea), mostrarFallo, etapa, kPrograma);
+}
+
+int CalculoDemanda::ejecutar(const std::string& programa, const std::vector<std::string>& argumentos,
+                             bool mostrarFallo, int etapa, const std::string& nombre) {
   if (entorno_.cancelado()) return kCancelado;
   // What an earlier child left in the error log must not be shown as this
   // child's failure.
@@ -123,9 +128,9 @@ int CalculoDemanda::ejecutar(const std::string& programa, const std::string& lin
   const auto ruta = plataforma::buscarFichero(dirs().dameRutaEjecutables(programa));
   const std::string carpeta = dirs().dameRutaEjecutables();
   const auto hijo = plataforma::procesos().arrancarConAvance(
-      ruta ? ruta->string() : dirs().dameRutaEjecutables(programa), palabras(linea), carpeta.empty() ? "." : carpeta);
+      ruta ? ruta->string() : dirs().dameRutaEjecutables(programa), argumentos, carpeta.empty() ? "." : carpeta);
   if (!hijo) {
-    Error::dameInstancia()->mostrarError(56, kPrograma);
+    Error::dameInstancia()->mostrarError(56, nombre);
     return -1;
   }
   // The child's reports advance its stage as they come; the window answers
@@ -211,25 +216,11 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
     return false;
   }
 
-  const std::string meteo = textoEdificio("Meteorologico");
-  const std::string localidad = textoEdificio("Localidad");
-  if (sinMeteorologia(meteo)) {
-    Error::dameInstancia()->mostrarError(5);
-    return false;
-  }
-  entorno_.habilitarResultados(false);
-  if (!Ciudad::hayFicheroMeteorologico(meteo)) return false;
-  if (idioma() == Idioma::kEspanol && !codigos_.verificarCodigoMeteo(localidad, meteo, 0)) {
-    Error::dameInstancia()->mostrarError(57, localidad);
-    return false;
-  }
-  if (!existePrograma(kRavix)) return false;
+  if (!prepararMotor()) return false;
 
   const bool chile = idioma() == Idioma::kChileno;
-  const std::string linea = "newBDL.inp " + meteo + " " + textoEdificio(chile ? "Cod Zona" : "Zona") + " rr " +
-                            (chile ? "Tablas(Chile).dat" : "Tablas(Dunar).dat");
   ProgresoCalculo progreso(entorno_, etapasDemanda());
-  const int codigo = ejecutar(kRavix, linea, false, kObjeto);
+  const int codigo = ejecutar(kRavix, palabrasObjeto(), false, kObjeto);
   if (codigo < 0) return false;
   if (codigo == 2) {
     // The engine stopped on unmet minimum requirements: their log.
@@ -256,6 +247,28 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
   if (!copiar(dirs().dameRutaTemporal(), "newbdl.log", nombreProyecto + ".log")) return false;
   entorno_.habilitarResultados(true);
   return true;
+}
+
+bool CalculoDemanda::prepararMotor() {
+  const std::string meteo = textoEdificio("Meteorologico");
+  const std::string localidad = textoEdificio("Localidad");
+  if (sinMeteorologia(meteo)) {
+    Error::dameInstancia()->mostrarError(5);
+    return false;
+  }
+  entorno_.habilitarResultados(false);
+  if (!Ciudad::hayFicheroMeteorologico(meteo)) return false;
+  if (idioma() == Idioma::kEspanol && !codigos_.verificarCodigoMeteo(localidad, meteo, 0)) {
+    Error::dameInstancia()->mostrarError(57, localidad);
+    return false;
+  }
+  return existePrograma(kRavix);
+}
+
+std::string CalculoDemanda::palabrasObjeto() const {
+  const bool chile = idioma() == Idioma::kChileno;
+  return "newBDL.inp " + textoEdificio("Meteorologico") + " " + textoEdificio(chile ? "Cod Zona" : "Zona") + " rr " +
+         (chile ? "Tablas(Chile).dat" : "Tablas(Dunar).dat");
 }
 
 bool CalculoDemanda::calcularReferencia() {

@@ -23,6 +23,8 @@ class EntornoCalculo {
   virtual void habilitarResultados(bool) {}
   // The error-list window of the validation log.
   virtual void mostrarErrores();
+  // The same window over the lines of the HVAC systems' check.
+  virtual void mostrarErroresSistemas(const std::vector<std::string>& lineas);
   // The minimum-requirements window over the project's run log
   // ("<proyecto>.log" in the temporary folder), shown modally.
   virtual void mostrarRequerimientos(const std::string& proyecto);
@@ -35,6 +37,13 @@ class EntornoCalculo {
   virtual void terminarCalculo() {}
   // True once the user asked the calculation to stop.
   virtual bool cancelado() const { return false; }
+
+  // The results of the sibling edition's calculation into the window: both
+  // buildings', the object building's alone, the reference building's
+  // beside them; false when they could not be read.
+  virtual bool cargarResultados() { return true; }
+  virtual bool cargarResultadosProyecto() { return true; }
+  virtual bool cargarResultadosReferencia() { return true; }
 };
 
 // A calculation's progress from its start to its end, however it ends.
@@ -73,6 +82,15 @@ class CalculoDemanda {
   static const std::vector<std::string>& etapasDemanda();
   // True when the last calculation was cancelled by the user.
   bool cancelado() const { return cancelado_; }
+  // Every result file back as it was before borrarResultadosAnteriores (or
+  // the first run): for a calculation cancelled after its demand runs.
+  void restaurarResultados() const { anteriores_.restaurar(); }
+  // The object building alone (the sibling edition's residential run):
+  // both engine inputs before the validation log is looked at (message 10
+  // when it is faulty), the engine, the results copied to "<objeto>.res"
+  // and its zone summary to "ResumenRCC_O.bin"; no codes, no run log.  Its
+  // progress is the caller's.
+  bool calcularDemandaObjeto();
   // The reference building of the Spanish editions and of Chile.
   bool calcularReferencia();
   bool calcularReferenciaChile();
@@ -86,6 +104,9 @@ class CalculoDemanda {
   static constexpr int kCancelado = -2;
   int ejecutar(const std::string& programa, const std::string& palabras, bool mostrarFallo = true,
                int etapa = -1);
+  // The same with its arguments as given; message 56 names `nombre`.
+  int ejecutar(const std::string& programa, const std::vector<std::string>& argumentos, bool mostrarFallo,
+               int etapa, const std::string& nombre);
   // The child's error log, or its standard error when it left none.
   void mostrarErrorCalculo();
   // False, with message 56, when the executables folder lacks it.
@@ -99,6 +120,11 @@ class CalculoDemanda {
   // The result files of the project and the engine's working files.
   std::vector<std::string> ficherosResultados() const;
   bool calcularObjetoYReferencia();
+  // The weather file and its code, and the engine, before the engine runs
+  // on the object building; the results commands are disabled.
+  bool prepararMotor();
+  // The engine's words on the object building's input.
+  std::string palabrasObjeto() const;
 
   FicheroProyecto& fichero_;
   CodigosInstalacion& codigos_;

@@ -117,6 +117,19 @@ class TforVentanaPrincipal : public QMainWindow {
   bool calcularDemanda();
   bool calcularReferencia();
   bool calcularReferenciaChile();
+  // --- The sibling edition's calculation (VentanaPrincipalMurvane.cpp) -------
+  // The certification calculation (CalculoMurvane) and the object
+  // building's demand run alone.
+  bool calcularMurvane();
+  bool calcularDemandaObjeto();
+  // The compliance results of one building, read without a code test: the
+  // object building's ("<project>O.res", the previous results let go) and
+  // then the reference building's ("<project>R.res", beside them).
+  bool cargarResultadosProyecto();
+  bool cargarResultadosReferencia();
+  // After a partial load: the requirements messages, the results commands
+  // and flags by whether it read.
+  bool aceptarResultadosParciales(bool leido);
   // --- Library hand-off and views (VentanaPrincipalVistas.cpp) --------------
   // The command "BD": the project library to the database manager and back.
   void btnBaseDatosClick();

@@ -7,6 +7,7 @@
 
 #include "app/CalculoCargas.h"
 #include "app/CalculoDemanda.h"
+#include "app/CalculoMurvane.h"
 #include "app/CicloProyecto.h"
 #include "app/CodigosInstalacion.h"
 #include "app/SelloProyecto.h"
@@ -48,6 +49,9 @@ class EntornoVentana : public EntornoCalculo {
     cancelado_ = cancelado_ || progreso_->cancelado();
   }
   void terminarCalculo() override { progreso_.reset(); }
+  bool cargarResultados() override { return ventana_.cargarResultados(true); }
+  bool cargarResultadosProyecto() override { return ventana_.cargarResultadosProyecto(); }
+  bool cargarResultadosReferencia() override { return ventana_.cargarResultadosReferencia(); }
   bool cancelado() const override { return cancelado_ || (progreso_ && progreso_->cancelado()); }
 
  private:
@@ -119,6 +123,13 @@ void TforVentanaPrincipal::btnCalcularClick() {
 
   if (Version::dameInstancia()->dameVersion() == Version::kPelmar) {
     calcularCargas();
+  } else if (Version::dameInstancia()->dameVersion() == Version::kMurvaneRux) {
+    if (CalculoMurvane(c, *entornoCalculo_).calcular()) {
+      forVentanaBlanca->mostrar();
+      ponHabilitado("btnResultados", true);
+    } else {
+      habilitarResultados(false);
+    }
   } else if (Version::dameInstancia()->dameVersion() == 0 &&
              Idioma::dameInstancia()->dameIdioma() != Idioma::kIngles) {
     // A cancelled calculation leaves the commands as they were.

@@ -24,11 +24,8 @@
 #include "core/LeerBDL.h"
 #include "core/Version.h"
 #include "hvac/driver/FicherosHVAC.h"
-#include "hvac/library/bdEquipos.h"
-#include "hvac/library/bdSistemaBase.h"
-#include "hvac/library/bdTablas.h"
-#include "hvac/library/bdTipoEnergia.h"
-#include "hvac/library/bdUnidadesTerminales.h"
+#include "hvac/driver/SistemasCalculo.h"
+#include "library/bdLibreria.h"
 #include "library/GestorBD.h"
 #include "model/building/ContactosEdificio.h"
 #include "model/project/Defectos.h"
@@ -272,14 +269,9 @@ void TforVentanaPrincipal::escribirSistemasXML() {
 }
 
 void TforVentanaPrincipal::leerSistemas() {
-  const std::uint8_t p = bdLibreria::kPrograma;
-  if (auto* l = bdTablas::existente(p)) l->destruirInstancia();
-  if (auto* l = bdEquipos::existente(p)) l->destruirInstancia();
-  if (auto* l = bdUnidadesTerminales::existente(p)) l->destruirInstancia();
-  if (auto* l = bddemandaACS::existente(p)) l->destruirInstancia();
-  if (auto* l = bdSistemaBase::existente(p)) l->destruirInstancia();
+  hvac::liberarListas();
   // A project not yet saved has no systems file.
-  if (rutaProyecto != "Defecto") hvac::leerFicheroHVAC(rutaSistemas(), p);
+  if (rutaProyecto != "Defecto") hvac::leerFicheroHVAC(rutaSistemas(), bdLibreria::kPrograma);
   hvac::leerFicheroHVAC(Directorios::dameInstancia()->dameRutaLibreria("BDTablasyEquipos.xml"),
                         bdLibreria::kEstandar);
 }

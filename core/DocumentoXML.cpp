@@ -33,7 +33,7 @@ bool DocumentoXML::abrir(const std::string& fichero) {
   return true;
 }
 
-bool DocumentoXML::guardar(const std::string& fichero) {
+bool DocumentoXML::guardar(const std::string& fichero, const char* sangria) {
   error_.clear();
   // The declaration is written as UTF-8 whatever the loaded file declared.
   pugi::xml_node decl = doc_.first_child();
@@ -46,7 +46,7 @@ bool DocumentoXML::guardar(const std::string& fichero) {
     decl.append_attribute("encoding") = "UTF-8";
   }
   std::ostringstream os;
-  doc_.save(os, "  ", pugi::format_default, pugi::encoding_utf8);
+  doc_.save(os, sangria, pugi::format_default, pugi::encoding_utf8);
   if (!plataforma::escribirBytes(plataforma::rutaParaEscribir(fichero).string(), os.str())) {
     error_ = "No se puede escribir " + fichero;
     return false;

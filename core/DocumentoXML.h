@@ -16,8 +16,9 @@ class DocumentoXML {
   // Windows-1252 when it is not valid UTF-8).  False, with dameError(), when
   // the file cannot be read or is not well-formed; the document is then empty.
   bool abrir(const std::string& fichero);
-  // Saves the document (UTF-8, with its declaration), replacing the file.
-  bool guardar(const std::string& fichero);
+  // Saves the document (UTF-8, with its declaration), replacing the file;
+  // each nesting level indented by `sangria`.
+  bool guardar(const std::string& fichero, const char* sangria = "  ");
   const std::string& dameError() const { return error_; }
 
   // The document element.

@@ -1,0 +1,62 @@
+// The main window's calculation of the sibling edition and the partial
+// loads of its compliance results.
+#include <string>
+#include <vector>
+
+#include "app/CalculoDemanda.h"
+#include "app/CalculoMurvane.h"
+#include "app/VentanaBlanca.h"
+#include "app/VentanaPrincipal.h"
+#include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "platform/Ficheros.h"
+#include "results/compliance/ResultadosVatro.h"
+#include "results/forms/compliance/FormulariosCumplimiento.h"
+#include "results/forms/compliance/VistaResultadosVatro.h"
+
+bool TforVentanaPrincipal::calcularMurvane() {
+  CalculoDemanda c = calculo();
+  return CalculoMurvane(c, *entornoCalculo_).calcular();
+}
+
+bool TforVentanaPrincipal::calcularDemandaObjeto() { return calculo().calcularDemandaObjeto(); }
+
+namespace {
+
+bool hayResultado(const std::string& nombre) {
+  return !nombre.empty() &&
+         plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaResultados(nombre + ".res")).has_value();
+}
+
+}  // namespace
+
+bool TforVentanaPrincipal::cargarResultadosProyecto() {
+  ponCursorEspera(true);
+  liberarResultados();
+  resultadosVatro_ = std::make_unique<ResultadosVatro>();
+  vistaResultadosVatro_ = std::make_unique<VistaResultadosVatro>(resultadosVatro_.get(), arbolResultadosVatro);
+  if (QWidget* formulario = vistaResultadosVatro_->dameFormulario()) ventanaCumplimiento_ = alojar(formulario);
+  const bool leido = hayResultado(nombreObjeto) && resultadosVatro_->leerProyecto(nombreObjeto, nombreProyecto);
+  return aceptarResultadosParciales(leido);
+}
+
+bool TforVentanaPrincipal::cargarResultadosReferencia() {
+  ponCursorEspera(true);
+  const bool leido = resultadosVatro_ && vistaResultadosVatro_ && hayResultado(nombreReferencia) &&
+                     resultadosVatro_->leerReferencia(nombreReferencia, nombreProyecto);
+  return aceptarResultadosParciales(leido);
+}
+
+bool TforVentanaPrincipal::aceptarResultadosParciales(bool leido) {
+  std::vector<std::string> lineas;
+  if (vistaResultadosVatro_ && vistaResultadosVatro_->leerLog(nombreProyecto, lineas))
+    vistaResultadosVatro_->llenarListas(lineas);
+  habilitarResultados(leido);
+  resultadosCargados = leido;
+  if (leido) {
+    forVentanaBlanca->mostrar();
+    Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+  }
+  ponCursorEspera(false);
+  return leido;
+}
