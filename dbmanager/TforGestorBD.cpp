@@ -41,12 +41,18 @@ QLineEdit* edit(QWidget* padre, const char* nombre, int maximo = 0) {
 QLabel* etiqueta(QWidget* padre, const char* texto) { return new QLabel(u(texto), padre); }
 
 // One row of a page's grid: caption, symbol, the control, the unit.
+// The labels name the control (their buddy), so that they are enabled and
+// disabled with it.
 void fila(QGridLayout* g, int r, QWidget* padre, const char* texto, const char* simbolo, QWidget* control,
           const char* unidad) {
-  g->addWidget(etiqueta(padre, texto), r, 0);
-  if (simbolo) g->addWidget(etiqueta(padre, simbolo), r, 1);
+  auto nombrar = [control](QLabel* l) {
+    l->setBuddy(control);
+    return l;
+  };
+  g->addWidget(nombrar(etiqueta(padre, texto)), r, 0);
+  if (simbolo) g->addWidget(nombrar(etiqueta(padre, simbolo)), r, 1);
   g->addWidget(control, r, 2);
-  if (unidad) g->addWidget(etiqueta(padre, unidad), r, 3);
+  if (unidad) g->addWidget(nombrar(etiqueta(padre, unidad)), r, 3);
 }
 
 // Hides a row's control together with its labels.
@@ -59,7 +65,9 @@ void ocultarFila(QGridLayout* g, int r) {
 QGridLayout* cabecera(QWidget* pagina, QLineEdit* nombre, QLabel*& grupo, const char* nombreGrupo) {
   auto* v = new QVBoxLayout(pagina);
   auto* g = new QGridLayout();
-  g->addWidget(etiqueta(pagina, "Nombre"), 0, 0);
+  QLabel* rotulo = etiqueta(pagina, "Nombre");
+  rotulo->setBuddy(nombre);
+  g->addWidget(rotulo, 0, 0);
   g->addWidget(nombre, 0, 1);
   g->addWidget(etiqueta(pagina, "Grupo"), 1, 0);
   grupo = con(new QLabel(u("grupo"), pagina), nombreGrupo);
@@ -230,6 +238,13 @@ void TforGestorBD::crearPaginas() {
     g->addWidget(etiqueta(p, "Horizontales (Materiales ordenados de arriba hacia abajo)."), 8, 0, 1, 4);
     Image1 = con(new QLabel(p), "Image1");
     g->addWidget(Image1, 9, 0, 1, 4);
+    franjaCapas = con(new QWidget(p), "franjaCapas");
+    auto* franja = new QHBoxLayout(franjaCapas);
+    franja->setContentsMargins(0, 0, 0, 0);
+    franja->setSpacing(0);
+    franja->addStretch(1);
+    franjaCapas->setMinimumHeight(80);
+    g->addWidget(franjaCapas, 10, 0, 1, 4);
     btnAceptarCer = aceptar(p, "btnAceptarCer");
   }
 
@@ -404,11 +419,49 @@ void TforGestorBD::conectar() {
       if (controlador) controlador->seleccionarPorPagina();
     });
 
+  const std::pair<QPushButton*, void (VistaGestorBD::*)()> capas[] = {
+      {btnNuevoMaterial, &VistaGestorBD::anadirCapa}, {btnCambiarCer, &VistaGestorBD::cambiarCapa},
+      {btnEliminarCer, &VistaGestorBD::eliminarCapa}, {btnSubir, &VistaGestorBD::subirCapa},
+      {btnBajar, &VistaGestorBD::bajarCapa}};
+  for (const auto& [boton, operacion] : capas)
+    connect(boton, &QPushButton::clicked, c, [this, operacion = operacion] {
+      if (controlador) (controlador->*operacion)();
+    });
+  for (QRadioButton* r : {rbVertical, rbHorizontal})
+    connect(r, &QRadioButton::clicked, c, [this] {
+      if (controlador) controlador->calcularU();
+    });
+  connect(SG_Camaras, &QTableWidget::currentCellChanged, c,
+          [this](int fila, int, int filaAnterior, int) {
+            if (fila != filaAnterior) seleccionarFilaCapa(fila);
+          });
+  for (QPushButton* b : {btnDibujoMat, btnDibujoPue})
+    connect(b, &QPushButton::clicked, c, [this, b] {
+      if (controlador) controlador->elegirImagen(b == btnDibujoMat ? 13 : 63);
+    });
+
   // A door lets no air through its own permeability.
   connect(ChcPuerta, &QCheckBox::toggled, c, [this](bool puerta) {
     edPermeabilidadHue->setEnabled(!puerta);
     if (puerta) edPermeabilidadHue->setText(u("60"));
   });
+}
+
+void TforGestorBD::seleccionarFilaCapa(int fila) {
+  if (!controlador || fila < 0) return;
+  const QTableWidgetItem* material = SG_Camaras->item(fila, 1);
+  if (controlador->existeMaterial(material ? material->text().toStdString() : std::string())) {
+    if (fila == 1) btnSubir->setEnabled(false);
+    if (fila == SG_Camaras->rowCount() - 2) btnBajar->setEnabled(false);
+    const QTableWidgetItem* espesor = SG_Camaras->item(fila, 2);
+    Edit1->setText(espesor ? espesor->text() : QString());
+  } else {
+    const QSignalBlocker b(losMateriales);
+    losMateriales->setCurrentIndex(-1);
+    Edit1->clear();
+    btnSubir->setEnabled(false);
+    btnBajar->setEnabled(false);
+  }
 }
 
 QWidget* TforGestorBD::paginaDe(int tipo) const {

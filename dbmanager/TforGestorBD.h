@@ -90,6 +90,8 @@ class TforGestorBD : public QWidget {
   QRadioButton* rbVertical;
   QRadioButton* rbHorizontal;
   QLabel* Image1;
+  // The section strip: one picture per layer, in a row.
+  QWidget* franjaCapas;
   QPushButton* btnAceptarCer;
 
   // Glazings.
@@ -167,6 +169,9 @@ class TforGestorBD : public QWidget {
   void closeEvent(QCloseEvent* evento) override;
 
  private:
+  // The layer grid's selection of a row: the row's material chosen and its
+  // thickness in the edit, or nothing chosen for a row of no material.
+  void seleccionarFilaCapa(int fila);
   void crearPaginas();
   void crearMenuContextual();
   void conectar();

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTabWidget>
@@ -37,6 +38,7 @@ constexpr int kCerrado = 8;
 constexpr int kRaiz = 15;
 
 constexpr const char* kFiltroBDC = "Ficheros BDC (*.bdc)|*.BDC";
+constexpr const char* kFiltroImagenes = "Imágenes (*.jpg;*.bmp;*.png)|*.jpg;*.JPG;*.bmp;*.BMP;*.png;*.PNG";
 constexpr const char* kSinFactorSolar =
     "Existen acristalamientos sin el factor solar definido\nPor favor completelos para continuar";
 
@@ -184,8 +186,9 @@ void VistaGestorBD::desplegarNodo(QTreeWidgetItem* nodo) {
 // --- Items ----------------------------------------------------------------------------
 
 VistabdCategoria* VistaGestorBD::vistaDe(int tipo) const {
-  for (VistabdCategoria* v : {vistaMateriales_.get(), vistaCerramientos_.get(), vistaAcristalamientos_.get(),
-                              vistaMarcos_.get(), vistaHuecos_.get(), vistaPuentes_.get()})
+  for (VistabdCategoria* v : {vistaMateriales_.get(), static_cast<VistabdCategoria*>(vistaCerramientos_.get()),
+                              vistaAcristalamientos_.get(), vistaMarcos_.get(), vistaHuecos_.get(),
+                              vistaPuentes_.get()})
     if (v && v->dameTipo() == tipo) return v;
   return nullptr;
 }
@@ -212,6 +215,53 @@ void VistaGestorBD::crearElemento(int tipo) {
   if (v && !v->crearElemento().empty()) cambios_ = true;
 }
 
+VistabdCerramientos* VistaGestorBD::vistaCerramientos() const { return vistaCerramientos_.get(); }
+
+void VistaGestorBD::anadirCapa() {
+  if (!vistaCerramientos_) return;
+  vistaCerramientos_->anadirCapa(elemento_);
+  vistaCerramientos_->calcularU();
+}
+
+void VistaGestorBD::cambiarCapa() {
+  if (!vistaCerramientos_) return;
+  vistaCerramientos_->cambiarCapa(elemento_);
+  vistaCerramientos_->calcularU();
+}
+
+void VistaGestorBD::eliminarCapa() {
+  if (!vistaCerramientos_) return;
+  vistaCerramientos_->eliminarCapa(elemento_);
+  vistaCerramientos_->calcularU();
+}
+
+void VistaGestorBD::subirCapa() {
+  if (vistaCerramientos_) vistaCerramientos_->subirCapa(elemento_);
+}
+
+void VistaGestorBD::bajarCapa() {
+  if (vistaCerramientos_) vistaCerramientos_->bajarCapa(elemento_);
+}
+
+void VistaGestorBD::calcularU() {
+  if (vistaCerramientos_) vistaCerramientos_->calcularU();
+}
+
+bool VistaGestorBD::existeMaterial(const std::string& nombre) {
+  return vistaCerramientos_ && vistaCerramientos_->seleccionarCapa(nombre);
+}
+
+void VistaGestorBD::elegirImagen(int tipo) {
+  if (!formulario_ || (tipo != 13 && tipo != 63)) return;
+  const std::string carpeta =
+      Directorios::dameInstancia()->dameRutaImagenes(tipo == 13 ? "Materiales\\" : "Puentes\\");
+  const std::optional<std::string> ruta =
+      plataforma::dialogos().abrirFichero("Abrir", kFiltroImagenes, carpeta);
+  if (!ruta || ruta->empty() || !plataforma::existeFichero(*ruta)) return;
+  (tipo == 13 ? formulario_->edImagenMat : formulario_->edImagenPue)->setText(q(*ruta));
+  actualizarElemento(tipo);
+}
+
 // --- File -------------------------------------------------------------------------------
 
 void VistaGestorBD::abrir(const std::string& ruta) {
@@ -236,7 +286,7 @@ bool VistaGestorBD::guardar(const std::string& ruta) {
   std::ostringstream texto;
   // The program never calculates, so both change lines read "SI".
   Cambios::dameInstancia()->escribirBDL(texto);
-  baseDatos_->escribirBDL(texto);
+  baseDatos_->escribirBaseDatos(texto);
   if (!escribirEnSuSitio(ruta, texto.str())) {
     Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
     return false;

@@ -23,6 +23,7 @@ class QMdiSubWindow;
 class QTreeWidgetItem;
 class TforGestorBD;
 class VistabdCategoria;
+class VistabdCerramientos;
 
 class VistaGestorBD : public Vista {
  public:
@@ -91,6 +92,19 @@ class VistaGestorBD : public Vista {
   void aceptarPagina(int tipo);
   // A new item of the code in the selected group (changes the database).
   void crearElemento(int tipo);
+  // The construction page's layer operations on the current construction
+  // ("Añadir", "Cambiar" and "Eliminar" then show its U).
+  void anadirCapa();
+  void cambiarCapa();
+  void eliminarCapa();
+  void subirCapa();
+  void bajarCapa();
+  void calcularU();
+  // A layer-grid row's material is one of the database: it is chosen.
+  bool existeMaterial(const std::string& nombre);
+  // "..." of the material (13) or bridge (63) page: a picture of the
+  // images folder's "Materiales" or "Puentes", its path into the page.
+  void elegirImagen(int tipo);
   // Selects the first item of the active page's category.
   void seleccionarPorPagina();
   void plegarNodo(QTreeWidgetItem* nodo);
@@ -107,6 +121,7 @@ class VistaGestorBD : public Vista {
 
  private:
   VistabdCategoria* vistaDe(int tipo) const;
+  VistabdCerramientos* vistaCerramientos() const;
   std::optional<std::string> pedirNombre() const;
   void soltarVentana();
 
@@ -117,8 +132,9 @@ class VistaGestorBD : public Vista {
   ObjetoBase* elemento_ = nullptr;
   QPointer<TforGestorBD> formulario_;
   QPointer<QMdiSubWindow> subventana_;
-  std::unique_ptr<VistabdCategoria> vistaMateriales_, vistaCerramientos_, vistaAcristalamientos_,
-      vistaHuecos_, vistaMarcos_, vistaPuentes_;
+  std::unique_ptr<VistabdCategoria> vistaMateriales_, vistaAcristalamientos_, vistaHuecos_, vistaMarcos_,
+      vistaPuentes_;
+  std::unique_ptr<VistabdCerramientos> vistaCerramientos_;
   bool mostrarPuentes_ = true;
   bool externo_ = false;
   bool cambios_ = false;

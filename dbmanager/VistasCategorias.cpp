@@ -9,6 +9,21 @@
 #include "core/Idioma.h"
 #include "dbmanager/NodoArbol.h"
 #include "dbmanager/TforGestorBD.h"
+#include "dbmanager/VistaAcristalamiento.h"
+#include "dbmanager/VistaCerramiento.h"
+#include "dbmanager/VistaHueco.h"
+#include "dbmanager/VistaMarco.h"
+#include "dbmanager/VistaMaterial.h"
+#include "dbmanager/VistaPuenteTermico.h"
+#include "library/Acristalamiento.h"
+#include "library/Hueco.h"
+#include "library/Layers.h"
+#include "library/Marco.h"
+#include "library/Material.h"
+#include "library/PuenteTermico.h"
+#include "library/bdAcristalamientos.h"
+#include "library/bdCerramientos.h"
+#include "library/bdMarcos.h"
 #include "library/bdLibreria.h"
 
 namespace {
@@ -71,15 +86,130 @@ std::string VistabdCategoria::crearElemento() {
   return nombre;
 }
 
+namespace {
+
+// A short-lived editor of the item's kind: shown, or accepted and shown
+// again, or brought up to date.
+template <class Editor, class Item>
+void conEditor(ObjetoBase* elemento, TforGestorBD* formulario, bool aceptar, bool actualizar = false) {
+  auto* item = dynamic_cast<Item*>(elemento);
+  if (!item || !formulario) return;
+  Editor editor(item, formulario);
+  if (actualizar) {
+    editor.actualizarFormulario();
+    return;
+  }
+  if (aceptar) editor.aceptar();
+  editor.mostrar();
+}
+
+}  // namespace
+
 VistabdMateriales::VistabdMateriales(bdLibreria* l, TforGestorBD* f)
     : VistabdCategoria(l, f, {13, "Materiales y productos", 9, "Mat", false}) {}
+void VistabdMateriales::mostrarElemento(ObjetoBase* e) { conEditor<VistaMaterial, Material>(e, formulario, false); }
+void VistabdMateriales::aceptarElemento(ObjetoBase* e) { conEditor<VistaMaterial, Material>(e, formulario, true); }
+void VistabdMateriales::actualizarElemento(ObjetoBase* e) {
+  conEditor<VistaMaterial, Material>(e, formulario, false, true);
+}
+
 VistabdCerramientos::VistabdCerramientos(bdLibreria* l, TforGestorBD* f)
-    : VistabdCategoria(l, f, {12, "Cerramientos y particiones interiores", 19, "Cerramiento", false}) {}
+    : VistabdCategoria(l, f, {12, "Cerramientos y particiones interiores", 19, "Cerramiento", false}),
+      editor_(std::make_unique<VistaCerramiento>(f)) {}
+VistabdCerramientos::~VistabdCerramientos() = default;
+
+VistaCerramiento* VistabdCerramientos::preparar(ObjetoBase* elemento) {
+  auto* construccion = dynamic_cast<Layers*>(elemento);
+  if (!construccion || !formulario) return nullptr;
+  editor_->ponObjeto(construccion);
+  auto* cerramientos = dynamic_cast<bdCerramientos*>(lista);
+  editor_->ponBaseMateriales(cerramientos ? cerramientos->dameMateriales() : nullptr);
+  return editor_.get();
+}
+
+void VistabdCerramientos::mostrarElemento(ObjetoBase* e) {
+  if (VistaCerramiento* v = preparar(e)) {
+    v->mostrar();
+    v->calcularU();
+  }
+}
+void VistabdCerramientos::aceptarElemento(ObjetoBase* e) {
+  if (VistaCerramiento* v = preparar(e)) {
+    v->aceptar();
+    v->mostrar();
+    v->calcularU();
+  }
+}
+void VistabdCerramientos::actualizarElemento(ObjetoBase* e) {
+  if (VistaCerramiento* v = preparar(e)) v->actualizarFormulario();
+}
+void VistabdCerramientos::anadirCapa(ObjetoBase* e) {
+  if (VistaCerramiento* v = preparar(e)) v->anadirCapa();
+}
+void VistabdCerramientos::cambiarCapa(ObjetoBase* e) {
+  if (VistaCerramiento* v = preparar(e)) v->cambiarCapa();
+}
+void VistabdCerramientos::eliminarCapa(ObjetoBase* e) {
+  if (VistaCerramiento* v = preparar(e)) v->eliminarCapa();
+}
+void VistabdCerramientos::subirCapa(ObjetoBase* e) {
+  if (VistaCerramiento* v = preparar(e)) v->subirCapa();
+}
+void VistabdCerramientos::bajarCapa(ObjetoBase* e) {
+  if (VistaCerramiento* v = preparar(e)) v->bajarCapa();
+}
+bool VistabdCerramientos::seleccionarCapa(const std::string& nombre) { return editor_->seleccionarCapa(nombre); }
+void VistabdCerramientos::calcularU() { editor_->calcularU(); }
+
 VistabdAcristalamientos::VistabdAcristalamientos(bdLibreria* l, TforGestorBD* f)
     : VistabdCategoria(l, f, {10, "Vidrios", 12, "Vidrio", false}) {}
+void VistabdAcristalamientos::mostrarElemento(ObjetoBase* e) {
+  conEditor<VistaAcristalamiento, Acristalamiento>(e, formulario, false);
+}
+void VistabdAcristalamientos::aceptarElemento(ObjetoBase* e) {
+  conEditor<VistaAcristalamiento, Acristalamiento>(e, formulario, true);
+}
+
 VistabdMarcos::VistabdMarcos(bdLibreria* l, TforGestorBD* f)
     : VistabdCategoria(l, f, {11, "Marcos", 13, "Marco", true}) {}
+void VistabdMarcos::mostrarElemento(ObjetoBase* e) { conEditor<VistaMarco, Marco>(e, formulario, false); }
+void VistabdMarcos::aceptarElemento(ObjetoBase* e) { conEditor<VistaMarco, Marco>(e, formulario, true); }
+
 VistabdHuecos::VistabdHuecos(bdLibreria* l, TforGestorBD* f)
-    : VistabdCategoria(l, f, {16, huecos(), 2, Idioma::dameInstancia()->traducir("Hueco"), false}) {}
+    : VistabdCategoria(l, f, {16, huecos(), 2, Idioma::dameInstancia()->traducir("Hueco"), false}),
+      editor_(std::make_unique<VistaHueco>(f)) {}
+VistabdHuecos::~VistabdHuecos() = default;
+
+void VistabdHuecos::mostrarElemento(ObjetoBase* e) {
+  auto* hueco = dynamic_cast<Hueco*>(e);
+  if (!hueco) return;
+  editor_->ponHueco(hueco);
+  editor_->ponLibreria(10, hueco->acristalamientosDeSuClase());
+  editor_->ponLibreria(11, hueco->marcosDeSuClase());
+  editor_->mostrar();
+}
+void VistabdHuecos::aceptarElemento(ObjetoBase* e) {
+  auto* hueco = dynamic_cast<Hueco*>(e);
+  if (!hueco) return;
+  editor_->ponHueco(hueco);
+  editor_->aceptar();
+  editor_->mostrar();
+}
+void VistabdHuecos::actualizarElemento(ObjetoBase* e) {
+  auto* hueco = dynamic_cast<Hueco*>(e);
+  if (!hueco) return;
+  editor_->ponHueco(hueco);
+  editor_->actualizarFormulario();
+}
+
 VistabdPuentesTermicos::VistabdPuentesTermicos(bdLibreria* l, TforGestorBD* f)
     : VistabdCategoria(l, f, {63, "", 20, "Puente", false}) {}
+void VistabdPuentesTermicos::mostrarElemento(ObjetoBase* e) {
+  conEditor<VistaPuenteTermico, PuenteTermico>(e, formulario, false);
+}
+void VistabdPuentesTermicos::aceptarElemento(ObjetoBase* e) {
+  conEditor<VistaPuenteTermico, PuenteTermico>(e, formulario, true);
+}
+void VistabdPuentesTermicos::actualizarElemento(ObjetoBase* e) {
+  conEditor<VistaPuenteTermico, PuenteTermico>(e, formulario, false, true);
+}

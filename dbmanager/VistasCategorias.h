@@ -5,9 +5,9 @@
 // creates new items of its kind and hands an item to its page.
 //
 // Nodes carry only their caption and image index: the window finds the
-// item of a node by its kind and name through the database.  Handing an
-// item to its page shows the page with the item's name and group; the
-// item editors (one per kind) take the page's other controls over.
+// item of a node by its kind and name through the database.  The item
+// editors (one per kind) fill and read the pages.
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -63,28 +63,71 @@ class VistabdCategoria : public Vista {
   Ficha ficha_;
 };
 
-// The six kinds, with their captions, images and base names.
+// The six kinds, with their captions, images and base names; each hands
+// its items to its kind's editor.
+class VistaCerramiento;
+class VistaHueco;
+
 class VistabdMateriales : public VistabdCategoria {
  public:
   VistabdMateriales(bdLibreria* lista, TforGestorBD* formulario);
+  void mostrarElemento(ObjetoBase* elemento) override;
+  void aceptarElemento(ObjetoBase* elemento) override;
+  void actualizarElemento(ObjetoBase* elemento) override;
 };
+// Keeps one construction editor for the window's life: its working layers
+// last from one layer operation to the next.
 class VistabdCerramientos : public VistabdCategoria {
  public:
   VistabdCerramientos(bdLibreria* lista, TforGestorBD* formulario);
+  ~VistabdCerramientos() override;
+  void mostrarElemento(ObjetoBase* elemento) override;
+  void aceptarElemento(ObjetoBase* elemento) override;
+  void actualizarElemento(ObjetoBase* elemento) override;
+  // The layer operations on the construction shown.
+  void anadirCapa(ObjetoBase* elemento);
+  void cambiarCapa(ObjetoBase* elemento);
+  void eliminarCapa(ObjetoBase* elemento);
+  void subirCapa(ObjetoBase* elemento);
+  void bajarCapa(ObjetoBase* elemento);
+  bool seleccionarCapa(const std::string& nombre);
+  void calcularU();
+  VistaCerramiento& editor() { return *editor_; }
+
+ private:
+  // The editor on the construction, with the materials of its database.
+  VistaCerramiento* preparar(ObjetoBase* elemento);
+  std::unique_ptr<VistaCerramiento> editor_;
 };
 class VistabdAcristalamientos : public VistabdCategoria {
  public:
   VistabdAcristalamientos(bdLibreria* lista, TforGestorBD* formulario);
+  void mostrarElemento(ObjetoBase* elemento) override;
+  void aceptarElemento(ObjetoBase* elemento) override;
 };
 class VistabdMarcos : public VistabdCategoria {
  public:
   VistabdMarcos(bdLibreria* lista, TforGestorBD* formulario);
+  void mostrarElemento(ObjetoBase* elemento) override;
+  void aceptarElemento(ObjetoBase* elemento) override;
 };
+// Keeps one window-type editor, handed the glazing and frame lists of the
+// database before each show.
 class VistabdHuecos : public VistabdCategoria {
  public:
   VistabdHuecos(bdLibreria* lista, TforGestorBD* formulario);
+  ~VistabdHuecos() override;
+  void mostrarElemento(ObjetoBase* elemento) override;
+  void aceptarElemento(ObjetoBase* elemento) override;
+  void actualizarElemento(ObjetoBase* elemento) override;
+
+ private:
+  std::unique_ptr<VistaHueco> editor_;
 };
 class VistabdPuentesTermicos : public VistabdCategoria {
  public:
   VistabdPuentesTermicos(bdLibreria* lista, TforGestorBD* formulario);
+  void mostrarElemento(ObjetoBase* elemento) override;
+  void aceptarElemento(ObjetoBase* elemento) override;
+  void actualizarElemento(ObjetoBase* elemento) override;
 };

@@ -1,6 +1,7 @@
 #include "library/Acristalamiento.h"
 
 #include "library/CamposLibreria.h"
+#include "library/bdLibreria.h"
 
 #include "core/Directorios.h"
 #include "core/DocumentoXML.h"
@@ -145,7 +146,7 @@ void Acristalamiento::leerBDLAbreviado(LeerBDL* lector) {
 }
 
 void Acristalamiento::escribirBDL(std::ostream& f) {
-  if (libreria) return;
+  if (!bdLibreria::escribeRegistro(*this)) return;
   f << entreComillas(nombre) << " = GLASS-TYPE\n";
   f << "     GROUP             = " << entreComillas(grupo) << "\n";
   f << "     TYPE              = SHADING-COEF\n";
@@ -155,7 +156,7 @@ void Acristalamiento::escribirBDL(std::ostream& f) {
   f << "     GLASS-CONDUCTANCE = " << plataforma::formatoC("%14.7g", static_cast<double>(conductancia))
     << "\n";
   f << "     NAME_MURVANE      = " << entreComillas(nombreMurvane) << "\n";
-  f << "     LIBRARY       =  NO\n";
+  f << (libreria ? "     LIBRARY       =  YES\n" : "     LIBRARY       =  NO\n");
   f << (utilizado ? "    UTIL          =  YES\n" : "    UTIL          =  NO\n");
   if (!puedeCambiar) f << "    CHANGE          =  NO\n";
   f << "    ..\n";

@@ -144,6 +144,19 @@ void GestorBD::escribirBDL(std::ostream& f) {
   escribirPie(f);
 }
 
+void GestorBD::escribirBaseDatos(std::ostream& f) {
+  struct ConLibreria {
+    GestorBD& g;
+    explicit ConLibreria(GestorBD& gestor) : g(gestor) { poner(true); }
+    ~ConLibreria() { poner(false); }
+    void poner(bool si) {
+      for (int s = 0; s < kNumSecciones; ++s)
+        if (bdLibreria* lista = g.dameLista(static_cast<Seccion>(s))) lista->ponEscribirLibreria(si);
+    }
+  } conLibreria(*this);
+  escribirBDL(f);
+}
+
 void GestorBD::escribirBDLLibreria(std::ostream& f) {
   escribirCabecera(f, true);
   for (int s = 0; s < kNumSecciones; ++s)

@@ -79,6 +79,10 @@ class GestorBD : public ObjetoBase {
 
   // The ".bdc" file.
   void escribirBDL(std::ostream& fichero) override;
+  // The database manager's ".bdc" file: escribirBDL with the library items
+  // (LIBRARY = YES) too, so that a database saved and opened again holds
+  // what it held.
+  void escribirBaseDatos(std::ostream& fichero);
   // The same with each construction followed by its inverted copy.
   void escribirBDLLibreria(std::ostream& fichero) override;
   // The library block of an engine input: materials, constructions and

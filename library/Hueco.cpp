@@ -380,7 +380,7 @@ bool Hueco::utilizaElemento(const std::string& texto) {
 }
 
 bool Hueco::acristalamientoNoEditable() {
-  ObjetoBase* a = buscarEn(bdAcristalamientos::dameInstancia(3), nombreAcristalamiento, true);
+  ObjetoBase* a = buscarEn(acristalamientosDeSuClase(), nombreAcristalamiento, true);
   if (!a) return false;
   bool editable = true;
   a->dameAtributoLogico("puedeCambiar", editable);

@@ -1,6 +1,7 @@
 #include "library/Marco.h"
 
 #include "library/CamposLibreria.h"
+#include "library/bdLibreria.h"
 
 #include "core/DocumentoXML.h"
 #include "core/FabricaObjetos.h"
@@ -72,14 +73,14 @@ void Marco::leerBDL(LeerBDL* lector) {
 }
 
 void Marco::escribirBDL(std::ostream& f) {
-  if (libreria) return;
+  if (!bdLibreria::escribeRegistro(*this)) return;
   f << " " << entreComillas(nombre) << " = NAME-FRAME\n";
   f << "      GROUP         = " << entreComillas(grupo) << "\n";
   f << "      FRAME-WIDTH   = " << numero(anchoMarco) << "\n";
   f << "      FRAME-CONDUCT = " << numero(conductanciaMarco) << "\n";
   f << "      FRAME-ABS     = " << numero(absortividadMarco) << "\n";
   f << "      NAME_MURVANE  = " << entreComillas(nombreMurvane) << "\n";
-  f << "                LIBRARY       = NO\n";
+  f << (libreria ? "                LIBRARY       = YES\n" : "                LIBRARY       = NO\n");
   f << (utilizado ? "    UTIL          =  YES\n" : "    UTIL          =  NO\n");
   f << "..\n";
 }

@@ -148,7 +148,7 @@ void Material::leerBDLAbreviado(LeerBDL* lector) {
 }
 
 void Material::escribirRegistro(std::ostream& f, bool proyecto) {
-  if (libreria) return;
+  if (!bdLibreria::escribeRegistro(*this)) return;
   f << "\"" << nombre << "\" = MATERIAL\n";
   if (esPorPropiedades()) {
     f << "    TYPE              = PROPERTIES\n"
@@ -173,7 +173,7 @@ void Material::escribirRegistro(std::ostream& f, bool proyecto) {
   if (!grupo.empty()) f << "    GROUP         = \"" << grupo << "\"\n";
   f << "    IMAGE          = \"" << imagen << "\"\n"
     << "    NAME_MURVANE   = \"" << nombreMurvane << "\"\n"
-    << "    LIBRARY       = NO\n"
+    << (libreria ? "    LIBRARY       = YES\n" : "    LIBRARY       = NO\n")
     << (utilizado ? "    UTIL          =  YES\n" : "    UTIL          =  NO\n")
     << "    ..\n";
 }
@@ -245,6 +245,11 @@ void Material::copiarAtributosDe(ObjetoBase* origen) {
     ponAtributoTexto(a, texto);
   }
   if (otro->esLibreria()) ponLibreria();
+}
+
+void Material::calcularResistencia() {
+  resistencia = conductividad == 0.0f ? 10.0f : espesor / conductividad;
+  colorResistencia = ESTADO_ERRONEO;
 }
 
 void Material::rellenarFilaResumen(std::vector<std::string>& fila) {

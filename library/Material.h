@@ -56,6 +56,10 @@ class Material : public ObjetoBase {
   void rellenarFilaResumen(std::vector<std::string>& fila) override;
 
   bool esPorPropiedades() const { return tipologia == kPropiedades; }
+  // "Resistencia" := thickness / conductivity (10 for a conductivity of 0),
+  // marked as not typed (red): the editor shows a material given by its
+  // properties with the resistance they give.
+  void calcularResistencia();
 
  private:
   static const campos::Tabla kCampos;

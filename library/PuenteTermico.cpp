@@ -34,7 +34,17 @@ void PuenteTermico::registrar() {
 const campos::Tabla PuenteTermico::kCampos{"PuenteTermico", [] {
   using P = PuenteTermico;
   return std::vector<campos::Campo>{
-      campos::texto("Nombre", &P::nombre).conEstado(&P::colorNombre),
+      // Bridges are found by name: an empty name, or one another item of
+      // the list bears, is refused and the old one kept.
+      campos::texto("Nombre", &P::nombre).conEstado(&P::colorNombre).alPonerTexto([](ObjetoBase& o, const std::string& v) {
+        P& p = static_cast<P&>(o);
+        if (v.empty() || libreria::nombreEnUso(p, v)) {
+          p.colorNombre = ESTADO_ERRONEO;
+          return;
+        }
+        p.ponNombre(v);
+        p.colorNombre = ESTADO_ENTRADO;
+      }),
       campos::texto("Grupo", &P::grupo).conEstado(&P::colorGrupo),
       campos::texto("Nombre completo", &P::nombreCompleto).conEstado(&P::colorNombreCompleto),
       campos::texto("Imagen", &P::imagen).alPonerTexto([](ObjetoBase& o, const std::string& v) {

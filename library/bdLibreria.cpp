@@ -10,6 +10,12 @@ bdLibreria::bdLibreria(const std::string& n, std::uint8_t t) : Contenedor(n), ti
 
 bdLibreria::~bdLibreria() = default;
 
+bool bdLibreria::escribeRegistro(const ObjetoBase& item) {
+  if (!item.esLibreria()) return true;
+  const auto* lista = dynamic_cast<const bdLibreria*>(item.damePadre());
+  return lista && lista->escribeLibreria();
+}
+
 void bdLibreria::escribirBDL(std::ostream& fichero) {
   for (ObjetoBase* item : hijos) item->escribirBDLProyecto(fichero);
 }

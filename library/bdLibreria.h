@@ -104,6 +104,15 @@ class bdLibreria : public Contenedor {
   // The direct item of that name, or null.
   ObjetoBase* dameItem(const std::string& nombre) const;
 
+  // While set, the list's records include its library items (LIBRARY =
+  // YES), which library and project records leave out: a database file
+  // must keep what it holds (GestorBD::escribirBaseDatos).
+  void ponEscribirLibreria(bool si) { escribirLibreria_ = si; }
+  bool escribeLibreria() const { return escribirLibreria_; }
+  // Whether an item of a list is to write its record: not a library item,
+  // unless its list says so.
+  static bool escribeRegistro(const ObjetoBase& item);
+
   // The text every failed record leaves in the validation log after its
   // name.
   static constexpr const char* kNoCargado = " no se ha cargado correctamente.";
@@ -127,6 +136,7 @@ class bdLibreria : public Contenedor {
 
  private:
   GestorBD* gestor_ = nullptr;
+  bool escribirLibreria_ = false;
 };
 
 // The lists of one list class by kind: for kind 3 the open project's (in

@@ -1,6 +1,7 @@
 #include "library/Material.h"
 
 #include "core/LeerBDL.h"
+#include "library/bdMateriales.h"
 #include "tests/library/Instalacion.h"
 
 namespace {
@@ -156,6 +157,34 @@ TEST_F(MaterialTest, FilaDelInformeYCopia) {
   copia.rellenarFilaResumen(fila);
   EXPECT_EQ(fila.front(), "Poliestireno");
   EXPECT_EQ(avisos.cuantos(), 0u);  // copying shows nothing
+}
+
+TEST_F(MaterialTest, LaResistenciaDeSusPropiedadesYUnNombreQueOtroLleva) {
+  Material m("M");
+  m.ponAtributoTexto("Espesor", "0.2");
+  m.ponAtributoTexto("Conductividad", "0.5");
+  m.calcularResistencia();
+  std::string r;
+  m.dameAtributoTexto("Resistencia", r);
+  EXPECT_EQ(r, "0.400");
+  int estado = 0;
+  m.dameColorAtributo("Resistencia", estado);
+  EXPECT_EQ(estado, ESTADO_ERRONEO);
+  // A conductivity of 0 (set as a number, unchecked) gives 10.
+  m.ponAtributoReal("Conductividad", 0.0f);
+  m.calcularResistencia();
+  EXPECT_FLOAT_EQ(m.dameResistencia(), 10.0f);
+
+  // Items are found by name: one another item of the list bears is not
+  // taken.
+  bdMateriales lista("L", bdLibreria::kUsuario);
+  lista.crearHijoNombre("A", Material::TIPO, false);
+  lista.crearHijoNombre("B", Material::TIPO, false);
+  ObjetoBase* b = lista.dameItem("B");
+  b->ponAtributoTexto("Nombre", "A");
+  EXPECT_EQ(b->dameNombre(), "B");
+  b->ponAtributoTexto("Nombre", "C");
+  EXPECT_EQ(b->dameNombre(), "C");
 }
 
 }  // namespace

@@ -1,0 +1,132 @@
+#include "dbmanager/PaginasElemento.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QSignalBlocker>
+#include <QTreeWidget>
+
+#include "core/ConfiguracionRegional.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "core/ObjetoBase.h"
+#include "core/Util.h"
+#include "dbmanager/TforGestorBD.h"
+#include "platform/Ficheros.h"
+
+namespace paginas {
+
+namespace {
+constexpr int kNombreEnUso = 60;
+}
+
+QColor colorDeEstado(int estado) {
+  const auto c = static_cast<unsigned>(estado);
+  return QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+}
+
+void ponColor(QWidget* control, int estado) {
+  if (!control) return;
+  QPalette p = control->palette();
+  const QColor color = colorDeEstado(estado);
+  for (QPalette::ColorRole rol : {QPalette::Text, QPalette::WindowText, QPalette::ButtonText})
+    p.setColor(rol, color);
+  control->setPalette(p);
+}
+
+int dameEstado(ObjetoBase& objeto, const char* atributo) {
+  int estado = ESTADO_ENTRADO;
+  objeto.dameColorAtributo(atributo, estado);
+  return estado;
+}
+
+std::string conSeparador(std::string t) {
+  ConfiguracionRegional::adaptarSeparadorDecimal(t);
+  return t;
+}
+
+void mostrarTexto(QLineEdit* edit, ObjetoBase& objeto, const char* atributo) {
+  std::string t;
+  objeto.dameAtributoTexto(atributo, t);
+  edit->setText(QString::fromStdString(t));
+  ponColor(edit, dameEstado(objeto, atributo));
+}
+
+void mostrarNumero(QLineEdit* edit, ObjetoBase& objeto, const char* atributo) {
+  std::string t;
+  objeto.dameAtributoTexto(atributo, t);
+  edit->setText(QString::fromStdString(conSeparador(t)));
+  ponColor(edit, dameEstado(objeto, atributo));
+}
+
+std::string numero(const QLineEdit* edit) { return conSeparador(edit->text().trimmed().toStdString()); }
+std::string texto(const QLineEdit* edit) { return edit->text().toStdString(); }
+std::string texto(const QComboBox* combo) { return combo->currentText().toStdString(); }
+
+void habilitar(std::initializer_list<QWidget*> controles, bool si) {
+  for (QWidget* c : controles) {
+    if (!c) continue;
+    c->setEnabled(si);
+    if (QWidget* padre = c->parentWidget())
+      for (QLabel* l : padre->findChildren<QLabel*>(QString(), Qt::FindDirectChildrenOnly))
+        if (l->buddy() == c) l->setEnabled(si);
+  }
+}
+
+void rellenarCombo(QComboBox* combo, const std::vector<std::string>& textos, const std::string& elegido) {
+  const QSignalBlocker b(combo);
+  combo->clear();
+  int indice = -1;
+  for (std::size_t i = 0; i < textos.size(); ++i) {
+    combo->addItem(QString::fromStdString(textos[i]));
+    if (textos[i] == elegido) indice = static_cast<int>(i);
+  }
+  combo->setCurrentIndex(indice);
+}
+
+std::string rutaImagen(const std::string& carpeta, const std::string& nombre) {
+  return Directorios::dameInstancia()->dameRutaImagenes(carpeta + "\\" + Util::dameNombreFichero(nombre));
+}
+
+bool mostrarImagen(QLabel* imagen, QLineEdit* ruta, const std::string& carpeta, const std::string& nombre) {
+  if (!nombre.empty()) {
+    const std::string camino = rutaImagen(carpeta, nombre);
+    QPixmap dibujo;
+    if (const auto fichero = plataforma::buscarFichero(camino);
+        fichero && dibujo.load(QString::fromStdString(fichero->string()))) {
+      imagen->setPixmap(dibujo.scaled(imagen->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+      ruta->setText(QString::fromStdString(camino));
+      return true;
+    }
+  }
+  imagen->clear();
+  ruta->setText(QString::fromStdString(nombre));
+  return false;
+}
+
+std::string grupoSeleccionado(const TforGestorBD& formulario) {
+  const QTreeWidgetItem* nodo = formulario.tvBaseDatos->currentItem();
+  return nodo && nodo->parent() ? nodo->parent()->text(0).toStdString() : std::string();
+}
+
+bool aceptarNombre(ObjetoBase& objeto, const QLineEdit* edit, TforGestorBD& formulario,
+                   const std::string& incorrecto) {
+  const std::string t = texto(edit);
+  if (!t.empty() && !objeto.esUtilizado()) {
+    objeto.ponAtributoTexto("Nombre", t);
+    std::string leido;
+    objeto.dameAtributoTexto("Nombre", leido);
+    if (objeto.esNombreValido(leido)) {
+      if (QTreeWidgetItem* nodo = formulario.tvBaseDatos->currentItem())
+        nodo->setText(0, QString::fromStdString(leido));
+    } else {
+      Error::dameInstancia()->mostrarMensaje(incorrecto, "Información");
+    }
+    return leido == t;
+  }
+  if (t != objeto.dameNombre()) Error::dameInstancia()->mostrarError(kNombreEnUso);
+  return false;
+}
+
+}  // namespace paginas

@@ -1,0 +1,69 @@
+#pragma once
+// What the item editors of a database window share: an attribute shown in
+// its control with its state as the font colour, the typed text of a
+// number edit, controls enabled together with their labels, the pictures
+// of the images folder, and the name and group steps of an acceptance.
+#include <initializer_list>
+#include <vector>
+#include <string>
+
+#include <QColor>
+
+class ObjetoBase;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class TforGestorBD;
+
+namespace paginas {
+
+// An attribute state (core/ObjetoBase.h ESTADO_*, a colour 0x00BBGGRR) as a
+// Qt colour.
+QColor colorDeEstado(int estado);
+// The font colour of a control; the state the control shows.
+void ponColor(QWidget* control, int estado);
+int dameEstado(ObjetoBase& objeto, const char* atributo);
+
+// The attribute's text in the edit, with its state; numbers with the
+// regional decimal separator.
+void mostrarTexto(QLineEdit* edit, ObjetoBase& objeto, const char* atributo);
+void mostrarNumero(QLineEdit* edit, ObjetoBase& objeto, const char* atributo);
+// A number edit's text as the setters take it (regional separator).
+std::string numero(const QLineEdit* edit);
+std::string texto(const QLineEdit* edit);
+std::string texto(const QComboBox* combo);
+// A number's text with the regional separator.
+std::string conSeparador(std::string texto);
+
+// Enables or disables the controls and the labels that name them (their
+// buddies).
+void habilitar(std::initializer_list<QWidget*> controles, bool si);
+
+// Items of the combo, the entry whose text it is selected (none when
+// absent).
+void rellenarCombo(QComboBox* combo, const std::vector<std::string>& textos, const std::string& elegido);
+
+// The picture of the images folder's subfolder ("Materiales", "Puentes")
+// that the name's file part names: loaded into the image with its path in
+// the edit when the file exists; otherwise the image is cleared and the edit
+// shows the name as it stands (empty for none).  True when loaded.
+bool mostrarImagen(QLabel* imagen, QLineEdit* ruta, const std::string& carpeta, const std::string& nombre);
+// The path of a picture of that subfolder (the name's file part).
+std::string rutaImagen(const std::string& carpeta, const std::string& nombre);
+
+// The caption of the parent of the tree's selected node (the item's
+// group); empty without one.
+std::string grupoSeleccionado(const TforGestorBD& formulario);
+
+// The name step of an acceptance: a non-empty text of an item not used by
+// the project goes to its "Nombre" setter (which refuses bad characters and
+// ignores a name in use), and the tree's selected node takes the name read
+// back; the message `incorrecto` ("Información") when that name fails the
+// character test.  An item that may not be renamed (empty text, or used)
+// shows message 60 when the text differs from its name.  True when the
+// item bears the text afterwards.
+bool aceptarNombre(ObjetoBase& objeto, const QLineEdit* edit, TforGestorBD& formulario,
+                   const std::string& incorrecto);
+
+}  // namespace paginas

@@ -1,0 +1,375 @@
+#include "dbmanager/VistaCerramiento.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPixmap>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSignalBlocker>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTreeWidget>
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/Formato.h"
+#include "core/Util.h"
+#include "dbmanager/PaginasElemento.h"
+#include "dbmanager/TforGestorBD.h"
+#include "library/Layers.h"
+#include "library/Material.h"
+#include "library/bdMateriales.h"
+#include "platform/Avisos.h"
+#include "platform/Ficheros.h"
+
+namespace {
+
+constexpr int kAltoDibujo = 80;
+constexpr const char* kSinU = "--";
+constexpr const char* kSoloResistencias =
+    "Al menos una capa no debe ser definida por su resistencia térmica";
+
+const char* const kCabecera[] = {"Nº", "Material", "Espesor", "Conductividad", "Densidad", "Cp",
+                                 "Res.Térmica"};
+
+std::string atributo(ObjetoBase& o, const char* nombre) {
+  std::string t;
+  o.dameAtributoTexto(nombre, t);
+  return paginas::conSeparador(t);
+}
+
+// A grid or edit text as a number (either separator); 0 for an empty text.
+double valor(const std::string& texto) { return Formato::numero(paginas::conSeparador(texto)); }
+
+}  // namespace
+
+VistaCerramiento::VistaCerramiento(TforGestorBD* f) : formulario(f) {}
+
+VistaCerramiento::~VistaCerramiento() { borrarDibujo(); }
+
+Material* VistaCerramiento::material(const std::string& nombre) const {
+  return materiales ? dynamic_cast<Material*>(materiales->dameItem(nombre)) : nullptr;
+}
+
+Material* VistaCerramiento::materialElegido() const { return material(paginas::texto(formulario->losMateriales)); }
+
+std::string VistaCerramiento::texto(int fila, int columna) const {
+  const QTableWidgetItem* celda = formulario->SG_Camaras->item(fila, columna);
+  return celda ? celda->text().toStdString() : std::string();
+}
+
+void VistaCerramiento::ponTexto(int fila, int columna, const std::string& t) {
+  auto* celda = new QTableWidgetItem(QString::fromStdString(t));
+  celda->setTextAlignment(fila == 0 ? Qt::AlignCenter
+                                    : (columna == kMaterial ? Qt::AlignLeft : Qt::AlignRight) | Qt::AlignVCenter);
+  formulario->SG_Camaras->setItem(fila, columna, celda);
+}
+
+void VistaCerramiento::vaciarListas() {
+  espesores.clear();
+  nombresMateriales.clear();
+}
+
+// --- Showing ----------------------------------------------------------------------------
+
+int VistaCerramiento::mostrar() {
+  if (!construccion || !formulario) return 0;
+  TforGestorBD& f = *formulario;
+  f.activarPagina(Layers::TIPO);
+  for (QWidget* w : {static_cast<QWidget*>(f.tvBaseDatos), static_cast<QWidget*>(f.Splitter1),
+                     static_cast<QWidget*>(f.pcBaseDatos), f.tsCerramientos})
+    w->setEnabled(true);
+
+  if (materiales) {
+    std::vector<std::string> grupos;
+    materiales->dameNombresFiltrados(grupos);
+    std::sort(grupos.begin(), grupos.end());
+    paginas::rellenarCombo(f.cbGrupoMaterial, grupos, grupos.empty() ? std::string() : grupos.front());
+    std::vector<std::string> nombres;
+    materiales->dameNombresHijos2(paginas::texto(f.cbGrupoMaterial), nombres);
+    std::sort(nombres.begin(), nombres.end());
+    paginas::rellenarCombo(f.losMateriales, nombres, nombres.empty() ? std::string() : nombres.front());
+  }
+
+  std::vector<std::string> nombres, textos;
+  construccion->dameAtributoLista("Materiales", nombres);
+  construccion->dameAtributoLista("Espesores", textos);
+  vaciarListas();
+  for (std::size_t i = 0; i < nombres.size(); ++i) {
+    nombresMateriales.push_back(nombres[i]);
+    Material* m = material(nombres[i]);
+    // A layer given by its resistance takes a narrow band of the strip; a
+    // layer whose material the list lacks keeps its thickness.
+    if (m && !m->esPorPropiedades()) espesores.push_back(Formato::decimales(0.02, 3));
+    else espesores.push_back(i < textos.size() ? paginas::conSeparador(textos[i]) : std::string());
+  }
+
+  std::string grupo;
+  construccion->dameAtributoTexto("Grupo", grupo);
+  f.lbGrupoCer->setText(QString::fromStdString(grupo));
+  paginas::mostrarTexto(f.edNombreCer, *construccion, "Nombre");
+  rellenarRejilla();
+
+  // The first layer selected.
+  f.SG_Camaras->setCurrentCell(1, kMaterial);
+  if (const int i = f.losMateriales->findText(QString::fromStdString(texto(1, kMaterial)));
+      i >= 0 && !texto(1, kMaterial).empty()) {
+    f.losMateriales->setCurrentIndex(i);
+    f.Edit1->setText(QString::fromStdString(texto(1, kEspesor)));
+  } else {
+    f.losMateriales->setCurrentIndex(-1);
+    f.Edit1->clear();
+  }
+  f.rbVertical->setChecked(true);
+  borrarDibujo();
+  dibujarCapas();
+  actualizarFormulario();
+  return 0;
+}
+
+void VistaCerramiento::rellenarRejilla() {
+  TforGestorBD& f = *formulario;
+  QTableWidget* g = f.SG_Camaras;
+  const QSignalBlocker b(g);
+  const int fila = g->currentRow();
+  g->setEnabled(true);
+  const int n = static_cast<int>(nombresMateriales.size());
+  g->clearContents();
+  g->setRowCount(n + 2);
+  for (int c = 0; c < 7; ++c) ponTexto(0, c, kCabecera[c]);
+  for (int i = 0; i < n; ++i) {
+    const int r = i + 1;
+    ponTexto(r, kNumero, std::to_string(r));
+    ponTexto(r, kMaterial, nombresMateriales[i]);
+    Material* m = material(nombresMateriales[i]);
+    if (!m) continue;  // a material the list lacks: its name, no values
+    if (m->esPorPropiedades()) {
+      ponTexto(r, kEspesor, espesores[i]);
+      ponTexto(r, kConductividad, Formato::decimales(m->dameConductividad(), 3));
+      ponTexto(r, kDensidad, Formato::decimales(m->dameDensidad(), 0));
+      ponTexto(r, kCalor, Formato::decimales(m->dameCalorEspecifico(), 0));
+    } else {
+      ponTexto(r, kResistencia, Formato::decimales(m->dameResistencia(), 3));
+    }
+  }
+  ponTexto(n + 1, kNumero, std::to_string(n + 1));
+  if (fila >= 0 && fila < n + 2) g->setCurrentCell(fila, kMaterial);
+  habilitarEspesor();
+}
+
+void VistaCerramiento::dibujarCapas() {
+  TforGestorBD& f = *formulario;
+  auto* fila = static_cast<QHBoxLayout*>(f.franjaCapas->layout());
+  for (std::size_t i = 0; i < nombresMateriales.size(); ++i) {
+    Material* m = material(nombresMateriales[i]);
+    if (!m) continue;
+    const auto fichero = plataforma::buscarFichero(paginas::rutaImagen("Materiales", m->dameImagen()));
+    QPixmap dibujo;
+    if (m->dameImagen().empty() || !fichero || !dibujo.load(QString::fromStdString(fichero->string()))) continue;
+    const double espesor = m->esPorPropiedades() ? valor(espesores[i]) : valor(kAnchoResistencia);
+    const int ancho = static_cast<int>(kPixelesPorMetro * espesor);
+    if (ancho <= 0) continue;
+    auto* capa = new QLabel(f.franjaCapas);
+    capa->setObjectName(QString("capa%1").arg(i + 1));
+    capa->setFixedSize(ancho, kAltoDibujo);
+    capa->setScaledContents(true);
+    capa->setPixmap(dibujo);
+    capa->setToolTip(QString::fromStdString(m->dameNombre()));
+    fila->insertWidget(static_cast<int>(dibujos.size()), capa);
+    dibujos.push_back(capa);
+  }
+}
+
+void VistaCerramiento::borrarDibujo() {
+  for (const QPointer<QLabel>& d : dibujos) delete d.data();
+  dibujos.clear();
+}
+
+void VistaCerramiento::refrescar() {
+  rellenarRejilla();
+  borrarDibujo();
+  dibujarCapas();
+}
+
+void VistaCerramiento::habilitarEspesor() {
+  TforGestorBD& f = *formulario;
+  if (Material* m = materialElegido())
+    paginas::habilitar({f.Edit1}, !construccion->esLibreria() && m->esPorPropiedades() && m->dameCambioEspesor());
+}
+
+void VistaCerramiento::actualizarFormulario() {
+  if (!construccion || !formulario) return;
+  TforGestorBD& f = *formulario;
+  const bool libre = !construccion->esLibreria();
+  paginas::habilitar({f.edNombreCer, f.SG_Camaras, f.losMateriales, f.Edit1, f.cbGrupoMaterial,
+                      f.btnNuevoMaterial, f.btnCambiarCer, f.btnEliminarCer, f.btnAceptarCer},
+                     libre);
+  // The moves follow the selected row (the grid's selection enables them).
+  if (!libre) paginas::habilitar({f.btnBajar, f.btnSubir}, false);
+  std::vector<std::string> nombres;
+  if (materiales) materiales->dameNombresHijos2(paginas::texto(f.cbGrupoMaterial), nombres);
+  std::sort(nombres.begin(), nombres.end());
+  const std::string elegido = paginas::texto(f.losMateriales);
+  paginas::rellenarCombo(f.losMateriales, nombres, elegido);
+  if (f.losMateriales->currentIndex() < 0 && !nombres.empty()) f.losMateriales->setCurrentIndex(0);
+  if (Material* m = materialElegido()) {
+    habilitarEspesor();
+    if (m->esPorPropiedades()) f.Edit1->setText(QString::fromStdString(atributo(*m, "Espesor")));
+  }
+}
+
+bool VistaCerramiento::seleccionarCapa(const std::string& nombre) {
+  Material* m = material(nombre);
+  if (!m || !formulario) return false;
+  TforGestorBD& f = *formulario;
+  {
+    const QSignalBlocker b(f.cbGrupoMaterial);
+    f.cbGrupoMaterial->setCurrentIndex(f.cbGrupoMaterial->findText(QString::fromStdString(m->dameGrupo())));
+  }
+  std::vector<std::string> nombres;
+  materiales->dameNombresHijos2(m->dameGrupo(), nombres);
+  std::sort(nombres.begin(), nombres.end());
+  paginas::rellenarCombo(f.losMateriales, nombres, nombre);
+  f.btnSubir->setEnabled(true);
+  f.btnBajar->setEnabled(true);
+  return true;
+}
+
+// --- Layer operations ---------------------------------------------------------------------
+
+float VistaCerramiento::espesorAdmitido(Material& m, const std::string& t) const {
+  return m.convertirReal(t.empty() ? "0" : t, m.dameEspesorMinimo(), m.dameEspesorMaximo(), m.dameEspesor());
+}
+
+void VistaCerramiento::anadirCapa() {
+  if (!construccion || !formulario) return;
+  TforGestorBD& f = *formulario;
+  Material* m = materialElegido();
+  if (!m) return;
+  nombresMateriales.push_back(m->dameNombre());
+  if (!m->esPorPropiedades()) {
+    espesores.push_back(Formato::decimales(valor(kAnchoResistencia), 3));
+  } else {
+    const std::string t = paginas::numero(f.Edit1);
+    // An empty thickness still meets the limits (and their message).
+    const float e = espesorAdmitido(*m, t);
+    if (t.empty()) {
+      espesores.push_back(Formato::decimales(0.02, 3));
+    } else {
+      espesores.push_back(Formato::decimales(e, 3));
+      f.Edit1->setText(QString::fromStdString(espesores.back()));
+    }
+  }
+  refrescar();
+}
+
+void VistaCerramiento::cambiarCapa() {
+  if (!construccion || !formulario) return;
+  TforGestorBD& f = *formulario;
+  Material* m = materialElegido();
+  const int fila = f.SG_Camaras->currentRow();
+  if (!m || fila < 1 || texto(fila, kMaterial).empty()) return;
+  const std::string t = paginas::numero(f.Edit1);
+  const std::string e = Formato::decimales(espesorAdmitido(*m, t.empty() ? "0.05" : t), 3);
+  f.Edit1->setText(QString::fromStdString(e));
+  const auto i = static_cast<std::size_t>(fila - 1);
+  nombresMateriales[i] = m->dameNombre();
+  espesores[i] = m->esPorPropiedades() ? e : Formato::decimales(valor(kAnchoResistencia), 3);
+  refrescar();
+}
+
+void VistaCerramiento::eliminarCapa() {
+  if (!construccion || !formulario) return;
+  TforGestorBD& f = *formulario;
+  const int fila = f.SG_Camaras->currentRow();
+  if (!materialElegido() || fila < 1 || texto(fila, kMaterial).empty()) return;
+  // The selected layer, whatever other layers share its material.
+  const auto i = static_cast<std::size_t>(fila - 1);
+  if (i >= nombresMateriales.size()) return;
+  nombresMateriales.erase(nombresMateriales.begin() + static_cast<std::ptrdiff_t>(i));
+  espesores.erase(espesores.begin() + static_cast<std::ptrdiff_t>(i));
+  refrescar();
+}
+
+void VistaCerramiento::subirCapa() {
+  if (!construccion || !formulario) return;
+  QTableWidget* g = formulario->SG_Camaras;
+  const int fila = g->currentRow();
+  if (fila <= 1 || fila > static_cast<int>(nombresMateriales.size())) return;
+  const auto i = static_cast<std::size_t>(fila - 1);
+  std::swap(nombresMateriales[i], nombresMateriales[i - 1]);
+  std::swap(espesores[i], espesores[i - 1]);
+  g->setCurrentCell(fila - 1, kMaterial);
+  refrescar();
+}
+
+void VistaCerramiento::bajarCapa() {
+  if (!construccion || !formulario) return;
+  QTableWidget* g = formulario->SG_Camaras;
+  const int fila = g->currentRow();
+  if (fila < 1 || fila >= g->rowCount() - 2) return;
+  const auto i = static_cast<std::size_t>(fila - 1);
+  std::swap(nombresMateriales[i], nombresMateriales[i + 1]);
+  std::swap(espesores[i], espesores[i + 1]);
+  g->setCurrentCell(fila + 1, kMaterial);
+  refrescar();
+}
+
+// --- U and acceptance ------------------------------------------------------------------------
+
+bool VistaCerramiento::calcularU(double& u) const {
+  const QTableWidget* g = formulario->SG_Camaras;
+  double r = 0.0;
+  for (int fila = 1; fila < g->rowCount() - 1; ++fila) {
+    const std::string nombre = texto(fila, kMaterial);
+    if (nombre.empty()) break;
+    // The thickness as the row shows it; the material's own conductivity
+    // or resistance, not the rounded figure of its cell.
+    Material* m = material(nombre);
+    if (!m) return false;
+    if (m->esPorPropiedades()) {
+      const double lambda = m->dameConductividad();
+      if (!(lambda > 0.0)) return false;
+      r += valor(texto(fila, kEspesor)) / lambda;
+    } else {
+      r += m->dameResistencia();
+    }
+  }
+  u = 1.0 / (r + Layers::kResistenciasSuperficiales);
+  return std::isfinite(u);
+}
+
+void VistaCerramiento::calcularU() {
+  if (!formulario) return;
+  double u = 0.0;
+  formulario->edU->setText(QString::fromStdString(calcularU(u) ? Formato::decimales(u, 2) : kSinU));
+}
+
+bool VistaCerramiento::validarCapas() const {
+  for (const std::string& n : nombresMateriales)
+    if (Material* m = material(n); m && m->esPorPropiedades()) return true;
+  plataforma::mostrarMensaje(kSoloResistencias, "Tesmo", plataforma::Icono::Ninguno);
+  return false;
+}
+
+bool VistaCerramiento::aceptar() {
+  if (!construccion || !formulario) return false;
+  if (!validarCapas()) return false;
+  TforGestorBD& f = *formulario;
+  paginas::aceptarNombre(*construccion, f.edNombreCer, f, "El nombre del cerramiento es incorrecto.");
+  construccion->ponAtributoTexto("Grupo", paginas::grupoSeleccionado(f));
+  // Every layer goes back, one whose material the list lacks with the
+  // thickness it had; a layer given by resistance takes the strip's width.
+  std::vector<std::string> textos;
+  for (std::size_t i = 0; i < nombresMateriales.size(); ++i) {
+    Material* m = material(nombresMateriales[i]);
+    textos.push_back(m && !m->esPorPropiedades() ? Formato::decimales(valor(kAnchoResistencia), 2) : espesores[i]);
+  }
+  construccion->ponAtributoLista("Materiales", nombresMateriales);
+  construccion->ponAtributoLista("Espesores", textos);
+  return true;
+}

@@ -1,0 +1,138 @@
+#include "dbmanager/VistaHueco.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include <algorithm>
+
+#include "core/Error.h"
+#include "core/Idioma.h"
+#include "dbmanager/PaginasElemento.h"
+#include "dbmanager/TforGestorBD.h"
+#include "library/Hueco.h"
+#include "library/bdLibreria.h"
+
+namespace {
+
+// Refills a name combo with a group's names, keeping its choice when the
+// group holds it, else the first.
+void refrescarNombres(QComboBox* combo, bdLibreria* lista, const std::string& grupo) {
+  const std::string elegido = paginas::texto(combo);
+  const std::vector<std::string> nombres = VistaHueco::nombresDelGrupo(lista, grupo);
+  paginas::rellenarCombo(combo, nombres, elegido);
+  if (combo->currentIndex() < 0 && combo->count() > 0) combo->setCurrentIndex(0);
+}
+
+}  // namespace
+
+VistaHueco::VistaHueco(TforGestorBD* f) : formulario(f), idioma(Idioma::dameInstancia()) {}
+
+void VistaHueco::ponLibreria(int tipo, bdLibreria* lista) {
+  if (tipo == 10) acristalamientos = lista;
+  else if (tipo == 11) marcos = lista;
+}
+
+std::vector<std::string> VistaHueco::grupos(bdLibreria* lista) {
+  std::vector<std::string> g;
+  if (lista) lista->dameNombresFiltrados(g);
+  std::sort(g.begin(), g.end());
+  return g;
+}
+
+std::vector<std::string> VistaHueco::nombresDelGrupo(bdLibreria* lista, const std::string& grupo) {
+  std::vector<std::string> n;
+  if (lista) lista->dameNombresHijos2(grupo, n);
+  std::sort(n.begin(), n.end());
+  return n;
+}
+
+int VistaHueco::mostrar() {
+  if (!hueco || !formulario) return 0;
+  TforGestorBD& f = *formulario;
+  actualizarFormulario();
+  f.activarPagina(Hueco::TIPO);
+  for (QWidget* w : {static_cast<QWidget*>(f.tvBaseDatos), static_cast<QWidget*>(f.Splitter1),
+                     static_cast<QWidget*>(f.pcBaseDatos), f.tsHuecos})
+    w->setEnabled(true);
+  std::string t;
+  hueco->dameAtributoTexto("Grupo", t);
+  f.lbGrupoHue->setText(QString::fromStdString(t));
+  paginas::mostrarTexto(f.edNombreHue, *hueco, "Nombre");
+
+  struct Eleccion {
+    QComboBox* grupo;
+    QComboBox* nombre;
+    bdLibreria* lista;
+    const char* atributoGrupo;
+    const char* atributoNombre;
+  };
+  for (const Eleccion& e : {Eleccion{f.cbGrupoVidrio, f.cbAcristalamiento, acristalamientos,
+                                     "Grupo Acristalamiento", "Acristalamiento"},
+                            Eleccion{f.cbGrupoMarco, f.cbMarco, marcos, "Grupo Marco", "Marco"}}) {
+    std::string grupo, nombre;
+    hueco->dameAtributoTexto(e.atributoGrupo, grupo);
+    hueco->dameAtributoTexto(e.atributoNombre, nombre);
+    paginas::rellenarCombo(e.grupo, grupos(e.lista), grupo);
+    paginas::rellenarCombo(e.nombre, nombresDelGrupo(e.lista, grupo), nombre);
+    paginas::ponColor(e.grupo, paginas::dameEstado(*hueco, e.atributoGrupo));
+    paginas::ponColor(e.nombre, paginas::dameEstado(*hueco, e.atributoNombre));
+  }
+  paginas::mostrarNumero(f.edPorcentajeHue, *hueco, "Porcentaje");
+  paginas::mostrarNumero(f.edPermeabilidadHue, *hueco, "Permeabilidad");
+
+  // Setting the box runs the form's door rule when its state changes.
+  bool puerta = false;
+  hueco->dameAtributoLogico("esPuerta", puerta);
+  f.edPermeabilidadHue->setEnabled(!puerta);
+  f.ChcPuerta->setChecked(puerta);
+  return 0;
+}
+
+void VistaHueco::actualizarFormulario() {
+  if (!hueco || !formulario) return;
+  TforGestorBD& f = *formulario;
+  const bool libre = !hueco->esLibreria();
+  paginas::habilitar({f.edNombreHue, f.cbGrupoVidrio, f.cbAcristalamiento, f.cbGrupoMarco, f.cbMarco,
+                      f.edPorcentajeHue, f.edPermeabilidadHue, f.btnAceptarHue, f.ChcPuerta},
+                     libre);
+  if (!libre)
+    paginas::habilitar({f.edConductanciaVidrioHue, f.edConductanciaMarcoHue, f.edAbsortividadHue,
+                        f.edFactorSolarHue},
+                       false);
+  refrescarNombres(f.cbAcristalamiento, acristalamientos, paginas::texto(f.cbGrupoVidrio));
+  refrescarNombres(f.cbMarco, marcos, paginas::texto(f.cbGrupoMarco));
+}
+
+bool VistaHueco::avisarVidrioNoCambiable() {
+  if (!hueco->acristalamientoNoEditable()) return false;
+  Error::dameInstancia()->mostrarMensaje("Por favor, compruebe el factor solar del vidrio", "Información");
+  return true;
+}
+
+bool VistaHueco::aceptar() {
+  if (!hueco || !formulario) return false;
+  TforGestorBD& f = *formulario;
+  paginas::aceptarNombre(*hueco, f.edNombreHue, f, "El nombre del " + idioma->traducir("hueco") +
+                                                      " es incorrecto.");
+  hueco->ponAtributoTexto("Grupo", paginas::grupoSeleccionado(f));
+  auto siHay = [this](const char* atributo, const std::string& texto) {
+    if (!texto.empty()) hueco->ponAtributoTexto(atributo, texto);
+    return !texto.empty();
+  };
+  siHay("Grupo Acristalamiento", paginas::texto(f.cbGrupoVidrio));
+  if (siHay("Acristalamiento", paginas::texto(f.cbAcristalamiento))) avisarVidrioNoCambiable();
+  siHay("Grupo Marco", paginas::texto(f.cbGrupoMarco));
+  siHay("Marco", paginas::texto(f.cbMarco));
+  siHay("Porcentaje", paginas::numero(f.edPorcentajeHue));
+  siHay("Permeabilidad", paginas::numero(f.edPermeabilidadHue));
+  const bool puerta = f.ChcPuerta->isChecked();
+  hueco->ponAtributoLogico("esPuerta", puerta);
+  if (!puerta) f.edPermeabilidadHue->setEnabled(true);
+  return true;
+}

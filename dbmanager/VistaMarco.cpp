@@ -1,0 +1,51 @@
+#include "dbmanager/VistaMarco.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTreeWidget>
+
+#include "dbmanager/PaginasElemento.h"
+#include "dbmanager/TforGestorBD.h"
+#include "library/Marco.h"
+
+VistaMarco::VistaMarco(Marco* m, TforGestorBD* f) : marco(m), formulario(f) {}
+
+int VistaMarco::mostrar() {
+  if (!marco || !formulario) return 0;
+  TforGestorBD& f = *formulario;
+  f.activarPagina(Marco::TIPO);
+  for (QWidget* w : {static_cast<QWidget*>(f.tvBaseDatos), static_cast<QWidget*>(f.Splitter1),
+                     static_cast<QWidget*>(f.pcBaseDatos), f.tsMarcos})
+    w->setEnabled(true);
+  std::string grupo;
+  marco->dameAtributoTexto("Grupo", grupo);
+  f.lbGrupoMar->setText(QString::fromStdString(grupo));
+  paginas::mostrarTexto(f.edNombreMar, *marco, "Nombre");
+  paginas::mostrarNumero(f.edFrameWidth, *marco, "frameWidth");
+  paginas::mostrarNumero(f.edFrameConduct, *marco, "frameConduct");
+  paginas::mostrarNumero(f.edFrameAbs, *marco, "frameAbs");
+  actualizarFormulario();
+  return 0;
+}
+
+void VistaMarco::actualizarFormulario() {
+  if (!marco || !formulario) return;
+  TforGestorBD& f = *formulario;
+  paginas::habilitar({f.edNombreMar, f.edFrameConduct, f.edFrameAbs, f.edFrameWidth, f.btnAceptarMar},
+                     !marco->esLibreria());
+}
+
+bool VistaMarco::aceptar() {
+  if (!marco || !formulario) return false;
+  TforGestorBD& f = *formulario;
+  paginas::aceptarNombre(*marco, f.edNombreMar, f, "El nombre del marco es incorrecto.");
+  marco->ponAtributoTexto("Grupo", paginas::grupoSeleccionado(f));
+  marco->ponAtributoTexto("frameConduct", paginas::numero(f.edFrameConduct));
+  marco->ponAtributoTexto("frameAbs", paginas::numero(f.edFrameAbs));
+  // The width is hidden: it goes back as the page last showed it.
+  marco->ponAtributoTexto("frameWidth", paginas::numero(f.edFrameWidth));
+  return true;
+}
