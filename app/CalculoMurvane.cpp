@@ -9,6 +9,7 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/FicheroLog.h"
+#include "core/Idioma.h"
 #include "core/Version.h"
 #include "hvac/driver/ComprobarSistemas.h"
 #include "hvac/driver/SimulacionSistemas.h"
@@ -161,7 +162,10 @@ bool CalculoMurvane::demandaResidencial() {
   // demands the rating divides by.
   ProgresoCalculo progreso(entorno_, CalculoDemanda::etapasDemanda());
   if (!demanda_.calcularDemandaObjeto() || !entorno_.cargarResultadosProyecto()) return false;
-  return demanda_.calcularReferencia() && entorno_.cargarResultadosReferencia();
+  const bool referencia = Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno
+                              ? demanda_.calcularReferenciaChile()
+                              : demanda_.calcularReferencia();
+  return referencia && entorno_.cargarResultadosReferencia();
 }
 
 bool CalculoMurvane::simular(bool referencia) {
