@@ -43,7 +43,9 @@ int main(int argc, char** argv) {
 
   // The editors' windows: each not built yet is its placeholder.
   VentanasPendientes pendientes;
-  Vista3D vista3D(&espacioTrabajo);
+  // The 3D view edits an element through its registered dialog.
+  EdicionConDialogos edicionElementos;
+  Vista3D vista3D(&espacioTrabajo, &edicionElementos);
   TforVentanaPrincipal::Servicios servicios;
   servicios.ventanas = pendientes.todas();
   servicios.ventanas.vista3D = &vista3D;

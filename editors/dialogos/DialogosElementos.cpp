@@ -2,6 +2,7 @@
 
 #include <QDialog>
 
+#include "core/ObjetoBase.h"
 #include "editors/DialogosEditor.h"
 #include "editors/dialogos/VistaParedInterior.h"
 #include "editors/dialogos/VistaParedTrombe.h"
@@ -31,4 +32,17 @@ void registrarDialogosElementos(DialogosEditor& dialogos) {
   registrar<ParedInterior, VistaParedInterior>(dialogos);
   registrar<ParedContactoTerreno, VistaParedContactoTerreno>(dialogos);
   registrar<ParedTrombe, VistaParedTrombe>(dialogos);
+}
+
+void EdicionConDialogos::editar(Dialogo dialogo, ObjetoBase& elemento) {
+  DialogosEditor& dialogos = dialogosEditor();
+  if (dialogo == Dialogo::Sombra && dialogos.abrirSombra) {
+    dialogos.editarSombra(elemento, nullptr);
+    return;
+  }
+  if (dialogo != Dialogo::Sombra && dialogos.elementos.count(elemento.dameTipo())) {
+    dialogos.editarElemento(elemento, nullptr);
+    return;
+  }
+  aviso_.avisar();
 }

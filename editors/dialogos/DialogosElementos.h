@@ -4,8 +4,22 @@
 // contact with the ground and a Trombe wall.  Each opener makes the
 // element's presenter, shows its dialog modally and deletes it; it answers
 // whether the dialog was accepted.
+#include "editors/VentanasPendientes.h"
+#include "editors/vista3d/EdicionElementos.h"
+
 class DialogosEditor;
 
 // Registers the openers, one per element type code (the program does it
 // when it starts).
 void registrarDialogosElementos(DialogosEditor& dialogos);
+
+// The 3D view's element editing over dialogosEditor(): the element's dialog
+// when one is registered for its kind (a shade's through the shade entry),
+// otherwise the notice that the dialog is not available yet.
+class EdicionConDialogos : public EdicionElementos {
+ public:
+  void editar(Dialogo dialogo, ObjetoBase& elemento) override;
+
+ private:
+  AvisoNoDisponible aviso_{"Propiedades del elemento"};
+};

@@ -22,6 +22,7 @@
 
 #include "core/Cambios.h"
 #include "core/Error.h"
+#include "core/LeerBDL.h"
 #include "editors/DialogosEditor.h"
 #include "editors/dialogos/ControlesElemento.h"
 #include "editors/dialogos/DialogosElementos.h"
@@ -472,6 +473,21 @@ TEST_F(DialogosElementosTest, TrombeCaudalDeAire) {
   }
 }
 
+TEST_F(DialogosElementosTest, TrombeLeidoDeUnProyectoEnAzul) {
+  LeerBDL proyecto = LeerBDL::desdeTexto(
+      "\"S1_T1\" = TROMBE-WALL\n   AIR-FLOW-RATE = 3.5\n   GLASS-TYPE = \"VID1\"\n   ..\n");
+  bool encontrado = true;
+  LeerBDL registro(proyecto, "TROMBE-WALL", "S1_T1", encontrado);
+  ASSERT_TRUE(encontrado);
+  trombe->leerBDL(&registro);
+  VistaParedTrombe v(*trombe);
+  v.rellenar();
+  EXPECT_EQ(s(v.formulario()->edCaudalAire->text()), "3.50");
+  EXPECT_EQ(controles::estadoDeColor(*v.formulario()->edCaudalAire), ESTADO_LEIDO);
+  EXPECT_EQ(s(v.formulario()->cbAcristalamiento->currentText()), "VID1");
+  EXPECT_EQ(controles::estadoDeColor(*v.formulario()->cbAcristalamiento), ESTADO_LEIDO);
+}
+
 TEST_F(DialogosElementosTest, TrombeImagenSoloPorElUsuario) {
   copiarImagenes();
   trombe->ponAtributoTexto("Tipo trombe", "FUERA-FUERA");
@@ -520,6 +536,20 @@ TEST_F(DialogosElementosTest, LosEditoresAbrenCadaDialogoPorSuTipo) {
   EXPECT_FALSE(dialogos.editarElemento(*trombe, nullptr));
   EXPECT_EQ(trombe->dameVista(), nullptr);  // the presenter is gone
   EXPECT_FALSE(dialogos.editarElemento(*sur, nullptr));  // no dialog of its own here
+}
+
+TEST_F(DialogosElementosTest, LaVista3DEditaPorLosDialogosRegistrados) {
+  DialogosEditorGrabados grabados;
+  grabados.elementos[ParedTrombe::TIPO] = [](ObjetoBase&, QWidget*) { return true; };
+  EdicionConDialogos edicion;
+  edicion.editar(EdicionElementos::Dialogo::ParedTrombe, *trombe);
+  EXPECT_EQ(grabados.abiertos, std::vector<std::string>{"elemento S1_T1"});
+  EXPECT_EQ(avisos.cuantos(), 0u);
+  // A kind without its dialog yet: the notice.
+  edicion.editar(EdicionElementos::Dialogo::Planta, *p1);
+  EXPECT_EQ(grabados.abiertos.size(), 1u);
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, AvisoNoDisponible::texto("Propiedades del elemento"));
 }
 
 TEST_F(DialogosElementosTest, SinImagenesLosRecuadrosQuedanVacios) {
