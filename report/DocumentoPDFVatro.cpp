@@ -209,6 +209,14 @@ bool DocumentoPDFVatro::comprobarSaltoPagina() {
   return false;
 }
 
+bool DocumentoPDFVatro::comprobarSitio(float alto) {
+  if (ySeccion - alto >= limiteInferior) return false;
+  finPagina();
+  nuevaPagina();
+  ySeccion = y;
+  return true;
+}
+
 bool DocumentoPDFVatro::saltoPaginaImagen() {
   if (y < limiteInferior - 60) {
     finPagina();
@@ -247,7 +255,9 @@ void DocumentoPDFVatro::escribirTitulo(const std::string& titulo, int nivel) {
   x = m;
   y -= alturaLinea;
   ySeccion = y;
-  comprobarSaltoPagina();
+  // A heading never stands last on its page: it keeps room for a heading
+  // below it, a table header and a first row.
+  comprobarSitio(kSitioTrasTitulo);
   const std::string texto = numeroTitulo(nivel, titulo);
   pdf->setlinewidth(nivel == 0 ? 2.0f : 1.0f);
   pdf->moveto(m, y);

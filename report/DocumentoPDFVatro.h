@@ -36,6 +36,11 @@ class DocumentoPDFVatro : public plataforma::InformePDF {
   static constexpr float kMargen = 71.9836f;
   static constexpr float kAncho = 595.0f;
   static constexpr float kAlto = 842.0f;
+  // The room a heading keeps below it on its page: a heading under it, a
+  // table header and a first row; and the room a table's own heading keeps
+  // for the header and a first row.
+  static constexpr float kSitioTrasTitulo = 3 * kU + 2 * 0.8f * kU;
+  static constexpr float kSitioTabla = 1.5f * kU + 2 * 0.8f * kU;
 
   // Draws through `pdf` (a new one when null).
   explicit DocumentoPDFVatro(std::unique_ptr<PDF> pdf = nullptr);
@@ -57,6 +62,11 @@ class DocumentoPDFVatro : public plataforma::InformePDF {
   void finPagina();
   void escribirCabeceraPie(PDF& pdf, int pagina);
   bool comprobarSaltoPagina();
+  // Breaks the page when less than `alto` points are left between the
+  // section y and the bottom limit, so that a heading or a notice keeps
+  // what follows it on its page; true when it broke.  After a break the
+  // section y is the top of the content area.
+  bool comprobarSitio(float alto);
   bool saltoPaginaImagen();
   void reiniciarMargenes();
   void escribirTitulo(const std::string& titulo, int nivel) override;
@@ -224,5 +234,8 @@ class DocumentoPDFVatro : public plataforma::InformePDF {
   int seccion = 0;
   int subseccion = 0;
   bool paginaAbierta = false;
+  // The constructions' header waits for the first construction, so that
+  // both go to the next page together when the construction does not fit.
+  bool cabeceraCerramientosPendiente = false;
   informe::Reloj reloj_;
 };

@@ -150,6 +150,8 @@ void DocumentoPDFVatro::escribirDatosGenerales(const std::vector<std::string>& d
                                                 "Tipo de edificio",      "Región",
                                                 "Teléfono de contacto"};
   const char* const* etiquetas = chile() ? kEtiquetasChile : kEtiquetas;
+  // The last row: where and in which zone the building is calculated.
+  const char* const climaticas[2] = {"Localidad climática", chile() ? "Zona térmica" : "Zona climática"};
   reiniciarMargenes();
   escribirTituloSeccion(*pdf, "DATOS GENERALES", 0, m, kAlto - 4.8f * u);
   const float lh = alturaLinea;
@@ -160,17 +162,20 @@ void DocumentoPDFVatro::escribirDatosGenerales(const std::vector<std::string>& d
     celda(valor, cx + 1.3f * u, cx + ancho, yk + 0.1f * u, Alineacion::Izquierda);
   };
   float yk = 0;
-  for (int k = 0; k < 7; ++k) {
+  for (int k = 0; k < 8; ++k) {
     yk = kAlto - 6.9f * u - static_cast<float>(k) * lh;
     pdf->rect(indentado, yk, anchoTexto, lh);
-    const bool partida = k == 1 || k == 5;
+    const bool partida = k == 1 || k == 5 || k == 7;
     if (partida) pdf->rect(indentado, yk, anchoTexto / 2, lh);
     pdf->stroke();
     const float ancho = partida ? anchoTexto / 2 : anchoTexto;
+    const float derecha = indentado + anchoTexto / 2;
     if (k < 6) cuadro(indentado, ancho, yk, etiquetas[k], en(datos, static_cast<std::size_t>(k)));
-    else cuadro(indentado, ancho, yk, etiquetas[6], en(datos, 9));
-    if (k == 1) cuadro(indentado + anchoTexto / 2, anchoTexto / 2, yk, etiquetas[7], en(datos, 7));
-    if (k == 5) cuadro(indentado + anchoTexto / 2, anchoTexto / 2, yk, etiquetas[8], en(datos, 8));
+    else if (k == 6) cuadro(indentado, ancho, yk, etiquetas[6], en(datos, 9));
+    else cuadro(indentado, ancho, yk, climaticas[0], en(datos, 10));
+    if (k == 1) cuadro(derecha, anchoTexto / 2, yk, etiquetas[7], en(datos, 7));
+    if (k == 5) cuadro(derecha, anchoTexto / 2, yk, etiquetas[8], en(datos, 8));
+    if (k == 7) cuadro(derecha, anchoTexto / 2, yk, climaticas[1], en(datos, 11));
   }
   y = yk;
   ySeccion = y;
@@ -375,7 +380,8 @@ void DocumentoPDFVatro::escribirAvisoRequerimiento(int aviso) {
   if (aviso < 0 || aviso > 4) return;
   const Texto& t = kTextos[aviso];
   ySeccion -= 1.5f * u;
-  if (comprobarSaltoPagina()) ySeccion = y;
+  // The notice keeps its first element with it.
+  comprobarSitio(0.5f * u + t.paso + alturaLinea);
   fuenteTam("Helvetica", 10);
   pdf->show_xy(t.primera, m, y);
   if (t.segunda) {
@@ -430,7 +436,7 @@ void DocumentoPDFVatro::escribirExigenciasChile(const std::string& zona, const s
 
 void DocumentoPDFVatro::escribirTituloDescripcion() {
   ySeccion -= 1.5f * u;
-  if (comprobarSaltoPagina()) ySeccion = y;
+  comprobarSitio(kSitioTrasTitulo);
   if (chile()) {
     escribirTituloSeccion(*pdf, "DESCRIPCIÓN GEOMÉTRICA Y CONSTRUCTIVA", 0, m, ySeccion);
   } else {
@@ -496,7 +502,8 @@ void DocumentoPDFVatro::escribirEspacios(const std::vector<std::string>& fila) {
 
 void DocumentoPDFVatro::escribirAvisoHigrometria() {
   ySeccion -= 1.5f * u;
-  if (comprobarSaltoPagina()) ySeccion = y;
+  // The notice keeps the table's header and first row with it.
+  comprobarSitio(3.3f * u + 2 * alturaLinea);
   fuenteTam("Helvetica", 8);
   pdf->show_xy("Los espacios que se indican, se debe acreditar la producción de humedad utilizada.", m,
                ySeccion);
@@ -551,7 +558,8 @@ void DocumentoPDFVatro::escribirCabeceraCerramientos() {
   ySeccion -= 1.5f * u;
   if (comprobarSaltoPagina()) ySeccion = y;
   y = ySeccion - 1.5f * u;
-  escribirCabeceraComposicion(*pdf);
+  // Drawn with the first construction (escribirCerramiento).
+  cabeceraCerramientosPendiente = true;
 }
 
 void DocumentoPDFVatro::escribirCabeceraComposicion(PDF&) {
@@ -584,7 +592,21 @@ void DocumentoPDFVatro::escribirCerramiento(const std::vector<std::string>& cabe
   if (cabeza.empty()) return;
   reiniciarMargenes();
   const float xr = kAncho - indentado;
-  if (comprobarSaltoPagina()) escribirCabeceraComposicion(*pdf);
+  // A construction without layers still gets its row.
+  const std::size_t capas = std::max<std::size_t>(materiales.size(), 1);
+  const bool pendiente = cabeceraCerramientosPendiente;
+  cabeceraCerramientosPendiente = false;
+  if (pendiente) ySeccion = y;  // the header's place
+  else if (comprobarSaltoPagina()) escribirCabeceraComposicion(*pdf);
+  // A construction that fits under a header on a page is never split: it
+  // starts on the next page when this one has no room for all its rows.
+  const float alto = static_cast<float>(capas) * alturaLinea;
+  const bool aLaSiguiente = ySeccion - alto < limiteInferior && alto <= kAlto - 4.8f * u - limiteInferior;
+  if (aLaSiguiente) {
+    finPagina();
+    nuevaPagina();
+  }
+  if (pendiente || aLaSiguiente) escribirCabeceraComposicion(*pdf);
   ySeccion -= alturaLinea;
   y = ySeccion;
   if (y < limiteInferior) cambioPaginaCerramiento();
@@ -594,8 +616,6 @@ void DocumentoPDFVatro::escribirCerramiento(const std::vector<std::string>& cabe
     celda(en(cabeza, 1), xr - 9.25f * u, xr - 7.75f * u, y + 0.3f * u, Alineacion::Derecha);
   };
   nombreYU();
-  // A construction without layers still gets its row.
-  const std::size_t capas = std::max<std::size_t>(materiales.size(), 1);
   for (std::size_t i = 0; i < capas; ++i) {
     if (y < limiteInferior) {
       cambioPaginaCerramiento();
@@ -615,7 +635,7 @@ void DocumentoPDFVatro::escribirCerramiento(const std::vector<std::string>& cabe
 
 void DocumentoPDFVatro::escribirTituloMateriales() {
   ySeccion -= 1.5f * u;
-  if (comprobarSaltoPagina()) ySeccion = y;
+  comprobarSitio(kSitioTabla);
   escribirTituloSeccion(*pdf, "Materiales", 2, m, ySeccion);
   y = ySeccion - 1.5f * u;
   escribirCabeceraMateriales(*pdf);
@@ -685,7 +705,7 @@ void DocumentoPDFVatro::escribirMaterial(const std::vector<std::string>& f) {
 
 void DocumentoPDFVatro::escribirTituloVidrios() {
   ySeccion -= 1.5f * u;
-  if (comprobarSaltoPagina()) ySeccion = y;
+  comprobarSitio(kSitioTabla);
   escribirTituloSeccion(*pdf, "Vidrios", 2, m, ySeccion);
   y = ySeccion - 1.5f * u;
   escribirCabeceraVidrios(*pdf);
@@ -742,7 +762,7 @@ void DocumentoPDFVatro::escribirVidrio(const std::vector<std::string>& f) {
 
 void DocumentoPDFVatro::escribirTituloMarcos() {
   ySeccion -= 1.5f * u;
-  if (comprobarSaltoPagina()) ySeccion = y;
+  comprobarSitio(kSitioTabla);
   escribirTituloSeccion(*pdf, "Marcos", 2, m, ySeccion);
   y = ySeccion - 1.5f * u;
   escribirCabeceraMarcos(*pdf);
@@ -796,7 +816,8 @@ void DocumentoPDFVatro::escribirMarco(const std::vector<std::string>& f) {
 
 void DocumentoPDFVatro::escribirIntroPuentesTermicos() {
   ySeccion -= 1.5f * u;
-  if (comprobarSaltoPagina()) ySeccion = y;
+  // The introduction keeps the table's first rows with it.
+  comprobarSitio(2 * u + 2 * alturaLinea);
   y = ySeccion;
   fuenteTam("Helvetica", 10);
   pdf->show_xy("En el cálculo de la demanda energética, se han utilizado los siguientes valores de "
@@ -819,7 +840,7 @@ void DocumentoPDFVatro::escribirTituloResultados() {
 
 void DocumentoPDFVatro::escribirTituloResultadosEspacios() {
   ySeccion -= 1.5f * u;
-  if (comprobarSaltoPagina()) ySeccion = y;
+  comprobarSitio(kSitioTabla);
   escribirTituloSeccion(*pdf, "Resultados por espacios", 1, m, ySeccion);
   y = ySeccion - 1.5f * u;
   escribirCabeceraResultados(*pdf);

@@ -83,7 +83,10 @@ bool InformeProyecto::escribir(const std::string& nombre, ResultadosVatro& resul
   if (!chile) {
     d.escribirConformidad(veredicto.cumple, veredicto.figuras);
     if (!veredicto.grafico.empty()) d.escribirImagen(veredicto.grafico, 0.5f);
-    d.escribirNotaParticiones();
+    // The note on the partitions of dwellings, in a dwelling's report only.
+    std::string tipo;
+    if (modelo_.edificio) modelo_.edificio->dameAtributoTexto("Tipo edificio", tipo);
+    if (tipo != "Terciario") d.escribirNotaParticiones();
     d.finPagina();
     d.nuevaPagina();
   }
@@ -110,12 +113,13 @@ bool InformeProyecto::escribir(const std::string& nombre, ResultadosVatro& resul
   d.escribirListaComprobacion(comprobacion);
   escribirHigrometria();
 
+  // The Chilean verification has a page of its own; no page is left
+  // blank at the end.
   d.finPagina();
-  d.nuevaPagina();
   if (chile) {
+    d.nuevaPagina();
     d.escribirVerificacionChile(veredicto.cumple, veredicto.figuras);
     d.finPagina();
-    d.nuevaPagina();
   }
   const bool escrito = d.cerrar();
   if (escrito) ruta_ = Directorios::dameInstancia()->dameRutaDocumentos(nombre + ".pdf");

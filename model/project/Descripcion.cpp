@@ -95,9 +95,12 @@ void Descripcion::escribirInforme(std::vector<std::string>& fila, ObjetoBase* ed
   for (const std::string* t : {&nombreProyecto, &localidadDireccion, &direccion, &autor,
                                &autorCalificacion, &correo, &tipoEdificio, &comunidad, &telefono})
     fila.push_back(*t);
-  std::string tipo;
-  if (edificio) edificio->dameAtributoTexto("Tipo edificio", tipo);
-  fila.push_back(tipo);
+  // The building's type, and the locality and zone it is calculated at.
+  for (const char* atributo : {"Tipo edificio", "Localidad", "Zona"}) {
+    std::string texto;
+    if (edificio) edificio->dameAtributoTexto(atributo, texto);
+    fila.push_back(texto);
+  }
 }
 
 void Descripcion::escribirPDF(plataforma::InformePDF& d) {

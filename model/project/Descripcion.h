@@ -40,7 +40,9 @@ class Descripcion : public Contenedor {
   void rellenarFilaResumen(std::vector<std::string>& fila) override;
   // The report's rows: project name, address locality, address, author,
   // author's company, e-mail, building type, community, telephone, and the
-  // building's own "Tipo edificio" (read from `edificio` when given).
+  // building's own "Tipo edificio", "Localidad" and "Zona" (the climate
+  // locality and zone it is calculated at; read from `edificio` when
+  // given).
   void escribirInforme(std::vector<std::string>& fila, ObjetoBase* edificio);
   // The report's general data: the heading "Datos Generales" and one line
   // for each of the texts above (the climate locality among them).

@@ -180,11 +180,20 @@ class EjemplosPrueba : public ProyectoPrueba {
     }
   }
 
+  // The project's place: Bilbao, in the Basque Country, also the climate
+  // locality.
+  static void localizar() {
+    Descripcion& d = Proyecto::actual().descripcion();
+    d.ponAtributoTexto("Localidad", "Bilbao");
+    d.ponAtributoTexto("LocalidadDireccion", "Bilbao");
+    d.ponAtributoTexto("Comunidad", "País Vasco");
+  }
+
   void construirVivienda() {
     biblioteca();
     datosEdificio("Vivienda Bilbao", "Unifamiliar");
     Proyecto::actual().descripcion().ponAtributoTexto("NombreProyecto", "Vivienda Bilbao");
-    Proyecto::actual().descripcion().ponAtributoTexto("Localidad", "Bilbao");
+    localizar();
     for (int n = 1; n <= 2; ++n) {
       const std::string np = "P0" + std::to_string(n);
       Planta* p = planta(np, n == 1 ? "0" : "3", {{0, 0}, {10, 0}, {10, 8}, {0, 8}}, "3");
@@ -215,7 +224,7 @@ class EjemplosPrueba : public ProyectoPrueba {
     biblioteca();
     datosEdificio("Oficina Bilbao", "Terciario");
     Proyecto::actual().descripcion().ponAtributoTexto("NombreProyecto", "Oficina Bilbao");
-    Proyecto::actual().descripcion().ponAtributoTexto("Localidad", "Bilbao");
+    localizar();
     Planta* p = planta("P01", "0", {{0, 0}, {20, 0}, {20, 12}, {0, 12}}, "3.5");
     const char* uso = "Intensidad Media 12h";
     Espacio* e1 = sala(p, "P01_E01", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, "3.5", uso);

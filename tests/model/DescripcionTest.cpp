@@ -88,7 +88,7 @@ TEST_F(DescripcionTest, RegistroYBloqueDeCumplimiento) {
                                             "Estudio AR", "ana@ar.es", "Euskadi", "+34 0944 123"}));
   std::vector<std::string> informe;
   d.escribirInforme(informe, nullptr);
-  EXPECT_EQ(informe.size(), 10u);
+  EXPECT_EQ(informe.size(), 12u);
 }
 
 // "Localidad" reads back what it sets (the climate locality); the

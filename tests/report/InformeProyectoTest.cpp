@@ -276,24 +276,70 @@ class SeccionesInforme : public pruebas::InstalacionInforme {
   PDFGrabado* g = nullptr;
 };
 
-TEST_F(SeccionesInforme, ConstructionGoesOnUnderRepeatedHeaderWithNameAndU) {
-  auto d = empezado();
-  d->ponYSeccion(d->dameLimiteInferior() + 3.5f * d->dameAlturaLinea());
-  d->ponY(d->dameYSeccion());
-  std::vector<std::string> materiales, espesores;
-  for (int i = 0; i < 8; ++i) {
-    materiales.push_back("Capa " + std::to_string(i));
-    espesores.push_back("0.010");
+// A construction is never split across pages while a page can hold it; a
+// longer one goes on under a repeated header, with its name and U again.
+TEST_F(SeccionesInforme, ConstructionKeptOnOnePageOrGoesOnUnderRepeatedHeader) {
+  struct Caso {
+    int capas;
+    std::vector<int> paginasNombre, paginasCabecera;
+    int primeraCapa;
+  };
+  for (const Caso& c : {Caso{8, {2}, {2}, 2}, Caso{26, {1, 2}, {1, 2}, 1}}) {
+    SCOPED_TRACE(c.capas);
+    auto d = empezado();
+    d->ponYSeccion(d->dameLimiteInferior() + 6.5f * d->dameAlturaLinea());
+    d->ponY(d->dameYSeccion());
+    std::vector<std::string> materiales, espesores;
+    for (int i = 0; i < c.capas; ++i) {
+      materiales.push_back("Capa " + std::to_string(i));
+      espesores.push_back("0.010");
+    }
+    d->escribirCabeceraCerramientos();
+    d->escribirCerramiento({"Fachada larga", "0.42"}, materiales, espesores);
+    EXPECT_EQ(paginasDe("Fachada larga"), c.paginasNombre);
+    EXPECT_EQ(paginasDe("0.42"), c.paginasNombre);
+    EXPECT_EQ(paginasDe("Espesor"), c.paginasCabecera);
+    EXPECT_EQ(paginasDe("Capa 0"), (std::vector<int>{c.primeraCapa}));
+    EXPECT_EQ(paginasDe("Capa " + std::to_string(c.capas - 1)), (std::vector<int>{2}));
+    // Every layer once, above the bottom limit.
+    for (int i = 0; i < c.capas; ++i) EXPECT_EQ(paginasDe("Capa " + std::to_string(i)).size(), 1u) << i;
+    for (const PDFGrabado::Texto& t : g->textos())
+      if (t.texto.rfind("Capa", 0) == 0) {
+        EXPECT_GE(t.y, d->dameLimiteInferior()) << t.texto;
+      }
+    d->cerrar();
   }
-  d->escribirCabeceraComposicion(d->damePDF());
-  d->escribirCerramiento({"Fachada larga", "0.42"}, materiales, espesores);
-  EXPECT_EQ(paginasDe("Fachada larga"), (std::vector<int>{1, 2}));
-  EXPECT_EQ(paginasDe("0.42"), (std::vector<int>{1, 2}));
-  EXPECT_EQ(paginasDe("Espesor"), (std::vector<int>{1, 2}));
-  EXPECT_EQ(paginasDe("Capa 0"), (std::vector<int>{1}));
-  EXPECT_EQ(paginasDe("Capa 7"), (std::vector<int>{2}));
-  // Every layer once.
-  for (int i = 0; i < 8; ++i) EXPECT_EQ(paginasDe("Capa " + std::to_string(i)).size(), 1u) << i;
+}
+
+// A heading near the foot of a page moves to the next one with what follows
+// it, whatever its level; one with room below it stays.
+TEST_F(SeccionesInforme, HeadingsNeverStandLastOnAPage) {
+  using Escribir = void (*)(DocumentoPDFVatro&);
+  struct Caso {
+    const char* texto;
+    Escribir escribir;
+  };
+  const Caso casos[] = {
+      {"1. Nivel cero", [](DocumentoPDFVatro& d) { d.escribirTitulo("Nivel cero", 0); }},
+      {"0.0.1 Nivel dos", [](DocumentoPDFVatro& d) { d.escribirTitulo("Nivel dos", 2); }},
+      {"0.0.1 Materiales", [](DocumentoPDFVatro& d) { d.escribirTituloMateriales(); }},
+      {"0.0.1 Vidrios", [](DocumentoPDFVatro& d) { d.escribirTituloVidrios(); }},
+      {"0.1. Resultados por espacios", [](DocumentoPDFVatro& d) { d.escribirTituloResultadosEspacios(); }},
+      {"Los espacios que se indican, se debe acreditar la producción de humedad utilizada.",
+       [](DocumentoPDFVatro& d) { d.escribirAvisoHigrometria(); }},
+  };
+  for (const Caso& c : casos)
+    for (const float lineas : {3.0f, 9.0f}) {
+      SCOPED_TRACE(std::string(c.texto) + " at " + std::to_string(lineas) + " lines");
+      auto d = empezado();
+      d->ponYSeccion(d->dameLimiteInferior() + lineas * d->dameAlturaLinea());
+      d->ponY(d->dameYSeccion());
+      c.escribir(*d);
+      const std::vector<int> p = paginasDe(c.texto);
+      ASSERT_EQ(p.size(), 1u);
+      EXPECT_EQ(p[0], lineas < 5 ? 2 : 1);
+      d->cerrar();
+    }
 }
 
 TEST_F(SeccionesInforme, LongTablesRepeatTheirHeaders) {

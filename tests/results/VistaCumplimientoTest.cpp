@@ -255,6 +255,18 @@ TEST_F(VistaCumplimiento, ImagenDelGrafico) {
     EXPECT_LE(0.5 * imagen.width(), 595 - 2 * 72.0);
     const QColor esquina = imagen.pixelColor(1, 1);
     EXPECT_GT(esquina.lightness(), 240);  // on white
+    // The chart fills the picture: its title in the top tenth, its value
+    // axis in the left tenth, its legend in the bottom tenth.
+    auto tinta = [&](QRect r) {
+      int n = 0;
+      for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) n += imagen.pixelColor(x, y).lightness() < 128;
+      return n;
+    };
+    const int w = imagen.width(), h = imagen.height();
+    EXPECT_GT(tinta(QRect(0, 0, w, h / 10)), 0) << "title";
+    EXPECT_GT(tinta(QRect(0, 0, w / 10, h)), 0) << "value axis";
+    EXPECT_GT(tinta(QRect(0, h - h / 10, w, h / 10)), 0) << "legend";
   }
 
   // No form (English): no picture, and the earlier one is gone.

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include <QHeaderView>
+#include <QGraphicsLayout>
+#include <QGraphicsScene>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -330,17 +332,22 @@ bool VistaResultadosVatro::guardarGrafico() {
   if (auto anterior = plataforma::buscarFichero(ruta)) std::filesystem::remove(*anterior, ec);
   if (!actual()) return false;
   // Drawn at the page's size, whatever the window's: a chart of its own
-  // in a view that is never shown.
-  QChartView vista(crearGraficoCumplimiento(barras));
-  vista.setRenderHint(QPainter::Antialiasing);
+  // in a scene that no view shows, laid out at that size before it is
+  // drawn (a view never shown would lay it out at its own size).
+  QGraphicsScene escena;
+  QChart* chart = crearGraficoCumplimiento(barras);
+  escena.addItem(chart);
   const QSize tam(kAnchoGraficoInforme, kAltoGraficoInforme);
-  vista.resize(tam);
-  vista.chart()->resize(QSizeF(tam));
+  const QRectF marco(QPointF(0, 0), QSizeF(tam));
+  chart->setGeometry(marco);
+  if (chart->layout()) chart->layout()->activate();
+  escena.setSceneRect(marco);
   QImage imagen(tam, QImage::Format_RGB32);
   imagen.fill(Qt::white);
   {
     QPainter pintor(&imagen);
-    vista.render(&pintor, QRectF(QPointF(0, 0), QSizeF(tam)), QRect(QPoint(0, 0), tam));
+    pintor.setRenderHint(QPainter::Antialiasing);
+    escena.render(&pintor, marco, marco);
   }
   return imagen.save(QString::fromStdString(plataforma::rutaParaEscribir(ruta).string()), "JPG");
 }
