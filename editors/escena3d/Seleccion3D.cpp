@@ -40,6 +40,18 @@ int SeleccionVTK::elementoEn(int x, int y) {
   return escena_.codigoDeActor(selector->GetViewProp());
 }
 
+std::vector<int> SeleccionVTK::elementosEn(int x, int y) {
+  int yv = 0;
+  if (!fila(y, yv)) return {};
+  vtkPropPicker* selector = escena_.selector();
+  if (!selector->Pick(x, yv, 0, escena_.renderer())) return {};
+  const vtkProp* prop = selector->GetViewProp();
+  int codigo = escena_.codigoDeActor(prop);
+  if (!codigo) codigo = escena_.codigoDeTrazo(prop);
+  if (!codigo) return {};
+  return {codigo};
+}
+
 std::optional<PuntoEscena> SeleccionVTK::puntoEn(int x, int y, float cota) {
   int yv = 0;
   if (!fila(y, yv)) return std::nullopt;
@@ -68,6 +80,14 @@ int SeleccionGuionizada::elementoEn(int x, int y) {
   preguntas_.push_back("elemento " + std::to_string(x) + " " + std::to_string(y));
   auto it = elementos_.find({x, y});
   return it == elementos_.end() ? 0 : it->second;
+}
+
+std::vector<int> SeleccionGuionizada::elementosEn(int x, int y) {
+  preguntas_.push_back("elementos " + std::to_string(x) + " " + std::to_string(y));
+  if (auto it = varios_.find({x, y}); it != varios_.end()) return it->second;
+  auto it = elementos_.find({x, y});
+  if (it == elementos_.end()) return {};
+  return {it->second};
 }
 
 std::optional<PuntoEscena> SeleccionGuionizada::puntoEn(int x, int y, float) {

@@ -188,6 +188,16 @@ int Vedificio::codigoDeActor(const vtkProp* actor) const {
   return 0;
 }
 
+int Vedificio::codigoDeTrazo(const vtkProp* actor) const {
+  if (!actor) return 0;
+  for (const auto& [codigo, t] : trazos_) {
+    if (t.tubo == actor) return codigo;
+    for (const Esfera& e : t.extremos)
+      if (e.actor == actor) return codigo;
+  }
+  return 0;
+}
+
 bool Vedificio::ampliarExtension(const std::vector<PuntoEscena>& puntos) {
   bool crece = false;
   for (const PuntoEscena& q : puntos) {

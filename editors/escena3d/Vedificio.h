@@ -154,6 +154,9 @@ class Vedificio : public plataforma::Escena3D {
   int numSombras() const { return numSombras_; }
   // The code of the record one of whose actors this is (0: none).
   int codigoDeActor(const vtkProp* actor) const;
+  // The code of the trace (an auxiliary line or polyline) one of whose
+  // actors this is (0: none).
+  int codigoDeTrazo(const vtkProp* actor) const;
   // 1 when every point of the wall lies on its floor's level, 2 when none
   // does, 0 when some do or the floor has no record.
   int clasificarNivel(const poligono& muro) const;

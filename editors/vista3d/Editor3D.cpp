@@ -12,10 +12,12 @@
 #include <vtkWindowToImageFilter.h>
 
 #include "core/Cambios.h"
+#include "core/Error.h"
 #include "core/Idioma.h"
 #include "core/Poligono.h"
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
+#include "editors/DialogosEditor.h"
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/EdicionElementos.h"
@@ -104,7 +106,7 @@ const char* kPuentesDiseno[] = {"OTROS",
 constexpr const char* kModos[] = {"modoLinea",     "modoPoliLinea",      "modoDividir", "modoCubierta",
                                   "modoEspacio",   "modoPlanta",         "modoBorrarVertices",
                                   "modoSombra",    "modoVentana",        "modoLineaCumbre",
-                                  "modoForjado",   "modoInsertarVertice"};
+                                  "modoForjado",   "modoInsertarVertice", "modoHacha"};
 
 // The creation tools the rebuilds raise: button, whether it follows the
 // variant's enabling (else it ends disabled), the switch it clears.
@@ -160,7 +162,7 @@ Editor3D::Editor3D(Vedificio* escena, Seleccion3D* seleccion, EdicionElementos* 
 Editor3D::~Editor3D() = default;
 
 void Editor3D::crearControles() {
-  auto boton = [this](const char* nombre, const char* texto, bool visible = true, bool habilitado = true) {
+  auto boton = [this](const std::string& nombre, const char* texto, bool visible = true, bool habilitado = true) {
     Control c;
     c.texto = texto;
     c.visible = visible;
@@ -248,6 +250,23 @@ void Editor3D::crearControles() {
   boton("btnZoom2", "Zoom");
   boton("btnDesplazar2", "Desplazar");
   boton("ForjadoAutomatico1", "Forjado Automático");
+  // The slab menu: the slab kinds come with the slab tool.
+  boton("btnSuelo", "Suelo");
+  boton("btnTecho", "Techo");
+  for (const char* lado : {"Suelo", "Techo"})
+    for (auto [nombre, texto] : {std::pair{"Terreno", "Contacto con el Terreno"}, std::pair{"Interior", "Otro espacio"},
+                                 std::pair{"Exterior", "Exterior"}, std::pair{"Adiabatico", "Adiabático"}})
+      boton((std::string(lado) + nombre).c_str(), texto, true, false);
+  boton("btnForjadoAutomatico", "Igual al Espacio");
+  controles_["btnForjadoAutomatico"].abajo = true;
+  boton("btnForjadoManual", "Manual");
+  boton("btnFin2", "Fin", true, false);
+  // The window tool's menu.
+  boton("btnDefinirVentana", "Definir Ventana");
+  controles_["btnDefinirVentana"].abajo = true;
+  boton("btnSeleccionarEspacio", "Seleccionar espacio");
+  boton("IgualAlMuro", "Igual al muro", true, false);
+  boton("btnFin3", "Fin");
   boton("MostrarSoloPlantaActual", "Mostrar Sólo la Planta Actual");
   boton("LlevarespaciodeTrabajoalacotaactual1", "Llevar espacio de Trabajo a la Planta actual");
 
@@ -400,6 +419,10 @@ void Editor3D::redibujar(bool conLineas) {
     });
   });
   if (edificio3D_) edificio3D_->crearEjes();
+}
+
+Planta* Editor3D::plantaActualModelo() const {
+  return nombrePlantaActual_.empty() ? nullptr : plantaDe(Edificio::dameInstancia(), nombrePlantaActual_);
 }
 
 void Editor3D::recalcularPlantaActual() {
@@ -830,6 +853,16 @@ void Editor3D::alternarVentana(const char* boton, const std::function<void(bool)
 
 void Editor3D::btnArbolClick() { alternarVentana("btnArbol", entorno_.mostrarArbol, entorno_.arbolVisible); }
 
+void Editor3D::ventanaArbolCerrada() {
+  controles_["btnArbol"].abajo = false;
+  cambiado();
+}
+
+void Editor3D::ventanaCoordenadasCerrada() {
+  controles_["btnCoordenadas"].abajo = false;
+  cambiado();
+}
+
 void Editor3D::btnCoordenadasClick() {
   alternarVentana("btnCoordenadas", entorno_.mostrarCoordenadas, entorno_.coordenadasVisibles);
 }
@@ -844,21 +877,105 @@ void Editor3D::ToolButton7Click() {
 
 // --- The pointer ----------------------------------------------------------------------------
 
+namespace {
+
+// The menu a right press opens by the first tool button down.
+constexpr std::pair<const char*, const char*> kMenusHerramienta[] = {
+    {"btnMover", "PopUpZoom"},         {"btnCrearPlanta", "PopupDerecho"}, {"btnCrearEspacio", "PopupDerecho"},
+    {"btnLinea", "PopupDerecho"},      {"btnCrearCubiertas", "PopupDerecho"}, {"btnForjados", "PopupForjados"},
+    {"btnCrearVentana", "PopupVentanas"}, {"btnHacha", "PopupDerecho"},
+};
+
+}  // namespace
+
+// The press's dispatch: each row's condition, in priority order.
+const std::vector<Editor3D::FilaDespacho>& Editor3D::despacho() {
+  static const std::vector<FilaDespacho> filas = {
+      {"planos", [](const Editor3D& e) { return e.entorno_.planosActivos && e.entorno_.planosActivos(); }},
+      {"finLinea2D", [](const Editor3D& e) { return e.control("btnLinea").abajo && e.modo("lineaIniciada"); }},
+      {"finLinea3D", [](const Editor3D& e) { return e.modo("modoLineaCumbre") && e.modo("lineaIniciada"); }},
+      {"inicioLinea2D", [](const Editor3D& e) { return e.modo("modoLinea") && !e.modo("lineaIniciada"); }},
+      {"inicioLinea3D", [](const Editor3D& e) { return e.modo("modoLineaCumbre") && !e.modo("lineaIniciada"); }},
+      {"dividir", [](const Editor3D& e) { return e.modo("modoDividir"); }},
+      {"poliLinea", [](const Editor3D& e) { return e.modo("modoPoliLinea"); }},
+      {"insertarVertice", [](const Editor3D& e) { return e.modo("modoInsertarVertice"); }},
+      {"ventana", [](const Editor3D& e) { return e.modo("modoVentana"); }},
+      {"sombra", [](const Editor3D& e) { return e.control("btnSombra").abajo; }},
+      {"cubierta", [](const Editor3D& e) { return e.modo("modoCubierta"); }},
+      {"forjado", [](const Editor3D& e) { return e.modo("modoForjado"); }},
+      {"borrarVertices", [](const Editor3D& e) { return e.modo("modoBorrarVertices"); }},
+  };
+  return filas;
+}
+
+std::vector<std::string> Editor3D::filasDespacho() {
+  std::vector<std::string> n;
+  for (const FilaDespacho& f : despacho()) n.push_back(f.nombre);
+  return n;
+}
+
+std::string Editor3D::filaActiva() const {
+  for (const FilaDespacho& f : despacho())
+    if (f.condicion(*this)) return f.nombre;
+  return {};
+}
+
+void Editor3D::ponHerramienta(const std::string& fila, Herramienta3D herramienta) {
+  herramientas_[fila] = std::move(herramienta);
+}
+
+void Editor3D::avisarVertices(int n) {
+  if (n < 29 || Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno) return;
+  Error::dameInstancia()->mostrarError(n == 29 ? 52 : 53);
+}
+
+bool Editor3D::navegando() const {
+  return modoNavegar_ || modoZoom_ || modoDesplazar_ || modoTrackball_ || modoGirar_ || modoNavegar4_;
+}
+
 void Editor3D::pulsar(int x, int y, bool izquierdo, bool derecho) {
-  botonPulsado_ = true;
-  // The camera moves through the interactor, which has the press already.
-  if (modoNavegar_ || modoZoom_ || modoDesplazar_ || modoTrackball_) return;
-  if (derecho || !izquierdo || !seleccion3D_) return;
-  if (entorno_.planosActivos && entorno_.planosActivos()) {
-    if (const auto p = seleccion3D_->puntoEn(x, y, cotaActual_); p && entorno_.pulsarPlanos)
-      entorno_.pulsarPlanos(p->x, p->y);
+  if (derecho && !modoTrackball_) {
+    for (const auto& [boton, menu] : kMenusHerramienta)
+      if (controles_[boton].abajo) {
+        if (entorno_.mostrarMenu) entorno_.mostrarMenu(menu);
+        cambiado();
+        return;
+      }
+    VentanaVisualizacionDblClick(x, y);
     cambiado();
     return;
   }
-  if (!seleccion_) return;
+  botonPulsado_ = true;
+  // The camera moves through the interactor, which has the press already.
+  if (navegando() || !seleccion3D_) return;
+  if (const auto p = seleccion3D_->puntoEn(x, y, cotaActual_)) {
+    if (VentanaPuntos* puntos = dialogosEditor().ventanaPuntos()) puntos->ponPunto(p->x, p->y);
+    if (pulsarEn(*p)) return;
+  }
+  // A point that runs away from the work plane reaches no tool.
+  if (!izquierdo || !seleccion_ || !filaActiva().empty()) return;
   for (const char* m : kModos)
     if (modos_[m]) return;
   if (const int codigo = seleccion3D_->elementoEn(x, y)) marcarPoligono(codigo);
+}
+
+void Editor3D::pulsarTecleado(long x, long y) {
+  botonPulsado_ = true;
+  if (navegando()) return;
+  pulsarEn({static_cast<float>(x / 1000.0), static_cast<float>(y / 1000.0), cotaActual_});
+}
+
+bool Editor3D::pulsarEn(const plataforma::PuntoEscena& p) {
+  const std::string fila = filaActiva();
+  if (fila.empty()) return false;
+  if (fila == "planos") {
+    if (entorno_.pulsarPlanos) entorno_.pulsarPlanos(p.x, p.y);
+  } else if (auto it = herramientas_.find(fila); it != herramientas_.end() && it->second) {
+    it->second(p);
+    rellenarArbolSiAbierto();
+  }
+  cambiado();
+  return true;
 }
 
 void Editor3D::soltar(int, int, bool derecho) {

@@ -12,14 +12,22 @@
 // draw then does nothing.
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "editors/escena3d/EsferasAuxiliares.h"
 #include "editors/escena3d/vtkInteractorStyleTavel.h"
+#include "editors/vista3d/MenuElementos.h"
+#include "platform/Escena3D.h"
 
 class EdicionElementos;
+class Espacio;
+class Muro;
+class Planta;
 class ObjetoBase;
 class Poligono;
+class QWidget;
 class Seleccion3D;
 class Vedificio;
 
@@ -71,6 +79,17 @@ class Editor3D : public ModosNavegacion {
     std::function<bool(float x, float y)> pulsarPlanos;
     // The boxes X, Y, Z of the toolbar (an empty text leaves a box).
     std::function<void(const std::string& x, const std::string& y, const std::string& z)> ponCoordenadas;
+    // A pop-up menu of the window at the pointer, by its name ("PopUpZoom",
+    // "PopupDerecho", "PopupForjados", "PopupVentanas",
+    // "PopupPlantaSeleccionada").
+    std::function<void(const std::string& menu)> mostrarMenu;
+    // The element menu at the pointer: the entry chosen (null: none).  The
+    // window marks the element of a head entry whose submenu opens.
+    std::function<const EntradaMenu*(const std::vector<EntradaMenu>&)> elegirEntrada;
+    // A roof element leaves the roof elements view (by its code).
+    std::function<void(int codigo)> quitarDeCubiertas;
+    // The owner of the dialogs the editor opens (none: no owner).
+    std::function<QWidget*()> ventana;
   };
 
   // The scene may be none; the picker and the dialogs of element editing are
@@ -173,15 +192,43 @@ class Editor3D : public ModosNavegacion {
   void cbListaPlantasChange();
   void LlevarespaciodeTrabajoalacotaactual1Click();
   void btnArbolClick();
+  // The tree window was closed by the user: the button goes up.
+  void ventanaArbolCerrada();
+  // The same for the typed-points window.
+  void ventanaCoordenadasCerrada();
   void btnCoordenadasClick();
   void btnCargarPlanoClick();
   void ToolButton7Click();
 
   // --- The pointer ---------------------------------------------------------------------
-  // A press on the view (x, y pixels, rows from the top): held while the
-  // camera moves; a left press goes to the plan work's tool when one is on,
-  // else, with no tool on and selection on, marks the element under it.
+  // A press on the view (x, y pixels, rows from the top).  A right press
+  // opens the menu of the first tool button down (with none, the element
+  // menu), unless the camera moves freely; while the camera moves the press
+  // is only held.  Any other press takes the world point under the pixel
+  // (on the background, the point of the work plane's level), shows it in
+  // the typed-points window, and goes to the first row of the dispatch
+  // whose condition holds; with no row and no tool on, a left press with
+  // selection on marks the element under it.
   void pulsar(int x, int y, bool izquierdo, bool derecho);
+  // A point typed in the typed-points window (plan millimetres): a left
+  // press at that plan point, without the echo.
+  void pulsarTecleado(long x, long y);
+  // The rows of the dispatch, in priority order: "planos" (the plan work's
+  // scaling, ruler and reference points), "finLinea2D", "finLinea3D",
+  // "inicioLinea2D", "inicioLinea3D", "dividir", "poliLinea",
+  // "insertarVertice", "ventana", "sombra", "cubierta", "forjado",
+  // "borrarVertices".
+  static std::vector<std::string> filasDespacho();
+  // The row whose condition holds now (empty: none).
+  std::string filaActiva() const;
+  // The tool that takes the presses of a row (world point in metres); the
+  // tools join here as they are built.  A row without a tool takes the
+  // press and does nothing.
+  using Herramienta3D = std::function<void(const plataforma::PuntoEscena&)>;
+  void ponHerramienta(const std::string& fila, Herramienta3D herramienta);
+  // The outline tools' warning before a vertex is added to an outline of n
+  // vertices: at 29, message 52; above, message 53 (never in Chilean).
+  static void avisarVertices(int n);
   void soltar(int x, int y, bool derecho);
   void mover(int x, int y, bool shift, bool ctrl);
   // A click on the view: the interactor reset, unless a vertex is being
@@ -189,6 +236,74 @@ class Editor3D : public ModosNavegacion {
   void VentanaVisualizacionClick();
   // The element menu of a double click was shown: the next move ends it.
   void ponTrasDobleClick() { trasDobleClick_ = true; }
+
+  // --- Element menus and their commands ---------------------------------------------
+  // The element menu of the elements, lines and polylines under the pixel:
+  // with selection on, the menu (nothing under the pixel: the floor menu);
+  // never while a floor, space or line is drawn or the space-splitting
+  // button is down, nor over an empty scene.
+  void VentanaVisualizacionDblClick(int x, int y);
+  // The head entries of what lies under the pixel, in scene order, then
+  // the lines and polylines.
+  std::vector<EntradaMenu> menuElementos(int x, int y);
+  // The head entry of the record of the code as the tree shows it (none:
+  // no record).
+  std::optional<EntradaMenu> menuArbol(int codigo) const;
+  // Runs the entry's command on the element of its code.
+  void ejecutar(const EntradaMenu& entrada);
+  // The commands that the drawing tools supply ("Triangular", the lines'
+  // and polylines' entries); an entry without one does nothing.
+  void ponOrden(OrdenMenu orden, std::function<void(int codigo)> accion);
+  bool tieneOrden(OrdenMenu orden) const;
+
+  // Deletion, after the question: a floor with everything on it (not one
+  // another floor stands on), a space with its walls and windows, a wall
+  // with its windows, a window, a shade.  Sets "Cambios".
+  void EliminarElemento(int codigo);
+  // "Eliminar Cerramientos": every wall of every space of the floor.
+  void EliminarMuros(int codigo);
+  // The space types and conditions.
+  void Acondicionado(int codigo);
+  void NoAcondicionado(int codigo);
+  void NoHabitable(int codigo);
+  // The condition of the entry's caption (without its first "&").
+  void ListarCondiciones(int codigo, const std::string& caption);
+  void EspacioMultiplicado(int codigo);
+  // A wall-like element made another kind: a new element of the target
+  // class in its space, with its attributes and a construction of its own;
+  // the old one leaves the space and the view.
+  enum class TipoMuro { Exterior, Interior, Trombe, Cubierta, Medianera, Terreno };
+  void cambiarTipoMuro(int codigo, TipoMuro destino);
+
+  // --- Floor commands ------------------------------------------------------------------
+  // A key in the floor list: Delete (46) deletes the current floor unless a
+  // floor, space, line or singular closure is being drawn; any key selects
+  // the current floor again.
+  void cbListaPlantasKeyDown(int tecla);
+  void eliminarPlantaActual();
+  // The slab menu's definition modes ("Igual al Espacio", "Manual") and
+  // marker views ("Suelo", "Techo").
+  void btnForjadoAutomaticoClick();
+  void btnForjadoManualClick();
+  void btnSueloClick();
+  void btnTechoClick();
+  // The window tool's sub-modes.
+  void btnDefinirVentanaClick();
+  void btnSeleccionarEspacioClick();
+  void btnFin3Click();
+  // "Unir Espacios": the join-spaces window, unless a floor or space is
+  // being drawn.
+  void btnUnirEspaciosClick();
+  // The slab tool's state: the kind (1 to 8), the hand-drawn mode, the
+  // element drawn by hand of each group (its code; 0: none).
+  int tipoForjado() const { return tipoForjado_; }
+  void ponTipoForjado(int tipo) { tipoForjado_ = tipo; }
+  bool forjadoManual() const { return forjadoManual_; }
+  bool primerClic() const { return primerClic_; }
+  enum class GrupoForjado { Terreno, Interior, Exterior };
+  int forjadoAbierto(GrupoForjado g) const { return forjados_[static_cast<int>(g)]; }
+  void ponForjadoAbierto(GrupoForjado g, int codigo) { forjados_[static_cast<int>(g)] = codigo; }
+  EsferasAuxiliares& esferasAuxiliares() { return esferasAuxiliares_; }
 
   // --- The picture of the view -----------------------------------------------------------
   // Asks for the file; a bitmap when the name ends in ".bmp" (any case),
@@ -227,6 +342,8 @@ class Editor3D : public ModosNavegacion {
   void ponModo(const std::string& nombre, bool valor);
 
   static constexpr const char* kNoEditable = "No es posible editar el elemento";
+  static constexpr const char* kSinVertices =
+      "El cerramiento no tiene vértices suficientes para ser un cerramiento interior";
 
  private:
   enum class Camara { Desplazar, Zoom, Trackball };
@@ -241,6 +358,23 @@ class Editor3D : public ModosNavegacion {
   void reiniciarInteractor();
   void cambiado();
   void ponerNavegacion(bool zoom, bool desplazar, bool trackball);
+  // The point to the dispatch's row: false when no row holds.
+  bool pulsarEn(const plataforma::PuntoEscena& p);
+  bool navegando() const;
+  struct FilaDespacho {
+    const char* nombre;
+    bool (*condicion)(const Editor3D&);
+  };
+  static const std::vector<FilaDespacho>& despacho();
+  void rellenarArbolSiAbierto();
+  void marcarCambios();
+  // False when refused (with its message).
+  bool eliminarPlanta(Planta& planta);
+  Planta* plantaActualModelo() const;
+  void eliminarEspacio(Espacio& espacio);
+  void eliminarMuro(Muro& muro);
+  void condicionDeBiblioteca(ObjetoBase& espacio, const std::string& tipo);
+  void marcarExclusivo(const char* marcada, const char* desmarcada);
 
   Vedificio* edificio3D_;
   Seleccion3D* seleccion3D_;
@@ -275,4 +409,11 @@ class Editor3D : public ModosNavegacion {
   bool modoGirar_ = false;
   bool modoNavegar4_ = false;
   bool modoTrackball_ = false;
+  std::map<std::string, Herramienta3D> herramientas_;
+  std::map<OrdenMenu, std::function<void(int)>> ordenes_;
+  int tipoForjado_ = 0;
+  bool forjadoManual_ = false;
+  bool primerClic_ = true;
+  int forjados_[3] = {0, 0, 0};
+  EsferasAuxiliares esferasAuxiliares_;
 };

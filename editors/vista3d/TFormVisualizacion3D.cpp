@@ -3,6 +3,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
+#include <QCursor>
+#include <QKeyEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include <vtkRenderer.h>
 
 #include "core/Directorios.h"
+#include "editors/DialogosEditor.h"
 #include "editors/ListaPlantas.h"
 #include "editors/VentanasPendientes.h"
 #include "editors/escena3d/BCBvtkRenderWindow.h"
@@ -27,6 +30,8 @@
 #include "editors/planos/TforVentanaPlanos.h"
 #include "editors/planos/TrabajoPlanos.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/MenuQt.h"
+#include "editors/vista3d/TforVentanaArbol.h"
 
 namespace {
 
@@ -104,18 +109,37 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
     if (ctrl) teclas |= Qt::ControlModifier;
     VentanaVisualizacion->pasarMovimiento(x, y, Qt::MouseButtons(botonesRaton_), teclas);
   };
-  // The element tree and the window of typed coordinates come with the
-  // element menus; until then they say so.
-  auto arbol = std::make_shared<AvisoNoDisponible>("Árbol del Edificio");
-  entorno.mostrarArbol = [arbol](bool mostrar) {
-    if (mostrar) arbol->avisar();
-  };
-  entorno.arbolVisible = [] { return false; };
+  // The typed-points window is the editors' dialogs'; without one, it says
+  // it is not there.
   auto coordenadas = std::make_shared<AvisoNoDisponible>("Coordenadas");
-  entorno.mostrarCoordenadas = [coordenadas](bool mostrar) {
-    if (mostrar) coordenadas->avisar();
+  entorno.mostrarCoordenadas = [this, coordenadas](bool mostrar) {
+    VentanaPuntos* v = dialogosEditor().ventanaPuntos();
+    if (!v) {
+      if (mostrar) coordenadas->avisar();
+      return;
+    }
+    if (!mostrar) {
+      v->ocultar();
+      return;
+    }
+    v->mostrar(
+        [this](long x, long y) {
+          editor_->pulsarTecleado(x, y);
+          actualizar();
+        },
+        [this] { editor_->ventanaCoordenadasCerrada(); });
   };
-  entorno.coordenadasVisibles = [] { return false; };
+  entorno.coordenadasVisibles = [] {
+    VentanaPuntos* v = dialogosEditor().ventanaPuntos();
+    return v && v->visible();
+  };
+  entorno.mostrarMenu = [this](const std::string& nombre) {
+    if (auto it = menus_.find(nombre); it != menus_.end()) it->second->exec(QCursor::pos());
+  };
+  entorno.elegirEntrada = [this](const std::vector<EntradaMenu>& entradas) {
+    return elegirEnMenu(this, entradas, [this](const EntradaMenu& e) { editor_->ejecutar(e); });
+  };
+  entorno.ventana = [this] { return static_cast<QWidget*>(this); };
   entorno.colocarTrabajo = [this](bool, float) { colocarTrabajo(); };
   entorno.mostrarPlanos = [this] {
     if (!ventanaPlanos_) {
@@ -137,6 +161,10 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
            planos_->calibrandoSegundoPunto();
   };
   editor_ = std::make_unique<Editor3D>(escena_.get(), seleccion_.get(), edicion, std::move(entorno));
+  arbol_ = new TforVentanaArbol(*editor_, this);
+  editor_->entorno().mostrarArbol = [this](bool mostrar) { mostrar ? arbol_->show() : arbol_->hide(); };
+  editor_->entorno().arbolVisible = [this] { return arbol_->isVisible(); };
+  editor_->entorno().rellenarArbol = [this] { arbol_->llenarArbol(); };
 
   TrabajoPlanos::Entorno entornoPlanos;
   entornoPlanos.destino = destinoPlanos_.get();
@@ -179,6 +207,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
   cbListaPlantas->setEditable(true);
   cbListaPlantas->setMinimumContentsLength(14);
   ToolBar1->addWidget(cbListaPlantas);
+  cbListaPlantas->installEventFilter(this);
   connect(cbListaPlantas, &QComboBox::currentTextChanged, this, [this](const QString& texto) {
     if (actualizando_) return;
     editor_->ponTextoListaPlantas(texto.toStdString());
@@ -221,9 +250,10 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
   // The creation tools come with their own commands; until then their
   // buttons stand where they will be.
   for (const char* b : {"btnCrearPlanta", "btnCrearEspacio", "btnCrearMuros", "btnCrearVentana", "btnForjadosA",
-                        "btnForjados", "btnSombra", "btnCrearCubiertas", "btnLinea", "btnLineaCumbre", "btnHacha",
-                        "btnUnirEspacios", "btnBorrar", "btnPoliLinea", "btnInsertarVertice"})
+                        "btnForjados", "btnSombra", "btnCrearCubiertas", "btnLinea", "btnLineaCumbre", "btnHacha"})
     ponerBoton(ToolBar2, b, [] {}, true);
+  ponerBoton(ToolBar2, "btnUnirEspacios", [&e] { e.btnUnirEspaciosClick(); }, true);
+  for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) ponerBoton(ToolBar2, b, [] {}, true);
 
   BarraEstado = new QStatusBar(this);
   BarraEstado->setObjectName("BarraEstado");
@@ -352,6 +382,38 @@ void TFormVisualizacion3D::construirMenus() {
   ponerEntrada(m, "btnFin", [&e] { e.btnFin1Click(); });
   connect(m, &QMenu::aboutToShow, this, [&e] { e.PopupDerechoPopup(); });
 
+  // The slab tool's menu; the slab kinds come with the slab tool.
+  m = ponerMenu("PopupForjados");
+  for (const char* lado : {"Suelo", "Techo"}) {
+    const std::string nombre = std::string("btn") + lado;
+    QMenu* tipos = m->addMenu(QString::fromStdString(e.control(nombre).texto));
+    tipos->setObjectName(QString::fromStdString(nombre));
+    acciones_[nombre] = tipos->menuAction();
+    connect(tipos, &QMenu::aboutToShow, this, [this, lado] {
+      std::string(lado) == "Suelo" ? editor_->btnSueloClick() : editor_->btnTechoClick();
+    });
+    for (const char* tipo : {"Terreno", "Interior", "Exterior", "Adiabatico"})
+      ponerEntrada(tipos, (std::string(lado) + tipo).c_str(), [] {});
+  }
+  ponerEntrada(m, "ForjadoAutomatico1", [] {});
+  m->addSeparator();
+  ponerEntrada(m, "btnForjadoAutomatico", [&e] { e.btnForjadoAutomaticoClick(); }, true);
+  ponerEntrada(m, "btnForjadoManual", [&e] { e.btnForjadoManualClick(); }, true);
+  m->addSeparator();
+  ponerEntrada(m, "btnDefinirPuntos2", [&e] { e.btnDefinirPuntosClick(); }, true);
+  ponerEntrada(m, "btnZoom2", [&e] { e.btnZoomClick(); }, true);
+  ponerEntrada(m, "btnDesplazar2", [&e] { e.btnDesplazarClick(); }, true);
+  m->addSeparator();
+  ponerEntrada(m, "btnFin2", [] {});
+
+  m = ponerMenu("PopupVentanas");
+  ponerEntrada(m, "btnDefinirVentana", [&e] { e.btnDefinirVentanaClick(); }, true);
+  ponerEntrada(m, "btnSeleccionarEspacio", [&e] { e.btnSeleccionarEspacioClick(); }, true);
+  m->addSeparator();
+  ponerEntrada(m, "IgualAlMuro", [] {});
+  m->addSeparator();
+  ponerEntrada(m, "btnFin3", [&e] { e.btnFin3Click(); });
+
   m = ponerMenu("PopupPlantaSeleccionada");
   ponerEntrada(m, "MostrarSoloPlantaActual", [&e] { e.MostrarPlantaSeleccionada1Click(); });
   ponerEntrada(m, "LlevarespaciodeTrabajoalacotaactual1", [&e] { e.LlevarespaciodeTrabajoalacotaactual1Click(); },
@@ -405,6 +467,14 @@ void TFormVisualizacion3D::conectarPanel() {
             editor_->mover(x, y, teclas & Qt::ShiftModifier, teclas & Qt::ControlModifier);
           });
   connect(VentanaVisualizacion, &BCBvtkRenderWindow::clic, this, [this] { editor_->VentanaVisualizacionClick(); });
+}
+
+bool TFormVisualizacion3D::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == cbListaPlantas && evento->type() == QEvent::KeyPress) {
+    const int tecla = static_cast<QKeyEvent*>(evento)->key();
+    editor_->cbListaPlantasKeyDown(tecla == Qt::Key_Delete ? 46 : tecla);
+  }
+  return QWidget::eventFilter(objeto, evento);
 }
 
 QToolButton* TFormVisualizacion3D::boton(const std::string& nombre) const {

@@ -31,6 +31,7 @@ class QStatusBar;
 class QToolBar;
 class QToolButton;
 class Seleccion3D;
+class TforVentanaArbol;
 class TforVentanaPlanos;
 class TrabajoPlanos;
 class Vedificio;
@@ -65,6 +66,12 @@ class TFormVisualizacion3D : public QWidget {
   QLineEdit* stY = nullptr;
   QLineEdit* stZ = nullptr;
   QStatusBar* BarraEstado = nullptr;
+  // The element tree, a tool window of its own.
+  TforVentanaArbol* arbol() const { return arbol_; }
+
+ protected:
+  // Keys of the floor list.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   using Orden = std::function<void()>;
@@ -84,6 +91,7 @@ class TFormVisualizacion3D : public QWidget {
   vtkSmartPointer<vtkInteractorStyleTavel> estilo_;
   EspacioTrabajo* trabajo_;
   TforVentanaPlanos* ventanaPlanos_ = nullptr;
+  TforVentanaArbol* arbol_ = nullptr;
   std::map<std::string, QToolButton*> botones_;
   std::map<std::string, QAction*> acciones_;
   std::map<std::string, QMenu*> menus_;
