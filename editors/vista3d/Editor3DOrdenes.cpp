@@ -421,10 +421,12 @@ void Editor3D::cambiarTipoMuro(int codigo, TipoMuro destino) {
     return;
   }
   // An interior wall finds its neighbour by its first edge.
-  if (destino == TipoMuro::Interior && viejo->dameNumeroPuntos() < 3) {
+  auto sinVertices = [](const Muro& m) {
+    if (m.dameNumeroPuntos() >= 3) return false;
     plataforma::mostrarMensaje(kSinVertices, "Error", Icono::Error);
-    return;
-  }
+    return true;
+  };
+  if (destino == TipoMuro::Interior && sinVertices(*viejo)) return;
   struct Clase {
     std::uint8_t tipo;
     const char* sufijo;
@@ -459,6 +461,12 @@ void Editor3D::cambiarTipoMuro(int codigo, TipoMuro destino) {
     case TipoMuro::Interior: {
       nuevo->ponAtributoTexto("Construcción", d.ParticionesInterioresConstruccion);
       nuevo->calcularGeometria();
+      // Its geometry is its own (vertices are not copied): one that has
+      // none goes, and the old element stays.
+      if (sinVertices(*nuevo)) {
+        espacio->quitarMuro(nuevo);
+        return;
+      }
       nuevo->ponComprobarRequisitos(false);
       float x0, y0, z0, x1, y1, z1;
       nuevo->damePunto(0, x0, y0, z0);
@@ -567,7 +575,7 @@ void Editor3D::btnForjadoAutomaticoClick() {
     const bool conGrupo = t >= 1 && t <= 8;
     int& codigo = forjados_[static_cast<int>(g)];
     auto* e = conGrupo ? dynamic_cast<Muro*>(buscarElemento(codigo)) : nullptr;
-    if (e && e->dameNumeroPuntos() < 3) {
+    if (e && e->dameVertices().size() < 3) {
       if (auto* espacio = dynamic_cast<Espacio*>(e->damePadre())) espacio->quitarMuro(e);
       codigo = 0;
     } else if (e) {
