@@ -105,6 +105,9 @@ TforVentanaArbol::TforVentanaArbol(Editor3D& editor, QWidget* padre) : QWidget(p
   tvGeometria->setSelectionMode(QAbstractItemView::ExtendedSelection);
   tvGeometria->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tvGeometria->setContextMenuPolicy(Qt::CustomContextMenu);
+  // Long names scroll rather than being cut.
+  tvGeometria->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tvGeometria->header()->setStretchLastSection(false);
   auto* capa = new QVBoxLayout(this);
   capa->setContentsMargins(0, 0, 0, 0);
   capa->addWidget(tvGeometria);

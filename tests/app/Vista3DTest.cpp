@@ -18,6 +18,7 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
+#include "editors/vista3d/TforVentanaArbol.h"
 #include "editors/vista3d/Vista3D.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/Planta.h"
@@ -68,6 +69,16 @@ TEST_F(Vista3DTest, MientrasSeHacenCerramientosSingularesNoSeSale) {
   v.btnCompararClick();
   EXPECT_EQ(avisos.cuantos(), 0u);
   EXPECT_EQ(ventanas.cuantas("descripcion.mostrarDescripcion(true)"), 1);
+}
+
+TEST_F(Vista3DTest, LaBaseDeDatosCierraElArbol) {
+  TforVentanaPrincipal& v = crearCon3D();
+  editor().btnArbolClick();
+  ASSERT_TRUE(vista3D.arbolAbierto());
+  ASSERT_TRUE(vista3D.formulario()->arbol()->isVisible());
+  v.btnBaseDatosClick();
+  EXPECT_FALSE(vista3D.arbolAbierto());
+  EXPECT_FALSE(vista3D.formulario()->arbol()->isVisible());
 }
 
 TEST_F(Vista3DTest, UnProyectoNuevoVaciaElEstadoDelEditor) {

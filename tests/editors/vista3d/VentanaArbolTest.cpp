@@ -1,0 +1,176 @@
+// The building element tree: the nodes of the model, the window's clicks
+// and menu, and how it follows the 3D editor's tree button.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QTreeWidget>
+#include <vtkActor.h>
+#include <vtkNew.h>
+#include <vtkProperty.h>
+#include <vtkRenderer.h>
+
+#include "core/Version.h"
+#include "editors/escena3d/Seleccion3D.h"
+#include "editors/escena3d/Vedificio.h"
+#include "editors/vista3d/EdicionElementos.h"
+#include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/TforVentanaArbol.h"
+#include "model/envelope/ParedTrombe.h"
+#include "platform/Avisos.h"
+#include "tests/editors/AplicacionQt.h"
+#include "tests/editors/EdificioPrueba.h"
+
+namespace {
+
+struct SinDialogos : EdicionElementos {
+  void editar(Dialogo, ObjetoBase&) override {}
+};
+
+// "text(image)" of a node and its children, depth first.
+std::string describir(const NodoArbol& n) {
+  std::string s = n.texto + "(" + std::to_string(n.imagen) + ")";
+  if (n.hijos.empty()) return s;
+  s += "[";
+  for (std::size_t i = 0; i < n.hijos.size(); ++i) s += (i ? " " : "") + describir(n.hijos[i]);
+  return s + "]";
+}
+
+QTreeWidgetItem* nodoLlamado(QTreeWidget* t, const std::string& texto) {
+  const auto items = t->findItems(QString::fromStdString(texto), Qt::MatchExactly | Qt::MatchRecursive);
+  return items.isEmpty() ? nullptr : items.front();
+}
+
+class VentanaArbolTest : public pruebas::EdificioPrueba {
+ protected:
+  void SetUp() override {
+    EdificioPrueba::SetUp();
+    pruebas::asegurarAplicacion();
+    anterior = plataforma::instalarEscena3D(&escena3D);
+  }
+  void TearDown() override {
+    arbol.reset();
+    editor.reset();
+    EdificioPrueba::TearDown();
+    plataforma::instalarEscena3D(anterior);
+  }
+  void crear() {
+    editor = std::make_unique<Editor3D>(&escena3D, &seleccion, &sinDialogos);
+    arbol = std::make_unique<TforVentanaArbol>(*editor);
+    editor->entorno().mostrarArbol = [this](bool m) { m ? arbol->show() : arbol->hide(); };
+    editor->entorno().arbolVisible = [this] { return arbol->isVisible(); };
+    editor->entorno().rellenarArbol = [this] {
+      ++rellenos;
+      arbol->llenarArbol();
+    };
+  }
+  void elegir(const std::string& texto) {
+    QTreeWidgetItem* item = nodoLlamado(arbol->tvGeometria, texto);
+    ASSERT_NE(item, nullptr) << texto;
+    arbol->tvGeometria->setCurrentItem(item);
+  }
+  std::array<double, 3> color(ObjetoBase* o) {
+    std::array<double, 3> c{};
+    escena3D.buscarPoligono(o->dameCodigoUnico())->actorSuperficie->GetProperty()->GetColor(c.data());
+    return c;
+  }
+
+  vtkNew<vtkRenderer> renderer;
+  Vedificio escena3D{renderer};
+  plataforma::Escena3D* anterior = nullptr;
+  SeleccionGuionizada seleccion;
+  SinDialogos sinDialogos;
+  plataforma::AvisosGrabados avisos;
+  std::unique_ptr<Editor3D> editor;
+  std::unique_ptr<TforVentanaArbol> arbol;
+  int rellenos = 0;
+};
+
+TEST_F(VentanaArbolTest, LosNodosDelEdificio) {
+  EXPECT_EQ(describir(arbolEdificio()), "Proyecto(15)[Edificio(6) Obstáculos Remotos(8)]");
+  construirDosPlantas();
+  muro<ParedTrombe>(s2, "S2_T1", "ESPCO-V2");
+  auto* sombraEdificio = new BuildingShade("BS1");
+  bdBuildingShades::dameInstancia()->anadirHijo(sombraEdificio);
+  EXPECT_EQ(describir(arbolEdificio()),
+            "Proyecto(15)[Edificio(6)[P1(0)[S1(1)[S1_E1(3)[V1(2)] S1_I1(4) S1_Suelo(5)] S2(1)[S2_E1(3) S2_T1(17)]] "
+            "P2(0)[S3(1)[S3_E1(3) S3_Cubierta(18)]]] Obstáculos Remotos(8)[BS1(11) Sombra001(11)]]");
+  // Nodes keep their element's code, never the element.
+  const NodoArbol a = arbolEdificio();
+  EXPECT_EQ(a.hijos[0].hijos[0].codigo, p1->dameCodigoUnico());
+  EXPECT_EQ(a.hijos[0].hijos[0].hijos[0].hijos[0].hijos[0].codigo, ventana->dameCodigoUnico());
+  EXPECT_EQ(a.hijos[0].codigo, 0);
+}
+
+TEST_F(VentanaArbolTest, UnClicMarcaYEdificioLoQuita) {
+  construirDosPlantas();
+  crear();
+  arbol->llenarArbol();
+  EXPECT_EQ(arbol->tvGeometria->topLevelItemCount(), 1);
+  EXPECT_TRUE(nodoLlamado(arbol->tvGeometria, "V1")->parent()->isExpanded());
+  elegir("S1_E1");
+  arbol->tvGeometriaClick();
+  EXPECT_EQ(escena3D.idMarcado(), sur->dameCodigoUnico());
+  EXPECT_EQ(color(sur), (std::array<double, 3>{1, 0, 0}));
+  elegir("Edificio");
+  arbol->tvGeometriaClick();
+  EXPECT_EQ(color(sur), (std::array<double, 3>{0.5, 0.5, 0.5}));
+}
+
+TEST_F(VentanaArbolTest, ElMenuDelNodo) {
+  construirDosPlantas();
+  crear();
+  arbol->llenarArbol();
+  for (const char* sinMenu : {"Proyecto", "Edificio", "Obstáculos Remotos"}) {
+    elegir(sinMenu);
+    EXPECT_FALSE(arbol->PopupMenu2Popup()) << sinMenu;
+  }
+  Version::dameInstancia()->ponVersion(Version::kTemudaro);
+  elegir("P1");
+  const std::optional<EntradaMenu> planta = arbol->PopupMenu2Popup();
+  ASSERT_TRUE(planta);
+  EXPECT_EQ(planta->texto, "P1");
+  EXPECT_EQ(planta->textos(), (std::vector<std::string>{"Eliminar", "Eliminar Cerramientos", "Ocultar",
+                                                        "Mostrar Planta Completa", "Ocultar Planta Completa"}));
+  // "Eliminar Cerramientos" from the tree acts on the floor.
+  editor->ejecutar(*planta->buscar("Eliminar Cerramientos"));
+  EXPECT_EQ(s1->dameNumeroHijos(), 0);
+
+  // A wall the view does not show is corrupt: it leaves its space and the
+  // tree.
+  const int pared = s3->buscarPorNombre("S3_E1")->dameCodigoUnico();
+  escena3D.eliminarPoligono(pared);
+  arbol->llenarArbol();
+  elegir("S3_E1");
+  EXPECT_FALSE(arbol->PopupMenu2Popup());
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "El elemento seleccionado está corrupto, y será eliminado");
+  EXPECT_EQ(s3->buscarPorNombre("S3_E1"), nullptr);
+  EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "S3_E1"), nullptr);
+  EXPECT_NE(nodoLlamado(arbol->tvGeometria, "S3_Cubierta"), nullptr);
+}
+
+TEST_F(VentanaArbolTest, SigueAlBotonDelArbol) {
+  construirDosPlantas();
+  crear();
+  editor->btnArbolClick();
+  EXPECT_TRUE(arbol->isVisible());
+  EXPECT_TRUE(editor->control("btnArbol").abajo);
+  ASSERT_NE(nodoLlamado(arbol->tvGeometria, "V1"), nullptr);
+  // While shown, a command's change is in the tree.
+  editor->cambiarTipoMuro(s1->buscarPorNombre("S1_I1")->dameCodigoUnico(), Editor3D::TipoMuro::Exterior);
+  EXPECT_EQ(rellenos, 1);
+  EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "S1_I1"), nullptr);
+  // Closed, the button goes up and the tree is left as it was.
+  arbol->close();
+  EXPECT_FALSE(editor->control("btnArbol").abajo);
+  avisos.responder(plataforma::Respuesta::Si);
+  editor->EliminarElemento(ventana->dameCodigoUnico());
+  EXPECT_EQ(rellenos, 1);
+  EXPECT_NE(nodoLlamado(arbol->tvGeometria, "V1"), nullptr);
+  // Shown again, it is built anew.
+  editor->btnArbolClick();
+  EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "V1"), nullptr);
+}
+
+}  // namespace
