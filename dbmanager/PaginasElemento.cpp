@@ -95,7 +95,7 @@ bool mostrarImagen(QLabel* imagen, QLineEdit* ruta, const std::string& carpeta, 
     QPixmap dibujo;
     if (const auto fichero = plataforma::buscarFichero(camino);
         fichero && dibujo.load(QString::fromStdString(fichero->string()))) {
-      imagen->setPixmap(dibujo.scaled(imagen->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+      imagen->setPixmap(dibujo);
       ruta->setText(QString::fromStdString(camino));
       return true;
     }

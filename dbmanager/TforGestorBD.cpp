@@ -201,6 +201,7 @@ void TforGestorBD::crearPaginas() {
     SG_Camaras->setEditTriggers(QAbstractItemView::NoEditTriggers);
     SG_Camaras->verticalHeader()->hide();
     SG_Camaras->horizontalHeader()->hide();
+    SG_Camaras->setMinimumHeight(6 * SG_Camaras->verticalHeader()->defaultSectionSize());
     g->addWidget(SG_Camaras, 1, 0, 1, 4);
     losMateriales = con(new QComboBox(p), "losMateriales");
     cbGrupoMaterial = con(new QComboBox(p), "cbGrupoMaterial");

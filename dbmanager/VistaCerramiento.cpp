@@ -157,6 +157,12 @@ void VistaCerramiento::rellenarRejilla() {
     }
   }
   ponTexto(n + 1, kNumero, std::to_string(n + 1));
+  // Columns widen to show their texts whole, never narrow.
+  std::vector<int> anchos;
+  for (int c = 0; c < g->columnCount(); ++c) anchos.push_back(g->columnWidth(c));
+  g->resizeColumnsToContents();
+  for (int c = 0; c < g->columnCount(); ++c)
+    g->setColumnWidth(c, std::max(anchos[static_cast<std::size_t>(c)], g->columnWidth(c)));
   if (fila >= 0 && fila < n + 2) g->setCurrentCell(fila, kMaterial);
   habilitarEspesor();
 }

@@ -62,6 +62,7 @@ const campos::Tabla PuenteTermico::kCampos{"PuenteTermico", [] {
 }()};
 
 void PuenteTermico::leerBDL(LeerBDL* lector) {
+  colorNombre = ESTADO_LEIDO;
   leerTexto(lector, "NAME", nombreCompleto, colorNombreCompleto);
   leerTexto(lector, "GROUP", grupo, colorGrupo);
   leerTexto(lector, "ZONE", zona, colorZona);

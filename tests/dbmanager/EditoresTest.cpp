@@ -659,4 +659,32 @@ TEST_F(EditoresTest, CadaClaseEditadaGuardadaYAbiertaDevuelveSusValoresYLaLibrer
   EXPECT_EQ(proyecto.str().find("\"Mortero cat\" = MATERIAL"), std::string::npos);
 }
 
+// VATRO_FOTOS=<folder>: one picture of each editor with the installation's
+// own material and bridge pictures, to look at.
+TEST_F(EditoresTest, FotosDeLosEditores) {
+  const char* carpeta = std::getenv("VATRO_FOTOS");
+  if (!carpeta) GTEST_SKIP() << "VATRO_FOTOS names no folder";
+  fs::copy(std::string(VATRO_SOURCE_DIR) + "/data/Imagenes", tmp.ruta() / "Imagenes",
+           fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+  ASSERT_NE(abrirEditores(), nullptr);
+  c->baseDatos()->dameElemento(13, "Camara")->ponAtributoTexto("Imagen", "Camara.bmp");
+  c->baseDatos()->dameElemento(13, "Yeso")->ponAtributoTexto("Imagen", "Yeso.bmp");
+  c->baseDatos()->dameElemento(63, "PT pilar")->ponAtributoTexto("Imagen", "Pilar.bmp");
+  principal->resize(1150, 900);
+  const std::pair<Ruta, const char*> fotos[] = {
+      {en(kMateriales, {"Fabricas", "Ladrillo macizo"}), "tesmo-editor-material.png"},
+      {en(kCerramientos, {"Fachadas", "Doble hoja"}), "tesmo-editor-cerramiento.png"},
+      {en(kVidrios, {"Dobles", "Doble fijo"}), "tesmo-editor-vidrio.png"},
+      {en(kMarcos, {"PVC", "PVC"}), "tesmo-editor-marco.png"},
+      {en(kHuecos, {"Ventanas", "Ventana"}), "tesmo-editor-hueco.png"},
+      {en(kPuentes, {"Pilares", "PT pilar"}), "tesmo-editor-puente.png"},
+  };
+  for (const auto& [ruta, nombre] : fotos) {
+    seleccionar(ruta);
+    for (std::size_t i = 1; i < ruta.size(); ++i) nodo(c, Ruta(ruta.begin(), ruta.begin() + static_cast<std::ptrdiff_t>(i)))->setExpanded(true);
+    QApplication::processEvents();
+    EXPECT_TRUE(principal->grab().save(QString(carpeta) + "/" + nombre));
+  }
+}
+
 }  // namespace

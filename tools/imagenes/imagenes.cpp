@@ -2,11 +2,14 @@
 // it starts (start-up pictures, splash, connection window) and its window
 // icons, plain pictures with the product's name, and the explanatory
 // drawings of its property dialogs (louvres, ground contact, the Trombe
-// wall's vent types), into <folder>.  BMP files
+// wall's vent types), into <folder>; with a second folder, the database
+// manager's material and thermal-bridge pictures into its "Materiales" and
+// "Puentes".  BMP files
 // are written with 8-bit colours and run-length coding, so that they stay
 // small.
 #include <QApplication>
 #include <QColor>
+#include <QDir>
 #include <QFile>
 #include <QFont>
 #include <QImage>
@@ -16,6 +19,7 @@
 #include <QString>
 
 #include <cstdio>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -270,16 +274,133 @@ QImage trombe(bool tomaDentro, bool salidaDentro) {
   return img;
 }
 
+// --- The database manager's pictures ------------------------------------------------
+
+// The texture of a material as drawings of building sections show it.
+enum class Textura { Ladrillo, Hormigon, Aislante, Mortero, Madera, Camara, Yeso };
+
+QImage material(Textura t) {
+  constexpr int kAncho = 120, kAlto = 80;
+  QImage img(kAncho, kAlto, QImage::Format_RGB32);
+  QPainter p(&img);
+  switch (t) {
+    case Textura::Ladrillo:
+      img.fill(QColor(0xb0, 0xb0, 0xa8));  // the joints
+      for (int fila = 0; fila * 14 < kAlto; ++fila)
+        for (int x = (fila % 2) * -16; x < kAncho; x += 32)
+          p.fillRect(QRect(x + 1, fila * 14 + 1, 30, 12), QColor(0xb5, 0x4a, 0x2a));
+      break;
+    case Textura::Hormigon:
+      img.fill(QColor(0xa8, 0xa8, 0xa4));
+      p.setPen(Qt::NoPen);
+      p.setBrush(QColor(0x70, 0x70, 0x6c));
+      for (int i = 0; i < 90; ++i) p.drawEllipse(QPointF((i * 37) % kAncho, (i * 53) % kAlto), 2 + i % 3, 1.5 + i % 2);
+      break;
+    case Textura::Aislante: {
+      img.fill(QColor(0xf2, 0xd8, 0x5c));
+      p.setPen(QPen(QColor(0x80, 0x60, 0x10), 1.5));
+      for (int y = 8; y < kAlto; y += 16) {
+        QPolygonF zigzag;
+        for (int x = 0; x <= kAncho; x += 8) zigzag << QPointF(x, y + ((x / 8) % 2 ? -6 : 6));
+        p.drawPolyline(zigzag);
+      }
+      break;
+    }
+    case Textura::Mortero:
+      img.fill(QColor(0xcf, 0xcc, 0xc4));
+      p.setPen(QColor(0x8a, 0x86, 0x7e));
+      for (int i = 0; i < 300; ++i) p.drawPoint((i * 29) % kAncho, (i * 17) % kAlto);
+      break;
+    case Textura::Madera:
+      img.fill(QColor(0xc8, 0x96, 0x5a));
+      p.setPen(QPen(QColor(0x7a, 0x50, 0x28), 1));
+      for (int y = 4; y < kAlto; y += 9) {
+        QPainterPath veta(QPointF(0, y));
+        veta.cubicTo(QPointF(40, y - 4), QPointF(80, y + 4), QPointF(kAncho, y));
+        p.drawPath(veta);
+      }
+      break;
+    case Textura::Camara:
+      img.fill(QColor(0xe6, 0xf2, 0xfa));
+      p.setPen(QPen(QColor(0x6a, 0x9e, 0xc8), 1, Qt::DashLine));
+      for (int y = 10; y < kAlto; y += 20) p.drawLine(0, y, kAncho, y);
+      break;
+    case Textura::Yeso:
+      img.fill(QColor(0xf4, 0xf1, 0xe8));
+      p.setPen(QColor(0xc8, 0xc2, 0xb0));
+      for (int i = 0; i < 120; ++i) p.drawPoint((i * 41) % kAncho, (i * 23) % kAlto);
+      break;
+  }
+  return img;
+}
+
+// A thermal bridge in section or plan: the envelope's layers (brick
+// outside, insulation, brick inside) and the element that breaks them.
+enum class Puente { Pilar, FrenteForjado, Esquina };
+
+QImage puente(Puente tipo) {
+  QImage img = lienzo(160, 120);
+  QPainter p(&img);
+  const QColor ladrillo(0xb5, 0x4a, 0x2a), aislante(0xf2, 0xd8, 0x5c), hormigon(0x90, 0x90, 0x8c);
+  p.setPen(QPen(kTinta, 1));
+  switch (tipo) {
+    case Puente::Pilar:  // plan: the wall runs across, a pillar inside it
+      p.fillRect(QRect(0, 40, 160, 14), ladrillo);
+      p.fillRect(QRect(0, 54, 160, 8), aislante);
+      p.fillRect(QRect(0, 62, 160, 12), ladrillo);
+      p.fillRect(QRect(60, 48, 40, 30), hormigon);
+      texto(p, QPointF(4, 30), "Exterior", 10);
+      texto(p, QPointF(4, 100), "Interior", 10);
+      break;
+    case Puente::FrenteForjado:  // section: the wall runs down, the slab meets it
+      p.fillRect(QRect(40, 0, 14, 120), ladrillo);
+      p.fillRect(QRect(54, 0, 8, 120), aislante);
+      p.fillRect(QRect(62, 0, 12, 120), ladrillo);
+      p.fillRect(QRect(48, 52, 112, 18), hormigon);
+      texto(p, QPointF(2, 14), "Ext.", 10);
+      texto(p, QPointF(100, 40), "Interior", 10);
+      break;
+    case Puente::Esquina:  // plan: two walls meeting at a corner
+      p.fillRect(QRect(30, 30, 130, 14), ladrillo);
+      p.fillRect(QRect(30, 30, 14, 90), ladrillo);
+      p.fillRect(QRect(44, 44, 116, 8), aislante);
+      p.fillRect(QRect(44, 44, 8, 76), aislante);
+      p.fillRect(QRect(52, 52, 108, 10), ladrillo);
+      p.fillRect(QRect(52, 52, 10, 68), ladrillo);
+      texto(p, QPointF(4, 18), "Exterior", 10);
+      texto(p, QPointF(90, 100), "Interior", 10);
+      break;
+  }
+  return img;
+}
+
+// The material and thermal-bridge pictures of the database manager, in
+// the images folder's "Materiales" and "Puentes".
+bool dibujarImagenesBaseDatos(const QString& imagenes) {
+  const QString materiales = imagenes + "Materiales/", puentes = imagenes + "Puentes/";
+  bool bien = QDir().mkpath(materiales) && QDir().mkpath(puentes);
+  const std::pair<Textura, const char*> texturas[] = {
+      {Textura::Ladrillo, "Ladrillo.bmp"}, {Textura::Hormigon, "Hormigon.bmp"}, {Textura::Aislante, "Aislante.bmp"},
+      {Textura::Mortero, "Mortero.bmp"},   {Textura::Madera, "Madera.bmp"},     {Textura::Camara, "Camara.bmp"},
+      {Textura::Yeso, "Yeso.bmp"}};
+  for (const auto& [t, nombre] : texturas) bien &= escribirBmp(material(t), materiales + nombre);
+  const std::pair<Puente, const char*> dibujos[] = {
+      {Puente::Pilar, "Pilar.bmp"}, {Puente::FrenteForjado, "FrenteForjado.bmp"}, {Puente::Esquina, "Esquina.bmp"}};
+  for (const auto& [t, nombre] : dibujos) bien &= escribirBmp(puente(t), puentes + nombre);
+  return bien;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
-  if (argc != 2) {
-    std::fprintf(stderr, "uso: vatro_imagenes <carpeta>\n");
+  if (argc != 2 && argc != 3) {
+    std::fprintf(stderr, "uso: vatro_imagenes <carpeta> [<carpeta de imagenes>]\n");
     return 2;
   }
   const QString carpeta = QString::fromLocal8Bit(argv[1]) + "/";
+  if (argc == 3 && !dibujarImagenesBaseDatos(QString::fromLocal8Bit(argv[2]) + "/")) return 1;
   const Diseno vatro{"VATRO", "Limitación de la demanda energética", "de los edificios",
                      QColor(0x1f, 0x4e, 0x8c), QColor(0x2e, 0x7d, 0x32)};
   const Diseno chile{"Dunar-CL", "Demanda energética de edificios", "Edición chilena",
