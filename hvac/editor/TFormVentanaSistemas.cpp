@@ -1,0 +1,452 @@
+#include "hvac/editor/TFormVentanaSistemas.h"
+
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "core/Cambios.h"
+#include "hvac/editor/vistaGeneral.h"
+
+const char* const TFormVentanaSistemas::kPaneles[22] = {
+    "PanelTabTip1",           "PanelTabTip2",
+    "PanelTabTip3",           "PanelElegirTabla",
+    "PanelSistemaPie",        "PanelSISMultizona",
+    "PanelEQ_ED_AireAgua_BDC", "PanelEQ_Caldera",
+    "PanelEQ_CalefaccionElectrica", "PanelEQ_Acu_AC",
+    "PanelEQ_RendimientoCte", "PanelEQ_ED_UnidadExterior",
+    "PanelEQ_ED_AireAire_SF", "PanelEQ_ED_AireAire_BDC",
+    "PanelUT_AguaCaliente",   "PanelUT_ImpulsionAire",
+    "PanelUT_ED_UnidadInterior", "PanelElegirCurva",
+    "PanelCurva",             "PaneldemandaACS",
+    "PanelDemandas",          "PanelCalderas"};
+
+namespace {
+
+// The title label of the object panels that have one.
+struct TituloPanel {
+  const char* panel;
+  const char* titulo;
+};
+constexpr TituloPanel kTitulos[] = {
+    {"PanelEQ_ED_AireAire_SF", "Equipo aire aire solo frio"},
+    {"PanelEQ_ED_AireAire_BDC", "Equipo aire aire bomba de calor"},
+    {"PanelEQ_ED_AireAgua_BDC", "Bomba de calor para la producción de agua caliente"},
+    {"PanelEQ_Caldera", "Equipo caldera eléctrica o combustible"},
+    {"PanelEQ_CalefaccionElectrica", "Equipo calefacción por efecto Joule"},
+    {"PanelEQ_Acu_AC", "Equipo acumulación agua caliente"},
+    {"PanelEQ_RendimientoCte", "Equipo ideal de rendimiento constante"},
+    {"PanelEQ_ED_UnidadExterior", "Unidad exterior de equipo autónomo aire-aire"},
+    {"PanelUT_AguaCaliente", "Unidad terminal agua caliente"},
+    {"PanelUT_ImpulsionAire", "Unidad terminal impulsión de aire"},
+    {"PanelUT_ED_UnidadInterior", "Unidad terminal en expansión directa"},
+    {"PaneldemandaACS", "Demanda de ACS"}};
+
+// The panels of a system panel, first on the right side.
+constexpr const char* kPanelesSistema[] = {"PanelSISMultizona", "PanelDemandas", "PanelCalderas",
+                                           "PanelSistemaPie"};
+
+struct ItemNuevo {
+  const char* nombre;
+  const char* caption;
+  const char* panel;
+};
+
+constexpr ItemNuevo kNuevosEquipos[] = {
+    {"AnadirEQ_ED_AireAire_BDC", "Aire-aire bomba de calor", "PanelEQ_ED_AireAire_BDC"},
+    {"AnadirEQ_ED_AireAire_SF", "Aire-aire solo frio unizona", "PanelEQ_ED_AireAire_SF"},
+    {"AnadirEQ_ED_AireAgua_BDC", "Aire-agua bomba de calor", "PanelEQ_ED_AireAgua_BDC"},
+    {"AnadirEQ_Caldera", "Caldera eléctrica o combustible", "PanelEQ_Caldera"},
+    {"AnadirEQ_CalefaccionElectrica", "Calefacción electrica unizona", "PanelEQ_CalefaccionElectrica"},
+    {"AnadirEQ_Acu_AC", "De acumulación de agua caliente", "PanelEQ_Acu_AC"},
+    {"AnadirEQ_RendimientoCte", "De rendimiento constante", "PanelEQ_RendimientoCte"},
+    {"AnadirEQ_ED_UnidadExterior", "Unidad exterior en expansión directa", "PanelEQ_ED_UnidadExterior"}};
+constexpr ItemNuevo kNuevasTablas[] = {
+    {"AnadirTablaComportamiento", "Tabla de Comportamiento", "PanelElegirTabla"},
+    {"AnadirCurvaComportamiento", "Curva de Comportamiento", "PanelElegirCurva"}};
+constexpr ItemNuevo kNuevasUnidades[] = {
+    {"AnadirUT_AguaCaliente", "Unidad terminal de agua caliente", "PanelUT_AguaCaliente"},
+    {"AnadirUT_ImpulsionAire", "Unidad terminal de impulsión de aire", "PanelUT_ImpulsionAire"},
+    {"AnadirUT_ED_UnidadInterior", "Unidad terminal de expansión directa", "PanelUT_ED_UnidadInterior"}};
+
+struct ItemSistema {
+  const char* nombre;
+  const char* caption;
+  std::uint8_t tipo;
+};
+constexpr ItemSistema kNuevosSistemas[] = {
+    {"SIS_Uni", "Sistema de climatización unizona", 79},
+    {"SIS_Cal", "Sistema de calefacción multizona por agua", 80},
+    {"SIS_ED", "Sistema de climatización multizona por expansión directa", 81},
+    {"SIS_CD", "Sistema de climatización multizona por conductos", 82},
+    {"SIS_ACS", "Sistema de agua caliente sanitaria", 85},
+    {"SIS_Mixto", "Sistema mixto de calefacción y agua caliente sanitaria", 86},
+    {"SIS_ED2", "Sistema de climatización multizona por expansión directa 2", 83},
+    {"SIS_CD2", "Sistema de climatización multizona por conductos 2", 84}};
+
+// The pictures of the trees, by image index: a letter on a colour of its
+// family (factors green, equipment warm, terminal units violet, systems
+// and zones blue, demands cyan).
+QIcon iconoEditor(int indice) {
+  struct Dibujo {
+    int indice;
+    const char* letra;
+    QColor color;
+  };
+  static const Dibujo kDibujos[] = {
+      {1, "C", QColor(214, 110, 40)},  {3, "E", QColor(150, 120, 90)},  {6, "S", QColor(40, 90, 170)},
+      {7, "1", QColor(60, 150, 70)},   {8, "2", QColor(60, 150, 70)},   {9, "Z", QColor(90, 140, 200)},
+      {10, "3", QColor(60, 150, 70)},  {11, "U", QColor(130, 80, 160)}, {13, "~", QColor(60, 150, 70)},
+      {14, "A", QColor(40, 150, 170)}, {15, "W", QColor(200, 140, 40)}, {16, "F", QColor(70, 130, 200)},
+      {18, "G", QColor(128, 128, 128)}, {19, "B", QColor(200, 90, 60)}, {20, "C", QColor(214, 110, 40)},
+      {21, "X", QColor(110, 110, 160)}, {23, "J", QColor(200, 60, 60)}, {28, "A", QColor(90, 120, 190)},
+      {29, "D", QColor(40, 160, 190)}, {30, "I", QColor(130, 80, 160)}, {31, "X", QColor(110, 110, 160)},
+      {32, "i", QColor(130, 80, 160)}, {33, "J", QColor(200, 60, 60)},  {34, "H", QColor(130, 80, 160)}};
+  for (const Dibujo& d : kDibujos) {
+    if (d.indice != indice) continue;
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
+    QPainter g(&p);
+    g.setRenderHint(QPainter::Antialiasing);
+    g.setBrush(d.color);
+    g.setPen(d.color.darker(140));
+    g.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
+    g.setPen(Qt::white);
+    QFont f = g.font();
+    f.setPixelSize(11);
+    f.setBold(true);
+    g.setFont(f);
+    g.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromUtf8(d.letra));
+    return QIcon(p);
+  }
+  return {};
+}
+
+QTreeWidgetItem* nodoSuperior(QTreeWidget* arbol, const char* texto) {
+  auto* n = new QTreeWidgetItem(arbol, QStringList{QString::fromUtf8(texto)});
+  return n;
+}
+
+int nivel(const QTreeWidgetItem* n) {
+  int k = -1;
+  for (; n; n = n->parent()) ++k;
+  return k;
+}
+
+}  // namespace
+
+TFormVentanaSistemas::TFormVentanaSistemas(QWidget* propietario, vistaGeneral* c)
+    : QWidget(propietario), controlador(c) {
+  setObjectName("TFormVentanaSistemas");
+  setWindowTitle("Sistemas");
+  resize(931, 644);
+  auto* principal = new QHBoxLayout(this);
+
+  // Left: the two trees.
+  auto* PanelArbol = new QWidget(this);
+  PanelArbol->setObjectName("PanelArbol");
+  PanelArbol->setFixedWidth(377);
+  auto* izquierda = new QVBoxLayout(PanelArbol);
+  izquierda->setContentsMargins(0, 0, 0, 0);
+  CompletarSistemasReferencia = new QTabWidget(PanelArbol);
+  CompletarSistemasReferencia->setObjectName("CompletarSistemasReferencia");
+  izquierda->addWidget(CompletarSistemasReferencia);
+  auto arbol = [this](const char* pagina, const char* caption, const char* nombre) {
+    auto* p = new QWidget;
+    p->setObjectName(pagina);
+    auto* l = new QVBoxLayout(p);
+    auto* t = new QTreeWidget(p);
+    t->setObjectName(nombre);
+    t->setHeaderHidden(true);
+    t->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    l->addWidget(t);
+    CompletarSistemasReferencia->addTab(p, QString::fromUtf8(caption));
+    return t;
+  };
+  tvBaseDatos = arbol("PestanaBD", "Base de Datos", "tvBaseDatos");
+  tvProyecto = arbol("PestanaPR", "Proyecto", "tvProyecto");
+  principal->addWidget(PanelArbol);
+
+  // Right: the run-time controls' host, then the panels.
+  auto* desplazable = new QScrollArea(this);
+  desplazable->setWidgetResizable(true);
+  auto* derecha = new QWidget;
+  derecha->setObjectName("PanelDerecho");
+  auto* columna = new QVBoxLayout(derecha);
+  PanelControles = new QWidget(derecha);
+  PanelControles->setObjectName("PanelControles");
+  columna->addWidget(PanelControles);
+  auto anadirPanel = [&](const char* nombre) {
+    auto* p = new QFrame(derecha);
+    p->setObjectName(nombre);
+    p->setFrameShape(QFrame::StyledPanel);
+    auto* l = new QVBoxLayout(p);
+    for (const TituloPanel& t : kTitulos)
+      if (std::string(t.panel) == nombre) {
+        auto* titulo = new QLabel(QString::fromUtf8(t.titulo), p);
+        QFont f = titulo->font();
+        f.setBold(true);
+        titulo->setFont(f);
+        l->addWidget(titulo);
+      }
+    p->hide();
+    paneles[nombre] = p;
+    columna->addWidget(p);
+  };
+  for (const char* p : kPanelesSistema) anadirPanel(p);
+  for (const char* p : kPaneles)
+    if (!paneles.count(p)) anadirPanel(p);
+  columna->addStretch(1);
+  PanelSistemaPie = paneles["PanelSistemaPie"];
+  BitBtn7 = new QPushButton("Aceptar", PanelSistemaPie);
+  BitBtn7->setObjectName("BitBtn7");
+  auto* pie = static_cast<QVBoxLayout*>(PanelSistemaPie->layout());
+  pie->addWidget(BitBtn7, 0, Qt::AlignRight);
+  desplazable->setWidget(derecha);
+  principal->addWidget(desplazable, 1);
+
+  // The trees' top nodes.
+  nodoFactoresBD = nodoSuperior(tvBaseDatos, "Factores de Corrección");
+  nodoUnidadesBD = nodoSuperior(tvBaseDatos, "Unidades Terminales");
+  nodoEquiposBD = nodoSuperior(tvBaseDatos, "Equipos");
+  nodoDemandasPR = nodoSuperior(tvProyecto, "Demandas ACS");
+  nodoUnidadesPR = nodoSuperior(tvProyecto, "Unidades Terminales");
+  nodoEquiposPR = nodoSuperior(tvProyecto, "Equipos");
+  nodoSistemasPR = nodoSuperior(tvProyecto, "Sistemas");
+  nodoFactoresPR = nodoSuperior(tvProyecto, "Factores de Corrección");
+  CompletarSistemasReferencia->setCurrentIndex(1);
+
+  crearMenus();
+
+  connect(tvBaseDatos, &QTreeWidget::itemClicked, this, [this] { tvBaseDatosClick(); });
+  connect(tvProyecto, &QTreeWidget::itemClicked, this, [this] { tvProyectoClick(); });
+  tvProyecto->viewport()->installEventFilter(this);
+  connect(CompletarSistemasReferencia, &QTabWidget::currentChanged, this, [this] {
+    if (controlador) controlador->ocultarPaneles();
+  });
+  connect(BitBtn7, &QPushButton::clicked, this, [this] { AceptarClick(); });
+}
+
+bool TFormVentanaSistemas::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == tvProyecto->viewport() && evento->type() == QEvent::MouseButtonRelease) {
+    auto* m = static_cast<QMouseEvent*>(evento);
+    tvProyectoMouseUp(m->button(), m->pos());
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+QWidget* TFormVentanaSistemas::panel(const std::string& nombre) const {
+  const auto p = paneles.find(nombre);
+  return p == paneles.end() ? nullptr : p->second;
+}
+
+QAction* TFormVentanaSistemas::accion(const std::string& nombre) const {
+  for (QMenu* m : {MenuSistemaPR, MenuEquiposPR, MenuTablasPR, MenuTerminalesPR, MenudemandaACSPR})
+    if (auto* a = m->findChild<QAction*>(QString::fromStdString(nombre))) return a;
+  return nullptr;
+}
+
+void TFormVentanaSistemas::marcarCambios() { Cambios::dameInstancia()->ponAtributoLogico("Cambios Murvane", true); }
+
+QAction* TFormVentanaSistemas::anadirAccion(QMenu* menu, const char* nombre, const QString& caption) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(nombre);
+  a->setParent(menu);
+  return a;
+}
+
+void TFormVentanaSistemas::nuevoObjeto(const char* nombre) {
+  if (controlador) controlador->ocultarPaneles();
+  esNuevo = true;
+  if (QWidget* p = panel(nombre)) p->show();
+}
+
+void TFormVentanaSistemas::crearMenus() {
+  auto submenu = [this](QMenu* menu, const char* nombre, const char* caption) {
+    QMenu* s = menu->addMenu(QString::fromUtf8(caption));
+    s->setObjectName(QString(nombre) + "Menu");
+    s->menuAction()->setObjectName(nombre);
+    s->menuAction()->setParent(menu);
+    return s;
+  };
+  auto borrar = [this](QMenu* menu, const char* nombre, const char* caption) {
+    // Deleting goes through the use checks of the deletion; the project may
+    // change.
+    connect(anadirAccion(menu, nombre, QString::fromUtf8(caption)), &QAction::triggered, this,
+            [this] { marcarCambios(); });
+  };
+  auto importar = [&](QMenu* menu, const char* nombre, const char* caption) {
+    QMenu* s = submenu(menu, nombre, caption);
+    connect(s->menuAction(), &QAction::triggered, this, [this] { marcarCambios(); });
+  };
+  auto nuevos = [this](QMenu* s, const auto& items) {
+    for (const ItemNuevo& i : items) {
+      const char* p = i.panel;
+      connect(anadirAccion(s, i.nombre, QString::fromUtf8(i.caption)), &QAction::triggered, this,
+              [this, p] { nuevoObjeto(p); });
+    }
+  };
+
+  MenuSistemaPR = new QMenu(this);
+  MenuSistemaPR->setObjectName("MenuSistemaPR");
+  QMenu* sistemas = submenu(MenuSistemaPR, "AnadirSistema", "Añadir Sistema");
+  for (const ItemSistema& i : kNuevosSistemas) {
+    const std::uint8_t tipo = i.tipo;
+    connect(anadirAccion(sistemas, i.nombre, QString::fromUtf8(i.caption)), &QAction::triggered, this,
+            [this, tipo] {
+              if (controlador) controlador->nuevoSistema(tipo);
+            });
+  }
+  borrar(MenuSistemaPR, "BorrarSistema", "Borrar Sistema");
+
+  MenuEquiposPR = new QMenu(this);
+  MenuEquiposPR->setObjectName("MenuEquiposPR");
+  nuevos(submenu(MenuEquiposPR, "AnadirEquipo", "Añadir Equipo"), kNuevosEquipos);
+  borrar(MenuEquiposPR, "BorrarEquipo", "Borrar Equipo");
+  importar(MenuEquiposPR, "ImportarEquipo", "Importar Equipo");
+
+  MenuTablasPR = new QMenu(this);
+  MenuTablasPR->setObjectName("MenuTablasPR");
+  nuevos(submenu(MenuTablasPR, "AnadirTabla", "Añadir Factor de Corrección"), kNuevasTablas);
+  borrar(MenuTablasPR, "BorrarTabla", "Borrar Factor de Corrección");
+  importar(MenuTablasPR, "ImportarTabla", "Importar Factor de Corrección");
+
+  MenuTerminalesPR = new QMenu(this);
+  MenuTerminalesPR->setObjectName("MenuTerminalesPR");
+  nuevos(submenu(MenuTerminalesPR, "AnadirUT", "Añadir Unidad Terminal"), kNuevasUnidades);
+  borrar(MenuTerminalesPR, "BorrarUT", "Borrar Unidad Terminal");
+  importar(MenuTerminalesPR, "ImportarUT", "Importar Unidad Terminal");
+
+  MenudemandaACSPR = new QMenu(this);
+  MenudemandaACSPR->setObjectName("MenudemandaACSPR");
+  connect(anadirAccion(MenudemandaACSPR, "AnadirDemandaACS", "Añadir demanda ACS"), &QAction::triggered,
+          this, [this] { nuevoObjeto("PaneldemandaACS"); });
+  borrar(MenudemandaACSPR, "BorrarDemandaACS", "Borrar demanda ACS");
+}
+
+QMenu* TFormVentanaSistemas::mostrarMenuProyecto(const QPoint& global) {
+  QTreeWidgetItem* nodo = tvProyecto->currentItem();
+  if (!nodo) return nullptr;
+  QTreeWidgetItem* superior = nodo;
+  while (superior->parent()) superior = superior->parent();
+  QMenu* menu = superior == nodoSistemasPR    ? MenuSistemaPR
+                : superior == nodoEquiposPR   ? MenuEquiposPR
+                : superior == nodoFactoresPR  ? MenuTablasPR
+                : superior == nodoUnidadesPR  ? MenuTerminalesPR
+                : superior == nodoDemandasPR  ? MenudemandaACSPR
+                                              : nullptr;
+  if (!menu) return nullptr;
+  // Object nodes: under a group node, or right under the top node for
+  // systems and demands.
+  const bool agrupado = superior != nodoSistemasPR && superior != nodoDemandasPR;
+  const int n = nivel(nodo);
+  const bool esSuperior = n == 0;
+  const bool esObjeto = n == (agrupado ? 2 : 1);
+  if (!esSuperior && !esObjeto) return nullptr;
+  for (QAction* a : menu->actions()) {
+    const bool borra = a->objectName().startsWith("Borrar");
+    a->setVisible(borra ? esObjeto : esSuperior);
+  }
+  menu->popup(global);
+  return menu;
+}
+
+void TFormVentanaSistemas::FormActivate() {
+  if (controlador) controlador->ocultarPaneles();
+}
+
+void TFormVentanaSistemas::tvBaseDatosClick() {
+  QTreeWidgetItem* nodo = tvBaseDatos->currentItem();
+  if (!nodo || !controlador) return;
+  controlador->ocultarPaneles();
+  esNuevo = false;
+  nombreSeleccionado = nodo->text(0).toStdString();
+}
+
+void TFormVentanaSistemas::tvProyectoClick() {
+  QTreeWidgetItem* nodo = tvProyecto->currentItem();
+  if (!nodo || !controlador) return;
+  controlador->ocultarPaneles();
+  esNuevo = false;
+  modificado = false;
+  nombreSeleccionado = nodo->text(0).toStdString();
+  if (nodo->parent() == nodoSistemasPR) controlador->mostrarSistema(nombreSeleccionado);
+}
+
+void TFormVentanaSistemas::tvProyectoMouseUp(Qt::MouseButton boton, const QPoint& punto) {
+  if (boton != Qt::RightButton) return;
+  if (QTreeWidgetItem* nodo = tvProyecto->itemAt(punto)) tvProyecto->setCurrentItem(nodo);
+  mostrarMenuProyecto(tvProyecto->viewport()->mapToGlobal(punto));
+}
+
+void TFormVentanaSistemas::AceptarClick() {
+  if (controlador) controlador->aceptarSistema();
+}
+
+// --- Trees (the controller's fill) --------------------------------------------------------------
+
+namespace {
+
+constexpr int kRolImagen = Qt::UserRole + 1;
+constexpr int kRolAtenuado = Qt::UserRole + 2;
+
+void anadirNodos(QTreeWidgetItem* padre, const std::vector<hvac::NodoHVAC>& nodos) {
+  for (const hvac::NodoHVAC& n : nodos) {
+    auto* item = new QTreeWidgetItem(padre, QStringList{QString::fromStdString(n.texto)});
+    item->setData(0, kRolImagen, n.imagen);
+    item->setData(0, kRolAtenuado, n.atenuado);
+    QIcon icono = iconoEditor(n.imagen);
+    if (n.atenuado) {
+      // Dimmed: the picture and the text drawn as disabled.
+      icono = QIcon(icono.pixmap(16, 16, QIcon::Disabled));
+      item->setForeground(0, QBrush(QColor(150, 150, 150)));
+    }
+    item->setIcon(0, icono);
+    anadirNodos(item, n.hijos);
+    item->setExpanded(n.expandido);
+  }
+}
+
+void rellenar(QTreeWidgetItem* superior, const std::vector<hvac::NodoHVAC>& nodos) {
+  for (QTreeWidgetItem* h : superior->takeChildren()) delete h;
+  anadirNodos(superior, nodos);
+}
+
+}  // namespace
+
+int TFormVentanaSistemas::imagenNodo(const QTreeWidgetItem* nodo) {
+  return nodo ? nodo->data(0, kRolImagen).toInt() : -1;
+}
+
+bool TFormVentanaSistemas::esAtenuado(const QTreeWidgetItem* nodo) {
+  return nodo && nodo->data(0, kRolAtenuado).toBool();
+}
+
+void TFormVentanaSistemas::rellenarBaseDatos(const std::vector<std::vector<hvac::NodoHVAC>>& ramas) {
+  QTreeWidgetItem* superiores[] = {nodoFactoresBD, nodoUnidadesBD, nodoEquiposBD};
+  for (std::size_t i = 0; i < 3 && i < ramas.size(); ++i) {
+    rellenar(superiores[i], ramas[i]);
+    superiores[i]->setExpanded(true);
+  }
+  tvBaseDatos->update();
+}
+
+void TFormVentanaSistemas::rellenarProyecto(const std::vector<std::vector<hvac::NodoHVAC>>& ramas) {
+  QTreeWidgetItem* superiores[] = {nodoDemandasPR, nodoUnidadesPR, nodoEquiposPR, nodoSistemasPR,
+                                   nodoFactoresPR};
+  for (std::size_t i = 0; i < 5 && i < ramas.size(); ++i) {
+    const bool abierto = superiores[i]->isExpanded();
+    rellenar(superiores[i], ramas[i]);
+    superiores[i]->setExpanded(abierto);
+  }
+  tvProyecto->update();
+}

@@ -1,0 +1,107 @@
+#pragma once
+// The window of the HVAC systems editor: on the left the two trees, the
+// equipment database ("Base de Datos", the standard lists) and the project
+// ("Proyecto", the program lists); on the right the object panels, at most
+// one shown, the host of the run-time controls of a system panel and that
+// panel's footer with "Aceptar".
+//
+// The window holds no logic: its handlers forward to the controller
+// (vistaGeneral), which fills the trees and builds and reads the panels.
+// Every handler that changes or may change project data sets the change
+// flag "Cambios Murvane".
+//
+// Panels.  Each object kind has one panel (`panel(nombre)`, named as the
+// kind's panel, "PanelEQ_Caldera" and the like), hidden until a command
+// shows it; a kind's fields go into its panel's layout.  The run-time
+// controls go into `PanelControles`.  ocultarPaneles hides every panel
+// and removes the run-time controls.
+//
+// Project tree menus.  A right click on the project tree opens the menu of
+// the node's branch with the items that fit it: adding and importing on a
+// top node, deleting on an object node.  Each new-object item marks the
+// panel as new (`esNuevo`) before it opens it.
+#include <QStringList>
+#include <QWidget>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "hvac/editor/ServiciosEditor.h"
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QTabWidget;
+class QTreeWidget;
+class QTreeWidgetItem;
+class vistaGeneral;
+
+class TFormVentanaSistemas : public QWidget {
+  Q_OBJECT
+ public:
+  // The 22 object panels, in the order ocultarPaneles hides them.
+  static const char* const kPaneles[22];
+
+  TFormVentanaSistemas(QWidget* propietario, vistaGeneral* controlador);
+
+  // The panel of that name; null for another name.
+  QWidget* panel(const std::string& nombre) const;
+  QWidget* dameAnfitrion() const { return PanelControles; }
+
+  // --- Handlers (public so that the main window and the tests call them) ------
+  // The window was activated among the main window's children: the open
+  // panel is hidden, its entries not stored.
+  void FormActivate();
+  void tvBaseDatosClick();
+  void tvProyectoClick();
+  // The right button released over the project tree at a point of it.
+  void tvProyectoMouseUp(Qt::MouseButton boton, const QPoint& punto);
+  void AceptarClick();
+  // The menu of the selected project node's branch, with the items that
+  // fit the node, at a point of the screen; null when the node has none.
+  QMenu* mostrarMenuProyecto(const QPoint& global);
+  // The menu action of that object name (in any of the five menus).
+  QAction* accion(const std::string& nombre) const;
+  // Marks the project as changed for the sibling export.
+  void marcarCambios();
+
+  // The trees' content below their top nodes (the controller's fill): the
+  // database's three branches, the project's five; the project's top nodes
+  // keep their expanded state.
+  void rellenarBaseDatos(const std::vector<std::vector<hvac::NodoHVAC>>& ramas);
+  void rellenarProyecto(const std::vector<std::vector<hvac::NodoHVAC>>& ramas);
+  // A node's image index (-1 for none) and whether it is drawn dimmed.
+  static int imagenNodo(const QTreeWidgetItem* nodo);
+  static bool esAtenuado(const QTreeWidgetItem* nodo);
+
+  vistaGeneral* controlador;
+  bool esNuevo = false;
+  std::string nombreSeleccionado;
+  std::string nombreSistema;
+  bool modificado = false;
+  int capaActual = 0;
+  int filasTabla = 0, columnasTabla = 0, profundidadTabla = 0;
+  QStringList valoresTabla3;
+
+  QTabWidget* CompletarSistemasReferencia;
+  QTreeWidget* tvBaseDatos;
+  QTreeWidget* tvProyecto;
+  QTreeWidgetItem *nodoEquiposBD, *nodoFactoresBD, *nodoUnidadesBD;
+  QTreeWidgetItem *nodoSistemasPR, *nodoEquiposPR, *nodoFactoresPR, *nodoUnidadesPR, *nodoDemandasPR;
+  QMenu *MenuSistemaPR, *MenuEquiposPR, *MenuTablasPR, *MenuTerminalesPR, *MenudemandaACSPR;
+  QWidget* PanelControles;
+  QWidget* PanelSistemaPie;
+  QPushButton* BitBtn7;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void crearMenus();
+  QAction* anadirAccion(QMenu* menu, const char* nombre, const QString& caption);
+  // A new-object item: the panel marked new and the kind's panel shown.
+  void nuevoObjeto(const char* panel);
+
+  std::map<std::string, QWidget*> paneles;
+};

@@ -1,0 +1,603 @@
+#include "hvac/editor/vistaGeneral.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QColor>
+#include <QPalette>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+#include <QTabWidget>
+
+#include "core/Cambios.h"
+#include "core/Directorios.h"
+#include "core/Error.h"
+#include "hvac/editor/ControlesPropios.h"
+#include "hvac/editor/EvaluadoresControl.h"
+#include "hvac/editor/ServiciosEditor.h"
+#include "hvac/editor/TFormVentanaSistemas.h"
+#include "hvac/library/bdSistemaBase.h"
+#include "hvac/library/bdTipoEnergia.h"
+#include "platform/Avisos.h"
+#include "platform/Ficheros.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+vistaGeneral* instancia = nullptr;
+
+constexpr const char* kFichero = "control.txt";
+constexpr const char* kMarca = "Tag";
+// The filled list a combo box was given ("LZonas" and the like).
+constexpr const char* kListaNombrada = "ListaNombrada";
+
+QString q(const std::string& s) { return QString::fromStdString(s); }
+std::string s(const QString& t) { return t.toStdString(); }
+
+// A condition recorded as written, or "no" when the line gives none.
+std::string condicion(const std::string& campo) { return campo.empty() ? "no" : campo; }
+
+}  // namespace
+
+// --- Life ------------------------------------------------------------------------------------
+
+vistaGeneral* vistaGeneral::dameInstancia() {
+  if (!instancia) instancia = new vistaGeneral("Vacio");
+  return instancia;
+}
+
+void vistaGeneral::destruirInstancia() {
+  delete instancia;
+  instancia = nullptr;
+}
+
+vistaGeneral::vistaGeneral(const std::string& seccionInicial) {
+  ventana = new TFormVentanaSistemas(nullptr, this);
+  padre = ventana->dameAnfitrion();
+  vacio = true;
+  cargarSeccion(seccionInicial);
+}
+
+vistaGeneral::~vistaGeneral() {
+  borrarControles();
+  delete ventana.data();
+  if (instancia == this) instancia = nullptr;
+}
+
+TFormVentanaSistemas* vistaGeneral::dameVentana() const { return ventana; }
+
+void vistaGeneral::mostrar() {
+  if (ventana) ventana->show();
+}
+
+void vistaGeneral::mostrarMaximizado() {
+  if (ventana) ventana->showMaximized();
+}
+
+// --- Sections --------------------------------------------------------------------------------
+
+bool vistaGeneral::leerSeccion(const std::string& nombre) {
+  std::string texto;
+  if (!plataforma::leerTexto(Directorios::dameInstancia()->dameRutaLibreria(kFichero), texto)) {
+    Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, "Control");
+    return false;
+  }
+  const controlTxt::FicheroControl fichero = controlTxt::leerFicheroControl(texto);
+  const controlTxt::Seccion* seccionLeida = fichero.seccion(nombre);
+  if (!seccionLeida) {
+    plataforma::mostrarMensaje("La sección no ha sido encontrada.", "Información",
+                               plataforma::Icono::Informacion);
+    return false;
+  }
+  if (!seccionLeida->faltas.empty()) {
+    std::string t = "La sección [" + nombre + "] de " + kFichero + " tiene líneas que no se pueden usar:";
+    for (const std::string& f : seccionLeida->faltas) t += "\n" + f;
+    plataforma::mostrarMensaje(t, "Información", plataforma::Icono::Aviso);
+  }
+  construirSeccion(*seccionLeida);
+  return true;
+}
+
+void vistaGeneral::construirSeccion(const controlTxt::Seccion& s) {
+  // The controls react once the whole section stands.
+  construyendo = true;
+  for (const controlTxt::LineaControl& l : s.lineas) crearControl(l);
+  disponer();
+  filas.clear();
+  construyendo = false;
+}
+
+bool vistaGeneral::cargarSeccion(const std::string& nombre) {
+  if (!vacio || !ventana) return false;
+  nombres.clear();
+  condiciones.clear();
+  controles.clear();
+  limites.clear();
+  restantesGrupo = -1;
+  padre = ventana->dameAnfitrion();
+  vacio = false;
+  // A section that cannot be built leaves the window as it is; its message
+  // was shown.
+  if (!leerSeccion(nombre)) return false;
+  seccion = nombre;
+  actualizarControles();
+  return true;
+}
+
+void vistaGeneral::borrarControles() {
+  if (vacio) return;
+  while (!nombres.empty()) borrarControl(0);
+  filas.clear();
+  // The host's layout goes with its controls.
+  if (ventana) delete ventana->dameAnfitrion()->layout();
+  vacio = true;
+}
+
+void vistaGeneral::borrarControl(std::size_t i) {
+  // A container goes after what it holds, which follows it in creation
+  // order.
+  QWidget* c = controles[i]->control;
+  if (c && i + 1 < controles.size() && controles[i + 1]->control &&
+      c->isAncestorOf(controles[i + 1]->control)) {
+    borrarControl(i + 1);
+    return;
+  }
+  delete c;
+  nombres.erase(nombres.begin() + static_cast<std::ptrdiff_t>(i));
+  condiciones.erase(condiciones.begin() + static_cast<std::ptrdiff_t>(i));
+  controles.erase(controles.begin() + static_cast<std::ptrdiff_t>(i));
+  limites.erase(limites.begin() + static_cast<std::ptrdiff_t>(i));
+}
+
+// --- Builders --------------------------------------------------------------------------------
+
+void vistaGeneral::crearControl(const controlTxt::LineaControl& l) {
+  using controlTxt::Clase;
+  if (!padre) padre = ventana->dameAnfitrion();
+  switch (l.clase) {
+    case Clase::Etiqueta: crearEtiqueta(l); break;
+    case Clase::Edicion: crearEdicion(l); break;
+    case Clase::Linea: crearLinea(l); break;
+    case Clase::Imagen: crearImagen(l); break;
+    case Clase::Chequeo: crearChequeo(l, false); break;
+    case Clase::Pagina: crearPagina(l); break;
+    case Clase::Pestana: crearPestana(l); break;
+    case Clase::Combo: crearCombo(l); break;
+    case Clase::Grupo: crearGrupo(l); break;
+    case Clase::Radio: crearChequeo(l, true); break;
+  }
+}
+
+void vistaGeneral::registrar(QWidget* control, const char* tipo, const std::string& nombre,
+                             const std::string& cond, int marca, std::unique_ptr<ValLimYDef> limite) {
+  nombres.push_back(nombre);
+  condiciones.push_back(cond);
+  controles.push_back(std::make_unique<ListaDeControles>(ListaDeControles{tipo, control}));
+  limites.push_back(std::move(limite));
+  control->setProperty(kMarca, marca);
+  control->setObjectName(q(nombre == "no" ? std::string(tipo) + std::to_string(controles.size() - 1) : nombre));
+}
+
+void vistaGeneral::colocar(QWidget* contenedor, QWidget* control, int x, int y) {
+  filas[contenedor].push_back({x, y, control});
+}
+
+void vistaGeneral::disponer() {
+  // Rows by y, columns by left edge; a control reaches to the next one of
+  // its row, so that a page control or a group alone in its row spans them
+  // all.
+  for (auto& [contenedor, colocados] : filas) {
+    delete contenedor->layout();
+    auto* rejilla = new QGridLayout(contenedor);
+    std::vector<int> ys, xs;
+    for (const Colocado& c : colocados) {
+      ys.push_back(c.y);
+      xs.push_back(c.x);
+    }
+    auto unicos = [](std::vector<int>& v) {
+      std::sort(v.begin(), v.end());
+      v.erase(std::unique(v.begin(), v.end()), v.end());
+    };
+    unicos(ys);
+    unicos(xs);
+    auto indice = [](const std::vector<int>& v, int x) {
+      return static_cast<int>(std::lower_bound(v.begin(), v.end(), x) - v.begin());
+    };
+    // The controls of each cell, in creation order.
+    std::map<std::pair<int, int>, std::vector<QWidget*>> celdas;
+    for (const Colocado& c : colocados) celdas[{indice(ys, c.y), indice(xs, c.x)}].push_back(c.control);
+    for (const auto& [celda, controles] : celdas) {
+      auto siguiente = celdas.upper_bound(celda);
+      const int fin = siguiente != celdas.end() && siguiente->first.first == celda.first
+                          ? siguiente->first.second
+                          : static_cast<int>(xs.size());
+      const int ancho = fin - celda.second;
+      if (controles.size() == 1) {
+        rejilla->addWidget(controles[0], celda.first, celda.second, 1, ancho);
+        continue;
+      }
+      auto* juntos = new QHBoxLayout;
+      for (QWidget* w : controles) juntos->addWidget(w);
+      rejilla->addLayout(juntos, celda.first, celda.second, 1, ancho);
+    }
+    rejilla->setRowStretch(static_cast<int>(ys.size()), 1);
+    rejilla->setColumnStretch(static_cast<int>(xs.size()), 1);
+  }
+}
+
+void vistaGeneral::situarControl(QWidget* control, const std::string& alineacion, int x, int y,
+                                 int ancho) {
+  const int izquierda = alineacion == "i" ? x : alineacion == "d" ? x - ancho : 0;
+  if (ancho > 0) control->setMinimumWidth(ancho);
+  colocar(padre, control, izquierda, y);
+}
+
+void vistaGeneral::contarEnGrupo() {
+  --restantesGrupo;
+  if (restantesGrupo == 0) {
+    restantesGrupo = -1;
+    padre = padreAnterior;
+  } else if (restantesGrupo < -1) {
+    restantesGrupo = -1;
+  }
+}
+
+void vistaGeneral::abrirGrupo() {
+  padreAnterior = padre;
+  padre = grupoActual.data();
+}
+
+void vistaGeneral::crearEtiqueta(const controlTxt::LineaControl& l) {
+  auto* e = new QLabel(q(l.campo(6)), padre);
+  registrar(e, "TLabel", l.campo(2).empty() ? "no" : l.campo(2), condicion(l.campo(7)), l.entero(1));
+  e->adjustSize();
+  const std::string& al = l.campo(3);
+  const int ancho = e->sizeHint().width();
+  colocar(padre, e, al == "i" ? l.entero(4) : al == "d" ? l.entero(4) - ancho : 0, l.entero(5));
+  if (!l.campo(8).empty()) e->setVisible(!hvac::esResidencial());
+  contarEnGrupo();
+}
+
+void vistaGeneral::crearEdicion(const controlTxt::LineaControl& l) {
+  auto* e = new QLineEdit(padre);
+  auto limite = std::make_unique<ValLimYDef>();
+  limite->formato = l.limites.formato;
+  limite->minimo = l.limites.minimo;
+  limite->maximo = l.limites.maximo;
+  limite->defecto = l.limites.defecto;
+  limite->formula = l.limites.formula;
+  const std::string formato = limite->formato;
+  const float defecto = limite->defecto;
+  registrar(e, "TEdit", l.campo(2).empty() ? "no" : l.campo(2), condicion(l.campo(8)), l.entero(1),
+            std::move(limite));
+  if (l.campo(3) != "no") e->setToolTip(q(l.campo(3)));
+  // Letters, digits, "_", "-", blanks and either decimal separator.
+  e->setValidator(new QRegularExpressionValidator(QRegularExpression("[A-Za-z0-9_\\- ,.]*"), e));
+  e->setText(q(controlTxt::formatear(formato, defecto)));
+  situarControl(e, l.campo(4), l.entero(5), l.entero(6), l.entero(7));
+  if (l.campo(9) == "PyMT") e->setVisible(!hvac::esResidencial());
+  connect(e, &QLineEdit::textEdited, this, &vistaGeneral::reaccionar);
+  contarEnGrupo();
+}
+
+void vistaGeneral::crearLinea(const controlTxt::LineaControl& l) {
+  auto* b = new QFrame(padre);
+  b->setFrameShape(QFrame::HLine);
+  b->setFrameShadow(QFrame::Sunken);
+  b->setFixedHeight(2);
+  registrar(b, "TBevel", "no", condicion(l.campo(6)), l.entero(1));
+  situarControl(b, l.campo(2), l.entero(3), l.entero(4), l.entero(5));
+  contarEnGrupo();
+}
+
+void vistaGeneral::crearImagen(const controlTxt::LineaControl& l) {
+  auto* i = new QLabel(padre);
+  registrar(i, "TImage", "no", condicion(l.campo(5)), l.entero(1));
+  colocar(padre, i, l.entero(2), l.entero(3));
+  contarEnGrupo();
+}
+
+void vistaGeneral::crearChequeo(const controlTxt::LineaControl& l, bool radio) {
+  QAbstractButton* b = nullptr;
+  if (radio) {
+    auto* r = new TRadio(padre);
+    connect(r, &TRadio::cambiado, this, &vistaGeneral::reaccionar);
+    b = r;
+  } else {
+    auto* c = new TChequeo(padre);
+    connect(c, &TChequeo::cambiado, this, &vistaGeneral::reaccionar);
+    b = c;
+  }
+  registrar(b, radio ? "TRadio" : "TChequeo", l.campo(2).empty() ? "no" : l.campo(2),
+            condicion(l.campo(10)), l.entero(1));
+  if (l.campo(3) != "no") b->setToolTip(q(l.campo(3)));
+  b->setText(q(l.campo(8)));
+  situarControl(b, l.campo(4), l.entero(5), l.entero(6), l.entero(7));
+  b->setChecked(l.entero(9) != 0);
+  contarEnGrupo();
+}
+
+void vistaGeneral::crearPagina(const controlTxt::LineaControl& l) {
+  auto* p = new QTabWidget(padre);
+  paginaActual = p;
+  registrar(p, "TPageControl", "no", "no", l.entero(1));
+  if (l.entero(3) > 0) p->setMinimumHeight(l.entero(3));
+  colocar(padre, p, 0, l.entero(2));
+  connect(p, &QTabWidget::currentChanged, this, [this, p] { cambiarPagina(p); });
+}
+
+void vistaGeneral::crearPestana(const controlTxt::LineaControl& l) {
+  if (!paginaActual) return;  // the reader refuses a tab sheet without a page control
+  auto* t = new QWidget;
+  registrar(t, "TTabSheet", "no", "no", l.entero(1));
+  paginaActual->addTab(t, q(l.campo(2)));
+  pestanaActual = t;
+  padre = t;
+  restantesGrupo = -1;
+}
+
+void vistaGeneral::crearCombo(const controlTxt::LineaControl& l) {
+  auto* c = new TCombo(padre);
+  registrar(c, "TComboBox", l.campo(2).empty() ? "no" : l.campo(2), condicion(l.campo(8)), l.entero(1));
+  if (l.campo(3) != "no") c->setToolTip(q(l.campo(3)));
+  situarControl(c, l.campo(4), l.entero(5), l.entero(6), l.entero(7));
+  contarEnGrupo();
+  c->clear();
+  const controlTxt::Elementos& e = l.elementos;
+  if (e.cuenta == -999) {
+    c->setProperty(kListaNombrada, q(e.listaNombrada));
+    for (const std::string& n : hvac::listaNombrada(e.listaNombrada)) c->addItem(q(n));
+  } else {
+    for (const std::string& n : e.elementos) c->addItem(q(n));
+  }
+  c->setCurrentIndex(e.cuenta == -999 ? -1 : e.seleccion - 1);
+  connect(c, &TCombo::cambiado, this, &vistaGeneral::reaccionar);
+}
+
+void vistaGeneral::crearGrupo(const controlTxt::LineaControl& l) {
+  auto* g = new QGroupBox(q(l.campo(8)), padre);
+  registrar(g, "TGroupBox", "no", condicion(l.campo(9)), l.entero(1));
+  if (l.entero(7) > 0) g->setMinimumHeight(l.entero(7));
+  situarControl(g, l.campo(3), l.entero(4), l.entero(5), l.entero(6));
+  grupoActual = g;
+  restantesGrupo = l.entero(2);
+  abrirGrupo();
+}
+
+// --- Computed fields, conditions, limits ----------------------------------------------------
+
+QWidget* vistaGeneral::controlDeMarca(int marca) const {
+  for (const auto& c : controles)
+    if (c->control && c->control->property(kMarca).toInt() == marca) return c->control;
+  return nullptr;
+}
+
+int vistaGeneral::dameValorMarca(int marca) const {
+  QWidget* c = controlDeMarca(marca);
+  if (auto* b = qobject_cast<TChequeo*>(c)) return b->isChecked() ? 1 : 0;
+  if (auto* r = qobject_cast<TRadio*>(c)) return r->isChecked() ? 1 : 0;
+  return 0;
+}
+
+bool vistaGeneral::dentroDeLimites(std::size_t i, double* valor) const {
+  const ValLimYDef* l = limites[i].get();
+  auto* e = qobject_cast<QLineEdit*>(controles[i]->control.data());
+  if (!l || !e || l->formato == "%s") return true;
+  double v = 0;
+  if (!controlTxt::leerNumeroUsuario(s(e->text()), v)) return false;
+  if (valor) *valor = v;
+  return v <= l->maximo && v >= l->minimo;
+}
+
+void vistaGeneral::colorearEdicion(QWidget* edicion, bool bien) {
+  QPalette p = edicion->palette();
+  p.setColor(QPalette::Text, bien ? QColor(0, 0, 0) : QColor(255, 0, 0));
+  edicion->setPalette(p);
+}
+
+void vistaGeneral::actualizarControles() {
+  if (actualizando) return;
+  actualizando = true;
+  auto texto = [this](int marca) -> std::optional<std::string> {
+    QWidget* c = controlDeMarca(marca);
+    if (!c) return std::nullopt;
+    if (auto* e = qobject_cast<QLineEdit*>(c)) return s(e->text());
+    if (auto* b = qobject_cast<QComboBox*>(c)) return s(b->currentText());
+    if (auto* l = qobject_cast<QLabel*>(c)) return s(l->text());
+    if (auto* b = qobject_cast<QAbstractButton*>(c)) return s(b->text());
+    return std::string();
+  };
+  std::vector<bool> falloFormula(controles.size(), false);
+  for (std::size_t i = 0; i < controles.size(); ++i) {
+    const ValLimYDef* l = limites[i].get();
+    auto* e = qobject_cast<QLineEdit*>(controles[i]->control.data());
+    if (!l || !e || l->formula == "no") continue;
+    bool fallo = false;
+    const float v = controlTxt::evaluarFormula(l->formula, texto, &fallo);
+    e->setText(q(controlTxt::formatear(l->formato == "%s" ? "%f" : l->formato, v)));
+    falloFormula[i] = fallo;
+  }
+  auto marca = [this](int m) { return dameValorMarca(m); };
+  for (std::size_t i = 0; i < controles.size(); ++i) {
+    QWidget* c = controles[i]->control;
+    const std::string& tipo = controles[i]->tipo;
+    if (!c) continue;
+    if (tipo != "TPageControl" && tipo != "TTabSheet" && tipo != "TGroupBox")
+      c->setEnabled(controlTxt::evaluarCondicion(condiciones[i], marca));
+    if (tipo == "TEdit") colorearEdicion(c, !falloFormula[i] && dentroDeLimites(i, nullptr));
+  }
+  actualizando = false;
+}
+
+void vistaGeneral::reaccionar() {
+  if (!construyendo) actualizarControles();
+}
+
+bool vistaGeneral::comprobarRangos() {
+  bool todos = true;
+  for (std::size_t i = 0; i < controles.size(); ++i) {
+    if (controles[i]->tipo != "TEdit" || !limites[i] || limites[i]->formato == "%s") continue;
+    auto* e = qobject_cast<QLineEdit*>(controles[i]->control.data());
+    if (!e) continue;
+    double v = 0;
+    if (dentroDeLimites(i, &v)) {
+      e->setText(q(controlTxt::formatear(limites[i]->formato, v)));
+      colorearEdicion(e, true);
+      continue;
+    }
+    todos = false;
+    colorearEdicion(e, false);
+    const ValLimYDef& l = *limites[i];
+    plataforma::mostrarMensaje("El valor de la variable no está comprendido\nentre " +
+                                   controlTxt::formatear(l.formato, l.minimo) + " y " +
+                                   controlTxt::formatear(l.formato, l.maximo) +
+                                   ", o no es un número válido",
+                               "Error en el rango de una variable");
+  }
+  return todos;
+}
+
+// --- Reading and writing objects -------------------------------------------------------------
+
+QWidget* vistaGeneral::controlDeNombre(const std::string& nombre) const {
+  for (std::size_t i = 0; i < controles.size(); ++i)
+    if (nombres[i] == nombre && nombre != "no") return controles[i]->control;
+  return nullptr;
+}
+
+void vistaGeneral::mostrarObjeto(ObjetoBase& objeto) {
+  for (std::size_t i = 0; i < controles.size(); ++i) {
+    if (nombres[i] == "no" || !controles[i]->control) continue;
+    std::string valor;
+    objeto.dameAtributoTexto(nombres[i], valor);
+    if (controles[i]->tipo == "TEdit") {
+      static_cast<QLineEdit*>(controles[i]->control.data())->setText(q(valor));
+    } else if (controles[i]->tipo == "TComboBox") {
+      auto* c = static_cast<QComboBox*>(controles[i]->control.data());
+      // The candidate lists leave out what a system uses: the object's own
+      // equipment or tank joins its list.
+      const std::string lista = s(c->property(kListaNombrada).toString());
+      if (!valor.empty() && c->findText(q(valor), Qt::MatchFixedString) < 0 &&
+          (lista.rfind("ListaEquiposTipo", 0) == 0 || lista == "ListaAcumuladores"))
+        c->addItem(q(valor));
+      c->setCurrentIndex(c->findText(q(valor), Qt::MatchFixedString));
+    }
+  }
+  actualizarControles();
+}
+
+void vistaGeneral::guardarEnObjeto(ObjetoBase& objeto) {
+  for (std::size_t i = 0; i < controles.size(); ++i) {
+    if (nombres[i] == "no" || !controles[i]->control) continue;
+    if (controles[i]->tipo == "TEdit")
+      objeto.ponAtributoTexto(nombres[i], s(static_cast<QLineEdit*>(controles[i]->control.data())->text()));
+    else if (controles[i]->tipo == "TComboBox")
+      objeto.ponAtributoTexto(nombres[i],
+                              s(static_cast<QComboBox*>(controles[i]->control.data())->currentText()));
+  }
+}
+
+// --- System panels --------------------------------------------------------------------------
+
+void vistaGeneral::nuevoSistema(std::uint8_t tipo) {
+  const std::string nombre = hvac::seccionSistema(tipo);
+  if (!ventana || nombre.empty()) return;
+  ocultarPaneles();
+  ventana->esNuevo = true;
+  if (cargarSeccion(nombre)) ventana->PanelSistemaPie->show();
+}
+
+void vistaGeneral::mostrarSistema(const std::string& nombre) {
+  ObjetoBase* sistema = hvac::sistemaDelPrograma(nombre);
+  if (!ventana || !sistema) return;
+  ocultarPaneles();
+  if (!cargarSeccion(hvac::seccionSistema(sistema->dameTipo()))) return;
+  ventana->esNuevo = false;
+  ventana->nombreSistema = nombre;
+  mostrarObjeto(*sistema);
+  ventana->PanelSistemaPie->show();
+}
+
+void vistaGeneral::crearSistema() {
+  const std::uint8_t tipo = hvac::tipoDeSeccion(seccion);
+  if (!tipo) return;
+  // Made under an automatic name, then named by the panel's "Nombre".
+  bdSistemaBase* lista = bdSistemaBase::dameInstancia(bdLibreria::kPrograma);
+  ObjetoBase* sistema = lista->dameItem(lista->crearHijo(seccion, tipo));
+  if (!sistema) return;
+  const std::string automatico = sistema->dameNombre();
+  guardarEnObjeto(*sistema);
+  // A name that another system bears is not taken.
+  for (int i = 0; i < lista->dameNumeroHijos(); ++i)
+    if (lista->dameHijo(i) != sistema && lista->dameHijo(i)->dameNombre() == sistema->dameNombre()) {
+      sistema->ponAtributoTexto("Nombre", automatico);
+      break;
+    }
+}
+
+void vistaGeneral::modificarSistema(const std::string& nombre) {
+  if (ObjetoBase* sistema = hvac::sistemaDelPrograma(nombre)) guardarEnObjeto(*sistema);
+}
+
+bool vistaGeneral::aceptarSistema() {
+  if (!ventana) return false;
+  ventana->marcarCambios();
+  actualizarControles();
+  if (!comprobarRangos()) return false;
+  if (ventana->esNuevo) crearSistema();
+  else modificarSistema(ventana->nombreSistema);
+  cargarArbolProyecto();
+  ocultarPaneles();
+  return true;
+}
+
+// --- Window services -------------------------------------------------------------------------
+
+void vistaGeneral::ocultarPaneles() {
+  if (ventana)
+    for (const char* p : TFormVentanaSistemas::kPaneles) ventana->panel(p)->hide();
+  borrarControles();
+}
+
+void vistaGeneral::cargarArbolBaseDatos() {
+  if (ventana) ventana->rellenarBaseDatos(hvac::ramasBaseDatos());
+}
+
+void vistaGeneral::cargarArbolProyecto() {
+  if (ventana) ventana->rellenarProyecto(hvac::ramasProyecto());
+}
+
+void vistaGeneral::cambiarPagina(QTabWidget* pagina) {
+  if (!ventana || !pagina || pagina->currentIndex() < 0) return;
+  const std::string caption = s(pagina->tabText(pagina->currentIndex()));
+  const char* mostrado = caption == "Unidades Terminales" ? "PanelSISMultizona"
+                         : caption == "Demandas de ACS"   ? "PanelDemandas"
+                         : caption == "Equipos"           ? "PanelCalderas"
+                                                          : nullptr;
+  if (!mostrado && caption != "Propiedades Basicas") return;
+  for (const char* p : {"PanelSISMultizona", "PanelDemandas", "PanelCalderas"})
+    ventana->panel(p)->setVisible(mostrado && std::string(p) == mostrado);
+  if (mostrado) ventana->panel(mostrado)->raise();
+}
+
+void vistaGeneral::actualizarMenuSistemas() {
+  if (!ventana) return;
+  const bool terciario = !hvac::esResidencial();
+  ventana->accion("SIS_CD2")->setEnabled(terciario);
+  ventana->accion("SIS_ED2")->setEnabled(terciario);
+}
+
+void vistaGeneral::llenarTiposEnergia(QComboBox* combo) {
+  combo->clear();
+  bdTipoEnergia* lista = bdTipoEnergia::dameInstancia(bdLibreria::kEstandar);
+  for (int i = 0; i < lista->dameNumeroHijos(); ++i) combo->addItem(q(lista->dameHijo(i)->dameNombre()));
+}
+
+void vistaGeneral::destruirListas() { hvac::destruirListas(); }

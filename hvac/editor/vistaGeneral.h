@@ -1,0 +1,206 @@
+#pragma once
+// The controller of the HVAC systems editor, one per run (dameInstancia).
+// It owns the editor window (TFormVentanaSistemas) and the controls that it
+// builds into the window from a section of "control.txt": the panel of a
+// system kind.
+//
+// Run-time controls.  Four index-aligned lists describe them, entry i of
+// each the same control, in creation order (a container before what it
+// holds):
+//   nombres      the model attribute the control shows, "no" for none
+//   condiciones  its enable condition, "no" for always
+//   controles    its kind ("TLabel", "TEdit", "TBevel", "TImage",
+//                "TChequeo", "TPageControl", "TTabSheet", "TComboBox",
+//                "TGroupBox", "TRadio") and the control
+//   limites      for an edit its format, limits, default and formula; null
+//                for every other control
+// A panel reads or writes the controls by walking i over `controles`,
+// taking the kind from `tipo` and the attribute from `nombres[i]`
+// (mostrarObjeto and guardarEnObjeto do it for every named edit and
+// combo box).  Each control carries its tag as the property "Tag".
+//
+// Layout.  The file's x and y give order, not pixels: in each container the
+// controls of one y share a row (rows top to bottom by y) and those of one
+// left edge a column, so that labels and fields line up; a control reaches
+// to the next control of its row, and the width given is its least width.
+//
+// Life of the controls: cargarSeccion builds a section only after
+// borrarControles removed the previous one (ocultarPaneles does it); the
+// computed fields and the conditions are re-evaluated after the section is
+// built and after every click, choice and edit of a run-time control, and
+// an edit out of its limits turns red at once.  The system panel's
+// "Aceptar" range-checks (comprobarRangos) and refuses while an edit is
+// out of range.
+#include <QObject>
+#include <QPointer>
+#include <QWidget>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "hvac/editor/FicheroControl.h"
+
+class ObjetoBase;
+class QComboBox;
+class QGroupBox;
+class QTabWidget;
+class TFormVentanaSistemas;
+
+class vistaGeneral : public QObject {
+  Q_OBJECT
+ public:
+  struct ListaDeControles {
+    std::string tipo;
+    QPointer<QWidget> control;
+  };
+  struct ValLimYDef {
+    std::string formato;
+    float minimo = 0;
+    float maximo = 0;
+    float defecto = 0;
+    std::string formula = "no";
+  };
+
+  // The controller of the run, made on first call with the section
+  // "Vacio".
+  static vistaGeneral* dameInstancia();
+  // Destroys it (with its window and controls); the next dameInstancia
+  // makes a new one.
+  static void destruirInstancia();
+
+  // A controller with its window, which shows the section.  A section that
+  // cannot be built is told (the window stays, empty).
+  explicit vistaGeneral(const std::string& seccionInicial);
+  ~vistaGeneral() override;
+
+  TFormVentanaSistemas* dameVentana() const;
+  void mostrar();
+  void mostrarMaximizado();
+
+  // --- Run-time controls -------------------------------------------------------------
+  // Reads "control.txt" of the library folder and builds the section's
+  // controls.  False, with the message shown, when the file cannot be read
+  // or has no such section; the faults of the section's lines are told in
+  // one box and the rest is built.
+  bool leerSeccion(const std::string& nombre);
+  // Builds the controls of a section from its model (no message).
+  void construirSeccion(const controlTxt::Seccion& seccion);
+  // Recomputes the computed edits, then enables each control by its
+  // condition and colours each edit by its limits (black within, red out
+  // or not a number).
+  void actualizarControles();
+  // Every numeric edit against its limits, in order: within, its text
+  // becomes the value in its format; out of range or not a number, it turns
+  // red and a box tells the limits.  True when every edit is within.  Text
+  // fields ("%s") are not checked.
+  bool comprobarRangos();
+  // Removes every run-time control, children before their container (once;
+  // a second call does nothing).
+  void borrarControles();
+  // Builds another section after borrarControles; false when nothing was
+  // built (controls still shown, or the section failed).
+  bool cargarSeccion(const std::string& nombre);
+
+  // Every named edit shows the object's attribute of its name as text; every
+  // named combo box selects the item equal to it (letter case ignored), or
+  // none.
+  void mostrarObjeto(ObjetoBase& objeto);
+  // Every named edit and combo box sets the object's attribute from its text.
+  void guardarEnObjeto(ObjetoBase& objeto);
+  // The run-time control with that attribute name; null when none.
+  QWidget* controlDeNombre(const std::string& nombre) const;
+
+  // --- System panels ---------------------------------------------------------------------
+  // The panel of a new system of the kind (type code 79 to 86).
+  void nuevoSistema(std::uint8_t tipo);
+  // The panel of a program system, filled from it.
+  void mostrarSistema(const std::string& nombre);
+  // The panel's values as a new program system of the section's kind, and
+  // into the program system of that name.
+  void crearSistema();
+  void modificarSistema(const std::string& nombre);
+  // "Aceptar" of the system panel: range check, then the system created
+  // (new) or updated, the project tree rebuilt and the panels hidden.
+  // False when refused.
+  bool aceptarSistema();
+
+  // --- Window services -----------------------------------------------------------------
+  // Hides every object panel and removes the run-time controls.
+  void ocultarPaneles();
+  void cargarArbolBaseDatos();
+  void cargarArbolProyecto();
+  // Shows the list panel that the page control's active page names.
+  void cambiarPagina(QTabWidget* pagina);
+  // The two "2" system kinds are offered only for a tertiary building.
+  void actualizarMenuSistemas();
+  // The names of the standard energy types, in list order.
+  static void llenarTiposEnergia(QComboBox* combo);
+  // Every HVAC list destroyed (the main window, at its close).
+  static void destruirListas();
+  // Called after the project description is accepted; nothing to do.
+  void descripcionAceptada() {}
+
+  // The bookkeeping, read by the panels.
+  const std::vector<std::string>& dameNombres() const { return nombres; }
+  const std::vector<std::string>& dameCondiciones() const { return condiciones; }
+  const std::vector<std::unique_ptr<ListaDeControles>>& dameControles() const { return controles; }
+  const std::vector<std::unique_ptr<ValLimYDef>>& dameLimites() const { return limites; }
+  const std::string& dameSeccion() const { return seccion; }
+  bool estaVacio() const { return vacio; }
+
+ private:
+  // Builders, one per kind of line.
+  void crearControl(const controlTxt::LineaControl& linea);
+  void crearEtiqueta(const controlTxt::LineaControl& l);
+  void crearEdicion(const controlTxt::LineaControl& l);
+  void crearLinea(const controlTxt::LineaControl& l);
+  void crearImagen(const controlTxt::LineaControl& l);
+  void crearChequeo(const controlTxt::LineaControl& l, bool radio);
+  void crearPagina(const controlTxt::LineaControl& l);
+  void crearPestana(const controlTxt::LineaControl& l);
+  void crearCombo(const controlTxt::LineaControl& l);
+  void crearGrupo(const controlTxt::LineaControl& l);
+  // Appends the control's entries to the four lists and its tag.
+  void registrar(QWidget* control, const char* tipo, const std::string& nombre,
+                 const std::string& condicion, int marca, std::unique_ptr<ValLimYDef> limite = {});
+  // Places it in its container's rows, at (left edge, y).
+  void situarControl(QWidget* control, const std::string& alineacion, int x, int y, int ancho);
+  void colocar(QWidget* contenedor, QWidget* control, int x, int y);
+  // The section's controls in a grid of each container.
+  void disponer();
+  void contarEnGrupo();
+  void abrirGrupo();
+  void borrarControl(std::size_t i);
+  // The control of a tag (first in index order); null when none.
+  QWidget* controlDeMarca(int marca) const;
+  int dameValorMarca(int marca) const;
+  // An edit's text against its limits: true when within (a text field always).
+  bool dentroDeLimites(std::size_t i, double* valor) const;
+  void colorearEdicion(QWidget* edicion, bool bien);
+  void reaccionar();
+
+  QPointer<TFormVentanaSistemas> ventana;
+  std::vector<std::string> nombres;
+  std::vector<std::string> condiciones;
+  QPointer<QWidget> padre;
+  QPointer<QWidget> padreAnterior;
+  QPointer<QTabWidget> paginaActual;
+  QPointer<QWidget> pestanaActual;
+  QPointer<QGroupBox> grupoActual;
+  std::vector<std::unique_ptr<ListaDeControles>> controles;
+  std::vector<std::unique_ptr<ValLimYDef>> limites;
+  std::int32_t restantesGrupo = -1;
+  bool vacio = true;
+  std::string seccion;
+  // Where each control of a section goes, by container, until the section
+  // stands and disponer lays them out.
+  struct Colocado {
+    int x, y;
+    QWidget* control;
+  };
+  std::map<QWidget*, std::vector<Colocado>> filas;
+  bool actualizando = false;
+  bool construyendo = false;
+};
