@@ -12,6 +12,7 @@
 #include "hvac/library/bdUnidadesTerminales.h"
 #include "hvac/systems/SistemaBase.h"
 #include "hvac/terminals/UnidadesTerminales.h"
+#include "hvac/driver/SistemasCalculo.h"
 #include "model/building/Edificio.h"
 #include "platform/Avisos.h"
 
@@ -88,11 +89,7 @@ int imagenTipoEquipo(const std::string& caption) {
   return kImagenOtroTipo;
 }
 
-bool esResidencial() {
-  std::string tipo;
-  Edificio::dameInstancia("Edificio")->dameAtributoTexto("Tipo edificio", tipo);
-  return tipo != "Terciario";
-}
+bool esResidencial() { return !esTerciario(); }
 
 // --- Use checks ------------------------------------------------------------------------
 
