@@ -168,6 +168,8 @@ bool CalculoMurvane::demandaResidencial() {
   return referencia && entorno_.cargarResultadosReferencia();
 }
 
+static_assert(CalculoDemanda::kCancelado == hvac::kCancelado, "a cancelled child reads alike on both sides");
+
 bool CalculoMurvane::simular(bool referencia) {
   const int etapa = referencia ? 1 : 0;
   ProgresoCalculo progreso(entorno_, {etapasSistemas()[static_cast<std::size_t>(etapa)]});

@@ -275,6 +275,26 @@ TEST_F(CalculoMurvaneTest, CadaFalloDetieneYLimpia) {
   }
 }
 
+// A calculation cancelled during a systems run puts back the systems
+// reports and the demand results as they were, and the flag; it shows
+// nothing.
+TEST_F(CalculoMurvaneTest, CanceladoDejaTodoComoEstaba) {
+  construir(true);
+  plataforma::escribirTexto(dirs().dameRutaResultados("casaObj.res"), "de antes\n");
+  plataforma::escribirTexto(dirs().dameRutaResultados("casaO.res"), "objeto de antes\n");
+  Cambios::dameInstancia()->ponAtributoLogico("Calculado Murvane", true);
+  hijos.cancelarEn = 5;
+  hijos.cancelar = [this] { entorno.cancelar = true; };
+  EXPECT_FALSE(calcular());
+  EXPECT_EQ(hijos.pedidos().size(), 5u);
+  EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+  EXPECT_EQ(leido(dirs().dameRutaResultados("casaObj.res")), "de antes\n");
+  EXPECT_EQ(leido(dirs().dameRutaResultados("casaO.res")), "objeto de antes\n");
+  EXPECT_FALSE(existe("casaRef.res"));
+  EXPECT_TRUE(estado("Calculado Murvane"));
+  limpio();
+}
+
 // What stops before any child: the two checks, a dangling item of the
 // systems, the systems engine missing.
 TEST_F(CalculoMurvaneTest, LoQueDetieneAntesDeCualquierHijo) {
