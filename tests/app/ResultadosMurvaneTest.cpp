@@ -1,0 +1,64 @@
+// The main window's partial loads of the sibling edition: the object
+// building's compliance results alone, then the reference building's
+// beside them, read without a code file; the results commands and flags
+// follow each read.
+#include <QAction>
+
+#include <filesystem>
+
+#include "core/Cambios.h"
+#include "results/compliance/ResultadosVatro.h"
+#include "tests/app/InstalacionVentana.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ResultadosMurvane : public pruebas::InstalacionVentana {
+ protected:
+  void SetUp() override {
+    InstalacionVentana::SetUp();
+    for (const char* c : {"Resultados", "Datos", "Temporal"}) fs::create_directories(tmp.ruta() / c);
+    Directorios::dameInstanciaEn(tmp.ruta().string());
+    ResultadosVatro::registrar();
+    tmp.escribir("Temporal/vivienda.log", "CUMPLE");
+  }
+  void TearDown() override {
+    for (const char* f : {"Calculado", "Calculado Murvane"}) Cambios::dameInstancia()->ponAtributoLogico(f, false);
+    InstalacionVentana::TearDown();
+  }
+  void copiar(const char* de, const char* a) {
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "tests/results/data" / de, tmp.ruta() / "Resultados" / a,
+                  fs::copy_options::overwrite_existing);
+  }
+  bool habilitado(const char* b) { return ventana->accion(b)->isEnabled(); }
+};
+
+TEST_F(ResultadosMurvane, ObjetoYLuegoReferenciaSinCodigos) {
+  TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
+  v.nombreProyecto = "vivienda";
+  v.nombreObjeto = "viviendaO";
+  v.nombreReferencia = "viviendaR";
+  Cambios::dameInstancia()->ponAtributoLogico("Calculado", false);
+
+  // Nothing to read: the commands go off.
+  EXPECT_FALSE(v.cargarResultadosProyecto());
+  EXPECT_FALSE(v.resultadosCargados);
+  EXPECT_FALSE(habilitado("btnResultados"));
+
+  copiar("vivienda.res", "viviendaO.res");
+  EXPECT_TRUE(v.cargarResultadosProyecto());
+  EXPECT_TRUE(v.resultadosCargados);
+  EXPECT_TRUE(habilitado("btnResultados"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Calculado"));
+
+  EXPECT_FALSE(v.cargarResultadosReferencia()) << "no reference results yet";
+  EXPECT_FALSE(v.resultadosCargados);
+  copiar("viviendaR.res", "viviendaR.res");
+  EXPECT_TRUE(v.cargarResultadosReferencia());
+  EXPECT_TRUE(v.resultadosCargados);
+  EXPECT_TRUE(habilitado("btnPDF"));
+  EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+}
+
+}  // namespace
