@@ -1,7 +1,7 @@
 // The systems engine's input of the object and the reference building,
 // against golden files, and its runs through the process seam: the command
 // line, the old log removed, each way a run fails, and the log's verdict.
-#include "tests/hvac/InstalacionHVAC.h"
+#include "tests/hvac/InstalacionEdificioHVAC.h"
 
 #include <filesystem>
 #include <functional>
@@ -13,12 +13,9 @@
 #include "hvac/library/TipoEnergia.h"
 #include "hvac/library/bdTipoEnergia.h"
 #include "hvac/systems/SIS_EDUnizona.h"
-#include "model/building/Planta.h"
-#include "model/spaces/Espacio.h"
 #include "platform/Codificacion.h"
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
-#include "tests/model/InstalacionModelo.h"
 
 namespace {
 
@@ -38,22 +35,14 @@ class MorloGrabado : public plataforma::ProcesosGrabados {
   std::function<void()> hijo;
 };
 
-class SimulacionSistemasTest : public pruebas::InstalacionModelo {
+class SimulacionSistemasTest : public pruebas::InstalacionEdificioHVAC {
  protected:
   void SetUp() override {
-    InstalacionModelo::SetUp();
-    Climatizacion::registrar();
-    plataforma::ponSeparadorDecimal('.');
-    Edificio* e = Edificio::dameInstancia("Edificio");
+    InstalacionEdificioHVAC::SetUp();
     copiarDatos("Meteorologia", "Localidades", "met");
-    e->ponAtributoTexto("Localidad", "Ávila");
-    auto* p = new Planta("P1");
-    e->anadirHijo(p);
-    for (const char* n : {"Sala", "Cocina"}) {
-      auto* s = new Espacio(n);
-      p->anadirHijo(s);
-      s->ponAtributoTexto("TipoEspacio", "Acondicionado");
-    }
+    Edificio::dameInstancia()->ponAtributoTexto("Localidad", "Ávila");
+    Planta* p = planta("P1");
+    for (const char* n : {"Sala", "Cocina"}) espacioEn(p, n, "Acondicionado");
     // The standard energy type, a factor and a system of the project, the
     // kitchen heated by it; the object defaults and the reference ones.
     bdTipoEnergia::dameInstancia(bdLibreria::kEstandar)->crearHijoNombre("Electricidad", TipoEnergia::TIPO, false);
@@ -70,15 +59,6 @@ class SimulacionSistemasTest : public pruebas::InstalacionModelo {
     hvac::crearSistemasDefectoObjeto();
     hvac::crearSistemasDefectoReferencia();
     avisos.olvidar();
-  }
-  void TearDown() override {
-    pruebas::destruirListasHVAC();
-    if (auto* l = bdTipoEnergia::existente(bdLibreria::kEstandar)) l->destruirInstancia();
-    plataforma::ponSeparadorDecimal('.');
-    InstalacionModelo::TearDown();
-  }
-  static Espacio* espacio(const std::string& n) {
-    return dynamic_cast<Espacio*>(Edificio::dameInstancia()->buscarEspacio(n));
   }
   static std::string raw(pugi::xml_node n) {
     std::ostringstream s;

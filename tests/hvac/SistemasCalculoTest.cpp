@@ -2,18 +2,14 @@
 // the object and the reference building by the spaces' condition and
 // marks, the clean-up, the release of the project's lists and the two
 // checks before anything runs.
-#include "tests/hvac/InstalacionHVAC.h"
+#include "tests/hvac/InstalacionEdificioHVAC.h"
 
 #include "hvac/driver/SistemasCalculo.h"
 #include "hvac/equipment/EquipoDescrito.h"
 #include "hvac/equipment/TiposEquipo.h"
-#include "hvac/library/bdTipoEnergia.h"
 #include "hvac/systems/AplicarSistemas.h"
 #include "hvac/systems/SIS_EDUnizona.h"
 #include "core/NombresPorDefecto.h"
-#include "model/building/Planta.h"
-#include "model/spaces/Espacio.h"
-#include "tests/model/InstalacionModelo.h"
 
 namespace {
 
@@ -32,31 +28,13 @@ const EspacioPrueba kEspacios[] = {
     {"H", "No habitable", false, false, 0},
 };
 
-class SistemasCalculoTest : public pruebas::InstalacionModelo {
+class SistemasCalculoTest : public pruebas::InstalacionEdificioHVAC {
  protected:
   void SetUp() override {
-    InstalacionModelo::SetUp();
-    Climatizacion::registrar();
-    plataforma::ponSeparadorDecimal('.');
-    Edificio* e = Edificio::dameInstancia("Edificio");
-    auto* p1 = new Planta("P1");
-    auto* p2 = new Planta("P2");
-    e->anadirHijo(p1);
-    e->anadirHijo(p2);
-    for (const EspacioPrueba& k : kEspacios) {
-      auto* s = new Espacio(k.nombre);
-      (k.nombre[0] == 'N' ? p1 : p2)->anadirHijo(s);
-      s->ponAtributoTexto("TipoEspacio", k.condicion);
-    }
-  }
-  void TearDown() override {
-    pruebas::destruirListasHVAC();
-    if (auto* l = bddemandaACS::existente(bdLibreria::kPrograma)) l->destruirInstancia();
-    plataforma::ponSeparadorDecimal('.');
-    InstalacionModelo::TearDown();
-  }
-  static Espacio* espacio(const std::string& n) {
-    return dynamic_cast<Espacio*>(Edificio::dameInstancia()->buscarEspacio(n));
+    InstalacionEdificioHVAC::SetUp();
+    Planta* p1 = planta("P1");
+    Planta* p2 = planta("P2");
+    for (const EspacioPrueba& k : kEspacios) espacioEn(k.nombre[0] == 'N' ? p1 : p2, k.nombre, k.condicion);
   }
   static void marcar() {
     for (const EspacioPrueba& k : kEspacios) {
