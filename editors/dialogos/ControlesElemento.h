@@ -10,13 +10,15 @@
 
 #include <QColor>
 
+#include "core/ObjetoBase.h"
+#include "core/Vista.h"
+#include "platform/qt/Modal.h"
+
 class Contenedor;
-class ObjetoBase;
 class QComboBox;
 class QLabel;
 class QLineEdit;
 class QWidget;
-class Vista;
 
 namespace controles {
 
@@ -62,3 +64,32 @@ void quitarImagen(QLabel& imagen);
 bool aceptarFormulario(Vista& vista);
 
 }  // namespace controles
+
+// The presenter of one element E with its form F (made with the owner and
+// the presenter, deleted with the presenter): it stands as the element's
+// presenter while it lives, and shows the form filled.
+template <class E, class F>
+class VistaElemento : public Vista {
+ public:
+  VistaElemento(E& elemento, QWidget* propietario) : elemento_(elemento), formulario_(nullptr) {
+    elemento_.ponVista(this);
+    formulario_ = new F(propietario, this);
+  }
+  ~VistaElemento() override {
+    delete formulario_;
+    if (elemento_.dameVista() == this) elemento_.quitarVista();
+  }
+  VistaElemento(const VistaElemento&) = delete;
+  VistaElemento& operator=(const VistaElemento&) = delete;
+
+  // Fills the form and shows it modally; the modal result.
+  int mostrar() override {
+    rellenar();
+    return formularios::mostrarModal(*formulario_);
+  }
+  F* formulario() const { return formulario_; }
+
+ protected:
+  E& elemento_;
+  F* formulario_;
+};

@@ -11,11 +11,7 @@
 
 #include "core/Formato.h"
 #include "core/Idioma.h"
-#include "editors/dialogos/ControlesElemento.h"
 #include "library/bdCerramientos.h"
-#include "model/envelope/ParedContactoTerreno.h"
-#include "model/envelope/ParedInterior.h"
-#include "platform/qt/Modal.h"
 
 namespace {
 
@@ -153,72 +149,40 @@ TforVentanaParedContactoTerreno::TforVentanaParedContactoTerreno(QWidget* propie
 
 // --- Interior wall -------------------------------------------------------------------
 
-VistaParedInterior::VistaParedInterior(ParedInterior& pared, QWidget* propietario)
-    : pared_(pared), formulario_(nullptr) {
-  pared_.ponVista(this);
-  formulario_ = new TforVentanaParedInterior(propietario, this);
-}
-
-VistaParedInterior::~VistaParedInterior() {
-  delete formulario_;
-  if (pared_.dameVista() == this) pared_.quitarVista();
-}
-
-int VistaParedInterior::mostrar() {
-  rellenar();
-  return formularios::mostrarModal(*formulario_);
-}
-
 void VistaParedInterior::rellenar() {
   controles::rellenarLista(*formulario_->cbCerramiento, nombresConstrucciones(),
-                           controles::texto(pared_, "Construcción"), controles::estado(pared_, "Construcción"));
+                           controles::texto(elemento_, "Construcción"), controles::estado(elemento_, "Construcción"));
   controles::rellenarLista(*formulario_->cbTipoParamento, tiposParamentoInterior(),
-                           controles::texto(pared_, "TipoParamento"), controles::estado(pared_, "TipoParamento"));
+                           controles::texto(elemento_, "TipoParamento"), controles::estado(elemento_, "TipoParamento"));
 }
 
 bool VistaParedInterior::aceptar() {
-  pared_.limpiarErrorAcumulado();
+  elemento_.limpiarErrorAcumulado();
   const std::string construccion = controles::elegido(*formulario_->cbCerramiento);
-  pared_.ponAtributoTexto("Construcción", construccion);
+  elemento_.ponAtributoTexto("Construcción", construccion);
   marcarConstruccion(construccion);
-  pared_.ponAtributoTexto("TipoParamento", controles::elegido(*formulario_->cbTipoParamento));
-  pared_.ponAtributoLogico("Modificado", true);
-  return pared_.hayErrorAcumulado();
+  elemento_.ponAtributoTexto("TipoParamento", controles::elegido(*formulario_->cbTipoParamento));
+  elemento_.ponAtributoLogico("Modificado", true);
+  return elemento_.hayErrorAcumulado();
 }
 
 // --- Ground contact --------------------------------------------------------------------
 
-VistaParedContactoTerreno::VistaParedContactoTerreno(ParedContactoTerreno& pared, QWidget* propietario)
-    : pared_(pared), formulario_(nullptr) {
-  pared_.ponVista(this);
-  formulario_ = new TforVentanaParedContactoTerreno(propietario, this);
-}
-
-VistaParedContactoTerreno::~VistaParedContactoTerreno() {
-  delete formulario_;
-  if (pared_.dameVista() == this) pared_.quitarVista();
-}
-
-int VistaParedContactoTerreno::mostrar() {
-  rellenar();
-  return formularios::mostrarModal(*formulario_);
-}
-
 void VistaParedContactoTerreno::rellenar() {
   controles::rellenarLista(*formulario_->cbCerramiento, nombresConstrucciones(),
-                           controles::texto(pared_, "Construcción"), controles::estado(pared_, "Construcción"));
+                           controles::texto(elemento_, "Construcción"), controles::estado(elemento_, "Construcción"));
   controles::rellenarLista(*formulario_->cbTipoParamento, tiposParamentoContacto(),
-                           controles::texto(pared_, "TipoParamento"), controles::estado(pared_, "TipoParamento"));
+                           controles::texto(elemento_, "TipoParamento"), controles::estado(elemento_, "TipoParamento"));
   formulario_->edProfundidad->setText(
-      q(Formato::decimales(Formato::numero(controles::texto(pared_, "Profundidad")), 2)));
+      q(Formato::decimales(Formato::numero(controles::texto(elemento_, "Profundidad")), 2)));
   const std::string imagen = imagenContactoTerreno(Idioma::dameInstancia()->dameIdioma());
   if (!imagen.empty()) controles::mostrarImagen(*formulario_->imgTipo, imagen);
 }
 
 bool VistaParedContactoTerreno::aceptar() {
-  pared_.limpiarErrorAcumulado();
+  elemento_.limpiarErrorAcumulado();
   const std::string construccion = controles::elegido(*formulario_->cbCerramiento);
-  pared_.ponAtributoTexto("Construcción", construccion);
+  elemento_.ponAtributoTexto("Construcción", construccion);
   marcarConstruccion(construccion);
-  return pared_.hayErrorAcumulado();
+  return elemento_.hayErrorAcumulado();
 }

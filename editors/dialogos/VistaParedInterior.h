@@ -11,9 +11,10 @@
 #include <QDialog>
 
 #include "core/Vista.h"
+#include "editors/dialogos/ControlesElemento.h"
+#include "model/envelope/ParedContactoTerreno.h"
+#include "model/envelope/ParedInterior.h"
 
-class ParedContactoTerreno;
-class ParedInterior;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -59,45 +60,27 @@ class TforVentanaParedContactoTerreno : public TforDisenoPared {
   QLabel* lbProfundidadM;
 };
 
-class VistaParedInterior : public Vista {
+class VistaParedInterior : public VistaElemento<ParedInterior, TforVentanaParedInterior> {
  public:
-  explicit VistaParedInterior(ParedInterior& pared, QWidget* propietario = nullptr);
-  ~VistaParedInterior() override;
-  VistaParedInterior(const VistaParedInterior&) = delete;
-  VistaParedInterior& operator=(const VistaParedInterior&) = delete;
+  explicit VistaParedInterior(ParedInterior& pared, QWidget* propietario = nullptr)
+      : VistaElemento(pared, propietario) {}
 
-  int mostrar() override;
   void rellenar() override;
   // "Construcción" (the construction of that name marked used),
   // "TipoParamento" and "Modificado"; true when the wall refused a value.
   bool aceptar() override;
-
-  TforVentanaParedInterior* formulario() const { return formulario_; }
-
- private:
-  ParedInterior& pared_;
-  TforVentanaParedInterior* formulario_;
 };
 
-class VistaParedContactoTerreno : public Vista {
+class VistaParedContactoTerreno : public VistaElemento<ParedContactoTerreno, TforVentanaParedContactoTerreno> {
  public:
-  explicit VistaParedContactoTerreno(ParedContactoTerreno& pared, QWidget* propietario = nullptr);
-  ~VistaParedContactoTerreno() override;
-  VistaParedContactoTerreno(const VistaParedContactoTerreno&) = delete;
-  VistaParedContactoTerreno& operator=(const VistaParedContactoTerreno&) = delete;
+  explicit VistaParedContactoTerreno(ParedContactoTerreno& pared, QWidget* propietario = nullptr)
+      : VistaElemento(pared, propietario) {}
 
-  int mostrar() override;
   // The construction, the (hidden) kind, the depth as "0.00" and the
   // picture of the language.
   void rellenar() override;
   // Only "Construcción" (marked used); true when the wall refused it.
   bool aceptar() override;
-
-  TforVentanaParedContactoTerreno* formulario() const { return formulario_; }
-
- private:
-  ParedContactoTerreno& pared_;
-  TforVentanaParedContactoTerreno* formulario_;
 };
 
 // The project's construction names, in list order.

@@ -13,7 +13,6 @@
 #include "editors/dialogos/ControlesElemento.h"
 #include "editors/dialogos/VistaParedInterior.h"
 #include "library/bdAcristalamientos.h"
-#include "platform/qt/Modal.h"
 
 namespace {
 
@@ -118,46 +117,35 @@ void TforVentanaParedTrombe::btnAceptarClick() {
   if (vista && controles::aceptarFormulario(*vista)) accept();
 }
 
-VistaParedTrombe::VistaParedTrombe(ParedTrombe& pared, QWidget* propietario) : pared_(pared), formulario_(nullptr) {
-  pared_.ponVista(this);
-  formulario_ = new TforVentanaParedTrombe(propietario, this);
-}
-
-VistaParedTrombe::~VistaParedTrombe() {
-  delete formulario_;
-  if (pared_.dameVista() == this) pared_.quitarVista();
-}
-
 int VistaParedTrombe::mostrar() {
-  const ParedTrombe::Valores antes = pared_.dameValores();
-  rellenar();
-  const int resultado = formularios::mostrarModal(*formulario_);
-  if (resultado != QDialog::Accepted) pared_.ponValores(antes);
+  const ParedTrombe::Valores antes = elemento_.dameValores();
+  const int resultado = VistaElemento::mostrar();
+  if (resultado != QDialog::Accepted) elemento_.ponValores(antes);
   return resultado;
 }
 
 void VistaParedTrombe::rellenar() {
   controles::rellenarLista(*formulario_->cbCerramiento, nombresConstrucciones(),
-                           controles::texto(pared_, "Construcción"), controles::estado(pared_, "Construcción"));
+                           controles::texto(elemento_, "Construcción"), controles::estado(elemento_, "Construcción"));
   controles::rellenarLista(*formulario_->cbAcristalamiento, controles::nombresDe(acristalamientos()),
-                           controles::texto(pared_, "Acristalamiento"),
-                           controles::estado(pared_, "Acristalamiento"));
-  controles::rellenarLista(*formulario_->cbTipo, tiposTrombe(), controles::texto(pared_, "Tipo trombe"),
-                           controles::estado(pared_, "Tipo trombe"));
-  controles::rellenarEdicion(*formulario_->edCaudalAire, pared_, "Caudal aire");
+                           controles::texto(elemento_, "Acristalamiento"),
+                           controles::estado(elemento_, "Acristalamiento"));
+  controles::rellenarLista(*formulario_->cbTipo, tiposTrombe(), controles::texto(elemento_, "Tipo trombe"),
+                           controles::estado(elemento_, "Tipo trombe"));
+  controles::rellenarEdicion(*formulario_->edCaudalAire, elemento_, "Caudal aire");
 }
 
 bool VistaParedTrombe::aceptar() {
-  pared_.limpiarErrorAcumulado();
+  elemento_.limpiarErrorAcumulado();
   const std::string construccion = controles::elegido(*formulario_->cbCerramiento);
   const std::string acristalamiento = controles::elegido(*formulario_->cbAcristalamiento);
-  pared_.ponAtributoTexto("Construcción", construccion);
-  pared_.ponAtributoTexto("Acristalamiento", acristalamiento);
-  pared_.ponAtributoTexto("Tipo trombe", controles::elegido(*formulario_->cbTipo));
-  pared_.ponAtributoTexto("Caudal aire", controles::escrito(*formulario_->edCaudalAire));
+  elemento_.ponAtributoTexto("Construcción", construccion);
+  elemento_.ponAtributoTexto("Acristalamiento", acristalamiento);
+  elemento_.ponAtributoTexto("Tipo trombe", controles::elegido(*formulario_->cbTipo));
+  elemento_.ponAtributoTexto("Caudal aire", controles::escrito(*formulario_->edCaudalAire));
   marcarConstruccion(construccion);
   controles::marcarUtilizado(acristalamientos(), acristalamiento);
-  return pared_.hayErrorAcumulado();
+  return elemento_.hayErrorAcumulado();
 }
 
 void VistaParedTrombe::actualizarFormulario() {

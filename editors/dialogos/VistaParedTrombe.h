@@ -11,6 +11,7 @@
 #include <QDialog>
 
 #include "core/Vista.h"
+#include "editors/dialogos/ControlesElemento.h"
 #include "model/envelope/ParedTrombe.h"
 
 class QComboBox;
@@ -47,12 +48,10 @@ class TforVentanaParedTrombe : public QDialog {
   void btnAceptarClick();
 };
 
-class VistaParedTrombe : public Vista {
+class VistaParedTrombe : public VistaElemento<ParedTrombe, TforVentanaParedTrombe> {
  public:
-  explicit VistaParedTrombe(ParedTrombe& pared, QWidget* propietario = nullptr);
-  ~VistaParedTrombe() override;
-  VistaParedTrombe(const VistaParedTrombe&) = delete;
-  VistaParedTrombe& operator=(const VistaParedTrombe&) = delete;
+  explicit VistaParedTrombe(ParedTrombe& pared, QWidget* propietario = nullptr)
+      : VistaElemento(pared, propietario) {}
 
   // Fills and shows the form; closed without a good "Aceptar", the wall
   // gets back what it held.
@@ -65,10 +64,4 @@ class VistaParedTrombe : public Vista {
   bool aceptar() override;
   // The picture of the vent type chosen (the user's change of it).
   void actualizarFormulario() override;
-
-  TforVentanaParedTrombe* formulario() const { return formulario_; }
-
- private:
-  ParedTrombe& pared_;
-  TforVentanaParedTrombe* formulario_;
 };

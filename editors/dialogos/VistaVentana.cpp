@@ -21,8 +21,6 @@
 #include "library/bdHuecos.h"
 #include "model/building/Edificio.h"
 #include "model/envelope/Muro.h"
-#include "model/openings/Ventana.h"
-#include "platform/qt/Modal.h"
 
 namespace {
 
@@ -380,38 +378,34 @@ void TforVentanaVentana::paginaMostrada(int) {
 
 // --- The presenter ---------------------------------------------------------------------
 
-VistaVentana::VistaVentana(Ventana& ventana, QWidget* propietario) : ventana_(ventana), formulario_(nullptr) {
-  formulario_ = new TforVentanaVentana(propietario, this);
+VistaVentana::VistaVentana(Ventana& ventana, QWidget* propietario) : VistaElemento(ventana, propietario) {
   formulario_->animacion = [this] { mostrarAnimacion(); };
 }
 
-VistaVentana::~VistaVentana() { delete formulario_; }
-
 int VistaVentana::mostrar() {
-  const Ventana::Valores antes = ventana_.dameValores();
-  const std::string nombre = ventana_.dameNombre();
-  rellenar();
-  const int resultado = formularios::mostrarModal(*formulario_);
+  const Ventana::Valores antes = elemento_.dameValores();
+  const std::string nombre = elemento_.dameNombre();
+  const int resultado = VistaElemento::mostrar();
   if (resultado != QDialog::Accepted) {
-    ventana_.ponValores(antes);
-    ventana_.ponNombre(nombre);
-    ventana_.calcularGeometria();
+    elemento_.ponValores(antes);
+    elemento_.ponNombre(nombre);
+    elemento_.calcularGeometria();
   }
   return resultado;
 }
 
 void VistaVentana::rellenar() {
   TforVentanaVentana& f = *formulario_;
-  controles::rellenarEdicion(*f.edNombre, ventana_, "Nombre");
-  f.setWindowTitle(q(termino() + " - " + ventana_.dameNombre()));
-  for (auto [atributo, e] : f.ediciones()) controles::rellenarEdicion(*e, ventana_, atributo);
-  const std::string persiana = controles::texto(ventana_, "Persiana");
-  controles::rellenarLista(*f.cbPersiana, {persiana}, persiana, controles::estado(ventana_, "Persiana"));
+  controles::rellenarEdicion(*f.edNombre, elemento_, "Nombre");
+  f.setWindowTitle(q(termino() + " - " + elemento_.dameNombre()));
+  for (auto [atributo, e] : f.ediciones()) controles::rellenarEdicion(*e, elemento_, atributo);
+  const std::string persiana = controles::texto(elemento_, "Persiana");
+  controles::rellenarLista(*f.cbPersiana, {persiana}, persiana, controles::estado(elemento_, "Persiana"));
   controles::rellenarLista(*f.cbHueco, controles::nombresDe(bdHuecos::dameInstancia(bdLibreria::kPrograma)),
-                           controles::texto(ventana_, "Hueco"), controles::estado(ventana_, "Hueco"));
-  const std::string lamas = controles::texto(ventana_, "Tipo lama");
+                           controles::texto(elemento_, "Hueco"), controles::estado(elemento_, "Hueco"));
+  const std::string lamas = controles::texto(elemento_, "Tipo lama");
   f.elegirLamas(lamas == "Ninguno" || lamas == "Horizontal" ? lamas : "Vertical");
-  for (auto [atributo, e] : f.edicionesLamas()) controles::rellenarEdicion(*e, ventana_, atributo);
+  for (auto [atributo, e] : f.edicionesLamas()) controles::rellenarEdicion(*e, elemento_, atributo);
   actualizarFormulario();
 }
 
@@ -434,30 +428,30 @@ void VistaVentana::actualizarFormulario() {
 
 bool VistaVentana::aceptar() {
   TforVentanaVentana& f = *formulario_;
-  ventana_.limpiarErrorAcumulado();
+  elemento_.limpiarErrorAcumulado();
   // A name another element holds gets the model's box and is refused; so
   // is an empty one.
   const std::string nombre = controles::escrito(*f.edNombre);
   bool rechazado = nombre.empty();
   if (!rechazado) {
-    ventana_.ponAtributoTexto("Nombre", nombre);
-    rechazado = ventana_.dameNombre() != nombre;
+    elemento_.ponAtributoTexto("Nombre", nombre);
+    rechazado = elemento_.dameNombre() != nombre;
   }
-  for (auto [atributo, e] : f.ediciones()) ventana_.ponAtributoTexto(atributo, controles::escrito(*e));
+  for (auto [atributo, e] : f.ediciones()) elemento_.ponAtributoTexto(atributo, controles::escrito(*e));
   const std::string tipo = controles::elegido(*f.cbHueco);
-  ventana_.ponAtributoTexto("Hueco", tipo);
+  elemento_.ponAtributoTexto("Hueco", tipo);
   controles::marcarUtilizado(bdHuecos::dameInstancia(bdLibreria::kPrograma), tipo);
-  ventana_.ponAtributoTexto("Tipo lama", f.tipoLamas());
-  for (auto [atributo, e] : f.edicionesLamas()) ventana_.ponAtributoTexto(atributo, controles::escrito(*e));
-  if (!ventana_.comprobarLamas()) {
+  elemento_.ponAtributoTexto("Tipo lama", f.tipoLamas());
+  for (auto [atributo, e] : f.edicionesLamas()) elemento_.ponAtributoTexto(atributo, controles::escrito(*e));
+  if (!elemento_.comprobarLamas()) {
     Error::dameInstancia()->mostrarMensaje(kLamasExcesivas, "Información");
     for (const char* a : {"Transmisividad lama", "Reflectividad lama"}) {
-      ventana_.ponAtributoTexto(a, "0.1");
-      ventana_.ponAtributoLamas(a, ESTADO_DEFECTO);
+      elemento_.ponAtributoTexto(a, "0.1");
+      elemento_.ponAtributoLamas(a, ESTADO_DEFECTO);
     }
   }
-  ventana_.calcularGeometria();
-  return ventana_.hayErrorAcumulado() || rechazado;
+  elemento_.calcularGeometria();
+  return elemento_.hayErrorAcumulado() || rechazado;
 }
 
 void VistaVentana::mostrarAnimacion() {
@@ -472,11 +466,11 @@ void VistaVentana::mostrarAnimacion() {
   float angulo = 0;
   edificio->dameAtributoReal("Ángulo", angulo);
   PeticionSolYSombra peticion;
-  peticion.geometria = geometriaVentana(ventana_, angulo);
+  peticion.geometria = geometriaVentana(elemento_, angulo);
   peticion.localidad = localidad;
-  if (auto* muro = dynamic_cast<Muro*>(ventana_.damePadre())) peticion.muro = muro->dameCoordenadas()->damePuntos();
-  if (Coordenadas* hueco = ventana_.dameHueco("Hueco")) peticion.hueco = hueco->damePuntos();
-  peticion.nombre = ventana_.dameNombre();
+  if (auto* muro = dynamic_cast<Muro*>(elemento_.damePadre())) peticion.muro = muro->dameCoordenadas()->damePuntos();
+  if (Coordenadas* hueco = elemento_.dameHueco("Hueco")) peticion.hueco = hueco->damePuntos();
+  peticion.nombre = elemento_.dameNombre();
   peticion.propietario = formulario_;
   solYSombra()(peticion);
 }

@@ -16,6 +16,8 @@
 
 #include "core/Point3.h"
 #include "core/Vista.h"
+#include "editors/dialogos/ControlesElemento.h"
+#include "model/openings/Ventana.h"
 
 class QButtonGroup;
 class QComboBox;
@@ -26,7 +28,6 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QTabWidget;
-class Ventana;
 
 // What the sun and shade view is given: width, height, overhang A, B, D,
 // overhang angle (radians), overhang W, left fin A, B, D, H, right fin A,
@@ -140,12 +141,9 @@ class TforVentanaVentana : public QDialog {
   void paginaMostrada(int pagina);
 };
 
-class VistaVentana : public Vista {
+class VistaVentana : public VistaElemento<Ventana, TforVentanaVentana> {
  public:
   explicit VistaVentana(Ventana& ventana, QWidget* propietario = nullptr);
-  ~VistaVentana() override;
-  VistaVentana(const VistaVentana&) = delete;
-  VistaVentana& operator=(const VistaVentana&) = delete;
 
   // Fills and shows the form; closed without a good "Aceptar", the window
   // gets back what it held.
@@ -161,10 +159,4 @@ class VistaVentana : public Vista {
   bool aceptar() override;
   // The sun and shade view of the window; message 5 without a locality.
   void mostrarAnimacion();
-
-  TforVentanaVentana* formulario() const { return formulario_; }
-
- private:
-  Ventana& ventana_;
-  TforVentanaVentana* formulario_;
 };
