@@ -80,6 +80,19 @@ bool guardarImagen(QWidget* padre, const QImage& img) {
   return img.save(e.fichero, e.filtro == 1 ? "BMP" : "JPEG");
 }
 
+QtCharts::QValueAxis* ejeHoras(QtCharts::QChart* grafico, int horas) {
+  auto* eje = new QtCharts::QValueAxis(grafico);
+  eje->setRange(-0.5, horas - 0.5);
+  eje->setTickType(QtCharts::QValueAxis::TicksDynamic);
+  eje->setTickAnchor(0);
+  eje->setTickInterval(3);
+  eje->setMinorTickCount(2);
+  eje->setLabelFormat("%.0f");
+  eje->setTitleText("Hora");
+  grafico->addAxis(eje, Qt::AlignBottom);
+  return eje;
+}
+
 QString textoValor(double valor) {
   return QString::fromStdString(plataforma::formatoDecimales(valor, 2));
 }

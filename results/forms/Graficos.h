@@ -16,6 +16,7 @@ namespace QtCharts {
 class QChartView;
 class QBarSeries;
 class QChart;
+class QValueAxis;
 }
 
 namespace graficos {
@@ -53,6 +54,12 @@ QString textoValor(double valor);
 // given, one bar set per space, drawn from the spaces' values (copies: the
 // space results form keeps its own series).
 void dibujarMensuales(QtCharts::QChart* grafico, const std::vector<ResEspacio*>& espacios, bool calefaccion);
+
+// The hour axis of a day's chart, added at its bottom: the hours 0 to
+// horas - 1 (the points stand at whole hours) with half an hour's margin, a
+// labelled tick every third hour and a small one at the others, so that no
+// label is cut short or crowded, and the title "Hora".
+QtCharts::QValueAxis* ejeHoras(QtCharts::QChart* grafico, int horas);
 
 // A copy of the results tree's nodes, for the forms that pick spaces.
 void copiarArbol(const QStandardItemModel& origen, QStandardItemModel& copia);

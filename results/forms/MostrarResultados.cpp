@@ -1,6 +1,7 @@
 // The installed forms show the results handed to them.
 #include "results/forms/VentanasResultados.h"
 
+#include <QMdiSubWindow>
 #include <QWidget>
 
 #include "results/ResEdificio.h"
@@ -18,6 +19,13 @@ CriterioPunta criterio(const TforResEspacio::Horario& h) {
   return h.rgCriterio->itemIndex() == 0 ? CriterioPunta::local : CriterioPunta::bateria;
 }
 
+// A form that lives in a child window of the work area shows and hides
+// with it.
+QWidget* marcoDe(QWidget* formulario) {
+  QWidget* padre = formulario->parentWidget();
+  return qobject_cast<QMdiSubWindow*>(padre) ? padre : formulario;
+}
+
 }  // namespace
 
 void VentanasResultados::mostrarFormulario(Formulario formulario) {
@@ -28,7 +36,20 @@ void VentanasResultados::mostrarFormulario(Formulario formulario) {
     case Formulario::ventana: w = forResVentana; break;
     case Formulario::blanca: w = forVentanaBlanca; break;
   }
-  if (w) w->show();
+  // One node's form at a time: the building's, a space's or a window's
+  // form of an earlier node would otherwise stay over the chosen one.
+  for (QWidget* otro : {static_cast<QWidget*>(forResEdificio), static_cast<QWidget*>(forResEspacio),
+                        static_cast<QWidget*>(forResVentana)})
+    if (otro && otro != w) marcoDe(otro)->hide();
+  if (!w) return;
+  if (w == forVentanaBlanca) {
+    w->show();
+    return;
+  }
+  QWidget* marco = marcoDe(w);
+  marco->show();
+  w->show();
+  marco->raise();
 }
 
 void VentanasResultados::mostrar(ResEdificio& edificio) { forResEdificio->mostrar(edificio); }

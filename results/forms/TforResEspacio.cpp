@@ -16,7 +16,6 @@
 #include <QtCharts/QBarCategoryAxis>
 #include <QtCharts/QBarSeries>
 #include <QtCharts/QBarSet>
-#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QLegendMarker>
 #include <QIcon>
 #include <QPixmap>
@@ -67,12 +66,16 @@ QLineEdit* soloLectura(const char* nombre) {
   return e;
 }
 
+// A grid of the peak pages: its first row holds the columns' headings, its
+// first column the rows' names.
 QTableWidget* rejilla(const char* nombre, int columnas, int filas) {
   auto* g = new QTableWidget(filas, columnas);
   g->setObjectName(nombre);
   g->horizontalHeader()->hide();
   g->verticalHeader()->hide();
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setStyleSheet("QTableWidget { background-color: #FFFFE1; }");
   return g;
 }
@@ -81,6 +84,20 @@ void celda(QTableWidget* g, int fila, int columna, const QString& texto) {
   auto* c = new QTableWidgetItem(texto);
   c->setTextAlignment(Qt::AlignVCenter | (columna == 0 ? Qt::AlignLeft : Qt::AlignRight));
   g->setItem(fila, columna, c);
+}
+
+// The grid as large as its cells, nothing cut and no scroll bars: each
+// column as wide as its texts, the value columns at least as wide as a
+// load of five figures, so that the grid keeps its size from space to space.
+void ajustarAContenido(QTableWidget* g) {
+  g->resizeColumnsToContents();
+  g->resizeRowsToContents();
+  const int valor = g->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")) + 12;
+  for (int c = 1; c < g->columnCount(); ++c) g->setColumnWidth(c, std::max(g->columnWidth(c), valor));
+  int ancho = 2 * g->frameWidth(), alto = 2 * g->frameWidth();
+  for (int c = 0; c < g->columnCount(); ++c) ancho += g->columnWidth(c);
+  for (int f = 0; f < g->rowCount(); ++f) alto += g->rowHeight(f);
+  g->setFixedSize(ancho, alto);
 }
 
 } // namespace
@@ -111,15 +128,11 @@ QWidget* TforResEspacio::paginaHoraria(Horario& h, const char* grafico, const ch
   // series of the other sites (sitio).
   c->legend()->setAlignment(Qt::AlignBottom);
   c->legend()->setVisible(false);
-  auto* horas = new QCategoryAxis(c);
+  graficos::ejeHoras(c, 24);
   auto* valores = new QValueAxis(c);
   valores->setLabelFormat("%.1f");
   valores->setTitleText("W");
-  horas->setTitleText("Hora");
-  c->addAxis(horas, Qt::AlignBottom);
   c->addAxis(valores, Qt::AlignLeft);
-  for (int i = 0; i < 24; ++i) horas->append(QString::number(i), i + 0.5);
-  horas->setRange(-0.5, 23.5);
   const QString base = calefaccion ? "Cal" : "Ref";
   auto nombreDe = [&](const char* prefijo) { return (QString(prefijo) + base + sufijo).toStdString(); };
   h.rgMes = new GrupoOpciones(nombreDe("rg").c_str(), "",
@@ -155,14 +168,15 @@ QWidget* TforResEspacio::paginaPuntas(bool calefaccion, bool constante) {
   auto* l = new QGridLayout(pagina);
   auto* titulo = new QLabel(calefaccion ? "Cargas Punta de Calefacción" : "Cargas Punta de Refrigeración");
   titulo->setStyleSheet("font-weight: bold");
-  l->addWidget(titulo, 0, 0, 1, 2);
+  l->addWidget(titulo, 0, 0);
   auto* superficie = new QHBoxLayout;
   auto* edtSup = soloLectura((std::string(calefaccion ? "edtSup1" : "edtSup2") + (constante ? "C" : "")).c_str());
   superficie->addWidget(new QLabel("Superficie"));
   superficie->addWidget(edtSup);
   superficie->addWidget(new QLabel("m²"));
   superficie->addStretch(1);
-  l->addLayout(superficie, 0, 2);
+  l->addLayout(superficie, 0, 1);
+  l->setColumnStretch(2, 1);
   (calefaccion ? edtSup1 : edtSup2)[constante ? 1 : 0] = edtSup;
   const int columnas = calefaccion ? 3 : 4;
   const QStringList cabecera = calefaccion ? QStringList{"KW", "Sensible", "Latente"}
@@ -197,9 +211,11 @@ QWidget* TforResEspacio::paginaPuntas(bool calefaccion, bool constante) {
     const QStringList partes = {"Cond. Muros", "Cond. Cubiertas", "Cond. Suelos", "Cond. Ventanas",
                                 "Rad. Ventanas", "Cargas Internas", "Ventilación"};
     for (int f = 0; f < 7; ++f) celda(desglose, f + 1, 0, partes[f]);
+    for (QTableWidget* g : {maximo, desglose}) ajustarAContenido(g);
     lc->addWidget(maximo);
     lc->addWidget(new QLabel("Desglose"));
     lc->addWidget(desglose);
+    lc->addStretch(1);
     l->addWidget(caja, 1, panel);
     (calefaccion ? sgCalMax : sgRefMax)[static_cast<std::size_t>(k)] = maximo;
     (calefaccion ? sgDCalMax : sgDRefMax)[static_cast<std::size_t>(k)] = desglose;
@@ -767,6 +783,7 @@ void TforResEspacio::mostrarDiasPunta(bool constante, const RegistroDia& refrige
         for (int col = 0; col < columnas; ++col)
           celda(desglose, f + 1, col + 1,
                 kW(p.desglose.valores[static_cast<std::size_t>(DesglosePunta::muros + f)][static_cast<std::size_t>(col)]));
+      for (QTableWidget* g : {maximo, desglose}) ajustarAContenido(g);
       (esCal ? edtMesCal : edtMesRef)[k]->setText(general(p.mes));
       (esCal ? edtHoraInv : edtHoraVer)[k]->setText(general(p.hora));
     }
@@ -782,6 +799,7 @@ void TforResEspacio::vaciarPuntas(bool constante) {
     for (QTableWidget* g : {sgCalMax[k], sgRefMax[k], sgDCalMax[k], sgDRefMax[k]})
       for (int f = 1; f < g->rowCount(); ++f)
         for (int col = 1; col < g->columnCount(); ++col) celda(g, f, col, QString());
+    for (QTableWidget* g : {sgCalMax[k], sgRefMax[k], sgDCalMax[k], sgDRefMax[k]}) ajustarAContenido(g);
     for (QLineEdit* e : {edtMesCal[k], edtMesRef[k], edtHoraInv[k], edtHoraVer[k]}) e->clear();
   }
   edtSup1[constante ? 1 : 0]->clear();

@@ -5,13 +5,13 @@
 #include <QLabel>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <QtCharts/QCategoryAxis>
 #include <QtCharts/QLegendMarker>
 #include <QtCharts/QLineSeries>
 #include <QtCharts/QValueAxis>
 
 #include "results/ResVentana.h"
 #include "results/forms/Controles.h"
+#include "results/forms/Graficos.h"
 
 using namespace QtCharts;
 
@@ -25,10 +25,7 @@ QChartView* grafico(const char* nombre, QWidget* padre) {
   auto* v = new QChartView(new QChart, padre);
   v->setObjectName(nombre);
   v->setMinimumSize(400, 180);
-  auto* horas = new QCategoryAxis(v->chart());
-  for (int i = 0; i < ResVentana::kHoras; ++i) horas->append(QString::number(i), i + 0.5);
-  horas->setRange(-0.5, ResVentana::kHoras - 0.5);
-  v->chart()->addAxis(horas, Qt::AlignBottom);
+  graficos::ejeHoras(v->chart(), ResVentana::kHoras);
   v->chart()->addAxis(new QValueAxis(v->chart()), Qt::AlignLeft);
   return v;
 }

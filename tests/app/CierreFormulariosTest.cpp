@@ -4,8 +4,10 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QMdiSubWindow>
+#include <QRegularExpression>
 #include <QStandardItemModel>
 #include <QTabWidget>
+#include <QTableWidget>
 #include <QTreeView>
 
 #include <cstdlib>
@@ -173,6 +175,51 @@ TEST_F(CierreFormularios, PeakLoadEditionEveryFormClosedThenEveryCommand) {
   salirSinGuardar();
 }
 
+// The work area shows the form of the node chosen and no other node's: a
+// floor shows none over the backdrop, the building its own; a space's peak
+// grids show every cell without scroll bars.
+TEST_F(CierreFormularios, PeakLoadEditionShowsTheChosenNodesFormOnly) {
+  preparar(Version::kPelmar);
+  calcular("oficina");
+  ASSERT_NE(ventana->resultados(), nullptr);
+  VentanasResultados& f = *ventana->formulariosResultados();
+  QStandardItemModel* m = ventana->arbolResultados;
+  QTreeView* t = ventana->tvResultados;
+  struct Caso {
+    const char* nodo;
+    std::function<QStandardItem*()> elegido;
+    bool edificio, espacio;
+  };
+  const Caso casos[] = {
+      {"espacio", [m] { return m->item(0)->child(0)->child(0); }, false, true},
+      {"planta", [m] { return m->item(0)->child(0); }, false, false},
+      {"espacio otra vez", [m] { return m->item(0)->child(0)->child(1); }, false, true},
+      {"edificio", [m] { return m->item(0); }, true, false},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nodo);
+    elegir(t, c.elegido());
+    EXPECT_EQ(aLaVista(f.forResEdificio), c.edificio);
+    EXPECT_EQ(aLaVista(f.forResEspacio), c.espacio);
+    EXPECT_FALSE(aLaVista(f.forResVentana));
+  }
+  elegir(t, m->item(0)->child(0)->child(0));
+  for (QTableWidget* g : f.forResEspacio->findChildren<QTableWidget*>(QRegularExpression("^sg(D)?(Cal|Ref)Max"))) {
+    SCOPED_TRACE(g->objectName().toStdString());
+    int ancho = 2 * g->frameWidth(), alto = 2 * g->frameWidth();
+    for (int c = 0; c < g->columnCount(); ++c) {
+      ancho += g->columnWidth(c);
+      for (int r = 0; r < g->rowCount(); ++r)
+        if (QTableWidgetItem* it = g->item(r, c)) {
+          EXPECT_GE(g->columnWidth(c), g->fontMetrics().horizontalAdvance(it->text())) << it->text().toStdString();
+        }
+    }
+    for (int r = 0; r < g->rowCount(); ++r) alto += g->rowHeight(r);
+    EXPECT_EQ(g->size(), QSize(ancho, alto));
+  }
+  salirSinGuardar();
+}
+
 // VATRO_FOTOS=<folder>: pictures of the main window with each edition's
 // results, to look at (the pictures of docs/ are these).
 class FotosVentanas : public CierreFormularios {
@@ -218,6 +265,10 @@ TEST_F(FotosVentanas, CargasPunta) {
     if (auto* pestanas = qobject_cast<QTabWidget*>(w->parentWidget()->parentWidget()); pestanas && pestanas->indexOf(w) >= 0)
       pestanas->setCurrentWidget(w);
   foto("cargas-horarias.png");
+  // The peak loads of the space and their breakdown.
+  auto* espacio = ventana->formulariosResultados()->forResEspacio;
+  for (QTabWidget* t : espacio->tsPuntaVar->findChildren<QTabWidget*>()) t->setCurrentIndex(2);
+  foto("cargas-maximas.png");
   salirSinGuardar();
 }
 
