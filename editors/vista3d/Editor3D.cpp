@@ -982,6 +982,8 @@ void Editor3D::soltar(int, int, bool derecho) {
   botonPulsado_ = false;
   if (modoNavegar_ || modoZoom_ || modoDesplazar_ || modoGirar_ || modoTrackball_ || modoNavegar4_ || derecho) return;
   Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  // What a tool finishes at the release is in the tree.
+  if (!filaActiva().empty()) rellenarArbolSiAbierto();
 }
 
 void Editor3D::VentanaVisualizacionClick() {

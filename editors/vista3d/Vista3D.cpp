@@ -3,8 +3,6 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "core/ObjetoBase.h"
-#include "editors/DialogosEditor.h"
 #include "editors/VentanasPendientes.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/planos/TrabajoPlanos.h"
@@ -13,23 +11,12 @@
 
 namespace {
 
-// The property dialogs the editors' dialogs hold (DialogosEditor.h); a
-// kind whose dialog is not built yet says so.
-class DialogosDeEditores : public EdicionElementos {
+// The property dialogs not built yet: each says so.
+class DialogosPendientes : public EdicionElementos {
  public:
-  explicit DialogosDeEditores(const QPointer<TFormVisualizacion3D>& ventana) : ventana_(ventana) {}
-  void editar(Dialogo dialogo, ObjetoBase& elemento) override {
-    DialogosEditor& d = dialogosEditor();
-    if (dialogo == Dialogo::Sombra) {
-      if (d.abrirSombra) d.editarSombra(elemento, ventana_);
-      else aviso_.avisar();
-      return;
-    }
-    if (!d.editarElemento(elemento, ventana_) && !d.elementos.count(elemento.dameTipo())) aviso_.avisar();
-  }
+  void editar(Dialogo, ObjetoBase&) override { aviso_.avisar(); }
 
  private:
-  const QPointer<TFormVisualizacion3D>& ventana_;
   AvisoNoDisponible aviso_{"Propiedades del elemento"};
 };
 
@@ -37,7 +24,7 @@ class DialogosDeEditores : public EdicionElementos {
 
 Vista3D::Vista3D(EspacioTrabajo* trabajo, EdicionElementos* edicion) : trabajo_(trabajo), edicion_(edicion) {
   if (!edicion_) {
-    pendiente_ = std::make_unique<DialogosDeEditores>(formulario_);
+    pendiente_ = std::make_unique<DialogosPendientes>();
     edicion_ = pendiente_.get();
   }
 }

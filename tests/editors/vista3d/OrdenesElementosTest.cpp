@@ -28,15 +28,11 @@
 #include "model/project/Defectos.h"
 #include "model/shades/PoliLinea.h"
 #include "platform/Avisos.h"
-#include "tests/editors/EdificioPrueba.h"
+#include "tests/editors/EscenaPrueba.h"
 
 namespace {
 
 using plataforma::Respuesta;
-
-struct SinDialogos : EdicionElementos {
-  void editar(Dialogo, ObjetoBase&) override {}
-};
 
 std::string atributo(ObjetoBase* o, const char* atributo) {
   std::string v;
@@ -44,11 +40,10 @@ std::string atributo(ObjetoBase* o, const char* atributo) {
   return v;
 }
 
-class OrdenesElementosTest : public pruebas::EdificioPrueba {
+class OrdenesElementosTest : public pruebas::EscenaPrueba {
  protected:
   void SetUp() override {
-    EdificioPrueba::SetUp();
-    anterior = plataforma::instalarEscena3D(&escena3D);
+    EscenaPrueba::SetUp();
     Defectos* d = Defectos::dameInstancia();
     d->PEConstruccionV = "PEV";
     d->ForjadosExteriores = "FEXT";
@@ -66,11 +61,8 @@ class OrdenesElementosTest : public pruebas::EdificioPrueba {
   }
   void TearDown() override {
     editor.reset();
-    EdificioPrueba::TearDown();
-    plataforma::instalarEscena3D(anterior);
+    EscenaPrueba::TearDown();
   }
-  static int codigo(ObjetoBase* o) { return o->dameCodigoUnico(); }
-  bool enEscena(int c) const { return escena3D.buscarPoligono(c) != nullptr; }
   static bool cambios() { return Cambios::dameInstancia()->dameEstado("Cambios"); }
   // The child of the space that was not there before.
   static Muro* nuevoEn(Espacio* e, const std::vector<std::string>& antes) {
@@ -87,12 +79,6 @@ class OrdenesElementosTest : public pruebas::EdificioPrueba {
   }
   static bool hayPoligono(const std::string& n) { return bdPoligonos::dameInstancia()->buscarPorNombre(n); }
 
-  vtkNew<vtkRenderer> renderer;
-  Vedificio escena3D{renderer};
-  plataforma::Escena3D* anterior = nullptr;
-  SeleccionGuionizada seleccion;
-  SinDialogos sinDialogos;
-  plataforma::AvisosGrabados avisos;
   DialogosEditorGrabados dialogos;
   std::unique_ptr<Editor3D> editor;
   int arbolRellenado = 0;

@@ -20,27 +20,21 @@
 #include "model/conditions/bdCondicionOperacion.h"
 #include "platform/Avisos.h"
 #include "platform/Numeros.h"
-#include "tests/editors/EdificioPrueba.h"
+#include "tests/editors/EscenaPrueba.h"
 
 namespace {
 
 using plataforma::PuntoEscena;
 
-struct SinDialogos : EdicionElementos {
-  void editar(Dialogo, ObjetoBase&) override {}
-};
-
-class PulsarYMenusTest : public pruebas::EdificioPrueba {
+class PulsarYMenusTest : public pruebas::EscenaPrueba {
  protected:
   void SetUp() override {
-    EdificioPrueba::SetUp();
-    anterior = plataforma::instalarEscena3D(&escena3D);
+    EscenaPrueba::SetUp();
     construirDosPlantas();
   }
   void TearDown() override {
     editor.reset();
-    EdificioPrueba::TearDown();
-    plataforma::instalarEscena3D(anterior);
+    EscenaPrueba::TearDown();
   }
   // The editor with recording hooks: the menus shown, the element menu
   // answered by `elegir`.
@@ -64,17 +58,10 @@ class PulsarYMenusTest : public pruebas::EdificioPrueba {
       });
     return *editor;
   }
-  int codigo(ObjetoBase* o) { return o->dameCodigoUnico(); }
   const poligono& registro(ObjetoBase* o) { return *escena3D.buscarPoligono(codigo(o)); }
   EntradaMenu menuVista(ObjetoBase* o) { return entradaElemento(registro(o), escena3D, OrigenMenu::Vista); }
   EntradaMenu menuArbol(ObjetoBase* o) { return entradaElemento(registro(o), escena3D, OrigenMenu::Arbol); }
 
-  vtkNew<vtkRenderer> renderer;
-  Vedificio escena3D{renderer};
-  plataforma::Escena3D* anterior = nullptr;
-  SeleccionGuionizada seleccion;
-  SinDialogos sinDialogos;
-  plataforma::AvisosGrabados avisos;
   DialogosEditorGrabados dialogos;
   std::unique_ptr<Editor3D> editor;
   std::vector<std::string> menus;

@@ -19,13 +19,9 @@
 #include "model/envelope/ParedTrombe.h"
 #include "platform/Avisos.h"
 #include "tests/editors/AplicacionQt.h"
-#include "tests/editors/EdificioPrueba.h"
+#include "tests/editors/EscenaPrueba.h"
 
 namespace {
-
-struct SinDialogos : EdicionElementos {
-  void editar(Dialogo, ObjetoBase&) override {}
-};
 
 // "text(image)" of a node and its children, depth first.
 std::string describir(const NodoArbol& n) {
@@ -41,18 +37,16 @@ QTreeWidgetItem* nodoLlamado(QTreeWidget* t, const std::string& texto) {
   return items.isEmpty() ? nullptr : items.front();
 }
 
-class VentanaArbolTest : public pruebas::EdificioPrueba {
+class VentanaArbolTest : public pruebas::EscenaPrueba {
  protected:
   void SetUp() override {
-    EdificioPrueba::SetUp();
+    EscenaPrueba::SetUp();
     pruebas::asegurarAplicacion();
-    anterior = plataforma::instalarEscena3D(&escena3D);
   }
   void TearDown() override {
     arbol.reset();
     editor.reset();
-    EdificioPrueba::TearDown();
-    plataforma::instalarEscena3D(anterior);
+    EscenaPrueba::TearDown();
   }
   void crear() {
     editor = std::make_unique<Editor3D>(&escena3D, &seleccion, &sinDialogos);
@@ -75,12 +69,6 @@ class VentanaArbolTest : public pruebas::EdificioPrueba {
     return c;
   }
 
-  vtkNew<vtkRenderer> renderer;
-  Vedificio escena3D{renderer};
-  plataforma::Escena3D* anterior = nullptr;
-  SeleccionGuionizada seleccion;
-  SinDialogos sinDialogos;
-  plataforma::AvisosGrabados avisos;
   std::unique_ptr<Editor3D> editor;
   std::unique_ptr<TforVentanaArbol> arbol;
   int rellenos = 0;
