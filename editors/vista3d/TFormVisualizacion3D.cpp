@@ -162,9 +162,13 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
   };
   editor_ = std::make_unique<Editor3D>(escena_.get(), seleccion_.get(), edicion, std::move(entorno));
   arbol_ = new TforVentanaArbol(*editor_, this);
-  editor_->entorno().mostrarArbol = [this](bool mostrar) { mostrar ? arbol_->show() : arbol_->hide(); };
-  editor_->entorno().arbolVisible = [this] { return arbol_->isVisible(); };
-  editor_->entorno().rellenarArbol = [this] { arbol_->llenarArbol(); };
+  editor_->entorno().mostrarArbol = [this](bool mostrar) {
+    if (arbol_) mostrar ? arbol_->show() : arbol_->hide();
+  };
+  editor_->entorno().arbolVisible = [this] { return arbol_ && arbol_->isVisible(); };
+  editor_->entorno().rellenarArbol = [this] {
+    if (arbol_) arbol_->llenarArbol();
+  };
 
   TrabajoPlanos::Entorno entornoPlanos;
   entornoPlanos.destino = destinoPlanos_.get();
@@ -281,6 +285,9 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
 
 TFormVisualizacion3D::~TFormVisualizacion3D() {
   editor_->ponAlCambiar({});
+  // The tree works on the editor: it goes first.
+  delete arbol_;
+  arbol_ = nullptr;
   listaPlantas_.reset();
   if (vtkRenderWindowInteractor* i = VentanaVisualizacion->GetInteractor()) i->SetInteractorStyle(nullptr);
   estilo_->ponModos(nullptr);

@@ -4,7 +4,10 @@
 // per element of the building, where a click on a wall marks it (drawn).
 #include "tests/app/InstalacionVentana.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
 #include <QMdiSubWindow>
 
 #include <cmath>
@@ -79,6 +82,29 @@ TEST_F(Vista3DTest, LaBaseDeDatosCierraElArbol) {
   v.btnBaseDatosClick();
   EXPECT_FALSE(vista3D.arbolAbierto());
   EXPECT_FALSE(vista3D.formulario()->arbol()->isVisible());
+}
+
+TEST_F(Vista3DTest, LosMenusDeForjadosYVentanasYLaListaDePlantas) {
+  crearCon3D();
+  TFormVisualizacion3D& f = *vista3D.formulario();
+  f.accion("btnForjadoManual")->trigger();
+  EXPECT_TRUE(editor().forjadoManual());
+  EXPECT_TRUE(f.accion("btnForjadoManual")->isChecked());
+  EXPECT_FALSE(f.accion("btnForjadoAutomatico")->isChecked());
+  EXPECT_FALSE(f.accion("SueloTerreno")->isEnabled());
+  f.accion("btnSeleccionarEspacio")->trigger();
+  EXPECT_TRUE(f.accion("btnSeleccionarEspacio")->isChecked());
+  EXPECT_FALSE(f.accion("btnDefinirVentana")->isChecked());
+  // Delete in the floor list asks to delete the current floor.
+  Edificio::dameInstancia()->anadirHijo(new Planta("P1"));
+  editor().FormActivate();
+  avisos.olvidar();
+  avisos.responder(plataforma::Respuesta::No);
+  QKeyEvent tecla(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+  QApplication::sendEvent(f.cbListaPlantas, &tecla);
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "¿Está seguro de que desea eliminar la planta P1?");
+  EXPECT_EQ(editor().listaPlantas(), (std::vector<std::string>{"P1"}));
 }
 
 TEST_F(Vista3DTest, UnProyectoNuevoVaciaElEstadoDelEditor) {
