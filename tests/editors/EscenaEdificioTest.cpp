@@ -155,6 +155,7 @@ TEST_F(EscenaEdificioTest, ElSelectorEncuentraElMuroYElPlanoDeTrabajo) {
   // The south wall of S1, beside its window.
   const auto [xm, ym] = pixel(4, 0, 2.5);
   EXPECT_EQ(selector.elementoEn(xm, ym), sur->dameCodigoUnico());
+  EXPECT_EQ(selector.elementosEn(xm, ym), std::vector<int>{sur->dameCodigoUnico()});
   auto p = selector.puntoEn(xm, ym, 0);
   ASSERT_TRUE(p);
   // Within half a pixel of the point aimed at (a pixel is some 12 cm there).
@@ -162,6 +163,14 @@ TEST_F(EscenaEdificioTest, ElSelectorEncuentraElMuroYElPlanoDeTrabajo) {
   EXPECT_NEAR(p->y, 0, 0.01);
   EXPECT_NEAR(p->z, 2.5, 0.1);
   esperarEnPixel(*p, xm, ym);
+  // An auxiliary line's trace in front of it: no record, its own code.
+  edificio3D.anadirTrazo(777, {{8, -3, 0.5f}, {8, -3, 3}}, 0.2f, 0.25f, {0.729f, 0.957f, 0.945f});
+  edificio3D.dibujar();
+  const auto [xl, yl] = pixel(8, -3, 1.8);
+  EXPECT_EQ(selector.elementoEn(xl, yl), 0);
+  EXPECT_EQ(selector.elementosEn(xl, yl), std::vector<int>{777});
+  edificio3D.eliminarTrazo(777);
+  edificio3D.dibujar();
   // The window in it.
   const auto [xv, yv] = pixel(1.6, 0, 1.4);
   EXPECT_EQ(selector.elementoEn(xv, yv), ventana->dameCodigoUnico());
@@ -169,6 +178,7 @@ TEST_F(EscenaEdificioTest, ElSelectorEncuentraElMuroYElPlanoDeTrabajo) {
   // The work plane beside the building: no element, the point on the plane.
   const auto [xp, yp] = pixel(-6, -5, -0.01);
   EXPECT_EQ(selector.elementoEn(xp, yp), 0);
+  EXPECT_TRUE(selector.elementosEn(xp, yp).empty());
   p = selector.puntoEn(xp, yp, 0);
   ASSERT_TRUE(p);
   EXPECT_NEAR(p->x, -6, 0.1);
