@@ -722,9 +722,15 @@ void Vedificio::dibujar() {
     renderer_->ResetCameraClippingRange();
     ventana->Render();
   }
+  if (rendererCubiertas_)
+    if (vtkRenderWindow* ventana = rendererCubiertas_->GetRenderWindow()) {
+      rendererCubiertas_->ResetCameraClippingRange();
+      ventana->Render();
+    }
 }
 
 void Vedificio::pedirDibujo() {
+  sincronizarCubiertas();
   // Many changes of one command draw once, when the program is idle again.
   if (dibujoPedido_ || !renderer_->GetRenderWindow() || !QCoreApplication::instance()) return;
   dibujoPedido_ = true;

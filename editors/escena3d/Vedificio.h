@@ -240,6 +240,17 @@ class Vedificio : public plataforma::Escena3D {
   // Draws the window now, when the renderer has one.
   void dibujar();
 
+  // --- The roof view ------------------------------------------------------------
+  // The roof view's renderer (not owned; null: none) and the floor it shows.
+  // The marker sets of that floor's spaces (spheres and outline), its roof
+  // elements (type code 8) and the end spheres of its roof lines are drawn
+  // there as well, and leave it when they leave the scene.
+  void ponVistaCubiertas(vtkRenderer* renderer, const std::string& planta);
+  vtkRenderer* rendererCubiertas() const { return rendererCubiertas_; }
+  const std::string& plantaCubiertas() const { return plantaCubiertas_; }
+  // The roof view's actors again from what the scene holds now.
+  void sincronizarCubiertas();
+
   // --- What the marker sets, traces and loose spheres show -----------------
   struct Marcadores {
     std::vector<Esfera> esferas;
@@ -283,6 +294,8 @@ class Vedificio : public plataforma::Escena3D {
   void pedirDibujo();
 
   vtkSmartPointer<vtkRenderer> renderer_;
+  vtkRenderer* rendererCubiertas_ = nullptr;
+  std::string plantaCubiertas_;
   vtkSmartPointer<vtkPropPicker> selector_;
   std::vector<std::unique_ptr<poligono>> registros_;
   int numSombras_ = 0;

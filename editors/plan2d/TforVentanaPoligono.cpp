@@ -31,6 +31,7 @@
 #include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "editors/DialogosEditor.h"
+#include "editors/cubiertas/TforVentanaVisualizacionCubiertas.h"
 #include "editors/dialogos/DialogosEditor.h"
 #include "platform/Dialogos.h"
 #include "platform/Ficheros.h"
@@ -625,6 +626,12 @@ void Editor2D::crear(QMdiArea* area) {
   QObject::connect(area, &QMdiArea::subWindowActivated, ventana_, [this](QMdiSubWindow* w) {
     if (w && w == marco_ && ventana_) ventana_->activar();
   });
+  cubiertas_ = new TforVentanaVisualizacionCubiertas;
+  marcoCubiertas_ = area->addSubWindow(cubiertas_);
+  marcoCubiertas_->setWindowTitle(cubiertas_->windowTitle());
+  marcoCubiertas_->resize(808, 574);
+  marcoCubiertas_->hide();
+  ventana_->vistaCubiertas = cubiertas_;
 }
 
 std::string Editor2D::plantaEditor() const { return ventana_ ? ventana_->editor().plantaActual() : std::string(); }
@@ -644,6 +651,12 @@ void Editor2D::reiniciar() {
 }
 
 void Editor2D::cerrar() {
+  if (ventana_) ventana_->vistaCubiertas = nullptr;
+  if (marcoCubiertas_) {
+    delete marcoCubiertas_;
+  } else if (cubiertas_) {
+    delete cubiertas_;
+  }
   if (marco_) {
     delete marco_;
   } else if (ventana_) {

@@ -15,6 +15,8 @@
 #include <QWidget>
 
 #include "editors/VentanaEditor2D.h"
+#include "editors/cubiertas/TforVentanaVisualizacionCubiertas.h"
+#include "editors/cubiertas/VistaCubiertas.h"
 #include "editors/plan2d/EditorPlanta.h"
 #include "editors/plan2d/SuperficiePlano.h"
 
@@ -27,15 +29,6 @@ class QToolBar;
 class QToolButton;
 class QWidget;
 class QFrame;
-
-// The roof view as the plan editor shows it: on the floor whose markers
-// the editor has put into the scene, or emptied.
-class VistaCubiertas {
- public:
-  virtual ~VistaCubiertas() = default;
-  virtual void mostrar(const std::string& planta) = 0;
-  virtual void vaciar() = 0;
-};
 
 class TforVentanaPoligono : public QWidget {
   Q_OBJECT
@@ -110,8 +103,13 @@ class Editor2D : public VentanaEditor2D {
   void cerrar() override;
   // Null before crear and after cerrar.
   TforVentanaPoligono* ventana() const { return ventana_; }
+  TforVentanaVisualizacionCubiertas* cubiertas() const { return cubiertas_; }
 
  private:
   QPointer<TforVentanaPoligono> ventana_;
   QPointer<QMdiSubWindow> marco_;
+  // The roof view the editor fills, a hidden child of the same area until
+  // then.
+  QPointer<TforVentanaVisualizacionCubiertas> cubiertas_;
+  QPointer<QMdiSubWindow> marcoCubiertas_;
 };

@@ -185,8 +185,13 @@ TEST_F(VentanaPoligonoTest, LaVentanaEnElAreaDeTrabajo) {
   editor.mostrarEditor(0, 1);  // before it is made: nothing
   editor.crear(&area);
   ASSERT_NE(editor.ventana(), nullptr);
-  ASSERT_EQ(area.subWindowList().size(), 1);
+  // The editor, maximised, and its roof view, hidden until it is filled.
+  ASSERT_EQ(area.subWindowList().size(), 2);
   EXPECT_TRUE(area.subWindowList().front()->isMaximized());
+  ASSERT_NE(editor.cubiertas(), nullptr);
+  EXPECT_EQ(area.subWindowList()[1]->widget(), editor.cubiertas());
+  EXPECT_FALSE(area.subWindowList()[1]->isVisible());
+  EXPECT_EQ(editor.ventana()->vistaCubiertas, editor.cubiertas());
   editor.mostrarEditor(0, 2);
   EXPECT_EQ(editor.plantaEditor(), "P1");
   EXPECT_EQ(editor.ventana()->Edit1->text(), "2.0000");
