@@ -187,6 +187,9 @@ void EditorPlanta::tomarEspaciosAnteriores() {
     for (int i = 0; i < abajo->dameNumeroHijos(); ++i)
       if (auto* s = dynamic_cast<Espacio*>(abajo->dameHijo(i)))
         if (Muro* techo = s->generarElemento("Techo", ParedInterior::TIPO)) techo->calcularGeometria();
+  // No space is current: the floor's outline is the one edited.
+  ponPoligonoActual(poligonoDe(actual));
+  mostrarVertices();
   rellenarEspacios();
   redibujar();
 }
