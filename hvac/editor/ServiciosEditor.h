@@ -71,10 +71,6 @@ inline constexpr const char* kRamasProyecto[] = {"Demandas ACS", "Unidades Termi
 std::vector<std::vector<NodoHVAC>> ramasBaseDatos();
 std::vector<std::vector<NodoHVAC>> ramasProyecto();
 
-}  // namespace hvac
-
-namespace hvac {
-
 // The section of "control.txt" of a system kind (type code 79 to 86), and
 // the type code of a section; empty and 0 for any other.
 std::string seccionSistema(std::uint8_t tipo);

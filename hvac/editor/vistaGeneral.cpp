@@ -25,6 +25,7 @@
 #include "hvac/library/bdTipoEnergia.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
+#include "platform/Numeros.h"
 
 #include <algorithm>
 #include <optional>
@@ -284,6 +285,13 @@ void vistaGeneral::crearEdicion(const controlTxt::LineaControl& l) {
   situarControl(e, l.campo(4), l.entero(5), l.entero(6), l.entero(7));
   if (l.campo(9) == "PyMT") e->setVisible(!hvac::esResidencial());
   connect(e, &QLineEdit::textEdited, this, &vistaGeneral::reaccionar);
+  if (formato != "%s")
+    // Typed with either separator, a number shows the user's.
+    connect(e, &QLineEdit::editingFinished, e, [e] {
+      QString t = e->text();
+      t.replace(',', QChar(plataforma::separadorDecimal())).replace('.', QChar(plataforma::separadorDecimal()));
+      if (t != e->text()) e->setText(t);
+    });
   contarEnGrupo();
 }
 

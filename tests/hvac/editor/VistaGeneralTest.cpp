@@ -181,7 +181,11 @@ TEST_F(VistaGeneralTest, RangosDeLasEdiciones) {
   auto* w = de<QLineEdit>("w");
   de<QLineEdit>("Nombre")->setText("un nombre");  // a text field is never checked
   v->setText("  3,5");
-  w->setText("2.5");  // either separator
+  w->selectAll();
+  QTest::keyClicks(w, "1.5");
+  QTest::keyClick(w, Qt::Key_Return);
+  EXPECT_EQ(w->text(), "1,5");  // a point typed, the user's separator shown
+  w->setText("2.5");
   EXPECT_TRUE(vista().comprobarRangos());
   EXPECT_EQ(v->text(), "3,50");
   EXPECT_EQ(w->text(), "2,5");
