@@ -296,7 +296,8 @@ TEST_F(CalculoMurvaneTest, CanceladoDejaTodoComoEstaba) {
 }
 
 // What stops before any child: the two checks, a dangling item of the
-// systems, the systems engine missing.
+// systems, the systems engine missing, a faulty element of the building
+// (message 10 in place of the error list).
 TEST_F(CalculoMurvaneTest, LoQueDetieneAntesDeCualquierHijo) {
   struct Caso {
     const char* nombre;
@@ -311,12 +312,16 @@ TEST_F(CalculoMurvaneTest, LoQueDetieneAntesDeCualquierHijo) {
        nullptr},
       {"no systems engine", [] { fs::remove(dirs().dameRutaEjecutables("morlo")); },
        "No se pudo abrir el programa: Morlo.\n"},
+      {"faulty element",
+       [] { Edificio::dameInstancia()->dameHijo(0)->dameHijo(0)->dameHijo(0)->ponAtributoTexto("Construcción", "No existe"); },
+       "El Edificio casa no está bien definido.\n "},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(k.nombre);
     Proyecto::actual().reiniciar();
     pruebas::destruirListasHVAC();
     construir(false);
+    plataforma::escribirBytes(dirs().dameRutaEjecutables("morlo"), "");
     k.preparar();
     avisos.olvidar();
     entorno.lineas.clear();
