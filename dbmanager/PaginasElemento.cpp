@@ -13,6 +13,8 @@
 #include "core/ObjetoBase.h"
 #include "core/Util.h"
 #include "dbmanager/TforGestorBD.h"
+#include "library/GestorBD.h"
+#include "library/bdLibreria.h"
 #include "platform/Ficheros.h"
 
 namespace paginas {
@@ -114,9 +116,12 @@ bool aceptarNombre(ObjetoBase& objeto, const QLineEdit* edit, TforGestorBD& form
                    const std::string& incorrecto) {
   const std::string t = texto(edit);
   if (!t.empty() && !objeto.esUtilizado()) {
+    const std::string antes = objeto.dameNombre();
     objeto.ponAtributoTexto("Nombre", t);
     std::string leido;
     objeto.dameAtributoTexto("Nombre", leido);
+    if (auto* lista = dynamic_cast<bdLibreria*>(objeto.damePadre()); lista && lista->dameGestor())
+      lista->dameGestor()->renombrarReferencias(objeto.dameTipo(), antes, leido);
     if (objeto.esNombreValido(leido)) {
       if (QTreeWidgetItem* nodo = formulario.tvBaseDatos->currentItem())
         nodo->setText(0, QString::fromStdString(leido));

@@ -59,8 +59,9 @@ std::string grupoSeleccionado(const TforGestorBD& formulario);
 // The name step of an acceptance: a non-empty text of an item not used by
 // the project goes to its "Nombre" setter (which refuses bad characters and
 // ignores a name in use), and the tree's selected node takes the name read
-// back; the message `incorrecto` ("Información") when that name fails the
-// character test.  An item that may not be renamed (empty text, or used)
+// back, and what names the item in its database follows the new name; the
+// message `incorrecto` ("Información") when that name fails the character
+// test.  An item that may not be renamed (empty text, or used)
 // shows message 60 when the text differs from its name.  True when the
 // item bears the text afterwards.
 bool aceptarNombre(ObjetoBase& objeto, const QLineEdit* edit, TforGestorBD& formulario,

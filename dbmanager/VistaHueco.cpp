@@ -12,7 +12,6 @@
 #include <algorithm>
 
 #include "core/Error.h"
-#include "core/Idioma.h"
 #include "dbmanager/PaginasElemento.h"
 #include "dbmanager/TforGestorBD.h"
 #include "library/Hueco.h"
@@ -31,7 +30,7 @@ void refrescarNombres(QComboBox* combo, bdLibreria* lista, const std::string& gr
 
 }  // namespace
 
-VistaHueco::VistaHueco(TforGestorBD* f) : formulario(f), idioma(Idioma::dameInstancia()) {}
+VistaHueco::VistaHueco(TforGestorBD* f) : formulario(f) {}
 
 void VistaHueco::ponLibreria(int tipo, bdLibreria* lista) {
   if (tipo == 10) acristalamientos = lista;
@@ -118,8 +117,7 @@ bool VistaHueco::avisarVidrioNoCambiable() {
 bool VistaHueco::aceptar() {
   if (!hueco || !formulario) return false;
   TforGestorBD& f = *formulario;
-  paginas::aceptarNombre(*hueco, f.edNombreHue, f, "El nombre del " + idioma->traducir("hueco") +
-                                                      " es incorrecto.");
+  paginas::aceptarNombre(*hueco, f.edNombreHue, f, "El nombre del hueco es incorrecto.");
   hueco->ponAtributoTexto("Grupo", paginas::grupoSeleccionado(f));
   auto siHay = [this](const char* atributo, const std::string& texto) {
     if (!texto.empty()) hueco->ponAtributoTexto(atributo, texto);

@@ -11,7 +11,6 @@
 #include "core/Vista.h"
 
 class Hueco;
-class Idioma;
 class TforGestorBD;
 class bdLibreria;
 
@@ -45,5 +44,4 @@ class VistaHueco : public Vista {
   TforGestorBD* formulario;
   bdLibreria* acristalamientos = nullptr;
   bdLibreria* marcos = nullptr;
-  Idioma* idioma;
 };

@@ -1,5 +1,7 @@
 #include "library/GestorBD.h"
 
+#include <algorithm>
+
 #include "core/DocumentoXML.h"
 #include "core/Error.h"
 #include "core/ObjetosProyecto.h"
@@ -142,6 +144,30 @@ void GestorBD::escribirBDL(std::ostream& f) {
   for (int s = 0; s < kNumSecciones; ++s)
     if (bdLibreria* lista = dameLista(static_cast<Seccion>(s))) lista->escribirBDL(f);
   escribirPie(f);
+}
+
+void GestorBD::renombrarReferencias(int tipo, const std::string& antes, const std::string& ahora) {
+  if (antes == ahora) return;
+  if (tipo == 13) {
+    bdLibreria* construcciones = dameLista(kCerramientos);
+    for (int i = 0; construcciones && i < construcciones->dameNumeroHijos(); ++i) {
+      ObjetoBase* c = construcciones->dameHijo(i);
+      std::vector<std::string> materiales;
+      c->dameAtributoLista("Materiales", materiales);
+      if (std::find(materiales.begin(), materiales.end(), antes) == materiales.end()) continue;
+      std::replace(materiales.begin(), materiales.end(), antes, ahora);
+      c->ponAtributoLista("Materiales", materiales);
+    }
+  } else if (tipo == 10 || tipo == 11) {
+    const char* atributo = tipo == 10 ? "Acristalamiento" : "Marco";
+    bdLibreria* huecos = dameLista(kHuecos);
+    for (int i = 0; huecos && i < huecos->dameNumeroHijos(); ++i) {
+      ObjetoBase* h = huecos->dameHijo(i);
+      std::string nombre;
+      h->dameAtributoTexto(atributo, nombre);
+      if (nombre == antes) h->ponAtributoTexto(atributo, ahora);
+    }
+  }
 }
 
 void GestorBD::escribirBaseDatos(std::ostream& f) {

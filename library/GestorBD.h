@@ -119,6 +119,11 @@ class GestorBD : public ObjetoBase {
   // write them).
   void escribirJustificacionHuecos(plataforma::InformePDF& documento);
 
+  // An item of the code renamed: what names it in the database takes the
+  // new name (constructions their materials' names, window types their
+  // glazing's and frame's), so that no reference is left dangling.
+  void renombrarReferencias(int tipo, const std::string& antes, const std::string& ahora);
+
   // False while some glazing has no solar factor (the database manager
   // does not save such a database).
   bool comprobar();

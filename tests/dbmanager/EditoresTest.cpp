@@ -196,11 +196,22 @@ TEST_F(EditoresTest, LasReglasDelNombre) {
   escribir("edNombreMat", "Yeso");
   pulsar("btnAceptarMat");
   EXPECT_EQ(textoDe("edNombreMat"), "Ladrillo macizo");
-  // A good one is, and the tree follows.
+  // A good one is, and the tree and the constructions that name it follow.
   escribir("edNombreMat", "Ladrillo perforado");
   pulsar("btnAceptarMat");
   EXPECT_NE(c->baseDatos()->dameElemento(13, "Ladrillo perforado"), nullptr);
   EXPECT_NE(nodo(c, en(kMateriales, {"Fabricas", "Ladrillo perforado"})), nullptr);
+  EXPECT_EQ(lista(construccion("Doble hoja"), "Materiales"),
+            (std::vector<std::string>{"Ladrillo perforado", "Yeso", "Ladrillo perforado"}));
+  // So do the window types of a glazing or a frame.
+  seleccionar(en(kMarcos, {"PVC", "PVC"}));
+  escribir("edNombreMar", "PVC blanco");
+  pulsar("btnAceptarMar");
+  for (const char* hueco : {"Ventana", "Puerta"}) {
+    std::string marco;
+    c->baseDatos()->dameElemento(16, hueco)->dameAtributoTexto("Marco", marco);
+    EXPECT_EQ(marco, "PVC blanco") << hueco;
+  }
 
   // An item the project uses keeps its name: message 60.
   avisos.olvidar();
@@ -211,11 +222,11 @@ TEST_F(EditoresTest, LasReglasDelNombre) {
   EXPECT_NE(c->baseDatos()->dameElemento(13, "Ladrillo usado"), nullptr);
   // Emptying the name of any item is refused the same way.
   avisos.olvidar();
-  seleccionar(en(kMarcos, {"PVC", "PVC"}));
+  seleccionar(en(kMarcos, {"PVC", "PVC blanco"}));
   escribir("edNombreMar", "");
   pulsar("btnAceptarMar");
   EXPECT_TRUE(visto("No se puede cambiar el nombre."));
-  EXPECT_EQ(textoDe("edNombreMar"), "PVC");
+  EXPECT_EQ(textoDe("edNombreMar"), "PVC blanco");
 
   // Bridges are found by name: an empty name or another bridge's is
   // refused; any other text is taken.
@@ -339,6 +350,19 @@ TEST_F(EditoresTest, CadaMaterialMuestraSuDibujoONinguno) {
   std::string imagen;
   c->baseDatos()->dameElemento(13, "Yeso")->dameAtributoTexto("Imagen", imagen);
   EXPECT_EQ(imagen, "NoHay.bmp");
+  // "..." picks a picture in the images folder's "Materiales"; a file that
+  // does not exist changes nothing.
+  const std::string ladrillo = (tmp.ruta() / "Imagenes/Materiales/Ladrillo.bmp").string();
+  dialogos.responder((tmp.ruta() / "Imagenes/Materiales/Otro.bmp").string());
+  pulsar("btnDibujoMat");
+  EXPECT_NE(dialogos.pedidos().back().carpetaInicial.find("Materiales"), std::string::npos);
+  EXPECT_EQ(textoDe("edImagenMat"), "NoHay.bmp");
+  dialogos.responder(ladrillo);
+  pulsar("btnDibujoMat");
+  EXPECT_FALSE(control<QLabel>("imgDibujo")->pixmap(Qt::ReturnByValue).isNull());
+  pulsar("btnAceptarMat");
+  c->baseDatos()->dameElemento(13, "Yeso")->dameAtributoTexto("Imagen", imagen);
+  EXPECT_EQ(imagen, "Ladrillo.bmp");
   // The same for bridges.
   seleccionar(en(kPuentes, {"Pilares", "PT pilar"}));
   EXPECT_FALSE(control<QLabel>("imgDibujoPue")->pixmap(Qt::ReturnByValue).isNull());
