@@ -4,6 +4,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
+#include <QSplitter>
+#include <QTabWidget>
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
@@ -105,6 +107,17 @@ bool mostrarImagen(QLabel* imagen, QLineEdit* ruta, const std::string& carpeta, 
   imagen->clear();
   ruta->setText(QString::fromStdString(nombre));
   return false;
+}
+
+void abrirPagina(TforGestorBD& f, int tipo, ObjetoBase& item) {
+  f.activarPagina(tipo);
+  for (QWidget* w : {static_cast<QWidget*>(f.tvBaseDatos), static_cast<QWidget*>(f.Splitter1),
+                     static_cast<QWidget*>(f.pcBaseDatos), f.paginaDe(tipo)})
+    if (w) w->setEnabled(true);
+  std::string grupo;
+  item.dameAtributoTexto("Grupo", grupo);
+  if (QLabel* etiqueta = f.grupoDe(tipo)) etiqueta->setText(QString::fromStdString(grupo));
+  if (QLineEdit* nombre = f.nombreDe(tipo)) mostrarTexto(nombre, item, "Nombre");
 }
 
 std::string grupoSeleccionado(const TforGestorBD& formulario) {

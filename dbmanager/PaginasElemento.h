@@ -52,6 +52,10 @@ bool mostrarImagen(QLabel* imagen, QLineEdit* ruta, const std::string& carpeta, 
 // The path of a picture of that subfolder (the name's file part).
 std::string rutaImagen(const std::string& carpeta, const std::string& nombre);
 
+// Shows the page of the item's type code as the active page, enabled with
+// the window's tree and page controls, with the item's group and name.
+void abrirPagina(TforGestorBD& formulario, int tipo, ObjetoBase& item);
+
 // The caption of the parent of the tree's selected node (the item's
 // group); empty without one.
 std::string grupoSeleccionado(const TforGestorBD& formulario);

@@ -18,14 +18,7 @@ VistaAcristalamiento::VistaAcristalamiento(Acristalamiento* a, TforGestorBD* f)
 int VistaAcristalamiento::mostrar() {
   if (!acristalamiento || !formulario) return 0;
   TforGestorBD& f = *formulario;
-  f.activarPagina(Acristalamiento::TIPO);
-  for (QWidget* w : {static_cast<QWidget*>(f.tvBaseDatos), static_cast<QWidget*>(f.Splitter1),
-                     static_cast<QWidget*>(f.pcBaseDatos), f.tsVidrios})
-    w->setEnabled(true);
-  std::string grupo;
-  acristalamiento->dameAtributoTexto("Grupo", grupo);
-  f.lbGrupoAcr->setText(QString::fromStdString(grupo));
-  paginas::mostrarTexto(f.edNombreAcr, *acristalamiento, "Nombre");
+  paginas::abrirPagina(f, Acristalamiento::TIPO, *acristalamiento);
   paginas::mostrarNumero(f.edFactorSolarAcr, *acristalamiento, "Factor solar");
   if (!acristalamiento->tieneFactorSolar()) f.edFactorSolarAcr->clear();
   paginas::mostrarNumero(f.edConductanciaAcr, *acristalamiento, "Conductancia");

@@ -79,10 +79,7 @@ void VistaCerramiento::vaciarListas() {
 int VistaCerramiento::mostrar() {
   if (!construccion || !formulario) return 0;
   TforGestorBD& f = *formulario;
-  f.activarPagina(Layers::TIPO);
-  for (QWidget* w : {static_cast<QWidget*>(f.tvBaseDatos), static_cast<QWidget*>(f.Splitter1),
-                     static_cast<QWidget*>(f.pcBaseDatos), f.tsCerramientos})
-    w->setEnabled(true);
+  paginas::abrirPagina(f, Layers::TIPO, *construccion);
 
   if (materiales) {
     std::vector<std::string> grupos;
@@ -108,10 +105,6 @@ int VistaCerramiento::mostrar() {
     else espesores.push_back(i < textos.size() ? paginas::conSeparador(textos[i]) : std::string());
   }
 
-  std::string grupo;
-  construccion->dameAtributoTexto("Grupo", grupo);
-  f.lbGrupoCer->setText(QString::fromStdString(grupo));
-  paginas::mostrarTexto(f.edNombreCer, *construccion, "Nombre");
   rellenarRejilla();
 
   // The first layer selected.

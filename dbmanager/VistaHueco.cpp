@@ -55,14 +55,7 @@ int VistaHueco::mostrar() {
   if (!hueco || !formulario) return 0;
   TforGestorBD& f = *formulario;
   actualizarFormulario();
-  f.activarPagina(Hueco::TIPO);
-  for (QWidget* w : {static_cast<QWidget*>(f.tvBaseDatos), static_cast<QWidget*>(f.Splitter1),
-                     static_cast<QWidget*>(f.pcBaseDatos), f.tsHuecos})
-    w->setEnabled(true);
-  std::string t;
-  hueco->dameAtributoTexto("Grupo", t);
-  f.lbGrupoHue->setText(QString::fromStdString(t));
-  paginas::mostrarTexto(f.edNombreHue, *hueco, "Nombre");
+  paginas::abrirPagina(f, Hueco::TIPO, *hueco);
 
   struct Eleccion {
     QComboBox* grupo;

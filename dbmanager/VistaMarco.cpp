@@ -16,14 +16,7 @@ VistaMarco::VistaMarco(Marco* m, TforGestorBD* f) : marco(m), formulario(f) {}
 int VistaMarco::mostrar() {
   if (!marco || !formulario) return 0;
   TforGestorBD& f = *formulario;
-  f.activarPagina(Marco::TIPO);
-  for (QWidget* w : {static_cast<QWidget*>(f.tvBaseDatos), static_cast<QWidget*>(f.Splitter1),
-                     static_cast<QWidget*>(f.pcBaseDatos), f.tsMarcos})
-    w->setEnabled(true);
-  std::string grupo;
-  marco->dameAtributoTexto("Grupo", grupo);
-  f.lbGrupoMar->setText(QString::fromStdString(grupo));
-  paginas::mostrarTexto(f.edNombreMar, *marco, "Nombre");
+  paginas::abrirPagina(f, Marco::TIPO, *marco);
   paginas::mostrarNumero(f.edFrameWidth, *marco, "frameWidth");
   paginas::mostrarNumero(f.edFrameConduct, *marco, "frameConduct");
   paginas::mostrarNumero(f.edFrameAbs, *marco, "frameAbs");

@@ -48,15 +48,7 @@ std::string VistaMaterial::textoPorDefecto(const std::string& atributo) {
 int VistaMaterial::mostrar() {
   if (!material || !formulario) return 0;
   TforGestorBD& f = *formulario;
-  f.activarPagina(Material::TIPO);
-  for (QWidget* w : {static_cast<QWidget*>(f.tvBaseDatos), static_cast<QWidget*>(f.Splitter1),
-                     static_cast<QWidget*>(f.pcBaseDatos), f.tsMateriales})
-    w->setEnabled(true);
-
-  std::string grupo;
-  material->dameAtributoTexto("Grupo", grupo);
-  f.lbGrupoMat->setText(QString::fromStdString(grupo));
-  paginas::mostrarTexto(f.edNombreMat, *material, "Nombre");
+  paginas::abrirPagina(f, Material::TIPO, *material);
 
   std::string tipo;
   material->dameAtributoTexto("Tipologia", tipo);

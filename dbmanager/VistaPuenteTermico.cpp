@@ -29,14 +29,8 @@ const std::vector<std::string>& VistaPuenteTermico::zonas() {
 int VistaPuenteTermico::mostrar() {
   if (!puente || !formulario) return 0;
   TforGestorBD& f = *formulario;
-  f.activarPagina(PuenteTermico::TIPO);
-  for (QWidget* w : {static_cast<QWidget*>(f.tvBaseDatos), static_cast<QWidget*>(f.Splitter1),
-                     static_cast<QWidget*>(f.pcBaseDatos), f.tsPuentes})
-    w->setEnabled(true);
+  paginas::abrirPagina(f, PuenteTermico::TIPO, *puente);
   std::string t;
-  puente->dameAtributoTexto("Grupo", t);
-  f.lbGrupoPue->setText(QString::fromStdString(t));
-  paginas::mostrarTexto(f.edNombrePue, *puente, "Nombre");
   paginas::mostrarNumero(f.edFi, *puente, "Fi");
   paginas::mostrarNumero(f.edEfe, *puente, "Efe");
   puente->dameAtributoTexto("Zona", t);

@@ -1,13 +1,12 @@
 #include "dbmanager/VistasCategorias.h"
 
-#include <QLabel>
-#include <QLineEdit>
 #include <QTreeWidget>
 
 #include <algorithm>
 
 #include "core/Idioma.h"
 #include "dbmanager/NodoArbol.h"
+#include "dbmanager/PaginasElemento.h"
 #include "dbmanager/TforGestorBD.h"
 #include "dbmanager/VistaAcristalamiento.h"
 #include "dbmanager/VistaCerramiento.h"
@@ -63,13 +62,7 @@ void VistabdCategoria::dameGrupos(std::vector<std::string>& grupos) const {
 }
 
 void VistabdCategoria::mostrarElemento(ObjetoBase* elemento) {
-  if (!elemento || !formulario) return;
-  formulario->activarPagina(ficha_.tipo);
-  std::string grupo;
-  elemento->dameAtributoTexto("Grupo", grupo);
-  if (QLineEdit* nombre = formulario->nombreDe(ficha_.tipo))
-    nombre->setText(QString::fromStdString(elemento->dameNombre()));
-  if (QLabel* etiqueta = formulario->grupoDe(ficha_.tipo)) etiqueta->setText(QString::fromStdString(grupo));
+  if (elemento && formulario) paginas::abrirPagina(*formulario, ficha_.tipo, *elemento);
 }
 
 void VistabdCategoria::aceptarElemento(ObjetoBase* elemento) { mostrarElemento(elemento); }
