@@ -47,6 +47,9 @@ TforPrincipal::TforPrincipal(QWidget* owner) : QMainWindow(owner) {
 }
 
 TforPrincipal::~TforPrincipal() {
+  // Freeing a window activates another: the menus are not brought up to
+  // date from controllers already freed.
+  disconnect(mdiArea, nullptr, this, nullptr);
   controladores_.clear();
   basesDatos_.clear();
 }
