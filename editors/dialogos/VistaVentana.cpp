@@ -10,6 +10,8 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -71,6 +73,48 @@ QGroupBox* grupo(QWidget* padre, const char* titulo, const char* nombre,
 std::string termino() {
   const std::string t = Idioma::dameInstancia()->traducir("Hueco");
   return t.empty() ? "Hueco" : t;
+}
+
+// The fins page's explanatory drawing: the window in elevation with the
+// overhang above it and a fin on each side, and the lengths that place them
+// (the depths D and the overhang's angle stand out of the wall).
+QPixmap dibujoSalientes() {
+  QPixmap dibujo(330, 210);
+  dibujo.fill(Qt::white);
+  QPainter p(&dibujo);
+  p.setRenderHint(QPainter::Antialiasing);
+  QFont letra("DejaVu Sans");
+  letra.setPixelSize(10);
+  p.setFont(letra);
+  const QColor tinta(0x20, 0x20, 0x20), vidrio(0x9f, 0xd3, 0xf0), saliente(0x9e, 0x9e, 0x9e);
+  const QRectF hueco(120, 80, 90, 90);
+  p.fillRect(hueco, vidrio);
+  p.setPen(QPen(tinta, 1));
+  p.drawRect(hueco);
+  p.drawText(hueco, Qt::AlignCenter, "Hueco");
+  // Overhang from OA left of the window's top-left corner, OB above it, W wide.
+  const QRectF voladizo(100, 50, 150, 8);
+  // Fins: A beside the window, B below its top, H high.
+  const QRectF izquierda(92, 92, 8, 90), derecha(228, 88, 8, 86);
+  for (const QRectF& r : {voladizo, izquierda, derecha}) p.fillRect(r, saliente);
+  auto cota = [&](QPointF a, QPointF b, const char* t, QPointF donde) {
+    p.setPen(QPen(tinta, 1));
+    p.drawLine(a, b);
+    for (QPointF e : {a, b}) p.drawEllipse(e, 1.5, 1.5);
+    p.drawText(donde, t);
+  };
+  cota({100, 40}, {120, 40}, "OA", {96, 36});
+  cota({255, 58}, {255, 80}, "OB", {259, 72});
+  cota({100, 30}, {250, 30}, "OW", {168, 26});
+  cota({100, 188}, {120, 188}, "LA", {102, 202});
+  cota({82, 80}, {82, 92}, "LB", {60, 90});
+  cota({82, 92}, {82, 182}, "LH", {60, 140});
+  cota({210, 188}, {228, 188}, "RA", {210, 202});
+  cota({246, 80}, {246, 88}, "RB", {250, 88});
+  cota({246, 88}, {246, 174}, "RH", {250, 134});
+  p.drawText(QPointF(6, 14), QString::fromUtf8("D: salida de cada elemento respecto al muro"));
+  p.drawText(QPointF(6, 206), QString::fromUtf8("Alzado"));
+  return dibujo;
 }
 
 bool chileno() { return Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno; }
@@ -207,7 +251,7 @@ TforVentanaVentana::TforVentanaVentana(QWidget* propietario, Vista* v) : QDialog
   edRB = edicion(TabSheet2, "edRB");
   edRH = edicion(TabSheet2, "edRH");
   {
-    auto* capa = new QHBoxLayout(TabSheet2);
+    auto* capa = new QHBoxLayout;
     capa->addWidget(grupo(TabSheet2, "Saliente Lateral Izquierdo", "gbIzquierdo",
                           {{"Longitud LD:", edLD, "m"}, {"Longitud LA:", edLA, "m"},
                            {"Longitud LB:", edLB, "m"}, {"Longitud LH:", edLH, "m"}}),
@@ -221,6 +265,12 @@ TforVentanaVentana::TforVentanaVentana(QWidget* propietario, Vista* v) : QDialog
                           {{"Longitud RD:", edRD, "m"}, {"Longitud RA:", edRA, "m"},
                            {"Longitud RB:", edRB, "m"}, {"Longitud RH:", edRH, "m"}}),
                     0, Qt::AlignTop);
+    auto* pagina = new QVBoxLayout(TabSheet2);
+    pagina->addLayout(capa);
+    auto* dibujo = etiqueta(TabSheet2, "", "imgSalientes");
+    dibujo->setPixmap(dibujoSalientes());
+    dibujo->setAlignment(Qt::AlignCenter);
+    pagina->addWidget(dibujo, 1);
   }
   pcVentana->addTab(TabSheet2, "Salientes laterales y voladizos");
 
