@@ -1,6 +1,7 @@
 #include "app/CalculoDemanda.h"
 
 #include <filesystem>
+#include <functional>
 #include <sstream>
 #include <system_error>
 #include <vector>
@@ -118,29 +119,46 @@ int CalculoDemanda::ejecutar(const std::string& programa, const std::string& lin
   return ejecutar(programa, palabras(linea), mostrarFallo, etapa, kPrograma);
 }
 
-int CalculoDemanda::ejecutar(const std::string& programa, const std::vector<std::string>& argumentos,
-                             bool mostrarFallo, int etapa, const std::string& nombre) {
-  if (entorno_.cancelado()) return kCancelado;
+std::unique_ptr<plataforma::HijoConAvance> CalculoDemanda::arrancar(const std::string& programa,
+                                                                     const std::vector<std::string>& argumentos,
+                                                                     const std::vector<std::string>& variables) {
+  const auto ruta = plataforma::buscarFichero(dirs().dameRutaEjecutables(programa));
+  const std::string carpeta = dirs().dameRutaEjecutables();
+  return plataforma::procesos().arrancarConAvance(ruta ? ruta->string() : dirs().dameRutaEjecutables(programa),
+                                                  argumentos, carpeta.empty() ? "." : carpeta, variables);
+}
+
+std::unique_ptr<plataforma::HijoConAvance> CalculoDemanda::empezar(const std::string& programa,
+                                                                    const std::vector<std::string>& argumentos,
+                                                                    int etapa, const std::string& nombre) {
   // What an earlier child left in the error log must not be shown as this
   // child's failure.
   borrar(dirs().dameRutaTemporal(Error::kFicheroErrorMotor));
   erroresHijo_.clear();
-  const auto ruta = plataforma::buscarFichero(dirs().dameRutaEjecutables(programa));
-  const std::string carpeta = dirs().dameRutaEjecutables();
-  const auto hijo = plataforma::procesos().arrancarConAvance(
-      ruta ? ruta->string() : dirs().dameRutaEjecutables(programa), argumentos, carpeta.empty() ? "." : carpeta);
+  auto hijo = arrancar(programa, argumentos);
   if (!hijo) {
     Error::dameInstancia()->mostrarError(56, nombre);
-    return -1;
+    return hijo;
   }
+  if (etapa >= 0) entorno_.avanzar(etapa, 0, hijo->texto);
+  return hijo;
+}
+
+bool CalculoDemanda::atender(plataforma::HijoConAvance& hijo, int etapa) {
+  const bool sigue = hijo.atender();
+  const int posicion = sigue ? hijo.posicion : hijo.resultado.codigo == 0 ? 100 : hijo.posicion;
+  if (etapa >= 0) entorno_.avanzar(etapa, posicion, hijo.texto);
+  return sigue;
+}
+
+int CalculoDemanda::ejecutar(const std::string& programa, const std::vector<std::string>& argumentos,
+                             bool mostrarFallo, int etapa, const std::string& nombre) {
+  if (entorno_.cancelado()) return kCancelado;
+  const auto hijo = empezar(programa, argumentos, etapa, nombre);
+  if (!hijo) return -1;
   // The child's reports advance its stage as they come; the window answers
   // between them.
-  const auto avanzar = [&](int posicion) {
-    if (etapa >= 0) entorno_.avanzar(etapa, posicion, hijo->texto);
-  };
-  avanzar(0);
-  while (hijo->atender()) {
-    avanzar(hijo->posicion);
+  while (atender(*hijo, etapa)) {
     if (entorno_.cancelado()) {
       hijo->detener();
       return kCancelado;
@@ -148,7 +166,6 @@ int CalculoDemanda::ejecutar(const std::string& programa, const std::vector<std:
     plataforma::esperarHijos({hijo.get()}, 100);
   }
   const plataforma::ResultadoProceso& r = hijo->resultado;
-  avanzar(r.codigo == 0 ? 100 : hijo->posicion);
   if (entorno_.cancelado()) return kCancelado;
   erroresHijo_ = r.errores;
   if (r.codigo != 0 && mostrarFallo) mostrarErrorCalculo();
@@ -186,6 +203,199 @@ bool CalculoDemanda::escribirCodigo(const std::string& resultado) {
   return false;
 }
 
+// --- The reference building's runs ---------------------------------------------
+
+// The generator on the object run's element table and then the engine on
+// its output, each started with the reference's own temporary folder (its
+// error log) and the engine with its own results folder and folder for
+// what it puts beside the program too, so that they may run while the
+// object run writes the installation's.  Once they end,
+// terminar() brings their files to the installation's folders as the runs
+// one after the other leave them and shows what failed; a reference that
+// is given up (the object run failed, the user cancelled) stops its child
+// and leaves nothing: its folders go and the generator's output is put back.
+class CalculoDemanda::Referencia {
+ public:
+  Referencia(CalculoDemanda& calculo, bool chile) : calculo_(calculo), chile_(chile) {
+    const std::string temporal = dirs().dameRutaTemporal();
+    carpeta_ = plataforma::buscarFichero(temporal).value_or(plataforma::rutaLocal(temporal)) / kCarpetaReferencia;
+  }
+  ~Referencia() {
+    if (paso_ != Paso::Terminada) abandonar();
+  }
+  Referencia(const Referencia&) = delete;
+  Referencia& operator=(const Referencia&) = delete;
+
+  bool empezada() const { return paso_ != Paso::Espera; }
+  plataforma::HijoConAvance* hijo() const { return hijo_.get(); }
+
+  // Starts the generator on the element table at that path (copied to
+  // "NewBDLO.tbl" in the results folder, where the generator reads it).
+  void empezar(const std::string& tabla) {
+    paso_ = Paso::Fallida;
+    std::error_code e;
+    fs::remove_all(carpeta_, e);
+    bool hechas = true;
+    for (const auto& [nombre, carpeta] : kCarpetasPropias) hechas = fs::create_directories(carpeta_ / carpeta, e) && hechas;
+    if (!hechas) {
+      fallo_ = [] { Error::dameInstancia()->mostrarError(0, kCarpetaReferencia); };
+      return;
+    }
+    generada_.guardar({dirs().dameRutaDatos("newBDL.REF")});
+    const auto origen = plataforma::buscarFichero(tabla);
+    if (!origen || !fs::copy_file(*origen, plataforma::rutaParaEscribir(dirs().dameRutaResultados("NewBDLO.tbl")),
+                                  fs::copy_options::overwrite_existing, e)) {
+      fallo_ = [] { Error::dameInstancia()->mostrarError(0, "NewBDL.tbl"); };
+      return;
+    }
+    meteo_ = textoEdificio("Meteorologico");
+    if (chile_) Ciudad::dameInstancia()->dameAtributoTexto("Cod Zona", zona_);
+    else zona_ = textoEdificio("Zona");
+    if (sinMeteorologia(meteo_)) {
+      fallo_ = [] { Error::dameInstancia()->mostrarError(5); };
+      return;
+    }
+    if (!plataforma::buscarFichero(dirs().dameRutaEjecutables(kBastel))) {
+      fallo_ = [] { Error::dameInstancia()->mostrarError(56, kPrograma); };
+      return;
+    }
+    const std::string tablas = chile_ ? "Tablas(Chile).dat" : "Tablas(Dunar).dat";
+    arrancar(kBastel, (chile_ ? "newbdl.inp2" : "newBDL.inp2") + std::string(" NewBDLO.tbl newBDL.REF ") + zona_ +
+                          " " + tablas,
+             kGeneracionReferencia, Paso::Generador);
+  }
+
+  // Serves the child that runs, and starts the engine once the generator
+  // ended well; false once nothing runs any more.
+  bool atender() {
+    if (!hijo_) return false;
+    if (calculo_.atender(*hijo_, etapa_)) return true;
+    const plataforma::ResultadoProceso r = hijo_->resultado;
+    hijo_.reset();
+    if (r.codigo != 0) {
+      paso_ = Paso::Fallida;
+      // What the child left is shown once its folders joined the
+      // installation's.
+      fallo_ = [this, errores = r.errores] {
+        calculo_.erroresHijo_ = errores;
+        calculo_.mostrarErrorCalculo();
+      };
+      return false;
+    }
+    if (paso_ == Paso::Generador) {
+      arrancar(kRavix, "newBDL.ref " + meteo_ + " " + zona_ + " rr " + (chile_ ? "Tablas(Chile).dat" : "Tablas(Dunar).dat"),
+               kReferencia, Paso::Motor);
+      return hijo_ != nullptr;
+    }
+    paso_ = Paso::Calculada;
+    return false;
+  }
+
+  // Waits for what runs to end and then terminar(); false when the user
+  // cancelled meanwhile (the child is stopped as the reference is given up).
+  bool acabar() {
+    while (atender()) {
+      if (calculo_.entorno_.cancelado()) return false;
+      plataforma::esperarHijos({hijo()}, 100);
+    }
+    return !calculo_.entorno_.cancelado() && terminar();
+  }
+
+  // Once nothing runs: the reference's files in the installation's folders,
+  // where the runs one after the other leave them, and its result under
+  // the project's name; or its failure shown.  True when it succeeded.
+  bool terminar() {
+    const bool calculada = paso_ == Paso::Calculada;
+    paso_ = Paso::Terminada;
+    // The object run's error log was the installation's until now; the
+    // reference's own (if it left one) takes its place.
+    borrar(dirs().dameRutaTemporal(Error::kFicheroErrorMotor));
+    const bool unidas = unir(carpeta_ / "Temporal", dirs().dameRutaTemporal()) &&
+                        unir(carpeta_ / "Resultados", dirs().dameRutaResultados()) &&
+                        unir(carpeta_ / "Programa", dirs().dameRutaEjecutables());
+    std::error_code e;
+    fs::remove_all(carpeta_, e);
+    if (!calculada) {
+      if (fallo_) fallo_();
+      return false;
+    }
+    if (!unidas) {
+      Error::dameInstancia()->mostrarError(0, kCarpetaReferencia);
+      return false;
+    }
+    const std::string resultados = dirs().dameRutaResultados();
+    if (chile_)
+      return calculo_.copiar(resultados, "NewBDL.tbl", calculo_.nombreReferencia + ".tbl") &&
+             calculo_.copiar(resultados, "newBDL.res", calculo_.nombreReferencia + ".res");
+    return calculo_.copiar(resultados, "newbdl.res", calculo_.nombreReferencia + ".res");
+  }
+
+  // Stops the child that runs and leaves nothing of the reference.
+  void abandonar() {
+    if (hijo_) hijo_->detener();
+    hijo_.reset();
+    if (paso_ != Paso::Espera) generada_.restaurar();
+    paso_ = Paso::Terminada;
+    std::error_code e;
+    fs::remove_all(carpeta_, e);
+  }
+
+ private:
+  enum class Paso { Espera, Generador, Motor, Calculada, Fallida, Terminada };
+  // The engine's own folders: its logs, its results and what it puts beside
+  // the program.
+  static constexpr std::pair<const char*, const char*> kCarpetasPropias[] = {
+      {"VATRO_TEMPORAL", "Temporal"}, {"VATRO_RESULTADOS", "Resultados"}, {"VATRO_AUXILIAR", "Programa"}};
+
+  void arrancar(const char* programa, const std::string& linea, int etapa, Paso paso) {
+    const auto variable = [this](const char* nombre, const char* carpeta) {
+      return std::string(nombre) + "=" + (carpeta_ / carpeta).string() + "/";
+    };
+    // The generator reads the object's table from the installation's
+    // results folder: only its error log is its own.
+    std::vector<std::string> variables;
+    for (const auto& [nombre, carpeta] : kCarpetasPropias)
+      if (paso == Paso::Motor || variables.empty()) variables.push_back(variable(nombre, carpeta));
+    hijo_ = calculo_.arrancar(programa, palabras(linea), variables);
+    if (!hijo_) {
+      paso_ = Paso::Fallida;
+      fallo_ = [] { Error::dameInstancia()->mostrarError(56, kPrograma); };
+      return;
+    }
+    paso_ = paso;
+    etapa_ = etapa;
+    calculo_.entorno_.avanzar(etapa, 0, hijo_->texto);
+  }
+
+  // Moves every file and folder of `de` into the folder `a`, each over the
+  // one of the same name (whatever its case) that was there.
+  static bool unir(const fs::path& de, const std::string& a) {
+    std::error_code e;
+    const fs::path destino = plataforma::buscarFichero(a).value_or(plataforma::rutaLocal(a));
+    bool bien = true;
+    for (const fs::directory_entry& f : fs::directory_iterator(de, e)) {
+      const fs::path donde = destino / f.path().filename();
+      std::error_code error;
+      if (const auto anterior = plataforma::buscarFichero(donde.string())) fs::remove_all(*anterior, error);
+      fs::rename(f.path(), donde, error);
+      bien = bien && !error;
+    }
+    return bien && !e;
+  }
+
+  CalculoDemanda& calculo_;
+  const bool chile_;
+  fs::path carpeta_;
+  Paso paso_ = Paso::Espera;
+  std::unique_ptr<plataforma::HijoConAvance> hijo_;
+  int etapa_ = -1;
+  std::string meteo_, zona_;
+  // The generator's output as it was before it ran.
+  CopiaResultados generada_;
+  // What the user is shown of a failure, once the object run has ended.
+  std::function<void()> fallo_;
+};
+
 bool CalculoDemanda::calcularDemanda() {
   // The files as they were before this calculation (borrarResultadosAnteriores
   // may have kept them already).
@@ -220,8 +430,24 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
 
   const bool chile = idioma() == Idioma::kChileno;
   ProgresoCalculo progreso(entorno_, etapasDemanda());
-  const int codigo = ejecutar(kRavix, palabrasObjeto(), false, kObjeto);
-  if (codigo < 0) return false;
+  if (entorno_.cancelado()) return false;
+  const auto objeto = empezar(kRavix, palabras(palabrasObjeto()), kObjeto, kPrograma);
+  if (!objeto) return false;
+  // The reference's runs start once the object run's element table is
+  // complete and go on beside it.
+  Referencia referencia(*this, chile);
+  while (atender(*objeto, kObjeto)) {
+    if (!referencia.empezada() && !objeto->tabla.empty()) referencia.empezar(objeto->tabla);
+    referencia.atender();
+    if (entorno_.cancelado()) {
+      objeto->detener();
+      return false;
+    }
+    plataforma::esperarHijos({objeto.get(), referencia.hijo()}, 100);
+  }
+  if (entorno_.cancelado()) return false;
+  erroresHijo_ = objeto->resultado.errores;
+  const int codigo = objeto->resultado.codigo;
   if (codigo == 2) {
     // The engine stopped on unmet minimum requirements: their log.
     if (copiar(dirs().dameRutaTemporal(), "newbdl.log", nombreProyecto + ".log"))
@@ -234,16 +460,13 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
   }
 
   if (!copiar(dirs().dameRutaResultados(), "newbdl.res", nombreObjeto + ".res")) return false;
-  bool referencia;
-  if (chile) {
-    referencia = calcularReferenciaChile();
-  } else {
-    if (modo == 4 && !copiar(dirs().dameRutaTemporal(), "ResumenRCC.bin", "ResumenRCC_O.bin")) return false;
-    referencia = calcularReferencia();
-  }
+  if (!chile && modo == 4 && !copiar(dirs().dameRutaTemporal(), "ResumenRCC.bin", "ResumenRCC_O.bin")) return false;
+  // An object run that announced no table left it with its results.
+  if (!referencia.empezada()) referencia.empezar(dirs().dameRutaResultados("NewBDL.tbl"));
   // Each code binds its result to the other one, so both follow the two
   // runs; the Chilean reference has none.
-  if (!referencia || !escribirCodigo(nombreObjeto) || (!chile && !escribirCodigo(nombreReferencia))) return false;
+  if (!referencia.acabar() || !escribirCodigo(nombreObjeto) || (!chile && !escribirCodigo(nombreReferencia)))
+    return false;
   if (!copiar(dirs().dameRutaTemporal(), "newbdl.log", nombreProyecto + ".log")) return false;
   entorno_.habilitarResultados(true);
   return true;
@@ -271,38 +494,12 @@ std::string CalculoDemanda::palabrasObjeto() const {
          (chile ? "Tablas(Chile).dat" : "Tablas(Dunar).dat");
 }
 
-bool CalculoDemanda::calcularReferencia() {
-  if (!copiar(dirs().dameRutaResultados(), "NewBDL.tbl", "NewBDLO.tbl")) return false;
-  const std::string meteo = textoEdificio("Meteorologico");
-  const std::string zona = textoEdificio("Zona");
-  if (sinMeteorologia(meteo)) {
-    Error::dameInstancia()->mostrarError(5);
-    return false;
-  }
-  if (!existePrograma(kBastel)) return false;
-  if (ejecutar(kBastel, "newBDL.inp2 NewBDLO.tbl newBDL.REF " + zona + " Tablas(Dunar).dat", true,
-               kGeneracionReferencia) != 0)
-    return false;
-  if (ejecutar(kRavix, "newBDL.ref " + meteo + " " + zona + " rr Tablas(Dunar).dat", true, kReferencia) != 0)
-    return false;
-  return copiar(dirs().dameRutaResultados(), "newbdl.res", nombreReferencia + ".res");
+bool CalculoDemanda::referenciaTrasObjeto(bool chile) {
+  Referencia referencia(*this, chile);
+  referencia.empezar(dirs().dameRutaResultados("NewBDL.tbl"));
+  return referencia.acabar();
 }
 
-bool CalculoDemanda::calcularReferenciaChile() {
-  if (!copiar(dirs().dameRutaResultados(), "NewBDL.tbl", "NewBDLO.tbl")) return false;
-  const std::string meteo = textoEdificio("Meteorologico");
-  std::string zona;
-  Ciudad::dameInstancia()->dameAtributoTexto("Cod Zona", zona);
-  if (sinMeteorologia(meteo)) {
-    Error::dameInstancia()->mostrarError(5);
-    return false;
-  }
-  if (!existePrograma(kBastel)) return false;
-  if (ejecutar(kBastel, "newbdl.inp2 NewBDLO.tbl newBDL.REF " + zona + " Tablas(Chile).dat", true,
-               kGeneracionReferencia) != 0)
-    return false;
-  if (ejecutar(kRavix, "newBDL.ref " + meteo + " " + zona + " rr Tablas(Chile).dat", true, kReferencia) != 0)
-    return false;
-  return copiar(dirs().dameRutaResultados(), "NewBDL.tbl", nombreReferencia + ".tbl") &&
-         copiar(dirs().dameRutaResultados(), "newBDL.res", nombreReferencia + ".res");
-}
+bool CalculoDemanda::calcularReferencia() { return referenciaTrasObjeto(false); }
+
+bool CalculoDemanda::calcularReferenciaChile() { return referenciaTrasObjeto(true); }

@@ -7,10 +7,24 @@
 // the prompt seam and `EntornoCalculo`, the children through the process
 // seam, each run with the executables folder as its working folder (the
 // program's own current folder never changes).
+//
+// The reference building's runs need only the object run's element table,
+// which the engine announces as soon as its building stands: the generator
+// and the engine on the reference start then and run beside the object
+// run, with temporary and results folders of their own, whose files join
+// the installation's once both runs ended.  What the user sees and what is
+// left on disk are what the runs one after the other give: the object
+// run's failure before the reference's, the object results kept when only
+// the reference fails.
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/CopiaResultados.h"
+
+namespace plataforma {
+class HijoConAvance;
+}
 
 class CodigosInstalacion;
 class FicheroProyecto;
@@ -91,7 +105,8 @@ class CalculoDemanda {
   // and its zone summary to "ResumenRCC_O.bin"; no codes, no run log.  Its
   // progress is the caller's.
   bool calcularDemandaObjeto();
-  // The reference building of the Spanish editions and of Chile.
+  // The reference building of the Spanish editions and of Chile, after an
+  // object run that left its element table in the results folder.
   bool calcularReferencia();
   bool calcularReferenciaChile();
 
@@ -107,6 +122,9 @@ class CalculoDemanda {
   // The same with its arguments as given; message 56 names `nombre`.
   int ejecutar(const std::string& programa, const std::vector<std::string>& argumentos, bool mostrarFallo,
                int etapa, const std::string& nombre);
+  // The folder, below the temporary one, that holds the reference runs'
+  // own folders while they run.
+  static constexpr const char* kCarpetaReferencia = "CalculoReferencia";
   // The child's error log, or its standard error when it left none.
   void mostrarErrorCalculo();
   // False, with message 56, when the executables folder lacks it.
@@ -120,6 +138,22 @@ class CalculoDemanda {
   // The result files of the project and the engine's working files.
   std::vector<std::string> ficherosResultados() const;
   bool calcularObjetoYReferencia();
+  class Referencia;
+  bool referenciaTrasObjeto(bool chile);
+  // Starts a program of the executables folder with its progress channel
+  // and those variables; null when it could not start.
+  std::unique_ptr<plataforma::HijoConAvance> arrancar(const std::string& programa,
+                                                      const std::vector<std::string>& argumentos,
+                                                      const std::vector<std::string>& variables = {});
+  // arrancar after the error log an earlier child left is removed; message
+  // 56 with `nombre` when it could not start; its stage (when not negative)
+  // at 0.
+  std::unique_ptr<plataforma::HijoConAvance> empezar(const std::string& programa,
+                                                     const std::vector<std::string>& argumentos, int etapa,
+                                                     const std::string& nombre);
+  // Takes what the child reported, advancing stage `etapa`; false once it
+  // has ended (its result is then known).
+  bool atender(plataforma::HijoConAvance& hijo, int etapa);
   // The weather file and its code, and the engine, before the engine runs
   // on the object building; the results commands are disabled.
   bool prepararMotor();

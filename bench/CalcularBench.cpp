@@ -118,6 +118,27 @@ std::string generado(int espacios) {
   return destino.string();
 }
 
+// With VATRO_BENCH_SALIDAS=<folder>, what the last calculation of a case left
+// in the installation (its data, results and temporary folders, and any file
+// of its own beside the programs) is copied to <folder>/<project>, to be
+// compared with another build's.
+void guardarSalidas(const std::string& caso) {
+  const char* destino = std::getenv("VATRO_BENCH_SALIDAS");
+  if (!destino || !*destino) return;
+  const fs::path carpeta = fs::path(destino) / caso;
+  fs::remove_all(carpeta);
+  fs::create_directories(carpeta);
+  const fs::path instalacion = Directorios::dameInstancia()->dameCarpetaPrograma();
+  for (const fs::directory_entry& e : fs::directory_iterator(instalacion)) {
+    const std::string n = e.path().filename().string();
+    if (n == "Temporal" || n == "Resultados" || n == "Datos")
+      fs::copy(e.path(), carpeta / n, fs::copy_options::recursive);
+    else if (e.is_regular_file() && !fs::exists(fs::path(VATRO_BIN_DIR) / n) &&
+             e.path() != fs::read_symlink("/proc/self/exe"))
+      fs::copy_file(e.path(), carpeta / n);
+  }
+}
+
 void calcular(benchmark::State& estado, const std::string& ruta) {
   Programa& p = programa();
   p.abrir(ruta);
@@ -128,6 +149,7 @@ void calcular(benchmark::State& estado, const std::string& ruta) {
     p.ventana->btnCalcularClick();
     QApplication::processEvents();
   }
+  guardarSalidas(fs::path(ruta).stem().string());
   if (p.avisos.cuantos() != vistos) {
     estado.SkipWithError(("the calculation said: " + p.avisos.ultimo().texto).c_str());
   } else if (!plataforma::buscarFichero(resultado)) {

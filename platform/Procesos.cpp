@@ -43,9 +43,11 @@ std::string leerErrores(std::FILE* fichero) {
 // Starts the child; its standard error goes to `errores` (a descriptor, or
 // -1 for /dev/null).  Returns the child's id, or -1.
 // With `avance` >= 0 that descriptor becomes the child's 3, named by
-// VATRO_AVANCE.
+// VATRO_AVANCE; `anadidas` ("NAME=value") replace or add to the variables
+// it inherits.
 pid_t lanzar(const std::string& programa, const std::vector<std::string>& argumentos,
-             const std::string& carpeta, int errores, bool buscarEnPath, int avance = -1) {
+             const std::string& carpeta, int errores, bool buscarEnPath, int avance = -1,
+             const std::vector<std::string>& anadidas = {}) {
   std::vector<std::string> palabras;
   palabras.reserve(argumentos.size() + 1);
   palabras.push_back(programa);
@@ -67,9 +69,18 @@ pid_t lanzar(const std::string& programa, const std::vector<std::string>& argume
   char** envp = environ;
   if (avance >= 0) {
     posix_spawn_file_actions_adddup2(&acciones, avance, kCanalAvance);
+    std::vector<std::string> propias(anadidas);
+    propias.push_back("VATRO_AVANCE=" + std::to_string(kCanalAvance));
+    const auto sustituida = [&](const char* e) {
+      for (const std::string& v : propias) {
+        const std::size_t igual = v.find('=');
+        if (igual != std::string::npos && std::strncmp(e, v.c_str(), igual + 1) == 0) return true;
+      }
+      return false;
+    };
     for (char** e = environ; *e; ++e)
-      if (std::strncmp(*e, "VATRO_AVANCE=", 13) != 0) variables.emplace_back(*e);
-    variables.push_back("VATRO_AVANCE=" + std::to_string(kCanalAvance));
+      if (!sustituida(*e)) variables.emplace_back(*e);
+    variables.insert(variables.end(), propias.begin(), propias.end());
     for (std::string& v : variables) entorno.push_back(v.data());
     entorno.push_back(nullptr);
     envp = entorno.data();
@@ -206,6 +217,8 @@ class HijoPosix : public HijoConAvance {
       } else if (linea.rfind("posicion ", 0) == 0) {
         const int p = std::atoi(linea.c_str() + 9);
         if (p >= 0 && p <= 100) posicion = p;
+      } else if (linea.rfind("tabla ", 0) == 0) {
+        tabla = linea.substr(6);
       }
     }
     return canal_ >= 0;
@@ -239,7 +252,8 @@ class HijoTerminado : public HijoConAvance {
 
 std::unique_ptr<HijoConAvance> Procesos::arrancarConAvance(const std::string& programa,
                                                            const std::vector<std::string>& argumentos,
-                                                           const std::string& carpeta) {
+                                                           const std::string& carpeta,
+                                                           const std::vector<std::string>&) {
   ResultadoProceso r = ejecutarYEsperar(programa, argumentos, carpeta);
   if (!r.arrancado) return nullptr;
   return std::make_unique<HijoTerminado>(std::move(r));
@@ -247,14 +261,15 @@ std::unique_ptr<HijoConAvance> Procesos::arrancarConAvance(const std::string& pr
 
 std::unique_ptr<HijoConAvance> ProcesosPosix::arrancarConAvance(const std::string& programa,
                                                                 const std::vector<std::string>& argumentos,
-                                                                const std::string& carpeta) {
+                                                                const std::string& carpeta,
+                                                                const std::vector<std::string>& variables) {
   if (!esEjecutable(programa)) return nullptr;
   int canal[2];
   if (pipe2(canal, O_CLOEXEC) != 0) return nullptr;
   std::FILE* fichero = std::tmpfile();
   const int fd = fichero ? fileno(fichero) : -1;
   const int copia = fd >= 0 ? dup(fd) : -1;
-  const pid_t pid = lanzar(programa, argumentos, carpeta, copia, false, canal[1]);
+  const pid_t pid = lanzar(programa, argumentos, carpeta, copia, false, canal[1], variables);
   if (copia >= 0) close(copia);
   close(canal[1]);
   if (pid < 0) {

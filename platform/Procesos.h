@@ -23,7 +23,8 @@ struct ResultadoProceso {
 
 // A child started with a channel on which it reports its progress: the
 // variable VATRO_AVANCE names the descriptor (3), where the child writes
-// lines "texto <text>" and "posicion <0-100>" (engine/run/Avance.h).
+// lines "texto <text>", "posicion <0-100>" and "tabla <path>"
+// (engine/run/Avance.h).
 class HijoConAvance {
  public:
   virtual ~HijoConAvance() = default;
@@ -36,9 +37,11 @@ class HijoConAvance {
   // The descriptor its reports arrive on, to wait on (-1: none).
   virtual int descriptor() const { return -1; }
 
-  // What it reported last: its text and position.
+  // What it reported last: its text and position, and the path of the
+  // element table it announced (empty until it does).
   std::string texto;
   int posicion = 0;
+  std::string tabla;
   // How it ended; valid once atender() returned false or detener() ran.
   ResultadoProceso resultado;
 };
@@ -56,11 +59,14 @@ class Procesos {
                                             const std::vector<std::string>& argumentos,
                                             const std::string& carpeta) = 0;
   // Starts it with its progress channel and returns at once; null when it
-  // could not start.  Unless overridden, it runs to its end through
-  // ejecutarYEsperar first (a child that then reports nothing but its end).
+  // could not start.  `variables` ("NAME=value") are added to what it
+  // inherits.  Unless overridden, it runs to its end through
+  // ejecutarYEsperar first (a child that then reports nothing but its end,
+  // and is given no variables).
   virtual std::unique_ptr<HijoConAvance> arrancarConAvance(const std::string& programa,
                                                            const std::vector<std::string>& argumentos,
-                                                           const std::string& carpeta);
+                                                           const std::string& carpeta,
+                                                           const std::vector<std::string>& variables = {});
   // Starts it without waiting; true when it started.
   virtual bool arrancar(const std::string& programa, const std::vector<std::string>& argumentos,
                         const std::string& carpeta) = 0;
@@ -78,7 +84,8 @@ class ProcesosPosix : public Procesos {
                                     const std::string& carpeta) override;
   std::unique_ptr<HijoConAvance> arrancarConAvance(const std::string& programa,
                                                    const std::vector<std::string>& argumentos,
-                                                   const std::string& carpeta) override;
+                                                   const std::string& carpeta,
+                                                   const std::vector<std::string>& variables = {}) override;
   bool arrancar(const std::string& programa, const std::vector<std::string>& argumentos,
                 const std::string& carpeta) override;
   bool abrirDocumento(const std::string& rutaODireccion) override;

@@ -14,6 +14,9 @@ class Progreso {
   virtual void ponPosicion(int posicion) {}
   // Lets the window repaint.
   virtual void procesarEventos() {}
+  // The element table is complete at that path (it stays there until the
+  // run puts its results in place), while the run goes on.
+  virtual void anunciarTablaElementos(const std::string& ruta) {}
 };
 
 } // namespace motor

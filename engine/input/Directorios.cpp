@@ -61,6 +61,25 @@ std::string Directorios::unir(const std::string& carpeta, const std::string& nom
   return carpetaPrograma_ + carpeta + nombre;
 }
 
+void Directorios::ponCarpetasPropias(const std::string& temporal, const std::string& resultados,
+                                     const std::string& auxiliar) {
+  const auto carpeta = [](std::string c) {
+    if (!c.empty() && c.back() != '/') c += '/';
+    return c;
+  };
+  temporalPropia_ = carpeta(temporal);
+  resultadosPropia_ = carpeta(resultados);
+  auxiliarPropia_ = carpeta(auxiliar);
+}
+
+std::string Directorios::enTemporal(const std::string& nombre) const {
+  return temporalPropia_.empty() ? unir(tmp_, nombre) : temporalPropia_ + nombre;
+}
+
+std::string Directorios::enResultados(const std::string& nombre) const {
+  return resultadosPropia_.empty() ? unir(res_, nombre) : resultadosPropia_ + nombre;
+}
+
 std::string& Directorios::dameFicheroDatos(const std::string& nombre, std::string& destino) const {
   return destino = unir(dat_, nombre);
 }
@@ -71,13 +90,13 @@ std::string& Directorios::dameFicheroMeteo(const std::string& nombre, std::strin
   return destino = unir(met_, nombre);
 }
 std::string& Directorios::dameFicheroTemporal(const std::string& nombre, std::string& destino) const {
-  return destino = unir(tmp_, nombre);
+  return destino = enTemporal(nombre);
 }
 std::string& Directorios::dameFicheroResultados(const std::string& nombre, std::string& destino) const {
-  return destino = unir(res_, nombre);
+  return destino = enResultados(nombre);
 }
 std::string& Directorios::dameFicheroAuxiliar(const std::string& nombre, std::string& destino) const {
-  return destino = unir(carpetaAuxiliar_, nombre);
+  return destino = auxiliarPropia_.empty() ? unir(carpetaAuxiliar_, nombre) : auxiliarPropia_ + nombre;
 }
 
 } // namespace motor

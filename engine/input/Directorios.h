@@ -36,8 +36,15 @@ class Directorios {
   std::string rutaDatos(const std::string& nombre) const { return unir(dat_, nombre); }
   std::string rutaMeteo(const std::string& nombre) const { return unir(met_, nombre); }
   std::string rutaLibreria(const std::string& nombre) const { return unir(lib_, nombre); }
-  std::string rutaTemporal(const std::string& nombre) const { return unir(tmp_, nombre); }
-  std::string rutaResultados(const std::string& nombre) const { return unir(res_, nombre); }
+  std::string rutaTemporal(const std::string& nombre) const { return enTemporal(nombre); }
+  std::string rutaResultados(const std::string& nombre) const { return enResultados(nombre); }
+
+  // A run beside another one in the same installation writes its logs, its
+  // results and the files it puts beside the program in folders of its own
+  // (full paths; empty: those of "config.ini" and the program's), so that
+  // neither run touches the other's files.
+  void ponCarpetasPropias(const std::string& temporal, const std::string& resultados,
+                          const std::string& auxiliar);
 
   // The program's folder, ending with the separator.
   const std::string& carpetaPrograma() const { return carpetaPrograma_; }
@@ -50,9 +57,13 @@ class Directorios {
 
  private:
   std::string unir(const std::string& carpeta, const std::string& nombre) const;
+  std::string enTemporal(const std::string& nombre) const;
+  std::string enResultados(const std::string& nombre) const;
 
   std::string per_, img_, dat_, lib_, res_, met_, tmp_, exe_, fot_, doc_, bin_, imt_;
   std::string carpetaPrograma_;
+  // The run's own folders, ending with the separator (empty: none).
+  std::string temporalPropia_, resultadosPropia_, auxiliarPropia_;
   // No key sets it: the files of the direct calculation method (schedules,
   // comfort) are looked up in the program folder.
   std::string carpetaAuxiliar_;

@@ -77,6 +77,11 @@ void AvanceCanal::ponTexto(const std::string& texto) {
   escribir("texto " + linea + "\n");
 }
 
+void AvanceCanal::anunciarTablaElementos(const std::string& ruta) {
+  comprobarCancelacion();
+  escribir("tabla " + ruta + "\n");
+}
+
 void AvanceCanal::ponPosicion(int posicion) {
   comprobarCancelacion();
   if (posicion == posicion_) return;

@@ -6,6 +6,8 @@
 // shows no window and writes one line per change to it:
 //   "texto <what the run is doing>"   (UTF-8)
 //   "posicion <0 to 100>"
+//   "tabla <path>"   (the element table is complete there; see
+//                     Progreso::anunciarTablaElementos)
 // The caller reads them as they come.  A run asked to stop (SIGTERM or
 // SIGINT, for example from the caller's "Cancelar") stops at its next sign
 // of progress through the usual stop, with exit code Ejecucion::Cancelado.
@@ -30,6 +32,7 @@ class AvanceCanal : public Progreso {
   void ponTexto(const std::string& texto) override;
   void ponPosicion(int posicion) override;
   void procesarEventos() override { comprobarCancelacion(); }
+  void anunciarTablaElementos(const std::string& ruta) override;
 
  private:
   void escribir(const std::string& linea);

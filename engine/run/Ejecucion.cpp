@@ -276,6 +276,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
 
   // Folders.
   run.directorios = std::make_unique<Directorios>(carpeta);
+  run.directorios->ponCarpetasPropias(a.carpetaTemporal, a.carpetaResultados, a.carpetaAuxiliar);
   const Directorios& directorios = *run.directorios;
   contexto.directorios = run.directorios.get();
   contexto.estado = &run.estado;
@@ -420,20 +421,28 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
                                          a.tablas);
   }
 
+  // The element table holds what the building is, nothing of its hours: it
+  // is written as soon as the building stands (under its temporary name,
+  // put in place with the other results) and announced, so that the caller
+  // may derive the reference building while this run goes on.
+  const bool demanda = (metodo == "INDIRECTO" || metodo == "indirecto") && !punta;
+  if (demanda) {
+    std::string ruta = directorios.rutaResultados(nombreEntrada);
+    TablaElementos tabla(contexto, *edificio);
+    tabla.escribir(ruta);
+    progreso.anunciarTablaElementos(rutaParcial(plataforma::rutaParaEscribir(ruta).string()));
+  }
+
   // The hourly simulation and the peak-load files.
   edificio->calcular(progreso, a.defectos);
   comprobarResultadosFinitos(*edificio, *global2);
   if (punta) global2->escribirCargas(edificio->numeroZonas());
 
-  // Demand summary and element table.
-  if ((metodo == "INDIRECTO" || metodo == "indirecto") && !punta) {
+  // Demand summary.
+  if (demanda) {
     std::string ruta = directorios.rutaResultados(nombreEntrada);
-    {
-      PostproNBE postpro(contexto, ruta, *edificio);
-      postpro.calcular();
-    }
-    TablaElementos tabla(contexto, *edificio);
-    tabla.escribir(ruta);
+    PostproNBE postpro(contexto, ruta, *edificio);
+    postpro.calcular();
   }
 
   // The building's results, and the verdict last.

@@ -23,6 +23,10 @@ class Ejecucion {
     // The installation: the folder of "config.ini" whose folders the run
     // takes (empty: the program's own folder).
     std::string carpetaPrograma;
+    // Folders of the run's own for its logs, its results and the files it
+    // puts beside the program (full paths; empty: the installation's), for
+    // a run beside another one.
+    std::string carpetaTemporal, carpetaResultados, carpetaAuxiliar;
 
     // argv[1] .. argv[6]; further words are ignored.
     static Argumentos desdeLinea(int argc, const char* const* argv);

@@ -30,7 +30,13 @@ int main(int argc, char** argv) {
   // A file grown past the size limit is a failed write, told like any other,
   // not a signal that ends the process without a word.
   std::signal(SIGXFSZ, SIG_IGN);
-  const auto argumentos = motor::Ejecucion::Argumentos::desdeLinea(argc, argv);
+  auto argumentos = motor::Ejecucion::Argumentos::desdeLinea(argc, argv);
+  // A caller running two calculations at once gives one of them folders of
+  // its own.
+  for (const auto& [variable, carpeta] : {std::pair{"VATRO_TEMPORAL", &argumentos.carpetaTemporal},
+                                          std::pair{"VATRO_RESULTADOS", &argumentos.carpetaResultados},
+                                          std::pair{"VATRO_AUXILIAR", &argumentos.carpetaAuxiliar}})
+    if (const char* valor = std::getenv(variable)) *carpeta = valor;
   motor::instalarCancelacion();
 
   if (const int canal = motor::AvanceCanal::descriptorPedido(); canal >= 0) {

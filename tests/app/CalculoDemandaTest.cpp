@@ -3,6 +3,9 @@
 // the codes of the results, and what each way of failing shows.
 #include "app/CalculoDemanda.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 #include <functional>
 
 #include "app/CodigosInstalacion.h"
@@ -18,29 +21,104 @@ namespace {
 namespace fs = std::filesystem;
 using plataforma::ResultadoProceso;
 
-// A child: its program's name and its words.
+// A child: its program's name, its words and the variables it was given.
 struct Pedido {
   std::string programa;
   std::vector<std::string> palabras;
   std::string carpeta;
+  std::vector<std::string> variables;
+  int numero = 0;  // 1 = the first request
+  // The folder a variable names ("" without it).
+  std::string carpetaDe(const std::string& variable) const {
+    for (const std::string& v : variables)
+      if (v.rfind(variable + "=", 0) == 0) return v.substr(variable.size() + 1);
+    return {};
+  }
+};
+
+// A scripted child that runs for some turns: it may announce its element
+// table at one of them, and it leaves its files and ends at the last.
+class HijoGuion : public plataforma::HijoConAvance {
+ public:
+  HijoGuion(int numero, int turnos, std::vector<std::string>& sucesos)
+      : numero_(numero), turnos_(turnos), sucesos_(sucesos), canal_(open("/dev/null", O_RDONLY | O_CLOEXEC)) {}
+  ~HijoGuion() override {
+    if (canal_ >= 0) close(canal_);
+  }
+  // Always ready: the caller's wait returns at once.
+  int descriptor() const override { return canal_; }
+  bool atender() override {
+    if (turnos_-- > 0) {
+      if (anunciar && turnos_ == anunciarAntesDe) tabla = anunciar();
+      return true;
+    }
+    resultado = terminar();
+    sucesos_.push_back("termina " + std::to_string(numero_));
+    return false;
+  }
+  void detener() override {
+    if (turnos_ < 0) return;
+    turnos_ = -1;
+    resultado = {true, 6, ""};
+    sucesos_.push_back("detenido " + std::to_string(numero_));
+  }
+  std::function<ResultadoProceso()> terminar;
+  // The table announced when that many turns are left.
+  std::function<std::string()> anunciar;
+  int anunciarAntesDe = -1;
+
+ private:
+  int numero_, turnos_;
+  std::vector<std::string>& sucesos_;
+  int canal_;
 };
 
 // Runs nothing: each request goes to the scripted child, which may write the
-// files a real child would leave.
+// files a real child would leave.  A child without turns has ended when it
+// is started; one with turns runs beside the others.
 class ProcesosGuion : public plataforma::Procesos {
  public:
   ProcesosGuion() : anterior_(plataforma::instalarProcesos(this)) {}
   ~ProcesosGuion() override { plataforma::instalarProcesos(anterior_); }
   ResultadoProceso ejecutarYEsperar(const std::string& programa, const std::vector<std::string>& argumentos,
                                     const std::string& carpeta) override {
-    pedidos.push_back({fs::path(programa).filename().string(), argumentos, carpeta});
+    pedidos.push_back({fs::path(programa).filename().string(), argumentos, carpeta, {},
+                       static_cast<int>(pedidos.size()) + 1});
     return hijo(pedidos.back());
+  }
+  std::unique_ptr<plataforma::HijoConAvance> arrancarConAvance(const std::string& programa,
+                                                               const std::vector<std::string>& argumentos,
+                                                               const std::string& carpeta,
+                                                               const std::vector<std::string>& variables) override {
+    const int n = static_cast<int>(pedidos.size()) + 1;
+    pedidos.push_back({fs::path(programa).filename().string(), argumentos, carpeta, variables, n});
+    sucesos.push_back("arranca " + std::to_string(n));
+    auto h = std::make_unique<HijoGuion>(n, turnos.count(n) ? turnos[n] : 0, sucesos);
+    const Pedido p = pedidos.back();
+    if (!turnos.count(n)) {
+      const ResultadoProceso r = hijo(p);
+      if (!r.arrancado) return nullptr;
+      h->terminar = [r] { return r; };
+    } else {
+      h->terminar = [this, p] { return hijo(p); };
+    }
+    if (anunciar.count(n)) {
+      h->anunciarAntesDe = anunciar[n].first;
+      h->anunciar = anunciar[n].second;
+    }
+    return h;
   }
   bool arrancar(const std::string&, const std::vector<std::string>&, const std::string&) override { return false; }
   bool abrirDocumento(const std::string&) override { return false; }
 
   std::function<ResultadoProceso(const Pedido&)> hijo;
   std::vector<Pedido> pedidos;
+  // By the number of the request: the turns it runs, and the turn at which
+  // it announces its table (its path).
+  std::map<int, int> turnos;
+  std::map<int, std::pair<int, std::function<std::string()>>> anunciar;
+  // "arranca N", "termina N", "detenido N", in order.
+  std::vector<std::string> sucesos;
 
  private:
   plataforma::Procesos* anterior_;
@@ -61,9 +139,16 @@ class EntornoFalso : public EntornoCalculo {
   void habilitarResultados(bool h) override { habilitados.push_back(h); }
   void mostrarErrores() override { ++errores; }
   void mostrarRequerimientos(const std::string& proyecto) override { requerimientos.push_back(proyecto); }
+  // The user presses "Cancelar" after that many reports of progress.
+  void avanzar(int, int, const std::string&) override {
+    if (cancelarTras > 0 && --cancelarTras == 0) cancelar = true;
+  }
+  bool cancelado() const override { return cancelar; }
   std::vector<bool> habilitados;
   int errores = 0;
   std::vector<std::string> requerimientos;
+  int cancelarTras = 0;
+  bool cancelar = false;
 };
 
 ResultadoProceso salida(int codigo, std::string errores = {}) { return {true, codigo, std::move(errores)}; }
@@ -95,11 +180,15 @@ class CalculoDemandaTest : public pruebas::EjemplosPrueba {
 
   // What the real children leave: ravix names its files after its input
   // (object or reference by the input's first word), bastel its output.
+  // A child given folders of its own writes there.
   ResultadoProceso motor(const Pedido& p) {
-    const int n = static_cast<int>(procesos.pedidos.size());
+    const int n = p.numero;
+    const std::string propiaT = p.carpetaDe("VATRO_TEMPORAL"), propiaR = p.carpetaDe("VATRO_RESULTADOS");
+    const auto enT = [&](const std::string& f) { return propiaT.empty() ? temporal(f) : propiaT + f; };
+    const auto enR = [&](const std::string& f) { return propiaR.empty() ? res(f) : propiaR + f; };
     if (codigos.count(n)) {
       if (!textoError.count(n)) return salida(codigos[n], errorEstandar[n]);
-      plataforma::escribirTexto(temporal("Error.log"), textoError[n]);
+      plataforma::escribirTexto(enT("Error.log"), textoError[n]);
       return salida(codigos[n], errorEstandar[n]);
     }
     if (p.programa == "bastel") {
@@ -107,10 +196,11 @@ class CalculoDemandaTest : public pruebas::EjemplosPrueba {
       return salida(0);
     }
     const bool objeto = p.palabras.at(0) == "newBDL.inp";
-    if (!omitir.count("res")) plataforma::escribirTexto(res("newBDL.res"), objeto ? "objeto\n" : "referencia\n");
-    if (!omitir.count("tbl")) plataforma::escribirTexto(res("newBDL.tbl"), objeto ? "tabla O\n" : "tabla R\n");
-    if (objeto && !omitir.count("log")) plataforma::escribirTexto(temporal("newBDL.log"), "CUMPLE\n");
-    plataforma::escribirTexto(temporal("Error.log"), "CUMPLE");
+    if (!omitir.count("res")) plataforma::escribirTexto(enR("newBDL.res"), objeto ? "objeto\n" : "referencia\n");
+    if (!omitir.count("tbl")) plataforma::escribirTexto(enR("newBDL.tbl"), objeto ? "tabla O\n" : "tabla R\n");
+    if (objeto && !omitir.count("log")) plataforma::escribirTexto(enT("newBDL.log"), "CUMPLE\n");
+    if (objeto) plataforma::escribirTexto(enT("Error.log"), "CUMPLE");
+    plataforma::escribirTexto(enT("ResumenRCC.bin"), objeto ? "zonas O" : "zonas R");
     return salida(0);
   }
 
@@ -319,6 +409,132 @@ TEST_F(CalculoDemandaTest, EarlierResultsAreDeletedAndAnEmptyTemporaryFolderIsMa
   calculo->borrarResultadosAnteriores();
   EXPECT_FALSE(existe(temporal("vivienda.log")));
   EXPECT_TRUE(existe(temporal("otro")));
+}
+
+// The object run announces its element table while it runs: the generator
+// and the reference run go beside it, each in folders of its own, and what
+// is left is what the runs one after the other leave.
+class ReferenciaAlLado : public CalculoDemandaTest {
+ protected:
+  void SetUp() override {
+    CalculoDemandaTest::SetUp();
+    // The object run takes eight turns and announces its table at the third.
+    procesos.turnos[1] = 8;
+    procesos.anunciar[1] = {5, [this] {
+                              plataforma::escribirTexto(res("newBDL.tbl.parcial"), "tabla O\n");
+                              return res("newBDL.tbl.parcial");
+                            }};
+    plataforma::escribirTexto(datos("newBDL.REF"), "anterior\n");
+  }
+  bool sinCarpetaPropia() const { return !existe(temporal(CalculoDemanda::kCarpetaReferencia)); }
+};
+
+TEST_F(ReferenciaAlLado, TheReferenceRunsWhileTheObjectRunGoesOnAndLeavesWhatTheRunsInTurnLeave) {
+  ASSERT_TRUE(calculo->calcularDemanda());
+  EXPECT_EQ(procesos.sucesos,
+            (Palabras{"arranca 1", "arranca 2", "termina 2", "arranca 3", "termina 3", "termina 1"}));
+  // The generator's error log and the engine's logs and results are their own.
+  const std::string propia = fs::path(temporal(CalculoDemanda::kCarpetaReferencia)).string();
+  ASSERT_EQ(procesos.pedidos[1].variables.size(), 1u);
+  EXPECT_EQ(procesos.pedidos[1].carpetaDe("VATRO_TEMPORAL"), propia + "/Temporal/");
+  EXPECT_EQ(procesos.pedidos[2].carpetaDe("VATRO_RESULTADOS"), propia + "/Resultados/");
+  EXPECT_EQ(procesos.pedidos[2].carpetaDe("VATRO_AUXILIAR"), propia + "/Programa/");
+  EXPECT_TRUE(procesos.pedidos[0].variables.empty());
+
+  EXPECT_EQ(leido(res("NewBDLO.tbl")), "tabla O\n");
+  EXPECT_EQ(leido(res("viviendaO.res")), "objeto\n");
+  EXPECT_EQ(leido(res("viviendaR.res")), "referencia\n");
+  EXPECT_EQ(leido(res("newBDL.res")), "referencia\n");
+  EXPECT_EQ(leido(temporal("ResumenRCC.bin")), "zonas R");
+  EXPECT_EQ(leido(temporal("vivienda.log")), "CUMPLE\n");
+  EXPECT_FALSE(existe(temporal("Error.log"))) << "the runs in turn remove it before the generator";
+  EXPECT_TRUE(codigoValido(inspectorResultados::Rol::Objeto));
+  EXPECT_TRUE(codigoValido(inspectorResultados::Rol::Referencia));
+  EXPECT_TRUE(sinCarpetaPropia());
+  EXPECT_EQ(avisos.cuantos(), 0u);
+}
+
+// Each way of failing while both go: the object run's failure stops the
+// reference and is what the user sees; the reference's failure lets the
+// object run end, keeps its results and is shown after it.
+TEST_F(ReferenciaAlLado, AFailureStopsWhatItMustAndShowsWhatTheRunsInTurnShow) {
+  struct Caso {
+    const char* nombre;
+    std::map<int, int> codigos, turnos;
+    std::map<int, std::string> errorLog, errorEstandar;
+    const char* visto;  // the one box shown; null: the requirements window
+    const char* detenido;  // the child stopped, if any
+    bool objeto;  // the object results are kept
+    std::size_t pedidos;
+  };
+  const Caso casos[] = {
+      {"object stops while the reference runs", {{1, 3}}, {{3, 10}}, {{1, "No se puede leer el fichero"}}, {},
+       "No se puede leer el fichero", "detenido 3", false, 3},
+      {"object fails its requirements", {{1, 2}}, {{3, 10}}, {{1, "NO CUMPLE"}}, {}, nullptr, "detenido 3", false, 3},
+      {"generator fails", {{2, 1}}, {}, {}, {{2, "zona desconocida X9\n"}}, "zona desconocida X9\n", nullptr, true,
+       2},
+      {"reference run stops", {{3, 3}}, {}, {{3, "El fichero newBDL.ref no existe"}}, {},
+       "El fichero newBDL.ref no existe", nullptr, true, 3},
+      {"generator and then the object fail", {{1, 3}, {2, 1}}, {}, {{1, "Objeto roto"}}, {{2, "zona X9\n"}},
+       "Objeto roto", nullptr, false, 2},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    procesos.pedidos.clear();
+    procesos.sucesos.clear();
+    procesos.turnos = c.turnos;
+    procesos.turnos[1] = 8;
+    avisos.olvidar();
+    entorno.requerimientos.clear();
+    codigos = c.codigos;
+    textoError = c.errorLog;
+    errorEstandar = c.errorEstandar;
+    plataforma::escribirTexto(temporal("newBDL.log"), "NO CUMPLE\n");
+    plataforma::escribirTexto(datos("newBDL.REF"), "anterior\n");
+    calculo->borrarResultadosAnteriores();
+
+    EXPECT_FALSE(calculo->calcularDemanda());
+    EXPECT_EQ(procesos.pedidos.size(), c.pedidos);
+    if (c.detenido) {
+      EXPECT_NE(std::find(procesos.sucesos.begin(), procesos.sucesos.end(), c.detenido), procesos.sucesos.end())
+          << ::testing::PrintToString(procesos.sucesos);
+      EXPECT_EQ(leido(datos("newBDL.REF")), "anterior\n") << "the generator's output is put back";
+    } else {
+      EXPECT_EQ(procesos.sucesos.back(), "termina 1") << "the object run ends";
+    }
+    if (!c.visto) {
+      EXPECT_EQ(avisos.cuantos(), 0u);
+      EXPECT_EQ(entorno.requerimientos, (Palabras{"vivienda"}));
+    } else {
+      ASSERT_EQ(avisos.cuantos(), 1u);
+      EXPECT_EQ(avisos.ultimo().titulo, "Error de cálculo");
+      EXPECT_EQ(avisos.ultimo().texto, c.visto);
+    }
+    EXPECT_EQ(existe(res("viviendaO.res")), c.objeto);
+    EXPECT_FALSE(existe(res("viviendaR.res")));
+    EXPECT_TRUE(sinCarpetaPropia());
+    EXPECT_EQ(entorno.habilitados.back(), false);
+  }
+}
+
+// "Cancelar" while both run stops both and leaves the results as they were.
+TEST_F(ReferenciaAlLado, CancellingStopsEveryChildAndPutsBackTheResults) {
+  procesos.turnos[3] = 20;
+  plataforma::escribirTexto(res("viviendaO.res"), "antes O\n");
+  plataforma::escribirTexto(res("viviendaR.res"), "antes R\n");
+  calculo->borrarResultadosAnteriores();
+  entorno.cancelarTras = 9;
+  EXPECT_FALSE(calculo->calcularDemanda());
+  EXPECT_TRUE(calculo->cancelado());
+  ASSERT_EQ(procesos.pedidos.size(), 3u);
+  for (const char* detenido : {"detenido 1", "detenido 3"})
+    EXPECT_NE(std::find(procesos.sucesos.begin(), procesos.sucesos.end(), detenido), procesos.sucesos.end())
+        << ::testing::PrintToString(procesos.sucesos);
+  EXPECT_EQ(leido(res("viviendaO.res")), "antes O\n");
+  EXPECT_EQ(leido(res("viviendaR.res")), "antes R\n");
+  EXPECT_EQ(leido(datos("newBDL.REF")), "anterior\n");
+  EXPECT_TRUE(sinCarpetaPropia());
+  EXPECT_EQ(avisos.cuantos(), 0u);
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include <cctype>
 #include <cmath>
 #include <set>
+#include <thread>
 
 #include <gtest/gtest.h>
 
@@ -131,9 +132,13 @@ class Instalacion {
   // Runs it as the main program does: with a progress channel named by
   // VATRO_AVANCE (and a display it must not use), SIGTERM blocked until the
   // program takes it.  With `detener` the stop is asked for as soon as it
-  // starts.  The channel's lines are returned in `lineas`.
+  // starts.  The channel's lines are returned in `lineas`; with `tabla`, the
+  // bytes of the element table it announces, read as soon as it does.
+  // `variables` are added to its environment (its standard error then goes
+  // to a file of its own, so that two runs may go at once).
   Salida ejecutarConAvance(const std::vector<std::string>& palabras, bool detener,
-                           std::vector<std::string>& lineas) const {
+                           std::vector<std::string>& lineas, std::string* tabla = nullptr,
+                           const std::vector<std::string>& variables = {}) const {
     int canal[2];
     if (pipe(canal) != 0) return {};
     std::string programa = (raiz() / "ravix").string();
@@ -143,6 +148,7 @@ class Instalacion {
     for (auto& a : argumentos) argv.push_back(a.data());
     argv.push_back(nullptr);
     std::vector<std::string> entorno{"QT_QPA_PLATFORM=offscreen", "VATRO_AVANCE=3"};
+    entorno.insert(entorno.end(), variables.begin(), variables.end());
     for (char** e = environ; *e; ++e) {
       const std::string v = *e;
       if (v.rfind("QT_QPA_PLATFORM=", 0) != 0 && v.rfind("VATRO_AVANCE=", 0) != 0) entorno.push_back(v);
@@ -151,7 +157,8 @@ class Instalacion {
     for (auto& e : entorno) envp.push_back(e.data());
     envp.push_back(nullptr);
 
-    const std::string rutaError = fuera.fichero("stderr.txt");
+    const std::string nombreError = variables.empty() ? "stderr.txt" : "stderr-propio.txt";
+    const std::string rutaError = fuera.fichero(nombreError);
     posix_spawn_file_actions_t acciones;
     posix_spawn_file_actions_init(&acciones);
     posix_spawn_file_actions_addchdir_np(&acciones, raiz().c_str());
@@ -180,12 +187,18 @@ class Instalacion {
     for (ssize_t n; (n = read(canal[0], trozo, sizeof trozo)) != 0;) {
       if (n > 0) texto.append(trozo, static_cast<std::size_t>(n));
       else if (errno != EINTR) break;
+      const std::size_t p = texto.find("tabla ");
+      const std::size_t fin = p == std::string::npos ? p : texto.find('\n', p);
+      if (tabla && tabla->empty() && fin != std::string::npos) {
+        std::ifstream f(texto.substr(p + 6, fin - p - 6), std::ios::binary);
+        tabla->assign(std::istreambuf_iterator<char>(f), std::istreambuf_iterator<char>());
+      }
     }
     close(canal[0]);
     int estado = 0;
     waitpid(pid, &estado, 0);
     s.codigo = WIFEXITED(estado) ? WEXITSTATUS(estado) : 128 + WTERMSIG(estado);
-    s.error = fuera.leer("stderr.txt");
+    s.error = fuera.leer(nombreError);
     lineas.clear();
     for (std::size_t p = 0, f; (f = texto.find('\n', p)) != std::string::npos; p = f + 1)
       lineas.push_back(texto.substr(p, f - p));
@@ -684,20 +697,54 @@ TEST_F(Ravix, ASecondRunWhileOneHoldsTheInstallationIsRefused) {
   EXPECT_FALSE(ins.existe("Temporal/NewBDL.log"));
 }
 
+// A run given folders of its own goes beside one that holds the
+// installation's: both complete, each leaves its log, summary, table and
+// zone summary in its own folders, and the same input gives the same bytes.
+TEST_F(Ravix, ARunWithFoldersOfItsOwnGoesBesideOneInTheInstallationsFolders) {
+  const fs::path propia = ins.raiz() / "Propia";
+  for (const char* c : {"Temporal", "Resultados", "Programa"}) fs::create_directories(propia / c);
+  const std::vector<std::string> variables{"VATRO_TEMPORAL=" + (propia / "Temporal").string(),
+                                           "VATRO_RESULTADOS=" + (propia / "Resultados").string() + "/",
+                                           "VATRO_AUXILIAR=" + (propia / "Programa").string() + "/"};
+  Instalacion::Salida aparte;
+  std::vector<std::string> lineasAparte;
+  std::thread otra([&] { aparte = ins.ejecutarConAvance(cincoPalabras, false, lineasAparte, nullptr, variables); });
+  std::vector<std::string> lineas;
+  const auto s = ins.ejecutarConAvance(cincoPalabras, false, lineas);
+  otra.join();
+  EXPECT_EQ(s.codigo, 0) << s.error;
+  EXPECT_EQ(aparte.codigo, 0) << aparte.error;
+  EXPECT_EQ(ins.leer("Temporal/Error.log"), "CUMPLE");
+  EXPECT_EQ(ins.leer("Propia/Temporal/Error.log"), "CUMPLE");
+  for (const char* f : {"Resultados/NewBDL.res", "Resultados/NewBDL.tbl", "Temporal/ResumenRCC.bin", "Temporal/NewBDL.log"}) {
+    ASSERT_TRUE(ins.existe(f)) << f;
+    EXPECT_EQ(ins.leer(std::string("Propia/") + f), ins.leer(f)) << f;
+  }
+}
+
 // Started with a progress channel, the engine reports what it does and its
 // position up to 100 and shows no window, even with a display; asked to stop
 // (the main program's "Cancelar"), it stops at its next report with code 6
 // and leaves no result, no verdict and no partial file.
 TEST_F(Ravix, AProgressChannelReportsTheRunAndAStopRequestEndsItCleanly) {
   std::vector<std::string> lineas;
-  auto s = ins.ejecutarConAvance(cincoPalabras, false, lineas);
+  std::string tabla;
+  auto s = ins.ejecutarConAvance(cincoPalabras, false, lineas, &tabla);
   EXPECT_EQ(s.codigo, 0) << s.error;
   EXPECT_EQ(ins.leer("Temporal/Error.log"), "CUMPLE");
   ASSERT_FALSE(lineas.empty());
   EXPECT_EQ(lineas.front(), "texto Calculando la Demanda del Edificio Objeto...");
+  // The element table is announced once, complete, before the hours run.
+  const auto anuncio = std::find_if(lineas.begin(), lineas.end(), [](const std::string& l) { return l.rfind("tabla ", 0) == 0; });
+  ASSERT_NE(anuncio, lineas.end());
+  EXPECT_EQ(fs::path(anuncio->substr(6)), ins.raiz() / "Resultados/NewBDL.tbl.parcial");
+  EXPECT_EQ(std::count_if(lineas.begin(), lineas.end(), [](const std::string& l) { return l.rfind("tabla ", 0) == 0; }), 1);
+  EXPECT_TRUE(std::none_of(lineas.begin(), anuncio, [](const std::string& l) { return l.rfind("posicion ", 0) == 0; }));
+  EXPECT_FALSE(tabla.empty());
+  EXPECT_EQ(tabla, ins.leer("Resultados/NewBDL.tbl"));
   int anterior = -1;
   for (const std::string& l : lineas) {
-    if (l.rfind("texto ", 0) == 0) continue;
+    if (l.rfind("texto ", 0) == 0 || l.rfind("tabla ", 0) == 0) continue;
     ASSERT_EQ(l.rfind("posicion ", 0), 0u) << l;
     const int p = std::stoi(l.substr(9));
     EXPECT_GT(p, anterior) << l;

@@ -1,5 +1,6 @@
 #include "tools/bastel/Bastel.h"
 
+#include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
@@ -54,7 +55,12 @@ int ejecutar(const std::vector<std::string>& palabras) {
     return 1;
   }
   const Directorios& dir = *Directorios::dameInstanciaEn(carpeta);
-  const std::string rutaError = dir.dameRutaTemporal("Error.log");
+  // Run beside another calculation, it is given a temporary folder of its
+  // own for its error log.
+  const char* propia = std::getenv("VATRO_TEMPORAL");
+  const std::string temporal = propia && *propia ? std::string(propia) : dir.dameRutaTemporal();
+  const std::string rutaError =
+      propia && *propia ? (std::filesystem::path(propia) / "Error.log").string() : dir.dameRutaTemporal("Error.log");
   try {
     if (palabras.size() < 5)
       throw Fallo{"Bastel necesita cinco palabras: entrada, tabla de elementos, salida, zona climática y tablas"};
@@ -94,7 +100,7 @@ int ejecutar(const std::vector<std::string>& palabras) {
     return 0;
   } catch (const Fallo& f) {
     std::cerr << "bastel: " << f.texto << "\n";
-    std::filesystem::create_directories(plataforma::rutaLocal(dir.dameRutaTemporal()));
+    std::filesystem::create_directories(plataforma::rutaLocal(temporal));
     plataforma::escribirTexto(plataforma::rutaParaEscribir(rutaError).string(), f.texto + "\n");
     return 1;
   }

@@ -1,6 +1,7 @@
 // The programs as the main program runs them, in a temporary installation of
 // their own: ravix on an example, bastel on its input and element table, and
 // ravix again on the reference building bastel wrote.
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -193,6 +194,20 @@ TEST(BastelSuelos, TheEnginesCheckCountsTheReferencesGroundFloorsAtTheLimit) {
 }
 
 // Each failure exits non-zero with its reason over "Error.log".
+// Run beside the object building's engine run, it is given a temporary
+// folder of its own: its failure goes there, the installation's log stays.
+TEST(BastelFallos, GivenATemporaryFolderOfItsOwnItLeavesTheInstallationsLogAlone) {
+  Instalacion ins;
+  fs::create_directories(ins.raiz() / "Propia");
+  plataforma::escribirTexto((ins.raiz() / "Temporal/Error.log").string(), "del objeto");
+  setenv("VATRO_TEMPORAL", (ins.raiz() / "Propia").c_str(), 1);
+  const int codigo = ins.ejecutar("bastel", palabrasBastel);
+  unsetenv("VATRO_TEMPORAL");
+  EXPECT_EQ(codigo, 1);
+  EXPECT_EQ(ins.leer("Temporal/Error.log"), "del objeto");
+  EXPECT_NE(ins.leer("Propia/Error.log").find("No se encuentra el fichero"), std::string::npos);
+}
+
 TEST(BastelFallos, MissingFileUnknownZoneAndForeignTable) {
   Instalacion ins;
   ASSERT_EQ(ins.ejecutar("bastel", palabrasBastel), 1);
