@@ -230,9 +230,15 @@ class CalculoDemanda::Referencia {
   plataforma::HijoConAvance* hijo() const { return hijo_.get(); }
 
   // Starts the generator on the element table at that path (copied to
-  // "NewBDLO.tbl" in the results folder, where the generator reads it).
-  void empezar(const std::string& tabla) {
+  // "NewBDLO.tbl" in the results folder, where the generator reads it),
+  // beside the object run or after it.
+  void empezar(const std::string& tabla, bool alLado) {
     paso_ = Paso::Fallida;
+    // The object run's error log goes before the generator runs, as in the
+    // runs one after the other; while the object run goes on it is its own,
+    // and goes once both ended.
+    alLado_ = alLado;
+    if (!alLado_) borrar(dirs().dameRutaTemporal(Error::kFicheroErrorMotor));
     std::error_code e;
     fs::remove_all(carpeta_, e);
     bool hechas = true;
@@ -307,9 +313,9 @@ class CalculoDemanda::Referencia {
   bool terminar() {
     const bool calculada = paso_ == Paso::Calculada;
     paso_ = Paso::Terminada;
-    // The object run's error log was the installation's until now; the
-    // reference's own (if it left one) takes its place.
-    borrar(dirs().dameRutaTemporal(Error::kFicheroErrorMotor));
+    // The reference's own error log (if it left one) takes the place of the
+    // object run's.
+    if (alLado_) borrar(dirs().dameRutaTemporal(Error::kFicheroErrorMotor));
     const bool unidas = unir(carpeta_ / "Temporal", dirs().dameRutaTemporal()) &&
                         unir(carpeta_ / "Resultados", dirs().dameRutaResultados()) &&
                         unir(carpeta_ / "Programa", dirs().dameRutaEjecutables());
@@ -387,6 +393,7 @@ class CalculoDemanda::Referencia {
   const bool chile_;
   fs::path carpeta_;
   Paso paso_ = Paso::Espera;
+  bool alLado_ = false;
   std::unique_ptr<plataforma::HijoConAvance> hijo_;
   int etapa_ = -1;
   std::string meteo_, zona_;
@@ -437,7 +444,7 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
   // complete and go on beside it.
   Referencia referencia(*this, chile);
   while (atender(*objeto, kObjeto)) {
-    if (!referencia.empezada() && !objeto->tabla.empty()) referencia.empezar(objeto->tabla);
+    if (!referencia.empezada() && !objeto->tabla.empty()) referencia.empezar(objeto->tabla, true);
     referencia.atender();
     if (entorno_.cancelado()) {
       objeto->detener();
@@ -462,7 +469,7 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
   if (!copiar(dirs().dameRutaResultados(), "newbdl.res", nombreObjeto + ".res")) return false;
   if (!chile && modo == 4 && !copiar(dirs().dameRutaTemporal(), "ResumenRCC.bin", "ResumenRCC_O.bin")) return false;
   // An object run that announced no table left it with its results.
-  if (!referencia.empezada()) referencia.empezar(dirs().dameRutaResultados("NewBDL.tbl"));
+  if (!referencia.empezada()) referencia.empezar(dirs().dameRutaResultados("NewBDL.tbl"), false);
   // Each code binds its result to the other one, so both follow the two
   // runs; the Chilean reference has none.
   if (!referencia.acabar() || !escribirCodigo(nombreObjeto) || (!chile && !escribirCodigo(nombreReferencia)))
@@ -496,7 +503,7 @@ std::string CalculoDemanda::palabrasObjeto() const {
 
 bool CalculoDemanda::referenciaTrasObjeto(bool chile) {
   Referencia referencia(*this, chile);
-  referencia.empezar(dirs().dameRutaResultados("NewBDL.tbl"));
+  referencia.empezar(dirs().dameRutaResultados("NewBDL.tbl"), false);
   return referencia.acabar();
 }
 
