@@ -1,15 +1,18 @@
 #pragma once
 // The 3D view and editor without its window: the editing state the tools
 // share, the state of every button and menu entry of the window (down,
-// enabled, shown, caption, image), and the commands that do not depend on
-// the pointer's press: activation, the project reset, the rebuilds of the
-// scene from the model, element visibility and display modes, marking and
-// editing elements, the points of view and navigation modes, the move and
-// release of the pointer, the picture of the view, and the space under a
-// plan point.  The window (TFormVisualizacion3D) shows what this holds and
-// hands it its events; the tests drive it without a window.  The scene may
-// be none (a test of the rebuilds against the recording scene): what would
-// draw then does nothing.
+// enabled, shown, caption, image), and its commands: activation, the
+// project reset, the rebuilds of the scene from the model, element
+// visibility and display modes, marking and editing elements, the points of
+// view and navigation modes, the press (the tools' menus and the dispatch
+// of its point to the active tool), the move and release of the pointer,
+// the element menus and their commands (deletion, wall kinds, space types),
+// the floor, slab and window menus' commands, the picture of the view, and
+// the space under a plan point (the commands on elements and floors are in
+// Editor3DOrdenes.cpp).  The window (TFormVisualizacion3D) shows what this
+// holds and hands it its events; the tests drive it without a window.  The
+// scene may be none (a test of the rebuilds against the recording scene):
+// what would draw then does nothing.
 #include <functional>
 #include <map>
 #include <optional>
