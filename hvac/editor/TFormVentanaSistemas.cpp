@@ -278,11 +278,13 @@ void TFormVentanaSistemas::crearMenus() {
     s->menuAction()->setParent(menu);
     return s;
   };
-  auto borrar = [this](QMenu* menu, const char* nombre, const char* caption) {
-    // Deleting goes through the use checks of the deletion; the project may
-    // change.
-    connect(anadirAccion(menu, nombre, QString::fromUtf8(caption)), &QAction::triggered, this,
-            [this] { marcarCambios(); });
+  // Each delete item: the controller's deletion, then the change flag
+  // whatever came of it.
+  auto borrar = [this](QMenu* menu, const char* nombre, const char* caption, void (vistaGeneral::*borra)()) {
+    connect(anadirAccion(menu, nombre, QString::fromUtf8(caption)), &QAction::triggered, this, [this, borra] {
+      if (controlador) (controlador->*borra)();
+      marcarCambios();
+    });
   };
   auto importar = [&](QMenu* menu, const char* nombre, const char* caption) {
     QMenu* s = submenu(menu, nombre, caption);
@@ -306,31 +308,31 @@ void TFormVentanaSistemas::crearMenus() {
               if (controlador) controlador->nuevoSistema(tipo);
             });
   }
-  borrar(MenuSistemaPR, "BorrarSistema", "Borrar Sistema");
+  borrar(MenuSistemaPR, "BorrarSistema", "Borrar Sistema", &vistaGeneral::borrarSistema);
 
   MenuEquiposPR = new QMenu(this);
   MenuEquiposPR->setObjectName("MenuEquiposPR");
   nuevos(submenu(MenuEquiposPR, "AnadirEquipo", "Añadir Equipo"), kNuevosEquipos);
-  borrar(MenuEquiposPR, "BorrarEquipo", "Borrar Equipo");
+  borrar(MenuEquiposPR, "BorrarEquipo", "Borrar Equipo", &vistaGeneral::borrarEquipo);
   importar(MenuEquiposPR, "ImportarEquipo", "Importar Equipo");
 
   MenuTablasPR = new QMenu(this);
   MenuTablasPR->setObjectName("MenuTablasPR");
   nuevos(submenu(MenuTablasPR, "AnadirTabla", "Añadir Factor de Corrección"), kNuevasTablas);
-  borrar(MenuTablasPR, "BorrarTabla", "Borrar Factor de Corrección");
+  borrar(MenuTablasPR, "BorrarTabla", "Borrar Factor de Corrección", &vistaGeneral::borrarFactorCorreccion);
   importar(MenuTablasPR, "ImportarTabla", "Importar Factor de Corrección");
 
   MenuTerminalesPR = new QMenu(this);
   MenuTerminalesPR->setObjectName("MenuTerminalesPR");
   nuevos(submenu(MenuTerminalesPR, "AnadirUT", "Añadir Unidad Terminal"), kNuevasUnidades);
-  borrar(MenuTerminalesPR, "BorrarUT", "Borrar Unidad Terminal");
+  borrar(MenuTerminalesPR, "BorrarUT", "Borrar Unidad Terminal", &vistaGeneral::borrarUnidadTerminal);
   importar(MenuTerminalesPR, "ImportarUT", "Importar Unidad Terminal");
 
   MenudemandaACSPR = new QMenu(this);
   MenudemandaACSPR->setObjectName("MenudemandaACSPR");
   connect(anadirAccion(MenudemandaACSPR, "AnadirDemandaACS", "Añadir demanda ACS"), &QAction::triggered,
           this, [this] { nuevoObjeto("PaneldemandaACS"); });
-  borrar(MenudemandaACSPR, "BorrarDemandaACS", "Borrar demanda ACS");
+  borrar(MenudemandaACSPR, "BorrarDemandaACS", "Borrar demanda ACS", &vistaGeneral::borrarDemandaACS);
 }
 
 QMenu* TFormVentanaSistemas::mostrarMenuProyecto(const QPoint& global) {

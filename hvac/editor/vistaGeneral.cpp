@@ -13,6 +13,7 @@
 #include <QLineEdit>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
+#include <QTreeWidget>
 
 #include "core/Cambios.h"
 #include "core/Directorios.h"
@@ -21,7 +22,10 @@
 #include "hvac/editor/EvaluadoresControl.h"
 #include "hvac/editor/ServiciosEditor.h"
 #include "hvac/editor/TFormVentanaSistemas.h"
+#include "hvac/library/bdEquipos.h"
 #include "hvac/library/bdSistemaBase.h"
+#include "hvac/library/bdTablas.h"
+#include "hvac/library/bdUnidadesTerminales.h"
 #include "hvac/library/bdTipoEnergia.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
@@ -564,6 +568,57 @@ bool vistaGeneral::aceptarSistema() {
   cargarArbolProyecto();
   ocultarPaneles();
   return true;
+}
+
+// --- Deleting ---------------------------------------------------------------------------------
+
+std::string vistaGeneral::nodoSeleccionado() const {
+  QTreeWidgetItem* nodo = ventana ? ventana->tvProyecto->currentItem() : nullptr;
+  return nodo ? s(nodo->text(0)) : std::string();
+}
+
+void vistaGeneral::borrarDeLista(Contenedor* lista, bool enUso, const char* mensaje, bool ocultarSiEnUso) {
+  if (enUso) {
+    plataforma::mostrarMensaje(mensaje, "Información");
+    if (ocultarSiEnUso) ocultarPaneles();
+    return;
+  }
+  ObjetoBase* objeto = lista->buscarPorNombre(nodoSeleccionado());
+  if (objeto && objeto != lista) lista->quitarHijo(objeto);
+  cargarArbolProyecto();
+  ocultarPaneles();
+}
+
+void vistaGeneral::borrarFactorCorreccion() {
+  const std::string nombre = nodoSeleccionado();
+  borrarDeLista(bdTablas::dameInstancia(bdLibreria::kPrograma), hvac::factorEnUso(nombre, false),
+                "No puede eliminar este factor de corrección. Pertenece a un equipo", true);
+}
+
+void vistaGeneral::borrarUnidadTerminal() {
+  const std::string nombre = nodoSeleccionado();
+  borrarDeLista(bdUnidadesTerminales::dameInstancia(bdLibreria::kPrograma),
+                hvac::unidadTerminalEnUso(nombre, false),
+                "No puede usar esta unidad terminal. Pertenece a un Sistema", true);
+}
+
+void vistaGeneral::borrarEquipo() {
+  const std::string nombre = nodoSeleccionado();
+  bdEquipos* lista = bdEquipos::dameInstancia(bdLibreria::kPrograma);
+  ObjetoBase* equipo = lista->buscarPorNombre(nombre);
+  if (!equipo || equipo == lista) return;
+  const bool enUso = equipo->dameTipo() == 77 ? hvac::acumuladorEnUso(nombre) : hvac::equipoEnUso(nombre);
+  borrarDeLista(lista, enUso, "No se puede eliminar el equipo.Pertenece a un sistema", false);
+}
+
+void vistaGeneral::borrarDemandaACS() {
+  const std::string nombre = nodoSeleccionado();
+  borrarDeLista(bddemandaACS::dameInstancia(bdLibreria::kPrograma), hvac::demandaEnUso(nombre, false),
+                "No se puede eliminar la demanda.Pertenece a un sistema", false);
+}
+
+void vistaGeneral::borrarSistema() {
+  borrarDeLista(bdSistemaBase::dameInstancia(bdLibreria::kPrograma), false, "", false);
 }
 
 // --- Window services -------------------------------------------------------------------------

@@ -42,6 +42,7 @@
 
 #include "hvac/editor/FicheroControl.h"
 
+class Contenedor;
 class ObjetoBase;
 class QComboBox;
 class QGroupBox;
@@ -126,6 +127,18 @@ class vistaGeneral : public QObject {
   // False when refused.
   bool aceptarSistema();
 
+  // --- Deleting the selected project object -------------------------------------------
+  // The object that the project tree's selected node names goes from its
+  // list unless another project object uses it (one box then); the tree is
+  // rebuilt and the panels hidden (a demand or equipment in use leaves the
+  // panels, an equipment not found changes nothing).  A system goes without
+  // a check; what it named stays.
+  void borrarFactorCorreccion();
+  void borrarUnidadTerminal();
+  void borrarEquipo();
+  void borrarDemandaACS();
+  void borrarSistema();
+
   // --- Window services -----------------------------------------------------------------
   // Hides every object panel and removes the run-time controls.
   void ocultarPaneles();
@@ -180,6 +193,12 @@ class vistaGeneral : public QObject {
   bool dentroDeLimites(std::size_t i, double* valor) const;
   void colorearEdicion(QWidget* edicion, bool bien);
   void reaccionar();
+  // The text of the project tree's selected node; empty for none.
+  std::string nodoSeleccionado() const;
+  // Removes the object of that name from the list unless enUso, then the
+  // tree rebuilt and the panels hidden; in use, the message and, when
+  // asked, the panels hidden.
+  void borrarDeLista(Contenedor* lista, bool enUso, const char* mensaje, bool ocultarSiEnUso);
 
   QPointer<TFormVentanaSistemas> ventana;
   std::vector<std::string> nombres;

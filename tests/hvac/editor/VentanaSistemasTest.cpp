@@ -9,6 +9,7 @@
 #include "hvac/editor/TFormVentanaSistemas.h"
 #include "hvac/equipment/Equipos.h"
 #include "hvac/systems/SistemasACS.h"
+#include "hvac/systems/SistemasMultizona.h"
 #include "tests/hvac/editor/InstalacionEditor.h"
 
 namespace {
@@ -272,6 +273,63 @@ TEST_F(VentanaSistemasTest, LosControlesDeUnaYCompartenFila) {
   EXPECT_LT(centro(equipo), centro(acumulador));
   EXPECT_GE(nombre->width(), 220);
   if (const char* captura = std::getenv("VATRO_CAPTURA_SISTEMAS")) ventana().grab().save(captura);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(VentanaSistemasTest, BorrarSoloLoQueNadieUsa) {
+  auto* caldera = dynamic_cast<Equipos*>(equipo("C", 71));
+  caldera->ponFactor(0, "F1");
+  nuevo<bdTablas>(bdLibreria::kPrograma, 65, "F1");
+  equipo("T", 77);
+  nuevo<bdUnidadesTerminales>(bdLibreria::kPrograma, 87, "UT1");
+  nuevo<bddemandaACS>(bdLibreria::kPrograma, 90, "D1");
+  auto* agua = dynamic_cast<SIS_Cal_Multizona_Agua*>(sistema("Agua", 80));
+  agua->ponAtributoTexto("Equipo", "C");
+  agua->ponAtributoTexto("EquipoAcumulador", "T");
+  agua->anadirUnidadTerminal("UT1");
+  dynamic_cast<SIS_Acs*>(sistema("ACS", 85))->anadirDemandaACS("D1");
+  abrir();
+  auto borrar = [this](const char* item, const char* nodo) {
+    QTreeWidgetItem* n = buscar(ventana().tvProyecto, nodo);
+    EXPECT_NE(n, nullptr) << nodo;
+    ventana().tvProyecto->setCurrentItem(n);
+    Cambios::dameInstancia()->ponAtributoLogico("Cambios Murvane", false);
+    avisos.olvidar();
+    ventana().accion(item)->trigger();
+    EXPECT_TRUE(cambiado()) << item;  // whatever came of it
+    return avisos.cuantos() ? avisos.ultimo().texto : std::string();
+  };
+  struct Caso {
+    const char* item;
+    const char* nodo;
+    const char* mensaje;
+  };
+  const Caso enUso[] = {
+      {"BorrarTabla", "F1", "No puede eliminar este factor de corrección. Pertenece a un equipo"},
+      {"BorrarUT", "UT1", "No puede usar esta unidad terminal. Pertenece a un Sistema"},
+      {"BorrarEquipo", "T", "No se puede eliminar el equipo.Pertenece a un sistema"},
+      {"BorrarEquipo", "C", "No se puede eliminar el equipo.Pertenece a un sistema"},
+      {"BorrarDemandaACS", "D1", "No se puede eliminar la demanda.Pertenece a un sistema"},
+  };
+  for (const Caso& c : enUso) {
+    EXPECT_EQ(borrar(c.item, c.nodo), c.mensaje) << c.nodo;
+    EXPECT_NE(buscar(ventana().tvProyecto, c.nodo), nullptr) << c.nodo;
+  }
+  // Systems go without a check, and what they named becomes free; the
+  // equipment before its factor.
+  EXPECT_EQ(borrar("BorrarSistema", "Agua"), "");
+  EXPECT_EQ(borrar("BorrarSistema", "ACS"), "");
+  for (const char* nodo : {"C", "T"}) EXPECT_EQ(borrar("BorrarEquipo", nodo), "") << nodo;
+  EXPECT_EQ(borrar("BorrarTabla", "F1"), "");
+  EXPECT_EQ(borrar("BorrarUT", "UT1"), "");
+  EXPECT_EQ(borrar("BorrarDemandaACS", "D1"), "");
+  for (const char* nodo : {"Agua", "ACS", "C", "T", "F1", "UT1", "D1"})
+    EXPECT_EQ(buscar(ventana().tvProyecto, nodo), nullptr) << nodo;
+  EXPECT_EQ(bdEquipos::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 0);
+  EXPECT_EQ(bdSistemaBase::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 0);
 }
 
 }  // namespace
