@@ -30,6 +30,7 @@
 #include "library/bdCerramientos.h"
 #include "library/bdMateriales.h"
 #include "platform/Ficheros.h"
+#include "platform/Numeros.h"
 #include "tests/dbmanager/InstalacionTesmo.h"
 
 namespace {
@@ -565,6 +566,29 @@ TEST_F(EditoresTest, LaUDeCadaCerramientoDelCatalogoEsLaDeSuComentario) {
     const double esperada = std::stod(valor);
     EXPECT_EQ(textoDe("edU"), Formato::decimales(esperada, 2));
   }
+}
+
+TEST_F(EditoresTest, ConLaComaRegionalSeMuestraYSeTecleaConComa) {
+  plataforma::ponSeparadorDecimal(',');
+  struct Restaurar {
+    ~Restaurar() { plataforma::ponSeparadorDecimal('.'); }
+  } restaurar;
+  ASSERT_NE(abrirEditores(), nullptr);
+  seleccionar(en(kMateriales, {"Fabricas", "Ladrillo macizo"}));
+  EXPECT_EQ(textoDe("edConductividad"), "0,850");
+  escribir("edConductividad", "0,8");
+  pulsar("btnAceptarMat");
+  EXPECT_FLOAT_EQ(real(13, "Ladrillo macizo", "Conductividad"), 0.8f);
+  seleccionar(en(kCerramientos, {"Fachadas", "Muro"}));
+  EXPECT_EQ(celda(1, 3), "0,800");
+  EXPECT_EQ(celda(2, 6), "0,180");
+  EXPECT_EQ(textoDe("edU"), "1,54");  // 1 / (0.17 + 0.24/0.8 + 0.18)
+  elegirMaterial("Revestimientos", "Yeso");
+  escribir("Edit1", "0,02");
+  pulsar("btnNuevoMaterial");
+  EXPECT_EQ(celda(3, 2), "0,020");
+  pulsar("btnAceptarCer");
+  EXPECT_FLOAT_EQ(construccion("Muro")->dameEspesor(2), 0.02f);
 }
 
 // --- Glazings -----------------------------------------------------------------------------
