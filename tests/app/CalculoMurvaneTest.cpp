@@ -184,6 +184,11 @@ TEST_F(CalculoMurvaneTest, ResidencialObjetoReferenciaYSistemasDelObjeto) {
   EXPECT_NE(entrada.find("S_Radiador"), std::string::npos);
   EXPECT_NE(entrada.find("S_UnizonaC_Acondicionado3"), std::string::npos);
   EXPECT_EQ(entrada.find("S_UnizonaC_Acondicionado4"), std::string::npos);
+  // The heated room's marks outlive the demand runs: its default cools only.
+  const std::size_t primero = entrada.find("S_UnizonaC_Acondicionado\"");
+  ASSERT_NE(primero, std::string::npos);
+  EXPECT_LT(entrada.find("<daCal>False</daCal>", primero), entrada.find("S_UnizonaC_Acondicionado1"));
+  EXPECT_LT(entrada.find("<zona>\"P01_E01\"</zona>", primero), entrada.find("S_UnizonaC_Acondicionado1"));
   EXPECT_TRUE(existe("casaO.res"));
   EXPECT_TRUE(existe("casaR.res"));
   EXPECT_TRUE(existe("casaObj.res"));
