@@ -42,19 +42,10 @@ class PlantaDibujadaTest : public pruebas::ProyectoPrueba {
   void contorno(std::initializer_list<std::pair<float, float>> vertices) {
     for (auto [x, y] : vertices) clic(x, y);
   }
+  // The fixture's materials and "Fachada" for every kind, and the window
+  // type "H1" (glazing "Doble", frame "PVC") for new windows.
   void biblioteca() {
-    auto* ladrillo = new Material("Ladrillo");
-    ladrillo->ponAtributoTexto("Espesor", "0.115");
-    ladrillo->ponAtributoTexto("Conductividad", "0.35");
-    bdMateriales::dameInstancia(bdLibreria::kPrograma)->anadirHijo(ladrillo);
-    auto* lana = new Material("Lana");
-    lana->ponAtributoTexto("Espesor", "0.12");
-    lana->ponAtributoTexto("Conductividad", "0.04");
-    bdMateriales::dameInstancia(bdLibreria::kPrograma)->anadirHijo(lana);
-    auto* cerramiento = new Layers("Cerramiento");
-    cerramiento->ponAtributoLista("Materiales", {"Ladrillo", "Lana"});
-    cerramiento->ponAtributoLista("Espesores", {"0.1150", "0.1200"});
-    bdCerramientos::dameInstancia(bdLibreria::kPrograma)->anadirHijo(cerramiento);
+    construirBiblioteca();
     auto* vidrio = new Acristalamiento("Doble");
     vidrio->ponNombreCompleto("Doble");
     vidrio->ponAtributoTexto("Conductancia", "2.8");
@@ -78,7 +69,7 @@ class PlantaDibujadaTest : public pruebas::ProyectoPrueba {
     for (std::string* c : {&d->PEConstruccionV, &d->PEConstruccionH, &d->CUConstruccion, &d->TEConstruccion,
                            &d->MedianerasConstruccion, &d->ParticionesInterioresConstruccion, &d->ForjadosExteriores,
                            &d->ForjadosTerreno})
-      *c = "Cerramiento";
+      *c = "Fachada";
   }
 
   void TearDown() override {

@@ -100,13 +100,8 @@ class ProyectoPrueba : public InstalacionModelo {
     return m;
   }
 
-  // The fixture's building.
-  void construirModelo(bool conTrombe = true) {
-    Edificio* ed = Edificio::dameInstancia();
-    ed->ponAtributoTexto("Zona", "C1");
-    Proyecto::actual().descripcion().ponAtributoTexto("NombreProyecto", "Casa de prueba");
-    Proyecto::actual().descripcion().ponAtributoTexto("Localidad", "Ninguna");
-
+  // The two materials and the construction "Fachada" of brick and wool.
+  static void construirBiblioteca() {
     auto* ladrillo = new Material("Ladrillo");
     ladrillo->ponAtributoTexto("Espesor", "0.115");
     ladrillo->ponAtributoTexto("Conductividad", "0.35");
@@ -119,6 +114,15 @@ class ProyectoPrueba : public InstalacionModelo {
     fachada->ponAtributoLista("Materiales", {"Ladrillo", "Lana"});
     fachada->ponAtributoLista("Espesores", {"0.1150", "0.1200"});
     bdCerramientos::dameInstancia(bdLibreria::kPrograma)->anadirHijo(fachada);
+  }
+
+  // The fixture's building.
+  void construirModelo(bool conTrombe = true) {
+    Edificio* ed = Edificio::dameInstancia();
+    ed->ponAtributoTexto("Zona", "C1");
+    Proyecto::actual().descripcion().ponAtributoTexto("NombreProyecto", "Casa de prueba");
+    Proyecto::actual().descripcion().ponAtributoTexto("Localidad", "Ninguna");
+    construirBiblioteca();
 
     poligono("P1_Pol", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
     auto* p1 = new Planta("P1");

@@ -112,6 +112,18 @@ class EdificioPrueba : public InstalacionModelo {
     linea->construirActor();
   }
 
+  // A finished roof line over P2 along y = 3, at 6 m.
+  static Linea* lineaDeCubierta() {
+    bdLineas* ls = bdLineas::dameInstancia();
+    auto* l = dynamic_cast<Linea*>(ls->dameItem(ls->crearHijo("Linea", Linea::TIPO)));
+    l->inicio = {0, 3, 6};
+    l->fin = {10, 3, 6};
+    l->tipoLinea = 1;
+    l->nombrePlanta = "P2";
+    l->enConstruccion = false;
+    return l;
+  }
+
   Planta* p1 = nullptr;
   Planta* p2 = nullptr;
   Espacio* s1 = nullptr;

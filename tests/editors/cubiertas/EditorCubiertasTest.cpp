@@ -173,13 +173,7 @@ TEST_F(EscenaCubiertasTest, LaEscenaDibujaEnLaVistaSoloSuPlanta) {
   for (int i = 0; i < 4; ++i) esquinas.ponPunto(i, i == 1 || i == 2 ? 10.0f : 0.0f, i >= 2 ? 6.0f : 0.0f, 6);
   techo->ponPuntos(esquinas);
   techo->calcularGeometria();
-  bdLineas* ls = bdLineas::dameInstancia();
-  auto* cubierta = dynamic_cast<Linea*>(ls->dameItem(ls->crearHijo("Linea", Linea::TIPO)));
-  cubierta->inicio = {0, 3, 6};
-  cubierta->fin = {10, 3, 6};
-  cubierta->tipoLinea = 1;
-  cubierta->nombrePlanta = "P2";
-  cubierta->enConstruccion = false;
+  Linea* cubierta = lineaDeCubierta();
 
   pruebas::SuperficieGrabada superficie;
   EditorPlanta plano(superficie);

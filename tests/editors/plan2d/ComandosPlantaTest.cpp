@@ -446,13 +446,7 @@ TEST_F(ComandosPlantaTest, LineasAuxiliaresYDeCubierta) {
 
 TEST_F(ComandosPlantaTest, DefinirCubiertaLlenaLaVistaUnaVez) {
   construirDosPlantas();
-  bdLineas* ls = bdLineas::dameInstancia();
-  auto* cubierta = dynamic_cast<Linea*>(ls->dameItem(ls->crearHijo("Linea", Linea::TIPO)));
-  cubierta->inicio = {0, 3, 6};
-  cubierta->fin = {10, 3, 6};
-  cubierta->tipoLinea = 1;
-  cubierta->nombrePlanta = "P2";
-  cubierta->enConstruccion = false;
+  Linea* cubierta = lineaDeCubierta();
   std::vector<std::string> mostradas;
   editor.presentacion.mostrarCubiertas = [&](const std::string& p) { mostradas.push_back(p); };
   editor.activar();
