@@ -1,6 +1,9 @@
 #include "results/forms/Controles.h"
 
 #include <QGridLayout>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTableWidget>
 #include <QEvent>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -9,6 +12,8 @@
 #include <QtCharts/QBarSet>
 #include <QtCharts/QChart>
 #include <QtCharts/QChartView>
+
+#include <algorithm>
 
 #include "results/forms/Graficos.h"
 
@@ -61,6 +66,19 @@ bool ListaMarcas::marcado(int i) const { return item(i) && item(i)->checkState()
 
 void ListaMarcas::marcar(int i, bool si) {
   if (item(i)) item(i)->setCheckState(si ? Qt::Checked : Qt::Unchecked);
+}
+
+void ajustarRejilla(QTableWidget* g, int filasVisibles) {
+  const int marco = 2 * g->frameWidth();
+  int alto = marco, ancho = marco + g->horizontalHeader()->length();
+  if (!g->horizontalHeader()->isHidden()) alto += g->horizontalHeader()->sizeHint().height();
+  if (!g->verticalHeader()->isHidden()) ancho += g->verticalHeader()->sizeHint().width();
+  for (int r = 0; r < std::min(g->rowCount(), filasVisibles); ++r) alto += g->rowHeight(r);
+  const bool barra = g->rowCount() > filasVisibles;
+  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  g->setVerticalScrollBarPolicy(barra ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+  if (barra) ancho += g->verticalScrollBar()->sizeHint().width();
+  g->setFixedSize(ancho, alto);
 }
 
 DobleClic::DobleClic(QWidget* vigilado, std::function<void()> accion)

@@ -56,6 +56,14 @@ void borrarAlMover(QWidget* pagina, const std::vector<QtCharts::QChartView*>& gr
 
 }  // namespace pistas
 
+class QTableWidget;
+
+// A grid sized to what it shows: its header's height (when shown) and its
+// rows' heights, at most `filasVisibles` of them, with a vertical scroll bar
+// beside its columns for the others; its columns' widths and its frame.
+// No horizontal scroll bar.
+void ajustarRejilla(QTableWidget* rejilla, int filasVisibles);
+
 // Runs an action on a double click in the watched widget.
 class DobleClic : public QObject {
  public:

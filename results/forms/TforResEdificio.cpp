@@ -119,14 +119,16 @@ TforResEdificio::TforResEdificio(QWidget* parent) : QWidget(parent) {
       {"Espacios", "m²", "Nº espacios iguales", "Calefacción", "", "Refrigeración", ""});
   sgEspacios->verticalHeader()->hide();
   sgEspacios->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  int ancho = 0;
-  for (int c = 0; c < 7; ++c) {
-    sgEspacios->setColumnWidth(c, kAnchos[c]);
-    ancho += kAnchos[c];
-  }
-  sgEspacios->setFixedWidth(ancho + 10);
-  z->addWidget(new QLabel("(kWh/m² Espacio)"), 0, 3, 1, 4, Qt::AlignRight);
-  z->addWidget(sgEspacios, 1, 0, 1, 7);
+  // Each column at least as wide as its heading; the two columns without
+  // heading hold nothing and are not shown.
+  for (int c = 0; c < 7; ++c)
+    sgEspacios->setColumnWidth(c, std::max(kAnchos[c], sgEspacios->horizontalHeader()->sectionSizeHint(c)));
+  for (int c : {4, 6}) sgEspacios->setColumnHidden(c, true);
+  auto* unidades = new QLabel("(kWh/m² Espacio)");
+  unidades->setObjectName("lbUnidadesEspacio");
+  unidades->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  z->addWidget(unidades, 0, 0, Qt::AlignLeft);
+  z->addWidget(sgEspacios, 1, 0, Qt::AlignLeft);
   stTotal = new QLabel("Total:");
   stM2 = new QLabel;
   stCalefaccion = new QLabel;
@@ -138,19 +140,45 @@ TforResEdificio::TforResEdificio(QWidget* parent) : QWidget(parent) {
                            "stValRefrigeracion", "stUnidades"};
   QLabel* totales[] = {stTotal, stM2, stCalefaccion, stValCalefaccion, stRefrigeracion, stValRefrigeracion,
                        stUnidades};
+  // The totals stand under their columns (alinearTotales).
+  auto* fila = new QHBoxLayout;
+  fila->setSpacing(0);
+  huecoTotales = new QWidget;
   for (int i = 0; i < 7; ++i) {
     totales[i]->setObjectName(nombres[i]);
-    z->addWidget(totales[i], i < 6 ? 2 : 3, i < 6 ? i : 3);
+    if (i > 0) totales[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    totales[i]->setContentsMargins(i == 0 ? 4 : 0, 0, 4, 0);
+    if (i == 2) fila->addWidget(huecoTotales);
+    fila->addWidget(totales[i]);
   }
-  z->setRowStretch(4, 1);
+  stUnidades->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  fila->addStretch(1);
+  z->addLayout(fila, 2, 0);
+  z->setRowStretch(3, 1);
+  z->setColumnStretch(1, 1);
+  alinearTotales();
+}
+
+void TforResEdificio::alinearTotales() {
+  ajustarRejilla(sgEspacios, kFilasVisibles);
+  const auto ancho = [this](int c) { return sgEspacios->isColumnHidden(c) ? 0 : sgEspacios->columnWidth(c); };
+  const int marco = sgEspacios->frameWidth();
+  stTotal->setFixedWidth(marco + ancho(0));
+  stM2->setFixedWidth(ancho(1));
+  huecoTotales->setFixedWidth(ancho(2));
+  stCalefaccion->setFixedWidth(ancho(3));
+  stValCalefaccion->setFixedWidth(ancho(4));
+  stRefrigeracion->setFixedWidth(ancho(5));
+  stValRefrigeracion->setFixedWidth(ancho(6));
+  // The spaces' units over the table's right edge.
+  if (auto* unidades = tsZonas->findChild<QLabel*>("lbUnidadesEspacio")) unidades->setFixedWidth(sgEspacios->width());
 }
 
 void TforResEdificio::ajustarColumnaNombre(const QString& nombre) {
-  const int necesario = 5 * static_cast<int>(nombre.size()) + 10;
+  const int necesario = sgEspacios->fontMetrics().horizontalAdvance(nombre) + 12;
   const int actual = sgEspacios->columnWidth(0);
   if (actual >= necesario) return;
   sgEspacios->setColumnWidth(0, necesario);
-  sgEspacios->setFixedWidth(sgEspacios->width() + necesario - actual);
 }
 
 void TforResEdificio::mostrar(const ResEdificio& ed) {
@@ -176,9 +204,7 @@ void TforResEdificio::mostrar(const ResEdificio& ed) {
   const int filas = ed.numEspacios;
   sgEspacios->clearContents();
   sgEspacios->setRowCount(filas);
-  sgEspacios->setFixedHeight(filas < 8 ? 25 * filas : 200);
   for (int i = 0; i < filas; ++i) {
-    sgEspacios->setRowHeight(i, 25);
     const FilaEspacioEdificio& f = ed.tablaEspacios[static_cast<std::size_t>(i)];
     const QString textos[7] = {QString::fromStdString(f.nombre), dec(f.area), QString::number(f.multiplicador),
                                dec(f.calefaccion), QString(), dec(f.refrigeracion), QString()};
@@ -190,6 +216,7 @@ void TforResEdificio::mostrar(const ResEdificio& ed) {
     }
     ajustarColumnaNombre(textos[0]);
   }
+  alinearTotales();
   if (filas > 0 && static_cast<int>(ed.tablaEspacios.size()) > filas) {
     const FilaEspacioEdificio& total = ed.tablaEspacios[static_cast<std::size_t>(filas)];
     stM2->setText(dec(total.area));

@@ -21,6 +21,8 @@ class QValueAxis;
 
 class TforResEdificio : public QWidget {
  public:
+  // The table of spaces shows this many rows before it scrolls.
+  static constexpr int kFilasVisibles = 8;
   explicit TforResEdificio(QWidget* parent = nullptr);
 
   // Fills the form from the building's results.
@@ -58,6 +60,7 @@ class TforResEdificio : public QWidget {
   QLabel* stRefrigeracion;
   QLabel* stValRefrigeracion;
   QLabel* stUnidades;
+  QWidget* huecoTotales;  // under the column of equal spaces
   QMenu* PopupMenu1;
   QtCharts::QChartView* graficoPopup = nullptr;
   QtCharts::QBarSeries* serieCalefaccionActual;
@@ -67,6 +70,9 @@ class TforResEdificio : public QWidget {
   QtCharts::QChartView* nuevoGrafico(const char* nombre, const QString& tituloEje,
                                      QtCharts::QBarSeries*& serie, QtCharts::QValueAxis*& eje);
   void ajustarColumnaNombre(const QString& nombre);
+  // The grid sized to its rows and columns, and the totals under their
+  // columns.
+  void alinearTotales();
   QtCharts::QValueAxis* ejeCal = nullptr;
   QtCharts::QValueAxis* ejeRef = nullptr;
 };

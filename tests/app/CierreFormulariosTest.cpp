@@ -248,6 +248,8 @@ TEST_F(FotosVentanas, Cumplimiento) {
   abrir(Version::kVatro, "vivienda");
   ventana->btnResultadosClick();
   foto("ventana-principal-cumplimiento.png");
+  ventana->vistaResultadosVatro()->dameFormulario()->pcEdificio->setCurrentIndex(1);
+  foto("cumplimiento-espacios.png");
   salirSinGuardar();
 }
 
@@ -256,6 +258,9 @@ TEST_F(FotosVentanas, CargasPunta) {
   QStandardItemModel* m = ventana->arbolResultados;
   elegir(ventana->tvResultados, m->item(0));
   foto("cargas-edificio.png");
+  ventana->formulariosResultados()->forResEdificio->pcEdificio->setCurrentIndex(1);
+  foto("cargas-edificio-espacios.png");
+  ventana->formulariosResultados()->forResEdificio->pcEdificio->setCurrentIndex(0);
   elegir(ventana->tvResultados, m->item(0)->child(0)->child(0));
   foto("cargas-espacio.png");
   // The hourly loads of the design day: every page that holds the chart

@@ -1,6 +1,7 @@
 // The result forms on the real results of the example dwelling, offscreen.
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QRadioButton>
@@ -93,7 +94,23 @@ TEST_F(Formularios, BuildingFormShowsTotalsBarsAndSpaces) {
   EXPECT_NEAR(ejeY(f->chartGrafico)->max(), 1.05 * m, 1e-4);
   EXPECT_EQ(ejeY(f->chartGrafico)->min(), 0);
   ASSERT_EQ(f->sgEspacios->rowCount(), ed->numEspacios);
-  EXPECT_EQ(f->sgEspacios->height(), 25 * ed->numEspacios);
+  // Its header and every row shown whole.
+  int alto = 2 * f->sgEspacios->frameWidth() + f->sgEspacios->horizontalHeader()->sizeHint().height();
+  for (int r = 0; r < ed->numEspacios; ++r) alto += f->sgEspacios->rowHeight(r);
+  ASSERT_LE(ed->numEspacios, TforResEdificio::kFilasVisibles);
+  EXPECT_EQ(f->sgEspacios->height(), alto);
+  // Every heading whole over its column, the empty columns not shown, and
+  // the totals as wide as the columns they stand under.
+  for (int c = 0; c < f->sgEspacios->columnCount(); ++c) {
+    const bool vacia = f->sgEspacios->horizontalHeaderItem(c)->text().isEmpty();
+    EXPECT_EQ(f->sgEspacios->isColumnHidden(c), vacia) << c;
+    if (!vacia) {
+      EXPECT_GE(f->sgEspacios->columnWidth(c), f->sgEspacios->horizontalHeader()->sectionSizeHint(c)) << c;
+    }
+  }
+  EXPECT_EQ(f->stM2->minimumWidth(), f->sgEspacios->columnWidth(1));
+  EXPECT_EQ(f->stCalefaccion->minimumWidth(), f->sgEspacios->columnWidth(3));
+  EXPECT_EQ(f->stRefrigeracion->minimumWidth(), f->sgEspacios->columnWidth(5));
   EXPECT_EQ(f->sgEspacios->item(0, 0)->text().toStdString(), ed->tablaEspacios[0].nombre);
   EXPECT_EQ(f->sgEspacios->item(0, 0)->background().color(), QColor(224, 255, 224));
   EXPECT_EQ(f->sgEspacios->item(1, 0)->background().style(), Qt::NoBrush);

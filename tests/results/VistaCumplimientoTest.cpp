@@ -126,7 +126,15 @@ TEST_F(VistaCumplimiento, Espana) {
   EXPECT_EQ(celda(g, 6, 0), "Total");
   EXPECT_EQ(celda(g, 6, 1), "160.0");
   EXPECT_EQ(celda(g, 7, 0), "");
-  EXPECT_EQ(g->height(), 8 * 25 + 25);
+  // Every row shown whole, the "Total" row among them, and every column:
+  // the grid as large as its rows and columns, and its page holds it.
+  int alto = 2 * g->frameWidth(), ancho = 2 * g->frameWidth();
+  for (int r = 0; r < g->rowCount(); ++r) alto += g->rowHeight(r);
+  for (int c = 0; c < g->columnCount(); ++c) ancho += g->columnWidth(c);
+  EXPECT_EQ(g->size(), QSize(ancho, alto));
+  EXPECT_EQ(g->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  EXPECT_GE(f->tsZonas->minimumHeight(), g->y() + g->height());
+  EXPECT_GE(f->tsZonas->minimumWidth(), g->x() + g->width());
 
   // The tree: building (image 6), floors (0), spaces (1).
   ASSERT_EQ(arbol.rowCount(), 1);

@@ -1,5 +1,7 @@
 #include "results/forms/compliance/FormulariosCumplimiento.h"
 
+#include <algorithm>
+
 #include <QFrame>
 #include <QGridLayout>
 #include <QHeaderView>
@@ -84,7 +86,7 @@ FormularioCumplimiento::FormularioCumplimiento(VistaResultadosVatro* p, int colu
   sgEspacios->setSelectionBehavior(QAbstractItemView::SelectRows);
   sgEspacios->setEditTriggers(QAbstractItemView::NoEditTriggers);
   sgEspacios->setGeometry(VistaResultadosVatro::kIzquierdaInicial, 8, 622, 325);
-  tsZonas->setMinimumSize(740, 345);
+  tsZonas->setMinimumSize(VistaResultadosVatro::kAnchoPagina, VistaResultadosVatro::kAltoPagina);
 }
 
 QLineEdit* FormularioCumplimiento::caja(const char* nombre) {
@@ -111,7 +113,17 @@ void FormularioCumplimiento::cabecera(const std::vector<std::pair<int, int>>& un
     celda->setTextAlignment(Qt::AlignCenter);
     sgEspacios->setItem(1, c, celda);
   }
-  sgEspacios->setRowHeight(1, 40);
+  // The headings wrap within their columns, none cut short: each column is
+  // at least as wide as its heading's longest word.
+  for (int c = 0; c < titulos.size(); ++c) {
+    int palabra = 0;
+    for (const QString& p : titulos[c].split(' ', Qt::SkipEmptyParts))
+      palabra = std::max(palabra, sgEspacios->fontMetrics().horizontalAdvance(p));
+    sgEspacios->setColumnWidth(c, std::max(sgEspacios->columnWidth(c), palabra + 12));
+  }
+  sgEspacios->setWordWrap(true);
+  sgEspacios->resizeRowToContents(1);
+  sgEspacios->setRowHeight(1, std::max(40, sgEspacios->rowHeight(1)));
 }
 
 void FormularioCumplimiento::porcentajes(QGridLayout* g, int fila, const char* titulo, const char* proporcion) {

@@ -30,6 +30,7 @@
 #include "platform/Codificacion.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
+#include "results/forms/Controles.h"
 #include "results/forms/ModeloArbol.h"
 #include "results/forms/compliance/FormulariosCumplimiento.h"
 #include "results/compliance/RegistroRequisitos.h"
@@ -98,7 +99,6 @@ void VistaResultadosVatro::rellenarEspana() {
   std::string nombre;
   e->dameAtributoTexto("Nombre", nombre);
   f->setWindowTitle(q("Resultado Edificio - " + nombre));
-  f->sgEspacios->resize(622, f->sgEspacios->height());
   f->Label11->setText(q("% de la demanda de Referencia"));
   const auto p = e->calcularPorcentajes();
   f->edCalObj->setText(q(decimal(p[0])));
@@ -118,7 +118,6 @@ void VistaResultadosVatro::rellenarChile() {
   std::string nombre;
   e->dameAtributoTexto("Nombre", nombre);
   f->setWindowTitle(q("Resultado Edificio " + nombre));
-  f->sgEspacios->resize(622, f->sgEspacios->height());
   const std::pair<QLineEdit*, const char*> cajas[] = {
       {f->edCalefaccion, "calTotal"},     {f->edRefrigeracion, "refTotal"}, {f->edCaleMinima, "calTotalM"},
       {f->edRefriMinima, "refTotalM"},    {f->edConCalObj, "Consumo cal"},  {f->edConRefObj, "Consumo ref"},
@@ -218,28 +217,22 @@ void VistaResultadosVatro::tabla(const ListasTabla& listas, const std::vector<in
     celda(2 + k - 1, 0, "Total", true);
     if (listas[1].size() >= static_cast<std::size_t>(k)) celda(2 + k - 1, 1, listas[1][static_cast<std::size_t>(k - 1)], false);
   }
+  ajustarTamanoRejilla();  // the name column may have grown
 }
 
 void VistaResultadosVatro::dimensionarRejilla(int n) {
-  QTableWidget* g = actual()->sgEspacios;
-  g->setRowCount(n);
-  g->resize(g->width(), n < 13 ? n * 25 + 25 : 325);
-  int suma = 0;
-  for (int c = 0; c < g->columnCount(); ++c) suma += g->columnWidth(c);
-  if (n * 25 > g->height()) {
-    if (g->verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOn) {
-      g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-      g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-      g->resize(g->width() + 18, g->height());
-    }
-    const int pagina = actual()->tsZonas->width();
-    if (g->width() > pagina - 2) g->resize(pagina - 2, g->height());
-  } else if (g->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn) {
-    g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    g->resize(g->width() - 18, g->height());
-  } else {
-    g->resize(suma + 10, g->height());
-  }
+  actual()->sgEspacios->setRowCount(n);
+  ajustarTamanoRejilla();
+}
+
+void VistaResultadosVatro::ajustarTamanoRejilla() {
+  FormularioCumplimiento* f = actual();
+  QTableWidget* g = f->sgEspacios;
+  // From the grid's own rows and columns: every row up to a page of them,
+  // then a scroll bar; the page, and with it the form, holds the grid whole.
+  ajustarRejilla(g, kFilasVisibles);
+  f->tsZonas->setMinimumSize(std::max(kAnchoPagina, g->x() + g->width() + kMargenPagina),
+                             std::max(kAltoPagina, g->y() + g->height() + kMargenPagina));
 }
 
 void VistaResultadosVatro::ajustarPrimeraColumna(const std::string& nombre) {

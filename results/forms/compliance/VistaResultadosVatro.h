@@ -22,6 +22,13 @@ class TforResEdificioVatro;
 class VistaResultadosVatro : public Vista {
  public:
   static constexpr int kIzquierdaInicial = 100;  // left edge of the table of spaces on a new form
+  // The table of spaces shows up to this many rows (its two header rows
+  // among them) before it scrolls; its page is at least this large and
+  // keeps this margin round the table.
+  static constexpr int kFilasVisibles = 15;
+  static constexpr int kAnchoPagina = 740;
+  static constexpr int kAltoPagina = 345;
+  static constexpr int kMargenPagina = 8;
 
   // The chart's bars (BarrasCumplimiento).
   using Barras = BarrasCumplimiento;
@@ -78,6 +85,7 @@ class VistaResultadosVatro : public Vista {
   void grafico(const Barras& b);
   void tabla(const std::array<std::vector<std::string>, 7>& listas, const std::vector<int>& columnas);
   void dimensionarRejilla(int filas);
+  void ajustarTamanoRejilla();
   void ajustarPrimeraColumna(const std::string& nombre);
   void mostrarListas(FormularioCumplimiento* f, const std::vector<std::string>& lineas);
   void ocultar(FormularioCumplimiento* f);
