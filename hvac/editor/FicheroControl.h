@@ -23,8 +23,9 @@
 //     n  then, for n >= 0, n item lines and a selection line (1-based, 0
 //     none); for -999 a line naming a filled list; for -1 nothing
 //   Grupo,tag,count,align,x,y,width,height,caption,condition
-// Fields are separated by commas; blanks and tabs after a comma are
-// skipped.  A line whose first field is none of the keywords is skipped;
+// The lines an Edit or a Combo announces are read as such whatever they
+// hold, except that a line beginning with "[" is always a header.  Fields
+// are separated by commas; blanks and tabs after a comma are skipped.  A line whose first field is none of the keywords is skipped;
 // when it is not blank it is reported as a fault.
 //
 // Faults never stop the reading: each is kept with its line number (from
