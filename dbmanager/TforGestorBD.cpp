@@ -8,6 +8,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -382,7 +383,29 @@ void TforGestorBD::conectar() {
   connect(tvBaseDatos, &QWidget::customContextMenuRequested, c,
           [this](const QPoint& p) { pmBaseDatos->popup(tvBaseDatos->viewport()->mapToGlobal(p)); });
   connect(pmBaseDatos, &QMenu::aboutToShow, c, [this] {
-    if (controlador) controlador->actualizarFormulario();
+    if (!controlador) return;
+    controlador->adaptarMenuContextual(tvBaseDatos->currentItem());
+    controlador->actualizarFormulario();
+  });
+  tvBaseDatos->installEventFilter(this);
+
+  const std::pair<QAction*, int> grupos[] = {{pmnuCGMat, 13}, {pmnuCGCer, 12}, {pmnuCGVid, 10},
+                                             {pmnuCGHue, 16}, {pmnuCGMar, 11}, {pmnuCGPue, 63}};
+  for (const auto& [accion, tipo] : grupos)
+    connect(accion, &QAction::triggered, c, [this, tipo = tipo] {
+      if (controlador) controlador->crearGrupo(tipo);
+    });
+  const std::pair<QAction*, int> cambiar[] = {{pmnuCambiarGMaterial, 13},
+                                              {pmnuCambiarGCerramiento, 12},
+                                              {pmnuCambiarGVidrio, 10},
+                                              {pmnuCambiarGMarco, 11},
+                                              {pmnuCambiarGHueco, 16}};
+  for (const auto& [accion, tipo] : cambiar)
+    connect(accion, &QAction::triggered, c, [this, tipo = tipo] {
+      if (controlador) controlador->cambiarGrupo(tipo);
+    });
+  connect(pmnuEliminar, &QAction::triggered, c, [this] {
+    if (controlador) controlador->eliminar();
   });
 
   const std::pair<QAction*, int> crear[] = {{pmnuMateriales, 13}, {pmnuCerramientos, 12},
@@ -446,6 +469,13 @@ void TforGestorBD::conectar() {
     edPermeabilidadHue->setEnabled(!puerta);
     if (puerta) edPermeabilidadHue->setText(u("60"));
   });
+}
+
+bool TforGestorBD::eventFilter(QObject* objeto, QEvent* evento) {
+  if (objeto == tvBaseDatos && evento->type() == QEvent::KeyRelease &&
+      static_cast<QKeyEvent*>(evento)->key() == Qt::Key_Delete && controlador)
+    controlador->eliminar();
+  return QWidget::eventFilter(objeto, evento);
 }
 
 void TforGestorBD::seleccionarFilaCapa(int fila) {

@@ -167,6 +167,8 @@ class TforGestorBD : public QWidget {
   // The controller decides (its save prompt); a refused close keeps the
   // window open.
   void closeEvent(QCloseEvent* evento) override;
+  // Delete released in the tree deletes the selected group or item.
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   // The layer grid's selection of a row: the row's material chosen and its

@@ -79,9 +79,14 @@ void TforPrincipal::crearMenus() {
   mnuEdicion = menuBar()->addMenu(u("Edición"));
   mnuEdicion->setObjectName("mnuEdicion");
   mnuEdicion->menuAction()->setVisible(false);
-  // Creating and deleting go through the tree's context menu.
   mnuCrear = accion(mnuEdicion, "mnuCrear", "Crear", nullptr);
   mnuEliminar = accion(mnuEdicion, "mnuEliminar", "Eliminar", nullptr);
+  connect(mnuCrear, &QAction::triggered, this, [this] {
+    if (VistaGestorBD* c = controladorActivo()) c->crearSegunSeleccion();
+  });
+  connect(mnuEliminar, &QAction::triggered, this, [this] {
+    if (VistaGestorBD* c = controladorActivo()) c->eliminar();
+  });
 
   mnuVentana = menuBar()->addMenu(u("Ventana"));
   mnuVentana->setObjectName("mnuVentana");

@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -20,14 +21,17 @@
 #include "core/Util.h"
 #include "dbmanager/NodoArbol.h"
 #include "dbmanager/TforGestorBD.h"
+#include "dbmanager/TforNombreGrupo.h"
 #include "dbmanager/VistasCategorias.h"
 #include "library/GestorBD.h"
 #include "library/bdCerramientos.h"
+#include "library/bdLibreria.h"
 #include "library/bdMateriales.h"
 #include "library/bdPuentesTermicos.h"
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
 #include "platform/Ficheros.h"
+#include "platform/qt/Modal.h"
 
 namespace {
 
@@ -213,6 +217,160 @@ void VistaGestorBD::aceptarPagina(int tipo) {
 void VistaGestorBD::crearElemento(int tipo) {
   VistabdCategoria* v = vistaDe(tipo);
   if (v && !v->crearElemento().empty()) cambios_ = true;
+}
+
+// --- Groups and items of the tree ----------------------------------------------------------
+
+bool VistaGestorBD::esNodoGrupo(const QTreeWidgetItem* nodo) const {
+  const int tipo = dameTipoNodo(nodo);
+  return tipo != kSinTipo && nodoArbol::nivel(nodo) == (tipo == 63 ? 2 : 3);
+}
+
+bool VistaGestorBD::esNodoElemento(const QTreeWidgetItem* nodo) const {
+  const int tipo = dameTipoNodo(nodo);
+  return tipo != kSinTipo && nodoArbol::nivel(nodo) == (tipo == 63 ? 3 : 4);
+}
+
+void VistaGestorBD::adaptarMenuContextual(QTreeWidgetItem* nodo) {
+  if (!formulario_) return;
+  TforGestorBD& f = *formulario_;
+  for (QAction* a : f.pmBaseDatos->actions())
+    if (!a->isSeparator()) a->setVisible(false);
+  const int tipo = dameTipoNodo(nodo);
+  if (tipo == kSinTipo) return;
+  struct Acciones {
+    int tipo;
+    QAction* crear;
+    QAction* crearGrupo;
+    QAction* cambiarGrupo;
+  };
+  const Acciones acciones[] = {
+      {13, f.pmnuMateriales, f.pmnuCGMat, f.pmnuCambiarGMaterial},
+      {12, f.pmnuCerramientos, f.pmnuCGCer, f.pmnuCambiarGCerramiento},
+      {10, f.pmnuVidrios, f.pmnuCGVid, f.pmnuCambiarGVidrio},
+      {11, f.pmnuMarcos, f.pmnuCGMar, f.pmnuCambiarGMarco},
+      {16, f.pmnuHuecos, f.pmnuCGHue, f.pmnuCambiarGHueco},
+      {63, f.pmnuPuentes, f.pmnuCGPue, nullptr},
+  };
+  const Acciones* a = nullptr;
+  for (const Acciones& k : acciones)
+    if (k.tipo == tipo) a = &k;
+  const std::string hueco = Idioma::dameInstancia()->traducir("Hueco");
+  f.pmnuCGHue->setText(q("Crear grupo " + hueco));
+  f.pmnuHuecos->setText(q("Crear " + hueco));
+  f.pmnuCambiarGHueco->setText(q("Cambiar grupo " + hueco));
+  const int nivel = nodoArbol::nivel(nodo);
+  if (nivel == (tipo == 63 ? 1 : 2)) {
+    f.pmCargarLibreria->setVisible(true);
+    f.pmnuGuardarLibreria->setVisible(true);
+    a->crearGrupo->setVisible(true);
+  } else if (esNodoGrupo(nodo)) {
+    f.pmnuEliminar->setVisible(true);
+    a->crear->setVisible(true);
+    if (a->cambiarGrupo) a->cambiarGrupo->setVisible(true);
+  } else if (esNodoElemento(nodo)) {
+    f.pmnuEliminar->setVisible(true);
+  }
+}
+
+void VistaGestorBD::crearSegunSeleccion() {
+  if (!formulario_) return;
+  QTreeWidgetItem* nodo = formulario_->tvBaseDatos->currentItem();
+  if (!esNodoGrupo(nodo)) return;
+  const int tipo = dameTipoNodo(nodo);
+  if (tipo != 63) formulario_->pmnuEliminar->setVisible(true);
+  crearElemento(tipo);
+}
+
+void VistaGestorBD::crearGrupo(int tipo) { mostrarDialogoGrupo(tipo, false); }
+
+void VistaGestorBD::cambiarGrupo(int tipo) { mostrarDialogoGrupo(tipo, true); }
+
+void VistaGestorBD::mostrarDialogoGrupo(int tipo, bool renombrar) {
+  VistabdCategoria* vista = vistaDe(tipo);
+  if (!formulario_ || !vista || dialogoGrupo_) return;
+  QTreeWidgetItem* nodo = formulario_->tvBaseDatos->currentItem();
+  if (!nodo) return;
+  gruposExistentes_.clear();
+  elementosGrupo_.clear();
+  renombrarGrupo_ = renombrar;
+  vista->dameGrupos(gruposExistentes_);
+  TforNombreGrupo dialogo(nullptr, this);
+  if (renombrar) {
+    grupoAnterior_ = nodo->text(0).toStdString();
+    listaGrupo_ = baseDatos_->dameLista(tipo == 13   ? GestorBD::kMateriales
+                                        : tipo == 12 ? GestorBD::kCerramientos
+                                        : tipo == 10 ? GestorBD::kAcristalamientos
+                                        : tipo == 11 ? GestorBD::kMarcos
+                                        : tipo == 16 ? GestorBD::kHuecos
+                                                     : GestorBD::kPuentesTermicos);
+    if (listaGrupo_) listaGrupo_->dameNombresHijos2(grupoAnterior_, elementosGrupo_);
+    dialogo.setWindowTitle(q("Cambiar grupo "));
+    dialogo.edGrupo->setText(q(grupoAnterior_));
+  }
+  dialogoGrupo_ = &dialogo;
+  formularios::mostrarModal(dialogo);
+  dialogoGrupo_ = nullptr;
+  listaGrupo_ = nullptr;
+}
+
+bool VistaGestorBD::aceptarNombreGrupo() {
+  if (!dialogoGrupo_ || !formulario_) return false;
+  QTreeWidgetItem* nodo = formulario_->tvBaseDatos->currentItem();
+  if (!nodo) return false;
+  const QString nombre = dialogoGrupo_->edGrupo->text();
+  if (!renombrarGrupo_ && nombre.isEmpty()) return false;
+  if (renombrarGrupo_ && nombre == q(grupoAnterior_)) return true;
+  const bool ocupado = std::any_of(gruposExistentes_.begin(), gruposExistentes_.end(), [&](const std::string& g) {
+    return q(g).compare(nombre, Qt::CaseInsensitive) == 0;
+  });
+  if (ocupado) {
+    if (!renombrarGrupo_)
+      plataforma::mostrarMensaje("El nombre del grupo ya está siendo utilizado", "Infomación",
+                                 plataforma::Icono::Ninguno);
+    return false;
+  }
+  if (!renombrarGrupo_) {
+    auto* grupo = new QTreeWidgetItem(nodo, QStringList(nombre));
+    Util::ponIconoNodo(grupo, kCerrado);
+    formulario_->tvBaseDatos->setCurrentItem(grupo);
+    return true;
+  }
+  const std::string nuevo = nombre.toStdString();
+  for (const std::string& n : elementosGrupo_)
+    if (ObjetoBase* item = listaGrupo_ ? listaGrupo_->dameItem(n) : nullptr) item->ponAtributoTexto("Grupo", nuevo);
+  nodo->setText(0, nombre);
+  // The page shown may be of an item of the group.
+  seleccionarNodo(formulario_->tvBaseDatos->currentItem());
+  return true;
+}
+
+void VistaGestorBD::eliminar() {
+  if (!formulario_) return;
+  QTreeWidgetItem* nodo = formulario_->tvBaseDatos->currentItem();
+  if (esNodoGrupo(nodo)) {
+    if (nodo->childCount() > 0) {
+      plataforma::mostrarMensaje("No se puede eliminar el grupo. Debe eliminar todos sus componentes antes.",
+                                 "Información", plataforma::Icono::Informacion);
+      return;
+    }
+    delete nodo;
+    return;
+  }
+  if (!esNodoElemento(nodo)) return;
+  const std::string nombre = nodo->text(0).toStdString();
+  if (plataforma::preguntar("¿Realmente desea eliminar  " + nombre + "? ", "Confirmación",
+                            plataforma::Botones::SiNo, plataforma::Icono::Pregunta) != plataforma::Respuesta::Si)
+    return;
+  const int tipo = dameTipoNodo(nodo);
+  const ObjetoBase* item = baseDatos_->dameElemento(tipo, nombre);
+  if (!baseDatos_->eliminarElemento(tipo, nombre)) {
+    Error::dameInstancia()->mostrarError(59, nombre);
+    return;
+  }
+  if (elemento_ == item) elemento_ = nullptr;
+  delete nodo;
+  seleccionarPorPagina();
 }
 
 VistabdCerramientos* VistaGestorBD::vistaCerramientos() const { return vistaCerramientos_.get(); }

@@ -13,11 +13,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "core/Vista.h"
 
 class GestorBD;
 class ObjetoBase;
+class TforNombreGrupo;
+class bdLibreria;
 class QMdiArea;
 class QMdiSubWindow;
 class QTreeWidgetItem;
@@ -92,6 +95,24 @@ class VistaGestorBD : public Vista {
   void aceptarPagina(int tipo);
   // A new item of the code in the selected group (changes the database).
   void crearElemento(int tipo);
+  // Groups and items of the tree.  The context menu shows what fits the
+  // node (a standard library then loses creating, deleting and loading).
+  void adaptarMenuContextual(QTreeWidgetItem* nodo);
+  // "Crear" of the main window: a new item in the selected group.
+  void crearSegunSeleccion();
+  // A group of the code made, or the selected one renamed, through the
+  // group-name dialog; its "Aceptar" asks aceptarNombreGrupo, which says
+  // whether the name is taken (a group is the items' "Grupo": an empty one
+  // lives only in the tree).
+  void crearGrupo(int tipo);
+  void cambiarGrupo(int tipo);
+  bool aceptarNombreGrupo();
+  // The selected group (only when empty) or item (after the user's yes;
+  // message 59 when the database keeps it).
+  void eliminar();
+  // The group-name dialog while it is shown; null otherwise.
+  TforNombreGrupo* dialogoGrupo() const { return dialogoGrupo_; }
+
   // The construction page's layer operations on the current construction
   // ("Añadir", "Cambiar" and "Eliminar" then show its U).
   void anadirCapa();
@@ -124,6 +145,9 @@ class VistaGestorBD : public Vista {
   VistabdCerramientos* vistaCerramientos() const;
   std::optional<std::string> pedirNombre() const;
   void soltarVentana();
+  bool esNodoGrupo(const QTreeWidgetItem* nodo) const;
+  bool esNodoElemento(const QTreeWidgetItem* nodo) const;
+  void mostrarDialogoGrupo(int tipo, bool renombrar);
 
   GestorBD* baseDatos_;
   std::string fichero_;
@@ -139,4 +163,12 @@ class VistaGestorBD : public Vista {
   bool externo_ = false;
   bool cambios_ = false;
   bool cerrada_ = false;
+
+  // The group-name dialog and what it works on.
+  TforNombreGrupo* dialogoGrupo_ = nullptr;
+  bool renombrarGrupo_ = false;
+  std::vector<std::string> gruposExistentes_;
+  std::vector<std::string> elementosGrupo_;
+  std::string grupoAnterior_;
+  bdLibreria* listaGrupo_ = nullptr;
 };

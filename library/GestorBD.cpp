@@ -18,6 +18,7 @@
 #include "platform/Ficheros.h"
 #include "platform/InformePDF.h"
 
+#include <optional>
 #include <ostream>
 #include <vector>
 
@@ -82,19 +83,41 @@ bdPuentesTermicos* GestorBD::damePuentesTermicos() {
   return static_cast<bdPuentesTermicos*>(dameLista(kPuentesTermicos));
 }
 
-ObjetoBase* GestorBD::dameElemento(int tipo, const std::string& nombre) {
-  Seccion seccion;
+namespace {
+
+std::optional<GestorBD::Seccion> seccionDe(int tipo) {
   switch (tipo) {
-    case 13: seccion = kMateriales; break;
-    case 12: seccion = kCerramientos; break;
-    case 10: seccion = kAcristalamientos; break;
-    case 11: seccion = kMarcos; break;
-    case 16: seccion = kHuecos; break;
-    case 63: seccion = kPuentesTermicos; break;
-    default: return nullptr;
+    case 13: return GestorBD::kMateriales;
+    case 12: return GestorBD::kCerramientos;
+    case 10: return GestorBD::kAcristalamientos;
+    case 11: return GestorBD::kMarcos;
+    case 16: return GestorBD::kHuecos;
+    case 63: return GestorBD::kPuentesTermicos;
+    default: return std::nullopt;
   }
-  bdLibreria* lista = dameLista(seccion);
+}
+
+}  // namespace
+
+ObjetoBase* GestorBD::dameElemento(int tipo, const std::string& nombre) {
+  const std::optional<Seccion> seccion = seccionDe(tipo);
+  bdLibreria* lista = seccion ? dameLista(*seccion) : nullptr;
   return lista ? lista->dameItem(nombre) : nullptr;
+}
+
+bool GestorBD::eliminarElemento(int tipo, const std::string& nombre) {
+  const std::optional<Seccion> seccion = seccionDe(tipo);
+  bdLibreria* lista = seccion ? dameLista(*seccion) : nullptr;
+  ObjetoBase* item = lista ? lista->dameItem(nombre) : nullptr;
+  if (!item || item->esLibreria()) return false;
+  // The list whose items may name this one.
+  bdLibreria* usuarios = nullptr;
+  if (tipo == 13) usuarios = dameLista(kCerramientos);
+  else if (tipo == 10 || tipo == 11) usuarios = dameLista(kHuecos);
+  for (int i = 0; usuarios && i < usuarios->dameNumeroHijos(); ++i)
+    if (usuarios->dameHijo(i)->utilizaElemento(nombre)) return false;
+  lista->eliminarHijo(item);
+  return true;
 }
 
 // --- Reading -------------------------------------------------------------------

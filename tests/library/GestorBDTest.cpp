@@ -293,4 +293,42 @@ TEST_F(GestorBDTest, UnElementoSeBuscaPorSuCodigoYSuNombre) {
   }
 }
 
+TEST_F(GestorBDTest, EliminarUnElementoRehusaLoQueOtroUsaYLoDeLibreria) {
+  GestorBD bd("Programa", bdLibreria::kUsuario);
+  bd.leerFichero(datos("Pequena.bdc"));
+  bd.dameElemento(63, "PT frente forjado")->ponLibreria();
+  struct Caso {
+    int tipo;
+    std::string nombre;
+    bool elimina;
+  };
+  const Caso casos[] = {
+      {13, "EPS", false},                // a layer of "Fachada"
+      {13, "Ladrillo perforado", false},  // of both constructions
+      {10, "Doble 4-12-4", false},       // the glazing of "Ventana PVC"
+      {11, "PVC dos camaras", false},    // its frame
+      {63, "PT frente forjado", false},  // a library item
+      {13, "Nadie", false},
+      {14, "EPS", false},
+      {13, "Mortero", true},  // no construction names it
+      {12, "Tabique", true},
+      {16, "Ventana PVC", true},
+      {10, "Doble 4-12-4", true},  // free now that its window type is gone
+      {11, "PVC dos camaras", true},
+      {63, "PT pilar", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.tipo) + " " + c.nombre);
+    const bool existia = bd.dameElemento(c.tipo, c.nombre) != nullptr;
+    EXPECT_EQ(bd.eliminarElemento(c.tipo, c.nombre), c.elimina);
+    EXPECT_EQ(bd.dameElemento(c.tipo, c.nombre) != nullptr, existia && !c.elimina);
+  }
+  // What is left names nothing that is gone.
+  EXPECT_EQ(nombres(bd.dameMateriales()), (std::vector<std::string>{"Ladrillo perforado", "Camara aire", "EPS"}));
+  EXPECT_EQ(nombres(bd.dameCerramientos()), (std::vector<std::string>{"Fachada"}));
+  EXPECT_TRUE(nombres(bd.dameHuecos()).empty());
+  EXPECT_TRUE(nombres(bd.dameAcristalamientos()).empty());
+  EXPECT_EQ(nombres(bd.damePuentesTermicos()), (std::vector<std::string>{"PT frente forjado"}));
+}
+
 }  // namespace
