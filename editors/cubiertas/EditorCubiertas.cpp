@@ -150,6 +150,7 @@ void EditorCubiertas::eliminar(MuroCubierta& m) {
 void EditorCubiertas::ponerPunto(const ImpactoCubiertas& impacto) {
   bool encontrado = false;
   plataforma::PuntoEscena punto;
+  if (presentacion.restaurarMarcas) presentacion.restaurarMarcas();
   for (const ImpactoCubiertas::Marca& m : impacto.extremos) {
     if (presentacion.colorearMarca) presentacion.colorearMarca(m, true, true);
     punto = m.centro;

@@ -53,6 +53,8 @@ class EditorCubiertas {
         elegirElemento;
     // Colours of a marker (picked or not), a roof element and a space.
     std::function<void(const ImpactoCubiertas::Marca& marca, bool linea, bool elegida)> colorearMarca;
+    // Every marker of the floor back to its colour (spaces blue, line ends red).
+    std::function<void()> restaurarMarcas;
     std::function<void(int codigo, Color color)> colorearElemento;
     std::function<void(int codigo, bool resaltado)> colorearEspacio;
     std::function<void()> dibujar;

@@ -170,6 +170,20 @@ TforVentanaVisualizacionCubiertas::TforVentanaVisualizacionCubiertas(QWidget* pa
     else
       colorear(a, 0, 0, 1);
   };
+  p.restaurarMarcas = [this] {
+    Vedificio* e = escena();
+    if (!e) return;
+    const std::string& planta = editor_.planta();
+    for (const auto& r : e->registros())
+      if (r->tipo == 2 && r->nombrePlanta == planta)
+        if (const Vedificio::Marcadores* m = e->marcadores(r->identificador))
+          for (const Esfera& s : m->esferas) colorear(s.actor, 0, 0, 1);
+    bdLineas* lineas = bdLineas::dameInstancia();
+    for (int i = 0; i < lineas->dameNumeroHijos(); ++i)
+      if (auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i)); l && l->tipoLinea == 1 && l->nombrePlanta == planta)
+        if (const std::vector<Esfera>* s = e->esferas(l->dameCodigoUnico()))
+          for (const Esfera& esfera : *s) colorear(esfera.actor, 1, 0, 0);
+  };
   p.colorearElemento = [this](int codigo, EditorCubiertas::Color color) {
     Vedificio* e = escena();
     const poligono* r = e ? e->buscarPoligono(codigo) : nullptr;

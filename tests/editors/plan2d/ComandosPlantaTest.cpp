@@ -423,6 +423,10 @@ TEST_F(ComandosPlantaTest, LineasAuxiliaresYDeCubierta) {
   EXPECT_FLOAT_EQ(segunda->inicio.x, 7);
   arrastrar(2.1f, 4, 2.5f, 5.5f);
   EXPECT_EQ(lineas().back()->estado0, Linea::kLibre);
+  // A roof line across another roof line splits neither.
+  arrastrar(6, 1.5f, 8.5f, 1.5f);
+  EXPECT_EQ(lineas().size(), 7u);
+  EXPECT_FLOAT_EQ(primera->fin.y, 5);
 
   // The line menu: the heights of a roof line, and its deletion.
   editor.soltar(BotonRaton::Derecho, false, px(7), py(2));
@@ -438,7 +442,7 @@ TEST_F(ComandosPlantaTest, LineasAuxiliaresYDeCubierta) {
   EXPECT_FLOAT_EQ(primera->fin.z, 4.5f);
   editor.eliminarSeleccion();
   const std::vector<Linea*> quedan = lineas();
-  EXPECT_EQ(quedan.size(), 5u);
+  EXPECT_EQ(quedan.size(), 6u);
   EXPECT_EQ(std::count(quedan.begin(), quedan.end(), primera), 0);
 }
 
