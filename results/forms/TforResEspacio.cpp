@@ -74,8 +74,6 @@ QTableWidget* rejilla(const char* nombre, int columnas, int filas) {
   g->horizontalHeader()->hide();
   g->verticalHeader()->hide();
   g->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  g->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  g->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   g->setStyleSheet("QTableWidget { background-color: #FFFFE1; }");
   return g;
 }
@@ -94,10 +92,7 @@ void ajustarAContenido(QTableWidget* g) {
   g->resizeRowsToContents();
   const int valor = g->fontMetrics().horizontalAdvance(QStringLiteral("-00000.00")) + 12;
   for (int c = 1; c < g->columnCount(); ++c) g->setColumnWidth(c, std::max(g->columnWidth(c), valor));
-  int ancho = 2 * g->frameWidth(), alto = 2 * g->frameWidth();
-  for (int c = 0; c < g->columnCount(); ++c) ancho += g->columnWidth(c);
-  for (int f = 0; f < g->rowCount(); ++f) alto += g->rowHeight(f);
-  g->setFixedSize(ancho, alto);
+  ajustarRejilla(g, g->rowCount());
 }
 
 } // namespace
