@@ -315,7 +315,7 @@ void Vedificio::crearEsferasVertices(poligono& p) {
   if (p.tipo != 1 && p.tipo != 2) return;
   const float radio = Defectos::dameInstancia()->Radio * (p.tipo == 2 ? 1.02f : 1.0f);
   const Color color = p.tipo == 1                           ? kRojo
-                      : p.nombreEspacio == espacioActual_ ? Color{0, 1, 0}
+                      : espacioActual_ != 0 && p.identificador == espacioActual_ ? Color{0, 1, 0}
                                                           : Color{0, 0, 1};
   for (int i = 0; i < p.numPuntos(); ++i) {
     p.esferas.push_back(anadirEsfera(p.punto(i), radio, color.r, color.g, color.b, 6));
@@ -481,8 +481,8 @@ void Vedificio::seleccionarPoligono(int codigo) {
   dibujar();
 }
 
-void Vedificio::ponEspacioActual(const std::string& nombre) {
-  espacioActual_ = nombre;
+void Vedificio::ponEspacioActual(int codigo) {
+  espacioActual_ = codigo;
   for (auto& p : registros_)
     if (p->tipo == 2) crearEsferasVertices(*p);
   pedirDibujo();

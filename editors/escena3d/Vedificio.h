@@ -165,8 +165,9 @@ class Vedificio : public plataforma::Escena3D {
 
   // New surfaces half transparent (spaces always are).
   void ponModoTransparente(bool transparente) { transparente_ = transparente; }
-  // The space whose record spheres are green (the others' are blue).
-  void ponEspacioActual(const std::string& nombre);
+  // The space (by its code; 0: none) whose record spheres are green (the
+  // others' are blue).
+  void ponEspacioActual(int codigo);
   // Every surface drawn as points (VTK_POINTS) or as surfaces again.
   void representarSuperficies(int representacion);
 
@@ -307,7 +308,7 @@ class Vedificio : public plataforma::Escena3D {
   vtkSmartPointer<vtkActor> flecha_;
   vtkSmartPointer<vtkActor> punta_;
   bool normalVisible_ = false;
-  std::string espacioActual_;
+  int espacioActual_ = 0;
   Extension extension_;
   TiposPuentes tiposPuentes_;
   std::array<vtkSmartPointer<vtkFollower>, 4> etiquetas_;

@@ -157,6 +157,7 @@ Editor3D::Editor3D(Vedificio* escena, Seleccion3D* seleccion, EdicionElementos* 
   crearControles();
   for (const char* m : kModos) modos_[m] = false;
   ponerVisibilidadInicial();
+  registrarHerramientasDibujo();
 }
 
 Editor3D::~Editor3D() = default;
@@ -950,6 +951,7 @@ void Editor3D::pulsar(int x, int y, bool izquierdo, bool derecho) {
   if (navegando() || !seleccion3D_) return;
   if (const auto p = seleccion3D_->puntoEn(x, y, cotaActual_)) {
     if (VentanaPuntos* puntos = dialogosEditor().ventanaPuntos()) puntos->ponPunto(p->x, p->y);
+    puntoTecleado_ = false;
     if (pulsarEn(*p)) return;
   }
   // A point that runs away from the work plane reaches no tool.
@@ -962,7 +964,9 @@ void Editor3D::pulsar(int x, int y, bool izquierdo, bool derecho) {
 void Editor3D::pulsarTecleado(long x, long y) {
   botonPulsado_ = true;
   if (navegando()) return;
+  puntoTecleado_ = true;
   pulsarEn({static_cast<float>(x / 1000.0), static_cast<float>(y / 1000.0), cotaActual_});
+  puntoTecleado_ = false;
 }
 
 bool Editor3D::pulsarEn(const plataforma::PuntoEscena& p) {

@@ -91,6 +91,8 @@ class Editor3D : public ModosNavegacion {
     std::function<const EntradaMenu*(const std::vector<EntradaMenu>&)> elegirEntrada;
     // A roof element leaves the roof elements view (by its code).
     std::function<void(int codigo)> quitarDeCubiertas;
+    // The name dialog of a new space: false when cancelled.
+    std::function<bool(std::string& nombre)> pedirNombre;
     // The owner of the dialogs the editor opens (none: no owner).
     std::function<QWidget*()> ventana;
   };
@@ -308,6 +310,48 @@ class Editor3D : public ModosNavegacion {
   void ponForjadoAbierto(GrupoForjado g, int codigo) { forjados_[static_cast<int>(g)] = codigo; }
   EsferasAuxiliares& esferasAuxiliares() { return esferasAuxiliares_; }
 
+  // --- Drawing the building ----------------------------------------------------------------
+  // Each creation tool's button; `conEmisor` false is the call "Nuevo
+  // Elemento" makes to begin the next floor or space.  A floor: a click
+  // starts one (its dialog, then its outline drawn or taken from the model
+  // floor); a click while one is drawn ends it (an outline of fewer than 3
+  // vertices discards it).  Spaces: a click switches the tool, each space
+  // starts with an empty outline that the clicks draw.
+  void btnCrearPlanta1Click(bool conEmisor = true);
+  void btnCrearEspacioClick(bool conEmisor = true);
+  // The walls of every space of the current floor.
+  void btnCrearMurosClick();
+  // "Nuevo Elemento": the floor or space being drawn ends and the next
+  // starts; "Fin": whatever is being drawn ends and the tools go up.
+  void btnNuevoElementoClick();
+  void btnFinClick();
+  // The vertex tools' buttons: append, insert, delete.
+  void btnPoliLineaClick();
+  void btnInsertarVerticeClick();
+  void btnBorrarClick();
+  // The presses of the vertex tools (the rows "poliLinea",
+  // "insertarVertice", "borrarVertices"), world points in metres.
+  void dibujarVertice(const plataforma::PuntoEscena& p);
+  void insertarVertice(const plataforma::PuntoEscena& p);
+  void borrarVertice(const plataforma::PuntoEscena& p);
+  // A half-drawn auxiliary line abandoned after the question: true when
+  // the caller may go on (no line, or the user gave it up).
+  bool confirmarCancelarLinea();
+  // The plan point onto an existing point of the floor, its spaces, the
+  // auxiliary lines and polylines, the floor below (vertices, then edges)
+  // within the selection radius; false when none is near.
+  bool ajustarAVertice(float& x, float& y);
+  // The plan point onto the polygon's edge it lies on (vertical edges keep
+  // y, flat ones x, sloped ones take the perpendicular foot).
+  static bool ajustarAArista(float& x, float& y, const Poligono& poligono);
+  // The floor or space being drawn closed: its markers take the colour of
+  // a finished space.
+  void cerrarEspacio(Espacio& espacio);
+  // The press of the point came from the typed-points window (not snapped).
+  bool puntoTecleado() const { return puntoTecleado_; }
+  bool plantaPendiente() const { return plantaPendiente_; }
+  bool insertarVerticePrimerPaso() const { return insertarVerticePrimerPaso_; }
+
   // --- The picture of the view -----------------------------------------------------------
   // Asks for the file; a bitmap when the name ends in ".bmp" (any case),
   // else a JPEG of quality 100.  False when nothing was written.
@@ -378,6 +422,18 @@ class Editor3D : public ModosNavegacion {
   void eliminarMuro(Muro& muro);
   void condicionDeBiblioteca(ObjetoBase& espacio, const std::string& tipo);
   void marcarExclusivo(const char* marcada, const char* desmarcada);
+  // Drawing: the tools' shared steps.
+  void registrarHerramientasDibujo();
+  bool cerrarCubiertas();
+  void levantarNavegacion();
+  void herramientasVertices(bool habilitadas);
+  void terminarPlanta();
+  void descartarPlanta(bool conEspacios);
+  void empezarEspacio();
+  void descartarEspacio();
+  void copiarContornoPlantaIgual();
+  void copiarEspaciosPlantaIgual();
+  float radioSeleccion() const;
 
   Vedificio* edificio3D_;
   Seleccion3D* seleccion3D_;
@@ -419,4 +475,8 @@ class Editor3D : public ModosNavegacion {
   bool primerClic_ = true;
   int forjados_[3] = {0, 0, 0};
   EsferasAuxiliares esferasAuxiliares_;
+  bool puntoTecleado_ = false;
+  bool plantaPendiente_ = false;
+  bool insertarVerticePrimerPaso_ = true;
+  int aristaSeleccionada_ = -1;
 };

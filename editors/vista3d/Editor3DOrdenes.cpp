@@ -402,9 +402,9 @@ void Editor3D::EspacioMultiplicado(int codigo) {
                                "Error", Icono::Error);
     return;
   }
+  // Only the mark changes: the space keeps its type.
   int multiplicado = 0;
   espacio->dameAtributoEntero("Multiplicado", multiplicado);
-  espacio->ponAtributoTexto("TipoEspacio", multiplicado == 0 ? "Multiplicado" : "Acondicionado");
   espacio->ponAtributoEntero("Multiplicado", multiplicado == 0 ? 1 : 0);
   marcarCambios();
 }

@@ -13,6 +13,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <QDialog>
 #include <vtkCamera.h>
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
@@ -21,6 +22,8 @@
 #include "editors/DialogosEditor.h"
 #include "editors/ListaPlantas.h"
 #include "editors/VentanasPendientes.h"
+#include "editors/dialogos/DialogosEditor.h"
+#include "platform/qt/Modal.h"
 #include "editors/escena3d/BCBvtkRenderWindow.h"
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/escena3d/Seleccion3D.h"
@@ -150,6 +153,10 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
     ventanaPlanos_->raise();
   };
   entorno.procesarEventos = [] { QApplication::processEvents(); };
+  entorno.pedirNombre = [this](std::string& nombre) {
+    TforVentanaNombre f(this, nombre);
+    return formularios::mostrarModal(f) == QDialog::Accepted;
+  };
   entorno.ponCoordenadas = [this](const std::string& x, const std::string& y, const std::string& z) {
     if (!x.empty()) stX->setText(QString::fromStdString(x));
     if (!y.empty()) stY->setText(QString::fromStdString(y));
@@ -251,13 +258,18 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
   ToolBar2->setObjectName("ToolBar2");
   ToolBar2->setOrientation(Qt::Vertical);
   ponerBoton(ToolBar2, "btnMover", [&e] { e.btnMoverClick(); }, true);
+  ponerBoton(ToolBar2, "btnCrearPlanta", [&e] { e.btnCrearPlanta1Click(); }, true);
+  ponerBoton(ToolBar2, "btnCrearEspacio", [&e] { e.btnCrearEspacioClick(); }, true);
+  ponerBoton(ToolBar2, "btnCrearMuros", [&e] { e.btnCrearMurosClick(); }, true);
   // The creation tools come with their own commands; until then their
   // buttons stand where they will be.
-  for (const char* b : {"btnCrearPlanta", "btnCrearEspacio", "btnCrearMuros", "btnCrearVentana", "btnForjadosA",
-                        "btnForjados", "btnSombra", "btnCrearCubiertas", "btnLinea", "btnLineaCumbre", "btnHacha"})
+  for (const char* b : {"btnCrearVentana", "btnForjadosA", "btnForjados", "btnSombra", "btnCrearCubiertas",
+                        "btnLinea", "btnLineaCumbre", "btnHacha"})
     ponerBoton(ToolBar2, b, [] {}, true);
   ponerBoton(ToolBar2, "btnUnirEspacios", [&e] { e.btnUnirEspaciosClick(); }, true);
-  for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) ponerBoton(ToolBar2, b, [] {}, true);
+  ponerBoton(ToolBar2, "btnBorrar", [&e] { e.btnBorrarClick(); }, true);
+  ponerBoton(ToolBar2, "btnPoliLinea", [&e] { e.btnPoliLineaClick(); }, true);
+  ponerBoton(ToolBar2, "btnInsertarVertice", [&e] { e.btnInsertarVerticeClick(); }, true);
 
   BarraEstado = new QStatusBar(this);
   BarraEstado->setObjectName("BarraEstado");
@@ -377,7 +389,7 @@ void TFormVisualizacion3D::construirMenus() {
   // The right-click menu of the editing tools; its element kinds come with
   // the singular closures.
   m = ponerMenu("PopupDerecho");
-  ponerEntrada(m, "btnNuevoElemento", [] {});
+  ponerEntrada(m, "btnNuevoElemento", [&e] { e.btnNuevoElementoClick(); });
   acciones_["N1"] = m->addSeparator();
   ponerEntrada(m, "btnDefinirPuntos", [&e] { e.btnDefinirPuntosClick(); }, true);
   ponerEntrada(m, "btnZoom", [&e] { e.btnZoomClick(); }, true);
@@ -386,7 +398,7 @@ void TFormVisualizacion3D::construirMenus() {
   ponerEntrada(m, "VistaenPlanta1", [&e] { e.PVPlantaClick(); });
   ponerEntrada(m, "MostrarPlantaSeleccionada1", [&e] { e.MostrarPlantaSeleccionada1Click(); });
   ponerEntrada(m, "TipodeCerramiento1", [] {});
-  ponerEntrada(m, "btnFin", [&e] { e.btnFin1Click(); });
+  ponerEntrada(m, "btnFin", [&e] { e.btnFinClick(); });
   connect(m, &QMenu::aboutToShow, this, [&e] { e.PopupDerechoPopup(); });
 
   // The slab tool's menu; the slab kinds come with the slab tool.

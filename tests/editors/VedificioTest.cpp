@@ -265,8 +265,11 @@ TEST_F(VedificioTest, LasEsferasDeLosVerticesDePlantasYEspacios) {
   EXPECT_DOUBLE_EQ(espacio->esferas[2].fuente->GetCenter()[0], 10);
   esperarColor(planta->esferas[0].actor, {1, 0, 0});
   esperarColor(espacio->esferas[0].actor, {0, 0, 1});
-  escena.ponEspacioActual("S1");
+  // By code: another floor's space of the same name stays blue.
+  escena.anadirPoligono(4, 2, rectanguloHorizontal(3), {"Q", "S1", "S1"});
+  escena.ponEspacioActual(2);
   esperarColor(escena.buscarPoligono(2)->esferas[0].actor, {0, 1, 0});
+  esperarColor(escena.buscarPoligono(4)->esferas[0].actor, {0, 0, 1});
   for (auto& e : escena.buscarPoligono(2)->esferas) EXPECT_TRUE(enRenderer(renderer, e.actor));
 }
 

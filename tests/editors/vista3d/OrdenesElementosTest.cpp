@@ -290,13 +290,15 @@ TEST_F(OrdenesElementosTest, TipoYCondicionDelEspacioPorEdicion) {
   editor->EspacioMultiplicado(c);
   EXPECT_EQ(avisos.ultimo().texto,
             "No se puede marcar como Multiplicato un espacio que tiene cerramientos definidos");
+  // Only the mark changes: an unconditioned space stays one both ways.
   Espacio* vacio = espacio(p1, "S9", {{0, 6}, {5, 6}, {5, 9}, {0, 9}});
+  vacio->ponAtributoTexto("TipoEspacio", "No acondicionado");
   editor->EspacioMultiplicado(codigo(vacio));
   EXPECT_TRUE(vacio->esMultiplicado());
-  EXPECT_EQ(atributo(vacio, "TipoEspacio"), "Multiplicado");
+  EXPECT_EQ(atributo(vacio, "TipoEspacio"), "No acondicionado");
   editor->EspacioMultiplicado(codigo(vacio));
   EXPECT_FALSE(vacio->esMultiplicado());
-  EXPECT_EQ(atributo(vacio, "TipoEspacio"), "Acondicionado");
+  EXPECT_EQ(atributo(vacio, "TipoEspacio"), "No acondicionado");
 }
 
 // --- Deletion -------------------------------------------------------------------------------------
