@@ -32,6 +32,7 @@ class ObjetoBase;
 class Poligono;
 class QWidget;
 class Seleccion3D;
+class BuildingShade;
 class Vedificio;
 
 // One button or menu entry of the window, by its name.
@@ -91,6 +92,9 @@ class Editor3D : public ModosNavegacion {
     std::function<const EntradaMenu*(const std::vector<EntradaMenu>&)> elegirEntrada;
     // A roof element leaves the roof elements view (by its code).
     std::function<void(int codigo)> quitarDeCubiertas;
+    // The owning space of a singular element chosen among these (a menu
+    // of the spaces, each with "Asignar Espacio"); empty: none chosen.
+    std::function<std::string(const std::vector<std::string>& espacios)> elegirEspacio;
     // The name dialog of a new space: false when cancelled.
     std::function<bool(std::string& nombre)> pedirNombre;
     // The owner of the dialogs the editor opens (none: no owner).
@@ -352,6 +356,39 @@ class Editor3D : public ModosNavegacion {
   bool plantaPendiente() const { return plantaPendiente_; }
   bool insertarVerticePrimerPaso() const { return insertarVerticePrimerPaso_; }
 
+  // --- Singular closures and building shades -----------------------------------------------
+  // The tool's button: on, the spaces of the current floor show their
+  // markers; off, the element being drawn stays as it is.
+  void btnCrearCubiertasClick(bool conEmisor = true);
+  // An entry of "Tipo de Elemento" chosen: it is ticked and becomes the
+  // default (its prompt shown).
+  void Cubierta2Click(const std::string& entrada);
+  // A press of the tool (row "cubierta"): the marker of a space of the
+  // current floor or the end of a 3D line whose sphere holds the point
+  // is the next vertex; the first decides the owning space (the one space
+  // at the vertex, the floor's one space, or the user's choice).
+  void pulsarCubierta(const plataforma::PuntoEscena& p);
+  // The element being drawn finished as the kind ticked (none: with
+  // "Elemento de Sombra" ticked, a building shade of the points).
+  void terminarElementoEnCurso();
+  // A building shade named "Sombra" and a counter, from the element's
+  // outline (the element goes) or, without one, from the points collected;
+  // null when none was made.
+  BuildingShade* terminarElementoSombra(Muro* elemento);
+  // The finished element made another kind in its space (it goes).
+  Muro* convertirEnCerramientoExterior(Muro& elemento);
+  Muro* convertirEnMedianera(Muro& elemento);
+  Muro* convertirEnMuroTrombe(Muro& elemento);
+  Muro* convertirEnContactoTerreno(Muro& elemento);
+  Muro* muroEnCurso() const;
+  bool espacioAsignado() const { return espacioAsignado_; }
+  const std::string& nombreEspacioAsignado() const { return nombreEspacioAsignado_; }
+  // What the lists hold: the points collected, the vertices of one
+  // element, the spaces sharing a vertex.
+  static constexpr int kMaxPuntos = 500;
+  static constexpr int kMaxVerticesElemento = 100;
+  static constexpr std::size_t kMaxIndices = 50;
+
   // --- The picture of the view -----------------------------------------------------------
   // Asks for the file; a bitmap when the name ends in ".bmp" (any case),
   // else a JPEG of quality 100.  False when nothing was written.
@@ -434,6 +471,8 @@ class Editor3D : public ModosNavegacion {
   void copiarContornoPlantaIgual();
   void copiarEspaciosPlantaIgual();
   float radioSeleccion() const;
+  void crearControlesSingulares();
+  Muro* convertirMuro(Muro& elemento, std::uint8_t tipo, const char* sufijo);
 
   Vedificio* edificio3D_;
   Seleccion3D* seleccion3D_;
@@ -479,4 +518,10 @@ class Editor3D : public ModosNavegacion {
   bool plantaPendiente_ = false;
   bool insertarVerticePrimerPaso_ = true;
   int aristaSeleccionada_ = -1;
+  int muroEnCurso_ = 0;
+  std::vector<plataforma::PuntoEscena> puntos_;
+  std::vector<int> indicesElemento_;
+  bool espacioAsignado_ = false;
+  std::string nombreEspacioAsignado_;
+  std::string tipoPorDefecto_;
 };

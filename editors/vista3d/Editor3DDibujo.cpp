@@ -116,6 +116,7 @@ void Editor3D::registrarHerramientasDibujo() {
   herramientas_["poliLinea"] = [this](const plataforma::PuntoEscena& p) { dibujarVertice(p); };
   herramientas_["insertarVertice"] = [this](const plataforma::PuntoEscena& p) { insertarVertice(p); };
   herramientas_["borrarVertices"] = [this](const plataforma::PuntoEscena& p) { borrarVertice(p); };
+  crearControlesSingulares();
 }
 
 float Editor3D::radioSeleccion() const { return Defectos::dameInstancia()->RadioSeleccion; }
@@ -140,8 +141,11 @@ bool Editor3D::confirmarCancelarLinea() {
 
 bool Editor3D::cerrarCubiertas() {
   if (!controles_["btnCrearCubiertas"].abajo) return false;
+  terminarElementoEnCurso();
   primerPunto_ = true;
   numPuntos_ = 0;
+  puntos_.clear();
+  espacioAsignado_ = false;
   if (Planta* p = plantaActualModelo())
     for (Espacio* e : hijosDeTipo<Espacio>(p)) e->borrarVertices3D();
   if (edificio3D_) edificio3D_->renderizar();
@@ -763,6 +767,14 @@ void Editor3D::btnNuevoElementoClick() {
       plantaPendiente_ = false;
     }
     btnCrearPlanta1Click(false);
+  } else if (controles_["btnCrearCubiertas"].abajo) {
+    // The element ends; the tool stays on for the next.
+    terminarElementoEnCurso();
+    primerPunto_ = true;
+    numPuntos_ = 0;
+    puntos_.clear();
+    espacioAsignado_ = false;
+    if (edificio3D_) edificio3D_->renderizar();
   }
   rellenarArbolSiAbierto();
   cambiado();

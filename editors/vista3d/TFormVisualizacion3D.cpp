@@ -153,6 +153,19 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
     ventanaPlanos_->raise();
   };
   entorno.procesarEventos = [] { QApplication::processEvents(); };
+  // The owner of a singular element: the spaces, each with "Asignar
+  // Espacio"; the choice is the menu's result.
+  entorno.elegirEspacio = [this](const std::vector<std::string>& espacios) {
+    QMenu menu(this);
+    std::string elegido;
+    for (const std::string& n : espacios) {
+      QMenu* espacio = menu.addMenu(QString::fromStdString(n));
+      QAction* asignar = espacio->addAction("Asignar Espacio");
+      connect(asignar, &QAction::triggered, &menu, [&elegido, n] { elegido = n; });
+    }
+    menu.exec(QCursor::pos());
+    return elegido;
+  };
   entorno.pedirNombre = [this](std::string& nombre) {
     TforVentanaNombre f(this, nombre);
     return formularios::mostrarModal(f) == QDialog::Accepted;
@@ -263,8 +276,9 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
   ponerBoton(ToolBar2, "btnCrearMuros", [&e] { e.btnCrearMurosClick(); }, true);
   // The creation tools come with their own commands; until then their
   // buttons stand where they will be.
-  for (const char* b : {"btnCrearVentana", "btnForjadosA", "btnForjados", "btnSombra", "btnCrearCubiertas",
-                        "btnLinea", "btnLineaCumbre", "btnHacha"})
+  ponerBoton(ToolBar2, "btnCrearCubiertas", [&e] { e.btnCrearCubiertasClick(); }, true);
+  for (const char* b : {"btnCrearVentana", "btnForjadosA", "btnForjados", "btnSombra", "btnLinea", "btnLineaCumbre",
+                        "btnHacha"})
     ponerBoton(ToolBar2, b, [] {}, true);
   ponerBoton(ToolBar2, "btnUnirEspacios", [&e] { e.btnUnirEspaciosClick(); }, true);
   ponerBoton(ToolBar2, "btnBorrar", [&e] { e.btnBorrarClick(); }, true);
@@ -397,7 +411,14 @@ void TFormVisualizacion3D::construirMenus() {
   ponerEntrada(m, "btnTrackball", [&e] { e.btnTrackballClick(); }, true);
   ponerEntrada(m, "VistaenPlanta1", [&e] { e.PVPlantaClick(); });
   ponerEntrada(m, "MostrarPlantaSeleccionada1", [&e] { e.MostrarPlantaSeleccionada1Click(); });
-  ponerEntrada(m, "TipodeCerramiento1", [] {});
+  QMenu* tipos = m->addMenu(QString::fromStdString(e.control("TipodeCerramiento1").texto));
+  tipos->setObjectName("TipodeCerramiento1");
+  acciones_["TipodeCerramiento1"] = tipos->menuAction();
+  for (const char* t : {"Cubierta2", "CerramientoInterior2", "CerramientoExterior2", "CerramientoContactoconTerreno2",
+                        "MuroTrombe2", "Medianera2"})
+    ponerEntrada(tipos, t, [&e, t] { e.Cubierta2Click(t); }, true);
+  tipos->addSeparator();
+  ponerEntrada(tipos, "ElementodeSombra1", [&e] { e.Cubierta2Click("ElementodeSombra1"); }, true);
   ponerEntrada(m, "btnFin", [&e] { e.btnFinClick(); });
   connect(m, &QMenu::aboutToShow, this, [&e] { e.PopupDerechoPopup(); });
 

@@ -1,0 +1,215 @@
+// The 3D editor's singular closures: the owner of a new element (the one
+// space at the vertex, or the one chosen), the vertices collected, the
+// finishing as each kind of "Tipo de Elemento", building shades from an
+// element or from the points, and the limits of the lists.
+#include <cmath>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "editors/DialogosEditor.h"
+#include "editors/vista3d/Editor3D.h"
+#include "model/envelope/MuroCubierta.h"
+#include "model/envelope/ParedContactoTerreno.h"
+#include "model/envelope/ParedExterior.h"
+#include "model/envelope/ParedInterior.h"
+#include "model/envelope/ParedTrombe.h"
+#include "model/project/Defectos.h"
+#include "model/shades/BuildingShade.h"
+#include "tests/editors/EscenaPrueba.h"
+
+namespace {
+
+using plataforma::PuntoEscena;
+
+class SingularesTest : public pruebas::EscenaPrueba {
+ protected:
+  void SetUp() override {
+    EscenaPrueba::SetUp();
+    p = planta("P", "0", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+    s1 = espacio(p, "S1", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+    s2 = espacio(p, "S2", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
+  }
+  void TearDown() override {
+    editor.reset();
+    EscenaPrueba::TearDown();
+  }
+  Editor3D& crear() {
+    editor = std::make_unique<Editor3D>(&escena3D, &seleccion, &sinDialogos);
+    editor->entorno().elegirEspacio = [this](const std::vector<std::string>& opciones) {
+      ofrecidos = opciones;
+      return eleccion;
+    };
+    editor->ponerListaPlantas();
+    editor->ponTextoListaPlantas("P");
+    editor->cbListaPlantasChange();
+    return *editor;
+  }
+  template <class T>
+  static std::vector<T*> hijos(ObjetoBase* o) {
+    std::vector<T*> v;
+    for (int i = 0; i < o->dameNumeroHijos(); ++i)
+      if (auto* h = dynamic_cast<T*>(o->dameHijo(i))) v.push_back(h);
+    return v;
+  }
+  static std::string atributo(ObjetoBase* o, const char* n) {
+    std::string t;
+    o->dameAtributoTexto(n, t);
+    return t;
+  }
+  // The roof of S2 over its three top corners.
+  void techoS2(Editor3D& e) {
+    for (PuntoEscena q : {PuntoEscena{5, 0, 3}, PuntoEscena{10, 0, 3}, PuntoEscena{10, 6, 3}}) e.pulsarCubierta(q);
+  }
+
+  std::unique_ptr<Editor3D> editor;
+  Planta* p = nullptr;
+  Espacio* s1 = nullptr;
+  Espacio* s2 = nullptr;
+  std::string eleccion;
+  std::vector<std::string> ofrecidos;
+};
+
+TEST_F(SingularesTest, ElPropietarioEsElEspacioDelVerticeOElElegido) {
+  Editor3D& e = crear();
+  e.btnCrearCubiertasClick();
+  ASSERT_TRUE(e.modo("modoCubierta"));
+  EXPECT_EQ(e.filaActiva(), "cubierta");
+  // A vertex shared by both spaces: the user chooses S2 in the menu.
+  eleccion = "S2";
+  techoS2(e);
+  EXPECT_EQ(ofrecidos, (std::vector<std::string>{"S1", "S2"}));
+  ASSERT_NE(e.muroEnCurso(), nullptr);
+  EXPECT_EQ(e.muroEnCurso()->damePadre(), s2);
+  EXPECT_EQ(e.muroEnCurso()->dameNombre().rfind("CS2", 0), 0u);
+  EXPECT_EQ(e.numPuntos(), 3);
+  // The same vertex again, and a point on no marker.
+  e.pulsarCubierta({10, 6, 3});
+  EXPECT_EQ(avisos.ultimo().texto, "Ha seleccionado un vértice repetido que no se añadirá");
+  e.pulsarCubierta({7, 3, 1});
+  EXPECT_EQ(avisos.ultimo().texto.rfind("No ha seleccionado un vértice válido.", 0), 0u);
+  EXPECT_EQ(e.numPuntos(), 3);
+  e.btnFinClick();
+  EXPECT_EQ(e.muroEnCurso(), nullptr);
+  EXPECT_FALSE(e.modo("modoCubierta"));
+  const std::vector<MuroCubierta*> techos = hijos<MuroCubierta>(s2);
+  ASSERT_EQ(techos.size(), 1u);
+  EXPECT_EQ(techos[0]->dameVertices().size(), 3u);
+
+  // No choice made: no element and the message.
+  e.btnCrearCubiertasClick();
+  eleccion.clear();
+  e.pulsarCubierta({5, 0, 3});
+  EXPECT_EQ(e.muroEnCurso(), nullptr);
+  EXPECT_EQ(avisos.ultimo().texto, "No hay espacio al que asignar el cerramiento");
+  EXPECT_TRUE(e.primerPunto());
+}
+
+TEST_F(SingularesTest, CadaTipoConvierteElElementoTerminado) {
+  Defectos* d = Defectos::dameInstancia();
+  d->PEConstruccionH = "H";
+  d->PEConstruccionV = "V";
+  d->ForjadosTerreno = "FT";
+  d->MedianerasConstruccion = "MED";
+  struct Caso {
+    const char* entrada;
+    std::uint8_t tipo;
+    const char* sufijo;
+    const char* construccion;
+  };
+  const Caso casos[] = {
+      {"CerramientoExterior2", ParedExterior::TIPO, "S2_ME", "H"},
+      {"Medianera2", ParedInterior::TIPO, "S2_MED", "MED"},
+      {"MuroTrombe2", ParedTrombe::TIPO, "S2_MT", "V"},
+      {"CerramientoContactoconTerreno2", ParedContactoTerreno::TIPO, "S2_TER", "FT"},
+      {"Cubierta2", MuroCubierta::TIPO, "CS2", nullptr},
+  };
+  for (const Caso& c : casos) {
+    Editor3D& e = crear();
+    e.Cubierta2Click(c.entrada);
+    e.btnCrearCubiertasClick();
+    eleccion = "S2";
+    techoS2(e);
+    const int antes = s2->dameNumeroHijos();
+    e.btnNuevoElementoClick();
+    EXPECT_TRUE(e.modo("modoCubierta")) << c.entrada << ": the tool stays on";
+    ASSERT_EQ(s2->dameNumeroHijos(), antes) << c.entrada;
+    ObjetoBase* x = s2->dameHijo(s2->dameNumeroHijos() - 1);
+    EXPECT_EQ(x->dameTipo(), c.tipo) << c.entrada;
+    EXPECT_EQ(x->dameNombre().rfind(c.sufijo, 0), 0u) << c.entrada << " " << x->dameNombre();
+    if (c.construccion) {
+      EXPECT_EQ(atributo(x, "Construcción"), c.construccion) << c.entrada;
+    }
+    if (c.tipo == ParedInterior::TIPO) {
+      EXPECT_EQ(atributo(x, "TipoParamento"), "ADIABATICO");
+    }
+    s2->eliminarHijo(x);
+  }
+}
+
+TEST_F(SingularesTest, SombrasDeEdificioDesdeUnElementoYDesdeLosPuntos) {
+  Editor3D& e = crear();
+  e.Cubierta2Click("ElementodeSombra1");
+  EXPECT_TRUE(e.control("ElementodeSombra1").abajo);
+  EXPECT_FALSE(e.control("Cubierta2").abajo);
+  e.btnCrearCubiertasClick();
+  // From an element: the element leaves the space and the scene.
+  eleccion = "S2";
+  techoS2(e);
+  const int codigoElemento = e.muroEnCurso()->dameCodigoUnico();
+  e.btnNuevoElementoClick();
+  EXPECT_TRUE(hijos<MuroCubierta>(s2).empty());
+  EXPECT_FALSE(enEscena(codigoElemento));
+  bdBuildingShades* lista = bdBuildingShades::dameInstancia();
+  ASSERT_EQ(lista->dameNumeroHijos(), 1);
+  auto* desdeElemento = dynamic_cast<BuildingShade*>(lista->dameHijo(0));
+  ASSERT_NE(desdeElemento, nullptr);
+  EXPECT_TRUE(desdeElemento->esPoligonal());
+  EXPECT_EQ(desdeElemento->dameNombre().rfind("Sombra", 0), 0u);
+
+  // From the points, without an owner: written as a polygon.
+  eleccion.clear();
+  techoS2(e);
+  EXPECT_EQ(e.muroEnCurso(), nullptr);
+  EXPECT_EQ(e.numPuntos(), 3);
+  e.btnFinClick();
+  ASSERT_EQ(lista->dameNumeroHijos(), 2);
+  auto* desdePuntos = dynamic_cast<BuildingShade*>(lista->dameHijo(1));
+  EXPECT_TRUE(desdePuntos->esPoligonal());
+  std::ostringstream escrito;
+  desdePuntos->escribirBDL(escrito);
+  EXPECT_NE(escrito.str().find("V3"), std::string::npos) << escrito.str();
+  EXPECT_EQ(escrito.str().find(" X "), std::string::npos) << escrito.str();
+
+  // Two points: the message, and no shade stays behind.
+  e.btnCrearCubiertasClick();
+  e.pulsarCubierta({5, 0, 3});
+  e.pulsarCubierta({10, 0, 3});
+  e.btnFinClick();
+  EXPECT_EQ(avisos.ultimo().texto, "No se puede crear un Elemento de Sombra con menos de 3 vértices");
+  EXPECT_EQ(lista->dameNumeroHijos(), 2);
+}
+
+TEST_F(SingularesTest, UnElementoNoPasaDeCienVertices) {
+  // A space of 60 corners gives 120 markers, 2 m apart.
+  pruebas::Contorno circulo;
+  for (int i = 0; i < 60; ++i) {
+    const double a = 2 * M_PI * i / 60;
+    circulo.push_back({static_cast<float>(40 + 20 * std::cos(a)), static_cast<float>(40 + 20 * std::sin(a))});
+  }
+  Espacio* grande = espacio(p, "G", circulo);
+  Editor3D& e = crear();
+  e.btnCrearCubiertasClick();
+  const std::vector<Point3>& suelo = grande->dameCoordenadas()->damePuntos();
+  for (int k = 0; k < 101; ++k) {
+    const Point3& v = suelo[static_cast<std::size_t>(k % 60)];
+    e.pulsarCubierta({v.x, v.y, k < 60 ? v.z : v.z + 3});
+  }
+  ASSERT_NE(e.muroEnCurso(), nullptr);
+  EXPECT_EQ(e.muroEnCurso()->dameVertices().size(), 100u);
+  EXPECT_EQ(e.numPuntos(), 100);
+  EXPECT_EQ(avisos.ultimo().texto.rfind("Ha definido un elemento con más de 30 vértices.", 0), 0u);
+}
+
+}  // namespace
