@@ -84,6 +84,11 @@ std::string elegido(const QComboBox& lista) {
   return lista.currentIndex() < 0 ? std::string() : lista.currentText().toStdString();
 }
 
+std::string ponerElegido(ObjetoBase& elemento, const std::string& atributo, const QComboBox& lista) {
+  if (lista.currentIndex() >= 0) elemento.ponAtributoTexto(atributo, elegido(lista));
+  return texto(elemento, atributo);
+}
+
 std::string escrito(const QLineEdit& edicion) { return edicion.text().toStdString(); }
 
 void mostrarImagen(QLabel& imagen, const std::string& fichero) {

@@ -48,6 +48,11 @@ void rellenarLista(QComboBox& lista, const std::vector<std::string>& nombres, co
 void rellenarEdicion(QLineEdit& edicion, ObjetoBase& elemento, const std::string& atributo);
 // The selected item's text; empty with no selection.
 std::string elegido(const QComboBox& lista);
+// The selected item into the attribute, the text it now holds returned.
+// With no selection (the element's value is none of the list and the user
+// picked none) the attribute is left as it is, so that a value the list
+// does not offer survives an unchanged "Aceptar".
+std::string ponerElegido(ObjetoBase& elemento, const std::string& atributo, const QComboBox& lista);
 std::string escrito(const QLineEdit& edicion);
 
 // Shows the picture of that name from the library folder; a picture that

@@ -158,10 +158,8 @@ void VistaParedInterior::rellenar() {
 
 bool VistaParedInterior::aceptar() {
   elemento_.limpiarErrorAcumulado();
-  const std::string construccion = controles::elegido(*formulario_->cbCerramiento);
-  elemento_.ponAtributoTexto("Construcción", construccion);
-  marcarConstruccion(construccion);
-  elemento_.ponAtributoTexto("TipoParamento", controles::elegido(*formulario_->cbTipoParamento));
+  marcarConstruccion(controles::ponerElegido(elemento_, "Construcción", *formulario_->cbCerramiento));
+  controles::ponerElegido(elemento_, "TipoParamento", *formulario_->cbTipoParamento);
   elemento_.ponAtributoLogico("Modificado", true);
   return elemento_.hayErrorAcumulado();
 }
@@ -181,8 +179,6 @@ void VistaParedContactoTerreno::rellenar() {
 
 bool VistaParedContactoTerreno::aceptar() {
   elemento_.limpiarErrorAcumulado();
-  const std::string construccion = controles::elegido(*formulario_->cbCerramiento);
-  elemento_.ponAtributoTexto("Construcción", construccion);
-  marcarConstruccion(construccion);
+  marcarConstruccion(controles::ponerElegido(elemento_, "Construcción", *formulario_->cbCerramiento));
   return elemento_.hayErrorAcumulado();
 }

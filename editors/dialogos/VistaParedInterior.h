@@ -67,7 +67,9 @@ class VistaParedInterior : public VistaElemento<ParedInterior, TforVentanaParedI
 
   void rellenar() override;
   // "Construcción" (the construction of that name marked used),
-  // "TipoParamento" and "Modificado"; true when the wall refused a value.
+  // "TipoParamento" and "Modificado"; a list with nothing selected (the
+  // wall's value is not offered and the user picked none) leaves its value
+  // as it is.  True when the wall refused a value.
   bool aceptar() override;
 };
 
@@ -79,7 +81,8 @@ class VistaParedContactoTerreno : public VistaElemento<ParedContactoTerreno, Tfo
   // The construction, the (hidden) kind, the depth as "0.00" and the
   // picture of the language.
   void rellenar() override;
-  // Only "Construcción" (marked used); true when the wall refused it.
+  // Only "Construcción" (marked used; kept with nothing selected); true
+  // when the wall refused it.
   bool aceptar() override;
 };
 

@@ -382,17 +382,44 @@ TEST_F(DialogosElementosTest, ParedInteriorEscribeAlAceptarYNadaAlCancelar) {
   EXPECT_EQ(interior->dameVista(), &v);
 }
 
+// A kind or construction the lists do not offer shows no selection; an
+// unchanged "Aceptar" keeps it, a pick replaces it.
 TEST_F(DialogosElementosTest, ParedInteriorConValoresAjenos) {
-  interior->ponAtributoTexto("Construcción", "Ajena");
-  interior->ponAtributoTexto("TipoParamento", "MEDIANERA");
-  VistaParedInterior v(*interior);
-  v.rellenar();
-  EXPECT_EQ(v.formulario()->cbCerramiento->currentIndex(), -1);
-  EXPECT_EQ(v.formulario()->cbTipoParamento->currentIndex(), -1);
-  EXPECT_EQ(v.formulario()->cbTipoParamento->count(), 2);
-  EXPECT_FALSE(v.aceptar());
-  EXPECT_EQ(texto(*interior, "TipoParamento"), "");
-  EXPECT_FALSE(usado(construcciones(), "Muro1") || usado(construcciones(), "Muro2"));
+  struct Caso {
+    const char* construccion;  // picked, or null for none
+    const char* tipo;
+    const char* construccionFinal;
+    const char* tipoFinal;
+  };
+  for (const Caso& c : {Caso{nullptr, nullptr, "Ajena", "MEDIANERA"}, Caso{nullptr, "ESTANDAR", "Ajena", "ESTANDAR"},
+                        Caso{"Muro2", nullptr, "Muro2", "MEDIANERA"}}) {
+    SCOPED_TRACE(std::string(c.construccionFinal) + "/" + c.tipoFinal);
+    interior->ponAtributoTexto("Construcción", "Ajena");
+    interior->ponAtributoTexto("TipoParamento", "MEDIANERA");
+    usuario = [&c](QDialog& d) {
+      auto& f = static_cast<TforVentanaParedInterior&>(d);
+      EXPECT_EQ(f.cbCerramiento->currentIndex(), -1);
+      EXPECT_EQ(f.cbTipoParamento->currentIndex(), -1);
+      EXPECT_EQ(f.cbTipoParamento->count(), 2);
+      if (c.construccion) elegir(f.cbCerramiento, c.construccion);
+      if (c.tipo) elegir(f.cbTipoParamento, c.tipo);
+      f.btnAceptar->click();
+    };
+    VistaParedInterior v(*interior);
+    EXPECT_EQ(v.mostrar(), QDialog::Accepted);
+    EXPECT_EQ(texto(*interior, "Construcción"), c.construccionFinal);
+    EXPECT_EQ(texto(*interior, "TipoParamento"), c.tipoFinal);
+    EXPECT_TRUE(interior->estaModificado());
+  }
+  EXPECT_FALSE(usado(construcciones(), "Muro1"));
+  EXPECT_EQ(avisos.cuantos(), 0u);
+
+  // The ground-contact dialog keeps its construction the same way.
+  suelo->ponAtributoTexto("Construcción", "Ajena");
+  usuario = [](QDialog& d) { static_cast<TforVentanaParedContactoTerreno&>(d).btnAceptar->click(); };
+  VistaParedContactoTerreno v(*suelo);
+  EXPECT_EQ(v.mostrar(), QDialog::Accepted);
+  EXPECT_EQ(texto(*suelo, "Construcción"), "Ajena");
 }
 
 TEST_F(DialogosElementosTest, ContactoTerrenoProfundidadEImagenPorIdioma) {
