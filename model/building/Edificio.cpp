@@ -108,6 +108,16 @@ float Edificio::dameAreaMultiplicada() {
   return area;
 }
 
+float Edificio::dameSuperficieMultiplicada() {
+  float area = 0;
+  for (ObjetoBase* planta : hijos) {
+    int multiplicador = 1;
+    planta->dameAtributoEntero("Multiplicador", multiplicador);
+    area += planta->dameArea() * static_cast<float>(multiplicador);
+  }
+  return area;
+}
+
 namespace {
 
 template <class Calculo>

@@ -57,6 +57,10 @@ class Edificio : public Contenedor {
   // --- Over the floors ------------------------------------------------------
   float dameArea() override;
   float dameAreaMultiplicada() override;
+  // Every floor's whole area times its "Multiplicador" (the certification's
+  // floor area); unlike dameAreaMultiplicada it keeps uninhabited spaces and
+  // leaves out the spaces' own repetitions.
+  float dameSuperficieMultiplicada();
   // Per unit of floor area (0 for a building without area).
   void calcularIluminacion(float& valor, float& referencia) override;
   void calcularIluminacion2(float& valor, float& referencia) override;

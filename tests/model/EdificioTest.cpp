@@ -188,6 +188,31 @@ TEST_F(EdificioTest, AreasEIluminacionSobreLasPlantas) {
   EXPECT_EQ(lista, std::vector<std::string>{"C"});
 }
 
+// The certification's floor area: every space of each floor, uninhabited
+// ones too, times the floor's multiplier and never the space's repetitions;
+// the demand's area leaves out uninhabited spaces and repeats the others.
+TEST_F(EdificioTest, SuperficieMultiplicadaFrenteAAreaMultiplicada) {
+  Edificio* e = Edificio::dameInstancia();
+  auto* baja = new Planta("P1");
+  auto* alta = new Planta("P2");
+  e->anadirHijo(baja);
+  e->anadirHijo(alta);
+  alta->ponAtributoTexto("Multiplicador", "3");
+  auto* salon = new ElementoPrueba("Salon");
+  salon->area = 40;
+  salon->repetidor = 2;
+  auto* garaje = new ElementoPrueba("Garaje");
+  garaje->area = 20;
+  garaje->tipoEspacio = "No habitable";
+  baja->anadirHijo(salon);
+  baja->anadirHijo(garaje);
+  auto* dormitorio = new ElementoPrueba("Dormitorio");
+  dormitorio->area = 30;
+  alta->anadirHijo(dormitorio);
+  EXPECT_FLOAT_EQ(e->dameSuperficieMultiplicada(), 40 + 20 + 3 * 30);
+  EXPECT_FLOAT_EQ(e->dameAreaMultiplicada(), 40 * 2 + 3 * 30);
+}
+
 TEST_F(EdificioTest, NombresUnicosEnTodoElEdificio) {
   Edificio* e = Edificio::dameInstancia();
   const std::string p1 = e->crearHijo("P", Planta::TIPO);
