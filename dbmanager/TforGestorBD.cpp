@@ -407,6 +407,12 @@ void TforGestorBD::conectar() {
   connect(pmnuEliminar, &QAction::triggered, c, [this] {
     if (controlador) controlador->eliminar();
   });
+  connect(pmCargarLibreria, &QAction::triggered, c, [this] {
+    if (controlador) controlador->abrirLibreria();
+  });
+  connect(pmnuGuardarLibreria, &QAction::triggered, c, [this] {
+    if (controlador) controlador->guardarEnLibreria();
+  });
 
   const std::pair<QAction*, int> crear[] = {{pmnuMateriales, 13}, {pmnuCerramientos, 12},
                                             {pmnuPuentes, 63},    {pmnuVidrios, 10},

@@ -2,7 +2,9 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QComboBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMdiSubWindow>
@@ -17,10 +19,13 @@
 #include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
+#include "core/FicheroLog.h"
+#include "core/LeerBDL.h"
 #include "core/Idioma.h"
 #include "core/Util.h"
 #include "dbmanager/NodoArbol.h"
 #include "dbmanager/TforGestorBD.h"
+#include "dbmanager/TforLibreria.h"
 #include "dbmanager/TforNombreGrupo.h"
 #include "dbmanager/VistasCategorias.h"
 #include "library/GestorBD.h"
@@ -41,6 +46,8 @@ constexpr int kAbierto = 7;
 constexpr int kCerrado = 8;
 constexpr int kRaiz = 15;
 
+constexpr const char* kFiltroLibreria = "Ficheros Tesmo ( *.bdc)|*.BDC";
+constexpr const char* kTodos = "- Todos -";
 constexpr const char* kFiltroBDC = "Ficheros BDC (*.bdc)|*.BDC";
 constexpr const char* kFiltroImagenes = "Imágenes (*.jpg;*.bmp;*.png)|*.jpg;*.JPG;*.bmp;*.BMP;*.png;*.PNG";
 constexpr const char* kSinFactorSolar =
@@ -69,6 +76,29 @@ bool escribirEnSuSitio(const std::string& ruta, const std::string& texto) {
     return false;
   }
   return true;
+}
+
+// The category node of that caption beside another.
+QTreeWidgetItem* hermano(QTreeWidgetItem* nodo, const char* texto) {
+  QTreeWidgetItem* padre = nodo ? nodo->parent() : nullptr;
+  for (int i = 0; padre && i < padre->childCount(); ++i)
+    if (padre->child(i)->text(0) == q(texto)) return padre->child(i);
+  return nullptr;
+}
+
+std::string grupoDe(ObjetoBase* item) {
+  std::string grupo;
+  if (item) item->dameAtributoTexto("Grupo", grupo);
+  return grupo;
+}
+
+void quitarDe(std::vector<std::string>& lista, const std::string& nombre) {
+  lista.erase(std::remove(lista.begin(), lista.end(), nombre), lista.end());
+}
+
+void insertarOrdenado(std::vector<std::string>& lista, const std::string& nombre) {
+  auto it = std::lower_bound(lista.begin(), lista.end(), nombre);
+  if (it == lista.end() || *it != nombre) lista.insert(it, nombre);
 }
 
 }  // namespace
@@ -298,12 +328,7 @@ void VistaGestorBD::mostrarDialogoGrupo(int tipo, bool renombrar) {
   TforNombreGrupo dialogo(nullptr, this);
   if (renombrar) {
     grupoAnterior_ = nodo->text(0).toStdString();
-    listaGrupo_ = baseDatos_->dameLista(tipo == 13   ? GestorBD::kMateriales
-                                        : tipo == 12 ? GestorBD::kCerramientos
-                                        : tipo == 10 ? GestorBD::kAcristalamientos
-                                        : tipo == 11 ? GestorBD::kMarcos
-                                        : tipo == 16 ? GestorBD::kHuecos
-                                                     : GestorBD::kPuentesTermicos);
+    listaGrupo_ = baseDatos_->dameListaDeTipo(tipo);
     if (listaGrupo_) listaGrupo_->dameNombresHijos2(grupoAnterior_, elementosGrupo_);
     dialogo.setWindowTitle(q("Cambiar grupo "));
     dialogo.edGrupo->setText(q(grupoAnterior_));
@@ -371,6 +396,284 @@ void VistaGestorBD::eliminar() {
   if (elemento_ == item) elemento_ = nullptr;
   delete nodo;
   seleccionarPorPagina();
+}
+
+// --- Library exchange --------------------------------------------------------------------
+
+bool VistaGestorBD::esNodoCategoria(const QTreeWidgetItem* nodo) const {
+  const int tipo = dameTipoNodo(nodo);
+  return tipo != kSinTipo && nodoArbol::nivel(nodo) == (tipo == 63 ? 1 : 2);
+}
+
+void VistaGestorBD::cargarLibreria(const std::string& ruta) {
+  libreria_.reset();
+  libreria_ = std::make_unique<GestorBD>("USUARIO", bdLibreria::kUsuario);
+  libreria_->leerFichero(ruta);
+}
+
+void VistaGestorBD::abrirLibreria() {
+  const std::optional<std::string> ruta = plataforma::dialogos().abrirFichero(
+      "Abrir librería INP", kFiltroLibreria, Directorios::dameInstancia()->dameRutaLibreria());
+  if (!ruta || ruta->empty()) return;
+  cargarLibreria(*ruta);
+  importarDeLibreria();
+}
+
+void VistaGestorBD::importarDeLibreria() {
+  if (!formulario_ || !libreria_) return;
+  QTreeWidgetItem* nodo = formulario_->tvBaseDatos->currentItem();
+  if (!esNodoCategoria(nodo)) return;
+  const int tipo = dameTipoNodo(nodo);
+  prepararSeleccion(libreria_.get());
+  ponAtributo("Tipo", static_cast<std::uint8_t>(tipo));
+  if (!mostrarSeleccion()) return;
+  const std::vector<std::string> nombres = elegidos_;
+  importarElementos(nombres, tipo, nodo);
+  if (!nombres.empty()) cambios_ = true;
+}
+
+void VistaGestorBD::exportarALibreria() {
+  if (!formulario_ || !libreria_) return;
+  QTreeWidgetItem* nodo = formulario_->tvBaseDatos->currentItem();
+  if (!esNodoCategoria(nodo)) return;
+  const int tipo = dameTipoNodo(nodo);
+  prepararSeleccion(baseDatos_);
+  ponAtributo("Tipo", static_cast<std::uint8_t>(tipo));
+  if (!mostrarSeleccion()) return;
+  const std::vector<std::string> nombres = elegidos_;
+  copiarElementos(nombres, tipo, *baseDatos_, *libreria_);
+  if (!nombres.empty()) cambios_ = true;
+}
+
+void VistaGestorBD::guardarEnLibreria() {
+  const std::optional<std::string> ruta = plataforma::dialogos().guardarFichero(
+      "Guardar a librería", kFiltroLibreria, Directorios::dameInstancia()->dameRutaLibreria(), "");
+  if (!ruta || ruta->empty()) return;
+  const std::size_t erroresAntes = FicheroLog::dameInstancia()->dameErrores().size();
+  cargarLibreria(*ruta);
+  // A file whose records could not all be read would lose them when
+  // written again: it is left as it is.
+  if (plataforma::existeFichero(*ruta) &&
+      (!LeerBDL(*ruta).tieneTexto() || FicheroLog::dameInstancia()->dameErrores().size() != erroresAntes)) {
+    plataforma::mostrarMensaje("La librería " + *ruta + " no se ha leído entera: no se escribe en ella.",
+                               "Información", plataforma::Icono::Informacion);
+    return;
+  }
+  if (libreria_->esEstandar()) {
+    Error::dameInstancia()->mostrarError(64, Util::dameNombreSinExtension(Util::dameNombreFichero(*ruta)));
+    return;
+  }
+  exportarALibreria();
+  guardarLibreria(*ruta);
+}
+
+bool VistaGestorBD::guardarLibreria(const std::string& ruta) {
+  if (!libreria_) return false;
+  std::ostringstream texto;
+  libreria_->escribirBDL(texto);
+  if (escribirEnSuSitio(ruta, texto.str())) return true;
+  Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
+  return false;
+}
+
+void VistaGestorBD::prepararSeleccion(GestorBD* origen) {
+  origenSeleccion_ = origen;
+  tipoSeleccion_ = kSinTipo;
+  for (auto* l : {&gruposSeleccion_, &nombresOrigen_, &nombresTomados_, &disponibles_, &elegidos_}) l->clear();
+}
+
+void VistaGestorBD::ponAtributo(const std::string& nombre, std::uint8_t valor) {
+  if (nombre == "Tipo") tipoSeleccion_ = valor;
+}
+
+bool VistaGestorBD::mostrarSeleccion() {
+  disponibles_.clear();
+  elegidos_.clear();
+  TforLibreria dialogo(nullptr, this);
+  dialogoLibreria_ = &dialogo;
+  rellenarSeleccion();
+  static const std::pair<int, const char*> categorias[] = {
+      {13, "Materiales y productos"}, {12, "Cerramientos y particiones interiores"},
+      {10, "Vidrios"},                {11, "Marcos"},
+      {16, "Huecos y lucernarios"},   {63, "Puentes térmicos"}};
+  for (const auto& [tipo, texto] : categorias)
+    if (tipo == tipoSeleccion_) {
+      dialogo.edTipo->setText(q(texto));
+      dialogo.edTipo->setCursorPosition(0);
+    }
+  disponibles_ = nombresOrigen_;
+  elegidos_ = nombresTomados_;
+  refrescarSeleccion();
+  filtrarPorGrupo(dialogo.cbGrupo->currentText().toStdString());
+  const bool aceptado = formularios::mostrarModal(dialogo) == QDialog::Accepted;
+  dialogoLibreria_ = nullptr;
+  if (!aceptado) elegidos_.clear();
+  return aceptado;
+}
+
+void VistaGestorBD::rellenarSeleccion() {
+  if (!origenSeleccion_ || !dialogoLibreria_) return;
+  bdLibreria* lista = origenSeleccion_->dameListaDeTipo(tipoSeleccion_);
+  if (!lista) return;
+  lista->dameNombresHijos(nombresOrigen_);
+  std::sort(nombresOrigen_.begin(), nombresOrigen_.end());
+  std::vector<std::string> grupos;
+  lista->dameNombresFiltrados(grupos);
+  std::sort(grupos.begin(), grupos.end());
+  gruposSeleccion_ = {kTodos};
+  for (const std::string& g : grupos)
+    if (g != kTodos) gruposSeleccion_.push_back(g);
+  QComboBox* cb = dialogoLibreria_->cbGrupo;
+  const QSignalBlocker bloqueo(cb);
+  cb->clear();
+  for (const std::string& g : gruposSeleccion_) cb->addItem(q(g));
+  cb->setCurrentIndex(0);
+}
+
+void VistaGestorBD::refrescarSeleccion() {
+  if (!dialogoLibreria_) return;
+  std::sort(disponibles_.begin(), disponibles_.end());
+  std::sort(elegidos_.begin(), elegidos_.end());
+  for (auto [caja, lista] : {std::pair{dialogoLibreria_->lbNSeleccionados, &disponibles_},
+                             std::pair{dialogoLibreria_->lbSeleccionados, &elegidos_}}) {
+    caja->clear();
+    for (const std::string& n : *lista) caja->addItem(q(n));
+  }
+}
+
+void VistaGestorBD::filtrarPorGrupo(const std::string& grupo) {
+  if (!dialogoLibreria_ || !origenSeleccion_) return;
+  QListWidget* caja = dialogoLibreria_->lbNSeleccionados;
+  caja->clear();
+  for (const std::string& n : disponibles_) {
+    ObjetoBase* item = origenSeleccion_->dameElemento(tipoSeleccion_, n);
+    if (item && (grupo == kTodos || grupoDe(item) == grupo)) caja->addItem(q(n));
+  }
+}
+
+namespace {
+
+std::vector<std::string> lineas(QListWidget* caja, bool soloMarcadas) {
+  std::vector<std::string> v;
+  for (int i = 0; i < caja->count(); ++i)
+    if (!soloMarcadas || caja->item(i)->isSelected()) v.push_back(caja->item(i)->text().toStdString());
+  return v;
+}
+
+void mover(const std::vector<std::string>& nombres, std::vector<std::string>& de, std::vector<std::string>& a) {
+  for (const std::string& n : nombres) {
+    if (std::find(de.begin(), de.end(), n) == de.end()) continue;
+    quitarDe(de, n);
+    a.push_back(n);
+  }
+}
+
+}  // namespace
+
+void VistaGestorBD::agregar() {
+  if (!dialogoLibreria_) return;
+  mover(lineas(dialogoLibreria_->lbNSeleccionados, true), disponibles_, elegidos_);
+  refrescarSeleccion();
+}
+
+void VistaGestorBD::agregarTodo() {
+  if (!dialogoLibreria_) return;
+  mover(lineas(dialogoLibreria_->lbNSeleccionados, false), disponibles_, elegidos_);
+  refrescarSeleccion();
+}
+
+void VistaGestorBD::quitar() {
+  if (!dialogoLibreria_) return;
+  mover(lineas(dialogoLibreria_->lbSeleccionados, true), elegidos_, disponibles_);
+  refrescarSeleccion();
+}
+
+void VistaGestorBD::quitarTodo() {
+  if (!dialogoLibreria_) return;
+  mover(std::vector<std::string>(elegidos_), elegidos_, disponibles_);
+  refrescarSeleccion();
+}
+
+void VistaGestorBD::importarElementos(const std::vector<std::string>& nombres, int tipo,
+                                      QTreeWidgetItem* categoria) {
+  if (!libreria_) return;
+  for (const std::string& n : nombres) copiarElemento(n, tipo, *libreria_, *baseDatos_, categoria);
+}
+
+void VistaGestorBD::copiarElementos(const std::vector<std::string>& nombres, int tipo, GestorBD& origen,
+                                    GestorBD& destino) {
+  for (const std::string& n : nombres) copiarElemento(n, tipo, origen, destino, nullptr);
+}
+
+void VistaGestorBD::copiarElemento(const std::string& nombre, int tipo, GestorBD& origen, GestorBD& destino,
+                                   QTreeWidgetItem* categoria) {
+  if (destino.dameElemento(tipo, nombre)) return;
+  ObjetoBase* fuente = origen.dameElemento(tipo, nombre);
+  if (!fuente) return;
+  // What the item names that the target lacks, by code.
+  std::vector<std::pair<int, std::string>> dependencias;
+  if (tipo == 12) {
+    std::vector<std::string> materiales;
+    fuente->dameAtributoLista("Materiales", materiales);
+    for (const std::string& m : materiales) dependencias.emplace_back(13, m);
+  } else if (tipo == 16) {
+    std::string marco, vidrio;
+    fuente->dameAtributoTexto("Marco", marco);
+    fuente->dameAtributoTexto("Acristalamiento", vidrio);
+    dependencias = {{11, marco}, {10, vidrio}};
+  }
+  std::vector<std::pair<int, std::string>> traer;
+  std::string faltan;
+  for (const auto& [t, n] : dependencias) {
+    if (n.empty() || destino.dameElemento(t, n) ||
+        std::find(traer.begin(), traer.end(), std::pair{t, n}) != traer.end())
+      continue;
+    if (origen.dameElemento(t, n)) traer.emplace_back(t, n);
+    else faltan += (faltan.empty() ? "" : ", ") + n;
+  }
+  if (!faltan.empty()) {
+    plataforma::mostrarMensaje("El elemento " + nombre + " no se ha copiado: su origen no tiene " + faltan + ".",
+                               "Información", plataforma::Icono::Informacion);
+    return;
+  }
+  auto crear = [&](int t, const std::string& n, ObjetoBase* desde) -> ObjetoBase* {
+    bdLibreria* lista = destino.dameListaDeTipo(t);
+    if (!lista) return nullptr;
+    ObjetoBase* nuevo = lista->dameItem(lista->crearHijoNombre(n, static_cast<std::uint8_t>(t), false));
+    if (!nuevo) return nullptr;
+    if (t == 12) nuevo->ponListaMateriales(destino.dameMateriales());
+    if (t == 16) nuevo->ponListasComponentes(destino.dameMarcos(), destino.dameAcristalamientos());
+    nuevo->copiarAtributosDe(desde);
+    return nuevo;
+  };
+  for (const auto& [t, n] : traer) {
+    ObjetoBase* nuevo = crear(t, n, origen.dameElemento(t, n));
+    if (!nuevo) continue;
+    if (t == 13 && std::find(nombresTomados_.begin(), nombresTomados_.end(), n) == nombresTomados_.end()) {
+      insertarOrdenado(nombresTomados_, n);
+      quitarDe(nombresOrigen_, n);
+    }
+    if (categoria)
+      anadirNodoElemento(t, grupoDe(nuevo), nuevo->dameNombre(),
+                         hermano(categoria, t == 13 ? "Materiales y productos" : t == 11 ? "Marcos" : "Vidrios"));
+  }
+  ObjetoBase* nuevo = crear(tipo, nombre, fuente);
+  if (nuevo && categoria) anadirNodoElemento(tipo, grupoDe(nuevo), nuevo->dameNombre(), categoria);
+}
+
+void VistaGestorBD::anadirNodoElemento(int tipo, const std::string& grupo, const std::string& nombre,
+                                       QTreeWidgetItem* categoria) {
+  if (!categoria) return;
+  QTreeWidgetItem* nodoGrupo = nullptr;
+  for (int i = 0; i < categoria->childCount() && !nodoGrupo; ++i)
+    if (categoria->child(i)->text(0) == q(grupo)) nodoGrupo = categoria->child(i);
+  if (!nodoGrupo) {
+    nodoGrupo = new QTreeWidgetItem(categoria, QStringList(q(grupo)));
+    Util::ponIconoNodo(nodoGrupo, kAbierto);
+  }
+  static const std::pair<int, int> imagenes[] = {{13, 9}, {12, 19}, {10, 12}, {11, 13}, {16, 2}, {63, 20}};
+  for (const auto& [t, imagen] : imagenes)
+    if (t == tipo) Util::ponIconoNodo(new QTreeWidgetItem(nodoGrupo, QStringList(q(nombre))), imagen);
 }
 
 VistabdCerramientos* VistaGestorBD::vistaCerramientos() const { return vistaCerramientos_.get(); }

@@ -10,6 +10,7 @@
 // makes another ask, and opening a file in one clears no other's.
 #include <QPointer>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -19,6 +20,7 @@
 
 class GestorBD;
 class ObjetoBase;
+class TforLibreria;
 class TforNombreGrupo;
 class bdLibreria;
 class QMdiArea;
@@ -113,6 +115,58 @@ class VistaGestorBD : public Vista {
   // The group-name dialog while it is shown; null otherwise.
   TforNombreGrupo* dialogoGrupo() const { return dialogoGrupo_; }
 
+  // Exchange with a library file.  The library is a database of its own
+  // lists (kind 2, "USUARIO"), loaded by cargarLibreria and kept until the
+  // next load.  Items go both ways with what they depend on (a
+  // construction its materials, a window type its frame and glazing),
+  // found by name; one whose dependency its source lacks is not copied
+  // (one message naming both).
+  void cargarLibreria(const std::string& ruta);
+  // "Cargar librería": a library file chosen in the library folder, loaded
+  // and imported from.
+  void abrirLibreria();
+  // The picker over the library, then the chosen items of the selected
+  // category (and what they need) into this database, with their nodes.
+  void importarDeLibreria();
+  // The picker over this database, then the chosen items into the library.
+  void exportarALibreria();
+  // "Guardar libreria": a library file loaded (or started), the chosen items
+  // copied into it and the file written.  A standard library (message 64)
+  // or one with records that could not be read is not written.
+  void guardarEnLibreria();
+  // Writes the library ("TEMPLARY = USER"); message 0 with the path when it
+  // cannot be written (the library in memory keeps what was copied).
+  bool guardarLibreria(const std::string& ruta);
+  GestorBD* libreria() const { return libreria_.get(); }
+
+  // The element picker over a source database and the code of ponAtributo
+  // ("Tipo").  mostrarSeleccion shows it and answers whether the user
+  // accepted; only then do the chosen names count.
+  void prepararSeleccion(GestorBD* origen);
+  void ponAtributo(const std::string& nombre, std::uint8_t valor);
+  bool mostrarSeleccion();
+  void rellenarSeleccion();
+  // The moves ">", ">>", "<", "<<" and the group filter of the picker.
+  void agregar();
+  void agregarTodo();
+  void quitar();
+  void quitarTodo();
+  void filtrarPorGrupo(const std::string& grupo);
+  const std::vector<std::string>& elegidos() const { return elegidos_; }
+  // The picker while it is shown; null otherwise.
+  TforLibreria* dialogoLibreria() const { return dialogoLibreria_; }
+
+  // The named items of the code from the library into this database, each
+  // with its node under the category node; names the database holds are
+  // skipped.
+  void importarElementos(const std::vector<std::string>& nombres, int tipo, QTreeWidgetItem* categoria);
+  // The same between two databases, without nodes.
+  void copiarElementos(const std::vector<std::string>& nombres, int tipo, GestorBD& origen, GestorBD& destino);
+  // The node of an item under its group's node of the category (made when
+  // missing).
+  void anadirNodoElemento(int tipo, const std::string& grupo, const std::string& nombre,
+                          QTreeWidgetItem* categoria);
+
   // The construction page's layer operations on the current construction
   // ("Añadir", "Cambiar" and "Eliminar" then show its U).
   void anadirCapa();
@@ -148,6 +202,10 @@ class VistaGestorBD : public Vista {
   bool esNodoGrupo(const QTreeWidgetItem* nodo) const;
   bool esNodoElemento(const QTreeWidgetItem* nodo) const;
   void mostrarDialogoGrupo(int tipo, bool renombrar);
+  void copiarElemento(const std::string& nombre, int tipo, GestorBD& origen, GestorBD& destino,
+                      QTreeWidgetItem* categoria);
+  void refrescarSeleccion();
+  bool esNodoCategoria(const QTreeWidgetItem* nodo) const;
 
   GestorBD* baseDatos_;
   std::string fichero_;
@@ -171,4 +229,11 @@ class VistaGestorBD : public Vista {
   std::vector<std::string> elementosGrupo_;
   std::string grupoAnterior_;
   bdLibreria* listaGrupo_ = nullptr;
+
+  // The library and the picker's state.
+  std::unique_ptr<GestorBD> libreria_;
+  GestorBD* origenSeleccion_ = nullptr;
+  TforLibreria* dialogoLibreria_ = nullptr;
+  int tipoSeleccion_ = kSinTipo;
+  std::vector<std::string> gruposSeleccion_, nombresOrigen_, nombresTomados_, disponibles_, elegidos_;
 };

@@ -99,15 +99,18 @@ std::optional<GestorBD::Seccion> seccionDe(int tipo) {
 
 }  // namespace
 
-ObjetoBase* GestorBD::dameElemento(int tipo, const std::string& nombre) {
+bdLibreria* GestorBD::dameListaDeTipo(int tipo) {
   const std::optional<Seccion> seccion = seccionDe(tipo);
-  bdLibreria* lista = seccion ? dameLista(*seccion) : nullptr;
+  return seccion ? dameLista(*seccion) : nullptr;
+}
+
+ObjetoBase* GestorBD::dameElemento(int tipo, const std::string& nombre) {
+  bdLibreria* lista = dameListaDeTipo(tipo);
   return lista ? lista->dameItem(nombre) : nullptr;
 }
 
 bool GestorBD::eliminarElemento(int tipo, const std::string& nombre) {
-  const std::optional<Seccion> seccion = seccionDe(tipo);
-  bdLibreria* lista = seccion ? dameLista(*seccion) : nullptr;
+  bdLibreria* lista = dameListaDeTipo(tipo);
   ObjetoBase* item = lista ? lista->dameItem(nombre) : nullptr;
   if (!item || item->esLibreria()) return false;
   // The list whose items may name this one.

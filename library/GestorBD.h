@@ -109,6 +109,8 @@ class GestorBD : public ObjetoBase {
   // 12 construction, 10 glazing, 11 frame, 16 window type, 63 thermal
   // bridge); null for another code or a name the list does not hold.
   ObjetoBase* dameElemento(int tipo, const std::string& nombre);
+  // The list of a library type code; null for another code.
+  bdLibreria* dameListaDeTipo(int tipo);
   // Removes and frees the item of that code and name.  False, and nothing
   // changes, for a material a construction uses, a glazing or frame a
   // window type uses (the user's utilizaElemento tells), a library item, a
