@@ -338,6 +338,11 @@ class Editor3D : public ModosNavegacion {
   void dibujarVertice(const plataforma::PuntoEscena& p);
   void insertarVertice(const plataforma::PuntoEscena& p);
   void borrarVertice(const plataforma::PuntoEscena& p);
+  // The auxiliary lines' menu entries: the line marked red (the others
+  // take their own colours back), the line deleted after the question.
+  void MarcarLinea(int codigo);
+  void EliminarLinea(int codigo);
+  void restaurarColoresLineas();
   // A half-drawn auxiliary line abandoned after the question: true when
   // the caller may go on (no line, or the user gave it up).
   bool confirmarCancelarLinea();

@@ -5,6 +5,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include <vtkActor.h>
+#include <vtkProperty.h>
+
 #include "core/Cambios.h"
 #include "core/Contenedor.h"
 #include "core/Formato.h"
@@ -117,6 +120,54 @@ void Editor3D::registrarHerramientasDibujo() {
   herramientas_["insertarVertice"] = [this](const plataforma::PuntoEscena& p) { insertarVertice(p); };
   herramientas_["borrarVertices"] = [this](const plataforma::PuntoEscena& p) { borrarVertice(p); };
   crearControlesSingulares();
+  ordenes_[OrdenMenu::MarcarLinea] = [this](int codigo) { MarcarLinea(codigo); };
+  ordenes_[OrdenMenu::EliminarLinea] = [this](int codigo) { EliminarLinea(codigo); };
+}
+
+// --- Auxiliary lines -----------------------------------------------------------------------------
+
+namespace {
+
+Linea* lineaDeCodigo(int codigo) {
+  bdLineas* lineas = bdLineas::dameInstancia();
+  for (int i = 0; i < lineas->dameNumeroHijos(); ++i)
+    if (auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i)); l && l->dameCodigoUnico() == codigo) return l;
+  return nullptr;
+}
+
+}  // namespace
+
+void Editor3D::restaurarColoresLineas() {
+  if (!edificio3D_) return;
+  bdLineas* lineas = bdLineas::dameInstancia();
+  for (int i = 0; i < lineas->dameNumeroHijos(); ++i) {
+    auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
+    const Vedificio::Trazo* t = l ? edificio3D_->trazo(l->dameCodigoUnico()) : nullptr;
+    if (!t || !t->tubo) continue;
+    // 3D lines are red, the others light cyan.
+    if (l->tipoLinea == 1)
+      t->tubo->GetProperty()->SetColor(1, 0, 0);
+    else
+      t->tubo->GetProperty()->SetColor(0.729, 0.957, 0.945);
+  }
+}
+
+void Editor3D::MarcarLinea(int codigo) {
+  restaurarColoresLineas();
+  if (!edificio3D_) return;
+  if (const Vedificio::Trazo* t = edificio3D_->trazo(codigo); t && t->tubo) t->tubo->GetProperty()->SetColor(1, 0, 0);
+  edificio3D_->renderizar();
+}
+
+void Editor3D::EliminarLinea(int codigo) {
+  Linea* l = lineaDeCodigo(codigo);
+  if (!l) return;
+  if (plataforma::preguntar("¿Está seguro de que desea eliminar la  " + l->dameNombre() + "?", "Confirmación",
+                            plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
+    return;
+  l->eliminarDeVista();
+  bdLineas::dameInstancia()->eliminarHijo(l);
+  if (edificio3D_) edificio3D_->renderizar();
 }
 
 float Editor3D::radioSeleccion() const { return Defectos::dameInstancia()->RadioSeleccion; }

@@ -161,6 +161,7 @@ void Editor3D::VentanaVisualizacionDblClick(int x, int y) {
     reiniciarInteractor();
     if (menu.empty()) {
       marcarPoligono(-1);
+      restaurarColoresLineas();
       if (entorno_.mostrarMenu) entorno_.mostrarMenu("PopupPlantaSeleccionada");
     } else if (const EntradaMenu* elegida = entorno_.elegirEntrada ? entorno_.elegirEntrada(menu) : nullptr) {
       ejecutar(*elegida);

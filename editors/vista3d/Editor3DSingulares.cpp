@@ -28,6 +28,10 @@ using plataforma::Icono;
 
 namespace {
 
+// A marker is hit when the picked point lies within its sphere, widened a
+// little for the depth buffer's rounding on its surface.
+constexpr double kHolgura = 1.1;
+
 // The kinds of "Tipo de Elemento": entry, caption, prompt.
 struct TipoElemento {
   const char* entrada;
@@ -183,7 +187,7 @@ void Editor3D::pulsarCubierta(const plataforma::PuntoEscena& p) {
     if (!l || l->tipoLinea != 1 || !l->tieneEsferas()) continue;
     for (const PuntoLinea& e : {l->inicio, l->fin}) {
       const plataforma::PuntoEscena c{e.x, e.y, e.z};
-      if (distancia(c, p) <= radio * 1.001 + 0.001) ofrecer(c);
+      if (distancia(c, p) <= kHolgura * radio) ofrecer(c);
     }
   }
   Planta* planta = plantaActualModelo();
@@ -197,7 +201,7 @@ void Editor3D::pulsarCubierta(const plataforma::PuntoEscena& p) {
       for (int k = 0; k < 2 * n; ++k) {
         const Point3& v = suelo[static_cast<std::size_t>(k % n)];
         const plataforma::PuntoEscena c{v.x, v.y, k < n ? v.z : v.z + h};
-        if (distancia(c, p) > 1.02 * radio * 1.001 + 0.001) continue;
+        if (distancia(c, p) > kHolgura * 1.02 * radio) continue;
         if (compartido.size() < kMaxIndices) {
           compartido.push_back(e->dameNombre());
           indicesElemento_.push_back(k % n);

@@ -6,11 +6,15 @@
 #include <string>
 #include <vector>
 
+#include <vtkActor.h>
+#include <vtkProperty.h>
+
 #include "core/Cambios.h"
 #include "core/Poligono.h"
 #include "core/bdPoligonos.h"
 #include "editors/DialogosEditor.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/MenuElementos.h"
 #include "model/envelope/ParedExterior.h"
 #include "model/envelope/ParedInterior.h"
 #include "model/project/Defectos.h"
@@ -441,6 +445,34 @@ TEST_F(DibujoEdificioTest, FinTerminaLaPlantaYLasHerramientas) {
   EXPECT_NE(plantaLlamada(primera), nullptr);
   EXPECT_NE(e.nombrePlantaActual(), primera);
   EXPECT_TRUE(e.modo("modoPlanta"));
+}
+
+// --- Auxiliary lines -------------------------------------------------------------------------
+
+TEST_F(DibujoEdificioTest, LasLineasSeMarcanYSeEliminanTrasLaPregunta) {
+  construirDosPlantas();
+  Editor3D& e = crear("P1");
+  const int c = linea->dameCodigoUnico();
+  auto color = [&](int codigo) {
+    double v[3];
+    escena3D.trazo(codigo)->tubo->GetProperty()->GetColor(v);
+    return std::vector<double>{v[0], v[1], v[2]};
+  };
+  ASSERT_NE(escena3D.trazo(c), nullptr);
+  e.ejecutar(entradaLinea(linea->dameNombre(), c, false));
+  EXPECT_EQ(color(c), (std::vector<double>{1, 0, 0}));
+  e.restaurarColoresLineas();
+  EXPECT_NEAR(color(c)[1], 0.957, 1e-9) << "a 2D line is light cyan again";
+
+  EntradaMenu eliminar = entradaLinea(linea->dameNombre(), c, false);
+  ASSERT_FALSE(eliminar.hijos.empty());
+  avisos.responder(plataforma::Respuesta::No);
+  e.ejecutar(eliminar.hijos[0]);
+  EXPECT_EQ(avisos.ultimo().texto, "¿Está seguro de que desea eliminar la  " + linea->dameNombre() + "?");
+  EXPECT_EQ(bdLineas::dameInstancia()->dameNumeroHijos(), 1);
+  e.ejecutar(eliminar.hijos[0]);
+  EXPECT_EQ(bdLineas::dameInstancia()->dameNumeroHijos(), 0);
+  EXPECT_EQ(escena3D.trazo(c), nullptr);
 }
 
 }  // namespace
