@@ -61,6 +61,7 @@
 #include "results/Resultados.h"
 #include "results/groups/Agrupaciones.h"
 #include "results/compliance/ResultadosVatro.h"
+#include "hvac/certificacion/vista/VistaResultadosVM.h"
 #include "results/forms/compliance/VistaResultadosVatro.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/TforResEspacio.h"

@@ -38,6 +38,7 @@ class FicheroProyecto;
 class GestorBD;
 class Resultados;
 class ResultadosVatro;
+class VistaResultadosVM;
 class VistaResultadosVatro;
 class TforVentanaBlanca;
 class TforVentanaCalculo;
@@ -121,6 +122,12 @@ class TforVentanaPrincipal : public QMainWindow {
   // The certification calculation (CalculoMurvane) and the object
   // building's demand run alone.
   bool calcularMurvane();
+  // A new certification results presenter over the last calculation's
+  // demands and the systems engine's reports, by the building's type; its
+  // verdict sets "Calculado Murvane" and the results and report commands.
+  // Without its reports the presenter is dropped.
+  bool crearVistaCertificacion();
+  VistaResultadosVM* vistaResultadosVM() const { return vistaResultadosVM_.get(); }
   bool calcularDemandaObjeto();
   // The compliance results of one building, read without a code test: the
   // object building's ("<project>O.res", the previous results let go) and
@@ -342,6 +349,7 @@ class TforVentanaPrincipal : public QMainWindow {
   std::unique_ptr<FicheroProyecto> ficheroPropio_;
   std::unique_ptr<Agrupaciones> agrupaciones_;
   std::unique_ptr<EntornoCalculo> entornoCalculo_;
+  std::unique_ptr<VistaResultadosVM> vistaResultadosVM_;
   bool cerrada_ = false;
 
   void conectarResultados();

@@ -8,6 +8,7 @@
 #include "app/CalculoCargas.h"
 #include "app/CalculoDemanda.h"
 #include "app/CalculoMurvane.h"
+#include "hvac/certificacion/vista/VistaResultadosVM.h"
 #include "app/CicloProyecto.h"
 #include "app/CodigosInstalacion.h"
 #include "app/SelloProyecto.h"
@@ -124,9 +125,9 @@ void TforVentanaPrincipal::btnCalcularClick() {
   if (Version::dameInstancia()->dameVersion() == Version::kPelmar) {
     calcularCargas();
   } else if (Version::dameInstancia()->dameVersion() == Version::kMurvaneRux) {
-    if (CalculoMurvane(c, *entornoCalculo_).calcular()) {
+    if (CalculoMurvane(c, *entornoCalculo_).calcular() && crearVistaCertificacion()) {
+      vistaResultadosVM_->mostrar();
       forVentanaBlanca->mostrar();
-      ponHabilitado("btnResultados", true);
     } else {
       habilitarResultados(false);
     }

@@ -9,6 +9,8 @@
 #include "app/VentanaPrincipal.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
+#include "hvac/certificacion/vista/VistaResultadosVM.h"
+#include "model/building/Edificio.h"
 #include "platform/Ficheros.h"
 #include "results/compliance/ResultadosVatro.h"
 #include "results/forms/compliance/FormulariosCumplimiento.h"
@@ -17,6 +19,26 @@
 bool TforVentanaPrincipal::calcularMurvane() {
   CalculoDemanda c = calculo();
   return CalculoMurvane(c, *entornoCalculo_).calcular();
+}
+
+bool TforVentanaPrincipal::crearVistaCertificacion() {
+  vistaResultadosVM_ = std::make_unique<VistaResultadosVM>(this);
+  certificacion::DemandasEdificio demandas;
+  if (resultadosVatro_) {
+    resultadosVatro_->dameAtributoReal("CalTotal", demandas.calefaccion);
+    resultadosVatro_->dameAtributoReal("RefTotal", demandas.refrigeracion);
+    resultadosVatro_->dameAtributoReal("CalTotal referencia", demandas.calefaccionReferencia);
+    resultadosVatro_->dameAtributoReal("RefTotal referencia", demandas.refrigeracionReferencia);
+  }
+  vistaResultadosVM_->ponResultados(demandas);
+  std::string tipo;
+  Edificio::dameInstancia("Edificio")->dameAtributoTexto("Tipo edificio", tipo);
+  const bool leido = tipo == "Terciario" ? vistaResultadosVM_->resultadosTerciario(nombreProyecto)
+                                         : vistaResultadosVM_->resultadosResidencial(nombreProyecto);
+  Cambios::dameInstancia()->ponAtributoLogico("Calculado Murvane", leido);
+  if (!leido) vistaResultadosVM_.reset();
+  habilitarResultados(leido);
+  return leido;
 }
 
 bool TforVentanaPrincipal::calcularDemandaObjeto() { return calculo().calcularDemandaObjeto(); }

@@ -40,6 +40,7 @@
 #include "results/codes/inspector.h"
 #include "results/forms/compliance/FormulariosCumplimiento.h"
 #include "results/compliance/ResultadosVatro.h"
+#include "hvac/certificacion/vista/VistaResultadosVM.h"
 #include "results/forms/compliance/VistaResultadosVatro.h"
 
 namespace {
@@ -154,6 +155,7 @@ bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
       break;
     case Version::kMurvaneRux:
       aceptar();
+      crearVistaCertificacion();
       break;
     default:
       break;
@@ -224,9 +226,11 @@ void TforVentanaPrincipal::btnResultadosClick() {
         Error::dameInstancia()->mostrarError(58, "");
         return;
       }
-      // The certification results have no window of their own yet; without
-      // results the commands that show them are disabled.
-      if (!resultadosCargados) {
+      // Without certification results the commands that show them are
+      // disabled.
+      if (vistaResultadosVM_) {
+        vistaResultadosVM_->mostrar();
+      } else {
         ponHabilitado("btnResultados", false);
         ponHabilitado("btnPDF", false);
       }

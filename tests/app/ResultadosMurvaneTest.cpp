@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "core/Cambios.h"
+#include "hvac/certificacion/vista/VistaResultadosVM.h"
 #include "results/compliance/ResultadosVatro.h"
 #include "tests/app/InstalacionVentana.h"
 
@@ -59,6 +60,32 @@ TEST_F(ResultadosMurvane, ObjetoYLuegoReferenciaSinCodigos) {
   EXPECT_TRUE(v.resultadosCargados);
   EXPECT_TRUE(habilitado("btnPDF"));
   EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+}
+
+// The certification window follows the systems engine's report: without it
+// no presenter, "Calculado Murvane" clear and the commands off; with it the
+// results command shows the window.
+TEST_F(ResultadosMurvane, VentanaDeCertificacionSegunElInformeDeSistemas) {
+  TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
+  v.nombreProyecto = "vivienda";
+  Cambios* cambios = Cambios::dameInstancia();
+  cambios->ponAtributoLogico("Calculado Murvane", true);
+  EXPECT_FALSE(v.crearVistaCertificacion());
+  EXPECT_EQ(v.vistaResultadosVM(), nullptr);
+  EXPECT_FALSE(cambios->dameEstado("Calculado Murvane"));
+  EXPECT_FALSE(habilitado("btnResultados"));
+  EXPECT_FALSE(habilitado("btnPDF"));
+
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "tests/tools/data/morlo/viviendaObj.res",
+                tmp.ruta() / "Resultados" / "viviendaObj.res");
+  ASSERT_TRUE(v.crearVistaCertificacion());
+  EXPECT_TRUE(cambios->dameEstado("Calculado Murvane"));
+  EXPECT_TRUE(habilitado("btnResultados"));
+  cambios->ponAtributoLogico("Calculado", true);
+  modales.clear();
+  ventana->accion("btnResultados")->trigger();
+  ASSERT_EQ(modales.size(), 1u);
+  EXPECT_EQ(modales[0]->objectName(), "forResultadosVM");
 }
 
 }  // namespace
