@@ -29,6 +29,7 @@
 #include "dbmanager/TforNombreGrupo.h"
 #include "dbmanager/VistasCategorias.h"
 #include "library/GestorBD.h"
+#include "library/Hueco.h"
 #include "library/bdCerramientos.h"
 #include "library/bdLibreria.h"
 #include "library/bdMateriales.h"
@@ -625,7 +626,8 @@ void VistaGestorBD::copiarElemento(const std::string& nombre, int tipo, GestorBD
   std::vector<std::pair<int, std::string>> traer;
   std::string faltan;
   for (const auto& [t, n] : dependencias) {
-    if (n.empty() || destino.dameElemento(t, n) ||
+    // "Ninguno" names no frame or glazing.
+    if (n.empty() || n == Hueco::kNinguno || destino.dameElemento(t, n) ||
         std::find(traer.begin(), traer.end(), std::pair{t, n}) != traer.end())
       continue;
     if (origen.dameElemento(t, n)) traer.emplace_back(t, n);

@@ -226,6 +226,21 @@ TEST_F(LibreriaTest, UnaDependenciaQueFaltaNoCopiaNadaYLoDice) {
   EXPECT_EQ(c->baseDatos()->dameMarcos()->dameNumeroHijos(), 1);
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "El elemento Ventana nueva no se ha copiado: su origen no tiene Marco perdido.");
+
+  // A new window type that names no glazing yet ("Ninguno") is copied as
+  // it stands.
+  avisos.olvidar();
+  bdLibreria* huecos = c->baseDatos()->dameHuecos();
+  ObjetoBase* nueva = huecos->dameItem(huecos->crearHijoNombre("Sin vidrio", 16, false));
+  ASSERT_NE(nueva, nullptr);
+  nueva->ponAtributoTexto("Acristalamiento", "Ninguno");
+  nueva->ponAtributoTexto("Marco", "PVC dos camaras");
+  GestorBD otra("Otra", bdLibreria::kUsuario);
+  c->copiarElementos({"Sin vidrio"}, 16, *c->baseDatos(), otra);
+  EXPECT_NE(otra.dameElemento(16, "Sin vidrio"), nullptr);
+  EXPECT_NE(otra.dameElemento(11, "PVC dos camaras"), nullptr);
+  EXPECT_EQ(otra.dameAcristalamientos()->dameNumeroHijos(), 0);
+  EXPECT_TRUE(avisos.vistos().empty());
 }
 
 TEST_F(LibreriaTest, GuardarLibreriaEscribeLoElegidoConSusDependencias) {
