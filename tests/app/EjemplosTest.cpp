@@ -44,6 +44,29 @@ TEST_P(Ejemplos, SeAbreSinErroresYSuEntradaSeCalcula) {
   const std::string r = ruta("proyectos/" + GetParam() + ".CTE");
   fs::copy_file(enEjemplos(GetParam()), r);
   ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1")) << ::testing::PrintToString(errores());
+  // The building's own lines ("$", which the engine passes over) come back
+  // from the file: its locality, zone and conditions, written again as
+  // they were.
+  Edificio* edificio = Edificio::dameInstancia();
+  std::string localidad, zona, condicion;
+  edificio->dameAtributoTexto("Localidad", localidad);
+  edificio->dameAtributoTexto("Zona", zona);
+  edificio->dameAtributoTexto("SpaceCondition", condicion);
+  EXPECT_EQ(localidad, "Bilbao");
+  EXPECT_EQ(zona, "C1");
+  EXPECT_EQ(condicion, "Residencial");
+  const std::string otra = ruta("proyectos/otra.CTE");
+  ASSERT_TRUE(escribir(otra, 0));
+  const std::string antes = bytes(enEjemplos(GetParam()).string()), despues = bytes(otra);
+  for (const char* clave : {"NOMBRE    =", "LOCALIDAD =", "ZONE      =", "COND-OPER =", "TYPE-OPER ="}) {
+    const std::string marca = std::string("\r\n$          ") + clave;
+    const auto linea = [&](const std::string& t) {
+      const std::size_t p = t.find(marca);
+      return p == std::string::npos ? std::string() : t.substr(p, t.find('\r', p + 2) - p);
+    };
+    EXPECT_NE(linea(antes), "") << clave;
+    EXPECT_EQ(linea(despues), linea(antes)) << clave;
+  }
   const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
   ASSERT_TRUE(escribir(motor, 0));
   EXPECT_TRUE(FicheroLog::dameInstancia()->esCorrecto()) << ::testing::PrintToString(errores());

@@ -3,9 +3,7 @@
 // read back unchanged, and its engine input runs through the engine.
 #include "tests/app/ProyectoPrueba.h"
 
-#include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include "editors/DialogosEditor.h"
 #include "library/Acristalamiento.h"
@@ -81,16 +79,6 @@ class PlantaDibujadaTest : public pruebas::ProyectoPrueba {
     }
   }
 
-  // The file's lines in order, without its verification code.
-  static std::vector<std::string> lineas(const std::string& texto) {
-    std::vector<std::string> v;
-    std::istringstream f(texto);
-    for (std::string l; std::getline(f, l);)
-      if (l.rfind("$CODE = ", 0) != 0) v.push_back(l);
-    std::sort(v.begin(), v.end());
-    return v;
-  }
-
   pruebas::SuperficieGrabada superficie;
   EditorPlanta editor{superficie};
   DialogosEditorGrabados dialogos;
@@ -150,9 +138,11 @@ TEST_F(PlantaDibujadaTest, SeGuardaSeReabreIgualYSeCalcula) {
   EXPECT_NE(a.find("= ROOF"), std::string::npos);
   ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/a.CTE"), "1"));
   ASSERT_TRUE(escribir(ruta("proyectos/b.CTE"), 0));
-  // The same records (a space's floor and ceiling may come back in the
-  // other order), and a second reading changes nothing.
-  EXPECT_EQ(lineas(leido(ruta("proyectos/b.CTE"))), lineas(a));
+  // Read back, the project is written again as before, but for each
+  // space's walls, which the reader creates grouped by kind (the space's
+  // floor and ceiling change places); a second reading changes nothing.
+  auto sinCodigo = [](const std::string& t) { return t.substr(0, t.find("\n$CODE = ")); };
+  EXPECT_EQ(sinCodigo(leido(ruta("proyectos/b.CTE"))), sinCodigo(murosPorTipo(a)));
   ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/b.CTE"), "1"));
   ASSERT_TRUE(escribir(ruta("proyectos/c.CTE"), 0));
   EXPECT_EQ(leido(ruta("proyectos/c.CTE")), leido(ruta("proyectos/b.CTE")));
