@@ -137,11 +137,11 @@ void VistaParedTrombe::rellenar() {
 
 bool VistaParedTrombe::aceptar() {
   elemento_.limpiarErrorAcumulado();
-  const std::string construccion = controles::elegido(*formulario_->cbCerramiento);
-  const std::string acristalamiento = controles::elegido(*formulario_->cbAcristalamiento);
-  elemento_.ponAtributoTexto("Construcción", construccion);
-  elemento_.ponAtributoTexto("Acristalamiento", acristalamiento);
-  elemento_.ponAtributoTexto("Tipo trombe", controles::elegido(*formulario_->cbTipo));
+  // A value the lists do not offer stays unless the user picks an item.
+  const std::string construccion = controles::ponerElegido(elemento_, "Construcción", *formulario_->cbCerramiento);
+  const std::string acristalamiento =
+      controles::ponerElegido(elemento_, "Acristalamiento", *formulario_->cbAcristalamiento);
+  controles::ponerElegido(elemento_, "Tipo trombe", *formulario_->cbTipo);
   elemento_.ponAtributoTexto("Caudal aire", controles::escrito(*formulario_->edCaudalAire));
   marcarConstruccion(construccion);
   controles::marcarUtilizado(acristalamientos(), acristalamiento);

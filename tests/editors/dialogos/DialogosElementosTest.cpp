@@ -420,6 +420,22 @@ TEST_F(DialogosElementosTest, ParedInteriorConValoresAjenos) {
   VistaParedContactoTerreno v(*suelo);
   EXPECT_EQ(v.mostrar(), QDialog::Accepted);
   EXPECT_EQ(texto(*suelo, "Construcción"), "Ajena");
+
+  // And so does the Trombe-wall dialog, with its glazing kept beside it.
+  trombe->ponAtributoTexto("Construcción", "Ajena");
+  trombe->ponAtributoTexto("Acristalamiento", "VID1");
+  const std::string tipo = texto(*trombe, "Tipo trombe");
+  usuario = [](QDialog& d) {
+    auto& f = static_cast<TforVentanaParedTrombe&>(d);
+    EXPECT_EQ(f.cbCerramiento->currentIndex(), -1);
+    f.btnAceptar->click();
+  };
+  VistaParedTrombe vt(*trombe);
+  EXPECT_EQ(vt.mostrar(), QDialog::Accepted);
+  EXPECT_EQ(texto(*trombe, "Construcción"), "Ajena");
+  EXPECT_EQ(texto(*trombe, "Acristalamiento"), "VID1");
+  EXPECT_EQ(texto(*trombe, "Tipo trombe"), tipo);
+  EXPECT_EQ(avisos.cuantos(), 0u);
 }
 
 TEST_F(DialogosElementosTest, ContactoTerrenoProfundidadEImagenPorIdioma) {
