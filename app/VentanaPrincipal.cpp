@@ -45,6 +45,7 @@
 #include "core/LeerBDL.h"
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
+#include "hvac/editor/vistaGeneral.h"
 #include "library/GestorBD.h"
 #include "library/bdPuentesTermicos.h"
 #include "model/project/Ciudad.h"
@@ -152,6 +153,8 @@ TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
 }
 
 TforVentanaPrincipal::~TforVentanaPrincipal() {
+  // Before the work area deletes the editor's window under its controller.
+  destruirEditorSistemas();
   if (edicion() == Version::kPelmar) {
     if (auto* l = bdCondicionOperacion::existente(bdLibreria::kPrograma)) l->destruirInstancia();
   }
@@ -220,6 +223,7 @@ void TforVentanaPrincipal::crearBarra() {
   connect(accion("btnComparar"), &QAction::triggered, this, [this] { btnCompararClick(); });
   connect(accion("btnOpciones"), &QAction::triggered, this, [this] { btnOpcionesClick(); });
   connect(accion("btnCOF"), &QAction::triggered, this, [this] { btnCOFClick(); });
+  connect(accion("btnSistema"), &QAction::triggered, this, [this] { btnSistemaClick(); });
 }
 
 void TforVentanaPrincipal::anadirBoton(const std::string& nombre, const std::string& caption,
@@ -684,6 +688,7 @@ void TforVentanaPrincipal::btnCambiarClick() {
     cargarIconoVentana("Logo.ico", true);
     configurarEdicion(Version::kVatro);
     Version::dameInstancia()->ponVersion(Version::kVatro);
+    ocultarEditorSistemas();
   }
   Panel1->hide();
   forVentanaBlanca->mostrar();
@@ -793,4 +798,7 @@ void TforVentanaPrincipal::cerrarAplicacion() {
   if (auto* l = bdHorariosSemanales::existente(bdLibreria::kEstandar)) l->liberar();
   if (auto* l = bdHorariosDiarios::existente(bdLibreria::kEstandar)) l->liberar();
   if (auto* l = bdCondicionOperacion::existente(bdLibreria::kEstandar)) l->destruirInstancia();
+  // The sibling edition's HVAC lists go with the editor's controller.
+  if (edicion() == Version::kMurvaneRux) vistaGeneral::destruirListas();
+  destruirEditorSistemas();
 }

@@ -6,6 +6,7 @@
 // library are reached through narrow interfaces (editors/Ventanas.h,
 // CicloProyecto, CodigosInstalacion).
 #include <QMainWindow>
+#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -175,6 +176,17 @@ class TforVentanaPrincipal : public QMainWindow {
   // they stay empty), and the equipment database read when it is not yet.
   void leerSistemas();
 
+  // --- The systems editor (VentanaPrincipalSistemas.cpp) ---------------------
+  // "Sistema": the buttons released, "Sistema" pressed, the editor shown.
+  void btnSistemaClick();
+  // The editor's controller (made on first use, its window a child of the
+  // work area), both trees refilled from the standard and the project
+  // lists, shown maximised, the system menu fitted to the building type.
+  void mostrarEditorSistemas();
+  // The editor's window as a child of the work area; null before the first
+  // "Sistema" and after the close.
+  QMdiSubWindow* marcoEditorSistemas() const;
+
   // --- The peak-load edition's calculation (VentanaPrincipalCargas.cpp) ------
   // The calculate command of the peak-load edition: the demand run, then
   // the peak-load runs; "Calculado" and the results when both succeeded.
@@ -335,6 +347,14 @@ class TforVentanaPrincipal : public QMainWindow {
   InformesPelmar informesPelmar();
   // Releases what the program holds, in the order of its close.
   void cerrarAplicacion();
+  // After the HVAC lists were replaced: an open editor hides its panel and
+  // shows the new lists.
+  void refrescarEditorSistemas();
+  // The editor hidden (an edition without it).
+  void ocultarEditorSistemas();
+  // The editor's controller deleted with its window (nothing when none was
+  // made).
+  void destruirEditorSistemas();
 
   VentanasEditores ventanas_;
   CicloProyecto* ciclo_;
@@ -361,4 +381,9 @@ class TforVentanaPrincipal : public QMainWindow {
   std::unique_ptr<ResultadosVatro> resultadosVatro_;
   std::unique_ptr<VistaResultadosVatro> vistaResultadosVatro_;
   QMdiSubWindow* ventanaCumplimiento_ = nullptr;
+  // The systems editor's child window, and the child window last activated
+  // (the editor hides its open panel only when the user comes back to it
+  // from another child, not when the program itself regains the focus).
+  QPointer<QMdiSubWindow> marcoSistemas_;
+  QPointer<QMdiSubWindow> ultimaActivada_;
 };

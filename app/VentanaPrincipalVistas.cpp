@@ -274,6 +274,7 @@ void TforVentanaPrincipal::leerSistemas() {
   if (rutaProyecto != "Defecto") hvac::leerFicheroHVAC(rutaSistemas(), bdLibreria::kPrograma);
   hvac::leerFicheroHVAC(Directorios::dameInstancia()->dameRutaLibreria("BDTablasyEquipos.xml"),
                         bdLibreria::kEstandar);
+  refrescarEditorSistemas();
 }
 
 // --- After an open -------------------------------------------------------------------

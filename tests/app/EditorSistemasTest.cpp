@@ -1,0 +1,177 @@
+// The sibling edition's "Sistema" command: the systems editor in the work
+// area over the project's HVAC lists, its window's life beside the
+// project's and the program's.
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTreeWidget>
+
+#include <filesystem>
+
+#include "hvac/Climatizacion.h"
+#include "hvac/editor/ServiciosEditor.h"
+#include "hvac/editor/TFormVentanaSistemas.h"
+#include "hvac/editor/vistaGeneral.h"
+#include "hvac/library/bdEquipos.h"
+#include "hvac/library/bdSistemaBase.h"
+#include "tests/app/InstalacionVentana.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class EditorSistemas : public pruebas::InstalacionVentana {
+ protected:
+  void SetUp() override {
+    InstalacionVentana::SetUp();
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data/Libreria/control.txt", tmp.ruta() / "Libreria/control.txt");
+    Climatizacion::registrar();
+    Cambios::dameInstancia()->ponAtributoLogico("Cambios Murvane", false);
+  }
+  void TearDown() override {
+    ventana.reset();
+    vistaGeneral::destruirInstancia();
+    hvac::destruirListas();
+    InstalacionVentana::TearDown();
+  }
+
+  // An edition-4 window with a project open: a standard boiler and a
+  // project system of hot water.
+  TforVentanaPrincipal& abierta(const std::string& tipoEdificio = "Unifamiliar") {
+    TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
+    v.habilitarProyecto();
+    Edificio::dameInstancia()->ponAtributoTexto("Tipo edificio", tipoEdificio);
+    bdEquipos* estandar = bdEquipos::dameInstancia(bdLibreria::kEstandar);
+    estandar->crearHijoNombre("Caldera base", 71, false);
+    bdSistemaBase* sistemas = bdSistemaBase::dameInstancia(bdLibreria::kPrograma);
+    sistemas->crearHijoNombre("ACS vivienda", 85, false);
+    return v;
+  }
+  static bool tiene(QTreeWidget* arbol, const char* texto) {
+    return !arbol->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
+  }
+  static TFormVentanaSistemas* forma(const TforVentanaPrincipal& v) {
+    QMdiSubWindow* marco = v.marcoEditorSistemas();
+    return marco ? qobject_cast<TFormVentanaSistemas*>(marco->widget()) : nullptr;
+  }
+};
+
+TEST_F(EditorSistemas, SistemaAbreElEditorConAmbosArbolesEnElAreaDeTrabajo) {
+  TforVentanaPrincipal& v = abierta();
+  v.ponPulsado("btnNuevo", true);
+  ASSERT_TRUE(v.accion("btnSistema")->isEnabled());
+  v.accion("btnSistema")->trigger();
+
+  EXPECT_TRUE(v.accion("btnSistema")->isChecked());
+  EXPECT_FALSE(v.accion("btnNuevo")->isChecked());
+  QMdiSubWindow* marco = v.marcoEditorSistemas();
+  ASSERT_NE(marco, nullptr);
+  EXPECT_TRUE(v.findChild<QMdiArea*>("areaMdi")->subWindowList().contains(marco));
+  EXPECT_TRUE(marco->isVisibleTo(&v));
+  EXPECT_TRUE(marco->isMaximized());
+  TFormVentanaSistemas* f = forma(v);
+  ASSERT_NE(f, nullptr);
+  EXPECT_EQ(f, vistaGeneral::dameInstancia()->dameVentana());
+  EXPECT_TRUE(tiene(f->tvBaseDatos, "Caldera base"));
+  EXPECT_FALSE(tiene(f->tvBaseDatos, "ACS vivienda"));
+  EXPECT_TRUE(tiene(f->tvProyecto, "ACS vivienda"));
+  EXPECT_FALSE(tiene(f->tvProyecto, "Caldera base"));
+
+  // Opened again: the same window, the trees showing the lists as they are now.
+  bdSistemaBase::dameInstancia(bdLibreria::kPrograma)->crearHijoNombre("ACS 2", 85, false);
+  v.btnSistemaClick();
+  EXPECT_EQ(v.marcoEditorSistemas(), marco);
+  EXPECT_TRUE(tiene(f->tvProyecto, "ACS 2"));
+  EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+}
+
+TEST_F(EditorSistemas, LosSistemas2SoloParaUnEdificioTerciario) {
+  struct Caso {
+    const char* tipo;
+    bool segundos;
+  };
+  for (const Caso& c : {Caso{"Terciario", true}, Caso{"Unifamiliar", false}, Caso{"Bloque", false}}) {
+    TforVentanaPrincipal& v = abierta(c.tipo);
+    v.btnSistemaClick();
+    ASSERT_NE(forma(v), nullptr);
+    EXPECT_EQ(forma(v)->accion("SIS_ED2")->isEnabled(), c.segundos) << c.tipo;
+    EXPECT_EQ(forma(v)->accion("SIS_CD2")->isEnabled(), c.segundos) << c.tipo;
+    ventana.reset();
+    hvac::destruirListas();
+    Directorios::dameInstanciaEn(tmp.ruta().string());
+  }
+}
+
+TEST_F(EditorSistemas, NuevasListasYCambioDeEdicion) {
+  TforVentanaPrincipal& v = abierta();
+  v.btnSistemaClick();
+  TFormVentanaSistemas* f = forma(v);
+  ASSERT_NE(f, nullptr);
+  vistaGeneral::dameInstancia()->mostrarSistema("ACS vivienda");
+  ASSERT_TRUE(f->PanelSistemaPie->isVisibleTo(f));
+
+  // The project's lists replaced (a new project): the open panel goes and
+  // the project tree shows the empty lists.
+  v.leerSistemas();
+  EXPECT_FALSE(f->PanelSistemaPie->isVisibleTo(f));
+  EXPECT_FALSE(tiene(f->tvProyecto, "ACS vivienda"));
+
+  // The main edition has no systems: the editor is hidden, and shown again
+  // by "Sistema" back in edition 4.
+  v.btnCambiarClick();
+  ASSERT_EQ(Version::dameInstancia()->dameVersion(), Version::kVatro);
+  EXPECT_FALSE(v.marcoEditorSistemas()->isVisibleTo(&v));
+  v.btnCambiarClick();
+  v.btnSistemaClick();
+  EXPECT_TRUE(v.marcoEditorSistemas()->isVisibleTo(&v));
+}
+
+TEST_F(EditorSistemas, VolverAlEditorDesdeOtraVentanaCierraSuPanel) {
+  TforVentanaPrincipal& v = abierta();
+  v.show();
+  v.btnSistemaClick();
+  TFormVentanaSistemas* f = forma(v);
+  ASSERT_NE(f, nullptr);
+  vistaGeneral::dameInstancia()->mostrarSistema("ACS vivienda");
+  auto* area = v.findChild<QMdiArea*>("areaMdi");
+  QMdiSubWindow* otra = nullptr;
+  for (QMdiSubWindow* w : area->subWindowList())
+    if (w != v.marcoEditorSistemas() && w->isVisible()) otra = w;
+  ASSERT_NE(otra, nullptr) << "the backdrop's child window";
+
+  // Activated again without another child in between: the panel stays.
+  area->setActiveSubWindow(v.marcoEditorSistemas());
+  EXPECT_TRUE(f->PanelSistemaPie->isVisibleTo(f));
+  area->setActiveSubWindow(otra);
+  area->setActiveSubWindow(v.marcoEditorSistemas());
+  EXPECT_FALSE(f->PanelSistemaPie->isVisibleTo(f));
+}
+
+// Opened and closed twice: the controller and its window go at each close,
+// the HVAC lists are made again empty, and nothing is left dangling (the
+// sanitizer build runs this too).
+TEST_F(EditorSistemas, CerrarElProgramaSueltaElEditorYLasListas) {
+  for (int vez = 0; vez < 2; ++vez) {
+    TforVentanaPrincipal& v = abierta();
+    v.btnSistemaClick();
+    QPointer<TFormVentanaSistemas> f = forma(v);
+    ASSERT_NE(f, nullptr);
+    vistaGeneral::dameInstancia()->mostrarSistema("ACS vivienda");
+    avisos.responder(plataforma::Respuesta::Si);
+    EXPECT_TRUE(v.close()) << vez;
+    EXPECT_EQ(v.marcoEditorSistemas(), nullptr);
+    EXPECT_TRUE(f.isNull()) << "the editor's window goes with its controller";
+    EXPECT_EQ(bdSistemaBase::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 0);
+    EXPECT_EQ(bdEquipos::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos(), 0);
+    ventana.reset();
+    Directorios::dameInstanciaEn(tmp.ruta().string());
+  }
+  // A window deleted without the program's close lets go of the editor too.
+  TforVentanaPrincipal& v = abierta();
+  v.btnSistemaClick();
+  QPointer<TFormVentanaSistemas> f = forma(v);
+  ventana.reset();
+  EXPECT_TRUE(f.isNull());
+}
+
+}  // namespace
