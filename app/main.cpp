@@ -10,6 +10,7 @@
 #include "editors/dialogos/DialogosElementos.h"
 #include "editors/plan2d/TforVentanaPoligono.h"
 #include "editors/planos/Plano.h"
+#include "editors/project/TforVentanaDescripcion.h"
 #include "editors/vista3d/Vista3D.h"
 #include "hvac/Climatizacion.h"
 #include "library/Libreria.h"
@@ -51,6 +52,8 @@ int main(int argc, char** argv) {
   servicios.ventanas.vista3D = &vista3D;
   Editor2D editor2D;
   servicios.ventanas.editor2D = &editor2D;
+  VistaDescripcion descripcion([] { return &Proyecto::actual().descripcion(); }, &espacioTrabajo);
+  servicios.ventanas.descripcion = &descripcion;
 
   const std::vector<std::string> argumentos(argv, argv + argc);
   const int codigo = entrada::ejecutar(aplicacion, argumentos, servicios);

@@ -53,6 +53,8 @@ class Edificio : public Contenedor {
   float dameXRef() const { return xRef_; }
   float dameYRef() const { return yRef_; }
   int dameClaseHigrometria() const { return claseHigrometria_; }
+  // The operation type of the building's record (TYPE-OPER).
+  void ponTipoOperacion(const std::string& tipo) { tipoOperacion_ = tipo; }
 
   // --- Over the floors ------------------------------------------------------
   float dameArea() override;

@@ -2,6 +2,7 @@
 
 #include <ostream>
 
+#include "core/Version.h"
 #include "platform/InformePDF.h"
 #include "platform/Numeros.h"
 
@@ -53,6 +54,18 @@ void Descripcion::leerBDL(LeerBDL* lector) {
   std::int32_t estadoLocalidad = colorLocalidad;  // the locality keeps its state
   leerTexto(lector, "COMON-LOCALITY ", localidad, estadoLocalidad);
   leerCampo(lector, "ANGLE ", "Ángulo");
+  // The design levels of the peak-load edition.
+  std::string nivel;
+  std::int32_t estado = 0;
+  leerTexto(lector, "DESIGN-LEVEL2 ", nivel, estado);
+  if (!nivel.empty()) nivel2 = nivel == "YES";
+  nivel.clear();
+  leerTexto(lector, "DESIGN-LEVEL3 ", nivel, estado);
+  if (!nivel.empty()) nivel3 = nivel == "YES";
+  const std::pair<const char*, float*> niveles[] = {
+      {"DL1-WINTER ", &inviernoNivel1}, {"DL1-SUMMER ", &veranoNivel1}, {"DL2-WINTER ", &inviernoNivel2},
+      {"DL2-SUMMER ", &veranoNivel2},   {"DL3-WINTER ", &inviernoNivel3}, {"DL3-SUMMER ", &veranoNivel3}};
+  for (const auto& [clave, valor] : niveles) leerReal(lector, clave, valor, &estado);
 }
 
 void Descripcion::escribirBDL(std::ostream& f) {
@@ -71,6 +84,15 @@ void Descripcion::escribirBDL(std::ostream& f) {
   if (!cliente.empty()) lineaTexto(f, "CLIENT-NAME", cliente);
   if (!observaciones.empty()) lineaTexto(f, "OBSERVATIONS", observaciones);
   if (!pais.empty()) lineaTexto(f, "COUNTRY", pais);
+  if (Version::dameInstancia()->dameVersion() == Version::kPelmar) {
+    f << "    DESIGN-LEVEL2  = " << (nivel2 ? "YES" : "NO") << "\n"
+      << "    DESIGN-LEVEL3  = " << (nivel3 ? "YES" : "NO") << "\n";
+    const std::pair<const char*, float> niveles[] = {
+        {"DL1-WINTER", inviernoNivel1}, {"DL1-SUMMER", veranoNivel1}, {"DL2-WINTER", inviernoNivel2},
+        {"DL2-SUMMER", veranoNivel2},   {"DL3-WINTER", inviernoNivel3}, {"DL3-SUMMER", veranoNivel3}};
+    for (const auto& [clave, valor] : niveles)
+      f << plataforma::formatoC("    %-14s =  %f\n", clave, static_cast<double>(valor));
+  }
   f << "    ..\n";
 }
 

@@ -162,3 +162,31 @@ TEST_F(DescripcionTest, LeerYVolverAEscribir) {
 }
 
 }  // namespace
+
+namespace {
+
+// The peak-load edition keeps the design levels in the record, so that a
+// saved project opens with the levels it was calculated with; the other
+// editions write the record without them.
+TEST_F(DescripcionTest, NivelesDeDisenoEnElRegistroDeLaEdicionDeCargas) {
+  Descripcion d("Obra");
+  d.nivel2 = true;
+  d.inviernoNivel2 = 97.5f;
+  d.veranoNivel2 = 2.5f;
+  EXPECT_EQ(texto([&](std::ostream& f) { d.escribirBDL(f); }).find("DESIGN-LEVEL"), std::string::npos);
+  Version::dameInstancia()->ponVersion(Version::kPelmar);
+  const std::string escrito = texto([&](std::ostream& f) { d.escribirBDL(f); });
+  EXPECT_NE(escrito.find("    DESIGN-LEVEL2  = YES\n    DESIGN-LEVEL3  = NO\n"), std::string::npos);
+  EXPECT_NE(escrito.find("    DL2-WINTER     =  97.500000\n"), std::string::npos);
+  Descripcion otra("Obra");
+  leer(otra, escrito, "Obra");
+  EXPECT_TRUE(otra.nivel2);
+  EXPECT_FALSE(otra.nivel3);
+  EXPECT_FLOAT_EQ(otra.inviernoNivel1, 99);
+  EXPECT_FLOAT_EQ(otra.veranoNivel1, 1);
+  EXPECT_FLOAT_EQ(otra.inviernoNivel2, 97.5f);
+  EXPECT_FLOAT_EQ(otra.veranoNivel2, 2.5f);
+  EXPECT_EQ(texto([&](std::ostream& f) { otra.escribirBDL(f); }), escrito);
+}
+
+}  // namespace
