@@ -590,3 +590,30 @@ TEST_F(FicheroProyectoTest, LasAgrupacionesSeEscribenYSeLeenEnLaEdicionDeCargas)
 }
 
 }  // namespace
+
+namespace {
+
+// The design levels travel with a peak-load project: saved, the project
+// emptied, and opened again with level 2 on and level 3 off.
+TEST_F(FicheroProyectoTest, LosNivelesDeDisenoVanYVuelvenConElProyectoDeCargas) {
+  construirModelo();
+  Version::dameInstancia()->ponVersion(Version::kPelmar);
+  Descripcion& d = Proyecto::actual().descripcion();
+  d.nivel2 = true;
+  d.inviernoNivel2 = 97.5f;
+  d.veranoNivel2 = 2.5f;
+  const std::string r = ruta("proyectos/niveles.ZPW");
+  ASSERT_TRUE(escribir(r, Version::kPelmar));
+  Proyecto::actual().reiniciar();
+  EXPECT_FALSE(Proyecto::actual().descripcion().nivel2);
+  fichero->leerFicheroProyecto(r, "1");
+  const Descripcion& leida = Proyecto::actual().descripcion();
+  EXPECT_TRUE(leida.nivel2);
+  EXPECT_FALSE(leida.nivel3);
+  EXPECT_FLOAT_EQ(leida.inviernoNivel2, 97.5f);
+  EXPECT_FLOAT_EQ(leida.veranoNivel2, 2.5f);
+  EXPECT_FLOAT_EQ(leida.inviernoNivel1, 99);
+  Version::dameInstancia()->ponVersion(Version::kVatro);
+}
+
+}  // namespace
