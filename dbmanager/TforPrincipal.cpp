@@ -26,22 +26,6 @@ namespace {
 
 QString u(const char* texto) { return QString::fromUtf8(texto); }
 
-// The chosen name with the default extension when it has none; none for a
-// cancelled dialog or an empty name.
-// The dialog asked about overwriting the name typed, not the one with the
-// extension added: an existing file of that name is replaced only after
-// the user's yes.
-std::optional<std::string> conExtension(std::optional<std::string> ruta, const char* extension) {
-  if (!ruta || ruta->empty()) return std::nullopt;
-  if (!Util::dameExtension(Util::dameNombreFichero(*ruta)).empty()) return ruta;
-  *ruta += std::string(".") + extension;
-  if (plataforma::existeFichero(*ruta) &&
-      plataforma::preguntar("El fichero " + *ruta + " ya existe.\n¿Desea reemplazarlo?", "Confirmación",
-                            plataforma::Botones::SiNo, plataforma::Icono::Pregunta) != plataforma::Respuesta::Si)
-    return std::nullopt;
-  return ruta;
-}
-
 }  // namespace
 
 TforPrincipal::TforPrincipal(QWidget* owner) : QMainWindow(owner) {
@@ -204,7 +188,7 @@ void TforPrincipal::mnuGuardarcomoClick() {
 void TforPrincipal::mnuXMLClick() {
   VistaGestorBD* c = controladorActivo();
   if (!c) return;
-  const std::optional<std::string> ruta = conExtension(
+  const std::optional<std::string> ruta = VistaGestorBD::conExtension(
       plataforma::dialogos().guardarFichero("Exportar", "Ficheros XML (*.XML)|*.XML",
                                             Directorios::dameInstancia()->dameRutaLibreria(), ""),
       "xml");

@@ -761,8 +761,17 @@ bool VistaGestorBD::guardar(const std::string& ruta) {
 std::optional<std::string> VistaGestorBD::pedirNombre() const {
   std::optional<std::string> ruta = plataforma::dialogos().guardarFichero(
       "Guardar como", kFiltroBDC, Directorios::dameInstancia()->dameRutaLibreria(), nombre_);
+  return conExtension(std::move(ruta), "bdc");
+}
+
+std::optional<std::string> VistaGestorBD::conExtension(std::optional<std::string> ruta, const char* extension) {
   if (!ruta || ruta->empty()) return std::nullopt;
-  if (Util::dameExtension(Util::dameNombreFichero(*ruta)).empty()) *ruta += ".bdc";
+  if (!Util::dameExtension(Util::dameNombreFichero(*ruta)).empty()) return ruta;
+  *ruta += std::string(".") + extension;
+  if (plataforma::existeFichero(*ruta) &&
+      plataforma::preguntar("El fichero " + *ruta + " ya existe.\n¿Desea reemplazarlo?", "Confirmación",
+                            plataforma::Botones::SiNo, plataforma::Icono::Pregunta) != plataforma::Respuesta::Si)
+    return std::nullopt;
   return ruta;
 }
 

@@ -32,6 +32,12 @@ class VistabdCerramientos;
 
 class VistaGestorBD : public Vista {
  public:
+  // The chosen name with the default extension when it has none; none for a
+  // cancelled dialog or an empty name. The dialog asked about overwriting the
+  // name typed, not the one with the extension added: an existing file of
+  // that name is replaced only after the user's yes.
+  static std::optional<std::string> conExtension(std::optional<std::string> ruta, const char* extension);
+
   // The node category of no library kind.
   static constexpr int kSinTipo = -1;
 

@@ -189,6 +189,25 @@ TEST_F(GuardarTest, UnaVentanaSinFicheroPideUnNombreYLoConserva) {
   EXPECT_EQ(dialogos.pedidos().size(), 3u);
 }
 
+// A name typed without extension takes ".bdc"; the dialog asked only about
+// the name as typed, so an existing "Vieja.bdc" is replaced only after a yes.
+TEST_F(GuardarTest, GuardarComoPreguntaAntesDeReemplazarElFicheroConExtension) {
+  const std::string vieja = tmp.escribir("Vieja.bdc", "x\n");
+  principal->mnuNuevoClick();
+  VistaGestorBD* c = principal->controladorActivo();
+  avisos.responder(Respuesta::No);
+  dialogos.responder(tmp.fichero("Vieja"));
+  principal->mnuGuardarcomoClick();
+  EXPECT_EQ(avisos.ultimo().texto, "El fichero " + vieja + " ya existe.\n¿Desea reemplazarlo?");
+  EXPECT_EQ(leer(vieja), "x\n");
+  EXPECT_TRUE(c->dameFicheroGuardado().empty());
+  avisos.responder(Respuesta::Si);
+  dialogos.responder(tmp.fichero("Vieja"));
+  principal->mnuGuardarcomoClick();
+  EXPECT_EQ(c->dameFicheroGuardado(), vieja);
+  EXPECT_NE(leer(vieja), "x\n");
+}
+
 TEST_F(GuardarTest, UnFicheroQueNoEsBaseDeDatosNoSeSobrescribe) {
   const std::string xml = tmp.escribir("lib.xml", "<DATABASE></DATABASE>\n");
   VistaGestorBD* c = abrir(xml);
