@@ -371,27 +371,26 @@ std::vector<std::vector<NodoHVAC>> ramasProyecto() {
 
 namespace hvac {
 
-namespace {
-struct SeccionSistema {
-  std::uint8_t tipo;
-  const char* seccion;
-};
-constexpr SeccionSistema kSecciones[] = {
-    {79, "SIS_EDUnizona"},     {80, "SIS_CAL_MULTIZONA_AGUA"}, {81, "SIS_MULTIZONA_ED"},
-    {82, "SIS_MULTIZONA_CD"},  {83, "SIS_MULTIZONA_ED2"},      {84, "SIS_MULTIZONA_CD2"},
-    {85, "SIS_ACS"},           {86, "SIS_MIXTO"}};
-}  // namespace
+const PanelSistema* panelSistema(std::uint8_t tipo) {
+  for (const PanelSistema& p : kPanelesSistema)
+    if (p.tipo == tipo) return &p;
+  return nullptr;
+}
+
+const PanelSistema* panelSistemaDeSeccion(const std::string& seccion) {
+  for (const PanelSistema& p : kPanelesSistema)
+    if (seccion == p.seccion) return &p;
+  return nullptr;
+}
 
 std::string seccionSistema(std::uint8_t tipo) {
-  for (const SeccionSistema& s : kSecciones)
-    if (s.tipo == tipo) return s.seccion;
-  return {};
+  const PanelSistema* p = panelSistema(tipo);
+  return p ? p->seccion : std::string();
 }
 
 std::uint8_t tipoDeSeccion(const std::string& seccion) {
-  for (const SeccionSistema& s : kSecciones)
-    if (seccion == s.seccion) return s.tipo;
-  return 0;
+  const PanelSistema* p = panelSistemaDeSeccion(seccion);
+  return p ? p->tipo : 0;
 }
 
 ObjetoBase* sistemaDelPrograma(const std::string& nombre) {

@@ -71,6 +71,42 @@ inline constexpr const char* kRamasProyecto[] = {"Demandas ACS", "Unidades Termi
 std::vector<std::vector<NodoHVAC>> ramasBaseDatos();
 std::vector<std::vector<NodoHVAC>> ramasProyecto();
 
+// --- System panels ---------------------------------------------------------------------
+// What the editor's panel of each system kind (hvac::kTiposSistema) shows
+// and how it is written back: the section of "control.txt", the base of a
+// new system's automatic name, the lists under the run-time controls (the
+// caption of the terminal units it serves, null for none; its hot-water
+// demands; its equipment list) and the order of the writing steps when creating
+// and when updating: A the attributes, B terminal units and zones, C
+// demands, D equipment.  The hot-water kinds write their attributes last
+// on creation: the solar share falls back on the minimum contribution of
+// their demands and first equipment.
+struct PanelSistema {
+  std::uint8_t tipo;
+  const char* seccion;
+  const char* base;
+  const char* unidades;
+  bool demandas;
+  bool equipos;
+  const char* ordenCrear;
+  const char* ordenModificar;
+};
+inline constexpr PanelSistema kPanelesSistema[] = {
+    {79, "SIS_EDUnizona", "Unizona", nullptr, false, false, "A", "A"},
+    {80, "SIS_CAL_MULTIZONA_AGUA", "CAL_MULTIZONA_AGUA", "U.T. De Agua Caliente", false, true,
+     "ABD", "ABD"},
+    {81, "SIS_MULTIZONA_ED", "MULTIZONA_ED", "U.T. Unidad Interior", false, false, "AB", "AB"},
+    {82, "SIS_MULTIZONA_CD", "MULTIZONA_CD", "U.T. De impulsión de aire", false, false, "AB", "AB"},
+    {83, "SIS_MULTIZONA_ED2", "MULTIZONA_ED2", "U.T. Unidad Interior", false, false, "AB", "AB"},
+    {84, "SIS_MULTIZONA_CD2", "MULTIZONA_CD2", "U.T. De impulsión de aire", false, false, "AB",
+     "AB"},
+    {85, "SIS_ACS", "ACS", nullptr, true, true, "CDA", "ACD"},
+    {86, "SIS_MIXTO", "SIS_MIXTO", "U.T. De Agua Caliente", true, true, "BCDA", "ABCD"},
+};
+// The panel of a type code, of a section (exact); null for any other.
+const PanelSistema* panelSistema(std::uint8_t tipo);
+const PanelSistema* panelSistemaDeSeccion(const std::string& seccion);
+
 // The section of "control.txt" of a system kind (type code 79 to 86), and
 // the type code of a section; empty and 0 for any other.
 std::string seccionSistema(std::uint8_t tipo);

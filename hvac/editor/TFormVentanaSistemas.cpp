@@ -1,9 +1,13 @@
 #include "hvac/editor/TFormVentanaSistemas.h"
 
+#include <QComboBox>
 #include <QEvent>
 #include <QFrame>
+#include <QGridLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPainter>
@@ -16,6 +20,7 @@
 
 #include "core/Cambios.h"
 #include "hvac/editor/vistaGeneral.h"
+#include "platform/Avisos.h"
 
 const char* const TFormVentanaSistemas::kPaneles[22] = {
     "PanelTabTip1",           "PanelTabTip2",
@@ -182,6 +187,7 @@ TFormVentanaSistemas::TFormVentanaSistemas(QWidget* propietario, vistaGeneral* c
   auto* derecha = new QWidget;
   derecha->setObjectName("PanelDerecho");
   auto* columna = new QVBoxLayout(derecha);
+  columnaDerecha = columna;
   PanelControles = new QWidget(derecha);
   PanelControles->setObjectName("PanelControles");
   columna->addWidget(PanelControles);
@@ -211,6 +217,7 @@ TFormVentanaSistemas::TFormVentanaSistemas(QWidget* propietario, vistaGeneral* c
   BitBtn7->setObjectName("BitBtn7");
   auto* pie = static_cast<QVBoxLayout*>(PanelSistemaPie->layout());
   pie->addWidget(BitBtn7, 0, Qt::AlignRight);
+  crearListas();
   desplazable->setWidget(derecha);
   principal->addWidget(desplazable, 1);
 
@@ -306,8 +313,10 @@ void TFormVentanaSistemas::crearMenus() {
     connect(anadirAccion(sistemas, i.nombre, QString::fromUtf8(i.caption)), &QAction::triggered, this,
             [this, tipo] {
               if (controlador) controlador->nuevoSistema(tipo);
+              marcarCambios();
             });
   }
+  connect(sistemas, &QMenu::aboutToShow, this, [this] { esNuevo = true; });
   borrar(MenuSistemaPR, "BorrarSistema", "Borrar Sistema", &vistaGeneral::borrarSistema);
 
   MenuEquiposPR = new QMenu(this);
@@ -375,13 +384,7 @@ void TFormVentanaSistemas::tvBaseDatosClick() {
 }
 
 void TFormVentanaSistemas::tvProyectoClick() {
-  QTreeWidgetItem* nodo = tvProyecto->currentItem();
-  if (!nodo || !controlador) return;
-  controlador->ocultarPaneles();
-  esNuevo = false;
-  modificado = false;
-  nombreSeleccionado = nodo->text(0).toStdString();
-  if (nodo->parent() == nodoSistemasPR) controlador->mostrarSistema(nombreSeleccionado);
+  if (controlador) controlador->mostrarNodoProyecto();
 }
 
 void TFormVentanaSistemas::tvProyectoMouseUp(Qt::MouseButton boton, const QPoint& punto) {
@@ -392,6 +395,222 @@ void TFormVentanaSistemas::tvProyectoMouseUp(Qt::MouseButton boton, const QPoint
 
 void TFormVentanaSistemas::AceptarClick() {
   if (controlador) controlador->aceptarSistema();
+}
+
+// --- List editors of the system panels ---------------------------------------------------------
+
+namespace {
+
+QPushButton* boton(QWidget* padre, const char* nombre, const char* caption) {
+  auto* b = new QPushButton(QString::fromUtf8(caption), padre);
+  b->setObjectName(nombre);
+  return b;
+}
+
+QComboBox* eleccion(QWidget* padre, const char* nombre) {
+  auto* c = new QComboBox(padre);
+  c->setObjectName(nombre);
+  c->setMinimumWidth(200);
+  return c;
+}
+
+QListWidget* listaNombres(QWidget* padre, const char* nombre) {
+  auto* l = new QListWidget(padre);
+  l->setObjectName(nombre);
+  l->setMinimumHeight(120);
+  return l;
+}
+
+// The row of the list whose caption is the text; null when none.
+QTreeWidgetItem* filaDe(QTreeWidget* lista, const QString& texto) {
+  for (int i = 0; i < lista->topLevelItemCount(); ++i)
+    if (lista->topLevelItem(i)->text(0) == texto) return lista->topLevelItem(i);
+  return nullptr;
+}
+
+// A choice and a list side by side: the list, then the drop-down list and
+// its two buttons under it.
+void disponerLista(QWidget* panel, QWidget* lista, const std::vector<QWidget*>& abajo) {
+  auto* l = static_cast<QVBoxLayout*>(panel->layout());
+  l->addWidget(lista);
+  auto* fila = new QHBoxLayout;
+  for (QWidget* w : abajo) fila->addWidget(w);
+  fila->addStretch(1);
+  l->addLayout(fila);
+}
+
+}  // namespace
+
+void TFormVentanaSistemas::crearListas() {
+  QWidget* multizona = paneles["PanelSISMultizona"];
+  ListaTerminales = new QTreeWidget(multizona);
+  ListaTerminales->setObjectName("ListaTerminales");
+  ListaTerminales->setHeaderLabels({"Terminales", "Zonas"});
+  ListaTerminales->setColumnWidth(0, 214);
+  ListaTerminales->setColumnWidth(1, 215);
+  ListaTerminales->setRootIsDecorated(false);
+  ListaTerminales->setSelectionMode(QAbstractItemView::ExtendedSelection);
+  ListaTerminales->setSelectionBehavior(QAbstractItemView::SelectRows);
+  ListaTerminales->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  ListaTerminales->setMinimumHeight(140);
+  Terminales = eleccion(multizona, "Terminales");
+  Zonas = eleccion(multizona, "Zonas");
+  AnadirTerminalZona = boton(multizona, "AnadirTerminalZona", "Agregar");
+  Button9 = boton(multizona, "Button9", "Actualizar");
+  Button5 = boton(multizona, "Button5", "Borrar");
+  auto* l = static_cast<QVBoxLayout*>(multizona->layout());
+  l->addWidget(ListaTerminales);
+  auto* elegir = new QGridLayout;
+  elegir->addWidget(new QLabel("Terminal", multizona), 0, 0);
+  elegir->addWidget(Terminales, 0, 1);
+  elegir->addWidget(new QLabel("Zona", multizona), 1, 0);
+  elegir->addWidget(Zonas, 1, 1);
+  elegir->setColumnStretch(2, 1);
+  l->addLayout(elegir);
+  auto* botones = new QHBoxLayout;
+  for (QWidget* b : {AnadirTerminalZona, Button9, Button5}) botones->addWidget(b);
+  botones->addStretch(1);
+  l->addLayout(botones);
+
+  QWidget* demandas = paneles["PanelDemandas"];
+  ListaDemandas = listaNombres(demandas, "ListaDemandas");
+  Demandas = eleccion(demandas, "Demandas");
+  Agregar = boton(demandas, "Agregar", "Agregar");
+  Borrar = boton(demandas, "Borrar", "Borrar");
+  disponerLista(demandas, ListaDemandas, {Demandas, Agregar, Borrar});
+
+  QWidget* calderas = paneles["PanelCalderas"];
+  ListaCalderas = listaNombres(calderas, "ListaCalderas");
+  Calderas = eleccion(calderas, "Calderas");
+  AceptarCalder = boton(calderas, "AceptarCalder", "Agregar");
+  BorrarCalder = boton(calderas, "BorrarCalder", "Borrar");
+  disponerLista(calderas, ListaCalderas, {Calderas, AceptarCalder, BorrarCalder});
+
+  connect(AnadirTerminalZona, &QPushButton::clicked, this, [this] { AnadirTerminalZonaClick(); });
+  connect(Button9, &QPushButton::clicked, this, [this] { Button9Click(); });
+  connect(Button5, &QPushButton::clicked, this, [this] { Button5Click(); });
+  connect(ListaTerminales, &QTreeWidget::itemClicked, this, [this] { ListaTerminalesClick(); });
+  connect(Agregar, &QPushButton::clicked, this, [this] { AgregarClick(); });
+  connect(Borrar, &QPushButton::clicked, this, [this] { BorrarClick(); });
+  connect(ListaDemandas, &QListWidget::itemClicked, this, [this] { ListaDemandasClick(); });
+  connect(AceptarCalder, &QPushButton::clicked, this, [this] { AceptarCalderClick(); });
+  connect(BorrarCalder, &QPushButton::clicked, this, [this] { BorrarCalderClick(); });
+  connect(ListaCalderas, &QListWidget::itemClicked, this, [this] { ListaCalderasClick(); });
+}
+
+void TFormVentanaSistemas::AnadirTerminalZonaClick() {
+  const QString terminal = Terminales->currentText(), zona = Zonas->currentText();
+  if (filaDe(ListaTerminales, terminal)) {
+    plataforma::mostrarMensaje("Ya existe ese terminal", "Información");
+    return;
+  }
+  if (terminal.isEmpty() || zona.isEmpty()) {
+    plataforma::mostrarMensaje("Debe completar todos los campos", "Información");
+    return;
+  }
+  new QTreeWidgetItem(ListaTerminales, QStringList{terminal, zona});
+  Terminales->setCurrentIndex(-1);
+  Zonas->setCurrentIndex(-1);
+}
+
+void TFormVentanaSistemas::Button9Click() {
+  if (QTreeWidgetItem* fila = filaDe(ListaTerminales, Terminales->currentText()))
+    fila->setText(1, Zonas->currentText());
+  Terminales->setCurrentIndex(-1);
+  Zonas->setCurrentIndex(-1);
+}
+
+void TFormVentanaSistemas::Button5Click() {
+  for (QTreeWidgetItem* fila : ListaTerminales->selectedItems()) delete fila;
+  Terminales->setCurrentIndex(-1);
+  Zonas->setCurrentIndex(-1);
+}
+
+void TFormVentanaSistemas::ListaTerminalesClick() {
+  QTreeWidgetItem* fila = ListaTerminales->currentItem();
+  if (!fila || !fila->isSelected()) return;
+  Terminales->setCurrentIndex(Terminales->findText(fila->text(0), Qt::MatchExactly));
+  Zonas->setCurrentIndex(Zonas->findText(fila->text(1), Qt::MatchExactly));
+}
+
+void TFormVentanaSistemas::anadirOrdenado(QListWidget* lista, const QString& texto) {
+  if (!lista->findItems(texto, Qt::MatchExactly).isEmpty()) return;
+  auto antes = [](const QString& a, const QString& b) {
+    const int c = a.compare(b, Qt::CaseInsensitive);
+    return c != 0 ? c < 0 : a < b;
+  };
+  int i = 0;
+  while (i < lista->count() && !antes(texto, lista->item(i)->text())) ++i;
+  lista->insertItem(i, texto);
+}
+
+namespace {
+
+void agregarEleccion(QListWidget* lista, QComboBox* eleccion) {
+  const QString texto = eleccion->currentText();
+  if (texto.isEmpty() || !lista->findItems(texto, Qt::MatchExactly).isEmpty()) return;
+  TFormVentanaSistemas::anadirOrdenado(lista, texto);
+  eleccion->setCurrentIndex(-1);
+}
+
+void borrarElegido(QListWidget* lista, QComboBox* eleccion) {
+  for (QListWidgetItem* e : lista->selectedItems()) delete e;
+  eleccion->setCurrentIndex(-1);
+}
+
+void elegirDeLista(QListWidget* lista, QComboBox* eleccion) {
+  if (QListWidgetItem* e = lista->currentItem())
+    eleccion->setCurrentIndex(eleccion->findText(e->text(), Qt::MatchExactly));
+}
+
+}  // namespace
+
+void TFormVentanaSistemas::AgregarClick() { agregarEleccion(ListaDemandas, Demandas); }
+void TFormVentanaSistemas::BorrarClick() { borrarElegido(ListaDemandas, Demandas); }
+void TFormVentanaSistemas::ListaDemandasClick() { elegirDeLista(ListaDemandas, Demandas); }
+void TFormVentanaSistemas::AceptarCalderClick() { agregarEleccion(ListaCalderas, Calderas); }
+void TFormVentanaSistemas::BorrarCalderClick() { borrarElegido(ListaCalderas, Calderas); }
+void TFormVentanaSistemas::ListaCalderasClick() { elegirDeLista(ListaCalderas, Calderas); }
+
+namespace {
+
+// The list panels, each with the caption of the tab sheet that holds it.
+struct PanelDePestana {
+  const char* panel;
+  const char* pestana;
+};
+constexpr PanelDePestana kListasEnPestanas[] = {{"PanelSISMultizona", "Unidades Terminales"},
+                                                {"PanelDemandas", "Demandas de ACS"},
+                                                {"PanelCalderas", "Equipos"}};
+
+}  // namespace
+
+void TFormVentanaSistemas::alojarListas(QTabWidget* pagina) {
+  if (!pagina) return;
+  for (int i = 0; i < pagina->count(); ++i)
+    for (const PanelDePestana& p : kListasEnPestanas) {
+      if (pagina->tabText(i) != QString::fromUtf8(p.pestana)) continue;
+      QWidget* hoja = pagina->widget(i);
+      QWidget* lista = paneles[p.panel];
+      const bool oculto = lista->isHidden();
+      if (!hoja->layout()) new QVBoxLayout(hoja);
+      hoja->layout()->addWidget(lista);
+      lista->setVisible(!oculto);
+    }
+}
+
+void TFormVentanaSistemas::recogerListas() {
+  // Back to their places after PanelControles, in the column's order.
+  int lugar = 1;
+  for (const PanelDePestana& p : kListasEnPestanas) {
+    QWidget* lista = paneles[p.panel];
+    if (lista->parentWidget() != PanelControles->parentWidget()) {
+      const bool oculto = lista->isHidden();
+      columnaDerecha->insertWidget(lugar, lista);
+      lista->setVisible(!oculto);
+    }
+    ++lugar;
+  }
 }
 
 // --- Trees (the controller's fill) --------------------------------------------------------------

@@ -30,7 +30,10 @@
 #include "hvac/editor/ServiciosEditor.h"
 
 class QAction;
+class QComboBox;
+class QListWidget;
 class QMenu;
+class QVBoxLayout;
 class QPushButton;
 class QTabWidget;
 class QTreeWidget;
@@ -58,6 +61,34 @@ class TFormVentanaSistemas : public QWidget {
   // The right button released over the project tree at a point of it.
   void tvProyectoMouseUp(Qt::MouseButton boton, const QPoint& punto);
   void AceptarClick();
+  // The list editors of a system panel.  Terminal units and zones:
+  // "Agregar" appends the chosen pair (a unit listed already, or a missing
+  // choice, is told), "Actualizar" gives the listed unit the chosen zone,
+  // "Borrar" deletes the selected rows; each clears both choices.  Demands
+  // and equipment: "Agregar" adds the chosen name once (the lists stay
+  // alphabetical), "Borrar" deletes the selected entry.  A click on an
+  // entry chooses it.  None sets the change flag: the system's "Aceptar"
+  // does.
+  void AnadirTerminalZonaClick();
+  void Button9Click();
+  void Button5Click();
+  void ListaTerminalesClick();
+  void AgregarClick();
+  void BorrarClick();
+  void ListaDemandasClick();
+  void AceptarCalderClick();
+  void BorrarCalderClick();
+  void ListaCalderasClick();
+  // The list panels go onto the tab sheets of the page control captioned
+  // as their lists ("Unidades Terminales", "Demandas de ACS", "Equipos");
+  // recogerListas brings them back under the run-time controls, before
+  // those are removed.
+  void alojarListas(QTabWidget* pagina);
+  void recogerListas();
+  // A name into an alphabetical list (letter case ignored, then counted),
+  // unless listed.
+  static void anadirOrdenado(QListWidget* lista, const QString& texto);
+
   // The menu of the selected project node's branch, with the items that
   // fit the node, at a point of the screen; null when the node has none.
   QMenu* mostrarMenuProyecto(const QPoint& global);
@@ -93,15 +124,26 @@ class TFormVentanaSistemas : public QWidget {
   QWidget* PanelControles;
   QWidget* PanelSistemaPie;
   QPushButton* BitBtn7;
+  QTreeWidget* ListaTerminales;  // columns "Terminales", "Zonas"
+  QComboBox *Terminales, *Zonas;
+  QPushButton *AnadirTerminalZona, *Button9, *Button5;
+  QListWidget* ListaDemandas;
+  QComboBox* Demandas;
+  QPushButton *Agregar, *Borrar;
+  QListWidget* ListaCalderas;
+  QComboBox* Calderas;
+  QPushButton *AceptarCalder, *BorrarCalder;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
   void crearMenus();
+  void crearListas();
   QAction* anadirAccion(QMenu* menu, const char* nombre, const QString& caption);
   // A new-object item: the panel marked new and the kind's panel shown.
   void nuevoObjeto(const char* panel);
 
   std::map<std::string, QWidget*> paneles;
+  QVBoxLayout* columnaDerecha = nullptr;
 };

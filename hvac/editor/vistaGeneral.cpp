@@ -11,6 +11,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -27,6 +28,8 @@
 #include "hvac/library/bdTablas.h"
 #include "hvac/library/bdUnidadesTerminales.h"
 #include "hvac/library/bdTipoEnergia.h"
+#include "hvac/systems/SistemasACS.h"
+#include "hvac/terminals/UnidadesTerminales.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
@@ -42,6 +45,8 @@ constexpr const char* kFichero = "control.txt";
 constexpr const char* kMarca = "Tag";
 // The filled list a combo box was given ("LZonas" and the like).
 constexpr const char* kListaNombrada = "ListaNombrada";
+// The text that mostrarObjeto put into a control.
+constexpr const char* kMostrado = "TextoMostrado";
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
@@ -126,18 +131,26 @@ bool vistaGeneral::cargarSeccion(const std::string& nombre) {
   controles.clear();
   limites.clear();
   restantesGrupo = -1;
+  paginaActual = nullptr;
   padre = ventana->dameAnfitrion();
   vacio = false;
   // A section that cannot be built leaves the window as it is; its message
   // was shown.
   if (!leerSeccion(nombre)) return false;
   seccion = nombre;
+  ventana->alojarListas(paginaActual);
   actualizarControles();
   return true;
 }
 
 void vistaGeneral::borrarControles() {
   if (vacio) return;
+  // Removed, the controls tell us nothing more (a page control losing its
+  // tabs would switch the list panels).
+  for (const auto& c : controles)
+    if (c->control) c->control->disconnect(this);
+  // The list panels lodged on the tab sheets are the window's, not ours.
+  if (ventana) ventana->recogerListas();
   while (!nombres.empty()) borrarControl(0);
   filas.clear();
   // The host's layout goes with its controls.
@@ -457,10 +470,12 @@ bool vistaGeneral::comprobarRangos() {
   for (std::size_t i = 0; i < controles.size(); ++i) {
     if (controles[i]->tipo != "TEdit" || !limites[i] || limites[i]->formato == "%s") continue;
     auto* e = qobject_cast<QLineEdit*>(controles[i]->control.data());
-    if (!e) continue;
+    // An empty edit is the panel's own check's business.
+    if (!e || e->text().trimmed().isEmpty()) continue;
     double v = 0;
     if (dentroDeLimites(i, &v)) {
-      e->setText(q(controlTxt::formatear(limites[i]->formato, v)));
+      // What the object showed stays as it is, not rounded to the format.
+      if (!sinEditar(i)) e->setText(q(controlTxt::formatear(limites[i]->formato, v)));
       colorearEdicion(e, true);
       continue;
     }
@@ -484,6 +499,18 @@ QWidget* vistaGeneral::controlDeNombre(const std::string& nombre) const {
   return nullptr;
 }
 
+std::string vistaGeneral::textoDe(std::size_t i) const {
+  QWidget* c = controles[i]->control;
+  if (auto* e = qobject_cast<QLineEdit*>(c)) return s(e->text());
+  if (auto* b = qobject_cast<QComboBox*>(c)) return s(b->currentText());
+  return {};
+}
+
+bool vistaGeneral::sinEditar(std::size_t i) const {
+  const QVariant mostrado = controles[i]->control ? controles[i]->control->property(kMostrado) : QVariant();
+  return mostrado.isValid() && s(mostrado.toString()) == textoDe(i);
+}
+
 void vistaGeneral::mostrarObjeto(ObjetoBase& objeto) {
   for (std::size_t i = 0; i < controles.size(); ++i) {
     if (nombres[i] == "no" || !controles[i]->control) continue;
@@ -500,7 +527,10 @@ void vistaGeneral::mostrarObjeto(ObjetoBase& objeto) {
           (lista.rfind("ListaEquiposTipo", 0) == 0 || lista == "ListaAcumuladores"))
         c->addItem(q(valor));
       c->setCurrentIndex(c->findText(q(valor), Qt::MatchFixedString));
+    } else {
+      continue;
     }
+    controles[i]->control->setProperty(kMostrado, q(textoDe(i)));
   }
   actualizarControles();
 }
@@ -508,66 +538,241 @@ void vistaGeneral::mostrarObjeto(ObjetoBase& objeto) {
 void vistaGeneral::guardarEnObjeto(ObjetoBase& objeto) {
   for (std::size_t i = 0; i < controles.size(); ++i) {
     if (nombres[i] == "no" || !controles[i]->control) continue;
-    if (controles[i]->tipo == "TEdit")
-      objeto.ponAtributoTexto(nombres[i], s(static_cast<QLineEdit*>(controles[i]->control.data())->text()));
-    else if (controles[i]->tipo == "TComboBox")
-      objeto.ponAtributoTexto(nombres[i],
-                              s(static_cast<QComboBox*>(controles[i]->control.data())->currentText()));
+    const std::string& tipo = controles[i]->tipo;
+    if ((tipo == "TEdit" || tipo == "TComboBox") && !sinEditar(i)) objeto.ponAtributoTexto(nombres[i], textoDe(i));
   }
 }
 
 // --- System panels --------------------------------------------------------------------------
 
+namespace {
+
+std::string recortado(const std::string& t) { return s(q(t).trimmed()); }
+
+void mensajeSistema(const char* texto) { plataforma::mostrarMensaje(texto, "Información"); }
+
+}  // namespace
+
 void vistaGeneral::nuevoSistema(std::uint8_t tipo) {
-  const std::string nombre = hvac::seccionSistema(tipo);
-  if (!ventana || nombre.empty()) return;
+  const hvac::PanelSistema* panel = hvac::panelSistema(tipo);
+  if (!ventana || !panel) return;
   ocultarPaneles();
   ventana->esNuevo = true;
-  if (cargarSeccion(nombre)) ventana->PanelSistemaPie->show();
+  if (cargarSeccion(panel->seccion)) prepararListas(*panel);
 }
 
-void vistaGeneral::mostrarSistema(const std::string& nombre) {
-  ObjetoBase* sistema = hvac::sistemaDelPrograma(nombre);
-  if (!ventana || !sistema) return;
-  ocultarPaneles();
-  if (!cargarSeccion(hvac::seccionSistema(sistema->dameTipo()))) return;
-  ventana->esNuevo = false;
-  ventana->nombreSistema = nombre;
-  mostrarObjeto(*sistema);
+void vistaGeneral::prepararListas(const hvac::PanelSistema& panel) {
+  ventana->ListaTerminales->clear();
+  ventana->ListaDemandas->clear();
+  ventana->ListaCalderas->clear();
+  if (panel.unidades) cargarTerminalesYZonas(panel.unidades);
+  if (panel.demandas) cargarDemandasACS();
+  if (panel.equipos) cargarEquiposSistema();
   ventana->PanelSistemaPie->show();
 }
 
+void vistaGeneral::cargarTerminalesYZonas(const std::string& grupo) {
+  if (!ventana) return;
+  ventana->PanelSistemaPie->show();
+  ventana->panel("PanelSISMultizona")->show();
+  ventana->ListaTerminales->clear();
+  ventana->Zonas->clear();
+  ventana->Terminales->clear();
+  std::vector<std::string> unidades;
+  bdUnidadesTerminales::dameInstancia(bdLibreria::kPrograma)->dameNombresHijos2(grupo, unidades);
+  for (const std::string& u : unidades)
+    if (!hvac::unidadTerminalEnUso(u, false)) ventana->Terminales->addItem(q(u));
+  for (const std::string& z : hvac::listaNombrada("LZonas")) ventana->Zonas->addItem(q(z));
+  ventana->Terminales->setCurrentIndex(-1);
+  ventana->Zonas->setCurrentIndex(-1);
+}
+
+void vistaGeneral::cargarDemandasACS() {
+  if (!ventana) return;
+  ventana->panel("PanelDemandas")->show();
+  ventana->ListaDemandas->clear();
+  ventana->Demandas->clear();
+  std::vector<std::string> demandas;
+  bddemandaACS::dameInstancia(bdLibreria::kPrograma)->dameNombresHijos(demandas);
+  for (const std::string& d : demandas)
+    if (!hvac::demandaEnUso(d, false)) ventana->Demandas->addItem(q(d));
+  ventana->Demandas->setCurrentIndex(-1);
+}
+
+void vistaGeneral::cargarEquiposSistema() {
+  if (!ventana) return;
+  ventana->panel("PanelCalderas")->show();
+  ventana->ListaCalderas->clear();
+  ventana->Calderas->clear();
+  // Boilers first, then air-to-water heat pumps, that no system lists.
+  for (const std::string& e : hvac::listaNombrada("ListaEquiposTipo2")) ventana->Calderas->addItem(q(e));
+  ventana->Calderas->setCurrentIndex(-1);
+}
+
+void vistaGeneral::mostrarSistema(const std::string& nombre) {
+  auto* sistema = dynamic_cast<SistemaBase*>(hvac::sistemaDelPrograma(nombre));
+  const hvac::PanelSistema* panel = sistema ? hvac::panelSistema(sistema->dameTipo()) : nullptr;
+  if (!ventana || !panel) return;
+  ocultarPaneles();
+  if (!cargarSeccion(panel->seccion)) return;
+  mostrarObjeto(*sistema);
+  ventana->esNuevo = false;
+  ventana->nombreSistema = nombre;
+  prepararListas(*panel);
+  // The system's own items, which the candidates leave out, come last.
+  if (panel->unidades)
+    for (int i = 0; i < sistema->dameNumeroUnidadesTerminales(); ++i) {
+      const QString u = q(sistema->dameUnidadTerminal(i));
+      new QTreeWidgetItem(ventana->ListaTerminales, QStringList{u, q(sistema->dameZonaUnidadTerminal(i))});
+      ventana->Terminales->addItem(u);
+    }
+  if (panel->demandas)
+    for (int i = 0; i < sistema->dameNumeroDemandasACS(); ++i) {
+      const QString d = q(sistema->dameDemandaACS(i));
+      TFormVentanaSistemas::anadirOrdenado(ventana->ListaDemandas, d);
+      ventana->Demandas->addItem(d);
+    }
+  if (panel->equipos)
+    for (int i = 0; i < sistema->dameNumeroEquipos(); ++i) {
+      const QString e = q(sistema->dameEquipo(i));
+      TFormVentanaSistemas::anadirOrdenado(ventana->ListaCalderas, e);
+      ventana->Calderas->addItem(e);
+    }
+  for (QComboBox* c : {ventana->Terminales, ventana->Demandas, ventana->Calderas}) c->setCurrentIndex(-1);
+}
+
 void vistaGeneral::crearSistema() {
-  const std::uint8_t tipo = hvac::tipoDeSeccion(seccion);
-  if (!tipo) return;
+  const hvac::PanelSistema* panel = hvac::panelSistemaDeSeccion(seccion);
+  if (!panel || !ventana) return;
   // Made under an automatic name, then named by the panel's "Nombre".
   bdSistemaBase* lista = bdSistemaBase::dameInstancia(bdLibreria::kPrograma);
-  ObjetoBase* sistema = lista->dameItem(lista->crearHijo(seccion, tipo));
+  ObjetoBase* sistema = lista->dameItem(lista->crearHijo(panel->base, panel->tipo));
   if (!sistema) return;
-  const std::string automatico = sistema->dameNombre();
-  guardarEnObjeto(*sistema);
-  // A name that another system bears is not taken.
-  for (int i = 0; i < lista->dameNumeroHijos(); ++i)
-    if (lista->dameHijo(i) != sistema && lista->dameHijo(i)->dameNombre() == sistema->dameNombre()) {
-      sistema->ponAtributoTexto("Nombre", automatico);
-      break;
-    }
+  for (const char* paso = panel->ordenCrear; *paso; ++paso) escribirPaso(*paso, *sistema);
 }
 
 void vistaGeneral::modificarSistema(const std::string& nombre) {
-  if (ObjetoBase* sistema = hvac::sistemaDelPrograma(nombre)) guardarEnObjeto(*sistema);
+  const hvac::PanelSistema* panel = hvac::panelSistemaDeSeccion(seccion);
+  ObjetoBase* sistema = hvac::sistemaDelPrograma(nombre);
+  if (!panel || !sistema || !ventana) return;
+  for (const char* paso = panel->ordenModificar; *paso; ++paso) escribirPaso(*paso, *sistema);
+}
+
+void vistaGeneral::escribirPaso(char paso, ObjetoBase& objeto) {
+  auto* sistema = dynamic_cast<SistemaBase*>(&objeto);
+  if (!sistema) return;
+  switch (paso) {
+    case 'A': guardarEnObjeto(*sistema); break;
+    case 'B': {
+      auto* conUnidades = dynamic_cast<SistemaConUnidades*>(sistema);
+      if (!conUnidades) break;
+      std::vector<std::string>& nombresUnidades = conUnidades->dameListaUnidades();
+      nombresUnidades.clear();
+      bdUnidadesTerminales* unidades = bdUnidadesTerminales::dameInstancia(bdLibreria::kPrograma);
+      QStringList zonas;
+      for (int i = 0; i < ventana->ListaTerminales->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* fila = ventana->ListaTerminales->topLevelItem(i);
+        nombresUnidades.push_back(s(fila->text(0)));
+        if (auto* u = dynamic_cast<UnidadesTerminales*>(unidades->buscarPorNombre(s(fila->text(0)))))
+          u->ponZona(s(fila->text(1)));
+        if (!zonas.contains(fila->text(1), Qt::CaseInsensitive)) zonas << fila->text(1);
+      }
+      std::stable_sort(zonas.begin(), zonas.end(), [](const QString& a, const QString& b) {
+        return a.compare(b, Qt::CaseInsensitive) < 0;
+      });
+      sistema->borrarZonas();
+      for (const QString& z : zonas) sistema->anadirZona(s(z));
+      break;
+    }
+    case 'C':
+      if (auto* conDemandas = dynamic_cast<SistemaConDemandas*>(sistema)) {
+        std::vector<std::string>& demandas = conDemandas->dameListaDemandas();
+        demandas.clear();
+        for (int i = 0; i < ventana->ListaDemandas->count(); ++i)
+          demandas.push_back(s(ventana->ListaDemandas->item(i)->text()));
+      }
+      break;
+    case 'D':
+      sistema->borrarEquipos();
+      for (int i = 0; i < ventana->ListaCalderas->count(); ++i)
+        sistema->anadirEquipo(s(ventana->ListaCalderas->item(i)->text()));
+      break;
+    default: break;
+  }
+}
+
+bool vistaGeneral::comprobarSistema() {
+  if (!ventana) return false;
+  std::string nombre;
+  for (std::size_t i = 0; i < controles.size(); ++i)
+    if (controles[i]->tipo == "TEdit" && nombres[i] == "Nombre") nombre = recortado(textoDe(i));
+  // An unchanged name is the system's own.
+  if ((ventana->esNuevo || nombre != ventana->nombreSistema) && hvac::sistemaDelPrograma(nombre)) {
+    mensajeSistema("Ya existe un sistema con ese Nombre");
+    return false;
+  }
+  return comprobarCamposSistema();
+}
+
+bool vistaGeneral::comprobarCamposSistema() {
+  if (!ventana) return false;
+  for (std::size_t i = 0; i < controles.size(); ++i) {
+    const std::string& tipo = controles[i]->tipo;
+    if ((tipo == "TEdit" || tipo == "TComboBox") && nombres[i] != "vVentilacion" &&
+        recortado(textoDe(i)).empty()) {
+      mensajeSistema("Debe Completar todos los campos");
+      return false;
+    }
+  }
+  const hvac::PanelSistema* panel = hvac::panelSistemaDeSeccion(seccion);
+  if (!panel) return true;
+  if (panel->unidades && ventana->ListaTerminales->topLevelItemCount() == 0) {
+    mensajeSistema("El sistema debe tener al menos una unidad terminal");
+    return false;
+  }
+  if (panel->demandas && ventana->ListaDemandas->count() == 0) {
+    mensajeSistema("El sistema debe tener al menos una demanda de ACS");
+    return false;
+  }
+  if (panel->equipos && ventana->ListaCalderas->count() == 0) {
+    mensajeSistema("El sistema debe tener al menos un equipo");
+    return false;
+  }
+  return true;
 }
 
 bool vistaGeneral::aceptarSistema() {
   if (!ventana) return false;
   ventana->marcarCambios();
   actualizarControles();
-  if (!comprobarRangos()) return false;
+  if (!comprobarRangos() || !comprobarSistema()) return false;
+  // Names and other text fields go without their surrounding blanks.
+  for (std::size_t i = 0; i < controles.size(); ++i)
+    if (auto* e = qobject_cast<QLineEdit*>(controles[i]->control.data());
+        e && limites[i] && limites[i]->formato == "%s" && e->text() != e->text().trimmed())
+      e->setText(e->text().trimmed());
   if (ventana->esNuevo) crearSistema();
   else modificarSistema(ventana->nombreSistema);
   cargarArbolProyecto();
   ocultarPaneles();
   return true;
+}
+
+void vistaGeneral::mostrarNodoProyecto() {
+  QTreeWidgetItem* nodo = ventana ? ventana->tvProyecto->currentItem() : nullptr;
+  if (!nodo) return;
+  ventana->esNuevo = false;
+  ventana->modificado = false;
+  ventana->nombreSeleccionado = s(nodo->text(0));
+  QTreeWidgetItem* raiz = nodo;
+  int nivel = 0;
+  for (; raiz->parent(); raiz = raiz->parent()) ++nivel;
+  if (raiz == ventana->nodoSistemasPR && nivel == 1) {
+    // A name that no system bears leaves the panel shown before.
+    mostrarSistema(ventana->nombreSeleccionado);
+    return;
+  }
+  ocultarPaneles();
 }
 
 // --- Deleting ---------------------------------------------------------------------------------

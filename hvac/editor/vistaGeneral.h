@@ -41,6 +41,7 @@
 #include <vector>
 
 #include "hvac/editor/FicheroControl.h"
+#include "hvac/editor/ServiciosEditor.h"
 
 class Contenedor;
 class ObjetoBase;
@@ -106,26 +107,63 @@ class vistaGeneral : public QObject {
 
   // Every named edit shows the object's attribute of its name as text; every
   // named combo box selects the item equal to it (letter case ignored), or
-  // none.
+  // none.  The texts shown are kept with the controls.
   void mostrarObjeto(ObjetoBase& objeto);
-  // Every named edit and combo box sets the object's attribute from its text.
+  // Every named edit and combo box sets the object's attribute from its
+  // text, but those that still show what mostrarObjeto put there: an
+  // unedited field leaves the stored value as it is (the getters' texts
+  // keep fewer decimals than the value).
   void guardarEnObjeto(ObjetoBase& objeto);
   // The run-time control with that attribute name; null when none.
   QWidget* controlDeNombre(const std::string& nombre) const;
 
   // --- System panels ---------------------------------------------------------------------
-  // The panel of a new system of the kind (type code 79 to 86).
+  // The panel of a new system of the kind (type code 79 to 86): its
+  // section built, its candidate lists filled and its list panels shown.
   void nuevoSistema(std::uint8_t tipo);
-  // The panel of a program system, filled from it.
+  void nuevoSistemaUnizona() { nuevoSistema(79); }
+  void nuevoSistemaCalMultizonaAgua() { nuevoSistema(80); }
+  void nuevoSistemaMultizonaED() { nuevoSistema(81); }
+  void nuevoSistemaMultizonaCD() { nuevoSistema(82); }
+  void nuevoSistemaMultizonaED2() { nuevoSistema(83); }
+  void nuevoSistemaMultizonaCD2() { nuevoSistema(84); }
+  void nuevoSistemaACS() { nuevoSistema(85); }
+  void nuevoSistemaMixto() { nuevoSistema(86); }
+  // The panel of a program system, filled from it: the run-time controls,
+  // its terminal units with the zones they serve, its demands and its
+  // equipment, each list's candidates the free items followed by the
+  // system's own.  A name that no program system bears changes nothing.
   void mostrarSistema(const std::string& nombre);
+  // The candidates of the list panels, which they show emptied: the program
+  // terminal units of that kind caption that no system uses, with the
+  // building's conditioned spaces floor after floor; the free hot-water
+  // demands; the free boilers, then the free air-to-water heat pumps.
+  void cargarTerminalesYZonas(const std::string& grupo);
+  void cargarDemandasACS();
+  void cargarEquiposSistema();
   // The panel's values as a new program system of the section's kind, and
-  // into the program system of that name.
+  // into the program system of that name, in the kind's order of steps
+  // (hvac::kPanelesSistema).  The zones of the terminal rows become the
+  // system's zones, once each, sorted without regard to letter case (the
+  // first spelling kept); the demand and equipment lists are taken in
+  // their (alphabetical) order.
   void crearSistema();
   void modificarSistema(const std::string& nombre);
-  // "Aceptar" of the system panel: range check, then the system created
-  // (new) or updated, the project tree rebuilt and the panels hidden.
-  // False when refused.
+  // The name check (a new name, or a changed one, that a program system
+  // bears is refused), then comprobarCamposSistema: every field filled
+  // ("vVentilacion" may stay empty; blanks count as empty), a terminal
+  // unit, a demand and an equipment for the kinds that list them.  One
+  // message for the first failure.
+  bool comprobarSistema();
+  bool comprobarCamposSistema();
+  // "Aceptar" of the system panel: the change flag set, the computed
+  // fields, the range check (one box per edit out of range), the checks,
+  // then the system created (new) or updated, the project tree rebuilt
+  // and the panels hidden.  False when refused; the entries stay.
   bool aceptarSistema();
+  // The project tree's click: the selected node's object in its panel (a
+  // system), the panels hidden for any other node.
+  void mostrarNodoProyecto();
 
   // --- Deleting the selected project object -------------------------------------------
   // The object that the project tree's selected node names goes from its
@@ -193,6 +231,14 @@ class vistaGeneral : public QObject {
   bool dentroDeLimites(std::size_t i, double* valor) const;
   void colorearEdicion(QWidget* edicion, bool bien);
   void reaccionar();
+  // The list panels of a system kind, filled with their candidates.
+  void prepararListas(const hvac::PanelSistema& panel);
+  // One writing step of a system panel (A, B, C or D).
+  void escribirPaso(char paso, ObjetoBase& sistema);
+  // The text of run-time control i (an edit or a combo box).
+  std::string textoDe(std::size_t i) const;
+  // Whether control i still shows what mostrarObjeto put in it.
+  bool sinEditar(std::size_t i) const;
   // The text of the project tree's selected node; empty for none.
   std::string nodoSeleccionado() const;
   // Removes the object of that name from the list unless enUso, then the

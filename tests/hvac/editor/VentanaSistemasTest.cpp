@@ -2,6 +2,7 @@
 // tree's menus, the panels and the change flag.
 #include <QAction>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -228,12 +229,19 @@ TEST_F(VentanaSistemasTest, AbrirConstruirRecargarYCerrar) {
   // panel, reload, accept, close; then a new controller.
   planta("P", {"Sala"});
   equipo("C", 71);
+  nuevo<bddemandaACS>(bdLibreria::kPrograma, 90, "D");
   abrir();
   for (int vuelta = 0; vuelta < 2; ++vuelta) {
     ventana().accion("SIS_Cal")->trigger();
     vista().cargarArbolProyecto();
     ventana().accion("SIS_ACS")->trigger();
   }
+  qobject_cast<QLineEdit*>(vista().controlDeNombre("Nombre"))->setText("ACS");
+  qobject_cast<QComboBox*>(vista().controlDeNombre("EquipoAcumulador"))->setCurrentIndex(0);
+  ventana().Demandas->setCurrentIndex(0);
+  ventana().AgregarClick();
+  ventana().Calderas->setCurrentIndex(0);
+  ventana().AceptarCalderClick();
   ASSERT_TRUE(vista().aceptarSistema());
   EXPECT_EQ(bdSistemaBase::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 1);
   ventana().accion("SIS_ED")->trigger();

@@ -300,12 +300,15 @@ TEST_F(VistaGeneralTest, CadaSeccionDelFicheroSeConstruyeYSusControlesVanYVuelve
 
 TEST_F(VistaGeneralTest, EdicionFueraDeRangoRojaAlMomentoYElSistemaSeRechaza) {
   planta("P", {"Sala"});
+  equipo("AA", 72);
   ASSERT_NE(vista().dameVentana(), nullptr);
   vista().dameVentana()->show();
   vista().nuevoSistema(79);
   EXPECT_TRUE(vista().dameVentana()->esNuevo);
   EXPECT_TRUE(vista().dameVentana()->PanelSistemaPie->isVisibleTo(vista().dameVentana()));
   de<QLineEdit>("Nombre")->setText("Mi sistema");
+  de<QComboBox>("Zona")->setCurrentIndex(0);
+  de<QComboBox>("equipo")->setCurrentIndex(0);
   auto* v = de<QLineEdit>("vVentilacion");
   v->selectAll();
   QTest::keyClicks(v, "1e20");
