@@ -453,6 +453,7 @@ void TFormVentanaSistemas::crearListas() {
   ListaTerminales->setSelectionBehavior(QAbstractItemView::SelectRows);
   ListaTerminales->setEditTriggers(QAbstractItemView::NoEditTriggers);
   ListaTerminales->setMinimumHeight(140);
+  ListaTerminales->setMinimumWidth(440);
   Terminales = eleccion(multizona, "Terminales");
   Zonas = eleccion(multizona, "Zonas");
   AnadirTerminalZona = boton(multizona, "AnadirTerminalZona", "Agregar");

@@ -351,6 +351,8 @@ void vistaGeneral::crearChequeo(const controlTxt::LineaControl& l, bool radio) {
 
 void vistaGeneral::crearPagina(const controlTxt::LineaControl& l) {
   auto* p = new QTabWidget(padre);
+  // Every tab's caption in sight: the list pages are among them.
+  p->setUsesScrollButtons(false);
   paginaActual = p;
   registrar(p, "TPageControl", "no", "no", l.entero(1));
   if (l.entero(3) > 0) p->setMinimumHeight(l.entero(3));

@@ -9,8 +9,11 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 
+#include "hvac/driver/ComprobarSistemas.h"
 #include "hvac/driver/FicherosHVAC.h"
 #include "hvac/editor/EvaluadoresControl.h"
 #include "hvac/editor/TFormVentanaSistemas.h"
@@ -392,7 +395,8 @@ TEST_F(PanelesSistemaTest, CandidatosYPanelesDeCadaClase) {
   proyecto();
   // UA3, D2 and Caldera belong to a mixed system.
   auto* mixto = dynamic_cast<SIS_Mixto*>(sistema("M", 86));
-  mixto->dameListaUnidades() = {"UA3", "UA1"};
+  // (and names a unit that the project no longer holds).
+  mixto->dameListaUnidades() = {"UA3", "UA1", "Perdida"};
   mixto->dameListaDemandas() = {"D2"};
   mixto->anadirEquipo("Caldera");
   auto* unidadesProyecto = bdUnidadesTerminales::dameInstancia(bdLibreria::kPrograma);
@@ -415,13 +419,16 @@ TEST_F(PanelesSistemaTest, CandidatosYPanelesDeCadaClase) {
     ventana().tvProyecto->setCurrentItem(nodo);
     ventana().tvProyectoClick();
     EXPECT_EQ(ventana().nombreSistema, "M");
-    EXPECT_EQ(filas(), (QStringList{"UA3/c", "UA1/a"}));
-    EXPECT_EQ(elementos(ventana().Terminales), (QStringList{"UA2", "UA3", "UA1"}));
+    EXPECT_EQ(filas(), (QStringList{"UA3/c", "UA1/a", "Perdida/"}));
+    EXPECT_EQ(elementos(ventana().Terminales), (QStringList{"UA2", "UA3", "UA1", "Perdida"}));
     EXPECT_EQ(elementos(ventana().Demandas), (QStringList{"D1", "D2"}));
     EXPECT_EQ(elementos(ventana().ListaDemandas), (QStringList{"D2"}));
     EXPECT_EQ(elementos(ventana().Calderas), (QStringList{"BCAgua", "Caldera"}));
     EXPECT_EQ(elementos(ventana().ListaCalderas), (QStringList{"Caldera"}));
   }
+  const std::vector<std::string> faltas = hvac::comprobarSistemas();
+  EXPECT_TRUE(std::any_of(faltas.begin(), faltas.end(),
+                          [](const std::string& f) { return f.find("'Perdida'") != std::string::npos; }));
   // A name that no system bears leaves the panel.
   ventana().nombreSistema = "M";
   ObjetoBase* otro = sistema("Fantasma", 79);
@@ -457,6 +464,51 @@ TEST_F(PanelesSistemaTest, CandidatosYPanelesDeCadaClase) {
     if (c.mostrados[0]) {
       EXPECT_EQ(elementos(ventana().Terminales), c.terminales);
     }
+  }
+}
+
+TEST_F(PanelesSistemaTest, LasListasVanEnLasPestanasDeSuNombre) {
+  proyecto();
+  auto* mixto = dynamic_cast<SIS_Mixto*>(sistema("Calefacción y ACS", 86));
+  mixto->ponAtributoTexto("EquipoAcumulador", "Tanque");
+  mixto->dameListaUnidades() = {"UA1", "UA2"};
+  mixto->dameListaDemandas() = {"D1"};
+  mixto->anadirEquipo("Caldera");
+  auto* lista = bdUnidadesTerminales::dameInstancia(bdLibreria::kPrograma);
+  dynamic_cast<UnidadesTerminales*>(lista->buscarPorNombre("UA1"))->ponZona("b");
+  dynamic_cast<UnidadesTerminales*>(lista->buscarPorNombre("UA2"))->ponZona("A");
+  vista().mostrar();
+  vista().cargarArbolProyecto();
+  ventana().resize(1200, 640);
+  ventana().tvProyecto->expandAll();
+  vista().mostrarSistema("Calefacción y ACS");
+  QTabWidget* pagina = nullptr;
+  for (const auto& c : vista().dameControles())
+    if (c->tipo == "TPageControl") pagina = qobject_cast<QTabWidget*>(c->control.data());
+  ASSERT_NE(pagina, nullptr);
+  struct Caso {
+    const char* pestana;
+    const char* panel;
+  };
+  for (const Caso& c : {Caso{"Unidades Terminales", "PanelSISMultizona"}, Caso{"Demandas de ACS", "PanelDemandas"},
+                        Caso{"Equipos", "PanelCalderas"}}) {
+    int i = 0;
+    while (i < pagina->count() && pagina->tabText(i) != c.pestana) ++i;
+    ASSERT_LT(i, pagina->count()) << c.pestana;
+    pagina->setCurrentIndex(i);
+    QApplication::processEvents();
+    EXPECT_TRUE(pagina->widget(i)->isAncestorOf(ventana().panel(c.panel))) << c.pestana;
+    EXPECT_TRUE(ventana().panel(c.panel)->isVisible()) << c.pestana;
+  }
+  pagina->setCurrentIndex(pagina->indexOf(ventana().panel("PanelSISMultizona")->parentWidget()));
+  QApplication::processEvents();
+  if (const char* captura = std::getenv("VATRO_CAPTURA_SISTEMA_MIXTO")) ventana().grab().save(captura);
+  // Removed with the controls, they come back to the window, hidden.
+  vista().ocultarPaneles();
+  for (const char* p : {"PanelSISMultizona", "PanelDemandas", "PanelCalderas"}) {
+    ASSERT_NE(ventana().panel(p)->parentWidget(), nullptr) << p;
+    EXPECT_TRUE(ventana().panel(p)->isHidden()) << p;
+    EXPECT_EQ(ventana().panel(p)->parentWidget(), ventana().dameAnfitrion()->parentWidget()) << p;
   }
 }
 
