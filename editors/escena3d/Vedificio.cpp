@@ -90,23 +90,8 @@ void enRojo(poligono& p) {
   if (p.tipo == 4) colorear(p.actorCaraPosterior, kRojo);
 }
 
-// Unit normal of an outline (Newell's method); zero for a degenerate one.
-std::array<double, 3> normalDe(const poligono& p) {
-  std::array<double, 3> n{0, 0, 0};
-  const int k = p.numPuntos();
-  for (int i = 0; i < k; ++i) {
-    double a[3], b[3];
-    p.puntos->GetPoint(i, a);
-    p.puntos->GetPoint((i + 1) % k, b);
-    n[0] += (a[1] - b[1]) * (a[2] + b[2]);
-    n[1] += (a[2] - b[2]) * (a[0] + b[0]);
-    n[2] += (a[0] - b[0]) * (a[1] + b[1]);
-  }
-  const double m = std::sqrt(n[0] * n[0] + n[1] * n[1] + n[2] * n[2]);
-  if (m > 0)
-    for (double& c : n) c /= m;
-  return n;
-}
+// Unit normal of an outline; zero for a degenerate one.
+std::array<double, 3> normalDe(const poligono& p) { return sombras::normal(p.contorno()); }
 
 }  // namespace
 
@@ -126,6 +111,12 @@ poligono::poligono()
 poligono::~poligono() = default;
 
 int poligono::numPuntos() const { return static_cast<int>(puntos->GetNumberOfPoints()); }
+
+sombras::Contorno poligono::contorno() const {
+  sombras::Contorno c(static_cast<std::size_t>(numPuntos()));
+  for (std::size_t i = 0; i < c.size(); ++i) puntos->GetPoint(static_cast<vtkIdType>(i), c[i].data());
+  return c;
+}
 
 PuntoEscena poligono::punto(int i) const {
   double p[3];
@@ -155,6 +146,7 @@ Vedificio::~Vedificio() {
   quitarEjes();
   if (flecha_) renderer_->RemoveActor(flecha_);
   if (punta_) renderer_->RemoveActor(punta_);
+  if (actorSombras_) renderer_->RemoveActor(actorSombras_);
 }
 
 void Vedificio::conectarInteractor(vtkRenderWindowInteractor* interactor) {

@@ -28,9 +28,12 @@
 #include <vtkSmartPointer.h>
 
 #include "editors/escena3d/Actores.h"
+#include "editors/escena3d/SombrasGeometria.h"
 #include "platform/Escena3D.h"
 
+class PoliArea;
 class QObject;
+struct Rayo;
 class vtkActor;
 class vtkCellArray;
 class vtkFollower;
@@ -83,6 +86,15 @@ struct poligono {
 
   int numPuntos() const;
   plataforma::PuntoEscena punto(int i) const;
+  // The outline's points, in order.
+  sombras::Contorno contorno() const;
+
+  // --- Sun shadows (VedificioSombras.cpp) -------------------------------------
+  // Whether the face is turned away from the light (the flag is set so).
+  bool estaEnSombraPropia(const Rayo& luz);
+  // The outline's shadow on the plane of the area (its plane made),
+  // triangulated; null when it casts none there.
+  vtkSmartPointer<vtkPolyData> sombraSobreSuelo(const PoliArea& area, const Rayo& luz) const;
 };
 
 // The thermal-bridge kinds the 3D view offers, read from "TPUENTES.DAT": a
@@ -215,6 +227,41 @@ class Vedificio : public plataforma::Escena3D {
   vtkActor* actorFlecha() const;
   vtkActor* actorPunta() const;
 
+  // --- Sun shadows (VedificioSombras.cpp) -------------------------------------
+  // For the light's direction: the faces that take part and are turned
+  // away from it grey, and the shadows of the lit ones on the ground and on
+  // each other drawn as one dark overlay, cut to the plan extents; draws.
+  // The caller gives every element its normal colour first.
+  void calcularSombras(const Rayo& luz);
+  // The shadow of the caster on the receiver's plane (null: none), with a
+  // point of the receiver held by a vertex cell.
+  static vtkSmartPointer<vtkPolyData> proyectarSombra(const poligono& receptor, const poligono& emisor,
+                                                      const sombras::Vector& luz);
+  // The shadows cut to the receiver's outline, triangle by triangle (null:
+  // an outline with no triangle).
+  static vtkSmartPointer<vtkPolyData> sombraSobreSuperficie(const poligono& receptor,
+                                                            const std::vector<vtkSmartPointer<vtkPolyData>>& sombras);
+  // The overlay out of the view (the next computation puts it back).
+  void quitarSombras();
+  // The overlay (null before the first computation) and whether it is out.
+  vtkActor* actorSombras() const;
+  bool sombrasFueraDeEscena() const { return sombrasFueraDeEscena_; }
+
+  // --- Partitions (VedificioParticiones.cpp) ----------------------------------
+  // A record of the points drawn like the elements of its type code, its
+  // outline not put in view and its surface in view only when the caller
+  // puts it there; the interior walls' lift by level is smaller.
+  poligono& anadirPoligonoPuntos(int codigo, int tipo, const std::vector<plataforma::PuntoEscena>& puntos,
+                                 const plataforma::EtiquetasEscena& etiquetas);
+  // The partitions of the file (the engine's "Particio.dat") added as
+  // interior-wall outlines under codes of their own, the camera fitted to
+  // what is shown; a missing file adds nothing.  The lines of the records
+  // skipped (cut, overlong, holding a non-number) are shown in one message.
+  void cargarParticiones(const std::string& ruta);
+  // The records cargarParticiones added, out of the scene.
+  void quitarParticiones();
+  const std::vector<int>& codigosParticiones() const { return particiones_; }
+
   // --- Points of view --------------------------------------------------------
   // From above, and the four elevations, around the centre of the extents
   // (whole metres); every visible element fits, zoomed by 1.4, the first
@@ -316,6 +363,14 @@ class Vedificio : public plataforma::Escena3D {
   std::map<int, Marcadores> marcadores_;
   std::map<int, Trazo> trazos_;
   std::map<int, std::vector<Esfera>> esferas_;
+  // The sun shadows' overlay.
+  vtkSmartPointer<vtkActor> actorSombras_;
+  vtkSmartPointer<vtkPolyDataMapper> mapperSombras_;
+  bool sombrasFueraDeEscena_ = true;
+  // The partitions' codes: negative, counted down from -2 (-1 is "no
+  // element" to the marking), so they never meet an element's.
+  std::vector<int> particiones_;
+  int siguienteParticion_ = -2;
   // The deferred drawing after a change (one for many changes).
   std::unique_ptr<QObject> contexto_;
   bool dibujoPedido_ = false;

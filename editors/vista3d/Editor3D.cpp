@@ -21,6 +21,7 @@
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/EdicionElementos.h"
+#include "editors/vista3d/SombrasSol.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
@@ -388,6 +389,7 @@ void Editor3D::reiniciarEstado() {
 
 void Editor3D::redibujar(bool conLineas) {
   cursor(CursorVista::Normal);
+  if (edificio3D_) edificio3D_->quitarParticiones();
   for (const BotonHerramienta& h : kHerramientas) {
     Control& b = controles_[h.boton];
     b.abajo = false;

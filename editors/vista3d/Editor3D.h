@@ -15,6 +15,7 @@
 // what would draw then does nothing.
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,7 @@ class ObjetoBase;
 class Poligono;
 class QWidget;
 class Seleccion3D;
+class SolEnVista;
 class BuildingShade;
 class Vedificio;
 
@@ -394,6 +396,15 @@ class Editor3D : public ModosNavegacion {
   static constexpr int kMaxVerticesElemento = 100;
   static constexpr std::size_t kMaxIndices = 50;
 
+  // --- The sun and the partitions (SombrasSol.cpp) ---------------------------------------
+  // The sun mesh shown or hidden; the shadow sweep started (or ended); the
+  // engine's generated partitions drawn, once in the view's life.
+  void ToolButton1Click();
+  void ToolButton2Click();
+  void PuentesTrmicos1Click();
+  // The sun tools (none without a scene).
+  SolEnVista* sol();
+
   // --- The picture of the view -----------------------------------------------------------
   // Asks for the file; a bitmap when the name ends in ".bmp" (any case),
   // else a JPEG of quality 100.  False when nothing was written.
@@ -529,4 +540,6 @@ class Editor3D : public ModosNavegacion {
   bool espacioAsignado_ = false;
   std::string nombreEspacioAsignado_;
   std::string tipoPorDefecto_;
+  std::unique_ptr<SolEnVista> sol_;
+  bool particionesCargadas_ = false;
 };

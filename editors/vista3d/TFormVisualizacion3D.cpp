@@ -34,6 +34,7 @@
 #include "editors/planos/TrabajoPlanos.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/MenuQt.h"
+#include "editors/vista3d/SombrasSol.h"
 #include "editors/vista3d/TforVentanaArbol.h"
 
 namespace {
@@ -181,6 +182,8 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
            planos_->calibrandoSegundoPunto();
   };
   editor_ = std::make_unique<Editor3D>(escena_.get(), seleccion_.get(), edicion, std::move(entorno));
+  // The sun's positions stand around the building at the work plane's scale.
+  editor_->sol()->ponAnchuraTrabajo([this] { return trabajo_ ? trabajo_->dameAnchura() : 60.0f; });
   arbol_ = new TforVentanaArbol(*editor_, this);
   editor_->entorno().mostrarArbol = [this](bool mostrar) {
     if (arbol_) mostrar ? arbol_->show() : arbol_->hide();
@@ -245,8 +248,8 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
   ponerDesplegable(ToolBar1, "BotonElementosVisibles", menus_["popElementosVisibles"]);
   ponerDesplegable(ToolBar1, "BotonModoVisualizacion", menus_["popModoVisualizacion"]);
   ponerDesplegable(ToolBar1, "BotonModoSeleccion", menus_["popModoSeleccion"]);
-  ponerBoton(ToolBar1, "ToolButton2", [] {});
-  ponerBoton(ToolBar1, "ToolButton1", [] {}, true);
+  ponerBoton(ToolBar1, "ToolButton2", [&e] { e.ToolButton2Click(); });
+  ponerBoton(ToolBar1, "ToolButton1", [&e] { e.ToolButton1Click(); }, true);
   ponerDesplegable(ToolBar1, "Botonimagen", menus_["popImagen"]);
   ponerBoton(ToolBar1, "btnCargarPlano", [&e] { e.btnCargarPlanoClick(); });
   ToolBar1->addSeparator();
@@ -366,6 +369,8 @@ void TFormVisualizacion3D::construirMenus() {
   QMenu* puentes = m->addMenu(QString::fromStdString(e.control("PuentesTrmicos1").texto));
   puentes->setObjectName("PuentesTrmicos1");
   acciones_["PuentesTrmicos1"] = puentes->menuAction();
+  // Opening the entry draws the engine's generated partitions (once).
+  connect(puentes, &QMenu::aboutToShow, this, [&e] { e.PuentesTrmicos1Click(); });
   for (int i = 1; i <= 9; ++i) {
     const std::string n = "Puentestrmicostipo" + std::to_string(i) + "2";
     ponerEntrada(puentes, n.c_str(), [&e, n] { e.alternarVisibilidad(n); });
