@@ -4,6 +4,8 @@
 
 #include "core/ObjetoBase.h"
 #include "editors/DialogosEditor.h"
+#include "editors/dialogos/VistaMuroCubierta.h"
+#include "editors/dialogos/VistaParedExterior.h"
 #include "editors/dialogos/VistaParedInterior.h"
 #include "editors/dialogos/VistaParedTrombe.h"
 #include "editors/dialogos/VistaVentana.h"
@@ -32,6 +34,8 @@ void registrarDialogosElementos(DialogosEditor& dialogos) {
   registrar<ParedInterior, VistaParedInterior>(dialogos);
   registrar<ParedContactoTerreno, VistaParedContactoTerreno>(dialogos);
   registrar<ParedTrombe, VistaParedTrombe>(dialogos);
+  registrar<ParedExterior, VistaParedExterior>(dialogos);
+  registrar<MuroCubierta, VistaMuroCubierta>(dialogos);
 }
 
 void EdicionConDialogos::editar(Dialogo dialogo, ObjetoBase& elemento) {

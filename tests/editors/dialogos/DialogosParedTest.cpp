@@ -1,0 +1,678 @@
+// The exterior-wall and roof dialogs on a small building: the openings grid
+// and the element's windows kept equal through add, change and delete, the
+// typed values' bounds, unique window names, what Cancel, the close box and
+// a refused "Aceptar" leave, the preview's actors and camera, captions and
+// edition rules.  The dialogs are shown through a recording showing that
+// plays the user's part.
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <QComboBox>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTableWidget>
+#include <vtkActor.h>
+#include <vtkCamera.h>
+#include <vtkFollower.h>
+#include <vtkNew.h>
+#include <vtkRenderer.h>
+
+#include "core/Cambios.h"
+#include "core/FabricaObjetos.h"
+#include "core/Idioma.h"
+#include "core/Version.h"
+#include "editors/DialogosEditor.h"
+#include "editors/dialogos/ControlesElemento.h"
+#include "editors/dialogos/DialogosElementos.h"
+#include "editors/dialogos/VistaMuroCubierta.h"
+#include "editors/dialogos/VistaParedExterior.h"
+#include "editors/dialogos/VistaVentana.h"
+#include "editors/escena3d/BCBvtkRenderWindow.h"
+#include "editors/escena3d/Vedificio.h"
+#include "library/Acristalamiento.h"
+#include "library/Hueco.h"
+#include "library/Layers.h"
+#include "library/bdAcristalamientos.h"
+#include "library/bdCerramientos.h"
+#include "library/bdHuecos.h"
+#include "platform/Avisos.h"
+#include "platform/Numeros.h"
+#include "platform/qt/Modal.h"
+#include "tests/editors/AplicacionQt.h"
+#include "tests/editors/EdificioPrueba.h"
+#include "tests/editors/Vista3DPrueba.h"
+
+namespace {
+
+// A window that counts its destructions, made by the factory in its place.
+class VentanaSonda : public Ventana {
+ public:
+  using Ventana::Ventana;
+  ~VentanaSonda() override { ++destruidas; }
+  static inline int destruidas = 0;
+};
+
+struct Hueco6 {
+  std::string tipo, x, y, alto, ancho, retranqueo;
+};
+
+// The building of the 3D tests drawn into a real scene with its axes: the
+// exterior wall W (S1_E1, with the window V1) and the flat roof R1 over
+// S3, the ceiling S1_Techo; the library holds the constructions "Muro1",
+// "Muro2", the glazing "VID1" and the window types "H1", "H2".
+class DialogosParedTest : public pruebas::EdificioPrueba {
+ protected:
+  void SetUp() override {
+    EdificioPrueba::SetUp();
+    pruebas::asegurarAplicacion();
+    plataforma::ponSeparadorDecimal('.');
+    anteriorEscena = plataforma::instalarEscena3D(&escena);
+    escena.crearEjesIniciales();
+    for (const char* n : {"Muro1", "Muro2"}) construcciones()->anadirHijo(new Layers(n));
+    bdAcristalamientos::dameInstancia(bdLibreria::kPrograma)->anadirHijo(new Acristalamiento("VID1"));
+    for (const char* n : {"H1", "H2"}) bdHuecos::dameInstancia(bdLibreria::kPrograma)->anadirHijo(new Hueco(n));
+    construirDosPlantas();
+    w = sur;
+    ventana->ponAtributoTexto("Hueco", "H1");
+    r1 = muro<MuroCubierta>(s3, "R1", "TECHO");
+    techo = muro<MuroCubierta>(s1, "S1_Techo", "TECHO");
+    FabricaObjetos::registrarConModo(Ventana::TIPO, [](const std::string& n, std::uint8_t modo) {
+      return std::make_unique<VentanaSonda>(n, modo);
+    });
+    VentanaSonda::destruidas = 0;
+    Cambios::dameInstancia()->inicializar();
+    anterior = formularios::instalarMostrador([this](QDialog& d) {
+      mostrados.push_back(d.objectName().toStdString());
+      d.setResult(QDialog::Rejected);
+      auto& u = d.objectName() == "forVentanaVentana" ? usuarioVentana : usuario;
+      if (u) u(d);
+      return d.result();
+    });
+  }
+  void TearDown() override {
+    formularios::instalarMostrador(anterior);
+    Edificio::destruirInstancia();
+    plataforma::instalarEscena3D(anteriorEscena);
+    for (std::uint8_t t : {bdLibreria::kEstandar, bdLibreria::kPrograma}) {
+      if (auto* l = bdHuecos::existente(t)) l->destruirInstancia();
+      if (auto* l = bdAcristalamientos::existente(t)) l->destruirInstancia();
+      if (auto* l = bdCerramientos::existente(t)) l->destruirInstancia();
+    }
+    EdificioPrueba::TearDown();
+  }
+
+  static bdCerramientos* construcciones() { return bdCerramientos::dameInstancia(bdLibreria::kPrograma); }
+  static std::string texto(ObjetoBase& o, const char* a) { return controles::texto(o, a); }
+  static std::string celda(const QTableWidget& g, int f, int c) {
+    return g.item(f, c) ? g.item(f, c)->text().toStdString() : std::string();
+  }
+  static std::vector<std::string> ventanas(Muro& m) {
+    std::vector<std::string> v;
+    m.dameAtributoLista("Ventanas", v);
+    return v;
+  }
+  // The opening typed into the boxes.
+  static void escribir(TforVentanaPared& f, const Hueco6& h) {
+    f.cbHuecos->setCurrentIndex(f.cbHuecos->findText(QString::fromStdString(h.tipo)));
+    f.edX->setText(QString::fromStdString(h.x));
+    f.edY->setText(QString::fromStdString(h.y));
+    f.edAlto->setText(QString::fromStdString(h.alto));
+    f.edAncho->setText(QString::fromStdString(h.ancho));
+    f.edRetran->setText(QString::fromStdString(h.retranqueo));
+  }
+  static void anadir(TforVentanaPared& f, const Hueco6& h) {
+    escribir(f, h);
+    f.btnAnadir->click();
+  }
+  static void elegirFila(TforVentanaPared& f, int fila) {
+    f.sgHuecos->setCurrentCell(-1, -1);
+    f.sgHuecos->setCurrentCell(fila, 1);
+  }
+  // Every opening row shows the window the list names there, and no row
+  // past them holds anything.
+  static void comprobarIguales(VistaPared& v, Muro& m) {
+    const QTableWidget& g = *v.formulario()->sgHuecos;
+    const std::vector<std::string> nombres = ventanas(m);
+    ASSERT_EQ(v.numeroHuecos(), static_cast<int>(nombres.size()));
+    ASSERT_EQ(g.rowCount(), kMaximoHuecos + 1);
+    for (int r = 1; r < g.rowCount(); ++r) {
+      SCOPED_TRACE(r);
+      if (r > v.numeroHuecos()) {
+        for (int c = 0; c < 7; ++c) EXPECT_EQ(celda(g, r, c), "");
+        continue;
+      }
+      ObjetoBase* o = m.buscarPorNombre(nombres[static_cast<std::size_t>(r - 1)]);
+      ASSERT_NE(o, nullptr);
+      EXPECT_EQ(celda(g, r, 0), std::to_string(r));
+      int c = 1;
+      for (const char* a : {"Hueco", "X", "Y", "Altura", "Anchura", "Retranqueo"}) EXPECT_EQ(celda(g, r, c++), texto(*o, a));
+    }
+  }
+
+  vtkNew<vtkRenderer> renderer;
+  Vedificio escena{renderer};
+  plataforma::Escena3D* anteriorEscena = nullptr;
+  plataforma::AvisosGrabados avisos;
+  ParedExterior* w = nullptr;
+  MuroCubierta* r1 = nullptr;
+  MuroCubierta* techo = nullptr;
+  // What the user does with the wall or roof dialog, and with a window
+  // dialog opened from it (nothing: it is closed).
+  std::function<void(QDialog&)> usuario;
+  std::function<void(QDialog&)> usuarioVentana;
+  std::vector<std::string> mostrados;
+  formularios::Mostrador anterior;
+};
+
+TEST_F(DialogosParedTest, RejillaYVentanasIgualesAlAnadirCambiarYEliminar) {
+  VistaParedExterior vista(*w);
+  usuario = [&](QDialog&) {
+    TforVentanaPared& f = *vista.formulario();
+    comprobarIguales(vista, *w);
+    anadir(f, {"H2", "2", "0.5", "1", "0.8", "0.1"});
+    anadir(f, {"H1", "3.5", "1", "1.2", "1", "0"});
+    comprobarIguales(vista, *w);
+    EXPECT_EQ(ventanas(*w), (std::vector<std::string>{"V1", "S1_E1_V2", "S1_E1_V3"}));
+    EXPECT_EQ(celda(*f.sgHuecos, 2, 2), "2.00");
+
+    // No window type chosen: nothing.
+    f.cbHuecos->setCurrentIndex(-1);
+    f.btnAnadir->click();
+    elegirFila(f, 1);
+    f.cbHuecos->setCurrentIndex(-1);
+    f.btnCambiar->click();
+    EXPECT_EQ(vista.numeroHuecos(), 3);
+    EXPECT_EQ(texto(*ventana, "Hueco"), "H1");
+
+    // A row chosen fills the boxes; changed, row and window agree.
+    elegirFila(f, 1);
+    EXPECT_EQ(f.edX->text().toStdString(), "1.00");
+    EXPECT_EQ(f.cbHuecos->currentText().toStdString(), "H1");
+    escribir(f, {"H2", "1.5", "0.9", "1", "1.2", "0.05"});
+    f.btnCambiar->click();
+    comprobarIguales(vista, *w);
+    EXPECT_EQ(texto(*ventana, "X"), "1.50");
+
+    // Row 2 of 3 deleted: the third moves up.
+    elegirFila(f, 2);
+    f.btnEliminar->click();
+    EXPECT_EQ(vista.numeroHuecos(), 2);
+    EXPECT_EQ(ventanas(*w), (std::vector<std::string>{"V1", "S1_E1_V3"}));
+    EXPECT_EQ(celda(*f.sgHuecos, 2, 2), "3.50");
+    comprobarIguales(vista, *w);
+    EXPECT_TRUE(avisos.vistos().empty());
+  };
+  vista.mostrar();
+  EXPECT_EQ(mostrados, std::vector<std::string>{"forVentanaParedExterior"});
+}
+
+TEST_F(DialogosParedTest, CincuentaHuecosYNombresUnicos) {
+  // The first proposal, R1_V1, is taken by a window of another wall.
+  ventana->ponNombre("R1_V1");
+  VistaMuroCubierta vista(*r1);
+  usuario = [&](QDialog&) {
+    TforVentanaPared& f = *vista.formulario();
+    for (int i = 0; i < 3; ++i) anadir(f, {"H1", "1", "1", "0.5", "0.5", "0"});
+    std::vector<std::string> nombres = ventanas(*r1);
+    ASSERT_EQ(nombres.size(), 3u);
+    EXPECT_EQ(nombres[0].substr(0, 5), "R1_V1");
+    EXPECT_EQ(nombres[0].size(), 8u);
+    EXPECT_EQ(nombres[1], "R1_V2");
+    EXPECT_EQ(nombres[2], "R1_V3");
+    // Row 2 deleted, the next opening's row 3 proposes R1_V3 again: the
+    // counter follows.
+    elegirFila(f, 2);
+    f.btnEliminar->click();
+    anadir(f, {"H1", "1", "1", "0.5", "0.5", "0"});
+    nombres = ventanas(*r1);
+    ASSERT_EQ(nombres.size(), 3u);
+    EXPECT_EQ(nombres[2].substr(0, 5), "R1_V3");
+    EXPECT_EQ(nombres[2].size(), 8u);
+    EXPECT_NE(nombres[2], nombres[0]);
+
+    while (vista.numeroHuecos() < kMaximoHuecos) anadir(f, {"H2", "2", "2", "0.5", "0.5", "0"});
+    EXPECT_EQ(celda(*f.sgHuecos, 50, 0), "50");
+    EXPECT_EQ(celda(*f.sgHuecos, 50, 1), "H2");
+    anadir(f, {"H1", "1", "1", "0.5", "0.5", "0"});
+    EXPECT_EQ(vista.numeroHuecos(), kMaximoHuecos);
+    EXPECT_EQ(r1->dameNumeroHijos(), kMaximoHuecos);
+    comprobarIguales(vista, *r1);
+    elegirFila(f, 50);
+    f.btnEliminar->click();
+    EXPECT_EQ(vista.numeroHuecos(), 49);
+    comprobarIguales(vista, *r1);
+    EXPECT_TRUE(avisos.vistos().empty());
+  };
+  vista.mostrar();
+}
+
+TEST_F(DialogosParedTest, ValoresEscritosAcotados) {
+  struct Caso {
+    const char* caja;
+    const char* valor;
+    int columna;
+    const char* celda;
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"edAlto", "-5", 4, "0.00", "-5.000000 < 0.000000 (mínimo), valor por defecto: 0.000000"},
+      {"edAlto", "1000", 4, "0.00", "1000.000000 > 999.000000 (máximo), valor por defecto: 0.000000"},
+      {"edAncho", "abc", 5, "0.00", nullptr},
+      {"edX", "-999", 2, "-999.00", nullptr},
+      {"edY", "1,25", 3, "1.25", nullptr},
+      {"edRetran", "0.3", 6, "0.30", nullptr},
+  };
+  VistaParedExterior vista(*w);
+  usuario = [&](QDialog&) {
+    TforVentanaPared& f = *vista.formulario();
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.caja) + " " + c.valor);
+      avisos.olvidar();
+      escribir(f, {"H1", "1", "1", "1", "1", "0"});
+      f.findChild<QLineEdit*>(c.caja)->setText(QString::fromUtf8(c.valor));
+      f.btnAnadir->click();
+      const int fila = vista.numeroHuecos();
+      EXPECT_EQ(celda(*f.sgHuecos, fila, c.columna), c.celda);
+      EXPECT_EQ(texto(*w->buscarPorNombre(ventanas(*w).back()),
+                      std::vector<const char*>{"", "", "X", "Y", "Altura", "Anchura", "Retranqueo"}[c.columna]),
+                c.celda);
+      if (c.mensaje) {
+        ASSERT_EQ(avisos.cuantos(), 1u);
+        EXPECT_EQ(avisos.ultimo().texto, c.mensaje);
+        EXPECT_EQ(avisos.ultimo().titulo, "Error");
+      } else {
+        EXPECT_EQ(avisos.cuantos(), 0u);
+      }
+    }
+  };
+  vista.mostrar();
+}
+
+TEST_F(DialogosParedTest, CancelarDevuelveLosValoresDelPrincipio) {
+  ventana->ponAtributoTexto("Tipo lama", "Horizontal");
+  ventana->ponAtributoTexto("Ancho lama", "0.2");
+  const std::vector<const char*> atributos = {"Hueco", "X", "Y", "Altura", "Anchura", "Retranqueo",
+                                              "Tipo lama", "Ancho lama", "longOW"};
+  std::vector<std::string> antes;
+  for (const char* a : atributos) antes.push_back(texto(*ventana, a));
+
+  usuarioVentana = [&](QDialog& d) {
+    auto& f = static_cast<TforVentanaVentana&>(d);
+    f.rbVertical->click();
+    f.edAnchoLama->setText("0.5");
+    f.Button1->click();
+  };
+  VistaParedExterior vista(*w);
+  usuario = [&](QDialog&) {
+    TforVentanaPared& f = *vista.formulario();
+    anadir(f, {"H2", "2", "0.5", "1", "0.8", "0.1"});
+    anadir(f, {"H2", "3", "0.5", "1", "0.8", "0.1"});
+    elegirFila(f, 1);
+    escribir(f, {"H2", "0.5", "0.2", "2", "2", "0.2"});
+    f.btnCambiar->click();
+    escribir(f, {"H1", "0.7", "0.3", "1.5", "1.5", "0.1"});
+    f.btnCambiar->click();
+    // The louvres changed in the window's own dialog.
+    f.btnHueco->click();
+    EXPECT_EQ(texto(*ventana, "Tipo lama"), "Vertical");
+    EXPECT_EQ(w->dameNumeroHijos(), 3);
+    f.btnCancelar->click();
+  };
+  EXPECT_NE(vista.mostrar(), QDialog::Accepted);
+  EXPECT_EQ(mostrados, (std::vector<std::string>{"forVentanaParedExterior", "forVentanaVentana"}));
+  EXPECT_EQ(w->dameNumeroHijos(), 1);
+  EXPECT_EQ(vista.numeroHuecos(), 1);
+  EXPECT_EQ(VentanaSonda::destruidas, 2);
+  for (std::size_t i = 0; i < atributos.size(); ++i) EXPECT_EQ(texto(*ventana, atributos[i]), antes[i]) << atributos[i];
+  EXPECT_FALSE(ventana->esEditadaEnDialogo());
+}
+
+TEST_F(DialogosParedTest, UnaEliminacionQuedaAunqueSeCancele) {
+  VistaParedExterior vista(*w);
+  usuario = [&](QDialog&) {
+    TforVentanaPared& f = *vista.formulario();
+    anadir(f, {"H2", "2", "0.5", "1", "0.8", "0.1"});
+    elegirFila(f, 1);
+    f.btnEliminar->click();
+    f.btnCancelar->click();
+  };
+  const int codigoV1 = ventana->dameCodigoUnico();
+  vista.mostrar();
+  EXPECT_EQ(w->dameNumeroHijos(), 0);
+  EXPECT_EQ(escena.buscarPoligono(codigoV1), nullptr);
+  // V1 was not made by the factory; the new one was, and went once.
+  EXPECT_EQ(VentanaSonda::destruidas, 1);
+}
+
+TEST_F(DialogosParedTest, SoloUnAceptarBuenoHaceFinalesLosCambios) {
+  enum class Cierre { Cancelar, Caja };
+  for (Cierre cierre : {Cierre::Cancelar, Cierre::Caja}) {
+    SCOPED_TRACE(cierre == Cierre::Cancelar ? "Cancelar" : "close box");
+    avisos.olvidar();
+    Version::dameInstancia()->ponVersion(Version::kEdicion2);
+    {
+      VistaParedExterior vista(*w);
+      usuario = [&](QDialog& d) {
+        TforVentanaPared& f = *vista.formulario();
+        anadir(f, {"H2", "2", "0.5", "1", "0.8", "0.1"});
+        elegirFila(f, 1);
+        escribir(f, {"H2", "0.5", "0.2", "2", "2", "0.2"});
+        f.btnCambiar->click();
+        f.edtInclinacion->setText("400");
+        f.btnAceptar->click();
+        // Refused: the form shows the wall's values again and stays.
+        EXPECT_EQ(d.result(), QDialog::Rejected);
+        ASSERT_EQ(avisos.cuantos(), 1u);
+        EXPECT_EQ(avisos.ultimo().texto, "400.000000 > 360.000000 (máximo), valor por defecto: 90.000000");
+        EXPECT_EQ(f.edtInclinacion->text().toStdString(), "90");
+        EXPECT_EQ(w->dameNumeroHijos(), 2);
+        if (cierre == Cierre::Cancelar) f.btnCancelar->click();
+      };
+      vista.mostrar();
+    }
+    EXPECT_EQ(w->dameNumeroHijos(), 1);
+    EXPECT_EQ(texto(*ventana, "X"), "1.00");
+    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
+    bool modificado = true;
+    w->dameAtributoLogico("Modificado", modificado);
+    EXPECT_FALSE(modificado);
+  }
+
+  // A good "Aceptar" keeps everything, and a later dialog finds no marks.
+  {
+    VistaParedExterior vista(*w);
+    usuario = [&](QDialog& d) {
+      TforVentanaPared& f = *vista.formulario();
+      anadir(f, {"H2", "2", "0.5", "1", "0.8", "0.1"});
+      elegirFila(f, 1);
+      escribir(f, {"H2", "0.5", "0.2", "2", "2", "0.2"});
+      f.btnCambiar->click();
+      f.edtInclinacion->setText("80");
+      f.btnAceptar->click();
+      EXPECT_EQ(d.result(), QDialog::Accepted);
+    };
+    EXPECT_EQ(vista.mostrar(), QDialog::Accepted);
+  }
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_EQ(texto(*w, "Inclinación"), "80");
+  ASSERT_EQ(w->dameNumeroHijos(), 2);
+  for (int i = 0; i < 2; ++i) {
+    auto* v = dynamic_cast<Ventana*>(w->dameHijo(i));
+    EXPECT_FALSE(v->esNuevaEnDialogo());
+    EXPECT_FALSE(v->esEditadaEnDialogo());
+  }
+  {
+    VistaParedExterior vista(*w);
+    usuario = nullptr;
+    vista.mostrar();
+  }
+  EXPECT_EQ(w->dameNumeroHijos(), 2);
+  EXPECT_EQ(texto(*ventana, "X"), "0.50");
+}
+
+TEST_F(DialogosParedTest, LaCubiertaSoloEscribeLaConstruccion) {
+  r1->ponAtributoTexto("Inclinación", "0");
+  VistaMuroCubierta vista(*r1);
+  usuario = [&](QDialog& d) {
+    TforVentanaPared& f = *vista.formulario();
+    f.cbCerramiento->setCurrentIndex(f.cbCerramiento->findText("Muro2"));
+    f.edtInclinacion->setText("30");
+    f.btnAceptar->click();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+  };
+  vista.mostrar();
+  EXPECT_EQ(texto(*r1, "Construcción"), "Muro2");
+  EXPECT_EQ(texto(*r1, "Inclinación"), "0");
+  EXPECT_FALSE(construcciones()->buscarPorNombre("Muro2")->esUtilizado());
+}
+
+TEST_F(DialogosParedTest, FilaSinHuecoOSinTipoOfrecido) {
+  ventana->ponAtributoTexto("Hueco", "Otro");
+  struct Caso {
+    const char* nombre;
+    bool cubierta;
+  };
+  for (const Caso& c : {Caso{"wall", false}, Caso{"roof", true}}) {
+    SCOPED_TRACE(c.nombre);
+    mostrados.clear();
+    avisos.olvidar();
+    std::unique_ptr<VistaPared> vista;
+    if (c.cubierta) {
+      // R1 gets a window whose type the list does not offer.
+      r1->crearHijoEspecial("R1_V1", 0, Ventana::TIPO);
+      r1->dameHijo(0)->ponAtributoTexto("Hueco", "Otro");
+      vista = std::make_unique<VistaMuroCubierta>(*r1);
+    } else {
+      vista = std::make_unique<VistaParedExterior>(*w);
+    }
+    usuario = [&](QDialog&) {
+      TforVentanaPared& f = *vista->formulario();
+      elegirFila(f, 1);
+      if (c.cubierta) {
+        EXPECT_EQ(f.cbHuecos->currentText().toStdString(), "");
+        EXPECT_EQ(f.edX->text().toStdString(), "");
+      } else {
+        EXPECT_EQ(f.cbHuecos->currentIndex(), -1);
+        EXPECT_EQ(f.edX->text().toStdString(), "1.00");
+      }
+      // Nothing to change with no type.
+      f.btnCambiar->click();
+      EXPECT_TRUE(avisos.vistos().empty());
+      // An empty row: the two messages, no window dialog.
+      elegirFila(f, 2);
+      f.cbHuecos->setCurrentIndex(0);
+      f.btnCambiar->click();
+      f.btnEliminar->click();
+      f.btnHueco->click();
+      ASSERT_EQ(avisos.cuantos(), 2u);
+      EXPECT_EQ(avisos.vistos()[0].texto, kCambiarSinVentana);
+      EXPECT_EQ(avisos.vistos()[1].texto, kEliminarSinVentana);
+      EXPECT_EQ(vista->numeroHuecos(), 1);
+    };
+    vista->mostrar();
+    EXPECT_EQ(mostrados.size(), 1u);
+  }
+}
+
+TEST_F(DialogosParedTest, VentanasQuitadasSinRegistrosEnLaEscena) {
+  plataforma::Escena3DGrabada grabada;
+  std::vector<int> codigos;
+  VistaParedExterior vista(*w);
+  usuario = [&](QDialog&) {
+    TforVentanaPared& f = *vista.formulario();
+    anadir(f, {"H2", "2", "0.5", "1", "0.8", "0.1"});
+    anadir(f, {"H2", "3", "0.5", "1", "0.8", "0.1"});
+    for (int i = 1; i < 3; ++i) {
+      codigos.push_back(w->dameHijo(i)->dameCodigoUnico());
+      EXPECT_TRUE(grabada.muestra(codigos.back()));
+    }
+    elegirFila(f, 3);
+    f.btnEliminar->click();
+    EXPECT_EQ(VentanaSonda::destruidas, 1);
+  };
+  vista.mostrar();
+  EXPECT_EQ(VentanaSonda::destruidas, 2);
+  for (int c : codigos) EXPECT_FALSE(grabada.muestra(c)) << c;
+}
+
+// The preview builds when the dialog shows, on the panel the dialog holds.
+TEST_F(DialogosParedTest, LaVistaPreviaMuestraLosActoresDeLaEscena) {
+  REQUIERE_PANTALLA();
+  auto actores = [&](ObjetoBase& o) { return escena.buscarPoligono(o.dameCodigoUnico()); };
+  const poligono* muroW = actores(*w);
+  const poligono* v1 = actores(*ventana);
+  const poligono* otroMuro = actores(*s2->buscarPorNombre("S2_E1"));
+  ASSERT_TRUE(muroW && v1 && otroMuro);
+  vtkRenderer* previa = nullptr;
+  {
+    VistaParedExterior vista(*w);
+    usuario = [&](QDialog& d) {
+      d.show();
+      previa = vista.formulario()->VentanaRep->GetRenderer();
+      for (vtkActor* a : {muroW->actorSuperficie.Get(), muroW->actorContorno.Get(), v1->actorSuperficie.Get(),
+                          v1->actorCaraPosterior.Get(), v1->actorContorno.Get(), otroMuro->actorContorno.Get()})
+        EXPECT_TRUE(previa->HasViewProp(a));
+      EXPECT_FALSE(previa->HasViewProp(otroMuro->actorSuperficie));
+      EXPECT_TRUE(previa->HasViewProp(escena.actorEjes()));
+      EXPECT_EQ(escena.etiquetaEje(0)->GetCamera(), previa->GetActiveCamera());
+      // An added opening shows at once.
+      anadir(*vista.formulario(), {"H2", "2", "0.5", "1", "0.8", "0.1"});
+      EXPECT_TRUE(previa->HasViewProp(actores(*w->dameHijo(1))->actorContorno));
+      d.hide();
+    };
+    vista.mostrar();
+    EXPECT_EQ(previa->GetViewProps()->GetNumberOfItems(), 0);
+    EXPECT_EQ(escena.etiquetaEje(0)->GetCamera(), renderer->GetActiveCamera());
+  }
+
+  VistaMuroCubierta vista(*r1);
+  r1->crearHijoEspecial("R1_V1", 0, Ventana::TIPO);
+  usuario = [&](QDialog& d) {
+    d.show();
+    previa = vista.formulario()->VentanaRep->GetRenderer();
+    const poligono* cubierta = actores(*r1);
+    const poligono* hueco = actores(*r1->dameHijo(0));
+    ASSERT_TRUE(cubierta && hueco);
+    for (vtkActor* a : {cubierta->actorSuperficie.Get(), cubierta->actorContorno.Get(), hueco->actorSuperficie.Get(),
+                        hueco->actorCaraPosterior.Get(), hueco->actorContorno.Get()})
+      EXPECT_TRUE(previa->HasViewProp(a));
+    // The roof is previewed alone.
+    EXPECT_FALSE(previa->HasViewProp(muroW->actorContorno));
+    d.hide();
+  };
+  vista.mostrar();
+  EXPECT_EQ(previa->GetViewProps()->GetNumberOfItems(), 0);
+}
+
+TEST_F(DialogosParedTest, CamaraDeLaVistaPrevia) {
+  auto direccion = [](vtkCamera* c) {
+    double d[3];
+    c->GetDirectionOfProjection(d);
+    return std::vector<double>{d[0], d[1], d[2]};
+  };
+  auto arriba = [](vtkCamera* c) {
+    double u[3];
+    c->GetViewUp(u);
+    return std::vector<double>{u[0], u[1], u[2]};
+  };
+  auto cerca = [](const std::vector<double>& a, const std::vector<double>& b) {
+    for (int i = 0; i < 3; ++i)
+      if (std::abs(a[static_cast<std::size_t>(i)] - b[static_cast<std::size_t>(i)]) > 1e-6) return false;
+    return true;
+  };
+  // W faces south (its outline's normal points to -y): the camera stands
+  // out there looking north, upright.
+  {
+    VistaParedExterior vista(*w);
+    BCBvtkRenderWindow& panel = *vista.formulario()->VentanaRep;
+    vista.mostrarElemento(panel);
+    vtkCamera* c = panel.GetRenderer()->GetActiveCamera();
+    const std::array<double, 3> n = Vedificio::calcularNormal(*escena.buscarPoligono(w->dameCodigoUnico()));
+    EXPECT_TRUE(cerca(direccion(c), {-n[0], -n[1], -n[2]}));
+    EXPECT_TRUE(cerca(arriba(c), {0, 0, 1}));
+    // The reset to the actors takes the angle back to VTK's 30 degrees
+    // before the zoom, as in the 3D view's standard views.
+    EXPECT_NEAR(c->GetViewAngle(), 30 / 1.4, 1e-9);
+  }
+  // The flat roof is looked at from above with y up.
+  {
+    VistaMuroCubierta vista(*r1);
+    BCBvtkRenderWindow& panel = *vista.formulario()->VentanaRep;
+    vista.mostrarElemento(panel);
+    vtkCamera* c = panel.GetRenderer()->GetActiveCamera();
+    EXPECT_NEAR(std::abs(direccion(c)[2]), 1, 1e-9);
+    EXPECT_TRUE(cerca(arriba(c), {0, 1, 0}));
+  }
+  // An element with no outline leaves the camera as it was.
+  {
+    auto* vacio = muro<MuroCubierta>(s3, "R0", "Ninguno");
+    VistaMuroCubierta vista(*vacio);
+    BCBvtkRenderWindow& panel = *vista.formulario()->VentanaRep;
+    vtkCamera* c = panel.GetRenderer()->GetActiveCamera();
+    const std::vector<double> antes = direccion(c);
+    vista.situarCamara(panel);
+    EXPECT_EQ(direccion(c), antes);
+    EXPECT_TRUE(cerca(arriba(c), {0, 1, 0}));
+    EXPECT_DOUBLE_EQ(c->GetViewAngle(), 30);
+  }
+}
+
+TEST_F(DialogosParedTest, TitulosPorIdiomaYReglasDeEdicion) {
+  struct Caso {
+    unsigned char idioma;
+    const char *titulo, *huecos, *anadir, *cambiar, *eliminar, *columna, *alto, *aceptar;
+  };
+  const Caso casos[] = {
+      {Idioma::kEspanol, "Pared exterior", "Huecos", "Añadir hueco", "Cambiar hueco", "Eliminar hueco", "Hueco", "Alto",
+       "Aceptar"},
+      {Idioma::kIngles, "Exterior wall", "Openings", "Add Opening", "Change Opening", "Delete Opening", "Opening",
+       "Height", "OK"},
+      {Idioma::kChileno, "Pared exterior", "Vanos", "Añadir vano", "Cambiar vano", "Eliminar vano", "Vano", "Alto",
+       "Aceptar"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(static_cast<int>(c.idioma));
+    Idioma::dameInstancia()->ponIdioma(c.idioma);
+    VistaParedExterior pared(*w);
+    VistaMuroCubierta cubierta(*r1);
+    pared.rellenar();
+    cubierta.rellenar();
+    for (VistaPared* v : std::initializer_list<VistaPared*>{&pared, &cubierta}) {
+      TforVentanaPared& f = *v->formulario();
+      EXPECT_EQ(f.lbHuecos->text().toStdString(), c.huecos);
+      EXPECT_EQ(f.btnAnadir->text().toStdString(), c.anadir);
+      EXPECT_EQ(f.btnCambiar->text().toStdString(), c.cambiar);
+      EXPECT_EQ(f.btnEliminar->text().toStdString(), c.eliminar);
+      EXPECT_EQ(celda(*f.sgHuecos, 0, 1), c.columna);
+      EXPECT_EQ(celda(*f.sgHuecos, 0, 4), c.alto);
+      EXPECT_EQ(f.btnAceptar->text().toStdString(), c.aceptar);
+    }
+    EXPECT_EQ(pared.formulario()->windowTitle().toStdString(), c.titulo);
+    EXPECT_EQ(cubierta.formulario()->windowTitle().toStdString(), "Cubierta");
+  }
+  Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
+
+  struct Edicion {
+    unsigned char modo;
+    bool construccion, inclinacionPared;
+  };
+  for (const Edicion& e : {Edicion{Version::kVatro, true, false}, Edicion{Version::kMurvaneRux, true, false},
+                           Edicion{Version::kTemudaro, false, false}, Edicion{Version::kEdicion2, true, true}}) {
+    SCOPED_TRACE(static_cast<int>(e.modo));
+    Version::dameInstancia()->ponVersion(e.modo);
+    VistaParedExterior pared(*w);
+    VistaMuroCubierta cubierta(*r1);
+    EXPECT_EQ(!pared.formulario()->cbCerramiento->isHidden(), e.construccion);
+    EXPECT_EQ(!pared.formulario()->lbCerramiento->isHidden(), e.construccion);
+    EXPECT_EQ(!cubierta.formulario()->cbCerramiento->isHidden(), e.construccion);
+    EXPECT_EQ(!pared.formulario()->edtInclinacion->isHidden(), e.inclinacionPared);
+    EXPECT_TRUE(cubierta.formulario()->edtInclinacion->isHidden());
+  }
+  Version::dameInstancia()->ponVersion(Version::kVatro);
+
+  // A space's own ceiling offers no openings.
+  VistaMuroCubierta vista(*techo);
+  vista.rellenar();
+  TforVentanaPared& f = *vista.formulario();
+  for (QWidget* c : std::initializer_list<QWidget*>{f.sgHuecos, f.cbHuecos, f.edX, f.btnAnadir, f.btnHueco})
+    EXPECT_TRUE(c->isHidden());
+  EXPECT_FALSE(f.edRetran->isHidden());
+  EXPECT_FALSE(f.cbCerramiento->isHidden());
+}
+
+TEST_F(DialogosParedTest, LosEditoresAbrenLosDosDialogos) {
+  DialogosEditor dialogos;
+  registrarDialogosElementos(dialogos);
+  DialogosEditor* antes = instalarDialogosEditor(&dialogos);
+  EXPECT_FALSE(dialogosEditor().editarElemento(*w, nullptr));
+  EXPECT_FALSE(dialogosEditor().editarElemento(*r1, nullptr));
+  instalarDialogosEditor(antes);
+  EXPECT_EQ(mostrados, (std::vector<std::string>{"forVentanaParedExterior", "forVentanaMuroCubierta"}));
+}
+
+}  // namespace
