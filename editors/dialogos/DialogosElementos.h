@@ -1,9 +1,9 @@
 #pragma once
 // The property dialogs of the building's elements that the editors open
 // through dialogosEditor(): a window, an interior wall, a wall or floor in
-// contact with the ground and a Trombe wall.  Each opener makes the
-// element's presenter, shows its dialog modally and deletes it; it answers
-// whether the dialog was accepted.
+// contact with the ground, a Trombe wall, an exterior wall and a roof
+// element.  Each opener makes the element's presenter, shows its dialog
+// modally and deletes it; it answers whether the dialog was accepted.
 #include "editors/VentanasPendientes.h"
 #include "editors/vista3d/EdicionElementos.h"
 

@@ -101,6 +101,11 @@ TforVentanaPared::TforVentanaPared(QWidget* propietario, VistaPared* v, const ch
     : QDialog(propietario), vista(v) {
   setObjectName(nombre);
   setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
+  // The controls stand where the design puts them, sized for its small
+  // font.
+  QFont pequena = font();
+  pequena.setPixelSize(11);
+  setFont(pequena);
   // The roof's construction and tilt stand further right.
   const int d = cubierta ? 96 : 0;
   const int dInclinacion = cubierta ? 80 : 0;

@@ -578,7 +578,6 @@ TEST_F(DialogosElementosTest, LosEditoresAbrenCadaDialogoPorSuTipo) {
   usuario = nullptr;
   EXPECT_FALSE(dialogos.editarElemento(*trombe, nullptr));
   EXPECT_EQ(trombe->dameVista(), nullptr);  // the presenter is gone
-  EXPECT_FALSE(dialogos.editarElemento(*sur, nullptr));  // no dialog of its own here
 }
 
 TEST_F(DialogosElementosTest, LaVista3DEditaPorLosDialogosRegistrados) {

@@ -4,15 +4,20 @@
 // a refused "Aceptar" leave, the preview's actors and camera, captions and
 // edition rules.  The dialogs are shown through a recording showing that
 // plays the user's part.
+#include <cstdlib>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QOpenGLWidget>
+#include <QPainter>
+#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTableWidget>
@@ -673,6 +678,40 @@ TEST_F(DialogosParedTest, LosEditoresAbrenLosDosDialogos) {
   EXPECT_FALSE(dialogosEditor().editarElemento(*r1, nullptr));
   instalarDialogosEditor(antes);
   EXPECT_EQ(mostrados, (std::vector<std::string>{"forVentanaParedExterior", "forVentanaMuroCubierta"}));
+}
+
+// VATRO_FOTOS=<folder>: the two dialogs with their previews, to look at
+// (the pictures of docs/ are these).
+TEST_F(DialogosParedTest, Fotos) {
+  const char* carpeta = std::getenv("VATRO_FOTOS");
+  if (!carpeta) GTEST_SKIP() << "VATRO_FOTOS names no folder";
+  REQUIERE_PANTALLA();
+  auto foto = [&](VistaPared& vista, const char* nombre, const std::vector<Hueco6>& huecos) {
+    usuario = [&, nombre](QDialog& d) {
+      d.show();
+      for (const Hueco6& h : huecos) anadir(*vista.formulario(), h);
+      elegirFila(*vista.formulario(), 1);
+      for (int i = 0; i < 5; ++i) QApplication::processEvents();
+      vista.formulario()->zoom(1.0);
+      for (int i = 0; i < 5; ++i) QApplication::processEvents();
+      // The dialog's grab leaves the OpenGL surface out: it is drawn in.
+      QPixmap dibujo = d.grab();
+      BCBvtkRenderWindow& panel = *vista.formulario()->VentanaRep;
+      if (auto* gl = qobject_cast<QOpenGLWidget*>(panel.superficie())) {
+        QPainter pintor(&dibujo);
+        pintor.drawImage(panel.mapTo(&d, QPoint(0, 0)), gl->grabFramebuffer());
+      }
+      EXPECT_TRUE(dibujo.save(QString(carpeta) + "/" + nombre));
+      d.hide();
+    };
+    vista.mostrar();
+  };
+  w->ponAtributoTexto("Construcción", "Muro1");
+  VistaParedExterior pared(*w);
+  foto(pared, "dialogo-pared-exterior.png", {{"H2", "3", "1", "1.2", "1", "0.1"}});
+  r1->ponAtributoTexto("Construcción", "Muro2");
+  VistaMuroCubierta cubierta(*r1);
+  foto(cubierta, "dialogo-cubierta.png", {{"H1", "2", "2", "1", "1", "0"}, {"H2", "6", "3", "1.5", "1", "0"}});
 }
 
 }  // namespace
