@@ -10,4 +10,7 @@ class VentanaCondiciones {
   virtual void crear(QMdiArea* area) = 0;
   // Shown for `niveles` design levels, its tree of floors and spaces filled.
   virtual void mostrarCondiciones(int niveles) = 0;
+  // Shown with its tree filled again and the design levels it has (the 3D
+  // view's button, the schedule editor once it has stored a schedule).
+  virtual void abrirCondiciones() = 0;
 };

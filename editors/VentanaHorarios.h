@@ -13,4 +13,7 @@ class VentanaHorarios {
   // Its grids, its tree's groups and its current schedule emptied (a
   // project closed, made or opened).
   virtual void limpiar() = 0;
+  // Brought forward, not modal (the "..." buttons of the operating-conditions
+  // window).
+  virtual void mostrarHorarios() {}
 };

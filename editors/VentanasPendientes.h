@@ -64,6 +64,10 @@ class HorariosPendientes : public VentanaHorarios {
   void crear(QMdiArea*) override {}
   void cargarHorariosProyecto() override {}
   void limpiar() override {}
+  void mostrarHorarios() override { aviso_.avisar(); }
+
+ private:
+  AvisoNoDisponible aviso_{"Horarios"};
 };
 
 class DescripcionPendiente : public VentanaDescripcion {
@@ -92,6 +96,7 @@ class CondicionesPendientes : public VentanaCondiciones {
  public:
   void crear(QMdiArea*) override {}
   void mostrarCondiciones(int) override { aviso_.avisar(); }
+  void abrirCondiciones() override { aviso_.avisar(); }
 
  private:
   AvisoNoDisponible aviso_{"Condición operacional"};

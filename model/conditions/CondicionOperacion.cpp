@@ -131,12 +131,14 @@ const campos::Tabla CondicionOperacion::kCampos{"CondicionOperacion", [] {
       campos::texto("Nombre sistema", &CondicionOperacion::nombreSistema_),
       campos::texto("NombreV", &CondicionOperacion::nombreV_),
       campos::texto("Condicion", &CondicionOperacion::condicion_),
-      campos::entero("Nivel", &CondicionOperacion::nivel_).rango(1, 3, 1),
+      campos::entero("Nivel", &CondicionOperacion::nivel_).rango(1, 3, 1).con(campos::kPonEntero),
       campos::real("Área", &CondicionOperacion::area_).sin(campos::kDameTexto).con(campos::kPonReal),
       campos::real("Horas Iluminación", &CondicionOperacion::horasIluminacion_).sin(campos::kDameTexto),
-      campos::logico("Persona", &CondicionOperacion::persona_).sin(campos::kPonLogico),
-      campos::logico("KW ilu", &CondicionOperacion::kwIluminacion_).sin(campos::kPonLogico),
-      campos::logico("KW equ", &CondicionOperacion::kwEquipo_).sin(campos::kPonLogico),
+      // The choices of the condition window's option pairs.
+      campos::logico("Persona", &CondicionOperacion::persona_),
+      campos::logico("KW ilu", &CondicionOperacion::kwIluminacion_),
+      campos::logico("KW equ", &CondicionOperacion::kwEquipo_),
+      campos::logico("Usa caudal", &CondicionOperacion::usaCaudal_),
       campos::logico("Utilizado", &CondicionOperacion::utilizado)};
   for (const DefinicionTexto& d : kTextos)
     v.push_back(campos::texto(

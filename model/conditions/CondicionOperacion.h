@@ -36,8 +36,9 @@ class CondicionOperacion : public ObjetoBase {
   // By name from the table kCampos: names unchanged; other texts with
   // their default; numbers checked with their range (out of range or no
   // number: the default, colour 255); "Área" (the space's floor area) and
-  // "Caudal" also set as reals; "Nivel"; "Persona", "KW ilu", "KW equ",
-  // "Utilizado".
+  // "Caudal" also set as reals; "Nivel" (also set as an integer, as it
+  // comes); "Persona", "KW ilu", "KW equ", "Usa caudal" (ventilation given
+  // as flow per area, not air changes), "Utilizado".
   const campos::Tabla* dameCampos() const override { return &kCampos; }
   int dameNivel() const { return nivel_; }
   const std::string& dameNombreV() const { return nombreV_; }

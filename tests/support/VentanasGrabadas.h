@@ -65,6 +65,7 @@ struct HorariosGrabados : VentanaHorarios {
   void crear(QMdiArea*) override { registro.push_back("horarios.crear()"); }
   void cargarHorariosProyecto() override { registro.push_back("horarios.cargarHorariosProyecto()"); }
   void limpiar() override { registro.push_back("horarios.limpiar()"); }
+  void mostrarHorarios() override { registro.push_back("horarios.mostrarHorarios()"); }
 
   RegistroVentanas& registro;
 };
@@ -95,6 +96,7 @@ struct CondicionesGrabadas : VentanaCondiciones {
   void mostrarCondiciones(int niveles) override {
     registro.push_back("condiciones.mostrarCondiciones(" + std::to_string(niveles) + ")");
   }
+  void abrirCondiciones() override { registro.push_back("condiciones.abrirCondiciones()"); }
 
   RegistroVentanas& registro;
 };
