@@ -7,6 +7,7 @@
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/DialogosEditor.h"
 #include "editors/VentanasPendientes.h"
+#include "editors/conditions/TforVentanaAsignarPropiedades.h"
 #include "editors/dialogos/DialogosElementos.h"
 #include "editors/plan2d/TforVentanaPoligono.h"
 #include "editors/planos/Plano.h"
@@ -54,6 +55,9 @@ int main(int argc, char** argv) {
   servicios.ventanas.editor2D = &editor2D;
   VistaDescripcion descripcion([] { return &Proyecto::actual().descripcion(); }, &espacioTrabajo);
   servicios.ventanas.descripcion = &descripcion;
+  // Its "..." buttons bring forward the schedule editor the program has.
+  VentanaAsignarCondiciones condiciones([&servicios] { return servicios.ventanas.horarios; });
+  servicios.ventanas.condiciones = &condiciones;
 
   const std::vector<std::string> argumentos(argv, argv + argc);
   const int codigo = entrada::ejecutar(aplicacion, argumentos, servicios);

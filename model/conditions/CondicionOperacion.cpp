@@ -99,6 +99,22 @@ constexpr DefinicionTexto kTextos[] = {
 
 }  // namespace
 
+std::vector<std::string> CondicionOperacion::tiposIluminacion() {
+  std::vector<std::string> v;
+  for (const Par& p : kIluminacion) v.push_back(p.caption);
+  return v;
+}
+
+std::vector<std::string> CondicionOperacion::metodosInfiltracion() {
+  std::vector<std::string> v;
+  for (const Par& p : kInfiltracion) v.push_back(p.caption);
+  return v;
+}
+
+std::vector<std::string> CondicionOperacion::tiposEspacio() {
+  return {"Acondicionado", "No acondicionado", "No habitable"};
+}
+
 CondicionOperacion::CondicionOperacion(const std::string& n)
     : ObjetoBase(n), nombreEspacio_(n), nombreSistema_(n) {
   tipo = TIPO;

@@ -20,6 +20,7 @@
 #include <iosfwd>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace plataforma {
 class InformePDF;
@@ -32,6 +33,12 @@ class CondicionOperacion : public ObjetoBase {
   explicit CondicionOperacion(const std::string& nombre);
 
   static void registrar();
+
+  // The captions of "Tipo Iluminación", "Método Infiltración" and "Tipo
+  // espacio", in their order.
+  static std::vector<std::string> tiposIluminacion();
+  static std::vector<std::string> metodosInfiltracion();
+  static std::vector<std::string> tiposEspacio();
 
   // By name from the table kCampos: names unchanged; other texts with
   // their default; numbers checked with their range (out of range or no
