@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
@@ -17,6 +18,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 #include "core/Cambios.h"
 #include "hvac/editor/vistaGeneral.h"
@@ -218,6 +221,7 @@ TFormVentanaSistemas::TFormVentanaSistemas(QWidget* propietario, vistaGeneral* c
   auto* pie = static_cast<QVBoxLayout*>(PanelSistemaPie->layout());
   pie->addWidget(BitBtn7, 0, Qt::AlignRight);
   crearListas();
+  crearPanelesObjeto();
   desplazable->setWidget(derecha);
   principal->addWidget(desplazable, 1);
 
@@ -272,6 +276,11 @@ QAction* TFormVentanaSistemas::anadirAccion(QMenu* menu, const char* nombre, con
 }
 
 void TFormVentanaSistemas::nuevoObjeto(const char* nombre) {
+  if (const hvac::PanelObjeto* p = hvac::panelObjetoDeNombre(nombre); p && controlador) {
+    controlador->nuevoObjeto(p->tipo);
+    marcarCambios();
+    return;
+  }
   if (controlador) controlador->ocultarPaneles();
   esNuevo = true;
   if (QWidget* p = panel(nombre)) p->show();
@@ -613,6 +622,92 @@ void TFormVentanaSistemas::recogerListas() {
     ++lugar;
   }
 }
+
+// --- Object panels --------------------------------------------------------------------------------
+
+void TFormVentanaSistemas::crearPanelesObjeto() {
+  for (const hvac::PanelObjeto& p : hvac::kPanelesObjeto) {
+    QWidget* panel = paneles[p.panel];
+    auto* l = static_cast<QVBoxLayout*>(panel->layout());
+    auto* fila = new QHBoxLayout;
+    fila->addWidget(new QLabel("Nombre", panel));
+    auto* nombre = new QLineEdit(panel);
+    nombre->setObjectName(p.nombre);
+    nombre->setMinimumWidth(220);
+    fila->addWidget(nombre);
+    fila->addStretch(1);
+    l->addLayout(fila);
+    const bool paginas = std::any_of(p.campos.begin(), p.campos.end(), [](const hvac::CampoPanel& c) { return c.avanzado; });
+    QWidget* basica = panel;
+    QWidget* avanzada = nullptr;
+    QTabWidget* pagina = nullptr;
+    if (paginas) {
+      pagina = new QTabWidget(panel);
+      basica = new QWidget;
+      avanzada = new QWidget;
+      if (p.pestanaAvanzada) avanzada->setObjectName(p.pestanaAvanzada);
+      pagina->addTab(basica, QString::fromUtf8("Propiedades básicas"));
+      pagina->addTab(avanzada, QString::fromUtf8("Propiedades avanzadas"));
+      l->addWidget(pagina);
+    }
+    std::map<QWidget*, QGridLayout*> rejillas;
+    auto rejilla = [&](QWidget* hoja) {
+      QGridLayout*& g = rejillas[hoja];
+      if (!g) {
+        g = new QGridLayout;
+        g->setColumnStretch(3, 1);
+        if (hoja == panel) l->addLayout(g);
+        else {
+          auto* v = new QVBoxLayout(hoja);
+          v->addLayout(g);
+          v->addStretch(1);
+        }
+      }
+      return g;
+    };
+    for (const hvac::CampoPanel& c : p.campos) {
+      QWidget* hoja = c.avanzado ? avanzada : basica;
+      auto* e = new QLineEdit(hoja);
+      e->setObjectName(c.control);
+      if (c.forma == hvac::CampoPanel::Forma::Oculto) {
+        e->hide();
+        continue;
+      }
+      QGridLayout* g = rejilla(hoja);
+      const int r = g->rowCount();
+      g->addWidget(new QLabel(QString::fromUtf8(c.rotulo), hoja), r, 0);
+      g->addWidget(e, r, 1);
+      if (c.unidad) g->addWidget(new QLabel(QString::fromUtf8(c.unidad), hoja), r, 2);
+    }
+    // The tank opens on its set points.
+    if (pagina && p.tipo == 77) pagina->setCurrentIndex(1);
+    auto* aceptar = new QPushButton("Aceptar", panel);
+    aceptar->setObjectName(p.boton);
+    l->addWidget(aceptar, 0, Qt::AlignRight);
+    const hvac::PanelObjeto* kind = &p;
+    connect(aceptar, &QPushButton::clicked, this, [this, kind] { aceptarPanel(*kind); });
+  }
+}
+
+void TFormVentanaSistemas::aceptarPanel(const hvac::PanelObjeto& p) {
+  if (!controlador) return;
+  controlador->aceptarObjeto(p, esNuevo, nombreSeleccionado);
+  // The terminal units' panels close whatever came of it; the demand's
+  // stays open on a refusal, with the tree rebuilt; the tank's stays.
+  if (p.lista == hvac::ListaPanel::Unidades) {
+    controlador->cargarArbolProyecto();
+    controlador->ocultarPaneles();
+  } else if (p.lista == hvac::ListaPanel::Demandas) {
+    controlador->cargarArbolProyecto();
+  }
+  marcarCambios();
+}
+
+void TFormVentanaSistemas::AceptarUT_AguaCalienteClick() { aceptarPanel(*hvac::panelObjeto(87)); }
+void TFormVentanaSistemas::UT_imp_AceptarClick() { aceptarPanel(*hvac::panelObjeto(88)); }
+void TFormVentanaSistemas::UTED_AceptarClick() { aceptarPanel(*hvac::panelObjeto(89)); }
+void TFormVentanaSistemas::Acu_AceptarClick() { aceptarPanel(*hvac::panelObjeto(77)); }
+void TFormVentanaSistemas::Button8Click() { aceptarPanel(*hvac::panelObjeto(90)); }
 
 // --- Trees (the controller's fill) --------------------------------------------------------------
 

@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "hvac/editor/PanelesObjeto.h"
 #include "hvac/editor/ServiciosEditor.h"
 
 class QAction;
@@ -89,6 +90,16 @@ class TFormVentanaSistemas : public QWidget {
   // unless listed.
   static void anadirOrdenado(QListWidget* lista, const QString& texto);
 
+  // The accept buttons of the panels of terminal units, the storage tank
+  // and the demand: the kind's acceptance, then the change flag; a
+  // terminal unit's panel closes whatever came of it, the demand's
+  // rebuilds the tree.
+  void AceptarUT_AguaCalienteClick();
+  void UT_imp_AceptarClick();
+  void UTED_AceptarClick();
+  void Acu_AceptarClick();
+  void Button8Click();
+
   // The menu of the selected project node's branch, with the items that
   // fit the node, at a point of the screen; null when the node has none.
   QMenu* mostrarMenuProyecto(const QPoint& global);
@@ -140,6 +151,9 @@ class TFormVentanaSistemas : public QWidget {
  private:
   void crearMenus();
   void crearListas();
+  // The fields of the object panels, from their kinds' table.
+  void crearPanelesObjeto();
+  void aceptarPanel(const hvac::PanelObjeto& panel);
   QAction* anadirAccion(QMenu* menu, const char* nombre, const QString& caption);
   // A new-object item: the panel marked new and the kind's panel shown.
   void nuevoObjeto(const char* panel);

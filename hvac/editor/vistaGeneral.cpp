@@ -27,8 +27,13 @@
 #include "hvac/library/bdSistemaBase.h"
 #include "hvac/library/bdTablas.h"
 #include "hvac/library/bdUnidadesTerminales.h"
+#include "core/FabricaObjetos.h"
+#include "hvac/equipment/Equipos.h"
+#include "hvac/equipment/demandaACS.h"
+#include "hvac/library/TextosHVAC.h"
 #include "hvac/library/bdTipoEnergia.h"
 #include "hvac/systems/SistemasACS.h"
+#include "model/building/Edificio.h"
 #include "hvac/terminals/UnidadesTerminales.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
@@ -769,12 +774,172 @@ void vistaGeneral::mostrarNodoProyecto() {
   QTreeWidgetItem* raiz = nodo;
   int nivel = 0;
   for (; raiz->parent(); raiz = raiz->parent()) ++nivel;
+  const std::string& nombre = ventana->nombreSeleccionado;
   if (raiz == ventana->nodoSistemasPR && nivel == 1) {
     // A name that no system bears leaves the panel shown before.
-    mostrarSistema(ventana->nombreSeleccionado);
+    mostrarSistema(nombre);
+    return;
+  }
+  if (raiz == ventana->nodoEquiposPR && nivel == 2) {
+    // An equipment that is not there, or of a kind without a panel yet,
+    // leaves the panel shown before.
+    bdEquipos* lista = bdEquipos::dameInstancia(bdLibreria::kPrograma);
+    ObjetoBase* equipo = lista->buscarPorNombre(nombre);
+    if (equipo && equipo != lista && hvac::panelObjeto(equipo->dameTipo())) mostrarObjetoProyecto(*equipo);
     return;
   }
   ocultarPaneles();
+  Contenedor* lista = raiz == ventana->nodoUnidadesPR && nivel == 2
+                          ? static_cast<Contenedor*>(bdUnidadesTerminales::dameInstancia(bdLibreria::kPrograma))
+                      : raiz == ventana->nodoDemandasPR && nivel == 1
+                          ? static_cast<Contenedor*>(bddemandaACS::dameInstancia(bdLibreria::kPrograma))
+                          : nullptr;
+  ObjetoBase* objeto = lista ? lista->buscarPorNombre(nombre) : nullptr;
+  if (objeto && objeto != lista) mostrarObjetoProyecto(*objeto);
+}
+
+// --- Object panels ---------------------------------------------------------------------------
+
+namespace {
+
+// The name of the object a panel shows (a panel property).
+constexpr const char* kObjeto = "ObjetoMostrado";
+
+bdLibreria* listaDelPrograma(hvac::ListaPanel lista) {
+  switch (lista) {
+    case hvac::ListaPanel::Equipos: return bdEquipos::dameInstancia(bdLibreria::kPrograma);
+    case hvac::ListaPanel::Unidades: return bdUnidadesTerminales::dameInstancia(bdLibreria::kPrograma);
+    case hvac::ListaPanel::Demandas: return bddemandaACS::dameInstancia(bdLibreria::kPrograma);
+  }
+  return nullptr;
+}
+
+void mostrarTexto(QLineEdit* e, const std::string& texto, bool comoMostrado) {
+  e->setText(q(texto));
+  e->setProperty(kMostrado, comoMostrado ? QVariant(q(texto)) : QVariant());
+}
+
+bool editado(const QLineEdit* e) {
+  const QVariant m = e->property(kMostrado);
+  return !m.isValid() || m.toString() != e->text();
+}
+
+std::string textoEdificio(const char* atributo) {
+  std::string t;
+  Edificio::dameInstancia("Edificio")->dameAtributoTexto(atributo, t);
+  return t;
+}
+
+}  // namespace
+
+QLineEdit* vistaGeneral::edicion(const std::string& nombre) const {
+  return ventana ? ventana->findChild<QLineEdit*>(q(nombre)) : nullptr;
+}
+
+void vistaGeneral::rellenarPanel(const hvac::PanelObjeto& p, ObjetoBase& objeto, bool nuevo) {
+  QWidget* panel = ventana->panel(p.panel);
+  for (const hvac::CampoPanel& c : p.campos) {
+    std::string t;
+    objeto.dameAtributoTexto(c.atributo, t);
+    mostrarTexto(edicion(c.control), t, true);
+  }
+  std::string nombre = objeto.dameNombre();
+  if (p.nombreAnterior) {
+    if (auto* u = dynamic_cast<UnidadesTerminales*>(&objeto)) nombre = u->dameNombreAnterior();
+    else if (auto* e = dynamic_cast<Equipos*>(&objeto)) nombre = e->dameNombreAnterior();
+  }
+  mostrarTexto(edicion(p.nombre), nuevo ? std::string() : nombre, false);
+  panel->setProperty(kObjeto, nuevo ? QVariant() : QVariant(q(objeto.dameNombre())));
+  const bool terciario = !hvac::esResidencial();
+  if (p.pestanaAvanzada)
+    if (auto* hoja = panel->findChild<QWidget*>(p.pestanaAvanzada))
+      if (auto* pagina = qobject_cast<QTabWidget*>(hoja->parentWidget()->parentWidget()))
+        pagina->setTabVisible(pagina->indexOf(hoja), terciario);
+  panel->show();
+}
+
+void vistaGeneral::reglaDemanda(bool bloqueada) {
+  edicion("demACS_conACSDiario")->setEnabled(!bloqueada);
+  edicion("demACS_conACSDiario")->setReadOnly(bloqueada);
+  edicion("demACS_TUso")->setEnabled(!bloqueada);
+  edicion("demACS_TUso")->setReadOnly(bloqueada);
+  edicion("demACS_Tred")->setEnabled(!bloqueada);
+  edicion("demACS_Tred")->setReadOnly(bloqueada);
+  edicion("demACS_multiplicador")->setEnabled(true);
+}
+
+void vistaGeneral::nuevoObjeto(std::uint8_t tipo) {
+  const hvac::PanelObjeto* p = hvac::panelObjeto(tipo);
+  if (!ventana || !p) return;
+  ocultarPaneles();
+  ventana->esNuevo = true;
+  // A new object's own values (its getters' texts), so that what the user
+  // leaves alone is what a new object holds.
+  std::unique_ptr<ObjetoBase> modelo = FabricaObjetos::crear(tipo, p->porDefecto);
+  if (!modelo) return;
+  rellenarPanel(*p, *modelo, true);
+  if (tipo == demandaACS::TIPO) {
+    // The building's: a daily consumption per m² of its area.
+    const bool residencial = textoEdificio("SpaceCondition") == "Residencial";
+    const bool unifamiliar = textoEdificio("Tipo edificio") == "Unifamiliar";
+    mostrarTexto(edicion("demACS_conACSDiario"), hvac::decimales(residencial && unifamiliar ? 0.9 : 0.66, 2), false);
+    mostrarTexto(edicion("demACS_multiplicador"),
+                 hvac::decimales(Edificio::dameInstancia("Edificio")->dameAreaMultiplicada(), 2), false);
+    reglaDemanda(residencial);
+  }
+}
+
+void vistaGeneral::mostrarObjetoProyecto(ObjetoBase& objeto) {
+  const hvac::PanelObjeto* p = hvac::panelObjeto(objeto.dameTipo());
+  if (!ventana || !p) return;
+  ocultarPaneles();
+  rellenarPanel(*p, objeto, false);
+  if (p->tipo == demandaACS::TIPO) reglaDemanda(textoEdificio("Tipo edificio") != "Terciario");
+}
+
+bool vistaGeneral::aceptarObjeto(const hvac::PanelObjeto& p, bool esNuevo, const std::string& seleccionado) {
+  if (!ventana) return false;
+  bdLibreria* lista = listaDelPrograma(p.lista);
+  QWidget* panel = ventana->panel(p.panel);
+  const std::string nombre = s(edicion(p.nombre)->text().trimmed());
+  ObjetoBase* objeto = nullptr;
+  std::string anterior = seleccionado;
+  if (esNuevo) {
+    objeto = lista->dameItem(lista->crearHijoNombre(nombre.empty() ? p.porDefecto : nombre, p.tipo, false));
+  } else {
+    // The object the panel shows, whatever node was clicked since.
+    const QVariant mostrado = panel->property(kObjeto);
+    if (mostrado.isValid()) anterior = s(mostrado.toString());
+    objeto = lista->buscarPorNombre(anterior);
+    if (objeto == lista) objeto = nullptr;
+  }
+  if (!objeto) {
+    plataforma::mostrarMensaje("El objeto ya no está en el proyecto", "Información");
+    return false;
+  }
+  for (const hvac::CampoPanel& c : p.campos)
+    if (QLineEdit* e = edicion(c.control); e && editado(e))
+      objeto->ponAtributoTexto(c.escritura ? c.escritura : c.atributo, s(e->text()));
+  // An empty box keeps the name.
+  if (!esNuevo && !nombre.empty() && nombre != objeto->dameNombre()) {
+    if (lista->buscarPorNombre(nombre)) {
+      plataforma::mostrarMensaje(p.yaExiste, "Información");
+      return false;
+    }
+    const bool enUso = p.lista == hvac::ListaPanel::Unidades ? hvac::unidadTerminalEnUso(anterior, true)
+                       : p.lista == hvac::ListaPanel::Demandas ? hvac::demandaEnUso(anterior, true)
+                                                               : hvac::acumuladorEnUso(anterior);
+    if (enUso) {
+      if (p.enUso) plataforma::mostrarMensaje(p.enUso, "Información");
+      return false;
+    }
+    objeto->ponNombre(nombre);
+    if (auto* u = dynamic_cast<UnidadesTerminales*>(objeto)) u->ponNombreAnterior(nombre);
+    else if (auto* e = dynamic_cast<Equipos*>(objeto)) e->ponNombreAnterior(nombre);
+  }
+  cargarArbolProyecto();
+  ocultarPaneles();
+  return true;
 }
 
 // --- Deleting ---------------------------------------------------------------------------------

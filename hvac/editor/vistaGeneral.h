@@ -41,12 +41,14 @@
 #include <vector>
 
 #include "hvac/editor/FicheroControl.h"
+#include "hvac/editor/PanelesObjeto.h"
 #include "hvac/editor/ServiciosEditor.h"
 
 class Contenedor;
 class ObjetoBase;
 class QComboBox;
 class QGroupBox;
+class QLineEdit;
 class QTabWidget;
 class TFormVentanaSistemas;
 
@@ -165,6 +167,29 @@ class vistaGeneral : public QObject {
   // system), the panels hidden for any other node.
   void mostrarNodoProyecto();
 
+  // --- Panels of equipment, terminal units and demands -------------------------------
+  // A new-object command of a kind (hvac::kPanelesObjeto): its panel shows
+  // a new object's own texts, the name box empty; a new demand the
+  // building's daily consumption (0.90 l/m² a day in a single-family
+  // residential building, 0.66 in any other), its area and the demand's
+  // mains default, the three temperatures and the consumption locked in a
+  // residential building.
+  void nuevoObjeto(std::uint8_t tipo);
+  // A program object in its kind's panel.
+  void mostrarObjetoProyecto(ObjetoBase& objeto);
+  // A kind's "Aceptar": a new object (esNuevo) under the typed name, the
+  // kind's default name for none, a unique name for a taken one; or the
+  // object the panel shows.  The fields whose text changed are stored; a
+  // new name is refused when the list holds it or a system uses the
+  // object (the kind's messages), an empty one keeps the name.  Done, the
+  // tree is rebuilt and the panels hidden.  False when refused.
+  bool aceptarObjeto(const hvac::PanelObjeto& panel, bool esNuevo, const std::string& nombreSeleccionado);
+  void aceptarUTAguaCaliente(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(87), esNuevo, n); }
+  void aceptarUTImpulsionAire(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(88), esNuevo, n); }
+  void aceptarUTUnidadInterior(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(89), esNuevo, n); }
+  void aceptarAcumulador(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(77), esNuevo, n); }
+  void aceptarDemandaACS(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(90), esNuevo, n); }
+
   // --- Deleting the selected project object -------------------------------------------
   // The object that the project tree's selected node names goes from its
   // list unless another project object uses it (one box then); the tree is
@@ -231,6 +256,12 @@ class vistaGeneral : public QObject {
   bool dentroDeLimites(std::size_t i, double* valor) const;
   void colorearEdicion(QWidget* edicion, bool bien);
   void reaccionar();
+  // A design-time edit of the window, by name.
+  QLineEdit* edicion(const std::string& nombre) const;
+  // A kind's panel filled from an object (a new one: the name box empty).
+  void rellenarPanel(const hvac::PanelObjeto& panel, ObjetoBase& objeto, bool nuevo);
+  // The demand's consumption and temperatures locked, or not.
+  void reglaDemanda(bool bloqueada);
   // The list panels of a system kind, filled with their candidates.
   void prepararListas(const hvac::PanelSistema& panel);
   // One writing step of a system panel (A, B, C or D).
