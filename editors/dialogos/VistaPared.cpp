@@ -10,7 +10,6 @@
 #include <QTableWidget>
 #include <vtkActor.h>
 #include <vtkCamera.h>
-#include <vtkFollower.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
@@ -212,6 +211,14 @@ TforVentanaPared::TforVentanaPared(QWidget* propietario, VistaPared* v, const ch
   });
   connect(Button2, &QPushButton::clicked, this, [this] { zoom(1.1); });
   connect(Button1, &QPushButton::clicked, this, [this] { zoom(0.9); });
+  std::vector<QWidget*> orden = {cbCerramiento, cbTipoParamento, cbHuecos, edX, edY, edAlto, edAncho, edRetran,
+                                 btnAnadir, btnCambiar, btnEliminar, btnCancelar, btnAceptar, btnHueco,
+                                 edtInclinacion, Button1, Button2, VentanaRep, sgHuecos};
+  if (cubierta)
+    orden = {cbCerramiento, cbTipoParamento, btnAnadir, btnCambiar, btnEliminar, btnCancelar, btnAceptar,
+             btnHueco, edtInclinacion, Button1, Button2, VentanaRep, sgHuecos, edRetran, edAncho, edAlto, edY,
+             edX, cbHuecos};
+  for (std::size_t i = 1; i < orden.size(); ++i) setTabOrder(orden[i - 1], orden[i]);
   setFixedSize(cubierta ? 692 : 688, cubierta ? 528 : 526);
 }
 

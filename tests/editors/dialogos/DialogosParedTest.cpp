@@ -592,6 +592,13 @@ TEST_F(DialogosParedTest, CamaraDeLaVistaPrevia) {
     vtkCamera* c = panel.GetRenderer()->GetActiveCamera();
     EXPECT_NEAR(std::abs(direccion(c)[2]), 1, 1e-9);
     EXPECT_TRUE(cerca(arriba(c), {0, 1, 0}));
+    // Framed alone, it is looked at in its middle: the mean of its corners
+    // over S3 (0..10 x 0..6 at 6 m).
+    double foco[3];
+    c->GetFocalPoint(foco);
+    EXPECT_NEAR(foco[0], 5, 1e-3);
+    EXPECT_NEAR(foco[1], 3, 1e-3);
+    EXPECT_NEAR(foco[2], 6, 0.1);
   }
   // An element with no outline leaves the camera as it was.
   {
