@@ -25,8 +25,6 @@ namespace {
 using L = plataforma::Lienzo;
 using H = Herramienta;
 
-constexpr double kPi = 3.14159265358979323846;
-
 float distanciaPlano(float x0, float y0, float x1, float y1) { return std::hypot(x1 - x0, y1 - y0); }
 
 // Takes the line out of its list and deletes it with its traces.
@@ -170,23 +168,13 @@ void EditorPlanta::soltarSombra(const Point3& q) {
     std::string nombre;
     if (presentacion.nombre(nombre) && !nombre.empty()) s->ponAtributoTexto("Nombre", nombre);
   }
-  float x0 = 0, y0 = 0;
-  s->dameAtributoReal("X", x0);
-  s->dameAtributoReal("Y", y0);
-  const double dx = q.x - x0, dy = q.y - y0;
-  const double w = std::sqrt(dx * dx + dy * dy);
-  if (w < 0.01) {
+  if (!s->extenderHasta(q.x, q.y)) {
     s->quitarDe3D();
     sombras->quitarHijo(s);
     delete s;
     redibujar();
     return;
   }
-  // The bearing of the drag (north up, clockwise) plus 90 degrees.
-  const double a = dy >= 0 ? std::asin(dx / w) * 180 / kPi + 90 : std::acos(dx / w) * 180 / kPi + 180;
-  s->ponAtributoReal("Anchura", static_cast<float>(w));
-  s->ponAtributoReal("Altura", 5.0f);
-  s->ponAtributoReal("Azimuth", static_cast<float>(a));
   s->calcularGeometria();
   redibujar();
 }

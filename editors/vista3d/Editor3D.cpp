@@ -107,7 +107,7 @@ const char* kPuentesDiseno[] = {"OTROS",
 constexpr const char* kModos[] = {"modoLinea",     "modoPoliLinea",      "modoDividir", "modoCubierta",
                                   "modoEspacio",   "modoPlanta",         "modoBorrarVertices",
                                   "modoSombra",    "modoVentana",        "modoLineaCumbre",
-                                  "modoForjado",   "modoInsertarVertice", "modoHacha"};
+                                  "modoForjado",   "modoInsertarVertice"};
 
 // The creation tools the rebuilds raise: button, whether it follows the
 // variant's enabling (else it ends disabled), the switch it clears.
@@ -984,12 +984,22 @@ bool Editor3D::pulsarEn(const plataforma::PuntoEscena& p) {
   return true;
 }
 
-void Editor3D::soltar(int, int, bool derecho) {
+void Editor3D::soltar(int x, int y, bool derecho) {
   botonPulsado_ = false;
   if (modoNavegar_ || modoZoom_ || modoDesplazar_ || modoGirar_ || modoTrackball_ || modoNavegar4_ || derecho) return;
+  // The tools that work by dragging finish at the release's point.
+  const bool arrastre = controles_["btnSombra"].abajo || modo("modoVentana");
+  if (arrastre) {
+    const auto p = seleccion3D_ ? seleccion3D_->puntoEn(x, y, cotaActual_) : std::nullopt;
+    if (!p || !soltarEn(*p)) {
+      cambiado();
+      return;
+    }
+  }
   Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
   // What a tool finishes at the release is in the tree.
-  if (!filaActiva().empty()) rellenarArbolSiAbierto();
+  if (arrastre || !filaActiva().empty()) rellenarArbolSiAbierto();
+  cambiado();
 }
 
 void Editor3D::VentanaVisualizacionClick() {

@@ -14,6 +14,7 @@
 // scene may be none (a test of the rebuilds against the recording scene):
 // what would draw then does nothing.
 #include <functional>
+#include <initializer_list>
 #include <map>
 #include <memory>
 #include <optional>
@@ -35,6 +36,7 @@ class QWidget;
 class Seleccion3D;
 class SolEnVista;
 class BuildingShade;
+class Linea;
 class Vedificio;
 
 // One button or menu entry of the window, by its name.
@@ -99,6 +101,8 @@ class Editor3D : public ModosNavegacion {
     std::function<std::string(const std::vector<std::string>& espacios)> elegirEspacio;
     // The name dialog of a new space: false when cancelled.
     std::function<bool(std::string& nombre)> pedirNombre;
+    // The two-level dialog of a 3D line's ends: false when cancelled.
+    std::function<bool(float& cota0, float& cota1)> pedirCotas;
     // The owner of the dialogs the editor opens (none: no owner).
     std::function<QWidget*()> ventana;
   };
@@ -404,6 +408,64 @@ class Editor3D : public ModosNavegacion {
   void PuentesTrmicos1Click();
   // The sun tools (none without a scene).
   SolEnVista* sol();
+  // --- Windows, far shades, auxiliary lines, dividing spaces ---------------------------------
+  // The tools' buttons (each a toggle, after the tool-start checks).
+  void btnCrearVentanaClick();
+  void btnSombraClick();
+  void btnLineaClick();
+  void btnLineaCumbreClick();
+  void btnHachaClick();
+  // "Igual al muro" of the window menu: the next windows span their wall.
+  void mnuigualmuroClick();
+  // The presses of the tools (rows "ventana", "sombra", the line rows,
+  // "dividir").  A window press takes the wall of the space edge under the
+  // point and starts the window's anchor line there; a shade press starts a
+  // far shade at the point; a 2D line's end is split at its crossings, a
+  // 3D line's ends get their heights; the dividing polyline, once complete,
+  // cuts the space it crosses.
+  void pulsarVentana(const plataforma::PuntoEscena& p);
+  void pulsarSombra(const plataforma::PuntoEscena& p);
+  void iniciarLinea(const plataforma::PuntoEscena& p);
+  void terminarLinea2D(const plataforma::PuntoEscena& p);
+  void terminarLinea3D(const plataforma::PuntoEscena& p);
+  void pulsarDividir(const plataforma::PuntoEscena& p);
+  // The release at a world point: the window or shade begun by the press;
+  // false when nothing is to be marked changed (a refusal, a dropped shade).
+  bool soltarEn(const plataforma::PuntoEscena& p);
+  // The snapping of the dividing polyline: 0 not snapped, 1 onto the
+  // current floor's own outlines, 2 onto lines, polylines or the floor below.
+  int ajustarAVerticeTipo(float& x, float& y);
+  // The free ends of a just-drawn line onto the floor outline's edge or
+  // another line of its kind near them.
+  void ajustarExtremosLinea(Linea& linea);
+  // The polylines' menu entries; a roof split into triangles.
+  void MarcarPoliLinea(int codigo);
+  void EliminarPoliLinea(int codigo);
+  void TriangularCubierta(int codigo);
+  // The wall of the last window press, the anchor line it made (codes; 0:
+  // none).
+  int muroCreado() const { return muroCreado_; }
+  int lineaVentana() const { return lineaVentana_; }
+
+  // --- Slabs ---------------------------------------------------------------------------------
+  // Automatic slabs of the current floor: floors of its spaces, ceilings of
+  // the floor below's (or ground or exterior floors without one), adiabatic
+  // between repeated floors.  `conEmisor` false (the end of a floor's
+  // creation) skips the tool checks.
+  void ToolButton5Click(bool conEmisor = true);
+  // The slab tool on (the markers of the floor and its neighbours) or off.
+  void btnForjadosClick(bool conEmisor = true);
+  // A slab kind of the menu chosen (1 to 8; the entries "SueloTerreno",
+  // "SueloInterior", "SueloExterior", "TechoTerreno", "TechoInterior",
+  // "TechoExterior", "SueloAdiabatico", "TechoAdiabatico"): the slab drawn
+  // by hand is finished first.
+  void elegirTipoForjado(int tipo);
+  // "Fin": the slab drawn by hand finished, the tool off.
+  void btnFin2Click();
+  // A press of the slab tool (row "forjado"): "Igual al Espacio", the space
+  // under the point gets its floor or ceiling of the kind; "Manual", the
+  // marker whose sphere holds the point is the slab's next vertex.
+  void pulsarForjado(const plataforma::PuntoEscena& p);
 
   // --- The picture of the view -----------------------------------------------------------
   // Asks for the file; a bitmap when the name ends in ".bmp" (any case),
@@ -489,6 +551,18 @@ class Editor3D : public ModosNavegacion {
   float radioSeleccion() const;
   void crearControlesSingulares();
   Muro* convertirMuro(Muro& elemento, std::uint8_t tipo, const char* sufijo);
+  // The tool-start refusals: the first of the buttons down shows its text.
+  bool rechazarInicio(std::initializer_list<std::pair<const char*, std::string>> casos);
+  void registrarHerramientasHuecos();
+  bool soltarVentana(const plataforma::PuntoEscena& p);
+  bool soltarSombra(const plataforma::PuntoEscena& p);
+  void registrarHerramientasForjados();
+  // The slab drawn by hand of the kind's group finished (fewer than 3
+  // vertices: it goes); with `avisar`, that case shows its message and
+  // false.
+  bool terminarForjadoManual(int tipo, bool avisar);
+  void forjadoIgualAlEspacio(const plataforma::PuntoEscena& p);
+  void forjadoManualEn(const plataforma::PuntoEscena& p);
 
   Vedificio* edificio3D_;
   Seleccion3D* seleccion3D_;
@@ -542,4 +616,8 @@ class Editor3D : public ModosNavegacion {
   std::string tipoPorDefecto_;
   std::unique_ptr<SolEnVista> sol_;
   bool particionesCargadas_ = false;
+  int muroCreado_ = 0;
+  int lineaVentana_ = 0;
+  // Numbers the names of the far shades of the run.
+  int contadorSombras_ = 0;
 };

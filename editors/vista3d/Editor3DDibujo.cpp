@@ -120,6 +120,8 @@ void Editor3D::registrarHerramientasDibujo() {
   herramientas_["insertarVertice"] = [this](const plataforma::PuntoEscena& p) { insertarVertice(p); };
   herramientas_["borrarVertices"] = [this](const plataforma::PuntoEscena& p) { borrarVertice(p); };
   crearControlesSingulares();
+  registrarHerramientasHuecos();
+  registrarHerramientasForjados();
   ordenes_[OrdenMenu::MarcarLinea] = [this](int codigo) { MarcarLinea(codigo); };
   ordenes_[OrdenMenu::EliminarLinea] = [this](int codigo) { EliminarLinea(codigo); };
 }
@@ -445,6 +447,7 @@ void Editor3D::copiarEspaciosPlantaIgual() {
     otros.erase(otros.begin() + static_cast<std::ptrdiff_t>(i));
     nuevos[i]->actualizarMuros(otros);
   }
+  ToolButton5Click(false);
 }
 
 // --- The vertex tools --------------------------------------------------------------------------

@@ -570,25 +570,7 @@ void Editor3D::btnForjadoManualClick() {
 
 void Editor3D::btnForjadoAutomaticoClick() {
   primerClic_ = true;
-  if (forjadoManual_) {
-    const int t = tipoForjado_;
-    const GrupoForjado g = (t == 1 || t == 4)   ? GrupoForjado::Terreno
-                           : (t == 3 || t == 6) ? GrupoForjado::Exterior
-                                                : GrupoForjado::Interior;
-    const bool conGrupo = t >= 1 && t <= 8;
-    int& codigo = forjados_[static_cast<int>(g)];
-    auto* e = conGrupo ? dynamic_cast<Muro*>(buscarElemento(codigo)) : nullptr;
-    if (e && e->dameVertices().size() < 3) {
-      if (auto* espacio = dynamic_cast<Espacio*>(e->damePadre())) espacio->quitarMuro(e);
-      codigo = 0;
-    } else if (e) {
-      e->calcularPoligonoPropio();
-      e->calcularDimensiones();
-      if (t == 7 || t == 8) e->ponAtributoTexto("TipoParamento", "ADIABATICO");
-      e->calcularGeometria();
-      if (edificio3D_) edificio3D_->renderizar();
-    }
-  }
+  if (forjadoManual_) terminarForjadoManual(tipoForjado_, false);
   forjadoManual_ = false;
   marcarExclusivo("btnForjadoAutomatico", "btnForjadoManual");
 }
@@ -625,7 +607,7 @@ void Editor3D::btnFin3Click() {
 
 void Editor3D::btnUnirEspaciosClick() {
   controles_["btnHacha"].abajo = false;
-  modos_["modoHacha"] = false;
+  modos_["modoDividir"] = false;
   controles_["btnUnirEspacios"].abajo = false;
   if (controles_["btnCrearPlanta"].abajo) {
     plataforma::mostrarMensaje("Termine de crear la Planta antes de crear un nuevo Espacio", "Información",

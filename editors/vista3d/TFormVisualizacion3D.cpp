@@ -171,6 +171,10 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
     TforVentanaNombre f(this, nombre);
     return formularios::mostrarModal(f) == QDialog::Accepted;
   };
+  entorno.pedirCotas = [this](float& cota0, float& cota1) {
+    TforVentanaCota f(this, cota0, cota1);
+    return formularios::mostrarModal(f) == QDialog::Accepted;
+  };
   entorno.ponCoordenadas = [this](const std::string& x, const std::string& y, const std::string& z) {
     if (!x.empty()) stX->setText(QString::fromStdString(x));
     if (!y.empty()) stY->setText(QString::fromStdString(y));
@@ -267,7 +271,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
     ToolBar1->addWidget(*caja);
   }
   ponerBoton(ToolBar1, "ToolButton4", [] {});
-  ponerBoton(ToolBar1, "ToolButton5", [] {});
+  ponerBoton(ToolBar1, "ToolButton5", [&e] { e.ToolButton5Click(); });
   ponerBoton(ToolBar1, "ToolButton7", [&e] { e.ToolButton7Click(); });
 
   ToolBar2 = new QToolBar(this);
@@ -277,12 +281,14 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
   ponerBoton(ToolBar2, "btnCrearPlanta", [&e] { e.btnCrearPlanta1Click(); }, true);
   ponerBoton(ToolBar2, "btnCrearEspacio", [&e] { e.btnCrearEspacioClick(); }, true);
   ponerBoton(ToolBar2, "btnCrearMuros", [&e] { e.btnCrearMurosClick(); }, true);
-  // The creation tools come with their own commands; until then their
-  // buttons stand where they will be.
+  ponerBoton(ToolBar2, "btnCrearVentana", [&e] { e.btnCrearVentanaClick(); }, true);
+  ponerBoton(ToolBar2, "btnForjadosA", [&e] { e.ToolButton5Click(); });
+  ponerBoton(ToolBar2, "btnForjados", [&e] { e.btnForjadosClick(); }, true);
+  ponerBoton(ToolBar2, "btnSombra", [&e] { e.btnSombraClick(); }, true);
   ponerBoton(ToolBar2, "btnCrearCubiertas", [&e] { e.btnCrearCubiertasClick(); }, true);
-  for (const char* b : {"btnCrearVentana", "btnForjadosA", "btnForjados", "btnSombra", "btnLinea", "btnLineaCumbre",
-                        "btnHacha"})
-    ponerBoton(ToolBar2, b, [] {}, true);
+  ponerBoton(ToolBar2, "btnLinea", [&e] { e.btnLineaClick(); }, true);
+  ponerBoton(ToolBar2, "btnLineaCumbre", [&e] { e.btnLineaCumbreClick(); }, true);
+  ponerBoton(ToolBar2, "btnHacha", [&e] { e.btnHachaClick(); }, true);
   ponerBoton(ToolBar2, "btnUnirEspacios", [&e] { e.btnUnirEspaciosClick(); }, true);
   ponerBoton(ToolBar2, "btnBorrar", [&e] { e.btnBorrarClick(); }, true);
   ponerBoton(ToolBar2, "btnPoliLinea", [&e] { e.btnPoliLineaClick(); }, true);
@@ -437,10 +443,17 @@ void TFormVisualizacion3D::construirMenus() {
     connect(tipos, &QMenu::aboutToShow, this, [this, lado] {
       std::string(lado) == "Suelo" ? editor_->btnSueloClick() : editor_->btnTechoClick();
     });
-    for (const char* tipo : {"Terreno", "Interior", "Exterior", "Adiabatico"})
-      ponerEntrada(tipos, (std::string(lado) + tipo).c_str(), [] {});
+    // The kinds 1 to 3 and 7 under "Suelo", 4 to 6 and 8 under "Techo".
+    const bool suelo = std::string(lado) == "Suelo";
+    int codigo = suelo ? 1 : 4;
+    for (const char* tipo : {"Terreno", "Interior", "Exterior"}) {
+      ponerEntrada(tipos, (std::string(lado) + tipo).c_str(), [&e, codigo] { e.elegirTipoForjado(codigo); });
+      ++codigo;
+    }
+    const int adiabatico = suelo ? 7 : 8;
+    ponerEntrada(tipos, (std::string(lado) + "Adiabatico").c_str(), [&e, adiabatico] { e.elegirTipoForjado(adiabatico); });
   }
-  ponerEntrada(m, "ForjadoAutomatico1", [] {});
+  ponerEntrada(m, "ForjadoAutomatico1", [&e] { e.ToolButton5Click(); });
   m->addSeparator();
   ponerEntrada(m, "btnForjadoAutomatico", [&e] { e.btnForjadoAutomaticoClick(); }, true);
   ponerEntrada(m, "btnForjadoManual", [&e] { e.btnForjadoManualClick(); }, true);
@@ -449,13 +462,13 @@ void TFormVisualizacion3D::construirMenus() {
   ponerEntrada(m, "btnZoom2", [&e] { e.btnZoomClick(); }, true);
   ponerEntrada(m, "btnDesplazar2", [&e] { e.btnDesplazarClick(); }, true);
   m->addSeparator();
-  ponerEntrada(m, "btnFin2", [] {});
+  ponerEntrada(m, "btnFin2", [&e] { e.btnFin2Click(); });
 
   m = ponerMenu("PopupVentanas");
   ponerEntrada(m, "btnDefinirVentana", [&e] { e.btnDefinirVentanaClick(); }, true);
   ponerEntrada(m, "btnSeleccionarEspacio", [&e] { e.btnSeleccionarEspacioClick(); }, true);
   m->addSeparator();
-  ponerEntrada(m, "IgualAlMuro", [] {});
+  ponerEntrada(m, "IgualAlMuro", [&e] { e.mnuigualmuroClick(); }, true);
   m->addSeparator();
   ponerEntrada(m, "btnFin3", [&e] { e.btnFin3Click(); });
 

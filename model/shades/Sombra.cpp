@@ -121,3 +121,18 @@ void leerSombrasProyecto(LeerBDL& lector) {
     else leerSombra(edificio, BuildingShade::TIPO, lector, "BUILDING-SHADE", n);
   }
 }
+
+bool Sombra::extenderHasta(float x, float y) {
+  float x0 = 0, y0 = 0;
+  dameAtributoReal("X", x0);
+  dameAtributoReal("Y", y0);
+  const double dx = x - x0, dy = y - y0;
+  const double w = std::sqrt(dx * dx + dy * dy);
+  if (w < 0.01) return false;
+  const double pi = 3.14159265358979323846;
+  const double a = dy >= 0 ? std::asin(dx / w) * 180 / pi + 90 : std::acos(dx / w) * 180 / pi + 180;
+  ponAtributoReal("Anchura", static_cast<float>(w));
+  ponAtributoReal("Altura", 5.0f);
+  ponAtributoReal("Azimuth", static_cast<float>(a));
+  return true;
+}

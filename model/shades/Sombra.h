@@ -32,6 +32,11 @@ class Sombra : public ObstaculoRectangular {
   void escribirBDLMurvane(std::ostream& fichero) override;
   // The four corners, and the outline in the 3D scene.
   void calcularGeometria() { calcularRectangulo(); }
+  // The shade dragged from its first corner ("X", "Y") to the plan point:
+  // "Anchura" the drag's length, "Altura" 5 m, "Azimuth" the drag's bearing
+  // (north up, clockwise) plus 90 degrees, in 0..360.  False, with nothing
+  // changed, for a drag shorter than 1 cm.
+  bool extenderHasta(float x, float y);
 
   // Whether a plan point picks the shade: the base edge seen from the point
   // under an angle whose sine is below 0.1, within the edge's x-range

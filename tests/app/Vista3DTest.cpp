@@ -91,7 +91,10 @@ TEST_F(Vista3DTest, LosMenusDeForjadosYVentanasYLaListaDePlantas) {
   EXPECT_TRUE(editor().forjadoManual());
   EXPECT_TRUE(f.accion("btnForjadoManual")->isChecked());
   EXPECT_FALSE(f.accion("btnForjadoAutomatico")->isChecked());
-  EXPECT_FALSE(f.accion("SueloTerreno")->isEnabled());
+  f.accion("SueloAdiabatico")->trigger();
+  EXPECT_EQ(editor().tipoForjado(), 7);
+  f.accion("TechoExterior")->trigger();
+  EXPECT_EQ(editor().tipoForjado(), 6);
   f.accion("btnSeleccionarEspacio")->trigger();
   EXPECT_TRUE(f.accion("btnSeleccionarEspacio")->isChecked());
   EXPECT_FALSE(f.accion("btnDefinirVentana")->isChecked());

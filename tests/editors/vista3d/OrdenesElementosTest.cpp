@@ -521,7 +521,7 @@ TEST_F(OrdenesElementosTest, ModosDeForjadoYDeVentana) {
   e.btnForjadoAutomaticoClick();
   EXPECT_EQ(atributo(techo, "TipoParamento"), "ADIABATICO");
   EXPECT_TRUE(enEscena(codigo(techo)));
-  EXPECT_EQ(e.forjadoAbierto(Editor3D::GrupoForjado::Interior), codigo(techo));
+  EXPECT_EQ(e.forjadoAbierto(Editor3D::GrupoForjado::Interior), 0) << "finished, it is no longer open";
 
   e.btnSeleccionarEspacioClick();
   EXPECT_FALSE(e.modo("modoVentana"));

@@ -361,8 +361,7 @@ TEST_F(PulsarYMenusTest, LasOrdenesDeLosDibujosSeUnenAlMenu) {
   Editor3D& e = crear();
   ObjetoBase* cubierta = s3->buscarPorNombre("S3_Cubierta");
   const EntradaMenu m = menuVista(cubierta);
-  EXPECT_FALSE(e.tieneOrden(OrdenMenu::TriangularCubierta));
-  e.ejecutar(*m.buscar("Triangular"));
+  EXPECT_TRUE(e.tieneOrden(OrdenMenu::TriangularCubierta));
   int recibido = 0;
   e.ponOrden(OrdenMenu::TriangularCubierta, [&](int c) { recibido = c; });
   e.ejecutar(*m.buscar("Triangular"));

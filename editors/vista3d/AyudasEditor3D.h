@@ -1,0 +1,64 @@
+#pragma once
+// Small look-ups the 3D editor's tools share: floors and outlines by name,
+// the children of a kind, the auxiliary lines and polylines by their codes.
+#include <string>
+#include <vector>
+
+#include "core/Poligono.h"
+#include "core/bdPoligonos.h"
+#include "model/building/Edificio.h"
+#include "model/building/Planta.h"
+#include "model/shades/Linea.h"
+#include "model/shades/PoliLinea.h"
+
+namespace editor3d {
+
+inline Planta* plantaLlamada(const std::string& nombre) {
+  if (nombre.empty()) return nullptr;
+  return dynamic_cast<Planta*>(Edificio::dameInstancia()->buscarPorNombre(nombre));
+}
+
+inline Poligono* poligonoLlamado(const std::string& nombre) {
+  if (nombre.empty()) return nullptr;
+  bdPoligonos* lista = bdPoligonos::dameInstancia();
+  for (int i = 0; i < lista->dameNumeroHijos(); ++i)
+    if (lista->dameHijo(i)->esNombre(nombre)) return dynamic_cast<Poligono*>(lista->dameHijo(i));
+  return nullptr;
+}
+
+inline std::string textoDe(ObjetoBase* o, const char* atributo) {
+  std::string t;
+  if (o) o->dameAtributoTexto(atributo, t);
+  return t;
+}
+
+// The outline polygon the object names in its "Poligono".
+inline Poligono* poligonoDe(ObjetoBase* o) { return o ? poligonoLlamado(textoDe(o, "Poligono")) : nullptr; }
+
+template <class T>
+std::vector<T*> hijosDe(ObjetoBase* padre) {
+  std::vector<T*> v;
+  if (!padre) return v;
+  for (int i = 0; i < padre->dameNumeroHijos(); ++i)
+    if (auto* h = dynamic_cast<T*>(padre->dameHijo(i))) v.push_back(h);
+  return v;
+}
+
+// The child of the list with the code (null: none).
+template <class T, class Lista>
+T* porCodigo(Lista* lista, int codigo) {
+  for (int i = 0; i < lista->dameNumeroHijos(); ++i)
+    if (auto* h = dynamic_cast<T*>(lista->dameHijo(i)); h && h->dameCodigoUnico() == codigo) return h;
+  return nullptr;
+}
+
+// The floor that names this one as its previous floor, the first in the
+// building's order (null: none).
+inline Planta* plantaSuperior(const std::string& nombre) {
+  if (nombre.empty()) return nullptr;
+  for (Planta* p : hijosDe<Planta>(Edificio::dameInstancia()))
+    if (p->damePlantaAnterior() == nombre) return p;
+  return nullptr;
+}
+
+}  // namespace editor3d

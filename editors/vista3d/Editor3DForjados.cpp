@@ -1,0 +1,467 @@
+// The 3D editor's slabs: the automatic floors and ceilings of the current
+// floor, the slab tool with its eight kinds, a click giving the space under
+// it a slab equal to its outline, and slabs drawn by hand on the markers of
+// the floor and its neighbours.
+#include <cmath>
+
+#include <vtkActor.h>
+#include <vtkProperty.h>
+#include <vtkRenderer.h>
+#include <vtkSphereSource.h>
+
+#include "core/Error.h"
+#include "core/Idioma.h"
+#include "core/Version.h"
+#include "editors/escena3d/Vedificio.h"
+#include "editors/vista3d/AyudasEditor3D.h"
+#include "editors/vista3d/Editor3D.h"
+#include "model/building/BuscarElemento.h"
+#include "model/envelope/Muro.h"
+#include "model/envelope/ParedContactoTerreno.h"
+#include "model/envelope/ParedExterior.h"
+#include "model/envelope/ParedInterior.h"
+#include "model/project/Defectos.h"
+#include "model/spaces/Espacio.h"
+#include "platform/Avisos.h"
+
+using plataforma::Icono;
+using plataforma::PuntoEscena;
+using namespace editor3d;
+
+namespace {
+
+bool chileno() { return Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno; }
+
+void informar(const std::string& texto) { plataforma::mostrarMensaje(texto, "Información", Icono::Informacion); }
+void error(const std::string& texto) { plataforma::mostrarMensaje(texto, "Error", Icono::Error); }
+
+int multiplicado(ObjetoBase* espacio) {
+  int m = 0;
+  espacio->dameAtributoEntero("Multiplicado", m);
+  return m;
+}
+
+// The slab kinds: the menu entry, the element a click "Igual al Espacio"
+// makes, whether it is a floor, the wall kind and construction of a slab
+// drawn by hand, the construction of the edition with reference
+// constructions.
+struct TipoForjado {
+  const char* entrada;
+  const char* clase;
+  bool suelo;
+  std::uint8_t tipoManual;
+  std::string Defectos::*construccion;
+  const char* referencia;
+};
+const TipoForjado kTipos[] = {
+    {"SueloTerreno", "Suelo", true, ParedContactoTerreno::TIPO, &Defectos::ForjadosTerreno, "LAY_referencia_CTerreno"},
+    {"SueloInterior", "SueloInterior", true, ParedInterior::TIPO, &Defectos::ParticionesInterioresConstruccion,
+     "LAY_referencia_Forjado"},
+    {"SueloExterior", "SueloExterior", true, ParedExterior::TIPO, &Defectos::ForjadosExteriores,
+     "LAY_referencia_Cubierta"},
+    {"TechoTerreno", "TechoTerreno", false, ParedContactoTerreno::TIPO, &Defectos::ForjadosTerreno,
+     "LAY_referencia_CTerreno"},
+    {"TechoInterior", "TechoInterior", false, ParedInterior::TIPO, &Defectos::ParticionesInterioresConstruccion,
+     "LAY_referencia_Forjado"},
+    {"TechoExterior", "TechoExterior", false, ParedExterior::TIPO, &Defectos::ForjadosExteriores,
+     "LAY_referencia_Cubierta"},
+    {"SueloAdiabatico", "SueloInterior", true, ParedInterior::TIPO, &Defectos::ParticionesInterioresConstruccion,
+     "LAY_referencia_Forjado"},
+    {"TechoAdiabatico", "TechoInterior", false, ParedInterior::TIPO, &Defectos::ParticionesInterioresConstruccion,
+     "LAY_referencia_Forjado"},
+};
+
+const TipoForjado* tipoDe(int tipo) { return tipo >= 1 && tipo <= 8 ? &kTipos[tipo - 1] : nullptr; }
+
+Editor3D::GrupoForjado grupoDe(int tipo) {
+  if (tipo == 1 || tipo == 4) return Editor3D::GrupoForjado::Terreno;
+  if (tipo == 3 || tipo == 6) return Editor3D::GrupoForjado::Exterior;
+  return Editor3D::GrupoForjado::Interior;
+}
+
+bool adiabatico(int tipo) { return tipo == 7 || tipo == 8; }
+
+// An adiabatic slab between repeated floors.
+void slabAdiabatico(Espacio& e, const char* clase) {
+  Muro* m = e.generarElemento(clase);
+  if (!m) return;
+  m->ponAtributoTexto("Construcción", Defectos::dameInstancia()->PEConstruccionH);
+  m->ponAtributoTexto("TipoParamento", "ADIABATICO");
+  m->ponAtributoTexto("Inclinación", "0");
+  m->ponColorAtributo("colorInclinación", ESTADO_DEFECTO);
+  m->calcularGeometria();
+}
+
+// The element out of the scene and out of its space.
+void quitarElemento(Espacio& e, Muro* m) {
+  if (!m) return;
+  m->quitarDe3D();
+  e.quitarMuro(m);
+}
+
+// The space of the floor under the plan point (its placed outline, border
+// counting).
+Espacio* espacioEn(Planta* planta, float x, float y) {
+  for (Espacio* e : hijosDe<Espacio>(planta))
+    if (e->contienePuntoColocado(x, y, true)) return e;
+  return nullptr;
+}
+
+double distancia(const PuntoEscena& a, const PuntoEscena& b) {
+  return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
+}
+
+// A marker is hit when the picked point lies within its sphere, widened a
+// little for the depth buffer's rounding on its surface.
+constexpr double kHolgura = 1.1;
+
+}  // namespace
+
+void Editor3D::registrarHerramientasForjados() {
+  herramientas_["forjado"] = [this](const PuntoEscena& p) { pulsarForjado(p); };
+  for (const TipoForjado& t : kTipos) controles_[t.entrada].habilitado = true;
+  controles_["btnFin2"].habilitado = true;
+}
+
+// --- Automatic slabs -------------------------------------------------------------------------------
+
+void Editor3D::ToolButton5Click(bool conEmisor) {
+  const bool cl = chileno();
+  if (conEmisor) {
+    if (!confirmarCancelarLinea()) return;
+    if (rechazarInicio({{"btnCrearPlanta", cl ? "Termine de crear el Piso antes de crear Losas"
+                                              : "Termine de crear la Planta antes de crear Forjados"},
+                        {"btnCrearEspacio", cl ? "Termine de crear el Espacio antes de crear Losas"
+                                               : "Termine de crear el Espacio antes de crear Forjados"}}))
+      return;
+    cerrarCubiertas();
+  }
+  marcarCambios();
+  controles_["btnHacha"].abajo = false;
+  modos_["modoDividir"] = false;
+  auto terminar = [this] {
+    if (edificio3D_) edificio3D_->renderizar();
+    rellenarArbolSiAbierto();
+    cambiado();
+  };
+  if (nombrePlantaActual_.empty()) {
+    informar(cl ? "Debe seleccionar una planta a la que crear la losa"
+                : "Debe seleccionar una planta a la que crear el forjado");
+    terminar();
+    return;
+  }
+  Planta* planta = plantaActualModelo();
+  if (!planta) {
+    error("Error al buscar la planta actual");
+    cambiado();
+    return;
+  }
+  Planta* abajo = plantaLlamada(planta->damePlantaAnterior());
+  if (abajo == planta) abajo = nullptr;
+  const bool repetidas = planta->dameMultiplicador() > 1 || (abajo && abajo->dameMultiplicador() > 1);
+  for (Espacio* e : hijosDe<Espacio>(planta)) {
+    if (multiplicado(e) != 0) continue;
+    if (repetidas) slabAdiabatico(*e, "SueloInterior");
+    else if (!e->dameSuelo()) e->calcularSuelos(abajo ? abajo->dameNombre() : std::string());
+    if (e->dameTipoEspacio() == "No habitable") {
+      e->quitarReferenciasVecino();
+      e->definirContactoCon();
+    }
+  }
+  if (abajo) {
+    for (Espacio* e : hijosDe<Espacio>(abajo)) {
+      if (multiplicado(e) != 0) continue;
+      if (repetidas) slabAdiabatico(*e, "TechoInterior");
+      else e->calcularTechos(planta->dameNombre());
+      if (e->dameTipoEspacio() == "No habitable") e->definirContactoCon();
+    }
+  } else {
+    // On the ground or over the outside, by the floor's level.
+    const bool terreno = planta->dameZ() <= 0;
+    for (Espacio* e : hijosDe<Espacio>(planta)) {
+      if (multiplicado(e) != 0) continue;
+      Muro* suelo = e->dameSuelo();
+      if (suelo && suelo->dameTipo() == (terreno ? ParedContactoTerreno::TIPO : ParedExterior::TIPO)) continue;
+      quitarElemento(*e, suelo);
+      if (Muro* nuevo = e->generarElemento(terreno ? "Suelo" : "SueloExterior")) nuevo->calcularGeometria();
+    }
+  }
+  terminar();
+}
+
+// --- The slab tool -------------------------------------------------------------------------------
+
+void Editor3D::btnForjadosClick(bool conEmisor) {
+  (void)conEmisor;
+  const bool cl = chileno();
+  if (!confirmarCancelarLinea()) return;
+  if (rechazarInicio({{"btnCrearPlanta", cl ? "Termine de crear la Planta antes de crear Losas"
+                                            : "Termine de crear la Planta antes de crear Forjados"},
+                      {"btnCrearEspacio", cl ? "Termine de crear el Espacio antes de crear Losas"
+                                             : "Termine de crear el Espacio antes de crear Forjados"}}))
+    return;
+  cerrarCubiertas();
+  controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = false;
+  modos_["modoPlanta"] = modos_["modoEspacio"] = false;
+  herramientasVertices(false);
+  levantarNavegacion();
+  for (const char* b : {"btnLineaCumbre", "btnLinea", "btnCrearVentana", "btnHacha", "btnSombra"})
+    controles_[b].abajo = false;
+  for (const char* m : {"modoLineaCumbre", "modoLinea", "modoVentana", "modoDividir", "modoSombra"}) modos_[m] = false;
+  marcarCambios();
+  Planta* planta = plantaActualModelo();
+  const float radio = Defectos::dameInstancia()->Radio;
+  if (!modo("modoForjado")) {
+    modos_["modoForjado"] = true;
+    controles_["btnForjados"].abajo = true;
+    if (!planta) {
+      error("No hay planta seleccionada");
+      modos_["modoForjado"] = false;
+      controles_["btnForjados"].abajo = false;
+      cambiado();
+      return;
+    }
+    for (Espacio* e : hijosDe<Espacio>(planta)) e->crearVertices3D(1.02f * radio);
+    for (Linea* l : hijosDe<Linea>(bdLineas::dameInstancia()))
+      if (l->tipoLinea == 1 && !l->tieneEsferas()) l->crearEsferas(radio);
+    Planta* superior = plantaSuperior(nombrePlantaActual_);
+    Planta* inferior = plantaLlamada(planta->damePlantaAnterior());
+    vtkRenderer* renderer = edificio3D_ ? edificio3D_->renderer() : nullptr;
+    esferasAuxiliares_.crearEsferasVertices(renderer, radio, superior, inferior);
+    estado(cl ? "Creando Losas. Pulse el botón derecho del ratón para seleccionar el tipo de Losa"
+              : "Creando Forjados. Pulse el botón derecho del ratón para seleccionar el tipo de Forjado");
+    numPuntos_ = 0;
+    puntos_.clear();
+    esferasAuxiliares_.crearEsferasCruce(renderer, *planta, superior, inferior);
+  } else {
+    estado(" ");
+    modos_["modoForjado"] = false;
+    controles_["btnForjados"].abajo = false;
+    if (planta)
+      for (Espacio* e : hijosDe<Espacio>(planta)) e->borrarVertices3D();
+    esferasAuxiliares_.borrar();
+  }
+  if (edificio3D_) {
+    edificio3D_->renderer()->ResetCameraClippingRange();
+    edificio3D_->renderizar();
+  }
+  cambiado();
+}
+
+bool Editor3D::terminarForjadoManual(int tipo, bool avisar) {
+  const TipoForjado* t = tipoDe(tipo);
+  if (!t) return true;
+  int& codigo = forjados_[static_cast<int>(grupoDe(tipo))];
+  auto* e = codigo ? dynamic_cast<Muro*>(buscarElemento(codigo)) : nullptr;
+  codigo = 0;
+  if (!e) return true;
+  if (e->dameVertices().size() < 3) {
+    if (avisar) error("El elemento definido no es correcto");
+    if (auto* espacio = dynamic_cast<Espacio*>(e->damePadre())) quitarElemento(*espacio, e);
+    return false;
+  }
+  if (Version::dameInstancia()->dameVersion() == Version::kTemudaro) e->ponAtributoTexto("Construcción", t->referencia);
+  e->calcularPoligonoPropio();
+  e->calcularDimensiones();
+  if (adiabatico(tipo)) e->ponAtributoTexto("TipoParamento", "ADIABATICO");
+  e->calcularGeometria();
+  if (edificio3D_) edificio3D_->renderizar();
+  return true;
+}
+
+void Editor3D::elegirTipoForjado(int tipo) {
+  if (forjadoManual_) terminarForjadoManual(tipoForjado_, false);
+  tipoForjado_ = tipo;
+  primerPunto_ = primerClic_ = true;
+  numPuntos_ = 0;
+  puntos_.clear();
+  espacioAsignado_ = false;
+  cambiado();
+}
+
+void Editor3D::btnFin2Click() {
+  levantarNavegacion();
+  estado("");
+  primerPunto_ = true;
+  // A slab of too few vertices is refused and the tool stays on for it.
+  if (forjadoManual_ && !terminarForjadoManual(tipoForjado_, true)) {
+    cambiado();
+    return;
+  }
+  if (modo("modoForjado")) btnForjadosClick(false);
+  rellenarArbolSiAbierto();
+  marcarCambios();
+  cambiado();
+}
+
+// --- Slab clicks ---------------------------------------------------------------------------------
+
+void Editor3D::pulsarForjado(const PuntoEscena& p) {
+  if (tipoForjado_ == 0) {
+    error(chileno() ? "Seleccione el tipo de losa a crear" : "Seleccione el tipo de forjado a crear");
+    return;
+  }
+  if (forjadoManual_) forjadoManualEn(p);
+  else forjadoIgualAlEspacio(p);
+}
+
+void Editor3D::forjadoIgualAlEspacio(const PuntoEscena& p) {
+  const bool cl = chileno();
+  Planta* planta = plantaActualModelo();
+  Espacio* espacio = planta ? espacioEn(planta, p.x, p.y) : nullptr;
+  if (!espacio) return;
+  nombreEspacioActual_ = espacio->dameNombre();
+  poligonoActual_ = poligonoDe(espacio);
+  if (multiplicado(espacio) != 0) {
+    informar(cl ? "Imposible añadir Losa. El Espacio seleccionado está Multiplicado"
+                : "Imposible añadir Forjado. El Espacio seleccionado está Multiplicado");
+    return;
+  }
+  const int tipo = tipoForjado_;
+  if ((tipo == 2 || tipo == 5) && espacio->dameTipoEspacio() == "No habitable") {
+    informar(cl ? "Imposible añadir Losa. El Espacio seleccionado es no habitable"
+                : "Imposible añadir Forjado. El Espacio seleccionado es no habitable");
+    return;
+  }
+  const TipoForjado& t = *tipoDe(tipo);
+  const Defectos* d = Defectos::dameInstancia();
+  // The neighbour of an interior slab is found before the old slab goes,
+  // so that a refusal leaves the space as it was.
+  std::string vecino;
+  Planta* debajo = plantaLlamada(planta->damePlantaAnterior());
+  if (debajo == planta) debajo = nullptr;
+  if (tipo == 2) {
+    if (!debajo) {
+      error("No es posible crear un suelo interior en una planta que no tiene planta anterior");
+      return;
+    }
+    if (!buscarEspacioEnPunto(debajo->dameNombre(), p.x, p.y, vecino)) {
+      error("No se ha encontrado el espacio al que da el suelo interior. No se creará ningún suelo");
+      return;
+    }
+  } else if (tipo == 5) {
+    Planta* encima = plantaSuperior(nombrePlantaActual_);
+    if (!encima || !buscarEspacioEnPunto(encima->dameNombre(), p.x, p.y, vecino)) {
+      error("No se ha encontrado el espacio al que da el Techo interior. No se creará ningún Techo");
+      return;
+    }
+  }
+  quitarElemento(*espacio, t.suelo ? espacio->dameSuelo() : espacio->dameTecho());
+  Muro* m = espacio->generarElemento(t.clase);
+  if (m) {
+    if (adiabatico(tipo)) m->ponAtributoTexto("TipoParamento", "ADIABATICO");
+    m->calcularGeometria();
+    if (tipo == 1) m->ponAtributoTexto("Construcción", d->ForjadosTerreno);
+    if (tipo == 6) {
+      m->ponAtributoTexto("Construcción", d->ForjadosExteriores);
+      m->calcularGeometria();
+    }
+    if (!vecino.empty()) m->ponAtributoTexto("Vecino", vecino);
+  }
+  std::string abajo;
+  if (tipo == 3 && debajo && buscarEspacioEnPunto(debajo->dameNombre(), p.x, p.y, abajo))
+    informar("Bajo el suelo exterior definido hay una zona. Compruebe si es correcto");
+  marcarPoligono(espacio->dameCodigoUnico());
+}
+
+void Editor3D::forjadoManualEn(const PuntoEscena& p) {
+  Planta* planta = plantaActualModelo();
+  const float radio = Defectos::dameInstancia()->Radio;
+  bool elegido = false;
+  PuntoEscena candidato{};
+  std::vector<std::string> candidatos;
+  auto ofrecer = [&](const PuntoEscena& c) {
+    candidato = c;
+    elegido = true;
+  };
+  // The end spheres of the 3D lines, then the markers of the floor's
+  // spaces (at floor level and at their top).
+  for (Linea* l : hijosDe<Linea>(bdLineas::dameInstancia())) {
+    if (l->tipoLinea != 1) continue;
+    for (const PuntoLinea& e : {l->inicio, l->fin})
+      if (const PuntoEscena c{e.x, e.y, e.z}; distancia(c, p) <= kHolgura * radio) ofrecer(c);
+  }
+  std::vector<std::string> todos;
+  for (Espacio* e : hijosDe<Espacio>(planta)) {
+    todos.push_back(e->dameNombre());
+    const std::vector<Point3>& suelo = e->dameCoordenadas()->damePuntos();
+    const float h = planta->dameAlturaEspacios();
+    const int n = static_cast<int>(suelo.size());
+    for (int k = 0; k < 2 * n; ++k) {
+      const Point3& v = suelo[static_cast<std::size_t>(k % n)];
+      const PuntoEscena c{v.x, v.y, k < n ? v.z : v.z + h};
+      if (distancia(c, p) > kHolgura * 1.02 * radio) continue;
+      if (candidatos.size() < kMaxIndices && (candidatos.empty() || candidatos.back() != e->dameNombre()))
+        candidatos.push_back(e->dameNombre());
+      ofrecer(c);
+    }
+  }
+  // The neighbours' markers only when nothing nearer was hit; a picked one
+  // turns green, the others take their set's colour back.
+  auto marcadores = [&](const std::vector<EsferasAuxiliares::Marcador>& set, double r, double g, double b) {
+    for (const EsferasAuxiliares::Marcador& m : set) {
+      if (!m.fuente || !m.actor) continue;
+      double c[3];
+      m.fuente->GetCenter(c);
+      const PuntoEscena centro{static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2])};
+      const bool tocado = !elegido && distancia(centro, p) <= kHolgura * m.fuente->GetRadius();
+      if (tocado) {
+        m.actor->GetProperty()->SetColor(0, 1, 0);
+        ofrecer(centro);
+      } else {
+        m.actor->GetProperty()->SetColor(r, g, b);
+      }
+    }
+  };
+  marcadores(esferasAuxiliares_.vertices(), 0, 0, 1);
+  marcadores(esferasAuxiliares_.cruces(), 1, 0, 0);
+  if (edificio3D_) edificio3D_->renderizar();
+  if (!elegido || !planta) return;
+
+  const int tipo = tipoForjado_;
+  const TipoForjado& t = *tipoDe(tipo);
+  int& codigo = forjados_[static_cast<int>(grupoDe(tipo))];
+  if (primerPunto_) {
+    espacioAsignado_ = false;
+    if (candidatos.size() == 1) {
+      nombreEspacioAsignado_ = candidatos[0];
+      espacioAsignado_ = true;
+    } else if (entorno_.elegirEspacio) {
+      const std::string eleccion = entorno_.elegirEspacio(candidatos.empty() ? todos : candidatos);
+      if (!eleccion.empty()) {
+        nombreEspacioAsignado_ = eleccion;
+        espacioAsignado_ = true;
+      }
+    }
+    if (!espacioAsignado_) return;
+    auto* espacio = dynamic_cast<Espacio*>(planta->buscarPorNombre(nombreEspacioAsignado_));
+    auto* m = espacio ? dynamic_cast<Muro*>(espacio->buscarPorNombre(
+                            espacio->crearHijo(espacio->dameNombre() + "F", t.tipoManual)))
+                      : nullptr;
+    if (!m) return;
+    m->ponAtributoTexto("Construcción", Defectos::dameInstancia()->*t.construccion);
+    m->ponEspacio(planta, espacio->dameNombre());
+    if (adiabatico(tipo)) m->ponAtributoTexto("TipoParamento", "ADIABATICO");
+    codigo = m->dameCodigoUnico();
+    puntos_.clear();
+    numPuntos_ = 0;
+    primerPunto_ = false;
+  }
+  auto* m = codigo ? dynamic_cast<Muro*>(buscarElemento(codigo)) : nullptr;
+  if (!m) return;
+  // The lists have room for so many points: one more is refused.
+  if (numPuntos_ >= kMaxPuntos || numPuntos_ >= kMaxVerticesElemento) {
+    Error::dameInstancia()->mostrarError(53);
+    return;
+  }
+  puntos_.push_back(candidato);
+  ++numPuntos_;
+  avisarVertices(numPuntos_ - 1);
+  Coordenadas vertices;
+  vertices.redimensionar(numPuntos_);
+  for (int i = 0; i < numPuntos_; ++i) {
+    const PuntoEscena& q = puntos_[static_cast<std::size_t>(i)];
+    vertices.ponPunto(i, q.x, q.y, q.z);
+  }
+  m->ponPuntosSinDerivar(vertices);
+}

@@ -1,0 +1,690 @@
+// The 3D editor's windows and far shades (begun by a press, finished by the
+// release), the 2D and 3D auxiliary lines, the polyline that divides a
+// space, the polylines' menu entries and the splitting of a roof into
+// triangles.
+#include <cmath>
+#include <cstdio>
+
+#include <vtkActor.h>
+#include <vtkProperty.h>
+#include <vtkRenderer.h>
+
+#include "core/Cambios.h"
+#include "core/Formato.h"
+#include "editors/escena3d/Vedificio.h"
+#include "editors/vista3d/AyudasEditor3D.h"
+#include "editors/vista3d/Editor3D.h"
+#include "model/building/BuscarElemento.h"
+#include "model/envelope/Muro.h"
+#include "model/envelope/MuroCubierta.h"
+#include "model/envelope/ParedContactoTerreno.h"
+#include "model/openings/Ventana.h"
+#include "model/project/Defectos.h"
+#include "model/shades/BuildingShade.h"
+#include "model/shades/Sombra.h"
+#include "model/spaces/Espacio.h"
+#include "platform/Avisos.h"
+
+using plataforma::Icono;
+using plataforma::PuntoEscena;
+using namespace editor3d;
+
+namespace {
+
+constexpr const char* kInformacion = "Información";
+
+void informar(const std::string& texto) { plataforma::mostrarMensaje(texto, kInformacion, Icono::Informacion); }
+void error(const std::string& texto) { plataforma::mostrarMensaje(texto, "Error", Icono::Error); }
+
+Linea* lineaNombrada(const std::string& nombre) {
+  return dynamic_cast<Linea*>(bdLineas::dameInstancia()->buscarPorNombre(nombre));
+}
+
+Linea* ultimaLinea() {
+  bdLineas* lineas = bdLineas::dameInstancia();
+  const int n = lineas->dameNumeroHijos();
+  return n > 0 ? dynamic_cast<Linea*>(lineas->dameHijo(n - 1)) : nullptr;
+}
+
+// The line leaves its list and the view.
+void quitarLinea(Linea* l) {
+  if (!l) return;
+  l->eliminarDeVista();
+  bdLineas::dameInstancia()->eliminarHijo(l);
+}
+
+float distanciaPlano(float x0, float y0, float x1, float y1) { return std::hypot(x1 - x0, y1 - y0); }
+
+std::string dosDecimales(float v) { return Formato::decimales(v, 2); }
+
+std::string tresCifras(int n) {
+  char t[16];
+  std::snprintf(t, sizeof t, "%03d", n);
+  return t;
+}
+
+// Whether the space's outline is drawn where its polygon says: a space
+// placed by an offset, a turn or an edge of its own lies elsewhere, and a
+// line picked in the view does not meet its polygon there.
+bool enSuPlano(Espacio& e) {
+  Poligono* p = poligonoDe(&e);
+  std::vector<Espacio::PuntoPlano> colocados;
+  if (!p || !e.dameContornoColocado(p, colocados)) return true;
+  for (int i = 0; i < static_cast<int>(colocados.size()) && i < p->dameNumeroVertices(); ++i)
+    if (distanciaPlano(colocados[static_cast<std::size_t>(i)].x, colocados[static_cast<std::size_t>(i)].y,
+                       p->dameX(i), p->dameY(i)) > 0.001f)
+      return false;
+  return true;
+}
+
+}  // namespace
+
+void Editor3D::registrarHerramientasHuecos() {
+  herramientas_["ventana"] = [this](const PuntoEscena& p) { pulsarVentana(p); };
+  herramientas_["sombra"] = [this](const PuntoEscena& p) { pulsarSombra(p); };
+  herramientas_["inicioLinea2D"] = [this](const PuntoEscena& p) { iniciarLinea(p); };
+  herramientas_["inicioLinea3D"] = [this](const PuntoEscena& p) { iniciarLinea(p); };
+  herramientas_["finLinea2D"] = [this](const PuntoEscena& p) { terminarLinea2D(p); };
+  herramientas_["finLinea3D"] = [this](const PuntoEscena& p) { terminarLinea3D(p); };
+  herramientas_["dividir"] = [this](const PuntoEscena& p) { pulsarDividir(p); };
+  ordenes_[OrdenMenu::MarcarPoliLinea] = [this](int codigo) { MarcarPoliLinea(codigo); };
+  ordenes_[OrdenMenu::EliminarPoliLinea] = [this](int codigo) { EliminarPoliLinea(codigo); };
+  ordenes_[OrdenMenu::TriangularCubierta] = [this](int codigo) { TriangularCubierta(codigo); };
+  controles_["IgualAlMuro"].habilitado = true;
+}
+
+bool Editor3D::rechazarInicio(std::initializer_list<std::pair<const char*, std::string>> casos) {
+  for (const auto& [boton, texto] : casos)
+    if (controles_[boton].abajo) {
+      informar(texto);
+      return true;
+    }
+  return false;
+}
+
+// --- Tool buttons ----------------------------------------------------------------------------
+
+void Editor3D::btnCrearVentanaClick() {
+  if (!confirmarCancelarLinea()) return;
+  if (rechazarInicio({{"btnCrearPlanta", "Termine de crear la Planta antes de crear una Ventana"},
+                      {"btnCrearEspacio", "Termine de crear el Espacio antes de crear una Ventana"}}))
+    return;
+  cerrarCubiertas();
+  controles_["btnBorrar"].abajo = controles_["btnHacha"].abajo = false;
+  modos_["modoBorrarVertices"] = modos_["modoDividir"] = false;
+  if (!modo("modoVentana")) {
+    marcarCambios();
+    modos_["modoVentana"] = true;
+    controles_["btnCrearVentana"].abajo = true;
+    controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = controles_["btnMover"].abajo = false;
+    modos_["modoPlanta"] = modos_["modoEspacio"] = false;
+    herramientasVertices(false);
+    modoNavegar_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = modoZoom_ = false;
+    estado("Creando Ventanas. Pulse el ratón en el comienzo de la misma y levántelo al final");
+  } else {
+    modos_["modoVentana"] = false;
+    controles_["btnCrearVentana"].abajo = false;
+    estado(" ");
+  }
+  cambiado();
+}
+
+void Editor3D::mnuigualmuroClick() {
+  controles_["IgualAlMuro"].abajo = !controles_["IgualAlMuro"].abajo;
+  cambiado();
+}
+
+void Editor3D::btnSombraClick() {
+  if (!confirmarCancelarLinea()) return;
+  if (rechazarInicio({{"btnCrearPlanta", "Termine de crear la Planta antes de crear Sombras"},
+                      {"btnCrearEspacio", "Termine de crear el Espacio antes de crear Sombras"}}))
+    return;
+  cursor(CursorVista::Normal);
+  controles_["btnHacha"].abajo = false;
+  modos_["modoDividir"] = false;
+  if (!modo("modoSombra")) {
+    marcarCambios();
+    modos_["modoSombra"] = true;
+    controles_["btnSombra"].abajo = true;
+    estado("Creando Sombras Lejanas. Pulse el botón izquierdo del ratón en el primer extremo, y suéltelo en el "
+           "segundo");
+    controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = false;
+    modos_["modoPlanta"] = modos_["modoEspacio"] = false;
+    herramientasVertices(false);
+    levantarNavegacion();
+    for (const char* b : {"btnLineaCumbre", "btnLinea", "btnForjados", "btnCrearVentana"}) controles_[b].abajo = false;
+    for (const char* m : {"modoLineaCumbre", "modoLinea", "modoVentana", "modoForjado"}) modos_[m] = false;
+    // The singular element being drawn stays as it is.
+    if (modo("modoCubierta")) btnCrearCubiertasClick(false);
+  } else {
+    modos_["modoSombra"] = false;
+    controles_["btnSombra"].abajo = false;
+    estado(" ");
+  }
+  cambiado();
+}
+
+void Editor3D::btnLineaCumbreClick() {
+  if (!confirmarCancelarLinea()) {
+    // The button shows its tool again.
+    controles_["btnLineaCumbre"].abajo = modo("modoLineaCumbre");
+    cambiado();
+    return;
+  }
+  if (rechazarInicio({{"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"},
+                      {"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"}}))
+    return;
+  cerrarCubiertas();
+  controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = false;
+  modos_["modoPlanta"] = modos_["modoEspacio"] = false;
+  herramientasVertices(false);
+  controles_["btnMover"].abajo = false;
+  modoNavegar_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = modoZoom_ = false;
+  for (const char* b : {"btnLinea", "btnCrearVentana", "btnHacha"}) controles_[b].abajo = false;
+  for (const char* m : {"modoLinea", "modoVentana", "modoDividir"}) modos_[m] = false;
+  if (!modo("modoLineaCumbre")) {
+    marcarCambios();
+    estado("Creando Linea Auxiliar 3D. Pulse el ratón para definir cada extremo de la línea. Luego introduzca las "
+           "cotas");
+    modos_["modoLineaCumbre"] = true;
+    controles_["btnLineaCumbre"].abajo = true;
+  } else {
+    modos_["modoLineaCumbre"] = false;
+    controles_["btnLineaCumbre"].abajo = false;
+    estado(" ");
+  }
+  cambiado();
+}
+
+void Editor3D::btnLineaClick() {
+  if (!confirmarCancelarLinea()) {
+    controles_["btnLinea"].abajo = modo("modoLinea");
+    cambiado();
+    return;
+  }
+  if (rechazarInicio({{"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"},
+                      {"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"}}))
+    return;
+  cerrarCubiertas();
+  for (const char* b : {"btnBorrar", "btnInsertarVertice", "btnPoliLinea", "btnHacha", "btnLineaCumbre"})
+    controles_[b].abajo = false;
+  for (const char* m : {"modoBorrarVertices", "modoInsertarVertice", "modoPoliLinea", "modoDividir", "modoLineaCumbre"})
+    modos_[m] = false;
+  if (!modo("modoLinea")) {
+    marcarCambios();
+    if (nombrePlantaActual_.empty()) {
+      error("Debe seleccionar una planta antes de crear Líneas Auxiliares");
+      controles_["btnLinea"].abajo = false;
+      cambiado();
+      return;
+    }
+    estado("Creando Línea Auxiliar. Pulse el ratón para definir cada extremo de la línea");
+    modos_["modoLinea"] = true;
+    controles_["btnLinea"].abajo = true;
+    controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = controles_["btnMover"].abajo = false;
+    modos_["modoPlanta"] = modos_["modoEspacio"] = false;
+    herramientasVertices(false);
+    modoNavegar_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = modoZoom_ = false;
+  } else {
+    modos_["modoLinea"] = false;
+    controles_["btnLinea"].abajo = false;
+    estado(" ");
+  }
+  cambiado();
+}
+
+void Editor3D::btnHachaClick() {
+  if (rechazarInicio({{"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"},
+                      {"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"}}))
+    return;
+  cerrarCubiertas();
+  for (const char* b : {"btnBorrar", "btnInsertarVertice", "btnPoliLinea", "btnCrearEspacio", "btnCrearCubiertas",
+                        "btnLinea", "btnForjados", "btnCrearVentana"})
+    controles_[b].abajo = false;
+  for (const char* m : {"modoBorrarVertices", "modoInsertarVertice", "modoPoliLinea", "modoEspacio", "modoCubierta",
+                        "modoLinea", "modoForjado", "modoVentana"})
+    modos_[m] = false;
+  if (controles_["btnLineaCumbre"].abajo) {
+    if (!confirmarCancelarLinea()) {
+      // The 3D line is kept: its tool goes on, the divide tool stays off.
+      controles_["btnHacha"].abajo = false;
+      modos_["modoDividir"] = false;
+      cambiado();
+      return;
+    }
+    controles_["btnLineaCumbre"].abajo = false;
+    modos_["modoLineaCumbre"] = false;
+  }
+  if (!modo("modoDividir")) {
+    marcarCambios();
+    if (nombrePlantaActual_.empty()) {
+      error("Debe seleccionar una planta antes de crear Líneas Auxiliares");
+      controles_["btnHacha"].abajo = false;
+      cambiado();
+      return;
+    }
+    estado("Dividiendo Espacios. Pulse el botón izquierdo del ratón para añadir vértices a la línea de división");
+    modos_["modoDividir"] = true;
+    controles_["btnHacha"].abajo = true;
+    controles_["btnCrearPlanta"].abajo = false;
+    modos_["modoPlanta"] = false;
+    herramientasVertices(false);
+    controles_["btnMover"].abajo = false;
+    modoNavegar_ = modoZoom_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = false;
+  } else {
+    modos_["modoDividir"] = false;
+    controles_["btnHacha"].abajo = false;
+    estado(" ");
+  }
+  cambiado();
+}
+
+// --- Windows ---------------------------------------------------------------------------------
+
+void Editor3D::pulsarVentana(const PuntoEscena& p) {
+  // Each press starts afresh: a wall or line of an earlier press is no
+  // anchor of this one.
+  muroCreado_ = 0;
+  lineaVentana_ = 0;
+  Planta* planta = plantaActualModelo();
+  if (!planta) return;
+  Espacio* espacio = nullptr;
+  int lado = -1;
+  for (Espacio* e : hijosDe<Espacio>(planta)) {
+    Poligono* contorno = poligonoDe(e);
+    if (!contorno || contorno->seleccionarVertice(p.x, p.y) != 3) continue;
+    contorno->dameAtributoEntero("Contorno", lado);
+    espacio = e;
+    break;
+  }
+  if (!espacio || lado < 0) return;
+  espacio->ponAtributoEntero("Contorno", lado);
+  Muro* muro = espacio->generarElemento("Pared");
+  if (!muro) return;
+  muroCreado_ = muro->dameCodigoUnico();
+  muro->calcularGeometria();
+  Linea* l = lineaNombrada(bdLineas::dameInstancia()->crearHijo("Linea", Linea::TIPO));
+  if (!l) return;
+  l->nombrePlanta = nombrePlantaActual_;
+  l->nombreEspacio = espacio->dameNombre();
+  l->inicio = {p.x, p.y, 0};
+  l->fin = l->inicio;
+  l->tipoLinea = 2;
+  lineaVentana_ = l->dameCodigoUnico();
+}
+
+bool Editor3D::soltarVentana(const PuntoEscena& p) {
+  auto* muro = muroCreado_ ? dynamic_cast<Muro*>(buscarElemento(muroCreado_)) : nullptr;
+  Linea* ancla = lineaVentana_ ? porCodigo<Linea>(bdLineas::dameInstancia(), lineaVentana_) : nullptr;
+  muroCreado_ = 0;
+  lineaVentana_ = 0;
+  if (!muro || !ancla) {
+    error("Imposible situar la ventana.\n");
+    quitarLinea(ancla);
+    return false;
+  }
+  const Defectos* d = Defectos::dameInstancia();
+  if (d->VTIPO.empty() || d->VTIPO == "Ninguno") informar("No ha definido un acristalamiento para la ventana");
+  const PuntoLinea a = ancla->inicio;
+  float ancho = distanciaPlano(a.x, a.y, p.x, p.y);
+  if (ancho < 0.1f) ancho = d->VAnchura;
+  // The new window and those the wall has must fit in the wall.
+  double area = static_cast<double>(ancho) * d->VAltura;
+  for (Ventana* v : hijosDe<Ventana>(muro)) {
+    float w = 0, h = 0;
+    v->dameAtributoReal("Anchura", w);
+    v->dameAtributoReal("Altura", h);
+    area += static_cast<double>(w) * h;
+  }
+  // Equal areas refuse, within the rounding of the wall's own area.
+  if (area + 1e-4 >= muro->dameCoordenadas()->dameArea()) {
+    error("El área de la ventana definida es mayor que el área del cerramiento.\n");
+    quitarLinea(ancla);
+    return false;
+  }
+  if (muro->dameTipo() == ParedContactoTerreno::TIPO) {
+    error("No se puede crear una Ventana en un Cerramiento en Contacto con el Terreno");
+    quitarLinea(ancla);
+    return false;
+  }
+  float x1 = 0, y1 = 0, z1 = 0, x2 = 0, y2 = 0, z2 = 0;
+  muro->damePunto(0, x1, y1, z1);
+  muro->damePunto(1, x2, y2, z2);
+  const float base = distanciaPlano(x1, y1, x2, y2);
+  const float inicio = std::min(distanciaPlano(x1, y1, a.x, a.y), distanciaPlano(x1, y1, p.x, p.y));
+  auto* v = dynamic_cast<Ventana*>(
+      muro->buscarPorNombre(muro->crearHijoEspecial(muro->dameNombre() + "_V", 0, Ventana::TIPO)));
+  if (!v) {
+    quitarLinea(ancla);
+    return true;
+  }
+  const bool igualAlMuro = controles_["IgualAlMuro"].abajo;
+  v->ponAtributoTexto("X", dosDecimales(igualAlMuro ? 0.01f : inicio));
+  v->ponAtributoTexto("Anchura", dosDecimales(igualAlMuro ? base - 0.02f : ancho));
+  v->ponAtributoTexto("Hueco", d->VTIPO);
+  v->ponAtributoTexto("Y", dosDecimales(d->VY));
+  v->ponAtributoTexto("Altura", dosDecimales(d->VAltura));
+  v->ponAtributoTexto("Retranqueo", dosDecimales(d->VRetranqueo));
+  using Valor = std::pair<const char*, float>;
+  auto poner = [v](std::initializer_list<Valor> valores) {
+    for (const auto& [atributo, valor] : valores) v->ponAtributoTexto(atributo, dosDecimales(valor));
+  };
+  if (d->VlongLD != 0)
+    poner({{"longLA", d->VlongLA}, {"longLB", d->VlongLB}, {"longLD", d->VlongLD}, {"longLH", d->VlongLH}});
+  if (d->VlongRD != 0)
+    poner({{"longRA", d->VlongRA}, {"longRB", d->VlongRB}, {"longRD", d->VlongRD}, {"longRH", d->VlongRH}});
+  if (d->VlongOD != 0)
+    poner({{"longOA", d->VlongOA}, {"longOB", d->VlongOB}, {"longOD", d->VlongOD}, {"longOW", d->VlongOW},
+           {"Angulo", d->Vangulo}});
+  v->ponAtributoTexto("Tipo lama", d->PosicionLamas);
+  for (const auto& [atributo, valor] :
+       {Valor{"Ancho lama", d->AnchoLamas}, Valor{"Distancia lama", d->DistanciaLamas},
+        Valor{"Angulo lama", d->AnguloLamas}, Valor{"Transmisividad lama", d->TransmisividadLamas},
+        Valor{"Reflectividad lama", d->ReflectividadLamas}})
+    v->ponAtributoTexto(atributo, Formato::general(valor));
+  quitarLinea(ancla);
+  v->calcularGeometria();
+  muro->calcularGeometria();
+  for (Ventana* otra : hijosDe<Ventana>(muro)) otra->calcularGeometria();
+  v->calcularGeometria();
+  if (edificio3D_) {
+    edificio3D_->renderer()->ResetCameraClippingRange();
+    edificio3D_->renderizar();
+  }
+  return true;
+}
+
+// --- Far shades --------------------------------------------------------------------------------
+
+void Editor3D::pulsarSombra(const PuntoEscena& p) {
+  bdSombras* sombras = bdSombras::dameInstancia();
+  auto* s = dynamic_cast<Sombra*>(sombras->buscarPorNombre(sombras->crearHijo("Sombra", Sombra::TIPO)));
+  if (!s) return;
+  // A name free in both shade lists (the new shade's own name does not
+  // count against it).
+  bdBuildingShades* edificio = bdBuildingShades::dameInstancia();
+  std::string nombre = s->dameNombre();
+  auto otraFija = [&](const std::string& n) {
+    ObjetoBase* o = sombras->buscarPorNombre(n);
+    return o && o != s;
+  };
+  while (edificio->buscarPorNombre(nombre) || otraFija(nombre)) nombre = "Sombra" + tresCifras(++contadorSombras_);
+  s->ponAtributoTexto("Nombre", nombre);
+  s->ponAtributoReal("X", p.x);
+  s->ponAtributoReal("Y", p.y);
+}
+
+bool Editor3D::soltarSombra(const PuntoEscena& p) {
+  estado(" ");
+  controles_["btnSombra"].abajo = false;
+  modos_["modoSombra"] = false;
+  bdSombras* sombras = bdSombras::dameInstancia();
+  const int n = sombras->dameNumeroHijos();
+  auto* s = n > 0 ? dynamic_cast<Sombra*>(sombras->dameHijo(n - 1)) : nullptr;
+  if (!s) return false;
+  if (!Defectos::dameInstancia()->nombresAutomaticos && entorno_.pedirNombre) {
+    std::string nombre;
+    if (entorno_.pedirNombre(nombre) && !nombre.empty()) s->ponAtributoTexto("Nombre", nombre);
+  }
+  if (!s->extenderHasta(p.x, p.y)) {
+    s->quitarDe3D();
+    sombras->quitarHijo(s);
+    delete s;
+    return false;
+  }
+  s->calcularGeometria();
+  if (edificio3D_) {
+    edificio3D_->renderer()->ResetCameraClippingRange();
+    edificio3D_->renderizar();
+  }
+  return true;
+}
+
+bool Editor3D::soltarEn(const PuntoEscena& p) {
+  if (controles_["btnSombra"].abajo) return soltarSombra(p);
+  if (modo("modoVentana")) return soltarVentana(p);
+  return true;
+}
+
+// --- Auxiliary lines ---------------------------------------------------------------------------
+
+void Editor3D::iniciarLinea(const PuntoEscena& p) {
+  Linea* l = lineaNombrada(bdLineas::dameInstancia()->crearHijo("Linea", Linea::TIPO));
+  if (!l) return;
+  l->nombrePlanta = nombrePlantaActual_;
+  l->nombreEspacio.clear();
+  // The new line's own ends are not yet where it starts.
+  l->inicio = l->fin = {p.x, p.y, cotaActual_};
+  float x = p.x, y = p.y;
+  if (!puntoTecleado_ && ajustarAVertice(x, y)) l->estado0 = Linea::kTomado;
+  l->inicio = l->fin = {x, y, cotaActual_};
+  l->tipoLinea = modo("modoLineaCumbre") ? 1 : 0;
+  l->crearActor();
+  modos_["lineaIniciada"] = true;
+}
+
+void Editor3D::terminarLinea2D(const PuntoEscena& p) {
+  Linea* l = ultimaLinea();
+  modos_["lineaIniciada"] = false;
+  if (!l) return;
+  float x = p.x, y = p.y;
+  if (!puntoTecleado_ && ajustarAVertice(x, y)) l->estado1 = Linea::kTomado;
+  l->fin = {x, y, cotaActual_};
+  if (distanciaPlano(l->inicio.x, l->inicio.y, x, y) < Defectos::dameInstancia()->Radio) {
+    quitarLinea(l);
+    if (edificio3D_) edificio3D_->renderizar();
+    return;
+  }
+  ajustarExtremosLinea(*l);
+  l->enConstruccion = false;
+  if (l->tipoLinea == 0) l->partirEnIntersecciones();
+  l->construirActor();
+  if (edificio3D_) edificio3D_->renderizar();
+}
+
+void Editor3D::terminarLinea3D(const PuntoEscena& p) {
+  Linea* l = ultimaLinea();
+  modos_["lineaIniciada"] = false;
+  if (!l) return;
+  float x = p.x, y = p.y, z = 0;
+  if (!puntoTecleado_ && ajustarAVertice(x, y)) {
+    l->estado1 = Linea::kTomado;
+    z = cotaActual_;
+  }
+  l->fin = {x, y, z};
+  ajustarExtremosLinea(*l);
+  float z0 = l->inicio.z, z1 = l->fin.z;
+  if (entorno_.pedirCotas && entorno_.pedirCotas(z0, z1)) {
+    l->inicio.z = z0;
+    l->fin.z = z1;
+  }
+  l->enConstruccion = false;
+  l->construirActor();
+  if (edificio3D_) edificio3D_->renderizar();
+}
+
+void Editor3D::ajustarExtremosLinea(Linea& linea) {
+  Planta* planta = plantaActualModelo();
+  if (!planta) return;
+  Poligono* contorno = poligonoDe(planta);
+  const int n = contorno ? contorno->dameNumeroVertices() : 0;
+  if (n < 3) {
+    informar("La planta actual tiene menos de tres vértices");
+    return;
+  }
+  const std::string anterior = planta->damePlantaAnterior();
+  const bool conAnterior = !anterior.empty() && anterior != "Ninguna";
+  const float radio = radioSeleccion();
+  bdLineas* lineas = bdLineas::dameInstancia();
+  for (const bool primero : {true, false}) {
+    std::int32_t& estado = primero ? linea.estado0 : linea.estado1;
+    std::int32_t& otro = primero ? linea.estado1 : linea.estado0;
+    if (estado != Linea::kLibre) continue;
+    PuntoLinea& extremo = primero ? linea.inicio : linea.fin;
+    PuntoLinea a, b;
+    bool hay = false;
+    int lado = -1;
+    if (contorno->contienePunto(extremo.x, extremo.y, lado) == 3 && lado >= 0 && lado < n) {
+      const int s = lado + 1 == n ? 0 : lado + 1;
+      a = {contorno->dameX(lado), contorno->dameY(lado), 0};
+      b = {contorno->dameX(s), contorno->dameY(s), 0};
+      hay = true;
+    }
+    for (int i = 0; i < lineas->dameNumeroHijos() && !hay; ++i) {
+      auto* o = dynamic_cast<Linea*>(lineas->dameHijo(i));
+      if (!o || o == &linea || o->tipoLinea != linea.tipoLinea) continue;
+      if (o->nombrePlanta != nombrePlantaActual_ && !(conAnterior && o->nombrePlanta == anterior)) continue;
+      if (!o->estaCerca({extremo.x, extremo.y, 0})) continue;
+      a = o->inicio;
+      b = o->fin;
+      hay = true;
+    }
+    if (!hay) continue;
+    // One end at a time: the other keeps its place.
+    const PuntoLinea antes = extremo;
+    const std::int32_t guardado = otro;
+    otro = Linea::kTomado;
+    PuntoLinea cruce;
+    const bool corta = linea.ajustarExtremos(a, b, cruce);
+    otro = guardado;
+    if (corta && distanciaPlano(cruce.x, cruce.y, antes.x, antes.y) < radio) {
+      extremo.x = cruce.x;
+      extremo.y = cruce.y;
+      estado = Linea::kAjustado;
+    }
+  }
+}
+
+// --- Dividing spaces ---------------------------------------------------------------------------
+
+int Editor3D::ajustarAVerticeTipo(float& x, float& y) {
+  Planta* planta = plantaActualModelo();
+  if (!planta) return 0;
+  auto tomar = [&](const std::optional<Point3>& v) {
+    if (!v) return false;
+    x = v->x;
+    y = v->y;
+    return true;
+  };
+  Planta* anterior = plantaLlamada(planta->damePlantaAnterior());
+  if (anterior == planta) anterior = nullptr;
+  // A point fitted onto an edge of the floor takes a vertex of the floor
+  // below there, when one is near.
+  auto refinar = [&] {
+    if (!anterior) return;
+    if (tomar(anterior->dameCoordenadas()->hayVerticeCerca(x, y))) return;
+    for (Espacio* e : hijosDe<Espacio>(anterior))
+      if (Poligono* p = poligonoDe(e); p && tomar(p->buscarVertice(x, y))) return;
+  };
+  Poligono* propio = poligonoDe(planta);
+  if (propio && tomar(propio->buscarVertice(x, y))) return 1;
+  for (Espacio* e : hijosDe<Espacio>(planta)) {
+    Poligono* p = poligonoDe(e);
+    if (!p) continue;
+    if (tomar(p->buscarVertice(x, y))) return 1;
+    if (ajustarAArista(x, y, *p)) {
+      refinar();
+      return 1;
+    }
+  }
+  if (propio && ajustarAArista(x, y, *propio)) {
+    refinar();
+    return 1;
+  }
+  bdLineas* lineas = bdLineas::dameInstancia();
+  for (Linea* l : hijosDe<Linea>(lineas)) {
+    if (l->tipoLinea == 2) continue;
+    if (PuntoLinea* extremo = l->dameExtremoCercano(x, y)) {
+      x = extremo->x;
+      y = extremo->y;
+      return 2;
+    }
+  }
+  bdPoliLineas* poliLineas = bdPoliLineas::dameInstancia();
+  for (int i = poliLineas->dameNumeroHijos() - 1; i >= 0; --i)
+    if (auto* pl = dynamic_cast<PoliLinea*>(poliLineas->dameHijo(i)))
+      if (PuntoLinea* v = pl->buscarVertice(x, y)) {
+        x = v->x;
+        y = v->y;
+        return 2;
+      }
+  if (anterior) {
+    if (tomar(anterior->dameCoordenadas()->hayVerticeCerca(x, y))) return 2;
+    for (Espacio* e : hijosDe<Espacio>(anterior))
+      if (Poligono* p = poligonoDe(e); p && tomar(p->buscarVertice(x, y))) return 2;
+    if (Poligono* p = poligonoDe(anterior); p && ajustarAArista(x, y, *p)) return 2;
+    for (Espacio* e : hijosDe<Espacio>(anterior))
+      if (Poligono* p = poligonoDe(e); p && ajustarAArista(x, y, *p)) return 2;
+  }
+  return 0;
+}
+
+void Editor3D::pulsarDividir(const PuntoEscena& p) {
+  bdPoliLineas* lista = bdPoliLineas::dameInstancia();
+  const int n = lista->dameNumeroHijos();
+  auto* pl = n > 0 ? dynamic_cast<PoliLinea*>(lista->dameHijo(n - 1)) : nullptr;
+  if (!pl || !pl->abierta) {
+    pl = dynamic_cast<PoliLinea*>(lista->buscarPorNombre(lista->crearHijo("PoliLinea", PoliLinea::TIPO)));
+    if (!pl) return;
+    pl->nombrePlanta = nombrePlantaActual_;
+    pl->nombreEspacio.clear();
+  }
+  float x = p.x, y = p.y;
+  const int ajuste = puntoTecleado_ ? 0 : ajustarAVerticeTipo(x, y);
+  if (pl->anadirPunto(x, y, cotaActual_, ajuste)) {
+    pl->abierta = false;
+    Planta* planta = plantaActualModelo();
+    if (!planta) return;
+    if (Espacio* e = pl->comprobarEspacio(planta)) {
+      if (!enSuPlano(*e))
+        error("El espacio " + e->dameNombre() +
+              " está colocado fuera del plano de su contorno y no se puede dividir desde la vista 3D");
+      else
+        e->dividir(*pl);
+    }
+    if (edificio3D_) edificio3D_->renderizar();
+  }
+  pl->crearActores();
+}
+
+void Editor3D::MarcarPoliLinea(int codigo) {
+  if (!edificio3D_) return;
+  for (PoliLinea* pl : hijosDe<PoliLinea>(bdPoliLineas::dameInstancia()))
+    if (const Vedificio::Trazo* t = edificio3D_->trazo(pl->dameCodigoUnico()); t && t->tubo)
+      t->tubo->GetProperty()->SetColor(0.729, 0.957, 0.945);
+  if (const Vedificio::Trazo* t = edificio3D_->trazo(codigo); t && t->tubo) t->tubo->GetProperty()->SetColor(1, 0, 0);
+  edificio3D_->renderizar();
+}
+
+void Editor3D::EliminarPoliLinea(int codigo) {
+  bdPoliLineas* lista = bdPoliLineas::dameInstancia();
+  auto* pl = porCodigo<PoliLinea>(lista, codigo);
+  if (!pl) return;
+  if (plataforma::preguntar("¿Está seguro de que desea eliminar la  " + pl->dameNombre() + "?", "Confirmación",
+                            plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
+    return;
+  pl->quitarActores();
+  lista->eliminarHijo(pl);
+  if (edificio3D_) edificio3D_->renderizar();
+}
+
+// --- Roofs -------------------------------------------------------------------------------------
+
+void Editor3D::TriangularCubierta(int codigo) {
+  auto* cubierta = dynamic_cast<MuroCubierta*>(buscarElemento(codigo));
+  if (!cubierta) return;
+  const std::string propio = cubierta->dameNombrePoligono();
+  // A roof without an outline of its own, or a triangle, is split already.
+  if (propio.empty() || propio == "Ninguno" || cubierta->dameVertices().size() <= 3) {
+    informar("La cubierta seleccionada no necesita triangulación");
+    return;
+  }
+  cubierta->liberarPoligono();
+  cubierta->liberarLlaves();
+  cubierta->triangular();
+  cubierta->calcularPoligonoPropio();
+  cubierta->calcularDimensiones();
+  cubierta->calcularGeometria();
+  if (edificio3D_) edificio3D_->renderizar();
+  rellenarArbolSiAbierto();
+}

@@ -1,0 +1,290 @@
+// The 3D editor's slabs: the automatic floors and ceilings over two floors
+// (repeated floors get adiabatic ones), the eight kinds given to the space
+// under a click, the refusals that keep the old slab, and a slab drawn by
+// hand on the markers for the space the user picks.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/Idioma.h"
+#include "editors/vista3d/Editor3D.h"
+#include "model/envelope/ParedContactoTerreno.h"
+#include "model/envelope/ParedExterior.h"
+#include "model/envelope/ParedInterior.h"
+#include "model/project/Defectos.h"
+#include "tests/editors/EscenaPrueba.h"
+
+namespace {
+
+using plataforma::PuntoEscena;
+
+class ForjadosTest : public pruebas::EscenaPrueba {
+ protected:
+  void SetUp() override {
+    EscenaPrueba::SetUp();
+    Defectos* d = Defectos::dameInstancia();
+    d->ForjadosTerreno = "FT";
+    d->ForjadosExteriores = "FE";
+    d->PEConstruccionH = "PEH";
+    d->ParticionesInterioresConstruccion = "PI";
+    d->CUConstruccion = "CU";
+    // P1 at 0 with S1 and S2, P2 at 3 over P1 with S3 over both.
+    p1 = planta("P1", "0", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+    s1 = espacio(p1, "S1", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
+    s2 = espacio(p1, "S2", {{5, 0}, {10, 0}, {10, 6}, {5, 6}});
+    p2 = planta("P2", "3", {{0, 0}, {10, 0}, {10, 6}, {0, 6}}, "P1");
+    s3 = espacio(p2, "S3", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+  }
+  void TearDown() override {
+    editor.reset();
+    Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
+    EscenaPrueba::TearDown();
+  }
+  Editor3D& crear(const std::string& planta) {
+    editor = std::make_unique<Editor3D>(&escena3D, &seleccion, &sinDialogos);
+    editor->entorno().elegirEspacio = [this](const std::vector<std::string>& opciones) {
+      ofrecidos = opciones;
+      return eleccion;
+    };
+    editor->ponerListaPlantas();
+    editor->ponTextoListaPlantas(planta);
+    editor->cbListaPlantasChange();
+    return *editor;
+  }
+  static std::string texto(ObjetoBase* o, const char* a) {
+    std::string t;
+    o->dameAtributoTexto(a, t);
+    return t;
+  }
+  template <class T>
+  static std::vector<T*> hijos(ObjetoBase* o) {
+    std::vector<T*> v;
+    for (int i = 0; i < o->dameNumeroHijos(); ++i)
+      if (auto* h = dynamic_cast<T*>(o->dameHijo(i))) v.push_back(h);
+    return v;
+  }
+  static std::vector<Muro*> conOrigen(Espacio* e, const std::string& origen) {
+    std::vector<Muro*> v;
+    for (Muro* m : hijos<Muro>(e))
+      if (texto(m, "Origen") == origen) v.push_back(m);
+    return v;
+  }
+
+  std::unique_ptr<Editor3D> editor;
+  Planta* p1 = nullptr;
+  Planta* p2 = nullptr;
+  Espacio* s1 = nullptr;
+  Espacio* s2 = nullptr;
+  Espacio* s3 = nullptr;
+  std::string eleccion;
+  std::vector<std::string> ofrecidos;
+};
+
+TEST_F(ForjadosTest, AutomaticosSobreDosPlantas) {
+  // Single floors: S3 stands on S1 and S2, the ground under P1.
+  Editor3D& e = crear("P1");
+  e.ToolButton5Click();
+  for (Espacio* s : {s1, s2}) {
+    Muro* suelo = s->dameSuelo();
+    ASSERT_NE(suelo, nullptr) << s->dameNombre();
+    EXPECT_EQ(suelo->dameTipo(), ParedContactoTerreno::TIPO);
+  }
+  // S3 stands on both spaces below: an interior piece over each.
+  crear("P2").ToolButton5Click();
+  std::vector<std::string> vecinos;
+  for (Muro* m : hijos<Muro>(s3))
+    if (m->dameTipo() == ParedInterior::TIPO && texto(m, "TipoParamento") != "ADIABATICO")
+      vecinos.push_back(texto(m, "Vecino"));
+  EXPECT_EQ(vecinos, (std::vector<std::string>{"S1", "S2"}));
+
+  // P2 repeated twice: adiabatic floors over P1 and ceilings under P2.
+  for (Muro* m : hijos<Muro>(s3)) s3->quitarMuro(m);
+  p2->ponAtributoTexto("Multiplicador", "2");
+  crear("P2").ToolButton5Click();
+  for (Espacio* s : {s3}) {
+    Muro* m = s->dameSuelo();
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(texto(m, "TipoParamento"), "ADIABATICO");
+    EXPECT_EQ(texto(m, "Construcción"), "PEH");
+  }
+  for (Espacio* s : {s1, s2}) {
+    Muro* m = s->dameTecho();
+    ASSERT_NE(m, nullptr) << s->dameNombre();
+    EXPECT_EQ(m->dameTipo(), ParedInterior::TIPO);
+    EXPECT_EQ(texto(m, "TipoParamento"), "ADIABATICO");
+    float inclinacion = -1;
+    m->dameAtributoReal("Inclinación", inclinacion);
+    EXPECT_FLOAT_EQ(inclinacion, 0);
+  }
+}
+
+TEST_F(ForjadosTest, SinPlantaDebajoSueloTerrenoOExteriorYSinMultiplicados) {
+  // A floor above 0 with nothing under it stands over the outside; a
+  // multiplied space gets nothing.
+  p1->ponAtributoTexto("Z", "2");
+  p1->calcularGeometria();
+  s2->ponAtributoEntero("Multiplicado", 1);
+  crear("P1").ToolButton5Click();
+  ASSERT_NE(s1->dameSuelo(), nullptr);
+  EXPECT_EQ(s1->dameSuelo()->dameTipo(), ParedExterior::TIPO);
+  EXPECT_EQ(s2->dameSuelo(), nullptr);
+}
+
+TEST_F(ForjadosTest, CadaTipoIgualAlEspacio) {
+  struct Esperado {
+    int tipo;
+    const char* planta;
+    bool suelo;
+    std::uint8_t clase;
+    const char* construccion;  // null: the one the space's generator gives
+    const char* vecino;
+    bool adiabatico;
+  };
+  const Esperado casos[] = {
+      {1, "P1", true, ParedContactoTerreno::TIPO, "FT", nullptr, false},
+      {2, "P2", true, ParedInterior::TIPO, nullptr, "S1", false},
+      {3, "P2", true, ParedExterior::TIPO, nullptr, nullptr, false},
+      {4, "P2", false, ParedContactoTerreno::TIPO, nullptr, nullptr, false},
+      {5, "P1", false, ParedInterior::TIPO, nullptr, "S3", false},
+      {6, "P2", false, ParedExterior::TIPO, "FE", nullptr, false},
+      {7, "P1", true, ParedInterior::TIPO, nullptr, nullptr, true},
+      {8, "P2", false, ParedInterior::TIPO, nullptr, nullptr, true},
+  };
+  for (const Esperado& c : casos) {
+    Editor3D& e = crear(c.planta);
+    e.btnForjadosClick();
+    ASSERT_TRUE(e.modo("modoForjado"));
+    EXPECT_EQ(e.filaActiva(), "forjado");
+    e.elegirTipoForjado(c.tipo);
+    avisos.olvidar();
+    // A point of S1 (on P1) or of S3 (on P2), over S1.
+    e.pulsarForjado({2, 3, 0});
+    Espacio* s = std::string(c.planta) == "P1" ? s1 : s3;
+    Muro* m = c.suelo ? s->dameSuelo() : s->dameTecho();
+    ASSERT_NE(m, nullptr) << c.tipo;
+    EXPECT_EQ(m->dameTipo(), c.clase) << c.tipo;
+    if (c.construccion) {
+      EXPECT_EQ(texto(m, "Construcción"), c.construccion) << c.tipo;
+    }
+    if (c.vecino) {
+      EXPECT_EQ(texto(m, "Vecino"), c.vecino) << c.tipo;
+    }
+    EXPECT_EQ(texto(m, "TipoParamento") == "ADIABATICO", c.adiabatico) << c.tipo;
+    EXPECT_EQ(e.nombreEspacioActual(), s->dameNombre());
+    if (c.tipo == 3) {
+      EXPECT_EQ(avisos.ultimo().texto, "Bajo el suelo exterior definido hay una zona. Compruebe si es correcto");
+    }
+    // The next kind of the same side replaces it.
+    const int antes = static_cast<int>(hijos<Muro>(s).size());
+    e.pulsarForjado({2, 3, 0});
+    EXPECT_EQ(static_cast<int>(hijos<Muro>(s).size()), antes) << c.tipo;
+    e.btnFin2Click();
+    EXPECT_FALSE(e.modo("modoForjado"));
+  }
+}
+
+TEST_F(ForjadosTest, RechazosQueConservanElForjadoAnterior) {
+  struct Caso {
+    bool chileno;
+    int tipo;
+    const char* planta;
+    const char* texto;
+  };
+  const Caso casos[] = {
+      {false, 0, "P1", "Seleccione el tipo de forjado a crear"},
+      {true, 0, "P1", "Seleccione el tipo de losa a crear"},
+      {false, 2, "P1", "No es posible crear un suelo interior en una planta que no tiene planta anterior"},
+      {false, 5, "P2", "No se ha encontrado el espacio al que da el Techo interior. No se creará ningún Techo"},
+  };
+  for (const Caso& c : casos) {
+    Idioma::dameInstancia()->ponIdioma(c.chileno ? Idioma::kChileno : Idioma::kEspanol);
+    Espacio* s = std::string(c.planta) == "P1" ? s1 : s3;
+    for (Muro* m : hijos<Muro>(s)) s->quitarMuro(m);
+    muro<ParedContactoTerreno>(s, s->dameNombre() + "_Suelo", "SUELO");
+    muro<ParedExterior>(s, s->dameNombre() + "_Techo", "TECHO");
+    Editor3D& e = crear(c.planta);
+    e.btnForjadosClick();
+    if (c.tipo) e.elegirTipoForjado(c.tipo);
+    e.pulsarForjado({2, 3, 0});
+    EXPECT_EQ(avisos.ultimo().texto, c.texto);
+    EXPECT_EQ(hijos<Muro>(s).size(), 2u) << c.texto;
+  }
+  // A multiplied space, in both languages.
+  s1->ponAtributoEntero("Multiplicado", 1);
+  for (bool cl : {false, true}) {
+    Idioma::dameInstancia()->ponIdioma(cl ? Idioma::kChileno : Idioma::kEspanol);
+    Editor3D& e = crear("P1");
+    e.btnForjadosClick();
+    e.elegirTipoForjado(1);
+    e.pulsarForjado({2, 3, 0});
+    EXPECT_EQ(avisos.ultimo().texto, cl ? "Imposible añadir Losa. El Espacio seleccionado está Multiplicado"
+                                        : "Imposible añadir Forjado. El Espacio seleccionado está Multiplicado");
+  }
+}
+
+TEST_F(ForjadosTest, ForjadoManualParaElEspacioElegido) {
+  Editor3D& e = crear("P1");
+  e.btnForjadosClick();
+  e.btnForjadoManualClick();
+  e.elegirTipoForjado(3);
+  // A vertex both spaces share: the user picks S2.
+  eleccion = "S2";
+  e.pulsarForjado({5, 0, 0});
+  EXPECT_EQ(ofrecidos, (std::vector<std::string>{"S1", "S2"}));
+  EXPECT_TRUE(e.espacioAsignado());
+  // A point on no marker adds nothing.
+  e.pulsarForjado({7, 3, 0});
+  e.pulsarForjado({10, 0, 0});
+  e.pulsarForjado({10, 6, 0});
+  EXPECT_EQ(e.numPuntos(), 3);
+  const int codigo = e.forjadoAbierto(Editor3D::GrupoForjado::Exterior);
+  ASSERT_NE(codigo, 0);
+  e.btnFin2Click();
+  EXPECT_FALSE(e.modo("modoForjado"));
+  std::vector<Muro*> nuevos;
+  for (Muro* m : hijos<Muro>(s2))
+    if (m->dameNombre().rfind("S2F", 0) == 0) nuevos.push_back(m);
+  ASSERT_EQ(nuevos.size(), 1u);
+  EXPECT_EQ(nuevos[0]->dameTipo(), ParedExterior::TIPO);
+  EXPECT_EQ(texto(nuevos[0], "Construcción"), "FE") << "the exterior slabs' construction";
+  EXPECT_EQ(nuevos[0]->dameVertices().size(), 3u);
+  EXPECT_TRUE(enEscena(nuevos[0]->dameCodigoUnico()));
+
+  // Two points: "Fin" refuses the element and the tool stays on; no
+  // choice made: no element.
+  e.btnForjadosClick();
+  e.elegirTipoForjado(1);
+  e.pulsarForjado({0, 0, 0});
+  e.pulsarForjado({0, 6, 0});
+  e.btnFin2Click();
+  EXPECT_EQ(avisos.ultimo().texto, "El elemento definido no es correcto");
+  EXPECT_TRUE(e.modo("modoForjado"));
+  EXPECT_EQ(hijos<Muro>(s1).size(), 0u);
+  eleccion.clear();
+  e.pulsarForjado({5, 6, 0});
+  EXPECT_FALSE(e.espacioAsignado());
+  EXPECT_EQ(hijos<Muro>(s1).size() + hijos<Muro>(s2).size(), 1u);
+}
+
+TEST_F(ForjadosTest, ElTipoElegidoTerminaElForjadoManual) {
+  Editor3D& e = crear("P1");
+  e.btnForjadosClick();
+  e.btnForjadoManualClick();
+  e.elegirTipoForjado(7);
+  for (PuntoEscena q : {PuntoEscena{0, 0, 0}, PuntoEscena{5, 0, 0}, PuntoEscena{5, 6, 0}, PuntoEscena{0, 6, 0}}) {
+    eleccion = "S1";
+    e.pulsarForjado(q);
+  }
+  const int codigo = e.forjadoAbierto(Editor3D::GrupoForjado::Interior);
+  ASSERT_NE(codigo, 0);
+  e.elegirTipoForjado(8);
+  EXPECT_EQ(e.tipoForjado(), 8);
+  EXPECT_TRUE(e.primerPunto());
+  const std::vector<Muro*> muros = hijos<Muro>(s1);
+  ASSERT_EQ(muros.size(), 1u);
+  EXPECT_EQ(texto(muros[0], "TipoParamento"), "ADIABATICO");
+  EXPECT_EQ(texto(muros[0], "Construcción"), "PI");
+  EXPECT_EQ(muros[0]->dameVertices().size(), 4u);
+}
+
+}  // namespace
