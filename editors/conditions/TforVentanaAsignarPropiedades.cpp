@@ -60,40 +60,42 @@ CondicionOperacion* condicionDe(bdCondicionOperacion* lista, const std::string& 
   return lista ? dynamic_cast<CondicionOperacion*>(lista->dameItem(nombre)) : nullptr;
 }
 
-// The pictures of the tree: a small tile of its own colour and letter each.
-QIcon dibujo(int imagen) {
+// The pictures of the tree, one tile of its own colour and letter per node
+// kind.
+std::map<int, QIcon> dibujarImagenes() {
   struct Tile {
+    int imagen;
     QColor color;
     const char* letra;
   };
-  static const std::map<int, Tile> kTiles{
-      {TforVentanaAsignarPropiedades::kPlanta, {QColor(150, 150, 150), "P"}},
-      {TforVentanaAsignarPropiedades::kEspacio, {QColor(190, 190, 190), "E"}},
-      {TforVentanaAsignarPropiedades::kRaizCondiciones, {QColor(200, 140, 40), "C"}},
-      {TforVentanaAsignarPropiedades::kEdificio, {QColor(60, 110, 190), "B"}},
-      {TforVentanaAsignarPropiedades::kEspacioConCondicion, {QColor(40, 150, 70), "E"}},
-      {TforVentanaAsignarPropiedades::kPlantaConCondicion, {QColor(30, 120, 60), "P"}},
-      {TforVentanaAsignarPropiedades::kCondicion, {QColor(220, 170, 60), "c"}},
+  const Tile tiles[] = {
+      {TforVentanaAsignarPropiedades::kPlanta, QColor(150, 150, 150), "P"},
+      {TforVentanaAsignarPropiedades::kEspacio, QColor(190, 190, 190), "E"},
+      {TforVentanaAsignarPropiedades::kRaizCondiciones, QColor(200, 140, 40), "C"},
+      {TforVentanaAsignarPropiedades::kEdificio, QColor(60, 110, 190), "B"},
+      {TforVentanaAsignarPropiedades::kEspacioConCondicion, QColor(40, 150, 70), "E"},
+      {TforVentanaAsignarPropiedades::kPlantaConCondicion, QColor(30, 120, 60), "P"},
+      {TforVentanaAsignarPropiedades::kCondicion, QColor(220, 170, 60), "c"},
   };
-  static std::map<int, QIcon> hechos;
-  if (auto it = hechos.find(imagen); it != hechos.end()) return it->second;
-  const auto t = kTiles.find(imagen);
-  QPixmap p(16, 16);
-  p.fill(Qt::transparent);
-  if (t != kTiles.end()) {
+  std::map<int, QIcon> imagenes;
+  for (const Tile& t : tiles) {
+    QPixmap p(16, 16);
+    p.fill(Qt::transparent);
     QPainter pintor(&p);
     pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.setBrush(t->second.color);
-    pintor.setPen(t->second.color.darker(140));
+    pintor.setBrush(t.color);
+    pintor.setPen(t.color.darker(140));
     pintor.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
     pintor.setPen(Qt::white);
     QFont letra = pintor.font();
     letra.setPixelSize(11);
     letra.setBold(true);
     pintor.setFont(letra);
-    pintor.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, t->second.letra);
+    pintor.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, t.letra);
+    pintor.end();
+    imagenes[t.imagen] = QIcon(p);
   }
-  return hechos[imagen] = QIcon(p);
+  return imagenes;
 }
 
 template <class T>
@@ -163,7 +165,7 @@ std::string textoExacto(float v) {
 
 TforVentanaAsignarPropiedades::TforVentanaAsignarPropiedades(std::function<VentanaHorarios*()> horarios,
                                                              QWidget* propietario)
-    : QWidget(propietario), horarios_(std::move(horarios)) {
+    : QWidget(propietario), horarios_(std::move(horarios)), ImageListG(dibujarImagenes()) {
   setObjectName("forVentanaAsignarPropiedades");
   setWindowTitle(QString::fromUtf8("Condición operacional"));
   construir();
@@ -458,7 +460,7 @@ void TforVentanaAsignarPropiedades::construir() {
     r->addWidget(ponderacion);
     r->addWidget(etiqueta("Percentiles meteorológicos", TabSheet2, true));
     rgNiveles = hacer<QGroupBox>(TabSheet2, "rgNiveles");
-    new QHBoxLayout(rgNiveles);
+    (new QHBoxLayout(rgNiveles))->addStretch();
     gruposNiveles = new QButtonGroup(rgNiveles);
     r->addWidget(rgNiveles);
     r->addStretch();
@@ -542,7 +544,8 @@ int TforVentanaAsignarPropiedades::imagen(const QTreeWidgetItem* nodo) {
 void TforVentanaAsignarPropiedades::ponerImagen(QTreeWidgetItem* nodo, int i) {
   if (!nodo) return;
   nodo->setData(0, kRolImagen, i);
-  nodo->setIcon(0, dibujo(i));
+  const auto dibujo = ImageListG.find(i);
+  nodo->setIcon(0, dibujo == ImageListG.end() ? QIcon() : dibujo->second);
 }
 
 QTreeWidgetItem* TforVentanaAsignarPropiedades::anadirNodo(QTreeWidgetItem* padre, const std::string& texto, int i) {
@@ -603,7 +606,7 @@ void TforVentanaAsignarPropiedades::ponNiveles(int n) {
     auto* b = new QRadioButton(QString("Nivel%1").arg(i + 1), rgNiveles);
     b->setObjectName(QString("rgNiveles%1").arg(i + 1));
     gruposNiveles->addButton(b, i);
-    rgNiveles->layout()->addWidget(b);
+    static_cast<QHBoxLayout*>(rgNiveles->layout())->insertWidget(i, b);
   }
   elegirNivel(0);
 }

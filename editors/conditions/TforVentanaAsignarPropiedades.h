@@ -11,8 +11,10 @@
 // One window for the program, a child of the work area, made at start.
 // Its handlers are plain methods, so that tests drive it without clicks.
 #include <functional>
+#include <map>
 #include <string>
 
+#include <QIcon>
 #include <QWidget>
 
 #include "editors/VentanaCondiciones.h"
@@ -215,6 +217,8 @@ class TforVentanaAsignarPropiedades : public QWidget {
   void marcarCambios() { hayCambios = true; }
 
   std::function<VentanaHorarios*()> horarios_;
+  // The tree's pictures by index.
+  std::map<int, QIcon> ImageListG;
   CondicionOperacion* condicionDestino = nullptr;
   CondicionOperacion* condicionActual = nullptr;
   bdCondicionOperacion* listaCondiciones = nullptr;

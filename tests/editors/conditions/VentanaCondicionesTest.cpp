@@ -3,6 +3,7 @@
 // the building has no default condition),
 // the standard library's conditions and schedules copied into the
 // project's lists, prompts and dialogs scripted.
+#include <cstdlib>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -11,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
 #include <QLabel>
@@ -801,6 +803,34 @@ TEST_F(DialogoDescripcionTest, ElDesgloseDeEquiposMuestraLasPartesDeLaCondicion)
   ventana->cbDescripcionE->setCurrentText("Taller");
   ventana->btnDescripcionEClick();
   EXPECT_TRUE(mostrado.empty());
+}
+
+// VATRO_FOTOS=<folder>: the window on a space of the test project and the
+// gain-description dialog, to look at (docs/ventana-condiciones.png is the
+// first).
+TEST_F(DialogoDescripcionTest, Fotos) {
+  const char* carpeta = std::getenv("VATRO_FOTOS");
+  if (!carpeta) GTEST_SKIP() << "VATRO_FOTOS names no folder";
+  nueva("Oficina")->ponAtributoTexto("Fracción latente", "45.42");
+  ventana->resize(1100, 620);
+  ventana->show();
+  ventana->FormShow();
+  ventana->FormActivate();
+  elegir({"Edificio", "P1", "S1"});
+  const char* paginas[] = {"ventana-condiciones.png", "ventana-condiciones-carga-punta.png"};
+  for (int i : {0, 1}) {
+    ventana->pcPagina->setCurrentIndex(i == 0 ? 0 : 5);
+    QApplication::processEvents();
+    EXPECT_TRUE(ventana->grab().save(QString(carpeta) + "/" + paginas[i]));
+  }
+  dialogo = [carpeta](QDialog& d) {
+    d.show();
+    QApplication::processEvents();
+    EXPECT_TRUE(d.grab().save(QString(carpeta) + "/dialogo-descripcion-condicion.png"));
+    return 0;
+  };
+  ventana->cbDescripcionO->setCurrentText("Oficina");
+  ventana->btnDescripcionOClick();
 }
 
 }  // namespace
