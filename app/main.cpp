@@ -9,13 +9,17 @@
 #include "editors/VentanasPendientes.h"
 #include "editors/conditions/TforVentanaAsignarPropiedades.h"
 #include "editors/dialogos/DialogosElementos.h"
+#include "editors/dialogos/DialogosPropiedades.h"
 #include "editors/plan2d/TforVentanaPoligono.h"
 #include "editors/planos/Plano.h"
 #include "editors/project/TforVentanaDescripcion.h"
+#include "editors/vista3d/TFormVisualizacion3D.h"
+#include "editors/vista3d/TforVentanaArbol.h"
 #include "editors/vista3d/Vista3D.h"
 #include "hvac/Climatizacion.h"
 #include "library/Libreria.h"
 #include "model/Modelo.h"
+#include "model/project/Descripcion.h"
 #include "platform/qt/AvisosQt.h"
 #include "project/Proyecto.h"
 #include "results/Resultados.h"
@@ -48,6 +52,17 @@ int main(int argc, char** argv) {
   // The 3D view edits an element through its registered dialog.
   EdicionConDialogos edicionElementos;
   Vista3D vista3D(&espacioTrabajo, &edicionElementos);
+  EntornoPropiedades propiedades;
+  propiedades.localidadDescripcion = [] {
+    std::string localidad;
+    Proyecto::actual().descripcion().dameAtributoTexto("Localidad", localidad);
+    return localidad;
+  };
+  propiedades.rellenarArbol3D = [&vista3D] {
+    TFormVisualizacion3D* f = vista3D.formulario();
+    if (f && f->arbol() && vista3D.arbolAbierto()) f->arbol()->llenarArbol();
+  };
+  registrarDialogosPropiedades(dialogosEditor(), propiedades);
   TforVentanaPrincipal::Servicios servicios;
   servicios.ventanas = pendientes.todas();
   servicios.ventanas.vista3D = &vista3D;

@@ -22,6 +22,11 @@ void BuildingShade::ponAtributoTexto(const std::string& a, const std::string& v)
   ObstaculoRectangular::ponAtributoTexto(a, v);
 }
 
+void BuildingShade::ponerXTecleada(const std::string& texto) {
+  if (esPoligonal() && tieneContorno()) return;
+  ObstaculoRectangular::ponAtributoTexto("X", texto);
+}
+
 void BuildingShade::leerBDL(LeerBDL* l) {
   leerOptica(l);
   colorNombre = ESTADO_LEIDO;

@@ -36,6 +36,12 @@ class BuildingShade : public ObstaculoRectangular {
   // n >= 3 points become the polygon; fewer: a message, nothing changes.
   void ponerVertices(const float* xyz, int n);
   bool esPoligonal() const { return colorX == ESTADO_DEFECTO; }
+  // Whether it holds an outline of three or more vertices.
+  bool tieneContorno() const { return coordenadas.dameNumeroPuntos() >= 3; }
+  // The X typed in the shade form.  A shade without an outline (a new one)
+  // takes it, checked like the other values, and so becomes a rectangle;
+  // one with an outline keeps it and ignores the X, like the plain setter.
+  void ponerXTecleada(const std::string& texto);
 
  protected:
   plataforma::EtiquetasEscena etiquetasEscena() const override;

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <ostream>
+#include <utility>
 
 namespace {
 
@@ -70,6 +71,19 @@ const campos::Tabla ObstaculoRectangular::kCampos{"ObstaculoRectangular", [] {
       r("Transmisión", &O::transmision, &O::colorTransmision, 0, 1, 0),
       campos::propio("colorX", campos::Tipo::Real).conEstado(&O::colorX)};
 }()};
+
+std::int32_t ObstaculoRectangular::dameEstadoFormulario(const std::string& n) const {
+  using O = ObstaculoRectangular;
+  static const std::pair<const char*, std::int32_t O::*> kEstados[] = {
+      {"Nombre", &O::colorNombre},   {"X", &O::colorX},
+      {"Y", &O::colorY},             {"Z", &O::colorZ},
+      {"Altura", &O::colorAltura},   {"Anchura", &O::colorAnchura},
+      {"Inclinación", &O::colorInclinacion}, {"Azimuth", &O::colorAzimut},
+      {"Reflexión", &O::colorReflexion},     {"Transmisión", &O::colorTransmision}};
+  for (const auto& [nombre, estado] : kEstados)
+    if (n == nombre) return this->*estado;
+  return ESTADO_ENTRADO;
+}
 
 void ObstaculoRectangular::ponerTamano(float v, float ObstaculoRectangular::*campo,
                                        std::int32_t ObstaculoRectangular::*estado) {

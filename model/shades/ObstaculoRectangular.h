@@ -43,6 +43,10 @@ class ObstaculoRectangular : public Contenedor {
   float dameAnchura() const { return anchura; }
   float dameInclinacion() const { return inclinacion; }
   float dameAzimut() const { return azimut; }
+  // The display state of a value of the shade form ("Nombre", "X" ...
+  // "Azimuth", "Reflexión", "Transmisión"); 0 for any other name.  The
+  // attribute protocol answers only the state of "colorX".
+  std::int32_t dameEstadoFormulario(const std::string& nombre) const;
 
   // The name the user typed in the shade form: taken (state 0) when it
   // differs from the name and no shade of either list bears it; otherwise
