@@ -328,7 +328,7 @@ TEST_F(DialogosPropiedadesTest, EspacioCancelarNoEscribeNada) {
 
 // --- General data ----------------------------------------------------------------------
 
-class DatosGeneralesTest : public DialogosPropiedadesTest {
+class DialogoDatosGeneralesTest : public DialogosPropiedadesTest {
  protected:
   void SetUp() override {
     DialogosPropiedadesTest::SetUp();
@@ -348,7 +348,7 @@ class DatosGeneralesTest : public DialogosPropiedadesTest {
   DatosGenerales datos{"Datos"};
 };
 
-TEST_F(DatosGeneralesTest, ValoresOcultosPasanYLaLocalidadEsLaDeLaDescripcion) {
+TEST_F(DialogoDatosGeneralesTest, ValoresOcultosPasanYLaLocalidadEsLaDeLaDescripcion) {
   usuario = [](QDialog& d) { d.findChild<QPushButton*>("btnAceptar")->click(); };
   VistaDatosGenerales v(datos, nullptr, descripcion);
   TforVentanaDatosGenerales& f = *v.formulario();
@@ -367,7 +367,7 @@ TEST_F(DatosGeneralesTest, ValoresOcultosPasanYLaLocalidadEsLaDeLaDescripcion) {
   EXPECT_TRUE(cambiado());
 }
 
-TEST_F(DatosGeneralesTest, FechaComprobadaSoloEnEspanolEIngles) {
+TEST_F(DialogoDatosGeneralesTest, FechaComprobadaSoloEnEspanolEIngles) {
   Edificio::dameInstancia()->ponAtributoTexto("Dia", "31");
   Edificio::dameInstancia()->ponAtributoTexto("Mes", "2");
   for (unsigned char idioma : {Idioma::kEspanol, Idioma::kIngles, Idioma::kChileno}) {
@@ -384,7 +384,7 @@ TEST_F(DatosGeneralesTest, FechaComprobadaSoloEnEspanolEIngles) {
   }
 }
 
-TEST_F(DatosGeneralesTest, AlturaRechazadaDejaAbiertoYRellena) {
+TEST_F(DialogoDatosGeneralesTest, AlturaRechazadaDejaAbiertoYRellena) {
   usuario = [this](QDialog& d) {
     auto& f = static_cast<TforVentanaDatosGenerales&>(d);
     poner(f.edAlturaEspacios, "25");  // above the range
@@ -407,7 +407,7 @@ TEST_F(DatosGeneralesTest, AlturaRechazadaDejaAbiertoYRellena) {
   EXPECT_EQ(texto(datos, "Building"), "45.00");
 }
 
-TEST_F(DatosGeneralesTest, TitulosEnIngles) {
+TEST_F(DialogoDatosGeneralesTest, TitulosEnIngles) {
   Idioma::dameInstancia()->ponIdioma(Idioma::kIngles);
   VistaDatosGenerales v(datos, nullptr, descripcion);
   EXPECT_EQ(s(v.formulario()->windowTitle()), "General data");
@@ -417,7 +417,7 @@ TEST_F(DatosGeneralesTest, TitulosEnIngles) {
 
 // --- Floors ------------------------------------------------------------------------------
 
-class PlantaNuevaTest : public DialogosPropiedadesTest {
+class DialogoPlantaNuevaTest : public DialogosPropiedadesTest {
  protected:
   void SetUp() override {
     DialogosPropiedadesTest::SetUp();
@@ -436,7 +436,7 @@ class PlantaNuevaTest : public DialogosPropiedadesTest {
   Planta* nueva = nullptr;
 };
 
-TEST_F(PlantaNuevaTest, CodigoDeCreacion) {
+TEST_F(DialogoPlantaNuevaTest, CodigoDeCreacion) {
   struct Caso {
     const char* igual;
     bool espacios, espacioIgual;
@@ -464,7 +464,7 @@ TEST_F(PlantaNuevaTest, CodigoDeCreacion) {
   }
 }
 
-TEST_F(PlantaNuevaTest, CasillasExcluyentes) {
+TEST_F(DialogoPlantaNuevaTest, CasillasExcluyentes) {
   auto v = abrir();
   TforVentanaPlanta& f = *v->formulario();
   EXPECT_TRUE(f.cbEspIgualPlanta->isChecked());
@@ -477,7 +477,7 @@ TEST_F(PlantaNuevaTest, CasillasExcluyentes) {
   EXPECT_FALSE(f.cbEspacio->isChecked());
 }
 
-TEST_F(PlantaNuevaTest, RechazoSinPlantaIgualPorIdioma) {
+TEST_F(DialogoPlantaNuevaTest, RechazoSinPlantaIgualPorIdioma) {
   const std::pair<unsigned char, const char*> casos[] = {
       {Idioma::kEspanol, "Debe seleccionar la planta a la que es igual la que vamos a crear"},
       {Idioma::kIngles, "You must select the floor that the new floor is equal to"},
@@ -502,7 +502,7 @@ TEST_F(PlantaNuevaTest, RechazoSinPlantaIgualPorIdioma) {
   }
 }
 
-TEST_F(PlantaNuevaTest, CotaPropuestaPorLaPlantaAnterior) {
+TEST_F(DialogoPlantaNuevaTest, CotaPropuestaPorLaPlantaAnterior) {
   auto v = abrir();
   TforVentanaPlanta& f = *v->formulario();
   EXPECT_EQ(f.cbPlantaAnterior->currentIndex(), -1);
@@ -528,7 +528,7 @@ TEST_F(PlantaNuevaTest, CotaPropuestaPorLaPlantaAnterior) {
   EXPECT_EQ(s(f.edtCota), "0.00");
 }
 
-TEST_F(PlantaNuevaTest, FiltroDeDosDecimales) {
+TEST_F(DialogoPlantaNuevaTest, FiltroDeDosDecimales) {
   struct Caso {
     const char* texto;
     bool seleccion, retroceso, admitida;
@@ -558,7 +558,7 @@ TEST_F(PlantaNuevaTest, FiltroDeDosDecimales) {
   EXPECT_EQ(s(v->formulario()->edtAltura), "2.75");
 }
 
-TEST_F(PlantaNuevaTest, AceptarEscribeLaPlanta) {
+TEST_F(DialogoPlantaNuevaTest, AceptarEscribeLaPlanta) {
   Defectos::dameInstancia()->GAlturaEspacios = 2.8f;
   usuario = [](QDialog& d) {
     auto& f = static_cast<TforVentanaPlanta&>(d);
@@ -578,7 +578,7 @@ TEST_F(PlantaNuevaTest, AceptarEscribeLaPlanta) {
   EXPECT_TRUE(cambiado());
 }
 
-TEST_F(PlantaNuevaTest, TitulosChilenosYCancelar) {
+TEST_F(DialogoPlantaNuevaTest, TitulosChilenosYCancelar) {
   Idioma::dameInstancia()->ponIdioma(Idioma::kChileno);
   usuario = [](QDialog& d) { static_cast<TforVentanaPlanta&>(d).btnCancelar->click(); };
   auto v = abrir();
@@ -592,7 +592,7 @@ TEST_F(PlantaNuevaTest, TitulosChilenosYCancelar) {
   EXPECT_FALSE(cambiado());
 }
 
-TEST_F(PlantaNuevaTest, ElAbridorDeLosEditores) {
+TEST_F(DialogoPlantaNuevaTest, ElAbridorDeLosEditores) {
   DialogosEditor dialogos;
   registrarDialogosPropiedades(dialogos, {});
   PeticionPlantaNueva peticion;
@@ -639,7 +639,7 @@ TEST_F(DialogosPropiedadesTest, PropiedadesDePlantaSoloElMultiplicador) {
 
 // --- Shades ------------------------------------------------------------------------------
 
-class SombrasTest : public DialogosPropiedadesTest {
+class DialogoSombraTest : public DialogosPropiedadesTest {
  protected:
   void SetUp() override {
     DialogosPropiedadesTest::SetUp();
@@ -654,7 +654,7 @@ class SombrasTest : public DialogosPropiedadesTest {
   BuildingShade* edificio = nullptr;
 };
 
-TEST_F(SombrasTest, FijaRellenaYLeeSusValores) {
+TEST_F(DialogoSombraTest, FijaRellenaYLeeSusValores) {
   usuario = [this](QDialog& d) {
     auto& f = static_cast<TforVentanaSombra&>(d);
     EXPECT_EQ(s(f.windowTitle()), "Obstáculo Remoto - " + sombra->dameNombre());
@@ -685,7 +685,7 @@ TEST_F(SombrasTest, FijaRellenaYLeeSusValores) {
   EXPECT_EQ(arboles, 1);
 }
 
-TEST_F(SombrasTest, NombreOcupadoConservaElAnteriorYMarcaCambios) {
+TEST_F(DialogoSombraTest, NombreOcupadoConservaElAnteriorYMarcaCambios) {
   const std::string nombre = sombra->dameNombre();
   usuario = [this](QDialog& d) {
     poner(static_cast<TforVentanaSombra&>(d).edNombre, edificio->dameNombre().c_str());
@@ -703,7 +703,7 @@ TEST_F(SombrasTest, NombreOcupadoConservaElAnteriorYMarcaCambios) {
   EXPECT_EQ(arboles, 2);
 }
 
-TEST_F(SombrasTest, SombraDeEdificioNuevaTomaLaXYSeVuelveRectangulo) {
+TEST_F(DialogoSombraTest, SombraDeEdificioNuevaTomaLaXYSeVuelveRectangulo) {
   ASSERT_TRUE(edificio->esPoligonal());
   usuario = [](QDialog& d) {
     auto& f = static_cast<TforVentanaSombra&>(d);
@@ -721,7 +721,7 @@ TEST_F(SombrasTest, SombraDeEdificioNuevaTomaLaXYSeVuelveRectangulo) {
   EXPECT_TRUE(escena.muestra(edificio->dameCodigoUnico()));
 }
 
-TEST_F(SombrasTest, SombraPoligonalConservaSuContorno) {
+TEST_F(DialogoSombraTest, SombraPoligonalConservaSuContorno) {
   const float v[] = {0, 0, 0, 2, 0, 0, 2, 0, 2};
   edificio->ponerVertices(v, 3);
   usuario = [](QDialog& d) {
