@@ -322,8 +322,7 @@ void Vedificio::quitarActores(poligono& p) {
   quitarEsferasVertices(p);
 }
 
-void Vedificio::anadirPoligono(int codigo, int tipo, const std::vector<PuntoEscena>& puntos,
-                               const EtiquetasEscena& etiquetas) {
+poligono& Vedificio::nuevoRegistro(int codigo, const EtiquetasEscena& etiquetas) {
   // One record per code: a second add replaces the first.
   if (buscar(codigo)) eliminarPoligono(codigo);
   auto registro = std::make_unique<poligono>();
@@ -334,6 +333,12 @@ void Vedificio::anadirPoligono(int codigo, int tipo, const std::vector<PuntoEsce
   p.identificador = codigo;
   p.indice = numPoligonos();
   registros_.push_back(std::move(registro));
+  return p;
+}
+
+void Vedificio::anadirPoligono(int codigo, int tipo, const std::vector<PuntoEscena>& puntos,
+                               const EtiquetasEscena& etiquetas) {
+  poligono& p = nuevoRegistro(codigo, etiquetas);
   const bool crece = ampliarExtension(puntos);
   llenar(p, tipo, puntos);
   aplicarAspecto(p);

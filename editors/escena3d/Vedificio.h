@@ -317,6 +317,8 @@ class Vedificio : public plataforma::Escena3D {
 
  private:
   poligono* buscar(int codigo);
+  // A record of the code and names appended (one the code had goes).
+  poligono& nuevoRegistro(int codigo, const plataforma::EtiquetasEscena& etiquetas);
   void llenar(poligono& p, int tipo, const std::vector<plataforma::PuntoEscena>& puntos);
   void aplicarAspecto(poligono& p);
   void crearEsferasVertices(poligono& p);

@@ -68,15 +68,7 @@ bool leerRegistro(const std::string& linea, Particion& p) {
 
 poligono& Vedificio::anadirPoligonoPuntos(int codigo, int tipo, const std::vector<PuntoEscena>& puntos,
                                           const EtiquetasEscena& etiquetas) {
-  if (buscar(codigo)) eliminarPoligono(codigo);
-  auto registro = std::make_unique<poligono>();
-  poligono& p = *registro;
-  p.nombrePlanta = etiquetas.planta;
-  p.nombreEspacio = etiquetas.espacio;
-  p.nombreElemento = etiquetas.elemento;
-  p.identificador = codigo;
-  p.indice = numPoligonos();
-  registros_.push_back(std::move(registro));
+  poligono& p = nuevoRegistro(codigo, etiquetas);
   ampliarExtension(puntos);
   llenar(p, tipo, puntos);
   const bool transparente = transparente_;

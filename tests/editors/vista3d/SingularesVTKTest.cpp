@@ -14,41 +14,12 @@
 #include "editors/vista3d/Editor3D.h"
 #include "model/envelope/MuroCubierta.h"
 #include "platform/Avisos.h"
-#include "tests/editors/EdificioPrueba.h"
 #include "tests/editors/Vista3DPrueba.h"
+#include "tests/editors/vista3d/VistaDibujadaPrueba.h"
 
 namespace {
 
-class SingularesVTKTest : public pruebas::EdificioPrueba {
- protected:
-  void SetUp() override {
-    EdificioPrueba::SetUp();
-    anterior = plataforma::instalarEscena3D(&edificio3D);
-  }
-  void TearDown() override {
-    editor.reset();
-    EdificioPrueba::TearDown();
-    plataforma::instalarEscena3D(anterior);
-  }
-  std::pair<int, int> pixel(double x, double y, double z) {
-    vtkRenderer* r = dibujo.renderer;
-    r->SetWorldPoint(x, y, z, 1);
-    r->WorldToDisplay();
-    double d[3];
-    r->GetDisplayPoint(d);
-    return {static_cast<int>(std::floor(d[0])), dibujo.ventana->GetSize()[1] - 1 - static_cast<int>(std::floor(d[1]))};
-  }
-  struct SinDialogos : EdicionElementos {
-    void editar(Dialogo, ObjetoBase&) override {}
-  };
-
-  pruebas::VentanaDibujo dibujo{400, 300};
-  Vedificio edificio3D{dibujo.renderer};
-  plataforma::Escena3D* anterior = nullptr;
-  SinDialogos sinDialogos;
-  plataforma::AvisosGrabados avisos;
-  std::unique_ptr<Editor3D> editor;
-};
+class SingularesVTKTest : public pruebas::VistaDibujadaPrueba {};
 
 TEST_F(SingularesVTKTest, LasEsferasDeLosVerticesSeEligenEnLaVista) {
   REQUIERE_PANTALLA();

@@ -10,6 +10,8 @@
 #include <functional>
 #include <string>
 
+#include <QCoreApplication>
+#include <QElapsedTimer>
 #include <vtkActor.h>
 #include <vtkMapper.h>
 #include <vtkNew.h>
@@ -24,6 +26,7 @@
 #include "editors/vista3d/SombrasSol.h"
 #include "platform/Avisos.h"
 #include "platform/Numeros.h"
+#include "tests/editors/AplicacionQt.h"
 #include "tests/editors/SombrasPrueba.h"
 #include "tests/support/TemporalTest.h"
 
@@ -265,6 +268,22 @@ TEST_F(SolEnVistaTest, TheSweepStepsOnItsTimerAndEndsWithTheBuildingAsItWas) {
   }
   EXPECT_TRUE(escena.sombrasFueraDeEscena());
   EXPECT_FALSE(sol.barriendo());
+}
+
+// In the program the steps run on the event loop: the click returns at
+// once, and the sweep goes on while events are processed.
+TEST_F(SolEnVistaTest, TheProgramsSweepRunsOnTheEventLoop) {
+  pruebas::asegurarAplicacion();
+  escribir(fichero(72, 72));
+  SolEnVista propio(escena, [] { return kAnchura; });
+  propio.barrido();
+  EXPECT_TRUE(propio.barriendo());
+  EXPECT_FALSE(renderer->HasViewProp(propio.marcadorSol()));
+  QElapsedTimer reloj;
+  reloj.start();
+  while (propio.barriendo() && reloj.elapsed() < 60000) QCoreApplication::processEvents();
+  EXPECT_FALSE(propio.barriendo());
+  EXPECT_TRUE(escena.sombrasFueraDeEscena());
 }
 
 }  // namespace

@@ -21,41 +21,12 @@
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
-#include "tests/editors/EdificioPrueba.h"
 #include "tests/editors/Vista3DPrueba.h"
+#include "tests/editors/vista3d/VistaDibujadaPrueba.h"
 
 namespace {
 
-class SolVTKTest : public pruebas::EdificioPrueba {
- protected:
-  void SetUp() override {
-    EdificioPrueba::SetUp();
-    anterior = plataforma::instalarEscena3D(&edificio3D);
-  }
-  void TearDown() override {
-    editor.reset();
-    EdificioPrueba::TearDown();
-    plataforma::instalarEscena3D(anterior);
-  }
-  std::pair<int, int> pixel(const double p[3]) {
-    vtkRenderer* r = dibujo.renderer;
-    r->SetWorldPoint(p[0], p[1], p[2], 1);
-    r->WorldToDisplay();
-    double d[3];
-    r->GetDisplayPoint(d);
-    return {static_cast<int>(std::floor(d[0])), dibujo.ventana->GetSize()[1] - 1 - static_cast<int>(std::floor(d[1]))};
-  }
-  struct SinDialogos : EdicionElementos {
-    void editar(Dialogo, ObjetoBase&) override {}
-  };
-
-  pruebas::VentanaDibujo dibujo{500, 400};
-  Vedificio edificio3D{dibujo.renderer};
-  plataforma::Escena3D* anterior = nullptr;
-  SinDialogos sinDialogos;
-  plataforma::AvisosGrabados avisos;
-  std::unique_ptr<Editor3D> editor;
-};
+class SolVTKTest : public pruebas::VistaDibujadaPrueba {};
 
 TEST_F(SolVTKTest, ARightPressOnASunSpherePicksItAndCastsItsShadows) {
   REQUIERE_PANTALLA();
@@ -87,8 +58,7 @@ TEST_F(SolVTKTest, ARightPressOnASunSpherePicksItAndCastsItsShadows) {
   double c[3];
   sol.esferas()[2].fuente->GetCenter(c);
   // Off the centre, clear of the mesh's lines through it.
-  const double borde[3] = {c[0] + 1.2, c[1], c[2] - 1.2};
-  const auto [x, y] = pixel(borde);
+  const auto [x, y] = pixel(c[0] + 1.2, c[1], c[2] - 1.2);
   EXPECT_EQ(sol.esferaEn(x, y), 2);
   editor->pulsar(x, y, false, true);
   EXPECT_FALSE(edificio3D.sombrasFueraDeEscena());
