@@ -6,7 +6,7 @@
 #include <QObject>
 #include <QTimer>
 #include <vtkActor.h>
-#include <vtkDataSetMapper.h>
+#include <vtkCellArray.h>
 #include <vtkIdList.h>
 #include <vtkPoints.h>
 #include <vtkPropPicker.h>
@@ -14,7 +14,8 @@
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 #include <vtkSphereSource.h>
-#include <vtkUnstructuredGrid.h>
+#include <vtkPolyData.h>
+#include <vtkPolyDataMapper.h>
 
 #include "core/Directorios.h"
 #include "core/Rayo.h"
@@ -185,12 +186,11 @@ bool SolEnVista::crearMalla() {
     }
   auto puntos = vtkSmartPointer<vtkPoints>::New();
   puntos->SetNumberOfPoints(kPosicionesMalla);
-  datosMalla_ = vtkSmartPointer<vtkUnstructuredGrid>::New();
-  datosMalla_->SetPoints(puntos);
-  auto linea = [this, &valida](int a, int b) {
+  auto lineas = vtkSmartPointer<vtkCellArray>::New();
+  auto linea = [&](int a, int b) {
     if (!valida[a] || !valida[b]) return;
     const vtkIdType ids[2] = {a, b};
-    datosMalla_->InsertNextCell(VTK_LINE, 2, ids);
+    lineas->InsertNextCell(2, ids);
   };
   for (int h = 0; h < kHoras; ++h) {
     for (int d = 0; d < kDias; ++d) {
@@ -208,7 +208,10 @@ bool SolEnVista::crearMalla() {
     linea(h, h + kHoras);
     linea(h + kHoras, h + 2 * kHoras);
   }
-  auto mapper = vtkSmartPointer<vtkDataSetMapper>::New();
+  datosMalla_ = vtkSmartPointer<vtkPolyData>::New();
+  datosMalla_->SetPoints(puntos);
+  datosMalla_->SetLines(lineas);
+  auto mapper = vtkSmartPointer<vtkPolyDataMapper>::New();
   mapper->SetInputData(datosMalla_);
   actorMalla_ = vtkSmartPointer<vtkActor>::New();
   actorMalla_->SetMapper(mapper);
@@ -218,7 +221,7 @@ bool SolEnVista::crearMalla() {
 }
 
 vtkActor* SolEnVista::actorMalla() const { return actorMalla_; }
-vtkUnstructuredGrid* SolEnVista::lineasMalla() const { return datosMalla_; }
+vtkPolyData* SolEnVista::lineasMalla() const { return datosMalla_; }
 
 void SolEnVista::apagarEsferas() {
   for (const Esfera& e : esferas_) atenuar(e.actor);

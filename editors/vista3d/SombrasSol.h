@@ -25,7 +25,7 @@ class QObject;
 class Vedificio;
 class vtkActor;
 class vtkRenderer;
-class vtkUnstructuredGrid;
+class vtkPolyData;
 
 // What "Posicion.dat" holds.
 struct PosicionesSol {
@@ -81,7 +81,7 @@ class SolEnVista {
   const std::vector<Esfera>& esferas() const { return esferas_; }
   const std::vector<int>& indicesEsferas() const { return indices_; }
   vtkActor* actorMalla() const;
-  vtkUnstructuredGrid* lineasMalla() const;
+  vtkPolyData* lineasMalla() const;
 
   // A right press on the view while the mesh is shown: the sphere under the
   // pixel (rows from the top) casts the shadows, anywhere else they go.
@@ -121,5 +121,5 @@ class SolEnVista {
   std::vector<int> indices_;
   std::vector<sombras::Vector> centros_;
   vtkSmartPointer<vtkActor> actorMalla_;
-  vtkSmartPointer<vtkUnstructuredGrid> datosMalla_;
+  vtkSmartPointer<vtkPolyData> datosMalla_;
 };

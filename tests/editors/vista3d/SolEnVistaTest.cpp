@@ -19,7 +19,6 @@
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 #include <vtkSphereSource.h>
-#include <vtkUnstructuredGrid.h>
 
 #include "core/Directorios.h"
 #include "editors/escena3d/Vedificio.h"
