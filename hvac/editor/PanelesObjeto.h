@@ -16,15 +16,19 @@ enum class ListaPanel : std::uint8_t { Equipos, Unidades, Demandas };
 
 struct CampoPanel {
   enum class Forma : std::uint8_t {
-    Texto,   // an edit with its caption and unit
-    Oculto,  // an edit never shown, filled and read all the same
+    Texto,         // an edit with its caption and unit
+    Oculto,        // an edit never shown, filled and read all the same
+    Factor,        // a drop-down list of the project's factors of the attribute's role
+    Energia,       // a drop-down list of the standard energy types
+    EnergiaTexto,  // the same, showing a stored name that is not among them
+    SiNo,          // a radio group "Si" / "No": "True" or "No"
   };
   const char* atributo;  // read by this name; written by `escritura` when given
   const char* control;
   const char* rotulo = nullptr;
   const char* unidad = nullptr;
   Forma forma = Forma::Texto;
-  bool avanzado = false;  // on the page "Propiedades avanzadas"
+  bool avanzado = false;  // on the page "Propiedades avanzadas" (every factor)
   const char* escritura = nullptr;
 };
 
@@ -40,6 +44,10 @@ struct PanelObjeto {
   const char* yaExiste;     // a rename to a name the list holds
   const char* enUso;        // a rename of an object that a system uses (null: the check's own box)
   const char* pestanaAvanzada = nullptr;  // the advanced page's name, when it has one
+  // The equipment class whose factors its drop-down lists offer (null: none)
+  // and the lists that must have a factor chosen, in the order checked.
+  const char* clase = nullptr;
+  std::vector<const char*> requeridos = {};
 };
 
 extern const std::vector<PanelObjeto> kPanelesObjeto;

@@ -1,5 +1,6 @@
 #include "hvac/editor/TFormVentanaSistemas.h"
 
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
@@ -14,6 +15,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -666,10 +668,38 @@ void TFormVentanaSistemas::crearPanelesObjeto() {
       return g;
     };
     for (const hvac::CampoPanel& c : p.campos) {
+      using F = hvac::CampoPanel::Forma;
       QWidget* hoja = c.avanzado ? avanzada : basica;
-      auto* e = new QLineEdit(hoja);
+      QWidget* e = nullptr;
+      switch (c.forma) {
+        case F::Texto:
+        case F::Oculto: e = new QLineEdit(hoja); break;
+        case F::Factor:
+        case F::Energia:
+        case F::EnergiaTexto: {
+          auto* combo = new QComboBox(hoja);
+          combo->setEditable(c.forma == F::EnergiaTexto);
+          combo->setMinimumWidth(200);
+          e = combo;
+          break;
+        }
+        case F::SiNo: {
+          e = new QWidget(hoja);
+          auto* fila = new QHBoxLayout(e);
+          fila->setContentsMargins(0, 0, 0, 0);
+          auto* grupo = new QButtonGroup(e);
+          for (const char* opcion : {"Si", "No"}) {
+            auto* r = new QRadioButton(opcion, e);
+            r->setObjectName(opcion);
+            grupo->addButton(r);
+            fila->addWidget(r);
+          }
+          fila->addStretch(1);
+          break;
+        }
+      }
       e->setObjectName(c.control);
-      if (c.forma == hvac::CampoPanel::Forma::Oculto) {
+      if (c.forma == F::Oculto) {
         e->hide();
         continue;
       }
@@ -679,6 +709,11 @@ void TFormVentanaSistemas::crearPanelesObjeto() {
       g->addWidget(e, r, 1);
       if (c.unidad) g->addWidget(new QLabel(QString::fromUtf8(c.unidad), hoja), r, 2);
     }
+    if (p.tipo == 75)
+      for (auto [grupo, manejador] : {std::pair{"Ren_sumCal", &TFormVentanaSistemas::Ren_sumCalClick},
+                                      std::pair{"Ren_sumRef", &TFormVentanaSistemas::Ren_sumRefClick}})
+        for (auto* r : panel->findChild<QWidget*>(grupo)->findChildren<QRadioButton*>())
+          connect(r, &QRadioButton::toggled, this, manejador);
     // The tank opens on its set points.
     if (pagina && p.tipo == 77) pagina->setCurrentIndex(1);
     auto* aceptar = new QPushButton("Aceptar", panel);
@@ -688,6 +723,19 @@ void TFormVentanaSistemas::crearPanelesObjeto() {
     connect(aceptar, &QPushButton::clicked, this, [this, kind] { aceptarPanel(*kind); });
   }
 }
+
+namespace {
+
+// An edit of the panel enabled exactly while its group shows "Si".
+void siguiendoSi(QWidget* panel, const char* grupo, const char* edicion) {
+  panel->findChild<QLineEdit*>(edicion)->setEnabled(
+      panel->findChild<QWidget*>(grupo)->findChild<QRadioButton*>("Si")->isChecked());
+}
+
+}  // namespace
+
+void TFormVentanaSistemas::Ren_sumCalClick() { siguiendoSi(paneles["PanelEQ_RendimientoCte"], "Ren_sumCal", "Ren_renCal"); }
+void TFormVentanaSistemas::Ren_sumRefClick() { siguiendoSi(paneles["PanelEQ_RendimientoCte"], "Ren_sumRef", "Ren_renRef"); }
 
 void TFormVentanaSistemas::aceptarPanel(const hvac::PanelObjeto& p) {
   if (!controlador) return;

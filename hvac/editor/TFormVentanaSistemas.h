@@ -90,15 +90,19 @@ class TFormVentanaSistemas : public QWidget {
   // unless listed.
   static void anadirOrdenado(QListWidget* lista, const QString& texto);
 
-  // The accept buttons of the panels of terminal units, the storage tank
-  // and the demand: the kind's acceptance, then the change flag; a
-  // terminal unit's panel closes whatever came of it, the demand's
-  // rebuilds the tree.
+  // The accept buttons of the panels of equipment, terminal units and the
+  // demand (each panel's button runs the same): the kind's acceptance,
+  // then the change flag; a terminal unit's panel closes whatever came of
+  // it, the demand's rebuilds the tree.
   void AceptarUT_AguaCalienteClick();
   void UT_imp_AceptarClick();
   void UTED_AceptarClick();
   void Acu_AceptarClick();
   void Button8Click();
+  // The constant-efficiency equipment's efficiency edits follow their
+  // "¿El equipo suministra …?" groups: enabled on "Si".
+  void Ren_sumCalClick();
+  void Ren_sumRefClick();
 
   // The menu of the selected project node's branch, with the items that
   // fit the node, at a point of the screen; null when the node has none.

@@ -12,6 +12,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
 #include <QTreeWidget>
@@ -805,6 +806,8 @@ namespace {
 // The name of the object a panel shows (a panel property).
 constexpr const char* kObjeto = "ObjetoMostrado";
 
+using Forma = hvac::CampoPanel::Forma;
+
 bdLibreria* listaDelPrograma(hvac::ListaPanel lista) {
   switch (lista) {
     case hvac::ListaPanel::Equipos: return bdEquipos::dameInstancia(bdLibreria::kPrograma);
@@ -814,14 +817,37 @@ bdLibreria* listaDelPrograma(hvac::ListaPanel lista) {
   return nullptr;
 }
 
-void mostrarTexto(QLineEdit* e, const std::string& texto, bool comoMostrado) {
-  e->setText(q(texto));
-  e->setProperty(kMostrado, comoMostrado ? QVariant(q(texto)) : QVariant());
+// A field's text: an edit's, a drop-down list's, a yes/no group's "True"
+// ("Si" chosen) or "No".
+std::string textoCampo(const QWidget* w) {
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return s(e->text());
+  if (auto* c = qobject_cast<const QComboBox*>(w)) return s(c->currentText());
+  if (auto* si = w ? w->findChild<QRadioButton*>("Si") : nullptr) return si->isChecked() ? "True" : "No";
+  return {};
 }
 
-bool editado(const QLineEdit* e) {
-  const QVariant m = e->property(kMostrado);
-  return !m.isValid() || m.toString() != e->text();
+void ponerCampo(QWidget* w, const std::string& t, Forma forma) {
+  if (auto* e = qobject_cast<QLineEdit*>(w)) {
+    e->setText(q(t));
+  } else if (auto* c = qobject_cast<QComboBox*>(w)) {
+    // The item equal to it, letter case ignored; none when it is not there
+    // (a name the list lacks still shows in the boiler's energy box).
+    c->setCurrentIndex(c->findText(q(t), Qt::MatchFixedString));
+    if (c->currentIndex() < 0 && forma == Forma::EnergiaTexto) c->setEditText(q(t));
+  } else if (w) {
+    w->findChild<QRadioButton*>(t == "True" ? "Si" : "No")->setChecked(true);
+  }
+}
+
+// What the field shows now is what the object holds (or, when not, the
+// field is written whatever happens to it).
+void marcarMostrado(QWidget* w, bool comoMostrado) {
+  w->setProperty(kMostrado, comoMostrado ? QVariant(q(textoCampo(w))) : QVariant());
+}
+
+bool editado(const QWidget* w) {
+  const QVariant m = w->property(kMostrado);
+  return !m.isValid() || s(m.toString()) != textoCampo(w);
 }
 
 std::string textoEdificio(const char* atributo) {
@@ -832,39 +858,77 @@ std::string textoEdificio(const char* atributo) {
 
 }  // namespace
 
-QLineEdit* vistaGeneral::edicion(const std::string& nombre) const {
-  return ventana ? ventana->findChild<QLineEdit*>(q(nombre)) : nullptr;
+QWidget* vistaGeneral::campo(const std::string& nombre) const {
+  return ventana ? ventana->findChild<QWidget*>(q(nombre)) : nullptr;
+}
+
+QLineEdit* vistaGeneral::edicion(const std::string& nombre) const { return qobject_cast<QLineEdit*>(campo(nombre)); }
+
+std::string vistaGeneral::damePropiedadFactor(ObjetoBase& factor) {
+  std::string rol;
+  if (factor.dameTipo() == 65) factor.dameAtributoTexto("tipoPropiedad", rol);
+  else if (factor.dameTipo() >= 67 && factor.dameTipo() <= 69) factor.dameAtributoTexto("SubTipo", rol);
+  return rol;
+}
+
+void vistaGeneral::cargarFactoresEquipo(const std::string& clase) {
+  const hvac::PanelObjeto* p = nullptr;
+  for (const hvac::PanelObjeto& k : hvac::kPanelesObjeto)
+    if (k.clase && clase == k.clase) p = &k;
+  if (!p || !ventana) return;
+  std::vector<QComboBox*> listas;
+  for (const hvac::CampoPanel& c : p->campos) {
+    auto* combo = c.forma == Forma::Factor ? qobject_cast<QComboBox*>(campo(c.control)) : nullptr;
+    listas.push_back(combo);
+    if (combo) combo->clear();
+  }
+  bdTablas* factores = bdTablas::dameInstancia(bdLibreria::kPrograma);
+  std::vector<std::string> nombres;
+  factores->dameNombresHijos2(clase, nombres);
+  for (const std::string& n : nombres) {
+    ObjetoBase* f = factores->buscarPorNombre(n);
+    if (!f || f == factores) continue;
+    const std::string rol = damePropiedadFactor(*f);
+    for (std::size_t i = 0; i < p->campos.size(); ++i)
+      if (listas[i] && rol == p->campos[i].atributo) {
+        listas[i]->addItem(q(n));
+        break;
+      }
+  }
+  for (QComboBox* c : listas)
+    if (c) c->setCurrentIndex(-1);
 }
 
 void vistaGeneral::rellenarPanel(const hvac::PanelObjeto& p, ObjetoBase& objeto, bool nuevo) {
   QWidget* panel = ventana->panel(p.panel);
+  if (p.clase) cargarFactoresEquipo(p.clase);
   for (const hvac::CampoPanel& c : p.campos) {
+    QWidget* w = campo(c.control);
+    if (c.forma == Forma::Energia || c.forma == Forma::EnergiaTexto) llenarTiposEnergia(qobject_cast<QComboBox*>(w));
     std::string t;
     objeto.dameAtributoTexto(c.atributo, t);
-    mostrarTexto(edicion(c.control), t, true);
+    ponerCampo(w, t, c.forma);
+    marcarMostrado(w, true);
   }
   std::string nombre = objeto.dameNombre();
   if (p.nombreAnterior) {
     if (auto* u = dynamic_cast<UnidadesTerminales*>(&objeto)) nombre = u->dameNombreAnterior();
     else if (auto* e = dynamic_cast<Equipos*>(&objeto)) nombre = e->dameNombreAnterior();
   }
-  mostrarTexto(edicion(p.nombre), nuevo ? std::string() : nombre, false);
+  edicion(p.nombre)->setText(nuevo ? QString() : q(nombre));
   panel->setProperty(kObjeto, nuevo ? QVariant() : QVariant(q(objeto.dameNombre())));
-  const bool terciario = !hvac::esResidencial();
   if (p.pestanaAvanzada)
     if (auto* hoja = panel->findChild<QWidget*>(p.pestanaAvanzada))
       if (auto* pagina = qobject_cast<QTabWidget*>(hoja->parentWidget()->parentWidget()))
-        pagina->setTabVisible(pagina->indexOf(hoja), terciario);
+        pagina->setTabVisible(pagina->indexOf(hoja), !hvac::esResidencial());
   panel->show();
 }
 
 void vistaGeneral::reglaDemanda(bool bloqueada) {
-  edicion("demACS_conACSDiario")->setEnabled(!bloqueada);
-  edicion("demACS_conACSDiario")->setReadOnly(bloqueada);
-  edicion("demACS_TUso")->setEnabled(!bloqueada);
-  edicion("demACS_TUso")->setReadOnly(bloqueada);
-  edicion("demACS_Tred")->setEnabled(!bloqueada);
-  edicion("demACS_Tred")->setReadOnly(bloqueada);
+  for (const char* e : {"demACS_conACSDiario", "demACS_TUso", "demACS_Tred"}) {
+    edicion(e)->setEnabled(!bloqueada);
+    edicion(e)->setReadOnly(bloqueada);
+  }
   edicion("demACS_multiplicador")->setEnabled(true);
 }
 
@@ -882,9 +946,12 @@ void vistaGeneral::nuevoObjeto(std::uint8_t tipo) {
     // The building's: a daily consumption per m² of its area.
     const bool residencial = textoEdificio("SpaceCondition") == "Residencial";
     const bool unifamiliar = textoEdificio("Tipo edificio") == "Unifamiliar";
-    mostrarTexto(edicion("demACS_conACSDiario"), hvac::decimales(residencial && unifamiliar ? 0.9 : 0.66, 2), false);
-    mostrarTexto(edicion("demACS_multiplicador"),
-                 hvac::decimales(Edificio::dameInstancia("Edificio")->dameAreaMultiplicada(), 2), false);
+    for (auto [e, t] : {std::pair{"demACS_conACSDiario", hvac::decimales(residencial && unifamiliar ? 0.9 : 0.66, 2)},
+                        std::pair{"demACS_multiplicador",
+                                  hvac::decimales(Edificio::dameInstancia("Edificio")->dameAreaMultiplicada(), 2)}}) {
+      edicion(e)->setText(q(t));
+      marcarMostrado(edicion(e), false);
+    }
     reglaDemanda(residencial);
   }
 }
@@ -899,6 +966,11 @@ void vistaGeneral::mostrarObjetoProyecto(ObjetoBase& objeto) {
 
 bool vistaGeneral::aceptarObjeto(const hvac::PanelObjeto& p, bool esNuevo, const std::string& seleccionado) {
   if (!ventana) return false;
+  for (const char* r : p.requeridos)
+    if (textoCampo(campo(r)).empty()) {
+      plataforma::mostrarMensaje("Debe asignar todas las tablas", "Información");
+      return false;
+    }
   bdLibreria* lista = listaDelPrograma(p.lista);
   QWidget* panel = ventana->panel(p.panel);
   const std::string nombre = s(edicion(p.nombre)->text().trimmed());
@@ -918,17 +990,18 @@ bool vistaGeneral::aceptarObjeto(const hvac::PanelObjeto& p, bool esNuevo, const
     return false;
   }
   for (const hvac::CampoPanel& c : p.campos)
-    if (QLineEdit* e = edicion(c.control); e && editado(e))
-      objeto->ponAtributoTexto(c.escritura ? c.escritura : c.atributo, s(e->text()));
+    if (QWidget* w = campo(c.control); w && editado(w))
+      objeto->ponAtributoTexto(c.escritura ? c.escritura : c.atributo, textoCampo(w));
   // An empty box keeps the name.
   if (!esNuevo && !nombre.empty() && nombre != objeto->dameNombre()) {
     if (lista->buscarPorNombre(nombre)) {
       plataforma::mostrarMensaje(p.yaExiste, "Información");
       return false;
     }
-    const bool enUso = p.lista == hvac::ListaPanel::Unidades ? hvac::unidadTerminalEnUso(anterior, true)
+    const bool enUso = p.lista == hvac::ListaPanel::Unidades   ? hvac::unidadTerminalEnUso(anterior, true)
                        : p.lista == hvac::ListaPanel::Demandas ? hvac::demandaEnUso(anterior, true)
-                                                               : hvac::acumuladorEnUso(anterior);
+                       : p.tipo == 77                          ? hvac::acumuladorEnUso(anterior)
+                                                               : hvac::equipoEnUso(anterior);
     if (enUso) {
       if (p.enUso) plataforma::mostrarMensaje(p.enUso, "Información");
       return false;

@@ -169,7 +169,8 @@ class vistaGeneral : public QObject {
 
   // --- Panels of equipment, terminal units and demands -------------------------------
   // A new-object command of a kind (hvac::kPanelesObjeto): its panel shows
-  // a new object's own texts, the name box empty; a new demand the
+  // a new object's own texts, the factor lists refilled, the name box
+  // empty; a new demand the
   // building's daily consumption (0.90 l/m² a day in a single-family
   // residential building, 0.66 in any other), its area and the demand's
   // mains default, the three temperatures and the consumption locked in a
@@ -177,7 +178,15 @@ class vistaGeneral : public QObject {
   void nuevoObjeto(std::uint8_t tipo);
   // A program object in its kind's panel.
   void mostrarObjetoProyecto(ObjetoBase& objeto);
-  // A kind's "Aceptar": a new object (esNuevo) under the typed name, the
+  // The factor lists of an equipment class's panel, emptied, each offering
+  // the project's factors of the class (their group) and of its role; a
+  // class without factors changes nothing.
+  void cargarFactoresEquipo(const std::string& clase);
+  // A factor's role: a curve's "tipoPropiedad", a table's "SubTipo"; empty
+  // for anything else.
+  static std::string damePropiedadFactor(ObjetoBase& factor);
+  // A kind's "Aceptar": the required factors chosen ("Debe asignar todas
+  // las tablas"), then a new object (esNuevo) under the typed name, the
   // kind's default name for none, a unique name for a taken one; or the
   // object the panel shows.  The fields whose text changed are stored; a
   // new name is refused when the list holds it or a system uses the
@@ -189,6 +198,13 @@ class vistaGeneral : public QObject {
   void aceptarUTUnidadInterior(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(89), esNuevo, n); }
   void aceptarAcumulador(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(77), esNuevo, n); }
   void aceptarDemandaACS(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(90), esNuevo, n); }
+  void aceptarAireAireSF(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(74), esNuevo, n); }
+  void aceptarAireAireBDC(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(72), esNuevo, n); }
+  void aceptarAireAguaBDC(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(73), esNuevo, n); }
+  void aceptarCaldera(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(71), esNuevo, n); }
+  void aceptarCalefaccionElectrica(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(76), esNuevo, n); }
+  void aceptarRendimientoCte(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(75), esNuevo, n); }
+  void aceptarUnidadExterior(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(78), esNuevo, n); }
 
   // --- Deleting the selected project object -------------------------------------------
   // The object that the project tree's selected node names goes from its
@@ -256,7 +272,8 @@ class vistaGeneral : public QObject {
   bool dentroDeLimites(std::size_t i, double* valor) const;
   void colorearEdicion(QWidget* edicion, bool bien);
   void reaccionar();
-  // A design-time edit of the window, by name.
+  // A design-time field of the window, by name; an edit.
+  QWidget* campo(const std::string& nombre) const;
   QLineEdit* edicion(const std::string& nombre) const;
   // A kind's panel filled from an object (a new one: the name box empty).
   void rellenarPanel(const hvac::PanelObjeto& panel, ObjetoBase& objeto, bool nuevo);

@@ -2,11 +2,14 @@
 // new objects with a new object's values, the project's shown and
 // accepted, renames and their refusals, the demand's building rules.
 #include <QAction>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "core/FabricaObjetos.h"
@@ -14,6 +17,7 @@
 #include "hvac/editor/EvaluadoresControl.h"
 #include "hvac/editor/TFormVentanaSistemas.h"
 #include "hvac/equipment/Equipos.h"
+#include "hvac/library/bdTablas.h"
 #include "hvac/library/bdTipoEnergia.h"
 #include "hvac/systems/SistemasACS.h"
 #include "hvac/terminals/UnidadesTerminales.h"
@@ -32,6 +36,43 @@ class PanelesObjetoTest : public InstalacionEditor {
     auto* e = ventana().findChild<QLineEdit*>(QString::fromStdString(nombre));
     EXPECT_NE(e, nullptr) << nombre;
     return e;
+  }
+  QWidget* campo(const hvac::CampoPanel& c) {
+    auto* w = ventana().findChild<QWidget*>(c.control);
+    EXPECT_NE(w, nullptr) << c.control;
+    return w;
+  }
+  // What a field shows: an edit's or a list's text, a yes/no group's
+  // "True" or "No".
+  std::string muestra(const hvac::CampoPanel& c) {
+    QWidget* w = campo(c);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) return e->text().toStdString();
+    if (auto* l = qobject_cast<QComboBox*>(w)) return l->currentText().toStdString();
+    return w->findChild<QRadioButton*>("Si")->isChecked() ? "True" : "No";
+  }
+  void poner(const hvac::CampoPanel& c, const std::string& t) {
+    QWidget* w = campo(c);
+    if (auto* e = qobject_cast<QLineEdit*>(w)) {
+      e->setText(QString::fromStdString(t));
+    } else if (auto* l = qobject_cast<QComboBox*>(w)) {
+      l->setCurrentIndex(l->findText(QString::fromStdString(t)));
+      EXPECT_EQ(l->currentText().toStdString(), t) << c.control;
+    } else {
+      w->findChild<QRadioButton*>(t == "True" ? "Si" : "No")->setChecked(true);
+    }
+  }
+  // The standard energy types, and one project curve per equipment class
+  // and role, "F_" and the list's name.
+  static void factoresYEnergias() {
+    for (const char* e : {"Electricidad", "Gas Natural", "Gasoleo"})
+      nuevo<bdTipoEnergia>(bdLibreria::kEstandar, 92, e);
+    for (const hvac::PanelObjeto& p : hvac::kPanelesObjeto)
+      for (const hvac::CampoPanel& c : p.campos)
+        if (c.forma == hvac::CampoPanel::Forma::Factor) {
+          ObjetoBase* f = nuevo<bdTablas>(bdLibreria::kPrograma, 65, std::string("F_") + c.control);
+          f->ponAtributoTexto("tipoObjeto", p.clase);
+          f->ponAtributoTexto("tipoPropiedad", c.atributo);
+        }
   }
   static bdLibreria* lista(const hvac::PanelObjeto& p) {
     switch (p.lista) {
@@ -69,8 +110,13 @@ class PanelesObjetoTest : public InstalacionEditor {
   // the user's form; largo: with more decimals than any getter shows (and
   // a point).
   static std::string valor(const hvac::CampoPanel& c, std::size_t i, bool largo = false) {
+    using F = hvac::CampoPanel::Forma;
+    if (c.forma == F::Factor) return std::string("F_") + c.control;
+    if (c.forma == F::Energia || c.forma == F::EnergiaTexto) return "Gas Natural";
+    if (c.forma == F::SiNo) return std::string(c.atributo) == "daCal" ? "No" : "True";
     const std::string a = c.atributo;
     std::string v = a == "multiplicador"                          ? "3"
+                    : a == "renNom"                               ? "0,5"
                     : a == "dtTermostato"                         ? "2,5"
                     : a == "TUso" || a.rfind("tConsigna", 0) == 0 ? "55,5"
                                                                   : std::to_string(10 - i) + ",5";
@@ -80,16 +126,23 @@ class PanelesObjetoTest : public InstalacionEditor {
     }
     return v;
   }
-  static double numero(const std::string& t) {
-    double v = -1;
-    EXPECT_TRUE(controlTxt::leerNumeroUsuario(t, v)) << t;
-    return v;
+  // Two texts of a value: numbers alike, or texts equal.
+  static void mismoValor(const std::string& a, const std::string& b, const std::string& que) {
+    double x = 0, y = 0;
+    if (controlTxt::leerNumeroUsuario(b, y)) {
+      ASSERT_TRUE(controlTxt::leerNumeroUsuario(a, x)) << que << ": " << a;
+      EXPECT_DOUBLE_EQ(x, y) << que;
+    } else {
+      // A yes/no group writes "No", which the kind reads back as "False".
+      EXPECT_EQ(a == "False" ? "No" : a, b) << que;
+    }
   }
 };
 
 TEST_F(PanelesObjetoTest, CadaClaseNuevaAceptadaYMostradaDeNuevo) {
   planta("P", {"Sala"});
   tipoEdificio("Terciario");
+  factoresYEnergias();
   for (const hvac::PanelObjeto& p : hvac::kPanelesObjeto) {
     SCOPED_TRACE(p.panel);
     vista().nuevoObjeto(p.tipo);
@@ -99,28 +152,32 @@ TEST_F(PanelesObjetoTest, CadaClaseNuevaAceptadaYMostradaDeNuevo) {
     // A new object's own texts (the demand's consumption and area are the
     // building's).
     std::unique_ptr<ObjetoBase> modelo = FabricaObjetos::crear(p.tipo, "m");
-    for (const hvac::CampoPanel& c : p.campos)
-      if (p.tipo != 90 || std::string(c.atributo) == "TUso" || std::string(c.atributo) == "Tred") {
-        EXPECT_EQ(edicion(c.control)->text().toStdString(), texto(modelo.get(), c.atributo)) << c.control;
+    for (const hvac::CampoPanel& c : p.campos) {
+      if (c.forma == hvac::CampoPanel::Forma::Factor) {
+        // Nothing chosen among the project's factors of its class and role.
+        auto* l = qobject_cast<QComboBox*>(campo(c));
+        EXPECT_EQ(l->count(), 1) << c.control;
+        EXPECT_EQ(l->currentIndex(), -1) << c.control;
+      } else if (p.tipo != 90 || std::string(c.atributo) == "TUso" || std::string(c.atributo) == "Tred") {
+        mismoValor(texto(modelo.get(), c.atributo), muestra(c), c.control);
       }
+    }
 
     // Accepted with an empty name: the default name; the typed values.
-    for (std::size_t i = 0; i < p.campos.size(); ++i)
-      edicion(p.campos[i].control)->setText(QString::fromStdString(valor(p.campos[i], i)));
+    for (std::size_t i = 0; i < p.campos.size(); ++i) poner(p.campos[i], valor(p.campos[i], i));
     aceptar(p);
     ObjetoBase* o = objeto(p, p.porDefecto);
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->dameTipo(), p.tipo);
     for (std::size_t i = 0; i < p.campos.size(); ++i)
-      EXPECT_DOUBLE_EQ(numero(texto(o, p.campos[i].atributo)), numero(valor(p.campos[i], i))) << p.campos[i].atributo;
+      mismoValor(texto(o, p.campos[i].atributo), valor(p.campos[i], i), p.campos[i].atributo);
     EXPECT_TRUE(ventana().panel(p.panel)->isHidden());
     EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios Murvane"));
 
     // A second one under the same name gets a name of its own.
     vista().nuevoObjeto(p.tipo);
     edicion(p.nombre)->setText(p.porDefecto);
-    for (std::size_t i = 0; i < p.campos.size(); ++i)
-      edicion(p.campos[i].control)->setText(QString::fromStdString(valor(p.campos[i], i)));
+    for (std::size_t i = 0; i < p.campos.size(); ++i) poner(p.campos[i], valor(p.campos[i], i));
     const int antes = lista(p)->dameNumeroHijos();
     aceptar(p);
     ASSERT_EQ(lista(p)->dameNumeroHijos(), antes + 1);
@@ -131,8 +188,7 @@ TEST_F(PanelesObjetoTest, CadaClaseNuevaAceptadaYMostradaDeNuevo) {
     EXPECT_FALSE(ventana().esNuevo);
     EXPECT_FALSE(ventana().panel(p.panel)->isHidden());
     EXPECT_EQ(edicion(p.nombre)->text().toStdString(), p.porDefecto);
-    for (const hvac::CampoPanel& c : p.campos)
-      EXPECT_EQ(edicion(c.control)->text().toStdString(), texto(o, c.atributo)) << c.control;
+    for (const hvac::CampoPanel& c : p.campos) mismoValor(texto(o, c.atributo), muestra(c), c.control);
   }
   // No value refused (the demand's look for the locality's climate, which
   // this installation has not, aside).
@@ -140,11 +196,88 @@ TEST_F(PanelesObjetoTest, CadaClaseNuevaAceptadaYMostradaDeNuevo) {
     EXPECT_EQ(v.texto.rfind("No se puede abrir el fichero: Meteorol", 0), 0u) << v.texto;
 }
 
+TEST_F(PanelesObjetoTest, LosFactoresQueCadaClaseExige) {
+  factoresYEnergias();
+  for (const hvac::PanelObjeto& p : hvac::kPanelesObjeto) {
+    SCOPED_TRACE(p.panel);
+    auto rellenar = [&] {
+      vista().nuevoObjeto(p.tipo);
+      for (std::size_t i = 0; i < p.campos.size(); ++i) poner(p.campos[i], valor(p.campos[i], i));
+    };
+    // Each required list left empty refuses, alone.
+    for (const char* requerido : p.requeridos) {
+      rellenar();
+      qobject_cast<QComboBox*>(ventana().findChild<QWidget*>(requerido))->setCurrentIndex(-1);
+      avisos.olvidar();
+      const int antes = lista(p)->dameNumeroHijos();
+      aceptar(p);
+      ASSERT_EQ(avisos.cuantos(), 1u) << requerido;
+      EXPECT_EQ(avisos.ultimo().texto, "Debe asignar todas las tablas");
+      EXPECT_EQ(lista(p)->dameNumeroHijos(), antes) << requerido;
+      EXPECT_FALSE(ventana().panel(p.panel)->isHidden());
+    }
+    // The other lists may stay empty.
+    rellenar();
+    for (const hvac::CampoPanel& c : p.campos)
+      if (c.forma == hvac::CampoPanel::Forma::Factor &&
+          std::find_if(p.requeridos.begin(), p.requeridos.end(),
+                       [&](const char* r) { return std::string(r) == c.control; }) == p.requeridos.end())
+        qobject_cast<QComboBox*>(campo(c))->setCurrentIndex(-1);
+    const int antes = lista(p)->dameNumeroHijos();
+    aceptar(p);
+    EXPECT_EQ(lista(p)->dameNumeroHijos(), antes + 1);
+  }
+}
+
+TEST_F(PanelesObjetoTest, FactoresPorSuPapelEnergiaYSuministros) {
+  factoresYEnergias();
+  // A factor of the boiler's class in a role the boiler has not, and a
+  // table offered by its "SubTipo" as a curve by its role.
+  ObjetoBase* ajeno = nuevo<bdTablas>(bdLibreria::kPrograma, 65, "Ajeno");
+  ajeno->ponAtributoTexto("tipoObjeto", "EQ_Caldera");
+  ajeno->ponAtributoTexto("tipoPropiedad", "con_FCP");
+  ObjetoBase* tabla = nuevo<bdTablas>(bdLibreria::kPrograma, 67, "Tabla");
+  tabla->ponAtributoTexto("TipoTabla", "EQ_Caldera");
+  tabla->ponAtributoTexto("SubTipo", "ren_T");
+  ObjetoBase* caldera = equipo("Caldera", 71);
+  caldera->ponAtributoTexto("tipoEnergia", "Propano");
+  caldera->ponAtributoTexto("ren_T", "Tabla");
+  clic("Caldera");
+  auto* renT = ventana().findChild<QComboBox*>("Cal_ren_T");
+  QStringList ofrecidos;
+  for (int i = 0; i < renT->count(); ++i) ofrecidos << renT->itemText(i);
+  EXPECT_EQ(ofrecidos, (QStringList{"F_Cal_ren_T", "Tabla"}));
+  EXPECT_EQ(renT->currentText(), "Tabla");
+  for (const char* l : {"Cal_cap_T", "Cal_ren_FCP_Potencia", "Cal_ren_FCP_Tiempo"})
+    EXPECT_EQ(ventana().findChild<QComboBox*>(l)->findText("Ajeno"), -1) << l;
+  // The boiler's energy shows a name the standard list lacks.
+  auto* energia = ventana().findChild<QComboBox*>("TipoEnergia_Cal");
+  EXPECT_EQ(energia->count(), 3);
+  EXPECT_EQ(energia->currentText(), "Propano");
+
+  // The constant-efficiency equipment: its efficiencies follow "Si".
+  ObjetoBase* ren = equipo("Ren", 75);
+  ren->ponAtributoTexto("daCal", "True");
+  ren->ponAtributoTexto("daRef", "No");
+  clic("Ren");
+  EXPECT_EQ(texto(ren, "daRef"), "False");
+  EXPECT_TRUE(ventana().findChild<QWidget*>("Ren_sumRef")->findChild<QRadioButton*>("No")->isChecked());
+  EXPECT_TRUE(ventana().findChild<QLineEdit*>("Ren_renCal")->isEnabled());
+  EXPECT_FALSE(ventana().findChild<QLineEdit*>("Ren_renRef")->isEnabled());
+  ventana().findChild<QWidget*>("Ren_sumRef")->findChild<QRadioButton*>("Si")->click();
+  EXPECT_TRUE(ventana().findChild<QLineEdit*>("Ren_renRef")->isEnabled());
+  aceptar(*hvac::panelObjeto(75));
+  EXPECT_EQ(texto(ren, "daRef"), "True");
+  EXPECT_EQ(texto(ren, "daCal"), "True");
+}
+
 TEST_F(PanelesObjetoTest, AceptadoSinEditarNadaCambia) {
   planta("P", {"Sala"});
   tipoEdificio("Terciario");
-  // Values with more decimals than the getters show.
-  const std::pair<std::uint8_t, const char*> objetos[] = {{87, "UA"}, {88, "UI"}, {89, "UE"}, {77, "T"}, {90, "D"}};
+  factoresYEnergias();
+  // Values with more decimals than the getters show, one object per kind.
+  std::vector<std::pair<std::uint8_t, std::string>> objetos;
+  for (const hvac::PanelObjeto& p : hvac::kPanelesObjeto) objetos.push_back({p.tipo, std::string("O") + p.panel});
   for (auto [tipo, nombre] : objetos) {
     const hvac::PanelObjeto& p = *hvac::panelObjeto(tipo);
     ObjetoBase* o = lista(p)->dameItem(lista(p)->crearHijoNombre(nombre, tipo, false));
