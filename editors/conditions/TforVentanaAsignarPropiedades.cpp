@@ -140,6 +140,19 @@ QLineEdit* edicion(QWidget* padre, const char* nombre) {
   return e;
 }
 
+// Widgets side by side in one row of the grid, from its first column.
+void enFila(QGridLayout* rejilla, int fila, std::initializer_list<QWidget*> controles) {
+  int columna = 0;
+  for (QWidget* w : controles) rejilla->addWidget(w, fila, columna++);
+}
+
+// The two options of a group, each before its edit.
+void enPares(QGroupBox& grupo, QRadioButton* a, QLineEdit* edicionA, QRadioButton* b, QLineEdit* edicionB) {
+  auto* rejilla = new QGridLayout(&grupo);
+  enFila(rejilla, 0, {a, edicionA});
+  enFila(rejilla, 1, {b, edicionB});
+}
+
 // A combo with the names, the one it showed chosen again when it is still
 // among them; no signals: a refill is not the user's choice.
 void rellenarConservando(QComboBox& c, const std::vector<std::string>& nombres) {
@@ -231,24 +244,15 @@ void TforVentanaAsignarPropiedades::construir() {
     edPotOcu->setEnabled(false);
     cbHorarioO = lista(g, "cbHorarioO");
     btnHorarioO = boton(g, "btnHorarioO", "...");
-    r->addWidget(etiqueta("Descripción", g), 0, 0);
-    r->addWidget(cbDescripcionO, 0, 1);
-    r->addWidget(btnDescripcionO, 0, 2);
-    r->addWidget(etiqueta("Potencia (W/persona)", g), 1, 0);
-    r->addWidget(edPotOcu, 1, 1);
-    r->addWidget(etiqueta("Horario", g), 2, 0);
-    r->addWidget(cbHorarioO, 2, 1);
-    r->addWidget(btnHorarioO, 2, 2);
+    enFila(r, 0, {etiqueta("Descripción", g), cbDescripcionO, btnDescripcionO});
+    enFila(r, 1, {etiqueta("Potencia (W/persona)", g), edPotOcu});
+    enFila(r, 2, {etiqueta("Horario", g), cbHorarioO, btnHorarioO});
     gbOcu = hacer<QGroupBox>(g, "gbOcu");
-    auto* p = new QGridLayout(gbOcu);
     rbPersonas = opcion(gbOcu, "rbPersonas", "Personas");
     rbAreaPersonas = opcion(gbOcu, "rbAreaPersonas", "Área/Personas");
     edPersonas = edicion(gbOcu, "edPersonas");
     edAreaPersonas = edicion(gbOcu, "edAreaPersonas");
-    p->addWidget(rbPersonas, 0, 0);
-    p->addWidget(edPersonas, 0, 1);
-    p->addWidget(rbAreaPersonas, 1, 0);
-    p->addWidget(edAreaPersonas, 1, 1);
+    enPares(*gbOcu, rbPersonas, edPersonas, rbAreaPersonas, edAreaPersonas);
     r->addWidget(gbOcu, 0, 3, 3, 1);
     r->setColumnStretch(4, 1);
     cargas->addWidget(g);
@@ -259,22 +263,15 @@ void TforVentanaAsignarPropiedades::construir() {
     cbTipoIluminacion = lista(g, "cbTipoIluminacion");
     cbHorarioI = lista(g, "cbHorarioI");
     btnHorarioI = boton(g, "btnHorarioI", "...");
-    r->addWidget(etiqueta("Tipo iluminación", g), 0, 0);
-    r->addWidget(cbTipoIluminacion, 0, 1);
-    r->addWidget(etiqueta("Horario", g), 1, 0);
-    r->addWidget(cbHorarioI, 1, 1);
-    r->addWidget(btnHorarioI, 1, 2);
+    enFila(r, 0, {etiqueta("Tipo iluminación", g), cbTipoIluminacion});
+    enFila(r, 1, {etiqueta("Horario", g), cbHorarioI, btnHorarioI});
     gbIlu = hacer<QGroupBox>(g, "gbIlu");
     gbIlu->setTitle(QString::fromUtf8("Potencia de iluminación "));
-    auto* p = new QGridLayout(gbIlu);
     rbKWIlu = opcion(gbIlu, "rbKWIlu", "kW");
     rbWAreaIlu = opcion(gbIlu, "rbWAreaIlu", "W/Área");
     edKWIlu = edicion(gbIlu, "edKWIlu");
     edWAreaIlu = edicion(gbIlu, "edWAreaIlu");
-    p->addWidget(rbKWIlu, 0, 0);
-    p->addWidget(edKWIlu, 0, 1);
-    p->addWidget(rbWAreaIlu, 1, 0);
-    p->addWidget(edWAreaIlu, 1, 1);
+    enPares(*gbIlu, rbKWIlu, edKWIlu, rbWAreaIlu, edWAreaIlu);
     r->addWidget(gbIlu, 0, 3, 2, 1);
     r->setColumnStretch(4, 1);
     cargas->addWidget(g);
@@ -291,25 +288,16 @@ void TforVentanaAsignarPropiedades::construir() {
     edPotEqu->hide();
     cbHorarioE = lista(g, "cbHorarioE");
     btnHorarioE = boton(g, "btnHorarioE", "...");
-    r->addWidget(etiqueta("Descripción", g), 0, 0);
-    r->addWidget(cbDescripcionE, 0, 1);
-    r->addWidget(btnDescripcionE, 0, 2);
-    r->addWidget(lbPotEqu, 1, 0);
-    r->addWidget(edPotEqu, 1, 1);
-    r->addWidget(etiqueta("Horario", g), 2, 0);
-    r->addWidget(cbHorarioE, 2, 1);
-    r->addWidget(btnHorarioE, 2, 2);
+    enFila(r, 0, {etiqueta("Descripción", g), cbDescripcionE, btnDescripcionE});
+    enFila(r, 1, {lbPotEqu, edPotEqu});
+    enFila(r, 2, {etiqueta("Horario", g), cbHorarioE, btnHorarioE});
     gbEqu = hacer<QGroupBox>(g, "gbEqu");
     gbEqu->setTitle(QString::fromUtf8("Potencia de equipos  "));
-    auto* p = new QGridLayout(gbEqu);
     rbKWEqu = opcion(gbEqu, "rbKWEqu", "kW");
     rbWAreaEqu = opcion(gbEqu, "rbWAreaEqu", "W/Área");
     edKWEqu = edicion(gbEqu, "edKWEqu");
     edWAreaEqu = edicion(gbEqu, "edWAreaEqu");
-    p->addWidget(rbKWEqu, 0, 0);
-    p->addWidget(edKWEqu, 0, 1);
-    p->addWidget(rbWAreaEqu, 1, 0);
-    p->addWidget(edWAreaEqu, 1, 1);
+    enPares(*gbEqu, rbKWEqu, edKWEqu, rbWAreaEqu, edWAreaEqu);
     r->addWidget(gbEqu, 0, 3, 3, 1);
     r->setColumnStretch(4, 1);
     cargas->addWidget(g);
@@ -322,9 +310,7 @@ void TforVentanaAsignarPropiedades::construir() {
   {
     auto* r = new QGridLayout(tsMobiliario);
     edPeso = edicion(tsMobiliario, "edPeso");
-    r->addWidget(etiqueta("Peso", tsMobiliario), 0, 0);
-    r->addWidget(edPeso, 0, 1);
-    r->addWidget(etiqueta("kg/m²", tsMobiliario), 0, 2);
+    enFila(r, 0, {etiqueta("Peso", tsMobiliario), edPeso, etiqueta("kg/m²", tsMobiliario)});
     r->setColumnStretch(3, 1);
     r->setRowStretch(1, 1);
   }
@@ -335,8 +321,7 @@ void TforVentanaAsignarPropiedades::construir() {
   {
     auto* r = new QGridLayout(tsInfiltracion);
     cbMetodo = lista(tsInfiltracion, "cbMetodo");
-    r->addWidget(etiqueta("Método", tsInfiltracion), 0, 0);
-    r->addWidget(cbMetodo, 0, 1);
+    enFila(r, 0, {etiqueta("Método", tsInfiltracion), cbMetodo});
     r->addWidget(etiqueta("Ventilación", tsInfiltracion, true), 1, 0, 1, 2);
     auto* panel = new QWidget(tsInfiltracion);
     auto* p = new QGridLayout(panel);
@@ -348,14 +333,9 @@ void TforVentanaAsignarPropiedades::construir() {
     edRenovaciones = edicion(panel, "edRenovaciones");
     rbCaudal->setChecked(true);
     edRenovaciones->setEnabled(false);
-    p->addWidget(etiqueta("Horario", panel), 0, 0);
-    p->addWidget(cbHorarioF, 0, 1);
-    p->addWidget(Button1, 0, 2);
-    p->addWidget(rbCaudal, 1, 0);
-    p->addWidget(edCaudal, 1, 1);
-    p->addWidget(etiqueta("m³/h m²", panel), 1, 2);
-    p->addWidget(rbRenovaciones, 2, 0);
-    p->addWidget(edRenovaciones, 2, 1);
+    enFila(p, 0, {etiqueta("Horario", panel), cbHorarioF, Button1});
+    enFila(p, 1, {rbCaudal, edCaudal, etiqueta("m³/h m²", panel)});
+    enFila(p, 2, {rbRenovaciones, edRenovaciones});
     r->addWidget(panel, 2, 0, 1, 3);
     r->setColumnStretch(3, 1);
     r->setRowStretch(3, 1);
@@ -367,8 +347,7 @@ void TforVentanaAsignarPropiedades::construir() {
   {
     auto* r = new QGridLayout(tsSolar);
     edSolar = edicion(tsSolar, "edSolar");
-    r->addWidget(etiqueta("Fracción solar", tsSolar), 0, 0);
-    r->addWidget(edSolar, 0, 1);
+    enFila(r, 0, {etiqueta("Fracción solar", tsSolar), edSolar});
     r->setColumnStretch(2, 1);
     r->setRowStretch(1, 1);
   }
@@ -379,8 +358,7 @@ void TforVentanaAsignarPropiedades::construir() {
   {
     auto* r = new QGridLayout(tsTemperaturas);
     cbTipEsp = lista(tsTemperaturas, "cbTipEsp");
-    r->addWidget(etiqueta("Tipo de espacio", tsTemperaturas), 0, 0);
-    r->addWidget(cbTipEsp, 0, 1);
+    enFila(r, 0, {etiqueta("Tipo de espacio", tsTemperaturas), cbTipEsp});
     auto consigna = [&](int fila, QLabel*& lb, const char* nlb, const char* texto, QComboBox*& cb, const char* ncb,
                         QPushButton*& b, const char* nb) {
       lb = etiqueta(texto, tsTemperaturas);
@@ -452,10 +430,8 @@ void TforVentanaAsignarPropiedades::construir() {
     auto* q = new QGridLayout(ponderacion);
     edCal = edicion(ponderacion, "edCal");
     edRef = edicion(ponderacion, "edRef");
-    q->addWidget(etiqueta("Calefacción", ponderacion), 0, 0);
-    q->addWidget(edCal, 0, 1);
-    q->addWidget(etiqueta("Refrigeración", ponderacion), 1, 0);
-    q->addWidget(edRef, 1, 1);
+    enFila(q, 0, {etiqueta("Calefacción", ponderacion), edCal});
+    enFila(q, 1, {etiqueta("Refrigeración", ponderacion), edRef});
     q->setColumnStretch(2, 1);
     r->addWidget(ponderacion);
     r->addWidget(etiqueta("Percentiles meteorológicos", TabSheet2, true));
@@ -472,8 +448,7 @@ void TforVentanaAsignarPropiedades::construir() {
   {
     auto* r = new QGridLayout(TabSheet1);
     cbConCTE = lista(TabSheet1, "cbConCTE");
-    r->addWidget(etiqueta("Condición operacional", TabSheet1), 0, 0);
-    r->addWidget(cbConCTE, 0, 1);
+    enFila(r, 0, {etiqueta("Condición operacional", TabSheet1), cbConCTE});
     r->setColumnStretch(2, 1);
     r->setRowStretch(1, 1);
   }
@@ -832,7 +807,7 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
     auto* c = condicionDe(listaCondiciones, n);
     // The box names the condition: its reading takes that name.
     cbNombre->setEditText(QString::fromStdString(n));
-    if (c) anadirNodo(nodoCondiciones, n, kCondicion);
+    if (c && nodoCondiciones) anadirNodo(nodoCondiciones, n, kCondicion);
     return c;
   };
   if (!condicionDestino) {
