@@ -10,6 +10,7 @@
 #include "editors/conditions/TforVentanaAsignarPropiedades.h"
 #include "editors/dialogos/DialogosElementos.h"
 #include "editors/dialogos/DialogosPropiedades.h"
+#include "editors/horarios/VistaHorarios.h"
 #include "editors/plan2d/TforVentanaPoligono.h"
 #include "editors/planos/Plano.h"
 #include "editors/project/TforVentanaDescripcion.h"
@@ -70,9 +71,13 @@ int main(int argc, char** argv) {
   servicios.ventanas.editor2D = &editor2D;
   VistaDescripcion descripcion([] { return &Proyecto::actual().descripcion(); }, &espacioTrabajo);
   servicios.ventanas.descripcion = &descripcion;
+  horarios::VistaHorarios editorHorarios;
+  servicios.ventanas.horarios = &editorHorarios;
   // Its "..." buttons bring forward the schedule editor the program has.
   VentanaAsignarCondiciones condiciones([&servicios] { return servicios.ventanas.horarios; });
   servicios.ventanas.condiciones = &condiciones;
+  // Its "Aceptar" shows the operating-conditions window again.
+  editorHorarios.ponAlAceptar([&condiciones] { condiciones.abrirCondiciones(); });
 
   const std::vector<std::string> argumentos(argv, argv + argc);
   const int codigo = entrada::ejecutar(aplicacion, argumentos, servicios);

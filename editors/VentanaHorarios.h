@@ -1,6 +1,8 @@
 #pragma once
-// What the main window asks of the schedule editor, a long-lived window of
-// the work area (the operating-conditions window brings it forward).
+// What the main window and the condition window ask of the schedule editor,
+// a long-lived window of the work area.
+#include <functional>
+
 class QMdiArea;
 
 class VentanaHorarios {
@@ -11,9 +13,11 @@ class VentanaHorarios {
   // Its tree rebuilt from the project's annual schedules.
   virtual void cargarHorariosProyecto() = 0;
   // Its grids, its tree's groups and its current schedule emptied (a
-  // project closed, made or opened).
+  // project closed, made or opened); no schedule is deleted.
   virtual void limpiar() = 0;
-  // Brought forward, not modal (the "..." buttons of the operating-conditions
-  // window).
-  virtual void mostrarHorarios() {}
+  // Brought forward, not modal (the condition window's schedule buttons).
+  virtual void mostrarHorarios() = 0;
+  // What its "Aceptar" hands back to, once it has stored the schedule
+  // edited (the condition window shows itself again).
+  virtual void ponAlAceptar(std::function<void()> alAceptar) = 0;
 };

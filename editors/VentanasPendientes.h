@@ -65,6 +65,7 @@ class HorariosPendientes : public VentanaHorarios {
   void cargarHorariosProyecto() override {}
   void limpiar() override {}
   void mostrarHorarios() override { aviso_.avisar(); }
+  void ponAlAceptar(std::function<void()>) override {}
 
  private:
   AvisoNoDisponible aviso_{"Horarios"};

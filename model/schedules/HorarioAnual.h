@@ -83,6 +83,9 @@ class HorarioAnual : public ObjetoBase {
   // --- the schedule editor's access ----------------------------------------
   TipoHorario dameTipoHorario() const { return tipoHorario; }
   const std::string& dameGrupoHorario() const { return grupoHorario; }
+  // Whether the group was read from a record or set (the store lines of
+  // "HAnual.bin" carry none).
+  bool grupoDado() const { return colorGrupoHorario != ESTADO_DEFECTO; }
   // Slot i (0-9): its name (" " when free) and 24 values.
   const std::string& dameNombreSlot(int i) const { return nombresSlot.at(i); }
   void ponNombreSlot(int i, const std::string& n) { nombresSlot.at(i) = n; }

@@ -107,10 +107,10 @@ bool bdHorarios::leerAlmacen(const std::string& fichero, std::string (*crear)(bd
   return true;
 }
 
-void bdHorarios::escribirAlmacen(const std::string& fichero) {
+bool bdHorarios::escribirAlmacen(const std::string& fichero) {
   std::string texto = std::to_string(hijos.size()) + "\n";
   for (ObjetoBase* item : hijos) item->escribirLinea(texto);
-  plataforma::escribirTexto(Directorios::dameInstancia()->dameRutaLibreria(fichero), texto);
+  return plataforma::escribirTexto(Directorios::dameInstancia()->dameRutaLibreria(fichero), texto);
 }
 
 // --- week schedules ------------------------------------------------------------
@@ -182,7 +182,7 @@ void bdHorariosDiarios::leerUsuario() {
   if (!abierto) Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, kAlmacen);
 }
 
-void bdHorariosDiarios::escribirUsuario() { escribirAlmacen(kAlmacen); }
+bool bdHorariosDiarios::escribirUsuario() { return escribirAlmacen(kAlmacen); }
 
 // --- annual schedules --------------------------------------------------------------
 
@@ -267,7 +267,7 @@ void bdHorariosAnuales::leerUsuario() {
   });
 }
 
-void bdHorariosAnuales::escribirUsuario() { escribirAlmacen(kAlmacen); }
+bool bdHorariosAnuales::escribirUsuario() { return escribirAlmacen(kAlmacen); }
 
 HorarioAnual* bdHorariosAnuales::dameHorario(const std::string& n) const {
   return dynamic_cast<HorarioAnual*>(dameItem(n));

@@ -53,7 +53,8 @@ class bdHorarios : public bdLibreria {
   // The user store: reads one entry per line after the count into new
   // schedules named by `crear`; writes the count and every schedule's line.
   bool leerAlmacen(const std::string& fichero, std::string (*crear)(bdHorarios& lista));
-  void escribirAlmacen(const std::string& fichero);
+  // False when the store could not be written.
+  bool escribirAlmacen(const std::string& fichero);
 
   std::vector<std::string> nombresLeidos;
 };
@@ -95,9 +96,9 @@ class bdHorariosDiarios : public bdHorarios {
   // schedules; a store that cannot be opened shows message 0 and leaves the
   // list empty.
   void leerUsuario();
-  // Rewrites the store with every schedule of the list (nothing when it
-  // cannot be written).
-  void escribirUsuario();
+  // Rewrites the store with every schedule of the list; false when it
+  // cannot be written.
+  bool escribirUsuario();
   // The names that the last store read took in, in store order.
   const std::vector<std::string>& dameNombresLeidos() const { return nombresLeidos; }
 
@@ -135,7 +136,8 @@ class bdHorariosAnuales : public bdHorarios {
 
   // The user store "HAnual.bin" (no message when it cannot be opened).
   void leerUsuario();
-  void escribirUsuario();
+  // False when the store cannot be written.
+  bool escribirUsuario();
   const std::vector<std::string>& dameNombresLeidos() const { return nombresLeidos; }
 
   HorarioAnual* dameHorario(const std::string& nombre) const;

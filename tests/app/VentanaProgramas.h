@@ -56,8 +56,9 @@ class VentanaProgramas : public InstalacionVentana {
     ResultadosVatro::registrar();
     Version::dameInstancia()->ponVersion(edicion);
     Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
-    ventana = std::make_unique<TforVentanaPrincipal>(
-        TforVentanaPrincipal::Servicios{ventanas.todas(), nullptr, &meteo});
+    VentanasEditores editores = ventanas.todas();
+    if (horariosPropios) editores.horarios = horariosPropios;
+    ventana = std::make_unique<TforVentanaPrincipal>(TforVentanaPrincipal::Servicios{editores, nullptr, &meteo});
     ventana->esperaImagenInicio = 0;
     ventana->mostrarModal = [this](QDialog& d) {
       modales.push_back(&d);
@@ -79,6 +80,8 @@ class VentanaProgramas : public InstalacionVentana {
 
   ProcesosReales reales;
   CodigosMeteoValido meteo;
+  // A schedule editor of the test in place of the recorded one (not owned).
+  VentanaHorarios* horariosPropios = nullptr;
 };
 
 }  // namespace pruebas

@@ -66,6 +66,7 @@ struct HorariosGrabados : VentanaHorarios {
   void cargarHorariosProyecto() override { registro.push_back("horarios.cargarHorariosProyecto()"); }
   void limpiar() override { registro.push_back("horarios.limpiar()"); }
   void mostrarHorarios() override { registro.push_back("horarios.mostrarHorarios()"); }
+  void ponAlAceptar(std::function<void()>) override {}
 
   RegistroVentanas& registro;
 };

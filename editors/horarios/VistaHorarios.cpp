@@ -1,0 +1,68 @@
+#include "editors/horarios/VistaHorarios.h"
+
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+#include "editors/horarios/TforVentanaGrafico3D.h"
+#include "editors/horarios/TforVentanaHorarios.h"
+
+namespace horarios {
+
+VistaHorarios::VistaHorarios()
+    : ventana_(new TforVentanaHorarios), grafico3D_(new TforVentanaGrafico3D) {
+  ventana_->ponMostrarGrafico([this](const std::vector<float>& t) { mostrarGrafico3D(t); });
+}
+
+VistaHorarios::~VistaHorarios() {
+  // Windows never placed in an area are this object's own.
+  if (ventana_ && !ventana_->parent()) delete ventana_;
+  if (grafico3D_ && !grafico3D_->parent()) delete grafico3D_;
+}
+
+TforVentanaHorarios* VistaHorarios::ventana() const { return ventana_; }
+
+TforVentanaGrafico3D* VistaHorarios::grafico3D() const { return grafico3D_; }
+
+void VistaHorarios::crear(QMdiArea* area) {
+  if (!area || !ventana_ || ventana_->parent()) return;
+  ventana_->ponerEn(area);
+  subventanaGrafico_ = area->addSubWindow(grafico3D_, Qt::SubWindow | Qt::FramelessWindowHint);
+  subventanaGrafico_->setObjectName("subventanaGrafico3D");
+  subventanaGrafico_->hide();
+}
+
+void VistaHorarios::cargarHorariosProyecto() {
+  if (ventana_) ventana_->cargarHorariosProyecto();
+}
+
+void VistaHorarios::limpiar() {
+  if (ventana_) ventana_->limpiarVentanaHorarios();
+}
+
+void VistaHorarios::mostrarHorarios() {
+  if (!ventana_) return;
+  if (QMdiSubWindow* s = ventana_->subventana()) {
+    s->showMaximized();
+    if (QMdiArea* a = s->mdiArea()) a->setActiveSubWindow(s);
+  } else {
+    ventana_->show();
+  }
+}
+
+void VistaHorarios::ponAlAceptar(std::function<void()> alAceptar) {
+  if (ventana_) ventana_->ponAlAceptar(std::move(alAceptar));
+}
+
+void VistaHorarios::mostrarGrafico3D(const std::vector<float>& tabla) {
+  if (!grafico3D_) return;
+  grafico3D_->construirGrafico(tabla);
+  if (subventanaGrafico_) {
+    subventanaGrafico_->showMaximized();
+    if (QMdiArea* a = subventanaGrafico_->mdiArea()) a->setActiveSubWindow(subventanaGrafico_);
+  } else {
+    grafico3D_->show();
+  }
+  grafico3D_->FormActivate();
+}
+
+}  // namespace horarios
