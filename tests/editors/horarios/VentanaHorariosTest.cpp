@@ -4,7 +4,6 @@
 // and annual stores with their dialogs, and the main window's buttons while
 // the editor is active.
 #include <filesystem>
-#include <unistd.h>
 #include <functional>
 
 #include <QAction>
@@ -348,22 +347,19 @@ TEST_F(VentanaHorariosTest, TheSaveDialogAsksToReplaceAnExactNameAndStaysOpenOnA
     EXPECT_EQ(avisos.ultimo().texto, "Debe introducir un nombre para el horario");
     EXPECT_NE(d.result(), QDialog::Accepted);
   }
-  // A store that cannot be written: said, and the dialog stays open.
+  // A store that cannot be written (a folder stands in its place): said,
+  // and the dialog stays open.
   const auto almacen = tmp.ruta() / "lib" / "HDiario.bin";
-  std::filesystem::permissions(almacen, std::filesystem::perms::owner_read);
-  std::filesystem::permissions(tmp.ruta() / "lib", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+  std::filesystem::remove(almacen);
+  std::filesystem::create_directory(almacen);
   {
     horarios::TforVentanaGuardarHD d(nullptr, "Nuevo", uno, "FRACCIÓN");
     avisos.olvidar();
     d.btnAceptarClick();
-    if (::geteuid() != 0) {
-      ASSERT_EQ(avisos.cuantos(), 1u);
-      EXPECT_NE(avisos.ultimo().texto.find("No se puede escribir el fichero: "), std::string::npos);
-      EXPECT_NE(d.result(), QDialog::Accepted);
-    }
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().texto, horarios::textoNoEscrito(almacen.string()));
+    EXPECT_NE(d.result(), QDialog::Accepted);
   }
-  std::filesystem::permissions(tmp.ruta() / "lib", std::filesystem::perms::owner_all);
-  std::filesystem::permissions(almacen, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
 }
 
 TEST_F(VentanaHorariosTest, AnAnnualScheduleOfEachGroupIsSavedAndLoadedBackUnderItsGroup) {
@@ -426,6 +422,16 @@ TEST_F(VentanaHorariosTest, AnAnnualScheduleOfEachGroupIsSavedAndLoadedBackUnder
   EXPECT_EQ(avisos.ultimo().texto, "EL horario elegido ya existe en la base de datos de horarios.");
   EXPECT_EQ(avisos.ultimo().titulo, "Información");
   EXPECT_EQ(v().nodoGrupo(0)->childCount(), 1);
+
+  // A store that cannot be written is said.
+  const auto almacen = tmp.ruta() / "lib" / "HAnual.bin";
+  std::filesystem::remove(almacen);
+  std::filesystem::create_directory(almacen);
+  avisos.olvidar();
+  seleccionar("Horario01");
+  v().mnuGuardarHorarioClick();
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, horarios::textoNoEscrito(almacen.string()));
 }
 
 TEST_F(VentanaHorariosTest, TheMainWindowsButtonsComeBackWhenTheEditorIsLeft) {
