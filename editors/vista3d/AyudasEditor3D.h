@@ -1,6 +1,7 @@
 #pragma once
 // Small look-ups the 3D editor's tools share: floors and outlines by name,
 // the children of a kind, the auxiliary lines and polylines by their codes.
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "core/bdPoligonos.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
+#include "model/spaces/Espacio.h"
 #include "model/shades/Linea.h"
 #include "model/shades/PoliLinea.h"
 
@@ -59,6 +61,44 @@ inline Planta* plantaSuperior(const std::string& nombre) {
   for (Planta* p : hijosDe<Planta>(Edificio::dameInstancia()))
     if (p->damePlantaAnterior() == nombre) return p;
   return nullptr;
+}
+
+// The point onto a point near it: an end of an auxiliary line (not a
+// window's anchor), else a vertex of a polyline, the last one first.
+inline bool ajustarAAuxiliares(float& x, float& y) {
+  for (Linea* l : hijosDe<Linea>(bdLineas::dameInstancia())) {
+    if (l->tipoLinea == 2) continue;
+    if (PuntoLinea* extremo = l->dameExtremoCercano(x, y)) {
+      x = extremo->x;
+      y = extremo->y;
+      return true;
+    }
+  }
+  bdPoliLineas* poliLineas = bdPoliLineas::dameInstancia();
+  for (int i = poliLineas->dameNumeroHijos() - 1; i >= 0; --i)
+    if (auto* pl = dynamic_cast<PoliLinea*>(poliLineas->dameHijo(i)))
+      if (PuntoLinea* v = pl->buscarVertice(x, y)) {
+        x = v->x;
+        y = v->y;
+        return true;
+      }
+  return false;
+}
+
+// The point onto a vertex of the floor near it: of its own outline, else of
+// its spaces' outlines (null floor: none).
+inline bool ajustarAVerticesDe(Planta* planta, float& x, float& y) {
+  if (!planta) return false;
+  auto tomar = [&](const std::optional<Point3>& v) {
+    if (!v) return false;
+    x = v->x;
+    y = v->y;
+    return true;
+  };
+  if (tomar(planta->dameCoordenadas()->hayVerticeCerca(x, y))) return true;
+  for (Espacio* e : hijosDe<Espacio>(planta))
+    if (Poligono* p = poligonoDe(e); p && tomar(p->buscarVertice(x, y))) return true;
+  return false;
 }
 
 }  // namespace editor3d

@@ -551,9 +551,26 @@ class Editor3D : public ModosNavegacion {
   float radioSeleccion() const;
   void crearControlesSingulares();
   Muro* convertirMuro(Muro& elemento, std::uint8_t tipo, const char* sufijo);
+  // The markers whose spheres hold the point: the ends of 3D lines (only
+  // those showing their spheres, with `conEsferas`), then the floor-level
+  // and top markers of the current floor's spaces, with the space's name
+  // (empty for a line end) and the vertex.
+  struct MarcadorTocado {
+    plataforma::PuntoEscena centro;
+    std::string espacio;
+    int vertice;
+  };
+  std::vector<MarcadorTocado> marcadoresEn(const plataforma::PuntoEscena& p, bool conEsferas) const;
   // The tool-start refusals: the first of the buttons down shows its text.
   bool rechazarInicio(std::initializer_list<std::pair<const char*, std::string>> casos);
   void registrarHerramientasHuecos();
+  // The floor and space tools, their vertex tools and the camera modes off.
+  void apagarDibujo();
+  // A tool's switch and button on with its prompt, or off with a blank one.
+  void ponerHerramientaActiva(const char* interruptor, const char* boton, bool activa, const char* texto);
+  // The line tools' start: the cancel question and the refusals; false
+  // when the tool may not change.
+  bool empezarLinea(const char* boton, const char* interruptor);
   bool soltarVentana(const plataforma::PuntoEscena& p);
   bool soltarSombra(const plataforma::PuntoEscena& p);
   void registrarHerramientasForjados();

@@ -16,6 +16,7 @@
 #include "core/bdPoligonos.h"
 #include "editors/DialogosEditor.h"
 #include "editors/escena3d/Vedificio.h"
+#include "editors/vista3d/AyudasEditor3D.h"
 #include "editors/vista3d/Editor3D.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
@@ -33,41 +34,18 @@
 
 using plataforma::Icono;
 
+using editor3d::hijosDe;
+using editor3d::plantaLlamada;
+using editor3d::poligonoDe;
+using editor3d::poligonoLlamado;
+
 namespace {
 
 constexpr const char* kInformacion = "Información";
 
 void informar(const std::string& texto) { plataforma::mostrarMensaje(texto, kInformacion, Icono::Informacion); }
 
-Planta* plantaLlamada(const std::string& nombre) {
-  if (nombre.empty()) return nullptr;
-  return dynamic_cast<Planta*>(Edificio::dameInstancia()->buscarPorNombre(nombre));
-}
-
-Poligono* poligonoLlamado(const std::string& nombre) {
-  if (nombre.empty()) return nullptr;
-  bdPoligonos* lista = bdPoligonos::dameInstancia();
-  for (int i = 0; i < lista->dameNumeroHijos(); ++i)
-    if (lista->dameHijo(i)->esNombre(nombre)) return dynamic_cast<Poligono*>(lista->dameHijo(i));
-  return nullptr;
-}
-
-std::string texto(ObjetoBase* o, const char* atributo) {
-  std::string t;
-  if (o) o->dameAtributoTexto(atributo, t);
-  return t;
-}
-
-Poligono* poligonoDe(ObjetoBase* o) { return o ? poligonoLlamado(texto(o, "Poligono")) : nullptr; }
-
-template <class T>
-std::vector<T*> hijosDeTipo(ObjetoBase* padre) {
-  std::vector<T*> v;
-  if (!padre) return v;
-  for (int i = 0; i < padre->dameNumeroHijos(); ++i)
-    if (auto* h = dynamic_cast<T*>(padre->dameHijo(i))) v.push_back(h);
-  return v;
-}
+std::string texto(ObjetoBase* o, const char* atributo) { return editor3d::textoDe(o, atributo); }
 
 // A new outline in the project's polygon list from the stem.
 Poligono* nuevoPoligono(const std::string& base) {
@@ -128,17 +106,6 @@ void Editor3D::registrarHerramientasDibujo() {
 
 // --- Auxiliary lines -----------------------------------------------------------------------------
 
-namespace {
-
-Linea* lineaDeCodigo(int codigo) {
-  bdLineas* lineas = bdLineas::dameInstancia();
-  for (int i = 0; i < lineas->dameNumeroHijos(); ++i)
-    if (auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i)); l && l->dameCodigoUnico() == codigo) return l;
-  return nullptr;
-}
-
-}  // namespace
-
 void Editor3D::restaurarColoresLineas() {
   if (!edificio3D_) return;
   bdLineas* lineas = bdLineas::dameInstancia();
@@ -162,7 +129,7 @@ void Editor3D::MarcarLinea(int codigo) {
 }
 
 void Editor3D::EliminarLinea(int codigo) {
-  Linea* l = lineaDeCodigo(codigo);
+  Linea* l = editor3d::porCodigo<Linea>(bdLineas::dameInstancia(), codigo);
   if (!l) return;
   if (plataforma::preguntar("¿Está seguro de que desea eliminar la  " + l->dameNombre() + "?", "Confirmación",
                             plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
@@ -200,7 +167,7 @@ bool Editor3D::cerrarCubiertas() {
   puntos_.clear();
   espacioAsignado_ = false;
   if (Planta* p = plantaActualModelo())
-    for (Espacio* e : hijosDeTipo<Espacio>(p)) e->borrarVertices3D();
+    for (Espacio* e : hijosDe<Espacio>(p)) e->borrarVertices3D();
   if (edificio3D_) edificio3D_->renderizar();
   controles_["btnCrearCubiertas"].abajo = false;
   modos_["modoCubierta"] = false;
@@ -274,7 +241,7 @@ void Editor3D::btnCrearPlanta1Click(bool conEmisor) {
   // proposes, then "Ninguna".
   PeticionPlantaNueva peticion;
   peticion.planta = nueva;
-  for (Planta* p : hijosDeTipo<Planta>(edificio)) {
+  for (Planta* p : hijosDe<Planta>(edificio)) {
     if (p == nueva) continue;
     peticion.plantas.push_back(p->dameNombre());
     peticion.cotas.push_back(Formato::general(p->dameZ() + p->dameAlturaEspacios() * p->dameMultiplicador()));
@@ -353,7 +320,7 @@ void Editor3D::descartarPlanta(bool conEspacios) {
   if (p) {
     // The floor deletes each space with its markers and its outline.
     if (conEspacios)
-      for (Espacio* e : hijosDeTipo<Espacio>(p)) p->eliminarEspacio(e);
+      for (Espacio* e : hijosDe<Espacio>(p)) p->eliminarEspacio(e);
     p->quitarDe3D();
     eliminarPoligono(poligonoDe(p));
     Edificio::dameInstancia()->eliminarHijo(p);
@@ -387,7 +354,7 @@ void Editor3D::copiarEspaciosPlantaIgual() {
   const int mAbajo = abajo ? abajo->dameMultiplicador() : 1;
   const std::string altura = Formato::general(actual->dameAlturaEspacios());
   std::vector<Espacio*> nuevos;
-  for (Espacio* s : hijosDeTipo<Espacio>(modelo)) {
+  for (Espacio* s : hijosDe<Espacio>(modelo)) {
     auto* n = dynamic_cast<Espacio*>(actual->buscarPorNombre(actual->crearHijo(actual->dameNombre() + "_E", Espacio::TIPO)));
     if (!n) continue;
     nuevos.push_back(n);
@@ -401,7 +368,7 @@ void Editor3D::copiarEspaciosPlantaIgual() {
     }
     n->calcularGeometria();
     if (multiplicado(s) != 0) continue;
-    for (Muro* w : hijosDeTipo<Muro>(s)) {
+    for (Muro* w : hijosDe<Muro>(s)) {
       const CopiaMuro* k = nullptr;
       for (const CopiaMuro& c : kCopiasMuro)
         if (c.tipo == w->dameTipo()) k = &c;
@@ -426,7 +393,7 @@ void Editor3D::copiarEspaciosPlantaIgual() {
       copia->ponAtributoTexto("Construcción", texto(w, "Construcción"));
       copia->calcularGeometria();
       if (!k->conVentanas) continue;
-      for (Ventana* v : hijosDeTipo<Ventana>(w)) {
+      for (Ventana* v : hijosDe<Ventana>(w)) {
         auto* nv = dynamic_cast<Ventana*>(
             copia->buscarPorNombre(copia->crearHijoEspecial(copia->dameNombre() + "_V", 0, Ventana::TIPO)));
         if (!nv) break;
@@ -437,7 +404,7 @@ void Editor3D::copiarEspaciosPlantaIgual() {
     if (mNueva >= 2 || mAbajo >= 2) anadirAdiabatico(*n, "SUELO");
   }
   if (abajo && abajo != actual && (mNueva > 1 || mAbajo > 1))
-    for (Espacio* l : hijosDeTipo<Espacio>(abajo))
+    for (Espacio* l : hijosDe<Espacio>(abajo))
       if (multiplicado(l) == 0) anadirAdiabatico(*l, "TECHO");
   std::vector<std::string> nombres;
   for (Espacio* e : nuevos) nombres.push_back(e->dameNombre());
@@ -498,7 +465,7 @@ void Editor3D::dibujarVertice(const plataforma::PuntoEscena& punto) {
   if (!planta) return;
   // A vertex inside or on the border of another space of the floor is
   // asked for.
-  for (Espacio* otro : hijosDeTipo<Espacio>(planta)) {
+  for (Espacio* otro : hijosDe<Espacio>(planta)) {
     if (otro->dameNombre() == nombreEspacioActual_) continue;
     int lado = -1;
     const int donde = otro->dameCoordenadas()->contienePunto(x, y, lado);
@@ -560,7 +527,7 @@ void Editor3D::borrarVertice(const plataforma::PuntoEscena& punto) {
     planta->eliminarVertice(punto.x, punto.y, punto.z);
     planta->calcularGeometria();
   } else if (modo("modoEspacio")) {
-    const std::vector<Espacio*> espacios = hijosDeTipo<Espacio>(planta);
+    const std::vector<Espacio*> espacios = hijosDe<Espacio>(planta);
     if (espacios.empty()) return;
     Espacio* ultimo = espacios.back();
     ultimo->eliminarVerticeEn(punto.x, punto.y, radioSeleccion());
@@ -610,38 +577,18 @@ bool Editor3D::ajustarAVertice(float& x, float& y) {
     return true;
   };
   if (Poligono* p = poligonoDe(planta); p && tomar(p->buscarVertice(x, y))) return true;
-  for (Espacio* e : hijosDeTipo<Espacio>(planta))
+  for (Espacio* e : hijosDe<Espacio>(planta))
     if (Poligono* p = poligonoDe(e); p && tomar(p->buscarVertice(x, y))) return true;
-  bdLineas* lineas = bdLineas::dameInstancia();
-  for (int i = 0; i < lineas->dameNumeroHijos(); ++i) {
-    auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
-    if (!l || l->tipoLinea == 2) continue;
-    if (PuntoLinea* extremo = l->dameExtremoCercano(x, y)) {
-      x = extremo->x;
-      y = extremo->y;
-      return true;
-    }
-  }
-  bdPoliLineas* poliLineas = bdPoliLineas::dameInstancia();
-  for (int i = poliLineas->dameNumeroHijos() - 1; i >= 0; --i)
-    if (auto* pl = dynamic_cast<PoliLinea*>(poliLineas->dameHijo(i)))
-      if (PuntoLinea* v = pl->buscarVertice(x, y)) {
-        x = v->x;
-        y = v->y;
-        return true;
-      }
+  if (editor3d::ajustarAAuxiliares(x, y)) return true;
   Planta* anterior = plantaLlamada(planta->damePlantaAnterior());
-  if (anterior && anterior != planta) {
-    if (tomar(anterior->dameCoordenadas()->hayVerticeCerca(x, y))) return true;
-    for (Espacio* e : hijosDeTipo<Espacio>(anterior))
-      if (Poligono* p = poligonoDe(e); p && tomar(p->buscarVertice(x, y))) return true;
-  }
+  if (anterior == planta) anterior = nullptr;
+  if (editor3d::ajustarAVerticesDe(anterior, x, y)) return true;
   // The floor's own edges, unless it is the outline being drawn.
   if (!modo("modoPlanta"))
     if (Poligono* p = poligonoDe(planta); p && ajustarAArista(x, y, *p)) return true;
-  if (anterior && anterior != planta) {
+  if (anterior) {
     if (Poligono* p = poligonoDe(anterior); p && ajustarAArista(x, y, *p)) return true;
-    for (Espacio* e : hijosDeTipo<Espacio>(anterior))
+    for (Espacio* e : hijosDe<Espacio>(anterior))
       if (Poligono* p = poligonoDe(e); p && ajustarAArista(x, y, *p)) return true;
   }
   return false;
@@ -798,7 +745,7 @@ void Editor3D::btnCrearMurosClick() {
       if (Espacio* eb = espacioLlamado(nombres[b]); eb && multiplicado(eb) == 0) eb->actualizarMuros(vecinos);
     }
   }
-  for (Espacio* e : hijosDeTipo<Espacio>(planta))
+  for (Espacio* e : hijosDe<Espacio>(planta))
     if (texto(e, "TipoEspacio") == "No habitable") e->definirContactoCon();
   if (edificio3D_) edificio3D_->renderizar();
   rellenarArbolSiAbierto();

@@ -111,8 +111,8 @@ double distancia(const PuntoEscena& a, const PuntoEscena& b) {
   return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
 }
 
-// A marker is hit when the picked point lies within its sphere, widened a
-// little for the depth buffer's rounding on its surface.
+// The auxiliary markers are hit as the others: within their sphere, widened
+// a little.
 constexpr double kHolgura = 1.1;
 
 }  // namespace
@@ -366,7 +366,6 @@ void Editor3D::forjadoIgualAlEspacio(const PuntoEscena& p) {
 
 void Editor3D::forjadoManualEn(const PuntoEscena& p) {
   Planta* planta = plantaActualModelo();
-  const float radio = Defectos::dameInstancia()->Radio;
   bool elegido = false;
   PuntoEscena candidato{};
   std::vector<std::string> candidatos;
@@ -376,26 +375,14 @@ void Editor3D::forjadoManualEn(const PuntoEscena& p) {
   };
   // The end spheres of the 3D lines, then the markers of the floor's
   // spaces (at floor level and at their top).
-  for (Linea* l : hijosDe<Linea>(bdLineas::dameInstancia())) {
-    if (l->tipoLinea != 1) continue;
-    for (const PuntoLinea& e : {l->inicio, l->fin})
-      if (const PuntoEscena c{e.x, e.y, e.z}; distancia(c, p) <= kHolgura * radio) ofrecer(c);
+  for (const MarcadorTocado& m : marcadoresEn(p, false)) {
+    if (!m.espacio.empty() && candidatos.size() < kMaxIndices &&
+        (candidatos.empty() || candidatos.back() != m.espacio))
+      candidatos.push_back(m.espacio);
+    ofrecer(m.centro);
   }
   std::vector<std::string> todos;
-  for (Espacio* e : hijosDe<Espacio>(planta)) {
-    todos.push_back(e->dameNombre());
-    const std::vector<Point3>& suelo = e->dameCoordenadas()->damePuntos();
-    const float h = planta->dameAlturaEspacios();
-    const int n = static_cast<int>(suelo.size());
-    for (int k = 0; k < 2 * n; ++k) {
-      const Point3& v = suelo[static_cast<std::size_t>(k % n)];
-      const PuntoEscena c{v.x, v.y, k < n ? v.z : v.z + h};
-      if (distancia(c, p) > kHolgura * 1.02 * radio) continue;
-      if (candidatos.size() < kMaxIndices && (candidatos.empty() || candidatos.back() != e->dameNombre()))
-        candidatos.push_back(e->dameNombre());
-      ofrecer(c);
-    }
-  }
+  for (Espacio* e : hijosDe<Espacio>(planta)) todos.push_back(e->dameNombre());
   // The neighbours' markers only when nothing nearer was hit; a picked one
   // turns green, the others take their set's colour back.
   auto marcadores = [&](const std::vector<EsferasAuxiliares::Marcador>& set, double r, double g, double b) {

@@ -104,6 +104,33 @@ bool Editor3D::rechazarInicio(std::initializer_list<std::pair<const char*, std::
 
 // --- Tool buttons ----------------------------------------------------------------------------
 
+void Editor3D::apagarDibujo() {
+  controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = controles_["btnMover"].abajo = false;
+  modos_["modoPlanta"] = modos_["modoEspacio"] = false;
+  herramientasVertices(false);
+  modoNavegar_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = modoZoom_ = false;
+}
+
+void Editor3D::ponerHerramientaActiva(const char* interruptor, const char* boton, bool activa, const char* texto) {
+  modos_[interruptor] = activa;
+  controles_[boton].abajo = activa;
+  estado(activa ? texto : " ");
+}
+
+bool Editor3D::empezarLinea(const char* boton, const char* modoLinea) {
+  if (!confirmarCancelarLinea()) {
+    // The button shows its tool again.
+    controles_[boton].abajo = modo(modoLinea);
+    cambiado();
+    return false;
+  }
+  if (rechazarInicio({{"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"},
+                      {"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"}}))
+    return false;
+  cerrarCubiertas();
+  return true;
+}
+
 void Editor3D::btnCrearVentanaClick() {
   if (!confirmarCancelarLinea()) return;
   if (rechazarInicio({{"btnCrearPlanta", "Termine de crear la Planta antes de crear una Ventana"},
@@ -112,20 +139,13 @@ void Editor3D::btnCrearVentanaClick() {
   cerrarCubiertas();
   controles_["btnBorrar"].abajo = controles_["btnHacha"].abajo = false;
   modos_["modoBorrarVertices"] = modos_["modoDividir"] = false;
-  if (!modo("modoVentana")) {
+  const bool encender = !modo("modoVentana");
+  if (encender) {
     marcarCambios();
-    modos_["modoVentana"] = true;
-    controles_["btnCrearVentana"].abajo = true;
-    controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = controles_["btnMover"].abajo = false;
-    modos_["modoPlanta"] = modos_["modoEspacio"] = false;
-    herramientasVertices(false);
-    modoNavegar_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = modoZoom_ = false;
-    estado("Creando Ventanas. Pulse el ratón en el comienzo de la misma y levántelo al final");
-  } else {
-    modos_["modoVentana"] = false;
-    controles_["btnCrearVentana"].abajo = false;
-    estado(" ");
+    apagarDibujo();
   }
+  ponerHerramientaActiva("modoVentana", "btnCrearVentana", encender,
+                         "Creando Ventanas. Pulse el ratón en el comienzo de la misma y levántelo al final");
   cambiado();
 }
 
@@ -142,75 +162,43 @@ void Editor3D::btnSombraClick() {
   cursor(CursorVista::Normal);
   controles_["btnHacha"].abajo = false;
   modos_["modoDividir"] = false;
-  if (!modo("modoSombra")) {
-    marcarCambios();
-    modos_["modoSombra"] = true;
-    controles_["btnSombra"].abajo = true;
-    estado("Creando Sombras Lejanas. Pulse el botón izquierdo del ratón en el primer extremo, y suéltelo en el "
-           "segundo");
-    controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = false;
-    modos_["modoPlanta"] = modos_["modoEspacio"] = false;
-    herramientasVertices(false);
+  const bool encender = !modo("modoSombra");
+  if (encender) marcarCambios();
+  ponerHerramientaActiva("modoSombra", "btnSombra", encender,
+                         "Creando Sombras Lejanas. Pulse el botón izquierdo del ratón en el primer extremo, y "
+                         "suéltelo en el segundo");
+  if (encender) {
+    apagarDibujo();
     levantarNavegacion();
     for (const char* b : {"btnLineaCumbre", "btnLinea", "btnForjados", "btnCrearVentana"}) controles_[b].abajo = false;
     for (const char* m : {"modoLineaCumbre", "modoLinea", "modoVentana", "modoForjado"}) modos_[m] = false;
     // The singular element being drawn stays as it is.
     if (modo("modoCubierta")) btnCrearCubiertasClick(false);
-  } else {
-    modos_["modoSombra"] = false;
-    controles_["btnSombra"].abajo = false;
-    estado(" ");
   }
   cambiado();
 }
 
 void Editor3D::btnLineaCumbreClick() {
-  if (!confirmarCancelarLinea()) {
-    // The button shows its tool again.
-    controles_["btnLineaCumbre"].abajo = modo("modoLineaCumbre");
-    cambiado();
-    return;
-  }
-  if (rechazarInicio({{"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"},
-                      {"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"}}))
-    return;
-  cerrarCubiertas();
-  controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = false;
-  modos_["modoPlanta"] = modos_["modoEspacio"] = false;
-  herramientasVertices(false);
-  controles_["btnMover"].abajo = false;
-  modoNavegar_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = modoZoom_ = false;
+  if (!empezarLinea("btnLineaCumbre", "modoLineaCumbre")) return;
+  apagarDibujo();
   for (const char* b : {"btnLinea", "btnCrearVentana", "btnHacha"}) controles_[b].abajo = false;
   for (const char* m : {"modoLinea", "modoVentana", "modoDividir"}) modos_[m] = false;
-  if (!modo("modoLineaCumbre")) {
-    marcarCambios();
-    estado("Creando Linea Auxiliar 3D. Pulse el ratón para definir cada extremo de la línea. Luego introduzca las "
-           "cotas");
-    modos_["modoLineaCumbre"] = true;
-    controles_["btnLineaCumbre"].abajo = true;
-  } else {
-    modos_["modoLineaCumbre"] = false;
-    controles_["btnLineaCumbre"].abajo = false;
-    estado(" ");
-  }
+  const bool encender = !modo("modoLineaCumbre");
+  if (encender) marcarCambios();
+  ponerHerramientaActiva("modoLineaCumbre", "btnLineaCumbre", encender,
+                         "Creando Linea Auxiliar 3D. Pulse el ratón para definir cada extremo de la línea. Luego "
+                         "introduzca las cotas");
   cambiado();
 }
 
 void Editor3D::btnLineaClick() {
-  if (!confirmarCancelarLinea()) {
-    controles_["btnLinea"].abajo = modo("modoLinea");
-    cambiado();
-    return;
-  }
-  if (rechazarInicio({{"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"},
-                      {"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"}}))
-    return;
-  cerrarCubiertas();
+  if (!empezarLinea("btnLinea", "modoLinea")) return;
   for (const char* b : {"btnBorrar", "btnInsertarVertice", "btnPoliLinea", "btnHacha", "btnLineaCumbre"})
     controles_[b].abajo = false;
   for (const char* m : {"modoBorrarVertices", "modoInsertarVertice", "modoPoliLinea", "modoDividir", "modoLineaCumbre"})
     modos_[m] = false;
-  if (!modo("modoLinea")) {
+  const bool encender = !modo("modoLinea");
+  if (encender) {
     marcarCambios();
     if (nombrePlantaActual_.empty()) {
       error("Debe seleccionar una planta antes de crear Líneas Auxiliares");
@@ -218,18 +206,10 @@ void Editor3D::btnLineaClick() {
       cambiado();
       return;
     }
-    estado("Creando Línea Auxiliar. Pulse el ratón para definir cada extremo de la línea");
-    modos_["modoLinea"] = true;
-    controles_["btnLinea"].abajo = true;
-    controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = controles_["btnMover"].abajo = false;
-    modos_["modoPlanta"] = modos_["modoEspacio"] = false;
-    herramientasVertices(false);
-    modoNavegar_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = modoZoom_ = false;
-  } else {
-    modos_["modoLinea"] = false;
-    controles_["btnLinea"].abajo = false;
-    estado(" ");
+    apagarDibujo();
   }
+  ponerHerramientaActiva("modoLinea", "btnLinea", encender,
+                         "Creando Línea Auxiliar. Pulse el ratón para definir cada extremo de la línea");
   cambiado();
 }
 
@@ -255,7 +235,8 @@ void Editor3D::btnHachaClick() {
     controles_["btnLineaCumbre"].abajo = false;
     modos_["modoLineaCumbre"] = false;
   }
-  if (!modo("modoDividir")) {
+  const bool encender = !modo("modoDividir");
+  if (encender) {
     marcarCambios();
     if (nombrePlantaActual_.empty()) {
       error("Debe seleccionar una planta antes de crear Líneas Auxiliares");
@@ -263,19 +244,11 @@ void Editor3D::btnHachaClick() {
       cambiado();
       return;
     }
-    estado("Dividiendo Espacios. Pulse el botón izquierdo del ratón para añadir vértices a la línea de división");
-    modos_["modoDividir"] = true;
-    controles_["btnHacha"].abajo = true;
-    controles_["btnCrearPlanta"].abajo = false;
-    modos_["modoPlanta"] = false;
-    herramientasVertices(false);
-    controles_["btnMover"].abajo = false;
-    modoNavegar_ = modoZoom_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = false;
-  } else {
-    modos_["modoDividir"] = false;
-    controles_["btnHacha"].abajo = false;
-    estado(" ");
+    apagarDibujo();
   }
+  ponerHerramientaActiva("modoDividir", "btnHacha", encender,
+                         "Dividiendo Espacios. Pulse el botón izquierdo del ratón para añadir vértices a la línea "
+                         "de división");
   cambiado();
 }
 
@@ -570,12 +543,7 @@ int Editor3D::ajustarAVerticeTipo(float& x, float& y) {
   if (anterior == planta) anterior = nullptr;
   // A point fitted onto an edge of the floor takes a vertex of the floor
   // below there, when one is near.
-  auto refinar = [&] {
-    if (!anterior) return;
-    if (tomar(anterior->dameCoordenadas()->hayVerticeCerca(x, y))) return;
-    for (Espacio* e : hijosDe<Espacio>(anterior))
-      if (Poligono* p = poligonoDe(e); p && tomar(p->buscarVertice(x, y))) return;
-  };
+  auto refinar = [&] { ajustarAVerticesDe(anterior, x, y); };
   Poligono* propio = poligonoDe(planta);
   if (propio && tomar(propio->buscarVertice(x, y))) return 1;
   for (Espacio* e : hijosDe<Espacio>(planta)) {
@@ -591,27 +559,9 @@ int Editor3D::ajustarAVerticeTipo(float& x, float& y) {
     refinar();
     return 1;
   }
-  bdLineas* lineas = bdLineas::dameInstancia();
-  for (Linea* l : hijosDe<Linea>(lineas)) {
-    if (l->tipoLinea == 2) continue;
-    if (PuntoLinea* extremo = l->dameExtremoCercano(x, y)) {
-      x = extremo->x;
-      y = extremo->y;
-      return 2;
-    }
-  }
-  bdPoliLineas* poliLineas = bdPoliLineas::dameInstancia();
-  for (int i = poliLineas->dameNumeroHijos() - 1; i >= 0; --i)
-    if (auto* pl = dynamic_cast<PoliLinea*>(poliLineas->dameHijo(i)))
-      if (PuntoLinea* v = pl->buscarVertice(x, y)) {
-        x = v->x;
-        y = v->y;
-        return 2;
-      }
+  if (ajustarAAuxiliares(x, y)) return 2;
   if (anterior) {
-    if (tomar(anterior->dameCoordenadas()->hayVerticeCerca(x, y))) return 2;
-    for (Espacio* e : hijosDe<Espacio>(anterior))
-      if (Poligono* p = poligonoDe(e); p && tomar(p->buscarVertice(x, y))) return 2;
+    if (ajustarAVerticesDe(anterior, x, y)) return 2;
     if (Poligono* p = poligonoDe(anterior); p && ajustarAArista(x, y, *p)) return 2;
     for (Espacio* e : hijosDe<Espacio>(anterior))
       if (Poligono* p = poligonoDe(e); p && ajustarAArista(x, y, *p)) return 2;

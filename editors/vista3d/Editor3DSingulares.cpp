@@ -9,6 +9,7 @@
 #include "core/Idioma.h"
 #include "core/Version.h"
 #include "editors/escena3d/Vedificio.h"
+#include "editors/vista3d/AyudasEditor3D.h"
 #include "editors/vista3d/Editor3D.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/Edificio.h"
@@ -48,15 +49,6 @@ constexpr TipoElemento kTiposElemento[] = {
     {"Medianera2", "Medianera", "Creando Medianeras"},
     {"ElementodeSombra1", "Elemento de Sombra", "Creando Elementos de Sombra"},
 };
-
-template <class T>
-std::vector<T*> hijos(ObjetoBase* padre) {
-  std::vector<T*> v;
-  if (!padre) return v;
-  for (int i = 0; i < padre->dameNumeroHijos(); ++i)
-    if (auto* h = dynamic_cast<T*>(padre->dameHijo(i))) v.push_back(h);
-  return v;
-}
 
 double distancia(const plataforma::PuntoEscena& a, const plataforma::PuntoEscena& b) {
   return std::sqrt((a.x - b.x) * (a.x - b.x) + (a.y - b.y) * (a.y - b.y) + (a.z - b.z) * (a.z - b.z));
@@ -143,7 +135,7 @@ void Editor3D::btnCrearCubiertasClick(bool conEmisor) {
       return;
     }
     const float radio = Defectos::dameInstancia()->Radio;
-    for (Espacio* e : hijos<Espacio>(planta)) e->crearVertices3D(1.02f * radio);
+    for (Espacio* e : editor3d::hijosDe<Espacio>(planta)) e->crearVertices3D(1.02f * radio);
     bdLineas* lineas = bdLineas::dameInstancia();
     for (int i = 0; i < lineas->dameNumeroHijos(); ++i)
       if (auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i)); l && l->tipoLinea == 1 && !l->tieneEsferas())
@@ -160,14 +152,38 @@ void Editor3D::btnCrearCubiertasClick(bool conEmisor) {
     controles_["btnCrearCubiertas"].abajo = false;
     estado(" ");
     if (Planta* planta = plantaActualModelo())
-      for (Espacio* e : hijos<Espacio>(planta)) e->borrarVertices3D();
+      for (Espacio* e : editor3d::hijosDe<Espacio>(planta)) e->borrarVertices3D();
   }
   if (edificio3D_) edificio3D_->renderizar();
   cambiado();
 }
 
-void Editor3D::pulsarCubierta(const plataforma::PuntoEscena& p) {
+std::vector<Editor3D::MarcadorTocado> Editor3D::marcadoresEn(const plataforma::PuntoEscena& p,
+                                                             bool conEsferas) const {
+  std::vector<MarcadorTocado> tocados;
   const float radio = Defectos::dameInstancia()->Radio;
+  for (Linea* l : editor3d::hijosDe<Linea>(bdLineas::dameInstancia())) {
+    if (l->tipoLinea != 1 || (conEsferas && !l->tieneEsferas())) continue;
+    for (const PuntoLinea& e : {l->inicio, l->fin})
+      if (const plataforma::PuntoEscena c{e.x, e.y, e.z}; distancia(c, p) <= kHolgura * radio)
+        tocados.push_back({c, {}, -1});
+  }
+  Planta* planta = plantaActualModelo();
+  if (!planta) return tocados;
+  const float h = planta->dameAlturaEspacios();
+  for (Espacio* e : editor3d::hijosDe<Espacio>(planta)) {
+    const std::vector<Point3>& suelo = e->dameCoordenadas()->damePuntos();
+    const int n = static_cast<int>(suelo.size());
+    for (int k = 0; k < 2 * n; ++k) {
+      const Point3& v = suelo[static_cast<std::size_t>(k % n)];
+      const plataforma::PuntoEscena c{v.x, v.y, k < n ? v.z : v.z + h};
+      if (distancia(c, p) <= kHolgura * 1.02 * radio) tocados.push_back({c, e->dameNombre(), k % n});
+    }
+  }
+  return tocados;
+}
+
+void Editor3D::pulsarCubierta(const plataforma::PuntoEscena& p) {
   // The markers under the point: those whose sphere holds it.
   bool nuevo = false;
   bool repetido = false;
@@ -181,34 +197,16 @@ void Editor3D::pulsarCubierta(const plataforma::PuntoEscena& p) {
     candidato = c;
     nuevo = true;
   };
-  bdLineas* lineas = bdLineas::dameInstancia();
-  for (int i = 0; i < lineas->dameNumeroHijos(); ++i) {
-    auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
-    if (!l || l->tipoLinea != 1 || !l->tieneEsferas()) continue;
-    for (const PuntoLinea& e : {l->inicio, l->fin}) {
-      const plataforma::PuntoEscena c{e.x, e.y, e.z};
-      if (distancia(c, p) <= kHolgura * radio) ofrecer(c);
+  for (const MarcadorTocado& m : marcadoresEn(p, true)) {
+    if (!m.espacio.empty() && compartido.size() < kMaxIndices) {
+      compartido.push_back(m.espacio);
+      indicesElemento_.push_back(m.vertice);
     }
+    ofrecer(m.centro);
   }
   Planta* planta = plantaActualModelo();
   std::vector<std::string> todos;
-  if (planta)
-    for (Espacio* e : hijos<Espacio>(planta)) {
-      todos.push_back(e->dameNombre());
-      const std::vector<Point3>& suelo = e->dameCoordenadas()->damePuntos();
-      const float h = planta->dameAlturaEspacios();
-      const int n = static_cast<int>(suelo.size());
-      for (int k = 0; k < 2 * n; ++k) {
-        const Point3& v = suelo[static_cast<std::size_t>(k % n)];
-        const plataforma::PuntoEscena c{v.x, v.y, k < n ? v.z : v.z + h};
-        if (distancia(c, p) > kHolgura * 1.02 * radio) continue;
-        if (compartido.size() < kMaxIndices) {
-          compartido.push_back(e->dameNombre());
-          indicesElemento_.push_back(k % n);
-        }
-        ofrecer(c);
-      }
-    }
+  for (Espacio* e : editor3d::hijosDe<Espacio>(planta)) todos.push_back(e->dameNombre());
   if (edificio3D_) edificio3D_->renderizar();
 
   const bool sombra = controles_["ElementodeSombra1"].abajo;
