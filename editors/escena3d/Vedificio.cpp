@@ -626,6 +626,22 @@ const std::vector<Esfera>* Vedificio::esferas(int codigo) const {
   return it == esferas_.end() ? nullptr : &it->second;
 }
 
+void Vedificio::colorearEsferas(int codigo,
+                                const std::function<plataforma::ColorEscena(const plataforma::PuntoEscena&)>& color) {
+  auto pintar = [&](const std::vector<Esfera>& lista) {
+    for (const Esfera& e : lista) {
+      if (!e.fuente || !e.actor) continue;
+      double c[3];
+      e.fuente->GetCenter(c);
+      const plataforma::ColorEscena k =
+          color({static_cast<float>(c[0]), static_cast<float>(c[1]), static_cast<float>(c[2])});
+      e.actor->GetProperty()->SetColor(k.r, k.g, k.b);
+    }
+  };
+  if (auto it = marcadores_.find(codigo); it != marcadores_.end()) pintar(it->second.esferas);
+  if (auto it = esferas_.find(codigo); it != esferas_.end()) pintar(it->second);
+}
+
 // --- Axes, camera and drawing -------------------------------------------------------
 
 void Vedificio::quitarEjes() {

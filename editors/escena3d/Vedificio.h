@@ -314,6 +314,10 @@ class Vedificio : public plataforma::Escena3D {
   const Marcadores* marcadores(int codigo) const;
   const Trazo* trazo(int codigo) const;
   const std::vector<Esfera>* esferas(int codigo) const;
+  // Each marker and loose sphere of the code takes the colour the function
+  // gives for its centre.
+  void colorearEsferas(int codigo,
+                       const std::function<plataforma::ColorEscena(const plataforma::PuntoEscena&)>& color);
 
  private:
   poligono* buscar(int codigo);

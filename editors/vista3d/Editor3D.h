@@ -561,6 +561,10 @@ class Editor3D : public ModosNavegacion {
     int vertice;
   };
   std::vector<MarcadorTocado> marcadoresEn(const plataforma::PuntoEscena& p, bool conEsferas) const;
+  // After a press: the markers hit green, the other space markers and line
+  // ends in the colours given.
+  void colorearMarcadores(const std::vector<MarcadorTocado>& tocados, const plataforma::ColorEscena& espacios,
+                          const plataforma::ColorEscena& lineas);
   // The tool-start refusals: the first of the buttons down shows its text.
   bool rechazarInicio(std::initializer_list<std::pair<const char*, std::string>> casos);
   void registrarHerramientasHuecos();

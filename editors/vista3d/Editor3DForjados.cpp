@@ -375,7 +375,9 @@ void Editor3D::forjadoManualEn(const PuntoEscena& p) {
   };
   // The end spheres of the 3D lines, then the markers of the floor's
   // spaces (at floor level and at their top).
-  for (const MarcadorTocado& m : marcadoresEn(p, false)) {
+  const std::vector<MarcadorTocado> tocados = marcadoresEn(p, false);
+  colorearMarcadores(tocados, {0, 0, 1}, {1, 0, 0});
+  for (const MarcadorTocado& m : tocados) {
     if (!m.espacio.empty() && candidatos.size() < kMaxIndices &&
         (candidatos.empty() || candidatos.back() != m.espacio))
       candidatos.push_back(m.espacio);

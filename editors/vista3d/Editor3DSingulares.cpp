@@ -183,6 +183,22 @@ std::vector<Editor3D::MarcadorTocado> Editor3D::marcadoresEn(const plataforma::P
   return tocados;
 }
 
+void Editor3D::colorearMarcadores(const std::vector<MarcadorTocado>& tocados, const plataforma::ColorEscena& espacios,
+                                  const plataforma::ColorEscena& lineas) {
+  if (!edificio3D_) return;
+  auto segun = [&tocados](plataforma::ColorEscena otro) {
+    return [&tocados, otro](const plataforma::PuntoEscena& c) {
+      for (const MarcadorTocado& t : tocados)
+        if (distancia(t.centro, c) < 1e-3) return plataforma::ColorEscena{0, 1, 0};
+      return otro;
+    };
+  };
+  for (Linea* l : editor3d::hijosDe<Linea>(bdLineas::dameInstancia()))
+    if (l->tipoLinea == 1) edificio3D_->colorearEsferas(l->dameCodigoUnico(), segun(lineas));
+  for (Espacio* e : editor3d::hijosDe<Espacio>(plantaActualModelo()))
+    edificio3D_->colorearEsferas(e->dameCodigoUnico(), segun(espacios));
+}
+
 void Editor3D::pulsarCubierta(const plataforma::PuntoEscena& p) {
   // The markers under the point: those whose sphere holds it.
   bool nuevo = false;
@@ -197,7 +213,11 @@ void Editor3D::pulsarCubierta(const plataforma::PuntoEscena& p) {
     candidato = c;
     nuevo = true;
   };
-  for (const MarcadorTocado& m : marcadoresEn(p, true)) {
+  const std::vector<MarcadorTocado> tocados = marcadoresEn(p, true);
+  // The markers hit turn green, the other line ends red and space markers
+  // black.
+  colorearMarcadores(tocados, {0, 0, 0}, {1, 0, 0});
+  for (const MarcadorTocado& m : tocados) {
     if (!m.espacio.empty() && compartido.size() < kMaxIndices) {
       compartido.push_back(m.espacio);
       indicesElemento_.push_back(m.vertice);

@@ -19,6 +19,10 @@
 #include "model/shades/BuildingShade.h"
 #include "tests/editors/EscenaPrueba.h"
 
+#include <vtkActor.h>
+#include <vtkProperty.h>
+#include <vtkSphereSource.h>
+
 namespace {
 
 using plataforma::PuntoEscena;
@@ -210,6 +214,42 @@ TEST_F(SingularesTest, UnElementoNoPasaDeCienVertices) {
   EXPECT_EQ(e.muroEnCurso()->dameVertices().size(), 100u);
   EXPECT_EQ(e.numPuntos(), 100);
   EXPECT_EQ(avisos.ultimo().texto.rfind("Ha definido un elemento con más de 30 vértices.", 0), 0u);
+}
+
+TEST_F(SingularesTest, CadaPulsacionColoreaLosMarcadores) {
+  Linea* cumbre = lineaDeCubierta();
+  cumbre->nombrePlanta = "P";
+  Editor3D& e = crear();
+  e.btnCrearCubiertasClick();
+  eleccion = "S2";
+  e.pulsarCubierta({10, 0, 3});
+  auto color = [](const Esfera& m) {
+    double c[3];
+    m.actor->GetProperty()->GetColor(c);
+    return std::vector<double>{c[0], c[1], c[2]};
+  };
+  auto centro = [](const Esfera& m) {
+    double c[3];
+    m.fuente->GetCenter(c);
+    return std::vector<double>{c[0], c[1], c[2]};
+  };
+  // The marker hit green, the other markers black, the line ends red.
+  const Vedificio::Marcadores* m = escena3D.marcadores(s2->dameCodigoUnico());
+  ASSERT_NE(m, nullptr);
+  int verdes = 0;
+  for (const Esfera& esfera : m->esferas) {
+    const bool tocada = centro(esfera) == std::vector<double>{10, 0, 3};
+    EXPECT_EQ(color(esfera), tocada ? (std::vector<double>{0, 1, 0}) : (std::vector<double>{0, 0, 0}));
+    verdes += tocada;
+  }
+  EXPECT_EQ(verdes, 1);
+  const std::vector<Esfera>* extremos = escena3D.esferas(cumbre->dameCodigoUnico());
+  ASSERT_NE(extremos, nullptr);
+  for (const Esfera& esfera : *extremos) EXPECT_EQ(color(esfera), (std::vector<double>{1, 0, 0}));
+  // A press on a line end turns it green.
+  e.pulsarCubierta({10, 3, 6});
+  EXPECT_EQ(color(extremos->at(1)), (std::vector<double>{0, 1, 0}));
+  EXPECT_EQ(color(extremos->at(0)), (std::vector<double>{1, 0, 0}));
 }
 
 }  // namespace
