@@ -360,6 +360,8 @@ QMenu* TFormVentanaSistemas::mostrarMenuProyecto(const QPoint& global) {
   if (!nodo) return nullptr;
   QTreeWidgetItem* superior = nodo;
   while (superior->parent()) superior = superior->parent();
+  // The import submenu of the branch, from the database as it is now.
+  if (controlador) controlador->rellenarMenuImportar(superior);
   QMenu* menu = superior == nodoSistemasPR    ? MenuSistemaPR
                 : superior == nodoEquiposPR   ? MenuEquiposPR
                 : superior == nodoFactoresPR  ? MenuTablasPR
@@ -387,11 +389,7 @@ void TFormVentanaSistemas::FormActivate() {
 }
 
 void TFormVentanaSistemas::tvBaseDatosClick() {
-  QTreeWidgetItem* nodo = tvBaseDatos->currentItem();
-  if (!nodo || !controlador) return;
-  controlador->ocultarPaneles();
-  esNuevo = false;
-  nombreSeleccionado = nodo->text(0).toStdString();
+  if (controlador) controlador->mostrarNodoBaseDatos();
 }
 
 void TFormVentanaSistemas::tvProyectoClick() {
@@ -720,7 +718,15 @@ void TFormVentanaSistemas::crearPanelesObjeto() {
     aceptar->setObjectName(p.boton);
     l->addWidget(aceptar, 0, Qt::AlignRight);
     const hvac::PanelObjeto* kind = &p;
-    connect(aceptar, &QPushButton::clicked, this, [this, kind] { aceptarPanel(*kind); });
+    // The same button imports while the panel shows a database object.
+    connect(aceptar, &QPushButton::clicked, this, [this, kind, aceptar] {
+      if (aceptar->text() != "Importar") {
+        aceptarPanel(*kind);
+      } else if (controlador) {
+        controlador->importarSeleccionado(*kind);
+        marcarCambios();
+      }
+    });
   }
 }
 

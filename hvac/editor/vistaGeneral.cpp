@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMenu>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QTabWidget>
@@ -899,17 +901,21 @@ void vistaGeneral::cargarFactoresEquipo(const std::string& clase) {
     if (c) c->setCurrentIndex(-1);
 }
 
-void vistaGeneral::rellenarPanel(const hvac::PanelObjeto& p, ObjetoBase& objeto, bool nuevo) {
+void vistaGeneral::rellenarPanel(const hvac::PanelObjeto& p, ObjetoBase& objeto, bool nuevo, bool baseDatos) {
   QWidget* panel = ventana->panel(p.panel);
   if (p.clase) cargarFactoresEquipo(p.clase);
   for (const hvac::CampoPanel& c : p.campos) {
     QWidget* w = campo(c.control);
-    if (c.forma == Forma::Energia || c.forma == Forma::EnergiaTexto) llenarTiposEnergia(qobject_cast<QComboBox*>(w));
     std::string t;
     objeto.dameAtributoTexto(c.atributo, t);
+    auto* lista = qobject_cast<QComboBox*>(w);
+    if (c.forma == Forma::Energia || (c.forma == Forma::EnergiaTexto && !baseDatos)) llenarTiposEnergia(lista);
+    else if (c.forma == Forma::EnergiaTexto) lista->clear();
+    else if (c.forma == Forma::Factor && baseDatos && !t.empty()) lista->addItem(q(t));
     ponerCampo(w, t, c.forma);
     marcarMostrado(w, true);
   }
+  ventana->findChild<QPushButton*>(p.boton)->setText(baseDatos ? "Importar" : "Aceptar");
   std::string nombre = objeto.dameNombre();
   if (p.nombreAnterior) {
     if (auto* u = dynamic_cast<UnidadesTerminales*>(&objeto)) nombre = u->dameNombreAnterior();
@@ -917,7 +923,7 @@ void vistaGeneral::rellenarPanel(const hvac::PanelObjeto& p, ObjetoBase& objeto,
   }
   edicion(p.nombre)->setText(nuevo ? QString() : q(nombre));
   panel->setProperty(kObjeto, nuevo ? QVariant() : QVariant(q(objeto.dameNombre())));
-  if (p.pestanaAvanzada)
+  if (p.pestanaAvanzada && !baseDatos)
     if (auto* hoja = panel->findChild<QWidget*>(p.pestanaAvanzada))
       if (auto* pagina = qobject_cast<QTabWidget*>(hoja->parentWidget()->parentWidget()))
         pagina->setTabVisible(pagina->indexOf(hoja), !hvac::esResidencial());
@@ -1013,6 +1019,148 @@ bool vistaGeneral::aceptarObjeto(const hvac::PanelObjeto& p, bool esNuevo, const
   cargarArbolProyecto();
   ocultarPaneles();
   return true;
+}
+
+// --- The database and the import ---------------------------------------------------------------
+
+void vistaGeneral::mostrarNodoBaseDatos() {
+  QTreeWidgetItem* nodo = ventana ? ventana->tvBaseDatos->currentItem() : nullptr;
+  if (!nodo) return;
+  ventana->esNuevo = false;
+  ventana->nombreSeleccionado = s(nodo->text(0));
+  QTreeWidgetItem* raiz = nodo;
+  int nivel = 0;
+  for (; raiz->parent(); raiz = raiz->parent()) ++nivel;
+  if (nivel != 2) {
+    ocultarPaneles();
+    return;
+  }
+  const bool unidad = raiz == ventana->nodoUnidadesBD;
+  bdLibreria* lista = raiz == ventana->nodoEquiposBD
+                          ? static_cast<bdLibreria*>(bdEquipos::dameInstancia(bdLibreria::kEstandar))
+                      : unidad ? static_cast<bdLibreria*>(bdUnidadesTerminales::dameInstancia(bdLibreria::kEstandar))
+                               : nullptr;
+  // (A terminal unit's click hides the panels first; an equipment that is
+  // not there leaves the panel shown before.)
+  if (unidad || !lista) ocultarPaneles();
+  ObjetoBase* objeto = lista ? lista->buscarPorNombre(ventana->nombreSeleccionado) : nullptr;
+  const hvac::PanelObjeto* p = objeto && objeto != lista ? hvac::panelObjeto(objeto->dameTipo()) : nullptr;
+  if (!p) return;
+  ocultarPaneles();
+  rellenarPanel(*p, *objeto, false, true);
+}
+
+std::string vistaGeneral::copiarAlProyecto(ObjetoBase& objeto, bool renombrar) {
+  const std::string nombre = objeto.copiarAPrograma(&objeto, renombrar);
+  objeto.importarTablas(objeto.dameNombre());
+  return nombre;
+}
+
+void vistaGeneral::importarSeleccionado(const hvac::PanelObjeto& p) {
+  if (!ventana) return;
+  // The database object of the panel's own kind.
+  bdLibreria* lista = p.lista == hvac::ListaPanel::Equipos
+                          ? static_cast<bdLibreria*>(bdEquipos::dameInstancia(bdLibreria::kEstandar))
+                          : static_cast<bdLibreria*>(bdUnidadesTerminales::dameInstancia(bdLibreria::kEstandar));
+  ObjetoBase* objeto = lista->buscarPorNombre(ventana->nombreSeleccionado);
+  if (objeto && objeto != lista && objeto->dameTipo() == p.tipo)
+    copiarAlProyecto(*objeto, false);
+  else
+    plataforma::mostrarMensaje("Error en la importación. Nombre no encontrado.", "Información");
+  cargarArbolProyecto();
+  ocultarPaneles();
+}
+
+struct vistaGeneral::CategoriaImportar {
+  const char* submenu;
+  bdLibreria* (*estandar)();
+  bdLibreria* (*programa)();
+  const char* noEncontrado;
+  // The box when the project holds the name: before it, after it, before
+  // the new name, after the new name; null: no check (equipment).
+  const char* antes;
+  const char* despues;
+  const char* renombra;
+  const char* cierre;
+};
+
+namespace {
+
+template <class L>
+bdLibreria* estandar() {
+  return L::dameInstancia(bdLibreria::kEstandar);
+}
+template <class L>
+bdLibreria* programa() {
+  return L::dameInstancia(bdLibreria::kPrograma);
+}
+
+const vistaGeneral::CategoriaImportar kEquipos{"ImportarEquipoMenu", estandar<bdEquipos>, programa<bdEquipos>,
+                                 "Equipo no encontrado", nullptr, nullptr, nullptr, nullptr};
+const vistaGeneral::CategoriaImportar kFactores{"ImportarTablaMenu", estandar<bdTablas>, programa<bdTablas>,
+                                  "factor de corrección no encontrado", "La tabla '",
+                                  "' que esta intentando importar ya se encuentra en el proyecto.",
+                                  " se renombrara a ", ""};
+const vistaGeneral::CategoriaImportar kUnidades{"ImportarUTMenu", estandar<bdUnidadesTerminales>,
+                                  programa<bdUnidadesTerminales>, "unidad terminal no encontrada",
+                                  "La unidad terminal '",
+                                  "' que esta intentando importar ya se encuentra en el proyecto.",
+                                  " se renombrara a '", "'"};
+
+}  // namespace
+
+void vistaGeneral::rellenarMenuImportar(QTreeWidgetItem* raiz) {
+  if (!ventana) return;
+  const CategoriaImportar* c = raiz == ventana->nodoEquiposPR    ? &kEquipos
+                               : raiz == ventana->nodoFactoresPR ? &kFactores
+                               : raiz == ventana->nodoUnidadesPR ? &kUnidades
+                                                                 : nullptr;
+  if (!c) return;
+  auto* submenu = ventana->findChild<QMenu*>(c->submenu);
+  if (!submenu) return;
+  submenu->clear();
+  for (QMenu* m : submenu->findChildren<QMenu*>(QString(), Qt::FindDirectChildrenOnly)) delete m;
+  bdLibreria* lista = c->estandar();
+  // The groups in the order of their first object.
+  std::vector<std::string> grupos;
+  for (int i = 0; i < lista->dameNumeroHijos(); ++i)
+    if (const std::string& g = lista->dameHijo(i)->dameGrupo(); std::find(grupos.begin(), grupos.end(), g) == grupos.end())
+      grupos.push_back(g);
+  for (const std::string& g : grupos) {
+    QMenu* grupo = submenu->addMenu(q(g).replace('&', "&&"));
+    std::vector<std::string> nombres;
+    lista->dameNombresHijos2(g, nombres);
+    for (const std::string& n : nombres) {
+      QAction* a = grupo->addAction(q(n).replace('&', "&&"));
+      a->setData(q(n));
+      connect(a, &QAction::triggered, this, [this, c, a] { importar(*c, a); });
+    }
+  }
+}
+
+void vistaGeneral::importarEquipo(QAction* entrada) { importar(kEquipos, entrada); }
+void vistaGeneral::importarFactor(QAction* entrada) { importar(kFactores, entrada); }
+void vistaGeneral::importarUnidadTerminal(QAction* entrada) { importar(kUnidades, entrada); }
+
+void vistaGeneral::importar(const CategoriaImportar& c, QAction* entrada) {
+  const std::string nombre = s(entrada->data().toString());
+  bdLibreria* estandar = c.estandar();
+  ObjetoBase* objeto = estandar->buscarPorNombre(nombre);
+  if (!objeto || objeto == estandar) {
+    plataforma::mostrarMensaje(c.noEncontrado, "Información");
+  } else if (!c.antes) {
+    copiarAlProyecto(*objeto, false);
+  } else {
+    bdLibreria* programa = c.programa();
+    ObjetoBase* mismo = programa->buscarPorNombre(nombre);
+    const bool existe = mismo && mismo != programa;
+    const std::string copia = copiarAlProyecto(*objeto, existe);
+    if (existe)
+      plataforma::mostrarMensaje(std::string(c.antes) + nombre + c.despues + "\n" + c.renombra + copia + c.cierre,
+                                 "Información");
+  }
+  if (ventana) ventana->marcarCambios();
+  cargarArbolProyecto();
 }
 
 // --- Deleting ---------------------------------------------------------------------------------

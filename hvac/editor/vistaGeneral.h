@@ -47,9 +47,11 @@
 class Contenedor;
 class ObjetoBase;
 class QComboBox;
+class QAction;
 class QGroupBox;
 class QLineEdit;
 class QTabWidget;
+class QTreeWidgetItem;
 class TFormVentanaSistemas;
 
 class vistaGeneral : public QObject {
@@ -206,6 +208,34 @@ class vistaGeneral : public QObject {
   void aceptarRendimientoCte(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(75), esNuevo, n); }
   void aceptarUnidadExterior(bool esNuevo, const std::string& n) { aceptarObjeto(*hvac::panelObjeto(78), esNuevo, n); }
 
+  // --- The database and the import ---------------------------------------------------------
+  // The database tree's click: an equipment or terminal unit of the
+  // standard lists in its kind's panel (its own factors appended to their
+  // lists and chosen, the boiler's energy as stored), the button
+  // "Importar"; a root or group node hides the panels.
+  void mostrarNodoBaseDatos();
+  // "Importar" of a panel showing a database object: the database object
+  // of the panel's kind named nombreSeleccionado, copied into the project
+  // ("Error en la importación. Nombre no encontrado." when there is none);
+  // the tree rebuilt and the panels hidden.
+  void importarSeleccionado(const hvac::PanelObjeto& panel);
+  // The project menu's import submenu of the root's category, rebuilt from
+  // its standard list: a submenu per group, an entry per object (its name
+  // kept in the entry's data).
+  void rellenarMenuImportar(QTreeWidgetItem* raiz);
+  // An entry of the import submenus: the database object it names copied
+  // into the project; a factor or a terminal unit whose name the project
+  // holds is copied under a new name, told.  The tree rebuilt.
+  struct CategoriaImportar;
+  void importarEquipo(QAction* entrada);
+  void importarFactor(QAction* entrada);
+  void importarUnidadTerminal(QAction* entrada);
+  void importar(const CategoriaImportar& categoria, QAction* entrada);
+  // A standard object copied into the program list of its kind (under its
+  // name, or a unique one; always a new one with renombrar) with the
+  // correction factors an equipment names; the copy's name.
+  static std::string copiarAlProyecto(ObjetoBase& objeto, bool renombrar);
+
   // --- Deleting the selected project object -------------------------------------------
   // The object that the project tree's selected node names goes from its
   // list unless another project object uses it (one box then); the tree is
@@ -276,7 +306,9 @@ class vistaGeneral : public QObject {
   QWidget* campo(const std::string& nombre) const;
   QLineEdit* edicion(const std::string& nombre) const;
   // A kind's panel filled from an object (a new one: the name box empty).
-  void rellenarPanel(const hvac::PanelObjeto& panel, ObjetoBase& objeto, bool nuevo);
+  // From the database: its own factors join their lists, the boiler's
+  // energy list holds only its text, the button reads "Importar".
+  void rellenarPanel(const hvac::PanelObjeto& panel, ObjetoBase& objeto, bool nuevo, bool baseDatos = false);
   // The demand's consumption and temperatures locked, or not.
   void reglaDemanda(bool bloqueada);
   // The list panels of a system kind, filled with their candidates.
