@@ -48,7 +48,7 @@ void Campo::dameTexto(ObjetoBase& o, std::string& v) const {
   switch (tipo) {
     case Tipo::Real: v = textoDe(static_cast<double>(real.de(o, nombre))); break;
     case Tipo::Entero: v = textoDe(entero.de(o, nombre)); break;
-    case Tipo::Texto: v = texto.de(o, nombre); break;
+    case Tipo::Texto: v = esNombre ? o.dameNombre() : texto.de(o, nombre); break;
     case Tipo::Logico:
     case Tipo::Lista: break;
   }
@@ -98,8 +98,16 @@ void Campo::ponTexto(ObjetoBase& o, const std::string& v) const {
                            static_cast<std::int32_t>(maximo), static_cast<std::int32_t>(defecto));
       break;
     case Tipo::Texto:
-      if (textoDefecto) o.actualizarTexto(texto.de(o, nombre), e, v, textoDefecto);
-      else texto.de(o, nombre) = v;
+      if (esNombre) {
+        std::string n = o.dameNombre();
+        if (textoDefecto) o.actualizarTexto(n, e, v, textoDefecto);
+        else n = v;
+        o.ponNombre(n);
+      } else if (textoDefecto) {
+        o.actualizarTexto(texto.de(o, nombre), e, v, textoDefecto);
+      } else {
+        texto.de(o, nombre) = v;
+      }
       break;
     case Tipo::Logico:
     case Tipo::Lista: break;
@@ -155,6 +163,15 @@ Campo texto(const char* nombre, Acceso<std::string>::Funcion valor, Acceso<std::
   c.estado.funcion = estado;
   c.textoDefecto = porDefecto;
   c.responde = kDameTexto | kDameColor | kPonTexto;
+  return c;
+}
+
+Campo nombreObjeto(const char* nombre) {
+  Campo c;
+  c.nombre = nombre;
+  c.tipo = Tipo::Texto;
+  c.esNombre = true;
+  c.responde = kDameTexto | kPonTexto;
   return c;
 }
 

@@ -84,6 +84,9 @@ struct Campo {
   // stored as it comes and the state is not touched).
   const char* textoDefecto = nullptr;
   int forma = kGeneral;
+  // Texto: the entry is the object's name, read with dameNombre and written
+  // with ponNombre (texto is not used).
+  bool esNombre = false;
   Acceso<float> real;
   Acceso<std::int32_t> entero;
   Acceso<std::string> texto;
@@ -288,6 +291,18 @@ Campo texto(const char* nombre, std::string T::*valor) {
   c.tipo = Tipo::Texto;
   c.texto = miembro(valor);
   c.responde = kDameTexto | kPonTexto;
+  return c;
+}
+// The object's own name: text getter and setter.
+Campo nombreObjeto(const char* nombre);
+// The object's name with its state and the text that sets the default
+// state: text and state getters, text setter.
+template <class U>
+Campo nombreObjeto(const char* nombre, std::int32_t U::*estado, const char* porDefecto) {
+  Campo c = nombreObjeto(nombre);
+  c.estado = miembro(estado);
+  c.textoDefecto = porDefecto;
+  c.responde = kDameTexto | kDameColor | kPonTexto;
   return c;
 }
 // A logical value: logical getter and setter.

@@ -1,6 +1,7 @@
 #include "core/Contenedor.h"
 
 #include "core/FabricaObjetos.h"
+#include "core/NombresObjetos.h"
 #include "core/NombresPorDefecto.h"
 #include "platform/Numeros.h"
 
@@ -72,7 +73,9 @@ ObjetoBase* Contenedor::buscarPorNombreCorto(const std::string& texto) {
 
 bool Contenedor::esNombreValido(const std::string&) { return true; }
 
-bool Contenedor::nombreOcupado(const std::string& texto) { return buscarPorNombre(texto) != nullptr; }
+bool Contenedor::nombreOcupado(const std::string& texto) {
+  return nombres_objetos::hayNombreBajo(this, texto);
+}
 
 // --- Name lists -------------------------------------------------------------------
 
@@ -182,7 +185,7 @@ std::string Contenedor::crearDesdePoligono() {
   std::string n;
   do {
     n = nombre + "_" + plataforma::formatoC("%u", NombresPorDefecto::siguienteEspecial());
-  } while (buscarPorNombre(n));
+  } while (nombres_objetos::hayNombreBajo(this, n));
   anadirCreado(FabricaObjetos::crear(9, n), 9);
   return n;
 }

@@ -2,6 +2,7 @@
 
 #include "core/Campos.h"
 #include "core/LeerBDL.h"
+#include "core/NombresObjetos.h"
 #include "core/Util.h"
 
 #include "platform/Avisos.h"
@@ -58,9 +59,16 @@ std::string textoRechazo(const campos::Campo& c, double v) {
 
 std::uint32_t dameNuevoCodigo() { return ++contadorCodigos; }
 
-ObjetoBase::ObjetoBase(const std::string& n) : nombre(n) {}
+ObjetoBase::ObjetoBase(const std::string& n) : nombre_(n) { nombres_objetos::alta(this, nombre_); }
 
-ObjetoBase::~ObjetoBase() = default;
+ObjetoBase::~ObjetoBase() { nombres_objetos::baja(this, nombre_); }
+
+void ObjetoBase::ponNombre(const std::string& texto) {
+  if (texto == nombre_) return;
+  nombres_objetos::baja(this, nombre_);
+  nombre_ = texto;
+  nombres_objetos::alta(this, nombre_);
+}
 
 // --- Value conversion -------------------------------------------------------
 

@@ -55,8 +55,9 @@ class ObjetoBase {
   std::uint8_t dameTipo() const { return tipo; }
   std::string dameNombre() const { return nombre; }
   bool esNombre(const std::string& texto) const { return nombre == texto; }
-  // The editors write a new name of an existing object directly.
-  void ponNombre(const std::string& texto) { nombre = texto; }
+  // Every change of an object's name goes through here, so that the name
+  // register (core/NombresObjetos.h) always knows who bears which name.
+  void ponNombre(const std::string& texto);
   const std::string& dameNombreCompleto() const { return nombreCompleto; }
   void ponNombreCompleto(const std::string& texto) { nombreCompleto = texto; }
   const std::string& dameGrupo() const { return grupo; }
@@ -266,9 +267,13 @@ class ObjetoBase {
   virtual void marcarUtilizados();
   virtual int dameCodigoUnico();
 
+ private:
+  std::string nombre_;
+
  protected:
   bool errorAcumulado = false;
-  std::string nombre;
+  // The object's name, read-only here: it is changed with ponNombre.
+  const std::string& nombre = nombre_;
   std::string clave;
   std::string nombreCompleto;
   std::string grupo;

@@ -58,7 +58,7 @@ float Acristalamiento::conductanciaSinPeliculas(float uCentro, const std::vector
 const campos::Tabla Acristalamiento::kCampos{"Acristalamiento", [] {
   using A = Acristalamiento;
   return std::vector<campos::Campo>{
-      campos::texto("Nombre", &A::nombre)
+      campos::nombreObjeto("Nombre")
           .conEstado(&A::colorNombre)
           .alPonerTexto([](ObjetoBase& o, const std::string& v) {
             A& a = static_cast<A&>(o);

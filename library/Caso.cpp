@@ -20,7 +20,7 @@ void Caso::registrar() {
 
 const campos::Tabla Caso::kCampos{
     "Caso",
-    {campos::texto("Nombre", &Caso::nombre), campos::texto("CASO1", &Caso::caso1),
+    {campos::nombreObjeto("Nombre"), campos::texto("CASO1", &Caso::caso1),
      campos::texto("CASO2", &Caso::caso2), campos::texto("CASO3", &Caso::caso3),
      campos::propio("NumeroDeCasos", campos::Tipo::Entero).alDarEntero([](ObjetoBase& o, int& v) {
        const Caso& c = static_cast<Caso&>(o);

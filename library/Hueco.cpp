@@ -191,14 +191,14 @@ const campos::Tabla Hueco::kCampos{"Hueco", [] {
   using H = Hueco;
   constexpr int kDos = campos::sinMenosCero(2);
   return std::vector<campos::Campo>{
-      campos::texto("Nombre", &H::nombre).conEstado(&H::colorNombre).alPonerTexto([](ObjetoBase& o, const std::string& v) {
+      campos::nombreObjeto("Nombre").conEstado(&H::colorNombre).alPonerTexto([](ObjetoBase& o, const std::string& v) {
         H& h = hueco(o);
         if (!h.esNombreValido(v)) {
           h.colorNombre = ESTADO_ERRONEO;
           return;
         }
         if (h.padre && h.padre->dameNombre() == v) return;
-        h.nombre = v;
+        h.ponNombre(v);
         h.colorNombre = ESTADO_ENTRADO;
       }),
       campos::texto("Nombre completo", &H::nombreCompleto, &H::colorNombreCompleto, "Nombre defecto")

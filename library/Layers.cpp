@@ -85,7 +85,7 @@ Layers& capas(ObjetoBase& o) { return static_cast<Layers&>(o); }
 const campos::Tabla Layers::kCampos{"Layers", [] {
   using L = Layers;
   return std::vector<campos::Campo>{
-      campos::texto("Nombre", &L::nombre).conEstado(&L::colorNombre).alPonerTexto(libreria::ponerNombre<L, &L::colorNombre>),
+      campos::nombreObjeto("Nombre").conEstado(&L::colorNombre).alPonerTexto(libreria::ponerNombre<L, &L::colorNombre>),
       campos::texto("Grupo", &L::grupo).conEstado(&L::colorGrupo).alPonerTexto([](ObjetoBase& o, const std::string& v) {
         L& l = capas(o);
         l.grupo = v;

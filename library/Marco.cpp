@@ -38,7 +38,7 @@ const campos::Tabla Marco::kCampos{"Marco", [] {
   using M = Marco;
   constexpr int kDos = campos::sinMenosCero(2);
   return std::vector<campos::Campo>{
-      campos::texto("Nombre", &M::nombre).conEstado(&M::colorNombre).alPonerTexto(libreria::ponerNombre<M, &M::colorNombre>),
+      campos::nombreObjeto("Nombre").conEstado(&M::colorNombre).alPonerTexto(libreria::ponerNombre<M, &M::colorNombre>),
       campos::real("frameWidth", &M::anchoMarco, &M::colorAnchoMarco, 0.00001f, 1.0f, 0.1f, kDos).con(campos::kPonReal),
       campos::real("frameConduct", &M::conductanciaMarco, &M::colorConductanciaMarco, 0.0f, 7.14f, 5.6f, kDos)
           .con(campos::kPonReal),

@@ -64,7 +64,7 @@ const campos::Tabla Material::kCampos{"Material", [] {
     return campos::real(n, v, e, mn, mx, d, forma).con(campos::kPonReal);
   };
   return std::vector<campos::Campo>{
-      campos::texto("Nombre", &M::nombre).conEstado(&M::colorNombre).alPonerTexto(libreria::ponerNombre<M, &M::colorNombre>),
+      campos::nombreObjeto("Nombre").conEstado(&M::colorNombre).alPonerTexto(libreria::ponerNombre<M, &M::colorNombre>),
       campos::texto("Tipologia", &M::tipologia)
           .conEstado(&M::colorTipologia)
           .alPonerTexto([](ObjetoBase& o, const std::string& v) {

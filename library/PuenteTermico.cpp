@@ -36,7 +36,7 @@ const campos::Tabla PuenteTermico::kCampos{"PuenteTermico", [] {
   return std::vector<campos::Campo>{
       // Bridges are found by name: an empty name, or one another item of
       // the list bears, is refused and the old one kept.
-      campos::texto("Nombre", &P::nombre).conEstado(&P::colorNombre).alPonerTexto([](ObjetoBase& o, const std::string& v) {
+      campos::nombreObjeto("Nombre").conEstado(&P::colorNombre).alPonerTexto([](ObjetoBase& o, const std::string& v) {
         P& p = static_cast<P&>(o);
         if (v.empty() || libreria::nombreEnUso(p, v)) {
           p.colorNombre = ESTADO_ERRONEO;

@@ -25,7 +25,7 @@ void TipoHueco::registrar() {
 const campos::Tabla TipoHueco::kCampos{"TipoHueco", [] {
   using T = TipoHueco;
   return std::vector<campos::Campo>{
-      campos::texto("Nombre", &T::nombre).conEstado(&T::colorNombre),
+      campos::nombreObjeto("Nombre").conEstado(&T::colorNombre),
       campos::texto("Vidrio", &T::nombreVidrio).conEstado(&T::colorNombreVidrio),
       campos::texto("Marco", &T::nombreMarco).conEstado(&T::colorNombreMarco),
       campos::real("Porcentaje", &T::porcentaje, &T::colorPorcentaje, 0.0f, 100.0f, 30.0f, campos::kCorto),

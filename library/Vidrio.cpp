@@ -20,7 +20,7 @@ void Vidrio::registrar() {
 
 const campos::Tabla Vidrio::kCampos{
     "Vidrio",
-    {campos::texto("Nombre", &Vidrio::nombre).sin(campos::kPonTexto),
+    {campos::nombreObjeto("Nombre").sin(campos::kPonTexto),
      campos::real("FACTORSOLAR", &Vidrio::coeficienteSombra, campos::sinMenosCero(2)).sin(campos::kDameReal),
      campos::real("U", &Vidrio::conductancia, campos::sinMenosCero(2)).sin(campos::kDameReal)}};
 

@@ -47,7 +47,7 @@ void EquipoDescrito::escribirXMLPropiedades(DocumentoXML&, pugi::xml_node nodo, 
 }
 
 void EquipoDescrito::leerXML(const std::string& n, pugi::xml_node elemento) {
-  nombre = n;
+  ponNombre(n);
   nombreAnterior = n;
   for (const char* clave : descripcion.lectura) {
     const CampoHVAC* c = valores.campo(clave);

@@ -33,7 +33,7 @@ void SIS_EDUnizona::ponAtributoTexto(const std::string& clave, const std::string
     equipoSistema = valor;
     equipos.assign(1, valor);
   } else if (clave == "Nombre") {
-    nombre = valor;
+    ponNombre(valor);
   } else if (clave == "vVentilacion") {
     std::int32_t estado = 0;
     actualizarReal(vVentilacion, estado, valor, 0.0f, 1e15f, 0.0f);
@@ -85,7 +85,7 @@ void SIS_EDUnizona::escribirXML(DocumentoXML&, pugi::xml_node nodo) {
 }
 
 void SIS_EDUnizona::leerXML(const std::string& n, pugi::xml_node elemento) {
-  nombre = n;
+  ponNombre(n);
   const std::pair<const char*, const char*> hijos[] = {
       {"zona", "Zona"}, {"Equipo", "equipo"}, {"vVentilacion", "vVentilacion"}};
   for (auto [hijo, clave] : hijos)

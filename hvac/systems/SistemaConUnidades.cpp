@@ -25,7 +25,7 @@ bool SistemaConUnidades::dameAtributoComun(const std::string& clave, std::string
 
 bool SistemaConUnidades::ponAtributoComun(const std::string& clave, const std::string& valor) {
   if (clave == "Nombre") {
-    nombre = valor;
+    ponNombre(valor);
   } else if (clave == "multiplicador") {
     std::int32_t estado = 0;
     actualizarEntero(multiplicador, estado, valor, 0, 100, 1);

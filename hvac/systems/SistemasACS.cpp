@@ -112,7 +112,7 @@ void SIS_Acs::escribirXML(DocumentoXML&, pugi::xml_node nodo) {
 }
 
 void SIS_Acs::leerXML(const std::string& n, pugi::xml_node e) {
-  nombre = n;
+  ponNombre(n);
   leerLista(e, "Equipos", equipos);
   leerValor(e, "EquipoAcumulador");
   leerValor(e, "multiplicador");
@@ -209,7 +209,7 @@ void SIS_Mixto::escribirXML(DocumentoXML&, pugi::xml_node nodo) {
 }
 
 void SIS_Mixto::leerXML(const std::string& n, pugi::xml_node e) {
-  nombre = n;
+  ponNombre(n);
   leerLista(e, "Equipos", equipos);
   leerValor(e, "Equipo");
   leerValor(e, "EquipoAcumulador");

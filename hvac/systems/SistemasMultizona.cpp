@@ -56,7 +56,7 @@ void SistemaMultizonaED::escribirXML(DocumentoXML&, pugi::xml_node nodo) {
 }
 
 void SistemaMultizonaED::leerXML(const std::string& n, pugi::xml_node e) {
-  nombre = n;
+  ponNombre(n);
   leerValor(e, "Equipo");
   leerValor(e, "multiplicador");
   if (variante.recuperacion) leerValor(e, "recuperacionCalor");
@@ -182,7 +182,7 @@ void SistemaMultizonaCD::escribirXML(DocumentoXML&, pugi::xml_node nodo) {
 }
 
 void SistemaMultizonaCD::leerXML(const std::string& n, pugi::xml_node e) {
-  nombre = n;
+  ponNombre(n);
   for (const char* c : {"Equipo", "multiplicador", "zonaControl", "vVentilacion"}) leerValor(e, c);
   if (variante.retorno)
     for (const char* c :
@@ -279,7 +279,7 @@ void SIS_Cal_Multizona_Agua::escribirXML(DocumentoXML&, pugi::xml_node nodo) {
 }
 
 void SIS_Cal_Multizona_Agua::leerXML(const std::string& n, pugi::xml_node e) {
-  nombre = n;
+  ponNombre(n);
   leerValor(e, "tImpulsion");
   leerValor(e, "multiplicador");
   if (pugi::xml_node lista = e.child("Equipos")) {

@@ -70,7 +70,7 @@ void UnidadesTerminales::escribirXMLPropiedades(DocumentoXML&, pugi::xml_node no
 }
 
 void UnidadesTerminales::leerXML(const std::string& n, pugi::xml_node elemento) {
-  nombre = n;
+  ponNombre(n);
   nombreAnterior = n;
   for (const char* clave : descripcion.lectura) {
     pugi::xml_node hijo = elemento.child(clave);

@@ -9,7 +9,7 @@ DatosGenerales::~DatosGenerales() = default;
 
 const campos::Tabla DatosGenerales::kCampos{
     "DatosGenerales",
-    {campos::texto("Nombre", &DatosGenerales::nombre, &DatosGenerales::estadoNombre_, "Nuevo")
+    {campos::nombreObjeto("Nombre", &DatosGenerales::estadoNombre_, "Nuevo")
          .sin(campos::kDameColor),
      campos::texto("Localidad", &DatosGenerales::localidad_).conEstado(&DatosGenerales::estadoLocalidad_),
      campos::real("Altura espacios", &DatosGenerales::alturaEspacios_, &DatosGenerales::estadoAlturaEspacios_,

@@ -43,7 +43,7 @@ Edificio& edificio(ObjetoBase& o) { return static_cast<Edificio&>(o); }
 // has one.
 const campos::Tabla Edificio::kCampos{
     "Edificio",
-    {campos::texto("Nombre", &Edificio::nombre).sin(campos::kDameTexto),
+    {campos::nombreObjeto("Nombre").sin(campos::kDameTexto),
      campos::texto("Localidad", &Edificio::localidad_)
          .conEstado(&Edificio::estadoLocalidad_)
          .alPonerTexto([](ObjetoBase& o, const std::string& v) {

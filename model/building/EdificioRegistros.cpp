@@ -226,7 +226,9 @@ bool Edificio::copiarFicheroDefecto(std::ostream& f) {
 
 void Edificio::leerBDL(LeerBDL* lector) {
   estadoNombre_ = ESTADO_LEIDO;
-  leerTexto(lector, "NOMBRE", nombre, estadoNombre_);
+  std::string n = nombre;
+  leerTexto(lector, "NOMBRE", n, estadoNombre_);
+  ponNombre(n);
   leerCampo(lector, "AZIMUTH ", "Ángulo");
   Defectos::dameInstancia()->azimutEdificio = giro_;
   leerCampo(lector, "LATITUDE ", "Latitud");

@@ -48,7 +48,7 @@ void ListaPoligono::dameAtributoLista(const std::string& a, std::vector<std::str
 
 void ListaPoligono::ponAtributoTexto(const std::string& a, const std::string& v) {
   if (a == "Nombre") {
-    nombre = v;
+    ponNombre(v);
     planta_->ponNombre(v);
   } else if (a == "Cota") {
     planta_->ponAtributoTexto("AlturaPlanta", v);

@@ -1,6 +1,7 @@
 #include "model/building/NombresEdificio.h"
 
 #include "core/Error.h"
+#include "core/NombresObjetos.h"
 #include "core/ObjetoBase.h"
 
 ObjetoBase* raizDelArbol(ObjetoBase* o) {
@@ -9,8 +10,7 @@ ObjetoBase* raizDelArbol(ObjetoBase* o) {
 }
 
 bool nombreEnUsoEnArbol(ObjetoBase* o, const std::string& nombre) {
-  ObjetoBase* otro = raizDelArbol(o)->buscarPorNombre(nombre);
-  return otro && otro != o;
+  return nombres_objetos::hayNombreBajo(raizDelArbol(o), nombre, o);
 }
 
 bool renombrarEnArbol(ObjetoBase* o, const std::string& nombre) {

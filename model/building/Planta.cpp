@@ -10,6 +10,7 @@
 #include "core/LeerBDL.h"
 #include "core/Util.h"
 #include "core/Formato.h"
+#include "core/NombresObjetos.h"
 #include "model/spaces/Espacio.h"
 #include "model/building/NombresEdificio.h"
 #include "platform/Numeros.h"
@@ -37,7 +38,7 @@ void Planta::registrar() {
 }
 
 bool Planta::nombreOcupado(const std::string& texto) {
-  return raizDelArbol(this)->buscarPorNombre(texto) != nullptr;
+  return nombres_objetos::hayNombreBajo(raizDelArbol(this), texto);
 }
 
 // --- Attributes -------------------------------------------------------------------
@@ -58,7 +59,7 @@ Planta& planta(ObjetoBase& o) { return static_cast<Planta&>(o); }
 // spaces' height too.
 const campos::Tabla Planta::kCampos{
     "Planta",
-    {campos::texto("Nombre", &Planta::nombre)
+    {campos::nombreObjeto("Nombre")
          .conEstado(&Planta::estadoNombre_)
          .alPonerTexto([](ObjetoBase& o, const std::string& v) {
            Planta& p = planta(o);

@@ -142,7 +142,7 @@ CondicionOperacion& condicion(ObjetoBase& o) { return static_cast<CondicionOpera
 const campos::Tabla CondicionOperacion::kCampos{"CondicionOperacion", [] {
   constexpr auto color = [](ObjetoBase& o, const char* n) -> std::int32_t& { return condicion(o).color(n); };
   std::vector<campos::Campo> v{
-      campos::texto("Nombre", &CondicionOperacion::nombre).conEstado(color),
+      campos::nombreObjeto("Nombre").conEstado(color),
       campos::texto("Nombre espacio", &CondicionOperacion::nombreEspacio_),
       campos::texto("Nombre sistema", &CondicionOperacion::nombreSistema_),
       campos::texto("NombreV", &CondicionOperacion::nombreV_),
@@ -176,7 +176,9 @@ const campos::Tabla CondicionOperacion::kCampos{"CondicionOperacion", [] {
 
 void CondicionOperacion::copiarAtributosDe(ObjetoBase* o) {
   if (!o) return;
-  o->dameAtributoTexto("Nombre", nombre);
+  std::string n = nombre;
+  o->dameAtributoTexto("Nombre", n);
+  ponNombre(n);
   o->dameAtributoTexto("NombreV", nombreV_);
   for (auto& [n, t] : textos_) o->dameAtributoTexto(n, t.valor);
   for (auto& [n, r] : reales_) o->dameAtributoReal(n, r.valor);

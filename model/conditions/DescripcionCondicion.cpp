@@ -25,7 +25,7 @@ DescripcionCondicion& descripcion(ObjetoBase& o) { return static_cast<Descripcio
 // The fractions' states are not kept.
 const campos::Tabla DescripcionCondicion::kCampos{
     "DescripcionCondicion",
-    {campos::texto("Nombre", &DescripcionCondicion::nombre),
+    {campos::nombreObjeto("Nombre"),
      campos::texto("Tipo", &DescripcionCondicion::tipoGanancia_),
      campos::real("Fracción latente", &DescripcionCondicion::latente_, 2).rango(0, 100, 0),
      campos::real("Fracción sensible", &DescripcionCondicion::sensible_, 2).rango(0, 100, 0),

@@ -6,6 +6,7 @@
 
 #include "core/FicheroLog.h"
 #include "core/Formato.h"
+#include "core/NombresObjetos.h"
 #include "library/Layers.h"
 #include "library/bdCerramientos.h"
 #include "model/spaces/Espacio.h"
@@ -26,14 +27,14 @@ Muro::Muro(const std::string& n) : Contenedor(n) {
 Muro::~Muro() = default;
 
 bool Muro::nombreOcupado(const std::string& texto) {
-  return raizDelArbol(this)->buscarPorNombre(texto) != nullptr;
+  return nombres_objetos::hayNombreBajo(raizDelArbol(this), texto);
 }
 
 // --- Attributes -------------------------------------------------------------------
 
 const campos::Tabla Muro::kCampos{
     "Muro",
-    {campos::texto("Nombre", &Muro::nombre).conEstado(&Muro::colorNombre),
+    {campos::nombreObjeto("Nombre").conEstado(&Muro::colorNombre),
      campos::texto("Poligono", &Muro::poligono_, &Muro::colorPoligono, "Ninguno"),
      campos::texto("Construcción", &Muro::construccion, &Muro::colorConstruccion, "DEFECTO CERRAMIENTO")
          .alPonerTexto([](ObjetoBase& o, const std::string& v) { static_cast<Muro&>(o).ponConstruccion(v); }),

@@ -9,6 +9,7 @@
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
 #include "core/Formato.h"
+#include "core/NombresObjetos.h"
 #include "library/bdAcristalamientos.h"
 #include "library/bdHuecos.h"
 #include "model/spaces/Espacio.h"
@@ -55,7 +56,7 @@ void Ventana::registrar() {
 }
 
 bool Ventana::nombreOcupado(const std::string& texto) {
-  return raizDelArbol(this)->buscarPorNombre(texto) != nullptr;
+  return nombres_objetos::hayNombreBajo(raizDelArbol(this), texto);
 }
 
 Muro* Ventana::dameMuro() const { return dynamic_cast<Muro*>(padre); }
@@ -86,7 +87,7 @@ campos::Campo Ventana::campoValor(const char* nombre, float minimo, float maximo
 // A fin's B may rise above the window's top.
 const campos::Tabla Ventana::kCampos{
     "Ventana",
-    {campos::texto("Nombre", &Ventana::nombre)
+    {campos::nombreObjeto("Nombre")
          .conEstado(&Ventana::colorNombre_)
          .alPonerTexto([](ObjetoBase& o, const std::string& v) { renombrarEnArbol(&o, v); }),
      campos::texto("Persiana", &Ventana::persiana_).conEstado(&Ventana::colorPersiana_).sin(campos::kPonTexto),

@@ -206,7 +206,8 @@ const campos::Tabla Defectos::kCampos{"Defectos", [] {
   using D = Defectos;
   std::vector<campos::Campo> v;
   using Texto = std::pair<const char*, std::string D::*>;
-  for (auto [n, t] : {Texto{"Nombre", &D::nombre}, {"PEConstruccionV", &D::PEConstruccionV},
+  v.push_back(campos::nombreObjeto("Nombre").sin(campos::kPonTexto));
+  for (auto [n, t] : {Texto{"PEConstruccionV", &D::PEConstruccionV},
                       {"PEConstruccionH", &D::PEConstruccionH}, {"CUConstruccion", &D::CUConstruccion},
                       {"TEConstruccion", &D::TEConstruccion}, {"MedianerasConstruccion", &D::MedianerasConstruccion},
                       {"ParticionesInterioresConstruccion", &D::ParticionesInterioresConstruccion},

@@ -87,7 +87,7 @@ const campos::Tabla HorarioAnual::kCampos{
          }),
      campos::texto("Grupo", &HorarioAnual::grupoHorario, &HorarioAnual::colorGrupoHorario, "Internas")
          .sin(campos::kDameColor),
-     campos::texto("Nombre", &HorarioAnual::nombre).sin(campos::kDameTexto),
+     campos::nombreObjeto("Nombre").sin(campos::kDameTexto),
      campos::logico("Utilizado", &HorarioAnual::utilizado),
      // Slot 0 is the whole day at 100 %; slot 1 the night at the share of
      // 4 air changes that the rate gives, the day at 100 %.
@@ -267,7 +267,7 @@ void HorarioAnual::leerLinea(const std::string& linea) {
   if (!siguienteToken(linea, pos, n) || !siguienteToken(linea, pos, t) ||
       !siguienteEntero(linea, pos, cuantos))
     return;
-  nombre = n;
+  ponNombre(n);
   tipoHorario = tipoHorarioDeTexto(t);
   nombresSlot.assign(kSlots, " ");
   for (int j = 0; j < cuantos; ++j) {

@@ -91,7 +91,7 @@ void HorarioDiario::leerLinea(const std::string& linea) {
   std::size_t pos = 0;
   std::string n, t;
   if (!siguienteToken(linea, pos, n) || !siguienteToken(linea, pos, t)) return;
-  nombre = n;
+  ponNombre(n);
   tipoHorario = tipoHorarioDeTexto(t);
   int estado = 0;
   if (siguienteEntero(linea, pos, estado)) numeroEstado = estado;

@@ -71,7 +71,7 @@ void HorarioSemanal::leerLinea(const std::string& linea) {
   std::string n, t;
   int cuantos = 0;
   if (!siguienteToken(linea, pos, n) || !siguienteToken(linea, pos, t)) return;
-  nombre = n;
+  ponNombre(n);
   tipoHorario = tipoHorarioDeTexto(t);
   if (!siguienteEntero(linea, pos, cuantos)) return;
   std::string d;

@@ -130,7 +130,7 @@ campos::Campo coordenada(const char* nombre) {
 
 const campos::Tabla Linea::kCampos{
     "Linea",
-    {campos::texto("Nombre", &Linea::nombre).sin(campos::kPonTexto),
+    {campos::nombreObjeto("Nombre").sin(campos::kPonTexto),
      coordenada<&Linea::inicio, &PuntoLinea::x>("X0"), coordenada<&Linea::inicio, &PuntoLinea::y>("Y0"),
      coordenada<&Linea::inicio, &PuntoLinea::z>("Z0"), coordenada<&Linea::fin, &PuntoLinea::x>("X1"),
      coordenada<&Linea::fin, &PuntoLinea::y>("Y1"), coordenada<&Linea::fin, &PuntoLinea::z>("Z1"),

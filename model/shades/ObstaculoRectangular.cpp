@@ -55,7 +55,7 @@ const campos::Tabla ObstaculoRectangular::kCampos{"ObstaculoRectangular", [] {
     return campos::real(n, v, e, mn, mx, d, campos::kFormaGPunto).sin(campos::kDameColor);
   };
   return std::vector<campos::Campo>{
-      campos::texto("Nombre", &O::nombre),
+      campos::nombreObjeto("Nombre"),
       r("X", &O::x, &O::colorX, -500, 500, 0).con(campos::kPonReal),
       r("Y", &O::y, &O::colorY, -500, 500, 0).con(campos::kPonReal),
       r("Z", &O::z, &O::colorZ, -500, 500, 0).con(campos::kPonReal),
@@ -94,7 +94,7 @@ void ObstaculoRectangular::ponerTamano(float v, float ObstaculoRectangular::*cam
 
 void ObstaculoRectangular::cambiarNombre(const std::string& texto) {
   if (texto == nombre || !nombreLibre(texto)) return;
-  nombre = texto;
+  ponNombre(texto);
   colorNombre = ESTADO_ENTRADO;
   const plataforma::EtiquetasEscena etiquetas = etiquetasEscena();
   notificaciones::renombrado(*this, codigoUnico, nueva ? nullptr : &etiquetas);

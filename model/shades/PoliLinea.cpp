@@ -78,7 +78,7 @@ PuntoLinea* PoliLinea::extremo(int cual) {
 
 const campos::Tabla PoliLinea::kCampos{
     "PoliLinea",
-    {campos::texto("Nombre", &PoliLinea::nombre).sin(campos::kPonTexto),
+    {campos::nombreObjeto("Nombre").sin(campos::kPonTexto),
      coordenada<0, &PuntoLinea::x>("X0"), coordenada<0, &PuntoLinea::y>("Y0"), coordenada<0, &PuntoLinea::z>("Z0"),
      coordenada<1, &PuntoLinea::x>("X1"), coordenada<1, &PuntoLinea::y>("Y1"), coordenada<1, &PuntoLinea::z>("Z1")}};
 

@@ -15,6 +15,7 @@
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
 #include "core/Formato.h"
+#include "core/NombresObjetos.h"
 #include "model/project/Defectos.h"
 #include "model/building/Edificio.h"
 #include "model/envelope/Muro.h"
@@ -51,7 +52,7 @@ void Espacio::registrar() {
 }
 
 bool Espacio::nombreOcupado(const std::string& texto) {
-  return raizDelArbol(this)->buscarPorNombre(texto) != nullptr;
+  return nombres_objetos::hayNombreBajo(raizDelArbol(this), texto);
 }
 
 Planta* Espacio::damePlanta() const { return dynamic_cast<Planta*>(padre); }
@@ -102,7 +103,7 @@ void textoColocacion(ObjetoBase& o, std::string& v) {
 // logical setters choose one of the three options.
 const campos::Tabla Espacio::kCampos{
     "Espacio",
-    {campos::texto("Nombre", &Espacio::nombre)
+    {campos::nombreObjeto("Nombre")
          .conEstado(&Espacio::estadoNombre_)
          .alPonerTexto([](ObjetoBase& o, const std::string& v) {
            Espacio& e = espacio(o);
