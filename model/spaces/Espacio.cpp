@@ -446,11 +446,13 @@ void Espacio::eliminarVertice(int i) {
 }
 
 int Espacio::contarUsosPoligono(const std::string& p) {
+  // Closing a project asks this for every wall it deletes, over the whole
+  // building: the wall's own outline is compared in place, without the
+  // attribute's copy.
   int usos = poligono_ == p ? 1 : 0;
-  for (ObjetoBase* muro : hijos) {
-    std::string propio;
-    muro->dameAtributoTexto("Poligono", propio);
-    if (propio == p) ++usos;
+  for (ObjetoBase* hijo : hijos) {
+    const auto* muro = dynamic_cast<const Muro*>(hijo);
+    if (muro ? muro->usaPoligono(p) : hijo->dameNombrePoligono() == p) ++usos;
   }
   return usos;
 }
