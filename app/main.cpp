@@ -14,6 +14,7 @@
 #include "editors/plan2d/TforVentanaPoligono.h"
 #include "editors/planos/Plano.h"
 #include "editors/project/TforVentanaDescripcion.h"
+#include "editors/sunview/TforDialogo.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
 #include "editors/vista3d/TforVentanaArbol.h"
 #include "editors/vista3d/Vista3D.h"
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
   ResultadosVatro::registrar();
   Plano::registrar();
   registrarDialogosElementos(dialogosEditor());
+  registrarSolYSombra();
 
   // The 3D view's work plane, one for the program: read and written with
   // every project, back to its initial values when a project is emptied.

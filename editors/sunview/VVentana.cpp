@@ -4,8 +4,10 @@
 #include <cmath>
 
 #include <vtkActor.h>
+#include <vtkAppendPolyData.h>
 #include <vtkCamera.h>
 #include <vtkCellArray.h>
+#include <vtkClipPolyData.h>
 #include <vtkLightCollection.h>
 #include <vtkNew.h>
 #include <vtkPlane.h>
@@ -31,12 +33,6 @@ constexpr int kVentana = 4;
 
 std::string recortar(const std::string& s) { return s.substr(0, std::min<std::size_t>(s.size(), 19)); }
 
-vistasol::ParametrosVentana parametrosDe(const RegistroVentana& r) {
-  vistasol::ParametrosVentana p{};
-  std::copy_n(r.parametros.begin(), std::min<std::size_t>(r.parametros.size(), p.size()), p.begin());
-  return p;
-}
-
 // A poly data of the faces over the shared points.
 vtkSmartPointer<vtkPolyData> malla(vtkPoints* puntos, const std::vector<vistasol::Cara>& caras) {
   vtkNew<vtkCellArray> celdas;
@@ -56,11 +52,17 @@ void mostrar(vtkActor* actor, vtkPolyData* datos) {
   actor->SetMapper(mapper);
 }
 
-void quitar(vtkRenderer* r, vtkActor* a) {
-  if (r && a) r->RemoveActor(a);
+} // namespace
+
+vistasol::ParametrosVentana RegistroVentana::ventana() const {
+  vistasol::ParametrosVentana p{};
+  std::copy_n(parametros.begin(), std::min<std::size_t>(parametros.size(), p.size()), p.begin());
+  return p;
 }
 
-} // namespace
+void VVentana::quitar(vtkRenderer* r, vtkActor* a) {
+  if (r && a) r->RemoveActor(a);
+}
 
 VVentana::VVentana() {
   registros_.emplace_back();
@@ -71,6 +73,15 @@ VVentana::~VVentana() = default;
 
 void VVentana::crearObjetos() {
   camaraGuardada_ = vtkSmartPointer<vtkCamera>::New();
+  for (auto& a : actoresSombra_) {
+    a = vtkSmartPointer<vtkActor>::New();
+    a->GetProperty()->SetColor(0.7, 0.7, 0.7);
+  }
+  colocarSombras();
+  crearObjetosVentana();
+}
+
+void VVentana::crearObjetosVentana() {
   actorDispositivos_ = vtkSmartPointer<vtkActor>::New();
   actorVidrio_ = vtkSmartPointer<vtkActor>::New();
   actorMuro_ = vtkSmartPointer<vtkActor>::New();
@@ -78,6 +89,16 @@ void VVentana::crearObjetos() {
   actorPlano_->GetProperty()->SetColor(0, 0, 0);
   actorPlano_->GetProperty()->SetRepresentationToWireframe();
   for (auto& p : planos_) p = vtkSmartPointer<vtkPlane>::New();
+  for (auto& f : recortes_) f = vtkSmartPointer<vtkClipPolyData>::New();
+  unionMuro_ = vtkSmartPointer<vtkAppendPolyData>::New();
+  unionVidrio_ = vtkSmartPointer<vtkAppendPolyData>::New();
+}
+
+void VVentana::colocarSombras() {
+  // Above, left, below, right, glass: each just in front of what it covers.
+  const double y[5] = {-0.0101, -0.0102, -0.0103, -0.0104, -0.0104};
+  for (int i = 0; i < 5; ++i) actoresSombra_[i]->SetPosition(0, y[i], 0);
+  sombrasDesplazadas_ = false;
 }
 
 // --- Panels -------------------------------------------------------------------------------
@@ -120,7 +141,7 @@ void VVentana::anadirPoligono(int tipo, const std::string& planta, const std::st
 
 void VVentana::ponVentana(const RegistroVentana& registro) {
   normal_ = registro.normal;
-  vistasol::ParametrosVentana p = parametrosDe(registro);
+  vistasol::ParametrosVentana p = registro.ventana();
   vistasol::tomarDispositivos(p, dispositivos_);
   anadirPoligono(kVentana, "El Floor", "El Space", "Un nombre", p.data());
 }
@@ -149,7 +170,8 @@ int VVentana::leerVentana() {
 // --- The 3D view -------------------------------------------------------------------------
 
 void VVentana::dibujarVentana(const RegistroVentana& registro) {
-  const vistasol::ParametrosVentana p = parametrosDe(registro);
+  if (!actorVidrio_) crearObjetosVentana();
+  const vistasol::ParametrosVentana p = registro.ventana();
   esquinas_ = vistasol::calcularEsquinas(p);
   muro_ = vistasol::calcularPiezaMuro(p, dispositivos_);
   const auto planos = vistasol::calcularPlanos(p, muro_);
@@ -192,6 +214,7 @@ void VVentana::dibujarVentana(const RegistroVentana& registro) {
     mostrar(actorPlano_, datos);
     r->AddActor(actorPlano_);
   }
+  dibujarOrientacion(registro);
 
   // Every build turns the view from the camera the first one found, so two
   // builds show the same view (the whole camera is kept: its view angle
@@ -222,7 +245,7 @@ void VVentana::dibujarVentana(const RegistroVentana& registro) {
 }
 
 void VVentana::ponPuntoVista() {
-  if (const RegistroVentana* r = primerRegistro()) ojo_ = vistasol::ojo(parametrosDe(*r));
+  if (const RegistroVentana* r = primerRegistro()) ojo_ = vistasol::ojo(r->ventana());
 }
 
 // --- The sky chart -----------------------------------------------------------------------
@@ -241,22 +264,27 @@ std::array<Punto, vistasol::kPuntosPorLado> VVentana::dividirArista(const Punto&
 
 void VVentana::calcularSuelo(PoligonoStereo& region) {
   if (const RegistroVentana* r = primerRegistro())
-    region.puntos = vistasol::calcularSuelo(parametrosDe(*r), radioCarta, normal_);
+    region.puntos = vistasol::calcularSuelo(r->ventana(), radioCarta, normal_);
 }
 
 void VVentana::calcularContorno(PoligonoStereo& region) {
   if (const RegistroVentana* r = primerRegistro())
-    region.puntos = vistasol::calcularContorno(parametrosDe(*r), radioCarta);
+    region.puntos = vistasol::calcularContorno(r->ventana(), radioCarta);
+}
+
+void VVentana::quitarRegiones() {
+  vtkRenderer* r = rendererCarta();
+  for (PoligonoStereo& g : regiones_) {
+    quitar(r, g.actorRelleno);
+    quitar(r, g.actorContorno);
+  }
 }
 
 void VVentana::dibujarEstereografica() {
   vtkRenderer* r = rendererCarta();
   if (!r) return;
   // A region drawn again replaces its actors in the chart.
-  for (PoligonoStereo& g : regiones_) {
-    quitar(r, g.actorRelleno);
-    quitar(r, g.actorContorno);
-  }
+  quitarRegiones();
   struct Dispositivo {
     int hay, region, indice;
   };
@@ -350,7 +378,7 @@ void VVentana::leerObstaculos() {
   const RegistroVentana* ventana = primerRegistro();
   vtkRenderer* r = rendererCarta();
   if (!ventana || !r) return;
-  const double d = parametrosDe(*ventana)[vistasol::kRetranqueo];
+  const double d = ventana->ventana()[vistasol::kRetranqueo];
   vistasol::LectorNumeros lector(texto);
   long n = 0;
   lector.entero(n);

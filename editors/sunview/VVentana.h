@@ -7,21 +7,30 @@
 // it and hands it its two panels; the scene draws into their renderers
 // (tests give it bare renderers: nothing is then rendered).
 #include <array>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include <vtkActor.h>
+#include <vtkCamera.h>
+#include <vtkPlane.h>
 #include <vtkSmartPointer.h>
 
 #include "core/Point3.h"
 #include "editors/sunview/GeometriaVentanaSol.h"
 #include "editors/sunview/PoligonosVentana.h"
+#include "editors/sunview/SombrasVentana.h"
+
+namespace QtCharts {
+class QChart;
+class QLineSeries;
+}  // namespace QtCharts
 
 class BCBvtkRenderWindow;
-class vtkActor;
-class vtkCamera;
+class vtkAppendPolyData;
+class vtkClipPolyData;
 class vtkCellArray;
 class vtkLightCollection;
-class vtkPlane;
 class vtkPoints;
 class vtkPolyData;
 class vtkPolyDataMapper;
@@ -35,6 +44,8 @@ struct RegistroVentana {
   int entero = 0;
   std::vector<float> parametros;
   std::array<float, 3> normal{0, 0, 0};
+  // The first 16 parameters (zeros where the record has fewer).
+  vistasol::ParametrosVentana ventana() const;
 };
 
 // A record of the building's 3D scene as the obstacle export reads it: its
@@ -50,6 +61,8 @@ class VVentana {
   static constexpr const char* kFicheroVentana = "VENTANA.DAT";
   // The obstacle file in the temporary folder.
   static constexpr const char* kFicheroObstaculos = "Objetos.dat";
+  // The sun positions file in the temporary folder.
+  static constexpr const char* kFicheroPosiciones = "Posicion.dat";
   // Obstacles read from that file at most.
   static constexpr int kMaxObstaculos = 100;
 
@@ -115,6 +128,50 @@ class VVentana {
   // Takes every mask drawn out of the chart.
   void quitarObstaculos();
 
+  // --- Sun positions, playback and the fraction chart -----------------------------------
+  // Writes the hourly sun directions of 21 December, 21 September and 21
+  // June at the site (degrees; the reference longitude as the locality
+  // gives it) to the positions file.
+  void escribirPosiciones(float latitud, float longitud, float longitudReferencia);
+  // The fraction chart's four series: one per date and the green base line
+  // that carries the hour labels.
+  void prepararGrafico(QtCharts::QChart* grafico);
+  // The fraction of a position (0-71) on the line of its date (0-2).
+  void anadirFraccion(int posicion, double fraccion, int fecha);
+  void borrarSeries();
+  // One playback, then the last shadows removed.  False (reported, nothing
+  // drawn) when the positions file is missing.
+  bool animar();
+  bool reproducirPosiciones();
+  // A yellow marker where the sun (light travelling along t) stands on the chart.
+  void marcarSol(const vistasol::Punto& t);
+  // The shadows and the shaded fraction of one sun position; none (nothing
+  // drawn) when a corner's cast finds no hit.
+  std::optional<double> calcularSombras(const vistasol::Punto& t);
+  // The sun markers removed and the playback's counters cleared.
+  void borrarTrayectorias();
+  // The grey patches of one position's shadows on the wall face around the
+  // opening (four zones) and on the glass.
+  void dibujarSombras(const std::array<vistasol::Cuadro, 10>& cuadros);
+  void quitarSombras();
+  // The arrow, cross and "Y" beside the window that show its orientation.
+  void dibujarOrientacion(const RegistroVentana& registro);
+
+  // --- Commands -------------------------------------------------------------------------
+  // Turns the 3D view about its view-up (degrees) and lights it from the camera.
+  void girar(int angulo);
+  void ampliar(double factor);
+  // The whole view again from "VENTANA.DAT".
+  void actualizar();
+  // Ready for a new window: the records, the window's actors and the chart's
+  // regions and masks gone, every device switched on again.
+  void reiniciar();
+  // The teardown when the dialog closes: every actor out of the renderers,
+  // the records and the VTK objects released.
+  void borrarActores();
+  // The hidden picture command: saves nothing.
+  void guardarImagen(const std::string& fichero);
+
   // --- State ----------------------------------------------------------------------------
   const vistasol::Dispositivos& dispositivos() const { return dispositivos_; }
   const std::array<float, 3>& normal() const { return normal_; }
@@ -141,10 +198,36 @@ class VVentana {
   // The obstacle file's path (the temporary folder's, found without regard
   // to case).
   static std::string rutaObstaculos();
+  static std::string rutaPosiciones();
+
+  int numPosicionesFichero() const { return numPosicionesFichero_; }
+  int numPosiciones() const { return numPosiciones_; }
+  int numVisibles() const { return numVisibles_; }
+  int numMarcas() const { return numMarcas_; }
+  const std::vector<vtkSmartPointer<vtkActor>>& marcas() const { return marcas_; }
+  const vistasol::SombrasVentana& sombras() const { return sombras_; }
+  // Above, left, below, right, glass.
+  vtkActor* actorSombra(int i) const { return actoresSombra_[i]; }
+  bool sombrasDesplazadas() const { return sombrasDesplazadas_; }
+  vtkActor* actorFlecha() const { return actorFlecha_; }
+  vtkActor* actorCruz() const { return actorCruz_; }
+  vtkActor* actorRotulo() const { return actorRotulo_; }
+  QtCharts::QLineSeries* serie(int fecha) const { return series_[fecha]; }
+  QtCharts::QLineSeries* serieHoras() const { return serieHoras_; }
+  // " 1 " ... " 9 ", "10" ... "24": the label of clock hour h (0-23).
+  static std::string etiquetaHora(int hora);
 
  private:
   void crearObjetos();
+  void crearObjetosVentana();
+  // The shadow patches at their small offsets in front of the wall and the glass.
+  void colocarSombras();
   void renderizarCarta();
+  void renderizar3D();
+  void quitarOrientacion();
+  void quitarRegiones();
+  // Takes the actor out of the renderer (either may be null).
+  static void quitar(vtkRenderer* r, vtkActor* a);
 
   BCBvtkRenderWindow* panel3D_ = nullptr;
   BCBvtkRenderWindow* panelCarta_ = nullptr;
@@ -172,4 +255,18 @@ class VVentana {
   std::array<PoligonoStereo, 9> regiones_;
   int numObstaculos_ = 0;
   std::vector<vtkSmartPointer<vtkActor>> actoresObstaculo_;
+
+  int numPosicionesFichero_ = 0, numPosiciones_ = 0, numVisibles_ = 0, numMarcas_ = 0;
+  bool marcasCreadas_ = false;
+  std::vector<vtkSmartPointer<vtkActor>> marcas_;
+  vistasol::SombrasVentana sombras_;
+  std::array<vtkSmartPointer<vtkClipPolyData>, 22> recortes_;
+  std::array<vtkSmartPointer<vtkActor>, 5> actoresSombra_;
+  vtkSmartPointer<vtkAppendPolyData> unionMuro_, unionVidrio_;
+  bool sombrasDesplazadas_ = false;
+  vtkSmartPointer<vtkActor> actorFlecha_, actorCruz_, actorRotulo_;
+
+  QtCharts::QChart* grafico_ = nullptr;
+  std::array<QtCharts::QLineSeries*, 3> series_{};
+  QtCharts::QLineSeries* serieHoras_ = nullptr;
 };

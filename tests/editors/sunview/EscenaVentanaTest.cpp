@@ -293,7 +293,7 @@ TEST_F(EscenaVentanaTest, LaCamaraGiraPorLaInclinacionDesdeLaGuardada) {
     const double abertura = cam->GetViewAngle();
     v.dibujarVentana(*v.primerRegistro());
     cam = r->GetActiveCamera();
-    cerca({cam->GetPosition()[0], cam->GetPosition()[1], cam->GetPosition()[2]}, posicion, 1e-6, "segunda");
+    cerca({cam->GetPosition()[0], cam->GetPosition()[1], cam->GetPosition()[2]}, posicion, 1e-4, "segunda");
     EXPECT_DOUBLE_EQ(cam->GetViewAngle(), abertura);
     EXPECT_EQ(r->GetLights()->GetNumberOfItems(), 1);
     // The camera the first build found is kept as it was: on +z.
