@@ -1,6 +1,6 @@
 #include "editors/horarios/DialogosHorarios.h"
 
-#include <QBarCategoryAxis>
+#include <QCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
 #include <QChart>
@@ -67,16 +67,18 @@ GraficoHorario::GraficoHorario(QWidget* padre) {
   barras_ = new QBarSet(QString());
   barras_->setColor(QColor(128, 128, 128));
   barras_->setBorderColor(QColor(128, 128, 128));
-  QStringList etiquetas;
-  for (int h = 0; h < 24; ++h) {
-    *barras_ << 0.0;
-    etiquetas << QString::number(h + 1);
-  }
+  for (int h = 0; h < 24; ++h) *barras_ << 0.0;
   serie->append(barras_);
   serie->setBarWidth(0.7);
   grafico->addSeries(serie);
-  auto* horas = new QBarCategoryAxis;
-  horas->append(etiquetas);
+  // Bar h stands at h; the hours are labelled every second one ("2" to
+  // "24"), as 24 labels do not fit the chart's width.
+  auto* horas = new QCategoryAxis;
+  horas->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
+  horas->setRange(-0.5, 23.5);
+  horas->setStartValue(-0.5);
+  for (int h = 1; h < 24; h += 2) horas->append(QString::number(h + 1), h);
+  horas->setGridLineVisible(false);
   horas->setTitleText(QString::fromUtf8("Hora"));
   horas->setLabelsFont(QFont("Sans", 7));
   grafico->addAxis(horas, Qt::AlignBottom);

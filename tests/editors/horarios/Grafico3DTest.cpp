@@ -2,10 +2,13 @@
 // colour range without a display; the window's rebuild (it draws) under one.
 #include "editors/horarios/TforVentanaGrafico3D.h"
 
+#include <cstdlib>
 #include <vector>
 
 #include <QLabel>
 #include <vtkActor.h>
+#include <vtkCamera.h>
+#include <vtkRenderWindow.h>
 #include <vtkFollower.h>
 #include <vtkLookupTable.h>
 #include <vtkPolyData.h>
@@ -80,6 +83,32 @@ TEST(Grafico3D, ARebuildReplacesTheSceneShownBefore) {
   ventana.BCBClick();
   EXPECT_FALSE(ventana.Panel2->isVisible());
   EXPECT_FALSE(ventana.lbMax->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// VATRO_FOTOS=<folder>: the chart of an office's year, to look at
+// (docs/grafico-horario-3d.png).
+TEST(Grafico3D, Foto) {
+  const char* carpeta = std::getenv("VATRO_FOTOS");
+  if (!carpeta) GTEST_SKIP() << "VATRO_FOTOS names no folder";
+  REQUIERE_PANTALLA();
+  pruebas::asegurarAplicacion();
+  std::vector<float> t(365 * 24);
+  for (int d = 0; d < 365; ++d)
+    for (int h = 0; h < 24; ++h) t[d * 24 + h] = d % 7 < 5 && h >= 8 && h < 18 ? (h == 13 ? 60.0f : 100.0f) : 10.0f;
+  horarios::TforVentanaGrafico3D ventana;
+  ventana.resize(800, 500);
+  ventana.show();
+  ventana.construirGrafico(t);
+  // Turned as a user's drag would, to show the heights.
+  ventana.BCB->GetRenderer()->GetActiveCamera()->Elevation(-60);
+  ventana.BCB->GetRenderer()->ResetCameraClippingRange();
+  ventana.BCB->GetRenderWindow()->Render();
+  QApplication::processEvents();
+  EXPECT_TRUE(ventana.grab().save(QString(carpeta) + "/grafico-horario-3d.png"));
 }
 
 }  // namespace
