@@ -106,6 +106,11 @@ TforVentanaHorarios::TforVentanaHorarios(QWidget* padre) : QWidget(padre) {
 }
 
 TforVentanaHorarios::~TforVentanaHorarios() {
+  // The controls outlive the editor's state while the widget goes: they
+  // tell this window nothing more.
+  for (QObject* c : std::initializer_list<QObject*>{Arbol, cuadriculaColor, cuadricula, grafico->barras()})
+    c->disconnect(this);
+  if (area_) area_->disconnect(this);
   grafico->vista()->viewport()->removeEventFilter(this);
   CuadAn->viewport()->removeEventFilter(this);
   FormDeactivate();
@@ -277,6 +282,7 @@ void TforVentanaHorarios::crearControles() {
 
 void TforVentanaHorarios::ponerEn(QMdiArea* area) {
   if (!area || subventana_) return;
+  area_ = area;
   subventana_ = area->addSubWindow(this, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
   subventana_->setObjectName("subventanaHorarios");
   // Closed by the user it is only hidden: the program keeps it.

@@ -145,6 +145,7 @@ class TforVentanaHorarios : public QWidget {
 
   EditorHorarios editor_;
   QMdiSubWindow* subventana_ = nullptr;
+  QPointer<QMdiArea> area_;
   std::function<void()> alAceptar_;
   std::function<void(const std::vector<float>&)> mostrarGrafico_;
   int barraSeleccionada_ = -1;
