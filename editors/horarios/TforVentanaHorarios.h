@@ -145,7 +145,8 @@ class TforVentanaHorarios : public QWidget {
 
   EditorHorarios editor_;
   QMdiSubWindow* subventana_ = nullptr;
-  QPointer<QMdiArea> area_;
+  // The work area, as a sender only (it may be partly gone when this is).
+  QPointer<QObject> area_;
   std::function<void()> alAceptar_;
   std::function<void(const std::vector<float>&)> mostrarGrafico_;
   int barraSeleccionada_ = -1;
