@@ -222,12 +222,15 @@ TEST_F(DibujoEdificioTest, ElModo2CopiaEspaciosMurosYVentanasYLosAdiabaticosDePl
   EXPECT_EQ(adiabaticos(espacios(q)[0], "SUELO"), 0);
   EXPECT_EQ(adiabaticos(abajo, "TECHO"), 1);
 
-  // Without a floor below the spaces come all the same.
+  // Without a floor below the spaces come all the same, and the automatic
+  // slabs give the space that is not multiplied its floor.
   aceptar(2, "B", "Ninguna", 1);
   e.btnCrearPlanta1Click();
   Planta* r = plantaLlamada(e.nombrePlantaActual());
   ASSERT_NE(r, nullptr);
-  EXPECT_EQ(espacios(r).size(), 2u);
+  ASSERT_EQ(espacios(r).size(), 2u);
+  EXPECT_NE(espacios(r)[0]->dameSuelo(), nullptr);
+  EXPECT_EQ(espacios(r)[1]->dameSuelo(), nullptr);
 }
 
 // --- The vertex tools ---------------------------------------------------------------------------
