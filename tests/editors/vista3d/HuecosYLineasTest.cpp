@@ -20,6 +20,9 @@
 #include "model/shades/Sombra.h"
 #include "tests/editors/EscenaPrueba.h"
 
+#include <vtkActor.h>
+#include <vtkProperty.h>
+
 namespace {
 
 using plataforma::PuntoEscena;
@@ -431,6 +434,41 @@ TEST_F(HuecosYLineasTest, TriangularUnaCubiertaDeCincoLados) {
   e.TriangularCubierta(techos[0]->dameCodigoUnico());
   EXPECT_EQ(avisos.ultimo().texto, "La cubierta seleccionada no necesita triangulación");
   EXPECT_EQ(hijos<MuroCubierta>(s2).size(), 3u);
+}
+
+TEST_F(HuecosYLineasTest, PoliLineasMarcadasYEliminadas) {
+  bdPoliLineas* lista = bdPoliLineas::dameInstancia();
+  std::vector<PoliLinea*> pls;
+  for (float y : {1.0f, 2.0f, 3.0f}) {
+    auto* pl = dynamic_cast<PoliLinea*>(lista->buscarPorNombre(lista->crearHijo("PoliLinea", PoliLinea::TIPO)));
+    pl->nombrePlanta = "P";
+    pl->anadirPunto(1, y, 3, PoliLinea::kLibre);
+    pl->anadirPunto(4, y, 3, PoliLinea::kLibre);
+    pl->crearActores();
+    pls.push_back(pl);
+  }
+  Editor3D& e = crear();
+  auto color = [this](PoliLinea* pl) {
+    double c[3];
+    escena3D.trazo(pl->dameCodigoUnico())->tubo->GetProperty()->GetColor(c);
+    return std::vector<double>{c[0], c[1], c[2]};
+  };
+  e.MarcarPoliLinea(pls[1]->dameCodigoUnico());
+  EXPECT_EQ(color(pls[1]), (std::vector<double>{1, 0, 0}));
+  for (PoliLinea* pl : {pls[0], pls[2]}) {
+    const std::vector<double> c = color(pl);
+    EXPECT_NEAR(c[0], 0.729, 1e-3);
+    EXPECT_NEAR(c[1], 0.957, 1e-3);
+    EXPECT_NEAR(c[2], 0.945, 1e-3);
+  }
+  const int codigo = pls[1]->dameCodigoUnico();
+  avisos.responder(Respuesta::No);
+  e.EliminarPoliLinea(codigo);
+  EXPECT_EQ(avisos.ultimo().texto, "¿Está seguro de que desea eliminar la  " + pls[1]->dameNombre() + "?");
+  EXPECT_EQ(lista->dameNumeroHijos(), 3);
+  e.EliminarPoliLinea(codigo);
+  EXPECT_EQ(lista->dameNumeroHijos(), 2);
+  EXPECT_EQ(escena3D.trazo(codigo), nullptr);
 }
 
 }  // namespace
