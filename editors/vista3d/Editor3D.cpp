@@ -991,6 +991,8 @@ void Editor3D::soltar(int x, int y, bool derecho) {
   const bool arrastre = controles_["btnSombra"].abajo || modo("modoVentana");
   if (arrastre) {
     const auto p = seleccion3D_ ? seleccion3D_->puntoEn(x, y, cotaActual_) : std::nullopt;
+    // A release away from the work plane makes nothing of the drag.
+    if (!p) abandonarArrastre();
     if (!p || !soltarEn(*p)) {
       cambiado();
       return;

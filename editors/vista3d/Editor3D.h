@@ -577,6 +577,8 @@ class Editor3D : public ModosNavegacion {
   bool empezarLinea(const char* boton, const char* interruptor);
   bool soltarVentana(const plataforma::PuntoEscena& p);
   bool soltarSombra(const plataforma::PuntoEscena& p);
+  // The shade or the window anchor a press began, dropped.
+  void abandonarArrastre();
   void registrarHerramientasForjados();
   // The slab drawn by hand of the kind's group finished (fewer than 3
   // vertices: it goes); with `avisar`, that case shows its message and

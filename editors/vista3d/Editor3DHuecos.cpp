@@ -413,6 +413,24 @@ bool Editor3D::soltarSombra(const PuntoEscena& p) {
   return true;
 }
 
+void Editor3D::abandonarArrastre() {
+  if (controles_["btnSombra"].abajo) {
+    // Released where it started: the shade is too short and goes.
+    bdSombras* sombras = bdSombras::dameInstancia();
+    const int n = sombras->dameNumeroHijos();
+    float x = 0, y = 0;
+    if (n > 0) {
+      sombras->dameHijo(n - 1)->dameAtributoReal("X", x);
+      sombras->dameHijo(n - 1)->dameAtributoReal("Y", y);
+    }
+    soltarSombra({x, y, 0});
+    return;
+  }
+  quitarLinea(lineaVentana_ ? porCodigo<Linea>(bdLineas::dameInstancia(), lineaVentana_) : nullptr);
+  muroCreado_ = 0;
+  lineaVentana_ = 0;
+}
+
 bool Editor3D::soltarEn(const PuntoEscena& p) {
   if (controles_["btnSombra"].abajo) return soltarSombra(p);
   if (modo("modoVentana")) return soltarVentana(p);

@@ -268,12 +268,21 @@ TEST_F(HuecosYLineasTest, SombrasLejanasPorElRumboDelArrastre) {
   }
   EXPECT_EQ(nombres.front(), "Sombra001");
   EXPECT_EQ(nombres[1], "Sombra002");
-  // Under 1 cm: dropped, and the project not marked.
+  // Under 1 cm, or released off the work plane: dropped, and the project
+  // not marked.
   const int antes = sombras->dameNumeroHijos();
   e.btnSombraClick();
   sinCambios();
   arrastrar(e, {20, 20, 0}, {20.005f, 20, 0});
   EXPECT_EQ(sombras->dameNumeroHijos(), antes);
+  EXPECT_FALSE(cambios());
+  e.btnSombraClick();
+  sinCambios();
+  seleccion.ponPunto(1, 1, {20, 20, 0});
+  e.pulsar(1, 1, true, false);
+  e.soltar(9, 9, false);
+  EXPECT_EQ(sombras->dameNumeroHijos(), antes);
+  EXPECT_FALSE(e.control("btnSombra").abajo);
   EXPECT_FALSE(cambios());
 }
 
