@@ -59,6 +59,27 @@ constexpr const char* kMostrado = "TextoMostrado";
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QString& t) { return t.toStdString(); }
 
+// A field's text: an edit's, a drop-down list's, a yes/no group's "True"
+// ("Si" chosen) or "No".
+std::string textoCampo(const QWidget* w) {
+  if (auto* e = qobject_cast<const QLineEdit*>(w)) return s(e->text());
+  if (auto* c = qobject_cast<const QComboBox*>(w)) return s(c->currentText());
+  if (auto* si = w ? w->findChild<QRadioButton*>("Si") : nullptr) return si->isChecked() ? "True" : "No";
+  return {};
+}
+
+// What the field shows now is what the object holds (or, when not, the
+// field is written whatever happens to it).
+void marcarMostrado(QWidget* w, bool comoMostrado) {
+  w->setProperty(kMostrado, comoMostrado ? QVariant(q(textoCampo(w))) : QVariant());
+}
+
+bool editado(const QWidget* w) {
+  const QVariant m = w->property(kMostrado);
+  return !m.isValid() || s(m.toString()) != textoCampo(w);
+}
+
+
 // A condition recorded as written, or "no" when the line gives none.
 std::string condicion(const std::string& campo) { return campo.empty() ? "no" : campo; }
 
@@ -485,7 +506,7 @@ bool vistaGeneral::comprobarRangos() {
     double v = 0;
     if (dentroDeLimites(i, &v)) {
       // What the object showed stays as it is, not rounded to the format.
-      if (!sinEditar(i)) e->setText(q(controlTxt::formatear(limites[i]->formato, v)));
+      if (editado(e)) e->setText(q(controlTxt::formatear(limites[i]->formato, v)));
       colorearEdicion(e, true);
       continue;
     }
@@ -509,18 +530,6 @@ QWidget* vistaGeneral::controlDeNombre(const std::string& nombre) const {
   return nullptr;
 }
 
-std::string vistaGeneral::textoDe(std::size_t i) const {
-  QWidget* c = controles[i]->control;
-  if (auto* e = qobject_cast<QLineEdit*>(c)) return s(e->text());
-  if (auto* b = qobject_cast<QComboBox*>(c)) return s(b->currentText());
-  return {};
-}
-
-bool vistaGeneral::sinEditar(std::size_t i) const {
-  const QVariant mostrado = controles[i]->control ? controles[i]->control->property(kMostrado) : QVariant();
-  return mostrado.isValid() && s(mostrado.toString()) == textoDe(i);
-}
-
 void vistaGeneral::mostrarObjeto(ObjetoBase& objeto) {
   for (std::size_t i = 0; i < controles.size(); ++i) {
     if (nombres[i] == "no" || !controles[i]->control) continue;
@@ -540,7 +549,7 @@ void vistaGeneral::mostrarObjeto(ObjetoBase& objeto) {
     } else {
       continue;
     }
-    controles[i]->control->setProperty(kMostrado, q(textoDe(i)));
+    marcarMostrado(controles[i]->control, true);
   }
   actualizarControles();
 }
@@ -549,7 +558,8 @@ void vistaGeneral::guardarEnObjeto(ObjetoBase& objeto) {
   for (std::size_t i = 0; i < controles.size(); ++i) {
     if (nombres[i] == "no" || !controles[i]->control) continue;
     const std::string& tipo = controles[i]->tipo;
-    if ((tipo == "TEdit" || tipo == "TComboBox") && !sinEditar(i)) objeto.ponAtributoTexto(nombres[i], textoDe(i));
+    if ((tipo == "TEdit" || tipo == "TComboBox") && editado(controles[i]->control))
+      objeto.ponAtributoTexto(nombres[i], textoCampo(controles[i]->control));
   }
 }
 
@@ -715,7 +725,7 @@ bool vistaGeneral::comprobarSistema() {
   if (!ventana) return false;
   std::string nombre;
   for (std::size_t i = 0; i < controles.size(); ++i)
-    if (controles[i]->tipo == "TEdit" && nombres[i] == "Nombre") nombre = recortado(textoDe(i));
+    if (controles[i]->tipo == "TEdit" && nombres[i] == "Nombre") nombre = recortado(textoCampo(controles[i]->control));
   // An unchanged name is the system's own.
   if ((ventana->esNuevo || nombre != ventana->nombreSistema) && hvac::sistemaDelPrograma(nombre)) {
     mensajeSistema("Ya existe un sistema con ese Nombre");
@@ -729,7 +739,7 @@ bool vistaGeneral::comprobarCamposSistema() {
   for (std::size_t i = 0; i < controles.size(); ++i) {
     const std::string& tipo = controles[i]->tipo;
     if ((tipo == "TEdit" || tipo == "TComboBox") && nombres[i] != "vVentilacion" &&
-        recortado(textoDe(i)).empty()) {
+        recortado(textoCampo(controles[i]->control)).empty()) {
       mensajeSistema("Debe Completar todos los campos");
       return false;
     }
@@ -819,15 +829,6 @@ bdLibreria* listaDelPrograma(hvac::ListaPanel lista) {
   return nullptr;
 }
 
-// A field's text: an edit's, a drop-down list's, a yes/no group's "True"
-// ("Si" chosen) or "No".
-std::string textoCampo(const QWidget* w) {
-  if (auto* e = qobject_cast<const QLineEdit*>(w)) return s(e->text());
-  if (auto* c = qobject_cast<const QComboBox*>(w)) return s(c->currentText());
-  if (auto* si = w ? w->findChild<QRadioButton*>("Si") : nullptr) return si->isChecked() ? "True" : "No";
-  return {};
-}
-
 void ponerCampo(QWidget* w, const std::string& t, Forma forma) {
   if (auto* e = qobject_cast<QLineEdit*>(w)) {
     e->setText(q(t));
@@ -839,17 +840,6 @@ void ponerCampo(QWidget* w, const std::string& t, Forma forma) {
   } else if (w) {
     w->findChild<QRadioButton*>(t == "True" ? "Si" : "No")->setChecked(true);
   }
-}
-
-// What the field shows now is what the object holds (or, when not, the
-// field is written whatever happens to it).
-void marcarMostrado(QWidget* w, bool comoMostrado) {
-  w->setProperty(kMostrado, comoMostrado ? QVariant(q(textoCampo(w))) : QVariant());
-}
-
-bool editado(const QWidget* w) {
-  const QVariant m = w->property(kMostrado);
-  return !m.isValid() || s(m.toString()) != textoCampo(w);
 }
 
 std::string textoEdificio(const char* atributo) {

@@ -315,10 +315,6 @@ class vistaGeneral : public QObject {
   void prepararListas(const hvac::PanelSistema& panel);
   // One writing step of a system panel (A, B, C or D).
   void escribirPaso(char paso, ObjetoBase& sistema);
-  // The text of run-time control i (an edit or a combo box).
-  std::string textoDe(std::size_t i) const;
-  // Whether control i still shows what mostrarObjeto put in it.
-  bool sinEditar(std::size_t i) const;
   // The text of the project tree's selected node; empty for none.
   std::string nodoSeleccionado() const;
   // Removes the object of that name from the list unless enUso, then the
