@@ -10,6 +10,10 @@
 #include "editors/conditions/TforVentanaAsignarPropiedades.h"
 #include "editors/dialogos/DialogosElementos.h"
 #include "editors/dialogos/DialogosPropiedades.h"
+#include "editors/dialogos/VentanaCapas.h"
+#include "editors/dialogos/UnionEspacios.h"
+#include "editors/dialogos/VentanaCoordenadas.h"
+#include "editors/planos/LeerDXF.h"
 #include "editors/horarios/VistaHorarios.h"
 #include "editors/plan2d/TforVentanaPoligono.h"
 #include "editors/planos/Plano.h"
@@ -50,6 +54,23 @@ int main(int argc, char** argv) {
   EspacioTrabajo espacioTrabajo;
   Proyecto::instalarEspacioTrabajo(&espacioTrabajo);
 
+  // The 3D editor's typed-points window, one for the run, and the layer
+  // choice of the DXF plans it reads.
+  TforVentanaCoordenadasPuntos coordenadas;
+  dialogosEditor().puntos = &coordenadas;
+  LeerDXF::instalarElegirCapas(elegirCapasDXF);
+  // The join-spaces window, one for the run: the join command shows it
+  // filled when it is hidden and hides it when it is shown.
+  TforVentanaUnionEspacios unionEspacios;
+  dialogosEditor().abrirUnirEspacios = [&unionEspacios](QWidget*) {
+    if (unionEspacios.isVisible()) {
+      unionEspacios.hide();
+      return;
+    }
+    unionEspacios.rellenarArbol();
+    unionEspacios.show();
+  };
+
   // The editors' windows: each not built yet is its placeholder.
   VentanasPendientes pendientes;
   // The 3D view edits an element through its registered dialog.
@@ -85,6 +106,9 @@ int main(int argc, char** argv) {
   const int codigo = entrada::ejecutar(aplicacion, argumentos, servicios);
 
   Proyecto::instalarEspacioTrabajo(nullptr);
+  dialogosEditor().abrirUnirEspacios = {};
+  dialogosEditor().puntos = nullptr;
+  LeerDXF::instalarElegirCapas({});
   plataforma::instalarProcesos(nullptr);
   plataforma::instalarDialogos(nullptr);
   plataforma::instalarAvisos(nullptr);
