@@ -21,12 +21,14 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Version.h"
+#include "editors/dialogos/VentanaVideo.h"
 #include "library/GestorBD.h"
 #include "model/building/ContactosEdificio.h"
 #include "model/project/Defectos.h"
 #include "model/building/Edificio.h"
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
+#include "platform/qt/Modal.h"
 #include "project/FicheroProyecto.h"
 #include "project/Proyecto.h"
 #include "results/Resultados.h"
@@ -207,8 +209,13 @@ void TforVentanaPrincipal::Comparar1Click() {
   mostrarFormulario(ventanasResultados_->forVentanaComparar);
 }
 
-// The hourly animation of a floor is not part of the program yet.
-void TforVentanaPrincipal::VerPlanta1Click() {}
+// The hourly results of a floor over its 3D element, a new form each time,
+// kept with the main window.
+void TforVentanaPrincipal::VerPlanta1Click() {
+  if (!resultados_) return;
+  auto* video = new TforVentanaVideo(this, *arbolResultados, resultados_.get());
+  formularios::mostrarModal(*video);
+}
 
 void TforVentanaPrincipal::btnCrearAgrupacionClick() {
   if (resultados_)

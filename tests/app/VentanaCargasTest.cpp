@@ -10,6 +10,8 @@
 #include <QTreeView>
 #include <QtCharts/QBarSeries>
 
+#include "editors/dialogos/VentanaVideo.h"
+#include "platform/qt/Modal.h"
 #include "project/FicheroProyecto.h"
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
@@ -202,3 +204,27 @@ TEST_F(VentanaCargas, TheCompareFormsLetGoOfResultsARecalculationReplaces) {
 }
 
 }  // namespace
+
+// "Ver Planta" makes the hourly results form over the calculated results,
+// kept with the main window, and shows it modally.
+TEST_F(VentanaCargas, VerPlantaShowsTheHourlyFormOfTheResults) {
+  TforVentanaPrincipal& v = crear(1);
+  Resultados::registrar();
+  Defectos::dameInstancia()->calDemanda = false;
+  std::filesystem::create_directories(tmp.ruta() / "Resultados");
+  std::filesystem::copy_file(std::filesystem::path(VATRO_SOURCE_DIR) / "tests" / "results" / "data" / "vivienda.res",
+                             tmp.ruta() / "Resultados" / "Demanda.res");
+  ASSERT_TRUE(v.calcularDemandaCargas());
+  std::vector<std::string> mostrados;
+  int plantas = -1;
+  const formularios::Mostrador anterior = formularios::instalarMostrador([&](QDialog& d) {
+    mostrados.push_back(d.objectName().toStdString());
+    if (auto* f = dynamic_cast<TforVentanaVideo*>(&d)) plantas = f->modelo().item(0)->rowCount();
+    return static_cast<int>(QDialog::Rejected);
+  });
+  v.VerPlanta1Click();
+  formularios::instalarMostrador(anterior);
+  EXPECT_EQ(mostrados, (std::vector<std::string>{"forVentanaVideo"}));
+  EXPECT_EQ(plantas, 2);
+  EXPECT_EQ(v.findChildren<TforVentanaVideo*>().size(), 1);
+}

@@ -1,6 +1,7 @@
 // The typed-points window of the 3D editor and the DXF layer choice: the
 // millimetres sent, the relative mode and its reference point, entries that
 // are no number, closing; the layers left to draw.
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -26,20 +27,22 @@ class VentanaCoordenadasTest : public pruebas::InstalacionModelo {
     pruebas::asegurarAplicacion();
     plataforma::ponSeparadorDecimal('.');
     Cambios::dameInstancia()->inicializar();
-    ventana.mostrar([this](long x, long y) { enviados.emplace_back(x, y); }, [this] { ++cerradas; });
+    ventana = std::make_unique<TforVentanaCoordenadasPuntos>();
+    ventana->mostrar([this](long x, long y) { enviados.emplace_back(x, y); }, [this] { ++cerradas; });
   }
   void TearDown() override {
-    ventana.ocultar();
+    ventana->ocultar();
     InstalacionModelo::TearDown();
   }
   void anadir(const char* x, const char* y) {
-    ventana.edtX->setText(x);
-    ventana.edtY->setText(y);
-    ventana.btnAceptar->click();
+    ventana->edtX->setText(x);
+    ventana->edtY->setText(y);
+    ventana->btnAceptar->click();
   }
   static std::string s(const QLineEdit* e) { return e->text().toStdString(); }
 
-  TforVentanaCoordenadasPuntos ventana;
+  // Made once the application exists.
+  std::unique_ptr<TforVentanaCoordenadasPuntos> ventana;
   std::vector<std::pair<long, long>> enviados;
   int cerradas = 0;
 };
@@ -58,36 +61,36 @@ TEST_F(VentanaCoordenadasTest, MilimetrosAlMasCercano) {
     EXPECT_EQ(enviados[0], std::make_pair(c.mx, c.my)) << c.x;
   }
   // The reference is the last point; the entries keep it in absolute mode.
-  EXPECT_EQ(s(ventana.edtXR), "0.00");
-  EXPECT_EQ(s(ventana.edtYR), "1.50");
-  EXPECT_EQ(s(ventana.edtY), "1.50");
+  EXPECT_EQ(s(ventana->edtXR), "0.00");
+  EXPECT_EQ(s(ventana->edtYR), "1.50");
+  EXPECT_EQ(s(ventana->edtY), "1.50");
   EXPECT_EQ(avisos.cuantos(), 0u);
   EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
 }
 
 TEST_F(VentanaCoordenadasTest, RelativasSumanALaReferencia) {
-  ventana.ponPunto(3, 4);  // clicked in the view
-  EXPECT_EQ(s(ventana.edtX), "3.00");
-  ventana.chkRelativas->click();
-  EXPECT_EQ(s(ventana.edtX), "0.00");
-  EXPECT_FALSE(ventana.edtXR->isHidden());
-  EXPECT_FALSE(ventana.edtXR->isEnabled());
+  ventana->ponPunto(3, 4);  // clicked in the view
+  EXPECT_EQ(s(ventana->edtX), "3.00");
+  ventana->chkRelativas->click();
+  EXPECT_EQ(s(ventana->edtX), "0.00");
+  EXPECT_FALSE(ventana->edtXR->isHidden());
+  EXPECT_FALSE(ventana->edtXR->isEnabled());
   anadir("1", "0");
   ASSERT_EQ(enviados.size(), 1u);
   EXPECT_EQ(enviados[0], std::make_pair(4000L, 4000L));
-  EXPECT_EQ(s(ventana.edtX), "0.00");
-  EXPECT_EQ(s(ventana.edtY), "0.00");
-  EXPECT_EQ(s(ventana.edtXR), "4.00");
-  EXPECT_EQ(s(ventana.edtYR), "4.00");
+  EXPECT_EQ(s(ventana->edtX), "0.00");
+  EXPECT_EQ(s(ventana->edtY), "0.00");
+  EXPECT_EQ(s(ventana->edtXR), "4.00");
+  EXPECT_EQ(s(ventana->edtYR), "4.00");
   // A click changes only the reference while relative.
-  ventana.ponPunto(7, 8);
-  EXPECT_EQ(s(ventana.edtX), "0.00");
-  EXPECT_EQ(s(ventana.edtXR), "7.00");
+  ventana->ponPunto(7, 8);
+  EXPECT_EQ(s(ventana->edtX), "0.00");
+  EXPECT_EQ(s(ventana->edtXR), "7.00");
   // Switched off, the reference goes into the entries.
-  ventana.chkRelativas->click();
-  EXPECT_EQ(s(ventana.edtX), "7.00");
-  EXPECT_EQ(s(ventana.edtY), "8.00");
-  EXPECT_TRUE(ventana.edtXR->isHidden());
+  ventana->chkRelativas->click();
+  EXPECT_EQ(s(ventana->edtX), "7.00");
+  EXPECT_EQ(s(ventana->edtY), "8.00");
+  EXPECT_TRUE(ventana->edtXR->isHidden());
 }
 
 TEST_F(VentanaCoordenadasTest, EntradaQueNoEsNumeroNoEnviaNada) {
@@ -100,13 +103,13 @@ TEST_F(VentanaCoordenadasTest, EntradaQueNoEsNumeroNoEnviaNada) {
 }
 
 TEST_F(VentanaCoordenadasTest, CerrarLoDiceAlEditor) {
-  EXPECT_TRUE(ventana.visible());
-  ventana.ocultar();  // the editor's own toggle
+  EXPECT_TRUE(ventana->visible());
+  ventana->ocultar();  // the editor's own toggle
   EXPECT_EQ(cerradas, 0);
-  ventana.mostrar([](long, long) {}, [this] { ++cerradas; });
-  ventana.close();
+  ventana->mostrar([](long, long) {}, [this] { ++cerradas; });
+  ventana->close();
   EXPECT_EQ(cerradas, 1);
-  EXPECT_FALSE(ventana.visible());
+  EXPECT_FALSE(ventana->visible());
 }
 
 TEST(VentanaCapasTest, QuedanLasCapasMarcadas) {

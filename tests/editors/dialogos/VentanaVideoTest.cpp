@@ -1,0 +1,93 @@
+// The hourly results form of a floor: the results tree copied, the floor
+// pick with its two parallel lists (a space without a scene record left
+// out), other nodes changing nothing, and the 3D view's colours back after
+// closing.  Built over a real scene without a window: nothing is drawn.
+#include <QStandardItemModel>
+#include <QToolButton>
+#include <QTreeView>
+
+#include <vtkActor.h>
+#include <vtkProperty.h>
+#include <vtkRenderer.h>
+#include <vtkTextActor.h>
+
+#include "editors/dialogos/VentanaVideo.h"
+#include "editors/escena3d/BCBvtkRenderWindow.h"
+#include "tests/editors/AplicacionQt.h"
+#include "tests/editors/EscenaPrueba.h"
+
+namespace {
+
+class VentanaVideoTest : public pruebas::EscenaPrueba {
+ protected:
+  void SetUp() override {
+    EscenaPrueba::SetUp();
+    pruebas::asegurarAplicacion();
+    construirDosPlantas();
+    // The results tree of the main window: the building's floors and
+    // spaces (SX has no element in the scene), a floor the building lacks,
+    // and the groups.
+    auto* edificio = new QStandardItem("Edificio");
+    for (auto [planta, espacios] : {std::pair<const char*, std::vector<const char*>>{"P1", {"S1", "SX", "S2"}},
+                                    {"P2", {"S3"}},
+                                    {"P9", {"S9"}}}) {
+      auto* p = new QStandardItem(planta);
+      for (const char* e : espacios) p->appendRow(new QStandardItem(e));
+      edificio->appendRow(p);
+    }
+    arbol.appendRow(edificio);
+    arbol.appendRow(new QStandardItem("Agrupaciones"));
+  }
+  QModelIndex indice(TforVentanaVideo& f, std::initializer_list<int> filas) {
+    QModelIndex i;
+    for (int fila : filas) i = f.modelo().index(fila, 0, i);
+    return i;
+  }
+  static bool enVista(vtkRenderer* r, vtkActor* a) { return r->GetActors()->IsItemPresent(a) != 0; }
+  static bool blanco(vtkActor* a) {
+    double c[3];
+    a->GetProperty()->GetColor(c);
+    return c[0] == 1 && c[1] == 1 && c[2] == 1;
+  }
+  vtkActor* actorDe(ObjetoBase* o) const { return escena3D.buscarPoligono(o->dameCodigoUnico())->actorSuperficie; }
+
+  QStandardItemModel arbol;
+};
+
+TEST_F(VentanaVideoTest, LaPlantaElegidaConSusEspacios) {
+  TforVentanaVideo f(nullptr, arbol, nullptr);
+  ASSERT_EQ(f.modelo().rowCount(), 2);
+  EXPECT_EQ(f.modelo().item(0)->child(0)->child(1)->text(), "SX");
+  EXPECT_FALSE(f.SpeedButton1->isEnabled());
+  EXPECT_STREQ(f.textoHora()->GetInput(), "Hora");
+  vtkRenderer* vista = f.Ventana->GetRenderer();
+
+  // The root, the groups and a space change nothing.
+  for (QModelIndex i : {indice(f, {0}), indice(f, {1}), indice(f, {0, 0, 0})}) f.ArbolClick(i);
+  EXPECT_TRUE(f.registros().empty());
+
+  f.ArbolClick(indice(f, {0, 0}));
+  ASSERT_EQ(f.registros().size(), 2u);
+  EXPECT_EQ(f.objetos().size(), 2u);
+  EXPECT_EQ(f.registros()[0]->identificador, s1->dameCodigoUnico());
+  EXPECT_EQ(f.registros()[1]->identificador, s2->dameCodigoUnico());
+  EXPECT_TRUE(enVista(vista, actorDe(p1)));
+  EXPECT_TRUE(blanco(actorDe(p1)));
+
+  // A floor the building lacks leaves everything as it was.
+  f.ArbolClick(indice(f, {0, 2}));
+  EXPECT_EQ(f.registros().size(), 2u);
+
+  // Another floor: the lists replaced, the first floor's element stays.
+  f.ArbolClick(indice(f, {0, 1}));
+  ASSERT_EQ(f.registros().size(), 1u);
+  EXPECT_EQ(f.registros()[0]->identificador, s3->dameCodigoUnico());
+  EXPECT_TRUE(enVista(vista, actorDe(p1)));
+  EXPECT_TRUE(blanco(actorDe(p2)));
+
+  f.reject();
+  EXPECT_FALSE(blanco(actorDe(p1)));
+  EXPECT_FALSE(blanco(actorDe(p2)));
+}
+
+}  // namespace
