@@ -127,7 +127,7 @@ class TforVentanaPrincipal : public QMainWindow {
   // demands and the systems engine's reports, by the building's type; its
   // verdict sets "Calculado Murvane" and the results and report commands.
   // Without its reports the presenter is dropped.
-  bool crearVistaCertificacion();
+  bool cargarResultadosCertificacion();
   VistaResultadosVM* vistaResultadosVM() const { return vistaResultadosVM_.get(); }
   bool calcularDemandaObjeto();
   // The compliance results of one building, read without a code test: the
@@ -209,6 +209,10 @@ class TforVentanaPrincipal : public QMainWindow {
   // The building and library description of those reports.
   void escribirEdificioPDF(DocumentoPDF& documento);
   void escribirLibreriaPDF(DocumentoPDF& documento);
+  // "Exportar": the project as the sibling program's pair "<N>.PD2" and
+  // "<N>.INP" in a folder N of its project area, after the export check.
+  void btnExportarClick();
+  void exportarMurvane();
   // The project saved as a main-edition project file ("Guardar").
   void btnExportarVatroClick();
   void exportarVatro();
@@ -240,6 +244,10 @@ class TforVentanaPrincipal : public QMainWindow {
   // The compliance report "<project>.pdf" of the documents folder with its
   // code file, opened when written.
   void generarInformeCumplimiento();
+  // The sibling edition's report "<project>MUR.pdf" with the project's
+  // systems and the certification chart, opened when written (message 58
+  // when the building changed since its calculation).
+  void generarInformeMurvane();
   // The command "GD": the report copy window.
   void btnGrabarDiscosClick();
   void activarGrabarDiscos(bool activar);

@@ -125,7 +125,7 @@ void TforVentanaPrincipal::btnCalcularClick() {
   if (Version::dameInstancia()->dameVersion() == Version::kPelmar) {
     calcularCargas();
   } else if (Version::dameInstancia()->dameVersion() == Version::kMurvaneRux) {
-    if (CalculoMurvane(c, *entornoCalculo_).calcular() && crearVistaCertificacion()) {
+    if (CalculoMurvane(c, *entornoCalculo_).calcular() && cargarResultadosCertificacion()) {
       vistaResultadosVM_->mostrar();
       forVentanaBlanca->mostrar();
     } else {

@@ -21,7 +21,7 @@ bool TforVentanaPrincipal::calcularMurvane() {
   return CalculoMurvane(c, *entornoCalculo_).calcular();
 }
 
-bool TforVentanaPrincipal::crearVistaCertificacion() {
+bool TforVentanaPrincipal::cargarResultadosCertificacion() {
   vistaResultadosVM_ = std::make_unique<VistaResultadosVM>(this);
   certificacion::DemandasEdificio demandas;
   if (resultadosVatro_) {

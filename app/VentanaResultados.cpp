@@ -31,6 +31,7 @@
 #include "platform/Ficheros.h"
 #include "project/FicheroProyecto.h"
 #include "project/Proyecto.h"
+#include "report/InformeMurvane.h"
 #include "report/InformeProyecto.h"
 #include "report/PDF.h"
 #include "results/forms/ModeloArbol.h"
@@ -64,6 +65,7 @@ void TforVentanaPrincipal::conectarResultados() {
   connect(accion("btnPDF"), &QAction::triggered, this, [this] { btnPDFClick(); });
   connect(accion("btnGrabarDiscos"), &QAction::triggered, this, [this] { btnGrabarDiscosClick(); });
   connect(accion("btnExportarVatro"), &QAction::triggered, this, [this] { btnExportarVatroClick(); });
+  connect(accion("btnExportar"), &QAction::triggered, this, [this] { btnExportarClick(); });
   connect(tvResultados->selectionModel(), &QItemSelectionModel::currentChanged, this,
           [this](const QModelIndex& i) { tvResultadosChange(arbolResultados->itemFromIndex(i)); });
   connect(tvResultadosVatro->selectionModel(), &QItemSelectionModel::currentChanged, this,
@@ -155,7 +157,7 @@ bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
       break;
     case Version::kMurvaneRux:
       aceptar();
-      crearVistaCertificacion();
+      cargarResultadosCertificacion();
       break;
     default:
       break;
@@ -261,6 +263,9 @@ void TforVentanaPrincipal::btnPDFClick() {
     case Version::kPelmar:
       generarInformesPelmar();
       break;
+    case Version::kMurvaneRux:
+      generarInformeMurvane();
+      break;
     default:
       // The reports of the other editions are not part of the program.
       break;
@@ -300,6 +305,29 @@ void TforVentanaPrincipal::generarInformeCumplimiento() {
     else Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, nombreProyecto + ".CLC");
   }
   ponCursorEspera(false);
+}
+
+void TforVentanaPrincipal::generarInformeMurvane() {
+  // The certification rates the building's demand: a change of the building
+  // makes it as out of date as a change of its systems.
+  Cambios* cambios = Cambios::dameInstancia();
+  if (!cambios->dameEstado("Calculado Murvane") || !cambios->dameEstado("Calculado") || !vistaResultadosVM_) {
+    Error::dameInstancia()->mostrarError(58, "");
+    habilitarResultados(false);
+    return;
+  }
+  // The chart shows the current results.
+  vistaResultadosVM_->rellenar();
+  ponCursorEspera(true);
+  std::error_code e;
+  std::filesystem::create_directories(plataforma::rutaLocal(Directorios::dameInstancia()->dameRutaDocumentos()), e);
+  // The sibling report has no thermal-bridge section.
+  InformeMurvane informe(ModeloInforme{Edificio::dameInstancia(), &Proyecto::actual().descripcion(),
+                                       GestorBD::existenteDelProyecto(), nullptr});
+  const bool escrito = informe.escribir(
+      nombreProyecto, [this](const std::string& nombre) { return vistaResultadosVM_->guardarGrafico(nombre); });
+  ponCursorEspera(false);
+  if (escrito) informe.abrir();
 }
 
 void TforVentanaPrincipal::btnGrabarDiscosClick() {

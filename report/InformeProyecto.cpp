@@ -57,28 +57,45 @@ bool InformeProyecto::abrirDocumento(const std::string& ruta) {
   return false;
 }
 
-bool InformeProyecto::escribir(const std::string& nombre, ResultadosVatro& resultados, const Veredicto& veredicto) {
+bool InformeProyecto::empezar(const std::string& fichero) {
   ruta_.clear();
-  if (!nombreValido(nombre)) {
-    plataforma::mostrarMensaje("El nombre del proyecto \"" + nombre +
+  if (!nombreValido(fichero)) {
+    plataforma::mostrarMensaje("El nombre del proyecto \"" + fichero +
                                    "\" no sirve como nombre del informe: no puede contener "
                                    "carpetas ni \"..\".",
                                "Información", plataforma::Icono::Informacion);
     return false;
   }
   documento_ = std::make_unique<DocumentoPDFVatro>(std::move(pdfInicial_));
-  DocumentoPDFVatro& d = *documento_;
-  if (!d.abrir(nombre)) {
+  if (!documento_->abrir(fichero)) {
     documento_.reset();
     return false;
   }
-  const bool chile = Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno;
+  return true;
+}
 
+bool InformeProyecto::terminar(const std::string& fichero) {
+  const bool escrito = documento_->cerrar();
+  if (escrito) ruta_ = Directorios::dameInstancia()->dameRutaDocumentos(fichero + ".pdf");
+  documento_.reset();
+  return escrito;
+}
+
+void InformeProyecto::escribirPortada() {
+  DocumentoPDFVatro& d = *documento_;
   Fila datos;
   if (modelo_.descripcion) modelo_.descripcion->escribirInforme(datos, modelo_.edificio);
   d.escribirPortada(datos);
   d.nuevaPagina();
   d.escribirDatosGenerales(datos);
+}
+
+bool InformeProyecto::escribir(const std::string& nombre, ResultadosVatro& resultados, const Veredicto& veredicto) {
+  if (!empezar(nombre)) return false;
+  DocumentoPDFVatro& d = *documento_;
+  const bool chile = Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno;
+
+  escribirPortada();
 
   if (!chile) {
     d.escribirConformidad(veredicto.cumple, veredicto.figuras);
@@ -121,10 +138,7 @@ bool InformeProyecto::escribir(const std::string& nombre, ResultadosVatro& resul
     d.escribirVerificacionChile(veredicto.cumple, veredicto.figuras);
     d.finPagina();
   }
-  const bool escrito = d.cerrar();
-  if (escrito) ruta_ = Directorios::dameInstancia()->dameRutaDocumentos(nombre + ".pdf");
-  documento_.reset();
-  return escrito;
+  return terminar(nombre);
 }
 
 void InformeProyecto::escribirEspacios() {

@@ -35,7 +35,7 @@ class InformeProyecto {
  public:
   // Draws through `pdf` (a new one when null; tests record).
   explicit InformeProyecto(ModeloInforme modelo, std::unique_ptr<PDF> pdf = nullptr);
-  ~InformeProyecto();
+  virtual ~InformeProyecto();
 
   // Writes the report with the results' table of spaces and the verdict
   // (its chart picture placed in Spain when its file exists); false (after
@@ -57,14 +57,25 @@ class InformeProyecto {
   // The document while a report is written (tests).
   DocumentoPDFVatro* documento() const { return documento_.get(); }
 
- private:
+ protected:
+  // The document of "<fichero>.pdf" in the documents folder, opened; false
+  // (after the message) when the name is no plain file name or the file
+  // cannot be written.
+  bool empezar(const std::string& fichero);
+  // Closes the document; the path is kept when it was written.
+  bool terminar(const std::string& fichero);
+  // The cover, then the general data on the first content page.
+  void escribirPortada();
   void escribirEspacios();
   void escribirLibreria(bool chile);
+
+  ModeloInforme modelo_;
+  std::unique_ptr<DocumentoPDFVatro> documento_;
+
+ private:
   void escribirPuentes();
   void escribirHigrometria();
 
-  ModeloInforme modelo_;
   std::unique_ptr<PDF> pdfInicial_;
-  std::unique_ptr<DocumentoPDFVatro> documento_;
   std::string ruta_;
 };

@@ -22,7 +22,7 @@ DatosEdificio leerDatosEdificio() {
   d.peninsular = edificio->esPeninsular();
   edificio->dameAtributoTexto("Tipo edificio", d.tipoEdificio);
   d.superficie = edificio->dameSuperficieMultiplicada();
-  edificio->calcularIluminacion(d.iluminacion, d.iluminacionReferencia);
+  edificio->dameEmisionesIluminacion(d.iluminacion, d.iluminacionReferencia);
 
   bdSistemaBase* sistemas = bdSistemaBase::existente(bdLibreria::kPrograma);
   bddemandaACS* demandas = bddemandaACS::existente(bdLibreria::kPrograma);

@@ -66,6 +66,10 @@ class Edificio : public Contenedor {
   // Per unit of floor area (0 for a building without area).
   void calcularIluminacion(float& valor, float& referencia) override;
   void calcularIluminacion2(float& valor, float& referencia) override;
+  // The certification's lighting of the object and reference buildings per
+  // m² of floor area: its CO2 emissions (kgCO2/m²) and its energy (kWh/m²).
+  void dameEmisionesIluminacion(float& objeto, float& referencia) { calcularIluminacion(objeto, referencia); }
+  void dameConsumoIluminacion(float& objeto, float& referencia) { calcularIluminacion2(objeto, referencia); }
   void buscarEspaciosPorAtributo(std::vector<std::string>& lista, const std::string& atributo,
                                  const std::string& valor) override;
   void asignarCondicionOperacion(const std::string& condicion) override;

@@ -7,6 +7,8 @@
 #include <filesystem>
 
 #include "core/Cambios.h"
+#include "platform/Ficheros.h"
+#include "platform/Procesos.h"
 #include "hvac/certificacion/vista/VistaResultadosVM.h"
 #include "results/compliance/ResultadosVatro.h"
 #include "tests/app/InstalacionVentana.h"
@@ -70,7 +72,7 @@ TEST_F(ResultadosMurvane, VentanaDeCertificacionSegunElInformeDeSistemas) {
   v.nombreProyecto = "vivienda";
   Cambios* cambios = Cambios::dameInstancia();
   cambios->ponAtributoLogico("Calculado Murvane", true);
-  EXPECT_FALSE(v.crearVistaCertificacion());
+  EXPECT_FALSE(v.cargarResultadosCertificacion());
   EXPECT_EQ(v.vistaResultadosVM(), nullptr);
   EXPECT_FALSE(cambios->dameEstado("Calculado Murvane"));
   EXPECT_FALSE(habilitado("btnResultados"));
@@ -78,7 +80,7 @@ TEST_F(ResultadosMurvane, VentanaDeCertificacionSegunElInformeDeSistemas) {
 
   fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "tests/tools/data/morlo/viviendaObj.res",
                 tmp.ruta() / "Resultados" / "viviendaObj.res");
-  ASSERT_TRUE(v.crearVistaCertificacion());
+  ASSERT_TRUE(v.cargarResultadosCertificacion());
   EXPECT_TRUE(cambios->dameEstado("Calculado Murvane"));
   EXPECT_TRUE(habilitado("btnResultados"));
   cambios->ponAtributoLogico("Calculado", true);
@@ -86,6 +88,42 @@ TEST_F(ResultadosMurvane, VentanaDeCertificacionSegunElInformeDeSistemas) {
   ventana->accion("btnResultados")->trigger();
   ASSERT_EQ(modales.size(), 1u);
   EXPECT_EQ(modales[0]->objectName(), "forResultadosVM");
+}
+
+// "PDF" writes the sibling report beside the project report and opens it;
+// after a change it says message 58 and writes nothing.
+TEST_F(ResultadosMurvane, InformeDeCertificacionSoloConResultadosAlDia) {
+  TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
+  v.nombreProyecto = "vivienda";
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "tests/tools/data/morlo/viviendaObj.res",
+                tmp.ruta() / "Resultados" / "viviendaObj.res");
+  ASSERT_TRUE(v.cargarResultadosCertificacion());
+  Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+  ventana->accion("btnPDF")->trigger();
+  const fs::path informe = fs::path(Directorios::dameInstancia()->dameRutaDocumentos("viviendaMUR.pdf"));
+  ASSERT_EQ(procesos.pedidos().size(), 1u);
+  EXPECT_EQ(procesos.pedidos()[0].tipo, plataforma::ProcesosGrabados::Pedido::Tipo::Abrir);
+  EXPECT_EQ(fs::path(procesos.pedidos()[0].programa).filename(), "viviendaMUR.pdf");
+  EXPECT_TRUE(fs::exists(plataforma::rutaLocal(informe.string())));
+  EXPECT_FALSE(fs::exists(plataforma::rutaLocal(Directorios::dameInstancia()->dameRutaDocumentos("vivienda.pdf"))));
+  EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+
+  // A change of the systems or of the building: message 58, nothing written.
+  fs::remove(plataforma::rutaLocal(informe.string()));
+  Cambios* cambios = Cambios::dameInstancia();
+  for (const char* cambio : {"Cambios Murvane", "Cambios"}) {
+    cambios->ponAtributoLogico("Calculado", true);
+    cambios->ponAtributoLogico("Calculado Murvane", true);
+    cambios->ponAtributoLogico(cambio, true);
+    avisos.olvidar();
+    ventana->accion("btnPDF")->setEnabled(true);
+    ventana->accion("btnPDF")->trigger();
+    ASSERT_EQ(avisos.cuantos(), 1u) << cambio;
+    EXPECT_NE(avisos.ultimo().texto.find("Debe volver a calcular"), std::string::npos);
+    EXPECT_FALSE(fs::exists(plataforma::rutaLocal(informe.string())));
+    EXPECT_EQ(procesos.pedidos().size(), 1u);
+    EXPECT_FALSE(habilitado("btnPDF"));
+  }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QApplication>
 #include <QStandardItemModel>
 
+#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -22,6 +23,7 @@
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "report/DocumentoPDFVatro.h"
+#include "report/InformeMurvane.h"
 #include "report/InformeProyecto.h"
 #include "report/PDFGrabado.h"
 #include "results/Resultados.h"
@@ -29,6 +31,9 @@
 #include "results/compliance/ResultadosVatro.h"
 #include "results/compliance/Veredicto.h"
 #include "results/forms/compliance/VistaResultadosVatro.h"
+#include "hvac/Climatizacion.h"
+#include "hvac/driver/FicherosHVAC.h"
+#include "tests/hvac/InstalacionHVAC.h"
 #include "tests/model/InstalacionModelo.h"
 #include "tests/report/InstalacionInforme.h"
 
@@ -253,6 +258,107 @@ TEST_F(InformeProyectoTest, NameThatIsNoPlainFileNameIsRefused) {
   EXPECT_TRUE(fs::is_empty(tmp.ruta() / "doc"));
   EXPECT_FALSE(fs::exists(tmp.ruta() / "Casa.pdf"));
   EXPECT_TRUE(InformeProyecto::nombreValido("Casa 2 (copia)"));
+}
+
+// --- The sibling edition's report -----------------------------------------------------
+
+class InformeMurvaneTest : public InformeProyectoTest {
+ protected:
+  void SetUp() override {
+    InformeProyectoTest::SetUp();
+    Climatizacion::registrar();
+    fs::create_directories(tmp.ruta() / "tmp");
+    ASSERT_TRUE(hvac::leerFicheroHVAC(fuente("examples/vivienda/vivienda.xml"), bdLibreria::kPrograma).leido);
+  }
+  void TearDown() override {
+    pruebas::destruirListasHVAC();
+    InformeProyectoTest::TearDown();
+  }
+
+  // The chart as the certification window saves it: a JPEG of the name
+  // given in the temporary folder, or nothing.
+  GuardarGrafico grafico(bool guarda) {
+    return [this, guarda](const std::string& nombre) {
+      nombres.push_back(nombre);
+      if (!guarda) return false;
+      fs::copy_file(fuente("data/Libreria/logo.jpg"), tmp.ruta() / "tmp" / nombre);
+      return true;
+    };
+  }
+  std::string rutaMUR() const { return (tmp.ruta() / "doc" / "CasaMUR.pdf").string(); }
+
+  // Pictures on each page, as pdfimages lists them.
+  static std::vector<int> imagenesPorPagina(const std::string& pdf) {
+    std::vector<int> n;
+    FILE* f = popen(("pdfimages -list '" + pdf + "' 2>/dev/null").c_str(), "r");
+    if (!f) return n;
+    char linea[512];
+    int numero = 0;
+    while (std::fgets(linea, sizeof linea, f))
+      if (std::sscanf(linea, "%d", &numero) == 1) {
+        if (static_cast<int>(n.size()) < numero) n.resize(static_cast<std::size_t>(numero), 0);
+        ++n[static_cast<std::size_t>(numero - 1)];
+      }
+    pclose(f);
+    return n;
+  }
+
+  std::vector<std::string> nombres;
+};
+
+TEST_F(InformeMurvaneTest, TertiaryReportInOrderWithLightingAndChart) {
+  edificio->ponAtributoTexto("Tipo edificio", "Terciario");
+  // The project report of the same project stays as it was.
+  informe("CUMPLE\r\n");
+  std::string antes, despues;
+  ASSERT_TRUE(plataforma::leerBytes((tmp.ruta() / "doc" / "Casa.pdf").string(), antes));
+
+  InformeMurvane m(modelo());
+  ASSERT_TRUE(m.escribir("Casa", grafico(true)));
+  EXPECT_EQ(m.ruta(), rutaMUR());
+  EXPECT_EQ(nombres, std::vector<std::string>{"graficoEdi.jpg"});
+  ASSERT_TRUE(plataforma::leerBytes((tmp.ruta() / "doc" / "Casa.pdf").string(), despues));
+  EXPECT_EQ(antes, despues);
+
+  const std::string texto = pruebas::textoPDF(rutaMUR());
+  enOrden(texto, {"Proyecto: Casa", "1. DATOS GENERALES", "Nombre del Proyecto", "Casa",
+                  "DESCRIPCIÓN GEOMÉTRICA Y CONSTRUCTIVA", "Espacios", "P01_E01", "P01_E04",
+                  "Cerramientos opacos", "Materiales", "Ladrillo perforado",
+                  "Cerramientos semitransparentes", "Vidrios", "Huecos", "Sistemas", "Iluminacion",
+                  "Nombre", "Pot. Iluminación", "VEEIObj", "VEEIRef", "P01_E01", "P01_E04", "Equipos",
+                  "Justificación", "Resultados"});
+  // The demand verdict and the space results are the project report's.
+  EXPECT_EQ(texto.find("CONFORMIDAD CON LA REGLAMENTACIÓN"), std::string::npos);
+  EXPECT_EQ(texto.find("Resultados por espacios"), std::string::npos);
+  // The chart stands alone on the last page, which ends the report.
+  const std::vector<std::string> p = paginas(texto);
+  ASSERT_FALSE(p.empty());
+  EXPECT_NE(p.back().find("Resultados"), std::string::npos);
+  EXPECT_EQ(p.back().find("Justificación"), std::string::npos);
+  // One picture more than a page with the header alone.
+  std::vector<int> imagenes = imagenesPorPagina(rutaMUR());
+  imagenes.resize(p.size(), 0);
+  ASSERT_GE(p.size(), 3u);
+  EXPECT_EQ(imagenes.back(), imagenes[1] + 1);
+}
+
+// A dwelling has no lighting section; a chart that cannot be saved leaves
+// the section without a picture, never the one of an earlier report.
+TEST_F(InformeMurvaneTest, DwellingWithoutLightingAndNoStaleChart) {
+  edificio->ponAtributoTexto("Tipo edificio", "Unifamiliar");
+  fs::copy_file(fuente("data/Libreria/logo.jpg"), tmp.ruta() / "tmp" / "graficoEdi.jpg");
+  InformeMurvane m(modelo());
+  ASSERT_TRUE(m.escribir("Casa", grafico(false)));
+  const std::string texto = pruebas::textoPDF(rutaMUR());
+  enOrden(texto, {"Huecos", "Sistemas", "Equipos", "Justificación", "Resultados"});
+  EXPECT_EQ(texto.find("Iluminacion"), std::string::npos);
+  EXPECT_FALSE(fs::exists(tmp.ruta() / "tmp" / "graficoEdi.jpg"));
+  const std::vector<std::string> p = paginas(texto);
+  std::vector<int> imagenes = imagenesPorPagina(rutaMUR());
+  imagenes.resize(p.size(), 0);
+  ASSERT_GE(p.size(), 3u);
+  EXPECT_EQ(imagenes.back(), imagenes[1]);
+  EXPECT_FALSE(fs::exists(tmp.ruta() / "doc" / "Casa.pdf"));
 }
 
 // --- Page breaks, through a recording PDF ---------------------------------------------

@@ -135,7 +135,7 @@ void VistaResultadosVM::rellenarTablas() {
   float lo = 0, lr = 0;
   std::optional<float> fp, fe;
   if (terciario) {
-    Edificio::dameInstancia("Edificio")->calcularIluminacion2(lo, lr);
+    Edificio::dameInstancia("Edificio")->dameConsumoIluminacion(lo, lr);
     const bool pen = c.datos.peninsular;
     fp = factorElectricidad(pen ? "conversionEnergiaPrimariaPen" : "conversionEnergiaPrimariaIns");
     fe = factorElectricidad(pen ? "conversionEmisionesCO2Pen" : "conversionEmisionesCO2Ins");
