@@ -23,7 +23,13 @@
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
 #include "core/Version.h"
+#include "hvac/driver/ComprobarSistemas.h"
 #include "hvac/driver/FicherosHVAC.h"
+#include "hvac/library/bdEquipos.h"
+#include "hvac/library/bdSistemaBase.h"
+#include "hvac/library/bdTablas.h"
+#include "hvac/library/bdTipoEnergia.h"
+#include "hvac/library/bdUnidadesTerminales.h"
 #include "hvac/driver/SistemasCalculo.h"
 #include "library/bdLibreria.h"
 #include "library/GestorBD.h"
@@ -46,6 +52,7 @@
 #include "project/Proyecto.h"
 #include "results/Resultados.h"
 #include "results/forms/TforResEdificio.h"
+#include "results/forms/compliance/VistaInformacion.h"
 #include "results/forms/TforResEspacio.h"
 #include "results/forms/TforVentanaComparar.h"
 #include "results/forms/TforVentanaCompararEspacios.h"
@@ -268,12 +275,40 @@ void TforVentanaPrincipal::escribirSistemasXML() {
     Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
 }
 
+namespace {
+
+template <class Lista>
+bool conItems(std::uint8_t tipo) {
+  Lista* l = Lista::existente(tipo);
+  return l && l->dameNumeroHijos() > 0;
+}
+
+// The equipment database is read once: its lists are never released while
+// the program runs, and a second reading would add its items again.
+bool baseEquiposLeida() {
+  const std::uint8_t e = bdLibreria::kEstandar;
+  return conItems<bdTablas>(e) || conItems<bdEquipos>(e) || conItems<bdSistemaBase>(e) ||
+         conItems<bdUnidadesTerminales>(e) || conItems<bdTipoEnergia>(e) || conItems<bddemandaACS>(e);
+}
+
+}  // namespace
+
 void TforVentanaPrincipal::leerSistemas() {
   hvac::liberarListas();
-  // A project not yet saved has no systems file.
-  if (rutaProyecto != "Defecto") hvac::leerFicheroHVAC(rutaSistemas(), bdLibreria::kPrograma);
-  hvac::leerFicheroHVAC(Directorios::dameInstancia()->dameRutaLibreria("BDTablasyEquipos.xml"),
-                        bdLibreria::kEstandar);
+  if (!baseEquiposLeida())
+    hvac::leerFicheroHVAC(Directorios::dameInstancia()->dameRutaLibreria("BDTablasyEquipos.xml"),
+                          bdLibreria::kEstandar);
+  // A project not yet saved has no systems file.  What the opened file
+  // leaves dangling is listed, as the calculation would refuse it.
+  if (rutaProyecto != "Defecto" && hvac::leerFicheroHVAC(rutaSistemas(), bdLibreria::kPrograma).leido) {
+    const std::vector<std::string> sueltos = hvac::comprobarSistemas();
+    if (!sueltos.empty()) {
+      VistaInformacion vista;
+      vista.ponTitulosErrores();
+      vista.mostrarLista(sueltos);
+      vista.mostrar();
+    }
+  }
   refrescarEditorSistemas();
 }
 

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QTreeWidget>
 
 #include <filesystem>
@@ -172,6 +173,35 @@ TEST_F(EditorSistemas, CerrarElProgramaSueltaElEditorYLasListas) {
   QPointer<TFormVentanaSistemas> f = forma(v);
   ventana.reset();
   EXPECT_TRUE(f.isNull());
+}
+
+// The equipment database is read once, even one without correction factors
+// (whose reading nothing else stops); a systems file that names a missing
+// equipment lists it in the error window at each open.
+TEST_F(EditorSistemas, BaseDeEquiposLeidaUnaVezYLoQueCuelgaListado) {
+  tmp.escribir("Libreria/BDTablasyEquipos.xml",
+               "<Definicion_Sistema><Edificio nombre=\"BD\">"
+               "<Contenedor nombre=\"Equipos\"><EQ_Caldera nombre=\"Caldera base\"/></Contenedor>"
+               "<Contenedor nombre=\"DemandasACS\"/></Edificio></Definicion_Sistema>");
+  fs::create_directories(tmp.ruta() / "proyectos");
+  tmp.escribir("proyectos/casa.xml",
+               "<Definicion_Sistema><Edificio nombre=\"casa\"><Contenedor nombre=\"Sistemas\">"
+               "<SIS_ACS nombre=\"ACS\"><Equipos><Equipo>Caldera perdida</Equipo></Equipos></SIS_ACS>"
+               "</Contenedor></Edificio></Definicion_Sistema>");
+  TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
+  v.rutaProyecto = (tmp.ruta() / "proyectos" / "casa.CTE").string();
+  v.nombreProyecto = "casa";
+  std::vector<std::string> listados;
+  alMostrar = [&](QDialog& d) {
+    if (auto* lista = d.findChild<QPlainTextEdit*>("ListaErrores")) listados.push_back(lista->toPlainText().toStdString());
+  };
+  for (int vez = 0; vez < 2; ++vez) {
+    v.leerSistemas();
+    EXPECT_EQ(bdEquipos::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos(), 1) << vez;
+    EXPECT_EQ(bdSistemaBase::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 1) << vez;
+    ASSERT_EQ(listados.size(), static_cast<std::size_t>(vez + 1));
+    EXPECT_NE(listados.back().find("Caldera perdida"), std::string::npos) << listados.back();
+  }
 }
 
 }  // namespace
