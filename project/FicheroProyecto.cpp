@@ -43,6 +43,7 @@
 #include "model/conditions/bdCondicionOperacion.h"
 #include "model/schedules/bdHorarios.h"
 #include "platform/Avisos.h"
+#include "platform/Codificacion.h"
 #include "platform/Ficheros.h"
 
 namespace {
@@ -531,4 +532,145 @@ void FicheroProyecto::aplicarPuentesZona() {
     if (e.colorEfe == ESTADO_DEFECTO) puentes.ponAtributoReal(prefijo + " efe", efe);
     if (trans != fi || factor != efe) puentes.ponAtributoLogico(tipo.marca, true);
   }
+}
+
+// --- The sibling program's export ---------------------------------------------------------
+
+namespace {
+
+const std::string kRayaContadores = "$ " + std::string(57, '-');
+
+void contadores(std::ostream& f) {
+  auto titulo = [&](const char* texto) { f << kRayaContadores << "\n" << texto << "\n" << kRayaContadores << "\n\n"; };
+  titulo("$              Electric Meters");
+  f << "\"Electricidad\" = ELEC-METER\n   TYPE             = UTILITY\n   ..\n\n\n";
+  titulo("$              Fuel Meters");
+  const std::pair<const char*, int> combustibles[] = {{"Gas Natural", 2}, {"Gasóleo", 3}, {"Fuel-oil", 4},
+                                                      {"Carbón", 5},      {"GLP", 6},     {"Biomasa", 7}};
+  for (const auto& [nombre, k] : combustibles)
+    f << "\"" << nombre << "\" = FUEL-METER\n   TYPE             = NATURAL-GAS\n   C-C-COEF-CO2     = " << k
+      << "\n   C-C-COSTE        = 0.06\n   ..\n";
+  f << "\n\n";
+  titulo("$              Master Meters");
+  f << "\"Contador Central\" = MASTER-METERS\n   MSTR-ELEC-METER  = \"Electricidad\"\n"
+       "   MSTR-FUEL-METER  = \"Gas Natural\"\n   ..\n\n";
+}
+
+template <class F>
+void porMuro(Edificio& edificio, F&& f) {
+  for (int p = 0; p < edificio.dameNumeroHijos(); ++p) {
+    ObjetoBase* planta = edificio.dameHijo(p);
+    for (int e = 0; e < planta->dameNumeroHijos(); ++e) {
+      auto* s = dynamic_cast<Espacio*>(planta->dameHijo(e));
+      if (!s) continue;
+      for (int m = 0; m < s->dameNumeroHijos(); ++m)
+        if (auto* w = dynamic_cast<Muro*>(s->dameHijo(m))) f(*w);
+    }
+  }
+}
+
+}  // namespace
+
+std::string FicheroProyecto::textoMurvane(unsigned char modo) {
+  std::ostringstream f;
+  Edificio* edificio = Edificio::dameInstancia();
+  f << "INPUT BDL INPUT-UNITS=METRIC OUTPUT-UNITS=METRIC ..\n";
+  f << kRayaLarga << "\n$ Fichero de entrada de Murvane Generado por VATRO\n" << kRayaLarga << "\n$\n";
+  banner(f, "$          Datos Generales");
+  Proyecto::actual().descripcion().escribirCalculo(f);
+  edificio->escribirBDLMurvane(f);
+
+  // The library's calculation form comes under its own banner.
+  GestorBD::delProyecto().escribirCalculo(f);
+
+  bannerPoligonos(f);
+  {
+    bdPoligonos* poligonos = bdPoligonos::dameInstancia();
+    std::vector<ObjetoBase*> porNombre;
+    for (int i = 0; i < poligonos->dameNumeroHijos(); ++i) porNombre.push_back(poligonos->dameHijo(i));
+    std::stable_sort(porNombre.begin(), porNombre.end(),
+                     [](ObjetoBase* a, ObjetoBase* b) { return a->dameNombre() < b->dameNombre(); });
+    for (ObjetoBase* p : porNombre) p->escribirBDL(f);
+  }
+  banner(f, "$         Sombras exteriores");
+  bdSombras::dameInstancia()->escribirBDLMurvane(f);
+  banner(f, "$         Sombras Del Edificio");
+  bdBuildingShades::dameInstancia()->escribirBDLMurvane(f);
+
+  // The outlines the sibling needs of the walls live in the program's own
+  // list for this file only.
+  porMuro(*edificio, [](Muro& m) { m.crearPoligonoEspejo(); });
+  if (bdPoligonos* internos = bdPoligonos::dameLista(bdPoligonos::LISTA_PROGRAMA)) {
+    for (int i = 0; i < internos->dameNumeroHijos(); ++i) internos->dameHijo(i)->escribirBDL(f);
+    internos->liberar();
+  }
+
+  if (modo == Version::kVatro) {
+    bannerPrincipal(f, "$ DATOS GEOMÉTRICOS ");
+  } else if (modo == Version::kPelmar) {
+    banner(f, "$             HORARIOS");
+    bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)->escribirBDLMurvane(f);
+    bannerPrincipal(f, "$ DATOS GEOMÉTRICOS ");
+  }
+  for (int p = 0; p < edificio->dameNumeroHijos(); ++p) {
+    ObjetoBase* planta = edificio->dameHijo(p);
+    planta->escribirBDLMurvane(f);
+    for (int e = 0; e < planta->dameNumeroHijos(); ++e) {
+      auto* s = dynamic_cast<Espacio*>(planta->dameHijo(e));
+      if (!s) continue;
+      s->escribirBDLMurvane(f);
+      for (int m = 0; m < s->dameNumeroHijos(); ++m) {
+        auto* w = dynamic_cast<Muro*>(s->dameHijo(m));
+        if (!w) continue;
+        w->escribirBDLMurvane(f);
+        for (int v = 0; v < w->dameNumeroHijos(); ++v) {
+          ObjetoBase* ventana = w->dameHijo(v);
+          if (ventana->dameTipo() == kTipoVentana) ventana->escribirBDLMurvane(f);
+        }
+      }
+    }
+  }
+  contadores(f);
+  edificio->escribirZonasMurvane(f);
+  f << "\n" << kRayaLarga << "\n$ Final del fichero \n" << kRayaLarga;
+  f << "\n" << kRayaCorta << "\n$      Fin del Fichero de Datos\n" << kRayaCorta;
+  f << "\nEND ..\n\nCOMPUTE ..\n\nSTOP ..\n";
+  return f.str();
+}
+
+bool FicheroProyecto::escribirFicheroMurvane(const std::string& ruta, unsigned char modo) {
+  FicheroLog::dameInstancia()->inicializar();
+  std::string t;
+  try {
+    t = textoMurvane(modo);
+  } catch (const EscrituraInterrumpida&) {
+    return false;
+  }
+  return escribirFichero(ruta, t, false);
+}
+
+FicheroProyecto::ResultadoPD2 FicheroProyecto::escribirPD2(const std::string& plantilla, const std::string& ruta,
+                                                           const std::string& nombre) {
+  const auto encontrada = plataforma::buscarFichero(plantilla);
+  std::string bytes;
+  if (!encontrada || !plataforma::leerBytes(encontrada->string(), bytes)) return ResultadoPD2::SinPlantilla;
+  // The template's first line gives way to the project's; the others,
+  // the last one with or without its line end, stay as they are.
+  const std::size_t fin = bytes.find('\n');
+  const std::string resto = fin == std::string::npos ? std::string() : bytes.substr(fin + 1);
+  const std::string primera = "Proj   \"" + plataforma::utf8ACp1252(nombre) + "\"\n";
+  const fs::path destino = plataforma::rutaParaEscribir(ruta);
+  fs::path temporal = destino;
+  temporal += ".tmp~";
+  std::error_code ec;
+  if (!plataforma::escribirBytes(temporal.string(), primera + resto)) {
+    fs::remove(temporal, ec);
+    return ResultadoPD2::NoSeEscribe;
+  }
+  fs::rename(temporal, destino, ec);
+  if (ec) {
+    fs::remove(temporal, ec);
+    return ResultadoPD2::NoSeEscribe;
+  }
+  return ResultadoPD2::Escrito;
 }

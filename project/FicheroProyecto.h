@@ -135,6 +135,21 @@ class FicheroProyecto {
   static std::string registroLiteral(const std::string& texto, const std::string& palabra,
                                      const std::string& nombre, std::size_t desde = 0);
 
+  // The sibling program's keyword file (".INP") of the project in the
+  // edition `modo`: general data, library, polygons, shades, the walls'
+  // outlines, the geometry, the meters and the systems and zones.
+  std::string textoMurvane(unsigned char modo);
+  // Written whole to `ruta` (beside it first, then renamed): false, with
+  // nothing left, when it cannot be written.
+  bool escribirFicheroMurvane(const std::string& ruta, unsigned char modo);
+
+  // The sibling program's project file (".PD2") named `nombre`: the line
+  // `Proj   "<nombre>"`, then every line of the template after its first,
+  // byte for byte, its last line too.  Written whole beside `ruta` and
+  // renamed.
+  enum class ResultadoPD2 { Escrito, SinPlantilla, NoSeEscribe };
+  static ResultadoPD2 escribirPD2(const std::string& plantilla, const std::string& ruta, const std::string& nombre);
+
  private:
   std::string texto(bool motor, unsigned char modo, bool referencia);
   std::string textoMarcado(bool motor, unsigned char modo, bool referencia);

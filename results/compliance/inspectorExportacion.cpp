@@ -6,6 +6,8 @@
 #include "library/bdCerramientos.h"
 #include "library/bdMateriales.h"
 #include "model/building/Edificio.h"
+#include "model/shades/BuildingShade.h"
+#include "model/shades/Sombra.h"
 #include "platform/Codificacion.h"
 
 namespace {
@@ -39,6 +41,8 @@ inspectorExportacion::Listas inspectorExportacion::listasProyecto() {
   l.cerramientos = bdCerramientos::dameInstancia(kListaProyecto);
   l.acristalamientos = bdAcristalamientos::dameInstancia(kListaProyecto);
   l.poligonos = bdPoligonos::dameInstancia();
+  l.sombras = bdSombras::dameInstancia();
+  l.sombrasEdificio = bdBuildingShades::dameInstancia();
   l.edificio = Edificio::dameInstancia();
   return l;
 }
