@@ -224,6 +224,7 @@ TFormVentanaSistemas::TFormVentanaSistemas(QWidget* propietario, vistaGeneral* c
   pie->addWidget(BitBtn7, 0, Qt::AlignRight);
   crearListas();
   crearPanelesObjeto();
+  crearPanelesFactores();
   desplazable->setWidget(derecha);
   principal->addWidget(desplazable, 1);
 
@@ -278,6 +279,8 @@ QAction* TFormVentanaSistemas::anadirAccion(QMenu* menu, const char* nombre, con
 }
 
 void TFormVentanaSistemas::nuevoObjeto(const char* nombre) {
+  if (std::string(nombre) == "PanelElegirTabla") return tabladeComportamiento1Click();
+  if (std::string(nombre) == "PanelElegirCurva") return CurvadeComportamiento1Click();
   if (const hvac::PanelObjeto* p = hvac::panelObjetoDeNombre(nombre); p && controlador) {
     controlador->nuevoObjeto(p->tipo);
     marcarCambios();

@@ -35,7 +35,10 @@ class QComboBox;
 class QListWidget;
 class QMenu;
 class QVBoxLayout;
+class QPlainTextEdit;
 class QPushButton;
+class QSpinBox;
+class QTableWidget;
 class QTabWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
@@ -104,6 +107,40 @@ class TFormVentanaSistemas : public QWidget {
   void Ren_sumCalClick();
   void Ren_sumRefClick();
 
+  // --- Correction factors (PanelesFactores.cpp) -------------------------------------
+  // A new table: the definition panel emptied; a kind fills the role list,
+  // a role fixes the number of variables (ajustarDimensionTabla: the
+  // column and layer counters and the second and third variable's fields
+  // follow it); "Aceptar" checks the name, kind and role and that no
+  // equipment names a factor so, then opens the value panel of the
+  // dimension (prepararTablaValores).
+  void tabladeComportamiento1Click();
+  void TiposChange();
+  void TiposTablaChange();
+  void ajustarDimensionTabla(int variables);
+  void AceptarEleTablaClick();
+  void prepararTablaValores(int variables);
+  // The layers of a three-variable table: the visible layer stored into
+  // valoresTabla3, the next or previous one shown (nothing past the ends).
+  void DelanteClick();
+  void AtrasClick();
+  void guardarCapaActual();
+  void cargarCapaActual();
+  // Row 1 of the first variable's strip: the layer shown red, the rest white.
+  void colorearCapas();
+  void AceptarTab1Click();
+  void AceptarTab2Click();
+  void AceptarTab3Click();
+  // A new curve: its size (variables and terms), then its panel.
+  void CurvadeComportamiento1Click();
+  void AceptarElegirCurvaClick();
+  void TipoCurvaEquipoChange();
+  void AceptarCurvaClick();
+  // The role list of a kind's index in the factor kinds (emptied for none).
+  static void llenarRoles(QComboBox* roles, int tipo);
+  // "Resumen PDF": the systems summary document.
+  void Button1Click();
+
   // The menu of the selected project node's branch, with the items that
   // fit the node, at a point of the screen; null when the node has none.
   QMenu* mostrarMenuProyecto(const QPoint& global);
@@ -148,6 +185,13 @@ class TFormVentanaSistemas : public QWidget {
   QListWidget* ListaCalderas;
   QComboBox* Calderas;
   QPushButton *AceptarCalder, *BorrarCalder;
+  QComboBox *Tipos, *TiposTabla, *TipoCurvaEquipo, *TipoCurva;
+  QSpinBox *NumFilas, *NumCol, *Profundidad, *Cur_NumVar, *Cur_NumFil;
+  QTableWidget *ListaVal1, *ListaVal2, *ListaVal3V1, *ListaVal3, *GridCurvas, *Cur_MaxMin;
+  QPlainTextEdit* formula;
+  QPushButton *Delante, *Atras, *Button1;
+  // While a panel is filled by code, its edits do not count as the user's.
+  bool rellenandoFactor = false;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -157,6 +201,7 @@ class TFormVentanaSistemas : public QWidget {
   void crearListas();
   // The fields of the object panels, from their kinds' table.
   void crearPanelesObjeto();
+  void crearPanelesFactores();
   void aceptarPanel(const hvac::PanelObjeto& panel);
   QAction* anadirAccion(QMenu* menu, const char* nombre, const QString& caption);
   // A new-object item: the panel marked new and the kind's panel shown.

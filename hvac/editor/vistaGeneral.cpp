@@ -801,6 +801,13 @@ void vistaGeneral::mostrarNodoProyecto() {
     if (equipo && equipo != lista && hvac::panelObjeto(equipo->dameTipo())) mostrarObjetoProyecto(*equipo);
     return;
   }
+  if (raiz == ventana->nodoFactoresPR && nivel == 2) {
+    bdTablas* factores = bdTablas::dameInstancia(bdLibreria::kPrograma);
+    ObjetoBase* factor = factores->buscarPorNombre(nombre);
+    if (factor && factor != factores) mostrarFactor(*factor);
+    else ocultarPaneles();
+    return;
+  }
   ocultarPaneles();
   Contenedor* lista = raiz == ventana->nodoUnidadesPR && nivel == 2
                           ? static_cast<Contenedor*>(bdUnidadesTerminales::dameInstancia(bdLibreria::kPrograma))

@@ -236,6 +236,39 @@ class vistaGeneral : public QObject {
   // correction factors an equipment names; the copy's name.
   static std::string copiarAlProyecto(ObjetoBase& objeto, bool renombrar);
 
+  // --- Correction factors (FactoresEditor.cpp) -----------------------------------------
+  // A project or database factor in its panel: a table's name, kind, role,
+  // variables and values, a curve's kind, role, variables, terms and
+  // formula.  Filling is no edit: the window's modificado stays as it was.
+  void mostrarFactor(ObjetoBase& factor);
+  // A table's "Aceptar": a new table (esNuevo) from the definition, or the
+  // project table the panel shows, its values and variables stored and a
+  // new name taken where the rules allow; "Modificado" set after an edit;
+  // then the panels hidden and the project tree rebuilt.  One variable: a
+  // new table takes the typed name ("TablaTip1" for none) made unique
+  // silently, an existing one keeps its name when another factor has the
+  // new one or an equipment uses it, and its values are stored whatever.
+  // Two and three variables: a new table named "tabla" and the counter
+  // takes the typed name when free (told when not); an existing one that
+  // an equipment uses is not changed at all (told), and a new name taken
+  // or used is refused.
+  void aceptarTablaTip1();
+  void aceptarTablaTip2();
+  void aceptarTablaTip3();
+  // The curve panel's "Aceptar": name, kind and role required ("Debe
+  // Completar todos los campos"), then a new curve ("Curva" and the
+  // counter) or the project curve of that name, its terms and variables
+  // from the grids, a new name taken when no equipment uses the curve or
+  // the name and no other factor has it (told otherwise); panels hidden,
+  // tree rebuilt, "Modificado" set after an edit.
+  void aceptarCurva(bool esNuevo, const std::string& nombreSeleccionado);
+  // The formula box from the terms grid.
+  void actualizarFormula();
+  // "pruebaPDFSis.pdf" in the documents folder: every system, equipment,
+  // terminal unit and correction factor of the project, each list under
+  // its heading, opened with the desktop's viewer.
+  void escribirResumenPDF();
+
   // --- Deleting the selected project object -------------------------------------------
   // The object that the project tree's selected node names goes from its
   // list unless another project object uses it (one box then); the tree is
@@ -315,6 +348,8 @@ class vistaGeneral : public QObject {
   void prepararListas(const hvac::PanelSistema& panel);
   // One writing step of a system panel (A, B, C or D).
   void escribirPaso(char paso, ObjetoBase& sistema);
+  // The two- and three-variable tables' acceptance.
+  void aceptarTablaVarias(int variables);
   // The text of the project tree's selected node; empty for none.
   std::string nodoSeleccionado() const;
   // Removes the object of that name from the list unless enUso, then the
