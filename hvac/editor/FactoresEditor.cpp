@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTableWidget>
 
 #include "core/Directorios.h"
@@ -55,9 +56,25 @@ void elegir(QComboBox* c, const std::string& texto) { c->setCurrentIndex(c->find
 
 // --- A stored factor in its panel -----------------------------------------------------------------
 
-void vistaGeneral::mostrarFactor(ObjetoBase& factor) {
+namespace {
+
+// The accept button of a factor's panel, by its type code; null for none.
+const char* botonFactor(std::uint8_t tipo) {
+  switch (tipo) {
+    case TablasTip1::TIPO: return "AceptarTab1";
+    case TablasTip2::TIPO: return "AceptarTab2";
+    case TablasTip3::TIPO: return "AceptarTab3";
+    case 65: return "AceptarCurva";
+    default: return nullptr;
+  }
+}
+
+}  // namespace
+
+void vistaGeneral::mostrarFactor(ObjetoBase& factor, bool baseDatos) {
   TFormVentanaSistemas* v = ventana;
-  if (!v) return;
+  const char* boton = botonFactor(factor.dameTipo());
+  if (!v || !boton) return;
   auto texto = [this](const char* caja, const std::string& t) { edicion(caja)->setText(q(t)); };
   const bool modificado = v->modificado;
   v->rellenandoFactor = true;
@@ -67,7 +84,8 @@ void vistaGeneral::mostrarFactor(ObjetoBase& factor) {
       auto& t = static_cast<TablasTip1&>(factor);
       v->panel("PanelTabTip1")->show();
       texto("RotNomTabTip1", t.dameNombre());
-      texto("RotTipEquTab1", hvac::captionTablaDeClase(atributo(t, "TipoTabla")));
+      const std::string clase = atributo(t, "TipoTabla");
+      texto("RotTipEquTab1", baseDatos ? clase : hvac::captionTablaDeClase(clase));
       texto("RotTabDisTab1", atributo(t, "SubTipo"));
       texto("NomVal1_1", atributo(t, "nomVariable1"));
       texto("miV1_1", atributo(t, "MinimoVariableIndependiente1"));
@@ -161,8 +179,21 @@ void vistaGeneral::mostrarFactor(ObjetoBase& factor) {
     }
     default: break;
   }
+  v->findChild<QPushButton*>(boton)->setText(baseDatos ? "Importar" : "Aceptar");
   v->rellenandoFactor = false;
   v->modificado = modificado;
+}
+
+void vistaGeneral::importarFactorSeleccionado() {
+  if (!ventana) return;
+  bdTablas* lista = bdTablas::dameInstancia(bdLibreria::kEstandar);
+  ObjetoBase* factor = lista->buscarPorNombre(ventana->nombreSeleccionado);
+  if (factor && factor != lista && botonFactor(factor->dameTipo()))
+    factor->copiarAPrograma(factor, false);
+  else
+    mensaje("Error en la importación. Nombre no encontrado.");
+  cargarArbolProyecto();
+  ocultarPaneles();
 }
 
 // --- Tables ----------------------------------------------------------------------------------------

@@ -276,6 +276,7 @@ void TFormVentanaSistemas::prepararTablaValores(int variables) {
   if (variables < 1 || variables > 3) return;
   const auto k = static_cast<std::size_t>(variables - 1);
   if (controlador) controlador->ocultarPaneles();
+  findChild<QPushButton*>(QString("AceptarTab%1").arg(variables))->setText("Aceptar");
   rellenandoFactor = true;
   findChild<QLineEdit*>(kNombre[k])->setText(findChild<QLineEdit*>("NombreTabla")->text());
   findChild<QLineEdit*>(kTipo[k])->setText(Tipos->currentText());
@@ -352,20 +353,35 @@ void TFormVentanaSistemas::AtrasClick() {
   cargarCapaActual();
 }
 
+namespace {
+
+// A factor's panel shows a database factor: its button imports.
+bool importa(const TFormVentanaSistemas* v, const char* boton) {
+  return v->findChild<QPushButton*>(boton)->text() == "Importar";
+}
+
+}  // namespace
+
 void TFormVentanaSistemas::AceptarTab1Click() {
   marcarCambios();
-  if (controlador) controlador->aceptarTablaTip1();
+  if (!controlador) return;
+  if (importa(this, "AceptarTab1")) controlador->importarFactorSeleccionado();
+  else controlador->aceptarTablaTip1();
 }
 
 void TFormVentanaSistemas::AceptarTab2Click() {
   marcarCambios();
-  if (controlador) controlador->aceptarTablaTip2();
+  if (!controlador) return;
+  if (importa(this, "AceptarTab2")) controlador->importarFactorSeleccionado();
+  else controlador->aceptarTablaTip2();
 }
 
 void TFormVentanaSistemas::AceptarTab3Click() {
   marcarCambios();
+  if (!controlador) return;
+  if (importa(this, "AceptarTab3")) return controlador->importarFactorSeleccionado();
   guardarCapaActual();
-  if (controlador) controlador->aceptarTablaTip3();
+  controlador->aceptarTablaTip3();
 }
 
 // --- Curves ------------------------------------------------------------------------------------
@@ -383,6 +399,7 @@ void TFormVentanaSistemas::CurvadeComportamiento1Click() {
 void TFormVentanaSistemas::AceptarElegirCurvaClick() {
   if (controlador) controlador->ocultarPaneles();
   panel("PanelCurva")->show();
+  findChild<QPushButton*>("AceptarCurva")->setText("Aceptar");
   TipoCurvaEquipo->setCurrentIndex(-1);
   TipoCurva->clear();
   int terminos = comoEntero(Cur_NumFil->text()), variables = comoEntero(Cur_NumVar->text());
@@ -401,7 +418,8 @@ void TFormVentanaSistemas::TipoCurvaEquipoChange() {
 }
 
 void TFormVentanaSistemas::AceptarCurvaClick() {
-  if (controlador) controlador->aceptarCurva(esNuevo, nombreSeleccionado);
+  if (controlador && importa(this, "AceptarCurva")) controlador->importarFactorSeleccionado();
+  else if (controlador) controlador->aceptarCurva(esNuevo, nombreSeleccionado);
   marcarCambios();
 }
 

@@ -1032,6 +1032,13 @@ void vistaGeneral::mostrarNodoBaseDatos() {
     ocultarPaneles();
     return;
   }
+  if (raiz == ventana->nodoFactoresBD) {
+    // A factor that is not there leaves the panel shown before.
+    bdTablas* factores = bdTablas::dameInstancia(bdLibreria::kEstandar);
+    ObjetoBase* factor = factores->buscarPorNombre(ventana->nombreSeleccionado);
+    if (factor && factor != factores) mostrarFactor(*factor, true);
+    return;
+  }
   const bool unidad = raiz == ventana->nodoUnidadesBD;
   bdLibreria* lista = raiz == ventana->nodoEquiposBD
                           ? static_cast<bdLibreria*>(bdEquipos::dameInstancia(bdLibreria::kEstandar))

@@ -240,7 +240,15 @@ class vistaGeneral : public QObject {
   // A project or database factor in its panel: a table's name, kind, role,
   // variables and values, a curve's kind, role, variables, terms and
   // formula.  Filling is no edit: the window's modificado stays as it was.
-  void mostrarFactor(ObjetoBase& factor);
+  // A database factor's panel imports ("Importar"; a one-variable table
+  // shows its equipment class as stored); a project factor's accepts.
+  // Anything but a curve or a table changes nothing.
+  void mostrarFactor(ObjetoBase& factor, bool baseDatos = false);
+  // "Importar" of a factor's panel: the database factor named
+  // nombreSeleccionado copied into the project (under a unique name when
+  // the project holds its name; "Error en la importación. Nombre no
+  // encontrado." when there is none), the tree rebuilt, the panels hidden.
+  void importarFactorSeleccionado();
   // A table's "Aceptar": a new table (esNuevo) from the definition, or the
   // project table the panel shows, its values and variables stored and a
   // new name taken where the rules allow; "Modificado" set after an edit;

@@ -479,6 +479,36 @@ TEST_F(FactoresEditorTest, CurvaNuevaYSusNombres) {
   EXPECT_NE(factor(automatico), nullptr);
 }
 
+TEST_F(FactoresEditorTest, FactorDeLaBaseDeDatosSeImporta) {
+  auto* t = static_cast<TablasTip1*>(nuevo<bdTablas>(bdLibreria::kEstandar, 67, "Estandar"));
+  t->ponAtributoTexto("TipoTabla", "EQ_Caldera");
+  t->anadirValorVI("0.5", 1);
+  t->anadirValorVD("0.9");
+  TFormVentanaSistemas& v = ventana();
+  vista().cargarArbolBaseDatos();
+  const auto nodos = v.tvBaseDatos->findItems("Estandar", Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(nodos.size(), 1);
+  v.tvBaseDatos->setCurrentItem(nodos[0]);
+  v.tvBaseDatosClick();
+  ASSERT_TRUE(v.panel("PanelTabTip1")->isVisibleTo(&v));
+  EXPECT_EQ(edicion("RotTipEquTab1")->text(), "EQ_Caldera");
+  auto* boton = v.findChild<QPushButton*>("AceptarTab1");
+  EXPECT_EQ(boton->text(), "Importar");
+  // What is typed is not imported: the stored factor is.
+  edicion("RotNomTabTip1")->setText("Otro");
+  boton->click();
+  EXPECT_EQ(factor("Otro"), nullptr);
+  auto* copia = dynamic_cast<TablasTip1*>(factor("Estandar"));
+  ASSERT_NE(copia, nullptr);
+  EXPECT_EQ(copia->dameFila(0)[1], "0.9");
+  EXPECT_FALSE(v.panel("PanelTabTip1")->isVisibleTo(&v));
+  EXPECT_TRUE(avisos.vistos().empty());
+  // Shown from the project again, the panel accepts.
+  clic("Estandar");
+  EXPECT_EQ(boton->text(), "Aceptar");
+  EXPECT_EQ(edicion("RotTipEquTab1")->text().toStdString(), "Equipo caldera eléctrica o combustible");
+}
+
 // The summary, in an installation with a documents folder.
 class ResumenPDFTest : public FactoresEditorTest {
  protected:
