@@ -18,6 +18,7 @@
 #include "editors/plan2d/TforVentanaPoligono.h"
 #include "editors/planos/Plano.h"
 #include "editors/project/TforVentanaDescripcion.h"
+#include "editors/project/TforVentanaOpciones.h"
 #include "editors/sunview/TforDialogo.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
 #include "editors/vista3d/TforVentanaArbol.h"
@@ -96,6 +97,9 @@ int main(int argc, char** argv) {
   servicios.ventanas.descripcion = &descripcion;
   horarios::VistaHorarios editorHorarios;
   servicios.ventanas.horarios = &editorHorarios;
+  Vista3DEnOpciones vista3DOpciones(&vista3D);
+  VistaOpciones opciones(&espacioTrabajo, &vista3DOpciones, [] { return nullptr; });
+  servicios.ventanas.opciones = &opciones;
   // Its "..." buttons bring forward the schedule editor the program has.
   VentanaAsignarCondiciones condiciones([&servicios] { return servicios.ventanas.horarios; });
   servicios.ventanas.condiciones = &condiciones;

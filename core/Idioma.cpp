@@ -129,6 +129,7 @@ const Entrada kGeneral[] = {
     {"Residencial", "Residencial", "Residential", nullptr},
     {"Huecos", "Huecos", nullptr, "Vanos"},
     {"Hueco", "Hueco", nullptr, "Vano"},
+    {"hueco", "hueco", "opening", "vano"},
 };
 
 // The caption of clave in the table for that language, or nothing.  Where

@@ -33,6 +33,8 @@ std::optional<std::string> Dialogos::elegirCarpeta(const std::string& titulo,
   return elegir({PeticionDialogo::Tipo::Carpeta, titulo, "", carpetaInicial, ""});
 }
 
+std::optional<std::uint32_t> Dialogos::elegirColor(std::uint32_t) { return std::nullopt; }
+
 Dialogos& dialogos() {
   static DialogosCancelados cancelados;
   Dialogos* p = instalado();
@@ -67,6 +69,14 @@ std::optional<std::string> DialogosGrabados::elegir(const PeticionDialogo& petic
   if (respuestas_.empty()) return std::nullopt;
   std::optional<std::string> r = respuestas_.front();
   respuestas_.pop_front();
+  return r;
+}
+
+std::optional<std::uint32_t> DialogosGrabados::elegirColor(std::uint32_t inicial) {
+  coloresPedidos_.push_back(inicial);
+  if (colores_.empty()) return std::nullopt;
+  std::optional<std::uint32_t> r = colores_.front();
+  colores_.pop_front();
   return r;
 }
 

@@ -1,7 +1,8 @@
 #pragma once
-// The file-dialog seam: choosing a file to open, a name to save under and a
-// folder.  The programs install the Qt dialogs at start, tests a recording
+// The file-dialog seam: choosing a file to open, a name to save under, a
+// folder and a colour.  The programs install the Qt dialogs at start, tests a recording
 // fake; with nothing installed every dialog is cancelled (no screen).
+#include <cstdint>
 #include <deque>
 #include <optional>
 #include <string>
@@ -33,6 +34,9 @@ class Dialogos {
                                             const std::string& nombrePropuesto);
   std::optional<std::string> elegirCarpeta(const std::string& titulo,
                                            const std::string& carpetaInicial);
+  // A colour (0xRRGGBB) chosen starting from `inicial`, or none when the
+  // dialog was cancelled.  Cancelled unless a dialog answers it.
+  virtual std::optional<std::uint32_t> elegirColor(std::uint32_t inicial);
 };
 
 // The installed dialogs (never null).
@@ -57,14 +61,23 @@ class DialogosGrabados : public Dialogos {
 
   std::optional<std::string> elegir(const PeticionDialogo& peticion) override;
 
+  std::optional<std::uint32_t> elegirColor(std::uint32_t inicial) override;
+
   void responder(std::string ruta) { respuestas_.emplace_back(std::move(ruta)); }
   void cancelar() { respuestas_.emplace_back(std::nullopt); }
+  // The colour dialogs' own script.
+  void responderColor(std::uint32_t color) { colores_.emplace_back(color); }
+  void cancelarColor() { colores_.emplace_back(std::nullopt); }
 
   const std::vector<PeticionDialogo>& pedidos() const { return pedidos_; }
+  // The starting colour of each colour dialog asked for.
+  const std::vector<std::uint32_t>& coloresPedidos() const { return coloresPedidos_; }
 
  private:
   std::vector<PeticionDialogo> pedidos_;
   std::deque<std::optional<std::string>> respuestas_;
+  std::vector<std::uint32_t> coloresPedidos_;
+  std::deque<std::optional<std::uint32_t>> colores_;
   Dialogos* anterior_;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/qt/AvisosQt.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -84,6 +85,13 @@ std::optional<std::string> DialogosQt::elegir(const PeticionDialogo& p) {
   }
   if (elegido.isEmpty()) return std::nullopt;
   return elegido.toStdString();
+}
+
+std::optional<std::uint32_t> DialogosQt::elegirColor(std::uint32_t inicial) {
+  const QColor color = QColorDialog::getColor(QColor(QRgb(inicial)), QApplication::activeWindow());
+  // An invalid colour is the dialog's answer to a cancel.
+  if (!color.isValid()) return std::nullopt;
+  return static_cast<std::uint32_t>(color.rgb() & 0xFFFFFFu);
 }
 
 bool ProcesosQt::abrirDocumento(const std::string& rutaODireccion) {

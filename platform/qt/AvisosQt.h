@@ -19,6 +19,7 @@ class AvisosQt : public Avisos {
 class DialogosQt : public Dialogos {
  public:
   std::optional<std::string> elegir(const PeticionDialogo& peticion) override;
+  std::optional<std::uint32_t> elegirColor(std::uint32_t inicial) override;
 };
 
 // POSIX runs; documents and addresses through QDesktopServices.
