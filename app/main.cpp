@@ -19,6 +19,7 @@
 #include "editors/planos/Plano.h"
 #include "editors/project/TforVentanaDescripcion.h"
 #include "editors/project/TforVentanaOpciones.h"
+#include "editors/project/VistaPuentesTermicos.h"
 #include "editors/sunview/TforDialogo.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
 #include "editors/vista3d/TforVentanaArbol.h"
@@ -98,7 +99,8 @@ int main(int argc, char** argv) {
   horarios::VistaHorarios editorHorarios;
   servicios.ventanas.horarios = &editorHorarios;
   Vista3DEnOpciones vista3DOpciones(&vista3D);
-  VistaOpciones opciones(&espacioTrabajo, &vista3DOpciones, [] { return nullptr; });
+  VistaPuentesTermicos puentes([] { return &Proyecto::actual().puentes(); });
+  VistaOpciones opciones(&espacioTrabajo, &vista3DOpciones, [&puentes] { return &puentes; });
   servicios.ventanas.opciones = &opciones;
   // Its "..." buttons bring forward the schedule editor the program has.
   VentanaAsignarCondiciones condiciones([&servicios] { return servicios.ventanas.horarios; });

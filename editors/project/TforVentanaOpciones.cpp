@@ -29,6 +29,7 @@
 #include "editors/escena3d/BCBvtkRenderWindow.h"
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/escena3d/Vedificio.h"
+#include "editors/project/VistaPuentesTermicos.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
 #include "editors/vista3d/Vista3D.h"
@@ -683,9 +684,15 @@ void TforVentanaOpciones::rbVerticalClick() {
   activarLamas(true);
 }
 
-void TforVentanaOpciones::cambiarPuente(int) {}
+void TforVentanaOpciones::cambiarPuente(int tipo) {
+  if (vistaPuentes_) vistaPuentes_->cambiarPuente(tipo);
+}
 
-void TforVentanaOpciones::btnValoresPorDefectoClick() {}
+void TforVentanaOpciones::btnValoresPorDefectoClick() {
+  if (!vistaPuentes_) return;
+  vistaPuentes_->rellenarFormulario();
+  vistaPuentes_->mostrar();
+}
 
 // --- Filling ---------------------------------------------------------------
 
@@ -788,6 +795,11 @@ void TforVentanaOpciones::FormActivate() {
     marcar(caja, valor, manejador, this);
   }
   Triangula->setChecked(d->Triangular);
+
+  if (vistaPuentes_) {
+    vistaPuentes_->ponFormulario(this);
+    vistaPuentes_->mostrar();
+  }
 
   Edificio* e = Edificio::dameInstancia();
   bool aislamiento = false;
@@ -935,6 +947,11 @@ void TforVentanaOpciones::btnAceptarClick() {
   for (const auto& [campo, caja] : informe) *campo = caja->isChecked();
   d->Triangular = Triangula->isChecked();
 
+  if (vistaPuentes_) {
+    vistaPuentes_->aceptar();
+    vistaPuentes_->mostrar();
+  }
+
   e->ponAtributoLogico("Aislamiento", cbAislamiento->isChecked());
   e->ponAtributoTexto("Ancho aislamiento", s(edD->text()));
   edD->setText(q(textoEdificio("Ancho aislamiento")));
@@ -993,7 +1010,19 @@ void VistaOpciones::crear(QMdiArea* area) {
   }
 }
 
-void VistaOpciones::llenarPuentesTermicos() {}
+void VistaOpciones::llenarPuentesTermicos() {
+  VistaPuentesTermicos* vista = puentes_ ? puentes_() : nullptr;
+  if (!vista) return;
+  // The bridges the project holds now are the ones of its zone: the next
+  // showing keeps them rather than resetting them to the zone's defaults.
+  std::string zona;
+  Edificio::dameInstancia()->dameAtributoTexto("Zona", zona);
+  vista->ponZona(zona);
+  if (formulario_ && formulario_->isVisible()) {
+    vista->ponFormulario(formulario_);
+    vista->mostrar();
+  }
+}
 
 void VistaOpciones::mostrarOpciones() {
   if (!formulario_) crear(nullptr);
