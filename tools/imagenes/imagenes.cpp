@@ -2,9 +2,10 @@
 // it starts (start-up pictures, splash, connection window) and its window
 // icons, plain pictures with the product's name, and the explanatory
 // drawings of its property dialogs (louvres, ground contact, the Trombe
-// wall's vent types), into <folder>; with a second folder, the database
-// manager's material and thermal-bridge pictures into its "Materiales" and
-// "Puentes".  BMP files
+// wall's vent types) and of the options window's work plane, into
+// <folder>; with a second folder, the database manager's material and
+// thermal-bridge pictures and the generic pictures of the project's
+// junction kinds into its "Materiales" and "Puentes".  BMP files
 // are written with 8-bit colours and run-length coding, so that they stay
 // small.
 #include <QApplication>
@@ -274,6 +275,137 @@ QImage trombe(bool tomaDentro, bool salidaDentro) {
   return img;
 }
 
+// The work plane in an oblique view: the plate under a building, its two
+// sizes, its level above the ground line and the north arrow in its
+// corner.  The Chilean edition names the second size "Largo".
+QImage espacioTrabajo(bool chileno) {
+  QImage img = lienzo(300, 230);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  const QPointF a(30, 170), b(200, 170), c(270, 110), d(100, 110);
+  p.setPen(QPen(kTinta, 1));
+  p.setBrush(QColor(0x7f, 0xc8, 0x7f));
+  p.drawPolygon(QPolygonF({a, b, c, d}));
+  // A building standing on the plate.
+  const QPointF e(110, 150), f(170, 150), g(200, 125), h(140, 125);
+  const QPointF arriba(0, -60);
+  p.setBrush(QColor(0xe0, 0xd6, 0xc8));
+  p.drawPolygon(QPolygonF({e, f, f + arriba, e + arriba}));
+  p.setBrush(QColor(0xc8, 0xbc, 0xaa));
+  p.drawPolygon(QPolygonF({f, g, g + arriba, f + arriba}));
+  p.setBrush(QColor(0xf0, 0xea, 0xe0));
+  p.drawPolygon(QPolygonF({e + arriba, f + arriba, g + arriba, h + arriba}));
+  // The north arrow in a ring in the corner at negative x, positive y.
+  p.setBrush(Qt::NoBrush);
+  p.drawEllipse(QPointF(95, 122), 9, 6);
+  flecha(p, QPointF(95, 128), QPointF(99, 114), kTinta, 1.5);
+  texto(p, QPointF(102, 112), "N", 10);
+  // Sizes and level.
+  cota(p, a + QPointF(0, 18), b + QPointF(0, 18), "Ancho", QPointF(95, 206));
+  cota(p, b + QPointF(14, 6), c + QPointF(14, 6), chileno ? "Largo" : "Alto", QPointF(246, 156));
+  p.setPen(QPen(kTinta, 1, Qt::DashLine));
+  p.drawLine(QPointF(10, 215), QPointF(290, 215));
+  cota(p, QPointF(18, 215), QPointF(18, 172), "Cota", QPointF(4, 226));
+  texto(p, QPointF(10, 22), QString::fromUtf8("Espacio de trabajo"), 12);
+  return img;
+}
+
+// The nine junction kinds of the project's thermal bridges, each drawn as
+// the generic picture a kind shows when its values are not its library
+// bridge's: the envelope's layers (brick outside, insulation, brick inside)
+// and what meets them, in section (slabs, roof, ground) or in plan
+// (corners, opening, pillar).
+enum class Encuentro { Forjado, Cubierta, SueloExterior, EsquinaSaliente, EsquinaEntrante, Hueco, Pilar,
+                       UnionVertical, Solera };
+
+QImage encuentro(Encuentro tipo) {
+  QImage img = lienzo(160, 120);
+  QPainter p(&img);
+  const QColor ladrillo(0xb5, 0x4a, 0x2a), aislante(0xf2, 0xd8, 0x5c), hormigon(0x90, 0x90, 0x8c);
+  // A wall running down in section at x, from y0 to y1: brick, insulation, brick.
+  auto muroVertical = [&](int x, int y0, int y1) {
+    p.fillRect(QRect(x, y0, 12, y1 - y0), ladrillo);
+    p.fillRect(QRect(x + 12, y0, 8, y1 - y0), aislante);
+    p.fillRect(QRect(x + 20, y0, 10, y1 - y0), ladrillo);
+  };
+  auto muroHorizontal = [&](int x0, int x1, int y) {
+    p.fillRect(QRect(x0, y, x1 - x0, 12), ladrillo);
+    p.fillRect(QRect(x0, y + 12, x1 - x0, 8), aislante);
+    p.fillRect(QRect(x0, y + 20, x1 - x0, 10), ladrillo);
+  };
+  auto terreno = [&](int y) {
+    p.fillRect(QRect(0, y, 160, 120 - y), kTierra);
+    p.setPen(QPen(QColor(0x8a, 0x6d, 0x45), 1));
+    for (int x = -120; x < 160; x += 12) p.drawLine(QPointF(x, 120), QPointF(x + 120 - y, y));
+  };
+  switch (tipo) {
+    case Encuentro::Forjado:
+      muroVertical(40, 0, 120);
+      p.fillRect(QRect(48, 52, 112, 18), hormigon);
+      texto(p, QPointF(2, 14), "Ext.", 10);
+      texto(p, QPointF(100, 40), "Interior", 10);
+      break;
+    case Encuentro::Cubierta:
+      muroVertical(40, 40, 120);
+      p.fillRect(QRect(20, 22, 140, 18), hormigon);
+      p.fillRect(QRect(20, 14, 140, 8), aislante);
+      texto(p, QPointF(2, 10), "Exterior", 10);
+      texto(p, QPointF(96, 80), "Interior", 10);
+      break;
+    case Encuentro::SueloExterior:
+      muroVertical(40, 0, 60);
+      p.fillRect(QRect(40, 60, 120, 18), hormigon);
+      p.fillRect(QRect(40, 78, 120, 8), aislante);
+      texto(p, QPointF(2, 110), "Exterior", 10);
+      texto(p, QPointF(96, 40), "Interior", 10);
+      break;
+    case Encuentro::EsquinaSaliente:
+      muroHorizontal(30, 160, 30);
+      muroVertical(30, 30, 120);
+      texto(p, QPointF(4, 18), "Exterior", 10);
+      texto(p, QPointF(90, 100), "Interior", 10);
+      break;
+    case Encuentro::EsquinaEntrante:
+      muroHorizontal(0, 110, 70);
+      muroVertical(80, 0, 100);
+      texto(p, QPointF(4, 40), "Interior", 10);
+      texto(p, QPointF(118, 112), "Exterior", 10);
+      break;
+    case Encuentro::Hueco:
+      muroHorizontal(0, 60, 45);
+      muroHorizontal(100, 160, 45);
+      p.fillRect(QRect(60, 45, 6, 30), hormigon);
+      p.fillRect(QRect(94, 45, 6, 30), hormigon);
+      p.fillRect(QRect(66, 56, 28, 6), kVidrio);
+      texto(p, QPointF(4, 30), "Exterior", 10);
+      texto(p, QPointF(4, 100), "Interior", 10);
+      break;
+    case Encuentro::Pilar:
+      muroHorizontal(0, 160, 40);
+      p.fillRect(QRect(60, 48, 40, 30), hormigon);
+      texto(p, QPointF(4, 30), "Exterior", 10);
+      texto(p, QPointF(4, 100), "Interior", 10);
+      break;
+    case Encuentro::UnionVertical:
+      terreno(40);
+      p.fillRect(QRect(70, 40, 90, 80), Qt::white);
+      muroVertical(40, 0, 120);
+      texto(p, QPointF(2, 14), "Exterior", 10);
+      texto(p, QPointF(96, 80), "Interior", 10);
+      break;
+    case Encuentro::Solera:
+      terreno(70);
+      p.fillRect(QRect(70, 70, 90, 50), Qt::white);
+      muroVertical(40, 0, 90);
+      p.fillRect(QRect(60, 70, 100, 16), hormigon);
+      p.fillRect(QRect(60, 86, 100, 6), aislante);
+      texto(p, QPointF(2, 14), "Exterior", 10);
+      texto(p, QPointF(96, 40), "Interior", 10);
+      break;
+  }
+  return img;
+}
+
 // --- The database manager's pictures ------------------------------------------------
 
 // The texture of a material as drawings of building sections show it.
@@ -387,6 +519,13 @@ bool dibujarImagenesBaseDatos(const QString& imagenes) {
   const std::pair<Puente, const char*> dibujos[] = {
       {Puente::Pilar, "Pilar.bmp"}, {Puente::FrenteForjado, "FrenteForjado.bmp"}, {Puente::Esquina, "Esquina.bmp"}};
   for (const auto& [t, nombre] : dibujos) bien &= escribirBmp(puente(t), puentes + nombre);
+  const std::pair<Encuentro, const char*> encuentros[] = {
+      {Encuentro::Forjado, "Forjado.jpg"},         {Encuentro::Cubierta, "EsqSal.jpg"},
+      {Encuentro::SueloExterior, "EsqEnt.jpg"},    {Encuentro::EsquinaSaliente, "CEsqSal.jpg"},
+      {Encuentro::EsquinaEntrante, "CEsqEnt.jpg"}, {Encuentro::Hueco, "CHueco.jpg"},
+      {Encuentro::Pilar, "CPilar.jpg"},            {Encuentro::UnionVertical, "UniVer.jpg"},
+      {Encuentro::Solera, "UniSol.jpg"}};
+  for (const auto& [t, nombre] : encuentros) bien &= encuentro(t).save(puentes + nombre, "JPG", 90);
   return bien;
 }
 
@@ -432,5 +571,7 @@ int main(int argc, char** argv) {
   bien &= trombe(true, false).save(carpeta + "den-fue.jpg", "JPG", 90);
   bien &= trombe(false, true).save(carpeta + "fue-den.jpg", "JPG", 90);
   bien &= trombe(false, false).save(carpeta + "fue-fue.jpg", "JPG", 90);
+  bien &= espacioTrabajo(false).save(carpeta + "EspacioTrabajo.jpg", "JPG", 90);
+  bien &= espacioTrabajo(true).save(carpeta + "EspacioTrabajoChile.jpg", "JPG", 90);
   return bien ? 0 : 1;
 }

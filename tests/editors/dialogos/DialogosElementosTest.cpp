@@ -47,9 +47,11 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The pictures the dialogs show, drawn by vatro_imagenes.
-const char* const kImagenes[] = {"Horizontal.jpg", "Vertical.jpg", "solEnt1.jpg", "solEntIngles.jpg",
-                                 "den-den.jpg",    "den-fue.jpg",  "fue-den.jpg", "fue-fue.jpg"};
+// The pictures the dialogs and the options window show, drawn by
+// vatro_imagenes.
+const char* const kImagenes[] = {"Horizontal.jpg", "Vertical.jpg", "solEnt1.jpg",        "solEntIngles.jpg",
+                                 "den-den.jpg",    "den-fue.jpg",  "fue-den.jpg",        "fue-fue.jpg",
+                                 "EspacioTrabajo.jpg", "EspacioTrabajoChile.jpg"};
 
 // The building of the 3D tests, with a Trombe wall in S1 and a second
 // window V2 in S2; the project library holds the constructions "Muro1" and
