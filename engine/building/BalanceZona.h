@@ -315,6 +315,13 @@ class BalanceZona : public DatosZona {
   void componerResumen(ResumenZona& r) const;
   // After the outputs: lets go of the series nothing reads any more.
   void soltarSeriesSalidas();
+  // Whether another zone the element faces has not written its outputs yet
+  // (they may still change the element's loads); outside a run, whether it
+  // faces another zone at all.
+  bool elementoPendiente(const Elemento& e) const;
+  // Whether the zone's outputs, or those of another zone its elements face,
+  // are still to be written: until then its records may change.
+  bool salidasPendientes() const;
   // Sensible gains of the people and the equipment as latent loads (W).
   void latentesInternos(int t, float temperaturaSala, float* ocupantes, float* equipos) const;
   // The same with the hour's weighting f (ponderacion(t)) given.

@@ -595,19 +595,28 @@ void BalanceZona::soltarSeriesSalidas() {
     soltados += soltarSerie(*serie);
   // The bridges' load and the windows' solar gains are read by the outputs of
   // the zones the element faces only; the post-processing reads the others.
-  EntornoZona* entorno = dameEntorno();
   for (Elemento* e : elementos) {
-    bool pendiente = false;
-    for (const int c : e->codigos) {
-      const int k = -1 - c;
-      if (k < 0 || k == -1 - codigo) continue;
-      const BalanceZona* otra = entorno ? entorno->zona(k) : nullptr;
-      pendiente = pendiente || (otra && !otra->salidasEscritas) || !entorno;
-    }
-    if (pendiente) continue;
+    if (elementoPendiente(*e)) continue;
     soltados += soltarSerie(e->cargaB) + soltarSerie(e->gananciaVentana1) + soltarSerie(e->gananciaVentana2);
   }
   devolverMemoriaLibre(soltados);
+}
+
+bool BalanceZona::elementoPendiente(const Elemento& e) const {
+  EntornoZona* entorno = dameEntorno();
+  for (const int c : e.codigos) {
+    const int k = -1 - c;
+    if (k < 0 || k == -1 - codigo) continue;
+    if (!entorno) return true;
+    const BalanceZona* otra = entorno->zona(k);
+    if (otra && !otra->salidasEscritas) return true;
+  }
+  return false;
+}
+
+bool BalanceZona::salidasPendientes() const {
+  return !salidasEscritas || std::any_of(elementos.begin(), elementos.end(),
+                                         [this](const Elemento* e) { return elementoPendiente(*e); });
 }
 
 } // namespace motor

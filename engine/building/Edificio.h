@@ -115,6 +115,9 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   // zone's hourly load times its multiplier in cargasZona (not in "VATRO").
   // A run without a simulated conditioned zone stops.
   void simular(Progreso* barra);
+  // The reader the zones' per-hour records are handed to as each becomes
+  // final (null: they stay with their zones); not owned.
+  void ponLectorRegistros(LectorRegistros* lector) { lectorRegistros_ = lector; }
   // CALCULATION-METHOD "DIRECTO": every simulated zone stepped together at
   // the run's time step over the heating and cooling months, with the
   // zones' exchange values passed between steps.
@@ -235,6 +238,7 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   std::vector<FilaCaudales> caudales;
   // Hourly load times the multiplier of each simulated zone, after the run.
   std::vector<std::vector<float>> cargasZona;
+  LectorRegistros* lectorRegistros_ = nullptr;
   // The run's temporary folder; empty: the one of the engine's folders.
   std::string carpetaTemporal;
 

@@ -359,8 +359,23 @@ void Edificio::simular(Progreso* barra) {
       }
   }
   pasos.paso();
-  for (int i = 0; i < n; ++i)
-    if (simulada(i)) zona(i)->escribirSalidas();
+  // Each zone's records go to their reader once they are final (see
+  // LectorRegistros), which is mostly as soon as the zone's outputs are
+  // written: a zone waits only for the later zones its elements face.  Their
+  // room stays with the heap, where the next zone's records take it.
+  std::vector<int> pendientes;
+  for (int i = 0; i < n; ++i) {
+    if (!simulada(i)) continue;
+    zona(i)->escribirSalidas();
+    if (!lectorRegistros_) continue;
+    pendientes.push_back(i);
+    std::erase_if(pendientes, [&](int j) {
+      BalanceZona& z = *zona(j);
+      if (z.salidasPendientes()) return false;
+      if (lectorRegistros_->tomarRegistros(j)) soltarSerie(z.registrosHora);
+      return true;
+    });
+  }
   pasos.paso();
 }
 

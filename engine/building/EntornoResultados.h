@@ -39,4 +39,17 @@ class EntornoResultados {
   virtual std::string ficheroTemporal(const std::string& nombre) const = 0;
 };
 
+// Who reads a zone's per-hour records ("VATRO" runs) as soon as the outputs
+// after the hours have made them final: the zone's own outputs and those of
+// every other zone its elements face are written (those can still change
+// the elements' loads).  Taking them then, zone by zone, spares keeping
+// every zone's records until the last zone is done.
+class LectorRegistros {
+ public:
+  virtual ~LectorRegistros() = default;
+  // Whether the records of space k were read now; if so the building lets
+  // them go, and the reader must not read them again.
+  virtual bool tomarRegistros(int k) = 0;
+};
+
 } // namespace motor

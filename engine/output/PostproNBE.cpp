@@ -56,12 +56,49 @@ std::string meses(const std::array<float, 13>& v, double f, const char* final) {
 } // namespace
 
 PostproNBE::PostproNBE(const ContextoEjecucion& contexto, std::string& ruta, const EntornoResultados& edificio)
-    : contexto_(contexto), edificio_(edificio) {
+    : PostproNBE(contexto, edificio) {
+  ponRuta(ruta);
+}
+
+PostproNBE::PostproNBE(const ContextoEjecucion& contexto, const EntornoResultados& edificio)
+    : contexto_(contexto), edificio_(edificio) {}
+
+void PostproNBE::ponRuta(std::string& ruta) {
   Global2::cambiarExtension(ruta, "res");
   ruta_ = ruta;
   // No summary until it is complete: a stopped run never leaves an older
   // one in its place (it is written whole at the end).
   if (!borrarResultado(ruta_)) parar(3, "No se puede crear el fichero " + ruta_);
+}
+
+void PostproNBE::iniciar() {
+  if (iniciado_) return;
+  iniciado_ = true;
+  const int n = edificio_.numeroZonas();
+  zonaCalefaccion.assign(static_cast<std::size_t>(n), {});
+  zonaRefrigeracion.assign(static_cast<std::size_t>(n), {});
+  textosZona_.assign(static_cast<std::size_t>(n), {});
+  tomadas_.assign(static_cast<std::size_t>(n), 0);
+  vatro_ = contexto_.global2->programa == "VATRO";
+  // The months' seasons of every hour, for all the zones.
+  const int N = std::max(contexto_.global2->numeroHoras, 0);
+  mesesHora_.assign(static_cast<std::size_t>(N), 0);
+  for (int h = 0; h < N; ++h)
+    mesesHora_[static_cast<std::size_t>(h)] = static_cast<std::uint8_t>(
+        (contexto_.global2->esMesCalefaccion(h) ? 1 : 0) | (contexto_.global2->esMesRefrigeracion(h) ? 2 : 0));
+}
+
+bool PostproNBE::tomarRegistros(int z) {
+  iniciar();
+  // Only what calcular would do with them: a zone that takes part, in its
+  // floor, from its records in memory.
+  const int p = edificio_.plantaZona(z);
+  if (!vatro_ || z < 0 || z >= edificio_.numeroZonas() || tomadas_[static_cast<std::size_t>(z)] || !tomaParte(z) ||
+      p < 0 || p >= edificio_.numeroPlantas())
+    return false;
+  resumirZona(z);
+  tomadas_[static_cast<std::size_t>(z)] = 1;
+  return true;
 }
 
 bool PostproNBE::tomaParte(int z) const {
@@ -216,6 +253,23 @@ void PostproNBE::anularComponentes() {
 }
 
 void PostproNBE::procesarZona(int z) {
+  if (!tomadas_[static_cast<std::size_t>(z)]) resumirZona(z);
+  texto_ += textosZona_[static_cast<std::size_t>(z)];
+  std::string().swap(textosZona_[static_cast<std::size_t>(z)]);
+  const BalanceZona& zona = *edificio_.zona(z);
+  const auto& cal = zonaCalefaccion[static_cast<std::size_t>(z)];
+  const auto& ref = zonaRefrigeracion[static_cast<std::size_t>(z)];
+  const float peso = zona.area * edificio_.multiplicador(z);
+  edificioCalefaccion[0] = edificioRefrigeracion[0] = 0.0f;
+  for (int mes = 1; mes <= 12; ++mes) {
+    edificioCalefaccion[static_cast<std::size_t>(mes)] += peso * cal[static_cast<std::size_t>(mes)];
+    edificioRefrigeracion[static_cast<std::size_t>(mes)] += peso * ref[static_cast<std::size_t>(mes)];
+    edificioCalefaccion[0] += edificioCalefaccion[static_cast<std::size_t>(mes)];
+    edificioRefrigeracion[0] += edificioRefrigeracion[static_cast<std::size_t>(mes)];
+  }
+}
+
+void PostproNBE::resumirZona(int z) {
   BalanceZona& zona = *edificio_.zona(z);
   const std::size_t ne = zona.elementos.size();
   abrirFicheroZona(z);
@@ -280,8 +334,9 @@ void PostproNBE::procesarZona(int z) {
     ++m;
   }
 
-  escribirZona(z);
-  escribirComponentes(z);
+  std::string& texto = textosZona_[static_cast<std::size_t>(z)];
+  escribirZona(z, texto);
+  escribirComponentes(z, texto);
 
   // Months below the minimum demands are dropped, in the figures and in the
   // zone's hourly demand series.
@@ -306,44 +361,35 @@ void PostproNBE::procesarZona(int z) {
     cal[0] += cal[static_cast<std::size_t>(mes)];
     ref[0] += ref[static_cast<std::size_t>(mes)];
   }
-
-  const float peso = zona.area * edificio_.multiplicador(z);
-  edificioCalefaccion[0] = edificioRefrigeracion[0] = 0.0f;
-  for (int mes = 1; mes <= 12; ++mes) {
-    edificioCalefaccion[static_cast<std::size_t>(mes)] += peso * cal[static_cast<std::size_t>(mes)];
-    edificioRefrigeracion[static_cast<std::size_t>(mes)] += peso * ref[static_cast<std::size_t>(mes)];
-    edificioCalefaccion[0] += edificioCalefaccion[static_cast<std::size_t>(mes)];
-    edificioRefrigeracion[0] += edificioRefrigeracion[static_cast<std::size_t>(mes)];
-  }
 }
 
-void PostproNBE::escribirZona(int z) {
+void PostproNBE::escribirZona(int z, std::string& texto) {
   const BalanceZona& zona = *edificio_.zona(z);
-  texto_ += plataforma::formatoC("Zona %d, %s\n", z + 1, zona.nombre.c_str());
-  texto_ += plataforma::formatoC("%f\n", zona.area);
-  texto_ += "Concepto, Cal_positivo, Cal_negativo, Cal_neto, Ref_positivo, Ref_negativo, Ref_neto\n";
+  texto += plataforma::formatoC("Zona %d, %s\n", z + 1, zona.nombre.c_str());
+  texto += plataforma::formatoC("%f\n", zona.area);
+  texto += "Concepto, Cal_positivo, Cal_negativo, Cal_neto, Ref_positivo, Ref_negativo, Ref_neto\n";
   for (const auto& [nombre, k] : conceptos)
-    texto_ += nombre + seisValores(totalCalefaccion_.concepto[static_cast<std::size_t>(k)],
+    texto += nombre + seisValores(totalCalefaccion_.concepto[static_cast<std::size_t>(k)],
                                    totalRefrigeracion_.concepto[static_cast<std::size_t>(k)], 0.001);
   Par cal, ref;
   for (int k = 0; k < componentes; ++k) {
     cal.sumar(totalCalefaccion_.concepto[static_cast<std::size_t>(k)]);
     ref.sumar(totalRefrigeracion_.concepto[static_cast<std::size_t>(k)]);
   }
-  texto_ += "TOTAL" + seisValores(cal, ref, 0.001);
+  texto += "TOTAL" + seisValores(cal, ref, 0.001);
 }
 
-void PostproNBE::escribirComponentes(int z) {
+void PostproNBE::escribirComponentes(int z, std::string& texto) {
   const BalanceZona& zona = *edificio_.zona(z);
   const int ne = static_cast<int>(zona.elementos.size());
   int cuenta = 0;
   for (int j = 0; j < ne; ++j) cuenta += elementoCuenta(zona, j);
-  texto_ += plataforma::formatoC("\nNumero de Componentes\n%d\n", cuenta);
-  texto_ += "Componente, Cal_positivo, Cal_negativo, Cal_neto, Ref_positivo, Ref_negativo, Ref_neto\n";
+  texto += plataforma::formatoC("\nNumero de Componentes\n%d\n", cuenta);
+  texto += "Componente, Cal_positivo, Cal_negativo, Cal_neto, Ref_positivo, Ref_negativo, Ref_neto\n";
   auto linea = [&](int j) {
     const Elemento& e = *zona.elementos[static_cast<std::size_t>(j)];
     const double f = zona.area > 0.0f ? 0.001 * areaDe(e) / zona.area : 0.0;
-    texto_ += e.nombre + seisValores(totalCalefaccion_.elemento[static_cast<std::size_t>(j)],
+    texto += e.nombre + seisValores(totalCalefaccion_.elemento[static_cast<std::size_t>(j)],
                                      totalRefrigeracion_.elemento[static_cast<std::size_t>(j)], f);
   };
   for (int clase : {0, 2, 3})
@@ -353,7 +399,7 @@ void PostproNBE::escribirComponentes(int z) {
     const int clase = claseDe(zona, j);
     if (clase == 4 || (clase == 1 && zona.elementos[static_cast<std::size_t>(j)]->tipo == "window")) linea(j);
   }
-  texto_ += "\n";
+  texto += "\n";
 }
 
 void PostproNBE::escribirEdificio() {
@@ -391,18 +437,10 @@ void PostproNBE::escribirEdificio() {
 void PostproNBE::calcular() {
   const int nPlantas = edificio_.numeroPlantas();
   const int n = edificio_.numeroZonas();
-  zonaCalefaccion.assign(static_cast<std::size_t>(n), {});
-  zonaRefrigeracion.assign(static_cast<std::size_t>(n), {});
+  iniciar();
   edificioCalefaccion.fill(0.0f);
   edificioRefrigeracion.fill(0.0f);
   texto_.clear();
-  vatro_ = contexto_.global2->programa == "VATRO";
-  // The months' seasons of every hour, for all the zones.
-  const int N = std::max(contexto_.global2->numeroHoras, 0);
-  mesesHora_.assign(static_cast<std::size_t>(N), 0);
-  for (int h = 0; h < N; ++h)
-    mesesHora_[static_cast<std::size_t>(h)] = static_cast<std::uint8_t>(
-        (contexto_.global2->esMesCalefaccion(h) ? 1 : 0) | (contexto_.global2->esMesRefrigeracion(h) ? 2 : 0));
 
   int vacias = 0;
   for (int p = 0; p < nPlantas; ++p) {

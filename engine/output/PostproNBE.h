@@ -18,25 +18,35 @@
 #include <vector>
 
 #include "engine/base/ContextoEjecucion.h"
+#include "engine/building/EntornoResultados.h"
 
 namespace motor {
 
 class BalanceZona;
 class Elemento;
-class EntornoResultados;
 
-class PostproNBE {
+class PostproNBE : public LectorRegistros {
  public:
   // Changes the extension of ruta to "res" in place; the summary is written
   // there by calcular.
   PostproNBE(const ContextoEjecucion& contexto, std::string& ruta, const EntornoResultados& edificio);
-  virtual ~PostproNBE() = default;
+  // Without the summary's path yet (ponRuta gives it before calcular): the
+  // zones' records can be taken as the building's outputs make them.
+  PostproNBE(const ContextoEjecucion& contexto, const EntornoResultados& edificio);
+  ~PostproNBE() override = default;
   PostproNBE(const PostproNBE&) = delete;
   PostproNBE& operator=(const PostproNBE&) = delete;
 
   // The whole post-processing and the summary file.  No zone that takes
   // part stops the run ("No existen espacios habitables en el edificio").
   void calcular();
+  // Changes the extension of ruta to "res" in place and removes an older
+  // summary there (a summary that cannot go stops the run).
+  void ponRuta(std::string& ruta);
+  // A zone's records are final (a "VATRO" run): a zone that calcular would
+  // summarise is summarised now, all but its share of the building's sums,
+  // which calcular adds in its order, and its records are no longer read.
+  bool tomarRegistros(int z) override;
 
   // A (positive part, negative part) accumulator.
   struct Par {
@@ -105,9 +115,15 @@ class PostproNBE {
   void repartirMes(float cuotaCalor, float cuotaFrio);
   void asignarMes(bool aRefrigeracion);
   void anularComponentes();
+  // The zones' sizes and the months' seasons, once.
+  void iniciar();
+  // A zone's summary in its floor: its text and its share of the building's
+  // sums (resumirZona first unless its records were taken).
   void procesarZona(int z);
-  void escribirZona(int z);
-  void escribirComponentes(int z);
+  // The zone's months, their text and the clearing of its dropped months.
+  void resumirZona(int z);
+  void escribirZona(int z, std::string& texto);
+  void escribirComponentes(int z, std::string& texto);
   void escribirEdificio();
 
   std::string ruta_;
@@ -121,6 +137,11 @@ class PostproNBE {
   std::vector<std::size_t> lineasZona_;
   std::string rutaZona_;
 
+  bool iniciado_ = false;
+  // Each zone's summary text until calcular takes it, and whether its
+  // records were taken early.
+  std::vector<std::string> textosZona_;
+  std::vector<std::uint8_t> tomadas_;
   bool vatro_ = false;  // records in memory ("VATRO") or in the zone files
   std::vector<std::uint8_t> mesesHora_;
   std::vector<CuentaElemento> elementos_;

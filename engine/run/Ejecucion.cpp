@@ -433,16 +433,23 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
     progreso.anunciarTablaElementos(rutaParcial(plataforma::rutaParaEscribir(ruta).string()));
   }
 
-  // The hourly simulation and the peak-load files.
+  // The hourly simulation and the peak-load files.  The demand summary reads
+  // each zone's records as the outputs make them final.
+  std::unique_ptr<PostproNBE> postpro;
+  if (demanda) {
+    postpro = std::make_unique<PostproNBE>(contexto, *edificio);
+    edificio->ponLectorRegistros(postpro.get());
+  }
   edificio->calcular(progreso, a.defectos);
+  edificio->ponLectorRegistros(nullptr);
   comprobarResultadosFinitos(*edificio, *global2);
   if (punta) global2->escribirCargas(edificio->numeroZonas());
 
   // Demand summary.
-  if (demanda) {
+  if (postpro) {
     std::string ruta = directorios.rutaResultados(nombreEntrada);
-    PostproNBE postpro(contexto, ruta, *edificio);
-    postpro.calcular();
+    postpro->ponRuta(ruta);
+    postpro->calcular();
   }
 
   // The building's results, and the verdict last.
