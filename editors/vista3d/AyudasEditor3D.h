@@ -101,4 +101,28 @@ inline bool ajustarAVerticesDe(Planta* planta, float& x, float& y) {
   return false;
 }
 
+// A plan point of the space's own frame carried into the building, and a
+// point of the building (a marker's centre) carried back into the space's
+// frame, where an element's corners are given: the space's placement
+// (Espacio::colocarEnEdificio) and its inverse.  The level stays.
+inline Point3 enEdificio(const Espacio& espacio, const Point3& p) {
+  std::vector<Espacio::PuntoPlano> q{{p.x, p.y}};
+  espacio.colocarEnEdificio(q);
+  return {q[0].x, q[0].y, p.z};
+}
+
+inline Point3 enMarcoDelEspacio(const Espacio& espacio, const Point3& p) {
+  // The placement turns and moves the plane: its origin and the images of
+  // two axis points far out (so that rounding stays small) give it.
+  constexpr float kLado = 1000;
+  std::vector<Espacio::PuntoPlano> q{{0, 0}, {kLado, 0}, {0, kLado}};
+  espacio.colocarEnEdificio(q);
+  const double ax = (double(q[1].x) - q[0].x) / kLado, ay = (double(q[1].y) - q[0].y) / kLado;
+  const double bx = (double(q[2].x) - q[0].x) / kLado, by = (double(q[2].y) - q[0].y) / kLado;
+  const double det = ax * by - ay * bx;
+  if (det == 0) return p;
+  const double dx = double(p.x) - q[0].x, dy = double(p.y) - q[0].y;
+  return {static_cast<float>((dx * by - dy * bx) / det), static_cast<float>((ax * dy - ay * dx) / det), p.z};
+}
+
 }  // namespace editor3d

@@ -392,6 +392,14 @@ class Editor3D : public ModosNavegacion {
   Muro* convertirEnMuroTrombe(Muro& elemento);
   Muro* convertirEnContactoTerreno(Muro& elemento);
   Muro* muroEnCurso() const;
+  // The menu of candidate spaces of the slab and singular-closure presses:
+  // an entry opened shows its space in blue, the other candidates in their
+  // markers' green; "Asignar Espacio" makes the space the owner and gives
+  // the one shown its green back.
+  void resaltarEspacioCandidato(const std::string& espacio, const std::vector<std::string>& candidatos);
+  void asignarEspacio(const std::string& espacio);
+  // The space shown in blue (its code; 0: none).
+  int actorTemporal() const { return actorTemporal_; }
   bool espacioAsignado() const { return espacioAsignado_; }
   const std::string& nombreEspacioAsignado() const { return nombreEspacioAsignado_; }
   // What the lists hold: the points collected, the vertices of one
@@ -551,6 +559,12 @@ class Editor3D : public ModosNavegacion {
   float radioSeleccion() const;
   void crearControlesSingulares();
   Muro* convertirMuro(Muro& elemento, std::uint8_t tipo, const char* sufijo);
+  // The owner chosen among the spaces offered (the menu's result; empty:
+  // none): it is assigned, and the space shown in blue goes green again.
+  void elegirPropietario(const std::vector<std::string>& opciones);
+  // The space's floor polygon among its markers: blue when highlighted,
+  // else the markers' green.
+  void colorearContornoCandidato(int codigo, bool resaltado);
   // The markers whose spheres hold the point: the ends of 3D lines (only
   // those showing their spheres, with `conEsferas`), then the floor-level
   // and top markers of the current floor's spaces, with the space's name
@@ -636,6 +650,7 @@ class Editor3D : public ModosNavegacion {
   std::vector<int> indicesElemento_;
   bool espacioAsignado_ = false;
   std::string nombreEspacioAsignado_;
+  int actorTemporal_ = 0;
   std::string tipoPorDefecto_;
   std::unique_ptr<SolEnVista> sol_;
   bool particionesCargadas_ = false;

@@ -415,12 +415,8 @@ void Editor3D::forjadoManualEn(const PuntoEscena& p) {
     if (candidatos.size() == 1) {
       nombreEspacioAsignado_ = candidatos[0];
       espacioAsignado_ = true;
-    } else if (entorno_.elegirEspacio) {
-      const std::string eleccion = entorno_.elegirEspacio(candidatos.empty() ? todos : candidatos);
-      if (!eleccion.empty()) {
-        nombreEspacioAsignado_ = eleccion;
-        espacioAsignado_ = true;
-      }
+    } else {
+      elegirPropietario(candidatos.empty() ? todos : candidatos);
     }
     if (!espacioAsignado_) return;
     auto* espacio = dynamic_cast<Espacio*>(planta->buscarPorNombre(nombreEspacioAsignado_));
@@ -446,11 +442,15 @@ void Editor3D::forjadoManualEn(const PuntoEscena& p) {
   puntos_.push_back(candidato);
   ++numPuntos_;
   avisarVertices(numPuntos_ - 1);
+  // The slab's corners are meant in its space's frame.
+  auto* espacio = dynamic_cast<Espacio*>(m->damePadre());
   Coordenadas vertices;
   vertices.redimensionar(numPuntos_);
   for (int i = 0; i < numPuntos_; ++i) {
     const PuntoEscena& q = puntos_[static_cast<std::size_t>(i)];
-    vertices.ponPunto(i, q.x, q.y, q.z);
+    Point3 v{q.x, q.y, q.z};
+    if (espacio) v = editor3d::enMarcoDelEspacio(*espacio, v);
+    vertices.ponPunto(i, v.x, v.y, v.z);
   }
   m->ponPuntosSinDerivar(vertices);
 }

@@ -5,6 +5,9 @@
 // wall), or made into building shades.
 #include <cmath>
 
+#include <vtkActor.h>
+#include <vtkProperty.h>
+
 #include "core/Error.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
@@ -199,6 +202,44 @@ void Editor3D::colorearMarcadores(const std::vector<MarcadorTocado>& tocados, co
     edificio3D_->colorearEsferas(e->dameCodigoUnico(), segun(espacios));
 }
 
+void Editor3D::colorearContornoCandidato(int codigo, bool resaltado) {
+  const Vedificio::Marcadores* m = edificio3D_ ? edificio3D_->marcadores(codigo) : nullptr;
+  if (!m || !m->verde) return;
+  if (resaltado) m->verde->GetProperty()->SetColor(0, 0, 1);
+  else m->verde->GetProperty()->SetColor(0, 0.6, 0);
+}
+
+void Editor3D::resaltarEspacioCandidato(const std::string& espacio, const std::vector<std::string>& candidatos) {
+  Planta* planta = plantaActualModelo();
+  if (!planta) return;
+  for (const std::string& nombre : candidatos)
+    if (auto* e = dynamic_cast<Espacio*>(planta->buscarPorNombre(nombre)))
+      colorearContornoCandidato(e->dameCodigoUnico(), false);
+  auto* elegido = dynamic_cast<Espacio*>(planta->buscarPorNombre(espacio));
+  actorTemporal_ = elegido ? elegido->dameCodigoUnico() : 0;
+  if (elegido) colorearContornoCandidato(actorTemporal_, true);
+  if (edificio3D_) edificio3D_->renderizar();
+}
+
+void Editor3D::asignarEspacio(const std::string& espacio) {
+  nombreEspacioAsignado_ = espacio;
+  espacioAsignado_ = true;
+  if (actorTemporal_) colorearContornoCandidato(actorTemporal_, false);
+  actorTemporal_ = 0;
+}
+
+void Editor3D::elegirPropietario(const std::vector<std::string>& opciones) {
+  const std::string elegido = entorno_.elegirEspacio ? entorno_.elegirEspacio(opciones) : std::string();
+  if (!elegido.empty()) {
+    asignarEspacio(elegido);
+    return;
+  }
+  // The menu closed without a choice: the space shown goes back to green.
+  if (actorTemporal_) colorearContornoCandidato(actorTemporal_, false);
+  actorTemporal_ = 0;
+  if (edificio3D_) edificio3D_->renderizar();
+}
+
 void Editor3D::pulsarCubierta(const plataforma::PuntoEscena& p) {
   // The markers under the point: those whose sphere holds it.
   bool nuevo = false;
@@ -239,12 +280,8 @@ void Editor3D::pulsarCubierta(const plataforma::PuntoEscena& p) {
       if (compartido.empty() && todos.size() == 1) {
         nombreEspacioAsignado_ = todos[0];
         espacioAsignado_ = true;
-      } else if (!opciones.empty() && entorno_.elegirEspacio) {
-        const std::string elegido = entorno_.elegirEspacio(opciones);
-        if (!elegido.empty()) {
-          nombreEspacioAsignado_ = elegido;
-          espacioAsignado_ = true;
-        }
+      } else if (!opciones.empty()) {
+        elegirPropietario(opciones);
       }
     }
     if (!espacioAsignado_) {
@@ -280,11 +317,14 @@ void Editor3D::pulsarCubierta(const plataforma::PuntoEscena& p) {
     puntos_.push_back(candidato);
     ++numPuntos_;
     if (muro) {
+      // The element's corners are meant in its space's frame.
       const Coordenadas c = verticesDe(*muro);
+      Point3 v{candidato.x, candidato.y, candidato.z};
+      if (auto* espacio = dynamic_cast<Espacio*>(muro->damePadre())) v = editor3d::enMarcoDelEspacio(*espacio, v);
       Coordenadas nuevas;
       nuevas.redimensionar(n + 1);
       for (int i = 0; i < n; ++i) nuevas.ponPunto(i, c.dameX(i), c.dameY(i), c.dameZ(i));
-      nuevas.ponPunto(n, candidato.x, candidato.y, candidato.z);
+      nuevas.ponPunto(n, v.x, v.y, v.z);
       muro->ponPuntosSinDerivar(nuevas);
       avisarVertices(n);
     }
@@ -385,7 +425,14 @@ BuildingShade* Editor3D::terminarElementoSombra(Muro* elemento) {
     return nullptr;
   }
   if (elemento) {
-    sombra->ponerPoligono(verticesDe(*elemento));
+    // The shade stands in the building: the element's corners placed.
+    Coordenadas contorno = verticesDe(*elemento);
+    if (auto* espacio = dynamic_cast<Espacio*>(elemento->damePadre()))
+      for (int i = 0; i < contorno.dameNumeroPuntos(); ++i) {
+        const Point3 v = editor3d::enEdificio(*espacio, {contorno.dameX(i), contorno.dameY(i), contorno.dameZ(i)});
+        contorno.ponPunto(i, v.x, v.y, v.z);
+      }
+    sombra->ponerPoligono(contorno);
     elemento->quitarDe3D();
     if (auto* padre = dynamic_cast<Contenedor*>(elemento->damePadre())) padre->eliminarHijo(elemento);
   } else {

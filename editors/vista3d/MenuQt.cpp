@@ -32,3 +32,12 @@ const EntradaMenu* elegirEnMenu(QWidget* padre, const std::vector<EntradaMenu>& 
   auto it = items.find(elegida);
   return it == items.end() ? nullptr : it->second;
 }
+
+void llenarMenuEspacios(QMenu& menu, const std::vector<std::string>& espacios,
+                        const std::function<void(const std::string&)>& alAbrir, std::map<QAction*, std::string>& items) {
+  for (const std::string& n : espacios) {
+    QMenu* sub = menu.addMenu(QString::fromStdString(n).replace('&', "&&"));
+    if (alAbrir) QObject::connect(sub, &QMenu::aboutToShow, sub, [alAbrir, n] { alAbrir(n); });
+    items[sub->addAction("Asignar Espacio")] = n;
+  }
+}

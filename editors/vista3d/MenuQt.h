@@ -5,6 +5,7 @@
 // the entry says.
 #include <functional>
 #include <map>
+#include <string>
 #include <vector>
 
 #include "editors/vista3d/MenuElementos.h"
@@ -19,3 +20,10 @@ void llenarMenu(QMenu& menu, const std::vector<EntradaMenu>& entradas,
 // Shows the entries at the pointer and waits: the entry chosen (null: none).
 const EntradaMenu* elegirEnMenu(QWidget* padre, const std::vector<EntradaMenu>& entradas,
                                 const std::function<void(const EntradaMenu&)>& alAbrir);
+
+// The candidate spaces of a new element: a submenu for each space (opening
+// it runs `alAbrir` with the space's name) holding "Asignar Espacio"; the
+// space of each such item by its action.  A "&" in a name is shown as it
+// is.
+void llenarMenuEspacios(QMenu& menu, const std::vector<std::string>& espacios,
+                        const std::function<void(const std::string&)>& alAbrir, std::map<QAction*, std::string>& items);

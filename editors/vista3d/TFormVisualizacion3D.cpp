@@ -154,18 +154,17 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
     ventanaPlanos_->raise();
   };
   entorno.procesarEventos = [] { QApplication::processEvents(); };
-  // The owner of a singular element: the spaces, each with "Asignar
-  // Espacio"; the choice is the menu's result.
+  // The owner of a singular element or a slab: the spaces, each with
+  // "Asignar Espacio", the one opened shown among them; the choice is the
+  // menu's result.
   entorno.elegirEspacio = [this](const std::vector<std::string>& espacios) {
     QMenu menu(this);
-    std::string elegido;
-    for (const std::string& n : espacios) {
-      QMenu* espacio = menu.addMenu(QString::fromStdString(n));
-      QAction* asignar = espacio->addAction("Asignar Espacio");
-      connect(asignar, &QAction::triggered, &menu, [&elegido, n] { elegido = n; });
-    }
-    menu.exec(QCursor::pos());
-    return elegido;
+    std::map<QAction*, std::string> items;
+    llenarMenuEspacios(
+        menu, espacios, [this, &espacios](const std::string& n) { editor_->resaltarEspacioCandidato(n, espacios); },
+        items);
+    const auto it = items.find(menu.exec(QCursor::pos()));
+    return it == items.end() ? std::string() : it->second;
   };
   entorno.pedirNombre = [this](std::string& nombre) {
     TforVentanaNombre f(this, nombre);

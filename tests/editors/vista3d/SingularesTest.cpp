@@ -3,6 +3,7 @@
 // finishing as each kind of "Tipo de Elemento", building shades from an
 // element or from the points, and the limits of the lists.
 #include <cmath>
+#include <map>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "editors/DialogosEditor.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/MenuQt.h"
 #include "model/envelope/MuroCubierta.h"
 #include "model/envelope/ParedContactoTerreno.h"
 #include "model/envelope/ParedExterior.h"
@@ -17,7 +19,11 @@
 #include "model/envelope/ParedTrombe.h"
 #include "model/project/Defectos.h"
 #include "model/shades/BuildingShade.h"
+#include "tests/editors/AplicacionQt.h"
 #include "tests/editors/EscenaPrueba.h"
+
+#include <QAction>
+#include <QMenu>
 
 #include <vtkActor.h>
 #include <vtkProperty.h>
@@ -110,6 +116,73 @@ TEST_F(SingularesTest, ElPropietarioEsElEspacioDelVerticeOElElegido) {
   EXPECT_TRUE(e.primerPunto());
 }
 
+TEST_F(SingularesTest, ElMenuDelPropietarioMuestraElEspacioCandidato) {
+  Editor3D& e = crear();
+  e.btnCrearCubiertasClick();
+  auto color = [this](Espacio* s) {
+    const Vedificio::Marcadores* m = escena3D.marcadores(s->dameCodigoUnico());
+    if (!m || !m->verde) return std::vector<double>{};
+    double c[3];
+    m->verde->GetProperty()->GetColor(c);
+    return std::vector<double>{c[0], c[1], c[2]};
+  };
+  const std::vector<double> verde{0, 0.6, 0}, azul{0, 0, 1};
+  ASSERT_EQ(color(s1), verde);
+  ASSERT_EQ(color(s2), verde);
+  // While the menu is open, the entry opened shows its space in blue and
+  // the others green; the one chosen is the owner, and all go green again.
+  std::vector<std::vector<double>> vistos;
+  e.entorno().elegirEspacio = [&](const std::vector<std::string>& opciones) {
+    e.resaltarEspacioCandidato("S1", opciones);
+    vistos = {color(s1), color(s2)};
+    e.resaltarEspacioCandidato("S2", opciones);
+    vistos.push_back(color(s1));
+    vistos.push_back(color(s2));
+    return std::string("S2");
+  };
+  e.pulsarCubierta({5, 0, 3});
+  EXPECT_EQ(vistos, (std::vector<std::vector<double>>{azul, verde, verde, azul}));
+  EXPECT_TRUE(e.espacioAsignado());
+  EXPECT_EQ(e.nombreEspacioAsignado(), "S2");
+  ASSERT_NE(e.muroEnCurso(), nullptr);
+  EXPECT_EQ(e.muroEnCurso()->damePadre(), s2);
+  EXPECT_EQ(color(s1), verde);
+  EXPECT_EQ(color(s2), verde);
+  EXPECT_EQ(e.actorTemporal(), 0);
+  e.btnFinClick();
+
+  // The menu closed without a choice: no owner, and no space left blue.
+  e.btnCrearCubiertasClick();
+  e.entorno().elegirEspacio = [&](const std::vector<std::string>& opciones) {
+    e.resaltarEspacioCandidato("S1", opciones);
+    return std::string();
+  };
+  e.pulsarCubierta({5, 6, 0});
+  EXPECT_FALSE(e.espacioAsignado());
+  EXPECT_EQ(e.muroEnCurso(), nullptr);
+  EXPECT_EQ(color(s1), verde);
+  EXPECT_EQ(e.actorTemporal(), 0);
+}
+
+TEST_F(SingularesTest, ElMenuDeEspaciosCandidatos) {
+  pruebas::asegurarAplicacion();
+  QMenu menu;
+  std::map<QAction*, std::string> items;
+  std::vector<std::string> abiertos;
+  llenarMenuEspacios(menu, {"S1", "A&B"}, [&](const std::string& n) { abiertos.push_back(n); }, items);
+  const QList<QAction*> entradas = menu.actions();
+  ASSERT_EQ(entradas.size(), 2);
+  EXPECT_EQ(entradas[1]->text().toStdString(), "A&&B") << "the name shown as it is";
+  QMenu* sub = entradas[1]->menu();
+  ASSERT_NE(sub, nullptr);
+  emit sub->aboutToShow();
+  EXPECT_EQ(abiertos, std::vector<std::string>{"A&B"});
+  ASSERT_EQ(sub->actions().size(), 1);
+  EXPECT_EQ(sub->actions()[0]->text().toStdString(), "Asignar Espacio");
+  EXPECT_EQ(items.at(sub->actions()[0]), "A&B");
+  EXPECT_EQ(items.at(entradas[0]->menu()->actions()[0]), "S1");
+}
+
 TEST_F(SingularesTest, CadaTipoConvierteElElementoTerminado) {
   Defectos* d = Defectos::dameInstancia();
   d->PEConstruccionH = "H";
@@ -193,6 +266,63 @@ TEST_F(SingularesTest, SombrasDeEdificioDesdeUnElementoYDesdeLosPuntos) {
   e.btnFinClick();
   EXPECT_EQ(avisos.ultimo().texto, "No se puede crear un Elemento de Sombra con menos de 3 vértices");
   EXPECT_EQ(lista->dameNumeroHijos(), 2);
+}
+
+TEST_F(SingularesTest, EnEspaciosYPlantasGiradosElElementoQuedaSobreLosMarcadores) {
+  // The markers stand where the placed outline is; the element's corners
+  // are kept in its space's frame and placed again by the space.
+  struct Caso {
+    const char* nombre;
+    std::vector<std::pair<const char*, const char*>> planta, espacio;
+  };
+  const Caso casos[] = {
+      {"the space turned and moved", {}, {{"Azimuth", "30"}, {"X", "2"}, {"Y", "1"}}},
+      {"the floor turned and moved, the space on its edge",
+       {{"Azimuth", "20"}, {"X", "3"}, {"Y", "-2"}},
+       {{"Origen", "FLOOR-SPACE"}}},
+  };
+  for (const Caso& c : casos) {
+    for (auto [a, v] : c.planta) p->ponAtributoTexto(a, v);
+    for (auto [a, v] : c.espacio) s2->ponAtributoTexto(a, v);
+    p->calcularGeometria();
+    s1->calcularGeometria();
+    s2->calcularGeometria();
+    for (const char* entrada : {"Cubierta2", "ElementodeSombra1"}) {
+      Editor3D& e = crear();
+      e.Cubierta2Click(entrada);
+      e.btnCrearCubiertasClick();
+      eleccion = "S2";
+      std::vector<Point3> centros;
+      for (int i : {0, 1, 2}) {
+        const Point3& v = s2->dameCoordenadas()->damePuntos()[static_cast<std::size_t>(i)];
+        centros.emplace_back(v.x, v.y, v.z + 3);
+        e.pulsarCubierta({v.x, v.y, v.z + 3});
+      }
+      ASSERT_NE(e.muroEnCurso(), nullptr) << c.nombre;
+      const int codigoElemento = e.muroEnCurso()->dameCodigoUnico();
+      e.btnNuevoElementoClick();
+      std::vector<Point3> colocados;
+      if (std::string(entrada) == "Cubierta2") {
+        const std::vector<MuroCubierta*> techos = hijos<MuroCubierta>(s2);
+        ASSERT_EQ(techos.size(), 1u) << c.nombre;
+        colocados = techos[0]->dameCoordenadas()->damePuntos();
+        s2->eliminarHijo(techos[0]);
+      } else {
+        EXPECT_FALSE(enEscena(codigoElemento));
+        bdBuildingShades* lista = bdBuildingShades::dameInstancia();
+        ASSERT_EQ(lista->dameNumeroHijos(), 1) << c.nombre;
+        auto* sombra = dynamic_cast<BuildingShade*>(lista->dameHijo(0));
+        colocados = sombra->dameCoordenadas().damePuntos();
+        lista->eliminarHijo(sombra);
+      }
+      ASSERT_EQ(colocados.size(), centros.size()) << c.nombre << " " << entrada;
+      for (std::size_t i = 0; i < centros.size(); ++i) {
+        EXPECT_NEAR(colocados[i].x, centros[i].x, 1e-3) << c.nombre << " " << entrada << " corner " << i;
+        EXPECT_NEAR(colocados[i].y, centros[i].y, 1e-3) << c.nombre << " " << entrada << " corner " << i;
+        EXPECT_NEAR(colocados[i].z, centros[i].z, 1e-3) << c.nombre << " " << entrada << " corner " << i;
+      }
+    }
+  }
 }
 
 TEST_F(SingularesTest, UnElementoNoPasaDeCienVertices) {
