@@ -97,31 +97,44 @@ inline bool ajustarAVerticesDe(Planta* planta, float& x, float& y) {
   };
   if (tomar(planta->dameCoordenadas()->hayVerticeCerca(x, y))) return true;
   for (Espacio* e : hijosDe<Espacio>(planta))
-    if (Poligono* p = poligonoDe(e); p && tomar(p->buscarVertice(x, y))) return true;
+    if (poligonoDe(e) && tomar(e->dameCoordenadas()->hayVerticeCerca(x, y))) return true;
   return false;
 }
 
-// A plan point of the space's own frame carried into the building, and a
-// point of the building (a marker's centre) carried back into the space's
-// frame, where an element's corners are given: the space's placement
-// (Espacio::colocarEnEdificio) and its inverse.  The level stays.
-inline Point3 enEdificio(const Espacio& espacio, const Point3& p) {
-  std::vector<Espacio::PuntoPlano> q{{p.x, p.y}};
+// Points of the building (a marker's centre, a picked point) carried back
+// into the frame of a floor's or a space's outline, where their outline
+// vertices and an element's corners are given, and the other way: the
+// floor's or space's placement (Planta::colocarEnEdificio,
+// Espacio::colocarEnEdificio) and its inverse.  The level stays.
+inline void colocar(const Planta& planta, float& x, float& y) { planta.colocarEnEdificio(x, y); }
+inline void colocar(const Espacio& espacio, float& x, float& y) {
+  std::vector<Espacio::PuntoPlano> q{{x, y}};
   espacio.colocarEnEdificio(q);
-  return {q[0].x, q[0].y, p.z};
+  x = q[0].x;
+  y = q[0].y;
 }
 
-inline Point3 enMarcoDelEspacio(const Espacio& espacio, const Point3& p) {
-  // The placement turns and moves the plane: its origin and the images of
-  // two axis points far out (so that rounding stays small) give it.
+template <class Lugar>
+Point3 enEdificio(const Lugar& lugar, const Point3& p) {
+  float x = p.x, y = p.y;
+  colocar(lugar, x, y);
+  return {x, y, p.z};
+}
+
+template <class Lugar>
+Point3 enMarcoDe(const Lugar& lugar, const Point3& p) {
+  // The placement turns and moves the plane: the images of its origin and
+  // of two axis points far out (so that rounding stays small) give it.
   constexpr float kLado = 1000;
-  std::vector<Espacio::PuntoPlano> q{{0, 0}, {kLado, 0}, {0, kLado}};
-  espacio.colocarEnEdificio(q);
-  const double ax = (double(q[1].x) - q[0].x) / kLado, ay = (double(q[1].y) - q[0].y) / kLado;
-  const double bx = (double(q[2].x) - q[0].x) / kLado, by = (double(q[2].y) - q[0].y) / kLado;
+  float ox = 0, oy = 0, ux = kLado, uy = 0, vx = 0, vy = kLado;
+  colocar(lugar, ox, oy);
+  colocar(lugar, ux, uy);
+  colocar(lugar, vx, vy);
+  const double ax = (double(ux) - ox) / kLado, ay = (double(uy) - oy) / kLado;
+  const double bx = (double(vx) - ox) / kLado, by = (double(vy) - oy) / kLado;
   const double det = ax * by - ay * bx;
   if (det == 0) return p;
-  const double dx = double(p.x) - q[0].x, dy = double(p.y) - q[0].y;
+  const double dx = double(p.x) - ox, dy = double(p.y) - oy;
   return {static_cast<float>((dx * by - dy * bx) / det), static_cast<float>((ax * dy - ay * dx) / det), p.z};
 }
 

@@ -24,6 +24,7 @@
 #include "editors/escena3d/EsferasAuxiliares.h"
 #include "editors/escena3d/vtkInteractorStyleTavel.h"
 #include "editors/vista3d/MenuElementos.h"
+#include "core/Point3.h"
 #include "platform/Escena3D.h"
 
 class EdicionElementos;
@@ -36,6 +37,7 @@ class QWidget;
 class Seleccion3D;
 class SolEnVista;
 class BuildingShade;
+class Coordenadas;
 class Linea;
 class Vedificio;
 
@@ -359,6 +361,8 @@ class Editor3D : public ModosNavegacion {
   // The plan point onto the polygon's edge it lies on (vertical edges keep
   // y, flat ones x, sloped ones take the perpendicular foot).
   static bool ajustarAArista(float& x, float& y, const Poligono& poligono);
+  // The same on an outline placed in the building.
+  static bool ajustarAArista(float& x, float& y, const Coordenadas& contorno);
   // The floor or space being drawn closed: its markers take the colour of
   // a finished space.
   void cerrarEspacio(Espacio& espacio);
@@ -555,6 +559,9 @@ class Editor3D : public ModosNavegacion {
   void empezarEspacio();
   void descartarEspacio();
   void copiarContornoPlantaIgual();
+  // A point of the building in the frame of the outline being drawn: the
+  // floor's while a floor is drawn, else the space's (none: as it is).
+  Point3 enMarcoDelContorno(float x, float y) const;
   void copiarEspaciosPlantaIgual();
   float radioSeleccion() const;
   void crearControlesSingulares();

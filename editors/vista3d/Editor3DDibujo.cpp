@@ -478,7 +478,8 @@ void Editor3D::dibujarVertice(const plataforma::PuntoEscena& punto) {
                         plataforma::Respuesta::Si)
       return;
   }
-  if (!poligonoActual_->anadirVertice(x, y))
+  const Point3 v = enMarcoDelContorno(x, y);
+  if (!poligonoActual_->anadirVertice(v.x, v.y))
     informar("El vértice definido no se insertará. Distancia menor de 0,2m a uno ya existente");
   if (modo("modoPlanta")) planta->calcularGeometria();
   auto* espacio = nombreEspacioActual_.empty() ? nullptr
@@ -498,9 +499,10 @@ void Editor3D::insertarVertice(const plataforma::PuntoEscena& punto) {
     aristaSeleccionada_ = -1;
     if (!poligonoActual_) return;
     if (!puntoTecleado_) ajustarAVertice(x, y);
+    const Point3 v = enMarcoDelContorno(x, y);
     const float r = radioSeleccion();
     for (int i = 0; i < poligonoActual_->dameNumeroVertices(); ++i)
-      if (std::hypot(poligonoActual_->dameX(i) - x, poligonoActual_->dameY(i) - y) <= r) {
+      if (std::hypot(poligonoActual_->dameX(i) - v.x, poligonoActual_->dameY(i) - v.y) <= r) {
         aristaSeleccionada_ = i;
         insertarVerticePrimerPaso_ = false;
         return;
@@ -514,7 +516,8 @@ void Editor3D::insertarVertice(const plataforma::PuntoEscena& punto) {
   numVerticesPlanta_ = poligonoActual_->dameNumeroVertices();
   avisarVertices(numVerticesPlanta_);
   // The second point goes in as it was given, without snapping.
-  if (!poligonoActual_->insertarVertice(x, y, aristaSeleccionada_))
+  const Point3 v = enMarcoDelContorno(x, y);
+  if (!poligonoActual_->insertarVertice(v.x, v.y, aristaSeleccionada_))
     informar("El vértice definido no se insertará. Distancia menor de 0,2m a uno ya existente");
   recalcularPlantaActual();
   insertarVerticePrimerPaso_ = true;
@@ -524,13 +527,15 @@ void Editor3D::borrarVertice(const plataforma::PuntoEscena& punto) {
   Planta* planta = plantaActualModelo();
   if (!planta) return;
   if (modo("modoPlanta")) {
-    planta->eliminarVertice(punto.x, punto.y, punto.z);
+    const Point3 v = editor3d::enMarcoDe(*planta, {punto.x, punto.y, punto.z});
+    planta->eliminarVertice(v.x, v.y, v.z);
     planta->calcularGeometria();
   } else if (modo("modoEspacio")) {
     const std::vector<Espacio*> espacios = hijosDe<Espacio>(planta);
     if (espacios.empty()) return;
     Espacio* ultimo = espacios.back();
-    ultimo->eliminarVerticeEn(punto.x, punto.y, radioSeleccion());
+    const Point3 v = editor3d::enMarcoDe(*ultimo, {punto.x, punto.y, punto.z});
+    ultimo->eliminarVerticeEn(v.x, v.y, radioSeleccion());
     ultimo->quitarDe3D();
     ultimo->calcularGeometria();
   } else {
@@ -541,14 +546,17 @@ void Editor3D::borrarVertice(const plataforma::PuntoEscena& punto) {
 
 // --- Snapping ----------------------------------------------------------------------------------
 
-bool Editor3D::ajustarAArista(float& x, float& y, const Poligono& poligono) {
+namespace {
+
+// The edge fitting on an outline's vertices (a polygon or placed points).
+template <class Contorno>
+bool ajustarAAristaDe(float& x, float& y, const Contorno& contorno, int n) {
   int lado = -1;
-  if (poligono.contienePunto(x, y, lado) != 3 || lado < 0) return false;
-  const int n = poligono.dameNumeroVertices();
+  if (contorno.contienePunto(x, y, lado) != 3 || lado < 0) return false;
   if (lado >= n) return false;
-  const float x1 = poligono.dameX(lado), y1 = poligono.dameY(lado);
+  const float x1 = contorno.dameX(lado), y1 = contorno.dameY(lado);
   const int siguiente = lado + 1 < n ? lado + 1 : 0;
-  const float x2 = poligono.dameX(siguiente), y2 = poligono.dameY(siguiente);
+  const float x2 = contorno.dameX(siguiente), y2 = contorno.dameY(siguiente);
   if (std::fabs(x2 - x1) <= 0.001f) {
     x = x1;
     return true;
@@ -567,6 +575,25 @@ bool Editor3D::ajustarAArista(float& x, float& y, const Poligono& poligono) {
   return true;
 }
 
+}  // namespace
+
+bool Editor3D::ajustarAArista(float& x, float& y, const Poligono& poligono) {
+  return ajustarAAristaDe(x, y, poligono, poligono.dameNumeroVertices());
+}
+
+bool Editor3D::ajustarAArista(float& x, float& y, const Coordenadas& contorno) {
+  return ajustarAAristaDe(x, y, contorno, contorno.dameNumeroPuntos());
+}
+
+Point3 Editor3D::enMarcoDelContorno(float x, float y) const {
+  Planta* planta = plantaActualModelo();
+  if (planta && modo("modoPlanta")) return editor3d::enMarcoDe(*planta, {x, y, 0});
+  auto* espacio = planta && !nombreEspacioActual_.empty()
+                      ? dynamic_cast<Espacio*>(planta->buscarPorNombre(nombreEspacioActual_))
+                      : nullptr;
+  return espacio ? editor3d::enMarcoDe(*espacio, {x, y, 0}) : Point3{x, y, 0};
+}
+
 bool Editor3D::ajustarAVertice(float& x, float& y) {
   Planta* planta = plantaActualModelo();
   if (!planta) return false;
@@ -576,20 +603,21 @@ bool Editor3D::ajustarAVertice(float& x, float& y) {
     y = v->y;
     return true;
   };
-  if (Poligono* p = poligonoDe(planta); p && tomar(p->buscarVertice(x, y))) return true;
+  // The outlines as they stand in the building (the point is the
+  // building's).
+  if (poligonoDe(planta) && tomar(planta->dameCoordenadas()->hayVerticeCerca(x, y))) return true;
   for (Espacio* e : hijosDe<Espacio>(planta))
-    if (Poligono* p = poligonoDe(e); p && tomar(p->buscarVertice(x, y))) return true;
+    if (poligonoDe(e) && tomar(e->dameCoordenadas()->hayVerticeCerca(x, y))) return true;
   if (editor3d::ajustarAAuxiliares(x, y)) return true;
   Planta* anterior = plantaLlamada(planta->damePlantaAnterior());
   if (anterior == planta) anterior = nullptr;
   if (editor3d::ajustarAVerticesDe(anterior, x, y)) return true;
   // The floor's own edges, unless it is the outline being drawn.
-  if (!modo("modoPlanta"))
-    if (Poligono* p = poligonoDe(planta); p && ajustarAArista(x, y, *p)) return true;
+  if (!modo("modoPlanta") && poligonoDe(planta) && ajustarAArista(x, y, *planta->dameCoordenadas())) return true;
   if (anterior) {
-    if (Poligono* p = poligonoDe(anterior); p && ajustarAArista(x, y, *p)) return true;
+    if (poligonoDe(anterior) && ajustarAArista(x, y, *anterior->dameCoordenadas())) return true;
     for (Espacio* e : hijosDe<Espacio>(anterior))
-      if (Poligono* p = poligonoDe(e); p && ajustarAArista(x, y, *p)) return true;
+      if (poligonoDe(e) && ajustarAArista(x, y, *e->dameCoordenadas())) return true;
   }
   return false;
 }

@@ -449,7 +449,7 @@ void Editor3D::forjadoManualEn(const PuntoEscena& p) {
   for (int i = 0; i < numPuntos_; ++i) {
     const PuntoEscena& q = puntos_[static_cast<std::size_t>(i)];
     Point3 v{q.x, q.y, q.z};
-    if (espacio) v = editor3d::enMarcoDelEspacio(*espacio, v);
+    if (espacio) v = editor3d::enMarcoDe(*espacio, v);
     vertices.ponPunto(i, v.x, v.y, v.z);
   }
   m->ponPuntosSinDerivar(vertices);

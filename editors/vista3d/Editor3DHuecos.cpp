@@ -497,8 +497,9 @@ void Editor3D::terminarLinea3D(const PuntoEscena& p) {
 void Editor3D::ajustarExtremosLinea(Linea& linea) {
   Planta* planta = plantaActualModelo();
   if (!planta) return;
-  Poligono* contorno = poligonoDe(planta);
-  const int n = contorno ? contorno->dameNumeroVertices() : 0;
+  // The outline as it stands in the building, where the line is.
+  const Coordenadas* contorno = poligonoDe(planta) ? planta->dameCoordenadas() : nullptr;
+  const int n = contorno ? contorno->dameNumeroPuntos() : 0;
   if (n < 3) {
     informar("La planta actual tiene menos de tres vértices");
     return;
@@ -562,13 +563,15 @@ int Editor3D::ajustarAVerticeTipo(float& x, float& y) {
   // A point fitted onto an edge of the floor takes a vertex of the floor
   // below there, when one is near.
   auto refinar = [&] { ajustarAVerticesDe(anterior, x, y); };
-  Poligono* propio = poligonoDe(planta);
-  if (propio && tomar(propio->buscarVertice(x, y))) return 1;
+  // The outlines as they stand in the building (the point is the
+  // building's).
+  const Coordenadas* propio = poligonoDe(planta) ? planta->dameCoordenadas() : nullptr;
+  if (propio && tomar(propio->hayVerticeCerca(x, y))) return 1;
   for (Espacio* e : hijosDe<Espacio>(planta)) {
-    Poligono* p = poligonoDe(e);
-    if (!p) continue;
-    if (tomar(p->buscarVertice(x, y))) return 1;
-    if (ajustarAArista(x, y, *p)) {
+    if (!poligonoDe(e)) continue;
+    const Coordenadas& p = *e->dameCoordenadas();
+    if (tomar(p.hayVerticeCerca(x, y))) return 1;
+    if (ajustarAArista(x, y, p)) {
       refinar();
       return 1;
     }
@@ -580,9 +583,9 @@ int Editor3D::ajustarAVerticeTipo(float& x, float& y) {
   if (ajustarAAuxiliares(x, y)) return 2;
   if (anterior) {
     if (ajustarAVerticesDe(anterior, x, y)) return 2;
-    if (Poligono* p = poligonoDe(anterior); p && ajustarAArista(x, y, *p)) return 2;
+    if (poligonoDe(anterior) && ajustarAArista(x, y, *anterior->dameCoordenadas())) return 2;
     for (Espacio* e : hijosDe<Espacio>(anterior))
-      if (Poligono* p = poligonoDe(e); p && ajustarAArista(x, y, *p)) return 2;
+      if (poligonoDe(e) && ajustarAArista(x, y, *e->dameCoordenadas())) return 2;
   }
   return 0;
 }

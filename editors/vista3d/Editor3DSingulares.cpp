@@ -320,7 +320,7 @@ void Editor3D::pulsarCubierta(const plataforma::PuntoEscena& p) {
       // The element's corners are meant in its space's frame.
       const Coordenadas c = verticesDe(*muro);
       Point3 v{candidato.x, candidato.y, candidato.z};
-      if (auto* espacio = dynamic_cast<Espacio*>(muro->damePadre())) v = editor3d::enMarcoDelEspacio(*espacio, v);
+      if (auto* espacio = dynamic_cast<Espacio*>(muro->damePadre())) v = editor3d::enMarcoDe(*espacio, v);
       Coordenadas nuevas;
       nuevas.redimensionar(n + 1);
       for (int i = 0; i < n; ++i) nuevas.ponPunto(i, c.dameX(i), c.dameY(i), c.dameZ(i));

@@ -113,6 +113,10 @@ class Planta : public Contenedor {
   float dameY() const { return y_; }
   float dameZ() const { return z_; }
   float dameAzimuth() const { return azimuth_; }
+  // Carries a plan point of the floor's own frame (its outline's) into
+  // building coordinates: the floor's azimuth and origin, the building's
+  // rotation and its reference point, as the outline is placed.
+  void colocarEnEdificio(float& x, float& y) const;
   float dameAlturaEspacios() const { return alturaEspacios_; }
   float dameAlturaPlanta() const { return alturaPlanta_; }
   Coordenadas* dameCoordenadas() { return &coordenadas_; }
@@ -122,6 +126,7 @@ class Planta : public Contenedor {
   bool nombreOcupado(const std::string& texto) override;
 
  private:
+  struct Colocacion;
   static const campos::Tabla kCampos;
   std::string plantaSiguiente_;
   std::string plantaAnterior_;

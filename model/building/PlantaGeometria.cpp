@@ -26,29 +26,47 @@ Poligono* buscarPoligono(const std::string& nombre) {
 
 }  // namespace
 
+// The floor's placement: its azimuth and origin, then the building's
+// rotation and reference point.
+struct Planta::Colocacion {
+  float x, y, ca, sa, cb, sb, xRef = 0, yRef = 0;
+  explicit Colocacion(const Planta& planta) : x(planta.x_), y(planta.y_) {
+    float giro = 0;
+    if (auto* edificio = dynamic_cast<Edificio*>(planta.padre)) {
+      giro = edificio->dameGiro();
+      edificio->dameAtributoReal("XRef", xRef);
+      edificio->dameAtributoReal("YRef", yRef);
+    }
+    const float a = planta.azimuth_ * kGrado, b = giro * kGrado;
+    ca = static_cast<float>(std::cos(double(a)));
+    sa = static_cast<float>(std::sin(double(a)));
+    cb = static_cast<float>(std::cos(double(b)));
+    sb = static_cast<float>(std::sin(double(b)));
+  }
+  void aplicar(float& px, float& py) const {
+    const float x1 = x + px * ca + py * sa;
+    const float y1 = y - px * sa + py * ca;
+    const float x2 = x1 * cb + y1 * sb;
+    const float y2 = -x1 * sb + y1 * cb;
+    px = x2 + xRef;
+    py = y2 + yRef;
+  }
+};
+
+void Planta::colocarEnEdificio(float& x, float& y) const { Colocacion(*this).aplicar(x, y); }
+
 void Planta::calcularGeometria() {
   Poligono* p = buscarPoligono(poligono_);
   if (!p) return;
   const int n = p->dameNumeroVertices();
   coordenadas_.redimensionar(n);
-  float giro = 0, xRef = 0, yRef = 0;
-  if (auto* edificio = dynamic_cast<Edificio*>(padre)) {
-    giro = edificio->dameGiro();
-    edificio->dameAtributoReal("XRef", xRef);
-    edificio->dameAtributoReal("YRef", yRef);
-  }
-  const float a = azimuth_ * kGrado, b = giro * kGrado;
-  const float ca = static_cast<float>(std::cos(double(a))), sa = static_cast<float>(std::sin(double(a)));
-  const float cb = static_cast<float>(std::cos(double(b))), sb = static_cast<float>(std::sin(double(b)));
+  const Colocacion colocacion(*this);
   notificaciones::Contorno contorno{TIPO, {}, {nombre, nombre, nombre, "NULL"}};
   for (int i = 0; i < n; ++i) {
-    const float px = p->dameX(i), py = p->dameY(i);
-    const float x1 = x_ + px * ca + py * sa;
-    const float y1 = y_ - px * sa + py * ca;
-    const float x2 = x1 * cb + y1 * sb;
-    const float y2 = -x1 * sb + y1 * cb;
-    coordenadas_.ponPunto(i, x2 + xRef, y2 + yRef, z_);
-    contorno.puntos.push_back({x2 + xRef, y2 + yRef, z_});
+    float x = p->dameX(i), y = p->dameY(i);
+    colocacion.aplicar(x, y);
+    coordenadas_.ponPunto(i, x, y, z_);
+    contorno.puntos.push_back({x, y, z_});
   }
   if (pendienteEscena_) {
     notificaciones::anadido(*this, codigoUnico, contorno);

@@ -2,6 +2,7 @@
 // (millimetres) through the press: floors with their dialog and the model
 // floor's take-overs, the vertex tools, spaces, the walls of a floor, the
 // snapping onto existing points and edges, "Nuevo Elemento" and "Fin".
+#include <cmath>
 #include <memory>
 #include <string>
 #include <vector>
@@ -18,6 +19,7 @@
 #include "model/envelope/ParedExterior.h"
 #include "model/envelope/ParedInterior.h"
 #include "model/project/Defectos.h"
+#include "model/shades/Linea.h"
 #include "tests/editors/EscenaPrueba.h"
 
 namespace {
@@ -379,6 +381,43 @@ TEST_F(DibujoEdificioTest, AjusteAVerticesYAristas) {
     EXPECT_NEAR(y, c.ya, 1e-4) << c.x << " " << c.y;
   }
 
+  // Floor vertex before space vertex, line ends (never a window's anchor),
+  // and the floor's own edges left out while a floor is drawn.
+  espacio(p2, "S4", {{0.4f, 0.3f}, {3, 0.3f}, {3, 3}});
+  struct Orden {
+    const char* nombre;
+    float x, y;
+    int tipoLinea;
+    bool dibujandoPlanta;
+    bool ajusta;
+    float xa, ya;
+  };
+  const Orden ordenes[] = {
+      {"floor vertex before a nearer space vertex", 0.25f, 0.25f, 0, false, true, 0, 0},
+      {"a space vertex", 3.1f, 3.1f, 0, false, true, 3, 3},
+      {"a line end", 1.1f, 1.2f, 0, false, true, 1, 1},
+      {"a window anchor's end is no point", 1.1f, 1.2f, 2, false, false, 1.1f, 1.2f},
+      {"the floor's own edge", 10.2f, 3, 0, false, true, 10, 3},
+  };
+  for (const Orden& c : ordenes) {
+    linea->tipoLinea = c.tipoLinea;
+    e.ponModo("modoPlanta", c.dibujandoPlanta);
+    float x = c.x, y = c.y;
+    EXPECT_EQ(e.ajustarAVertice(x, y), c.ajusta) << c.nombre;
+    EXPECT_NEAR(x, c.xa, 1e-4) << c.nombre;
+    EXPECT_NEAR(y, c.ya, 1e-4) << c.nombre;
+  }
+  linea->tipoLinea = 0;
+  // On the lowest floor, its own edge is the only one near; not while it is
+  // being drawn.
+  Editor3D& abajo = crear("P1");
+  for (bool dibujando : {false, true}) {
+    abajo.ponModo("modoPlanta", dibujando);
+    float x = 10.2f, y = 3;
+    EXPECT_EQ(abajo.ajustarAVertice(x, y), !dibujando) << dibujando;
+    EXPECT_NEAR(x, dibujando ? 10.2f : 10, 1e-4);
+  }
+
   // Edge fitting against a vertical, a flat and a sloped edge.
   Poligono tri("T");
   for (auto [x, y] : Contorno{{0, 0}, {4, 0}, {4, 4}}) tri.anadirVertice(x, y);
@@ -391,6 +430,7 @@ TEST_F(DibujoEdificioTest, AjusteAVerticesYAristas) {
       {4.0005f, 2, true, 4, 2},   // vertical: x takes the edge's
       {2, 0.0001f, true, 2, 0},   // flat: y takes the edge's
       {2, 2.0f, true, 2, 2},      // on the slope y = x: its own foot
+      {2.1f, 1.9f, true, 2, 2},   // beside the slope: the perpendicular foot
       {1, 3, false, 1, 3},        // inside, on no edge
   };
   for (const Arista& c : aristas) {
@@ -399,6 +439,64 @@ TEST_F(DibujoEdificioTest, AjusteAVerticesYAristas) {
     EXPECT_NEAR(x, c.xa, 1e-3);
     EXPECT_NEAR(y, c.ya, 1e-3);
   }
+}
+
+TEST_F(DibujoEdificioTest, EnUnaPlantaGiradaElDibujoQuedaDondeSePulsa) {
+  // A building with a reference point and a new floor turned and moved:
+  // what is drawn on it stands where the points are given, and the
+  // snapping finds its outline where it stands.
+  Edificio::dameInstancia()->ponAtributoReal("XRef", 4);
+  Editor3D& e = crear();
+  dialogos.responderPlanta = [](PeticionPlantaNueva& pet) {
+    for (auto [a, v] : {std::pair{"PlantaIgual", "Ninguna"}, {"PlantaAnterior", "Ninguna"}, {"Azimuth", "30"},
+                        {"X", "2"}, {"Y", "1"}})
+      pet.planta->ponAtributoTexto(a, v);
+    pet.planta->ponAtributoEntero("AceptarCosas", 0);
+    return true;
+  };
+  auto cerca = [](const std::vector<Point3>& v, const Contorno& esperado) {
+    if (v.size() != esperado.size()) return ::testing::AssertionFailure() << v.size() << " points";
+    for (std::size_t i = 0; i < v.size(); ++i)
+      if (std::hypot(v[i].x - esperado[i].first, v[i].y - esperado[i].second) > 1e-3)
+        return ::testing::AssertionFailure() << "point " << i << " at " << v[i].x << ", " << v[i].y;
+    return ::testing::AssertionSuccess();
+  };
+  e.btnCrearPlanta1Click();
+  Planta* p = plantaLlamada(e.nombrePlantaActual());
+  ASSERT_NE(p, nullptr);
+  const Contorno suelo{{10, 10}, {20, 10}, {20, 16}, {10, 16}};
+  for (auto [x, y] : suelo) pulsar(x, y);
+  e.btnCrearPlanta1Click();
+  EXPECT_TRUE(cerca(p->dameCoordenadas()->damePuntos(), suelo));
+
+  struct Caso {
+    float x, y, xa, ya;
+  };
+  for (const Caso& c : {Caso{10.2f, 10.1f, 10, 10}, Caso{15, 10.1f, 15, 10}, Caso{19.9f, 13, 20, 13}}) {
+    float x = c.x, y = c.y;
+    EXPECT_TRUE(e.ajustarAVertice(x, y)) << c.x << " " << c.y;
+    EXPECT_NEAR(x, c.xa, 1e-3) << c.x << " " << c.y;
+    EXPECT_NEAR(y, c.ya, 1e-3) << c.x << " " << c.y;
+  }
+
+  // A space on it, with a vertex inserted and one deleted.
+  e.btnCrearEspacioClick();
+  Espacio* s = dynamic_cast<Espacio*>(p->buscarPorNombre(e.nombreEspacioActual()));
+  ASSERT_NE(s, nullptr);
+  for (auto [x, y] : Contorno{{10, 10}, {15, 10}, {15, 16}}) pulsar(x, y);
+  EXPECT_TRUE(cerca(s->dameCoordenadas()->damePuntos(), {{10, 10}, {15, 10}, {15, 16}}));
+  e.btnInsertarVerticeClick();
+  pulsar(15, 10);
+  pulsar(15, 13);
+  EXPECT_TRUE(cerca(s->dameCoordenadas()->damePuntos(), {{10, 10}, {15, 10}, {15, 13}, {15, 16}}));
+  e.btnBorrarClick();
+  avisos.responder(plataforma::Respuesta::Si);
+  pulsar(15, 10);
+  EXPECT_TRUE(cerca(s->dameCoordenadas()->damePuntos(), {{10, 10}, {15, 13}, {15, 16}}));
+  float x = 15.1f, y = 13.1f;
+  EXPECT_TRUE(e.ajustarAVertice(x, y));
+  EXPECT_NEAR(x, 15, 1e-3);
+  EXPECT_NEAR(y, 13, 1e-3);
 }
 
 // --- Walls and "Fin" ----------------------------------------------------------------------------------
@@ -451,6 +549,54 @@ TEST_F(DibujoEdificioTest, FinTerminaLaPlantaYLasHerramientas) {
 }
 
 // --- Auxiliary lines -------------------------------------------------------------------------
+
+TEST_F(DibujoEdificioTest, LosExtremosLibresDeUnaLineaSeAjustan) {
+  // A floor moved 20 m east: its outline stands at x 20..30.
+  Planta* p = planta("P", "0", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+  p->ponAtributoTexto("X", "20");
+  p->calcularGeometria();
+  bdLineas* lineas = bdLineas::dameInstancia();
+  auto nueva = [&](PuntoLinea a, PuntoLinea b, std::int32_t estado0 = Linea::kLibre) {
+    auto* l = dynamic_cast<Linea*>(lineas->dameItem(lineas->crearHijo("Linea", Linea::TIPO)));
+    l->inicio = a;
+    l->fin = b;
+    l->nombrePlanta = "P";
+    l->estado0 = estado0;
+    l->estado1 = Linea::kLibre;
+    l->enConstruccion = false;
+    return l;
+  };
+  Linea* diagonal = nueva({21, 1, 0}, {29, 5, 0});
+  Editor3D& e = crear("P");
+  struct Caso {
+    const char* nombre;
+    PuntoLinea a, b;
+    std::int32_t estado0;
+    PuntoLinea a2, b2;
+    std::int32_t e0, e1;
+  };
+  const Caso casos[] = {
+      {"a start beside the outline's edge", {23, 0.1f, 0}, {23, 4, 0}, Linea::kLibre, {23, 0, 0}, {23, 4, 0},
+       Linea::kAjustado, Linea::kLibre},
+      {"a start already on a point stays", {23, 0.1f, 0}, {23, 4, 0}, Linea::kTomado, {23, 0.1f, 0}, {23, 4, 0},
+       Linea::kTomado, Linea::kLibre},
+      {"an end beside another line", {25, 5, 0}, {25, 3.1f, 0}, Linea::kLibre, {25, 5, 0}, {25.04f, 3.02f, 0},
+       Linea::kLibre, Linea::kAjustado},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Linea* l = nueva(c.a, c.b, c.estado0);
+    e.ajustarExtremosLinea(*l);
+    EXPECT_NEAR(l->inicio.x, c.a2.x, 1e-3);
+    EXPECT_NEAR(l->inicio.y, c.a2.y, 1e-3);
+    EXPECT_NEAR(l->fin.x, c.b2.x, 1e-3);
+    EXPECT_NEAR(l->fin.y, c.b2.y, 1e-3);
+    EXPECT_EQ(l->estado0, c.e0);
+    EXPECT_EQ(l->estado1, c.e1);
+    lineas->eliminarHijo(l);
+  }
+  EXPECT_FLOAT_EQ(diagonal->inicio.x, 21) << "the other line keeps its ends";
+}
 
 TEST_F(DibujoEdificioTest, LasLineasSeMarcanYSeEliminanTrasLaPregunta) {
   construirDosPlantas();

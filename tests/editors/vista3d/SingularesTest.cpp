@@ -315,11 +315,13 @@ TEST_F(SingularesTest, EnEspaciosYPlantasGiradosElElementoQuedaSobreLosMarcadore
         colocados = sombra->dameCoordenadas().damePuntos();
         lista->eliminarHijo(sombra);
       }
+      // The same corners (the geometry may begin at another one).
       ASSERT_EQ(colocados.size(), centros.size()) << c.nombre << " " << entrada;
-      for (std::size_t i = 0; i < centros.size(); ++i) {
-        EXPECT_NEAR(colocados[i].x, centros[i].x, 1e-3) << c.nombre << " " << entrada << " corner " << i;
-        EXPECT_NEAR(colocados[i].y, centros[i].y, 1e-3) << c.nombre << " " << entrada << " corner " << i;
-        EXPECT_NEAR(colocados[i].z, centros[i].z, 1e-3) << c.nombre << " " << entrada << " corner " << i;
+      for (const Point3& q : centros) {
+        bool esta = false;
+        for (const Point3& v : colocados)
+          esta = esta || (std::fabs(v.x - q.x) < 1e-3 && std::fabs(v.y - q.y) < 1e-3 && std::fabs(v.z - q.z) < 1e-3);
+        EXPECT_TRUE(esta) << c.nombre << " " << entrada << ": no corner at " << q.x << ", " << q.y << ", " << q.z;
       }
     }
   }
