@@ -7,6 +7,12 @@
 #include <iterator>
 #include <system_error>
 
+#include <cerrno>
+#include <utility>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace plataforma {
@@ -76,13 +82,36 @@ fs::path rutaParaEscribir(std::string_view ruta) {
   return local;
 }
 
+bool recorrerFichero(std::string_view ruta, const std::function<void(std::string_view)>& parte,
+                     std::size_t bloque) {
+  if (ruta.empty() || bloque == 0) return false;
+  const int fd = ::open(rutaParaLeer(ruta).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (fd < 0) return false;
+  struct stat st {};
+  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+    ::close(fd);
+    return false;
+  }
+  std::vector<char> datos(bloque);
+  bool bien = true;
+  for (;;) {
+    const ssize_t n = ::read(fd, datos.data(), bloque);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      bien = n == 0;
+      break;
+    }
+    parte({datos.data(), static_cast<std::size_t>(n)});
+  }
+  ::close(fd);
+  return bien;
+}
+
 bool leerBytes(std::string_view ruta, std::string& bytes) {
-  std::ifstream f(rutaParaLeer(ruta), std::ios::binary);
-  if (!f) return false;
-  bytes.clear();
-  char bloque[1 << 16];
-  while (f.read(bloque, sizeof bloque) || f.gcount() > 0) bytes.append(bloque, static_cast<std::size_t>(f.gcount()));
-  return !f.bad();
+  std::string leido;
+  if (!recorrerFichero(ruta, [&](std::string_view b) { leido.append(b); })) return false;
+  bytes = std::move(leido);
+  return true;
 }
 
 bool escribirBytes(std::string_view ruta, std::string_view bytes) {

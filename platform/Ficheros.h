@@ -3,7 +3,9 @@
 // are matched without regard to case, as on the system the files come from:
 // every program file is found through buscarFichero and read or written
 // through the text functions below, which convert at the file boundary.
+#include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -26,7 +28,14 @@ fs::path rutaParaLeer(std::string_view ruta);
 // overwritten in place; otherwise the folder is matched and the name kept.
 fs::path rutaParaEscribir(std::string_view ruta);
 
-// Whole files as bytes.
+// Reads a regular file in blocks of the given size, handing each to
+// `parte`; false when the path is no regular file (a FIFO, a device or a
+// folder: it is opened without waiting for a writer and looked at before
+// anything is read) or a read fails.
+bool recorrerFichero(std::string_view ruta, const std::function<void(std::string_view)>& parte,
+                     std::size_t bloque = std::size_t{1} << 16);
+
+// Whole regular files as bytes (false for anything else, as above).
 bool leerBytes(std::string_view ruta, std::string& bytes);
 bool escribirBytes(std::string_view ruta, std::string_view bytes);
 

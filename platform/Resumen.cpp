@@ -1,6 +1,5 @@
 #include "platform/Resumen.h"
 
-#include <fstream>
 #include <memory>
 #include <new>
 #include <vector>
@@ -54,18 +53,9 @@ std::string resumenMD5(std::string_view bytes) {
 }
 
 std::string resumenMD5Fichero(std::string_view ruta) {
-  std::ifstream f(rutaParaLeer(ruta), std::ios::binary);
-  if (!f) return {};
   constexpr std::size_t kBloque = 2097152;
-  std::vector<char> bloque(kBloque);
   ResumenMD5 r;
-  while (f) {
-    f.read(bloque.data(), static_cast<std::streamsize>(kBloque));
-    const std::streamsize leidos = f.gcount();
-    if (leidos <= 0) break;
-    r.anadir(bloque.data(), static_cast<std::size_t>(leidos));
-  }
-  if (f.bad()) return {};
+  if (!recorrerFichero(ruta, [&](std::string_view b) { r.anadir(b.data(), b.size()); }, kBloque)) return {};
   return r.terminar();
 }
 

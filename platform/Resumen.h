@@ -26,7 +26,8 @@ class ResumenMD5 {
 };
 
 // The digest of a whole file, read in blocks of 2 MiB while other programs
-// may keep it open; empty when the file cannot be opened or read.
+// may keep it open; empty when the file cannot be opened or read, or is no
+// regular file.
 std::string resumenMD5Fichero(std::string_view ruta);
 
 } // namespace plataforma

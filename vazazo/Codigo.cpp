@@ -1,8 +1,6 @@
 #include "vazazo/Codigo.h"
 
-#include <fcntl.h>
 #include <sys/stat.h>
-#include <unistd.h>
 
 #include <cctype>
 #include <cmath>
@@ -75,31 +73,9 @@ Codigo::Codigo(const std::string& nombre) : ObjetoBase(nombre), carpetas(Directo
 Codigo::~Codigo() { Directorios::destruirInstancia(); }
 
 bool Codigo::recorrerFichero(const std::string& ruta, const std::function<void(std::string_view)>& parte) {
-  if (ruta.empty()) return false;
   // Only a regular file: a FIFO or a device would never end (or never
-  // open), a folder has no bytes.  It is opened without waiting for a
-  // writer and then looked at.
-  const int fd = ::open(plataforma::rutaParaLeer(ruta).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-  if (fd < 0) return false;
-  struct stat st {};
-  if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-    ::close(fd);
-    return false;
-  }
-  // In blocks, whatever the file's size.
-  static constexpr std::size_t kBloque = 1 << 16;
-  std::vector<char> bloque(kBloque);
-  bool bien = true;
-  for (;;) {
-    const ssize_t n = ::read(fd, bloque.data(), kBloque);
-    if (n <= 0) {
-      bien = n == 0;
-      break;
-    }
-    parte({bloque.data(), static_cast<std::size_t>(n)});
-  }
-  ::close(fd);
-  return bien;
+  // open), a folder has no bytes.  In blocks, whatever the file's size.
+  return plataforma::recorrerFichero(ruta, parte);
 }
 
 bool Codigo::esFicheroRegular(const std::string& ruta) {

@@ -7,6 +7,8 @@
 
 #include <QImage>
 
+#include <sys/stat.h>
+
 #include "core/FabricaObjetos.h"
 #include "core/RegistroProyecto.h"
 #include "editors/escena3d/EspacioTrabajo.h"
@@ -319,11 +321,16 @@ TEST_F(FicheroProyectoTest, TablaDeFallosDelLector) {
     std::string texto;  // empty: no file
     bool resultado;
     std::string log;    // an error line that must be logged ("" none)
+    // Without text, what stands at the path instead of a file.
+    enum class En { Nada, Fifo, Carpeta } en = En::Nada;
   };
   const std::string sano = std::string(kCabecera) + "\"P1\" = FLOOR\n  ..\n\"S1\" = SPACE\n  ..\n";
   const Caso casos[] = {
       {"sano", sano, true, ""},
       {"sin fichero", "", false, ""},
+      // Neither would ever give a whole file: refused as no file at all.
+      {"una FIFO", "", false, "", Caso::En::Fifo},
+      {"una carpeta", "", false, "", Caso::En::Carpeta},
       {"defectos sin cierre", sano + "\"Por Defecto\" = DEFECTOS\n  Radio = 1\n", false,
        "Los valores por defecto estan mal."},
       {"plano de trabajo sin cierre", sano + "\"Espacio de Trabajo\" = WORK-SPACE\n  X = 1\n", false, ""},
@@ -336,8 +343,12 @@ TEST_F(FicheroProyectoTest, TablaDeFallosDelLector) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     const std::string r = ruta("proyectos/caso.CTE");
-    fs::remove(r);
+    fs::remove_all(r);
     if (!c.texto.empty()) tmp.escribir("proyectos/caso.CTE", c.texto);
+    if (c.en == Caso::En::Fifo) {
+      ASSERT_EQ(::mkfifo(r.c_str(), 0600), 0);
+    }
+    if (c.en == Caso::En::Carpeta) fs::create_directory(r);
     avisos.olvidar();
     EXPECT_EQ(fichero->leerFicheroProyecto(r, "1"), c.resultado);
     std::vector<std::string> e;

@@ -2,6 +2,7 @@
 #include "platform/Codificacion.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
+#include "platform/Resumen.h"
 #include "tests/support/TemporalTest.h"
 
 #include <cerrno>
@@ -20,6 +21,8 @@
 #include <vector>
 
 #include <gtest/gtest.h>
+
+#include <sys/stat.h>
 
 using namespace plataforma;
 
@@ -93,6 +96,28 @@ TEST_F(FicherosTest, TextoEscritoEnCp1252ConCrLfYLeidoEnUtf8) {
   EXPECT_EQ(leido, finesDeLineaLF(cp1252AUtf8(grande)));
   EXPECT_EQ(leido.substr(0, 10), "\xC3\xB1l\xC3\xADnea 0");
   EXPECT_EQ(leido.substr(leido.size() - 4), "\n\xE2\x82\xAC");
+}
+
+TEST_F(FicherosTest, SoloSeLeenFicherosRegulares) {
+  // A FIFO would keep the reader waiting for a writer, a folder has no
+  // bytes: both are refused at once, by every whole-file reader.
+  const std::string fifo = tmp.fichero("tuberia");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(tmp.ruta() / "carpeta");
+  tmp.escribir("f.txt", "abc");
+  for (const std::string& r : {fifo, tmp.fichero("carpeta")}) {
+    SCOPED_TRACE(r);
+    std::string leido = "antes";
+    EXPECT_FALSE(leerBytes(r, leido));
+    EXPECT_FALSE(leerTexto(r, leido));
+    EXPECT_EQ(leido, "antes");
+    EXPECT_EQ(resumenMD5Fichero(r), "");
+    EXPECT_FALSE(recorrerFichero(r, [](std::string_view) {}));
+  }
+  EXPECT_EQ(resumenMD5Fichero(tmp.fichero("f.txt")), resumenMD5("abc"));
+  std::string partes;
+  EXPECT_TRUE(recorrerFichero(tmp.fichero("f.txt"), [&](std::string_view b) { partes += std::string(b) + "|"; }, 2));
+  EXPECT_EQ(partes, "ab|c|");
 }
 
 TEST(Numeros, FormatoIndependienteDelLocale) {
