@@ -435,7 +435,10 @@ std::string FicheroProyecto::textoFicheroBDC() {
   std::ostringstream f;
   cabecera(f, Version::dameInstancia()->dameVersion());
   f << " CAMBIO = NO";
-  GestorBD::delProyecto().escribirBDL(f);
+  // The whole library, its catalogue items (LIBRARY = YES) included: the
+  // main window empties the project's lists and reads this file back once
+  // the manager ends, so what the file leaves out would be lost.
+  GestorBD::delProyecto().escribirBaseDatos(f);
   return f.str();
 }
 

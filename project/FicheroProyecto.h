@@ -79,7 +79,8 @@ class FicheroProyecto {
   // project-file twin for any other path.
   bool escribirFicheroReferencia(const std::string& ruta, unsigned char modo);
   // The library file `nombre` in the temporary folder for the database
-  // manager: header, " CAMBIO = NO" and the project library.
+  // manager: header, " CAMBIO = NO" and the whole project library, its
+  // catalogue items included (the file replaces the library when read back).
   bool escribirFicheroBDC(const std::string& nombre);
   // The engine inputs of the peak-load edition, in the data folder: with
   // `horas` -1 the annual demand run's "Demanda.inp", with any other number

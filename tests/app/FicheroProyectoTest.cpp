@@ -10,6 +10,8 @@
 #include <sys/stat.h>
 
 #include "core/FabricaObjetos.h"
+#include "library/Acristalamiento.h"
+#include "library/Marco.h"
 #include "core/RegistroProyecto.h"
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/planos/Plano.h"
@@ -91,6 +93,69 @@ TEST_F(FicheroProyectoTest, FicherosDeReferenciaPorEdicionYTipo) {
   compararConDato(sinInstalacion(bdc), "proyecto.bdc");
   EXPECT_NE(bdc.find(" CAMBIO = NO\r\n"), std::string::npos);
   EXPECT_EQ(bdc.find("$CODE"), std::string::npos);
+}
+
+// Catalogue items (LIBRARY = YES) of the project library, one of each kind
+// that can be one, with values no catalogue holds: the brick, the glazing
+// "Doble" of the group "Otro" and the frame "PVC", named by a window type.
+class ElementosDeCatalogo : public FicheroProyectoTest {
+ protected:
+  void SetUp() override {
+    FicheroProyectoTest::SetUp();
+    construirModelo();
+    GestorBD& libreria = GestorBD::delProyecto();
+    libreria.dameMateriales()->dameItem("Ladrillo")->ponLibreria();
+    ObjetoBase* vidrio = crear(libreria.dameAcristalamientos(), "Doble", Acristalamiento::TIPO);
+    vidrio->ponAtributoTexto("Grupo", "Otro");
+    vidrio->ponAtributoReal("Factor solar", 0.6f);
+    vidrio->ponAtributoReal("Conductancia", 2.7f);
+    ObjetoBase* marco = crear(libreria.dameMarcos(), "PVC", Marco::TIPO);
+    marco->ponAtributoTexto("frameConduct", "2.2");
+    ObjetoBase* hueco = crear(libreria.dameHuecos(), "Ventana", 16);
+    hueco->ponAtributoTexto("Acristalamiento", "Doble");
+    hueco->ponAtributoTexto("Marco", "PVC");
+  }
+  static ObjetoBase* crear(bdLibreria* lista, const std::string& nombre, std::uint8_t tipo) {
+    ObjetoBase* item = lista->dameItem(lista->crearHijoNombre(nombre, tipo, false));
+    if (tipo != 16) item->ponLibreria();
+    return item;
+  }
+  // The items as a library database holds them after reading; `obsoletos`:
+  // the project reader's catalogue check has taken the mark from the
+  // material and the frame, which the catalogue lacks.
+  static void comprobar(GestorBD& bd, bool obsoletos = false) {
+    for (const auto& [tipo, nombre] : std::vector<std::pair<int, std::string>>{{13, "Ladrillo"}, {10, "Doble"}, {11, "PVC"}}) {
+      SCOPED_TRACE(nombre);
+      ObjetoBase* item = bd.dameElemento(tipo, nombre);
+      ASSERT_NE(item, nullptr);
+      EXPECT_EQ(item->esLibreria(), tipo == 10 || !obsoletos);
+    }
+    EXPECT_FALSE(bd.dameElemento(13, "Lana")->esLibreria());
+    std::string grupo;
+    float g = 0, u = 0, uMarco = 0, k = 0;
+    ObjetoBase* vidrio = bd.dameElemento(10, "Doble");
+    vidrio->dameAtributoTexto("Grupo", grupo);
+    vidrio->dameAtributoReal("Factor solar", g);
+    vidrio->dameAtributoReal("Conductancia", u);
+    bd.dameElemento(11, "PVC")->dameAtributoReal("frameConduct", uMarco);
+    bd.dameElemento(13, "Ladrillo")->dameAtributoReal("Conductividad", k);
+    EXPECT_EQ(grupo, "Otro");
+    EXPECT_NEAR(g, 0.6f, 1e-6);
+    EXPECT_NEAR(u, 2.7f, 1e-6);
+    EXPECT_NEAR(uMarco, 2.2f, 1e-6);
+    EXPECT_NEAR(k, 0.35f, 1e-6);
+  }
+};
+
+TEST_F(ElementosDeCatalogo, LaLibreriaEntregadaAlGestorLosLleva) {
+  // The main window replaces the project's library with what this file
+  // holds once the manager ends.
+  ASSERT_TRUE(fichero->escribirFicheroBDC("entrega.bdc"));
+  LeerBDL lector(Directorios::dameInstancia()->dameRutaTemporal("entrega.bdc"));
+  ASSERT_TRUE(lector.tieneTexto());
+  GestorBD vuelta("Vuelta", bdLibreria::kUsuario);
+  vuelta.leerBDL(&lector);
+  comprobar(vuelta);
 }
 
 TEST_F(FicheroProyectoTest, ElMotorRecibeSuFormaSoloEnSuRuta) {
