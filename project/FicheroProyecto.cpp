@@ -156,10 +156,14 @@ void escribirAcristalamientosPropios(std::ostream& f, GestorBD& libreria) {
 }
 
 // The library block; the engine form carries the inverted constructions
-// and, before its closing rule, the glazings the window types name.
+// and, before its closing rule, the glazings the window types name.  The
+// project form holds the catalogue items (LIBRARY = YES) too: reading
+// makes an item a window type or a construction names and the file lacks
+// afresh, from the standard catalogue when that holds it and with
+// defaults otherwise, so what the file left out would be lost.
 void escribirLibreria(std::ostream& f, GestorBD& libreria, bool motor) {
   if (!motor) {
-    libreria.escribirBDL(f);
+    libreria.escribirBaseDatos(f);
     return;
   }
   std::ostringstream bloque;

@@ -158,6 +158,19 @@ TEST_F(ElementosDeCatalogo, LaLibreriaEntregadaAlGestorLosLleva) {
   comprobar(vuelta);
 }
 
+TEST_F(ElementosDeCatalogo, UnProyectoAbiertoYGuardadoLosConserva) {
+  const std::string r = ruta("proyectos/p.CTE");
+  ASSERT_TRUE(escribir(r, 0));
+  const std::string vidrio = FicheroProyecto::registroLiteral(leido(r), "GLASS-TYPE", "Doble");
+  ASSERT_NE(vidrio.find("LIBRARY       =  YES"), std::string::npos) << vidrio;
+  avisos.olvidar();
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1")) << ::testing::PrintToString(errores());
+  comprobar(GestorBD::delProyecto(), true);
+  // Saved again, the glazing's record is the same.
+  ASSERT_TRUE(escribir(r, 0));
+  EXPECT_EQ(FicheroProyecto::registroLiteral(leido(r), "GLASS-TYPE", "Doble"), vidrio);
+}
+
 TEST_F(FicheroProyectoTest, ElMotorRecibeSuFormaSoloEnSuRuta) {
   construirModelo();
   const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
