@@ -380,7 +380,12 @@ bool Hueco::utilizaElemento(const std::string& texto) {
 }
 
 bool Hueco::acristalamientoNoEditable() {
-  ObjetoBase* a = buscarEn(acristalamientosDeSuClase(), nombreAcristalamiento, true);
+  // The window type names its glazing by name (a rename in the manager
+  // carries over to it, GestorBD::renombrarReferencias); the long name of
+  // a glazing is the name it was read under.
+  bdAcristalamientos* lista = acristalamientosDeSuClase();
+  ObjetoBase* a = buscarEn(lista, nombreAcristalamiento, false);
+  if (!a) a = buscarEn(lista, nombreAcristalamiento, true);
   if (!a) return false;
   bool editable = true;
   a->dameAtributoLogico("puedeCambiar", editable);

@@ -103,8 +103,9 @@ class Hueco : public ObjetoBase {
   void ponListasComponentes(Contenedor* marcos, Contenedor* acristalamientos) override;
   bool utilizaElemento(const std::string& nombre) override;
 
-  // Database manager: the glazing the window type names (by its full name)
-  // in the glazing list of its own database may not change (CHANGE = NO).
+  // Database manager: the glazing the window type names (by its name, else
+  // by its full name) in the glazing list of its own database may not
+  // change (CHANGE = NO).
   bool acristalamientoNoEditable();
   // The glazing and frame lists of its own list's database (of its kind
   // for a list of no database); null outside a list.

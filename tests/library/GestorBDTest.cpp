@@ -6,6 +6,7 @@
 #include "core/LeerBDL.h"
 #include "platform/Numeros.h"
 #include "platform/InformePDF.h"
+#include "library/Acristalamiento.h"
 #include "library/Hueco.h"
 #include "library/Layers.h"
 #include "library/Material.h"
@@ -329,6 +330,30 @@ TEST_F(GestorBDTest, EliminarUnElementoRehusaLoQueOtroUsaYLoDeLibreria) {
   EXPECT_TRUE(nombres(bd.dameHuecos()).empty());
   EXPECT_TRUE(nombres(bd.dameAcristalamientos()).empty());
   EXPECT_EQ(nombres(bd.damePuentesTermicos()), (std::vector<std::string>{"PT frente forjado"}));
+}
+
+TEST_F(GestorBDTest, UnVidrioBloqueadoSigueBloqueadoTrasRenombrarlo) {
+  // A glazing that may not change, renamed in the manager: the window type
+  // follows the new name and the lock with it.
+  GestorBD bd("Programa", bdLibreria::kPrograma);
+  LeerBDL lector = LeerBDL::desdeTexto(
+      "\"Doble\" = GLASS-TYPE\n SHADING-COEF = 0.7\n CHANGE = NO\n ..\n"
+      "\"Simple\" = GLASS-TYPE\n SHADING-COEF = 0.9\n ..\n"
+      "\"V\" = GAP\n GLASS-TYPE = \"Doble\"\n NAME-FRAME = \"Ninguno\"\n ..\n");
+  bd.leerBDL(&lector);
+  auto* h = dynamic_cast<Hueco*>(bd.dameHuecos()->dameItem("V"));
+  ASSERT_NE(h, nullptr);
+  EXPECT_TRUE(h->acristalamientoNoEditable());
+  ObjetoBase* doble = bd.dameAcristalamientos()->dameItem("Doble");
+  doble->ponAtributoTexto("Nombre", "Doble bajo emisivo");
+  bd.renombrarReferencias(Acristalamiento::TIPO, "Doble", "Doble bajo emisivo");
+  std::string nombrado;
+  h->dameAtributoTexto("Acristalamiento", nombrado);
+  EXPECT_EQ(nombrado, "Doble bajo emisivo");
+  EXPECT_TRUE(h->acristalamientoNoEditable());
+  // Another glazing, free to change, frees the window type.
+  h->ponAtributoTexto("Acristalamiento", "Simple");
+  EXPECT_FALSE(h->acristalamientoNoEditable());
 }
 
 }  // namespace
