@@ -646,6 +646,9 @@ void VistaGestorBD::copiarElemento(const std::string& nombre, int tipo, GestorBD
     if (t == 12) nuevo->ponListaMateriales(destino.dameMateriales());
     if (t == 16) nuevo->ponListasComponentes(destino.dameMarcos(), destino.dameAcristalamientos());
     nuevo->copiarAtributosDe(desde);
+    // A copy in a user database is that database's own: a catalogue item's
+    // lock would leave it neither editable nor deletable there.
+    if (!destino.esEstandar()) nuevo->quitarLibreria();
     return nuevo;
   };
   for (const auto& [t, n] : traer) {

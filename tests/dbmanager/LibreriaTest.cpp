@@ -243,6 +243,47 @@ TEST_F(LibreriaTest, UnaDependenciaQueFaltaNoCopiaNadaYLoDice) {
   EXPECT_TRUE(avisos.vistos().empty());
 }
 
+TEST_F(LibreriaTest, LoImportadoDeUnCatalogoEsPropioDeLaBaseDeDatos) {
+  // Catalogue items (LIBRARY = YES) copied into a user database become its
+  // own: they can be edited and deleted there like any other.
+  VistaGestorBD* c = abrir(fixture("X.bdc"));
+  ASSERT_NE(c, nullptr);
+  const std::string ruta = (tmp.ruta() / "Libreria" / "Catalogo.bdc").string();
+  ASSERT_TRUE(plataforma::escribirTexto(
+      ruta,
+      "TEMPLARY = STANDARD\n"
+      "\"Cat EPS\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.05\n CONDUCTIVITY = 0.038\n"
+      " GROUP = \"Aislantes\"\n LIBRARY = YES\n ..\n"
+      "\"Cat Vidrio\" = GLASS-TYPE\n GROUP = \"Dobles\"\n SHADING-COEF = 0.8\n LIBRARY = YES\n ..\n"
+      "\"Cat Marco\" = NAME-FRAME\n GROUP = \"PVC\"\n FRAME-CONDUCT = 2.2\n LIBRARY = YES\n ..\n"
+      "\"Cat Ventana\" = GAP\n GLASS-TYPE = \"Cat Vidrio\"\n NAME-FRAME = \"Cat Marco\"\n LIBRARY = YES\n ..\n"));
+  c->cargarLibreria(ruta);
+  ASSERT_NE(c->libreria()->dameElemento(16, "Cat Ventana"), nullptr);
+  ASSERT_TRUE(c->libreria()->dameElemento(16, "Cat Ventana")->esLibreria());
+  ASSERT_TRUE(c->libreria()->dameElemento(13, "Cat EPS")->esLibreria());
+  c->formulario()->tvBaseDatos->setCurrentItem(nodo(c, kHuecos));
+  elegir({"Cat Ventana"});
+  c->importarDeLibreria();
+  c->formulario()->tvBaseDatos->setCurrentItem(nodo(c, kMateriales));
+  elegir({"Cat EPS"});
+  c->importarDeLibreria();
+  GestorBD* bd = c->baseDatos();
+  for (const auto& [tipo, nombre] : std::vector<std::pair<int, std::string>>{
+           {16, "Cat Ventana"}, {10, "Cat Vidrio"}, {11, "Cat Marco"}, {13, "Cat EPS"}}) {
+    SCOPED_TRACE(nombre);
+    ObjetoBase* item = bd->dameElemento(tipo, nombre);
+    ASSERT_NE(item, nullptr);
+    EXPECT_FALSE(item->esLibreria());
+  }
+  EXPECT_TRUE(bd->eliminarElemento(13, "Cat EPS"));
+  EXPECT_TRUE(bd->eliminarElemento(16, "Cat Ventana"));
+  EXPECT_TRUE(bd->eliminarElemento(10, "Cat Vidrio"));
+  EXPECT_TRUE(bd->eliminarElemento(11, "Cat Marco"));
+  // The library itself keeps its marks.
+  EXPECT_TRUE(c->libreria()->dameElemento(13, "Cat EPS")->esLibreria());
+  for (const auto& v : avisos.vistos()) ADD_FAILURE() << v.texto;
+}
+
 TEST_F(LibreriaTest, GuardarLibreriaEscribeLoElegidoConSusDependencias) {
   VistaGestorBD* c = abrir(fixture("X.bdc"));
   ASSERT_NE(c, nullptr);
