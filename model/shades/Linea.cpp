@@ -194,6 +194,25 @@ PuntoLinea* Linea::dameExtremoCercano(float x, float y) {
   return nullptr;
 }
 
+Linea* Linea::partirEn(Contenedor& lista, const PuntoLinea& corte) {
+  const std::string nuevo = lista.crearHijo("Linea", TIPO);
+  auto* pieza = dynamic_cast<Linea*>(lista.buscarPorNombre(nuevo));
+  if (!pieza) return nullptr;
+  pieza->inicio = corte;
+  pieza->estado0 = kPartido;
+  pieza->enConstruccion = false;
+  pieza->fin = fin;
+  pieza->estado1 = estado1;
+  fin = corte;
+  estado1 = kPartido;
+  pieza->tipoLinea = tipoLinea;
+  pieza->nombrePlanta = nombrePlanta;
+  // The new segment of a line drawn in the 3D view is drawn at once; those
+  // of a line of the plan editor get theirs at the next rebuild.
+  if (actor_) pieza->construirActor();
+  return pieza;
+}
+
 void Linea::partirEnIntersecciones() {
   auto* lista = dynamic_cast<Contenedor*>(padre);
   if (!lista) return;
@@ -206,29 +225,26 @@ void Linea::partirEnIntersecciones() {
       continue;
     double u = 0, v = 0;
     if (!aproximacion(inicio, fin, otra->inicio, otra->fin, u, v)) continue;
-    if (u < 0 || u > 1 || v < 0 || v > 1 || u <= 0.001 || v <= 0.001) continue;
+    if (u < 0 || u > 1 || v < 0 || v > 1 || v <= 0.001) continue;
     const PuntoLinea corte{static_cast<float>(inicio.x + u * (fin.x - inicio.x)),
                            static_cast<float>(inicio.y + u * (fin.y - inicio.y)),
                            static_cast<float>(inicio.z + u * (fin.z - inicio.z))};
-    // A crossing at the line's own end (a T-junction) splits nothing; the
-    // other lines are still examined.
-    if (distancia3D(corte, fin) < 0.001) continue;
-    const std::string nuevo = lista->crearHijo("Linea", TIPO);
-    auto* pieza = dynamic_cast<Linea*>(lista->buscarPorNombre(nuevo));
+    // The line crossed, or met by one of this line's ends, inside its
+    // length is split there too when the two really meet: both then share
+    // an end.  Its earlier crossings were split when it was drawn.
+    const PuntoLinea enLaOtra{static_cast<float>(otra->inicio.x + v * (otra->fin.x - otra->inicio.x)),
+                              static_cast<float>(otra->inicio.y + v * (otra->fin.y - otra->inicio.y)),
+                              static_cast<float>(otra->inicio.z + v * (otra->fin.z - otra->inicio.z))};
+    if (distancia3D(corte, enLaOtra) < 0.001 && distancia3D(corte, otra->fin) >= 0.001) {
+      if (!otra->partirEn(*lista, corte)) return;
+      otra->reconstruirActor();
+    }
+    // A crossing at this line's start splits nothing of it; one at its own
+    // end (a T-junction) neither, and the other lines are still examined.
+    if (u <= 0.001 || distancia3D(corte, fin) < 0.001) continue;
+    Linea* pieza = partirEn(*lista, corte);
     if (!pieza) return;
-    nombres.push_back(nuevo);
-    pieza->inicio = corte;
-    pieza->estado0 = kPartido;
-    pieza->enConstruccion = false;
-    pieza->fin = fin;
-    pieza->estado1 = estado1;
-    fin = corte;
-    estado1 = kPartido;
-    pieza->tipoLinea = tipoLinea;
-    pieza->nombrePlanta = nombrePlanta;
-    // The new segment of a line drawn in the 3D view is drawn at once; those
-    // of a line of the plan editor get theirs at the next rebuild.
-    if (actor_) pieza->construirActor();
+    nombres.push_back(pieza->dameNombre());
     pieza->partirEnIntersecciones();
   }
 }

@@ -73,7 +73,8 @@ class Linea : public Contenedor {
   // when neither is.
   PuntoLinea* dameExtremoCercano(float x, float y);
   // Splits the line wherever it crosses another line of its kind and
-  // floor; each new piece is split in turn.
+  // floor, and that line too where the crossing (or an end of this line)
+  // lies inside it; each new piece of this line is split in turn.
   void partirEnIntersecciones();
 
   // The 3D traces: the line (tube with end spheres), the start marker while
@@ -105,6 +106,11 @@ class Linea : public Contenedor {
   bool tieneEsferas() const { return esferasVisibles_; }
 
  private:
+  // Cuts the line at the point, which lies on it: the line ends there and
+  // a new line of the list, of its kind and floor, runs from there to its
+  // old end (both ends there in state 3).  Null when none could be made.
+  Linea* partirEn(Contenedor& lista, const PuntoLinea& corte);
+
   static const campos::Tabla kCampos;
   bool actor_ = false;
   bool esferasVisibles_ = false;

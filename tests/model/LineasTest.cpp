@@ -120,25 +120,33 @@ TEST_F(LineasTest, AjusteDeExtremosConElRadioDeAjuste) {
 }
 
 TEST_F(LineasTest, PartirEnLosCruces) {
+  // Both lines are split where they cross, so that they meet at shared
+  // ends; pieces are listed in the order they were made.
   struct Caso {
     const char* que;
     std::vector<std::array<float, 4>> otras;
     std::array<float, 4> nueva;
     std::vector<std::string> esperadas;
+    bool nuevaPartida;  // whether the new line itself was split
   };
   const std::vector<Caso> casos = {
-      {"cruz", {{0, 5, 10, 5}}, {5, 0, 5, 10}, {"0,5-10,5", "5,0-5,5", "5,5-5,10"}},
-      // A T-junction at the new line's end splits nothing there, and the
-      // lines after it are still examined.
+      {"cruz", {{0, 5, 10, 5}}, {5, 0, 5, 10}, {"0,5-5,5", "5,0-5,5", "5,5-10,5", "5,5-5,10"}, true},
+      // A T-junction at the new line's end splits only the line it meets,
+      // and the lines after it are still examined.
       {"T y cruce",
        {{0, 10, 10, 10}, {0, 5, 10, 5}},
        {5, 0, 5, 10},
-       {"0,10-10,10", "0,5-10,5", "5,0-5,5", "5,5-5,10"}},
-      {"oblicua", {{0, 0, 10, 10}}, {0, 10, 10, 0}, {"0,0-10,10", "0,10-5,5", "5,5-10,0"}},
+       {"0,10-5,10", "0,5-5,5", "5,0-5,5", "5,10-10,10", "5,5-10,5", "5,5-5,10"},
+       true},
+      {"empieza sobre otra", {{0, 5, 10, 5}}, {5, 5, 5, 10}, {"0,5-5,5", "5,5-5,10", "5,5-10,5"}, false},
+      // Meeting another line at that line's end splits that line nowhere.
+      {"en un extremo de la otra", {{0, 5, 5, 5}}, {5, 0, 5, 10}, {"0,5-5,5", "5,0-5,5", "5,5-5,10"}, true},
+      {"oblicua", {{0, 0, 10, 10}}, {0, 10, 10, 0}, {"0,0-5,5", "0,10-5,5", "5,5-10,10", "5,5-10,0"}, true},
       {"dos cortes",
        {{0, 3, 10, 3}, {0, 6, 10, 6}},
        {5, 0, 5, 10},
-       {"0,3-10,3", "0,6-10,6", "5,0-5,3", "5,3-5,6", "5,6-5,10"}},
+       {"0,3-5,3", "0,6-5,6", "5,0-5,3", "5,3-10,3", "5,3-5,6", "5,6-10,6", "5,6-5,10"},
+       true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.que);
@@ -147,10 +155,14 @@ TEST_F(LineasTest, PartirEnLosCruces) {
     Linea* l = linea(c.nueva[0], c.nueva[1], c.nueva[2], c.nueva[3]);
     l->partirEnIntersecciones();
     EXPECT_EQ(piezas(), c.esperadas);
-    EXPECT_EQ(l->estado1, c.esperadas.size() > c.otras.size() + 1 ? Linea::kPartido : Linea::kLibre);
+    EXPECT_EQ(l->estado1, c.nuevaPartida ? Linea::kPartido : Linea::kLibre);
   }
+  // The last case: the first line ends at the crossing, its piece starts there.
+  auto* primera = dynamic_cast<Linea*>(bdLineas::dameInstancia()->dameHijo(0));
+  EXPECT_EQ(primera->estado1, Linea::kPartido);
   auto* pieza = dynamic_cast<Linea*>(bdLineas::dameInstancia()->dameHijo(3));
   EXPECT_EQ(pieza->estado0, Linea::kPartido);
+  EXPECT_EQ(pieza->estado1, Linea::kLibre);
   EXPECT_FALSE(pieza->enConstruccion);
   EXPECT_EQ(pieza->nombrePlanta, "P1");
 }

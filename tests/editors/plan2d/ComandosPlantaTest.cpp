@@ -396,16 +396,18 @@ TEST_F(ComandosPlantaTest, VentanaArrastradaSobreUnMuro) {
 TEST_F(ComandosPlantaTest, LineasAuxiliaresYDeCubierta) {
   planta("P1", "0", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
   editor.activar();
-  // An auxiliary line across another is split where they cross.
+  // An auxiliary line across another is split where they cross, and so is
+  // the line it crosses.
   editor.pulsarHerramienta(H::Linea);
   arrastrar(2, 1, 2, 5);
   arrastrar(1, 3, 4, 3);
-  ASSERT_EQ(lineas().size(), 3u);
+  ASSERT_EQ(lineas().size(), 4u);
   for (Linea* l : lineas()) EXPECT_EQ(l->tipoLinea, 0);
+  EXPECT_FLOAT_EQ(lineas()[0]->fin.y, 3);
   EXPECT_FLOAT_EQ(lineas()[1]->fin.x, 2);
   // A click is no line; a line never snaps to itself.
   arrastrar(6, 1, 6, 1);
-  EXPECT_EQ(lineas().size(), 3u);
+  EXPECT_EQ(lineas().size(), 4u);
 
   // Roof lines are not split; their ends attach to the outline's side and
   // to another roof line, never to an auxiliary line.
@@ -418,14 +420,14 @@ TEST_F(ComandosPlantaTest, LineasAuxiliaresYDeCubierta) {
   EXPECT_FLOAT_EQ(primera->inicio.y, 0);
   arrastrar(7.1f, 3, 9, 3);
   Linea* segunda = lineas().back();
-  EXPECT_EQ(lineas().size(), 5u);
+  EXPECT_EQ(lineas().size(), 6u);
   EXPECT_EQ(segunda->estado0, Linea::kAjustado);
   EXPECT_FLOAT_EQ(segunda->inicio.x, 7);
   arrastrar(2.1f, 4, 2.5f, 5.5f);
   EXPECT_EQ(lineas().back()->estado0, Linea::kLibre);
   // A roof line across another roof line splits neither.
   arrastrar(6, 1.5f, 8.5f, 1.5f);
-  EXPECT_EQ(lineas().size(), 7u);
+  EXPECT_EQ(lineas().size(), 8u);
   EXPECT_FLOAT_EQ(primera->fin.y, 5);
 
   // The line menu: the heights of a roof line, and its deletion.
@@ -442,7 +444,7 @@ TEST_F(ComandosPlantaTest, LineasAuxiliaresYDeCubierta) {
   EXPECT_FLOAT_EQ(primera->fin.z, 4.5f);
   editor.eliminarSeleccion();
   const std::vector<Linea*> quedan = lineas();
-  EXPECT_EQ(quedan.size(), 6u);
+  EXPECT_EQ(quedan.size(), 7u);
   EXPECT_EQ(std::count(quedan.begin(), quedan.end(), primera), 0);
 }
 

@@ -300,21 +300,21 @@ TEST_F(HuecosYLineasTest, Lineas2DPartidasEnSusCrucesYDescartadasSiCortas) {
   auto* a = dynamic_cast<Linea*>(lineas->dameHijo(0));
   EXPECT_FLOAT_EQ(a->inicio.z, 3) << "at the floor's level";
   EXPECT_FALSE(a->enConstruccion);
-  // A line across the first is split where they cross.
+  // A line across the first: both are split where they cross.
   clic(e, {4, 1, 3});
   clic(e, {4, 3, 3});
-  EXPECT_EQ(lineas->dameNumeroHijos(), 3);
+  EXPECT_EQ(lineas->dameNumeroHijos(), 4);
   int enElCruce = 0;
   for (int i = 0; i < lineas->dameNumeroHijos(); ++i) {
     auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
     for (const PuntoLinea& q : {l->inicio, l->fin})
       if (std::hypot(q.x - 4, q.y - 2) < 1e-3) ++enElCruce;
   }
-  EXPECT_EQ(enElCruce, 2);
+  EXPECT_EQ(enElCruce, 4);
   // Shorter than "Radio" (0.2 m): dropped, the next click starts anew.
   clic(e, {2, 4.5f, 3});
   clic(e, {2.1f, 4.5f, 3});
-  EXPECT_EQ(lineas->dameNumeroHijos(), 3);
+  EXPECT_EQ(lineas->dameNumeroHijos(), 4);
   EXPECT_FALSE(e.modo("lineaIniciada"));
   EXPECT_EQ(e.filaActiva(), "inicioLinea2D");
 }
