@@ -175,23 +175,32 @@ void construirBaseDatos() {
         {{"conACSDiario", "120"}, {"TUso", "60"}});
 }
 
-// Non-renewable primary energy (kWh/kWh of final energy) and CO2 (kg/kWh of
-// final energy) of the recognised document of the thermal installations
-// regulation, version of 20/07/2014 (in force since January 2016), as the
-// building-code institute transcribes it (energiacte/cteepbd,
-// src/cte/wfactors.rs, WF_RITE2014).  The fuels have one value for both
-// territories; electricity's is the mainland's only (the document gives the
-// Balearic Islands, the Canary Islands and Ceuta and Melilla apart).
+// Primary energy (kWh/kWh of final energy) and CO2 (kg/kWh of final
+// energy), mainland and elsewhere.  Electricity takes the pair of the
+// 2007 certification procedure (2.603 and 3.347 kWh/kWh, 0.649 and 0.981
+// kg/kWh), in force until the recognised document of the thermal
+// installations regulation of 20/07/2014 replaced them (its Annex I gives the
+// factors it replaces): the rating scale, the reference building's estimates and the
+// lighting rows of the certification are built on that pair, so the object
+// building is converted with it too.  The fuels keep that 2014 document's
+// non-renewable values (version of 20/07/2014, in force since January
+// 2016, as the building-code institute transcribes it: energiacte/cteepbd,
+// src/cte/wfactors.rs, WF_RITE2014), one value for both territories.
 struct Energia {
   const char* nombre;
   const char* primaria;
   const char* co2;
-  bool soloPeninsula;
+  // Elsewhere than on the mainland, when it differs (nullptr: the same).
+  const char* primariaFuera = nullptr;
+  const char* co2Fuera = nullptr;
 };
 const Energia kEnergias[] = {
-    {"Electricidad", "1.954", "0.331", true}, {"Gasoleo", "1.179", "0.311", false},
-    {"GasNatural", "1.190", "0.252", false},  {"GLP", "1.201", "0.254", false},
-    {"Biomasa", "0.034", "0.018", false},     {"Carbon", "1.082", "0.472", false},
+    {"Electricidad", "2.603", "0.649", "3.347", "0.981"},
+    {"Gasoleo", "1.179", "0.311"},
+    {"GasNatural", "1.190", "0.252"},
+    {"GLP", "1.201", "0.254"},
+    {"Biomasa", "0.034", "0.018"},
+    {"Carbon", "1.082", "0.472"},
 };
 
 std::string escribirBaseDatos() {
@@ -244,20 +253,31 @@ std::string escribirBaseDatos() {
                       bddemandaACS::existente(p));
   pugi::xml_node energias = contenedor(
       "TiposEnergia",
-      " Factores de paso a energía primaria no renovable (kWh/kWh final) y de emisiones "
-      "(kg CO2/kWh final) del documento reconocido del RITE \"Factores de emisión de CO2 y "
+      " Factores de paso a energía primaria (kWh/kWh final) y de emisiones (kg CO2/kWh "
+      "final). Electricidad: los del procedimiento de certificación de 2007, "
+      "peninsular 2.603 y 0.649, extrapeninsular 3.347 y 0.981, vigentes hasta que los "
+      "sustituyó el documento reconocido del RITE de 20/07/2014 (su anexo I da los que "
+      "sustituye); con ellos "
+      "se construyen la escala de calificación, la estimación del edificio de referencia y "
+      "las filas de iluminación, y con ellos se convierte también el edificio objeto. "
+      "Combustibles: los de ese documento reconocido \"Factores de emisión de CO2 y "
       "coeficientes de paso a energía primaria de diferentes fuentes de energía final "
       "consumidas en el sector de edificios en España\", versión de 20/07/2014 (vigente desde "
-      "enero de 2016), según la transcripción del IETcc (cteepbd, WF_RITE2014). Los "
-      "combustibles valen igual en ambos territorios; de la electricidad solo se da el valor "
-      "peninsular (el documento da Baleares, Canarias y Ceuta y Melilla por separado). Sin "
-      "precios: toman su valor por defecto. ");
+      "enero de 2016), según la transcripción del IETcc (cteepbd, WF_RITE2014): energía "
+      "primaria no renovable, iguales en ambos territorios. Sin precios: toman su valor por defecto. ");
   for (const Energia& k : kEnergias) {
     pugi::xml_node t = energias.append_child("TipoEnergia");
     t.append_attribute("nombre") = k.nombre;
-    const std::string sufijo = k.soloPeninsula ? "Pen" : "";
-    t.append_child(("conversionEnergiaPrimaria" + sufijo).c_str()).text().set(k.primaria);
-    t.append_child(("conversionEmisionesCO2" + sufijo).c_str()).text().set(k.co2);
+    auto valor = [&t](const std::string& magnitud, const char* peninsular, const char* fuera) {
+      if (!fuera) {
+        t.append_child(magnitud.c_str()).text().set(peninsular);
+        return;
+      }
+      t.append_child((magnitud + "Pen").c_str()).text().set(peninsular);
+      t.append_child((magnitud + "ExtPen").c_str()).text().set(fuera);
+    };
+    valor("conversionEnergiaPrimaria", k.primaria, k.primariaFuera);
+    valor("conversionEmisionesCO2", k.co2, k.co2Fuera);
   }
   std::ostringstream s;
   doc.save(s, "  ", pugi::format_default, pugi::encoding_utf8);
@@ -304,7 +324,8 @@ TEST_F(BaseDatosTest, SeLeeEnteraYCadaFactorValeUnoEnSuPuntoNominal) {
   EXPECT_EQ(bdEquipos::existente(0)->dameNumeroHijos(), 9);
   EXPECT_EQ(bdUnidadesTerminales::existente(0)->dameNumeroHijos(), 3);
   EXPECT_EQ(bddemandaACS::existente(0)->dameNumeroHijos(), 1);
-  // The energy factors are the document's rows.
+  // The energy factors are the documents' rows, electricity's in both
+  // territories.
   bdTipoEnergia* energias = bdTipoEnergia::existente(0);
   ASSERT_EQ(energias->dameNumeroHijos(), static_cast<int>(std::size(kEnergias)));
   struct Fila {
@@ -314,7 +335,7 @@ TEST_F(BaseDatosTest, SeLeeEnteraYCadaFactorValeUnoEnSuPuntoNominal) {
     const char* primariaIns;
     const char* co2Ins;
   };
-  const Fila filas[] = {{"Electricidad", "1.954", "0.331", "1.000", "1.000"},
+  const Fila filas[] = {{"Electricidad", "2.603", "0.649", "3.347", "0.981"},
                         {"Gasoleo", "1.179", "0.311", "1.179", "0.311"},
                         {"GasNatural", "1.190", "0.252", "1.190", "0.252"},
                         {"GLP", "1.201", "0.254", "1.201", "0.254"},

@@ -60,11 +60,11 @@ TEST_F(CarpetaInformes, LeeLosTresRegistrosDelInformeDelMotorDeSistemas) {
   EXPECT_FLOAT_EQ(c.energiaFinal.refrigeracion, 20.88843f);
   EXPECT_FLOAT_EQ(c.energiaFinal.acs, 14.27221f);
   EXPECT_FLOAT_EQ(c.energiaFinal.total, 86.51002f);
-  EXPECT_FLOAT_EQ(c.energiaPrimaria.calefaccion, 100.3367f);
+  EXPECT_FLOAT_EQ(c.energiaPrimaria.calefaccion, 133.66246f);
   EXPECT_FLOAT_EQ(c.energiaPrimaria.acs, 16.82693f);
-  EXPECT_FLOAT_EQ(c.emisiones.calefaccion, 16.99665f);
-  EXPECT_FLOAT_EQ(c.emisiones.refrigeracion, 6.91407f);
-  EXPECT_FLOAT_EQ(c.emisiones.total, 28.34937f);
+  EXPECT_FLOAT_EQ(c.emisiones.calefaccion, 33.32575f);
+  EXPECT_FLOAT_EQ(c.emisiones.refrigeracion, 13.55659f);
+  EXPECT_FLOAT_EQ(c.emisiones.total, 51.321f);
   // The later records ("Global Demanda Cubierta", ...) are passed over and
   // the reference fields untouched.
   EXPECT_EQ(c.energiaFinal.calefaccionReferencia, 0.0f);
@@ -156,7 +156,9 @@ TEST(Calificacion, LimitesDeEscalaDevuelvenSuIndice) {
 //   Wd,r = 0.7 · 30 · 4.182 · (60 − 10) · 365 / 3600 · 0.03 = 13.35626
 //   M_He = 0.32 · 80 = 25.6, M_Ce = 0.25 · 10 = 2.5, M_W = 0.38 · Wd,r = 5.07538
 //   M_T = 33.17538; R: heating 1.5, cooling 1.4, totals 1.5, hot water 1.2
-//   object emissions 17.0 + 6.9 + 4.4 = 28.3, index 0.879559 "C"
+//   object emissions (heat pumps at 0.649 kg/kWh, a diesel boiler for the
+//   hot water) 33.3 + 13.6 + 4.4 = 51.3, index 1.919491 "E"; heating
+//   ((33.3 / 25.6) 1.5 − 1) + 0.6 = 1.551172
 //   reference 70 · 0.32 = 22.4, 9 · 0.382 = 3.4, Wd,r · 0.38 = 5.1: 30.9
 TEST_F(CarpetaInformes, ViviendaUnifamiliarCalculadaAMano) {
   copiarVivienda("viviendaObj.res");
@@ -167,16 +169,16 @@ TEST_F(CarpetaInformes, ViviendaUnifamiliarCalculadaAMano) {
   EXPECT_FLOAT_EQ(c.contribucionSolar, 30);
   EXPECT_NEAR(c.demandaACSReferencia, 13.35626f, 1e-4);
   EXPECT_NEAR(c.totales.M, 33.17538f, 1e-4);
-  EXPECT_FLOAT_EQ(c.emisiones.calefaccion, 17.0f);
-  EXPECT_FLOAT_EQ(c.emisiones.refrigeracion, 6.9f);
+  EXPECT_FLOAT_EQ(c.emisiones.calefaccion, 33.3f);
+  EXPECT_FLOAT_EQ(c.emisiones.refrigeracion, 13.6f);
   EXPECT_FLOAT_EQ(c.emisiones.acs, 4.4f);
-  EXPECT_FLOAT_EQ(c.emisionesTotales, 28.3f);
-  EXPECT_NEAR(c.totalObjeto.indice, 0.879559f, 1e-4);
-  EXPECT_EQ(c.totalObjeto.clase, "C");
+  EXPECT_FLOAT_EQ(c.emisionesTotales, 51.3f);
+  EXPECT_NEAR(c.totalObjeto.indice, 1.919491f, 1e-4);
+  EXPECT_EQ(c.totalObjeto.clase, "E");
   // Heating demand by its absolute value: ((60 / 80) 1.5 − 1) + 0.6.
   EXPECT_NEAR(c.demCalObjeto.indice, 0.725f, 1e-5);
   EXPECT_NEAR(c.demRefObjeto.indice, 0.75f, 1e-5);
-  EXPECT_NEAR(c.emiCalObjeto.indice, 0.596094f, 1e-5);
+  EXPECT_NEAR(c.emiCalObjeto.indice, 1.551172f, 1e-5);
   EXPECT_FLOAT_EQ(c.energiaFinal.calefaccionReferencia, 70 / 0.7482f);
   EXPECT_FLOAT_EQ(c.energiaPrimaria.refrigeracionReferencia, 9 * 1.56f);
   EXPECT_FLOAT_EQ(c.emisiones.calefaccionReferencia, 22.4f);
@@ -254,13 +256,13 @@ TEST_F(CarpetaInformes, TerciarioCalculadoAMano) {
   EXPECT_EQ(c.demCalObjeto.clase, "A");
   EXPECT_FLOAT_EQ(c.demRefObjeto.indice, 0.5f);
   EXPECT_EQ(c.demRefObjeto.clase, "C");
-  EXPECT_NEAR(c.emiCalObjeto.indice, 0.8498325f, 1e-5);
-  EXPECT_EQ(c.emiCalObjeto.clase, "C");
+  EXPECT_NEAR(c.emiCalObjeto.indice, 33.32575f / 20, 1e-5);
+  EXPECT_EQ(c.emiCalObjeto.clase, "F");
   EXPECT_EQ(c.emiAcsObjeto.clase, "A");
   EXPECT_FLOAT_EQ(c.iluminacion.indice, 0.75f);
-  EXPECT_FLOAT_EQ(c.emisionesTotales, 17.0f + 6.9f + 4.4f + 3.0f);
-  EXPECT_NEAR(c.totalObjeto.indice, 31.3f / (20 + 10 + 99.641958f * 0.649f + 4), 1e-5);
-  EXPECT_EQ(c.totalObjeto.clase, "A");
+  EXPECT_FLOAT_EQ(c.emisionesTotales, 33.3f + 13.6f + 4.4f + 3.0f);
+  EXPECT_NEAR(c.totalObjeto.indice, 54.3f / (20 + 10 + 99.641958f * 0.649f + 4), 1e-5);
+  EXPECT_EQ(c.totalObjeto.clase, "B");
   EXPECT_EQ(c.totalReferencia.clase, "-");
   EXPECT_EQ(c.limitesEscala[3], 0.0f);
 

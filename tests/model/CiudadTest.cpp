@@ -322,6 +322,19 @@ TEST_F(LocalidadesInstaladas, TodaCapitalTieneSuZona) {
   EXPECT_EQ(db->buscarCiudad("Reus")->zona, "B3");
   EXPECT_TRUE(db->buscarCiudad("Palma de Mallorca")->peninsular != "P");
   EXPECT_TRUE(db->buscarCiudad("Madrid")->esPeninsular());
+  // The certification scale's means, in their columns: Burgos's heating of
+  // single-family houses and blocks, no cooling; a capital without its
+  // means has 0.
+  auto media = [db](const char* ciudad, const char* campo) {
+    float v = -1;
+    db->buscarCiudad(ciudad)->dameAtributoReal(campo, v);
+    return v;
+  };
+  EXPECT_FLOAT_EQ(media("Burgos", "demCalUni"), 113.1f);
+  EXPECT_FLOAT_EQ(media("Burgos", "demRefUni"), 0);
+  EXPECT_FLOAT_EQ(media("Burgos", "demCalBlo"), 77.1f);
+  EXPECT_FLOAT_EQ(media("Burgos", "demRefBlo"), 0);
+  EXPECT_FLOAT_EQ(media("Madrid", "demCalUni"), 0);
 }
 
 TEST_F(LocalidadesInstaladas, LocalChileLeeLasSieteZonas) {

@@ -12,6 +12,7 @@
 
 #include "core/Directorios.h"
 #include "hvac/certificacion/vista/TforResultadosVM.h"
+#include "hvac/driver/FicherosHVAC.h"
 #include "hvac/library/TipoEnergia.h"
 #include "hvac/library/bdTipoEnergia.h"
 #include "model/building/Edificio.h"
@@ -59,6 +60,17 @@ class VistaResultadosVMTest : public pruebas::InstalacionEditor {
     c.demRefObjeto = c.demRefReferencia = c.emiRefObjeto = c.emiRefReferencia = {-10, "-"};
     c.limitesEscala = {10, 20, 30, 40};
   }
+  // One floor of one room of 1 m² lit with that energy (kWh/m²), object
+  // and reference.
+  static void salaIluminada(float objeto, float referencia) {
+    auto* planta = new Planta("P1");
+    Edificio::dameInstancia("Edificio")->anadirHijo(planta);
+    auto* sala = new EspacioIluminado("Sala");
+    sala->area = 1;
+    sala->potencia = objeto;
+    sala->referencia = referencia;
+    planta->anadirHijo(sala);
+  }
 };
 
 TEST_F(VistaResultadosVMTest, TablasResidencialesDeCincoFilasSinNota) {
@@ -89,13 +101,7 @@ TEST_F(VistaResultadosVMTest, TablasResidencialesDeCincoFilasSinNota) {
 }
 
 TEST_F(VistaResultadosVMTest, TerciarioConIluminacionPorLaElectricidadEstandar) {
-  auto* planta = new Planta("P1");
-  Edificio::dameInstancia("Edificio")->anadirHijo(planta);
-  auto* sala = new EspacioIluminado("Sala");
-  sala->area = 1;
-  sala->potencia = 10;
-  sala->referencia = 20;
-  planta->anadirHijo(sala);
+  salaIluminada(10, 20);
 
   VistaResultadosVM v;
   v.dameCalificacion().datos.tipoEdificio = "Terciario";
@@ -124,6 +130,41 @@ TEST_F(VistaResultadosVMTest, TerciarioConIluminacionPorLaElectricidadEstandar) 
   v.dameCalificacion().datos.peninsular = false;
   v.rellenar();
   EXPECT_EQ(celda(f->sgEspaciosEmi, 4, 1), " 30.0  ");
+}
+
+// The installed database's electricity and the rating take one pair of
+// factors: a tertiary building's lighting rows (100 kWh/m² of lighting) by
+// the database and its reference hot water (100 kWh/m² of final energy) by
+// the rating, each with the territory's factor, the second of each pair off
+// the mainland.
+TEST_F(VistaResultadosVMTest, FueraDeLaPeninsulaLaBaseYLaCalificacionTomanElSegundoFactor) {
+  ASSERT_TRUE(hvac::leerFicheroHVAC(datoInstalado("BDTablasyEquipos.xml"), bdLibreria::kEstandar).leido);
+  salaIluminada(100, 100);
+
+  VistaResultadosVM v;
+  auto& c = v.dameCalificacion();
+  c.datos.tipoEdificio = "Terciario";
+  c.datos.superficie = 1;
+  // 3600 / (4.182 · 365 · 50) l a day heated from 10 to 60 C: 100 kWh a year.
+  const float litros = 3600.0f / (4.182f * 365 * 50) * 100;
+  c.datos.sistemasACS = {{0, 1, {{litros, 1, 60, 10}}}};
+  struct Caso {
+    bool peninsular;
+    const char *primaria, *emisiones;
+  };
+  for (const Caso& k : {Caso{true, " 260.3  ", " 64.9  "}, Caso{false, " 334.7  ", " 98.1  "}}) {
+    SCOPED_TRACE(k.peninsular ? "peninsular" : "extrapeninsular");
+    c.datos.peninsular = k.peninsular;
+    c.calcularACSReferencia();
+    v.rellenar();
+    TforResultadosVM* f = v.dameFormulario();
+    EXPECT_EQ(celda(f->sgEspaciosEF, 3, 2), " 100.0  ");
+    EXPECT_EQ(celda(f->sgEspaciosEP, 3, 2), k.primaria);
+    EXPECT_EQ(celda(f->sgEspaciosEmi, 3, 2), k.emisiones);
+    EXPECT_EQ(celda(f->sgEspaciosEF, 4, 1), " 100.0  ");
+    EXPECT_EQ(celda(f->sgEspaciosEP, 4, 1), k.primaria);
+    EXPECT_EQ(celda(f->sgEspaciosEmi, 4, 1), k.emisiones);
+  }
 }
 
 TEST_F(VistaResultadosVMTest, GraficoResidencialConSusDosFlechas) {

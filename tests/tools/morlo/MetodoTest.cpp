@@ -27,10 +27,10 @@ class MetodoTest : public pruebas::InstalacionMorlo {
 // The residential default of a conditioned space: constant efficiencies
 // 0.75 (diesel) and 1.7 (electricity) divide the zone's needs exactly, and
 // the final energy becomes primary energy and CO2 by the factors that the
-// input carries (those of the recognised document of 2014 in the equipment
-// database: diesel 1.179 and 0.311, electricity on the mainland 1.954 and
-// 0.331).  Needs count only while the system is available; the latent load
-// only while the zone is being cooled.
+// input carries, the equipment database's for the building's territory
+// (diesel 1.179 and 0.311 in both; electricity 2.603 and 0.649 on the
+// mainland, 3.347 and 0.981 elsewhere).  Needs count only while the system
+// is available; the latent load only while the zone is being cooled.
 TEST_F(MetodoTest, LosRendimientosDividenLasNecesidades) {
   unizona(kUsuario, "UnizonaC_Acondicionado", "P01_E01",
           {{"daCal", "True"}, {"daRef", "True"}, {"renCal", "0.75"}, {"renRef", "1.7"}});
@@ -42,21 +42,28 @@ TEST_F(MetodoTest, LosRendimientosDividenLasNecesidades) {
   for (int t = 4050; t < 4060; ++t) z->refrigeracionDisponible[t] = 1, z->cargaLatenteInterna[t] = 300;
   ponerResumen({z.get()});
   ponerMeteo([](int) { return std::pair(10.0, 0.005); });
-  ASSERT_EQ(correr(), 0) << log();
-
   const double calor = 200.0 / 0.75, frio = 90.0 / 1.7;  // kWh
-  EXPECT_NEAR(informe("Global Demanda Cubierta", "CAL"), 200.0, 1e-3);
-  EXPECT_NEAR(informe("Global Demanda Cubierta", "REF"), 90.0, 1e-3);
-  EXPECT_NEAR(informe("Global Energía Final", "CAL"), calor, 1e-3);
-  EXPECT_NEAR(informe("Global Energía Final", "REF"), frio, 1e-3);
-  EXPECT_NEAR(informe("Global Energía Final", "TOT"), calor + frio, 1e-3);
-  EXPECT_NEAR(informe("Global Energía Primaria", "CAL"), calor * 1.179, 1e-3);
-  EXPECT_NEAR(informe("Global Energía Primaria", "REF"), frio * 1.954, 1e-3);
-  EXPECT_NEAR(informe("Global Emisiones CO2", "CAL"), calor * 0.311, 1e-3);
-  EXPECT_NEAR(informe("Global Emisiones CO2", "TOT"), calor * 0.311 + frio * 0.331, 1e-3);
-  EXPECT_NEAR(informe("Energía Final Gasoleo", "CAL"), calor, 1e-3);
-  EXPECT_NEAR(informe("Energía Final Electricidad", "REF"), frio, 1e-3);
-  EXPECT_EQ(informe("Global Horas No Cubiertas", "CAL"), 0.0);
+  struct Caso {
+    bool peninsular;
+    double primaria, co2;
+  };
+  for (const Caso& k : {Caso{true, 2.603, 0.649}, Caso{false, 3.347, 0.981}}) {
+    SCOPED_TRACE(k.peninsular ? "peninsular" : "extrapeninsular");
+    datos.peninsular = k.peninsular;
+    ASSERT_EQ(correr(), 0) << log();
+    EXPECT_NEAR(informe("Global Demanda Cubierta", "CAL"), 200.0, 1e-3);
+    EXPECT_NEAR(informe("Global Demanda Cubierta", "REF"), 90.0, 1e-3);
+    EXPECT_NEAR(informe("Global Energía Final", "CAL"), calor, 1e-3);
+    EXPECT_NEAR(informe("Global Energía Final", "REF"), frio, 1e-3);
+    EXPECT_NEAR(informe("Global Energía Final", "TOT"), calor + frio, 1e-3);
+    EXPECT_NEAR(informe("Global Energía Primaria", "CAL"), calor * 1.179, 1e-3);
+    EXPECT_NEAR(informe("Global Energía Primaria", "REF"), frio * k.primaria, 1e-3);
+    EXPECT_NEAR(informe("Global Emisiones CO2", "CAL"), calor * 0.311, 1e-3);
+    EXPECT_NEAR(informe("Global Emisiones CO2", "TOT"), calor * 0.311 + frio * k.co2, 1e-3);
+    EXPECT_NEAR(informe("Energía Final Gasoleo", "CAL"), calor, 1e-3);
+    EXPECT_NEAR(informe("Energía Final Electricidad", "REF"), frio, 1e-3);
+    EXPECT_EQ(informe("Global Horas No Cubiertas", "CAL"), 0.0);
+  }
 }
 
 // An electric heater of 1 kW against 2 kW for ten hours: it delivers what
