@@ -28,7 +28,11 @@ std::size_t soltarSerie(std::vector<T>& serie) {
 // Makes a series at least n values long, the new ones zeros (a series let
 // go, or not made yet, reads as zeros).
 inline void crecerConCeros(std::vector<float>& serie, int n) {
-  if (static_cast<int>(serie.size()) < n) serie.resize(static_cast<std::size_t>(n), 0.0f);
+  if (static_cast<int>(serie.size()) >= n) return;
+  // A series not made yet is made whole at once (its zeros written as one
+  // block, where growing one fills them value by value).
+  if (serie.empty()) std::vector<float>(static_cast<std::size_t>(n), 0.0f).swap(serie);
+  else serie.resize(static_cast<std::size_t>(n), 0.0f);
 }
 
 } // namespace motor

@@ -17,6 +17,7 @@
 #include "engine/input/ValoresPorDefecto.h"
 #include "engine/building/BalanceZona.h"
 #include "engine/envelope/Elemento.h"
+#include "engine/envelope/SeriesAparcadas.h"
 #include "engine/envelope/SolucionesGuardadas.h"
 #include "engine/base/Memoria.h"
 
@@ -179,12 +180,23 @@ void Edificio::simular(Progreso* barra) {
     if (simulada(i)) zona(i)->leerCaudales(caudales[static_cast<std::size_t>(i)]);
 
   const float renovaciones = calcularInfiltracion(caudales);
+  // Once a zone's loads are made its elements' series and its internal gains
+  // (which only the outputs read) wait out the hours stored once each (an
+  // element of a later zone takes its series back for that zone's loads); a
+  // peak-load run's hours break the loads down as they go, and keep them.
+  SeriesAparcadas aparcadas;
   for (int i = 0; i < n; ++i) {
     if (simulada(i)) {
       BalanceZona& z = *zona(i);
+      for (Elemento* e : z.elementos) aparcadas.devolver(*e);
       z.ponInfiltracion(renovaciones);
       z.calcularCaudalesAnuales(N, caudales[static_cast<std::size_t>(i)]);
       z.calcularCargas();
+      // (Their room stays with the heap, where the next zone's series take it.)
+      if (!punta) {
+        for (Elemento* e : z.elementos) aparcadas.aparcar(*e);
+        aparcadas.aparcar(z.gananciasInternas);
+      }
     }
     pasos.paso();
   }
@@ -351,6 +363,9 @@ void Edificio::simular(Progreso* barra) {
       for (int i = 0; i < n; ++i) {
         if (!simulada(i) || zona(i)->habitable != habitables) continue;
         BalanceZona& z = *zona(i);
+        // The loads are made again at the zone's actual temperatures.
+        for (Elemento* e : z.elementos) aparcadas.devolver(*e);
+        aparcadas.devolver(z.gananciasInternas);
         z.cerrarResultados();
         std::vector<float>& resultado = cargasZona[static_cast<std::size_t>(i)];
         resultado.assign(static_cast<std::size_t>(N), 0.0f);
@@ -363,19 +378,35 @@ void Edificio::simular(Progreso* barra) {
   // LectorRegistros), which is mostly as soon as the zone's outputs are
   // written: a zone waits only for the later zones its elements face.  Their
   // room stays with the heap, where the next zone's records take it.
+  // An element whose every zone's records were read has nothing left to
+  // read its series.
   std::vector<int> pendientes;
+  std::vector<char> leidas(static_cast<std::size_t>(n), 0);
+  const auto todasLeidas = [&](const Elemento& e) {
+    return std::all_of(e.codigos.begin(), e.codigos.end(), [&](int c) {
+      const int k = -1 - c;
+      return k < 0 || k >= n || leidas[static_cast<std::size_t>(k)] || !zona(k);
+    });
+  };
   for (int i = 0; i < n; ++i) {
     if (!simulada(i)) continue;
+    for (Elemento* e : zona(i)->elementos) aparcadas.devolver(*e);
+    aparcadas.devolver(zona(i)->gananciasInternas);
     zona(i)->escribirSalidas();
     if (!lectorRegistros_) continue;
     pendientes.push_back(i);
     std::erase_if(pendientes, [&](int j) {
       BalanceZona& z = *zona(j);
       if (z.salidasPendientes()) return false;
-      if (lectorRegistros_->tomarRegistros(j)) soltarSerie(z.registrosHora);
+      if (!lectorRegistros_->tomarRegistros(j)) return true;
+      soltarSerie(z.registrosHora);
+      leidas[static_cast<std::size_t>(j)] = 1;
+      for (Elemento* e : z.elementos)
+        if (todasLeidas(*e)) e->soltarSeriesCargas();
       return true;
     });
   }
+  aparcadas.devolverTodas();
   pasos.paso();
 }
 

@@ -26,7 +26,7 @@ Elemento::Elemento(const ContextoEjecucion& contexto) : tipo("none"), contexto_(
     absortancia1 = absortancia2 = contexto_->defectos->absCorta;
     emisividad1 = emisividad2 = contexto_->defectos->emisividad;
   }
-  factoresZona.assign(contexto_->global2 ? std::max(contexto_->global2->numeroEspacios, 0) : 0, {0.0f, 0.0f});
+  zonasFactores = contexto_->global2 ? std::max(contexto_->global2->numeroEspacios, 0) : 0;
 }
 
 Elemento::~Elemento() = default;
@@ -79,6 +79,11 @@ std::size_t Elemento::soltarSeriesHoras() {
   return bytes;
 }
 
+std::size_t Elemento::soltarSeriesCargas() {
+  return soltarSerie(cargaA) + soltarSerie(cargaB) + soltarSerie(cargaVentana1) + soltarSerie(cargaVentana2) +
+         soltarSerie(gananciaVentana1) + soltarSerie(gananciaVentana2);
+}
+
 std::size_t Elemento::soltarGanancias() {
   if (esMuroTrombe || codigos.size() < 2 || hcInterior.empty() || areas.empty() || !(areas[0] > 0.0f))
     return 0;
@@ -126,11 +131,13 @@ void Elemento::iniciarPuentesTermicos() {
     psiPuente[k] = contexto_->defectos->puentesTermicos[k].ttl;
     frsiPuente[k] = contexto_->defectos->puentesTermicos[k].frsi;
   }
-  if (esMuroTrombe)
+  if (esMuroTrombe) {
     gananciaB.assign(horasRun(), 0.0f);
-  else
+    cargaB.assign(horasRun(), 0.0f);
+  } else {
     soltarSerie(gananciaB);
-  cargaB.assign(horasRun(), 0.0f);
+    soltarSerie(cargaB);
+  }
 }
 
 void Elemento::anadirPuenteTermico(int k, float psi, float frsi, float L, float f) {
@@ -255,14 +262,22 @@ void Elemento::calcularOrientacion(float* inclinacion, float* azimut) const {
 
 void Elemento::ponerFactorZona(int codigoZona, int k, float valor) {
   const int z = -1 - codigoZona;
-  if (z < 0 || z >= static_cast<int>(factoresZona.size()) || k < 0 || k > 1) return;
-  factoresZona[z][k] = valor;
+  if (z < 0 || z >= zonasFactores || k < 0 || k > 1) return;
+  const auto it = std::find_if(factoresZona.begin(), factoresZona.end(), [z](const auto& f) { return f.first == z; });
+  if (it != factoresZona.end()) {
+    it->second[static_cast<std::size_t>(k)] = valor;
+    return;
+  }
+  std::array<float, 2> par{0.0f, 0.0f};
+  par[static_cast<std::size_t>(k)] = valor;
+  factoresZona.emplace_back(z, par);
 }
 
 void Elemento::dameFactorZona(int codigoZona, int k, float* valor) const {
   const int z = -1 - codigoZona;
-  if (z < 0 || z >= static_cast<int>(factoresZona.size()) || k < 0 || k > 1) return;
-  *valor = factoresZona[z][k];
+  if (z < 0 || z >= zonasFactores || k < 0 || k > 1) return;
+  const auto it = std::find_if(factoresZona.begin(), factoresZona.end(), [z](const auto& f) { return f.first == z; });
+  *valor = it != factoresZona.end() ? it->second[static_cast<std::size_t>(k)] : 0.0f;
 }
 
 } // namespace motor

@@ -18,6 +18,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/base/ContextoEjecucion.h"
@@ -68,6 +69,9 @@ class Elemento {
   // does the bridges' load where there are no bridges.  Kept for the kinds
   // and cases no pass fills (Trombe walls, no area, no zone face).
   std::size_t soltarGanancias();
+  // Once every zone's outputs and demand summary have read the loads, the
+  // loads and the windows' solar gains go.  Returns the bytes let go.
+  std::size_t soltarSeriesCargas();
 
   // Values handed in by the zonal model before each of its steps: the air
   // temperature next to the element and the time in hours.
@@ -299,9 +303,13 @@ class Elemento {
   float caudalAire = 0.0f;
   bool pasadaFinal = false;
 
-  // One pair per zone of the building; value 0 of zone z is the share of the
-  // sun entering z through its exterior windows that falls on this element.
-  std::vector<std::array<float, 2>> factoresZona;
+  // A pair for each zone of the building (zonasFactores of them); value 0 of
+  // zone z is the share of the sun entering z through its exterior windows
+  // that falls on this element, value 1 its share of z's radiant gains.
+  // Only the zones given a value are held (the element's own, a few), by
+  // zone index; the others' pairs read 0.
+  int zonasFactores = 0;
+  std::vector<std::pair<int, std::array<float, 2>>> factoresZona;
 
   // Thermal bridges per type.
   std::vector<float> psiPuente, frsiPuente, longitudPuente;

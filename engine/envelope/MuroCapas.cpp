@@ -53,13 +53,16 @@ void MuroCapas::elegirMetodo() {
 
 void MuroCapas::crearSeries() {
   const int N = horasRun();
-  // The gain is made by the pass that fills it, but a Trombe wall's, which
-  // its hours fill one by one.
-  if (esMuroTrombe)
+  // The gain and the load are made by the pass that fills them (a load no
+  // pass filled reads as zeros), but a Trombe wall's, which its hours fill
+  // one by one.
+  if (esMuroTrombe) {
     gananciaA.assign(N, 0.0f);
-  else
+    cargaA.assign(N, 0.0f);
+  } else {
     soltarSerie(gananciaA);
-  cargaA.assign(N, 0.0f);
+    soltarSerie(cargaA);
+  }
   crearHistoriaNodos();
   serieX.assign(1, 0.0f);
   serieY.assign(1, 0.0f);

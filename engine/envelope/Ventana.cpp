@@ -218,11 +218,10 @@ Ventana::Ventana(const ContextoEjecucion& contexto, int num, const std::string& 
 Ventana::~Ventana() { liberarConexiones(); }
 
 void Ventana::crearSeries() {
-  const int N = horasRun();
-  // The conduction gain is made by the pass that fills it.
-  soltarSerie(gananciaA);
-  for (auto* s : {&gananciaVentana1, &gananciaVentana2, &cargaA, &cargaVentana1, &cargaVentana2})
-    s->assign(N, 0.0f);
+  // The gains and loads are made by the passes that fill them (one no pass
+  // filled reads as zeros).
+  for (auto* s : {&gananciaA, &gananciaVentana1, &gananciaVentana2, &cargaA, &cargaVentana1, &cargaVentana2})
+    soltarSerie(*s);
 }
 
 std::size_t Ventana::soltarSeriesHoras() {
@@ -311,10 +310,8 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
   // A start-up longer than the run holds beyond it the conditions of the
   // run's last hour (its schedules and season end there).
   const int pedidas = std::min(n, static_cast<int>(gananciaA.size()));
-  if (arranque) {
-    crecerConCeros(gananciaVentana1, pedidas);
-    crecerConCeros(gananciaVentana2, pedidas);
-  }
+  crecerConCeros(gananciaVentana1, pedidas);
+  crecerConCeros(gananciaVentana2, pedidas);
   const int horarios = horariosUno ? horasRun() : static_cast<int>(horarioSombra.size());
   n = std::min({pedidas, horarios, static_cast<int>(gananciaVentana1.size())});
   if (n <= 0) return;
@@ -552,9 +549,8 @@ void Ventana::calcularRespuesta(int n, int nDen, const float* den, int nNum, con
   if (n > 0) {
     crecerConCeros(gananciaB, n);
     crecerConCeros(cargaB, n);
-    if (arranque)
-      for (auto* s : {&gananciaVentana1, &gananciaVentana2, &cargaA, &cargaVentana1, &cargaVentana2})
-        crecerConCeros(*s, n);
+    for (auto* s : {&gananciaVentana1, &gananciaVentana2, &cargaA, &cargaVentana1, &cargaVentana2})
+      crecerConCeros(*s, n);
     // The four through the zone's denominator together.
     const FuncTran::SerieFiltrada s[] = {
         {nNum, num, gananciaA.data(), cargaA.data()},

@@ -31,7 +31,7 @@ TEST_F(ElementoTest, ConstruccionDesdeLosDefectos) {
   EXPECT_FLOAT_EQ(e.absortancia1, valores->absCorta);
   EXPECT_FLOAT_EQ(e.emisividad2, valores->emisividad);
   EXPECT_EQ(e.funcionHcExterior, -1);
-  EXPECT_EQ(e.factoresZona.size(), static_cast<std::size_t>(espacios));
+  EXPECT_EQ(e.zonasFactores, espacios);
   // Only the face with a negative code sees a zone; code 0 is the first
   // outdoor surface.
   EXPECT_EQ(e.numCarasZona, 1);
@@ -39,9 +39,9 @@ TEST_F(ElementoTest, ConstruccionDesdeLosDefectos) {
   EXPECT_EQ(e.hcInterior[0], valores->hcint);
   EXPECT_EQ(e.hrInterior[0], valores->hrint);
   EXPECT_EQ(e.numTiposPuente, static_cast<int>(valores->puentesTermicos.size()) + 1);
-  // The bridges' gain is made by the pass that fills it; their load is there.
+  // The bridges' gain and load are made by the pass that fills them.
   EXPECT_TRUE(e.gananciaB.empty());
-  EXPECT_EQ(e.cargaB, std::vector<float>(horas, 0.0f));
+  EXPECT_TRUE(e.cargaB.empty());
 }
 
 TEST_F(ElementoTest, PuentesTermicosAcumulanPsiPorLongitud) {

@@ -175,3 +175,59 @@ TEST_F(PostproNBETest, ABuildingWithoutAHabitableConditionedZoneStops) {
   edificio.anadirZona("\"Z\"", 0, 1.0f, 24).habitable = false;
   EXPECT_PARADA(resumen(), "No existen espacios habitables en el edificio");
 }
+
+// Records taken zone by zone as the building makes them final, in any order
+// and let go right after, give the summary, the zones' months and their
+// cleared months that reading them all at the end gives, byte for byte; a
+// zone the summary leaves out, or one taken already, is not taken.
+TEST_F(PostproNBETest, RecordsTakenEarlyGiveTheSameSummary) {
+  registro.numeroHoras = 8760;
+  const auto llenar = [](pruebas::EdificioPrueba& ed) {
+    ed.plantas = {"\"P01\"", "\"P02\""};
+    struct Zona {
+      const char* nombre;
+      int planta;
+      float area, multiplicador;
+    } zonas[] = {{"\"A\"", 1, 12.5f, 2.0f}, {"\"B\"", 0, 30.0f, 1.0f}, {"\"C\"", 1, 7.25f, 3.0f}, {"\"D\"", 0, 9.0f, 1.0f}};
+    for (const Zona& d : zonas) {
+      auto& z = ed.anadirZona(d.nombre, d.planta, d.area, 8760, d.multiplicador);
+      auto& muro = ed.anadirElemento(z, std::string(d.nombre) + "_M", 0, 0, z.codigo, 0.4f * d.area);
+      muro.cargaA.resize(8760);
+      for (int h = 0; h < 8760; ++h) {
+        const float fase = static_cast<float>((h * 7 + z.codigo * 131) % 97) - 48.0f;
+        auto& r = z.registrosHora[static_cast<std::size_t>(h)];
+        r.controlada = (h / 5) % 3 != 0;
+        for (int k = 0; k < 10; ++k) r.valores[k] = fase * (0.3f + 0.11f * static_cast<float>(k)) * d.area;
+        muro.cargaA[static_cast<std::size_t>(h)] = fase * 1.7f;
+      }
+      std::fill(z.resumen->calefaccionDisponible.begin(), z.resumen->calefaccionDisponible.end(), 1);
+      std::fill(z.resumen->refrigeracionDisponible.begin(), z.resumen->refrigeracionDisponible.end(), 1);
+    }
+    ed.zonas[3]->habitable = false;  // no summary of its own
+  };
+  llenar(edificio);
+  const std::string todoAlFinal = resumen();
+  const auto meses = ultimo;
+
+  pruebas::EdificioPrueba temprano;
+  temprano.carpeta = edificio.carpeta;
+  llenar(temprano);
+  std::string ruta = tmp.fichero("newBDL.inp");
+  PostproNBE post(contexto, temprano);
+  for (int z : {2, 3, 0, 1}) {
+    EXPECT_EQ(post.tomarRegistros(z), z != 3) << z;
+    if (z != 3) std::vector<motor::RegistroHora>().swap(temprano.zonas[static_cast<std::size_t>(z)]->registrosHora);
+  }
+  EXPECT_FALSE(post.tomarRegistros(0));
+  post.ponRuta(ruta);
+  EXPECT_EQ(ruta, tmp.fichero("newBDL.res"));
+  post.calcular();
+  EXPECT_EQ(tmp.leer("newBDL.res"), todoAlFinal);
+  EXPECT_EQ(post.zonaCalefaccion, meses.first);
+  EXPECT_EQ(post.zonaRefrigeracion, meses.second);
+  for (std::size_t z = 0; z < 4; ++z) {
+    EXPECT_EQ(temprano.zonas[z]->resumen->calefaccionDisponible, edificio.zonas[z]->resumen->calefaccionDisponible) << z;
+    EXPECT_EQ(temprano.zonas[z]->resumen->refrigeracionDisponible, edificio.zonas[z]->resumen->refrigeracionDisponible)
+        << z;
+  }
+}

@@ -583,8 +583,7 @@ TEST_F(VentanaTest, OtherProgramsWriteNoWindowFile) {
 TEST_F(VentanaTest, FilteringBlendsEachGainWithItsFraction) {
   preparar("");
   const auto v = crear();
-  v->gananciaA.assign(48, 0.0f);
-  v->gananciaB.assign(48, 0.0f);
+  for (auto* s : {&v->gananciaA, &v->gananciaB, &v->gananciaVentana1, &v->gananciaVentana2}) s->assign(48, 0.0f);
   for (int h = 0; h < 48; ++h) {
     v->gananciaA[h] = 1.0f;
     v->gananciaVentana1[h] = 10.0f;
