@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <random>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "core/Directorios.h"
@@ -313,6 +315,21 @@ TEST_F(Codigos, CodigoDelInforme) {
   ASSERT_TRUE(p.escribirCodigo(tmp.fichero("doc/vivienda.CLC")));
   EXPECT_EQ(tmp.leer("doc/vivienda.CLC"), p.codigo);
   EXPECT_EQ(p.codigo, p.codificar(p.resumenFichero(pdf)));
+  // A FIFO or a folder where the document should be gives no code at once
+  // (a FIFO would keep the check waiting for a writer).
+  const std::string fifo = tmp.fichero("doc/tuberia.PDF");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(tmp.ruta() / "doc/carpeta.PDF");
+  for (const std::string& ruta : {fifo, tmp.fichero("doc/carpeta.PDF")}) {
+    SCOPED_TRACE(ruta);
+    inspectorPDF otro;
+    otro.calcularCodigo(ruta);
+    EXPECT_EQ(otro.codigo, "");
+    EXPECT_FALSE(otro.escribirCodigo(tmp.fichero("doc/otro.CLC")));
+    inspectorCTE proyecto;
+    proyecto.calcularCodigo(ruta);
+    EXPECT_EQ(proyecto.codigo, "");
+  }
 }
 
 // Without the installation's keys no code is written and checks fail.
