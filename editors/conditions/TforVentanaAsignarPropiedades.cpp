@@ -17,8 +17,6 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSplitter>
@@ -42,6 +40,7 @@
 #include "model/spaces/Espacio.h"
 #include "platform/Avisos.h"
 #include "platform/Numeros.h"
+#include "platform/qt/Fichas.h"
 
 namespace {
 
@@ -78,23 +77,8 @@ std::map<int, QIcon> dibujarImagenes() {
       {TforVentanaAsignarPropiedades::kCondicion, QColor(220, 170, 60), "c"},
   };
   std::map<int, QIcon> imagenes;
-  for (const Tile& t : tiles) {
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter pintor(&p);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.setBrush(t.color);
-    pintor.setPen(t.color.darker(140));
-    pintor.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    pintor.setPen(Qt::white);
-    QFont letra = pintor.font();
-    letra.setPixelSize(11);
-    letra.setBold(true);
-    pintor.setFont(letra);
-    pintor.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, t.letra);
-    pintor.end();
-    imagenes[t.imagen] = QIcon(p);
-  }
+  for (const Tile& t : tiles)
+    imagenes[t.imagen] = formularios::dibujarFicha({t.color, t.letra, 140, 11, Qt::white});
   return imagenes;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QCloseEvent>
 #include <QHeaderView>
-#include <QPainter>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -16,6 +15,7 @@
 #include "model/shades/Sombra.h"
 #include "model/spaces/Espacio.h"
 #include "platform/Avisos.h"
+#include "platform/qt/Fichas.h"
 
 namespace {
 
@@ -135,23 +135,10 @@ QIcon TforVentanaArbol::icono(int imagen) {
       {11, QColor::fromRgbF(0.142, 0.169, 0.043), "S"}, {15, QColor(60, 60, 160), "Pr"},
       {17, QColor::fromRgbF(0, 1, 0), "Tr"},          {18, QColor::fromRgbF(0.8, 0.4, 0.4), "C"},
   };
-  for (const Dibujo& d : dibujos) {
-    if (d.imagen != imagen) continue;
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter pintor(&p);
-    pintor.setRenderHint(QPainter::Antialiasing);
-    pintor.setBrush(d.color);
-    pintor.setPen(d.color.darker(160));
-    pintor.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    QFont f = pintor.font();
-    f.setPixelSize(9);
-    f.setBold(true);
-    pintor.setFont(f);
-    pintor.setPen(d.color.lightness() > 140 ? Qt::black : Qt::white);
-    pintor.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, d.letra);
-    return QIcon(p);
-  }
+  for (const Dibujo& d : dibujos)
+    if (d.imagen == imagen)
+      return formularios::dibujarFicha(
+          {d.color, d.letra, 160, 9, d.color.lightness() > 140 ? Qt::black : Qt::white});
   return {};
 }
 

@@ -12,8 +12,6 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QPainter>
-#include <QPixmap>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
@@ -26,6 +24,7 @@
 #include "core/Cambios.h"
 #include "hvac/editor/vistaGeneral.h"
 #include "platform/Avisos.h"
+#include "platform/qt/Fichas.h"
 
 const char* const TFormVentanaSistemas::kPaneles[22] = {
     "PanelTabTip1",           "PanelTabTip2",
@@ -121,23 +120,9 @@ QIcon iconoEditor(int indice) {
       {21, "X", QColor(110, 110, 160)}, {23, "J", QColor(200, 60, 60)}, {28, "A", QColor(90, 120, 190)},
       {29, "D", QColor(40, 160, 190)}, {30, "I", QColor(130, 80, 160)}, {31, "X", QColor(110, 110, 160)},
       {32, "i", QColor(130, 80, 160)}, {33, "J", QColor(200, 60, 60)},  {34, "H", QColor(130, 80, 160)}};
-  for (const Dibujo& d : kDibujos) {
-    if (d.indice != indice) continue;
-    QPixmap p(16, 16);
-    p.fill(Qt::transparent);
-    QPainter g(&p);
-    g.setRenderHint(QPainter::Antialiasing);
-    g.setBrush(d.color);
-    g.setPen(d.color.darker(140));
-    g.drawRoundedRect(QRectF(0.5, 0.5, 15, 15), 3, 3);
-    g.setPen(Qt::white);
-    QFont f = g.font();
-    f.setPixelSize(11);
-    f.setBold(true);
-    g.setFont(f);
-    g.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromUtf8(d.letra));
-    return QIcon(p);
-  }
+  for (const Dibujo& d : kDibujos)
+    if (d.indice == indice)
+      return formularios::dibujarFicha({d.color, QString::fromUtf8(d.letra), 140, 11, Qt::white});
   return {};
 }
 
