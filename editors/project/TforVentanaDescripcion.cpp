@@ -21,6 +21,7 @@
 #include "editors/dialogos/ControlesElemento.h"
 #include "editors/dialogos/DialogosEditor.h"
 #include "editors/escena3d/EspacioTrabajo.h"
+#include "editors/project/ControlesVentana.h"
 #include "library/bdLibreria.h"
 #include "model/building/Edificio.h"
 #include "model/conditions/bdCondicionOperacion.h"
@@ -31,23 +32,7 @@
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& t) { return t.toStdString(); }
-
-bool chileno() { return Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno; }
-unsigned char modo() { return Version::dameInstancia()->dameVersion(); }
-
-template <class T>
-T* hacer(QWidget* padre, const char* nombre, const QString& texto = {}) {
-  T* w = new T(padre);
-  w->setObjectName(nombre);
-  if constexpr (std::is_same_v<T, QLabel> || std::is_same_v<T, QRadioButton> || std::is_same_v<T, QCheckBox> ||
-                std::is_same_v<T, QPushButton>)
-    w->setText(texto);
-  else if constexpr (std::is_same_v<T, QGroupBox>)
-    w->setTitle(texto);
-  return w;
-}
+using namespace ventanas_proyecto;
 
 QLabel* encabezado(QWidget* padre, const char* nombre, const QString& texto) {
   QLabel* l = hacer<QLabel>(padre, nombre, texto);

@@ -29,6 +29,7 @@
 #include "editors/escena3d/BCBvtkRenderWindow.h"
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/escena3d/Vedificio.h"
+#include "editors/project/ControlesVentana.h"
 #include "editors/project/VistaPuentesTermicos.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
@@ -49,23 +50,7 @@
 
 namespace {
 
-QString q(const std::string& s) { return QString::fromStdString(s); }
-std::string s(const QString& t) { return t.toStdString(); }
-
-bool chileno() { return Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno; }
-unsigned char modo() { return Version::dameInstancia()->dameVersion(); }
-
-template <class T>
-T* hacer(QWidget* padre, const char* nombre, const QString& texto = {}) {
-  T* w = new T(padre);
-  w->setObjectName(nombre);
-  if constexpr (std::is_same_v<T, QLabel> || std::is_same_v<T, QRadioButton> || std::is_same_v<T, QCheckBox> ||
-                std::is_same_v<T, QPushButton> || std::is_same_v<T, QLineEdit>)
-    w->setText(texto);
-  else if constexpr (std::is_same_v<T, QGroupBox>)
-    w->setTitle(texto);
-  return w;
-}
+using namespace ventanas_proyecto;
 
 // An edit in a grid row: its label, the edit and its unit.
 QLineEdit* fila(QGridLayout* g, int r, QWidget* padre, const char* nombre, const QString& etiqueta,
