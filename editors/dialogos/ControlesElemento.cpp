@@ -1,16 +1,20 @@
 #include "editors/dialogos/ControlesElemento.h"
 
 #include <QComboBox>
+#include <QDialog>
 #include <QFileInfo>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPixmap>
+#include <QPushButton>
 #include <QVariant>
 
 #include "core/Cambios.h"
 #include "core/Contenedor.h"
 #include "core/Directorios.h"
+#include "core/Idioma.h"
 #include "core/ObjetoBase.h"
 #include "core/Vista.h"
 
@@ -114,6 +118,21 @@ bool aceptarFormulario(Vista& vista) {
   }
   Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
   return true;
+}
+
+QHBoxLayout* filaAceptarCancelar(QDialog& dialogo, QPushButton*& aceptar, QPushButton*& cancelar) {
+  Idioma* idioma = Idioma::dameInstancia();
+  aceptar = new QPushButton(QString::fromStdString(idioma->traducirBoton("Aceptar")), &dialogo);
+  aceptar->setObjectName("btnAceptar");
+  aceptar->setDefault(true);
+  cancelar = new QPushButton(QString::fromStdString(idioma->traducirBoton("Cancelar")), &dialogo);
+  cancelar->setObjectName("btnCancelar");
+  QObject::connect(cancelar, &QPushButton::clicked, &dialogo, &QDialog::reject);
+  auto* fila = new QHBoxLayout;
+  fila->addStretch(1);
+  fila->addWidget(aceptar);
+  fila->addWidget(cancelar);
+  return fila;
 }
 
 }  // namespace controles

@@ -16,8 +16,11 @@
 
 class Contenedor;
 class QComboBox;
+class QDialog;
+class QHBoxLayout;
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class QWidget;
 
 namespace controles {
@@ -67,6 +70,12 @@ void quitarImagen(QLabel& imagen);
 // that the caller closes the form; on a refusal the form is refilled from
 // the element and stays.
 bool aceptarFormulario(Vista& vista);
+
+// The row of buttons at the foot of a property dialog: "Aceptar" (the
+// default button, named "btnAceptar") and "Cancelar" ("btnCancelar", which
+// rejects the dialog) at its right, in the program's language.  The row is
+// for the caller's layout; what "Aceptar" does is the caller's too.
+QHBoxLayout* filaAceptarCancelar(QDialog& dialogo, QPushButton*& aceptar, QPushButton*& cancelar);
 
 }  // namespace controles
 

@@ -78,23 +78,14 @@ TforVentanaDatosGenerales::TforVentanaDatosGenerales(QWidget* propietario, Vista
   poner(edDia, "Día", nullptr, false);
   poner(cbMes, "Mes", nullptr, false);
 
-  btnAceptar = new QPushButton(q(idioma->traducirBoton("Aceptar")), this);
-  btnAceptar->setObjectName("btnAceptar");
-  btnAceptar->setDefault(true);
-  btnCancelar = new QPushButton(q(idioma->traducirBoton("Cancelar")), this);
-  btnCancelar->setObjectName("btnCancelar");
+  QHBoxLayout* botones = controles::filaAceptarCancelar(*this, btnAceptar, btnCancelar);
   auto* capa = new QVBoxLayout(this);
   capa->addLayout(rejilla);
   capa->addStretch(1);
-  auto* botones = new QHBoxLayout;
-  botones->addStretch(1);
-  botones->addWidget(btnAceptar);
-  botones->addWidget(btnCancelar);
   capa->addLayout(botones);
   resize(411, 257);
 
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
-  connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TforVentanaDatosGenerales::btnAceptarClick() {

@@ -249,18 +249,9 @@ TforVentanaEspacio::TforVentanaEspacio(QWidget* propietario, Vista* vista) : QDi
   paginaLuz->addWidget(gbIluminarias);
   paginaLuz->addStretch(1);
 
-  Idioma* idioma = Idioma::dameInstancia();
-  btnAceptar = new QPushButton(q(idioma->traducirBoton("Aceptar")), this);
-  btnAceptar->setObjectName("btnAceptar");
-  btnAceptar->setDefault(true);
-  btnCancelar = new QPushButton(q(idioma->traducirBoton("Cancelar")), this);
-  btnCancelar->setObjectName("btnCancelar");
+  QHBoxLayout* botones = controles::filaAceptarCancelar(*this, btnAceptar, btnCancelar);
   auto* capa = new QVBoxLayout(this);
   capa->addWidget(pcPropiedades);
-  auto* botones = new QHBoxLayout;
-  botones->addStretch(1);
-  botones->addWidget(btnAceptar);
-  botones->addWidget(btnCancelar);
   capa->addLayout(botones);
 
   // Only the user's changes re-adapt the form (the filling does not).
@@ -272,7 +263,6 @@ TforVentanaEspacio::TforVentanaEspacio(QWidget* propietario, Vista* vista) : QDi
       if (vista_) vista_->actualizarFormulario();
     });
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
-  connect(btnCancelar, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TforVentanaEspacio::iluminacionVisible() const { return pcPropiedades->isTabVisible(1); }
