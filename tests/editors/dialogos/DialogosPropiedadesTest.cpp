@@ -26,10 +26,10 @@
 #include "editors/dialogos/VistaDatosGenerales.h"
 #include "editors/dialogos/VistaEspacio.h"
 #include "editors/dialogos/VistaPlanta.h"
-#include "model/conditions/CondicionOperacion.h"
 #include "platform/Numeros.h"
 #include "platform/qt/Modal.h"
 #include "tests/editors/AplicacionQt.h"
+#include "tests/editors/CondicionesPrueba.h"
 #include "tests/editors/EdificioPrueba.h"
 
 namespace {
@@ -56,18 +56,7 @@ class DialogosPropiedadesTest : public pruebas::EdificioPrueba {
     pruebas::asegurarAplicacion();
     plataforma::ponSeparadorDecimal('.');
     construirDosPlantas();
-    // A standard condition of each space type, by visible name, and the
-    // program's of the peak-load edition, by name.
-    for (auto [nombre, visible, tipo] : {std::tuple{"Oficina", "Oficina 8h", "Acondicionado"},
-                                        std::tuple{"Almacen", "Almacén", "No habitable"}}) {
-      auto* c = new CondicionOperacion(nombre);
-      c->ponAtributoTexto("Tipo espacio", tipo);
-      c->ponAtributoTexto("NombreV", visible);
-      bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->anadirHijo(c);
-      auto* p = new CondicionOperacion(std::string(nombre) + "P");
-      p->ponAtributoTexto("Tipo espacio", tipo);
-      bdCondicionOperacion::dameInstancia(bdLibreria::kPrograma)->anadirHijo(p);
-    }
+    pruebas::anadirCondicionesPrueba();
     s1->ponAtributoTexto("TipoEspacio", "Acondicionado");
     Cambios::dameInstancia()->inicializar();
     anterior = formularios::instalarMostrador([this](QDialog& d) {

@@ -5,7 +5,6 @@
 // edition.
 #include <functional>
 #include <memory>
-#include <tuple>
 
 #include <QComboBox>
 #include <QCheckBox>
@@ -18,10 +17,10 @@
 
 #include "core/Cambios.h"
 #include "editors/project/TforVentanaDescripcion.h"
-#include "model/conditions/CondicionOperacion.h"
 #include "model/project/Descripcion.h"
 #include "platform/Numeros.h"
 #include "tests/editors/AplicacionQt.h"
+#include "tests/editors/CondicionesPrueba.h"
 #include "tests/model/InstalacionModelo.h"
 
 namespace {
@@ -57,16 +56,7 @@ class VentanaDescripcionTest : public pruebas::InstalacionModelo {
     pruebas::asegurarAplicacion();
     plataforma::ponSeparadorDecimal('.');
     cargarLocalidades();
-    for (auto [nombre, visible, tipo] : {std::tuple{"Oficina", "Oficina 8h", "Acondicionado"},
-                                        std::tuple{"Almacen", "Almacén", "No habitable"}}) {
-      auto* c = new CondicionOperacion(nombre);
-      c->ponAtributoTexto("Tipo espacio", tipo);
-      c->ponAtributoTexto("NombreV", visible);
-      bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->anadirHijo(c);
-      auto* p = new CondicionOperacion(std::string(nombre) + "P");
-      p->ponAtributoTexto("Tipo espacio", tipo);
-      bdCondicionOperacion::dameInstancia(bdLibreria::kPrograma)->anadirHijo(p);
-    }
+    pruebas::anadirCondicionesPrueba();
     Cambios::dameInstancia()->inicializar();
   }
   void TearDown() override {

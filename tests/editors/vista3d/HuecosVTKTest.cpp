@@ -1,7 +1,6 @@
 // The window and shade tools on a drawn scene: a drag along a wall picked
 // for real makes a window of the drag's width, a drag on the ground a far
 // shade.  VATRO_FOTOS=<folder> also keeps the picture of the view.
-#include <cmath>
 #include <cstdlib>
 #include <memory>
 #include <string>
@@ -14,51 +13,20 @@
 #include <vtkWindowToImageFilter.h>
 
 #include "editors/escena3d/Seleccion3D.h"
-#include "editors/escena3d/Vedificio.h"
-#include "editors/vista3d/EdicionElementos.h"
-#include "editors/vista3d/Editor3D.h"
 #include "model/project/Defectos.h"
-#include "platform/Avisos.h"
-#include "tests/editors/EdificioPrueba.h"
-#include "tests/editors/Vista3DPrueba.h"
+#include "tests/editors/vista3d/VistaDibujadaPrueba.h"
 
 namespace {
 
-class HuecosVTKTest : public pruebas::EdificioPrueba {
+class HuecosVTKTest : public pruebas::VistaDibujadaPrueba {
  protected:
-  void SetUp() override {
-    EdificioPrueba::SetUp();
-    anterior = plataforma::instalarEscena3D(&edificio3D);
-  }
-  void TearDown() override {
-    editor.reset();
-    EdificioPrueba::TearDown();
-    plataforma::instalarEscena3D(anterior);
-  }
-  std::pair<int, int> pixel(double x, double y, double z) {
-    vtkRenderer* r = dibujo.renderer;
-    r->SetWorldPoint(x, y, z, 1);
-    r->WorldToDisplay();
-    double d[3];
-    r->GetDisplayPoint(d);
-    return {static_cast<int>(std::floor(d[0])), dibujo.ventana->GetSize()[1] - 1 - static_cast<int>(std::floor(d[1]))};
-  }
+  HuecosVTKTest() : VistaDibujadaPrueba(640, 420) {}
   void arrastrar(std::pair<int, int> desde, std::pair<int, int> hasta) {
     editor->pulsar(desde.first, desde.second, true, false);
     editor->soltar(hasta.first, hasta.second, false);
     edificio3D.dibujar();
     dibujo.ventana->Render();
   }
-  struct SinDialogos : EdicionElementos {
-    void editar(Dialogo, ObjetoBase&) override {}
-  };
-
-  pruebas::VentanaDibujo dibujo{640, 420};
-  Vedificio edificio3D{dibujo.renderer};
-  plataforma::Escena3D* anterior = nullptr;
-  SinDialogos sinDialogos;
-  plataforma::AvisosGrabados avisos;
-  std::unique_ptr<Editor3D> editor;
 };
 
 TEST_F(HuecosVTKTest, UnaVentanaYUnaSombraArrastradasEnLaVista) {

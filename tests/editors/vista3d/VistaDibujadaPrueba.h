@@ -20,6 +20,8 @@ namespace pruebas {
 
 class VistaDibujadaPrueba : public EdificioPrueba {
  protected:
+  // The offscreen window of that size in pixels.
+  explicit VistaDibujadaPrueba(int ancho = 400, int alto = 300) : dibujo{ancho, alto} {}
   void SetUp() override {
     EdificioPrueba::SetUp();
     anterior = plataforma::instalarEscena3D(&edificio3D);
@@ -42,7 +44,7 @@ class VistaDibujadaPrueba : public EdificioPrueba {
     void editar(Dialogo, ObjetoBase&) override {}
   };
 
-  VentanaDibujo dibujo{400, 300};
+  VentanaDibujo dibujo;
   Vedificio edificio3D{dibujo.renderer};
   plataforma::Escena3D* anterior = nullptr;
   SinDialogos sinDialogos;

@@ -32,13 +32,6 @@ using pruebas::InstalacionEditor;
 
 class FactoresEditorTest : public InstalacionEditor {
  protected:
-  vistaGeneral& vista() { return *vistaGeneral::dameInstancia(); }
-  TFormVentanaSistemas& ventana() { return *vista().dameVentana(); }
-  QLineEdit* edicion(const char* nombre) {
-    auto* e = ventana().findChild<QLineEdit*>(nombre);
-    EXPECT_NE(e, nullptr) << nombre;
-    return e;
-  }
   static std::string celda(const QTableWidget* g, int columna, int fila) {
     const QTableWidgetItem* i = g->item(fila, columna);
     return i ? i->text().toStdString() : std::string();

@@ -20,8 +20,6 @@ using pruebas::InstalacionEditor;
 
 class ImportarTest : public InstalacionEditor {
  protected:
-  vistaGeneral& vista() { return *vistaGeneral::dameInstancia(); }
-  TFormVentanaSistemas& ventana() { return *vista().dameVentana(); }
   // The database: boiler curves F1 (capacity) and F2 (efficiency), a boiler
   // naming both, an air-supply unit "A&B", and a factor and an
   // air-to-air unit both named "X".

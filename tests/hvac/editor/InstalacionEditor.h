@@ -2,12 +2,17 @@
 // A test installation for the systems editor: the model's (config.ini,
 // library folder) with the shipped "control.txt" in it, the HVAC kinds
 // registered, a building of two floors, prompts recorded, a Qt application
-// and, at the end, the controller, every HVAC list and the building gone.
+// and, at the end, the controller, every HVAC list and the building gone;
+// the controller, its window and the window's edits at hand.
+#include <string>
+
 #include <QApplication>
+#include <QLineEdit>
 
 #include "core/Cambios.h"
 #include "hvac/Climatizacion.h"
 #include "hvac/editor/ServiciosEditor.h"
+#include "hvac/editor/TFormVentanaSistemas.h"
 #include "hvac/editor/vistaGeneral.h"
 #include "hvac/library/bdEquipos.h"
 #include "hvac/library/bdSistemaBase.h"
@@ -46,6 +51,15 @@ class InstalacionEditor : public InstalacionModelo {
     Edificio::destruirInstancia();
     plataforma::ponSeparadorDecimal('.');
     InstalacionModelo::TearDown();
+  }
+
+  static vistaGeneral& vista() { return *vistaGeneral::dameInstancia(); }
+  static TFormVentanaSistemas& ventana() { return *vista().dameVentana(); }
+  // The window's edit of that name (a failure when there is none).
+  static QLineEdit* edicion(const std::string& nombre) {
+    auto* e = ventana().findChild<QLineEdit*>(QString::fromStdString(nombre));
+    EXPECT_NE(e, nullptr) << nombre;
+    return e;
   }
 
   // A floor with spaces, of which those named in `noAcondicionados` are not

@@ -30,13 +30,6 @@ using pruebas::InstalacionEditor;
 
 class PanelesObjetoTest : public InstalacionEditor {
  protected:
-  vistaGeneral& vista() { return *vistaGeneral::dameInstancia(); }
-  TFormVentanaSistemas& ventana() { return *vista().dameVentana(); }
-  QLineEdit* edicion(const std::string& nombre) {
-    auto* e = ventana().findChild<QLineEdit*>(QString::fromStdString(nombre));
-    EXPECT_NE(e, nullptr) << nombre;
-    return e;
-  }
   QWidget* campo(const hvac::CampoPanel& c) {
     auto* w = ventana().findChild<QWidget*>(c.control);
     EXPECT_NE(w, nullptr) << c.control;

@@ -29,8 +29,6 @@ using pruebas::InstalacionEditor;
 
 class PanelesSistemaTest : public InstalacionEditor {
  protected:
-  vistaGeneral& vista() { return *vistaGeneral::dameInstancia(); }
-  TFormVentanaSistemas& ventana() { return *vista().dameVentana(); }
   template <class T>
   T* de(const std::string& nombre) {
     return qobject_cast<T*>(vista().controlDeNombre(nombre));

@@ -19,8 +19,6 @@ using pruebas::InstalacionEditor;
 
 class VentanaSistemasTest : public InstalacionEditor {
  protected:
-  vistaGeneral& vista() { return *vistaGeneral::dameInstancia(); }
-  TFormVentanaSistemas& ventana() { return *vista().dameVentana(); }
   // The editor opened as the main window opens it.
   void abrir() {
     vista().mostrar();

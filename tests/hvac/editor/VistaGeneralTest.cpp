@@ -27,7 +27,6 @@ class VistaGeneralTest : public InstalacionEditor {
   void escribirControl(const std::string& secciones) {
     tmp.escribir("lib/control.txt", "[Vacio]\n" + secciones);
   }
-  vistaGeneral& vista() { return *vistaGeneral::dameInstancia(); }
   // Builds a section of the file as the panels do.
   bool cargar(const std::string& seccion) {
     vista().ocultarPaneles();
