@@ -257,8 +257,14 @@ std::vector<std::string> CalculoCargas::etapas() const {
 }
 
 std::vector<std::string> CalculoCargas::ficherosResultados() const {
+  // The engine's own results of both steps go into the results folder too.
+  // A level's run writes its load files unnumbered (numbered once it ends)
+  // and in text beside them.
   std::vector<std::string> r{dirs().dameRutaResultados("Demanda.res"), dirs().dameRutaResultados("Demanda.tbl"),
+                             dirs().dameRutaResultados("Res1.res"), dirs().dameRutaResultados("Res1E.res"),
                              dirs().dameRutaTemporal("Tempera.e")};
+  for (const char* f : {"Cargas.TV", "Cargas.TC", "cargasTV.txt", "cargasTC.txt"})
+    r.push_back(dirs().dameRutaTemporal(f));
   for (int k = 1; k <= 3; ++k)
     for (const char* e : {".TV", ".TC"}) r.push_back(dirs().dameRutaTemporal("Cargas" + std::to_string(k) + e));
   // One file a window of the building, numbered in the model's order.

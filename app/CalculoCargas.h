@@ -57,8 +57,10 @@ class CalculoCargas {
 
   // The stages both steps run for the project as it is (its progress).
   std::vector<std::string> etapas() const;
-  // The files both steps replace: the demand summary, the levels' load
-  // files, the design days' temperatures and the windows' files.
+  // The files both steps replace: the demand summary, the engine's results
+  // files, the levels' load files (numbered, a running level's unnumbered
+  // ones and their text), the design days' temperatures and the windows'
+  // files.
   std::vector<std::string> ficherosResultados() const;
   // A new results root over the files as they are, or none when there is
   // no demand summary (a cancelled calculation put the files back).

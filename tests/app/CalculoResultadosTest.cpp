@@ -11,8 +11,10 @@
 #include <QPushButton>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 #include "app/VentanaCalculo.h"
 
@@ -203,6 +205,18 @@ TEST_F(CalculoResultados, CancelarDejaLosResultadosComoEstaban) {
 
 namespace {
 
+// The names of the files that one of the two sets lacks or holds other
+// bytes under.
+std::vector<std::string> distintos(const std::map<std::string, std::string>& a,
+                                   const std::map<std::string, std::string>& b) {
+  std::vector<std::string> r;
+  for (const auto& [n, bytes] : a)
+    if (!b.count(n) || b.at(n) != bytes) r.push_back(n);
+  for (const auto& [n, bytes] : b)
+    if (!a.count(n)) r.push_back(n);
+  return r;
+}
+
 // The peak-load edition's "Calcular" on the example office: the demand and
 // the design levels' peak-load runs as stages of one calculation.
 class CalculoCargasVentana : public pruebas::VentanaProgramas {
@@ -211,13 +225,14 @@ class CalculoCargasVentana : public pruebas::VentanaProgramas {
     VentanaProgramas::SetUp();
     preparar(Version::kPelmar);
   }
-  // The results folder's files and the levels' load files, with their bytes.
+  // The results folder's files and the load files, numbered or not (the
+  // engine names its own in lower case), with their bytes.
   std::map<std::string, std::string> resultados() const {
     std::map<std::string, std::string> r;
     for (const char* c : {"Resultados", "Temporal"})
       for (const auto& e : fs::directory_iterator(tmp.ruta() / c)) {
         const std::string n = e.path().filename().string();
-        if (std::string(c) == "Resultados" || n.rfind("Cargas", 0) == 0)
+        if (std::string(c) == "Resultados" || QString::fromStdString(n).startsWith("cargas", Qt::CaseInsensitive))
           r[std::string(c) + "/" + n] = tmp.leer(std::string(c) + "/" + n);
       }
     return r;
@@ -248,16 +263,33 @@ TEST_F(CalculoCargasVentana, CadaEtapaLlegaAlCienYCancelarDejaLoAnterior) {
 
   const auto antes = resultados();
   const int filas = v.arbolResultados->item(0)->rowCount();
-  v.alAvanzarCalculo = [](TforVentanaCalculo& c) {
-    if (c.etiqueta(1)->isEnabled()) c.btnCancelar->click();
+  // "Cancelar" as the level's run starts, and once it has reported progress
+  // (it has then emptied its results file and opened its load files).
+  const struct {
+    const char* cuando;
+    std::function<bool(TforVentanaCalculo&)> cancelar;
+  } casos[] = {
+      {"al empezar el nivel", [](TforVentanaCalculo& c) { return c.etiqueta(1)->isEnabled(); }},
+      {"con el nivel avanzado", [](TforVentanaCalculo& c) { return c.barra(1)->value() > 0; }},
   };
-  v.btnCalcularClick();
-  sinAvisos();
-  EXPECT_EQ(resultados(), antes);
-  ASSERT_NE(v.resultados(), nullptr);
-  ASSERT_NE(v.arbolResultados->item(0), nullptr);
-  EXPECT_EQ(v.arbolResultados->item(0)->rowCount(), filas);
-  EXPECT_TRUE(v.accion("btnResultados")->isEnabled());
+  for (const auto& caso : casos) {
+    SCOPED_TRACE(caso.cuando);
+    bool cancelado = false;
+    v.alAvanzarCalculo = [&](TforVentanaCalculo& c) {
+      if (!cancelado && caso.cancelar(c)) {
+        c.btnCancelar->click();
+        cancelado = true;
+      }
+    };
+    v.btnCalcularClick();
+    sinAvisos();
+    EXPECT_TRUE(cancelado);
+    EXPECT_EQ(distintos(resultados(), antes), std::vector<std::string>{});
+    ASSERT_NE(v.resultados(), nullptr);
+    ASSERT_NE(v.arbolResultados->item(0), nullptr);
+    EXPECT_EQ(v.arbolResultados->item(0)->rowCount(), filas);
+    EXPECT_TRUE(v.accion("btnResultados")->isEnabled());
+  }
 }
 
 }  // namespace
