@@ -39,6 +39,7 @@ class SolEnVista;
 class BuildingShade;
 class Coordenadas;
 class Linea;
+class PoliLinea;
 class Vedificio;
 
 // One button or menu entry of the window, by its name.
@@ -600,6 +601,11 @@ class Editor3D : public ModosNavegacion {
   bool soltarSombra(const plataforma::PuntoEscena& p);
   // The shade or the window anchor a press began, dropped.
   void abandonarArrastre();
+  // The dividing polyline closed and the space it crosses divided by it;
+  // false without a current floor.
+  bool dividirConPoliLinea(PoliLinea& poliLinea);
+  // The last polyline, while it is still open, closed and applied so.
+  void cerrarPoliLineaAbierta();
   void registrarHerramientasForjados();
   // The slab drawn by hand of the kind's group finished (fewer than 3
   // vertices: it goes); with `avisar`, that case shows its message and

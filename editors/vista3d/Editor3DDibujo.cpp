@@ -804,6 +804,9 @@ void Editor3D::btnNuevoElementoClick() {
     puntos_.clear();
     espacioAsignado_ = false;
     if (edificio3D_) edificio3D_->renderizar();
+  } else if (controles_["btnHacha"].abajo) {
+    // The dividing polyline ends where it is and divides its space.
+    cerrarPoliLineaAbierta();
   }
   rellenarArbolSiAbierto();
   cambiado();
@@ -848,6 +851,11 @@ void Editor3D::btnFinClick() {
       plantaPendiente_ = false;
     }
     if (edificio3D_) edificio3D_->renderizar();
+  }
+  if (controles_["btnHacha"].abajo) {
+    controles_["btnHacha"].abajo = false;
+    modos_["modoDividir"] = false;
+    cerrarPoliLineaAbierta();
   }
   if (controles_["btnLinea"].abajo || controles_["btnLineaCumbre"].abajo) {
     if (!confirmarCancelarLinea()) {

@@ -602,20 +602,30 @@ void Editor3D::pulsarDividir(const PuntoEscena& p) {
   }
   float x = p.x, y = p.y;
   const int ajuste = puntoTecleado_ ? 0 : ajustarAVerticeTipo(x, y);
-  if (pl->anadirPunto(x, y, cotaActual_, ajuste)) {
-    pl->abierta = false;
-    Planta* planta = plantaActualModelo();
-    if (!planta) return;
-    if (Espacio* e = pl->comprobarEspacio(planta)) {
-      if (!enSuPlano(*e))
-        error("El espacio " + e->dameNombre() +
-              " está colocado fuera del plano de su contorno y no se puede dividir desde la vista 3D");
-      else
-        e->dividir(*pl);
-    }
-    if (edificio3D_) edificio3D_->renderizar();
-  }
+  if (pl->anadirPunto(x, y, cotaActual_, ajuste) && !dividirConPoliLinea(*pl)) return;
   pl->crearActores();
+}
+
+bool Editor3D::dividirConPoliLinea(PoliLinea& pl) {
+  pl.abierta = false;
+  Planta* planta = plantaActualModelo();
+  if (!planta) return false;
+  if (Espacio* e = pl.comprobarEspacio(planta)) {
+    if (!enSuPlano(*e))
+      error("El espacio " + e->dameNombre() +
+            " está colocado fuera del plano de su contorno y no se puede dividir desde la vista 3D");
+    else
+      e->dividir(pl);
+  }
+  if (edificio3D_) edificio3D_->renderizar();
+  return true;
+}
+
+void Editor3D::cerrarPoliLineaAbierta() {
+  bdPoliLineas* lista = bdPoliLineas::dameInstancia();
+  const int n = lista->dameNumeroHijos();
+  if (auto* pl = n > 0 ? dynamic_cast<PoliLinea*>(lista->dameHijo(n - 1)) : nullptr; pl && pl->abierta)
+    dividirConPoliLinea(*pl);
 }
 
 void Editor3D::MarcarPoliLinea(int codigo) {

@@ -399,6 +399,31 @@ TEST_F(HuecosYLineasTest, LaPoliLineaDivideElEspacioQueCruza) {
   EXPECT_EQ(bdPoliLineas::dameInstancia()->dameNumeroHijos(), 2);
 }
 
+TEST_F(HuecosYLineasTest, NuevoElementoYFinCierranLaPoliLineaAbierta) {
+  // A polyline from S2's south edge to its middle, closed by the command:
+  // the space it crosses is asked to divide (its end is on no edge, so it
+  // refuses with its box).
+  for (bool fin : {false, true}) {
+    SCOPED_TRACE(fin ? "Fin" : "Nuevo Elemento");
+    Editor3D& e = crear();
+    e.btnHachaClick();
+    clic(e, {7, 0, 3});
+    clic(e, {7, 3, 3});
+    bdPoliLineas* lista = bdPoliLineas::dameInstancia();
+    auto* pl = dynamic_cast<PoliLinea*>(lista->dameHijo(lista->dameNumeroHijos() - 1));
+    ASSERT_NE(pl, nullptr);
+    ASSERT_TRUE(pl->abierta);
+    avisos.olvidar();
+    fin ? e.btnFinClick() : e.btnNuevoElementoClick();
+    EXPECT_FALSE(pl->abierta);
+    EXPECT_EQ(avisos.cuantos(), 1u) << "the division's refusal";
+    EXPECT_EQ(hijos<Espacio>(p).size(), 2u);
+    EXPECT_EQ(e.modo("modoDividir"), !fin);
+    EXPECT_EQ(e.control("btnHacha").abajo, !fin);
+    EXPECT_EQ(e.filaActiva(), fin ? "" : "dividir");
+  }
+}
+
 TEST_F(HuecosYLineasTest, UnEspacioDesplazadoNoSeDivide) {
   // S2's outline is placed 1 m further east than its polygon says.
   s2->ponAtributoTexto("X", "1");
