@@ -11,6 +11,7 @@
 #include "model/conditions/CondicionOperacion.h"
 #include "model/spaces/Espacio.h"
 #include "model/building/Planta.h"
+#include "model/building/UsosPoligonos.h"
 #include "platform/Escena3D.h"
 
 Edificio* Edificio::dameInstancia(const std::string& nombre) {
@@ -201,6 +202,7 @@ ObjetoBase* Edificio::buscarEspacio(const std::string& n) {
 }
 
 int Edificio::contarUsosPoligono(const std::string& poligono) {
+  if (usosBorrado_) return usosBorrado_->usos(poligono);
   int usos = 0;
   for (ObjetoBase* hijo : hijos)
     if (auto* planta = dynamic_cast<Planta*>(hijo)) usos += planta->contarUsosPoligono(poligono);
@@ -226,6 +228,24 @@ ObjetoBase* hijoLlamado(Contenedor* c, const std::string& n) {
 }  // namespace
 
 void Edificio::borrarGeometria() {
+  // The outlines' uses are counted once and kept as each object leaves:
+  // counting the whole building at every deletion grew with the square of
+  // its size.
+  UsosPoligonos usos(*this);
+  usosBorrado_ = &usos;
+  struct Fin {
+    Edificio* edificio;
+    ~Fin() { edificio->usosBorrado_ = nullptr; }
+  } fin{this};
+  // Deletes hijo from c; what it used, at `nivel` under a counted floor (or
+  // -1 outside one), leaves the counts once it has gone.
+  auto eliminar = [&usos](Contenedor* c, ObjetoBase* hijo, int nivel) {
+    std::vector<std::string> usados;
+    if (nivel >= 0) usados = UsosPoligonos::usados(*hijo, nivel);
+    const int antes = c->dameNumeroHijos();
+    c->eliminarHijo(hijo);
+    if (c->dameNumeroHijos() < antes) usos.quitar(usados);
+  };
   auto borrarPoligonoSiLibre = [this](ObjetoBase* elemento) {
     std::string poligono;
     elemento->dameAtributoTexto("Poligono", poligono);
@@ -237,6 +257,7 @@ void Edificio::borrarGeometria() {
   for (const std::string& nombrePlanta : nombresHijos(this)) {
     auto* planta = dynamic_cast<Contenedor*>(hijoLlamado(this, nombrePlanta));
     if (!planta) continue;
+    const int nivel = dynamic_cast<Planta*>(planta) ? 0 : -1;
     for (const std::string& nombreEspacio : nombresHijos(planta)) {
       auto* espacio = dynamic_cast<Contenedor*>(hijoLlamado(planta, nombreEspacio));
       if (!espacio) continue;
@@ -249,22 +270,23 @@ void Edificio::borrarGeometria() {
             ObjetoBase* ventana = hijoLlamado(ventanas, nombreVentana);
             if (!ventana) continue;
             ventana->quitarDe3D();
+            // A window is not counted (below the depth the counts reach).
             ventanas->eliminarHijo(ventana);
           }
         }
         // A space deletes the wall's own outline with it when nothing else
         // uses it.
-        espacio->eliminarHijo(muro);
+        eliminar(espacio, muro, nivel < 0 ? -1 : 2);
       }
       borrarPoligonoSiLibre(espacio);
       espacio->quitarDe3D();
       if (auto* e = dynamic_cast<Espacio*>(espacio)) e->borrarVertices3D();
       else escena.eliminarMarcadores(espacio->dameCodigoUnico());
-      planta->eliminarHijo(espacio);
+      eliminar(planta, espacio, nivel < 0 ? -1 : 1);
     }
     planta->quitarDe3D();
     borrarPoligonoSiLibre(planta);
-    eliminarHijo(planta);
+    eliminar(this, planta, nivel);
   }
   localidad_ = "Ninguna";
   estadoLocalidad_ = ESTADO_DEFECTO;

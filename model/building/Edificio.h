@@ -18,6 +18,7 @@
 #include <vector>
 
 class CondicionOperacion;
+class UsosPoligonos;
 
 // A record writer refused to go on (the message has been shown); the file
 // being written must not replace the one saved before.
@@ -105,7 +106,8 @@ class Edificio : public Contenedor {
   bool esPeninsular() const;
   // The object of that name anywhere below the building; null without floors.
   ObjetoBase* buscarEspacio(const std::string& nombre);
-  // How many floors, spaces and walls use the outline polygon.
+  // How many floors, spaces and walls use the outline polygon (while the
+  // geometry is being deleted, from the counts taken at its start).
   int contarUsosPoligono(const std::string& poligono);
   // Removes every floor, space, wall and window, from the 3D scene too, and
   // the outlines that only they used; the site data stay, the locality and
@@ -162,4 +164,6 @@ class Edificio : public Contenedor {
   std::unique_ptr<CondicionOperacion> condicion_;
   std::string pararCalculos_ = "YES";
   bool peninsular_ = true;
+  // While borrarGeometria runs: the outlines' uses, kept as it deletes.
+  UsosPoligonos* usosBorrado_ = nullptr;
 };
