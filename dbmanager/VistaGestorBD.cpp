@@ -12,9 +12,7 @@
 #include <QTreeWidget>
 
 #include <algorithm>
-#include <filesystem>
 #include <sstream>
-#include <system_error>
 
 #include "core/Cambios.h"
 #include "core/Directorios.h"
@@ -36,12 +34,11 @@
 #include "library/bdPuentesTermicos.h"
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
+#include "platform/EscrituraEntera.h"
 #include "platform/Ficheros.h"
 #include "platform/qt/Modal.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 constexpr int kAbierto = 7;
 constexpr int kCerrado = 8;
@@ -63,20 +60,8 @@ QTreeWidgetItem* hijo(QTreeWidgetItem* nodo, int i) {
 // The text goes to a file beside the target, which replaces the target once
 // it is whole: a failed write leaves the old file as it was.
 bool escribirEnSuSitio(const std::string& ruta, const std::string& texto) {
-  const fs::path destino = plataforma::rutaParaEscribir(ruta);
-  fs::path temporal = destino;
-  temporal += ".tmp~";
-  std::error_code ec;
-  if (!plataforma::escribirTexto(temporal.string(), texto)) {
-    fs::remove(temporal, ec);
-    return false;
-  }
-  fs::rename(temporal, destino, ec);
-  if (ec) {
-    fs::remove(temporal, ec);
-    return false;
-  }
-  return true;
+  return plataforma::escribirEntero(ruta,
+                                    [&](const std::string& junto) { return plataforma::escribirTexto(junto, texto); });
 }
 
 // The category node of that caption beside another.

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
-#include <filesystem>
 #include <sstream>
-#include <system_error>
 
 #include "core/Cambios.h"
 #include "core/ClavesCodigos.h"
@@ -44,11 +42,10 @@
 #include "model/schedules/bdHorarios.h"
 #include "platform/Avisos.h"
 #include "platform/Codificacion.h"
+#include "platform/EscrituraEntera.h"
 #include "platform/Ficheros.h"
 
 namespace {
-
-namespace fs = std::filesystem;
 
 const std::string kRayaLarga = "$ " + std::string(66, '-');
 const std::string kRayaCorta = "$ " + std::string(35, '-');
@@ -447,24 +444,12 @@ std::string FicheroProyecto::textoFicheroBDC() {
 }
 
 bool FicheroProyecto::escribirFichero(const std::string& ruta, const std::string& t, bool codigo) {
-  // The text goes to a file beside the target, which replaces the target
-  // once it is whole (and stamped).
-  const fs::path destino = plataforma::rutaParaEscribir(ruta);
-  fs::path temporal = destino;
-  temporal += ".tmp~";
-  if (!plataforma::escribirTexto(temporal.string(), t)) {
-    std::error_code ec;
-    fs::remove(temporal, ec);
-    return false;
-  }
-  if (codigo) sellar_(temporal.string());
-  std::error_code ec;
-  fs::rename(temporal, destino, ec);
-  if (ec) {
-    fs::remove(temporal, ec);
-    return false;
-  }
-  return true;
+  // Stamped before it replaces the target.
+  return plataforma::escribirEntero(ruta, [&](const std::string& junto) {
+    if (!plataforma::escribirTexto(junto, t)) return false;
+    if (codigo) sellar_(junto);
+    return true;
+  });
 }
 
 namespace {
@@ -666,18 +651,7 @@ FicheroProyecto::ResultadoPD2 FicheroProyecto::escribirPD2(const std::string& pl
   const std::size_t fin = bytes.find('\n');
   const std::string resto = fin == std::string::npos ? std::string() : bytes.substr(fin + 1);
   const std::string primera = "Proj   \"" + plataforma::utf8ACp1252(nombre) + "\"\n";
-  const fs::path destino = plataforma::rutaParaEscribir(ruta);
-  fs::path temporal = destino;
-  temporal += ".tmp~";
-  std::error_code ec;
-  if (!plataforma::escribirBytes(temporal.string(), primera + resto)) {
-    fs::remove(temporal, ec);
-    return ResultadoPD2::NoSeEscribe;
-  }
-  fs::rename(temporal, destino, ec);
-  if (ec) {
-    fs::remove(temporal, ec);
-    return ResultadoPD2::NoSeEscribe;
-  }
-  return ResultadoPD2::Escrito;
+  const bool escrito = plataforma::escribirEntero(
+      ruta, [&](const std::string& junto) { return plataforma::escribirBytes(junto, primera + resto); });
+  return escrito ? ResultadoPD2::Escrito : ResultadoPD2::NoSeEscribe;
 }

@@ -1,0 +1,17 @@
+#pragma once
+// Files written whole: the new content goes to a file beside the target,
+// which replaces the target only once it is complete, so that a failed
+// write never leaves a half-written file where a program would read it.
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace plataforma {
+
+// `escribir` writes the file beside the target (the path it is given);
+// once it has, the file replaces `ruta` (found as rutaParaEscribir finds
+// it).  False when it cannot be written or moved: nothing is left beside
+// the target, which stays as it was.
+bool escribirEntero(std::string_view ruta, const std::function<bool(const std::string& junto)>& escribir);
+
+}  // namespace plataforma
