@@ -15,6 +15,9 @@
 #include "hvac/editor/vistaGeneral.h"
 #include "hvac/library/bdEquipos.h"
 #include "hvac/library/bdSistemaBase.h"
+#include "hvac/library/bdTablas.h"
+#include "hvac/library/bdTipoEnergia.h"
+#include "hvac/library/bdUnidadesTerminales.h"
 #include "tests/app/InstalacionVentana.h"
 
 namespace {
@@ -173,6 +176,68 @@ TEST_F(EditorSistemas, CerrarElProgramaSueltaElEditorYLasListas) {
   QPointer<TFormVentanaSistemas> f = forma(v);
   ventana.reset();
   EXPECT_TRUE(f.isNull());
+}
+
+// Every HVAC list the program fills, by kind (the equipment database's
+// standard lists, the opened systems file's project lists, a calculation's
+// default systems and the reference building's), with the type code of an
+// item it holds.
+struct ListaCerrada {
+  const char* clase;
+  std::uint8_t tipo;
+  bdLibreria* (*lista)(std::uint8_t tipo);
+  std::uint8_t codigo;
+};
+template <class Lista>
+bdLibreria* listaDe(std::uint8_t tipo) {
+  return Lista::dameInstancia(tipo);
+}
+constexpr std::uint8_t kE = bdLibreria::kEstandar, kU = bdLibreria::kUsuario, kP = bdLibreria::kPrograma,
+                       kR = bdLibreria::kReferencia;
+const ListaCerrada kListasHVAC[] = {
+    {"factores", kP, listaDe<bdTablas>, 65},          {"factores", kE, listaDe<bdTablas>, 65},
+    {"factores", kR, listaDe<bdTablas>, 65},          {"sistemas", kP, listaDe<bdSistemaBase>, 85},
+    {"sistemas", kU, listaDe<bdSistemaBase>, 85},     {"sistemas", kR, listaDe<bdSistemaBase>, 85},
+    {"sistemas", kE, listaDe<bdSistemaBase>, 85},     {"equipos", kP, listaDe<bdEquipos>, 71},
+    {"equipos", kU, listaDe<bdEquipos>, 71},          {"equipos", kE, listaDe<bdEquipos>, 71},
+    {"equipos", kR, listaDe<bdEquipos>, 71},          {"unidades", kP, listaDe<bdUnidadesTerminales>, 87},
+    {"unidades", kE, listaDe<bdUnidadesTerminales>, 87}, {"demandas", kP, listaDe<bddemandaACS>, 90},
+    {"demandas", kE, listaDe<bddemandaACS>, 90},      {"energias", kE, listaDe<bdTipoEnergia>, 92},
+};
+
+// The program closed in the sibling edition with the example's systems
+// open in the editor: every HVAC list of every kind is made again empty
+// when asked for, and nothing still points into the old ones (the
+// sanitizer build runs this too).
+TEST_F(EditorSistemas, CerrarElProgramaVaciaCadaListaHVAC) {
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data/Libreria/BDTablasyEquipos.xml",
+                tmp.ruta() / "Libreria/BDTablasyEquipos.xml", fs::copy_options::overwrite_existing);
+  fs::create_directories(tmp.ruta() / "proyectos");
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples/vivienda/vivienda.xml", tmp.ruta() / "proyectos/casa.xml");
+  TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
+  v.habilitarProyecto();
+  v.rutaProyecto = (tmp.ruta() / "proyectos" / "casa.CTE").string();
+  v.nombreProyecto = "casa";
+  v.leerSistemas();
+  // What the database and the file leave empty gets an item, as the
+  // editor, a calculation or the reference building would give it.
+  for (const ListaCerrada& l : kListasHVAC) {
+    if (l.lista(l.tipo)->dameNumeroHijos() == 0)
+      l.lista(l.tipo)->crearHijoNombre(std::string(l.clase) + " propio", l.codigo, false);
+    ASSERT_EQ(l.lista(l.tipo)->dameNumeroHijos() > 0, true) << l.clase << " " << int(l.tipo);
+  }
+  v.btnSistemaClick();
+  ASSERT_NE(forma(v), nullptr);
+  vistaGeneral::dameInstancia()->mostrarSistema(bdSistemaBase::dameInstancia(kP)->dameHijo(0)->dameNombre());
+
+  avisos.responder(plataforma::Respuesta::Si);
+  ASSERT_TRUE(v.close());
+  EXPECT_EQ(v.marcoEditorSistemas(), nullptr);
+  for (const ListaCerrada& l : kListasHVAC)
+    EXPECT_EQ(l.lista(l.tipo)->dameNumeroHijos(), 0) << l.clase << " " << int(l.tipo);
+  ventana.reset();
+  for (const ListaCerrada& l : kListasHVAC)
+    EXPECT_EQ(l.lista(l.tipo)->dameNumeroHijos(), 0) << l.clase << " " << int(l.tipo);
 }
 
 // The equipment database is read once, even one without correction factors
