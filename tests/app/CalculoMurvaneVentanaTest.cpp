@@ -1,12 +1,15 @@
 // The sibling edition's calculate command in the main window, with the
 // built engine, reference-building generator and systems engine: the
 // example dwelling opened with its systems file, calculated, its demand
-// results loaded and its systems report left.
+// results loaded, its systems report left and its certification shown and
+// printed; the results of an opened project found again after a change of
+// edition.
 #include <QAction>
 
 #include <filesystem>
 
 #include "core/Cambios.h"
+#include "hvac/certificacion/vista/VistaResultadosVM.h"
 #include "tests/app/VentanaProgramas.h"
 #include "tests/hvac/InstalacionHVAC.h"
 
@@ -43,6 +46,22 @@ TEST_F(CalculoMurvaneVentana, LaViviendaCalculaSusSistemas) {
   EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Calculado Murvane"));
   EXPECT_TRUE(v.resultadosCargados);
   EXPECT_TRUE(v.accion("btnResultados")->isEnabled());
+  // The certification window opens by itself, the dwelling rated overall
+  // and for its hot water.
+  ASSERT_EQ(modales.size(), 1u);
+  EXPECT_EQ(modales[0]->objectName(), "forResultadosVM");
+  ASSERT_NE(v.vistaResultadosVM(), nullptr);
+  const certificacion::Calificacion& clases = v.vistaResultadosVM()->dameCalificacion();
+  for (const certificacion::Calificada* c : {&clases.totalObjeto, &clases.emiAcsObjeto})
+    EXPECT_NE(std::string("ABCDE").find(c->clase), std::string::npos) << c->clase << " " << c->indice;
+
+  // "PDF" writes the certification report and opens it.
+  ASSERT_TRUE(v.accion("btnPDF")->isEnabled());
+  v.accion("btnPDF")->trigger();
+  sinAvisos();
+  ASSERT_EQ(reales.abiertos.size(), 1u);
+  EXPECT_EQ(fs::path(reales.abiertos[0]).filename(), "viviendaMUR.pdf");
+  EXPECT_TRUE(fs::exists(reales.abiertos[0]));
 
   // Without its systems engine the command stops at once and the results
   // go off.
@@ -53,6 +72,39 @@ TEST_F(CalculoMurvaneVentana, LaViviendaCalculaSusSistemas) {
   EXPECT_FALSE(fs::exists(tmp.ruta() / "Resultados" / "viviendaObj.res"));
   EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Calculado Murvane"));
   EXPECT_FALSE(v.accion("btnResultados")->isEnabled());
+  EXPECT_FALSE(v.accion("btnPDF")->isEnabled());
+}
+
+// Opened with the results of an earlier calculation, the certification is
+// loaded and shown by "Resultados"; through the main edition and back it
+// is loaded again.
+TEST_F(CalculoMurvaneVentana, LaCertificacionVuelveTrasCambiarDeEdicion) {
+  const fs::path pruebas = fs::path(VATRO_SOURCE_DIR) / "tests";
+  const fs::path resultados = tmp.ruta() / "Resultados";
+  fs::copy_file(pruebas / "results/data/vivienda.res", resultados / "viviendaO.res");
+  fs::copy_file(pruebas / "results/data/viviendaR.res", resultados / "viviendaR.res");
+  fs::copy_file(pruebas / "tools/data/morlo/viviendaObj.res", resultados / "viviendaObj.res");
+  TforVentanaPrincipal& v = *ventana;
+  v.cargarProyecto(rutaEjemplo("vivienda"));
+  ASSERT_EQ(v.nombreProyecto, "vivienda");
+  for (const char* paso : {"opened", "back in the sibling edition"}) {
+    sinAvisos();
+    EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Calculado Murvane")) << paso;
+    ASSERT_NE(v.vistaResultadosVM(), nullptr) << paso;
+    EXPECT_TRUE(v.accion("btnPDF")->isEnabled()) << paso;
+    ASSERT_TRUE(v.accion("btnResultados")->isEnabled()) << paso;
+    modales.clear();
+    v.accion("btnResultados")->trigger();
+    ASSERT_EQ(modales.size(), 1u) << paso;
+    EXPECT_EQ(modales[0]->objectName(), "forResultadosVM") << paso;
+
+    v.btnCambiarClick();
+    ASSERT_EQ(Version::dameInstancia()->dameVersion(), Version::kVatro);
+    // Whatever the main edition leaves, the way back reads it again.
+    Cambios::dameInstancia()->ponAtributoLogico("Calculado Murvane", false);
+    v.btnCambiarClick();
+    ASSERT_EQ(Version::dameInstancia()->dameVersion(), Version::kMurvaneRux);
+  }
 }
 
 }  // namespace
