@@ -370,7 +370,7 @@ void PostproNBE::escribirZona(int z, std::string& texto) {
   texto += "Concepto, Cal_positivo, Cal_negativo, Cal_neto, Ref_positivo, Ref_negativo, Ref_neto\n";
   for (const auto& [nombre, k] : conceptos)
     texto += nombre + seisValores(totalCalefaccion_.concepto[static_cast<std::size_t>(k)],
-                                   totalRefrigeracion_.concepto[static_cast<std::size_t>(k)], 0.001);
+                                  totalRefrigeracion_.concepto[static_cast<std::size_t>(k)], 0.001);
   Par cal, ref;
   for (int k = 0; k < componentes; ++k) {
     cal.sumar(totalCalefaccion_.concepto[static_cast<std::size_t>(k)]);
@@ -390,7 +390,7 @@ void PostproNBE::escribirComponentes(int z, std::string& texto) {
     const Elemento& e = *zona.elementos[static_cast<std::size_t>(j)];
     const double f = zona.area > 0.0f ? 0.001 * areaDe(e) / zona.area : 0.0;
     texto += e.nombre + seisValores(totalCalefaccion_.elemento[static_cast<std::size_t>(j)],
-                                     totalRefrigeracion_.elemento[static_cast<std::size_t>(j)], f);
+                                    totalRefrigeracion_.elemento[static_cast<std::size_t>(j)], f);
   };
   for (int clase : {0, 2, 3})
     for (int j = 0; j < ne; ++j)
