@@ -325,6 +325,12 @@ TEST_F(DibujoEdificioTest, EspaciosEmpezadosCerradosYDescartados) {
   EXPECT_NE(p1->buscarPorNombre(segundo), nullptr);
   (void)primerEspacio;
   for (auto [x, y] : Contorno{{0, 10}, {4, 10}, {4, 14}}) pulsar(x, y);
+  // With its third vertex the space's surface is in view, half transparent.
+  const poligono* registro = escena3D.buscarPoligono(p1->buscarPorNombre(segundo)->dameCodigoUnico());
+  ASSERT_NE(registro, nullptr);
+  EXPECT_TRUE(registro->enEscena);
+  EXPECT_TRUE(renderer->HasViewProp(registro->actorSuperficie));
+  EXPECT_DOUBLE_EQ(registro->actorSuperficie->GetProperty()->GetOpacity(), 0.5);
   e.btnNuevoElementoClick();
   EXPECT_NE(p1->buscarPorNombre(segundo), nullptr) << "three vertices keep it";
   // The tool switched off at once deletes the space just begun.
