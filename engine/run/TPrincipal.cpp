@@ -29,10 +29,13 @@ TPrincipal::TPrincipal() : QWidget(nullptr, Qt::Dialog | Qt::CustomizeWindowHint
   pbBarra->setValue(0);
   pbBarra->setGeometry(16, 72, 433, 24);
 
-  // Three ticks after the window shows, the run starts.
+  // The run starts as soon as the shown window has been painted: a timer of
+  // no delay fires once the event loop has handled the show, so nothing is
+  // waited for before the work begins.
   Timer1 = new QTimer(this);
   Timer1->setObjectName("Timer1");
-  Timer1->setInterval(250);
+  Timer1->setInterval(0);
+  Timer1->setSingleShot(true);
   QObject::connect(Timer1, &QTimer::timeout, this, [this] { Timer1Timer(); });
 
   if (const QScreen* pantalla = QApplication::primaryScreen())
@@ -45,10 +48,6 @@ void TPrincipal::showEvent(QShowEvent* evento) {
 }
 
 void TPrincipal::Timer1Timer() {
-  if (ticks < 2) {
-    ++ticks;
-    return;
-  }
   Timer1->stop();
   QApplication::processEvents();
   codigo_ = Ejecucion::ejecutarProtegido(argumentos_, *this);

@@ -39,7 +39,6 @@ class TPrincipal : public QWidget, public Progreso {
   QTimer* Timer1;
 
   Ejecucion::Argumentos argumentos_;
-  int ticks = 0;
   int codigo_ = Ejecucion::Terminado;
 };
 
