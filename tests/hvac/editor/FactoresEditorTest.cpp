@@ -54,14 +54,6 @@ class FactoresEditorTest : public InstalacionEditor {
   static void usadoPorCaldera(const std::string& factorNombre) {
     equipo("Caldera1", 71)->ponAtributoTexto("ren_T", factorNombre);
   }
-  void clic(const std::string& nombre) {
-    vista().cargarArbolProyecto();
-    const auto nodos = ventana().tvProyecto->findItems(QString::fromStdString(nombre),
-                                                        Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_FALSE(nodos.isEmpty()) << nombre;
-    ventana().tvProyecto->setCurrentItem(nodos[0]);
-    ventana().tvProyectoClick();
-  }
   // The definition of a new table: name, kind (index), role and sizes.
   void definir(const std::string& nombre, int tipo, const std::string& rol, int filas, int columnas = 1,
                int capas = 1) {

@@ -6,8 +6,11 @@
 // the controller, its window and the window's edits at hand.
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLineEdit>
+#include <QTreeWidget>
 
 #include "core/Cambios.h"
 #include "hvac/Climatizacion.h"
@@ -60,6 +63,15 @@ class InstalacionEditor : public InstalacionModelo {
     auto* e = ventana().findChild<QLineEdit*>(QString::fromStdString(nombre));
     EXPECT_NE(e, nullptr) << nombre;
     return e;
+  }
+  // The project tree's node of that text, clicked.
+  static void clic(const std::string& nombre) {
+    vista().cargarArbolProyecto();
+    const auto nodos = ventana().tvProyecto->findItems(QString::fromStdString(nombre),
+                                                        Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(nodos.isEmpty()) << nombre;
+    ventana().tvProyecto->setCurrentItem(nodos[0]);
+    ventana().tvProyectoClick();
   }
 
   // A floor with spaces, of which those named in `noAcondicionados` are not

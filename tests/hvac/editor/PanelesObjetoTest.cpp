@@ -89,15 +89,6 @@ class PanelesObjetoTest : public InstalacionEditor {
     EXPECT_TRUE(plataforma::leerBytes(ruta, b)) << ruta;
     return b;
   }
-  // The project tree's node of that text, clicked.
-  void clic(const std::string& nombre) {
-    vista().cargarArbolProyecto();
-    const auto nodos = ventana().tvProyecto->findItems(QString::fromStdString(nombre),
-                                                        Qt::MatchExactly | Qt::MatchRecursive);
-    ASSERT_FALSE(nodos.isEmpty()) << nombre;
-    ventana().tvProyecto->setCurrentItem(nodos[0]);
-    ventana().tvProyectoClick();
-  }
   void aceptar(const hvac::PanelObjeto& p) { ventana().findChild<QPushButton*>(p.boton)->click(); }
   // A value within the field's limits that no kind has as its default, in
   // the user's form; largo: with more decimals than any getter shows (and
