@@ -1,4 +1,5 @@
 // Vatro: the main program of the suite.
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,16 @@
 #include "library/Libreria.h"
 #include "model/Modelo.h"
 #include "model/project/Descripcion.h"
+#include "platform/Ficheros.h"
 #include "platform/qt/AvisosQt.h"
 #include "project/Proyecto.h"
 #include "results/Resultados.h"
 #include "results/compliance/ResultadosVatro.h"
 
 int main(int argc, char** argv) {
+  // Taken before the program moves to its own folder.
+  std::error_code ec;
+  const std::filesystem::path carpetaInicial = std::filesystem::current_path(ec);
   BCBvtkRenderWindow::prepararFormato();
   AplicacionVatro aplicacion(argc, argv);
   plataforma::AvisosQt avisos;
@@ -108,7 +113,9 @@ int main(int argc, char** argv) {
   // Its "Aceptar" shows the operating-conditions window again.
   editorHorarios.ponAlAceptar([&condiciones] { condiciones.abrirCondiciones(); });
 
-  const std::vector<std::string> argumentos(argv, argv + argc);
+  std::vector<std::string> argumentos{argv[0]};
+  if (argc > 1)
+    argumentos.push_back(plataforma::rutaLineaComandos(std::vector<std::string>(argv, argv + argc), carpetaInicial));
   const int codigo = entrada::ejecutar(aplicacion, argumentos, servicios);
 
   Proyecto::instalarEspacioTrabajo(nullptr);

@@ -142,6 +142,17 @@ bool anadirTexto(std::string_view ruta, std::string_view texto) {
 
 bool existeFichero(std::string_view ruta) { return buscarFichero(ruta).has_value(); }
 
+std::string rutaLineaComandos(const std::vector<std::string>& argumentos, const fs::path& carpeta) {
+  std::string texto;
+  for (std::size_t i = 1; i < argumentos.size(); ++i) {
+    if (i > 1) texto += ' ';
+    texto += argumentos[i];
+  }
+  if (texto.empty() || carpeta.empty()) return texto;
+  const fs::path ruta = rutaLocal(texto);
+  return ruta.is_absolute() ? texto : (carpeta / ruta).lexically_normal().string();
+}
+
 fs::path rutaEjecutable() {
   std::error_code ec;
   fs::path p = fs::read_symlink("/proc/self/exe", ec);

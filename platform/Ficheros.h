@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace plataforma {
 
@@ -48,6 +49,12 @@ bool escribirTexto(std::string_view ruta, std::string_view texto);
 bool anadirTexto(std::string_view ruta, std::string_view texto);
 
 bool existeFichero(std::string_view ruta);
+
+// The command line of a program: the words after its name joined by one
+// blank (a path may hold blanks), a relative path taken from `carpeta`, the
+// folder the program was started in (the programs work in their own folder
+// afterwards); no words give an empty text.
+std::string rutaLineaComandos(const std::vector<std::string>& argumentos, const fs::path& carpeta);
 
 // Full path of the running executable and its folder.
 fs::path rutaEjecutable();

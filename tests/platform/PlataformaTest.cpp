@@ -98,6 +98,21 @@ TEST_F(FicherosTest, TextoEscritoEnCp1252ConCrLfYLeidoEnUtf8) {
   EXPECT_EQ(leido.substr(leido.size() - 4), "\n\xE2\x82\xAC");
 }
 
+TEST(LineaComandos, UnaRutaRelativaSeTomaDeLaCarpetaDeArranque) {
+  struct Caso {
+    std::vector<std::string> argumentos;
+    std::string esperado;
+  } casos[] = {
+      {{"vatro"}, ""},
+      {{"vatro", "examples/vivienda/vivienda.CTE"}, "/home/u/examples/vivienda/vivienda.CTE"},
+      {{"vatro", "../obra", "nueva/casa.CTE"}, "/home/obra nueva/casa.CTE"},
+      {{"vatro", "/datos/casa.CTE"}, "/datos/casa.CTE"},
+  };
+  for (const Caso& c : casos)
+    EXPECT_EQ(plataforma::rutaLineaComandos(c.argumentos, "/home/u"), c.esperado) << c.esperado;
+  EXPECT_EQ(plataforma::rutaLineaComandos({"vatro", "casa.CTE"}, {}), "casa.CTE");
+}
+
 TEST_F(FicherosTest, SoloSeLeenFicherosRegulares) {
   // A FIFO would keep the reader waiting for a writer, a folder has no
   // bytes: both are refused at once, by every whole-file reader.
