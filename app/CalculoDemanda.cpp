@@ -124,8 +124,12 @@ std::unique_ptr<plataforma::HijoConAvance> CalculoDemanda::arrancar(const std::s
                                                                      const std::vector<std::string>& variables) {
   const auto ruta = plataforma::buscarFichero(dirs().dameRutaEjecutables(programa));
   const std::string carpeta = dirs().dameRutaEjecutables();
+  // The engine's hours read a value of each zone's hourly series in turn: on
+  // large buildings its heap goes on huge pages (its results are the same).
+  std::vector<std::string> todas(variables);
+  if (programa == kRavix) todas.push_back(plataforma::variablePaginasGrandes());
   return plataforma::procesos().arrancarConAvance(ruta ? ruta->string() : dirs().dameRutaEjecutables(programa),
-                                                  argumentos, carpeta.empty() ? "." : carpeta, variables);
+                                                  argumentos, carpeta.empty() ? "." : carpeta, todas);
 }
 
 std::unique_ptr<plataforma::HijoConAvance> CalculoDemanda::empezar(const std::string& programa,

@@ -4,7 +4,7 @@
 // example's library, conditions and schedules, with the fixed weighting
 // factors (FLOOR-WEIGHT) or the zones' own; the weather is Bilbao's typical
 // year.  The program runs from a temporary installation made of the build's
-// bin/ folder.  Beside them, a tight loop of the arithmetic a year of N rooms
+// bin/ folder, with its heap on huge pages as Vatro starts it.  Beside them, a tight loop of the arithmetic a year of N rooms
 // needs, as the floor the engine's time is measured against.
 #include <spawn.h>
 #include <sys/resource.h>
@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -22,6 +23,8 @@
 #include <vector>
 
 #include <benchmark/benchmark.h>
+
+#include "platform/Procesos.h"
 
 extern char** environ;
 
@@ -115,6 +118,15 @@ void correrAnio(benchmark::State& state, const std::string& texto) {
   std::vector<char*> argv;
   for (auto& p : palabras) argv.push_back(p.data());
   argv.push_back(nullptr);
+  // The engine runs with the heap Vatro gives it (huge pages; a
+  // GLIBC_TUNABLES that sets glibc.malloc.hugetlb itself is kept, so
+  // "glibc.malloc.hugetlb=0" measures the engine without them).
+  std::string paginas = plataforma::variablePaginasGrandes();
+  std::vector<char*> entorno;
+  for (char** e = environ; *e; ++e)
+    if (std::strncmp(*e, "GLIBC_TUNABLES=", 15) != 0) entorno.push_back(*e);
+  entorno.push_back(paginas.data());
+  entorno.push_back(nullptr);
 
   // The user time, and user and system time together, which the kernel
   // measures exactly (it splits the two by the clock's ticks, so a short
@@ -128,7 +140,7 @@ void correrAnio(benchmark::State& state, const std::string& texto) {
     posix_spawn_file_actions_addopen(&acciones, 1, "/dev/null", 1, 0);
     const auto t0 = std::chrono::steady_clock::now();
     pid_t pid = 0;
-    const int rc = posix_spawn(&pid, programa.c_str(), &acciones, nullptr, argv.data(), environ);
+    const int rc = posix_spawn(&pid, programa.c_str(), &acciones, nullptr, argv.data(), entorno.data());
     posix_spawn_file_actions_destroy(&acciones);
     if (rc != 0) {
       state.SkipWithError("ravix cannot be started");

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
@@ -309,6 +310,23 @@ bool ProcesosPosix::abrirDocumento(const std::string& rutaODireccion) {
   const pid_t pid = lanzar("xdg-open", {rutaODireccion}, "", -1, true);
   if (pid < 0) return false;
   return esperar(pid) == 0;
+}
+
+std::string variablePaginasGrandes() {
+  constexpr const char* kNombre = "GLIBC_TUNABLES";
+  constexpr const char* kAjuste = "glibc.malloc.hugetlb";
+  const char* actual = std::getenv(kNombre);
+  std::string valor = actual ? actual : "";
+  // The tunables are "name=value" items separated by colons.
+  bool dado = false;
+  for (std::size_t i = 0; i <= valor.size() && !dado;) {
+    const std::size_t fin = std::min(valor.find(':', i), valor.size());
+    dado = valor.compare(i, fin - i, kAjuste) == 0 ||
+           valor.compare(i, std::strlen(kAjuste) + 1, std::string(kAjuste) + "=") == 0;
+    i = fin + 1;
+  }
+  if (!dado) valor += std::string(valor.empty() ? "" : ":") + kAjuste + "=1";
+  return std::string(kNombre) + "=" + valor;
 }
 
 Procesos& procesos() {

@@ -91,6 +91,15 @@ class ProcesosPosix : public Procesos {
   bool abrirDocumento(const std::string& rutaODireccion) override;
 };
 
+// The variable ("NAME=value") that has a child's C library heap (glibc's
+// malloc) ask the system for transparent huge pages: the tunables the
+// caller's environment already sets, with "glibc.malloc.hugetlb=1" added
+// unless they set that one themselves.  A program whose every step touches a
+// few values of each of many large blocks (the engine's hours, a value of
+// each zone's hourly series) then waits far less on the page tables; where
+// the system gives no huge pages, or another C library runs, nothing changes.
+std::string variablePaginasGrandes();
+
 // The installed processes (never null).
 Procesos& procesos();
 // Installs p (not owned); nullptr goes back to the POSIX version.  Returns

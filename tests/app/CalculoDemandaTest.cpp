@@ -439,7 +439,10 @@ TEST_F(ReferenciaAlLado, TheReferenceRunsWhileTheObjectRunGoesOnAndLeavesWhatThe
   EXPECT_EQ(procesos.pedidos[1].carpetaDe("VATRO_TEMPORAL"), propia + "/Temporal/");
   EXPECT_EQ(procesos.pedidos[2].carpetaDe("VATRO_RESULTADOS"), propia + "/Resultados/");
   EXPECT_EQ(procesos.pedidos[2].carpetaDe("VATRO_AUXILIAR"), propia + "/Programa/");
-  EXPECT_TRUE(procesos.pedidos[0].variables.empty());
+  // The engine's runs, and only they, have their heap on huge pages.
+  EXPECT_EQ(procesos.pedidos[0].variables, (Palabras{plataforma::variablePaginasGrandes()}));
+  EXPECT_EQ(procesos.pedidos[1].carpetaDe("GLIBC_TUNABLES"), "");
+  EXPECT_EQ(procesos.pedidos[2].carpetaDe("GLIBC_TUNABLES"), plataforma::variablePaginasGrandes().substr(15));
 
   EXPECT_EQ(leido(res("NewBDLO.tbl")), "tabla O\n");
   EXPECT_EQ(leido(res("viviendaO.res")), "objeto\n");

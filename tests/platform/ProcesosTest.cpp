@@ -3,6 +3,7 @@
 #include "tests/support/TemporalTest.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <thread>
 
@@ -60,6 +61,32 @@ TEST(Procesos, GrabadosRecogenLosPedidos) {
   EXPECT_EQ(g.pedidos()[0].argumentos, (std::vector<std::string>{"a", "b"}));
   EXPECT_EQ(g.pedidos()[0].carpeta, "/d");
   EXPECT_EQ(g.pedidos()[2].tipo, ProcesosGrabados::Pedido::Tipo::Abrir);
+}
+
+// The huge-page setting joins the tunables the caller has; a setting of its
+// own, whatever its value, is kept as it is.
+TEST(Procesos, LasPaginasGrandesSeAnadenALoQueYaSeAjusta) {
+  const char* antes = std::getenv("GLIBC_TUNABLES");
+  const std::string guardado = antes ? antes : "";
+  struct Caso {
+    const char* actual;  // nullptr: not set
+    const char* esperado;
+  };
+  const Caso casos[] = {
+      {nullptr, "GLIBC_TUNABLES=glibc.malloc.hugetlb=1"},
+      {"", "GLIBC_TUNABLES=glibc.malloc.hugetlb=1"},
+      {"glibc.malloc.arena_max=2", "GLIBC_TUNABLES=glibc.malloc.arena_max=2:glibc.malloc.hugetlb=1"},
+      {"glibc.malloc.hugetlb=0", "GLIBC_TUNABLES=glibc.malloc.hugetlb=0"},
+      {"glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2", "GLIBC_TUNABLES=glibc.malloc.arena_max=2:glibc.malloc.hugetlb=2"},
+      {"glibc.malloc.hugetlbx=1", "GLIBC_TUNABLES=glibc.malloc.hugetlbx=1:glibc.malloc.hugetlb=1"},
+  };
+  for (const Caso& c : casos) {
+    if (c.actual) setenv("GLIBC_TUNABLES", c.actual, 1);
+    else unsetenv("GLIBC_TUNABLES");
+    EXPECT_EQ(variablePaginasGrandes(), c.esperado) << (c.actual ? c.actual : "(not set)");
+  }
+  if (antes) setenv("GLIBC_TUNABLES", guardado.c_str(), 1);
+  else unsetenv("GLIBC_TUNABLES");
 }
 
 TEST(Dialogos, SinPantallaSeCancelanYLosGrabadosContestan) {
