@@ -196,8 +196,11 @@ Edificio::Edificio(ContextoEjecucion& contexto, const std::string& metodo, const
     }
     elementos = std::move(ordenados);
     datosElementos = std::move(datosOrdenados);
-    const std::vector<Elemento*> tabla = tablaElementos();
-    for (auto& z : zonas) z->prepararElementos(tabla);
+    const auto porCodigo = Zona::elementosPorCodigo(tablaElementos());
+    for (auto& z : zonas) {
+      const auto it = porCodigo.find(z->codigo);
+      z->prepararElementos(it == porCodigo.end() ? std::vector<Elemento*>() : it->second);
+    }
   }
 
   // One-dimensional and ground-contact walls are numbered from 1.

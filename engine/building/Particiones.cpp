@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <unordered_map>
 
 #include "engine/input/Global2.h"
 #include "engine/geometry/PoliArea.h"
@@ -148,21 +149,29 @@ void Particiones::escribirFichero(const std::string& ruta, const std::vector<std
 }
 
 std::vector<int> Particiones::ordenarPorZona(const std::vector<Elemento*>& tabla, const std::vector<int>& codigos) {
-  std::vector<int> orden;
-  std::vector<bool> tomado(tabla.size(), false);
-  auto deZona = [](const Elemento& e, int c) {
-    return (!e.codigos.empty() && e.codigos[0] == c) || (e.codigos.size() > 1 && e.codigos[1] == c);
-  };
-  for (int c : codigos)
-    for (bool terreno : {false, true})
-      for (std::size_t k = 0; k < tabla.size(); ++k) {
-        const Elemento& e = *tabla[k];
-        if (tomado[k] || (e.clase == "underground_wall") != terreno || !deZona(e, c)) continue;
-        tomado[k] = true;
-        orden.push_back(static_cast<int>(k));
-      }
-  for (std::size_t k = 0; k < tabla.size(); ++k)
-    if (!tomado[k]) orden.push_back(static_cast<int>(k));
+  // An element goes to the first listed zone of its two sides, among that
+  // zone's ground-contact walls if it is one: its place is that zone's
+  // position twice, plus one for the ground; unlisted elements come last.
+  // The elements are then laid out place by place, in table order within
+  // each.
+  std::unordered_map<int, std::size_t> posicion;
+  for (std::size_t i = 0; i < codigos.size(); ++i) posicion.emplace(codigos[i], i);
+  const std::size_t sinZona = 2 * codigos.size();
+  std::vector<std::size_t> lugar(tabla.size(), sinZona);
+  std::vector<std::size_t> inicio(sinZona + 2, 0);
+  for (std::size_t k = 0; k < tabla.size(); ++k) {
+    const Elemento& e = *tabla[k];
+    std::size_t primera = codigos.size();
+    for (std::size_t lado = 0; lado < 2 && lado < e.codigos.size(); ++lado) {
+      const auto it = posicion.find(e.codigos[lado]);
+      if (it != posicion.end()) primera = std::min(primera, it->second);
+    }
+    if (primera < codigos.size()) lugar[k] = 2 * primera + (e.clase == "underground_wall" ? 1 : 0);
+    ++inicio[lugar[k] + 1];
+  }
+  for (std::size_t l = 1; l < inicio.size(); ++l) inicio[l] += inicio[l - 1];
+  std::vector<int> orden(tabla.size());
+  for (std::size_t k = 0; k < tabla.size(); ++k) orden[inicio[lugar[k]]++] = static_cast<int>(k);
   return orden;
 }
 

@@ -115,8 +115,9 @@ void Zona::quitarComillas(std::string& texto) {
   texto = texto.substr(1, cierre == std::string::npos ? std::string::npos : cierre - 1);
 }
 
-void Zona::prepararElementos(const std::vector<Elemento*>& todos) {
-  recogerElementos(todos);
+void Zona::prepararElementos(std::vector<Elemento*> propios) {
+  elementos = std::move(propios);
+  numElementos = static_cast<int>(elementos.size());
   asignarPuentesPilares();
   calcularFraccionExterior();
 
@@ -128,11 +129,15 @@ void Zona::prepararElementos(const std::vector<Elemento*>& todos) {
                                vIluminacion, g, gEfectivo);
 }
 
-void Zona::recogerElementos(const std::vector<Elemento*>& todos) {
-  elementos.clear();
-  for (Elemento* e : todos)
-    if (e && std::find(e->codigos.begin(), e->codigos.end(), codigo) != e->codigos.end()) elementos.push_back(e);
-  numElementos = static_cast<int>(elementos.size());
+std::unordered_map<int, std::vector<Elemento*>> Zona::elementosPorCodigo(const std::vector<Elemento*>& todos) {
+  std::unordered_map<int, std::vector<Elemento*>> indice;
+  for (Elemento* e : todos) {
+    if (!e) continue;
+    const auto& c = e->codigos;
+    for (auto it = c.begin(); it != c.end(); ++it)
+      if (std::find(c.begin(), it, *it) == it) indice[*it].push_back(e);
+  }
+  return indice;
 }
 
 void Zona::asignarPuentesPilares() {

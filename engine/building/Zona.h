@@ -6,6 +6,7 @@
 // classifies its elements.  The balance itself is BalanceZona's.
 #include <functional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/building/BalanceZona.h"
@@ -26,9 +27,13 @@ class Zona : public BalanceZona {
        const CondicionesSistemas* sistemas, int pilares, float altura);
   ~Zona() override = default;
 
-  // Once every element of the building exists.
-  void prepararElementos(const std::vector<Elemento*>& todos);
-  void recogerElementos(const std::vector<Elemento*>& todos);
+  // Once every element of the building exists: the zone's own elements, as
+  // elementosPorCodigo gives them for its code.
+  void prepararElementos(std::vector<Elemento*> propios);
+  // Every code the elements' sides name, with the elements that name it in
+  // table order (an element once, however many of its sides name the code);
+  // null entries are skipped.  Made once for all the zones.
+  static std::unordered_map<int, std::vector<Elemento*>> elementosPorCodigo(const std::vector<Elemento*>& todos);
   void asignarPuentesPilares();
   void calcularFraccionExterior();
   // Area, tilt, azimuth and class of every element.

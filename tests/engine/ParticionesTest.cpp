@@ -2,11 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/building/Zona.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/envelope/Elemento.h"
 #include "platform/Ficheros.h"
@@ -152,13 +154,49 @@ TEST_F(ParticionesTest, FacesNameAndSideFile) {
 }
 
 TEST_F(ParticionesTest, ElementsZoneByZone) {
-  muro(3, -2);                                          // 0: zone 1
+  muro(3, -2);                                                                 // 0: zone 1
   elemento({P{0, 0, 0}, P{4, 0, 0}, P{4, 4, 0}}, 4, -1, "underground_wall");  // 1: zone 0, ground
-  muro(5, -1);                                          // 2: zone 0
-  elemento({P{0, 0, 0}, P{1, 0, 0}, P{1, 0, 1}}, 6, -1, "window");  // 3: zone 0
-  muro(-1, -2);                                         // 4: zones 0 and 1
-  muro(7, -3);                                          // 5: zone 2, not simulated
-  EXPECT_EQ(Particiones::ordenarPorZona(tabla, {-1, -2}), (std::vector<int>{2, 3, 4, 1, 0, 5}));
+  muro(5, -1);                                                                 // 2: zone 0
+  elemento({P{0, 0, 0}, P{1, 0, 0}, P{1, 0, 1}}, 6, -1, "window");           // 3: zone 0
+  muro(-1, -2);                                                                // 4: zones 0 and 1
+  muro(7, -3);                                                                 // 5: zone 2 only
+  elemento({P{0, 0, 0}, P{4, 0, 0}, P{4, 4, 0}}, -2, -1, "underground_wall"); // 6: zones 1 and 0, ground
+  muro(-2, -2);                                                                // 7: zone 1 on both sides
+  muro(-3, -1);                                                                // 8: zones 2 and 0
+  muro(-2, 0).codigos = {-2};                                                  // 9: one side only
+  muro(0, 0).codigos = {};                                                     // 10: no side
+  // Each element at the first listed zone of its two sides, ground-contact
+  // walls after the others, elements of no listed zone at the end.
+  const struct {
+    std::vector<int> codigos;
+    std::vector<int> orden;
+  } casos[] = {
+      {{-1, -2}, {2, 3, 4, 8, 1, 6, 0, 7, 9, 5, 10}},
+      {{-2, -1}, {0, 4, 7, 9, 6, 2, 3, 8, 1, 5, 10}},
+      {{-1}, {2, 3, 4, 8, 1, 6, 0, 5, 7, 9, 10}},
+      {{-3, -1, -3}, {5, 8, 2, 3, 4, 1, 6, 0, 7, 9, 10}},
+      {{}, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10}},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(Particiones::ordenarPorZona(tabla, c.codigos), c.orden) << testing::PrintToString(c.codigos);
+
+  // Each code's elements in table order, an element once however many of
+  // its sides name the code; empty slots are skipped.
+  std::vector<Elemento*> conHueco = tabla;
+  conHueco.insert(conHueco.begin() + 3, nullptr);
+  const auto porCodigo = motor::Zona::elementosPorCodigo(conHueco);
+  const auto de = [&](int codigo) {
+    std::vector<int> k;
+    const auto it = porCodigo.find(codigo);
+    if (it != porCodigo.end())
+      for (const Elemento* e : it->second) k.push_back(int(std::find(tabla.begin(), tabla.end(), e) - tabla.begin()));
+    return k;
+  };
+  EXPECT_EQ(de(-1), (std::vector<int>{1, 2, 3, 4, 6, 8}));
+  EXPECT_EQ(de(-2), (std::vector<int>{0, 4, 6, 7, 9}));
+  EXPECT_EQ(de(-3), (std::vector<int>{5, 8}));
+  EXPECT_EQ(de(7), (std::vector<int>{5}));
+  EXPECT_EQ(de(-4), (std::vector<int>{}));
 }
 
 } // namespace
