@@ -329,14 +329,11 @@ class BalanceZona : public DatosZona {
   // Latent load of an outdoor air flow V (m3/s) at Tin into a room at Tsala.
   float latenteAire(int t, float Tsala, float Tentrada, float V) const;
 
-  // Asks the memory early for what the first pass of hour t reads, for a
-  // zone of its own factors: the coefficients, the partitions' products
-  // and other zones, and the hour's and the past hours' values of the series
-  // (the hours ask it of the zone after the one they solve).  It reads and
-  // writes no value.
-  void anticiparPrimeraPasada(int t, const FilaCaudales& fila) const {
-    if (pesoForjado == 0.0f) anticiparDatos(t, fila);
-  }
+  // Asks the memory early for what the first pass of hour t reads: the
+  // coefficients, the partitions' products and other zones, and the hour's
+  // and the past hours' values of the series (the hours ask it of the zone
+  // after the one they solve).  It reads and writes no value.
+  void anticiparPrimeraPasada(int t, const FilaCaudales& fila) const { anticiparDatos(t, fila); }
 
   // The air-flow row the zone was last given (for the outputs).
   FilaCaudales* filaCaudales = nullptr;
