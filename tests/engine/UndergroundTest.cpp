@@ -353,6 +353,51 @@ TEST_F(UndergroundTest, ConductanciaDelTerreno) {
   EXPECT_GT(con, 0.0f);
 }
 
+// The U the minimum-requirements check takes for a floor on grade, against
+// the code's table of floors on the ground (CTE DB HE 1, 2006, appendix E,
+// table E.3): a bare slab of B' = 6 m (10 x 15 m) with a 1 m band reads 0.48
+// W/m2K for Ra = 1.5 m2K/W and 0.46 for Ra = 2.0.
+TEST_F(UndergroundTest, SoleraConBandaPerimetralSegunLaTabla) {
+  preparar(registro("S", "CU"));
+  const auto s = elemento("S", 150.0f, 50.0f);
+  const struct {
+    float Ra, U;
+  } tabla[] = {{1.5f, 0.48f}, {2.0f, 0.46f}};
+  for (const auto& c : tabla) {
+    SCOPED_TRACE(c.Ra);
+    s->anchoAislamientoPerimetral = 1.0f;
+    s->resistenciaAislamientoPerimetral = c.Ra;
+    s->transmitancia = 1.0f / (0.5f + c.Ra);  // the soil layer and the band: nothing else resists
+    float UA = 0.0f;
+    s->dameTransmitanciaArea(&UA, 0, 0);
+    EXPECT_NEAR(UA / 150.0f, c.U, 0.005f);
+  }
+}
+
+// A slab insulated throughout, with no band given, is counted as the method
+// counts it: as a 1.5 m band of its most resistive layer, the same U over the
+// slab and over its first metre as the bare slab with a 1.5 m band of that
+// insulation given for the building (so the same verdict).
+TEST_F(UndergroundTest, SoleraAisladaEnteraComoBandaDeUnoYMedio) {
+  const float Rxps = 0.08f / 0.035f;
+  const auto uSolera = [&](float D, float Ra, float* primerMetro) {
+    auto s = elemento("S", 150.0f, 50.0f);
+    float UA = 0.0f;
+    s->dameTransmitanciaArea(&UA, 0, 0);
+    s->ajustarSuelo(primerMetro, D, Ra, 0, 0);
+    return UA / 150.0f;
+  };
+  preparar(registro("S", "CA"));
+  float metroEntera = 0.0f, metroBanda = 0.0f;
+  const float entera = uSolera(0.0f, 0.0f, &metroEntera);
+  TearDown();
+  preparar("\"P\" = BUILD-PARAMETERS\n D-AISLAMIENTO-PERIMETRAL = 1.5\n RA-AISLAMIENTO-PERIMETRAL = " +
+           std::to_string(Rxps) + "\n ..\n" + registro("S", "CH"));
+  const float banda = uSolera(1.5f, Rxps, &metroBanda);
+  EXPECT_NEAR(entera, banda, 1e-5f);
+  EXPECT_NEAR(metroEntera, metroBanda, 1e-5f);
+}
+
 TEST_F(UndergroundTest, Errores) {
   preparar(registro("S", "NADA"));
   EXPECT_PARADA(elemento("X"), "No se encuentra: \"X\"");
