@@ -113,12 +113,35 @@ ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
     }
     grupo_[j] = int(g);
   }
+  porNormal_.resize(normalesPlanos_.size());
+  for (std::size_t j = 0; j < todas.size(); ++j) {
+    const Rapido& r = rapidos_[j];
+    if (r.normal >= 0 && !std::isnan(r.umbral)) porNormal_[std::size_t(r.normal)].push_back(int(j));
+    else sinUmbral_.push_back(int(j));
+  }
+  for (auto& lista : porNormal_)
+    std::sort(lista.begin(), lista.end(), [&](int a, int b) {
+      const double ua = rapidos_[std::size_t(a)].umbral, ub = rapidos_[std::size_t(b)].umbral;
+      return ua < ub || (ua == ub && a < b);
+    });
+  gruposDeNormal_.resize(normalesPlanos_.size());
+  for (std::size_t q = 0; q < porNormal_.size(); ++q) {
+    std::vector<int>& g = gruposDeNormal_[q];
+    for (const int j : porNormal_[q]) g.push_back(grupo_[std::size_t(j)]);
+    std::sort(g.begin(), g.end());
+    g.erase(std::unique(g.begin(), g.end()), g.end());
+  }
+  marcas_.assign(todas.size(), 0);
+  poda_.assign(nodos_.size(), 0);
 }
 
 bool ArbolRecinto::vigente(const Recinto& recinto) const {
   const std::size_t n = std::min(recinto.superficies.size(), std::size_t(std::max(recinto.numero, 0)));
+  // The slots compared as the bytes of their pointers: the same answer as
+  // comparing them one by one, at a fraction of the cost for every grid.
+  static_assert(sizeof(const Superficie*) == sizeof(Superficie*));
   return generacion_ == Superficie::generacionCajas() && n == ranuras_.size() &&
-         std::equal(ranuras_.begin(), ranuras_.end(), recinto.superficies.begin());
+         (n == 0 || std::memcmp(ranuras_.data(), recinto.superficies.data(), n * sizeof(Superficie*)) == 0);
 }
 
 int ArbolRecinto::construir(std::vector<int>& orden, int desde, int hasta) {
@@ -190,7 +213,6 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
                                       std::vector<int>& libres) const {
   libres.assign(direcciones.size(), int(puntos.size()));
   if (puntos.empty()) return;
-  const std::size_t n = planos_.size();
 
   // The surfaces some point may lie in front of: all but those whose plane
   // has the whole box of the points clearly behind it.  A point behind a
@@ -219,13 +241,63 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
     limite[q] = std::max(minimo[0] * v[0], maximo[0] * v[0]) + std::max(minimo[1] * v[1], maximo[1] * v[1]) +
                 std::max(minimo[2] * v[2], maximo[2] * v[2]) + kMargenPlano * (1.0 + M) - Superficie::kDelante;
   }
-  std::vector<unsigned char> marcas(n, 0);
-  std::vector<unsigned char> grupoCandidato(delGrupo_.size(), 0);
+  // The marks go back to zero however the call ends.
   std::vector<std::size_t> candidatas;
-  for (std::size_t j = 0; j < n; ++j) {
+  std::vector<int> tocados;  // nodes whose poda this call set
+  struct Limpieza {
+    const std::vector<std::size_t>& candidatas;
+    const std::vector<int>& tocados;
+    std::vector<unsigned char>& marcas;
+    std::vector<std::uint64_t>& poda;
+    ~Limpieza() {
+      for (const std::size_t j : candidatas) marcas[j] = 0;
+      for (const int k : tocados) poda[std::size_t(k)] = 0;
+    }
+  } limpieza{candidatas, tocados, marcas_, poda_};
+  std::vector<unsigned char>& marcas = marcas_;
+  std::vector<unsigned char> grupoCandidato(delGrupo_.size(), 0);
+  // Along which directions each group's surfaces can be reached (the answer
+  // depends on the normal alone), found for a group when first needed.  A
+  // group reached along none of them is asked by no ray, whatever its
+  // marks, and passes over no node for it: its surfaces are left out of the
+  // candidates, which changes no count and no stop.  Those are, most of
+  // all, the surfaces in the grid's own plane and facing its way, a whole
+  // facade or roof of them.
+  std::vector<std::vector<unsigned char>> enDireccionDe(delGrupo_.size());
+  std::vector<signed char> alcanzable(delGrupo_.size(), -1);
+  const auto alcanzableAlguna = [&](std::size_t g) {
+    if (alcanzable[g] < 0) {
+      std::vector<unsigned char>& fila = enDireccionDe[g];
+      fila.resize(direcciones.size());
+      bool alguna = false;
+      for (std::size_t d = 0; d < direcciones.size(); ++d) {
+        fila[d] = delGrupo_[g]->alcanzableEnDireccion(direcciones[d]) ? 1 : 0;
+        alguna = alguna || fila[d];
+      }
+      alcanzable[g] = alguna ? 1 : 0;
+    }
+    return alcanzable[g] != 0;
+  };
+  // Of each normal's planes, by rising umbral, the first test keeps those
+  // up to the first whose umbral lies above the normal's limite; the planes
+  // with no umbral are tested in full.
+  std::vector<int> probar;
+  for (const int j : sinUmbral_)
+    if (alcanzableAlguna(std::size_t(grupo_[std::size_t(j)]))) probar.push_back(j);
+  for (std::size_t q = 0; q < porNormal_.size(); ++q) {
+    const std::vector<int>& lista = porNormal_[q];
+    if (lista.empty() || limite[q] < rapidos_[std::size_t(lista[0])].umbral) continue;
+    bool alguno = false;
+    for (const int g : gruposDeNormal_[q]) alguno = alcanzableAlguna(std::size_t(g)) || alguno;
+    if (!alguno) continue;
+    for (const int j : lista) {
+      if (limite[q] < rapidos_[std::size_t(j)].umbral) break;
+      if (alcanzable[std::size_t(grupo_[std::size_t(j)])]) probar.push_back(j);
+    }
+  }
+  for (const int jj : probar) {
+    const std::size_t j = std::size_t(jj);
     const Plano& plano = planos_[j];
-    const Rapido& rapido = rapidos_[j];
-    if (rapido.normal >= 0 && limite[std::size_t(rapido.normal)] < rapido.umbral) continue;
     if (plano.conocido) {
       // The largest distance in front of the plane over the box, exact but
       // for the last bits.  A point's own distance comes from the
@@ -248,18 +320,12 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
     candidatas.push_back(j);
   }
 
-  // Along which directions the surfaces of each normal with a candidate can
-  // be reached (the answer depends on the normal alone).
   std::vector<std::size_t> grupos;
   for (std::size_t g = 0; g < grupoCandidato.size(); ++g)
     if (grupoCandidato[g]) grupos.push_back(g);
   if (grupos.empty()) return;
-  std::vector<std::vector<unsigned char>> enDireccion(grupos.size());
-  for (std::size_t c = 0; c < grupos.size(); ++c) {
-    enDireccion[c].resize(direcciones.size());
-    for (std::size_t d = 0; d < direcciones.size(); ++d)
-      enDireccion[c][d] = delGrupo_[grupos[c]]->alcanzableEnDireccion(direcciones[d]) ? 1 : 0;
-  }
+  std::vector<const unsigned char*> enDireccion(grupos.size());
+  for (std::size_t c = 0; c < grupos.size(); ++c) enDireccion[c] = enDireccionDe[grupos[c]].data();
 
   // Each node holds the bits of the groups of the candidates below it, and a
   // ray passes over the nodes without one of its direction's groups (past 64
@@ -271,13 +337,15 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
   for (std::size_t d = 0; d < direcciones.size(); ++d)
     for (std::size_t c = 0; c < grupos.size(); ++c)
       if (enDireccion[c][d]) activos[d] |= bit(c);
-  std::vector<std::uint64_t> poda(nodos_.size(), 0);
+  std::vector<std::uint64_t>& poda = poda_;
   const std::size_t nH = hojas_.size();
   for (const std::size_t j : candidatas) {
     if (j >= nH) continue;
     const std::uint64_t b = bitGrupo[std::size_t(grupo_[j])];
-    for (int k = nodoDeHoja_[j]; k >= 0 && (poda[std::size_t(k)] & b) != b; k = padre_[std::size_t(k)])
+    for (int k = nodoDeHoja_[j]; k >= 0 && (poda[std::size_t(k)] & b) != b; k = padre_[std::size_t(k)]) {
+      if (poda[std::size_t(k)] == 0) tocados.push_back(k);
       poda[std::size_t(k)] |= b;
+    }
   }
   // Point by point, as the rays were always asked (a stop comes from the
   // same ray).

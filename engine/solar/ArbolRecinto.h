@@ -96,6 +96,17 @@ class ArbolRecinto {
   };
   std::vector<Rapido> rapidos_;
   std::vector<std::array<double, 3>> normalesPlanos_;
+  // The known planes of each normal of normalesPlanos_ by rising umbral, so
+  // that those the first test keeps are a leading run of them; the others
+  // (no known plane, or no ordered umbral) always go to the full test.
+  std::vector<std::vector<int>> porNormal_;
+  std::vector<std::vector<int>> gruposDeNormal_;  // the groups of porNormal_'s planes
+  std::vector<int> sinUmbral_;
+  // libresPorDireccion's marks of the surfaces and of the nodes (poda), all
+  // zero between calls: each call clears what it set, instead of making
+  // them anew for every grid.
+  mutable std::vector<unsigned char> marcas_;
+  mutable std::vector<std::uint64_t> poda_;
   std::vector<int> grupo_;
   std::vector<const Superficie*> delGrupo_;  // a surface of each group
 };
