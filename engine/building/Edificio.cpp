@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <map>
+#include <memory>
+#include <unordered_map>
 #include <cctype>
 
 #include "engine/input/CondicionesOperacionales.h"
@@ -406,6 +408,7 @@ void Edificio::leerCondiciones() {
 }
 
 void Edificio::crearZonas() {
+  bool excitacionPuesta = false;
   for (int i = 0; i < numeroEspacios; ++i) {
     if (multiplicados[i] != 0) continue;
     const std::string& nombre = nombresEspacios[i];
@@ -429,8 +432,12 @@ void Edificio::crearZonas() {
     if (!(m >= 0)) parar(3, "No se encuentra: " + texto + " (SYSTEM-CONDITIONS del espacio " + nombre + ")");
 
     // The excitation takes the building's surfaces with its window and
-    // exterior-opaque lists, then PROGRAM.
-    if (contexto_->excitacion) {
+    // exterior-opaque lists, then PROGRAM, at the first zone: they stand the
+    // same for every zone (copying the lists and, in the FRONDEL program,
+    // making every surface's sky map again for each zone grew with the
+    // square and the cube of the rooms).
+    if (contexto_->excitacion && !excitacionPuesta) {
+      excitacionPuesta = true;
       contexto_->excitacion->ponRecinto(recintoEdificio.get(), tablaVentanas, tablaOpacos, sombreadoVentanas,
                              static_cast<int>(tablaVentanas.size()), static_cast<int>(tablaOpacos.size()));
       contexto_->excitacion->ponPrograma(programa);
@@ -449,15 +456,32 @@ void Edificio::crearZonas() {
     zonasPorEspacio[i] = zonas.back().get();
   }
   // The excitation's contact classes, from the building's window and
-  // exterior-opaque lists.
-  auto tipoContacto = [this](const Elemento& e) {
+  // exterior-opaque lists: 4 for a code of the window list, else 2 for one of
+  // the opaque list, taken from an index of both that is made again whenever
+  // a list has grown (they only grow) instead of searching them for every
+  // element.
+  struct Listas {
+    std::size_t ventanas = 0, opacos = 0;
+    bool hecho = false;
+    std::unordered_map<int, int> clase;
+  };
+  auto listas = std::make_shared<Listas>();
+  auto tipoContacto = [this, listas](const Elemento& e) {
     const auto& c = e.codigos;
     if (c.size() >= 2 && c[0] < 0 && c[1] < 0) return 1;
+    Listas& l = *listas;
+    if (!l.hecho || l.ventanas != tablaVentanas.size() || l.opacos != tablaOpacos.size()) {
+      l.clase.clear();
+      for (int codigo : tablaOpacos) l.clase[codigo] = 2;
+      for (int codigo : tablaVentanas) l.clase[codigo] = 4;
+      l.ventanas = tablaVentanas.size();
+      l.opacos = tablaOpacos.size();
+      l.hecho = true;
+    }
     for (int codigo : c)
       if (codigo >= 0) {
-        if (std::find(tablaVentanas.begin(), tablaVentanas.end(), codigo) != tablaVentanas.end()) return 4;
-        if (std::find(tablaOpacos.begin(), tablaOpacos.end(), codigo) != tablaOpacos.end()) return 2;
-        return 0;
+        const auto it = l.clase.find(codigo);
+        return it == l.clase.end() ? 0 : it->second;
       }
     return 0;
   };
