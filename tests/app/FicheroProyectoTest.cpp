@@ -599,6 +599,85 @@ TEST_F(FicheroProyectoTest, LosElementosDeCatalogoAusentesSeListanComoObsoletos)
   EXPECT_EQ(bdMateriales::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos(), estandar);
 }
 
+// A saved project's catalogue items checked on opening against a
+// catalogue that has changed since: the engine input leaves catalogue items
+// out (the engine takes them from its catalogue copy), so an item whose
+// stored values the catalogue no longer gives loses the mark, keeps its
+// values, is written to the engine and is listed as obsolete.
+TEST_F(FicheroProyectoTest, LosElementosDeCatalogoQueElCatalogoYaNoDaSeListanComoObsoletos) {
+  construirModelo();
+  struct Caso {
+    int tipo;
+    const char* palabra;
+    const char* nombre;
+    const char* atributo;
+    const char* guardado;
+    const char* catalogo;  // null: the catalogue lacks it
+  };
+  const std::vector<Caso> casos = {
+      {13, "MATERIAL", "Igual", "Conductividad", "0.432", "0.432"},
+      {13, "MATERIAL", "Distinto", "Conductividad", "0.432", "0.765"},
+      {13, "MATERIAL", "Ausente", "Conductividad", "0.432", nullptr},
+      {11, "NAME-FRAME", "Marco igual", "frameConduct", "2.21", "2.21"},
+      {11, "NAME-FRAME", "Marco distinto", "frameConduct", "2.21", "5.71"},
+      {10, "GLASS-TYPE", "Vidrio igual", "Conductancia", "2.71", "2.71"},
+      {10, "GLASS-TYPE", "Vidrio distinto", "Conductancia", "2.71", "3.33"},
+      {10, "GLASS-TYPE", "Vidrio ausente", "Conductancia", "2.71", nullptr}};
+  GestorBD catalogo("Catalogo", bdLibreria::kUsuario);
+  auto poner = [](GestorBD& bd, const Caso& c, const char* valor) {
+    bdLibreria* lista = bd.dameListaDeTipo(c.tipo);
+    ObjetoBase* item = lista->dameItem(lista->crearHijoNombre(c.nombre, static_cast<std::uint8_t>(c.tipo), false));
+    if (c.tipo == 10) item->ponAtributoReal("Factor solar", 0.6f);
+    item->ponAtributoTexto(c.atributo, valor);
+    return item;
+  };
+  for (const Caso& c : casos) {
+    poner(GestorBD::delProyecto(), c, c.guardado)->ponLibreria();
+    if (c.catalogo) poner(catalogo, c, c.catalogo);
+  }
+  const std::string r = ruta("proyectos/catalogo.CTE");
+  ASSERT_TRUE(escribir(r, 0));
+  std::ostringstream texto;
+  catalogo.escribirBDL(texto);
+  tmp.escribir("lib/BDCatalogo.bdc", texto.str());
+
+  struct Entorno : EntornoLectura {
+    std::vector<std::string> listados;
+    std::string etiqueta;
+    void mostrarLista(const std::string&, const std::string& e, const std::vector<std::string>& n) override {
+      etiqueta = e;
+      listados = n;
+    }
+  } entorno;
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1", entorno)) << ::testing::PrintToString(errores());
+  EXPECT_EQ(entorno.listados,
+            (std::vector<std::string>{"Ausente", "Distinto", "Marco distinto", "Vidrio ausente", "Vidrio distinto"}));
+  EXPECT_EQ(entorno.etiqueta,
+            "Los siguientes elementos de la base de datos están obsoletos. Por favor revise las propiedades de dichos "
+            "elementos");
+  const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
+  ASSERT_TRUE(escribir(motor, 0));
+  const std::string entrada = leido(motor);
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    const bool igual = c.catalogo && std::string(c.catalogo) == c.guardado;
+    ObjetoBase* item = GestorBD::delProyecto().dameElemento(c.tipo, c.nombre);
+    ASSERT_NE(item, nullptr);
+    // Vatro holds the stored values; the engine computes with them too,
+    // from the input, unless the catalogue gives the same.
+    EXPECT_EQ(item->esLibreria(), igual);
+    float valor = 0;
+    item->dameAtributoReal(c.atributo, valor);
+    EXPECT_NEAR(valor, std::stof(c.guardado), 1e-6);
+    const std::string registro = FicheroProyecto::registroLiteral(entrada, c.palabra, c.nombre);
+    if (igual) {
+      EXPECT_TRUE(registro.empty()) << registro;
+    } else {
+      EXPECT_NE(registro.find(std::string(" ") + c.guardado + "\n"), std::string::npos) << registro;
+    }
+  }
+}
+
 }  // namespace
 
 namespace {
