@@ -118,9 +118,10 @@ class FicheroProyecto {
   // "Puentes.inp" of the library folder; message 63 when it is missing.
   static void cargarPuentesEstandar();
 
-  // Materials and frames of the project library marked as catalogue items
-  // that the standard catalogue "BDCatalogo.BDC" lacks lose the mark; their
-  // names, in name order (materials first).
+  // Materials, frames and glazings of the project library marked as
+  // catalogue items that the standard catalogue "BDCatalogo.BDC" lacks, or
+  // holds with other values, lose the mark; their names, in name order
+  // (materials, then frames, then glazings).
   std::vector<std::string> comprobarObsoletos();
 
   // Gives the project's junctions the values of the standard bridges of the

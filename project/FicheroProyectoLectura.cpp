@@ -3,6 +3,7 @@
 #include "project/FicheroProyecto.h"
 
 #include <functional>
+#include <sstream>
 #include <tuple>
 #include <utility>
 
@@ -19,6 +20,7 @@
 #include "core/bdPlanos.h"
 #include "core/bdPoligonos.h"
 #include "library/GestorBD.h"
+#include "library/bdAcristalamientos.h"
 #include "library/bdLibreria.h"
 #include "library/bdMarcos.h"
 #include "library/bdMateriales.h"
@@ -384,16 +386,38 @@ void FicheroProyecto::cargarPuentesEstandar() {
   lista->leerBDL(&lector);
 }
 
+namespace {
+// An item's record as the database form writes it, catalogue items
+// included.
+std::string registroBaseDatos(ObjetoBase& item) {
+  auto* lista = dynamic_cast<bdLibreria*>(item.damePadre());
+  const bool antes = lista && lista->escribeLibreria();
+  if (lista) lista->ponEscribirLibreria(true);
+  std::ostringstream f;
+  item.escribirBDL(f);
+  if (lista) lista->ponEscribirLibreria(antes);
+  return f.str();
+}
+}  // namespace
+
 std::vector<std::string> FicheroProyecto::comprobarObsoletos() {
   // The catalogue is read into lists of its own, so the standard lists the
   // program holds are never touched.
   LeerBDL catalogo(Directorios::dameInstancia()->dameRutaLibreria("BDCatalogo.BDC"));
   bdMateriales materiales("Catalogo", bdLibreria::kEstandar);
   bdMarcos marcos("Catalogo", bdLibreria::kEstandar);
+  bdAcristalamientos vidrios("Catalogo", bdLibreria::kEstandar);
   if (catalogo.tieneTexto()) {
     materiales.leerBDL(&catalogo);
     marcos.leerBDL(&catalogo);
+    vidrios.leerBDL(&catalogo);
   }
+  // The engine input leaves catalogue items out and the engine takes them
+  // from its own copy of the catalogue; an item whose stored values that
+  // copy no longer gives (or lacks) loses the mark, so that what is shown
+  // is what is written and computed.  The values are compared as the
+  // database form writes them; the catalogue's item first takes the
+  // project's own marks and sibling name, which are no values of the item.
   std::vector<std::string> obsoletos;
   auto revisar = [&](bdLibreria* proyecto, bdLibreria& referencia) {
     if (!proyecto) return;
@@ -404,7 +428,16 @@ std::vector<std::string> FicheroProyecto::comprobarObsoletos() {
       ObjetoBase* item = proyecto->buscarPorNombre(n);
       if (!item || item == proyecto || !item->esLibreria()) continue;
       ObjetoBase* enCatalogo = referencia.buscarPorNombre(n);
-      if (enCatalogo && enCatalogo != &referencia) continue;
+      if (enCatalogo && enCatalogo != &referencia) {
+        bool utilizado = false;
+        std::string murvane;
+        item->dameAtributoLogico("Utilizado", utilizado);
+        item->dameAtributoTexto("Murvane", murvane);
+        enCatalogo->ponLibreria();
+        enCatalogo->ponAtributoLogico("Utilizado", utilizado);
+        enCatalogo->ponAtributoTexto("Murvane", murvane);
+        if (registroBaseDatos(*item) == registroBaseDatos(*enCatalogo)) continue;
+      }
       item->quitarLibreria();
       obsoletos.push_back(n);
     }
@@ -412,5 +445,6 @@ std::vector<std::string> FicheroProyecto::comprobarObsoletos() {
   GestorBD& libreria = GestorBD::delProyecto();
   revisar(libreria.dameMateriales(), materiales);
   revisar(libreria.dameMarcos(), marcos);
+  revisar(libreria.dameAcristalamientos(), vidrios);
   return obsoletos;
 }

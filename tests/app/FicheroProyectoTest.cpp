@@ -122,13 +122,13 @@ class ElementosDeCatalogo : public FicheroProyectoTest {
   }
   // The items as a library database holds them after reading; `obsoletos`:
   // the project reader's catalogue check has taken the mark from the
-  // material and the frame, which the catalogue lacks.
+  // three, which the catalogue lacks.
   static void comprobar(GestorBD& bd, bool obsoletos = false) {
     for (const auto& [tipo, nombre] : std::vector<std::pair<int, std::string>>{{13, "Ladrillo"}, {10, "Doble"}, {11, "PVC"}}) {
       SCOPED_TRACE(nombre);
       ObjetoBase* item = bd.dameElemento(tipo, nombre);
       ASSERT_NE(item, nullptr);
-      EXPECT_EQ(item->esLibreria(), tipo == 10 || !obsoletos);
+      EXPECT_EQ(item->esLibreria(), !obsoletos);
     }
     EXPECT_FALSE(bd.dameElemento(13, "Lana")->esLibreria());
     std::string grupo;
@@ -166,9 +166,11 @@ TEST_F(ElementosDeCatalogo, UnProyectoAbiertoYGuardadoLosConserva) {
   avisos.olvidar();
   ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1")) << ::testing::PrintToString(errores());
   comprobar(GestorBD::delProyecto(), true);
-  // Saved again, the glazing's record is the same.
+  // Saved again, the glazing's record is the same but for the mark.
   ASSERT_TRUE(escribir(r, 0));
-  EXPECT_EQ(FicheroProyecto::registroLiteral(leido(r), "GLASS-TYPE", "Doble"), vidrio);
+  std::string sinMarca = vidrio;
+  sinMarca.replace(sinMarca.find("LIBRARY       =  YES"), 20, "LIBRARY       =  NO");
+  EXPECT_EQ(FicheroProyecto::registroLiteral(leido(r), "GLASS-TYPE", "Doble"), sinMarca);
 }
 
 TEST_F(FicheroProyectoTest, ElMotorRecibeSuFormaSoloEnSuRuta) {
