@@ -4,8 +4,9 @@
 // example's library, conditions and schedules, with the fixed weighting
 // factors (FLOOR-WEIGHT) or the zones' own; the weather is Bilbao's typical
 // year.  The program runs from a temporary installation made of the build's
-// bin/ folder, with its heap on huge pages as Vatro starts it.  Beside them, a tight loop of the arithmetic a year of N rooms
-// needs, as the floor the engine's time is measured against.
+// bin/ folder, with its heap on huge pages as Vatro starts it.  Beside them,
+// a tight loop of the arithmetic a year of N rooms needs, as the floor the
+// engine's time is measured against.
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>

@@ -313,20 +313,19 @@ bool ProcesosPosix::abrirDocumento(const std::string& rutaODireccion) {
 }
 
 std::string variablePaginasGrandes() {
-  constexpr const char* kNombre = "GLIBC_TUNABLES";
-  constexpr const char* kAjuste = "glibc.malloc.hugetlb";
-  const char* actual = std::getenv(kNombre);
+  const std::string nombre = "GLIBC_TUNABLES", ajuste = "glibc.malloc.hugetlb";
+  const char* actual = std::getenv(nombre.c_str());
   std::string valor = actual ? actual : "";
   // The tunables are "name=value" items separated by colons.
   bool dado = false;
   for (std::size_t i = 0; i <= valor.size() && !dado;) {
     const std::size_t fin = std::min(valor.find(':', i), valor.size());
-    dado = valor.compare(i, fin - i, kAjuste) == 0 ||
-           valor.compare(i, std::strlen(kAjuste) + 1, std::string(kAjuste) + "=") == 0;
+    const std::string item = valor.substr(i, fin - i);
+    dado = item == ajuste || item.rfind(ajuste + "=", 0) == 0;
     i = fin + 1;
   }
-  if (!dado) valor += std::string(valor.empty() ? "" : ":") + kAjuste + "=1";
-  return std::string(kNombre) + "=" + valor;
+  if (!dado) valor += (valor.empty() ? "" : ":") + ajuste + "=1";
+  return nombre + "=" + valor;
 }
 
 Procesos& procesos() {
