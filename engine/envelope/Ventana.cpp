@@ -633,7 +633,7 @@ void Ventana::calcularVentanaZonalSolar(float* out) {
   const int t = std::clamp(static_cast<int>(horaZonal), 0, N - 1);
   const float directa = s.directa ? s.directa[t] : 0.0f, difusa = s.difusa ? s.difusa[t] : 0.0f;
   *out = (vidrio->dameTransmitanciaDirecta() * directa + vidrio->dameTransmitanciaDifusa() * difusa) *
-         vidrio->dameFactorSolarZonal() * areaVidrio;
+         vidrio->dameFactorSolarZonal(t) * areaVidrio;
 }
 
 } // namespace motor

@@ -68,6 +68,12 @@ void Vidrio::temperaturasDosNodos(float R, float So, float Si, float hcExt, floa
   *tInt = (R * ho * Bi + Bo + Bi) / D;
 }
 
+float Vidrio::dameFactorSolarZonal(int hora) const {
+  float k = 1.0f, fc = 1.0f;
+  multiplicadores(hora, 1.0f, &k, &fc);
+  return k;
+}
+
 void Vidrio::multiplicadores(int hora, float base, float* k, float* fc) const {
   multiplicadoresTemporada(contexto_->global2 && contexto_->global2->esCalefaccion(hora), base, k, fc);
 }

@@ -34,8 +34,10 @@ class Vidrio {
   virtual float dameCoeficienteSombra() { return 0.0f; }
   virtual float dameCoeficienteSombraVerano() { return 0.0f; }
   // The factor on the transmitted sun that the direct method's zone takes
-  // from the window: the current shading coefficient.
-  virtual float dameFactorSolarZonal() { return dameCoeficienteSombra(); }
+  // from the window at hour `hora` of the run: the season's shading
+  // coefficient times the season's solar multiplier, as the split of that
+  // hour takes them.
+  virtual float dameFactorSolarZonal(int hora) const;
   virtual void ponerCoeficientesPelicula(float hcExt, float hrExt, float hcInt, float hrInt) {}
   // Solar split of hour `hora`: conductance factor fc, absorbed radiation A
   // (W/m2 of glass) and the transmitted parts: P0 (none here), Pz (of the

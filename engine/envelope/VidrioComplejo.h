@@ -30,8 +30,8 @@ class VidrioComplejo : public Vidrio {
   float dameTransmitanciaDirecta() override { return tauDirecta; }
   float dameTransmitanciaDifusa() override { return tauHemisferica; }
   // It has no shading coefficient: the zone takes the transmitted sun as it
-  // is; what the panes absorb reaches the zone through their temperatures.
-  float dameFactorSolarZonal() override { return 1.0f; }
+  // is, times the season's solar multiplier (the base's factor); what the
+  // panes absorb reaches the zone through their temperatures.
   // Direct transmittance from the fitted curve.
   void ponerAnguloIncidencia(float angulo) override;
   float dameTransmitancia() override { return uCentro; }

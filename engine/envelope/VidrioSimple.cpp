@@ -120,6 +120,13 @@ void VidrioSimple::repartirSolar(int hora, float angulo, float iDirecta, float i
   *A = (iZona * alfaZona + iDifusa * alfaHemisferica[0] + iDirecta * alfa) * k;
 }
 
+float VidrioSimple::dameFactorSolarZonal(int hora) const {
+  const bool calefaccion = contexto_->global2 && contexto_->global2->esCalefaccion(hora);
+  float k = 1.0f, fc = 1.0f;
+  multiplicadoresTemporada(calefaccion, calefaccion ? coefSombraInvierno : coefSombraVerano, &k, &fc);
+  return k;
+}
+
 bool VidrioSimple::claveReparto(std::string& clave) const {
   if (typeid(*this) != typeid(VidrioSimple) || alfaNormal.empty() || alfaHemisferica.empty()) return false;
   for (float v : {coefSombraInvierno, coefSombraVerano, multSolarInvierno, multSolarVerano,

@@ -28,6 +28,9 @@ class VidrioSimple : public Vidrio {
   float dameTransmitancia() override;
   float dameCoeficienteSombra() override { return coefSombra; }
   float dameCoeficienteSombraVerano() override { return coefSombraVeranoCopia; }
+  // The winter or the summer coefficient by the hour's season, times the
+  // season's solar multiplier.
+  float dameFactorSolarZonal(int hora) const override;
   void ponerCoeficientesPelicula(float hcExt, float hrExt, float hcInt, float hrInt) override;
   void repartirSolar(int hora, float angulo, float iDirecta, float iDifusa, float iZona, float* fc,
                      float* A, float* P0, float* Pz, float* Pd, float* Pf) override;

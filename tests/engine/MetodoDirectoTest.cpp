@@ -409,6 +409,57 @@ TEST(MetodoDirecto, AGroundFloorIsASteadyConductanceToTheGround) {
   EXPECT_NEAR(calor[0], calor[1], 1e-3 * calor[0]);
 }
 
+// The glazed light box at Bilbao with heating months October to May and
+// cooling months June to September: the window's sun takes the summer
+// shading coefficient in the cooling months and the window's summer solar
+// multiplier (COEFF) with it, as the indirect method's split does.  A
+// summer coefficient of half the winter one cuts the cooling, leaves every
+// step before June as it was, and is the same run as the winter value with
+// a summer multiplier of 0.5.  The direct method once kept the winter value
+// all year and took no multiplier.
+TEST(MetodoDirecto, TheWindowsSunTakesTheSeasonsShadingCoefficientAndMultiplier) {
+  std::vector<Caja> casos(1);
+  casos[0].ventana = true;
+  std::string base = entradaDirecta(casos, "SISTEMA-IDEAL");
+  const std::string calor = "HEATING-PERIOD = ( 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 )",
+                    frio = "COOLING-PERIOD = ( 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 )";
+  ASSERT_NE(base.find(calor), std::string::npos);
+  ASSERT_NE(base.find(frio), std::string::npos);
+  base.replace(base.find(calor), calor.size(), "HEATING-PERIOD = ( 1, 2, 3, 4, 5, 10, 11, 12 )");
+  base.replace(base.find(frio), frio.size(), "COOLING-PERIOD = ( 6, 7, 8, 9 )");
+  const auto variante = [&](const std::string& verano, const std::string& coeficientes) {
+    std::string s = base;
+    const std::string de = "SHADING-COEF-SUMMER = 0.69";
+    s.replace(s.find(de), de.size(), "SHADING-COEF-SUMMER = " + verano);
+    const std::string ventana = "INF-COEF = 0";
+    if (!coeficientes.empty()) s.insert(s.find(ventana) + ventana.size(), "\r\n   COEFF = " + coeficientes);
+    return s;
+  };
+  const std::string entradas[] = {variante("0.69", ""), variante("0.345", ""), variante("0.69", "( 1, 0.5, 1, 1 )")};
+  std::string ficheros[3];
+  for (int i = 0; i < 3; ++i) {
+    Instalacion ins;
+    ASSERT_TRUE(ins.correr(entradas[i])) << i;
+    ficheros[i] = ins.leer("Resultados/E001.txt");
+  }
+  EXPECT_EQ(ficheros[2], ficheros[1]);
+  const std::vector<Paso> igual = pasos(ficheros[0]), mitad = pasos(ficheros[1]);
+  ASSERT_EQ(igual.size(), 8760u);
+  ASSERT_EQ(mitad.size(), 8760u);
+  const std::size_t junio = 24 * (31 + 28 + 31 + 30 + 31);
+  double frioIgual = 0, frioMitad = 0;
+  for (std::size_t k = 0; k < igual.size(); ++k) {
+    if (k < junio) {
+      ASSERT_EQ(igual[k].Qs, mitad[k].Qs) << k;
+      ASSERT_EQ(igual[k].T, mitad[k].T) << k;
+    }
+    frioIgual -= std::min(igual[k].Qs, 0.0);
+    frioMitad -= std::min(mitad[k].Qs, 0.0);
+  }
+  EXPECT_GT(frioMitad, 0.0);
+  EXPECT_LT(frioMitad, 0.8 * frioIgual);
+}
+
 TEST(MetodoDirecto, KefoSavingsAreTheYearsCoolingWhateverTheTimeStep) {
   std::vector<Caja> casos(1);
   const std::string base = entradaDirecta(casos, "SISTEMA-IDEAL");
