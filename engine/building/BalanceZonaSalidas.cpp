@@ -41,14 +41,15 @@ float calorTrombe(const Elemento& e, int t, float T) {
 constexpr float presion = 101325.0f;
 
 // The density of the outdoor air of hour t as pont_w_p leaves it at the
-// outdoor temperature and humidity ratio given.  Every zone's outputs ask
-// for the same hours' values, so where the run keeps them each hour's
+// outdoor temperature and humidity ratio given and the site's pressure (the
+// run's one value, at which the loads took the air).  Every zone's outputs
+// ask for the same hours' values, so where the run keeps them each hour's
 // density is found once and taken again while its inputs are the same bits
 // (it is a function of them).
-float densidadExterior(EstadoEjecucion* estado, int t, float temperatura, float humedad) {
+float densidadExterior(EstadoEjecucion* estado, int t, float temperatura, float humedad, float presionSitio) {
   const auto calcular = [&] {
     CorrienteAire aire;
-    aire.pont_w_p(temperatura, humedad, presion);
+    aire.pont_w_p(temperatura, humedad, presionSitio);
     return aire.dame("ro");
   };
   if (!estado) return calcular();
@@ -557,8 +558,10 @@ void BalanceZona::escribirSalidas() {
       r.refrigeracionDisponible[t] = sistemas && en(sistemas->potenciaRefrigeracion, t) != 0.0f;
       r.cargaSensible[t] = area * sensibles[u];
       r.cargaLatenteInterna[t] = lo + le;
+      const float presionSitio = contexto_->global2->presionSitio;
       r.caudalMasicoExterior[t] =
-          V0 > 0.0f ? CorrienteAire::masaDeCaudal(densidadExterior(contexto_->estado, t, Tout, humedad ? humedad[t] : 0.0f), V0)
+          V0 > 0.0f ? CorrienteAire::masaDeCaudal(
+                          densidadExterior(contexto_->estado, t, Tout, humedad ? humedad[t] : 0.0f, presionSitio), V0)
                     : 0.0f;
     }
   }

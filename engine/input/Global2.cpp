@@ -154,7 +154,9 @@ void Global2::ponPrograma(const std::string& texto) { programa = texto; }
 void Global2::fijarAltitud(float valor) {
   if (altitud == -99.0f) altitud = valor;
   const float rocp = defectos_ ? defectos_->rocp : 0.0f;
-  rocpSitio = rocp * static_cast<float>(std::exp(-0.0001219755 * altitud));
+  const double escala = std::exp(-0.0001219755 * altitud);
+  rocpSitio = rocp * static_cast<float>(escala);
+  presionSitio = static_cast<float>(101325.0 * escala);
 }
 
 // ---------------------------------------------------------------------------

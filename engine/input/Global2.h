@@ -54,7 +54,8 @@ class Global2 {
   // The PROGRAM word of the run ("DEMANDA", "PUNTA", "VATRO", ...).
   void ponPrograma(const std::string& texto);
   // The altitude that the weather file gives (metres): used when the input
-  // gave none; sets the air's volumetric heat capacity at the site.
+  // gave none; sets the air's volumetric heat capacity and pressure at the
+  // site.
   void fijarAltitud(float valor);
   // Volumetric heat capacity of air at t degrees C at the site, J/(m3 K).
   float densidadAire(float t) const { return rocpSitio * 293.15f / (t + 273.15f); }
@@ -99,6 +100,9 @@ class Global2 {
   float tolerancia = 0.0f;              // geometric tolerance, metres (0.01 in a run)
   float sigma = 0.0f;                   // Stefan-Boltzmann constant (5.67e-8 in a run)
   float rocpSitio = 0.0f;               // defaults' ROCP at the site altitude
+  // The outdoor air's pressure at the site altitude, Pa: 101325 scaled as
+  // ROCP is, so that a mass of outdoor air is what the loads heated.
+  float presionSitio = 101325.0f;
   std::array<int, 12> mesesCalefaccion{};    // 1 for each heating month
   std::array<int, 12> mesesRefrigeracion{};  // 1 for each cooling month
   // 1.0 for each run hour in a heating month; a season schedule of the

@@ -3,6 +3,7 @@
 // arbitrary point of the linearisation), and the steady state of a box under
 // a constant outdoor temperature without sun or gains.
 #include <cmath>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
@@ -134,6 +135,53 @@ TEST(FisicaZona, SteadyStateHeatingIsTheConductanceTimesTheDifference) {
     // The heavy wall's transfer functions carry 0.7 % less in steady state
     // than its U (a known limit of their fit): 1 % for the heavy box.
     EXPECT_NEAR(d.calefaccion, esperada, (z ? 0.01 : 0.001) * esperada);
+  }
+}
+
+// The zone summary's outdoor-air mass flow is the dry air of the flow the
+// load heated, at the site's pressure: a box at sea level and one at
+// 1,600 m (0.5 air changes of its clear volume, outdoor air at 10 C and a
+// humidity ratio of 0.006 all year) against V / v, with v the moist air's
+// specific volume R_da T (1 + 1.607858 W) / p and p the standard
+// atmosphere's p = 101325 (1 - 2.25577e-5 Z)^5.2559 Pa (ASHRAE Handbook -
+// Fundamentals 2017, chapter 1, eqs. 3 and 28).  The engine's pressure
+// falls as its air's heat capacity does, by exp(-0.0001219755 Z), 0.2 %
+// below the standard atmosphere's at 1,600 m.  The summary once took the
+// sea-level pressure at every altitude: 21 % more air at 1,600 m.
+TEST(FisicaZona, TheSummarysOutdoorAirIsTheMassOfTheLoadsAirAtTheSitesPressure) {
+  std::string clima;
+  {
+    std::istringstream in(climaConstante(10.0));
+    int n = 0;
+    for (std::string linea; std::getline(in, linea);) {
+      if (!linea.empty() && linea.back() == '\r') linea.pop_back();
+      if (n++ >= 2) {
+        std::istringstream l(linea);
+        std::vector<std::string> w;
+        for (std::string x; l >> x;) w.push_back(x);
+        if (w.size() >= 14) {
+          w[7] = "0.006";  // humidity ratio
+          linea.clear();
+          for (const auto& x : w) linea += (linea.empty() ? "" : " ") + x;
+        }
+      }
+      clima += linea + "\r\n";
+    }
+  }
+  const double volumen = 0.5 * lado * lado * (altura - 0.2) / 3600.0;  // m3/s
+  for (const double z : {0.0, 1600.0}) {
+    SCOPED_TRACE(z);
+    Instalacion ins(clima);
+    Sitio sitio;
+    sitio.altitud = z;
+    ASSERT_EQ(ins.ejecutar(std::vector<Caja>(1), sitio).size(), 1u);
+    const std::string b = ins.leer("Temporal/ResumenRCC.bin");
+    ASSERT_EQ(b.size(), 4u + 285896u);
+    std::vector<float> masa(8760);
+    std::memcpy(masa.data(), b.data() + 4 + 250856, masa.size() * 4);
+    const double p = 101325.0 * std::pow(1.0 - 2.25577e-5 * z, 5.2559);
+    const double v = 287.042 * (10.0 + 273.15) * (1.0 + 1.607858 * 0.006) / p;
+    for (int t : {0, 100, 4000, 8759}) EXPECT_NEAR(masa[t], volumen / v, 0.003 * volumen / v) << t;
   }
 }
 
