@@ -51,6 +51,8 @@ std::vector<ZonaResumen> leerResumen(const std::string& bytes) {
     zona.latente = serie(r.cargaLatenteInterna);
     zona.consignaCalefaccion = serie(r.consignaCalefaccion);
     zona.consignaRefrigeracion = serie(r.consignaRefrigeracion);
+    zona.temperatura = serie(r.temperaturaAire);
+    zona.masaExterior = serie(r.caudalMasicoExterior);
     zonas.push_back(std::move(zona));
   }
   return zonas;

@@ -18,6 +18,8 @@ struct ZonaResumen {
   std::vector<float> sensible;      // sensible extraction, W (negative: heating)
   std::vector<float> latente;       // internal latent load, W
   std::vector<float> consignaCalefaccion, consignaRefrigeracion;  // C
+  std::vector<float> temperatura;   // the zone's air, C
+  std::vector<float> masaExterior;  // the outdoor air the load took, kg/s of dry air
 };
 
 // The zones of a summary's bytes; aborts when the size is not that of its

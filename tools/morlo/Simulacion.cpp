@@ -257,9 +257,13 @@ class Preparacion {
 // and the zone needs heat (or floats with the outdoor air below the set
 // point); cooling hours the same way.  The outdoor air of the system that
 // gives the hour's service is brought to the set point, less what its
-// recovery gives back; free cooling takes the return air's share of its
-// supply from outside.  (Only that system's air: the driver's default
-// systems carry again the flow of the space's other systems.)
+// recovery gives back; it is the space's ventilation coming in through the
+// system, so it takes the place of as much of the outdoor air the load
+// already carries (the summary's mass of the hour, at the zone's air
+// temperature), and only what it brings beyond that is more air.  Free
+// cooling takes the return air's share of its supply from outside.  (Only
+// that system's air: the driver's default systems carry again the flow of
+// the space's other systems.)
 Necesidad necesidad(const ZonaResumen& z, int t, double T, double W, double cp, double v, const Atencion* calor,
                     const Atencion* frio) {
   const auto u = static_cast<std::size_t>(t);
@@ -269,11 +273,19 @@ Necesidad necesidad(const ZonaResumen& z, int t, double T, double W, double cp, 
   n.tFrio = z.consignaRefrigeracion[u];
   const bool horaCalor = z.calefaccion[u] && (S < 0.0 || (S == 0.0 && T < n.tCalor));
   const bool horaFrio = !horaCalor && z.refrigeracion[u] && (S > 0.0 || (S == 0.0 && T > n.tFrio));
+  // The load's own outdoor air that a system's air of mass m takes the
+  // place of, as the heat it brought into the zone (W).
+  const auto sustituida = [&](double m) {
+    const double carga = u < z.masaExterior.size() ? z.masaExterior[u] : 0.0;
+    const double Tz = u < z.temperatura.size() ? z.temperatura[u] : T;
+    return std::min(m, carga) * cp * (T - Tz);
+  };
   if (horaCalor) {
     double q = -S;
     if (calor) {
       const double d = n.tCalor - T;
-      q += (d > 0.0 ? 1.0 - calor->recuperacion : 1.0) * calor->ventilacion / 3600.0 / v * cp * d;
+      const double masa = calor->ventilacion / 3600.0 / v;
+      q += (d > 0.0 ? 1.0 - calor->recuperacion : 1.0) * masa * cp * d + sustituida(masa);
     }
     n.calor = std::max(0.0, q);
   } else if (horaFrio) {
@@ -282,7 +294,7 @@ Necesidad necesidad(const ZonaResumen& z, int t, double T, double W, double cp, 
       const double wIn = ps::humedadEspecificaRelativa(n.tFrio, kHumedadInterior);
       const double masa = frio->ventilacion / 3600.0 / v;
       const double d = T - n.tFrio;
-      q += (d > 0.0 ? 1.0 - frio->recuperacion : 1.0) * masa * cp * d;
+      q += (d > 0.0 ? 1.0 - frio->recuperacion : 1.0) * masa * cp * d - sustituida(masa);
       latente += masa * (W - wIn) * 1000.0 * (2501.0 + 1.86 * n.tFrio);
       const bool entalpiaMenor = ps::entalpia(T, W) < ps::entalpia(n.tFrio, wIn);
       if (frio->gratuito && T < n.tFrio && (frio->gratuito == 1 || entalpiaMenor))

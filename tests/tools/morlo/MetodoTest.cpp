@@ -119,6 +119,60 @@ TEST_F(MetodoTest, AireExteriorRecuperacionYEnfriamientoGratuito) {
   EXPECT_NEAR(informe("Sistema S_Calefaccion", "CAL"), 100 * (1000 + 722.783) / 1000, 1e-3);
 }
 
+// A system's outdoor air is the space's ventilation brought in through the
+// system: it takes the place of as much of the outdoor air the load
+// carries (the summary's mass flow, at the zone's air temperature) and
+// adds only what it brings beyond it.  100 m3/h at 0 C and W = 0.003 are
+// 100 / 3600 / 0.777535 = 0.0357251 kg/s (ASHRAE Handbook of Fundamentals
+// 2017, ch. 1, eq. 28), 722.783 W to 20 C (the test above).  A zone at
+// 20 C whose load took twice that mass needs the load's 1000 W and no
+// more; with a recovery of 0.6 the system's air costs 0.4 of what the
+// load's did, 1000 - 0.6 x 722.783 W; a load that took half the system's
+// mass needs 1000 + 722.783 / 2 W.  Cooled at 25 C with 35 C outdoors, a
+// load that took twice the system's mass already held its air's sensible
+// heat: the sensible need is the load's 2000 W.
+TEST_F(MetodoTest, ElAireDelSistemaOcupaElLugarDelQueLaCargaYaLleva) {
+  const double masa = 100.0 / 3600.0 / 0.777535;
+  struct Caso {
+    const char* zona;
+    double masaCarga;
+    const char* recuperador;
+    double calor;  // W
+  };
+  const Caso casos[] = {{"A", 2 * masa, "No tiene", 1000.0},
+                        {"B", 2 * masa, "Rotativo", 1000.0 - 0.6 * 722.783},
+                        {"C", 0.5 * masa, "No tiene", 1000.0 + 722.783 / 2}};
+  nuevo<EQ_RendimientoCte, bdEquipos>(kPrograma, "Central", {{"renCal", "1"}, {"renRef", "1"}});
+  std::vector<std::unique_ptr<motor::ResumenZona>> zonas;
+  for (const Caso& c : casos) {
+    const std::string difusor = std::string("Difusor") + c.zona;
+    nuevo<UT_ImpulsionAire, bdUnidadesTerminales>(kPrograma, difusor, {{"Zona", c.zona}, {"vImpulsionNom", "300"}});
+    auto* cd = nuevo<SIS_Multizona_CD2, bdSistemaBase>(
+        kPrograma, std::string("Conductos") + c.zona,
+        {{"Equipo", "Central"}, {"vRetorno", "200"}, {"recuperacionCalor", c.recuperador},
+         {"eficienciaRecuperador", "0.6"}, {"enfriamientoGratuito", "No tiene"}});
+    cd->anadirUnidadTerminal(difusor);
+    auto z = zonaResumen(c.zona);
+    for (int t = 0; t < 100; ++t) {
+      z->calefaccionDisponible[t] = 1, z->cargaSensible[t] = -1000;
+      z->temperaturaAire[t] = 20, z->caudalMasicoExterior[t] = static_cast<float>(c.masaCarga);
+    }
+    for (int t = 5000; t < 5100; ++t) {
+      z->refrigeracionDisponible[t] = 1, z->cargaSensible[t] = 2000;
+      z->temperaturaAire[t] = 25, z->caudalMasicoExterior[t] = static_cast<float>(2 * masa);
+    }
+    zonas.push_back(std::move(z));
+  }
+  ponerResumen({zonas[0].get(), zonas[1].get(), zonas[2].get()});
+  ponerMeteo([](int t) { return std::pair(t < 100 ? 0.0 : 35.0, 0.003); });
+  ASSERT_EQ(correr(), 0) << log();
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.zona);
+    EXPECT_NEAR(informe(std::string("Sistema Conductos") + c.zona, "CAL"), 100 * c.calor / 1000, 2e-3);
+  }
+  EXPECT_NEAR(informe("Sistema ConductosA", "REF"), 100 * 2000.0 / 1000, 2e-3);
+}
+
 // One zone instance against one unit, the energy times the zone's
 // multiplier from the summary; a unit whose multiplier differs, and a unit
 // whose zone the summary lacks, are logged by position, never by name.
