@@ -217,8 +217,9 @@ inline std::string textoClima(const std::string& nombre) {
   return {std::istreambuf_iterator<char>(f), {}};
 }
 
-// The weather file with a constant outdoor and sky temperature and no sun.
-inline std::string climaConstante(double temperatura) {
+// The weather file with a constant outdoor and sky temperature and no sun
+// (and, when given, a constant humidity ratio).
+inline std::string climaConstante(double temperatura, const char* humedad = nullptr) {
   std::ifstream f(fs::path(VATRO_SOURCE_DIR) / "data/Meteorologia/Bilbao.met", std::ios::binary);
   std::string linea, salida;
   int n = 0;
@@ -233,6 +234,7 @@ inline std::string climaConstante(double temperatura) {
       if (w.size() >= 14) {
         w[3] = w[4] = t;         // dry bulb and sky
         w[5] = w[6] = "0.0";     // direct and diffuse horizontal
+        if (humedad) w[7] = humedad;
         linea.clear();
         for (const auto& x : w) linea += (linea.empty() ? "" : " ") + x;
       }

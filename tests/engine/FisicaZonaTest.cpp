@@ -149,25 +149,7 @@ TEST(FisicaZona, SteadyStateHeatingIsTheConductanceTimesTheDifference) {
 // below the standard atmosphere's at 1,600 m.  The summary once took the
 // sea-level pressure at every altitude: 21 % more air at 1,600 m.
 TEST(FisicaZona, TheSummarysOutdoorAirIsTheMassOfTheLoadsAirAtTheSitesPressure) {
-  std::string clima;
-  {
-    std::istringstream in(climaConstante(10.0));
-    int n = 0;
-    for (std::string linea; std::getline(in, linea);) {
-      if (!linea.empty() && linea.back() == '\r') linea.pop_back();
-      if (n++ >= 2) {
-        std::istringstream l(linea);
-        std::vector<std::string> w;
-        for (std::string x; l >> x;) w.push_back(x);
-        if (w.size() >= 14) {
-          w[7] = "0.006";  // humidity ratio
-          linea.clear();
-          for (const auto& x : w) linea += (linea.empty() ? "" : " ") + x;
-        }
-      }
-      clima += linea + "\r\n";
-    }
-  }
+  const std::string clima = climaConstante(10.0, "0.006");  // humidity ratio 0.006
   const double volumen = 0.5 * lado * lado * (altura - 0.2) / 3600.0;  // m3/s
   for (const double z : {0.0, 1600.0}) {
     SCOPED_TRACE(z);
