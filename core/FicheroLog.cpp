@@ -188,11 +188,18 @@ void FicheroLog::anadirError(int tipo, std::string_view texto) {
     default: break;
   }
   std::string linea = prefijo + std::string(texto);
+  if (captura_) captura_->push_back(linea);
   const auto donde = std::lower_bound(errores_.begin(), errores_.end(), linea, antes);
   if (donde == errores_.end() || !igualesSinMayusculas(*donde, linea))
     errores_.insert(donde, std::move(linea));
   escribir();
 }
+
+FicheroLog::Captura::Captura() : anterior_(FicheroLog::dameInstancia()->captura_) {
+  FicheroLog::dameInstancia()->captura_ = &lineas_;
+}
+
+FicheroLog::Captura::~Captura() { FicheroLog::dameInstancia()->captura_ = anterior_; }
 
 void FicheroLog::leer() {
   LeerBDL lector(Directorios::dameInstancia()->dameRutaTemporal(nombreFichero_));

@@ -54,6 +54,22 @@ class FicheroLog {
   // equal but for case.  Also for whatever lists the lines again.
   static bool antesEnLista(const std::string& a, const std::string& b);
 
+  // While one lives, every error line added is also copied into its list,
+  // in the order added and repeats included (a reader that must know what
+  // its own read could not take, whatever the log held before).
+  class Captura {
+   public:
+    Captura();
+    ~Captura();
+    Captura(const Captura&) = delete;
+    Captura& operator=(const Captura&) = delete;
+    const std::vector<std::string>& lineas() const { return lineas_; }
+
+   private:
+    std::vector<std::string> lineas_;
+    std::vector<std::string>* anterior_;
+  };
+
  private:
   FicheroLog() = default;
 
@@ -67,5 +83,6 @@ class FicheroLog {
   std::array<std::string, kNumClases> estados_;
   std::array<bool, kNumClases> examinados_{};
   std::vector<std::string> errores_;
+  std::vector<std::string>* captura_ = nullptr;
 
 };

@@ -1,6 +1,7 @@
 #include "dbmanager/PaginasElemento.h"
 
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPixmap>
@@ -9,6 +10,7 @@
 #include <QSignalBlocker>
 #include <QTreeWidget>
 
+#include "core/Campos.h"
 #include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -17,7 +19,13 @@
 #include "dbmanager/TforGestorBD.h"
 #include "library/GestorBD.h"
 #include "library/bdLibreria.h"
+#include "platform/Avisos.h"
 #include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
 
 namespace paginas {
 
@@ -67,6 +75,99 @@ void mostrarNumero(QLineEdit* edit, ObjetoBase& objeto, const char* atributo) {
 std::string numero(const QLineEdit* edit) { return conSeparador(edit->text().trimmed().toStdString()); }
 std::string texto(const QLineEdit* edit) { return edit->text().toStdString(); }
 std::string texto(const QComboBox* combo) { return combo->currentText().toStdString(); }
+
+namespace {
+
+// A limit as the user reads it: plain decimals, no exponent unless huge or
+// tiny, the regional separator.
+std::string limite(double v) {
+  const double a = std::fabs(v);
+  std::string t;
+  if (a == 0.0 || (a >= 1e-6 && a < 1e9)) {
+    t = plataforma::formatoC("%.6f", v);
+    while (!t.empty() && t.back() == '0') t.pop_back();
+    if (!t.empty() && t.back() == '.') t.pop_back();
+  } else {
+    t = plataforma::formatoC("%g", v);
+  }
+  return conSeparador(t);
+}
+
+// The caption and the unit of an edit: the labels of its row in its grid
+// (those with a buddy only when it is the edit), the caption before it and
+// the unit after it.
+std::pair<std::string, std::string> rotulos(const QLineEdit* edit) {
+  std::string caption, unidad;
+  QWidget* padre = edit->parentWidget();
+  if (!padre) return {edit->objectName().toStdString(), {}};
+  for (QGridLayout* g : padre->findChildren<QGridLayout*>()) {
+    const int i = g->indexOf(const_cast<QLineEdit*>(edit));
+    if (i < 0) continue;
+    int fila = 0, columna = 0, filas = 0, columnas = 0;
+    g->getItemPosition(i, &fila, &columna, &filas, &columnas);
+    for (int c = 0; c < g->columnCount(); ++c) {
+      QLayoutItem* it = g->itemAtPosition(fila, c);
+      auto* l = it ? qobject_cast<QLabel*>(it->widget()) : nullptr;
+      if (!l || (l->buddy() && l->buddy() != edit)) continue;
+      std::string t = l->text().toStdString();
+      std::replace(t.begin(), t.end(), '\n', ' ');
+      while (!t.empty() && (t.back() == ':' || t.back() == ' ')) t.pop_back();
+      if (c < columna) {
+        if (caption.empty()) caption = t;
+      } else {
+        unidad = t;
+      }
+    }
+  }
+  if (caption.empty()) caption = edit->objectName().toStdString();
+  return {caption, unidad};
+}
+
+// A plain decimal number with either separator (no "inf", "nan",
+// hexadecimal or trailing letters), as the items' setters take it.
+bool esNumeroDecimal(std::string t, double& v) {
+  for (char& c : t) {
+    if (c == ',') c = '.';
+    const bool admitido = (c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E' ||
+                          c == ' ' || c == '\t';
+    if (!admitido) return false;
+  }
+  return plataforma::convertirDoubleC(t, v) && std::isfinite(v);
+}
+
+bool comprobarTexto(QLineEdit* edit, double minimo, double maximo) {
+  const std::string t = numero(edit);
+  if (t.empty() || !edit->isEnabled()) return true;
+  double v = 0.0;
+  const bool esNumero = esNumeroDecimal(t, v);
+  if (esNumero && v >= minimo && v <= maximo) return true;
+  const auto [caption, unidad] = rotulos(edit);
+  const std::string rango = "Escriba un valor entre " + limite(minimo) + " y " + limite(maximo) +
+                            (unidad.empty() || unidad == "Adimensional" ? std::string() : " " + unidad) + ".";
+  const std::string motivo = esNumero ? "está fuera de su rango" : "no es un número";
+  plataforma::mostrarMensaje("El valor \"" + t + "\" de " + caption + " " + motivo + ". " + rango, "Información",
+                             plataforma::Icono::Informacion);
+  edit->setFocus();
+  edit->selectAll();
+  return false;
+}
+
+}  // namespace
+
+bool comprobarNumeros(ObjetoBase& item, std::initializer_list<std::pair<QLineEdit*, const char*>> edits) {
+  for (const auto& [edit, atributo] : edits) {
+    if (!edit) continue;
+    const campos::Campo* c = campos::campoDe(item, atributo);
+    const double minimo = c && c->conRango ? c->minimo : -std::numeric_limits<double>::max();
+    const double maximo = c && c->conRango ? c->maximo : std::numeric_limits<double>::max();
+    if (!comprobarTexto(edit, minimo, maximo)) return false;
+  }
+  return true;
+}
+
+bool comprobarNumero(QLineEdit* edit, double minimo, double maximo) {
+  return !edit || comprobarTexto(edit, minimo, maximo);
+}
 
 void habilitar(std::initializer_list<QWidget*> controles, bool si) {
   for (QWidget* c : controles) {

@@ -4,6 +4,7 @@
 // number edit, controls enabled together with their labels, the pictures
 // of the images folder, and the name and group steps of an acceptance.
 #include <initializer_list>
+#include <utility>
 #include <vector>
 #include <string>
 
@@ -35,6 +36,18 @@ std::string texto(const QLineEdit* edit);
 std::string texto(const QComboBox* combo);
 // A number's text with the regional separator.
 std::string conSeparador(std::string texto);
+
+// Whether the number edits of a page hold numbers their item's fields
+// admit, before anything of the item is set: each enabled, non-empty edit
+// (an empty one takes its default) must hold a plain decimal number (either
+// separator) within its field's range.  The first that does not gets the
+// message naming the field, its range and its unit ("Información") and the
+// focus, and the answer is false: the page keeps what was typed and the
+// item stays as it was.
+bool comprobarNumeros(ObjetoBase& item, std::initializer_list<std::pair<QLineEdit*, const char*>> edits);
+// The same for one edit against a range of its own (a layer's thickness
+// between its material's limits).
+bool comprobarNumero(QLineEdit* edit, double minimo, double maximo);
 
 // Enables or disables the controls and the labels that name them (their
 // buddies).

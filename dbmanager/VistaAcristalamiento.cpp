@@ -48,6 +48,9 @@ bool VistaAcristalamiento::aceptar() {
   TforGestorBD& f = *formulario;
   bool editable = true;
   acristalamiento->dameAtributoLogico("puedeCambiar", editable);
+  if (!paginas::comprobarNumeros(*acristalamiento, {{editable ? f.edConductanciaAcr : nullptr, "Conductancia"},
+                                                    {f.edFactorSolarAcr, "Factor solar"}}))
+    return false;
   // A glazing that may not change keeps its name and transmittance.
   if (editable) {
     paginas::aceptarNombre(*acristalamiento, f.edNombreAcr, f, "El nombre del vidrio es incorrecto.");

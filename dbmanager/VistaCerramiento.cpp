@@ -98,11 +98,10 @@ int VistaCerramiento::mostrar() {
   vaciarListas();
   for (std::size_t i = 0; i < nombres.size(); ++i) {
     nombresMateriales.push_back(nombres[i]);
-    Material* m = material(nombres[i]);
-    // A layer given by its resistance takes a narrow band of the strip; a
-    // layer whose material the list lacks keeps its thickness.
-    if (m && !m->esPorPropiedades()) espesores.push_back(Formato::decimales(0.02, 3));
-    else espesores.push_back(i < textos.size() ? paginas::conSeparador(textos[i]) : std::string());
+    // Every layer keeps the thickness it was read with (a layer given by
+    // its resistance too: only its band of the strip has a width of its
+    // own), so that accepting the page changes no layer the user left.
+    espesores.push_back(i < textos.size() ? paginas::conSeparador(textos[i]) : std::string());
   }
 
   rellenarRejilla();
@@ -361,14 +360,10 @@ bool VistaCerramiento::aceptar() {
   TforGestorBD& f = *formulario;
   paginas::aceptarNombre(*construccion, f.edNombreCer, f, "El nombre del cerramiento es incorrecto.");
   construccion->ponAtributoTexto("Grupo", paginas::grupoSeleccionado(f));
-  // Every layer goes back, one whose material the list lacks with the
-  // thickness it had; a layer given by resistance takes the strip's width.
-  std::vector<std::string> textos;
-  for (std::size_t i = 0; i < nombresMateriales.size(); ++i) {
-    Material* m = material(nombresMateriales[i]);
-    textos.push_back(m && !m->esPorPropiedades() ? Formato::decimales(valor(kAnchoResistencia), 2) : espesores[i]);
-  }
+  // Every layer goes back with the thickness it has in the working list:
+  // the one it was read with unless the user changed or added it (a layer
+  // given by resistance added or changed takes the strip's width).
   construccion->ponAtributoLista("Materiales", nombresMateriales);
-  construccion->ponAtributoLista("Espesores", textos);
+  construccion->ponAtributoLista("Espesores", espesores);
   return true;
 }

@@ -17,6 +17,7 @@
 #include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
+#include "core/Campos.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
 #include "core/Idioma.h"
@@ -221,13 +222,44 @@ void VistaGestorBD::actualizarElemento(int tipo) {
   if (VistabdCategoria* v = vistaDe(tipo)) v->actualizarElemento(elemento_);
 }
 
+namespace {
+
+// Every value the item's table gives as text (lists item by item) after its
+// name: what an acceptance may change.  States are no values.
+std::vector<std::string> valoresDe(ObjetoBase& o) {
+  std::vector<std::string> v{o.dameNombre()};
+  for (const campos::Tabla* t = o.dameCampos(); t; t = t->dameBase())
+    for (const campos::Campo& c : t->dameCampos()) {
+      if (c.responde_(campos::kDameLista)) {
+        std::vector<std::string> lista;
+        o.dameAtributoLista(c.nombre, lista);
+        v.push_back(std::to_string(lista.size()));
+        v.insert(v.end(), lista.begin(), lista.end());
+      } else if (c.responde_(campos::kDameTexto)) {
+        std::string texto;
+        o.dameAtributoTexto(c.nombre, texto);
+        v.push_back(std::move(texto));
+      } else if (c.responde_(campos::kDameLogico)) {
+        bool si = false;
+        o.dameAtributoLogico(c.nombre, si);
+        v.push_back(si ? "1" : "0");
+      }
+    }
+  return v;
+}
+
+}  // namespace
+
 void VistaGestorBD::aceptarPagina(int tipo) {
   VistabdCategoria* v = vistaDe(tipo);
   if (!v || !formulario_) return;
   for (int t : {13, 12, 63, 10, 11, 16}) formulario_->paginaDe(t)->setEnabled(t == tipo);
   if (!elemento_) return;
-  v->aceptarElemento(elemento_);
-  cambios_ = true;
+  // Only an acceptance that changed some value of the item marks the
+  // database changed, so that closing asks nothing after an "Aceptar"
+  // that left everything as it was.
+  const std::vector<std::string> antes = valoresDe(*elemento_);
+  if (v->aceptarElemento(elemento_) && elemento_ && valoresDe(*elemento_) != antes) cambios_ = true;
 }
 
 void VistaGestorBD::crearElemento(int tipo) {
@@ -391,18 +423,19 @@ bool VistaGestorBD::esNodoCategoria(const QTreeWidgetItem* nodo) const {
   return tipo != kSinTipo && nodoArbol::nivel(nodo) == (tipo == 63 ? 1 : 2);
 }
 
-void VistaGestorBD::cargarLibreria(const std::string& ruta) {
+bool VistaGestorBD::cargarLibreria(const std::string& ruta) {
   libreria_.reset();
   libreria_ = std::make_unique<GestorBD>("USUARIO", bdLibreria::kUsuario);
-  libreria_->leerFichero(ruta);
+  if (libreria_->leerFichero(ruta)) return true;
+  libreria_.reset();
+  return false;
 }
 
 void VistaGestorBD::abrirLibreria() {
   const std::optional<std::string> ruta = plataforma::dialogos().abrirFichero(
       "Abrir librería INP", kFiltroLibreria, Directorios::dameInstancia()->dameRutaLibreria());
   if (!ruta || ruta->empty()) return;
-  cargarLibreria(*ruta);
-  importarDeLibreria();
+  if (cargarLibreria(*ruta)) importarDeLibreria();
 }
 
 void VistaGestorBD::importarDeLibreria() {
@@ -435,16 +468,9 @@ void VistaGestorBD::guardarEnLibreria() {
   const std::optional<std::string> ruta = plataforma::dialogos().guardarFichero(
       "Guardar a librería", kFiltroLibreria, Directorios::dameInstancia()->dameRutaLibreria(), "");
   if (!ruta || ruta->empty()) return;
-  const std::size_t erroresAntes = FicheroLog::dameInstancia()->dameErrores().size();
-  cargarLibreria(*ruta);
   // A file whose records could not all be read would lose them when
-  // written again: it is left as it is.
-  if (plataforma::existeFichero(*ruta) &&
-      (!LeerBDL(*ruta).tieneTexto() || FicheroLog::dameInstancia()->dameErrores().size() != erroresAntes)) {
-    plataforma::mostrarMensaje("La librería " + *ruta + " no se ha leído entera: no se escribe en ella.",
-                               "Información", plataforma::Icono::Informacion);
-    return;
-  }
+  // written again: it is left as it is (its reader said why).
+  if (!cargarLibreria(*ruta)) return;
   if (libreria_->esEstandar()) {
     Error::dameInstancia()->mostrarError(64, Util::dameNombreSinExtension(Util::dameNombreFichero(*ruta)));
     return;
@@ -715,7 +741,7 @@ void VistaGestorBD::elegirImagen(int tipo) {
 
 // --- File -------------------------------------------------------------------------------
 
-void VistaGestorBD::abrir(const std::string& ruta) {
+bool VistaGestorBD::abrir(const std::string& ruta) {
   fichero_ = ruta;
   nombre_ = Util::dameNombreSinExtension(Util::dameNombreFichero(ruta));
   std::string extension = Util::dameExtension(ruta);
@@ -723,14 +749,25 @@ void VistaGestorBD::abrir(const std::string& ruta) {
                  [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
   // Only a database file is read, and only it is written back in place:
   // a window opened on another file asks for a name when it is saved.
+  // A database that does not read whole (its message names the file and
+  // line) is refused: its window closes, so that nothing is ever written
+  // over the file in place of what it holds.
   if (extension == "BDC") {
-    baseDatos_->leerFichero(ruta);
+    if (!baseDatos_->leerFichero(ruta)) {
+      baseDatos_->vaciar();
+      cambios_ = false;
+      if (subventana_) subventana_->close();
+      if (!cerrada_) soltarVentana();
+      cerrada_ = true;
+      return false;
+    }
     ficheroGuardado_ = ruta;
   }
   vaciarArbol();
   mostrar();
   if (formulario_) formulario_->setWindowTitle(q(nombre_));
   cambios_ = false;
+  return true;
 }
 
 bool VistaGestorBD::guardar(const std::string& ruta) {

@@ -55,8 +55,10 @@ class VistaGestorBD : public Vista {
   void actualizarFormulario() override;
 
   // Loads a file: a ".bdc" (any case) is read, any other opens an empty
-  // window; the caption and root take the file's name.
-  void abrir(const std::string& ruta);
+  // window; the caption and root take the file's name.  A ".bdc" that does
+  // not read whole (GestorBD::leerFichero: its message names the file and
+  // line) is refused: the window closes and false is the answer.
+  bool abrir(const std::string& ruta);
   // Writes the change-flags record and the database to the path, beside it
   // first and then in its place, so that a failed write leaves the old file
   // whole (message 0 with the path; the change flag stays).  True when
@@ -127,7 +129,8 @@ class VistaGestorBD : public Vista {
   // construction its materials, a window type its frame and glazing),
   // found by name; one whose dependency its source lacks is not copied
   // (one message naming both).
-  void cargarLibreria(const std::string& ruta);
+  // False, and no library kept, for a file that does not read whole.
+  bool cargarLibreria(const std::string& ruta);
   // "Cargar librería": a library file chosen in the library folder, loaded
   // and imported from.
   void abrirLibreria();

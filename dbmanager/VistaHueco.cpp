@@ -110,6 +110,8 @@ bool VistaHueco::avisarVidrioNoCambiable() {
 bool VistaHueco::aceptar() {
   if (!hueco || !formulario) return false;
   TforGestorBD& f = *formulario;
+  if (!paginas::comprobarNumeros(*hueco, {{f.edPorcentajeHue, "Porcentaje"}, {f.edPermeabilidadHue, "Permeabilidad"}}))
+    return false;
   paginas::aceptarNombre(*hueco, f.edNombreHue, f, "El nombre del hueco es incorrecto.");
   hueco->ponAtributoTexto("Grupo", paginas::grupoSeleccionado(f));
   auto siHay = [this](const char* atributo, const std::string& texto) {

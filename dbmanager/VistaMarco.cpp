@@ -34,6 +34,8 @@ void VistaMarco::actualizarFormulario() {
 bool VistaMarco::aceptar() {
   if (!marco || !formulario) return false;
   TforGestorBD& f = *formulario;
+  if (!paginas::comprobarNumeros(*marco, {{f.edFrameConduct, "frameConduct"}, {f.edFrameAbs, "frameAbs"}}))
+    return false;
   paginas::aceptarNombre(*marco, f.edNombreMar, f, "El nombre del marco es incorrecto.");
   marco->ponAtributoTexto("Grupo", paginas::grupoSeleccionado(f));
   marco->ponAtributoTexto("frameConduct", paginas::numero(f.edFrameConduct));

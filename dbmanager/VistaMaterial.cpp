@@ -115,12 +115,23 @@ void VistaMaterial::actualizarFormulario() {
 bool VistaMaterial::aceptar() {
   if (!material || !formulario) return false;
   TforGestorBD& f = *formulario;
+  const bool porPropiedades = f.rbPropiedades->isChecked();
+  // Nothing is set while a number the item cannot take is typed.
+  const bool numerosAdmitidos =
+      porPropiedades ? paginas::comprobarNumeros(*material, {{f.edEspesor, "Espesor"},
+                                                             {f.edConductividad, "Conductividad"},
+                                                             {f.edDensidad, "Densidad"},
+                                                             {f.edCalor, "Calor especifico"},
+                                                             {f.edVaporP, "Vapor P"}})
+                     : paginas::comprobarNumeros(*material, {{f.edResistencia, "Resistencia"}, {f.edVaporP, "Vapor P"}});
+  if (!numerosAdmitidos) return false;
+  const bool eraPorResistencia = !material->esPorPropiedades();
   paginas::aceptarNombre(*material, f.edNombreMat, f, "El nombre del material es incorrecto.");
   material->ponAtributoTexto("Tipologia", paginas::texto(f.cbTipoMat));
   material->ponAtributoTexto("Imagen", Util::dameNombreFichero(paginas::texto(f.edImagenMat)));
   material->ponAtributoTexto("Grupo", paginas::grupoSeleccionado(f));
   if (f.rbPropiedades->isChecked()) aceptarPropiedades();
-  else aceptarResistencia();
+  else aceptarResistencia(!eraPorResistencia);
   const std::string vapor = paginas::numero(f.edVaporP);
   material->ponAtributoTexto("Vapor P", vapor.empty() ? textoPorDefecto("Vapor P") : vapor);
   return true;
@@ -134,9 +145,11 @@ void VistaMaterial::aceptarPropiedades() {
   }
 }
 
-void VistaMaterial::aceptarResistencia() {
+void VistaMaterial::aceptarResistencia(bool cambioDeTipo) {
   const std::string t = paginas::numero(formulario->edResistencia);
   material->ponAtributoTexto("Resistencia", t.empty() ? textoPorDefecto("Resistencia") : t);
-  // The thickness a layer of it takes in a construction's section.
-  material->ponAtributoTexto("Espesor", "0.05");
+  // The thickness a layer of it takes in a construction's section, given
+  // when it becomes a material by resistance (one read as such keeps its
+  // own).
+  if (cambioDeTipo) material->ponAtributoTexto("Espesor", "0.05");
 }

@@ -32,7 +32,8 @@ class VistaMaterial : public Vista {
  private:
   // The four property edits, each with its attribute.
   void aceptarPropiedades();
-  void aceptarResistencia();
+  // cambioDeTipo: the material was by properties until this acceptance.
+  void aceptarResistencia(bool cambioDeTipo);
 
   Material* material;
   TforGestorBD* formulario;

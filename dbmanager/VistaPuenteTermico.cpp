@@ -60,6 +60,7 @@ bool VistaPuenteTermico::comprobarNombre(const std::string& nombre) const {
 bool VistaPuenteTermico::aceptar() {
   if (!puente || !formulario) return false;
   TforGestorBD& f = *formulario;
+  if (!paginas::comprobarNumeros(*puente, {{f.edFi, "Fi"}, {f.edEfe, "Efe"}})) return false;
   const std::string nombre = paginas::texto(f.edNombrePue);
   if (nombre != puente->dameNombre() && comprobarNombre(nombre)) {
     puente->ponAtributoTexto("Nombre", nombre);
@@ -69,7 +70,8 @@ bool VistaPuenteTermico::aceptar() {
   puente->ponAtributoTexto("Grupo", paginas::grupoSeleccionado(f));
   puente->ponAtributoTexto("Fi", paginas::numero(f.edFi));
   puente->ponAtributoTexto("Efe", paginas::numero(f.edEfe));
-  puente->ponAtributoTexto("Zona", paginas::texto(f.cbZona));
+  // A zone the list does not offer (none chosen) is kept as read.
+  if (const std::string zona = paginas::texto(f.cbZona); !zona.empty()) puente->ponAtributoTexto("Zona", zona);
   puente->ponAtributoTexto("Imagen", Util::dameNombreFichero(paginas::texto(f.edImagenPue)));
   return true;
 }

@@ -65,7 +65,10 @@ void VistabdCategoria::mostrarElemento(ObjetoBase* elemento) {
   if (elemento && formulario) paginas::abrirPagina(*formulario, ficha_.tipo, *elemento);
 }
 
-void VistabdCategoria::aceptarElemento(ObjetoBase* elemento) { mostrarElemento(elemento); }
+bool VistabdCategoria::aceptarElemento(ObjetoBase* elemento) {
+  mostrarElemento(elemento);
+  return elemento != nullptr;
+}
 
 void VistabdCategoria::actualizarElemento(ObjetoBase*) {}
 
@@ -83,17 +86,20 @@ namespace {
 
 // A short-lived editor of the item's kind: shown, or accepted and shown
 // again, or brought up to date.
+// An acceptance the editor refuses leaves the page as typed; the answer
+// says whether the item was accepted.
 template <class Editor, class Item>
-void conEditor(ObjetoBase* elemento, TforGestorBD* formulario, bool aceptar, bool actualizar = false) {
+bool conEditor(ObjetoBase* elemento, TforGestorBD* formulario, bool aceptar, bool actualizar = false) {
   auto* item = dynamic_cast<Item*>(elemento);
-  if (!item || !formulario) return;
+  if (!item || !formulario) return false;
   Editor editor(item, formulario);
   if (actualizar) {
     editor.actualizarFormulario();
-    return;
+    return true;
   }
-  if (aceptar) editor.aceptar();
+  if (aceptar && !editor.aceptar()) return false;
   editor.mostrar();
+  return true;
 }
 
 }  // namespace
@@ -101,7 +107,7 @@ void conEditor(ObjetoBase* elemento, TforGestorBD* formulario, bool aceptar, boo
 VistabdMateriales::VistabdMateriales(bdLibreria* l, TforGestorBD* f)
     : VistabdCategoria(l, f, {13, "Materiales y productos", 9, "Mat", false}) {}
 void VistabdMateriales::mostrarElemento(ObjetoBase* e) { conEditor<VistaMaterial, Material>(e, formulario, false); }
-void VistabdMateriales::aceptarElemento(ObjetoBase* e) { conEditor<VistaMaterial, Material>(e, formulario, true); }
+bool VistabdMateriales::aceptarElemento(ObjetoBase* e) { return conEditor<VistaMaterial, Material>(e, formulario, true); }
 void VistabdMateriales::actualizarElemento(ObjetoBase* e) {
   conEditor<VistaMaterial, Material>(e, formulario, false, true);
 }
@@ -126,12 +132,12 @@ void VistabdCerramientos::mostrarElemento(ObjetoBase* e) {
     v->calcularU();
   }
 }
-void VistabdCerramientos::aceptarElemento(ObjetoBase* e) {
-  if (VistaCerramiento* v = preparar(e)) {
-    v->aceptar();
-    v->mostrar();
-    v->calcularU();
-  }
+bool VistabdCerramientos::aceptarElemento(ObjetoBase* e) {
+  VistaCerramiento* v = preparar(e);
+  if (!v || !v->aceptar()) return false;
+  v->mostrar();
+  v->calcularU();
+  return true;
 }
 void VistabdCerramientos::actualizarElemento(ObjetoBase* e) {
   if (VistaCerramiento* v = preparar(e)) v->actualizarFormulario();
@@ -159,14 +165,14 @@ VistabdAcristalamientos::VistabdAcristalamientos(bdLibreria* l, TforGestorBD* f)
 void VistabdAcristalamientos::mostrarElemento(ObjetoBase* e) {
   conEditor<VistaAcristalamiento, Acristalamiento>(e, formulario, false);
 }
-void VistabdAcristalamientos::aceptarElemento(ObjetoBase* e) {
-  conEditor<VistaAcristalamiento, Acristalamiento>(e, formulario, true);
+bool VistabdAcristalamientos::aceptarElemento(ObjetoBase* e) {
+  return conEditor<VistaAcristalamiento, Acristalamiento>(e, formulario, true);
 }
 
 VistabdMarcos::VistabdMarcos(bdLibreria* l, TforGestorBD* f)
     : VistabdCategoria(l, f, {11, "Marcos", 13, "Marco", true}) {}
 void VistabdMarcos::mostrarElemento(ObjetoBase* e) { conEditor<VistaMarco, Marco>(e, formulario, false); }
-void VistabdMarcos::aceptarElemento(ObjetoBase* e) { conEditor<VistaMarco, Marco>(e, formulario, true); }
+bool VistabdMarcos::aceptarElemento(ObjetoBase* e) { return conEditor<VistaMarco, Marco>(e, formulario, true); }
 
 VistabdHuecos::VistabdHuecos(bdLibreria* l, TforGestorBD* f)
     : VistabdCategoria(l, f, {16, huecos(), 2, Idioma::dameInstancia()->traducir("Hueco"), false}),
@@ -181,12 +187,13 @@ void VistabdHuecos::mostrarElemento(ObjetoBase* e) {
   editor_->ponLibreria(11, hueco->marcosDeSuClase());
   editor_->mostrar();
 }
-void VistabdHuecos::aceptarElemento(ObjetoBase* e) {
+bool VistabdHuecos::aceptarElemento(ObjetoBase* e) {
   auto* hueco = dynamic_cast<Hueco*>(e);
-  if (!hueco) return;
+  if (!hueco) return false;
   editor_->ponHueco(hueco);
-  editor_->aceptar();
+  if (!editor_->aceptar()) return false;
   editor_->mostrar();
+  return true;
 }
 void VistabdHuecos::actualizarElemento(ObjetoBase* e) {
   auto* hueco = dynamic_cast<Hueco*>(e);
@@ -200,8 +207,8 @@ VistabdPuentesTermicos::VistabdPuentesTermicos(bdLibreria* l, TforGestorBD* f)
 void VistabdPuentesTermicos::mostrarElemento(ObjetoBase* e) {
   conEditor<VistaPuenteTermico, PuenteTermico>(e, formulario, false);
 }
-void VistabdPuentesTermicos::aceptarElemento(ObjetoBase* e) {
-  conEditor<VistaPuenteTermico, PuenteTermico>(e, formulario, true);
+bool VistabdPuentesTermicos::aceptarElemento(ObjetoBase* e) {
+  return conEditor<VistaPuenteTermico, PuenteTermico>(e, formulario, true);
 }
 void VistabdPuentesTermicos::actualizarElemento(ObjetoBase* e) {
   conEditor<VistaPuenteTermico, PuenteTermico>(e, formulario, false, true);

@@ -46,7 +46,8 @@ class VistabdCategoria : public Vista {
   // Item into its page; page into item (then shown again); a control of the
   // page changed.
   virtual void mostrarElemento(ObjetoBase* elemento);
-  virtual void aceptarElemento(ObjetoBase* elemento);
+  // False when the item's editor refused the page (it keeps what was typed).
+  virtual bool aceptarElemento(ObjetoBase* elemento);
   virtual void actualizarElemento(ObjetoBase* elemento);
   // A new item of the kind in the list, named after the base name, and its
   // node under the selected node (a group), selected.  Returns its name
@@ -72,7 +73,7 @@ class VistabdMateriales : public VistabdCategoria {
  public:
   VistabdMateriales(bdLibreria* lista, TforGestorBD* formulario);
   void mostrarElemento(ObjetoBase* elemento) override;
-  void aceptarElemento(ObjetoBase* elemento) override;
+  bool aceptarElemento(ObjetoBase* elemento) override;
   void actualizarElemento(ObjetoBase* elemento) override;
 };
 // Keeps one construction editor for the window's life: its working layers
@@ -82,7 +83,7 @@ class VistabdCerramientos : public VistabdCategoria {
   VistabdCerramientos(bdLibreria* lista, TforGestorBD* formulario);
   ~VistabdCerramientos() override;
   void mostrarElemento(ObjetoBase* elemento) override;
-  void aceptarElemento(ObjetoBase* elemento) override;
+  bool aceptarElemento(ObjetoBase* elemento) override;
   void actualizarElemento(ObjetoBase* elemento) override;
   // The layer operations on the construction shown.
   void anadirCapa(ObjetoBase* elemento);
@@ -103,13 +104,13 @@ class VistabdAcristalamientos : public VistabdCategoria {
  public:
   VistabdAcristalamientos(bdLibreria* lista, TforGestorBD* formulario);
   void mostrarElemento(ObjetoBase* elemento) override;
-  void aceptarElemento(ObjetoBase* elemento) override;
+  bool aceptarElemento(ObjetoBase* elemento) override;
 };
 class VistabdMarcos : public VistabdCategoria {
  public:
   VistabdMarcos(bdLibreria* lista, TforGestorBD* formulario);
   void mostrarElemento(ObjetoBase* elemento) override;
-  void aceptarElemento(ObjetoBase* elemento) override;
+  bool aceptarElemento(ObjetoBase* elemento) override;
 };
 // Keeps one window-type editor, handed the glazing and frame lists of the
 // database before each show.
@@ -118,7 +119,7 @@ class VistabdHuecos : public VistabdCategoria {
   VistabdHuecos(bdLibreria* lista, TforGestorBD* formulario);
   ~VistabdHuecos() override;
   void mostrarElemento(ObjetoBase* elemento) override;
-  void aceptarElemento(ObjetoBase* elemento) override;
+  bool aceptarElemento(ObjetoBase* elemento) override;
   void actualizarElemento(ObjetoBase* elemento) override;
 
  private:
@@ -128,6 +129,6 @@ class VistabdPuentesTermicos : public VistabdCategoria {
  public:
   VistabdPuentesTermicos(bdLibreria* lista, TforGestorBD* formulario);
   void mostrarElemento(ObjetoBase* elemento) override;
-  void aceptarElemento(ObjetoBase* elemento) override;
+  bool aceptarElemento(ObjetoBase* elemento) override;
   void actualizarElemento(ObjetoBase* elemento) override;
 };

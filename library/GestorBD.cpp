@@ -2,7 +2,10 @@
 
 #include <algorithm>
 
+#include "core/Campos.h"
 #include "core/DocumentoXML.h"
+#include "core/FicheroLog.h"
+#include "core/RevisionTexto.h"
 #include "core/Error.h"
 #include "core/ObjetosProyecto.h"
 #include "core/LeerBDL.h"
@@ -125,14 +128,74 @@ bool GestorBD::eliminarElemento(int tipo, const std::string& nombre) {
 
 // --- Reading -------------------------------------------------------------------
 
-void GestorBD::leerFichero(const std::string& ruta) {
-  if (!plataforma::buscarFichero(ruta)) return;
-  LeerBDL lector(ruta);
+namespace {
+
+// A database's text holds its "TEMPLARY" line or some record.
+bool esBaseDatos(std::string_view texto) {
+  std::size_t inicio = 0;
+  while (inicio < texto.size()) {
+    const std::size_t fin = std::min(texto.find('\n', inicio), texto.size());
+    const std::string_view l = texto.substr(inicio, fin - inicio);
+    const std::size_t a = l.find_first_not_of(" \t");
+    if (a != std::string_view::npos && (l.substr(a, 8) == "TEMPLARY" || revision::esCabecera(l))) return true;
+    inicio = fin + 1;
+  }
+  return false;
+}
+
+// " (línea N)" of the record that a log or refusal line names first.
+std::string enLinea(std::string_view texto, const std::string& nombre) {
+  const std::size_t n = revision::lineaDeRegistro(texto, nombre);
+  return n ? " (línea " + std::to_string(n) + ")" : std::string();
+}
+
+}  // namespace
+
+bool GestorBD::leerFichero(const std::string& ruta) {
+  if (!plataforma::buscarFichero(ruta)) return true;
+  std::string bruto;
+  if (!plataforma::leerTexto(ruta, bruto)) {
+    error->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
+    return false;
+  }
+  std::string problema = revision::comprobarTexto(ruta, bruto);
+  if (problema.empty() && !esBaseDatos(bruto))
+    problema = "El fichero " + ruta + " no es una base de datos: no tiene ningún registro.";
+  if (problema.empty()) problema = revision::comprobarCompleto(ruta, bruto);
+  if (problema.empty())
+    problema = revision::comprobarPie(ruta, bruto, "Datos de Base de Datos", "Final de la base de datos");
+  if (!problema.empty()) {
+    error->mostrarMensaje(problema, "Información");
+    return false;
+  }
+  LeerBDL lector = LeerBDL::desdeTexto(bruto);
   if (!lector.tieneTexto()) {
     error->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
-    return;
+    return false;
   }
-  leerBDL(&lector);
+  // What the records' readers could not take: the log's new lines and the
+  // values their fields refused (those of an earlier read are kept aside).
+  const std::vector<std::string> rechazosAntes = campos::tomarRechazos();
+  std::vector<std::string> faltan;
+  {
+    const FicheroLog::Captura captura;
+    leerBDL(&lector);
+    for (const std::string& linea : captura.lineas()) {
+      // "<KIND>: <name> no se ha podido cargar."
+      std::string nombre = linea.substr(linea.find(": ") == std::string::npos ? 0 : linea.find(": ") + 2);
+      const std::size_t sufijo = nombre.rfind(bdLibreria::kNoCargado);
+      if (sufijo != std::string::npos) nombre.erase(sufijo);
+      faltan.push_back(linea + enLinea(bruto, nombre));
+    }
+  }
+  const std::vector<std::string> rechazos = campos::tomarRechazos();
+  for (const std::string& r : rechazosAntes) campos::anotarRechazo(r);
+  for (const std::string& r : rechazos) faltan.push_back(r + enLinea(bruto, r.substr(0, r.find(", "))));
+  if (faltan.empty()) return true;
+  std::string texto = "El fichero " + ruta + " no se ha leído entero:";
+  for (const std::string& f : faltan) texto += "\n" + f;
+  error->mostrarMensaje(texto, "Información");
+  return false;
 }
 
 void GestorBD::leerBDL(LeerBDL* lector) {

@@ -71,9 +71,15 @@ class GestorBD : public ObjetoBase {
   static bdLibreria* listaDelProyecto(Seccion seccion);
   static bdLibreria* listaExistenteDelProyecto(Seccion seccion);
 
-  // Reads a ".bdc" file: nothing when there is no file at the path; message
-  // 0 with the path when it cannot be read.  Adds to the lists.
-  void leerFichero(const std::string& ruta);
+  // Reads a ".bdc" file into the lists (adding to them): true when it was
+  // read whole, or when there is no file at the path (nothing read).  A file
+  // that is no database's text (empty, binary, UTF-16, without "TEMPLARY"
+  // or any record), one cut short inside its last record, one with a record
+  // that could not be read or a value its field refused is not the file's
+  // whole content: one message names the file and line, and the answer is
+  // false (what was read of it may be in the lists: it must never be
+  // written over the file).  Message 0 when it cannot be opened.
+  bool leerFichero(const std::string& ruta);
   // The same from a reader over a whole file; null reads nothing.
   void leerBDL(LeerBDL* lector) override;
 

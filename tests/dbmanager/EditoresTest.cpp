@@ -14,6 +14,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <map>
 #include <fstream>
 #include <regex>
 #include <sstream>
@@ -27,7 +28,9 @@
 #include "library/Marco.h"
 #include "library/Material.h"
 #include "library/PuenteTermico.h"
+#include "library/GestorBD.h"
 #include "library/bdCerramientos.h"
+#include "library/bdLibreria.h"
 #include "library/bdMateriales.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
@@ -132,7 +135,11 @@ class EditoresTest : public InstalacionTesmo {
 
 // --- Ranges, states and names ------------------------------------------------------------
 
-TEST_F(EditoresTest, UnValorFueraDeRangoTomaSuDefectoConSuMensajeYSeMuestraEnRojo) {
+// A number the field cannot take refuses the item's "Aceptar": one message
+// names the field, its range and unit, the page keeps what was typed, and
+// nothing of the item changes (its other edits neither), so that closing
+// asks nothing.
+TEST_F(EditoresTest, UnNumeroQueElCampoNoAdmiteRechazaElAceptarConSuMensaje) {
   ASSERT_NE(abrirEditores(), nullptr);
   struct Caso {
     Ruta ruta;
@@ -141,36 +148,54 @@ TEST_F(EditoresTest, UnValorFueraDeRangoTomaSuDefectoConSuMensajeYSeMuestraEnRoj
     const char* boton;
     std::string texto;
     const char* atributo;
-    float guardado;
-    const char* mensaje;  // null: taken without a message
+    const char* mensaje;  // null: taken
   };
   const Caso casos[] = {
-      {en(kHuecos, {"Ventanas", "Ventana"}), 16, "edPorcentajeHue", "btnAceptarHue", "150", "Porcentaje", 10.0f,
-       "(máximo)"},
+      {en(kHuecos, {"Ventanas", "Ventana"}), 16, "edPorcentajeHue", "btnAceptarHue", "150", "Porcentaje",
+       "El valor \"150\" de %hueco cubierto por el marco está fuera de su rango. Escriba un valor entre 0 y 100."},
       {en(kHuecos, {"Ventanas", "Ventana"}), 16, "edPermeabilidadHue", "btnAceptarHue", "-1", "Permeabilidad",
-       50.0f, "(mínimo)"},
-      {en(kMarcos, {"PVC", "PVC"}), 11, "edFrameConduct", "btnAceptarMar", "8", "frameConduct", 5.6f, "(máximo)"},
-      {en(kMarcos, {"PVC", "PVC"}), 11, "edFrameAbs", "btnAceptarMar", "0", "frameAbs", 0.9f, "(mínimo)"},
-      {en(kPuentes, {"Pilares", "PT pilar"}), 63, "edFi", "btnAceptarPue", "-1", "Fi", -1.0f, nullptr},
+       "El valor \"-1\" de Permeabilidad al aire está fuera de su rango. Escriba un valor entre 0 y 500 "
+       "m³/hm² a 100 Pa."},
+      {en(kMarcos, {"PVC", "PVC"}), 11, "edFrameConduct", "btnAceptarMar", "8", "frameConduct",
+       "El valor \"8\" de Transmitancia térmica (U) está fuera de su rango. Escriba un valor entre 0 y 7.14 W/m²K."},
+      {en(kMarcos, {"PVC", "PVC"}), 11, "edFrameAbs", "btnAceptarMar", "abc", "frameAbs",
+       "El valor \"abc\" de Absortividad no es un número. Escriba un valor entre "},
+      {en(kMateriales, {"Fabricas", "Ladrillo macizo"}), 13, "edConductividad", "btnAceptarMat", "12abc",
+       "Conductividad", "El valor \"12abc\" de Conductividad no es un número. Escriba un valor entre 0.00001 y 500 W/m K."},
+      {en(kMateriales, {"Fabricas", "Ladrillo macizo"}), 13, "edEspesor", "btnAceptarMat", "-0.06", "Espesor",
+       "El valor \"-0.06\" de Espesor (d) está fuera de su rango. Escriba un valor entre 0.00001 y 5 m."},
+      {en(kMateriales, {"Fabricas", "Ladrillo macizo"}), 13, "edDensidad", "btnAceptarMat", "0x1A", "Densidad",
+       "El valor \"0x1A\" de Densidad no es un número."},
+      {en(kPuentes, {"Pilares", "PT pilar"}), 63, "edFi", "btnAceptarPue", "-1", "Fi", nullptr},
       // Either decimal separator may be typed.
-      {en(kPuentes, {"Pilares", "PT pilar"}), 63, "edEfe", "btnAceptarPue", "-0,1", "Efe", 0.4f, "(mínimo)"},
-      {en(kPuentes, {"Pilares", "PT pilar"}), 63, "edFi", "btnAceptarPue", "1.5", "Fi", 0.4f, "(máximo)"},
+      {en(kPuentes, {"Pilares", "PT pilar"}), 63, "edEfe", "btnAceptarPue", "-0,1", "Efe",
+       "El valor \"-0.1\" de efe está fuera de su rango. Escriba un valor entre 0 y 1."},
+      {en(kPuentes, {"Pilares", "PT pilar"}), 63, "edFi", "btnAceptarPue", "1e30", "Fi",
+       "El valor \"1e30\" de fi está fuera de su rango. Escriba un valor entre -1 y 1."},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(std::string(k.edit) + " " + k.texto);
     seleccionar(k.ruta);
-    // What the file gave is shown in blue.
-    EXPECT_EQ(colorDe(k.edit), azul());
+    const float antes = real(k.tipo, k.ruta.back(), k.atributo);
+    std::string nombreAntes = k.ruta.back();
     avisos.olvidar();
+    // Another edit of the same page goes with it, or not at all.
+    const char* nombre = k.tipo == 13 ? "edNombreMat" : k.tipo == 16 ? "edNombreHue" : k.tipo == 11 ? "edNombreMar"
+                                                                                                 : "edNombrePue";
+    escribir(nombre, "Otro nombre");
     escribir(k.edit, k.texto);
     pulsar(k.boton);
-    EXPECT_FLOAT_EQ(real(k.tipo, k.ruta.back(), k.atributo), k.guardado);
     if (k.mensaje) {
-      EXPECT_TRUE(visto(k.mensaje));
-      EXPECT_EQ(colorDe(k.edit), rojo());
+      ASSERT_EQ(avisos.cuantos(), 1u);
+      EXPECT_EQ(avisos.ultimo().texto.rfind(k.mensaje, 0), 0u) << avisos.ultimo().texto;
+      EXPECT_FLOAT_EQ(real(k.tipo, nombreAntes, k.atributo), antes);
+      EXPECT_EQ(textoDe(k.edit), k.texto);
+      EXPECT_EQ(textoDe(nombre), "Otro nombre");
+      EXPECT_FALSE(c->hayCambios());
     } else {
-      EXPECT_FALSE(visto("(m"));
-      EXPECT_EQ(colorDe(k.edit), negro());
+      EXPECT_EQ(avisos.cuantos(), 0u);
+      EXPECT_NE(c->baseDatos()->dameElemento(k.tipo, "Otro nombre"), nullptr);
+      EXPECT_TRUE(c->hayCambios());
     }
     // The next case starts from the file's values again.
     abrirEditores();
@@ -182,6 +207,88 @@ TEST_F(EditoresTest, UnValorFueraDeRangoTomaSuDefectoConSuMensajeYSeMuestraEnRoj
   EXPECT_EQ(textoDe("edFrameConduct"), "5.60");
   EXPECT_EQ(colorDe("edFrameConduct"), verde());
   EXPECT_EQ(colorDe("edFrameAbs"), verde());
+}
+
+// The database's records as its window writes them, by head line.
+std::map<std::string, std::string> registros(GestorBD& bd) {
+  std::ostringstream texto;
+  bd.escribirBaseDatos(texto);
+  std::map<std::string, std::string> r;
+  std::istringstream lineas(texto.str());
+  std::string linea, cabecera;
+  while (std::getline(lineas, linea)) {
+    if (!linea.empty() && linea[0] == '"') cabecera = linea;
+    if (!cabecera.empty()) r[cabecera] += linea + "\n";
+  }
+  return r;
+}
+
+// "Aceptar" on every page of every item, nothing typed: no value changes
+// and closing asks nothing.
+TEST_F(EditoresTest, AceptarSinTocarNadaNoCambiaNadaYNoPregunta) {
+  ASSERT_NE(abrirEditores(), nullptr);
+  // Writing marks the materials of the constructions used: written once
+  // first, the records compared are those a save writes.
+  registros(*c->baseDatos());
+  const auto antes = registros(*c->baseDatos());
+  const std::pair<Ruta, const char*> categorias[] = {{kMateriales, "btnAceptarMat"}, {kCerramientos, "btnAceptarCer"},
+                                                     {kVidrios, "btnAceptarAcr"},    {kMarcos, "btnAceptarMar"},
+                                                     {kHuecos, "btnAceptarHue"},     {kPuentes, "btnAceptarPue"}};
+  int aceptados = 0;
+  for (const auto& [categoria, boton] : categorias)
+    for (const std::string& grupo : hijos(nodo(c, categoria)))
+      for (const std::string& item : hijos(nodo(c, en(categoria, {grupo})))) {
+        SCOPED_TRACE(item);
+        seleccionar(en(categoria, {grupo, item}));
+        pulsar(boton);
+        EXPECT_FALSE(c->hayCambios());
+        ++aceptados;
+      }
+  EXPECT_GT(aceptados, 10);
+  const auto despues = registros(*c->baseDatos());
+  for (const auto& [cabecera, texto] : antes) EXPECT_EQ(despues.at(cabecera), texto);
+  const std::size_t vistos = avisos.cuantos();
+  cerrarVentana(c);
+  EXPECT_TRUE(c->estaCerrada());
+  EXPECT_EQ(avisos.cuantos(), vistos) << avisos.ultimo().texto;
+}
+
+// examples/oficina's library as Vatro hands it over, only the insulation of
+// "Fachada" made thicker: the saved file gives back every other record as
+// read, the air layer given by its resistance (0.005 m) too.
+TEST_F(EditoresTest, GuardarEscribeLoLeidoSalvoLoQueElUsuarioCambio) {
+  const std::string ruta = tmp.fichero("Temporal/oficina.bdc");
+  fs::copy_file(std::string(VATRO_SOURCE_DIR) + "/examples/oficina/oficina.CTE", ruta);
+  GestorBD leida("Leida", bdLibreria::kUsuario);
+  ASSERT_TRUE(leida.leerFichero(ruta)) << (avisos.cuantos() ? avisos.ultimo().texto : "");
+  principal->abrirLineaComandos(ruta);
+  c = principal->controladorActivo();
+  ASSERT_NE(c, nullptr);
+  seleccionar(en(kCerramientos, {"Otro", "Fachada"}));
+  rejilla()->setCurrentCell(4, 1);
+  ASSERT_EQ(celda(4, 1), "Lana mineral");
+  escribir("Edit1", "0.08");
+  pulsar("btnCambiarCer");
+  pulsar("btnAceptarCer");
+  avisos.responder(plataforma::Respuesta::Si);
+  principal->mnuSalirClick();
+  ASSERT_TRUE(c->estaCerrada());
+
+  GestorBD guardada("Guardada", bdLibreria::kUsuario);
+  ASSERT_TRUE(guardada.leerFichero(ruta));
+  auto* fachada = dynamic_cast<Layers*>(guardada.dameElemento(Layers::TIPO, "Fachada"));
+  ASSERT_NE(fachada, nullptr);
+  EXPECT_EQ(lista(fachada, "Espesores"),
+            (std::vector<std::string>{"0.0200", "0.1150", "0.0050", "0.0800", "0.1150", "0.0150"}));
+  // The change made by hand in what was read: then both hold the same.
+  dynamic_cast<Layers*>(leida.dameElemento(Layers::TIPO, "Fachada"))
+      ->ponAtributoLista("Espesores", lista(fachada, "Espesores"));
+  registros(leida);
+  registros(guardada);
+  const auto antes = registros(leida);
+  const auto despues = registros(guardada);
+  ASSERT_EQ(antes.size(), despues.size());
+  for (const auto& [cabecera, texto] : antes) EXPECT_EQ(despues.at(cabecera), texto);
 }
 
 TEST_F(EditoresTest, LasReglasDelNombre) {
@@ -310,8 +417,10 @@ TEST_F(EditoresTest, UnMaterialPorResistenciaOPorPropiedades) {
   }
   EXPECT_EQ(textoDe("edResistencia"), "0.180");
   EXPECT_TRUE(control<QWidget>("edResistencia")->isEnabled());
+  // Accepted as it is, it keeps what it was read with.
+  const float espesor = real(13, "Camara", "Espesor");
   pulsar("btnAceptarMat");
-  EXPECT_FLOAT_EQ(real(13, "Camara", "Espesor"), 0.05f);
+  EXPECT_FLOAT_EQ(real(13, "Camara", "Espesor"), espesor);
   EXPECT_FLOAT_EQ(real(13, "Camara", "Resistencia"), 0.18f);
 
   // Switching the kind changes nothing until "Aceptar".
@@ -370,12 +479,12 @@ TEST_F(EditoresTest, CadaMaterialMuestraSuDibujoONinguno) {
   seleccionar(en(kPuentes, {"Forjados", "PT forjado"}));
   EXPECT_TRUE(control<QLabel>("imgDibujoPue")->pixmap(Qt::ReturnByValue).isNull());
   EXPECT_EQ(textoDe("edImagenPue"), "");
-  // A zone that is none of A to E selects none and is stored empty.
+  // A zone that is none of A to E selects none and is kept as read.
   EXPECT_EQ(control<QComboBox>("cbZona")->currentIndex(), -1);
   pulsar("btnAceptarPue");
   std::string zona = "x";
   c->baseDatos()->dameElemento(63, "PT forjado")->dameAtributoTexto("Zona", zona);
-  EXPECT_EQ(zona, "");
+  EXPECT_EQ(zona, "Zona A");
 }
 
 // --- Constructions ---------------------------------------------------------------------------

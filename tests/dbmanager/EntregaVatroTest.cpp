@@ -1,6 +1,8 @@
 // The hand-off with Vatro: Tesmo started on the library file Vatro wrote
 // (its header, " CAMBIO = NO", the project's items with their used marks), returning through
 // "Volver a ...".  What it leaves is read back as Vatro's reload reads it.
+#include <QLineEdit>
+
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
 #include "library/bdMateriales.h"
@@ -40,6 +42,7 @@ TEST_F(EntregaVatroTest, SiAlVolverDejaElCambioYLasMarcasComoVatroLosLee) {
   ASSERT_NE(c, nullptr);
   EXPECT_EQ(c->baseDatos()->dameMateriales()->dameNumeroHijos(), 4);
   c->formulario()->tvBaseDatos->setCurrentItem(nodo(c, {"Opacos", "Materiales y productos", "Aislantes", "EPS"}));
+  c->formulario()->edDensidad->setText("25");
   c->aceptarPagina(13);
   avisos.responder(Respuesta::Si);
   principal->mnuSalirClick();
@@ -74,6 +77,7 @@ TEST_F(EntregaVatroTest, NoAlVolverDejaElFicheroByteAByte) {
   VistaGestorBD* c = principal->controladorActivo();
   ASSERT_NE(c, nullptr);
   c->formulario()->tvBaseDatos->setCurrentItem(nodo(c, {"Opacos", "Materiales y productos", "Aislantes", "EPS"}));
+  c->formulario()->edDensidad->setText("25");
   c->aceptarPagina(13);
   avisos.responder(Respuesta::No);
   principal->mnuSalirClick();

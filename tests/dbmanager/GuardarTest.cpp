@@ -1,6 +1,7 @@
 // Opening and saving databases: a database per window, the change flag
 // of each window, the file a save writes and what a failed or refused save
 // leaves, and the exit.
+#include <QLineEdit>
 #include <QMdiArea>
 
 #include <filesystem>
@@ -31,10 +32,11 @@ class GuardarTest : public InstalacionTesmo {
     c->baseDatos()->dameMateriales()->dameNombresHijos(n);
     return n;
   }
-  // "Aceptar" on the page of the first material.
+  // A new density and "Aceptar" on the page of the first material.
   static void editarMaterial(VistaGestorBD* c) {
     c->formulario()->tvBaseDatos->setCurrentItem(
         nodo(c, {"Opacos", "Materiales y productos", "Fabricas de ladrillo", "Ladrillo perforado"}));
+    c->formulario()->edDensidad->setText("1100");
     c->aceptarPagina(13);
   }
 };

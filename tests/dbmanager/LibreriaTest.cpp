@@ -352,7 +352,8 @@ TEST_F(LibreriaTest, GuardarLibreriaEscribeLoElegidoConSusDependencias) {
   f->pmnuGuardarLibreria->trigger();
   EXPECT_EQ(selectores, 1);
   ASSERT_EQ(avisos.cuantos(), 1u);
-  EXPECT_EQ(avisos.ultimo().texto, "La librería " + rota + " no se ha leído entera: no se escribe en ella.");
+  EXPECT_EQ(avisos.ultimo().texto,
+            "El fichero " + rota + " no se ha leído entero:\nMATERIAL: A no se ha cargado correctamente. (línea 5)");
   ASSERT_TRUE(plataforma::leerBytes(rota, ahora));
   EXPECT_EQ(ahora, original);
 
