@@ -22,6 +22,7 @@
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
+#include "core/Notificaciones.h"
 #include "core/Version.h"
 #include "hvac/driver/ComprobarSistemas.h"
 #include "hvac/driver/FicherosHVAC.h"
@@ -78,6 +79,8 @@ enum class Recalculo { Nada, SinVentanas, ConVentanas };
 // and the walls of the kinds the rule gives.
 template <class Regla>
 void recalcularGeometria(Edificio& edificio, Regla regla, const std::string& plantaEditor, float& cota) {
+  // The scene redraws each element once, with its last outline.
+  notificaciones::Retener retener;
   bool primera = true;
   for (int i = 0; i < edificio.dameNumeroHijos(); ++i) {
     auto* planta = dynamic_cast<Planta*>(edificio.dameHijo(i));

@@ -1,6 +1,9 @@
 #include "core/Notificaciones.h"
 
 #include <algorithm>
+#include <optional>
+#include <unordered_map>
+#include <utility>
 
 #include "core/ObjetoBase.h"
 
@@ -13,27 +16,76 @@ std::vector<Oyente*>& oyentes() {
   return lista;
 }
 
-// The building scene as a listener.
-void alaEscena(const Notificacion& n) {
+// What the scene is told of a notice, kept while notices are held.
+struct ParaEscena {
+  Suceso suceso;
+  int codigo;
+  std::optional<Contorno> contorno;
+  std::optional<plataforma::EtiquetasEscena> etiquetas;
+};
+
+struct Retenidas {
+  int abiertas = 0;
+  std::vector<ParaEscena> lista;
+  // The held notice that draws each code's outline last (added or
+  // changed), while nothing else about the code came after it.
+  std::unordered_map<int, std::size_t> dibujo;
+};
+
+Retenidas& retenidas() {
+  static Retenidas r;
+  return r;
+}
+
+void entregar(Suceso suceso, int codigo, const Contorno* contorno, const plataforma::EtiquetasEscena* etiquetas) {
   plataforma::Escena3D& escena = plataforma::escena3D();
-  switch (n.suceso) {
+  switch (suceso) {
     case Suceso::Anadido:
-      if (n.contorno)
-        escena.anadirPoligono(n.codigo, n.contorno->tipo, n.contorno->puntos, n.contorno->etiquetas);
+      if (contorno) escena.anadirPoligono(codigo, contorno->tipo, contorno->puntos, contorno->etiquetas);
       break;
     case Suceso::Cambiado:
-      if (n.contorno)
-        escena.actualizarPoligono(n.codigo, n.contorno->tipo, n.contorno->puntos, n.contorno->etiquetas);
-      else
-        escena.cambiarDatos(n.codigo);
+      if (contorno) escena.actualizarPoligono(codigo, contorno->tipo, contorno->puntos, contorno->etiquetas);
+      else escena.cambiarDatos(codigo);
       break;
     case Suceso::Eliminado:
-      escena.eliminarPoligono(n.codigo);
+      escena.eliminarPoligono(codigo);
       break;
     case Suceso::Renombrado:
-      if (n.etiquetas) escena.renombrarPoligono(n.codigo, *n.etiquetas);
+      if (etiquetas) escena.renombrarPoligono(codigo, *etiquetas);
       break;
   }
+}
+
+void retener(Retenidas& r, const Notificacion& n) {
+  if (n.suceso == Suceso::Renombrado && !n.etiquetas) return;
+  const bool dibuja = (n.suceso == Suceso::Anadido || n.suceso == Suceso::Cambiado) && n.contorno;
+  if (dibuja && n.suceso == Suceso::Cambiado) {
+    auto it = r.dibujo.find(n.codigo);
+    if (it != r.dibujo.end()) {
+      std::optional<Contorno>& antes = r.lista[it->second].contorno;
+      if (antes->etiquetas == n.contorno->etiquetas) {
+        antes->tipo = n.contorno->tipo;
+        antes->puntos = n.contorno->puntos;
+        return;
+      }
+    }
+  }
+  ParaEscena p{n.suceso, n.codigo, {}, {}};
+  if (n.contorno) p.contorno = *n.contorno;
+  if (n.etiquetas) p.etiquetas = *n.etiquetas;
+  r.lista.push_back(std::move(p));
+  if (dibuja) r.dibujo[n.codigo] = r.lista.size() - 1;
+  else r.dibujo.erase(n.codigo);
+}
+
+// The building scene as a listener.
+void alaEscena(const Notificacion& n) {
+  Retenidas& r = retenidas();
+  if (r.abiertas > 0) {
+    retener(r, n);
+    return;
+  }
+  entregar(n.suceso, n.codigo, n.contorno, n.etiquetas);
 }
 
 }  // namespace
@@ -51,6 +103,18 @@ void notificar(const Notificacion& n) {
   const std::vector<Oyente*> ahora = oyentes();
   for (Oyente* o : ahora)
     if (std::find(oyentes().begin(), oyentes().end(), o) != oyentes().end()) o->notificar(n);
+}
+
+Retener::Retener() { ++retenidas().abiertas; }
+
+Retener::~Retener() {
+  Retenidas& r = retenidas();
+  if (--r.abiertas > 0) return;
+  std::vector<ParaEscena> lista = std::move(r.lista);
+  r.lista.clear();
+  r.dibujo.clear();
+  for (const ParaEscena& n : lista)
+    entregar(n.suceso, n.codigo, n.contorno ? &*n.contorno : nullptr, n.etiquetas ? &*n.etiquetas : nullptr);
 }
 
 void anadido(ObjetoBase& elemento, int codigo, const Contorno& contorno) {

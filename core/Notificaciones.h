@@ -54,6 +54,22 @@ void dejarDeEscuchar(Oyente& oyente);
 // Gives the notice to the scene, then to every listener.
 void notificar(const Notificacion& n);
 
+// While one lives (they nest), the scene's notices are held and reach it
+// when the outermost ends, in the order they were raised, each element's
+// outline once: an outline changed again with the same labels goes into
+// the notice that drew it before, so the scene builds it once with its last
+// points.  The listeners hear every notice at once.  For commands that
+// raise many notices (reading a project, recomputing every element's
+// geometry) and call the scene only through notices meanwhile: the scene
+// shows what it had until the end.
+class Retener {
+ public:
+  Retener();
+  ~Retener();
+  Retener(const Retener&) = delete;
+  Retener& operator=(const Retener&) = delete;
+};
+
 // The notices the model raises.
 void anadido(ObjetoBase& elemento, int codigo, const Contorno& contorno);
 void cambiado(ObjetoBase& elemento, int codigo, const Contorno& contorno);

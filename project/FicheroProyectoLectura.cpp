@@ -15,6 +15,7 @@
 #include "core/FabricaObjetos.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
+#include "core/Notificaciones.h"
 #include "core/RegistroProyecto.h"
 #include "core/Version.h"
 #include "core/bdPlanos.h"
@@ -209,6 +210,8 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   rechazado_ = false;
 
   entorno.cerrarProyecto();
+  // The scene draws each element of the file once, when it is all read.
+  notificaciones::Retener retener;
   Proyecto& proyecto = Proyecto::actual();
   proyecto.reiniciar();
   GestorBD& libreria = GestorBD::delProyecto();

@@ -38,6 +38,45 @@ TEST(Notificaciones, LaEscenaOyeCadaSucesoComoSuOperacion) {
   }
 }
 
+TEST(Notificaciones, RetenidasLlegaCadaContornoUnaVezAlFinal) {
+  plataforma::Escena3DGrabada escena;
+  ObjetoBase muro("E1");
+  const notificaciones::Contorno tres{3, {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}}, {"P1", "S1", "E1"}};
+  const notificaciones::Contorno cuatro{3, {{0, 0, 0}, {4, 0, 0}, {4, 0, 3}, {0, 0, 3}}, {"P1", "S1", "E1"}};
+  const notificaciones::Contorno otroNombre{3, tres.puntos, {"P1", "S1", "E9"}};
+  const plataforma::EtiquetasEscena etiquetas{"P1", "S1", "E2"};
+  struct Oido : notificaciones::Oyente {
+    void notificar(const Notificacion& n) override { codigos.push_back(n.codigo); }
+    std::vector<int> codigos;
+  } oyente;
+  notificaciones::escuchar(oyente);
+  {
+    notificaciones::Retener fuera;
+    notificaciones::anadido(muro, 1, tres);
+    notificaciones::anadido(muro, 2, tres);
+    {
+      notificaciones::Retener dentro;
+      notificaciones::cambiado(muro, 1, cuatro);  // into the add
+      notificaciones::cambiado(muro, 2, otroNombre);  // other labels: a notice of its own
+      notificaciones::cambiado(muro, 2, cuatro);
+    }
+    EXPECT_TRUE(escena.operaciones().empty()) << "held until the outermost ends";
+    notificaciones::renombrado(muro, 1, &etiquetas);
+    notificaciones::cambiado(muro, 1, tres);  // after the rename: in order
+    notificaciones::eliminado(muro, 2);
+    notificaciones::anadido(muro, 2, tres);
+    EXPECT_EQ(oyente.codigos, (std::vector<int>{1, 2, 1, 2, 2, 1, 1, 2, 2})) << "listeners hear at once";
+  }
+  notificaciones::dejarDeEscuchar(oyente);
+  EXPECT_EQ(escena.operaciones(),
+            (std::vector<std::string>{"anadir 1 3 4", "anadir 2 3 3", "actualizar 2 3 3", "actualizar 2 3 4", "renombrar 1 E2",
+                                      "actualizar 1 3 3", "eliminar 2", "anadir 2 3 3"}));
+  EXPECT_EQ(escena.poligonos().at(2).etiquetas.elemento, "E1");
+  // Nothing held: each notice at once.
+  notificaciones::cambiado(muro, 1, cuatro);
+  EXPECT_EQ(escena.operaciones().back(), "actualizar 1 3 4");
+}
+
 // Hears a notice, and on it stops another listener (or itself) listening.
 struct Oyente : notificaciones::Oyente {
   void notificar(const Notificacion& n) override {
