@@ -1,5 +1,6 @@
 #include "editors/escena3d/BCBvtkRenderWindow.h"
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include <QKeyEvent>
@@ -38,6 +39,11 @@ BCBvtkRenderWindow::~BCBvtkRenderWindow() {
 
 void BCBvtkRenderWindow::prepararFormato() {
   QSurfaceFormat::setDefaultFormat(QVTKOpenGLNativeWidget::defaultFormat());
+  // VTK's parallel loops run in the calling thread: the scene's arrays are
+  // many and small, and a pool of workers only spins between them.  VTK
+  // reads the choice when it first runs one (a choice in the environment
+  // stays).
+  setenv("VTK_SMP_BACKEND_IN_USE", "Sequential", 0);
 }
 
 vtkRenderWindow* BCBvtkRenderWindow::GetRenderWindow() {

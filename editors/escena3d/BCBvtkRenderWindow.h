@@ -29,8 +29,9 @@ class BCBvtkRenderWindow : public QWidget {
   explicit BCBvtkRenderWindow(QWidget* padre = nullptr);
   ~BCBvtkRenderWindow() override;
 
-  // The OpenGL surface the panel's drawing needs; the program sets it once,
-  // before its application object is made.
+  // The OpenGL surface the panel's drawing needs, and VTK's parallel loops
+  // in the calling thread; the program sets both once, before its
+  // application object is made.
   static void prepararFormato();
 
   // Made on the first call, with its interactor and style switch; the

@@ -11,6 +11,7 @@
 #include <vtkCamera.h>
 #include <vtkCellArray.h>
 #include <vtkFollower.h>
+#include <vtkGlyph3DMapper.h>
 #include <vtkObject.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
@@ -19,12 +20,14 @@
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderWindowInteractor.h>
+#include <vtkPropCollection.h>
 #include <vtkRenderer.h>
 #include <vtkSphereSource.h>
 #include <vtkTriangleFilter.h>
 #include <vtkTubeFilter.h>
 #include <vtkVectorText.h>
 
+#include "editors/escena3d/DibujoAgrupado.h"
 #include "model/project/Defectos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
@@ -90,6 +93,22 @@ void enRojo(poligono& p) {
   if (p.tipo == 4) colorear(p.actorCaraPosterior, kRojo);
 }
 
+// An actor that is not in the renderer, into it, as the renderer's own add
+// does once it has looked through every prop it holds for it.
+void anadirNuevo(vtkRenderer* r, vtkProp* a) {
+  r->GetViewProps()->AddItem(a);
+  a->AddConsumer(r);
+}
+
+// The record holds these points (none: never the same, a record without
+// points waits for its outline).
+bool mismosPuntos(const poligono& p, const std::vector<PuntoEscena>& puntos) {
+  if (puntos.empty() || p.numPuntos() != static_cast<int>(puntos.size())) return false;
+  for (int i = 0; i < p.numPuntos(); ++i)
+    if (!(p.punto(i) == puntos[static_cast<std::size_t>(i)])) return false;
+  return true;
+}
+
 // Unit normal of an outline; zero for a degenerate one.
 std::array<double, 3> normalDe(const poligono& p) { return sombras::normal(p.contorno()); }
 
@@ -118,6 +137,16 @@ sombras::Contorno poligono::contorno() const {
   return c;
 }
 
+int poligono::Vertices::numero() const {
+  return centros ? static_cast<int>(centros->GetNumberOfPoints()) : 0;
+}
+
+PuntoEscena poligono::Vertices::centro(int i) const {
+  double p[3];
+  centros->GetPoint(i, p);
+  return {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])};
+}
+
 PuntoEscena poligono::punto(int i) const {
   double p[3];
   puntos->GetPoint(i, p);
@@ -133,6 +162,8 @@ Vedificio::Vedificio(vtkRenderer* renderer, const std::string& rutaTiposPuentes)
   // The outlines the model gives are often degenerate for VTK's filters
   // (collinear points of a slab edge); their warnings are not the user's.
   vtkObject::GlobalWarningDisplayOff();
+  agrupado_ = std::make_unique<DibujoAgrupado>(
+      renderer_, [this](vtkProp* p) { return codigosActores_.count(p) != 0; });
   if (!rutaTiposPuentes.empty()) tiposPuentes_ = TiposPuentes::leer(rutaTiposPuentes);
 }
 
@@ -147,6 +178,7 @@ Vedificio::~Vedificio() {
   if (flecha_) renderer_->RemoveActor(flecha_);
   if (punta_) renderer_->RemoveActor(punta_);
   if (actorSombras_) renderer_->RemoveActor(actorSombras_);
+  agrupado_.reset();
 }
 
 void Vedificio::conectarInteractor(vtkRenderWindowInteractor* interactor) {
@@ -154,9 +186,8 @@ void Vedificio::conectarInteractor(vtkRenderWindowInteractor* interactor) {
 }
 
 poligono* Vedificio::buscar(int codigo) {
-  for (auto& p : registros_)
-    if (p->identificador == codigo) return p.get();
-  return nullptr;
+  auto it = porCodigo_.find(codigo);
+  return it == porCodigo_.end() ? nullptr : it->second;
 }
 
 const poligono* Vedificio::buscarPoligono(int codigo) const {
@@ -173,11 +204,8 @@ const poligono* Vedificio::buscarPoligono(const std::string& elemento, const std
 }
 
 int Vedificio::codigoDeActor(const vtkProp* actor) const {
-  if (!actor) return 0;
-  for (auto& p : registros_)
-    if (p->actorSuperficie == actor || p->actorCaraPosterior == actor || p->actorContorno == actor)
-      return p->identificador;
-  return 0;
+  auto it = codigosActores_.find(actor);
+  return it == codigosActores_.end() ? 0 : it->second;
 }
 
 int Vedificio::codigoDeTrazo(const vtkProp* actor) const {
@@ -289,7 +317,7 @@ void Vedificio::aplicarAspecto(poligono& p) {
 
 Esfera Vedificio::anadirEsfera(const PuntoEscena& c, double radio, double r, double g, double b, int facetas) {
   Esfera e = crearEsfera(c.x, c.y, c.z, radio, r, g, b, facetas);
-  renderer_->AddActor(e.actor);
+  anadirNuevo(renderer_, e.actor);
   return e;
 }
 
@@ -298,20 +326,51 @@ void Vedificio::quitar(const std::vector<Esfera>& esferas) {
 }
 
 void Vedificio::quitarEsferasVertices(poligono& p) {
-  quitar(p.esferas);
-  p.esferas.clear();
+  poligono::Vertices& v = p.vertices;
+  if (v.enVista) renderer_->RemoveActor(v.actor);
+  v.enVista = false;
+  if (v.centros) {
+    v.centros->SetNumberOfPoints(0);
+    v.centros->Modified();
+  }
 }
 
 void Vedificio::crearEsferasVertices(poligono& p) {
-  quitarEsferasVertices(p);
-  if (p.tipo != 1 && p.tipo != 2) return;
+  if ((p.tipo != 1 && p.tipo != 2) || p.numPuntos() == 0) {
+    quitarEsferasVertices(p);
+    return;
+  }
   const float radio = Defectos::dameInstancia()->Radio * (p.tipo == 2 ? 1.02f : 1.0f);
   const Color color = p.tipo == 1                           ? kRojo
                       : espacioActual_ != 0 && p.identificador == espacioActual_ ? Color{0, 1, 0}
                                                           : Color{0, 0, 1};
-  for (int i = 0; i < p.numPuntos(); ++i) {
-    p.esferas.push_back(anadirEsfera(p.punto(i), radio, color.r, color.g, color.b, 6));
-    if (!esferasVisibles_) renderer_->RemoveActor(p.esferas.back().actor);
+  poligono::Vertices& v = p.vertices;
+  if (!v.actor) {
+    // One sphere of six facets around and across, copied onto each centre.
+    v.centros = vtkSmartPointer<vtkPoints>::New();
+    auto datos = vtkSmartPointer<vtkPolyData>::New();
+    datos->SetPoints(v.centros);
+    v.esfera = vtkSmartPointer<vtkSphereSource>::New();
+    v.esfera->SetThetaResolution(6);
+    v.esfera->SetPhiResolution(6);
+    auto mapper = vtkSmartPointer<vtkGlyph3DMapper>::New();
+    mapper->SetInputData(datos);
+    mapper->SetSourceConnection(v.esfera->GetOutputPort());
+    mapper->ScalingOff();
+    mapper->OrientOff();
+    mapper->ScalarVisibilityOff();
+    v.actor = vtkSmartPointer<vtkActor>::New();
+    v.actor->SetMapper(mapper);
+  }
+  const int n = p.numPuntos();
+  v.centros->SetNumberOfPoints(n);
+  for (int i = 0; i < n; ++i) v.centros->SetPoint(i, p.puntos->GetPoint(i));
+  v.centros->Modified();
+  v.esfera->SetRadius(radio);
+  colorear(v.actor, color);
+  if (esferasVisibles_ && !v.enVista) {
+    anadirNuevo(renderer_, v.actor);
+    v.enVista = true;
   }
 }
 
@@ -333,6 +392,9 @@ poligono& Vedificio::nuevoRegistro(int codigo, const EtiquetasEscena& etiquetas)
   p.identificador = codigo;
   p.indice = numPoligonos();
   registros_.push_back(std::move(registro));
+  porCodigo_[codigo] = &p;
+  for (const vtkProp* a : {p.actorSuperficie.Get(), p.actorCaraPosterior.Get(), p.actorContorno.Get()})
+    codigosActores_[a] = codigo;
   return p;
 }
 
@@ -345,10 +407,11 @@ void Vedificio::anadirPoligono(int codigo, int tipo, const std::vector<PuntoEsce
   if (esSombra(tipo)) ++numSombras_;
   crearEsferasVertices(p);
   if (!puntos.empty()) {
-    if (crece) crearEjes();
-    renderer_->AddActor(p.actorSuperficie);
-    if (tipo == 4) renderer_->AddActor(p.actorCaraPosterior);
-    if (puntos.size() > 1 && mallaVisible_) renderer_->AddActor(p.actorContorno);
+    if (crece) ampliarEjes();
+    // The record's actors are new.
+    anadirNuevo(renderer_, p.actorSuperficie);
+    if (tipo == 4) anadirNuevo(renderer_, p.actorCaraPosterior);
+    if (puntos.size() > 1 && mallaVisible_) anadirNuevo(renderer_, p.actorContorno);
     p.enEscena = true;
   }
   pedirDibujo();
@@ -358,6 +421,19 @@ void Vedificio::actualizarPoligono(int codigo, int tipo, const std::vector<Punto
                                    const EtiquetasEscena& etiquetas) {
   poligono* p = buscar(codigo);
   if (!p) return;
+  if (tipo == p->tipo && mismosPuntos(*p, puntos)) {
+    // The same outline: its drawing and its place in the renderer stay as
+    // they are; the names, the look and the vertex spheres are taken again,
+    // and the surfaces are in view as a new outline would leave them (the
+    // wire mesh is already as the mesh's visibility has it).
+    renombrarPoligono(codigo, etiquetas);
+    aplicarAspecto(*p);
+    if (p->identificador == idMarcado_) ponerEnVista(*p);
+    else if (!p->enEscena) quitarDeVista(*p);
+    crearEsferasVertices(*p);
+    pedirDibujo();
+    return;
+  }
   // A record that had nothing to show is shown once it has points.
   const bool mostrar = p->enEscena || p->numPuntos() == 0;
   renderer_->RemoveActor(p->actorSuperficie);
@@ -373,7 +449,7 @@ void Vedificio::actualizarPoligono(int codigo, int tipo, const std::vector<Punto
   p->enEscena = mostrar && !puntos.empty();
   // The marked element stays in view, even hidden.
   if (p->enEscena || p->identificador == idMarcado_) ponerEnVista(*p);
-  if (crece) crearEjes();
+  if (crece) ampliarEjes();
   crearEsferasVertices(*p);
   pedirDibujo();
 }
@@ -405,6 +481,9 @@ void Vedificio::eliminarPoligono(int codigo) {
   quitarActores(**it);
   if (idMarcado_ == codigo) idMarcado_ = -1;
   if (esSombra((*it)->tipo)) --numSombras_;
+  porCodigo_.erase(codigo);
+  for (const vtkProp* a : {(*it)->actorSuperficie.Get(), (*it)->actorCaraPosterior.Get(), (*it)->actorContorno.Get()})
+    codigosActores_.erase(a);
   registros_.erase(it);
   pedirDibujo();
 }
@@ -653,6 +732,7 @@ void Vedificio::quitarEjes() {
 }
 
 void Vedificio::crearEjes() {
+  ejesPendientes_ = false;
   quitarEjes();
   Extension& e = extension_;
   if (std::fabs(e.xMin) <= e.xMax) e.xMin = -e.xMax;
@@ -702,9 +782,9 @@ void Vedificio::crearEjes() {
     etiqueta->SetScale(1.5, 1.5, 1.5);
     etiqueta->SetPosition(posiciones[i][0], posiciones[i][1], posiciones[i][2]);
     etiquetas_[i] = etiqueta;
-    renderer_->AddActor(etiqueta);
+    anadirNuevo(renderer_, etiqueta);
   }
-  renderer_->AddActor(actorEjes_);
+  anadirNuevo(renderer_, actorEjes_);
   pedirDibujo();
 }
 
@@ -729,7 +809,17 @@ vtkActor* Vedificio::actorEjes() const { return actorEjes_; }
 vtkPropPicker* Vedificio::selector() const { return selector_; }
 vtkRenderer* Vedificio::renderer() const { return renderer_; }
 
+void Vedificio::ampliarEjes() {
+  // In a window, once for the changes of a command, when it draws.
+  if (renderer_->GetRenderWindow() && QCoreApplication::instance()) ejesPendientes_ = true;
+  else crearEjes();
+}
+
 void Vedificio::dibujar() {
+  if (ejesPendientes_) {
+    ejesPendientes_ = false;
+    crearEjes();
+  }
   dibujoPedido_ = false;
   if (vtkRenderWindow* ventana = renderer_->GetRenderWindow()) {
     renderer_->ResetCameraClippingRange();

@@ -10,7 +10,8 @@
 // that is gone.  Records are kept in the order they were added.
 //
 // Each record draws its outline filled (triangulated) in the colour of its
-// type code and its edge as a wire mesh, moved off its plane where elements
+// type code and its edge as a wire mesh (the renderer draws the records'
+// actors merged into a few, DibujoAgrupado.h; a pick still finds each), moved off its plane where elements
 // would hide each other: floors down, spaces up, walls by whether they lie
 // on their floor's level, a window's two faces on both sides of its wall.
 // The scene keeps the plan extents of all it drew (never less than 30 m
@@ -23,6 +24,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <vtkSmartPointer.h>
@@ -31,6 +33,7 @@
 #include "editors/escena3d/SombrasGeometria.h"
 #include "platform/Escena3D.h"
 
+class DibujoAgrupado;
 class PoliArea;
 class QObject;
 struct Rayo;
@@ -81,8 +84,18 @@ struct poligono {
   vtkSmartPointer<vtkPolyDataMapper> mapperContorno;
   // Thermal-bridge codes (42 to 53): the outline drawn as a tube.
   vtkSmartPointer<vtkTubeFilter> tubo;
-  // The record spheres of a floor's or a space's vertices.
-  std::vector<Esfera> esferas;
+  // The record spheres of a floor's or a space's vertices: one sphere
+  // drawn on each centre, all of them one actor (none until the record has
+  // a vertex).
+  struct Vertices {
+    vtkSmartPointer<vtkPoints> centros;
+    vtkSmartPointer<vtkSphereSource> esfera;
+    vtkSmartPointer<vtkActor> actor;
+    // The actor is in the renderer.
+    bool enVista = false;
+    int numero() const;
+    plataforma::PuntoEscena centro(int i) const;
+  } vertices;
 
   int numPuntos() const;
   plataforma::PuntoEscena punto(int i) const;
@@ -166,6 +179,8 @@ class Vedificio : public plataforma::Escena3D {
   int numSombras() const { return numSombras_; }
   // The code of the record one of whose actors this is (0: none).
   int codigoDeActor(const vtkProp* actor) const;
+  // How the records' actors were last drawn (null: never merged).
+  const DibujoAgrupado* dibujoAgrupado() const { return agrupado_.get(); }
   // The code of the trace (an auxiliary line or polyline) one of whose
   // actors this is (0: none).
   int codigoDeTrazo(const vtkProp* actor) const;
@@ -330,6 +345,8 @@ class Vedificio : public plataforma::Escena3D {
   bool ampliarExtension(const std::vector<plataforma::PuntoEscena>& puntos);
   void quitarActores(poligono& p);
   void quitarEjes();
+  // The axes over extents that grew: at once, or with the next drawing.
+  void ampliarEjes();
   // The colour a marked element goes back to (kind 55 keeps red).
   void restaurarColor(poligono& p);
   void ponerEnVista(poligono& p);
@@ -352,6 +369,11 @@ class Vedificio : public plataforma::Escena3D {
   std::string plantaCubiertas_;
   vtkSmartPointer<vtkPropPicker> selector_;
   std::vector<std::unique_ptr<poligono>> registros_;
+  // The records by code, and the code of each record's actor.
+  std::unordered_map<int, poligono*> porCodigo_;
+  std::unordered_map<const vtkProp*, int> codigosActores_;
+  // The records' surfaces and outlines drawn as a few merged actors.
+  std::unique_ptr<DibujoAgrupado> agrupado_;
   int numSombras_ = 0;
   int idMarcado_ = -1;
   bool transparente_ = false;
@@ -380,4 +402,5 @@ class Vedificio : public plataforma::Escena3D {
   // The deferred drawing after a change (one for many changes).
   std::unique_ptr<QObject> contexto_;
   bool dibujoPedido_ = false;
+  bool ejesPendientes_ = false;
 };

@@ -133,18 +133,22 @@ void Vedificio::ponOpaco() {
 
 void Vedificio::mostrarEsferas() {
   esferasVisibles_ = true;
-  for (auto& p : registros_)
-    for (const Esfera& e : p->esferas) {
-      renderer_->RemoveActor(e.actor);
-      renderer_->AddActor(e.actor);
-    }
+  for (auto& p : registros_) {
+    poligono::Vertices& v = p->vertices;
+    if (v.numero() == 0 || v.enVista) continue;
+    renderer_->AddActor(v.actor);
+    v.enVista = true;
+  }
   dibujar();
 }
 
 void Vedificio::ocultarEsferas() {
   esferasVisibles_ = false;
-  for (auto& p : registros_)
-    for (const Esfera& e : p->esferas) renderer_->RemoveActor(e.actor);
+  for (auto& p : registros_) {
+    poligono::Vertices& v = p->vertices;
+    if (v.enVista) renderer_->RemoveActor(v.actor);
+    v.enVista = false;
+  }
   dibujar();
 }
 

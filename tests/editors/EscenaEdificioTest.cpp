@@ -2,7 +2,8 @@
 // one record per element, found back in the model by its code, a trace
 // per line, nothing of the building tree after its geometry is deleted; a
 // space's markers bring its floor polygon and take it away; the picker finds
-// a wall at its pixel and the work plane beside it.  Drawn offscreen.
+// a wall at its pixel and the work plane beside it, with the records drawn
+// merged.  Drawn offscreen.
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -11,12 +12,14 @@
 #include <vtkActor.h>
 #include <vtkActorCollection.h>
 #include <vtkCamera.h>
+#include <vtkImageData.h>
 #include <vtkPNGWriter.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 #include <vtkWindowToImageFilter.h>
 
+#include "editors/escena3d/DibujoAgrupado.h"
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
@@ -150,6 +153,16 @@ TEST_F(EscenaEdificioTest, ElSelectorEncuentraElMuroYElPlanoDeTrabajo) {
   camara->SetViewAngle(50);
   dibujo.renderer->ResetCameraClippingRange();
   edificio3D.dibujar();
+  // The records were drawn merged into a few actors, and are still each in
+  // the renderer, visible, to be picked.
+  const DibujoAgrupado* agrupado = edificio3D.dibujoAgrupado();
+  ASSERT_NE(agrupado, nullptr);
+  EXPECT_GE(agrupado->numAgrupados(), 2 * edificio3D.numPoligonos() - 2);
+  EXPECT_LE(agrupado->numGrupos(), 4);
+  EXPECT_EQ(agrupado->numRehechos(), 1);
+  const poligono* registroSur = edificio3D.buscarPoligono(sur->dameCodigoUnico());
+  EXPECT_TRUE(enVista(registroSur->actorSuperficie));
+  EXPECT_TRUE(registroSur->actorSuperficie->GetVisibility());
 
   SeleccionVTK selector(edificio3D);
   // The south wall of S1, beside its window.
@@ -174,6 +187,27 @@ TEST_F(EscenaEdificioTest, ElSelectorEncuentraElMuroYElPlanoDeTrabajo) {
   // The window in it.
   const auto [xv, yv] = pixel(1.6, 0, 1.4);
   EXPECT_EQ(selector.elementoEn(xv, yv), ventana->dameCodigoUnico());
+  // The camera turned: the merged drawing holds; a colour changed: made
+  // again, and the wall shows it where it is drawn.
+  const int rehechos = agrupado->numRehechos();
+  camara->Azimuth(1);
+  edificio3D.dibujar();
+  EXPECT_EQ(agrupado->numRehechos(), rehechos);
+  registroSur->actorSuperficie->GetProperty()->SetColor(1, 0, 1);
+  edificio3D.dibujar();
+  EXPECT_EQ(agrupado->numRehechos(), rehechos + 1);
+  {
+    const auto [x, y] = pixel(4, 0, 2.5);
+    vtkNew<vtkWindowToImageFilter> imagen;
+    imagen->SetInput(dibujo.ventana);
+    imagen->Update();
+    const auto* rgb = static_cast<const unsigned char*>(
+        imagen->GetOutput()->GetScalarPointer(x, dibujo.ventana->GetSize()[1] - 1 - y, 0));
+    EXPECT_GT(rgb[0], 150);
+    EXPECT_LT(rgb[1], 60);
+    EXPECT_GT(rgb[2], 150);
+  }
+  camara->Azimuth(-1);
 
   // The work plane beside the building: no element, the point on the plane.
   const auto [xp, yp] = pixel(-6, -5, -0.01);

@@ -257,20 +257,69 @@ TEST_F(VedificioTest, LasEsferasDeLosVerticesDePlantasYEspacios) {
   escena.anadirPoligono(3, 3, rectanguloVertical(0, 3), {"P", "S1", "M"});
   const poligono* planta = escena.buscarPoligono(1);
   const poligono* espacio = escena.buscarPoligono(2);
-  ASSERT_EQ(planta->esferas.size(), 4u);
-  ASSERT_EQ(espacio->esferas.size(), 4u);
-  EXPECT_TRUE(escena.buscarPoligono(3)->esferas.empty());
-  EXPECT_DOUBLE_EQ(planta->esferas[2].fuente->GetRadius(), 0.25f);
-  EXPECT_DOUBLE_EQ(espacio->esferas[2].fuente->GetRadius(), 1.02f * 0.25f);
-  EXPECT_DOUBLE_EQ(espacio->esferas[2].fuente->GetCenter()[0], 10);
-  esperarColor(planta->esferas[0].actor, {1, 0, 0});
-  esperarColor(espacio->esferas[0].actor, {0, 0, 1});
+  // One actor a record, a sphere on each vertex.
+  ASSERT_EQ(planta->vertices.numero(), 4);
+  ASSERT_EQ(espacio->vertices.numero(), 4);
+  EXPECT_EQ(escena.buscarPoligono(3)->vertices.numero(), 0);
+  EXPECT_DOUBLE_EQ(planta->vertices.esfera->GetRadius(), 0.25f);
+  EXPECT_DOUBLE_EQ(espacio->vertices.esfera->GetRadius(), 1.02f * 0.25f);
+  EXPECT_EQ(espacio->vertices.centro(2), rectanguloHorizontal(0)[2]);
+  esperarColor(planta->vertices.actor, {1, 0, 0});
+  esperarColor(espacio->vertices.actor, {0, 0, 1});
   // By code: another floor's space of the same name stays blue.
   escena.anadirPoligono(4, 2, rectanguloHorizontal(3), {"Q", "S1", "S1"});
   escena.ponEspacioActual(2);
-  esperarColor(escena.buscarPoligono(2)->esferas[0].actor, {0, 1, 0});
-  esperarColor(escena.buscarPoligono(4)->esferas[0].actor, {0, 0, 1});
-  for (auto& e : escena.buscarPoligono(2)->esferas) EXPECT_TRUE(enRenderer(renderer, e.actor));
+  esperarColor(escena.buscarPoligono(2)->vertices.actor, {0, 1, 0});
+  esperarColor(escena.buscarPoligono(4)->vertices.actor, {0, 0, 1});
+  EXPECT_TRUE(enRenderer(renderer, escena.buscarPoligono(2)->vertices.actor));
+
+  // The spheres follow the outline's edits: moved, fewer, none; hidden
+  // and shown with the rest.
+  const std::vector<plataforma::PuntoEscena> triangulo{{1, 1, 2}, {6, 1, 2}, {6, 7, 2}};
+  escena.actualizarPoligono(2, 2, triangulo, {"P", "S1", "S1"});
+  ASSERT_EQ(espacio->vertices.numero(), 3);
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(espacio->vertices.centro(i), triangulo[static_cast<std::size_t>(i)]);
+  escena.ocultarEsferas();
+  EXPECT_FALSE(enRenderer(renderer, espacio->vertices.actor));
+  escena.actualizarPoligono(2, 2, rectanguloHorizontal(0), {"P", "S1", "S1"});
+  EXPECT_FALSE(enRenderer(renderer, espacio->vertices.actor)) << "hidden spheres stay hidden";
+  escena.mostrarEsferas();
+  EXPECT_TRUE(enRenderer(renderer, espacio->vertices.actor));
+  EXPECT_EQ(espacio->vertices.numero(), 4);
+  escena.actualizarPoligono(2, 3, rectanguloVertical(0, 3), {"P", "S1", "S1"});
+  EXPECT_EQ(espacio->vertices.numero(), 0) << "not a space any more";
+  EXPECT_FALSE(enRenderer(renderer, espacio->vertices.actor));
+  vtkSmartPointer<vtkActor> esferasPlanta = planta->vertices.actor;
+  escena.eliminarPoligono(1);
+  EXPECT_FALSE(enRenderer(renderer, esferasPlanta));
+}
+
+TEST_F(VedificioTest, UnaActualizacionConElMismoContornoNoRehaceElDibujo) {
+  Vedificio escena(renderer);
+  escena.anadirPoligono(1, 1, rectanguloHorizontal(0), {"P", "", "P"});
+  escena.anadirPoligono(2, 3, rectanguloVertical(0, 3), {"P", "S1", "M"});
+  escena.anadirPoligono(3, 3, rectanguloVertical(0, 3, 5, 9), {"P", "S1", "N"});
+  const poligono* muro = escena.buscarPoligono(2);
+  vtkPolyData* datos = muro->datos;
+  muro->actorSuperficie->GetProperty()->SetColor(0.1, 0.9, 0.1);  // as the sun tools grey a face
+  escena.ocultarPoligono(3);
+  escena.actualizarPoligono(2, 3, rectanguloVertical(0, 3), {"P", "S1", "M2"});
+  escena.actualizarPoligono(3, 3, rectanguloVertical(0, 3, 5, 9), {"P", "S1", "N"});
+  EXPECT_EQ(muro->datos.Get(), datos) << "the same drawing";
+  EXPECT_EQ(muro->nombreElemento, "M2");
+  esperarColor(muro->actorSuperficie, {0.5, 0.5, 0.5});  // its type's colour again
+  EXPECT_TRUE(enRenderer(renderer, muro->actorSuperficie));
+  EXPECT_FALSE(enRenderer(renderer, escena.buscarPoligono(3)->actorSuperficie)) << "a hidden one stays hidden";
+  EXPECT_TRUE(enRenderer(renderer, escena.buscarPoligono(3)->actorContorno));
+  // The marked one stays in view, even hidden.
+  escena.marcarPoligono(3);
+  escena.ocultarPoligono(3);
+  escena.actualizarPoligono(3, 3, rectanguloVertical(0, 3, 5, 9), {"P", "S1", "N"});
+  EXPECT_TRUE(enRenderer(renderer, escena.buscarPoligono(3)->actorSuperficie));
+  esperarColor(escena.buscarPoligono(3)->actorSuperficie, {1, 0, 0});
+  // New points: a new drawing.
+  escena.actualizarPoligono(2, 3, rectanguloVertical(0, 4), {"P", "S1", "M2"});
+  EXPECT_NE(muro->datos.Get(), datos);
 }
 
 TEST_F(VedificioTest, TrazosYEsferasSueltasPorCodigo) {
