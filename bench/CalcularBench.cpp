@@ -1,7 +1,9 @@
 // "Calcular" as a user waits for it: the main window's command, from the
-// click to the results shown, with the real programs (the engine on the
-// object building, the reference-building generator, the engine on the
-// reference), offscreen.  The projects are the two examples and generated
+// click to the results shown, with the program's real windows (VentanasVatro:
+// the 3D view among them) and the real programs (the engine on the object
+// building, the reference-building generator, the engine on the reference),
+// shown on a display (run it under xvfb-run; with no display it draws
+// offscreen).  The projects are the two examples and generated
 // office floors of 20, 100 and 200 rooms (ProyectoGenerado.h), each opened
 // once as the program opens a project; each iteration is one "Calcular".
 //
@@ -25,10 +27,10 @@
 #include "app/Entrada.h"
 #include "project/FicheroProyecto.h"
 #include "app/VentanaPrincipal.h"
+#include "app/VentanasVatro.h"
 #include "bench/ProyectoGenerado.h"
 #include "core/Directorios.h"
-#include "editors/VentanasPendientes.h"
-#include "editors/escena3d/EspacioTrabajo.h"
+#include "editors/escena3d/BCBvtkRenderWindow.h"
 #include "editors/planos/Plano.h"
 #include "hvac/Climatizacion.h"
 #include "library/Libreria.h"
@@ -53,8 +55,7 @@ struct Programa {
   plataforma::AvisosGrabados avisos;
   plataforma::DialogosGrabados dialogos;
   plataforma::ProcesosQt procesos;
-  EspacioTrabajo espacioTrabajo;
-  VentanasPendientes pendientes;
+  std::unique_ptr<VentanasVatro> ventanas;
   std::unique_ptr<TforVentanaPrincipal> ventana;
   std::string abierto;
 
@@ -66,20 +67,21 @@ struct Programa {
     Resultados::registrar();
     ResultadosVatro::registrar();
     Plano::registrar();
-    Proyecto::instalarEspacioTrabajo(&espacioTrabajo);
+    ventanas = std::make_unique<VentanasVatro>();
     // Result forms shown modally are taken as closed at once.
     formularios::instalarMostrador([](QDialog&) { return int(QDialog::Accepted); });
     entrada::leerEdicionIdioma(Directorios::dameInstancia()->dameCarpetaPrograma() + "config.ini");
-    TforVentanaPrincipal::Servicios servicios;
-    servicios.ventanas = pendientes.todas();
-    ventana = std::make_unique<TforVentanaPrincipal>(servicios);
+    ventana = std::make_unique<TforVentanaPrincipal>(ventanas->servicios());
     ventana->esperaImagenInicio = 0;
     ventana->mostrarModal = [](QDialog&) {};
     if (!ventana->FormCreate()) std::abort();
+    ventana->resize(1280, 1000);
+    ventana->show();
   }
   ~Programa() {
     ventana.reset();
-    Proyecto::instalarEspacioTrabajo(nullptr);
+    ventanas.reset();
+    formularios::instalarMostrador({});
     plataforma::instalarProcesos(nullptr);
   }
 
@@ -196,7 +198,8 @@ int main(int argc, char** argv) {
     return 1;
   }
   const fs::path carpeta = std::getenv(kInstalacion);
-  setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  if (!std::getenv("DISPLAY")) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  BCBvtkRenderWindow::prepararFormato();
   AplicacionVatro aplicacion(argc, argv);
   Directorios::dameInstanciaEn(carpeta.string());
   benchmark::Initialize(&argc, argv);
