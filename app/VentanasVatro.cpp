@@ -94,3 +94,5 @@ VentanasVatro::~VentanasVatro() {
 }
 
 const TforVentanaPrincipal::Servicios& VentanasVatro::servicios() const { return d_->servicios; }
+
+Vista3D& VentanasVatro::vista3D() { return d_->vista3D; }

@@ -10,6 +10,8 @@
 
 #include "app/VentanaPrincipal.h"
 
+class Vista3D;
+
 class VentanasVatro {
  public:
   VentanasVatro();
@@ -18,6 +20,7 @@ class VentanasVatro {
   VentanasVatro& operator=(const VentanasVatro&) = delete;
 
   const TforVentanaPrincipal::Servicios& servicios() const;
+  Vista3D& vista3D();
 
  private:
   struct Datos;

@@ -2,9 +2,9 @@
 // main window with the program's real windows (VentanasVatro), shown, under
 // a display (xvfb-run with Mesa's software renderer), opens a generated
 // office floor of N rooms (ProyectoGenerado.h) or an example as the command
-// line opens it, until the 3D view has drawn it; then a drag in the 3D view,
-// the mouse moved with its left button down across the panel, one frame a
-// move.  One open a process (the first open of a started program): run the
+// line opens it, until the 3D view has drawn it; then a scripted drag in
+// the 3D view: the camera turned in steps as a left drag turns it, one frame
+// a step.  One open a process (the first open of a started program): run the
 // program several times and take the best and the median.
 //
 // Counters: `abrir_s` the open's wall time, `cpu_s` the process's CPU time
@@ -12,8 +12,7 @@
 // resident memory after the open, `fotograma_ms` the drag's mean wall time a
 // frame and `fotogramas_s` its frames a second.
 //
-//   xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c 3 build-bench/bin/bench_AbrirBench \
-//       --benchmark_filter='espacios:200'
+//   xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c 3 build/bin/bench_AbrirBench --benchmark_filter=200
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -27,9 +26,9 @@
 #include <QDialog>
 #include <benchmark/benchmark.h>
 #include <vtkCallbackCommand.h>
+#include <vtkCamera.h>
 #include <vtkCommand.h>
 #include <vtkRenderWindow.h>
-#include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
 
 #include "app/Entrada.h"
@@ -38,6 +37,7 @@
 #include "bench/ProyectoGenerado.h"
 #include "core/Directorios.h"
 #include "editors/escena3d/BCBvtkRenderWindow.h"
+#include "editors/escena3d/DibujoAgrupado.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/planos/Plano.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
@@ -102,7 +102,7 @@ void abrirYGirar(benchmark::State& estado, const std::string& ruta) {
     ventana.resize(1280, 1000);
     ventana.show();
     for (int i = 0; i < 20; ++i) QApplication::processEvents();
-    TFormVisualizacion3D* f = ventanas.servicios().ventanas.vista3D->formulario();
+    TFormVisualizacion3D* f = ventanas.vista3D().formulario();
     if (!f) {
       estado.SkipWithError("no 3D view");
       return;
@@ -127,27 +127,32 @@ void abrirYGirar(benchmark::State& estado, const std::string& ruta) {
     estado.counters["registros"] = f->escena().numPoligonos();
     estado.counters["actores"] = f->escena().renderer()->GetViewProps()->GetNumberOfItems();
 
-    // The drag: the left button down at the panel's centre, 30 moves of 8
-    // pixels to the right, the button up.
-    vtkRenderWindowInteractor* interactor = w->GetInteractor();
-    const int* tam = w->GetSize();
-    const int x = tam[0] / 2, y = tam[1] / 2;
+    // The drag: 30 steps of what the 3D view's style does for a left drag
+    // of a few pixels (the camera turned about the focal point, the
+    // clipping range reset, the window drawn).
+    vtkRenderer* r = f->escena().renderer();
+    vtkCamera* camara = r->GetActiveCamera();
     const long antes = fotogramas.n;
     const auto t0 = std::chrono::steady_clock::now();
-    interactor->SetEventInformation(x, y, 0, 0);
-    interactor->InvokeEvent(vtkCommand::LeftButtonPressEvent);
-    constexpr int kMovimientos = 30;
-    for (int i = 1; i <= kMovimientos; ++i) {
-      interactor->SetEventInformation(x + 8 * i, y + 2 * i, 0, 0);
-      interactor->InvokeEvent(vtkCommand::MouseMoveEvent);
+    constexpr int kPasos = 30;
+    for (int i = 0; i < kPasos; ++i) {
+      camara->Azimuth(-2);
+      camara->Elevation(0.5);
+      camara->OrthogonalizeViewUp();
+      r->ResetCameraClippingRange();
+      w->Render();
       QApplication::processEvents();
     }
-    interactor->InvokeEvent(vtkCommand::LeftButtonReleaseEvent);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     const long n = fotogramas.n - antes;
     estado.counters["fotogramas"] = double(n);
     estado.counters["fotograma_ms"] = n > 0 ? 1000 * s / double(n) : 0;
     estado.counters["fotogramas_s"] = double(n) / s;
+    if (const DibujoAgrupado* a = f->escena().dibujoAgrupado()) {
+      estado.counters["agrupados"] = a->numAgrupados();
+      estado.counters["grupos"] = a->numGrupos();
+      estado.counters["rehechos"] = a->numRehechos();
+    }
   }
   formularios::instalarMostrador({});
   plataforma::instalarProcesos(nullptr);

@@ -207,8 +207,9 @@ TforVentanaVisualizacionCubiertas::TforVentanaVisualizacionCubiertas(QWidget* pa
 }
 
 TforVentanaVisualizacionCubiertas::~TforVentanaVisualizacionCubiertas() {
-  // The scene stops drawing into the panel that goes.
-  if (Vedificio* e = escena(); e && e->rendererCubiertas() == VentanaCubierta->GetRenderer())
+  // The scene stops drawing into the panel that goes (a panel that never
+  // drew is not made now, while its parents go).
+  if (Vedificio* e = escena(); e && e->rendererCubiertas() && e->rendererCubiertas() == VentanaCubierta->GetRenderer())
     e->ponVistaCubiertas(nullptr, "");
 }
 

@@ -39,7 +39,8 @@ vtkPolyData* geometria(vtkActor* a) {
   auto* mapper = vtkPolyDataMapper::SafeDownCast(a->GetMapper());
   if (!mapper || a->GetTexture() || a->GetBackfaceProperty()) return nullptr;
   if (mapper->GetNumberOfInputConnections(0) == 0) return nullptr;
-  mapper->GetInputAlgorithm()->Update();
+  // A static mapper's input is up to date by its owner's word.
+  if (!mapper->GetStatic()) mapper->GetInputAlgorithm()->Update();
   vtkPolyData* datos = mapper->GetInput();
   if (!datos) return nullptr;
   if (mapper->GetScalarVisibility() && (datos->GetPointData()->GetScalars() || datos->GetCellData()->GetScalars()))

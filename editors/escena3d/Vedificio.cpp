@@ -258,6 +258,13 @@ void Vedificio::llenar(poligono& p, int tipo, const std::vector<PuntoEscena>& pu
   p.actorSuperficie->SetMapper(p.mapperSuperficie);
   p.actorCaraPosterior->SetMapper(p.mapperSuperficie);
   p.actorContorno->SetMapper(p.mapperContorno);
+  // The drawing is made here, once for these points: the mappers then ask
+  // nothing of their pipelines while the view turns.
+  for (vtkPolyDataMapper* m : {p.mapperSuperficie.Get(), p.mapperContorno.Get()}) {
+    m->StaticOff();
+    m->Update();
+    m->StaticOn();
+  }
   p.normal = normalDe(p);
 }
 
@@ -359,6 +366,9 @@ void Vedificio::crearEsferasVertices(poligono& p) {
     mapper->ScalingOff();
     mapper->OrientOff();
     mapper->ScalarVisibilityOff();
+    // The sphere is brought up to date below: the mapper asks nothing of
+    // its pipeline while the view turns.
+    mapper->StaticOn();
     v.actor = vtkSmartPointer<vtkActor>::New();
     v.actor->SetMapper(mapper);
   }
@@ -367,6 +377,7 @@ void Vedificio::crearEsferasVertices(poligono& p) {
   for (int i = 0; i < n; ++i) v.centros->SetPoint(i, p.puntos->GetPoint(i));
   v.centros->Modified();
   v.esfera->SetRadius(radio);
+  v.esfera->Update();
   colorear(v.actor, color);
   if (esferasVisibles_ && !v.enVista) {
     anadirNuevo(renderer_, v.actor);
