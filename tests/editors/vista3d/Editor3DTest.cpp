@@ -355,8 +355,8 @@ TEST_F(Editor3DEscenaTest, UnProyectoNuevoLoMuestraTodo) {
   const poligono& r = registro(nueva);
   EXPECT_TRUE(r.enEscena);
   EXPECT_TRUE(enVista(renderer, r.actorContorno));
-  ASSERT_FALSE(r.esferas.empty());
-  EXPECT_TRUE(enVista(renderer, r.esferas[0].actor));
+  EXPECT_EQ(r.vertices.numero(), 4);
+  EXPECT_TRUE(enVista(renderer, r.vertices.actor));
 }
 
 TEST_F(Editor3DEscenaTest, MarcarYSeleccionar) {
