@@ -1,7 +1,9 @@
 #include "core/Directorios.h"
 
 #include "core/LeerBDL.h"
+#include "core/RevisionTexto.h"
 #include "core/Util.h"
+#include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 
 #include <filesystem>
@@ -52,8 +54,28 @@ Directorios::Directorios(const std::string& carpetaPrograma) {
     cargado_ = false;
     return;
   }
-  LeerBDL bdl(ini);
-  if (!bdl.tieneTexto()) {
+  // A file that is no text (empty, binary, UTF-16) or names no folder
+  // would leave every folder the program's own: it is no configuration,
+  // and its message says why (the programs then stop as without one).
+  std::string texto;
+  if (!plataforma::leerTexto(ini, texto)) {
+    cargado_ = false;
+    return;
+  }
+  std::string problema = revision::comprobarTexto(ini, texto);
+  LeerBDL bdl = LeerBDL::desdeTexto(texto);
+  if (problema.empty() && !bdl.tieneTexto()) problema = "No se puede abrir el fichero: " + ini + ".";
+  if (problema.empty()) {
+    bool algunaCarpeta = false;
+    for (const char* c : {"PER ", "MET ", "TMP ", "RES ", "LIB ", "EXE ", "DAT", "IMG", "FOT", "DOC", "BIN", "IMT",
+                          "PLA"}) {
+      std::string v;
+      algunaCarpeta = algunaCarpeta || bdl.leerTexto(c, v) != LeerBDL::AUSENTE;
+    }
+    if (!algunaCarpeta) problema = "El fichero " + ini + " no nombra ninguna carpeta (LIB, TMP, RES ...).";
+  }
+  if (!problema.empty()) {
+    plataforma::mostrarMensaje(problema, "Error", plataforma::Icono::Error);
     cargado_ = false;
     return;
   }

@@ -1,5 +1,6 @@
 #include "core/LeerBDL.h"
 
+#include "core/Campos.h"
 #include "core/Directorios.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
@@ -7,6 +8,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 #include <new>
 
 namespace {
@@ -36,10 +38,64 @@ std::string sinComillas(const std::string& nombre) {
 }
 
 // "%f" and "%d" on one item: false when no number starts there.
-bool escanearReal(const std::string& item, float& valor) {
+// A value as the files write it: one plain decimal of the C locale, whole
+// ("0,6", "12abc", "0x1A", "inf" are none).
+bool esNumeroFichero(std::string_view item, double& v) {
+  if (item.empty() || item.size() > 64) return false;
+  for (char c : item)
+    if (!((c >= '0' && c <= '9') || c == '.' || c == '+' || c == '-' || c == 'e' || c == 'E')) return false;
+  const std::string s(item);
   std::size_t n = 0;
-  const double v = plataforma::leerDoubleC(item.c_str(), &n);
-  if (n == 0) return false;
+  v = plataforma::leerDoubleC(s.c_str(), &n);
+  return n == s.size() && std::isfinite(v);
+}
+
+// The value token after an "=": up to the next blank or line end.
+std::string_view tokenValor(const std::string& t, std::size_t desde) {
+  std::size_t a = desde;
+  while (a < t.size() && t[a] == ' ') ++a;
+  std::size_t b = a;
+  while (b < t.size() && t[b] != ' ' && t[b] != '\n' && t[b] != '\r') ++b;
+  return std::string_view(t).substr(a, b - a);
+}
+
+std::string_view sinBlancosExtremos(std::string_view s) {
+  const std::size_t a = s.find_first_not_of(" \t\r\n");
+  if (a == std::string_view::npos) return {};
+  const std::size_t b = s.find_last_not_of(" \t\r\n");
+  return s.substr(a, b - a + 1);
+}
+
+// The record a text holds: a sub-reader's text begins with its record's
+// name, the opening quote cut ("Muro1\" = EXTERIOR-WALL ..."); a whole
+// file's text names none.
+std::string registroDe(const std::string& t) {
+  const std::size_t q = t.find('"');
+  if (q == 0 || q == std::string::npos || q > 256 || t.compare(q + 1, 2, " =") != 0) return {};
+  if (t.find('\n') < q) return {};
+  return "\"" + t.substr(0, q) + "\"";
+}
+
+// A value that is no number, noted for the file's reader with its record
+// and key (the value read stays as it was).
+void anotarNoNumero(const std::string& texto, const std::string& clave, std::string_view valor) {
+  std::string c = clave;
+  while (!c.empty() && c.back() == ' ') c.pop_back();
+  const std::string registro = registroDe(texto);
+  campos::anotarRechazo((registro.empty() ? std::string() : registro + ", ") + c + " = " + std::string(valor) +
+                        ": no es un número");
+}
+
+// An item of a value or list as a number; false, with the note, for one
+// that is not (an empty item is no value and is not noted).
+bool tomarReal(const std::string& texto, std::string_view item, const std::string& clave, float& valor) {
+  item = sinBlancosExtremos(item);
+  if (item.empty()) return false;
+  double v = 0.0;
+  if (!esNumeroFichero(item, v)) {
+    anotarNoNumero(texto, clave, item);
+    return false;
+  }
   valor = static_cast<float>(v);
   return true;
 }
@@ -342,11 +398,20 @@ std::size_t LeerBDL::buscarRegistro(const std::string& palabra, const std::strin
 
 // ---- values -------------------------------------------------------------
 
+// A value that is no number leaves the output as it was and is noted
+// (campos::anotarRechazo) with its record and key for the file's reader.
 int LeerBDL::leerEntero(const std::string& clave, int& valor) const {
   const std::size_t p = buscarClave(clave);
   if (p == npos) return AUSENTE;
   const std::size_t igual = texto_.find('=', p);
-  if (igual != npos) escanearEntero(texto_.c_str() + igual + 1, valor);
+  if (igual == npos) return 0;
+  const std::string_view item = tokenValor(texto_, igual + 1);
+  double v = 0.0;
+  if (!esNumeroFichero(item, v)) {
+    if (!item.empty()) anotarNoNumero(texto_, clave, item);
+    return 0;
+  }
+  escanearEntero(std::string(item), valor);
   return 0;
 }
 
@@ -354,7 +419,7 @@ int LeerBDL::leerReal(const std::string& clave, float& valor) const {
   const std::size_t p = buscarClave(clave);
   if (p == npos) return AUSENTE;
   const std::size_t igual = texto_.find('=', p);
-  if (igual != npos) escanearReal(texto_.c_str() + igual + 1, valor);
+  if (igual != npos) tomarReal(texto_, tokenValor(texto_, igual + 1), clave, valor);
   return 0;
 }
 
@@ -412,7 +477,7 @@ int LeerBDL::leerListaReales(const std::string& clave, std::vector<float>& valor
   std::vector<std::string> items;
   if (!itemsLista(texto_, p, items)) return 0;
   if (valores.size() < items.size()) valores.resize(items.size(), 0.0f);
-  for (std::size_t i = 0; i < items.size(); ++i) escanearReal(items[i], valores[i]);
+  for (std::size_t i = 0; i < items.size(); ++i) tomarReal(texto_, items[i], clave, valores[i]);
   return static_cast<int>(items.size());
 }
 
@@ -422,7 +487,7 @@ int LeerBDL::leerListaReales(const std::string& clave, float* valores, int maxim
   std::vector<std::string> items;
   if (!itemsLista(texto_, p, items)) return 0;
   for (std::size_t i = 0; i < items.size() && static_cast<int>(i) < maximo; ++i) {
-    escanearReal(items[i], valores[i]);
+    tomarReal(texto_, items[i], clave, valores[i]);
   }
   return static_cast<int>(items.size());
 }
@@ -465,7 +530,7 @@ int LeerBDL::leerHorario(const std::string& clave, int n, float* valores) const 
       }
       valores[i] = valores[i - 1];
     } else {
-      escanearReal(item, valores[i]);
+      tomarReal(texto_, item, clave, valores[i]);
     }
   }
   for (std::size_t i = leidos; i < static_cast<std::size_t>(n); ++i) valores[i] = valores[leidos - 1];

@@ -111,6 +111,19 @@ std::size_t lineaDeRegistro(std::string_view texto, std::string_view nombre, std
   return hallada;
 }
 
+std::size_t lineaDePalabra(std::string_view texto, std::string_view palabra) {
+  std::size_t hallada = 0;
+  std::string p;
+  recorrerLineas(texto, 1, [&](std::string_view l, std::size_t numero) {
+    if (esCabecera(l, nullptr, &p) && p == palabra) {
+      hallada = numero;
+      return false;
+    }
+    return true;
+  });
+  return hallada;
+}
+
 std::size_t lineaDeClave(std::string_view texto, std::size_t cabecera, std::string_view clave) {
   std::size_t hallada = cabecera;
   recorrerLineas(texto, cabecera + 1, [&](std::string_view l, std::size_t numero) {

@@ -34,6 +34,8 @@ bool esCabecera(std::string_view linea, std::string* nombre = nullptr, std::stri
 // The line of the last head of the record `"nombre" = palabra` (any
 // keyword for an empty one); 0 when the text has none.
 std::size_t lineaDeRegistro(std::string_view texto, std::string_view nombre, std::string_view palabra = {});
+// The line of the first head of a record of the keyword; 0 when none.
+std::size_t lineaDePalabra(std::string_view texto, std::string_view palabra);
 // The line of the key `clave = ` inside the record that starts at the head
 // line `cabecera` (the record's own lines, up to its ".."); the head line
 // when the record does not hold the key.

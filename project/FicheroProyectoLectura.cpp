@@ -2,7 +2,9 @@
 // the catalogue items of the project library.
 #include "project/FicheroProyecto.h"
 
+#include <algorithm>
 #include <functional>
+#include <set>
 #include <sstream>
 #include <tuple>
 #include <utility>
@@ -17,6 +19,7 @@
 #include "core/LeerBDL.h"
 #include "core/Notificaciones.h"
 #include "core/RegistroProyecto.h"
+#include "core/RevisionTexto.h"
 #include "core/Version.h"
 #include "core/bdPlanos.h"
 #include "core/bdPoligonos.h"
@@ -146,12 +149,66 @@ bool primerRegistro(LeerBDL& l, const std::string& palabra, std::string& nombre,
   return true;
 }
 
-// The numbers of the file that their attributes' ranges refused (each now
-// holds its setter's fallback, shown as refused): one box for them all.
-void mostrarRechazos(const std::vector<std::string>& rechazos) {
+// The keywords of the records a project holds; a record of any other is
+// listed (a misspelt kind would otherwise be dropped without a word).
+const std::set<std::string, std::less<>>& palabrasProyecto() {
+  static const std::set<std::string, std::less<>> p{
+      "AUX-LINE", "BRIDGE", "BUILD-PARAMETERS", "BUILDING-SHADE", "CASE-TYPE", "COMPLIANCE", "CONSTRUCTION",
+      "CURVE", "DAY-SCHEDULE-PD", "DEFECTOS", "DESCRIPTION", "DESCRIPTION-CONDICTION", "ELEC-METER",
+      "EXTERIOR-WALL", "FIXED-SHADE", "FLOOR", "FRAMEK", "FUEL-METER", "GAP", "GLASS-TYPE", "INTERIOR-WALL",
+      "LAYERS", "MASTER-METERS", "MATERIAL", "NAME-FRAME", "PLANE", "POLYGON", "PUENTETERMICO", "ROOF",
+      "RUN-PERIOD-PD", "SCHEDULE-PD", "SITE-PARAMETERS", "SPACE", "SPACE-CONDITIONS", "SPC-UNION", "SYSTEM",
+      "SYSTEM-CONDITIONS", "THERMAL-BRIDGE", "TROMBE-WALL", "TYPE-GAP", "UNDERGROUND-WALL", "WEEK-SCHEDULE-PD",
+      "WINDOW", "WORK-SPACE", "ZONE"};
+  return p;
+}
+
+std::vector<std::string> registrosDesconocidos(const std::string& texto) {
+  std::vector<std::string> v;
+  std::size_t inicio = 0, numero = 1;
+  std::string nombre, palabra;
+  while (inicio < texto.size()) {
+    const std::size_t fin = std::min(texto.find('\n', inicio), texto.size());
+    if (revision::esCabecera(std::string_view(texto).substr(inicio, fin - inicio), &nombre, &palabra) &&
+        palabrasProyecto().count(palabra) == 0)
+      v.push_back("\"" + nombre + "\" = " + palabra + ": registro de tipo desconocido, no se ha leído (línea " +
+                  std::to_string(numero) + ")");
+    inicio = fin + 1;
+    ++numero;
+  }
+  return v;
+}
+
+// " (línea N)" of a refusal line: the line of its key in its record when it
+// names both ("\"Muro1\", ABSORPTANCE = 0,6: ..."), else of its record.
+std::string enLinea(const std::string& texto, const std::string& rechazo) {
+  // The record: a quoted name, or the keyword of a record of one of a kind.
+  std::string nombre = rechazo.substr(0, rechazo.find(", "));
+  std::size_t cabecera = 0;
+  if (nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"')
+    cabecera = revision::lineaDeRegistro(texto, nombre.substr(1, nombre.size() - 2));
+  else if (palabrasProyecto().count(nombre))
+    cabecera = revision::lineaDePalabra(texto, nombre);
+  else
+    cabecera = revision::lineaDeRegistro(texto, nombre);
+  if (cabecera == 0) return {};
+  std::size_t linea = cabecera;
+  const std::size_t coma = rechazo.find(", ");
+  const std::size_t igual = rechazo.find(" = ");
+  if (coma != std::string::npos && igual != std::string::npos && igual > coma)
+    linea = revision::lineaDeClave(texto, cabecera,
+                                   rechazo.substr(coma + 2, rechazo.find_first_of(" =", coma + 2) - coma - 2));
+  return " (línea " + std::to_string(linea) + ")";
+}
+
+// The values of the file that their attributes' ranges or rules refused
+// (each now holds its fallback, shown as refused) and the records of no
+// known kind: one box for them all, each with its line.
+void mostrarRechazos(const std::string& ruta, const std::vector<std::string>& rechazos) {
   if (rechazos.empty()) return;
   constexpr std::size_t kMaximo = 20;
-  std::string texto = "Valores del fichero fuera de su rango (se toma el valor por defecto):\n";
+  std::string texto = "Valores y registros del fichero " + ruta +
+                      " que no se han tomado (se toma el valor por defecto):\n";
   for (std::size_t i = 0; i < rechazos.size() && i < kMaximo; ++i) texto += rechazos[i] + "\n";
   if (rechazos.size() > kMaximo) texto += "... y " + std::to_string(rechazos.size() - kMaximo) + " más\n";
   plataforma::mostrarMensaje(texto, "Error", plataforma::Icono::Error);
@@ -200,6 +257,15 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   }
   if (!esProyecto(bruto)) {
     Error::dameInstancia()->mostrarError(Error::kFicheroCorrupto, ruta);
+    return false;
+  }
+  // A file that ends before its last record, or before the closing lines
+  // the program writes, was cut: it is refused as incomplete.
+  std::string incompleto = revision::comprobarCompleto(ruta, bruto);
+  if (incompleto.empty())
+    incompleto = revision::comprobarPie(ruta, bruto, "Fichero de entrada de datos", "Fin del Fichero de Datos");
+  if (!incompleto.empty()) {
+    plataforma::mostrarMensaje(incompleto, "Información", plataforma::Icono::Informacion);
     return false;
   }
   LeerBDL lector = LeerBDL::desdeTexto(bruto);
@@ -371,7 +437,10 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   cargarPuentesEstandar();
   aplicarPuentesZona();
   entorno.llenarPuentesTermicos();
-  mostrarRechazos(campos::tomarRechazos());
+  std::vector<std::string> rechazos = campos::tomarRechazos();
+  for (std::string& r : rechazos) r += enLinea(bruto, r);
+  for (const std::string& r : registrosDesconocidos(bruto)) rechazos.push_back(r);
+  mostrarRechazos(ruta, rechazos);
   return correcto;
 }
 

@@ -1,7 +1,9 @@
 #include "model/project/Defectos.h"
 
+#include "core/Campos.h"
 #include "core/ObjetosProyecto.h"
 
+#include <cmath>
 #include <ostream>
 #include <variant>
 
@@ -226,6 +228,53 @@ const campos::Tabla Defectos::kCampos{"Defectos", [] {
   return v;
 }()};
 
+namespace {
+
+// What a default value read may be: the limits its form gives (a width or
+// height of a window or work plane is positive), and for any other real a
+// finite number of sensible size.
+struct Regla {
+  const char* clave;
+  float minimo, maximo;
+};
+constexpr Regla kReglas[] = {
+    {"PEInclinacion", 0, 180},   {"VX", -500, 500},         {"VY", -500, 500},        {"VAnchura", 0.01f, 500},
+    {"VAltura", 0.01f, 500},     {"VRetranqueo", 0, 2},      {"VlongLD", 0, 200},      {"VlongLA", 0, 200},
+    {"VlongLB", 0, 200},         {"VlongLH", 0, 200},        {"VlongOD", 0, 200},      {"VlongOA", 0, 200},
+    {"VlongOB", 0, 200},         {"VlongOW", 0, 200},        {"VlongRD", 0, 200},      {"VlongRA", 0, 200},
+    {"VlongRB", 0, 200},         {"VlongRH", 0, 200},        {"Vangulo", 0, 360},      {"LAMAS-WIDTH", 0, 100},
+    {"LAMAS-DISTANCE", 0, 100},  {"LAMAS-ANGLE", -180, 180}, {"LAMAS-TRANSMISIVITY", 0, 1},
+    {"LAMAS-REFLECTIVITY", 0, 1}, {"ETAncho", 10, 500},      {"ETAlto", 10, 500},      {"GAlturaEspacios", 0.01f, 100},
+    {"Radio", 0.1f, 5},          {"RadioSeleccion", 0.01f, 5}};
+constexpr float kMayorValor = 1e9f;
+
+std::string sinBlancos(std::string s) {
+  s.erase(0, s.find_first_not_of(' '));
+  s.erase(s.find_last_not_of(' ') + 1);
+  return s;
+}
+
+// The value kept: the one read when its rule admits it, else the one held
+// (the refusal noted for the file's reader).
+void acotarDefecto(const std::string& clave, float leido, float& valor) {
+  float minimo = -kMayorValor, maximo = kMayorValor;
+  const std::string c = sinBlancos(clave);
+  for (const Regla& r : kReglas)
+    if (c == r.clave) {
+      minimo = r.minimo;
+      maximo = r.maximo;
+    }
+  if (std::isfinite(leido) && leido >= minimo && leido <= maximo) {
+    valor = leido;
+    return;
+  }
+  campos::anotarRechazo("DEFECTOS, " + c + " = " + plataforma::formatoC("%g", static_cast<double>(leido)) +
+                        plataforma::formatoC(": fuera de [%g, %g], valor por defecto: %g", static_cast<double>(minimo),
+                                             static_cast<double>(maximo), static_cast<double>(valor)));
+}
+
+}  // namespace
+
 void Defectos::leerBDL(LeerBDL* lector) {
   if (!lector) return;
   NPERF = 0;
@@ -234,7 +283,9 @@ void Defectos::leerBDL(LeerBDL* lector) {
     const std::string clave = claveDe(l.inicio);
     std::int32_t estado = 0;
     if (auto* r = std::get_if<float*>(&l.valor)) {
-      const bool presente = lector->leerReal(clave, **r) != LeerBDL::AUSENTE;
+      float leido = **r;
+      const bool presente = lector->leerReal(clave, leido) != LeerBDL::AUSENTE;
+      if (presente) acotarDefecto(clave, leido, **r);
       if (presente && *r == &TamCuad) estadoTamCuad = ESTADO_LEIDO;
     } else if (auto* t = std::get_if<std::string*>(&l.valor)) {
       leerTexto(lector, clave, **t, estado);

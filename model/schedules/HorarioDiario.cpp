@@ -1,10 +1,13 @@
 #include "model/schedules/HorarioDiario.h"
 
+#include "core/Campos.h"
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
 #include "platform/Numeros.h"
 
+#include <cmath>
 #include <ostream>
+#include <utility>
 
 HorarioDiario::HorarioDiario(const std::string& n) : ObjetoBase(n) { tipo = kTipo; }
 
@@ -53,6 +56,19 @@ void HorarioDiario::leerBDL(LeerBDL* lector) {
   if (r == LeerBDL::MAL_DEFINIDO) {
     malDefinido = true;
     return;
+  }
+  // Each hour's value within its profile's rule (a fraction is not
+  // negative, a temperature above absolute zero and below 1000 °C, an on/off 0 to 1); a
+  // refused one keeps the hour's value and is noted for the file's reader.
+  const auto [minimo, maximo] = tipoHorario == TipoHorario::Fraccion      ? std::pair{0.0f, 1e9f}
+                                : tipoHorario == TipoHorario::Temperatura ? std::pair{-273.15f, 1000.0f}
+                                                                          : std::pair{0.0f, 1.0f};
+  for (int h = 0; h < kHoras; ++h) {
+    if (std::isfinite(leidos[h]) && leidos[h] >= minimo && leidos[h] <= maximo) continue;
+    campos::anotarRechazo("\"" + nombre + "\", VALUES hora " + std::to_string(h + 1) + " = " +
+                          plataforma::formatoC("%g: fuera de [%g, %g]", static_cast<double>(leidos[h]),
+                                               static_cast<double>(minimo), static_cast<double>(maximo)));
+    leidos[h] = valores[h];
   }
   valores = leidos;
   colorValores = ESTADO_LEIDO;

@@ -140,11 +140,12 @@ TEST_F(CicloVatroTest, UnProyectoQueNoSeAbreNoDaNombreALaVentana) {
   v.cargarProyecto(proyecto("No Existe.CTE"));
   EXPECT_TRUE(v.windowTitle().endsWith(" - Mi Casa"));
   EXPECT_EQ(v.rutaProyecto, r);
-  // A project whose reading failed once the open one was closed: no name.
+  // A project cut short is refused before the open one is closed: it
+  // keeps its name too.
   tmp.escribir("Proyectos/Roto.CTE", "\"Defecto\" = DEFECTOS\n   CAMBIO = NO\n");
   v.cargarProyecto(proyecto("Roto.CTE"));
-  EXPECT_EQ(v.windowTitle(), QApplication::applicationName());
-  EXPECT_EQ(v.rutaProyecto, "Defecto");
+  EXPECT_TRUE(v.windowTitle().endsWith(" - Mi Casa"));
+  EXPECT_EQ(v.rutaProyecto, r);
 }
 
 TEST_F(CicloVatroTest, LaPreguntaAntesDeAbrirUsaElDialogoDeGuardar) {
@@ -257,20 +258,16 @@ TEST_F(CicloVatroTest, AbrirDesdeLaBarraConSuDialogo) {
   EXPECT_EQ(dialogos.pedidos().back().filtro, "Ficheros VATRO (*.cte)|*.CTE");
   EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
   EXPECT_FALSE(v.accion("btnAbrir")->isChecked());
-  // A file that does not read shows the error list of the validation log.
+  // A file cut inside its last record is refused as incomplete, with its
+  // message; the open project stays.
   tmp.escribir("Proyectos/roto.CTE", "\"P9\" = FLOOR\n  Z = 3\n");
-  std::vector<std::string> lineas;
-  std::string etiqueta;
-  alMostrar = [&](QDialog& d) {
-    if (auto* f = dynamic_cast<TforInformacion*>(&d)) {
-      lineas = f->lineas();
-      etiqueta = f->lbInformacion->text().toStdString();
-    }
-  };
+  avisos.olvidar();
   v.cargarProyecto(proyecto("roto.CTE"));
-  EXPECT_EQ(etiqueta, "Los siguientes elementos están mal definidos");
-  ASSERT_EQ(lineas.size(), 1u);
-  EXPECT_NE(lineas[0].find("P9 no se ha podido cargar."), std::string::npos) << lineas[0];
+  ASSERT_GE(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "El fichero " + proyecto("roto.CTE") +
+                                       " está incompleto: el registro \"P9\" de la línea 1 no termina (falta su "
+                                       "línea \"..\").");
+  EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
 }
 
 }  // namespace

@@ -263,13 +263,16 @@ TEST_F(FicheroProyectoTest, UnFicheroQueNoEsUnProyectoSeRechazaSinPerderElAbiert
   struct Caso {
     const char* nombre;
     std::string bytes;
-    bool esProyecto;
+    const char* mensaje;  // after "El fichero <path>"
   };
+  // A cut at a record's end, at half and at 90 % of the bytes: refused as
+  // incomplete, never read as a smaller building.
   const Caso casos[] = {
       // The other kinds of file that are no project: CicloVatroTest.
-      {"vacío", "", false},
-      // Last: it replaces the open project.
-      {"cortado antes de las plantas", texto.substr(0, texto.find("\"P1\" = FLOOR")), true},
+      {"vacío", "", " está corrupto.\n"},
+      {"cortado antes de las plantas", texto.substr(0, texto.find("\"P1\" = FLOOR")), " está incompleto: "},
+      {"cortado a la mitad", texto.substr(0, texto.size() / 2), " está incompleto: "},
+      {"cortado al 90 %", texto.substr(0, texto.size() * 9 / 10), " está incompleto: "},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -278,11 +281,10 @@ TEST_F(FicheroProyectoTest, UnFicheroQueNoEsUnProyectoSeRechazaSinPerderElAbiert
     avisos.olvidar();
     const bool leido = fichero->leerFicheroProyecto(r, "1");
     Edificio* edificio = Edificio::dameInstancia();
-    if (!c.esProyecto) {
+    {
       EXPECT_FALSE(leido);
       ASSERT_EQ(avisos.cuantos(), 1u);
-      EXPECT_EQ(avisos.ultimo().texto, "El fichero " + r + " está corrupto.\n");
-      EXPECT_EQ(avisos.ultimo().titulo, "Error");
+      EXPECT_EQ(avisos.ultimo().texto.rfind("El fichero " + r + c.mensaje, 0), 0u) << avisos.ultimo().texto;
       EXPECT_FALSE(fs::exists(tmp.ruta() / "proyectos" / "caso.BAK"));
       // The open project is whole.
       EXPECT_EQ(edificio->dameNumeroHijos(), 2);
@@ -290,13 +292,6 @@ TEST_F(FicheroProyectoTest, UnFicheroQueNoEsUnProyectoSeRechazaSinPerderElAbiert
       EXPECT_TRUE(suelo && suelo != edificio);
       EXPECT_EQ(bdMateriales::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 2);
       EXPECT_EQ(bdSombras::dameInstancia()->dameNumeroHijos(), 1);
-      std::string nombre;
-      Proyecto::actual().descripcion().dameAtributoTexto("NombreProyecto", nombre);
-      EXPECT_EQ(nombre, "Casa de prueba");
-    } else {
-      for (const auto& v : avisos.vistos()) EXPECT_EQ(v.texto.find("corrupto"), std::string::npos) << v.texto;
-      EXPECT_EQ(edificio->dameNumeroHijos(), 0);
-      EXPECT_EQ(bdMateriales::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 2);
       std::string nombre;
       Proyecto::actual().descripcion().dameAtributoTexto("NombreProyecto", nombre);
       EXPECT_EQ(nombre, "Casa de prueba");
@@ -403,6 +398,7 @@ TEST_F(FicheroProyectoTest, TablaDeFallosDelLector) {
     std::string log;    // an error line that must be logged ("" none)
     // Without text, what stands at the path instead of a file.
     enum class En { Nada, Fifo, Carpeta } en = En::Nada;
+    std::string incompleto = {};  // the refusal's words when the file was cut
   };
   const std::string sano = std::string(kCabecera) + "\"P1\" = FLOOR\n  ..\n\"S1\" = SPACE\n  ..\n";
   const Caso casos[] = {
@@ -411,14 +407,20 @@ TEST_F(FicheroProyectoTest, TablaDeFallosDelLector) {
       // Neither would ever give a whole file: refused as no file at all.
       {"una FIFO", "", false, "", Caso::En::Fifo},
       {"una carpeta", "", false, "", Caso::En::Carpeta},
-      {"defectos sin cierre", sano + "\"Por Defecto\" = DEFECTOS\n  Radio = 1\n", false,
-       "Los valores por defecto estan mal."},
-      {"plano de trabajo sin cierre", sano + "\"Espacio de Trabajo\" = WORK-SPACE\n  X = 1\n", false, ""},
-      {"planta sin cierre", sano + "\"P2\" = FLOOR\n  Z = 3\n", false, "PLANTA: P2 no se ha podido cargar."},
-      {"espacio sin cierre", sano + "\"S2\" = SPACE\n  HEIGHT = 3\n", false, "ESPACIO: S2 no se ha podido cargar."},
-      {"muro Trombe sin cierre", sano + "\"T1\" = TROMBE-WALL\n  X = 3\n", false,
-       "MURO TROMBE: T1 no se ha podido cargar."},
-      {"edificio sin cierre", sano + "\"Edificio\" = BUILD-PARAMETERS\n  LATITUDE = 3\n", true, ""},
+      // A file that ends inside its last record is refused as incomplete
+      // (before anything is read), whatever the record's kind.
+      {"defectos sin cierre", sano + "\"Por Defecto\" = DEFECTOS\n  Radio = 1\n", false, "", Caso::En::Nada,
+       "el registro \"Por Defecto\" de la línea 6 no termina"},
+      {"plano de trabajo sin cierre", sano + "\"Espacio de Trabajo\" = WORK-SPACE\n  X = 1\n", false, "",
+       Caso::En::Nada, "el registro \"Espacio de Trabajo\" de la línea 6 no termina"},
+      {"planta sin cierre", sano + "\"P2\" = FLOOR\n  Z = 3\n", false, "", Caso::En::Nada,
+       "el registro \"P2\" de la línea 6 no termina"},
+      {"muro Trombe sin cierre", sano + "\"T1\" = TROMBE-WALL\n  X = 3\n", false, "", Caso::En::Nada,
+       "el registro \"T1\" de la línea 6 no termina"},
+      {"edificio sin cierre", sano + "\"Edificio\" = BUILD-PARAMETERS\n  LATITUDE = 3\n", false, "",
+       Caso::En::Nada, "el registro \"Edificio\" de la línea 6 no termina"},
+      {"espacio sin cierre", sano + "\"S2\" = SPACE\n  HEIGHT = 3\n", false, "", Caso::En::Nada,
+       "el registro \"S2\" de la línea 6 no termina"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -446,19 +448,68 @@ TEST_F(FicheroProyectoTest, TablaDeFallosDelLector) {
       EXPECT_EQ(avisos.ultimo().texto, "No se puede abrir el fichero: " + r + ".\n");
       EXPECT_EQ(avisos.ultimo().titulo, "Información");
     }
+    if (!c.incompleto.empty()) {
+      ASSERT_EQ(avisos.cuantos(), 1u);
+      EXPECT_EQ(avisos.ultimo().texto, "El fichero " + r + " está incompleto: " + c.incompleto +
+                                           " (falta su línea \"..\").");
+    }
   }
 }
 
-TEST_F(FicheroProyectoTest, UnaPlantaFallidaNoImpideLeerLosPuentes) {
-  tmp.escribir("proyectos/p.CTE",
-               std::string(kCabecera) + "\"P1\" = FLOOR\n  ..\n"
-                   "\"PILAR\" = THERMAL-BRIDGE\n  BRIDGE-NAME = \"PILAR_C\"\n  TTL = 0.9\n  FRSI = 0.5\n  ..\n"
-                   "\"P2\" = FLOOR\n  Z = 3\n");
-  EXPECT_FALSE(fichero->leerFicheroProyecto(ruta("proyectos/p.CTE"), "1"));
-  float psi = 0;
-  Proyecto::actual().puentes().dameAtributoReal("CPil trans", psi);
-  EXPECT_FLOAT_EQ(psi, 0.9f);
-  EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
+// One line of a written project changed: each value the reader cannot take
+// (no number, outside its kind's or the defaults' rules) and each record of
+// no known kind is listed in one box, with its record, key and line.
+TEST_F(FicheroProyectoTest, LosValoresYRegistrosQueNoSeTomanSeListanConSuLinea) {
+  construirModelo();
+  const std::string proyecto = ruta("proyectos/casa.CTE");
+  ASSERT_TRUE(escribir(proyecto, 0));
+  const std::string texto = bytes(proyecto);
+  struct Caso {
+    const char* nombre;
+    const char* buscado;   // the start of the line changed
+    const char* nueva;     // what the line becomes
+    const char* esperado;  // the box's line up to " (línea"
+  };
+  const Caso casos[] = {
+      {"coma decimal", "ABSORPTANCE", "    ABSORPTANCE = 0,6", "ABSORPTANCE = 0,6: no es un número"},
+      {"letras tras el número", "ABSORPTANCE", "    ABSORPTANCE = 12abc", "ABSORPTANCE = 12abc: no es un número"},
+      {"hexadecimal", "ABSORPTANCE", "    ABSORPTANCE = 0x1A", "ABSORPTANCE = 0x1A: no es un número"},
+      {"anchura negativa", "VAnchura", "   VAnchura        = -5", "VAnchura = -5: fuera de [0.01, 500], valor por defecto: 1"},
+      {"anchura enorme", "VAnchura", "   VAnchura        = 1e30", "VAnchura = 1e+30: fuera de [0.01, 500], valor por defecto: 1"},
+      {"tipo mal escrito", nullptr, nullptr, "= THERMAL-BRIDG: registro de tipo desconocido, no se ha leído"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    std::string t = texto;
+    std::size_t p = 0;
+    if (c.buscado) {
+      p = t.find(c.buscado);
+      ASSERT_NE(p, std::string::npos);
+      p = t.rfind('\n', p) + 1;
+      t.replace(p, t.find('\n', p) - p, c.nueva);
+    } else {
+      p = t.find("= THERMAL-BRIDGE");
+      ASSERT_NE(p, std::string::npos);
+      t.replace(p, 16, "= THERMAL-BRIDG");
+    }
+    const std::size_t linea = 1 + static_cast<std::size_t>(std::count(t.begin(), t.begin() + static_cast<long>(p), '\n'));
+    const std::string r = ruta("proyectos/caso.CTE");
+    tmp.escribir("proyectos/caso.CTE", t);
+    avisos.olvidar();
+    fichero->leerFicheroProyecto(r, "1");
+    std::string caja;
+    for (const auto& v : avisos.vistos())
+      if (v.texto.find("que no se han tomado") != std::string::npos) caja = v.texto;
+    ASSERT_FALSE(caja.empty());
+    EXPECT_EQ(caja.rfind("Valores y registros del fichero " + r, 0), 0u) << caja;
+    EXPECT_NE(caja.find(std::string(c.esperado) + " (línea " + std::to_string(linea) + ")"), std::string::npos)
+        << caja;
+  }
+  // The file as written lists nothing.
+  tmp.escribir("proyectos/caso.CTE", texto);
+  avisos.olvidar();
+  EXPECT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/caso.CTE"), "1"));
+  for (const auto& v : avisos.vistos()) EXPECT_EQ(v.texto.find("que no se han tomado"), std::string::npos) << v.texto;
 }
 
 TEST_F(FicheroProyectoTest, SombrasFijasAntiguasYRegistrosConservados) {

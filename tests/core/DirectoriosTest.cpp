@@ -1,9 +1,12 @@
 #include "core/ConfiguracionRegional.h"
 #include "core/Directorios.h"
+#include "platform/Avisos.h"
 #include "platform/Numeros.h"
 #include "tests/support/TemporalTest.h"
 
 #include <filesystem>
+
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -72,6 +75,49 @@ TEST_F(DirectoriosTest, ConfigIniConTodasSusFormas) {
   EXPECT_TRUE(fs::is_directory(tmp.ruta() / "Temporal"));
   EXPECT_TRUE(fs::is_directory(tmp.ruta() / "Resultados"));
   EXPECT_TRUE(fs::is_directory(tmp.ruta() / "Datos"));
+}
+
+// A config.ini that is no text, names no folder, or is no file is no
+// configuration: the programs stop as without one, after a message naming
+// the file (a FIFO or a folder is never waited on or read).
+TEST_F(DirectoriosTest, UnConfigIniDanadoNoEsUnaConfiguracion) {
+  plataforma::AvisosGrabados avisos;
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("LIB = Libreria\\\r\n")) utf16 += std::string{c, '\0'};
+  struct Caso {
+    const char* nombre;
+    std::string bytes;
+    const char* mensaje;  // after "El fichero <path>"; null: none
+    enum class En { Fichero, Fifo, Carpeta } en = En::Fichero;
+  };
+  const Caso casos[] = {
+      {"vacío", "", " está vacío."},
+      {"binario", std::string("LIB = Lib\0reria\r\n", 18), " no es un fichero de texto: tiene un carácter no válido en la línea 1."},
+      {"UTF-16", utf16, " no es un fichero de texto: está escrito en UTF-16 (línea 1)."},
+      {"sin carpetas", "LIBB = Libreria\\\r\nTMPP = Temporal\\\r\n", " no nombra ninguna carpeta (LIB, TMP, RES ...)."},
+      {"una FIFO", "", nullptr, Caso::En::Fifo},
+      {"una carpeta", "", nullptr, Caso::En::Carpeta},
+  };
+  const std::string ini = carpeta() + "config.ini";
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    fs::remove_all(ini);
+    if (c.en == Caso::En::Fichero) tmp.escribir("config.ini", c.bytes);
+    if (c.en == Caso::En::Fifo) {
+      ASSERT_EQ(::mkfifo(ini.c_str(), 0600), 0);
+    }
+    if (c.en == Caso::En::Carpeta) fs::create_directory(ini);
+    avisos.olvidar();
+    Directorios* d = Directorios::dameInstanciaEn(tmp.ruta().string());
+    EXPECT_FALSE(d->estaCargado());
+    if (c.mensaje) {
+      ASSERT_EQ(avisos.cuantos(), 1u);
+      EXPECT_EQ(avisos.ultimo().texto, "El fichero " + ini + c.mensaje);
+    } else {
+      EXPECT_EQ(avisos.cuantos(), 0u);
+    }
+  }
+  fs::remove_all(ini);
 }
 
 TEST_F(DirectoriosTest, SinConfigIni) {

@@ -2,6 +2,7 @@
 #include "model/schedules/HorarioDiario.h"
 #include "model/schedules/HorarioSemanal.h"
 
+#include "core/Campos.h"
 #include "core/LeerBDL.h"
 #include "tests/model/InstalacionModelo.h"
 
@@ -63,6 +64,34 @@ TEST_F(Horarios, DayRecordsGiveTheirKindAndPercentages) {
     EXPECT_FLOAT_EQ(d.dameValores()[2], c.h2);
     EXPECT_FLOAT_EQ(d.dameValores()[23], c.h23);
     EXPECT_FALSE(d.estaMalDefinido());
+  }
+}
+
+// A value outside its profile's rule keeps the hour's value and is noted,
+// with the record and the hour, for the file's reader.
+TEST_F(Horarios, DayValuesOutsideTheirProfileAreRefusedAndNoted) {
+  campos::tomarRechazos();
+  struct Caso {
+    const char* cuerpo;
+    float h0, h1, h2;
+    const char* nota;
+  };
+  const Caso casos[] = {
+      {"  TYPE = FRACTION\n  VALUES = ( 0.5, -1e30, 0.1 )\n", 50, 0, 10, "\"D\", VALUES hora 2 = -1e+30: fuera de [0, 1e+09]"},
+      {"  TYPE = FRACTION\n  VALUES = ( 0.5, -0.2, 0.1 )\n", 50, 0, 10, "\"D\", VALUES hora 2 = -0.2: fuera de [0, 1e+09]"},
+      {"  TYPE = TEMPERATURE\n  VALUES = ( 20, 1e30, 21 )\n", 20, 0, 21, "\"D\", VALUES hora 2 = 1e+30: fuera de [-273.15, 1000]"},
+      {"  TYPE = ON/OFF\n  VALUES = ( 1, 5, 0 )\n", 1, 0, 0, "\"D\", VALUES hora 2 = 5: fuera de [0, 1]"},
+      {"  TYPE = TEMPERATURE\n  VALUES = ( 20, 12abc, 21 )\n", 20, 0, 21, "\"D\", VALUES = 12abc: no es un número"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.cuerpo);
+    auto d = leerDiario(c.cuerpo);
+    EXPECT_FLOAT_EQ(d->dameValores()[0], c.h0);
+    EXPECT_FLOAT_EQ(d->dameValores()[1], c.h1);
+    EXPECT_FLOAT_EQ(d->dameValores()[2], c.h2);
+    const std::vector<std::string> notas = campos::tomarRechazos();
+    ASSERT_FALSE(notas.empty());
+    EXPECT_EQ(notas[0], c.nota);
   }
 }
 
