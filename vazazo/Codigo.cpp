@@ -24,9 +24,11 @@ constexpr const char* kFicherosLibreria[] = {
     "solEnt1.jpg", "tecEnt1.jpg",    "den-den.jpg",  "den-fue.jpg",       "fue-den.jpg", "fue-fue.jpg",
     "VLogo.jpg",   "VLogo.bmp",      "Vertical.jpg", "Horizontal.jpg",    "METEOCOD"};
 constexpr const char* kFicherosMurvane[] = {"control.txt", "bdTablasyEquipos.xml"};
-constexpr const char* kFicherosChile[] = {
-    "Alure.dat",   "CONDCL.lib",  "defectos.inp",       "userLib.dat",        "vChile.jpg",   "zivoviz.ico",
-    "parEnt3.jpg", "solEnt1.jpg", "tecEnt1.jpg", "Tablas(Chile1).dat", "Tablas(Chile2).dat", "METEOCODCHILE"};
+// The Chilean edition's own files: its use profiles, defaults, limit table,
+// pictures and weather list.
+constexpr const char* kFicherosChile[] = {"CONDCL.lib",  "defectos.inp", "vChile.jpg",        "zivoviz.ico",
+                                          "parEnt3.jpg", "solEnt1.jpg",  "tecEnt1.jpg",       "Tablas(Chile).dat",
+                                          "METEOCODCHILE"};
 
 void avisarSalida(const std::string& linea) {
   std::printf("\n%s", linea.c_str());
@@ -119,20 +121,30 @@ double Codigo::sumarFichero(const std::string& ruta) {
   return s;
 }
 
-double Codigo::sumarLista(const char* const* ficheros, std::size_t n) {
+std::vector<std::string> Codigo::ficherosInstalacion(unsigned char modo) {
+  std::vector<std::string> lista;
+  if (modo == 2) {
+    lista.assign(std::begin(kFicherosChile), std::end(kFicherosChile));
+    return lista;
+  }
+  lista.assign(std::begin(kFicherosLibreria), std::end(kFicherosLibreria));
+  if (modo == 4) lista.insert(lista.end(), std::begin(kFicherosMurvane), std::end(kFicherosMurvane));
+  return lista;
+}
+
+double Codigo::sumarLista(const std::vector<std::string>& ficheros) {
   double s = 0;
-  for (std::size_t i = 0; i < n; ++i) s += sumarFichero(carpetas->dameRutaLibreria(ficheros[i]));
+  for (const std::string& f : ficheros) s += sumarFichero(carpetas->dameRutaLibreria(f));
   return s;
 }
 
 double Codigo::sumarFicherosLibreria(unsigned char modo) {
-  suma += sumarLista(kFicherosLibreria, std::size(kFicherosLibreria));
-  if (modo == 4) suma += sumarLista(kFicherosMurvane, std::size(kFicherosMurvane));
+  suma += sumarLista(ficherosInstalacion(modo == 2 ? 0 : modo));
   return suma;
 }
 
 double Codigo::sumarFicherosChile() {
-  suma = sumarLista(kFicherosChile, std::size(kFicherosChile));
+  suma = sumarLista(ficherosInstalacion(2));
   return suma;
 }
 

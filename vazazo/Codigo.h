@@ -15,6 +15,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "core/ClavesCodigos.h"
 #include "core/ObjetoBase.h"
@@ -91,6 +92,10 @@ class Codigo : public ObjetoBase {
   std::string textoMeteo(double suma, char separador) const;
   // The name of the weather-code list of a language; empty when none.
   static std::string listaMeteo(unsigned char idioma);
+  // The installation files of an edition mode's code, names in the library
+  // folder in the order they are summed (mode 2 the Chilean list, mode 4
+  // the others' list and the sibling program's two files).
+  static std::vector<std::string> ficherosInstalacion(unsigned char modo);
   // The installation side file of a mode; empty when none.
   static std::string ficheroLibreria(unsigned char modo);
 
@@ -102,7 +107,7 @@ class Codigo : public ObjetoBase {
  private:
   // The value of the file's code line ("$CODE = "), read in blocks.
   static std::string leerSello(const std::string& ruta);
-  double sumarLista(const char* const* ficheros, std::size_t n);
+  double sumarLista(const std::vector<std::string>& ficheros);
 
   ClavesCodigos claves_;
   bool tieneClaves_ = false;

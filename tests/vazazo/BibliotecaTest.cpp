@@ -77,9 +77,8 @@ class Instalacion : public pruebas::ConCarpetaTemporal {
     for (const char* f : {"COF.lib", "BDCatalogo.bdc", "defectos.inp", "Tablas(Dunar).dat", "FDEFAULT",
                           "parEnt3.jpg", "solEnt1.jpg", "tecEnt1.jpg", "den-den.jpg", "den-fue.jpg",
                           "fue-den.jpg", "fue-fue.jpg", "VLogo.jpg", "VLogo.bmp", "Vertical.jpg",
-                          "Horizontal.jpg", "METEOCOD", "control.txt", "bdTablasyEquipos.xml", "Alure.dat",
-                          "CONDCL.lib", "userLib.dat", "vChile.jpg", "zivoviz.ico", "Tablas(Chile1).dat",
-                          "Tablas(Chile2).dat", "METEOCODCHILE"})
+                          "Horizontal.jpg", "METEOCOD", "control.txt", "bdTablasyEquipos.xml", "CONDCL.lib",
+                          "vChile.jpg", "zivoviz.ico", "Tablas(Chile).dat", "METEOCODCHILE"})
       tmp.escribir(std::string("Libreria/") + f, std::string("contenido de ") + f + "\r\n\xE9\xFF");
     tmp.escribir("Libreria/Codigos.ini", fuente("data/Libreria/Codigos.ini"));
     tmp.escribir("Meteorologia/Localidades", fuente("data/Meteorologia/Localidades"));
@@ -128,6 +127,20 @@ TEST_F(Instalacion, CodigoDeLaInstalacion) {
   // Without the keys every check fails.
   fs::remove(tmp.ruta() / "Libreria/Codigos.ini");
   EXPECT_EQ(llamar({"escribir", "2", "comparar", "2"}), (std::vector<std::string>{"0", "0"}));
+}
+
+// The build's data step: every list's files there, all codes written; a
+// file a list names missing fails the step and is named.
+TEST_F(Instalacion, PasoDeDatosFallaSiFaltaUnFichero) {
+  const std::vector<std::string> programa{(tmp.ruta() / "vazazo_codigos").string()};
+  ASSERT_EQ(pruebas::ejecutarPrograma(programa, tmp.ruta(), tmp.fichero("salida.txt")), 0) << tmp.leer("salida.txt");
+  EXPECT_EQ(llamar({"comparar", "0", "comparar", "2", "comparar", "4"}), (std::vector<std::string>{"1", "1", "1"}));
+
+  fs::remove(tmp.ruta() / "Libreria/tecEnt1.jpg");
+  EXPECT_EQ(pruebas::ejecutarPrograma(programa, tmp.ruta(), tmp.fichero("salida.txt")), 1);
+  const std::string salida = tmp.leer("salida.txt");
+  EXPECT_NE(salida.find("tecEnt1.jpg de la edicion 0"), std::string::npos) << salida;
+  EXPECT_NE(salida.find("tecEnt1.jpg de la edicion 2"), std::string::npos) << salida;
 }
 
 TEST_F(Instalacion, CodigosMeteorologicos) {

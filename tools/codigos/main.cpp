@@ -5,11 +5,18 @@
 //
 //   vazazo_codigos escribir 0 comparar 0 verificarCodigoMeteo Bilbao Bilbao.met 0
 //
-// It is linked to the library as the main program is.
+// It is linked to the library as the main program is.  Without calls it
+// fails (exit code 1, each missing file named on the error output) when an
+// edition's list names a file the installation lacks: the build's data step
+// stops there rather than lay out an installation whose codes are never
+// written.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 
+#include "core/Directorios.h"
+#include "platform/Ficheros.h"
+#include "vazazo/Codigo.h"
 #include "vazazo/vazazo.h"
 
 namespace {
@@ -17,6 +24,23 @@ namespace {
 void resultado(long valor) { std::printf("\nRESULTADO %ld\n", valor); }
 
 unsigned char octeto(const char* t) { return static_cast<unsigned char>(std::strtoul(t, nullptr, 10)); }
+
+// The files of the editions' lists that the installation lacks, each named
+// on the error output; their number.
+int faltan() {
+  Directorios* carpetas = Directorios::dameInstancia();
+  int n = 0;
+  for (unsigned char modo : {0, 2, 4}) {
+    for (const std::string& f : Codigo::ficherosInstalacion(modo)) {
+      if (plataforma::buscarFichero(carpetas->dameRutaLibreria(f))) continue;
+      std::fprintf(stderr, "vazazo_codigos: falta el fichero %s de la edicion %d\n",
+                   carpetas->dameRutaLibreria(f).c_str(), modo);
+      ++n;
+    }
+  }
+  Directorios::destruirInstancia();
+  return n;
+}
 
 int uso() {
   std::fprintf(stderr,
@@ -34,7 +58,8 @@ int main(int argc, char** argv) {
     const int meteo = crearCodigoMeteo(0) + crearCodigoMeteo(2);
     const int instalacion = escribir(0) + escribir(2) + escribir(4);
     std::printf("\nListas de codigos meteorologicos: %d; codigos de instalacion: %d\n", meteo, instalacion);
-    return 0;
+    std::fflush(stdout);
+    return faltan() == 0 && meteo == 2 && instalacion == 3 ? 0 : 1;
   }
   for (int i = 1; i < argc;) {
     const std::string f = argv[i++];

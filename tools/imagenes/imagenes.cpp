@@ -1,8 +1,8 @@
 // vatro_imagenes <folder>: draws the pictures the main program shows while
 // it starts (start-up pictures, splash, connection window) and its window
 // icons, plain pictures with the product's name, and the explanatory
-// drawings of its property dialogs (louvres, ground contact, the Trombe
-// wall's vent types) and of the options window's work plane, into
+// drawings of its property dialogs (an exterior wall's and a roof's opening,
+// louvres, ground contact, the Trombe wall's vent types) and of the options window's work plane, into
 // <folder>; with a second folder, the database manager's material and
 // thermal-bridge pictures and the generic pictures of the project's
 // junction kinds into its "Materiales" and "Puentes".  BMP files
@@ -272,6 +272,54 @@ QImage trombe(bool tomaDentro, bool salidaDentro) {
   else flecha(p, QPointF(centro, 30), QPointF(20, 4), kAire);
   const QString nombre = QString(tomaDentro ? "DENTRO" : "FUERA") + "-" + (salidaDentro ? "DENTRO" : "FUERA");
   texto(p, QPointF(150, 176), nombre, 10);
+  return img;
+}
+
+// An envelope element and one of its openings as its dialog edits them:
+// the element in elevation with the opening's X and Y from its lower left
+// corner, its width and height; beside it the section with the element's
+// tilt and the opening's setback.  A wall stands upright (90 degrees), a
+// roof lies at its pitch.
+QImage cerramiento(bool cubierta) {
+  QImage img = lienzo(340, 180);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  // The element in elevation (a roof seen square to its plane).
+  const QRectF elemento(20, 20, 150, 120);
+  p.setPen(QPen(kTinta, 1));
+  p.setBrush(cubierta ? QColor(0xb8, 0x5c, 0x3c) : kMuro);
+  p.drawRect(elemento);
+  const QRectF hueco(70, 40, 55, 50);
+  p.setBrush(kVidrio);
+  p.drawRect(hueco);
+  p.setBrush(Qt::NoBrush);
+  cota(p, QPointF(elemento.left(), 152), QPointF(hueco.left(), 152), "X", QPointF(40, 168));
+  cota(p, QPointF(182, elemento.bottom()), QPointF(182, hueco.bottom()), "Y", QPointF(186, 122));
+  cota(p, QPointF(hueco.left(), 32), QPointF(hueco.right(), 32), "Ancho", QPointF(80, 14));
+  cota(p, QPointF(62, hueco.top()), QPointF(62, hueco.bottom()), "Alto", QPointF(28, 70));
+  texto(p, QPointF(20, 176), cubierta ? "Cubierta" : "Cerramiento exterior", 10);
+  // The section: the element at its tilt from the horizontal and the
+  // opening set back into it.
+  const QPointF pie(cubierta ? 225 : 240, 150);
+  const double angulo = cubierta ? 35 : 90;
+  QLineF eje(pie, pie + QPointF(100, 0));
+  eje.setAngle(angulo);
+  eje.setLength(110);
+  p.setPen(QPen(kTinta, 1, Qt::DashLine));
+  p.drawLine(pie, pie + QPointF(80, 0));
+  p.setPen(QPen(cubierta ? QColor(0xb8, 0x5c, 0x3c) : kMuro, 10, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(eje);
+  // The opening's glass, set back from the outer face.
+  QLineF vidrio(eje.pointAt(0.35), eje.pointAt(0.65));
+  QLineF normal = eje.normalVector();
+  normal.setLength(3);
+  vidrio.translate(normal.p2() - normal.p1());
+  p.setPen(QPen(kVidrio, 4, Qt::SolidLine, Qt::FlatCap));
+  p.drawLine(vidrio);
+  p.setPen(QPen(kTinta, 1));
+  p.drawArc(QRectF(pie.x() - 24, pie.y() - 24, 48, 48), 0, static_cast<int>(angulo * 16));
+  texto(p, pie + QPointF(cubierta ? 30 : 18, -8), QString::fromUtf8("Inclinación"), 10);
+  texto(p, eje.pointAt(0.5) + (cubierta ? QPointF(-58, -6) : QPointF(10, 4)), "Retranqueo", 10);
   return img;
 }
 
@@ -565,6 +613,8 @@ int main(int argc, char** argv) {
   bien &= icono(pelmar.fondo, "P").save(carpeta + "Pelmar.ico", "ICO");
   bien &= lamas(true).save(carpeta + "Horizontal.jpg", "JPG", 90);
   bien &= lamas(false).save(carpeta + "Vertical.jpg", "JPG", 90);
+  bien &= cerramiento(false).save(carpeta + "parEnt3.jpg", "JPG", 90);
+  bien &= cerramiento(true).save(carpeta + "tecEnt1.jpg", "JPG", 90);
   bien &= contactoTerreno("Profundidad", "Terreno").save(carpeta + "solEnt1.jpg", "JPG", 90);
   bien &= contactoTerreno("Depth", "Ground").save(carpeta + "solEntIngles.jpg", "JPG", 90);
   bien &= trombe(true, true).save(carpeta + "den-den.jpg", "JPG", 90);
