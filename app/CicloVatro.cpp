@@ -200,6 +200,8 @@ bool CicloVatro::cargar(const std::string& ruta) {
     ventana_.ventanas().horarios->cargarHorariosProyecto();
   if (leido) {
     ventana_.habilitarProyecto();
+    // A project edited by hand opens, and says so.
+    avisarSelloProyecto(elegida);
   } else {
     // The title and the save's proposal name only a project that was opened.
     ponerNombreProyecto("");

@@ -296,6 +296,43 @@ TEST_F(CicloVatroTest, UnProyectoGuardadoSeAbreSinCambios) {
   }
 }
 
+// The code line a save stamps is checked on open: a file changed by hand
+// opens with its message, the examples and a file the program saved
+// without one, a file without a code line (an edition that stamps none)
+// without one.
+TEST_F(CicloVatroTest, UnProyectoEditadoAManoSeAbreConSuAviso) {
+  TforVentanaPrincipal& v = crearConCiclo();
+  const std::string r = proyecto("Mi Casa.CTE");
+  dialogos.responder(r);
+  ASSERT_TRUE(v.btnGuardarClick());
+  for (const char* e : {"vivienda", "oficina"}) {
+    SCOPED_TRACE(e);
+    const std::string ejemplo = proyecto(std::string(e) + ".CTE");
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / e / (std::string(e) + ".CTE"), ejemplo);
+    avisos.olvidar();
+    v.cargarProyecto(ejemplo);
+    EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+  }
+
+  std::string texto = tmp.leer("Proyectos/Mi Casa.CTE");
+  const std::size_t p = texto.find("\"P1\"");
+  ASSERT_NE(p, std::string::npos);
+  texto.replace(p, 4, "\"P2\"");
+  tmp.escribir("Proyectos/Mi Casa.CTE", texto);
+  avisos.olvidar();
+  v.cargarProyecto(r);
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_NE(avisos.ultimo().texto.find("ha sido modificado fuera del programa"), std::string::npos)
+      << avisos.ultimo().texto;
+  EXPECT_EQ(v.rutaProyecto, r);  // it opened all the same
+
+  texto.erase(texto.find("$CODE = "));
+  tmp.escribir("Proyectos/Mi Casa.CTE", texto);
+  avisos.olvidar();
+  v.cargarProyecto(r);
+  EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+}
+
 // A file that is not a project, or cannot be opened, is refused with its
 // message before the open project is closed: its model (with a floor added
 // since it was opened) and its path stay, and the file gets no backup copy.
