@@ -2,7 +2,6 @@
 
 #include "library/CamposLibreria.h"
 
-#include "core/Directorios.h"
 #include "core/DocumentoXML.h"
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
@@ -37,12 +36,22 @@ bool leerPalabra(LeerBDL* lector, const char* clave, std::string& valor) {
 
 }  // namespace
 
+std::string Material::imagenDeGrupo(const std::string& grupo) {
+  static const std::pair<const char*, const char*> kImagenes[] = {
+      {"Fábricas de ladrillo", "Ladrillo.bmp"}, {"Hormigones", "Hormigon.bmp"}, {"Aislantes", "Aislante.bmp"},
+      {"Morteros", "Mortero.bmp"},             {"Maderas", "Madera.bmp"},      {"Cámaras de aire", "Camara.bmp"},
+      {"Yesos", "Yeso.bmp"}};
+  for (const auto& [g, imagen] : kImagenes)
+    if (grupo == g) return imagen;
+  return {};
+}
+
 Material::Material(const std::string& n) : ObjetoBase(n) {
   tipo = TIPO;
   grupo = "Otro";
   nombreCompleto = n;
   utilizado = false;
-  imagen = Directorios::dameInstancia()->dameRutaImagenes("Ladrillo.bmp");
+  imagen = kImagenNueva;
 }
 
 Material::~Material() = default;
@@ -98,6 +107,15 @@ const campos::Tabla Material::kCampos{"Material", [] {
 
 // --- Records -----------------------------------------------------------------------
 
+void Material::leerImagen(LeerBDL* lector) {
+  // A path written by another installation keeps its file name only; a
+  // record without a picture takes its group's.
+  std::string t;
+  const bool propia = lector && lector->leerTexto("IMAGE", t) != LeerBDL::AUSENTE;
+  leerTexto(lector, "IMAGE", imagen, colorImagen);
+  imagen = propia ? Util::dameNombreFichero(imagen) : imagenDeGrupo(grupo);
+}
+
 void Material::leerBDL(LeerBDL* lector) {
   colorNombre = ESTADO_LEIDO;
   std::string t;
@@ -110,7 +128,7 @@ void Material::leerBDL(LeerBDL* lector) {
     leerTexto(lector, "GROUP", grupo, colorGrupo);
     if (grupo.empty()) grupo = "Otro";
   }
-  leerTexto(lector, "IMAGE", imagen, colorImagen);
+  leerImagen(lector);
   leerCampo(lector, "CONDUCTIVITY", "Conductividad");
   leerCampo(lector, "THICKNESS", "Espesor");
   cambioEspesor = !(leerPalabra(lector, "THICKNESS_CHANGE", t) && t == "NO");
@@ -135,7 +153,7 @@ void Material::leerBDLAbreviado(LeerBDL* lector) {
   }
   leerTexto(lector, "NAME", nombreCompleto, colorNombreCompleto);
   leerTexto(lector, "GROUP", grupo, colorGrupo);
-  leerTexto(lector, "IMAGE", imagen, colorImagen);
+  leerImagen(lector);
   leerCampo(lector, "TH", "Espesor");
   leerCampo(lector, "COND", "Conductividad");
   leerCampo(lector, "DENS", "Densidad");

@@ -36,7 +36,14 @@ class Material : public ObjetoBase {
   float dameFactorDifusividadVapor() const { return factorDifusividadVapor; }
   float dameResistencia() const { return resistencia; }
   float dameResistividadVapor() const { return resistividadVapor; }
+  // The picture's file name, looked up in the pictures folder's
+  // "Materiales" (never a path: a database travels between installations).
   const std::string& dameImagen() const { return imagen; }
+  // The picture of a material of the group that names none of its own
+  // ("Aislantes" "Aislante.bmp", ...); empty for a group without one.
+  static std::string imagenDeGrupo(const std::string& grupo);
+  // What a new material shows.
+  static constexpr const char* kImagenNueva = "Ladrillo.bmp";
   bool dameCambioEspesor() const { return cambioEspesor; }
 
   void leerBDL(LeerBDL* lector) override;
@@ -62,6 +69,8 @@ class Material : public ObjetoBase {
   void calcularResistencia();
 
  private:
+  // The record's picture, as a file name.
+  void leerImagen(LeerBDL* lector);
   static const campos::Tabla kCampos;
   void escribirRegistro(std::ostream& f, bool proyecto);
 

@@ -1,5 +1,8 @@
 #include "library/Material.h"
 
+#include <filesystem>
+#include <sstream>
+
 #include "core/LeerBDL.h"
 #include "library/bdMateriales.h"
 #include "tests/library/Instalacion.h"
@@ -36,11 +39,46 @@ TEST_F(MaterialTest, PorResistenciaSinCambioDeEspesorEscribeSoloSusLineas) {
             "    VAPOUR-DIFFUSIVITY-FACTOR =              1\n"
             "    NAME          = \"Camara de aire\"\n"
             "    GROUP         = \"Otro\"\n"
-            "    IMAGE          = \"" + tmp.fichero("img/Ladrillo.bmp") + "\"\n"
+            "    IMAGE          = \"\"\n"
             "    NAME_MURVANE   = \"\"\n"
             "    LIBRARY       = NO\n"
             "    UTIL          =  NO\n"
             "    ..\n");
+}
+
+// A picture is kept by its file name, found in the pictures folder of the
+// installation that opens the database: a path another installation wrote
+// keeps its name; a record without one shows its group's picture, which
+// the installation ships.
+TEST_F(MaterialTest, ElDibujoSeGuardaPorSuNombre) {
+  struct Caso {
+    const char* registro;
+    const char* imagen;
+  };
+  const Caso casos[] = {
+      {" GROUP = \"Aislantes\"\n", "Aislante.bmp"},
+      {" GROUP = \"Hormigones\"\n", "Hormigon.bmp"},
+      {" GROUP = \"Metales\"\n", ""},
+      {" GROUP = \"Aislantes\"\n IMAGE = \"/otra/instalacion/Imagenes/Madera.bmp\"\n", "Madera.bmp"},
+      {" IMAGE = \"C:\\Vatro\\Imagenes\\Materiales\\Yeso.bmp\"\n", "Yeso.bmp"},
+      {" IMAGE = \"\"\n", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.registro);
+    Material m("M");
+    leer(m, std::string("\"M\" = MATERIAL\n TYPE = PROPERTIES\n") + c.registro + " ..\n");
+    EXPECT_EQ(m.dameImagen(), c.imagen);
+    std::ostringstream f;
+    m.escribirBDL(f);
+    EXPECT_NE(f.str().find(std::string("    IMAGE          = \"") + c.imagen + "\"\n"), std::string::npos) << f.str();
+  }
+  EXPECT_EQ(Material("Nuevo").dameImagen(), "Ladrillo.bmp");
+  for (const char* g : {"Fábricas de ladrillo", "Hormigones", "Aislantes", "Morteros", "Maderas", "Cámaras de aire",
+                        "Yesos"}) {
+    const std::string imagen = Material::imagenDeGrupo(g);
+    ASSERT_FALSE(imagen.empty()) << g;
+    EXPECT_TRUE(std::filesystem::exists(std::string(VATRO_SOURCE_DIR) + "/data/Imagenes/Materiales/" + imagen)) << g;
+  }
 }
 
 TEST_F(MaterialTest, RegistroDeLibreriaConElCambioDeEspesorEnLaLineaDelMaximo) {
