@@ -133,16 +133,14 @@ Standard schedules and operating conditions: the use profiles of the
 demand method of the Spanish building code of 2006 (CTE DB HE 1).
 ------------------------------------------------------------------
 Sources:
- [1] Ministerio de Vivienda / IDAE, "Condiciones de aceptación de
-     procedimientos alternativos" (2009), annex of use profiles: the
-     profiles of residential spaces and of non-residential spaces of
-     low, medium and high internal load used for 8, 12, 16 and 24 hours.
- [2] CTE DB HE 1 (2013), appendix C, tables of the residential and
-     non-residential use profiles, which carry over the profiles of [1]
-     (hours 1-24, values per m2 of floor area).
- [3] CTE DB HS 3 and RITE IT 1.1.4.2: ventilation of the spaces.
+ [1] CTE DB HE 1 (2013), appendix C, tables of the residential and
+     non-residential use profiles: the profiles of residential spaces
+     and of non-residential spaces of low, medium and high internal load
+     used for 8, 12, 16 and 24 hours (hours 1-24, values per m2 of floor
+     area).
+ [2] CTE DB HS 3 and RITE IT 1.1.4.2: ventilation of the spaces.
 What each value is:
- - Residential [1, 2]: occupancy 2.15 W/m2 sensible and 1.36 W/m2 latent
+ - Residential [1]: occupancy 2.15 W/m2 sensible and 1.36 W/m2 latent
    from 0 h to 7 h and at 24 h, 25 % from 8 h to 15 h and 50 % from 16 h
    to 23 h on working days, 100 % on Saturday and Sunday; lighting and
    equipment 4.40 W/m2 at 10 % (1-7 h), 30 % (8-18 h), 100 % (19-23 h)
@@ -151,7 +149,7 @@ What each value is:
    24 h) and 25 C (16-23 h), free from 8 h to 15 h, from June to
    September; ventilation 4 air changes per hour on summer nights
    (1-8 h, June to September), the design rate at other hours.
- - Non-residential [1, 2]: occupancy 2, 6 and 10 W/m2 sensible with
+ - Non-residential [1]: occupancy 2, 6 and 10 W/m2 sensible with
    1.26, 3.78 and 6.28 W/m2 latent (low, medium and high load),
    equipment 1.5, 4.5 and 7.5 W/m2, set points 20 C heating and 25 C
    cooling while the space is in use, Monday to Friday from 8 h for 8,
@@ -163,7 +161,7 @@ What each value is:
    non-residential spaces 4.4, 9 and 15 W/m2 for low, medium and high
    load (the installed power of the project, CTE DB HE 3, replaces it);
    a design ventilation rate of 1 air change per hour for dwellings
-   [3] and 0.8 for non-residential spaces; equipment all sensible.
+   [2] and 0.8 for non-residential spaces; equipment all sensible.
  - Hours without heating or cooling carry the set points {off_cal} C
    and {off_ref} C, which a space never reaches.
  - Fraction profiles are written as fractions of the loads above.
