@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <tuple>
@@ -276,8 +277,9 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   rechazado_ = false;
 
   entorno.cerrarProyecto();
-  // The scene draws each element of the file once, when it is all read.
-  notificaciones::Retener retener;
+  // The scene draws each element of the file once, when the building is
+  // read (before the view is fitted to it).
+  std::optional<notificaciones::Retener> retener(std::in_place);
   Proyecto& proyecto = Proyecto::actual();
   proyecto.reiniciar();
   GestorBD& libreria = GestorBD::delProyecto();
@@ -426,6 +428,7 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
     bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)
         ->copiarFaltantes(bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar));
 
+  retener.reset();
   if (argumento == "0") entorno.mostrarDescripcion(true);
   entorno.vistaPlanta();
   const std::vector<std::string> obsoletos = comprobarObsoletos();

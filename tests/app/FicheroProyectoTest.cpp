@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <map>
 #include <sstream>
 
 #include <QImage>
@@ -12,6 +13,7 @@
 #include "core/FabricaObjetos.h"
 #include "library/Acristalamiento.h"
 #include "library/Marco.h"
+#include "platform/Escena3D.h"
 #include "core/RegistroProyecto.h"
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/planos/Plano.h"
@@ -319,6 +321,28 @@ TEST_F(FicheroProyectoTest, EscribirTrasLeerDaElMismoFicheroSalvoElOrdenDeLosMur
   const std::string r3 = ruta("proyectos/p3.CTE");
   ASSERT_TRUE(escribir(r3, 0));
   EXPECT_TRUE(bytes(r2) == bytes(r3));
+}
+
+TEST_F(FicheroProyectoTest, LaVistaSeAjustaAlEdificioYaDibujado) {
+  construirModelo();
+  const std::string r = ruta("proyectos/p.CTE");
+  ASSERT_TRUE(escribir(r, 0));
+  plataforma::Escena3DGrabada escena;
+  // The reading draws each element once; the plan view is fitted to what
+  // the scene holds then, the whole building.
+  struct Entorno : EntornoLectura {
+    plataforma::Escena3DGrabada* escena = nullptr;
+    std::size_t alAjustar = 0;
+    void vistaPlanta() override { alAjustar = escena->poligonos().size(); }
+  } entorno;
+  entorno.escena = &escena;
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1", entorno));
+  EXPECT_GT(entorno.alAjustar, 5u);
+  EXPECT_EQ(entorno.alAjustar, escena.poligonos().size());
+  std::map<int, int> anadidos;
+  for (const std::string& o : escena.operaciones())
+    if (o.rfind("anadir ", 0) == 0) ++anadidos[std::stoi(o.substr(7))];
+  for (const auto& [codigo, veces] : anadidos) EXPECT_EQ(veces, 1) << codigo;
 }
 
 TEST_F(FicheroProyectoTest, LaCopiaDeSeguridadSeHaceUnaVez) {
