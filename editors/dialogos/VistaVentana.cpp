@@ -256,11 +256,18 @@ TforVentanaVentana::TforVentanaVentana(QWidget* propietario, Vista* v) : QDialog
                           {{"Longitud LD:", edLD, "m"}, {"Longitud LA:", edLA, "m"},
                            {"Longitud LB:", edLB, "m"}, {"Longitud LH:", edLH, "m"}}),
                     0, Qt::AlignTop);
-    capa->addWidget(grupo(TabSheet2, "Voladizo", "gbVoladizo",
-                          {{"Longitud OD:", edOD, "m"}, {"Longitud OA:", edOA, "m"},
-                           {"Longitud OB:", edOB, "m"}, {"Longitud OW:", edOW, "m"},
-                           {"Ángulo:", edAngulo, "grad."}}),
-                    0, Qt::AlignTop);
+    QGroupBox* voladizo = grupo(TabSheet2, "Voladizo", "gbVoladizo",
+                                {{"Longitud OD:", edOD, "m"}, {"Longitud OA:", edOA, "m"},
+                                 {"Longitud OB:", edOB, "m"}, {"Longitud OW:", edOW, "m"},
+                                 {"Ángulo:", edAngulo, "grad."}});
+    // What the angle measures: the overhang's plate from the wall's plane.
+    const QString medida = QString::fromUtf8("0: en el plano del muro; 90: horizontal, perpendicular al muro");
+    edAngulo->setToolTip(medida);
+    auto* nota = etiqueta(voladizo, "", "lbAnguloVoladizo");
+    nota->setText(QString::fromUtf8("0 = en el plano del muro\n90 = perpendicular al muro"));
+    nota->setToolTip(medida);
+    static_cast<QGridLayout*>(voladizo->layout())->addWidget(nota, 5, 0, 1, 3);
+    capa->addWidget(voladizo, 0, Qt::AlignTop);
     capa->addWidget(grupo(TabSheet2, "Saliente Lateral Derecho", "gbDerecho",
                           {{"Longitud RD:", edRD, "m"}, {"Longitud RA:", edRA, "m"},
                            {"Longitud RB:", edRB, "m"}, {"Longitud RH:", edRH, "m"}}),

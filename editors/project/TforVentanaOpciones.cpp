@@ -479,6 +479,7 @@ QWidget* TforVentanaOpciones::construirVentana() {
       grupoAletas("Voladizo", {{&edOD, "edOD"}, {&edOA, "edOA"}, {&edOB, "edOB"}, {&edOW, "edOW"}});
   edAngulo = fila(voladizo, 4, voladizo->parentWidget(), "edAngulo", "Ángulo:", "grad.");
   edAngulo->setMinimumWidth(60);
+  edAngulo->setToolTip(QString::fromUtf8("0: en el plano del muro; 90: horizontal, perpendicular al muro"));
   grupoAletas("Saliente Lateral Derecho", {{&edRD, "edRD"}, {&edRA, "edRA"}, {&edRB, "edRB"}, {&edRH, "edRH"}});
   pcVentana->addTab(tsProteccionesSolares, "Protecciones Solares  ");
 

@@ -172,8 +172,9 @@ class EjemplosPrueba : public ProyectoPrueba {
         w->ponAtributoTexto(a, t);
       if (v.voladizo) {
         const std::string ancho = plataforma::formatoC("%g", std::stod(v.anchura) + 0.4);
+        // A horizontal overhang: 90 degrees out of the wall's plane.
         for (auto [a, t] : {std::pair<const char*, std::string>{"longOD", "0.8"}, {"longOA", "0.2"}, {"longOB", "0.2"},
-                            {"longOW", ancho}})
+                            {"longOW", ancho}, {"Angulo", "90"}})
           w->ponAtributoTexto(a, t);
       }
       w->actualizarGeometria();

@@ -652,6 +652,8 @@ TEST_F(DialogosElementosTest, Fotos) {
   VistaVentana vv(*ventana);
   vv.rellenar();
   foto(*vv.formulario(), "dialogo-ventana.png");
+  vv.formulario()->pcVentana->setCurrentIndex(1);
+  foto(*vv.formulario(), "dialogo-ventana-voladizo.png");
 }
 
 }  // namespace
