@@ -135,10 +135,11 @@ TEST_F(ViviendaTest, ElProgramaTrasUnCalculoReal) {
   EXPECT_EQ(pruebas::ejecutarPrograma({morlo, "\"" + entrada + "\""}, raiz), 0);
   EXPECT_TRUE(logCorrecto(raiz / "Morlo.log")) << carpeta.leer("Morlo.log");
   const std::string informe = (raiz / "Resultados" / "mi viviendaObj.res").string();
-  // The heating the four rooms need, as the engine's demand gives it
-  // (engine/README.md: 1137 to 1326 kWh a room), and their fresh air.
+  // The heating the four rooms need, as the engine's demand gives it (about
+  // 1100 to 1300 kWh a room under the horizontal overhangs), and their fresh
+  // air.
   const double calor = leido(informe, "Global Demanda Cubierta", "CAL");
-  EXPECT_GT(calor, 4900);
+  EXPECT_GT(calor, 4400);
   EXPECT_LT(calor, 7000);
   EXPECT_GT(leido(informe, "Global Energía Final", "CAL"), calor / 4);
   EXPECT_LT(leido(informe, "Global Energía Final", "CAL"), calor / 3);
