@@ -18,6 +18,7 @@
 #include "core/LeerBDL.h"
 #include "core/Util.h"
 #include "core/Version.h"
+#include "library/CatalogoConstrucciones.h"
 #include "library/GestorBD.h"
 #include "model/building/ContactosEdificio.h"
 #include "model/project/Defectos.h"
@@ -125,6 +126,20 @@ void CicloVatro::cerrarProyecto() {
   ventanas.horarios->limpiar();
 }
 
+void CicloVatro::traerDefectosDelCatalogo() {
+  // The constructions and the window type the defaults name come from the
+  // installation's catalogue into the project, so that its first element
+  // has them.
+  const Defectos* d = Defectos::dameInstancia();
+  CatalogoConstrucciones catalogo;
+  GestorBD& libreria = GestorBD::delProyecto();
+  for (const std::string* c : {&d->PEConstruccionV, &d->PEConstruccionH, &d->CUConstruccion, &d->TEConstruccion,
+                               &d->MedianerasConstruccion, &d->ParticionesInterioresConstruccion,
+                               &d->ForjadosExteriores, &d->ForjadosTerreno})
+    catalogo.traer(libreria, 12, *c);
+  catalogo.traer(libreria, 16, d->VTIPO);
+}
+
 void CicloVatro::nuevoProyecto() {
   if (Cambios::dameInstancia()->dameEstado("Cambios") &&
       plataforma::preguntar("¿Desea guardar los cambios?", kConfirmacion, plataforma::Botones::SiNo) ==
@@ -140,6 +155,7 @@ void CicloVatro::nuevoProyecto() {
     if (encontrado && registro.tieneTexto()) Defectos::dameInstancia()->leerBDL(&registro);
     else Error::dameInstancia()->mostrarError(Error::kFicheroCorrupto, "VDef.dat");
   }
+  traerDefectosDelCatalogo();
   ponerNombreProyecto("Defecto");
   Edificio::dameInstancia();
   if (!bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->tieneCondicionesSistema())
@@ -212,11 +228,18 @@ bool CicloVatro::cargar(const std::string& ruta) {
 }
 
 bool CicloVatro::guardar() {
-  const auto r = plataforma::dialogos().guardarFichero("Guardar", filtroProyectos(false),
-                                                       Directorios::dameInstancia()->dameRutaDatos(),
-                                                       ventana_.rutaProyecto);
+  // The dialog opens where the project is (a new one: in the data folder).
+  const std::string& actual = ventana_.rutaProyecto;
+  const std::size_t barra = actual.find_last_of("/\\");
+  const std::string carpeta = actual != "Defecto" && barra != std::string::npos
+                                  ? actual.substr(0, barra + 1)
+                                  : Directorios::dameInstancia()->dameRutaDatos();
+  const auto r = plataforma::dialogos().guardarFichero("Guardar", filtroProyectos(false), carpeta, actual);
   if (!r) return false;
   std::string ruta = r->empty() ? ventana_.rutaProyecto : *r;
+  // A name typed without an extension is a project file all the same.
+  const std::size_t finCarpeta = ruta.find_last_of("/\\");
+  if (ruta.find('.', finCarpeta == std::string::npos ? 0 : finCarpeta + 1) == std::string::npos) ruta += ".CTE";
   if (Version::dameInstancia()->dameVersion() == Version::kPelmar && ruta.size() > 3 &&
       mayusculas(ruta.substr(ruta.size() - 3)) == "CTE")
     ruta = ruta.substr(0, ruta.size() - 3) + "ZPW";
@@ -233,16 +256,24 @@ bool CicloVatro::guardar() {
     Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
     return false;
   }
-  // The results follow the project under its new name.
-  const std::string objeto = ventana_.nombreObjeto, referencia = ventana_.nombreReferencia;
+  // The results follow the project under its new name, with their codes
+  // and the requirements log, so that they are still its own when it is
+  // opened again.
+  const std::string proyecto = ventana_.nombreProyecto, objeto = ventana_.nombreObjeto,
+                    referencia = ventana_.nombreReferencia;
   ponerNombreProyecto(ruta);
   Directorios* d = Directorios::dameInstancia();
+  auto copiar = [](const std::string& desde, const std::string& hasta) {
+    std::string bytes;
+    if (plataforma::leerBytes(desde, bytes)) plataforma::escribirBytes(hasta, bytes);
+  };
   for (auto [antes, ahora] : {std::pair{objeto, ventana_.nombreObjeto}, {referencia, ventana_.nombreReferencia}}) {
     if (antes == ahora) continue;
-    std::string bytes;
-    if (plataforma::leerBytes(d->dameRutaResultados(antes + ".res"), bytes))
-      plataforma::escribirBytes(d->dameRutaResultados(ahora + ".res"), bytes);
+    for (const char* extension : {".res", ".cl"})
+      copiar(d->dameRutaResultados(antes + extension), d->dameRutaResultados(ahora + extension));
   }
+  if (proyecto != ventana_.nombreProyecto && !proyecto.empty())
+    copiar(d->dameRutaTemporal(proyecto + ".log"), d->dameRutaTemporal(ventana_.nombreProyecto + ".log"));
   if (Version::dameInstancia()->dameVersion() == Version::kMurvaneRux) ventana_.escribirSistemasXML();
   mostrarErrores();
   return true;

@@ -31,8 +31,10 @@ class CicloVatro : public CicloProyecto, public EntornoLectura {
   FicheroProyecto* ficheroProyecto() override { return &fichero(); }
 
   // A new project from "VDef.dat" (built-in defaults when it cannot be
-  // read) under the path "Defecto".
+  // read) under the path "Defecto", with the catalogue's constructions and
+  // window type that its defaults name.
   void nuevoProyecto();
+  void traerDefectosDelCatalogo();
 
   // --- What the reader asks of the windows ------------------------------------
   void cerrarProyecto() override;

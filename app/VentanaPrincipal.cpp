@@ -401,6 +401,8 @@ bool TforVentanaPrincipal::FormCreate() {
   ventanas_.vista3D->crear(areaMdi);
   ventanas_.horarios->crear(areaMdi);
   ventanas_.descripcion->crear(areaMdi);
+  // The options window's "Siguiente" leads on to the plan editor.
+  ventanas_.opciones->siguiente = [this] { ToolButtonGeometriaClick(); };
   ventanas_.opciones->crear(areaMdi);
   ventanas_.condiciones->crear(areaMdi);
   crearFormulariosResultados();

@@ -1,6 +1,8 @@
 #pragma once
 // What the main window asks of the options window, a long-lived window of the
 // work area.
+#include <functional>
+
 class QMdiArea;
 
 class VentanaOpciones {
@@ -12,4 +14,6 @@ class VentanaOpciones {
   virtual void llenarPuentesTermicos() = 0;
   // Filled (its thermal-bridge tab too) and shown.
   virtual void mostrarOpciones() = 0;
+  // What its "Siguiente" runs: the main window's geometry command.
+  std::function<void()> siguiente;
 };

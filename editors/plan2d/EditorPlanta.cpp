@@ -121,6 +121,7 @@ void EditorPlanta::activar() {
   if (espacios.empty()) {
     vaciarEspacios();
     nVertices_ = poligonoActual() ? poligonoActual()->dameNumeroVertices() : 0;
+    mostrarVertices();
     return;
   }
   listaEspacios_ = {""};
@@ -131,6 +132,8 @@ void EditorPlanta::activar() {
     if (poligonoActual()) dibujarPoligono(poligonoActual(), L::ROJO);
   }
   nVertices_ = poligonoActual() ? poligonoActual()->dameNumeroVertices() : 0;
+  // The grid shows the outline however the window came to be shown.
+  mostrarVertices();
 }
 
 void EditorPlanta::elegirPlanta(const std::string& nombre) {

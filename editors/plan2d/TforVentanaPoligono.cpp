@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
@@ -456,6 +457,11 @@ bool TforVentanaPoligono::eventFilter(QObject* objeto, QEvent* evento) {
     return true;
   }
   return QWidget::eventFilter(objeto, evento);
+}
+
+void TforVentanaPoligono::showEvent(QShowEvent* evento) {
+  QWidget::showEvent(evento);
+  activar();
 }
 
 void TforVentanaPoligono::traducirEtiquetas() {

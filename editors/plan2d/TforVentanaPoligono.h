@@ -69,6 +69,9 @@ class TforVentanaPoligono : public QWidget {
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
+  // Shown by any road (the work area's windows coming loose among them),
+  // it shows the floor the model holds.
+  void showEvent(QShowEvent* evento) override;
 
  private:
   void construir();

@@ -1,6 +1,8 @@
 #include "editors/project/TforVentanaOpciones.h"
 
+#include <algorithm>
 #include <cmath>
+#include <tuple>
 #include <vector>
 
 #include <QCheckBox>
@@ -34,6 +36,8 @@
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
 #include "editors/vista3d/Vista3D.h"
+#include "library/CatalogoConstrucciones.h"
+#include "library/GestorBD.h"
 #include "library/bdCerramientos.h"
 #include "library/bdHuecos.h"
 #include "library/bdLibreria.h"
@@ -139,7 +143,6 @@ TforVentanaOpciones::TforVentanaOpciones(EspacioTrabajo* plano, Vista3DOpciones*
   auto* btnSiguiente = hacer<QPushButton>(this, "btnSiguiente", "Siguiente");
   btnValoresPorDefecto = hacer<QPushButton>(this, "btnValoresPorDefecto", "Valores por defecto");
   btnAnterior->hide();
-  btnSiguiente->hide();
   btnValoresPorDefecto->hide();
   botones->addWidget(btnValoresPorDefecto);
   botones->addStretch(1);
@@ -149,6 +152,7 @@ TforVentanaOpciones::TforVentanaOpciones(EspacioTrabajo* plano, Vista3DOpciones*
   principal->addLayout(botones);
 
   connect(btnAceptar, &QPushButton::clicked, this, [this] { btnAceptarClick(); });
+  connect(btnSiguiente, &QPushButton::clicked, this, [this] { btnSiguienteClick(); });
   connect(btnValoresPorDefecto, &QPushButton::clicked, this, [this] { btnValoresPorDefectoClick(); });
   connect(g, &QTabWidget::currentChanged, this, [this] { gChange(); });
   connect(pcConstruccion, &QTabWidget::currentChanged, this, [this] { pcConstruccionChange(); });
@@ -682,6 +686,18 @@ void TforVentanaOpciones::btnValoresPorDefectoClick() {
 
 // --- Filling ---------------------------------------------------------------
 
+std::vector<std::tuple<QComboBox*, std::string*, const char*>> TforVentanaOpciones::combosConstruccion() const {
+  Defectos* d = Defectos::dameInstancia();
+  return {{cbConstruccionForjado, &d->PEConstruccionH, "PEConstruccionH"},
+          {cbCerramientoPE, &d->PEConstruccionV, "PEConstruccionV"},
+          {cbComposicionCubiertas, &d->CUConstruccion, "CUConstruccion"},
+          {cbConstruccionTerreno, &d->TEConstruccion, "TEConstruccion"},
+          {cbMedianeras, &d->MedianerasConstruccion, "MedianerasConstruccion"},
+          {cbParticiones, &d->ParticionesInterioresConstruccion, "ParticionesInterioresConstruccion"},
+          {cbForjadosTerreno, &d->ForjadosTerreno, "ForjadosTerreno"},
+          {cbForjadosExteriores, &d->ForjadosExteriores, "ForjadosExteriores"}};
+}
+
 void TforVentanaOpciones::FormActivate() {
   const Idioma* idioma = Idioma::dameInstancia();
   lbHueco->setText(q(idioma->traducir("Hueco")));
@@ -703,22 +719,32 @@ void TforVentanaOpciones::FormActivate() {
   }
   edtBuildingAz->setText(q(plataforma::formatoDecimales(d->azimutEdificio, 1)));
 
+  // Each default's list holds the constructions of its kind: the
+  // project's, then the catalogue's it lacks (one chosen is brought in on
+  // "Aceptar").
   std::vector<std::string> construcciones, ventanas;
-  bdCerramientos::dameInstancia(bdLibreria::kPrograma)->dameNombresHijos(construcciones);
+  bdCerramientos* propias = bdCerramientos::dameInstancia(bdLibreria::kPrograma);
+  propias->dameNombresHijos(construcciones);
   bdHuecos::dameInstancia(bdLibreria::kPrograma)->dameNombresHijos(ventanas);
-  const std::pair<QComboBox*, const std::string*> combos[] = {
-      {cbConstruccionForjado, &d->PEConstruccionH},
-      {cbCerramientoPE, &d->PEConstruccionV},
-      {cbComposicionCubiertas, &d->CUConstruccion},
-      {cbConstruccionTerreno, &d->TEConstruccion},
-      {cbMedianeras, &d->MedianerasConstruccion},
-      {cbParticiones, &d->ParticionesInterioresConstruccion},
-      {cbForjadosTerreno, &d->ForjadosTerreno},
-      {cbForjadosExteriores, &d->ForjadosExteriores}};
-  for (const auto& [combo, texto] : combos) {
-    ponerNombres(*combo, construcciones);
+  const CatalogoConstrucciones catalogo;
+  auto grupo = [](ObjetoBase* c) {
+    std::string g;
+    if (c) c->dameAtributoTexto("Grupo", g);
+    return g;
+  };
+  for (const auto& [combo, texto, clave] : combosConstruccion()) {
+    std::vector<std::string> nombres;
+    for (const std::string& n : construcciones)
+      if (CatalogoConstrucciones::grupoDeClase(clave, grupo(propias->buscarPorNombre(n)))) nombres.push_back(n);
+    for (const std::string& n : catalogo.nombres(12))
+      if (std::find(construcciones.begin(), construcciones.end(), n) == construcciones.end() &&
+          CatalogoConstrucciones::grupoDeClase(clave, catalogo.grupo(12, n)))
+        nombres.push_back(n);
+    ponerNombres(*combo, nombres);
     ponerTexto(*combo, *texto);
   }
+  for (const std::string& n : catalogo.nombres(16))
+    if (std::find(ventanas.begin(), ventanas.end(), n) == ventanas.end()) ventanas.push_back(n);
   ponerNombres(*cbTipoVentana, ventanas);
   ponerTexto(*cbTipoVentana, d->VTIPO);
 
@@ -887,6 +913,14 @@ void TforVentanaOpciones::btnAceptarClick() {
   d->VAltura = convertir(edtAltura, -500, 500, 1);
   d->VRetranqueo = convertir(edtRetranqueo, 0, 2, 0.1f);
   d->VTIPO = s(cbTipoVentana->currentText());
+  {
+    // A catalogue construction or window type chosen comes into the
+    // project with what it names.
+    CatalogoConstrucciones catalogo;
+    GestorBD& libreria = GestorBD::delProyecto();
+    for (const auto& [combo, texto, clave] : combosConstruccion()) catalogo.traer(libreria, 12, *texto);
+    catalogo.traer(libreria, 16, d->VTIPO);
+  }
   const std::pair<float*, QLineEdit*> aletas[] = {
       {&d->VlongLA, edLA}, {&d->VlongLB, edLB}, {&d->VlongLD, edLD}, {&d->VlongLH, edLH},
       {&d->VlongRA, edRA}, {&d->VlongRB, edRB}, {&d->VlongRD, edRD}, {&d->VlongRH, edRH},
@@ -990,6 +1024,9 @@ VistaOpciones::~VistaOpciones() {
 void VistaOpciones::crear(QMdiArea* area) {
   if (formulario_) return;
   formulario_ = new TforVentanaOpciones(espacioTrabajo_, vista3D_);
+  formulario_->siguiente = [this] {
+    if (siguiente) siguiente();
+  };
   if (area) {
     marco_ = area->addSubWindow(formulario_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     marco_->hide();

@@ -81,6 +81,11 @@ class TforVentanaOpciones : public QWidget {
   void FormActivate();
   void btnAceptarClick();
   void btnValoresPorDefectoClick();
+  // "Siguiente": the geometry command the window is given (none: nothing).
+  void btnSiguienteClick() {
+    if (siguiente) siguiente();
+  }
+  std::function<void()> siguiente;
   void gChange();
   void pcConstruccionChange();
   void CuadroColorClick();
@@ -226,6 +231,8 @@ class TforVentanaOpciones : public QWidget {
   QWidget* construirVentana();
   QWidget* construirPuentes();
   void activarLamas(bool activas);
+  // The construction defaults' combos with their fields and keys.
+  std::vector<std::tuple<QComboBox*, std::string*, const char*>> combosConstruccion() const;
 
   EspacioTrabajo* espacioTrabajo_;
   Vista3DOpciones* vista3D_;

@@ -15,6 +15,13 @@
 
 namespace editor3d {
 
+// Where the constructions of new elements come from, for the notices of a
+// default left unset.
+inline constexpr const char* kDondeConstrucciones =
+    "Las construcciones y los tipos de hueco se eligen en Opciones > Construcción, entre los del proyecto y "
+    "los del catálogo de la instalación (Libreria/BDCatalogo.bdc); otros se cargan en la base de datos del "
+    "proyecto con BD > Cargar librería.";
+
 inline Planta* plantaLlamada(const std::string& nombre) {
   if (nombre.empty()) return nullptr;
   return dynamic_cast<Planta*>(Edificio::dameInstancia()->buscarPorNombre(nombre));

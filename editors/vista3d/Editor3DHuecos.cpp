@@ -297,7 +297,7 @@ bool Editor3D::soltarVentana(const PuntoEscena& p) {
     return false;
   }
   const Defectos* d = Defectos::dameInstancia();
-  if (d->VTIPO.empty() || d->VTIPO == "Ninguno") informar("No ha definido un acristalamiento para la ventana");
+  if (d->VTIPO.empty() || d->VTIPO == "Ninguno") informar(std::string("No ha definido un acristalamiento para la ventana. ") + kDondeConstrucciones);
   const PuntoLinea a = ancla->inicio;
   float ancho = distanciaPlano(a.x, a.y, p.x, p.y);
   if (ancho < 0.1f) ancho = d->VAnchura;

@@ -73,8 +73,13 @@ TEST_F(CicloVatroTest, GuardarConSuDialogoYSusNombres) {
   fs::create_directories(tmp.ruta() / "Resultados");
   v.nombreObjeto = "AntesO";
   v.nombreReferencia = "AntesR";
+  v.nombreProyecto = "Antes";
   tmp.escribir("Resultados/AntesO.res", "objeto");
   tmp.escribir("Resultados/AntesR.res", "referencia");
+  tmp.escribir("Resultados/AntesO.cl", "codigo objeto");
+  tmp.escribir("Resultados/AntesR.cl", "codigo referencia");
+  fs::create_directories(tmp.ruta() / "Temporal");
+  tmp.escribir("Temporal/Antes.log", "requisitos");
   const std::string r = proyecto("Casa Vieja/Mi Casa.CTE");
   dialogos.responder(r);
   ASSERT_TRUE(v.btnGuardarClick()) << (avisos.cuantos() ? avisos.ultimo().texto : "");
@@ -91,10 +96,21 @@ TEST_F(CicloVatroTest, GuardarConSuDialogoYSusNombres) {
   EXPECT_TRUE(v.windowTitle().endsWith(" - Mi Casa"));
   EXPECT_EQ(tmp.leer("Resultados/Mi CasaO.res"), "objeto");
   EXPECT_EQ(tmp.leer("Resultados/Mi CasaR.res"), "referencia");
-  // The next save proposes the current path.
+  EXPECT_EQ(tmp.leer("Resultados/Mi CasaO.cl"), "codigo objeto");
+  EXPECT_EQ(tmp.leer("Resultados/Mi CasaR.cl"), "codigo referencia");
+  EXPECT_EQ(tmp.leer("Temporal/Mi Casa.log"), "requisitos");
+  // The next save proposes the current path, in the project's folder.
   dialogos.cancelar();
   v.btnGuardarClick();
   EXPECT_EQ(dialogos.pedidos().back().nombrePropuesto, r);
+  EXPECT_EQ(dialogos.pedidos().back().carpetaInicial, proyecto("Casa Vieja/"));
+  // A name typed without an extension is given the project's.
+  dialogos.responder(proyecto("Casa Vieja/Otra"));
+  ASSERT_TRUE(v.btnGuardarClick());
+  EXPECT_EQ(v.rutaProyecto, proyecto("Casa Vieja/Otra.CTE"));
+  EXPECT_TRUE(fs::exists(proyecto("Casa Vieja/Otra.CTE")));
+  EXPECT_FALSE(fs::exists(proyecto("Casa Vieja/Otra")));
+  EXPECT_EQ(v.nombreProyecto, "Otra");
 }
 
 TEST_F(CicloVatroTest, UnaEscrituraFallidaNoParecePosible) {
@@ -244,6 +260,65 @@ TEST_F(CicloVatroTest, SinVDefElProyectoNuevoSeLlamaDefecto) {
   EXPECT_EQ(v.rutaProyecto, "Defecto");
   ASSERT_GE(avisos.cuantos(), 1u);
   EXPECT_NE(avisos.ultimo().texto.find("VDef.dat"), std::string::npos) << avisos.ultimo().texto;
+}
+
+// The installation's defaults name catalogue constructions and a window
+// type: a new project holds them (the constructions and the window type its
+// own, their materials, glazing and frame catalogue items), and saved and
+// opened again it holds the same, with nothing called obsolete; the engine
+// input leaves the catalogue items out (the engine reads its catalogue).
+TEST_F(CicloVatroTest, ElProyectoNuevoTraeLasConstruccionesDeSusDefectos) {
+  TforVentanaPrincipal& v = crearConCiclo();
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / "VDef.dat", tmp.ruta() / "Libreria" / "VDef.dat",
+                fs::copy_options::overwrite_existing);
+  v.btnNuevoClick();
+  const Defectos* d = Defectos::dameInstancia();
+  auto comprobar = [&] {
+    GestorBD& libreria = GestorBD::delProyecto();
+    for (const std::string* c : {&d->PEConstruccionV, &d->PEConstruccionH, &d->CUConstruccion, &d->TEConstruccion,
+                                 &d->MedianerasConstruccion, &d->ParticionesInterioresConstruccion,
+                                 &d->ForjadosExteriores, &d->ForjadosTerreno}) {
+      SCOPED_TRACE(*c);
+      ObjetoBase* construccion = libreria.dameElemento(12, *c);
+      ASSERT_NE(construccion, nullptr);
+      EXPECT_FALSE(construccion->esLibreria());
+      std::vector<std::string> materiales;
+      construccion->dameAtributoLista("Materiales", materiales);
+      ASSERT_FALSE(materiales.empty());
+      for (const std::string& m : materiales) {
+        ObjetoBase* material = libreria.dameElemento(13, m);
+        ASSERT_NE(material, nullptr) << m;
+        EXPECT_TRUE(material->esLibreria()) << m;
+      }
+    }
+    ObjetoBase* hueco = libreria.dameElemento(16, d->VTIPO);
+    ASSERT_NE(hueco, nullptr);
+    std::string marco, vidrio;
+    hueco->dameAtributoTexto("Marco", marco);
+    hueco->dameAtributoTexto("Acristalamiento", vidrio);
+    ASSERT_NE(libreria.dameElemento(11, marco), nullptr);
+    ASSERT_NE(libreria.dameElemento(10, vidrio), nullptr);
+    EXPECT_TRUE(libreria.dameElemento(11, marco)->esLibreria());
+    EXPECT_TRUE(libreria.dameElemento(10, vidrio)->esLibreria());
+  };
+  EXPECT_EQ(d->PEConstruccionV, "Fachada LP aislada MW");
+  comprobar();
+
+  const std::string r = proyecto("Nueva.CTE");
+  dialogos.responder(r);
+  ASSERT_TRUE(v.btnGuardarClick());
+  avisos.olvidar();
+  std::vector<std::string> listados;
+  alMostrar = [&](QDialog& dialogo) {
+    if (auto* f = dynamic_cast<TforInformacion*>(&dialogo)) listados = f->lineas();
+  };
+  v.cargarProyecto(r);
+  EXPECT_TRUE(listados.empty()) << listados.front();
+  EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+  comprobar();
+  const std::string entrada = tmp.leer("Datos/NewBDL.inp");
+  EXPECT_NE(entrada.find("\"Fachada LP aislada MW\" = LAYERS"), std::string::npos);
+  EXPECT_EQ(entrada.find("\"MW 041\" = MATERIAL"), std::string::npos);
 }
 
 TEST_F(CicloVatroTest, AbrirDesdeLaBarraConSuDialogo) {

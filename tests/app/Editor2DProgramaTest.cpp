@@ -17,30 +17,75 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class Editor2DPrograma : public pruebas::InstalacionVentana {};
+class Editor2DPrograma : public pruebas::InstalacionVentana {
+ protected:
+  // The main window with the program's 2D editor and the example opened.
+  void abrirEjemplo() {
+    for (const char* f : {"fdefault", "defectos.inp", "Codigos.ini", "COF.LIB", "BDCatalogo.bdc"})
+      fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / f, tmp.ruta() / "Libreria" / f,
+                    fs::copy_options::overwrite_existing);
+    fs::create_directories(tmp.ruta() / "proyectos");
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.CTE",
+                  tmp.ruta() / "proyectos" / "vivienda.CTE");
+    VentanasEditores otras = ventanas.todas();
+    otras.editor2D = &editor;
+    ventana = std::make_unique<TforVentanaPrincipal>(TforVentanaPrincipal::Servicios{otras, nullptr, &codigos});
+    ventana->esperaImagenInicio = 0;
+    ventana->mostrarModal = [this](QDialog& d) { modales.push_back(&d); };
+    ASSERT_TRUE(ventana->FormCreate());
+    ASSERT_NE(editor.ventana(), nullptr);
+    ventana->cargarProyecto(tmp.fichero("proyectos/vivienda.CTE"));
+  }
+  Planta* primeraPlanta() {
+    Edificio* edificio = Edificio::dameInstancia();
+    for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
+      if (auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i))) return p;
+    return nullptr;
+  }
+  void TearDown() override {
+    ventana.reset();
+    InstalacionVentana::TearDown();
+  }
+  Editor2D editor;
+};
+
+// Shown by any road (here its frame shown again, as when the work area's
+// windows come loose), the editor's grid holds the floor's vertices and its
+// space box the floor's spaces; the options window's "Siguiente" opens it.
+TEST_F(Editor2DPrograma, LaRejillaSeLlenaComoSeMuestreYSiguienteLoAbre) {
+  abrirEjemplo();
+  ventana->show();
+  QWidget* marco = editor.ventana()->parentWidget();
+  ASSERT_NE(marco, nullptr);
+  marco->hide();
+  editor.reiniciar();
+  marco->show();
+  QApplication::processEvents();
+  TforVentanaPoligono& v = *editor.ventana();
+  Planta* primera = primeraPlanta();
+  ASSERT_NE(primera, nullptr);
+  EXPECT_EQ(editor.plantaEditor(), primera->dameNombre());
+  ASSERT_GT(v.editor().nVertices(), 2);
+  EXPECT_EQ(v.editor().rejilla().filas(), v.editor().nVertices() + 2);
+  EXPECT_FALSE(v.editor().rejilla().celda(1, 1).empty());
+  EXPECT_FALSE(v.editor().rejilla().celda(v.editor().nVertices(), 2).empty());
+  EXPECT_GT(v.cbEspacio->count(), 1);
+
+  marco->hide();
+  ASSERT_TRUE(ventana->ventanas().opciones->siguiente);
+  ventana->ventanas().opciones->siguiente();
+  EXPECT_TRUE(marco->isVisible());
+  EXPECT_EQ(editor.plantaEditor(), primera->dameNombre());
+  EXPECT_EQ(v.editor().rejilla().filas(), v.editor().nVertices() + 2);
+  ventana->hide();
+}
 
 TEST_F(Editor2DPrograma, GeometriaDelProyectoYProyectoNuevo) {
-  for (const char* f : {"fdefault", "defectos.inp", "Codigos.ini", "COF.LIB", "BDCatalogo.bdc"})
-    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / f, tmp.ruta() / "Libreria" / f,
-                  fs::copy_options::overwrite_existing);
-  fs::create_directories(tmp.ruta() / "proyectos");
-  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.CTE",
-                tmp.ruta() / "proyectos" / "vivienda.CTE");
-  Editor2D editor;
-  VentanasEditores otras = ventanas.todas();
-  otras.editor2D = &editor;
-  ventana = std::make_unique<TforVentanaPrincipal>(TforVentanaPrincipal::Servicios{otras, nullptr, &codigos});
-  ventana->esperaImagenInicio = 0;
-  ventana->mostrarModal = [this](QDialog& d) { modales.push_back(&d); };
-  ASSERT_TRUE(ventana->FormCreate());
-  ASSERT_NE(editor.ventana(), nullptr);
-  ventana->cargarProyecto(tmp.fichero("proyectos/vivienda.CTE"));
+  abrirEjemplo();
 
   ventana->ToolButtonGeometriaClick();
   TforVentanaPoligono& v = *editor.ventana();
-  Edificio* edificio = Edificio::dameInstancia();
-  Planta* primera = nullptr;
-  for (int i = 0; i < edificio->dameNumeroHijos() && !primera; ++i) primera = dynamic_cast<Planta*>(edificio->dameHijo(i));
+  Planta* primera = primeraPlanta();
   ASSERT_NE(primera, nullptr);
   float z = -1;
   primera->dameAtributoReal("Z", z);

@@ -237,7 +237,9 @@ TEST_F(DefectosTest, AtributosPorNombre) {
   EXPECT_EQ(fallos.vistos().size(), 3u);
 }
 
-// The installation's defaults for new projects.
+// The installation's defaults for new projects: the built-in values but
+// for the constructions and the window type, which name catalogue items
+// (tests/library/CatalogoConstruccionesTest checks them there).
 TEST_F(DefectosTest, VDefDatDelaInstalacion) {
   copiarDatos("Libreria", "VDef.dat", "lib");
   LeerBDL fichero(Directorios::dameInstancia()->dameRutaLibreria("VDef.dat"));
@@ -245,6 +247,13 @@ TEST_F(DefectosTest, VDefDatDelaInstalacion) {
   EXPECT_EQ(fichero.contarObjetos("DEFECTOS"), 1);
   d->Radio = 9;
   leer(fichero.dameTexto());
+  for (std::string* t : {&d->PEConstruccionV, &d->PEConstruccionH, &d->CUConstruccion, &d->TEConstruccion,
+                         &d->MedianerasConstruccion, &d->ParticionesInterioresConstruccion, &d->ForjadosExteriores,
+                         &d->ForjadosTerreno, &d->VTIPO}) {
+    EXPECT_NE(*t, "Ninguno");
+    EXPECT_FALSE(t->empty());
+    *t = "Ninguno";
+  }
   EXPECT_EQ(escrito(), kIniciales);
 }
 

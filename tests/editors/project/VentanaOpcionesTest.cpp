@@ -17,6 +17,9 @@
 #include "core/Cambios.h"
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/project/TforVentanaOpciones.h"
+#include "library/GestorBD.h"
+#include "library/Layers.h"
+#include "library/bdCerramientos.h"
 #include "model/project/Defectos.h"
 #include "platform/Dialogos.h"
 #include "platform/Numeros.h"
@@ -125,6 +128,86 @@ TEST_F(VentanaOpcionesTest, AceptarConvierteCadaValor) {
     EXPECT_FLOAT_EQ(c.valor(d(), plano), c.esperado);
     EXPECT_EQ(avisos.cuantos() > 0, c.mensaje);
   }
+}
+
+// Each default's list: the project's constructions of its kind (a group the
+// catalogue does not use goes in every list) and the catalogue's the
+// project lacks; a catalogue construction or window type chosen comes into
+// the project on "Aceptar", its materials, glazing and frame as catalogue
+// items.
+TEST_F(VentanaOpcionesTest, CadaDefectoListaLasConstruccionesDeSuClase) {
+  copiarDatos("Libreria", "BDCatalogo.bdc", "lib");
+  bdCerramientos* propias = bdCerramientos::dameInstancia(bdLibreria::kPrograma);
+  for (auto [nombre, grupo] : {std::pair{"Fachada propia", "Fachadas"}, {"Mi muro", "Mis cosas"}}) {
+    auto* c = new Layers(nombre);
+    c->ponAtributoTexto("Grupo", grupo);
+    propias->anadirHijo(c);
+  }
+  TforVentanaOpciones& f = abrir();
+  auto lista = [](QComboBox* c) {
+    std::vector<std::string> r;
+    for (int i = 0; i < c->count(); ++i) r.push_back(c->itemText(i).toStdString());
+    return r;
+  };
+  auto tiene = [&](QComboBox* c, const std::string& n) {
+    const auto l = lista(c);
+    return std::find(l.begin(), l.end(), n) != l.end();
+  };
+  const std::vector<std::string> fachadas = lista(f.cbCerramientoPE);
+  ASSERT_GE(fachadas.size(), 3u);
+  EXPECT_EQ(fachadas[0], "Fachada propia");
+  EXPECT_EQ(fachadas[1], "Mi muro");
+  struct Caso {
+    QComboBox* combo;
+    const char* si;
+    const char* no;
+  };
+  for (const Caso& c : {Caso{f.cbCerramientoPE, "Fachada LP aislada MW", "Tabique LHD"},
+                        {f.cbParticiones, "Tabique LHD", "Fachada propia"},
+                        {f.cbParticiones, "Mi muro", "Fachada LP aislada MW"},
+                        {f.cbForjadosTerreno, "Solera hormigon", "Cubierta plana PUR"},
+                        {f.cbConstruccionForjado, "Forjado entre plantas", "Solera hormigon"},
+                        {f.cbComposicionCubiertas, "Cubierta inclinada teja", "Forjado entre plantas"},
+                        {f.cbForjadosExteriores, "Forjado sanitario EPS", "Tabique LHS"},
+                        {f.cbMedianeras, "Medianera LP MW", "Solera aislada XPS"}}) {
+    SCOPED_TRACE(c.si);
+    EXPECT_TRUE(tiene(c.combo, c.si));
+    EXPECT_FALSE(tiene(c.combo, c.no));
+  }
+  EXPECT_TRUE(tiene(f.cbTipoVentana, "Doble bajo emisivo PVC"));
+
+  f.cbParticiones->setCurrentIndex(f.cbParticiones->findText("Tabique PYL MW"));
+  f.cbTipoVentana->setCurrentIndex(f.cbTipoVentana->findText("Doble 4-12-4 PVC"));
+  f.btnAceptarClick();
+  EXPECT_EQ(d().ParticionesInterioresConstruccion, "Tabique PYL MW");
+  GestorBD& proyecto = GestorBD::delProyecto();
+  ObjetoBase* tabique = proyecto.dameElemento(12, "Tabique PYL MW");
+  ASSERT_NE(tabique, nullptr);
+  EXPECT_FALSE(tabique->esLibreria());
+  for (auto [tipo, nombre] : {std::pair{13, "PYL"}, {13, "MW 041"}, {10, "Doble 4-12-4"}, {11, "PVC dos camaras"}}) {
+    SCOPED_TRACE(nombre);
+    ObjetoBase* o = proyecto.dameElemento(tipo, nombre);
+    ASSERT_NE(o, nullptr);
+    EXPECT_TRUE(o->esLibreria());
+  }
+  ObjetoBase* hueco = proyecto.dameElemento(16, "Doble 4-12-4 PVC");
+  ASSERT_NE(hueco, nullptr);
+  EXPECT_FALSE(hueco->esLibreria());
+  // A catalogue construction not chosen stays out.
+  EXPECT_EQ(proyecto.dameElemento(12, "Tabique LHS"), nullptr);
+}
+
+// "Siguiente" is shown and runs what the main window gave (its geometry
+// command, which opens the plan editor).
+TEST_F(VentanaOpcionesTest, SiguienteLlevaALaGeometria) {
+  TforVentanaOpciones& f = abrir();
+  int llamadas = 0;
+  vista->siguiente = [&llamadas] { ++llamadas; };
+  auto* siguiente = f.findChild<QPushButton*>("btnSiguiente");
+  ASSERT_NE(siguiente, nullptr);
+  EXPECT_FALSE(siguiente->isHidden());
+  siguiente->click();
+  EXPECT_EQ(llamadas, 1);
 }
 
 TEST_F(VentanaOpcionesTest, UnRadioNuevoReconstruyeLasEsferas) {

@@ -239,7 +239,8 @@ TEST_F(HuecosYLineasTest, VentanasRechazadasYAnclaDeCadaPulsacion) {
   EXPECT_EQ(hijos<Ventana>(sur).size(), 2u);
   EXPECT_TRUE(avisos.cuantos() > 0);
   bool avisado = false;
-  for (const auto& v : avisos.vistos()) avisado |= v.texto == "No ha definido un acristalamiento para la ventana";
+  for (const auto& v : avisos.vistos()) avisado |= v.texto.rfind("No ha definido un acristalamiento para la ventana. Las construcciones y los tipos de hueco se eligen en "
+                                            "Opciones > Construcción", 0) == 0;
   EXPECT_TRUE(avisado);
 }
 
