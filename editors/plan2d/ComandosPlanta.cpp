@@ -8,6 +8,7 @@
 #include "core/bdPoligonos.h"
 #include "editors/DialogosEditor.h"
 #include "editors/plan2d/EditorPlanta.h"
+#include "model/building/ContactosEdificio.h"
 #include "model/building/DatosGenerales.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
@@ -358,7 +359,14 @@ void EditorPlanta::crearMuros() {
       for (Espacio* e : hijosDeTipo<Espacio>(abajo))
         if (Muro* techo = e->generarElemento("TechoInterior")) techo->calcularGeometria();
   }
+  // Spaces drawn side by side share one partition; a space beyond its
+  // floor's outline is pointed out.
+  ContactosEdificio::unirParedesCompartidas(*Edificio::dameInstancia());
   redibujar();
+  for (const std::string& fuera : ContactosEdificio::espaciosFueraDePlanta(*p))
+    plataforma::mostrarMensaje("El espacio " + fuera + " se sale del contorno de la planta " + p->dameNombre() +
+                                   ". Revise los contornos de la planta y de sus espacios.",
+                               "Información", plataforma::Icono::Informacion);
 }
 
 // --- Kinds --------------------------------------------------------------------------

@@ -17,6 +17,7 @@
 #include "editors/DialogosEditor.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
+#include "model/building/ContactosEdificio.h"
 #include "editors/vista3d/Editor3D.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
@@ -35,6 +36,7 @@
 using plataforma::Icono;
 
 using editor3d::hijosDe;
+using editor3d::kDondeConstrucciones;
 using editor3d::plantaLlamada;
 using editor3d::poligonoDe;
 using editor3d::poligonoLlamado;
@@ -214,7 +216,7 @@ void Editor3D::btnCrearPlanta1Click(bool conEmisor) {
   const std::string& construccion = Defectos::dameInstancia()->PEConstruccionV;
   if ((construccion.empty() || construccion == "Ninguno") &&
       Version::dameInstancia()->dameVersion() != Version::kTemudaro)
-    informar("No ha seleccionado las construcciones por defecto para los elementos");
+    informar(std::string("No ha seleccionado las construcciones por defecto para los elementos. ") + kDondeConstrucciones);
 
   if (modo("modoPlanta") && conEmisor) {
     terminarPlanta();
@@ -773,10 +775,17 @@ void Editor3D::btnCrearMurosClick() {
       if (Espacio* eb = espacioLlamado(nombres[b]); eb && multiplicado(eb) == 0) eb->actualizarMuros(vecinos);
     }
   }
+  // Spaces drawn side by side share one partition, whichever outline the
+  // edge between them lies on; a space beyond its floor's outline is
+  // pointed out.
+  ContactosEdificio::unirParedesCompartidas(*Edificio::dameInstancia());
   for (Espacio* e : hijosDe<Espacio>(planta))
     if (texto(e, "TipoEspacio") == "No habitable") e->definirContactoCon();
   if (edificio3D_) edificio3D_->renderizar();
   rellenarArbolSiAbierto();
+  for (const std::string& fuera : ContactosEdificio::espaciosFueraDePlanta(*planta))
+    informar("El espacio " + fuera + " se sale del contorno de la planta " + planta->dameNombre() +
+             ". Revise los contornos de la planta y de sus espacios.");
   cursor(CursorVista::Normal);
   marcarCambios();
   cambiado();

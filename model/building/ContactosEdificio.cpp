@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <optional>
 #include <limits>
 #include <numeric>
 #include <vector>
@@ -130,8 +132,134 @@ void ContactosEdificio::calcularMurosCoincidentes(Edificio& edificio) {
 }
 
 void ContactosEdificio::prepararEscritura(Edificio& edificio) {
+  unirParedesCompartidas(edificio);
   calcularMurosCoincidentes(edificio);
   actualizarVecinos(edificio);
+}
+
+int ContactosEdificio::unirParedesCompartidas(Edificio& edificio) {
+  constexpr double kTolerancia = 0.01;
+  int unidas = 0;
+  for (int i = 0; i < edificio.dameNumeroHijos(); ++i) {
+    auto* planta = dynamic_cast<Planta*>(edificio.dameHijo(i));
+    if (!planta) continue;
+    // The exterior walls and partitions on an edge of their space's
+    // outline, without windows, by their centre.
+    struct Pared {
+      Espacio* espacio;
+      Muro* muro;
+      int lado;
+      double x, y, z;
+      bool unida;
+    };
+    std::vector<Pared> paredes;
+    for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
+      auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(j));
+      int multiplicado = 0;
+      if (espacio) espacio->dameAtributoEntero("Multiplicado", multiplicado);
+      if (!espacio || multiplicado != 0) continue;
+      for (int k = 0; k < espacio->dameNumeroHijos(); ++k) {
+        auto* m = dynamic_cast<Muro*>(espacio->dameHijo(k));
+        if (!m || (m->dameTipo() != 3 && m->dameTipo() != 5) || m->dameNumeroHijos() > 0) continue;
+        std::string origen, paramento;
+        m->dameAtributoTexto("Origen", origen);
+        m->dameAtributoTexto("TipoParamento", paramento);
+        if (m->dameTipo() == 5 && paramento == "ADIABATICO") continue;
+        const std::optional<int> lado = Muro::numeroVertice(origen);
+        const std::vector<Point3>& p = m->dameCoordenadas()->damePuntos();
+        if (origen.rfind("ESPCO-V", 0) != 0 || !lado || *lado < 1 || p.size() < 3) continue;
+        Pared w{espacio, m, *lado - 1, 0, 0, 0, false};
+        for (const Point3& q : p) {
+          w.x += q.x;
+          w.y += q.y;
+          w.z += q.z;
+        }
+        w.x /= double(p.size());
+        w.y /= double(p.size());
+        w.z /= double(p.size());
+        paredes.push_back(w);
+      }
+    }
+    std::sort(paredes.begin(), paredes.end(), [](const Pared& a, const Pared& b) { return a.x < b.x; });
+    auto mismosVertices = [](Muro& a, Muro& b) {
+      const std::vector<Point3>& p = a.dameCoordenadas()->damePuntos();
+      const std::vector<Point3>& q = b.dameCoordenadas()->damePuntos();
+      if (p.size() != q.size()) return false;
+      for (const Point3& u : p)
+        if (std::none_of(q.begin(), q.end(), [&u](const Point3& v) {
+              return std::fabs(u.x - v.x) <= kTolerancia && std::fabs(u.y - v.y) <= kTolerancia &&
+                     std::fabs(u.z - v.z) <= kTolerancia;
+            }))
+          return false;
+      return true;
+    };
+    std::vector<std::pair<std::size_t, std::size_t>> pares;
+    for (std::size_t a = 0; a < paredes.size(); ++a) {
+      for (std::size_t b = a + 1; b < paredes.size() && paredes[b].x - paredes[a].x <= kTolerancia; ++b) {
+        Pared& u = paredes[a];
+        Pared& v = paredes[b];
+        // Two partitions on one place are the 3D view's pairing's to settle.
+        if (u.unida || v.unida || u.espacio == v.espacio || (u.muro->dameTipo() == 5 && v.muro->dameTipo() == 5) ||
+            std::fabs(u.y - v.y) > kTolerancia || std::fabs(u.z - v.z) > kTolerancia ||
+            !mismosVertices(*u.muro, *v.muro))
+          continue;
+        u.unida = v.unida = true;
+        pares.emplace_back(a, b);
+      }
+    }
+    // The walls of two spaces drawn side by side (two façades, or a
+    // partition and a façade) are one partition, held by the space first in
+    // the floor's order unless it is the unhabitable one of the two.
+    auto orden = [planta](Espacio* e) {
+      for (int j = 0; j < planta->dameNumeroHijos(); ++j)
+        if (planta->dameHijo(j) == e) return j;
+      return -1;
+    };
+    auto noHabitable = [](Espacio* e) {
+      std::string t;
+      e->dameAtributoTexto("TipoEspacio", t);
+      return t == "No habitable";
+    };
+    for (auto [a, b] : pares) {
+      Pared* propia = &paredes[a];
+      Pared* otra = &paredes[b];
+      if (orden(otra->espacio) < orden(propia->espacio)) std::swap(propia, otra);
+      if (noHabitable(propia->espacio) && !noHabitable(otra->espacio)) std::swap(propia, otra);
+      otra->espacio->quitarMuro(otra->muro);
+      if (propia->muro->dameTipo() == 5) {
+        // The partition was there already, with a façade beside it.
+        propia->muro->ponAtributoTexto("Vecino", otra->espacio->dameNombre());
+        propia->muro->ponAtributoTexto("TipoParamento", "ESTANDAR");
+        ++unidas;
+      } else if (propia->espacio->hacerParticion(propia->lado, otra->espacio->dameNombre())) {
+        ++unidas;
+      }
+    }
+  }
+  return unidas;
+}
+
+std::vector<std::string> ContactosEdificio::espaciosFueraDePlanta(Planta& planta) {
+  std::vector<std::string> fuera;
+  bdPoligonos* lista = bdPoligonos::dameInstancia();
+  auto poligono = [lista](const std::string& n) -> Poligono* {
+    for (int i = 0; i < lista->dameNumeroHijos(); ++i)
+      if (lista->dameHijo(i)->esNombre(n)) return dynamic_cast<Poligono*>(lista->dameHijo(i));
+    return nullptr;
+  };
+  Poligono* contorno = poligono(planta.dameNombrePoligono());
+  if (!contorno || contorno->dameNumeroVertices() < 3) return fuera;
+  for (int j = 0; j < planta.dameNumeroHijos(); ++j) {
+    auto* e = dynamic_cast<Espacio*>(planta.dameHijo(j));
+    Poligono* s = e ? poligono(e->dameNombrePoligono()) : nullptr;
+    if (!s || s == contorno) continue;
+    for (int k = 0; k < s->dameNumeroVertices(); ++k)
+      if (contorno->contienePuntoBorde(s->dameX(k), s->dameY(k), false) != 1) {
+        fuera.push_back(e->dameNombre());
+        break;
+      }
+  }
+  return fuera;
 }
 
 void ContactosEdificio::actualizarVecinos(Edificio& edificio) {

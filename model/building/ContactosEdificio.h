@@ -1,8 +1,10 @@
 #pragma once
 // Building-wide passes over the elements that touch one another, run
 // before data leave the model (the commands that write a project file or an
-// engine input run the first two, prepararEscritura, before the writer,
+// engine input run the first three, prepararEscritura, before the writer,
 // which changes nothing of the model) and offered to the 3D view:
+// - the exterior walls of neighbouring spaces that stand on the same place,
+//   made one interior wall;
 // - the ground slabs (ground-contact elements at their floor's level) that
 //   touch, grouped by construction: every slab of a touching set takes the
 //   set's area and exposed perimeter (AREA and PERIMETRO of its record;
@@ -25,7 +27,15 @@ class ContactosEdificio {
  public:
   static void calcularMurosCoincidentes(Edificio& edificio);
   static void actualizarVecinos(Edificio& edificio);
-  // Both, as a project file or an engine input needs them.
+  // The walls of two spaces of a floor that stand on the same place, two
+  // façades or a façade and a partition (spaces drawn side by side, the
+  // edge between them on the floor's outline or beyond it), become one
+  // interior wall between them; the number of walls joined.
+  static int unirParedesCompartidas(Edificio& edificio);
+  // The spaces of the floor with a vertex outside the floor's outline, in
+  // order.
+  static std::vector<std::string> espaciosFueraDePlanta(Planta& planta);
+  // The three, as a project file or an engine input needs them.
   static void prepararEscritura(Edificio& edificio);
   // The first space of the floor, in order, other than `excluido`, whose
   // outline holds the point (its border counting when `borde`); false when

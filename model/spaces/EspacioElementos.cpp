@@ -249,6 +249,19 @@ void Espacio::crearMurosConInteriores(bool interiores) {
   }
 }
 
+Muro* Espacio::hacerParticion(int lado, const std::string& vecino) {
+  if (Muro* antes = dameMuroDelContorno(lado)) quitarMuro(antes);
+  const int contorno = contorno_;
+  contorno_ = lado;
+  Muro* w = generarElemento("ParedInterior", 5);
+  contorno_ = contorno;
+  if (!w) return nullptr;
+  w->ponAtributoTexto("Vecino", vecino);
+  w->ponAtributoTexto("TipoParamento", "ESTANDAR");
+  w->calcularGeometria();
+  return w;
+}
+
 void Espacio::actualizarMuros(const std::vector<std::string>& vecinos) {
   const std::vector<ObjetoBase*> muros = hijos;
   Planta* planta = damePlanta();

@@ -1,8 +1,12 @@
 #include "tests/model/InstalacionModelo.h"
 
+#include <cmath>
+
 #include "model/spaces/Espacio.h"
 #include "model/envelope/Muro.h"
 #include "model/building/Planta.h"
+#include "model/building/ContactosEdificio.h"
+#include "model/project/Defectos.h"
 
 namespace {
 
@@ -218,6 +222,72 @@ TEST_F(EspacioElementos, ParticionesSinVecinoVuelvenASerFachada) {
   ASSERT_EQ(a->dameNumeroHijos(), 1);
   EXPECT_EQ(a->dameHijo(0)->dameTipo(), 3);
   EXPECT_EQ(texto(a->dameHijo(0), "Origen"), "ESPCO-V1");
+}
+
+// Two spaces drawn side by side, the second beyond its floor's outline
+// (0,0)-(10,8), their walls made as the 3D view's "Muros" makes them: the
+// edge x = 10 holds a wall of each; the contact step leaves one interior
+// wall there, held by the first space and naming the second, with the
+// partition's default construction.  A space that holds the edge as an
+// unhabitable one gives it to its habitable neighbour; walls of different
+// heights stay as they are.
+TEST_F(EspacioElementos, LasParedesDeDosEspaciosContiguosSonUnaParticion) {
+  Defectos::dameInstancia()->ParticionesInterioresConstruccion = "Tabique";
+  struct Caso {
+    const char* caso;
+    const char* tipoA;
+    const char* alturaB;
+    int unidas;
+    const char* dueno;
+  };
+  for (const Caso& c : {Caso{"contiguos", "Acondicionado", "3", 1, "A"},
+                        {"el primero no habitable", "No habitable", "3", 1, "B"},
+                        {"alturas distintas", "Acondicionado", "2.5", 0, ""}}) {
+    SCOPED_TRACE(c.caso);
+    Espacio* a = espacio(p0, "A", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
+    Espacio* b = espacio(p0, "B", {{10, 0}, {18, 0}, {18, 8}, {10, 8}});
+    a->ponAtributoTexto("TipoEspacio", c.tipoA);
+    b->ponAtributoTexto("Altura", c.alturaB);
+    b->calcularGeometria();
+    a->crearMurosConInteriores(true);
+    b->crearMurosConInteriores(true);
+    a->actualizarMuros({"B"});
+    b->actualizarMuros({"A"});
+    // The walls standing on x = 10.
+    auto enElLado = [](Espacio* e) {
+      std::vector<Muro*> r;
+      for (int i = 0; i < e->dameNumeroHijos(); ++i) {
+        auto* m = dynamic_cast<Muro*>(e->dameHijo(i));
+        if (!m || m->dameNumeroPuntos() < 3) continue;
+        bool todos = true;
+        for (const Point3& p : m->dameCoordenadas()->damePuntos()) todos = todos && std::fabs(p.x - 10) < 1e-3;
+        if (todos) r.push_back(m);
+      }
+      return r;
+    };
+    ASSERT_EQ(enElLado(a).size() + enElLado(b).size(), 2u);
+    EXPECT_EQ(ContactosEdificio::espaciosFueraDePlanta(*p0), std::vector<std::string>{"B"});
+    EXPECT_EQ(ContactosEdificio::unirParedesCompartidas(*edificio), c.unidas);
+    if (c.unidas) {
+      Espacio* dueno = std::string(c.dueno) == "A" ? a : b;
+      Espacio* otro = dueno == a ? b : a;
+      EXPECT_TRUE(enElLado(otro).empty());
+      ASSERT_EQ(enElLado(dueno).size(), 1u);
+      Muro* w = enElLado(dueno)[0];
+      EXPECT_EQ(w->dameTipo(), 5);
+      EXPECT_EQ(texto(w, "Vecino"), otro->dameNombre());
+      EXPECT_NEAR(w->dameCoordenadas()->dameArea(), 24.0, 1e-3);
+      if (dueno == a) {
+        EXPECT_EQ(texto(w, "Construcción"), "Tabique");
+      }
+      // Once joined, nothing more.
+      EXPECT_EQ(ContactosEdificio::unirParedesCompartidas(*edificio), 0);
+    } else {
+      EXPECT_EQ(enElLado(a).size() + enElLado(b).size(), 2u);
+    }
+    p0->eliminarEspacio(a);
+    p0->eliminarEspacio(b);
+  }
 }
 
 TEST_F(EspacioElementos, QuitarUnVerticeRenumeraLosLados) {
