@@ -23,6 +23,7 @@
 #include "library/bdHuecos.h"
 #include "model/building/Edificio.h"
 #include "model/envelope/Muro.h"
+#include "platform/Avisos.h"
 
 namespace {
 
@@ -508,6 +509,14 @@ bool VistaVentana::aceptar() {
     }
   }
   elemento_.calcularGeometria();
+  // A window its wall cannot hold is refused, as the calculation would.
+  if (!rechazado && !elemento_.hayErrorAcumulado()) {
+    const std::string motivo = elemento_.comprobarCabida();
+    if (!motivo.empty()) {
+      plataforma::mostrarMensaje(motivo, "Información", plataforma::Icono::Informacion);
+      rechazado = true;
+    }
+  }
   return elemento_.hayErrorAcumulado() || rechazado;
 }
 

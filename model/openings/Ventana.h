@@ -90,6 +90,10 @@ class Ventana : public Contenedor {
   // and their outlines in the 3D view.
   void calcularGeometria();
   void actualizarGeometria() override { calcularGeometria(); }
+  // What the engine refuses of the window as placed (calcularGeometria):
+  // a window not wholly on its wall, or overlapping another window of it
+  // (each by more than 1 cm along its edges).  The message, or empty.
+  std::string comprobarCabida();
   // The window and its devices leave the 3D view (its line leaves it too,
   // but stays in the model).
   void quitarDe3D() override;

@@ -1,6 +1,10 @@
 // The rectangles of a window and of its shading devices in the plane of its
 // wall, and their outlines in the 3D view.
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/Notificaciones.h"
 #include "model/spaces/Espacio.h"
@@ -44,7 +48,92 @@ V3 punto(const Coordenadas& c, int i) {
   return {x, y, z};
 }
 
+// A polygon in the plane of its wall, on the two axes the plane's normal
+// leans least on.
+using Plano = std::vector<std::array<double, 2>>;
+
+Plano proyectar(const std::vector<Point3>& p, int k) {
+  Plano r;
+  for (const Point3& q : p) {
+    const double c[3] = {q.x, q.y, q.z};
+    r.push_back({c[(k + 1) % 3], c[(k + 2) % 3]});
+  }
+  return r;
+}
+
+double areaConSigno(const Plano& p) {
+  double a = 0;
+  for (std::size_t i = 0; i < p.size(); ++i) {
+    const auto& u = p[i];
+    const auto& v = p[(i + 1) % p.size()];
+    a += u[0] * v[1] - v[0] * u[1];
+  }
+  return 0.5 * a;
+}
+
+double perimetro(const Plano& p) {
+  double l = 0;
+  for (std::size_t i = 0; i < p.size(); ++i)
+    l += std::hypot(p[(i + 1) % p.size()][0] - p[i][0], p[(i + 1) % p.size()][1] - p[i][1]);
+  return l;
+}
+
+// The area of a polygon within a convex one (the polygon clipped by each
+// of the convex one's edges).
+double areaDentro(Plano sujeto, Plano convexo) {
+  if (areaConSigno(convexo) < 0) std::reverse(convexo.begin(), convexo.end());
+  for (std::size_t i = 0; i < convexo.size() && !sujeto.empty(); ++i) {
+    const auto a = convexo[i], b = convexo[(i + 1) % convexo.size()];
+    const auto lado = [&](const std::array<double, 2>& p) {
+      return (b[0] - a[0]) * (p[1] - a[1]) - (b[1] - a[1]) * (p[0] - a[0]);
+    };
+    Plano r;
+    for (std::size_t j = 0; j < sujeto.size(); ++j) {
+      const auto p = sujeto[j], q = sujeto[(j + 1) % sujeto.size()];
+      const double lp = lado(p), lq = lado(q);
+      if (lp >= 0) r.push_back(p);
+      if ((lp >= 0) != (lq >= 0)) {
+        const double t = lp / (lp - lq);
+        r.push_back({p[0] + t * (q[0] - p[0]), p[1] + t * (q[1] - p[1])});
+      }
+    }
+    sujeto = std::move(r);
+  }
+  return sujeto.size() < 3 ? 0 : std::fabs(areaConSigno(sujeto));
+}
+
 }  // namespace
+
+std::string Ventana::comprobarCabida() {
+  Muro* muro = dameMuro();
+  if (!muro || muro->dameNumeroPuntos() < 3 || puntos_.dameNumeroPuntos() < 3) return {};
+  const std::vector<Point3>& pared = muro->dameCoordenadas()->damePuntos();
+  // The plane's normal (Newell) gives the axes.
+  double n[3] = {0, 0, 0};
+  for (std::size_t i = 0; i < pared.size(); ++i) {
+    const Point3& a = pared[i];
+    const Point3& b = pared[(i + 1) % pared.size()];
+    n[0] += (double(a.y) - b.y) * (double(a.z) + b.z);
+    n[1] += (double(a.z) - b.z) * (double(a.x) + b.x);
+    n[2] += (double(a.x) - b.x) * (double(a.y) + b.y);
+  }
+  int k = 0;
+  for (int i = 1; i < 3; ++i)
+    if (std::fabs(n[i]) > std::fabs(n[k])) k = i;
+  const Plano propio = proyectar(puntos_.damePuntos(), k);
+  // Within 1 cm along the window's edges, as the engine takes it.
+  const double margen = 0.01 * perimetro(propio);
+  if (areaDentro(proyectar(pared, k), propio) < std::fabs(areaConSigno(propio)) - margen)
+    return "La ventana " + nombre + " no cabe en su cerramiento " + muro->dameNombre() + ".";
+  for (int i = 0; i < muro->dameNumeroHijos(); ++i) {
+    auto* otra = dynamic_cast<Ventana*>(muro->dameHijo(i));
+    if (!otra || otra == this || otra->puntos_.dameNumeroPuntos() < 3) continue;
+    if (areaDentro(proyectar(otra->puntos_.damePuntos(), k), propio) > margen)
+      return "Las ventanas " + otra->dameNombre() + " y " + nombre + " se solapan en su cerramiento " +
+             muro->dameNombre() + ".";
+  }
+  return {};
+}
 
 void Ventana::calcularGeometria() {
   Muro* muro = dameMuro();

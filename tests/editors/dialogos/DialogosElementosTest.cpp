@@ -242,6 +242,53 @@ TEST_F(DialogosElementosTest, VentanaRechazaFueraDeRangoYCancelarLoDevuelveTodo)
   EXPECT_EQ(estado(*ventana, "Hueco"), antes.colorHueco);
 }
 
+// A window its wall cannot hold (beyond the wall, or over another window
+// of it) is refused with the calculation's reason and the dialog stays
+// open; one that fits is taken.
+TEST_F(DialogosElementosTest, VentanaQueNoCabeEnSuMuroSeRechaza) {
+  auto* tercera = new Ventana("V3");
+  sur->anadirHijo(tercera);
+  for (auto [a, v] : {std::pair{"X", "3.2"}, {"Y", "0.9"}, {"Anchura", "1"}, {"Altura", "1"}})
+    tercera->ponAtributoTexto(a, v);
+  tercera->calcularGeometria();
+  struct Caso {
+    const char* caso;
+    const char* anchura;
+    const char* altura;
+    const char* mensaje;
+  };
+  for (const Caso& c : {Caso{"sale del muro", "4.5", "1", "La ventana V1 no cabe en su cerramiento S1_E1."},
+                        {"más alta que el muro", "1.2", "2.5", "La ventana V1 no cabe en su cerramiento S1_E1."},
+                        {"pisa a otra", "2.5", "1", "Las ventanas V3 y V1 se solapan en su cerramiento S1_E1."},
+                        {"cabe junto a otra", "2.2", "2.1", ""}}) {
+    SCOPED_TRACE(c.caso);
+    avisos.olvidar();
+    bool rechazada = false;
+    usuario = [&](QDialog& d) {
+      auto& f = static_cast<TforVentanaVentana&>(d);
+      poner(f.edAnchura, c.anchura);
+      poner(f.edAltura, c.altura);
+      f.Button1->click();
+      rechazada = d.result() != QDialog::Accepted;
+      if (rechazada) f.btnCancelar->click();
+    };
+    VistaVentana v(*ventana);
+    const int resultado = v.mostrar();
+    if (*c.mensaje) {
+      EXPECT_TRUE(rechazada);
+      EXPECT_EQ(resultado, QDialog::Rejected);
+      ASSERT_GE(avisos.cuantos(), 1u);
+      EXPECT_EQ(avisos.ultimo().texto, c.mensaje);
+      EXPECT_EQ(texto(*ventana, "Anchura"), "1.20");
+    } else {
+      EXPECT_FALSE(rechazada);
+      EXPECT_EQ(resultado, QDialog::Accepted);
+      EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+      EXPECT_EQ(texto(*ventana, "Anchura"), "2.20");
+    }
+  }
+}
+
 TEST_F(DialogosElementosTest, VentanaComprobacionDeLamas) {
   struct Caso {
     const char* reflectividad;

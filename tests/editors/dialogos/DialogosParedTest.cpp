@@ -315,8 +315,9 @@ TEST_F(DialogosParedTest, CancelarDevuelveLosValoresDelPrincipio) {
   VistaParedExterior vista(*w);
   usuario = [&](QDialog&) {
     TforVentanaPared& f = *vista.formulario();
-    anadir(f, {"H2", "2", "0.5", "1", "0.8", "0.1"});
-    anadir(f, {"H2", "3", "0.5", "1", "0.8", "0.1"});
+    // (Clear of the window, which its own dialog would refuse.)
+    anadir(f, {"H2", "2.5", "0.5", "1", "0.8", "0.1"});
+    anadir(f, {"H2", "3.5", "0.5", "1", "0.8", "0.1"});
     elegirFila(f, 1);
     escribir(f, {"H2", "0.5", "0.2", "2", "2", "0.2"});
     f.btnCambiar->click();
