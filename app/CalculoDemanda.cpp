@@ -88,7 +88,7 @@ std::vector<std::string> CalculoDemanda::ficherosResultados() const {
   std::vector<std::string> r;
   for (const std::string& f : {nombreObjeto + ".res", nombreObjeto + ".cl", nombreReferencia + ".res",
                                nombreReferencia + ".cl", nombreReferencia + ".tbl", std::string("newbdl.res"),
-                               std::string("NewBDL.tbl"), std::string("NewBDLO.tbl")})
+                               std::string("NewBDL.tbl"), std::string("NewBDLO.tbl"), std::string("rr")})
     r.push_back(dirs().dameRutaResultados(f));
   r.push_back(dirs().dameRutaTemporal(nombreProyecto + ".log"));
   return r;
@@ -412,11 +412,21 @@ bool CalculoDemanda::calcularDemanda() {
   // may have kept them already).
   if (anteriores_.vacia()) anteriores_.guardar(ficherosResultados());
   cancelado_ = false;
+  paradaRequisitos_ = false;
+  restaurado_ = false;
   const bool hecho = calcularObjetoYReferencia();
   if (entorno_.cancelado()) {
     cancelado_ = true;
     anteriores_.restaurar();
     return false;
+  }
+  // A calculation that fails before the object building has results of its
+  // own leaves the results and codes it found, as a cancelled one does (a
+  // stop on unmet minimum requirements leaves its log; a failure of the
+  // reference leaves the object's new results, as before).
+  if (!hecho && !paradaRequisitos_ && !plataforma::buscarFichero(dirs().dameRutaResultados(nombreObjeto + ".res"))) {
+    anteriores_.restaurar();
+    restaurado_ = true;
   }
   return hecho;
 }
@@ -460,6 +470,7 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
   erroresHijo_ = objeto->resultado.errores;
   const int codigo = objeto->resultado.codigo;
   if (codigo == 2) {
+    paradaRequisitos_ = true;
     // The engine stopped on unmet minimum requirements: their log.
     if (copiar(dirs().dameRutaTemporal(), "newbdl.log", nombreProyecto + ".log"))
       entorno_.mostrarRequerimientos(nombreProyecto);

@@ -96,6 +96,8 @@ class CalculoDemanda {
   static const std::vector<std::string>& etapasDemanda();
   // True when the last calculation was cancelled by the user.
   bool cancelado() const { return cancelado_; }
+  // The last calculation failed and put the results it found back.
+  bool restaurado() const { return restaurado_; }
   // Every result file back as it was before borrarResultadosAnteriores (or
   // the first run): for a calculation cancelled after its demand runs.
   void restaurarResultados() const { anteriores_.restaurar(); }
@@ -166,4 +168,8 @@ class CalculoDemanda {
   std::string erroresHijo_;
   CopiaResultados anteriores_;
   bool cancelado_ = false;
+  // The object run stopped on unmet minimum requirements (its log is what
+  // the calculation leaves).
+  bool paradaRequisitos_ = false;
+  bool restaurado_ = false;
 };

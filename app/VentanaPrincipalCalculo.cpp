@@ -133,7 +133,8 @@ void TforVentanaPrincipal::btnCalcularClick() {
     }
   } else if (Version::dameInstancia()->dameVersion() == 0 &&
              Idioma::dameInstancia()->dameIdioma() != Idioma::kIngles) {
-    // A cancelled calculation leaves the commands as they were.
+    // A cancelled or failed calculation leaves the commands as they were,
+    // with the results they lead to.
     std::map<std::string, bool> habilitados;
     for (const char* b : {"btnResultados", "btnPDF", "btnGrabarDiscos"}) habilitados[b] = accion(b)->isEnabled();
     if (c.calcularDemanda()) {
@@ -148,7 +149,7 @@ void TforVentanaPrincipal::btnCalcularClick() {
     }
     // A failed run has shown its failure (the error list of a faulty
     // element among them) already.
-    if (c.cancelado())
+    if (c.cancelado() || c.restaurado())
       for (const auto& [b, h] : habilitados) ponHabilitado(b, h);
   }
   ponPulsado("btnCalcular", false);

@@ -139,6 +139,50 @@ TEST_F(CalculoProgramas, AMissingWeatherFileOrAFaultyElementStopsBeforeAnyChild)
   EXPECT_TRUE(hijos.pedidos().empty());
 }
 
+// A calculation the engine stops (a window that its wall cannot hold)
+// leaves the previous results, their codes and the results text as they
+// were, as a cancelled one does.
+TEST_F(CalculoProgramas, UnCalculoFallidoDejaLosResultadosAnteriores) {
+  calculo->borrarResultadosAnteriores();
+  ASSERT_TRUE(calculo->calcularDemanda()) << (avisos.cuantos() ? avisos.ultimo().texto : std::string());
+  const std::vector<std::string> nombres{"viviendaO.res", "viviendaO.cl", "viviendaR.res", "viviendaR.cl", "rr"};
+  std::vector<std::optional<std::string>> antes;
+  for (const std::string& n : nombres) {
+    std::string b;
+    antes.push_back(plataforma::leerBytes(res(n), b) ? std::optional<std::string>(b) : std::nullopt);
+  }
+  ASSERT_TRUE(antes[0] && antes[1] && antes[2] && antes[3]);
+
+  ObjetoBase* ventana = nullptr;
+  const std::function<void(ObjetoBase&)> buscar = [&](ObjetoBase& o) {
+    if (o.dameNombre() == "P01_E01_EV1_V1") ventana = &o;
+    for (int i = 0; i < o.dameNumeroHijos(); ++i) buscar(*o.dameHijo(i));
+  };
+  buscar(*Edificio::dameInstancia());
+  ASSERT_NE(ventana, nullptr);
+  ventana->ponAtributoTexto("Anchura", "2.20");
+  ventana->ponAtributoTexto("Altura", "2.40");
+  ventana->actualizarGeometria();
+  avisos.olvidar();
+  // The next "Calcular", as the main window makes it.
+  calculo = std::make_unique<CalculoDemanda>(*fichero, codigos, entorno);
+  calculo->nombreProyecto = "vivienda";
+  calculo->nombreObjeto = "viviendaO";
+  calculo->nombreReferencia = "viviendaR";
+  calculo->borrarResultadosAnteriores();
+  EXPECT_FALSE(calculo->calcularDemanda());
+  EXPECT_FALSE(calculo->cancelado());
+  for (std::size_t i = 0; i < nombres.size(); ++i) {
+    SCOPED_TRACE(nombres[i]);
+    std::string b;
+    const bool hay = plataforma::leerBytes(res(nombres[i]), b);
+    EXPECT_EQ(hay, antes[i].has_value());
+    if (hay && antes[i]) {
+      EXPECT_TRUE(b == *antes[i]);
+    }
+  }
+}
+
 // The dwelling calculated with its façades' insulation, its overhangs and
 // its glazing changed, each variant through the engine, the reference-building
 // generator and the engine again, and judged as the compliance view judges.
