@@ -5,6 +5,7 @@
 // program's own.  The documents opened are recorded, nothing else of the
 // children is.
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,7 @@ class VentanaProgramas : public InstalacionVentana {
     Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
     VentanasEditores editores = ventanas.todas();
     if (horariosPropios) editores.horarios = horariosPropios;
+    if (propias) propias(editores);
     ventana = std::make_unique<TforVentanaPrincipal>(TforVentanaPrincipal::Servicios{editores, nullptr, &meteo});
     ventana->esperaImagenInicio = 0;
     ventana->mostrarModal = [this](QDialog& d) {
@@ -82,6 +84,8 @@ class VentanaProgramas : public InstalacionVentana {
   CodigosMeteoValido meteo;
   // A schedule editor of the test in place of the recorded one (not owned).
   VentanaHorarios* horariosPropios = nullptr;
+  // The program's own windows a test puts in place of the recorded ones.
+  std::function<void(VentanasEditores&)> propias;
 };
 
 }  // namespace pruebas
