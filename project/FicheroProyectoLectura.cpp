@@ -471,7 +471,17 @@ std::string registroBaseDatos(ObjetoBase& item) {
   std::ostringstream f;
   item.escribirBDL(f);
   if (lista) lista->ponEscribirLibreria(antes);
-  return f.str();
+  // The used mark (UTIL) is the project's state, not a value of the item:
+  // not every kind takes it from another, so it is left out.
+  std::string r;
+  std::istringstream lineas(f.str());
+  for (std::string l; std::getline(lineas, l);) {
+    const std::size_t p = l.find_first_not_of(' ');
+    if (p != std::string::npos && l.compare(p, 4, "UTIL") == 0 && (l.size() == p + 4 || l[p + 4] == ' ')) continue;
+    r += l;
+    r += '\n';
+  }
+  return r;
 }
 }  // namespace
 

@@ -3,8 +3,8 @@
 // installation's defaults), the description, the options window and its
 // "Siguiente" to the plan editor, a floor, its room and a second room beside
 // it beyond the floor's outline drawn with the 3D view's tools (typed
-// points), "Muros", the floors, roofs and a
-// window in the plan editor, "Guardar" and "Calcular".  With
+// points), "Muros", the floors, roofs and a window in the plan editor,
+// "Guardar", "Calcular", and "Guardar" under a new name.  With
 // VATRO_CAPTURAS_CASA naming a folder, a picture of the main window is kept
 // there after each step.
 #include <QApplication>
@@ -28,6 +28,8 @@
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
 #include "editors/vista3d/Vista3D.h"
+#include "library/GestorBD.h"
+#include "results/forms/compliance/VistaInformacion.h"
 #include "model/building/Planta.h"
 #include "model/envelope/Muro.h"
 #include "model/project/Descripcion.h"
@@ -198,6 +200,23 @@ TEST_F(PrimerEdificio, LaCasaDeDosHabitacionesDesdeNuevo) {
   EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Calculado"));
   EXPECT_TRUE(ventana->resultadosCargados);
   foto("07-resultados.png");
+
+  // Saved under a new name typed without an extension and opened again:
+  // the catalogue items it uses are still catalogue items (nothing listed
+  // as obsolete), so its engine input leaves them out as before.
+  dialogos.responder(tmp.fichero("proyectos/casa nueva"));
+  ASSERT_TRUE(ventana->btnGuardarClick());
+  EXPECT_TRUE(fs::exists(tmp.ruta() / "proyectos" / "casa nueva.CTE"));
+  std::vector<std::string> obsoletos;
+  alMostrar = [&](QDialog& dialogo) {
+    if (auto* f = dynamic_cast<TforInformacion*>(&dialogo)) obsoletos = f->lineas();
+  };
+  ventana->cargarProyecto(tmp.fichero("proyectos/casa nueva.CTE"));
+  EXPECT_TRUE(obsoletos.empty()) << obsoletos.front();
+  ObjetoBase* lana = GestorBD::delProyecto().dameElemento(13, "MW 041");
+  ASSERT_NE(lana, nullptr);
+  EXPECT_TRUE(lana->esLibreria());
+  EXPECT_EQ(tmp.leer("Datos/NewBDL.inp").find("\"MW 041\" = MATERIAL"), std::string::npos);
   ventana->hide();
 }
 
