@@ -571,8 +571,17 @@ void leerFormularioDescripcion(Descripcion& d, TforVentanaDescripcion& f) {
   d.actualizarTexto(d.telefono, d.colorTelefono, s(f.medTelefono->text()), "000000000");
   d.actualizarTexto(d.localidad, d.colorLocalidad, s(f.CBLocalidad->currentText()), "");
   d.actualizarReal(d.angulo, d.colorAngulo, s(f.edAngulo->text()), 0, 360, 0);
-  if (!d.localidad.empty() && d.localidad != "Ninguna")
+  if (!d.localidad.empty() && d.localidad != "Ninguna") {
     Edificio::dameInstancia()->ponAtributoTexto("Localidad", d.localidad);
+    // The building takes the locality's latitude from the localities
+    // table, as the project reader gives it (a new project kept 0).
+    Ciudad* ciudad = Ciudad::dameInstancia();
+    ciudad->ponAtributo("Ciudad", d.localidad);
+    float latitud = Ciudad::kSinLocalidad;
+    ciudad->dameAtributoReal("Latitud", latitud);
+    if (latitud != Ciudad::kSinLocalidad)
+      Edificio::dameInstancia()->ponAtributoTexto("Latitud", std::to_string(latitud));
+  }
   Edificio::dameInstancia()->ponAtributoLogico("Peninsular", f.RdoPeninsular->isChecked());
 }
 

@@ -116,6 +116,10 @@ TEST_F(PrimerEdificio, LaCasaDeDosHabitacionesDesdeNuevo) {
   d.CBLocalidad->setCurrentIndex(d.CBLocalidad->findText("Bilbao"));
   d.CBLocalidadChange();
   ASSERT_TRUE(d.btnAceptarClick());
+  // The locality's latitude (localities table), as an opened project has it.
+  float latitud = 0;
+  Edificio::dameInstancia()->dameAtributoReal("Latitud", latitud);
+  EXPECT_NEAR(latitud, 43.26, 0.01);
   foto("02-descripcion.png");
 
   // The options window shows each default; "Siguiente" opens the plan
