@@ -8,6 +8,7 @@
 #include "library/bdCerramientos.h"
 #include "library/bdLibreria.h"
 #include "library/bdMateriales.h"
+#include "model/project/Ciudad.h"
 #include "model/project/Descripcion.h"
 #include "model/building/Edificio.h"
 #include "model/spaces/Espacio.h"
@@ -171,9 +172,19 @@ void InformeProyecto::escribirLibreria(bool chile) {
                 &DocumentoPDFVatro::escribirMaterial);
   d.escribirTitulo("Composición de Cerramientos", 2);
   if (chile) {
-    std::string zona;
-    if (modelo_.edificio) modelo_.edificio->dameAtributoTexto("Zona", zona);
-    d.escribirExigenciasChile(zona, zona);
+    // The table's records are named by the zone's code ("3"), the project
+    // keeps its name ("Zona 3"): the code is its locality's.
+    std::string zona, codigo, localidad;
+    if (modelo_.edificio) {
+      modelo_.edificio->dameAtributoTexto("Zona", zona);
+      modelo_.edificio->dameAtributoTexto("Localidad", localidad);
+      if (const ObjetoCiudad* c = Ciudad::dameInstancia()->buscarCiudad(localidad)) {
+        c->dameAtributoTexto("Cod Zona", codigo);
+        if (zona.empty()) c->dameAtributoTexto("Zona", zona);
+      }
+      if (codigo.empty()) modelo_.edificio->dameAtributoTexto("Cod Zona", codigo);
+    }
+    d.escribirExigenciasChile(codigo, zona);
   }
   d.escribirCabeceraCerramientos();
   if (bd)

@@ -15,6 +15,7 @@
 #include "core/FabricaObjetos.h"
 #include "core/ObjetosProyecto.h"
 #include "library/GestorBD.h"
+#include "model/project/Ciudad.h"
 #include "model/project/Descripcion.h"
 #include "model/building/Edificio.h"
 #include "model/spaces/Espacio.h"
@@ -102,6 +103,7 @@ class InformeProyectoTest : public pruebas::InstalacionModelo {
     ObjetosProyecto::actual().destruir<GestorBD>();
     descripcion.reset();
     CaleRefri::destruirInstancia();
+    Ciudad::liberar();
     InstalacionModelo::TearDown();
   }
 
@@ -218,7 +220,12 @@ TEST_F(InformeProyectoTest, PassingLogSaysCumpleAndHasNoNotices) {
 TEST_F(InformeProyectoTest, ChileanReport) {
   Idioma::dameInstancia()->ponIdioma(Idioma::kChileno);
   edificio->ponAtributoTexto("Tipo edificio", "Unifamiliar");
-  edificio->ponAtributoTexto("Zona", "3");
+  // The project as the program saves it: its comuna and the zone's name.
+  fs::create_directories(tmp.ruta() / "met");
+  fs::copy_file(fuente("data/Meteorologia/LocalChile"), tmp.ruta() / "met" / "LocalChile");
+  Ciudad::liberar();
+  edificio->ponAtributoTexto("Localidad", "Santiago");
+  edificio->ponAtributoTexto("Zona", "Zona 3");
   puentes->ponModificados(false);
   std::string zona;
   edificio->dameAtributoTexto("Zona", zona);
@@ -230,7 +237,7 @@ TEST_F(InformeProyectoTest, ChileanReport) {
                   "DESCRIPCIÓN GEOMÉTRICA Y CONSTRUCTIVA", "Espacios"});
   EXPECT_EQ(texto.find("CONFORMIDAD CON LA REGLAMENTACIÓN"), std::string::npos);
   EXPECT_EQ(texto.find("Clase"), std::string::npos);
-  ASSERT_EQ(zona, "3");
+  ASSERT_EQ(zona, "Zona 3");
   // Zone 3 of the limit table: walls 1.9, roofs 0.47, floors 0.70,
   // windows 25, 60 and 80 %.
   enOrden(texto, {"Exigencias según el Articulo 4.1.10", "Muros", "1.9", "Techumbres", "0.47",
