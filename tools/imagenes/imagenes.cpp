@@ -19,62 +19,13 @@
 #include <QPolygonF>
 #include <QString>
 
+#include "tools/imagenes/Portadas.h"
+
 #include <cstdio>
 #include <utility>
 #include <vector>
 
 namespace {
-
-struct Diseno {
-  QString producto;
-  QString linea1;
-  QString linea2;
-  QColor fondo;
-  QColor acento;
-};
-
-void dibujarEdificio(QPainter& p, const QRectF& r, const QColor& color) {
-  p.setPen(Qt::NoPen);
-  p.setBrush(color);
-  const double ancho = r.width() / 3.2;
-  const double alturas[] = {0.55, 0.85, 0.7};
-  for (int i = 0; i < 3; ++i) {
-    const double h = r.height() * alturas[i];
-    const QRectF bloque(r.left() + i * ancho * 1.1, r.bottom() - h, ancho, h);
-    p.setBrush(color);
-    p.drawRect(bloque);
-    p.setBrush(QColor(255, 255, 255, 200));
-    for (double y = bloque.top() + 8; y + 10 < bloque.bottom() - 4; y += 18) {
-      for (double x = bloque.left() + 6; x + 8 < bloque.right() - 4; x += 14) {
-        p.drawRect(QRectF(x, y, 8, 10));
-      }
-    }
-  }
-}
-
-QImage dibujar(const Diseno& d, int ancho, int alto) {
-  QImage img(ancho, alto, QImage::Format_RGB32);
-  img.fill(d.fondo);
-  QPainter p(&img);
-  p.setRenderHint(QPainter::Antialiasing, false);
-  p.setRenderHint(QPainter::TextAntialiasing, false);
-  p.fillRect(QRect(0, alto - alto / 8, ancho, alto / 8), d.acento);
-  dibujarEdificio(p, QRectF(ancho * 0.62, alto * 0.18, ancho * 0.3, alto * 0.62), d.acento);
-  QFont grande("DejaVu Sans");
-  grande.setBold(true);
-  grande.setPixelSize(alto / 6);
-  p.setFont(grande);
-  p.setPen(Qt::white);
-  p.drawText(QRect(ancho / 16, alto / 5, ancho * 9 / 16, alto / 4), Qt::AlignLeft | Qt::AlignVCenter,
-             d.producto);
-  QFont media("DejaVu Sans");
-  media.setPixelSize(alto / 22);
-  p.setFont(media);
-  p.drawText(QRect(ancho / 16, alto * 9 / 20, ancho * 9 / 16, alto / 10), Qt::AlignLeft, d.linea1);
-  p.drawText(QRect(ancho / 16, alto * 11 / 20, ancho * 9 / 16, alto / 10), Qt::AlignLeft, d.linea2);
-  p.end();
-  return img;
-}
 
 void u16(std::vector<unsigned char>& b, unsigned v) {
   b.push_back(v & 0xff);
@@ -588,29 +539,16 @@ int main(int argc, char** argv) {
   }
   const QString carpeta = QString::fromLocal8Bit(argv[1]) + "/";
   if (argc == 3 && !dibujarImagenesBaseDatos(QString::fromLocal8Bit(argv[2]) + "/")) return 1;
-  const Diseno vatro{"VATRO", "Limitación de la demanda energética", "de los edificios",
-                     QColor(0x1f, 0x4e, 0x8c), QColor(0x2e, 0x7d, 0x32)};
-  const Diseno chile{"Dunar-CL", "Demanda energética de edificios", "Edición chilena",
-                     QColor(0x1f, 0x4e, 0x8c), QColor(0xb7, 0x1c, 0x1c)};
-  const Diseno murvane{"Murvane Rux", "Calificación energética", "de los edificios",
-                       QColor(0x4a, 0x2c, 0x6e), QColor(0xc0, 0x72, 0x2a)};
-  const Diseno pelmar{"Pelmar", "Demanda energética y", "cargas punta en edificios",
-                      QColor(0x8c, 0x3b, 0x1f), QColor(0x2e, 0x6d, 0xb4)};
-  const Diseno caratula{"VATRO", "Simulación energética", "de edificios", QColor(0x33, 0x33, 0x33),
-                        QColor(0x2e, 0x6d, 0xb4)};
   bool bien = true;
-  bien &= escribirBmp(dibujar(vatro, 720, 453), carpeta + "VLogo.bmp");
-  bien &= dibujar(vatro, 720, 453).save(carpeta + "VLogo.jpg", "JPG", 85);
-  bien &= escribirBmp(dibujar(chile, 510, 319), carpeta + "VChile.bmp");
-  bien &= dibujar(chile, 510, 373).save(carpeta + "VChile.jpg", "JPG", 85);
-  bien &= escribirBmp(dibujar(murvane, 720, 586), carpeta + "logoM.bmp");
-  bien &= escribirBmp(dibujar(murvane, 720, 453), carpeta + "iconoM.bmp");
-  bien &= escribirBmp(dibujar(pelmar, 720, 453), carpeta + "Pelmar.bmp");
-  bien &= escribirBmp(dibujar(caratula, 720, 453), carpeta + "Caratula.bmp");
-  bien &= icono(vatro.fondo, "V").save(carpeta + "Logo.ico", "ICO");
-  bien &= icono(chile.acento, "D").save(carpeta + "zivoviz.ico", "ICO");
-  bien &= icono(murvane.fondo, "M").save(carpeta + "murvane.ico", "ICO");
-  bien &= icono(pelmar.fondo, "P").save(carpeta + "Pelmar.ico", "ICO");
+  for (const portadas::Portada& p : portadas::todas()) {
+    const QImage img = portadas::dibujar(p.diseno, p.ancho, p.alto);
+    bien &= p.fichero.endsWith(".bmp") ? escribirBmp(img, carpeta + p.fichero) : img.save(carpeta + p.fichero, "JPG", 85);
+  }
+  const QColor azul(0x1f, 0x4e, 0x8c), rojo(0xb7, 0x1c, 0x1c), morado(0x4a, 0x2c, 0x6e), teja(0x8c, 0x3b, 0x1f);
+  bien &= icono(azul, "V").save(carpeta + "Logo.ico", "ICO");
+  bien &= icono(rojo, "D").save(carpeta + "zivoviz.ico", "ICO");
+  bien &= icono(morado, "M").save(carpeta + "murvane.ico", "ICO");
+  bien &= icono(teja, "P").save(carpeta + "Pelmar.ico", "ICO");
   bien &= lamas(true).save(carpeta + "Horizontal.jpg", "JPG", 90);
   bien &= lamas(false).save(carpeta + "Vertical.jpg", "JPG", 90);
   bien &= cerramiento(false).save(carpeta + "parEnt3.jpg", "JPG", 90);
