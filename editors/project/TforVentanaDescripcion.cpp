@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "core/Cambios.h"
+#include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
 #include "editors/dialogos/ControlesElemento.h"
@@ -28,6 +29,7 @@
 #include "model/project/Ciudad.h"
 #include "model/project/Descripcion.h"
 #include "platform/Avisos.h"
+#include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 
 namespace {
@@ -415,6 +417,8 @@ void TforVentanaDescripcion::cbZonasChange() {
     lista.push_back(kSinSeleccion);
   ponerLista(*CBLocalidad, lista);
   CBLocalidad->setCurrentIndex(CBLocalidad->count() > 0 ? 0 : -1);
+  // The locality the change selects fills its latitude and altitude.
+  if (CBLocalidad->currentIndex() >= 0) CBLocalidadChange();
 }
 
 void TforVentanaDescripcion::CBLocalidadChange() {
@@ -443,6 +447,24 @@ void TforVentanaDescripcion::CBLocalidadChange() {
   ciudad->dameAtributoTexto("Zona", zona);
   const int i = cbZonas->findText(q(zona));
   if (i >= 0) cbZonas->setCurrentIndex(i);
+  if (chileno()) avisarSinMeteorologia();
+}
+
+void TforVentanaDescripcion::avisarSinMeteorologia() {
+  // No Chilean weather year is shipped: a comuna whose zone lacks its file
+  // is said when it is chosen, not at the first "Calcular".
+  std::string fichero, zona;
+  Ciudad* ciudad = Ciudad::dameInstancia();
+  ciudad->dameAtributoTexto("Fichero", fichero);
+  ciudad->dameAtributoTexto("Zona", zona);
+  if (fichero.empty() || fichero == "Ninguna" || fichero == avisadoSinMeteorologia_) return;
+  const std::string ruta = Directorios::dameInstancia()->dameRutaMeteorologia(fichero);
+  if (plataforma::buscarFichero(ruta)) return;
+  avisadoSinMeteorologia_ = fichero;
+  plataforma::mostrarMensaje("No está instalado el fichero meteorológico de " + (zona.empty() ? fichero : zona) +
+                                 ", \"" + fichero + "\": sin él no se puede calcular. Cópielo en la carpeta " +
+                                 Directorios::dameInstancia()->dameRutaMeteorologia("") + ".",
+                             "Información", plataforma::Icono::Informacion);
 }
 
 void TforVentanaDescripcion::cbNivel2Click() {

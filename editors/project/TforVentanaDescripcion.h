@@ -66,6 +66,9 @@ class TforVentanaDescripcion : public QWidget {
   // Handlers.
   void cbZonasChange();
   void CBLocalidadChange();
+  // In Chilean Spanish: a message when the chosen comuna's weather file is
+  // not installed (once a file while the window lives).
+  void avisarSinMeteorologia();
   void cbNivel2Click();
   void cbNivel3Click();
   // False when refused (no locality, a design level that is no number).
@@ -129,6 +132,7 @@ class TforVentanaDescripcion : public QWidget {
   void llenarTiposUso(bool terciario);
   std::function<Descripcion*()> descripcion_;
   EspacioTrabajo* espacioTrabajo_ = nullptr;
+  std::string avisadoSinMeteorologia_;
 };
 
 // The description into the form and the form into the description, the

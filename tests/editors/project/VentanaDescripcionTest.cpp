@@ -17,7 +17,9 @@
 
 #include "core/Cambios.h"
 #include "editors/project/TforVentanaDescripcion.h"
+#include "core/Idioma.h"
 #include "model/project/Descripcion.h"
+#include "platform/Avisos.h"
 #include "platform/Numeros.h"
 #include "tests/editors/AplicacionQt.h"
 #include "tests/editors/CondicionesPrueba.h"
@@ -109,6 +111,34 @@ TEST_F(VentanaDescripcionTest, ZonasYLocalidades) {
   EXPECT_EQ(f.edLatitud->text(), "");
   EXPECT_EQ(f.edAltitud->text(), "");
   EXPECT_TRUE(f.edAltitud->isEnabled());
+}
+
+// In Chilean Spanish a comuna whose zone has no weather file installed is
+// said at once, naming the file and its folder; the region's change fills
+// the latitude and altitude of the comuna it selects.
+TEST_F(VentanaDescripcionTest, UnaComunaSinClimaLoDiceAlElegirla) {
+  Idioma::dameInstancia()->ponIdioma(Idioma::kChileno);
+  tmp.escribir("met/LocalChile",
+               "2\n"
+               "Santiago, zonaChile3.met, -33.45, -70.66, 570, -60, 000111111100, 111000000001, Zona 3, 3\n"
+               "Arica, zonaChile1.met, -18.48, -70.31, 29, -60, 000111111100, 111000000001, Zona 1, 1\n");
+  tmp.escribir("met/zonaChile1.met", "clima\n");
+  Ciudad::liberar();
+  plataforma::AvisosGrabados avisos;
+  TforVentanaDescripcion& f = abrir();
+  elegir(*f.cbZonas, "Zona 3");
+  EXPECT_EQ(f.CBLocalidad->currentText(), "Santiago");
+  EXPECT_EQ(f.edLatitud->text(), "-33.45");
+  EXPECT_EQ(f.edAltitud->text(), "570.00");
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_NE(avisos.ultimo().texto.find("zonaChile3.met"), std::string::npos) << avisos.ultimo().texto;
+  EXPECT_NE(avisos.ultimo().texto.find(tmp.fichero("met")), std::string::npos) << avisos.ultimo().texto;
+  avisos.olvidar();
+  // The comuna with its weather says nothing; the same one again neither.
+  elegir(*f.cbZonas, "Zona 1");
+  EXPECT_EQ(f.edLatitud->text(), "-18.48");
+  elegir(*f.cbZonas, "Zona 3");
+  EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
 }
 
 TEST_F(VentanaDescripcionTest, GrupoPeninsularEnLaEdicionDeExportacion) {
