@@ -332,6 +332,9 @@ class TforVentanaPrincipal : public QMainWindow {
   void closeEvent(QCloseEvent* evento) override;
 
  private:
+  // "Calcular" has just read the results it made: the results command that
+  // follows shows them without reading them again.
+  bool resultadosRecienLeidos_ = false;
   void crearBarra();
   void crearPanel();
   void anadirBoton(const std::string& nombre, const std::string& caption, int imagen,

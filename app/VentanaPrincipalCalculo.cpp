@@ -144,7 +144,7 @@ void TforVentanaPrincipal::btnCalcularClick() {
       ponPulsado("btnResultados", true);
       ponHabilitado("btnResultados", true);
       ponHabilitado("btnPDF", true);
-      cargarResultados(true);
+      resultadosRecienLeidos_ = cargarResultados(true);
       btnResultadosClick();
     }
     // A failed run has shown its failure (the error list of a faulty

@@ -12,6 +12,7 @@
 
 #include <filesystem>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/CicloProyecto.h"
@@ -186,6 +187,7 @@ void TforVentanaPrincipal::mostrarResultadosProyecto() {
 }
 
 void TforVentanaPrincipal::btnResultadosClick() {
+  const bool recienLeidos = std::exchange(resultadosRecienLeidos_, false);
   QApplication::processEvents();
   levantarBotones();
   if (ventanas_.vista3D->creandoCubiertas()) {
@@ -203,7 +205,7 @@ void TforVentanaPrincipal::btnResultadosClick() {
   forVentanaBlanca->mostrar();
   switch (edicion()) {
     case Version::kVatro:
-      if (resultadosCargados) cargarResultados();
+      if (resultadosCargados && !recienLeidos) cargarResultados();
       if (resultadosCargados) {
         mostrarPanelResultados(1);
         divisor->setSizes({Panel1->width() + 2, std::max(0, width() - Panel1->width() - 2)});
