@@ -182,54 +182,144 @@ void AnioZonal(benchmark::State& state) {
 }
 
 // The arithmetic of a year of n rooms, in a tight scalar loop: 8,760 hours and
-// a warm-up replay of 20 days; per room and hour, seven elements that apply a
-// conduction transfer function of three terms to each of their two faces'
-// temperatures and keep two history terms, and the zone's weighting-factor
-// recursion of three terms, solved ten times as the relaxation passes do.
+// a warm-up replay of 20 days.  Per room and hour, what the generated floor's
+// room needs of the transfer functions and weighting factors:
+//  - five two-face elements (the south and north facades, the partition and
+//    the roof with series of 16 terms, the slab with 6): each face's
+//    conduction transfer function over its past 15 (5) hours of both faces'
+//    temperatures and its own past fluxes, the two surface balances solved
+//    together for the hour's surface temperatures, and both fluxes;
+//  - the window's conduction and transmitted sun;
+//  - the zone's gains (the elements' convective fluxes, the sun, lighting and
+//    occupants) made loads by the weighting factors (numerators of three
+//    terms over a denominator of two), one filter a kind of gain;
+//  - the air-temperature recursion of three terms, solved ten times as the
+//    relaxation passes do.
+// The loop counts its floating-point operations (`flops_hora_espacio`, a
+// multiply-add counting two); the engine's instructions a room-hour are read
+// against it.
+constexpr int kNucleoLongitud = 16;  // history room of a series (power of two)
+
+struct ElementoNucleo {
+  int n;                          // terms of its series
+  float X[kNucleoLongitud], Y[kNucleoLongitud], Z[kNucleoLongitud], Phi[kNucleoLongitud];
+  float h1, h2, area;             // film coefficients of each face, W/m2K; area, m2
+};
+
+constexpr int kNucleoElementos = 5, kNucleoGanancias = 4, kNucleoPasadas = 10;
+
+// Operations of one room-hour, as the loop below does them.
+constexpr int flopsElemento(int n) {
+  // History sums: three series a face, two faces, n - 1 terms, two a term.
+  // Surface balances: the two diagonals (2), the right sides (4 + 3), the
+  // determinant (3), the two temperatures (4 + 4), the two fluxes (4 + 4),
+  // the convective gain (2).
+  return 12 * (n - 1) + 2 + 7 + 3 + 8 + 8 + 2;
+}
+constexpr int flopsNucleo() {
+  return 4 * flopsElemento(16) + flopsElemento(6)  // elements
+         + 2                                       // the air temperature read
+         + 4                                       // window: U A (Te - Ti) + tau I
+         + kNucleoGanancias * 8                    // v0 x0 + v1 x1 + v2 x2 - w1 y1, summed
+         + kNucleoPasadas * 14;                    // recursion: 6 + 4, relaxation 4
+}
+
 void Nucleo(benchmark::State& state) {
   const int n = static_cast<int>(state.range(0));
-  constexpr int kHoras = 8760 + 20 * 24, kElementos = 7, kTerminos = 3, kPasadas = 10;
-  const float X[kTerminos] = {4.1f, -2.2f, 0.3f}, Y[kTerminos] = {0.4f, 0.3f, 0.1f}, Z[kTerminos] = {3.9f, -2.1f, 0.4f};
-  const float D[2] = {-0.9f, 0.05f}, W[kTerminos] = {1.0f, -0.8f, 0.1f}, G[kTerminos] = {40.0f, -35.0f, 2.0f};
-  std::vector<float> historia(std::size_t(n) * kElementos * (kTerminos + 2), 0.0f);
-  std::vector<float> carga(std::size_t(n) * kTerminos, 0.0f), desviacion(std::size_t(n) * kTerminos, 0.0f);
+  constexpr int kHoras = 8760 + 20 * 24, kL = kNucleoLongitud, kMascara = kL - 1;
+  ElementoNucleo tipos[kNucleoElementos];
+  for (int k = 0; k < kNucleoElementos; ++k) {
+    ElementoNucleo& e = tipos[k];
+    e.n = k == kNucleoElementos - 1 ? 6 : 16;
+    for (int i = 0; i < kL; ++i) {
+      const float r = 1.0f / float((i + 1) * (i + 2));
+      e.X[i] = i < e.n ? (i == 0 ? 8.0f : -3.0f * r) : 0.0f;
+      e.Y[i] = i < e.n ? 0.4f * r : 0.0f;
+      e.Z[i] = i < e.n ? (i == 0 ? 7.5f : -2.5f * r) : 0.0f;
+      e.Phi[i] = i < e.n ? (i == 0 ? 1.0f : -0.5f * r) : 0.0f;
+    }
+    e.h1 = 25.0f;
+    e.h2 = 7.7f;
+    e.area = k == 2 ? 21.0f : 30.0f;
+  }
+  const float v[kNucleoGanancias][3] = {{0.2f, 0.6f, 0.0f}, {0.7f, 0.1f, 0.0f}, {0.45f, 0.35f, 0.0f}, {0.5f, 0.3f, 0.0f}};
+  const float w1 = -0.2f, W[3] = {1.0f, -0.8f, 0.1f}, G[3] = {40.0f, -35.0f, 2.0f};
+  const float UAventana = 12.0f, tau = 1.9f;
+
+  // Per room: each element's histories (T1, T2, q1, q2 rings), each gain's
+  // last inputs and load, the zone's loads and deviations.
+  const std::size_t porEspacio = std::size_t(kNucleoElementos) * 4 * kL;
+  std::vector<float> historia(std::size_t(n) * porEspacio, 20.0f);
+  std::vector<float> ganancias(std::size_t(n) * kNucleoGanancias * 3, 0.0f);
+  std::vector<float> carga(std::size_t(n) * 3, 0.0f), desviacion(std::size_t(n) * 3, 0.0f);
   for (auto _ : state) {
     for (int h = 0; h < kHoras; ++h) {
       const float Te = 10.0f + 8.0f * float(h % 24) / 24.0f;
+      const float Isol = h % 24 > 7 && h % 24 < 18 ? 300.0f : 0.0f;
+      const int p = h & kMascara;
       for (int z = 0; z < n; ++z) {
-        float q = 0.0f;
-        float* e = historia.data() + std::size_t(z) * kElementos * (kTerminos + 2);
-        for (int k = 0; k < kElementos; ++k, e += kTerminos + 2) {
-          float f = 0.0f;
-          for (int i = 0; i < kTerminos; ++i) f += X[i] * Te - Y[i] * e[i] + Z[i] * e[i];
-          f -= D[0] * e[kTerminos] + D[1] * e[kTerminos + 1];
-          e[kTerminos + 1] = e[kTerminos];
-          e[kTerminos] = f;
-          e[2] = e[1];
-          e[1] = e[0];
-          e[0] = 20.0f + 0.01f * f;
-          q += f;
+        float* hz = historia.data() + std::size_t(z) * porEspacio;
+        const float Ti = 20.0f + 0.1f * desviacion[std::size_t(z) * 3];
+        float convectivo = 0.0f;
+        for (int k = 0; k < kNucleoElementos; ++k) {
+          const ElementoNucleo& e = tipos[k];
+          float* T1 = hz + std::size_t(k) * 4 * kL;
+          float* T2 = T1 + kL;
+          float* q1 = T2 + kL;
+          float* q2 = q1 + kL;
+          float H1 = 0.0f, H2 = 0.0f;
+          for (int i = 1; i < e.n; ++i) {
+            const int j = (p - i) & kMascara;
+            H1 += -e.X[i] * T1[j] + e.Y[i] * T2[j] - e.Phi[i] * q1[j];
+            H2 += e.Y[i] * T1[j] - e.Z[i] * T2[j] - e.Phi[i] * q2[j];
+          }
+          // h1 (Te - T1) + I + q1 = 0 and h2 (Ti - T2) + q2 = 0, with
+          // q1 = X0 T1 + Y0 T2 + H1 and q2 = Y0 T1 + Z0 T2 + H2.
+          const float a = e.X[0] - e.h1, d = e.Z[0] - e.h2, b = e.Y[0];
+          const float r1 = -e.h1 * Te - 0.6f * Isol - H1, r2 = -e.h2 * Ti - H2;
+          const float det = a * d - b * b;
+          const float t1 = (r1 * d - b * r2) / det, t2 = (a * r2 - b * r1) / det;
+          const float f1 = e.X[0] * t1 + b * t2 + H1, f2 = b * t1 + e.Z[0] * t2 + H2;
+          T1[p] = t1;
+          T2[p] = t2;
+          q1[p] = f1;
+          q2[p] = f2;
+          convectivo += e.area * f2;
         }
-        float* c = carga.data() + std::size_t(z) * kTerminos;
-        float* d = desviacion.data() + std::size_t(z) * kTerminos;
+        const float ventana = UAventana * (Te - Ti) + tau * Isol;
+        const float entradas[kNucleoGanancias] = {convectivo, ventana, 120.0f, 90.0f};
+        float* g = ganancias.data() + std::size_t(z) * kNucleoGanancias * 3;
+        float q = 0.0f;
+        for (int i = 0; i < kNucleoGanancias; ++i, g += 3) {
+          // g: the last two inputs and the last load of gain i.
+          const float y = v[i][0] * entradas[i] + v[i][1] * g[0] + v[i][2] * g[1] - w1 * g[2];
+          g[1] = g[0];
+          g[0] = entradas[i];
+          g[2] = y;
+          q += y;
+        }
+        float* c = carga.data() + std::size_t(z) * 3;
+        float* dz = desviacion.data() + std::size_t(z) * 3;
         c[2] = c[1];
         c[1] = c[0];
         c[0] = q;
-        d[2] = d[1];
-        d[1] = d[0];
-        for (int p = 0; p < kPasadas; ++p) {
+        dz[2] = dz[1];
+        dz[1] = dz[0];
+        for (int pasada = 0; pasada < kNucleoPasadas; ++pasada) {
           float s = 0.0f;
-          for (int i = 0; i < kTerminos; ++i) s += W[i] * c[i];
-          for (int i = 1; i < kTerminos; ++i) s -= G[i] * d[i];
-          d[0] = 0.5f * d[0] + 0.5f * s / G[0];
+          for (int i = 0; i < 3; ++i) s += W[i] * c[i];
+          for (int i = 1; i < 3; ++i) s -= G[i] * dz[i];
+          dz[0] = 0.5f * dz[0] + 0.5f * s / G[0];
         }
       }
     }
     benchmark::DoNotOptimize(historia.data());
+    benchmark::DoNotOptimize(ganancias.data());
     benchmark::DoNotOptimize(desviacion.data());
     benchmark::ClobberMemory();
   }
   state.counters["espacios"] = n;
+  state.counters["flops_hora_espacio"] = flopsNucleo();
 }
 
 } // namespace
