@@ -686,7 +686,8 @@ void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviacion
   if (pesoForjado != 0.0f) {
     const float Tref = referenciaHora(t);
     const float V0 = fila.dame(0, t);
-    const float Ts = dameTemperaturaImpulsion(t, temperaturaExterior(t), Tref, V0);
+    const float Te0 = temperaturaExterior(t);
+    const float Ts = dameTemperaturaImpulsion(t, Te0, Tref, V0);
     const float rc = contexto_->global2->densidadAire(Ts);
     const int n = std::min(w.n, g.n);
     if (gEfectivo.n < n) gEfectivo.redimensionar(n);
@@ -698,15 +699,14 @@ void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviacion
     const int N = static_cast<int>(carga.size());
     for (int k = 0; k < n; ++k) {
       float aire = rc * V0;
-      if (k > 0) {
+      if (k == 0) {
+        AireExteriorHora& a = aireExteriorHoras_[static_cast<std::size_t>(t) % aireExteriorHoras_.size()];
+        a = {t, std::bit_cast<std::uint32_t>(V0), std::bit_cast<std::uint32_t>(Tref), std::bit_cast<std::uint32_t>(Te0), aire};
+      } else {
         int hora = t - k;
         if (hora < 0 && N >= 24) hora += 24;
         aire = 0.0f;
-        if (hora >= 0) {
-          const float V = fila.dame(0, hora);
-          const float Tr = temperaturaReferencia(hora);
-          aire = contexto_->global2->densidadAire(dameTemperaturaImpulsion(hora, temperaturaExterior(hora), Tr, V)) * V;
-        }
+        if (hora >= 0) aire = aireExteriorHora(hora, fila.dame(0, hora), temperaturaReferencia(hora), temperaturaExterior(hora));
       }
       gEfectivo[k] = w.valor(k) * aire + g.valor(k);
     }
@@ -715,6 +715,15 @@ void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviacion
     sumarAireSinPonderacion(t, fila, desviaciones);
   }
   if (desviaciones) desviaciones[propia] = guardada;
+}
+
+float BalanceZona::aireExteriorHora(int hora, float V, float Tr, float Te) {
+  AireExteriorHora& a = aireExteriorHoras_[static_cast<std::size_t>(hora) % aireExteriorHoras_.size()];
+  const std::uint32_t bV = std::bit_cast<std::uint32_t>(V), bTr = std::bit_cast<std::uint32_t>(Tr),
+                      bTe = std::bit_cast<std::uint32_t>(Te);
+  if (a.hora != hora || a.V != bV || a.Tr != bTr || a.Te != bTe)
+    a = {hora, bV, bTr, bTe, contexto_->global2->densidadAire(dameTemperaturaImpulsion(hora, Te, Tr, V)) * V};
+  return a.aire;
 }
 
 void BalanceZona::sumarAireSinPonderacion(int t, FilaCaudales& fila, const float* desviaciones) {

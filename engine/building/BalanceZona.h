@@ -437,6 +437,19 @@ class BalanceZona : public DatosZona {
     float rcExterior = 0.0f, cargaAire = 0.0f;
   };
   AireHora aireHora_;
+  // The fixed classes' recursion takes the outdoor air of the hour and of
+  // each past lag (its flow at its supply air's volumetric heat capacity).
+  // Each hour's value is kept as last taken, by hour modulo their number,
+  // and stands while that hour's flow, reference and outdoor temperatures
+  // are the same bits (the supply air and the capacity are made of them and
+  // of the run's data alone).
+  struct AireExteriorHora {
+    int hora = -1;
+    std::uint32_t V = 0, Tr = 0, Te = 0;
+    float aire = 0.0f;
+  };
+  std::array<AireExteriorHora, 4> aireExteriorHoras_{};
+  float aireExteriorHora(int hora, float V, float Tr, float Te);
   void prepararAireHora(int t, FilaCaudales& fila);
   // The air-flow sum of an hour (its flows at its own volumetric heat
   // capacity) as last taken, by hour modulo their number; it stands while
