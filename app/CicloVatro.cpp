@@ -16,6 +16,7 @@
 #include "core/FicheroLog.h"
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
+#include "core/RevisionTexto.h"
 #include "core/Util.h"
 #include "core/Version.h"
 #include "library/CatalogoConstrucciones.h"
@@ -82,18 +83,40 @@ void CicloVatro::cargarCondicionesEstandar() {
     plataforma::mostrarMensaje("El fichero " + ruta + " no existe.\n", "Información", plataforma::Icono::Informacion);
     return;
   }
-  LeerBDL lector(ruta);
-  if (!lector.tieneTexto()) {
+  std::string texto;
+  if (!plataforma::leerTexto(ruta, texto)) {
     plataforma::mostrarMensaje("No se puede abrir el fichero: " + ruta + ".\n", "Información",
                                plataforma::Icono::Informacion);
     return;
   }
-  bdHorariosSemanales::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
-  bdHorariosDiarios::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
-  bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
-  bdHorariosSemanales::dameInstancia(bdLibreria::kEstandar)->liberar();
-  bdHorariosDiarios::dameInstancia(bdLibreria::kEstandar)->liberar();
-  bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
+  // A library that is no text or was cut is not read; one whose records or
+  // values could not all be taken is read and says which, with their lines.
+  std::string problema = revision::comprobarTexto(ruta, texto);
+  if (problema.empty()) problema = revision::comprobarCompleto(ruta, texto);
+  if (!problema.empty()) {
+    plataforma::mostrarMensaje(problema, "Información", plataforma::Icono::Informacion);
+    return;
+  }
+  LeerBDL lector = LeerBDL::desdeTexto(texto);
+  std::vector<std::string> faltan;
+  {
+    // Read afresh (after another language's, none of its own is taken for a
+    // repeated record).
+    bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar)->vaciar();
+    bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->vaciar();
+    revision::LecturaVigilada vigilada;
+    bdHorariosSemanales::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
+    bdHorariosDiarios::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
+    bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
+    bdHorariosSemanales::dameInstancia(bdLibreria::kEstandar)->liberar();
+    bdHorariosDiarios::dameInstancia(bdLibreria::kEstandar)->liberar();
+    bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
+    faltan = vigilada.faltas(texto);
+  }
+  if (faltan.empty()) return;
+  std::string aviso = "El fichero " + ruta + " no se ha leído entero:";
+  for (const std::string& f : faltan) aviso += "\n" + f;
+  plataforma::mostrarMensaje(aviso, "Información", plataforma::Icono::Informacion);
 }
 
 void CicloVatro::llenarPuentesTermicos() { ventana_.ventanas().opciones->llenarPuentesTermicos(); }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "core/Campos.h"
+
 namespace revision {
 
 namespace {
@@ -139,6 +141,44 @@ std::size_t lineaDeClave(std::string_view texto, std::size_t cabecera, std::stri
     return true;
   });
   return hallada;
+}
+
+std::string enLinea(std::string_view texto, const std::string& nota) {
+  const std::size_t dos = nota.find(": ");
+  const std::size_t coma = nota.find(", ");
+  // A log line: the kind, then the name up to " no se ha ...".
+  if (dos != std::string::npos && (coma == std::string::npos || dos < coma) && nota.find(" no se ha ") != std::string::npos) {
+    const std::string nombre = nota.substr(dos + 2, nota.find(" no se ha ", dos) - dos - 2);
+    const std::size_t n = lineaDeRegistro(texto, nombre);
+    return n ? " (línea " + std::to_string(n) + ")" : std::string();
+  }
+  std::string registro = nota.substr(0, coma);
+  std::size_t cabecera = 0;
+  if (registro.size() >= 2 && registro.front() == '"' && registro.back() == '"')
+    cabecera = lineaDeRegistro(texto, registro.substr(1, registro.size() - 2));
+  else if (!registro.empty() && registro.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ-") == std::string::npos)
+    cabecera = lineaDePalabra(texto, registro);
+  else
+    cabecera = lineaDeRegistro(texto, registro);
+  if (cabecera == 0) return {};
+  std::size_t n = cabecera;
+  const std::size_t igual = nota.find(" = ");
+  if (coma != std::string::npos && igual != std::string::npos && igual > coma)
+    n = lineaDeClave(texto, cabecera, nota.substr(coma + 2, nota.find_first_of(" =", coma + 2) - coma - 2));
+  return " (línea " + std::to_string(n) + ")";
+}
+
+LecturaVigilada::LecturaVigilada() : antes_(campos::tomarRechazos()) {}
+
+LecturaVigilada::~LecturaVigilada() {
+  for (const std::string& r : antes_) campos::anotarRechazo(r);
+}
+
+std::vector<std::string> LecturaVigilada::faltas(std::string_view texto) {
+  std::vector<std::string> v;
+  for (const std::string& linea : captura_.lineas()) v.push_back(linea + enLinea(texto, linea));
+  for (const std::string& r : campos::tomarRechazos()) v.push_back(r + enLinea(texto, r));
+  return v;
 }
 
 }  // namespace revision

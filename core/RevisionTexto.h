@@ -12,6 +12,9 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "core/FicheroLog.h"
 
 namespace revision {
 
@@ -40,5 +43,31 @@ std::size_t lineaDePalabra(std::string_view texto, std::string_view palabra);
 // line `cabecera` (the record's own lines, up to its ".."); the head line
 // when the record does not hold the key.
 std::size_t lineaDeClave(std::string_view texto, std::size_t cabecera, std::string_view clave);
+
+// " (línea N)" of what a reader noted it could not take: a log line
+// "<KIND>: <name> no se ha ..." or a refusal "<record>, <KEY> = ...", the
+// record named in quotes, bare, or by its keyword alone (a record of one of
+// a kind, "DEFECTOS"): the line of the key in its record when the note
+// names one, else of the record; empty when the text does not hold it.
+std::string enLinea(std::string_view texto, const std::string& nota);
+
+// What one read of a file could not take, apart from what was noted
+// before it: the values its fields or rules refused (campos::
+// anotarRechazo) and the records its lists could not load (the validation
+// log's lines added meanwhile).  Made before the read; `faltas` once it is
+// over gives each with " (línea N)" of its record in the file's text.  The
+// refusals noted before go back for their own reader when it goes.
+class LecturaVigilada {
+ public:
+  LecturaVigilada();
+  ~LecturaVigilada();
+  LecturaVigilada(const LecturaVigilada&) = delete;
+  LecturaVigilada& operator=(const LecturaVigilada&) = delete;
+  std::vector<std::string> faltas(std::string_view texto);
+
+ private:
+  std::vector<std::string> antes_;
+  FicheroLog::Captura captura_;
+};
 
 }  // namespace revision

@@ -143,12 +143,6 @@ bool esBaseDatos(std::string_view texto) {
   return false;
 }
 
-// " (línea N)" of the record that a log or refusal line names first.
-std::string enLinea(std::string_view texto, const std::string& nombre) {
-  const std::size_t n = revision::lineaDeRegistro(texto, nombre);
-  return n ? " (línea " + std::to_string(n) + ")" : std::string();
-}
-
 }  // namespace
 
 bool GestorBD::leerFichero(const std::string& ruta) {
@@ -174,23 +168,10 @@ bool GestorBD::leerFichero(const std::string& ruta) {
     return false;
   }
   // What the records' readers could not take: the log's new lines and the
-  // values their fields refused (those of an earlier read are kept aside).
-  const std::vector<std::string> rechazosAntes = campos::tomarRechazos();
-  std::vector<std::string> faltan;
-  {
-    const FicheroLog::Captura captura;
-    leerBDL(&lector);
-    for (const std::string& linea : captura.lineas()) {
-      // "<KIND>: <name> no se ha podido cargar."
-      std::string nombre = linea.substr(linea.find(": ") == std::string::npos ? 0 : linea.find(": ") + 2);
-      const std::size_t sufijo = nombre.rfind(bdLibreria::kNoCargado);
-      if (sufijo != std::string::npos) nombre.erase(sufijo);
-      faltan.push_back(linea + enLinea(bruto, nombre));
-    }
-  }
-  const std::vector<std::string> rechazos = campos::tomarRechazos();
-  for (const std::string& r : rechazosAntes) campos::anotarRechazo(r);
-  for (const std::string& r : rechazos) faltan.push_back(r + enLinea(bruto, r.substr(0, r.find(", "))));
+  // values their fields refused.
+  revision::LecturaVigilada vigilada;
+  leerBDL(&lector);
+  const std::vector<std::string> faltan = vigilada.faltas(bruto);
   if (faltan.empty()) return true;
   std::string texto = "El fichero " + ruta + " no se ha leído entero:";
   for (const std::string& f : faltan) texto += "\n" + f;

@@ -180,28 +180,6 @@ std::vector<std::string> registrosDesconocidos(const std::string& texto) {
   return v;
 }
 
-// " (línea N)" of a refusal line: the line of its key in its record when it
-// names both ("\"Muro1\", ABSORPTANCE = 0,6: ..."), else of its record.
-std::string enLinea(const std::string& texto, const std::string& rechazo) {
-  // The record: a quoted name, or the keyword of a record of one of a kind.
-  std::string nombre = rechazo.substr(0, rechazo.find(", "));
-  std::size_t cabecera = 0;
-  if (nombre.size() >= 2 && nombre.front() == '"' && nombre.back() == '"')
-    cabecera = revision::lineaDeRegistro(texto, nombre.substr(1, nombre.size() - 2));
-  else if (palabrasProyecto().count(nombre))
-    cabecera = revision::lineaDePalabra(texto, nombre);
-  else
-    cabecera = revision::lineaDeRegistro(texto, nombre);
-  if (cabecera == 0) return {};
-  std::size_t linea = cabecera;
-  const std::size_t coma = rechazo.find(", ");
-  const std::size_t igual = rechazo.find(" = ");
-  if (coma != std::string::npos && igual != std::string::npos && igual > coma)
-    linea = revision::lineaDeClave(texto, cabecera,
-                                   rechazo.substr(coma + 2, rechazo.find_first_of(" =", coma + 2) - coma - 2));
-  return " (línea " + std::to_string(linea) + ")";
-}
-
 // The values of the file that their attributes' ranges or rules refused
 // (each now holds its fallback, shown as refused) and the records of no
 // known kind: one box for them all, each with its line.
@@ -441,7 +419,7 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   aplicarPuentesZona();
   entorno.llenarPuentesTermicos();
   std::vector<std::string> rechazos = campos::tomarRechazos();
-  for (std::string& r : rechazos) r += enLinea(bruto, r);
+  for (std::string& r : rechazos) r += revision::enLinea(bruto, r);
   for (const std::string& r : registrosDesconocidos(bruto)) rechazos.push_back(r);
   mostrarRechazos(ruta, rechazos);
   return correcto;

@@ -4,13 +4,19 @@
 #include "core/Error.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
+#include "core/RevisionTexto.h"
 #include "model/schedules/HorarioAnual.h"
 #include "model/schedules/HorarioDiario.h"
 #include "model/schedules/HorarioSemanal.h"
+#include "model/schedules/TipoHorario.h"
+#include "platform/Avisos.h"
 #include "platform/Ficheros.h"
+#include "platform/Numeros.h"
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
+#include <set>
 #include <ostream>
 
 namespace {
@@ -74,12 +80,56 @@ void bdHorarios::leerHorarios(LeerBDL* lector, const std::string& palabra, std::
   }
 }
 
+namespace {
+
+// The stores that did not read whole in this run: never written over, so
+// that a save cannot replace what could not be read with less.
+std::set<std::string>& almacenesIlegibles() {
+  static std::set<std::string> s;
+  return s;
+}
+
+// A day schedule's store line: its name, its kind, its state and its 24
+// values, each a number.
+bool lineaDiariaValida(const std::string& linea) {
+  std::size_t pos = 0;
+  std::string n, t;
+  int estado = 0;
+  if (!siguienteToken(linea, pos, n) || !siguienteToken(linea, pos, t) || !siguienteEntero(linea, pos, estado))
+    return false;
+  for (int h = 0; h < HorarioDiario::kHoras; ++h) {
+    // Plain decimals only: no "0x1A", "inf" or "nan".
+    std::string v;
+    double d = 0;
+    if (!siguienteToken(linea, pos, v) ||
+        v.find_first_not_of("0123456789.+-eE") != std::string::npos || !plataforma::convertirDoubleC(v, d) ||
+        !std::isfinite(d))
+      return false;
+  }
+  return !siguienteToken(linea, pos, n);
+}
+
+}  // namespace
+
 bool bdHorarios::leerAlmacen(const std::string& fichero, std::string (*crear)(bdHorarios&)) {
   nombresLeidos.clear();
   vaciar();
   std::string texto;
-  if (!plataforma::leerTexto(Directorios::dameInstancia()->dameRutaLibreria(fichero), texto))
-    return false;
+  const std::string ruta = Directorios::dameInstancia()->dameRutaLibreria(fichero);
+  if (!plataforma::leerTexto(ruta, texto)) return false;
+  // What makes the store no whole store is said once, naming the file and
+  // line; what it held up to there is kept, and the store is not written
+  // over in this run.
+  std::string problema = revision::comprobarTexto(ruta, texto);
+  const auto avisar = [&] {
+    almacenesIlegibles().insert(ruta);
+    plataforma::mostrarMensaje(problema + "\nNo se guardarán horarios en él.", "Información",
+                               plataforma::Icono::Informacion);
+  };
+  if (!problema.empty()) {
+    avisar();
+    return true;
+  }
   std::vector<std::string> lineas;
   std::size_t inicio = 0;
   while (inicio <= texto.size()) {
@@ -90,24 +140,44 @@ bool bdHorarios::leerAlmacen(const std::string& fichero, std::string (*crear)(bd
     if (linea.find_first_not_of(" \t") != std::string::npos) lineas.push_back(linea);
     inicio = fin + 1;
   }
-  if (lineas.empty()) return true;
   long cuantos = 0;
-  try {
-    cuantos = std::stol(lineas.front());
-  } catch (const std::exception&) {
+  if (!plataforma::convertirEnteroC(lineas.front(), cuantos) || cuantos < 0) {
+    problema = "El fichero " + ruta + " no es un almacén de horarios: su línea 1 no es el número de horarios.";
+    avisar();
     return true;
   }
   for (long i = 0; i < cuantos && static_cast<std::size_t>(i) + 1 < lineas.size(); ++i) {
+    const std::string& linea = lineas[static_cast<std::size_t>(i) + 1];
     const std::string n = crear(*this);
     ObjetoBase* item = dameItem(n);
     if (!item) break;
-    item->leerLinea(lineas[static_cast<std::size_t>(i) + 1]);
+    if (dynamic_cast<HorarioDiario*>(item) && !lineaDiariaValida(linea)) {
+      eliminarHijo(item);
+      problema = "El fichero " + ruta + " tiene un horario mal escrito en la línea " + std::to_string(i + 2) +
+                 " (su nombre, su tipo, su estado y 24 valores).";
+      avisar();
+      return true;
+    }
+    item->leerLinea(linea);
     nombresLeidos.push_back(item->dameNombre());
   }
+  if (static_cast<std::size_t>(cuantos) + 1 > lineas.size()) {
+    problema = "El fichero " + ruta + " está incompleto: anuncia " + std::to_string(cuantos) + " horarios y tiene " +
+               std::to_string(lineas.size() - 1) + ".";
+    avisar();
+    return true;
+  }
+  almacenesIlegibles().erase(ruta);
   return true;
 }
 
 bool bdHorarios::escribirAlmacen(const std::string& fichero) {
+  const std::string ruta = Directorios::dameInstancia()->dameRutaLibreria(fichero);
+  if (almacenesIlegibles().count(ruta)) {
+    plataforma::mostrarMensaje("El fichero " + ruta + " no se ha leído entero: no se escribe en él.", "Información",
+                               plataforma::Icono::Informacion);
+    return false;
+  }
   std::string texto = std::to_string(hijos.size()) + "\n";
   for (ObjetoBase* item : hijos) item->escribirLinea(texto);
   return plataforma::escribirTexto(Directorios::dameInstancia()->dameRutaLibreria(fichero), texto);

@@ -195,7 +195,7 @@ TEST_F(CicloVatroTest, CondicionesEstandarPorIdioma) {
     bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->destruirInstancia();
     avisos.olvidar();
     cicloVatro.cargarCondicionesEstandar();
-    EXPECT_EQ(avisos.cuantos(), 0u);
+    EXPECT_EQ(avisos.cuantos(), 0u) << (avisos.cuantos() ? avisos.ultimo().texto : "");
     EXPECT_TRUE(bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->tieneCondicionesSistema());
     EXPECT_GT(bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos(), 0);
   }
@@ -814,6 +814,59 @@ TEST_F(CicloVatroTest, ElProyectoNuevoDeCargasTieneSusCondiciones) {
   propias = bdCondicionOperacion::existente(bdLibreria::kPrograma);
   ASSERT_NE(propias, nullptr);
   EXPECT_EQ(propias->dameNumeroHijos(), bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos());
+  bdDescripcionCondicion::liberarInstancia();
+}
+
+// The standard conditions library damaged one way at a time: one message
+// naming the file and line; one that is no text or was cut is not read.
+TEST_F(CicloVatroTest, UnaLibreriaDeCondicionesDanadaLoDiceConSuLinea) {
+  Version::dameInstancia()->ponVersion(Version::kPelmar);
+  TforVentanaPrincipal& v = crearConCiclo();
+  const std::string ruta = (tmp.ruta() / "Libreria" / "COF.LIB").string();
+  const std::string sano = tmp.leer("Libreria/COF.LIB");
+  auto cambiada = [&](const std::string& buscado, const std::string& nuevo, std::size_t& linea) {
+    std::string t = sano;
+    std::size_t p = t.find(buscado);
+    EXPECT_NE(p, std::string::npos) << buscado;
+    p = t.rfind('\n', p) + 1;
+    t.replace(p, t.find('\n', p) - p, nuevo);
+    linea = 1 + static_cast<std::size_t>(std::count(t.begin(), t.begin() + static_cast<long>(p), '\n'));
+    return t;
+  };
+  // Each load into empty standard lists, as at the program's start.
+  const auto vaciarEstandar = [] {
+    bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->vaciar();
+    bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar)->vaciar();
+  };
+  std::size_t lineaValor = 0, lineaHorario = 0;
+  const std::string letras = cambiada("VALUES", "    VALUES  = ( 12abc, 1 )", lineaValor);
+  const std::string negativo = cambiada("VALUES", "    VALUES  = ( -1e30, 1 )", lineaHorario);
+  struct Caso {
+    const char* nombre;
+    std::string bytes;
+    std::string mensaje;  // what the message holds
+  };
+  const Caso casos[] = {
+      {"vacío", "", "El fichero " + ruta + " está vacío."},
+      {"cortado", sano.substr(0, sano.rfind("..", sano.size() / 2)), "El fichero " + ruta + " está incompleto: "},
+      {"no es un número", letras, "VALUES = 12abc: no es un número (línea " + std::to_string(lineaValor) + ")"},
+      {"fuera de su regla", negativo, "VALUES hora 1 = -1e+30: fuera de ["},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    tmp.escribir("Libreria/COF.LIB", c.bytes);
+    vaciarEstandar();
+    avisos.olvidar();
+    CicloVatro(v).cargarCondicionesEstandar();
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_NE(avisos.ultimo().texto.find(c.mensaje), std::string::npos) << avisos.ultimo().texto;
+  }
+  // Whole, it says nothing.
+  tmp.escribir("Libreria/COF.LIB", sano);
+  vaciarEstandar();
+  avisos.olvidar();
+  CicloVatro(v).cargarCondicionesEstandar();
+  EXPECT_EQ(avisos.cuantos(), 0u) << (avisos.cuantos() ? avisos.ultimo().texto : "");
   bdDescripcionCondicion::liberarInstancia();
 }
 

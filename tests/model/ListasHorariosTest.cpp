@@ -132,14 +132,63 @@ TEST_F(ListasHorarios, UserStoresKeepTheirSchedules) {
   EXPECT_EQ(leido->dameNombreSlot(0), "Mañana y tarde");
   EXPECT_FLOAT_EQ(leido->dameValoresSlot(0)[5], 75.0f);
 
-  // A store that announces more entries than it holds, and one of none.
-  tmp.escribir("lib/HDiario.bin", "3\r\n\"Uno\" FRACCIÓN 32768.000000 1 2 3\r\n");
-  dias->leerUsuario();
-  EXPECT_EQ(dias->dameNombresLeidos(), std::vector<std::string>{"Uno"});
+  // A store of none.
   tmp.escribir("lib/HDiario.bin", "0\r\n");
   dias->leerUsuario();
   EXPECT_EQ(dias->dameNumeroHijos(), 0);
   EXPECT_TRUE(dias->dameNombresLeidos().empty());
+}
+
+// A store that does not read whole says so once, naming the file and line,
+// keeps what it held up to there, and is never written over in the run.
+TEST_F(ListasHorarios, ADamagedStoreIsNamedAndNeverWrittenOver) {
+  std::string valores;
+  for (int h = 0; h < 24; ++h) valores += " 0.5";
+  const std::string uno = "\"Uno\" FRACCIÓN 32768.000000" + valores + "\r\n";
+  std::string utf16 = "\xFF\xFE";
+  for (char c : std::string("1\r\n") + uno) utf16 += std::string{c, '\0'};
+  struct Caso {
+    const char* nombre;
+    std::string bytes;
+    const char* mensaje;  // after "El fichero <path>"
+    std::vector<std::string> leidos;
+  };
+  const Caso casos[] = {
+      {"vacío", "", " está vacío.", {}},
+      {"UTF-16", utf16, " no es un fichero de texto: está escrito en UTF-16 (línea 1).", {}},
+      {"binario", std::string("1\r\n\"Uno\"\0\x01", 10), " no es un fichero de texto: tiene un carácter no válido en la línea 2.", {}},
+      {"sin número", "uno\r\n" + uno, " no es un almacén de horarios: su línea 1 no es el número de horarios.", {}},
+      {"número negativo", "-1\r\n" + uno, " no es un almacén de horarios: su línea 1 no es el número de horarios.", {}},
+      {"cortado", "3\r\n" + uno, " está incompleto: anuncia 3 horarios y tiene 1.", {"Uno"}},
+      {"coma decimal", "2\r\n" + uno + "\"Dos\" FRACCIÓN 1" + std::string(" 0,5") + valores.substr(4) + "\r\n",
+       " tiene un horario mal escrito en la línea 3 (su nombre, su tipo, su estado y 24 valores).", {"Uno"}},
+      {"letras", "1\r\n\"Uno\" FRACCIÓN 1 12abc" + valores.substr(4) + "\r\n", " tiene un horario mal escrito en la línea 2", {}},
+      {"hexadecimal", "1\r\n\"Uno\" FRACCIÓN 1 0x1A" + valores.substr(4) + "\r\n", " tiene un horario mal escrito en la línea 2", {}},
+      {"pocos valores", "1\r\n\"Uno\" FRACCIÓN 1 1 2 3\r\n", " tiene un horario mal escrito en la línea 2", {}},
+  };
+  bdHorariosDiarios* dias = bdHorariosDiarios::dameListaUsuario();
+  const std::string ruta = tmp.fichero("lib/HDiario.bin");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    tmp.escribir("lib/HDiario.bin", c.bytes);
+    avisos.olvidar();
+    dias->leerUsuario();
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().texto.rfind("El fichero " + ruta + c.mensaje, 0), 0u) << avisos.ultimo().texto;
+    EXPECT_EQ(dias->dameNombresLeidos(), c.leidos);
+    // A save does not replace it.
+    avisos.olvidar();
+    EXPECT_FALSE(dias->escribirUsuario());
+    EXPECT_EQ(avisos.ultimo().texto, "El fichero " + ruta + " no se ha leído entero: no se escribe en él.");
+    EXPECT_EQ(tmp.leer("lib/HDiario.bin"), c.bytes);
+  }
+  // Read whole again, it is written again.
+  tmp.escribir("lib/HDiario.bin", "1\r\n" + uno);
+  avisos.olvidar();
+  dias->leerUsuario();
+  EXPECT_EQ(avisos.cuantos(), 0u);
+  EXPECT_EQ(dias->dameNombresLeidos(), std::vector<std::string>{"Uno"});
+  EXPECT_TRUE(dias->escribirUsuario());
 }
 
 TEST_F(ListasHorarios, TheProjectWriterNumbersTheSchedules) {
