@@ -276,7 +276,15 @@ bool CicloVatro::guardar() {
   if (!fichero().escribirFicheroBDL(ruta, Version::dameInstancia()->dameVersion())) {
     if (habiaCambios) cambios->ponAtributoLogico("Cambios", true);
     if (calculado) cambios->ponAtributoLogico("Calculado", true);
-    Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
+    // A disk without room is said as such: the file was not opened wrongly,
+    // and the one there is as it was.
+    const int causa = plataforma::errorEscritura();
+    if (plataforma::esFaltaDeEspacio(causa))
+      plataforma::mostrarMensaje("No se ha guardado el proyecto: " + plataforma::causaErrorEscritura(causa) +
+                                     ". El fichero " + ruta + " sigue como estaba.",
+                                 "Error", plataforma::Icono::Error);
+    else
+      Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
     return false;
   }
   // The results follow the project under its new name, with their codes

@@ -1,12 +1,14 @@
 #include "app/SelloProyecto.h"
 
 #include "platform/Avisos.h"
+#include "platform/Ficheros.h"
 #include "results/codes/inspector.h"
 
-void sellarFicheroProyecto(const std::string& ruta) {
+bool sellarFicheroProyecto(const std::string& ruta) {
   inspectorCTE codigo;
   codigo.calcularCodigo(ruta);
-  codigo.escribirCodigo();
+  plataforma::olvidarErrorEscritura();
+  return codigo.escribirCodigo() || plataforma::errorEscritura() == 0;
 }
 
 SelloProyecto comprobarSelloProyecto(const std::string& ruta) {

@@ -5,7 +5,9 @@
 // project file (project/FicheroProyecto.h) is made with.
 #include <string>
 
-void sellarFicheroProyecto(const std::string& ruta);
+// False only when the line could not be appended (a full disk); an
+// installation without its code keys stamps nothing and is no failure.
+bool sellarFicheroProyecto(const std::string& ruta);
 
 // How a project file's code line stands against its data part.
 enum class SelloProyecto {

@@ -9,9 +9,10 @@
 namespace plataforma {
 
 // `escribir` writes the file beside the target (the path it is given);
-// once it has, the file replaces `ruta` (found as rutaParaEscribir finds
-// it).  False when it cannot be written or moved: nothing is left beside
-// the target, which stays as it was.
+// once it has and the file is on the disk (fsync), it replaces `ruta`
+// (found as rutaParaEscribir finds it).  False when it cannot be written,
+// flushed or moved, with the cause in errorEscritura(): nothing is left
+// beside the target, which stays as it was.
 bool escribirEntero(std::string_view ruta, const std::function<bool(const std::string& junto)>& escribir);
 
 }  // namespace plataforma

@@ -114,11 +114,55 @@ bool leerBytes(std::string_view ruta, std::string& bytes) {
   return true;
 }
 
+namespace {
+
+thread_local int ultimoErrorEscritura = 0;
+
+bool fallo() {
+  ultimoErrorEscritura = errno != 0 ? errno : EIO;
+  return false;
+}
+
+// Writes the bytes to the file, truncated or appended to; errno kept on a
+// failure.  A file-size limit is a failed write (EFBIG), not a signal.
+bool escribirEn(const fs::path& ruta, std::string_view bytes, bool anadir) {
+  errno = 0;
+  const int fd = ::open(ruta.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC | (anadir ? O_APPEND : O_TRUNC), 0666);
+  if (fd < 0) return fallo();
+  std::size_t hecho = 0;
+  while (hecho < bytes.size()) {
+    const ssize_t n = ::write(fd, bytes.data() + hecho, bytes.size() - hecho);
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) {
+      if (n == 0) errno = ENOSPC;
+      const int e = errno;
+      ::close(fd);
+      errno = e;
+      return fallo();
+    }
+    hecho += static_cast<std::size_t>(n);
+  }
+  if (::close(fd) != 0) return fallo();
+  return true;
+}
+
+} // namespace
+
+int errorEscritura() { return ultimoErrorEscritura; }
+void olvidarErrorEscritura() { ultimoErrorEscritura = 0; }
+void anotarErrorEscritura(int error) { ultimoErrorEscritura = error != 0 ? error : EIO; }
+
+bool esFaltaDeEspacio(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
+std::string causaErrorEscritura(int error) {
+  if (error == ENOSPC || error == EDQUOT) return "el disco está lleno";
+  if (error == EFBIG) return "el fichero supera el tamaño máximo permitido";
+  if (error == 0) return "error de escritura";
+  return std::error_code(error, std::generic_category()).message();
+}
+
 bool escribirBytes(std::string_view ruta, std::string_view bytes) {
-  std::ofstream f(rutaParaEscribir(ruta), std::ios::binary | std::ios::trunc);
-  if (!f) return false;
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(f);
+  return escribirEn(rutaParaEscribir(ruta), bytes, false);
 }
 
 bool leerTexto(std::string_view ruta, std::string& texto) {
@@ -133,11 +177,7 @@ bool escribirTexto(std::string_view ruta, std::string_view texto) {
 }
 
 bool anadirTexto(std::string_view ruta, std::string_view texto) {
-  std::ofstream f(rutaParaEscribir(ruta), std::ios::binary | std::ios::app);
-  if (!f) return false;
-  const std::string bytes = utf8ACp1252(finesDeLineaCRLF(finesDeLineaLF(texto)));
-  f.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-  return static_cast<bool>(f);
+  return escribirEn(rutaParaEscribir(ruta), utf8ACp1252(finesDeLineaCRLF(finesDeLineaLF(texto))), true);
 }
 
 bool existeFichero(std::string_view ruta) { return buscarFichero(ruta).has_value(); }

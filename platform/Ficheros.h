@@ -50,6 +50,19 @@ bool anadirTexto(std::string_view ruta, std::string_view texto);
 
 bool existeFichero(std::string_view ruta);
 
+// Why the last failed write of this thread failed (its errno; 0 when none
+// failed since olvidarErrorEscritura).  Set by escribirBytes, escribirTexto,
+// anadirTexto and escribirEntero.
+int errorEscritura();
+void olvidarErrorEscritura();
+void anotarErrorEscritura(int error);
+// A write's cause as a message gives it: "el disco está lleno" (ENOSPC,
+// EDQUOT), "el fichero supera el tamaño máximo permitido" (EFBIG), or the
+// system's text.
+std::string causaErrorEscritura(int error);
+// Whether the cause is lack of room (a full disk, a quota, a size limit).
+bool esFaltaDeEspacio(int error);
+
 // The command line of a program: the words after its name joined by one
 // blank (a path may hold blanks), a relative path taken from `carpeta`, the
 // folder the program was started in (the programs work in their own folder

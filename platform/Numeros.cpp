@@ -297,6 +297,32 @@ bool convertirDoubleC(std::string_view texto, double& valor) {
   return true;
 }
 
+bool convertirDecimalC(std::string_view texto, double& valor) {
+  const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
+  std::size_t i = 0;
+  const std::size_t n = texto.size();
+  while (i < n && blanco(texto[i])) ++i;
+  if (i < n && (texto[i] == '+' || texto[i] == '-')) ++i;
+  std::size_t cifras = 0;
+  while (i < n && cifra(texto[i])) ++i, ++cifras;
+  if (i < n && texto[i] == '.') {
+    ++i;
+    while (i < n && cifra(texto[i])) ++i, ++cifras;
+  }
+  if (cifras == 0) return false;
+  if (i < n && (texto[i] == 'e' || texto[i] == 'E')) {
+    ++i;
+    if (i < n && (texto[i] == '+' || texto[i] == '-')) ++i;
+    if (i == n || !cifra(texto[i])) return false;
+    while (i < n && cifra(texto[i])) ++i;
+  }
+  while (i < n && blanco(texto[i])) ++i;
+  double v = 0.0;
+  if (i != n || !convertirDoubleC(texto, v) || !std::isfinite(v)) return false;
+  valor = v;
+  return true;
+}
+
 bool convertirEnteroC(std::string_view texto, long& valor) {
   // Blanks, an optional minus and up to 18 digits, then blanks: read here,
   // as strtol reads them.  Anything else goes to strtol.

@@ -19,6 +19,10 @@ long leerEnteroC(const char* texto, std::size_t* consumidos = nullptr);
 // locale.  False when the text is not one number.
 bool convertirDoubleC(std::string_view texto, double& valor);
 bool convertirEnteroC(std::string_view texto, long& valor);
+// The same for a plain decimal number only: an optional sign, digits with
+// an optional point (or a point and digits) and an optional exponent, and
+// finite.  No hexadecimal ("0x10"), "inf", "nan" or decimal comma.
+bool convertirDecimalC(std::string_view texto, double& valor);
 
 // The decimal separator of the user's regional settings: taken from the
 // environment's locale (LC_NUMERIC) unless set explicitly.

@@ -447,8 +447,7 @@ bool FicheroProyecto::escribirFichero(const std::string& ruta, const std::string
   // Stamped before it replaces the target.
   return plataforma::escribirEntero(ruta, [&](const std::string& junto) {
     if (!plataforma::escribirTexto(junto, t)) return false;
-    if (codigo) sellar_(junto);
-    return true;
+    return !codigo || sellar_(junto);
   });
 }
 

@@ -62,8 +62,10 @@ class EntornoLectura {
 class FicheroProyecto {
  public:
   // Appends the verification code line to the file just written at the
-  // path (project files and engine inputs of the editions that carry one).
-  using Sello = std::function<void(const std::string& ruta)>;
+  // path (project files and engine inputs of the editions that carry one);
+  // false when the line could not be written (the file is then not put in
+  // place).
+  using Sello = std::function<bool(const std::string& ruta)>;
 
   explicit FicheroProyecto(Sello sellar);
   ~FicheroProyecto();

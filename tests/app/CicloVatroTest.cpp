@@ -7,9 +7,12 @@
 #include <QLabel>
 #include <QStandardItemModel>
 
+#include <csignal>
 #include <optional>
 #include <set>
 #include <sstream>
+
+#include <sys/resource.h>
 
 #include "app/Cargando.h"
 #include "app/CicloVatro.h"
@@ -126,6 +129,32 @@ TEST_F(CicloVatroTest, UnaEscrituraFallidaNoParecePosible) {
   dialogos.responder(r);
   avisos.responder(plataforma::Respuesta::Si);
   EXPECT_FALSE(v.puedeCerrar());
+}
+
+// A disk without room (here a file-size limit) keeps the project as it was
+// and says so, not that the file could not be opened.
+TEST_F(CicloVatroTest, SinSitioEnElDiscoElProyectoNoSeGuardaYSeDice) {
+  TforVentanaPrincipal& v = crearConCiclo();
+  const std::string r = proyecto("Casa Vieja/Lleno.CTE");
+  tmp.escribir("Proyectos/Casa Vieja/Lleno.CTE", "el proyecto de antes");
+  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  struct rlimit antes {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limite = antes;
+  limite.rlim_cur = 200;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+  dialogos.responder(r);
+  const bool guardado = v.btnGuardarClick();
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  std::signal(SIGXFSZ, senal);
+  EXPECT_FALSE(guardado);
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_EQ(tmp.leer("Proyectos/Casa Vieja/Lleno.CTE"), "el proyecto de antes");
+  EXPECT_FALSE(fs::exists(r + ".tmp~"));
+  ASSERT_GE(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "No se ha guardado el proyecto: el fichero supera el tamaño máximo permitido. El fichero " +
+                                       r + " sigue como estaba.");
 }
 
 TEST_F(CicloVatroTest, AbrirGuardaLaRutaComoSeDa) {

@@ -1,5 +1,6 @@
 #include "platform/Avisos.h"
 #include "platform/Codificacion.h"
+#include "platform/EscrituraEntera.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "platform/Resumen.h"
@@ -22,6 +23,9 @@
 
 #include <gtest/gtest.h>
 
+#include <csignal>
+
+#include <sys/resource.h>
 #include <sys/stat.h>
 
 using namespace plataforma;
@@ -135,6 +139,51 @@ TEST_F(FicherosTest, SoloSeLeenFicherosRegulares) {
   EXPECT_EQ(partes, "ab|c|");
 }
 
+// A write that runs out of room (here a file-size limit, as a full disk)
+// fails with its cause, and a whole-file write leaves the target as it was
+// and nothing beside it.
+TEST_F(FicherosTest, UnaEscrituraSinSitioDiceSuCausa) {
+  const std::string destino = tmp.escribir("proyecto.CTE", "lo que había");
+  struct rlimit antes {};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
+  const auto senal = std::signal(SIGXFSZ, SIG_IGN);
+  struct rlimit limite = antes;
+  limite.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limite), 0);
+  const std::string grande(5000, 'x');
+  const bool entero = escribirEntero(destino, [&](const std::string& junto) { return escribirBytes(junto, grande); });
+  const int causaEntero = errorEscritura();
+  olvidarErrorEscritura();
+  const bool bytes = escribirBytes(tmp.fichero("otro.txt"), grande);
+  const int causaBytes = errorEscritura();
+  const bool anadido = anadirTexto(destino, grande);
+  const int causaAnadido = errorEscritura();
+  ::setrlimit(RLIMIT_FSIZE, &antes);
+  std::signal(SIGXFSZ, senal);
+
+  EXPECT_FALSE(entero);
+  EXPECT_EQ(causaEntero, EFBIG);
+  EXPECT_FALSE(bytes);
+  EXPECT_EQ(causaBytes, EFBIG);
+  EXPECT_FALSE(anadido);
+  EXPECT_EQ(causaAnadido, EFBIG);
+  EXPECT_TRUE(esFaltaDeEspacio(EFBIG));
+  EXPECT_TRUE(esFaltaDeEspacio(ENOSPC));
+  EXPECT_FALSE(esFaltaDeEspacio(EACCES));
+  EXPECT_EQ(causaErrorEscritura(ENOSPC), "el disco está lleno");
+  EXPECT_EQ(causaErrorEscritura(EFBIG), "el fichero supera el tamaño máximo permitido");
+  std::string queda;
+  ASSERT_TRUE(leerBytes(destino, queda));
+  EXPECT_EQ(queda.rfind("lo que había", 0), 0u);
+  EXPECT_FALSE(std::filesystem::exists(destino + ".tmp~"));
+  // With room again the same write goes through whole.
+  olvidarErrorEscritura();
+  EXPECT_TRUE(escribirEntero(destino, [&](const std::string& junto) { return escribirBytes(junto, grande); }));
+  EXPECT_EQ(errorEscritura(), 0);
+  ASSERT_TRUE(leerBytes(destino, queda));
+  EXPECT_EQ(queda, grande);
+}
+
 TEST(Numeros, FormatoIndependienteDelLocale) {
   const char* antes = std::setlocale(LC_NUMERIC, nullptr);
   const std::string guardado = antes ? antes : "C";
@@ -232,6 +281,23 @@ TEST(Numeros, ConversionEstricta) {
   EXPECT_FALSE(convertirEnteroC("7.5", l));
   const std::string largo(400, '9');
   EXPECT_EQ(formatoC("%s", largo.c_str()), largo);
+}
+
+// Plain decimals only: what strtod also takes (hexadecimal, infinities) is
+// no number of a drawing or an input file.
+TEST(Numeros, SoloDecimales) {
+  const std::pair<const char*, double> buenos[] = {
+      {"12.5", 12.5}, {" -3 ", -3}, {"+.5", 0.5}, {"1e3", 1000}, {"2.E-2", 0.02}, {"7.", 7}};
+  for (auto [t, v] : buenos) {
+    double d = -1;
+    EXPECT_TRUE(convertirDecimalC(t, d)) << t;
+    EXPECT_DOUBLE_EQ(d, v) << t;
+  }
+  for (const char* t : {"0x10", "0X1A", "inf", "nan", "12abc", "0,5", "1 2", "", ".", "-", "1e", "1e+", "1e400", "e5"}) {
+    double d = -1;
+    EXPECT_FALSE(convertirDecimalC(t, d)) << t;
+    EXPECT_EQ(d, -1) << t;
+  }
 }
 
 namespace {
