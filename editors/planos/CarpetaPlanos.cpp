@@ -56,3 +56,19 @@ std::string nombreEnCarpetaPlanos(const std::string& fichero) {
   const std::string copia = copiarACarpetaPlanos(fichero);
   return copia.empty() ? Util::dameNombreFichero(fichero) : copia;
 }
+
+bool nombreDentroDeCarpetaPlanos(const std::string& nombre) {
+  const fs::path local = plataforma::rutaLocal(nombre);
+  if (local.empty() || local.has_root_path()) return false;
+  int profundidad = 0;
+  for (const fs::path& parte : local) {
+    if (parte == "..") --profundidad;
+    else if (parte != "." && !parte.empty()) ++profundidad;
+    if (profundidad < 0) return false;
+  }
+  return profundidad > 0;
+}
+
+std::string textoFueraDeCarpetaPlanos(const std::string& nombre) {
+  return "El fichero del plano queda fuera de la carpeta de planos y no se lee: " + nombre;
+}

@@ -17,3 +17,9 @@ std::string nombreEnCarpetaPlanos(const std::string& fichero);
 
 // The full path of a file of the plans folder, found without regard to case.
 std::string rutaEnCarpetaPlanos(const std::string& nombre);
+
+// Whether a plan's file name, as a project holds it, names a file inside
+// the plans folder (no "..", no root, backslashes taken as separators).
+bool nombreDentroDeCarpetaPlanos(const std::string& nombre);
+// The message for one that does not.
+std::string textoFueraDeCarpetaPlanos(const std::string& nombre);

@@ -1,9 +1,10 @@
 #include "editors/planos/LeerDXF.h"
 
 #include <cmath>
-#include <fstream>
 #include <limits>
 #include <optional>
+#include <sstream>
+#include <system_error>
 
 #include <QImage>
 #include <QString>
@@ -41,6 +42,16 @@ struct ValorNoNumerico {
   long linea;
   std::string valor;
 };
+// A number beyond what a building's drawing holds.
+struct ValorFueraDeRango {
+  long linea;
+  std::string valor;
+};
+// The file ends before its end mark (cut short, or a pair without its
+// value); the last line read.
+struct Incompleto {
+  long linea;
+};
 // The capacity was reached (its message already shown).
 struct CapacidadSuperada {};
 
@@ -55,20 +66,27 @@ class Pares {
     std::string codigo;
     if (!linea(codigo)) return false;
     const long lineaCodigo = lineas_;
-    if (!linea(valor)) valor.clear();
     long c = 0;
     if (!plataforma::convertirEnteroC(codigo, c)) throw ValorNoNumerico{lineaCodigo, codigo};
+    if (c < 0 || c > LeerDXF::kCodigoMaximo) throw ValorFueraDeRango{lineaCodigo, codigo};
+    if (!linea(valor)) throw Incompleto{lineas_};
     this->codigo = static_cast<int>(c);
     return true;
   }
 
   bool es(int c, const char* v) const { return codigo == c && valor == v; }
 
+  // A coordinate, a radius or an angle: a plain decimal number within the
+  // bound of a drawing.
   double real() const {
     double v = 0;
-    if (!plataforma::convertirDoubleC(valor, v) || !std::isfinite(v) ||
-        std::fabs(v) > std::numeric_limits<float>::max())
-      throw ValorNoNumerico{lineas_, valor};
+    if (!plataforma::convertirDecimalC(valor, v)) throw ValorNoNumerico{lineas_, valor};
+    if (std::fabs(v) > LeerDXF::kCoordenadaMaxima) throw ValorFueraDeRango{lineas_, valor};
+    return v;
+  }
+  double positivo() const {
+    const double v = real();
+    if (v < 0) throw ValorFueraDeRango{lineas_, valor};
     return v;
   }
   long entero() const {
@@ -79,6 +97,7 @@ class Pares {
 
   int codigo = -1;
   std::string valor;
+  long lineas() const { return lineas_; }
 
  private:
   bool linea(std::string& texto) {
@@ -181,7 +200,7 @@ Trazo leerEntidad(Pares& p, bool& hay) {
         case 8: capa(p, t); break;
         case 10: cx = p.real(); break;
         case 20: cy = p.real(); break;
-        case 40: radio = p.real(); break;
+        case 40: radio = p.positivo(); break;
         case 50: inicio = p.real(); break;
         case 51: fin = p.real(); break;
         default: break;
@@ -200,7 +219,8 @@ Trazo leerEntidad(Pares& p, bool& hay) {
 }
 
 // Runs `f` on every entity of the ENTITIES section and `capaTabla` on
-// every layer of the LAYER table (with `tablas`).
+// every layer of the LAYER table (with `tablas`).  A file without its end
+// mark is cut short: Incompleto.
 template <class F, class G>
 void recorrer(std::istream& entrada, bool tablas, F&& f, G&& capaTabla) {
   Pares p(entrada);
@@ -227,6 +247,7 @@ void recorrer(std::istream& entrada, bool tablas, F&& f, G&& capaTabla) {
       hay = p.siguiente();
     }
   }
+  if (!hay) throw Incompleto{p.lineas()};
 }
 
 std::string mayusculas(const std::string& s) { return QString::fromStdString(s).toUpper().toStdString(); }
@@ -282,11 +303,27 @@ bool LeerDXF::leer(const std::string& ruta, Modo modo, float escala) {
   puntos_.clear();
   segmentos_.clear();
   extension_ = {};
+  const auto error = [](const std::string& texto) {
+    plataforma::mostrarMensaje(texto, "Error", plataforma::Icono::Error);
+    return false;
+  };
+  // Regular files only (a folder, a FIFO or a device is no drawing), and
+  // no larger than a drawing can be.
   const plataforma::fs::path camino = plataforma::rutaParaLeer(ruta);
-  const auto abrir = [&](std::ifstream& f) {
-    f.open(camino, std::ios::binary);
-    if (!f) plataforma::mostrarMensaje("No se puede abrir el fichero: " + ruta, "Error", plataforma::Icono::Error);
-    return bool(f);
+  std::error_code ec;
+  const auto estado = plataforma::fs::status(camino, ec);
+  if (ec || !plataforma::fs::is_regular_file(estado))
+    return error("No se puede abrir el fichero: " + ruta + " (no es un fichero)");
+  const auto tamano = plataforma::fs::file_size(camino, ec);
+  if (ec || tamano > kTamanoMaximo)
+    return error("El fichero " + ruta + " es demasiado grande para un plano DXF (más de " +
+                 std::to_string(kTamanoMaximo >> 20) + " MB)");
+  std::string bytes;
+  if (!plataforma::leerBytes(camino.string(), bytes)) return error("No se puede abrir el fichero: " + ruta);
+  if (bytes.find_first_not_of(" \t\r\n") == std::string::npos) return error("El fichero " + ruta + " está vacío");
+  const auto abrir = [&bytes](std::istringstream& f) {
+    f.str(bytes);
+    return true;
   };
   if (modo != Modo::Plano) {
     capas_.clear();
@@ -302,18 +339,23 @@ bool LeerDXF::leer(const std::string& ruta, Modo modo, float escala) {
     // First the extents of the whole drawing and its layers: those of its
     // table, then those its entities name.
     std::vector<std::string> capasEntidades;
+    long entidades = 0;
     {
-      std::ifstream f;
-      if (!abrir(f)) return false;
+      std::istringstream f;
+      abrir(f);
       recorrer(
           f, modo != Modo::Plano,
           [&](const Trazo& t) {
+            ++entidades;
             for (const auto& q : t.puntos) l.ampliar(q[0], q[1]);
             if (t.centro) l.ampliar((*t.centro)[0], (*t.centro)[1]);
             if (t.conCapa) capasEntidades.push_back(t.capa);
           },
           anadirCapa);
     }
+    if (entidades == 0)
+      return error("El fichero " + ruta +
+                   " no tiene ningún dibujo: ninguna línea, polilínea, círculo ni arco en su sección ENTITIES");
     if (modo != Modo::Plano) {
       for (const std::string& c : capasEntidades) anadirCapa(c);
       if (modo == Modo::Vista3D && elegirCapas()) {
@@ -322,8 +364,8 @@ bool LeerDXF::leer(const std::string& ruta, Modo modo, float escala) {
         for (const std::string& c : capas_) capasMayusculas_.push_back(mayusculas(c));
       }
     }
-    std::ifstream f;
-    if (!abrir(f)) return false;
+    std::istringstream f;
+    abrir(f);
     recorrer(
         f, false,
         [&](const Trazo& t) {
@@ -348,6 +390,13 @@ bool LeerDXF::leer(const std::string& ruta, Modo modo, float escala) {
                                    ruta + ": " + e.valor,
                                "Error", plataforma::Icono::Error);
     return false;
+  } catch (const ValorFueraDeRango& e) {
+    return error("Valor fuera de rango en la línea " + std::to_string(e.linea) + " del fichero " + ruta + ": " +
+                 e.valor + " (un código de grupo va de 0 a " + std::to_string(kCodigoMaximo) +
+                 "; una coordenada, un radio o un ángulo, de -1e9 a 1e9, y un radio no es negativo)");
+  } catch (const Incompleto& e) {
+    return error("El fichero " + ruta + " está incompleto: termina en la línea " + std::to_string(e.linea) +
+                 " sin la marca de final EOF");
   } catch (const CapacidadSuperada&) {
     return false;
   }
@@ -372,6 +421,10 @@ vtkSmartPointer<vtkPolyData> LeerDXF::leerPlano(std::string& fichero, float unid
   capas_ = capas;
   capasMayusculas_.clear();
   for (const std::string& c : capas_) capasMayusculas_.push_back(mayusculas(c));
+  if (!nombreDentroDeCarpetaPlanos(fichero)) {
+    plataforma::mostrarMensaje(textoFueraDeCarpetaPlanos(fichero), "Error", plataforma::Icono::Error);
+    return nullptr;
+  }
   std::string ruta = Directorios::dameInstancia()->dameRutaPlanos(fichero);
   if (!plataforma::buscarFichero(ruta)) {
     const auto elegido = buscarDibujo(ruta);

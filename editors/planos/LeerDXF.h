@@ -9,8 +9,12 @@
 // without its blanks (a right-justified code reads as the code, a layer "A B"
 // as "AB"), CR LF or LF.  Sections are named on group 2, entities and table
 // entries on group 0, so a layer called "LINE" is only a layer.  A value that
-// is no number where one is expected stops the read with a message naming
-// its line.  The extents are those of every entity of the drawing, whatever
+// is no plain decimal number where one is expected, a number beyond what a
+// drawing holds, a group code out of its range, a file cut short (no "EOF"
+// pair, or a code without its value) and a drawing without any entity stop
+// the read with a message naming the file and, where there is one, its
+// line.  Only regular files are read (no folder, FIFO or device), up to
+// kTamanoMaximo bytes.  The extents are those of every entity of the drawing, whatever
 // its layer (a pass before the read): from its first point, never from the
 // header.  Circles and arcs are drawn with 72 straight steps.
 //
@@ -19,6 +23,7 @@
 // drawing may be located and copied into the plans folder) and the 2D editor
 // (a picture of the drawing).  One reader serves one read.
 #include <array>
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
@@ -32,6 +37,13 @@ class LeerDXF {
  public:
   // Most segments one read may hold.
   static constexpr int kCapacidad = 1000000;
+  // Largest file read, in bytes.
+  static constexpr std::uintmax_t kTamanoMaximo = std::uintmax_t{512} << 20;
+  // Largest magnitude of a coordinate, radius or angle in drawing units:
+  // a millimetre drawing 1000 km across still fits.
+  static constexpr double kCoordenadaMaxima = 1e9;
+  // Highest group code.
+  static constexpr int kCodigoMaximo = 1071;
   // Straight steps of a circle or an arc.
   static constexpr int kPasosArco = 72;
   // Height of every point: just above the plan's level.

@@ -409,6 +409,10 @@ bool Plano::leer(LeerBDL* r, DestinoPlanos* destino) {
   if (primero_)
     if (auto* lista = dynamic_cast<bdPlanos*>(damePadre())) lista->ponPrimerPlano(this);
 
+  if (!fichero_.empty() && !nombreDentroDeCarpetaPlanos(fichero_)) {
+    plataforma::mostrarMensaje(textoFueraDeCarpetaPlanos(fichero_), "Error", plataforma::Icono::Error);
+    return soltar();
+  }
   if (clase_ == kBMP) {
     const std::string nombreFichero = fichero_;
     if (!cargarBMP(rutaEnCarpetaPlanos(fichero_), destino, cota_)) return soltar();

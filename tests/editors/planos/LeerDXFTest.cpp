@@ -7,6 +7,8 @@
 #include <cmath>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <QImage>
 #include <vtkCellArray.h>
 #include <vtkPolyData.h>
@@ -262,6 +264,84 @@ TEST_F(LeerDXFTest, UnValorQueNoEsNumeroDiceSuLinea) {
   EXPECT_NE(avisos.ultimo().texto.find("línea 10 "), std::string::npos) << avisos.ultimo().texto;
   EXPECT_NE(avisos.ultimo().texto.find("1,5"), std::string::npos);
   EXPECT_EQ(avisos.ultimo().titulo, "Error");
+}
+
+// A drawing that does not read whole is refused with one message naming the
+// file and, where it has one, the line: never an empty or partial plan.
+TEST_F(LeerDXFTest, DibujosQueNoSeLeen) {
+  const TextoDXF bueno = TextoDXF().entidades().linea("0", 0, 0, 10, 0).circulo("0", 5, 5, 2).fin();
+  const std::string texto = bueno.texto();
+  struct Caso {
+    const char* nombre;
+    std::string bytes;
+    const char* mensaje;  // a fragment of the message
+  };
+  const std::vector<Caso> casos = {
+      {"vacío", "", "está vacío"},
+      {"cortado a la mitad", texto.substr(0, texto.size() / 2), "incompleto"},
+      {"sin EOF", TextoDXF().entidades().linea("0", 0, 0, 10, 0).par(0, "ENDSEC").texto(), "sin la marca de final EOF"},
+      {"código sin valor", TextoDXF().entidades().linea("0", 0, 0, 10, 0).texto() + "  0\n", "incompleto: termina en la línea 21"},
+      {"coordenada hexadecimal", TextoDXF().entidades().par(0, "LINE").par(8, "0").par(10, "0x10").fin().texto(), "línea 10 del fichero"},
+      {"código de grupo abc", TextoDXF().entidades().par(0, "LINE").par(8, "0").texto() + "abc\n1.0\n" + TextoDXF().fin().texto(), "línea 9 del fichero"},
+      {"código de grupo fuera de rango", TextoDXF().entidades().par(0, "LINE").par(5000, "1").fin().texto(), "fuera de rango en la línea 7"},
+      {"coordenada 1e30", TextoDXF().entidades().par(0, "LINE").par(8, "0").par(10, "1e30").fin().texto(), "fuera de rango en la línea 10"},
+      {"radio 1e30", TextoDXF().entidades().par(0, "CIRCLE").par(8, "0").par(40, "1e30").fin().texto(), "fuera de rango en la línea 10"},
+      {"radio negativo", TextoDXF().entidades().par(0, "CIRCLE").par(8, "0").par(40, "-2").fin().texto(), "fuera de rango en la línea 10"},
+      {"coordenada 12abc", TextoDXF().entidades().par(0, "LINE").par(8, "0").par(20, "12abc").fin().texto(), "no numérico en la línea 10"},
+      {"sin entidades", TextoDXF().entidades().fin().texto(), "no tiene ningún dibujo"},
+      {"sólo cabecera", TextoDXF().par(0, "SECTION").par(2, "HEADER").par(0, "ENDSEC").par(0, "EOF").texto(), "no tiene ningún dibujo"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    avisos.olvidar();
+    const std::string ruta = tmp.escribir("fuera/roto.dxf", c.bytes);
+    LeerDXF r;
+    EXPECT_FALSE(r.leerVista3D(ruta, 1.0f));
+    QImage imagen;
+    EXPECT_FALSE(r.leerVista2D(ruta, imagen));
+    ASSERT_EQ(avisos.cuantos(), 2u);
+    EXPECT_NE(avisos.ultimo().texto.find(ruta), std::string::npos) << avisos.ultimo().texto;
+    EXPECT_NE(avisos.ultimo().texto.find(c.mensaje), std::string::npos) << avisos.ultimo().texto;
+    EXPECT_FALSE(avisos.ultimo().esPregunta);
+  }
+}
+
+// Only regular files are read: a folder, a FIFO without a writer and an
+// endless device are refused at once.
+TEST_F(LeerDXFTest, SoloFicherosNormales) {
+  const std::string fifo = tmp.fichero("fuera/tubo.dxf");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::filesystem::create_directory(tmp.ruta() / "fuera/carpeta.dxf");
+  for (const std::string& ruta : {tmp.fichero("fuera/carpeta.dxf"), fifo, std::string("/dev/zero")}) {
+    SCOPED_TRACE(ruta);
+    avisos.olvidar();
+    LeerDXF r;
+    EXPECT_FALSE(r.leerVista3D(ruta, 1.0f));
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().texto, "No se puede abrir el fichero: " + ruta + " (no es un fichero)");
+  }
+}
+
+// A plan read back from a project names its drawing inside the plans
+// folder; a name that climbs out of it is refused, even when a drawing lies
+// there, and the user is not asked to look for it.
+TEST_F(LeerDXFTest, ElNombreDelPlanoNoSaleDeSuCarpeta) {
+  escribir(TextoDXF().entidades().linea("0", 0, 0, 1, 0).fin());
+  for (const char* nombre : {"../fuera/plano.dxf", "..\\fuera\\plano.dxf", "sub/../../fuera/plano.dxf"}) {
+    SCOPED_TRACE(nombre);
+    avisos.olvidar();
+    std::string fichero = nombre;
+    LeerDXF r;
+    EXPECT_FALSE(r.leerPlano(fichero, 1.0f, {"0"}));
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_FALSE(avisos.ultimo().esPregunta);
+    EXPECT_NE(avisos.ultimo().texto.find("fuera de la carpeta de planos"), std::string::npos);
+    EXPECT_EQ(fichero, nombre);
+  }
+  tmp.escribir("planos/sub/plano.dxf", TextoDXF().entidades().linea("0", 0, 0, 1, 0).fin().texto());
+  std::string dentro = "sub/./plano.dxf";
+  LeerDXF r;
+  EXPECT_TRUE(r.leerPlano(dentro, 1.0f, {"0"}));
 }
 
 TEST_F(LeerDXFTest, LaCapacidadSeSuperaConCualquierEntidad) {

@@ -50,7 +50,7 @@ TEST_F(PlanosEnEscenaTest, DibujoYBitmapsSituadosPorClics) {
   // A drawing is placed by one click.
   guion.aceptar({{"edtUnidad", "0.001"}});
   Plano* dibujo = cargar(tmp.escribir("planos/casa.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\n0\n"
-                                                         " 10\n0\n 20\n0\n 11\n8000\n 21\n6000\n  0\nENDSEC\n"));
+                                                         " 10\n0\n 20\n0\n 11\n8000\n 21\n6000\n  0\nENDSEC\n  0\nEOF\n"));
   ASSERT_TRUE(dibujo);
   EXPECT_TRUE(enEscena(dibujo->dameActorLineas()));
   EXPECT_TRUE(enEscena(dibujo->dameActorFondo()));

@@ -34,7 +34,7 @@ class TrabajoPlanosTest : public pruebas::InstalacionPlanos {
   }
   Plano* cargarDibujo(const char* unidad) {
     dialogos.responder(tmp.escribir("planos/casa.dxf", "  0\nSECTION\n  2\nENTITIES\n  0\nLINE\n  8\nMUROS\n"
-                                                       " 10\n1000\n 20\n2000\n 11\n5000\n 21\n4000\n  0\nENDSEC\n"));
+                                                       " 10\n1000\n 20\n2000\n 11\n5000\n 21\n4000\n  0\nENDSEC\n  0\nEOF\n"));
     guion.aceptar({{"edtUnidad", unidad}});
     trabajo->cargarPlano();
     return hijoDeTipo<Plano>(bdPlanos::dameInstancia(), trabajo->planoActual());
