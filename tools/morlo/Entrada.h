@@ -24,6 +24,12 @@ class Campos {
  public:
   void poner(const std::string& clave, const std::string& texto) { valores_.emplace(clave, texto); }
   bool tiene(const std::string& clave) const { return valores_.count(clave) != 0; }
+  // The tags of the children, in order.
+  std::vector<std::string> claves() const {
+    std::vector<std::string> r;
+    for (const auto& [k, v] : valores_) r.push_back(k);
+    return r;
+  }
   // The child's text without its double quotes; empty when there is none.
   std::string texto(const std::string& clave) const;
   // The child's number (decimal point); aborts when the child is missing

@@ -1,6 +1,8 @@
 #include "tools/morlo/Morlo.h"
 
 #include <exception>
+#include <filesystem>
+#include <system_error>
 #include <new>
 #include <optional>
 
@@ -20,6 +22,8 @@ namespace morlo {
 
 namespace {
 
+constexpr std::uintmax_t kTamanoEntrada = std::uintmax_t{64} << 20;
+
 // The existing file that a folder of the input and a name stand for,
 // matched without regard to case.
 std::string buscar(const std::string& carpeta, const std::string& nombre, const char* falta) {
@@ -35,6 +39,10 @@ void correr(const std::vector<std::string>& palabras, std::vector<std::string>& 
   if (ruta.empty()) abortar("No se ha dado el fichero de entrada");
   const auto fichero = plataforma::buscarFichero(ruta);
   if (!fichero) abortar("No se encuentra el fichero de entrada");
+  // Its inputs are a few hundred kilobytes: a file far beyond that is none.
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(*fichero, ec) && std::filesystem::file_size(*fichero, ec) > kTamanoEntrada)
+    abortar("El fichero de entrada es demasiado grande para una entrada de Morlo");
   pugi::xml_document documento;
   DocumentoXML xml(documento);
   if (!xml.abrir(fichero->string())) abortar("El fichero de entrada no es un XML bien formado");

@@ -85,6 +85,84 @@ TEST_F(AbortosTest, UnaEntradaQueNoLoEs) {
   EXPECT_EQ(final().back(), "La entrada no es una entrada de Morlo");
 }
 
+// A damaged input, one change of the text the driver writes, stops the run
+// with its reason: no crash, no report, nothing written outside the output
+// folder.
+TEST_F(AbortosTest, UnaEntradaDanadaSePara) {
+  const std::string entrada = tmp.fichero("Datos/prueba_DS.XML");
+  escribirEntrada(entrada, datos);
+  std::string original;
+  ASSERT_TRUE(plataforma::leerBytes(entrada, original));
+  ASSERT_NE(original.find("<vVentilacion>0</vVentilacion>"), std::string::npos);
+  const auto cambiar = [&original](const std::string& de, const std::string& a) {
+    std::string t = original;
+    const auto i = t.find(de);
+    EXPECT_NE(i, std::string::npos) << de;
+    return i == std::string::npos ? t : t.replace(i, de.size(), a);
+  };
+  // The element's text replaced, or (with `etiqueta`) its tag.
+  const auto valor = [&original](const std::string& elemento, const std::string& nuevo, bool etiqueta = false) {
+    std::string t = original;
+    const auto a = t.find("<" + elemento + ">");
+    const auto b = t.find("</" + elemento + ">", a);
+    EXPECT_NE(b, std::string::npos) << elemento;
+    if (b == std::string::npos) return t;
+    if (!etiqueta) return t.replace(a + elemento.size() + 2, b - a - elemento.size() - 2, nuevo);
+    t.replace(b + 2, elemento.size(), nuevo);
+    return t.replace(a + 1, elemento.size(), nuevo);
+  };
+  // An element's tag, opening and closing, changed.
+  const auto otraEtiqueta = [&original](const std::string& de, const std::string& a) {
+    std::string t = original;
+    for (const auto& [x, y] : {std::pair{"<" + de + " ", "<" + a + " "}, std::pair{"</" + de + ">", "</" + a + ">"}}) {
+      const auto i = t.find(x);
+      EXPECT_NE(i, std::string::npos) << x;
+      if (i != std::string::npos) t.replace(i, x.size(), y);
+    }
+    return t;
+  };
+  std::string anidado;
+  for (int i = 0; i < 30000; ++i) anidado += "<n>";
+  for (int i = 0; i < 30000; ++i) anidado += "</n>";
+  struct Caso {
+    const char* que;
+    std::string texto;
+    const char* razon;
+  };
+  const std::string caudal = "Sistema 1: el caudal vVentilacion está fuera de su intervalo (de 0 a 1e15 m³/h)";
+  const Caso casos[] = {
+      {"30000 elementos anidados", cambiar("</Morloxml>", anidado + "</Morloxml>"), "La entrada tiene un elemento desconocido"},
+      {"anidados en el edificio", cambiar("</Edificio>", anidado + "</Edificio>"),
+       "El edificio de la entrada tiene un elemento desconocido"},
+      {"caudal -1", cambiar("<vVentilacion>0<", "<vVentilacion>-1<"), caudal.c_str()},
+      {"caudal -1e30", cambiar("<vVentilacion>0<", "<vVentilacion>-1e30<"), caudal.c_str()},
+      {"caudal 1e30", cambiar("<vVentilacion>0<", "<vVentilacion>1e30<"), caudal.c_str()},
+      {"caudal 0x1A", cambiar("<vVentilacion>0<", "<vVentilacion>0x1A<"), "Falta un valor numérico válido: vVentilacion"},
+      {"zona mal escrita", valor("zona", "zon", true), "Sistema 1: tiene un elemento desconocido"},
+      {"contenedor mal escrito", cambiar("nombre=\"Sistemas\"", "nombre=\"Sistema\""),
+       "El edificio de la entrada tiene un contenedor desconocido"},
+      {"tipo de sistema mal escrito", otraEtiqueta("SIS_UNIZONA", "SIS_UNIZON"), "Sistema 1: es de un tipo desconocido"},
+      {"informe fuera de su carpeta", cambiar("escribirInforme(\"", "escribirInforme(\"../../"),
+       "El nombre del informe no es el de un fichero de la carpeta de salida"},
+      {"rendimiento 1e30", valor("renCal", "1e30"), "Sistema 1, equipo 1: el valor de renCal está fuera de su intervalo"},
+      {"rendimiento negativo", valor("renCal", "-0.9"), "Sistema 1, equipo 1: el valor de renCal está fuera de su intervalo"},
+      {"dato de equipo mal escrito", valor("renCal", "renCa", true), "Sistema 1, equipo 1: tiene un elemento desconocido"},
+      {"fracción horaria 1e30", valor("fHoraria_7", "1e30"), "Un perfil diario no tiene una fracción horaria válida"},
+      {"informe con ruta absoluta", cambiar("escribirInforme(\"", "escribirInforme(\"/tmp/"),
+       "El nombre del informe no es el de un fichero de la carpeta de salida"},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.que);
+    tmp.escribir("Datos/prueba_DS.XML", caso.texto);
+    EXPECT_EQ(morlo::ejecutar({"\"" + entrada + "\""}, tmp.fichero("Morlo.log")), 1);
+    EXPECT_EQ(final(), (std::vector<std::string>{morlo::kAbortado, caso.razon})) << log();
+    EXPECT_FALSE(std::filesystem::exists(tmp.ruta() / "Resultados" / datos.informe));
+    EXPECT_FALSE(std::filesystem::exists(tmp.ruta().parent_path() / datos.informe));
+  }
+  tmp.escribir("Datos/prueba_DS.XML", original);
+  EXPECT_EQ(morlo::ejecutar({"\"" + entrada + "\""}, tmp.fichero("Morlo.log")), 0) << log();
+}
+
 // The caller takes "java." anywhere in the log for a failure: folders,
 // files, systems and zones whose names hold it never reach the log, in a
 // run that succeeds and in one that fails.
