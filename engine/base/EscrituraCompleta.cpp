@@ -1,8 +1,11 @@
 #include "engine/base/EscrituraCompleta.h"
 
+#include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "platform/Ficheros.h"
 
@@ -12,11 +15,34 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The file on the disk before it takes its final name (a crash after the
+// rename finds the whole file); the cause kept on a failure.
+bool aDisco(const std::string& ruta) {
+  const int fd = ::open(ruta.c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) {
+    plataforma::anotarErrorEscritura(errno);
+    return false;
+  }
+  const bool bien = ::fsync(fd) == 0;
+  if (!bien) plataforma::anotarErrorEscritura(errno);
+  ::close(fd);
+  return bien;
+}
+
+bool renombrar(const std::string& parcial, const std::string& destino) {
+  if (!aDisco(parcial)) return false;
+  std::error_code ec;
+  fs::rename(parcial, destino, ec);
+  if (ec) plataforma::anotarErrorEscritura(ec.value());
+  return !ec;
+}
+
 template <class Escribir>
 bool escribirYRenombrar(const std::string& ruta, SalidasPendientes* pendientes, Escribir escribir) {
   const fs::path destino = plataforma::rutaParaEscribir(ruta);
   const fs::path parcial = rutaParcial(destino.string());
   std::error_code ec;
+  plataforma::olvidarErrorEscritura();
   if (!escribir(parcial.string())) {
     fs::remove(parcial, ec);
     return false;
@@ -25,8 +51,7 @@ bool escribirYRenombrar(const std::string& ruta, SalidasPendientes* pendientes, 
     pendientes->anotar(parcial.string(), destino.string());
     return true;
   }
-  fs::rename(parcial, destino, ec);
-  if (ec) {
+  if (!renombrar(parcial.string(), destino.string())) {
     fs::remove(parcial, ec);
     return false;
   }
@@ -37,23 +62,29 @@ bool escribirYRenombrar(const std::string& ruta, SalidasPendientes* pendientes, 
 
 std::string rutaParcial(const std::string& ruta) { return ruta + ".parcial"; }
 
+std::string textoFalloEscritura(const std::string& ruta) {
+  return "No se puede escribir el fichero " + ruta + ": " + plataforma::causaErrorEscritura(plataforma::errorEscritura());
+}
+
 void SalidasPendientes::anotar(std::string parcial, std::string destino, std::function<bool()> terminar) {
   pendientes_.push_back({std::move(parcial), std::move(destino), std::move(terminar)});
 }
 
 bool SalidasPendientes::confirmar(std::string& fallo) {
   // Every file complete first: none is put in place while another may fail.
-  for (const Pendiente& p : pendientes_)
+  plataforma::olvidarErrorEscritura();
+  for (const Pendiente& p : pendientes_) {
+    errno = 0;
     if (p.terminar && !p.terminar()) {
+      plataforma::anotarErrorEscritura(errno);
       fallo = p.destino;
       descartar();
       return false;
     }
+  }
   while (!pendientes_.empty()) {
     const Pendiente& p = pendientes_.front();
-    std::error_code ec;
-    fs::rename(p.parcial, p.destino, ec);
-    if (ec) {
+    if (!renombrar(p.parcial, p.destino)) {
       fallo = p.destino;
       descartar();
       return false;
@@ -82,11 +113,29 @@ bool escribirBytesCompletos(const std::string& ruta, const std::string& bytes, S
 bool escribirBytesCompletos(const std::string& ruta, const std::function<void(const EscribirParte&)>& producir,
                             SalidasPendientes* pendientes) {
   return escribirYRenombrar(ruta, pendientes, [&](const std::string& p) {
-    std::ofstream f(plataforma::rutaParaEscribir(p), std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    producir([&f](std::string_view parte) { f.write(parte.data(), static_cast<std::streamsize>(parte.size())); });
-    f.close();
-    return static_cast<bool>(f);
+    const int fd = ::open(plataforma::rutaParaEscribir(p).c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0) {
+      plataforma::anotarErrorEscritura(errno);
+      return false;
+    }
+    bool bien = true;
+    producir([&](std::string_view parte) {
+      for (std::size_t hecho = 0; bien && hecho < parte.size();) {
+        const ssize_t n = ::write(fd, parte.data() + hecho, parte.size() - hecho);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+          plataforma::anotarErrorEscritura(n == 0 ? ENOSPC : errno);
+          bien = false;
+        } else {
+          hecho += static_cast<std::size_t>(n);
+        }
+      }
+    });
+    if (::close(fd) != 0 && bien) {
+      plataforma::anotarErrorEscritura(errno);
+      bien = false;
+    }
+    return bien;
   });
 }
 

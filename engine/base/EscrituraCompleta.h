@@ -1,6 +1,7 @@
 #pragma once
 // Result files written whole: the text goes to a temporary name beside the
-// file ("<name>.parcial") and is renamed into place once complete, so that
+// file ("<name>.parcial"), reaches the disk (fsync) and is renamed into
+// place once complete, so that
 // a stopped or killed run leaves either the complete file or none, never a
 // part of one over an older result.
 #include <functional>
@@ -43,6 +44,9 @@ class SalidasPendientes {
 
 // The temporary name of a result file: "<name>.parcial" beside it.
 std::string rutaParcial(const std::string& ruta);
+// The message of a result that could not be written: the file and the
+// cause of the last failed write ("el disco está lleno", ...).
+std::string textoFalloEscritura(const std::string& ruta);
 
 // As plataforma::escribirTexto (Windows-1252, CR LF); false when the file
 // cannot be written or renamed (nothing is left under the temporary name).

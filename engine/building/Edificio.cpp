@@ -415,7 +415,9 @@ void Edificio::crearZonas() {
     LeerBDL r(*contexto_->lectorEntrada, "SPACE ", nombre);
     if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (SPACE)");
     pesoForjado = 0.0f;
-    r.leerReal("FLOOR-WEIGHT", pesoForjado);
+    // kg/m², as the main program bounds it (0: the zone's own weighting
+    // factors).
+    r.leerRealEnRango("FLOOR-WEIGHT", pesoForjado, 0.0f, 10000.0f);
     numeroPilares = contexto_->defectos ? contexto_->defectos->pilaresPorZona : 0;
     r.leerEntero("PILLARS-NUMBER", numeroPilares);
 

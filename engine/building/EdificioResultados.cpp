@@ -203,7 +203,7 @@ void Edificio::escribirResumenRCC(const std::string& ruta, const std::vector<con
       escribir({reinterpret_cast<const char*>(registro.get()), sizeof(ResumenZona)});
     }
   }, pendientes);
-  if (!escrito) parar(3, "Error abriendo archivo de escritura de datos para el cálculo del consumo");
+  if (!escrito) parar(3, "Error abriendo archivo de escritura de datos para el cálculo del consumo. " + textoFalloEscritura(ruta));
 }
 
 } // namespace motor

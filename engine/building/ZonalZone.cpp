@@ -186,9 +186,14 @@ ZonalZone::ZonalZone(const ContextoEjecucion& contexto, int id_, const std::stri
     contexto_.salidas->anotar(rutaEscrita, rutaZona,
                               [f = ficheroZona] { return std::fflush(f) == 0 && !std::ferror(f); });
   std::snprintf(texto, sizeof texto, "TemperaturasSuperficiales%d.txt", -id);
+  // The surface temperatures the same way.
   const std::string rutaSup = d.rutaTemporal(texto);
-  ficheroSuperficies = std::fopen(rutaSup.c_str(), "w");
+  const std::string rutaSupEscrita = contexto_.salidas ? rutaParcial(rutaSup) : rutaSup;
+  ficheroSuperficies = std::fopen(rutaSupEscrita.c_str(), "w");
   if (!ficheroSuperficies) parar(3, "No se puede crear el fichero " + rutaSup);
+  if (contexto_.salidas)
+    contexto_.salidas->anotar(rutaSupEscrita, rutaSup,
+                              [f = ficheroSuperficies] { return std::fflush(f) == 0 && !std::ferror(f); });
   for (Elemento* e : elementos) std::fprintf(ficheroSuperficies, "%s\t", e->nombre.c_str());
   std::fprintf(ficheroSuperficies, "\n");
 

@@ -105,6 +105,24 @@ float numero(const char* texto, const std::string& donde) {
   return static_cast<float>(numeroFinito(texto, donde));
 }
 
+// Whether a key's number stands alone: nothing follows it on its line but
+// the record's end or another key ("X = 1 2" is no number).
+bool soloEnSuLinea(const char* p) {
+  while (*p == ' ' || *p == '\t') ++p;
+  if (*p == '\0' || *p == '\n' || *p == '\r' || (p[0] == '.' && p[1] == '.')) return true;
+  const char* q = p;
+  while (*q && !esBlanco(*q) && *q != '=') ++q;
+  while (*q == ' ' || *q == '\t') ++q;
+  return q != p && *q == '=';
+}
+
+// The rest of the line from p, as a message shows it.
+std::string restoDeLinea(const char* p) {
+  std::string r;
+  for (; *p && *p != '\n' && *p != '\r' && r.size() < 40; ++p) r.push_back(*p);
+  return recortar(r);
+}
+
 bool esRepeticion(const std::string& item) { return item == "&d" || item == "&D"; }
 
 } // namespace
@@ -343,6 +361,8 @@ int LeerBDL::leerEntero(const std::string& clave, int& valor) const {
   const long v = esNumero ? plataforma::leerEnteroC(texto) : 0;
   if (!esNumero || v < INT_MIN || v > INT_MAX)
     parar(3, "Valor numérico no válido en " + donde(clave) + ": " + palabraEn(texto, Fin::valor));
+  if (!soloEnSuLinea(texto + longitudNumero(texto, Fin::valor, true)))
+    parar(3, "Valor numérico no válido en " + donde(clave) + ": " + restoDeLinea(texto));
   valor = static_cast<int>(v);
   return 0;
 }
@@ -352,8 +372,11 @@ int LeerBDL::leerReal(const std::string& clave, float& valor) const {
   if (p == npos) return -1;
   const char* texto = texto_.c_str() + p;
   while (*texto == ' ' || *texto == '\t') ++texto;
-  if (longitudNumero(texto, Fin::valor, false) == 0 && !claveEntera(clave)) return -1;
-  valor = static_cast<float>(numeroFinito(texto, donde(clave), Fin::valor));
+  const std::size_t n = longitudNumero(texto, Fin::valor, false);
+  if (n == 0 && !claveEntera(clave)) return -1;
+  const float v = static_cast<float>(numeroFinito(texto, donde(clave), Fin::valor));
+  if (!soloEnSuLinea(texto + n)) parar(3, "Valor numérico no válido en " + donde(clave) + ": " + restoDeLinea(texto));
+  valor = v;
   return 0;
 }
 

@@ -463,7 +463,7 @@ void PostproNBE::calcular() {
   }
   for (int z = 0; z < n; ++z) cerrarFicheroZona(z);
   escribirEdificio();
-  if (!escribirTextoCompleto(ruta_, texto_, contexto_.salidas)) parar(3, "No se puede escribir el fichero " + ruta_);
+  if (!escribirTextoCompleto(ruta_, texto_, contexto_.salidas)) parar(3, textoFalloEscritura(ruta_));
 }
 
 } // namespace motor

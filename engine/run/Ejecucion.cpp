@@ -168,8 +168,12 @@ bool Ejecucion::existeFichero(const std::string& ruta) {
 
 bool Ejecucion::prepararDirectorios(const Directorios& directorios, const std::string& entrada,
                                     const std::string& meteo, const std::string& tablas,
-                                    const std::string& defectosFichero) {
+                                    const std::string& defectosFichero, std::vector<std::string>* textos) {
   bool falta = false;
+  const auto avisar = [textos](const std::string& texto) {
+    avisarConsola(texto);
+    if (textos) textos->push_back(texto);
+  };
   struct Palabra {
     std::string ruta;
     const std::string* palabra;
@@ -182,12 +186,12 @@ bool Ejecucion::prepararDirectorios(const Directorios& directorios, const std::s
       {directorios.rutaLibreria(defectosFichero), &defectosFichero, "6 (fichero de valores por defecto)"}};
   for (const auto& [ruta, palabra, que] : ficheros) {
     if (palabra->empty()) {
-      avisarConsola(std::string("Falta la palabra ") + que + " en la línea de órdenes");
+      avisar(std::string("Falta la palabra ") + que + " en la línea de órdenes");
       falta = true;
       continue;
     }
     if (existeFichero(ruta)) continue;
-    avisarConsola(textoMensaje(34, *palabra));
+    avisar(textoMensaje(34, *palabra));
     falta = true;
   }
   return falta;
@@ -281,22 +285,51 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   contexto.directorios = run.directorios.get();
   contexto.estado = &run.estado;
 
-  // Every file of the command line must exist.
-  if (Ejecucion::prepararDirectorios(directorios, a.entrada, a.meteo, a.tablas, a.defectos))
-    return Codigo::FaltaFichero;
-  // The input and results words name a file of their folder, never a path.
-  for (const auto& [palabra, que] : {std::pair{&a.entrada, "entrada"}, std::pair{&a.resultados, "resultados"}}) {
+  // Every file of the command line must exist, and the words name a file
+  // of their folder, never a path.
+  std::vector<std::string> rechazos;
+  Ejecucion::prepararDirectorios(directorios, a.entrada, a.meteo, a.tablas, a.defectos, &rechazos);
+  const std::pair<const std::string*, const char*> palabras[] = {{&a.entrada, "entrada"},
+                                                                 {&a.meteo, "meteorología"},
+                                                                 {&a.resultados, "resultados"},
+                                                                 {&a.tablas, "tablas"},
+                                                                 {&a.defectos, "valores por defecto"}};
+  for (const auto& [palabra, que] : palabras) {
     const std::string& r = *palabra;
     if (!(r == "." || r == ".." || r.find_first_of("/\\:") != std::string::npos)) continue;
-    avisarConsola(std::string("La palabra de ") + que + " debe ser un nombre de fichero: \"" + r + "\"");
-    return Codigo::FaltaFichero;
+    rechazos.push_back(std::string("La palabra de ") + que + " debe ser un nombre de fichero: \"" + r + "\"");
+    avisarConsola(rechazos.back());
   }
 
   // One run at a time in an installation.
   if (!reservarCarpeta(run, directorios.rutaTemporal("."))) {
     avisarConsola("Hay otro cálculo en curso en esta instalación (carpeta " + directorios.rutaTemporal("") +
                   "): espere a que termine");
-    return Codigo::Parada;
+    return rechazos.empty() ? Codigo::Parada : Codigo::FaltaFichero;
+  }
+  // A refused run leaves no verdict or result of an earlier one behind that
+  // its caller could take for its own: its reasons take the error log's
+  // place.
+  if (!rechazos.empty()) {
+    std::string texto;
+    for (const std::string& r : rechazos) texto += (texto.empty() ? "" : "\n") + r;
+    plataforma::escribirTexto(directorios.rutaTemporal("Error.log"), texto);
+    const std::string nombre = fs::path(plataforma::rutaLocal(a.entrada)).filename().string();
+    std::vector<std::string> anteriores{directorios.rutaTemporal("ResumenRCC.bin")};
+    if (!nombre.empty() && nombre != "." && nombre != "..") {
+      std::string resumen = directorios.rutaResultados(nombre), tabla = resumen, requisitos = directorios.rutaTemporal(nombre);
+      Global2::cambiarExtension(resumen, "res");
+      Global2::cambiarExtension(tabla, "tbl");
+      Global2::cambiarExtension(requisitos, "log");
+      anteriores.insert(anteriores.end(), {resumen, tabla, requisitos});
+    }
+    for (const std::string& ruta : std::vector<std::string>(anteriores)) anteriores.push_back(rutaParcial(ruta));
+    for (const std::string& ruta : anteriores) borrarResultado(ruta);
+    try {
+      borrarSalidasAnteriores(directorios);
+    } catch (const ParadaMotor&) {
+    }
+    return Codigo::FaltaFichero;
   }
 
   // The run record.
@@ -456,7 +489,7 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   edificio->escribirResultados();
   // Every result in place together once the last is complete; the verdict last.
   std::string fallo;
-  if (!run.salidas.confirmar(fallo)) parar(3, "No se puede escribir el fichero " + fallo);
+  if (!run.salidas.confirmar(fallo)) parar(3, textoFalloEscritura(fallo));
   global2->escribirVeredictoFinal();
   return Codigo::Terminado;
 }

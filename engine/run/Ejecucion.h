@@ -3,6 +3,7 @@
 // result file, in a fixed order.  The driver window (TPrincipal, ravix only)
 // and the windowless entry both call ejecutarProtegido.
 #include <string>
+#include <vector>
 
 #include "engine/base/Progreso.h"
 
@@ -50,10 +51,11 @@ class Ejecucion {
   static int ejecutarProtegido(Argumentos argumentos, Progreso& progreso);
 
   // True when at least one of the four files is missing; reports each missing
-  // one (with its word) on standard error.
+  // one (with its word) on standard error, and gives the reports in
+  // `textos` when asked.
   static bool prepararDirectorios(const Directorios& directorios, const std::string& entrada,
                                   const std::string& meteo, const std::string& tablas,
-                                  const std::string& defectos);
+                                  const std::string& defectos, std::vector<std::string>* textos = nullptr);
   static bool existeFichero(const std::string& ruta);
 };
 

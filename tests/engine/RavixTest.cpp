@@ -263,7 +263,9 @@ TEST_F(Ravix, ReferenceRunLeavesTheObjectRunsLog) {
   EXPECT_FALSE(ins.existe("Temporal/newBDL.log"));
 }
 
-TEST_F(Ravix, MissingFilesOfTheCommandLineStopBeforeAnythingIsWritten) {
+// A run refused at its command line writes nothing but its reasons, in the
+// error log, in place of whatever verdict an earlier run left there.
+TEST_F(Ravix, MissingFilesOfTheCommandLineStopWithOnlyTheirReasonWritten) {
   struct Caso {
     const char* nombre;
     std::vector<std::string> palabras;
@@ -274,12 +276,15 @@ TEST_F(Ravix, MissingFilesOfTheCommandLineStopBeforeAnythingIsWritten) {
       {"weather word", {"NewBDL.inp"}, "Falta la palabra 2 (fichero meteorológico) en la línea de órdenes"},
       {"defaults", {"NewBDL.inp", "zonaD3.met", "D3", "rr", "Tablas(Dunar).dat", "falta.inp"}, "falta.inp"},
   };
-  const auto antes = ins.ficheros();
+  auto despues = ins.ficheros();
+  despues.insert("Temporal/Error.log");
   for (const auto& c : casos) {
+    ins.carpeta.escribir("Temporal/Error.log", "CUMPLE");
     const auto s = ins.ejecutar(c.palabras);
     EXPECT_EQ(s.codigo, 5) << c.nombre;
     EXPECT_NE(s.error.find(c.falta), std::string::npos) << c.nombre << ": " << s.error;
-    EXPECT_EQ(ins.ficheros(), antes) << c.nombre;
+    EXPECT_EQ(ins.ficheros(), despues) << c.nombre;
+    EXPECT_NE(ins.leer("Temporal/Error.log").find(c.falta.substr(0, 9)), std::string::npos) << c.nombre;
   }
 }
 
@@ -544,6 +549,19 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
       {"input word leaves its folder", {},
        "La palabra de entrada debe ser un nombre de fichero: \"../Datos/NewBDL.inp\"",
        {"../Datos/NewBDL.inp", "zonaD3.met", "D3", "rr", "Tablas(Dunar).dat"}},
+      // So do the weather, tables and defaults words; and a refused command
+      // line leaves no earlier verdict or result either.
+      {"weather word leaves its folder", {}, "La palabra de meteorología debe ser un nombre de fichero: \"../Meteorologia/zonaD3.met\"",
+       {"NewBDL.inp", "../Meteorologia/zonaD3.met", "D3", "rr", "Tablas(Dunar).dat"}},
+      {"tables word leaves its folder", {}, "La palabra de tablas debe ser un nombre de fichero: \"../Libreria/Tablas(Dunar).dat\"",
+       {"NewBDL.inp", "zonaD3.met", "D3", "rr", "../Libreria/Tablas(Dunar).dat"}},
+      {"missing weather file", {}, "zonaXX.met", {"NewBDL.inp", "zonaXX.met", "D3", "rr", "Tablas(Dunar).dat"}},
+      // A value is one number: nothing else follows it on its line.
+      {"window X of two numbers", {{"X = 0.4", "X = 1 2"}}, "\"P01_E01_EV1_V1\" X: 1 2"},
+      {"space weight of two numbers", {{"\"P01_E01\" = SPACE", "\"P01_E01\" = SPACE\r\n   FLOOR-WEIGHT = 300 200"}},
+       "\"P01_E01\" FLOOR-WEIGHT: 300 200"},
+      {"negative space weight", {{"\"P01_E01\" = SPACE", "\"P01_E01\" = SPACE\r\n   FLOOR-WEIGHT = -300"}},
+       "\"P01_E01\" FLOOR-WEIGHT fuera de rango: -300 (admite de 0 a 10000)"},
       // The run period, a period of the year with its own message.
       {"run period past the year", {{"END-DAY = 31", "END-DAY = 32"}},
        "Periodo de cálculo mal definido: END-DAY 32 no es un día del mes 12"},
@@ -628,7 +646,6 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
     EXPECT_GE(s.codigo, 1);
     EXPECT_LE(s.codigo, 5);
     EXPECT_NE(s.error.find(c.mensaje), std::string::npos) << s.error;
-    if (s.codigo == 5) continue;  // nothing was run: nothing was touched
     EXPECT_EQ(ins.leer("Temporal/Error.log").find("CUMPLE"), std::string::npos) << ins.leer("Temporal/Error.log");
     for (const std::string& f : resultados) EXPECT_FALSE(ins.existe(f)) << f;
   }
@@ -650,10 +667,12 @@ TEST_F(Ravix, AResultThatCannotBeWrittenWholeLeavesNoResult) {
   } casos[] = {
       {"indirect method", nullptr, "200000",
        {"Resultados/NewBDL.res", "Resultados/NewBDL.tbl", "Temporal/ResumenRCC.bin"},
-       "Error abriendo archivo de escritura de datos para el cálculo del consumo"},
+       "Error abriendo archivo de escritura de datos para el cálculo del consumo. No se puede escribir el fichero " +
+           (ins.raiz() / "Temporal/ResumenRCC.bin").string() + ": el fichero supera el tamaño máximo permitido"},
       {"direct method", "vivienda-directo", "150000",
        {"Resultados/E001.txt", "Resultados/E002.txt", "Resultados/E003.txt", "Resultados/E004.txt"},
-       "No se puede escribir el fichero " + (ins.raiz() / "Resultados/E001.txt").string()},
+       "No se puede escribir el fichero " + (ins.raiz() / "Resultados/E001.txt").string() +
+           ": el fichero supera el tamaño máximo permitido"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
@@ -668,7 +687,11 @@ TEST_F(Ravix, AResultThatCannotBeWrittenWholeLeavesNoResult) {
     EXPECT_NE(s.error.find(c.mensaje), std::string::npos) << s.error;
     EXPECT_EQ(ins.leer("Temporal/Error.log").find("CUMPLE"), std::string::npos) << ins.leer("Temporal/Error.log");
     for (const std::string& f : c.resultados) EXPECT_FALSE(ins.existe(f)) << f;
-    for (const std::string& f : ins.ficheros()) EXPECT_EQ(f.find(".parcial"), std::string::npos) << f;
+    for (const std::string& f : ins.ficheros()) {
+      EXPECT_EQ(f.find(".parcial"), std::string::npos) << f;
+      // The direct method's surface temperatures follow its zone files.
+      EXPECT_EQ(f.find("TemperaturasSuperficiales"), std::string::npos) << f;
+    }
   }
 }
 
