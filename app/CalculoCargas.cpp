@@ -186,8 +186,8 @@ bool CalculoCargas::calcularDemandaCargas() {
     }
     if (!Ciudad::hayFicheroMeteorologico(meteo)) return false;
     if (!motor.existePrograma(kRavix)) return false;
-    if (motor.ejecutar(kRavix, "Demanda.inp " + meteo + " " + textoEdificio("Zona") + " Res1.res Tablas(Dunar).dat",
-                       true, 0) != 0)
+    if (motor.ejecutar(kRavix, {"Demanda.inp", meteo, textoEdificio("Zona"), "Res1.res", "Tablas(Dunar).dat"}, true, 0) !=
+        0)
       return false;
   }
 
@@ -232,7 +232,8 @@ bool CalculoCargas::calcularPuntas() {
     if (!nivel.calcular) continue;
     if (!escribirDiaExtremo(localidad, nivel.invierno, nivel.verano, longitud, longitudReferencia, latitud))
       return false;
-    const int codigo = motor.ejecutar(kRavix, "Punta.inp Extremo.ext A3 Res1E.res Tablas(dunar).Dat", false, etapa++);
+    const int codigo =
+        motor.ejecutar(kRavix, {"Punta.inp", "Extremo.ext", "A3", "Res1E.res", "Tablas(dunar).Dat"}, false, etapa++);
     if (codigo != 0) {
       if (codigo > 0)
         plataforma::avisos().mensaje("Error al calcular el edificio", "Error", plataforma::Icono::Error);

@@ -50,13 +50,6 @@ void borrar(const std::string& ruta) {
   }
 }
 
-std::vector<std::string> palabras(const std::string& linea) {
-  std::istringstream s(linea);
-  std::vector<std::string> v;
-  for (std::string w; s >> w;) v.push_back(w);
-  return v;
-}
-
 }  // namespace
 
 void EntornoCalculo::mostrarErrores() {
@@ -115,8 +108,9 @@ bool CalculoDemanda::existePrograma(const std::string& programa) {
   return false;
 }
 
-int CalculoDemanda::ejecutar(const std::string& programa, const std::string& linea, bool mostrarFallo, int etapa) {
-  return ejecutar(programa, palabras(linea), mostrarFallo, etapa, kPrograma);
+int CalculoDemanda::ejecutar(const std::string& programa, const std::vector<std::string>& palabras, bool mostrarFallo,
+                             int etapa) {
+  return ejecutar(programa, palabras, mostrarFallo, etapa, kPrograma);
 }
 
 std::unique_ptr<plataforma::HijoConAvance> CalculoDemanda::arrancar(const std::string& programa,
@@ -270,8 +264,7 @@ class CalculoDemanda::Referencia {
       return;
     }
     const std::string tablas = chile_ ? "Tablas(Chile).dat" : "Tablas(Dunar).dat";
-    arrancar(kBastel, (chile_ ? "newbdl.inp2" : "newBDL.inp2") + std::string(" NewBDLO.tbl newBDL.REF ") + zona_ +
-                          " " + tablas,
+    arrancar(kBastel, {chile_ ? "newbdl.inp2" : "newBDL.inp2", "NewBDLO.tbl", "newBDL.REF", zona_, tablas},
              kGeneracionReferencia, Paso::Generador);
   }
 
@@ -293,7 +286,7 @@ class CalculoDemanda::Referencia {
       return false;
     }
     if (paso_ == Paso::Generador) {
-      arrancar(kRavix, "newBDL.ref " + meteo_ + " " + zona_ + " rr " + (chile_ ? "Tablas(Chile).dat" : "Tablas(Dunar).dat"),
+      arrancar(kRavix, {"newBDL.ref", meteo_, zona_, "rr", chile_ ? "Tablas(Chile).dat" : "Tablas(Dunar).dat"},
                kReferencia, Paso::Motor);
       return hijo_ != nullptr;
     }
@@ -357,7 +350,7 @@ class CalculoDemanda::Referencia {
   static constexpr std::pair<const char*, const char*> kCarpetasPropias[] = {
       {"VATRO_TEMPORAL", "Temporal"}, {"VATRO_RESULTADOS", "Resultados"}, {"VATRO_AUXILIAR", "Programa"}};
 
-  void arrancar(const char* programa, const std::string& linea, int etapa, Paso paso) {
+  void arrancar(const char* programa, const std::vector<std::string>& palabras, int etapa, Paso paso) {
     const auto variable = [this](const char* nombre, const char* carpeta) {
       return std::string(nombre) + "=" + (carpeta_ / carpeta).string() + "/";
     };
@@ -366,7 +359,7 @@ class CalculoDemanda::Referencia {
     std::vector<std::string> variables;
     for (const auto& [nombre, carpeta] : kCarpetasPropias)
       if (paso == Paso::Motor || variables.empty()) variables.push_back(variable(nombre, carpeta));
-    hijo_ = calculo_.arrancar(programa, palabras(linea), variables);
+    hijo_ = calculo_.arrancar(programa, palabras, variables);
     if (!hijo_) {
       paso_ = Paso::Fallida;
       fallo_ = [] { Error::dameInstancia()->mostrarError(56, kPrograma); };
@@ -452,7 +445,7 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
   const bool chile = idioma() == Idioma::kChileno;
   ProgresoCalculo progreso(entorno_, etapasDemanda());
   if (entorno_.cancelado()) return false;
-  const auto objeto = empezar(kRavix, palabras(palabrasObjeto()), kObjeto, kPrograma);
+  const auto objeto = empezar(kRavix, palabrasObjeto(), kObjeto, kPrograma);
   if (!objeto) return false;
   // The reference's runs start once the object run's element table is
   // complete and go on beside it.
@@ -510,10 +503,10 @@ bool CalculoDemanda::prepararMotor() {
   return existePrograma(kRavix);
 }
 
-std::string CalculoDemanda::palabrasObjeto() const {
+std::vector<std::string> CalculoDemanda::palabrasObjeto() const {
   const bool chile = idioma() == Idioma::kChileno;
-  return "newBDL.inp " + textoEdificio("Meteorologico") + " " + textoEdificio(chile ? "Cod Zona" : "Zona") + " rr " +
-         (chile ? "Tablas(Chile).dat" : "Tablas(Dunar).dat");
+  return {"newBDL.inp", textoEdificio("Meteorologico"), textoEdificio(chile ? "Cod Zona" : "Zona"), "rr",
+          chile ? "Tablas(Chile).dat" : "Tablas(Dunar).dat"};
 }
 
 bool CalculoDemanda::referenciaTrasObjeto(bool chile) {

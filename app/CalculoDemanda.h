@@ -119,7 +119,9 @@ class CalculoDemanda {
   // cancelled (the child stopped, nothing shown).  "Error.log" is removed
   // first; a non-zero code shows what the child left (with `mostrarFallo`).
   static constexpr int kCancelado = -2;
-  int ejecutar(const std::string& programa, const std::string& palabras, bool mostrarFallo = true,
+  // The words go to the program as they are, one argument each (a word
+  // may hold blanks).
+  int ejecutar(const std::string& programa, const std::vector<std::string>& palabras, bool mostrarFallo = true,
                int etapa = -1);
   // The same with its arguments as given; message 56 names `nombre`.
   int ejecutar(const std::string& programa, const std::vector<std::string>& argumentos, bool mostrarFallo,
@@ -160,7 +162,7 @@ class CalculoDemanda {
   // on the object building; the results commands are disabled.
   bool prepararMotor();
   // The engine's words on the object building's input.
-  std::string palabrasObjeto() const;
+  std::vector<std::string> palabrasObjeto() const;
 
   FicheroProyecto& fichero_;
   CodigosInstalacion& codigos_;

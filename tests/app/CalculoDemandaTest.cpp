@@ -253,6 +253,16 @@ TEST_F(CalculoDemandaTest, SpanishRunAsksEachChildItsWordsAndLeavesResultsCodesA
   EXPECT_EQ(avisos.cuantos(), 0u);
 }
 
+// A word with blanks reaches each child as one argument.
+TEST_F(CalculoDemandaTest, AWeatherNameWithBlanksIsOneWord) {
+  Edificio::dameInstancia()->ponAtributoTexto("Meteorologico", "Bilbao Costa.met");
+  plataforma::escribirBytes(Directorios::dameInstancia()->dameRutaMeteorologia("Bilbao Costa.met"), "");
+  ASSERT_TRUE(calculo->calcularDemanda()) << (avisos.cuantos() ? avisos.ultimo().texto : "");
+  ASSERT_EQ(procesos.pedidos.size(), 3u);
+  EXPECT_EQ(procesos.pedidos[0].palabras, (Palabras{"newBDL.inp", "Bilbao Costa.met", "C1", "rr", "Tablas(Dunar).dat"}));
+  EXPECT_EQ(procesos.pedidos[2].palabras, (Palabras{"newBDL.ref", "Bilbao Costa.met", "C1", "rr", "Tablas(Dunar).dat"}));
+}
+
 TEST_F(CalculoDemandaTest, ChileanRunTakesTheZoneCodeAndTheChileanTables) {
   Idioma::dameInstancia()->ponIdioma(Idioma::kChileno);
   Ciudad::liberar();
