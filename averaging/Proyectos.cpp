@@ -1,6 +1,7 @@
 #include "averaging/Proyectos.h"
 
 #include <charconv>
+#include <cmath>
 
 #include "core/Directorios.h"
 #include "core/Util.h"
@@ -24,6 +25,9 @@ bool resultadoValido(const ParResultados& par, inspectorResultados::Rol rol, con
 }
 
 bool existe(const std::string& ruta) { return plataforma::buscarFichero(ruta).has_value(); }
+
+constexpr float kDemandaMaxima = 1e5f;  // kWh/m² a year
+constexpr float kAreaMaxima = 1e8f;     // m²
 
 } // namespace
 
@@ -98,9 +102,12 @@ bool Proyectos::leerResultados(int indice, bool referencia) {
       if (!total) break;
     }
   }
-  float v = 0;
-  if (!anual || !total || !LectorResultados::aReal(calefaccion, v) || !LectorResultados::aReal(refrigeracion, v) ||
-      !LectorResultados::aReal(area, v))
+  // The demands (kWh/m², heating negative) and the area (m²) within what a
+  // building can have.
+  float cal = 0, ref = 0, m2 = 0;
+  if (!anual || !total || !LectorResultados::aReal(calefaccion, cal) || !LectorResultados::aReal(refrigeracion, ref) ||
+      !LectorResultados::aReal(area, m2) || !(std::fabs(cal) <= kDemandaMaxima) || !(std::fabs(ref) <= kDemandaMaxima) ||
+      !(m2 > 0 && m2 <= kAreaMaxima))
     return false;
   listas_[referencia ? 6 : 4][indice] = calefaccion;
   listas_[referencia ? 7 : 5][indice] = refrigeracion;

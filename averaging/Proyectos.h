@@ -34,7 +34,9 @@ class Proyectos {
   // Reads the object (false) or reference (true) results of the entry: the
   // annual heating and cooling demands and the area of the TOTAL line (the
   // reference's area replaces the object's).  False when the file cannot be
-  // read or lacks one of those numbers; the entry is then left as it was.
+  // read, lacks one of those numbers or holds one no building has (an area
+  // of 0 or less, a demand beyond 1e5 kWh/m²); the entry is then left as it
+  // was.
   bool leerResultados(int indice, bool referencia);
 
   int dameNumeroProyectos() const { return static_cast<int>(listas_[0].size()); }

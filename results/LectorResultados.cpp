@@ -124,7 +124,7 @@ std::vector<std::string> LectorResultados::separar(std::string_view linea) {
 
 bool LectorResultados::aReal(std::string_view texto, float& valor) {
   double v = 0.0;
-  if (!plataforma::convertirDoubleC(texto, v) || !std::isfinite(v)) return false;
+  if (!plataforma::convertirDecimalC(texto, v) || !(std::fabs(v) <= 3.4e38)) return false;
   valor = static_cast<float>(v);
   return true;
 }

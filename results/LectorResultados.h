@@ -49,7 +49,8 @@ class LectorResultados {
   // quote, commas included, and is given without its quotes, so that a name
   // holding a comma stays one field.
   static std::vector<std::string> separar(std::string_view linea);
-  // A field as a number: the whole text (blanks around allowed) must be one.
+  // A field as a number: the whole text (blanks around allowed) must be one
+  // plain decimal number ("0x1A", "inf" are none), within single precision.
   static bool aReal(std::string_view texto, float& valor);
 
   // Marks the reader failed.

@@ -119,6 +119,10 @@ TEST_F(Instalacion, ResultadosIncompletosNoSeLeen) {
       {"demanda que no es numero", quitar("-29.329859, 2.108587", "-29.3x, 2.108587")},
       {"sin TOTAL", quitar("TOTAL, 160.000000", "TOTALES, 160.000000")},
       {"area que no es numero", quitar("TOTAL, 160.000000", "TOTAL, abc")},
+      {"area negativa", quitar("TOTAL, 160.000000", "TOTAL, -160.000000")},
+      {"area nula", quitar("TOTAL, 160.000000", "TOTAL, 0")},
+      {"area hexadecimal", quitar("TOTAL, 160.000000", "TOTAL, 0x1A")},
+      {"demanda 1e30", quitar("-29.329859, 2.108587", "-1e30, 2.108587")},
       {"vacio", ""},
   };
   for (const auto& c : casos) {
