@@ -71,7 +71,24 @@ class Pares {
     if (c < 0 || c > LeerDXF::kCodigoMaximo) throw ValorFueraDeRango{lineaCodigo, codigo};
     if (!linea(valor)) throw Incompleto{lineas_};
     this->codigo = static_cast<int>(c);
+    // Every number of the file is one, whether the reader uses it or not:
+    // a value of a numeric group that is none is a damaged file.
+    double d = 0;
+    long n = 0;
+    if ((esReal(this->codigo) && !plataforma::convertirDecimalC(valor, d)) ||
+        (esEntero(this->codigo) && !plataforma::convertirEnteroC(valor, n)))
+      throw ValorNoNumerico{lineas_, valor};
     return true;
+  }
+
+  // The group codes of floating-point and of integer values.
+  static bool esReal(int c) {
+    return (c >= 10 && c <= 59) || (c >= 110 && c <= 149) || (c >= 210 && c <= 239) || (c >= 460 && c <= 469) ||
+           (c >= 1010 && c <= 1059);
+  }
+  static bool esEntero(int c) {
+    return (c >= 60 && c <= 99) || (c >= 160 && c <= 179) || (c >= 270 && c <= 289) || (c >= 370 && c <= 389) ||
+           (c >= 400 && c <= 409) || (c >= 420 && c <= 429) || (c >= 440 && c <= 459) || (c >= 1060 && c <= 1071);
   }
 
   bool es(int c, const char* v) const { return codigo == c && valor == v; }

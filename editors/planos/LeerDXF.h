@@ -9,7 +9,8 @@
 // without its blanks (a right-justified code reads as the code, a layer "A B"
 // as "AB"), CR LF or LF.  Sections are named on group 2, entities and table
 // entries on group 0, so a layer called "LINE" is only a layer.  A value that
-// is no plain decimal number where one is expected, a number beyond what a
+// is no plain decimal number where one is expected (in any group of
+// numbers, read or not), a number beyond what a
 // drawing holds, a group code out of its range, a file cut short (no "EOF"
 // pair, or a code without its value) and a drawing without any entity stop
 // the read with a message naming the file and, where there is one, its

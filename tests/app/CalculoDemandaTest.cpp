@@ -255,8 +255,16 @@ TEST_F(CalculoDemandaTest, SpanishRunAsksEachChildItsWordsAndLeavesResultsCodesA
 
 // A word with blanks reaches each child as one argument.
 TEST_F(CalculoDemandaTest, AWeatherNameWithBlanksIsOneWord) {
-  Edificio::dameInstancia()->ponAtributoTexto("Meteorologico", "Bilbao Costa.met");
+  // Santander's weather under a name with a blank.
+  const std::string localidades = Directorios::dameInstancia()->dameRutaMeteorologia("Localidades");
+  std::string tabla;
+  ASSERT_TRUE(plataforma::leerBytes(localidades, tabla));
+  const std::size_t p = tabla.find("Santander, Bilbao.met");
+  ASSERT_NE(p, std::string::npos);
+  plataforma::escribirBytes(localidades, tabla.replace(p, 21, "Santander, Bilbao Costa.met"));
   plataforma::escribirBytes(Directorios::dameInstancia()->dameRutaMeteorologia("Bilbao Costa.met"), "");
+  Ciudad::liberar();
+  Edificio::dameInstancia()->ponAtributoTexto("Localidad", "Santander");
   ASSERT_TRUE(calculo->calcularDemanda()) << (avisos.cuantos() ? avisos.ultimo().texto : "");
   ASSERT_EQ(procesos.pedidos.size(), 3u);
   EXPECT_EQ(procesos.pedidos[0].palabras, (Palabras{"newBDL.inp", "Bilbao Costa.met", "C1", "rr", "Tablas(Dunar).dat"}));

@@ -289,6 +289,8 @@ TEST_F(LeerDXFTest, DibujosQueNoSeLeen) {
       {"radio negativo", TextoDXF().entidades().par(0, "CIRCLE").par(8, "0").par(40, "-2").fin().texto(), "fuera de rango en la línea 10"},
       {"coordenada 12abc", TextoDXF().entidades().par(0, "LINE").par(8, "0").par(20, "12abc").fin().texto(), "no numérico en la línea 10"},
       {"sin entidades", TextoDXF().entidades().fin().texto(), "no tiene ningún dibujo"},
+      {"cabecera con 12abc", TextoDXF().par(0, "SECTION").par(2, "HEADER").par(9, "$EXTMIN").par(10, "12abc").par(0, "ENDSEC")
+           .entidades().linea("0", 0, 0, 1, 0).fin().texto(), "no numérico en la línea 8"},
       {"sólo cabecera", TextoDXF().par(0, "SECTION").par(2, "HEADER").par(0, "ENDSEC").par(0, "EOF").texto(), "no tiene ningún dibujo"},
   };
   for (const Caso& c : casos) {
