@@ -15,8 +15,9 @@ constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 // The physical range of the columns that have one: dry bulb and sky
 // temperature (C), direct and diffuse irradiance on the horizontal (W/m2),
-// humidity ratio (kg/kg), relative humidity (%), wind speed (m/s) and the
-// hour and wind direction; every value must fit single precision.
+// humidity ratio (kg/kg), relative humidity (%), wind speed (m/s), the hour,
+// and the wind direction and the sun's three angles (degrees); every value
+// must fit single precision.
 bool dentroDeRango(const AnioMeteo::Linea& v) {
   struct Rango {
     int columna;
@@ -24,7 +25,7 @@ bool dentroDeRango(const AnioMeteo::Linea& v) {
   };
   static constexpr Rango rangos[] = {{2, 0, 24},        {3, -100, 100},  {4, -150, 100}, {5, 0, 2000},
                                      {6, 0, 2000},      {7, 0, 0.2},     {8, 0, 100},    {9, 0, 100},
-                                     {10, -360, 360}};
+                                     {10, -360, 360},   {11, -360, 360}, {12, -360, 360}, {13, -360, 360}};
   for (const Rango& r : rangos)
     if (!(v[std::size_t(r.columna)] >= r.minimo && v[std::size_t(r.columna)] <= r.maximo)) return false;
   for (double x : v)
@@ -47,7 +48,7 @@ AnioMeteo::AnioMeteo(std::string ruta, bool calendario) : ruta_(std::move(ruta))
     const auto w = LectorMeteoTexto::palabras(lector.siguiente());
     double v[3] = {};
     bool ok = w.size() >= 3;
-    for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirDoubleC(w[k], v[k]) && std::isfinite(v[k]);
+    for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirDecimalC(w[k], v[k]);
     ok = ok && std::fabs(v[0]) <= 90.0 && std::fabs(v[1]) <= 360.0 && std::fabs(v[2]) <= 9000.0;
     if (!ok) lector.fallo();
     latitud = v[0];
@@ -62,14 +63,16 @@ AnioMeteo::AnioMeteo(std::string ruta, bool calendario) : ruta_(std::move(ruta))
     long fecha[3] = {};
     for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirEnteroC(w[k], fecha[k]);
     Linea v{};
-    for (int k = 0; ok && k < 14; ++k)
-      ok = plataforma::convertirDoubleC(w[k], v[std::size_t(k)]) && std::isfinite(v[std::size_t(k)]);
+    for (int k = 0; ok && k < 14; ++k) ok = plataforma::convertirDecimalC(w[k], v[std::size_t(k)]);
     ok = ok && dentroDeRango(v);
     ok = ok && fecha[0] >= 1 && fecha[0] <= 12 && fecha[1] >= 1 && fecha[1] <= kDiasMes[fecha[0] - 1];
     if (!ok) lector.fallo();
     comprobarOrden(lector, fecha, calendario);
     lineas_.push_back(v);
   }
+  // A year ends with its last hour: only blank lines may follow it.
+  while (calendario && lineas() == kHoras && lector.quedan())
+    if (!LectorMeteoTexto::palabras(lector.siguiente()).empty()) lector.fallo("el año ya tiene sus 8760 horas");
 }
 
 void AnioMeteo::comprobarOrden(const LectorMeteoTexto& lector, const long (&fecha)[3], bool calendario) const {

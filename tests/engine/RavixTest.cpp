@@ -525,6 +525,12 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
       {"weather temperature 1e30", {}, "Error en el fichero meteorológico", cincoPalabras,
        {"\n1 1 1 17.00", "\n1 1 1 1e30"}},
       {"weather radiation negative", {}, "línea 3", cincoPalabras, {"\n1 1 1 17.00 9.52 0.0", "\n1 1 1 17.00 9.52 -5"}},
+      {"weather value in hexadecimal", {}, "línea 3", cincoPalabras, {"\n1 1 1 17.00 9.52", "\n1 1 1 0x11 9.52"}},
+      {"weather sun angle 1e30", {}, "línea 3", cincoPalabras, {" 205.2 0.00 90.00 0.00\r\n", " 205.2 0.00 1e30 0.00\r\n"}},
+      {"weather past its year", {}, "línea 8764: el año ya tiene sus 8760 horas", cincoPalabras,
+       {"12 31 24 17.00 5.24 0.0 0.0 0.005789 48.0 4.9 217.7 0.00 90.00 0.00\r\n",
+        "12 31 24 17.00 5.24 0.0 0.0 0.005789 48.0 4.9 217.7 0.00 90.00 0.00\r\n\r\n1 1 1 17.00 9.52 0.0 0.0 0.005789 "
+        "48.0 5.1 205.2 0.00 90.00 0.00\r\n"}},
       {"results word leaves its folder", {}, "La palabra de resultados debe ser un nombre de fichero: \"../../x\"",
        {"NewBDL.inp", "zonaD3.met", "D3", "../../x", "Tablas(Dunar).dat"}},
       {"results word with a separator", {}, "La palabra de resultados", {"NewBDL.inp", "zonaD3.met", "D3", "a\\b",
