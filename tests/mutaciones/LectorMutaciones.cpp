@@ -14,7 +14,11 @@
 
 #include <vtkPolyData.h>
 
+#include "core/FabricaObjetos.h"
 #include "editors/planos/LeerDXF.h"
+#include "hvac/Climatizacion.h"
+#include "hvac/driver/FicherosHVAC.h"
+#include "library/bdLibreria.h"
 #include "platform/Avisos.h"
 
 namespace {
@@ -40,7 +44,24 @@ struct Lector {
   std::function<bool(const std::string& ruta)> leer;
 };
 
+// The HVAC file into the lists of its kind; what it passed over is said on
+// standard output (the file was still read).
+bool leerHVAC(const std::string& ruta, std::uint8_t lista) {
+  FabricaObjetos::vaciar();
+  Climatizacion::registrar();
+  const hvac::LecturaHVAC r = hvac::leerFicheroHVAC(ruta, lista);
+  if (!r.leido) {
+    plataforma::mostrarMensaje(r.error, "Error", plataforma::Icono::Error);
+    return false;
+  }
+  for (const std::string& o : r.omitidos) std::cout << "pasado por alto: " << o << "\n";
+  std::cout << "leído\n";
+  return true;
+}
+
 const Lector kLectores[] = {
+    {"hvac-bd", [](const std::string& ruta) { return leerHVAC(ruta, bdLibreria::kEstandar); }},
+    {"hvac-sistemas", [](const std::string& ruta) { return leerHVAC(ruta, 3); }},
     {"dxf",
      [](const std::string& ruta) {
        LeerDXF r;
