@@ -76,7 +76,7 @@ const HijosElemento* hijosElemento(const std::string& etiqueta) {
       HijosElemento& h = r[d->etiqueta];
       anadirCampos(*d, h);
       h.otros.insert("zona");
-      h.hijos["multiplicador"] = {0, 100};
+      h.hijos["multiplicador"] = {0, 1e6};  // the zone's, in the engine's input
     }
     HijosElemento& demanda = r["DemandaACS"];
     demanda.otros.insert("perfilDiario");
@@ -319,6 +319,14 @@ void leerSistemas(pugi::xml_node contenedor, Entrada& entrada) {
     }
     comprobarCaudal(s.campos, "vVentilacion", donde);
     comprobarCaudal(s.campos, "vRetorno", donde);
+    // The system's own numbers: its multiplier (the zone's for a
+    // single-zone system), supply temperatures (C) and solar share (%).
+    static const std::pair<const char*, std::pair<double, double>> rangos[] = {
+        {"multiplicador", {0, 1e6}},  {"tImpulsion", {-100, 200}}, {"tImpulsionACS", {-100, 200}},
+        {"tImpulsionCal", {-100, 200}}, {"porcentajeES", {0, 100}}};
+    for (const auto& [clave, r] : rangos)
+      if (s.campos.tiene(clave) && !(s.campos.numero(clave) >= r.first && s.campos.numero(clave) <= r.second))
+        abortar(donde + ": el valor de " + clave + " está fuera de su intervalo");
     for (std::size_t u = 0; u < s.unidades.size(); ++u) {
       comprobarElemento(s.unidades[u], donde + ", unidad " + std::to_string(u + 1));
       comprobarCaudal(s.unidades[u].campos, "vVentilacion", donde + ", unidad " + std::to_string(u + 1));

@@ -147,6 +147,7 @@ TEST_F(AbortosTest, UnaEntradaDanadaSePara) {
       {"rendimiento 1e30", valor("renCal", "1e30"), "Sistema 1, equipo 1: el valor de renCal está fuera de su intervalo"},
       {"rendimiento negativo", valor("renCal", "-0.9"), "Sistema 1, equipo 1: el valor de renCal está fuera de su intervalo"},
       {"dato de equipo mal escrito", valor("renCal", "renCa", true), "Sistema 1, equipo 1: tiene un elemento desconocido"},
+      {"multiplicador 1e30", valor("multiplicador", "1e30"), "Sistema 1: el valor de multiplicador está fuera de su intervalo"},
       {"fracción horaria 1e30", valor("fHoraria_7", "1e30"), "Un perfil diario no tiene una fracción horaria válida"},
       {"informe con ruta absoluta", cambiar("escribirInforme(\"", "escribirInforme(\"/tmp/"),
        "El nombre del informe no es el de un fichero de la carpeta de salida"},
