@@ -18,6 +18,7 @@
 #include <vtkRenderer.h>
 #include <vtkTextActor.h>
 
+#include "editors/dialogos/CopiaActor.h"
 #include "editors/escena3d/BCBvtkRenderWindow.h"
 #include "editors/escena3d/Vedificio.h"
 #include "model/building/Edificio.h"
@@ -142,17 +143,20 @@ void TforVentanaVideo::elegirPlanta(QStandardItem& nodo) {
   ObjetoBase* planta = Edificio::dameInstancia()->buscarPorNombre(nombre);
   if (!planta) return;
   vtkRenderer* renderer = Ventana->GetRenderer();
-  for (const poligono* r : registros_)
-    if (r && r->actorSuperficie) renderer->RemoveActor(r->actorSuperficie);
+  if (planta_) renderer->RemoveActor(planta_);
+  planta_ = nullptr;
   registros_.clear();
   objetos_.clear();
   Vedificio* escena = escenaEdificio();
   if (!escena) return;
   escena->restaurarColores();
-  if (const poligono* suyo = escena->buscarPoligono(planta->dameCodigoUnico()); suyo && suyo->actorSuperficie) {
-    renderer->AddActor(suyo->actorSuperficie);
-    suyo->actorSuperficie->GetProperty()->SetColor(1, 1, 1);
-  }
+  // The floor is drawn white by a copy of its own: the view's actor stays
+  // the view's.
+  if (const poligono* suyo = escena->buscarPoligono(planta->dameCodigoUnico()))
+    if ((planta_ = copiarActor(suyo->actorSuperficie, renderer->GetActiveCamera()))) {
+      planta_->GetProperty()->SetColor(1, 1, 1);
+      renderer->AddActor(planta_);
+    }
   for (int i = 0; i < nodo.rowCount(); ++i) {
     QStandardItem* hijo = nodo.child(i);
     ObjetoBase* espacio = hijo ? planta->buscarPorNombre(hijo->text().toStdString()) : nullptr;

@@ -25,6 +25,7 @@ class QTabWidget;
 class QToolButton;
 class QTreeView;
 class Resultados;
+class vtkActor;
 class vtkTextActor;
 struct poligono;
 
@@ -65,4 +66,6 @@ class TforVentanaVideo : public QDialog {
   std::vector<const poligono*> registros_;
   std::vector<ObjetoBase*> objetos_;
   vtkSmartPointer<vtkTextActor> textoHora_;
+  // The picked floor's picture in the form's panel.
+  vtkSmartPointer<vtkActor> planta_;
 };

@@ -17,6 +17,7 @@
 #include "core/Formato.h"
 #include "core/Idioma.h"
 #include "editors/dialogos/ControlesElemento.h"
+#include "editors/dialogos/CopiaActor.h"
 #include "editors/dialogos/VistaParedInterior.h"
 #include "editors/dialogos/VistaVentana.h"
 #include "editors/escena3d/BCBvtkRenderWindow.h"
@@ -82,13 +83,6 @@ QString celda(const QTableWidget& rejilla, int fila, int columna) {
 
 // Column 1 to the left, the numbers to the right.
 Qt::Alignment alineacion(int columna) { return columna == 1 ? Qt::AlignLeft : Qt::AlignRight; }
-
-void anadir(vtkRenderer* r, vtkActor* a) {
-  if (a) r->AddActor(a);
-}
-void quitar(vtkRenderer* r, vtkActor* a) {
-  if (a) r->RemoveActor(a);
-}
 
 }  // namespace
 
@@ -475,36 +469,39 @@ void VistaPared::mostrarElemento(BCBvtkRenderWindow& panel) {
   if (!e) return;
   anadirContexto(panel, *e);
   if (const poligono* p = e->buscarPoligono(elemento_.dameCodigoUnico())) {
-    anadir(panel.GetRenderer(), p->actorSuperficie);
-    anadir(panel.GetRenderer(), p->actorContorno);
+    anadirCopia(panel, p->actorSuperficie);
+    anadirCopia(panel, p->actorContorno);
   }
   panel.GetRenderWindow()->Render();
   situarCamara(panel);
 }
 
+void VistaPared::anadirCopia(BCBvtkRenderWindow& panel, vtkActor* original) {
+  vtkRenderer* r = panel.GetRenderer();
+  if (vtkSmartPointer<vtkActor> copia = copiarActor(original, r->GetActiveCamera())) r->AddActor(copia);
+}
+
 void VistaPared::mostrarHuecos(BCBvtkRenderWindow& panel) {
   Vedificio* e = escena();
+  vtkRenderer* r = e ? panel.GetRenderer() : nullptr;
   for (Ventana* v : ventanas()) {
     v->calcularGeometria();
     if (!e) continue;
-    if (const poligono* p = e->buscarPoligono(v->dameCodigoUnico())) {
-      anadir(panel.GetRenderer(), p->actorSuperficie);
-      anadir(panel.GetRenderer(), p->actorCaraPosterior);
-      anadir(panel.GetRenderer(), p->actorContorno);
-    }
+    if (const poligono* p = e->buscarPoligono(v->dameCodigoUnico()))
+      for (vtkActor* a : {p->actorSuperficie.Get(), p->actorCaraPosterior.Get(), p->actorContorno.Get()})
+        if (vtkSmartPointer<vtkActor> copia = copiarActor(a, r->GetActiveCamera())) {
+          r->AddActor(copia);
+          copiasHuecos_.push_back(copia);
+        }
   }
   if (e) panel.GetRenderWindow()->Render();
 }
 
 void VistaPared::quitarHuecos(BCBvtkRenderWindow& panel) {
-  Vedificio* e = escena();
-  if (!e) return;
-  for (Ventana* v : ventanas())
-    if (const poligono* p = e->buscarPoligono(v->dameCodigoUnico())) {
-      quitar(panel.GetRenderer(), p->actorSuperficie);
-      quitar(panel.GetRenderer(), p->actorCaraPosterior);
-      quitar(panel.GetRenderer(), p->actorContorno);
-    }
+  if (copiasHuecos_.empty()) return;
+  vtkRenderer* r = panel.GetRenderer();
+  for (const auto& a : copiasHuecos_) r->RemoveActor(a);
+  copiasHuecos_.clear();
 }
 
 void VistaPared::situarCamara(BCBvtkRenderWindow& panel) {
@@ -529,9 +526,8 @@ void VistaPared::situarCamara(BCBvtkRenderWindow& panel) {
 }
 
 void VistaPared::anadirContexto(BCBvtkRenderWindow&, Vedificio&) {}
-void VistaPared::quitarContexto(BCBvtkRenderWindow&, Vedificio&) {}
 
 void VistaPared::vaciarVista() {
-  if (Vedificio* e = escena()) quitarContexto(*formulario_->VentanaRep, *e);
+  copiasHuecos_.clear();
   formulario_->VentanaRep->GetRenderer()->RemoveAllViewProps();
 }

@@ -15,14 +15,14 @@
 // marks are cleared); any other close takes back the new windows and gives
 // the edited ones their first values again.  A deletion is final.
 //
-// The preview shows the actors of the 3D view's scene records in the
-// panel's own renderer; they stay the scene's and leave the panel when the
-// dialog closes.
+// The preview draws copies of the 3D view's scene records (CopiaActor.h),
+// so that the view is left as it was whatever the dialog does.
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <QDialog>
+#include <vtkSmartPointer.h>
 
 #include "core/Vista.h"
 #include "editors/dialogos/EncuadrePared.h"
@@ -38,6 +38,7 @@ class QTableWidget;
 class Vedificio;
 class Ventana;
 class VistaPared;
+class vtkActor;
 
 // At most this many openings in one element.
 inline constexpr int kMaximoHuecos = 50;
@@ -133,7 +134,7 @@ class VistaPared : public Vista {
   void deshacerCambios();
 
   // The preview: the element (with what the kind shows around it) and its
-  // windows; quitarHuecos takes the windows' actors out again.
+  // windows; quitarHuecos takes the windows' copies out again.
   void mostrarElemento(BCBvtkRenderWindow& panel);
   void mostrarHuecos(BCBvtkRenderWindow& panel);
   void quitarHuecos(BCBvtkRenderWindow& panel);
@@ -150,7 +151,10 @@ class VistaPared : public Vista {
   virtual void escribirValores();
   // What the kind adds around the element in the preview.
   virtual void anadirContexto(BCBvtkRenderWindow& panel, Vedificio& escena);
-  virtual void quitarContexto(BCBvtkRenderWindow& panel, Vedificio& escena);
+  // A copy of the actor put in the panel (nothing for a null actor); a
+  // follower's copy follows the panel's camera.  Copies of the element and
+  // its context stay until the dialog closes.
+  void anadirCopia(BCBvtkRenderWindow& panel, vtkActor* original);
   virtual std::optional<EncuadrePared> encuadre(const std::vector<Punto3d>& puntos, Vedificio* escena) = 0;
   // The 3D view's scene (null when another one is installed).
   static Vedificio* escena();
@@ -175,7 +179,10 @@ class VistaPared : public Vista {
   void vaciarVista();
 
   int numeroHuecos_ = 0;
+  // The copies of the windows' records in the preview.
+  std::vector<vtkSmartPointer<vtkActor>> copiasHuecos_;
 };
+
 
 // Whether the element's name makes it a space's own ceiling.
 bool esTecho(const std::string& nombre);

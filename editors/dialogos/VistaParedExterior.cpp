@@ -6,8 +6,8 @@
 #include <QLineEdit>
 #include <QTableWidget>
 #include <vtkActor.h>
-#include <vtkCamera.h>
 #include <vtkFollower.h>
+#include <vtkCamera.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
@@ -51,12 +51,7 @@ void TforVentanaParedExterior::FormShow() {
 
 VistaParedExterior::VistaParedExterior(ParedExterior& pared, QWidget* propietario) : VistaPared(pared) {
   formulario_ = new TforVentanaParedExterior(propietario, this);
-}
-
-VistaParedExterior::~VistaParedExterior() {
-  // The base can no longer reach this kind's context when it empties the
-  // preview.
-  if (Vedificio* e = escena()) quitarContexto(*formulario_->VentanaRep, *e);
+  controles::titularConNombre(*formulario_, pared.dameNombre());
 }
 
 void VistaParedExterior::actualizarFormulario() {
@@ -75,25 +70,10 @@ void VistaParedExterior::escribirValores() {
 }
 
 void VistaParedExterior::anadirContexto(BCBvtkRenderWindow& panel, Vedificio& escena) {
-  vtkRenderer* r = panel.GetRenderer();
   for (const auto& p : escena.registros())
-    if ((p->tipo == ParedExterior::TIPO || p->tipo == MuroCubierta::TIPO) && p->actorContorno)
-      r->AddActor(p->actorContorno);
-  for (int i = 0; i < 4; ++i)
-    if (vtkFollower* etiqueta = escena.etiquetaEje(i)) {
-      r->AddActor(etiqueta);
-      etiqueta->SetCamera(r->GetActiveCamera());
-    }
-  if (vtkActor* ejes = escena.actorEjes()) r->AddActor(ejes);
-  ejesPrestados_ = true;
-}
-
-void VistaParedExterior::quitarContexto(BCBvtkRenderWindow&, Vedificio& escena) {
-  if (!ejesPrestados_) return;
-  ejesPrestados_ = false;
-  vtkRenderer* propio = escena.renderer();
-  for (int i = 0; i < 4; ++i)
-    if (vtkFollower* etiqueta = escena.etiquetaEje(i)) etiqueta->SetCamera(propio ? propio->GetActiveCamera() : nullptr);
+    if (p->tipo == ParedExterior::TIPO || p->tipo == MuroCubierta::TIPO) anadirCopia(panel, p->actorContorno);
+  for (int i = 0; i < 4; ++i) anadirCopia(panel, escena.etiquetaEje(i));
+  anadirCopia(panel, escena.actorEjes());
 }
 
 std::optional<EncuadrePared> VistaParedExterior::encuadre(const std::vector<Punto3d>& puntos, Vedificio* escena) {

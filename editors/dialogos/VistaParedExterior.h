@@ -18,7 +18,6 @@ class TforVentanaParedExterior : public TforVentanaPared {
 class VistaParedExterior : public VistaPared {
  public:
   explicit VistaParedExterior(ParedExterior& pared, QWidget* propietario = nullptr);
-  ~VistaParedExterior() override;
 
   // The openings controls shown; the openings caption of the language
   // unless the wall is a ceiling (its name holds "Techo").
@@ -27,14 +26,10 @@ class VistaParedExterior : public VistaPared {
  protected:
   // "Construcción" (marked used) and "Inclinación".
   void escribirValores() override;
-  // The outlines of every exterior wall and roof element of the scene,
-  // and the axes with their labels, which follow the preview's camera
-  // until the dialog closes.
+  // Copies of the outlines of every exterior wall and roof element of the
+  // scene, and of the axes with their labels, which follow the preview's
+  // camera.
   void anadirContexto(BCBvtkRenderWindow& panel, Vedificio& escena) override;
-  void quitarContexto(BCBvtkRenderWindow& panel, Vedificio& escena) override;
   // The normal of the polygon the wall's record shows, when there is one.
   std::optional<EncuadrePared> encuadre(const std::vector<Punto3d>& puntos, Vedificio* escena) override;
-
- private:
-  bool ejesPrestados_ = false;
 };

@@ -1,7 +1,8 @@
 // The main window with the program's 3D view: the commands that would leave
 // the view refuse while singular closures are made, a new project empties
-// the view's state, and the dwelling of examples/ opened shows one record
-// per element of the building, where a click on a wall marks it (drawn).
+// the view's state, the dwelling of examples/ opened shows one record per
+// element of the building, where a click on a wall marks it (drawn), and
+// the view is whole after its wall dialog, accepted or cancelled.
 #include "tests/app/InstalacionVentana.h"
 
 #include <QAction>
@@ -9,15 +10,28 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTreeWidget>
 
 #include <cmath>
 #include <filesystem>
 #include <set>
 
+#include <vtkFollower.h>
+#include <vtkImageData.h>
+#include <vtkNew.h>
+#include <vtkWindowToImageFilter.h>
 #include <vtkPolyData.h>
+#include <vtkPropCollection.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
+#include "editors/DialogosEditor.h"
+#include "editors/dialogos/DialogosElementos.h"
+#include "editors/dialogos/VistaPared.h"
+#include "editors/escena3d/BCBvtkRenderWindow.h"
+#include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
@@ -25,7 +39,11 @@
 #include "editors/vista3d/Vista3D.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/Planta.h"
+#include "library/Hueco.h"
+#include "library/bdHuecos.h"
+#include "model/envelope/ParedExterior.h"
 #include "model/openings/Ventana.h"
+#include "platform/qt/Modal.h"
 #include "tests/editors/Vista3DPrueba.h"
 
 namespace {
@@ -200,6 +218,190 @@ TEST_F(Vista3DTest, LaViviendaAbiertaSeVeYUnClicMarcaUnMuro) {
   editor().pulsar(x, y, true, false);
   editor().soltar(x, y, false);
   EXPECT_EQ(escena.idMarcado(), pared->identificador) << pared->nombreElemento << " at " << x << "," << y;
+}
+
+// The 3D view as the program makes it, with its work plane and the element
+// dialogs registered.
+class DialogoMuroEnVistaTest : public pruebas::InstalacionVentana {
+ protected:
+  void SetUp() override {
+    InstalacionVentana::SetUp();
+    anterioresDialogos = instalarDialogosEditor(&dialogosEditor_);
+    registrarDialogosElementos(dialogosEditor_);
+    Proyecto::instalarEspacioTrabajo(&trabajo);
+  }
+  void TearDown() override {
+    ventana.reset();
+    Proyecto::instalarEspacioTrabajo(nullptr);
+    instalarDialogosEditor(anterioresDialogos);
+    InstalacionVentana::TearDown();
+  }
+  TforVentanaPrincipal& abrirVivienda() {
+    for (const char* f : {"fdefault", "defectos.inp", "Codigos.ini", "COF.LIB", "BDCatalogo.bdc"})
+      fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / f, tmp.ruta() / "Libreria" / f,
+                    fs::copy_options::overwrite_existing);
+    fs::create_directories(tmp.ruta() / "Proyectos");
+    otras = ventanas.todas();
+    otras.vista3D = &vista3D;
+    ventana = std::make_unique<TforVentanaPrincipal>(TforVentanaPrincipal::Servicios{otras, nullptr, &codigos});
+    ventana->esperaImagenInicio = 0;
+    ventana->mostrarModal = [](QDialog&) {};
+    EXPECT_TRUE(ventana->FormCreate());
+    const std::string ruta = (tmp.ruta() / "Proyectos" / "vivienda.CTE").string();
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.CTE", ruta);
+    ventana->resize(1000, 750);
+    ventana->show();
+    ventana->cargarProyecto(ruta);
+    ventana->btn3DClick();
+    QApplication::processEvents();
+    avisos.olvidar();
+    return *ventana;
+  }
+  Editor3D& editor() { return vista3D.formulario()->editor(); }
+  Vedificio& escena() { return vista3D.formulario()->escena(); }
+  // What the panel shows, drawn now (as the render window reads it back).
+  static QImage dibujado(BCBvtkRenderWindow& panel) {
+    vtkRenderWindow* ventana = panel.GetRenderWindow();
+    ventana->Render();
+    vtkNew<vtkWindowToImageFilter> captura;
+    captura->SetInput(ventana);
+    captura->ReadFrontBufferOff();
+    captura->Update();
+    vtkImageData* datos = captura->GetOutput();
+    int dimensiones[3];
+    datos->GetDimensions(dimensiones);
+    QImage imagen(dimensiones[0], dimensiones[1], QImage::Format_RGB32);
+    const int componentes = datos->GetNumberOfScalarComponents();
+    for (int y = 0; y < dimensiones[1]; ++y)
+      for (int x = 0; x < dimensiones[0]; ++x) {
+        auto* p = static_cast<unsigned char*>(datos->GetScalarPointer(x, y, 0));
+        imagen.setPixel(x, dimensiones[1] - 1 - y, qRgb(p[0], p[1 % componentes], p[2 % componentes]));
+      }
+    return imagen;
+  }
+  // Pixels of another colour than the picture's corner (its background).
+  static int dibujados(const QImage& imagen) {
+    if (imagen.isNull()) return 0;
+    const QRgb fondo = imagen.pixel(0, 0);
+    int n = 0;
+    for (int y = 0; y < imagen.height(); ++y)
+      for (int x = 0; x < imagen.width(); ++x)
+        if (imagen.pixel(x, y) != fondo) ++n;
+    return n;
+  }
+  // The view's props.
+  static std::set<vtkProp*> props(vtkRenderer* r) {
+    std::set<vtkProp*> s;
+    vtkPropCollection* c = r->GetViewProps();
+    c->InitTraversal();
+    while (vtkProp* p = c->GetNextProp()) s.insert(p);
+    return s;
+  }
+
+  EspacioTrabajo trabajo;
+  DialogosEditor dialogosEditor_;
+  DialogosEditor* anterioresDialogos = nullptr;
+  EdicionConDialogos edicion;
+  VentanasEditores otras;
+  Vista3D vista3D{&trabajo, &edicion};
+  formularios::Mostrador anteriorMostrador;
+};
+
+// The wall dialog of a wall with a window, opened from the element tree:
+// another window type chosen, "Cambiar hueco", then "Aceptar" or
+// "Cancelar".  Its preview draws the wall, and the main view keeps every
+// actor it had (the work plane, the axes and their labels, the walls), its
+// labels follow its camera, and it still draws the building and follows a
+// change of view.
+TEST_F(DialogoMuroEnVistaTest, LaVistaQuedaEnteraTrasElDialogoDelMuro) {
+  REQUIERE_PANTALLA();
+  abrirVivienda();
+  bdHuecos* tipos = bdHuecos::dameInstancia(bdLibreria::kPrograma);
+  tipos->anadirHijo(new Hueco("Otra ventana"));
+  Edificio* edificio = Edificio::dameInstancia();
+  ParedExterior* muro = nullptr;
+  for (int i = 0; i < edificio->dameNumeroHijos() && !muro; ++i)
+    if (auto* p = dynamic_cast<Contenedor*>(edificio->dameHijo(i)))
+      for (int j = 0; j < p->dameNumeroHijos() && !muro; ++j)
+        if (auto* e = dynamic_cast<Contenedor*>(p->dameHijo(j)))
+          for (int k = 0; k < e->dameNumeroHijos() && !muro; ++k)
+            if (auto* m = dynamic_cast<ParedExterior*>(e->dameHijo(k)); m && m->dameNumeroHijos() > 0) muro = m;
+  ASSERT_NE(muro, nullptr);
+  auto* hueco = dynamic_cast<Ventana*>(muro->dameHijo(0));
+  ASSERT_NE(hueco, nullptr);
+
+  BCBvtkRenderWindow& panel = *vista3D.formulario()->findChild<BCBvtkRenderWindow*>("VentanaVisualizacion");
+  vtkRenderer* principal = escena().renderer();
+  ASSERT_NE(trabajo.actorPlano(), nullptr);
+  editor().btnArbolClick();
+  TforVentanaArbol& arbol = *vista3D.formulario()->arbol();
+  const QList<QTreeWidgetItem*> nodos =
+      arbol.tvGeometria->findItems(QString::fromStdString(muro->dameNombre()), Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_EQ(nodos.size(), 1);
+
+  for (const bool aceptar : {true, false}) {
+    SCOPED_TRACE(aceptar ? "Aceptar" : "Cancelar");
+    editor().PVSurClick();
+    const std::set<vtkProp*> antes = props(principal);
+    const int dibujoAntes = dibujados(dibujado(panel));
+    ASSERT_GT(dibujoAntes, 1000);
+    ASSERT_TRUE(antes.count(trabajo.actorPlano()));
+    ASSERT_TRUE(antes.count(escena().actorEjes()));
+    const poligono* registroHueco = escena().buscarPoligono(hueco->dameCodigoUnico());
+    ASSERT_NE(registroHueco, nullptr);
+
+    // Another window type than the window's.
+    std::string tipoAntes;
+    hueco->dameAtributoTexto("Hueco", tipoAntes);
+    const std::string otro = tipoAntes == "Otra ventana" ? "Doble bajo emisivo" : "Otra ventana";
+    int previa = 0;
+    anteriorMostrador = formularios::instalarMostrador([&](QDialog& d) {
+      auto* f = dynamic_cast<TforVentanaPared*>(&d);
+      if (!f) return static_cast<int>(QDialog::Rejected);
+      d.show();
+      QApplication::processEvents();
+      previa = dibujados(dibujado(*f->VentanaRep));
+      f->sgHuecos->setCurrentCell(1, 1);
+      f->cbHuecos->setCurrentIndex(f->cbHuecos->findText(QString::fromStdString(otro)));
+      f->btnCambiar->click();
+      QApplication::processEvents();
+      (aceptar ? f->btnAceptar : f->btnCancelar)->click();
+      d.hide();
+      return d.result();
+    });
+    arbol.tvGeometria->setCurrentItem(nodos.front());
+    const std::optional<EntradaMenu> menu = arbol.PopupMenu2Popup();
+    ASSERT_TRUE(menu);
+    const EntradaMenu* editar = menu->buscar("Editar");
+    ASSERT_NE(editar, nullptr);
+    editor().ejecutar(*editar);
+    formularios::instalarMostrador(anteriorMostrador);
+    QApplication::processEvents();
+    EXPECT_GT(previa, 100) << "the preview draws the wall";
+    std::string tipo;
+    hueco->dameAtributoTexto("Hueco", tipo);
+    EXPECT_EQ(tipo, aceptar ? otro : tipoAntes);
+
+    // Every actor the view had is still there but the changed window's,
+    // which is drawn anew.
+    const std::set<vtkProp*> despues = props(principal);
+    const poligono* nuevo = escena().buscarPoligono(hueco->dameCodigoUnico());
+    ASSERT_NE(nuevo, nullptr);
+    for (vtkProp* p : antes) {
+      if (escena().codigoDeActor(p) != hueco->dameCodigoUnico()) {
+        EXPECT_TRUE(despues.count(p));
+      }
+    }
+    EXPECT_EQ(despues.size(), antes.size());
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(escena().etiquetaEje(i)->GetCamera(), principal->GetActiveCamera());
+    // It draws as before, and another view draws something else.
+    const QImage sur = dibujado(panel);
+    EXPECT_GT(dibujados(sur), dibujoAntes * 9 / 10);
+    editor().PVNorteClick();
+    const QImage norte = dibujado(panel);
+    EXPECT_GT(dibujados(norte), 1000);
+    EXPECT_NE(norte, sur);
+  }
 }
 
 }  // namespace

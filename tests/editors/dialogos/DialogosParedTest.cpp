@@ -25,6 +25,9 @@
 #include <vtkCamera.h>
 #include <vtkFollower.h>
 #include <vtkNew.h>
+#include <vtkProperty.h>
+#include <vtkPropCollection.h>
+#include <vtkActorCollection.h>
 #include <vtkRenderer.h>
 
 #include "core/Cambios.h"
@@ -506,10 +509,44 @@ TEST_F(DialogosParedTest, VentanasQuitadasSinRegistrosEnLaEscena) {
   for (int c : codigos) EXPECT_FALSE(grabada.muestra(c)) << c;
 }
 
-// The preview builds when the dialog shows, on the panel the dialog holds.
-TEST_F(DialogosParedTest, LaVistaPreviaMuestraLosActoresDeLaEscena) {
+// The preview builds when the dialog shows, on the panel the dialog holds,
+// out of copies: actors of its own with the records' geometry and colours,
+// never an actor of the 3D view, whose axis labels keep following the
+// view's camera.
+TEST_F(DialogosParedTest, LaVistaPreviaDibujaCopiasDeLaEscena) {
   REQUIERE_PANTALLA();
   auto actores = [&](ObjetoBase& o) { return escena.buscarPoligono(o.dameCodigoUnico()); };
+  auto igual = [](vtkActor* a, vtkActor* b) {
+    double ca[6], cb[6], ka[3], kb[3];
+    a->GetBounds(ca);
+    b->GetBounds(cb);
+    a->GetProperty()->GetColor(ka);
+    b->GetProperty()->GetColor(kb);
+    for (int i = 0; i < 6; ++i)
+      if (std::abs(ca[i] - cb[i]) > 1e-9) return false;
+    return ka[0] == kb[0] && ka[1] == kb[1] && ka[2] == kb[2] &&
+           a->GetProperty()->GetOpacity() == b->GetProperty()->GetOpacity();
+  };
+  // How many actors of the preview copy the original (none is it).
+  auto copias = [&](vtkRenderer* previa, vtkActor* original) {
+    int n = 0;
+    vtkActorCollection* todos = previa->GetActors();
+    todos->InitTraversal();
+    while (vtkActor* a = todos->GetNextActor()) {
+      EXPECT_NE(a, original);
+      if (igual(a, original)) ++n;
+    }
+    return n;
+  };
+  auto ningunoDeLaEscena = [&](vtkRenderer* previa) {
+    vtkPropCollection* props = previa->GetViewProps();
+    props->InitTraversal();
+    while (vtkProp* p = props->GetNextProp()) {
+      EXPECT_EQ(escena.codigoDeActor(p), 0);
+      EXPECT_NE(p, escena.actorEjes());
+      for (int i = 0; i < 4; ++i) EXPECT_NE(p, escena.etiquetaEje(i));
+    }
+  };
   const poligono* muroW = actores(*w);
   const poligono* v1 = actores(*ventana);
   const poligono* otroMuro = actores(*s2->buscarPorNombre("S2_E1"));
@@ -520,15 +557,34 @@ TEST_F(DialogosParedTest, LaVistaPreviaMuestraLosActoresDeLaEscena) {
     usuario = [&](QDialog& d) {
       d.show();
       previa = vista.formulario()->VentanaRep->GetRenderer();
+      ningunoDeLaEscena(previa);
       for (vtkActor* a : {muroW->actorSuperficie.Get(), muroW->actorContorno.Get(), v1->actorSuperficie.Get(),
-                          v1->actorCaraPosterior.Get(), v1->actorContorno.Get(), otroMuro->actorContorno.Get()})
-        EXPECT_TRUE(previa->HasViewProp(a));
-      EXPECT_FALSE(previa->HasViewProp(otroMuro->actorSuperficie));
-      EXPECT_TRUE(previa->HasViewProp(escena.actorEjes()));
-      EXPECT_EQ(escena.etiquetaEje(0)->GetCamera(), previa->GetActiveCamera());
-      // An added opening shows at once.
+                          v1->actorCaraPosterior.Get(), v1->actorContorno.Get(), otroMuro->actorContorno.Get(),
+                          escena.actorEjes()})
+        EXPECT_GE(copias(previa, a), 1);
+      EXPECT_EQ(copias(previa, otroMuro->actorSuperficie), 0);
+      // The labels' copies follow the preview's camera; the view's own
+      // labels keep the view's.
+      int etiquetas = 0;
+      vtkActorCollection* todos = previa->GetActors();
+      todos->InitTraversal();
+      while (vtkActor* a = todos->GetNextActor())
+        if (auto* f = vtkFollower::SafeDownCast(a)) {
+          ++etiquetas;
+          EXPECT_EQ(f->GetCamera(), previa->GetActiveCamera());
+        }
+      EXPECT_EQ(etiquetas, 4);
+      EXPECT_EQ(escena.etiquetaEje(0)->GetCamera(), renderer->GetActiveCamera());
+      // An added opening shows at once, and a changed one is drawn anew.
       anadir(*vista.formulario(), {"H2", "2", "0.5", "1", "0.8", "0.1"});
-      EXPECT_TRUE(previa->HasViewProp(actores(*w->dameHijo(1))->actorContorno));
+      EXPECT_GE(copias(previa, actores(*w->dameHijo(1))->actorContorno), 1);
+      const int antes = previa->GetActors()->GetNumberOfItems();
+      elegirFila(*vista.formulario(), 2);
+      vista.formulario()->edX->setText("3");
+      vista.formulario()->btnCambiar->click();
+      EXPECT_EQ(previa->GetActors()->GetNumberOfItems(), antes);
+      EXPECT_GE(copias(previa, actores(*w->dameHijo(1))->actorContorno), 1);
+      ningunoDeLaEscena(previa);
       d.hide();
     };
     vista.mostrar();
@@ -544,11 +600,12 @@ TEST_F(DialogosParedTest, LaVistaPreviaMuestraLosActoresDeLaEscena) {
     const poligono* cubierta = actores(*r1);
     const poligono* hueco = actores(*r1->dameHijo(0));
     ASSERT_TRUE(cubierta && hueco);
+    ningunoDeLaEscena(previa);
     for (vtkActor* a : {cubierta->actorSuperficie.Get(), cubierta->actorContorno.Get(), hueco->actorSuperficie.Get(),
                         hueco->actorCaraPosterior.Get(), hueco->actorContorno.Get()})
-      EXPECT_TRUE(previa->HasViewProp(a));
+      EXPECT_GE(copias(previa, a), 1);
     // The roof is previewed alone.
-    EXPECT_FALSE(previa->HasViewProp(muroW->actorContorno));
+    EXPECT_EQ(copias(previa, muroW->actorContorno), 0);
     d.hide();
   };
   vista.mostrar();

@@ -71,19 +71,33 @@ TEST_F(VentanaVideoTest, LaPlantaElegidaConSusEspacios) {
   EXPECT_EQ(f.objetos().size(), 2u);
   EXPECT_EQ(f.registros()[0]->identificador, s1->dameCodigoUnico());
   EXPECT_EQ(f.registros()[1]->identificador, s2->dameCodigoUnico());
-  EXPECT_TRUE(enVista(vista, actorDe(p1)));
-  EXPECT_TRUE(blanco(actorDe(p1)));
+  // The floor is drawn white by an actor of the form's own, with the
+  // floor's geometry; the 3D view's actor is neither borrowed nor
+  // recoloured.
+  auto soloPlanta = [&](ObjetoBase* planta) {
+    ASSERT_EQ(vista->GetActors()->GetNumberOfItems(), 1);
+    auto* propio = vtkActor::SafeDownCast(vista->GetActors()->GetItemAsObject(0));
+    ASSERT_NE(propio, nullptr);
+    EXPECT_NE(propio, actorDe(planta));
+    EXPECT_TRUE(blanco(propio));
+    EXPECT_FALSE(blanco(actorDe(planta)));
+    double suya[6], copia[6];
+    actorDe(planta)->GetBounds(suya);
+    propio->GetBounds(copia);
+    for (int i = 0; i < 6; ++i) EXPECT_DOUBLE_EQ(copia[i], suya[i]) << i;
+  };
+  soloPlanta(p1);
 
   // A floor the building lacks leaves everything as it was.
   f.ArbolClick(indice(f, {0, 2}));
   EXPECT_EQ(f.registros().size(), 2u);
 
-  // Another floor: the lists replaced, the first floor's element stays.
+  // Another floor: the lists and the picture replaced.
   f.ArbolClick(indice(f, {0, 1}));
   ASSERT_EQ(f.registros().size(), 1u);
   EXPECT_EQ(f.registros()[0]->identificador, s3->dameCodigoUnico());
-  EXPECT_TRUE(enVista(vista, actorDe(p1)));
-  EXPECT_TRUE(blanco(actorDe(p2)));
+  soloPlanta(p2);
+  EXPECT_FALSE(enVista(vista, actorDe(p1)));
 
   f.reject();
   EXPECT_FALSE(blanco(actorDe(p1)));
