@@ -272,6 +272,11 @@ void TforVentanaPrincipal::crearPanel() {
 
   areaMdi = new QMdiArea(divisor);
   areaMdi->setObjectName("areaMdi");
+  // Each child window keeps the state it is shown in: a maximised one stays
+  // maximised when another is shown or activated over it.  (The work area's
+  // default gives the one before its normal size back, which leaves it loose
+  // and overlapping the others once the one on top closes.)
+  areaMdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   divisor->addWidget(Panel1);
   divisor->addWidget(areaMdi);
   divisor->handle(1)->setObjectName("Splitter1");
