@@ -95,6 +95,11 @@ std::string ponerElegido(ObjetoBase& elemento, const std::string& atributo, cons
 
 std::string escrito(const QLineEdit& edicion) { return edicion.text().toStdString(); }
 
+void titularConNombre(QWidget& dialogo, const std::string& nombre) {
+  const QString titulo = dialogo.windowTitle().trimmed();
+  dialogo.setWindowTitle(nombre.empty() ? titulo : titulo + " - " + QString::fromStdString(nombre));
+}
+
 void mostrarImagen(QLabel& imagen, const std::string& fichero) {
   const QString ruta = QString::fromStdString(Directorios::dameInstancia()->dameRutaLibreria(fichero));
   QPixmap dibujo;

@@ -63,6 +63,9 @@ std::string escrito(const QLineEdit& edicion);
 // The control keeps the name shown in its property "fichero" (empty for
 // none).
 void mostrarImagen(QLabel& imagen, const std::string& fichero);
+// The dialog's caption followed by " - " and the element's name (the
+// caption alone for an element without one).
+void titularConNombre(QWidget& dialogo, const std::string& nombre);
 void quitarImagen(QLabel& imagen);
 
 // The "Aceptar" of a property dialog: the presenter takes the form; false

@@ -169,7 +169,7 @@ TforVentanaEspacio::TforVentanaEspacio(QWidget* propietario, Vista* vista) : QDi
   auto* radiacion = new QVBoxLayout(gbRedistribucion);
   for (QRadioButton* r : {rbPrefijada, rbAproximada, rbCalculada}) radiacion->addWidget(r);
 
-  gbCondiciones = grupo(p, "gbCondiciones", "Condiciones higrométicas interiores ");
+  gbCondiciones = grupo(p, "gbCondiciones", "Condiciones higrométricas interiores");
   rbClaseHigro = opcion(gbCondiciones, "rbClaseHigro", "Clase de higrometría");
   rbRitmo = opcion(gbCondiciones, "rbRitmo", "Ritmo de producción de humedad interior");
   rbHumedad = opcion(gbCondiciones, "rbHumedad", "Humedad relativa interior constante ");
@@ -279,7 +279,9 @@ void TforVentanaEspacio::btnAceptarClick() {
 // --- The presenter ---------------------------------------------------------------------
 
 VistaEspacio::VistaEspacio(Espacio& espacio, QWidget* propietario)
-    : VistaElemento(espacio, propietario), tipoEdificio_(tipoEdificio()) {}
+    : VistaElemento(espacio, propietario), tipoEdificio_(tipoEdificio()) {
+  controles::titularConNombre(*formulario_, espacio.dameNombre());
+}
 
 void VistaEspacio::rellenar() {
   TforVentanaEspacio& f = *formulario_;

@@ -9,6 +9,7 @@
 
 #include "core/Idioma.h"
 #include "core/Version.h"
+#include "editors/dialogos/ControlesElemento.h"
 #include "editors/escena3d/BCBvtkRenderWindow.h"
 
 TforVentanaMuroCubierta::TforVentanaMuroCubierta(QWidget* propietario, VistaPared* v)
@@ -24,6 +25,7 @@ TforVentanaMuroCubierta::TforVentanaMuroCubierta(QWidget* propietario, VistaPare
 
 VistaMuroCubierta::VistaMuroCubierta(MuroCubierta& cubierta, QWidget* propietario) : VistaPared(cubierta) {
   formulario_ = new TforVentanaMuroCubierta(propietario, this);
+  controles::titularConNombre(*formulario_, cubierta.dameNombre());
 }
 
 void VistaMuroCubierta::actualizarFormulario() {

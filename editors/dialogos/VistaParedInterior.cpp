@@ -1,5 +1,7 @@
 #include "editors/dialogos/VistaParedInterior.h"
 
+#include <cmath>
+
 #include <QComboBox>
 #include <QFrame>
 #include <QGridLayout>
@@ -40,6 +42,21 @@ std::string imagenContactoTerreno(unsigned char idioma) {
   if (idioma == Idioma::kEspanol) return "solEnt1.jpg";
   if (idioma == Idioma::kIngles) return "solEntIngles.jpg";
   return {};
+}
+
+bool esSueloTerreno(ParedContactoTerreno& elemento) {
+  if (controles::texto(elemento, "Origen") == "SUELO") return true;
+  float inclinacion = 90;
+  elemento.dameAtributoReal("Inclinación", inclinacion);
+  return std::fabs(inclinacion) < 1 || std::fabs(inclinacion - 180) < 1;
+}
+
+std::string tituloSueloTerreno(unsigned char idioma) {
+  return idioma == Idioma::kIngles ? "Slab on ground" : "Suelo en contacto con el terreno";
+}
+
+std::string imagenSueloTerreno(unsigned char idioma) {
+  return idioma == Idioma::kIngles ? "sueloTerrenoIngles.jpg" : "sueloTerreno.jpg";
 }
 
 std::vector<std::string> nombresConstrucciones() {
@@ -166,6 +183,13 @@ bool VistaParedInterior::aceptar() {
 
 // --- Ground contact --------------------------------------------------------------------
 
+VistaParedContactoTerreno::VistaParedContactoTerreno(ParedContactoTerreno& pared, QWidget* propietario)
+    : VistaElemento(pared, propietario) {
+  if (esSueloTerreno(pared))
+    formulario_->setWindowTitle(q(tituloSueloTerreno(Idioma::dameInstancia()->dameIdioma())));
+  controles::titularConNombre(*formulario_, pared.dameNombre());
+}
+
 void VistaParedContactoTerreno::rellenar() {
   controles::rellenarLista(*formulario_->cbCerramiento, nombresConstrucciones(),
                            controles::texto(elemento_, "Construcción"), controles::estado(elemento_, "Construcción"));
@@ -173,7 +197,8 @@ void VistaParedContactoTerreno::rellenar() {
                            controles::texto(elemento_, "TipoParamento"), controles::estado(elemento_, "TipoParamento"));
   formulario_->edProfundidad->setText(
       q(Formato::decimales(Formato::numero(controles::texto(elemento_, "Profundidad")), 2)));
-  const std::string imagen = imagenContactoTerreno(Idioma::dameInstancia()->dameIdioma());
+  const unsigned char idioma = Idioma::dameInstancia()->dameIdioma();
+  const std::string imagen = esSueloTerreno(elemento_) ? imagenSueloTerreno(idioma) : imagenContactoTerreno(idioma);
   if (!imagen.empty()) controles::mostrarImagen(*formulario_->imgTipo, imagen);
 }
 

@@ -63,7 +63,9 @@ class TforVentanaParedContactoTerreno : public TforDisenoPared {
 class VistaParedInterior : public VistaElemento<ParedInterior, TforVentanaParedInterior> {
  public:
   explicit VistaParedInterior(ParedInterior& pared, QWidget* propietario = nullptr)
-      : VistaElemento(pared, propietario) {}
+      : VistaElemento(pared, propietario) {
+    controles::titularConNombre(*formulario_, pared.dameNombre());
+  }
 
   void rellenar() override;
   // "Construcción" (the construction of that name marked used),
@@ -75,8 +77,8 @@ class VistaParedInterior : public VistaElemento<ParedInterior, TforVentanaParedI
 
 class VistaParedContactoTerreno : public VistaElemento<ParedContactoTerreno, TforVentanaParedContactoTerreno> {
  public:
-  explicit VistaParedContactoTerreno(ParedContactoTerreno& pared, QWidget* propietario = nullptr)
-      : VistaElemento(pared, propietario) {}
+  // A floor on the ground is called so, and pictured as a slab.
+  explicit VistaParedContactoTerreno(ParedContactoTerreno& pared, QWidget* propietario = nullptr);
 
   // The construction, the (hidden) kind, the depth as "0.00" and the
   // picture of the language.
@@ -85,6 +87,14 @@ class VistaParedContactoTerreno : public VistaElemento<ParedContactoTerreno, Tfo
   // when the wall refused it.
   bool aceptar() override;
 };
+
+// Whether the element in contact with the ground is a floor: generated as
+// one ("Origen" "SUELO") or lying flat.
+bool esSueloTerreno(ParedContactoTerreno& elemento);
+// The caption and picture of the ground-contact dialog for a floor, by
+// language.
+std::string tituloSueloTerreno(unsigned char idioma);
+std::string imagenSueloTerreno(unsigned char idioma);
 
 // The project's construction names, in list order.
 std::vector<std::string> nombresConstrucciones();

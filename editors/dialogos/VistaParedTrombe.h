@@ -51,7 +51,9 @@ class TforVentanaParedTrombe : public QDialog {
 class VistaParedTrombe : public VistaElemento<ParedTrombe, TforVentanaParedTrombe> {
  public:
   explicit VistaParedTrombe(ParedTrombe& pared, QWidget* propietario = nullptr)
-      : VistaElemento(pared, propietario) {}
+      : VistaElemento(pared, propietario) {
+    controles::titularConNombre(*formulario_, pared.dameNombre());
+  }
 
   // Fills and shows the form; closed without a good "Aceptar", the wall
   // gets back what it held.

@@ -1,7 +1,10 @@
 #include "editors/vista3d/TforVentanaArbol.h"
 
+#include <algorithm>
+
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -18,6 +21,16 @@
 #include "platform/qt/Fichas.h"
 
 namespace {
+
+// The window's first width: its caption shows whole.
+constexpr int kAnchoArbol = 260;
+
+// The tree, which tells what its names need across.
+class ArbolNombres : public QTreeWidget {
+ public:
+  using QTreeWidget::QTreeWidget;
+  int anchoColumna() const { return sizeHintForColumn(0); }
+};
 
 constexpr int kCodigo = Qt::UserRole;
 constexpr int kImagen = Qt::UserRole + 1;
@@ -96,8 +109,9 @@ TforVentanaArbol::TforVentanaArbol(Editor3D& editor, QWidget* padre) : QWidget(p
   setObjectName("forVentanaArbol");
   setWindowTitle("Elementos del Edificio");
   setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
-  setGeometry(484, 182, 175, 540);
-  tvGeometria = new QTreeWidget(this);
+  // Wide enough for its caption; llenarArbol widens it for long names.
+  setGeometry(484, 182, kAnchoArbol, 540);
+  tvGeometria = new ArbolNombres(this);
   tvGeometria->setObjectName("tvGeometria");
   tvGeometria->setHeaderHidden(true);
   tvGeometria->setMinimumHeight(20);
@@ -154,6 +168,15 @@ void TforVentanaArbol::llenarArbol() {
   };
   anadir(nullptr, arbolEdificio());
   tvGeometria->expandAll();
+  // The longest name shows whole, up to twice the first width.
+  const int contenido = anchoNombres() + 2 * tvGeometria->frameWidth() +
+                        tvGeometria->verticalScrollBar()->sizeHint().width() + 16;
+  const int ancho = std::clamp(contenido, kAnchoArbol, 2 * kAnchoArbol);
+  if (width() < ancho) resize(ancho, height());
+}
+
+int TforVentanaArbol::anchoNombres() const {
+  return static_cast<const ArbolNombres*>(tvGeometria)->anchoColumna();
 }
 
 void TforVentanaArbol::tvGeometriaClick() {
@@ -189,10 +212,25 @@ std::optional<EntradaMenu> TforVentanaArbol::PopupMenu2Popup() {
   return std::nullopt;
 }
 
+std::vector<EntradaMenu> entradasMenuArbol(const EntradaMenu& cabeza) {
+  if (cabeza.hijos.empty()) return {cabeza};
+  EntradaMenu titulo;
+  titulo.texto = cabeza.texto;
+  titulo.imagen = cabeza.imagen;
+  titulo.codigo = cabeza.codigo;
+  titulo.habilitada = false;
+  std::vector<EntradaMenu> entradas{titulo};
+  entradas.insert(entradas.end(), cabeza.hijos.begin(), cabeza.hijos.end());
+  return entradas;
+}
+
 void TforVentanaArbol::mostrarMenu() {
   const std::optional<EntradaMenu> cabeza = PopupMenu2Popup();
   if (!cabeza) return;
-  const std::vector<EntradaMenu> menu{*cabeza};
+  const std::vector<EntradaMenu> menu = entradasMenuArbol(*cabeza);
+  // The commands show at once, so the element is marked now (a head alone
+  // marks it when chosen).
+  if (!cabeza->hijos.empty()) editor_.ejecutar(*cabeza);
   auto marcar = [this](const EntradaMenu& e) { editor_.ejecutar(e); };
   if (const EntradaMenu* elegida = elegirEnMenu(this, menu, marcar)) {
     const EntradaMenu copia = *elegida;

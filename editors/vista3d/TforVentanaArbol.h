@@ -37,6 +37,11 @@ struct NodoArbol {
 // Remotos" (8) with the building shades and the fixed shades (11).
 NodoArbol arbolEdificio();
 
+// The entries of the tree's menu for the element's head entry: its commands
+// at once, under its name (greyed); a head without commands alone, as it
+// is (choosing it marks the element).
+std::vector<EntradaMenu> entradasMenuArbol(const EntradaMenu& cabeza);
+
 class TforVentanaArbol : public QWidget {
   Q_OBJECT
  public:
@@ -50,7 +55,8 @@ class TforVentanaArbol : public QWidget {
   // has no scene record is corrupt: it leaves its space and the tree, with
   // a message.
   std::optional<EntradaMenu> PopupMenu2Popup();
-  // The menu shown at the pointer and the entry chosen run.
+  // The menu shown at the pointer and the entry chosen run; the element is
+  // marked as its commands show.
   void mostrarMenu();
   // The pictures of the nodes, by index.
   static QIcon icono(int imagen);
@@ -62,5 +68,7 @@ class TforVentanaArbol : public QWidget {
   void closeEvent(QCloseEvent* e) override;
 
  private:
+  // What the tree's names need across, each at its depth with its picture.
+  int anchoNombres() const;
   Editor3D& editor_;
 };

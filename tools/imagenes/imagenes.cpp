@@ -195,6 +195,26 @@ QImage contactoTerreno(const QString& profundidad, const QString& terreno) {
   return img;
 }
 
+// A floor slab on the ground in section: the ground hatched under the
+// outside level, the room over the slab laid at its depth below it.
+QImage sueloTerreno(const QString& profundidad, const QString& terreno) {
+  QImage img = lienzo(259, 153);
+  QPainter p(&img);
+  p.setRenderHint(QPainter::Antialiasing);
+  p.fillRect(QRectF(0, 40, 259, 113), kTierra);
+  p.setPen(QPen(QColor(0x8a, 0x6d, 0x45), 1));
+  for (int x = -150; x < 259; x += 12) p.drawLine(QPointF(x, 153), QPointF(x + 113, 40));
+  // The slab over the whole width, its top at the depth given.
+  p.fillRect(QRectF(0, 40, 259, 60), Qt::white);
+  p.fillRect(QRectF(0, 100, 259, 12), kMuro);
+  p.setPen(QPen(kTinta, 1));
+  p.drawLine(QPointF(0, 40), QPointF(259, 40));
+  p.drawLine(QPointF(0, 100), QPointF(259, 100));
+  texto(p, QPointF(6, 34), terreno);
+  cota(p, QPointF(215, 40), QPointF(215, 100), profundidad, QPointF(128, 74));
+  return img;
+}
+
 // A Trombe wall in section: the glazing outside, the air gap, the massive
 // wall and the room; the air enters the gap at the bottom from one side
 // and leaves it at the top towards the other (dentro: the room, fuera:
@@ -555,6 +575,8 @@ int main(int argc, char** argv) {
   bien &= cerramiento(true).save(carpeta + "tecEnt1.jpg", "JPG", 90);
   bien &= contactoTerreno("Profundidad", "Terreno").save(carpeta + "solEnt1.jpg", "JPG", 90);
   bien &= contactoTerreno("Depth", "Ground").save(carpeta + "solEntIngles.jpg", "JPG", 90);
+  bien &= sueloTerreno("Profundidad", "Terreno").save(carpeta + "sueloTerreno.jpg", "JPG", 90);
+  bien &= sueloTerreno("Depth", "Ground").save(carpeta + "sueloTerrenoIngles.jpg", "JPG", 90);
   bien &= trombe(true, true).save(carpeta + "den-den.jpg", "JPG", 90);
   bien &= trombe(true, false).save(carpeta + "den-fue.jpg", "JPG", 90);
   bien &= trombe(false, true).save(carpeta + "fue-den.jpg", "JPG", 90);

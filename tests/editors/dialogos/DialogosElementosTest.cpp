@@ -51,7 +51,8 @@ namespace fs = std::filesystem;
 // vatro_imagenes.
 const char* const kImagenes[] = {"Horizontal.jpg", "Vertical.jpg", "solEnt1.jpg",        "solEntIngles.jpg",
                                  "den-den.jpg",    "den-fue.jpg",  "fue-den.jpg",        "fue-fue.jpg",
-                                 "EspacioTrabajo.jpg", "EspacioTrabajoChile.jpg"};
+                                 "EspacioTrabajo.jpg", "EspacioTrabajoChile.jpg", "sueloTerreno.jpg",
+                                 "sueloTerrenoIngles.jpg"};
 
 // The building of the 3D tests, with a Trombe wall in S1 and a second
 // window V2 in S2; the project library holds the constructions "Muro1" and
@@ -140,11 +141,11 @@ TEST_F(DialogosElementosTest, TitulosPorIdioma) {
   };
   const Caso casos[] = {
       {Idioma::kEspanol, "Pared interior", "Comp. Cerramiento", "Aceptar", "Pared en contacto terreno",
-       "Profundidad", "Pared trombe ", "Hueco - V1", "Propiedades del Hueco", "Dispositivos basados en Lamas", true},
+       "Profundidad", "Pared trombe", "Hueco - V1", "Propiedades del Hueco", "Dispositivos basados en Lamas", true},
       {Idioma::kIngles, "Interior wall", "Layer", "OK", "Underground floor", "Depth", "Trombe wall",
        "Hueco - V1", "Propiedades del Hueco", "Dispositivos basados en Lamas", true},
       {Idioma::kChileno, "Pared interior", "Comp. Cerramiento", "Aceptar", "Pared en contacto terreno",
-       "Profundidad", "Pared trombe ", "Vano - V1", "Propiedades del Vano", "Dispositivos basados en celosías",
+       "Profundidad", "Pared trombe", "Vano - V1", "Propiedades del Vano", "Dispositivos basados en celosías",
        false},
   };
   for (const Caso& c : casos) {
@@ -152,21 +153,28 @@ TEST_F(DialogosElementosTest, TitulosPorIdioma) {
     Idioma::dameInstancia()->ponIdioma(c.idioma);
     VistaParedInterior vi(*interior);
     vi.rellenar();
-    EXPECT_EQ(s(vi.formulario()->windowTitle()), c.interior);
+    // Each wall dialog names its wall.
+    EXPECT_EQ(s(vi.formulario()->windowTitle()), std::string(c.interior) + " - " + interior->dameNombre());
     EXPECT_EQ(s(vi.formulario()->lbCerramiento->text()), c.cerramiento);
     EXPECT_EQ(s(vi.formulario()->btnAceptar->text()), c.aceptar);
     EXPECT_FALSE(vi.formulario()->cbTipoParamento->isHidden());
 
-    VistaParedContactoTerreno vc(*suelo);
+    ParedContactoTerreno enterrada("S1_PCT");
+    VistaParedContactoTerreno vc(enterrada);
     vc.rellenar();
-    EXPECT_EQ(s(vc.formulario()->windowTitle()), c.contacto);
+    EXPECT_EQ(s(vc.formulario()->windowTitle()), std::string(c.contacto) + " - S1_PCT");
+    // A floor on the ground is called so.
+    VistaParedContactoTerreno vs(*suelo);
+    EXPECT_EQ(s(vs.formulario()->windowTitle()),
+              std::string(c.idioma == Idioma::kIngles ? "Slab on ground" : "Suelo en contacto con el terreno") + " - " +
+                  suelo->dameNombre());
     EXPECT_EQ(s(vc.formulario()->lbProfundidad->text()), c.profundidad);
     EXPECT_TRUE(vc.formulario()->cbTipoParamento->isHidden());
     EXPECT_TRUE(vc.formulario()->lbTipo->isHidden());
 
     VistaParedTrombe vt(*trombe);
     vt.rellenar();
-    EXPECT_EQ(s(vt.formulario()->windowTitle()), c.trombe);
+    EXPECT_EQ(s(vt.formulario()->windowTitle()), std::string(c.trombe) + " - " + trombe->dameNombre());
     EXPECT_EQ(s(vt.formulario()->btnCancelar->text()), c.idioma == Idioma::kIngles ? "Cancel" : "Cancelar");
 
     VistaVentana vv(*ventana);
@@ -377,10 +385,17 @@ TEST_F(DialogosElementosTest, VentanaAnimacion) {
 
   Edificio::dameInstancia()->ponAtributoTexto("Localidad", "Bilbao");
   Edificio::dameInstancia()->ponAtributoTexto("Ángulo", "30");
-  ventana->ponAtributoTexto("longLA", "0.3");
-  ventana->ponAtributoTexto("longRH", "0.7");
-  ventana->ponAtributoTexto("Retranqueo", "0.15");
+  // What is typed is drawn before it is accepted; a box that holds no
+  // number gives the window's own value.
+  ventana->ponAtributoTexto("longOW", "1.6");
+  f.edLA->setText("0.3");
+  f.edRH->setText("0,7");
+  f.edRetranqueo->setText("0.15");
+  f.edOW->setText("x");
   v.mostrarAnimacion();
+  float la = -1;
+  ventana->dameAtributoReal("longLA", la);
+  EXPECT_EQ(la, 0);
   ASSERT_EQ(pedidas.size(), 1u);
   const PeticionSolYSombra& p = pedidas.front();
   const float pi = 3.141592f;
@@ -505,6 +520,12 @@ TEST_F(DialogosElementosTest, ContactoTerrenoProfundidadEImagenPorIdioma) {
     EXPECT_FALSE(v.formulario()->edProfundidad->isEnabled());
     EXPECT_EQ(fichero(v.formulario()->imgTipo), c.imagen);
     EXPECT_FALSE(v.formulario()->imgTipo->pixmap(Qt::ReturnByValue).isNull());
+    // A floor on the ground is pictured as a slab.
+    VistaParedContactoTerreno vs(*suelo);
+    vs.rellenar();
+    EXPECT_EQ(fichero(vs.formulario()->imgTipo),
+              c.idioma == Idioma::kIngles ? "sueloTerrenoIngles.jpg" : "sueloTerreno.jpg");
+    EXPECT_FALSE(vs.formulario()->imgTipo->pixmap(Qt::ReturnByValue).isNull());
   }
 }
 

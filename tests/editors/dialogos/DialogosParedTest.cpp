@@ -702,8 +702,9 @@ TEST_F(DialogosParedTest, TitulosPorIdiomaYReglasDeEdicion) {
       EXPECT_EQ(celda(*f.sgHuecos, 0, 4), c.alto);
       EXPECT_EQ(f.btnAceptar->text().toStdString(), c.aceptar);
     }
-    EXPECT_EQ(pared.formulario()->windowTitle().toStdString(), c.titulo);
-    EXPECT_EQ(cubierta.formulario()->windowTitle().toStdString(), "Cubierta");
+    // Each names its element.
+    EXPECT_EQ(pared.formulario()->windowTitle().toStdString(), std::string(c.titulo) + " - " + w->dameNombre());
+    EXPECT_EQ(cubierta.formulario()->windowTitle().toStdString(), "Cubierta - " + r1->dameNombre());
   }
   Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
 

@@ -224,6 +224,9 @@ TEST_F(DialogosPropiedadesTest, EspacioHigrometriaMuestraSusEntradasYEscribeSuOp
     VistaEspacio v(*s1);
     v.rellenar();
     TforVentanaEspacio& f = *v.formulario();
+    // The dialog names its space; the group's caption is spelt right.
+    EXPECT_EQ(s(f.windowTitle()), "Espacio - " + s1->dameNombre());
+    EXPECT_EQ(s(f.gbCondiciones->title()), "Condiciones higrométricas interiores");
     (f.*c.opcion)->click();
     EXPECT_EQ(f.gbClase->isHidden(), !c.clase);
     EXPECT_EQ(f.edRitmo->isHidden(), !c.ritmo);
@@ -672,6 +675,23 @@ TEST_F(DialogoSombraTest, FijaRellenaYLeeSusValores) {
   EXPECT_EQ(avisos.cuantos(), 1u);
   EXPECT_TRUE(cambiado());
   EXPECT_EQ(arboles, 1);
+}
+
+// "Cancelar" leaves the shade as it was and the project unchanged.
+TEST_F(DialogoSombraTest, CancelarDejaLaSombraComoEstaba) {
+  const std::string nombre = sombra->dameNombre();
+  const float x = sombra->dameX();
+  usuario = [](QDialog& d) {
+    auto& f = static_cast<TforVentanaSombra&>(d);
+    poner(f.edNombre, "Otra");
+    poner(f.edX, "40");
+    f.btCancelar->click();
+  };
+  dialogos.editarSombra(*sombra, nullptr);
+  EXPECT_EQ(sombra->dameNombre(), nombre);
+  EXPECT_FLOAT_EQ(sombra->dameX(), x);
+  EXPECT_FALSE(cambiado());
+  EXPECT_EQ(arboles, 0);
 }
 
 TEST_F(DialogoSombraTest, NombreOcupadoConservaElAnteriorYMarcaCambios) {

@@ -1,9 +1,17 @@
-// The building element tree: the nodes of the model, the window's clicks
-// and menu, and how it follows the 3D editor's tree button.
+// The building element tree: the nodes of the model, the window's clicks,
+// menu and width, and how it follows the 3D editor's tree button.
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <map>
+
+#include <QAction>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QMenu>
+#include <QScrollBar>
 #include <QTreeWidget>
 #include <vtkActor.h>
 #include <vtkNew.h>
@@ -15,6 +23,7 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/MenuQt.h"
 #include "editors/vista3d/TforVentanaArbol.h"
 #include "model/envelope/ParedTrombe.h"
 #include "platform/Avisos.h"
@@ -136,6 +145,57 @@ TEST_F(VentanaArbolTest, ElMenuDelNodo) {
   EXPECT_EQ(s3->buscarPorNombre("S3_E1"), nullptr);
   EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "S3_E1"), nullptr);
   EXPECT_NE(nodoLlamado(arbol->tvGeometria, "S3_Cubierta"), nullptr);
+}
+
+// A right click shows the element's commands at once, under its name, and
+// marks the element; a head without commands stays alone.
+TEST_F(VentanaArbolTest, ElMenuMuestraLasOrdenesDirectamente) {
+  construirDosPlantas();
+  crear();
+  arbol->llenarArbol();
+  elegir("S1_E1");
+  const std::optional<EntradaMenu> muro = arbol->PopupMenu2Popup();
+  ASSERT_TRUE(muro);
+  const std::vector<EntradaMenu> entradas = entradasMenuArbol(*muro);
+  ASSERT_EQ(entradas.size(), muro->hijos.size() + 1);
+  EXPECT_EQ(entradas[0].texto, "S1_E1");
+  EXPECT_FALSE(entradas[0].habilitada);
+  QMenu menu;
+  std::map<QAction*, const EntradaMenu*> items;
+  llenarMenu(menu, entradas, {}, items);
+  std::vector<std::string> arriba;
+  for (QAction* a : menu.actions()) arriba.push_back(a->text().toStdString());
+  EXPECT_EQ(arriba, (std::vector<std::string>{"S1_E1", "Editar", "Eliminar", "Cambiar a...", "Ocultar",
+                                              "Mostrar la normal exterior"}));
+  for (QAction* a : menu.actions()) {
+    if (a->text() == "Editar") {
+      EXPECT_EQ(items.at(a)->orden, OrdenMenu::EditarElemento);
+    }
+  }
+
+  EntradaMenu solo = *muro;
+  solo.hijos.clear();
+  ASSERT_EQ(entradasMenuArbol(solo).size(), 1u);
+  EXPECT_EQ(entradasMenuArbol(solo)[0].orden, muro->orden);
+}
+
+// The window opens wide enough for its caption, and wider for long names.
+TEST_F(VentanaArbolTest, AnchoParaSuTituloYSusNombres) {
+  construirDosPlantas();
+  crear();
+  arbol->llenarArbol();
+  EXPECT_GE(arbol->width(), QFontMetrics(arbol->font()).horizontalAdvance(arbol->windowTitle()) + 60);
+  const int antes = arbol->width();
+  muro<ParedTrombe>(s1, "S1_cerramiento_de_nombre_largo", "ESPCO-V3");
+  arbol->llenarArbol();
+  EXPECT_GT(arbol->width(), antes);
+  // The new name fits: once laid out, nothing scrolls sideways.
+  arbol->show();
+  QApplication::processEvents();
+  EXPECT_EQ(arbol->tvGeometria->horizontalScrollBar()->maximum(), 0)
+      << arbol->width() << " " << arbol->tvGeometria->viewport()->width() << " "
+      << arbol->tvGeometria->header()->sectionSize(0) << " " << arbol->tvGeometria->verticalScrollBar()->isVisible();
+  arbol->hide();
 }
 
 TEST_F(VentanaArbolTest, SigueAlBotonDelArbol) {
