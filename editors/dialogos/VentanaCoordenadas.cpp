@@ -3,13 +3,16 @@
 #include <cmath>
 #include <utility>
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
+#include <QMainWindow>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 #include "core/Cambios.h"
 #include "core/Formato.h"
@@ -48,8 +51,9 @@ TforVentanaCoordenadasPuntos::TforVentanaCoordenadasPuntos(QWidget* propietario)
   setObjectName("forVentanaCoordenadasPuntos");
   setWindowTitle("Coordenadas");
   setModal(false);
-  setWindowFlags((windowFlags() | Qt::WindowStaysOnTopHint | Qt::MSWindowsFixedSizeDialogHint) &
-                 ~Qt::WindowContextHelpButtonHint);
+  // Kept above the program's window by being its window's own (mostrar),
+  // never above other programs.
+  setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
   auto edicion = [this](const char* nombre) {
     auto* e = new QLineEdit("0.0", this);
     e->setObjectName(nombre);
@@ -107,6 +111,16 @@ TforVentanaCoordenadasPuntos::TforVentanaCoordenadasPuntos(QWidget* propietario)
 void TforVentanaCoordenadasPuntos::mostrar(std::function<void(long, long)> anadir, std::function<void()> cerrada) {
   anadir_ = std::move(anadir);
   cerrada_ = std::move(cerrada);
+  // The window the command came from owns it for the window system (the
+  // program's main window when none is active): it stays above that one.
+  QWidget* dueno = QApplication::activeWindow();
+  if (!dueno || dueno == this)
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<QMainWindow*>(w) && w->isVisible()) dueno = w;
+  if (dueno && dueno != this) {
+    winId();
+    if (QWindow* propia = windowHandle()) propia->setTransientParent(dueno->window()->windowHandle());
+  }
   show();
   raise();
 }

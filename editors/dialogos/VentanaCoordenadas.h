@@ -1,6 +1,7 @@
 #pragma once
 // The typed-points window of the 3D editor ("Coordenadas"): a small window
-// on top of the others, one for the run, in which the user types a plan
+// kept above the program's window (never above other programs'), one for
+// the run, in which the user types a plan
 // point in metres, absolute or relative to the last point given (clicked in
 // the view or typed).  "Añadir" hands the point to the 3D editor in
 // millimetres, rounded to the nearest one, and marks the project changed;

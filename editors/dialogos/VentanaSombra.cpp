@@ -86,12 +86,17 @@ TforVentanaSombra::TforVentanaSombra(QWidget* propietario, std::function<void()>
   btAceptar->setObjectName("btAceptar");
   btAceptar->setDefault(true);
   connect(btAceptar, &QPushButton::clicked, this, [this] { btAceptarClick(); });
+  // Leaves the shade as it was.
+  btCancelar = new QPushButton(q(Idioma::dameInstancia()->traducirBoton("Cancelar")), this);
+  btCancelar->setObjectName("btCancelar");
+  connect(btCancelar, &QPushButton::clicked, this, &QDialog::reject);
 
   auto* capa = new QVBoxLayout(this);
   capa->addLayout(rejilla);
   auto* botones = new QHBoxLayout;
   botones->addStretch(1);
   botones->addWidget(btAceptar);
+  botones->addWidget(btCancelar);
   botones->addStretch(1);
   capa->addLayout(botones);
 }

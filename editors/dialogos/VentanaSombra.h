@@ -5,7 +5,8 @@
 // and the read-back are the functions below, over the shade's attributes.
 // "Aceptar" reads the form back into the shade, marks the project changed
 // whether or not a value changed, lets the 3D view refill its element tree
-// when it shows one, and closes in every case.
+// when it shows one, and closes in every case; "Cancelar" closes and
+// leaves the shade as it was.
 #include <functional>
 
 #include <QDialog>
@@ -38,6 +39,7 @@ class TforVentanaSombra : public QDialog {
   QLineEdit* edtTransmi;
   QLineEdit* edtReflec;
   QPushButton* btAceptar;
+  QPushButton* btCancelar;
 
   void btAceptarClick();
 

@@ -1,5 +1,7 @@
 #include "editors/dialogos/VistaVentana.h"
 
+#include <algorithm>
+#include <string_view>
 #include <tuple>
 
 #include <QButtonGroup>
@@ -24,6 +26,7 @@
 #include "model/building/Edificio.h"
 #include "model/envelope/Muro.h"
 #include "platform/Avisos.h"
+#include "platform/Numeros.h"
 
 namespace {
 
@@ -125,11 +128,16 @@ bool chileno() { return Idioma::dameInstancia()->dameIdioma() == Idioma::kChilen
 float radianes(float grados) { return grados * 3.141592f / 180.0f; }
 
 GeometriaVentana geometriaVentana(Ventana& v, float anguloEdificio) {
-  auto real = [&v](const char* n) {
-    float x = 0;
-    v.dameAtributoReal(n, x);
-    return x;
-  };
+  return geometriaVentana(
+      [&v](const char* n) {
+        float x = 0;
+        v.dameAtributoReal(n, x);
+        return x;
+      },
+      anguloEdificio);
+}
+
+GeometriaVentana geometriaVentana(const std::function<float(const char*)>& real, float anguloEdificio) {
   return {real("Anchura"), real("Altura"), real("longOA"),   real("longOB"),     real("longOD"),
           radianes(real("Angulo")),        real("longOW"),   real("longLA"),     real("longLB"),
           real("longLD"),  real("longLH"), real("longRA"),   real("longRB"),     real("longRD"),
@@ -532,7 +540,24 @@ void VistaVentana::mostrarAnimacion() {
   float angulo = 0;
   edificio->dameAtributoReal("Ángulo", angulo);
   PeticionSolYSombra peticion;
-  peticion.geometria = geometriaVentana(elemento_, angulo);
+  // What the boxes hold now is drawn, accepted or not yet; a box whose text
+  // is no number gives the window's own value.
+  const auto ediciones = formulario_->ediciones();
+  peticion.geometria = geometriaVentana(
+      [this, &ediciones](const char* n) {
+        for (const auto& [atributo, e] : ediciones) {
+          if (std::string_view(atributo) != n) continue;
+          std::string texto = controles::escrito(*e);
+          std::replace(texto.begin(), texto.end(), ',', '.');
+          double valor = 0;
+          if (plataforma::convertirDoubleC(texto, valor)) return static_cast<float>(valor);
+          break;
+        }
+        float x = 0;
+        elemento_.dameAtributoReal(n, x);
+        return x;
+      },
+      angulo);
   peticion.localidad = localidad;
   if (auto* muro = dynamic_cast<Muro*>(elemento_.damePadre())) peticion.muro = muro->dameCoordenadas()->damePuntos();
   if (Coordenadas* hueco = elemento_.dameHueco("Hueco")) peticion.hueco = hueco->damePuntos();

@@ -40,6 +40,8 @@ float radianes(float grados);
 // The window's geometry record: its values by name and the building's
 // orientation "Ángulo" (degrees).
 GeometriaVentana geometriaVentana(Ventana& ventana, float anguloEdificio);
+// The same from the values the getter gives by attribute name.
+GeometriaVentana geometriaVentana(const std::function<float(const char*)>& valor, float anguloEdificio);
 
 struct PeticionSolYSombra {
   GeometriaVentana geometria{};

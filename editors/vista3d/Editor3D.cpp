@@ -375,6 +375,17 @@ void Editor3D::reiniciarEstado() {
   primerPunto_ = false;
   planoDXF_ = false;
   situandoPlano_ = false;
+  // The next project starts with no navigation tool down (points are
+  // defined) and the pointer's read-out at the origin.
+  levantarNavegacion();
+  for (const char* b : {"btnZoom", "btnZoom2", "btnDesplazar", "btnDesplazar2", "btnTrackball"})
+    controles_[b].abajo = false;
+  for (const char* b : {"btnDefinirPuntos", "btnDefinirPuntos2"}) controles_[b].abajo = true;
+  reiniciarInteractor();
+  if (entorno_.ponCoordenadas) {
+    const std::string cero = plataforma::formatoDecimales(0, 2);
+    entorno_.ponCoordenadas(cero, cero, cero);
+  }
   // What the next project shows is every kind: the flags and captions go
   // back with the scene.
   ponerVisibilidadInicial();
@@ -1036,7 +1047,7 @@ void Editor3D::mover(int x, int y, bool shift, bool ctrl) {
     if (entorno_.procesarEventos) entorno_.procesarEventos();
     if (!seleccion3D_ || !entorno_.ponCoordenadas) return;
     if (const auto p = seleccion3D_->puntoEn(x, y, cotaActual_))
-      entorno_.ponCoordenadas(plataforma::formatoCorto(p->x), plataforma::formatoCorto(p->y), "");
+      entorno_.ponCoordenadas(plataforma::formatoDecimales(p->x, 2), plataforma::formatoDecimales(p->y, 2), "");
   }
 }
 

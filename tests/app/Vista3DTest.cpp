@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
@@ -135,8 +136,16 @@ TEST_F(Vista3DTest, UnProyectoNuevoVaciaElEstadoDelEditor) {
   ASSERT_EQ(editor().nombrePlantaActual(), "P1");
   editor().control("btnCrearEspacio").abajo = true;
   editor().alternarVisibilidad("EspaciosVisibles1");
+  // A navigation tool down and the pointer's read-out somewhere.
+  editor().btnZoomClick();
+  ASSERT_TRUE(editor().modoZoom());
+  vista3D.formulario()->stX->setText("-46.62");
 
   v.btnNuevoClick();
+  EXPECT_FALSE(editor().modoZoom());
+  EXPECT_FALSE(editor().control("btnZoom").abajo);
+  EXPECT_TRUE(editor().control("btnDefinirPuntos").abajo);
+  EXPECT_EQ(vista3D.formulario()->stX->text().toStdString(), "0.00");
   EXPECT_EQ(editor().nombrePlantaActual(), "");
   EXPECT_TRUE(editor().listaPlantas().empty());
   EXPECT_FALSE(editor().control("btnCrearEspacio").abajo);

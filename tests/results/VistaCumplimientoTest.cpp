@@ -85,7 +85,7 @@ TEST_F(VistaCumplimiento, Espana) {
   EXPECT_TRUE(b.verdeCal);
   EXPECT_FALSE(b.verdeRef);
   // The chart: green heating bar, red cooling bar, aqua references, the
-  // axis at 1.1 times the largest bar.
+  // axis past 1.1 times the largest bar.
   QtCharts::QChart* chart = f->charGrafico2->chart();
   auto* serie = qobject_cast<QtCharts::QStackedBarSeries*>(chart->series().value(0));
   ASSERT_NE(serie, nullptr);
@@ -99,8 +99,10 @@ TEST_F(VistaCumplimiento, Espana) {
   EXPECT_NEAR(sets[2]->at(1), b.referenciaCal, 1e-4);
   auto* eje = qobject_cast<QtCharts::QValueAxis*>(chart->axes(Qt::Vertical).value(0));
   ASSERT_NE(eje, nullptr);
-  EXPECT_NEAR(eje->max(), 1.1 * 113.035, 0.02);
+  // Past 1.1 times the largest bar (124.3) in round steps of 20.
   EXPECT_EQ(eje->min(), 0);
+  EXPECT_EQ(eje->max(), 140);
+  EXPECT_EQ(eje->tickCount(), 8);
   // Readable: a title, the value axis with its numbers and unit, a legend
   // naming the sets that have bars.
   EXPECT_FALSE(chart->title().isEmpty());
@@ -303,6 +305,23 @@ TEST_F(VistaCumplimiento, ElVeredictoDelInforme) {
   Idioma::dameInstancia()->ponIdioma(Idioma::kChileno);
   ResultadosVatro chile;
   EXPECT_TRUE(mostrar(chile, "CUMPLE")->veredicto().grafico.empty());
+}
+
+// The value axis' round steps: the smallest of 1, 2 or 5 times a power of
+// ten that reaches the maximum in at most eight steps.
+TEST(EscalaRedonda, PasosRedondos) {
+  struct Caso {
+    double maximo, tope;
+    int pasos;
+  };
+  const Caso casos[] = {{124.3, 140, 7}, {155, 160, 8}, {100, 100, 5}, {8, 8, 8}, {0.37, 0.4, 8},
+                        {2300, 2500, 5}, {1, 1, 5}, {0, 1, 5}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.maximo);
+    const EscalaEje e = escalaRedonda(c.maximo);
+    EXPECT_NEAR(e.maximo, c.tope, 1e-9);
+    EXPECT_EQ(e.pasos, c.pasos);
+  }
 }
 
 }  // namespace

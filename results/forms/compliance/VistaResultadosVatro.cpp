@@ -139,6 +139,20 @@ void VistaResultadosVatro::rellenarChile() {
   tabla(listas, {0, 1, 3, 4, 5, 6});
 }
 
+EscalaEje escalaRedonda(double maximo) {
+  if (!(maximo > 0)) return {1, 5};
+  // The step: 1, 2 or 5 times a power of ten, the smallest that needs at
+  // most eight steps up to the maximum.
+  const double potencia = std::pow(10.0, std::floor(std::log10(maximo / 8)));
+  double paso = potencia;
+  for (double f : {1.0, 2.0, 5.0, 10.0}) {
+    paso = f * potencia;
+    if (std::ceil(maximo / paso - 1e-9) <= 8) break;
+  }
+  const int pasos = std::max(1, static_cast<int>(std::ceil(maximo / paso - 1e-9)));
+  return {pasos * paso, pasos};
+}
+
 namespace {
 
 // The chart of the project's and the reference's annual demands: stacked
@@ -176,7 +190,10 @@ QChart* crearGraficoCumplimiento(const BarrasCumplimiento& barras) {
   ejeX->append({QString::fromUtf8("Calefacción"), QStringLiteral(" "), QString::fromUtf8("Refrigeración"),
                 QStringLiteral("  ")});
   auto* ejeY = new QValueAxis;
-  ejeY->setRange(0, barras.maximoEje);
+  // From 0 past the largest bar in round steps.
+  const EscalaEje escala = escalaRedonda(barras.maximoEje);
+  ejeY->setRange(0, escala.maximo);
+  ejeY->setTickCount(escala.pasos + 1);
   ejeY->setLabelFormat(QStringLiteral("%.0f"));
   ejeY->setTitleText(QString::fromUtf8("% de la demanda del proyecto"));
   chart->addAxis(ejeX, Qt::AlignBottom);

@@ -19,6 +19,14 @@ class ResultadosVatro;
 class TforResEdificioChileVatro;
 class TforResEdificioVatro;
 
+// A value axis from 0 to `maximo` (at least the value given) in `pasos`
+// round steps: 1, 2 or 5 times a power of ten, at most eight.
+struct EscalaEje {
+  double maximo;
+  int pasos;
+};
+EscalaEje escalaRedonda(double maximo);
+
 class VistaResultadosVatro : public Vista {
  public:
   static constexpr int kIzquierdaInicial = 100;  // left edge of the table of spaces on a new form

@@ -1,6 +1,7 @@
 // The typed-points window of the 3D editor and the DXF layer choice: the
 // millimetres sent, the relative mode and its reference point, entries that
-// are no number, closing; the layers left to draw.
+// are no number, closing, the window that owns it; the layers left to
+// draw.
 #include <memory>
 #include <string>
 #include <utility>
@@ -9,7 +10,9 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMainWindow>
 #include <QPushButton>
+#include <QWindow>
 
 #include "core/Cambios.h"
 #include "editors/dialogos/VentanaCapas.h"
@@ -110,6 +113,19 @@ TEST_F(VentanaCoordenadasTest, CerrarLoDiceAlEditor) {
   ventana->close();
   EXPECT_EQ(cerradas, 1);
   EXPECT_FALSE(ventana->visible());
+}
+
+// Shown from the program's window, it is that window's own for the window
+// system (kept above it), and never on top of other programs' windows.
+TEST_F(VentanaCoordenadasTest, EsDeLaVentanaDelPrograma) {
+  ventana->ocultar();
+  QMainWindow principal;
+  principal.show();
+  ventana->mostrar([](long, long) {}, [] {});
+  EXPECT_FALSE(ventana->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+  ASSERT_NE(ventana->windowHandle(), nullptr);
+  EXPECT_EQ(ventana->windowHandle()->transientParent(), principal.windowHandle());
+  ventana->ocultar();
 }
 
 TEST(VentanaCapasTest, QuedanLasCapasMarcadas) {
