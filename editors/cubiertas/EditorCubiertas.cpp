@@ -43,6 +43,7 @@ MuroCubierta* EditorCubiertas::elementoDeCodigo(int codigo) const {
 void EditorCubiertas::ponPlanta(const std::string& planta) {
   // An element being defined on the floor shown before is finished there.
   if (planta != planta_) {
+    quitarResalte();
     terminar();
     crear_ = fin_ = false;
     nuevoElemento_ = false;
@@ -94,8 +95,25 @@ void EditorCubiertas::terminar() {
 
 // --- A click on the view -------------------------------------------------------------------
 
+void EditorCubiertas::resaltarEspacio(const std::string& nombre) {
+  quitarResalte();
+  Espacio* e = espacio(nombre);
+  if (!e) return;
+  espacioResaltado_ = nombre;
+  if (presentacion.colorearEspacio) presentacion.colorearEspacio(e->dameCodigoUnico(), true);
+  if (presentacion.dibujar) presentacion.dibujar();
+}
+
+void EditorCubiertas::quitarResalte() {
+  if (espacioResaltado_.empty()) return;
+  Espacio* e = espacio(espacioResaltado_);
+  espacioResaltado_.clear();
+  if (e && presentacion.colorearEspacio) presentacion.colorearEspacio(e->dameCodigoUnico(), false);
+}
+
 void EditorCubiertas::clic(int x, int y, bool derecho) {
   if (!plantaModelo() || !presentacion.seleccionar) return;
+  quitarResalte();
   if (derecho && crear_) {
     pulsarFinCrear();
     empezar();
@@ -186,6 +204,8 @@ void EditorCubiertas::ponerPunto(const ImpactoCubiertas& impacto) {
       if (elegido) {
         espacioAsignado_ = *elegido;
         hayEspacioAsignado_ = true;
+        quitarResalte();
+        if (presentacion.dibujar) presentacion.dibujar();
       }
     }
     if (!hayEspacioAsignado_) return;

@@ -45,7 +45,8 @@ class EditorCubiertas {
     // What lies under the pixel.
     std::function<ImpactoCubiertas(int x, int y)> seleccionar;
     // The menu of spaces with their one entry "Asignar Espacio": the space
-    // chosen (hovering an entry calls resaltar), none when closed.
+    // chosen, none when closed.  Hovering over a space's entry calls
+    // resaltarEspacio with its name.
     std::function<std::optional<std::string>(const std::vector<std::string>& espacios)> elegirEspacio;
     // The menu of roof elements ("Editar", "Eliminar" under each): the
     // element's code and what was chosen, none when closed.
@@ -78,6 +79,12 @@ class EditorCubiertas {
   const std::string& elementoActual() const { return elementoActual_; }
   int numPuntos() const { return static_cast<int>(puntos_.size()); }
   const std::string& espacioAsignado() const { return espacioAsignado_; }
+  // The space whose entry the menu hovers over: its outline blue, the one
+  // highlighted before back to its colour.  The next click, the space's
+  // assignment or the window losing focus gives it its colour back.
+  void resaltarEspacio(const std::string& nombre);
+  void quitarResalte();
+  const std::string& espacioResaltado() const { return espacioResaltado_; }
 
  private:
   Planta* plantaModelo() const;
@@ -97,6 +104,7 @@ class EditorCubiertas {
   bool nuevoElemento_ = false;
   bool hayEspacioAsignado_ = false;
   std::string espacioAsignado_;
+  std::string espacioResaltado_;
   std::string elementoActual_;
   std::vector<plataforma::PuntoEscena> puntos_;
 };

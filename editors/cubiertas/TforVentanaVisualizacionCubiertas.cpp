@@ -123,6 +123,8 @@ TforVentanaVisualizacionCubiertas::TforVentanaVisualizacionCubiertas(QWidget* pa
     std::map<QAction*, std::string> asignar;
     for (const std::string& n : espacios) {
       QMenu* s = menu.addMenu(QString::fromStdString(n));
+      // Hovering over a space shows its outline.
+      connect(s, &QMenu::aboutToShow, this, [this, n] { editor_.resaltarEspacio(n); });
       asignar[s->addAction("Asignar Espacio")] = n;
     }
     QAction* elegida = menu.exec(QCursor::pos());
@@ -201,6 +203,15 @@ TforVentanaVisualizacionCubiertas::TforVentanaVisualizacionCubiertas(QWidget* pa
         break;
     }
   };
+  p.colorearEspacio = [this](int codigo, bool resaltado) {
+    Vedificio* e = escena();
+    const Vedificio::Marcadores* m = e ? e->marcadores(codigo) : nullptr;
+    if (!m) return;
+    if (resaltado)
+      colorear(m->verde, 0, 0, 1);
+    else
+      colorear(m->verde, 0, 0.6, 0);
+  };
   p.dibujar = [this] {
     if (Vedificio* e = escena()) e->dibujar();
   };
@@ -227,6 +238,16 @@ void TforVentanaVisualizacionCubiertas::mostrar(const std::string& planta) {
   actualizarBotones();
   if (Vedificio* e = escena()) e->ponVistaCubiertas(VentanaCubierta->GetRenderer(), planta);
   if (auto* marco = qobject_cast<QMdiSubWindow*>(parentWidget())) {
+    // Leaving the window gives a highlighted space its colour back.
+    if (!marco->property("vigilaResalte").toBool()) {
+      marco->setProperty("vigilaResalte", true);
+      connect(marco, &QMdiSubWindow::windowStateChanged, this, [this](Qt::WindowStates antes, Qt::WindowStates ahora) {
+        if ((antes & Qt::WindowActive) && !(ahora & Qt::WindowActive)) {
+          editor_.quitarResalte();
+          if (Vedificio* e = escena()) e->dibujar();
+        }
+      });
+    }
     marco->show();
     marco->raise();
   }

@@ -145,6 +145,38 @@ TEST_F(EditorCubiertasTest, MenuDeElementosEditarYEliminar) {
   EXPECT_EQ(avisos.cuantos(), 0u);
 }
 
+// Hovering over a space's entry turns its outline blue and the one hovered
+// before back to its colour; assigning the space, or the next click, gives
+// the highlighted one its colour back.
+TEST_F(EditorCubiertasTest, EspacioResaltadoAlPasarPorSuEntrada) {
+  std::vector<std::pair<int, bool>> colores;
+  editor.presentacion.colorearEspacio = [&](int codigo, bool resaltado) { colores.emplace_back(codigo, resaltado); };
+  const int c1 = s1->dameCodigoUnico();
+  const int c2 = s2->dameCodigoUnico();
+  impactos[{3, 0}].extremos.push_back({linea->dameCodigoUnico(), 1, {2.5f, 6, 4}});
+  editor.presentacion.elegirEspacio = [&](const std::vector<std::string>&) -> std::optional<std::string> {
+    editor.resaltarEspacio("S1");
+    editor.resaltarEspacio("S2");
+    EXPECT_EQ(editor.espacioResaltado(), "S2");
+    return respuesta;
+  };
+  editor.pulsarCrear();
+  // The menu closed without a choice: S2 stays blue until the next click.
+  editor.clic(3, 0, false);
+  EXPECT_EQ(colores, (std::vector<std::pair<int, bool>>{{c1, true}, {c1, false}, {c2, true}}));
+  colores.clear();
+  editor.clic(9, 9, false);
+  EXPECT_EQ(colores, (std::vector<std::pair<int, bool>>{{c2, false}}));
+  EXPECT_EQ(editor.espacioResaltado(), "");
+  // "Asignar Espacio" under the highlighted space.
+  colores.clear();
+  respuesta = "S2";
+  editor.clic(3, 0, false);
+  EXPECT_EQ(editor.espacioAsignado(), "S2");
+  EXPECT_EQ(colores, (std::vector<std::pair<int, bool>>{{c1, true}, {c1, false}, {c2, true}, {c2, false}}));
+  EXPECT_EQ(editor.espacioResaltado(), "");
+}
+
 // The real scene installed while the building is made.
 class EscenaCubiertasTest : public pruebas::EdificioPrueba {
  protected:
