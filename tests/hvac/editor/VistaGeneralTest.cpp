@@ -8,8 +8,10 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QPointer>
 #include <QTest>
 
+#include "hvac/editor/TFormPrueba.h"
 #include "hvac/editor/TFormVentanaSistemas.h"
 #include "hvac/editor/EvaluadoresControl.h"
 #include "hvac/systems/SistemaBase.h"
@@ -77,6 +79,49 @@ TEST_F(VistaGeneralTest, LineasMalasSeCuentanYElRestoSeConstruye) {
   EXPECT_NE(avisos.ultimo().texto.find("línea 3: \"Boton\""), std::string::npos) << avisos.ultimo().texto;
   ASSERT_EQ(vista().dameControles().size(), 1u);
   EXPECT_EQ(vista().dameControles()[0]->tipo, "TLabel");
+}
+
+// The developer's window: Enter in its edit builds the typed section in an
+// editor window of its own, beside the editor's controller; a name the file
+// lacks is told and leaves no window.
+TEST_F(VistaGeneralTest, VentanaDePruebaConstruyeLaSeccionEscrita) {
+  escribirControl("[A]\nLabel,2,no,i,0,0,Hola,no,\n");
+  vistaGeneral* propio = &vista();
+  TFormPrueba forma;
+  EXPECT_EQ(forma.windowTitle().toStdString(), "Demo. Versión 0.0");
+  EXPECT_EQ(forma.size(), QSize(371, 235));
+  EXPECT_EQ(forma.btnEjecutar->text(), "Probar");
+  EXPECT_EQ(forma.Edit1->toolTip().toStdString(), "Indica nombre de la sección");
+
+  QTest::keyClicks(forma.Edit1, "A");
+  QPointer<TFormVentanaSistemas> ventanaA;
+  {
+    const auto antes = QApplication::topLevelWidgets().size();
+    QTest::keyClick(forma.Edit1, Qt::Key_Return);
+    EXPECT_EQ(avisos.cuantos(), 0u);
+    const auto ventanas = QApplication::topLevelWidgets();
+    EXPECT_EQ(ventanas.size(), antes + 1);
+    for (QWidget* w : ventanas)
+      if (auto* v = qobject_cast<TFormVentanaSistemas*>(w); v && v != &ventana()) ventanaA = v;
+  }
+  ASSERT_TRUE(ventanaA);
+  EXPECT_TRUE(ventanaA->isVisible());
+  EXPECT_NE(ventanaA->findChild<QLabel*>(), nullptr);
+  EXPECT_EQ(&vista(), propio);
+  EXPECT_TRUE(vista().dameControles().empty());
+  // Closed, the window goes and its controller after it.
+  ventanaA->close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(ventanaA);
+
+  forma.Edit1->setText("B");
+  const auto antes = QApplication::topLevelWidgets().size();
+  EXPECT_EQ(forma.btnEjecutarClick(), nullptr);
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "La sección no ha sido encontrada.");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(QApplication::topLevelWidgets().size(), antes);
 }
 
 TEST_F(VistaGeneralTest, GrupoRecibeSusControles) {
