@@ -5,7 +5,10 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QKeySequence>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QShortcut>
 #include <QVBoxLayout>
 #include <vtkActor.h>
 #include <vtkCamera.h>
@@ -189,6 +192,14 @@ TforVentanaGrafico3D::TforVentanaGrafico3D(QWidget* padre) : QWidget(padre) {
   rejilla->addWidget(lbMinimo, 1, 0);
   rejilla->addWidget(edtMin, 1, 1);
   rejilla->setColumnStretch(2, 1);
+  btnCerrar = new QPushButton("Cerrar", this);
+  btnCerrar->setObjectName("btnCerrar");
+  btnCerrar->setToolTip(QString::fromUtf8("Cerrar el gráfico (Esc)"));
+  rejilla->addWidget(btnCerrar, 1, 3, Qt::AlignRight | Qt::AlignBottom);
+  connect(btnCerrar, &QPushButton::clicked, this, &TforVentanaGrafico3D::cerrar);
+  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+  escape->setContext(Qt::WidgetWithChildrenShortcut);
+  connect(escape, &QShortcut::activated, this, &TforVentanaGrafico3D::cerrar);
   auto* todo = new QVBoxLayout(this);
   todo->addLayout(paneles, 1);
   todo->addLayout(rejilla);

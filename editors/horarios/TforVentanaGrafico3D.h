@@ -6,6 +6,7 @@
 // which needs no display; the window shows it and hands the pointer's moves
 // to the panel's interactor (Shift and Control as usual) to turn, zoom and
 // pan.  A click on the picture enlarges it for the rest of the run.
+// "Cerrar" (or Escape) asks its owner to close it.
 #include <array>
 #include <vector>
 
@@ -14,6 +15,7 @@
 
 class QLabel;
 class QLineEdit;
+class QPushButton;
 class BCBvtkRenderWindow;
 class vtkActor;
 class vtkFollower;
@@ -67,6 +69,9 @@ class TforVentanaGrafico3D : public QWidget {
   QLineEdit* edtMax;
   QLabel* lbMinimo;
   QLineEdit* edtMin;
+  // The window has no border: "Cerrar" and Escape close it (the work
+  // area's Ctrl+F4 too).
+  QPushButton* btnCerrar;
 
   // The scene of the table in place of the one shown before, rendered.
   void construirGrafico(const std::vector<float>& tabla);
@@ -75,6 +80,10 @@ class TforVentanaGrafico3D : public QWidget {
   void FormActivate();
   // Enlarges the picture and hides the legend.
   void BCBClick();
+
+ signals:
+  // "Cerrar" or Escape: the window asks to go.
+  void cerrar();
 
  private:
   EscenaGrafico3D escena_;

@@ -121,6 +121,9 @@ void TforVentanaHorarios::crearControles() {
   Arbol->setObjectName("Arbol");
   Arbol->setHeaderHidden(true);
   Arbol->setMinimumSize(193, 153);
+  // Long names scroll rather than being cut.
+  Arbol->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  Arbol->header()->setStretchLastSection(false);
   Arbol->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
   Arbol->setContextMenuPolicy(Qt::CustomContextMenu);
   auto* raiz = new QTreeWidgetItem(Arbol, {kRaiz});

@@ -5,6 +5,7 @@
 
 #include "editors/horarios/TforVentanaGrafico3D.h"
 #include "editors/horarios/TforVentanaHorarios.h"
+#include "platform/qt/VentanasHijas.h"
 
 namespace horarios {
 
@@ -14,6 +15,8 @@ VistaHorarios::VistaHorarios()
 }
 
 VistaHorarios::~VistaHorarios() {
+  // The chart's close no longer reaches this object.
+  delete trasCerrarGrafico_.data();
   // Windows never placed in an area are this object's own.
   if (ventana_ && !ventana_->parent()) delete ventana_;
   if (grafico3D_ && !grafico3D_->parent()) delete grafico3D_;
@@ -28,7 +31,12 @@ void VistaHorarios::crear(QMdiArea* area) {
   ventana_->ponerEn(area);
   subventanaGrafico_ = area->addSubWindow(grafico3D_, Qt::SubWindow | Qt::FramelessWindowHint);
   subventanaGrafico_->setObjectName("subventanaGrafico3D");
+  // Closed, the chart stays for the next showing; the schedules come back.
+  subventanaGrafico_->setAttribute(Qt::WA_DeleteOnClose, false);
   subventanaGrafico_->hide();
+  plataforma::marcarCerrable(subventanaGrafico_);
+  QObject::connect(grafico3D_, &TforVentanaGrafico3D::cerrar, subventanaGrafico_, &QMdiSubWindow::close);
+  trasCerrarGrafico_ = plataforma::alCerrarHija(subventanaGrafico_, [this] { mostrarHorarios(); });
 }
 
 void VistaHorarios::cargarHorariosProyecto() {
@@ -59,6 +67,7 @@ void VistaHorarios::mostrarGrafico3D(const std::vector<float>& tabla) {
   if (subventanaGrafico_) {
     subventanaGrafico_->showMaximized();
     if (QMdiArea* a = subventanaGrafico_->mdiArea()) a->setActiveSubWindow(subventanaGrafico_);
+    grafico3D_->setFocus();
   } else {
     grafico3D_->show();
   }

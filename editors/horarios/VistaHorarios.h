@@ -35,6 +35,8 @@ class VistaHorarios : public VentanaHorarios {
   QPointer<TforVentanaHorarios> ventana_;
   QPointer<TforVentanaGrafico3D> grafico3D_;
   QPointer<QMdiSubWindow> subventanaGrafico_;
+  // Brings the schedules back when the chart is closed.
+  QPointer<QObject> trasCerrarGrafico_;
 };
 
 }  // namespace horarios

@@ -634,6 +634,8 @@ void Editor2D::crear(QMdiArea* area) {
   });
   cubiertas_ = new TforVentanaVisualizacionCubiertas;
   marcoCubiertas_ = area->addSubWindow(cubiertas_);
+  // Its × hides the view; the plan editor's roof command shows it again.
+  marcoCubiertas_->setAttribute(Qt::WA_DeleteOnClose, false);
   marcoCubiertas_->setWindowTitle(cubiertas_->windowTitle());
   marcoCubiertas_->resize(808, 574);
   marcoCubiertas_->hide();

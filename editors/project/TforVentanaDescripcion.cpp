@@ -31,6 +31,7 @@
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
+#include "platform/qt/VentanasHijas.h"
 
 namespace {
 
@@ -620,8 +621,8 @@ void VistaDescripcion::crear(QMdiArea* area) {
   formulario_ = new TforVentanaDescripcion(descripcion_);
   formulario_->ponEspacioTrabajo(espacioTrabajo_);
   if (area) {
-    marco_ = area->addSubWindow(formulario_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    marco_->hide();
+    // Its × hides it; the toolbar's "Descripción" shows it again.
+    marco_ = plataforma::alojarCerrable(*area, formulario_);
   }
 }
 

@@ -51,6 +51,7 @@
 #include "platform/Avisos.h"
 #include "platform/Dialogos.h"
 #include "platform/Numeros.h"
+#include "platform/qt/VentanasHijas.h"
 
 namespace {
 
@@ -1028,8 +1029,8 @@ void VistaOpciones::crear(QMdiArea* area) {
     if (siguiente) siguiente();
   };
   if (area) {
-    marco_ = area->addSubWindow(formulario_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    marco_->hide();
+    // Its × hides it; the toolbar's "Opciones" shows it again.
+    marco_ = plataforma::alojarCerrable(*area, formulario_);
   }
 }
 

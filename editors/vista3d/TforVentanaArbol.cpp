@@ -108,7 +108,8 @@ NodoArbol arbolEdificio() {
 TforVentanaArbol::TforVentanaArbol(Editor3D& editor, QWidget* padre) : QWidget(padre), editor_(editor) {
   setObjectName("forVentanaArbol");
   setWindowTitle("Elementos del Edificio");
-  setWindowFlags(Qt::Tool | Qt::WindowStaysOnTopHint | Qt::WindowCloseButtonHint);
+  // Above the main window, below the dialogs opened from it.
+  setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint);
   // Wide enough for its caption; llenarArbol widens it for long names.
   setGeometry(484, 182, kAnchoArbol, 540);
   tvGeometria = new ArbolNombres(this);

@@ -8,6 +8,7 @@
 #include "editors/planos/TrabajoPlanos.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
+#include "platform/qt/VentanasHijas.h"
 
 namespace {
 
@@ -37,9 +38,9 @@ void Vista3D::crear(QMdiArea* area) {
   if (formulario_) return;
   formulario_ = new TFormVisualizacion3D(nullptr, trabajo_, edicion_);
   if (area) {
-    marco_ = area->addSubWindow(formulario_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    marco_->setWindowTitle(formulario_->windowTitle());
-    marco_->hide();
+    // Its × hides it with the element tree; the toolbar's "3D" shows it
+    // again.
+    marco_ = plataforma::alojarCerrable(*area, formulario_, [this] { cerrarArbol(); });
   }
 }
 

@@ -9,6 +9,10 @@
 #include <QMdiSubWindow>
 #include <QTreeWidget>
 
+#include <QPushButton>
+#include <QTest>
+
+#include "editors/horarios/TforVentanaGrafico3D.h"
 #include "editors/horarios/TforVentanaHorarios.h"
 #include "editors/horarios/VistaHorarios.h"
 #include "model/schedules/HorarioAnual.h"
@@ -76,6 +80,31 @@ TEST_F(EditorHorariosPrograma, LeavingTheEditorForTheBackdropGivesTheButtonsBack
   forma().subventana()->close();
   EXPECT_NE(editor_->ventana(), nullptr);
   for (const char* b : nombres) EXPECT_TRUE(ventana->accion(b)->isEnabled()) << b;
+}
+
+// The year's chart fills the work area without a border: "Cerrar" and
+// Escape close it, and the schedule it showed is there again.
+TEST_F(EditorHorariosPrograma, ElGraficoDelAnioSeCierraYVuelveElHorario) {
+  preparar(Version::kPelmar);
+  ventana->cargarProyecto(rutaEjemplo("oficina"));
+  ventana->show();
+  editor_->mostrarHorarios();
+  bdHorariosAnuales* lista = bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma);
+  forma().Arbol->setCurrentItem(forma().nodoHorario(lista->dameHijo(0)->dameNombre()));
+  horarios::TforVentanaGrafico3D* grafico = editor_->grafico3D();
+  QWidget* marco = grafico->parentWidget();
+  for (int manera = 0; manera < 2; ++manera) {
+    QTest::mouseClick(forma().Visualizar, Qt::LeftButton);
+    ASSERT_TRUE(marco->isVisible()) << manera;
+    EXPECT_EQ(ventana->areaMdi->activeSubWindow(), marco);
+    if (manera == 0) QTest::mouseClick(grafico->btnCerrar, Qt::LeftButton);
+    else QTest::keyClick(grafico, Qt::Key_Escape);
+    QCoreApplication::processEvents();
+    EXPECT_FALSE(marco->isVisible()) << manera;
+    EXPECT_TRUE(forma().subventana()->isVisible()) << manera;
+    EXPECT_EQ(ventana->areaMdi->activeSubWindow(), forma().subventana()) << manera;
+    EXPECT_EQ(editor_->grafico3D(), grafico);
+  }
 }
 
 }  // namespace

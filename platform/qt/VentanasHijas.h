@@ -1,0 +1,31 @@
+#pragma once
+// The child windows of a work area (QMdiArea) that the user closes: a title
+// bar with its ×, and Ctrl+F4 on the program's window for the active one.
+// Closing hides the child window; the form it holds lives on for its next
+// showing.
+#include <functional>
+
+class QMdiArea;
+class QObject;
+class QMdiSubWindow;
+class QWidget;
+
+namespace plataforma {
+
+// The form in a new child window of the area, hidden, whose × (and Ctrl+F4)
+// hides it; `alCerrar` runs after each close.
+QMdiSubWindow* alojarCerrable(QMdiArea& area, QWidget* formulario, std::function<void()> alCerrar = {});
+
+// `alCerrar` runs after each close of the child window, until the object
+// returned (the window's own) is deleted.
+QObject* alCerrarHija(QMdiSubWindow* ventana, std::function<void()> alCerrar);
+
+// A child window without a title bar that is closed by a control of its
+// own: Ctrl+F4 closes it too.
+void marcarCerrable(QMdiSubWindow* ventana);
+
+// Ctrl+F4 on the window closes the area's active child window when it has a
+// close button or was marked closable (any other stays).
+void atajoCerrarHija(QWidget& ventana, QMdiArea& area);
+
+}  // namespace plataforma
