@@ -1,7 +1,11 @@
 #include "averaging/InformePromedio.h"
 
+#include <algorithm>
+
 #include "averaging/Proyectos.h"
 #include "core/Formato.h"
+#include "core/LeerBDL.h"
+#include "core/Util.h"
 #include "platform/Procesos.h"
 #include "report/PDF.h"
 
@@ -13,10 +17,7 @@ constexpr float kAnchoFila = DocumentoPDFVatro::kAncho - 2 * m;
 
 DocumentoPromedio::DocumentoPromedio(std::unique_ptr<PDF> pdf) : DocumentoPDFVatro(std::move(pdf)) {}
 
-void DocumentoPromedio::fuente(const char* nombre, float tamano) {
-  PDF& pdf = damePDF();
-  pdf.setfont(pdf.findfont(nombre, "winansi", 0), tamano);
-}
+void DocumentoPromedio::fuente(const char* nombre, float tamano) { fuenteTam(nombre, tamano); }
 
 void DocumentoPromedio::escribirTituloPromedio() {
   fuente("Helvetica", 12);
@@ -51,7 +52,12 @@ void DocumentoPromedio::escribirFilaPromedio(const std::vector<std::string>& tex
     pdf.lineto(x + ancho, abajo + alto);
     pdf.stroke();
     const bool negra = i < estilos.size() && estilos[i] == "Black";
-    fuente(negra ? "Helvetica-Bold" : "Helvetica", 12);
+    const char* letra = negra ? "Helvetica-Bold" : "Helvetica";
+    // A heading wider than its cell is written smaller, whole, rather than
+    // cut or run into the next cell.
+    float tamano = 12;
+    while (negra && tamano > 8 && pdf.stringwidth(textos[i], fuenteDe(letra), tamano) > ancho - 4) tamano -= 0.5f;
+    fuente(letra, tamano);
     escribirTextoCelda(textos[i], x, x + ancho, dameY(), negra ? Alineacion::Centrado : Alineacion::Izquierda);
     x += ancho;
   }
@@ -60,9 +66,47 @@ void DocumentoPromedio::escribirFilaPromedio(const std::vector<std::string>& tex
   fuente("Helvetica", 10);
 }
 
+namespace {
+
+// The distinct values, in order of first appearance, joined by commas.
+std::string unidos(const std::vector<std::string>& textos) {
+  std::vector<std::string> vistos;
+  std::string t;
+  for (const std::string& v : textos) {
+    if (v.empty() || std::find(vistos.begin(), vistos.end(), v) != vistos.end()) continue;
+    vistos.push_back(v);
+    t += (t.empty() ? "" : ", ") + v;
+  }
+  return t;
+}
+
+}  // namespace
+
+CabeceraPromedio cabeceraPromedio(const Proyectos& p) {
+  std::vector<std::string> localidades, comunidades;
+  for (int i = 0; i < p.dameNumeroProyectos(); ++i) {
+    LeerBDL proyecto(p.dameCarpeta(i) + p.dameNombre(i) + ".cte");
+    std::string nombre;
+    if (!proyecto.dameSiguienteNombre("DESCRIPTION", nombre)) continue;
+    const LeerBDL descripcion(proyecto, "DESCRIPTION", nombre);
+    const auto leer = [&](const char* clave, std::vector<std::string>& destino) {
+      std::string texto;
+      if (descripcion.leerTexto(clave, texto) < 0) return;
+      Util::quitarComillas(texto);
+      destino.push_back(texto);
+    };
+    leer("LOCALITY", localidades);
+    leer("COMMUNITY", comunidades);
+  }
+  const int n = p.dameNumeroProyectos();
+  return {n == 1 ? "Promedio de 1 proyecto" : "Promedio de " + std::to_string(n) + " proyectos", unidos(localidades),
+          unidos(comunidades)};
+}
+
 bool DocumentoPromedio::escribir(const Proyectos& p, const std::string& ruta) {
   if (!abrirRuta(ruta)) return false;
-  ponDatosCabecera("", "", "");
+  const CabeceraPromedio cabecera = cabeceraPromedio(p);
+  ponDatosCabecera(cabecera.proyecto, cabecera.localidad, cabecera.comunidad);
   nuevaPagina();
   ponYSeccion(dameY());
   escribirTituloPromedio();

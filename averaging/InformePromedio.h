@@ -29,6 +29,16 @@ class DocumentoPromedio : public DocumentoPDFVatro {
   void fuente(const char* nombre, float tamano);
 };
 
+// The page header of the report: "Promedio de <n> proyectos", and the
+// localities and communities of the projects' descriptions, each once, in
+// list order.
+struct CabeceraPromedio {
+  std::string proyecto;
+  std::string localidad;
+  std::string comunidad;
+};
+CabeceraPromedio cabeceraPromedio(const Proyectos& proyectos);
+
 // Writes the report at `ruta` and hands it to the desktop; false when it
 // could not be written.
 bool escribirInformePromedio(const Proyectos& proyectos, const std::string& ruta);

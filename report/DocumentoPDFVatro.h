@@ -191,11 +191,15 @@ class DocumentoPDFVatro : public plataforma::InformePDF {
   std::vector<std::string>& dameNombresEntradas() { return nombresEntradas; }
   std::vector<std::string>& dameTiposEntradas() { return tiposEntradas; }
 
- private:
+ protected:
+  // The font of that name becomes the one that cells are measured in; with
+  // a size, it is also set.
   int fuenteDe(const char* nombre);
+  void fuenteTam(const char* nombre, float tamano);
+
+ private:
   std::string numeroTitulo(int nivel, const std::string& titulo);
   bool chile() const;
-  void fuenteTam(const char* nombre, float tamano);
   void linea(float x0, float y0, float x1, float y1);
   void trazos(float y0, std::initializer_list<float> desdeDerecha);
   void celda(const std::string& texto, float x0, float x1, float yy, Alineacion a);

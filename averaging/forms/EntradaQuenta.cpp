@@ -6,6 +6,7 @@
 #include "core/Directorios.h"
 #include "core/Error.h"
 #include "platform/Avisos.h"
+#include "platform/qt/TraduccionesQt.h"
 
 namespace entradaQuenta {
 
@@ -14,6 +15,8 @@ int ejecutar(QApplication& aplicacion) {
     Error::dameInstancia()->mostrarError(62);
     return kSalidaInstalacion;
   }
+  // The program speaks Spanish, and so do Qt's own dialogs.
+  plataforma::cargarTraduccionesQt(QStringLiteral("es"));
   TForm1 ventana;
   ventana.show();
   return aplicacion.exec();

@@ -33,7 +33,7 @@ std::string conUnDecimal(float v) { return Formato::decimales(v, 1); }
 
 TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   setObjectName("TForm1");
-  setWindowTitle("Calculo promedio");
+  setWindowTitle(QString::fromUtf8("Cálculo promedio"));
   resize(936, 425);
 
   GridConPre = new QTableWidget(2, 4, this);
@@ -52,6 +52,11 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
     GridConPre->setItem(0, c, celda);
   }
   prepararFila(1);
+  // Each header fits its column.
+  for (int c = 0; c < 4; ++c) {
+    const int ancho = GridConPre->fontMetrics().horizontalAdvance(QString::fromUtf8(cabeceras[c])) + 16;
+    if (GridConPre->columnWidth(c) < ancho) GridConPre->setColumnWidth(c, ancho);
+  }
 
   anadir = new QPushButton("Añadir proyecto", this);
   anadir->setObjectName("anadir");
@@ -75,6 +80,12 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   rejilla->addWidget(new QLabel("Proporción relativa calefacción refrigeración", GroupBox1), 2, 0);
   rejilla->addWidget(EdPorcenCal, 2, 1);
   rejilla->addWidget(EdPorcenRef, 2, 2);
+  lbVeredicto = new QLabel(GroupBox1);
+  lbVeredicto->setObjectName("lbVeredicto");
+  QFont negrita = lbVeredicto->font();
+  negrita.setBold(true);
+  lbVeredicto->setFont(negrita);
+  rejilla->addWidget(lbVeredicto, 3, 0, 1, 3);
 
   auto* botones = new QVBoxLayout;
   botones->addWidget(anadir);
@@ -87,6 +98,10 @@ TForm1::TForm1(QWidget* parent) : QWidget(parent) {
   auto* todo = new QVBoxLayout(this);
   todo->addWidget(GridConPre, 1);
   todo->addLayout(abajo);
+  lbInforme = new QLabel(this);
+  lbInforme->setObjectName("lbInforme");
+  lbInforme->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  todo->addWidget(lbInforme);
 
   connect(anadir, &QPushButton::clicked, this, [this] { anadirClick(); });
   connect(Calcular, &QPushButton::clicked, this, [this] { CalcularClick(); });
@@ -151,6 +166,7 @@ void TForm1::CalcularClick() {
   comprobarMultiplicadores();
   calculado_ = false;
   for (QLineEdit* e : {EdTotalCalefaccion, EdTotalRefrigeracion, EdPorcenCal, EdPorcenRef}) e->clear();
+  lbVeredicto->clear();
   proyectos_ = std::make_unique<Proyectos>();
   Proyectos& p = *proyectos_;
 
@@ -185,6 +201,8 @@ void TForm1::CalcularClick() {
   EdPorcenCal->setText(q(conUnDecimal(figuras->proporcionCalefaccion)));
   EdPorcenRef->setText(q(conUnDecimal(figuras->proporcionRefrigeracion)));
   guardarFiguras(p, *figuras);
+  lbVeredicto->setText(QString::fromUtf8("El resultado promedio de los proyectos ") +
+                       (p.cumple() ? "CUMPLE" : "NO CUMPLE") + " con la demanda");
   calculado_ = true;
 }
 
@@ -194,5 +212,6 @@ void TForm1::InformeClick() {
       "Guardar como", "PDF|*.PDF", Directorios::dameInstancia()->dameRutaDocumentos(""), "");
   if (!ruta || ruta->empty()) return;
   // A name typed without extension takes the dialog's own.
-  escribirInformePromedio(*proyectos_, Util::dameExtension(*ruta).empty() ? *ruta + ".PDF" : *ruta);
+  const std::string fichero = Util::dameExtension(*ruta).empty() ? *ruta + ".PDF" : *ruta;
+  if (escribirInformePromedio(*proyectos_, fichero)) lbInforme->setText("Informe guardado en " + q(fichero));
 }

@@ -9,6 +9,7 @@
 #include <memory>
 
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -30,6 +31,10 @@ class TForm1 : public QWidget {
   QLineEdit* EdTotalRefrigeracion;
   QLineEdit* EdPorcenCal;
   QLineEdit* EdPorcenRef;
+  // Whether the average meets the demand limit, after a calculation; and
+  // where the last report was written.
+  QLabel* lbVeredicto;
+  QLabel* lbInforme;
 
   void anadirClick();
   // A grid button: column 1 browses for the row's project, column 2 removes

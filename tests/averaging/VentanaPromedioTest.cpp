@@ -57,7 +57,12 @@ class Ventana : public pruebas::InstalacionPromedio {
 
 TEST_F(Ventana, FilasAnadidasBuscadasYQuitadas) {
   TForm1 v;
-  EXPECT_EQ(v.windowTitle(), "Calculo promedio");
+  EXPECT_EQ(v.windowTitle().toStdString(), "Cálculo promedio");
+  // Every header whole in its column.
+  for (int c = 0; c < 4; ++c) {
+    const QString t = v.GridConPre->item(0, c)->text();
+    EXPECT_LE(v.GridConPre->fontMetrics().horizontalAdvance(t) + 6, v.GridConPre->columnWidth(c)) << t.toStdString();
+  }
   EXPECT_EQ(v.GridConPre->rowCount(), 2);
   EXPECT_EQ(v.GridConPre->item(0, 0)->text(), "Proyecto");
   EXPECT_EQ(v.GridConPre->item(0, 3)->text(), "multiplicador");
@@ -102,6 +107,8 @@ TEST_F(Ventana, CalcularEInforme) {
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "El multiplicador 0 no es un valor valido");
   EXPECT_EQ(v.GridConPre->item(2, 3)->text(), "1");
+  // 100.2 % of the reference's cooling: the average does not meet it.
+  EXPECT_EQ(v.lbVeredicto->text().toStdString(), "El resultado promedio de los proyectos NO CUMPLE con la demanda");
   // A picture of the window as the user sees it, when asked for.
   if (const char* captura = std::getenv("VATRO_CAPTURA_QUENTA")) {
     v.show();
@@ -123,6 +130,24 @@ TEST_F(Ventana, CalcularEInforme) {
   ASSERT_EQ(procesos.pedidos().size(), 1u);
   EXPECT_EQ(procesos.pedidos()[0].tipo, plataforma::ProcesosGrabados::Pedido::Tipo::Abrir);
   EXPECT_EQ(procesos.pedidos()[0].programa, pdf);
+  EXPECT_EQ(v.lbInforme->text().toStdString(), "Informe guardado en " + pdf);
+
+  // The report as read back: its header filled from the two projects, the
+  // verdict in its words, each label apart from its figures.
+  const std::string t = textoPDF(pdf);
+  for (const char* s : {"Promedio de 2 proyectos", "Bilbao", "País Vasco",
+                        "El edificio descrito en este informe NO CUMPLE con la demanda"})
+    EXPECT_NE(t.find(s), std::string::npos) << s << " in\n" << t;
+  for (const char* s : {"Proporción relativa calefacción refrigeración", "% de la demanda de Referencia"}) {
+    const std::size_t i = t.find(s);
+    ASSERT_NE(i, std::string::npos) << s << " in\n" << t;
+    EXPECT_EQ(t[i + std::string(s).size()], ' ') << s << " runs into the next cell in\n" << t;
+  }
+  // A new calculation forgets the verdict until it completes.
+  fila(v, 1, "", "1");
+  fila(v, 3, tmp.fichero("obras/falta.CTE"), "1");
+  QTest::mouseClick(v.Calcular, Qt::LeftButton);
+  EXPECT_TRUE(v.lbVeredicto->text().isEmpty());
 }
 
 // A project that fails stops the calculation with its message: the edits
