@@ -12,6 +12,7 @@
 #include "dbmanager/TforPrincipal.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
+#include "platform/qt/TraduccionesQt.h"
 
 namespace entradaTesmo {
 std::string lineaComandos(const std::vector<std::string>& argumentos) {
@@ -34,6 +35,8 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
       return kSalidaInstalacion;
     }
     plataforma::ponRegistroErrores(dir->dameRutaTemporal("Tesmo.log"));
+    // The program speaks Spanish, and so do Qt's own dialogs.
+    plataforma::cargarTraduccionesQt(QStringLiteral("es"));
     {
       TforPrincipal ventana;
       ventana.showMaximized();

@@ -120,6 +120,9 @@ TforGestorBD::TforGestorBD(QWidget* owner, VistaGestorBD* controlador_)
   tvBaseDatos->setColumnCount(1);
   tvBaseDatos->setMinimumWidth(193);
   tvBaseDatos->setIndentation(19);
+  // Long names scroll rather than being cut.
+  tvBaseDatos->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+  tvBaseDatos->header()->setStretchLastSection(false);
   tvBaseDatos->setEditTriggers(QAbstractItemView::NoEditTriggers);
   tvBaseDatos->setSelectionBehavior(QAbstractItemView::SelectRows);
   tvBaseDatos->setContextMenuPolicy(Qt::CustomContextMenu);
@@ -316,6 +319,11 @@ void TforGestorBD::crearPaginas() {
     fila(g, 9, p, "Absortividad del marco", nullptr, edAbsortividadHue, nullptr);
     fila(g, 10, p, "Factor solar", nullptr, edFactorSolarHue, nullptr);
     for (int r = 7; r <= 10; ++r) ocultarFila(g, r);
+    edUHue = edit(p, "edUHue");
+    edFactorSolarVentanaHue = edit(p, "edFactorSolarVentanaHue");
+    for (QLineEdit* e : {edUHue, edFactorSolarVentanaHue}) e->setReadOnly(true);
+    fila(g, 11, p, "Transmitancia térmica del hueco", nullptr, edUHue, "W/m²K");
+    fila(g, 12, p, "Factor solar del hueco", nullptr, edFactorSolarVentanaHue, nullptr);
     btnAceptarHue = aceptar(p, "btnAceptarHue");
   }
 
@@ -365,7 +373,7 @@ void TforGestorBD::crearMenuContextual() {
   pmnuEliminar->setShortcut(QKeySequence::Delete);
   pmBaseDatos->addSeparator();
   pmCargarLibreria = accion("pmCargarLibreria", "Cargar librería");
-  pmnuGuardarLibreria = accion("pmnuGuardarLibreria", "Guardar libreria");
+  pmnuGuardarLibreria = accion("pmnuGuardarLibreria", "Guardar librería");
   pmnuGuardarLibreria->setVisible(false);
 }
 

@@ -124,6 +124,10 @@ class TforGestorBD : public QWidget {
   QLineEdit* edConductanciaMarcoHue;
   QLineEdit* edAbsortividadHue;
   QLineEdit* edFactorSolarHue;
+  // The window's U and solar factor from the glazing, the frame and the
+  // frame share chosen on the page (read-only).
+  QLineEdit* edUHue;
+  QLineEdit* edFactorSolarVentanaHue;
   QPushButton* btnAceptarHue;
 
   // Thermal bridges.

@@ -151,7 +151,7 @@ void TforPrincipal::modoExterno() {
   externo_ = true;
   mnuNuevo->setEnabled(false);
   mnuAbrir->setEnabled(false);
-  mnuSalir->setText(u("Volver a ..."));
+  mnuSalir->setText(u("Volver a VATRO"));
   actualizarMenus();
 }
 

@@ -31,7 +31,7 @@ class TforPrincipal : public QMainWindow {
   // the program.
   void abrirLineaComandos(const std::string& linea);
   // Started by Vatro: no new, open or save-as, and "Salir" reads
-  // "Volver a ...".
+  // "Volver a VATRO".
   void modoExterno();
   // After a file was opened: the window's standard-library rule.
   void trasAbrir();

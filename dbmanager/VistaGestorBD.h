@@ -139,7 +139,7 @@ class VistaGestorBD : public Vista {
   void importarDeLibreria();
   // The picker over this database, then the chosen items into the library.
   void exportarALibreria();
-  // "Guardar libreria": a library file loaded (or started), the chosen items
+  // "Guardar librería": a library file loaded (or started), the chosen items
   // copied into it and the file written.  A standard library (message 64)
   // or one with records that could not be read is not written.
   void guardarEnLibreria();

@@ -10,11 +10,15 @@
 #include <QTreeWidget>
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "core/Error.h"
 #include "dbmanager/PaginasElemento.h"
 #include "dbmanager/TforGestorBD.h"
+#include "platform/Numeros.h"
+#include "library/Acristalamiento.h"
 #include "library/Hueco.h"
+#include "library/Marco.h"
 #include "library/bdLibreria.h"
 
 namespace {
@@ -83,7 +87,41 @@ int VistaHueco::mostrar() {
   hueco->dameAtributoLogico("esPuerta", puerta);
   f.edPermeabilidadHue->setEnabled(!puerta);
   f.ChcPuerta->setChecked(puerta);
+  // The resulting values follow every choice on the page.
+  if (!siguiendo) {
+    siguiendo = true;
+    const auto seguir = [this] { mostrarTransmision(); };
+    QObject::connect(f.cbAcristalamiento, qOverload<int>(&QComboBox::currentIndexChanged), &f, seguir);
+    QObject::connect(f.cbMarco, qOverload<int>(&QComboBox::currentIndexChanged), &f, seguir);
+    QObject::connect(f.edPorcentajeHue, &QLineEdit::textChanged, &f, seguir);
+  }
+  mostrarTransmision();
   return 0;
+}
+
+void VistaHueco::mostrarTransmision() {
+  if (!formulario) return;
+  TforGestorBD& f = *formulario;
+  const auto buscar = [](bdLibreria* lista, QComboBox* combo) -> ObjetoBase* {
+    const std::string nombre = paginas::texto(combo);
+    return lista && !nombre.empty() ? lista->buscarPorNombre(nombre) : nullptr;
+  };
+  const auto* a = dynamic_cast<const Acristalamiento*>(buscar(acristalamientos, f.cbAcristalamiento));
+  const auto* m = dynamic_cast<const Marco*>(buscar(marcos, f.cbMarco));
+  std::string porcentaje = f.edPorcentajeHue->text().trimmed().toStdString();
+  std::replace(porcentaje.begin(), porcentaje.end(), ',', '.');
+  char* fin = nullptr;
+  const float fm = std::strtof(porcentaje.c_str(), &fin);
+  const bool numero = !porcentaje.empty() && fin && *fin == '\0';
+  if (!a || !m || !numero || !a->tieneFactorSolar()) {
+    f.edUHue->setText("--");
+    f.edFactorSolarVentanaHue->setText("--");
+    return;
+  }
+  const Hueco::Transmision t =
+      Hueco::calcular(fm, a->dameConductancia(), a->dameFactorSolar(), m->dameConductancia(), m->dameAbsortividad());
+  f.edUHue->setText(QString::fromStdString(plataforma::formatoDecimales(t.u, 2)));
+  f.edFactorSolarVentanaHue->setText(QString::fromStdString(plataforma::formatoDecimales(t.f, 2)));
 }
 
 void VistaHueco::actualizarFormulario() {

@@ -2,8 +2,9 @@
 // The editor of the "Huecos y lucernarios" page: a window type's name, the
 // glazing and the frame it is made of (each chosen by its group first), the
 // share of the opening taken by the frame, the air permeability and whether
-// it is a door.  It derives no value: the window type stores the names and
-// its setters keep the ranges.  One per database window, handed the window
+// it is a door.  The window type stores the names and its setters keep the
+// ranges; the page also shows the window's resulting U and solar factor from
+// what is chosen on it.  One per database window, handed the window
 // type and the glazing and frame lists before each use.
 #include <string>
 #include <vector>
@@ -38,10 +39,15 @@ class VistaHueco : public Vista {
   // After choosing a glazing that may not change: the message asking to
   // check its solar factor.  True when it was shown.
   bool avisarVidrioNoCambiable();
+  // The resulting U and solar factor of the glazing, the frame and the frame
+  // share the page shows now, "--" when one of them is missing (or the
+  // glazing has no solar factor).
+  void mostrarTransmision();
 
  private:
   Hueco* hueco = nullptr;
   TforGestorBD* formulario;
   bdLibreria* acristalamientos = nullptr;
   bdLibreria* marcos = nullptr;
+  bool siguiendo = false;
 };

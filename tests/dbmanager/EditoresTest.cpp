@@ -3,6 +3,7 @@
 // typed values through the items' ranges, the name rules, the locks of
 // library items, the construction's layers and U, and every kind edited,
 // saved and opened again.
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <QTableWidget>
 
 #include <cmath>
+#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <fstream>
@@ -759,6 +761,30 @@ TEST_F(EditoresTest, ElegirElGrupoDelVidrioOfreceSusVidrios) {
   std::string t;
   c->baseDatos()->dameElemento(16, "Ventana")->dameAtributoTexto("Acristalamiento", t);
   EXPECT_EQ(t, "Simple");
+}
+
+// The window's U and solar factor, area-weighted over glazing and frame
+// (the simplified rule of EN ISO 10077-1), follow the page's choices:
+// "Doble fijo" Ug 2.9, g 0.76 and "PVC" Uf 2.2, absorptance 0.2.
+TEST_F(EditoresTest, ElHuecoMuestraSuUYSuFactorSolar) {
+  ASSERT_NE(abrirEditores(), nullptr);
+  seleccionar(en(kHuecos, {"Ventanas", "Ventana"}));
+  struct Caso {
+    const char* grupoVidrio;
+    const char* porcentaje;
+    const char* u;
+    const char* g;
+  };
+  // 0.6 x 2.9 + 0.4 x 2.2 = 2.62; 0.6 x 0.76 + 0.4 x 0.04 x 2.2 x 0.2 = 0.463.
+  for (const Caso& k : {Caso{"Dobles", "40", "2.62", "0.46"}, Caso{"Dobles", "0", "2.90", "0.76"},
+                        Caso{"Dobles", "abc", "--", "--"}}) {
+    QComboBox* grupo = control<QComboBox>("cbGrupoVidrio");
+    grupo->setCurrentIndex(grupo->findText(k.grupoVidrio));
+    control<QLineEdit>("edPorcentajeHue")->setText(k.porcentaje);
+    EXPECT_EQ(textoDe("edUHue"), k.u) << k.porcentaje;
+    EXPECT_EQ(textoDe("edFactorSolarVentanaHue"), k.g) << k.porcentaje;
+  }
+  EXPECT_TRUE(control<QLineEdit>("edUHue")->isReadOnly());
 }
 
 // --- Saving ----------------------------------------------------------------------------------

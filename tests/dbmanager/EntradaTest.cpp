@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include <QApplication>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -10,7 +11,9 @@
 #include "dbmanager/EntradaTesmo.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
+#include "platform/qt/TraduccionesQt.h"
 #include "tests/dbmanager/InstalacionTesmo.h"
+#include "tests/support/DialogoAbrirQt.h"
 
 namespace {
 
@@ -26,6 +29,27 @@ TEST(EntradaTesmo, SinConfiguracionAvisaYTerminaConUno) {
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "El fichero de configuración no existe, el programa no se puede ejecutar.\n");
   std::filesystem::current_path(antes);
+}
+
+// Qt's own dialogs speak the program's Spanish once it runs.
+using pruebas::InstalacionTesmo;
+
+TEST_F(InstalacionTesmo, LosDialogosDeQtEnEspanol) {
+  if (!pruebas::hayTraduccionesQtEspanol()) GTEST_SKIP() << "Qt's translations are not installed";
+  principal.reset();
+  const std::filesystem::path antes = std::filesystem::current_path();
+  std::pair<QString, QString> botones;
+  QTimer::singleShot(0, [&] {
+    botones = pruebas::botonesDialogoAbrir();
+    for (QWidget* w : QApplication::topLevelWidgets()) w->close();
+    QApplication::quit();
+  });
+  EXPECT_EQ(entradaTesmo::ejecutar(pruebas::aplicacionTesmo(), {"tesmo"}), 0);
+  plataforma::cargarTraduccionesQt("");
+  std::filesystem::current_path(antes);
+  EXPECT_EQ(botones.first.toStdString(), "Abrir");
+  EXPECT_EQ(botones.second.toStdString(), "Cancelar");
+  Directorios::dameInstanciaEn(tmp.ruta().string());
 }
 
 }  // namespace

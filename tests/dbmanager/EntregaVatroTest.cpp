@@ -1,6 +1,6 @@
 // The hand-off with Vatro: Tesmo started on the library file Vatro wrote
 // (its header, " CAMBIO = NO", the project's items with their used marks), returning through
-// "Volver a ...".  What it leaves is read back as Vatro's reload reads it.
+// "Volver a VATRO".  What it leaves is read back as Vatro's reload reads it.
 #include <QLineEdit>
 
 #include "core/FicheroLog.h"

@@ -203,7 +203,7 @@ TEST_F(GruposTest, EliminarGruposYElementos) {
   EXPECT_EQ(avisos.vistos()[0].titulo, "Confirmación");
   EXPECT_EQ(avisos.vistos()[0].botones, plataforma::Botones::SiNo);
   EXPECT_EQ(avisos.vistos()[1].texto,
-            "El elemento EPS no puede ser eliminado.\n Puede que este siendo utilizado por otro elemento.\n");
+            "El elemento EPS no puede ser eliminado.\n Puede que esté siendo utilizado por otro elemento.\n");
   EXPECT_NE(nodo(c, mas(mas(kMateriales, "Aislantes"), "EPS")), nullptr);
   EXPECT_NE(c->baseDatos()->dameMateriales()->dameItem("EPS"), nullptr);
 

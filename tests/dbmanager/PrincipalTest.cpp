@@ -1,9 +1,15 @@
 // The main window: the command line, the menus, the commands acting on the
 // active window and the exit.
 #include <QAction>
+#include <QApplication>
+#include <QMdiSubWindow>
+#include <QPointer>
 #include <QMenu>
 #include <QMdiArea>
 #include <QTabWidget>
+
+#include <functional>
+#include <string>
 
 #include "dbmanager/EntradaTesmo.h"
 #include "library/bdPuentesTermicos.h"
@@ -53,7 +59,7 @@ TEST_F(PrincipalTest, UnaRutaConBlancosSeAbreEnteraEnModoExterno) {
   EXPECT_FALSE(principal->mnuAbrir->isEnabled());
   EXPECT_FALSE(principal->mnuGuardarcomo->isEnabled());
   EXPECT_TRUE(principal->mnuGuardar->isEnabled());
-  EXPECT_EQ(principal->mnuSalir->text(), "Volver a ...");
+  EXPECT_EQ(principal->mnuSalir->text(), "Volver a VATRO");
   // No thermal bridges (they are still in the database), no close box.
   EXPECT_EQ(hijos(raiz(c)), (std::vector<std::string>{"Opacos", "Semitransparentes"}));
   TforGestorBD* f = c->formulario();
@@ -61,6 +67,57 @@ TEST_F(PrincipalTest, UnaRutaConBlancosSeAbreEnteraEnModoExterno) {
   EXPECT_FALSE(c->subventana()->windowFlags() & Qt::WindowCloseButtonHint);
   EXPECT_FALSE(c->subventana()->windowFlags() & Qt::WindowMinMaxButtonsHint);
   EXPECT_EQ(c->baseDatos()->damePuentesTermicos()->dameNumeroHijos(), 2);
+}
+
+// Each database window, new or opened, closed with its × and then every
+// command of the menus run again: none crashes, each window that a command
+// opens fills the work area's list, and the commands on the active window
+// find the one that is there.
+TEST_F(PrincipalTest, CadaVentanaCerradaYLuegoCadaOrden) {
+  const std::string ruta = fixture("Pequena.bdc");
+  struct Apertura {
+    const char* nombre;
+    std::function<VistaGestorBD*()> abrirla;
+  };
+  const Apertura aperturas[] = {
+      {"Nuevo", [this] { principal->mnuNuevoClick(); return principal->controladorActivo(); }},
+      {"Abrir", [&] { return abrir(ruta); }},
+  };
+  struct Orden {
+    const char* nombre;
+    std::function<void()> ejecutar;
+  };
+  const Orden ordenes[] = {
+      {"Nuevo", [this] { principal->mnuNuevoClick(); }},
+      {"Abrir", [&] { abrir(ruta); }},
+      {"Guardar como (cancelado)", [this] { dialogos.cancelar(); principal->mnuGuardarcomoClick(); }},
+      {"Cascada", [this] { principal->mnuCascadaClick(); }},
+      {"Horizontal", [this] { principal->mnuHorizontalClick(); }},
+      {"Vertical", [this] { principal->mnuVerticalClick(); }},
+      {"Minimizar", [this] { principal->mnuMinimizarClick(); }},
+  };
+  for (const Apertura& a : aperturas) {
+    SCOPED_TRACE(a.nombre);
+    VistaGestorBD* c = a.abrirla();
+    ASSERT_NE(c, nullptr);
+    QPointer<QMdiSubWindow> marco = c->subventana();
+    ASSERT_TRUE(marco && marco->isVisible());
+    cerrarVentana(c);
+    EXPECT_TRUE(!marco || !marco->isVisible());
+    for (const Orden& o : ordenes) {
+      SCOPED_TRACE(o.nombre);
+      const int antes = principal->mdiArea->subWindowList().size();
+      o.ejecutar();
+      if (std::string(o.nombre) == "Nuevo" || std::string(o.nombre) == "Abrir")
+        EXPECT_EQ(principal->mdiArea->subWindowList().size(), antes + 1);
+      EXPECT_TRUE(avisos.vistos().empty()) << (avisos.vistos().empty() ? "" : avisos.ultimo().texto);
+    }
+    // Every window it left, closed with its ×.
+    avisos.responder(plataforma::Respuesta::No);
+    for (QMdiSubWindow* w : principal->mdiArea->subWindowList()) w->close();
+    QApplication::processEvents();
+    avisos.olvidar();
+  }
 }
 
 }  // namespace
