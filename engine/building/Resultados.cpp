@@ -1,5 +1,8 @@
 #include "engine/building/Resultados.h"
 
+#include <filesystem>
+#include <system_error>
+
 #include "engine/input/Global2.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
@@ -11,9 +14,11 @@ const char* const banda = "\n//***********************************";
 }
 
 Resultados::Resultados(const std::string& ruta) : ruta_(ruta) {
-  // A run that writes no table ("VATRO") needs no results file: a file
-  // that cannot be created stops the run only when a table goes into it.
-  creado_ = plataforma::escribirTexto(ruta_, "");
+  // What an earlier run wrote there goes.  A run that writes no table
+  // ("VATRO") leaves no file: the first table creates it, and one that cannot
+  // be created stops the run.
+  std::error_code fallo;
+  std::filesystem::remove(std::filesystem::u8path(ruta_), fallo);
 }
 
 void Resultados::cabecera(std::string& texto, const std::string& titulo) const {
@@ -23,6 +28,7 @@ void Resultados::cabecera(std::string& texto, const std::string& titulo) const {
 }
 
 void Resultados::anadir(const std::string& texto) {
+  if (!creado_) creado_ = plataforma::escribirTexto(ruta_, "");
   const bool escrito = creado_ && plataforma::anadirTexto(ruta_, texto);
   if (!escrito) parar(3, "No se puede escribir el fichero " + ruta_);
 }

@@ -10,8 +10,8 @@ namespace motor {
 
 class Resultados {
  public:
-  // Creates or empties the file.  One that cannot be created stops the run
-  // when a table is written into it.
+  // Removes what the file held; the first table creates it anew, and one
+  // that cannot be created stops the run.  A run without tables leaves none.
   explicit Resultados(const std::string& ruta);
   virtual ~Resultados() = default;
   Resultados(const Resultados&) = delete;

@@ -4,12 +4,14 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "engine/building/Edificio.h"
 #include "engine/input/Global2.h"
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/building/Resultados.h"
 #include "engine/building/BalanceZona.h"
+#include "platform/Ficheros.h"
 #include "tests/engine/Parada.h"
 #include "tests/support/TemporalTest.h"
 
@@ -137,3 +139,28 @@ TEST(EdificioInfiltracion, EnvelopeFlowAndBuildingTypeCoefficient) {
   for (const Caso& c : casos) EXPECT_FLOAT_EQ(Edificio::coeficienteTipoEdificio(c.tipo), c.c) << c.tipo;
 }
 
+
+namespace {
+
+// A run without tables leaves no results file, and none of an earlier run;
+// the first table makes it.
+TEST(ResultadosFichero, SoloExisteConSusTablas) {
+  pruebas::CarpetaTemporal tmp;
+  const std::string ruta = tmp.escribir("rr", "de una ejecución anterior");
+  {
+    motor::Resultados r(ruta);
+    EXPECT_FALSE(std::filesystem::exists(ruta));
+  }
+  EXPECT_FALSE(std::filesystem::exists(ruta));
+  motor::Resultados r(ruta);
+  const float fila[] = {1.5f, 2.0f};
+  const float* filas[] = {fila};
+  r.escribirTabla("Tabla", filas, 1, 2);
+  std::string texto;
+  ASSERT_TRUE(plataforma::leerTexto(ruta, texto));
+  EXPECT_NE(texto.find("Tabla"), std::string::npos);
+  EXPECT_NE(texto.find("1.500000"), std::string::npos);
+  EXPECT_EQ(texto.find("anterior"), std::string::npos);
+}
+
+}  // namespace
