@@ -167,7 +167,21 @@ void TforAcercaDe::llenar(unsigned char edicion) {
   }
   imgVatro->setVisible(!pelmar);
   mmVatro->setVisible(!pelmar);
-  mmVatro->setPlainText("");
+  // The credits: what the program does and the programs of the suite.
+  const char* suite =
+      "\n\nProgramas de la suite: Vatro, Tesmo (base de datos de construcciones), Ravix (motor de "
+      "simulación), Vazazo (códigos de verificación) y Quenta (promedio de proyectos).";
+  if (edicion == Version::kMurvaneRux)
+    mmVatro->setPlainText(QString::fromUtf8("Calificación energética de la edificación: demanda del edificio hora a "
+                                            "hora durante un año, sistemas de climatización y agua caliente, "
+                                            "energía final, primaria y emisiones con su clase.") +
+                          QString::fromUtf8(suite));
+  else
+    mmVatro->setPlainText(QString::fromUtf8("Verificación de la limitación de la demanda energética de los "
+                                            "edificios (CTE HE-1, opción general): el edificio definido, su "
+                                            "demanda simulada hora a hora durante un año y comparada con la de "
+                                            "su edificio de referencia.") +
+                          QString::fromUtf8(suite));
   pnPelmar->setVisible(pelmar);
   if (pelmar) {
     imgPelmar->setPixmap(imagenLibreria("PELMAR.jpg"));

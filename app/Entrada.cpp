@@ -115,9 +115,13 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
       QEventLoop pausa;
       QTimer::singleShot(kPausaSplash, &pausa, &QEventLoop::quit);
       pausa.exec();
-      delete splash.data();
     }
+    // The main window is shown and painted under the splash, which goes
+    // only then: no moment of an empty screen between them.
     ventana.showMaximized();
+    ventana.repaint();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    delete splash.data();
     return aplicacion.exec();
   } catch (const std::exception& e) {
     informarExcepcion(e.what());

@@ -25,6 +25,7 @@
 #include <functional>
 
 #include "app/AcercaDe.h"
+#include "app/Ayuda.h"
 #include "app/CalculoDemanda.h"
 #include "app/Actualizacion.h"
 #include "app/CicloProyecto.h"
@@ -45,6 +46,7 @@
 #include "core/LeerBDL.h"
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
+#include "hvac/editor/TFormPrueba.h"
 #include "hvac/editor/vistaGeneral.h"
 #include "library/GestorBD.h"
 #include "library/bdPuentesTermicos.h"
@@ -56,6 +58,7 @@
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
+#include "platform/qt/VentanasHijas.h"
 #include "project/FicheroProyecto.h"
 #include "project/Proyecto.h"
 #include "results/forms/ModeloArbol.h"
@@ -150,11 +153,14 @@ TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
   for (const char* b : {"btnCalcular", "btnResultados", "btnPDF"}) ponVisible(b, true);
   Edificio::dameInstancia("Edificio");
   resultadosCargados = false;
+  // The systems editor's developer window, kept hidden.
+  if (!FormPrueba) FormPrueba = new TFormPrueba(this);
 }
 
 TforVentanaPrincipal::~TforVentanaPrincipal() {
   // Before the work area deletes the editor's window under its controller.
   destruirEditorSistemas();
+  if (FormPrueba && FormPrueba->parent() == this) FormPrueba = nullptr;
   if (edicion() == Version::kPelmar) {
     if (auto* l = bdCondicionOperacion::existente(bdLibreria::kPrograma)) l->destruirInstancia();
   }
@@ -191,8 +197,8 @@ void TforVentanaPrincipal::crearBarra() {
   anadirBoton("btnPDF", "PDF", 17);
   anadirBoton("btnGrabarDiscos", "GD", 27);
   anadirSeparador("btnSeparador3");
-  anadirBoton("btnExportar", "Exportar", 26);
-  anadirBoton("btnExportarVatro", "Exportar", 31);
+  anadirBoton("btnExportar", "Exportar", 26, "Exportar el proyecto a Murvane Tavex");
+  anadirBoton("btnExportarVatro", "Exportar", 31, "Exportar el proyecto a Vatro");
   anadirSeparador("btnSeparador4");
   anadirBoton("btnAyuda", "Ayuda", 34);
   anadirBoton("btnSalir", "Acerca", 24, "Acerca de ...");
@@ -277,6 +283,8 @@ void TforVentanaPrincipal::crearPanel() {
   // default gives the one before its normal size back, which leaves it loose
   // and overlapping the others once the one on top closes.)
   areaMdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
+  // Ctrl+F4 closes the work area's window that has a close control.
+  plataforma::atajoCerrarHija(*this, *areaMdi);
   divisor->addWidget(Panel1);
   divisor->addWidget(areaMdi);
   divisor->handle(1)->setObjectName("Splitter1");
@@ -652,13 +660,18 @@ void TforVentanaPrincipal::configurarEdicion(unsigned char modo) {
 
 void TforVentanaPrincipal::btnAyudaClick() {
   levantarBotones();
-  const std::string fichero = ediciones::ficheroAyuda(edicion(), idioma());
-  if (fichero.empty()) return;
-  const auto ruta =
-      plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaEjecutables(fichero));
-  if (!ruta || !plataforma::procesos().abrirDocumento(ruta->string())) {
-    Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, fichero);
+  // The editions that have help show the user sections of the suite's
+  // README, as a page of the temporary folder, in the desktop's viewer.
+  if (ediciones::ficheroAyuda(edicion(), idioma()).empty()) return;
+  const Directorios* dir = Directorios::dameInstancia();
+  const std::string leeme = dir->dameCarpetaPrograma() + "README.md";
+  const std::string pagina = dir->dameRutaTemporal("Ayuda.html");
+  if (!ayuda::escribirPagina(leeme, pagina)) {
+    Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, leeme);
+    return;
   }
+  if (!plataforma::procesos().abrirDocumento(pagina))
+    Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, pagina);
 }
 
 void TforVentanaPrincipal::btnMurvaneClick() {

@@ -8,3 +8,7 @@ foreach(f ${files})
   file(MAKE_DIRECTORY ${dir})
   file(COPY_FILE ${SRC}/${f} ${DST}/${f} ONLY_IF_DIFFERENT)
 endforeach()
+# The suite's README, whose user sections "Ayuda" shows.
+if(DEFINED LEEME)
+  file(COPY_FILE ${LEEME} ${DST}/README.md ONLY_IF_DIFFERENT)
+endif()

@@ -2,11 +2,10 @@
 
 #include <QApplication>
 #include <QColorDialog>
-#include <QDesktopServices>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QProcess>
 #include <QStringList>
-#include <QUrl>
 
 namespace plataforma {
 namespace {
@@ -95,9 +94,10 @@ std::optional<std::uint32_t> DialogosQt::elegirColor(std::uint32_t inicial) {
 }
 
 bool ProcesosQt::abrirDocumento(const std::string& rutaODireccion) {
-  const QString texto = q(rutaODireccion);
-  const QUrl url = texto.contains("://") ? QUrl(texto) : QUrl::fromLocalFile(texto);
-  return QDesktopServices::openUrl(url);
+  // The desktop's own viewer, through xdg-open with the path as its one
+  // argument (no shell reads it), left running on its own: the program
+  // does not wait for the viewer to close.
+  return QProcess::startDetached(QStringLiteral("xdg-open"), {q(rutaODireccion)});
 }
 
 } // namespace plataforma

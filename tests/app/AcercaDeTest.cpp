@@ -75,7 +75,9 @@ TEST_F(AcercaDe, CajaPorEdicionEIdioma) {
   EXPECT_EQ(v.d2, "");
   EXPECT_EQ(v.version, "Versión 1.0 - 31 de Octubre de 2007");
   EXPECT_EQ(v.icono, "Logo.ico");
-  EXPECT_EQ(v.memo, "");
+  // The credits say what the program does.
+  EXPECT_NE(v.memo.find("CTE HE-1"), std::string::npos) << v.memo;
+  EXPECT_NE(v.memo.find("Quenta"), std::string::npos) << v.memo;
   EXPECT_TRUE(v.cte);
   EXPECT_FALSE(v.zed);
   EXPECT_FALSE(v.pelmar);

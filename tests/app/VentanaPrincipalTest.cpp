@@ -17,6 +17,7 @@
 #include "app/Entrada.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaInicio.h"
+#include "platform/Ficheros.h"
 #include "platform/qt/TraduccionesQt.h"
 #include "results/forms/ModeloArbol.h"
 #include "results/forms/TforResEdificio.h"
@@ -556,17 +557,20 @@ TEST_F(VentanaPrincipal, LosTextosDeQtEnLaLenguaDelPrograma) {
 
 // --- Help and the sibling program ------------------------------------------------
 
-TEST_F(VentanaPrincipal, AyudaPorEdicionEIdioma) {
-  tmp.escribir("Vatro.chm", "ayuda");
-  tmp.escribir("dunar_cl.CHM", "ayuda");
-  tmp.escribir("MURVANE_RUX.chm", "ayuda");
+// "Ayuda" shows the README's user sections as a page of the temporary
+// folder, in the editions that have help.
+TEST_F(VentanaPrincipal, AyudaPorEdicion) {
+  tmp.escribir("README.md",
+               "# Vatro suite\n\nIntro.\n\n## Set up, build and run\n\n    bash scripts/setup\n\n"
+               "## Calculate an example in Vatro\n\nOpen it.\n\n### Editions\n\n| a | b |\n|---|---|\n| 1 | 2 |\n\n"
+               "## Run the tests\n\nctest\n\n## What it does not do\n\nNothing more.\n");
   struct Caso {
     unsigned char edicion, idioma;
-    const char* fichero;  // "" nothing opened
+    bool abre;
   };
-  const Caso casos[] = {{0, 0, "Vatro.chm"}, {0, 1, "Vatro.chm"}, {0, 2, "dunar_cl.CHM"},
-                        {4, 0, "MURVANE_RUX.chm"}, {1, 0, ""}, {7, 0, ""}};
+  const Caso casos[] = {{0, 0, true}, {0, 2, true}, {4, 0, true}, {1, 0, false}, {7, 0, false}};
   TforVentanaPrincipal& v = crear();
+  const std::string pagina = Directorios::dameInstancia()->dameRutaTemporal("Ayuda.html");
   for (const Caso& c : casos) {
     Version::dameInstancia()->ponVersion(c.edicion);
     Idioma::dameInstancia()->ponIdioma(c.idioma);
@@ -574,23 +578,29 @@ TEST_F(VentanaPrincipal, AyudaPorEdicionEIdioma) {
     v.ponPulsado("btnAyuda", true);
     v.btnAyudaClick();
     EXPECT_FALSE(v.boton("btnAyuda")->isChecked());
-    if (*c.fichero) {
+    if (c.abre) {
       ASSERT_EQ(procesos.pedidos().size(), antes + 1);
       EXPECT_EQ(procesos.pedidos().back().tipo, plataforma::ProcesosGrabados::Pedido::Tipo::Abrir);
-      EXPECT_EQ(procesos.pedidos().back().programa, tmp.fichero(c.fichero));
+      EXPECT_EQ(procesos.pedidos().back().programa, pagina);
     } else {
       EXPECT_EQ(procesos.pedidos().size(), antes);
     }
   }
   EXPECT_EQ(avisos.cuantos(), 0u);
+  std::string html;
+  ASSERT_TRUE(plataforma::leerBytes(pagina, html));
+  for (const char* s : {"Intro.", "Calculate an example in Vatro", "Open it.", "<table", "Nothing more."})
+    EXPECT_NE(html.find(s), std::string::npos) << s;
+  for (const char* s : {"Set up", "scripts/setup", "Run the tests", "ctest"}) EXPECT_EQ(html.find(s), std::string::npos) << s;
 }
 
-TEST_F(VentanaPrincipal, AyudaQueFaltaDaElMensaje0) {
+TEST_F(VentanaPrincipal, AyudaSinLeemeDaElMensaje0) {
   TforVentanaPrincipal& v = crear();
   v.btnAyudaClick();
   EXPECT_TRUE(procesos.pedidos().empty());
   ASSERT_EQ(avisos.cuantos(), 1u);
-  EXPECT_EQ(avisos.ultimo().texto, "No se puede abrir el fichero: Vatro.chm.\n");
+  EXPECT_EQ(avisos.ultimo().texto,
+            "No se puede abrir el fichero: " + Directorios::dameInstancia()->dameCarpetaPrograma() + "README.md.\n");
 }
 
 TEST_F(VentanaPrincipal, MurvaneSeArrancaSinEsperarNiArgumentos) {
