@@ -124,7 +124,7 @@ const Fila kMensajes[] = {
         kSinTexto},
     {58, {"Ha efectuado un cambio en el edificio. Debe volver a calcular.\n", "Información", Icono::Informacion},
         kSinTexto},
-    {59, {"El elemento %s no puede ser eliminado.\n Puede que este siendo utilizado por otro elemento.\n", "Información", Icono::Informacion},
+    {59, {"El elemento %s no puede ser eliminado.\n Puede que esté siendo utilizado por otro elemento.\n", "Información", Icono::Informacion},
         kSinTexto},
     {60, {"No se puede cambiar el nombre. \nEstá siendo utilizado en el edificio.  \n", "Información", Icono::Informacion},
         kSinTexto},

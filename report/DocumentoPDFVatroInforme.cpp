@@ -228,8 +228,8 @@ void DocumentoPDFVatro::cabeceraValoresChile(float yy) {
   pdf->stroke();
   trazos(yy, {3 * u, 6 * u});
   fuenteTam("Helvetica-Bold", 8);
-  titulosDos("Calefacción", "KWh/m² año", xr - 6 * u, xr - 3 * u, yy);
-  titulosDos("Refrigeración", "KWh/m² año", xr - 3 * u, xr, yy);
+  titulosDos("Calefacción", "kWh/m² año", xr - 6 * u, xr - 3 * u, yy);
+  titulosDos("Refrigeración", "kWh/m² año", xr - 3 * u, xr, yy);
 }
 
 void DocumentoPDFVatro::escribirVerificacionChile(bool cumple, const std::vector<std::string>& r) {

@@ -103,9 +103,9 @@ void seccionMensual(DocumentoPDF& d, SuperficieResultados& formas, const std::ar
   formas.guardarGrafico(G::calefaccionMensual, rutaNueva("EMCal.jpg"));
   d.escribirTitulo("Resultados Mensuales", 2);
   d.escribirImagen(rutaTemporal("EMCal.jpg"), 0.6f);
-  d.escribirPieFigura(" Demanda de Calefacción (KWh/m²)");
+  d.escribirPieFigura(" Demanda de Calefacción (kWh/m²)");
   d.escribirImagen(rutaTemporal("EMRef.jpg"), 0.6f);
-  d.escribirPieFigura(" Demanda de Refrigeración (KWh/m²)");
+  d.escribirPieFigura(" Demanda de Refrigeración (kWh/m²)");
   tablaMensual(d, cal, ref, area);
   const Defectos* defectos = Defectos::dameInstancia();
   if (defectos->cbDesgloseConcept)

@@ -123,8 +123,10 @@ void VVentana::prepararGrafico(QChart* grafico) {
     series_[i]->setPointsVisible(false);
     grafico->addSeries(series_[i]);
   }
+  // The series that carries the hours is not drawn: it is no date of the
+  // legend.
   serieHoras_ = new QLineSeries;
-  serieHoras_->setColor(Qt::darkGreen);
+  serieHoras_->setPen(Qt::NoPen);
   serieHoras_->setPointsVisible(false);
   for (int h = 0; h < 24; ++h) serieHoras_->append(h, 0.0);
   grafico->addSeries(serieHoras_);

@@ -174,8 +174,8 @@ QWidget* TforResEspacio::paginaPuntas(bool calefaccion, bool constante) {
   l->setColumnStretch(2, 1);
   (calefaccion ? edtSup1 : edtSup2)[constante ? 1 : 0] = edtSup;
   const int columnas = calefaccion ? 3 : 4;
-  const QStringList cabecera = calefaccion ? QStringList{"KW", "Sensible", "Latente"}
-                                           : QStringList{"KW", "Sensible", "Latente", "Total"};
+  const QStringList cabecera = calefaccion ? QStringList{"kW", "Sensible", "Latente"}
+                                           : QStringList{"kW", "Sensible", "Latente", "Total"};
   for (int panel = 0; panel < 2; ++panel) {
     const int k = (constante ? 2 : 0) + panel;
     const QString sufijo = QString(panel ? "B" : "");
@@ -251,12 +251,12 @@ TforResEspacio::TforResEspacio(QWidget* parent) : QWidget(parent) {
   mensuales->setObjectName("TabSheet3");
   pcDemanda->addTab(mensuales, "Mensuales");
   auto* lm = new QVBoxLayout(mensuales);
-  Label4 = new QLabel("Demanda mensual ( KWh/m²)");
+  Label4 = new QLabel("Demanda mensual (kWh/m²)");
   Label4->setObjectName("Label4");
   Label4->setStyleSheet("font-weight: bold");
   ChartCal = nuevaVista("ChartCal");
   ChartRef = nuevaVista("ChartRef");
-  rgUnidades = new GrupoOpciones("rgUnidades", "Unidades", {"Kwh/m²", "Kwh"}, 2);
+  rgUnidades = new GrupoOpciones("rgUnidades", "Unidades", {"kWh/m²", "kWh"}, 2);
   rgUnidades->alCambiar = [this] { rgUnidadesClick(); };
   lm->addWidget(Label4);
   lm->addWidget(ChartCal);
@@ -491,7 +491,7 @@ void TforResEspacio::mostrarValores(const QString& titulo, const std::string& no
     rgUnidades->ponItemIndex(0);
     rgUnidades->alCambiar = cambio;
     unidades = 0;
-    Label4->setText("Demanda Mensual (KWh/m²)");
+    Label4->setText("Demanda Mensual (kWh/m²)");
   }
   mostrarConceptos(conceptos);
   mostrarComponentes(componentes);
@@ -605,11 +605,11 @@ void TforResEspacio::rgUnidadesClick() {
   if (unidades == 0) {
     factor = a;
     unidades = 1;
-    Label4->setText("Demanda Mensual (KWh)");
+    Label4->setText("Demanda Mensual (kWh)");
   } else {
     factor = 1.0f / a;
     unidades = 0;
-    Label4->setText("Demanda Mensual (KWh/m²)");
+    Label4->setText("Demanda Mensual (kWh/m²)");
   }
   for (QBarSet* s : {serieMensualCal, serieMensualRef})
     for (int i = 0; i < s->count(); ++i) s->replace(i, s->at(i) * factor);

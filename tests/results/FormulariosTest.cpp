@@ -153,7 +153,7 @@ TEST_F(Formularios, MonthlyChartsShareTheScaleAndSwitchUnits) {
   }
   a->mostrar();
   f->rgUnidades->ponItemIndex(1);
-  EXPECT_EQ(f->Label4->text(), "Demanda Mensual (KWh)");
+  EXPECT_EQ(f->Label4->text(), "Demanda Mensual (kWh)");
   EXPECT_NEAR(f->serieMensualCal->at(0), a->area * a->calefaccionMensual[0], 1e-3);
   EXPECT_NEAR(ejeY(f->ChartRef)->max(), a->area * 1.05 * mayor, 1e-2);
   f->rgUnidades->ponItemIndex(0);

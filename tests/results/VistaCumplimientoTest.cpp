@@ -192,7 +192,7 @@ TEST_F(VistaCumplimiento, Chile) {
   QTableWidget* g = f->sgEspacios;
   EXPECT_EQ(g->columnCount(), 6);
   EXPECT_EQ(celda(g, 0, 2), "Demanda Calefacción");
-  EXPECT_EQ(celda(g, 1, 4), " Proyecto (KWh/m2 año)");
+  EXPECT_EQ(celda(g, 1, 4), " Proyecto (kWh/m² año)");
   ListasTabla listas;
   r.dameEdificioChile()->llenarTabla(listas);
   const int columnas[] = {0, 1, 3, 4, 5, 6};

@@ -221,8 +221,8 @@ TforResEdificioChileVatro::TforResEdificioChileVatro(VistaResultadosVatro* p)
   g->addWidget(bvCondensaciones, 3, 0);
   g->addWidget(mmCondensaciones, 4, 0);
   cabecera({{4, 5}, {2, 3}, {0, 1}}, {q("Demanda Refrigeración"), q("Demanda Calefacción"), QString()},
-           {q("Espacios"), q("m²"), q("Proyecto (KWh/m2 año)"), q("Referencia (KWh/m2 año)"),
-            q(" Proyecto (KWh/m2 año)"), q("Referencia (KWh/m2 año)")});
+           {q("Espacios"), q("m²"), q("Proyecto (kWh/m² año)"), q("Referencia (kWh/m² año)"),
+            q(" Proyecto (kWh/m² año)"), q("Referencia (kWh/m² año)")});
 }
 
 void TforResEdificioChileVatro::rbDemandaClick() {

@@ -3,10 +3,12 @@
 // objects it made.  Its panels draw through an X server: the tests run
 // under a display (skipped without one, failed in CI).
 #include <algorithm>
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QPushButton>
 #include <QTest>
 #include <vtkActor.h>
@@ -153,6 +155,22 @@ TEST_F(DialogoSolTest, ElDialogoDeLaVentanaLoAbre) {
   registrarSolYSombra();
   EXPECT_TRUE(haySolYSombra());
   instalarSolYSombra(antes);
+}
+
+}  // namespace
+
+namespace {
+
+// VATRO_FOTOS=<folder>: the dialog of the window at Madrid with the whole
+// year played back (the hours of the three dates on the chart), to look at.
+TEST_F(DialogoSolTest, Foto) {
+  const char* carpeta = std::getenv("VATRO_FOTOS");
+  if (!carpeta) GTEST_SKIP() << "VATRO_FOTOS names no folder";
+  auto d = abrir("Madrid");
+  d->show();
+  QTest::mouseClick(d->Animacion, Qt::LeftButton);
+  QApplication::processEvents();
+  d->grab().save(QString::fromUtf8(carpeta) + "/dialogo-sol-sombra.png");
 }
 
 }  // namespace
