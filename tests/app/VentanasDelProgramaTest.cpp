@@ -1,0 +1,149 @@
+// The program's own windows in the work area (the project's description, the
+// options, the 3D view with its element tree, the schedule editor's year
+// chart), each opened by its command and closed by its own control, then
+// every command run again: each window comes back whole, filling the work
+// area, and none is lost or left in the way.
+#include <QAction>
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QTest>
+#include <QTreeWidget>
+
+#include <functional>
+#include <string>
+
+#include "editors/escena3d/EspacioTrabajo.h"
+#include "editors/horarios/TforVentanaGrafico3D.h"
+#include "editors/horarios/TforVentanaHorarios.h"
+#include "editors/horarios/VistaHorarios.h"
+#include "editors/project/TforVentanaDescripcion.h"
+#include "editors/project/TforVentanaOpciones.h"
+#include "editors/project/VistaPuentesTermicos.h"
+#include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/TFormVisualizacion3D.h"
+#include "editors/vista3d/TforVentanaArbol.h"
+#include "editors/vista3d/Vista3D.h"
+#include "model/schedules/bdHorarios.h"
+#include "project/Proyecto.h"
+#include "tests/app/VentanaProgramas.h"
+
+namespace {
+
+QMdiSubWindow* marcoDe(QWidget* formulario) {
+  return formulario ? qobject_cast<QMdiSubWindow*>(formulario->parentWidget()) : nullptr;
+}
+
+class VentanasDelPrograma : public pruebas::VentanaProgramas {
+ protected:
+  void SetUp() override {
+    VentanaProgramas::SetUp();
+    Proyecto::instalarEspacioTrabajo(&espacio);
+    propias = [this](VentanasEditores& e) {
+      e.vista3D = &vista3D;
+      e.descripcion = &descripcion;
+      e.opciones = &opciones;
+      e.horarios = &horarios;
+    };
+  }
+  void TearDown() override {
+    VentanaProgramas::TearDown();
+    Proyecto::instalarEspacioTrabajo(nullptr);
+  }
+
+  // Shown, maximised and filling the work area.
+  void entera(QMdiSubWindow* marco, const char* nombre) {
+    ASSERT_NE(marco, nullptr) << nombre;
+    EXPECT_TRUE(marco->isVisible()) << nombre;
+    EXPECT_TRUE(marco->isMaximized()) << nombre;
+    EXPECT_EQ(marco->geometry(), ventana->areaMdi->viewport()->rect()) << nombre;
+    EXPECT_EQ(ventana->areaMdi->activeSubWindow(), marco) << nombre;
+  }
+  void mostrarGrafico() {
+    horarios.mostrarHorarios();
+    bdHorariosAnuales* lista = bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma);
+    horarios::TforVentanaHorarios& h = *horarios.ventana();
+    h.Arbol->setCurrentItem(h.nodoHorario(lista->dameHijo(0)->dameNombre()));
+    QTest::mouseClick(h.Visualizar, Qt::LeftButton);
+  }
+
+  EspacioTrabajo espacio;
+  Vista3D vista3D{&espacio};
+  VistaDescripcion descripcion{[] { return &Proyecto::actual().descripcion(); }, &espacio};
+  Vista3DEnOpciones vista3DOpciones{&vista3D};
+  VistaPuentesTermicos puentes{[] { return &Proyecto::actual().puentes(); }};
+  VistaOpciones opciones{&espacio, &vista3DOpciones, [this] { return &puentes; }};
+  horarios::VistaHorarios horarios;
+};
+
+TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
+  preparar(Version::kPelmar);
+  ventana->cargarProyecto(rutaEjemplo("oficina"));
+  ventana->show();
+  QApplication::setActiveWindow(ventana.get());
+  sinAvisos();
+
+  struct Orden {
+    const char* nombre;
+    std::function<void()> ejecutar;
+    std::function<QMdiSubWindow*()> marco;
+  };
+  const Orden ordenes[] = {
+      {"Descripción", [this] { ventana->btnCompararClick(); }, [this] { return marcoDe(descripcion.formulario()); }},
+      {"Opciones", [this] { ventana->btnOpcionesClick(); }, [this] { return marcoDe(opciones.formulario()); }},
+      {"3D", [this] { ventana->btn3DClick(); }, [this] { return marcoDe(vista3D.formulario()); }},
+      {"Gráfico", [this] { mostrarGrafico(); }, [this] { return marcoDe(horarios.grafico3D()); }},
+  };
+  struct Cierre {
+    const char* ventana;
+    const char* control;
+    std::function<void(QMdiSubWindow*)> cerrar;
+  };
+  const Cierre cierres[] = {
+      {"Descripción", "×", [](QMdiSubWindow* m) { m->close(); }},
+      {"Opciones", "Ctrl+F4", [this](QMdiSubWindow*) { QTest::keyClick(ventana.get(), Qt::Key_F4, Qt::ControlModifier); }},
+      {"3D", "×",
+       [this](QMdiSubWindow* m) {
+         // With its element tree open: the tree goes with it.
+         vista3D.formulario()->editor().btnArbolClick();
+         ASSERT_TRUE(vista3D.formulario()->arbol()->isVisible());
+         m->close();
+       }},
+      {"Gráfico", "Cerrar", [this](QMdiSubWindow*) { QTest::mouseClick(horarios.grafico3D()->btnCerrar, Qt::LeftButton); }},
+      {"Gráfico", "Esc", [this](QMdiSubWindow*) { QTest::keyClick(horarios.grafico3D(), Qt::Key_Escape); }},
+      {"Gráfico", "Ctrl+F4", [this](QMdiSubWindow*) { QTest::keyClick(ventana.get(), Qt::Key_F4, Qt::ControlModifier); }},
+  };
+  for (const Cierre& c : cierres) {
+    SCOPED_TRACE(std::string(c.ventana) + " " + c.control);
+    const Orden* orden = nullptr;
+    for (const Orden& o : ordenes)
+      if (std::string(o.nombre) == c.ventana) orden = &o;
+    ASSERT_NE(orden, nullptr);
+    orden->ejecutar();
+    QMdiSubWindow* marco = orden->marco();
+    entera(marco, orden->nombre);
+    c.cerrar(marco);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(orden->marco(), marco) << "the window was deleted";
+    EXPECT_FALSE(marco->isVisible());
+    if (vista3D.formulario()) {
+      EXPECT_FALSE(vista3D.formulario()->arbol()->isVisible());
+    }
+    // Every command again, each window whole.
+    for (const Orden& o : ordenes) {
+      SCOPED_TRACE(o.nombre);
+      o.ejecutar();
+      entera(o.marco(), o.nombre);
+    }
+    sinAvisos();
+  }
+  // The chart closed brings back the schedule editor it came from.
+  mostrarGrafico();
+  QTest::mouseClick(horarios.grafico3D()->btnCerrar, Qt::LeftButton);
+  QCoreApplication::processEvents();
+  entera(horarios.ventana()->subventana(), "Horarios");
+}
+
+}  // namespace
