@@ -25,6 +25,8 @@ namespace {
 
 // How long the splash stays once the window is ready, in milliseconds.
 constexpr int kPausaSplash = 300;
+// How long it stays over the main window shown, while that paints.
+constexpr int kRetiradaSplash = 500;
 
 unsigned char leerByte(const LeerBDL& ini, const char* clave) {
   int valor = 0;
@@ -116,13 +118,13 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
       QTimer::singleShot(kPausaSplash, &pausa, &QEventLoop::quit);
       pausa.exec();
     }
-    // The main window is shown and painted under the splash, which goes
-    // only then: no moment of an empty screen between them.
+    // The main window is shown under the splash, which goes a moment later,
+    // once the window has painted: no empty screen between them.
     ventana.showMaximized();
-    ventana.repaint();
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    if (splash) QTimer::singleShot(kRetiradaSplash, splash.data(), [splash] { delete splash.data(); });
+    const int codigo = aplicacion.exec();
     delete splash.data();
-    return aplicacion.exec();
+    return codigo;
   } catch (const std::exception& e) {
     informarExcepcion(e.what());
   } catch (...) {

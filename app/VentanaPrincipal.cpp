@@ -115,6 +115,11 @@ const char* const kBotonesProyecto[] = {"btn3D",       "btnGuardar", "btnCompara
 
 }  // namespace
 
+namespace {
+// The main window that made the developer's window of the systems editor.
+const TforVentanaPrincipal* creadorFormPrueba = nullptr;
+}  // namespace
+
 TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
     : QMainWindow(padre),
       ventanas_(servicios.ventanas),
@@ -153,14 +158,22 @@ TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
   for (const char* b : {"btnCalcular", "btnResultados", "btnPDF"}) ponVisible(b, true);
   Edificio::dameInstancia("Edificio");
   resultadosCargados = false;
-  // The systems editor's developer window, kept hidden.
-  if (!FormPrueba) FormPrueba = new TFormPrueba(this);
+  // The systems editor's developer window, kept hidden; a window of its own
+  // (no child of this one), gone with the main window that made it.
+  if (!FormPrueba) {
+    FormPrueba = new TFormPrueba;
+    creadorFormPrueba = this;
+  }
 }
 
 TforVentanaPrincipal::~TforVentanaPrincipal() {
   // Before the work area deletes the editor's window under its controller.
   destruirEditorSistemas();
-  if (FormPrueba && FormPrueba->parent() == this) FormPrueba = nullptr;
+  if (creadorFormPrueba == this) {
+    delete FormPrueba;
+    FormPrueba = nullptr;
+    creadorFormPrueba = nullptr;
+  }
   if (edicion() == Version::kPelmar) {
     if (auto* l = bdCondicionOperacion::existente(bdLibreria::kPrograma)) l->destruirInstancia();
   }

@@ -5,10 +5,9 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QKeySequence>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QShortcut>
 #include <QVBoxLayout>
 #include <vtkActor.h>
 #include <vtkCamera.h>
@@ -197,9 +196,6 @@ TforVentanaGrafico3D::TforVentanaGrafico3D(QWidget* padre) : QWidget(padre) {
   btnCerrar->setToolTip(QString::fromUtf8("Cerrar el gráfico (Esc)"));
   rejilla->addWidget(btnCerrar, 1, 3, Qt::AlignRight | Qt::AlignBottom);
   connect(btnCerrar, &QPushButton::clicked, this, &TforVentanaGrafico3D::cerrar);
-  auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
-  escape->setContext(Qt::WidgetWithChildrenShortcut);
-  connect(escape, &QShortcut::activated, this, &TforVentanaGrafico3D::cerrar);
   auto* todo = new QVBoxLayout(this);
   todo->addLayout(paneles, 1);
   todo->addLayout(rejilla);
@@ -211,6 +207,15 @@ TforVentanaGrafico3D::TforVentanaGrafico3D(QWidget* padre) : QWidget(padre) {
 }
 
 TforVentanaGrafico3D::~TforVentanaGrafico3D() = default;
+
+void TforVentanaGrafico3D::keyPressEvent(QKeyEvent* evento) {
+  // Escape in the chart or in a control of it.
+  if (evento->key() == Qt::Key_Escape && evento->modifiers() == Qt::NoModifier) {
+    emit cerrar();
+    return;
+  }
+  QWidget::keyPressEvent(evento);
+}
 
 void TforVentanaGrafico3D::construirGrafico(const std::vector<float>& tabla) {
   vtkRenderer* renderer = BCB->GetRenderer();

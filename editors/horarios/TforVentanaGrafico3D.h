@@ -13,6 +13,7 @@
 #include <QWidget>
 #include <vtkSmartPointer.h>
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -80,6 +81,9 @@ class TforVentanaGrafico3D : public QWidget {
   void FormActivate();
   // Enlarges the picture and hides the legend.
   void BCBClick();
+
+ protected:
+  void keyPressEvent(QKeyEvent* evento) override;
 
  signals:
   // "Cerrar" or Escape: the window asks to go.

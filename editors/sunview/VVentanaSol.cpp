@@ -109,6 +109,8 @@ void VVentana::prepararGrafico(QChart* grafico) {
   QFont letra = horas->labelsFont();
   letra.setPointSizeF(std::min(letra.pointSizeF(), 6.0));
   horas->setLabelsFont(letra);
+  // Upright, every hour's label has room for its two figures.
+  horas->setLabelsAngle(-90);
   auto* fraccion = new QValueAxis;
   fraccion->setRange(-0.1, 1.1);
   fraccion->setTickCount(7);

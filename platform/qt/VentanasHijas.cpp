@@ -53,13 +53,19 @@ void marcarCerrable(QMdiSubWindow* ventana) {
 }
 
 void atajoCerrarHija(QWidget& ventana, QMdiArea& area) {
+  // A child window with a title bar has Ctrl+F4 of its own (its system
+  // menu's "Close"); this one serves the marked ones without a title bar,
+  // and is off otherwise so as not to make the key ambiguous.
   auto* atajo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F4")), &ventana);
   atajo->setContext(Qt::WindowShortcut);
+  atajo->setEnabled(false);
   QMdiArea* a = &area;
+  QObject::connect(a, &QMdiArea::subWindowActivated, atajo, [atajo](QMdiSubWindow* activa) {
+    atajo->setEnabled(activa && activa->property("cerrable").toBool());
+  });
   QObject::connect(atajo, &QShortcut::activated, a, [a] {
     QMdiSubWindow* activa = a->activeSubWindow();
-    if (!activa || !activa->isVisible()) return;
-    if ((activa->windowFlags() & Qt::WindowCloseButtonHint) || activa->property("cerrable").toBool()) activa->close();
+    if (activa && activa->isVisible() && activa->property("cerrable").toBool()) activa->close();
   });
 }
 

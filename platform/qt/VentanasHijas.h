@@ -24,8 +24,9 @@ QObject* alCerrarHija(QMdiSubWindow* ventana, std::function<void()> alCerrar);
 // own: Ctrl+F4 closes it too.
 void marcarCerrable(QMdiSubWindow* ventana);
 
-// Ctrl+F4 on the window closes the area's active child window when it has a
-// close button or was marked closable (any other stays).
+// Ctrl+F4 on the window closes the area's active child window when it was
+// marked closable; one with a title bar and its close button closes on
+// Ctrl+F4 by itself (any other stays).
 void atajoCerrarHija(QWidget& ventana, QMdiArea& area);
 
 }  // namespace plataforma

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include <QAction>
+#include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QTreeWidget>
@@ -98,7 +99,12 @@ TEST_F(EditorHorariosPrograma, ElGraficoDelAnioSeCierraYVuelveElHorario) {
     ASSERT_TRUE(marco->isVisible()) << manera;
     EXPECT_EQ(ventana->areaMdi->activeSubWindow(), marco);
     if (manera == 0) QTest::mouseClick(grafico->btnCerrar, Qt::LeftButton);
-    else QTest::keyClick(grafico, Qt::Key_Escape);
+    else {
+      // The key goes to the window the user works in.
+      QApplication::setActiveWindow(ventana.get());
+      grafico->setFocus();
+      QTest::keyClick(grafico, Qt::Key_Escape);
+    }
     QCoreApplication::processEvents();
     EXPECT_FALSE(marco->isVisible()) << manera;
     EXPECT_TRUE(forma().subventana()->isVisible()) << manera;

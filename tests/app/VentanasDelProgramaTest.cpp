@@ -60,6 +60,14 @@ class VentanasDelPrograma : public pruebas::VentanaProgramas {
     EXPECT_EQ(marco->geometry(), ventana->areaMdi->viewport()->rect()) << nombre;
     EXPECT_EQ(ventana->areaMdi->activeSubWindow(), marco) << nombre;
   }
+  // A key pressed in the form, the main window being the one the user
+  // works in (the element tree, a window of its own, may have been the
+  // active one).
+  void teclear(QWidget* formulario, Qt::Key tecla, Qt::KeyboardModifiers teclas = Qt::NoModifier) {
+    QApplication::setActiveWindow(ventana.get());
+    formulario->setFocus();
+    QTest::keyClick(formulario, tecla, teclas);
+  }
   void mostrarGrafico() {
     horarios.mostrarHorarios();
     bdHorariosAnuales* lista = bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma);
@@ -102,7 +110,7 @@ TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
   };
   const Cierre cierres[] = {
       {"Descripción", "×", [](QMdiSubWindow* m) { m->close(); }},
-      {"Opciones", "Ctrl+F4", [this](QMdiSubWindow*) { QTest::keyClick(ventana.get(), Qt::Key_F4, Qt::ControlModifier); }},
+      {"Opciones", "Ctrl+F4", [this](QMdiSubWindow*) { teclear(opciones.formulario(), Qt::Key_F4, Qt::ControlModifier); }},
       {"3D", "×",
        [this](QMdiSubWindow* m) {
          // With its element tree open: the tree goes with it.
@@ -111,8 +119,8 @@ TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
          m->close();
        }},
       {"Gráfico", "Cerrar", [this](QMdiSubWindow*) { QTest::mouseClick(horarios.grafico3D()->btnCerrar, Qt::LeftButton); }},
-      {"Gráfico", "Esc", [this](QMdiSubWindow*) { QTest::keyClick(horarios.grafico3D(), Qt::Key_Escape); }},
-      {"Gráfico", "Ctrl+F4", [this](QMdiSubWindow*) { QTest::keyClick(ventana.get(), Qt::Key_F4, Qt::ControlModifier); }},
+      {"Gráfico", "Esc", [this](QMdiSubWindow*) { teclear(horarios.grafico3D(), Qt::Key_Escape); }},
+      {"Gráfico", "Ctrl+F4", [this](QMdiSubWindow*) { teclear(horarios.grafico3D(), Qt::Key_F4, Qt::ControlModifier); }},
   };
   for (const Cierre& c : cierres) {
     SCOPED_TRACE(std::string(c.ventana) + " " + c.control);

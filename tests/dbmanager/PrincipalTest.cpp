@@ -108,8 +108,9 @@ TEST_F(PrincipalTest, CadaVentanaCerradaYLuegoCadaOrden) {
       SCOPED_TRACE(o.nombre);
       const int antes = principal->mdiArea->subWindowList().size();
       o.ejecutar();
-      if (std::string(o.nombre) == "Nuevo" || std::string(o.nombre) == "Abrir")
+      if (std::string(o.nombre) == "Nuevo" || std::string(o.nombre) == "Abrir") {
         EXPECT_EQ(principal->mdiArea->subWindowList().size(), antes + 1);
+      }
       EXPECT_TRUE(avisos.vistos().empty()) << (avisos.vistos().empty() ? "" : avisos.ultimo().texto);
     }
     // Every window it left, closed with its ×.

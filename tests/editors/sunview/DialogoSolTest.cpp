@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QPushButton>
+#include <QTabWidget>
 #include <QTest>
 #include <vtkActor.h>
 #include <vtkCamera.h>
@@ -171,6 +172,12 @@ TEST_F(DialogoSolTest, Foto) {
   QTest::mouseClick(d->Animacion, Qt::LeftButton);
   QApplication::processEvents();
   d->grab().save(QString::fromUtf8(carpeta) + "/dialogo-sol-sombra.png");
+  // The fraction of the window in the sun, hour by hour, of the three dates.
+  if (auto* paginas = d->findChild<QTabWidget*>()) {
+    paginas->setCurrentIndex(paginas->count() - 1);
+    QApplication::processEvents();
+    d->grab().save(QString::fromUtf8(carpeta) + "/dialogo-sol-fraccion.png");
+  }
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QPointer>
 #include <QTest>
+
+#include <vector>
 
 #include "hvac/editor/TFormPrueba.h"
 #include "hvac/editor/TFormVentanaSistemas.h"
@@ -94,17 +97,18 @@ TEST_F(VistaGeneralTest, VentanaDePruebaConstruyeLaSeccionEscrita) {
   EXPECT_EQ(forma.Edit1->toolTip().toStdString(), "Indica nombre de la sección");
 
   QTest::keyClicks(forma.Edit1, "A");
-  QPointer<TFormVentanaSistemas> ventanaA;
-  {
-    const auto antes = QApplication::topLevelWidgets().size();
-    QTest::keyClick(forma.Edit1, Qt::Key_Return);
-    EXPECT_EQ(avisos.cuantos(), 0u);
-    const auto ventanas = QApplication::topLevelWidgets();
-    EXPECT_EQ(ventanas.size(), antes + 1);
-    for (QWidget* w : ventanas)
-      if (auto* v = qobject_cast<TFormVentanaSistemas*>(w); v && v != &ventana()) ventanaA = v;
-  }
-  ASSERT_TRUE(ventanaA);
+  // The editor windows other than the editor's own.
+  const auto otras = [this] {
+    std::vector<TFormVentanaSistemas*> v;
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (auto* f = qobject_cast<TFormVentanaSistemas*>(w); f && f != &ventana()) v.push_back(f);
+    return v;
+  };
+  ASSERT_TRUE(otras().empty());
+  QTest::keyClick(forma.Edit1, Qt::Key_Return);
+  EXPECT_EQ(avisos.cuantos(), 0u);
+  ASSERT_EQ(otras().size(), 1u);
+  QPointer<TFormVentanaSistemas> ventanaA = otras().front();
   EXPECT_TRUE(ventanaA->isVisible());
   EXPECT_NE(ventanaA->findChild<QLabel*>(), nullptr);
   EXPECT_EQ(&vista(), propio);
@@ -116,12 +120,11 @@ TEST_F(VistaGeneralTest, VentanaDePruebaConstruyeLaSeccionEscrita) {
   EXPECT_FALSE(ventanaA);
 
   forma.Edit1->setText("B");
-  const auto antes = QApplication::topLevelWidgets().size();
   EXPECT_EQ(forma.btnEjecutarClick(), nullptr);
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "La sección no ha sido encontrada.");
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(QApplication::topLevelWidgets().size(), antes);
+  EXPECT_TRUE(otras().empty());
 }
 
 TEST_F(VistaGeneralTest, GrupoRecibeSusControles) {
