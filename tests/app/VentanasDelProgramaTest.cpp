@@ -12,6 +12,7 @@
 #include <QTreeWidget>
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "editors/escena3d/EspacioTrabajo.h"
@@ -40,15 +41,26 @@ class VentanasDelPrograma : public pruebas::VentanaProgramas {
   void SetUp() override {
     VentanaProgramas::SetUp();
     Proyecto::instalarEspacioTrabajo(&espacio);
+    // Made once the application stands: some make their windows at once.
+    vista3D_ = std::make_unique<Vista3D>(&espacio);
+    descripcion_ = std::make_unique<VistaDescripcion>([] { return &Proyecto::actual().descripcion(); }, &espacio);
+    vista3DOpciones_ = std::make_unique<Vista3DEnOpciones>(vista3D_.get());
+    opciones_ = std::make_unique<VistaOpciones>(&espacio, vista3DOpciones_.get(), [this] { return &puentes; });
+    horarios_ = std::make_unique<horarios::VistaHorarios>();
     propias = [this](VentanasEditores& e) {
-      e.vista3D = &vista3D;
-      e.descripcion = &descripcion;
-      e.opciones = &opciones;
-      e.horarios = &horarios;
+      e.vista3D = vista3D_.get();
+      e.descripcion = descripcion_.get();
+      e.opciones = opciones_.get();
+      e.horarios = horarios_.get();
     };
   }
   void TearDown() override {
     VentanaProgramas::TearDown();
+    horarios_.reset();
+    opciones_.reset();
+    vista3DOpciones_.reset();
+    descripcion_.reset();
+    vista3D_.reset();
     Proyecto::instalarEspacioTrabajo(nullptr);
   }
 
@@ -69,20 +81,20 @@ class VentanasDelPrograma : public pruebas::VentanaProgramas {
     QTest::keyClick(formulario, tecla, teclas);
   }
   void mostrarGrafico() {
-    horarios.mostrarHorarios();
+    horarios_->mostrarHorarios();
     bdHorariosAnuales* lista = bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma);
-    horarios::TforVentanaHorarios& h = *horarios.ventana();
+    horarios::TforVentanaHorarios& h = *horarios_->ventana();
     h.Arbol->setCurrentItem(h.nodoHorario(lista->dameHijo(0)->dameNombre()));
     QTest::mouseClick(h.Visualizar, Qt::LeftButton);
   }
 
   EspacioTrabajo espacio;
-  Vista3D vista3D{&espacio};
-  VistaDescripcion descripcion{[] { return &Proyecto::actual().descripcion(); }, &espacio};
-  Vista3DEnOpciones vista3DOpciones{&vista3D};
   VistaPuentesTermicos puentes{[] { return &Proyecto::actual().puentes(); }};
-  VistaOpciones opciones{&espacio, &vista3DOpciones, [this] { return &puentes; }};
-  horarios::VistaHorarios horarios;
+  std::unique_ptr<Vista3D> vista3D_;
+  std::unique_ptr<VistaDescripcion> descripcion_;
+  std::unique_ptr<Vista3DEnOpciones> vista3DOpciones_;
+  std::unique_ptr<VistaOpciones> opciones_;
+  std::unique_ptr<horarios::VistaHorarios> horarios_;
 };
 
 TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
@@ -98,10 +110,10 @@ TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
     std::function<QMdiSubWindow*()> marco;
   };
   const Orden ordenes[] = {
-      {"Descripción", [this] { ventana->btnCompararClick(); }, [this] { return marcoDe(descripcion.formulario()); }},
-      {"Opciones", [this] { ventana->btnOpcionesClick(); }, [this] { return marcoDe(opciones.formulario()); }},
-      {"3D", [this] { ventana->btn3DClick(); }, [this] { return marcoDe(vista3D.formulario()); }},
-      {"Gráfico", [this] { mostrarGrafico(); }, [this] { return marcoDe(horarios.grafico3D()); }},
+      {"Descripción", [this] { ventana->btnCompararClick(); }, [this] { return marcoDe(descripcion_->formulario()); }},
+      {"Opciones", [this] { ventana->btnOpcionesClick(); }, [this] { return marcoDe(opciones_->formulario()); }},
+      {"3D", [this] { ventana->btn3DClick(); }, [this] { return marcoDe(vista3D_->formulario()); }},
+      {"Gráfico", [this] { mostrarGrafico(); }, [this] { return marcoDe(horarios_->grafico3D()); }},
   };
   struct Cierre {
     const char* ventana;
@@ -110,17 +122,17 @@ TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
   };
   const Cierre cierres[] = {
       {"Descripción", "×", [](QMdiSubWindow* m) { m->close(); }},
-      {"Opciones", "Ctrl+F4", [this](QMdiSubWindow*) { teclear(opciones.formulario(), Qt::Key_F4, Qt::ControlModifier); }},
+      {"Opciones", "Ctrl+F4", [this](QMdiSubWindow*) { teclear(opciones_->formulario(), Qt::Key_F4, Qt::ControlModifier); }},
       {"3D", "×",
        [this](QMdiSubWindow* m) {
          // With its element tree open: the tree goes with it.
-         vista3D.formulario()->editor().btnArbolClick();
-         ASSERT_TRUE(vista3D.formulario()->arbol()->isVisible());
+         vista3D_->formulario()->editor().btnArbolClick();
+         ASSERT_TRUE(vista3D_->formulario()->arbol()->isVisible());
          m->close();
        }},
-      {"Gráfico", "Cerrar", [this](QMdiSubWindow*) { QTest::mouseClick(horarios.grafico3D()->btnCerrar, Qt::LeftButton); }},
-      {"Gráfico", "Esc", [this](QMdiSubWindow*) { teclear(horarios.grafico3D(), Qt::Key_Escape); }},
-      {"Gráfico", "Ctrl+F4", [this](QMdiSubWindow*) { teclear(horarios.grafico3D(), Qt::Key_F4, Qt::ControlModifier); }},
+      {"Gráfico", "Cerrar", [this](QMdiSubWindow*) { QTest::mouseClick(horarios_->grafico3D()->btnCerrar, Qt::LeftButton); }},
+      {"Gráfico", "Esc", [this](QMdiSubWindow*) { teclear(horarios_->grafico3D(), Qt::Key_Escape); }},
+      {"Gráfico", "Ctrl+F4", [this](QMdiSubWindow*) { teclear(horarios_->grafico3D(), Qt::Key_F4, Qt::ControlModifier); }},
   };
   for (const Cierre& c : cierres) {
     SCOPED_TRACE(std::string(c.ventana) + " " + c.control);
@@ -136,8 +148,8 @@ TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(orden->marco(), marco) << "the window was deleted";
     EXPECT_FALSE(marco->isVisible());
-    if (vista3D.formulario()) {
-      EXPECT_FALSE(vista3D.formulario()->arbol()->isVisible());
+    if (vista3D_->formulario()) {
+      EXPECT_FALSE(vista3D_->formulario()->arbol()->isVisible());
     }
     // Every command again, each window whole.
     for (const Orden& o : ordenes) {
@@ -149,9 +161,9 @@ TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
   }
   // The chart closed brings back the schedule editor it came from.
   mostrarGrafico();
-  QTest::mouseClick(horarios.grafico3D()->btnCerrar, Qt::LeftButton);
+  QTest::mouseClick(horarios_->grafico3D()->btnCerrar, Qt::LeftButton);
   QCoreApplication::processEvents();
-  entera(horarios.ventana()->subventana(), "Horarios");
+  entera(horarios_->ventana()->subventana(), "Horarios");
 }
 
 }  // namespace
