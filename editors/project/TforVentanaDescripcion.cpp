@@ -635,6 +635,7 @@ void VistaDescripcion::mostrarDescripcion(bool abrir) {
   if (marco_) {
     marco_->showMaximized();
     marco_->raise();
+    if (QMdiArea* area = marco_->mdiArea()) area->setActiveSubWindow(marco_);
     marco_->setFocus();
   } else {
     formulario_->show();

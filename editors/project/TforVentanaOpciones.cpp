@@ -1055,6 +1055,7 @@ void VistaOpciones::mostrarOpciones() {
   if (marco_) {
     marco_->showMaximized();
     marco_->raise();
+    if (QMdiArea* area = marco_->mdiArea()) area->setActiveSubWindow(marco_);
     marco_->setFocus();
   } else {
     formulario_->show();

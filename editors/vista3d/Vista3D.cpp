@@ -83,6 +83,7 @@ void Vista3D::mostrar3D() {
   QWidget* ventana = marco_ ? static_cast<QWidget*>(marco_) : formulario_.data();
   ventana->showMaximized();
   ventana->raise();
+  if (marco_ && marco_->mdiArea()) marco_->mdiArea()->setActiveSubWindow(marco_);
   formulario_->editor().FormActivate();
 }
 
