@@ -301,8 +301,9 @@ TEST_F(CicloVatroTest, ElProyectoNuevoTraeLasConstruccionesDeSusDefectos) {
   fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / "VDef.dat", tmp.ruta() / "Libreria" / "VDef.dat",
                 fs::copy_options::overwrite_existing);
   v.btnNuevoClick();
-  const Defectos* d = Defectos::dameInstancia();
   auto comprobar = [&] {
+    // Opening a project makes the defaults anew: take them each time.
+    const Defectos* d = Defectos::dameInstancia();
     GestorBD& libreria = GestorBD::delProyecto();
     for (const std::string* c : {&d->PEConstruccionV, &d->PEConstruccionH, &d->CUConstruccion, &d->TEConstruccion,
                                  &d->MedianerasConstruccion, &d->ParticionesInterioresConstruccion,
@@ -330,7 +331,7 @@ TEST_F(CicloVatroTest, ElProyectoNuevoTraeLasConstruccionesDeSusDefectos) {
     EXPECT_TRUE(libreria.dameElemento(11, marco)->esLibreria());
     EXPECT_TRUE(libreria.dameElemento(10, vidrio)->esLibreria());
   };
-  EXPECT_EQ(d->PEConstruccionV, "Fachada LP aislada MW");
+  EXPECT_EQ(Defectos::dameInstancia()->PEConstruccionV, "Fachada LP aislada MW");
   comprobar();
 
   const std::string r = proyecto("Nueva.CTE");
