@@ -999,7 +999,8 @@ void Vista3DEnOpciones::redibujarEdificio(bool conLineas) {
 }
 
 void Vista3DEnOpciones::actualizarEsferas() {
-  if (TFormVisualizacion3D* f = vista_ ? vista_->formulario() : nullptr) f->editor().esferasAuxiliares().actualizar();
+  if (TFormVisualizacion3D* f = vista_ ? vista_->formulario() : nullptr)
+    f->editor().forjados().esferasAuxiliares().actualizar();
 }
 
 void Vista3DEnOpciones::ponerProyeccion(bool conica) {

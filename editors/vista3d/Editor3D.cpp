@@ -103,27 +103,35 @@ const char* kPuentesDiseno[] = {"OTROS",
                                 "ESQUINA_CONVEXA_CERRAMIENTO",
                                 "ESQUINA_CONCAVA_CERRAMIENTO"};
 
-// The creation tools' switches.
-constexpr const char* kModos[] = {"modoLinea",     "modoPoliLinea",      "modoDividir", "modoCubierta",
-                                  "modoEspacio",   "modoPlanta",         "modoBorrarVertices",
-                                  "modoSombra",    "modoVentana",        "modoLineaCumbre",
-                                  "modoForjado",   "modoInsertarVertice"};
+// The creation tools' switches (a line begun is none: it belongs to its
+// tool's switch).
+constexpr Interruptor kModos[] = {
+    Interruptor::Linea,          Interruptor::PoliLinea, Interruptor::Dividir,
+    Interruptor::Cubierta,       Interruptor::Espacio,   Interruptor::Planta,
+    Interruptor::BorrarVertices, Interruptor::Sombra,    Interruptor::Ventana,
+    Interruptor::LineaCumbre,    Interruptor::Forjado,   Interruptor::InsertarVertice};
 
 // The creation tools the rebuilds raise: button, whether it follows the
 // variant's enabling (else it ends disabled), the switch it clears.
 struct BotonHerramienta {
   const char* boton;
   bool sigueVariante;
-  const char* modo;
+  std::optional<Interruptor> modo;
 };
-constexpr BotonHerramienta kHerramientas[] = {
-    {"btnCrearPlanta", true, "modoPlanta"},          {"btnCrearEspacio", true, "modoEspacio"},
-    {"btnCrearMuros", true, nullptr},                {"btnCrearVentana", true, "modoVentana"},
-    {"btnCrearCubiertas", true, "modoCubierta"},     {"btnForjados", true, "modoForjado"},
-    {"btnForjadosA", true, nullptr},                 {"btnLinea", true, "modoLinea"},
-    {"btnLineaCumbre", true, "modoLineaCumbre"},     {"btnUnirEspacios", true, nullptr},
-    {"btnBorrar", false, "modoBorrarVertices"},      {"btnPoliLinea", false, "modoPoliLinea"},
-    {"btnInsertarVertice", false, "modoInsertarVertice"},
+const BotonHerramienta kHerramientas[] = {
+    {"btnCrearPlanta", true, Interruptor::Planta},
+    {"btnCrearEspacio", true, Interruptor::Espacio},
+    {"btnCrearMuros", true, std::nullopt},
+    {"btnCrearVentana", true, Interruptor::Ventana},
+    {"btnCrearCubiertas", true, Interruptor::Cubierta},
+    {"btnForjados", true, Interruptor::Forjado},
+    {"btnForjadosA", true, std::nullopt},
+    {"btnLinea", true, Interruptor::Linea},
+    {"btnLineaCumbre", true, Interruptor::LineaCumbre},
+    {"btnUnirEspacios", true, std::nullopt},
+    {"btnBorrar", false, Interruptor::BorrarVertices},
+    {"btnPoliLinea", false, Interruptor::PoliLinea},
+    {"btnInsertarVertice", false, Interruptor::InsertarVertice},
 };
 
 Poligono* poligonoDeLista(const std::string& nombre) {
@@ -156,7 +164,6 @@ std::string minusculas(std::string s) {
 Editor3D::Editor3D(Vedificio* escena, Seleccion3D* seleccion, EdicionElementos* edicion, Entorno entorno)
     : edificio3D_(escena), seleccion3D_(seleccion), edicion_(edicion), entorno_(std::move(entorno)) {
   crearControles();
-  for (const char* m : kModos) modos_[m] = false;
   ponerVisibilidadInicial();
   registrarHerramientasDibujo();
 }
@@ -313,12 +320,15 @@ int Editor3D::visible(const std::string& bandera) const {
   return it == visibles_.end() ? 0 : it->second;
 }
 
-bool Editor3D::modo(const std::string& nombre) const {
-  auto it = modos_.find(nombre);
-  return it != modos_.end() && it->second;
+bool Editor3D::modo(Interruptor i) const {
+  return const_cast<Editor3D*>(this)->interruptor(i);
 }
 
-void Editor3D::ponModo(const std::string& nombre, bool valor) { modos_[nombre] = valor; }
+bool& Editor3D::interruptor(Interruptor i) {
+  for (HerramientaEditor3D* h : conInterruptores_)
+    if (bool* b = h->interruptor(i)) return *b;
+  return modos_[static_cast<std::size_t>(i)];
+}
 
 void Editor3D::estado(const std::string& texto) {
   if (entorno_.ponEstado) entorno_.ponEstado(texto);
@@ -368,11 +378,11 @@ void Editor3D::reiniciarEstado() {
   nombrePlantaActual_.clear();
   poligonoActual_ = nullptr;
   numVerticesPlanta_ = 0;
-  numPuntos_ = 0;
+  enCurso_.numPuntos = 0;
   controles_["btnCrearEspacio"].abajo = false;
   controles_["btnPoliLinea"].abajo = false;
   escalaPlano_ = 1.0f;
-  primerPunto_ = false;
+  enCurso_.primerPunto = false;
   planoDXF_ = false;
   situandoPlano_ = false;
   // The next project starts with no navigation tool down (points are
@@ -405,7 +415,7 @@ void Editor3D::redibujar(bool conLineas) {
     Control& b = controles_[h.boton];
     b.abajo = false;
     b.habilitado = h.sigueVariante && conLineas;
-    if (h.modo) modos_[h.modo] = false;
+    if (h.modo) interruptor(*h.modo) = false;
   }
   porNombre<Linea>(*bdLineas::dameInstancia(), [conLineas](Linea& l) {
     if (conLineas) l.construirActor();
@@ -833,7 +843,8 @@ void Editor3D::btnMoverClick() {
 }
 
 void Editor3D::cbListaPlantasChange() {
-  if (modos_["modoPlanta"] || modos_["modoEspacio"] || modos_["modoLinea"] || modos_["modoCubierta"]) {
+  if (interruptor(Interruptor::Planta) || interruptor(Interruptor::Espacio) ||
+      interruptor(Interruptor::Linea) || interruptor(Interruptor::Cubierta)) {
     textoListaPlantas_ = nombrePlantaActual_;
     cambiado();
     return;
@@ -906,18 +917,26 @@ constexpr std::pair<const char*, const char*> kMenusHerramienta[] = {
 const std::vector<Editor3D::FilaDespacho>& Editor3D::despacho() {
   static const std::vector<FilaDespacho> filas = {
       {"planos", [](const Editor3D& e) { return e.entorno_.planosActivos && e.entorno_.planosActivos(); }},
-      {"finLinea2D", [](const Editor3D& e) { return e.control("btnLinea").abajo && e.modo("lineaIniciada"); }},
-      {"finLinea3D", [](const Editor3D& e) { return e.modo("modoLineaCumbre") && e.modo("lineaIniciada"); }},
-      {"inicioLinea2D", [](const Editor3D& e) { return e.modo("modoLinea") && !e.modo("lineaIniciada"); }},
-      {"inicioLinea3D", [](const Editor3D& e) { return e.modo("modoLineaCumbre") && !e.modo("lineaIniciada"); }},
-      {"dividir", [](const Editor3D& e) { return e.modo("modoDividir"); }},
-      {"poliLinea", [](const Editor3D& e) { return e.modo("modoPoliLinea"); }},
-      {"insertarVertice", [](const Editor3D& e) { return e.modo("modoInsertarVertice"); }},
-      {"ventana", [](const Editor3D& e) { return e.modo("modoVentana"); }},
+      {"finLinea2D",
+       [](const Editor3D& e) { return e.control("btnLinea").abajo && e.modo(Interruptor::LineaIniciada); }},
+      {"finLinea3D",
+       [](const Editor3D& e) {
+         return e.modo(Interruptor::LineaCumbre) && e.modo(Interruptor::LineaIniciada);
+       }},
+      {"inicioLinea2D",
+       [](const Editor3D& e) { return e.modo(Interruptor::Linea) && !e.modo(Interruptor::LineaIniciada); }},
+      {"inicioLinea3D",
+       [](const Editor3D& e) {
+         return e.modo(Interruptor::LineaCumbre) && !e.modo(Interruptor::LineaIniciada);
+       }},
+      {"dividir", [](const Editor3D& e) { return e.modo(Interruptor::Dividir); }},
+      {"poliLinea", [](const Editor3D& e) { return e.modo(Interruptor::PoliLinea); }},
+      {"insertarVertice", [](const Editor3D& e) { return e.modo(Interruptor::InsertarVertice); }},
+      {"ventana", [](const Editor3D& e) { return e.modo(Interruptor::Ventana); }},
       {"sombra", [](const Editor3D& e) { return e.control("btnSombra").abajo; }},
-      {"cubierta", [](const Editor3D& e) { return e.modo("modoCubierta"); }},
-      {"forjado", [](const Editor3D& e) { return e.modo("modoForjado"); }},
-      {"borrarVertices", [](const Editor3D& e) { return e.modo("modoBorrarVertices"); }},
+      {"cubierta", [](const Editor3D& e) { return e.modo(Interruptor::Cubierta); }},
+      {"forjado", [](const Editor3D& e) { return e.modo(Interruptor::Forjado); }},
+      {"borrarVertices", [](const Editor3D& e) { return e.modo(Interruptor::BorrarVertices); }},
   };
   return filas;
 }
@@ -969,8 +988,8 @@ void Editor3D::pulsar(int x, int y, bool izquierdo, bool derecho) {
   }
   // A point that runs away from the work plane reaches no tool.
   if (!izquierdo || !seleccion_ || !filaActiva().empty()) return;
-  for (const char* m : kModos)
-    if (modos_[m]) return;
+  for (Interruptor m : kModos)
+    if (modo(m)) return;
   if (const int codigo = seleccion3D_->elementoEn(x, y)) marcarPoligono(codigo);
 }
 
@@ -999,7 +1018,7 @@ void Editor3D::soltar(int x, int y, bool derecho) {
   botonPulsado_ = false;
   if (modoNavegar_ || modoZoom_ || modoDesplazar_ || modoGirar_ || modoTrackball_ || modoNavegar4_ || derecho) return;
   // The tools that work by dragging finish at the release's point.
-  const bool arrastre = controles_["btnSombra"].abajo || modo("modoVentana");
+  const bool arrastre = controles_["btnSombra"].abajo || modo(Interruptor::Ventana);
   if (arrastre) {
     const auto p = seleccion3D_ ? seleccion3D_->puntoEn(x, y, cotaActual_) : std::nullopt;
     // A release away from the work plane makes nothing of the drag.

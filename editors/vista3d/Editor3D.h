@@ -13,6 +13,8 @@
 // holds and hands it its events; the tests drive it without a window.  The
 // scene may be none (a test of the rebuilds against the recording scene):
 // what would draw then does nothing.
+#include <array>
+#include <cstddef>
 #include <functional>
 #include <initializer_list>
 #include <map>
@@ -23,6 +25,8 @@
 
 #include "editors/escena3d/EsferasAuxiliares.h"
 #include "editors/escena3d/vtkInteractorStyleTavel.h"
+#include "editors/vista3d/HerramientaEditor3D.h"
+#include "editors/vista3d/HerramientaForjados.h"
 #include "editors/vista3d/MenuElementos.h"
 #include "core/Point3.h"
 #include "platform/Escena3D.h"
@@ -299,12 +303,6 @@ class Editor3D : public ModosNavegacion {
   // the current floor again.
   void cbListaPlantasKeyDown(int tecla);
   void eliminarPlantaActual();
-  // The slab menu's definition modes ("Igual al Espacio", "Manual") and
-  // marker views ("Suelo", "Techo").
-  void btnForjadoAutomaticoClick();
-  void btnForjadoManualClick();
-  void btnSueloClick();
-  void btnTechoClick();
   // The window tool's sub-modes.
   void btnDefinirVentanaClick();
   void btnSeleccionarEspacioClick();
@@ -312,17 +310,6 @@ class Editor3D : public ModosNavegacion {
   // "Unir Espacios": the join-spaces window, unless a floor or space is
   // being drawn.
   void btnUnirEspaciosClick();
-  // The slab tool's state: the kind (1 to 8), the hand-drawn mode, the
-  // element drawn by hand of each group (its code; 0: none).
-  int tipoForjado() const { return tipoForjado_; }
-  void ponTipoForjado(int tipo) { tipoForjado_ = tipo; }
-  bool forjadoManual() const { return forjadoManual_; }
-  bool primerClic() const { return primerClic_; }
-  enum class GrupoForjado { Terreno, Interior, Exterior };
-  int forjadoAbierto(GrupoForjado g) const { return forjados_[static_cast<int>(g)]; }
-  void ponForjadoAbierto(GrupoForjado g, int codigo) { forjados_[static_cast<int>(g)] = codigo; }
-  EsferasAuxiliares& esferasAuxiliares() { return esferasAuxiliares_; }
-
   // --- Drawing the building ----------------------------------------------------------------
   // Each creation tool's button; `conEmisor` false is the call "Nuevo
   // Elemento" makes to begin the next floor or space.  A floor: a click
@@ -405,8 +392,8 @@ class Editor3D : public ModosNavegacion {
   void asignarEspacio(const std::string& espacio);
   // The space shown in blue (its code; 0: none).
   int actorTemporal() const { return actorTemporal_; }
-  bool espacioAsignado() const { return espacioAsignado_; }
-  const std::string& nombreEspacioAsignado() const { return nombreEspacioAsignado_; }
+  bool espacioAsignado() const { return enCurso_.espacioAsignado; }
+  const std::string& nombreEspacioAsignado() const { return enCurso_.nombreEspacioAsignado; }
   // What the lists hold: the points collected, the vertices of one
   // element, the spaces sharing a vertex.
   static constexpr int kMaxPuntos = 500;
@@ -460,26 +447,6 @@ class Editor3D : public ModosNavegacion {
   int muroCreado() const { return muroCreado_; }
   int lineaVentana() const { return lineaVentana_; }
 
-  // --- Slabs ---------------------------------------------------------------------------------
-  // Automatic slabs of the current floor: floors of its spaces, ceilings of
-  // the floor below's (or ground or exterior floors without one), adiabatic
-  // between repeated floors.  `conEmisor` false (the end of a floor's
-  // creation) skips the tool checks.
-  void ToolButton5Click(bool conEmisor = true);
-  // The slab tool on (the markers of the floor and its neighbours) or off.
-  void btnForjadosClick(bool conEmisor = true);
-  // A slab kind of the menu chosen (1 to 8; the entries "SueloTerreno",
-  // "SueloInterior", "SueloExterior", "TechoTerreno", "TechoInterior",
-  // "TechoExterior", "SueloAdiabatico", "TechoAdiabatico"): the slab drawn
-  // by hand is finished first.
-  void elegirTipoForjado(int tipo);
-  // "Fin": the slab drawn by hand finished, the tool off.
-  void btnFin2Click();
-  // A press of the slab tool (row "forjado"): "Igual al Espacio", the space
-  // under the point gets its floor or ceiling of the kind; "Manual", the
-  // marker whose sphere holds the point is the slab's next vertex.
-  void pulsarForjado(const plataforma::PuntoEscena& p);
-
   // --- The picture of the view -----------------------------------------------------------
   // Asks for the file; a bitmap when the name ends in ".bmp" (any case),
   // else a JPEG of quality 100.  False when nothing was written.
@@ -502,8 +469,8 @@ class Editor3D : public ModosNavegacion {
   float cotaActual() const { return cotaActual_; }
   Poligono* poligonoActual() const { return poligonoActual_; }
   int numVerticesPlanta() const { return numVerticesPlanta_; }
-  int numPuntos() const { return numPuntos_; }
-  bool primerPunto() const { return primerPunto_; }
+  int numPuntos() const { return enCurso_.numPuntos; }
+  bool primerPunto() const { return enCurso_.primerPunto; }
   float escalaPlano() const { return escalaPlano_; }
   bool planoDXF() const { return planoDXF_; }
   bool situandoPlano() const { return situandoPlano_; }
@@ -512,67 +479,47 @@ class Editor3D : public ModosNavegacion {
   // A visibility flag by name ("plantasVisibles", "puenteTipo3Visible"...).
   int visible(const std::string& bandera) const;
 
-  // The creation tools' switches, by the name of their field.
-  bool modo(const std::string& nombre) const;
-  void ponModo(const std::string& nombre, bool valor);
+  // The creation tools' switches.
+  bool modo(Interruptor i) const;
+  void ponModo(Interruptor i, bool valor) { interruptor(i) = valor; }
 
   static constexpr const char* kNoEditable = "No es posible editar el elemento";
   static constexpr const char* kSinVertices =
       "El cerramiento no tiene vértices suficientes para ser un cerramiento interior";
 
- private:
-  enum class Camara { Desplazar, Zoom, Trackball };
-  void crearControles();
-  void ponerVisibilidadInicial();
-  void redibujar(bool conLineas);
-  void herramientaCamara(Camara c);
-  void alternarVentana(const char* boton, const std::function<void(bool)>& mostrar,
-                       const std::function<bool()>& visible);
+  // --- What the tools share ---------------------------------------------------------------
+  // The drawing tools (each its own object, holding its state and switches).
+  HerramientaForjados& forjados() { return *forjados_; }
+  // The element a marker tool is drawing (singular closures, slabs drawn
+  // by hand).
+  ElementoEnMarcadores& enCurso() { return enCurso_; }
+  // The first panel of the status bar; the pointer; the window shows the
+  // controls again.
   void estado(const std::string& texto);
   void cursor(CursorVista c);
-  void reiniciarInteractor();
   void cambiado();
-  void ponerNavegacion(bool zoom, bool desplazar, bool trackball);
-  // The point to the dispatch's row: false when no row holds.
-  bool pulsarEn(const plataforma::PuntoEscena& p);
-  bool navegando() const;
-  struct FilaDespacho {
-    const char* nombre;
-    bool (*condicion)(const Editor3D&);
-  };
-  static const std::vector<FilaDespacho>& despacho();
+  // The element tree filled again when it is shown; the project changed.
   void rellenarArbolSiAbierto();
   void marcarCambios();
-  // False when refused (with its message).
-  bool eliminarPlanta(Planta& planta);
+  // The current floor of the model (null: none).
   Planta* plantaActualModelo() const;
-  void eliminarEspacio(Espacio& espacio);
-  void eliminarMuro(Muro& muro);
-  void condicionDeBiblioteca(ObjetoBase& espacio, const std::string& tipo);
+  // The current space and the outline worked on.
+  void ponEspacioActual(const std::string& espacio, Poligono* contorno) {
+    nombreEspacioActual_ = espacio;
+    poligonoActual_ = contorno;
+  }
+  // One of two menu entries ticked, the other not.
   void marcarExclusivo(const char* marcada, const char* desmarcada);
-  // Drawing: the tools' shared steps.
-  void registrarHerramientasDibujo();
+  // The singular closure being drawn finished and its tool off (false: it
+  // was off).
   bool cerrarCubiertas();
+  // The camera tools up.
   void levantarNavegacion();
+  // The vertex tools enabled or disabled (and up, their switches off).
   void herramientasVertices(bool habilitadas);
-  void terminarPlanta();
-  void descartarPlanta(bool conEspacios);
-  void empezarEspacio();
-  void descartarEspacio();
-  void copiarContornoPlantaIgual();
-  // A point of the building in the frame of the outline being drawn: the
-  // floor's while a floor is drawn, else the space's (none: as it is).
-  Point3 enMarcoDelContorno(float x, float y) const;
-  void copiarEspaciosPlantaIgual();
-  float radioSeleccion() const;
-  void crearControlesSingulares();
-  Muro* convertirMuro(Muro& elemento, std::uint8_t tipo, const char* sufijo);
   // The owner chosen among the spaces offered (the menu's result; empty:
   // none): it is assigned, and the space shown in blue goes green again.
   void elegirPropietario(const std::vector<std::string>& opciones);
-  // The space's floor polygon among its markers: blue when highlighted,
-  // else the markers' green.
-  void colorearContornoCandidato(int codigo, bool resaltado);
   // The markers whose spheres hold the point: the ends of 3D lines (only
   // those showing their spheres, with `conEsferas`), then the floor-level
   // and top markers of the current floor's spaces, with the space's name
@@ -589,14 +536,56 @@ class Editor3D : public ModosNavegacion {
                           const plataforma::ColorEscena& lineas);
   // The tool-start refusals: the first of the buttons down shows its text.
   bool rechazarInicio(std::initializer_list<std::pair<const char*, std::string>> casos);
+
+ private:
+  enum class Camara { Desplazar, Zoom, Trackball };
+  bool& interruptor(Interruptor i);
+  void crearControles();
+  void ponerVisibilidadInicial();
+  void redibujar(bool conLineas);
+  void herramientaCamara(Camara c);
+  void alternarVentana(const char* boton, const std::function<void(bool)>& mostrar,
+                       const std::function<bool()>& visible);
+  void reiniciarInteractor();
+  void ponerNavegacion(bool zoom, bool desplazar, bool trackball);
+  // The point to the dispatch's row: false when no row holds.
+  bool pulsarEn(const plataforma::PuntoEscena& p);
+  bool navegando() const;
+  struct FilaDespacho {
+    const char* nombre;
+    bool (*condicion)(const Editor3D&);
+  };
+  static const std::vector<FilaDespacho>& despacho();
+  // False when refused (with its message).
+  bool eliminarPlanta(Planta& planta);
+  void eliminarEspacio(Espacio& espacio);
+  void eliminarMuro(Muro& muro);
+  void condicionDeBiblioteca(ObjetoBase& espacio, const std::string& tipo);
+  // Drawing: the tools' shared steps.
+  void registrarHerramientasDibujo();
+  void terminarPlanta();
+  void descartarPlanta(bool conEspacios);
+  void empezarEspacio();
+  void descartarEspacio();
+  void copiarContornoPlantaIgual();
+  // A point of the building in the frame of the outline being drawn: the
+  // floor's while a floor is drawn, else the space's (none: as it is).
+  Point3 enMarcoDelContorno(float x, float y) const;
+  void copiarEspaciosPlantaIgual();
+  float radioSeleccion() const;
+  void crearControlesSingulares();
+  Muro* convertirMuro(Muro& elemento, std::uint8_t tipo, const char* sufijo);
+  // The space's floor polygon among its markers: blue when highlighted,
+  // else the markers' green.
+  void colorearContornoCandidato(int codigo, bool resaltado);
   void registrarHerramientasHuecos();
   // The floor and space tools, their vertex tools and the camera modes off.
   void apagarDibujo();
   // A tool's switch and button on with its prompt, or off with a blank one.
-  void ponerHerramientaActiva(const char* interruptor, const char* boton, bool activa, const char* texto);
+  void ponerHerramientaActiva(Interruptor interruptor, const char* boton, bool activa, const char* texto);
   // The line tools' start: the cancel question and the refusals; false
   // when the tool may not change.
-  bool empezarLinea(const char* boton, const char* interruptor);
+  bool empezarLinea(const char* boton, Interruptor interruptor);
   bool soltarVentana(const plataforma::PuntoEscena& p);
   bool soltarSombra(const plataforma::PuntoEscena& p);
   // The shade or the window anchor a press began, dropped.
@@ -606,13 +595,6 @@ class Editor3D : public ModosNavegacion {
   bool dividirConPoliLinea(PoliLinea& poliLinea);
   // The last polyline, while it is still open, closed and applied so.
   void cerrarPoliLineaAbierta();
-  void registrarHerramientasForjados();
-  // The slab drawn by hand of the kind's group finished (fewer than 3
-  // vertices: it goes); with `avisar`, that case shows its message and
-  // false.
-  bool terminarForjadoManual(int tipo, bool avisar);
-  void forjadoIgualAlEspacio(const plataforma::PuntoEscena& p);
-  void forjadoManualEn(const plataforma::PuntoEscena& p);
 
   Vedificio* edificio3D_;
   Seleccion3D* seleccion3D_;
@@ -628,8 +610,6 @@ class Editor3D : public ModosNavegacion {
   float cotaActual_ = 0;
   Poligono* poligonoActual_ = nullptr;
   int numVerticesPlanta_ = 0;
-  int numPuntos_ = 0;
-  bool primerPunto_ = true;
   float escalaPlano_ = 1.0f;
   bool planoDXF_ = false;
   bool situandoPlano_ = false;
@@ -640,7 +620,7 @@ class Editor3D : public ModosNavegacion {
   bool esferasVisibles_ = true;
   bool lineasVisibles_ = true;
   std::map<std::string, int> visibles_;
-  std::map<std::string, bool> modos_;
+  std::array<bool, kInterruptores> modos_{};
   bool modoNavegar_ = false;
   bool modoZoom_ = false;
   bool modoDesplazar_ = false;
@@ -649,20 +629,16 @@ class Editor3D : public ModosNavegacion {
   bool modoTrackball_ = false;
   std::map<std::string, Herramienta3D> herramientas_;
   std::map<OrdenMenu, std::function<void(int)>> ordenes_;
-  int tipoForjado_ = 0;
-  bool forjadoManual_ = false;
-  bool primerClic_ = true;
-  int forjados_[3] = {0, 0, 0};
-  EsferasAuxiliares esferasAuxiliares_;
+  ElementoEnMarcadores enCurso_;
+  std::unique_ptr<HerramientaForjados> forjados_;
+  // The tools that hold switches.
+  std::vector<HerramientaEditor3D*> conInterruptores_;
   bool puntoTecleado_ = false;
   bool plantaPendiente_ = false;
   bool insertarVerticePrimerPaso_ = true;
   int aristaSeleccionada_ = -1;
   int muroEnCurso_ = 0;
-  std::vector<plataforma::PuntoEscena> puntos_;
   std::vector<int> indicesElemento_;
-  bool espacioAsignado_ = false;
-  std::string nombreEspacioAsignado_;
   int actorTemporal_ = 0;
   std::string tipoPorDefecto_;
   std::unique_ptr<SolEnVista> sol_;

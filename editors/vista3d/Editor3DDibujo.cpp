@@ -101,7 +101,8 @@ void Editor3D::registrarHerramientasDibujo() {
   herramientas_["borrarVertices"] = [this](const plataforma::PuntoEscena& p) { borrarVertice(p); };
   crearControlesSingulares();
   registrarHerramientasHuecos();
-  registrarHerramientasForjados();
+  forjados_ = std::make_unique<HerramientaForjados>(*this);
+  conInterruptores_.push_back(forjados_.get());
   ordenes_[OrdenMenu::MarcarLinea] = [this](int codigo) { MarcarLinea(codigo); };
   ordenes_[OrdenMenu::EliminarLinea] = [this](int codigo) { EliminarLinea(codigo); };
 }
@@ -146,11 +147,11 @@ float Editor3D::radioSeleccion() const { return Defectos::dameInstancia()->Radio
 // --- Shared steps of the creation tools -------------------------------------------------------
 
 bool Editor3D::confirmarCancelarLinea() {
-  if (!modo("lineaIniciada")) return true;
+  if (!modo(Interruptor::LineaIniciada)) return true;
   if (plataforma::preguntar("Va a cancelar la creación de una línea auxiliar ¿Desea continuar?", kInformacion,
                             plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
     return false;
-  modos_["lineaIniciada"] = false;
+  interruptor(Interruptor::LineaIniciada) = false;
   bdLineas* lineas = bdLineas::dameInstancia();
   if (const int n = lineas->dameNumeroHijos(); n > 0)
     if (auto* l = dynamic_cast<Linea*>(lineas->dameHijo(n - 1))) {
@@ -164,15 +165,15 @@ bool Editor3D::confirmarCancelarLinea() {
 bool Editor3D::cerrarCubiertas() {
   if (!controles_["btnCrearCubiertas"].abajo) return false;
   terminarElementoEnCurso();
-  primerPunto_ = true;
-  numPuntos_ = 0;
-  puntos_.clear();
-  espacioAsignado_ = false;
+  enCurso_.primerPunto = true;
+  enCurso_.numPuntos = 0;
+  enCurso_.puntos.clear();
+  enCurso_.espacioAsignado = false;
   if (Planta* p = plantaActualModelo())
     for (Espacio* e : hijosDe<Espacio>(p)) e->borrarVertices3D();
   if (edificio3D_) edificio3D_->renderizar();
   controles_["btnCrearCubiertas"].abajo = false;
-  modos_["modoCubierta"] = false;
+  interruptor(Interruptor::Cubierta) = false;
   return true;
 }
 
@@ -189,7 +190,8 @@ void Editor3D::herramientasVertices(bool habilitadas) {
     if (!habilitadas) controles_[b].abajo = false;
   }
   if (!habilitadas)
-    for (const char* m : {"modoBorrarVertices", "modoPoliLinea", "modoInsertarVertice"}) modos_[m] = false;
+    for (Interruptor m : {Interruptor::BorrarVertices, Interruptor::PoliLinea, Interruptor::InsertarVertice})
+      interruptor(m) = false;
 }
 
 void Editor3D::cerrarEspacio(Espacio& espacio) {
@@ -208,9 +210,9 @@ void Editor3D::btnCrearPlanta1Click(bool conEmisor) {
     return;
   }
   cerrarCubiertas();
-  modos_["modoVentana"] = false;
-  modos_["modoBorrarVertices"] = false;
-  modos_["modoDividir"] = false;
+  interruptor(Interruptor::Ventana) = false;
+  interruptor(Interruptor::BorrarVertices) = false;
+  interruptor(Interruptor::Dividir) = false;
   for (const char* b : {"btnCrearVentana", "btnBorrar", "btnHacha"}) controles_[b].abajo = false;
   levantarNavegacion();
   const std::string& construccion = Defectos::dameInstancia()->PEConstruccionV;
@@ -218,7 +220,7 @@ void Editor3D::btnCrearPlanta1Click(bool conEmisor) {
       Version::dameInstancia()->dameVersion() != Version::kTemudaro)
     informar(std::string("No ha seleccionado las construcciones por defecto para los elementos. ") + kDondeConstrucciones);
 
-  if (modo("modoPlanta") && conEmisor) {
+  if (modo(Interruptor::Planta) && conEmisor) {
     terminarPlanta();
     rellenarArbolSiAbierto();
     cambiado();
@@ -229,9 +231,11 @@ void Editor3D::btnCrearPlanta1Click(bool conEmisor) {
   estado("Creando Planta. Pulse el ratón sobre cada uno de los vértices de la misma");
   for (const char* b : {"btnCrearEspacio", "btnCrearCubiertas", "btnLinea", "btnForjados", "btnCrearVentana"})
     controles_[b].abajo = false;
-  for (const char* m : {"modoEspacio", "modoCubierta", "modoLinea", "modoForjado", "modoVentana"}) modos_[m] = false;
+  for (Interruptor m : {Interruptor::Espacio, Interruptor::Cubierta, Interruptor::Linea, Interruptor::Forjado,
+                        Interruptor::Ventana})
+    interruptor(m) = false;
   controles_["btnPoliLinea"].abajo = controles_["btnCrearPlanta"].abajo = true;
-  modos_["modoPoliLinea"] = modos_["modoPlanta"] = true;
+  interruptor(Interruptor::PoliLinea) = interruptor(Interruptor::Planta) = true;
   herramientasVertices(true);
 
   Edificio* edificio = Edificio::dameInstancia();
@@ -256,7 +260,7 @@ void Editor3D::btnCrearPlanta1Click(bool conEmisor) {
     edificio->eliminarHijo(nueva);
     controles_["btnCrearPlanta"].abajo = false;
     herramientasVertices(false);
-    modos_["modoPlanta"] = false;
+    interruptor(Interruptor::Planta) = false;
     nombrePlantaActual_ = textoListaPlantas_;
     estado(" ");
     ponerListaPlantas();
@@ -276,7 +280,7 @@ void Editor3D::btnCrearPlanta1Click(bool conEmisor) {
   nueva->dameAtributoEntero("AceptarCosas", modoCreacion);
   if (modoCreacion != 0) copiarContornoPlantaIgual();
   auto terminarDibujo = [&](bool limpiarEstado) {
-    modos_["modoPlanta"] = false;
+    interruptor(Interruptor::Planta) = false;
     controles_["btnCrearPlanta"].abajo = false;
     herramientasVertices(false);
     if (limpiarEstado) estado(" ");
@@ -301,7 +305,7 @@ void Editor3D::btnCrearPlanta1Click(bool conEmisor) {
 }
 
 void Editor3D::terminarPlanta() {
-  modos_["modoPlanta"] = false;
+  interruptor(Interruptor::Planta) = false;
   controles_["btnCrearPlanta"].abajo = false;
   herramientasVertices(false);
   estado(" ");
@@ -416,7 +420,7 @@ void Editor3D::copiarEspaciosPlantaIgual() {
     otros.erase(otros.begin() + static_cast<std::ptrdiff_t>(i));
     nuevos[i]->actualizarMuros(otros);
   }
-  ToolButton5Click(false);
+  forjados_->ToolButton5Click(false);
 }
 
 // --- The vertex tools --------------------------------------------------------------------------
@@ -424,10 +428,10 @@ void Editor3D::copiarEspaciosPlantaIgual() {
 void Editor3D::btnPoliLineaClick() {
   Control& c = controles_["btnPoliLinea"];
   c.abajo = !c.abajo;
-  modos_["modoPoliLinea"] = c.abajo;
+  interruptor(Interruptor::PoliLinea) = c.abajo;
   if (c.abajo) {
     controles_["btnBorrar"].abajo = controles_["btnInsertarVertice"].abajo = false;
-    modos_["modoBorrarVertices"] = modos_["modoInsertarVertice"] = false;
+    interruptor(Interruptor::BorrarVertices) = interruptor(Interruptor::InsertarVertice) = false;
   }
   cambiado();
 }
@@ -435,12 +439,12 @@ void Editor3D::btnPoliLineaClick() {
 void Editor3D::btnInsertarVerticeClick() {
   Control& c = controles_["btnInsertarVertice"];
   c.abajo = !c.abajo;
-  modos_["modoInsertarVertice"] = c.abajo;
+  interruptor(Interruptor::InsertarVertice) = c.abajo;
   insertarVerticePrimerPaso_ = true;
   aristaSeleccionada_ = -1;
   if (c.abajo) {
     controles_["btnBorrar"].abajo = controles_["btnPoliLinea"].abajo = false;
-    modos_["modoBorrarVertices"] = modos_["modoPoliLinea"] = false;
+    interruptor(Interruptor::BorrarVertices) = interruptor(Interruptor::PoliLinea) = false;
   }
   cambiado();
 }
@@ -448,10 +452,10 @@ void Editor3D::btnInsertarVerticeClick() {
 void Editor3D::btnBorrarClick() {
   Control& c = controles_["btnBorrar"];
   c.abajo = !c.abajo;
-  modos_["modoBorrarVertices"] = c.abajo;
+  interruptor(Interruptor::BorrarVertices) = c.abajo;
   if (c.abajo) {
     controles_["btnPoliLinea"].abajo = controles_["btnInsertarVertice"].abajo = false;
-    modos_["modoPoliLinea"] = modos_["modoInsertarVertice"] = false;
+    interruptor(Interruptor::PoliLinea) = interruptor(Interruptor::InsertarVertice) = false;
   }
   cambiado();
 }
@@ -483,11 +487,11 @@ void Editor3D::dibujarVertice(const plataforma::PuntoEscena& punto) {
   const Point3 v = enMarcoDelContorno(x, y);
   if (!poligonoActual_->anadirVertice(v.x, v.y))
     informar("El vértice definido no se insertará. Distancia menor de 0,2m a uno ya existente");
-  if (modo("modoPlanta")) planta->calcularGeometria();
+  if (modo(Interruptor::Planta)) planta->calcularGeometria();
   auto* espacio = nombreEspacioActual_.empty() ? nullptr
                                                : dynamic_cast<Espacio*>(planta->buscarPorNombre(nombreEspacioActual_));
   if (espacio) {
-    modos_["modoEspacio"] = true;
+    interruptor(Interruptor::Espacio) = true;
     if (edificio3D_) edificio3D_->ponEspacioActual(espacio->dameCodigoUnico());
     espacio->calcularGeometria();
   }
@@ -528,11 +532,11 @@ void Editor3D::insertarVertice(const plataforma::PuntoEscena& punto) {
 void Editor3D::borrarVertice(const plataforma::PuntoEscena& punto) {
   Planta* planta = plantaActualModelo();
   if (!planta) return;
-  if (modo("modoPlanta")) {
+  if (modo(Interruptor::Planta)) {
     const Point3 v = editor3d::enMarcoDe(*planta, {punto.x, punto.y, punto.z});
     planta->eliminarVertice(v.x, v.y, v.z);
     planta->calcularGeometria();
-  } else if (modo("modoEspacio")) {
+  } else if (modo(Interruptor::Espacio)) {
     const std::vector<Espacio*> espacios = hijosDe<Espacio>(planta);
     if (espacios.empty()) return;
     Espacio* ultimo = espacios.back();
@@ -589,7 +593,7 @@ bool Editor3D::ajustarAArista(float& x, float& y, const Coordenadas& contorno) {
 
 Point3 Editor3D::enMarcoDelContorno(float x, float y) const {
   Planta* planta = plantaActualModelo();
-  if (planta && modo("modoPlanta")) return editor3d::enMarcoDe(*planta, {x, y, 0});
+  if (planta && modo(Interruptor::Planta)) return editor3d::enMarcoDe(*planta, {x, y, 0});
   auto* espacio = planta && !nombreEspacioActual_.empty()
                       ? dynamic_cast<Espacio*>(planta->buscarPorNombre(nombreEspacioActual_))
                       : nullptr;
@@ -615,7 +619,8 @@ bool Editor3D::ajustarAVertice(float& x, float& y) {
   if (anterior == planta) anterior = nullptr;
   if (editor3d::ajustarAVerticesDe(anterior, x, y)) return true;
   // The floor's own edges, unless it is the outline being drawn.
-  if (!modo("modoPlanta") && poligonoDe(planta) && ajustarAArista(x, y, *planta->dameCoordenadas())) return true;
+  if (!modo(Interruptor::Planta) && poligonoDe(planta) && ajustarAArista(x, y, *planta->dameCoordenadas()))
+    return true;
   if (anterior) {
     if (poligonoDe(anterior) && ajustarAArista(x, y, *anterior->dameCoordenadas())) return true;
     for (Espacio* e : hijosDe<Espacio>(anterior))
@@ -635,8 +640,9 @@ void Editor3D::btnCrearEspacioClick(bool conEmisor) {
   cerrarCubiertas();
   levantarNavegacion();
   for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) controles_[b].habilitado = true;
-  for (const char* m : {"modoForjado", "modoVentana", "modoPlanta", "modoBorrarVertices", "modoDividir"})
-    modos_[m] = false;
+  for (Interruptor m : {Interruptor::Forjado, Interruptor::Ventana, Interruptor::Planta,
+                        Interruptor::BorrarVertices, Interruptor::Dividir})
+    interruptor(m) = false;
   for (const char* b : {"btnForjados", "btnCrearVentana", "btnCrearPlanta", "btnBorrar", "btnHacha"})
     controles_[b].abajo = false;
   marcarCambios();
@@ -645,22 +651,22 @@ void Editor3D::btnCrearEspacioClick(bool conEmisor) {
     cambiado();
     return;
   }
-  if (!modo("modoEspacio")) {
-    modos_["modoEspacio"] = true;
+  if (!modo(Interruptor::Espacio)) {
+    interruptor(Interruptor::Espacio) = true;
     controles_["btnCrearEspacio"].abajo = true;
     estado("Creando Espacio. Pulse el ratón sobre cada uno de los vértices del mismo");
     for (const char* b : {"btnCrearCubiertas", "btnLinea"}) controles_[b].abajo = false;
-    for (const char* m : {"modoCubierta", "modoLinea"}) modos_[m] = false;
+    for (Interruptor m : {Interruptor::Cubierta, Interruptor::Linea}) interruptor(m) = false;
     controles_["btnPoliLinea"].abajo = true;
-    modos_["modoPoliLinea"] = true;
+    interruptor(Interruptor::PoliLinea) = true;
     empezarEspacio();
     cambiado();
     return;
   }
-  modos_["modoEspacio"] = false;
+  interruptor(Interruptor::Espacio) = false;
   estado(" ");
   controles_["btnLinea"].abajo = false;
-  modos_["modoLinea"] = false;
+  interruptor(Interruptor::Linea) = false;
   if (poligonoActual_ && poligonoActual_->dameNumeroVertices() < 3) {
     descartarEspacio();
   } else if (Planta* p = plantaActualModelo(); p && controles_["btnCrearEspacio"].abajo) {
@@ -677,7 +683,7 @@ void Editor3D::empezarEspacio() {
   if (nombrePlantaActual_.empty()) {
     plataforma::mostrarMensaje("No hay seleccionada una planta", "Error", Icono::Error);
     controles_["btnPoliLinea"].abajo = controles_["btnCrearEspacio"].abajo = false;
-    modos_["modoPoliLinea"] = modos_["modoEspacio"] = false;
+    interruptor(Interruptor::PoliLinea) = interruptor(Interruptor::Espacio) = false;
     herramientasVertices(false);
     return;
   }
@@ -702,7 +708,7 @@ void Editor3D::empezarEspacio() {
   poligonoActual_ = nuevoPoligono(nombreEspacioActual_ + "_Poligono");
   if (poligonoActual_) nuevo->ponAtributoTexto("Poligono", poligonoActual_->dameNombre());
   controles_["btnPoliLinea"].abajo = true;
-  modos_["modoPoliLinea"] = true;
+  interruptor(Interruptor::PoliLinea) = true;
 }
 
 void Editor3D::descartarEspacio() {
@@ -735,7 +741,7 @@ void Editor3D::btnCrearMurosClick() {
   }
   cerrarCubiertas();
   controles_["btnBorrar"].abajo = controles_["btnHacha"].abajo = false;
-  modos_["modoBorrarVertices"] = modos_["modoDividir"] = false;
+  interruptor(Interruptor::BorrarVertices) = interruptor(Interruptor::Dividir) = false;
   cursor(CursorVista::Espera);
   marcarCambios();
   if (nombrePlantaActual_.empty()) {
@@ -808,10 +814,10 @@ void Editor3D::btnNuevoElementoClick() {
   } else if (controles_["btnCrearCubiertas"].abajo) {
     // The element ends; the tool stays on for the next.
     terminarElementoEnCurso();
-    primerPunto_ = true;
-    numPuntos_ = 0;
-    puntos_.clear();
-    espacioAsignado_ = false;
+    enCurso_.primerPunto = true;
+    enCurso_.numPuntos = 0;
+    enCurso_.puntos.clear();
+    enCurso_.espacioAsignado = false;
     if (edificio3D_) edificio3D_->renderizar();
   } else if (controles_["btnHacha"].abajo) {
     // The dividing polyline ends where it is and divides its space.
@@ -830,18 +836,19 @@ void Editor3D::btnFinClick() {
       descartarEspacio();
       if (edificio3D_) edificio3D_->renderizar();
     }
-    modos_["modoEspacio"] = false;
+    interruptor(Interruptor::Espacio) = false;
     estado(" ");
     if (controles_["btnLinea"].abajo) {
       if (!confirmarCancelarLinea()) {
         cambiado();
         return;
       }
-      modos_["modoLinea"] = false;
+      interruptor(Interruptor::Linea) = false;
       controles_["btnLinea"].abajo = false;
     }
     controles_["btnPoliLinea"].abajo = controles_["btnBorrar"].abajo = controles_["btnInsertarVertice"].abajo = false;
-    modos_["modoPoliLinea"] = modos_["modoInsertarVertice"] = modos_["modoBorrarVertices"] = false;
+    interruptor(Interruptor::PoliLinea) = interruptor(Interruptor::InsertarVertice) =
+        interruptor(Interruptor::BorrarVertices) = false;
     controles_["btnCrearEspacio"].abajo = false;
     Planta* p = plantaActualModelo();
     auto* e = p && !nombreEspacioActual_.empty() ? dynamic_cast<Espacio*>(p->buscarPorNombre(nombreEspacioActual_))
@@ -863,7 +870,7 @@ void Editor3D::btnFinClick() {
   }
   if (controles_["btnHacha"].abajo) {
     controles_["btnHacha"].abajo = false;
-    modos_["modoDividir"] = false;
+    interruptor(Interruptor::Dividir) = false;
     cerrarPoliLineaAbierta();
   }
   if (controles_["btnLinea"].abajo || controles_["btnLineaCumbre"].abajo) {
@@ -871,12 +878,14 @@ void Editor3D::btnFinClick() {
       cambiado();
       return;
     }
-    modos_["modoLinea"] = modos_["modoLineaCumbre"] = false;
+    interruptor(Interruptor::Linea) = interruptor(Interruptor::LineaCumbre) = false;
     controles_["btnLinea"].abajo = controles_["btnLineaCumbre"].abajo = false;
   }
   for (const char* b : {"btnCrearEspacio", "btnCrearCubiertas", "btnLinea", "btnPoliLinea", "btnCrearPlanta"})
     controles_[b].abajo = false;
-  for (const char* m : {"modoEspacio", "modoCubierta", "modoLinea", "modoPoliLinea", "modoPlanta"}) modos_[m] = false;
+  for (Interruptor m : {Interruptor::Espacio, Interruptor::Cubierta, Interruptor::Linea,
+                        Interruptor::PoliLinea, Interruptor::Planta})
+    interruptor(m) = false;
   herramientasVertices(false);
   cursor(CursorVista::Normal);
   rellenarArbolSiAbierto();

@@ -106,18 +106,19 @@ bool Editor3D::rechazarInicio(std::initializer_list<std::pair<const char*, std::
 
 void Editor3D::apagarDibujo() {
   controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = controles_["btnMover"].abajo = false;
-  modos_["modoPlanta"] = modos_["modoEspacio"] = false;
+  interruptor(Interruptor::Planta) = interruptor(Interruptor::Espacio) = false;
   herramientasVertices(false);
   modoNavegar_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = modoZoom_ = false;
 }
 
-void Editor3D::ponerHerramientaActiva(const char* interruptor, const char* boton, bool activa, const char* texto) {
-  modos_[interruptor] = activa;
+void Editor3D::ponerHerramientaActiva(Interruptor interruptor, const char* boton, bool activa,
+                                      const char* texto) {
+  this->interruptor(interruptor) = activa;
   controles_[boton].abajo = activa;
   estado(activa ? texto : " ");
 }
 
-bool Editor3D::empezarLinea(const char* boton, const char* modoLinea) {
+bool Editor3D::empezarLinea(const char* boton, Interruptor modoLinea) {
   if (!confirmarCancelarLinea()) {
     // The button shows its tool again.
     controles_[boton].abajo = modo(modoLinea);
@@ -138,13 +139,13 @@ void Editor3D::btnCrearVentanaClick() {
     return;
   cerrarCubiertas();
   controles_["btnBorrar"].abajo = controles_["btnHacha"].abajo = false;
-  modos_["modoBorrarVertices"] = modos_["modoDividir"] = false;
-  const bool encender = !modo("modoVentana");
+  interruptor(Interruptor::BorrarVertices) = interruptor(Interruptor::Dividir) = false;
+  const bool encender = !modo(Interruptor::Ventana);
   if (encender) {
     marcarCambios();
     apagarDibujo();
   }
-  ponerHerramientaActiva("modoVentana", "btnCrearVentana", encender,
+  ponerHerramientaActiva(Interruptor::Ventana, "btnCrearVentana", encender,
                          "Creando Ventanas. Pulse el ratón en el comienzo de la misma y levántelo al final");
   cambiado();
 }
@@ -161,43 +162,49 @@ void Editor3D::btnSombraClick() {
     return;
   cursor(CursorVista::Normal);
   controles_["btnHacha"].abajo = false;
-  modos_["modoDividir"] = false;
-  const bool encender = !modo("modoSombra");
+  interruptor(Interruptor::Dividir) = false;
+  const bool encender = !modo(Interruptor::Sombra);
   if (encender) marcarCambios();
-  ponerHerramientaActiva("modoSombra", "btnSombra", encender,
-                         "Creando Sombras Lejanas. Pulse el botón izquierdo del ratón en el primer extremo, y "
-                         "suéltelo en el segundo");
+  ponerHerramientaActiva(
+      Interruptor::Sombra, "btnSombra", encender,
+      "Creando Sombras Lejanas. Pulse el botón izquierdo del ratón en el primer extremo, y "
+      "suéltelo en el segundo");
   if (encender) {
     apagarDibujo();
     levantarNavegacion();
     for (const char* b : {"btnLineaCumbre", "btnLinea", "btnForjados", "btnCrearVentana"}) controles_[b].abajo = false;
-    for (const char* m : {"modoLineaCumbre", "modoLinea", "modoVentana", "modoForjado"}) modos_[m] = false;
+    for (Interruptor m :
+         {Interruptor::LineaCumbre, Interruptor::Linea, Interruptor::Ventana, Interruptor::Forjado})
+      interruptor(m) = false;
     // The singular element being drawn stays as it is.
-    if (modo("modoCubierta")) btnCrearCubiertasClick(false);
+    if (modo(Interruptor::Cubierta)) btnCrearCubiertasClick(false);
   }
   cambiado();
 }
 
 void Editor3D::btnLineaCumbreClick() {
-  if (!empezarLinea("btnLineaCumbre", "modoLineaCumbre")) return;
+  if (!empezarLinea("btnLineaCumbre", Interruptor::LineaCumbre)) return;
   apagarDibujo();
   for (const char* b : {"btnLinea", "btnCrearVentana", "btnHacha"}) controles_[b].abajo = false;
-  for (const char* m : {"modoLinea", "modoVentana", "modoDividir"}) modos_[m] = false;
-  const bool encender = !modo("modoLineaCumbre");
+  for (Interruptor m : {Interruptor::Linea, Interruptor::Ventana, Interruptor::Dividir})
+    interruptor(m) = false;
+  const bool encender = !modo(Interruptor::LineaCumbre);
   if (encender) marcarCambios();
-  ponerHerramientaActiva("modoLineaCumbre", "btnLineaCumbre", encender,
-                         "Creando Linea Auxiliar 3D. Pulse el ratón para definir cada extremo de la línea. Luego "
-                         "introduzca las cotas");
+  ponerHerramientaActiva(
+      Interruptor::LineaCumbre, "btnLineaCumbre", encender,
+      "Creando Linea Auxiliar 3D. Pulse el ratón para definir cada extremo de la línea. Luego "
+      "introduzca las cotas");
   cambiado();
 }
 
 void Editor3D::btnLineaClick() {
-  if (!empezarLinea("btnLinea", "modoLinea")) return;
+  if (!empezarLinea("btnLinea", Interruptor::Linea)) return;
   for (const char* b : {"btnBorrar", "btnInsertarVertice", "btnPoliLinea", "btnHacha", "btnLineaCumbre"})
     controles_[b].abajo = false;
-  for (const char* m : {"modoBorrarVertices", "modoInsertarVertice", "modoPoliLinea", "modoDividir", "modoLineaCumbre"})
-    modos_[m] = false;
-  const bool encender = !modo("modoLinea");
+  for (Interruptor m : {Interruptor::BorrarVertices, Interruptor::InsertarVertice, Interruptor::PoliLinea,
+                        Interruptor::Dividir, Interruptor::LineaCumbre})
+    interruptor(m) = false;
+  const bool encender = !modo(Interruptor::Linea);
   if (encender) {
     marcarCambios();
     if (nombrePlantaActual_.empty()) {
@@ -208,7 +215,7 @@ void Editor3D::btnLineaClick() {
     }
     apagarDibujo();
   }
-  ponerHerramientaActiva("modoLinea", "btnLinea", encender,
+  ponerHerramientaActiva(Interruptor::Linea, "btnLinea", encender,
                          "Creando Línea Auxiliar. Pulse el ratón para definir cada extremo de la línea");
   cambiado();
 }
@@ -221,21 +228,22 @@ void Editor3D::btnHachaClick() {
   for (const char* b : {"btnBorrar", "btnInsertarVertice", "btnPoliLinea", "btnCrearEspacio", "btnCrearCubiertas",
                         "btnLinea", "btnForjados", "btnCrearVentana"})
     controles_[b].abajo = false;
-  for (const char* m : {"modoBorrarVertices", "modoInsertarVertice", "modoPoliLinea", "modoEspacio", "modoCubierta",
-                        "modoLinea", "modoForjado", "modoVentana"})
-    modos_[m] = false;
+  for (Interruptor m : {Interruptor::BorrarVertices, Interruptor::InsertarVertice, Interruptor::PoliLinea,
+                        Interruptor::Espacio, Interruptor::Cubierta, Interruptor::Linea, Interruptor::Forjado,
+                        Interruptor::Ventana})
+    interruptor(m) = false;
   if (controles_["btnLineaCumbre"].abajo) {
     if (!confirmarCancelarLinea()) {
       // The 3D line is kept: its tool goes on, the divide tool stays off.
       controles_["btnHacha"].abajo = false;
-      modos_["modoDividir"] = false;
+      interruptor(Interruptor::Dividir) = false;
       cambiado();
       return;
     }
     controles_["btnLineaCumbre"].abajo = false;
-    modos_["modoLineaCumbre"] = false;
+    interruptor(Interruptor::LineaCumbre) = false;
   }
-  const bool encender = !modo("modoDividir");
+  const bool encender = !modo(Interruptor::Dividir);
   if (encender) {
     marcarCambios();
     if (nombrePlantaActual_.empty()) {
@@ -246,9 +254,10 @@ void Editor3D::btnHachaClick() {
     }
     apagarDibujo();
   }
-  ponerHerramientaActiva("modoDividir", "btnHacha", encender,
-                         "Dividiendo Espacios. Pulse el botón izquierdo del ratón para añadir vértices a la línea "
-                         "de división");
+  ponerHerramientaActiva(
+      Interruptor::Dividir, "btnHacha", encender,
+      "Dividiendo Espacios. Pulse el botón izquierdo del ratón para añadir vértices a la línea "
+      "de división");
   cambiado();
 }
 
@@ -390,7 +399,7 @@ void Editor3D::pulsarSombra(const PuntoEscena& p) {
 bool Editor3D::soltarSombra(const PuntoEscena& p) {
   estado(" ");
   controles_["btnSombra"].abajo = false;
-  modos_["modoSombra"] = false;
+  interruptor(Interruptor::Sombra) = false;
   bdSombras* sombras = bdSombras::dameInstancia();
   const int n = sombras->dameNumeroHijos();
   auto* s = n > 0 ? dynamic_cast<Sombra*>(sombras->dameHijo(n - 1)) : nullptr;
@@ -433,7 +442,7 @@ void Editor3D::abandonarArrastre() {
 
 bool Editor3D::soltarEn(const PuntoEscena& p) {
   if (controles_["btnSombra"].abajo) return soltarSombra(p);
-  if (modo("modoVentana")) return soltarVentana(p);
+  if (modo(Interruptor::Ventana)) return soltarVentana(p);
   return true;
 }
 
@@ -449,14 +458,14 @@ void Editor3D::iniciarLinea(const PuntoEscena& p) {
   float x = p.x, y = p.y;
   if (!puntoTecleado_ && ajustarAVertice(x, y)) l->estado0 = Linea::kTomado;
   l->inicio = l->fin = {x, y, cotaActual_};
-  l->tipoLinea = modo("modoLineaCumbre") ? 1 : 0;
+  l->tipoLinea = modo(Interruptor::LineaCumbre) ? 1 : 0;
   l->crearActor();
-  modos_["lineaIniciada"] = true;
+  interruptor(Interruptor::LineaIniciada) = true;
 }
 
 void Editor3D::terminarLinea2D(const PuntoEscena& p) {
   Linea* l = ultimaLinea();
-  modos_["lineaIniciada"] = false;
+  interruptor(Interruptor::LineaIniciada) = false;
   if (!l) return;
   float x = p.x, y = p.y;
   if (!puntoTecleado_ && ajustarAVertice(x, y)) l->estado1 = Linea::kTomado;
@@ -475,7 +484,7 @@ void Editor3D::terminarLinea2D(const PuntoEscena& p) {
 
 void Editor3D::terminarLinea3D(const PuntoEscena& p) {
   Linea* l = ultimaLinea();
-  modos_["lineaIniciada"] = false;
+  interruptor(Interruptor::LineaIniciada) = false;
   if (!l) return;
   float x = p.x, y = p.y, z = 0;
   if (!puntoTecleado_ && ajustarAVertice(x, y)) {

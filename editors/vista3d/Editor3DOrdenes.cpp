@@ -152,8 +152,8 @@ std::optional<EntradaMenu> Editor3D::menuArbol(int codigo) const {
 }
 
 void Editor3D::VentanaVisualizacionDblClick(int x, int y) {
-  if (controles_["btnHacha"].abajo || modo("modoLineaCumbre") || modo("modoLinea") || modo("modoPlanta") ||
-      modo("modoEspacio"))
+  if (controles_["btnHacha"].abajo || modo(Interruptor::LineaCumbre) || modo(Interruptor::Linea) ||
+      modo(Interruptor::Planta) || modo(Interruptor::Espacio))
     return;
   reiniciarInteractor();
   if (seleccion_) {
@@ -292,7 +292,7 @@ bool Editor3D::eliminarPlanta(Planta& planta) {
   nombreEspacioActual_.clear();
   Planta* actual = nombrePlantaActual_.empty() ? nullptr : dynamic_cast<Planta*>(edificio->buscarPorNombre(nombrePlantaActual_));
   poligonoActual_ = actual ? poligonoLlamado(actual->dameNombrePoligono()) : nullptr;
-  numPuntos_ = 0;
+  enCurso_.numPuntos = 0;
   return true;
 }
 
@@ -520,8 +520,8 @@ void Editor3D::cambiarTipoMuro(int codigo, TipoMuro destino) {
 
 void Editor3D::cbListaPlantasKeyDown(int tecla) {
   constexpr int kSuprimir = 46;
-  if (tecla == kSuprimir && !modo("modoPlanta") && !modo("modoEspacio") && !modo("modoLinea") &&
-      !modo("modoCubierta")) {
+  if (tecla == kSuprimir && !modo(Interruptor::Planta) && !modo(Interruptor::Espacio) &&
+      !modo(Interruptor::Linea) && !modo(Interruptor::Cubierta)) {
     eliminarPlantaActual();
     return;
   }
@@ -531,7 +531,7 @@ void Editor3D::cbListaPlantasKeyDown(int tecla) {
 }
 
 void Editor3D::eliminarPlantaActual() {
-  numPuntos_ = 0;
+  enCurso_.numPuntos = 0;
   if (nombrePlantaActual_.empty()) {
     plataforma::mostrarMensaje("No hay planta seleccionada", "Error", Icono::Error);
     return;
@@ -563,51 +563,25 @@ void Editor3D::marcarExclusivo(const char* marcada, const char* desmarcada) {
   cambiado();
 }
 
-void Editor3D::btnForjadoManualClick() {
-  forjadoManual_ = true;
-  marcarExclusivo("btnForjadoManual", "btnForjadoAutomatico");
-}
-
-void Editor3D::btnForjadoAutomaticoClick() {
-  primerClic_ = true;
-  if (forjadoManual_) terminarForjadoManual(tipoForjado_, false);
-  forjadoManual_ = false;
-  marcarExclusivo("btnForjadoAutomatico", "btnForjadoManual");
-}
-
-void Editor3D::btnSueloClick() {
-  esferasAuxiliares_.mostrarSuelo();
-  if (Planta* p = plantaActualModelo())
-    for (Espacio* e : hijosDe<Espacio>(*p)) e->mostrarVerticesSuelo();
-  if (edificio3D_) edificio3D_->renderizar();
-}
-
-void Editor3D::btnTechoClick() {
-  esferasAuxiliares_.mostrarTecho();
-  if (Planta* p = plantaActualModelo())
-    for (Espacio* e : hijosDe<Espacio>(*p)) e->mostrarVerticesTecho();
-  if (edificio3D_) edificio3D_->renderizar();
-}
-
 void Editor3D::btnDefinirVentanaClick() {
-  modos_["modoVentana"] = true;
+  interruptor(Interruptor::Ventana) = true;
   marcarExclusivo("btnDefinirVentana", "btnSeleccionarEspacio");
 }
 
 void Editor3D::btnSeleccionarEspacioClick() {
-  modos_["modoVentana"] = false;
+  interruptor(Interruptor::Ventana) = false;
   marcarExclusivo("btnSeleccionarEspacio", "btnDefinirVentana");
 }
 
 void Editor3D::btnFin3Click() {
-  modos_["modoVentana"] = false;
+  interruptor(Interruptor::Ventana) = false;
   controles_["btnCrearVentana"].abajo = false;
   cambiado();
 }
 
 void Editor3D::btnUnirEspaciosClick() {
   controles_["btnHacha"].abajo = false;
-  modos_["modoDividir"] = false;
+  interruptor(Interruptor::Dividir) = false;
   controles_["btnUnirEspacios"].abajo = false;
   if (controles_["btnCrearPlanta"].abajo) {
     plataforma::mostrarMensaje("Termine de crear la Planta antes de crear un nuevo Espacio", "Información",

@@ -117,14 +117,16 @@ void Editor3D::btnCrearCubiertasClick(bool conEmisor) {
     return;
   }
   controles_["btnCrearPlanta"].abajo = false;
-  modos_["modoPlanta"] = false;
+  interruptor(Interruptor::Planta) = false;
   herramientasVertices(false);
   controles_["btnCrearEspacio"].abajo = controles_["btnMover"].abajo = false;
-  modos_["modoEspacio"] = false;
+  interruptor(Interruptor::Espacio) = false;
   modoNavegar_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = modoZoom_ = false;
   for (const char* b : {"btnLineaCumbre", "btnLinea", "btnCrearVentana", "btnHacha"}) controles_[b].abajo = false;
-  for (const char* m : {"modoLineaCumbre", "modoLinea", "modoVentana", "modoDividir"}) modos_[m] = false;
-  if (!modo("modoCubierta")) {
+  for (Interruptor m :
+       {Interruptor::LineaCumbre, Interruptor::Linea, Interruptor::Ventana, Interruptor::Dividir})
+    interruptor(m) = false;
+  if (!modo(Interruptor::Cubierta)) {
     for (const TipoElemento& t : kTiposElemento)
       if (tipoPorDefecto_ == t.entrada) estado(t.estado);
     marcarCambios();
@@ -132,7 +134,7 @@ void Editor3D::btnCrearCubiertasClick(bool conEmisor) {
     if (!planta) {
       plataforma::mostrarMensaje(chileno ? "No hay piso seleccionado" : "No hay planta seleccionada", "Error",
                                  Icono::Error);
-      modos_["modoCubierta"] = false;
+      interruptor(Interruptor::Cubierta) = false;
       controles_["btnCrearCubiertas"].abajo = false;
       cambiado();
       return;
@@ -143,15 +145,15 @@ void Editor3D::btnCrearCubiertasClick(bool conEmisor) {
     for (int i = 0; i < lineas->dameNumeroHijos(); ++i)
       if (auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i)); l && l->tipoLinea == 1 && !l->tieneEsferas())
         l->crearEsferas(radio);
-    numPuntos_ = 0;
-    puntos_.clear();
-    modos_["modoCubierta"] = true;
+    enCurso_.numPuntos = 0;
+    enCurso_.puntos.clear();
+    interruptor(Interruptor::Cubierta) = true;
     controles_["btnCrearCubiertas"].abajo = true;
-    primerPunto_ = true;
-    espacioAsignado_ = false;
+    enCurso_.primerPunto = true;
+    enCurso_.espacioAsignado = false;
   } else {
     // Switched off, the element being drawn stays as it is.
-    modos_["modoCubierta"] = false;
+    interruptor(Interruptor::Cubierta) = false;
     controles_["btnCrearCubiertas"].abajo = false;
     estado(" ");
     if (Planta* planta = plantaActualModelo())
@@ -222,8 +224,8 @@ void Editor3D::resaltarEspacioCandidato(const std::string& espacio, const std::v
 }
 
 void Editor3D::asignarEspacio(const std::string& espacio) {
-  nombreEspacioAsignado_ = espacio;
-  espacioAsignado_ = true;
+  enCurso_.nombreEspacioAsignado = espacio;
+  enCurso_.espacioAsignado = true;
   if (actorTemporal_) colorearContornoCandidato(actorTemporal_, false);
   actorTemporal_ = 0;
 }
@@ -248,7 +250,7 @@ void Editor3D::pulsarCubierta(const plataforma::PuntoEscena& p) {
   std::vector<std::string> compartido;
   indicesElemento_.clear();
   auto ofrecer = [&](const plataforma::PuntoEscena& c) {
-    for (const plataforma::PuntoEscena& q : puntos_)
+    for (const plataforma::PuntoEscena& q : enCurso_.puntos)
       if (distancia(q, c) < 0.01) repetido = true;
     if (repetido) return;
     candidato = c;
@@ -271,30 +273,31 @@ void Editor3D::pulsarCubierta(const plataforma::PuntoEscena& p) {
   if (edificio3D_) edificio3D_->renderizar();
 
   const bool sombra = controles_["ElementodeSombra1"].abajo;
-  if (primerPunto_ && nuevo) {
+  if (enCurso_.primerPunto && nuevo) {
     if (compartido.size() == 1) {
-      nombreEspacioAsignado_ = compartido[0];
-      espacioAsignado_ = true;
+      enCurso_.nombreEspacioAsignado = compartido[0];
+      enCurso_.espacioAsignado = true;
     } else {
       const std::vector<std::string>& opciones = compartido.empty() ? todos : compartido;
       if (compartido.empty() && todos.size() == 1) {
-        nombreEspacioAsignado_ = todos[0];
-        espacioAsignado_ = true;
+        enCurso_.nombreEspacioAsignado = todos[0];
+        enCurso_.espacioAsignado = true;
       } else if (!opciones.empty()) {
         elegirPropietario(opciones);
       }
     }
-    if (!espacioAsignado_) {
+    if (!enCurso_.espacioAsignado) {
       if (sombra) {
-        puntos_.push_back(candidato);
-        ++numPuntos_;
-        primerPunto_ = false;
+        enCurso_.puntos.push_back(candidato);
+        ++enCurso_.numPuntos;
+        enCurso_.primerPunto = false;
       } else {
         plataforma::mostrarMensaje("No hay espacio al que asignar el cerramiento", "Error", Icono::Error);
       }
       return;
     }
-    auto* espacio = planta ? dynamic_cast<Espacio*>(planta->buscarPorNombre(nombreEspacioAsignado_)) : nullptr;
+    auto* espacio =
+        planta ? dynamic_cast<Espacio*>(planta->buscarPorNombre(enCurso_.nombreEspacioAsignado)) : nullptr;
     auto* muro = espacio ? dynamic_cast<Muro*>(espacio->buscarPorNombre(
                                espacio->crearHijo("C" + espacio->dameNombre(), MuroCubierta::TIPO)))
                          : nullptr;
@@ -304,18 +307,18 @@ void Editor3D::pulsarCubierta(const plataforma::PuntoEscena& p) {
                                                : Defectos::dameInstancia()->CUConstruccion);
     muro->ponEspacio(planta, espacio->dameNombre());
     muroEnCurso_ = muro->dameCodigoUnico();
-    primerPunto_ = false;
+    enCurso_.primerPunto = false;
   }
   Muro* muro = muroEnCurso();
   if (nuevo) {
     // The lists have room for so many points: one more is refused.
-    const int n = muro ? static_cast<int>(muro->dameVertices().size()) : numPuntos_;
-    if (static_cast<int>(puntos_.size()) >= kMaxPuntos || (muro && n >= kMaxVerticesElemento)) {
+    const int n = muro ? static_cast<int>(muro->dameVertices().size()) : enCurso_.numPuntos;
+    if (static_cast<int>(enCurso_.puntos.size()) >= kMaxPuntos || (muro && n >= kMaxVerticesElemento)) {
       Error::dameInstancia()->mostrarError(53);
       return;
     }
-    puntos_.push_back(candidato);
-    ++numPuntos_;
+    enCurso_.puntos.push_back(candidato);
+    ++enCurso_.numPuntos;
     if (muro) {
       // The element's corners are meant in its space's frame.
       const Coordenadas c = verticesDe(*muro);
@@ -437,14 +440,14 @@ BuildingShade* Editor3D::terminarElementoSombra(Muro* elemento) {
     if (auto* padre = dynamic_cast<Contenedor*>(elemento->damePadre())) padre->eliminarHijo(elemento);
   } else {
     std::vector<float> xyz;
-    for (const plataforma::PuntoEscena& q : puntos_) xyz.insert(xyz.end(), {q.x, q.y, q.z});
-    if (puntos_.size() < 3) {
+    for (const plataforma::PuntoEscena& q : enCurso_.puntos) xyz.insert(xyz.end(), {q.x, q.y, q.z});
+    if (enCurso_.puntos.size() < 3) {
       // Without a polygon the shade is of no use: it goes after the message.
-      sombra->ponerVertices(xyz.data(), static_cast<int>(puntos_.size()));
+      sombra->ponerVertices(xyz.data(), static_cast<int>(enCurso_.puntos.size()));
       lista->eliminarHijo(sombra);
       return nullptr;
     }
-    sombra->ponerVertices(xyz.data(), static_cast<int>(puntos_.size()));
+    sombra->ponerVertices(xyz.data(), static_cast<int>(enCurso_.puntos.size()));
   }
   sombra->calcularGeometria();
   return sombra;

@@ -270,7 +270,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
     ToolBar1->addWidget(*caja);
   }
   ponerBoton(ToolBar1, "ToolButton4", [] {});
-  ponerBoton(ToolBar1, "ToolButton5", [&e] { e.ToolButton5Click(); });
+  ponerBoton(ToolBar1, "ToolButton5", [&e] { e.forjados().ToolButton5Click(); });
   ponerBoton(ToolBar1, "ToolButton7", [&e] { e.ToolButton7Click(); });
 
   ToolBar2 = new QToolBar(this);
@@ -281,8 +281,9 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
   ponerBoton(ToolBar2, "btnCrearEspacio", [&e] { e.btnCrearEspacioClick(); }, true);
   ponerBoton(ToolBar2, "btnCrearMuros", [&e] { e.btnCrearMurosClick(); }, true);
   ponerBoton(ToolBar2, "btnCrearVentana", [&e] { e.btnCrearVentanaClick(); }, true);
-  ponerBoton(ToolBar2, "btnForjadosA", [&e] { e.ToolButton5Click(); });
-  ponerBoton(ToolBar2, "btnForjados", [&e] { e.btnForjadosClick(); }, true);
+  ponerBoton(ToolBar2, "btnForjadosA", [&e] { e.forjados().ToolButton5Click(); });
+  ponerBoton(
+      ToolBar2, "btnForjados", [&e] { e.forjados().btnForjadosClick(); }, true);
   ponerBoton(ToolBar2, "btnSombra", [&e] { e.btnSombraClick(); }, true);
   ponerBoton(ToolBar2, "btnCrearCubiertas", [&e] { e.btnCrearCubiertasClick(); }, true);
   ponerBoton(ToolBar2, "btnLinea", [&e] { e.btnLineaClick(); }, true);
@@ -440,28 +441,33 @@ void TFormVisualizacion3D::construirMenus() {
     tipos->setObjectName(QString::fromStdString(nombre));
     acciones_[nombre] = tipos->menuAction();
     connect(tipos, &QMenu::aboutToShow, this, [this, lado] {
-      std::string(lado) == "Suelo" ? editor_->btnSueloClick() : editor_->btnTechoClick();
+      std::string(lado) == "Suelo" ? editor_->forjados().btnSueloClick()
+                                   : editor_->forjados().btnTechoClick();
     });
     // The kinds 1 to 3 and 7 under "Suelo", 4 to 6 and 8 under "Techo".
     const bool suelo = std::string(lado) == "Suelo";
     int codigo = suelo ? 1 : 4;
     for (const char* tipo : {"Terreno", "Interior", "Exterior"}) {
-      ponerEntrada(tipos, (std::string(lado) + tipo).c_str(), [&e, codigo] { e.elegirTipoForjado(codigo); });
+      ponerEntrada(tipos, (std::string(lado) + tipo).c_str(),
+                   [&e, codigo] { e.forjados().elegirTipoForjado(codigo); });
       ++codigo;
     }
     const int adiabatico = suelo ? 7 : 8;
-    ponerEntrada(tipos, (std::string(lado) + "Adiabatico").c_str(), [&e, adiabatico] { e.elegirTipoForjado(adiabatico); });
+    ponerEntrada(tipos, (std::string(lado) + "Adiabatico").c_str(),
+                 [&e, adiabatico] { e.forjados().elegirTipoForjado(adiabatico); });
   }
-  ponerEntrada(m, "ForjadoAutomatico1", [&e] { e.ToolButton5Click(); });
+  ponerEntrada(m, "ForjadoAutomatico1", [&e] { e.forjados().ToolButton5Click(); });
   m->addSeparator();
-  ponerEntrada(m, "btnForjadoAutomatico", [&e] { e.btnForjadoAutomaticoClick(); }, true);
-  ponerEntrada(m, "btnForjadoManual", [&e] { e.btnForjadoManualClick(); }, true);
+  ponerEntrada(
+      m, "btnForjadoAutomatico", [&e] { e.forjados().btnForjadoAutomaticoClick(); }, true);
+  ponerEntrada(
+      m, "btnForjadoManual", [&e] { e.forjados().btnForjadoManualClick(); }, true);
   m->addSeparator();
   ponerEntrada(m, "btnDefinirPuntos2", [&e] { e.btnDefinirPuntosClick(); }, true);
   ponerEntrada(m, "btnZoom2", [&e] { e.btnZoomClick(); }, true);
   ponerEntrada(m, "btnDesplazar2", [&e] { e.btnDesplazarClick(); }, true);
   m->addSeparator();
-  ponerEntrada(m, "btnFin2", [&e] { e.btnFin2Click(); });
+  ponerEntrada(m, "btnFin2", [&e] { e.forjados().btnFin2Click(); });
 
   m = ponerMenu("PopupVentanas");
   ponerEntrada(m, "btnDefinirVentana", [&e] { e.btnDefinirVentanaClick(); }, true);

@@ -83,7 +83,7 @@ TEST_F(SombraDibujadaTest, SeGuardanComoPoligonosYSeLeenIguales) {
   editor->cbListaPlantasChange();
   editor->Cubierta2Click("ElementodeSombra1");
   editor->btnCrearCubiertasClick();
-  ASSERT_TRUE(editor->modo("modoCubierta"));
+  ASSERT_TRUE(editor->modo(Interruptor::Cubierta));
   // From an element of S1 (its vertex alone at the first press).
   for (PuntoEscena q : {PuntoEscena{0, 0, 3}, PuntoEscena{5, 0, 3}, PuntoEscena{5, 6, 3}}) editor->pulsarCubierta(q);
   ASSERT_NE(editor->muroEnCurso(), nullptr);

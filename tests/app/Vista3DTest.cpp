@@ -107,13 +107,13 @@ TEST_F(Vista3DTest, LosMenusDeForjadosYVentanasYLaListaDePlantas) {
   crearCon3D();
   TFormVisualizacion3D& f = *vista3D.formulario();
   f.accion("btnForjadoManual")->trigger();
-  EXPECT_TRUE(editor().forjadoManual());
+  EXPECT_TRUE(editor().forjados().forjadoManual());
   EXPECT_TRUE(f.accion("btnForjadoManual")->isChecked());
   EXPECT_FALSE(f.accion("btnForjadoAutomatico")->isChecked());
   f.accion("SueloAdiabatico")->trigger();
-  EXPECT_EQ(editor().tipoForjado(), 7);
+  EXPECT_EQ(editor().forjados().tipoForjado(), 7);
   f.accion("TechoExterior")->trigger();
-  EXPECT_EQ(editor().tipoForjado(), 6);
+  EXPECT_EQ(editor().forjados().tipoForjado(), 6);
   f.accion("btnSeleccionarEspacio")->trigger();
   EXPECT_TRUE(f.accion("btnSeleccionarEspacio")->isChecked());
   EXPECT_FALSE(f.accion("btnDefinirVentana")->isChecked());

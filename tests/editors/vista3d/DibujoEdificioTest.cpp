@@ -108,7 +108,7 @@ TEST_F(DibujoEdificioTest, LaPlantaNuevaProponeLasCotasYCancelarNoDejaNada) {
   EXPECT_EQ(e.listaPlantas(), (std::vector<std::string>{"A", "B"}));
   EXPECT_EQ(e.nombrePlantaActual(), "A");
   EXPECT_FALSE(e.control("btnCrearPlanta").abajo);
-  EXPECT_FALSE(e.modo("modoPlanta"));
+  EXPECT_FALSE(e.modo(Interruptor::Planta));
   EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
 }
 
@@ -119,14 +119,14 @@ TEST_F(DibujoEdificioTest, UnaPlantaDibujadaQuedaConTresVerticesYSeDescartaConDo
   e.btnCrearPlanta1Click();
   const std::string nueva = e.nombrePlantaActual();
   EXPECT_EQ(nueva.rfind("P", 0), 0u);
-  EXPECT_TRUE(e.modo("modoPlanta"));
+  EXPECT_TRUE(e.modo(Interruptor::Planta));
   EXPECT_TRUE(e.control("btnPoliLinea").abajo);
   EXPECT_EQ(e.filaActiva(), "poliLinea");
   for (auto [x, y] : Contorno{{20, 0}, {25, 0}, {25, 4}}) pulsar(x, y);
   ASSERT_NE(e.poligonoActual(), nullptr);
   EXPECT_EQ(e.poligonoActual()->dameNumeroVertices(), 3);
   e.btnCrearPlanta1Click();
-  EXPECT_FALSE(e.modo("modoPlanta"));
+  EXPECT_FALSE(e.modo(Interruptor::Planta));
   EXPECT_FALSE(e.control("btnPoliLinea").habilitado);
   EXPECT_NE(plantaLlamada(nueva), nullptr);
 
@@ -159,7 +159,7 @@ TEST_F(DibujoEdificioTest, LosModosDeCreacionTomanLaPlantaModelo) {
     Planta* p = plantaLlamada(e.nombrePlantaActual());
     ASSERT_NE(p, nullptr) << c.modo;
     EXPECT_EQ(e.poligonoActual()->dameNumeroVertices(), 4) << c.modo;
-    EXPECT_EQ(e.modo("modoPlanta"), c.dibujando) << c.modo;
+    EXPECT_EQ(e.modo(Interruptor::Planta), c.dibujando) << c.modo;
     ASSERT_EQ(espacios(p).size(), static_cast<std::size_t>(c.espacios)) << c.modo;
     if (c.modo == 3) {
       Espacio* s = espacios(p)[0];
@@ -200,7 +200,7 @@ TEST_F(DibujoEdificioTest, ElModo2CopiaEspaciosMurosYVentanasYLosAdiabaticosDePl
   e.btnCrearPlanta1Click();
   Planta* p = plantaLlamada(e.nombrePlantaActual());
   ASSERT_NE(p, nullptr);
-  EXPECT_FALSE(e.modo("modoPlanta"));
+  EXPECT_FALSE(e.modo(Interruptor::Planta));
   const std::vector<Espacio*> copias = espacios(p);
   ASSERT_EQ(copias.size(), 2u);
   Espacio* c0 = copias[0];
@@ -304,12 +304,12 @@ TEST_F(DibujoEdificioTest, EspaciosEmpezadosCerradosYDescartados) {
   e.control("btnCrearPlanta").abajo = true;
   e.btnCrearEspacioClick();
   EXPECT_EQ(avisos.ultimo().texto, "Termine de crear la Planta antes de crear un nuevo Espacio");
-  EXPECT_FALSE(e.modo("modoEspacio"));
+  EXPECT_FALSE(e.modo(Interruptor::Espacio));
   e.control("btnCrearPlanta").abajo = false;
 
   const std::size_t antes = espacios(p1).size();
   e.btnCrearEspacioClick();
-  EXPECT_TRUE(e.modo("modoEspacio"));
+  EXPECT_TRUE(e.modo(Interruptor::Espacio));
   const std::string primero = e.nombreEspacioActual();
   EXPECT_EQ(primero.rfind("P1_E", 0), 0u);
   ObjetoBase* primerEspacio = p1->buscarPorNombre(primero);
@@ -336,7 +336,7 @@ TEST_F(DibujoEdificioTest, EspaciosEmpezadosCerradosYDescartados) {
   // The tool switched off at once deletes the space just begun.
   const std::string tercero = e.nombreEspacioActual();
   e.btnCrearEspacioClick();
-  EXPECT_FALSE(e.modo("modoEspacio"));
+  EXPECT_FALSE(e.modo(Interruptor::Espacio));
   EXPECT_FALSE(e.control("btnPoliLinea").habilitado);
   EXPECT_EQ(p1->buscarPorNombre(tercero), nullptr);
   EXPECT_EQ(espacios(p1).size(), antes + 1);
@@ -361,7 +361,7 @@ TEST_F(DibujoEdificioTest, UnEspacioLlamadoUnSaludoConservaSuNombre) {
   editor->btnFinClick();
   ASSERT_NE(p1->buscarPorNombre(nombre), nullptr);
   EXPECT_EQ(editor->nombreEspacioActual(), nombre);
-  EXPECT_FALSE(editor->modo("modoEspacio"));
+  EXPECT_FALSE(editor->modo(Interruptor::Espacio));
   Defectos::dameInstancia()->nombresAutomaticos = true;
 }
 
@@ -407,7 +407,7 @@ TEST_F(DibujoEdificioTest, AjusteAVerticesYAristas) {
   };
   for (const Orden& c : ordenes) {
     linea->tipoLinea = c.tipoLinea;
-    e.ponModo("modoPlanta", c.dibujandoPlanta);
+    e.ponModo(Interruptor::Planta, c.dibujandoPlanta);
     float x = c.x, y = c.y;
     EXPECT_EQ(e.ajustarAVertice(x, y), c.ajusta) << c.nombre;
     EXPECT_NEAR(x, c.xa, 1e-4) << c.nombre;
@@ -418,7 +418,7 @@ TEST_F(DibujoEdificioTest, AjusteAVerticesYAristas) {
   // being drawn.
   Editor3D& abajo = crear("P1");
   for (bool dibujando : {false, true}) {
-    abajo.ponModo("modoPlanta", dibujando);
+    abajo.ponModo(Interruptor::Planta, dibujando);
     float x = 10.2f, y = 3;
     EXPECT_EQ(abajo.ajustarAVertice(x, y), !dibujando) << dibujando;
     EXPECT_NEAR(x, dibujando ? 10.2f : 10, 1e-4);
@@ -551,7 +551,7 @@ TEST_F(DibujoEdificioTest, FinTerminaLaPlantaYLasHerramientas) {
   e.btnNuevoElementoClick();
   EXPECT_NE(plantaLlamada(primera), nullptr);
   EXPECT_NE(e.nombrePlantaActual(), primera);
-  EXPECT_TRUE(e.modo("modoPlanta"));
+  EXPECT_TRUE(e.modo(Interruptor::Planta));
 }
 
 // --- Auxiliary lines -------------------------------------------------------------------------

@@ -119,12 +119,12 @@ TEST_F(Editor3DTest, LaActivacionEligeLaPrimeraPlantaYElReinicioLaOlvida) {
   EXPECT_EQ(e.poligonoActual()->dameNombre(), "P2_Pol");
 
   // While a space is being drawn the floor does not change.
-  e.ponModo("modoEspacio", true);
+  e.ponModo(Interruptor::Espacio, true);
   e.ponTextoListaPlantas("P1");
   e.cbListaPlantasChange();
   EXPECT_EQ(e.textoListaPlantas(), "P2");
   EXPECT_EQ(e.nombrePlantaActual(), "P2");
-  e.ponModo("modoEspacio", false);
+  e.ponModo(Interruptor::Espacio, false);
   // A name that is no floor keeps the floor.
   e.ponTextoListaPlantas("P9");
   e.cbListaPlantasChange();
@@ -186,8 +186,10 @@ TEST_F(Editor3DTest, LasDosReconstruccionesDejanLasHerramientas) {
     Editor3D e(nullptr, nullptr, &edicion);
     for (const char* b : {"btnCrearPlanta", "btnCrearCubiertas", "btnLinea", "btnPoliLinea", "btnSombra"})
       e.control(b).abajo = true;
-    for (const char* m : {"modoPlanta", "modoEspacio", "modoVentana", "modoCubierta", "modoForjado", "modoLinea",
-                          "modoLineaCumbre", "modoBorrarVertices", "modoPoliLinea", "modoInsertarVertice"})
+    for (Interruptor m :
+         {Interruptor::Planta, Interruptor::Espacio, Interruptor::Ventana, Interruptor::Cubierta,
+          Interruptor::Forjado, Interruptor::Linea, Interruptor::LineaCumbre, Interruptor::BorrarVertices,
+          Interruptor::PoliLinea, Interruptor::InsertarVertice})
       e.ponModo(m, true);
     c.conLineas ? e.redibujarEdificioConLineas() : e.redibujarEdificio();
     SCOPED_TRACE(c.conLineas);
@@ -202,8 +204,9 @@ TEST_F(Editor3DTest, LasDosReconstruccionesDejanLasHerramientas) {
       EXPECT_FALSE(e.control(b).habilitado) << b;
     }
     EXPECT_TRUE(e.control("btnSombra").abajo) << "the shade tool is left as it was";
-    for (const char* m : {"modoPlanta", "modoCubierta", "modoLinea", "modoPoliLinea", "modoInsertarVertice"})
-      EXPECT_FALSE(e.modo(m)) << m;
+    for (Interruptor m : {Interruptor::Planta, Interruptor::Cubierta, Interruptor::Linea,
+                          Interruptor::PoliLinea, Interruptor::InsertarVertice})
+      EXPECT_FALSE(e.modo(m)) << static_cast<int>(m);
     EXPECT_EQ(escena.trazos().count(traza) != 0, c.lineas);
   }
 

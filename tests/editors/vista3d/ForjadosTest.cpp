@@ -83,14 +83,14 @@ class ForjadosTest : public pruebas::EscenaPrueba {
 TEST_F(ForjadosTest, AutomaticosSobreDosPlantas) {
   // Single floors: S3 stands on S1 and S2, the ground under P1.
   Editor3D& e = crear("P1");
-  e.ToolButton5Click();
+  e.forjados().ToolButton5Click();
   for (Espacio* s : {s1, s2}) {
     Muro* suelo = s->dameSuelo();
     ASSERT_NE(suelo, nullptr) << s->dameNombre();
     EXPECT_EQ(suelo->dameTipo(), ParedContactoTerreno::TIPO);
   }
   // S3 stands on both spaces below: an interior piece over each.
-  crear("P2").ToolButton5Click();
+  crear("P2").forjados().ToolButton5Click();
   std::vector<std::string> vecinos;
   for (Muro* m : hijos<Muro>(s3))
     if (m->dameTipo() == ParedInterior::TIPO && texto(m, "TipoParamento") != "ADIABATICO")
@@ -100,7 +100,7 @@ TEST_F(ForjadosTest, AutomaticosSobreDosPlantas) {
   // P2 repeated twice: adiabatic floors over P1 and ceilings under P2.
   for (Muro* m : hijos<Muro>(s3)) s3->quitarMuro(m);
   p2->ponAtributoTexto("Multiplicador", "2");
-  crear("P2").ToolButton5Click();
+  crear("P2").forjados().ToolButton5Click();
   for (Espacio* s : {s3}) {
     Muro* m = s->dameSuelo();
     ASSERT_NE(m, nullptr);
@@ -124,7 +124,7 @@ TEST_F(ForjadosTest, SinPlantaDebajoSueloTerrenoOExteriorYSinMultiplicados) {
   p1->ponAtributoTexto("Z", "2");
   p1->calcularGeometria();
   s2->ponAtributoEntero("Multiplicado", 1);
-  crear("P1").ToolButton5Click();
+  crear("P1").forjados().ToolButton5Click();
   ASSERT_NE(s1->dameSuelo(), nullptr);
   EXPECT_EQ(s1->dameSuelo()->dameTipo(), ParedExterior::TIPO);
   EXPECT_EQ(s2->dameSuelo(), nullptr);
@@ -152,13 +152,13 @@ TEST_F(ForjadosTest, CadaTipoIgualAlEspacio) {
   };
   for (const Esperado& c : casos) {
     Editor3D& e = crear(c.planta);
-    e.btnForjadosClick();
-    ASSERT_TRUE(e.modo("modoForjado"));
+    e.forjados().btnForjadosClick();
+    ASSERT_TRUE(e.modo(Interruptor::Forjado));
     EXPECT_EQ(e.filaActiva(), "forjado");
-    e.elegirTipoForjado(c.tipo);
+    e.forjados().elegirTipoForjado(c.tipo);
     avisos.olvidar();
     // A point of S1 (on P1) or of S3 (on P2), over S1.
-    e.pulsarForjado({2, 3, 0});
+    e.forjados().pulsar({2, 3, 0});
     Espacio* s = std::string(c.planta) == "P1" ? s1 : s3;
     Muro* m = c.suelo ? s->dameSuelo() : s->dameTecho();
     ASSERT_NE(m, nullptr) << c.tipo;
@@ -176,10 +176,10 @@ TEST_F(ForjadosTest, CadaTipoIgualAlEspacio) {
     }
     // The next kind of the same side replaces it.
     const int antes = static_cast<int>(hijos<Muro>(s).size());
-    e.pulsarForjado({2, 3, 0});
+    e.forjados().pulsar({2, 3, 0});
     EXPECT_EQ(static_cast<int>(hijos<Muro>(s).size()), antes) << c.tipo;
-    e.btnFin2Click();
-    EXPECT_FALSE(e.modo("modoForjado"));
+    e.forjados().btnFin2Click();
+    EXPECT_FALSE(e.modo(Interruptor::Forjado));
   }
 }
 
@@ -203,9 +203,9 @@ TEST_F(ForjadosTest, RechazosQueConservanElForjadoAnterior) {
     muro<ParedContactoTerreno>(s, s->dameNombre() + "_Suelo", "SUELO");
     muro<ParedExterior>(s, s->dameNombre() + "_Techo", "TECHO");
     Editor3D& e = crear(c.planta);
-    e.btnForjadosClick();
-    if (c.tipo) e.elegirTipoForjado(c.tipo);
-    e.pulsarForjado({2, 3, 0});
+    e.forjados().btnForjadosClick();
+    if (c.tipo) e.forjados().elegirTipoForjado(c.tipo);
+    e.forjados().pulsar({2, 3, 0});
     EXPECT_EQ(avisos.ultimo().texto, c.texto);
     EXPECT_EQ(hijos<Muro>(s).size(), 2u) << c.texto;
   }
@@ -214,9 +214,9 @@ TEST_F(ForjadosTest, RechazosQueConservanElForjadoAnterior) {
   for (bool cl : {false, true}) {
     Idioma::dameInstancia()->ponIdioma(cl ? Idioma::kChileno : Idioma::kEspanol);
     Editor3D& e = crear("P1");
-    e.btnForjadosClick();
-    e.elegirTipoForjado(1);
-    e.pulsarForjado({2, 3, 0});
+    e.forjados().btnForjadosClick();
+    e.forjados().elegirTipoForjado(1);
+    e.forjados().pulsar({2, 3, 0});
     EXPECT_EQ(avisos.ultimo().texto, cl ? "Imposible añadir Losa. El Espacio seleccionado está Multiplicado"
                                         : "Imposible añadir Forjado. El Espacio seleccionado está Multiplicado");
   }
@@ -224,23 +224,23 @@ TEST_F(ForjadosTest, RechazosQueConservanElForjadoAnterior) {
 
 TEST_F(ForjadosTest, ForjadoManualParaElEspacioElegido) {
   Editor3D& e = crear("P1");
-  e.btnForjadosClick();
-  e.btnForjadoManualClick();
-  e.elegirTipoForjado(3);
+  e.forjados().btnForjadosClick();
+  e.forjados().btnForjadoManualClick();
+  e.forjados().elegirTipoForjado(3);
   // A vertex both spaces share: the user picks S2.
   eleccion = "S2";
-  e.pulsarForjado({5, 0, 0});
+  e.forjados().pulsar({5, 0, 0});
   EXPECT_EQ(ofrecidos, (std::vector<std::string>{"S1", "S2"}));
   EXPECT_TRUE(e.espacioAsignado());
   // A point on no marker adds nothing.
-  e.pulsarForjado({7, 3, 0});
-  e.pulsarForjado({10, 0, 0});
-  e.pulsarForjado({10, 6, 0});
+  e.forjados().pulsar({7, 3, 0});
+  e.forjados().pulsar({10, 0, 0});
+  e.forjados().pulsar({10, 6, 0});
   EXPECT_EQ(e.numPuntos(), 3);
-  const int codigo = e.forjadoAbierto(Editor3D::GrupoForjado::Exterior);
+  const int codigo = e.forjados().forjadoAbierto(HerramientaForjados::GrupoForjado::Exterior);
   ASSERT_NE(codigo, 0);
-  e.btnFin2Click();
-  EXPECT_FALSE(e.modo("modoForjado"));
+  e.forjados().btnFin2Click();
+  EXPECT_FALSE(e.modo(Interruptor::Forjado));
   std::vector<Muro*> nuevos;
   for (Muro* m : hijos<Muro>(s2))
     if (m->dameNombre().rfind("S2F", 0) == 0) nuevos.push_back(m);
@@ -252,33 +252,33 @@ TEST_F(ForjadosTest, ForjadoManualParaElEspacioElegido) {
 
   // Two points: "Fin" refuses the element and the tool stays on; no
   // choice made: no element.
-  e.btnForjadosClick();
-  e.elegirTipoForjado(1);
-  e.pulsarForjado({0, 0, 0});
-  e.pulsarForjado({0, 6, 0});
-  e.btnFin2Click();
+  e.forjados().btnForjadosClick();
+  e.forjados().elegirTipoForjado(1);
+  e.forjados().pulsar({0, 0, 0});
+  e.forjados().pulsar({0, 6, 0});
+  e.forjados().btnFin2Click();
   EXPECT_EQ(avisos.ultimo().texto, "El elemento definido no es correcto");
-  EXPECT_TRUE(e.modo("modoForjado"));
+  EXPECT_TRUE(e.modo(Interruptor::Forjado));
   EXPECT_EQ(hijos<Muro>(s1).size(), 0u);
   eleccion.clear();
-  e.pulsarForjado({5, 6, 0});
+  e.forjados().pulsar({5, 6, 0});
   EXPECT_FALSE(e.espacioAsignado());
   EXPECT_EQ(hijos<Muro>(s1).size() + hijos<Muro>(s2).size(), 1u);
 }
 
 TEST_F(ForjadosTest, ElTipoElegidoTerminaElForjadoManual) {
   Editor3D& e = crear("P1");
-  e.btnForjadosClick();
-  e.btnForjadoManualClick();
-  e.elegirTipoForjado(7);
+  e.forjados().btnForjadosClick();
+  e.forjados().btnForjadoManualClick();
+  e.forjados().elegirTipoForjado(7);
   for (PuntoEscena q : {PuntoEscena{0, 0, 0}, PuntoEscena{5, 0, 0}, PuntoEscena{5, 6, 0}, PuntoEscena{0, 6, 0}}) {
     eleccion = "S1";
-    e.pulsarForjado(q);
+    e.forjados().pulsar(q);
   }
-  const int codigo = e.forjadoAbierto(Editor3D::GrupoForjado::Interior);
+  const int codigo = e.forjados().forjadoAbierto(HerramientaForjados::GrupoForjado::Interior);
   ASSERT_NE(codigo, 0);
-  e.elegirTipoForjado(8);
-  EXPECT_EQ(e.tipoForjado(), 8);
+  e.forjados().elegirTipoForjado(8);
+  EXPECT_EQ(e.forjados().tipoForjado(), 8);
   EXPECT_TRUE(e.primerPunto());
   const std::vector<Muro*> muros = hijos<Muro>(s1);
   ASSERT_EQ(muros.size(), 1u);

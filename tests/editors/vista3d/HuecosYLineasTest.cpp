@@ -123,7 +123,7 @@ TEST_F(HuecosYLineasTest, VentanaConLosValoresPorDefectoYIgualAlMuro) {
   d->AnchoLamas = 0.1f;
   Editor3D& e = crear();
   e.btnCrearVentanaClick();
-  ASSERT_TRUE(e.modo("modoVentana"));
+  ASSERT_TRUE(e.modo(Interruptor::Ventana));
   EXPECT_EQ(e.filaActiva(), "ventana");
   // Dragged from 3.0 back to 1.234 m along the south wall: it starts at
   // the end nearer the wall's first vertex, with two decimals.
@@ -145,7 +145,7 @@ TEST_F(HuecosYLineasTest, VentanaConLosValoresPorDefectoYIgualAlMuro) {
   EXPECT_TRUE(enEscena(v->dameCodigoUnico()));
   // The anchor line went with the release; the tool stays on.
   EXPECT_EQ(bdLineas::dameInstancia()->dameNumeroHijos(), 0);
-  EXPECT_TRUE(e.modo("modoVentana"));
+  EXPECT_TRUE(e.modo(Interruptor::Ventana));
 
   // A short drag takes the default width; "Igual al muro" spans the wall.
   d->VAnchura = 0.8f;
@@ -166,7 +166,7 @@ TEST_F(HuecosYLineasTest, VentanaConLosValoresPorDefectoYIgualAlMuro) {
   EXPECT_FALSE(e.control("IgualAlMuro").abajo);
 
   e.btnCrearVentanaClick();
-  EXPECT_FALSE(e.modo("modoVentana"));
+  EXPECT_FALSE(e.modo(Interruptor::Ventana));
   EXPECT_EQ(estados.back(), " ");
 }
 
@@ -290,13 +290,13 @@ TEST_F(HuecosYLineasTest, SombrasLejanasPorElRumboDelArrastre) {
 TEST_F(HuecosYLineasTest, Lineas2DPartidasEnSusCrucesYDescartadasSiCortas) {
   Editor3D& e = crear();
   e.btnLineaClick();
-  ASSERT_TRUE(e.modo("modoLinea"));
+  ASSERT_TRUE(e.modo(Interruptor::Linea));
   bdLineas* lineas = bdLineas::dameInstancia();
   clic(e, {2, 2, 3});
-  EXPECT_TRUE(e.modo("lineaIniciada"));
+  EXPECT_TRUE(e.modo(Interruptor::LineaIniciada));
   EXPECT_EQ(e.filaActiva(), "finLinea2D");
   clic(e, {8, 2, 3});
-  EXPECT_FALSE(e.modo("lineaIniciada"));
+  EXPECT_FALSE(e.modo(Interruptor::LineaIniciada));
   ASSERT_EQ(lineas->dameNumeroHijos(), 1);
   auto* a = dynamic_cast<Linea*>(lineas->dameHijo(0));
   EXPECT_FLOAT_EQ(a->inicio.z, 3) << "at the floor's level";
@@ -316,7 +316,7 @@ TEST_F(HuecosYLineasTest, Lineas2DPartidasEnSusCrucesYDescartadasSiCortas) {
   clic(e, {2, 4.5f, 3});
   clic(e, {2.1f, 4.5f, 3});
   EXPECT_EQ(lineas->dameNumeroHijos(), 4);
-  EXPECT_FALSE(e.modo("lineaIniciada"));
+  EXPECT_FALSE(e.modo(Interruptor::LineaIniciada));
   EXPECT_EQ(e.filaActiva(), "inicioLinea2D");
 }
 
@@ -324,7 +324,7 @@ TEST_F(HuecosYLineasTest, Lineas3DConSusCotasSinPartirse) {
   Editor3D& e = crear();
   bdLineas* lineas = bdLineas::dameInstancia();
   e.btnLineaCumbreClick();
-  ASSERT_TRUE(e.modo("modoLineaCumbre"));
+  ASSERT_TRUE(e.modo(Interruptor::LineaCumbre));
   // A free end is at 0 before the heights are asked; one on a vertex at
   // the floor's level.
   clic(e, {2, 2, 3});
@@ -350,26 +350,26 @@ TEST_F(HuecosYLineasTest, LaPreguntaDeCancelarUnaLineaAMedias) {
   avisos.responder(Respuesta::No);
   e.btnLineaCumbreClick();
   EXPECT_EQ(avisos.ultimo().texto, "Va a cancelar la creación de una línea auxiliar ¿Desea continuar?");
-  EXPECT_TRUE(e.modo("lineaIniciada"));
-  EXPECT_TRUE(e.modo("modoLinea"));
-  EXPECT_FALSE(e.modo("modoLineaCumbre"));
+  EXPECT_TRUE(e.modo(Interruptor::LineaIniciada));
+  EXPECT_TRUE(e.modo(Interruptor::Linea));
+  EXPECT_FALSE(e.modo(Interruptor::LineaCumbre));
   EXPECT_FALSE(e.control("btnLineaCumbre").abajo);
   EXPECT_EQ(lineas->dameNumeroHijos(), 1);
   // Yes: the half line goes and the 3D tool starts.
   avisos.responder(Respuesta::Si);
   e.btnLineaCumbreClick();
   EXPECT_EQ(lineas->dameNumeroHijos(), 0);
-  EXPECT_FALSE(e.modo("lineaIniciada"));
-  EXPECT_TRUE(e.modo("modoLineaCumbre"));
-  EXPECT_FALSE(e.modo("modoLinea"));
+  EXPECT_FALSE(e.modo(Interruptor::LineaIniciada));
+  EXPECT_TRUE(e.modo(Interruptor::LineaCumbre));
+  EXPECT_FALSE(e.modo(Interruptor::Linea));
 
   // A 3D line kept when the divide tool asks: its tool goes on.
   clic(e, {2, 2, 3});
   avisos.responder(Respuesta::No);
   e.btnHachaClick();
-  EXPECT_TRUE(e.modo("modoLineaCumbre"));
+  EXPECT_TRUE(e.modo(Interruptor::LineaCumbre));
   EXPECT_TRUE(e.control("btnLineaCumbre").abajo);
-  EXPECT_FALSE(e.modo("modoDividir"));
+  EXPECT_FALSE(e.modo(Interruptor::Dividir));
   EXPECT_EQ(e.filaActiva(), "finLinea3D");
 }
 
@@ -377,7 +377,7 @@ TEST_F(HuecosYLineasTest, LaPoliLineaDivideElEspacioQueCruza) {
   for (Espacio* s : {s1, s2}) s->crearMurosConInteriores(true);
   Editor3D& e = crear();
   e.btnHachaClick();
-  ASSERT_TRUE(e.modo("modoDividir"));
+  ASSERT_TRUE(e.modo(Interruptor::Dividir));
   EXPECT_EQ(e.filaActiva(), "dividir");
   // From S2's south edge to its north edge.
   clic(e, {7, 0, 3});
@@ -419,7 +419,7 @@ TEST_F(HuecosYLineasTest, NuevoElementoYFinCierranLaPoliLineaAbierta) {
     EXPECT_FALSE(pl->abierta);
     EXPECT_EQ(avisos.cuantos(), 1u) << "the division's refusal";
     EXPECT_EQ(hijos<Espacio>(p).size(), 2u);
-    EXPECT_EQ(e.modo("modoDividir"), !fin);
+    EXPECT_EQ(e.modo(Interruptor::Dividir), !fin);
     EXPECT_EQ(e.control("btnHacha").abajo, !fin);
     EXPECT_EQ(e.filaActiva(), fin ? "" : "dividir");
   }
@@ -442,12 +442,12 @@ TEST_F(HuecosYLineasTest, DividirSinPlantaOTrasOtraHerramienta) {
   e.control("btnCrearPlanta").abajo = true;
   e.btnHachaClick();
   EXPECT_EQ(avisos.ultimo().texto, "Termine de crear la Planta antes de crear un nuevo Espacio");
-  EXPECT_FALSE(e.modo("modoDividir"));
+  EXPECT_FALSE(e.modo(Interruptor::Dividir));
   e.control("btnCrearPlanta").abajo = false;
   e.btnHachaClick();
-  EXPECT_TRUE(e.modo("modoDividir"));
+  EXPECT_TRUE(e.modo(Interruptor::Dividir));
   e.btnHachaClick();
-  EXPECT_FALSE(e.modo("modoDividir"));
+  EXPECT_FALSE(e.modo(Interruptor::Dividir));
   EXPECT_EQ(estados.back(), " ");
 }
 

@@ -442,12 +442,12 @@ TEST_F(OrdenesElementosTest, MurosVentanasSombrasYLoQueNoSeElimina) {
 TEST_F(OrdenesElementosTest, SuprimirEnLaListaDePlantas) {
   // While a space is drawn the key deletes nothing; another key selects the
   // current floor again.
-  editor->ponModo("modoEspacio", true);
+  editor->ponModo(Interruptor::Espacio, true);
   editor->ponTextoListaPlantas("P2x");
   editor->cbListaPlantasKeyDown(46);
   EXPECT_EQ(avisos.cuantos(), 0u);
   EXPECT_EQ(editor->textoListaPlantas(), "P1");
-  editor->ponModo("modoEspacio", false);
+  editor->ponModo(Interruptor::Espacio, false);
   // The floor another stands on is refused after the question.
   editor->cbListaPlantasKeyDown(46);
   ASSERT_EQ(avisos.cuantos(), 2u);
@@ -486,8 +486,8 @@ TEST_F(OrdenesElementosTest, EliminarCerramientosDeUnaPlanta) {
 TEST_F(OrdenesElementosTest, ModosDeForjadoYDeVentana) {
   Editor3D& e = *editor;
   EXPECT_TRUE(e.control("btnForjadoAutomatico").abajo);
-  e.btnForjadoManualClick();
-  EXPECT_TRUE(e.forjadoManual());
+  e.forjados().btnForjadoManualClick();
+  EXPECT_TRUE(e.forjados().forjadoManual());
   EXPECT_TRUE(e.control("btnForjadoManual").abajo);
   EXPECT_FALSE(e.control("btnForjadoAutomatico").abajo);
   // A slab drawn by hand with two vertices is discarded.
@@ -498,16 +498,16 @@ TEST_F(OrdenesElementosTest, ModosDeForjadoYDeVentana) {
   dos.ponPunto(0, 0, 0, 0);
   dos.ponPunto(1, 1, 0, 0);
   corto->ponPuntosSinDerivar(dos);
-  e.ponTipoForjado(2);
-  e.ponForjadoAbierto(Editor3D::GrupoForjado::Interior, codigo(corto));
+  e.forjados().ponTipoForjado(2);
+  e.forjados().ponForjadoAbierto(HerramientaForjados::GrupoForjado::Interior, codigo(corto));
   const int cCorto = codigo(corto);
-  e.btnForjadoAutomaticoClick();
+  e.forjados().btnForjadoAutomaticoClick();
   EXPECT_EQ(buscarElemento(cCorto), nullptr);
-  EXPECT_EQ(e.forjadoAbierto(Editor3D::GrupoForjado::Interior), 0);
-  EXPECT_FALSE(e.forjadoManual());
+  EXPECT_EQ(e.forjados().forjadoAbierto(HerramientaForjados::GrupoForjado::Interior), 0);
+  EXPECT_FALSE(e.forjados().forjadoManual());
   EXPECT_TRUE(e.control("btnForjadoAutomatico").abajo);
   // With three, an adiabatic ceiling gets its geometry and its kind.
-  e.btnForjadoManualClick();
+  e.forjados().btnForjadoManualClick();
   auto* techo = new ParedInterior("FI2");
   s1->anadirHijo(techo);
   Coordenadas tres;
@@ -516,22 +516,23 @@ TEST_F(OrdenesElementosTest, ModosDeForjadoYDeVentana) {
   tres.ponPunto(1, 4, 0, 3);
   tres.ponPunto(2, 4, 4, 3);
   techo->ponPuntosSinDerivar(tres);
-  e.ponTipoForjado(8);
-  e.ponForjadoAbierto(Editor3D::GrupoForjado::Interior, codigo(techo));
-  e.btnForjadoAutomaticoClick();
+  e.forjados().ponTipoForjado(8);
+  e.forjados().ponForjadoAbierto(HerramientaForjados::GrupoForjado::Interior, codigo(techo));
+  e.forjados().btnForjadoAutomaticoClick();
   EXPECT_EQ(atributo(techo, "TipoParamento"), "ADIABATICO");
   EXPECT_TRUE(enEscena(codigo(techo)));
-  EXPECT_EQ(e.forjadoAbierto(Editor3D::GrupoForjado::Interior), 0) << "finished, it is no longer open";
+  EXPECT_EQ(e.forjados().forjadoAbierto(HerramientaForjados::GrupoForjado::Interior), 0)
+      << "finished, it is no longer open";
 
   e.btnSeleccionarEspacioClick();
-  EXPECT_FALSE(e.modo("modoVentana"));
+  EXPECT_FALSE(e.modo(Interruptor::Ventana));
   EXPECT_TRUE(e.control("btnSeleccionarEspacio").abajo);
   EXPECT_FALSE(e.control("btnDefinirVentana").abajo);
   e.btnDefinirVentanaClick();
-  EXPECT_TRUE(e.modo("modoVentana"));
+  EXPECT_TRUE(e.modo(Interruptor::Ventana));
   e.control("btnCrearVentana").abajo = true;
   e.btnFin3Click();
-  EXPECT_FALSE(e.modo("modoVentana"));
+  EXPECT_FALSE(e.modo(Interruptor::Ventana));
   EXPECT_FALSE(e.control("btnCrearVentana").abajo);
 }
 

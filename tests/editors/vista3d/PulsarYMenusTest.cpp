@@ -78,35 +78,35 @@ TEST_F(PulsarYMenusTest, ConDosInterruptoresActuaElPrimeroDeLaTabla) {
   Editor3D& e = crear();
   seleccion.ponPunto(5, 6, {1.5f, 2.5f, 0});
   struct Caso {
-    std::vector<const char*> modos;
+    std::vector<Interruptor> modos;
     std::vector<const char*> botones;
     const char* fila;
   };
   const Caso casos[] = {
-      {{"modoPoliLinea", "modoVentana"}, {}, "poliLinea"},
-      {{"modoForjado", "modoDividir"}, {}, "dividir"},
-      {{"modoCubierta"}, {"btnSombra"}, "sombra"},
-      {{"modoBorrarVertices", "modoForjado"}, {}, "forjado"},
-      {{"modoLinea", "lineaIniciada"}, {"btnLinea"}, "finLinea2D"},
-      {{"modoLineaCumbre"}, {}, "inicioLinea3D"},
-      {{"modoLineaCumbre", "lineaIniciada"}, {}, "finLinea3D"},
-      {{"modoInsertarVertice", "modoVentana"}, {}, "insertarVertice"},
+      {{Interruptor::PoliLinea, Interruptor::Ventana}, {}, "poliLinea"},
+      {{Interruptor::Forjado, Interruptor::Dividir}, {}, "dividir"},
+      {{Interruptor::Cubierta}, {"btnSombra"}, "sombra"},
+      {{Interruptor::BorrarVertices, Interruptor::Forjado}, {}, "forjado"},
+      {{Interruptor::Linea, Interruptor::LineaIniciada}, {"btnLinea"}, "finLinea2D"},
+      {{Interruptor::LineaCumbre}, {}, "inicioLinea3D"},
+      {{Interruptor::LineaCumbre, Interruptor::LineaIniciada}, {}, "finLinea3D"},
+      {{Interruptor::InsertarVertice, Interruptor::Ventana}, {}, "insertarVertice"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.fila);
-    for (const char* m : c.modos) e.ponModo(m, true);
+    for (Interruptor m : c.modos) e.ponModo(m, true);
     for (const char* b : c.botones) e.control(b).abajo = true;
     herramientas.clear();
     e.pulsar(5, 6, true, false);
     EXPECT_EQ(herramientas, (std::vector<std::string>{c.fila}));
     EXPECT_TRUE(e.botonPulsado());
     e.soltar(5, 6, false);
-    for (const char* m : c.modos) e.ponModo(m, false);
+    for (Interruptor m : c.modos) e.ponModo(m, false);
     for (const char* b : c.botones) e.control(b).abajo = false;
   }
   // The plan work's tools come before every other; the middle button
   // reaches the tools too.
-  e.ponModo("modoPoliLinea", true);
+  e.ponModo(Interruptor::PoliLinea, true);
   planosActivos = true;
   herramientas.clear();
   dialogos.abiertos.clear();
@@ -155,7 +155,7 @@ TEST_F(PulsarYMenusTest, ElBotonDerechoAbreElMenuDeLaHerramienta) {
 
 TEST_F(PulsarYMenusTest, UnPuntoTecleadoEstaEnMilimetrosYNoSeDevuelve) {
   Editor3D& e = crear();
-  e.ponModo("modoPoliLinea", true);
+  e.ponModo(Interruptor::PoliLinea, true);
   e.pulsarTecleado(1234, -5678);
   ASSERT_EQ(puntos.size(), 1u);
   EXPECT_EQ(puntos[0].x, static_cast<float>(1234 / 1000.0));

@@ -5,6 +5,7 @@
 // be made.
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -52,10 +53,11 @@ class RechazosDibujoTest : public pruebas::EscenaPrueba {
     std::map<std::string, std::tuple<std::string, int, bool, bool, bool>> controles;
     for (const auto& [n, c] : editor->controles()) controles[n] = {c.texto, c.imagen, c.abajo, c.habilitado, c.visible};
     std::map<std::string, bool> modos;
-    for (const char* m : {"modoPlanta", "modoEspacio", "modoCubierta", "modoLinea", "modoLineaCumbre",
-                          "modoPoliLinea", "modoInsertarVertice", "modoBorrarVertices", "modoVentana",
-                          "modoForjado", "modoDividir", "modoSombra"})
-      modos[m] = editor->modo(m);
+    for (Interruptor m : {Interruptor::Planta, Interruptor::Espacio, Interruptor::Cubierta, Interruptor::Linea,
+                          Interruptor::LineaCumbre, Interruptor::PoliLinea, Interruptor::InsertarVertice,
+                          Interruptor::BorrarVertices, Interruptor::Ventana, Interruptor::Forjado,
+                          Interruptor::Dividir, Interruptor::Sombra})
+      modos[std::to_string(static_cast<int>(m))] = editor->modo(m);
     modos["zoom"] = editor->modoZoom();
     modos["desplazar"] = editor->modoDesplazar();
     modos["navegar"] = editor->modoNavegar();
@@ -114,19 +116,19 @@ TEST_F(RechazosDibujoTest, CadaHerramientaSeRechazaMientrasSeDibujaUnaPlantaOUnE
        "Termine de crear la Planta antes de crear un nuevo Espacio"},
       {"floors", [](Editor3D& e) { e.btnCrearPlanta1Click(); }, {espacio}, false,
        "Termine de crear el Espacio antes de crear una nueva Planta"},
-      {"automatic slabs", [](Editor3D& e) { e.ToolButton5Click(); }, {planta}, false,
+      {"automatic slabs", [](Editor3D& e) { e.forjados().ToolButton5Click(); }, {planta}, false,
        "Termine de crear la Planta antes de crear Forjados"},
-      {"automatic slabs", [](Editor3D& e) { e.ToolButton5Click(); }, {planta}, true,
+      {"automatic slabs", [](Editor3D& e) { e.forjados().ToolButton5Click(); }, {planta}, true,
        "Termine de crear el Piso antes de crear Losas"},
-      {"automatic slabs", [](Editor3D& e) { e.ToolButton5Click(); }, {espacio}, false,
+      {"automatic slabs", [](Editor3D& e) { e.forjados().ToolButton5Click(); }, {espacio}, false,
        "Termine de crear el Espacio antes de crear Forjados"},
-      {"automatic slabs", [](Editor3D& e) { e.ToolButton5Click(); }, {espacio}, true,
+      {"automatic slabs", [](Editor3D& e) { e.forjados().ToolButton5Click(); }, {espacio}, true,
        "Termine de crear el Espacio antes de crear Losas"},
-      {"slab tool", [](Editor3D& e) { e.btnForjadosClick(); }, {planta}, false,
+      {"slab tool", [](Editor3D& e) { e.forjados().btnForjadosClick(); }, {planta}, false,
        "Termine de crear la Planta antes de crear Forjados"},
-      {"slab tool", [](Editor3D& e) { e.btnForjadosClick(); }, {planta}, true,
+      {"slab tool", [](Editor3D& e) { e.forjados().btnForjadosClick(); }, {planta}, true,
        "Termine de crear la Planta antes de crear Losas"},
-      {"slab tool", [](Editor3D& e) { e.btnForjadosClick(); }, {espacio}, true,
+      {"slab tool", [](Editor3D& e) { e.forjados().btnForjadosClick(); }, {espacio}, true,
        "Termine de crear el Espacio antes de crear Losas"},
       {"splitting", [](Editor3D& e) { e.btnHachaClick(); }, {planta}, false,
        "Termine de crear la Planta antes de crear un nuevo Espacio"},
@@ -156,16 +158,17 @@ TEST_F(RechazosDibujoTest, LasHerramientasQueNecesitanUnaPlantaActual) {
     void (*orden)(Editor3D&);
     bool chileno;
     const char* texto;
-    const char* modo;
+    std::optional<Interruptor> modo;
   };
   const Caso casos[] = {
-      {"spaces", [](Editor3D& e) { e.btnCrearEspacioClick(); }, false, "No hay seleccionada una planta", "modoEspacio"},
+      {"spaces", [](Editor3D& e) { e.btnCrearEspacioClick(); }, false, "No hay seleccionada una planta",
+       Interruptor::Espacio},
       {"walls", [](Editor3D& e) { e.btnCrearMurosClick(); }, false,
-       "Debe seleccionar una planta para crear los cerramientos", nullptr},
+       "Debe seleccionar una planta para crear los cerramientos", std::nullopt},
       {"singular closures", [](Editor3D& e) { e.btnCrearCubiertasClick(); }, false, "No hay planta seleccionada",
-       "modoCubierta"},
+       Interruptor::Cubierta},
       {"singular closures", [](Editor3D& e) { e.btnCrearCubiertasClick(); }, true, "No hay piso seleccionado",
-       "modoCubierta"},
+       Interruptor::Cubierta},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(std::string(c.herramienta) + ": " + c.texto);
@@ -178,7 +181,7 @@ TEST_F(RechazosDibujoTest, LasHerramientasQueNecesitanUnaPlantaActual) {
     EXPECT_EQ(avisos.ultimo().texto, c.texto);
     EXPECT_EQ(avisos.ultimo().titulo, "Error");
     if (c.modo) {
-      EXPECT_FALSE(e.modo(c.modo));
+      EXPECT_FALSE(e.modo(*c.modo));
     }
     EXPECT_EQ(s1->dameNumeroHijos() + s2->dameNumeroHijos(), 0) << "nothing is built";
     EXPECT_EQ(p->dameNumeroHijos(), 2);
@@ -211,7 +214,7 @@ TEST_F(RechazosDibujoTest, UnVerticeDentroOSobreOtroEspacioSePregunta) {
     SCOPED_TRACE(c.nombre);
     Editor3D& e = crear();
     e.btnCrearEspacioClick();
-    ASSERT_TRUE(e.modo("modoEspacio"));
+    ASSERT_TRUE(e.modo(Interruptor::Espacio));
     // A vertex of its own away from the others; with two, "Fin" discards
     // the space again.
     pulsar(12, 0);

@@ -84,7 +84,7 @@ class SingularesTest : public pruebas::EscenaPrueba {
 TEST_F(SingularesTest, ElPropietarioEsElEspacioDelVerticeOElElegido) {
   Editor3D& e = crear();
   e.btnCrearCubiertasClick();
-  ASSERT_TRUE(e.modo("modoCubierta"));
+  ASSERT_TRUE(e.modo(Interruptor::Cubierta));
   EXPECT_EQ(e.filaActiva(), "cubierta");
   // A vertex shared by both spaces: the user chooses S2 in the menu.
   eleccion = "S2";
@@ -102,7 +102,7 @@ TEST_F(SingularesTest, ElPropietarioEsElEspacioDelVerticeOElElegido) {
   EXPECT_EQ(e.numPuntos(), 3);
   e.btnFinClick();
   EXPECT_EQ(e.muroEnCurso(), nullptr);
-  EXPECT_FALSE(e.modo("modoCubierta"));
+  EXPECT_FALSE(e.modo(Interruptor::Cubierta));
   const std::vector<MuroCubierta*> techos = hijos<MuroCubierta>(s2);
   ASSERT_EQ(techos.size(), 1u);
   EXPECT_EQ(techos[0]->dameVertices().size(), 3u);
@@ -210,7 +210,7 @@ TEST_F(SingularesTest, CadaTipoConvierteElElementoTerminado) {
     techoS2(e);
     const int antes = s2->dameNumeroHijos();
     e.btnNuevoElementoClick();
-    EXPECT_TRUE(e.modo("modoCubierta")) << c.entrada << ": the tool stays on";
+    EXPECT_TRUE(e.modo(Interruptor::Cubierta)) << c.entrada << ": the tool stays on";
     ASSERT_EQ(s2->dameNumeroHijos(), antes) << c.entrada;
     ObjetoBase* x = s2->dameHijo(s2->dameNumeroHijos() - 1);
     EXPECT_EQ(x->dameTipo(), c.tipo) << c.entrada;

@@ -31,7 +31,7 @@ TEST_F(SingularesVTKTest, LasEsferasDeLosVerticesSeEligenEnLaVista) {
   editor->ponTextoListaPlantas("P");
   editor->cbListaPlantasChange();
   editor->btnCrearCubiertasClick();
-  ASSERT_TRUE(editor->modo("modoCubierta"));
+  ASSERT_TRUE(editor->modo(Interruptor::Cubierta));
   // From above and to the south, so that the top markers stand free.
   vtkCamera* camara = dibujo.renderer->GetActiveCamera();
   camara->SetFocalPoint(5, 3, 3);

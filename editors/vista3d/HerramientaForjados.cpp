@@ -1,7 +1,5 @@
-// The 3D editor's slabs: the automatic floors and ceilings of the current
-// floor, the slab tool with its eight kinds, a click giving the space under
-// it a slab equal to its outline, and slabs drawn by hand on the markers of
-// the floor and its neighbours.
+#include "editors/vista3d/HerramientaForjados.h"
+
 #include <cmath>
 
 #include <vtkActor.h>
@@ -30,10 +28,16 @@ using namespace editor3d;
 
 namespace {
 
-bool chileno() { return Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno; }
+bool chileno() {
+  return Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno;
+}
 
-void informar(const std::string& texto) { plataforma::mostrarMensaje(texto, "Información", Icono::Informacion); }
-void error(const std::string& texto) { plataforma::mostrarMensaje(texto, "Error", Icono::Error); }
+void informar(const std::string& texto) {
+  plataforma::mostrarMensaje(texto, "Información", Icono::Informacion);
+}
+void error(const std::string& texto) {
+  plataforma::mostrarMensaje(texto, "Error", Icono::Error);
+}
 
 int multiplicado(ObjetoBase* espacio) {
   int m = 0;
@@ -54,32 +58,37 @@ struct TipoForjado {
   const char* referencia;
 };
 const TipoForjado kTipos[] = {
-    {"SueloTerreno", "Suelo", true, ParedContactoTerreno::TIPO, &Defectos::ForjadosTerreno, "LAY_referencia_CTerreno"},
-    {"SueloInterior", "SueloInterior", true, ParedInterior::TIPO, &Defectos::ParticionesInterioresConstruccion,
-     "LAY_referencia_Forjado"},
+    {"SueloTerreno", "Suelo", true, ParedContactoTerreno::TIPO, &Defectos::ForjadosTerreno,
+     "LAY_referencia_CTerreno"},
+    {"SueloInterior", "SueloInterior", true, ParedInterior::TIPO,
+     &Defectos::ParticionesInterioresConstruccion, "LAY_referencia_Forjado"},
     {"SueloExterior", "SueloExterior", true, ParedExterior::TIPO, &Defectos::ForjadosExteriores,
      "LAY_referencia_Cubierta"},
     {"TechoTerreno", "TechoTerreno", false, ParedContactoTerreno::TIPO, &Defectos::ForjadosTerreno,
      "LAY_referencia_CTerreno"},
-    {"TechoInterior", "TechoInterior", false, ParedInterior::TIPO, &Defectos::ParticionesInterioresConstruccion,
-     "LAY_referencia_Forjado"},
+    {"TechoInterior", "TechoInterior", false, ParedInterior::TIPO,
+     &Defectos::ParticionesInterioresConstruccion, "LAY_referencia_Forjado"},
     {"TechoExterior", "TechoExterior", false, ParedExterior::TIPO, &Defectos::ForjadosExteriores,
      "LAY_referencia_Cubierta"},
-    {"SueloAdiabatico", "SueloInterior", true, ParedInterior::TIPO, &Defectos::ParticionesInterioresConstruccion,
-     "LAY_referencia_Forjado"},
-    {"TechoAdiabatico", "TechoInterior", false, ParedInterior::TIPO, &Defectos::ParticionesInterioresConstruccion,
-     "LAY_referencia_Forjado"},
+    {"SueloAdiabatico", "SueloInterior", true, ParedInterior::TIPO,
+     &Defectos::ParticionesInterioresConstruccion, "LAY_referencia_Forjado"},
+    {"TechoAdiabatico", "TechoInterior", false, ParedInterior::TIPO,
+     &Defectos::ParticionesInterioresConstruccion, "LAY_referencia_Forjado"},
 };
 
-const TipoForjado* tipoDe(int tipo) { return tipo >= 1 && tipo <= 8 ? &kTipos[tipo - 1] : nullptr; }
-
-Editor3D::GrupoForjado grupoDe(int tipo) {
-  if (tipo == 1 || tipo == 4) return Editor3D::GrupoForjado::Terreno;
-  if (tipo == 3 || tipo == 6) return Editor3D::GrupoForjado::Exterior;
-  return Editor3D::GrupoForjado::Interior;
+const TipoForjado* tipoDe(int tipo) {
+  return tipo >= 1 && tipo <= 8 ? &kTipos[tipo - 1] : nullptr;
 }
 
-bool adiabatico(int tipo) { return tipo == 7 || tipo == 8; }
+HerramientaForjados::GrupoForjado grupoDe(int tipo) {
+  if (tipo == 1 || tipo == 4) return HerramientaForjados::GrupoForjado::Terreno;
+  if (tipo == 3 || tipo == 6) return HerramientaForjados::GrupoForjado::Exterior;
+  return HerramientaForjados::GrupoForjado::Interior;
+}
+
+bool adiabatico(int tipo) {
+  return tipo == 7 || tipo == 8;
+}
 
 // An adiabatic slab between repeated floors.
 void slabAdiabatico(Espacio& e, const char* clase) {
@@ -117,43 +126,44 @@ constexpr double kHolgura = 1.1;
 
 }  // namespace
 
-void Editor3D::registrarHerramientasForjados() {
-  herramientas_["forjado"] = [this](const PuntoEscena& p) { pulsarForjado(p); };
-  for (const TipoForjado& t : kTipos) controles_[t.entrada].habilitado = true;
-  controles_["btnFin2"].habilitado = true;
+HerramientaForjados::HerramientaForjados(Editor3D& editor) : HerramientaEditor3D(editor) {
+  editor_.ponHerramienta("forjado", [this](const PuntoEscena& p) { pulsar(p); });
+  for (const TipoForjado& t : kTipos) editor_.control(t.entrada).habilitado = true;
+  editor_.control("btnFin2").habilitado = true;
 }
 
 // --- Automatic slabs -------------------------------------------------------------------------------
 
-void Editor3D::ToolButton5Click(bool conEmisor) {
+void HerramientaForjados::ToolButton5Click(bool conEmisor) {
   const bool cl = chileno();
   if (conEmisor) {
-    if (!confirmarCancelarLinea()) return;
-    if (rechazarInicio({{"btnCrearPlanta", cl ? "Termine de crear el Piso antes de crear Losas"
-                                              : "Termine de crear la Planta antes de crear Forjados"},
-                        {"btnCrearEspacio", cl ? "Termine de crear el Espacio antes de crear Losas"
-                                               : "Termine de crear el Espacio antes de crear Forjados"}}))
+    if (!editor_.confirmarCancelarLinea()) return;
+    if (editor_.rechazarInicio(
+            {{"btnCrearPlanta", cl ? "Termine de crear el Piso antes de crear Losas"
+                                   : "Termine de crear la Planta antes de crear Forjados"},
+             {"btnCrearEspacio", cl ? "Termine de crear el Espacio antes de crear Losas"
+                                    : "Termine de crear el Espacio antes de crear Forjados"}}))
       return;
-    cerrarCubiertas();
+    editor_.cerrarCubiertas();
   }
-  marcarCambios();
-  controles_["btnHacha"].abajo = false;
-  modos_["modoDividir"] = false;
+  editor_.marcarCambios();
+  editor_.control("btnHacha").abajo = false;
+  editor_.ponModo(Interruptor::Dividir, false);
   auto terminar = [this] {
-    if (edificio3D_) edificio3D_->renderizar();
-    rellenarArbolSiAbierto();
-    cambiado();
+    if (escena()) escena()->renderizar();
+    editor_.rellenarArbolSiAbierto();
+    editor_.cambiado();
   };
-  if (nombrePlantaActual_.empty()) {
+  if (editor_.nombrePlantaActual().empty()) {
     informar(cl ? "Debe seleccionar una planta a la que crear la losa"
                 : "Debe seleccionar una planta a la que crear el forjado");
     terminar();
     return;
   }
-  Planta* planta = plantaActualModelo();
+  Planta* planta = editor_.plantaActualModelo();
   if (!planta) {
     error("Error al buscar la planta actual");
-    cambiado();
+    editor_.cambiado();
     return;
   }
   Planta* abajo = plantaLlamada(planta->damePlantaAnterior());
@@ -161,8 +171,10 @@ void Editor3D::ToolButton5Click(bool conEmisor) {
   const bool repetidas = planta->dameMultiplicador() > 1 || (abajo && abajo->dameMultiplicador() > 1);
   for (Espacio* e : hijosDe<Espacio>(planta)) {
     if (multiplicado(e) != 0) continue;
-    if (repetidas) slabAdiabatico(*e, "SueloInterior");
-    else if (!e->dameSuelo()) e->calcularSuelos(abajo ? abajo->dameNombre() : std::string());
+    if (repetidas)
+      slabAdiabatico(*e, "SueloInterior");
+    else if (!e->dameSuelo())
+      e->calcularSuelos(abajo ? abajo->dameNombre() : std::string());
     if (e->dameTipoEspacio() == "No habitable") {
       e->quitarReferenciasVecino();
       e->definirContactoCon();
@@ -171,8 +183,10 @@ void Editor3D::ToolButton5Click(bool conEmisor) {
   if (abajo) {
     for (Espacio* e : hijosDe<Espacio>(abajo)) {
       if (multiplicado(e) != 0) continue;
-      if (repetidas) slabAdiabatico(*e, "TechoInterior");
-      else e->calcularTechos(planta->dameNombre());
+      if (repetidas)
+        slabAdiabatico(*e, "TechoInterior");
+      else
+        e->calcularTechos(planta->dameNombre());
       if (e->dameTipoEspacio() == "No habitable") e->definirContactoCon();
     }
   } else {
@@ -181,7 +195,8 @@ void Editor3D::ToolButton5Click(bool conEmisor) {
     for (Espacio* e : hijosDe<Espacio>(planta)) {
       if (multiplicado(e) != 0) continue;
       Muro* suelo = e->dameSuelo();
-      if (suelo && suelo->dameTipo() == (terreno ? ParedContactoTerreno::TIPO : ParedExterior::TIPO)) continue;
+      if (suelo && suelo->dameTipo() == (terreno ? ParedContactoTerreno::TIPO : ParedExterior::TIPO))
+        continue;
       quitarElemento(*e, suelo);
       if (Muro* nuevo = e->generarElemento(terreno ? "Suelo" : "SueloExterior")) nuevo->calcularGeometria();
     }
@@ -191,64 +206,69 @@ void Editor3D::ToolButton5Click(bool conEmisor) {
 
 // --- The slab tool -------------------------------------------------------------------------------
 
-void Editor3D::btnForjadosClick(bool conEmisor) {
+void HerramientaForjados::btnForjadosClick(bool conEmisor) {
   (void)conEmisor;
   const bool cl = chileno();
-  if (!confirmarCancelarLinea()) return;
-  if (rechazarInicio({{"btnCrearPlanta", cl ? "Termine de crear la Planta antes de crear Losas"
-                                            : "Termine de crear la Planta antes de crear Forjados"},
-                      {"btnCrearEspacio", cl ? "Termine de crear el Espacio antes de crear Losas"
-                                             : "Termine de crear el Espacio antes de crear Forjados"}}))
+  if (!editor_.confirmarCancelarLinea()) return;
+  if (editor_.rechazarInicio(
+          {{"btnCrearPlanta", cl ? "Termine de crear la Planta antes de crear Losas"
+                                 : "Termine de crear la Planta antes de crear Forjados"},
+           {"btnCrearEspacio", cl ? "Termine de crear el Espacio antes de crear Losas"
+                                  : "Termine de crear el Espacio antes de crear Forjados"}}))
     return;
-  cerrarCubiertas();
-  controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = false;
-  modos_["modoPlanta"] = modos_["modoEspacio"] = false;
-  herramientasVertices(false);
-  levantarNavegacion();
+  editor_.cerrarCubiertas();
+  editor_.control("btnCrearPlanta").abajo = editor_.control("btnCrearEspacio").abajo = false;
+  editor_.ponModo(Interruptor::Planta, false);
+  editor_.ponModo(Interruptor::Espacio, false);
+  editor_.herramientasVertices(false);
+  editor_.levantarNavegacion();
   for (const char* b : {"btnLineaCumbre", "btnLinea", "btnCrearVentana", "btnHacha", "btnSombra"})
-    controles_[b].abajo = false;
-  for (const char* m : {"modoLineaCumbre", "modoLinea", "modoVentana", "modoDividir", "modoSombra"}) modos_[m] = false;
-  marcarCambios();
-  Planta* planta = plantaActualModelo();
+    editor_.control(b).abajo = false;
+  for (Interruptor m : {Interruptor::LineaCumbre, Interruptor::Linea, Interruptor::Ventana,
+                        Interruptor::Dividir, Interruptor::Sombra})
+    editor_.ponModo(m, false);
+  editor_.marcarCambios();
+  Planta* planta = editor_.plantaActualModelo();
   const float radio = Defectos::dameInstancia()->Radio;
-  if (!modo("modoForjado")) {
-    modos_["modoForjado"] = true;
-    controles_["btnForjados"].abajo = true;
+  if (!activa_) {
+    activa_ = true;
+    editor_.control("btnForjados").abajo = true;
     if (!planta) {
       error("No hay planta seleccionada");
-      modos_["modoForjado"] = false;
-      controles_["btnForjados"].abajo = false;
-      cambiado();
+      activa_ = false;
+      editor_.control("btnForjados").abajo = false;
+      editor_.cambiado();
       return;
     }
     for (Espacio* e : hijosDe<Espacio>(planta)) e->crearVertices3D(1.02f * radio);
     for (Linea* l : hijosDe<Linea>(bdLineas::dameInstancia()))
       if (l->tipoLinea == 1 && !l->tieneEsferas()) l->crearEsferas(radio);
-    Planta* superior = plantaSuperior(nombrePlantaActual_);
+    Planta* superior = plantaSuperior(editor_.nombrePlantaActual());
     Planta* inferior = plantaLlamada(planta->damePlantaAnterior());
-    vtkRenderer* renderer = edificio3D_ ? edificio3D_->renderer() : nullptr;
+    vtkRenderer* renderer = escena() ? escena()->renderer() : nullptr;
     esferasAuxiliares_.crearEsferasVertices(renderer, radio, superior, inferior);
-    estado(cl ? "Creando Losas. Pulse el botón derecho del ratón para seleccionar el tipo de Losa"
-              : "Creando Forjados. Pulse el botón derecho del ratón para seleccionar el tipo de Forjado");
-    numPuntos_ = 0;
-    puntos_.clear();
+    editor_.estado(
+        cl ? "Creando Losas. Pulse el botón derecho del ratón para seleccionar el tipo de Losa"
+           : "Creando Forjados. Pulse el botón derecho del ratón para seleccionar el tipo de Forjado");
+    enCurso().numPuntos = 0;
+    enCurso().puntos.clear();
     esferasAuxiliares_.crearEsferasCruce(renderer, *planta, superior, inferior);
   } else {
-    estado(" ");
-    modos_["modoForjado"] = false;
-    controles_["btnForjados"].abajo = false;
+    editor_.estado(" ");
+    activa_ = false;
+    editor_.control("btnForjados").abajo = false;
     if (planta)
       for (Espacio* e : hijosDe<Espacio>(planta)) e->borrarVertices3D();
     esferasAuxiliares_.borrar();
   }
-  if (edificio3D_) {
-    edificio3D_->renderer()->ResetCameraClippingRange();
-    edificio3D_->renderizar();
+  if (escena()) {
+    escena()->renderer()->ResetCameraClippingRange();
+    escena()->renderizar();
   }
-  cambiado();
+  editor_.cambiado();
 }
 
-bool Editor3D::terminarForjadoManual(int tipo, bool avisar) {
+bool HerramientaForjados::terminarForjadoManual(int tipo, bool avisar) {
   const TipoForjado* t = tipoDe(tipo);
   if (!t) return true;
   int& codigo = forjados_[static_cast<int>(grupoDe(tipo))];
@@ -260,58 +280,60 @@ bool Editor3D::terminarForjadoManual(int tipo, bool avisar) {
     if (auto* espacio = dynamic_cast<Espacio*>(e->damePadre())) quitarElemento(*espacio, e);
     return false;
   }
-  if (Version::dameInstancia()->dameVersion() == Version::kTemudaro) e->ponAtributoTexto("Construcción", t->referencia);
+  if (Version::dameInstancia()->dameVersion() == Version::kTemudaro)
+    e->ponAtributoTexto("Construcción", t->referencia);
   e->calcularPoligonoPropio();
   e->calcularDimensiones();
   if (adiabatico(tipo)) e->ponAtributoTexto("TipoParamento", "ADIABATICO");
   e->calcularGeometria();
-  if (edificio3D_) edificio3D_->renderizar();
+  if (escena()) escena()->renderizar();
   return true;
 }
 
-void Editor3D::elegirTipoForjado(int tipo) {
+void HerramientaForjados::elegirTipoForjado(int tipo) {
   if (forjadoManual_) terminarForjadoManual(tipoForjado_, false);
   tipoForjado_ = tipo;
-  primerPunto_ = primerClic_ = true;
-  numPuntos_ = 0;
-  puntos_.clear();
-  espacioAsignado_ = false;
-  cambiado();
+  enCurso().primerPunto = primerClic_ = true;
+  enCurso().numPuntos = 0;
+  enCurso().puntos.clear();
+  enCurso().espacioAsignado = false;
+  editor_.cambiado();
 }
 
-void Editor3D::btnFin2Click() {
-  levantarNavegacion();
-  estado("");
-  primerPunto_ = true;
+void HerramientaForjados::btnFin2Click() {
+  editor_.levantarNavegacion();
+  editor_.estado("");
+  enCurso().primerPunto = true;
   // A slab of too few vertices is refused and the tool stays on for it.
   if (forjadoManual_ && !terminarForjadoManual(tipoForjado_, true)) {
-    cambiado();
+    editor_.cambiado();
     return;
   }
-  if (modo("modoForjado")) btnForjadosClick(false);
-  rellenarArbolSiAbierto();
-  marcarCambios();
-  cambiado();
+  if (activa_) btnForjadosClick(false);
+  editor_.rellenarArbolSiAbierto();
+  editor_.marcarCambios();
+  editor_.cambiado();
 }
 
 // --- Slab clicks ---------------------------------------------------------------------------------
 
-void Editor3D::pulsarForjado(const PuntoEscena& p) {
+void HerramientaForjados::pulsar(const PuntoEscena& p) {
   if (tipoForjado_ == 0) {
     error(chileno() ? "Seleccione el tipo de losa a crear" : "Seleccione el tipo de forjado a crear");
     return;
   }
-  if (forjadoManual_) forjadoManualEn(p);
-  else forjadoIgualAlEspacio(p);
+  if (forjadoManual_)
+    forjadoManualEn(p);
+  else
+    forjadoIgualAlEspacio(p);
 }
 
-void Editor3D::forjadoIgualAlEspacio(const PuntoEscena& p) {
+void HerramientaForjados::forjadoIgualAlEspacio(const PuntoEscena& p) {
   const bool cl = chileno();
-  Planta* planta = plantaActualModelo();
+  Planta* planta = editor_.plantaActualModelo();
   Espacio* espacio = planta ? espacioEn(planta, p.x, p.y) : nullptr;
   if (!espacio) return;
-  nombreEspacioActual_ = espacio->dameNombre();
-  poligonoActual_ = poligonoDe(espacio);
+  editor_.ponEspacioActual(espacio->dameNombre(), poligonoDe(espacio));
   if (multiplicado(espacio) != 0) {
     informar(cl ? "Imposible añadir Losa. El Espacio seleccionado está Multiplicado"
                 : "Imposible añadir Forjado. El Espacio seleccionado está Multiplicado");
@@ -335,13 +357,13 @@ void Editor3D::forjadoIgualAlEspacio(const PuntoEscena& p) {
       error("No es posible crear un suelo interior en una planta que no tiene planta anterior");
       return;
     }
-    if (!buscarEspacioEnPunto(debajo->dameNombre(), p.x, p.y, vecino)) {
+    if (!editor_.buscarEspacioEnPunto(debajo->dameNombre(), p.x, p.y, vecino)) {
       error("No se ha encontrado el espacio al que da el suelo interior. No se creará ningún suelo");
       return;
     }
   } else if (tipo == 5) {
-    Planta* encima = plantaSuperior(nombrePlantaActual_);
-    if (!encima || !buscarEspacioEnPunto(encima->dameNombre(), p.x, p.y, vecino)) {
+    Planta* encima = plantaSuperior(editor_.nombrePlantaActual());
+    if (!encima || !editor_.buscarEspacioEnPunto(encima->dameNombre(), p.x, p.y, vecino)) {
       error("No se ha encontrado el espacio al que da el Techo interior. No se creará ningún Techo");
       return;
     }
@@ -359,13 +381,13 @@ void Editor3D::forjadoIgualAlEspacio(const PuntoEscena& p) {
     if (!vecino.empty()) m->ponAtributoTexto("Vecino", vecino);
   }
   std::string abajo;
-  if (tipo == 3 && debajo && buscarEspacioEnPunto(debajo->dameNombre(), p.x, p.y, abajo))
+  if (tipo == 3 && debajo && editor_.buscarEspacioEnPunto(debajo->dameNombre(), p.x, p.y, abajo))
     informar("Bajo el suelo exterior definido hay una zona. Compruebe si es correcto");
-  marcarPoligono(espacio->dameCodigoUnico());
+  editor_.marcarPoligono(espacio->dameCodigoUnico());
 }
 
-void Editor3D::forjadoManualEn(const PuntoEscena& p) {
-  Planta* planta = plantaActualModelo();
+void HerramientaForjados::forjadoManualEn(const PuntoEscena& p) {
+  Planta* planta = editor_.plantaActualModelo();
   bool elegido = false;
   PuntoEscena candidato{};
   std::vector<std::string> candidatos;
@@ -375,10 +397,10 @@ void Editor3D::forjadoManualEn(const PuntoEscena& p) {
   };
   // The end spheres of the 3D lines, then the markers of the floor's
   // spaces (at floor level and at their top).
-  const std::vector<MarcadorTocado> tocados = marcadoresEn(p, false);
-  colorearMarcadores(tocados, {0, 0, 1}, {1, 0, 0});
-  for (const MarcadorTocado& m : tocados) {
-    if (!m.espacio.empty() && candidatos.size() < kMaxIndices &&
+  const std::vector<Editor3D::MarcadorTocado> tocados = editor_.marcadoresEn(p, false);
+  editor_.colorearMarcadores(tocados, {0, 0, 1}, {1, 0, 0});
+  for (const Editor3D::MarcadorTocado& m : tocados) {
+    if (!m.espacio.empty() && candidatos.size() < Editor3D::kMaxIndices &&
         (candidatos.empty() || candidatos.back() != m.espacio))
       candidatos.push_back(m.espacio);
     ofrecer(m.centro);
@@ -404,22 +426,22 @@ void Editor3D::forjadoManualEn(const PuntoEscena& p) {
   };
   marcadores(esferasAuxiliares_.vertices(), 0, 0, 1);
   marcadores(esferasAuxiliares_.cruces(), 1, 0, 0);
-  if (edificio3D_) edificio3D_->renderizar();
+  if (escena()) escena()->renderizar();
   if (!elegido || !planta) return;
 
   const int tipo = tipoForjado_;
   const TipoForjado& t = *tipoDe(tipo);
   int& codigo = forjados_[static_cast<int>(grupoDe(tipo))];
-  if (primerPunto_) {
-    espacioAsignado_ = false;
+  if (enCurso().primerPunto) {
+    enCurso().espacioAsignado = false;
     if (candidatos.size() == 1) {
-      nombreEspacioAsignado_ = candidatos[0];
-      espacioAsignado_ = true;
+      enCurso().nombreEspacioAsignado = candidatos[0];
+      enCurso().espacioAsignado = true;
     } else {
-      elegirPropietario(candidatos.empty() ? todos : candidatos);
+      editor_.elegirPropietario(candidatos.empty() ? todos : candidatos);
     }
-    if (!espacioAsignado_) return;
-    auto* espacio = dynamic_cast<Espacio*>(planta->buscarPorNombre(nombreEspacioAsignado_));
+    if (!enCurso().espacioAsignado) return;
+    auto* espacio = dynamic_cast<Espacio*>(planta->buscarPorNombre(enCurso().nombreEspacioAsignado));
     auto* m = espacio ? dynamic_cast<Muro*>(espacio->buscarPorNombre(
                             espacio->crearHijo(espacio->dameNombre() + "F", t.tipoManual)))
                       : nullptr;
@@ -428,29 +450,57 @@ void Editor3D::forjadoManualEn(const PuntoEscena& p) {
     m->ponEspacio(planta, espacio->dameNombre());
     if (adiabatico(tipo)) m->ponAtributoTexto("TipoParamento", "ADIABATICO");
     codigo = m->dameCodigoUnico();
-    puntos_.clear();
-    numPuntos_ = 0;
-    primerPunto_ = false;
+    enCurso().puntos.clear();
+    enCurso().numPuntos = 0;
+    enCurso().primerPunto = false;
   }
   auto* m = codigo ? dynamic_cast<Muro*>(buscarElemento(codigo)) : nullptr;
   if (!m) return;
   // The lists have room for so many points: one more is refused.
-  if (numPuntos_ >= kMaxPuntos || numPuntos_ >= kMaxVerticesElemento) {
+  if (enCurso().numPuntos >= Editor3D::kMaxPuntos || enCurso().numPuntos >= Editor3D::kMaxVerticesElemento) {
     Error::dameInstancia()->mostrarError(53);
     return;
   }
-  puntos_.push_back(candidato);
-  ++numPuntos_;
-  avisarVertices(numPuntos_ - 1);
+  enCurso().puntos.push_back(candidato);
+  ++enCurso().numPuntos;
+  Editor3D::avisarVertices(enCurso().numPuntos - 1);
   // The slab's corners are meant in its space's frame.
   auto* espacio = dynamic_cast<Espacio*>(m->damePadre());
   Coordenadas vertices;
-  vertices.redimensionar(numPuntos_);
-  for (int i = 0; i < numPuntos_; ++i) {
-    const PuntoEscena& q = puntos_[static_cast<std::size_t>(i)];
+  vertices.redimensionar(enCurso().numPuntos);
+  for (int i = 0; i < enCurso().numPuntos; ++i) {
+    const PuntoEscena& q = enCurso().puntos[static_cast<std::size_t>(i)];
     Point3 v{q.x, q.y, q.z};
     if (espacio) v = editor3d::enMarcoDe(*espacio, v);
     vertices.ponPunto(i, v.x, v.y, v.z);
   }
   m->ponPuntosSinDerivar(vertices);
+}
+
+// --- The menu's modes and marker views ------------------------------------------------------
+
+void HerramientaForjados::btnForjadoManualClick() {
+  forjadoManual_ = true;
+  editor_.marcarExclusivo("btnForjadoManual", "btnForjadoAutomatico");
+}
+
+void HerramientaForjados::btnForjadoAutomaticoClick() {
+  primerClic_ = true;
+  if (forjadoManual_) terminarForjadoManual(tipoForjado_, false);
+  forjadoManual_ = false;
+  editor_.marcarExclusivo("btnForjadoAutomatico", "btnForjadoManual");
+}
+
+void HerramientaForjados::btnSueloClick() {
+  esferasAuxiliares_.mostrarSuelo();
+  if (Planta* p = editor_.plantaActualModelo())
+    for (Espacio* e : hijosDe<Espacio>(p)) e->mostrarVerticesSuelo();
+  if (escena()) escena()->renderizar();
+}
+
+void HerramientaForjados::btnTechoClick() {
+  esferasAuxiliares_.mostrarTecho();
+  if (Planta* p = editor_.plantaActualModelo())
+    for (Espacio* e : hijosDe<Espacio>(p)) e->mostrarVerticesTecho();
+  if (escena()) escena()->renderizar();
 }

@@ -1,0 +1,64 @@
+#pragma once
+// What each drawing tool of the 3D editor is: an object of its own that
+// holds its state and its switches, reaches the view through the editor
+// (the current floor and space, the controls, the scene, what the window
+// gave) and joins the editor's dispatch of presses and menu commands.
+#include <cstddef>
+#include <string>
+#include <vector>
+
+#include "platform/Escena3D.h"
+
+class Editor3D;
+class Vedificio;
+
+// The switches of the creation tools: a floor, a space, the vertex tools on
+// the outline being drawn, the singular closures, the slabs, the windows,
+// the far shades, the 2D and 3D auxiliary lines (and a line begun), the
+// dividing polyline.
+enum class Interruptor {
+  Linea,
+  PoliLinea,
+  Dividir,
+  Cubierta,
+  Espacio,
+  Planta,
+  BorrarVertices,
+  Sombra,
+  Ventana,
+  LineaCumbre,
+  Forjado,
+  InsertarVertice,
+  LineaIniciada,
+};
+inline constexpr std::size_t kInterruptores = 13;
+
+// The element a marker tool is drawing (the singular closures, the slabs
+// drawn by hand): the points collected, whether the next is its first, the
+// owning space chosen.
+struct ElementoEnMarcadores {
+  std::vector<plataforma::PuntoEscena> puntos;
+  int numPuntos = 0;
+  bool primerPunto = true;
+  bool espacioAsignado = false;
+  std::string nombreEspacioAsignado;
+};
+
+class HerramientaEditor3D {
+ public:
+  explicit HerramientaEditor3D(Editor3D& editor) : editor_(editor) {}
+  virtual ~HerramientaEditor3D() = default;
+  HerramientaEditor3D(const HerramientaEditor3D&) = delete;
+  HerramientaEditor3D& operator=(const HerramientaEditor3D&) = delete;
+
+  // The switch when this tool holds it (null: another tool's).
+  virtual bool* interruptor(Interruptor) { return nullptr; }
+
+ protected:
+  // The editor's scene (none in some tests) and the element being drawn on
+  // markers.
+  Vedificio* escena() const;
+  ElementoEnMarcadores& enCurso();
+
+  Editor3D& editor_;
+};
