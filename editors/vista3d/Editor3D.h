@@ -26,7 +26,9 @@
 #include "editors/escena3d/EsferasAuxiliares.h"
 #include "editors/escena3d/vtkInteractorStyleTavel.h"
 #include "editors/vista3d/HerramientaEditor3D.h"
+#include "editors/vista3d/ElementoEnMarcadores.h"
 #include "editors/vista3d/HerramientaForjados.h"
+#include "editors/vista3d/HerramientaSingulares.h"
 #include "editors/vista3d/MenuElementos.h"
 #include "core/Point3.h"
 #include "platform/Escena3D.h"
@@ -359,41 +361,7 @@ class Editor3D : public ModosNavegacion {
   bool plantaPendiente() const { return plantaPendiente_; }
   bool insertarVerticePrimerPaso() const { return insertarVerticePrimerPaso_; }
 
-  // --- Singular closures and building shades -----------------------------------------------
-  // The tool's button: on, the spaces of the current floor show their
-  // markers; off, the element being drawn stays as it is.
-  void btnCrearCubiertasClick(bool conEmisor = true);
-  // An entry of "Tipo de Elemento" chosen: it is ticked and becomes the
-  // default (its prompt shown).
-  void Cubierta2Click(const std::string& entrada);
-  // A press of the tool (row "cubierta"): the marker of a space of the
-  // current floor or the end of a 3D line whose sphere holds the point
-  // is the next vertex; the first decides the owning space (the one space
-  // at the vertex, the floor's one space, or the user's choice).
-  void pulsarCubierta(const plataforma::PuntoEscena& p);
-  // The element being drawn finished as the kind ticked (none: with
-  // "Elemento de Sombra" ticked, a building shade of the points).
-  void terminarElementoEnCurso();
-  // A building shade named "Sombra" and a counter, from the element's
-  // outline (the element goes) or, without one, from the points collected;
-  // null when none was made.
-  BuildingShade* terminarElementoSombra(Muro* elemento);
-  // The finished element made another kind in its space (it goes).
-  Muro* convertirEnCerramientoExterior(Muro& elemento);
-  Muro* convertirEnMedianera(Muro& elemento);
-  Muro* convertirEnMuroTrombe(Muro& elemento);
-  Muro* convertirEnContactoTerreno(Muro& elemento);
-  Muro* muroEnCurso() const;
-  // The menu of candidate spaces of the slab and singular-closure presses:
-  // an entry opened shows its space in blue, the other candidates in their
-  // markers' green; "Asignar Espacio" makes the space the owner and gives
-  // the one shown its green back.
-  void resaltarEspacioCandidato(const std::string& espacio, const std::vector<std::string>& candidatos);
-  void asignarEspacio(const std::string& espacio);
-  // The space shown in blue (its code; 0: none).
-  int actorTemporal() const { return actorTemporal_; }
-  bool espacioAsignado() const { return enCurso_.espacioAsignado; }
-  const std::string& nombreEspacioAsignado() const { return enCurso_.nombreEspacioAsignado; }
+  // --- The marker tools' limits ---------------------------------------------------------------
   // What the lists hold: the points collected, the vertices of one
   // element, the spaces sharing a vertex.
   static constexpr int kMaxPuntos = 500;
@@ -469,8 +437,6 @@ class Editor3D : public ModosNavegacion {
   float cotaActual() const { return cotaActual_; }
   Poligono* poligonoActual() const { return poligonoActual_; }
   int numVerticesPlanta() const { return numVerticesPlanta_; }
-  int numPuntos() const { return enCurso_.numPuntos; }
-  bool primerPunto() const { return enCurso_.primerPunto; }
   float escalaPlano() const { return escalaPlano_; }
   bool planoDXF() const { return planoDXF_; }
   bool situandoPlano() const { return situandoPlano_; }
@@ -490,6 +456,7 @@ class Editor3D : public ModosNavegacion {
   // --- What the tools share ---------------------------------------------------------------
   // The drawing tools (each its own object, holding its state and switches).
   HerramientaForjados& forjados() { return *forjados_; }
+  HerramientaSingulares& singulares() { return *singulares_; }
   // The element a marker tool is drawing (singular closures, slabs drawn
   // by hand).
   ElementoEnMarcadores& enCurso() { return enCurso_; }
@@ -510,30 +477,12 @@ class Editor3D : public ModosNavegacion {
   }
   // One of two menu entries ticked, the other not.
   void marcarExclusivo(const char* marcada, const char* desmarcada);
-  // The singular closure being drawn finished and its tool off (false: it
-  // was off).
-  bool cerrarCubiertas();
   // The camera tools up.
   void levantarNavegacion();
+  // The floor and space tools, their vertex tools and the camera modes off.
+  void apagarDibujo();
   // The vertex tools enabled or disabled (and up, their switches off).
   void herramientasVertices(bool habilitadas);
-  // The owner chosen among the spaces offered (the menu's result; empty:
-  // none): it is assigned, and the space shown in blue goes green again.
-  void elegirPropietario(const std::vector<std::string>& opciones);
-  // The markers whose spheres hold the point: the ends of 3D lines (only
-  // those showing their spheres, with `conEsferas`), then the floor-level
-  // and top markers of the current floor's spaces, with the space's name
-  // (empty for a line end) and the vertex.
-  struct MarcadorTocado {
-    plataforma::PuntoEscena centro;
-    std::string espacio;
-    int vertice;
-  };
-  std::vector<MarcadorTocado> marcadoresEn(const plataforma::PuntoEscena& p, bool conEsferas) const;
-  // After a press: the markers hit green, the other space markers and line
-  // ends in the colours given.
-  void colorearMarcadores(const std::vector<MarcadorTocado>& tocados, const plataforma::ColorEscena& espacios,
-                          const plataforma::ColorEscena& lineas);
   // The tool-start refusals: the first of the buttons down shows its text.
   bool rechazarInicio(std::initializer_list<std::pair<const char*, std::string>> casos);
 
@@ -573,14 +522,7 @@ class Editor3D : public ModosNavegacion {
   Point3 enMarcoDelContorno(float x, float y) const;
   void copiarEspaciosPlantaIgual();
   float radioSeleccion() const;
-  void crearControlesSingulares();
-  Muro* convertirMuro(Muro& elemento, std::uint8_t tipo, const char* sufijo);
-  // The space's floor polygon among its markers: blue when highlighted,
-  // else the markers' green.
-  void colorearContornoCandidato(int codigo, bool resaltado);
   void registrarHerramientasHuecos();
-  // The floor and space tools, their vertex tools and the camera modes off.
-  void apagarDibujo();
   // A tool's switch and button on with its prompt, or off with a blank one.
   void ponerHerramientaActiva(Interruptor interruptor, const char* boton, bool activa, const char* texto);
   // The line tools' start: the cancel question and the refusals; false
@@ -629,7 +571,8 @@ class Editor3D : public ModosNavegacion {
   bool modoTrackball_ = false;
   std::map<std::string, Herramienta3D> herramientas_;
   std::map<OrdenMenu, std::function<void(int)>> ordenes_;
-  ElementoEnMarcadores enCurso_;
+  ElementoEnMarcadores enCurso_{*this};
+  std::unique_ptr<HerramientaSingulares> singulares_;
   std::unique_ptr<HerramientaForjados> forjados_;
   // The tools that hold switches.
   std::vector<HerramientaEditor3D*> conInterruptores_;
@@ -637,10 +580,6 @@ class Editor3D : public ModosNavegacion {
   bool plantaPendiente_ = false;
   bool insertarVerticePrimerPaso_ = true;
   int aristaSeleccionada_ = -1;
-  int muroEnCurso_ = 0;
-  std::vector<int> indicesElemento_;
-  int actorTemporal_ = 0;
-  std::string tipoPorDefecto_;
   std::unique_ptr<SolEnVista> sol_;
   bool particionesCargadas_ = false;
   int muroCreado_ = 0;

@@ -99,7 +99,8 @@ void Editor3D::registrarHerramientasDibujo() {
   herramientas_["poliLinea"] = [this](const plataforma::PuntoEscena& p) { dibujarVertice(p); };
   herramientas_["insertarVertice"] = [this](const plataforma::PuntoEscena& p) { insertarVertice(p); };
   herramientas_["borrarVertices"] = [this](const plataforma::PuntoEscena& p) { borrarVertice(p); };
-  crearControlesSingulares();
+  singulares_ = std::make_unique<HerramientaSingulares>(*this);
+  conInterruptores_.push_back(singulares_.get());
   registrarHerramientasHuecos();
   forjados_ = std::make_unique<HerramientaForjados>(*this);
   conInterruptores_.push_back(forjados_.get());
@@ -162,21 +163,6 @@ bool Editor3D::confirmarCancelarLinea() {
   return true;
 }
 
-bool Editor3D::cerrarCubiertas() {
-  if (!controles_["btnCrearCubiertas"].abajo) return false;
-  terminarElementoEnCurso();
-  enCurso_.primerPunto = true;
-  enCurso_.numPuntos = 0;
-  enCurso_.puntos.clear();
-  enCurso_.espacioAsignado = false;
-  if (Planta* p = plantaActualModelo())
-    for (Espacio* e : hijosDe<Espacio>(p)) e->borrarVertices3D();
-  if (edificio3D_) edificio3D_->renderizar();
-  controles_["btnCrearCubiertas"].abajo = false;
-  interruptor(Interruptor::Cubierta) = false;
-  return true;
-}
-
 void Editor3D::levantarNavegacion() {
   ponerNavegacion(false, false, false);
   modoNavegar_ = false;
@@ -209,7 +195,7 @@ void Editor3D::btnCrearPlanta1Click(bool conEmisor) {
     informar("Termine de crear el Espacio antes de crear una nueva Planta");
     return;
   }
-  cerrarCubiertas();
+  singulares_->cerrar();
   interruptor(Interruptor::Ventana) = false;
   interruptor(Interruptor::BorrarVertices) = false;
   interruptor(Interruptor::Dividir) = false;
@@ -637,7 +623,7 @@ void Editor3D::btnCrearEspacioClick(bool conEmisor) {
     informar("Termine de crear la Planta antes de crear un nuevo Espacio");
     return;
   }
-  cerrarCubiertas();
+  singulares_->cerrar();
   levantarNavegacion();
   for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) controles_[b].habilitado = true;
   for (Interruptor m : {Interruptor::Forjado, Interruptor::Ventana, Interruptor::Planta,
@@ -739,7 +725,7 @@ void Editor3D::btnCrearMurosClick() {
     informar("Termine de crear el Espacio antes de crear los Cerramientos");
     return;
   }
-  cerrarCubiertas();
+  singulares_->cerrar();
   controles_["btnBorrar"].abajo = controles_["btnHacha"].abajo = false;
   interruptor(Interruptor::BorrarVertices) = interruptor(Interruptor::Dividir) = false;
   cursor(CursorVista::Espera);
@@ -813,12 +799,7 @@ void Editor3D::btnNuevoElementoClick() {
     btnCrearPlanta1Click(false);
   } else if (controles_["btnCrearCubiertas"].abajo) {
     // The element ends; the tool stays on for the next.
-    terminarElementoEnCurso();
-    enCurso_.primerPunto = true;
-    enCurso_.numPuntos = 0;
-    enCurso_.puntos.clear();
-    enCurso_.espacioAsignado = false;
-    if (edificio3D_) edificio3D_->renderizar();
+    singulares_->siguienteElemento();
   } else if (controles_["btnHacha"].abajo) {
     // The dividing polyline ends where it is and divides its space.
     cerrarPoliLineaAbierta();
@@ -830,7 +811,7 @@ void Editor3D::btnNuevoElementoClick() {
 void Editor3D::btnFinClick() {
   levantarNavegacion();
   estado("");
-  if (cerrarCubiertas() && edificio3D_) edificio3D_->renderizar();
+  if (singulares_->cerrar() && edificio3D_) edificio3D_->renderizar();
   if (controles_["btnCrearEspacio"].abajo) {
     if (poligonoActual_ && poligonoActual_->dameNumeroVertices() < 3) {
       descartarEspacio();

@@ -128,7 +128,7 @@ bool Editor3D::empezarLinea(const char* boton, Interruptor modoLinea) {
   if (rechazarInicio({{"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"},
                       {"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"}}))
     return false;
-  cerrarCubiertas();
+  singulares_->cerrar();
   return true;
 }
 
@@ -137,7 +137,7 @@ void Editor3D::btnCrearVentanaClick() {
   if (rechazarInicio({{"btnCrearPlanta", "Termine de crear la Planta antes de crear una Ventana"},
                       {"btnCrearEspacio", "Termine de crear el Espacio antes de crear una Ventana"}}))
     return;
-  cerrarCubiertas();
+  singulares_->cerrar();
   controles_["btnBorrar"].abajo = controles_["btnHacha"].abajo = false;
   interruptor(Interruptor::BorrarVertices) = interruptor(Interruptor::Dividir) = false;
   const bool encender = !modo(Interruptor::Ventana);
@@ -177,7 +177,7 @@ void Editor3D::btnSombraClick() {
          {Interruptor::LineaCumbre, Interruptor::Linea, Interruptor::Ventana, Interruptor::Forjado})
       interruptor(m) = false;
     // The singular element being drawn stays as it is.
-    if (modo(Interruptor::Cubierta)) btnCrearCubiertasClick(false);
+    if (modo(Interruptor::Cubierta)) singulares_->btnCrearCubiertasClick(false);
   }
   cambiado();
 }
@@ -224,7 +224,7 @@ void Editor3D::btnHachaClick() {
   if (rechazarInicio({{"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"},
                       {"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"}}))
     return;
-  cerrarCubiertas();
+  singulares_->cerrar();
   for (const char* b : {"btnBorrar", "btnInsertarVertice", "btnPoliLinea", "btnCrearEspacio", "btnCrearCubiertas",
                         "btnLinea", "btnForjados", "btnCrearVentana"})
     controles_[b].abajo = false;

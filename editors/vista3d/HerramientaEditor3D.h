@@ -4,12 +4,9 @@
 // (the current floor and space, the controls, the scene, what the window
 // gave) and joins the editor's dispatch of presses and menu commands.
 #include <cstddef>
-#include <string>
-#include <vector>
-
-#include "platform/Escena3D.h"
 
 class Editor3D;
+class ElementoEnMarcadores;
 class Vedificio;
 
 // The switches of the creation tools: a floor, a space, the vertex tools on
@@ -32,17 +29,6 @@ enum class Interruptor {
   LineaIniciada,
 };
 inline constexpr std::size_t kInterruptores = 13;
-
-// The element a marker tool is drawing (the singular closures, the slabs
-// drawn by hand): the points collected, whether the next is its first, the
-// owning space chosen.
-struct ElementoEnMarcadores {
-  std::vector<plataforma::PuntoEscena> puntos;
-  int numPuntos = 0;
-  bool primerPunto = true;
-  bool espacioAsignado = false;
-  std::string nombreEspacioAsignado;
-};
 
 class HerramientaEditor3D {
  public:

@@ -144,7 +144,7 @@ void HerramientaForjados::ToolButton5Click(bool conEmisor) {
              {"btnCrearEspacio", cl ? "Termine de crear el Espacio antes de crear Losas"
                                     : "Termine de crear el Espacio antes de crear Forjados"}}))
       return;
-    editor_.cerrarCubiertas();
+    editor_.singulares().cerrar();
   }
   editor_.marcarCambios();
   editor_.control("btnHacha").abajo = false;
@@ -216,7 +216,7 @@ void HerramientaForjados::btnForjadosClick(bool conEmisor) {
            {"btnCrearEspacio", cl ? "Termine de crear el Espacio antes de crear Losas"
                                   : "Termine de crear el Espacio antes de crear Forjados"}}))
     return;
-  editor_.cerrarCubiertas();
+  editor_.singulares().cerrar();
   editor_.control("btnCrearPlanta").abajo = editor_.control("btnCrearEspacio").abajo = false;
   editor_.ponModo(Interruptor::Planta, false);
   editor_.ponModo(Interruptor::Espacio, false);
@@ -397,9 +397,9 @@ void HerramientaForjados::forjadoManualEn(const PuntoEscena& p) {
   };
   // The end spheres of the 3D lines, then the markers of the floor's
   // spaces (at floor level and at their top).
-  const std::vector<Editor3D::MarcadorTocado> tocados = editor_.marcadoresEn(p, false);
-  editor_.colorearMarcadores(tocados, {0, 0, 1}, {1, 0, 0});
-  for (const Editor3D::MarcadorTocado& m : tocados) {
+  const std::vector<ElementoEnMarcadores::MarcadorTocado> tocados = enCurso().marcadoresEn(p, false);
+  enCurso().colorearMarcadores(tocados, {0, 0, 1}, {1, 0, 0});
+  for (const ElementoEnMarcadores::MarcadorTocado& m : tocados) {
     if (!m.espacio.empty() && candidatos.size() < Editor3D::kMaxIndices &&
         (candidatos.empty() || candidatos.back() != m.espacio))
       candidatos.push_back(m.espacio);
@@ -438,7 +438,7 @@ void HerramientaForjados::forjadoManualEn(const PuntoEscena& p) {
       enCurso().nombreEspacioAsignado = candidatos[0];
       enCurso().espacioAsignado = true;
     } else {
-      editor_.elegirPropietario(candidatos.empty() ? todos : candidatos);
+      enCurso().elegirPropietario(candidatos.empty() ? todos : candidatos);
     }
     if (!enCurso().espacioAsignado) return;
     auto* espacio = dynamic_cast<Espacio*>(planta->buscarPorNombre(enCurso().nombreEspacioAsignado));

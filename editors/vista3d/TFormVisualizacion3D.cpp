@@ -161,7 +161,8 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
     QMenu menu(this);
     std::map<QAction*, std::string> items;
     llenarMenuEspacios(
-        menu, espacios, [this, &espacios](const std::string& n) { editor_->resaltarEspacioCandidato(n, espacios); },
+        menu, espacios,
+        [this, &espacios](const std::string& n) { editor_->enCurso().resaltarEspacioCandidato(n, espacios); },
         items);
     const auto it = items.find(menu.exec(QCursor::pos()));
     return it == items.end() ? std::string() : it->second;
@@ -285,7 +286,8 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
   ponerBoton(
       ToolBar2, "btnForjados", [&e] { e.forjados().btnForjadosClick(); }, true);
   ponerBoton(ToolBar2, "btnSombra", [&e] { e.btnSombraClick(); }, true);
-  ponerBoton(ToolBar2, "btnCrearCubiertas", [&e] { e.btnCrearCubiertasClick(); }, true);
+  ponerBoton(
+      ToolBar2, "btnCrearCubiertas", [&e] { e.singulares().btnCrearCubiertasClick(); }, true);
   ponerBoton(ToolBar2, "btnLinea", [&e] { e.btnLineaClick(); }, true);
   ponerBoton(ToolBar2, "btnLineaCumbre", [&e] { e.btnLineaCumbreClick(); }, true);
   ponerBoton(ToolBar2, "btnHacha", [&e] { e.btnHachaClick(); }, true);
@@ -427,9 +429,11 @@ void TFormVisualizacion3D::construirMenus() {
   acciones_["TipodeCerramiento1"] = tipos->menuAction();
   for (const char* t : {"Cubierta2", "CerramientoInterior2", "CerramientoExterior2", "CerramientoContactoconTerreno2",
                         "MuroTrombe2", "Medianera2"})
-    ponerEntrada(tipos, t, [&e, t] { e.Cubierta2Click(t); }, true);
+    ponerEntrada(
+        tipos, t, [&e, t] { e.singulares().Cubierta2Click(t); }, true);
   tipos->addSeparator();
-  ponerEntrada(tipos, "ElementodeSombra1", [&e] { e.Cubierta2Click("ElementodeSombra1"); }, true);
+  ponerEntrada(
+      tipos, "ElementodeSombra1", [&e] { e.singulares().Cubierta2Click("ElementodeSombra1"); }, true);
   ponerEntrada(m, "btnFin", [&e] { e.btnFinClick(); });
   connect(m, &QMenu::aboutToShow, this, [&e] { e.PopupDerechoPopup(); });
 

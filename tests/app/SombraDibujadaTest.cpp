@@ -81,17 +81,17 @@ TEST_F(SombraDibujadaTest, SeGuardanComoPoligonosYSeLeenIguales) {
   editor->ponerListaPlantas();
   editor->ponTextoListaPlantas("P1");
   editor->cbListaPlantasChange();
-  editor->Cubierta2Click("ElementodeSombra1");
-  editor->btnCrearCubiertasClick();
+  editor->singulares().Cubierta2Click("ElementodeSombra1");
+  editor->singulares().btnCrearCubiertasClick();
   ASSERT_TRUE(editor->modo(Interruptor::Cubierta));
   // From an element of S1 (its vertex alone at the first press).
-  for (PuntoEscena q : {PuntoEscena{0, 0, 3}, PuntoEscena{5, 0, 3}, PuntoEscena{5, 6, 3}}) editor->pulsarCubierta(q);
-  ASSERT_NE(editor->muroEnCurso(), nullptr);
+  for (PuntoEscena q : {PuntoEscena{0, 0, 3}, PuntoEscena{5, 0, 3}, PuntoEscena{5, 6, 3}}) editor->singulares().pulsar(q);
+  ASSERT_NE(editor->singulares().muroEnCurso(), nullptr);
   editor->btnNuevoElementoClick();
   // From points: the first on a vertex of both spaces, no owner chosen.
   for (PuntoEscena q : {PuntoEscena{5, 0, 0}, PuntoEscena{10, 0, 0}, PuntoEscena{10, 6, 3}, PuntoEscena{5, 6, 3}})
-    editor->pulsarCubierta(q);
-  EXPECT_EQ(editor->muroEnCurso(), nullptr);
+    editor->singulares().pulsar(q);
+  EXPECT_EQ(editor->singulares().muroEnCurso(), nullptr);
   editor->btnFinClick();
 
   const std::map<std::string, std::vector<Point3>> dibujadas = sombrasDeEdificio();

@@ -94,7 +94,7 @@ TEST_F(Editor3DTest, ComoEmpiezaLaVentana) {
     EXPECT_TRUE(e.control("btnDefinirPuntos").abajo);
     EXPECT_EQ(e.visible("plantasVisibles"), 1);
     EXPECT_EQ(e.visible("puenteTipo12Visible"), 1);
-    EXPECT_TRUE(e.primerPunto());
+    EXPECT_TRUE(e.enCurso().primerPunto);
     EXPECT_FALSE(e.modoNavegar() || e.modoZoom() || e.modoDesplazar() || e.modoTrackball());
     e.FormActivate();
     EXPECT_EQ(e.control("lbPlantaActual").texto, c.idioma == Idioma::kChileno ? "Piso actual" : "Planta actual");
@@ -136,7 +136,7 @@ TEST_F(Editor3DTest, LaActivacionEligeLaPrimeraPlantaYElReinicioLaOlvida) {
   EXPECT_EQ(e.nombrePlantaActual(), "");
   EXPECT_EQ(e.poligonoActual(), nullptr);
   EXPECT_FALSE(e.control("btnCrearEspacio").abajo);
-  EXPECT_FALSE(e.primerPunto());
+  EXPECT_FALSE(e.enCurso().primerPunto);
   EXPECT_FLOAT_EQ(e.escalaPlano(), 1.0f);
 }
 

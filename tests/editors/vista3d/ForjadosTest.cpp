@@ -231,12 +231,12 @@ TEST_F(ForjadosTest, ForjadoManualParaElEspacioElegido) {
   eleccion = "S2";
   e.forjados().pulsar({5, 0, 0});
   EXPECT_EQ(ofrecidos, (std::vector<std::string>{"S1", "S2"}));
-  EXPECT_TRUE(e.espacioAsignado());
+  EXPECT_TRUE(e.enCurso().espacioAsignado);
   // A point on no marker adds nothing.
   e.forjados().pulsar({7, 3, 0});
   e.forjados().pulsar({10, 0, 0});
   e.forjados().pulsar({10, 6, 0});
-  EXPECT_EQ(e.numPuntos(), 3);
+  EXPECT_EQ(e.enCurso().numPuntos, 3);
   const int codigo = e.forjados().forjadoAbierto(HerramientaForjados::GrupoForjado::Exterior);
   ASSERT_NE(codigo, 0);
   e.forjados().btnFin2Click();
@@ -262,7 +262,7 @@ TEST_F(ForjadosTest, ForjadoManualParaElEspacioElegido) {
   EXPECT_EQ(hijos<Muro>(s1).size(), 0u);
   eleccion.clear();
   e.forjados().pulsar({5, 6, 0});
-  EXPECT_FALSE(e.espacioAsignado());
+  EXPECT_FALSE(e.enCurso().espacioAsignado);
   EXPECT_EQ(hijos<Muro>(s1).size() + hijos<Muro>(s2).size(), 1u);
 }
 
@@ -279,7 +279,7 @@ TEST_F(ForjadosTest, ElTipoElegidoTerminaElForjadoManual) {
   ASSERT_NE(codigo, 0);
   e.forjados().elegirTipoForjado(8);
   EXPECT_EQ(e.forjados().tipoForjado(), 8);
-  EXPECT_TRUE(e.primerPunto());
+  EXPECT_TRUE(e.enCurso().primerPunto);
   const std::vector<Muro*> muros = hijos<Muro>(s1);
   ASSERT_EQ(muros.size(), 1u);
   EXPECT_EQ(texto(muros[0], "TipoParamento"), "ADIABATICO");

@@ -92,11 +92,11 @@ TEST_F(RechazosDibujoTest, CadaHerramientaSeRechazaMientrasSeDibujaUnaPlantaOUnE
        "Termine de crear el Espacio antes de crear los Cerramientos"},
       {"walls", [](Editor3D& e) { e.btnCrearMurosClick(); }, {espacio, planta}, false,
        "Termine de crear la Planta antes de crear los Cerramientos"},
-      {"singular closures", [](Editor3D& e) { e.btnCrearCubiertasClick(); }, {planta}, false,
+      {"singular closures", [](Editor3D& e) { e.singulares().btnCrearCubiertasClick(); }, {planta}, false,
        "Termine de crear la Planta antes de crear una Cubierta"},
-      {"singular closures", [](Editor3D& e) { e.btnCrearCubiertasClick(); }, {planta}, true,
+      {"singular closures", [](Editor3D& e) { e.singulares().btnCrearCubiertasClick(); }, {planta}, true,
        "Termine de crear el Piso antes de crear una Cubierta"},
-      {"singular closures", [](Editor3D& e) { e.btnCrearCubiertasClick(); }, {espacio}, true,
+      {"singular closures", [](Editor3D& e) { e.singulares().btnCrearCubiertasClick(); }, {espacio}, true,
        "Termine de crear el Espacio antes de crear una Cubierta"},
       {"windows", [](Editor3D& e) { e.btnCrearVentanaClick(); }, {planta}, false,
        "Termine de crear la Planta antes de crear una Ventana"},
@@ -165,9 +165,9 @@ TEST_F(RechazosDibujoTest, LasHerramientasQueNecesitanUnaPlantaActual) {
        Interruptor::Espacio},
       {"walls", [](Editor3D& e) { e.btnCrearMurosClick(); }, false,
        "Debe seleccionar una planta para crear los cerramientos", std::nullopt},
-      {"singular closures", [](Editor3D& e) { e.btnCrearCubiertasClick(); }, false, "No hay planta seleccionada",
+      {"singular closures", [](Editor3D& e) { e.singulares().btnCrearCubiertasClick(); }, false, "No hay planta seleccionada",
        Interruptor::Cubierta},
-      {"singular closures", [](Editor3D& e) { e.btnCrearCubiertasClick(); }, true, "No hay piso seleccionado",
+      {"singular closures", [](Editor3D& e) { e.singulares().btnCrearCubiertasClick(); }, true, "No hay piso seleccionado",
        Interruptor::Cubierta},
   };
   for (const Caso& c : casos) {
@@ -238,12 +238,12 @@ TEST_F(RechazosDibujoTest, UnVerticeDentroOSobreOtroEspacioSePregunta) {
 TEST_F(RechazosDibujoTest, ElementosYLineasQueNoSePuedenHacer) {
   // A singular element of two vertices: its message, and it goes.
   Editor3D& e = crear();
-  e.btnCrearCubiertasClick();
+  e.singulares().btnCrearCubiertasClick();
   e.entorno().elegirEspacio = [](const std::vector<std::string>&) { return std::string("S2"); };
-  e.pulsarCubierta({10, 0, 3});
-  e.pulsarCubierta({10, 6, 3});
-  ASSERT_NE(e.muroEnCurso(), nullptr);
-  const int codigoElemento = e.muroEnCurso()->dameCodigoUnico();
+  e.singulares().pulsar({10, 0, 3});
+  e.singulares().pulsar({10, 6, 3});
+  ASSERT_NE(e.singulares().muroEnCurso(), nullptr);
+  const int codigoElemento = e.singulares().muroEnCurso()->dameCodigoUnico();
   e.btnFinClick();
   EXPECT_EQ(avisos.ultimo().texto, "No se puede crear un elemento con menos de tres vértices");
   EXPECT_EQ(avisos.ultimo().titulo, "Error");

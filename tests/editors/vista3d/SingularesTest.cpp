@@ -70,7 +70,7 @@ class SingularesTest : public pruebas::EscenaPrueba {
   }
   // The roof of S2 over its three top corners.
   void techoS2(Editor3D& e) {
-    for (PuntoEscena q : {PuntoEscena{5, 0, 3}, PuntoEscena{10, 0, 3}, PuntoEscena{10, 6, 3}}) e.pulsarCubierta(q);
+    for (PuntoEscena q : {PuntoEscena{5, 0, 3}, PuntoEscena{10, 0, 3}, PuntoEscena{10, 6, 3}}) e.singulares().pulsar(q);
   }
 
   std::unique_ptr<Editor3D> editor;
@@ -83,42 +83,42 @@ class SingularesTest : public pruebas::EscenaPrueba {
 
 TEST_F(SingularesTest, ElPropietarioEsElEspacioDelVerticeOElElegido) {
   Editor3D& e = crear();
-  e.btnCrearCubiertasClick();
+  e.singulares().btnCrearCubiertasClick();
   ASSERT_TRUE(e.modo(Interruptor::Cubierta));
   EXPECT_EQ(e.filaActiva(), "cubierta");
   // A vertex shared by both spaces: the user chooses S2 in the menu.
   eleccion = "S2";
   techoS2(e);
   EXPECT_EQ(ofrecidos, (std::vector<std::string>{"S1", "S2"}));
-  ASSERT_NE(e.muroEnCurso(), nullptr);
-  EXPECT_EQ(e.muroEnCurso()->damePadre(), s2);
-  EXPECT_EQ(e.muroEnCurso()->dameNombre().rfind("CS2", 0), 0u);
-  EXPECT_EQ(e.numPuntos(), 3);
+  ASSERT_NE(e.singulares().muroEnCurso(), nullptr);
+  EXPECT_EQ(e.singulares().muroEnCurso()->damePadre(), s2);
+  EXPECT_EQ(e.singulares().muroEnCurso()->dameNombre().rfind("CS2", 0), 0u);
+  EXPECT_EQ(e.enCurso().numPuntos, 3);
   // The same vertex again, and a point on no marker.
-  e.pulsarCubierta({10, 6, 3});
+  e.singulares().pulsar({10, 6, 3});
   EXPECT_EQ(avisos.ultimo().texto, "Ha seleccionado un vértice repetido que no se añadirá");
-  e.pulsarCubierta({7, 3, 1});
+  e.singulares().pulsar({7, 3, 1});
   EXPECT_EQ(avisos.ultimo().texto.rfind("No ha seleccionado un vértice válido.", 0), 0u);
-  EXPECT_EQ(e.numPuntos(), 3);
+  EXPECT_EQ(e.enCurso().numPuntos, 3);
   e.btnFinClick();
-  EXPECT_EQ(e.muroEnCurso(), nullptr);
+  EXPECT_EQ(e.singulares().muroEnCurso(), nullptr);
   EXPECT_FALSE(e.modo(Interruptor::Cubierta));
   const std::vector<MuroCubierta*> techos = hijos<MuroCubierta>(s2);
   ASSERT_EQ(techos.size(), 1u);
   EXPECT_EQ(techos[0]->dameVertices().size(), 3u);
 
   // No choice made: no element and the message.
-  e.btnCrearCubiertasClick();
+  e.singulares().btnCrearCubiertasClick();
   eleccion.clear();
-  e.pulsarCubierta({5, 0, 3});
-  EXPECT_EQ(e.muroEnCurso(), nullptr);
+  e.singulares().pulsar({5, 0, 3});
+  EXPECT_EQ(e.singulares().muroEnCurso(), nullptr);
   EXPECT_EQ(avisos.ultimo().texto, "No hay espacio al que asignar el cerramiento");
-  EXPECT_TRUE(e.primerPunto());
+  EXPECT_TRUE(e.enCurso().primerPunto);
 }
 
 TEST_F(SingularesTest, ElMenuDelPropietarioMuestraElEspacioCandidato) {
   Editor3D& e = crear();
-  e.btnCrearCubiertasClick();
+  e.singulares().btnCrearCubiertasClick();
   auto color = [this](Espacio* s) {
     const Vedificio::Marcadores* m = escena3D.marcadores(s->dameCodigoUnico());
     if (!m || !m->verde) return std::vector<double>{};
@@ -133,35 +133,35 @@ TEST_F(SingularesTest, ElMenuDelPropietarioMuestraElEspacioCandidato) {
   // the others green; the one chosen is the owner, and all go green again.
   std::vector<std::vector<double>> vistos;
   e.entorno().elegirEspacio = [&](const std::vector<std::string>& opciones) {
-    e.resaltarEspacioCandidato("S1", opciones);
+    e.enCurso().resaltarEspacioCandidato("S1", opciones);
     vistos = {color(s1), color(s2)};
-    e.resaltarEspacioCandidato("S2", opciones);
+    e.enCurso().resaltarEspacioCandidato("S2", opciones);
     vistos.push_back(color(s1));
     vistos.push_back(color(s2));
     return std::string("S2");
   };
-  e.pulsarCubierta({5, 0, 3});
+  e.singulares().pulsar({5, 0, 3});
   EXPECT_EQ(vistos, (std::vector<std::vector<double>>{azul, verde, verde, azul}));
-  EXPECT_TRUE(e.espacioAsignado());
-  EXPECT_EQ(e.nombreEspacioAsignado(), "S2");
-  ASSERT_NE(e.muroEnCurso(), nullptr);
-  EXPECT_EQ(e.muroEnCurso()->damePadre(), s2);
+  EXPECT_TRUE(e.enCurso().espacioAsignado);
+  EXPECT_EQ(e.enCurso().nombreEspacioAsignado, "S2");
+  ASSERT_NE(e.singulares().muroEnCurso(), nullptr);
+  EXPECT_EQ(e.singulares().muroEnCurso()->damePadre(), s2);
   EXPECT_EQ(color(s1), verde);
   EXPECT_EQ(color(s2), verde);
-  EXPECT_EQ(e.actorTemporal(), 0);
+  EXPECT_EQ(e.enCurso().actorTemporal(), 0);
   e.btnFinClick();
 
   // The menu closed without a choice: no owner, and no space left blue.
-  e.btnCrearCubiertasClick();
+  e.singulares().btnCrearCubiertasClick();
   e.entorno().elegirEspacio = [&](const std::vector<std::string>& opciones) {
-    e.resaltarEspacioCandidato("S1", opciones);
+    e.enCurso().resaltarEspacioCandidato("S1", opciones);
     return std::string();
   };
-  e.pulsarCubierta({5, 6, 0});
-  EXPECT_FALSE(e.espacioAsignado());
-  EXPECT_EQ(e.muroEnCurso(), nullptr);
+  e.singulares().pulsar({5, 6, 0});
+  EXPECT_FALSE(e.enCurso().espacioAsignado);
+  EXPECT_EQ(e.singulares().muroEnCurso(), nullptr);
   EXPECT_EQ(color(s1), verde);
-  EXPECT_EQ(e.actorTemporal(), 0);
+  EXPECT_EQ(e.enCurso().actorTemporal(), 0);
 }
 
 TEST_F(SingularesTest, ElMenuDeEspaciosCandidatos) {
@@ -204,8 +204,8 @@ TEST_F(SingularesTest, CadaTipoConvierteElElementoTerminado) {
   };
   for (const Caso& c : casos) {
     Editor3D& e = crear();
-    e.Cubierta2Click(c.entrada);
-    e.btnCrearCubiertasClick();
+    e.singulares().Cubierta2Click(c.entrada);
+    e.singulares().btnCrearCubiertasClick();
     eleccion = "S2";
     techoS2(e);
     const int antes = s2->dameNumeroHijos();
@@ -227,14 +227,14 @@ TEST_F(SingularesTest, CadaTipoConvierteElElementoTerminado) {
 
 TEST_F(SingularesTest, SombrasDeEdificioDesdeUnElementoYDesdeLosPuntos) {
   Editor3D& e = crear();
-  e.Cubierta2Click("ElementodeSombra1");
+  e.singulares().Cubierta2Click("ElementodeSombra1");
   EXPECT_TRUE(e.control("ElementodeSombra1").abajo);
   EXPECT_FALSE(e.control("Cubierta2").abajo);
-  e.btnCrearCubiertasClick();
+  e.singulares().btnCrearCubiertasClick();
   // From an element: the element leaves the space and the scene.
   eleccion = "S2";
   techoS2(e);
-  const int codigoElemento = e.muroEnCurso()->dameCodigoUnico();
+  const int codigoElemento = e.singulares().muroEnCurso()->dameCodigoUnico();
   e.btnNuevoElementoClick();
   EXPECT_TRUE(hijos<MuroCubierta>(s2).empty());
   EXPECT_FALSE(enEscena(codigoElemento));
@@ -248,8 +248,8 @@ TEST_F(SingularesTest, SombrasDeEdificioDesdeUnElementoYDesdeLosPuntos) {
   // From the points, without an owner: written as a polygon.
   eleccion.clear();
   techoS2(e);
-  EXPECT_EQ(e.muroEnCurso(), nullptr);
-  EXPECT_EQ(e.numPuntos(), 3);
+  EXPECT_EQ(e.singulares().muroEnCurso(), nullptr);
+  EXPECT_EQ(e.enCurso().numPuntos, 3);
   e.btnFinClick();
   ASSERT_EQ(lista->dameNumeroHijos(), 2);
   auto* desdePuntos = dynamic_cast<BuildingShade*>(lista->dameHijo(1));
@@ -260,9 +260,9 @@ TEST_F(SingularesTest, SombrasDeEdificioDesdeUnElementoYDesdeLosPuntos) {
   EXPECT_EQ(escrito.str().find(" X "), std::string::npos) << escrito.str();
 
   // Two points: the message, and no shade stays behind.
-  e.btnCrearCubiertasClick();
-  e.pulsarCubierta({5, 0, 3});
-  e.pulsarCubierta({10, 0, 3});
+  e.singulares().btnCrearCubiertasClick();
+  e.singulares().pulsar({5, 0, 3});
+  e.singulares().pulsar({10, 0, 3});
   e.btnFinClick();
   EXPECT_EQ(avisos.ultimo().texto, "No se puede crear un Elemento de Sombra con menos de 3 vértices");
   EXPECT_EQ(lista->dameNumeroHijos(), 2);
@@ -289,17 +289,17 @@ TEST_F(SingularesTest, EnEspaciosYPlantasGiradosElElementoQuedaSobreLosMarcadore
     s2->calcularGeometria();
     for (const char* entrada : {"Cubierta2", "ElementodeSombra1"}) {
       Editor3D& e = crear();
-      e.Cubierta2Click(entrada);
-      e.btnCrearCubiertasClick();
+      e.singulares().Cubierta2Click(entrada);
+      e.singulares().btnCrearCubiertasClick();
       eleccion = "S2";
       std::vector<Point3> centros;
       for (int i : {0, 1, 2}) {
         const Point3& v = s2->dameCoordenadas()->damePuntos()[static_cast<std::size_t>(i)];
         centros.emplace_back(v.x, v.y, v.z + 3);
-        e.pulsarCubierta({v.x, v.y, v.z + 3});
+        e.singulares().pulsar({v.x, v.y, v.z + 3});
       }
-      ASSERT_NE(e.muroEnCurso(), nullptr) << c.nombre;
-      const int codigoElemento = e.muroEnCurso()->dameCodigoUnico();
+      ASSERT_NE(e.singulares().muroEnCurso(), nullptr) << c.nombre;
+      const int codigoElemento = e.singulares().muroEnCurso()->dameCodigoUnico();
       e.btnNuevoElementoClick();
       std::vector<Point3> colocados;
       if (std::string(entrada) == "Cubierta2") {
@@ -336,15 +336,15 @@ TEST_F(SingularesTest, UnElementoNoPasaDeCienVertices) {
   }
   Espacio* grande = espacio(p, "G", circulo);
   Editor3D& e = crear();
-  e.btnCrearCubiertasClick();
+  e.singulares().btnCrearCubiertasClick();
   const std::vector<Point3>& suelo = grande->dameCoordenadas()->damePuntos();
   for (int k = 0; k < 101; ++k) {
     const Point3& v = suelo[static_cast<std::size_t>(k % 60)];
-    e.pulsarCubierta({v.x, v.y, k < 60 ? v.z : v.z + 3});
+    e.singulares().pulsar({v.x, v.y, k < 60 ? v.z : v.z + 3});
   }
-  ASSERT_NE(e.muroEnCurso(), nullptr);
-  EXPECT_EQ(e.muroEnCurso()->dameVertices().size(), 100u);
-  EXPECT_EQ(e.numPuntos(), 100);
+  ASSERT_NE(e.singulares().muroEnCurso(), nullptr);
+  EXPECT_EQ(e.singulares().muroEnCurso()->dameVertices().size(), 100u);
+  EXPECT_EQ(e.enCurso().numPuntos, 100);
   EXPECT_EQ(avisos.ultimo().texto.rfind("Ha definido un elemento con más de 30 vértices.", 0), 0u);
 }
 
@@ -352,9 +352,9 @@ TEST_F(SingularesTest, CadaPulsacionColoreaLosMarcadores) {
   Linea* cumbre = lineaDeCubierta();
   cumbre->nombrePlanta = "P";
   Editor3D& e = crear();
-  e.btnCrearCubiertasClick();
+  e.singulares().btnCrearCubiertasClick();
   eleccion = "S2";
-  e.pulsarCubierta({10, 0, 3});
+  e.singulares().pulsar({10, 0, 3});
   auto color = [](const Esfera& m) {
     double c[3];
     m.actor->GetProperty()->GetColor(c);
@@ -379,7 +379,7 @@ TEST_F(SingularesTest, CadaPulsacionColoreaLosMarcadores) {
   ASSERT_NE(extremos, nullptr);
   for (const Esfera& esfera : *extremos) EXPECT_EQ(color(esfera), (std::vector<double>{1, 0, 0}));
   // A press on a line end turns it green.
-  e.pulsarCubierta({10, 3, 6});
+  e.singulares().pulsar({10, 3, 6});
   EXPECT_EQ(color(extremos->at(1)), (std::vector<double>{0, 1, 0}));
   EXPECT_EQ(color(extremos->at(0)), (std::vector<double>{1, 0, 0}));
 }

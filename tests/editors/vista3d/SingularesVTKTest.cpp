@@ -30,7 +30,7 @@ TEST_F(SingularesVTKTest, LasEsferasDeLosVerticesSeEligenEnLaVista) {
   editor->ponerListaPlantas();
   editor->ponTextoListaPlantas("P");
   editor->cbListaPlantasChange();
-  editor->btnCrearCubiertasClick();
+  editor->singulares().btnCrearCubiertasClick();
   ASSERT_TRUE(editor->modo(Interruptor::Cubierta));
   // From above and to the south, so that the top markers stand free.
   vtkCamera* camara = dibujo.renderer->GetActiveCamera();
@@ -47,10 +47,10 @@ TEST_F(SingularesVTKTest, LasEsferasDeLosVerticesSeEligenEnLaVista) {
     editor->pulsar(px, py, true, false);
     editor->soltar(px, py, false);
   }
-  ASSERT_NE(editor->muroEnCurso(), nullptr) << (avisos.cuantos() ? avisos.ultimo().texto : "");
-  EXPECT_EQ(editor->muroEnCurso()->damePadre(), s);
-  ASSERT_EQ(editor->muroEnCurso()->dameVertices().size(), 3u);
-  const Point3& v = editor->muroEnCurso()->dameVertices()[1];
+  ASSERT_NE(editor->singulares().muroEnCurso(), nullptr) << (avisos.cuantos() ? avisos.ultimo().texto : "");
+  EXPECT_EQ(editor->singulares().muroEnCurso()->damePadre(), s);
+  ASSERT_EQ(editor->singulares().muroEnCurso()->dameVertices().size(), 3u);
+  const Point3& v = editor->singulares().muroEnCurso()->dameVertices()[1];
   EXPECT_FLOAT_EQ(v.x, 10);
   EXPECT_FLOAT_EQ(v.y, 0);
   EXPECT_FLOAT_EQ(v.z, 3) << "the marker's centre, not the point on its surface";
