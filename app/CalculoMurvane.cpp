@@ -104,8 +104,8 @@ bool CalculoMurvane::calcular() {
   anteriores.guardar(ficherosResultados());
   // The reports about to be removed are no longer a calculation's.
   Cambios* cambios = Cambios::dameInstancia();
-  const bool calculadoAntes = cambios->dameEstado("Calculado Murvane");
-  cambios->ponAtributoLogico("Calculado Murvane", false);
+  const bool calculadoAntes = cambios->dameEstado(Cambios::Marca::CalculadoMurvane);
+  cambios->ponEstado(Cambios::Marca::CalculadoMurvane, false);
   const std::string informeObjeto = dirs().dameRutaResultados(demanda_.nombreProyecto + "Obj.res");
   const std::string informeReferencia = dirs().dameRutaResultados(demanda_.nombreProyecto + "Ref.res");
   borrar(informeObjeto);
@@ -114,15 +114,15 @@ bool CalculoMurvane::calcular() {
   hvac::aplicarSistemasAEspacios();
   const bool hecho = pasos();
   if (hecho) {
-    cambios->ponAtributoLogico("Calculado", true);
+    cambios->ponEstado(Cambios::Marca::Calculado, true);
     hvac::limpiarSistemasEspacios();
-    cambios->ponAtributoLogico("Calculado Murvane", true);
+    cambios->ponEstado(Cambios::Marca::CalculadoMurvane, true);
   }
   hvac::limpiarSistemasEspacios();
   if (entorno_.cancelado() || demanda_.cancelado()) {
     demanda_.restaurarResultados();
     anteriores.restaurar();
-    cambios->ponAtributoLogico("Calculado Murvane", calculadoAntes);
+    cambios->ponEstado(Cambios::Marca::CalculadoMurvane, calculadoAntes);
   } else if (!hecho) {
     // A certification needs both reports of one calculation.
     borrar(informeObjeto);

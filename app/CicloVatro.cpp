@@ -164,7 +164,7 @@ void CicloVatro::traerDefectosDelCatalogo() {
 }
 
 void CicloVatro::nuevoProyecto() {
-  if (Cambios::dameInstancia()->dameEstado("Cambios") &&
+  if (Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios) &&
       plataforma::preguntar("¿Desea guardar los cambios?", kConfirmacion, plataforma::Botones::SiNo) ==
           plataforma::Respuesta::Si)
     guardar();
@@ -203,7 +203,7 @@ void CicloVatro::nuevoProyecto() {
 }
 
 bool CicloVatro::cargar(const std::string& ruta) {
-  if (Cambios::dameInstancia()->dameEstado("Cambios")) {
+  if (Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios)) {
     switch (plataforma::preguntar("¿Desea guardar los cambios del proyecto actual?", kConfirmacion,
                                   plataforma::Botones::SiNoCancelar, plataforma::Icono::Pregunta)) {
       case plataforma::Respuesta::Si:
@@ -269,13 +269,13 @@ bool CicloVatro::guardar() {
   // The file says the project is saved; when it cannot be written the
   // flag comes back, so the exit question still asks.
   Cambios* cambios = Cambios::dameInstancia();
-  const bool habiaCambios = cambios->dameEstado("Cambios");
-  const bool calculado = cambios->dameEstado("Calculado");
-  cambios->ponAtributoLogico("Cambios", false);
+  const bool habiaCambios = cambios->dameEstado(Cambios::Marca::Cambios);
+  const bool calculado = cambios->dameEstado(Cambios::Marca::Calculado);
+  cambios->ponEstado(Cambios::Marca::Cambios, false);
   ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
   if (!fichero().escribirFicheroBDL(ruta, Version::dameInstancia()->dameVersion())) {
-    if (habiaCambios) cambios->ponAtributoLogico("Cambios", true);
-    if (calculado) cambios->ponAtributoLogico("Calculado", true);
+    if (habiaCambios) cambios->ponEstado(Cambios::Marca::Cambios, true);
+    if (calculado) cambios->ponEstado(Cambios::Marca::Calculado, true);
     // A disk without room is said as such: the file was not opened wrongly,
     // and the one there is as it was.
     const int causa = plataforma::errorEscritura();

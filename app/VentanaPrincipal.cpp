@@ -381,8 +381,8 @@ bool TforVentanaPrincipal::FormCreate() {
 
   Ciudad::dameInstancia();
   Cambios* cambios = Cambios::dameInstancia();
-  cambios->ponAtributoLogico("Cambios", false);
-  cambios->ponAtributoLogico("Cambios Murvane", false);
+  cambios->ponEstado(Cambios::Marca::Cambios, false);
+  cambios->ponEstado(Cambios::Marca::CambiosMurvane, false);
 
   bdHorariosSemanales::dameInstancia(bdLibreria::kEstandar);
   bdHorariosDiarios::dameInstancia(bdLibreria::kEstandar);
@@ -739,7 +739,7 @@ void TforVentanaPrincipal::cargarProyecto(const std::string& ruta) {
 
 void TforVentanaPrincipal::btnNuevoClick() {
   if (ventanas_.vista3D->arbolAbierto()) ventanas_.vista3D->cerrarArbol();
-  if (Cambios::dameInstancia()->dameEstado("Cambios") &&
+  if (Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios) &&
       plataforma::preguntar("Va a cerrar el proyecto actual ¿Desea continuar?", kConfirmacion,
                             plataforma::Botones::SiNo) != plataforma::Respuesta::Si) {
     ponPulsado("btnNuevo", false);
@@ -786,7 +786,7 @@ void TforVentanaPrincipal::btnAbrirClick() {
 
 bool TforVentanaPrincipal::puedeCerrar() {
   Cambios* cambios = Cambios::dameInstancia();
-  if (cambios->dameEstado("Cambios") || cambios->dameEstado("Cambios Murvane")) {
+  if (cambios->dameEstado(Cambios::Marca::Cambios) || cambios->dameEstado(Cambios::Marca::CambiosMurvane)) {
     switch (plataforma::preguntar("¿Desea guardar los cambios?", kConfirmacion,
                                   plataforma::Botones::SiNoCancelar, plataforma::Icono::Pregunta)) {
       case plataforma::Respuesta::Si:

@@ -107,7 +107,7 @@ bool TforVentanaPrincipal::hayInformeConCodigo() const {
 }
 
 void TforVentanaPrincipal::mnuCalculoClick() {
-  if (calcularDemanda()) Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+  if (calcularDemanda()) Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, true);
 }
 
 void TforVentanaPrincipal::btnCalcularClick() {
@@ -138,7 +138,7 @@ void TforVentanaPrincipal::btnCalcularClick() {
     std::map<std::string, bool> habilitados;
     for (const char* b : {"btnResultados", "btnPDF", "btnGrabarDiscos"}) habilitados[b] = accion(b)->isEnabled();
     if (c.calcularDemanda()) {
-      Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+      Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, true);
       forVentanaBlanca->mostrar();
       ponPulsado("btnCalcular", false);
       ponPulsado("btnResultados", true);

@@ -123,7 +123,7 @@ void TforVentanaPrincipal::calcularCargas() {
     ponPulsado("btnResultados", true);
     ponHabilitado("btnResultados", true);
     ponHabilitado("btnPDF", true);
-    Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, true);
     btnResultadosClick();
   }
   ponCursorEspera(false);
@@ -238,7 +238,7 @@ InformesPelmar TforVentanaPrincipal::informesPelmar() {
 }
 
 void TforVentanaPrincipal::generarInformesPelmar() {
-  if (!Cambios::dameInstancia()->dameEstado("Calculado")) {
+  if (!Cambios::dameInstancia()->dameEstado(Cambios::Marca::Calculado)) {
     Error::dameInstancia()->mostrarError(58, "");
     habilitarResultados(false);
     return;

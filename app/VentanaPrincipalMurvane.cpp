@@ -35,7 +35,7 @@ bool TforVentanaPrincipal::cargarResultadosCertificacion() {
   Edificio::dameInstancia("Edificio")->dameAtributoTexto("Tipo edificio", tipo);
   const bool leido = tipo == "Terciario" ? vistaResultadosVM_->resultadosTerciario(nombreProyecto)
                                          : vistaResultadosVM_->resultadosResidencial(nombreProyecto);
-  Cambios::dameInstancia()->ponAtributoLogico("Calculado Murvane", leido);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::CalculadoMurvane, leido);
   if (!leido) vistaResultadosVM_.reset();
   habilitarResultados(leido);
   return leido;
@@ -77,7 +77,7 @@ bool TforVentanaPrincipal::aceptarResultadosParciales(bool leido) {
   resultadosCargados = leido;
   if (leido) {
     forVentanaBlanca->mostrar();
-    Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, true);
   }
   ponCursorEspera(false);
   return leido;

@@ -167,7 +167,7 @@ bool TforVentanaPrincipal::recargarLibreria(const std::string& nombre) {
   }
   GestorBD& libreria = libreriaProyecto();
   libreria.vaciar();
-  if (cambio == "SI") Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  if (cambio == "SI") Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   libreria.leerBDL(&lector);
   return true;
 }

@@ -138,7 +138,7 @@ bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
     forVentanaBlanca->mostrar();
     habilitarResultados(true);
     resultadosCargados = true;
-    Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, true);
   };
   switch (edicion()) {
     case Version::kVatro:
@@ -196,7 +196,7 @@ void TforVentanaPrincipal::btnResultadosClick() {
   }
   if (ventanas_.vista3D->arbolAbierto()) ventanas_.vista3D->cerrarArbol();
   Cambios* cambios = Cambios::dameInstancia();
-  if (!cambios->dameEstado("Calculado")) {
+  if (!cambios->dameEstado(Cambios::Marca::Calculado)) {
     Error::dameInstancia()->mostrarError(58, "");
     habilitarResultados(false);
     return;
@@ -226,7 +226,7 @@ void TforVentanaPrincipal::btnResultadosClick() {
       mostrarPanelResultados(1);
       break;
     case Version::kMurvaneRux:
-      if (!cambios->dameEstado("Calculado Murvane")) {
+      if (!cambios->dameEstado(Cambios::Marca::CalculadoMurvane)) {
         Error::dameInstancia()->mostrarError(58, "");
         return;
       }
@@ -275,7 +275,7 @@ void TforVentanaPrincipal::btnPDFClick() {
 }
 
 void TforVentanaPrincipal::generarInformeCumplimiento() {
-  if (!Cambios::dameInstancia()->dameEstado("Calculado")) {
+  if (!Cambios::dameInstancia()->dameEstado(Cambios::Marca::Calculado)) {
     Error::dameInstancia()->mostrarError(58, "");
     habilitarResultados(false);
     return;
@@ -313,7 +313,7 @@ void TforVentanaPrincipal::generarInformeMurvane() {
   // The certification rates the building's demand: a change of the building
   // makes it as out of date as a change of its systems.
   Cambios* cambios = Cambios::dameInstancia();
-  if (!cambios->dameEstado("Calculado Murvane") || !cambios->dameEstado("Calculado") || !vistaResultadosVM_) {
+  if (!cambios->dameEstado(Cambios::Marca::CalculadoMurvane) || !cambios->dameEstado(Cambios::Marca::Calculado) || !vistaResultadosVM_) {
     Error::dameInstancia()->mostrarError(58, "");
     habilitarResultados(false);
     return;

@@ -18,27 +18,49 @@ void Cambios::inicializar() {
   cambios = calculado = cambiosMurvane = calculadoMurvane = false;
 }
 
-bool Cambios::dameEstado(const std::string& n) const {
-  if (n == "Cambios") return cambios;
-  if (n == "Calculado") return calculado;
-  if (n == "Cambios Murvane") return cambiosMurvane;
-  if (n == "Calculado Murvane") return calculadoMurvane;
+bool Cambios::dameEstado(Marca m) const {
+  switch (m) {
+    case Marca::Cambios: return cambios;
+    case Marca::Calculado: return calculado;
+    case Marca::CambiosMurvane: return cambiosMurvane;
+    case Marca::CalculadoMurvane: return calculadoMurvane;
+  }
   return false;
 }
 
-void Cambios::ponAtributoLogico(const std::string& n, bool valor) {
-  if (n == "Cambios") {
-    cambios = valor;
-    if (valor) calculado = false;
-  } else if (n == "Calculado") {
-    calculado = valor;
-  } else if (n == "Cambios Murvane") {
-    cambiosMurvane = valor;
-    if (valor) calculadoMurvane = false;
-  } else if (n == "Calculado Murvane") {
-    calculadoMurvane = valor;
+void Cambios::ponEstado(Marca m, bool valor) {
+  switch (m) {
+    case Marca::Cambios:
+      cambios = valor;
+      if (valor) calculado = false;
+      break;
+    case Marca::Calculado: calculado = valor; break;
+    case Marca::CambiosMurvane:
+      cambiosMurvane = valor;
+      if (valor) calculadoMurvane = false;
+      break;
+    case Marca::CalculadoMurvane: calculadoMurvane = valor; break;
   }
 }
+
+namespace {
+
+// A flag by name, read and set through the typed operations so that a
+// change clears its calculated flag here too.
+template <Cambios::Marca M>
+campos::Campo marca(const char* nombre) {
+  campos::Campo c = campos::propio(nombre, campos::Tipo::Logico);
+  c.alDarLogico([](ObjetoBase& o, bool& v) { v = static_cast<Cambios&>(o).dameEstado(M); });
+  c.alPonerLogico([](ObjetoBase& o, bool v) { static_cast<Cambios&>(o).ponEstado(M, v); });
+  return c;
+}
+
+}  // namespace
+
+const campos::Tabla Cambios::kCampos{"Cambios",
+                                     {marca<Marca::Cambios>("Cambios"), marca<Marca::Calculado>("Calculado"),
+                                      marca<Marca::CambiosMurvane>("Cambios Murvane"),
+                                      marca<Marca::CalculadoMurvane>("Calculado Murvane")}};
 
 void Cambios::leerBDL(LeerBDL* lector) {
   // A project saved after a calculation and unchanged since reopens as

@@ -283,8 +283,8 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   // it (never calculated, or changed after the calculation), and
   // "CAMBIO-MURVANE = SI" the same of the sibling program's results.  The
   // project opens as saved, with its calculated flags as the lines give them.
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios Murvane", false);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::CambiosMurvane, false);
 
   std::string nombre;
   LeerBDL* registro = nullptr;

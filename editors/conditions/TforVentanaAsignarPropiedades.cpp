@@ -838,7 +838,7 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
     auto* espacio = planta ? hijoDeTipo<Espacio>(planta, textoDe(nodo)) : nullptr;
     if (!espacio) {
       // The condition has taken the pages all the same.
-      Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+      Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
       return;
     }
     espacio->ponAtributoTexto("Condicion", nombre);
@@ -851,7 +851,7 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
   }
   hayCambios = false;
   // The condition changed in the project's list: the project must be saved.
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
 }
 
 bool TforVentanaAsignarPropiedades::condicionUtilizada(const std::string& nombre) {

@@ -121,7 +121,7 @@ bool aceptarFormulario(Vista& vista) {
     vista.rellenar();
     return false;
   }
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   return true;
 }
 

@@ -19,7 +19,7 @@ namespace {
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QLineEdit* e) { return e->text().toStdString(); }
 
-void marcarCambios() { Cambios::dameInstancia()->ponAtributoLogico("Cambios", true); }
+void marcarCambios() { Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true); }
 
 QLineEdit* edicion(QWidget* padre, const char* nombre, const std::string& texto = {}) {
   auto* e = new QLineEdit(q(texto), padre);

@@ -85,7 +85,7 @@ UnionEspacios::Resultado UnionEspacios::unir() {
   }
   const bool si = plataforma::preguntar(kConfirmarUnion, "Información", plataforma::Botones::SiNo) ==
                   plataforma::Respuesta::Si;
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   if (!si) return Resultado::Rechazado;
   Espacio* b = espacio(elegidos_[0]);
   Espacio* o = espacio(elegidos_[1]);

@@ -176,5 +176,5 @@ void TforVentanaCoordenadasPuntos::btnAceptarClick() {
   edtYR->setText(dosDecimales(p->y));
   edtZR->setText(dosDecimales(p->z));
   if (anadir_) anadir_(milimetros(p->x), milimetros(p->y));
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
 }

@@ -104,7 +104,7 @@ TforVentanaSombra::TforVentanaSombra(QWidget* propietario, std::function<void()>
 void TforVentanaSombra::btAceptarClick() {
   if (sombra) leerFormularioSombra(*sombra, *this);
   else if (sombraEdificio) leerFormularioSombra(*sombraEdificio, *this);
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   if (rellenarArbol_) rellenarArbol_();
   accept();
 }

@@ -272,7 +272,7 @@ void TforVentanaEspacio::ponIluminacionVisible(bool visible) { pcPropiedades->se
 void TforVentanaEspacio::btnAceptarClick() {
   // A refusal leaves the entries as typed, for the user to correct.
   if (!vista_ || vista_->aceptar()) return;
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   accept();
 }
 

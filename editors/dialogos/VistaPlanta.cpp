@@ -165,7 +165,7 @@ void TforVentanaPlanta::cbPlantaAnteriorChange() {
 
 void TforVentanaPlanta::btnAceptarClick() {
   if (!vista_ || vista_->aceptar()) return;
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   accept();
 }
 
@@ -295,7 +295,7 @@ TforVentanaEditarPlanta::TforVentanaEditarPlanta(QWidget* propietario, Vista* vi
 
   connect(btnAceptar, &QPushButton::clicked, this, [this] {
     if (vista_ && !vista_->aceptar()) {
-      Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+      Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
       accept();
     }
   });

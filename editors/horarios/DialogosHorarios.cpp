@@ -45,7 +45,7 @@ QPushButton* boton(QWidget* padre, const char* nombre, const char* caption) {
   return b;
 }
 
-void marcarCambios() { Cambios::dameInstancia()->ponAtributoLogico("Cambios", true); }
+void marcarCambios() { Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true); }
 
 }  // namespace
 

@@ -471,7 +471,7 @@ void TforVentanaHorarios::btnAceptarClick() {
   if (HorarioAnual* h = actualEnLista()) editor_.leerEditor(*h);
   FormDeactivate();
   if (alAceptar_) alAceptar_();
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
 }
 
 void TforVentanaHorarios::cargarHorariosProyecto() {

@@ -19,7 +19,7 @@ namespace {
 
 QString q(const std::string& s) { return QString::fromStdString(s); }
 std::string s(const QLineEdit* e) { return e->text().toStdString(); }
-void marcarCambios() { Cambios::dameInstancia()->ponAtributoLogico("Cambios", true); }
+void marcarCambios() { Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true); }
 
 QPushButton* boton(QDialog* d, const char* texto, const char* nombre) {
   auto* b = new QPushButton(texto, d);

@@ -161,6 +161,6 @@ void TforVentanaPlanos::btnEliminarClick() {
 }
 
 void TforVentanaPlanos::btnAceptarClick() {
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   close();
 }

@@ -480,7 +480,7 @@ void TforVentanaDescripcion::cbNivel3Click() {
 }
 
 bool TforVentanaDescripcion::btnAceptarClick() {
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   if (!localidadElegida(s(CBLocalidad->currentText()), CBLocalidad->currentIndex() >= 0)) {
     lbLocalidad->setStyleSheet("color: red");
     plataforma::mostrarMensaje("Debe seleccionar una Localidad para el Edificio\n", "Información",

@@ -841,7 +841,7 @@ void TforVentanaOpciones::FormActivate() {
 // --- Acceptance ------------------------------------------------------------
 
 void TforVentanaOpciones::btnAceptarClick() {
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   Defectos* d = Defectos::dameInstancia();
   ObjetoBase conversor("Opciones");
   auto convertir = [&conversor](const QLineEdit* edit, float minimo, float maximo, float porDefecto) {

@@ -1028,7 +1028,7 @@ void Editor3D::soltar(int x, int y, bool derecho) {
       return;
     }
   }
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   // What a tool finishes at the release is in the tree.
   if (arrastre || !filaActiva().empty()) rellenarArbolSiAbierto();
   cambiado();

@@ -127,7 +127,7 @@ void Editor3D::rellenarArbolSiAbierto() {
   if (controles_["btnArbol"].abajo && entorno_.rellenarArbol) entorno_.rellenarArbol();
 }
 
-void Editor3D::marcarCambios() { Cambios::dameInstancia()->ponAtributoLogico("Cambios", true); }
+void Editor3D::marcarCambios() { Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true); }
 
 // --- The element menus ----------------------------------------------------------------------
 

@@ -254,7 +254,7 @@ QAction* TFormVentanaSistemas::accion(const std::string& nombre) const {
   return nullptr;
 }
 
-void TFormVentanaSistemas::marcarCambios() { Cambios::dameInstancia()->ponAtributoLogico("Cambios Murvane", true); }
+void TFormVentanaSistemas::marcarCambios() { Cambios::dameInstancia()->ponEstado(Cambios::Marca::CambiosMurvane, true); }
 
 QAction* TFormVentanaSistemas::anadirAccion(QMenu* menu, const char* nombre, const QString& caption) {
   QAction* a = menu->addAction(caption);

@@ -72,7 +72,7 @@ class CalculoMurvaneProgramas : public pruebas::EjemplosPrueba {
       if (auto* l = bddemandaACS::existente(t)) l->destruirInstancia();
       if (auto* l = bdTipoEnergia::existente(t)) l->destruirInstancia();
     }
-    for (const char* f : {"Calculado", "Calculado Murvane"}) Cambios::dameInstancia()->ponAtributoLogico(f, false);
+    for (Cambios::Marca f : {Cambios::Marca::Calculado, Cambios::Marca::CalculadoMurvane}) Cambios::dameInstancia()->ponEstado(f, false);
     EjemplosPrueba::TearDown();
   }
 
@@ -117,7 +117,7 @@ TEST_F(CalculoMurvaneProgramas, LaViviendaDejaElInformeDeSusSistemas) {
   EXPECT_EQ(entorno.leidos, (std::vector<std::string>{"objeto", "referencia"}));
   EXPECT_TRUE(existe("viviendaObj.res"));
   EXPECT_FALSE(existe("viviendaRef.res"));
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Calculado Murvane"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CalculadoMurvane));
   // Heat pumps heat the four rooms and a boiler the hot water.
   EXPECT_GT(informe("viviendaObj.res", "Global Energía Final", "CAL"), 0);
   EXPECT_GT(informe("viviendaObj.res", "Global Energía Final", "ACS"), 0);
@@ -133,7 +133,7 @@ TEST_F(CalculoMurvaneProgramas, LaOficinaDejaLosInformesDeAmbosEdificios) {
   // the services the project gives its rooms.
   EXPECT_GT(informe("oficinaRef.res", "Global Energía Final", "CAL"), 0);
   EXPECT_GT(informe("oficinaRef.res", "Global Energía Final", "REF"), 0);
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Calculado Murvane"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CalculadoMurvane));
 }
 
 }  // namespace

@@ -122,12 +122,12 @@ class CalculoMurvaneTest : public pruebas::EjemplosPrueba {
     plataforma::ponSeparadorDecimal('.');
     Version::dameInstancia()->ponVersion(Version::kMurvaneRux);
     for (const char* p : {"ravix", "bastel", "morlo"}) plataforma::escribirBytes(dirs().dameRutaEjecutables(p), "");
-    for (const char* f : {"Calculado", "Calculado Murvane"}) Cambios::dameInstancia()->ponAtributoLogico(f, false);
+    for (Cambios::Marca f : {Cambios::Marca::Calculado, Cambios::Marca::CalculadoMurvane}) Cambios::dameInstancia()->ponEstado(f, false);
   }
   void TearDown() override {
     pruebas::destruirListasHVAC();
     if (auto* l = bddemandaACS::existente(bdLibreria::kPrograma)) l->destruirInstancia();
-    for (const char* f : {"Calculado", "Calculado Murvane"}) Cambios::dameInstancia()->ponAtributoLogico(f, false);
+    for (Cambios::Marca f : {Cambios::Marca::Calculado, Cambios::Marca::CalculadoMurvane}) Cambios::dameInstancia()->ponEstado(f, false);
     EjemplosPrueba::TearDown();
   }
 
@@ -152,7 +152,7 @@ class CalculoMurvaneTest : public pruebas::EjemplosPrueba {
   static bool existe(const std::string& f) {
     return plataforma::buscarFichero(dirs().dameRutaResultados(f)).has_value();
   }
-  static bool estado(const char* f) { return Cambios::dameInstancia()->dameEstado(f); }
+  static bool estado(Cambios::Marca f) { return Cambios::dameInstancia()->dameEstado(f); }
   // The HVAC lists and marks a calculation leaves: none of its own.
   static void limpio() {
     EXPECT_EQ(bdSistemaBase::existente(bdLibreria::kUsuario), nullptr);
@@ -194,8 +194,8 @@ TEST_F(CalculoMurvaneTest, ResidencialObjetoReferenciaYSistemasDelObjeto) {
   EXPECT_TRUE(existe("casaObj.res"));
   EXPECT_FALSE(existe("casaRef.res"));
   EXPECT_FALSE(existe("casaO.cl")) << "the sibling edition's object run writes no codes";
-  EXPECT_TRUE(estado("Calculado"));
-  EXPECT_TRUE(estado("Calculado Murvane"));
+  EXPECT_TRUE(estado(Cambios::Marca::Calculado));
+  EXPECT_TRUE(estado(Cambios::Marca::CalculadoMurvane));
   EXPECT_EQ(avisos.cuantos(), 0u);
   limpio();
 }
@@ -213,7 +213,7 @@ TEST_F(CalculoMurvaneTest, TerciarioAmbosEdificiosYAmbosSistemas) {
   EXPECT_TRUE(existe("casaObj.res"));
   EXPECT_TRUE(existe("casaRef.res"));
   EXPECT_TRUE(existe("casaO.cl"));
-  EXPECT_TRUE(estado("Calculado Murvane"));
+  EXPECT_TRUE(estado(Cambios::Marca::CalculadoMurvane));
   limpio();
 }
 
@@ -275,7 +275,7 @@ TEST_F(CalculoMurvaneTest, CadaFalloDetieneYLimpia) {
     EXPECT_EQ(avisos.ultimo().texto, k.visto);
     EXPECT_FALSE(existe("casaObj.res"));
     EXPECT_FALSE(existe("casaRef.res"));
-    EXPECT_FALSE(estado("Calculado Murvane"));
+    EXPECT_FALSE(estado(Cambios::Marca::CalculadoMurvane));
     limpio();
   }
 }
@@ -287,7 +287,7 @@ TEST_F(CalculoMurvaneTest, CanceladoDejaTodoComoEstaba) {
   construir(true);
   plataforma::escribirTexto(dirs().dameRutaResultados("casaObj.res"), "de antes\n");
   plataforma::escribirTexto(dirs().dameRutaResultados("casaO.res"), "objeto de antes\n");
-  Cambios::dameInstancia()->ponAtributoLogico("Calculado Murvane", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::CalculadoMurvane, true);
   hijos.cancelarEn = 5;
   hijos.cancelar = [this] { entorno.cancelar = true; };
   EXPECT_FALSE(calcular());
@@ -296,7 +296,7 @@ TEST_F(CalculoMurvaneTest, CanceladoDejaTodoComoEstaba) {
   EXPECT_EQ(leido(dirs().dameRutaResultados("casaObj.res")), "de antes\n");
   EXPECT_EQ(leido(dirs().dameRutaResultados("casaO.res")), "objeto de antes\n");
   EXPECT_FALSE(existe("casaRef.res"));
-  EXPECT_TRUE(estado("Calculado Murvane"));
+  EXPECT_TRUE(estado(Cambios::Marca::CalculadoMurvane));
   limpio();
 }
 

@@ -28,7 +28,7 @@ class CalculoMurvaneVentana : public pruebas::VentanaProgramas {
   }
   void TearDown() override {
     pruebas::destruirListasHVAC();
-    for (const char* f : {"Calculado", "Calculado Murvane"}) Cambios::dameInstancia()->ponAtributoLogico(f, false);
+    for (Cambios::Marca f : {Cambios::Marca::Calculado, Cambios::Marca::CalculadoMurvane}) Cambios::dameInstancia()->ponEstado(f, false);
     VentanaProgramas::TearDown();
   }
 };
@@ -43,7 +43,7 @@ TEST_F(CalculoMurvaneVentana, LaViviendaCalculaSusSistemas) {
   v.btnCalcularClick();
   sinAvisos();
   EXPECT_TRUE(fs::exists(tmp.ruta() / "Resultados" / "viviendaObj.res"));
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Calculado Murvane"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CalculadoMurvane));
   EXPECT_TRUE(v.resultadosCargados);
   EXPECT_TRUE(v.accion("btnResultados")->isEnabled());
   // The certification window opens by itself, the dwelling rated overall
@@ -70,7 +70,7 @@ TEST_F(CalculoMurvaneVentana, LaViviendaCalculaSusSistemas) {
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "No se pudo abrir el programa: Morlo.\n");
   EXPECT_FALSE(fs::exists(tmp.ruta() / "Resultados" / "viviendaObj.res"));
-  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Calculado Murvane"));
+  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CalculadoMurvane));
   EXPECT_FALSE(v.accion("btnResultados")->isEnabled());
   EXPECT_FALSE(v.accion("btnPDF")->isEnabled());
 }
@@ -89,7 +89,7 @@ TEST_F(CalculoMurvaneVentana, LaCertificacionVuelveTrasCambiarDeEdicion) {
   ASSERT_EQ(v.nombreProyecto, "vivienda");
   for (const char* paso : {"opened", "back in the sibling edition"}) {
     sinAvisos();
-    EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Calculado Murvane")) << paso;
+    EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CalculadoMurvane)) << paso;
     ASSERT_NE(v.vistaResultadosVM(), nullptr) << paso;
     EXPECT_TRUE(v.accion("btnPDF")->isEnabled()) << paso;
     ASSERT_TRUE(v.accion("btnResultados")->isEnabled()) << paso;
@@ -101,7 +101,7 @@ TEST_F(CalculoMurvaneVentana, LaCertificacionVuelveTrasCambiarDeEdicion) {
     v.btnCambiarClick();
     ASSERT_EQ(Version::dameInstancia()->dameVersion(), Version::kVatro);
     // Whatever the main edition leaves, the way back reads it again.
-    Cambios::dameInstancia()->ponAtributoLogico("Calculado Murvane", false);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::CalculadoMurvane, false);
     v.btnCambiarClick();
     ASSERT_EQ(Version::dameInstancia()->dameVersion(), Version::kMurvaneRux);
   }

@@ -90,7 +90,7 @@ TEST_F(CalculoResultados, CalculaMuestraInformaYVuelveAAbrir) {
   EXPECT_TRUE(v.accion("btnResultados")->isEnabled());
   // A change: results and report ask for a new calculation.
   avisos.olvidar();
-  Cambios::dameInstancia()->ponAtributoLogico("Calculado", false);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, false);
   v.btnResultadosClick();
   v.btnPDFClick();
   ASSERT_EQ(avisos.cuantos(), 2u);

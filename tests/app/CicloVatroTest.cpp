@@ -67,10 +67,10 @@ class CicloVatroTest : public pruebas::InstalacionVentana {
 
 TEST_F(CicloVatroTest, GuardarConSuDialogoYSusNombres) {
   TforVentanaPrincipal& v = crearConCiclo();
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   dialogos.cancelar();
   EXPECT_FALSE(v.btnGuardarClick());
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
 
   // The results follow the project to its new name.
   fs::create_directories(tmp.ruta() / "Resultados");
@@ -86,7 +86,7 @@ TEST_F(CicloVatroTest, GuardarConSuDialogoYSusNombres) {
   const std::string r = proyecto("Casa Vieja/Mi Casa.CTE");
   dialogos.responder(r);
   ASSERT_TRUE(v.btnGuardarClick()) << (avisos.cuantos() ? avisos.ultimo().texto : "");
-  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   EXPECT_TRUE(fs::exists(r));
   EXPECT_EQ(dialogos.pedidos().back().titulo, "Guardar");
   EXPECT_EQ(dialogos.pedidos().back().filtro, "Ficheros VATRO (*.cte)|*.CTE");
@@ -118,11 +118,11 @@ TEST_F(CicloVatroTest, GuardarConSuDialogoYSusNombres) {
 
 TEST_F(CicloVatroTest, UnaEscrituraFallidaNoParecePosible) {
   TforVentanaPrincipal& v = crearConCiclo();
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   const std::string r = proyecto("no-existe/p.CTE");
   dialogos.responder(r);
   EXPECT_FALSE(v.btnGuardarClick());
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   ASSERT_GE(avisos.cuantos(), 1u);
   EXPECT_NE(avisos.ultimo().texto.find(r), std::string::npos) << avisos.ultimo().texto;
   // The close question then still asks, and a failed save keeps the window.
@@ -137,7 +137,7 @@ TEST_F(CicloVatroTest, SinSitioEnElDiscoElProyectoNoSeGuardaYSeDice) {
   TforVentanaPrincipal& v = crearConCiclo();
   const std::string r = proyecto("Casa Vieja/Lleno.CTE");
   tmp.escribir("Proyectos/Casa Vieja/Lleno.CTE", "el proyecto de antes");
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   struct rlimit antes {};
   ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &antes), 0);
   const auto senal = std::signal(SIGXFSZ, SIG_IGN);
@@ -149,7 +149,7 @@ TEST_F(CicloVatroTest, SinSitioEnElDiscoElProyectoNoSeGuardaYSeDice) {
   ::setrlimit(RLIMIT_FSIZE, &antes);
   std::signal(SIGXFSZ, senal);
   EXPECT_FALSE(guardado);
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   EXPECT_EQ(tmp.leer("Proyectos/Casa Vieja/Lleno.CTE"), "el proyecto de antes");
   EXPECT_FALSE(fs::exists(r + ".tmp~"));
   ASSERT_GE(avisos.cuantos(), 1u);
@@ -198,20 +198,20 @@ TEST_F(CicloVatroTest, LaPreguntaAntesDeAbrirUsaElDialogoDeGuardar) {
   const std::string r = proyecto("Casa Vieja/Mi Casa.CTE");
   dialogos.responder(r);
   ASSERT_TRUE(v.btnGuardarClick());
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   // Cancel cancels the open.
   avisos.responder(plataforma::Respuesta::Cancelar);
   const std::size_t dialogosAntes = dialogos.pedidos().size();
   v.cargarProyecto(r);
   EXPECT_EQ(dialogos.pedidos().size(), dialogosAntes);
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   // Yes runs the save command with its dialog; cancelling it cancels the open.
   avisos.responder(plataforma::Respuesta::Si);
   dialogos.cancelar();
   v.cargarProyecto(r);
   EXPECT_EQ(dialogos.pedidos().back().titulo, "Guardar");
   EXPECT_FALSE(fs::exists(tmp.ruta() / "Defecto"));
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
 }
 
 TEST_F(CicloVatroTest, CondicionesEstandarPorIdioma) {
@@ -259,7 +259,7 @@ namespace {
 
 TEST_F(CicloVatroTest, ProyectoNuevoConCambiosPreguntaDosVeces) {
   TforVentanaPrincipal& v = crearConCiclo();
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   // No to going on: nothing changes.
   avisos.responder(plataforma::Respuesta::No);
   v.btnNuevoClick();
@@ -276,7 +276,7 @@ TEST_F(CicloVatroTest, ProyectoNuevoConCambiosPreguntaDosVeces) {
   EXPECT_EQ(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
   EXPECT_EQ(v.rutaProyecto, "Defecto");
   EXPECT_EQ(v.nombreProyecto, "Defecto");
-  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   EXPECT_TRUE(v.accion("btnGuardar")->isEnabled());
   EXPECT_FALSE(v.accion("btnNuevo")->isChecked());
 }
@@ -386,15 +386,15 @@ TEST_F(CicloVatroTest, UnProyectoGuardadoSeAbreSinCambios) {
   const std::string r = proyecto("Mi Casa.CTE");
   for (const bool calculado : {false, true}) {
     SCOPED_TRACE(calculado);
-    Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
-    Cambios::dameInstancia()->ponAtributoLogico("Calculado", calculado);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, calculado);
     dialogos.responder(r);
     ASSERT_TRUE(v.btnGuardarClick());
     v.cargarProyecto(r);
     // Nothing changed since the save; whether results belong to the
     // project is what the file says.
-    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
-    EXPECT_EQ(Cambios::dameInstancia()->dameEstado("Calculado"), calculado);
+    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
+    EXPECT_EQ(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Calculado), calculado);
     avisos.olvidar();
     v.cargarProyecto(r);
     EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
@@ -470,7 +470,7 @@ TEST_F(CicloVatroTest, UnFicheroQueNoEsUnProyectoNoCierraElAbierto) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     if (c.bytes) tmp.escribir(std::string("Proyectos/") + c.nombre, *c.bytes);
-    Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);  // no question before the open
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);  // no question before the open
     avisos.olvidar();
     const std::string f = proyecto(c.nombre);
     v.cargarProyecto(f);
@@ -498,8 +498,8 @@ TEST_F(CicloVatroTest, UnEjemploAbiertoSeCierraSinPreguntarPorGuardar) {
     const std::string r = proyecto(std::string(e) + ".CTE");
     fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / e / (std::string(e) + ".CTE"), r);
     v.cargarProyecto(r);
-    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
-    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios Murvane"));
+    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
+    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CambiosMurvane));
     avisos.olvidar();
     avisos.responder(plataforma::Respuesta::No);
     EXPECT_FALSE(v.close());
@@ -596,7 +596,7 @@ TEST_F(CicloLibreria, ElGestorDevuelveLaLibreria) {
                        Caso{"SI", true, true, ""}}) {
     SCOPED_TRACE(c.orden);
     instalarTesmo(std::string(c.orden) + "\n" + (std::string(c.orden) == "SI" ? corcho : ""));
-    Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
     avisos.olvidar();
     v.btnBaseDatosClick();
     if (*c.aviso) {
@@ -605,7 +605,7 @@ TEST_F(CicloLibreria, ElGestorDevuelveLaLibreria) {
     } else {
       EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
     }
-    EXPECT_EQ(Cambios::dameInstancia()->dameEstado("Cambios"), c.cambios);
+    EXPECT_EQ(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios), c.cambios);
     // A library that did not come back whole leaves the project's as it was.
     std::vector<std::string> esperados = antes;
     if (c.cambios) esperados.push_back("Corcho");
@@ -979,7 +979,7 @@ TEST_F(CicloVatroTest, NadaDelPrimerProyectoQuedaTrasCerrarloYAbrirOtro) {
   bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)->crearHijoNombre("Horario de la vivienda", HorarioAnual::kTipo, false);
   bdPoligonos::dameLista(bdPoligonos::LISTA_PROGRAMA)->anadirHijo(new Poligono("Contorno de la vivienda"));
   FicheroLog::dameInstancia()->anadirError(Edificio::TIPO, "traza de la vivienda");
-  Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, true);
   ASSERT_NE(estado(ciclo.fichero()), soloElSegundo);
   ciclo.cerrar();
 
@@ -999,8 +999,8 @@ TEST_F(CicloVatroTest, NadaDelPrimerProyectoQuedaTrasCerrarloYAbrirOtro) {
   for (int s = 0; s < GestorBD::kNumSecciones; ++s)
     EXPECT_EQ(elementos(GestorBD::delProyecto().dameLista(static_cast<GestorBD::Seccion>(s))), 0) << s;
   EXPECT_TRUE(Proyecto::actual().grupos().grupos().empty());
-  for (const char* f : {"Cambios", "Calculado", "Cambios Murvane", "Calculado Murvane"})
-    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(f)) << f;
+  for (Cambios::Marca f : {Cambios::Marca::Cambios, Cambios::Marca::Calculado, Cambios::Marca::CambiosMurvane, Cambios::Marca::CalculadoMurvane})
+    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(f)) << static_cast<int>(f);
   EXPECT_TRUE(FicheroLog::dameInstancia()->dameErrores().empty());
 
   ASSERT_TRUE(ciclo.cargar(proyecto("oficina.CTE")));

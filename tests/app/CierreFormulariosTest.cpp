@@ -67,7 +67,7 @@ class CierreFormularios : public pruebas::VentanaProgramas {
   // Quits the program answering "No" to saving (the project was changed),
   // as the window's × of the main window does.
   void salirSinGuardar() {
-    Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
     avisos.responder(plataforma::Respuesta::No);
     ventana->close();
     EXPECT_TRUE(ventana->isHidden());

@@ -30,7 +30,7 @@ class EditorSistemas : public pruebas::InstalacionVentana {
     InstalacionVentana::SetUp();
     fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data/Libreria/control.txt", tmp.ruta() / "Libreria/control.txt");
     Climatizacion::registrar();
-    Cambios::dameInstancia()->ponAtributoLogico("Cambios Murvane", false);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::CambiosMurvane, false);
   }
   void TearDown() override {
     ventana.reset();

@@ -58,7 +58,7 @@ struct CicloGrabado : CicloProyecto {
   }
   bool guardar() override {
     ++guardados;
-    if (guardadoCorrecto) Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
+    if (guardadoCorrecto) Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
     return guardadoCorrecto;
   }
   void cerrar() override { ++cerrados; }

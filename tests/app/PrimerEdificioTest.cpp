@@ -201,7 +201,7 @@ TEST_F(PrimerEdificio, LaCasaDeDosHabitacionesDesdeNuevo) {
   ventana->btnCalcularClick();
   for (const std::string& l : FicheroLog::dameInstancia()->dameErrores())
     EXPECT_EQ(l.find("Seleccione una composición"), std::string::npos) << l;
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Calculado"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Calculado));
   EXPECT_TRUE(ventana->resultadosCargados);
   foto("07-resultados.png");
 

@@ -27,7 +27,7 @@ class ResultadosMurvane : public pruebas::InstalacionVentana {
     tmp.escribir("Temporal/vivienda.log", "CUMPLE");
   }
   void TearDown() override {
-    for (const char* f : {"Calculado", "Calculado Murvane"}) Cambios::dameInstancia()->ponAtributoLogico(f, false);
+    for (Cambios::Marca f : {Cambios::Marca::Calculado, Cambios::Marca::CalculadoMurvane}) Cambios::dameInstancia()->ponEstado(f, false);
     InstalacionVentana::TearDown();
   }
   void copiar(const char* de, const char* a) {
@@ -42,7 +42,7 @@ TEST_F(ResultadosMurvane, ObjetoYLuegoReferenciaSinCodigos) {
   v.nombreProyecto = "vivienda";
   v.nombreObjeto = "viviendaO";
   v.nombreReferencia = "viviendaR";
-  Cambios::dameInstancia()->ponAtributoLogico("Calculado", false);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, false);
 
   // Nothing to read: the commands go off.
   EXPECT_FALSE(v.cargarResultadosProyecto());
@@ -53,7 +53,7 @@ TEST_F(ResultadosMurvane, ObjetoYLuegoReferenciaSinCodigos) {
   EXPECT_TRUE(v.cargarResultadosProyecto());
   EXPECT_TRUE(v.resultadosCargados);
   EXPECT_TRUE(habilitado("btnResultados"));
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Calculado"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Calculado));
 
   EXPECT_FALSE(v.cargarResultadosReferencia()) << "no reference results yet";
   EXPECT_FALSE(v.resultadosCargados);
@@ -71,19 +71,19 @@ TEST_F(ResultadosMurvane, VentanaDeCertificacionSegunElInformeDeSistemas) {
   TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
   v.nombreProyecto = "vivienda";
   Cambios* cambios = Cambios::dameInstancia();
-  cambios->ponAtributoLogico("Calculado Murvane", true);
+  cambios->ponEstado(Cambios::Marca::CalculadoMurvane, true);
   EXPECT_FALSE(v.cargarResultadosCertificacion());
   EXPECT_EQ(v.vistaResultadosVM(), nullptr);
-  EXPECT_FALSE(cambios->dameEstado("Calculado Murvane"));
+  EXPECT_FALSE(cambios->dameEstado(Cambios::Marca::CalculadoMurvane));
   EXPECT_FALSE(habilitado("btnResultados"));
   EXPECT_FALSE(habilitado("btnPDF"));
 
   fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "tests/tools/data/morlo/viviendaObj.res",
                 tmp.ruta() / "Resultados" / "viviendaObj.res");
   ASSERT_TRUE(v.cargarResultadosCertificacion());
-  EXPECT_TRUE(cambios->dameEstado("Calculado Murvane"));
+  EXPECT_TRUE(cambios->dameEstado(Cambios::Marca::CalculadoMurvane));
   EXPECT_TRUE(habilitado("btnResultados"));
-  cambios->ponAtributoLogico("Calculado", true);
+  cambios->ponEstado(Cambios::Marca::Calculado, true);
   modales.clear();
   ventana->accion("btnResultados")->trigger();
   ASSERT_EQ(modales.size(), 1u);
@@ -98,7 +98,7 @@ TEST_F(ResultadosMurvane, InformeDeCertificacionSoloConResultadosAlDia) {
   fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "tests/tools/data/morlo/viviendaObj.res",
                 tmp.ruta() / "Resultados" / "viviendaObj.res");
   ASSERT_TRUE(v.cargarResultadosCertificacion());
-  Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, true);
   ventana->accion("btnPDF")->trigger();
   const fs::path informe = fs::path(Directorios::dameInstancia()->dameRutaDocumentos("viviendaMUR.pdf"));
   ASSERT_EQ(procesos.pedidos().size(), 1u);
@@ -111,14 +111,14 @@ TEST_F(ResultadosMurvane, InformeDeCertificacionSoloConResultadosAlDia) {
   // A change of the systems or of the building: message 58, nothing written.
   fs::remove(plataforma::rutaLocal(informe.string()));
   Cambios* cambios = Cambios::dameInstancia();
-  for (const char* cambio : {"Cambios Murvane", "Cambios"}) {
-    cambios->ponAtributoLogico("Calculado", true);
-    cambios->ponAtributoLogico("Calculado Murvane", true);
-    cambios->ponAtributoLogico(cambio, true);
+  for (Cambios::Marca cambio : {Cambios::Marca::CambiosMurvane, Cambios::Marca::Cambios}) {
+    cambios->ponEstado(Cambios::Marca::Calculado, true);
+    cambios->ponEstado(Cambios::Marca::CalculadoMurvane, true);
+    cambios->ponEstado(cambio, true);
     avisos.olvidar();
     ventana->accion("btnPDF")->setEnabled(true);
     ventana->accion("btnPDF")->trigger();
-    ASSERT_EQ(avisos.cuantos(), 1u) << cambio;
+    ASSERT_EQ(avisos.cuantos(), 1u) << static_cast<int>(cambio);
     EXPECT_NE(avisos.ultimo().texto.find("Debe volver a calcular"), std::string::npos);
     EXPECT_FALSE(fs::exists(plataforma::rutaLocal(informe.string())));
     EXPECT_EQ(procesos.pedidos().size(), 1u);

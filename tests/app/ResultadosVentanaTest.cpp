@@ -63,7 +63,7 @@ class ResultadosVentana : public pruebas::InstalacionVentana {
     v.nombreProyecto = "vivienda";
     v.nombreObjeto = "viviendaO";
     v.nombreReferencia = "viviendaR";
-    Cambios::dameInstancia()->ponAtributoLogico("Calculado", true);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, true);
     return v;
   }
   bool habilitado(const char* b) { return ventana->accion(b)->isEnabled(); }
@@ -211,7 +211,7 @@ TEST_F(ResultadosVentana, FicheroQueFaltaSeNombraTrasCalcular) {
 TEST_F(ResultadosVentana, CambioTrasCalcularPideVolverACalcular) {
   TforVentanaPrincipal& v = abrir();
   ASSERT_TRUE(v.cargarResultados());
-  Cambios::dameInstancia()->ponAtributoLogico("Calculado", false);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, false);
   v.btnResultadosClick();
   v.btnPDFClick();
   ASSERT_EQ(avisos.cuantos(), 2u);

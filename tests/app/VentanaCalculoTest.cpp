@@ -21,13 +21,13 @@ TEST_F(VentanaCalculo, InEnglishTheCommandOnlyDeletesEarlierResults) {
     std::filesystem::create_directories(tmp.ruta() / "Resultados");
     tmp.escribir(f, "x");
   }
-  Cambios::dameInstancia()->ponAtributoLogico("Calculado", false);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, false);
   v.ponPulsado("btnCalcular", true);
   v.btnCalcularClick();
   for (const char* f : {"casaO.res", "casaR.res", "newbdl.res"})
     EXPECT_FALSE(std::filesystem::exists(tmp.ruta() / "Resultados" / f)) << f;
   EXPECT_TRUE(procesos.pedidos().empty());
-  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Calculado"));
+  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Calculado));
   EXPECT_FALSE(v.accion("btnCalcular")->isChecked());
 }
 

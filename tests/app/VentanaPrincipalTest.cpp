@@ -435,7 +435,7 @@ TEST_P(Cierre, PreguntasYGuardado) {
   const CasoCierre& c = GetParam();
   TforVentanaPrincipal& v = crear();
   ciclo.guardadoCorrecto = c.guardadoCorrecto;
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", c.cambios);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, c.cambios);
   avisos.responder(c.respuesta);
 
   EXPECT_EQ(v.close(), c.cierra);
@@ -451,7 +451,7 @@ TEST_P(Cierre, PreguntasYGuardado) {
   EXPECT_EQ(ventanas.cuantas("vista3D.cerrar()"), c.cierra ? 1 : 0);
   EXPECT_EQ(ventanas.cuantas("editor2D.cerrar()"), c.cierra ? 1 : 0);
   if (!c.cierra && c.cambios) {
-    EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+    EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   }
 }
 
@@ -474,7 +474,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(VentanaPrincipal, CambiosDelProgramaHermanoTambienPreguntanPorGuardar) {
   TforVentanaPrincipal& v = crear();
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios Murvane", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::CambiosMurvane, true);
   avisos.responder(plataforma::Respuesta::Cancelar);
   EXPECT_FALSE(v.close());
   EXPECT_EQ(avisos.ultimo().texto, "¿Desea guardar los cambios?");

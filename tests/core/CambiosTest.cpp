@@ -1,5 +1,6 @@
 #include "core/Cambios.h"
 #include "core/LeerBDL.h"
+#include "platform/FallosPrograma.h"
 
 #include <gtest/gtest.h>
 
@@ -25,29 +26,49 @@ class CambiosTest : public ::testing::Test {
 
 TEST_F(CambiosTest, UnCambioInvalidaSoloSuCalculo) {
   EXPECT_EQ(c->dameNombre(), "Cambios");
-  c->ponAtributoLogico("Calculado", true);
-  c->ponAtributoLogico("Calculado Murvane", true);
-  c->ponAtributoLogico("Cambios", false);
-  EXPECT_TRUE(c->dameEstado("Calculado"));
-  c->ponAtributoLogico("Cambios", true);
-  EXPECT_TRUE(c->dameEstado("Cambios"));
-  EXPECT_FALSE(c->dameEstado("Calculado"));
-  EXPECT_TRUE(c->dameEstado("Calculado Murvane"));
+  c->ponEstado(Cambios::Marca::Calculado, true);
+  c->ponEstado(Cambios::Marca::CalculadoMurvane, true);
+  c->ponEstado(Cambios::Marca::Cambios, false);
+  EXPECT_TRUE(c->dameEstado(Cambios::Marca::Calculado));
+  c->ponEstado(Cambios::Marca::Cambios, true);
+  EXPECT_TRUE(c->dameEstado(Cambios::Marca::Cambios));
+  EXPECT_FALSE(c->dameEstado(Cambios::Marca::Calculado));
+  EXPECT_TRUE(c->dameEstado(Cambios::Marca::CalculadoMurvane));
 
-  c->ponAtributoLogico("Cambios Murvane", true);
-  EXPECT_FALSE(c->dameEstado("Calculado Murvane"));
+  c->ponEstado(Cambios::Marca::CambiosMurvane, true);
+  EXPECT_FALSE(c->dameEstado(Cambios::Marca::CalculadoMurvane));
 
-  c->ponAtributoLogico("Calculado", true);  // a calculation leaves the change flag alone
-  EXPECT_TRUE(c->dameEstado("Cambios"));
-
-  c->ponAtributoLogico("cambios", false);  // names are compared exactly
-  c->ponAtributoLogico("Otro", false);
-  EXPECT_TRUE(c->dameEstado("Cambios"));
-  EXPECT_FALSE(c->dameEstado("Otro"));
+  c->ponEstado(Cambios::Marca::Calculado, true);  // a calculation leaves the change flag alone
+  EXPECT_TRUE(c->dameEstado(Cambios::Marca::Cambios));
 
   c->inicializar();
-  for (const char* n : {"Cambios", "Calculado", "Cambios Murvane", "Calculado Murvane"})
-    EXPECT_FALSE(c->dameEstado(n)) << n;
+  for (Cambios::Marca n : {Cambios::Marca::Cambios, Cambios::Marca::Calculado, Cambios::Marca::CambiosMurvane,
+                           Cambios::Marca::CalculadoMurvane})
+    EXPECT_FALSE(c->dameEstado(n)) << static_cast<int>(n);
+}
+
+// By name the flags are attributes of the kind's table: they follow the same
+// rule, and a misspelt flag is a fault that changes nothing.
+TEST_F(CambiosTest, PorNombreUnaMarcaDesconocidaEsUnFallo) {
+  plataforma::FallosGrabados fallos;
+  c->ponAtributoLogico("Calculado Murvane", true);
+  c->ponAtributoLogico("Cambios Murvane", true);
+  EXPECT_TRUE(c->dameEstado(Cambios::Marca::CambiosMurvane));
+  EXPECT_FALSE(c->dameEstado(Cambios::Marca::CalculadoMurvane));
+  bool v = false;
+  c->dameAtributoLogico("Cambios Murvane", v);
+  EXPECT_TRUE(v);
+  EXPECT_TRUE(fallos.vistos().empty());
+
+  c->ponAtributoLogico("cambios", true);  // names are compared exactly
+  c->ponAtributoLogico("Calculado Murvan", true);
+  v = true;
+  c->dameAtributoLogico("Cambio", v);
+  EXPECT_TRUE(v);
+  EXPECT_FALSE(c->dameEstado(Cambios::Marca::Cambios));
+  EXPECT_FALSE(c->dameEstado(Cambios::Marca::CalculadoMurvane));
+  ASSERT_EQ(fallos.vistos().size(), 3u);
+  EXPECT_EQ(fallos.vistos()[0], "attribute \"cambios\" asked of a Cambios: no kind has it");
 }
 
 TEST_F(CambiosTest, LineasEscritas) {
@@ -64,45 +85,45 @@ TEST_F(CambiosTest, LineasEscritas) {
   };
   for (const auto& k : casos) {
     c->inicializar();
-    c->ponAtributoLogico("Cambios", k.cambios);
-    c->ponAtributoLogico("Calculado", k.calculado);
-    c->ponAtributoLogico("Cambios Murvane", k.cambiosM);
-    c->ponAtributoLogico("Calculado Murvane", k.calculadoM);
+    c->ponEstado(Cambios::Marca::Cambios, k.cambios);
+    c->ponEstado(Cambios::Marca::Calculado, k.calculado);
+    c->ponEstado(Cambios::Marca::CambiosMurvane, k.cambiosM);
+    c->ponEstado(Cambios::Marca::CalculadoMurvane, k.calculadoM);
     EXPECT_EQ(escrito(), k.texto);
   }
 }
 
 TEST_F(CambiosTest, LecturaDelProyecto) {
   // A CAMBIO line with SI reopens changed and keeps the calculated flag.
-  c->ponAtributoLogico("Calculado", true);
+  c->ponEstado(Cambios::Marca::Calculado, true);
   LeerBDL cambiado = LeerBDL::desdeTexto("$\nCAMBIO = SI\nCAMBIO-MURVANE = NO\n");
   c->leerBDL(&cambiado);
-  EXPECT_TRUE(c->dameEstado("Cambios"));
-  EXPECT_TRUE(c->dameEstado("Calculado"));
-  EXPECT_FALSE(c->dameEstado("Cambios Murvane"));
-  EXPECT_TRUE(c->dameEstado("Calculado Murvane"));
+  EXPECT_TRUE(c->dameEstado(Cambios::Marca::Cambios));
+  EXPECT_TRUE(c->dameEstado(Cambios::Marca::Calculado));
+  EXPECT_FALSE(c->dameEstado(Cambios::Marca::CambiosMurvane));
+  EXPECT_TRUE(c->dameEstado(Cambios::Marca::CalculadoMurvane));
 
   c->inicializar();
   c->leerBDL(&cambiado);
-  EXPECT_FALSE(c->dameEstado("Calculado"));
+  EXPECT_FALSE(c->dameEstado(Cambios::Marca::Calculado));
 
   // Without the lines: unchanged and calculated, both pairs.
   c->inicializar();
-  c->ponAtributoLogico("Cambios", true);
-  c->ponAtributoLogico("Cambios Murvane", true);
+  c->ponEstado(Cambios::Marca::Cambios, true);
+  c->ponEstado(Cambios::Marca::CambiosMurvane, true);
   LeerBDL sinLineas = LeerBDL::desdeTexto("\"P01\" = FLOOR\n  ..\n");
   c->leerBDL(&sinLineas);
-  for (const char* n : {"Calculado", "Calculado Murvane"}) EXPECT_TRUE(c->dameEstado(n)) << n;
-  for (const char* n : {"Cambios", "Cambios Murvane"}) EXPECT_FALSE(c->dameEstado(n)) << n;
+  for (Cambios::Marca n : {Cambios::Marca::Calculado, Cambios::Marca::CalculadoMurvane}) EXPECT_TRUE(c->dameEstado(n)) << static_cast<int>(n);
+  for (Cambios::Marca n : {Cambios::Marca::Cambios, Cambios::Marca::CambiosMurvane}) EXPECT_FALSE(c->dameEstado(n)) << static_cast<int>(n);
 
   // What is written reads back the same.
   c->inicializar();
-  c->ponAtributoLogico("Calculado Murvane", true);
-  c->ponAtributoLogico("Cambios", true);
+  c->ponEstado(Cambios::Marca::CalculadoMurvane, true);
+  c->ponEstado(Cambios::Marca::Cambios, true);
   LeerBDL escritoYLeido = LeerBDL::desdeTexto(escrito());
   c->inicializar();
   c->leerBDL(&escritoYLeido);
-  EXPECT_TRUE(c->dameEstado("Cambios"));
-  EXPECT_FALSE(c->dameEstado("Cambios Murvane"));
-  EXPECT_TRUE(c->dameEstado("Calculado Murvane"));
+  EXPECT_TRUE(c->dameEstado(Cambios::Marca::Cambios));
+  EXPECT_FALSE(c->dameEstado(Cambios::Marca::CambiosMurvane));
+  EXPECT_TRUE(c->dameEstado(Cambios::Marca::CalculadoMurvane));
 }

@@ -32,14 +32,14 @@ TEST_F(ProyectoTest, DosProyectosGuardanCadaUnoSusObjetos) {
     EXPECT_EQ(plantas(), 0);
     Edificio::dameInstancia()->anadirHijo(new Planta("Del otro"));
     bdMateriales::dameInstancia(bdLibreria::kPrograma)->anadirHijo(new Material("Ladrillo"));
-    Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
     otro.descripcion().ponAtributoTexto("NombreProyecto", "Otro");
 
     propio.hacerActual();
     EXPECT_EQ(plantas(), 1);
     EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("Del propio"), Edificio::dameInstancia());
     EXPECT_EQ(materiales(), 0);
-    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
+    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
     std::string nombre;
     propio.descripcion().dameAtributoTexto("NombreProyecto", nombre);
     EXPECT_EQ(nombre, "");

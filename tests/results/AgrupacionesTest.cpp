@@ -209,7 +209,7 @@ TEST_F(Agrupar, CreatingAddsTheGroupAndItsNode) {
   EXPECT_EQ(g->miembros, (std::vector<ResEspacio*>{resultado(0, 0), resultado(1, 0)}));
   EXPECT_FLOAT_EQ(g->area, resultado(0, 0)->area + resultado(1, 0)->area);
   EXPECT_EQ(g->tipoUnion, UnionResEspacio::kSumaDeMaximos);
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
 
   // Cancelling another creation leaves nothing.
   crear([&](Dialogo& d) {

@@ -232,7 +232,7 @@ void TforVentanaUnionResEspacio::Button3Click() {
     g->calcularPuntasTV();
     g->calcularPuntasTC();
   }
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", true);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
   accept();
 }
 

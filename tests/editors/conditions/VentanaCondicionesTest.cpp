@@ -384,7 +384,7 @@ TEST_F(VentanaCondicionesTest, UnNombreNuevoCreaLaCondicionYLaAsignaAlEspacio) {
   EXPECT_EQ(valor(s2, "TipoEspacio"), "No acondicionado");
   EXPECT_EQ(valor(nueva, "Tipo espacio"), "No acondicionado");
   EXPECT_EQ(Ventana::imagen(nodo({"Edificio", "P1", "S2"})), Ventana::kEspacioConCondicion);
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   EXPECT_FALSE(ventana->dameHayCambios());
 }
 
@@ -446,7 +446,7 @@ TEST_F(VentanaCondicionesTest, UnaCondicionExistente) {
       EXPECT_EQ(valor(s1, "SistemaCondiciones"), "Residencial");
     }
     const bool cancelada = c.respuesta == plataforma::Respuesta::Cancelar && c.editar;
-    EXPECT_EQ(Cambios::dameInstancia()->dameEstado("Cambios"), !cancelada);
+    EXPECT_EQ(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios), !cancelada);
     EXPECT_EQ(ventana->dameHayCambios(), cancelada);
   }
   residencial->ponAtributoTexto("Peso Mobiliario", "0");
@@ -472,7 +472,7 @@ TEST_F(VentanaCondicionesTest, UnNodoDeCondicionGuardaLosValoresYMarcaElProyecto
   avisos.responder(plataforma::Respuesta::Si);
   ventana->btnAceptarClick();
   EXPECT_EQ(valor(condicion("Intensidad Baja 8h"), "Peso Mobiliario"), "7.00");
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   // Nothing was assigned.
   EXPECT_NE(valor(s2, "SistemaCondiciones"), "Intensidad Baja 8h");
   EXPECT_NE(valor(edificio(), "SpaceCondition"), "Intensidad Baja 8h");

@@ -23,7 +23,7 @@ class DialogosEditorTest : public pruebas::InstalacionModelo {
     pruebas::asegurarAplicacion();
     Cambios::dameInstancia()->inicializar();
   }
-  static bool cambiado() { return Cambios::dameInstancia()->dameEstado("Cambios"); }
+  static bool cambiado() { return Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios); }
   // Types into the edit and presses the button, as the user would.
   static void teclear(QLineEdit* e, const char* texto) {
     e->clear();

@@ -96,7 +96,7 @@ class DialogosElementosTest : public pruebas::EdificioPrueba {
   static bdAcristalamientos* acristalamientos() { return bdAcristalamientos::dameInstancia(bdLibreria::kPrograma); }
   static bdHuecos* huecos() { return bdHuecos::dameInstancia(bdLibreria::kPrograma); }
   static bool usado(Contenedor* lista, const char* nombre) { return lista->buscarPorNombre(nombre)->esUtilizado(); }
-  static bool cambiado() { return Cambios::dameInstancia()->dameEstado("Cambios"); }
+  static bool cambiado() { return Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios); }
   static std::string texto(ObjetoBase& o, const char* a) { return controles::texto(o, a); }
   static int estado(ObjetoBase& o, const char* a) { return controles::estado(o, a); }
   static std::string fichero(const QLabel* l) { return l->property("fichero").toString().toStdString(); }

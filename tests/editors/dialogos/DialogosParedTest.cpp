@@ -386,7 +386,7 @@ TEST_F(DialogosParedTest, SoloUnAceptarBuenoHaceFinalesLosCambios) {
     }
     EXPECT_EQ(w->dameNumeroHijos(), 1);
     EXPECT_EQ(texto(*ventana, "X"), "1.00");
-    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
+    EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
     bool modificado = true;
     w->dameAtributoLogico("Modificado", modificado);
     EXPECT_FALSE(modificado);
@@ -407,7 +407,7 @@ TEST_F(DialogosParedTest, SoloUnAceptarBuenoHaceFinalesLosCambios) {
     };
     EXPECT_EQ(vista.mostrar(), QDialog::Accepted);
   }
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   EXPECT_EQ(texto(*w, "Inclinación"), "80");
   ASSERT_EQ(w->dameNumeroHijos(), 2);
   for (int i = 0; i < 2; ++i) {

@@ -72,7 +72,7 @@ class DialogosPropiedadesTest : public pruebas::EdificioPrueba {
     EdificioPrueba::TearDown();
   }
 
-  static bool cambiado() { return Cambios::dameInstancia()->dameEstado("Cambios"); }
+  static bool cambiado() { return Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios); }
   static std::string texto(ObjetoBase& o, const char* a) { return controles::texto(o, a); }
   static std::string s(const QString& t) { return t.toStdString(); }
   static std::string s(const QLineEdit* e) { return e->text().toStdString(); }

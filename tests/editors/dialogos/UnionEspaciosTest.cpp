@@ -97,7 +97,7 @@ TEST_F(UnionEspaciosTest, ElegirHastaDos) {
   EXPECT_EQ(u.base(), "B");
   EXPECT_EQ(u.unir(), UnionEspacios::Resultado::Pocos);
   EXPECT_EQ(avisos.ultimo().texto, kMenosDeDosEspacios);
-  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   u.elegir("B");
   EXPECT_EQ(u.base(), "");
 }
@@ -111,7 +111,7 @@ TEST_F(UnionEspaciosTest, ApiladasSeUnenVirtualmente) {
   // One question only: the confirmation.
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, kConfirmarUnion);
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
 
   EXPECT_DOUBLE_EQ(registrado(a, "AREA "), 20.0);
   float volumen = 0;
@@ -180,7 +180,7 @@ TEST_F(UnionEspaciosTest, NoYDeclinarNoUnen) {
   u.elegir("B");
   avisos.responder(plataforma::Respuesta::No);
   EXPECT_EQ(u.unir(), UnionEspacios::Resultado::Rechazado);
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   avisos.responder(plataforma::Respuesta::Si);
   avisos.responder(plataforma::Respuesta::No);
   EXPECT_EQ(u.unir(), UnionEspacios::Resultado::Declinado);

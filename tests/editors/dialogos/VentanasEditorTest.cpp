@@ -68,7 +68,7 @@ TEST_F(VentanaCoordenadasTest, MilimetrosAlMasCercano) {
   EXPECT_EQ(s(ventana->edtYR), "1.50");
   EXPECT_EQ(s(ventana->edtY), "1.50");
   EXPECT_EQ(avisos.cuantos(), 0u);
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
 }
 
 TEST_F(VentanaCoordenadasTest, RelativasSumanALaReferencia) {
@@ -102,7 +102,7 @@ TEST_F(VentanaCoordenadasTest, EntradaQueNoEsNumeroNoEnviaNada) {
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "abc no es un flotante");
   EXPECT_EQ(avisos.ultimo().titulo, "Error");
-  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
 }
 
 TEST_F(VentanaCoordenadasTest, CerrarLoDiceAlEditor) {

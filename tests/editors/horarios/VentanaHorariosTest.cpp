@@ -402,7 +402,7 @@ TEST_F(VentanaHorariosTest, AnAnnualScheduleOfEachGroupIsSavedAndLoadedBackUnder
     }
   }
   EXPECT_EQ(proyecto()->dameHorario("Horario02")->dameValoresSlot(0)[2], 21.0f);
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
 
   // A name the project holds: refused with its message, the dialog open.
   bool abierto = false;
@@ -469,7 +469,7 @@ TEST_F(VentanaHorariosTest, TheMainWindowsButtonsComeBackWhenTheEditorIsLeft) {
   editor->btnAceptar->click();
   EXPECT_TRUE(vuelto);
   EXPECT_TRUE(acciones.front()->isEnabled());
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   editor->subventana()->close();
 }
 

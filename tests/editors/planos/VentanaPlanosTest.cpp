@@ -134,9 +134,9 @@ TEST_F(VentanaPlanosTest, BotonesQueCierranLaVentana) {
   EXPECT_FALSE(ventana->isVisible());
 
   ventana->show();
-  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   QTest::mouseClick(ventana->btnAceptar, Qt::LeftButton);
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   EXPECT_FALSE(ventana->isVisible());
 }
 
@@ -163,7 +163,7 @@ TEST_F(VentanaPlanosTest, SituarPlano) {
   QTest::mouseClick(d.btnAceptar, Qt::LeftButton);
   EXPECT_EQ(p->dameReferencia1(), (std::array<float, 2>{2, 7}));
   EXPECT_FLOAT_EQ(p->dameY(), 4);
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
 }
 
 }  // namespace

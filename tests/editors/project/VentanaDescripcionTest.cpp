@@ -203,7 +203,7 @@ TEST_F(VentanaDescripcionTest, AceptarEscribeDescripcionEdificioYLocalidad) {
   f.rbClase4->setChecked(true);
   f.edRenovaciones->setText("0.8");
   ASSERT_TRUE(f.btnAceptarClick());
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   EXPECT_EQ(descripcion.nombreProyecto, "Casa");
   EXPECT_EQ(descripcion.colorNombreProyecto, ESTADO_ENTRADO);
   EXPECT_EQ(descripcion.autor, "Ana");

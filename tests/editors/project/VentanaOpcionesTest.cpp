@@ -91,7 +91,7 @@ TEST_F(VentanaOpcionesTest, ActivarMuestraElModelo) {
   EXPECT_TRUE(f.edAnchoLama->isEnabled());
   f.btnAceptarClick();
   EXPECT_EQ(d().PosicionLamas, "Vertical");
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
 }
 
 TEST_F(VentanaOpcionesTest, AceptarConvierteCadaValor) {

@@ -96,7 +96,7 @@ class DibujoEdificioTest : public pruebas::EscenaPrueba {
 TEST_F(DibujoEdificioTest, LaPlantaNuevaProponeLasCotasYCancelarNoDejaNada) {
   dosPlantas();
   Editor3D& e = crear("A");
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
   const int poligonos = bdPoligonos::dameInstancia()->dameNumeroHijos();
   dialogos.responderPlanta = [](PeticionPlantaNueva&) { return false; };
   e.btnCrearPlanta1Click();
@@ -109,7 +109,7 @@ TEST_F(DibujoEdificioTest, LaPlantaNuevaProponeLasCotasYCancelarNoDejaNada) {
   EXPECT_EQ(e.nombrePlantaActual(), "A");
   EXPECT_FALSE(e.control("btnCrearPlanta").abajo);
   EXPECT_FALSE(e.modo(Interruptor::Planta));
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
 }
 
 TEST_F(DibujoEdificioTest, UnaPlantaDibujadaQuedaConTresVerticesYSeDescartaConDos) {

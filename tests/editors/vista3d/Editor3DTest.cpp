@@ -694,9 +694,9 @@ TEST_F(Editor3DEscenaTest, ElPunteroMueveLaCamaraOMarca) {
   // With no tool on a left press marks what is under it.
   e.pulsar(10, 20, true, false);
   EXPECT_EQ(escena3D.idMarcado(), pared);
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
   e.soltar(10, 20, false);
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   EXPECT_FALSE(e.botonPulsado());
 
   // While the camera moves, a drag goes to the interactor and marks nothing.
@@ -708,9 +708,9 @@ TEST_F(Editor3DEscenaTest, ElPunteroMueveLaCamaraOMarca) {
   e.mover(11, 21, true, true);
   EXPECT_EQ(pasados, (std::vector<std::string>{"11,21SC"}));
   EXPECT_TRUE(cajas.empty());
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
   e.soltar(11, 21, false);
-  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios"));
+  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   // Hovering in a navigation mode still shows the point.
   e.mover(11, 21, false, false);
   EXPECT_EQ(cajas.size(), 3u);

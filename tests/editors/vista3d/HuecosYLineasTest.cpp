@@ -92,9 +92,9 @@ class HuecosYLineasTest : public pruebas::EscenaPrueba {
     return v;
   }
   static bool cambios() {
-    return Cambios::dameInstancia()->dameEstado("Cambios");
+    return Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios);
   }
-  static void sinCambios() { Cambios::dameInstancia()->ponAtributoLogico("Cambios", false); }
+  static void sinCambios() { Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false); }
   static Ventana* ventanaNueva(Muro* m, int antes) {
     const std::vector<Ventana*> v = hijos<Ventana>(m);
     return static_cast<int>(v.size()) > antes ? v.back() : nullptr;

@@ -57,13 +57,13 @@ class OrdenesElementosTest : public pruebas::EscenaPrueba {
     entorno.rellenarArbol = [this] { ++arbolRellenado; };
     editor = std::make_unique<Editor3D>(&escena3D, &seleccion, &sinDialogos, entorno);
     editor->FormActivate();
-    Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
   }
   void TearDown() override {
     editor.reset();
     EscenaPrueba::TearDown();
   }
-  static bool cambios() { return Cambios::dameInstancia()->dameEstado("Cambios"); }
+  static bool cambios() { return Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios); }
   // The child of the space that was not there before.
   static Muro* nuevoEn(Espacio* e, const std::vector<std::string>& antes) {
     std::vector<std::string> ahora;
@@ -112,7 +112,7 @@ TEST_F(OrdenesElementosTest, CadaTipoDeMuroEnCadaOtro) {
       const int c = codigo(viejo);
       ASSERT_TRUE(enEscena(c));
       const std::vector<std::string> antes = hijos(s2);
-      Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
+      Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
       editor->cambiarTipoMuro(c, d.tipo);
       Muro* nuevo = nuevoEn(s2, antes);
       ASSERT_NE(nuevo, nullptr);
@@ -430,7 +430,7 @@ TEST_F(OrdenesElementosTest, MurosVentanasSombrasYLoQueNoSeElimina) {
   EXPECT_FALSE(enEscena(s));
   // A thermal bridge asks and deletes nothing.
   escena3D.anadirPoligono(9001, 44, {{0, 0, 0}, {1, 0, 0}}, {"P1", "S1", "PT"});
-  Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
   avisos.olvidar();
   editor->EliminarElemento(9001);
   EXPECT_EQ(avisos.cuantos(), 0u);

@@ -61,7 +61,7 @@ class RechazosDibujoTest : public pruebas::EscenaPrueba {
     modos["zoom"] = editor->modoZoom();
     modos["desplazar"] = editor->modoDesplazar();
     modos["navegar"] = editor->modoNavegar();
-    return {controles, modos, Cambios::dameInstancia()->dameEstado("Cambios"), p->dameNumeroHijos()};
+    return {controles, modos, Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios), p->dameNumeroHijos()};
   }
   void pulsar(float x, float y) { editor->pulsarTecleado(static_cast<long>(x * 1000), static_cast<long>(y * 1000)); }
 
@@ -140,7 +140,7 @@ TEST_F(RechazosDibujoTest, CadaHerramientaSeRechazaMientrasSeDibujaUnaPlantaOUnE
     Idioma::dameInstancia()->ponIdioma(c.chileno ? Idioma::kChileno : Idioma::kEspanol);
     Editor3D& e = crear();
     for (const char* b : c.abajo) e.control(b).abajo = true;
-    Cambios::dameInstancia()->ponAtributoLogico("Cambios", false);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
     avisos.olvidar();
     const Foto antes = foto();
     c.orden(e);

@@ -147,7 +147,7 @@ TEST_F(ImportarTest, ElBotonImportaElObjetoGuardadoDeLaClaseDelPanel) {
   EXPECT_EQ(delProyecto<bdTablas>("F2"), propia);
   EXPECT_EQ(cuantos<bdTablas>(), 2);
   EXPECT_TRUE(ventana().panel("PanelEQ_Caldera")->isHidden());
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios Murvane"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CambiosMurvane));
 
   // A name that a database factor shares: the panel's kind is imported.
   clicBaseDatos("X", ventana().nodoEquiposBD);

@@ -46,7 +46,7 @@ class InstalacionEditor : public InstalacionModelo {
     Climatizacion::registrar();
     plataforma::ponSeparadorDecimal(',');
     copiarDatos("Libreria", "control.txt", "lib");
-    Cambios::dameInstancia()->ponAtributoLogico("Cambios Murvane", false);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::CambiosMurvane, false);
   }
   void TearDown() override {
     vistaGeneral::destruirInstancia();

@@ -156,7 +156,7 @@ TEST_F(PanelesObjetoTest, CadaClaseNuevaAceptadaYMostradaDeNuevo) {
     for (std::size_t i = 0; i < p.campos.size(); ++i)
       mismoValor(texto(o, p.campos[i].atributo), valor(p.campos[i], i), p.campos[i].atributo);
     EXPECT_TRUE(ventana().panel(p.panel)->isHidden());
-    EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios Murvane"));
+    EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CambiosMurvane));
 
     // A second one under the same name gets a name of its own.
     vista().nuevoObjeto(p.tipo);

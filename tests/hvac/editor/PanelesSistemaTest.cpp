@@ -563,7 +563,7 @@ TEST_F(PanelesSistemaTest, LosEditoresDeLasListas) {
   TFormVentanaSistemas::anadirOrdenado(ventana().ListaCalderas, "Alfa");
   EXPECT_EQ(elementos(ventana().ListaCalderas), (QStringList{"Alfa", "beta", "Gamma"}));
   // None of them marks the project changed.
-  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado("Cambios Murvane"));
+  EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CambiosMurvane));
 }
 
 TEST_F(PanelesSistemaTest, LosSistemasDelEjemploAceptadosSinEditarNoCambianSuFichero) {

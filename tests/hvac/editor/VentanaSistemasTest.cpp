@@ -36,7 +36,7 @@ class VentanaSistemasTest : public InstalacionEditor {
     const auto l = arbol->findItems(texto, Qt::MatchExactly | Qt::MatchRecursive);
     return l.isEmpty() ? nullptr : l.first();
   }
-  bool cambiado() { return Cambios::dameInstancia()->dameEstado("Cambios Murvane"); }
+  bool cambiado() { return Cambios::dameInstancia()->dameEstado(Cambios::Marca::CambiosMurvane); }
   // The visible items of a menu, by object name.
   static QStringList visibles(QMenu* m) {
     QStringList t;
@@ -302,7 +302,7 @@ TEST_F(VentanaSistemasTest, BorrarSoloLoQueNadieUsa) {
     QTreeWidgetItem* n = buscar(ventana().tvProyecto, nodo);
     EXPECT_NE(n, nullptr) << nodo;
     ventana().tvProyecto->setCurrentItem(n);
-    Cambios::dameInstancia()->ponAtributoLogico("Cambios Murvane", false);
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::CambiosMurvane, false);
     avisos.olvidar();
     ventana().accion(item)->trigger();
     EXPECT_TRUE(cambiado()) << item;  // whatever came of it

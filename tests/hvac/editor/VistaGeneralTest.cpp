@@ -365,7 +365,7 @@ TEST_F(VistaGeneralTest, EdicionFueraDeRangoRojaAlMomentoYElSistemaSeRechaza) {
   EXPECT_EQ(bdSistemaBase::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 0);
   // Refused, the entries stay; the flag is set all the same.
   EXPECT_EQ(de<QLineEdit>("Nombre")->text(), "Mi sistema");
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Cambios Murvane"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CambiosMurvane));
 
   v->selectAll();
   QTest::keyClicks(v, "120");
