@@ -107,6 +107,8 @@ void notificar(const Notificacion& n) {
 
 Retener::Retener() { ++retenidas().abiertas; }
 
+bool reteniendo() { return retenidas().abiertas > 0; }
+
 Retener::~Retener() {
   Retenidas& r = retenidas();
   if (--r.abiertas > 0) return;
@@ -115,6 +117,9 @@ Retener::~Retener() {
   r.dibujo.clear();
   for (const ParaEscena& n : lista)
     entregar(n.suceso, n.codigo, n.contorno ? &*n.contorno : nullptr, n.etiquetas ? &*n.etiquetas : nullptr);
+  const std::vector<Oyente*> ahora = oyentes();
+  for (Oyente* o : ahora)
+    if (std::find(oyentes().begin(), oyentes().end(), o) != oyentes().end()) o->soltadas();
 }
 
 void anadido(ObjetoBase& elemento, int codigo, const Contorno& contorno) {

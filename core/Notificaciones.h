@@ -44,6 +44,10 @@ class Oyente {
  public:
   virtual ~Oyente() = default;
   virtual void notificar(const Notificacion& n) = 0;
+  // The held notices have reached the scene (the outermost Retener ended).
+  // A listener that only noted what it heard while notices were held
+  // (reteniendo()) follows the model here, once.
+  virtual void soltadas() {}
 };
 
 // A listener is heard from escuchar until dejarDeEscuchar (or until it is
@@ -58,7 +62,8 @@ void notificar(const Notificacion& n);
 // when the outermost ends, in the order they were raised, each element's
 // outline once: an outline changed again with the same labels goes into
 // the notice that drew it before, so the scene builds it once with its last
-// points.  The listeners hear every notice at once.  For commands that
+// points.  The listeners hear every notice at once, and soltadas when the
+// outermost ends.  For commands that
 // raise many notices (reading a project, recomputing every element's
 // geometry) and call the scene only through notices meanwhile: the scene
 // shows what it had until the end.
@@ -69,6 +74,9 @@ class Retener {
   Retener(const Retener&) = delete;
   Retener& operator=(const Retener&) = delete;
 };
+
+// Whether notices are being held.
+bool reteniendo();
 
 // The notices the model raises.
 void anadido(ObjetoBase& elemento, int codigo, const Contorno& contorno);
