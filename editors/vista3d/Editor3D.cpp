@@ -346,6 +346,25 @@ void Editor3D::cambiado() {
   if (alCambiar_) alCambiar_();
 }
 
+// --- What the tools share ---------------------------------------------------------------
+
+bool Editor3D::rechazarInicio(std::initializer_list<std::pair<const char*, std::string>> casos) {
+  for (const auto& [boton, texto] : casos)
+    if (controles_[boton].abajo) {
+      plataforma::mostrarMensaje(texto, "Información", plataforma::Icono::Informacion);
+      return true;
+    }
+  return false;
+}
+
+void Editor3D::apagarDibujo() {
+  controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = controles_["btnMover"].abajo =
+      false;
+  interruptor(Interruptor::Planta) = interruptor(Interruptor::Espacio) = false;
+  herramientasVertices(false);
+  modoNavegar_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = modoZoom_ = false;
+}
+
 // --- Floors, activation, reset ---------------------------------------------------------
 
 void Editor3D::ponerListaPlantas() {
@@ -1018,12 +1037,12 @@ void Editor3D::soltar(int x, int y, bool derecho) {
   botonPulsado_ = false;
   if (modoNavegar_ || modoZoom_ || modoDesplazar_ || modoGirar_ || modoTrackball_ || modoNavegar4_ || derecho) return;
   // The tools that work by dragging finish at the release's point.
-  const bool arrastre = controles_["btnSombra"].abajo || modo(Interruptor::Ventana);
+  const bool arrastre = huecosYLineas_->arrastrando();
   if (arrastre) {
     const auto p = seleccion3D_ ? seleccion3D_->puntoEn(x, y, cotaActual_) : std::nullopt;
     // A release away from the work plane makes nothing of the drag.
-    if (!p) abandonarArrastre();
-    if (!p || !soltarEn(*p)) {
+    if (!p) huecosYLineas_->abandonarArrastre();
+    if (!p || !huecosYLineas_->soltarEn(*p)) {
       cambiado();
       return;
     }

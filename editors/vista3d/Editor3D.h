@@ -28,6 +28,7 @@
 #include "editors/vista3d/HerramientaEditor3D.h"
 #include "editors/vista3d/ElementoEnMarcadores.h"
 #include "editors/vista3d/HerramientaForjados.h"
+#include "editors/vista3d/HerramientaHuecosYLineas.h"
 #include "editors/vista3d/HerramientaSingulares.h"
 #include "editors/vista3d/MenuElementos.h"
 #include "core/Point3.h"
@@ -305,10 +306,6 @@ class Editor3D : public ModosNavegacion {
   // the current floor again.
   void cbListaPlantasKeyDown(int tecla);
   void eliminarPlantaActual();
-  // The window tool's sub-modes.
-  void btnDefinirVentanaClick();
-  void btnSeleccionarEspacioClick();
-  void btnFin3Click();
   // "Unir Espacios": the join-spaces window, unless a floor or space is
   // being drawn.
   void btnUnirEspaciosClick();
@@ -336,14 +333,6 @@ class Editor3D : public ModosNavegacion {
   void dibujarVertice(const plataforma::PuntoEscena& p);
   void insertarVertice(const plataforma::PuntoEscena& p);
   void borrarVertice(const plataforma::PuntoEscena& p);
-  // The auxiliary lines' menu entries: the line marked red (the others
-  // take their own colours back), the line deleted after the question.
-  void MarcarLinea(int codigo);
-  void EliminarLinea(int codigo);
-  void restaurarColoresLineas();
-  // A half-drawn auxiliary line abandoned after the question: true when
-  // the caller may go on (no line, or the user gave it up).
-  bool confirmarCancelarLinea();
   // The plan point onto an existing point of the floor, its spaces, the
   // auxiliary lines and polylines, the floor below (vertices, then edges)
   // within the selection radius; false when none is near.
@@ -376,45 +365,6 @@ class Editor3D : public ModosNavegacion {
   void PuentesTrmicos1Click();
   // The sun tools (none without a scene).
   SolEnVista* sol();
-  // --- Windows, far shades, auxiliary lines, dividing spaces ---------------------------------
-  // The tools' buttons (each a toggle, after the tool-start checks).
-  void btnCrearVentanaClick();
-  void btnSombraClick();
-  void btnLineaClick();
-  void btnLineaCumbreClick();
-  void btnHachaClick();
-  // "Igual al muro" of the window menu: the next windows span their wall.
-  void mnuigualmuroClick();
-  // The presses of the tools (rows "ventana", "sombra", the line rows,
-  // "dividir").  A window press takes the wall of the space edge under the
-  // point and starts the window's anchor line there; a shade press starts a
-  // far shade at the point; a 2D line's end is split at its crossings, a
-  // 3D line's ends get their heights; the dividing polyline, once complete,
-  // cuts the space it crosses.
-  void pulsarVentana(const plataforma::PuntoEscena& p);
-  void pulsarSombra(const plataforma::PuntoEscena& p);
-  void iniciarLinea(const plataforma::PuntoEscena& p);
-  void terminarLinea2D(const plataforma::PuntoEscena& p);
-  void terminarLinea3D(const plataforma::PuntoEscena& p);
-  void pulsarDividir(const plataforma::PuntoEscena& p);
-  // The release at a world point: the window or shade begun by the press;
-  // false when nothing is to be marked changed (a refusal, a dropped shade).
-  bool soltarEn(const plataforma::PuntoEscena& p);
-  // The snapping of the dividing polyline: 0 not snapped, 1 onto the
-  // current floor's own outlines, 2 onto lines, polylines or the floor below.
-  int ajustarAVerticeTipo(float& x, float& y);
-  // The free ends of a just-drawn line onto the floor outline's edge or
-  // another line of its kind near them.
-  void ajustarExtremosLinea(Linea& linea);
-  // The polylines' menu entries; a roof split into triangles.
-  void MarcarPoliLinea(int codigo);
-  void EliminarPoliLinea(int codigo);
-  void TriangularCubierta(int codigo);
-  // The wall of the last window press, the anchor line it made (codes; 0:
-  // none).
-  int muroCreado() const { return muroCreado_; }
-  int lineaVentana() const { return lineaVentana_; }
-
   // --- The picture of the view -----------------------------------------------------------
   // Asks for the file; a bitmap when the name ends in ".bmp" (any case),
   // else a JPEG of quality 100.  False when nothing was written.
@@ -457,6 +407,7 @@ class Editor3D : public ModosNavegacion {
   // The drawing tools (each its own object, holding its state and switches).
   HerramientaForjados& forjados() { return *forjados_; }
   HerramientaSingulares& singulares() { return *singulares_; }
+  HerramientaHuecosYLineas& huecosYLineas() { return *huecosYLineas_; }
   // The element a marker tool is drawing (singular closures, slabs drawn
   // by hand).
   ElementoEnMarcadores& enCurso() { return enCurso_; }
@@ -522,21 +473,6 @@ class Editor3D : public ModosNavegacion {
   Point3 enMarcoDelContorno(float x, float y) const;
   void copiarEspaciosPlantaIgual();
   float radioSeleccion() const;
-  void registrarHerramientasHuecos();
-  // A tool's switch and button on with its prompt, or off with a blank one.
-  void ponerHerramientaActiva(Interruptor interruptor, const char* boton, bool activa, const char* texto);
-  // The line tools' start: the cancel question and the refusals; false
-  // when the tool may not change.
-  bool empezarLinea(const char* boton, Interruptor interruptor);
-  bool soltarVentana(const plataforma::PuntoEscena& p);
-  bool soltarSombra(const plataforma::PuntoEscena& p);
-  // The shade or the window anchor a press began, dropped.
-  void abandonarArrastre();
-  // The dividing polyline closed and the space it crosses divided by it;
-  // false without a current floor.
-  bool dividirConPoliLinea(PoliLinea& poliLinea);
-  // The last polyline, while it is still open, closed and applied so.
-  void cerrarPoliLineaAbierta();
 
   Vedificio* edificio3D_;
   Seleccion3D* seleccion3D_;
@@ -573,6 +509,7 @@ class Editor3D : public ModosNavegacion {
   std::map<OrdenMenu, std::function<void(int)>> ordenes_;
   ElementoEnMarcadores enCurso_{*this};
   std::unique_ptr<HerramientaSingulares> singulares_;
+  std::unique_ptr<HerramientaHuecosYLineas> huecosYLineas_;
   std::unique_ptr<HerramientaForjados> forjados_;
   // The tools that hold switches.
   std::vector<HerramientaEditor3D*> conInterruptores_;
@@ -582,8 +519,4 @@ class Editor3D : public ModosNavegacion {
   int aristaSeleccionada_ = -1;
   std::unique_ptr<SolEnVista> sol_;
   bool particionesCargadas_ = false;
-  int muroCreado_ = 0;
-  int lineaVentana_ = 0;
-  // Numbers the names of the far shades of the run.
-  int contadorSombras_ = 0;
 };

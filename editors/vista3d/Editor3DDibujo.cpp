@@ -101,67 +101,15 @@ void Editor3D::registrarHerramientasDibujo() {
   herramientas_["borrarVertices"] = [this](const plataforma::PuntoEscena& p) { borrarVertice(p); };
   singulares_ = std::make_unique<HerramientaSingulares>(*this);
   conInterruptores_.push_back(singulares_.get());
-  registrarHerramientasHuecos();
+  huecosYLineas_ = std::make_unique<HerramientaHuecosYLineas>(*this);
+  conInterruptores_.push_back(huecosYLineas_.get());
   forjados_ = std::make_unique<HerramientaForjados>(*this);
   conInterruptores_.push_back(forjados_.get());
-  ordenes_[OrdenMenu::MarcarLinea] = [this](int codigo) { MarcarLinea(codigo); };
-  ordenes_[OrdenMenu::EliminarLinea] = [this](int codigo) { EliminarLinea(codigo); };
-}
-
-// --- Auxiliary lines -----------------------------------------------------------------------------
-
-void Editor3D::restaurarColoresLineas() {
-  if (!edificio3D_) return;
-  bdLineas* lineas = bdLineas::dameInstancia();
-  for (int i = 0; i < lineas->dameNumeroHijos(); ++i) {
-    auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
-    const Vedificio::Trazo* t = l ? edificio3D_->trazo(l->dameCodigoUnico()) : nullptr;
-    if (!t || !t->tubo) continue;
-    // 3D lines are red, the others light cyan.
-    if (l->tipoLinea == 1)
-      t->tubo->GetProperty()->SetColor(1, 0, 0);
-    else
-      t->tubo->GetProperty()->SetColor(0.729, 0.957, 0.945);
-  }
-}
-
-void Editor3D::MarcarLinea(int codigo) {
-  restaurarColoresLineas();
-  if (!edificio3D_) return;
-  if (const Vedificio::Trazo* t = edificio3D_->trazo(codigo); t && t->tubo) t->tubo->GetProperty()->SetColor(1, 0, 0);
-  edificio3D_->renderizar();
-}
-
-void Editor3D::EliminarLinea(int codigo) {
-  Linea* l = editor3d::porCodigo<Linea>(bdLineas::dameInstancia(), codigo);
-  if (!l) return;
-  if (plataforma::preguntar("¿Está seguro de que desea eliminar la  " + l->dameNombre() + "?", "Confirmación",
-                            plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
-    return;
-  l->eliminarDeVista();
-  bdLineas::dameInstancia()->eliminarHijo(l);
-  if (edificio3D_) edificio3D_->renderizar();
 }
 
 float Editor3D::radioSeleccion() const { return Defectos::dameInstancia()->RadioSeleccion; }
 
 // --- Shared steps of the creation tools -------------------------------------------------------
-
-bool Editor3D::confirmarCancelarLinea() {
-  if (!modo(Interruptor::LineaIniciada)) return true;
-  if (plataforma::preguntar("Va a cancelar la creación de una línea auxiliar ¿Desea continuar?", kInformacion,
-                            plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
-    return false;
-  interruptor(Interruptor::LineaIniciada) = false;
-  bdLineas* lineas = bdLineas::dameInstancia();
-  if (const int n = lineas->dameNumeroHijos(); n > 0)
-    if (auto* l = dynamic_cast<Linea*>(lineas->dameHijo(n - 1))) {
-      l->eliminarDeVista();
-      lineas->eliminarHijo(l);
-    }
-  if (edificio3D_) edificio3D_->renderizar();
-  return true;
-}
 
 void Editor3D::levantarNavegacion() {
   ponerNavegacion(false, false, false);
@@ -190,7 +138,7 @@ void Editor3D::cerrarEspacio(Espacio& espacio) {
 // --- Floors ------------------------------------------------------------------------------------
 
 void Editor3D::btnCrearPlanta1Click(bool conEmisor) {
-  if (!confirmarCancelarLinea()) return;
+  if (!huecosYLineas_->confirmarCancelarLinea()) return;
   if (controles_["btnCrearEspacio"].abajo) {
     informar("Termine de crear el Espacio antes de crear una nueva Planta");
     return;
@@ -618,7 +566,7 @@ bool Editor3D::ajustarAVertice(float& x, float& y) {
 // --- Spaces ------------------------------------------------------------------------------------
 
 void Editor3D::btnCrearEspacioClick(bool conEmisor) {
-  if (!confirmarCancelarLinea()) return;
+  if (!huecosYLineas_->confirmarCancelarLinea()) return;
   if (controles_["btnCrearPlanta"].abajo) {
     informar("Termine de crear la Planta antes de crear un nuevo Espacio");
     return;
@@ -716,7 +664,7 @@ void Editor3D::descartarEspacio() {
 // --- Walls -------------------------------------------------------------------------------------
 
 void Editor3D::btnCrearMurosClick() {
-  if (!confirmarCancelarLinea()) return;
+  if (!huecosYLineas_->confirmarCancelarLinea()) return;
   if (controles_["btnCrearPlanta"].abajo) {
     informar("Termine de crear la Planta antes de crear los Cerramientos");
     return;
@@ -802,7 +750,7 @@ void Editor3D::btnNuevoElementoClick() {
     singulares_->siguienteElemento();
   } else if (controles_["btnHacha"].abajo) {
     // The dividing polyline ends where it is and divides its space.
-    cerrarPoliLineaAbierta();
+    huecosYLineas_->cerrarPoliLineaAbierta();
   }
   rellenarArbolSiAbierto();
   cambiado();
@@ -820,7 +768,7 @@ void Editor3D::btnFinClick() {
     interruptor(Interruptor::Espacio) = false;
     estado(" ");
     if (controles_["btnLinea"].abajo) {
-      if (!confirmarCancelarLinea()) {
+      if (!huecosYLineas_->confirmarCancelarLinea()) {
         cambiado();
         return;
       }
@@ -852,10 +800,10 @@ void Editor3D::btnFinClick() {
   if (controles_["btnHacha"].abajo) {
     controles_["btnHacha"].abajo = false;
     interruptor(Interruptor::Dividir) = false;
-    cerrarPoliLineaAbierta();
+    huecosYLineas_->cerrarPoliLineaAbierta();
   }
   if (controles_["btnLinea"].abajo || controles_["btnLineaCumbre"].abajo) {
-    if (!confirmarCancelarLinea()) {
+    if (!huecosYLineas_->confirmarCancelarLinea()) {
       cambiado();
       return;
     }

@@ -162,7 +162,7 @@ void Editor3D::VentanaVisualizacionDblClick(int x, int y) {
     reiniciarInteractor();
     if (menu.empty()) {
       marcarPoligono(-1);
-      restaurarColoresLineas();
+      huecosYLineas_->restaurarColoresLineas();
       if (entorno_.mostrarMenu) entorno_.mostrarMenu("PopupPlantaSeleccionada");
     } else if (const EntradaMenu* elegida = entorno_.elegirEntrada ? entorno_.elegirEntrada(menu) : nullptr) {
       ejecutar(*elegida);
@@ -560,22 +560,6 @@ void Editor3D::eliminarPlantaActual() {
 void Editor3D::marcarExclusivo(const char* marcada, const char* desmarcada) {
   controles_[marcada].abajo = true;
   controles_[desmarcada].abajo = false;
-  cambiado();
-}
-
-void Editor3D::btnDefinirVentanaClick() {
-  interruptor(Interruptor::Ventana) = true;
-  marcarExclusivo("btnDefinirVentana", "btnSeleccionarEspacio");
-}
-
-void Editor3D::btnSeleccionarEspacioClick() {
-  interruptor(Interruptor::Ventana) = false;
-  marcarExclusivo("btnSeleccionarEspacio", "btnDefinirVentana");
-}
-
-void Editor3D::btnFin3Click() {
-  interruptor(Interruptor::Ventana) = false;
-  controles_["btnCrearVentana"].abajo = false;
   cambiado();
 }
 

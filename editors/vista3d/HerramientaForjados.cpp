@@ -137,7 +137,7 @@ HerramientaForjados::HerramientaForjados(Editor3D& editor) : HerramientaEditor3D
 void HerramientaForjados::ToolButton5Click(bool conEmisor) {
   const bool cl = chileno();
   if (conEmisor) {
-    if (!editor_.confirmarCancelarLinea()) return;
+    if (!editor_.huecosYLineas().confirmarCancelarLinea()) return;
     if (editor_.rechazarInicio(
             {{"btnCrearPlanta", cl ? "Termine de crear el Piso antes de crear Losas"
                                    : "Termine de crear la Planta antes de crear Forjados"},
@@ -209,7 +209,7 @@ void HerramientaForjados::ToolButton5Click(bool conEmisor) {
 void HerramientaForjados::btnForjadosClick(bool conEmisor) {
   (void)conEmisor;
   const bool cl = chileno();
-  if (!editor_.confirmarCancelarLinea()) return;
+  if (!editor_.huecosYLineas().confirmarCancelarLinea()) return;
   if (editor_.rechazarInicio(
           {{"btnCrearPlanta", cl ? "Termine de crear la Planta antes de crear Losas"
                                  : "Termine de crear la Planta antes de crear Forjados"},

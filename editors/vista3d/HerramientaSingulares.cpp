@@ -115,7 +115,7 @@ void HerramientaSingulares::Cubierta2Click(const std::string& entrada) {
 
 void HerramientaSingulares::btnCrearCubiertasClick(bool conEmisor) {
   (void)conEmisor;
-  if (!editor_.confirmarCancelarLinea()) return;
+  if (!editor_.huecosYLineas().confirmarCancelarLinea()) return;
   const bool chileno = Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno;
   if (editor_.control("btnCrearPlanta").abajo) {
     plataforma::mostrarMensaje(chileno ? "Termine de crear el Piso antes de crear una Cubierta"

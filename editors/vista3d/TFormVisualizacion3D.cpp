@@ -281,16 +281,21 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
   ponerBoton(ToolBar2, "btnCrearPlanta", [&e] { e.btnCrearPlanta1Click(); }, true);
   ponerBoton(ToolBar2, "btnCrearEspacio", [&e] { e.btnCrearEspacioClick(); }, true);
   ponerBoton(ToolBar2, "btnCrearMuros", [&e] { e.btnCrearMurosClick(); }, true);
-  ponerBoton(ToolBar2, "btnCrearVentana", [&e] { e.btnCrearVentanaClick(); }, true);
+  ponerBoton(
+      ToolBar2, "btnCrearVentana", [&e] { e.huecosYLineas().btnCrearVentanaClick(); }, true);
   ponerBoton(ToolBar2, "btnForjadosA", [&e] { e.forjados().ToolButton5Click(); });
   ponerBoton(
       ToolBar2, "btnForjados", [&e] { e.forjados().btnForjadosClick(); }, true);
-  ponerBoton(ToolBar2, "btnSombra", [&e] { e.btnSombraClick(); }, true);
+  ponerBoton(
+      ToolBar2, "btnSombra", [&e] { e.huecosYLineas().btnSombraClick(); }, true);
   ponerBoton(
       ToolBar2, "btnCrearCubiertas", [&e] { e.singulares().btnCrearCubiertasClick(); }, true);
-  ponerBoton(ToolBar2, "btnLinea", [&e] { e.btnLineaClick(); }, true);
-  ponerBoton(ToolBar2, "btnLineaCumbre", [&e] { e.btnLineaCumbreClick(); }, true);
-  ponerBoton(ToolBar2, "btnHacha", [&e] { e.btnHachaClick(); }, true);
+  ponerBoton(
+      ToolBar2, "btnLinea", [&e] { e.huecosYLineas().btnLineaClick(); }, true);
+  ponerBoton(
+      ToolBar2, "btnLineaCumbre", [&e] { e.huecosYLineas().btnLineaCumbreClick(); }, true);
+  ponerBoton(
+      ToolBar2, "btnHacha", [&e] { e.huecosYLineas().btnHachaClick(); }, true);
   ponerBoton(ToolBar2, "btnUnirEspacios", [&e] { e.btnUnirEspaciosClick(); }, true);
   ponerBoton(ToolBar2, "btnBorrar", [&e] { e.btnBorrarClick(); }, true);
   ponerBoton(ToolBar2, "btnPoliLinea", [&e] { e.btnPoliLineaClick(); }, true);
@@ -474,12 +479,15 @@ void TFormVisualizacion3D::construirMenus() {
   ponerEntrada(m, "btnFin2", [&e] { e.forjados().btnFin2Click(); });
 
   m = ponerMenu("PopupVentanas");
-  ponerEntrada(m, "btnDefinirVentana", [&e] { e.btnDefinirVentanaClick(); }, true);
-  ponerEntrada(m, "btnSeleccionarEspacio", [&e] { e.btnSeleccionarEspacioClick(); }, true);
+  ponerEntrada(
+      m, "btnDefinirVentana", [&e] { e.huecosYLineas().btnDefinirVentanaClick(); }, true);
+  ponerEntrada(
+      m, "btnSeleccionarEspacio", [&e] { e.huecosYLineas().btnSeleccionarEspacioClick(); }, true);
   m->addSeparator();
-  ponerEntrada(m, "IgualAlMuro", [&e] { e.mnuigualmuroClick(); }, true);
+  ponerEntrada(
+      m, "IgualAlMuro", [&e] { e.huecosYLineas().mnuigualmuroClick(); }, true);
   m->addSeparator();
-  ponerEntrada(m, "btnFin3", [&e] { e.btnFin3Click(); });
+  ponerEntrada(m, "btnFin3", [&e] { e.huecosYLineas().btnFin3Click(); });
 
   m = ponerMenu("PopupPlantaSeleccionada");
   ponerEntrada(m, "MostrarSoloPlantaActual", [&e] { e.MostrarPlantaSeleccionada1Click(); });

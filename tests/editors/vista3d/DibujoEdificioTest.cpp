@@ -592,7 +592,7 @@ TEST_F(DibujoEdificioTest, LosExtremosLibresDeUnaLineaSeAjustan) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Linea* l = nueva(c.a, c.b, c.estado0);
-    e.ajustarExtremosLinea(*l);
+    e.huecosYLineas().ajustarExtremosLinea(*l);
     EXPECT_NEAR(l->inicio.x, c.a2.x, 1e-3);
     EXPECT_NEAR(l->inicio.y, c.a2.y, 1e-3);
     EXPECT_NEAR(l->fin.x, c.b2.x, 1e-3);
@@ -616,7 +616,7 @@ TEST_F(DibujoEdificioTest, LasLineasSeMarcanYSeEliminanTrasLaPregunta) {
   ASSERT_NE(escena3D.trazo(c), nullptr);
   e.ejecutar(entradaLinea(linea->dameNombre(), c, false));
   EXPECT_EQ(color(c), (std::vector<double>{1, 0, 0}));
-  e.restaurarColoresLineas();
+  e.huecosYLineas().restaurarColoresLineas();
   EXPECT_NEAR(color(c)[1], 0.957, 1e-9) << "a 2D line is light cyan again";
 
   EntradaMenu eliminar = entradaLinea(linea->dameNombre(), c, false);

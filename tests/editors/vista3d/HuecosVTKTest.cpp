@@ -53,7 +53,7 @@ TEST_F(HuecosVTKTest, UnaVentanaYUnaSombraArrastradasEnLaVista) {
   dibujo.ventana->Render();
 
   // Along the south wall, from 2 m to 5 m at the height of the drag.
-  editor->btnCrearVentanaClick();
+  editor->huecosYLineas().btnCrearVentanaClick();
   arrastrar(pixel(2, 0, 1.5), pixel(5, 0, 1.5));
   Muro* sur = s->dameMuroDelContorno(0);
   ASSERT_NE(sur, nullptr);
@@ -63,10 +63,10 @@ TEST_F(HuecosVTKTest, UnaVentanaYUnaSombraArrastradasEnLaVista) {
   sur->dameHijo(0)->dameAtributoReal("Anchura", ancho);
   EXPECT_NEAR(x, 2, 0.1);
   EXPECT_NEAR(ancho, 3, 0.1);
-  editor->btnCrearVentanaClick();
+  editor->huecosYLineas().btnCrearVentanaClick();
 
   // A far shade on the ground south-east of the building, 8 m long.
-  editor->btnSombraClick();
+  editor->huecosYLineas().btnSombraClick();
   arrastrar(pixel(13, -2, 0), pixel(13, -10, 0));
   bdSombras* sombras = bdSombras::dameInstancia();
   ASSERT_EQ(sombras->dameNumeroHijos(), 1);

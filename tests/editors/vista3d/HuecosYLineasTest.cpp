@@ -122,7 +122,7 @@ TEST_F(HuecosYLineasTest, VentanaConLosValoresPorDefectoYIgualAlMuro) {
   d->PosicionLamas = "Horizontal";
   d->AnchoLamas = 0.1f;
   Editor3D& e = crear();
-  e.btnCrearVentanaClick();
+  e.huecosYLineas().btnCrearVentanaClick();
   ASSERT_TRUE(e.modo(Interruptor::Ventana));
   EXPECT_EQ(e.filaActiva(), "ventana");
   // Dragged from 3.0 back to 1.234 m along the south wall: it starts at
@@ -155,17 +155,17 @@ TEST_F(HuecosYLineasTest, VentanaConLosValoresPorDefectoYIgualAlMuro) {
   EXPECT_NEAR(real(v, "X"), 4.0, 1e-4);
   EXPECT_NEAR(real(v, "Anchura"), 0.8, 1e-4);
   sur->eliminarHijo(v);
-  e.mnuigualmuroClick();
+  e.huecosYLineas().mnuigualmuroClick();
   EXPECT_TRUE(e.control("IgualAlMuro").abajo);
   arrastrar(e, {2.0f, 0, 3}, {2.5f, 0, 3});
   v = ventanaNueva(sur, 1);
   ASSERT_NE(v, nullptr);
   EXPECT_NEAR(real(v, "X"), 0.01, 1e-4);
   EXPECT_NEAR(real(v, "Anchura"), 4.98, 1e-4);
-  e.mnuigualmuroClick();
+  e.huecosYLineas().mnuigualmuroClick();
   EXPECT_FALSE(e.control("IgualAlMuro").abajo);
 
-  e.btnCrearVentanaClick();
+  e.huecosYLineas().btnCrearVentanaClick();
   EXPECT_FALSE(e.modo(Interruptor::Ventana));
   EXPECT_EQ(estados.back(), " ");
 }
@@ -197,7 +197,7 @@ TEST_F(HuecosYLineasTest, ElAreaDeTodasLasVentanasCabeEnElMuro) {
       v->ponAtributoTexto("Altura", std::to_string(h));
     }
     Editor3D& e = crear();
-    e.btnCrearVentanaClick();
+    e.huecosYLineas().btnCrearVentanaClick();
     sinCambios();
     const int antes = static_cast<int>(c.existentes.size());
     arrastrar(e, {0.5f, 0, 3}, {0.5f + c.arrastre, 0, 3});
@@ -212,7 +212,7 @@ TEST_F(HuecosYLineasTest, ElAreaDeTodasLasVentanasCabeEnElMuro) {
 
 TEST_F(HuecosYLineasTest, VentanasRechazadasYAnclaDeCadaPulsacion) {
   Editor3D& e = crear();
-  e.btnCrearVentanaClick();
+  e.huecosYLineas().btnCrearVentanaClick();
   // On the ground-contact wall of the east edge.
   sinCambios();
   arrastrar(e, {5, 1, 3}, {5, 2, 3});
@@ -254,7 +254,7 @@ TEST_F(HuecosYLineasTest, SombrasLejanasPorElRumboDelArrastre) {
   bdSombras* sombras = bdSombras::dameInstancia();
   std::vector<std::string> nombres;
   for (const Caso& c : casos) {
-    e.btnSombraClick();
+    e.huecosYLineas().btnSombraClick();
     ASSERT_TRUE(e.control("btnSombra").abajo);
     EXPECT_EQ(e.filaActiva(), "sombra");
     arrastrar(e, {20, 20, 0}, {20 + c.x, 20 + c.y, 0});
@@ -272,12 +272,12 @@ TEST_F(HuecosYLineasTest, SombrasLejanasPorElRumboDelArrastre) {
   // Under 1 cm, or released off the work plane: dropped, and the project
   // not marked.
   const int antes = sombras->dameNumeroHijos();
-  e.btnSombraClick();
+  e.huecosYLineas().btnSombraClick();
   sinCambios();
   arrastrar(e, {20, 20, 0}, {20.005f, 20, 0});
   EXPECT_EQ(sombras->dameNumeroHijos(), antes);
   EXPECT_FALSE(cambios());
-  e.btnSombraClick();
+  e.huecosYLineas().btnSombraClick();
   sinCambios();
   seleccion.ponPunto(1, 1, {20, 20, 0});
   e.pulsar(1, 1, true, false);
@@ -289,7 +289,7 @@ TEST_F(HuecosYLineasTest, SombrasLejanasPorElRumboDelArrastre) {
 
 TEST_F(HuecosYLineasTest, Lineas2DPartidasEnSusCrucesYDescartadasSiCortas) {
   Editor3D& e = crear();
-  e.btnLineaClick();
+  e.huecosYLineas().btnLineaClick();
   ASSERT_TRUE(e.modo(Interruptor::Linea));
   bdLineas* lineas = bdLineas::dameInstancia();
   clic(e, {2, 2, 3});
@@ -323,7 +323,7 @@ TEST_F(HuecosYLineasTest, Lineas2DPartidasEnSusCrucesYDescartadasSiCortas) {
 TEST_F(HuecosYLineasTest, Lineas3DConSusCotasSinPartirse) {
   Editor3D& e = crear();
   bdLineas* lineas = bdLineas::dameInstancia();
-  e.btnLineaCumbreClick();
+  e.huecosYLineas().btnLineaCumbreClick();
   ASSERT_TRUE(e.modo(Interruptor::LineaCumbre));
   // A free end is at 0 before the heights are asked; one on a vertex at
   // the floor's level.
@@ -344,11 +344,11 @@ TEST_F(HuecosYLineasTest, Lineas3DConSusCotasSinPartirse) {
 TEST_F(HuecosYLineasTest, LaPreguntaDeCancelarUnaLineaAMedias) {
   Editor3D& e = crear();
   bdLineas* lineas = bdLineas::dameInstancia();
-  e.btnLineaClick();
+  e.huecosYLineas().btnLineaClick();
   clic(e, {2, 2, 3});
   // No: the 2D line goes on, the 3D tool stays off.
   avisos.responder(Respuesta::No);
-  e.btnLineaCumbreClick();
+  e.huecosYLineas().btnLineaCumbreClick();
   EXPECT_EQ(avisos.ultimo().texto, "Va a cancelar la creación de una línea auxiliar ¿Desea continuar?");
   EXPECT_TRUE(e.modo(Interruptor::LineaIniciada));
   EXPECT_TRUE(e.modo(Interruptor::Linea));
@@ -357,7 +357,7 @@ TEST_F(HuecosYLineasTest, LaPreguntaDeCancelarUnaLineaAMedias) {
   EXPECT_EQ(lineas->dameNumeroHijos(), 1);
   // Yes: the half line goes and the 3D tool starts.
   avisos.responder(Respuesta::Si);
-  e.btnLineaCumbreClick();
+  e.huecosYLineas().btnLineaCumbreClick();
   EXPECT_EQ(lineas->dameNumeroHijos(), 0);
   EXPECT_FALSE(e.modo(Interruptor::LineaIniciada));
   EXPECT_TRUE(e.modo(Interruptor::LineaCumbre));
@@ -366,7 +366,7 @@ TEST_F(HuecosYLineasTest, LaPreguntaDeCancelarUnaLineaAMedias) {
   // A 3D line kept when the divide tool asks: its tool goes on.
   clic(e, {2, 2, 3});
   avisos.responder(Respuesta::No);
-  e.btnHachaClick();
+  e.huecosYLineas().btnHachaClick();
   EXPECT_TRUE(e.modo(Interruptor::LineaCumbre));
   EXPECT_TRUE(e.control("btnLineaCumbre").abajo);
   EXPECT_FALSE(e.modo(Interruptor::Dividir));
@@ -376,7 +376,7 @@ TEST_F(HuecosYLineasTest, LaPreguntaDeCancelarUnaLineaAMedias) {
 TEST_F(HuecosYLineasTest, LaPoliLineaDivideElEspacioQueCruza) {
   for (Espacio* s : {s1, s2}) s->crearMurosConInteriores(true);
   Editor3D& e = crear();
-  e.btnHachaClick();
+  e.huecosYLineas().btnHachaClick();
   ASSERT_TRUE(e.modo(Interruptor::Dividir));
   EXPECT_EQ(e.filaActiva(), "dividir");
   // From S2's south edge to its north edge.
@@ -407,7 +407,7 @@ TEST_F(HuecosYLineasTest, NuevoElementoYFinCierranLaPoliLineaAbierta) {
   for (bool fin : {false, true}) {
     SCOPED_TRACE(fin ? "Fin" : "Nuevo Elemento");
     Editor3D& e = crear();
-    e.btnHachaClick();
+    e.huecosYLineas().btnHachaClick();
     clic(e, {7, 0, 3});
     clic(e, {7, 3, 3});
     bdPoliLineas* lista = bdPoliLineas::dameInstancia();
@@ -430,7 +430,7 @@ TEST_F(HuecosYLineasTest, UnEspacioDesplazadoNoSeDivide) {
   s2->ponAtributoTexto("X", "1");
   s2->calcularGeometria();
   Editor3D& e = crear();
-  e.btnHachaClick();
+  e.huecosYLineas().btnHachaClick();
   clic(e, {7, 0, 3});
   clic(e, {7, 6, 3});
   EXPECT_EQ(hijos<Espacio>(p).size(), 2u);
@@ -440,13 +440,13 @@ TEST_F(HuecosYLineasTest, UnEspacioDesplazadoNoSeDivide) {
 TEST_F(HuecosYLineasTest, DividirSinPlantaOTrasOtraHerramienta) {
   Editor3D& e = crear();
   e.control("btnCrearPlanta").abajo = true;
-  e.btnHachaClick();
+  e.huecosYLineas().btnHachaClick();
   EXPECT_EQ(avisos.ultimo().texto, "Termine de crear la Planta antes de crear un nuevo Espacio");
   EXPECT_FALSE(e.modo(Interruptor::Dividir));
   e.control("btnCrearPlanta").abajo = false;
-  e.btnHachaClick();
+  e.huecosYLineas().btnHachaClick();
   EXPECT_TRUE(e.modo(Interruptor::Dividir));
-  e.btnHachaClick();
+  e.huecosYLineas().btnHachaClick();
   EXPECT_FALSE(e.modo(Interruptor::Dividir));
   EXPECT_EQ(estados.back(), " ");
 }
@@ -461,12 +461,12 @@ TEST_F(HuecosYLineasTest, TriangularUnaCubiertaDeCincoLados) {
   c->ponPuntos(v);
   c->calcularGeometria();
   Editor3D& e = crear();
-  e.TriangularCubierta(c->dameCodigoUnico());
+  e.huecosYLineas().TriangularCubierta(c->dameCodigoUnico());
   const std::vector<MuroCubierta*> techos = hijos<MuroCubierta>(s2);
   ASSERT_EQ(techos.size(), 3u);
   for (MuroCubierta* t : techos) EXPECT_EQ(t->dameVertices().size(), 3u) << t->dameNombre();
   avisos.olvidar();
-  e.TriangularCubierta(techos[0]->dameCodigoUnico());
+  e.huecosYLineas().TriangularCubierta(techos[0]->dameCodigoUnico());
   EXPECT_EQ(avisos.ultimo().texto, "La cubierta seleccionada no necesita triangulación");
   EXPECT_EQ(hijos<MuroCubierta>(s2).size(), 3u);
 }
@@ -488,7 +488,7 @@ TEST_F(HuecosYLineasTest, PoliLineasMarcadasYEliminadas) {
     escena3D.trazo(pl->dameCodigoUnico())->tubo->GetProperty()->GetColor(c);
     return std::vector<double>{c[0], c[1], c[2]};
   };
-  e.MarcarPoliLinea(pls[1]->dameCodigoUnico());
+  e.huecosYLineas().MarcarPoliLinea(pls[1]->dameCodigoUnico());
   EXPECT_EQ(color(pls[1]), (std::vector<double>{1, 0, 0}));
   for (PoliLinea* pl : {pls[0], pls[2]}) {
     const std::vector<double> c = color(pl);
@@ -498,10 +498,10 @@ TEST_F(HuecosYLineasTest, PoliLineasMarcadasYEliminadas) {
   }
   const int codigo = pls[1]->dameCodigoUnico();
   avisos.responder(Respuesta::No);
-  e.EliminarPoliLinea(codigo);
+  e.huecosYLineas().EliminarPoliLinea(codigo);
   EXPECT_EQ(avisos.ultimo().texto, "¿Está seguro de que desea eliminar la  " + pls[1]->dameNombre() + "?");
   EXPECT_EQ(lista->dameNumeroHijos(), 3);
-  e.EliminarPoliLinea(codigo);
+  e.huecosYLineas().EliminarPoliLinea(codigo);
   EXPECT_EQ(lista->dameNumeroHijos(), 2);
   EXPECT_EQ(escena3D.trazo(codigo), nullptr);
 }

@@ -524,14 +524,14 @@ TEST_F(OrdenesElementosTest, ModosDeForjadoYDeVentana) {
   EXPECT_EQ(e.forjados().forjadoAbierto(HerramientaForjados::GrupoForjado::Interior), 0)
       << "finished, it is no longer open";
 
-  e.btnSeleccionarEspacioClick();
+  e.huecosYLineas().btnSeleccionarEspacioClick();
   EXPECT_FALSE(e.modo(Interruptor::Ventana));
   EXPECT_TRUE(e.control("btnSeleccionarEspacio").abajo);
   EXPECT_FALSE(e.control("btnDefinirVentana").abajo);
-  e.btnDefinirVentanaClick();
+  e.huecosYLineas().btnDefinirVentanaClick();
   EXPECT_TRUE(e.modo(Interruptor::Ventana));
   e.control("btnCrearVentana").abajo = true;
-  e.btnFin3Click();
+  e.huecosYLineas().btnFin3Click();
   EXPECT_FALSE(e.modo(Interruptor::Ventana));
   EXPECT_FALSE(e.control("btnCrearVentana").abajo);
 }

@@ -98,21 +98,21 @@ TEST_F(RechazosDibujoTest, CadaHerramientaSeRechazaMientrasSeDibujaUnaPlantaOUnE
        "Termine de crear el Piso antes de crear una Cubierta"},
       {"singular closures", [](Editor3D& e) { e.singulares().btnCrearCubiertasClick(); }, {espacio}, true,
        "Termine de crear el Espacio antes de crear una Cubierta"},
-      {"windows", [](Editor3D& e) { e.btnCrearVentanaClick(); }, {planta}, false,
+      {"windows", [](Editor3D& e) { e.huecosYLineas().btnCrearVentanaClick(); }, {planta}, false,
        "Termine de crear la Planta antes de crear una Ventana"},
-      {"windows", [](Editor3D& e) { e.btnCrearVentanaClick(); }, {espacio}, false,
+      {"windows", [](Editor3D& e) { e.huecosYLineas().btnCrearVentanaClick(); }, {espacio}, false,
        "Termine de crear el Espacio antes de crear una Ventana"},
-      {"far shades", [](Editor3D& e) { e.btnSombraClick(); }, {planta}, false,
+      {"far shades", [](Editor3D& e) { e.huecosYLineas().btnSombraClick(); }, {planta}, false,
        "Termine de crear la Planta antes de crear Sombras"},
-      {"far shades", [](Editor3D& e) { e.btnSombraClick(); }, {espacio}, false,
+      {"far shades", [](Editor3D& e) { e.huecosYLineas().btnSombraClick(); }, {espacio}, false,
        "Termine de crear el Espacio antes de crear Sombras"},
-      {"2D lines", [](Editor3D& e) { e.btnLineaClick(); }, {espacio}, false,
+      {"2D lines", [](Editor3D& e) { e.huecosYLineas().btnLineaClick(); }, {espacio}, false,
        "Termine de crear el Espacio antes de crear una nueva Planta"},
-      {"2D lines", [](Editor3D& e) { e.btnLineaClick(); }, {planta}, false,
+      {"2D lines", [](Editor3D& e) { e.huecosYLineas().btnLineaClick(); }, {planta}, false,
        "Termine de crear la Planta antes de crear un nuevo Espacio"},
-      {"3D lines", [](Editor3D& e) { e.btnLineaCumbreClick(); }, {espacio, planta}, false,
+      {"3D lines", [](Editor3D& e) { e.huecosYLineas().btnLineaCumbreClick(); }, {espacio, planta}, false,
        "Termine de crear el Espacio antes de crear una nueva Planta"},
-      {"3D lines", [](Editor3D& e) { e.btnLineaCumbreClick(); }, {planta}, false,
+      {"3D lines", [](Editor3D& e) { e.huecosYLineas().btnLineaCumbreClick(); }, {planta}, false,
        "Termine de crear la Planta antes de crear un nuevo Espacio"},
       {"floors", [](Editor3D& e) { e.btnCrearPlanta1Click(); }, {espacio}, false,
        "Termine de crear el Espacio antes de crear una nueva Planta"},
@@ -130,9 +130,9 @@ TEST_F(RechazosDibujoTest, CadaHerramientaSeRechazaMientrasSeDibujaUnaPlantaOUnE
        "Termine de crear la Planta antes de crear Losas"},
       {"slab tool", [](Editor3D& e) { e.forjados().btnForjadosClick(); }, {espacio}, true,
        "Termine de crear el Espacio antes de crear Losas"},
-      {"splitting", [](Editor3D& e) { e.btnHachaClick(); }, {planta}, false,
+      {"splitting", [](Editor3D& e) { e.huecosYLineas().btnHachaClick(); }, {planta}, false,
        "Termine de crear la Planta antes de crear un nuevo Espacio"},
-      {"splitting", [](Editor3D& e) { e.btnHachaClick(); }, {espacio}, false,
+      {"splitting", [](Editor3D& e) { e.huecosYLineas().btnHachaClick(); }, {espacio}, false,
        "Termine de crear el Espacio antes de crear una nueva Planta"},
   };
   for (const Caso& c : casos) {
@@ -262,7 +262,7 @@ TEST_F(RechazosDibujoTest, ElementosYLineasQueNoSePuedenHacer) {
   l->fin = {5, 3, 6};
   l->nombrePlanta = "Corta";
   avisos.olvidar();
-  f.ajustarExtremosLinea(*l);
+  f.huecosYLineas().ajustarExtremosLinea(*l);
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "La planta actual tiene menos de tres vértices");
   EXPECT_EQ(avisos.ultimo().titulo, "Información");

@@ -1,7 +1,5 @@
-// The 3D editor's windows and far shades (begun by a press, finished by the
-// release), the 2D and 3D auxiliary lines, the polyline that divides a
-// space, the polylines' menu entries and the splitting of a roof into
-// triangles.
+#include "editors/vista3d/HerramientaHuecosYLineas.h"
+
 #include <cmath>
 #include <cstdio>
 
@@ -33,8 +31,12 @@ namespace {
 
 constexpr const char* kInformacion = "Información";
 
-void informar(const std::string& texto) { plataforma::mostrarMensaje(texto, kInformacion, Icono::Informacion); }
-void error(const std::string& texto) { plataforma::mostrarMensaje(texto, "Error", Icono::Error); }
+void informar(const std::string& texto) {
+  plataforma::mostrarMensaje(texto, kInformacion, Icono::Informacion);
+}
+void error(const std::string& texto) {
+  plataforma::mostrarMensaje(texto, "Error", Icono::Error);
+}
 
 Linea* lineaNombrada(const std::string& nombre) {
   return dynamic_cast<Linea*>(bdLineas::dameInstancia()->buscarPorNombre(nombre));
@@ -53,9 +55,13 @@ void quitarLinea(Linea* l) {
   bdLineas::dameInstancia()->eliminarHijo(l);
 }
 
-float distanciaPlano(float x0, float y0, float x1, float y1) { return std::hypot(x1 - x0, y1 - y0); }
+float distanciaPlano(float x0, float y0, float x1, float y1) {
+  return std::hypot(x1 - x0, y1 - y0);
+}
 
-std::string dosDecimales(float v) { return Formato::decimales(v, 2); }
+std::string dosDecimales(float v) {
+  return Formato::decimales(v, 2);
+}
 
 std::string tresCifras(int n) {
   char t[16];
@@ -79,196 +85,204 @@ bool enSuPlano(Espacio& e) {
 
 }  // namespace
 
-void Editor3D::registrarHerramientasHuecos() {
-  herramientas_["ventana"] = [this](const PuntoEscena& p) { pulsarVentana(p); };
-  herramientas_["sombra"] = [this](const PuntoEscena& p) { pulsarSombra(p); };
-  herramientas_["inicioLinea2D"] = [this](const PuntoEscena& p) { iniciarLinea(p); };
-  herramientas_["inicioLinea3D"] = [this](const PuntoEscena& p) { iniciarLinea(p); };
-  herramientas_["finLinea2D"] = [this](const PuntoEscena& p) { terminarLinea2D(p); };
-  herramientas_["finLinea3D"] = [this](const PuntoEscena& p) { terminarLinea3D(p); };
-  herramientas_["dividir"] = [this](const PuntoEscena& p) { pulsarDividir(p); };
-  ordenes_[OrdenMenu::MarcarPoliLinea] = [this](int codigo) { MarcarPoliLinea(codigo); };
-  ordenes_[OrdenMenu::EliminarPoliLinea] = [this](int codigo) { EliminarPoliLinea(codigo); };
-  ordenes_[OrdenMenu::TriangularCubierta] = [this](int codigo) { TriangularCubierta(codigo); };
-  controles_["IgualAlMuro"].habilitado = true;
-}
-
-bool Editor3D::rechazarInicio(std::initializer_list<std::pair<const char*, std::string>> casos) {
-  for (const auto& [boton, texto] : casos)
-    if (controles_[boton].abajo) {
-      informar(texto);
-      return true;
-    }
-  return false;
+HerramientaHuecosYLineas::HerramientaHuecosYLineas(Editor3D& editor) : HerramientaEditor3D(editor) {
+  editor_.ponHerramienta("ventana", [this](const PuntoEscena& p) { pulsarVentana(p); });
+  editor_.ponHerramienta("sombra", [this](const PuntoEscena& p) { pulsarSombra(p); });
+  editor_.ponHerramienta("inicioLinea2D", [this](const PuntoEscena& p) { iniciarLinea(p); });
+  editor_.ponHerramienta("inicioLinea3D", [this](const PuntoEscena& p) { iniciarLinea(p); });
+  editor_.ponHerramienta("finLinea2D", [this](const PuntoEscena& p) { terminarLinea2D(p); });
+  editor_.ponHerramienta("finLinea3D", [this](const PuntoEscena& p) { terminarLinea3D(p); });
+  editor_.ponHerramienta("dividir", [this](const PuntoEscena& p) { pulsarDividir(p); });
+  editor_.ponOrden(OrdenMenu::MarcarPoliLinea, [this](int codigo) { MarcarPoliLinea(codigo); });
+  editor_.ponOrden(OrdenMenu::EliminarPoliLinea, [this](int codigo) { EliminarPoliLinea(codigo); });
+  editor_.ponOrden(OrdenMenu::TriangularCubierta, [this](int codigo) { TriangularCubierta(codigo); });
+  editor_.ponOrden(OrdenMenu::MarcarLinea, [this](int codigo) { MarcarLinea(codigo); });
+  editor_.ponOrden(OrdenMenu::EliminarLinea, [this](int codigo) { EliminarLinea(codigo); });
+  editor_.control("IgualAlMuro").habilitado = true;
 }
 
 // --- Tool buttons ----------------------------------------------------------------------------
 
-void Editor3D::apagarDibujo() {
-  controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = controles_["btnMover"].abajo = false;
-  interruptor(Interruptor::Planta) = interruptor(Interruptor::Espacio) = false;
-  herramientasVertices(false);
-  modoNavegar_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = modoZoom_ = false;
+void HerramientaHuecosYLineas::ponerHerramientaActiva(Interruptor interruptor, const char* boton, bool activa,
+                                                      const char* texto) {
+  *this->interruptor(interruptor) = activa;
+  editor_.control(boton).abajo = activa;
+  editor_.estado(activa ? texto : " ");
 }
 
-void Editor3D::ponerHerramientaActiva(Interruptor interruptor, const char* boton, bool activa,
-                                      const char* texto) {
-  this->interruptor(interruptor) = activa;
-  controles_[boton].abajo = activa;
-  estado(activa ? texto : " ");
-}
-
-bool Editor3D::empezarLinea(const char* boton, Interruptor modoLinea) {
+bool HerramientaHuecosYLineas::empezarLinea(const char* boton, Interruptor modoLinea) {
   if (!confirmarCancelarLinea()) {
     // The button shows its tool again.
-    controles_[boton].abajo = modo(modoLinea);
-    cambiado();
+    editor_.control(boton).abajo = *interruptor(modoLinea);
+    editor_.cambiado();
     return false;
   }
-  if (rechazarInicio({{"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"},
-                      {"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"}}))
+  if (editor_.rechazarInicio(
+          {{"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"},
+           {"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"}}))
     return false;
-  singulares_->cerrar();
+  editor_.singulares().cerrar();
   return true;
 }
 
-void Editor3D::btnCrearVentanaClick() {
+void HerramientaHuecosYLineas::btnCrearVentanaClick() {
   if (!confirmarCancelarLinea()) return;
-  if (rechazarInicio({{"btnCrearPlanta", "Termine de crear la Planta antes de crear una Ventana"},
-                      {"btnCrearEspacio", "Termine de crear el Espacio antes de crear una Ventana"}}))
+  if (editor_.rechazarInicio({{"btnCrearPlanta", "Termine de crear la Planta antes de crear una Ventana"},
+                              {"btnCrearEspacio", "Termine de crear el Espacio antes de crear una Ventana"}}))
     return;
-  singulares_->cerrar();
-  controles_["btnBorrar"].abajo = controles_["btnHacha"].abajo = false;
-  interruptor(Interruptor::BorrarVertices) = interruptor(Interruptor::Dividir) = false;
-  const bool encender = !modo(Interruptor::Ventana);
+  editor_.singulares().cerrar();
+  editor_.control("btnBorrar").abajo = editor_.control("btnHacha").abajo = false;
+  editor_.ponModo(Interruptor::BorrarVertices, false);
+  dividir_ = false;
+  const bool encender = !ventana_;
   if (encender) {
-    marcarCambios();
-    apagarDibujo();
+    editor_.marcarCambios();
+    editor_.apagarDibujo();
   }
   ponerHerramientaActiva(Interruptor::Ventana, "btnCrearVentana", encender,
                          "Creando Ventanas. Pulse el ratón en el comienzo de la misma y levántelo al final");
-  cambiado();
+  editor_.cambiado();
 }
 
-void Editor3D::mnuigualmuroClick() {
-  controles_["IgualAlMuro"].abajo = !controles_["IgualAlMuro"].abajo;
-  cambiado();
+void HerramientaHuecosYLineas::mnuigualmuroClick() {
+  editor_.control("IgualAlMuro").abajo = !editor_.control("IgualAlMuro").abajo;
+  editor_.cambiado();
 }
 
-void Editor3D::btnSombraClick() {
+void HerramientaHuecosYLineas::btnSombraClick() {
   if (!confirmarCancelarLinea()) return;
-  if (rechazarInicio({{"btnCrearPlanta", "Termine de crear la Planta antes de crear Sombras"},
-                      {"btnCrearEspacio", "Termine de crear el Espacio antes de crear Sombras"}}))
+  if (editor_.rechazarInicio({{"btnCrearPlanta", "Termine de crear la Planta antes de crear Sombras"},
+                              {"btnCrearEspacio", "Termine de crear el Espacio antes de crear Sombras"}}))
     return;
-  cursor(CursorVista::Normal);
-  controles_["btnHacha"].abajo = false;
-  interruptor(Interruptor::Dividir) = false;
-  const bool encender = !modo(Interruptor::Sombra);
-  if (encender) marcarCambios();
+  editor_.cursor(CursorVista::Normal);
+  editor_.control("btnHacha").abajo = false;
+  dividir_ = false;
+  const bool encender = !sombra_;
+  if (encender) editor_.marcarCambios();
   ponerHerramientaActiva(
       Interruptor::Sombra, "btnSombra", encender,
       "Creando Sombras Lejanas. Pulse el botón izquierdo del ratón en el primer extremo, y "
       "suéltelo en el segundo");
   if (encender) {
-    apagarDibujo();
-    levantarNavegacion();
-    for (const char* b : {"btnLineaCumbre", "btnLinea", "btnForjados", "btnCrearVentana"}) controles_[b].abajo = false;
+    editor_.apagarDibujo();
+    editor_.levantarNavegacion();
+    for (const char* b : {"btnLineaCumbre", "btnLinea", "btnForjados", "btnCrearVentana"})
+      editor_.control(b).abajo = false;
     for (Interruptor m :
          {Interruptor::LineaCumbre, Interruptor::Linea, Interruptor::Ventana, Interruptor::Forjado})
-      interruptor(m) = false;
+      editor_.ponModo(m, false);
     // The singular element being drawn stays as it is.
-    if (modo(Interruptor::Cubierta)) singulares_->btnCrearCubiertasClick(false);
+    if (editor_.modo(Interruptor::Cubierta)) editor_.singulares().btnCrearCubiertasClick(false);
   }
-  cambiado();
+  editor_.cambiado();
 }
 
-void Editor3D::btnLineaCumbreClick() {
+void HerramientaHuecosYLineas::btnLineaCumbreClick() {
   if (!empezarLinea("btnLineaCumbre", Interruptor::LineaCumbre)) return;
-  apagarDibujo();
-  for (const char* b : {"btnLinea", "btnCrearVentana", "btnHacha"}) controles_[b].abajo = false;
+  editor_.apagarDibujo();
+  for (const char* b : {"btnLinea", "btnCrearVentana", "btnHacha"}) editor_.control(b).abajo = false;
   for (Interruptor m : {Interruptor::Linea, Interruptor::Ventana, Interruptor::Dividir})
-    interruptor(m) = false;
-  const bool encender = !modo(Interruptor::LineaCumbre);
-  if (encender) marcarCambios();
+    editor_.ponModo(m, false);
+  const bool encender = !lineaCumbre_;
+  if (encender) editor_.marcarCambios();
   ponerHerramientaActiva(
       Interruptor::LineaCumbre, "btnLineaCumbre", encender,
       "Creando Linea Auxiliar 3D. Pulse el ratón para definir cada extremo de la línea. Luego "
       "introduzca las cotas");
-  cambiado();
+  editor_.cambiado();
 }
 
-void Editor3D::btnLineaClick() {
+void HerramientaHuecosYLineas::btnLineaClick() {
   if (!empezarLinea("btnLinea", Interruptor::Linea)) return;
   for (const char* b : {"btnBorrar", "btnInsertarVertice", "btnPoliLinea", "btnHacha", "btnLineaCumbre"})
-    controles_[b].abajo = false;
+    editor_.control(b).abajo = false;
   for (Interruptor m : {Interruptor::BorrarVertices, Interruptor::InsertarVertice, Interruptor::PoliLinea,
                         Interruptor::Dividir, Interruptor::LineaCumbre})
-    interruptor(m) = false;
-  const bool encender = !modo(Interruptor::Linea);
+    editor_.ponModo(m, false);
+  const bool encender = !linea_;
   if (encender) {
-    marcarCambios();
-    if (nombrePlantaActual_.empty()) {
+    editor_.marcarCambios();
+    if (editor_.nombrePlantaActual().empty()) {
       error("Debe seleccionar una planta antes de crear Líneas Auxiliares");
-      controles_["btnLinea"].abajo = false;
-      cambiado();
+      editor_.control("btnLinea").abajo = false;
+      editor_.cambiado();
       return;
     }
-    apagarDibujo();
+    editor_.apagarDibujo();
   }
   ponerHerramientaActiva(Interruptor::Linea, "btnLinea", encender,
                          "Creando Línea Auxiliar. Pulse el ratón para definir cada extremo de la línea");
-  cambiado();
+  editor_.cambiado();
 }
 
-void Editor3D::btnHachaClick() {
-  if (rechazarInicio({{"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"},
-                      {"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"}}))
+void HerramientaHuecosYLineas::btnHachaClick() {
+  if (editor_.rechazarInicio(
+          {{"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"},
+           {"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"}}))
     return;
-  singulares_->cerrar();
-  for (const char* b : {"btnBorrar", "btnInsertarVertice", "btnPoliLinea", "btnCrearEspacio", "btnCrearCubiertas",
-                        "btnLinea", "btnForjados", "btnCrearVentana"})
-    controles_[b].abajo = false;
+  editor_.singulares().cerrar();
+  for (const char* b : {"btnBorrar", "btnInsertarVertice", "btnPoliLinea", "btnCrearEspacio",
+                        "btnCrearCubiertas", "btnLinea", "btnForjados", "btnCrearVentana"})
+    editor_.control(b).abajo = false;
   for (Interruptor m : {Interruptor::BorrarVertices, Interruptor::InsertarVertice, Interruptor::PoliLinea,
                         Interruptor::Espacio, Interruptor::Cubierta, Interruptor::Linea, Interruptor::Forjado,
                         Interruptor::Ventana})
-    interruptor(m) = false;
-  if (controles_["btnLineaCumbre"].abajo) {
+    editor_.ponModo(m, false);
+  if (editor_.control("btnLineaCumbre").abajo) {
     if (!confirmarCancelarLinea()) {
       // The 3D line is kept: its tool goes on, the divide tool stays off.
-      controles_["btnHacha"].abajo = false;
-      interruptor(Interruptor::Dividir) = false;
-      cambiado();
+      editor_.control("btnHacha").abajo = false;
+      dividir_ = false;
+      editor_.cambiado();
       return;
     }
-    controles_["btnLineaCumbre"].abajo = false;
-    interruptor(Interruptor::LineaCumbre) = false;
+    editor_.control("btnLineaCumbre").abajo = false;
+    lineaCumbre_ = false;
   }
-  const bool encender = !modo(Interruptor::Dividir);
+  const bool encender = !dividir_;
   if (encender) {
-    marcarCambios();
-    if (nombrePlantaActual_.empty()) {
+    editor_.marcarCambios();
+    if (editor_.nombrePlantaActual().empty()) {
       error("Debe seleccionar una planta antes de crear Líneas Auxiliares");
-      controles_["btnHacha"].abajo = false;
-      cambiado();
+      editor_.control("btnHacha").abajo = false;
+      editor_.cambiado();
       return;
     }
-    apagarDibujo();
+    editor_.apagarDibujo();
   }
   ponerHerramientaActiva(
       Interruptor::Dividir, "btnHacha", encender,
       "Dividiendo Espacios. Pulse el botón izquierdo del ratón para añadir vértices a la línea "
       "de división");
-  cambiado();
+  editor_.cambiado();
+}
+
+// --- The window tool's sub-modes ---
+
+void HerramientaHuecosYLineas::btnDefinirVentanaClick() {
+  ventana_ = true;
+  editor_.marcarExclusivo("btnDefinirVentana", "btnSeleccionarEspacio");
+}
+
+void HerramientaHuecosYLineas::btnSeleccionarEspacioClick() {
+  ventana_ = false;
+  editor_.marcarExclusivo("btnSeleccionarEspacio", "btnDefinirVentana");
+}
+
+void HerramientaHuecosYLineas::btnFin3Click() {
+  ventana_ = false;
+  editor_.control("btnCrearVentana").abajo = false;
+  editor_.cambiado();
 }
 
 // --- Windows ---------------------------------------------------------------------------------
 
-void Editor3D::pulsarVentana(const PuntoEscena& p) {
+void HerramientaHuecosYLineas::pulsarVentana(const PuntoEscena& p) {
   // Each press starts afresh: a wall or line of an earlier press is no
   // anchor of this one.
   muroCreado_ = 0;
   lineaVentana_ = 0;
-  Planta* planta = plantaActualModelo();
+  Planta* planta = editor_.plantaActualModelo();
   if (!planta) return;
   Espacio* espacio = nullptr;
   int lado = -1;
@@ -287,7 +301,7 @@ void Editor3D::pulsarVentana(const PuntoEscena& p) {
   muro->calcularGeometria();
   Linea* l = lineaNombrada(bdLineas::dameInstancia()->crearHijo("Linea", Linea::TIPO));
   if (!l) return;
-  l->nombrePlanta = nombrePlantaActual_;
+  l->nombrePlanta = editor_.nombrePlantaActual();
   l->nombreEspacio = espacio->dameNombre();
   l->inicio = {p.x, p.y, 0};
   l->fin = l->inicio;
@@ -295,7 +309,7 @@ void Editor3D::pulsarVentana(const PuntoEscena& p) {
   lineaVentana_ = l->dameCodigoUnico();
 }
 
-bool Editor3D::soltarVentana(const PuntoEscena& p) {
+bool HerramientaHuecosYLineas::soltarVentana(const PuntoEscena& p) {
   auto* muro = muroCreado_ ? dynamic_cast<Muro*>(buscarElemento(muroCreado_)) : nullptr;
   Linea* ancla = lineaVentana_ ? porCodigo<Linea>(bdLineas::dameInstancia(), lineaVentana_) : nullptr;
   muroCreado_ = 0;
@@ -306,7 +320,8 @@ bool Editor3D::soltarVentana(const PuntoEscena& p) {
     return false;
   }
   const Defectos* d = Defectos::dameInstancia();
-  if (d->VTIPO.empty() || d->VTIPO == "Ninguno") informar(std::string("No ha definido un acristalamiento para la ventana. ") + kDondeConstrucciones);
+  if (d->VTIPO.empty() || d->VTIPO == "Ninguno")
+    informar(std::string("No ha definido un acristalamiento para la ventana. ") + kDondeConstrucciones);
   const PuntoLinea a = ancla->inicio;
   float ancho = distanciaPlano(a.x, a.y, p.x, p.y);
   if (ancho < 0.1f) ancho = d->VAnchura;
@@ -340,7 +355,7 @@ bool Editor3D::soltarVentana(const PuntoEscena& p) {
     quitarLinea(ancla);
     return true;
   }
-  const bool igualAlMuro = controles_["IgualAlMuro"].abajo;
+  const bool igualAlMuro = editor_.control("IgualAlMuro").abajo;
   v->ponAtributoTexto("X", dosDecimales(igualAlMuro ? 0.01f : inicio));
   v->ponAtributoTexto("Anchura", dosDecimales(igualAlMuro ? base - 0.02f : ancho));
   v->ponAtributoTexto("Hueco", d->VTIPO);
@@ -356,7 +371,10 @@ bool Editor3D::soltarVentana(const PuntoEscena& p) {
   if (d->VlongRD != 0)
     poner({{"longRA", d->VlongRA}, {"longRB", d->VlongRB}, {"longRD", d->VlongRD}, {"longRH", d->VlongRH}});
   if (d->VlongOD != 0)
-    poner({{"longOA", d->VlongOA}, {"longOB", d->VlongOB}, {"longOD", d->VlongOD}, {"longOW", d->VlongOW},
+    poner({{"longOA", d->VlongOA},
+           {"longOB", d->VlongOB},
+           {"longOD", d->VlongOD},
+           {"longOW", d->VlongOW},
            {"Angulo", d->Vangulo}});
   v->ponAtributoTexto("Tipo lama", d->PosicionLamas);
   for (const auto& [atributo, valor] :
@@ -369,16 +387,16 @@ bool Editor3D::soltarVentana(const PuntoEscena& p) {
   muro->calcularGeometria();
   for (Ventana* otra : hijosDe<Ventana>(muro)) otra->calcularGeometria();
   v->calcularGeometria();
-  if (edificio3D_) {
-    edificio3D_->renderer()->ResetCameraClippingRange();
-    edificio3D_->renderizar();
+  if (escena()) {
+    escena()->renderer()->ResetCameraClippingRange();
+    escena()->renderizar();
   }
   return true;
 }
 
 // --- Far shades --------------------------------------------------------------------------------
 
-void Editor3D::pulsarSombra(const PuntoEscena& p) {
+void HerramientaHuecosYLineas::pulsarSombra(const PuntoEscena& p) {
   bdSombras* sombras = bdSombras::dameInstancia();
   auto* s = dynamic_cast<Sombra*>(sombras->buscarPorNombre(sombras->crearHijo("Sombra", Sombra::TIPO)));
   if (!s) return;
@@ -390,23 +408,24 @@ void Editor3D::pulsarSombra(const PuntoEscena& p) {
     ObjetoBase* o = sombras->buscarPorNombre(n);
     return o && o != s;
   };
-  while (edificio->buscarPorNombre(nombre) || otraFija(nombre)) nombre = "Sombra" + tresCifras(++contadorSombras_);
+  while (edificio->buscarPorNombre(nombre) || otraFija(nombre))
+    nombre = "Sombra" + tresCifras(++contadorSombras_);
   s->ponAtributoTexto("Nombre", nombre);
   s->ponAtributoReal("X", p.x);
   s->ponAtributoReal("Y", p.y);
 }
 
-bool Editor3D::soltarSombra(const PuntoEscena& p) {
-  estado(" ");
-  controles_["btnSombra"].abajo = false;
-  interruptor(Interruptor::Sombra) = false;
+bool HerramientaHuecosYLineas::soltarSombra(const PuntoEscena& p) {
+  editor_.estado(" ");
+  editor_.control("btnSombra").abajo = false;
+  sombra_ = false;
   bdSombras* sombras = bdSombras::dameInstancia();
   const int n = sombras->dameNumeroHijos();
   auto* s = n > 0 ? dynamic_cast<Sombra*>(sombras->dameHijo(n - 1)) : nullptr;
   if (!s) return false;
-  if (!Defectos::dameInstancia()->nombresAutomaticos && entorno_.pedirNombre) {
+  if (!Defectos::dameInstancia()->nombresAutomaticos && editor_.entorno().pedirNombre) {
     std::string nombre;
-    if (entorno_.pedirNombre(nombre) && !nombre.empty()) s->ponAtributoTexto("Nombre", nombre);
+    if (editor_.entorno().pedirNombre(nombre) && !nombre.empty()) s->ponAtributoTexto("Nombre", nombre);
   }
   if (!s->extenderHasta(p.x, p.y)) {
     s->quitarDe3D();
@@ -415,15 +434,15 @@ bool Editor3D::soltarSombra(const PuntoEscena& p) {
     return false;
   }
   s->calcularGeometria();
-  if (edificio3D_) {
-    edificio3D_->renderer()->ResetCameraClippingRange();
-    edificio3D_->renderizar();
+  if (escena()) {
+    escena()->renderer()->ResetCameraClippingRange();
+    escena()->renderizar();
   }
   return true;
 }
 
-void Editor3D::abandonarArrastre() {
-  if (controles_["btnSombra"].abajo) {
+void HerramientaHuecosYLineas::abandonarArrastre() {
+  if (editor_.control("btnSombra").abajo) {
     // Released where it started: the shade is too short and goes.
     bdSombras* sombras = bdSombras::dameInstancia();
     const int n = sombras->dameNumeroHijos();
@@ -440,71 +459,94 @@ void Editor3D::abandonarArrastre() {
   lineaVentana_ = 0;
 }
 
-bool Editor3D::soltarEn(const PuntoEscena& p) {
-  if (controles_["btnSombra"].abajo) return soltarSombra(p);
-  if (modo(Interruptor::Ventana)) return soltarVentana(p);
+bool* HerramientaHuecosYLineas::interruptor(Interruptor i) {
+  switch (i) {
+    case Interruptor::Ventana:
+      return &ventana_;
+    case Interruptor::Sombra:
+      return &sombra_;
+    case Interruptor::Linea:
+      return &linea_;
+    case Interruptor::LineaCumbre:
+      return &lineaCumbre_;
+    case Interruptor::LineaIniciada:
+      return &lineaIniciada_;
+    case Interruptor::Dividir:
+      return &dividir_;
+    default:
+      return nullptr;
+  }
+}
+
+bool HerramientaHuecosYLineas::arrastrando() const {
+  return editor_.control("btnSombra").abajo || ventana_;
+}
+
+bool HerramientaHuecosYLineas::soltarEn(const PuntoEscena& p) {
+  if (editor_.control("btnSombra").abajo) return soltarSombra(p);
+  if (ventana_) return soltarVentana(p);
   return true;
 }
 
 // --- Auxiliary lines ---------------------------------------------------------------------------
 
-void Editor3D::iniciarLinea(const PuntoEscena& p) {
+void HerramientaHuecosYLineas::iniciarLinea(const PuntoEscena& p) {
   Linea* l = lineaNombrada(bdLineas::dameInstancia()->crearHijo("Linea", Linea::TIPO));
   if (!l) return;
-  l->nombrePlanta = nombrePlantaActual_;
+  l->nombrePlanta = editor_.nombrePlantaActual();
   l->nombreEspacio.clear();
   // The new line's own ends are not yet where it starts.
-  l->inicio = l->fin = {p.x, p.y, cotaActual_};
+  l->inicio = l->fin = {p.x, p.y, editor_.cotaActual()};
   float x = p.x, y = p.y;
-  if (!puntoTecleado_ && ajustarAVertice(x, y)) l->estado0 = Linea::kTomado;
-  l->inicio = l->fin = {x, y, cotaActual_};
-  l->tipoLinea = modo(Interruptor::LineaCumbre) ? 1 : 0;
+  if (!editor_.puntoTecleado() && editor_.ajustarAVertice(x, y)) l->estado0 = Linea::kTomado;
+  l->inicio = l->fin = {x, y, editor_.cotaActual()};
+  l->tipoLinea = lineaCumbre_ ? 1 : 0;
   l->crearActor();
-  interruptor(Interruptor::LineaIniciada) = true;
+  lineaIniciada_ = true;
 }
 
-void Editor3D::terminarLinea2D(const PuntoEscena& p) {
+void HerramientaHuecosYLineas::terminarLinea2D(const PuntoEscena& p) {
   Linea* l = ultimaLinea();
-  interruptor(Interruptor::LineaIniciada) = false;
+  lineaIniciada_ = false;
   if (!l) return;
   float x = p.x, y = p.y;
-  if (!puntoTecleado_ && ajustarAVertice(x, y)) l->estado1 = Linea::kTomado;
-  l->fin = {x, y, cotaActual_};
+  if (!editor_.puntoTecleado() && editor_.ajustarAVertice(x, y)) l->estado1 = Linea::kTomado;
+  l->fin = {x, y, editor_.cotaActual()};
   if (distanciaPlano(l->inicio.x, l->inicio.y, x, y) < Defectos::dameInstancia()->Radio) {
     quitarLinea(l);
-    if (edificio3D_) edificio3D_->renderizar();
+    if (escena()) escena()->renderizar();
     return;
   }
   ajustarExtremosLinea(*l);
   l->enConstruccion = false;
   if (l->tipoLinea == 0) l->partirEnIntersecciones();
   l->construirActor();
-  if (edificio3D_) edificio3D_->renderizar();
+  if (escena()) escena()->renderizar();
 }
 
-void Editor3D::terminarLinea3D(const PuntoEscena& p) {
+void HerramientaHuecosYLineas::terminarLinea3D(const PuntoEscena& p) {
   Linea* l = ultimaLinea();
-  interruptor(Interruptor::LineaIniciada) = false;
+  lineaIniciada_ = false;
   if (!l) return;
   float x = p.x, y = p.y, z = 0;
-  if (!puntoTecleado_ && ajustarAVertice(x, y)) {
+  if (!editor_.puntoTecleado() && editor_.ajustarAVertice(x, y)) {
     l->estado1 = Linea::kTomado;
-    z = cotaActual_;
+    z = editor_.cotaActual();
   }
   l->fin = {x, y, z};
   ajustarExtremosLinea(*l);
   float z0 = l->inicio.z, z1 = l->fin.z;
-  if (entorno_.pedirCotas && entorno_.pedirCotas(z0, z1)) {
+  if (editor_.entorno().pedirCotas && editor_.entorno().pedirCotas(z0, z1)) {
     l->inicio.z = z0;
     l->fin.z = z1;
   }
   l->enConstruccion = false;
   l->construirActor();
-  if (edificio3D_) edificio3D_->renderizar();
+  if (escena()) escena()->renderizar();
 }
 
-void Editor3D::ajustarExtremosLinea(Linea& linea) {
-  Planta* planta = plantaActualModelo();
+void HerramientaHuecosYLineas::ajustarExtremosLinea(Linea& linea) {
+  Planta* planta = editor_.plantaActualModelo();
   if (!planta) return;
   // The outline as it stands in the building, where the line is.
   const Coordenadas* contorno = poligonoDe(planta) ? planta->dameCoordenadas() : nullptr;
@@ -515,7 +557,7 @@ void Editor3D::ajustarExtremosLinea(Linea& linea) {
   }
   const std::string anterior = planta->damePlantaAnterior();
   const bool conAnterior = !anterior.empty() && anterior != "Ninguna";
-  const float radio = radioSeleccion();
+  const float radio = Defectos::dameInstancia()->RadioSeleccion;
   bdLineas* lineas = bdLineas::dameInstancia();
   for (const bool primero : {true, false}) {
     std::int32_t& estado = primero ? linea.estado0 : linea.estado1;
@@ -534,7 +576,8 @@ void Editor3D::ajustarExtremosLinea(Linea& linea) {
     for (int i = 0; i < lineas->dameNumeroHijos() && !hay; ++i) {
       auto* o = dynamic_cast<Linea*>(lineas->dameHijo(i));
       if (!o || o == &linea || o->tipoLinea != linea.tipoLinea) continue;
-      if (o->nombrePlanta != nombrePlantaActual_ && !(conAnterior && o->nombrePlanta == anterior)) continue;
+      if (o->nombrePlanta != editor_.nombrePlantaActual() && !(conAnterior && o->nombrePlanta == anterior))
+        continue;
       if (!o->estaCerca({extremo.x, extremo.y, 0})) continue;
       a = o->inicio;
       b = o->fin;
@@ -558,8 +601,8 @@ void Editor3D::ajustarExtremosLinea(Linea& linea) {
 
 // --- Dividing spaces ---------------------------------------------------------------------------
 
-int Editor3D::ajustarAVerticeTipo(float& x, float& y) {
-  Planta* planta = plantaActualModelo();
+int HerramientaHuecosYLineas::ajustarAVerticeTipo(float& x, float& y) {
+  Planta* planta = editor_.plantaActualModelo();
   if (!planta) return 0;
   auto tomar = [&](const std::optional<Point3>& v) {
     if (!v) return false;
@@ -580,44 +623,44 @@ int Editor3D::ajustarAVerticeTipo(float& x, float& y) {
     if (!poligonoDe(e)) continue;
     const Coordenadas& p = *e->dameCoordenadas();
     if (tomar(p.hayVerticeCerca(x, y))) return 1;
-    if (ajustarAArista(x, y, p)) {
+    if (Editor3D::ajustarAArista(x, y, p)) {
       refinar();
       return 1;
     }
   }
-  if (propio && ajustarAArista(x, y, *propio)) {
+  if (propio && Editor3D::ajustarAArista(x, y, *propio)) {
     refinar();
     return 1;
   }
   if (ajustarAAuxiliares(x, y)) return 2;
   if (anterior) {
     if (ajustarAVerticesDe(anterior, x, y)) return 2;
-    if (poligonoDe(anterior) && ajustarAArista(x, y, *anterior->dameCoordenadas())) return 2;
+    if (poligonoDe(anterior) && Editor3D::ajustarAArista(x, y, *anterior->dameCoordenadas())) return 2;
     for (Espacio* e : hijosDe<Espacio>(anterior))
-      if (poligonoDe(e) && ajustarAArista(x, y, *e->dameCoordenadas())) return 2;
+      if (poligonoDe(e) && Editor3D::ajustarAArista(x, y, *e->dameCoordenadas())) return 2;
   }
   return 0;
 }
 
-void Editor3D::pulsarDividir(const PuntoEscena& p) {
+void HerramientaHuecosYLineas::pulsarDividir(const PuntoEscena& p) {
   bdPoliLineas* lista = bdPoliLineas::dameInstancia();
   const int n = lista->dameNumeroHijos();
   auto* pl = n > 0 ? dynamic_cast<PoliLinea*>(lista->dameHijo(n - 1)) : nullptr;
   if (!pl || !pl->abierta) {
     pl = dynamic_cast<PoliLinea*>(lista->buscarPorNombre(lista->crearHijo("PoliLinea", PoliLinea::TIPO)));
     if (!pl) return;
-    pl->nombrePlanta = nombrePlantaActual_;
+    pl->nombrePlanta = editor_.nombrePlantaActual();
     pl->nombreEspacio.clear();
   }
   float x = p.x, y = p.y;
-  const int ajuste = puntoTecleado_ ? 0 : ajustarAVerticeTipo(x, y);
-  if (pl->anadirPunto(x, y, cotaActual_, ajuste) && !dividirConPoliLinea(*pl)) return;
+  const int ajuste = editor_.puntoTecleado() ? 0 : ajustarAVerticeTipo(x, y);
+  if (pl->anadirPunto(x, y, editor_.cotaActual(), ajuste) && !dividirConPoliLinea(*pl)) return;
   pl->crearActores();
 }
 
-bool Editor3D::dividirConPoliLinea(PoliLinea& pl) {
+bool HerramientaHuecosYLineas::dividirConPoliLinea(PoliLinea& pl) {
   pl.abierta = false;
-  Planta* planta = plantaActualModelo();
+  Planta* planta = editor_.plantaActualModelo();
   if (!planta) return false;
   if (Espacio* e = pl.comprobarEspacio(planta)) {
     if (!enSuPlano(*e))
@@ -626,41 +669,42 @@ bool Editor3D::dividirConPoliLinea(PoliLinea& pl) {
     else
       e->dividir(pl);
   }
-  if (edificio3D_) edificio3D_->renderizar();
+  if (escena()) escena()->renderizar();
   return true;
 }
 
-void Editor3D::cerrarPoliLineaAbierta() {
+void HerramientaHuecosYLineas::cerrarPoliLineaAbierta() {
   bdPoliLineas* lista = bdPoliLineas::dameInstancia();
   const int n = lista->dameNumeroHijos();
   if (auto* pl = n > 0 ? dynamic_cast<PoliLinea*>(lista->dameHijo(n - 1)) : nullptr; pl && pl->abierta)
     dividirConPoliLinea(*pl);
 }
 
-void Editor3D::MarcarPoliLinea(int codigo) {
-  if (!edificio3D_) return;
+void HerramientaHuecosYLineas::MarcarPoliLinea(int codigo) {
+  if (!escena()) return;
   for (PoliLinea* pl : hijosDe<PoliLinea>(bdPoliLineas::dameInstancia()))
-    if (const Vedificio::Trazo* t = edificio3D_->trazo(pl->dameCodigoUnico()); t && t->tubo)
+    if (const Vedificio::Trazo* t = escena()->trazo(pl->dameCodigoUnico()); t && t->tubo)
       t->tubo->GetProperty()->SetColor(0.729, 0.957, 0.945);
-  if (const Vedificio::Trazo* t = edificio3D_->trazo(codigo); t && t->tubo) t->tubo->GetProperty()->SetColor(1, 0, 0);
-  edificio3D_->renderizar();
+  if (const Vedificio::Trazo* t = escena()->trazo(codigo); t && t->tubo)
+    t->tubo->GetProperty()->SetColor(1, 0, 0);
+  escena()->renderizar();
 }
 
-void Editor3D::EliminarPoliLinea(int codigo) {
+void HerramientaHuecosYLineas::EliminarPoliLinea(int codigo) {
   bdPoliLineas* lista = bdPoliLineas::dameInstancia();
   auto* pl = porCodigo<PoliLinea>(lista, codigo);
   if (!pl) return;
-  if (plataforma::preguntar("¿Está seguro de que desea eliminar la  " + pl->dameNombre() + "?", "Confirmación",
-                            plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
+  if (plataforma::preguntar("¿Está seguro de que desea eliminar la  " + pl->dameNombre() + "?",
+                            "Confirmación", plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
     return;
   pl->quitarActores();
   lista->eliminarHijo(pl);
-  if (edificio3D_) edificio3D_->renderizar();
+  if (escena()) escena()->renderizar();
 }
 
 // --- Roofs -------------------------------------------------------------------------------------
 
-void Editor3D::TriangularCubierta(int codigo) {
+void HerramientaHuecosYLineas::TriangularCubierta(int codigo) {
   auto* cubierta = dynamic_cast<MuroCubierta*>(buscarElemento(codigo));
   if (!cubierta) return;
   const std::string propio = cubierta->dameNombrePoligono();
@@ -675,6 +719,58 @@ void Editor3D::TriangularCubierta(int codigo) {
   cubierta->calcularPoligonoPropio();
   cubierta->calcularDimensiones();
   cubierta->calcularGeometria();
-  if (edificio3D_) edificio3D_->renderizar();
-  rellenarArbolSiAbierto();
+  if (escena()) escena()->renderizar();
+  editor_.rellenarArbolSiAbierto();
+}
+
+// --- Auxiliary lines -----------------------------------------------------------------------------
+
+void HerramientaHuecosYLineas::restaurarColoresLineas() {
+  if (!escena()) return;
+  bdLineas* lineas = bdLineas::dameInstancia();
+  for (int i = 0; i < lineas->dameNumeroHijos(); ++i) {
+    auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i));
+    const Vedificio::Trazo* t = l ? escena()->trazo(l->dameCodigoUnico()) : nullptr;
+    if (!t || !t->tubo) continue;
+    // 3D lines are red, the others light cyan.
+    if (l->tipoLinea == 1)
+      t->tubo->GetProperty()->SetColor(1, 0, 0);
+    else
+      t->tubo->GetProperty()->SetColor(0.729, 0.957, 0.945);
+  }
+}
+
+void HerramientaHuecosYLineas::MarcarLinea(int codigo) {
+  restaurarColoresLineas();
+  if (!escena()) return;
+  if (const Vedificio::Trazo* t = escena()->trazo(codigo); t && t->tubo)
+    t->tubo->GetProperty()->SetColor(1, 0, 0);
+  escena()->renderizar();
+}
+
+void HerramientaHuecosYLineas::EliminarLinea(int codigo) {
+  Linea* l = editor3d::porCodigo<Linea>(bdLineas::dameInstancia(), codigo);
+  if (!l) return;
+  if (plataforma::preguntar("¿Está seguro de que desea eliminar la  " + l->dameNombre() + "?", "Confirmación",
+                            plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
+    return;
+  l->eliminarDeVista();
+  bdLineas::dameInstancia()->eliminarHijo(l);
+  if (escena()) escena()->renderizar();
+}
+
+bool HerramientaHuecosYLineas::confirmarCancelarLinea() {
+  if (!lineaIniciada_) return true;
+  if (plataforma::preguntar("Va a cancelar la creación de una línea auxiliar ¿Desea continuar?", kInformacion,
+                            plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
+    return false;
+  lineaIniciada_ = false;
+  bdLineas* lineas = bdLineas::dameInstancia();
+  if (const int n = lineas->dameNumeroHijos(); n > 0)
+    if (auto* l = dynamic_cast<Linea*>(lineas->dameHijo(n - 1))) {
+      l->eliminarDeVista();
+      lineas->eliminarHijo(l);
+    }
+  if (escena()) escena()->renderizar();
+  return true;
 }
