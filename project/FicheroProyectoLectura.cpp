@@ -93,12 +93,37 @@ class Niveles {
 
   void leer(const std::string& palabra, Contenedor& contenedor, std::uint8_t tipo, std::size_t desde,
             std::size_t hasta, const Despues& despues = {}, const Destino& destino = {}) {
-    for (std::size_t desdeAqui = desde;;) {
-      const std::size_t inicio = l_.buscarSiguienteCabecera(palabra, desdeAqui, hasta);
+    leerClases({{palabra, tipo}}, contenedor, desde, hasta, despues, destino);
+  }
+
+  // Several kinds at one level in the order of their records in the file:
+  // each next record is the nearest head of any kind still read.  A kind
+  // whose record cannot be taken out ends there; the others go on.
+  struct Clase {
+    std::string palabra;
+    std::uint8_t tipo;
+  };
+  void leerClases(std::vector<Clase> clases, Contenedor& contenedor, std::size_t desde, std::size_t hasta,
+                  const Despues& despues = {}, const Destino& destino = {}) {
+    for (std::size_t desdeAqui = desde; !clases.empty();) {
+      std::size_t inicio = npos;
+      std::size_t elegida = 0;
+      for (std::size_t i = 0; i < clases.size(); ++i) {
+        const std::size_t p = l_.buscarSiguienteCabecera(clases[i].palabra, desdeAqui, std::min(hasta, inicio));
+        if (p != npos && p < inicio) {
+          inicio = p;
+          elegida = i;
+        }
+      }
       if (inicio == npos) break;
+      const std::string palabra = clases[elegida].palabra;
+      const std::uint8_t tipo = clases[elegida].tipo;
       std::string nombre;
       l_.ponPosicion(inicio);
-      if (!l_.dameSiguienteNombre(palabra, nombre)) break;
+      if (!l_.dameSiguienteNombre(palabra, nombre)) {
+        clases.erase(clases.begin() + static_cast<std::ptrdiff_t>(elegida));
+        continue;
+      }
       const std::size_t cursor = l_.damePosicion();
       desdeAqui = cursor;
       bool encontrado = true;
@@ -112,7 +137,9 @@ class Niveles {
       if (!encontrado) {
         FicheroLog::dameInstancia()->anadirError(objeto ? objeto->dameTipo() : tipo, nombre + kNoCargado);
         correcto_ = false;
-        return;
+        clases.erase(clases.begin() + static_cast<std::ptrdiff_t>(elegida));
+        l_.ponPosicion(cursor);
+        continue;
       }
       if (objeto) {
         objeto->leerBDL(&registro);
@@ -359,7 +386,7 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   if (punta) programa->leerProyecto(&lector, atributoTexto(edificio, "SpaceCondition"));
   proyecto.descripcion().ponAtributoTexto("Localidad", atributoTexto(edificio, "Localidad"));
 
-  // Floors, their spaces, the spaces' walls by kind and the walls' windows.
+  // Floors, their spaces, the spaces' walls and the walls' windows.
   niveles.leer("FLOOR", *edificio, Planta::TIPO, 0, npos, [&](ObjetoBase& o, std::size_t cursorPlanta) {
     auto* planta = dynamic_cast<Planta*>(&o);
     if (!planta) return;
@@ -379,18 +406,24 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
       }
       espacio->calcularGeometria();
       const std::size_t finEspacio = niveles.fin({"SPACE"}, cursorEspacio, finPlanta);
-      for (const TipoMuro& k : kMuros) {
-        niveles.leer(k.palabra, *espacio, k.tipo, cursorEspacio, finEspacio, [&](ObjetoBase& m, std::size_t cursorMuro) {
-          auto* muro = dynamic_cast<Muro*>(&m);
-          if (!muro) return;
-          muro->calcularGeometria();
-          if (!k.ventanas) return;
-          const std::size_t finMuro = niveles.fin(
-              {"EXTERIOR-WALL", "TROMBE-WALL", "INTERIOR-WALL", "UNDERGROUND-WALL", "ROOF"}, cursorMuro, finEspacio);
-          niveles.leer("WINDOW", *muro, 4, cursorMuro, finMuro,
-                       [](ObjetoBase& v, std::size_t) { v.actualizarGeometria(); });
+      // The walls in the order of the file, as the space held them when
+      // it was written: the engine input made from the opened project is
+      // then the one its results were calculated from.
+      std::vector<Niveles::Clase> muros;
+      for (const TipoMuro& k : kMuros) muros.push_back({k.palabra, k.tipo});
+      niveles.leerClases(muros, *espacio, cursorEspacio, finEspacio, [&](ObjetoBase& m, std::size_t cursorMuro) {
+        auto* muro = dynamic_cast<Muro*>(&m);
+        if (!muro) return;
+        muro->calcularGeometria();
+        const bool conVentanas = std::any_of(std::begin(kMuros), std::end(kMuros), [&](const TipoMuro& k) {
+          return k.tipo == muro->dameTipo() && k.ventanas;
         });
-      }
+        if (!conVentanas) return;
+        const std::size_t finMuro = niveles.fin(
+            {"EXTERIOR-WALL", "TROMBE-WALL", "INTERIOR-WALL", "UNDERGROUND-WALL", "ROOF"}, cursorMuro, finEspacio);
+        niveles.leer("WINDOW", *muro, 4, cursorMuro, finMuro,
+                     [](ObjetoBase& v, std::size_t) { v.actualizarGeometria(); });
+      });
     });
   });
 

@@ -4,7 +4,8 @@
 // "Siguiente" to the plan editor, a floor, its room and a second room beside
 // it beyond the floor's outline drawn with the 3D view's tools (typed
 // points), "Muros", the floors, roofs and a window in the plan editor,
-// "Guardar", "Calcular", and "Guardar" under a new name.  With
+// "Guardar", "Calcular", "Guardar" under a new name and "Abrir" of it, whose
+// results are still its own.  With
 // VATRO_CAPTURAS_CASA naming a folder, a picture of the main window is kept
 // there after each step.
 #include <QApplication>
@@ -215,8 +216,15 @@ TEST_F(PrimerEdificio, LaCasaDeDosHabitacionesDesdeNuevo) {
   alMostrar = [&](QDialog& dialogo) {
     if (auto* f = dynamic_cast<TforInformacion*>(&dialogo)) obsoletos = f->lineas();
   };
+  avisos.olvidar();
   ventana->cargarProyecto(tmp.fichero("proyectos/casa nueva.CTE"));
   EXPECT_TRUE(obsoletos.empty()) << obsoletos.front();
+  // Its walls come back in the order they were drawn in, so the engine input
+  // made from it is the one its results were calculated from: they are its
+  // results, not stale ones.
+  for (const auto& a : avisos.vistos()) EXPECT_EQ(a.texto.find("no corresponden"), std::string::npos) << a.texto;
+  EXPECT_TRUE(ventana->resultadosCargados);
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Calculado"));
   ObjetoBase* lana = GestorBD::delProyecto().dameElemento(13, "MW 041");
   ASSERT_NE(lana, nullptr);
   EXPECT_TRUE(lana->esLibreria());
