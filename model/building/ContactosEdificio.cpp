@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "core/Coordenadas.h"
+#include "core/Formato.h"
 #include "core/Poligono.h"
 #include "core/RadioSeleccion.h"
 #include "core/bdPoligonos.h"
@@ -137,79 +138,108 @@ void ContactosEdificio::prepararEscritura(Edificio& edificio) {
   actualizarVecinos(edificio);
 }
 
+namespace {
+
+constexpr double kToleranciaUnion = 0.01;
+
+// A wall on an edge of its space's outline that may be shared: an exterior
+// wall or a partition, vertical, without windows, by its plan edge and the
+// levels it spans.
+struct ParedCompartible {
+  Espacio* espacio;
+  Muro* muro;
+  int lado;
+  double x0, y0, x1, y1;  // plan edge, its ends in order
+  double z0, z1;          // lowest and highest level
+};
+
+std::optional<ParedCompartible> paredCompartible(Espacio& espacio, Muro& m) {
+  if ((m.dameTipo() != 3 && m.dameTipo() != 5) || m.dameNumeroHijos() > 0) return std::nullopt;
+  std::string origen, paramento;
+  m.dameAtributoTexto("Origen", origen);
+  m.dameAtributoTexto("TipoParamento", paramento);
+  if (m.dameTipo() == 5 && paramento == "ADIABATICO") return std::nullopt;
+  const std::optional<int> lado = Muro::numeroVertice(origen);
+  const std::vector<Point3>& p = m.dameCoordenadas()->damePuntos();
+  if (origen.rfind("ESPCO-V", 0) != 0 || !lado || *lado < 1 || p.size() < 3) return std::nullopt;
+  // Its distinct plan points: a vertical wall has two.
+  std::vector<std::pair<double, double>> plano;
+  ParedCompartible w{&espacio, &m, *lado - 1, 0, 0, 0, 0, std::numeric_limits<double>::infinity(),
+                     -std::numeric_limits<double>::infinity()};
+  for (const Point3& q : p) {
+    w.z0 = std::min(w.z0, double(q.z));
+    w.z1 = std::max(w.z1, double(q.z));
+    if (std::none_of(plano.begin(), plano.end(), [&q](const auto& u) {
+          return std::fabs(u.first - q.x) <= kToleranciaUnion && std::fabs(u.second - q.y) <= kToleranciaUnion;
+        }))
+      plano.emplace_back(q.x, q.y);
+  }
+  if (plano.size() != 2 || w.z1 - w.z0 <= kToleranciaUnion) return std::nullopt;
+  if (plano[1] < plano[0]) std::swap(plano[0], plano[1]);
+  w.x0 = plano[0].first;
+  w.y0 = plano[0].second;
+  w.x1 = plano[1].first;
+  w.y1 = plano[1].second;
+  return w;
+}
+
+bool mismoLado(const ParedCompartible& a, const ParedCompartible& b) {
+  return std::fabs(a.x0 - b.x0) <= kToleranciaUnion && std::fabs(a.y0 - b.y0) <= kToleranciaUnion &&
+         std::fabs(a.x1 - b.x1) <= kToleranciaUnion && std::fabs(a.y1 - b.y1) <= kToleranciaUnion;
+}
+
+struct Tramo {
+  double z0, z1;
+  bool igual(double a, double b) const {
+    return std::fabs(z0 - a) <= kToleranciaUnion && std::fabs(z1 - b) <= kToleranciaUnion;
+  }
+};
+
+// The levels of a space's walls: from its base (floor level plus its own
+// offset) over its height.
+Tramo tramoEspacio(Espacio& e) {
+  float z = 0, altura = 0;
+  e.dameAtributoReal("Z", z);
+  e.dameAtributoReal("Altura", altura);
+  const auto* planta = dynamic_cast<const Planta*>(e.damePadre());
+  const double base = (planta ? planta->dameZ() : 0.0f) + z;
+  return {base, base + altura};
+}
+
+// The wall made to span the levels [z0, z1]: over the whole height of its
+// space it follows the space, unless it was given a base or a height of its
+// own; otherwise it takes them.
+void ponerTramo(Espacio& e, Muro& m, const Tramo& t) {
+  const Tramo propio = tramoEspacio(e);
+  int colorZ = ESTADO_DEFECTO, colorAltura = ESTADO_DEFECTO;
+  m.dameColorAtributo("Z", colorZ);
+  m.dameColorAtributo("Altura", colorAltura);
+  if (!propio.igual(t.z0, t.z1) || colorZ != ESTADO_DEFECTO || colorAltura != ESTADO_DEFECTO) {
+    m.ponAtributoTexto("Z", Formato::decimales(t.z0 - propio.z0, 2));
+    m.ponAtributoTexto("Altura", Formato::decimales(t.z1 - t.z0, 2));
+  }
+  m.calcularGeometria();
+}
+
+}  // namespace
+
 int ContactosEdificio::unirParedesCompartidas(Edificio& edificio) {
-  constexpr double kTolerancia = 0.01;
   int unidas = 0;
   for (int i = 0; i < edificio.dameNumeroHijos(); ++i) {
     auto* planta = dynamic_cast<Planta*>(edificio.dameHijo(i));
     if (!planta) continue;
-    // The exterior walls and partitions on an edge of their space's
-    // outline, without windows, by their centre.
-    struct Pared {
-      Espacio* espacio;
-      Muro* muro;
-      int lado;
-      double x, y, z;
-      bool unida;
-    };
-    std::vector<Pared> paredes;
+    std::vector<ParedCompartible> paredes;
     for (int j = 0; j < planta->dameNumeroHijos(); ++j) {
       auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(j));
       int multiplicado = 0;
       if (espacio) espacio->dameAtributoEntero("Multiplicado", multiplicado);
       if (!espacio || multiplicado != 0) continue;
-      for (int k = 0; k < espacio->dameNumeroHijos(); ++k) {
-        auto* m = dynamic_cast<Muro*>(espacio->dameHijo(k));
-        if (!m || (m->dameTipo() != 3 && m->dameTipo() != 5) || m->dameNumeroHijos() > 0) continue;
-        std::string origen, paramento;
-        m->dameAtributoTexto("Origen", origen);
-        m->dameAtributoTexto("TipoParamento", paramento);
-        if (m->dameTipo() == 5 && paramento == "ADIABATICO") continue;
-        const std::optional<int> lado = Muro::numeroVertice(origen);
-        const std::vector<Point3>& p = m->dameCoordenadas()->damePuntos();
-        if (origen.rfind("ESPCO-V", 0) != 0 || !lado || *lado < 1 || p.size() < 3) continue;
-        Pared w{espacio, m, *lado - 1, 0, 0, 0, false};
-        for (const Point3& q : p) {
-          w.x += q.x;
-          w.y += q.y;
-          w.z += q.z;
-        }
-        w.x /= double(p.size());
-        w.y /= double(p.size());
-        w.z /= double(p.size());
-        paredes.push_back(w);
-      }
+      for (int k = 0; k < espacio->dameNumeroHijos(); ++k)
+        if (auto* m = dynamic_cast<Muro*>(espacio->dameHijo(k)))
+          if (auto w = paredCompartible(*espacio, *m)) paredes.push_back(*w);
     }
-    std::sort(paredes.begin(), paredes.end(), [](const Pared& a, const Pared& b) { return a.x < b.x; });
-    auto mismosVertices = [](Muro& a, Muro& b) {
-      const std::vector<Point3>& p = a.dameCoordenadas()->damePuntos();
-      const std::vector<Point3>& q = b.dameCoordenadas()->damePuntos();
-      if (p.size() != q.size()) return false;
-      for (const Point3& u : p)
-        if (std::none_of(q.begin(), q.end(), [&u](const Point3& v) {
-              return std::fabs(u.x - v.x) <= kTolerancia && std::fabs(u.y - v.y) <= kTolerancia &&
-                     std::fabs(u.z - v.z) <= kTolerancia;
-            }))
-          return false;
-      return true;
-    };
-    std::vector<std::pair<std::size_t, std::size_t>> pares;
-    for (std::size_t a = 0; a < paredes.size(); ++a) {
-      for (std::size_t b = a + 1; b < paredes.size() && paredes[b].x - paredes[a].x <= kTolerancia; ++b) {
-        Pared& u = paredes[a];
-        Pared& v = paredes[b];
-        // Two partitions on one place are the 3D view's pairing's to settle.
-        if (u.unida || v.unida || u.espacio == v.espacio || (u.muro->dameTipo() == 5 && v.muro->dameTipo() == 5) ||
-            std::fabs(u.y - v.y) > kTolerancia || std::fabs(u.z - v.z) > kTolerancia ||
-            !mismosVertices(*u.muro, *v.muro))
-          continue;
-        u.unida = v.unida = true;
-        pares.emplace_back(a, b);
-      }
-    }
-    // The walls of two spaces drawn side by side (two façades, or a
-    // partition and a façade) are one partition, held by the space first in
-    // the floor's order unless it is the unhabitable one of the two.
+    std::stable_sort(paredes.begin(), paredes.end(),
+                     [](const ParedCompartible& a, const ParedCompartible& b) { return a.x0 < b.x0; });
     auto orden = [planta](Espacio* e) {
       for (int j = 0; j < planta->dameNumeroHijos(); ++j)
         if (planta->dameHijo(j) == e) return j;
@@ -220,20 +250,138 @@ int ContactosEdificio::unirParedesCompartidas(Edificio& edificio) {
       e->dameAtributoTexto("TipoEspacio", t);
       return t == "No habitable";
     };
-    for (auto [a, b] : pares) {
-      Pared* propia = &paredes[a];
-      Pared* otra = &paredes[b];
-      if (orden(otra->espacio) < orden(propia->espacio)) std::swap(propia, otra);
-      if (noHabitable(propia->espacio) && !noHabitable(otra->espacio)) std::swap(propia, otra);
-      otra->espacio->quitarMuro(otra->muro);
-      if (propia->muro->dameTipo() == 5) {
-        // The partition was there already, with a façade beside it.
-        propia->muro->ponAtributoTexto("Vecino", otra->espacio->dameNombre());
-        propia->muro->ponAtributoTexto("TipoParamento", "ESTANDAR");
-        ++unidas;
-      } else if (propia->espacio->hacerParticion(propia->lado, otra->espacio->dameNombre())) {
-        ++unidas;
+    // The walls on one plan edge, gathered; each edge once.
+    std::vector<bool> vista(paredes.size(), false);
+    for (std::size_t a = 0; a < paredes.size(); ++a) {
+      if (vista[a]) continue;
+      std::vector<ParedCompartible> lado{paredes[a]};
+      vista[a] = true;
+      for (std::size_t b = a + 1; b < paredes.size() && paredes[b].x0 - paredes[a].x0 <= kToleranciaUnion; ++b)
+        if (!vista[b] && mismoLado(paredes[a], paredes[b])) {
+          vista[b] = true;
+          lado.push_back(paredes[b]);
+        }
+      // A façade of a space over levels its own partition toward a
+      // neighbour already covers ("Muros" again makes the façade anew) goes.
+      bool quitada = false;
+      for (std::size_t f = 0; f < lado.size();) {
+        const ParedCompartible& e = lado[f];
+        const bool cubierta = e.muro->dameTipo() == 3 && std::any_of(lado.begin(), lado.end(), [&e](const auto& w) {
+          std::string vecino;
+          w.muro->dameAtributoTexto("Vecino", vecino);
+          return w.espacio == e.espacio && w.muro->dameTipo() == 5 && !vecino.empty() &&
+                 w.z0 <= e.z0 + kToleranciaUnion && w.z1 >= e.z1 - kToleranciaUnion;
+        });
+        if (!cubierta) {
+          ++f;
+          continue;
+        }
+        e.espacio->quitarMuro(e.muro);
+        lado.erase(lado.begin() + static_cast<std::ptrdiff_t>(f));
+        quitada = true;
       }
+      if (quitada) ++unidas;
+      if (lado.empty()) continue;
+      // Two spaces on the edge, not only partitions (two partitions on one
+      // place are the 3D view's pairing's to settle).
+      Espacio* e1 = lado[0].espacio;
+      Espacio* e2 = nullptr;
+      bool otros = false, fachada = false;
+      for (const ParedCompartible& w : lado) {
+        if (w.espacio != e1) {
+          if (e2 && w.espacio != e2) otros = true;
+          e2 = w.espacio;
+        }
+        fachada |= w.muro->dameTipo() == 3;
+      }
+      if (!e2 || otros || !fachada) continue;
+      // The space first in the floor's order holds the partition, unless it
+      // is the unhabitable one of the two.
+      Espacio* propio = e1;
+      Espacio* otro = e2;
+      if (orden(otro) < orden(propio)) std::swap(propio, otro);
+      if (noHabitable(propio) && !noHabitable(otro)) std::swap(propio, otro);
+      // The levels each space's walls span there, and what they share.
+      auto tramo = [&lado](Espacio* e) {
+        Tramo t{std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity()};
+        for (const ParedCompartible& w : lado)
+          if (w.espacio == e) t = {std::min(t.z0, w.z0), std::max(t.z1, w.z1)};
+        return t;
+      };
+      const Tramo tp = tramo(propio), to = tramo(otro);
+      const Tramo comun{std::max(tp.z0, to.z0), std::min(tp.z1, to.z1)};
+      if (comun.z1 - comun.z0 <= kToleranciaUnion) continue;
+      // What rises above the other space (or starts below it) stays a
+      // façade; a space that would keep a façade both below and above the
+      // shared part is left as it is.
+      auto resto = [&comun](const Tramo& t) -> std::optional<Tramo> {
+        const bool abajo = t.z0 < comun.z0 - kToleranciaUnion, arriba = t.z1 > comun.z1 + kToleranciaUnion;
+        if (abajo) return Tramo{t.z0, comun.z0};
+        if (arriba) return Tramo{comun.z1, t.z1};
+        return std::nullopt;
+      };
+      auto dosRestos = [&comun](const Tramo& t) {
+        return t.z0 < comun.z0 - kToleranciaUnion && t.z1 > comun.z1 + kToleranciaUnion;
+      };
+      if (dosRestos(tp) || dosRestos(to)) continue;
+      const std::optional<Tramo> restoPropio = resto(tp), restoOtro = resto(to);
+
+      // Already one partition with the façades left over: nothing to do.
+      auto deTipo = [&lado](Espacio* e, std::uint8_t tipo) {
+        std::vector<Muro*> v;
+        for (const ParedCompartible& w : lado)
+          if (w.espacio == e && w.muro->dameTipo() == tipo) v.push_back(w.muro);
+        return v;
+      };
+      auto tramoDe = [&lado](Muro* m) {
+        for (const ParedCompartible& w : lado)
+          if (w.muro == m) return Tramo{w.z0, w.z1};
+        return Tramo{0, 0};
+      };
+      const std::vector<Muro*> particiones = deTipo(propio, 5), fachadasPropias = deTipo(propio, 3),
+                               fachadasOtras = deTipo(otro, 3);
+      auto vecino = [](Muro* m) {
+        std::string v;
+        m->dameAtributoTexto("Vecino", v);
+        return v;
+      };
+      auto cuadra = [&tramoDe](const std::vector<Muro*>& v, const std::optional<Tramo>& t) {
+        if (!t) return v.empty();
+        return v.size() == 1 && tramoDe(v[0]).igual(t->z0, t->z1);
+      };
+      if (particiones.size() == 1 && vecino(particiones[0]) == otro->dameNombre() &&
+          tramoDe(particiones[0]).igual(comun.z0, comun.z1) && deTipo(otro, 5).empty() &&
+          cuadra(fachadasPropias, restoPropio) && cuadra(fachadasOtras, restoOtro))
+        continue;
+
+      // The other space keeps a façade only where it rises beyond the
+      // shared part.
+      int ladoPropio = -1, ladoOtro = -1;
+      for (const ParedCompartible& w : lado) {
+        if (w.espacio == propio && ladoPropio < 0) ladoPropio = w.lado;
+        if (w.espacio == otro && ladoOtro < 0) ladoOtro = w.lado;
+      }
+      Muro* conservadaOtra = restoOtro && !fachadasOtras.empty() ? fachadasOtras[0] : nullptr;
+      for (const ParedCompartible& w : lado)
+        if (w.espacio == otro && w.muro != conservadaOtra) otro->quitarMuro(w.muro);
+      if (restoOtro && !conservadaOtra) conservadaOtra = otro->generarEnLado(ladoOtro, "ParedExterior", 3);
+      if (conservadaOtra) ponerTramo(*otro, *conservadaOtra, *restoOtro);
+      // The partition of the space that holds it, over the shared part.
+      Muro* particion = particiones.empty() ? nullptr : particiones[0];
+      Muro* conservadaPropia = restoPropio && !fachadasPropias.empty() ? fachadasPropias[0] : nullptr;
+      for (const ParedCompartible& w : lado)
+        if (w.espacio == propio && w.muro != particion && w.muro != conservadaPropia) propio->quitarMuro(w.muro);
+      if (!particion) particion = propio->generarEnLado(ladoPropio, "ParedInterior", 5);
+      if (particion) {
+        particion->ponAtributoTexto("Vecino", otro->dameNombre());
+        particion->ponAtributoTexto("TipoParamento", "ESTANDAR");
+        ponerTramo(*propio, *particion, comun);
+      }
+      if (restoPropio) {
+        if (!conservadaPropia) conservadaPropia = propio->generarEnLado(ladoPropio, "ParedExterior", 3);
+        if (conservadaPropia) ponerTramo(*propio, *conservadaPropia, *restoPropio);
+      }
+      ++unidas;
     }
   }
   return unidas;

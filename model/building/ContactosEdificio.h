@@ -27,10 +27,13 @@ class ContactosEdificio {
  public:
   static void calcularMurosCoincidentes(Edificio& edificio);
   static void actualizarVecinos(Edificio& edificio);
-  // The walls of two spaces of a floor that stand on the same place, two
-  // façades or a façade and a partition (spaces drawn side by side, the
+  // The walls of two spaces of a floor that stand on the same plan edge,
+  // two façades or a façade and a partition (spaces drawn side by side, the
   // edge between them on the floor's outline or beyond it), become one
-  // interior wall between them; the number of walls joined.
+  // interior wall between them over the levels both spaces span; where one
+  // space rises above the other (or starts below it) its wall stays a
+  // façade over that part.  The number of edges joined; an edge already so
+  // joined counts nothing.
   static int unirParedesCompartidas(Edificio& edificio);
   // The spaces of the floor with a vertex outside the floor's outline, in
   // order.

@@ -217,10 +217,10 @@ class Espacio : public Contenedor {
   // The element standing on outline edge `lado` (0-based: "ESPCO-V" and
   // lado + 1), or null.
   Muro* dameMuroDelContorno(int lado);
-  // The element on outline edge `lado` gives way to an interior wall toward
-  // the space `vecino` (a partition this space holds for both), with the
-  // construction of the defaults; null when none could be made.
-  Muro* hacerParticion(int lado, const std::string& vecino);
+  // The wall of the kind on outline edge `lado`, found or made as
+  // generarElemento makes it with that edge current; the current edge stays
+  // as it was.
+  Muro* generarEnLado(int lado, const std::string& clase, std::uint8_t tipo);
   // How many of the space and its walls use the outline.
   int contarUsosPoligono(const std::string& poligono);
   Coordenadas* dameCoordenadas() { return &coordenadas_; }

@@ -249,16 +249,11 @@ void Espacio::crearMurosConInteriores(bool interiores) {
   }
 }
 
-Muro* Espacio::hacerParticion(int lado, const std::string& vecino) {
-  if (Muro* antes = dameMuroDelContorno(lado)) quitarMuro(antes);
+Muro* Espacio::generarEnLado(int lado, const std::string& clase, std::uint8_t tipo) {
   const int contorno = contorno_;
   contorno_ = lado;
-  Muro* w = generarElemento("ParedInterior", 5);
+  Muro* w = generarElemento(clase, tipo);
   contorno_ = contorno;
-  if (!w) return nullptr;
-  w->ponAtributoTexto("Vecino", vecino);
-  w->ponAtributoTexto("TipoParamento", "ESTANDAR");
-  w->calcularGeometria();
   return w;
 }
 

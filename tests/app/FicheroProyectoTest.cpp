@@ -301,7 +301,7 @@ TEST_F(FicheroProyectoTest, UnFicheroQueNoEsUnProyectoSeRechazaSinPerderElAbiert
   }
 }
 
-TEST_F(FicheroProyectoTest, EscribirTrasLeerDaElMismoFicheroSalvoElOrdenDeLosMuros) {
+TEST_F(FicheroProyectoTest, EscribirTrasLeerDaElMismoFichero) {
   construirModelo();
   const std::string r = ruta("proyectos/p.CTE");
   ASSERT_TRUE(escribir(r, 0));
@@ -311,7 +311,8 @@ TEST_F(FicheroProyectoTest, EscribirTrasLeerDaElMismoFicheroSalvoElOrdenDeLosMur
   ASSERT_TRUE(escribir(r2, 0));
   const std::string segundo = leido(r2);
   auto sinCodigo = [](std::string t) { return t.substr(0, t.find("\n$CODE = ")); };
-  EXPECT_TRUE(sinCodigo(murosPorTipo(primero)) == sinCodigo(segundo));
+  // Each space's walls in the order they were written.
+  EXPECT_TRUE(sinCodigo(primero) == sinCodigo(segundo));
   // Shades keep their kind.
   EXPECT_NE(bdSombras::dameInstancia()->buscarPorNombre("Voladizo"), nullptr);
   EXPECT_NE(bdBuildingShades::dameInstancia()->dameItem("Vecino"), nullptr);

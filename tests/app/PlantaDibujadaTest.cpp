@@ -138,11 +138,10 @@ TEST_F(PlantaDibujadaTest, SeGuardaSeReabreIgualYSeCalcula) {
   EXPECT_NE(a.find("= ROOF"), std::string::npos);
   ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/a.CTE"), "1"));
   ASSERT_TRUE(escribir(ruta("proyectos/b.CTE"), 0));
-  // Read back, the project is written again as before, but for each
-  // space's walls, which the reader creates grouped by kind (the space's
-  // floor and ceiling change places); a second reading changes nothing.
+  // Read back, the project is written again as before, each space's walls
+  // in the order they were drawn in; a second reading changes nothing.
   auto sinCodigo = [](const std::string& t) { return t.substr(0, t.find("\n$CODE = ")); };
-  EXPECT_EQ(sinCodigo(leido(ruta("proyectos/b.CTE"))), sinCodigo(murosPorTipo(a)));
+  EXPECT_EQ(sinCodigo(leido(ruta("proyectos/b.CTE"))), sinCodigo(a));
   ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/b.CTE"), "1"));
   ASSERT_TRUE(escribir(ruta("proyectos/c.CTE"), 0));
   EXPECT_EQ(leido(ruta("proyectos/c.CTE")), leido(ruta("proyectos/b.CTE")));

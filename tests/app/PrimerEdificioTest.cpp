@@ -224,7 +224,7 @@ TEST_F(PrimerEdificio, LaCasaDeDosHabitacionesDesdeNuevo) {
   // results, not stale ones.
   for (const auto& a : avisos.vistos()) EXPECT_EQ(a.texto.find("no corresponden"), std::string::npos) << a.texto;
   EXPECT_TRUE(ventana->resultadosCargados);
-  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado("Calculado"));
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Calculado));
   ObjetoBase* lana = GestorBD::delProyecto().dameElemento(13, "MW 041");
   ASSERT_NE(lana, nullptr);
   EXPECT_TRUE(lana->esLibreria());

@@ -179,58 +179,6 @@ class ProyectoPrueba : public InstalacionModelo {
     return referencia ? fichero->escribirFicheroReferencia(ruta, modo) : fichero->escribirFicheroBDL(ruta, modo);
   }
 
-  // The project text with the walls of each space put in the order the
-  // reader creates them (grouped by kind, each kind in file order).
-  static std::string murosPorTipo(const std::string& t) {
-    static const std::vector<std::string> tipos = {"EXTERIOR-WALL", "TROMBE-WALL", "INTERIOR-WALL",
-                                                  "UNDERGROUND-WALL", "ROOF"};
-    // The keyword of a record's head line ("name" = KEYWORD), or "".
-    auto cabecera = [](const std::string& l) -> std::string {
-      const std::size_t a = l.find_first_not_of(' ');
-      if (a == std::string::npos || l[a] != '"') return {};
-      const std::size_t b = l.find('"', a + 1);
-      if (b == std::string::npos || l.compare(b + 1, 3, " = ") != 0) return {};
-      std::string k = l.substr(b + 4);
-      while (!k.empty() && (k.back() == '\n' || k.back() == ' ')) k.pop_back();
-      return k.find_first_not_of("ABCDEFGHIJKLMNOPQRSTUVWXYZ-") == std::string::npos ? k : std::string();
-    };
-    std::vector<std::string> lineas;
-    for (std::size_t a = 0, b; a < t.size(); a = b + 1) {
-      b = t.find('\n', a);
-      if (b == std::string::npos) b = t.size();
-      lineas.push_back(t.substr(a, b - a + 1));
-    }
-    std::string salida;
-    std::vector<std::pair<int, std::string>> muros;
-    int actual = -1;
-    auto volcar = [&] {
-      std::stable_sort(muros.begin(), muros.end(),
-                       [](const auto& x, const auto& y) { return x.first < y.first; });
-      for (auto& m : muros) salida += m.second;
-      muros.clear();
-      actual = -1;
-    };
-    for (const std::string& l : lineas) {
-      const std::string palabra = cabecera(l);
-      const bool esCabecera = !palabra.empty();
-      const auto k = std::find(tipos.begin(), tipos.end(), palabra);
-      if (k != tipos.end()) {
-        actual = static_cast<int>(k - tipos.begin());
-        muros.emplace_back(actual, l);
-        continue;
-      }
-      const bool fin = (esCabecera && (palabra == "SPACE" || palabra == "FLOOR")) || l.rfind("$ ---", 0) == 0;
-      if (actual >= 0 && !fin) {
-        muros.back().second += l;
-        continue;
-      }
-      if (actual >= 0) volcar();
-      salida += l;
-    }
-    volcar();
-    return salida;
-  }
-
   // The text of a file as the program reads it (UTF-8, LF).
   static std::string leido(const std::string& ruta) {
     std::string t;

@@ -226,65 +226,80 @@ TEST_F(EspacioElementos, ParticionesSinVecinoVuelvenASerFachada) {
 
 // Two spaces drawn side by side, the second beyond its floor's outline
 // (0,0)-(10,8), their walls made as the 3D view's "Muros" makes them: the
-// edge x = 10 holds a wall of each; the contact step leaves one interior
-// wall there, held by the first space and naming the second, with the
-// partition's default construction.  A space that holds the edge as an
-// unhabitable one gives it to its habitable neighbour; walls of different
-// heights stay as they are.
+// edge x = 10 (8 m long) holds a wall of each; the contact step leaves one
+// interior wall there over the height both rooms have, held by the first
+// space and naming the second, with the partition's default construction,
+// and a façade over what the taller room has above the other.  A space that
+// holds the edge as an unhabitable one gives it to its habitable neighbour.
+// "Muros" again, and the step after it, leave the same walls.
 TEST_F(EspacioElementos, LasParedesDeDosEspaciosContiguosSonUnaParticion) {
   Defectos::dameInstancia()->ParticionesInterioresConstruccion = "Tabique";
   struct Caso {
     const char* caso;
     const char* tipoA;
     const char* alturaB;
-    int unidas;
     const char* dueno;
+    double particion;      // m2 of the partition
+    double fachadaDueno;   // m2 of façade left to the holder, 0: none
+    double fachadaOtro;    // the same for the other space
   };
-  for (const Caso& c : {Caso{"contiguos", "Acondicionado", "3", 1, "A"},
-                        {"el primero no habitable", "No habitable", "3", 1, "B"},
-                        {"alturas distintas", "Acondicionado", "2.5", 0, ""}}) {
+  for (const Caso& c : {Caso{"contiguos", "Acondicionado", "3", "A", 24, 0, 0},
+                        {"el primero no habitable", "No habitable", "3", "B", 24, 0, 0},
+                        {"el segundo más bajo", "Acondicionado", "2.5", "A", 20, 4, 0},
+                        {"el segundo más alto", "Acondicionado", "3.5", "A", 24, 0, 4}}) {
     SCOPED_TRACE(c.caso);
     Espacio* a = espacio(p0, "A", {{0, 0}, {10, 0}, {10, 8}, {0, 8}});
     Espacio* b = espacio(p0, "B", {{10, 0}, {18, 0}, {18, 8}, {10, 8}});
     a->ponAtributoTexto("TipoEspacio", c.tipoA);
     b->ponAtributoTexto("Altura", c.alturaB);
     b->calcularGeometria();
-    a->crearMurosConInteriores(true);
-    b->crearMurosConInteriores(true);
-    a->actualizarMuros({"B"});
-    b->actualizarMuros({"A"});
-    // The walls standing on x = 10.
-    auto enElLado = [](Espacio* e) {
+    auto muros = [&] {
+      a->crearMurosConInteriores(true);
+      b->crearMurosConInteriores(true);
+      a->actualizarMuros({"B"});
+      b->actualizarMuros({"A"});
+    };
+    muros();
+    // The walls standing on x = 10, by type.
+    auto enElLado = [](Espacio* e, std::uint8_t tipo) {
       std::vector<Muro*> r;
       for (int i = 0; i < e->dameNumeroHijos(); ++i) {
         auto* m = dynamic_cast<Muro*>(e->dameHijo(i));
-        if (!m || m->dameNumeroPuntos() < 3) continue;
+        if (!m || m->dameNumeroPuntos() < 3 || m->dameTipo() != tipo) continue;
         bool todos = true;
         for (const Point3& p : m->dameCoordenadas()->damePuntos()) todos = todos && std::fabs(p.x - 10) < 1e-3;
         if (todos) r.push_back(m);
       }
       return r;
     };
-    ASSERT_EQ(enElLado(a).size() + enElLado(b).size(), 2u);
+    ASSERT_EQ(enElLado(a, 3).size() + enElLado(a, 5).size() + enElLado(b, 3).size() + enElLado(b, 5).size(), 2u);
     EXPECT_EQ(ContactosEdificio::espaciosFueraDePlanta(*p0), std::vector<std::string>{"B"});
-    EXPECT_EQ(ContactosEdificio::unirParedesCompartidas(*edificio), c.unidas);
-    if (c.unidas) {
-      Espacio* dueno = std::string(c.dueno) == "A" ? a : b;
-      Espacio* otro = dueno == a ? b : a;
-      EXPECT_TRUE(enElLado(otro).empty());
-      ASSERT_EQ(enElLado(dueno).size(), 1u);
-      Muro* w = enElLado(dueno)[0];
-      EXPECT_EQ(w->dameTipo(), 5);
+    EXPECT_EQ(ContactosEdificio::unirParedesCompartidas(*edificio), 1);
+    Espacio* dueno = std::string(c.dueno) == "A" ? a : b;
+    Espacio* otro = dueno == a ? b : a;
+    auto comprobar = [&] {
+      EXPECT_TRUE(enElLado(otro, 5).empty());
+      ASSERT_EQ(enElLado(dueno, 5).size(), 1u);
+      Muro* w = enElLado(dueno, 5)[0];
       EXPECT_EQ(texto(w, "Vecino"), otro->dameNombre());
-      EXPECT_NEAR(w->dameCoordenadas()->dameArea(), 24.0, 1e-3);
+      EXPECT_NEAR(w->dameCoordenadas()->dameArea(), c.particion, 1e-3);
       if (dueno == a) {
         EXPECT_EQ(texto(w, "Construcción"), "Tabique");
       }
-      // Once joined, nothing more.
-      EXPECT_EQ(ContactosEdificio::unirParedesCompartidas(*edificio), 0);
-    } else {
-      EXPECT_EQ(enElLado(a).size() + enElLado(b).size(), 2u);
-    }
+      for (auto [e, area] : {std::pair{dueno, c.fachadaDueno}, {otro, c.fachadaOtro}}) {
+        const std::vector<Muro*> f = enElLado(e, 3);
+        ASSERT_EQ(f.size(), area > 0 ? 1u : 0u) << e->dameNombre();
+        if (area > 0) {
+          EXPECT_NEAR(f[0]->dameCoordenadas()->dameArea(), area, 1e-3);
+        }
+      }
+    };
+    comprobar();
+    // Once joined, nothing more; "Muros" again gives the same walls.
+    EXPECT_EQ(ContactosEdificio::unirParedesCompartidas(*edificio), 0);
+    muros();
+    ContactosEdificio::unirParedesCompartidas(*edificio);
+    comprobar();
     p0->eliminarEspacio(a);
     p0->eliminarEspacio(b);
   }
