@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <stdexcept>
+#include <string>
 
 #include <vtkBMPWriter.h>
 #include <vtkJPEGWriter.h>
@@ -327,7 +329,8 @@ bool Editor3D::modo(Interruptor i) const {
 bool& Editor3D::interruptor(Interruptor i) {
   for (HerramientaEditor3D* h : conInterruptores_)
     if (bool* b = h->interruptor(i)) return *b;
-  return modos_[static_cast<std::size_t>(i)];
+  // Every switch is some tool's: one that is none's is a fault.
+  throw std::logic_error("Interruptor sin herramienta: " + std::to_string(static_cast<int>(i)));
 }
 
 void Editor3D::estado(const std::string& texto) {
@@ -361,8 +364,29 @@ void Editor3D::apagarDibujo() {
   controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = controles_["btnMover"].abajo =
       false;
   interruptor(Interruptor::Planta) = interruptor(Interruptor::Espacio) = false;
-  herramientasVertices(false);
+  dibujo_->herramientasVertices(false);
   modoNavegar_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = modoZoom_ = false;
+}
+
+// --- The tools ---------------------------------------------------------------------------
+
+void Editor3D::registrarHerramientasDibujo() {
+  dibujo_ = std::make_unique<HerramientaDibujo>(*this);
+  conInterruptores_.push_back(dibujo_.get());
+  singulares_ = std::make_unique<HerramientaSingulares>(*this);
+  conInterruptores_.push_back(singulares_.get());
+  huecosYLineas_ = std::make_unique<HerramientaHuecosYLineas>(*this);
+  conInterruptores_.push_back(huecosYLineas_.get());
+  forjados_ = std::make_unique<HerramientaForjados>(*this);
+  conInterruptores_.push_back(forjados_.get());
+}
+
+void Editor3D::levantarNavegacion() {
+  ponerNavegacion(false, false, false);
+  modoNavegar_ = false;
+  for (const char* b : {"btnDesplazar3", "btnZoom3", "btnTrackball3", "btnMover"})
+    controles_[b].abajo = false;
+  cursor(CursorVista::Normal);
 }
 
 // --- Floors, activation, reset ---------------------------------------------------------
@@ -396,7 +420,7 @@ void Editor3D::reiniciarEstado() {
   nombreEspacioActual_.clear();
   nombrePlantaActual_.clear();
   poligonoActual_ = nullptr;
-  numVerticesPlanta_ = 0;
+  dibujo_->reiniciar();
   enCurso_.numPuntos = 0;
   controles_["btnCrearEspacio"].abajo = false;
   controles_["btnPoliLinea"].abajo = false;

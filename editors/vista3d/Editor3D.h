@@ -1,19 +1,21 @@
 #pragma once
-// The 3D view and editor without its window: the editing state the tools
-// share, the state of every button and menu entry of the window (down,
-// enabled, shown, caption, image), and its commands: activation, the
-// project reset, the rebuilds of the scene from the model, element
-// visibility and display modes, marking and editing elements, the points of
-// view and navigation modes, the press (the tools' menus and the dispatch
-// of its point to the active tool), the move and release of the pointer,
-// the element menus and their commands (deletion, wall kinds, space types),
-// the floor, slab and window menus' commands, the picture of the view, and
-// the space under a plan point (the commands on elements and floors are in
-// Editor3DOrdenes.cpp).  The window (TFormVisualizacion3D) shows what this
-// holds and hands it its events; the tests drive it without a window.  The
-// scene may be none (a test of the rebuilds against the recording scene):
-// what would draw then does nothing.
-#include <array>
+// The 3D view and editor without its window: the view's state (the current
+// floor and space, element visibility and display modes, the camera and
+// navigation modes, selection), the state of every button and menu entry of
+// the window (down, enabled, shown, caption, image), and the dispatch of the
+// pointer's presses and the element menus' commands to the drawing tools.
+// Each drawing tool is an object of its own holding its state and switches
+// (HerramientaDibujo: floors, spaces and walls; HerramientaSingulares:
+// singular closures; HerramientaHuecosYLineas: windows, far shades, lines
+// and the dividing polyline; HerramientaForjados: slabs); the editor makes
+// them, and they join the dispatch through ponHerramienta and ponOrden.
+// Besides: activation, the project reset, the rebuilds of the scene from the
+// model, marking and editing elements, the element commands (deletion, wall
+// kinds, space types: Editor3DOrdenes.cpp), the picture of the view, and the
+// space under a plan point.  The window (TFormVisualizacion3D) shows what
+// this holds and hands it its events; the tests drive it without a window.
+// The scene may be none (a test of the rebuilds against the recording
+// scene): what would draw then does nothing.
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -27,6 +29,7 @@
 #include "editors/escena3d/vtkInteractorStyleTavel.h"
 #include "editors/vista3d/HerramientaEditor3D.h"
 #include "editors/vista3d/ElementoEnMarcadores.h"
+#include "editors/vista3d/HerramientaDibujo.h"
 #include "editors/vista3d/HerramientaForjados.h"
 #include "editors/vista3d/HerramientaHuecosYLineas.h"
 #include "editors/vista3d/HerramientaSingulares.h"
@@ -309,46 +312,9 @@ class Editor3D : public ModosNavegacion {
   // "Unir Espacios": the join-spaces window, unless a floor or space is
   // being drawn.
   void btnUnirEspaciosClick();
-  // --- Drawing the building ----------------------------------------------------------------
-  // Each creation tool's button; `conEmisor` false is the call "Nuevo
-  // Elemento" makes to begin the next floor or space.  A floor: a click
-  // starts one (its dialog, then its outline drawn or taken from the model
-  // floor); a click while one is drawn ends it (an outline of fewer than 3
-  // vertices discards it).  Spaces: a click switches the tool, each space
-  // starts with an empty outline that the clicks draw.
-  void btnCrearPlanta1Click(bool conEmisor = true);
-  void btnCrearEspacioClick(bool conEmisor = true);
-  // The walls of every space of the current floor.
-  void btnCrearMurosClick();
-  // "Nuevo Elemento": the floor or space being drawn ends and the next
-  // starts; "Fin": whatever is being drawn ends and the tools go up.
-  void btnNuevoElementoClick();
-  void btnFinClick();
-  // The vertex tools' buttons: append, insert, delete.
-  void btnPoliLineaClick();
-  void btnInsertarVerticeClick();
-  void btnBorrarClick();
-  // The presses of the vertex tools (the rows "poliLinea",
-  // "insertarVertice", "borrarVertices"), world points in metres.
-  void dibujarVertice(const plataforma::PuntoEscena& p);
-  void insertarVertice(const plataforma::PuntoEscena& p);
-  void borrarVertice(const plataforma::PuntoEscena& p);
-  // The plan point onto an existing point of the floor, its spaces, the
-  // auxiliary lines and polylines, the floor below (vertices, then edges)
-  // within the selection radius; false when none is near.
-  bool ajustarAVertice(float& x, float& y);
-  // The plan point onto the polygon's edge it lies on (vertical edges keep
-  // y, flat ones x, sloped ones take the perpendicular foot).
-  static bool ajustarAArista(float& x, float& y, const Poligono& poligono);
-  // The same on an outline placed in the building.
-  static bool ajustarAArista(float& x, float& y, const Coordenadas& contorno);
-  // The floor or space being drawn closed: its markers take the colour of
-  // a finished space.
-  void cerrarEspacio(Espacio& espacio);
+  // --- The press's point ----------------------------------------------------------------
   // The press of the point came from the typed-points window (not snapped).
   bool puntoTecleado() const { return puntoTecleado_; }
-  bool plantaPendiente() const { return plantaPendiente_; }
-  bool insertarVerticePrimerPaso() const { return insertarVerticePrimerPaso_; }
 
   // --- The marker tools' limits ---------------------------------------------------------------
   // What the lists hold: the points collected, the vertices of one
@@ -386,7 +352,6 @@ class Editor3D : public ModosNavegacion {
   const std::string& nombreEspacioActual() const { return nombreEspacioActual_; }
   float cotaActual() const { return cotaActual_; }
   Poligono* poligonoActual() const { return poligonoActual_; }
-  int numVerticesPlanta() const { return numVerticesPlanta_; }
   float escalaPlano() const { return escalaPlano_; }
   bool planoDXF() const { return planoDXF_; }
   bool situandoPlano() const { return situandoPlano_; }
@@ -405,6 +370,7 @@ class Editor3D : public ModosNavegacion {
 
   // --- What the tools share ---------------------------------------------------------------
   // The drawing tools (each its own object, holding its state and switches).
+  HerramientaDibujo& dibujo() { return *dibujo_; }
   HerramientaForjados& forjados() { return *forjados_; }
   HerramientaSingulares& singulares() { return *singulares_; }
   HerramientaHuecosYLineas& huecosYLineas() { return *huecosYLineas_; }
@@ -421,7 +387,12 @@ class Editor3D : public ModosNavegacion {
   void marcarCambios();
   // The current floor of the model (null: none).
   Planta* plantaActualModelo() const;
-  // The current space and the outline worked on.
+  // The current floor (its name), its level, the current space and the
+  // outline worked on.
+  void ponPlantaActual(const std::string& planta) { nombrePlantaActual_ = planta; }
+  void ponCotaActual(float cota) { cotaActual_ = cota; }
+  void ponNombreEspacioActual(const std::string& espacio) { nombreEspacioActual_ = espacio; }
+  void ponPoligonoActual(Poligono* contorno) { poligonoActual_ = contorno; }
   void ponEspacioActual(const std::string& espacio, Poligono* contorno) {
     nombreEspacioActual_ = espacio;
     poligonoActual_ = contorno;
@@ -432,8 +403,6 @@ class Editor3D : public ModosNavegacion {
   void levantarNavegacion();
   // The floor and space tools, their vertex tools and the camera modes off.
   void apagarDibujo();
-  // The vertex tools enabled or disabled (and up, their switches off).
-  void herramientasVertices(bool habilitadas);
   // The tool-start refusals: the first of the buttons down shows its text.
   bool rechazarInicio(std::initializer_list<std::pair<const char*, std::string>> casos);
 
@@ -461,18 +430,8 @@ class Editor3D : public ModosNavegacion {
   void eliminarEspacio(Espacio& espacio);
   void eliminarMuro(Muro& muro);
   void condicionDeBiblioteca(ObjetoBase& espacio, const std::string& tipo);
-  // Drawing: the tools' shared steps.
+  // The drawing tools made, each joining the dispatch.
   void registrarHerramientasDibujo();
-  void terminarPlanta();
-  void descartarPlanta(bool conEspacios);
-  void empezarEspacio();
-  void descartarEspacio();
-  void copiarContornoPlantaIgual();
-  // A point of the building in the frame of the outline being drawn: the
-  // floor's while a floor is drawn, else the space's (none: as it is).
-  Point3 enMarcoDelContorno(float x, float y) const;
-  void copiarEspaciosPlantaIgual();
-  float radioSeleccion() const;
 
   Vedificio* edificio3D_;
   Seleccion3D* seleccion3D_;
@@ -487,7 +446,6 @@ class Editor3D : public ModosNavegacion {
   std::string nombreEspacioActual_;
   float cotaActual_ = 0;
   Poligono* poligonoActual_ = nullptr;
-  int numVerticesPlanta_ = 0;
   float escalaPlano_ = 1.0f;
   bool planoDXF_ = false;
   bool situandoPlano_ = false;
@@ -498,7 +456,6 @@ class Editor3D : public ModosNavegacion {
   bool esferasVisibles_ = true;
   bool lineasVisibles_ = true;
   std::map<std::string, int> visibles_;
-  std::array<bool, kInterruptores> modos_{};
   bool modoNavegar_ = false;
   bool modoZoom_ = false;
   bool modoDesplazar_ = false;
@@ -508,15 +465,13 @@ class Editor3D : public ModosNavegacion {
   std::map<std::string, Herramienta3D> herramientas_;
   std::map<OrdenMenu, std::function<void(int)>> ordenes_;
   ElementoEnMarcadores enCurso_{*this};
+  std::unique_ptr<HerramientaDibujo> dibujo_;
   std::unique_ptr<HerramientaSingulares> singulares_;
   std::unique_ptr<HerramientaHuecosYLineas> huecosYLineas_;
   std::unique_ptr<HerramientaForjados> forjados_;
   // The tools that hold switches.
   std::vector<HerramientaEditor3D*> conInterruptores_;
   bool puntoTecleado_ = false;
-  bool plantaPendiente_ = false;
-  bool insertarVerticePrimerPaso_ = true;
-  int aristaSeleccionada_ = -1;
   std::unique_ptr<SolEnVista> sol_;
   bool particionesCargadas_ = false;
 };

@@ -1,8 +1,7 @@
 // The 3D editor's commands on whole elements: the element menus and what
 // their entries do (deletion with everything that depends on it, the
 // changes of a wall's kind, the space types and operating conditions), and
-// the commands on floors (deleting the current floor, the slab menu's
-// modes and marker views, the window tool's sub-modes, joining spaces).
+// the commands on floors (deleting the current floor, joining spaces).
 #include <algorithm>
 #include <cmath>
 

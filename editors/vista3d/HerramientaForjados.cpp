@@ -220,7 +220,7 @@ void HerramientaForjados::btnForjadosClick(bool conEmisor) {
   editor_.control("btnCrearPlanta").abajo = editor_.control("btnCrearEspacio").abajo = false;
   editor_.ponModo(Interruptor::Planta, false);
   editor_.ponModo(Interruptor::Espacio, false);
-  editor_.herramientasVertices(false);
+  editor_.dibujo().herramientasVertices(false);
   editor_.levantarNavegacion();
   for (const char* b : {"btnLineaCumbre", "btnLinea", "btnCrearVentana", "btnHacha", "btnSombra"})
     editor_.control(b).abajo = false;

@@ -498,7 +498,7 @@ void HerramientaHuecosYLineas::iniciarLinea(const PuntoEscena& p) {
   // The new line's own ends are not yet where it starts.
   l->inicio = l->fin = {p.x, p.y, editor_.cotaActual()};
   float x = p.x, y = p.y;
-  if (!editor_.puntoTecleado() && editor_.ajustarAVertice(x, y)) l->estado0 = Linea::kTomado;
+  if (!editor_.puntoTecleado() && editor_.dibujo().ajustarAVertice(x, y)) l->estado0 = Linea::kTomado;
   l->inicio = l->fin = {x, y, editor_.cotaActual()};
   l->tipoLinea = lineaCumbre_ ? 1 : 0;
   l->crearActor();
@@ -510,7 +510,7 @@ void HerramientaHuecosYLineas::terminarLinea2D(const PuntoEscena& p) {
   lineaIniciada_ = false;
   if (!l) return;
   float x = p.x, y = p.y;
-  if (!editor_.puntoTecleado() && editor_.ajustarAVertice(x, y)) l->estado1 = Linea::kTomado;
+  if (!editor_.puntoTecleado() && editor_.dibujo().ajustarAVertice(x, y)) l->estado1 = Linea::kTomado;
   l->fin = {x, y, editor_.cotaActual()};
   if (distanciaPlano(l->inicio.x, l->inicio.y, x, y) < Defectos::dameInstancia()->Radio) {
     quitarLinea(l);
@@ -529,7 +529,7 @@ void HerramientaHuecosYLineas::terminarLinea3D(const PuntoEscena& p) {
   lineaIniciada_ = false;
   if (!l) return;
   float x = p.x, y = p.y, z = 0;
-  if (!editor_.puntoTecleado() && editor_.ajustarAVertice(x, y)) {
+  if (!editor_.puntoTecleado() && editor_.dibujo().ajustarAVertice(x, y)) {
     l->estado1 = Linea::kTomado;
     z = editor_.cotaActual();
   }
@@ -623,21 +623,22 @@ int HerramientaHuecosYLineas::ajustarAVerticeTipo(float& x, float& y) {
     if (!poligonoDe(e)) continue;
     const Coordenadas& p = *e->dameCoordenadas();
     if (tomar(p.hayVerticeCerca(x, y))) return 1;
-    if (Editor3D::ajustarAArista(x, y, p)) {
+    if (HerramientaDibujo::ajustarAArista(x, y, p)) {
       refinar();
       return 1;
     }
   }
-  if (propio && Editor3D::ajustarAArista(x, y, *propio)) {
+  if (propio && HerramientaDibujo::ajustarAArista(x, y, *propio)) {
     refinar();
     return 1;
   }
   if (ajustarAAuxiliares(x, y)) return 2;
   if (anterior) {
     if (ajustarAVerticesDe(anterior, x, y)) return 2;
-    if (poligonoDe(anterior) && Editor3D::ajustarAArista(x, y, *anterior->dameCoordenadas())) return 2;
+    if (poligonoDe(anterior) && HerramientaDibujo::ajustarAArista(x, y, *anterior->dameCoordenadas()))
+      return 2;
     for (Espacio* e : hijosDe<Espacio>(anterior))
-      if (poligonoDe(e) && Editor3D::ajustarAArista(x, y, *e->dameCoordenadas())) return 2;
+      if (poligonoDe(e) && HerramientaDibujo::ajustarAArista(x, y, *e->dameCoordenadas())) return 2;
   }
   return 0;
 }

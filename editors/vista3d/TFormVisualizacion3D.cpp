@@ -278,9 +278,12 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
   ToolBar2->setObjectName("ToolBar2");
   ToolBar2->setOrientation(Qt::Vertical);
   ponerBoton(ToolBar2, "btnMover", [&e] { e.btnMoverClick(); }, true);
-  ponerBoton(ToolBar2, "btnCrearPlanta", [&e] { e.btnCrearPlanta1Click(); }, true);
-  ponerBoton(ToolBar2, "btnCrearEspacio", [&e] { e.btnCrearEspacioClick(); }, true);
-  ponerBoton(ToolBar2, "btnCrearMuros", [&e] { e.btnCrearMurosClick(); }, true);
+  ponerBoton(
+      ToolBar2, "btnCrearPlanta", [&e] { e.dibujo().btnCrearPlanta1Click(); }, true);
+  ponerBoton(
+      ToolBar2, "btnCrearEspacio", [&e] { e.dibujo().btnCrearEspacioClick(); }, true);
+  ponerBoton(
+      ToolBar2, "btnCrearMuros", [&e] { e.dibujo().btnCrearMurosClick(); }, true);
   ponerBoton(
       ToolBar2, "btnCrearVentana", [&e] { e.huecosYLineas().btnCrearVentanaClick(); }, true);
   ponerBoton(ToolBar2, "btnForjadosA", [&e] { e.forjados().ToolButton5Click(); });
@@ -297,9 +300,12 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
   ponerBoton(
       ToolBar2, "btnHacha", [&e] { e.huecosYLineas().btnHachaClick(); }, true);
   ponerBoton(ToolBar2, "btnUnirEspacios", [&e] { e.btnUnirEspaciosClick(); }, true);
-  ponerBoton(ToolBar2, "btnBorrar", [&e] { e.btnBorrarClick(); }, true);
-  ponerBoton(ToolBar2, "btnPoliLinea", [&e] { e.btnPoliLineaClick(); }, true);
-  ponerBoton(ToolBar2, "btnInsertarVertice", [&e] { e.btnInsertarVerticeClick(); }, true);
+  ponerBoton(
+      ToolBar2, "btnBorrar", [&e] { e.dibujo().btnBorrarClick(); }, true);
+  ponerBoton(
+      ToolBar2, "btnPoliLinea", [&e] { e.dibujo().btnPoliLineaClick(); }, true);
+  ponerBoton(
+      ToolBar2, "btnInsertarVertice", [&e] { e.dibujo().btnInsertarVerticeClick(); }, true);
 
   BarraEstado = new QStatusBar(this);
   BarraEstado->setObjectName("BarraEstado");
@@ -421,7 +427,7 @@ void TFormVisualizacion3D::construirMenus() {
   // The right-click menu of the editing tools; its element kinds come with
   // the singular closures.
   m = ponerMenu("PopupDerecho");
-  ponerEntrada(m, "btnNuevoElemento", [&e] { e.btnNuevoElementoClick(); });
+  ponerEntrada(m, "btnNuevoElemento", [&e] { e.dibujo().btnNuevoElementoClick(); });
   acciones_["N1"] = m->addSeparator();
   ponerEntrada(m, "btnDefinirPuntos", [&e] { e.btnDefinirPuntosClick(); }, true);
   ponerEntrada(m, "btnZoom", [&e] { e.btnZoomClick(); }, true);
@@ -439,7 +445,7 @@ void TFormVisualizacion3D::construirMenus() {
   tipos->addSeparator();
   ponerEntrada(
       tipos, "ElementodeSombra1", [&e] { e.singulares().Cubierta2Click("ElementodeSombra1"); }, true);
-  ponerEntrada(m, "btnFin", [&e] { e.btnFinClick(); });
+  ponerEntrada(m, "btnFin", [&e] { e.dibujo().btnFinClick(); });
   connect(m, &QMenu::aboutToShow, this, [&e] { e.PopupDerechoPopup(); });
 
   // The slab tool's menu; the slab kinds come with the slab tool.

@@ -140,23 +140,23 @@ TEST_F(PrimerEdificio, LaCasaDeDosHabitacionesDesdeNuevo) {
   // beyond the floor's outline, by typed points; then "Muros".
   ventana->btn3DClick();
   Editor3D& e3 = editor3D();
-  e3.btnCrearPlanta1Click();
+  e3.dibujo().btnCrearPlanta1Click();
   for (auto [x, y] : {std::pair{0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 8.0f}, {0.0f, 8.0f}}) pulsar(x, y);
-  e3.btnCrearPlanta1Click();
+  e3.dibujo().btnCrearPlanta1Click();
   const std::string nombrePlanta = e3.nombrePlantaActual();
   auto* planta = dynamic_cast<Planta*>(Edificio::dameInstancia()->buscarPorNombre(nombrePlanta));
   ASSERT_NE(planta, nullptr);
-  e3.btnCrearEspacioClick();
+  e3.dibujo().btnCrearEspacioClick();
   for (auto [x, y] : {std::pair{0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 8.0f}, {0.0f, 8.0f}}) pulsar(x, y);
-  e3.btnNuevoElementoClick();
+  e3.dibujo().btnNuevoElementoClick();
   for (auto [x, y] : {std::pair{10.0f, 0.0f}, {18.0f, 0.0f}, {18.0f, 8.0f}, {10.0f, 8.0f}}) pulsar(x, y);
-  e3.btnFinClick();
+  e3.dibujo().btnFinClick();
   std::string nombres;
   for (Espacio* h : espacios(*planta)) nombres += h->dameNombre() + " ";
   for (const auto& a : avisos.vistos()) nombres += "| " + a.texto;
   ASSERT_EQ(espacios(*planta).size(), 2u) << nombres;
   avisos.olvidar();
-  e3.btnCrearMurosClick();
+  e3.dibujo().btnCrearMurosClick();
   // The second room lies beyond the floor's outline: said.
   bool dicho = false;
   for (const auto& a : avisos.vistos()) dicho |= a.texto.find("se sale del contorno de la planta") != std::string::npos;

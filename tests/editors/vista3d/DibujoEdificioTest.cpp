@@ -99,7 +99,7 @@ TEST_F(DibujoEdificioTest, LaPlantaNuevaProponeLasCotasYCancelarNoDejaNada) {
   Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
   const int poligonos = bdPoligonos::dameInstancia()->dameNumeroHijos();
   dialogos.responderPlanta = [](PeticionPlantaNueva&) { return false; };
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   const PeticionPlantaNueva& pet = dialogos.ultimaPlanta;
   EXPECT_EQ(pet.plantas, (std::vector<std::string>{"A", "B", "Ninguna"}));
   EXPECT_EQ(pet.cotas, (std::vector<std::string>{"3", "8", "0.000"}));
@@ -116,7 +116,7 @@ TEST_F(DibujoEdificioTest, UnaPlantaDibujadaQuedaConTresVerticesYSeDescartaConDo
   dosPlantas();
   Editor3D& e = crear("A");
   aceptar(0);
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   const std::string nueva = e.nombrePlantaActual();
   EXPECT_EQ(nueva.rfind("P", 0), 0u);
   EXPECT_TRUE(e.modo(Interruptor::Planta));
@@ -125,18 +125,18 @@ TEST_F(DibujoEdificioTest, UnaPlantaDibujadaQuedaConTresVerticesYSeDescartaConDo
   for (auto [x, y] : Contorno{{20, 0}, {25, 0}, {25, 4}}) pulsar(x, y);
   ASSERT_NE(e.poligonoActual(), nullptr);
   EXPECT_EQ(e.poligonoActual()->dameNumeroVertices(), 3);
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   EXPECT_FALSE(e.modo(Interruptor::Planta));
   EXPECT_FALSE(e.control("btnPoliLinea").habilitado);
   EXPECT_NE(plantaLlamada(nueva), nullptr);
 
   // Two clicks: the floor goes with its outline, the list shows its first.
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   const std::string otra = e.nombrePlantaActual();
   const int poligonos = bdPoligonos::dameInstancia()->dameNumeroHijos();
   pulsar(30, 0);
   pulsar(35, 0);
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   EXPECT_EQ(plantaLlamada(otra), nullptr);
   EXPECT_EQ(bdPoligonos::dameInstancia()->dameNumeroHijos(), poligonos - 1);
   EXPECT_EQ(e.nombrePlantaActual(), "A");
@@ -155,7 +155,7 @@ TEST_F(DibujoEdificioTest, LosModosDeCreacionTomanLaPlantaModelo) {
   for (const Caso& c : {Caso{1, 0, false}, Caso{3, 1, false}}) {
     Editor3D& e = crear("B");
     aceptar(c.modo, "A", "B");
-    e.btnCrearPlanta1Click();
+    e.dibujo().btnCrearPlanta1Click();
     Planta* p = plantaLlamada(e.nombrePlantaActual());
     ASSERT_NE(p, nullptr) << c.modo;
     EXPECT_EQ(e.poligonoActual()->dameNumeroVertices(), 4) << c.modo;
@@ -171,16 +171,16 @@ TEST_F(DibujoEdificioTest, LosModosDeCreacionTomanLaPlantaModelo) {
   // Mode 4: drawn, and the one space made when the outline is finished.
   Editor3D& e = crear("B");
   aceptar(4);
-  e.btnCrearPlanta1Click();
-  EXPECT_TRUE(e.plantaPendiente());
+  e.dibujo().btnCrearPlanta1Click();
+  EXPECT_TRUE(e.dibujo().plantaPendiente());
   for (auto [x, y] : Contorno{{40, 0}, {45, 0}, {45, 4}}) pulsar(x, y);
   Planta* p = plantaLlamada(e.nombrePlantaActual());
   ASSERT_NE(p, nullptr);
   EXPECT_TRUE(espacios(p).empty());
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   ASSERT_EQ(espacios(p).size(), 1u);
   EXPECT_EQ(espacios(p)[0]->dameNombre(), p->dameNombre() + "_E");
-  EXPECT_FALSE(e.plantaPendiente());
+  EXPECT_FALSE(e.dibujo().plantaPendiente());
 }
 
 TEST_F(DibujoEdificioTest, ElModo2CopiaEspaciosMurosYVentanasYLosAdiabaticosDePlantasRepetidas) {
@@ -197,7 +197,7 @@ TEST_F(DibujoEdificioTest, ElModo2CopiaEspaciosMurosYVentanasYLosAdiabaticosDePl
 
   Editor3D& e = crear("B");
   aceptar(2, "B", "A", 3);
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   Planta* p = plantaLlamada(e.nombrePlantaActual());
   ASSERT_NE(p, nullptr);
   EXPECT_FALSE(e.modo(Interruptor::Planta));
@@ -217,7 +217,7 @@ TEST_F(DibujoEdificioTest, ElModo2CopiaEspaciosMurosYVentanasYLosAdiabaticosDePl
   // Multiplier 1 on both floors: no adiabatic element.
   b->ponAtributoTexto("Multiplicador", "1");
   aceptar(2, "B", "A", 1);
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   Planta* q = plantaLlamada(e.nombrePlantaActual());
   ASSERT_NE(q, nullptr);
   ASSERT_EQ(espacios(q).size(), 2u);
@@ -227,7 +227,7 @@ TEST_F(DibujoEdificioTest, ElModo2CopiaEspaciosMurosYVentanasYLosAdiabaticosDePl
   // Without a floor below the spaces come all the same, and the automatic
   // slabs give the space that is not multiplied its floor.
   aceptar(2, "B", "Ninguna", 1);
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   Planta* r = plantaLlamada(e.nombrePlantaActual());
   ASSERT_NE(r, nullptr);
   ASSERT_EQ(espacios(r).size(), 2u);
@@ -240,7 +240,7 @@ TEST_F(DibujoEdificioTest, ElModo2CopiaEspaciosMurosYVentanasYLosAdiabaticosDePl
 TEST_F(DibujoEdificioTest, VerticesAnadidosInsertadosYBorrados) {
   Editor3D& e = crear();
   aceptar(0);
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   for (auto [x, y] : Contorno{{0, 0}, {10, 0}, {10, 6}, {0, 6}}) pulsar(x, y);
   Poligono* pol = e.poligonoActual();
   ASSERT_EQ(pol->dameNumeroVertices(), 4);
@@ -253,17 +253,17 @@ TEST_F(DibujoEdificioTest, VerticesAnadidosInsertadosYBorrados) {
 
   // Insertion: a first click away from every vertex keeps picking; then the
   // vertex after vertex 0 goes in exactly where the second click is.
-  e.btnInsertarVerticeClick();
+  e.dibujo().btnInsertarVerticeClick();
   EXPECT_EQ(e.filaActiva(), "insertarVertice");
   pulsar(5, 3);
-  EXPECT_TRUE(e.insertarVerticePrimerPaso());
+  EXPECT_TRUE(e.dibujo().insertarVerticePrimerPaso());
   pulsar(0.2f, 0.1f);
-  EXPECT_FALSE(e.insertarVerticePrimerPaso());
+  EXPECT_FALSE(e.dibujo().insertarVerticePrimerPaso());
   pulsar(5, 0.3f);
   ASSERT_EQ(pol->dameNumeroVertices(), 5);
   EXPECT_FLOAT_EQ(pol->dameX(1), 5);
   EXPECT_FLOAT_EQ(pol->dameY(1), 0.3f);
-  EXPECT_TRUE(e.insertarVerticePrimerPaso());
+  EXPECT_TRUE(e.dibujo().insertarVerticePrimerPaso());
   pulsar(0, 0);
   avisos.olvidar();
   pulsar(5.1f, 0.3f);
@@ -271,7 +271,7 @@ TEST_F(DibujoEdificioTest, VerticesAnadidosInsertadosYBorrados) {
   EXPECT_EQ(avisos.cuantos(), 1u);
 
   // Deletion of the vertex under the point (the floor has no spaces).
-  e.btnBorrarClick();
+  e.dibujo().btnBorrarClick();
   EXPECT_EQ(e.filaActiva(), "borrarVertices");
   avisos.responder(plataforma::Respuesta::Si);
   pulsar(5, 0.3f);
@@ -281,7 +281,7 @@ TEST_F(DibujoEdificioTest, VerticesAnadidosInsertadosYBorrados) {
 TEST_F(DibujoEdificioTest, ElAvisoDeVerticesA29Y30) {
   Editor3D& e = crear();
   aceptar(0);
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   for (int i = 0; i < 29; ++i) pulsar(static_cast<float>(i), static_cast<float>(i % 2));
   ASSERT_EQ(e.poligonoActual()->dameNumeroVertices(), 29);
   avisos.olvidar();
@@ -302,13 +302,13 @@ TEST_F(DibujoEdificioTest, EspaciosEmpezadosCerradosYDescartados) {
   Editor3D& e = crear("P1");
   // Refused while a floor is being drawn.
   e.control("btnCrearPlanta").abajo = true;
-  e.btnCrearEspacioClick();
+  e.dibujo().btnCrearEspacioClick();
   EXPECT_EQ(avisos.ultimo().texto, "Termine de crear la Planta antes de crear un nuevo Espacio");
   EXPECT_FALSE(e.modo(Interruptor::Espacio));
   e.control("btnCrearPlanta").abajo = false;
 
   const std::size_t antes = espacios(p1).size();
-  e.btnCrearEspacioClick();
+  e.dibujo().btnCrearEspacioClick();
   EXPECT_TRUE(e.modo(Interruptor::Espacio));
   const std::string primero = e.nombreEspacioActual();
   EXPECT_EQ(primero.rfind("P1_E", 0), 0u);
@@ -319,7 +319,7 @@ TEST_F(DibujoEdificioTest, EspaciosEmpezadosCerradosYDescartados) {
   // Two points, then "Nuevo Elemento": that space goes, the next begins.
   pulsar(0, 10);
   pulsar(4, 10);
-  e.btnNuevoElementoClick();
+  e.dibujo().btnNuevoElementoClick();
   EXPECT_EQ(espacios(p1).size(), antes + 1) << "the first went, the next began";
   const std::string segundo = e.nombreEspacioActual();
   EXPECT_NE(p1->buscarPorNombre(segundo), nullptr);
@@ -331,11 +331,11 @@ TEST_F(DibujoEdificioTest, EspaciosEmpezadosCerradosYDescartados) {
   EXPECT_TRUE(registro->enEscena);
   EXPECT_TRUE(renderer->HasViewProp(registro->actorSuperficie));
   EXPECT_DOUBLE_EQ(registro->actorSuperficie->GetProperty()->GetOpacity(), 0.5);
-  e.btnNuevoElementoClick();
+  e.dibujo().btnNuevoElementoClick();
   EXPECT_NE(p1->buscarPorNombre(segundo), nullptr) << "three vertices keep it";
   // The tool switched off at once deletes the space just begun.
   const std::string tercero = e.nombreEspacioActual();
-  e.btnCrearEspacioClick();
+  e.dibujo().btnCrearEspacioClick();
   EXPECT_FALSE(e.modo(Interruptor::Espacio));
   EXPECT_FALSE(e.control("btnPoliLinea").habilitado);
   EXPECT_EQ(p1->buscarPorNombre(tercero), nullptr);
@@ -354,11 +354,11 @@ TEST_F(DibujoEdificioTest, UnEspacioLlamadoUnSaludoConservaSuNombre) {
   editor->ponerListaPlantas();
   editor->ponTextoListaPlantas("P1");
   editor->cbListaPlantasChange();
-  editor->btnCrearEspacioClick();
+  editor->dibujo().btnCrearEspacioClick();
   const std::string nombre = editor->nombreEspacioActual();
   EXPECT_EQ(nombre.rfind("Un saludo", 0), 0u);
   for (auto [x, y] : Contorno{{0, 10}, {4, 10}, {4, 14}}) pulsar(x, y);
-  editor->btnFinClick();
+  editor->dibujo().btnFinClick();
   ASSERT_NE(p1->buscarPorNombre(nombre), nullptr);
   EXPECT_EQ(editor->nombreEspacioActual(), nombre);
   EXPECT_FALSE(editor->modo(Interruptor::Espacio));
@@ -382,7 +382,7 @@ TEST_F(DibujoEdificioTest, AjusteAVerticesYAristas) {
   };
   for (const Caso& c : casos) {
     float x = c.x, y = c.y;
-    EXPECT_EQ(e.ajustarAVertice(x, y), c.ajusta) << c.x << " " << c.y;
+    EXPECT_EQ(e.dibujo().ajustarAVertice(x, y), c.ajusta) << c.x << " " << c.y;
     EXPECT_NEAR(x, c.xa, 1e-4) << c.x << " " << c.y;
     EXPECT_NEAR(y, c.ya, 1e-4) << c.x << " " << c.y;
   }
@@ -409,7 +409,7 @@ TEST_F(DibujoEdificioTest, AjusteAVerticesYAristas) {
     linea->tipoLinea = c.tipoLinea;
     e.ponModo(Interruptor::Planta, c.dibujandoPlanta);
     float x = c.x, y = c.y;
-    EXPECT_EQ(e.ajustarAVertice(x, y), c.ajusta) << c.nombre;
+    EXPECT_EQ(e.dibujo().ajustarAVertice(x, y), c.ajusta) << c.nombre;
     EXPECT_NEAR(x, c.xa, 1e-4) << c.nombre;
     EXPECT_NEAR(y, c.ya, 1e-4) << c.nombre;
   }
@@ -420,7 +420,7 @@ TEST_F(DibujoEdificioTest, AjusteAVerticesYAristas) {
   for (bool dibujando : {false, true}) {
     abajo.ponModo(Interruptor::Planta, dibujando);
     float x = 10.2f, y = 3;
-    EXPECT_EQ(abajo.ajustarAVertice(x, y), !dibujando) << dibujando;
+    EXPECT_EQ(abajo.dibujo().ajustarAVertice(x, y), !dibujando) << dibujando;
     EXPECT_NEAR(x, dibujando ? 10.2f : 10, 1e-4);
   }
 
@@ -441,7 +441,7 @@ TEST_F(DibujoEdificioTest, AjusteAVerticesYAristas) {
   };
   for (const Arista& c : aristas) {
     float x = c.x, y = c.y;
-    EXPECT_EQ(Editor3D::ajustarAArista(x, y, tri), c.ajusta) << c.x << " " << c.y;
+    EXPECT_EQ(HerramientaDibujo::ajustarAArista(x, y, tri), c.ajusta) << c.x << " " << c.y;
     EXPECT_NEAR(x, c.xa, 1e-3);
     EXPECT_NEAR(y, c.ya, 1e-3);
   }
@@ -467,12 +467,12 @@ TEST_F(DibujoEdificioTest, EnUnaPlantaGiradaElDibujoQuedaDondeSePulsa) {
         return ::testing::AssertionFailure() << "point " << i << " at " << v[i].x << ", " << v[i].y;
     return ::testing::AssertionSuccess();
   };
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   Planta* p = plantaLlamada(e.nombrePlantaActual());
   ASSERT_NE(p, nullptr);
   const Contorno suelo{{10, 10}, {20, 10}, {20, 16}, {10, 16}};
   for (auto [x, y] : suelo) pulsar(x, y);
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   EXPECT_TRUE(cerca(p->dameCoordenadas()->damePuntos(), suelo));
 
   struct Caso {
@@ -480,27 +480,27 @@ TEST_F(DibujoEdificioTest, EnUnaPlantaGiradaElDibujoQuedaDondeSePulsa) {
   };
   for (const Caso& c : {Caso{10.2f, 10.1f, 10, 10}, Caso{15, 10.1f, 15, 10}, Caso{19.9f, 13, 20, 13}}) {
     float x = c.x, y = c.y;
-    EXPECT_TRUE(e.ajustarAVertice(x, y)) << c.x << " " << c.y;
+    EXPECT_TRUE(e.dibujo().ajustarAVertice(x, y)) << c.x << " " << c.y;
     EXPECT_NEAR(x, c.xa, 1e-3) << c.x << " " << c.y;
     EXPECT_NEAR(y, c.ya, 1e-3) << c.x << " " << c.y;
   }
 
   // A space on it, with a vertex inserted and one deleted.
-  e.btnCrearEspacioClick();
+  e.dibujo().btnCrearEspacioClick();
   Espacio* s = dynamic_cast<Espacio*>(p->buscarPorNombre(e.nombreEspacioActual()));
   ASSERT_NE(s, nullptr);
   for (auto [x, y] : Contorno{{10, 10}, {15, 10}, {15, 16}}) pulsar(x, y);
   EXPECT_TRUE(cerca(s->dameCoordenadas()->damePuntos(), {{10, 10}, {15, 10}, {15, 16}}));
-  e.btnInsertarVerticeClick();
+  e.dibujo().btnInsertarVerticeClick();
   pulsar(15, 10);
   pulsar(15, 13);
   EXPECT_TRUE(cerca(s->dameCoordenadas()->damePuntos(), {{10, 10}, {15, 10}, {15, 13}, {15, 16}}));
-  e.btnBorrarClick();
+  e.dibujo().btnBorrarClick();
   avisos.responder(plataforma::Respuesta::Si);
   pulsar(15, 10);
   EXPECT_TRUE(cerca(s->dameCoordenadas()->damePuntos(), {{10, 10}, {15, 13}, {15, 16}}));
   float x = 15.1f, y = 13.1f;
-  EXPECT_TRUE(e.ajustarAVertice(x, y));
+  EXPECT_TRUE(e.dibujo().ajustarAVertice(x, y));
   EXPECT_NEAR(x, 15, 1e-3);
   EXPECT_NEAR(y, 13, 1e-3);
 }
@@ -514,7 +514,7 @@ TEST_F(DibujoEdificioTest, MurosDeUnaPlantaDeDosEspacios) {
   Espacio* corto = espacio(p, "E3", {{0, 8}, {2, 8}});
   (void)corto;
   Editor3D& e = crear("P");
-  e.btnCrearMurosClick();
+  e.dibujo().btnCrearMurosClick();
   EXPECT_EQ(p->buscarPorNombre("E3"), nullptr) << "an outline of two vertices goes";
   int interiores = 0, exteriores = 0;
   for (Espacio* s : {s1, s2})
@@ -527,17 +527,17 @@ TEST_F(DibujoEdificioTest, MurosDeUnaPlantaDeDosEspacios) {
 
   // Without a floor: the message.
   Editor3D& sin = crear();
-  sin.btnCrearMurosClick();
+  sin.dibujo().btnCrearMurosClick();
   EXPECT_EQ(avisos.ultimo().texto, "Debe seleccionar una planta para crear los cerramientos");
 }
 
 TEST_F(DibujoEdificioTest, FinTerminaLaPlantaYLasHerramientas) {
   Editor3D& e = crear();
   aceptar(0);
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   const std::string nueva = e.nombrePlantaActual();
   pulsar(0, 0);
-  e.btnFinClick();
+  e.dibujo().btnFinClick();
   EXPECT_EQ(plantaLlamada(nueva), nullptr);
   EXPECT_EQ(numeroPlantas(), 0);
   EXPECT_EQ(e.nombrePlantaActual(), "");
@@ -545,10 +545,10 @@ TEST_F(DibujoEdificioTest, FinTerminaLaPlantaYLasHerramientas) {
   EXPECT_EQ(e.filaActiva(), "");
 
   // "Nuevo Elemento" on a finished outline keeps the floor and starts the next.
-  e.btnCrearPlanta1Click();
+  e.dibujo().btnCrearPlanta1Click();
   const std::string primera = e.nombrePlantaActual();
   for (auto [x, y] : Contorno{{0, 0}, {5, 0}, {5, 5}}) pulsar(x, y);
-  e.btnNuevoElementoClick();
+  e.dibujo().btnNuevoElementoClick();
   EXPECT_NE(plantaLlamada(primera), nullptr);
   EXPECT_NE(e.nombrePlantaActual(), primera);
   EXPECT_TRUE(e.modo(Interruptor::Planta));

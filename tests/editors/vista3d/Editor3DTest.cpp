@@ -153,6 +153,24 @@ std::vector<std::string> dibujados(const plataforma::Escena3DGrabada& escena) {
   return nombres;
 }
 
+// Each switch is held by one tool: set alone, it is the only one on, and
+// the tool that holds it sees it.
+TEST_F(Editor3DTest, CadaInterruptorEsDeUnaSolaHerramienta) {
+  Editor3D e(nullptr, nullptr, &edicion);
+  HerramientaEditor3D* herramientas[] = {&e.dibujo(), &e.singulares(), &e.huecosYLineas(), &e.forjados()};
+  for (std::size_t i = 0; i < kInterruptores; ++i) {
+    const auto encendido = static_cast<Interruptor>(i);
+    SCOPED_TRACE(i);
+    int duenos = 0;
+    for (HerramientaEditor3D* h : herramientas)
+      if (h->interruptor(encendido)) ++duenos;
+    EXPECT_EQ(duenos, 1);
+    e.ponModo(encendido, true);
+    for (std::size_t j = 0; j < kInterruptores; ++j) EXPECT_EQ(e.modo(static_cast<Interruptor>(j)), i == j) << j;
+    e.ponModo(encendido, false);
+  }
+}
+
 TEST_F(Editor3DTest, LaReconstruccionRecorreElModeloEnSuOrden) {
   construirDosPlantas();
   // Two more kinds the viewer's rebuild leaves alone: a window of an

@@ -415,7 +415,7 @@ TEST_F(HuecosYLineasTest, NuevoElementoYFinCierranLaPoliLineaAbierta) {
     ASSERT_NE(pl, nullptr);
     ASSERT_TRUE(pl->abierta);
     avisos.olvidar();
-    fin ? e.btnFinClick() : e.btnNuevoElementoClick();
+    fin ? e.dibujo().btnFinClick() : e.dibujo().btnNuevoElementoClick();
     EXPECT_FALSE(pl->abierta);
     EXPECT_EQ(avisos.cuantos(), 1u) << "the division's refusal";
     EXPECT_EQ(hijos<Espacio>(p).size(), 2u);

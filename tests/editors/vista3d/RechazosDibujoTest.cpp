@@ -84,13 +84,13 @@ TEST_F(RechazosDibujoTest, CadaHerramientaSeRechazaMientrasSeDibujaUnaPlantaOUnE
     const char* texto;
   };
   const Caso casos[] = {
-      {"spaces", [](Editor3D& e) { e.btnCrearEspacioClick(); }, {planta}, false,
+      {"spaces", [](Editor3D& e) { e.dibujo().btnCrearEspacioClick(); }, {planta}, false,
        "Termine de crear la Planta antes de crear un nuevo Espacio"},
-      {"walls", [](Editor3D& e) { e.btnCrearMurosClick(); }, {planta}, false,
+      {"walls", [](Editor3D& e) { e.dibujo().btnCrearMurosClick(); }, {planta}, false,
        "Termine de crear la Planta antes de crear los Cerramientos"},
-      {"walls", [](Editor3D& e) { e.btnCrearMurosClick(); }, {espacio}, false,
+      {"walls", [](Editor3D& e) { e.dibujo().btnCrearMurosClick(); }, {espacio}, false,
        "Termine de crear el Espacio antes de crear los Cerramientos"},
-      {"walls", [](Editor3D& e) { e.btnCrearMurosClick(); }, {espacio, planta}, false,
+      {"walls", [](Editor3D& e) { e.dibujo().btnCrearMurosClick(); }, {espacio, planta}, false,
        "Termine de crear la Planta antes de crear los Cerramientos"},
       {"singular closures", [](Editor3D& e) { e.singulares().btnCrearCubiertasClick(); }, {planta}, false,
        "Termine de crear la Planta antes de crear una Cubierta"},
@@ -114,7 +114,7 @@ TEST_F(RechazosDibujoTest, CadaHerramientaSeRechazaMientrasSeDibujaUnaPlantaOUnE
        "Termine de crear el Espacio antes de crear una nueva Planta"},
       {"3D lines", [](Editor3D& e) { e.huecosYLineas().btnLineaCumbreClick(); }, {planta}, false,
        "Termine de crear la Planta antes de crear un nuevo Espacio"},
-      {"floors", [](Editor3D& e) { e.btnCrearPlanta1Click(); }, {espacio}, false,
+      {"floors", [](Editor3D& e) { e.dibujo().btnCrearPlanta1Click(); }, {espacio}, false,
        "Termine de crear el Espacio antes de crear una nueva Planta"},
       {"automatic slabs", [](Editor3D& e) { e.forjados().ToolButton5Click(); }, {planta}, false,
        "Termine de crear la Planta antes de crear Forjados"},
@@ -161,9 +161,9 @@ TEST_F(RechazosDibujoTest, LasHerramientasQueNecesitanUnaPlantaActual) {
     std::optional<Interruptor> modo;
   };
   const Caso casos[] = {
-      {"spaces", [](Editor3D& e) { e.btnCrearEspacioClick(); }, false, "No hay seleccionada una planta",
+      {"spaces", [](Editor3D& e) { e.dibujo().btnCrearEspacioClick(); }, false, "No hay seleccionada una planta",
        Interruptor::Espacio},
-      {"walls", [](Editor3D& e) { e.btnCrearMurosClick(); }, false,
+      {"walls", [](Editor3D& e) { e.dibujo().btnCrearMurosClick(); }, false,
        "Debe seleccionar una planta para crear los cerramientos", std::nullopt},
       {"singular closures", [](Editor3D& e) { e.singulares().btnCrearCubiertasClick(); }, false, "No hay planta seleccionada",
        Interruptor::Cubierta},
@@ -213,7 +213,7 @@ TEST_F(RechazosDibujoTest, UnVerticeDentroOSobreOtroEspacioSePregunta) {
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     Editor3D& e = crear();
-    e.btnCrearEspacioClick();
+    e.dibujo().btnCrearEspacioClick();
     ASSERT_TRUE(e.modo(Interruptor::Espacio));
     // A vertex of its own away from the others; with two, "Fin" discards
     // the space again.
@@ -230,7 +230,7 @@ TEST_F(RechazosDibujoTest, UnVerticeDentroOSobreOtroEspacioSePregunta) {
     }
     EXPECT_EQ(vistas, std::vector<std::string>(c.preguntas.begin(), c.preguntas.end()));
     EXPECT_EQ(e.poligonoActual()->dameNumeroVertices(), antes + (c.anadido ? 1 : 0));
-    e.btnFinClick();
+    e.dibujo().btnFinClick();
     EXPECT_EQ(p->dameNumeroHijos(), 3);
   }
 }
@@ -244,7 +244,7 @@ TEST_F(RechazosDibujoTest, ElementosYLineasQueNoSePuedenHacer) {
   e.singulares().pulsar({10, 6, 3});
   ASSERT_NE(e.singulares().muroEnCurso(), nullptr);
   const int codigoElemento = e.singulares().muroEnCurso()->dameCodigoUnico();
-  e.btnFinClick();
+  e.dibujo().btnFinClick();
   EXPECT_EQ(avisos.ultimo().texto, "No se puede crear un elemento con menos de tres vértices");
   EXPECT_EQ(avisos.ultimo().titulo, "Error");
   EXPECT_EQ(s2->dameNumeroHijos(), 0);

@@ -100,7 +100,7 @@ TEST_F(SingularesTest, ElPropietarioEsElEspacioDelVerticeOElElegido) {
   e.singulares().pulsar({7, 3, 1});
   EXPECT_EQ(avisos.ultimo().texto.rfind("No ha seleccionado un vértice válido.", 0), 0u);
   EXPECT_EQ(e.enCurso().numPuntos, 3);
-  e.btnFinClick();
+  e.dibujo().btnFinClick();
   EXPECT_EQ(e.singulares().muroEnCurso(), nullptr);
   EXPECT_FALSE(e.modo(Interruptor::Cubierta));
   const std::vector<MuroCubierta*> techos = hijos<MuroCubierta>(s2);
@@ -149,7 +149,7 @@ TEST_F(SingularesTest, ElMenuDelPropietarioMuestraElEspacioCandidato) {
   EXPECT_EQ(color(s1), verde);
   EXPECT_EQ(color(s2), verde);
   EXPECT_EQ(e.enCurso().actorTemporal(), 0);
-  e.btnFinClick();
+  e.dibujo().btnFinClick();
 
   // The menu closed without a choice: no owner, and no space left blue.
   e.singulares().btnCrearCubiertasClick();
@@ -209,7 +209,7 @@ TEST_F(SingularesTest, CadaTipoConvierteElElementoTerminado) {
     eleccion = "S2";
     techoS2(e);
     const int antes = s2->dameNumeroHijos();
-    e.btnNuevoElementoClick();
+    e.dibujo().btnNuevoElementoClick();
     EXPECT_TRUE(e.modo(Interruptor::Cubierta)) << c.entrada << ": the tool stays on";
     ASSERT_EQ(s2->dameNumeroHijos(), antes) << c.entrada;
     ObjetoBase* x = s2->dameHijo(s2->dameNumeroHijos() - 1);
@@ -235,7 +235,7 @@ TEST_F(SingularesTest, SombrasDeEdificioDesdeUnElementoYDesdeLosPuntos) {
   eleccion = "S2";
   techoS2(e);
   const int codigoElemento = e.singulares().muroEnCurso()->dameCodigoUnico();
-  e.btnNuevoElementoClick();
+  e.dibujo().btnNuevoElementoClick();
   EXPECT_TRUE(hijos<MuroCubierta>(s2).empty());
   EXPECT_FALSE(enEscena(codigoElemento));
   bdBuildingShades* lista = bdBuildingShades::dameInstancia();
@@ -250,7 +250,7 @@ TEST_F(SingularesTest, SombrasDeEdificioDesdeUnElementoYDesdeLosPuntos) {
   techoS2(e);
   EXPECT_EQ(e.singulares().muroEnCurso(), nullptr);
   EXPECT_EQ(e.enCurso().numPuntos, 3);
-  e.btnFinClick();
+  e.dibujo().btnFinClick();
   ASSERT_EQ(lista->dameNumeroHijos(), 2);
   auto* desdePuntos = dynamic_cast<BuildingShade*>(lista->dameHijo(1));
   EXPECT_TRUE(desdePuntos->esPoligonal());
@@ -263,7 +263,7 @@ TEST_F(SingularesTest, SombrasDeEdificioDesdeUnElementoYDesdeLosPuntos) {
   e.singulares().btnCrearCubiertasClick();
   e.singulares().pulsar({5, 0, 3});
   e.singulares().pulsar({10, 0, 3});
-  e.btnFinClick();
+  e.dibujo().btnFinClick();
   EXPECT_EQ(avisos.ultimo().texto, "No se puede crear un Elemento de Sombra con menos de 3 vértices");
   EXPECT_EQ(lista->dameNumeroHijos(), 2);
 }
@@ -300,7 +300,7 @@ TEST_F(SingularesTest, EnEspaciosYPlantasGiradosElElementoQuedaSobreLosMarcadore
       }
       ASSERT_NE(e.singulares().muroEnCurso(), nullptr) << c.nombre;
       const int codigoElemento = e.singulares().muroEnCurso()->dameCodigoUnico();
-      e.btnNuevoElementoClick();
+      e.dibujo().btnNuevoElementoClick();
       std::vector<Point3> colocados;
       if (std::string(entrada) == "Cubierta2") {
         const std::vector<MuroCubierta*> techos = hijos<MuroCubierta>(s2);

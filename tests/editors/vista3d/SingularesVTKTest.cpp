@@ -54,7 +54,7 @@ TEST_F(SingularesVTKTest, LasEsferasDeLosVerticesSeEligenEnLaVista) {
   EXPECT_FLOAT_EQ(v.x, 10);
   EXPECT_FLOAT_EQ(v.y, 0);
   EXPECT_FLOAT_EQ(v.z, 3) << "the marker's centre, not the point on its surface";
-  editor->btnFinClick();
+  editor->dibujo().btnFinClick();
   int techos = 0;
   for (int i = 0; i < s->dameNumeroHijos(); ++i)
     if (dynamic_cast<MuroCubierta*>(s->dameHijo(i))) ++techos;

@@ -1,7 +1,5 @@
-// The 3D editor's drawing of the building: floors (drawn vertex by vertex or
-// taken from a model floor), the vertex tools on the outline being drawn,
-// spaces, the walls of the current floor, and the "Nuevo Elemento" and
-// "Fin" commands of the right-click menu.
+#include "editors/vista3d/HerramientaDibujo.h"
+
 #include <algorithm>
 #include <cmath>
 
@@ -45,9 +43,13 @@ namespace {
 
 constexpr const char* kInformacion = "Información";
 
-void informar(const std::string& texto) { plataforma::mostrarMensaje(texto, kInformacion, Icono::Informacion); }
+void informar(const std::string& texto) {
+  plataforma::mostrarMensaje(texto, kInformacion, Icono::Informacion);
+}
 
-std::string texto(ObjetoBase* o, const char* atributo) { return editor3d::textoDe(o, atributo); }
+std::string texto(ObjetoBase* o, const char* atributo) {
+  return editor3d::textoDe(o, atributo);
+}
 
 // A new outline in the project's polygon list from the stem.
 Poligono* nuevoPoligono(const std::string& base) {
@@ -95,87 +97,94 @@ void anadirAdiabatico(Espacio& espacio, const char* origen) {
 
 }  // namespace
 
-void Editor3D::registrarHerramientasDibujo() {
-  herramientas_["poliLinea"] = [this](const plataforma::PuntoEscena& p) { dibujarVertice(p); };
-  herramientas_["insertarVertice"] = [this](const plataforma::PuntoEscena& p) { insertarVertice(p); };
-  herramientas_["borrarVertices"] = [this](const plataforma::PuntoEscena& p) { borrarVertice(p); };
-  singulares_ = std::make_unique<HerramientaSingulares>(*this);
-  conInterruptores_.push_back(singulares_.get());
-  huecosYLineas_ = std::make_unique<HerramientaHuecosYLineas>(*this);
-  conInterruptores_.push_back(huecosYLineas_.get());
-  forjados_ = std::make_unique<HerramientaForjados>(*this);
-  conInterruptores_.push_back(forjados_.get());
-}
-
-float Editor3D::radioSeleccion() const { return Defectos::dameInstancia()->RadioSeleccion; }
-
 // --- Shared steps of the creation tools -------------------------------------------------------
 
-void Editor3D::levantarNavegacion() {
-  ponerNavegacion(false, false, false);
-  modoNavegar_ = false;
-  for (const char* b : {"btnDesplazar3", "btnZoom3", "btnTrackball3", "btnMover"}) controles_[b].abajo = false;
-  cursor(CursorVista::Normal);
+HerramientaDibujo::HerramientaDibujo(Editor3D& editor) : HerramientaEditor3D(editor) {
+  editor_.ponHerramienta("poliLinea", [this](const plataforma::PuntoEscena& p) { dibujarVertice(p); });
+  editor_.ponHerramienta("insertarVertice", [this](const plataforma::PuntoEscena& p) { insertarVertice(p); });
+  editor_.ponHerramienta("borrarVertices", [this](const plataforma::PuntoEscena& p) { borrarVertice(p); });
 }
 
-void Editor3D::herramientasVertices(bool habilitadas) {
+bool* HerramientaDibujo::interruptor(Interruptor i) {
+  switch (i) {
+    case Interruptor::Planta:
+      return &planta_;
+    case Interruptor::Espacio:
+      return &espacio_;
+    case Interruptor::PoliLinea:
+      return &poliLinea_;
+    case Interruptor::InsertarVertice:
+      return &insertarVertice_;
+    case Interruptor::BorrarVertices:
+      return &borrarVertices_;
+    default:
+      return nullptr;
+  }
+}
+
+float HerramientaDibujo::radioSeleccion() const {
+  return Defectos::dameInstancia()->RadioSeleccion;
+}
+
+void HerramientaDibujo::herramientasVertices(bool habilitadas) {
   for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) {
-    controles_[b].habilitado = habilitadas;
-    if (!habilitadas) controles_[b].abajo = false;
+    editor_.control(b).habilitado = habilitadas;
+    if (!habilitadas) editor_.control(b).abajo = false;
   }
   if (!habilitadas)
     for (Interruptor m : {Interruptor::BorrarVertices, Interruptor::PoliLinea, Interruptor::InsertarVertice})
-      interruptor(m) = false;
+      editor_.ponModo(m, false);
 }
 
-void Editor3D::cerrarEspacio(Espacio& espacio) {
+void HerramientaDibujo::cerrarEspacio(Espacio& espacio) {
   // The markers take the colour of a finished space.
-  if (edificio3D_) edificio3D_->ponEspacioActual(0);
+  if (escena()) escena()->ponEspacioActual(0);
   espacio.calcularGeometria();
-  if (edificio3D_) edificio3D_->renderizar();
+  if (escena()) escena()->renderizar();
 }
 
 // --- Floors ------------------------------------------------------------------------------------
 
-void Editor3D::btnCrearPlanta1Click(bool conEmisor) {
-  if (!huecosYLineas_->confirmarCancelarLinea()) return;
-  if (controles_["btnCrearEspacio"].abajo) {
+void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
+  if (!editor_.huecosYLineas().confirmarCancelarLinea()) return;
+  if (editor_.control("btnCrearEspacio").abajo) {
     informar("Termine de crear el Espacio antes de crear una nueva Planta");
     return;
   }
-  singulares_->cerrar();
-  interruptor(Interruptor::Ventana) = false;
-  interruptor(Interruptor::BorrarVertices) = false;
-  interruptor(Interruptor::Dividir) = false;
-  for (const char* b : {"btnCrearVentana", "btnBorrar", "btnHacha"}) controles_[b].abajo = false;
-  levantarNavegacion();
+  editor_.singulares().cerrar();
+  editor_.ponModo(Interruptor::Ventana, false);
+  borrarVertices_ = false;
+  editor_.ponModo(Interruptor::Dividir, false);
+  for (const char* b : {"btnCrearVentana", "btnBorrar", "btnHacha"}) editor_.control(b).abajo = false;
+  editor_.levantarNavegacion();
   const std::string& construccion = Defectos::dameInstancia()->PEConstruccionV;
   if ((construccion.empty() || construccion == "Ninguno") &&
       Version::dameInstancia()->dameVersion() != Version::kTemudaro)
-    informar(std::string("No ha seleccionado las construcciones por defecto para los elementos. ") + kDondeConstrucciones);
+    informar(std::string("No ha seleccionado las construcciones por defecto para los elementos. ") +
+             kDondeConstrucciones);
 
-  if (modo(Interruptor::Planta) && conEmisor) {
+  if (planta_ && conEmisor) {
     terminarPlanta();
-    rellenarArbolSiAbierto();
-    cambiado();
+    editor_.rellenarArbolSiAbierto();
+    editor_.cambiado();
     return;
   }
 
-  marcarCambios();
-  estado("Creando Planta. Pulse el ratón sobre cada uno de los vértices de la misma");
+  editor_.marcarCambios();
+  editor_.estado("Creando Planta. Pulse el ratón sobre cada uno de los vértices de la misma");
   for (const char* b : {"btnCrearEspacio", "btnCrearCubiertas", "btnLinea", "btnForjados", "btnCrearVentana"})
-    controles_[b].abajo = false;
+    editor_.control(b).abajo = false;
   for (Interruptor m : {Interruptor::Espacio, Interruptor::Cubierta, Interruptor::Linea, Interruptor::Forjado,
                         Interruptor::Ventana})
-    interruptor(m) = false;
-  controles_["btnPoliLinea"].abajo = controles_["btnCrearPlanta"].abajo = true;
-  interruptor(Interruptor::PoliLinea) = interruptor(Interruptor::Planta) = true;
+    editor_.ponModo(m, false);
+  editor_.control("btnPoliLinea").abajo = editor_.control("btnCrearPlanta").abajo = true;
+  poliLinea_ = planta_ = true;
   herramientasVertices(true);
 
   Edificio* edificio = Edificio::dameInstancia();
   Planta* nueva = plantaLlamada(edificio->crearHijo("P", Planta::TIPO));
   if (!nueva) return;
-  nombrePlantaActual_ = nueva->dameNombre();
+  editor_.ponPlantaActual(nueva->dameNombre());
 
   // The floors the new one may stand on, each with its top as the level it
   // proposes, then "Ninguna".
@@ -188,39 +197,42 @@ void Editor3D::btnCrearPlanta1Click(bool conEmisor) {
   }
   peticion.plantas.push_back("Ninguna");
   peticion.cotas.push_back(Formato::decimales(0, 3));
-  if (textoListaPlantas_.empty()) peticion.preseleccion = "Ninguna";
-  if (!dialogosEditor().plantaNueva(peticion, entorno_.ventana ? entorno_.ventana() : nullptr)) {
+  if (editor_.textoListaPlantas().empty()) peticion.preseleccion = "Ninguna";
+  if (!dialogosEditor().plantaNueva(peticion,
+                                    editor_.entorno().ventana ? editor_.entorno().ventana() : nullptr)) {
     nueva->quitarDe3D();
     edificio->eliminarHijo(nueva);
-    controles_["btnCrearPlanta"].abajo = false;
+    editor_.control("btnCrearPlanta").abajo = false;
     herramientasVertices(false);
-    interruptor(Interruptor::Planta) = false;
-    nombrePlantaActual_ = textoListaPlantas_;
-    estado(" ");
-    ponerListaPlantas();
+    planta_ = false;
+    editor_.ponPlantaActual(editor_.textoListaPlantas());
+    editor_.estado(" ");
+    editor_.ponerListaPlantas();
     return;
   }
-  nombrePlantaActual_ = texto(nueva, "Nombre");
-  cotaActual_ = nueva->dameZ();
-  ponerListaPlantas();
-  textoListaPlantas_ = nombrePlantaActual_;
+  editor_.ponPlantaActual(texto(nueva, "Nombre"));
+  editor_.ponCotaActual(nueva->dameZ());
+  editor_.ponerListaPlantas();
+  editor_.ponTextoListaPlantas(editor_.nombrePlantaActual());
 
-  poligonoActual_ = nuevoPoligono(nombrePlantaActual_ + "_Poligono");
-  numVerticesPlanta_ = poligonoActual_ ? poligonoActual_->dameNumeroVertices() : 0;
-  if (poligonoActual_) nueva->ponAtributoTexto("Poligono", poligonoActual_->dameNombre());
-  nombreEspacioActual_.clear();
+  editor_.ponPoligonoActual(nuevoPoligono(editor_.nombrePlantaActual() + "_Poligono"));
+  numVerticesPlanta_ = editor_.poligonoActual() ? editor_.poligonoActual()->dameNumeroVertices() : 0;
+  if (editor_.poligonoActual()) nueva->ponAtributoTexto("Poligono", editor_.poligonoActual()->dameNombre());
+  editor_.ponNombreEspacioActual({});
 
   int modoCreacion = 0;
   nueva->dameAtributoEntero("AceptarCosas", modoCreacion);
   if (modoCreacion != 0) copiarContornoPlantaIgual();
   auto terminarDibujo = [&](bool limpiarEstado) {
-    interruptor(Interruptor::Planta) = false;
-    controles_["btnCrearPlanta"].abajo = false;
+    planta_ = false;
+    editor_.control("btnCrearPlanta").abajo = false;
     herramientasVertices(false);
-    if (limpiarEstado) estado(" ");
+    if (limpiarEstado) editor_.estado(" ");
   };
   switch (modoCreacion) {
-    case 1: terminarDibujo(true); break;
+    case 1:
+      terminarDibujo(true);
+      break;
     case 2:
       copiarEspaciosPlantaIgual();
       terminarDibujo(false);
@@ -229,24 +241,27 @@ void Editor3D::btnCrearPlanta1Click(bool conEmisor) {
       nueva->crearEspacioPlanta();
       terminarDibujo(true);
       break;
-    case 4: plantaPendiente_ = true; break;
-    default: break;
+    case 4:
+      plantaPendiente_ = true;
+      break;
+    default:
+      break;
   }
-  if (entorno_.colocarTrabajo) entorno_.colocarTrabajo(true, cotaActual_);
-  if (edificio3D_) edificio3D_->renderizar();
-  rellenarArbolSiAbierto();
-  cambiado();
+  if (editor_.entorno().colocarTrabajo) editor_.entorno().colocarTrabajo(true, editor_.cotaActual());
+  if (escena()) escena()->renderizar();
+  editor_.rellenarArbolSiAbierto();
+  editor_.cambiado();
 }
 
-void Editor3D::terminarPlanta() {
-  interruptor(Interruptor::Planta) = false;
-  controles_["btnCrearPlanta"].abajo = false;
+void HerramientaDibujo::terminarPlanta() {
+  planta_ = false;
+  editor_.control("btnCrearPlanta").abajo = false;
   herramientasVertices(false);
-  estado(" ");
-  if (poligonoActual_ && poligonoActual_->dameNumeroVertices() > 2) {
-    if (Planta* p = plantaActualModelo(); p && plantaPendiente_) {
+  editor_.estado(" ");
+  if (editor_.poligonoActual() && editor_.poligonoActual()->dameNumeroVertices() > 2) {
+    if (Planta* p = editor_.plantaActualModelo(); p && plantaPendiente_) {
       p->crearEspacioPlanta();
-      if (edificio3D_) edificio3D_->renderizar();
+      if (escena()) escena()->renderizar();
     }
     plantaPendiente_ = false;
     return;
@@ -254,8 +269,8 @@ void Editor3D::terminarPlanta() {
   descartarPlanta(true);
 }
 
-void Editor3D::descartarPlanta(bool conEspacios) {
-  Planta* p = plantaActualModelo();
+void HerramientaDibujo::descartarPlanta(bool conEspacios) {
+  Planta* p = editor_.plantaActualModelo();
   plantaPendiente_ = false;
   if (p) {
     // The floor deletes each space with its markers and its outline.
@@ -265,25 +280,26 @@ void Editor3D::descartarPlanta(bool conEspacios) {
     eliminarPoligono(poligonoDe(p));
     Edificio::dameInstancia()->eliminarHijo(p);
   }
-  ponerListaPlantas();
-  textoListaPlantas_ = listaPlantas_.empty() ? std::string() : listaPlantas_.front();
-  nombrePlantaActual_ = textoListaPlantas_;
-  nombreEspacioActual_.clear();
-  poligonoActual_ = nullptr;
-  if (edificio3D_) edificio3D_->renderizar();
+  editor_.ponerListaPlantas();
+  editor_.ponTextoListaPlantas(editor_.listaPlantas().empty() ? std::string()
+                                                              : editor_.listaPlantas().front());
+  editor_.ponPlantaActual(editor_.textoListaPlantas());
+  editor_.ponNombreEspacioActual({});
+  editor_.ponPoligonoActual(nullptr);
+  if (escena()) escena()->renderizar();
 }
 
-void Editor3D::copiarContornoPlantaIgual() {
-  Planta* actual = plantaActualModelo();
+void HerramientaDibujo::copiarContornoPlantaIgual() {
+  Planta* actual = editor_.plantaActualModelo();
   Planta* modelo = actual ? plantaLlamada(texto(actual, "PlantaIgual")) : nullptr;
   Poligono* origen = poligonoDe(modelo);
-  if (!modelo || modelo == actual || !origen || !poligonoActual_) return;
-  poligonoActual_->copiarAtributosDe(origen);
+  if (!modelo || modelo == actual || !origen || !editor_.poligonoActual()) return;
+  editor_.poligonoActual()->copiarAtributosDe(origen);
   actual->calcularGeometria();
 }
 
-void Editor3D::copiarEspaciosPlantaIgual() {
-  Planta* actual = plantaActualModelo();
+void HerramientaDibujo::copiarEspaciosPlantaIgual() {
+  Planta* actual = editor_.plantaActualModelo();
   if (!actual) return;
   Planta* modelo = plantaLlamada(texto(actual, "PlantaIgual"));
   if (!modelo || modelo == actual) return;
@@ -295,7 +311,8 @@ void Editor3D::copiarEspaciosPlantaIgual() {
   const std::string altura = Formato::general(actual->dameAlturaEspacios());
   std::vector<Espacio*> nuevos;
   for (Espacio* s : hijosDe<Espacio>(modelo)) {
-    auto* n = dynamic_cast<Espacio*>(actual->buscarPorNombre(actual->crearHijo(actual->dameNombre() + "_E", Espacio::TIPO)));
+    auto* n = dynamic_cast<Espacio*>(
+        actual->buscarPorNombre(actual->crearHijo(actual->dameNombre() + "_E", Espacio::TIPO)));
     if (!n) continue;
     nuevos.push_back(n);
     const std::string nombre = n->dameNombre();
@@ -303,7 +320,7 @@ void Editor3D::copiarEspaciosPlantaIgual() {
     n->ponAtributoTexto("Altura", altura);
     if (Poligono* contorno = nuevoPoligono(nombre + "_Poligono")) {
       if (Poligono* origen = poligonoDe(s)) contorno->copiarAtributosDe(origen);
-      poligonoActual_ = contorno;
+      editor_.ponPoligonoActual(contorno);
       n->ponAtributoTexto("Poligono", contorno->dameNombre());
     }
     n->calcularGeometria();
@@ -317,7 +334,8 @@ void Editor3D::copiarEspaciosPlantaIgual() {
       if (origen == "TECHO" || origen == "SUELO") continue;
       if (origen == "Ninguno") {
         if (w->estaEnCotaPlanta() || w->estaEnTechoEspacio()) continue;
-        if (auto* libre = dynamic_cast<Muro*>(n->buscarPorNombre(n->crearHijo(nombre + k->sufijoLibre, k->tipo)))) {
+        if (auto* libre =
+                dynamic_cast<Muro*>(n->buscarPorNombre(n->crearHijo(nombre + k->sufijoLibre, k->tipo)))) {
           libre->copiarAtributosDe(w);
           libre->calcularGeometria();
         }
@@ -354,123 +372,126 @@ void Editor3D::copiarEspaciosPlantaIgual() {
     otros.erase(otros.begin() + static_cast<std::ptrdiff_t>(i));
     nuevos[i]->actualizarMuros(otros);
   }
-  forjados_->ToolButton5Click(false);
+  editor_.forjados().ToolButton5Click(false);
 }
 
 // --- The vertex tools --------------------------------------------------------------------------
 
-void Editor3D::btnPoliLineaClick() {
-  Control& c = controles_["btnPoliLinea"];
+void HerramientaDibujo::btnPoliLineaClick() {
+  Control& c = editor_.control("btnPoliLinea");
   c.abajo = !c.abajo;
-  interruptor(Interruptor::PoliLinea) = c.abajo;
+  poliLinea_ = c.abajo;
   if (c.abajo) {
-    controles_["btnBorrar"].abajo = controles_["btnInsertarVertice"].abajo = false;
-    interruptor(Interruptor::BorrarVertices) = interruptor(Interruptor::InsertarVertice) = false;
+    editor_.control("btnBorrar").abajo = editor_.control("btnInsertarVertice").abajo = false;
+    borrarVertices_ = insertarVertice_ = false;
   }
-  cambiado();
+  editor_.cambiado();
 }
 
-void Editor3D::btnInsertarVerticeClick() {
-  Control& c = controles_["btnInsertarVertice"];
+void HerramientaDibujo::btnInsertarVerticeClick() {
+  Control& c = editor_.control("btnInsertarVertice");
   c.abajo = !c.abajo;
-  interruptor(Interruptor::InsertarVertice) = c.abajo;
+  insertarVertice_ = c.abajo;
   insertarVerticePrimerPaso_ = true;
   aristaSeleccionada_ = -1;
   if (c.abajo) {
-    controles_["btnBorrar"].abajo = controles_["btnPoliLinea"].abajo = false;
-    interruptor(Interruptor::BorrarVertices) = interruptor(Interruptor::PoliLinea) = false;
+    editor_.control("btnBorrar").abajo = editor_.control("btnPoliLinea").abajo = false;
+    borrarVertices_ = poliLinea_ = false;
   }
-  cambiado();
+  editor_.cambiado();
 }
 
-void Editor3D::btnBorrarClick() {
-  Control& c = controles_["btnBorrar"];
+void HerramientaDibujo::btnBorrarClick() {
+  Control& c = editor_.control("btnBorrar");
   c.abajo = !c.abajo;
-  interruptor(Interruptor::BorrarVertices) = c.abajo;
+  borrarVertices_ = c.abajo;
   if (c.abajo) {
-    controles_["btnPoliLinea"].abajo = controles_["btnInsertarVertice"].abajo = false;
-    interruptor(Interruptor::PoliLinea) = interruptor(Interruptor::InsertarVertice) = false;
+    editor_.control("btnPoliLinea").abajo = editor_.control("btnInsertarVertice").abajo = false;
+    poliLinea_ = insertarVertice_ = false;
   }
-  cambiado();
+  editor_.cambiado();
 }
 
-void Editor3D::dibujarVertice(const plataforma::PuntoEscena& punto) {
-  if (!poligonoActual_) return;
-  numVerticesPlanta_ = poligonoActual_->dameNumeroVertices();
-  avisarVertices(numVerticesPlanta_);
+void HerramientaDibujo::dibujarVertice(const plataforma::PuntoEscena& punto) {
+  if (!editor_.poligonoActual()) return;
+  numVerticesPlanta_ = editor_.poligonoActual()->dameNumeroVertices();
+  Editor3D::avisarVertices(numVerticesPlanta_);
   float x = punto.x;
   float y = punto.y;
-  if (!puntoTecleado_) ajustarAVertice(x, y);
-  Planta* planta = plantaActualModelo();
+  if (!editor_.puntoTecleado()) ajustarAVertice(x, y);
+  Planta* planta = editor_.plantaActualModelo();
   if (!planta) return;
   // A vertex inside or on the border of another space of the floor is
   // asked for.
   for (Espacio* otro : hijosDe<Espacio>(planta)) {
-    if (otro->dameNombre() == nombreEspacioActual_) continue;
+    if (otro->dameNombre() == editor_.nombreEspacioActual()) continue;
     int lado = -1;
     const int donde = otro->dameCoordenadas()->contienePunto(x, y, lado);
-    const char* pregunta = donde == 1 ? "No debe insertar el vértice definido, pues es interior a un espacio ya "
-                                        "existente\n¿Realmente desea insertarlo?"
-                           : donde == 3 ? "No debe insertar el vértice definido, pues está sobre un lado de un "
-                                          "espacio ya existente\n¿Realmente desea insertarlo?"
-                                        : nullptr;
+    const char* pregunta =
+        donde == 1   ? "No debe insertar el vértice definido, pues es interior a un espacio ya "
+                       "existente\n¿Realmente desea insertarlo?"
+        : donde == 3 ? "No debe insertar el vértice definido, pues está sobre un lado de un "
+                       "espacio ya existente\n¿Realmente desea insertarlo?"
+                     : nullptr;
     if (pregunta && plataforma::preguntar(pregunta, "Confirmación", plataforma::Botones::SiNo) !=
                         plataforma::Respuesta::Si)
       return;
   }
   const Point3 v = enMarcoDelContorno(x, y);
-  if (!poligonoActual_->anadirVertice(v.x, v.y))
+  if (!editor_.poligonoActual()->anadirVertice(v.x, v.y))
     informar("El vértice definido no se insertará. Distancia menor de 0,2m a uno ya existente");
-  if (modo(Interruptor::Planta)) planta->calcularGeometria();
-  auto* espacio = nombreEspacioActual_.empty() ? nullptr
-                                               : dynamic_cast<Espacio*>(planta->buscarPorNombre(nombreEspacioActual_));
+  if (planta_) planta->calcularGeometria();
+  auto* espacio = editor_.nombreEspacioActual().empty()
+                      ? nullptr
+                      : dynamic_cast<Espacio*>(planta->buscarPorNombre(editor_.nombreEspacioActual()));
   if (espacio) {
-    interruptor(Interruptor::Espacio) = true;
-    if (edificio3D_) edificio3D_->ponEspacioActual(espacio->dameCodigoUnico());
+    espacio_ = true;
+    if (escena()) escena()->ponEspacioActual(espacio->dameCodigoUnico());
     espacio->calcularGeometria();
   }
-  if (edificio3D_) edificio3D_->renderizar();
+  if (escena()) escena()->renderizar();
 }
 
-void Editor3D::insertarVertice(const plataforma::PuntoEscena& punto) {
+void HerramientaDibujo::insertarVertice(const plataforma::PuntoEscena& punto) {
   float x = punto.x;
   float y = punto.y;
   if (insertarVerticePrimerPaso_) {
     aristaSeleccionada_ = -1;
-    if (!poligonoActual_) return;
-    if (!puntoTecleado_) ajustarAVertice(x, y);
+    if (!editor_.poligonoActual()) return;
+    if (!editor_.puntoTecleado()) ajustarAVertice(x, y);
     const Point3 v = enMarcoDelContorno(x, y);
     const float r = radioSeleccion();
-    for (int i = 0; i < poligonoActual_->dameNumeroVertices(); ++i)
-      if (std::hypot(poligonoActual_->dameX(i) - v.x, poligonoActual_->dameY(i) - v.y) <= r) {
+    for (int i = 0; i < editor_.poligonoActual()->dameNumeroVertices(); ++i)
+      if (std::hypot(editor_.poligonoActual()->dameX(i) - v.x, editor_.poligonoActual()->dameY(i) - v.y) <=
+          r) {
         aristaSeleccionada_ = i;
         insertarVerticePrimerPaso_ = false;
         return;
       }
     return;
   }
-  if (!poligonoActual_) {
+  if (!editor_.poligonoActual()) {
     insertarVerticePrimerPaso_ = true;
     return;
   }
-  numVerticesPlanta_ = poligonoActual_->dameNumeroVertices();
-  avisarVertices(numVerticesPlanta_);
+  numVerticesPlanta_ = editor_.poligonoActual()->dameNumeroVertices();
+  Editor3D::avisarVertices(numVerticesPlanta_);
   // The second point goes in as it was given, without snapping.
   const Point3 v = enMarcoDelContorno(x, y);
-  if (!poligonoActual_->insertarVertice(v.x, v.y, aristaSeleccionada_))
+  if (!editor_.poligonoActual()->insertarVertice(v.x, v.y, aristaSeleccionada_))
     informar("El vértice definido no se insertará. Distancia menor de 0,2m a uno ya existente");
-  recalcularPlantaActual();
+  editor_.recalcularPlantaActual();
   insertarVerticePrimerPaso_ = true;
 }
 
-void Editor3D::borrarVertice(const plataforma::PuntoEscena& punto) {
-  Planta* planta = plantaActualModelo();
+void HerramientaDibujo::borrarVertice(const plataforma::PuntoEscena& punto) {
+  Planta* planta = editor_.plantaActualModelo();
   if (!planta) return;
-  if (modo(Interruptor::Planta)) {
+  if (planta_) {
     const Point3 v = editor3d::enMarcoDe(*planta, {punto.x, punto.y, punto.z});
     planta->eliminarVertice(v.x, v.y, v.z);
     planta->calcularGeometria();
-  } else if (modo(Interruptor::Espacio)) {
+  } else if (espacio_) {
     const std::vector<Espacio*> espacios = hijosDe<Espacio>(planta);
     if (espacios.empty()) return;
     Espacio* ultimo = espacios.back();
@@ -481,7 +502,7 @@ void Editor3D::borrarVertice(const plataforma::PuntoEscena& punto) {
   } else {
     return;
   }
-  if (edificio3D_) edificio3D_->renderizar();
+  if (escena()) escena()->renderizar();
 }
 
 // --- Snapping ----------------------------------------------------------------------------------
@@ -503,7 +524,8 @@ bool ajustarAAristaDe(float& x, float& y, const Contorno& contorno, int n) {
   }
   const double m = (y2 - y1) / static_cast<double>(x2 - x1);
   const double b = y1 - m * x1;
-  if (std::fabs(m * x - y + b) / std::sqrt(m * m + 1) > Defectos::dameInstancia()->RadioSeleccion) return false;
+  if (std::fabs(m * x - y + b) / std::sqrt(m * m + 1) > Defectos::dameInstancia()->RadioSeleccion)
+    return false;
   if (std::fabs(m) <= 0.001) {
     y = y1;
     return true;
@@ -517,25 +539,25 @@ bool ajustarAAristaDe(float& x, float& y, const Contorno& contorno, int n) {
 
 }  // namespace
 
-bool Editor3D::ajustarAArista(float& x, float& y, const Poligono& poligono) {
+bool HerramientaDibujo::ajustarAArista(float& x, float& y, const Poligono& poligono) {
   return ajustarAAristaDe(x, y, poligono, poligono.dameNumeroVertices());
 }
 
-bool Editor3D::ajustarAArista(float& x, float& y, const Coordenadas& contorno) {
+bool HerramientaDibujo::ajustarAArista(float& x, float& y, const Coordenadas& contorno) {
   return ajustarAAristaDe(x, y, contorno, contorno.dameNumeroPuntos());
 }
 
-Point3 Editor3D::enMarcoDelContorno(float x, float y) const {
-  Planta* planta = plantaActualModelo();
-  if (planta && modo(Interruptor::Planta)) return editor3d::enMarcoDe(*planta, {x, y, 0});
-  auto* espacio = planta && !nombreEspacioActual_.empty()
-                      ? dynamic_cast<Espacio*>(planta->buscarPorNombre(nombreEspacioActual_))
+Point3 HerramientaDibujo::enMarcoDelContorno(float x, float y) const {
+  Planta* planta = editor_.plantaActualModelo();
+  if (planta && planta_) return editor3d::enMarcoDe(*planta, {x, y, 0});
+  auto* espacio = planta && !editor_.nombreEspacioActual().empty()
+                      ? dynamic_cast<Espacio*>(planta->buscarPorNombre(editor_.nombreEspacioActual()))
                       : nullptr;
   return espacio ? editor3d::enMarcoDe(*espacio, {x, y, 0}) : Point3{x, y, 0};
 }
 
-bool Editor3D::ajustarAVertice(float& x, float& y) {
-  Planta* planta = plantaActualModelo();
+bool HerramientaDibujo::ajustarAVertice(float& x, float& y) {
+  Planta* planta = editor_.plantaActualModelo();
   if (!planta) return false;
   auto tomar = [&](const std::optional<Point3>& v) {
     if (!v) return false;
@@ -553,8 +575,7 @@ bool Editor3D::ajustarAVertice(float& x, float& y) {
   if (anterior == planta) anterior = nullptr;
   if (editor3d::ajustarAVerticesDe(anterior, x, y)) return true;
   // The floor's own edges, unless it is the outline being drawn.
-  if (!modo(Interruptor::Planta) && poligonoDe(planta) && ajustarAArista(x, y, *planta->dameCoordenadas()))
-    return true;
+  if (!planta_ && poligonoDe(planta) && ajustarAArista(x, y, *planta->dameCoordenadas())) return true;
   if (anterior) {
     if (poligonoDe(anterior) && ajustarAArista(x, y, *anterior->dameCoordenadas())) return true;
     for (Espacio* e : hijosDe<Espacio>(anterior))
@@ -565,141 +586,148 @@ bool Editor3D::ajustarAVertice(float& x, float& y) {
 
 // --- Spaces ------------------------------------------------------------------------------------
 
-void Editor3D::btnCrearEspacioClick(bool conEmisor) {
-  if (!huecosYLineas_->confirmarCancelarLinea()) return;
-  if (controles_["btnCrearPlanta"].abajo) {
+void HerramientaDibujo::btnCrearEspacioClick(bool conEmisor) {
+  if (!editor_.huecosYLineas().confirmarCancelarLinea()) return;
+  if (editor_.control("btnCrearPlanta").abajo) {
     informar("Termine de crear la Planta antes de crear un nuevo Espacio");
     return;
   }
-  singulares_->cerrar();
-  levantarNavegacion();
-  for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) controles_[b].habilitado = true;
+  editor_.singulares().cerrar();
+  editor_.levantarNavegacion();
+  for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"})
+    editor_.control(b).habilitado = true;
   for (Interruptor m : {Interruptor::Forjado, Interruptor::Ventana, Interruptor::Planta,
                         Interruptor::BorrarVertices, Interruptor::Dividir})
-    interruptor(m) = false;
+    editor_.ponModo(m, false);
   for (const char* b : {"btnForjados", "btnCrearVentana", "btnCrearPlanta", "btnBorrar", "btnHacha"})
-    controles_[b].abajo = false;
-  marcarCambios();
+    editor_.control(b).abajo = false;
+  editor_.marcarCambios();
   if (!conEmisor) {
     empezarEspacio();
-    cambiado();
+    editor_.cambiado();
     return;
   }
-  if (!modo(Interruptor::Espacio)) {
-    interruptor(Interruptor::Espacio) = true;
-    controles_["btnCrearEspacio"].abajo = true;
-    estado("Creando Espacio. Pulse el ratón sobre cada uno de los vértices del mismo");
-    for (const char* b : {"btnCrearCubiertas", "btnLinea"}) controles_[b].abajo = false;
-    for (Interruptor m : {Interruptor::Cubierta, Interruptor::Linea}) interruptor(m) = false;
-    controles_["btnPoliLinea"].abajo = true;
-    interruptor(Interruptor::PoliLinea) = true;
+  if (!espacio_) {
+    espacio_ = true;
+    editor_.control("btnCrearEspacio").abajo = true;
+    editor_.estado("Creando Espacio. Pulse el ratón sobre cada uno de los vértices del mismo");
+    for (const char* b : {"btnCrearCubiertas", "btnLinea"}) editor_.control(b).abajo = false;
+    for (Interruptor m : {Interruptor::Cubierta, Interruptor::Linea}) editor_.ponModo(m, false);
+    editor_.control("btnPoliLinea").abajo = true;
+    poliLinea_ = true;
     empezarEspacio();
-    cambiado();
+    editor_.cambiado();
     return;
   }
-  interruptor(Interruptor::Espacio) = false;
-  estado(" ");
-  controles_["btnLinea"].abajo = false;
-  interruptor(Interruptor::Linea) = false;
-  if (poligonoActual_ && poligonoActual_->dameNumeroVertices() < 3) {
+  espacio_ = false;
+  editor_.estado(" ");
+  editor_.control("btnLinea").abajo = false;
+  editor_.ponModo(Interruptor::Linea, false);
+  if (editor_.poligonoActual() && editor_.poligonoActual()->dameNumeroVertices() < 3) {
     descartarEspacio();
-  } else if (Planta* p = plantaActualModelo(); p && controles_["btnCrearEspacio"].abajo) {
-    if (auto* e = dynamic_cast<Espacio*>(p->buscarPorNombre(nombreEspacioActual_))) cerrarEspacio(*e);
+  } else if (Planta* p = editor_.plantaActualModelo(); p && editor_.control("btnCrearEspacio").abajo) {
+    if (auto* e = dynamic_cast<Espacio*>(p->buscarPorNombre(editor_.nombreEspacioActual())))
+      cerrarEspacio(*e);
   }
-  controles_["btnCrearEspacio"].abajo = false;
+  editor_.control("btnCrearEspacio").abajo = false;
   herramientasVertices(false);
-  if (edificio3D_) edificio3D_->renderizar();
-  rellenarArbolSiAbierto();
-  cambiado();
+  if (escena()) escena()->renderizar();
+  editor_.rellenarArbolSiAbierto();
+  editor_.cambiado();
 }
 
-void Editor3D::empezarEspacio() {
-  if (nombrePlantaActual_.empty()) {
+void HerramientaDibujo::empezarEspacio() {
+  if (editor_.nombrePlantaActual().empty()) {
     plataforma::mostrarMensaje("No hay seleccionada una planta", "Error", Icono::Error);
-    controles_["btnPoliLinea"].abajo = controles_["btnCrearEspacio"].abajo = false;
-    interruptor(Interruptor::PoliLinea) = interruptor(Interruptor::Espacio) = false;
+    editor_.control("btnPoliLinea").abajo = editor_.control("btnCrearEspacio").abajo = false;
+    poliLinea_ = espacio_ = false;
     herramientasVertices(false);
     return;
   }
-  if (poligonoActual_ && poligonoActual_->dameNumeroVertices() < 3) descartarEspacio();
-  Planta* planta = plantaActualModelo();
+  if (editor_.poligonoActual() && editor_.poligonoActual()->dameNumeroVertices() < 3) descartarEspacio();
+  Planta* planta = editor_.plantaActualModelo();
   if (!planta) return;
   std::string base;
   if (Defectos::dameInstancia()->nombresAutomaticos) {
     base = texto(planta, "Nombre") + "_E";
-  } else if (!entorno_.pedirNombre || !entorno_.pedirNombre(base) || base.empty()) {
+  } else if (!editor_.entorno().pedirNombre || !editor_.entorno().pedirNombre(base) || base.empty()) {
     base = texto(planta, "Nombre");
   }
   auto* nuevo = dynamic_cast<Espacio*>(planta->buscarPorNombre(planta->crearHijo(base, Espacio::TIPO)));
   if (!nuevo) return;
-  auto* anterior = nombreEspacioActual_.empty()
+  auto* anterior = editor_.nombreEspacioActual().empty()
                        ? nullptr
-                       : dynamic_cast<Espacio*>(planta->buscarPorNombre(nombreEspacioActual_));
-  nombreEspacioActual_ = nuevo->dameNombre();
+                       : dynamic_cast<Espacio*>(planta->buscarPorNombre(editor_.nombreEspacioActual()));
+  editor_.ponNombreEspacioActual(nuevo->dameNombre());
   if (anterior) cerrarEspacio(*anterior);
-  if (edificio3D_) edificio3D_->renderizar();
+  if (escena()) escena()->renderizar();
   nuevo->ponAtributoTexto("Altura", Formato::general(planta->dameAlturaEspacios()));
-  poligonoActual_ = nuevoPoligono(nombreEspacioActual_ + "_Poligono");
-  if (poligonoActual_) nuevo->ponAtributoTexto("Poligono", poligonoActual_->dameNombre());
-  controles_["btnPoliLinea"].abajo = true;
-  interruptor(Interruptor::PoliLinea) = true;
+  editor_.ponPoligonoActual(nuevoPoligono(editor_.nombreEspacioActual() + "_Poligono"));
+  if (editor_.poligonoActual()) nuevo->ponAtributoTexto("Poligono", editor_.poligonoActual()->dameNombre());
+  editor_.control("btnPoliLinea").abajo = true;
+  poliLinea_ = true;
 }
 
-void Editor3D::descartarEspacio() {
-  Planta* p = plantaActualModelo();
-  auto* e = p && !nombreEspacioActual_.empty() ? dynamic_cast<Espacio*>(p->buscarPorNombre(nombreEspacioActual_))
-                                               : nullptr;
+void HerramientaDibujo::descartarEspacio() {
+  Planta* p = editor_.plantaActualModelo();
+  auto* e = p && !editor_.nombreEspacioActual().empty()
+                ? dynamic_cast<Espacio*>(p->buscarPorNombre(editor_.nombreEspacioActual()))
+                : nullptr;
   // The floor deletes the space with its markers and its outline; an
   // outline without its space goes alone.
-  if (e && poligonoDe(e) == poligonoActual_) {
+  if (e && poligonoDe(e) == editor_.poligonoActual()) {
     p->eliminarEspacio(e);
   } else {
     if (e) p->eliminarEspacio(e);
-    eliminarPoligono(poligonoActual_);
+    eliminarPoligono(editor_.poligonoActual());
   }
-  poligonoActual_ = nullptr;
-  nombreEspacioActual_.clear();
+  editor_.ponPoligonoActual(nullptr);
+  editor_.ponNombreEspacioActual({});
 }
 
 // --- Walls -------------------------------------------------------------------------------------
 
-void Editor3D::btnCrearMurosClick() {
-  if (!huecosYLineas_->confirmarCancelarLinea()) return;
-  if (controles_["btnCrearPlanta"].abajo) {
+void HerramientaDibujo::btnCrearMurosClick() {
+  if (!editor_.huecosYLineas().confirmarCancelarLinea()) return;
+  if (editor_.control("btnCrearPlanta").abajo) {
     informar("Termine de crear la Planta antes de crear los Cerramientos");
     return;
   }
-  if (controles_["btnCrearEspacio"].abajo) {
+  if (editor_.control("btnCrearEspacio").abajo) {
     informar("Termine de crear el Espacio antes de crear los Cerramientos");
     return;
   }
-  singulares_->cerrar();
-  controles_["btnBorrar"].abajo = controles_["btnHacha"].abajo = false;
-  interruptor(Interruptor::BorrarVertices) = interruptor(Interruptor::Dividir) = false;
-  cursor(CursorVista::Espera);
-  marcarCambios();
-  if (nombrePlantaActual_.empty()) {
-    plataforma::mostrarMensaje("Debe seleccionar una planta para crear los cerramientos", "Error", Icono::Error);
-    cursor(CursorVista::Normal);
-    cambiado();
+  editor_.singulares().cerrar();
+  editor_.control("btnBorrar").abajo = editor_.control("btnHacha").abajo = false;
+  borrarVertices_ = false;
+  editor_.ponModo(Interruptor::Dividir, false);
+  editor_.cursor(CursorVista::Espera);
+  editor_.marcarCambios();
+  if (editor_.nombrePlantaActual().empty()) {
+    plataforma::mostrarMensaje("Debe seleccionar una planta para crear los cerramientos", "Error",
+                               Icono::Error);
+    editor_.cursor(CursorVista::Normal);
+    editor_.cambiado();
     return;
   }
-  Planta* planta = plantaActualModelo();
+  Planta* planta = editor_.plantaActualModelo();
   if (!planta) {
-    cursor(CursorVista::Normal);
+    editor_.cursor(CursorVista::Normal);
     return;
   }
   std::vector<std::string> nombres;
   planta->dameNombresHijos(nombres);
-  auto espacioLlamado = [&](const std::string& n) { return dynamic_cast<Espacio*>(planta->buscarPorNombre(n)); };
+  auto espacioLlamado = [&](const std::string& n) {
+    return dynamic_cast<Espacio*>(planta->buscarPorNombre(n));
+  };
   const bool interiores = Defectos::dameInstancia()->crearMurosInteriores;
   for (std::size_t a = 0; a < nombres.size(); ++a) {
     if (Espacio* e = espacioLlamado(nombres[a]))
       if (Poligono* p = poligonoDe(e)) {
         if (p->dameNumeroVertices() < 3) {
           // An outline not finished: the space goes.
-          if (p == poligonoActual_) poligonoActual_ = nullptr;
-          if (e->dameNombre() == nombreEspacioActual_) nombreEspacioActual_.clear();
+          if (p == editor_.poligonoActual()) editor_.ponPoligonoActual(nullptr);
+          if (e->dameNombre() == editor_.nombreEspacioActual()) editor_.ponNombreEspacioActual({});
           planta->eliminarEspacio(e);
         } else if (multiplicado(e) == 0) {
           e->crearMurosConInteriores(interiores);
@@ -708,9 +736,9 @@ void Editor3D::btnCrearMurosClick() {
     for (std::size_t b = 0; b < nombres.size(); ++b) {
       std::vector<std::string> vecinos(nombres.begin() + static_cast<std::ptrdiff_t>(b + 1), nombres.end());
       for (std::size_t c = 0; c < b; ++c)
-        if (Espacio* o = espacioLlamado(nombres[c]); o && multiplicado(o) != 0 &&
-                                                     std::find(vecinos.begin(), vecinos.end(), nombres[c]) ==
-                                                         vecinos.end())
+        if (Espacio* o = espacioLlamado(nombres[c]);
+            o && multiplicado(o) != 0 &&
+            std::find(vecinos.begin(), vecinos.end(), nombres[c]) == vecinos.end())
           vecinos.push_back(nombres[c]);
       if (Espacio* eb = espacioLlamado(nombres[b]); eb && multiplicado(eb) == 0) eb->actualizarMuros(vecinos);
     }
@@ -721,102 +749,104 @@ void Editor3D::btnCrearMurosClick() {
   ContactosEdificio::unirParedesCompartidas(*Edificio::dameInstancia());
   for (Espacio* e : hijosDe<Espacio>(planta))
     if (texto(e, "TipoEspacio") == "No habitable") e->definirContactoCon();
-  if (edificio3D_) edificio3D_->renderizar();
-  rellenarArbolSiAbierto();
+  if (escena()) escena()->renderizar();
+  editor_.rellenarArbolSiAbierto();
   for (const std::string& fuera : ContactosEdificio::espaciosFueraDePlanta(*planta))
     informar("El espacio " + fuera + " se sale del contorno de la planta " + planta->dameNombre() +
              ". Revise los contornos de la planta y de sus espacios.");
-  cursor(CursorVista::Normal);
-  marcarCambios();
-  cambiado();
+  editor_.cursor(CursorVista::Normal);
+  editor_.marcarCambios();
+  editor_.cambiado();
 }
 
 // --- "Nuevo Elemento" and "Fin" ----------------------------------------------------------------
 
-void Editor3D::btnNuevoElementoClick() {
-  if (controles_["btnCrearEspacio"].abajo) {
+void HerramientaDibujo::btnNuevoElementoClick() {
+  if (editor_.control("btnCrearEspacio").abajo) {
     btnCrearEspacioClick(false);
-  } else if (controles_["btnCrearPlanta"].abajo) {
-    if (!poligonoActual_ || poligonoActual_->dameNumeroVertices() < 3) {
+  } else if (editor_.control("btnCrearPlanta").abajo) {
+    if (!editor_.poligonoActual() || editor_.poligonoActual()->dameNumeroVertices() < 3) {
       descartarPlanta(false);
     } else if (plantaPendiente_) {
-      if (Planta* p = plantaActualModelo()) p->crearEspacioPlanta();
-      if (edificio3D_) edificio3D_->renderizar();
+      if (Planta* p = editor_.plantaActualModelo()) p->crearEspacioPlanta();
+      if (escena()) escena()->renderizar();
       plantaPendiente_ = false;
     }
     btnCrearPlanta1Click(false);
-  } else if (controles_["btnCrearCubiertas"].abajo) {
+  } else if (editor_.control("btnCrearCubiertas").abajo) {
     // The element ends; the tool stays on for the next.
-    singulares_->siguienteElemento();
-  } else if (controles_["btnHacha"].abajo) {
+    editor_.singulares().siguienteElemento();
+  } else if (editor_.control("btnHacha").abajo) {
     // The dividing polyline ends where it is and divides its space.
-    huecosYLineas_->cerrarPoliLineaAbierta();
+    editor_.huecosYLineas().cerrarPoliLineaAbierta();
   }
-  rellenarArbolSiAbierto();
-  cambiado();
+  editor_.rellenarArbolSiAbierto();
+  editor_.cambiado();
 }
 
-void Editor3D::btnFinClick() {
-  levantarNavegacion();
-  estado("");
-  if (singulares_->cerrar() && edificio3D_) edificio3D_->renderizar();
-  if (controles_["btnCrearEspacio"].abajo) {
-    if (poligonoActual_ && poligonoActual_->dameNumeroVertices() < 3) {
+void HerramientaDibujo::btnFinClick() {
+  editor_.levantarNavegacion();
+  editor_.estado("");
+  if (editor_.singulares().cerrar() && escena()) escena()->renderizar();
+  if (editor_.control("btnCrearEspacio").abajo) {
+    if (editor_.poligonoActual() && editor_.poligonoActual()->dameNumeroVertices() < 3) {
       descartarEspacio();
-      if (edificio3D_) edificio3D_->renderizar();
+      if (escena()) escena()->renderizar();
     }
-    interruptor(Interruptor::Espacio) = false;
-    estado(" ");
-    if (controles_["btnLinea"].abajo) {
-      if (!huecosYLineas_->confirmarCancelarLinea()) {
-        cambiado();
+    espacio_ = false;
+    editor_.estado(" ");
+    if (editor_.control("btnLinea").abajo) {
+      if (!editor_.huecosYLineas().confirmarCancelarLinea()) {
+        editor_.cambiado();
         return;
       }
-      interruptor(Interruptor::Linea) = false;
-      controles_["btnLinea"].abajo = false;
+      editor_.ponModo(Interruptor::Linea, false);
+      editor_.control("btnLinea").abajo = false;
     }
-    controles_["btnPoliLinea"].abajo = controles_["btnBorrar"].abajo = controles_["btnInsertarVertice"].abajo = false;
-    interruptor(Interruptor::PoliLinea) = interruptor(Interruptor::InsertarVertice) =
-        interruptor(Interruptor::BorrarVertices) = false;
-    controles_["btnCrearEspacio"].abajo = false;
-    Planta* p = plantaActualModelo();
-    auto* e = p && !nombreEspacioActual_.empty() ? dynamic_cast<Espacio*>(p->buscarPorNombre(nombreEspacioActual_))
-                                                 : nullptr;
+    editor_.control("btnPoliLinea").abajo = editor_.control("btnBorrar").abajo =
+        editor_.control("btnInsertarVertice").abajo = false;
+    poliLinea_ = insertarVertice_ = borrarVertices_ = false;
+    editor_.control("btnCrearEspacio").abajo = false;
+    Planta* p = editor_.plantaActualModelo();
+    auto* e = p && !editor_.nombreEspacioActual().empty()
+                  ? dynamic_cast<Espacio*>(p->buscarPorNombre(editor_.nombreEspacioActual()))
+                  : nullptr;
     if (!e) {
-      cambiado();
+      editor_.cambiado();
       return;
     }
     cerrarEspacio(*e);
   }
-  if (controles_["btnCrearPlanta"].abajo) {
-    if (!poligonoActual_ || poligonoActual_->dameNumeroVertices() < 3) {
+  if (editor_.control("btnCrearPlanta").abajo) {
+    if (!editor_.poligonoActual() || editor_.poligonoActual()->dameNumeroVertices() < 3) {
       descartarPlanta(true);
     } else if (plantaPendiente_) {
-      if (Planta* p = plantaActualModelo()) p->crearEspacioPlanta();
+      if (Planta* p = editor_.plantaActualModelo()) p->crearEspacioPlanta();
       plantaPendiente_ = false;
     }
-    if (edificio3D_) edificio3D_->renderizar();
+    if (escena()) escena()->renderizar();
   }
-  if (controles_["btnHacha"].abajo) {
-    controles_["btnHacha"].abajo = false;
-    interruptor(Interruptor::Dividir) = false;
-    huecosYLineas_->cerrarPoliLineaAbierta();
+  if (editor_.control("btnHacha").abajo) {
+    editor_.control("btnHacha").abajo = false;
+    editor_.ponModo(Interruptor::Dividir, false);
+    editor_.huecosYLineas().cerrarPoliLineaAbierta();
   }
-  if (controles_["btnLinea"].abajo || controles_["btnLineaCumbre"].abajo) {
-    if (!huecosYLineas_->confirmarCancelarLinea()) {
-      cambiado();
+  if (editor_.control("btnLinea").abajo || editor_.control("btnLineaCumbre").abajo) {
+    if (!editor_.huecosYLineas().confirmarCancelarLinea()) {
+      editor_.cambiado();
       return;
     }
-    interruptor(Interruptor::Linea) = interruptor(Interruptor::LineaCumbre) = false;
-    controles_["btnLinea"].abajo = controles_["btnLineaCumbre"].abajo = false;
+    editor_.ponModo(Interruptor::Linea, false);
+    editor_.ponModo(Interruptor::LineaCumbre, false);
+    editor_.control("btnLinea").abajo = editor_.control("btnLineaCumbre").abajo = false;
   }
   for (const char* b : {"btnCrearEspacio", "btnCrearCubiertas", "btnLinea", "btnPoliLinea", "btnCrearPlanta"})
-    controles_[b].abajo = false;
+    editor_.control(b).abajo = false;
   for (Interruptor m : {Interruptor::Espacio, Interruptor::Cubierta, Interruptor::Linea,
                         Interruptor::PoliLinea, Interruptor::Planta})
-    interruptor(m) = false;
+    editor_.ponModo(m, false);
   herramientasVertices(false);
-  cursor(CursorVista::Normal);
-  rellenarArbolSiAbierto();
-  cambiado();
+  editor_.cursor(CursorVista::Normal);
+  editor_.rellenarArbolSiAbierto();
+  editor_.cambiado();
 }
