@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,10 +13,22 @@
 #include <QVTKInteractor.h>
 #include <QVTKInteractorAdapter.h>
 #include <QVTKOpenGLNativeWidget.h>
+#include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
 #include <vtkGenericOpenGLRenderWindow.h>
 #include <vtkInteractorStyleSwitch.h>
 #include <vtkRenderer.h>
+
+bool BCBvtkRenderWindow::esRenderSoftware(const char* capacidades) {
+  if (!capacidades) return false;
+  const std::string c = capacidades;
+  const auto linea = c.find("OpenGL renderer string:");
+  if (linea == std::string::npos) return false;
+  const std::string nombre = c.substr(linea, c.find('\n', linea) - linea);
+  for (const char* software : {"llvmpipe", "softpipe", "swrast", "SWR", "Software Rasterizer"})
+    if (nombre.find(software) != std::string::npos) return true;
+  return false;
+}
 
 BCBvtkRenderWindow::BCBvtkRenderWindow(QWidget* padre) : QWidget(padre) {
   auto* capa = new QVBoxLayout(this);
@@ -49,6 +62,17 @@ void BCBvtkRenderWindow::prepararFormato() {
 vtkRenderWindow* BCBvtkRenderWindow::GetRenderWindow() {
   if (ventana_) return ventana_;
   ventana_ = vtkSmartPointer<vtkGenericOpenGLRenderWindow>::New();
+  // A software renderer draws every sample of a multisampled frame: eight
+  // times the work and some 70 MB of buffers for a full-screen view, and its
+  // multisampled buffers lose half-transparent surfaces.  Decided at the
+  // first drawing, when the renderer is known; before its buffers are made.
+  auto muestras = vtkSmartPointer<vtkCallbackCommand>::New();
+  muestras->SetCallback([](vtkObject* objeto, unsigned long, void*, void*) {
+    auto* w = static_cast<vtkOpenGLRenderWindow*>(objeto);
+    if (esRenderSoftware(w->ReportCapabilities())) w->SetMultiSamples(0);
+    w->RemoveObservers(vtkCommand::StartEvent);
+  });
+  ventana_->AddObserver(vtkCommand::StartEvent, muestras);
   // The panel hands the interactor its events itself (eventFilter), so the
   // interactor is one that waits to be told.
   interactor_ = vtkSmartPointer<QVTKInteractor>::New();

@@ -33,6 +33,9 @@ class BCBvtkRenderWindow : public QWidget {
   // in the calling thread; the program sets both once, before its
   // application object is made.
   static void prepararFormato();
+  // Whether VTK's capability report (vtkOpenGLRenderWindow::
+  // ReportCapabilities) names a software renderer.
+  static bool esRenderSoftware(const char* capacidades);
 
   // Made on the first call, with its interactor and style switch; the
   // interactor then has the panel's size and the style of InteractorMode.

@@ -84,8 +84,12 @@ void DibujoAgrupado::alTerminar(vtkObject*, unsigned long, void* yo, void*) {
 }
 
 void DibujoAgrupado::empezar() {
+  if (dibujando_) return;
   // A pick draws the actors themselves.
-  if (dibujando_ || renderer_->GetSelector()) return;
+  if (renderer_->GetSelector()) {
+    trasSeleccion_ = true;
+    return;
+  }
   std::vector<vtkActor*> actores;
   std::vector<vtkPolyData*> geometrias;
   std::vector<unsigned long> firma;
@@ -115,6 +119,11 @@ void DibujoAgrupado::empezar() {
     firma_ = std::move(firma);
   }
   agrupados_ = static_cast<int>(actores.size());
+  // What the actors took to draw themselves for a pick is given back.
+  if (trasSeleccion_)
+    if (vtkRenderWindow* w = renderer_->GetRenderWindow())
+      for (vtkActor* a : actores) a->ReleaseGraphicsResources(w);
+  trasSeleccion_ = false;
   dibujando_ = true;
   apartados_ = std::move(actores);
   for (vtkActor* a : apartados_) a->VisibilityOff();

@@ -8,7 +8,8 @@
 // the renderer, visible, pickable): whoever changes them, hides them or
 // picks them deals with them as ever, and a pick draws them one by one
 // (the merged actors take no part in it), so it names the actor under the
-// mouse.  The merged geometry is made again only when the actors in view,
+// mouse; at the next drawing the actors taken give back the graphics
+// resources the pick made them take.  The merged geometry is made again only when the actors in view,
 // their geometry, their look or their place changed: turning the camera
 // draws the few merged actors alone.
 //
@@ -67,6 +68,8 @@ class DibujoAgrupado {
   // The actors left out of the drawing under way.
   std::vector<vtkActor*> apartados_;
   bool dibujando_ = false;
+  // A pick drew the actors one by one since the last drawing.
+  bool trasSeleccion_ = false;
   int agrupados_ = 0;
   int rehechos_ = 0;
 };

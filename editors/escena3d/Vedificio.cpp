@@ -28,6 +28,7 @@
 #include <vtkVectorText.h>
 
 #include "editors/escena3d/DibujoAgrupado.h"
+#include "editors/escena3d/MapperDiferido.h"
 #include "model/project/Defectos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
@@ -123,9 +124,9 @@ poligono::poligono()
       puntos(vtkSmartPointer<vtkPoints>::New()),
       celdas(vtkSmartPointer<vtkCellArray>::New()),
       datos(vtkSmartPointer<vtkPolyData>::New()),
-      triangulador(vtkSmartPointer<vtkTriangleFilter>::New()),
-      mapperSuperficie(vtkSmartPointer<vtkPolyDataMapper>::New()),
-      mapperContorno(vtkSmartPointer<vtkPolyDataMapper>::New()) {}
+      triangulos(vtkSmartPointer<vtkPolyData>::New()),
+      mapperSuperficie(vtkSmartPointer<MapperDiferido>::New()),
+      mapperContorno(vtkSmartPointer<MapperDiferido>::New()) {}
 
 poligono::~poligono() = default;
 
@@ -243,7 +244,13 @@ void Vedificio::llenar(poligono& p, int tipo, const std::vector<PuntoEscena>& pu
   p.datos->SetPoints(p.puntos);
   if (esPuente(tipo)) p.datos->SetLines(p.celdas);
   else if (n > 1) p.datos->SetPolys(p.celdas);
-  p.triangulador->SetInputData(p.datos);
+  // One filter triangulates every record; each keeps its triangles.
+  if (!triangulador_) triangulador_ = vtkSmartPointer<vtkTriangleFilter>::New();
+  triangulador_->SetInputData(p.datos);
+  triangulador_->Update();
+  p.triangulos = vtkSmartPointer<vtkPolyData>::New();
+  p.triangulos->ShallowCopy(triangulador_->GetOutput());
+  triangulador_->SetInputData(nullptr);
   p.mapperContorno->SetInputData(p.datos);
   if (esPuente(tipo)) {
     if (!p.tubo) p.tubo = vtkSmartPointer<vtkTubeFilter>::New();
@@ -253,7 +260,7 @@ void Vedificio::llenar(poligono& p, int tipo, const std::vector<PuntoEscena>& pu
     p.mapperSuperficie->SetInputConnection(p.tubo->GetOutputPort());
   } else {
     p.tubo = nullptr;
-    p.mapperSuperficie->SetInputConnection(p.triangulador->GetOutputPort());
+    p.mapperSuperficie->SetInputData(p.triangulos);
   }
   p.actorSuperficie->SetMapper(p.mapperSuperficie);
   p.actorCaraPosterior->SetMapper(p.mapperSuperficie);

@@ -79,7 +79,10 @@ struct poligono {
   vtkSmartPointer<vtkPoints> puntos;
   vtkSmartPointer<vtkCellArray> celdas;
   vtkSmartPointer<vtkPolyData> datos;
-  vtkSmartPointer<vtkTriangleFilter> triangulador;
+  // The outline triangulated: the surface's drawing (a thermal bridge's is
+  // its tube).
+  vtkSmartPointer<vtkPolyData> triangulos;
+  // Deferred mappers (MapperDiferido.h): the records are drawn merged.
   vtkSmartPointer<vtkPolyDataMapper> mapperSuperficie;
   vtkSmartPointer<vtkPolyDataMapper> mapperContorno;
   // Thermal-bridge codes (42 to 53): the outline drawn as a tube.
@@ -394,6 +397,8 @@ class Vedificio : public plataforma::Escena3D {
   // The sun shadows' overlay.
   vtkSmartPointer<vtkActor> actorSombras_;
   vtkSmartPointer<vtkPolyDataMapper> mapperSombras_;
+  // Triangulates each record's outline as it is set.
+  vtkSmartPointer<vtkTriangleFilter> triangulador_;
   bool sombrasFueraDeEscena_ = true;
   // The partitions' codes: negative, counted down from -2 (-1 is "no
   // element" to the marking), so they never meet an element's.

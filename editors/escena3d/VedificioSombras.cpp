@@ -105,8 +105,7 @@ vtkSmartPointer<vtkPolyData> Vedificio::sombraSobreSuperficie(const poligono& re
                                                               const std::vector<vtkSmartPointer<vtkPolyData>>& s) {
   if (receptor.numPuntos() < 3) return nullptr;
   const Vector n = sombras::normal(receptor.contorno());
-  receptor.triangulador->Update();
-  vtkPolyData* triangulos = receptor.triangulador->GetOutput();
+  vtkPolyData* triangulos = receptor.triangulos;
   vtkCellArray* celdas = triangulos->GetPolys();
   std::vector<std::array<Vector, 3>> lista;
   auto ids = vtkSmartPointer<vtkIdList>::New();

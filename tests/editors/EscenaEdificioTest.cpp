@@ -21,6 +21,7 @@
 
 #include "editors/escena3d/DibujoAgrupado.h"
 #include "editors/escena3d/EspacioTrabajo.h"
+#include "editors/escena3d/MapperDiferido.h"
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
 #include "model/building/BuscarElemento.h"
@@ -164,9 +165,25 @@ TEST_F(EscenaEdificioTest, ElSelectorEncuentraElMuroYElPlanoDeTrabajo) {
   EXPECT_TRUE(enVista(registroSur->actorSuperficie));
   EXPECT_TRUE(registroSur->actorSuperficie->GetVisibility());
 
+  // Drawn merged, no record made an OpenGL mapper of its own.
+  auto propios = [&] {
+    int n = 0;
+    for (const auto& r : edificio3D.registros())
+      for (vtkPolyDataMapper* m : {r->mapperSuperficie.Get(), r->mapperContorno.Get()})
+        if (auto* d = MapperDiferido::SafeDownCast(m); d && d->dibujaPorSiMismo()) ++n;
+    return n;
+  };
+  EXPECT_EQ(propios(), 0);
+
   SeleccionVTK selector(edificio3D);
   // The south wall of S1, beside its window.
   const auto [xm, ym] = pixel(4, 0, 2.5);
+  EXPECT_EQ(selector.elementoEn(xm, ym), sur->dameCodigoUnico());
+  // The pick drew the records one by one; the next drawing takes back what
+  // that made.
+  EXPECT_GT(propios(), 0);
+  edificio3D.dibujar();
+  EXPECT_EQ(propios(), 0);
   EXPECT_EQ(selector.elementoEn(xm, ym), sur->dameCodigoUnico());
   EXPECT_EQ(selector.elementosEn(xm, ym), std::vector<int>{sur->dameCodigoUnico()});
   auto p = selector.puntoEn(xm, ym, 0);

@@ -221,3 +221,24 @@ TEST_F(PanelVTKTest, ElInteractorSabeElTamanoYLosMovimientosQueLeDan) {
 }
 
 }  // namespace
+
+TEST_F(PanelVTKTest, ReconoceElRenderSoftwarePorSuInforme) {
+  struct {
+    const char* informe;
+    bool software;
+  } casos[] = {
+      {"OpenGL vendor string: Mesa/X.org\nOpenGL renderer string: llvmpipe (LLVM 15.0.7, 256 bits)\n"
+       "OpenGL version string: 4.5 (Core Profile) Mesa 23.2.1\n",
+       true},
+      {"OpenGL vendor string: Mesa\nOpenGL renderer string: softpipe\n", true},
+      {"OpenGL vendor string: NVIDIA Corporation\nOpenGL renderer string: NVIDIA GeForce RTX 3060/PCIe/SSE2\n"
+       "OpenGL version string: 4.6.0 NVIDIA 535.54\n",
+       false},
+      // A word of the vendor's or version's lines is not the renderer's.
+      {"OpenGL vendor string: llvmpipe fans\nOpenGL renderer string: AMD Radeon Graphics\n", false},
+      {"", false},
+      {nullptr, false},
+  };
+  for (const auto& c : casos)
+    EXPECT_EQ(BCBvtkRenderWindow::esRenderSoftware(c.informe), c.software) << (c.informe ? c.informe : "null");
+}

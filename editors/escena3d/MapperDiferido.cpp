@@ -1,0 +1,40 @@
+#include "editors/escena3d/MapperDiferido.h"
+
+#include <vtkMath.h>
+#include <vtkObjectFactory.h>
+#include <vtkPolyData.h>
+#include <vtkWindow.h>
+
+vtkStandardNewMacro(MapperDiferido);
+
+void MapperDiferido::RenderPiece(vtkRenderer* renderer, vtkActor* actor) {
+  if (!dibujante_) {
+    // The object factory's polygonal mapper: OpenGL's.
+    dibujante_ = vtkSmartPointer<vtkPolyDataMapper>::New();
+    dibujante_->SetInputConnection(GetInputConnection(0, 0));
+  }
+  // The input was brought up to date by this mapper's own drawing (or is up
+  // to date by its owner's word, when static).
+  dibujante_->SetStatic(1);
+  dibujante_->SetScalarVisibility(GetScalarVisibility());
+  dibujante_->SetScalarMode(GetScalarMode());
+  dibujante_->SetColorMode(GetColorMode());
+  dibujante_->RenderPiece(renderer, actor);
+}
+
+void MapperDiferido::ComputeBounds() {
+  vtkPolyData* datos = GetInput();
+  if (datos) datos->GetCellsBounds(Bounds);
+  else vtkMath::UninitializeBounds(Bounds);
+}
+
+void MapperDiferido::ReleaseGraphicsResources(vtkWindow* ventana) {
+  if (!dibujante_) return;
+  dibujante_->ReleaseGraphicsResources(ventana);
+  dibujante_ = nullptr;
+}
+
+void MapperDiferido::ProcessSelectorPixelBuffers(vtkHardwareSelector* selector, std::vector<unsigned int>& pixeles,
+                                                 vtkProp* prop) {
+  if (dibujante_) dibujante_->ProcessSelectorPixelBuffers(selector, pixeles, prop);
+}
