@@ -9,6 +9,8 @@
 #include <vtkCellArrayIterator.h>
 #include <vtkCellData.h>
 #include <vtkCommand.h>
+#include <vtkFloatArray.h>
+#include <vtkMath.h>
 #include <vtkMatrix4x4.h>
 #include <vtkPointData.h>
 #include <vtkPoints.h>
@@ -27,6 +29,7 @@ struct DibujoAgrupado::Grupo {
   // with their colours (the polygonal data keeps vertices, lines, polygons
   // and strips in that order).
   vtkSmartPointer<vtkPoints> puntos;
+  vtkSmartPointer<vtkFloatArray> normales;
   vtkSmartPointer<vtkCellArray> celdas[4];
   std::vector<unsigned char> colores[4];
 };
@@ -147,9 +150,16 @@ void DibujoAgrupado::rehacer(const std::vector<vtkActor*>& actores, const std::v
     vtkActor* a = actores[i];
     vtkPolyData* datos = geometrias[i];
     vtkProperty* p = a->GetProperty();
-    const Clave clave{p->GetRepresentation(), p->GetOpacity() < 1.0,  p->GetAmbient(),
-                      p->GetDiffuse(),        p->GetSpecular(),       static_cast<float>(p->GetLineWidth()),
-                      static_cast<float>(p->GetPointSize()), p->GetLighting() != 0};
+    vtkDataArray* normales = datos->GetPointData()->GetNormals();
+    const Clave clave{p->GetRepresentation(),
+                      p->GetOpacity() < 1.0,
+                      p->GetAmbient(),
+                      p->GetDiffuse(),
+                      p->GetSpecular(),
+                      static_cast<float>(p->GetLineWidth()),
+                      static_cast<float>(p->GetPointSize()),
+                      p->GetLighting() != 0,
+                      normales != nullptr};
     std::unique_ptr<Grupo>& g = grupos[clave];
     if (!g) {
       // The merged actor of a look is kept from one drawing to the next.
@@ -157,6 +167,11 @@ void DibujoAgrupado::rehacer(const std::vector<vtkActor*>& actores, const std::v
       if (antes != grupos_.end()) g = std::move(antes->second);
       else g = std::make_unique<Grupo>();
       g->puntos = vtkSmartPointer<vtkPoints>::New();
+      g->normales = nullptr;
+      if (normales) {
+        g->normales = vtkSmartPointer<vtkFloatArray>::New();
+        g->normales->SetNumberOfComponents(3);
+      }
       for (auto& c : g->celdas) c = vtkSmartPointer<vtkCellArray>::New();
       for (auto& c : g->colores) c.clear();
     }
@@ -170,6 +185,14 @@ void DibujoAgrupado::rehacer(const std::vector<vtkActor*>& actores, const std::v
       double r[4];
       m->MultiplyPoint(q, r);
       g->puntos->InsertNextPoint(r[0], r[1], r[2]);
+      if (normales) {
+        // Turned as the actor turns its geometry.
+        double v[3], w[3];
+        normales->GetTuple(k, v);
+        for (int i = 0; i < 3; ++i) w[i] = m->GetElement(i, 0) * v[0] + m->GetElement(i, 1) * v[1] + m->GetElement(i, 2) * v[2];
+        vtkMath::Normalize(w);
+        g->normales->InsertNextTuple(w);
+      }
     }
     double color[3];
     p->GetColor(color);
@@ -212,8 +235,10 @@ void DibujoAgrupado::rehacer(const std::vector<vtkActor*>& actores, const std::v
     datos->SetPolys(g->celdas[2]);
     datos->SetStrips(g->celdas[3]);
     datos->GetCellData()->SetScalars(colores);
+    if (g->normales) datos->GetPointData()->SetNormals(g->normales);
     g->datos = datos;
     g->puntos = nullptr;
+    g->normales = nullptr;
     for (auto& c : g->celdas) c = nullptr;
     for (auto& c : g->colores) std::vector<unsigned char>().swap(c);
     g->mapper->SetInputData(g->datos);

@@ -2,8 +2,9 @@
 // Draws many small actors of a renderer as a few.  While the renderer
 // draws, every actor the function takes and that is in view is drawn
 // through one merged actor per look (representation, lighting, line width,
-// opaque or translucent): its geometry moved as the actor places it, each
-// cell in the actor's colour and opacity.  The actors themselves are left
+// opaque or translucent, with point normals or without): its geometry
+// moved as the actor places it, each cell in the actor's colour and
+// opacity.  The actors themselves are left
 // out of that drawing only, and are before and after it as they were (in
 // the renderer, visible, pickable): whoever changes them, hides them or
 // picks them deals with them as ever, and a pick draws them one by one
@@ -49,8 +50,8 @@ class DibujoAgrupado {
  private:
   struct Grupo;
   // Representation, translucent, ambient, diffuse, specular, line width,
-  // point size, lighting.
-  using Clave = std::tuple<int, bool, double, double, double, float, float, bool>;
+  // point size, lighting, point normals.
+  using Clave = std::tuple<int, bool, double, double, double, float, float, bool, bool>;
 
   static void alEmpezar(vtkObject*, unsigned long, void* yo, void*);
   static void alTerminar(vtkObject*, unsigned long, void* yo, void*);

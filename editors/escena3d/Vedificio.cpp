@@ -10,9 +10,11 @@
 #include <vtkActor.h>
 #include <vtkCamera.h>
 #include <vtkCellArray.h>
+#include <vtkCellArrayIterator.h>
+#include <vtkFloatArray.h>
 #include <vtkFollower.h>
-#include <vtkGlyph3DMapper.h>
 #include <vtkObject.h>
+#include <vtkPointData.h>
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
@@ -110,6 +112,42 @@ bool mismosPuntos(const poligono& p, const std::vector<PuntoEscena>& puntos) {
   return true;
 }
 
+// The sphere copied onto each centre, its normals with it, into `copias`.
+void copiarEsfera(vtkPolyData* esfera, vtkPoints* centros, vtkPolyData* copias) {
+  const vtkIdType m = esfera->GetNumberOfPoints();
+  const vtkIdType n = centros->GetNumberOfPoints();
+  vtkDataArray* normalesEsfera = esfera->GetPointData()->GetNormals();
+  auto puntos = vtkSmartPointer<vtkPoints>::New();
+  puntos->SetNumberOfPoints(m * n);
+  auto normales = vtkSmartPointer<vtkFloatArray>::New();
+  normales->SetNumberOfComponents(3);
+  normales->SetNumberOfTuples(normalesEsfera ? m * n : 0);
+  auto celdas = vtkSmartPointer<vtkCellArray>::New();
+  vtkCellArray* caras = esfera->GetPolys();
+  for (vtkIdType c = 0; c < n; ++c) {
+    double centro[3];
+    centros->GetPoint(c, centro);
+    for (vtkIdType k = 0; k < m; ++k) {
+      double q[3];
+      esfera->GetPoint(k, q);
+      puntos->SetPoint(c * m + k, q[0] + centro[0], q[1] + centro[1], q[2] + centro[2]);
+      if (normalesEsfera) normales->SetTuple(c * m + k, normalesEsfera->GetTuple(k));
+    }
+    auto cara = vtk::TakeSmartPointer(caras->NewIterator());
+    for (cara->GoToFirstCell(); !cara->IsDoneWithTraversal(); cara->GoToNextCell()) {
+      vtkIdType tam;
+      const vtkIdType* ids;
+      cara->GetCurrentCell(tam, ids);
+      celdas->InsertNextCell(tam);
+      for (vtkIdType k = 0; k < tam; ++k) celdas->InsertCellPoint(c * m + ids[k]);
+    }
+  }
+  copias->Initialize();
+  copias->SetPoints(puntos);
+  copias->SetPolys(celdas);
+  if (normalesEsfera) copias->GetPointData()->SetNormals(normales);
+}
+
 // Unit normal of an outline; zero for a degenerate one.
 std::array<double, 3> normalDe(const poligono& p) { return sombras::normal(p.contorno()); }
 
@@ -164,7 +202,7 @@ Vedificio::Vedificio(vtkRenderer* renderer, const std::string& rutaTiposPuentes)
   // (collinear points of a slab edge); their warnings are not the user's.
   vtkObject::GlobalWarningDisplayOff();
   agrupado_ = std::make_unique<DibujoAgrupado>(
-      renderer_, [this](vtkProp* p) { return codigosActores_.count(p) != 0; });
+      renderer_, [this](vtkProp* p) { return codigosActores_.count(p) != 0 || actoresVertices_.count(p) != 0; });
   if (!rutaTiposPuentes.empty()) tiposPuentes_ = TiposPuentes::leer(rutaTiposPuentes);
 }
 
@@ -362,22 +400,16 @@ void Vedificio::crearEsferasVertices(poligono& p) {
   if (!v.actor) {
     // One sphere of six facets around and across, copied onto each centre.
     v.centros = vtkSmartPointer<vtkPoints>::New();
-    auto datos = vtkSmartPointer<vtkPolyData>::New();
-    datos->SetPoints(v.centros);
     v.esfera = vtkSmartPointer<vtkSphereSource>::New();
     v.esfera->SetThetaResolution(6);
     v.esfera->SetPhiResolution(6);
-    auto mapper = vtkSmartPointer<vtkGlyph3DMapper>::New();
-    mapper->SetInputData(datos);
-    mapper->SetSourceConnection(v.esfera->GetOutputPort());
-    mapper->ScalingOff();
-    mapper->OrientOff();
+    v.copias = vtkSmartPointer<vtkPolyData>::New();
+    auto mapper = vtkSmartPointer<MapperDiferido>::New();
+    mapper->SetInputData(v.copias);
     mapper->ScalarVisibilityOff();
-    // The sphere is brought up to date below: the mapper asks nothing of
-    // its pipeline while the view turns.
-    mapper->StaticOn();
     v.actor = vtkSmartPointer<vtkActor>::New();
     v.actor->SetMapper(mapper);
+    actoresVertices_.insert(v.actor.Get());
   }
   const int n = p.numPuntos();
   v.centros->SetNumberOfPoints(n);
@@ -385,6 +417,12 @@ void Vedificio::crearEsferasVertices(poligono& p) {
   v.centros->Modified();
   v.esfera->SetRadius(radio);
   v.esfera->Update();
+  copiarEsfera(v.esfera->GetOutput(), v.centros, v.copias);
+  // Made here: the mapper asks nothing of its pipeline while the view turns.
+  auto* mapper = static_cast<vtkPolyDataMapper*>(v.actor->GetMapper());
+  mapper->StaticOff();
+  mapper->Update();
+  mapper->StaticOn();
   colorear(v.actor, color);
   if (esferasVisibles_ && !v.enVista) {
     anadirNuevo(renderer_, v.actor);
@@ -500,6 +538,7 @@ void Vedificio::eliminarPoligono(int codigo) {
   if (idMarcado_ == codigo) idMarcado_ = -1;
   if (esSombra((*it)->tipo)) --numSombras_;
   porCodigo_.erase(codigo);
+  if ((*it)->vertices.actor) actoresVertices_.erase((*it)->vertices.actor.Get());
   for (const vtkProp* a : {(*it)->actorSuperficie.Get(), (*it)->actorCaraPosterior.Get(), (*it)->actorContorno.Get()})
     codigosActores_.erase(a);
   registros_.erase(it);

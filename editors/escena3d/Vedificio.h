@@ -25,6 +25,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include <vtkSmartPointer.h>
@@ -88,11 +89,13 @@ struct poligono {
   // Thermal-bridge codes (42 to 53): the outline drawn as a tube.
   vtkSmartPointer<vtkTubeFilter> tubo;
   // The record spheres of a floor's or a space's vertices: one sphere
-  // drawn on each centre, all of them one actor (none until the record has
-  // a vertex).
+  // copied onto each centre, all of them one actor over one polygonal
+  // geometry, drawn merged with the records (none until the record has a
+  // vertex).
   struct Vertices {
     vtkSmartPointer<vtkPoints> centros;
     vtkSmartPointer<vtkSphereSource> esfera;
+    vtkSmartPointer<vtkPolyData> copias;
     vtkSmartPointer<vtkActor> actor;
     // The actor is in the renderer.
     bool enVista = false;
@@ -375,6 +378,8 @@ class Vedificio : public plataforma::Escena3D {
   // The records by code, and the code of each record's actor.
   std::unordered_map<int, poligono*> porCodigo_;
   std::unordered_map<const vtkProp*, int> codigosActores_;
+  // The records' vertex-sphere actors (drawn merged, named by no pick).
+  std::unordered_set<const vtkProp*> actoresVertices_;
   // The records' surfaces and outlines drawn as a few merged actors.
   std::unique_ptr<DibujoAgrupado> agrupado_;
   int numSombras_ = 0;
