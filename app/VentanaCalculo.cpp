@@ -43,6 +43,16 @@ TforVentanaCalculo::TforVentanaCalculo(QWidget* propietario, const std::vector<s
   btnCancelar->setObjectName("btnCancelar");
   capa->addWidget(botones);
   connect(btnCancelar, &QPushButton::clicked, this, [this] { btnCancelarClick(); });
+  pintura_.setSingleShot(true);
+  connect(&pintura_, &QTimer::timeout, this, [this] { pintar(); });
+}
+
+void TforVentanaCalculo::pintar() {
+  desdePintura_.start();
+  setUpdatesEnabled(true);
+  // Now: a posted repaint would find the updates off again, the next line
+  // come first.
+  repaint();
 }
 
 QProgressBar* TforVentanaCalculo::barra(int etapa) const {
@@ -56,6 +66,16 @@ QLabel* TforVentanaCalculo::etiqueta(int etapa) const {
 void TforVentanaCalculo::avanzar(int etapa, int posicion, const std::string& texto) {
   QProgressBar* b = barra(etapa);
   if (!b) return;
+  // Soon after a painting the bars and the text change unseen (a bar's new
+  // value would repaint it there and then); the window is painted again
+  // when the interval is over.
+  if (desdePintura_.isValid() && !desdePintura_.hasExpired(kIntervaloPintura)) {
+    if (updatesEnabled()) setUpdatesEnabled(false);
+    if (!pintura_.isActive())
+      pintura_.start(static_cast<int>(std::max<qint64>(0, kIntervaloPintura - desdePintura_.elapsed())));
+  } else if (!pintura_.isActive()) {
+    desdePintura_.start();
+  }
   etiqueta(etapa)->setEnabled(true);
   b->setValue(std::clamp(posicion, 0, 100));
   if (!texto.empty()) lbTexto->setText(QString::fromStdString(texto));

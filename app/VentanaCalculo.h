@@ -3,8 +3,13 @@
 // window (which it keeps from input while it shows), one row a stage with
 // its name and its bar, the engine's own text of what it does, and
 // "Cancelar", which asks the calculation to stop (closing the window asks
-// the same).  Stages that run at once advance side by side.
+// the same).  Stages that run at once advance side by side.  The engine
+// reports many lines a second: each one is taken at once, but the window is
+// painted at most a few times a second (what the last ones left, by a
+// timer), not once a line.
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QTimer>
 
 #include <string>
 #include <vector>
@@ -33,6 +38,12 @@ class TforVentanaCalculo : public QDialog {
   void reject() override;  // Esc and the window's ×: the same as "Cancelar"
 
  private:
+  // The time between two paintings of the window's progress.
+  static constexpr int kIntervaloPintura = 200;
+  void pintar();
+
+  QElapsedTimer desdePintura_;
+  QTimer pintura_;
   std::vector<QLabel*> etiquetas_;
   std::vector<QProgressBar*> barras_;
   bool cancelado_ = false;

@@ -23,6 +23,11 @@
 #include <QApplication>
 #include <QDialog>
 #include <benchmark/benchmark.h>
+#include <vtkCallbackCommand.h>
+#include <vtkCommand.h>
+#include <vtkNew.h>
+#include <vtkRenderWindow.h>
+#include <vtkRenderer.h>
 
 #include "app/Entrada.h"
 #include "project/FicheroProyecto.h"
@@ -31,7 +36,10 @@
 #include "bench/ProyectoGenerado.h"
 #include "core/Directorios.h"
 #include "editors/escena3d/BCBvtkRenderWindow.h"
+#include "editors/escena3d/Vedificio.h"
 #include "editors/planos/Plano.h"
+#include "editors/vista3d/TFormVisualizacion3D.h"
+#include "editors/vista3d/Vista3D.h"
 #include "hvac/Climatizacion.h"
 #include "library/Libreria.h"
 #include "model/Modelo.h"
@@ -147,10 +155,20 @@ void calcular(benchmark::State& estado, const std::string& ruta) {
   const std::size_t vistos = p.avisos.cuantos();
   const std::string resultado =
       Directorios::dameInstancia()->dameRutaResultados(p.ventana->nombreObjeto + ".res");
+  // The 3D view's drawings during the calculations.
+  long dibujos3D = 0;
+  vtkNew<vtkCallbackCommand> contar;
+  contar->SetClientData(&dibujos3D);
+  contar->SetCallback([](vtkObject*, unsigned long, void* n, void*) { ++*static_cast<long*>(n); });
+  vtkRenderWindow* ventana3D = nullptr;
+  if (TFormVisualizacion3D* f = p.ventanas->vista3D().formulario())
+    if ((ventana3D = f->escena().renderer()->GetRenderWindow())) ventana3D->AddObserver(vtkCommand::EndEvent, contar);
   for (auto _ : estado) {
     p.ventana->btnCalcularClick();
     QApplication::processEvents();
   }
+  if (ventana3D) ventana3D->RemoveObserver(contar);
+  estado.counters["dibujos3D"] = benchmark::Counter(double(dibujos3D), benchmark::Counter::kAvgIterations);
   guardarSalidas(fs::path(ruta).stem().string());
   if (p.avisos.cuantos() != vistos) {
     estado.SkipWithError(("the calculation said: " + p.avisos.ultimo().texto).c_str());
