@@ -298,6 +298,7 @@ void TforVentanaPrincipal::crearPanel() {
   areaMdi->setOption(QMdiArea::DontMaximizeSubWindowOnActivation);
   // Ctrl+F4 closes the work area's window that has a close control.
   plataforma::atajoCerrarHija(*this, *areaMdi);
+  plataforma::activarLaDescubierta(*areaMdi);
   divisor->addWidget(Panel1);
   divisor->addWidget(areaMdi);
   divisor->handle(1)->setObjectName("Splitter1");

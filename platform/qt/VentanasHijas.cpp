@@ -1,5 +1,6 @@
 #include "platform/qt/VentanasHijas.h"
 
+#include <QChildEvent>
 #include <QEvent>
 #include <QKeySequence>
 #include <QMdiArea>
@@ -31,7 +32,46 @@ class TrasCerrar : public QObject {
   std::function<void()> f_;
 };
 
+// Watches the area's child windows, each as it is added, for their hiding.
+class Descubierta : public QObject {
+ public:
+  explicit Descubierta(QMdiArea& area) : QObject(&area), area_(&area) {
+    area.viewport()->installEventFilter(this);
+    for (QMdiSubWindow* w : area.subWindowList()) w->installEventFilter(this);
+  }
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    // A child is told when it is polished (a whole child window by then,
+    // before it is first shown).
+    if (evento->type() == QEvent::ChildPolished && objeto == area_->viewport()) {
+      if (auto* w = qobject_cast<QMdiSubWindow*>(static_cast<QChildEvent*>(evento)->child())) {
+        w->removeEventFilter(this);
+        w->installEventFilter(this);
+      }
+    } else if (evento->type() == QEvent::Hide && !evento->spontaneous() && qobject_cast<QMdiSubWindow*>(objeto)) {
+      QMetaObject::invokeMethod(this, [this] { activar(); }, Qt::QueuedConnection);
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+
+ private:
+  // The topmost shown window is activated, anew when it was the active one
+  // already (it may have been active while covered, and is seen only now).
+  void activar() {
+    const QList<QMdiSubWindow*> pila = area_->subWindowList(QMdiArea::StackingOrder);
+    for (auto i = pila.crbegin(); i != pila.crend(); ++i) {
+      if (!(*i)->isVisible()) continue;
+      if (area_->activeSubWindow() == *i) area_->setActiveSubWindow(nullptr);
+      area_->setActiveSubWindow(*i);
+
+      return;
+    }
+  }
+  QMdiArea* area_;
+};
+
 }  // namespace
+
+void activarLaDescubierta(QMdiArea& area) { new Descubierta(area); }
 
 QMdiSubWindow* alojarCerrable(QMdiArea& area, QWidget* formulario, std::function<void()> alCerrar) {
   QMdiSubWindow* ventana =

@@ -29,4 +29,9 @@ void marcarCerrable(QMdiSubWindow* ventana);
 // Ctrl+F4 by itself (any other stays).
 void atajoCerrarHija(QWidget& ventana, QMdiArea& area);
 
+// When a child window of the area is hidden (closed), the topmost one still
+// shown becomes the active one, as the user sees it uncovered: it answers
+// its first click and refreshes as it does when activated.
+void activarLaDescubierta(QMdiArea& area);
+
 }  // namespace plataforma

@@ -124,4 +124,31 @@ TEST_F(AreaTrabajoTest, CadaVentanaSigueMaximizadaBajoLaSiguiente) {
   todasMaximizadas(opcionesNombre);
 }
 
+// A window closed by its × uncovers the one below as the user sees it: that
+// one is the active window (its first click is its own) and shows the open
+// project (the plan editor, under the 3D view since the project was opened,
+// shows its floor).
+TEST_F(AreaTrabajoTest, LaVentanaDescubiertaEsLaActivaYMuestraElProyecto) {
+  TforVentanaPrincipal& v = crearConVentanas();
+  // The program's window is the one the user works in.
+  QApplication::setActiveWindow(&v);
+  QMdiArea& area = *v.areaMdi;
+  auto marco = [](QWidget* w) { return qobject_cast<QMdiSubWindow*>(w->parentWidget()); };
+  v.btn3DClick();
+  v.btnOpcionesClick();
+  QMdiSubWindow* opciones3D = area.activeSubWindow();
+  ASSERT_NE(opciones3D, nullptr);
+  opciones3D->close();
+  QApplication::processEvents();
+  EXPECT_EQ(area.activeSubWindow(), marco(vista3D.formulario()));
+  marco(vista3D.formulario())->close();
+  QApplication::processEvents();
+  ASSERT_EQ(area.activeSubWindow(), marco(editor2D.ventana()));
+  EditorPlanta& e = editor2D.ventana()->editor();
+  EXPECT_FALSE(e.plantaActual().empty());
+  ASSERT_GT(e.nVertices(), 2);
+  EXPECT_EQ(e.rejilla().filas(), e.nVertices() + 2);
+  EXPECT_FALSE(e.rejilla().celda(1, 1).empty());
+}
+
 }  // namespace
