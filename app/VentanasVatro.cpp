@@ -17,7 +17,6 @@
 #include "editors/project/VistaPuentesTermicos.h"
 #include "editors/sunview/TforDialogo.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
-#include "editors/vista3d/TforVentanaArbol.h"
 #include "editors/vista3d/Vista3D.h"
 #include "model/project/Descripcion.h"
 #include "project/Proyecto.h"
@@ -68,10 +67,6 @@ VentanasVatro::VentanasVatro() {
     std::string localidad;
     Proyecto::actual().descripcion().dameAtributoTexto("Localidad", localidad);
     return localidad;
-  };
-  d.propiedades.rellenarArbol3D = [&d] {
-    TFormVisualizacion3D* f = d.vista3D.formulario();
-    if (f && f->arbol() && d.vista3D.arbolAbierto()) f->arbol()->llenarArbol();
   };
   registrarDialogosPropiedades(dialogosEditor(), d.propiedades);
   d.servicios.ventanas = d.pendientes.todas();

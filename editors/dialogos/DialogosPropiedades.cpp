@@ -40,7 +40,7 @@ void registrarDialogosPropiedades(DialogosEditor& dialogos, EntornoPropiedades e
     VistaDatosGenerales vista(datos, propietario, localidad);
     vista.mostrar();
   };
-  dialogos.abrirSombra = [arbol = entorno.rellenarArbol3D](ObjetoBase& sombra, QWidget* propietario) {
-    if (auto* s = dynamic_cast<ObstaculoRectangular*>(&sombra)) editarSombra(*s, propietario, arbol);
+  dialogos.abrirSombra = [](ObjetoBase& sombra, QWidget* propietario) {
+    if (auto* s = dynamic_cast<ObstaculoRectangular*>(&sombra)) editarSombra(*s, propietario);
   };
 }

@@ -12,8 +12,6 @@ struct EntornoPropiedades {
   // The locality of the open project's description, which the general data
   // take on "Aceptar".
   std::function<std::string()> localidadDescripcion;
-  // Refills the 3D view's element tree when the view shows it.
-  std::function<void()> rellenarArbol3D;
 };
 
 // Registers the openers (the program does it when it starts).

@@ -43,8 +43,7 @@ const ValorSombra kValores[] = {
 
 }  // namespace
 
-TforVentanaSombra::TforVentanaSombra(QWidget* propietario, std::function<void()> rellenarArbol)
-    : QDialog(propietario), rellenarArbol_(std::move(rellenarArbol)) {
+TforVentanaSombra::TforVentanaSombra(QWidget* propietario) : QDialog(propietario) {
   setObjectName("forVentanaSombra");
   setWindowTitle("Sombra ");
   setWindowFlags((windowFlags() | Qt::MSWindowsFixedSizeDialogHint) & ~Qt::WindowContextHelpButtonHint);
@@ -105,7 +104,6 @@ void TforVentanaSombra::btAceptarClick() {
   if (sombra) leerFormularioSombra(*sombra, *this);
   else if (sombraEdificio) leerFormularioSombra(*sombraEdificio, *this);
   Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
-  if (rellenarArbol_) rellenarArbol_();
   accept();
 }
 
@@ -135,8 +133,8 @@ void leerFormularioSombra(ObstaculoRectangular& s, TforVentanaSombra& f) {
   else if (auto* fija = dynamic_cast<Sombra*>(&s)) fija->calcularGeometria();
 }
 
-void editarSombra(ObstaculoRectangular& s, QWidget* propietario, std::function<void()> rellenarArbol) {
-  TforVentanaSombra f(propietario, std::move(rellenarArbol));
+void editarSombra(ObstaculoRectangular& s, QWidget* propietario) {
+  TforVentanaSombra f(propietario);
   f.sombra = dynamic_cast<Sombra*>(&s);
   f.sombraEdificio = dynamic_cast<BuildingShade*>(&s);
   if (!f.sombra && !f.sombraEdificio) return;

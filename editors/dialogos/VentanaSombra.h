@@ -20,9 +20,7 @@ class Sombra;
 
 class TforVentanaSombra : public QDialog {
  public:
-  // `rellenarArbol` refills the 3D view's element tree when it is shown
-  // (none: nothing to refill).
-  explicit TforVentanaSombra(QWidget* propietario = nullptr, std::function<void()> rellenarArbol = {});
+  explicit TforVentanaSombra(QWidget* propietario = nullptr);
 
   // The shade edited: one of the two, set by the opener.
   Sombra* sombra = nullptr;
@@ -42,9 +40,6 @@ class TforVentanaSombra : public QDialog {
   QPushButton* btCancelar;
 
   void btAceptarClick();
-
- private:
-  std::function<void()> rellenarArbol_;
 };
 
 // Fills the form from the shade: caption "Obstáculo Remoto - <name>", the
@@ -60,4 +55,4 @@ void leerFormularioSombra(ObstaculoRectangular& sombra, TforVentanaSombra& formu
 
 // Opens the shade's dialog modally (a fixed or a building shade; any other
 // object opens nothing).
-void editarSombra(ObstaculoRectangular& sombra, QWidget* propietario, std::function<void()> rellenarArbol);
+void editarSombra(ObstaculoRectangular& sombra, QWidget* propietario);

@@ -53,9 +53,80 @@ EditorPlanta::EditorPlanta(SuperficiePlano& superficie)
   vista_.derivar(anchoControl_, altoControl_);
   estadoInicialMenus();
   limpiarLienzo();
+  notificaciones::escuchar(*this);
 }
 
-EditorPlanta::~EditorPlanta() = default;
+EditorPlanta::~EditorPlanta() { notificaciones::dejarDeEscuchar(*this); }
+
+// --- Following the model -----------------------------------------------------------------
+
+void EditorPlanta::notificar(const notificaciones::Notificacion& n) {
+  if (!dynamic_cast<const Planta*>(&n.elemento) && !dynamic_cast<const Espacio*>(&n.elemento)) return;
+  // A change of its data or its outline leaves the names as they were.
+  if (n.suceso == notificaciones::Suceso::Cambiado) return;
+  if (notificaciones::reteniendo()) {
+    modeloPendiente_ = true;
+    return;
+  }
+  seguirModelo(n.suceso == notificaciones::Suceso::Eliminado ? &n.elemento : nullptr);
+}
+
+void EditorPlanta::soltadas() {
+  if (!modeloPendiente_) return;
+  modeloPendiente_ = false;
+  seguirModelo(nullptr);
+}
+
+void EditorPlanta::seguirModelo(const ObjetoBase* fuera) {
+  auto nombres = [fuera]<class T>(ObjetoBase* padre, T*) {
+    std::vector<std::string> n;
+    if (!padre || padre == fuera) return n;
+    for (int i = 0; i < padre->dameNumeroHijos(); ++i)
+      if (auto* h = dynamic_cast<T*>(padre->dameHijo(i)); h && h != fuera) n.push_back(h->dameNombre());
+    return n;
+  };
+  std::vector<std::string> plantas = nombres(edificio(), static_cast<Planta*>(nullptr));
+  std::sort(plantas.begin(), plantas.end());
+  // A floor that has gone gives way to the first, as on activation; none
+  // chosen stays none.
+  std::string plantaActual = plantaActual_;
+  if (!plantaActual.empty() && std::find(plantas.begin(), plantas.end(), plantaActual) == plantas.end())
+    plantaActual = plantas.empty() ? std::string() : plantas.front();
+  Planta* p = planta(plantaActual);
+  std::vector<std::string> espacios;
+  if (p) {
+    const std::vector<std::string> hijos = nombres(p, static_cast<Espacio*>(nullptr));
+    if (!hijos.empty()) {
+      espacios = {""};
+      espacios.insert(espacios.end(), hijos.begin(), hijos.end());
+    }
+  }
+  std::string espacioActual = espacioActual_;
+  if (plantaActual != plantaActual_ || std::find(espacios.begin(), espacios.end(), espacioActual) == espacios.end())
+    espacioActual.clear();
+  const bool otraSeleccion = plantaActual != plantaActual_ || espacioActual != espacioActual_;
+  // The same spaces keep their list as the editor left it (a new floor's
+  // list holds the floor's own empty entry before it has spaces).
+  auto nombresEspacios = [](const std::vector<std::string>& l) {
+    return l.empty() || !l.front().empty() ? l : std::vector<std::string>(l.begin() + 1, l.end());
+  };
+  if (!otraSeleccion && nombresEspacios(espacios) == nombresEspacios(listaEspacios_)) espacios = listaEspacios_;
+  if (!otraSeleccion && plantas == listaPlantas_ && espacios == listaEspacios_) return;
+  listaPlantas_ = std::move(plantas);
+  listaEspacios_ = std::move(espacios);
+  if (otraSeleccion) {
+    plantaActual_ = plantaActual;
+    espacioActual_ = espacioActual;
+    Espacio* e = espacio(p, espacioActual_);
+    ponPoligonoActual(e ? poligonoDe(e) : poligonoDe(p));
+    nVertices_ = poligonoActual() ? poligonoActual()->dameNumeroVertices() : 0;
+    if (poligonoActual()) mostrarVertices();
+    else prepararRejillaVertices();
+    if (p) textoCota = Formato::decimales(p->dameZ(), 1);
+    else textoCota.clear();
+  }
+  if (presentacion.modeloCambiado) presentacion.modeloCambiado();
+}
 
 // --- The model -------------------------------------------------------------------
 

@@ -7,7 +7,10 @@
 // (the building, the polygon list, the auxiliary lines and the shades) and
 // keeps no model of its own.  The window (TforVentanaPoligono) shows what it
 // holds and hands it the user's actions; the dialogs and menus it needs go
-// through the functions of Presentacion, which tests set.
+// through the functions of Presentacion, which tests set.  It follows the
+// model's notices: a floor or a space added, renamed or removed by any
+// window is in (or out of) its lists at once, and a selection that names a
+// removed one moves as on activation.
 #include <array>
 #include <cstdint>
 #include <functional>
@@ -17,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Notificaciones.h"
 #include "core/Point3.h"
 #include "editors/plan2d/RejillaVertices.h"
 #include "editors/plan2d/VistaPlano.h"
@@ -74,7 +78,7 @@ struct MenuContextual {
   std::map<std::string, Elemento> elementos;
 };
 
-class EditorPlanta {
+class EditorPlanta : public notificaciones::Oyente {
  public:
   // What the editor asks of its window; each may stay empty (tests).
   struct Presentacion {
@@ -97,10 +101,14 @@ class EditorPlanta {
     // elements are already in the scene), or emptied.
     std::function<void(const std::string& planta)> mostrarCubiertas;
     std::function<void()> vaciarCubiertas;
+    // The floors and spaces changed under the editor (another window's
+    // command): the lists and the selection are new, the drawing is as it
+    // was.
+    std::function<void()> modeloCambiado;
   };
 
   explicit EditorPlanta(SuperficiePlano& superficie);
-  ~EditorPlanta();
+  ~EditorPlanta() override;
   EditorPlanta(const EditorPlanta&) = delete;
   EditorPlanta& operator=(const EditorPlanta&) = delete;
 
@@ -274,7 +282,14 @@ class EditorPlanta {
   void reiniciar();
   DatosGenerales& datos() { return *datos_; }
 
+  // --- Following the model -------------------------------------------------------------
+  void notificar(const notificaciones::Notificacion& n) override;
+  void soltadas() override;
+
  private:
+  // The lists taken from the building again, without `fuera` (an element
+  // being removed, still in the building) and its children.
+  void seguirModelo(const ObjetoBase* fuera);
   Edificio* edificio() const;
   Planta* planta(const std::string& nombre) const;
   Planta* plantaActualModelo() const { return planta(plantaActual_); }
@@ -371,4 +386,6 @@ class EditorPlanta {
   std::string sombraEnCurso_;
   // The wall the window press picked (empty: none).
   std::string muroVentana_;
+  // A floor or space notice heard while notices were held.
+  bool modeloPendiente_ = false;
 };

@@ -22,6 +22,7 @@
 #include <QScrollBar>
 #include <QTableView>
 #include <QToolBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QWidgetAction>
@@ -239,6 +240,17 @@ TforVentanaPoligono::TforVentanaPoligono(QWidget* padre) : QWidget(padre) {
   };
   p.vaciarCubiertas = [this] {
     if (vistaCubiertas) vistaCubiertas->vaciar();
+  };
+  // Another window's command: the combos at once; the drawing, shown, once
+  // the command is over (what it removes is still in the building now).
+  p.modeloCambiado = [this] {
+    actualizar();
+    if (redibujoPendiente_ || !isVisible()) return;
+    redibujoPendiente_ = true;
+    QTimer::singleShot(0, this, [this] {
+      redibujoPendiente_ = false;
+      if (isVisible()) hacer([&] { editor_->redibujar(); });
+    });
   };
   p.cursorEspera = [](bool espera) {
     if (espera)

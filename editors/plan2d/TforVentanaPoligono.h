@@ -91,6 +91,7 @@ class TforVentanaPoligono : public QWidget {
   std::map<Herramienta, QToolButton*> botones_;
   QPointer<QMenu> menu_;
   bool cerrando_ = false;
+  bool redibujoPendiente_ = false;
 };
 
 // The 2D editor as the main window drives it: its window made once in the

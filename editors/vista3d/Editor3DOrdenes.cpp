@@ -253,7 +253,6 @@ void Editor3D::EliminarElemento(int codigo) {
   }
   if (eliminado) marcarCambios();
   if (edificio3D_) edificio3D_->renderizar();
-  rellenarArbolSiAbierto();
   cambiado();
 }
 
@@ -344,7 +343,6 @@ void Editor3D::EliminarMuros(int codigo) {
     marcarCambios();
   }
   if (edificio3D_) edificio3D_->renderizar();
-  rellenarArbolSiAbierto();
   cambiado();
 }
 
@@ -552,7 +550,6 @@ void Editor3D::eliminarPlantaActual() {
     edificio3D_->renderer()->ResetCameraClippingRange();
     edificio3D_->renderizar();
   }
-  rellenarArbolSiAbierto();
   cambiado();
 }
 

@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QScrollBar>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -134,6 +135,56 @@ TforVentanaArbol::TforVentanaArbol(Editor3D& editor, QWidget* padre) : QWidget(p
     tvGeometria->setCurrentItem(item);
     mostrarMenu();
   });
+  notificaciones::escuchar(*this);
+}
+
+TforVentanaArbol::~TforVentanaArbol() { notificaciones::dejarDeEscuchar(*this); }
+
+void TforVentanaArbol::notificar(const notificaciones::Notificacion& n) {
+  // Hidden, it is built when shown.
+  if (!isVisible()) return;
+  switch (n.suceso) {
+    case notificaciones::Suceso::Eliminado:
+      if (auto it = nodos_.find(n.codigo); it != nodos_.end()) quitarNodo(it->second);
+      break;
+    case notificaciones::Suceso::Renombrado:
+      if (auto it = nodos_.find(n.codigo); it != nodos_.end())
+        it->second->setText(0, QString::fromStdString(n.elemento.dameNombre()));
+      break;
+    case notificaciones::Suceso::Anadido:
+      if (notificaciones::reteniendo()) alSoltar_ = true;
+      else llenarDespues();
+      break;
+    case notificaciones::Suceso::Cambiado: break;
+  }
+}
+
+void TforVentanaArbol::soltadas() {
+  if (!alSoltar_) return;
+  alSoltar_ = false;
+  if (isVisible()) llenarDespues();
+}
+
+void TforVentanaArbol::llenarDespues() {
+  if (llenadoPendiente_) return;
+  llenadoPendiente_ = true;
+  QTimer::singleShot(0, this, [this] {
+    if (!llenadoPendiente_) return;
+    llenadoPendiente_ = false;
+    if (isVisible()) llenarArbol();
+  });
+}
+
+void TforVentanaArbol::quitarNodo(QTreeWidgetItem* item) {
+  std::function<void(QTreeWidgetItem*)> olvidar = [&](QTreeWidgetItem* i) {
+    if (const int codigo = i->data(0, kCodigo).toInt()) {
+      auto it = nodos_.find(codigo);
+      if (it != nodos_.end() && it->second == i) nodos_.erase(it);
+    }
+    for (int k = 0; k < i->childCount(); ++k) olvidar(i->child(k));
+  };
+  olvidar(item);
+  delete item;
 }
 
 QIcon TforVentanaArbol::icono(int imagen) {
@@ -158,13 +209,16 @@ QIcon TforVentanaArbol::icono(int imagen) {
 }
 
 void TforVentanaArbol::llenarArbol() {
+  llenadoPendiente_ = false;
   tvGeometria->clear();
+  nodos_.clear();
   std::function<void(QTreeWidgetItem*, const NodoArbol&)> anadir = [&](QTreeWidgetItem* padre, const NodoArbol& n) {
     auto* item = padre ? new QTreeWidgetItem(padre) : new QTreeWidgetItem(tvGeometria);
     item->setText(0, QString::fromStdString(n.texto));
     item->setData(0, kImagen, n.imagen);
     item->setData(0, kCodigo, n.codigo);
     if (n.imagen >= 0) item->setIcon(0, icono(n.imagen));
+    if (n.codigo) nodos_[n.codigo] = item;
     for (const NodoArbol& h : n.hijos) anadir(item, h);
   };
   anadir(nullptr, arbolEdificio());
@@ -208,7 +262,7 @@ std::optional<EntradaMenu> TforVentanaArbol::PopupMenu2Popup() {
     if (espacio && elemento && elemento->damePadre() == espacio) espacio->eliminarHijo(elemento);
     plataforma::mostrarMensaje("El elemento seleccionado está corrupto, y será eliminado", "Información",
                                plataforma::Icono::Informacion);
-    delete item;
+    quitarNodo(item);
   }
   return std::nullopt;
 }

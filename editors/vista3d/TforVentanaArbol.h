@@ -7,13 +7,18 @@
 // menu model as the view's (Editor3D::menuArbol).  Each node keeps its
 // element's unique code, never the element, and its picture's index, which
 // is also its kind.  The 3D view's tree button shows and hides it; closing
-// it raises the button.
+// it raises the button.  Shown, it follows the model's notices: a removed
+// element leaves it and a renamed one shows its new name at once; what is
+// added comes in when the command that adds it is over (the tree is built
+// again once for all it added).
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include <QWidget>
 
+#include "core/Notificaciones.h"
 #include "editors/vista3d/MenuElementos.h"
 
 class Editor3D;
@@ -42,10 +47,11 @@ NodoArbol arbolEdificio();
 // is (choosing it marks the element).
 std::vector<EntradaMenu> entradasMenuArbol(const EntradaMenu& cabeza);
 
-class TforVentanaArbol : public QWidget {
+class TforVentanaArbol : public QWidget, public notificaciones::Oyente {
   Q_OBJECT
  public:
   TforVentanaArbol(Editor3D& editor, QWidget* padre = nullptr);
+  ~TforVentanaArbol() override;
 
   // The tree built again from the model, all of it expanded.
   void llenarArbol();
@@ -61,6 +67,9 @@ class TforVentanaArbol : public QWidget {
   // The pictures of the nodes, by index.
   static QIcon icono(int imagen);
 
+  void notificar(const notificaciones::Notificacion& n) override;
+  void soltadas() override;
+
   QTreeWidget* tvGeometria = nullptr;
 
  protected:
@@ -70,5 +79,14 @@ class TforVentanaArbol : public QWidget {
  private:
   // What the tree's names need across, each at its depth with its picture.
   int anchoNombres() const;
+  // The node and its children out of the tree.
+  void quitarNodo(QTreeWidgetItem* item);
+  // Built again once the present command is over.
+  void llenarDespues();
   Editor3D& editor_;
+  // The node of each element's code.
+  std::unordered_map<int, QTreeWidgetItem*> nodos_;
+  bool llenadoPendiente_ = false;
+  // Something was added while notices were held.
+  bool alSoltar_ = false;
 };

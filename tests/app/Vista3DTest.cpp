@@ -34,6 +34,8 @@
 #include "editors/escena3d/BCBvtkRenderWindow.h"
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/escena3d/Vedificio.h"
+#include "editors/plan2d/EditorPlanta.h"
+#include "editors/plan2d/TforVentanaPoligono.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
 #include "editors/vista3d/TforVentanaArbol.h"
@@ -252,6 +254,7 @@ class DialogoMuroEnVistaTest : public pruebas::InstalacionVentana {
     fs::create_directories(tmp.ruta() / "Proyectos");
     otras = ventanas.todas();
     otras.vista3D = &vista3D;
+    if (editor2D) otras.editor2D = editor2D;
     ventana = std::make_unique<TforVentanaPrincipal>(TforVentanaPrincipal::Servicios{otras, nullptr, &codigos});
     ventana->esperaImagenInicio = 0;
     ventana->mostrarModal = [](QDialog&) {};
@@ -314,6 +317,8 @@ class DialogoMuroEnVistaTest : public pruebas::InstalacionVentana {
   VentanasEditores otras;
   Vista3D vista3D{&trabajo, &edicion};
   formularios::Mostrador anteriorMostrador;
+  // The program's plan editor in place of the recording one (none: that).
+  VentanaEditor2D* editor2D = nullptr;
 };
 
 // The wall dialog of a wall with a window, opened from the element tree:
@@ -411,6 +416,77 @@ TEST_F(DialogoMuroEnVistaTest, LaVistaQuedaEnteraTrasElDialogoDelMuro) {
     EXPECT_GT(dibujados(norte), 1000);
     EXPECT_NE(norte, sur);
   }
+}
+
+// With the program's plan editor: a space and then its floor deleted in
+// the 3D view leave the plan editor's floor and space lists (its combos
+// among them) and the element tree at once, without either being shown
+// again.
+class VistasSiguenAlModeloTest : public DialogoMuroEnVistaTest {
+ protected:
+  VistasSiguenAlModeloTest() { editor2D = &plano; }
+  void TearDown() override {
+    DialogoMuroEnVistaTest::TearDown();
+    plano.cerrar();
+  }
+  static std::vector<std::string> textos(const QComboBox* c) {
+    std::vector<std::string> t;
+    for (int i = 0; i < c->count(); ++i) t.push_back(c->itemText(i).toStdString());
+    return t;
+  }
+  bool enArbol(const std::string& nombre) {
+    return !vista3D.formulario()->arbol()->tvGeometria->findItems(QString::fromStdString(nombre),
+                                                                   Qt::MatchExactly | Qt::MatchRecursive).isEmpty();
+  }
+  Editor2D plano;
+};
+
+TEST_F(VistasSiguenAlModeloTest, LoBorradoEnLaVista3DSaleDelPlanoYDelArbol) {
+  REQUIERE_PANTALLA();
+  TforVentanaPrincipal& v = abrirVivienda();
+  v.ToolButtonGeometriaClick();
+  TforVentanaPoligono& ventanaPlano = *plano.ventana();
+  const EditorPlanta& ed = ventanaPlano.editor();
+  ASSERT_EQ(ed.plantaActual(), "P01");
+  ASSERT_EQ(ed.listaEspacios(), (std::vector<std::string>{"", "P01_E01", "P01_E02"}));
+  v.btn3DClick();
+  QApplication::processEvents();
+  editor().btnArbolClick();
+  ASSERT_TRUE(enArbol("P01_E02"));
+  Planta* p01 = dynamic_cast<Planta*>(Edificio::dameInstancia()->buscarPorNombre("P01"));
+  ASSERT_NE(p01, nullptr);
+  ObjetoBase* e02 = p01->buscarPorNombre("P01_E02");
+  ASSERT_NE(e02, nullptr);
+
+  avisos.responder(plataforma::Respuesta::Si);
+  editor().EliminarElemento(e02->dameCodigoUnico());
+  ASSERT_EQ(p01->buscarPorNombre("P01_E02"), nullptr);
+  EXPECT_EQ(ed.listaEspacios(), (std::vector<std::string>{"", "P01_E01"}));
+  EXPECT_EQ(textos(ventanaPlano.cbEspacio), (std::vector<std::string>{"", "P01_E01"}));
+  EXPECT_FALSE(enArbol("P01_E02"));
+  EXPECT_TRUE(enArbol("P01_E01"));
+
+  avisos.responder(plataforma::Respuesta::Si);
+  editor().EliminarElemento(p01->dameCodigoUnico());
+  ASSERT_EQ(Edificio::dameInstancia()->buscarPorNombre("P01"), nullptr);
+  // The plan editor goes to the floor left, as when it is shown.
+  EXPECT_EQ(ed.listaPlantas(), (std::vector<std::string>{"P02"}));
+  EXPECT_EQ(ed.plantaActual(), "P02");
+  EXPECT_EQ(textos(ventanaPlano.cbListaPlantas), (std::vector<std::string>{"P02"}));
+  EXPECT_EQ(ventanaPlano.cbListaPlantas->currentText(), "P02");
+  auto* p02 = dynamic_cast<Planta*>(Edificio::dameInstancia()->buscarPorNombre("P02"));
+  ASSERT_NE(p02, nullptr);
+  std::vector<std::string> espacios{""};
+  for (int i = 0; i < p02->dameNumeroHijos(); ++i) espacios.push_back(p02->dameHijo(i)->dameNombre());
+  EXPECT_EQ(ed.listaEspacios(), espacios);
+  EXPECT_EQ(textos(ventanaPlano.cbEspacio), espacios);
+  EXPECT_EQ(ed.espacioActual(), "");
+  ASSERT_NE(ed.poligonoActual(), nullptr);
+  EXPECT_EQ(ed.poligonoActual()->dameNombre(), p02->dameNombrePoligono());
+  EXPECT_FALSE(enArbol("P01"));
+  EXPECT_FALSE(enArbol("P01_E01"));
+  EXPECT_TRUE(enArbol("P02"));
+  EXPECT_TRUE(enArbol("Edificio"));
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include <QTabWidget>
 #include <QTest>
 
+#include "core/Notificaciones.h"
 #include "core/Cambios.h"
 #include "editors/DialogosEditor.h"
 #include "editors/dialogos/ControlesElemento.h"
@@ -635,14 +636,23 @@ class DialogoSombraTest : public DialogosPropiedadesTest {
  protected:
   void SetUp() override {
     DialogosPropiedadesTest::SetUp();
-    EntornoPropiedades entorno;
-    entorno.rellenarArbol3D = [this] { ++arboles; };
-    registrarDialogosPropiedades(dialogos, entorno);
+    registrarDialogosPropiedades(dialogos, EntornoPropiedades{});
+    notificaciones::escuchar(oido);
     bdBuildingShades* lista = bdBuildingShades::dameInstancia();
     edificio = dynamic_cast<BuildingShade*>(lista->dameItem(lista->crearHijo("Obstaculo", BuildingShade::TIPO)));
   }
+  void TearDown() override {
+    notificaciones::dejarDeEscuchar(oido);
+    DialogosPropiedadesTest::TearDown();
+  }
+  // The renames the element tree hears.
+  struct Oido : notificaciones::Oyente {
+    void notificar(const notificaciones::Notificacion& n) override {
+      if (n.suceso == notificaciones::Suceso::Renombrado) nombres.push_back(n.elemento.dameNombre());
+    }
+    std::vector<std::string> nombres;
+  } oido;
   DialogosEditor dialogos;
-  int arboles = 0;
   BuildingShade* edificio = nullptr;
 };
 
@@ -674,7 +684,7 @@ TEST_F(DialogoSombraTest, FijaRellenaYLeeSusValores) {
   EXPECT_FLOAT_EQ(sombra->dameAzimut(), 30);
   EXPECT_EQ(avisos.cuantos(), 1u);
   EXPECT_TRUE(cambiado());
-  EXPECT_EQ(arboles, 1);
+  EXPECT_EQ(oido.nombres, (std::vector<std::string>{"Valla"}));
 }
 
 // "Cancelar" leaves the shade as it was and the project unchanged.
@@ -691,7 +701,7 @@ TEST_F(DialogoSombraTest, CancelarDejaLaSombraComoEstaba) {
   EXPECT_EQ(sombra->dameNombre(), nombre);
   EXPECT_FLOAT_EQ(sombra->dameX(), x);
   EXPECT_FALSE(cambiado());
-  EXPECT_EQ(arboles, 0);
+  EXPECT_TRUE(oido.nombres.empty());
 }
 
 TEST_F(DialogoSombraTest, NombreOcupadoConservaElAnteriorYMarcaCambios) {
@@ -709,7 +719,7 @@ TEST_F(DialogoSombraTest, NombreOcupadoConservaElAnteriorYMarcaCambios) {
   usuario = [](QDialog& d) { static_cast<TforVentanaSombra&>(d).btAceptar->click(); };
   dialogos.editarSombra(*sombra, nullptr);
   EXPECT_TRUE(cambiado());
-  EXPECT_EQ(arboles, 2);
+  EXPECT_TRUE(oido.nombres.empty());
 }
 
 TEST_F(DialogoSombraTest, SombraDeEdificioNuevaTomaLaXYSeVuelveRectangulo) {
