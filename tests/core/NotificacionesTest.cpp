@@ -47,11 +47,15 @@ TEST(Notificaciones, RetenidasLlegaCadaContornoUnaVezAlFinal) {
   const plataforma::EtiquetasEscena etiquetas{"P1", "S1", "E2"};
   struct Oido : notificaciones::Oyente {
     void notificar(const Notificacion& n) override { codigos.push_back(n.codigo); }
+    void soltadas() override { sueltas.push_back(notificaciones::reteniendo()); }
     std::vector<int> codigos;
+    std::vector<bool> sueltas;
   } oyente;
   notificaciones::escuchar(oyente);
+  EXPECT_FALSE(notificaciones::reteniendo());
   {
     notificaciones::Retener fuera;
+    EXPECT_TRUE(notificaciones::reteniendo());
     notificaciones::anadido(muro, 1, tres);
     notificaciones::anadido(muro, 2, tres);
     {
@@ -66,7 +70,10 @@ TEST(Notificaciones, RetenidasLlegaCadaContornoUnaVezAlFinal) {
     notificaciones::eliminado(muro, 2);
     notificaciones::anadido(muro, 2, tres);
     EXPECT_EQ(oyente.codigos, (std::vector<int>{1, 2, 1, 2, 2, 1, 1, 2, 2})) << "listeners hear at once";
+    EXPECT_TRUE(oyente.sueltas.empty()) << "the inner end lets nothing go";
   }
+  // Let go once, after the scene has had them and no longer held.
+  EXPECT_EQ(oyente.sueltas, std::vector<bool>{false});
   notificaciones::dejarDeEscuchar(oyente);
   EXPECT_EQ(escena.operaciones(),
             (std::vector<std::string>{"anadir 1 3 4", "anadir 2 3 3", "actualizar 2 3 3", "actualizar 2 3 4", "renombrar 1 E2",

@@ -18,6 +18,7 @@
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 
+#include "core/Notificaciones.h"
 #include "core/Version.h"
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
@@ -219,6 +220,42 @@ TEST_F(VentanaArbolTest, SigueAlBotonDelArbol) {
   // Shown again, it is built anew.
   editor->btnArbolClick();
   EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "V1"), nullptr);
+}
+
+// Shown, the tree follows the model's notices: a removed wall leaves it and
+// a renamed floor shows its new name at once; a space drawn comes in once
+// the command is over (its events processed), one drawn while notices are
+// held as well.  Hidden, it is built whole when shown again.
+TEST_F(VentanaArbolTest, MientrasSeMuestraSigueAlModelo) {
+  construirDosPlantas();
+  crear();
+  arbol->show();
+  QApplication::processEvents();
+  ASSERT_NE(nodoLlamado(arbol->tvGeometria, "S1_I1"), nullptr);
+  s1->buscarPorNombre("S1_I1")->quitarDe3D();
+  EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "S1_I1"), nullptr);
+  EXPECT_NE(nodoLlamado(arbol->tvGeometria, "S1_E1"), nullptr);
+  p2->ponAtributoTexto("Nombre", "Alta");
+  EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "P2"), nullptr);
+  ASSERT_NE(nodoLlamado(arbol->tvGeometria, "Alta"), nullptr);
+  EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "Alta")->child(0)->text(0), "S3");
+
+  espacio(p2, "S4", {{0, 6}, {10, 6}, {10, 9}, {0, 9}});
+  {
+    notificaciones::Retener retener;
+    espacio(p1, "S5", {{0, 6}, {10, 6}, {10, 9}, {0, 9}});
+  }
+  QApplication::processEvents();
+  for (const char* n : {"S4", "S5", "S3", "S1_E1", "V1"}) EXPECT_NE(nodoLlamado(arbol->tvGeometria, n), nullptr) << n;
+  // The removed wall stays out: the tree is the model's.
+  EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "S1_E1")->parent()->childCount(), s1->dameNumeroHijos());
+
+  arbol->hide();
+  p1->ponAtributoTexto("Nombre", "Baja");
+  EXPECT_NE(nodoLlamado(arbol->tvGeometria, "P1"), nullptr);
+  arbol->show();
+  EXPECT_NE(nodoLlamado(arbol->tvGeometria, "Baja"), nullptr);
+  arbol->hide();
 }
 
 }  // namespace
