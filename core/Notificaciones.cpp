@@ -138,4 +138,30 @@ void renombrado(ObjetoBase& elemento, int codigo, const plataforma::EtiquetasEsc
   notificar({Suceso::Renombrado, codigo, elemento, nullptr, etiquetas});
 }
 
+void trazo(int codigo, const std::vector<plataforma::PuntoEscena>& puntos, float radioTubo, float radioEsfera,
+           const plataforma::ColorEscena& color) {
+  plataforma::escena3D().anadirTrazo(codigo, puntos, radioTubo, radioEsfera, color);
+}
+
+void quitarTrazo(int codigo) { plataforma::escena3D().eliminarTrazo(codigo); }
+
+void ocultarTrazo(int codigo) { plataforma::escena3D().ocultarTrazo(codigo); }
+
+void mostrarTrazo(int codigo) { plataforma::escena3D().mostrarTrazo(codigo); }
+
+void esferas(int codigo, const std::vector<plataforma::PuntoEscena>& centros, float radio,
+             const plataforma::ColorEscena& color) {
+  plataforma::escena3D().anadirEsferas(codigo, centros, radio, color);
+}
+
+void quitarEsferas(int codigo) { plataforma::escena3D().eliminarEsferas(codigo); }
+
+void marcadores(int codigo, const std::vector<plataforma::PuntoEscena>& puntos, float radio) {
+  plataforma::escena3D().anadirMarcadores(codigo, puntos, radio);
+}
+
+void quitarMarcadores(int codigo) { plataforma::escena3D().eliminarMarcadores(codigo); }
+
+void seleccionado(int codigo) { plataforma::escena3D().seleccionarPoligono(codigo); }
+
 }  // namespace notificaciones

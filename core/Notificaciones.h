@@ -87,4 +87,24 @@ void cambiado(ObjetoBase& elemento);
 void eliminado(ObjetoBase& elemento, int codigo);
 void renombrado(ObjetoBase& elemento, int codigo, const plataforma::EtiquetasEscena* etiquetas);
 
+// What the 3D view shows of an element beside its outline: the trace of an
+// auxiliary line or polyline (a tube through its points with a sphere at
+// each end, replacing the one it had; hidden, it is kept), loose spheres (a
+// roof line's ends) and the vertex markers of a space.  The model gives them
+// to the building scene here, as it gives its outlines: they reach it at
+// once, held notices or not, and no other listener hears them.
+void trazo(int codigo, const std::vector<plataforma::PuntoEscena>& puntos, float radioTubo, float radioEsfera,
+           const plataforma::ColorEscena& color);
+void quitarTrazo(int codigo);
+void ocultarTrazo(int codigo);
+void mostrarTrazo(int codigo);
+void esferas(int codigo, const std::vector<plataforma::PuntoEscena>& centros, float radio,
+             const plataforma::ColorEscena& color);
+void quitarEsferas(int codigo);
+void marcadores(int codigo, const std::vector<plataforma::PuntoEscena>& puntos, float radio);
+void quitarMarcadores(int codigo);
+// The element chosen outside the view (a space the model picks): marked, and
+// shown while it stays chosen.
+void seleccionado(int codigo);
+
 }  // namespace notificaciones

@@ -3,10 +3,12 @@
 // shown in the 3D view as an outline found by the object's unique code
 // (ObjetoBase::dameCodigoUnico), drawn in the colour of its type code and
 // labelled with the names of its floor, its space and itself.  Model code
-// adds, updates, renames, removes and highlights its outlines and its vertex
-// markers only through escena3D(); the 3D view installs its VTK scene at
-// start, tests the recording fake, and with nothing installed nothing is
-// drawn.  Points are plain coordinates in building axes (metres).
+// never calls it: its outlines, traces and markers go through the model's
+// notices (core/Notificaciones.h), whose building-scene listener calls
+// escena3D(); the editors call it for what only the view does.  The 3D view
+// installs its VTK scene at start, tests the recording fake, and with
+// nothing installed nothing is drawn.  Points are plain coordinates in
+// building axes (metres).
 #include <map>
 #include <string>
 #include <vector>

@@ -12,7 +12,7 @@
 #include "model/spaces/Espacio.h"
 #include "model/building/Planta.h"
 #include "model/building/UsosPoligonos.h"
-#include "platform/Escena3D.h"
+#include "core/Notificaciones.h"
 
 Edificio* Edificio::dameInstancia(const std::string& nombre) {
   return ObjetosProyecto::actual().obtener<Edificio>([&] { return new Edificio(nombre); });
@@ -253,7 +253,6 @@ void Edificio::borrarGeometria() {
     bdPoligonos* lista = bdPoligonos::dameInstancia();
     if (ObjetoBase* p = hijoLlamado(lista, poligono)) lista->eliminarHijo(p);
   };
-  plataforma::Escena3D& escena = plataforma::escena3D();
   for (const std::string& nombrePlanta : nombresHijos(this)) {
     auto* planta = dynamic_cast<Contenedor*>(hijoLlamado(this, nombrePlanta));
     if (!planta) continue;
@@ -281,7 +280,7 @@ void Edificio::borrarGeometria() {
       borrarPoligonoSiLibre(espacio);
       espacio->quitarDe3D();
       if (auto* e = dynamic_cast<Espacio*>(espacio)) e->borrarVertices3D();
-      else escena.eliminarMarcadores(espacio->dameCodigoUnico());
+      else notificaciones::quitarMarcadores(espacio->dameCodigoUnico());
       eliminar(planta, espacio, nivel < 0 ? -1 : 1);
     }
     planta->quitarDe3D();

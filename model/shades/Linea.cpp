@@ -7,7 +7,7 @@
 #include "core/LeerBDL.h"
 #include "core/RadioSeleccion.h"
 #include "model/project/Defectos.h"
-#include "platform/Escena3D.h"
+#include "core/Notificaciones.h"
 #include "platform/Numeros.h"
 
 #include <algorithm>
@@ -252,7 +252,7 @@ void Linea::partirEnIntersecciones() {
 // --- Traces -------------------------------------------------------------------------
 
 void Linea::construirActor() {
-  plataforma::escena3D().anadirTrazo(codigoUnico, {enEscena(inicio), enEscena(fin)}, kRadioTubo,
+  notificaciones::trazo(codigoUnico, {enEscena(inicio), enEscena(fin)}, kRadioTubo,
                                      0.99f * radioAjuste(),
                                      tipoLinea == 1 ? kColorCubierta : kColorLinea);
   actor_ = true;
@@ -263,33 +263,33 @@ void Linea::reconstruirActor() {
 }
 
 void Linea::crearActor() {
-  plataforma::escena3D().anadirTrazo(codigoUnico, {enEscena(inicio)}, kRadioTubo,
+  notificaciones::trazo(codigoUnico, {enEscena(inicio)}, kRadioTubo,
                                      0.99f * radioAjuste(), tipoLinea == 1 ? kRojo : kColorLinea);
   actor_ = true;
 }
 
 void Linea::quitarActor() {
   if (!actor_) return;
-  plataforma::escena3D().eliminarTrazo(codigoUnico);
+  notificaciones::quitarTrazo(codigoUnico);
   actor_ = false;
 }
 
 void Linea::ocultar() {
-  if (actor_) plataforma::escena3D().ocultarTrazo(codigoUnico);
+  if (actor_) notificaciones::ocultarTrazo(codigoUnico);
 }
 
 void Linea::mostrar() {
-  if (actor_) plataforma::escena3D().mostrarTrazo(codigoUnico);
+  if (actor_) notificaciones::mostrarTrazo(codigoUnico);
 }
 
 void Linea::crearEsferas(float radio) {
-  plataforma::escena3D().anadirEsferas(codigoUnico, {enEscena(inicio), enEscena(fin)}, radio, kRojo);
+  notificaciones::esferas(codigoUnico, {enEscena(inicio), enEscena(fin)}, radio, kRojo);
   esferasVisibles_ = true;
 }
 
 void Linea::quitarEsferas() {
   if (!esferasVisibles_) return;
-  plataforma::escena3D().eliminarEsferas(codigoUnico);
+  notificaciones::quitarEsferas(codigoUnico);
   esferasVisibles_ = false;
 }
 

@@ -10,7 +10,7 @@
 #include "model/spaces/Espacio.h"
 #include "model/building/Planta.h"
 #include "platform/Avisos.h"
-#include "platform/Escena3D.h"
+#include "core/Notificaciones.h"
 
 #include <cmath>
 
@@ -234,7 +234,7 @@ Espacio* PoliLinea::comprobarEspacio(Planta* planta) const {
 void PoliLinea::crearActores() {
   std::vector<plataforma::PuntoEscena> puntos;
   for (const PuntoLinea& v : vertices) puntos.push_back({v.x, v.y, v.z});
-  plataforma::escena3D().anadirTrazo(codigoUnico, puntos, 0.1f, 0.99f * radioAjuste(), kColorPoliLinea);
+  notificaciones::trazo(codigoUnico, puntos, 0.1f, 0.99f * radioAjuste(), kColorPoliLinea);
   actor_ = true;
 }
 
@@ -243,16 +243,16 @@ void PoliLinea::reconstruirActores() {
 }
 
 void PoliLinea::ocultar() {
-  if (actor_) plataforma::escena3D().ocultarTrazo(codigoUnico);
+  if (actor_) notificaciones::ocultarTrazo(codigoUnico);
 }
 
 void PoliLinea::mostrar() {
-  if (actor_) plataforma::escena3D().mostrarTrazo(codigoUnico);
+  if (actor_) notificaciones::mostrarTrazo(codigoUnico);
 }
 
 void PoliLinea::quitarActores() {
   if (!actor_) return;
-  plataforma::escena3D().eliminarTrazo(codigoUnico);
+  notificaciones::quitarTrazo(codigoUnico);
   actor_ = false;
 }
 

@@ -22,7 +22,6 @@
 #include "model/building/NombresEdificio.h"
 #include "model/building/Planta.h"
 #include "platform/Avisos.h"
-#include "platform/Escena3D.h"
 
 namespace {
 
@@ -378,7 +377,7 @@ void Espacio::quitarDe3D() {
 }
 
 void Espacio::borrarVertices3D() {
-  plataforma::escena3D().eliminarMarcadores(codigoUnico);
+  notificaciones::quitarMarcadores(codigoUnico);
   marcadores_ = false;
   marcadoresSuelo_.clear();
   marcadoresTecho_.clear();
@@ -398,19 +397,19 @@ void Espacio::crearVertices3D(float radio) {
   std::vector<plataforma::PuntoEscena> mostrados;
   if (d->esferasNivelEspacio) mostrados = marcadoresSuelo_;
   if (d->esferasNivelCoronacion) mostrados.insert(mostrados.end(), marcadoresTecho_.begin(), marcadoresTecho_.end());
-  plataforma::escena3D().anadirMarcadores(codigoUnico, mostrados, radio);
+  notificaciones::marcadores(codigoUnico, mostrados, radio);
   marcadores_ = true;
 }
 
 void Espacio::mostrarVerticesSuelo() {
-  if (marcadores_) plataforma::escena3D().anadirMarcadores(codigoUnico, marcadoresSuelo_, radioMarcadores_);
+  if (marcadores_) notificaciones::marcadores(codigoUnico, marcadoresSuelo_, radioMarcadores_);
 }
 
 void Espacio::mostrarVerticesTecho() {
-  if (marcadores_) plataforma::escena3D().anadirMarcadores(codigoUnico, marcadoresTecho_, radioMarcadores_);
+  if (marcadores_) notificaciones::marcadores(codigoUnico, marcadoresTecho_, radioMarcadores_);
 }
 
-void Espacio::seleccionar3D() { plataforma::escena3D().seleccionarPoligono(codigoUnico); }
+void Espacio::seleccionar3D() { notificaciones::seleccionado(codigoUnico); }
 
 void Espacio::eliminarVerticeEn(float x, float y, float radio) {
   Poligono* p = buscarPoligono(poligono_);
