@@ -486,6 +486,12 @@ TEST_F(VistasSiguenAlModeloTest, LoBorradoEnLaVista3DSaleDelPlanoYDelArbol) {
   EXPECT_FALSE(enArbol("P01"));
   EXPECT_FALSE(enArbol("P01_E01"));
   EXPECT_TRUE(enArbol("P02"));
+  // Pictures of the plan editor and the tree as they stand, when asked for.
+  if (const char* carpeta = std::getenv("VATRO_CAPTURA_VISTAS")) {
+    QApplication::processEvents();
+    ventanaPlano.grab().save(QString::fromStdString(std::string(carpeta) + "/plano.png"));
+    vista3D.formulario()->arbol()->grab().save(QString::fromStdString(std::string(carpeta) + "/arbol.png"));
+  }
   EXPECT_TRUE(enArbol("Edificio"));
 }
 
