@@ -201,11 +201,11 @@ void Layers::escribirBDL(std::ostream& f) {
     if (lista)
       if (ObjetoBase* m = lista->dameItem(nombresMateriales[i])) m->ponAtributoLogico("Utilizado", true);
   }
+  // Each thickness as it is kept: a layer without one (given by its
+  // resistance) reads back without one, and the engine is given the same
+  // before and after a save.
   f << "    THICKNESS = (";
-  for (std::size_t i = 0; i + 1 < n; ++i) {
-    const float e = dameEspesor(i);
-    f << fmt(" %f,", e > 0 ? e : 0.005f);
-  }
+  for (std::size_t i = 0; i + 1 < n; ++i) f << fmt(" %f,", dameEspesor(i));
   f << fmt(" %14.7g)\n", dameEspesor(n - 1));
   escribirMarcas(f);
 }
@@ -220,10 +220,7 @@ void Layers::escribirBDLLibreria(std::ostream& f) {
   f << "    MATERIAL     = (";
   for (std::size_t i = n; i-- > 0;) f << "\"" << nombresMateriales[i] << "\"" << (i > 0 ? "," : ")\n");
   f << "    THICKNESS = (";
-  for (std::size_t i = n; i-- > 1;) {
-    const float e = dameEspesor(i);
-    f << fmt(" %f,", e > 0 ? e : 0.005f);
-  }
+  for (std::size_t i = n; i-- > 1;) f << fmt(" %f,", dameEspesor(i));
   f << fmt(" %14.7g)\n", dameEspesor(0));
   escribirMarcas(f);
 }

@@ -66,21 +66,30 @@ TEST_F(LayersTest, SinCapasNoEscribeNada) {
   EXPECT_FALSE(doc.child("gLayers").child("Layer").child("Material"));
 }
 
-TEST_F(LayersTest, CopiaInvertidaYEspesorNuloComoCincoMilimetros) {
-  Layers* l = cerramiento("C", {"a", "b", "r"}, {"0.0100", "0.0000", "0.0300"});
+// A layer without thickness (the resistance layer r) is written without
+// one in both forms and reads back as it was: a saved project is the one
+// calculated before the save.
+TEST_F(LayersTest, CopiaInvertidaYEspesorNuloSeGuardaNulo) {
+  Layers* l = cerramiento("C", {"a", "r", "b"}, {"0.0100", "0.0000", "0.0300"});
   l->ponAtributoTexto("Murvane", "CM");
   const std::string t = texto([&](std::ostream& f) { l->escribirBDLLibreria(f); });
-  EXPECT_NE(t.find("    MATERIAL     = (\"a\",\"b\",\"r\")\n"
-                   "    THICKNESS = ( 0.010000, 0.005000,           0.03)\n"),
+  EXPECT_NE(t.find("    MATERIAL     = (\"a\",\"r\",\"b\")\n"
+                   "    THICKNESS = ( 0.010000, 0.000000,           0.03)\n"),
             std::string::npos)
       << t;
   EXPECT_NE(t.find("\"I_C\" = LAYERS\n"
                    "    GROUP        = \"Otro\"\n"
                    "    NAME_MURVANE = \"I_CM\"\n"
-                   "    MATERIAL     = (\"r\",\"b\",\"a\")\n"
-                   "    THICKNESS = ( 0.030000, 0.005000,           0.01)\n"),
+                   "    MATERIAL     = (\"b\",\"r\",\"a\")\n"
+                   "    THICKNESS = ( 0.030000, 0.000000,           0.01)\n"),
             std::string::npos)
       << t;
+  LeerBDL r = LeerBDL::desdeTexto(texto([&](std::ostream& f) { l->escribirBDLProyecto(f); }));
+  Layers* leido = cerramiento("Leido", {}, {});
+  leido->leerBDL(&r);
+  std::vector<std::string> espesores;
+  leido->dameAtributoLista("Espesores", espesores);
+  EXPECT_EQ(espesores, (std::vector<std::string>{"0.0100", "0.0000", "0.0300"}));
 }
 
 TEST_F(LayersTest, ValorUDelInforme) {
