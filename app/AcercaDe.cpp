@@ -252,7 +252,7 @@ TforAcercadeChile::TforAcercadeChile(QWidget* propietario) : QDialog(propietario
   Comments->setEnabled(false);
   Comments->setPlainText(
       "Edición chilena: demanda energética de edificios según la reglamentación térmica de "
-      "Chile, con sus zonas climáticas y sus valores límite.");
+      "Chile, con sus zonas térmicas y sus valores límite.");
   capaMarco->addWidget(Comments);
   capa->addWidget(marco);
   OKButton = new QPushButton("Aceptar", this);

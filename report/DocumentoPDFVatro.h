@@ -209,6 +209,9 @@ class DocumentoPDFVatro : public plataforma::InformePDF {
                    const std::string& b);
   void cabeceraValoresChile(float yy);
   void nota(float tamano, std::initializer_list<const char*> lineas);
+  // A paragraph in the current font from (xx, yy), broken between words so
+  // that no line runs past the width given; one line below the other.
+  void parrafo(const std::string& texto, float xx, float yy, float ancho);
   void cambioPaginaCerramiento();
   void filaComprobacion(const std::string& tipo, const std::string& nombre);
   void filaAgrupada(const std::vector<std::string>& textos, const std::vector<float>& anchos,

@@ -239,13 +239,12 @@ void DocumentoPDFVatro::escribirVerificacionChile(bool cumple, const std::vector
   escribirTituloSeccion(*pdf, "VERIFICACIÓN DE COMPORTAMIENTO TÉRMICO", 0, m, ySeccion - 1.7f * u);
   ySeccion -= 1.7f * u;
   fuenteTam("Helvetica", 10);
-  pdf->show_xy(cumple ? "  El proyecto cumple con el artículo 4.1.10 de la Ordenanza General de "
-                        "Urbanismo y Construcciones "
-                      : "  El proyecto no cumple con el artículo 4.1.10 de la Ordenanza General de "
-                        "Urbanismo y Construcciones ",
-               indentado, ySeccion - u);
-  pdf->continue_text(
-      "de Chile, correspondiente a las exigencias de acondicionamiento térmico para viviendas.");
+  // The sentence keeps within the tables below it (three lines fit above
+  // their header).
+  parrafo(std::string(cumple ? "  El proyecto cumple" : "  El proyecto no cumple") +
+              " con el artículo 4.1.10 de la Ordenanza General de Urbanismo y Construcciones de Chile, "
+              "correspondiente a las exigencias de acondicionamiento térmico para viviendas.",
+          indentado, ySeccion - u, anchoTexto);
   ySeccion -= 3 * u;
   y = ySeccion;
   cabeceraValoresChile(y);
@@ -266,6 +265,37 @@ void DocumentoPDFVatro::escribirVerificacionChile(bool cumple, const std::vector
   celda("Fecha:", xr - 4 * u, xr, y - 9.7f * lh, Alineacion::Izquierda);
   y -= 4 * lh;
   ySeccion = y;
+}
+
+void DocumentoPDFVatro::parrafo(const std::string& texto, float xx, float yy, float ancho) {
+  const float tamano = pdf->get_fontsize();
+  std::string linea;
+  bool primera = true;
+  auto escribir = [&] {
+    if (primera) pdf->show_xy(linea, xx, yy);
+    else pdf->continue_text(linea);
+    primera = false;
+  };
+  // Words are cut at single blanks; the blanks that open the text stay.
+  std::size_t desde = texto.find_first_not_of(' ');
+  if (desde == std::string::npos) return;
+  linea = texto.substr(0, desde);
+  bool vacia = true;
+  while (desde < texto.size()) {
+    std::size_t hasta = texto.find(' ', desde);
+    if (hasta == std::string::npos) hasta = texto.size();
+    const std::string palabra = texto.substr(desde, hasta - desde);
+    const std::string con = vacia ? linea + palabra : linea + " " + palabra;
+    if (!vacia && pdf->stringwidth(con, fuente, tamano) > ancho) {
+      escribir();
+      linea = palabra;
+    } else {
+      linea = con;
+    }
+    vacia = false;
+    desde = hasta + 1;
+  }
+  escribir();
 }
 
 void DocumentoPDFVatro::nota(float tamano, std::initializer_list<const char*> lineas) {

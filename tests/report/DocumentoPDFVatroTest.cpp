@@ -1,5 +1,6 @@
 // The project report's document: page header and footer, reference, row
-// styles, page breaks, and the library's writers drawing into it.
+// styles, page breaks, the library's writers drawing into it, and the
+// Chilean verdict kept within its tables.
 #include <algorithm>
 #include <filesystem>
 
@@ -8,6 +9,7 @@
 #include "library/InformeLibreria.h"
 #include "report/DocumentoPDFVatro.h"
 #include "tests/report/InstalacionInforme.h"
+#include "tests/report/PaginasPDF.h"
 
 namespace {
 
@@ -141,6 +143,52 @@ TEST_F(DocumentoPDFVatroTest, LibraryTablesReadBackFromARealFile) {
   EXPECT_NE(info.find("Page    2 size:  595 x 842 pts (A4)"), std::string::npos);
   if (const char* k = std::getenv("VATRO_GUARDAR_PDF"))
     std::filesystem::copy_file(ruta, k, std::filesystem::copy_options::overwrite_existing);
+}
+
+// The Chilean verdict, either way, is read whole and no word of it runs
+// past the right edge of the tables under it.
+TEST_F(DocumentoPDFVatroTest, ChileanVerdictStaysWithinItsTables) {
+  if (pruebas::salidaDe("command -v pdftoppm pdftotext").empty()) GTEST_SKIP() << "poppler-utils missing";
+  {
+    DocumentoPDFVatro d;
+    d.ponReloj(pruebas::relojFijo());
+    ASSERT_TRUE(d.abrir("Chile"));
+    d.ponDatosCabecera("Casa", "Santiago", "Metropolitana");
+    d.generarReferencia();
+    const std::vector<std::string> valores(10, "12.3");
+    for (bool cumple : {true, false}) {
+      d.nuevaPagina();
+      d.escribirVerificacionChile(cumple, valores);
+      d.finPagina();
+    }
+    ASSERT_TRUE(d.cerrar());
+  }
+  const std::string ruta = (tmp.ruta() / "doc" / "Chile.pdf").string();
+  const auto paginas = pruebas::paginasPDF(ruta, tmp.ruta() / "paginas");
+  ASSERT_EQ(paginas.size(), 2u);
+  const float derecha = DocumentoPDFVatro::kAncho - DocumentoPDFVatro::kMargen - 0.5f * u;
+  for (std::size_t i = 0; i < paginas.size(); ++i) {
+    SCOPED_TRACE(i == 0 ? "cumple" : "no cumple");
+    // The sentence's words: under the heading, over the first table.
+    float titulo = -1, tabla = -1;
+    for (const pruebas::PalabraPDF& w : paginas[i].palabras) {
+      if (w.texto == "VERIFICACIÓN" && titulo < 0) titulo = w.y1;
+      if (w.texto == "Calefacción" && tabla < 0) tabla = w.y0;
+    }
+    ASSERT_GT(titulo, 0);
+    ASSERT_GT(tabla, titulo);
+    std::string frase;
+    for (const pruebas::PalabraPDF& w : paginas[i].palabras) {
+      if (w.y0 < titulo || w.y1 > tabla) continue;
+      EXPECT_LE(w.x1, derecha + 0.5f) << w.texto;
+      frase += w.texto + " ";
+    }
+    EXPECT_NE(frase.find(std::string(i == 0 ? "El proyecto cumple" : "El proyecto no cumple") +
+                         " con el artículo 4.1.10 de la Ordenanza General de Urbanismo y Construcciones de "
+                         "Chile, correspondiente a las exigencias de acondicionamiento térmico para viviendas. "),
+              std::string::npos)
+        << frase;
+  }
 }
 
 } // namespace
