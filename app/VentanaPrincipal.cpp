@@ -402,6 +402,9 @@ bool TforVentanaPrincipal::FormCreate() {
   if (falta(CodigosInstalacion::listaMeteo(idioma()))) codigos_->crearCodigoMeteo(idioma());
   if (falta(CodigosInstalacion::ficheroCodigo(edicion()))) codigos_->escribir(edicion());
 
+  // An edition or language without a title of its own keeps the form's
+  // caption as the program's title ("VATRO - name" once a project opens).
+  QApplication::setApplicationName(windowTitle());
   switch (edicion()) {
     case Version::kVatro:
       configurarEdicion(Version::kVatro);

@@ -22,6 +22,7 @@
 #include "library/GestorBD.h"
 #include "model/building/Edificio.h"
 #include "model/schedules/bdHorarios.h"
+#include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "project/FicheroProyecto.h"
 
@@ -151,6 +152,14 @@ void TforVentanaPrincipal::btnCalcularClick() {
     // element among them) already.
     if (c.cancelado() || c.restaurado())
       for (const auto& [b, h] : habilitados) ponHabilitado(b, h);
+  } else if (Version::dameInstancia()->dameVersion() == Version::kVatro) {
+    // English has no localities or weather of its own: it says so rather
+    // than do nothing.
+    plataforma::mostrarMensaje("Nothing is calculated in English: it has no localities or weather of its own. "
+                               "Set IDIOMA = 0 (Spanish) or IDIOMA = 2 (Chilean Spanish) in " +
+                                   Directorios::dameInstancia()->dameCarpetaPrograma() +
+                                   "config.ini and start the program again.\n",
+                               "Information", plataforma::Icono::Informacion);
   }
   ponPulsado("btnCalcular", false);
   ponCursorEspera(false);

@@ -23,12 +23,18 @@ TEST_F(VentanaCalculo, InEnglishTheCommandOnlyDeletesEarlierResults) {
   }
   Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, false);
   v.ponPulsado("btnCalcular", true);
+  avisos.olvidar();
   v.btnCalcularClick();
   for (const char* f : {"casaO.res", "casaR.res", "newbdl.res"})
     EXPECT_FALSE(std::filesystem::exists(tmp.ruta() / "Resultados" / f)) << f;
   EXPECT_TRUE(procesos.pedidos().empty());
   EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Calculado));
   EXPECT_FALSE(v.accion("btnCalcular")->isChecked());
+  // It says why, and how to calculate.
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().titulo, "Information");
+  EXPECT_NE(avisos.ultimo().texto.find("IDIOMA = 0"), std::string::npos) << avisos.ultimo().texto;
+  EXPECT_NE(avisos.ultimo().texto.find(tmp.fichero("config.ini")), std::string::npos) << avisos.ultimo().texto;
 }
 
 class VentanaCalculoIdioma : public InstalacionVentana, public ::testing::WithParamInterface<unsigned char> {};
