@@ -24,6 +24,7 @@
 #include "model/building/ContactosEdificio.h"
 #include "model/project/Defectos.h"
 #include "model/building/Edificio.h"
+#include "model/project/Ciudad.h"
 #include "model/conditions/DescripcionCondicion.h"
 #include "model/conditions/bdCondicionOperacion.h"
 #include "model/schedules/bdHorarios.h"
@@ -43,6 +44,19 @@ std::string filtroProyectos(bool abrir) {
     return abrir ? "Ficheros Pelmar (*.zpw)|*.ZPW|Ficheros VATRO (*.cte)|*.CTE" : "Ficheros Pelmar (*.zpw)|*.ZPW";
   if (Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno) return "Ficheros Dunar_CL (*.cte)|*.CTE";
   return "Ficheros VATRO (*.cte)|*.CTE";
+}
+
+// A Chilean project whose zone's weather year is not installed says so
+// when it opens, as the description window does when its comuna is chosen:
+// "Calcular" would stop on it.
+void avisarSinMeteorologiaChilena() {
+  if (Idioma::dameInstancia()->dameIdioma() != Idioma::kChileno) return;
+  std::string fichero, zona;
+  Edificio* edificio = Edificio::dameInstancia();
+  edificio->dameAtributoTexto("Meteorologico", fichero);
+  edificio->dameAtributoTexto("Zona", zona);
+  const std::string aviso = Ciudad::avisoSinMeteorologico(fichero, zona);
+  if (!aviso.empty()) plataforma::mostrarMensaje(aviso, "Información", plataforma::Icono::Informacion);
 }
 
 std::string mayusculas(std::string t) {
@@ -76,10 +90,17 @@ void CicloVatro::ponerNombreProyecto(const std::string& ruta) {
 
 void CicloVatro::cargarCondicionesEstandar() {
   const int idioma = Idioma::dameInstancia()->dameIdioma();
-  const std::string ruta = idioma == Idioma::kIngles ? std::string()
-                           : Directorios::dameInstancia()->dameRutaLibreria(
-                                 idioma == Idioma::kChileno ? "CONDCL.LIB" : "COF.LIB");
-  if (ruta.empty() || !plataforma::existeFichero(ruta)) {
+  const std::string ruta =
+      Directorios::dameInstancia()->dameRutaLibreria(idioma == Idioma::kChileno ? "CONDCL.LIB" : "COF.LIB");
+  if (idioma == Idioma::kIngles) {
+    // English has no such file: the message says which one the others read.
+    plataforma::mostrarMensaje("English has no file of standard schedules and conditions of its own (Spanish "
+                               "reads " + Directorios::dameInstancia()->dameRutaLibreria("COF.LIB") +
+                                   "): only the project's own are offered.\n",
+                               "Information", plataforma::Icono::Informacion);
+    return;
+  }
+  if (!plataforma::existeFichero(ruta)) {
     plataforma::mostrarMensaje("El fichero " + ruta + " no existe.\n", "Información", plataforma::Icono::Informacion);
     return;
   }
@@ -241,6 +262,7 @@ bool CicloVatro::cargar(const std::string& ruta) {
     ventana_.habilitarProyecto();
     // A project edited by hand opens, and says so.
     avisarSelloProyecto(elegida);
+    avisarSinMeteorologiaChilena();
   } else {
     // The title and the save's proposal name only a project that was opened.
     ponerNombreProyecto("");

@@ -16,7 +16,6 @@
 #include <QVBoxLayout>
 
 #include "core/Cambios.h"
-#include "core/Directorios.h"
 #include "core/Idioma.h"
 #include "core/Version.h"
 #include "editors/dialogos/ControlesElemento.h"
@@ -29,7 +28,6 @@
 #include "model/project/Ciudad.h"
 #include "model/project/Descripcion.h"
 #include "platform/Avisos.h"
-#include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 #include "platform/qt/VentanasHijas.h"
 
@@ -340,7 +338,13 @@ TforVentanaDescripcion::TforVentanaDescripcion(std::function<Descripcion*()> des
       break;
   }
   edLatitud->setEnabled(false);
-  connect(cbZonas, qOverload<int>(&QComboBox::activated), this, [this] { cbZonasChange(); });
+  // A region (zone) the user picks selects its first comuna (locality),
+  // whose latitude and altitude then show; filling the form from the
+  // project selects without taking the first.
+  connect(cbZonas, qOverload<int>(&QComboBox::activated), this, [this] {
+    cbZonasChange();
+    if (CBLocalidad->currentIndex() >= 0) CBLocalidadChange();
+  });
   connect(CBLocalidad, qOverload<int>(&QComboBox::activated), this, [this] { CBLocalidadChange(); });
 }
 
@@ -418,8 +422,6 @@ void TforVentanaDescripcion::cbZonasChange() {
     lista.push_back(kSinSeleccion);
   ponerLista(*CBLocalidad, lista);
   CBLocalidad->setCurrentIndex(CBLocalidad->count() > 0 ? 0 : -1);
-  // The locality the change selects fills its latitude and altitude.
-  if (CBLocalidad->currentIndex() >= 0) CBLocalidadChange();
 }
 
 void TforVentanaDescripcion::CBLocalidadChange() {
@@ -458,14 +460,11 @@ void TforVentanaDescripcion::avisarSinMeteorologia() {
   Ciudad* ciudad = Ciudad::dameInstancia();
   ciudad->dameAtributoTexto("Fichero", fichero);
   ciudad->dameAtributoTexto("Zona", zona);
-  if (fichero.empty() || fichero == "Ninguna" || fichero == avisadoSinMeteorologia_) return;
-  const std::string ruta = Directorios::dameInstancia()->dameRutaMeteorologia(fichero);
-  if (plataforma::buscarFichero(ruta)) return;
+  if (fichero == avisadoSinMeteorologia_) return;
+  const std::string aviso = Ciudad::avisoSinMeteorologico(fichero, zona);
+  if (aviso.empty()) return;
   avisadoSinMeteorologia_ = fichero;
-  plataforma::mostrarMensaje("No está instalado el fichero meteorológico de " + (zona.empty() ? fichero : zona) +
-                                 ", \"" + fichero + "\": sin él no se puede calcular. Cópielo en la carpeta " +
-                                 Directorios::dameInstancia()->dameRutaMeteorologia("") + ".",
-                             "Información", plataforma::Icono::Informacion);
+  plataforma::mostrarMensaje(aviso, "Información", plataforma::Icono::Informacion);
 }
 
 void TforVentanaDescripcion::cbNivel2Click() {

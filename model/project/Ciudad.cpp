@@ -356,6 +356,14 @@ bool Ciudad::comprobarFicheroMeteorologico() const {
   return hayFicheroMeteorologico(c->fichero);
 }
 
+std::string Ciudad::avisoSinMeteorologico(const std::string& fichero, const std::string& zona) {
+  if (fichero.empty() || fichero == "Ninguna" || fichero == "Ninguno") return {};
+  const Directorios* dir = Directorios::dameInstancia();
+  if (plataforma::buscarFichero(dir->dameRutaMeteorologia(fichero))) return {};
+  return "No está instalado el fichero meteorológico de " + (zona.empty() ? fichero : zona) + ", \"" + fichero +
+         "\": sin él no se puede calcular. Cópielo en la carpeta " + dir->dameRutaMeteorologia("") + ".";
+}
+
 bool Ciudad::hayFicheroMeteorologico(const std::string& fichero) {
   if (plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaMeteorologia(fichero))) return true;
   plataforma::mostrarMensaje("El fichero meteorológico " + fichero + " no existe.\n", "Error", plataforma::Icono::Error);

@@ -120,6 +120,10 @@ class Ciudad {
   // A weather file of the weather folder, by its name: false, with the
   // message that it is missing, when it is not there.
   static bool hayFicheroMeteorologico(const std::string& fichero);
+  // What a user is told when a zone's weather file is not installed: its
+  // name, the zone (when given) and the folder it goes in.  Empty when the
+  // file is there or no file is named.
+  static std::string avisoSinMeteorologico(const std::string& fichero, const std::string& zona);
 
   // The number of records read.
   std::size_t dameNumeroCiudades() const { return ciudades_.size(); }

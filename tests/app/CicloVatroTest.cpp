@@ -228,11 +228,22 @@ TEST_F(CicloVatroTest, CondicionesEstandarPorIdioma) {
     EXPECT_TRUE(bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->tieneCondicionesSistema());
     EXPECT_GT(bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos(), 0);
   }
+  // English has none: it says so in English, naming the file Spanish reads,
+  // and the program's title leads the window's caption.
   Idioma::dameInstancia()->ponIdioma(Idioma::kIngles);
   avisos.olvidar();
   cicloVatro.cargarCondicionesEstandar();
   ASSERT_EQ(avisos.cuantos(), 1u);
-  EXPECT_EQ(avisos.ultimo().texto, "El fichero  no existe.\n");
+  EXPECT_EQ(avisos.ultimo().titulo, "Information");
+  EXPECT_NE(avisos.ultimo().texto.find(tmp.fichero("Libreria/COF.LIB")), std::string::npos) << avisos.ultimo().texto;
+}
+
+TEST_F(CicloVatroTest, EnInglesElTituloEsElDelFormulario) {
+  QApplication::setApplicationName("Dunar_CL");  // as a former window left it
+  Idioma::dameInstancia()->ponIdioma(Idioma::kIngles);
+  TforVentanaPrincipal& v = crearConCiclo();
+  CicloVatro(v).ponerNombreProyecto(proyecto("Casa.CTE"));
+  EXPECT_EQ(v.windowTitle().toStdString(), "VATRO - Casa");
 }
 
 TEST_F(CicloVatroTest, NombresDelProyecto) {

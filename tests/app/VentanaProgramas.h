@@ -39,8 +39,8 @@ struct CodigosMeteoValido : CodigosGrabados {
 
 class VentanaProgramas : public InstalacionVentana {
  protected:
-  // The window of the edition given, created.
-  void preparar(unsigned char edicion) {
+  // The window of the edition and language given, created.
+  void preparar(unsigned char edicion, unsigned char idioma = Idioma::kEspanol) {
     namespace fs = std::filesystem;
     const fs::path bin(VATRO_BIN_DIR);
     for (const char* p : {"ravix", "bastel"}) fs::copy_file(bin / p, tmp.ruta() / p);
@@ -56,7 +56,7 @@ class VentanaProgramas : public InstalacionVentana {
     Resultados::registrar();
     ResultadosVatro::registrar();
     Version::dameInstancia()->ponVersion(edicion);
-    Idioma::dameInstancia()->ponIdioma(Idioma::kEspanol);
+    Idioma::dameInstancia()->ponIdioma(idioma);
     VentanasEditores editores = ventanas.todas();
     if (horariosPropios) editores.horarios = horariosPropios;
     if (propias) propias(editores);

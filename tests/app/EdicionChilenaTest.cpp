@@ -1,0 +1,143 @@
+// The Chilean edition as its user meets it, with the program's own
+// description window over an installation of the built programs and data:
+// a project opened (its folder gets only the backup copy), placed in zone 3
+// through the description (region, comuna, evaluator), saved, opened again while the zone's weather year is missing
+// (it says so at once), then calculated with a weather year in place and
+// its report read back as a reader sees it: the zone's limits, the verdict
+// and the units.
+#include <QComboBox>
+#include <QLineEdit>
+
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "editors/project/TforVentanaDescripcion.h"
+#include "model/building/Edificio.h"
+#include "model/project/Descripcion.h"
+#include "tests/app/VentanaProgramas.h"
+#include "tests/report/PaginasPDF.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+// Where each text is found after the one before it (npos once one is
+// missing).
+std::size_t enOrden(const std::string& texto, const std::vector<std::string>& partes) {
+  std::size_t p = 0;
+  for (const std::string& t : partes) {
+    p = texto.find(t, p);
+    if (p == std::string::npos) {
+      ADD_FAILURE() << "\"" << t << "\" missing or out of order";
+      return p;
+    }
+    p += t.size();
+  }
+  return p;
+}
+
+class EdicionChilena : public pruebas::VentanaProgramas {
+ protected:
+  void SetUp() override {
+    VentanaProgramas::SetUp();
+    propias = [this](VentanasEditores& v) { v.descripcion = &descripcion; };
+  }
+  // A user's pick in a list of the description window.
+  static void elegir(QComboBox& c, const QString& texto) {
+    const int i = c.findText(texto);
+    ASSERT_GE(i, 0) << texto.toStdString();
+    c.setCurrentIndex(i);
+    emit c.activated(i);
+  }
+  static std::set<std::string> ficheros(const fs::path& carpeta) {
+    std::set<std::string> nombres;
+    for (const auto& e : fs::directory_iterator(carpeta)) nombres.insert(e.path().filename().string());
+    return nombres;
+  }
+  VistaDescripcion descripcion{[] { return &Proyecto::actual().descripcion(); }, nullptr};
+};
+
+TEST_F(EdicionChilena, ProyectoEnLaZonaTresGuardadoCalculadoYSuInforme) {
+  if (pruebas::salidaDe("command -v pdftotext").empty()) GTEST_SKIP() << "poppler-utils missing";
+  preparar(Version::kVatro, Idioma::kChileno);
+  TforVentanaPrincipal& v = *ventana;
+  const fs::path meteo = tmp.ruta() / "Meteorologia";
+  ASSERT_FALSE(fs::exists(meteo / "zonaChile3.met"));  // none is shipped
+
+  // A dwelling opened, then placed in Santiago through its description.
+  // The open changes nothing in the project's folder; it adds only the
+  // backup copy beside the file.
+  const std::string original = tmp.leer("proyectos/vivienda.CTE");
+  v.cargarProyecto(rutaEjemplo("vivienda"));
+  sinAvisos();
+  EXPECT_EQ(ficheros(tmp.ruta() / "proyectos"), (std::set<std::string>{"oficina.CTE", "vivienda.BAK", "vivienda.CTE"}));
+  EXPECT_TRUE(tmp.leer("proyectos/vivienda.CTE") == original);
+  EXPECT_TRUE(tmp.leer("proyectos/vivienda.BAK") == original);
+  v.btnCompararClick();
+  TforVentanaDescripcion& d = *descripcion.formulario();
+  elegir(*d.cbZonas, "Zona 3");
+  EXPECT_EQ(d.CBLocalidad->currentText(), "Santiago");
+  EXPECT_EQ(d.edLatitud->text(), "-33.45");
+  // The comuna's missing weather is said as it is chosen.
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_NE(avisos.ultimo().texto.find("\"zonaChile3.met\""), std::string::npos) << avisos.ultimo().texto;
+  avisos.olvidar();
+  d.edNombre->setText("Casa en Santiago");
+  d.edComunidad->setText("Metropolitana");
+  d.edLocalidad->setText("Ñuñoa");
+  d.edAutor->setText("Evaluadora de prueba");
+  ASSERT_TRUE(d.btnAceptarClick());
+  sinAvisos();
+
+  const std::string guardado = tmp.fichero("proyectos/santiago.CTE");
+  dialogos.responder(guardado);
+  ASSERT_TRUE(v.btnGuardarClick());
+  const std::string fichero = tmp.leer("proyectos/santiago.CTE");
+  EXPECT_NE(fichero.find("\"Santiago\""), std::string::npos);
+  EXPECT_NE(fichero.find("\"Zona 3\""), std::string::npos);
+
+  // Opened again, the project says at once what "Calcular" would stop on:
+  // the zone's weather file, and where it goes.
+  v.cargarProyecto(guardado);
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_NE(avisos.ultimo().texto.find("\"zonaChile3.met\""), std::string::npos) << avisos.ultimo().texto;
+  EXPECT_NE(avisos.ultimo().texto.find((meteo / "").string()), std::string::npos) << avisos.ultimo().texto;
+  avisos.olvidar();
+
+  // With a weather year in that file's place (a Spanish year stands in
+  // for the zone's), it calculates and writes its report.
+  fs::copy_file(meteo / "Madrid2009.met", meteo / "zonaChile3.met");
+  v.cargarProyecto(guardado);
+  sinAvisos();
+  v.btnCalcularClick();
+  sinAvisos();
+  ASSERT_TRUE(v.resultadosCargados);
+  v.btnPDFClick();
+  sinAvisos();
+  const fs::path pdf = tmp.ruta() / "Documentos" / "santiago.pdf";
+  ASSERT_TRUE(fs::exists(pdf));
+  const std::string texto = pruebas::textoPDF(pdf.string());
+  if (const char* k = std::getenv("VATRO_INFORME_CHILE")) fs::copy_file(pdf, k, fs::copy_options::overwrite_existing);
+
+  // Zone 3 of the thermal regulation's table: walls 1.9, roofs 0.47 and
+  // ventilated floors 0.70 W/m²K; glazing at most 25, 60 and 80 % of the
+  // vertical envelope by kind.
+  enOrden(texto, {"Exigencias según el Articulo 4.1.10", "Muros", "1.9", "Techumbres", "0.47",
+                  "Pisos Ventilados", "0.70", "Vidrios Monolíticos", "25",
+                  "Doble Vidriado Hermético(3.6W/m²K >= U > 2.4W/m²K)", "60",
+                  "Doble Vidriado Hermético(U <= 2.4W/m²K)", "80"});
+  enOrden(texto, {"Casa en Santiago", "Santiago", "Zona 3"});
+  // The verdict, whole, over the two tables in kWh.
+  const bool cumple = texto.find("El proyecto cumple con el artículo 4.1.10") != std::string::npos;
+  EXPECT_NE(cumple, texto.find("El proyecto no cumple con el artículo 4.1.10") != std::string::npos);
+  enOrden(texto, {"VERIFICACIÓN DE COMPORTAMIENTO TÉRMICO", "4.1.10 de la Ordenanza General de Urbanismo",
+                  "Construcciones de Chile", "acondicionamiento térmico", "viviendas.", "kWh/m² año",
+                  "Demanda del proyecto",
+                  "Demanda del edificio de Referencia", "kWh/m² año", "Consumo de energía final del proyecto"});
+  EXPECT_EQ(texto.find("KWh"), std::string::npos);
+  EXPECT_EQ(texto.find("CONFORMIDAD CON LA REGLAMENTACIÓN"), std::string::npos);
+}
+
+}  // namespace
