@@ -261,6 +261,9 @@ bool CicloVatro::cargar(const std::string& ruta) {
   if (leido) {
     ventana_.habilitarProyecto();
     // A project edited by hand opens, and says so.
+    // The description window was shown when its record was read, before
+    // the building's locality, zone and altitude: it shows them now.
+    mostrarDescripcion(false);
     avisarSelloProyecto(elegida);
     avisarSinMeteorologiaChilena();
   } else {

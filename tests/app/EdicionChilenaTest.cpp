@@ -78,8 +78,8 @@ TEST_F(EdicionChilena, ProyectoEnLaZonaTresGuardadoCalculadoYSuInforme) {
   v.btnCompararClick();
   TforVentanaDescripcion& d = *descripcion.formulario();
   elegir(*d.cbZonas, "Zona 3");
-  EXPECT_EQ(d.CBLocalidad->currentText(), "Santiago");
-  EXPECT_EQ(d.edLatitud->text(), "-33.45");
+  EXPECT_EQ(d.CBLocalidad->currentText().toStdString(), "Santiago");
+  EXPECT_EQ(d.edLatitud->text().toStdString(), "-33.45");
   // The comuna's missing weather is said as it is chosen.
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_NE(avisos.ultimo().texto.find("\"zonaChile3.met\""), std::string::npos) << avisos.ultimo().texto;
@@ -99,8 +99,13 @@ TEST_F(EdicionChilena, ProyectoEnLaZonaTresGuardadoCalculadoYSuInforme) {
   EXPECT_NE(fichero.find("\"Zona 3\""), std::string::npos);
 
   // Opened again, the project says at once what "Calcular" would stop on:
-  // the zone's weather file, and where it goes.
+  // the zone's weather file, and where it goes.  The description window
+  // shows the project's region, comuna and place.
   v.cargarProyecto(guardado);
+  EXPECT_EQ(d.cbZonas->currentText().toStdString(), "Zona 3");
+  EXPECT_EQ(d.CBLocalidad->currentText().toStdString(), "Santiago");
+  EXPECT_EQ(d.edLatitud->text().toStdString(), "-33.45");
+  EXPECT_EQ(d.edAltitud->text().toStdString(), "570.00");
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_NE(avisos.ultimo().texto.find("\"zonaChile3.met\""), std::string::npos) << avisos.ultimo().texto;
   EXPECT_NE(avisos.ultimo().texto.find((meteo / "").string()), std::string::npos) << avisos.ultimo().texto;

@@ -68,9 +68,11 @@ class EjemplosPrueba : public ProyectoPrueba {
       }
       bdMateriales::dameInstancia(bdLibreria::kPrograma)->anadirHijo(mat);
     }
+    // The air layer is given by its resistance; the shipped files keep it
+    // 5 mm thick.
     const ConstruccionEjemplo construcciones[] = {
         {"Fachada",
-         {{"Mortero de cemento", "0.0200"}, {"Ladrillo perforado", "0.1150"}, {"Camara de aire", "0.0000"},
+         {{"Mortero de cemento", "0.0200"}, {"Ladrillo perforado", "0.1150"}, {"Camara de aire", "0.0050"},
           {"Lana mineral", "0.0600"}, {"Ladrillo perforado", "0.1150"}, {"Enlucido de yeso", "0.0150"}}},
         {"Cubierta",
          {{"Plaqueta ceramica", "0.0200"}, {"Mortero de cemento", "0.0200"}, {"XPS", "0.0800"},
