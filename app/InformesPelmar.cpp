@@ -39,7 +39,7 @@
 #include "results/ResEdificio.h"
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
-#include "results/forms/LienzoImagen.h"
+#include "platform/qt/LienzoImagen.h"
 #include "results/forms/ModeloArbol.h"
 #include "results/forms/SuperficieFormularios.h"
 #include "results/forms/VentanasResultados.h"

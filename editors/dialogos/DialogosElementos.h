@@ -5,7 +5,7 @@
 // element.  Each opener makes the element's presenter, shows its dialog
 // modally and deletes it; it answers whether the dialog was accepted.
 #include "editors/VentanasPendientes.h"
-#include "editors/vista3d/EdicionElementos.h"
+#include "editors/EdicionElementos.h"
 
 class DialogosEditor;
 

@@ -25,7 +25,7 @@
 #include "model/spaces/Espacio.h"
 #include "platform/Avisos.h"
 #include "platform/Lienzo.h"
-#include "results/forms/LienzoImagen.h"
+#include "platform/qt/LienzoImagen.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <QImage>
 
 #include "platform/Lienzo.h"
-#include "results/forms/LienzoImagen.h"
+#include "platform/qt/LienzoImagen.h"
 
 class SuperficiePlano {
  public:

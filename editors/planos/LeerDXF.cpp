@@ -21,7 +21,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
-#include "results/forms/LienzoImagen.h"
+#include "platform/qt/LienzoImagen.h"
 
 namespace {
 

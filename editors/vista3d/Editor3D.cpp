@@ -22,7 +22,7 @@
 #include "editors/DialogosEditor.h"
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
-#include "editors/vista3d/EdicionElementos.h"
+#include "editors/EdicionElementos.h"
 #include "editors/vista3d/SombrasSol.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/Edificio.h"

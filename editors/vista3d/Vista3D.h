@@ -7,7 +7,7 @@
 #include <QPointer>
 
 #include "editors/VentanaVista3D.h"
-#include "editors/vista3d/EdicionElementos.h"
+#include "editors/EdicionElementos.h"
 
 class EspacioTrabajo;
 class QMdiSubWindow;

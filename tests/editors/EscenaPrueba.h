@@ -8,7 +8,7 @@
 
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
-#include "editors/vista3d/EdicionElementos.h"
+#include "editors/EdicionElementos.h"
 #include "platform/Avisos.h"
 #include "tests/editors/EdificioPrueba.h"
 

@@ -29,7 +29,7 @@
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
 #include "results/forms/Controles.h"
-#include "results/forms/LienzoImagen.h"
+#include "platform/qt/LienzoImagen.h"
 #include "results/forms/groups/NodosAgrupaciones.h"
 #include "results/groups/Agrupaciones.h"
 

@@ -22,7 +22,7 @@
 #include "core/Cambios.h"
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
-#include "editors/vista3d/EdicionElementos.h"
+#include "editors/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/ContactosEdificio.h"

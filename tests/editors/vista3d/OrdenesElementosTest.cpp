@@ -19,7 +19,7 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/plan2d/EditorPlanta.h"
 #include "editors/plan2d/SuperficiePlano.h"
-#include "editors/vista3d/EdicionElementos.h"
+#include "editors/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
 #include "model/building/BuscarElemento.h"
 #include "model/conditions/CondicionOperacion.h"

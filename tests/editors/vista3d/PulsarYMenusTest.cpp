@@ -14,7 +14,7 @@
 #include "editors/DialogosEditor.h"
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
-#include "editors/vista3d/EdicionElementos.h"
+#include "editors/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
 #include "model/conditions/CondicionOperacion.h"
 #include "model/conditions/bdCondicionOperacion.h"

@@ -15,7 +15,7 @@
 #include "core/Directorios.h"
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
-#include "editors/vista3d/EdicionElementos.h"
+#include "editors/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/SombrasSol.h"
 #include "platform/Avisos.h"

@@ -10,7 +10,7 @@
 #include <vtkRenderer.h>
 
 #include "editors/escena3d/Vedificio.h"
-#include "editors/vista3d/EdicionElementos.h"
+#include "editors/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
 #include "platform/Avisos.h"
 #include "tests/editors/EdificioPrueba.h"
