@@ -220,7 +220,7 @@ TEST_F(ImagenesInicio, ImagenDeLaCreacionDeLaVentana) {
   for (const Caso& c : casos) {
     TforVentanaPrincipal& v = crear(c.edicion, c.idioma);
     EXPECT_EQ(v.imagenInicio, c.imagen) << int(c.edicion) << " " << int(c.idioma);
-    ventana.reset();
+    borrarVentana();
     Directorios::dameInstanciaEn(tmp.ruta().string());
   }
   EXPECT_EQ(inicio::imagenCreacion(0, 2).ancho, 510);

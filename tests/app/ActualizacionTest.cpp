@@ -130,7 +130,7 @@ TEST_F(Actualizaciones, ServidorInalcanzableOParadoTerminaConUnMensaje) {
     EXPECT_EQ(avisos.ultimo().texto, kSinConexion);
     EXPECT_EQ(avisos.ultimo().titulo, "Información");
     EXPECT_TRUE(modales.empty());
-    ventana.reset();
+    borrarVentana();
     Directorios::dameInstanciaEn(tmp.ruta().string());
     tmp.escribir("config.ini", "LIB = Libreria\\\r\nTMP = Temporal\\\r\n");
   }

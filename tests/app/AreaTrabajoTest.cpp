@@ -37,7 +37,7 @@ class AreaTrabajoTest : public pruebas::InstalacionVentana {
     // The program's own close: its editors' windows go before the window.
     vista3D.cerrar();
     editor2D.cerrar();
-    ventana.reset();
+    borrarVentana();
     Proyecto::instalarEspacioTrabajo(nullptr);
     InstalacionVentana::TearDown();
   }

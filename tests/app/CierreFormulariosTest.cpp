@@ -71,7 +71,7 @@ class CierreFormularios : public pruebas::VentanaProgramas {
     avisos.responder(plataforma::Respuesta::No);
     ventana->close();
     EXPECT_TRUE(ventana->isHidden());
-    ventana.reset();
+    borrarVentana();
   }
 };
 

@@ -43,7 +43,7 @@ class Editor2DPrograma : public pruebas::InstalacionVentana {
     return nullptr;
   }
   void TearDown() override {
-    ventana.reset();
+    borrarVentana();
     InstalacionVentana::TearDown();
   }
   Editor2D editor;
@@ -109,7 +109,7 @@ TEST_F(Editor2DPrograma, GeometriaDelProyectoYProyectoNuevo) {
   EXPECT_EQ(editor.plantaEditor(), "");
   EXPECT_EQ(v.cbListaPlantas->count(), 0);
   EXPECT_EQ(v.editor().poligonoActual(), nullptr);
-  ventana.reset();
+  borrarVentana();
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ class InstalacionVentana : public ::testing::Test {
     });
   }
   void TearDown() override {
-    ventana.reset();
+    borrarVentana();
     formularios::instalarMostrador(std::move(mostradorAnterior));
     Proyecto::actual().reiniciar();
     destruirListasBiblioteca();
@@ -125,6 +125,16 @@ class InstalacionVentana : public ::testing::Test {
     Directorios::destruirInstancia();
     Version::destruirInstancia();
     Idioma::destruirInstancia();
+  }
+
+  // The window deleted once the window system's pending events are handled:
+  // the offscreen platform handles them again while a window's backing
+  // store goes, and an activation it queued when the window was shown would
+  // then make the half-deleted window the active one, which the next window
+  // shown is compared with.
+  void borrarVentana() {
+    if (ventana) QApplication::processEvents();
+    ventana.reset();
   }
 
   // The window made and created in the edition and language given.

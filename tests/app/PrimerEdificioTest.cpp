@@ -56,7 +56,7 @@ class PrimerEdificio : public pruebas::VentanaProgramas {
     };
   }
   void TearDown() override {
-    ventana.reset();
+    borrarVentana();
     Proyecto::instalarEspacioTrabajo(nullptr);
     VentanaProgramas::TearDown();
   }

@@ -32,7 +32,7 @@ TEST_F(VentanaCondicionesPrograma, LaOrdenDeCondicionesDaUnNivelPorCadaNivelDeDi
   condiciones.abrirCondiciones();
   EXPECT_EQ(condiciones.formulario()->numeroNiveles(), 3);
   // The work area owns the window: it goes with the main window.
-  ventana.reset();
+  borrarVentana();
 }
 
 }  // namespace

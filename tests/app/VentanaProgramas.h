@@ -69,7 +69,7 @@ class VentanaProgramas : public InstalacionVentana {
     ASSERT_TRUE(ventana->FormCreate());
   }
   void TearDown() override {
-    ventana.reset();
+    borrarVentana();
     CaleRefri::destruirInstancia();
     InstalacionVentana::TearDown();
   }

@@ -14,6 +14,7 @@
 #include "hvac/library/bdEquipos.h"
 #include "hvac/library/bdSistemaBase.h"
 #include "hvac/library/bdTablas.h"
+#include "hvac/library/bdTipoEnergia.h"
 #include "hvac/library/bdUnidadesTerminales.h"
 #include "platform/Avisos.h"
 #include "platform/InformePDF.h"
@@ -27,6 +28,8 @@ inline void destruirListasHVAC() {
     if (auto* l = bdEquipos::existente(t)) l->destruirInstancia();
     if (auto* l = bdSistemaBase::existente(t)) l->destruirInstancia();
     if (auto* l = bdUnidadesTerminales::existente(t)) l->destruirInstancia();
+    if (auto* l = bdTipoEnergia::existente(t)) l->destruirInstancia();
+    if (auto* l = bddemandaACS::existente(t)) l->destruirInstancia();
   }
 }
 
