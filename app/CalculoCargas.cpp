@@ -169,7 +169,7 @@ void CalculoCargas::moverCargas(int nivel) {
 }
 
 bool CalculoCargas::calcularDemandaCargas() {
-  CalculoDemanda motor(fichero_, codigos_, entorno_);
+  CalculoDemanda motor(Proyecto::actual(), fichero_, codigos_, entorno_);
   if (Defectos::dameInstancia()->calDemanda) {
     if (!fichero_.escribirEntradaCargas(-1)) {
       Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, dirs().dameRutaDatos("Demanda.inp"));
@@ -218,7 +218,7 @@ bool CalculoCargas::calcularPuntas() {
   ciudades->dameAtributoReal("Longitud", longitud);
   ciudades->dameAtributoReal("LongitudRef", longitudReferencia);
 
-  CalculoDemanda motor(fichero_, codigos_, entorno_);
+  CalculoDemanda motor(Proyecto::actual(), fichero_, codigos_, entorno_);
   if (!motor.existePrograma(kRavix)) return false;
   const struct {
     bool calcular;

@@ -26,8 +26,6 @@ class CalculoCargas {
   CalculoCargas(FicheroProyecto& fichero, CodigosInstalacion& codigos, EntornoCalculo& entorno,
                 std::unique_ptr<Resultados>& resultados, QStandardItemModel* arbol);
 
-  std::string nombreProyecto;
-
   // The demand run (when the defaults' "calDemanda" is set) and a new
   // results root over its summary "Demanda.res"; true when the results were
   // read.  Without "calDemanda" the summary of an earlier run is read.

@@ -19,6 +19,7 @@
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
 #include "project/FicheroProyecto.h"
+#include "project/Proyecto.h"
 #include "results/codes/inspector.h"
 #include "results/forms/compliance/VistaInformacion.h"
 #include "results/forms/compliance/VistaRequerimientos.h"
@@ -63,8 +64,19 @@ void EntornoCalculo::mostrarRequerimientos(const std::string& proyecto) {
   vista.mostrar();
 }
 
-CalculoDemanda::CalculoDemanda(FicheroProyecto& fichero, CodigosInstalacion& codigos, EntornoCalculo& entorno)
-    : fichero_(fichero), codigos_(codigos), entorno_(entorno) {}
+CalculoDemanda::CalculoDemanda(Proyecto& proyecto, FicheroProyecto& fichero, CodigosInstalacion& codigos,
+                               EntornoCalculo& entorno)
+    : proyecto_(proyecto), fichero_(fichero), codigos_(codigos), entorno_(entorno) {}
+
+const std::string& CalculoDemanda::nombreProyecto() const {
+  return proyecto_.nombre();
+}
+const std::string& CalculoDemanda::nombreObjeto() const {
+  return proyecto_.nombreObjeto();
+}
+const std::string& CalculoDemanda::nombreReferencia() const {
+  return proyecto_.nombreReferencia();
+}
 
 namespace {
 // The stages of the demand calculation, in the order they run.
@@ -79,19 +91,20 @@ const std::vector<std::string>& CalculoDemanda::etapasDemanda() {
 
 std::vector<std::string> CalculoDemanda::ficherosResultados() const {
   std::vector<std::string> r;
-  for (const std::string& f : {nombreObjeto + ".res", nombreObjeto + ".cl", nombreReferencia + ".res",
-                               nombreReferencia + ".cl", nombreReferencia + ".tbl", std::string("newbdl.res"),
-                               std::string("NewBDL.tbl"), std::string("NewBDLO.tbl"), std::string("rr")})
+  for (const std::string& f :
+       {nombreObjeto() + ".res", nombreObjeto() + ".cl", nombreReferencia() + ".res",
+        nombreReferencia() + ".cl", nombreReferencia() + ".tbl", std::string("newbdl.res"),
+        std::string("NewBDL.tbl"), std::string("NewBDLO.tbl"), std::string("rr")})
     r.push_back(dirs().dameRutaResultados(f));
-  r.push_back(dirs().dameRutaTemporal(nombreProyecto + ".log"));
+  r.push_back(dirs().dameRutaTemporal(nombreProyecto() + ".log"));
   return r;
 }
 
 void CalculoDemanda::borrarResultadosAnteriores() {
   if (anteriores_.vacia()) anteriores_.guardar(ficherosResultados());
-  borrar(dirs().dameRutaResultados(nombreObjeto + ".res"));
-  borrar(dirs().dameRutaResultados(nombreReferencia + ".res"));
-  borrar(dirs().dameRutaTemporal(nombreProyecto + ".log"));
+  borrar(dirs().dameRutaResultados(nombreObjeto() + ".res"));
+  borrar(dirs().dameRutaResultados(nombreReferencia() + ".res"));
+  borrar(dirs().dameRutaTemporal(nombreProyecto() + ".log"));
   borrar(dirs().dameRutaResultados("newbdl.res"));
   // The temporary folder goes only when it is empty; the validation log and
   // the engine write into it, so it is made again.
@@ -192,10 +205,10 @@ bool CalculoDemanda::copiar(const std::string& carpeta, const std::string& de, c
 
 bool CalculoDemanda::escribirCodigo(const std::string& resultado) {
   inspectorResultados codigo;
-  codigo.calcularCodigo({nombreObjeto, nombreReferencia},
-                        resultado == nombreObjeto ? inspectorResultados::Rol::Objeto
-                                                  : inspectorResultados::Rol::Referencia,
-                        plataforma::rutaParaLeer(dirs().dameRutaDatos("newbdl.inp")).string(), true);
+  codigo.calcularCodigo(
+      {nombreObjeto(), nombreReferencia()},
+      resultado == nombreObjeto() ? inspectorResultados::Rol::Objeto : inspectorResultados::Rol::Referencia,
+      plataforma::rutaParaLeer(dirs().dameRutaDatos("newbdl.inp")).string(), true);
   if (codigo.escribirCodigo()) return true;
   Error::dameInstancia()->mostrarError(0, resultado + ".cl");
   return false;
@@ -328,9 +341,9 @@ class CalculoDemanda::Referencia {
     }
     const std::string resultados = dirs().dameRutaResultados();
     if (chile_)
-      return calculo_.copiar(resultados, "NewBDL.tbl", calculo_.nombreReferencia + ".tbl") &&
-             calculo_.copiar(resultados, "newBDL.res", calculo_.nombreReferencia + ".res");
-    return calculo_.copiar(resultados, "newbdl.res", calculo_.nombreReferencia + ".res");
+      return calculo_.copiar(resultados, "NewBDL.tbl", calculo_.nombreReferencia() + ".tbl") &&
+             calculo_.copiar(resultados, "newBDL.res", calculo_.nombreReferencia() + ".res");
+    return calculo_.copiar(resultados, "newbdl.res", calculo_.nombreReferencia() + ".res");
   }
 
   // Stops the child that runs and leaves nothing of the reference.
@@ -417,7 +430,8 @@ bool CalculoDemanda::calcularDemanda() {
   // own leaves the results and codes it found, as a cancelled one does (a
   // stop on unmet minimum requirements leaves its log; a failure of the
   // reference leaves the object's new results, as before).
-  if (!hecho && !paradaRequisitos_ && !plataforma::buscarFichero(dirs().dameRutaResultados(nombreObjeto + ".res"))) {
+  if (!hecho && !paradaRequisitos_ &&
+      !plataforma::buscarFichero(dirs().dameRutaResultados(nombreObjeto() + ".res"))) {
     anteriores_.restaurar();
     restaurado_ = true;
   }
@@ -465,8 +479,8 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
   if (codigo == 2) {
     paradaRequisitos_ = true;
     // The engine stopped on unmet minimum requirements: their log.
-    if (copiar(dirs().dameRutaTemporal(), "newbdl.log", nombreProyecto + ".log"))
-      entorno_.mostrarRequerimientos(nombreProyecto);
+    if (copiar(dirs().dameRutaTemporal(), "newbdl.log", nombreProyecto() + ".log"))
+      entorno_.mostrarRequerimientos(nombreProyecto());
     return false;
   }
   if (codigo != 0) {
@@ -474,15 +488,17 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
     return false;
   }
 
-  if (!copiar(dirs().dameRutaResultados(), "newbdl.res", nombreObjeto + ".res")) return false;
-  if (!chile && modo == 4 && !copiar(dirs().dameRutaTemporal(), "ResumenRCC.bin", "ResumenRCC_O.bin")) return false;
+  if (!copiar(dirs().dameRutaResultados(), "newbdl.res", nombreObjeto() + ".res")) return false;
+  if (!chile && modo == 4 && !copiar(dirs().dameRutaTemporal(), "ResumenRCC.bin", "ResumenRCC_O.bin"))
+    return false;
   // An object run that announced no table left it with its results.
   if (!referencia.empezada()) referencia.empezar(dirs().dameRutaResultados("NewBDL.tbl"), false);
   // Each code binds its result to the other one, so both follow the two
   // runs; the Chilean reference has none.
-  if (!referencia.acabar() || !escribirCodigo(nombreObjeto) || (!chile && !escribirCodigo(nombreReferencia)))
+  if (!referencia.acabar() || !escribirCodigo(nombreObjeto()) ||
+      (!chile && !escribirCodigo(nombreReferencia())))
     return false;
-  if (!copiar(dirs().dameRutaTemporal(), "newbdl.log", nombreProyecto + ".log")) return false;
+  if (!copiar(dirs().dameRutaTemporal(), "newbdl.log", nombreProyecto() + ".log")) return false;
   entorno_.habilitarResultados(true);
   return true;
 }

@@ -28,6 +28,7 @@ class HijoConAvance;
 
 class CodigosInstalacion;
 class FicheroProyecto;
+class Proyecto;
 
 // What the run asks of the main window.
 class EntornoCalculo {
@@ -76,11 +77,15 @@ class ProgresoCalculo {
 
 class CalculoDemanda {
  public:
-  // Not owned; they outlive the run.
-  CalculoDemanda(FicheroProyecto& fichero, CodigosInstalacion& codigos, EntornoCalculo& entorno);
+  // Not owned; they outlive the run.  The project gives the results'
+  // names.
+  CalculoDemanda(Proyecto& proyecto, FicheroProyecto& fichero, CodigosInstalacion& codigos,
+                 EntornoCalculo& entorno);
 
-  // The project's result names (nombreObjeto = nombreProyecto + "O", ...).
-  std::string nombreProyecto, nombreObjeto, nombreReferencia;
+  // The project's name and its results' names ("<proyecto>O", "<proyecto>R").
+  const std::string& nombreProyecto() const;
+  const std::string& nombreObjeto() const;
+  const std::string& nombreReferencia() const;
 
   // What an earlier calculation left: both results, the run log, the
   // engine's summary; the temporary folder is removed when it is empty and
@@ -164,6 +169,7 @@ class CalculoDemanda {
   // The engine's words on the object building's input.
   std::vector<std::string> palabrasObjeto() const;
 
+  Proyecto& proyecto_;
   FicheroProyecto& fichero_;
   CodigosInstalacion& codigos_;
   EntornoCalculo& entorno_;

@@ -62,7 +62,7 @@ bool CalculoDemanda::calcularDemandaObjeto() {
     return false;
   }
   if (!FicheroLog::dameInstancia()->esCorrecto()) {
-    Error::dameInstancia()->mostrarError(10, nombreProyecto);
+    Error::dameInstancia()->mostrarError(10, nombreProyecto());
     return false;
   }
   if (!prepararMotor()) return false;
@@ -77,7 +77,7 @@ bool CalculoDemanda::calcularDemandaObjeto() {
     mostrarErrorCalculo();
     return false;
   }
-  return copiar(dirs().dameRutaResultados(), "newbdl.res", nombreObjeto + ".res") &&
+  return copiar(dirs().dameRutaResultados(), "newbdl.res", nombreObjeto() + ".res") &&
          copiar(dirs().dameRutaTemporal(), "ResumenRCC.bin", "ResumenRCC_O.bin");
 }
 
@@ -93,7 +93,7 @@ const std::vector<std::string>& CalculoMurvane::etapasSistemas() {
 
 std::vector<std::string> CalculoMurvane::ficherosResultados() const {
   std::vector<std::string> r;
-  for (const std::string& f : {demanda_.nombreProyecto + "Obj.res", demanda_.nombreProyecto + "Ref.res"})
+  for (const std::string& f : {demanda_.nombreProyecto() + "Obj.res", demanda_.nombreProyecto() + "Ref.res"})
     r.push_back(dirs().dameRutaResultados(f));
   for (const char* f : {"ResumenRCC.bin", "ResumenRCC_O.bin"}) r.push_back(dirs().dameRutaTemporal(f));
   return r;
@@ -106,8 +106,8 @@ bool CalculoMurvane::calcular() {
   Cambios* cambios = Cambios::dameInstancia();
   const bool calculadoAntes = cambios->dameEstado(Cambios::Marca::CalculadoMurvane);
   cambios->ponEstado(Cambios::Marca::CalculadoMurvane, false);
-  const std::string informeObjeto = dirs().dameRutaResultados(demanda_.nombreProyecto + "Obj.res");
-  const std::string informeReferencia = dirs().dameRutaResultados(demanda_.nombreProyecto + "Ref.res");
+  const std::string informeObjeto = dirs().dameRutaResultados(demanda_.nombreProyecto() + "Obj.res");
+  const std::string informeReferencia = dirs().dameRutaResultados(demanda_.nombreProyecto() + "Ref.res");
   borrar(informeObjeto);
   borrar(informeReferencia);
 
@@ -177,6 +177,6 @@ bool CalculoMurvane::simular(bool referencia) {
     return demanda_.ejecutar("morlo", argumentos, false, 0, "Morlo");
   };
   Edificio& edificio = *Edificio::dameInstancia();
-  return referencia ? hvac::simularSistemasReferencia(demanda_.nombreProyecto, edificio, ejecutar)
-                    : hvac::simularSistemasObjeto(demanda_.nombreProyecto, edificio, ejecutar);
+  return referencia ? hvac::simularSistemasReferencia(demanda_.nombreProyecto(), edificio, ejecutar)
+                    : hvac::simularSistemasObjeto(demanda_.nombreProyecto(), edificio, ejecutar);
 }

@@ -1,6 +1,5 @@
 #include "app/CicloVatro.h"
 
-#include <QApplication>
 #include <QLabel>
 
 #include <cctype>
@@ -9,7 +8,6 @@
 #include "app/CalculoDemanda.h"
 #include "app/Cargando.h"
 #include "app/SelloProyecto.h"
-#include "app/VentanaPrincipal.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -17,7 +15,6 @@
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
 #include "core/RevisionTexto.h"
-#include "core/Util.h"
 #include "core/Version.h"
 #include "library/CatalogoConstrucciones.h"
 #include "library/GestorBD.h"
@@ -66,7 +63,7 @@ std::string mayusculas(std::string t) {
 
 }  // namespace
 
-CicloVatro::CicloVatro(TforVentanaPrincipal& ventana) : ventana_(ventana) {}
+CicloVatro::CicloVatro(EntornoCiclo& entorno) : entorno_(entorno) {}
 
 CicloVatro::~CicloVatro() = default;
 
@@ -76,16 +73,9 @@ FicheroProyecto& CicloVatro::fichero() {
 }
 
 void CicloVatro::ponerNombreProyecto(const std::string& ruta) {
-  ventana_.rutaProyecto = ruta;
-  ventana_.nombreProyecto = Util::dameNombreBase(ruta);
-  const QString titulo = QApplication::applicationName();
-  ventana_.setWindowTitle(ventana_.nombreProyecto.empty()
-                              ? titulo
-                              : titulo + " - " + QString::fromStdString(ventana_.nombreProyecto));
-  ventana_.nombreObjeto = ventana_.nombreProyecto + "O";
-  ventana_.nombreReferencia = ventana_.nombreProyecto + "R";
-  ventana_.nombreResultadoP = ventana_.nombreProyecto + "P";
-  ventana_.nombreResultadoM = ventana_.nombreProyecto + "M";
+  Proyecto& proyecto = Proyecto::actual();
+  proyecto.nombrar(ruta);
+  entorno_.ponerTitulo(proyecto.nombre());
 }
 
 void CicloVatro::cargarCondicionesEstandar() {
@@ -140,11 +130,17 @@ void CicloVatro::cargarCondicionesEstandar() {
   plataforma::mostrarMensaje(aviso, "Información", plataforma::Icono::Informacion);
 }
 
-void CicloVatro::llenarPuentesTermicos() { ventana_.ventanas().opciones->llenarPuentesTermicos(); }
+void CicloVatro::llenarPuentesTermicos() {
+  entorno_.ventanas().opciones->llenarPuentesTermicos();
+}
 
-void CicloVatro::mostrarDescripcion(bool abrir) { ventana_.ventanas().descripcion->mostrarDescripcion(abrir); }
+void CicloVatro::mostrarDescripcion(bool abrir) {
+  entorno_.ventanas().descripcion->mostrarDescripcion(abrir);
+}
 
-void CicloVatro::vistaPlanta() { ventana_.ventanas().vista3D->vistaPlanta(); }
+void CicloVatro::vistaPlanta() {
+  entorno_.ventanas().vista3D->vistaPlanta();
+}
 
 void CicloVatro::mostrarLista(const std::string& titulo, const std::string& etiqueta,
                               const std::vector<std::string>& nombres) {
@@ -159,11 +155,10 @@ void CicloVatro::mostrarLista(const std::string& titulo, const std::string& etiq
 void CicloVatro::mostrarErrores() { EntornoCalculo().mostrarErrores(); }
 
 void CicloVatro::cerrarProyecto() {
-  ventana_.liberarResultadosProyecto();
   // The forms let go of the groups before they go with the project.
-  ventana_.agrupaciones().vaciar();
+  entorno_.liberarResultadosProyecto();
   Proyecto::actual().reiniciar();
-  const VentanasEditores& ventanas = ventana_.ventanas();
+  const VentanasEditores& ventanas = entorno_.ventanas();
   ventanas.vista3D->redibujarEdificioConLineas();
   ventanas.editor2D->reiniciar();
   ventanas.vista3D->reiniciar();
@@ -212,7 +207,7 @@ void CicloVatro::nuevoProyecto() {
     bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)
         ->copiarFaltantes(bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar));
     bdDescripcionCondicion::dameInstancia()->leerLibreria();
-    ventana_.ventanas().horarios->cargarHorariosProyecto();
+    entorno_.ventanas().horarios->cargarHorariosProyecto();
   }
   FicheroLog::dameInstancia()->inicializar();
   Cambios::dameInstancia()->inicializar();
@@ -220,7 +215,7 @@ void CicloVatro::nuevoProyecto() {
   // The new project's description (cerrarProyecto made it empty) in its
   // dialog.
   mostrarDescripcion(true);
-  ventana_.ponPulsado("btnComparar", true);
+  entorno_.pulsarDescripcion();
 }
 
 bool CicloVatro::cargar(const std::string& ruta) {
@@ -248,7 +243,7 @@ bool CicloVatro::cargar(const std::string& ruta) {
   bool leido = false;
   {
     TCargando cargando;
-    cargando.mostrarSobre(&ventana_);
+    cargando.mostrarSobre(entorno_.ventanaPrincipal());
     leido = fichero().leerFicheroProyecto(elegida, ruta, *this);
   }
   // A refused file (its message shown) leaves the open project, and its
@@ -257,9 +252,9 @@ bool CicloVatro::cargar(const std::string& ruta) {
   // The peak-load edition's schedule editor shows the project's schedules
   // the file brought.
   if (Version::dameInstancia()->dameVersion() == Version::kPelmar)
-    ventana_.ventanas().horarios->cargarHorariosProyecto();
+    entorno_.ventanas().horarios->cargarHorariosProyecto();
   if (leido) {
-    ventana_.habilitarProyecto();
+    entorno_.habilitarProyecto();
     // A project edited by hand opens, and says so.
     // The description window was shown when its record was read, before
     // the building's locality, zone and altitude: it shows them now.
@@ -269,7 +264,7 @@ bool CicloVatro::cargar(const std::string& ruta) {
   } else {
     // The title and the save's proposal name only a project that was opened.
     ponerNombreProyecto("");
-    ventana_.rutaProyecto = "Defecto";
+    Proyecto::actual().ponRuta("Defecto");
     mostrarErrores();
   }
   return leido;
@@ -277,14 +272,15 @@ bool CicloVatro::cargar(const std::string& ruta) {
 
 bool CicloVatro::guardar() {
   // The dialog opens where the project is (a new one: in the data folder).
-  const std::string& actual = ventana_.rutaProyecto;
+  Proyecto& abierto = Proyecto::actual();
+  const std::string actual = abierto.ruta();
   const std::size_t barra = actual.find_last_of("/\\");
   const std::string carpeta = actual != "Defecto" && barra != std::string::npos
                                   ? actual.substr(0, barra + 1)
                                   : Directorios::dameInstancia()->dameRutaDatos();
   const auto r = plataforma::dialogos().guardarFichero("Guardar", filtroProyectos(false), carpeta, actual);
   if (!r) return false;
-  std::string ruta = r->empty() ? ventana_.rutaProyecto : *r;
+  std::string ruta = r->empty() ? actual : *r;
   // A name typed without an extension is a project file all the same.
   const std::size_t finCarpeta = ruta.find_last_of("/\\");
   if (ruta.find('.', finCarpeta == std::string::npos ? 0 : finCarpeta + 1) == std::string::npos) ruta += ".CTE";
@@ -315,22 +311,23 @@ bool CicloVatro::guardar() {
   // The results follow the project under its new name, with their codes
   // and the requirements log, so that they are still its own when it is
   // opened again.
-  const std::string proyecto = ventana_.nombreProyecto, objeto = ventana_.nombreObjeto,
-                    referencia = ventana_.nombreReferencia;
+  const std::string proyecto = abierto.nombre(), objeto = abierto.nombreObjeto(),
+                    referencia = abierto.nombreReferencia();
   ponerNombreProyecto(ruta);
   Directorios* d = Directorios::dameInstancia();
   auto copiar = [](const std::string& desde, const std::string& hasta) {
     std::string bytes;
     if (plataforma::leerBytes(desde, bytes)) plataforma::escribirBytes(hasta, bytes);
   };
-  for (auto [antes, ahora] : {std::pair{objeto, ventana_.nombreObjeto}, {referencia, ventana_.nombreReferencia}}) {
+  for (auto [antes, ahora] :
+       {std::pair{objeto, abierto.nombreObjeto()}, {referencia, abierto.nombreReferencia()}}) {
     if (antes == ahora) continue;
     for (const char* extension : {".res", ".cl"})
       copiar(d->dameRutaResultados(antes + extension), d->dameRutaResultados(ahora + extension));
   }
-  if (proyecto != ventana_.nombreProyecto && !proyecto.empty())
-    copiar(d->dameRutaTemporal(proyecto + ".log"), d->dameRutaTemporal(ventana_.nombreProyecto + ".log"));
-  if (Version::dameInstancia()->dameVersion() == Version::kMurvaneRux) ventana_.escribirSistemasXML();
+  if (proyecto != abierto.nombre() && !proyecto.empty())
+    copiar(d->dameRutaTemporal(proyecto + ".log"), d->dameRutaTemporal(abierto.nombre() + ".log"));
+  if (Version::dameInstancia()->dameVersion() == Version::kMurvaneRux) entorno_.escribirSistemasXML();
   mostrarErrores();
   return true;
 }

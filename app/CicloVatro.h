@@ -1,19 +1,42 @@
 #pragma once
 // The project life cycle of the main window: open, save, close and new,
-// over the project file's reader and writers.  Questions and dialogs go
-// through the prompt and dialog seams; what the reader asks of the windows
-// comes back to the main window.
+// over the project file's reader and writers.  The open project
+// (Proyecto::actual()) holds the file's path and the results' names that
+// it gives them.  Questions and dialogs go through the prompt and dialog
+// seams; what the reader asks of the windows goes to the editors' windows
+// and, through `EntornoCiclo`, to the main window.
 #include <memory>
 #include <string>
 
 #include "app/CicloProyecto.h"
+#include "editors/Ventanas.h"
 #include "project/FicheroProyecto.h"
 
-class TforVentanaPrincipal;
+class QWidget;
+
+// What the life cycle asks of the main window.
+class EntornoCiclo {
+ public:
+  virtual ~EntornoCiclo() = default;
+  // The editors' windows (none null).
+  virtual const VentanasEditores& ventanas() const = 0;
+  // The window over which the loading notice is shown.
+  virtual QWidget* ventanaPrincipal() = 0;
+  // The window's title names the project (empty: none).
+  virtual void ponerTitulo(const std::string& nombreProyecto) = 0;
+  // The closed project's results go, their forms and its groups with them.
+  virtual void liberarResultadosProyecto() = 0;
+  // The commands of an open project become available.
+  virtual void habilitarProyecto() = 0;
+  // The description command shows as pressed.
+  virtual void pulsarDescripcion() = 0;
+  // The project's HVAC systems are written to their file.
+  virtual void escribirSistemasXML() = 0;
+};
 
 class CicloVatro : public CicloProyecto, public EntornoLectura {
  public:
-  explicit CicloVatro(TforVentanaPrincipal& ventana);
+  explicit CicloVatro(EntornoCiclo& entorno);
   ~CicloVatro() override;
 
   // Asks about unsaved changes (Yes runs the save command with its dialog;
@@ -54,6 +77,6 @@ class CicloVatro : public CicloProyecto, public EntornoLectura {
   FicheroProyecto& fichero();
 
  private:
-  TforVentanaPrincipal& ventana_;
+  EntornoCiclo& entorno_;
   std::unique_ptr<FicheroProyecto> fichero_;
 };

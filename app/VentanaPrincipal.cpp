@@ -120,6 +120,28 @@ namespace {
 const TforVentanaPrincipal* creadorFormPrueba = nullptr;
 }  // namespace
 
+class TforVentanaPrincipal::EntornoCicloVentana : public EntornoCiclo {
+ public:
+  explicit EntornoCicloVentana(TforVentanaPrincipal& v) : ventana_(v) {}
+  const VentanasEditores& ventanas() const override { return ventana_.ventanas(); }
+  QWidget* ventanaPrincipal() override { return &ventana_; }
+  void ponerTitulo(const std::string& nombreProyecto) override {
+    const QString titulo = QApplication::applicationName();
+    ventana_.setWindowTitle(nombreProyecto.empty() ? titulo
+                                                   : titulo + " - " + QString::fromStdString(nombreProyecto));
+  }
+  void liberarResultadosProyecto() override {
+    ventana_.liberarResultadosProyecto();
+    ventana_.agrupaciones().vaciar();
+  }
+  void habilitarProyecto() override { ventana_.habilitarProyecto(); }
+  void pulsarDescripcion() override { ventana_.ponPulsado("btnComparar", true); }
+  void escribirSistemasXML() override { ventana_.escribirSistemasXML(); }
+
+ private:
+  TforVentanaPrincipal& ventana_;
+};
+
 TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
     : QMainWindow(padre),
       ventanas_(servicios.ventanas),
@@ -134,7 +156,7 @@ TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
   if (!ventanas_.opciones) ventanas_.opciones = pendientes.opciones;
   if (!ventanas_.condiciones) ventanas_.condiciones = pendientes.condiciones;
   if (!ciclo_) {
-    cicloPropio_ = std::make_unique<CicloVatro>(*this);
+    cicloPropio_ = std::make_unique<CicloVatro>(entornoCiclo());
     ciclo_ = cicloPropio_.get();
   }
   if (!codigos_) {
@@ -153,7 +175,7 @@ TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
   Error::dameInstancia();
   Version::dameInstancia();
   Directorios::dameInstancia();
-  rutaProyecto = "Defecto";
+  Proyecto::actual().olvidarFichero();
   Defectos::dameInstancia()->ponValoresIniciales();
   for (const char* b : {"btnCalcular", "btnResultados", "btnPDF"}) ponVisible(b, true);
   Edificio::dameInstancia("Edificio");
@@ -164,6 +186,11 @@ TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
     FormPrueba = new TFormPrueba;
     creadorFormPrueba = this;
   }
+}
+
+EntornoCiclo& TforVentanaPrincipal::entornoCiclo() {
+  if (!entornoCiclo_) entornoCiclo_ = std::make_unique<EntornoCicloVentana>(*this);
+  return *entornoCiclo_;
 }
 
 TforVentanaPrincipal::~TforVentanaPrincipal() {
@@ -711,7 +738,7 @@ void TforVentanaPrincipal::btnCambiarClick() {
     cargarIconoVentana("murvane.ICO", true);
     configurarEdicion(Version::kMurvaneRux);
     Version::dameInstancia()->ponVersion(Version::kMurvaneRux);
-    if (rutaProyecto != "Defecto") {
+    if (Proyecto::actual().ruta() != "Defecto") {
       leerSistemas();
       cargarResultados();
     }
@@ -719,7 +746,7 @@ void TforVentanaPrincipal::btnCambiarClick() {
     // The systems go to their file before the edition that does not keep
     // them takes over (a project never saved has no file: they stay in
     // the lists).
-    if (rutaProyecto != "Defecto") escribirSistemasXML();
+    if (Proyecto::actual().ruta() != "Defecto") escribirSistemasXML();
     ponCaption("btnCambiar", "MurvaneRux");
     ponImagen("btnCambiar", 37);
     cargarIconoVentana("Logo.ico", true);

@@ -33,6 +33,7 @@ class CalculoDemanda;
 class CicloProyecto;
 class CodigosInstalacion;
 class DocumentoPDF;
+class EntornoCiclo;
 class InformesPelmar;
 class EntornoCalculo;
 class FicheroProyecto;
@@ -298,9 +299,7 @@ class TforVentanaPrincipal : public QMainWindow {
   QMdiArea* areaMdi = nullptr;
   TforVentanaBlanca* forVentanaBlanca = nullptr;
 
-  // --- Project state -------------------------------------------------------
-  std::string rutaProyecto;
-  std::string nombreProyecto, nombreObjeto, nombreReferencia, nombreResultadoP, nombreResultadoM;
+  // --- Project state (its file and names are the project's, Proyecto) -------
   bool resultadosCargados = false;
   bool mostrarForo = false;
   // The window icon's file as loaded (empty: none).
@@ -320,6 +319,8 @@ class TforVentanaPrincipal : public QMainWindow {
 
   // The editors' windows (none null).
   const VentanasEditores& ventanas() const { return ventanas_; }
+  // What a life cycle over the project file asks of the window.
+  EntornoCiclo& entornoCiclo();
   // The open project's library database.
   GestorBD& libreriaProyecto();
   // The open project's groups of spaces as group results (peak-load
@@ -371,6 +372,9 @@ class TforVentanaPrincipal : public QMainWindow {
   CicloProyecto* ciclo_;
   CodigosInstalacion* codigos_;
   std::unique_ptr<VentanasPendientes> ventanasPendientes_;
+  // What the window's own life cycle asks of it.
+  class EntornoCicloVentana;
+  std::unique_ptr<EntornoCicloVentana> entornoCiclo_;
   std::unique_ptr<CicloProyecto> cicloPropio_;
   std::unique_ptr<CodigosInstalacion> codigosPropios_;
 

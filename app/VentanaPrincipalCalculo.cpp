@@ -25,6 +25,7 @@
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "project/FicheroProyecto.h"
+#include "project/Proyecto.h"
 
 namespace {
 
@@ -72,18 +73,12 @@ FicheroProyecto& TforVentanaPrincipal::ficheroProyecto() {
 
 CalculoDemanda TforVentanaPrincipal::calculo() {
   if (!entornoCalculo_) entornoCalculo_ = std::make_unique<EntornoVentana>(*this);
-  CalculoDemanda c(ficheroProyecto(), *codigos_, *entornoCalculo_);
-  c.nombreProyecto = nombreProyecto;
-  c.nombreObjeto = nombreObjeto;
-  c.nombreReferencia = nombreReferencia;
-  return c;
+  return CalculoDemanda(Proyecto::actual(), ficheroProyecto(), *codigos_, *entornoCalculo_);
 }
 
 CalculoCargas TforVentanaPrincipal::calculoCargas() {
   if (!entornoCalculo_) entornoCalculo_ = std::make_unique<EntornoVentana>(*this);
-  CalculoCargas c(ficheroProyecto(), *codigos_, *entornoCalculo_, resultados_, arbolResultados);
-  c.nombreProyecto = nombreProyecto;
-  return c;
+  return CalculoCargas(ficheroProyecto(), *codigos_, *entornoCalculo_, resultados_, arbolResultados);
 }
 
 bool TforVentanaPrincipal::calcularDemanda() { return calculo().calcularDemanda(); }
@@ -103,8 +98,9 @@ void TforVentanaPrincipal::habilitarInforme(bool habilitado) {
 
 bool TforVentanaPrincipal::hayInformeConCodigo() const {
   const Directorios* d = Directorios::dameInstancia();
-  return !nombreProyecto.empty() && plataforma::buscarFichero(d->dameRutaDocumentos(nombreProyecto + ".pdf")) &&
-         plataforma::buscarFichero(d->dameRutaDocumentos(nombreProyecto + ".CLC"));
+  return !Proyecto::actual().nombre().empty() &&
+         plataforma::buscarFichero(d->dameRutaDocumentos(Proyecto::actual().nombre() + ".pdf")) &&
+         plataforma::buscarFichero(d->dameRutaDocumentos(Proyecto::actual().nombre() + ".CLC"));
 }
 
 void TforVentanaPrincipal::mnuCalculoClick() {

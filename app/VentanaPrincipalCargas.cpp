@@ -259,7 +259,7 @@ void TforVentanaPrincipal::exportarVatro() {
   ponCursorEspera(true);
   const auto elegido = plataforma::dialogos().guardarFichero("Guardar", "Ficheros VATRO (*.cte)|*.CTE",
                                                              Directorios::dameInstancia()->dameRutaDatos(),
-                                                             nombreProyecto);
+                                                             Proyecto::actual().nombre());
   if (elegido && !elegido->empty()) {
     std::string ruta = *elegido;
     if (std::filesystem::path(ruta).extension().empty()) ruta += ".CTE";

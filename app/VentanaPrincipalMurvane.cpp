@@ -12,6 +12,7 @@
 #include "hvac/certificacion/vista/VistaResultadosVM.h"
 #include "model/building/Edificio.h"
 #include "platform/Ficheros.h"
+#include "project/Proyecto.h"
 #include "results/compliance/ResultadosVatro.h"
 #include "results/forms/compliance/FormulariosCumplimiento.h"
 #include "results/forms/compliance/VistaResultadosVatro.h"
@@ -33,8 +34,8 @@ bool TforVentanaPrincipal::cargarResultadosCertificacion() {
   vistaResultadosVM_->ponResultados(demandas);
   std::string tipo;
   Edificio::dameInstancia("Edificio")->dameAtributoTexto("Tipo edificio", tipo);
-  const bool leido = tipo == "Terciario" ? vistaResultadosVM_->resultadosTerciario(nombreProyecto)
-                                         : vistaResultadosVM_->resultadosResidencial(nombreProyecto);
+  const bool leido = tipo == "Terciario" ? vistaResultadosVM_->resultadosTerciario(Proyecto::actual().nombre())
+                                         : vistaResultadosVM_->resultadosResidencial(Proyecto::actual().nombre());
   Cambios::dameInstancia()->ponEstado(Cambios::Marca::CalculadoMurvane, leido);
   if (!leido) vistaResultadosVM_.reset();
   habilitarResultados(leido);
@@ -56,22 +57,27 @@ bool TforVentanaPrincipal::cargarResultadosProyecto() {
   ponCursorEspera(true);
   liberarResultados();
   resultadosVatro_ = std::make_unique<ResultadosVatro>();
-  vistaResultadosVatro_ = std::make_unique<VistaResultadosVatro>(resultadosVatro_.get(), arbolResultadosVatro);
-  if (QWidget* formulario = vistaResultadosVatro_->dameFormulario()) ventanaCumplimiento_ = alojar(formulario);
-  const bool leido = hayResultado(nombreObjeto) && resultadosVatro_->leerProyecto(nombreObjeto, nombreProyecto);
+  vistaResultadosVatro_ =
+      std::make_unique<VistaResultadosVatro>(resultadosVatro_.get(), arbolResultadosVatro);
+  if (QWidget* formulario = vistaResultadosVatro_->dameFormulario())
+    ventanaCumplimiento_ = alojar(formulario);
+  const bool leido =
+      hayResultado(Proyecto::actual().nombreObjeto()) &&
+      resultadosVatro_->leerProyecto(Proyecto::actual().nombreObjeto(), Proyecto::actual().nombre());
   return aceptarResultadosParciales(leido);
 }
 
 bool TforVentanaPrincipal::cargarResultadosReferencia() {
   ponCursorEspera(true);
-  const bool leido = resultadosVatro_ && vistaResultadosVatro_ && hayResultado(nombreReferencia) &&
-                     resultadosVatro_->leerReferencia(nombreReferencia, nombreProyecto);
+  const bool leido =
+      resultadosVatro_ && vistaResultadosVatro_ && hayResultado(Proyecto::actual().nombreReferencia()) &&
+      resultadosVatro_->leerReferencia(Proyecto::actual().nombreReferencia(), Proyecto::actual().nombre());
   return aceptarResultadosParciales(leido);
 }
 
 bool TforVentanaPrincipal::aceptarResultadosParciales(bool leido) {
   std::vector<std::string> lineas;
-  if (vistaResultadosVatro_ && vistaResultadosVatro_->leerLog(nombreProyecto, lineas))
+  if (vistaResultadosVatro_ && vistaResultadosVatro_->leerLog(Proyecto::actual().nombre(), lineas))
     vistaResultadosVatro_->llenarListas(lineas);
   habilitarResultados(leido);
   resultadosCargados = leido;

@@ -123,7 +123,7 @@ void TforVentanaPrincipal::btnBaseDatosClick() {
     ponPulsado("btnBaseDatos", false);
     return;
   }
-  const std::string nombre = nombreProyecto + ".bdc";
+  const std::string nombre = Proyecto::actual().nombre() + ".bdc";
   const std::string ruta = dir->dameRutaTemporal(nombre);
   marcarUtilizados();
   FicheroProyecto* fichero = ciclo_->ficheroProyecto();
@@ -268,13 +268,13 @@ void TforVentanaPrincipal::liberarResultadosProyecto() {
 // --- HVAC systems file ------------------------------------------------------------------
 
 std::string TforVentanaPrincipal::rutaSistemas() const {
-  const std::filesystem::path carpeta = plataforma::rutaLocal(rutaProyecto).parent_path();
-  return (carpeta / (nombreProyecto + ".xml")).string();
+  const std::filesystem::path carpeta = plataforma::rutaLocal(Proyecto::actual().ruta()).parent_path();
+  return (carpeta / (Proyecto::actual().nombre() + ".xml")).string();
 }
 
 void TforVentanaPrincipal::escribirSistemasXML() {
   const std::string ruta = rutaSistemas();
-  if (!hvac::escribirFicheroSistemas(ruta, nombreProyecto))
+  if (!hvac::escribirFicheroSistemas(ruta, Proyecto::actual().nombre()))
     Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
 }
 
@@ -303,7 +303,8 @@ void TforVentanaPrincipal::leerSistemas() {
                           bdLibreria::kEstandar);
   // A project not yet saved has no systems file.  What the opened file
   // leaves dangling is listed, as the calculation would refuse it.
-  if (rutaProyecto != "Defecto" && hvac::leerFicheroHVAC(rutaSistemas(), bdLibreria::kPrograma).leido) {
+  if (Proyecto::actual().ruta() != "Defecto" &&
+      hvac::leerFicheroHVAC(rutaSistemas(), bdLibreria::kPrograma).leido) {
     const std::vector<std::string> sueltos = hvac::comprobarSistemas();
     if (!sueltos.empty()) {
       VistaInformacion vista;

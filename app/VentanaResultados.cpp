@@ -102,15 +102,16 @@ bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
 
   const Directorios* dir = Directorios::dameInstancia();
   std::string falta;
-  for (const std::string& n : {nombreObjeto, nombreReferencia}) {
+  for (const std::string& n : {Proyecto::actual().nombreObjeto(), Proyecto::actual().nombreReferencia()}) {
     if (falta.empty() && (n.empty() || !plataforma::buscarFichero(dir->dameRutaResultados(n + ".res"))))
       falta = n + ".res";
   }
   bool leido = false;
   if (falta.empty()) {
-    leido = resultadosVatro_->leer(nombreObjeto, nombreReferencia, nombreProyecto);
+    leido = resultadosVatro_->leer(Proyecto::actual().nombreObjeto(), Proyecto::actual().nombreReferencia(),
+                                   Proyecto::actual().nombre());
     std::vector<std::string> lineas;
-    if (vistaResultadosVatro_->leerLog(nombreProyecto, lineas)) {
+    if (vistaResultadosVatro_->leerLog(Proyecto::actual().nombre(), lineas)) {
       chile ? vistaResultadosVatro_->llenarListasChile(lineas) : vistaResultadosVatro_->llenarListas(lineas);
     } else {
       chile ? vistaResultadosVatro_->ocultarListasChile() : vistaResultadosVatro_->ocultarListas();
@@ -131,8 +132,9 @@ bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
     // The results must be the pair calculated from the engine input of the
     // project as it is.
     const auto entrada = plataforma::buscarFichero(dir->dameRutaDatos("NewBDL.inp"));
-    noCoinciden = resultadosQueNoCoinciden({nombreObjeto, nombreReferencia},
-                                           entrada ? entrada->string() : dir->dameRutaDatos("NewBDL.inp"));
+    noCoinciden =
+        resultadosQueNoCoinciden({Proyecto::actual().nombreObjeto(), Proyecto::actual().nombreReferencia()},
+                                 entrada ? entrada->string() : dir->dameRutaDatos("NewBDL.inp"));
   }
   const auto aceptar = [this] {
     forVentanaBlanca->mostrar();
@@ -283,28 +285,31 @@ void TforVentanaPrincipal::generarInformeCumplimiento() {
   if (!resultadosVatro_ || !vistaResultadosVatro_) return;
   ponCursorEspera(true);
   activarGrabarDiscos(false);
-  const std::string codigo = Directorios::dameInstancia()->dameRutaDocumentos(nombreProyecto + ".CLC");
+  const std::string codigo =
+      Directorios::dameInstancia()->dameRutaDocumentos(Proyecto::actual().nombre() + ".CLC");
   // An earlier code file never stays beside a new report.  The documents
   // folder is made when the installation has none yet.
-  if (InformeProyecto::nombreValido(nombreProyecto)) {
+  if (InformeProyecto::nombreValido(Proyecto::actual().nombre())) {
     std::error_code e;
     std::filesystem::create_directories(plataforma::rutaLocal(Directorios::dameInstancia()->dameRutaDocumentos()), e);
     if (auto viejo = plataforma::buscarFichero(codigo)) std::filesystem::remove(*viejo, e);
   }
   FicheroProyecto* fichero = ciclo_->ficheroProyecto();
   if (!fichero) fichero = ficheroPropio_.get();
-  InformeProyecto informe(
-      ModeloInforme{Edificio::dameInstancia(), &Proyecto::actual().descripcion(),
-                    GestorBD::existenteDelProyecto(), &Proyecto::actual().puentes()});
-  if (informe.escribir(nombreProyecto, *resultadosVatro_, vistaResultadosVatro_->veredicto())) {
+  InformeProyecto informe(ModeloInforme{Edificio::dameInstancia(), &Proyecto::actual().descripcion(),
+                                        GestorBD::existenteDelProyecto(), &Proyecto::actual().puentes()});
+  if (informe.escribir(Proyecto::actual().nombre(), *resultadosVatro_, vistaResultadosVatro_->veredicto())) {
     // The code is taken from the report as it was written, and the copy
     // window checks the report against it.
     inspectorPDF inspector;
     inspector.calcularCodigo(informe.ruta());
     const bool conCodigo = inspector.escribirCodigo(codigo);
     informe.abrir();
-    if (conCodigo) activarGrabarDiscos(true);
-    else Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, nombreProyecto + ".CLC");
+    if (conCodigo)
+      activarGrabarDiscos(true);
+    else
+      Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero,
+                                           Proyecto::actual().nombre() + ".CLC");
   }
   ponCursorEspera(false);
 }
@@ -326,15 +331,18 @@ void TforVentanaPrincipal::generarInformeMurvane() {
   // The sibling report has no thermal-bridge section.
   InformeMurvane informe(ModeloInforme{Edificio::dameInstancia(), &Proyecto::actual().descripcion(),
                                        GestorBD::existenteDelProyecto(), nullptr});
-  const bool escrito = informe.escribir(
-      nombreProyecto, [this](const std::string& nombre) { return vistaResultadosVM_->guardarGrafico(nombre); });
+  const bool escrito = informe.escribir(Proyecto::actual().nombre(), [this](const std::string& nombre) {
+    return vistaResultadosVM_->guardarGrafico(nombre);
+  });
   ponCursorEspera(false);
   if (escrito) informe.abrir();
 }
 
 void TforVentanaPrincipal::btnGrabarDiscosClick() {
   levantarBotones();
-  TforVentanaCopiar copia(this, nombreProyecto);
-  if (mostrarModal) mostrarModal(copia);
-  else copia.exec();
+  TforVentanaCopiar copia(this, Proyecto::actual().nombre());
+  if (mostrarModal)
+    mostrarModal(copia);
+  else
+    copia.exec();
 }

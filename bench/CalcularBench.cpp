@@ -154,7 +154,7 @@ void calcular(benchmark::State& estado, const std::string& ruta) {
   p.abrir(ruta);
   const std::size_t vistos = p.avisos.cuantos();
   const std::string resultado =
-      Directorios::dameInstancia()->dameRutaResultados(p.ventana->nombreObjeto + ".res");
+      Directorios::dameInstancia()->dameRutaResultados(Proyecto::actual().nombreObjeto() + ".res");
   // The 3D view's drawings during the calculations.
   long dibujos3D = 0;
   vtkNew<vtkCallbackCommand> contar;

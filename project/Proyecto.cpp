@@ -2,6 +2,7 @@
 
 #include "core/ObjetosProyecto.h"
 #include "core/RegistroProyecto.h"
+#include "core/Util.h"
 #include "library/bdLibreria.h"
 #include "model/building/Edificio.h"
 #include "model/conditions/bdCondicionOperacion.h"
@@ -71,6 +72,21 @@ void Proyecto::vaciar() {
   objetos_->vaciar();
   grupos_.vaciar();
   espacioTrabajo_.reset();
+  for (std::string* t : {&ruta_, &nombre_, &objeto_, &referencia_, &resultadoP_, &resultadoM_}) t->clear();
+}
+
+void Proyecto::olvidarFichero() {
+  for (std::string* t : {&nombre_, &objeto_, &referencia_, &resultadoP_, &resultadoM_}) t->clear();
+  ruta_ = "Defecto";
+}
+
+void Proyecto::nombrar(const std::string& ruta) {
+  ruta_ = ruta;
+  nombre_ = Util::dameNombreBase(ruta);
+  objeto_ = nombre_ + "O";
+  referencia_ = nombre_ + "R";
+  resultadoP_ = nombre_ + "P";
+  resultadoM_ = nombre_ + "M";
 }
 
 void Proyecto::reiniciar() {

@@ -23,6 +23,7 @@
 // (the lists of kinds 0 and 2: the standard catalogue and the user library,
 // the standard conditions and schedules, the standard thermal bridges).
 #include <memory>
+#include <string>
 
 #include "project/GruposEspacios.h"
 
@@ -60,6 +61,24 @@ class Proyecto {
   void reiniciar();
 
   ObjetosProyecto& objetos() { return *objetos_; }
+
+  // --- Its file and the names of its results ----------------------------------
+  // The file it was read from or saved to as given ("Defecto" for a
+  // project that has none yet; empty once emptied).
+  const std::string& ruta() const { return ruta_; }
+  void ponRuta(const std::string& ruta) { ruta_ = ruta; }
+  // The project's name (the file's base name) and its results' names: the
+  // object and reference buildings' ("<nombre>O", "<nombre>R") and the
+  // peak-load edition's ("<nombre>P", "<nombre>M"); all empty once emptied.
+  const std::string& nombre() const { return nombre_; }
+  const std::string& nombreObjeto() const { return objeto_; }
+  const std::string& nombreReferencia() const { return referencia_; }
+  const std::string& nombreResultadoP() const { return resultadoP_; }
+  const std::string& nombreResultadoM() const { return resultadoM_; }
+  // The file and the names that follow from it.
+  void nombrar(const std::string& ruta);
+  // No file ("Defecto") and no names, as the program starts.
+  void olvidarFichero();
   // The project description ("Defecto" until a project is read).
   Descripcion& descripcion();
   // The project's thermal bridges ("Puentes").
@@ -87,4 +106,5 @@ class Proyecto {
   ObjetosProyecto* objetos_;
   GruposEspacios grupos_;
   std::unique_ptr<RegistroConservado> espacioTrabajo_;
+  std::string ruta_, nombre_, objeto_, referencia_, resultadoP_, resultadoM_;
 };

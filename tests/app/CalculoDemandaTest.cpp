@@ -13,6 +13,7 @@
 #include "model/project/Ciudad.h"
 #include "model/building/Edificio.h"
 #include "platform/Procesos.h"
+#include "project/Proyecto.h"
 #include "results/codes/inspector.h"
 #include "tests/app/EjemplosPrueba.h"
 
@@ -158,11 +159,9 @@ class CalculoDemandaTest : public pruebas::EjemplosPrueba {
   void SetUp() override {
     EjemplosPrueba::SetUp();
     construirVivienda();
-    calculo = std::make_unique<CalculoDemanda>(*fichero, vazazo, entorno);
+    calculo = std::make_unique<CalculoDemanda>(Proyecto::actual(), *fichero, vazazo, entorno);
     for (const char* p : {"ravix", "bastel"}) plataforma::escribirBytes(exe(p), "");
-    calculo->nombreProyecto = "vivienda";
-    calculo->nombreObjeto = "viviendaO";
-    calculo->nombreReferencia = "viviendaR";
+    Proyecto::actual().nombrar("vivienda");
     procesos.hijo = [this](const Pedido& p) { return motor(p); };
     inicial_ = fs::current_path();
   }

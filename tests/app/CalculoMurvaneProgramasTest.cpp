@@ -13,6 +13,7 @@
 #include "hvac/Climatizacion.h"
 #include "hvac/driver/FicherosHVAC.h"
 #include "hvac/library/bdTipoEnergia.h"
+#include "project/Proyecto.h"
 #include "results/compliance/ResultadosVatro.h"
 #include "tests/app/EjemplosPrueba.h"
 #include "tests/hvac/InstalacionHVAC.h"
@@ -84,10 +85,8 @@ class CalculoMurvaneProgramas : public pruebas::EjemplosPrueba {
     EXPECT_TRUE(fichero->leerFicheroProyecto(proyecto, "1"));
     EXPECT_TRUE(hvac::leerFicheroHVAC((ejemplo / (nombre + ".xml")).string(), bdLibreria::kPrograma).leido);
     entorno.proyecto = nombre;
-    CalculoDemanda demanda(*fichero, codigos, entorno);
-    demanda.nombreProyecto = nombre;
-    demanda.nombreObjeto = nombre + "O";
-    demanda.nombreReferencia = nombre + "R";
+    CalculoDemanda demanda(Proyecto::actual(), *fichero, codigos, entorno);
+    Proyecto::actual().nombrar(nombre);
     return CalculoMurvane(demanda, entorno).calcular();
   }
   // A total of the systems report: the number after "=" of the key in the

@@ -22,6 +22,7 @@
 #include "hvac/systems/SistemasACS.h"
 #include "model/project/Ciudad.h"
 #include "platform/Procesos.h"
+#include "project/Proyecto.h"
 #include "tests/app/EjemplosPrueba.h"
 #include "tests/hvac/InstalacionHVAC.h"
 
@@ -143,10 +144,8 @@ class CalculoMurvaneTest : public pruebas::EjemplosPrueba {
     u->ponAtributoTexto("Zona", "P01_E01");
   }
   bool calcular() {
-    CalculoDemanda demanda(*fichero, codigos, entorno);
-    demanda.nombreProyecto = "casa";
-    demanda.nombreObjeto = "casaO";
-    demanda.nombreReferencia = "casaR";
+    CalculoDemanda demanda(Proyecto::actual(), *fichero, codigos, entorno);
+    Proyecto::actual().nombrar("casa");
     return CalculoMurvane(demanda, entorno).calcular();
   }
   static bool existe(const std::string& f) {
@@ -263,10 +262,8 @@ TEST_F(CalculoMurvaneTest, CadaFalloDetieneYLimpia) {
     Hijos h;
     h.falla[k.peticion] = 1;
     Entorno e(h.sucesos);
-    CalculoDemanda demanda(*fichero, codigos, e);
-    demanda.nombreProyecto = "casa";
-    demanda.nombreObjeto = "casaO";
-    demanda.nombreReferencia = "casaR";
+    CalculoDemanda demanda(Proyecto::actual(), *fichero, codigos, e);
+    Proyecto::actual().nombrar("casa");
     plataforma::escribirTexto(dirs().dameRutaResultados("casaObj.res"), "de antes\n");
     avisos.olvidar();
     EXPECT_FALSE(CalculoMurvane(demanda, e).calcular());

@@ -10,6 +10,7 @@
 
 #include "core/Cambios.h"
 #include "hvac/certificacion/vista/VistaResultadosVM.h"
+#include "project/Proyecto.h"
 #include "tests/app/VentanaProgramas.h"
 #include "tests/hvac/InstalacionHVAC.h"
 
@@ -36,7 +37,7 @@ class CalculoMurvaneVentana : public pruebas::VentanaProgramas {
 TEST_F(CalculoMurvaneVentana, LaViviendaCalculaSusSistemas) {
   TforVentanaPrincipal& v = *ventana;
   v.cargarProyecto(rutaEjemplo("vivienda"));
-  ASSERT_EQ(v.nombreProyecto, "vivienda");
+  ASSERT_EQ(Proyecto::actual().nombre(), "vivienda");
   Edificio::dameInstancia()->ponAtributoTexto("Localidad", "Bilbao");
   sinAvisos();
 
@@ -86,7 +87,7 @@ TEST_F(CalculoMurvaneVentana, LaCertificacionVuelveTrasCambiarDeEdicion) {
   fs::copy_file(pruebas / "tools/data/morlo/viviendaObj.res", resultados / "viviendaObj.res");
   TforVentanaPrincipal& v = *ventana;
   v.cargarProyecto(rutaEjemplo("vivienda"));
-  ASSERT_EQ(v.nombreProyecto, "vivienda");
+  ASSERT_EQ(Proyecto::actual().nombre(), "vivienda");
   for (const char* paso : {"opened", "back in the sibling edition"}) {
     sinAvisos();
     EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CalculadoMurvane)) << paso;

@@ -16,6 +16,7 @@
 #include "library/bdCerramientos.h"
 #include "model/building/Edificio.h"
 #include "platform/Procesos.h"
+#include "project/Proyecto.h"
 #include "results/codes/inspector.h"
 #include "results/compliance/RegistroRequisitos.h"
 #include "results/compliance/ResEdificioVatro.h"
@@ -83,10 +84,8 @@ class CalculoProgramas : public pruebas::EjemplosPrueba {
     const std::string proyecto = ruta("proyectos/vivienda.CTE");
     fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples/vivienda/vivienda.CTE", proyecto);
     ASSERT_TRUE(fichero->leerFicheroProyecto(proyecto, "1"));
-    calculo = std::make_unique<CalculoDemanda>(*fichero, codigos, entorno);
-    calculo->nombreProyecto = "vivienda";
-    calculo->nombreObjeto = "viviendaO";
-    calculo->nombreReferencia = "viviendaR";
+    calculo = std::make_unique<CalculoDemanda>(Proyecto::actual(), *fichero, codigos, entorno);
+    Proyecto::actual().nombrar("vivienda");
   }
   void TearDown() override {
     calculo.reset();
@@ -165,10 +164,8 @@ TEST_F(CalculoProgramas, UnCalculoFallidoDejaLosResultadosAnteriores) {
   ventana->actualizarGeometria();
   avisos.olvidar();
   // The next "Calcular", as the main window makes it.
-  calculo = std::make_unique<CalculoDemanda>(*fichero, codigos, entorno);
-  calculo->nombreProyecto = "vivienda";
-  calculo->nombreObjeto = "viviendaO";
-  calculo->nombreReferencia = "viviendaR";
+  calculo = std::make_unique<CalculoDemanda>(Proyecto::actual(), *fichero, codigos, entorno);
+  Proyecto::actual().nombrar("vivienda");
   calculo->borrarResultadosAnteriores();
   EXPECT_FALSE(calculo->calcularDemanda());
   EXPECT_FALSE(calculo->cancelado());

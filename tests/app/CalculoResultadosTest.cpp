@@ -18,6 +18,7 @@
 
 #include "app/VentanaCalculo.h"
 
+#include "project/Proyecto.h"
 #include "results/forms/compliance/FormulariosCumplimiento.h"
 #include "results/forms/compliance/VistaResultadosVatro.h"
 #include "tests/app/VentanaProgramas.h"
@@ -47,7 +48,7 @@ TEST_F(CalculoResultados, CalculaMuestraInformaYVuelveAAbrir) {
   TforVentanaPrincipal& v = *ventana;
   const std::string proyecto = tmp.fichero("proyectos/vivienda.CTE");
   v.cargarProyecto(proyecto);
-  ASSERT_EQ(v.nombreProyecto, "vivienda");
+  ASSERT_EQ(Proyecto::actual().nombre(), "vivienda");
   EXPECT_FALSE(v.resultadosCargados);  // nothing calculated yet
   // The example's project file names no locality; the calculation asks
   // for one.

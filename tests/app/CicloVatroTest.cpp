@@ -36,6 +36,7 @@
 #include "model/shades/Sombra.h"
 #include "platform/Escena3D.h"
 #include "project/GruposEspacios.h"
+#include "project/Proyecto.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/VentanasResultados.h"
 #include "results/forms/compliance/VistaInformacion.h"
@@ -74,9 +75,7 @@ TEST_F(CicloVatroTest, GuardarConSuDialogoYSusNombres) {
 
   // The results follow the project to its new name.
   fs::create_directories(tmp.ruta() / "Resultados");
-  v.nombreObjeto = "AntesO";
-  v.nombreReferencia = "AntesR";
-  v.nombreProyecto = "Antes";
+  Proyecto::actual().nombrar("Antes");
   tmp.escribir("Resultados/AntesO.res", "objeto");
   tmp.escribir("Resultados/AntesR.res", "referencia");
   tmp.escribir("Resultados/AntesO.cl", "codigo objeto");
@@ -90,12 +89,12 @@ TEST_F(CicloVatroTest, GuardarConSuDialogoYSusNombres) {
   EXPECT_TRUE(fs::exists(r));
   EXPECT_EQ(dialogos.pedidos().back().titulo, "Guardar");
   EXPECT_EQ(dialogos.pedidos().back().filtro, "Ficheros VATRO (*.cte)|*.CTE");
-  EXPECT_EQ(v.rutaProyecto, r);
-  EXPECT_EQ(v.nombreProyecto, "Mi Casa");
-  EXPECT_EQ(v.nombreObjeto, "Mi CasaO");
-  EXPECT_EQ(v.nombreReferencia, "Mi CasaR");
-  EXPECT_EQ(v.nombreResultadoP, "Mi CasaP");
-  EXPECT_EQ(v.nombreResultadoM, "Mi CasaM");
+  EXPECT_EQ(Proyecto::actual().ruta(), r);
+  EXPECT_EQ(Proyecto::actual().nombre(), "Mi Casa");
+  EXPECT_EQ(Proyecto::actual().nombreObjeto(), "Mi CasaO");
+  EXPECT_EQ(Proyecto::actual().nombreReferencia(), "Mi CasaR");
+  EXPECT_EQ(Proyecto::actual().nombreResultadoP(), "Mi CasaP");
+  EXPECT_EQ(Proyecto::actual().nombreResultadoM(), "Mi CasaM");
   EXPECT_TRUE(v.windowTitle().endsWith(" - Mi Casa"));
   EXPECT_EQ(tmp.leer("Resultados/Mi CasaO.res"), "objeto");
   EXPECT_EQ(tmp.leer("Resultados/Mi CasaR.res"), "referencia");
@@ -110,10 +109,10 @@ TEST_F(CicloVatroTest, GuardarConSuDialogoYSusNombres) {
   // A name typed without an extension is given the project's.
   dialogos.responder(proyecto("Casa Vieja/Otra"));
   ASSERT_TRUE(v.btnGuardarClick());
-  EXPECT_EQ(v.rutaProyecto, proyecto("Casa Vieja/Otra.CTE"));
+  EXPECT_EQ(Proyecto::actual().ruta(), proyecto("Casa Vieja/Otra.CTE"));
   EXPECT_TRUE(fs::exists(proyecto("Casa Vieja/Otra.CTE")));
   EXPECT_FALSE(fs::exists(proyecto("Casa Vieja/Otra")));
-  EXPECT_EQ(v.nombreProyecto, "Otra");
+  EXPECT_EQ(Proyecto::actual().nombre(), "Otra");
 }
 
 TEST_F(CicloVatroTest, UnaEscrituraFallidaNoParecePosible) {
@@ -164,14 +163,14 @@ TEST_F(CicloVatroTest, AbrirGuardaLaRutaComoSeDa) {
   ASSERT_TRUE(v.btnGuardarClick());
   Edificio::destruirInstancia();
   v.cargarProyecto(r);
-  EXPECT_EQ(v.rutaProyecto, r);
+  EXPECT_EQ(Proyecto::actual().ruta(), r);
   EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
   EXPECT_TRUE(fs::exists(proyecto("Casa Vieja/Mi Casa.BAK")));
   // By dialog: a cancelled dialog reads nothing.
   dialogos.cancelar();
   v.cargarProyecto("");
   EXPECT_EQ(dialogos.pedidos().back().titulo, "Abrir");
-  EXPECT_EQ(v.rutaProyecto, r);
+  EXPECT_EQ(Proyecto::actual().ruta(), r);
 }
 
 TEST_F(CicloVatroTest, UnProyectoQueNoSeAbreNoDaNombreALaVentana) {
@@ -184,13 +183,13 @@ TEST_F(CicloVatroTest, UnProyectoQueNoSeAbreNoDaNombreALaVentana) {
   // A missing file is refused: the open project keeps its name.
   v.cargarProyecto(proyecto("No Existe.CTE"));
   EXPECT_TRUE(v.windowTitle().endsWith(" - Mi Casa"));
-  EXPECT_EQ(v.rutaProyecto, r);
+  EXPECT_EQ(Proyecto::actual().ruta(), r);
   // A project cut short is refused before the open one is closed: it
   // keeps its name too.
   tmp.escribir("Proyectos/Roto.CTE", "\"Defecto\" = DEFECTOS\n   CAMBIO = NO\n");
   v.cargarProyecto(proyecto("Roto.CTE"));
   EXPECT_TRUE(v.windowTitle().endsWith(" - Mi Casa"));
-  EXPECT_EQ(v.rutaProyecto, r);
+  EXPECT_EQ(Proyecto::actual().ruta(), r);
 }
 
 TEST_F(CicloVatroTest, LaPreguntaAntesDeAbrirUsaElDialogoDeGuardar) {
@@ -216,8 +215,9 @@ TEST_F(CicloVatroTest, LaPreguntaAntesDeAbrirUsaElDialogoDeGuardar) {
 
 TEST_F(CicloVatroTest, CondicionesEstandarPorIdioma) {
   crearConCiclo();
-  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / "CONDCL.LIB", tmp.ruta() / "Libreria" / "CONDCL.LIB");
-  CicloVatro cicloVatro(*ventana);
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / "CONDCL.LIB",
+                tmp.ruta() / "Libreria" / "CONDCL.LIB");
+  CicloVatro cicloVatro(ventana->entornoCiclo());
   for (unsigned char idioma : {Idioma::kEspanol, Idioma::kChileno}) {
     SCOPED_TRACE(int(idioma));
     Idioma::dameInstancia()->ponIdioma(idioma);
@@ -248,7 +248,7 @@ TEST_F(CicloVatroTest, EnInglesElTituloEsElDelFormulario) {
 
 TEST_F(CicloVatroTest, NombresDelProyecto) {
   crearConCiclo();
-  CicloVatro cicloVatro(*ventana);
+  CicloVatro cicloVatro(ventana->entornoCiclo());
   struct Caso {
     const char* ruta;
     const char* nombre;
@@ -258,9 +258,9 @@ TEST_F(CicloVatroTest, NombresDelProyecto) {
                        Caso{"casa.nueva.CTE", "casa.nueva"}}) {
     SCOPED_TRACE(c.ruta);
     cicloVatro.ponerNombreProyecto(c.ruta);
-    EXPECT_EQ(ventana->nombreProyecto, c.nombre);
-    EXPECT_EQ(ventana->nombreObjeto, std::string(c.nombre) + "O");
-    EXPECT_EQ(ventana->nombreReferencia, std::string(c.nombre) + "R");
+    EXPECT_EQ(Proyecto::actual().nombre(), c.nombre);
+    EXPECT_EQ(Proyecto::actual().nombreObjeto(), std::string(c.nombre) + "O");
+    EXPECT_EQ(Proyecto::actual().nombreReferencia(), std::string(c.nombre) + "R");
   }
 }
 
@@ -285,8 +285,8 @@ TEST_F(CicloVatroTest, ProyectoNuevoConCambiosPreguntaDosVeces) {
   EXPECT_EQ(avisos.vistos()[0].texto, "Va a cerrar el proyecto actual ¿Desea continuar?");
   EXPECT_EQ(avisos.vistos()[1].texto, "¿Desea guardar los cambios?");
   EXPECT_EQ(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
-  EXPECT_EQ(v.rutaProyecto, "Defecto");
-  EXPECT_EQ(v.nombreProyecto, "Defecto");
+  EXPECT_EQ(Proyecto::actual().ruta(), "Defecto");
+  EXPECT_EQ(Proyecto::actual().nombre(), "Defecto");
   EXPECT_FALSE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
   EXPECT_TRUE(v.accion("btnGuardar")->isEnabled());
   EXPECT_FALSE(v.accion("btnNuevo")->isChecked());
@@ -294,10 +294,10 @@ TEST_F(CicloVatroTest, ProyectoNuevoConCambiosPreguntaDosVeces) {
 
 TEST_F(CicloVatroTest, SinVDefElProyectoNuevoSeLlamaDefecto) {
   TforVentanaPrincipal& v = crearConCiclo();
-  v.rutaProyecto = proyecto("viejo.CTE");
+  Proyecto::actual().ponRuta(proyecto("viejo.CTE"));
   tmp.escribir("Libreria/VDef.dat", "\"Por Defecto\" = DEFECTOS\n  Radio = 0.3\n");
   v.btnNuevoClick();
-  EXPECT_EQ(v.rutaProyecto, "Defecto");
+  EXPECT_EQ(Proyecto::actual().ruta(), "Defecto");
   ASSERT_GE(avisos.cuantos(), 1u);
   EXPECT_NE(avisos.ultimo().texto.find("VDef.dat"), std::string::npos) << avisos.ultimo().texto;
 }
@@ -440,7 +440,7 @@ TEST_F(CicloVatroTest, UnProyectoEditadoAManoSeAbreConSuAviso) {
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_NE(avisos.ultimo().texto.find("ha sido modificado fuera del programa"), std::string::npos)
       << avisos.ultimo().texto;
-  EXPECT_EQ(v.rutaProyecto, r);  // it opened all the same
+  EXPECT_EQ(Proyecto::actual().ruta(), r);  // it opened all the same
 
   texto.erase(texto.find("$CODE = "));
   tmp.escribir("Proyectos/Mi Casa.CTE", texto);
@@ -489,14 +489,14 @@ TEST_F(CicloVatroTest, UnFicheroQueNoEsUnProyectoNoCierraElAbierto) {
     aviso.replace(aviso.find("%s"), 2, f);
     ASSERT_EQ(avisos.cuantos(), 1u);
     EXPECT_EQ(avisos.ultimo().texto, aviso);
-    EXPECT_EQ(v.rutaProyecto, r);
+    EXPECT_EQ(Proyecto::actual().ruta(), r);
     EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
     EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P2"), nullptr);
     EXPECT_FALSE(fs::exists(fs::path(f).replace_extension("BAK")));
   }
   // A project still opens after them.
   v.cargarProyecto(r);
-  EXPECT_EQ(v.rutaProyecto, r);
+  EXPECT_EQ(Proyecto::actual().ruta(), r);
   EXPECT_EQ(Edificio::dameInstancia()->buscarPorNombre("P2"), nullptr);
 }
 
@@ -557,7 +557,7 @@ class CicloLibreria : public CicloVatroTest {
     TforVentanaPrincipal& v = crearConCiclo();
     fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "tests" / "app" / "datos" / "proyecto-0.CTE", proyecto("prueba.CTE"));
     v.cargarProyecto(proyecto("prueba.CTE"));
-    EXPECT_EQ(v.nombreProyecto, "prueba");
+    EXPECT_EQ(Proyecto::actual().nombre(), "prueba");
     avisos.olvidar();
     return v;
   }
@@ -777,7 +777,7 @@ TEST_F(CicloLibreria, CadaProyectoAbreSusPropiasCondiciones) {
   otro.replace(luz, antes.size(), "LIGHTING-W/AREA    =            7.7");
   tmp.escribir("Proyectos/otro.CTE", otro);
   v.cargarProyecto(proyecto("otro.CTE"));
-  ASSERT_EQ(v.nombreProyecto, "otro");
+  ASSERT_EQ(Proyecto::actual().nombre(), "otro");
   // Saved again, it keeps its own value, not the first project's.
   dialogos.responder(proyecto("copia.CTE"));
   ASSERT_TRUE(v.btnGuardarClick());
@@ -806,7 +806,7 @@ TEST_F(CicloLibreria, ElProyectoNuevoAbreSuDescripcion) {
                                       "descripcion.mostrarDescripcion(true)", "descripcion.reiniciarDescripcion()"}));
   EXPECT_TRUE(v.accion("btnComparar")->isChecked());
   EXPECT_FALSE(v.accion("btnNuevo")->isChecked());
-  EXPECT_EQ(v.rutaProyecto, "Defecto");
+  EXPECT_EQ(Proyecto::actual().ruta(), "Defecto");
 }
 
 }  // namespace
@@ -839,7 +839,7 @@ TEST_F(CicloVatroTest, ElProyectoNuevoDeCargasTieneSusCondiciones) {
   Version::dameInstancia()->ponVersion(Version::kPelmar);
   TforVentanaPrincipal& v = crearConCiclo();
   // Standard conditions and schedules (the shipped "COF.LIB").
-  CicloVatro(v).cargarCondicionesEstandar();
+  CicloVatro(v.entornoCiclo()).cargarCondicionesEstandar();
   v.btnNuevoClick();
   bdCondicionOperacion* propias = bdCondicionOperacion::existente(bdLibreria::kPrograma);
   ASSERT_NE(propias, nullptr);
@@ -898,7 +898,7 @@ TEST_F(CicloVatroTest, UnaLibreriaDeCondicionesDanadaLoDiceConSuLinea) {
     tmp.escribir("Libreria/COF.LIB", c.bytes);
     vaciarEstandar();
     avisos.olvidar();
-    CicloVatro(v).cargarCondicionesEstandar();
+    CicloVatro(v.entornoCiclo()).cargarCondicionesEstandar();
     ASSERT_EQ(avisos.cuantos(), 1u);
     EXPECT_NE(avisos.ultimo().texto.find(c.mensaje), std::string::npos) << avisos.ultimo().texto;
   }
@@ -906,7 +906,7 @@ TEST_F(CicloVatroTest, UnaLibreriaDeCondicionesDanadaLoDiceConSuLinea) {
   tmp.escribir("Libreria/COF.LIB", sano);
   vaciarEstandar();
   avisos.olvidar();
-  CicloVatro(v).cargarCondicionesEstandar();
+  CicloVatro(v.entornoCiclo()).cargarCondicionesEstandar();
   EXPECT_EQ(avisos.cuantos(), 0u) << (avisos.cuantos() ? avisos.ultimo().texto : "");
   bdDescripcionCondicion::liberarInstancia();
 }
@@ -976,7 +976,7 @@ TEST_F(CicloVatroTest, NadaDelPrimerProyectoQuedaTrasCerrarloYAbrirOtro) {
   for (const char* e : {"vivienda", "oficina"})
     fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / e / (std::string(e) + ".CTE"),
                   proyecto(std::string(e) + ".CTE"));
-  CicloVatro ciclo(v);
+  CicloVatro ciclo(v.entornoCiclo());
   ASSERT_TRUE(ciclo.cargar(proyecto("oficina.CTE")));
   const std::string soloElSegundo = estado(ciclo.fichero());
   ciclo.cerrar();

@@ -18,6 +18,7 @@
 #include "hvac/library/bdTablas.h"
 #include "hvac/library/bdTipoEnergia.h"
 #include "hvac/library/bdUnidadesTerminales.h"
+#include "project/Proyecto.h"
 #include "tests/app/InstalacionVentana.h"
 
 namespace {
@@ -33,7 +34,7 @@ class EditorSistemas : public pruebas::InstalacionVentana {
     Cambios::dameInstancia()->ponEstado(Cambios::Marca::CambiosMurvane, false);
   }
   void TearDown() override {
-    ventana.reset();
+    borrarVentana();
     vistaGeneral::destruirInstancia();
     hvac::destruirListas();
     InstalacionVentana::TearDown();
@@ -100,7 +101,7 @@ TEST_F(EditorSistemas, LosSistemas2SoloParaUnEdificioTerciario) {
     ASSERT_NE(forma(v), nullptr);
     EXPECT_EQ(forma(v)->accion("SIS_ED2")->isEnabled(), c.segundos) << c.tipo;
     EXPECT_EQ(forma(v)->accion("SIS_CD2")->isEnabled(), c.segundos) << c.tipo;
-    ventana.reset();
+    borrarVentana();
     hvac::destruirListas();
     Directorios::dameInstanciaEn(tmp.ruta().string());
   }
@@ -167,14 +168,14 @@ TEST_F(EditorSistemas, CerrarElProgramaSueltaElEditorYLasListas) {
     EXPECT_TRUE(f.isNull()) << "the editor's window goes with its controller";
     EXPECT_EQ(bdSistemaBase::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 0);
     EXPECT_EQ(bdEquipos::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos(), 0);
-    ventana.reset();
+    borrarVentana();
     Directorios::dameInstanciaEn(tmp.ruta().string());
   }
   // A window deleted without the program's close lets go of the editor too.
   TforVentanaPrincipal& v = abierta();
   v.btnSistemaClick();
   QPointer<TFormVentanaSistemas> f = forma(v);
-  ventana.reset();
+  borrarVentana();
   EXPECT_TRUE(f.isNull());
 }
 
@@ -216,8 +217,7 @@ TEST_F(EditorSistemas, CerrarElProgramaVaciaCadaListaHVAC) {
   fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples/vivienda/vivienda.xml", tmp.ruta() / "proyectos/casa.xml");
   TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
   v.habilitarProyecto();
-  v.rutaProyecto = (tmp.ruta() / "proyectos" / "casa.CTE").string();
-  v.nombreProyecto = "casa";
+  Proyecto::actual().nombrar((tmp.ruta() / "proyectos" / "casa.CTE").string());
   v.leerSistemas();
   // What the database and the file leave empty gets an item, as the
   // editor, a calculation or the reference building would give it.
@@ -235,7 +235,7 @@ TEST_F(EditorSistemas, CerrarElProgramaVaciaCadaListaHVAC) {
   EXPECT_EQ(v.marcoEditorSistemas(), nullptr);
   for (const ListaCerrada& l : kListasHVAC)
     EXPECT_EQ(l.lista(l.tipo)->dameNumeroHijos(), 0) << l.clase << " " << int(l.tipo);
-  ventana.reset();
+  borrarVentana();
   for (const ListaCerrada& l : kListasHVAC)
     EXPECT_EQ(l.lista(l.tipo)->dameNumeroHijos(), 0) << l.clase << " " << int(l.tipo);
 }
@@ -254,8 +254,7 @@ TEST_F(EditorSistemas, BaseDeEquiposLeidaUnaVezYLoQueCuelgaListado) {
                "<SIS_ACS nombre=\"ACS\"><Equipos><Equipo>Caldera perdida</Equipo></Equipos></SIS_ACS>"
                "</Contenedor></Edificio></Definicion_Sistema>");
   TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
-  v.rutaProyecto = (tmp.ruta() / "proyectos" / "casa.CTE").string();
-  v.nombreProyecto = "casa";
+  Proyecto::actual().nombrar((tmp.ruta() / "proyectos" / "casa.CTE").string());
   std::vector<std::string> listados;
   alMostrar = [&](QDialog& d) {
     if (auto* lista = d.findChild<QPlainTextEdit*>("ListaErrores")) listados.push_back(lista->toPlainText().toStdString());

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 
+#include "project/Proyecto.h"
 #include "report/DocumentoPDFVatro.h"
 #include "tests/app/VentanaProgramas.h"
 #include "tests/report/PaginasPDF.h"
@@ -34,7 +35,7 @@ TEST_P(PaginasInforme, CadaPaginaDentroDelMarcoSinTitulosAlPieNiPaginasVacias) {
   const std::string ejemplo = GetParam();
   TforVentanaPrincipal& v = *ventana;
   v.cargarProyecto(rutaEjemplo(ejemplo));
-  ASSERT_EQ(v.nombreProyecto, ejemplo);
+  ASSERT_EQ(Proyecto::actual().nombre(), ejemplo);
   Edificio::dameInstancia()->ponAtributoTexto("Localidad", "Bilbao");  // as the calculation asks
   avisos.olvidar();
   v.btnCalcularClick();

@@ -28,6 +28,7 @@
 #include "platform/Ficheros.h"
 #include "hvac/Climatizacion.h"
 #include "hvac/certificacion/vista/VistaResultadosVM.h"
+#include "project/Proyecto.h"
 #include "tests/app/VentanaProgramas.h"
 #include "tests/hvac/InstalacionHVAC.h"
 #include "tests/support/Programas.h"
@@ -286,7 +287,7 @@ TEST(ProgramaInstaladoHijo, SistemasYCalificacionDeLaVivienda) {
   sinAvisos();
 
   v.cargarProyecto(dir->dameRutaDatos("vivienda.CTE"));
-  ASSERT_EQ(v.nombreProyecto, "vivienda");
+  ASSERT_EQ(Proyecto::actual().nombre(), "vivienda");
   sinAvisos();
   ASSERT_TRUE(v.accion("btnSistema")->isEnabled());
   v.accion("btnSistema")->trigger();

@@ -10,6 +10,7 @@
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
 #include "hvac/certificacion/vista/VistaResultadosVM.h"
+#include "project/Proyecto.h"
 #include "results/compliance/ResultadosVatro.h"
 #include "tests/app/InstalacionVentana.h"
 
@@ -39,9 +40,7 @@ class ResultadosMurvane : public pruebas::InstalacionVentana {
 
 TEST_F(ResultadosMurvane, ObjetoYLuegoReferenciaSinCodigos) {
   TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
-  v.nombreProyecto = "vivienda";
-  v.nombreObjeto = "viviendaO";
-  v.nombreReferencia = "viviendaR";
+  Proyecto::actual().nombrar("vivienda");
   Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, false);
 
   // Nothing to read: the commands go off.
@@ -69,7 +68,7 @@ TEST_F(ResultadosMurvane, ObjetoYLuegoReferenciaSinCodigos) {
 // results command shows the window.
 TEST_F(ResultadosMurvane, VentanaDeCertificacionSegunElInformeDeSistemas) {
   TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
-  v.nombreProyecto = "vivienda";
+  Proyecto::actual().nombrar("vivienda");
   Cambios* cambios = Cambios::dameInstancia();
   cambios->ponEstado(Cambios::Marca::CalculadoMurvane, true);
   EXPECT_FALSE(v.cargarResultadosCertificacion());
@@ -94,7 +93,7 @@ TEST_F(ResultadosMurvane, VentanaDeCertificacionSegunElInformeDeSistemas) {
 // after a change it says message 58 and writes nothing.
 TEST_F(ResultadosMurvane, InformeDeCertificacionSoloConResultadosAlDia) {
   TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
-  v.nombreProyecto = "vivienda";
+  Proyecto::actual().nombrar("vivienda");
   fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "tests/tools/data/morlo/viviendaObj.res",
                 tmp.ruta() / "Resultados" / "viviendaObj.res");
   ASSERT_TRUE(v.cargarResultadosCertificacion());

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "app/VentanaCopiar.h"
+#include "project/Proyecto.h"
 #include "results/forms/ModeloArbol.h"
 #include "results/forms/compliance/FormulariosCumplimiento.h"
 #include "results/Resultados.h"
@@ -60,9 +61,7 @@ class ResultadosVentana : public pruebas::InstalacionVentana {
   // The window with the dwelling's names and its results calculated.
   TforVentanaPrincipal& abrir(unsigned char idioma = 0) {
     TforVentanaPrincipal& v = crear(0, idioma);
-    v.nombreProyecto = "vivienda";
-    v.nombreObjeto = "viviendaO";
-    v.nombreReferencia = "viviendaR";
+    Proyecto::actual().nombrar("vivienda");
     Cambios::dameInstancia()->ponEstado(Cambios::Marca::Calculado, true);
     return v;
   }

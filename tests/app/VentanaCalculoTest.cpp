@@ -5,6 +5,7 @@
 #include "tests/app/InstalacionVentana.h"
 
 #include "platform/Ficheros.h"
+#include "project/Proyecto.h"
 
 using namespace pruebas;
 
@@ -14,9 +15,7 @@ class VentanaCalculo : public InstalacionVentana {};
 
 TEST_F(VentanaCalculo, InEnglishTheCommandOnlyDeletesEarlierResults) {
   TforVentanaPrincipal& v = crear(0, Idioma::kIngles);
-  v.nombreProyecto = "casa";
-  v.nombreObjeto = "casaO";
-  v.nombreReferencia = "casaR";
+  Proyecto::actual().nombrar("casa");
   for (const char* f : {"Resultados/casaO.res", "Resultados/casaR.res", "Resultados/newbdl.res"}) {
     std::filesystem::create_directories(tmp.ruta() / "Resultados");
     tmp.escribir(f, "x");
@@ -48,7 +47,7 @@ TEST_P(VentanaCalculoIdioma, TheRecordingCommandIsNeverEnabledInChile) {
     EXPECT_TRUE(v.accion("btnPDF")->isEnabled());
     // The copy of the report waits for the report with its code file.
     EXPECT_FALSE(v.accion("btnGrabarDiscos")->isEnabled());
-    v.nombreProyecto = "casa";
+    Proyecto::actual().nombrar("casa");
     for (const char* f : {"casa.pdf", "casa.CLC"}) {
       EXPECT_FALSE(v.accion("btnGrabarDiscos")->isEnabled()) << f;
       plataforma::escribirBytes(Directorios::dameInstancia()->dameRutaDocumentos(f), "x");

@@ -13,6 +13,7 @@
 #include "editors/dialogos/VentanaVideo.h"
 #include "platform/qt/Modal.h"
 #include "project/FicheroProyecto.h"
+#include "project/Proyecto.h"
 #include "results/ResEspacio.h"
 #include "results/Resultados.h"
 #include "results/forms/TforVentanaComparar.h"
@@ -127,7 +128,7 @@ TEST_F(VentanaCargas, TheExportAsAMainEditionProjectSaysWhetherItWasWritten) {
     std::filesystem::copy_file(std::filesystem::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / f,
                                tmp.ruta() / "Libreria" / f);
   TforVentanaPrincipal& v = crear(1);
-  v.nombreProyecto = "casa";
+  Proyecto::actual().nombrar("casa");
   plataforma::DialogosGrabados dialogos;
   dialogos.responder((tmp.ruta() / "no-existe" / "casa.CTE").string());
   dialogos.responder((tmp.ruta() / "casa").string());

@@ -19,6 +19,7 @@
 #include "app/VentanaInicio.h"
 #include "platform/Ficheros.h"
 #include "platform/qt/TraduccionesQt.h"
+#include "project/Proyecto.h"
 #include "results/forms/ModeloArbol.h"
 #include "results/forms/TforResEdificio.h"
 #include "results/forms/VentanasResultados.h"
@@ -62,9 +63,9 @@ class VentanaPrincipal : public InstalacionVentana {};
 TEST_F(VentanaPrincipal, BotonesSinProyectoYConProyecto) {
   TforVentanaPrincipal& v = crear();
   EXPECT_EQ(v.windowTitle().toStdString(), "VATRO");
-  EXPECT_EQ(v.rutaProyecto, "Defecto");
-  EXPECT_EQ(habilitados(v), (std::set<std::string>{"btnNuevo", "btnAbrir", "btnAyuda", "btnSalir",
-                                                  "btnMurvane"}));
+  EXPECT_EQ(Proyecto::actual().ruta(), "Defecto");
+  EXPECT_EQ(habilitados(v),
+            (std::set<std::string>{"btnNuevo", "btnAbrir", "btnAyuda", "btnSalir", "btnMurvane"}));
   // Each control keeps its name, caption and hint.
   EXPECT_EQ(v.boton("btnNuevo")->objectName().toStdString(), "btnNuevo");
   EXPECT_EQ(v.boton("btnSalir")->text().toStdString(), "Acerca");
@@ -100,7 +101,7 @@ TEST_F(VentanaPrincipal, LosCodigosQueLaInstalacionTieneNoSeReescriben) {
   tmp.escribir("Libreria/codMur.clc", "x");
   crear(Version::kMurvaneRux);
   EXPECT_EQ(codigos.llamadas, (std::vector<std::string>{"comparar 4"}));
-  ventana.reset();
+  borrarVentana();
   Directorios::dameInstanciaEn(tmp.ruta().string());
   codigos.llamadas.clear();
   // The peak-load edition has no installation code of its own.
@@ -123,7 +124,7 @@ TEST_F(VentanaPrincipal, LosFormulariosDeResultadosVivenEnElAreaDeTrabajo) {
   // Showing the form shows its child window.
   edificio->show();
   EXPECT_TRUE(sub->isVisibleTo(&v));
-  ventana.reset();
+  borrarVentana();
   EXPECT_EQ(ventanasResultados(), nullptr);
   EXPECT_EQ(formulariosResultados(), nullptr);
 }

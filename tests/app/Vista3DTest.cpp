@@ -47,6 +47,7 @@
 #include "model/envelope/ParedExterior.h"
 #include "model/openings/Ventana.h"
 #include "platform/qt/Modal.h"
+#include "project/Proyecto.h"
 #include "tests/editors/Vista3DPrueba.h"
 
 namespace {
@@ -164,7 +165,7 @@ TEST_F(Vista3DTest, LaViviendaAbiertaSeVeYUnClicMarcaUnMuro) {
   v.resize(1000, 750);
   v.show();
   v.cargarProyecto(ruta);
-  ASSERT_EQ(v.nombreProyecto, "vivienda");
+  ASSERT_EQ(Proyecto::actual().nombre(), "vivienda");
   QApplication::processEvents();
 
   // One record per element of the building with an outline.
@@ -242,7 +243,7 @@ class DialogoMuroEnVistaTest : public pruebas::InstalacionVentana {
     Proyecto::instalarEspacioTrabajo(&trabajo);
   }
   void TearDown() override {
-    ventana.reset();
+    borrarVentana();
     Proyecto::instalarEspacioTrabajo(nullptr);
     instalarDialogosEditor(anterioresDialogos);
     InstalacionVentana::TearDown();
