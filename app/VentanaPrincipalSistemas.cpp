@@ -6,6 +6,7 @@
 #include "app/VentanaPrincipal.h"
 #include "hvac/editor/TFormVentanaSistemas.h"
 #include "hvac/editor/vistaGeneral.h"
+#include "report/ResumenSistemas.h"
 
 void TforVentanaPrincipal::btnSistemaClick() {
   levantarBotones();
@@ -15,6 +16,7 @@ void TforVentanaPrincipal::btnSistemaClick() {
 
 void TforVentanaPrincipal::mostrarEditorSistemas() {
   vistaGeneral* controlador = vistaGeneral::dameInstancia();
+  controlador->escribirResumen = escribirResumenSistemas;
   TFormVentanaSistemas* forma = controlador->dameVentana();
   if (!forma) return;
   if (!marcoSistemas_) {

@@ -21,8 +21,6 @@
 #include "hvac/library/bdUnidadesTerminales.h"
 #include "platform/Avisos.h"
 #include "platform/Procesos.h"
-#include "report/DocumentoPDFVatro.h"
-#include "report/PDF.h"
 
 using namespace hvac::rejillas;
 
@@ -405,23 +403,6 @@ void vistaGeneral::actualizarFormula() {
 
 void vistaGeneral::escribirResumenPDF() {
   const std::string base = "pruebaPDFSis";
-  {
-    DocumentoPDFVatro documento;
-    if (!documento.abrir(base)) return;
-    documento.nuevaPagina();
-    // Every object of each project list under the list's heading, in use
-    // or not: the editor's user checks what is not assigned yet too.
-    auto seccion = [&documento](bdLibreria* lista, const char* titulo) {
-      if (lista->dameNumeroHijos() == 0) return;
-      documento.escribirTitulo(titulo, 0);
-      for (int i = 0; i < lista->dameNumeroHijos(); ++i) lista->dameHijo(i)->rellenarRejilla(documento);
-    };
-    seccion(bdSistemaBase::dameInstancia(bdLibreria::kPrograma), "Sistemas");
-    seccion(bdEquipos::dameInstancia(bdLibreria::kPrograma), "Equipos");
-    seccion(bdUnidadesTerminales::dameInstancia(bdLibreria::kPrograma), "Unidades terminales");
-    seccion(factoresDelPrograma(), "Factores de corrección");
-    documento.finPagina();
-    if (!documento.cerrar()) return;
-  }
+  if (!escribirResumen || !escribirResumen(base)) return;
   plataforma::procesos().abrirDocumento(Directorios::dameInstancia()->dameRutaDocumentos(base + ".pdf"));
 }

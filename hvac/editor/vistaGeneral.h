@@ -35,6 +35,7 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -274,8 +275,12 @@ class vistaGeneral : public QObject {
   void actualizarFormula();
   // "pruebaPDFSis.pdf" in the documents folder: every system, equipment,
   // terminal unit and correction factor of the project, each list under
-  // its heading, opened with the desktop's viewer.
+  // its heading, opened with the desktop's viewer once written.
   void escribirResumenPDF();
+  // Writes that document under the name given, true when it did (the
+  // program gives report/'s escribirResumenSistemas; none: nothing is
+  // written).
+  std::function<bool(const std::string& base)> escribirResumen;
 
   // --- Deleting the selected project object -------------------------------------------
   // The object that the project tree's selected node names goes from its

@@ -24,6 +24,7 @@
 #include "hvac/library/TablaFactor.h"
 #include "platform/Ficheros.h"
 #include "platform/Procesos.h"
+#include "report/ResumenSistemas.h"
 #include "tests/hvac/editor/InstalacionEditor.h"
 
 namespace {
@@ -502,6 +503,8 @@ class ResumenPDFTest : public FactoresEditorTest {
     tmp.escribir("config.ini", "LIB = lib\\\r\nIMG = img\\\r\nTMP = tmp\\\r\nMET = met\\\r\nDOC = doc\\\r\n");
     std::filesystem::create_directory(tmp.ruta() / "doc");
     Directorios::dameInstanciaEn(tmp.ruta().string());
+    // As the program gives it.
+    vista().escribirResumen = escribirResumenSistemas;
   }
   std::string ruta() const { return (tmp.ruta() / "doc" / "pruebaPDFSis.pdf").string(); }
   // The document's text, pages ended by form feeds.
