@@ -242,7 +242,7 @@ TEST_F(CicloVatroTest, EnInglesElTituloEsElDelFormulario) {
   QApplication::setApplicationName("Dunar_CL");  // as a former window left it
   Idioma::dameInstancia()->ponIdioma(Idioma::kIngles);
   TforVentanaPrincipal& v = crearConCiclo();
-  CicloVatro(v).ponerNombreProyecto(proyecto("Casa.CTE"));
+  CicloVatro(v.entornoCiclo()).ponerNombreProyecto(proyecto("Casa.CTE"));
   EXPECT_EQ(v.windowTitle().toStdString(), "VATRO - Casa");
 }
 
