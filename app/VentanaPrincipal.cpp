@@ -36,7 +36,6 @@
 #include "app/Direcciones.h"
 #include "app/VentanaBlanca.h"
 #include "app/VentanaInicio.h"
-#include "editors/VentanasPendientes.h"
 #include "core/Cambios.h"
 #include "core/Directorios.h"
 #include "core/Error.h"
@@ -147,14 +146,6 @@ TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
       ventanas_(servicios.ventanas),
       ciclo_(servicios.ciclo),
       codigos_(servicios.codigos) {
-  ventanasPendientes_ = std::make_unique<VentanasPendientes>();
-  const VentanasEditores pendientes = ventanasPendientes_->todas();
-  if (!ventanas_.editor2D) ventanas_.editor2D = pendientes.editor2D;
-  if (!ventanas_.vista3D) ventanas_.vista3D = pendientes.vista3D;
-  if (!ventanas_.horarios) ventanas_.horarios = pendientes.horarios;
-  if (!ventanas_.descripcion) ventanas_.descripcion = pendientes.descripcion;
-  if (!ventanas_.opciones) ventanas_.opciones = pendientes.opciones;
-  if (!ventanas_.condiciones) ventanas_.condiciones = pendientes.condiciones;
   if (!ciclo_) {
     cicloPropio_ = std::make_unique<CicloVatro>(entornoCiclo());
     ciclo_ = cicloPropio_.get();

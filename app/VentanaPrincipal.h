@@ -45,11 +45,10 @@ class VistaResultadosVatro;
 class TforVentanaBlanca;
 class TforVentanaCalculo;
 class VentanasResultados;
-class VentanasPendientes;
 
-// What the main window is given, not owned.  A window left null is its
-// placeholder (it says that it is not available yet); a null life cycle or
-// installation-code service is the window's own (CicloVatro over the project
+// What the main window is given, not owned: every one of the editors'
+// windows (none null); a null life cycle or installation-code service is
+// the window's own (CicloVatro over the project
 // file, CodigosInstalacion over the verification-code library).
 struct ServiciosPrincipal {
   VentanasEditores ventanas;
@@ -371,7 +370,6 @@ class TforVentanaPrincipal : public QMainWindow {
   VentanasEditores ventanas_;
   CicloProyecto* ciclo_;
   CodigosInstalacion* codigos_;
-  std::unique_ptr<VentanasPendientes> ventanasPendientes_;
   // What the window's own life cycle asks of it.
   class EntornoCicloVentana;
   std::unique_ptr<EntornoCicloVentana> entornoCiclo_;

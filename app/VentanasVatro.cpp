@@ -1,7 +1,6 @@
 #include "app/VentanasVatro.h"
 
 #include "editors/DialogosEditor.h"
-#include "editors/VentanasPendientes.h"
 #include "editors/conditions/TforVentanaAsignarPropiedades.h"
 #include "editors/dialogos/DialogosElementos.h"
 #include "editors/dialogos/DialogosPropiedades.h"
@@ -30,8 +29,6 @@ struct VentanasVatro::Datos {
   // The join-spaces window, one for the run: the join command shows it
   // filled when it is hidden and hides it when it is shown.
   TforVentanaUnionEspacios unionEspacios;
-  // The editors' windows: each not built yet is its placeholder.
-  VentanasPendientes pendientes;
   // The 3D view edits an element through its registered dialog.
   EdicionConDialogos edicionElementos;
   Vista3D vista3D{&espacioTrabajo, &edicionElementos};
@@ -69,7 +66,6 @@ VentanasVatro::VentanasVatro() {
     return localidad;
   };
   registrarDialogosPropiedades(dialogosEditor(), d.propiedades);
-  d.servicios.ventanas = d.pendientes.todas();
   d.servicios.ventanas.vista3D = &d.vista3D;
   d.servicios.ventanas.editor2D = &d.editor2D;
   d.servicios.ventanas.descripcion = &d.descripcion;

@@ -1,9 +1,8 @@
 #pragma once
 // The windows the program makes at start, each its own (the 3D view, the
 // plan editor, the description, the schedules, the options, the operating
-// conditions; the editors not built yet are their placeholders), with the
-// property dialogs and the sun tools registered and the 3D view's work
-// plane installed for the projects.  The program makes one before its main
+// conditions), with the property dialogs and the sun tools registered and
+// the 3D view's work plane installed for the projects.  The program makes one before its main
 // window and hands that window servicios(); the benchmarks that measure
 // what a user waits for make the same.
 #include <memory>

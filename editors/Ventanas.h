@@ -1,8 +1,8 @@
 #pragma once
 // The long-lived windows of the editors that the main window drives, one
-// interface each.  The program makes them in its entry (the placeholders of
-// VentanasPendientes.h until a window is built), tests their recording
-// versions.  Not owned.
+// interface each.  The program makes them in its entry, tests their
+// recording versions (tests/support/VentanasGrabadas.h); the main window is
+// given every one.  Not owned.
 #include "editors/VentanaCondiciones.h"
 #include "editors/VentanaDescripcion.h"
 #include "editors/VentanaEditor2D.h"

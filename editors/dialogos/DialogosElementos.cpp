@@ -44,9 +44,6 @@ void EdicionConDialogos::editar(Dialogo dialogo, ObjetoBase& elemento) {
     dialogos.editarSombra(elemento, nullptr);
     return;
   }
-  if (dialogo != Dialogo::Sombra && dialogos.elementos.count(elemento.dameTipo())) {
+  if (dialogo != Dialogo::Sombra && dialogos.elementos.count(elemento.dameTipo()))
     dialogos.editarElemento(elemento, nullptr);
-    return;
-  }
-  aviso_.avisar();
 }

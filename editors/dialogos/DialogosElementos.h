@@ -4,7 +4,6 @@
 // contact with the ground, a Trombe wall, an exterior wall and a roof
 // element.  Each opener makes the element's presenter, shows its dialog
 // modally and deletes it; it answers whether the dialog was accepted.
-#include "editors/VentanasPendientes.h"
 #include "editors/EdicionElementos.h"
 
 class DialogosEditor;
@@ -14,12 +13,9 @@ class DialogosEditor;
 void registrarDialogosElementos(DialogosEditor& dialogos);
 
 // The 3D view's element editing over dialogosEditor(): the element's dialog
-// when one is registered for its kind (a shade's through the shade entry),
-// otherwise the notice that the dialog is not available yet.
+// registered for its kind (a shade's through the shade entry); the program
+// registers one for every kind the view edits.
 class EdicionConDialogos : public EdicionElementos {
  public:
   void editar(Dialogo dialogo, ObjetoBase& elemento) override;
-
- private:
-  AvisoNoDisponible aviso_{"Propiedades del elemento"};
 };

@@ -21,7 +21,7 @@
 #include "core/Directorios.h"
 #include "editors/DialogosEditor.h"
 #include "editors/ListaPlantas.h"
-#include "editors/VentanasPendientes.h"
+#include "editors/vista3d/AvisoNoDisponible.h"
 #include "editors/dialogos/DialogosEditor.h"
 #include "platform/qt/Modal.h"
 #include "editors/escena3d/BCBvtkRenderWindow.h"

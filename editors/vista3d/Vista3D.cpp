@@ -3,32 +3,13 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-#include "editors/VentanasPendientes.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/planos/TrabajoPlanos.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
 #include "platform/qt/VentanasHijas.h"
 
-namespace {
-
-// The property dialogs not built yet: each says so.
-class DialogosPendientes : public EdicionElementos {
- public:
-  void editar(Dialogo, ObjetoBase&) override { aviso_.avisar(); }
-
- private:
-  AvisoNoDisponible aviso_{"Propiedades del elemento"};
-};
-
-}  // namespace
-
-Vista3D::Vista3D(EspacioTrabajo* trabajo, EdicionElementos* edicion) : trabajo_(trabajo), edicion_(edicion) {
-  if (!edicion_) {
-    pendiente_ = std::make_unique<DialogosPendientes>();
-    edicion_ = pendiente_.get();
-  }
-}
+Vista3D::Vista3D(EspacioTrabajo* trabajo, EdicionElementos* edicion) : trabajo_(trabajo), edicion_(edicion) {}
 
 Vista3D::~Vista3D() { cerrar(); }
 

@@ -16,7 +16,7 @@ class TFormVisualizacion3D;
 class Vista3D : public VentanaVista3D {
  public:
   // The program's work plane (not owned; may be none) and the element
-  // dialogs (not owned; none: each says it is not available yet).
+  // dialogs (not owned; none: "Editar" opens nothing).
   explicit Vista3D(EspacioTrabajo* trabajo = nullptr, EdicionElementos* edicion = nullptr);
   ~Vista3D() override;
 
@@ -38,7 +38,6 @@ class Vista3D : public VentanaVista3D {
  private:
   EspacioTrabajo* trabajo_;
   EdicionElementos* edicion_;
-  std::unique_ptr<EdicionElementos> pendiente_;
   QPointer<TFormVisualizacion3D> formulario_;
   QPointer<QMdiSubWindow> marco_;
 };

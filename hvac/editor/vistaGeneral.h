@@ -307,8 +307,6 @@ class vistaGeneral : public QObject {
   static void llenarTiposEnergia(QComboBox* combo);
   // Every HVAC list destroyed (the main window, at its close).
   static void destruirListas();
-  // Called after the project description is accepted; nothing to do.
-  void descripcionAceptada() {}
 
   // The bookkeeping, read by the panels.
   const std::vector<std::string>& dameNombres() const { return nombres; }

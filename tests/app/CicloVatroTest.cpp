@@ -16,7 +16,6 @@
 
 #include "app/Cargando.h"
 #include "app/CicloVatro.h"
-#include "editors/VentanasPendientes.h"
 #include "hvac/Climatizacion.h"
 #include "hvac/library/bdEquipos.h"
 #include "hvac/library/bdSistemaBase.h"
@@ -913,45 +912,6 @@ TEST_F(CicloVatroTest, UnaLibreriaDeCondicionesDanadaLoDiceConSuLinea) {
 
 }  // namespace
 
-namespace {
-
-// The program's windows that are not built yet: each command that would show
-// one says so every time it is used, once even when the command shows the
-// window twice (a new project's description).
-TEST_F(CicloVatroTest, CadaVentanaQueFaltaLoDiceAlUsarSuOrden) {
-  const VentanasEditores pendientes;  // none given: the placeholders
-  TforVentanaPrincipal& v = crearConCiclo(&pendientes);
-  struct Caso {
-    const char* orden;
-    void (TforVentanaPrincipal::*ejecutar)();
-    const char* ventana;
-  };
-  for (const Caso& c : {Caso{"Descripción", &TforVentanaPrincipal::btnCompararClick, "Descripción"},
-                        Caso{"Opciones", &TforVentanaPrincipal::btnOpcionesClick, "Opciones y Valores por Defecto"},
-                        Caso{"3D", &TforVentanaPrincipal::btn3DClick, "Vista 3D"},
-                        Caso{"COF", &TforVentanaPrincipal::btnCOFClick, "Condición operacional"},
-                        Caso{"geometría", &TforVentanaPrincipal::ToolButtonGeometriaClick, "Editor 2D"},
-                        Caso{"Nuevo", &TforVentanaPrincipal::btnNuevoClick, "Descripción"}}) {
-    SCOPED_TRACE(c.orden);
-    for (int vez = 0; vez < 2; ++vez) {
-      avisos.olvidar();
-      (v.*c.ejecutar)();
-      QApplication::processEvents();  // the command ends
-      ASSERT_EQ(avisos.cuantos(), 1u);
-      EXPECT_EQ(avisos.ultimo().texto, AvisoNoDisponible::texto(c.ventana));
-      EXPECT_EQ(avisos.ultimo().titulo, "Información");
-    }
-  }
-  EXPECT_EQ(AvisoNoDisponible::texto("Vista 3D"),
-            "La ventana «Vista 3D» no está disponible todavía en esta versión del programa.");
-  // A closed window's answers: no tree to close, no roof being made, no
-  // floor in the editor (the commands above were not refused).
-  EXPECT_FALSE(v.ventanas().vista3D->arbolAbierto());
-  EXPECT_FALSE(v.ventanas().vista3D->creandoCubiertas());
-  EXPECT_EQ(v.ventanas().editor2D->plantaEditor(), "");
-}
-
-}  // namespace
 
 namespace {
 

@@ -657,11 +657,6 @@ TEST_F(DialogosElementosTest, LaVista3DEditaPorLosDialogosRegistrados) {
   edicion.editar(EdicionElementos::Dialogo::ParedTrombe, *trombe);
   EXPECT_EQ(grabados.abiertos, std::vector<std::string>{"elemento S1_T1"});
   EXPECT_EQ(avisos.cuantos(), 0u);
-  // A kind without its dialog yet: the notice.
-  edicion.editar(EdicionElementos::Dialogo::Planta, *p1);
-  EXPECT_EQ(grabados.abiertos.size(), 1u);
-  ASSERT_EQ(avisos.cuantos(), 1u);
-  EXPECT_EQ(avisos.ultimo().texto, AvisoNoDisponible::texto("Propiedades del elemento"));
 }
 
 TEST_F(DialogosElementosTest, SinImagenesLosRecuadrosQuedanVacios) {

@@ -1,4 +1,4 @@
-#include "editors/VentanasPendientes.h"
+#include "editors/vista3d/AvisoNoDisponible.h"
 
 #include <QObject>
 #include <QTimer>
@@ -21,8 +21,4 @@ void AvisoNoDisponible::avisar() {
   // Set after the message has been closed, so that its own event loop does
   // not end the command.
   QTimer::singleShot(0, contexto_.get(), [this] { dado_ = false; });
-}
-
-VentanasEditores VentanasPendientes::todas() {
-  return {&editor2D_, &vista3D_, &horarios_, &descripcion_, &opciones_, &condiciones_};
 }
