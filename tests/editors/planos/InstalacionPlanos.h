@@ -2,6 +2,7 @@
 // An installation for the plan tests: a plans folder and a temporary folder
 // in a temporary program folder, the plan kind registered, the prompts and
 // the file dialogs scripted.
+#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -115,7 +116,10 @@ class InstalacionPlanos : public ::testing::Test {
       imagen.setColorCount(256);
       for (int i = 0; i < 256; ++i) imagen.setColor(i, qRgb(i, i, i));
     }
-    imagen.fill(formato == QImage::Format_Indexed8 ? 255 : 0);
+    const int valor = formato == QImage::Format_Indexed8 ? 255 : 0;
+    imagen.fill(valor);
+    // The rows' padding as well, which the file holds: the same bytes every run.
+    for (int y = 0; y < alto; ++y) std::memset(imagen.scanLine(y), valor, static_cast<std::size_t>(imagen.bytesPerLine()));
     const std::string ruta = tmp.fichero(relativo);
     EXPECT_TRUE(imagen.save(QString::fromStdString(ruta), "BMP"));
     return ruta;
