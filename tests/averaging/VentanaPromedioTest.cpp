@@ -132,12 +132,19 @@ TEST_F(Ventana, CalcularEInforme) {
   EXPECT_EQ(procesos.pedidos()[0].programa, pdf);
   EXPECT_EQ(v.lbInforme->text().toStdString(), "Informe guardado en " + pdf);
 
+  if (const char* k = std::getenv("VATRO_GUARDAR_PDF")) fs::copy_file(pdf, k, fs::copy_options::overwrite_existing);
   // The report as read back: its header filled from the two projects, the
   // verdict in its words, each label apart from its figures.
   const std::string t = textoPDF(pdf);
   for (const char* s : {"Promedio de 2 proyectos", "Bilbao", "País Vasco",
                         "El edificio descrito en este informe NO CUMPLE con la demanda"})
     EXPECT_NE(t.find(s), std::string::npos) << s << " in\n" << t;
+  // Laid out as the project report: its cover first, then the results.
+  const std::size_t portada = t.find('\f');
+  ASSERT_NE(portada, std::string::npos);
+  for (const char* s : {"Código Técnico de la Edificación", "Proyecto: Promedio de 2 proyectos", "Localidad: Bilbao"})
+    EXPECT_LT(t.find(s), portada) << s << " in\n" << t;
+  EXPECT_GT(t.find("El resultado promedio de los proyectos:"), portada);
   for (const char* s : {"Proporción relativa calefacción refrigeración", "% de la demanda de Referencia"}) {
     const std::size_t i = t.find(s);
     ASSERT_NE(i, std::string::npos) << s << " in\n" << t;
