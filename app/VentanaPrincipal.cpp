@@ -393,8 +393,9 @@ bool TforVentanaPrincipal::FormCreate() {
     mostrarImagenInicio();
   }
   if (!dir->estaCargado()) {
-    // Without its folders the program can do nothing safely: it stops here.
-    Error::dameInstancia()->mostrarError(Error::kNoExisteConfiguracion, "");
+    // Without its folders the program can do nothing safely: it stops here
+    // (a damaged file has said so already).
+    if (!dir->configuracionDanada()) Error::dameInstancia()->mostrarError(Error::kNoExisteConfiguracion, "");
     return false;
   }
 

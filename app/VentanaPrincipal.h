@@ -170,10 +170,12 @@ class TforVentanaPrincipal : public QMainWindow {
   // project's name and ".xml".
   std::string rutaSistemas() const;
   // Written from the project's HVAC lists (message 0 with its path when it
-  // cannot be).
+  // cannot be).  A systems file that was refused when read is never
+  // written over (a message says so).
   void escribirSistemasXML();
   // The project's HVAC lists emptied and read from its systems file (none:
   // they stay empty), and the equipment database read when it is not yet.
+  // A file that is there and does not read gives its reader's message.
   void leerSistemas();
 
   // --- The systems editor (VentanaPrincipalSistemas.cpp) ---------------------
@@ -380,6 +382,8 @@ class TforVentanaPrincipal : public QMainWindow {
   std::vector<std::string> orden_;
   std::unique_ptr<VentanasResultados> ventanasResultados_;
   std::unique_ptr<FicheroProyecto> ficheroPropio_;
+  // The systems file refused by the last read (empty: none).
+  std::string sistemasIlegibles_;
   std::unique_ptr<Agrupaciones> agrupaciones_;
   std::unique_ptr<EntornoCalculo> entornoCalculo_;
   std::unique_ptr<VistaResultadosVM> vistaResultadosVM_;

@@ -274,6 +274,11 @@ std::string TforVentanaPrincipal::rutaSistemas() const {
 
 void TforVentanaPrincipal::escribirSistemasXML() {
   const std::string ruta = rutaSistemas();
+  if (ruta == sistemasIlegibles_) {
+    plataforma::mostrarMensaje("El fichero de sistemas " + ruta + " no se pudo leer: no se escribe en él.",
+                               "Información", plataforma::Icono::Informacion);
+    return;
+  }
   if (!hvac::escribirFicheroSistemas(ruta, Proyecto::actual().nombre()))
     Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
 }
@@ -298,13 +303,25 @@ bool baseEquiposLeida() {
 
 void TforVentanaPrincipal::leerSistemas() {
   hvac::liberarListas();
-  if (!baseEquiposLeida())
-    hvac::leerFicheroHVAC(Directorios::dameInstancia()->dameRutaLibreria("BDTablasyEquipos.xml"),
-                          bdLibreria::kEstandar);
+  sistemasIlegibles_.clear();
+  if (!baseEquiposLeida()) {
+    const hvac::LecturaHVAC base =
+        hvac::leerFicheroHVAC(Directorios::dameInstancia()->dameRutaLibreria("BDTablasyEquipos.xml"),
+                              bdLibreria::kEstandar);
+    if (!base.leido && !base.falta) plataforma::mostrarMensaje(base.error, "Error", plataforma::Icono::Error);
+  }
   // A project not yet saved has no systems file.  What the opened file
   // leaves dangling is listed, as the calculation would refuse it.
-  if (Proyecto::actual().ruta() != "Defecto" &&
-      hvac::leerFicheroHVAC(rutaSistemas(), bdLibreria::kPrograma).leido) {
+  if (Proyecto::actual().ruta() == "Defecto") {
+    refrescarEditorSistemas();
+    return;
+  }
+  const hvac::LecturaHVAC sistemas = hvac::leerFicheroHVAC(rutaSistemas(), bdLibreria::kPrograma);
+  if (!sistemas.leido && !sistemas.falta) {
+    sistemasIlegibles_ = rutaSistemas();
+    plataforma::mostrarMensaje(sistemas.error + "\nNo se escribirá en él.", "Error", plataforma::Icono::Error);
+  }
+  if (sistemas.leido) {
     const std::vector<std::string> sueltos = hvac::comprobarSistemas();
     if (!sueltos.empty()) {
       VistaInformacion vista;

@@ -77,6 +77,7 @@ Directorios::Directorios(const std::string& carpetaPrograma) {
   if (!problema.empty()) {
     plataforma::mostrarMensaje(problema, "Error", plataforma::Icono::Error);
     cargado_ = false;
+    danado_ = true;
     return;
   }
   cargado_ = true;

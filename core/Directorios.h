@@ -20,6 +20,9 @@ class Directorios {
 
   // True when "config.ini" was found and read.
   bool estaCargado() const { return cargado_; }
+  // True when "config.ini" is there but is no configuration, and its own
+  // message said why (the programs then stop without another one).
+  bool configuracionDanada() const { return danado_; }
 
   // The program folder, with its trailing separator.
   const std::string& dameCarpetaPrograma() const { return carpetaPrograma_; }
@@ -51,6 +54,7 @@ class Directorios {
   std::string ruta(const std::string& entrada, const std::string& fichero) const;
 
   bool cargado_ = false;
+  bool danado_ = false;
   std::string carpetaPrograma_;
   std::string per_, met_, tmp_, res_, lib_, exe_, dat_, img_, fot_, doc_, bin_, imt_, pla_;
   std::string murvane_;

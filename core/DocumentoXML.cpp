@@ -3,11 +3,34 @@
 #include "platform/Codificacion.h"
 #include "platform/Ficheros.h"
 
+#include <algorithm>
 #include <sstream>
+
+namespace {
+
+std::vector<std::size_t> iniciosDeLinea(const char* texto, std::size_t n) {
+  std::vector<std::size_t> v{0};
+  for (std::size_t i = 0; i < n; ++i)
+    if (texto[i] == '\n') v.push_back(i + 1);
+  return v;
+}
+
+int lineaDe(const std::vector<std::size_t>& inicios, std::ptrdiff_t posicion) {
+  if (posicion < 0 || inicios.empty()) return 0;
+  const auto p = std::upper_bound(inicios.begin(), inicios.end(), static_cast<std::size_t>(posicion));
+  return static_cast<int>(p - inicios.begin());
+}
+
+}  // namespace
+
+int DocumentoXML::dameLinea(pugi::xml_node nodo) const {
+  return nodo ? lineaDe(iniciosLinea_, nodo.offset_debug()) : 0;
+}
 
 bool DocumentoXML::abrir(const std::string& fichero) {
   error_.clear();
   doc_.reset();
+  iniciosLinea_.clear();
   std::string bytes;
   if (!plataforma::leerBytes(fichero, bytes)) {
     error_ = "No se puede abrir " + fichero;
@@ -18,15 +41,20 @@ bool DocumentoXML::abrir(const std::string& fichero) {
                                            (bytes[0] == '\xFE' && bytes[1] == '\xFF'));
   if (utf16) {
     r = doc_.load_buffer(bytes.data(), bytes.size());
+    iniciosLinea_ = {0};
   } else {
     // Taken as UTF-8; a file that is not is read as Windows-1252, whatever
     // its declaration says.
     const std::string texto = plataforma::aTextoInterno(bytes);
     r = doc_.load_buffer(texto.data(), texto.size(), pugi::parse_default | pugi::parse_declaration,
                          pugi::encoding_utf8);
+    iniciosLinea_ = iniciosDeLinea(texto.data(), texto.size());
   }
   if (!r) {
-    error_ = fichero + ": " + r.description() + " (" + std::to_string(r.offset) + ")";
+    const int linea = lineaDe(iniciosLinea_, r.offset);
+    error_ = fichero + (utf16 || linea == 0 ? "" : ", línea " + std::to_string(linea)) + ": " + r.description() +
+             " (" + std::to_string(r.offset) + ")";
+    iniciosLinea_.clear();
     doc_.reset();
     return false;
   }

@@ -5,6 +5,7 @@
 // operation on it does nothing).
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include <pugixml.hpp>
 
@@ -20,6 +21,9 @@ class DocumentoXML {
   // each nesting level indented by `sangria`.
   bool guardar(const std::string& fichero, const char* sangria = "  ");
   const std::string& dameError() const { return error_; }
+  // The line (from 1) of the file opened last where the node starts; 0 for
+  // a node that is not of it.
+  int dameLinea(pugi::xml_node nodo) const;
 
   // The document element.
   pugi::xml_node dameRaiz() const { return doc_.document_element(); }
@@ -38,4 +42,5 @@ class DocumentoXML {
  private:
   pugi::xml_document& doc_;
   std::string error_;
+  std::vector<std::size_t> iniciosLinea_;  // offset of each line of the parsed text
 };

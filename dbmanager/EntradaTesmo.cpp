@@ -31,7 +31,7 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
   try {
     Directorios* dir = Directorios::dameInstancia();
     if (!dir->estaCargado()) {
-      Error::dameInstancia()->mostrarError(Error::kNoExisteConfiguracion, "");
+      if (!dir->configuracionDanada()) Error::dameInstancia()->mostrarError(Error::kNoExisteConfiguracion, "");
       return kSalidaInstalacion;
     }
     plataforma::ponRegistroErrores(dir->dameRutaTemporal("Tesmo.log"));

@@ -5,6 +5,7 @@
 #include "hvac/equipment/demandaACS.h"
 #include "hvac/library/Curva.h"
 #include "hvac/library/TablaFactor.h"
+#include "hvac/library/TextosHVAC.h"
 #include "hvac/library/TipoEnergia.h"
 #include "hvac/library/bdEquipos.h"
 #include "hvac/library/bdSistemaBase.h"
@@ -14,8 +15,17 @@
 #include "hvac/systems/SistemaBase.h"
 #include "hvac/terminals/UnidadesTerminales.h"
 
+#include "platform/Avisos.h"
+#include "platform/Ficheros.h"
+#include "platform/Numeros.h"
+
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
+#include <set>
+#include <string_view>
+#include <sys/stat.h>
 
 namespace hvac {
 
@@ -54,7 +64,7 @@ constexpr const char* kContenedores[] = {"FactoresDeCorreccion", "Equipos", "Uni
 
 // The item just made in the list under an automatic name from the base.
 template <class Lista>
-ObjetoBase* crear(Lista* lista, const char* base, std::uint8_t tipo) {
+ObjetoBase* crearEn(Lista* lista, const char* base, std::uint8_t tipo) {
   return lista->dameItem(lista->crearHijo(base, tipo));
 }
 
@@ -65,29 +75,140 @@ std::vector<pugi::xml_node> elementos(pugi::xml_node contenedor) {
   return v;
 }
 
+// The largest file the readers take: the database is some tens of
+// kilobytes, a project's systems file seldom more.
+constexpr std::uintmax_t kMayorFichero = std::uintmax_t{64} << 20;
+// The largest magnitude of a number in the files: the systems engine
+// refuses any beyond it.
+constexpr double kMayorNumero = 1e15;
+
+// The boxes of the items' setters that refuse a value (its range, and the
+// default taken in its place) while one item is read: kept, not shown, so
+// that the file's reader gives one message for the whole file.  Any other
+// message goes on to be shown.
+class AvisosRetenidos : public plataforma::Avisos {
+ public:
+  AvisosRetenidos() : anterior_(plataforma::instalarAvisos(this)) {}
+  ~AvisosRetenidos() override { plataforma::instalarAvisos(anterior_); }
+  AvisosRetenidos(const AvisosRetenidos&) = delete;
+  AvisosRetenidos& operator=(const AvisosRetenidos&) = delete;
+  void mensaje(const std::string& texto, const std::string& titulo, plataforma::Icono icono) override {
+    if (texto.find("valor por defecto") != std::string::npos) {
+      textos.push_back(texto);
+      return;
+    }
+    plataforma::instalarAvisos(anterior_);
+    plataforma::mostrarMensaje(texto, titulo, icono);
+    plataforma::instalarAvisos(this);
+  }
+  plataforma::Respuesta pregunta(const std::string& texto, const std::string& titulo, plataforma::Botones b,
+                                 plataforma::Icono icono) override {
+    plataforma::instalarAvisos(anterior_);
+    const plataforma::Respuesta r = plataforma::preguntar(texto, titulo, b, icono);
+    plataforma::instalarAvisos(this);
+    return r;
+  }
+  std::vector<std::string> textos;
+
+ private:
+  plataforma::Avisos* anterior_;
+};
+
+// A value text that begins as a number does: it must be one.
+bool empiezaComoNumero(const std::string& t) {
+  const auto p = t.find_first_not_of(" \t\r\n");
+  return p != std::string::npos && std::string_view("+-.0123456789").find(t[p]) != std::string_view::npos;
+}
+
+// Why a value text that begins as a number is not taken: every ";"-separated
+// piece a plain decimal within the files' bound.  Empty when it is taken.
+std::string faltaDelNumero(const std::string& t) {
+  for (const std::string& pieza : hvac::partir(t)) {
+    double v = 0;
+    if (!plataforma::convertirDecimalC(pieza, v)) return "no es un número decimal";
+    if (std::fabs(v) > kMayorNumero) return "fuera de [-1e+15, 1e+15]";
+  }
+  return {};
+}
+
+// The value elements that hold a name (of a space, an item, a profile, a
+// kind or a variable): a name may begin with a digit.
+bool esNombre(const std::string& elemento) {
+  static const std::set<std::string> nombres = {"zona", "Zona", "zonaControl", "Equipo", "EquipoAcumulador",
+                                                "DemandaACS", "Terminal", "Nombre", "Tipo", "perfilDiario",
+                                                "tipoObjeto", "tipoPropiedad"};
+  return nombres.count(elemento) > 0 || elemento.rfind("nombreVI_", 0) == 0;
+}
+
+// The element's own text (its first text child), as the readers take it.
+std::string textoPropio(pugi::xml_node n) { return n.text().get(); }
+
+void nombresDe(pugi::xml_node n, std::set<std::string>& nombres) {
+  for (pugi::xml_node h : n.children())
+    if (h.type() == pugi::node_element) {
+      nombres.insert(h.name());
+      nombresDe(h, nombres);
+    }
+}
+
+// Value elements every item of the container may carry besides those its
+// class writes: the factors' three, the demands' and energy types' read
+// forms.
+const std::set<std::string>& nombresAdmitidos(const std::string& contenedor) {
+  static const std::set<std::string> factores = {"tipoObjeto", "tipoPropiedad", "numeroVariablesIndependientes",
+                                                 "Modificado"};
+  static const std::set<std::string> demandas = {"conACSDiario", "multiplicador", "TUso", "perfilDiario",
+                                                 "TRed", "Tred"};
+  static const std::set<std::string> energias = [] {
+    std::set<std::string> e;
+    for (const char* m : {"precioEnergia", "conversionEnergiaPrimaria", "conversionEmisionesCO2"})
+      for (const char* f : {"", "Pen", "ExtPen"}) e.insert(std::string(m) + f);
+    return e;
+  }();
+  static const std::set<std::string> ninguno;
+  if (contenedor == "FactoresDeCorreccion") return factores;
+  if (contenedor == "DemandasACS") return demandas;
+  if (contenedor == "TiposEnergia") return energias;
+  return ninguno;
+}
+
 class Lector {
  public:
-  Lector(std::uint8_t tipoLista, LecturaHVAC& r) : tipo_(tipoLista), r_(r) {}
+  Lector(std::uint8_t tipoLista, LecturaHVAC& r, const DocumentoXML& documento, const std::string& ruta)
+      : tipo_(tipoLista), r_(r), documento_(documento), ruta_(ruta) {}
+
+  // What the file holds that the read could not take, one line each.
+  const std::vector<std::string>& faltas() const { return faltas_; }
+  // Takes out of their lists the items this read made.
+  void deshacer() {
+    for (auto it = hechos_.rbegin(); it != hechos_.rend(); ++it) it->first->quitarHijo(it->second);
+    hechos_.clear();
+  }
 
   void contenedor(pugi::xml_node c) {
     const std::string n = c.attribute("nombre").value();
     const bool baseDatos = tipo_ == bdLibreria::kEstandar;
+    contenedor_ = n;
     if (n == "FactoresDeCorreccion") {
-      for (pugi::xml_node f : elementos(c)) factor(f);
+      for (pugi::xml_node f : elementos(c)) vigilar(f, [&] { return factor(f); });
     } else if (n == "Equipos" || n == "UnidadesTerminales" || (n == "Sistemas" && !baseDatos)) {
-      for (pugi::xml_node e : elementos(c)) item(n, e);
+      for (pugi::xml_node e : elementos(c)) vigilar(e, [&] { return item(n, e); });
     } else if (n == "DemandasACS") {
-      for (pugi::xml_node d : elementos(c)) {
-        ObjetoBase* o = crear(bddemandaACS::dameInstancia(tipo_), "Demanda_ACS", demandaACS::TIPO);
-        o->ponNombre(d.attribute("nombre").value());
-        static_cast<demandaACS*>(o)->leerXML(d);
-      }
+      for (pugi::xml_node d : elementos(c))
+        vigilar(d, [&] {
+          ObjetoBase* o = crear(bddemandaACS::dameInstancia(tipo_), "Demanda_ACS", demandaACS::TIPO);
+          o->ponNombre(d.attribute("nombre").value());
+          static_cast<demandaACS*>(o)->leerXML(d);
+          return o;
+        });
     } else if (n == "TiposEnergia" && baseDatos) {
-      for (pugi::xml_node t : elementos(c)) {
-        ObjetoBase* o = crear(bdTipoEnergia::dameInstancia(tipo_), "TipoEnergia", TipoEnergia::TIPO);
-        o->ponNombre(t.attribute("nombre").value());
-        static_cast<TipoEnergia*>(o)->leerXML(t);
-      }
+      for (pugi::xml_node t : elementos(c))
+        vigilar(t, [&] {
+          ObjetoBase* o = crear(bdTipoEnergia::dameInstancia(tipo_), "TipoEnergia", TipoEnergia::TIPO);
+          o->ponNombre(t.attribute("nombre").value());
+          static_cast<TipoEnergia*>(o)->leerXML(t);
+          return o;
+        });
     } else {
       omitir("el contenedor \"" + n + "\"");
     }
@@ -96,14 +217,106 @@ class Lector {
  private:
   void omitir(const std::string& que) { r_.omitidos.push_back("Se omite " + que); }
 
-  void factor(pugi::xml_node f) {
+  template <class Lista>
+  ObjetoBase* crear(Lista* lista, const char* base, std::uint8_t tipo) {
+    ObjetoBase* o = crearEn(lista, base, tipo);
+    if (o) hechos_.emplace_back(lista, o);
+    return o;
+  }
+
+  std::string lugar(pugi::xml_node n) const {
+    const int l = documento_.dameLinea(n);
+    return ruta_ + (l > 0 ? ", línea " + std::to_string(l) : "") + ": ";
+  }
+  static std::string descrito(pugi::xml_node e) {
+    return std::string(e.name()) + " \"" + e.attribute("nombre").value() + "\"";
+  }
+
+  // Reads one item element through `leer` (which gives the item made, or
+  // null), and notes what of it was not taken: a value that begins as a
+  // number and is none, or lies beyond the files' bound (checked before the
+  // item is made); a value element its class does not know; a value its
+  // setter refused (its range, or no number where one goes).
+  template <class Leer>
+  void vigilar(pugi::xml_node e, Leer leer) {
+    const std::size_t antes = faltas_.size();
+    revisarNumeros(e, e);
+    if (faltas_.size() > antes) return;
+    AvisosRetenidos avisos;
+    ObjetoBase* o = leer();
+    if (!o) return;
+    revisarNombres(e, o);
+    for (const std::string& t : avisos.textos) {
+      const pugi::xml_node clave = claveDelAviso(e, t);
+      faltas_.push_back(lugar(clave) + descrito(e) + (clave == e ? "" : ", " + std::string(clave.name())) + ": " + t);
+    }
+    if (avisos.textos.empty() && o->hayErrorAcumulado())
+      faltas_.push_back(lugar(e) + descrito(e) + ": un valor no es un número");
+  }
+
+  void revisarNumeros(pugi::xml_node raiz, pugi::xml_node n) {
+    for (pugi::xml_node h : n.children()) {
+      if (h.type() != pugi::node_element) continue;
+      const std::string t = textoPropio(h);
+      if (!esNombre(h.name()) && empiezaComoNumero(t))
+        if (const std::string falta = faltaDelNumero(t); !falta.empty())
+          faltas_.push_back(lugar(h) + descrito(raiz) + ", " + h.name() + " = \"" + t + "\": " + falta);
+      revisarNumeros(raiz, h);
+    }
+  }
+
+  // Every value element of the item is one its class writes, or one of the
+  // read forms its container admits.
+  void revisarNombres(pugi::xml_node e, ObjetoBase* o) {
+    pugi::xml_document borrador;
+    DocumentoXML d(borrador);
+    pugi::xml_node b = borrador.append_child("borrador");
+    o->escribirXML(d, b);
+    std::set<std::string> conocidos;
+    nombresDe(b, conocidos);
+    const std::set<std::string>& admitidos = nombresAdmitidos(contenedor_);
+    comprobarNombres(e, e, conocidos, admitidos);
+  }
+  void comprobarNombres(pugi::xml_node raiz, pugi::xml_node n, const std::set<std::string>& conocidos,
+                        const std::set<std::string>& admitidos) {
+    for (pugi::xml_node h : n.children()) {
+      if (h.type() != pugi::node_element) continue;
+      if (!conocidos.count(h.name()) && !admitidos.count(h.name()))
+        faltas_.push_back(lugar(h) + descrito(raiz) + ": " + h.name() + " no es un dato de " + raiz.name());
+      else
+        comprobarNombres(raiz, h, conocidos, admitidos);
+    }
+  }
+
+  // The value element whose number a setter's message names (its first
+  // number); the item's element when none is.
+  static pugi::xml_node claveDelAviso(pugi::xml_node e, const std::string& aviso) {
+    std::size_t consumidos = 0;
+    const double v = plataforma::leerDoubleC(aviso.c_str(), &consumidos);
+    if (consumidos == 0) return e;
+    pugi::xml_node hallado;
+    std::function<void(pugi::xml_node)> buscar = [&](pugi::xml_node n) {
+      for (pugi::xml_node h : n.children()) {
+        if (hallado || h.type() != pugi::node_element) continue;
+        double x = 0;
+        if (plataforma::convertirDecimalC(textoPropio(h), x) && static_cast<float>(x) == static_cast<float>(v))
+          hallado = h;
+        else
+          buscar(h);
+      }
+    };
+    buscar(e);
+    return hallado ? hallado : e;
+  }
+
+  ObjetoBase* factor(pugi::xml_node f) {
     const std::string nombre = f.attribute("nombre").value();
     pugi::xml_node objeto = f.child("tipoObjeto"), propiedad = f.child("tipoPropiedad"),
                    variables = f.child("numeroVariablesIndependientes");
     if (!objeto || !propiedad || !variables) {
       omitir("el factor de corrección \"" + nombre +
              "\": le falta tipoObjeto, tipoPropiedad o numeroVariablesIndependientes");
-      return;
+      return nullptr;
     }
     const std::string texto = variables.text().get();
     // The database takes the number's whole part; a project file, only the
@@ -120,42 +333,54 @@ class Lector {
       if (tipo_ == bdLibreria::kEstandar) c->ponAtributoReal("numeroVariablesIndependientes", static_cast<float>(n));
       else c->ponAtributoTexto("numeroVariablesIndependientes", texto);
       c->leerXML(tipo_ == bdLibreria::kEstandar ? n : std::atoi(texto.c_str()), f);
-      return;
+      return c;
     }
     static constexpr std::uint8_t kTablas[] = {TablasTip1::TIPO, TablasTip2::TIPO, TablasTip3::TIPO};
     if (n < 1 || n > 3) {
       omitir("el factor de corrección \"" + nombre + "\": " + texto + " variables independientes");
-      return;
+      return nullptr;
     }
     auto* t = static_cast<TablaFactor*>(crear(lista, "tabla", kTablas[n - 1]));
     t->leerXML(f);
     t->ponNombre(nombre);
     t->ponAtributoTexto("SubTipo", propiedad.text().get());
     t->ponAtributoTexto("TipoTabla", objeto.text().get());
+    return t;
   }
 
-  void item(const std::string& contenedor, pugi::xml_node e) {
+  ObjetoBase* item(const std::string& contenedor, pugi::xml_node e) {
     const ElementoFichero* d = elementoFichero(contenedor, e.name());
     const std::string nombre = e.attribute("nombre").value();
     if (!d) {
       omitir("el elemento " + std::string(e.name()) + " \"" + nombre + "\" de " + contenedor);
-      return;
+      return nullptr;
     }
     if (contenedor == "Equipos") {
-      if (auto* q = dynamic_cast<EquipoDescrito*>(crear(bdEquipos::dameInstancia(tipo_), d->base, d->tipo)))
+      if (auto* q = dynamic_cast<EquipoDescrito*>(crear(bdEquipos::dameInstancia(tipo_), d->base, d->tipo))) {
         q->leerXML(nombre, e);
+        return q;
+      }
     } else if (contenedor == "UnidadesTerminales") {
       if (auto* u = dynamic_cast<UnidadesTerminales*>(
-              crear(bdUnidadesTerminales::dameInstancia(tipo_), d->base, d->tipo)))
+              crear(bdUnidadesTerminales::dameInstancia(tipo_), d->base, d->tipo))) {
         u->leerXML(nombre, e);
+        return u;
+      }
     } else if (auto* s = dynamic_cast<SistemaBase*>(
                    crear(bdSistemaBase::dameInstancia(tipo_), d->base, d->tipo))) {
       s->leerXML(nombre, e);
+      return s;
     }
+    return nullptr;
   }
 
   std::uint8_t tipo_;
   LecturaHVAC& r_;
+  const DocumentoXML& documento_;
+  std::string ruta_;
+  std::string contenedor_;
+  std::vector<std::string> faltas_;
+  std::vector<std::pair<bdLibreria*, ObjetoBase*>> hechos_;
 };
 
 }  // namespace
@@ -166,10 +391,23 @@ LecturaHVAC leerFicheroHVAC(const std::string& ruta, std::uint8_t tipoLista) {
     r.error = "Las listas ya tienen factores de corrección: no se lee " + ruta;
     return r;
   }
+  if (ruta.empty() || !plataforma::buscarFichero(ruta)) {
+    r.falta = true;
+    r.error = ruta.empty() ? "No se ha dado el fichero" : "No existe el fichero " + ruta;
+    return r;
+  }
+  // Too large a file is refused before it is read (the parser would hold
+  // it whole).
+  if (struct stat st {}; ::stat(plataforma::rutaParaLeer(ruta).c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+                         static_cast<std::uintmax_t>(st.st_size) > kMayorFichero) {
+    r.error = ruta + ": el fichero ocupa " + std::to_string(st.st_size >> 20) + " MB, más de los " +
+              std::to_string(kMayorFichero >> 20) + " MB que se admiten";
+    return r;
+  }
   pugi::xml_document doc;
   DocumentoXML documento(doc);
-  if (ruta.empty() || !documento.abrir(ruta)) {
-    r.error = ruta.empty() ? "No se ha dado el fichero" : documento.dameError();
+  if (!documento.abrir(ruta)) {
+    r.error = documento.dameError();
     return r;
   }
   pugi::xml_node grupo;
@@ -178,8 +416,19 @@ LecturaHVAC leerFicheroHVAC(const std::string& ruta, std::uint8_t tipoLista) {
       grupo = n;
       break;
     }
-  Lector lector(tipoLista, r);
+  Lector lector(tipoLista, r, documento, ruta);
   for (pugi::xml_node c : elementos(grupo)) lector.contenedor(c);
+  if (!lector.faltas().empty()) {
+    // Nothing of a file with a fault is kept: the lists are as before.
+    lector.deshacer();
+    r.omitidos.clear();
+    constexpr std::size_t kMostradas = 20;
+    r.error = "No se ha leído el fichero " + ruta + ":";
+    for (std::size_t i = 0; i < lector.faltas().size() && i < kMostradas; ++i) r.error += "\n" + lector.faltas()[i];
+    if (lector.faltas().size() > kMostradas)
+      r.error += "\n(y " + std::to_string(lector.faltas().size() - kMostradas) + " más)";
+    return r;
+  }
   r.leido = true;
   return r;
 }

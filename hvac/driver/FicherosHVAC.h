@@ -34,8 +34,11 @@ const ElementoFichero* elementoFichero(const std::string& contenedor, const std:
 
 struct LecturaHVAC {
   bool leido = false;  // false: nothing was read (see error)
-  // Why the file was not read: it is missing, it is not well-formed (the
-  // parser's reason and position), or the lists were already filled.
+  bool falta = false;  // the file is not there (nothing to tell the user)
+  // Why the file was not read: it is missing, it is no regular file or too
+  // large, it is not well-formed (the parser's reason and line), a value of
+  // it is refused (one line per fault: file and line, item, key, why), or
+  // the lists were already filled.
   std::string error;
   // One line per element passed over (unknown container or tag, a factor
   // without its kind or number of variables).
@@ -46,7 +49,10 @@ struct LecturaHVAC {
 // database; 3, a project's systems file.  Nothing is read when the
 // correction-factor list of that kind already has items, or when the file
 // is missing or not well-formed.  Items are appended in document order,
-// duplicate names included.
+// duplicate names included.  A value that begins as a number must be a
+// plain decimal (or a ";"-list of them) within +-1e15, a value element
+// must be one its item's class knows, and no setter may refuse a value:
+// otherwise the file is refused whole and the lists are left as they were.
 LecturaHVAC leerFicheroHVAC(const std::string& ruta, std::uint8_t tipoLista);
 
 // Writes the project's systems file of the program lists: "Definicion_Sistema",

@@ -268,4 +268,31 @@ TEST_F(EditorSistemas, BaseDeEquiposLeidaUnaVezYLoQueCuelgaListado) {
   }
 }
 
+// A systems file that does not read is said to be so, its lists stay empty,
+// and neither a save nor a change of edition writes over it.
+TEST_F(EditorSistemas, UnFicheroDeSistemasQueNoSeLeeNoSeEscribe) {
+  fs::create_directories(tmp.ruta() / "proyectos");
+  const std::string danado =
+      "<Definicion_Sistema><Edificio nombre=\"casa\"><Contenedor nombre=\"Equipos\">"
+      "<EQ_Caldera nombre=\"B\">\n<capNom>12abc</capNom></EQ_Caldera>"
+      "</Contenedor></Edificio></Definicion_Sistema>";
+  tmp.escribir("proyectos/casa.xml", danado);
+  TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
+  Proyecto::actual().nombrar((tmp.ruta() / "proyectos" / "casa.CTE").string());
+  avisos.olvidar();
+  v.leerSistemas();
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_NE(avisos.ultimo().texto.find("casa.xml, línea 2: EQ_Caldera \"B\", capNom = \"12abc\""), std::string::npos)
+      << avisos.ultimo().texto;
+  EXPECT_EQ(bdEquipos::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 0);
+  v.escribirSistemasXML();
+  EXPECT_EQ(tmp.leer("proyectos/casa.xml"), danado);
+  EXPECT_NE(avisos.ultimo().texto.find("no se escribe en él"), std::string::npos);
+  // Mended by hand and read again, it is written as usual.
+  tmp.escribir("proyectos/casa.xml", "<Definicion_Sistema><Edificio nombre=\"casa\"/></Definicion_Sistema>");
+  v.leerSistemas();
+  v.escribirSistemasXML();
+  EXPECT_NE(tmp.leer("proyectos/casa.xml").find("<Contenedor nombre=\"Sistemas\""), std::string::npos);
+}
+
 }  // namespace

@@ -150,6 +150,17 @@ TEST_F(VentanaPrincipal, SinConfiguracionParaConElMensaje62) {
   EXPECT_TRUE(ventanas.llamadas.empty());
 }
 
+// A config.ini that is no configuration says why, and that is all it says.
+TEST_F(VentanaPrincipal, UnaConfiguracionDanadaDaSoloSuMensaje) {
+  tmp.escribir("config.ini", "");
+  avisos.olvidar();
+  Directorios::dameInstanciaEn(tmp.ruta().string());
+  TforVentanaPrincipal v(TforVentanaPrincipal::Servicios{ventanas.todas(), &ciclo, &codigos});
+  EXPECT_FALSE(v.FormCreate());
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "El fichero " + (tmp.ruta() / "config.ini").string() + " está vacío.");
+}
+
 TEST_F(VentanaPrincipal, EntradaSinConfiguracionTerminaConCodigoDistintoDeCero) {
   std::filesystem::remove(tmp.ruta() / "config.ini");
   Directorios::dameInstanciaEn(tmp.ruta().string());

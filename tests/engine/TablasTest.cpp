@@ -98,6 +98,41 @@ TEST_F(TablasTest, AMissingZoneOrOrientationStopsTheRun) {
                 "No se encuentra: SUR-X1");
 }
 
+// A value that no limit table can hold, a list longer than its bands and a
+// file cut short stop the run naming the record and the key (or the file).
+TEST_F(TablasTest, AValueOrAFileThatDoesNotReadStopsTheRun) {
+  preparar(espana);
+  struct Caso {
+    const char* zona;   // lines of the zone
+    const char* norte;  // lines of the North object
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"  Transmitancia-maxima-muros = 1e30\n", "", "Transmitancia-maxima-muros fuera de rango: 1e+30 (admite de 0 a 10)"},
+      {"  Transmitancia-maxima-muros = -1e30\n", "", "Transmitancia-maxima-muros fuera de rango: -1e+30"},
+      {"  Porcentaje-huecos-maximo = 160\n", "", "Porcentaje-huecos-maximo fuera de rango: 160 (admite de 0 a 100)"},
+      {"  fRsi-minimo = ( 0,5, 0.66, 0.80 )\n", "", "fRsi-minimo: la lista tiene 4 valores, admite 3"},
+      {"  fRsi-minimo = ( 0.5, 12abc, 0.80 )\n", "", "fRsi-minimo"},
+      {"  fRsi-minimo = ( 0.5, 1e30 )\n", "", "fRsi-minimo fuera de rango: 1e+30 (admite de 0 a 1)"},
+      {"", "  Transmitancia-media-de-huecos = ( 4.4, 0x1A )\n", "Transmitancia-media-de-huecos"},
+      {"", "  Factor-solar-modificado-de-huecos-bajo = ( 0.5, &d, 7 )\n",
+       "Factor-solar-modificado-de-huecos-bajo fuera de rango: 7 (admite de 0 a 1, o -1)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.zona) + c.norte);
+    const std::string texto = "\"X1\" = ZONA\n" + std::string(c.zona) + "  ..\n\"NORTE-X1\" = ORIENTACION\n" +
+                              c.norte + "  ..\n\"ESTE/OESTE-X1\" = ORIENTACION\n  ..\n"
+                              "\"SURESTE/SUROESTE-X1\" = ORIENTACION\n  ..\n\"SUR-X1\" = ORIENTACION\n  ..\n";
+    EXPECT_PARADA(Tablas("X1", tablas(texto), global_->invertirLongitud), c.mensaje);
+  }
+  // Cut inside its last record: refused even though the zone asked for is whole.
+  const std::string entero = "\"X1\" = ZONA\n  ..\n" + orientaciones("X1") + "$ fin\n";
+  const std::string cortado = entero + "\"X2\" = ZONA\n  Transmitancia-maxima-muros = 0.";
+  EXPECT_PARADA(Tablas("X1", tablas(cortado), global_->invertirLongitud), "Fichero de tablas incompleto: ");
+  Tablas bien("X1", tablas(entero), global_->invertirLongitud);
+  EXPECT_FLOAT_EQ(bien.transmitanciaMaximaMuros, 0.74f);
+}
+
 // Reference values: Codigo Tecnico de la Edificacion, DB HE 1 (2006), table
 // 2.1 (maximum transmittances, W/m2K), section 2.3 (window permeability,
 // m3/h m2), table 3.2 (minimum temperature factors) and table 2.2 (limit

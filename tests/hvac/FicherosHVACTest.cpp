@@ -19,6 +19,9 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -236,6 +239,82 @@ TEST_F(FicherosHVACTest, UnFicheroMalFormadoNoLeeNada) {
   const hvac::LecturaHVAC falta = hvac::leerFicheroHVAC(tmp.fichero("no.xml"), 3);
   EXPECT_FALSE(falta.leido);
   EXPECT_FALSE(falta.error.empty());
+}
+
+// One change of examples/vivienda's systems file at a time: a file that
+// does not read whole is refused with one text naming file, line, item and
+// key, no box is shown on the way, and the lists stay as they were.
+TEST_F(FicherosHVACTest, UnValorQueNoSeTomaRechazaElFichero) {
+  std::string vivienda;
+  ASSERT_TRUE(plataforma::leerBytes((fs::path(VATRO_SOURCE_DIR) / "examples/vivienda/vivienda.xml").string(),
+                                    vivienda));
+  struct Caso {
+    const char* antes;
+    const char* despues;
+    const char* error;  // null: the file reads
+  };
+  const Caso casos[] = {
+      {"<capNom>24</capNom>", "<capNom>0,5</capNom>",
+       ", línea 7: EQ_Caldera \"Caldera\", capNom = \"0,5\": no es un número decimal"},
+      {"<capNom>24</capNom>", "<capNom>12abc</capNom>", ", línea 7: EQ_Caldera \"Caldera\", capNom = \"12abc\""},
+      {"<capNom>24</capNom>", "<capNom>0x1A</capNom>", ", línea 7: EQ_Caldera \"Caldera\", capNom = \"0x1A\""},
+      {"<capNom>24</capNom>", "<capNom>1e30</capNom>", ", línea 7: EQ_Caldera \"Caldera\", capNom = \"1e30\": fuera de [-1e+15, 1e+15]"},
+      {"<capNom>24</capNom>", "<capNom>-1e30</capNom>", ", línea 7: EQ_Caldera \"Caldera\", capNom = \"-1e30\": fuera de [-1e+15, 1e+15]"},
+      // Within the files' bound, outside the field's own range.
+      {"<renNom>0.930000007152557</renNom>", "<renNom>7</renNom>",
+       ", línea 8: EQ_Caldera \"Caldera\", renNom: 7.000000 > 1.000000 (máximo), valor por defecto: 0.920000"},
+      {"<capNom>24</capNom>", "<capNom>mucho</capNom>", ", línea 6: EQ_Caldera \"Caldera\": un valor no es un número"},
+      {"<TUso>60</TUso>", "<TUs>60</TUs>", ", línea 104: DemandaACS \"Vivienda\": TUs no es un dato de DemandaACS"},
+      {"<vVentilacion>45</vVentilacion>", "<vVentilacio>45</vVentilacio>",
+       ", línea 125: SIS_UNIZONA \"Clima_P01_E01\": vVentilacio no es un dato de SIS_UNIZONA"},
+      // A name may begin with a digit.
+      {"<zona>P01_E01</zona>", "<zona>1A</zona>", nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.despues);
+    std::string texto = vivienda;
+    const std::size_t p = texto.find(c.antes);
+    ASSERT_NE(p, std::string::npos);
+    texto.replace(p, std::string(c.antes).size(), c.despues);
+    avisos.olvidar();
+    const hvac::LecturaHVAC r = leer(texto, bdLibreria::kPrograma);
+    EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+    if (!c.error) {
+      EXPECT_TRUE(r.leido) << r.error;
+      vaciar();
+      continue;
+    }
+    EXPECT_FALSE(r.leido);
+    EXPECT_FALSE(r.falta);
+    EXPECT_EQ(r.error.rfind("No se ha leído el fichero " + tmp.fichero("f.xml") + ":\n", 0), 0u) << r.error;
+    EXPECT_NE(r.error.find(tmp.fichero("f.xml") + c.error), std::string::npos) << r.error;
+    for (bdLibreria* l : std::initializer_list<bdLibreria*>{
+             bdEquipos::existente(3), bdSistemaBase::existente(3), bddemandaACS::existente(3),
+             bdUnidadesTerminales::existente(3), bdTablas::existente(3)})
+      EXPECT_TRUE(!l || l->dameNumeroHijos() == 0) << l->dameNombre();
+    vaciar();
+  }
+}
+
+// Only a regular file of a reasonable size is read: a FIFO never blocks the
+// reader, a folder is no file, a file of 65 MB (the database is some tens
+// of kilobytes) is refused before it is read.  A missing file is only that.
+TEST_F(FicherosHVACTest, SoloFicherosNormalesDeTamanoRazonable) {
+  const std::string fifo = tmp.fichero("fifo.xml"), carpeta = tmp.fichero("carpeta.xml"),
+                    enorme = tmp.fichero("enorme.xml");
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  fs::create_directory(carpeta);
+  tmp.escribir("enorme.xml", "<BD><G/></BD>");
+  ASSERT_EQ(::truncate(enorme.c_str(), 65 << 20), 0);
+  for (const std::string& ruta : {fifo, carpeta, enorme}) {
+    SCOPED_TRACE(ruta);
+    const hvac::LecturaHVAC r = hvac::leerFicheroHVAC(ruta, bdLibreria::kPrograma);
+    EXPECT_FALSE(r.leido);
+    EXPECT_FALSE(r.falta);
+    EXPECT_NE(r.error.find(ruta), std::string::npos) << r.error;
+  }
+  EXPECT_NE(hvac::leerFicheroHVAC(enorme, 3).error.find("ocupa 65 MB, más de los 64 MB"), std::string::npos);
+  EXPECT_TRUE(hvac::leerFicheroHVAC(tmp.fichero("no.xml"), 3).falta);
 }
 
 TEST_F(FicherosHVACTest, ComprobarListaLoQueCuelga) {
