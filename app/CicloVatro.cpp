@@ -23,6 +23,7 @@
 #include "model/building/Edificio.h"
 #include "model/project/Ciudad.h"
 #include "model/conditions/DescripcionCondicion.h"
+#include "model/conditions/LibreriaCondiciones.h"
 #include "model/conditions/bdCondicionOperacion.h"
 #include "model/schedules/bdHorarios.h"
 #include "platform/Avisos.h"
@@ -90,44 +91,8 @@ void CicloVatro::cargarCondicionesEstandar() {
                                "Information", plataforma::Icono::Informacion);
     return;
   }
-  if (!plataforma::existeFichero(ruta)) {
-    plataforma::mostrarMensaje("El fichero " + ruta + " no existe.\n", "Información", plataforma::Icono::Informacion);
-    return;
-  }
-  std::string texto;
-  if (!plataforma::leerTexto(ruta, texto)) {
-    plataforma::mostrarMensaje("No se puede abrir el fichero: " + ruta + ".\n", "Información",
-                               plataforma::Icono::Informacion);
-    return;
-  }
-  // A library that is no text or was cut is not read; one whose records or
-  // values could not all be taken is read and says which, with their lines.
-  std::string problema = revision::comprobarTexto(ruta, texto);
-  if (problema.empty()) problema = revision::comprobarCompleto(ruta, texto);
-  if (!problema.empty()) {
-    plataforma::mostrarMensaje(problema, "Información", plataforma::Icono::Informacion);
-    return;
-  }
-  LeerBDL lector = LeerBDL::desdeTexto(texto);
-  std::vector<std::string> faltan;
-  {
-    // Read afresh (after another language's, none of its own is taken for a
-    // repeated record).
-    bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar)->vaciar();
-    bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->vaciar();
-    revision::LecturaVigilada vigilada;
-    bdHorariosSemanales::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
-    bdHorariosDiarios::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
-    bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
-    bdHorariosSemanales::dameInstancia(bdLibreria::kEstandar)->liberar();
-    bdHorariosDiarios::dameInstancia(bdLibreria::kEstandar)->liberar();
-    bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
-    faltan = vigilada.faltas(texto);
-  }
-  if (faltan.empty()) return;
-  std::string aviso = "El fichero " + ruta + " no se ha leído entero:";
-  for (const std::string& f : faltan) aviso += "\n" + f;
-  plataforma::mostrarMensaje(aviso, "Información", plataforma::Icono::Informacion);
+  const std::string aviso = condiciones::leerLibreriaEstandar(ruta);
+  if (!aviso.empty()) plataforma::mostrarMensaje(aviso, "Información", plataforma::Icono::Informacion);
 }
 
 void CicloVatro::llenarPuentesTermicos() {

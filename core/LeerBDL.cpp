@@ -520,6 +520,15 @@ int LeerBDL::leerHorario(const std::string& clave, int n, float* valores) const 
   if (p == npos) return AUSENTE;
   std::vector<std::string> items;
   if (!itemsLista(texto_, p, items) || n <= 0) return 0;
+  // More values than the profile has hours: a decimal comma ("0,5" is two
+  // items) or a slip; the first n are taken and the list is noted.
+  if (items.size() > static_cast<std::size_t>(n)) {
+    std::string c = clave;
+    while (!c.empty() && c.back() == ' ') c.pop_back();
+    const std::string registro = registroDe(texto_);
+    campos::anotarRechazo((registro.empty() ? std::string() : registro + ", ") + c + " = una lista de " +
+                          std::to_string(items.size()) + " valores: admite " + std::to_string(n));
+  }
   const std::size_t leidos = std::min(items.size(), static_cast<std::size_t>(n));
   for (std::size_t i = 0; i < leidos; ++i) {
     const std::string item = recortar(items[i]);

@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <filesystem>
 #include <set>
 #include <ostream>
 
@@ -89,22 +90,62 @@ std::set<std::string>& almacenesIlegibles() {
   return s;
 }
 
+// The next token of a store line as a plain decimal ("0x1A", "inf",
+// "nan", "0,5" and "12abc" are none) within [minimo, maximo].
+bool siguienteDecimal(const std::string& linea, std::size_t& pos, double minimo, double maximo, double& d) {
+  std::string v;
+  return siguienteToken(linea, pos, v) && plataforma::convertirDecimalC(v, d) && d >= minimo && d <= maximo;
+}
+
+// An hour's value of a stored profile within its kind's rule: a fraction
+// (kept as a percentage) not negative, a temperature above absolute zero and
+// below 1000 degrees, an on/off 0 to 1.
+bool siguienteValorHorario(const std::string& linea, std::size_t& pos, TipoHorario tipo) {
+  const auto [minimo, maximo] = tipo == TipoHorario::Fraccion      ? std::pair{0.0, 1e9}
+                                : tipo == TipoHorario::Temperatura ? std::pair{-273.15, 1000.0}
+                                                                   : std::pair{0.0, 1.0};
+  double d = 0;
+  return siguienteDecimal(linea, pos, minimo, maximo, d);
+}
+
 // A day schedule's store line: its name, its kind, its state and its 24
-// values, each a number.
+// values, each a number within its kind's rule, and nothing after them.
 bool lineaDiariaValida(const std::string& linea) {
   std::size_t pos = 0;
   std::string n, t;
-  int estado = 0;
-  if (!siguienteToken(linea, pos, n) || !siguienteToken(linea, pos, t) || !siguienteEntero(linea, pos, estado))
+  double estado = 0;
+  if (!siguienteToken(linea, pos, n) || !siguienteToken(linea, pos, t) ||
+      !siguienteDecimal(linea, pos, -2147483648.0, 2147483647.0, estado))
     return false;
-  for (int h = 0; h < HorarioDiario::kHoras; ++h) {
-    // Plain decimals only: no "0x1A", "inf" or "nan".
-    std::string v;
-    double d = 0;
-    if (!siguienteToken(linea, pos, v) ||
-        v.find_first_not_of("0123456789.+-eE") != std::string::npos || !plataforma::convertirDoubleC(v, d) ||
-        !std::isfinite(d))
+  const TipoHorario tipo = tipoHorarioDeTexto(t);
+  for (int h = 0; h < HorarioDiario::kHoras; ++h)
+    if (!siguienteValorHorario(linea, pos, tipo)) return false;
+  return !siguienteToken(linea, pos, n);
+}
+
+// An annual schedule's store line: its name, its kind, the number of its
+// profiles in use, each profile's slot (0 to 9), name and 24 values within
+// the kind's rule, then the slot of each of the 365 days (0 to 9), and
+// nothing after them.
+bool lineaAnualValida(const std::string& linea) {
+  std::size_t pos = 0;
+  std::string n, t;
+  double cuantos = 0;
+  if (!siguienteToken(linea, pos, n) || !siguienteToken(linea, pos, t) ||
+      !siguienteDecimal(linea, pos, 0, HorarioAnual::kSlots, cuantos) || cuantos != std::floor(cuantos))
+    return false;
+  const TipoHorario tipo = tipoHorarioDeTexto(t);
+  for (int j = 0; j < static_cast<int>(cuantos); ++j) {
+    double slot = 0;
+    if (!siguienteDecimal(linea, pos, 0, HorarioAnual::kSlots - 1, slot) || slot != std::floor(slot) ||
+        !siguienteToken(linea, pos, n))
       return false;
+    for (int h = 0; h < HorarioAnual::kHoras; ++h)
+      if (!siguienteValorHorario(linea, pos, tipo)) return false;
+  }
+  for (int d = 0; d < HorarioAnual::kDias; ++d) {
+    double slot = 0;
+    if (!siguienteDecimal(linea, pos, 0, HorarioAnual::kSlots - 1, slot) || slot != std::floor(slot)) return false;
   }
   return !siguienteToken(linea, pos, n);
 }
@@ -116,16 +157,32 @@ bool bdHorarios::leerAlmacen(const std::string& fichero, std::string (*crear)(bd
   vaciar();
   std::string texto;
   const std::string ruta = Directorios::dameInstancia()->dameRutaLibreria(fichero);
-  if (!plataforma::leerTexto(ruta, texto)) return false;
   // What makes the store no whole store is said once, naming the file and
   // line; what it held up to there is kept, and the store is not written
   // over in this run.
-  std::string problema = revision::comprobarTexto(ruta, texto);
+  std::string problema;
   const auto avisar = [&] {
     almacenesIlegibles().insert(ruta);
     plataforma::mostrarMensaje(problema + "\nNo se guardarán horarios en él.", "Información",
                                plataforma::Icono::Informacion);
   };
+  // A store is a few kilobytes: one too large is not read at all.
+  constexpr std::uintmax_t kMayorAlmacen = std::uintmax_t{64} << 20;
+  std::error_code ec;
+  const auto camino = plataforma::buscarFichero(ruta);
+  if (camino && std::filesystem::is_regular_file(*camino, ec) && std::filesystem::file_size(*camino, ec) > kMayorAlmacen) {
+    problema = "El fichero " + ruta + " ocupa más de " + std::to_string(kMayorAlmacen >> 20) + " MB: no es un almacén de horarios.";
+    avisar();
+    return true;
+  }
+  if (!plataforma::leerTexto(ruta, texto)) {
+    if (!camino) return false;
+    // There, but a folder, a FIFO or a device in the file's place.
+    problema = "No se puede leer el fichero " + ruta + ": no es un fichero normal.";
+    avisar();
+    return true;
+  }
+  problema = revision::comprobarTexto(ruta, texto);
   if (!problema.empty()) {
     avisar();
     return true;
@@ -151,10 +208,12 @@ bool bdHorarios::leerAlmacen(const std::string& fichero, std::string (*crear)(bd
     const std::string n = crear(*this);
     ObjetoBase* item = dameItem(n);
     if (!item) break;
-    if (dynamic_cast<HorarioDiario*>(item) && !lineaDiariaValida(linea)) {
+    const bool diario = dynamic_cast<HorarioDiario*>(item) != nullptr;
+    if (diario ? !lineaDiariaValida(linea) : !lineaAnualValida(linea)) {
       eliminarHijo(item);
       problema = "El fichero " + ruta + " tiene un horario mal escrito en la línea " + std::to_string(i + 2) +
-                 " (su nombre, su tipo, su estado y 24 valores).";
+                 (diario ? " (su nombre, su tipo, su estado y 24 valores)."
+                         : " (su nombre, su tipo, sus perfiles con 24 valores cada uno y el perfil de cada día).");
       avisar();
       return true;
     }

@@ -881,6 +881,10 @@ TEST_F(CicloVatroTest, UnaLibreriaDeCondicionesDanadaLoDiceConSuLinea) {
   std::size_t lineaValor = 0, lineaHorario = 0;
   const std::string letras = cambiada("VALUES", "    VALUES  = ( 12abc, 1 )", lineaValor);
   const std::string negativo = cambiada("VALUES", "    VALUES  = ( -1e30, 1 )", lineaHorario);
+  std::string horas;
+  for (int h = 1; h < 24; ++h) horas += ", 1.00";
+  std::size_t lineaComa = 0;
+  const std::string coma = cambiada("VALUES", "    VALUES  = ( 0,5" + horas + " )", lineaComa);
   struct Caso {
     const char* nombre;
     std::string bytes;
@@ -891,6 +895,8 @@ TEST_F(CicloVatroTest, UnaLibreriaDeCondicionesDanadaLoDiceConSuLinea) {
       {"cortado", sano.substr(0, sano.rfind("..", sano.size() / 2)), "El fichero " + ruta + " está incompleto: "},
       {"no es un número", letras, "VALUES = 12abc: no es un número (línea " + std::to_string(lineaValor) + ")"},
       {"fuera de su regla", negativo, "VALUES hora 1 = -1e+30: fuera de ["},
+      // "0,5" is two values: a day of 25 hours.
+      {"coma decimal", coma, "VALUES = una lista de 25 valores: admite 24 (línea " + std::to_string(lineaComa) + ")"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -1,5 +1,6 @@
 #include "core/Directorios.h"
 #include "core/LeerBDL.h"
+#include "core/Campos.h"
 #include "platform/Avisos.h"
 #include "platform/Numeros.h"
 #include "tests/support/TemporalTest.h"
@@ -301,10 +302,13 @@ TEST(LeerBDL, HorariosConRepeticiones) {
   // Compact writing and a list over two lines.
   EXPECT_EQ(bdl.leerHorario("J", 4, h), 0);
   EXPECT_EQ(h, (std::vector<float>{0.2f, 0.2f, 0.7f, 0.7f, 1.0f}));
-  // A list longer than n: only n values.
+  // A list longer than n: only n values, and the list is noted for the
+  // file's reader ("0,5" is two items).
+  campos::tomarRechazos();
   float dos[2] = {0, 0};
   EXPECT_EQ(bdl.leerHorario("H", 2, dos), 0);
   EXPECT_FLOAT_EQ(dos[1], 0.5f);
+  EXPECT_EQ(campos::tomarRechazos(), std::vector<std::string>{"H = una lista de 3 valores: admite 2"});
 
   // "&d" first: a failure the caller can test, never the end of the program.
   plataforma::AvisosGrabados avisos;

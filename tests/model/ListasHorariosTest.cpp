@@ -11,6 +11,11 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <filesystem>
+
 namespace {
 
 class ListasHorarios : public pruebas::InstalacionModelo {
@@ -165,6 +170,11 @@ TEST_F(ListasHorarios, ADamagedStoreIsNamedAndNeverWrittenOver) {
       {"letras", "1\r\n\"Uno\" FRACCIÓN 1 12abc" + valores.substr(4) + "\r\n", " tiene un horario mal escrito en la línea 2", {}},
       {"hexadecimal", "1\r\n\"Uno\" FRACCIÓN 1 0x1A" + valores.substr(4) + "\r\n", " tiene un horario mal escrito en la línea 2", {}},
       {"pocos valores", "1\r\n\"Uno\" FRACCIÓN 1 1 2 3\r\n", " tiene un horario mal escrito en la línea 2", {}},
+      {"estado hexadecimal", "1\r\n\"Uno\" FRACCIÓN 0x1A" + valores + "\r\n", " tiene un horario mal escrito en la línea 2", {}},
+      {"fracción negativa", "1\r\n\"Uno\" FRACCIÓN 1 -1e30" + valores.substr(4) + "\r\n",
+       " tiene un horario mal escrito en la línea 2", {}},
+      {"temperatura imposible", "1\r\n\"Uno\" TEMPERATURA 1 1e30" + valores.substr(4) + "\r\n",
+       " tiene un horario mal escrito en la línea 2", {}},
   };
   bdHorariosDiarios* dias = bdHorariosDiarios::dameListaUsuario();
   const std::string ruta = tmp.fichero("lib/HDiario.bin");
@@ -189,6 +199,81 @@ TEST_F(ListasHorarios, ADamagedStoreIsNamedAndNeverWrittenOver) {
   EXPECT_EQ(avisos.cuantos(), 0u);
   EXPECT_EQ(dias->dameNombresLeidos(), std::vector<std::string>{"Uno"});
   EXPECT_TRUE(dias->escribirUsuario());
+}
+
+// The annual store the same way: each of its numbers a plain decimal within
+// its rule (an hour's value by the profile's kind, a slot 0 to 9), none
+// missing or extra; a folder, a FIFO or a file too large in its place is
+// named too, and none of them is written over.
+TEST_F(ListasHorarios, ADamagedAnnualStoreIsNamedAndNeverWrittenOver) {
+  bdHorariosAnuales* anuales = bdHorariosAnuales::dameListaUsuario();
+  nuevo(anuales, "Uno", 75);
+  ASSERT_TRUE(anuales->escribirUsuario());
+  const std::string sano = tmp.leer("lib/HAnual.bin");
+  const std::string ruta = tmp.fichero("lib/HAnual.bin");
+  // The store's line with its first hour's value, or its last day's slot,
+  // replaced.
+  const auto valor = [&](const std::string& v) {
+    std::string t = sano;
+    const std::size_t p = t.find("75.000000");
+    return t.replace(p, 9, v);
+  };
+  const auto ultimoDia = [&](const std::string& v) {
+    std::string t = sano;
+    const std::size_t p = t.rfind("0 \r\n");
+    return t.replace(p, 1, v);
+  };
+  const std::string mal = " tiene un horario mal escrito en la línea 2";
+  struct Caso {
+    const char* nombre;
+    std::string bytes;
+    std::string mensaje;  // what the message starts with
+  };
+  const Caso casos[] = {
+      {"coma decimal", valor("0,5"), "El fichero " + ruta + mal},
+      {"letras", valor("12abc"), "El fichero " + ruta + mal},
+      {"hexadecimal", valor("0x1A"), "El fichero " + ruta + mal},
+      {"fracción negativa", valor("-1e30"), "El fichero " + ruta + mal},
+      {"día sin perfil", ultimoDia("12"), "El fichero " + ruta + mal},
+      {"un día de más", ultimoDia("0 0"), "El fichero " + ruta + mal},
+      {"cortado", sano.substr(0, sano.size() / 2), "El fichero " + ruta + mal},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    tmp.escribir("lib/HAnual.bin", c.bytes);
+    avisos.olvidar();
+    anuales->leerUsuario();
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().texto.rfind(c.mensaje, 0), 0u) << avisos.ultimo().texto;
+    EXPECT_EQ(anuales->dameNumeroHijos(), 0);
+    EXPECT_FALSE(anuales->escribirUsuario());
+    EXPECT_EQ(tmp.leer("lib/HAnual.bin"), c.bytes);
+  }
+  // Not a regular file, or too large: named, and not written over.
+  for (const char* en : {"carpeta", "fifo", "enorme"}) {
+    SCOPED_TRACE(en);
+    std::filesystem::remove_all(ruta);
+    if (std::string(en) == "carpeta") std::filesystem::create_directory(ruta);
+    if (std::string(en) == "fifo") {
+      ASSERT_EQ(::mkfifo(ruta.c_str(), 0600), 0);
+    }
+    if (std::string(en) == "enorme") {
+      tmp.escribir("lib/HAnual.bin", sano);
+      ASSERT_EQ(::truncate(ruta.c_str(), 65 << 20), 0);
+    }
+    avisos.olvidar();
+    anuales->leerUsuario();
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_NE(avisos.ultimo().texto.find(ruta), std::string::npos) << avisos.ultimo().texto;
+    EXPECT_FALSE(anuales->escribirUsuario());
+  }
+  std::filesystem::remove_all(ruta);
+  // Whole again, it reads without a word.
+  tmp.escribir("lib/HAnual.bin", sano);
+  avisos.olvidar();
+  anuales->leerUsuario();
+  EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+  EXPECT_EQ(anuales->dameNombresLeidos(), std::vector<std::string>{"Uno"});
 }
 
 TEST_F(ListasHorarios, TheProjectWriterNumbersTheSchedules) {

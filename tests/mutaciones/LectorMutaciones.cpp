@@ -14,12 +14,20 @@
 
 #include <vtkPolyData.h>
 
+#include "core/Directorios.h"
 #include "core/FabricaObjetos.h"
+#include "core/Poligono.h"
+#include "library/Libreria.h"
+#include "model/Modelo.h"
 #include "editors/planos/LeerDXF.h"
 #include "hvac/Climatizacion.h"
 #include "hvac/driver/FicherosHVAC.h"
 #include "library/bdLibreria.h"
+#include "model/conditions/LibreriaCondiciones.h"
+#include "model/schedules/bdHorarios.h"
 #include "platform/Avisos.h"
+
+#include <filesystem>
 
 namespace {
 
@@ -59,6 +67,31 @@ bool leerHVAC(const std::string& ruta, std::uint8_t lista) {
   return true;
 }
 
+AvisosImpresos* gAvisos = nullptr;
+
+// The installation of the current folder (its config.ini names the library
+// folder where the file stands), with the model's kinds as the program has
+// them.
+void instalacionAqui() {
+  Directorios::dameInstanciaEn(std::filesystem::current_path().string());
+  FabricaObjetos::vaciar();
+  Libreria::registrar();
+  Poligono::registrar();
+  Modelo::registrar();
+}
+
+// A user store of the library folder, read as the schedule windows read it:
+// read whole when it said nothing.
+template <class Lista>
+bool leerAlmacen(const std::string&) {
+  instalacionAqui();
+  Lista* l = Lista::dameListaUsuario();
+  l->leerUsuario();
+  if (gAvisos->cuantos > 0) return false;
+  std::cout << l->dameNumeroHijos() << " horarios\n";
+  return true;
+}
+
 const Lector kLectores[] = {
     {"hvac-bd", [](const std::string& ruta) { return leerHVAC(ruta, bdLibreria::kEstandar); }},
     {"hvac-sistemas", [](const std::string& ruta) { return leerHVAC(ruta, 3); }},
@@ -68,6 +101,15 @@ const Lector kLectores[] = {
        if (!r.leerVista3D(ruta, 1.0f)) return false;
        std::cout << r.segmentos().size() << " segmentos, " << r.capas().size() << " capas\n";
        return true;
+     }},
+    {"horarios-diarios", leerAlmacen<bdHorariosDiarios>},
+    {"horarios-anuales", leerAlmacen<bdHorariosAnuales>},
+    {"condiciones",
+     [](const std::string& ruta) {
+       instalacionAqui();
+       const std::string aviso = condiciones::leerLibreriaEstandar(ruta);
+       if (!aviso.empty()) plataforma::mostrarMensaje(aviso, "Información", plataforma::Icono::Informacion);
+       return aviso.empty();
      }},
 };
 
@@ -82,6 +124,7 @@ int main(int argc, char** argv) {
   for (const Lector& l : kLectores) {
     if (tipo != l.tipo) continue;
     AvisosImpresos avisos;
+    gAvisos = &avisos;
     plataforma::instalarAvisos(&avisos);
     const bool leido = l.leer(argv[2]);
     plataforma::instalarAvisos(nullptr);
