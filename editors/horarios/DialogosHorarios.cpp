@@ -248,9 +248,11 @@ void TforVentanaGuardarHD::btnAceptarClick() {
     destino->ponAtributoTexto("Tipo", tipo_);
   }
   if (!listaUsuario_->escribirUsuario()) {
-    plataforma::mostrarMensaje(
-        textoNoEscrito(Directorios::dameInstancia()->dameRutaLibreria(bdHorariosDiarios::kAlmacen)),
-        "Información", plataforma::Icono::Aviso);
+    // A store that did not read has said so itself.
+    if (!bdHorarios::almacenIlegible(bdHorariosDiarios::kAlmacen))
+      plataforma::mostrarMensaje(
+          textoNoEscrito(Directorios::dameInstancia()->dameRutaLibreria(bdHorariosDiarios::kAlmacen)),
+          "Información", plataforma::Icono::Aviso);
     return;
   }
   accept();

@@ -431,7 +431,8 @@ void TforVentanaHorarios::mnuGuardarHorarioClick() {
     copia->ponAtributoTexto("Tipo", g->tipo);
     copia->ponAtributoTexto("Grupo", g->grupo);
   }
-  if (!usuario->escribirUsuario())
+  // A store that did not read has said so itself.
+  if (!usuario->escribirUsuario() && !bdHorarios::almacenIlegible(bdHorariosAnuales::kAlmacen))
     plataforma::mostrarMensaje(
         textoNoEscrito(Directorios::dameInstancia()->dameRutaLibreria(bdHorariosAnuales::kAlmacen)),
         "Información", plataforma::Icono::Aviso);

@@ -292,7 +292,18 @@ void Defectos::leerBDL(LeerBDL* lector) {
     } else if (auto* s = std::get_if<SinComillas>(&l.valor)) {
       leerTexto(lector, clave, *s->texto, estado);
     } else if (auto* e = std::get_if<std::int32_t*>(&l.valor)) {
-      leerEntero(lector, clave, *e, nullptr);
+      // A whole number within the defaults' bound ("1e30" is no 1).
+      float leido = static_cast<float>(**e);
+      if (lector->leerReal(clave, leido) != LeerBDL::AUSENTE) {
+        float v = static_cast<float>(**e);
+        acotarDefecto(clave, leido, v);
+        if (v == leido && leido != std::trunc(leido)) {
+          campos::anotarRechazo("DEFECTOS, " + sinBlancos(clave) + " = " +
+                                plataforma::formatoC("%g", static_cast<double>(leido)) + ": no es un número entero");
+        } else {
+          **e = static_cast<std::int32_t>(v);
+        }
+      }
     } else if (auto* b = std::get_if<bool*>(&l.valor)) {
       int v = 0;
       if (lector->leerEntero(clave, v) != LeerBDL::AUSENTE) **b = v == 1;

@@ -1,4 +1,7 @@
 #include "model/project/Descripcion.h"
+#include "core/LeerBDL.h"
+#include "core/Campos.h"
+#include <cmath>
 
 #include <ostream>
 
@@ -65,7 +68,20 @@ void Descripcion::leerBDL(LeerBDL* lector) {
   const std::pair<const char*, float*> niveles[] = {
       {"DL1-WINTER ", &inviernoNivel1}, {"DL1-SUMMER ", &veranoNivel1}, {"DL2-WINTER ", &inviernoNivel2},
       {"DL2-SUMMER ", &veranoNivel2},   {"DL3-WINTER ", &inviernoNivel3}, {"DL3-SUMMER ", &veranoNivel3}};
-  for (const auto& [clave, valor] : niveles) leerReal(lector, clave, valor, &estado);
+  // Design temperatures: above absolute zero and below 1000 degrees.
+  for (const auto& [clave, valor] : niveles) {
+    float leido = *valor;
+    if (!lector || lector->leerReal(clave, leido) == LeerBDL::AUSENTE) continue;
+    if (std::isfinite(leido) && leido >= -273.15f && leido <= 1000.0f) {
+      *valor = leido;
+      continue;
+    }
+    std::string c = clave;
+    c.pop_back();
+    campos::anotarRechazo("DESCRIPTION, " + c + " = " + plataforma::formatoC("%g", static_cast<double>(leido)) +
+                          plataforma::formatoC(": fuera de [-273.15, 1000], valor por defecto: %g",
+                                               static_cast<double>(*valor)));
+  }
 }
 
 void Descripcion::escribirBDL(std::ostream& f) {

@@ -230,6 +230,10 @@ bool bdHorarios::leerAlmacen(const std::string& fichero, std::string (*crear)(bd
   return true;
 }
 
+bool bdHorarios::almacenIlegible(const std::string& fichero) {
+  return almacenesIlegibles().count(Directorios::dameInstancia()->dameRutaLibreria(fichero)) > 0;
+}
+
 bool bdHorarios::escribirAlmacen(const std::string& fichero) {
   const std::string ruta = Directorios::dameInstancia()->dameRutaLibreria(fichero);
   if (almacenesIlegibles().count(ruta)) {

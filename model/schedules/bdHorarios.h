@@ -38,6 +38,9 @@ class bdHorarios : public bdLibreria {
   // Empties the list and deletes the process-wide list of its kind.
   virtual void liberar() = 0;
   void destruirInstancia() override { liberar(); }
+  // The store of the library folder did not read whole in this run (its
+  // message was shown, and it is never written over).
+  static bool almacenIlegible(const std::string& fichero);
 
  protected:
   bdHorarios(const std::string& nombre, std::uint8_t tipoLista);

@@ -501,6 +501,9 @@ TEST_F(FicheroProyectoTest, LosValoresYRegistrosQueNoSeTomanSeListanConSuLinea) 
       {"hexadecimal", "ABSORPTANCE", "    ABSORPTANCE = 0x1A", "ABSORPTANCE = 0x1A: no es un número"},
       {"anchura negativa", "VAnchura", "   VAnchura        = -5", "VAnchura = -5: fuera de [0.01, 500], valor por defecto: 1"},
       {"anchura enorme", "VAnchura", "   VAnchura        = 1e30", "VAnchura = 1e+30: fuera de [0.01, 500], valor por defecto: 1"},
+      {"entero enorme", "Marcar3D", "   Marcar3D          = 1e30",
+       "Marcar3D = 1e+30: fuera de [-1e+09, 1e+09], valor por defecto: 1"},
+      {"entero con decimales", "Marcar3D", "   Marcar3D          = 2.5", "Marcar3D = 2.5: no es un número entero"},
       {"tipo mal escrito", nullptr, nullptr, "= THERMAL-BRIDG: registro de tipo desconocido, no se ha leído"},
   };
   for (const Caso& c : casos) {

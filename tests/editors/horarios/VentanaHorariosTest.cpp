@@ -347,17 +347,19 @@ TEST_F(VentanaHorariosTest, TheSaveDialogAsksToReplaceAnExactNameAndStaysOpenOnA
     EXPECT_EQ(avisos.ultimo().texto, "Debe introducir un nombre para el horario");
     EXPECT_NE(d.result(), QDialog::Accepted);
   }
-  // A store that cannot be written (a folder stands in its place): said,
-  // and the dialog stays open.
+  // A store that cannot be written (a folder stands in its place): said
+  // when it is read, and again, once, when it is not written; the dialog
+  // stays open.
   const auto almacen = tmp.ruta() / "lib" / "HDiario.bin";
   std::filesystem::remove(almacen);
   std::filesystem::create_directory(almacen);
   {
     horarios::TforVentanaGuardarHD d(nullptr, "Nuevo", uno, "FRACCIÓN");
+    EXPECT_EQ(avisos.ultimo().texto.rfind("No se puede leer el fichero " + almacen.string(), 0), 0u);
     avisos.olvidar();
     d.btnAceptarClick();
     ASSERT_EQ(avisos.cuantos(), 1u);
-    EXPECT_EQ(avisos.ultimo().texto, horarios::textoNoEscrito(almacen.string()));
+    EXPECT_EQ(avisos.ultimo().texto, "El fichero " + almacen.string() + " no se ha leído entero: no se escribe en él.");
     EXPECT_NE(d.result(), QDialog::Accepted);
   }
 }
@@ -423,15 +425,17 @@ TEST_F(VentanaHorariosTest, AnAnnualScheduleOfEachGroupIsSavedAndLoadedBackUnder
   EXPECT_EQ(avisos.ultimo().titulo, "Información");
   EXPECT_EQ(v().nodoGrupo(0)->childCount(), 1);
 
-  // A store that cannot be written is said.
+  // A store that cannot be read (a folder in its place) is said, and is
+  // not written.
   const auto almacen = tmp.ruta() / "lib" / "HAnual.bin";
   std::filesystem::remove(almacen);
   std::filesystem::create_directory(almacen);
   avisos.olvidar();
   seleccionar("Horario01");
   v().mnuGuardarHorarioClick();
-  ASSERT_EQ(avisos.cuantos(), 1u);
-  EXPECT_EQ(avisos.ultimo().texto, horarios::textoNoEscrito(almacen.string()));
+  ASSERT_EQ(avisos.cuantos(), 2u);
+  EXPECT_EQ(avisos.vistos()[0].texto.rfind("No se puede leer el fichero " + almacen.string() + ": no es un fichero normal.", 0), 0u);
+  EXPECT_EQ(avisos.ultimo().texto, "El fichero " + almacen.string() + " no se ha leído entero: no se escribe en él.");
 }
 
 TEST_F(VentanaHorariosTest, TheMainWindowsButtonsComeBackWhenTheEditorIsLeft) {
