@@ -42,12 +42,15 @@
 
 namespace pruebas {
 
+// Never deleted: destroyed among the exit handlers, after other statics of
+// the process had gone, its post routines ended the run with a fault under
+// an X display.
 inline QApplication& aplicacionQt() {
   static int argc = 1;
   static char nombre[] = "test_app";
   static char* argv[] = {nombre, nullptr};
-  static QApplication app(argc, argv);
-  return app;
+  static QApplication* app = new QApplication(argc, argv);
+  return *app;
 }
 
 // The project commands, recorded; the save answers as told.
