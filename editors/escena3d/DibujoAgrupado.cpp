@@ -1,5 +1,6 @@
 #include "editors/escena3d/DibujoAgrupado.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -128,19 +129,31 @@ void DibujoAgrupado::empezar() {
       for (vtkActor* a : actores) a->ReleaseGraphicsResources(w);
   trasSeleccion_ = false;
   dibujando_ = true;
-  apartados_ = std::move(actores);
-  for (vtkActor* a : apartados_) a->VisibilityOff();
-  // Straight into the renderer's list: taken out after the drawing, they
-  // keep what they hold on the graphics card for the next one.
+  // The renderer's list, for the drawing, without the actors taken and with
+  // the merged ones; the actors themselves are left untouched (hiding them
+  // would change them, and their place would be worked out again at every
+  // frame).  Straight into the list: taken out after the drawing, the merged
+  // actors keep what they hold on the graphics card for the next one.
+  lista_.clear();
+  lista_.reserve(static_cast<std::size_t>(props->GetNumberOfItems()));
+  props->InitTraversal(it);
+  while (vtkProp* p = props->GetNextProp(it)) lista_.emplace_back(p);
+  std::sort(actores.begin(), actores.end());
+  props->RemoveAllItems();
+  for (const auto& p : lista_) {
+    auto* a = vtkActor::SafeDownCast(p);
+    if (!a || !std::binary_search(actores.begin(), actores.end(), a)) props->AddItem(p);
+  }
   for (auto& [clave, g] : grupos_) props->AddItem(g->actor);
 }
 
 void DibujoAgrupado::terminar() {
   if (!dibujando_) return;
   dibujando_ = false;
-  for (vtkActor* a : apartados_) a->VisibilityOn();
-  apartados_.clear();
-  for (auto& [clave, g] : grupos_) renderer_->GetViewProps()->RemoveItem(g->actor);
+  vtkPropCollection* props = renderer_->GetViewProps();
+  props->RemoveAllItems();
+  for (const auto& p : lista_) props->AddItem(p);
+  lista_.clear();
 }
 
 void DibujoAgrupado::rehacer(const std::vector<vtkActor*>& actores, const std::vector<vtkPolyData*>& geometrias) {

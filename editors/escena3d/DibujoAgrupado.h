@@ -66,8 +66,8 @@ class DibujoAgrupado {
   std::map<Clave, std::unique_ptr<Grupo>> grupos_;
   // What the merged geometry was made from, to tell whether it still holds.
   std::vector<unsigned long> firma_;
-  // The actors left out of the drawing under way.
-  std::vector<vtkActor*> apartados_;
+  // The renderer's whole list while a drawing is under way.
+  std::vector<vtkSmartPointer<vtkProp>> lista_;
   bool dibujando_ = false;
   // A pick drew the actors one by one since the last drawing.
   bool trasSeleccion_ = false;

@@ -1,5 +1,8 @@
 #include "editors/escena3d/MapperDiferido.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <vtkMath.h>
 #include <vtkObjectFactory.h>
 #include <vtkPolyData.h>
@@ -24,8 +27,17 @@ void MapperDiferido::RenderPiece(vtkRenderer* renderer, vtkActor* actor) {
 
 void MapperDiferido::ComputeBounds() {
   vtkPolyData* datos = GetInput();
-  if (datos) datos->GetCellsBounds(Bounds);
-  else vtkMath::UninitializeBounds(Bounds);
+  if (!datos) {
+    vtkMath::UninitializeBounds(Bounds);
+    return;
+  }
+  // The renderer asks at every frame; the geometry seldom changes.
+  if (datos != limitesDe_ || datos->GetMTime() != limitesHora_) {
+    datos->GetCellsBounds(limites_);
+    limitesDe_ = datos;
+    limitesHora_ = datos->GetMTime();
+  }
+  std::copy(std::begin(limites_), std::end(limites_), Bounds);
 }
 
 void MapperDiferido::ReleaseGraphicsResources(vtkWindow* ventana) {

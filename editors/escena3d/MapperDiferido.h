@@ -38,4 +38,9 @@ class MapperDiferido : public vtkPolyDataMapper {
   void operator=(const MapperDiferido&) = delete;
 
   vtkSmartPointer<vtkPolyDataMapper> dibujante_;
+  // The bounds of the geometry of that time (the geometry is the input's,
+  // compared by address only).
+  double limites_[6] = {0, 0, 0, 0, 0, 0};
+  const void* limitesDe_ = nullptr;
+  vtkMTimeType limitesHora_ = 0;
 };
