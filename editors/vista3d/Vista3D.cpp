@@ -62,6 +62,9 @@ void Vista3D::mostrar3D() {
   formulario_->escena().crearEjes();
   formulario_->colocarTrabajo();
   QWidget* ventana = marco_ ? static_cast<QWidget*>(marco_) : formulario_.data();
+  // The frame's × closed the view inside it as well: it is shown again with
+  // its frame, or the frame comes back empty.
+  if (marco_) formulario_->show();
   ventana->showMaximized();
   ventana->raise();
   if (marco_ && marco_->mdiArea()) marco_->mdiArea()->setActiveSubWindow(marco_);

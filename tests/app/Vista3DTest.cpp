@@ -106,6 +106,19 @@ TEST_F(Vista3DTest, LaBaseDeDatosCierraElArbol) {
   EXPECT_FALSE(vista3D.formulario()->arbol()->isVisible());
 }
 
+TEST_F(Vista3DTest, LaVistaCerradaConSuAspaVuelveConSusControles) {
+  TforVentanaPrincipal& v = crearCon3D();
+  v.btn3DClick();
+  auto* marco = qobject_cast<QMdiSubWindow*>(vista3D.formulario()->parentWidget());
+  ASSERT_NE(marco, nullptr);
+  ASSERT_FALSE(vista3D.formulario()->isHidden());
+  marco->close();
+  ASSERT_TRUE(marco->isHidden());
+  v.btn3DClick();
+  EXPECT_FALSE(marco->isHidden());
+  EXPECT_FALSE(vista3D.formulario()->isHidden()) << "the frame comes back with the view in it";
+}
+
 TEST_F(Vista3DTest, LosMenusDeForjadosYVentanasYLaListaDePlantas) {
   crearCon3D();
   TFormVisualizacion3D& f = *vista3D.formulario();
