@@ -102,7 +102,7 @@ inline bool ajustarAVerticesDe(Planta* planta, float& x, float& y) {
     y = v->y;
     return true;
   };
-  if (tomar(planta->dameCoordenadas()->hayVerticeCerca(x, y))) return true;
+  if (poligonoDe(planta) && tomar(planta->dameCoordenadas()->hayVerticeCerca(x, y))) return true;
   for (Espacio* e : hijosDe<Espacio>(planta))
     if (poligonoDe(e) && tomar(e->dameCoordenadas()->hayVerticeCerca(x, y))) return true;
   return false;

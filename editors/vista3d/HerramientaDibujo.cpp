@@ -559,17 +559,9 @@ Point3 HerramientaDibujo::enMarcoDelContorno(float x, float y) const {
 bool HerramientaDibujo::ajustarAVertice(float& x, float& y) {
   Planta* planta = editor_.plantaActualModelo();
   if (!planta) return false;
-  auto tomar = [&](const std::optional<Point3>& v) {
-    if (!v) return false;
-    x = v->x;
-    y = v->y;
-    return true;
-  };
   // The outlines as they stand in the building (the point is the
   // building's).
-  if (poligonoDe(planta) && tomar(planta->dameCoordenadas()->hayVerticeCerca(x, y))) return true;
-  for (Espacio* e : hijosDe<Espacio>(planta))
-    if (poligonoDe(e) && tomar(e->dameCoordenadas()->hayVerticeCerca(x, y))) return true;
+  if (editor3d::ajustarAVerticesDe(planta, x, y)) return true;
   if (editor3d::ajustarAAuxiliares(x, y)) return true;
   Planta* anterior = plantaLlamada(planta->damePlantaAnterior());
   if (anterior == planta) anterior = nullptr;
