@@ -185,6 +185,13 @@ EntornoCiclo& TforVentanaPrincipal::entornoCiclo() {
 }
 
 TforVentanaPrincipal::~TforVentanaPrincipal() {
+  // The editors' windows may outlive this one: they call it no more.
+  if (ventanas_.vista3D) ventanas_.vista3D->alCerrar = nullptr;
+  if (ventanas_.descripcion) ventanas_.descripcion->alCerrar = nullptr;
+  if (ventanas_.opciones) {
+    ventanas_.opciones->alCerrar = nullptr;
+    ventanas_.opciones->siguiente = nullptr;
+  }
   // Before the work area deletes the editor's window under its controller.
   destruirEditorSistemas();
   if (creadorFormPrueba == this) {
@@ -454,6 +461,10 @@ bool TforVentanaPrincipal::FormCreate() {
   ventanas_.opciones->siguiente = [this] { ToolButtonGeometriaClick(); };
   ventanas_.opciones->crear(areaMdi);
   ventanas_.condiciones->crear(areaMdi);
+  // A window the user closes lets its command's button up.
+  ventanas_.vista3D->alCerrar = [this] { ponPulsado("btn3D", false); };
+  ventanas_.descripcion->alCerrar = [this] { ponPulsado("btnComparar", false); };
+  ventanas_.opciones->alCerrar = [this] { ponPulsado("btnOpciones", false); };
   crearFormulariosResultados();
   ventanas_.opciones->llenarPuentesTermicos();
   return true;

@@ -6,6 +6,7 @@
 #include "app/VentanaPrincipal.h"
 #include "hvac/editor/TFormVentanaSistemas.h"
 #include "hvac/editor/vistaGeneral.h"
+#include "platform/qt/VentanasHijas.h"
 #include "report/ResumenSistemas.h"
 
 void TforVentanaPrincipal::btnSistemaClick() {
@@ -21,6 +22,10 @@ void TforVentanaPrincipal::mostrarEditorSistemas() {
   if (!forma) return;
   if (!marcoSistemas_) {
     marcoSistemas_ = alojar(forma);
+    // Its × (or Ctrl+F4) lets "Sistema" up.
+    plataforma::alCerrarHija(marcoSistemas_, [this] {
+      if (!marcoSistemas_->isVisible()) ponPulsado("btnSistema", false);
+    });
     // The editor is told when the user comes back to it from another child
     // window; the program's own loss and return of the focus pass it by.
     connect(areaMdi, &QMdiArea::subWindowActivated, marcoSistemas_, [this](QMdiSubWindow* activada) {

@@ -16,4 +16,7 @@ class VentanaOpciones {
   virtual void mostrarOpciones() = 0;
   // What its "Siguiente" runs: the main window's geometry command.
   std::function<void()> siguiente;
+  // Runs each time the user has closed the window by its own control (its
+  // × or Ctrl+F4): the command that showed it lets its button up.
+  std::function<void()> alCerrar;
 };

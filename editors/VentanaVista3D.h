@@ -2,6 +2,8 @@
 // What the main window asks of the 3D view and editor, with its window of the
 // building's element tree: a long-lived window of the work area.  Its floor
 // list follows the building by itself (ListaPlantas.h).
+#include <functional>
+
 class QMdiArea;
 
 class VentanaVista3D {
@@ -29,4 +31,8 @@ class VentanaVista3D {
   virtual void mostrar3D() = 0;
   // The program closes: the view closes and forgets the building.
   virtual void cerrar() = 0;
+  // Runs each time the user has closed the view by its own control (its ×
+  // or Ctrl+F4), after its element tree: the command that showed it lets
+  // its button up.
+  std::function<void()> alCerrar;
 };

@@ -621,7 +621,9 @@ void VistaDescripcion::crear(QMdiArea* area) {
   formulario_->ponEspacioTrabajo(espacioTrabajo_);
   if (area) {
     // Its × hides it; the toolbar's "Descripción" shows it again.
-    marco_ = plataforma::alojarCerrable(*area, formulario_);
+    marco_ = plataforma::alojarCerrable(*area, formulario_, [this] {
+      if (!marco_->isVisible() && alCerrar) alCerrar();
+    });
   }
 }
 

@@ -1031,7 +1031,9 @@ void VistaOpciones::crear(QMdiArea* area) {
   };
   if (area) {
     // Its × hides it; the toolbar's "Opciones" shows it again.
-    marco_ = plataforma::alojarCerrable(*area, formulario_);
+    marco_ = plataforma::alojarCerrable(*area, formulario_, [this] {
+      if (!marco_->isVisible() && alCerrar) alCerrar();
+    });
   }
 }
 

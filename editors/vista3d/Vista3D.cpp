@@ -21,7 +21,11 @@ void Vista3D::crear(QMdiArea* area) {
   if (area) {
     // Its × hides it with the element tree; the toolbar's "3D" shows it
     // again.
-    marco_ = plataforma::alojarCerrable(*area, formulario_, [this] { cerrarArbol(); });
+    marco_ = plataforma::alojarCerrable(*area, formulario_, [this] {
+      if (marco_->isVisible()) return;
+      cerrarArbol();
+      if (alCerrar) alCerrar();
+    });
   }
 }
 

@@ -2,6 +2,7 @@
 // area over the project's HVAC lists, its window's life beside the
 // project's and the program's.
 #include <QAction>
+#include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
@@ -87,6 +88,25 @@ TEST_F(EditorSistemas, SistemaAbreElEditorConAmbosArbolesEnElAreaDeTrabajo) {
   v.btnSistemaClick();
   EXPECT_EQ(v.marcoEditorSistemas(), marco);
   EXPECT_TRUE(tiene(f->tvProyecto, "ACS 2"));
+  EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+}
+
+TEST_F(EditorSistemas, SuAspaLoOcultaYLevantaSistema) {
+  TforVentanaPrincipal& v = abierta();
+  v.accion("btnSistema")->trigger();
+  QMdiSubWindow* marco = v.marcoEditorSistemas();
+  ASSERT_NE(marco, nullptr);
+  ASSERT_TRUE(v.accion("btnSistema")->isChecked());
+
+  marco->close();
+  QCoreApplication::processEvents();
+  EXPECT_FALSE(marco->isVisibleTo(&v));
+  EXPECT_FALSE(v.accion("btnSistema")->isChecked());
+  // "Sistema" again: the same window, the button down.
+  v.accion("btnSistema")->trigger();
+  EXPECT_EQ(v.marcoEditorSistemas(), marco);
+  EXPECT_TRUE(marco->isVisibleTo(&v));
+  EXPECT_TRUE(v.accion("btnSistema")->isChecked());
   EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
 }
 

@@ -2,7 +2,9 @@
 // options, the 3D view with its element tree, the schedule editor's year
 // chart), each opened by its command and closed by its own control, then
 // every command run again: each window comes back whole, filling the work
-// area, and none is lost or left in the way.
+// area, and none is lost or left in the way; the toolbar button of a
+// command stays down while its window is shown, and comes up when the
+// window is closed.
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>
@@ -108,13 +110,17 @@ TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
     const char* nombre;
     std::function<void()> ejecutar;
     std::function<QMdiSubWindow*()> marco;
+    const char* boton;  // its toolbar button (none: shown from another window)
   };
   const Orden ordenes[] = {
-      {"Descripción", [this] { ventana->btnCompararClick(); }, [this] { return marcoDe(descripcion_->formulario()); }},
-      {"Opciones", [this] { ventana->btnOpcionesClick(); }, [this] { return marcoDe(opciones_->formulario()); }},
-      {"3D", [this] { ventana->btn3DClick(); }, [this] { return marcoDe(vista3D_->formulario()); }},
-      {"Gráfico", [this] { mostrarGrafico(); }, [this] { return marcoDe(horarios_->grafico3D()); }},
+      {"Descripción", [this] { ventana->btnCompararClick(); }, [this] { return marcoDe(descripcion_->formulario()); },
+       "btnComparar"},
+      {"Opciones", [this] { ventana->btnOpcionesClick(); }, [this] { return marcoDe(opciones_->formulario()); },
+       "btnOpciones"},
+      {"3D", [this] { ventana->btn3DClick(); }, [this] { return marcoDe(vista3D_->formulario()); }, "btn3D"},
+      {"Gráfico", [this] { mostrarGrafico(); }, [this] { return marcoDe(horarios_->grafico3D()); }, nullptr},
   };
+  const auto abajo = [this](const char* boton) { return ventana->accion(boton)->isChecked(); };
   struct Cierre {
     const char* ventana;
     const char* control;
@@ -143,11 +149,17 @@ TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
     orden->ejecutar();
     QMdiSubWindow* marco = orden->marco();
     entera(marco, orden->nombre);
+    if (orden->boton) {
+      EXPECT_TRUE(abajo(orden->boton));
+    }
     c.cerrar(marco);
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(orden->marco(), marco) << "the window was deleted";
     EXPECT_FALSE(marco->isVisible());
+    if (orden->boton) {
+      EXPECT_FALSE(abajo(orden->boton)) << "its button stays down";
+    }
     if (vista3D_->formulario()) {
       EXPECT_FALSE(vista3D_->formulario()->arbol()->isVisible());
     }
@@ -156,6 +168,9 @@ TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
       SCOPED_TRACE(o.nombre);
       o.ejecutar();
       entera(o.marco(), o.nombre);
+      if (o.boton) {
+        EXPECT_TRUE(abajo(o.boton));
+      }
     }
     sinAvisos();
   }
