@@ -92,20 +92,44 @@ void marcarCerrable(QMdiSubWindow* ventana) {
   if (ventana) ventana->setProperty("cerrable", true);
 }
 
+namespace {
+
+const QKeySequence kCtrlF4(QStringLiteral("Ctrl+F4"));
+
+// A child window the user closes by a control of its own: a title bar with
+// its ×, or a mark.
+bool cerrable(const QMdiSubWindow& w) {
+  if (w.property("cerrable").toBool()) return true;
+  const Qt::WindowFlags f = w.windowFlags();
+  if (f & Qt::FramelessWindowHint) return false;
+  return !(f & Qt::CustomizeWindowHint) || (f & Qt::WindowCloseButtonHint);
+}
+
+// The child window closes on Ctrl+F4 by itself: its title bar's system menu
+// has "Close" on the platform's close keys, and those hold Ctrl+F4 in
+// Windows' key scheme only (an X11 desktop's is Ctrl+W alone).
+bool cierraSolaConCtrlF4(const QMdiSubWindow& w) {
+  return !w.property("cerrable").toBool() && cerrable(w) &&
+         QKeySequence::keyBindings(QKeySequence::Close).contains(kCtrlF4);
+}
+
+}  // namespace
+
 void atajoCerrarHija(QWidget& ventana, QMdiArea& area) {
-  // A child window with a title bar has Ctrl+F4 of its own (its system
-  // menu's "Close"); this one serves the marked ones without a title bar,
-  // and is off otherwise so as not to make the key ambiguous.
-  auto* atajo = new QShortcut(QKeySequence(QStringLiteral("Ctrl+F4")), &ventana);
+  // Ctrl+F4 closes the active child window.  Where its own system menu
+  // takes the key, the shortcut is off so as not to make the key
+  // ambiguous; it serves the others (the marked ones without a title bar,
+  // and every one where the platform's close keys are not Ctrl+F4).
+  auto* atajo = new QShortcut(kCtrlF4, &ventana);
   atajo->setContext(Qt::WindowShortcut);
   atajo->setEnabled(false);
   QMdiArea* a = &area;
   QObject::connect(a, &QMdiArea::subWindowActivated, atajo, [atajo](QMdiSubWindow* activa) {
-    atajo->setEnabled(activa && activa->property("cerrable").toBool());
+    atajo->setEnabled(activa && cerrable(*activa) && !cierraSolaConCtrlF4(*activa));
   });
   QObject::connect(atajo, &QShortcut::activated, a, [a] {
     QMdiSubWindow* activa = a->activeSubWindow();
-    if (activa && activa->isVisible() && activa->property("cerrable").toBool()) activa->close();
+    if (activa && activa->isVisible() && cerrable(*activa)) activa->close();
   });
 }
 

@@ -25,8 +25,8 @@ QObject* alCerrarHija(QMdiSubWindow* ventana, std::function<void()> alCerrar);
 void marcarCerrable(QMdiSubWindow* ventana);
 
 // Ctrl+F4 on the window closes the area's active child window when it was
-// marked closable; one with a title bar and its close button closes on
-// Ctrl+F4 by itself (any other stays).
+// marked closable or has a title bar with its close button (which, under
+// Windows' key scheme, closes on Ctrl+F4 by itself); any other stays.
 void atajoCerrarHija(QWidget& ventana, QMdiArea& area);
 
 // When a child window of the area is hidden (closed), the topmost one still
