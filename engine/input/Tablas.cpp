@@ -1,6 +1,7 @@
 #include "engine/input/Tablas.h"
 
 #include <algorithm>
+#include <iterator>
 #include <vector>
 
 #include "engine/input/Global2.h"
@@ -72,12 +73,166 @@ void comprobarEntero(const LeerBDL& lector, const std::string& ruta) {
     parar(3, "Fichero de tablas incompleto: " + ruta + ", su último registro no termina en \"..\"");
 }
 
+// What the file's records may hold: every key of a zone (under either
+// rules) and of an orientation, with its range; a list has at most n values
+// (n == 0: a single value), and "guion" allows -1 for a dash.
+struct ClaveTablas {
+  const char* clave;
+  int n;
+  bool entero;
+  float minimo, maximo;
+  bool guion;
+};
+
+constexpr ClaveTablas kClavesZona[] = {
+    {"Transmitancia-media-cubierta", 0, false, 0.0f, kMayorTransmitancia, false},
+    {"Transmitancia-media-suelos", 0, false, 0.0f, kMayorTransmitancia, false},
+    {"Factor-solar-modificado-de-lucernarios", 0, false, 0.0f, 1.0f, false},
+    {"Transmitancia-media-de-lucernarios", 0, false, 0.0f, kMayorTransmitancia, false},
+    {"Porcentaje-huecos-maximo", 0, true, 0.0f, 100.0f, false},
+    {"Transmitancia-maxima-medianeras", 0, false, 0.0f, kMayorTransmitancia, false},
+    {"Transmitancia-maxima-muros", 0, false, 0.0f, kMayorTransmitancia, false},
+    {"Transmitancia-maxima-suelos", 0, false, 0.0f, kMayorTransmitancia, false},
+    {"Transmitancia-maxima-cubiertas", 0, false, 0.0f, kMayorTransmitancia, false},
+    {"Transmitancia-maxima-huecos", 0, false, 0.0f, kMayorTransmitancia, false},
+    {"Permeabilidad-maxima-huecos", 0, false, 0.0f, kMayorPermeabilidad, false},
+    {"fRsi-minimo", 3, false, 0.0f, 1.0f, false},
+    {"Transmitancia-maxima-techumbres", 0, false, 0.0f, kMayorTransmitancia, false},
+    {"Transmitancia-maxima-pisos-ventilados", 0, false, 0.0f, kMayorTransmitancia, false},
+    {"Porcentaje-maximo-ventanas-1", 0, false, 0.0f, 100.0f, false},
+    {"Porcentaje-maximo-ventanas-2", 0, false, 0.0f, 100.0f, false},
+    {"Porcentaje-maximo-ventanas-3", 0, false, 0.0f, 100.0f, false},
+};
+
+constexpr ClaveTablas kClavesOrientacion[] = {
+    {"Transmitancia-media-muros", 0, false, 0.0f, kMayorTransmitancia, false},
+    {"Porcentaje-huecos-maximo", 0, true, 0.0f, 100.0f, false},
+    {"Transmitancia-media-de-huecos", Tablas::bandas, false, 0.0f, kMayorTransmitancia, true},
+    {clavesFactorSolar[0], Tablas::bandas, false, 0.0f, 1.0f, true},
+    {clavesFactorSolar[1], Tablas::bandas, false, 0.0f, 1.0f, true},
+    {clavesFactorSolar[2], Tablas::bandas, false, 0.0f, 1.0f, true},
+};
+
+std::string recortado(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(" \r\t");
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(" \r\t") - a + 1);
+}
+
+// One number of the file: a plain decimal ("0,5", "12abc", "0x1A" are none),
+// whole where the key takes a whole number, within the key's range.
+// Returns the problem, empty when there is none.
+std::string problemaValor(const ClaveTablas& c, const std::string& palabra) {
+  double v = 0.0;
+  const bool entero = !palabra.empty() && palabra.find_first_not_of("+-0123456789") == std::string::npos;
+  if (!plataforma::convertirDecimalC(palabra, v) || (c.entero && !entero))
+    return std::string("valor numérico no válido: ") + (palabra.empty() ? "(nada)" : palabra);
+  if (!(v >= c.minimo && v <= c.maximo) && !(c.guion && v == -1.0))
+    return "fuera de rango: " + plataforma::formatoC("%g", v) + " (admite de " +
+           plataforma::formatoC("%g", static_cast<double>(c.minimo)) + " a " +
+           plataforma::formatoC("%g", static_cast<double>(c.maximo)) + (c.guion ? ", o -1" : "") + ")";
+  return {};
+}
+
+// Every record of the file, whichever zone the run asks for: a limit table
+// that a zone could not read is refused at any run, so that a damaged value
+// does not wait, unseen, for the run of its own zone.  Only zones and
+// orientations, with their keys, each value a plain number within its
+// key's range and each list no longer than its key allows.  The first fault
+// stops the run naming the file, the line, the record and the key.
+void comprobarRegistros(const std::string& t, const std::string& ruta) {
+  std::string nombre;                      // record being read; empty outside records
+  const ClaveTablas* claves = nullptr;     // its keys
+  std::size_t numClaves = 0;
+  int numero = 0;
+  std::size_t inicio = 0;
+  while (inicio < t.size()) {
+    std::size_t fin = t.find('\n', inicio);
+    if (fin == std::string::npos) fin = t.size();
+    std::string linea = recortado(t.substr(inicio, fin - inicio));
+    inicio = fin + 1;
+    ++numero;
+    const std::string enLinea = " en la línea " + std::to_string(numero) + " de " + ruta;
+    if (linea.empty() || linea[0] == '$') continue;
+    if (linea.compare(0, 2, "..") == 0) {
+      nombre.clear();
+      claves = nullptr;
+      continue;
+    }
+    const std::size_t igual = linea.find('=');
+    if (igual == std::string::npos) parar(3, "Línea no válida" + enLinea + ": " + linea);
+    const std::string clave = recortado(linea.substr(0, igual));
+    std::string valor = recortado(linea.substr(igual + 1));
+    // A record's head: "name" = ZONA or ORIENTACION (or the defaults of one).
+    const bool defectos = clave.compare(0, 16, "SET-DEFAULT FOR ") == 0;
+    if ((clave.size() >= 2 && clave.front() == '"' && clave.back() == '"') || defectos) {
+      const std::string tipo = defectos ? recortado(clave.substr(16)) : valor;
+      if (tipo == "ZONA") {
+        claves = kClavesZona;
+        numClaves = std::size(kClavesZona);
+      } else if (tipo == "ORIENTACION") {
+        claves = kClavesOrientacion;
+        numClaves = std::size(kClavesOrientacion);
+      } else {
+        parar(3, "Tipo de registro desconocido" + enLinea + ": " + linea);
+      }
+      nombre = defectos ? "SET-DEFAULT FOR " + tipo : clave;
+      continue;
+    }
+    const ClaveTablas* c = nullptr;
+    for (std::size_t i = 0; claves && i < numClaves; ++i)
+      if (clave == claves[i].clave) c = &claves[i];
+    if (!c)
+      parar(3, "Palabra desconocida" + enLinea + ": " + clave +
+                   (nombre.empty() ? " fuera de todo registro" : " en " + nombre));
+    const std::string donde = nombre + ", " + clave;
+    if (c->n == 0) {
+      const std::string problema = problemaValor(*c, valor);
+      if (!problema.empty()) parar(3, donde + " " + problema + enLinea);
+      continue;
+    }
+    // A list: "( a, b, ... )", which may run on over the next lines.
+    const int primera = numero;
+    while (valor.find(')') == std::string::npos && inicio < t.size()) {
+      fin = t.find('\n', inicio);
+      if (fin == std::string::npos) fin = t.size();
+      valor += " " + recortado(t.substr(inicio, fin - inicio));
+      inicio = fin + 1;
+      ++numero;
+    }
+    const std::string enLista = " en la línea " + std::to_string(primera) + " de " + ruta;
+    const std::size_t abre = valor.find('('), cierra = valor.find(')');
+    if (abre != 0 || cierra == std::string::npos || !recortado(valor.substr(cierra + 1)).empty())
+      parar(3, donde + ": lista no válida" + enLista + ": " + valor);
+    std::vector<std::string> items;
+    const std::string dentro = valor.substr(1, cierra - 1);
+    for (std::size_t a = 0;;) {
+      const std::size_t b = dentro.find(',', a);
+      items.push_back(recortado(dentro.substr(a, b == std::string::npos ? std::string::npos : b - a)));
+      if (b == std::string::npos) break;
+      a = b + 1;
+    }
+    if (static_cast<int>(items.size()) > c->n)
+      parar(3, donde + ": la lista tiene " + std::to_string(items.size()) + " valores, admite " +
+                   std::to_string(c->n) + enLista);
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      // "&d" repeats the value before it.
+      if (i > 0 && (items[i] == "&d" || items[i] == "&D")) continue;
+      const std::string problema = problemaValor(*c, items[i]);
+      if (!problema.empty()) parar(3, donde + " " + problema + enLista);
+    }
+  }
+}
+
 } // namespace
 
 Tablas::Tablas(const std::string& zona, const std::string& ruta, bool espanolas)
     : reglasEspanolas(espanolas), lector_(std::make_unique<LeerBDL>(ruta)) {
   lector_->reiniciar();
-  if (lector_->existe()) comprobarEntero(*lector_, ruta);
+  if (lector_->existe()) {
+    comprobarEntero(*lector_, ruta);
+    comprobarRegistros(lector_->texto(), ruta);
+  }
   // Until a file's list replaces them, the average tables set no limit of
   // their own: the largest window transmittance of the code's maximum table
   // and a solar factor of 1.

@@ -133,6 +133,61 @@ TEST_F(TablasTest, AValueOrAFileThatDoesNotReadStopsTheRun) {
   EXPECT_FLOAT_EQ(bien.transmitanciaMaximaMuros, 0.74f);
 }
 
+// A damaged value in any zone of the file stops every run, whichever zone it
+// asks for, naming the file, the line, the record and the key: a run of X1
+// refuses a file whose X2 (after X1's five records, from line 11) holds it.
+TEST_F(TablasTest, ADamagedZoneStopsTheRunOfAnyZone) {
+  preparar(espana);
+  struct Caso {
+    const char* zona;   // lines of X2's zone (its line 12 on)
+    const char* norte;  // lines of X2's North object
+    const char* mensaje;
+  };
+  const Caso casos[] = {
+      {"  Transmitancia-maxima-muros = 1e30\n", "",
+       "\"X2\", Transmitancia-maxima-muros fuera de rango: 1e+30 (admite de 0 a 10) en la línea 12 de "},
+      {"  Transmitancia-maxima-muros = -1e30\n", "", "Transmitancia-maxima-muros fuera de rango: -1e+30"},
+      {"  Transmitancia-media-suelos = -0.53\n", "", "Transmitancia-media-suelos fuera de rango: -0.53"},
+      {"  Transmitancia-maxima-huecos = 0,5\n", "",
+       "Transmitancia-maxima-huecos valor numérico no válido: 0,5 en la línea 12 de "},
+      {"  Permeabilidad-maxima-huecos = 12abc\n", "", "Permeabilidad-maxima-huecos valor numérico no válido: 12abc"},
+      {"  Transmitancia-maxima-suelos = 0x1A\n", "", "Transmitancia-maxima-suelos valor numérico no válido: 0x1A"},
+      {"  Transmitancia-maxima-suelos = 1 2\n", "", "Transmitancia-maxima-suelos valor numérico no válido: 1 2"},
+      {"  Porcentaje-huecos-maximo = 60.5\n", "", "Porcentaje-huecos-maximo valor numérico no válido: 60.5"},
+      {"  Porcentaje-huecos-maximo = 160\n", "", "Porcentaje-huecos-maximo fuera de rango: 160 (admite de 0 a 100)"},
+      {"  Transmitancia-maxima-muro = 0.74\n", "",
+       "Palabra desconocida en la línea 12 de %: Transmitancia-maxima-muro en \"X2\""},
+      {"  fRsi-minimo = ( 0,5, 0.66, 0.80 )\n", "", "fRsi-minimo: la lista tiene 4 valores, admite 3 en la línea 12"},
+      {"  fRsi-minimo = ( 0.5, 12abc )\n", "", "\"X2\", fRsi-minimo valor numérico no válido: 12abc"},
+      {"  fRsi-minimo = ( 0.5,\n  1e30 )\n", "", "fRsi-minimo fuera de rango: 1e+30 (admite de 0 a 1) en la línea 12"},
+      {"  fRsi-minimo = ( 0.5, 0.6\n", "", "fRsi-minimo: lista no válida en la línea 12"},
+      {"  fRsi-minimo = ( &d, 0.6 )\n", "", "fRsi-minimo valor numérico no válido: &d"},
+      {"", "  Transmitancia-media-de-huecos = ( 4.4, 0x1A )\n",
+       "\"NORTE-X2\", Transmitancia-media-de-huecos valor numérico no válido: 0x1A en la línea 14"},
+      {"", "  Factor-solar-modificado-de-huecos-bajo = ( 0.5, &d, 7 )\n",
+       "Factor-solar-modificado-de-huecos-bajo fuera de rango: 7 (admite de 0 a 1, o -1)"},
+      {"", "  Factor-solar-modificado-de-huecos-alto = ( 1, 1, 1, 1, 1, 1, 1 )\n",
+       "Factor-solar-modificado-de-huecos-alto: la lista tiene 7 valores, admite 6"},
+      {"", "  Transmitancia-maxima-muros = 0.74\n", "Palabra desconocida en la línea 14 de %: Transmitancia-maxima-muros en \"NORTE-X2\""},
+      {"  ..\n  Transmitancia-maxima-muros = 0.74\n", "", "Transmitancia-maxima-muros fuera de todo registro"},
+      {"  ..\n\"X3\" = ZONAS\n", "", "Tipo de registro desconocido en la línea 13 de %: \"X3\" = ZONAS"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.zona) + c.norte);
+    const std::string texto = "\"X1\" = ZONA\n  ..\n" + orientaciones("X1") + "\"X2\" = ZONA\n" + c.zona +
+                              "  ..\n\"NORTE-X2\" = ORIENTACION\n" + c.norte + "  ..\n";
+    const std::string ruta = tablas(texto);
+    std::string mensaje = c.mensaje;
+    if (const std::size_t p = mensaje.find('%'); p != std::string::npos) mensaje.replace(p, 1, ruta);
+    EXPECT_PARADA(Tablas("X1", ruta, global_->invertirLongitud), mensaje);
+  }
+  // The same file whole reads, and its other zone's lists may repeat ("&d")
+  // and mark a dash (-1).
+  const std::string bien = "\"X1\" = ZONA\n  ..\n" + orientaciones("X1") + "\"X2\" = ZONA\n  fRsi-minimo = ( 0.5 )\n  ..\n"
+                           "\"NORTE-X2\" = ORIENTACION\n  Transmitancia-media-de-huecos = ( 4.4, &d, -1 )\n  ..\n";
+  EXPECT_NO_THROW(Tablas("X1", tablas(bien), global_->invertirLongitud));
+}
+
 // Reference values: Codigo Tecnico de la Edificacion, DB HE 1 (2006), table
 // 2.1 (maximum transmittances, W/m2K), section 2.3 (window permeability,
 // m3/h m2), table 3.2 (minimum temperature factors) and table 2.2 (limit
