@@ -309,6 +309,9 @@ void TforVentanaPrincipal::leerSistemas() {
         hvac::leerFicheroHVAC(Directorios::dameInstancia()->dameRutaLibreria("BDTablasyEquipos.xml"),
                               bdLibreria::kEstandar);
     if (!base.leido && !base.falta) plataforma::mostrarMensaje(base.error, "Error", plataforma::Icono::Error);
+    const std::string omitidos =
+        hvac::avisoOmitidos(base, Directorios::dameInstancia()->dameRutaLibreria("BDTablasyEquipos.xml"));
+    if (!omitidos.empty()) plataforma::mostrarMensaje(omitidos, "Aviso", plataforma::Icono::Aviso);
   }
   // A project not yet saved has no systems file.  What the opened file
   // leaves dangling is listed, as the calculation would refuse it.
@@ -321,6 +324,11 @@ void TforVentanaPrincipal::leerSistemas() {
     sistemasIlegibles_ = rutaSistemas();
     plataforma::mostrarMensaje(sistemas.error + "\nNo se escribirá en él.", "Error", plataforma::Icono::Error);
   }
+  // What the read passed over is not in the lists, so the next save of the
+  // project leaves it out of the file: the user is told both.
+  if (const std::string omitidos = hvac::avisoOmitidos(sistemas, rutaSistemas()); !omitidos.empty())
+    plataforma::mostrarMensaje(omitidos + "\nAl guardar el proyecto, esto no se escribirá en el fichero.", "Aviso",
+                               plataforma::Icono::Aviso);
   if (sistemas.leido) {
     const std::vector<std::string> sueltos = hvac::comprobarSistemas();
     if (!sueltos.empty()) {

@@ -210,12 +210,12 @@ class Lector {
           return o;
         });
     } else {
-      omitir("el contenedor \"" + n + "\"");
+      omitir(c, "el contenedor \"" + n + "\"");
     }
   }
 
  private:
-  void omitir(const std::string& que) { r_.omitidos.push_back("Se omite " + que); }
+  void omitir(pugi::xml_node n, const std::string& que) { r_.omitidos.push_back(lugar(n) + "se omite " + que); }
 
   template <class Lista>
   ObjetoBase* crear(Lista* lista, const char* base, std::uint8_t tipo) {
@@ -314,7 +314,7 @@ class Lector {
     pugi::xml_node objeto = f.child("tipoObjeto"), propiedad = f.child("tipoPropiedad"),
                    variables = f.child("numeroVariablesIndependientes");
     if (!objeto || !propiedad || !variables) {
-      omitir("el factor de corrección \"" + nombre +
+      omitir(f, "el factor de corrección \"" + nombre +
              "\": le falta tipoObjeto, tipoPropiedad o numeroVariablesIndependientes");
       return nullptr;
     }
@@ -337,7 +337,7 @@ class Lector {
     }
     static constexpr std::uint8_t kTablas[] = {TablasTip1::TIPO, TablasTip2::TIPO, TablasTip3::TIPO};
     if (n < 1 || n > 3) {
-      omitir("el factor de corrección \"" + nombre + "\": " + texto + " variables independientes");
+      omitir(f, "el factor de corrección \"" + nombre + "\": " + texto + " variables independientes");
       return nullptr;
     }
     auto* t = static_cast<TablaFactor*>(crear(lista, "tabla", kTablas[n - 1]));
@@ -352,7 +352,7 @@ class Lector {
     const ElementoFichero* d = elementoFichero(contenedor, e.name());
     const std::string nombre = e.attribute("nombre").value();
     if (!d) {
-      omitir("el elemento " + std::string(e.name()) + " \"" + nombre + "\" de " + contenedor);
+      omitir(e, "el elemento " + std::string(e.name()) + " \"" + nombre + "\" de " + contenedor);
       return nullptr;
     }
     if (contenedor == "Equipos") {
@@ -430,6 +430,16 @@ LecturaHVAC leerFicheroHVAC(const std::string& ruta, std::uint8_t tipoLista) {
     return r;
   }
   r.leido = true;
+  return r;
+}
+
+std::string avisoOmitidos(const LecturaHVAC& lectura, const std::string& ruta) {
+  if (!lectura.leido || lectura.omitidos.empty()) return {};
+  constexpr std::size_t kMostradas = 20;
+  std::string r = "Se ha leído el fichero " + ruta + " pasando por alto lo que no se conoce:";
+  for (std::size_t i = 0; i < lectura.omitidos.size() && i < kMostradas; ++i) r += "\n" + lectura.omitidos[i];
+  if (lectura.omitidos.size() > kMostradas)
+    r += "\n(y " + std::to_string(lectura.omitidos.size() - kMostradas) + " más)";
   return r;
 }
 

@@ -41,7 +41,8 @@ struct LecturaHVAC {
   // the lists were already filled.
   std::string error;
   // One line per element passed over (unknown container or tag, a factor
-  // without its kind or number of variables).
+  // without its kind or number of variables), naming the file and line:
+  // "<file>, línea <n>: se omite el elemento <tag> "<name>" de <container>".
   std::vector<std::string> omitidos;
 };
 
@@ -54,6 +55,11 @@ struct LecturaHVAC {
 // must be one its item's class knows, and no setter may refuse a value:
 // otherwise the file is refused whole and the lists are left as they were.
 LecturaHVAC leerFicheroHVAC(const std::string& ruta, std::uint8_t tipoLista);
+
+// What a read file's user is told of the elements the read passed over: a
+// line naming the file and one line per element (at most 20); empty when
+// the file was not read or nothing was passed over.
+std::string avisoOmitidos(const LecturaHVAC& lectura, const std::string& ruta);
 
 // Writes the project's systems file of the program lists: "Definicion_Sistema",
 // "Edificio" named after the project, its five containers with their items

@@ -315,4 +315,29 @@ TEST_F(EditorSistemas, UnFicheroDeSistemasQueNoSeLeeNoSeEscribe) {
   EXPECT_NE(tmp.leer("proyectos/casa.xml").find("<Contenedor nombre=\"Sistemas\""), std::string::npos);
 }
 
+// An element of a kind the reader does not know is passed over, and the
+// user is told which, where, and that a save will leave it out.
+TEST_F(EditorSistemas, UnElementoDesconocidoSeAvisaConSuLinea) {
+  fs::create_directories(tmp.ruta() / "proyectos");
+  tmp.escribir("proyectos/casa.xml",
+               "<Definicion_Sistema><Edificio nombre=\"casa\"><Contenedor nombre=\"Equipos\">\n"
+               "<EQ_Caldera nombre=\"B\"/>\n<EQ_Calder nombre=\"C\"/>\n"
+               "</Contenedor></Edificio></Definicion_Sistema>");
+  TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
+  Proyecto::actual().nombrar((tmp.ruta() / "proyectos" / "casa.CTE").string());
+  avisos.olvidar();
+  v.leerSistemas();
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  const std::string& texto = avisos.ultimo().texto;
+  EXPECT_NE(texto.find("casa.xml, línea 3: se omite el elemento EQ_Calder \"C\" de Equipos"), std::string::npos)
+      << texto;
+  EXPECT_NE(texto.find("Al guardar el proyecto, esto no se escribirá"), std::string::npos) << texto;
+  EXPECT_EQ(bdEquipos::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 1);
+  // A file with nothing unknown says nothing.
+  tmp.escribir("proyectos/casa.xml", "<Definicion_Sistema><Edificio nombre=\"casa\"/></Definicion_Sistema>");
+  avisos.olvidar();
+  v.leerSistemas();
+  EXPECT_EQ(avisos.cuantos(), 0u);
+}
+
 }  // namespace

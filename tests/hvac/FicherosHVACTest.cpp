@@ -228,6 +228,14 @@ TEST_F(FicherosHVACTest, CasosDelLector) {
   EXPECT_NE(std::find_if(r.omitidos.begin(), r.omitidos.end(),
                          [](const std::string& o) { return o.find("SinTipo") != std::string::npos; }),
             r.omitidos.end());
+  // Each element passed over is named with its file and line, and the
+  // user's notice lists them.
+  const std::string ruta = tmp.fichero("f.xml");
+  for (const std::string& o : r.omitidos) EXPECT_EQ(o.rfind(ruta + ", línea 1: se omite ", 0), 0u) << o;
+  const std::string aviso = hvac::avisoOmitidos(r, ruta);
+  EXPECT_EQ(aviso.rfind("Se ha leído el fichero " + ruta + " pasando por alto lo que no se conoce:\n", 0), 0u) << aviso;
+  EXPECT_NE(aviso.find("se omite el contenedor \"Otro\""), std::string::npos) << aviso;
+  vaciar();
 }
 
 TEST_F(FicherosHVACTest, UnFicheroMalFormadoNoLeeNada) {
