@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <sstream>
+#include <utility>
+#include <vector>
 
 #include "core/Cambios.h"
 #include "core/Directorios.h"
@@ -64,6 +66,30 @@ bool escribirEnSuSitio(const std::string& ruta, const std::string& texto) {
   return plataforma::escribirEntero(ruta,
                                     [&](const std::string& junto) { return plataforma::escribirTexto(junto, texto); });
 }
+
+// Writing a construction marks its materials used (the project's writer
+// asks for it, and marks the library afresh around each of its writes).
+// Here the marks are the project's, as the file gave them, and decide
+// which items keep their names: a database written by this program keeps
+// them as they were, so that a save changes nothing the user did not
+// touch and a second save writes what the first one did.
+class MarcasConservadas {
+ public:
+  explicit MarcasConservadas(GestorBD* base) {
+    bdLibreria* materiales = base ? base->dameLista(GestorBD::kMateriales) : nullptr;
+    for (int i = 0; materiales && i < materiales->dameNumeroHijos(); ++i)
+      marcas_.emplace_back(materiales->dameHijo(i), materiales->dameHijo(i)->esUtilizado());
+  }
+  ~MarcasConservadas() {
+    for (const auto& [item, usado] : marcas_)
+      if (item->esUtilizado() != usado) item->ponAtributoLogico("Utilizado", usado);
+  }
+  MarcasConservadas(const MarcasConservadas&) = delete;
+  MarcasConservadas& operator=(const MarcasConservadas&) = delete;
+
+ private:
+  std::vector<std::pair<ObjetoBase*, bool>> marcas_;
+};
 
 // The category node of that caption beside another.
 QTreeWidgetItem* hermano(QTreeWidgetItem* nodo, const char* texto) {
@@ -482,7 +508,10 @@ void VistaGestorBD::guardarEnLibreria() {
 bool VistaGestorBD::guardarLibreria(const std::string& ruta) {
   if (!libreria_) return false;
   std::ostringstream texto;
-  libreria_->escribirBDL(texto);
+  {
+    const MarcasConservadas marcas(libreria_.get());
+    libreria_->escribirBDL(texto);
+  }
   if (escribirEnSuSitio(ruta, texto.str())) return true;
   Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
   return false;
@@ -774,7 +803,10 @@ bool VistaGestorBD::guardar(const std::string& ruta) {
   std::ostringstream texto;
   // The program never calculates, so both change lines read "SI".
   Cambios::dameInstancia()->escribirBDL(texto);
-  baseDatos_->escribirBaseDatos(texto);
+  {
+    const MarcasConservadas marcas(baseDatos_);
+    baseDatos_->escribirBaseDatos(texto);
+  }
   if (!escribirEnSuSitio(ruta, texto.str())) {
     Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, ruta);
     return false;

@@ -99,6 +99,32 @@ TEST_F(GuardarTest, UnGuardadoEscribeLasMarcasYLaBaseYSeRepiteByteAByte) {
   EXPECT_EQ(avisos.cuantos(), 0u);
 }
 
+// Writing a construction the project does not use leaves its material's
+// mark as the file gave it: the material is still free to be renamed, and
+// a second save writes what the first one did.
+TEST_F(GuardarTest, UnGuardadoNoMarcaComoUsadoLoQueNoLoEra) {
+  const std::string ruta = fixture("X.bdc");
+  std::string texto = leer(ruta);
+  const std::string tabique = "MATERIAL     = (\"Ladrillo perforado\")";
+  const std::size_t p = texto.find(tabique);
+  ASSERT_NE(p, std::string::npos);
+  texto.replace(p, tabique.size(), "MATERIAL     = (\"Mortero\")");
+  plataforma::escribirBytes(ruta, texto);
+  VistaGestorBD* c = abrir(ruta);
+  ObjetoBase* mortero = c->baseDatos()->dameElemento(13, "Mortero");
+  ASSERT_NE(mortero, nullptr);
+  ASSERT_FALSE(mortero->esUtilizado());
+  ASSERT_TRUE(c->guardar(ruta));
+  const std::string primero = leer(ruta);
+  EXPECT_FALSE(mortero->esUtilizado());
+  ASSERT_TRUE(c->guardar(ruta));
+  EXPECT_EQ(leer(ruta), primero);
+  const std::size_t registro = primero.find("\"Mortero\" = MATERIAL");
+  ASSERT_NE(registro, std::string::npos);
+  const std::size_t util = primero.find("UTIL", registro);
+  EXPECT_EQ(primero.compare(util, 19, "UTIL          =  NO"), 0) << primero.substr(util, 20);
+}
+
 TEST_F(GuardarTest, UnMaterialYUnCerramientoDeUnNombreSobreviven) {
   const std::string ruta = tmp.escribir(
       "Mismo.bdc",
