@@ -83,7 +83,9 @@ bool Proyectos::leerResultados(int indice, bool referencia) {
   while (!(anual && total) && lector.leerLinea(linea)) {
     if (!anual && linea.rfind("Calefacción, Refrigeración anual", 0) == 0) {
       std::vector<std::string> c;
-      if (!lector.leerCampos(c, 2)) break;
+      // Exactly the two the engine writes: a decimal comma ("-29,3, 2.1")
+      // makes three, and no figure of it is taken.
+      if (!lector.leerCampos(c, 2) || c.size() != 2) break;
       calefaccion = c[0];
       refrigeracion = c[1];
       anual = true;
@@ -91,8 +93,9 @@ bool Proyectos::leerResultados(int indice, bool referencia) {
       while (lector.leerLinea(linea)) {
         if (linea.rfind("Calefacción mensual por zonas", 0) == 0) break;
         if (linea.rfind("TOTAL,", 0) == 0) {
+          // Name, area and the two demands, as the engine writes them.
           const auto c = LectorResultados::separar(linea);
-          if (c.size() >= 2) {
+          if (c.size() == 4) {
             area = c[1];
             total = true;
           }

@@ -123,6 +123,8 @@ TEST_F(Instalacion, ResultadosIncompletosNoSeLeen) {
       {"area nula", quitar("TOTAL, 160.000000", "TOTAL, 0")},
       {"area hexadecimal", quitar("TOTAL, 160.000000", "TOTAL, 0x1A")},
       {"demanda 1e30", quitar("-29.329859, 2.108587", "-1e30, 2.108587")},
+      {"demanda con coma decimal", quitar("-29.329859, 2.108587", "-29,3, 2.108587")},
+      {"area con coma decimal", quitar("TOTAL, 160.000000", "TOTAL, 160,000000")},
       {"vacio", ""},
   };
   for (const auto& c : casos) {
