@@ -1,6 +1,8 @@
 #include "library/GestorBD.h"
 
 #include <algorithm>
+#include <iterator>
+#include <string_view>
 
 #include "core/Campos.h"
 #include "core/DocumentoXML.h"
@@ -15,6 +17,7 @@
 #include "library/bdCerramientos.h"
 #include "library/bdHuecos.h"
 #include "library/bdLibreria.h"
+#include "library/bdMarcos.h"
 #include "library/bdMateriales.h"
 #include "library/bdPuentesTermicos.h"
 
@@ -143,6 +146,28 @@ bool esBaseDatos(std::string_view texto) {
   return false;
 }
 
+// The records of a kind no list of the database reads: each, with its
+// line, would be lost by the next save of the file.
+std::vector<std::string> registrosDesconocidos(std::string_view texto) {
+  static constexpr const char* kTipos[] = {bdMateriales::kPalabra,       bdCerramientos::kPalabra,
+                                           bdAcristalamientos::kPalabra, bdMarcos::kPalabra,
+                                           bdHuecos::kPalabra,           bdPuentesTermicos::kPalabra};
+  std::vector<std::string> r;
+  std::size_t inicio = 0, numero = 0;
+  while (inicio < texto.size()) {
+    const std::size_t fin = std::min(texto.find('\n', inicio), texto.size());
+    const std::string_view l = texto.substr(inicio, fin - inicio);
+    inicio = fin + 1;
+    ++numero;
+    std::string nombre, palabra;
+    if (!revision::esCabecera(l, &nombre, &palabra)) continue;
+    if (std::find(std::begin(kTipos), std::end(kTipos), palabra) == std::end(kTipos))
+      r.push_back("\"" + nombre + "\" = " + palabra + ": registro de tipo desconocido, no se ha leído (línea " +
+                  std::to_string(numero) + ")");
+  }
+  return r;
+}
+
 }  // namespace
 
 bool GestorBD::leerFichero(const std::string& ruta) {
@@ -171,7 +196,8 @@ bool GestorBD::leerFichero(const std::string& ruta) {
   // values their fields refused.
   revision::LecturaVigilada vigilada;
   leerBDL(&lector);
-  const std::vector<std::string> faltan = vigilada.faltas(bruto);
+  std::vector<std::string> faltan = vigilada.faltas(bruto);
+  for (std::string& d : registrosDesconocidos(bruto)) faltan.push_back(std::move(d));
   if (faltan.empty()) return true;
   std::string texto = "El fichero " + ruta + " no se ha leído entero:";
   for (const std::string& f : faltan) texto += "\n" + f;

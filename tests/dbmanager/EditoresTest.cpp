@@ -259,8 +259,16 @@ TEST_F(EditoresTest, AceptarSinTocarNadaNoCambiaNadaYNoPregunta) {
 // "Fachada" made thicker: the saved file gives back every other record as
 // read, the air layer given by its resistance (0.005 m) too.
 TEST_F(EditoresTest, GuardarEscribeLoLeidoSalvoLoQueElUsuarioCambio) {
-  const std::string ruta = tmp.fichero("Temporal/oficina.bdc");
-  fs::copy_file(std::string(VATRO_SOURCE_DIR) + "/examples/oficina/oficina.CTE", ruta);
+  // The example's library as Vatro hands it over through "BD": the
+  // project file's header, " CAMBIO = NO" and its library block.
+  std::string cte;
+  ASSERT_TRUE(plataforma::leerBytes(std::string(VATRO_SOURCE_DIR) + "/examples/oficina/oficina.CTE", cte));
+  const std::size_t desde = cte.rfind("$\r\n$ ---", cte.rfind("$      Datos de Base de Datos"));
+  const std::string pie = "$ Final de la base de datos \r\n";
+  const std::size_t hasta = cte.find('\n', cte.find(pie) + pie.size()) + 1;
+  ASSERT_NE(desde, std::string::npos);
+  const std::string ruta = tmp.escribir("Temporal/oficina.bdc", cte.substr(0, cte.find("$\r\nCAMBIO")) +
+                                                                  " CAMBIO = NO\r\n" + cte.substr(desde, hasta - desde));
   GestorBD leida("Leida", bdLibreria::kUsuario);
   ASSERT_TRUE(leida.leerFichero(ruta)) << (avisos.cuantos() ? avisos.ultimo().texto : "");
   principal->abrirLineaComandos(ruta);

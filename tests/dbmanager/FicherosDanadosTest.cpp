@@ -66,6 +66,12 @@ std::vector<Danado> danados() {
   fuera.replace(fuera.find("0.037"), 5, "-5");
   v.push_back({"fuera de rango", fuera,
                " no se ha leído entero:\nEPS, Conductividad: -5.000000 < "});
+  // A record of a kind no list reads (a misspelt kind): the next save would drop it.
+  std::string tipo = base;
+  tipo.replace(tipo.find("\"Tabique\" = LAYERS"), 18, "\"Tabique\" = LAYER");
+  v.push_back({"tipo desconocido", tipo,
+               " no se ha leído entero:\n\"Tabique\" = LAYER: registro de tipo desconocido, no se ha leído (línea " +
+                   std::to_string(lineaDe(tipo, "\"Tabique\" =")) + ")"});
   return v;
 }
 
