@@ -235,6 +235,21 @@ const Lector kLectores[] = {
        return Fin::Rechazado;
      }},
     {"proyecto", leerProyecto},
+    // Not a reader: the code file a report gets from the main program
+    // ("<informe>.CLC" beside "<informe>.PDF"), for the mutation run's good
+    // report.
+    {"codigo-pdf",
+     [](const std::string& ruta) {
+       instalacionAqui();  // the codes' keys
+       inspectorPDF codigo;
+       codigo.calcularCodigo(ruta);
+       const std::string clc = ruta.substr(0, ruta.size() - 4) + ".CLC";
+       if (!codigo.escribirCodigo(clc)) {
+         plataforma::mostrarMensaje("No se puede escribir " + clc, "Error", plataforma::Icono::Error);
+         return Fin::Rechazado;
+       }
+       return Fin::Leido;
+     }},
     {"quenta", leerQuenta},
 };
 
