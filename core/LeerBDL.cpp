@@ -448,8 +448,22 @@ int LeerBDL::leerTexto(const std::string& clave, std::string& destino) const {
 
 namespace {
 
+bool esCifra(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the comma at c is the decimal comma of a number ("0,5"): an item
+// of digits alone (a sign allowed) right before it and a digit right after
+// it.  Writers put a blank after each comma of a list, so "( 1, 0,5 )" holds
+// the two values 1 and "0,5", which is no number.
+bool esComaDecimal(const std::string& t, std::size_t c) {
+  if (c == 0 || c + 1 >= t.size() || !esCifra(t[c - 1]) || !esCifra(t[c + 1])) return false;
+  std::size_t a = c;
+  while (a > 0 && esCifra(t[a - 1])) --a;
+  if (a > 0 && (t[a - 1] == '-' || t[a - 1] == '+')) --a;
+  return a == 0 || esBlanco(t[a - 1]) || t[a - 1] == '(' || t[a - 1] == ',';
+}
+
 // The items of the list "( a, b, c )" after position p; false when no "("
-// follows.
+// follows.  A decimal comma stays inside its item.
 bool itemsLista(const std::string& t, std::size_t p, std::vector<std::string>& items) {
   const std::size_t abre = t.find('(', p);
   if (abre == std::string::npos) return false;
@@ -458,7 +472,8 @@ bool itemsLista(const std::string& t, std::size_t p, std::vector<std::string>& i
   items.clear();
   std::size_t a = abre + 1;
   while (true) {
-    const std::size_t coma = t.find(',', a);
+    std::size_t coma = t.find(',', a);
+    while (coma != std::string::npos && coma < cierra && esComaDecimal(t, coma)) coma = t.find(',', coma + 1);
     if (coma == std::string::npos || coma > cierra) {
       items.push_back(t.substr(a, cierra - a));
       break;
@@ -565,9 +580,17 @@ int LeerBDL::leerHorarioEnteros(const std::string& clave, std::vector<int>& valo
         return 0;
       }
       valores[i] = valores[i - 1];
-    } else {
-      escanearEntero(item, valores[i]);
+      continue;
     }
+    // An item that is no whole number ("6,12", "12abc", "1e30") keeps its
+    // position and is noted; an empty one is no value.
+    double v = 0.0;
+    if (item.empty()) continue;
+    if (!esNumeroFichero(item, v) || v != std::floor(v) || std::fabs(v) > INT_MAX) {
+      anotarNoNumero(texto_, clave, item);
+      continue;
+    }
+    escanearEntero(item, valores[i]);
   }
   return static_cast<int>(items.size());
 }

@@ -105,7 +105,9 @@ class LeerBDL {
   int leerTexto(const std::string& clave, std::string& destino) const;
 
   // "( a, b, c )": number of items (commas inside plus one, so "( )" counts
-  // one).  Items that are not numbers leave their position as it was.  The
+  // one; the comma of "0,5", digits right on both sides of it, parts no
+  // items).  Items that are not numbers ("0,5" among them) leave their
+  // position as it was and are noted as a value is.  The
   // vector form grows the vector to hold every item (never shrinks it); the
   // array form writes at most `maximo` positions and still returns the count.
   int leerListaReales(const std::string& clave, std::vector<float>& valores) const;
@@ -125,7 +127,8 @@ class LeerBDL {
 
   // Integer schedule: the number of items, AUSENTE, or 0 after the message
   // "El schedule esta mal definido" when the first item is "&d".  The vector
-  // grows to hold every item.
+  // grows to hold every item; an item that is no number keeps its position
+  // and is noted.
   int leerHorarioEnteros(const std::string& clave, std::vector<int>& valores) const;
 
   // ---- records -------------------------------------------------------

@@ -29,14 +29,30 @@ std::string recortar(const std::string& s) {
   return s.substr(a, b - a);
 }
 
-// The items of a list's text, split at its commas; an empty list, "( )",
-// is the single value 0 (the main program writes a season without months so).
+bool esCifra(char c) { return c >= '0' && c <= '9'; }
+
+// Whether the comma at p[0] is the decimal comma of a number ("0,5"): digits
+// alone (a sign allowed) from `inicio` up to it and a digit right after it.
+// Writers put a blank after each comma of a list, so "( 1, 0,5 )" holds the
+// two values 1 and "0,5", which is no number.
+bool esComaDecimal(const char* inicio, const char* p) {
+  if (*p != ',' || p == inicio || !esCifra(p[-1]) || !esCifra(p[1])) return false;
+  const char* a = p;
+  while (a > inicio && esCifra(a[-1])) --a;
+  if (a > inicio && (a[-1] == '-' || a[-1] == '+')) --a;
+  return a == inicio || esBlanco(a[-1]) || a[-1] == '(' || a[-1] == ',';
+}
+
+// The items of a list's text, split at its commas (a decimal comma stays
+// inside its item); an empty list, "( )", is the single value 0 (the main
+// program writes a season without months so).
 std::vector<std::string> items(const std::string& lista) {
   std::vector<std::string> r;
   if (lista.find_first_not_of(" \t\n\r") == std::string::npos) return {"0"};
   std::size_t i = 0;
   for (;;) {
-    const std::size_t c = lista.find(',', i);
+    std::size_t c = lista.find(',', i);
+    while (c != std::string::npos && esComaDecimal(lista.c_str(), lista.c_str() + c)) c = lista.find(',', c + 1);
     r.push_back(lista.substr(i, c == std::string::npos ? std::string::npos : c - i));
     if (c == std::string::npos) break;
     i = c + 1;
@@ -50,12 +66,15 @@ std::vector<std::string> items(const std::string& lista) {
 enum class Fin { valor, item };
 
 // The word at the start of the text, as a message shows it: a value to its
-// blank, an item to its comma.
+// blank, an item to its comma (past a decimal comma: "0,5").
 std::string palabraEn(const char* texto, Fin fin) {
   std::string r;
   while (*texto == ' ') ++texto;
+  const char* inicio = texto;
   for (; *texto && r.size() < 40 && *texto != '\n' && *texto != '\r'; ++texto) {
-    if (fin == Fin::valor ? esBlanco(*texto) : (*texto == ',' || *texto == ')')) break;
+    if (fin == Fin::valor ? esBlanco(*texto)
+                          : ((*texto == ',' && !esComaDecimal(inicio, texto)) || *texto == ')'))
+      break;
     r.push_back(*texto);
   }
   return recortar(r);
@@ -84,6 +103,8 @@ std::size_t longitudNumero(const char* p, Fin fin, bool entero) {
     i = j;
   }
   if (fin == Fin::valor) return p[i] == '\0' || esBlanco(p[i]) ? i : 0;
+  // An item ends at a comma that is no decimal comma ("0,5" is no number).
+  if (esComaDecimal(p, p + i)) return 0;
   std::size_t j = i;
   while (esBlanco(p[j])) ++j;
   return p[j] == '\0' || p[j] == ',' || p[j] == ')' ? i : 0;

@@ -895,8 +895,8 @@ TEST_F(CicloVatroTest, UnaLibreriaDeCondicionesDanadaLoDiceConSuLinea) {
       {"cortado", sano.substr(0, sano.rfind("..", sano.size() / 2)), "El fichero " + ruta + " está incompleto: "},
       {"no es un número", letras, "VALUES = 12abc: no es un número (línea " + std::to_string(lineaValor) + ")"},
       {"fuera de su regla", negativo, "VALUES hora 1 = -1e+30: fuera de ["},
-      // "0,5" is two values: a day of 25 hours.
-      {"coma decimal", coma, "VALUES = una lista de 25 valores: admite 24 (línea " + std::to_string(lineaComa) + ")"},
+      // "0,5" is one value written with a decimal comma, no number.
+      {"coma decimal", coma, "VALUES = 0,5: no es un número (línea " + std::to_string(lineaComa) + ")"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -333,6 +333,63 @@ TEST(LeerBDL, HorariosDeEnteros) {
   EXPECT_EQ(avisos.ultimo().titulo, "Error");
 }
 
+// "0,5" in a list is one value written with a decimal comma, never the two
+// values 0 and 5: in a list of any length, a compact one ("&d") and a list
+// of whole numbers alike it is no number, keeps its position and is noted
+// with its record and key.  Lists written without blanks still read.
+TEST(LeerBDL, UnaComaDecimalEnUnaListaNoEsUnNumero) {
+  const auto bdl = texto(
+      "\"D\" = DAY-SCHEDULE-PD\n"
+      "  CORTA = ( 1, 0,5, 1 )\n"
+      "  COMPACTA = ( 0,5, &d, &d )\n"
+      "  NEGATIVA = ( -0,5 )\n"
+      "  MESES = ( 6,12 )\n"
+      "  ENORME = ( 1e30 )\n"
+      "  PARTIDO = ( 6.5 )\n"
+      "  JUNTA = (0.2,0.3, 1.5e2,7)\n"
+      "  ..\n");
+  struct Caso {
+    const char* clave;
+    std::vector<float> leidos;  // the values after the read, 9 where none was taken
+    const char* nota;           // what the file's reader is told; empty: nothing
+  };
+  const Caso casos[] = {
+      {"CORTA", {1, 9, 1, 1}, "\"D\", CORTA = 0,5: no es un número"},
+      {"COMPACTA", {9, 9, 9, 9}, "\"D\", COMPACTA = 0,5: no es un número"},
+      {"NEGATIVA", {9, 9, 9, 9}, "\"D\", NEGATIVA = -0,5: no es un número"},
+      {"JUNTA", {0.2f, 0.3f, 150, 7}, ""},
+  };
+  LeerBDL registro(bdl, "DAY-SCHEDULE-PD", "D");
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.clave);
+    const std::vector<std::string> nota = *c.nota ? std::vector<std::string>{c.nota} : std::vector<std::string>{};
+    campos::tomarRechazos();
+    // An hourly list of four values (a short list repeats its last one).
+    std::vector<float> horas(4, 9.0f);
+    EXPECT_EQ(registro.leerHorario(c.clave, 4, horas), 0);
+    EXPECT_EQ(horas, c.leidos);
+    EXPECT_EQ(campos::tomarRechazos(), nota);
+    // A list of any length (which knows no repeat marks).
+    if (std::string(c.clave) == "COMPACTA") continue;
+    std::vector<float> lista(4, 9.0f);
+    registro.leerListaReales(c.clave, lista);
+    EXPECT_EQ(lista[0], c.leidos[0]);
+    EXPECT_EQ(campos::tomarRechazos(), nota);
+  }
+  // The period ends of an annual schedule: "6,12" is no month, nor is a
+  // number that is not whole or beyond an integer.
+  for (const char* clave : {"MESES", "ENORME", "PARTIDO"}) {
+    SCOPED_TRACE(clave);
+    std::vector<int> meses{12};
+    EXPECT_EQ(registro.leerHorarioEnteros(clave, meses), 1);
+    EXPECT_EQ(meses, std::vector<int>{12});
+    const std::vector<std::string> notas = campos::tomarRechazos();
+    ASSERT_EQ(notas.size(), 1u);
+    EXPECT_EQ(notas[0].find("\"D\", " + std::string(clave) + " = "), 0u) << notas[0];
+    EXPECT_NE(notas[0].find(": no es un número"), std::string::npos) << notas[0];
+  }
+}
+
 // ---- vertices -----------------------------------------------------------
 
 struct Punto {

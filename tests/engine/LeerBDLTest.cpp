@@ -62,6 +62,39 @@ TEST_F(LeerBDLTest, BadNumbersAndNulBytesStopTheRun) {
   EXPECT_PARADA(LeerBDL(tmp.escribir("nulo.inp", nulo)), "nulo.inp tiene un carácter nulo en la línea 2");
 }
 
+// "0,5" in a list is one value written with a decimal comma, never the two
+// values 0 and 5: every list reader stops at it, whatever the list's length,
+// in a compact list ("&d") and in a point.  Lists written without blanks
+// still read.
+TEST_F(LeerBDLTest, ADecimalCommaInAListStopsTheRun) {
+  const LeerBDL l = lectorDe(tmp,
+                             "\"D\" = DAY-SCHEDULE-PD\r\n"
+                             "   CORTA = ( 1, 0,5, 1 )\r\n"
+                             "   COMPACTA = ( 0,5, &d, &d )\r\n"
+                             "   NEGATIVA = ( -0,5 )\r\n"
+                             "   JUNTA = (0.2,0.3, 1.5e2,7)\r\n"
+                             "   V1 = ( 0,5, 3 )\r\n"
+                             "   ..\r\n");
+  const LeerBDL d(l, "DAY-SCHEDULE-PD", "\"D\"");
+  std::vector<float> v;
+  const struct {
+    const char* clave;
+    const char* mensaje;
+  } casos[] = {{"CORTA", "Valor numérico no válido en \"D\" CORTA: 0,5"},
+               {"COMPACTA", "Valor numérico no válido en \"D\" COMPACTA: 0,5"},
+               {"NEGATIVA", "Valor numérico no válido en \"D\" NEGATIVA: -0,5"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.clave);
+    EXPECT_PARADA(d.leerValoresHorarios(c.clave, 24, v), c.mensaje);
+    EXPECT_PARADA(d.leerListaSchedules(c.clave, v), c.mensaje);
+    if (std::string(c.clave) != "COMPACTA") EXPECT_PARADA(d.leerListaReales(c.clave, v), c.mensaje);
+  }
+  std::vector<std::array<float, 2>> puntos;
+  EXPECT_PARADA(d.leerVertices2D(puntos, 1), ": 0,5");
+  ASSERT_EQ(d.leerListaReales("JUNTA", v), 4);
+  EXPECT_EQ(v, (std::vector<float>{0.2f, 0.3f, 150, 7}));
+}
+
 TEST_F(LeerBDLTest, MissingFileGivesAnEmptyReaderInWhichNothingIsFound) {
   LeerBDL l(tmp.fichero("no-existe.inp"));
   EXPECT_EQ(l.dameTexto(), nullptr);
