@@ -1,15 +1,10 @@
 #pragma once
 // The record kinds and keys of the engine's input.
 //
-// The readers find a key by a plain search of its record, and a record by
-// its kind and name: a misspelt kind drops its record, a misspelt key leaves
-// its default, without a word.  Before anything is read the driver has the
-// input checked here: every record kind must be one the engine knows, and
-// every key of a record of a kind the engine reads must be one that kind has
-// (the keys the engine reads, and those the main program, its sibling export
-// or bastel write and the engine leaves unused); outside records only the
-// run's settings.  The kinds the engine knows and reads nothing of are not
-// checked key by key.  engine/README.md lists what is known and unused.
+// Before anything is read the driver has the input and the catalogue
+// checked against the kinds and keys of core/Vocabulario.h (the table the
+// main program's readers share): a misspelt kind would drop its record, a
+// misspelt key leave its default, without a word.
 #include <string>
 
 namespace motor {

@@ -6,6 +6,7 @@
 
 #include "core/LeerBDL.h"
 #include "core/RevisionTexto.h"
+#include "core/Vocabulario.h"
 #include "library/bdLibreria.h"
 #include "model/conditions/bdCondicionOperacion.h"
 #include "model/schedules/bdHorarios.h"
@@ -28,7 +29,12 @@ std::string leerLibreriaEstandar(const std::string& ruta) {
   if (problema.empty()) problema = revision::comprobarCompleto(ruta, texto);
   if (!problema.empty()) return problema;
   LeerBDL lector = LeerBDL::desdeTexto(texto);
+  // A record of a kind the library does not hold, or a key its kind does not
+  // have, would be passed over without a word (a misspelt key leaves its
+  // default): each is listed with its line, the rest is read.
   std::vector<std::string> faltan;
+  for (const vocabulario::Hallazgo& h : vocabulario::revisar(texto, vocabulario::Lector::Libreria, kMayorLista))
+    faltan.push_back(vocabulario::nota(h));
   {
     // Read afresh (after another language's, none of its own is taken for a
     // repeated record).
@@ -41,7 +47,7 @@ std::string leerLibreriaEstandar(const std::string& ruta) {
     bdHorariosSemanales::dameInstancia(bdLibreria::kEstandar)->liberar();
     bdHorariosDiarios::dameInstancia(bdLibreria::kEstandar)->liberar();
     bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->leerBDL(&lector);
-    faltan = vigilada.faltas(texto);
+    for (std::string& f : vigilada.faltas(texto)) faltan.push_back(std::move(f));
   }
   if (faltan.empty()) return {};
   std::string aviso = "El fichero " + ruta + " no se ha leído entero:";
