@@ -168,6 +168,7 @@ class Vocabulario {
 
   bool conocido(std::string_view tipo, Lector lector) const {
     if (lector == Lector::Libreria) return esta(kLibreria, tipo);
+    if (lector == Lector::Proyecto) return true;
     return grupos_.count(tipo) || sinLeer_.count(tipo);
   }
   // The group of a kind the engine reads; null for the others.
@@ -325,14 +326,14 @@ std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t
     bool leida = false, conocida = false;
     if (tipo.empty()) {
       // Outside records: the engine's run settings; a library has none.
-      if (lector == Lector::Motor) {
+      if (lector != Lector::Libreria) {
         leida = v.general(clave);
         conocida = leida || esta(kSoloFuera, clave);
       }
     } else {
       leida = esta(grupo->leidas, clave) || (grupo->generales && v.general(clave)) ||
               (grupo->vertices && numerada(clave, 'V')) || (grupo->auxiliares && numerada(clave, 'X')) ||
-              (lector == Lector::Libreria && soloPrograma(tipo, clave));
+              (lector != Lector::Motor && soloPrograma(tipo, clave));
       conocida = leida || esta(grupo->sinUso, clave);
     }
     if (!conocida) {

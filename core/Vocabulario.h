@@ -26,6 +26,10 @@ namespace vocabulario {
 enum class Lector {
   Motor,     // the engine's input and catalogue: every kind of the table
   Libreria,  // the library of schedules and conditions ("COF.LIB"): their five kinds
+  // A project file: the keys of every kind as the engine's, with those the
+  // main program's readers take from older files; its kinds are the project
+  // reader's to list (none is a fault here).
+  Proyecto,
 };
 
 enum class Falta {

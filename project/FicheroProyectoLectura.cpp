@@ -22,6 +22,7 @@
 #include "core/RegistroProyecto.h"
 #include "core/RevisionTexto.h"
 #include "core/Version.h"
+#include "core/Vocabulario.h"
 #include "core/bdPlanos.h"
 #include "core/bdPoligonos.h"
 #include "library/GestorBD.h"
@@ -190,6 +191,9 @@ const std::set<std::string, std::less<>>& palabrasProyecto() {
       "WINDOW", "WORK-SPACE", "ZONE"};
   return p;
 }
+
+// The most unknown keys listed.
+constexpr std::size_t kMaximoClaves = 20;
 
 std::vector<std::string> registrosDesconocidos(const std::string& texto) {
   std::vector<std::string> v;
@@ -454,6 +458,10 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   std::vector<std::string> rechazos = campos::tomarRechazos();
   for (std::string& r : rechazos) r += revision::enLinea(bruto, r);
   for (const std::string& r : registrosDesconocidos(bruto)) rechazos.push_back(r);
+  // A key its record's kind does not have (misspelt, it left its default)
+  // and a head the reader could not see, each with its line.
+  for (const vocabulario::Hallazgo& h : vocabulario::revisar(bruto, vocabulario::Lector::Proyecto, kMaximoClaves))
+    rechazos.push_back(vocabulario::nota(h));
   mostrarRechazos(ruta, rechazos);
   return correcto;
 }

@@ -482,8 +482,9 @@ TEST_F(FicheroProyectoTest, TablaDeFallosDelLector) {
 }
 
 // One line of a written project changed: each value the reader cannot take
-// (no number, outside its kind's or the defaults' rules) and each record of
-// no known kind is listed in one box, with its record, key and line.
+// (no number, outside its kind's or the defaults' rules), each record of no
+// known kind and each key its kind does not have is listed in one box, with
+// its record, key and line.
 TEST_F(FicheroProyectoTest, LosValoresYRegistrosQueNoSeTomanSeListanConSuLinea) {
   construirModelo();
   const std::string proyecto = ruta("proyectos/casa.CTE");
@@ -505,6 +506,9 @@ TEST_F(FicheroProyectoTest, LosValoresYRegistrosQueNoSeTomanSeListanConSuLinea) 
        "Marcar3D = 1e+30: fuera de [-1e+09, 1e+09], valor por defecto: 1"},
       {"entero con decimales", "Marcar3D", "   Marcar3D          = 2.5", "Marcar3D = 2.5: no es un número entero"},
       {"tipo mal escrito", nullptr, nullptr, "= THERMAL-BRIDG: registro de tipo desconocido, no se ha leído"},
+      {"clave mal escrita", "ABSORPTANCE", "    ABSORPTANC = 0.6", "ABSORPTANC: palabra desconocida, no se ha leído"},
+      {"clave de horario mal escrita", "DAY-SCHEDULES", "   DAY-SCHEDULE = ( \"x\" )",
+       "(WEEK-SCHEDULE-PD), DAY-SCHEDULE: palabra desconocida, no se ha leído"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
