@@ -1,5 +1,6 @@
 #include "editors/cubiertas/TforVentanaVisualizacionCubiertas.h"
 
+#include <array>
 #include <map>
 #include <set>
 
@@ -63,7 +64,8 @@ ImpactoCubiertas SeleccionCubiertasVTK::seleccionar(int x, int y, const std::str
     if (p->tipo == 2)
       if (const Vedificio::Marcadores* m = escena_.marcadores(p->identificador))
         marcas(p->identificador, m->esferas, impacto.vertices);
-    if (p->tipo == 8 && tocados.count(p->actorSuperficie.Get())) impacto.elementos.push_back(p->identificador);
+    if (p->tipo == 8 && tocados.count(escena_.actorCubiertas(p->identificador)))
+      impacto.elementos.push_back(p->identificador);
   }
   return impacto;
 }
@@ -141,10 +143,13 @@ TforVentanaVisualizacionCubiertas::TforVentanaVisualizacionCubiertas(QWidget* pa
       const int c = codigo;
       // Hovering over an element shows which one it is.
       connect(s, &QMenu::aboutToShow, this, [this, c] {
-        if (Vedificio* e = escena())
+        if (Vedificio* e = escena()) {
           for (const auto& r : e->registros())
-            if (r->tipo == 8) colorear(r->actorSuperficie, r->identificador == c ? 1 : 0.8, r->identificador == c ? 1 : 0.4, r->identificador == c ? 0 : 0.4);
-        if (Vedificio* e = escena()) e->dibujar();
+            if (r->tipo == 8)
+              e->colorearSuperficie(r->identificador, r->identificador == c ? std::array<double, 3>{1, 1, 0}
+                                                                            : std::array<double, 3>{0.8, 0.4, 0.4});
+          e->dibujar();
+        }
       });
       acciones[s->addAction("Editar")] = {codigo, EditorCubiertas::Accion::Editar};
       acciones[s->addAction("Eliminar")] = {codigo, EditorCubiertas::Accion::Eliminar};
@@ -192,14 +197,14 @@ TforVentanaVisualizacionCubiertas::TforVentanaVisualizacionCubiertas(QWidget* pa
     if (!r) return;
     switch (color) {
       case EditorCubiertas::Color::Normal:
-        colorear(r->actorSuperficie, 0.8, 0.4, 0.4);
+        e->colorearSuperficie(codigo, {0.8, 0.4, 0.4});
         break;
       case EditorCubiertas::Color::Resaltado:
-        colorear(r->actorSuperficie, 1, 1, 0);
+        e->colorearSuperficie(codigo, {1, 1, 0});
         break;
       case EditorCubiertas::Color::Elegido:
       case EditorCubiertas::Color::Editado:
-        colorear(r->actorSuperficie, 0, 1, 1);
+        e->colorearSuperficie(codigo, {0, 1, 1});
         break;
     }
   };

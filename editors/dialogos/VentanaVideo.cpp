@@ -18,7 +18,6 @@
 #include <vtkRenderer.h>
 #include <vtkTextActor.h>
 
-#include "editors/dialogos/CopiaActor.h"
 #include "editors/escena3d/BCBvtkRenderWindow.h"
 #include "editors/escena3d/Vedificio.h"
 #include "model/building/Edificio.h"
@@ -150,13 +149,12 @@ void TforVentanaVideo::elegirPlanta(QStandardItem& nodo) {
   Vedificio* escena = escenaEdificio();
   if (!escena) return;
   escena->restaurarColores();
-  // The floor is drawn white by a copy of its own: the view's actor stays
-  // the view's.
-  if (const poligono* suyo = escena->buscarPoligono(planta->dameCodigoUnico()))
-    if ((planta_ = copiarActor(suyo->actorSuperficie, renderer->GetActiveCamera()))) {
-      planta_->GetProperty()->SetColor(1, 1, 1);
-      renderer->AddActor(planta_);
-    }
+  // The floor is drawn white by an actor of its own.
+  if (const poligono* suyo = escena->buscarPoligono(planta->dameCodigoUnico())) {
+    planta_ = escena->actorDe(*suyo, Parte::Superficie);
+    planta_->GetProperty()->SetColor(1, 1, 1);
+    renderer->AddActor(planta_);
+  }
   for (int i = 0; i < nodo.rowCount(); ++i) {
     QStandardItem* hijo = nodo.child(i);
     ObjetoBase* espacio = hijo ? planta->buscarPorNombre(hijo->text().toStdString()) : nullptr;

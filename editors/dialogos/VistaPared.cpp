@@ -469,8 +469,8 @@ void VistaPared::mostrarElemento(BCBvtkRenderWindow& panel) {
   if (!e) return;
   anadirContexto(panel, *e);
   if (const poligono* p = e->buscarPoligono(elemento_.dameCodigoUnico())) {
-    anadirCopia(panel, p->actorSuperficie);
-    anadirCopia(panel, p->actorContorno);
+    panel.GetRenderer()->AddActor(e->actorDe(*p, Parte::Superficie));
+    panel.GetRenderer()->AddActor(e->actorDe(*p, Parte::Contorno));
   }
   panel.GetRenderWindow()->Render();
   situarCamara(panel);
@@ -488,11 +488,11 @@ void VistaPared::mostrarHuecos(BCBvtkRenderWindow& panel) {
     v->calcularGeometria();
     if (!e) continue;
     if (const poligono* p = e->buscarPoligono(v->dameCodigoUnico()))
-      for (vtkActor* a : {p->actorSuperficie.Get(), p->actorCaraPosterior.Get(), p->actorContorno.Get()})
-        if (vtkSmartPointer<vtkActor> copia = copiarActor(a, r->GetActiveCamera())) {
-          r->AddActor(copia);
-          copiasHuecos_.push_back(copia);
-        }
+      for (Parte parte : {Parte::Superficie, Parte::CaraPosterior, Parte::Contorno}) {
+        vtkSmartPointer<vtkActor> copia = e->actorDe(*p, parte);
+        r->AddActor(copia);
+        copiasHuecos_.push_back(copia);
+      }
   }
   if (e) panel.GetRenderWindow()->Render();
 }

@@ -71,7 +71,8 @@ void VistaParedExterior::escribirValores() {
 
 void VistaParedExterior::anadirContexto(BCBvtkRenderWindow& panel, Vedificio& escena) {
   for (const auto& p : escena.registros())
-    if (p->tipo == ParedExterior::TIPO || p->tipo == MuroCubierta::TIPO) anadirCopia(panel, p->actorContorno);
+    if (p->tipo == ParedExterior::TIPO || p->tipo == MuroCubierta::TIPO)
+      panel.GetRenderer()->AddActor(escena.actorDe(*p, Parte::Contorno));
   for (int i = 0; i < 4; ++i) anadirCopia(panel, escena.etiquetaEje(i));
   anadirCopia(panel, escena.actorEjes());
 }

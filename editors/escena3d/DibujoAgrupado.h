@@ -1,76 +1,90 @@
 #pragma once
-// Draws many small actors of a renderer as a few.  While the renderer
-// draws, every actor the function takes and that is in view is drawn
-// through one merged actor per look (representation, lighting, line width,
-// opaque or translucent, with point normals or without): its geometry
-// moved as the actor places it, each cell in the actor's colour and
-// opacity.  The actors themselves are left
-// out of that drawing only, and are before and after it as they were (in
-// the renderer, visible, pickable): whoever changes them, hides them or
-// picks them deals with them as ever, and a pick draws them one by one
-// (the merged actors take no part in it), so it names the actor under the
-// mouse; at the next drawing the actors taken give back the graphics
-// resources the pick made them take.  The merged geometry is made again only when the actors in view,
-// their geometry, their look or their place changed: turning the camera
-// draws the few merged actors alone.
-//
-// Taken are actors with a polygonal mapper, without a texture, a back-face
-// property or colours of their own (scalars shown); any other is drawn as
-// itself.
-#include <functional>
+// The scene's elements drawn as a few actors.  The scene hands over, for
+// each drawing that is in view, its geometry (points and cells), its look
+// and the code of the element it shows; the pieces of one look
+// (representation, opaque or translucent, lighting, line width, with point
+// normals or without) become one actor over one polygonal geometry, each
+// cell in its piece's colour and opacity, moved as its piece is placed.  A
+// pick names the element by the merged geometry's cell (`codigoEn`).  The
+// actors stay in the renderer from one drawing to the next; only a new set
+// of pieces makes their geometry again, so turning the camera draws the few
+// actors alone.
+#include <array>
 #include <map>
 #include <memory>
 #include <tuple>
 #include <vector>
 
 #include <vtkSmartPointer.h>
+#include <vtkType.h>
+
+#include "platform/Escena3D.h"
 
 class vtkActor;
-class vtkCallbackCommand;
-class vtkObject;
 class vtkPolyData;
 class vtkProp;
 class vtkRenderer;
 
 class DibujoAgrupado {
  public:
-  // Draws for the renderer (not owned; it outlives this), the actors for
-  // which `agrupable` says so.
-  DibujoAgrupado(vtkRenderer* renderer, std::function<bool(vtkProp*)> agrupable);
+  // How a piece is drawn.
+  struct Aspecto {
+    std::array<double, 3> color{1, 1, 1};
+    double opacidad = 1;
+    double ambiente = 0, difusa = 1, especular = 0;
+    // VTK_POINTS, VTK_WIREFRAME or VTK_SURFACE.
+    int representacion = 2;
+    // Added to every point.
+    std::array<double, 3> posicion{0, 0, 0};
+  };
+
+  // Draws into the renderer (not owned; it outlives this).
+  explicit DibujoAgrupado(vtkRenderer* renderer);
   ~DibujoAgrupado();
   DibujoAgrupado(const DibujoAgrupado&) = delete;
   DibujoAgrupado& operator=(const DibujoAgrupado&) = delete;
 
-  // The merged actors of the last drawing, the actors they drew, and how
-  // many times the merged geometry was made.
+  // A new set of pieces: those added until `terminar` replace the last set.
+  void empezar();
+  // Triangles over the points (index triples).
+  void anadirTriangulos(int codigo, const Aspecto& a, const std::vector<plataforma::PuntoEscena>& puntos,
+                        const std::vector<vtkIdType>& triangulos);
+  // One polygon through every point in order (`cerrado`), or a polyline.
+  void anadirContorno(int codigo, const Aspecto& a, const std::vector<plataforma::PuntoEscena>& puntos,
+                      bool cerrado);
+  // Any polygonal geometry (its point normals kept).
+  void anadirDatos(int codigo, const Aspecto& a, vtkPolyData* datos);
+  // The actors made from the pieces, in the renderer.
+  void terminar();
+
+  // The code of the piece drawn by this cell of one of the actors (0: none,
+  // or not one of them).
+  int codigoEn(const vtkProp* actor, vtkIdType celda) const;
+  bool esSuyo(const vtkProp* actor) const;
+
+  // The actors of the last set, the pieces they drew, and how many times
+  // their geometry was made.
   int numGrupos() const { return static_cast<int>(grupos_.size()); }
   int numAgrupados() const { return agrupados_; }
   int numRehechos() const { return rehechos_; }
+  // The merged actors (for the tests and the benchmarks).
+  std::vector<vtkActor*> actores() const;
 
  private:
   struct Grupo;
   // Representation, translucent, ambient, diffuse, specular, line width,
   // point size, lighting, point normals.
   using Clave = std::tuple<int, bool, double, double, double, float, float, bool, bool>;
-
-  static void alEmpezar(vtkObject*, unsigned long, void* yo, void*);
-  static void alTerminar(vtkObject*, unsigned long, void* yo, void*);
-  void empezar();
-  void terminar();
-  void rehacer(const std::vector<vtkActor*>& actores, const std::vector<vtkPolyData*>& geometrias);
+  Grupo& grupo(const Aspecto& a, bool normales);
+  // The cell's colour and code, for a cell of the kind (0 vertices, 1
+  // lines, 2 polygons, 3 strips).
+  void anotar(Grupo& g, int tipo, int codigo, const Aspecto& a);
 
   vtkRenderer* renderer_;
-  std::function<bool(vtkProp*)> agrupable_;
-  vtkSmartPointer<vtkCallbackCommand> inicio_;
-  vtkSmartPointer<vtkCallbackCommand> fin_;
   std::map<Clave, std::unique_ptr<Grupo>> grupos_;
-  // What the merged geometry was made from, to tell whether it still holds.
-  std::vector<unsigned long> firma_;
-  // The renderer's whole list while a drawing is under way.
-  std::vector<vtkSmartPointer<vtkProp>> lista_;
-  bool dibujando_ = false;
-  // A pick drew the actors one by one since the last drawing.
-  bool trasSeleccion_ = false;
+  // The set being made.
+  std::map<Clave, std::unique_ptr<Grupo>> nuevos_;
+  int piezas_ = 0;
   int agrupados_ = 0;
   int rehechos_ = 0;
 };

@@ -3,7 +3,8 @@
 #include <array>
 #include <cmath>
 
-#include <vtkPropPicker.h>
+#include <vtkDataObject.h>
+#include <vtkHardwareSelector.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
@@ -23,6 +24,29 @@ std::array<double, 3> aMundo(vtkRenderer* r, double x, double y, double z) {
   return {w[0], w[1], w[2]};
 }
 
+// What is drawn at the display pixel: the prop and, for polygonal data,
+// the cell (none: nothing pickable there).
+struct Impacto {
+  vtkProp* prop = nullptr;
+  vtkIdType celda = -1;
+};
+
+Impacto impactoEn(vtkRenderer* r, int x, int yv) {
+  const int* tam = r->GetRenderWindow()->GetSize();
+  if (x < 0 || yv < 0 || x >= tam[0] || yv >= tam[1]) return {};
+  auto selector = vtkSmartPointer<vtkHardwareSelector>::New();
+  selector->SetRenderer(r);
+  selector->SetFieldAssociation(vtkDataObject::FIELD_ASSOCIATION_CELLS);
+  const auto ux = static_cast<unsigned int>(x), uy = static_cast<unsigned int>(yv);
+  selector->SetArea(ux, uy, ux, uy);
+  if (!selector->CaptureBuffers()) return {};
+  const unsigned int pixel[2] = {ux, uy};
+  const vtkHardwareSelector::PixelInformation info = selector->GetPixelInformation(pixel, 0);
+  selector->ClearBuffers();
+  if (!info.Valid || !info.Prop) return {};
+  return {info.Prop, info.AttributeID};
+}
+
 }  // namespace
 
 bool SeleccionVTK::fila(int y, int& filaVista) const {
@@ -35,19 +59,17 @@ bool SeleccionVTK::fila(int y, int& filaVista) const {
 int SeleccionVTK::elementoEn(int x, int y) {
   int yv = 0;
   if (!fila(y, yv)) return 0;
-  vtkPropPicker* selector = escena_.selector();
-  if (!selector->Pick(x, yv, 0, escena_.renderer())) return 0;
-  return escena_.codigoDeActor(selector->GetViewProp());
+  const Impacto i = impactoEn(escena_.renderer(), x, yv);
+  return escena_.codigoEn(i.prop, i.celda);
 }
 
 std::vector<int> SeleccionVTK::elementosEn(int x, int y) {
   int yv = 0;
   if (!fila(y, yv)) return {};
-  vtkPropPicker* selector = escena_.selector();
-  if (!selector->Pick(x, yv, 0, escena_.renderer())) return {};
-  const vtkProp* prop = selector->GetViewProp();
-  int codigo = escena_.codigoDeActor(prop);
-  if (!codigo) codigo = escena_.codigoDeTrazo(prop);
+  const Impacto i = impactoEn(escena_.renderer(), x, yv);
+  if (!i.prop) return {};
+  int codigo = escena_.codigoEn(i.prop, i.celda);
+  if (!codigo) codigo = escena_.codigoDeTrazo(i.prop);
   if (!codigo) return {};
   return {codigo};
 }

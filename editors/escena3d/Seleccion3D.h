@@ -31,7 +31,8 @@ class Seleccion3D {
   virtual std::optional<plataforma::PuntoEscena> puntoEn(int x, int y, float cota) = 0;
 };
 
-// The scene's renderer, its window and its picker.
+// The scene's renderer and its window: the element whose cell of the
+// merged drawing is under the pixel.
 class SeleccionVTK : public Seleccion3D {
  public:
   explicit SeleccionVTK(const Vedificio& escena) : escena_(escena) {}

@@ -8,6 +8,10 @@
 #include <QObject>
 #include <QTimer>
 #include <vtkActor.h>
+#include <vtkCallbackCommand.h>
+#include <vtkCommand.h>
+#include <vtkGlyph3DMapper.h>
+#include <vtkUnsignedCharArray.h>
 #include <vtkCamera.h>
 #include <vtkCellArray.h>
 #include <vtkCellArrayIterator.h>
@@ -30,7 +34,6 @@
 #include <vtkVectorText.h>
 
 #include "editors/escena3d/DibujoAgrupado.h"
-#include "editors/escena3d/MapperDiferido.h"
 #include "model/project/Defectos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
@@ -89,11 +92,12 @@ Aspecto aspecto(int tipo) {
 
 void colorear(vtkActor* a, const Color& c) { a->GetProperty()->SetColor(c.r, c.g, c.b); }
 void colorear(vtkActor* a, const ColorEscena& c) { a->GetProperty()->SetColor(c.r, c.g, c.b); }
+void colorear(Cara& cara, const Color& c) { cara.color = {c.r, c.g, c.b}; }
 
 // The mark: the surface red, a window's both faces.
 void enRojo(poligono& p) {
-  colorear(p.actorSuperficie, kRojo);
-  if (p.tipo == 4) colorear(p.actorCaraPosterior, kRojo);
+  colorear(p.superficie, kRojo);
+  if (p.tipo == 4) colorear(p.posterior, kRojo);
 }
 
 // An actor that is not in the renderer, into it, as the renderer's own add
@@ -103,49 +107,25 @@ void anadirNuevo(vtkRenderer* r, vtkProp* a) {
   a->AddConsumer(r);
 }
 
+DibujoAgrupado::Aspecto aspectoDe(const Cara& c) {
+  DibujoAgrupado::Aspecto a;
+  a.color = c.color;
+  a.opacidad = c.opacidad;
+  a.ambiente = c.ambiente;
+  a.difusa = c.difusa;
+  a.especular = c.especular;
+  a.representacion = c.representacion;
+  a.posicion = c.posicion;
+  return a;
+}
+
 // The record holds these points (none: never the same, a record without
 // points waits for its outline).
 bool mismosPuntos(const poligono& p, const std::vector<PuntoEscena>& puntos) {
-  if (puntos.empty() || p.numPuntos() != static_cast<int>(puntos.size())) return false;
-  for (int i = 0; i < p.numPuntos(); ++i)
-    if (!(p.punto(i) == puntos[static_cast<std::size_t>(i)])) return false;
+  if (puntos.empty() || p.puntos.size() != puntos.size()) return false;
+  for (std::size_t i = 0; i < puntos.size(); ++i)
+    if (!(p.puntos[i] == puntos[i])) return false;
   return true;
-}
-
-// The sphere copied onto each centre, its normals with it, into `copias`.
-void copiarEsfera(vtkPolyData* esfera, vtkPoints* centros, vtkPolyData* copias) {
-  const vtkIdType m = esfera->GetNumberOfPoints();
-  const vtkIdType n = centros->GetNumberOfPoints();
-  vtkDataArray* normalesEsfera = esfera->GetPointData()->GetNormals();
-  auto puntos = vtkSmartPointer<vtkPoints>::New();
-  puntos->SetNumberOfPoints(m * n);
-  auto normales = vtkSmartPointer<vtkFloatArray>::New();
-  normales->SetNumberOfComponents(3);
-  normales->SetNumberOfTuples(normalesEsfera ? m * n : 0);
-  auto celdas = vtkSmartPointer<vtkCellArray>::New();
-  vtkCellArray* caras = esfera->GetPolys();
-  for (vtkIdType c = 0; c < n; ++c) {
-    double centro[3];
-    centros->GetPoint(c, centro);
-    for (vtkIdType k = 0; k < m; ++k) {
-      double q[3];
-      esfera->GetPoint(k, q);
-      puntos->SetPoint(c * m + k, q[0] + centro[0], q[1] + centro[1], q[2] + centro[2]);
-      if (normalesEsfera) normales->SetTuple(c * m + k, normalesEsfera->GetTuple(k));
-    }
-    auto cara = vtk::TakeSmartPointer(caras->NewIterator());
-    for (cara->GoToFirstCell(); !cara->IsDoneWithTraversal(); cara->GoToNextCell()) {
-      vtkIdType tam;
-      const vtkIdType* ids;
-      cara->GetCurrentCell(tam, ids);
-      celdas->InsertNextCell(tam);
-      for (vtkIdType k = 0; k < tam; ++k) celdas->InsertCellPoint(c * m + ids[k]);
-    }
-  }
-  copias->Initialize();
-  copias->SetPoints(puntos);
-  copias->SetPolys(celdas);
-  if (normalesEsfera) copias->GetPointData()->SetNormals(normales);
 }
 
 // Unit normal of an outline; zero for a degenerate one.
@@ -155,41 +135,16 @@ std::array<double, 3> normalDe(const poligono& p) { return sombras::normal(p.con
 
 // --- Records ------------------------------------------------------------------------
 
-poligono::poligono()
-    : actorSuperficie(vtkSmartPointer<vtkActor>::New()),
-      actorCaraPosterior(vtkSmartPointer<vtkActor>::New()),
-      actorContorno(vtkSmartPointer<vtkActor>::New()),
-      puntos(vtkSmartPointer<vtkPoints>::New()),
-      celdas(vtkSmartPointer<vtkCellArray>::New()),
-      datos(vtkSmartPointer<vtkPolyData>::New()),
-      triangulos(vtkSmartPointer<vtkPolyData>::New()),
-      mapperSuperficie(vtkSmartPointer<MapperDiferido>::New()),
-      mapperContorno(vtkSmartPointer<MapperDiferido>::New()) {}
+const Cara& poligono::cara(Parte p) const {
+  return p == Parte::Superficie ? superficie : p == Parte::CaraPosterior ? posterior : borde;
+}
 
-poligono::~poligono() = default;
-
-int poligono::numPuntos() const { return static_cast<int>(puntos->GetNumberOfPoints()); }
+Cara& poligono::cara(Parte p) { return const_cast<Cara&>(static_cast<const poligono*>(this)->cara(p)); }
 
 sombras::Contorno poligono::contorno() const {
-  sombras::Contorno c(static_cast<std::size_t>(numPuntos()));
-  for (std::size_t i = 0; i < c.size(); ++i) puntos->GetPoint(static_cast<vtkIdType>(i), c[i].data());
+  sombras::Contorno c(puntos.size());
+  for (std::size_t i = 0; i < c.size(); ++i) c[i] = {puntos[i].x, puntos[i].y, puntos[i].z};
   return c;
-}
-
-int poligono::Vertices::numero() const {
-  return centros ? static_cast<int>(centros->GetNumberOfPoints()) : 0;
-}
-
-PuntoEscena poligono::Vertices::centro(int i) const {
-  double p[3];
-  centros->GetPoint(i, p);
-  return {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])};
-}
-
-PuntoEscena poligono::punto(int i) const {
-  double p[3];
-  puntos->GetPoint(i, p);
-  return {static_cast<float>(p[0]), static_cast<float>(p[1]), static_cast<float>(p[2])};
 }
 
 // --- The scene ----------------------------------------------------------------------
@@ -201,8 +156,14 @@ Vedificio::Vedificio(vtkRenderer* renderer, const std::string& rutaTiposPuentes)
   // The outlines the model gives are often degenerate for VTK's filters
   // (collinear points of a slab edge); their warnings are not the user's.
   vtkObject::GlobalWarningDisplayOff();
-  agrupado_ = std::make_unique<DibujoAgrupado>(
-      renderer_, [this](vtkProp* p) { return codigosActores_.count(p) != 0 || actoresVertices_.count(p) != 0; });
+  agrupado_ = std::make_unique<DibujoAgrupado>(renderer_);
+  // Whoever draws the window, the records' drawing is up to date first.
+  antesDeDibujar_ = vtkSmartPointer<vtkCallbackCommand>::New();
+  antesDeDibujar_->SetClientData(this);
+  antesDeDibujar_->SetCallback([](vtkObject*, unsigned long, void* yo, void*) {
+    static_cast<Vedificio*>(yo)->ponerAlDia();
+  });
+  renderer_->AddObserver(vtkCommand::StartEvent, antesDeDibujar_);
   if (!rutaTiposPuentes.empty()) tiposPuentes_ = TiposPuentes::leer(rutaTiposPuentes);
 }
 
@@ -217,6 +178,11 @@ Vedificio::~Vedificio() {
   if (flecha_) renderer_->RemoveActor(flecha_);
   if (punta_) renderer_->RemoveActor(punta_);
   if (actorSombras_) renderer_->RemoveActor(actorSombras_);
+  renderer_->RemoveObserver(antesDeDibujar_);
+  if (actorVertices_ && verticesEnRenderer_) renderer_->RemoveActor(actorVertices_);
+  if (rendererCubiertas_)
+    for (auto& [codigo, actores] : cubiertas_)
+      for (auto& a : actores) rendererCubiertas_->RemoveActor(a);
   agrupado_.reset();
 }
 
@@ -242,10 +208,15 @@ const poligono* Vedificio::buscarPoligono(const std::string& elemento, const std
   return nullptr;
 }
 
-int Vedificio::codigoDeActor(const vtkProp* actor) const {
-  auto it = codigosActores_.find(actor);
-  return it == codigosActores_.end() ? 0 : it->second;
+int Vedificio::codigoEn(const vtkProp* actor, vtkIdType celda) const {
+  return actor ? agrupado_->codigoEn(actor, celda) : 0;
 }
+
+bool Vedificio::dibujaRegistros(const vtkProp* actor) const {
+  return actor && (agrupado_->esSuyo(actor) || (actorVertices_ && actor == actorVertices_.Get()));
+}
+
+vtkActor* Vedificio::actorVertices() const { return actorVertices_; }
 
 int Vedificio::codigoDeTrazo(const vtkProp* actor) const {
   if (!actor) return 0;
@@ -270,47 +241,49 @@ bool Vedificio::ampliarExtension(const std::vector<PuntoEscena>& puntos) {
 
 void Vedificio::llenar(poligono& p, int tipo, const std::vector<PuntoEscena>& puntos) {
   p.tipo = tipo;
-  p.puntos = vtkSmartPointer<vtkPoints>::New();
-  for (const PuntoEscena& q : puntos) p.puntos->InsertNextPoint(q.x, q.y, q.z);
-  p.celdas = vtkSmartPointer<vtkCellArray>::New();
+  p.puntos = puntos;
+  p.triangulos.clear();
+  p.tubo = nullptr;
   const auto n = static_cast<vtkIdType>(puntos.size());
-  if (n > 0) {
-    p.celdas->InsertNextCell(n);
-    for (vtkIdType i = 0; i < n; ++i) p.celdas->InsertCellPoint(i);
-  }
-  p.datos = vtkSmartPointer<vtkPolyData>::New();
-  p.datos->SetPoints(p.puntos);
-  if (esPuente(tipo)) p.datos->SetLines(p.celdas);
-  else if (n > 1) p.datos->SetPolys(p.celdas);
-  // One filter triangulates every record; each keeps its triangles.
-  if (!triangulador_) triangulador_ = vtkSmartPointer<vtkTriangleFilter>::New();
-  triangulador_->SetInputData(p.datos);
-  triangulador_->Update();
-  p.triangulos = vtkSmartPointer<vtkPolyData>::New();
-  p.triangulos->ShallowCopy(triangulador_->GetOutput());
-  triangulador_->SetInputData(nullptr);
-  p.mapperContorno->SetInputData(p.datos);
-  if (esPuente(tipo)) {
-    if (!p.tubo) p.tubo = vtkSmartPointer<vtkTubeFilter>::New();
-    p.tubo->SetNumberOfSides(6);
-    p.tubo->SetRadius(0.2);
-    p.tubo->SetInputData(p.datos);
-    p.mapperSuperficie->SetInputConnection(p.tubo->GetOutputPort());
-  } else {
-    p.tubo = nullptr;
-    p.mapperSuperficie->SetInputData(p.triangulos);
-  }
-  p.actorSuperficie->SetMapper(p.mapperSuperficie);
-  p.actorCaraPosterior->SetMapper(p.mapperSuperficie);
-  p.actorContorno->SetMapper(p.mapperContorno);
-  // The drawing is made here, once for these points: the mappers then ask
-  // nothing of their pipelines while the view turns.
-  for (vtkPolyDataMapper* m : {p.mapperSuperficie.Get(), p.mapperContorno.Get()}) {
-    m->StaticOff();
-    m->Update();
-    m->StaticOn();
+  if (n > 0 && (esPuente(tipo) || n > 1)) {
+    auto vtkPuntos = vtkSmartPointer<vtkPoints>::New();
+    for (const PuntoEscena& q : puntos) vtkPuntos->InsertNextPoint(q.x, q.y, q.z);
+    auto celdas = vtkSmartPointer<vtkCellArray>::New();
+    celdas->InsertNextCell(n);
+    for (vtkIdType i = 0; i < n; ++i) celdas->InsertCellPoint(i);
+    auto datos = vtkSmartPointer<vtkPolyData>::New();
+    datos->SetPoints(vtkPuntos);
+    if (esPuente(tipo)) {
+      // The tube is made once, here; the record keeps its geometry.
+      datos->SetLines(celdas);
+      if (!tubos_) tubos_ = vtkSmartPointer<vtkTubeFilter>::New();
+      tubos_->SetNumberOfSides(6);
+      tubos_->SetRadius(0.2);
+      tubos_->SetInputData(datos);
+      tubos_->Update();
+      p.tubo = vtkSmartPointer<vtkPolyData>::New();
+      p.tubo->DeepCopy(tubos_->GetOutput());
+      tubos_->SetInputData(nullptr);
+    } else {
+      // One filter triangulates every record; each keeps its triangles
+      // (the filter keeps the outline's points, in order).
+      datos->SetPolys(celdas);
+      if (!triangulador_) triangulador_ = vtkSmartPointer<vtkTriangleFilter>::New();
+      triangulador_->SetInputData(datos);
+      triangulador_->Update();
+      vtkCellArray* triangulos = triangulador_->GetOutput()->GetPolys();
+      auto t = vtk::TakeSmartPointer(triangulos->NewIterator());
+      for (t->GoToFirstCell(); !t->IsDoneWithTraversal(); t->GoToNextCell()) {
+        vtkIdType tam;
+        const vtkIdType* ids;
+        t->GetCurrentCell(tam, ids);
+        if (tam == 3) p.triangulos.insert(p.triangulos.end(), ids, ids + 3);
+      }
+      triangulador_->SetInputData(nullptr);
+    }
   }
   p.normal = normalDe(p);
+  cambiado();
 }
 
 int Vedificio::clasificarNivel(const poligono& muro) const {
@@ -332,16 +305,15 @@ int Vedificio::clasificarNivel(const poligono& muro) const {
 
 void Vedificio::aplicarAspecto(poligono& p) {
   const Aspecto a = aspecto(p.tipo);
-  for (vtkActor* s : {p.actorSuperficie.Get(), p.actorCaraPosterior.Get()}) {
-    vtkProperty* propiedad = s->GetProperty();
-    if (a.conColor) colorear(s, a.superficie);
-    propiedad->SetAmbient(0.7);
-    propiedad->SetDiffuse(0.3);
-    propiedad->SetSpecular(0);
-    propiedad->SetOpacity(p.tipo == 2 || transparente_ ? 0.5 : 1.0);
+  for (Cara* s : {&p.superficie, &p.posterior}) {
+    if (a.conColor) colorear(*s, a.superficie);
+    s->ambiente = 0.7;
+    s->difusa = 0.3;
+    s->especular = 0;
+    s->opacidad = p.tipo == 2 || transparente_ ? 0.5 : 1.0;
   }
-  colorear(p.actorContorno, a.contorno);
-  p.actorContorno->GetProperty()->SetRepresentationToWireframe();
+  colorear(p.borde, a.contorno);
+  p.borde.representacion = VTK_WIREFRAME;
 
   double z = 0;
   switch (a.desplazamiento) {
@@ -356,15 +328,16 @@ void Vedificio::aplicarAspecto(poligono& p) {
   }
   if (a.desplazamiento == Desplazamiento::Ventana) {
     const auto& n = p.normal;
-    p.actorSuperficie->SetPosition(0.003 * n[0], 0.003 * n[1], 0.003 * n[2]);
-    p.actorContorno->SetPosition(0.003 * n[0], 0.003 * n[1], 0.003 * n[2]);
-    p.actorCaraPosterior->SetPosition(-0.003 * n[0], -0.003 * n[1], -0.003 * n[2]);
+    p.superficie.posicion = {0.003 * n[0], 0.003 * n[1], 0.003 * n[2]};
+    p.borde.posicion = {0.003 * n[0], 0.003 * n[1], 0.003 * n[2]};
+    p.posterior.posicion = {-0.003 * n[0], -0.003 * n[1], -0.003 * n[2]};
   } else {
-    p.actorSuperficie->SetPosition(0, 0, z);
-    p.actorContorno->SetPosition(0, 0, z);
-    p.actorCaraPosterior->SetPosition(0, 0, 0);
+    p.superficie.posicion = {0, 0, z};
+    p.borde.posicion = {0, 0, z};
+    p.posterior.posicion = {0, 0, 0};
   }
   if (p.identificador == idMarcado_) enRojo(p);
+  cambiado();
 }
 
 Esfera Vedificio::anadirEsfera(const PuntoEscena& c, double radio, double r, double g, double b, int facetas) {
@@ -379,12 +352,9 @@ void Vedificio::quitar(const std::vector<Esfera>& esferas) {
 
 void Vedificio::quitarEsferasVertices(poligono& p) {
   poligono::Vertices& v = p.vertices;
-  if (v.enVista) renderer_->RemoveActor(v.actor);
+  if (v.enVista || !v.centros.empty()) verticesSucios_ = true;
   v.enVista = false;
-  if (v.centros) {
-    v.centros->SetNumberOfPoints(0);
-    v.centros->Modified();
-  }
+  v.centros.clear();
 }
 
 void Vedificio::crearEsferasVertices(poligono& p) {
@@ -397,43 +367,18 @@ void Vedificio::crearEsferasVertices(poligono& p) {
                       : espacioActual_ != 0 && p.identificador == espacioActual_ ? Color{0, 1, 0}
                                                           : Color{0, 0, 1};
   poligono::Vertices& v = p.vertices;
-  if (!v.actor) {
-    // One sphere of six facets around and across, copied onto each centre.
-    v.centros = vtkSmartPointer<vtkPoints>::New();
-    v.esfera = vtkSmartPointer<vtkSphereSource>::New();
-    v.esfera->SetThetaResolution(6);
-    v.esfera->SetPhiResolution(6);
-    v.copias = vtkSmartPointer<vtkPolyData>::New();
-    auto mapper = vtkSmartPointer<MapperDiferido>::New();
-    mapper->SetInputData(v.copias);
-    mapper->ScalarVisibilityOff();
-    v.actor = vtkSmartPointer<vtkActor>::New();
-    v.actor->SetMapper(mapper);
-    actoresVertices_.insert(v.actor.Get());
-  }
-  const int n = p.numPuntos();
-  v.centros->SetNumberOfPoints(n);
-  for (int i = 0; i < n; ++i) v.centros->SetPoint(i, p.puntos->GetPoint(i));
-  v.centros->Modified();
-  v.esfera->SetRadius(radio);
-  v.esfera->Update();
-  copiarEsfera(v.esfera->GetOutput(), v.centros, v.copias);
-  // Made here: the mapper asks nothing of its pipeline while the view turns.
-  auto* mapper = static_cast<vtkPolyDataMapper*>(v.actor->GetMapper());
-  mapper->StaticOff();
-  mapper->Update();
-  mapper->StaticOn();
-  colorear(v.actor, color);
-  if (esferasVisibles_ && !v.enVista) {
-    anadirNuevo(renderer_, v.actor);
-    v.enVista = true;
-  }
+  v.centros = p.puntos;
+  v.radio = radio;
+  v.color = {color.r, color.g, color.b};
+  if (esferasVisibles_) v.enVista = true;
+  verticesSucios_ = true;
 }
 
 void Vedificio::quitarActores(poligono& p) {
-  renderer_->RemoveActor(p.actorSuperficie);
-  renderer_->RemoveActor(p.actorCaraPosterior);
-  renderer_->RemoveActor(p.actorContorno);
+  p.superficie.enVista = false;
+  p.posterior.enVista = false;
+  p.borde.enVista = false;
+  cambiado();
   quitarEsferasVertices(p);
 }
 
@@ -449,8 +394,6 @@ poligono& Vedificio::nuevoRegistro(int codigo, const EtiquetasEscena& etiquetas)
   p.indice = numPoligonos();
   registros_.push_back(std::move(registro));
   porCodigo_[codigo] = &p;
-  for (const vtkProp* a : {p.actorSuperficie.Get(), p.actorCaraPosterior.Get(), p.actorContorno.Get()})
-    codigosActores_[a] = codigo;
   return p;
 }
 
@@ -464,10 +407,9 @@ void Vedificio::anadirPoligono(int codigo, int tipo, const std::vector<PuntoEsce
   crearEsferasVertices(p);
   if (!puntos.empty()) {
     if (crece) ampliarEjes();
-    // The record's actors are new.
-    anadirNuevo(renderer_, p.actorSuperficie);
-    if (tipo == 4) anadirNuevo(renderer_, p.actorCaraPosterior);
-    if (puntos.size() > 1 && mallaVisible_) anadirNuevo(renderer_, p.actorContorno);
+    p.superficie.enVista = true;
+    p.posterior.enVista = tipo == 4;
+    p.borde.enVista = puntos.size() > 1 && mallaVisible_;
     p.enEscena = true;
   }
   pedirDibujo();
@@ -492,16 +434,15 @@ void Vedificio::actualizarPoligono(int codigo, int tipo, const std::vector<Punto
   }
   // A record that had nothing to show is shown once it has points.
   const bool mostrar = p->enEscena || p->numPuntos() == 0;
-  renderer_->RemoveActor(p->actorSuperficie);
-  renderer_->RemoveActor(p->actorCaraPosterior);
-  renderer_->RemoveActor(p->actorContorno);
+  quitarDeVista(*p);
+  p->borde.enVista = false;
   if (esSombra(p->tipo)) --numSombras_;
   const bool crece = ampliarExtension(puntos);
   llenar(*p, tipo, puntos);
   if (esSombra(tipo)) ++numSombras_;
   renombrarPoligono(codigo, etiquetas);
   aplicarAspecto(*p);
-  if (puntos.size() > 1 && mallaVisible_) renderer_->AddActor(p->actorContorno);
+  p->borde.enVista = puntos.size() > 1 && mallaVisible_;
   p->enEscena = mostrar && !puntos.empty();
   // The marked element stays in view, even hidden.
   if (p->enEscena || p->identificador == idMarcado_) ponerEnVista(*p);
@@ -538,9 +479,6 @@ void Vedificio::eliminarPoligono(int codigo) {
   if (idMarcado_ == codigo) idMarcado_ = -1;
   if (esSombra((*it)->tipo)) --numSombras_;
   porCodigo_.erase(codigo);
-  if ((*it)->vertices.actor) actoresVertices_.erase((*it)->vertices.actor.Get());
-  for (const vtkProp* a : {(*it)->actorSuperficie.Get(), (*it)->actorCaraPosterior.Get(), (*it)->actorContorno.Get()})
-    codigosActores_.erase(a);
   registros_.erase(it);
   pedirDibujo();
 }
@@ -549,29 +487,33 @@ void Vedificio::restaurarColor(poligono& p) {
   if (p.tipo == 55) return;
   const Aspecto a = aspecto(p.tipo);
   if (!a.conColor) return;
-  colorear(p.actorSuperficie, a.superficie);
-  if (p.tipo == 4) colorear(p.actorCaraPosterior, a.superficie);
+  colorear(p.superficie, a.superficie);
+  if (p.tipo == 4) colorear(p.posterior, a.superficie);
+  cambiado();
 }
 
 void Vedificio::restaurarColores() {
   for (auto& p : registros_) {
     const Aspecto a = aspecto(p->tipo);
     if (a.conColor && !esPuente(p->tipo)) {
-      colorear(p->actorSuperficie, a.superficie);
-      if (p->tipo == 4) colorear(p->actorCaraPosterior, a.superficie);
+      colorear(p->superficie, a.superficie);
+      if (p->tipo == 4) colorear(p->posterior, a.superficie);
     }
     p->enSombraPropia = false;
   }
+  cambiado();
 }
 
 void Vedificio::ponerEnVista(poligono& p) {
-  renderer_->AddActor(p.actorSuperficie);
-  if (p.tipo == 4) renderer_->AddActor(p.actorCaraPosterior);
+  p.superficie.enVista = true;
+  if (p.tipo == 4) p.posterior.enVista = true;
+  cambiado();
 }
 
 void Vedificio::quitarDeVista(poligono& p) {
-  renderer_->RemoveActor(p.actorSuperficie);
-  if (p.tipo == 4) renderer_->RemoveActor(p.actorCaraPosterior);
+  p.superficie.enVista = false;
+  p.posterior.enVista = false;
+  cambiado();
 }
 
 void Vedificio::marcarPoligono(int codigo) {
@@ -622,7 +564,8 @@ void Vedificio::ponEspacioActual(int codigo) {
 }
 
 void Vedificio::representarSuperficies(int representacion) {
-  for (auto& p : registros_) p->actorSuperficie->GetProperty()->SetRepresentation(representacion);
+  for (auto& p : registros_) p->superficie.representacion = representacion;
+  cambiado();
 }
 
 // --- Markers, traces and loose spheres ------------------------------------------
@@ -641,7 +584,9 @@ void Vedificio::anadirMarcadores(int codigo, const std::vector<PuntoEscena>& pun
   // A space's floor polygon, from its record, stays while it has markers.
   const poligono* p = buscar(codigo);
   if (!m.verde && p && p->tipo == 2 && p->numPuntos() > 2) {
-    auto datos = poligonoCerrado(p->puntos);
+    auto puntosEspacio = vtkSmartPointer<vtkPoints>::New();
+    for (const PuntoEscena& q : p->puntos) puntosEspacio->InsertNextPoint(q.x, q.y, q.z);
+    auto datos = poligonoCerrado(puntosEspacio);
     auto triangulos = vtkSmartPointer<vtkTriangleFilter>::New();
     triangulos->SetInputData(datos);
     auto mapperVerde = vtkSmartPointer<vtkPolyDataMapper>::New();
@@ -778,6 +723,146 @@ void Vedificio::colorearEsferas(int codigo,
   if (auto it = esferas_.find(codigo); it != esferas_.end()) pintar(it->second);
 }
 
+// --- The records' drawing ----------------------------------------------------------
+
+void Vedificio::cambiado() { dibujoSucio_ = true; }
+
+void Vedificio::ponerAlDia() {
+  if (dibujoSucio_) {
+    dibujoSucio_ = false;
+    rehacerDibujo();
+  }
+  if (verticesSucios_) {
+    verticesSucios_ = false;
+    rehacerVertices();
+  }
+}
+
+void Vedificio::rehacerDibujo() {
+  agrupado_->empezar();
+  for (const auto& r : registros_) {
+    for (Parte parte : {Parte::Superficie, Parte::CaraPosterior}) {
+      const Cara& c = r->cara(parte);
+      if (!c.enVista) continue;
+      if (r->tubo) agrupado_->anadirDatos(r->identificador, aspectoDe(c), r->tubo);
+      else agrupado_->anadirTriangulos(r->identificador, aspectoDe(c), r->puntos, r->triangulos);
+    }
+    if (r->borde.enVista && r->numPuntos() > 1)
+      agrupado_->anadirContorno(r->identificador, aspectoDe(r->borde), r->puntos, !esPuente(r->tipo));
+  }
+  agrupado_->terminar();
+}
+
+void Vedificio::rehacerVertices() {
+  auto centros = vtkSmartPointer<vtkPoints>::New();
+  auto radios = vtkSmartPointer<vtkFloatArray>::New();
+  radios->SetName("radio");
+  auto colores = vtkSmartPointer<vtkUnsignedCharArray>::New();
+  colores->SetName("color");
+  colores->SetNumberOfComponents(3);
+  for (const auto& r : registros_) {
+    const poligono::Vertices& v = r->vertices;
+    if (!v.enVista) continue;
+    const unsigned char rgb[3] = {static_cast<unsigned char>(std::lround(v.color[0] * 255)),
+                                  static_cast<unsigned char>(std::lround(v.color[1] * 255)),
+                                  static_cast<unsigned char>(std::lround(v.color[2] * 255))};
+    for (const PuntoEscena& c : v.centros) {
+      centros->InsertNextPoint(c.x, c.y, c.z);
+      radios->InsertNextValue(v.radio);
+      colores->InsertNextTypedTuple(rgb);
+    }
+  }
+  if (centros->GetNumberOfPoints() == 0) {
+    if (verticesEnRenderer_) renderer_->RemoveActor(actorVertices_);
+    verticesEnRenderer_ = false;
+    return;
+  }
+  if (!actorVertices_) {
+    // One sphere of six facets around and across, of radius 1, scaled to
+    // each point's radius.
+    auto esfera = vtkSmartPointer<vtkSphereSource>::New();
+    esfera->SetThetaResolution(6);
+    esfera->SetPhiResolution(6);
+    esfera->SetRadius(1);
+    auto mapper = vtkSmartPointer<vtkGlyph3DMapper>::New();
+    mapper->SetSourceConnection(esfera->GetOutputPort());
+    mapper->OrientOff();
+    mapper->ScalingOn();
+    mapper->SetScaleModeToScaleByMagnitude();
+    mapper->SetScaleArray("radio");
+    mapper->SetScaleFactor(1);
+    mapper->ScalarVisibilityOn();
+    mapper->SetScalarModeToUsePointData();
+    mapper->SetColorModeToDirectScalars();
+    actorVertices_ = vtkSmartPointer<vtkActor>::New();
+    actorVertices_->SetMapper(mapper);
+  }
+  centrosVertices_ = vtkSmartPointer<vtkPolyData>::New();
+  centrosVertices_->SetPoints(centros);
+  centrosVertices_->GetPointData()->AddArray(radios);
+  centrosVertices_->GetPointData()->SetScalars(colores);
+  static_cast<vtkGlyph3DMapper*>(actorVertices_->GetMapper())->SetInputData(centrosVertices_);
+  if (!verticesEnRenderer_) renderer_->AddActor(actorVertices_);
+  verticesEnRenderer_ = true;
+}
+
+void Vedificio::copiarEnActor(const poligono& p, Parte parte, vtkActor* actor) const {
+  const Cara& c = p.cara(parte);
+  vtkSmartPointer<vtkPolyData> datos;
+  if (parte != Parte::Contorno && p.tubo) {
+    datos = vtkSmartPointer<vtkPolyData>::New();
+    datos->DeepCopy(p.tubo);
+  } else {
+    datos = vtkSmartPointer<vtkPolyData>::New();
+    auto puntos = vtkSmartPointer<vtkPoints>::New();
+    for (const PuntoEscena& q : p.puntos) puntos->InsertNextPoint(q.x, q.y, q.z);
+    datos->SetPoints(puntos);
+    auto celdas = vtkSmartPointer<vtkCellArray>::New();
+    if (parte == Parte::Contorno) {
+      if (p.numPuntos() > 0) {
+        celdas->InsertNextCell(p.numPuntos());
+        for (vtkIdType i = 0; i < p.numPuntos(); ++i) celdas->InsertCellPoint(i);
+      }
+      if (esPuente(p.tipo)) datos->SetLines(celdas);
+      else datos->SetPolys(celdas);
+    } else {
+      for (std::size_t t = 0; t + 2 < p.triangulos.size(); t += 3) celdas->InsertNextCell(3, &p.triangulos[t]);
+      datos->SetPolys(celdas);
+    }
+  }
+  auto* mapper = vtkPolyDataMapper::SafeDownCast(actor->GetMapper());
+  if (!mapper) {
+    auto nuevo = vtkSmartPointer<vtkPolyDataMapper>::New();
+    actor->SetMapper(nuevo);
+    mapper = nuevo;
+  }
+  mapper->SetInputData(datos);
+  vtkProperty* propiedad = actor->GetProperty();
+  propiedad->SetColor(c.color[0], c.color[1], c.color[2]);
+  propiedad->SetOpacity(c.opacidad);
+  propiedad->SetAmbient(c.ambiente);
+  propiedad->SetDiffuse(c.difusa);
+  propiedad->SetSpecular(c.especular);
+  propiedad->SetRepresentation(c.representacion);
+  actor->SetPosition(c.posicion[0], c.posicion[1], c.posicion[2]);
+}
+
+vtkSmartPointer<vtkActor> Vedificio::actorDe(const poligono& p, Parte parte) const {
+  auto actor = vtkSmartPointer<vtkActor>::New();
+  copiarEnActor(p, parte, actor);
+  return actor;
+}
+
+void Vedificio::colorearSuperficie(int codigo, const std::array<double, 3>& color) {
+  poligono* p = buscar(codigo);
+  if (!p) return;
+  p->superficie.color = color;
+  if (p->tipo == 4) p->posterior.color = p->superficie.color;
+  cambiado();
+  auto it = cubiertas_.find(codigo);
+  if (it != cubiertas_.end()) it->second[0]->GetProperty()->SetColor(color[0], color[1], color[2]);
+}
+
 // --- Axes, camera and drawing -------------------------------------------------------
 
 void Vedificio::quitarEjes() {
@@ -856,6 +941,7 @@ void Vedificio::crearEjesIniciales() {
   camara->SetViewUp(0, 1, 0);
   camara->OrthogonalizeViewUp();
   camara->SetViewAngle(45);
+  ponerAlDia();
   renderer_->ResetCamera();
   camara->Zoom(1.4);
   dibujar();
@@ -879,6 +965,7 @@ void Vedificio::dibujar() {
   }
   dibujoPedido_ = false;
   if (vtkRenderWindow* ventana = renderer_->GetRenderWindow()) {
+    ponerAlDia();
     renderer_->ResetCameraClippingRange();
     ventana->Render();
   }

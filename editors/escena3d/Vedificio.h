@@ -10,8 +10,10 @@
 // that is gone.  Records are kept in the order they were added.
 //
 // Each record draws its outline filled (triangulated) in the colour of its
-// type code and its edge as a wire mesh (the renderer draws the records'
-// actors merged into a few, DibujoAgrupado.h; a pick still finds each), moved off its plane where elements
+// type code and its edge as a wire mesh; a record holds its geometry and
+// looks as data, and the scene draws every record through a few merged
+// actors (DibujoAgrupado.h), a pick naming the element by the merged
+// geometry's cell.  Drawings are moved off their plane where elements
 // would hide each other: floors down, spaces up, walls by whether they lie
 // on their floor's level, a window's two faces on both sides of its wall.
 // The scene keeps the plan extents of all it drew (never less than 30 m
@@ -25,10 +27,10 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
 #include <vtkSmartPointer.h>
+#include <vtkType.h>
 
 #include "editors/escena3d/Actores.h"
 #include "editors/escena3d/SombrasGeometria.h"
@@ -39,6 +41,7 @@ class PoliArea;
 class QObject;
 struct Rayo;
 class vtkActor;
+class vtkCallbackCommand;
 class vtkCellArray;
 class vtkFollower;
 class vtkPoints;
@@ -52,10 +55,27 @@ class vtkSphereSource;
 class vtkTriangleFilter;
 class vtkTubeFilter;
 
-// The scene record of one element.
+// How one drawing of a record looks, and whether it is drawn.
+struct Cara {
+  std::array<double, 3> color{1, 1, 1};
+  double opacidad = 1;
+  double ambiente = 0, difusa = 1, especular = 0;
+  // VTK_POINTS, VTK_WIREFRAME or VTK_SURFACE.
+  int representacion = 2;
+  // The small move off the element's plane.
+  std::array<double, 3> posicion{0, 0, 0};
+  // In the view (drawn, and found by a pick).
+  bool enVista = false;
+};
+
+// A record's three drawings: the outline filled, a window's face on the
+// other side of its wall, and the outline as a wire.
+enum class Parte { Superficie, CaraPosterior, Contorno };
+
+// The scene record of one element: its geometry and looks, as data; the
+// scene draws every record through a few merged actors (DibujoAgrupado.h).
 struct poligono {
-  poligono();
-  ~poligono();
+  poligono() = default;
   poligono(const poligono&) = delete;
   poligono& operator=(const poligono&) = delete;
 
@@ -65,7 +85,7 @@ struct poligono {
   int tipo = 0;
   // The scene's record count when the record was made.
   int indice = 0;
-  // Its surface is in the renderer.
+  // Shown (not hidden by the visibility commands).
   bool enEscena = false;
   // The element's unique code.
   int identificador = 0;
@@ -73,38 +93,31 @@ struct poligono {
   std::array<double, 3> normal{0, 0, 0};
   // Lies in the shadow of the building itself (the sun tools set it).
   bool enSombraPropia = false;
-  vtkSmartPointer<vtkActor> actorSuperficie;
-  // A window's face on the other side of its wall.
-  vtkSmartPointer<vtkActor> actorCaraPosterior;
-  vtkSmartPointer<vtkActor> actorContorno;
-  vtkSmartPointer<vtkPoints> puntos;
-  vtkSmartPointer<vtkCellArray> celdas;
-  vtkSmartPointer<vtkPolyData> datos;
-  // The outline triangulated: the surface's drawing (a thermal bridge's is
-  // its tube).
-  vtkSmartPointer<vtkPolyData> triangulos;
-  // Deferred mappers (MapperDiferido.h): the records are drawn merged.
-  vtkSmartPointer<vtkPolyDataMapper> mapperSuperficie;
-  vtkSmartPointer<vtkPolyDataMapper> mapperContorno;
+  // The outline's points, in order.
+  std::vector<plataforma::PuntoEscena> puntos;
+  // The outline triangulated (index triples into the points): the
+  // surface's drawing, but for a thermal bridge's, its tube.
+  std::vector<vtkIdType> triangulos;
   // Thermal-bridge codes (42 to 53): the outline drawn as a tube.
-  vtkSmartPointer<vtkTubeFilter> tubo;
-  // The record spheres of a floor's or a space's vertices: one sphere
-  // copied onto each centre, all of them one actor over one polygonal
-  // geometry, drawn merged with the records (none until the record has a
-  // vertex).
+  vtkSmartPointer<vtkPolyData> tubo;
+  Cara superficie;
+  Cara posterior;
+  Cara borde;
+  const Cara& cara(Parte p) const;
+  Cara& cara(Parte p);
+  // The record spheres of a floor's or a space's vertices (drawn with every
+  // other record's as glyphs over one point set).
   struct Vertices {
-    vtkSmartPointer<vtkPoints> centros;
-    vtkSmartPointer<vtkSphereSource> esfera;
-    vtkSmartPointer<vtkPolyData> copias;
-    vtkSmartPointer<vtkActor> actor;
-    // The actor is in the renderer.
+    std::vector<plataforma::PuntoEscena> centros;
+    float radio = 0;
+    std::array<double, 3> color{0, 0, 1};
     bool enVista = false;
-    int numero() const;
-    plataforma::PuntoEscena centro(int i) const;
+    int numero() const { return static_cast<int>(centros.size()); }
+    plataforma::PuntoEscena centro(int i) const { return centros[static_cast<std::size_t>(i)]; }
   } vertices;
 
-  int numPuntos() const;
-  plataforma::PuntoEscena punto(int i) const;
+  int numPuntos() const { return static_cast<int>(puntos.size()); }
+  plataforma::PuntoEscena punto(int i) const { return puntos[static_cast<std::size_t>(i)]; }
   // The outline's points, in order.
   sombras::Contorno contorno() const;
 
@@ -183,10 +196,25 @@ class Vedificio : public plataforma::Escena3D {
   int numPoligonos() const { return static_cast<int>(registros_.size()); }
   // Records of shades (codes 7, 39 and 64).
   int numSombras() const { return numSombras_; }
-  // The code of the record one of whose actors this is (0: none).
-  int codigoDeActor(const vtkProp* actor) const;
-  // How the records' actors were last drawn (null: never merged).
+  // The code of the record drawn by this cell of one of the scene's
+  // actors (0: none, the actor draws no record).
+  int codigoEn(const vtkProp* actor, vtkIdType celda) const;
+  // One of the actors that draw the records (their surfaces, outlines or
+  // vertex spheres).
+  bool dibujaRegistros(const vtkProp* actor) const;
+  // How the records were last drawn.
   const DibujoAgrupado* dibujoAgrupado() const { return agrupado_.get(); }
+  // The vertex spheres' actor (glyphs over one point set).
+  vtkActor* actorVertices() const;
+  // An actor of its own for one drawing of the record, with its geometry,
+  // look and place (for another panel: previews, the roof view).
+  vtkSmartPointer<vtkActor> actorDe(const poligono& p, Parte parte) const;
+  // The record's surface (a window's both faces) in this colour, in the
+  // view and in the roof view; the next drawing shows it.
+  void colorearSuperficie(int codigo, const std::array<double, 3>& color);
+  // What the records' actors draw, brought up to date with the records
+  // (the renderer does it before each drawing).
+  void ponerAlDia();
   // The code of the trace (an auxiliary line or polyline) one of whose
   // actors this is (0: none).
   int codigoDeTrazo(const vtkProp* actor) const;
@@ -319,6 +347,10 @@ class Vedificio : public plataforma::Escena3D {
   const std::string& plantaCubiertas() const { return plantaCubiertas_; }
   // The roof view's actors again from what the scene holds now.
   void sincronizarCubiertas();
+  // The roof element whose drawing in the roof view this actor is (0: none).
+  int codigoEnCubiertas(const vtkProp* actor) const;
+  // The roof view's actor of the roof element's surface (null: none).
+  vtkActor* actorCubiertas(int codigo) const;
 
   // --- What the marker sets, traces and loose spheres show -----------------
   struct Marcadores {
@@ -350,6 +382,12 @@ class Vedificio : public plataforma::Escena3D {
   void quitarEsferasVertices(poligono& p);
   bool ampliarExtension(const std::vector<plataforma::PuntoEscena>& puntos);
   void quitarActores(poligono& p);
+  // The records' drawing is to be made again before the next drawing.
+  void cambiado();
+  void rehacerDibujo();
+  void rehacerVertices();
+  // A roof view actor's look and geometry from the record.
+  void copiarEnActor(const poligono& p, Parte parte, vtkActor* actor) const;
   void quitarEjes();
   // The axes over extents that grew: at once, or with the next drawing.
   void ampliarEjes();
@@ -375,13 +413,21 @@ class Vedificio : public plataforma::Escena3D {
   std::string plantaCubiertas_;
   vtkSmartPointer<vtkPropPicker> selector_;
   std::vector<std::unique_ptr<poligono>> registros_;
-  // The records by code, and the code of each record's actor.
+  // The records by code.
   std::unordered_map<int, poligono*> porCodigo_;
-  std::unordered_map<const vtkProp*, int> codigosActores_;
-  // The records' vertex-sphere actors (drawn merged, named by no pick).
-  std::unordered_set<const vtkProp*> actoresVertices_;
   // The records' surfaces and outlines drawn as a few merged actors.
   std::unique_ptr<DibujoAgrupado> agrupado_;
+  // The records' vertex spheres: one sphere drawn at each point of one
+  // point set, of each point's radius and colour.
+  vtkSmartPointer<vtkPolyData> centrosVertices_;
+  vtkSmartPointer<vtkActor> actorVertices_;
+  bool verticesEnRenderer_ = false;
+  // The records changed since their drawing was made.
+  bool dibujoSucio_ = true;
+  bool verticesSucios_ = true;
+  vtkSmartPointer<vtkCallbackCommand> antesDeDibujar_;
+  // The roof view's actors by code (surface and outline).
+  std::map<int, std::array<vtkSmartPointer<vtkActor>, 2>> cubiertas_;
   int numSombras_ = 0;
   int idMarcado_ = -1;
   bool transparente_ = false;
@@ -404,6 +450,7 @@ class Vedificio : public plataforma::Escena3D {
   vtkSmartPointer<vtkPolyDataMapper> mapperSombras_;
   // Triangulates each record's outline as it is set.
   vtkSmartPointer<vtkTriangleFilter> triangulador_;
+  vtkSmartPointer<vtkTubeFilter> tubos_;
   bool sombrasFueraDeEscena_ = true;
   // The partitions' codes: negative, counted down from -2 (-1 is "no
   // element" to the marking), so they never meet an element's.

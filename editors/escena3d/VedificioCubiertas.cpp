@@ -1,5 +1,7 @@
 // The roof view's share of the building scene: the records of one floor
 // that the roof view shows in its own panel.
+#include <array>
+#include <map>
 #include <set>
 
 #include <vtkActor.h>
@@ -10,6 +12,7 @@
 
 void Vedificio::ponVistaCubiertas(vtkRenderer* renderer, const std::string& planta) {
   if (rendererCubiertas_ && rendererCubiertas_ != renderer) rendererCubiertas_->RemoveAllViewProps();
+  if (rendererCubiertas_ != renderer) cubiertas_.clear();
   rendererCubiertas_ = renderer;
   plantaCubiertas_ = planta;
   sincronizarCubiertas();
@@ -19,14 +22,28 @@ void Vedificio::sincronizarCubiertas() {
   if (!rendererCubiertas_) return;
   vtkRenderer* r = rendererCubiertas_;
   r->RemoveAllViewProps();
-  if (plantaCubiertas_.empty()) return;
+  if (plantaCubiertas_.empty()) {
+    cubiertas_.clear();
+    return;
+  }
   std::set<int> espacios;
+  // Each roof element keeps its actors in the roof view while it is there.
+  std::map<int, std::array<vtkSmartPointer<vtkActor>, 2>> antes;
+  antes.swap(cubiertas_);
   for (const auto& p : registros_) {
     if (p->nombrePlanta != plantaCubiertas_) continue;
     if (p->tipo == 2) espacios.insert(p->identificador);
     if (p->tipo == 8 && p->enEscena) {
-      r->AddActor(p->actorSuperficie);
-      r->AddActor(p->actorContorno);
+      auto it = antes.find(p->identificador);
+      std::array<vtkSmartPointer<vtkActor>, 2> actores =
+          it != antes.end() ? it->second
+                            : std::array<vtkSmartPointer<vtkActor>, 2>{vtkSmartPointer<vtkActor>::New(),
+                                                                      vtkSmartPointer<vtkActor>::New()};
+      copiarEnActor(*p, Parte::Superficie, actores[0]);
+      copiarEnActor(*p, Parte::Contorno, actores[1]);
+      r->AddActor(actores[0]);
+      r->AddActor(actores[1]);
+      cubiertas_[p->identificador] = actores;
     }
   }
   for (const auto& [codigo, m] : marcadores_) {
@@ -42,4 +59,15 @@ void Vedificio::sincronizarCubiertas() {
     if (const std::vector<Esfera>* e = esferas(l->dameCodigoUnico()))
       for (const Esfera& s : *e) r->AddActor(s.actor);
   }
+}
+
+int Vedificio::codigoEnCubiertas(const vtkProp* actor) const {
+  for (const auto& [codigo, actores] : cubiertas_)
+    if (actores[0] == actor || actores[1] == actor) return codigo;
+  return 0;
+}
+
+vtkActor* Vedificio::actorCubiertas(int codigo) const {
+  auto it = cubiertas_.find(codigo);
+  return it == cubiertas_.end() ? nullptr : it->second[0].Get();
 }

@@ -76,14 +76,15 @@ poligono& Vedificio::anadirPoligonoPuntos(int codigo, int tipo, const std::vecto
   aplicarAspecto(p);
   transparente_ = transparente;
   if (tipo == 7 || tipo == 39 || tipo == 64) ++numSombras_;
-  p.actorSuperficie->GetProperty()->SetSpecular(0.01);
-  p.actorContorno->GetProperty()->SetColor(1, 0, 0);
+  p.superficie.especular = 0.01;
+  p.borde.color = {1, 0, 0};
   if (tipo == 5) {
     const int clase = clasificarNivel(p);
     const double z = clase == 1 ? 0.005 : clase == 2 ? -0.003 : 0.001;
-    p.actorSuperficie->SetPosition(0, 0, z);
-    p.actorContorno->SetPosition(0, 0, z);
+    p.superficie.posicion = {0, 0, z};
+    p.borde.posicion = {0, 0, z};
   }
+  cambiado();
   return p;
 }
 
@@ -125,8 +126,9 @@ void Vedificio::cargarParticiones(const std::string& ruta) {
     poligono& r = anadirPoligonoPuntos(codigo, 5, p.puntos, p.etiquetas);
     particiones_.push_back(codigo);
     if (!p.puntos.empty()) {
-      renderer_->AddActor(r.actorSuperficie);
+      r.superficie.enVista = true;
       r.enEscena = true;
+      cambiado();
     }
   }
   if (!malas.empty()) {
@@ -136,6 +138,7 @@ void Vedificio::cargarParticiones(const std::string& ruta) {
                                    lista + ")",
                                "Información", plataforma::Icono::Informacion);
   }
+  ponerAlDia();
   renderer_->ResetCamera();
   vtkCamera* camara = renderer_->GetActiveCamera();
   camara->SetViewAngle(45);

@@ -105,14 +105,11 @@ vtkSmartPointer<vtkPolyData> Vedificio::sombraSobreSuperficie(const poligono& re
                                                               const std::vector<vtkSmartPointer<vtkPolyData>>& s) {
   if (receptor.numPuntos() < 3) return nullptr;
   const Vector n = sombras::normal(receptor.contorno());
-  vtkPolyData* triangulos = receptor.triangulos;
-  vtkCellArray* celdas = triangulos->GetPolys();
   std::vector<std::array<Vector, 3>> lista;
-  auto ids = vtkSmartPointer<vtkIdList>::New();
-  for (celdas->InitTraversal(); celdas->GetNextCell(ids);) {
-    if (ids->GetNumberOfIds() != 3) continue;
+  const Contorno puntos = receptor.contorno();
+  for (std::size_t i = 0; i + 2 < receptor.triangulos.size(); i += 3) {
     std::array<Vector, 3> t;
-    for (int k = 0; k < 3; ++k) triangulos->GetPoint(ids->GetId(k), t[k].data());
+    for (std::size_t k = 0; k < 3; ++k) t[k] = puntos[static_cast<std::size_t>(receptor.triangulos[i + k])];
     lista.push_back(t);
   }
   if (lista.empty()) return nullptr;
@@ -159,8 +156,9 @@ void Vedificio::calcularSombras(const Rayo& luz) {
   for (auto& r : registros_) {
     if (!conSombraPropia(r->tipo)) continue;
     if (r->estaEnSombraPropia(luz)) {
-      r->actorSuperficie->GetProperty()->SetColor(kGris, kGris, kGris);
-      if (r->tipo == 4) r->actorCaraPosterior->GetProperty()->SetColor(kGris, kGris, kGris);
+      r->superficie.color = {kGris, kGris, kGris};
+      if (r->tipo == 4) r->posterior.color = {kGris, kGris, kGris};
+      cambiado();
     } else if (proyectaEnSuelo(r->tipo)) {
       if (auto s = r->sombraSobreSuelo(suelo, luz)) todas.push_back(s);
     }

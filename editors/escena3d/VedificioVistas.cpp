@@ -98,16 +98,15 @@ void Vedificio::mostrarTodo() {
 
 void Vedificio::mostrarMalla() {
   mallaVisible_ = true;
-  for (auto& p : registros_) {
-    renderer_->RemoveActor(p->actorContorno);
-    if (p->numPuntos() > 1) renderer_->AddActor(p->actorContorno);
-  }
+  for (auto& p : registros_) p->borde.enVista = p->numPuntos() > 1;
+  cambiado();
   dibujar();
 }
 
 void Vedificio::ocultarMalla() {
   mallaVisible_ = false;
-  for (auto& p : registros_) renderer_->RemoveActor(p->actorContorno);
+  for (auto& p : registros_) p->borde.enVista = false;
+  cambiado();
   dibujar();
 }
 
@@ -115,9 +114,10 @@ void Vedificio::ponTransparente() {
   transparente_ = true;
   if (registros_.empty()) return;
   for (auto& p : registros_) {
-    p->actorSuperficie->GetProperty()->SetOpacity(0.5);
-    (p->tipo == 4 ? p->actorCaraPosterior : p->actorContorno)->GetProperty()->SetOpacity(0.5);
+    p->superficie.opacidad = 0.5;
+    (p->tipo == 4 ? p->posterior : p->borde).opacidad = 0.5;
   }
+  cambiado();
   dibujar();
 }
 
@@ -125,30 +125,25 @@ void Vedificio::ponOpaco() {
   transparente_ = false;
   if (registros_.empty()) return;
   for (auto& p : registros_) {
-    p->actorSuperficie->GetProperty()->SetOpacity(1.0);
-    (p->tipo == 4 ? p->actorCaraPosterior : p->actorContorno)->GetProperty()->SetOpacity(1.0);
+    p->superficie.opacidad = 1.0;
+    (p->tipo == 4 ? p->posterior : p->borde).opacidad = 1.0;
   }
+  cambiado();
   dibujar();
 }
 
 void Vedificio::mostrarEsferas() {
   esferasVisibles_ = true;
-  for (auto& p : registros_) {
-    poligono::Vertices& v = p->vertices;
-    if (v.numero() == 0 || v.enVista) continue;
-    renderer_->AddActor(v.actor);
-    v.enVista = true;
-  }
+  for (auto& p : registros_)
+    if (p->vertices.numero() > 0) p->vertices.enVista = true;
+  verticesSucios_ = true;
   dibujar();
 }
 
 void Vedificio::ocultarEsferas() {
   esferasVisibles_ = false;
-  for (auto& p : registros_) {
-    poligono::Vertices& v = p->vertices;
-    if (v.enVista) renderer_->RemoveActor(v.actor);
-    v.enVista = false;
-  }
+  for (auto& p : registros_) p->vertices.enVista = false;
+  verticesSucios_ = true;
   dibujar();
 }
 
@@ -174,8 +169,7 @@ void Vedificio::mostrarNormal(int codigo) {
   }
   if (!p || p->numPuntos() == 0) return;
   std::array<double, 3> n = calcularNormal(*p);
-  double a[3];
-  p->puntos->GetPoint(0, a);
+  const double a[3] = {p->puntos[0].x, p->puntos[0].y, p->puntos[0].z};
 
   // The shaft: a capped tube from the first point along the normal.
   auto linea = vtkSmartPointer<vtkPoints>::New();
@@ -232,6 +226,7 @@ void Vedificio::mostrarNormal(int codigo) {
 
 void Vedificio::enfocar() {
   vtkCamera* camara = renderer_->GetActiveCamera();
+  ponerAlDia();
   renderer_->ResetCamera();
   camara->Zoom(1.4);
   // The first light goes with the camera.

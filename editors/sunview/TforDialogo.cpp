@@ -203,7 +203,7 @@ void registrarSolYSombra() {
       for (const auto& r : edificio->registros()) {
         RegistroEscena e;
         e.tipo = r->tipo;
-        for (int i = 0; r->puntos && i < r->numPuntos(); ++i) {
+        for (int i = 0; i < r->numPuntos(); ++i) {
           const plataforma::PuntoEscena q = r->punto(i);
           e.puntos.emplace_back(q.x, q.y, q.z);
         }

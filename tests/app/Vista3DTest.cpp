@@ -224,8 +224,11 @@ TEST_F(Vista3DTest, LaViviendaAbiertaSeVeYUnClicMarcaUnMuro) {
   // The southernmost wall along x.
   for (const auto& r : escena.registros()) {
     if (r->tipo != 3 || std::fabs(r->normal[1]) < 0.9) continue;
-    double caja[6];
-    r->datos->GetBounds(caja);
+    double caja[6] = {1e30, -1e30, 1e30, -1e30, 1e30, -1e30};
+    for (const plataforma::PuntoEscena& q : r->puntos) {
+      const float c[3] = {q.x, q.y, q.z};
+      for (int k = 0; k < 3; ++k) caja[2 * k] = std::min(caja[2 * k], double(c[k])), caja[2 * k + 1] = std::max(caja[2 * k + 1], double(c[k]));
+    }
     if (pared && caja[2] >= medio[1]) continue;
     pared = r.get();
     medio[0] = 0.5 * (caja[0] + caja[1]);
@@ -410,13 +413,13 @@ TEST_F(DialogoMuroEnVistaTest, LaVistaQuedaEnteraTrasElDialogoDelMuro) {
     hueco->dameAtributoTexto("Hueco", tipo);
     EXPECT_EQ(tipo, aceptar ? otro : tipoAntes);
 
-    // Every actor the view had is still there but the changed window's,
-    // which is drawn anew.
+    // Every actor the view had is still there (the records' drawing among
+    // them, made again).
     const std::set<vtkProp*> despues = props(principal);
     const poligono* nuevo = escena().buscarPoligono(hueco->dameCodigoUnico());
     ASSERT_NE(nuevo, nullptr);
     for (vtkProp* p : antes) {
-      if (escena().codigoDeActor(p) != hueco->dameCodigoUnico()) {
+      if (!escena().dibujaRegistros(p)) {
         EXPECT_TRUE(despues.count(p));
       }
     }

@@ -2,8 +2,8 @@
 // one record per element, found back in the model by its code, a trace
 // per line, nothing of the building tree after its geometry is deleted; a
 // space's markers bring its floor polygon and take it away; the picker finds
-// a wall at its pixel and the work plane beside it, with the records drawn
-// merged.  Drawn offscreen.
+// a wall at its pixel (by the merged drawing's cell) and the work plane
+// beside it.  Drawn offscreen.
 #include <cmath>
 #include <cstdlib>
 #include <set>
@@ -21,7 +21,6 @@
 
 #include "editors/escena3d/DibujoAgrupado.h"
 #include "editors/escena3d/EspacioTrabajo.h"
-#include "editors/escena3d/MapperDiferido.h"
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
 #include "model/building/BuscarElemento.h"
@@ -89,7 +88,7 @@ TEST_F(EscenaEdificioTest, UnRegistroPorElementoYNadaTrasBorrar) {
     if (r->tipo != 54) EXPECT_EQ(elemento->dameNombre(), r->nombreElemento);
     else EXPECT_EQ(elemento, ventana) << "a shading device is its window's";
     EXPECT_TRUE(r->enEscena);
-    EXPECT_TRUE(enVista(r->actorSuperficie));
+    EXPECT_TRUE(r->superficie.enVista);
   }
   EXPECT_EQ(registros, esperados);
   const poligono* pared = edificio3D.buscarPoligono(sur->dameCodigoUnico());
@@ -154,36 +153,28 @@ TEST_F(EscenaEdificioTest, ElSelectorEncuentraElMuroYElPlanoDeTrabajo) {
   camara->SetViewAngle(50);
   dibujo.renderer->ResetCameraClippingRange();
   edificio3D.dibujar();
-  // The records were drawn merged into a few actors, and are still each in
-  // the renderer, visible, to be picked.
+  // The records were drawn merged into a few actors: the renderer holds no
+  // actor of a record (those are the merged ones, the vertex spheres', the
+  // work plane's and the axes').
   const DibujoAgrupado* agrupado = edificio3D.dibujoAgrupado();
   ASSERT_NE(agrupado, nullptr);
   EXPECT_GE(agrupado->numAgrupados(), 2 * edificio3D.numPoligonos() - 2);
   EXPECT_LE(agrupado->numGrupos(), 4);
   EXPECT_EQ(agrupado->numRehechos(), 1);
+  EXPECT_LE(dibujo.renderer->GetActors()->GetNumberOfItems(), agrupado->numGrupos() + 8);
+  EXPECT_LT(dibujo.renderer->GetActors()->GetNumberOfItems(), edificio3D.numPoligonos());
   const poligono* registroSur = edificio3D.buscarPoligono(sur->dameCodigoUnico());
-  EXPECT_TRUE(enVista(registroSur->actorSuperficie));
-  EXPECT_TRUE(registroSur->actorSuperficie->GetVisibility());
-
-  // Drawn merged, no record made an OpenGL mapper of its own.
-  auto propios = [&] {
-    int n = 0;
-    for (const auto& r : edificio3D.registros())
-      for (vtkPolyDataMapper* m : {r->mapperSuperficie.Get(), r->mapperContorno.Get()})
-        if (auto* d = MapperDiferido::SafeDownCast(m); d && d->dibujaPorSiMismo()) ++n;
-    return n;
-  };
-  EXPECT_EQ(propios(), 0);
+  EXPECT_TRUE(registroSur->superficie.enVista);
 
   SeleccionVTK selector(edificio3D);
-  // The south wall of S1, beside its window.
+  // The south wall of S1, beside its window, named by its cell of the
+  // merged drawing; hidden, it is not found there, and shown again it is.
   const auto [xm, ym] = pixel(4, 0, 2.5);
   EXPECT_EQ(selector.elementoEn(xm, ym), sur->dameCodigoUnico());
-  // The pick drew the records one by one; the next drawing takes back what
-  // that made.
-  EXPECT_GT(propios(), 0);
-  edificio3D.dibujar();
-  EXPECT_EQ(propios(), 0);
+  EXPECT_EQ(agrupado->numRehechos(), 1) << "a pick draws what the view draws";
+  edificio3D.ocultarPoligono(sur->dameCodigoUnico());
+  EXPECT_NE(selector.elementoEn(xm, ym), sur->dameCodigoUnico());
+  edificio3D.mostrarTodo();
   EXPECT_EQ(selector.elementoEn(xm, ym), sur->dameCodigoUnico());
   EXPECT_EQ(selector.elementosEn(xm, ym), std::vector<int>{sur->dameCodigoUnico()});
   auto p = selector.puntoEn(xm, ym, 0);
@@ -206,11 +197,12 @@ TEST_F(EscenaEdificioTest, ElSelectorEncuentraElMuroYElPlanoDeTrabajo) {
   EXPECT_EQ(selector.elementoEn(xv, yv), ventana->dameCodigoUnico());
   // The camera turned: the merged drawing holds; a colour changed: made
   // again, and the wall shows it where it is drawn.
+  edificio3D.dibujar();
   const int rehechos = agrupado->numRehechos();
   camara->Azimuth(1);
   edificio3D.dibujar();
   EXPECT_EQ(agrupado->numRehechos(), rehechos);
-  registroSur->actorSuperficie->GetProperty()->SetColor(1, 0, 1);
+  edificio3D.colorearSuperficie(sur->dameCodigoUnico(), {1, 0, 1});
   edificio3D.dibujar();
   EXPECT_EQ(agrupado->numRehechos(), rehechos + 1);
   {

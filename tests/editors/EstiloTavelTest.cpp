@@ -123,16 +123,16 @@ TEST_F(EstiloTavelTest, EnMovimientoLibreEsElEstiloTrackball) {
     Vedificio escena(vista.renderer);
     escena.anadirPoligono(1, 3, {{0, 0, 0}, {5, 0, 0}, {5, 0, 3}}, {"P", "E", "M"});
     tavel->ponEscena(&escena);
-    vtkProperty* superficie = escena.buscarPoligono(1)->actorSuperficie->GetProperty();
+    const Cara& superficie = escena.buscarPoligono(1)->superficie;
 
     const Camara inicio = vista.camara();
     referencia.arrastrar(c.boton, c.ctrl, c.shift, kCamino);
     vista.arrastrar(c.boton, c.ctrl, c.shift, kCamino, [&] {
-      EXPECT_EQ(superficie->GetRepresentation(), c.comoPuntos ? VTK_POINTS : VTK_SURFACE);
+      EXPECT_EQ(superficie.representacion, c.comoPuntos ? VTK_POINTS : VTK_SURFACE);
     });
     EXPECT_EQ(vista.camara(), referencia.camara());
     EXPECT_NE(vista.camara(), inicio);
-    EXPECT_EQ(superficie->GetRepresentation(), VTK_SURFACE);
+    EXPECT_EQ(superficie.representacion, VTK_SURFACE);
     EXPECT_EQ(tavel->GetState(), VTKIS_NONE);
   }
 }

@@ -51,9 +51,7 @@ Vector luzSol(double elevacion, double azimut = 0) {
 Rayo rayo(const Vector& d) { return Rayo(Point3(0, 0, 200), Vector3(float(d[0]), float(d[1]), float(d[2]))); }
 
 std::array<double, 3> color(const poligono& p, bool caraPosterior = false) {
-  std::array<double, 3> c;
-  (caraPosterior ? p.actorCaraPosterior : p.actorSuperficie)->GetProperty()->GetColor(c.data());
-  return c;
+  return (caraPosterior ? p.posterior : p.superficie).color;
 }
 
 class SombrasTest : public ::testing::Test {

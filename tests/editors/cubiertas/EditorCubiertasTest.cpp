@@ -218,7 +218,7 @@ TEST_F(EscenaCubiertasTest, LaEscenaDibujaEnLaVistaSoloSuPlanta) {
   auto en = [](vtkRenderer* r, vtkActor* a) { return a && r->GetActors()->IsItemPresent(a) != 0; };
   const poligono* registro = v.buscarPoligono(techo->dameCodigoUnico());
   ASSERT_NE(registro, nullptr);
-  EXPECT_TRUE(en(vista, registro->actorSuperficie));
+  EXPECT_TRUE(en(vista, v.actorCubiertas(registro->identificador)));
   ASSERT_NE(v.marcadores(s3->dameCodigoUnico()), nullptr);
   EXPECT_TRUE(en(vista, v.marcadores(s3->dameCodigoUnico())->esferas.front().actor));
   ASSERT_NE(v.esferas(cubierta->dameCodigoUnico()), nullptr);
@@ -227,13 +227,15 @@ TEST_F(EscenaCubiertasTest, LaEscenaDibujaEnLaVistaSoloSuPlanta) {
   EXPECT_EQ(v.marcadores(s1->dameCodigoUnico()), nullptr);
   const poligono* otro = v.buscarPoligono(sur->dameCodigoUnico());
   ASSERT_NE(otro, nullptr);
-  EXPECT_FALSE(en(vista, otro->actorSuperficie));
+  EXPECT_EQ(v.actorCubiertas(otro->identificador), nullptr);
 
   // A deleted roof element leaves both panels.
-  vtkActor* superficieTecho = registro->actorSuperficie;
+  vtkSmartPointer<vtkActor> superficieTecho = v.actorCubiertas(registro->identificador);
+  const int codigoTecho = techo->dameCodigoUnico();
   s3->quitarMuro(techo);
   EXPECT_FALSE(en(vista, superficieTecho));
-  EXPECT_FALSE(en(principal, superficieTecho));
+  EXPECT_EQ(v.actorCubiertas(codigoTecho), nullptr);
+  EXPECT_EQ(v.buscarPoligono(codigoTecho), nullptr);
 }
 
 }  // namespace

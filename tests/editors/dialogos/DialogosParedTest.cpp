@@ -510,9 +510,9 @@ TEST_F(DialogosParedTest, VentanasQuitadasSinRegistrosEnLaEscena) {
 }
 
 // The preview builds when the dialog shows, on the panel the dialog holds,
-// out of copies: actors of its own with the records' geometry and colours,
-// never an actor of the 3D view, whose axis labels keep following the
-// view's camera.
+// out of actors of its own with the records' geometry and colours, never
+// an actor of the 3D view, whose axis labels keep following the view's
+// camera.
 TEST_F(DialogosParedTest, LaVistaPreviaDibujaCopiasDeLaEscena) {
   REQUIERE_PANTALLA();
   auto actores = [&](ObjetoBase& o) { return escena.buscarPoligono(o.dameCodigoUnico()); };
@@ -527,7 +527,8 @@ TEST_F(DialogosParedTest, LaVistaPreviaDibujaCopiasDeLaEscena) {
     return ka[0] == kb[0] && ka[1] == kb[1] && ka[2] == kb[2] &&
            a->GetProperty()->GetOpacity() == b->GetProperty()->GetOpacity();
   };
-  // How many actors of the preview copy the original (none is it).
+  // How many actors of the preview draw what the record's drawing draws
+  // (an actor of the view: one of its own, or the view's axes).
   auto copias = [&](vtkRenderer* previa, vtkActor* original) {
     int n = 0;
     vtkActorCollection* todos = previa->GetActors();
@@ -538,11 +539,12 @@ TEST_F(DialogosParedTest, LaVistaPreviaDibujaCopiasDeLaEscena) {
     }
     return n;
   };
+  auto de = [&](const poligono* p, Parte parte) { return escena.actorDe(*p, parte); };
   auto ningunoDeLaEscena = [&](vtkRenderer* previa) {
     vtkPropCollection* props = previa->GetViewProps();
     props->InitTraversal();
     while (vtkProp* p = props->GetNextProp()) {
-      EXPECT_EQ(escena.codigoDeActor(p), 0);
+      EXPECT_FALSE(escena.dibujaRegistros(p));
       EXPECT_NE(p, escena.actorEjes());
       for (int i = 0; i < 4; ++i) EXPECT_NE(p, escena.etiquetaEje(i));
     }
@@ -558,11 +560,12 @@ TEST_F(DialogosParedTest, LaVistaPreviaDibujaCopiasDeLaEscena) {
       d.show();
       previa = vista.formulario()->VentanaRep->GetRenderer();
       ningunoDeLaEscena(previa);
-      for (vtkActor* a : {muroW->actorSuperficie.Get(), muroW->actorContorno.Get(), v1->actorSuperficie.Get(),
-                          v1->actorCaraPosterior.Get(), v1->actorContorno.Get(), otroMuro->actorContorno.Get(),
-                          escena.actorEjes()})
+      for (const vtkSmartPointer<vtkActor>& a :
+           {de(muroW, Parte::Superficie), de(muroW, Parte::Contorno), de(v1, Parte::Superficie),
+            de(v1, Parte::CaraPosterior), de(v1, Parte::Contorno), de(otroMuro, Parte::Contorno),
+            vtkSmartPointer<vtkActor>(escena.actorEjes())})
         EXPECT_GE(copias(previa, a), 1);
-      EXPECT_EQ(copias(previa, otroMuro->actorSuperficie), 0);
+      EXPECT_EQ(copias(previa, de(otroMuro, Parte::Superficie)), 0);
       // The labels' copies follow the preview's camera; the view's own
       // labels keep the view's.
       int etiquetas = 0;
@@ -577,13 +580,13 @@ TEST_F(DialogosParedTest, LaVistaPreviaDibujaCopiasDeLaEscena) {
       EXPECT_EQ(escena.etiquetaEje(0)->GetCamera(), renderer->GetActiveCamera());
       // An added opening shows at once, and a changed one is drawn anew.
       anadir(*vista.formulario(), {"H2", "2", "0.5", "1", "0.8", "0.1"});
-      EXPECT_GE(copias(previa, actores(*w->dameHijo(1))->actorContorno), 1);
+      EXPECT_GE(copias(previa, de(actores(*w->dameHijo(1)), Parte::Contorno)), 1);
       const int antes = previa->GetActors()->GetNumberOfItems();
       elegirFila(*vista.formulario(), 2);
       vista.formulario()->edX->setText("3");
       vista.formulario()->btnCambiar->click();
       EXPECT_EQ(previa->GetActors()->GetNumberOfItems(), antes);
-      EXPECT_GE(copias(previa, actores(*w->dameHijo(1))->actorContorno), 1);
+      EXPECT_GE(copias(previa, de(actores(*w->dameHijo(1)), Parte::Contorno)), 1);
       ningunoDeLaEscena(previa);
       d.hide();
     };
@@ -601,11 +604,12 @@ TEST_F(DialogosParedTest, LaVistaPreviaDibujaCopiasDeLaEscena) {
     const poligono* hueco = actores(*r1->dameHijo(0));
     ASSERT_TRUE(cubierta && hueco);
     ningunoDeLaEscena(previa);
-    for (vtkActor* a : {cubierta->actorSuperficie.Get(), cubierta->actorContorno.Get(), hueco->actorSuperficie.Get(),
-                        hueco->actorCaraPosterior.Get(), hueco->actorContorno.Get()})
+    for (const vtkSmartPointer<vtkActor>& a :
+         {de(cubierta, Parte::Superficie), de(cubierta, Parte::Contorno), de(hueco, Parte::Superficie),
+          de(hueco, Parte::CaraPosterior), de(hueco, Parte::Contorno)})
       EXPECT_GE(copias(previa, a), 1);
     // The roof is previewed alone.
-    EXPECT_EQ(copias(previa, muroW->actorContorno), 0);
+    EXPECT_EQ(copias(previa, de(muroW, Parte::Contorno)), 0);
     d.hide();
   };
   vista.mostrar();

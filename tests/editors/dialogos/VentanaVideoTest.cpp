@@ -43,13 +43,15 @@ class VentanaVideoTest : public pruebas::EscenaPrueba {
     for (int fila : filas) i = f.modelo().index(fila, 0, i);
     return i;
   }
-  static bool enVista(vtkRenderer* r, vtkActor* a) { return r->GetActors()->IsItemPresent(a) != 0; }
   static bool blanco(vtkActor* a) {
     double c[3];
     a->GetProperty()->GetColor(c);
     return c[0] == 1 && c[1] == 1 && c[2] == 1;
   }
-  vtkActor* actorDe(ObjetoBase* o) const { return escena3D.buscarPoligono(o->dameCodigoUnico())->actorSuperficie; }
+  // The view's drawing of the element's surface, as an actor of its own.
+  vtkSmartPointer<vtkActor> actorDe(ObjetoBase* o) const {
+    return escena3D.actorDe(*escena3D.buscarPoligono(o->dameCodigoUnico()), Parte::Superficie);
+  }
 
   QStandardItemModel arbol;
 };
@@ -72,8 +74,7 @@ TEST_F(VentanaVideoTest, LaPlantaElegidaConSusEspacios) {
   EXPECT_EQ(f.registros()[0]->identificador, s1->dameCodigoUnico());
   EXPECT_EQ(f.registros()[1]->identificador, s2->dameCodigoUnico());
   // The floor is drawn white by an actor of the form's own, with the
-  // floor's geometry; the 3D view's actor is neither borrowed nor
-  // recoloured.
+  // floor's geometry; the 3D view's record is not recoloured.
   auto soloPlanta = [&](ObjetoBase* planta) {
     ASSERT_EQ(vista->GetActors()->GetNumberOfItems(), 1);
     auto* propio = vtkActor::SafeDownCast(vista->GetActors()->GetItemAsObject(0));
@@ -97,7 +98,7 @@ TEST_F(VentanaVideoTest, LaPlantaElegidaConSusEspacios) {
   ASSERT_EQ(f.registros().size(), 1u);
   EXPECT_EQ(f.registros()[0]->identificador, s3->dameCodigoUnico());
   soloPlanta(p2);
-  EXPECT_FALSE(enVista(vista, actorDe(p1)));
+  EXPECT_EQ(vista->GetActors()->GetNumberOfItems(), 1);
 
   f.reject();
   EXPECT_FALSE(blanco(actorDe(p1)));

@@ -329,8 +329,8 @@ TEST_F(DibujoEdificioTest, EspaciosEmpezadosCerradosYDescartados) {
   const poligono* registro = escena3D.buscarPoligono(p1->buscarPorNombre(segundo)->dameCodigoUnico());
   ASSERT_NE(registro, nullptr);
   EXPECT_TRUE(registro->enEscena);
-  EXPECT_TRUE(renderer->HasViewProp(registro->actorSuperficie));
-  EXPECT_DOUBLE_EQ(registro->actorSuperficie->GetProperty()->GetOpacity(), 0.5);
+  EXPECT_TRUE(registro->superficie.enVista);
+  EXPECT_DOUBLE_EQ(registro->superficie.opacidad, 0.5);
   e.dibujo().btnNuevoElementoClick();
   EXPECT_NE(p1->buscarPorNombre(segundo), nullptr) << "three vertices keep it";
   // The tool switched off at once deletes the space just begun.

@@ -43,9 +43,7 @@ struct EdicionGrabada : EdicionElementos {
   std::vector<std::pair<Dialogo, ObjetoBase*>> pedidos;
 };
 
-void esperarColor(vtkActor* a, const std::array<double, 3>& c) {
-  double v[3];
-  a->GetProperty()->GetColor(v);
+void esperarColor(const std::array<double, 3>& v, const std::array<double, 3>& c) {
   for (int i = 0; i < 3; ++i) EXPECT_NEAR(v[i], c[i], 1e-9) << i;
 }
 
@@ -257,7 +255,7 @@ class Editor3DEscenaTest : public Editor3DTest {
     for (const auto& r : escena3D.registros())
       if (r->tipo == tipo) {
         alguno = true;
-        if (r->enEscena != enEscena || enVista(renderer, r->actorSuperficie) != enEscena) return false;
+        if (r->enEscena != enEscena || r->superficie.enVista != enEscena) return false;
       }
     return alguno;
   }
@@ -291,14 +289,14 @@ TEST_F(Editor3DEscenaTest, CadaTipoSeOcultaYSeMuestra) {
     for (int t : c.tipos) EXPECT_TRUE(todos(t, false)) << t;
     EXPECT_EQ(editor.control(c.entrada).texto, c.oculto);
     // Hidden surfaces keep their outline while the mesh is shown.
-    EXPECT_TRUE(enVista(renderer, registro(p1).actorContorno));
+    EXPECT_TRUE(registro(p1).borde.enVista);
     editor.alternarVisibilidad(c.entrada);
     for (int t : c.tipos) EXPECT_TRUE(todos(t, true)) << t;
     EXPECT_EQ(editor.control(c.entrada).texto, c.visible);
   }
   // A window's back face goes and comes with it.
   editor.alternarVisibilidad("VentanasVisibles1");
-  EXPECT_FALSE(enVista(renderer, registro(ventana).actorCaraPosterior));
+  EXPECT_FALSE(registro(ventana).posterior.enVista);
   EXPECT_EQ(editor.control("VentanasVisibles1").imagen, 7);
 
   // "Mostrar Todo" brings back every element and the captions of its
@@ -317,9 +315,9 @@ TEST_F(Editor3DEscenaTest, CadaTipoSeOcultaYSeMuestra) {
   // The wire mesh.
   editor.MalladeAlambre1Click();
   EXPECT_EQ(editor.control("MalladeAlambre2").texto, "Malla No Visible");
-  EXPECT_FALSE(enVista(renderer, registro(p1).actorContorno));
+  EXPECT_FALSE(registro(p1).borde.enVista);
   editor.MalladeAlambre1Click();
-  EXPECT_TRUE(enVista(renderer, registro(p1).actorContorno));
+  EXPECT_TRUE(registro(p1).borde.enVista);
 }
 
 TEST_F(Editor3DEscenaTest, UnaPlantaSolaEspaciosYModoTransparente) {
@@ -346,12 +344,12 @@ TEST_F(Editor3DEscenaTest, UnaPlantaSolaEspaciosYModoTransparente) {
   editor.TransparenteClick();
   EXPECT_EQ(editor.control("Transparente2").imagen, 10);
   EXPECT_EQ(editor.control("Opaco2").imagen, -1);
-  EXPECT_DOUBLE_EQ(registro("S1_E1", s1).actorSuperficie->GetProperty()->GetOpacity(), 0.5);
+  EXPECT_DOUBLE_EQ(registro("S1_E1", s1).superficie.opacidad, 0.5);
   auto* nuevo = muro<ParedExterior>(s2, "S2_E2", "ESPCO-V2");
-  EXPECT_DOUBLE_EQ(registro(nuevo).actorSuperficie->GetProperty()->GetOpacity(), 0.5);
+  EXPECT_DOUBLE_EQ(registro(nuevo).superficie.opacidad, 0.5);
   editor.OpacoClick();
-  EXPECT_DOUBLE_EQ(registro(nuevo).actorSuperficie->GetProperty()->GetOpacity(), 1.0);
-  EXPECT_DOUBLE_EQ(registro(s1).actorSuperficie->GetProperty()->GetOpacity(), 1.0);
+  EXPECT_DOUBLE_EQ(registro(nuevo).superficie.opacidad, 1.0);
+  EXPECT_DOUBLE_EQ(registro(s1).superficie.opacidad, 1.0);
 }
 
 TEST_F(Editor3DEscenaTest, UnProyectoNuevoLoMuestraTodo) {
@@ -375,42 +373,42 @@ TEST_F(Editor3DEscenaTest, UnProyectoNuevoLoMuestraTodo) {
   Planta* nueva = planta("N1", "0", {{0, 0}, {4, 0}, {4, 4}, {0, 4}});
   const poligono& r = registro(nueva);
   EXPECT_TRUE(r.enEscena);
-  EXPECT_TRUE(enVista(renderer, r.actorContorno));
+  EXPECT_TRUE(r.borde.enVista);
   EXPECT_EQ(r.vertices.numero(), 4);
-  EXPECT_TRUE(enVista(renderer, r.vertices.actor));
+  EXPECT_TRUE(r.vertices.enVista);
 }
 
 TEST_F(Editor3DEscenaTest, MarcarYSeleccionar) {
   const poligono& pared = registro("S1_E1", s1);
   const poligono& v = registro(ventana);
   editor.marcarPoligono(pared.identificador);
-  esperarColor(pared.actorSuperficie, kRojo);
+  esperarColor(pared.superficie.color, kRojo);
   // Marking it again keeps it red; marking the window restores the wall.
   editor.marcarPoligono(pared.identificador);
-  esperarColor(pared.actorSuperficie, kRojo);
+  esperarColor(pared.superficie.color, kRojo);
   editor.marcarPoligono(v.identificador);
-  esperarColor(pared.actorSuperficie, std::array<double, 3>{0.5, 0.5, 0.5});
-  esperarColor(v.actorSuperficie, kRojo);
-  esperarColor(v.actorCaraPosterior, kRojo);
+  esperarColor(pared.superficie.color, std::array<double, 3>{0.5, 0.5, 0.5});
+  esperarColor(v.superficie.color, kRojo);
+  esperarColor(v.posterior.color, kRojo);
   editor.marcarPoligono(-1);
   EXPECT_EQ(escena3D.idMarcado(), -1);
-  esperarColor(v.actorCaraPosterior, std::array<double, 3>{0.05, 0.674, 1});
+  esperarColor(v.posterior.color, std::array<double, 3>{0.05, 0.674, 1});
 
   // Selected from outside the view, a hidden element shows while selected.
   const poligono& suelo = registro("S1_Suelo", s1);
   editor.alternarVisibilidad("ParedesCTerreno1");
   s1->buscarPorNombre("S1_Suelo");
   plataforma::escena3D().seleccionarPoligono(suelo.identificador);
-  EXPECT_TRUE(enVista(renderer, suelo.actorSuperficie));
+  EXPECT_TRUE(suelo.superficie.enVista);
   EXPECT_FALSE(suelo.enEscena);
-  esperarColor(suelo.actorSuperficie, kRojo);
+  esperarColor(suelo.superficie.color, kRojo);
   editor.seleccionarPoligono(pared.identificador);
-  EXPECT_FALSE(enVista(renderer, suelo.actorSuperficie));
+  EXPECT_FALSE(suelo.superficie.enVista);
   // Marked in the view, a hidden element stays in view.
   editor.marcarPoligono(suelo.identificador);
   editor.marcarPoligono(pared.identificador);
   EXPECT_TRUE(suelo.enEscena);
-  EXPECT_TRUE(enVista(renderer, suelo.actorSuperficie));
+  EXPECT_TRUE(suelo.superficie.enVista);
 
   // The space selects itself through the seam.
   s2->seleccionar3D();
@@ -428,25 +426,25 @@ TEST_F(Editor3DEscenaTest, RestaurarColoresPorTipo) {
   escena3D.anadirPoligono(9001, 43, {{0, 0, 0}, {5, 0, 0}}, {"P1", "S1", "Puente"});
   escena3D.anadirPoligono(9002, 55, {{0, 0, 0}, {5, 0, 0}, {5, 0, 3}}, {"P1", "S1", "Otro"});
   for (const auto& r : escena3D.registros()) {
-    r->actorSuperficie->GetProperty()->SetColor(1, 0, 0);
-    r->actorCaraPosterior->GetProperty()->SetColor(1, 0, 0);
+    r->superficie.color = {1, 0, 0};
+    r->posterior.color = {1, 0, 0};
     r->enSombraPropia = true;
   }
   editor.restaurarColores();
-  esperarColor(registro(p1).actorSuperficie, std::array<double, 3>{0.09, 0.02, 0.7});
-  esperarColor(registro(s1).actorSuperficie, std::array<double, 3>{0.678, 0.976, 0.356});
-  esperarColor(registro("S1_I1", s1).actorSuperficie, std::array<double, 3>{0.5, 0.5, 0});
-  esperarColor(registro("S1_Suelo", s1).actorSuperficie, std::array<double, 3>{0.996, 0.828, 0.773});
-  esperarColor(registro("S3_Cubierta", s3).actorSuperficie, std::array<double, 3>{0.8, 0.4, 0.4});
-  esperarColor(registro(ventana).actorCaraPosterior, std::array<double, 3>{0.05, 0.674, 1});
-  esperarColor(registro(sombra).actorSuperficie, std::array<double, 3>{0.142, 0.169, 0.043});
-  esperarColor(escena3D.buscarPoligono(9002)->actorSuperficie, std::array<double, 3>{0.8, 0.8, 0.8});
+  esperarColor(registro(p1).superficie.color, std::array<double, 3>{0.09, 0.02, 0.7});
+  esperarColor(registro(s1).superficie.color, std::array<double, 3>{0.678, 0.976, 0.356});
+  esperarColor(registro("S1_I1", s1).superficie.color, std::array<double, 3>{0.5, 0.5, 0});
+  esperarColor(registro("S1_Suelo", s1).superficie.color, std::array<double, 3>{0.996, 0.828, 0.773});
+  esperarColor(registro("S3_Cubierta", s3).superficie.color, std::array<double, 3>{0.8, 0.4, 0.4});
+  esperarColor(registro(ventana).posterior.color, std::array<double, 3>{0.05, 0.674, 1});
+  esperarColor(registro(sombra).superficie.color, std::array<double, 3>{0.142, 0.169, 0.043});
+  esperarColor(escena3D.buscarPoligono(9002)->superficie.color, std::array<double, 3>{0.8, 0.8, 0.8});
   // A thermal bridge keeps its colour here; unmarked it gets its own back.
-  esperarColor(escena3D.buscarPoligono(9001)->actorSuperficie, kRojo);
+  esperarColor(escena3D.buscarPoligono(9001)->superficie.color, kRojo);
   for (const auto& r : escena3D.registros()) EXPECT_FALSE(r->enSombraPropia);
   editor.marcarPoligono(9001);
   editor.marcarPoligono(-1);
-  esperarColor(escena3D.buscarPoligono(9001)->actorSuperficie, std::array<double, 3>{0.2561, 0.345, 0.821});
+  esperarColor(escena3D.buscarPoligono(9001)->superficie.color, std::array<double, 3>{0.2561, 0.345, 0.821});
 }
 
 TEST_F(Editor3DEscenaTest, LaFlechaDeLaNormal) {

@@ -74,11 +74,9 @@ TEST_F(ParticionesTest, TheEnginesFileIsDrawnOnceAsInteriorWallOutlines) {
     EXPECT_EQ(modelo.count(p->identificador), 0u);
     codigos.insert(p->identificador);
     EXPECT_TRUE(p->enEscena);
-    EXPECT_TRUE(renderer->HasViewProp(p->actorSuperficie));
-    EXPECT_FALSE(renderer->HasViewProp(p->actorContorno));
-    double c[3];
-    p->actorSuperficie->GetProperty()->GetColor(c);
-    EXPECT_EQ((std::array<double, 3>{c[0], c[1], c[2]}), (std::array<double, 3>{0.5, 0.5, 0}));
+    EXPECT_TRUE(p->superficie.enVista);
+    EXPECT_FALSE(p->borde.enVista);
+    EXPECT_EQ(p->superficie.color, (std::array<double, 3>{0.5, 0.5, 0}));
   }
   EXPECT_EQ(codigos.size(), 3u);
   const poligono& primera = *particiones()[0];
@@ -87,9 +85,7 @@ TEST_F(ParticionesTest, TheEnginesFileIsDrawnOnceAsInteriorWallOutlines) {
   EXPECT_EQ(primera.nombreEspacio, "S1");
   EXPECT_FLOAT_EQ(primera.punto(2).z, 3.0f);
   // Standing on its floor's level and rising from it: lifted 0.001.
-  double posicion[3];
-  primera.actorSuperficie->GetPosition(posicion);
-  EXPECT_DOUBLE_EQ(posicion[2], 0.001);
+  EXPECT_DOUBLE_EQ(primera.superficie.posicion[2], 0.001);
   EXPECT_EQ(avisos.cuantos(), 0u);
 
   const int registros = escena3D.numPoligonos();
@@ -140,7 +136,7 @@ TEST_F(ParticionesTest, BadRecordsAreSkippedWithTheirLines) {
   // The record of no points is in the scene, not in view.
   const poligono& vacia = *particiones().back();
   EXPECT_FALSE(vacia.enEscena);
-  EXPECT_FALSE(renderer->HasViewProp(vacia.actorSuperficie));
+  EXPECT_FALSE(vacia.superficie.enVista);
   // A missing file adds nothing and says nothing.
   escena3D.quitarParticiones();
   avisos.olvidar();

@@ -215,12 +215,12 @@ TEST_F(SolEnVistaTest, APickOnJunesNoonSphereCastsItsShadowsAndLightsItAlone) {
     EXPECT_EQ(color(a), (elegida ? std::array<double, 3>{1, 1, 0} : std::array<double, 3>{0.1, 0.1, 0})) << k;
     EXPECT_DOUBLE_EQ(a->GetProperty()->GetOpacity(), elegida ? 1.0 : 0.1) << k;
   }
-  EXPECT_EQ(color(escena.buscarPoligono(3)->actorSuperficie), (std::array<double, 3>{0.3, 0.3, 0.3}));
+  EXPECT_EQ(escena.buscarPoligono(3)->superficie.color, (std::array<double, 3>{0.3, 0.3, 0.3}));
 
   sol.elegirEsfera(-1);
   EXPECT_TRUE(escena.sombrasFueraDeEscena());
   EXPECT_FALSE(renderer->HasViewProp(escena.actorSombras()));
-  EXPECT_EQ(color(escena.buscarPoligono(3)->actorSuperficie), (std::array<double, 3>{0.5, 0.5, 0.5}));
+  EXPECT_EQ(escena.buscarPoligono(3)->superficie.color, (std::array<double, 3>{0.5, 0.5, 0.5}));
   EXPECT_EQ(color(sol.esferas()[static_cast<std::size_t>(junio)].actor), (std::array<double, 3>{0.1, 0.1, 0}));
 }
 
@@ -255,7 +255,7 @@ TEST_F(SolEnVistaTest, TheSweepStepsOnItsTimerAndEndsWithTheBuildingAsItWas) {
   EXPECT_FALSE(renderer->HasViewProp(marcador));
   EXPECT_TRUE(escena.sombrasFueraDeEscena());
   EXPECT_FALSE(renderer->HasViewProp(escena.actorSombras()));
-  EXPECT_EQ(color(escena.buscarPoligono(3)->actorSuperficie), (std::array<double, 3>{0.5, 0.5, 0.5}));
+  EXPECT_EQ(escena.buscarPoligono(3)->superficie.color, (std::array<double, 3>{0.5, 0.5, 0.5}));
 
   sol.barrido();
   ASSERT_TRUE(tic());

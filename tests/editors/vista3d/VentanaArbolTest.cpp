@@ -74,9 +74,7 @@ class VentanaArbolTest : public pruebas::EscenaPrueba {
     arbol->tvGeometria->setCurrentItem(item);
   }
   std::array<double, 3> color(ObjetoBase* o) {
-    std::array<double, 3> c{};
-    escena3D.buscarPoligono(o->dameCodigoUnico())->actorSuperficie->GetProperty()->GetColor(c.data());
-    return c;
+    return escena3D.buscarPoligono(o->dameCodigoUnico())->superficie.color;
   }
 
   std::unique_ptr<Editor3D> editor;
