@@ -3,6 +3,7 @@
 #include "core/Campos.h"
 #include "core/LeerBDL.h"
 #include "core/NombresObjetos.h"
+#include "core/Notificaciones.h"
 #include "core/Util.h"
 
 #include "platform/Avisos.h"
@@ -68,7 +69,12 @@ void ObjetoBase::ponNombre(const std::string& texto) {
   nombres_objetos::baja(this, nombre_);
   nombre_ = texto;
   nombres_objetos::alta(this, nombre_);
+  plataforma::EtiquetasEscena etiquetas;
+  const bool conEtiquetas = etiquetasRenombrado(etiquetas);
+  notificaciones::renombrado(*this, dameCodigoUnico(), conEtiquetas ? &etiquetas : nullptr);
 }
+
+bool ObjetoBase::etiquetasRenombrado(plataforma::EtiquetasEscena&) const { return false; }
 
 // --- Value conversion -------------------------------------------------------
 

@@ -26,6 +26,7 @@ class Point3;        // point of the geometry layer
 class DocumentoXML;  // XML helpers
 namespace plataforma {
 class InformePDF;  // report document (the platform's report seam)
+struct EtiquetasEscena;
 }
 class Contenedor;
 namespace campos {
@@ -56,7 +57,9 @@ class ObjetoBase {
   std::string dameNombre() const { return nombre; }
   bool esNombre(const std::string& texto) const { return nombre == texto; }
   // Every change of an object's name goes through here, so that the name
-  // register (core/NombresObjetos.h) always knows who bears which name.
+  // register (core/NombresObjetos.h) always knows who bears which name and
+  // whoever shows the name hears of it: a change raises the rename notice
+  // (core/Notificaciones.h), with the labels etiquetasRenombrado gives.
   void ponNombre(const std::string& texto);
   const std::string& dameNombreCompleto() const { return nombreCompleto; }
   void ponNombreCompleto(const std::string& texto) { nombreCompleto = texto; }
@@ -266,6 +269,12 @@ class ObjetoBase {
   // Marks the library items that the object uses.
   virtual void marcarUtilizados();
   virtual int dameCodigoUnico();
+
+ protected:
+  // The labels the element's outline in the 3D view shows once it is
+  // renamed, for the rename notice; false (the root's answer) when no
+  // outline of it shows its name.
+  virtual bool etiquetasRenombrado(plataforma::EtiquetasEscena& etiquetas) const;
 
  private:
   std::string nombre_;

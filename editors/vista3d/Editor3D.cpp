@@ -667,7 +667,6 @@ void Editor3D::EditarElemento(int codigo) {
     }
     case 2:
       edicion_->editar(D::Espacio, *objeto);
-      if (controles_["btnArbol"].abajo && entorno_.rellenarArbol) entorno_.rellenarArbol();
       break;
     case 3: edicion_->editar(D::ParedExterior, *objeto); break;
     case 6: edicion_->editar(D::ParedContactoTerreno, *objeto); break;
@@ -1051,7 +1050,6 @@ bool Editor3D::pulsarEn(const plataforma::PuntoEscena& p) {
     if (entorno_.pulsarPlanos) entorno_.pulsarPlanos(p.x, p.y);
   } else if (auto it = herramientas_.find(fila); it != herramientas_.end() && it->second) {
     it->second(p);
-    rellenarArbolSiAbierto();
   }
   cambiado();
   return true;
@@ -1072,8 +1070,6 @@ void Editor3D::soltar(int x, int y, bool derecho) {
     }
   }
   Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
-  // What a tool finishes at the release is in the tree.
-  if (arrastre || !filaActiva().empty()) rellenarArbolSiAbierto();
   cambiado();
 }
 

@@ -80,10 +80,10 @@ class Editor3D : public ModosNavegacion {
     std::function<void()> reiniciarInteractor;
     // A pointer move handed to the interactor (keys: Shift, Ctrl).
     std::function<void(int x, int y, bool shift, bool ctrl)> pasarMovimiento;
-    // The element-tree window: shown or hidden, shown now, filled again.
+    // The element-tree window: shown or hidden, shown now (shown, it
+    // follows the model's notices).
     std::function<void(bool)> mostrarArbol;
     std::function<bool()> arbolVisible;
-    std::function<void()> rellenarArbol;
     // The window of typed vertex coordinates: shown or hidden, shown now.
     std::function<void(bool)> mostrarCoordenadas;
     std::function<bool()> coordenadasVisibles;
@@ -382,8 +382,7 @@ class Editor3D : public ModosNavegacion {
   void estado(const std::string& texto);
   void cursor(CursorVista c);
   void cambiado();
-  // The element tree filled again when it is shown; the project changed.
-  void rellenarArbolSiAbierto();
+  // The project changed.
   void marcarCambios();
   // The current floor of the model (null: none).
   Planta* plantaActualModelo() const;

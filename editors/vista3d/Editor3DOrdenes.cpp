@@ -122,10 +122,6 @@ bool plantaRechazada(const std::string& nombre) {
 
 }  // namespace
 
-void Editor3D::rellenarArbolSiAbierto() {
-  if (controles_["btnArbol"].abajo && entorno_.rellenarArbol) entorno_.rellenarArbol();
-}
-
 void Editor3D::marcarCambios() { Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true); }
 
 // --- The element menus ----------------------------------------------------------------------
@@ -380,7 +376,6 @@ void Editor3D::NoHabitable(int codigo) {
   if (!espacio) return;
   espacio->ponAtributoTexto("TipoEspacio", "No habitable");
   espacio->definirContactoCon();
-  rellenarArbolSiAbierto();
   condicionDeBiblioteca(*espacio, "No habitable");
   marcarCambios();
 }
@@ -509,7 +504,6 @@ void Editor3D::cambiarTipoMuro(int codigo, TipoMuro destino) {
   espacio->quitarMuro(viejo);
   marcarCambios();
   if (edificio3D_) edificio3D_->renderizar();
-  rellenarArbolSiAbierto();
   cambiado();
 }
 

@@ -165,7 +165,6 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
 
   if (planta_ && conEmisor) {
     terminarPlanta();
-    editor_.rellenarArbolSiAbierto();
     editor_.cambiado();
     return;
   }
@@ -249,7 +248,6 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
   }
   if (editor_.entorno().colocarTrabajo) editor_.entorno().colocarTrabajo(true, editor_.cotaActual());
   if (escena()) escena()->renderizar();
-  editor_.rellenarArbolSiAbierto();
   editor_.cambiado();
 }
 
@@ -624,7 +622,6 @@ void HerramientaDibujo::btnCrearEspacioClick(bool conEmisor) {
   editor_.control("btnCrearEspacio").abajo = false;
   herramientasVertices(false);
   if (escena()) escena()->renderizar();
-  editor_.rellenarArbolSiAbierto();
   editor_.cambiado();
 }
 
@@ -742,7 +739,6 @@ void HerramientaDibujo::btnCrearMurosClick() {
   for (Espacio* e : hijosDe<Espacio>(planta))
     if (texto(e, "TipoEspacio") == "No habitable") e->definirContactoCon();
   if (escena()) escena()->renderizar();
-  editor_.rellenarArbolSiAbierto();
   for (const std::string& fuera : ContactosEdificio::espaciosFueraDePlanta(*planta))
     informar("El espacio " + fuera + " se sale del contorno de la planta " + planta->dameNombre() +
              ". Revise los contornos de la planta y de sus espacios.");
@@ -772,7 +768,6 @@ void HerramientaDibujo::btnNuevoElementoClick() {
     // The dividing polyline ends where it is and divides its space.
     editor_.huecosYLineas().cerrarPoliLineaAbierta();
   }
-  editor_.rellenarArbolSiAbierto();
   editor_.cambiado();
 }
 
@@ -839,6 +834,5 @@ void HerramientaDibujo::btnFinClick() {
     editor_.ponModo(m, false);
   herramientasVertices(false);
   editor_.cursor(CursorVista::Normal);
-  editor_.rellenarArbolSiAbierto();
   editor_.cambiado();
 }

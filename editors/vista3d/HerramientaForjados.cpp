@@ -151,7 +151,6 @@ void HerramientaForjados::ToolButton5Click(bool conEmisor) {
   editor_.ponModo(Interruptor::Dividir, false);
   auto terminar = [this] {
     if (escena()) escena()->renderizar();
-    editor_.rellenarArbolSiAbierto();
     editor_.cambiado();
   };
   if (editor_.nombrePlantaActual().empty()) {
@@ -310,7 +309,6 @@ void HerramientaForjados::btnFin2Click() {
     return;
   }
   if (activa_) btnForjadosClick(false);
-  editor_.rellenarArbolSiAbierto();
   editor_.marcarCambios();
   editor_.cambiado();
 }

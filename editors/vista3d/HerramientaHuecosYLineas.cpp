@@ -721,7 +721,6 @@ void HerramientaHuecosYLineas::TriangularCubierta(int codigo) {
   cubierta->calcularDimensiones();
   cubierta->calcularGeometria();
   if (escena()) escena()->renderizar();
-  editor_.rellenarArbolSiAbierto();
 }
 
 // --- Auxiliary lines -----------------------------------------------------------------------------

@@ -315,7 +315,6 @@ Muro* HerramientaSingulares::convertirMuro(Muro& elemento, std::uint8_t tipo, co
   nuevo->ponPuntos(verticesDe(elemento));
   elemento.quitarDe3D();
   espacio->eliminarHijo(&elemento);
-  editor_.rellenarArbolSiAbierto();
   return nuevo;
 }
 

@@ -193,9 +193,6 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
     if (arbol_) mostrar ? arbol_->show() : arbol_->hide();
   };
   editor_->entorno().arbolVisible = [this] { return arbol_ && arbol_->isVisible(); };
-  editor_->entorno().rellenarArbol = [this] {
-    if (arbol_) arbol_->llenarArbol();
-  };
 
   TrabajoPlanos::Entorno entornoPlanos;
   entornoPlanos.destino = destinoPlanos_.get();

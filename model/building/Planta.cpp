@@ -61,12 +61,7 @@ const campos::Tabla Planta::kCampos{
     "Planta",
     {campos::nombreObjeto("Nombre")
          .conEstado(&Planta::estadoNombre_)
-         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
-           Planta& p = planta(o);
-           if (!renombrarEnArbol(&p, v)) return;
-           const plataforma::EtiquetasEscena etiquetas{p.nombre, "", p.nombre};
-           notificaciones::renombrado(p, p.codigoUnico, p.pendienteEscena_ ? nullptr : &etiquetas);
-         }),
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) { renombrarEnArbol(&o, v); }),
      campos::texto("Poligono", &Planta::poligono_).conEstado(&Planta::estadoPoligono_),
      campos::texto("Shape", &Planta::forma_).conEstado(&Planta::estadoForma_),
      campos::real("Z", &Planta::z_, &Planta::estadoZ_, -100, 100, 0)
@@ -103,6 +98,12 @@ const campos::Tabla Planta::kCampos{
          }),
      campos::entero("NumeroEspacio", &Planta::numeroEspacio_),
      campos::entero("AceptarCosas", &Planta::aceptarCosas_).con(campos::kPonEntero)}};
+
+bool Planta::etiquetasRenombrado(plataforma::EtiquetasEscena& etiquetas) const {
+  if (pendienteEscena_) return false;
+  etiquetas = {nombre, "", nombre};
+  return true;
+}
 
 void Planta::copiarAtributosDe(ObjetoBase* origen) {
   if (!origen || origen == this) return;

@@ -157,6 +157,8 @@ class Planta : public Contenedor {
  protected:
   // True until the floor's outline has been added to the 3D scene.
   bool pendienteEscena_ = true;
+  // The floor's outline shows its name once drawn.
+  bool etiquetasRenombrado(plataforma::EtiquetasEscena& etiquetas) const override;
   Coordenadas coordenadas_;
 
  private:

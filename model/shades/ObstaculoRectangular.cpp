@@ -94,10 +94,14 @@ void ObstaculoRectangular::ponerTamano(float v, float ObstaculoRectangular::*cam
 
 void ObstaculoRectangular::cambiarNombre(const std::string& texto) {
   if (texto == nombre || !nombreLibre(texto)) return;
-  ponNombre(texto);
   colorNombre = ESTADO_ENTRADO;
-  const plataforma::EtiquetasEscena etiquetas = etiquetasEscena();
-  notificaciones::renombrado(*this, codigoUnico, nueva ? nullptr : &etiquetas);
+  ponNombre(texto);
+}
+
+bool ObstaculoRectangular::etiquetasRenombrado(plataforma::EtiquetasEscena& etiquetas) const {
+  if (nueva) return false;
+  etiquetas = etiquetasEscena();
+  return true;
 }
 
 plataforma::EtiquetasEscena ObstaculoRectangular::etiquetasEscena() const {

@@ -68,6 +68,8 @@ class ObstaculoRectangular : public Contenedor {
   void mostrarEn3D(const std::string& planta = "");
   // The labels of the shade's outline in the scene.
   virtual plataforma::EtiquetasEscena etiquetasEscena() const;
+  // Those labels once the shade is drawn.
+  bool etiquetasRenombrado(plataforma::EtiquetasEscena& etiquetas) const override;
   // Reads "BULB-TRA ", "BULB-REF ", "TRAN ", "REFL ".
   void leerOptica(LeerBDL* lector);
   // Reads "X" ... "AZIMUTH" with their states.

@@ -54,6 +54,12 @@ bool Espacio::nombreOcupado(const std::string& texto) {
   return nombres_objetos::hayNombreBajo(raizDelArbol(this), texto);
 }
 
+bool Espacio::etiquetasRenombrado(plataforma::EtiquetasEscena& etiquetas) const {
+  if (pendienteEscena_) return false;
+  etiquetas = {padre ? padre->dameNombre() : std::string(), nombre, nombre, "NULL"};
+  return true;
+}
+
 Planta* Espacio::damePlanta() const { return dynamic_cast<Planta*>(padre); }
 
 ObjetoBase* Espacio::dameEdificio() const { return padre ? padre->damePadre() : nullptr; }
@@ -104,13 +110,7 @@ const campos::Tabla Espacio::kCampos{
     "Espacio",
     {campos::nombreObjeto("Nombre")
          .conEstado(&Espacio::estadoNombre_)
-         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
-           Espacio& e = espacio(o);
-           if (!renombrarEnArbol(&e, v)) return;
-           const plataforma::EtiquetasEscena etiquetas{e.padre ? e.padre->dameNombre() : std::string(), e.nombre,
-                                                       e.nombre, "NULL"};
-           notificaciones::renombrado(e, e.codigoUnico, e.pendienteEscena_ ? nullptr : &etiquetas);
-         }),
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) { renombrarEnArbol(&o, v); }),
      campos::texto("Poligono", &Espacio::poligono_, &Espacio::estadoPoligono_, "Ninguno"),
      campos::texto("Pdec", &Espacio::pdec_, &Espacio::estadoPdec_, "Ninguno"),
      campos::texto("TipoEspacio", &Espacio::tipoEspacio_),

@@ -381,6 +381,8 @@ class Espacio : public Contenedor {
   float volumen_ = 0;
   std::int32_t estadoVolumen_ = ESTADO_DEFECTO;
   bool pendienteEscena_ = true;
+  // The space's outline shows its floor's name and its own once drawn.
+  bool etiquetasRenombrado(plataforma::EtiquetasEscena& etiquetas) const override;
   float potencia_ = 4.4f;
   std::int32_t estadoPotencia_ = ESTADO_DEFECTO;
   float veeiObj_ = 7.0f;

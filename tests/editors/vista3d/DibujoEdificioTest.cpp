@@ -20,6 +20,7 @@
 #include "model/envelope/ParedInterior.h"
 #include "model/project/Defectos.h"
 #include "model/shades/Linea.h"
+#include "tests/editors/vista3d/ArbolPrueba.h"
 #include "tests/editors/EscenaPrueba.h"
 
 namespace {
@@ -514,7 +515,9 @@ TEST_F(DibujoEdificioTest, MurosDeUnaPlantaDeDosEspacios) {
   Espacio* corto = espacio(p, "E3", {{0, 8}, {2, 8}});
   (void)corto;
   Editor3D& e = crear("P");
+  pruebas::ArbolMostrado arbol(e);
   e.dibujo().btnCrearMurosClick();
+  EXPECT_TRUE(arbol.alDia());
   EXPECT_EQ(p->buscarPorNombre("E3"), nullptr) << "an outline of two vertices goes";
   int interiores = 0, exteriores = 0;
   for (Espacio* s : {s1, s2})
@@ -545,10 +548,12 @@ TEST_F(DibujoEdificioTest, FinTerminaLaPlantaYLasHerramientas) {
   EXPECT_EQ(e.filaActiva(), "");
 
   // "Nuevo Elemento" on a finished outline keeps the floor and starts the next.
+  pruebas::ArbolMostrado arbol(e);
   e.dibujo().btnCrearPlanta1Click();
   const std::string primera = e.nombrePlantaActual();
   for (auto [x, y] : Contorno{{0, 0}, {5, 0}, {5, 5}}) pulsar(x, y);
   e.dibujo().btnNuevoElementoClick();
+  EXPECT_TRUE(arbol.alDia());
   EXPECT_NE(plantaLlamada(primera), nullptr);
   EXPECT_NE(e.nombrePlantaActual(), primera);
   EXPECT_TRUE(e.modo(Interruptor::Planta));

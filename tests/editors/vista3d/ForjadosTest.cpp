@@ -12,6 +12,7 @@
 #include "model/envelope/ParedExterior.h"
 #include "model/envelope/ParedInterior.h"
 #include "model/project/Defectos.h"
+#include "tests/editors/vista3d/ArbolPrueba.h"
 #include "tests/editors/EscenaPrueba.h"
 
 namespace {
@@ -83,7 +84,9 @@ class ForjadosTest : public pruebas::EscenaPrueba {
 TEST_F(ForjadosTest, AutomaticosSobreDosPlantas) {
   // Single floors: S3 stands on S1 and S2, the ground under P1.
   Editor3D& e = crear("P1");
+  pruebas::ArbolMostrado arbol(e);
   e.forjados().ToolButton5Click();
+  EXPECT_TRUE(arbol.alDia());
   for (Espacio* s : {s1, s2}) {
     Muro* suelo = s->dameSuelo();
     ASSERT_NE(suelo, nullptr) << s->dameNombre();

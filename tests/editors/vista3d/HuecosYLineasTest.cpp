@@ -18,6 +18,7 @@
 #include "model/project/Defectos.h"
 #include "model/shades/PoliLinea.h"
 #include "model/shades/Sombra.h"
+#include "tests/editors/vista3d/ArbolPrueba.h"
 #include "tests/editors/EscenaPrueba.h"
 
 #include <vtkActor.h>
@@ -461,7 +462,9 @@ TEST_F(HuecosYLineasTest, TriangularUnaCubiertaDeCincoLados) {
   c->ponPuntos(v);
   c->calcularGeometria();
   Editor3D& e = crear();
+  pruebas::ArbolMostrado arbol(e);
   e.huecosYLineas().TriangularCubierta(c->dameCodigoUnico());
+  EXPECT_TRUE(arbol.alDia()) << "the tree follows the triangles by the notices";
   const std::vector<MuroCubierta*> techos = hijos<MuroCubierta>(s2);
   ASSERT_EQ(techos.size(), 3u);
   for (MuroCubierta* t : techos) EXPECT_EQ(t->dameVertices().size(), 3u) << t->dameNombre();

@@ -29,6 +29,7 @@
 #include "model/shades/PoliLinea.h"
 #include "platform/Avisos.h"
 #include "tests/editors/EscenaPrueba.h"
+#include "tests/editors/vista3d/ArbolPrueba.h"
 
 namespace {
 
@@ -53,9 +54,7 @@ class OrdenesElementosTest : public pruebas::EscenaPrueba {
     d->TEConstruccion = "TER";
     d->ForjadosTerreno = "FTER";
     construirDosPlantas();
-    Editor3D::Entorno entorno;
-    entorno.rellenarArbol = [this] { ++arbolRellenado; };
-    editor = std::make_unique<Editor3D>(&escena3D, &seleccion, &sinDialogos, entorno);
+    editor = std::make_unique<Editor3D>(&escena3D, &seleccion, &sinDialogos);
     editor->FormActivate();
     Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
   }
@@ -81,7 +80,6 @@ class OrdenesElementosTest : public pruebas::EscenaPrueba {
 
   DialogosEditorGrabados dialogos;
   std::unique_ptr<Editor3D> editor;
-  int arbolRellenado = 0;
 };
 
 // --- Wall kinds ---------------------------------------------------------------------------------
@@ -104,6 +102,8 @@ TEST_F(OrdenesElementosTest, CadaTipoDeMuroEnCadaOtro) {
       {"trombe", [](Espacio* e) -> Muro* { return muro<ParedTrombe>(e, "F_TR", "ESPCO-V2"); }},
       {"cubierta", [](Espacio* e) -> Muro* { return muro<MuroCubierta>(e, "F_C", "TECHO"); }},
   };
+  // The tree shown follows each change by the notices alone.
+  pruebas::ArbolMostrado arbol(*editor);
   for (const auto& [nombre, fuente] : fuentes)
     for (const Destino& d : destinos) {
       SCOPED_TRACE(std::string(nombre) + " -> " + d.base);
@@ -114,6 +114,7 @@ TEST_F(OrdenesElementosTest, CadaTipoDeMuroEnCadaOtro) {
       const std::vector<std::string> antes = hijos(s2);
       Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
       editor->cambiarTipoMuro(c, d.tipo);
+      EXPECT_TRUE(arbol.alDia());
       Muro* nuevo = nuevoEn(s2, antes);
       ASSERT_NE(nuevo, nullptr);
       EXPECT_EQ(nuevo->dameTipo(), d.clase);
@@ -275,11 +276,12 @@ TEST_F(OrdenesElementosTest, TipoYCondicionDelEspacioPorEdicion) {
   editor->ListarCondiciones(c, "Ofi_&8h");
   EXPECT_EQ(atributo(s1, "CondicionesOperacionales"), "Ofi_8h");
 
-  // The tree follows a space made unhabitable, only while it is shown.
-  EXPECT_EQ(arbolRellenado, 0);
-  editor->control("btnArbol").abajo = true;
-  editor->NoHabitable(c);
-  EXPECT_EQ(arbolRellenado, 1);
+  // The tree shown follows a space made unhabitable by the notices.
+  {
+    pruebas::ArbolMostrado arbol(*editor);
+    editor->NoHabitable(c);
+    EXPECT_TRUE(arbol.alDia());
+  }
 
   // Another edition sets the type and keeps the condition.
   Version::dameInstancia()->ponVersion(Version::kTemudaro);

@@ -19,6 +19,7 @@
 #include "model/envelope/ParedTrombe.h"
 #include "model/project/Defectos.h"
 #include "model/shades/BuildingShade.h"
+#include "tests/editors/vista3d/ArbolPrueba.h"
 #include "tests/editors/AplicacionQt.h"
 #include "tests/editors/EscenaPrueba.h"
 
@@ -204,12 +205,14 @@ TEST_F(SingularesTest, CadaTipoConvierteElElementoTerminado) {
   };
   for (const Caso& c : casos) {
     Editor3D& e = crear();
+    pruebas::ArbolMostrado arbol(e);
     e.singulares().Cubierta2Click(c.entrada);
     e.singulares().btnCrearCubiertasClick();
     eleccion = "S2";
     techoS2(e);
     const int antes = s2->dameNumeroHijos();
     e.dibujo().btnNuevoElementoClick();
+    EXPECT_TRUE(arbol.alDia()) << c.entrada;
     EXPECT_TRUE(e.modo(Interruptor::Cubierta)) << c.entrada << ": the tool stays on";
     ASSERT_EQ(s2->dameNumeroHijos(), antes) << c.entrada;
     ObjetoBase* x = s2->dameHijo(s2->dameNumeroHijos() - 1);

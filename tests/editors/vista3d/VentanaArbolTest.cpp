@@ -10,6 +10,8 @@
 #include <QApplication>
 #include <QFontMetrics>
 #include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QMenu>
 #include <QScrollBar>
 #include <QTreeWidget>
@@ -23,13 +25,16 @@
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/EdicionElementos.h"
+#include "editors/dialogos/VistaVentana.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/MenuQt.h"
 #include "editors/vista3d/TforVentanaArbol.h"
 #include "model/envelope/ParedTrombe.h"
 #include "platform/Avisos.h"
+#include "platform/qt/Modal.h"
 #include "tests/editors/AplicacionQt.h"
 #include "tests/editors/EscenaPrueba.h"
+#include "tests/editors/vista3d/ArbolPrueba.h"
 
 namespace {
 
@@ -63,10 +68,6 @@ class VentanaArbolTest : public pruebas::EscenaPrueba {
     arbol = std::make_unique<TforVentanaArbol>(*editor);
     editor->entorno().mostrarArbol = [this](bool m) { m ? arbol->show() : arbol->hide(); };
     editor->entorno().arbolVisible = [this] { return arbol->isVisible(); };
-    editor->entorno().rellenarArbol = [this] {
-      ++rellenos;
-      arbol->llenarArbol();
-    };
   }
   void elegir(const std::string& texto) {
     QTreeWidgetItem* item = nodoLlamado(arbol->tvGeometria, texto);
@@ -79,7 +80,6 @@ class VentanaArbolTest : public pruebas::EscenaPrueba {
 
   std::unique_ptr<Editor3D> editor;
   std::unique_ptr<TforVentanaArbol> arbol;
-  int rellenos = 0;
 };
 
 TEST_F(VentanaArbolTest, LosNodosDelEdificio) {
@@ -204,16 +204,17 @@ TEST_F(VentanaArbolTest, SigueAlBotonDelArbol) {
   EXPECT_TRUE(arbol->isVisible());
   EXPECT_TRUE(editor->control("btnArbol").abajo);
   ASSERT_NE(nodoLlamado(arbol->tvGeometria, "V1"), nullptr);
-  // While shown, a command's change is in the tree.
+  // While shown, a command's change is in the tree: what it removed at
+  // once, what it added once its events have run.
   editor->cambiarTipoMuro(s1->buscarPorNombre("S1_I1")->dameCodigoUnico(), Editor3D::TipoMuro::Exterior);
-  EXPECT_EQ(rellenos, 1);
   EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "S1_I1"), nullptr);
+  QApplication::processEvents();
+  EXPECT_EQ(pruebas::nombresDe(*arbol->tvGeometria->topLevelItem(0)), pruebas::nombresDe(arbolEdificio()));
   // Closed, the button goes up and the tree is left as it was.
   arbol->close();
   EXPECT_FALSE(editor->control("btnArbol").abajo);
   avisos.responder(plataforma::Respuesta::Si);
   editor->EliminarElemento(ventana->dameCodigoUnico());
-  EXPECT_EQ(rellenos, 1);
   EXPECT_NE(nodoLlamado(arbol->tvGeometria, "V1"), nullptr);
   // Shown again, it is built anew.
   editor->btnArbolClick();
@@ -253,6 +254,51 @@ TEST_F(VentanaArbolTest, MientrasSeMuestraSigueAlModelo) {
   EXPECT_NE(nodoLlamado(arbol->tvGeometria, "P1"), nullptr);
   arbol->show();
   EXPECT_NE(nodoLlamado(arbol->tvGeometria, "Baja"), nullptr);
+  arbol->hide();
+}
+
+// A window renamed in its dialog shows its new name in the shown tree at
+// once, with no refill; a dialog cancelled after a refused "Aceptar" puts
+// the old name back, and the tree follows that too.  A wall renamed through
+// its name is followed the same way.
+TEST_F(VentanaArbolTest, LoRenombradoSeVeAlMomentoSinRellenar) {
+  construirDosPlantas();
+  crear();
+  arbol->show();
+  QApplication::processEvents();
+  std::function<void(TforVentanaVentana&)> usuario;
+  const formularios::Mostrador anterior = formularios::instalarMostrador([&](QDialog& d) {
+    d.setResult(QDialog::Rejected);
+    usuario(static_cast<TforVentanaVentana&>(d));
+    return d.result();
+  });
+  usuario = [](TforVentanaVentana& f) {
+    f.edNombre->setText("Salon");
+    f.Button1->click();
+  };
+  EXPECT_EQ(VistaVentana(*ventana).mostrar(), QDialog::Accepted);
+  EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "V1"), nullptr);
+  ASSERT_NE(nodoLlamado(arbol->tvGeometria, "Salon"), nullptr);
+  EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "Salon")->parent()->text(0), "S1_E1");
+
+  usuario = [this](TforVentanaVentana& f) {
+    f.edNombre->setText("Cocina");
+    f.edX->setText("1000");
+    f.Button1->click();
+    EXPECT_EQ(f.result(), QDialog::Rejected);
+    EXPECT_NE(nodoLlamado(arbol->tvGeometria, "Cocina"), nullptr) << "the refused Aceptar wrote the name";
+    f.btnCancelar->click();
+  };
+  EXPECT_EQ(VistaVentana(*ventana).mostrar(), QDialog::Rejected);
+  EXPECT_EQ(ventana->dameNombre(), "Salon");
+  EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "Cocina"), nullptr);
+  EXPECT_NE(nodoLlamado(arbol->tvGeometria, "Salon"), nullptr);
+  formularios::instalarMostrador(anterior);
+
+  sur->ponAtributoTexto("Nombre", "Fachada");
+  EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "S1_E1"), nullptr);
+  ASSERT_NE(nodoLlamado(arbol->tvGeometria, "Fachada"), nullptr);
+  EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "Fachada")->child(0)->text(0), "Salon");
   arbol->hide();
 }
 
