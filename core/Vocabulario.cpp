@@ -236,7 +236,8 @@ std::string cita(std::string_view s) {
 
 } // namespace
 
-std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t maximo) {
+std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t maximo,
+                              const std::vector<ClavesPropias>& propias) {
   const Vocabulario& v = vocabulario();
   std::vector<Hallazgo> hallados;
   std::string_view resto = texto;
@@ -244,6 +245,7 @@ std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t
   int abiertos = 0;           // parentheses of a list that runs on over lines
   std::string nombre, tipo;   // the record being read; empty outside records
   const Grupo* grupo = nullptr;
+  const ClavesPropias* propia = nullptr;  // the keys its reader gave for the record's kind
   bool sinRevisar = false;    // a record whose keys are not looked at (a kind not read, a faulty head)
   // True when no more are wanted.
   const auto anotar = [&](Falta falta, std::string_view que) {
@@ -264,6 +266,7 @@ std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t
       nombre.clear();
       tipo.clear();
       grupo = nullptr;
+      propia = nullptr;
       sinRevisar = false;
       continue;
     }
@@ -283,6 +286,7 @@ std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t
         if (anotar(Falta::ComillasSinCerrar, linea)) break;
         tipo = "?";
         grupo = nullptr;
+        propia = nullptr;
         sinRevisar = true;
         continue;
       }
@@ -297,6 +301,7 @@ std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t
         if (anotar(Falta::CabeceraMalEscrita, linea)) break;
         tipo = "?";
         grupo = nullptr;
+        propia = nullptr;
         sinRevisar = true;
         continue;
       }
@@ -307,10 +312,14 @@ std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t
     if (cabecera) {
       tipo = std::string(nuevoTipo);
       grupo = v.grupo(nuevoTipo);
-      sinRevisar = !grupo;
+      propia = nullptr;
+      for (const ClavesPropias& p : propias)
+        if (!grupo && p.tipo == nuevoTipo) propia = &p;
+      sinRevisar = !grupo && !propia;
       if (!v.conocido(nuevoTipo, lector)) {
         if (anotar(Falta::TipoDesconocido, linea)) break;
         grupo = nullptr;
+        propia = nullptr;
         sinRevisar = true;
       }
       continue;
@@ -330,6 +339,8 @@ std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t
         leida = v.general(clave);
         conocida = leida || esta(kSoloFuera, clave);
       }
+    } else if (propia) {
+      conocida = std::find(propia->claves.begin(), propia->claves.end(), clave) != propia->claves.end();
     } else {
       leida = esta(grupo->leidas, clave) || (grupo->generales && v.general(clave)) ||
               (grupo->vertices && numerada(clave, 'V')) || (grupo->auxiliares && numerada(clave, 'X')) ||

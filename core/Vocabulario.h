@@ -52,8 +52,17 @@ struct Hallazgo {
   std::string tipo;      // the record's kind; empty outside records
 };
 
-// The faults of the text for the reader, in line order, at most `maximo`.
-std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t maximo);
+// The keys of a kind the table leaves unchecked, as the kind's own reader
+// gives them (the project's defaults record).
+struct ClavesPropias {
+  std::string tipo;
+  std::vector<std::string> claves;
+};
+
+// The faults of the text for the reader, in line order, at most `maximo`;
+// the records of a kind of `propias` are checked against its keys.
+std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t maximo,
+                              const std::vector<ClavesPropias>& propias = {});
 
 // The fault as the engine says it: "Palabra desconocida en la línea 3 de
 // e.inp: DESITY en "M" (MATERIAL)".

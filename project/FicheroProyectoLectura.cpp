@@ -459,8 +459,11 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   for (std::string& r : rechazos) r += revision::enLinea(bruto, r);
   for (const std::string& r : registrosDesconocidos(bruto)) rechazos.push_back(r);
   // A key its record's kind does not have (misspelt, it left its default)
-  // and a head the reader could not see, each with its line.
-  for (const vocabulario::Hallazgo& h : vocabulario::revisar(bruto, vocabulario::Lector::Proyecto, kMaximoClaves))
+  // and a head the reader could not see, each with its line; the defaults
+  // record by the keys it writes.
+  const std::vector<vocabulario::ClavesPropias> propias{{"DEFECTOS", Defectos::dameInstancia()->claves()}};
+  for (const vocabulario::Hallazgo& h :
+       vocabulario::revisar(bruto, vocabulario::Lector::Proyecto, kMaximoClaves, propias))
     rechazos.push_back(vocabulario::nota(h));
   mostrarRechazos(ruta, rechazos);
   return correcto;

@@ -275,6 +275,12 @@ void acotarDefecto(const std::string& clave, float leido, float& valor) {
 
 }  // namespace
 
+std::vector<std::string> Defectos::claves() {
+  std::vector<std::string> v{"CostePerfiles"};
+  for (const Linea& l : lineasDe(*this)) v.push_back(claveDe(l.inicio));
+  return v;
+}
+
 void Defectos::leerBDL(LeerBDL* lector) {
   if (!lector) return;
   NPERF = 0;

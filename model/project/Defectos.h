@@ -37,6 +37,8 @@ class Defectos : public Contenedor {
   // texts; the new-window sizes and fins, the tilt, the work plane and the
   // space height as reals, by their field names.  None is set by name.
   const campos::Tabla* dameCampos() const override { return &kCampos; }
+  // The keys of a DEFECTOS record, as it is written (its cost list too).
+  std::vector<std::string> claves();
   // Reads a DEFECTOS record: a missing keyword leaves its field.
   void leerBDL(LeerBDL* lector) override;
   // Writes the DEFECTOS record ("Por Defecto").

@@ -509,6 +509,8 @@ TEST_F(FicheroProyectoTest, LosValoresYRegistrosQueNoSeTomanSeListanConSuLinea) 
       {"clave mal escrita", "ABSORPTANCE", "    ABSORPTANC = 0.6", "ABSORPTANC: palabra desconocida, no se ha leído"},
       {"clave de horario mal escrita", "DAY-SCHEDULES", "   DAY-SCHEDULE = ( \"x\" )",
        "(WEEK-SCHEDULE-PD), DAY-SCHEDULE: palabra desconocida, no se ha leído"},
+      {"clave de las opciones mal escrita", "VAnchura", "   VAnchur        = 1",
+       "(DEFECTOS), VAnchur: palabra desconocida, no se ha leído"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
