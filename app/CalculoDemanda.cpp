@@ -449,18 +449,28 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
     entorno_.mostrarErrores();
     return false;
   }
+  // The engine needs the object's input alone: once the checks before it
+  // pass it starts, and the reference's input (which the generator reads
+  // only after the object run announced its element table) and the
+  // progress window are made while it runs.  Whatever stops the
+  // calculation first, both inputs are written.
+  const bool preparado = prepararMotor();
+  std::unique_ptr<plataforma::HijoConAvance> objeto;
+  if (preparado) objeto = empezar(kRavix, palabrasObjeto(), -1, kPrograma);
   if (!fichero_.escribirFicheroReferencia(dirs().dameRutaDatos("NewBDL.inp2"), modo)) {
+    if (objeto) objeto->detener();
     Error::dameInstancia()->mostrarError(0, dirs().dameRutaDatos("NewBDL.inp2"));
     return false;
   }
-
-  if (!prepararMotor()) return false;
+  if (!objeto) return false;
 
   const bool chile = idioma() == Idioma::kChileno;
   ProgresoCalculo progreso(entorno_, etapasDemanda());
-  if (entorno_.cancelado()) return false;
-  const auto objeto = empezar(kRavix, palabrasObjeto(), kObjeto, kPrograma);
-  if (!objeto) return false;
+  if (entorno_.cancelado()) {
+    objeto->detener();
+    return false;
+  }
+  entorno_.avanzar(kObjeto, 0, objeto->texto);
   // The reference's runs start once the object run's element table is
   // complete and go on beside it.
   Referencia referencia(*this, chile);

@@ -8,6 +8,10 @@
 // seam, each run with the executables folder as its working folder (the
 // program's own current folder never changes).
 //
+// The engine on the object building starts once its input is written and
+// the checks before it passed; the reference's input and the progress
+// window are made while it runs.
+//
 // The reference building's runs need only the object run's element table,
 // which the engine announces as soon as its building stands: the generator
 // and the engine on the reference start then and run beside the object

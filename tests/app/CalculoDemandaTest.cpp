@@ -396,6 +396,36 @@ TEST_F(CalculoDemandaTest, AFaultyElementShowsTheErrorListAndWritesOnlyTheObject
   EXPECT_FALSE(existe(datos("NewBDL.inp2")));
 }
 
+TEST_F(CalculoDemandaTest, TheEngineRunsWhileTheReferenceInputIsWrittenAndStopsWhenItCannotBe) {
+  // The object run starts before the reference's input is written (a child
+  // without turns does its work as it starts).
+  bool segundaEscrita = true;
+  procesos.hijo = [&](const Pedido& p) {
+    if (p.numero == 1) segundaEscrita = existe(datos("NewBDL.inp2"));
+    return motor(p);
+  };
+  fs::remove(datos("NewBDL.inp2"));
+  EXPECT_TRUE(calculo->calcularDemanda());
+  EXPECT_FALSE(segundaEscrita);
+
+  // A reference input that cannot be written stops the running engine and
+  // leaves the results as they were.
+  std::string objeto, despues;
+  ASSERT_TRUE(plataforma::leerBytes(res("viviendaO.res"), objeto));
+  fs::remove(datos("NewBDL.inp2"));
+  fs::create_directories(fs::path(datos("NewBDL.inp2")) / "ocupada");
+  procesos.sucesos.clear();
+  procesos.turnos = {{4, 5}};
+  avisos.olvidar();
+  EXPECT_FALSE(calculo->calcularDemanda());
+  EXPECT_EQ(procesos.sucesos, (std::vector<std::string>{"arranca 4", "detenido 4"}));
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_NE(avisos.ultimo().texto.find("NewBDL.inp2"), std::string::npos) << avisos.ultimo().texto;
+  ASSERT_TRUE(plataforma::leerBytes(res("viviendaO.res"), despues));
+  EXPECT_EQ(despues, objeto);
+  fs::remove_all(datos("NewBDL.inp2"));
+}
+
 TEST_F(CalculoDemandaTest, MissingGeneratorKeepsTheObjectResults) {
   fs::remove(exe("bastel"));
   EXPECT_FALSE(calculo->calcularDemanda());
