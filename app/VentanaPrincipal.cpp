@@ -13,6 +13,7 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QOpenGLWidget>
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QStyledItemDelegate>
@@ -23,6 +24,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 
 #include "app/AcercaDe.h"
 #include "app/Ayuda.h"
@@ -635,7 +637,50 @@ void TforVentanaPrincipal::abrirPanelAlAnchoDe(const QTreeView& arbol) {
   divisor->setSizes({ancho, std::max(1, total - ancho)});
 }
 
+void TforVentanaPrincipal::reposarVistasOpenGL() {
+  // From the bottom up, each with the shown window right under it.
+  QMdiSubWindow* debajo = nullptr;
+  for (QMdiSubWindow* w : areaMdi->subWindowList(QMdiArea::StackingOrder)) {
+    if (w->isHidden()) continue;
+    if (w != forVentanaBlanca && w->findChild<QOpenGLWidget*>()) {
+      w->hide();
+      vistasEnReposo_.push_back({w, debajo});
+    }
+    debajo = w;
+  }
+}
+
+void TforVentanaPrincipal::despertarVistasOpenGL() {
+  // Each comes back right over the window it lay on, under whatever was
+  // shown over that one since; one that its own command showed meanwhile
+  // stays where that put it.
+  for (const auto& [w, debajo] : std::exchange(vistasEnReposo_, {})) {
+    if (!w || !w->isHidden()) continue;
+    w->show();
+    if (!debajo || debajo->isHidden()) {
+      w->lower();
+      if (forVentanaBlanca) forVentanaBlanca->lower();
+      continue;
+    }
+    const QList<QMdiSubWindow*> orden = areaMdi->subWindowList(QMdiArea::StackingOrder);
+    QMdiSubWindow* encima = nullptr;
+    for (int i = orden.indexOf(debajo) + 1; i < orden.size() && !encima; ++i)
+      if (orden[i] != w && !orden[i]->isHidden()) encima = orden[i];
+    if (encima) w->stackUnder(encima);
+    else w->raise();
+  }
+}
+
 void TforVentanaPrincipal::mostrarPanelResultados(int modo) {
+  if (modo == 1) {
+    reposarVistasOpenGL();
+  } else if (!vistasEnReposo_.empty()) {
+    // Left for good only when the panel is not shown again at once (the
+    // results command hides it before showing it).
+    QTimer::singleShot(0, this, [this] {
+      if (Panel1->isHidden()) despertarVistasOpenGL();
+    });
+  }
   Panel1->hide();
   tvResultados->hide();
   tvResultadosVatro->hide();

@@ -403,4 +403,15 @@ class TforVentanaPrincipal : public QMainWindow {
   // from another child, not when the program itself regains the focus).
   QPointer<QMdiSubWindow> marcoSistemas_;
   QPointer<QMdiSubWindow> ultimaActivada_;
+  // A view drawn by OpenGL draws itself again at every resize of the work
+  // area, covered or not: while the results panel shows, the shown ones
+  // rest hidden under the results (reposarVistasOpenGL), and once the
+  // panel is left they come back where they were (despertarVistasOpenGL).
+  void reposarVistasOpenGL();
+  void despertarVistasOpenGL();
+  struct VistaEnReposo {
+    QPointer<QMdiSubWindow> ventana;
+    QPointer<QMdiSubWindow> debajo;  // the shown window it lay on
+  };
+  std::vector<VistaEnReposo> vistasEnReposo_;
 };

@@ -3,7 +3,11 @@
 // the results tree, the compliance report with its code file, and the
 // report copy.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QOpenGLWidget>
 #include <QStandardItemModel>
 #include <QTreeView>
 
@@ -12,6 +16,7 @@
 #include <map>
 #include <string>
 
+#include "app/VentanaBlanca.h"
 #include "app/VentanaCopiar.h"
 #include "project/Proyecto.h"
 #include "results/forms/ModeloArbol.h"
@@ -106,6 +111,64 @@ TEST_F(ResultadosVentana, ResultadosValidosMuestranArbolYVeredicto) {
   EXPECT_EQ(arbol::dameIcono(planta->child(0)), 1);
   ASSERT_NE(v.vistaResultadosVatro()->dameFormulario(), nullptr);
   EXPECT_TRUE(v.vistaResultadosVatro()->dameFormulario()->isVisibleTo(&v));
+}
+
+TEST_F(ResultadosVentana, LasVistasOpenGLReposanBajoLosResultadosYVuelvenAlDejarlos) {
+  // An OpenGL view draws itself at every resize of the work area, which the
+  // results panel makes: under the results it rests hidden; a plain window
+  // stays as it is.
+  TforVentanaPrincipal& v = abrir();
+  v.show();
+  QMdiSubWindow* gl = v.areaMdi->addSubWindow(new QOpenGLWidget);
+  QMdiSubWindow* plana = v.areaMdi->addSubWindow(new QLabel("plano"));
+  for (QMdiSubWindow* w : {plana, gl}) w->showMaximized();
+  const auto orden = [&] {
+    std::vector<QMdiSubWindow*> r;
+    for (QMdiSubWindow* w : v.areaMdi->subWindowList(QMdiArea::StackingOrder))
+      if (w == gl || w == plana || w == v.forVentanaBlanca) r.push_back(w);
+    return r;
+  };
+  ASSERT_TRUE(v.cargarResultados(true));
+  v.btnResultadosClick();
+  QApplication::processEvents();
+  EXPECT_TRUE(gl->isHidden());
+  EXPECT_FALSE(plana->isHidden());
+  // Calculated again: it still rests.
+  v.btnResultadosClick();
+  QApplication::processEvents();
+  EXPECT_TRUE(gl->isHidden());
+
+  // Left for another command, it comes back in its place.
+  v.mostrarPanelResultados(0);
+  QApplication::processEvents();
+  EXPECT_FALSE(gl->isHidden());
+  EXPECT_EQ(orden(), (std::vector<QMdiSubWindow*>{v.forVentanaBlanca, plana, gl}));
+  // Over the window it lay on, under one shown over that since.
+  v.btnResultadosClick();
+  QApplication::processEvents();
+  ASSERT_TRUE(gl->isHidden());
+  QMdiSubWindow* otra = v.areaMdi->addSubWindow(new QLabel("descripción"));
+  otra->show();
+  v.mostrarPanelResultados(0);
+  QApplication::processEvents();
+  {
+    const auto todas = v.areaMdi->subWindowList(QMdiArea::StackingOrder);
+    EXPECT_LT(todas.indexOf(plana), todas.indexOf(gl));
+    EXPECT_LT(todas.indexOf(gl), todas.indexOf(otra));
+  }
+  delete otra;
+  // One that its own command showed while it rested stays where that put it.
+  v.btnResultadosClick();
+  QApplication::processEvents();
+  ASSERT_TRUE(gl->isHidden());
+  gl->show();
+  gl->raise();
+  plana->raise();
+  v.mostrarPanelResultados(0);
+  QApplication::processEvents();
+  EXPECT_EQ(orden(), (std::vector<QMdiSubWindow*>{v.forVentanaBlanca, gl, plana}));
+  delete gl;
+  delete plana;
 }
 
 TEST_F(ResultadosVentana, IconosDeCarpetaAlPlegarYDesplegar) {
