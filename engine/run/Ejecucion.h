@@ -1,6 +1,6 @@
 #pragma once
 // The run driver: one engine run from the command-line words to the last
-// result file, in a fixed order.  The driver window (TPrincipal, ravix only)
+// result file, in a fixed order.  The driver window (TPrincipal, ravix's window module)
 // and the windowless entry both call ejecutarProtegido.
 #include <string>
 #include <vector>

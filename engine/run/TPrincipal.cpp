@@ -1,7 +1,5 @@
 #include "engine/run/TPrincipal.h"
 
-#include "engine/run/Avance.h"
-
 #include <QApplication>
 #include <QFrame>
 #include <QScreen>
@@ -50,20 +48,20 @@ void TPrincipal::showEvent(QShowEvent* evento) {
 void TPrincipal::Timer1Timer() {
   Timer1->stop();
   QApplication::processEvents();
-  codigo_ = Ejecucion::ejecutarProtegido(argumentos_, *this);
+  if (ejecucion_.ejecutar) codigo_ = ejecucion_.ejecutar(*this);
   close();
 }
 
 void TPrincipal::ponTexto(const std::string& texto) { Label1->setText(QString::fromStdString(texto)); }
 
 void TPrincipal::ponPosicion(int posicion) {
-  comprobarCancelacion();
+  if (ejecucion_.comprobarParada) ejecucion_.comprobarParada();
   pbBarra->setValue(posicion);
 }
 
 void TPrincipal::procesarEventos() {
   QApplication::processEvents();
-  comprobarCancelacion();
+  if (ejecucion_.comprobarParada) ejecucion_.comprobarParada();
 }
 
 } // namespace motor

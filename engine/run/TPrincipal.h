@@ -1,13 +1,15 @@
 #pragma once
 // The driver window of ravix: a label and a progress bar while the run works.
 // Shortly after it shows, its timer runs the whole calculation once; then the
-// window closes and the program ends.
+// window closes and the program ends.  It lives in the window's module
+// (VentanaRavix.h) and is handed the run it makes.
 #include <QLabel>
 #include <QProgressBar>
 #include <QTimer>
 #include <QWidget>
 
 #include "engine/run/Ejecucion.h"
+#include "engine/run/VentanaRavix.h"
 #include "engine/base/Progreso.h"
 
 class QFrame;
@@ -18,7 +20,8 @@ class TPrincipal : public QWidget, public Progreso {
  public:
   TPrincipal();
 
-  void ponArgumentos(const Ejecucion::Argumentos& argumentos) { argumentos_ = argumentos; }
+  // The run it makes once shown, with itself as the run's progress.
+  void ponEjecucion(const EjecucionVentana& ejecucion) { ejecucion_ = ejecucion; }
   // Exit code of the run, once it has run.
   int codigoSalida() const { return codigo_; }
 
@@ -38,7 +41,7 @@ class TPrincipal : public QWidget, public Progreso {
   QProgressBar* pbBarra;
   QTimer* Timer1;
 
-  Ejecucion::Argumentos argumentos_;
+  EjecucionVentana ejecucion_;
   int codigo_ = Ejecucion::Terminado;
 };
 

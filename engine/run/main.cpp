@@ -3,14 +3,20 @@
 // the caller how the run ended by its exit code (engine/README.md).  Started
 // with a progress channel (engine/run/Avance.h) it reports there and starts
 // at once; otherwise, with a display, it shows a small window while it
-// works, and without one it runs the same run silently.
+// works (from the window's module beside it, VentanaRavix.h), and without
+// one, or without that module, it runs the same run silently.
+#include <dlfcn.h>
+
+#include <unistd.h>
+
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
-#include <QApplication>
+#include <string>
 
 #include "engine/run/Avance.h"
 #include "engine/run/Ejecucion.h"
-#include "engine/run/TPrincipal.h"
+#include "engine/run/VentanaRavix.h"
 
 namespace {
 
@@ -20,6 +26,21 @@ bool hayPantalla() {
     if (valor && *valor) return true;
   }
   return false;
+}
+
+// The window module's entry, from the folder of the program itself; null
+// (with the loader's reason on standard error) when it cannot be loaded.
+motor::EntradaVentana entradaVentana() {
+  std::string programa(4096, '\0');
+  const ssize_t n = ::readlink("/proc/self/exe", programa.data(), programa.size());
+  if (n <= 0 || std::size_t(n) >= programa.size()) return nullptr;
+  programa.resize(std::size_t(n));
+  const std::string modulo = programa.substr(0, programa.rfind('/') + 1) + motor::kModuloVentana;
+  // Never unloaded: the windowing libraries stay until the process ends.
+  void* biblioteca = ::dlopen(modulo.c_str(), RTLD_NOW | RTLD_LOCAL);
+  void* entrada = biblioteca ? ::dlsym(biblioteca, motor::kEntradaVentana) : nullptr;
+  if (!entrada) std::fprintf(stderr, "ravix: sin ventana: %s\n", ::dlerror());
+  return reinterpret_cast<motor::EntradaVentana>(entrada);
 }
 
 } // namespace
@@ -43,14 +64,14 @@ int main(int argc, char** argv) {
     motor::AvanceCanal avance(canal);
     return motor::Ejecucion::ejecutarProtegido(argumentos, avance);
   }
-  if (!hayPantalla()) {
-    motor::AvanceSilencioso silencioso;
-    return motor::Ejecucion::ejecutarProtegido(argumentos, silencioso);
+  if (hayPantalla()) {
+    if (const motor::EntradaVentana mostrar = entradaVentana()) {
+      const motor::EjecucionVentana ejecucion{
+          [&argumentos](motor::Progreso& progreso) { return motor::Ejecucion::ejecutarProtegido(argumentos, progreso); },
+          [] { motor::comprobarCancelacion(); }};
+      return mostrar(argc, argv, ejecucion);
+    }
   }
-  QApplication aplicacion(argc, argv);
-  motor::TPrincipal ventana;
-  ventana.ponArgumentos(argumentos);
-  ventana.show();
-  aplicacion.exec();
-  return ventana.codigoSalida();
+  motor::AvanceSilencioso silencioso;
+  return motor::Ejecucion::ejecutarProtegido(argumentos, silencioso);
 }

@@ -62,7 +62,7 @@ class CalculoMurvaneProgramas : public pruebas::EjemplosPrueba {
     Version::dameInstancia()->ponVersion(Version::kMurvaneRux);
     const fs::path bin(VATRO_BIN_DIR);
     const fs::path exe = plataforma::rutaLocal(Directorios::dameInstancia()->dameRutaEjecutables());
-    for (const char* p : {"ravix", "bastel", "morlo"}) fs::copy_file(bin / p, exe / p);
+    for (const char* p : {"ravix", "libravix_ventana.so", "bastel", "morlo"}) fs::copy_file(bin / p, exe / p);
     for (const char* f : {"Tablas(Dunar).dat", "default.bulb"}) copiarDatos("Libreria", f, "lib");
     fs::create_directories(tmp.ruta() / "tmp");
     ASSERT_TRUE(hvac::leerFicheroHVAC(datoInstalado("BDTablasyEquipos.xml"), bdLibreria::kEstandar).leido);

@@ -43,7 +43,7 @@ class VentanaProgramas : public InstalacionVentana {
   void preparar(unsigned char edicion, unsigned char idioma = Idioma::kEspanol) {
     namespace fs = std::filesystem;
     const fs::path bin(VATRO_BIN_DIR);
-    for (const char* p : {"ravix", "bastel"}) fs::copy_file(bin / p, tmp.ruta() / p);
+    for (const char* p : {"ravix", "libravix_ventana.so", "bastel"}) fs::copy_file(bin / p, tmp.ruta() / p);
     for (const char* c : {"Libreria", "Meteorologia"})
       fs::copy(bin / c, tmp.ruta() / c, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
     for (const char* c : {"Datos", "Temporal", "Resultados", "proyectos"})  // no documents folder yet

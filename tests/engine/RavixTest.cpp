@@ -18,6 +18,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/run/VentanaRavix.h"
 #include "tests/support/TemporalTest.h"
 
 extern char** environ;
@@ -31,7 +32,8 @@ namespace {
 class Instalacion {
  public:
   Instalacion() {
-    fs::copy_file(fs::path(VATRO_BIN_DIR) / "ravix", raiz() / "ravix");
+    for (const char* programa : {"ravix", motor::kModuloVentana})
+      fs::copy_file(fs::path(VATRO_BIN_DIR) / programa, raiz() / programa);
     carpeta.escribir("config.ini",
                      "$ carpetas\r\nDAT = Datos\\\r\nMET = Meteorologia\\\r\nTMP = Temporal\\\r\n"
                      "RES = Resultados\\\r\nLIB = Libreria\\\r\n");
@@ -249,6 +251,15 @@ TEST_F(Ravix, CompleteRunWithTheWindowAndSixWords) {
   palabras.insert(palabras.end(), {"otros.inp", "de", "mas"});
   const auto s = ins.ejecutar(palabras, true);
   EXPECT_EQ(s.codigo, 0) << s.error;
+  EXPECT_EQ(s.error.find("sin ventana"), std::string::npos) << s.error;
+  EXPECT_EQ(ins.leer("Temporal/Error.log"), "CUMPLE");
+}
+
+TEST_F(Ravix, WithoutItsWindowModuleARunWithADisplayRunsWithoutTheWindow) {
+  fs::remove(ins.raiz() / motor::kModuloVentana);
+  const auto s = ins.ejecutar(cincoPalabras, true);
+  EXPECT_EQ(s.codigo, 0) << s.error;
+  EXPECT_NE(s.error.find("ravix: sin ventana: "), std::string::npos) << s.error;
   EXPECT_EQ(ins.leer("Temporal/Error.log"), "CUMPLE");
 }
 

@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/run/Avance.h"
 #include "engine/run/TPrincipal.h"
 #include "tests/engine/CajasPrueba.h"
 
@@ -42,7 +43,8 @@ TEST(VentanaRavix, SeMuestraAvanzaYSeCierraSolaAlTerminar) {
     SCOPED_TRACE("run " + std::to_string(vez));
     std::filesystem::remove(ins.carpeta.ruta() / "Temporal/Error.log");
     motor::TPrincipal ventana;
-    ventana.ponArgumentos(a);
+    ventana.ponEjecucion({[&a](motor::Progreso& p) { return motor::Ejecucion::ejecutarProtegido(a, p); },
+                          [] { motor::comprobarCancelacion(); }});
     EXPECT_EQ(ventana.windowTitle().toStdString(), "Calculando ...");
     EXPECT_EQ(ventana.size(), QSize(498, 161));
     EXPECT_FALSE(ventana.windowFlags() & Qt::WindowCloseButtonHint);

@@ -31,7 +31,7 @@ int ejecutarPrograma(const std::vector<std::string>& argumentos, const std::file
 int calcularEntradaBilbao(const std::filesystem::path& bin, const std::filesystem::path& instalacion,
                           const std::string& entrada, const std::string& informe) {
   namespace fs = std::filesystem;
-  fs::copy_file(bin / "ravix", instalacion / "ravix");
+  for (const char* p : {"ravix", "libravix_ventana.so"}) fs::copy_file(bin / p, instalacion / p);
   fs::copy_file(bin / "config.ini", instalacion / "config.ini");
   for (const char* c : {"Libreria", "Meteorologia"}) fs::copy(bin / c, instalacion / c, fs::copy_options::recursive);
   for (const char* c : {"Datos", "Temporal", "Resultados"}) fs::create_directory(instalacion / c);
