@@ -68,6 +68,14 @@ struct EstadoEjecucion {
 
   // Room for the ordered sums of the own factors' cross responses.
   std::vector<float> espacioSumas;
+
+  // The library's angular tables as read (each row's angle and cumulated
+  // share), by the file's full path: every surface of one kind names the
+  // same file, which is read once a run.
+  struct TablaAngular {
+    std::vector<float> angulos, acumulada;
+  };
+  std::unordered_map<std::string, TablaAngular> tablasAngulares;
 };
 
 // While it lives, `nombre` is the run's current element; then the one before

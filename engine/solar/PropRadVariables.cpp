@@ -44,6 +44,15 @@ PropRadVariables::PropRadVariables(const ContextoEjecucion& contexto, int puntos
 void PropRadVariables::leerTabla(const std::string& nombre, std::vector<float>& angulos,
                                  std::vector<float>& acumulada, int& n) {
   const std::string ruta = Directorios::de(*contexto_).rutaLibreria(nombre);
+  EstadoEjecucion* estado = contexto_->estado;
+  if (estado) {
+    if (const auto leida = estado->tablasAngulares.find(ruta); leida != estado->tablasAngulares.end()) {
+      angulos = leida->second.angulos;
+      acumulada = leida->second.acumulada;
+      n = int(angulos.size());
+      return;
+    }
+  }
   std::string texto;
   if (!(plataforma::leerTexto(ruta, texto))) parar(3, "ERROR AL ABRIR EL FICHERO " + ruta);
   // Whitespace-separated numbers: the row count, then the rows.
@@ -64,6 +73,7 @@ void PropRadVariables::leerTabla(const std::string& nombre, std::vector<float>& 
     acumulada[std::size_t(k)] = float(c);
   }
   n = int(filas);
+  if (estado) estado->tablasAngulares.emplace(ruta, EstadoEjecucion::TablaAngular{angulos, acumulada});
 }
 
 std::unique_ptr<Vector3> PropRadVariables::direccionDifusa() {

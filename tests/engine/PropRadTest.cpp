@@ -1,10 +1,12 @@
 // Radiative properties of surfaces: angular tables, direction sets and the
 // stored results of the ray tracer.
 #include <cmath>
+#include <filesystem>
 #include <memory>
 
 #include <gtest/gtest.h>
 
+#include "engine/base/EstadoEjecucion.h"
 #include "engine/input/Directorios.h"
 #include "engine/geometry/PoliArea.h"
 #include "engine/solar/PropRadVariables.h"
@@ -65,6 +67,22 @@ TEST_F(Propiedades, TablesAreReadOnlyForPositiveValues) {
   EXPECT_EQ(vidrio.nTransmision, 4);
   EXPECT_EQ(vidrio.nReflexion, 2);
   EXPECT_NEAR(vidrio.dameAbsortancia(), 0.3f, 1e-6);
+}
+
+TEST_F(Propiedades, ARunReadsEachTableOnce) {
+  // Within a run the surfaces after the first take the rows it read, even
+  // once the file is gone; outside a run each reads the file.
+  EstadoEjecucion estado;
+  contexto.estado = &estado;
+  const PropRadVariables primera(contexto, 1, "estrecha.bulb", "default.bulb", 0.6f, 0.1f);
+  std::filesystem::remove(tmp.ruta() / "lib/estrecha.bulb");
+  const PropRadVariables segunda(contexto, 1, "estrecha.bulb", "default.bulb", 0.6f, 0.1f);
+  EXPECT_EQ(segunda.nTransmision, 2);
+  EXPECT_EQ(segunda.angulosTransmision, primera.angulosTransmision);
+  EXPECT_EQ(segunda.acumuladaTransmision, primera.acumuladaTransmision);
+  EXPECT_EQ(segunda.angulosReflexion, primera.angulosReflexion);
+  contexto.estado = nullptr;
+  EXPECT_PARADA(PropRadVariables(contexto, 1, "estrecha.bulb", "default.bulb", 0.6f, 0.1f), "estrecha.bulb");
 }
 
 TEST_F(Propiedades, MissingOrBrokenTableStopsTheRun) {
