@@ -1,17 +1,9 @@
 #include "editors/vista3d/Editor3D.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cmath>
 #include <stdexcept>
 #include <string>
-
-#include <vtkBMPWriter.h>
-#include <vtkJPEGWriter.h>
-#include <vtkRenderWindow.h>
-#include <vtkRenderer.h>
-#include <vtkSmartPointer.h>
-#include <vtkWindowToImageFilter.h>
 
 #include "core/Cambios.h"
 #include "core/Error.h"
@@ -23,6 +15,7 @@
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/EdicionElementos.h"
+#include "editors/vista3d/ImagenVista3D.h"
 #include "editors/vista3d/SombrasSol.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/Edificio.h"
@@ -35,7 +28,6 @@
 #include "model/shades/PoliLinea.h"
 #include "model/spaces/Espacio.h"
 #include "platform/Avisos.h"
-#include "platform/Dialogos.h"
 #include "platform/Numeros.h"
 
 namespace {
@@ -156,11 +148,6 @@ void porNombre(Contenedor& padre, F f) {
     if (auto* h = dynamic_cast<T*>(padre.buscarPorNombre(n))) f(*h);
 }
 
-std::string minusculas(std::string s) {
-  for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-  return s;
-}
-
 }  // namespace
 
 Editor3D::Editor3D(Vedificio* escena, Seleccion3D* seleccion, EdicionElementos* edicion, Entorno entorno)
@@ -168,6 +155,7 @@ Editor3D::Editor3D(Vedificio* escena, Seleccion3D* seleccion, EdicionElementos* 
   crearControles();
   ponerVisibilidadInicial();
   registrarHerramientasDibujo();
+  imagen_ = std::make_unique<ImagenVista3D>(*this);
 }
 
 Editor3D::~Editor3D() = default;
@@ -1107,38 +1095,4 @@ void Editor3D::mover(int x, int y, bool shift, bool ctrl) {
     if (const auto p = seleccion3D_->puntoEn(x, y, cotaActual_))
       entorno_.ponCoordenadas(plataforma::formatoDecimales(p->x, 2), plataforma::formatoDecimales(p->y, 2), "");
   }
-}
-
-// --- The picture of the view ---------------------------------------------------------------------
-
-bool Editor3D::guardarImagen(Vedificio& escena, const std::string& ruta) {
-  vtkRenderWindow* ventana = escena.renderer()->GetRenderWindow();
-  if (!ventana) return false;
-  auto captura = vtkSmartPointer<vtkWindowToImageFilter>::New();
-  captura->SetInput(ventana);
-  captura->ReadFrontBufferOff();
-  captura->Update();
-  const std::string nombre = minusculas(ruta);
-  const bool bmp = nombre.size() >= 4 && nombre.compare(nombre.size() - 4, 4, ".bmp") == 0;
-  if (bmp) {
-    auto escritor = vtkSmartPointer<vtkBMPWriter>::New();
-    escritor->SetFileName(ruta.c_str());
-    escritor->SetInputConnection(captura->GetOutputPort());
-    escritor->Write();
-    return escritor->GetErrorCode() == 0;
-  }
-  auto escritor = vtkSmartPointer<vtkJPEGWriter>::New();
-  escritor->SetFileName(ruta.c_str());
-  escritor->SetQuality(100);
-  escritor->ProgressiveOff();
-  escritor->SetInputConnection(captura->GetOutputPort());
-  escritor->Write();
-  return escritor->GetErrorCode() == 0;
-}
-
-bool Editor3D::ObtenerBMPdelEdificio1Click() {
-  const auto ruta = plataforma::dialogos().guardarFichero(
-      "Guardar Imagen", "Mapa de bits (.BMP)|*.BMP|JPEG (.JPG)|*.JPG", "", "");
-  if (!ruta || ruta->empty() || !edificio3D_) return false;
-  return guardarImagen(*edificio3D_, *ruta);
 }

@@ -11,9 +11,10 @@
 // them, and they join the dispatch through ponHerramienta and ponOrden.
 // Besides: activation, the project reset, the rebuilds of the scene from the
 // model, marking and editing elements, the element commands (deletion, wall
-// kinds, space types: Editor3DOrdenes.cpp), the picture of the view, and the
-// space under a plan point.  The window (TFormVisualizacion3D) shows what
-// this holds and hands it its events; the tests drive it without a window.
+// kinds, space types: Editor3DOrdenes.cpp), and the space under a plan
+// point; the picture of the view is ImagenVista3D's.  The window
+// (TFormVisualizacion3D) shows what this holds and hands it its events; the
+// tests drive it without a window.
 // The scene may be none (a test of the rebuilds against the recording
 // scene): what would draw then does nothing.
 #include <cstddef>
@@ -38,6 +39,7 @@
 #include "platform/Escena3D.h"
 
 class EdicionElementos;
+class ImagenVista3D;
 class Espacio;
 class Muro;
 class Planta;
@@ -331,11 +333,8 @@ class Editor3D : public ModosNavegacion {
   void PuentesTrmicos1Click();
   // The sun tools (none without a scene).
   SolEnVista* sol();
-  // --- The picture of the view -----------------------------------------------------------
-  // Asks for the file; a bitmap when the name ends in ".bmp" (any case),
-  // else a JPEG of quality 100.  False when nothing was written.
-  bool ObtenerBMPdelEdificio1Click();
-  static bool guardarImagen(Vedificio& escena, const std::string& ruta);
+  // --- The picture of the view (ImagenVista3D.h) ------------------------------------------
+  ImagenVista3D& imagen() { return *imagen_; }
 
   // --- State (the window's fields) ---------------------------------------------------------
   ModosNavegacion& modos() { return *this; }
@@ -472,5 +471,6 @@ class Editor3D : public ModosNavegacion {
   std::vector<HerramientaEditor3D*> conInterruptores_;
   bool puntoTecleado_ = false;
   std::unique_ptr<SolEnVista> sol_;
+  std::unique_ptr<ImagenVista3D> imagen_;
   bool particionesCargadas_ = false;
 };

@@ -16,6 +16,7 @@
 #include <string>
 #include <vector>
 
+#include <vtkActor.h>
 #include <vtkSmartPointer.h>
 
 #include "editors/escena3d/Actores.h"
@@ -23,7 +24,6 @@
 
 class QObject;
 class Vedificio;
-class vtkActor;
 class vtkRenderer;
 class vtkPolyData;
 

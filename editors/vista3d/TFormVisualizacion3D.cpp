@@ -33,6 +33,7 @@
 #include "editors/planos/TforVentanaPlanos.h"
 #include "editors/planos/TrabajoPlanos.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/ImagenVista3D.h"
 #include "editors/vista3d/MenuQt.h"
 #include "editors/vista3d/SombrasSol.h"
 #include "editors/vista3d/TforVentanaArbol.h"
@@ -402,7 +403,7 @@ void TFormVisualizacion3D::construirMenus() {
   ponerEntrada(m, "SeleccinActiva2", [&e] { e.SeleccinActiva1Click(); });
   ponerEntrada(m, "SeleccinDesactivada2", [&e] { e.SeleccinDesactivada1Click(); });
   m = ponerMenu("popImagen");
-  ponerEntrada(m, "ObtenerBMPdelEdificio2", [&e] { e.ObtenerBMPdelEdificio1Click(); });
+  ponerEntrada(m, "ObtenerBMPdelEdificio2", [&e] { e.imagen().ObtenerBMPdelEdificio1Click(); });
   m = ponerMenu("PopupPVista");
   ponerEntrada(m, "PVPlanta", [&e] { e.PVPlantaClick(); });
   ponerEntrada(m, "PVNorte", [&e] { e.PVNorteClick(); });

@@ -2,7 +2,7 @@
 // starts, activation and reset; the rebuilds against the recording scene;
 // visibility, marking, selection, the normal arrow and element editing on
 // the real scene (no drawing); the space under a plan point; the points of
-// view and the navigation modes; the picture of the view (drawn).
+// view and the navigation modes.
 #include <cmath>
 #include <memory>
 #include <optional>
@@ -11,10 +11,7 @@
 
 #include <vtkActor.h>
 #include <vtkActorCollection.h>
-#include <vtkBMPReader.h>
 #include <vtkCamera.h>
-#include <vtkImageData.h>
-#include <vtkJPEGReader.h>
 #include <vtkLinearTransform.h>
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
@@ -28,7 +25,6 @@
 #include "model/building/ContactosEdificio.h"
 #include "model/project/Defectos.h"
 #include "platform/Avisos.h"
-#include "platform/Dialogos.h"
 #include "tests/editors/EdificioPrueba.h"
 #include "tests/editors/Vista3DPrueba.h"
 
@@ -730,47 +726,6 @@ TEST_F(Editor3DEscenaTest, ElPunteroMueveLaCamaraOMarca) {
   // Hovering in a navigation mode still shows the point.
   e.mover(11, 21, false, false);
   EXPECT_EQ(cajas.size(), 3u);
-}
-
-// --- The picture of the view (drawn) ---------------------------------------------------------
-
-TEST_F(Editor3DTest, LaImagenDeLaVistaEnBMPYJPEG) {
-  REQUIERE_PANTALLA();
-  pruebas::VentanaDibujo dibujo{320, 200};
-  Vedificio escena3D{dibujo.renderer};
-  plataforma::Escena3D* anterior = plataforma::instalarEscena3D(&escena3D);
-  construirDosPlantas();
-  escena3D.crearEjesIniciales();
-  Editor3D e(&escena3D, nullptr, &edicion);
-  plataforma::DialogosGrabados dialogos;
-  const std::string bmp = (tmp.ruta() / "vista.BMP").string(), jpg = (tmp.ruta() / "vista.JPG").string();
-  dialogos.cancelar();
-  dialogos.responder("");
-  dialogos.responder(bmp);
-  dialogos.responder(jpg);
-  EXPECT_FALSE(e.ObtenerBMPdelEdificio1Click());
-  EXPECT_FALSE(e.ObtenerBMPdelEdificio1Click());
-  ASSERT_TRUE(e.ObtenerBMPdelEdificio1Click());
-  ASSERT_TRUE(e.ObtenerBMPdelEdificio1Click());
-  ASSERT_EQ(dialogos.pedidos().size(), 4u);
-  EXPECT_EQ(dialogos.pedidos()[0].titulo, "Guardar Imagen");
-  EXPECT_EQ(dialogos.pedidos()[0].filtro, "Mapa de bits (.BMP)|*.BMP|JPEG (.JPG)|*.JPG");
-
-  vtkNew<vtkBMPReader> lectorBMP;
-  ASSERT_TRUE(lectorBMP->CanReadFile(bmp.c_str()));
-  lectorBMP->SetFileName(bmp.c_str());
-  lectorBMP->Update();
-  vtkNew<vtkJPEGReader> lectorJPEG;
-  ASSERT_TRUE(lectorJPEG->CanReadFile(jpg.c_str()));
-  lectorJPEG->SetFileName(jpg.c_str());
-  lectorJPEG->Update();
-  for (vtkImageData* imagen : {lectorBMP->GetOutput(), lectorJPEG->GetOutput()}) {
-    int d[3];
-    imagen->GetDimensions(d);
-    EXPECT_EQ(d[0], 320);
-    EXPECT_EQ(d[1], 200);
-  }
-  plataforma::instalarEscena3D(anterior);
 }
 
 }  // namespace
