@@ -6,6 +6,7 @@
 #include <string>
 
 #include "core/Cambios.h"
+#include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
 #include "core/Poligono.h"
@@ -16,7 +17,7 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/EdicionElementos.h"
 #include "editors/vista3d/ImagenVista3D.h"
-#include "editors/vista3d/SombrasSol.h"
+#include "editors/vista3d/SolEditor3D.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
@@ -156,6 +157,7 @@ Editor3D::Editor3D(Vedificio* escena, Seleccion3D* seleccion, EdicionElementos* 
   ponerVisibilidadInicial();
   registrarHerramientasDibujo();
   imagen_ = std::make_unique<ImagenVista3D>(*this);
+  sol_ = std::make_unique<SolEditor3D>(*this);
 }
 
 Editor3D::~Editor3D() = default;
@@ -1095,4 +1097,12 @@ void Editor3D::mover(int x, int y, bool shift, bool ctrl) {
     if (const auto p = seleccion3D_->puntoEn(x, y, cotaActual_))
       entorno_.ponCoordenadas(plataforma::formatoDecimales(p->x, 2), plataforma::formatoDecimales(p->y, 2), "");
   }
+}
+
+// --- The partitions ------------------------------------------------------------------------------
+
+void Editor3D::PuentesTrmicos1Click() {
+  if (particionesCargadas_) return;
+  particionesCargadas_ = true;
+  if (edificio3D_) edificio3D_->cargarParticiones(Directorios::dameInstancia()->dameRutaTemporal("Particio.dat"));
 }

@@ -47,7 +47,7 @@ class ObjetoBase;
 class Poligono;
 class QWidget;
 class Seleccion3D;
-class SolEnVista;
+class SolEditor3D;
 class BuildingShade;
 class Coordenadas;
 class Linea;
@@ -325,14 +325,10 @@ class Editor3D : public ModosNavegacion {
   static constexpr int kMaxVerticesElemento = 100;
   static constexpr std::size_t kMaxIndices = 50;
 
-  // --- The sun and the partitions (SombrasSol.cpp) ---------------------------------------
-  // The sun mesh shown or hidden; the shadow sweep started (or ended); the
-  // engine's generated partitions drawn, once in the view's life.
-  void ToolButton1Click();
-  void ToolButton2Click();
+  // --- The sun (SolEditor3D.h) and the partitions ------------------------------------------
+  SolEditor3D& sol() { return *sol_; }
+  // The engine's generated partitions drawn, once in the view's life.
   void PuentesTrmicos1Click();
-  // The sun tools (none without a scene).
-  SolEnVista* sol();
   // --- The picture of the view (ImagenVista3D.h) ------------------------------------------
   ImagenVista3D& imagen() { return *imagen_; }
 
@@ -470,7 +466,7 @@ class Editor3D : public ModosNavegacion {
   // The tools that hold switches.
   std::vector<HerramientaEditor3D*> conInterruptores_;
   bool puntoTecleado_ = false;
-  std::unique_ptr<SolEnVista> sol_;
+  std::unique_ptr<SolEditor3D> sol_;
   std::unique_ptr<ImagenVista3D> imagen_;
   bool particionesCargadas_ = false;
 };

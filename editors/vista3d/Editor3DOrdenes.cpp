@@ -15,7 +15,7 @@
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/Editor3D.h"
-#include "editors/vista3d/SombrasSol.h"
+#include "editors/vista3d/SolEditor3D.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
@@ -164,7 +164,7 @@ void Editor3D::VentanaVisualizacionDblClick(int x, int y) {
     }
     trasDobleClick_ = true;
   }
-  if (sol_) sol_->pulsarDerecho(x, y);
+  sol_->pulsarDerecho(x, y);
   reiniciarInteractor();
   cursor(CursorVista::Normal);
 }

@@ -20,7 +20,6 @@
 #include "core/Directorios.h"
 #include "core/Rayo.h"
 #include "editors/escena3d/Vedificio.h"
-#include "editors/vista3d/Editor3D.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
@@ -283,27 +282,4 @@ void SolEnVista::elegirEsfera(int indice) {
     p->SetOpacity(1);
   }
   escena_.dibujar();
-}
-
-// --- The editor's commands ----------------------------------------------------------------
-
-SolEnVista* Editor3D::sol() {
-  if (!sol_ && edificio3D_) sol_ = std::make_unique<SolEnVista>(*edificio3D_);
-  return sol_.get();
-}
-
-void Editor3D::ToolButton1Click() {
-  if (SolEnVista* s = sol()) s->malla();
-  cambiado();
-}
-
-void Editor3D::ToolButton2Click() {
-  if (SolEnVista* s = sol()) s->barrido();
-  cambiado();
-}
-
-void Editor3D::PuentesTrmicos1Click() {
-  if (particionesCargadas_) return;
-  particionesCargadas_ = true;
-  if (edificio3D_) edificio3D_->cargarParticiones(Directorios::dameInstancia()->dameRutaTemporal("Particio.dat"));
 }

@@ -35,6 +35,7 @@
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/ImagenVista3D.h"
 #include "editors/vista3d/MenuQt.h"
+#include "editors/vista3d/SolEditor3D.h"
 #include "editors/vista3d/SombrasSol.h"
 #include "editors/vista3d/TforVentanaArbol.h"
 
@@ -188,7 +189,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
   };
   editor_ = std::make_unique<Editor3D>(escena_.get(), seleccion_.get(), edicion, std::move(entorno));
   // The sun's positions stand around the building at the work plane's scale.
-  editor_->sol()->ponAnchuraTrabajo([this] { return trabajo_ ? trabajo_->dameAnchura() : 60.0f; });
+  editor_->sol().enVista()->ponAnchuraTrabajo([this] { return trabajo_ ? trabajo_->dameAnchura() : 60.0f; });
   arbol_ = new TforVentanaArbol(*editor_, this);
   editor_->entorno().mostrarArbol = [this](bool mostrar) {
     if (arbol_) mostrar ? arbol_->show() : arbol_->hide();
@@ -250,8 +251,8 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
   ponerDesplegable(ToolBar1, "BotonElementosVisibles", menus_["popElementosVisibles"]);
   ponerDesplegable(ToolBar1, "BotonModoVisualizacion", menus_["popModoVisualizacion"]);
   ponerDesplegable(ToolBar1, "BotonModoSeleccion", menus_["popModoSeleccion"]);
-  ponerBoton(ToolBar1, "ToolButton2", [&e] { e.ToolButton2Click(); });
-  ponerBoton(ToolBar1, "ToolButton1", [&e] { e.ToolButton1Click(); }, true);
+  ponerBoton(ToolBar1, "ToolButton2", [&e] { e.sol().ToolButton2Click(); });
+  ponerBoton(ToolBar1, "ToolButton1", [&e] { e.sol().ToolButton1Click(); }, true);
   ponerDesplegable(ToolBar1, "Botonimagen", menus_["popImagen"]);
   ponerBoton(ToolBar1, "btnCargarPlano", [&e] { e.btnCargarPlanoClick(); });
   ToolBar1->addSeparator();

@@ -17,6 +17,7 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/SolEditor3D.h"
 #include "editors/vista3d/SombrasSol.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"
@@ -42,9 +43,9 @@ TEST_F(SolVTKTest, ARightPressOnASunSpherePicksItAndCastsItsShadows) {
   plataforma::escribirTexto(Directorios::dameInstancia()->dameRutaTemporal("Posicion.dat"), texto);
   SeleccionVTK selector(edificio3D);
   editor = std::make_unique<Editor3D>(&edificio3D, &selector, &sinDialogos);
-  editor->sol()->ponAnchuraTrabajo([] { return 20.0f; });
-  editor->ToolButton1Click();
-  SolEnVista& sol = *editor->sol();
+  editor->sol().enVista()->ponAnchuraTrabajo([] { return 20.0f; });
+  editor->sol().ToolButton1Click();
+  SolEnVista& sol = *editor->sol().enVista();
   ASSERT_EQ(sol.esferas().size(), 3u);
   // From the south-west, a little above the suns.
   vtkCamera* camara = dibujo.renderer->GetActiveCamera();
