@@ -1,6 +1,6 @@
 #pragma once
 // Small look-ups the 3D editor's tools share: floors and outlines by name,
-// the children of a kind, the auxiliary lines and polylines by their codes.
+// the children of a kind (by index or by the names listed), the auxiliary lines and polylines by their codes.
 #include <optional>
 #include <string>
 #include <vector>
@@ -51,6 +51,15 @@ std::vector<T*> hijosDe(ObjetoBase* padre) {
   for (int i = 0; i < padre->dameNumeroHijos(); ++i)
     if (auto* h = dynamic_cast<T*>(padre->dameHijo(i))) v.push_back(h);
   return v;
+}
+
+// Each child of the kind, by the names the container lists, in order.
+template <class T, class F>
+void porNombre(Contenedor& padre, F f) {
+  std::vector<std::string> nombres;
+  padre.dameNombresHijos(nombres);
+  for (const std::string& n : nombres)
+    if (auto* h = dynamic_cast<T*>(padre.buscarPorNombre(n))) f(*h);
 }
 
 // The child of the list with the code (null: none).

@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/Cambios.h"
-#include "core/Directorios.h"
 #include "core/Error.h"
 #include "core/Idioma.h"
 #include "core/Poligono.h"
@@ -16,8 +15,7 @@
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/EdicionElementos.h"
-#include "editors/vista3d/ImagenVista3D.h"
-#include "editors/vista3d/SolEditor3D.h"
+#include "editors/vista3d/AyudasEditor3D.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
@@ -106,29 +104,6 @@ constexpr Interruptor kModos[] = {
     Interruptor::BorrarVertices, Interruptor::Sombra,    Interruptor::Ventana,
     Interruptor::LineaCumbre,    Interruptor::Forjado,   Interruptor::InsertarVertice};
 
-// The creation tools the rebuilds raise: button, whether it follows the
-// variant's enabling (else it ends disabled), the switch it clears.
-struct BotonHerramienta {
-  const char* boton;
-  bool sigueVariante;
-  std::optional<Interruptor> modo;
-};
-const BotonHerramienta kHerramientas[] = {
-    {"btnCrearPlanta", true, Interruptor::Planta},
-    {"btnCrearEspacio", true, Interruptor::Espacio},
-    {"btnCrearMuros", true, std::nullopt},
-    {"btnCrearVentana", true, Interruptor::Ventana},
-    {"btnCrearCubiertas", true, Interruptor::Cubierta},
-    {"btnForjados", true, Interruptor::Forjado},
-    {"btnForjadosA", true, std::nullopt},
-    {"btnLinea", true, Interruptor::Linea},
-    {"btnLineaCumbre", true, Interruptor::LineaCumbre},
-    {"btnUnirEspacios", true, std::nullopt},
-    {"btnBorrar", false, Interruptor::BorrarVertices},
-    {"btnPoliLinea", false, Interruptor::PoliLinea},
-    {"btnInsertarVertice", false, Interruptor::InsertarVertice},
-};
-
 Poligono* poligonoDeLista(const std::string& nombre) {
   bdPoligonos* lista = bdPoligonos::dameInstancia();
   for (int i = 0; i < lista->dameNumeroHijos(); ++i)
@@ -140,14 +115,7 @@ Planta* plantaDe(Edificio* edificio, const std::string& nombre) {
   return edificio ? dynamic_cast<Planta*>(edificio->buscarPorNombre(nombre)) : nullptr;
 }
 
-// Each child of the kind, by the names the container lists, in order.
-template <class T, class F>
-void porNombre(Contenedor& padre, F f) {
-  std::vector<std::string> nombres;
-  padre.dameNombresHijos(nombres);
-  for (const std::string& n : nombres)
-    if (auto* h = dynamic_cast<T*>(padre.buscarPorNombre(n))) f(*h);
-}
+using editor3d::porNombre;
 
 }  // namespace
 
@@ -158,6 +126,7 @@ Editor3D::Editor3D(Vedificio* escena, Seleccion3D* seleccion, EdicionElementos* 
   registrarHerramientasDibujo();
   imagen_ = std::make_unique<ImagenVista3D>(*this);
   sol_ = std::make_unique<SolEditor3D>(*this);
+  reconstruccion_ = std::make_unique<ReconstruccionEscena>(*this);
 }
 
 Editor3D::~Editor3D() = default;
@@ -439,67 +408,8 @@ void Editor3D::reiniciarEstado() {
   cambiado();
 }
 
-// --- Rebuilds --------------------------------------------------------------------------
-
-void Editor3D::redibujar(bool conLineas) {
-  cursor(CursorVista::Normal);
-  if (edificio3D_) edificio3D_->quitarParticiones();
-  for (const BotonHerramienta& h : kHerramientas) {
-    Control& b = controles_[h.boton];
-    b.abajo = false;
-    b.habilitado = h.sigueVariante && conLineas;
-    if (h.modo) interruptor(*h.modo) = false;
-  }
-  porNombre<Linea>(*bdLineas::dameInstancia(), [conLineas](Linea& l) {
-    if (conLineas) l.construirActor();
-    else l.eliminarDeVista();
-  });
-  cambiado();
-  if (Version::dameInstancia()->dameVersion() == Version::kTemudaro) return;
-  // The building of the moment: one made again by a project reset is the
-  // one drawn.
-  porNombre<Planta>(*Edificio::dameInstancia(), [](Planta& planta) {
-    planta.calcularGeometria();
-    // A child the floor lists that is no space is left out; the rest of the
-    // building is still drawn.
-    porNombre<Espacio>(planta, [](Espacio& espacio) {
-      espacio.calcularGeometria();
-      porNombre<Muro>(espacio, [](Muro& muro) {
-        const int tipo = muro.dameTipo();
-        if (tipo == 8) {
-          muro.calcularPoligonoPropio();
-          muro.calcularDimensiones();
-        }
-        if (tipo == 3 || tipo == 5 || tipo == 6 || tipo == 8) muro.calcularGeometria();
-        if (tipo == 3 || tipo == 8) porNombre<Ventana>(muro, [](Ventana& v) { v.calcularGeometria(); });
-      });
-    });
-  });
-  if (edificio3D_) edificio3D_->crearEjes();
-}
-
 Planta* Editor3D::plantaActualModelo() const {
   return nombrePlantaActual_.empty() ? nullptr : plantaDe(Edificio::dameInstancia(), nombrePlantaActual_);
-}
-
-void Editor3D::recalcularPlantaActual() {
-  Planta* planta = nombrePlantaActual_.empty() ? nullptr : plantaDe(Edificio::dameInstancia(), nombrePlantaActual_);
-  if (planta) {
-    planta->calcularGeometria();
-    for (int i = 0; i < planta->dameNumeroHijos(); ++i) {
-      auto* espacio = dynamic_cast<Espacio*>(planta->dameHijo(i));
-      if (!espacio) continue;
-      espacio->calcularGeometria();
-      for (int j = 0; j < espacio->dameNumeroHijos(); ++j) {
-        auto* muro = dynamic_cast<Muro*>(espacio->dameHijo(j));
-        if (!muro) continue;
-        muro->calcularGeometria();
-        for (int k = 0; k < muro->dameNumeroHijos(); ++k)
-          if (auto* v = dynamic_cast<Ventana*>(muro->dameHijo(k))) v->calcularGeometria();
-      }
-    }
-  }
-  if (edificio3D_) edificio3D_->renderizar();
 }
 
 // --- Visibility -------------------------------------------------------------------------
@@ -1097,12 +1007,4 @@ void Editor3D::mover(int x, int y, bool shift, bool ctrl) {
     if (const auto p = seleccion3D_->puntoEn(x, y, cotaActual_))
       entorno_.ponCoordenadas(plataforma::formatoDecimales(p->x, 2), plataforma::formatoDecimales(p->y, 2), "");
   }
-}
-
-// --- The partitions ------------------------------------------------------------------------------
-
-void Editor3D::PuentesTrmicos1Click() {
-  if (particionesCargadas_) return;
-  particionesCargadas_ = true;
-  if (edificio3D_) edificio3D_->cargarParticiones(Directorios::dameInstancia()->dameRutaTemporal("Particio.dat"));
 }

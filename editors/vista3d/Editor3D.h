@@ -9,14 +9,15 @@
 // singular closures; HerramientaHuecosYLineas: windows, far shades, lines
 // and the dividing polyline; HerramientaForjados: slabs); the editor makes
 // them, and they join the dispatch through ponHerramienta and ponOrden.
-// Besides: activation, the project reset, the rebuilds of the scene from the
-// model, marking and editing elements, the element commands (deletion, wall
-// kinds, space types: Editor3DOrdenes.cpp), and the space under a plan
-// point; the picture of the view is ImagenVista3D's.  The window
-// (TFormVisualizacion3D) shows what this holds and hands it its events; the
-// tests drive it without a window.
-// The scene may be none (a test of the rebuilds against the recording
-// scene): what would draw then does nothing.
+// Besides: activation, the project reset, marking and editing elements,
+// the element commands (deletion, wall kinds, space types:
+// Editor3DOrdenes.cpp), and the space under a plan point.  The rebuilds of
+// the scene (ReconstruccionEscena), the sun (SolEditor3D) and the picture
+// of the view (ImagenVista3D) are classes of their own the editor makes.
+// The window (TFormVisualizacion3D) shows what this holds and hands it its
+// events; the tests drive it without a window.  The scene may be none (a
+// test of the rebuilds against the recording scene): what would draw then
+// does nothing.
 #include <cstddef>
 #include <functional>
 #include <initializer_list>
@@ -34,12 +35,14 @@
 #include "editors/vista3d/HerramientaForjados.h"
 #include "editors/vista3d/HerramientaHuecosYLineas.h"
 #include "editors/vista3d/HerramientaSingulares.h"
+#include "editors/vista3d/ImagenVista3D.h"
+#include "editors/vista3d/ReconstruccionEscena.h"
+#include "editors/vista3d/SolEditor3D.h"
 #include "editors/vista3d/MenuElementos.h"
 #include "core/Point3.h"
 #include "platform/Escena3D.h"
 
 class EdicionElementos;
-class ImagenVista3D;
 class Espacio;
 class Muro;
 class Planta;
@@ -47,7 +50,6 @@ class ObjetoBase;
 class Poligono;
 class QWidget;
 class Seleccion3D;
-class SolEditor3D;
 class BuildingShade;
 class Coordenadas;
 class Linea;
@@ -155,13 +157,8 @@ class Editor3D : public ModosNavegacion {
   // A new or closed project: the floor and space state empty, the plan state
   // and the element visibility as at start.
   void reiniciarEstado();
-  // Every floor, space and wall of the building drawn again in the model's
-  // order; the creation tools up (and, conLineas false, disabled, the
-  // auxiliary lines out of the view).
-  void redibujarEdificio() { redibujar(false); }
-  void redibujarEdificioConLineas() { redibujar(true); }
-  // The current floor drawn again with every wall and window.
-  void recalcularPlantaActual();
+  // The rebuilds of the scene from the model (ReconstruccionEscena.h).
+  ReconstruccionEscena& reconstruccion() { return *reconstruccion_; }
 
   // --- Visibility and display modes ----------------------------------------------
   // The kind toggles of "Elementos Visibles", by entry name.
@@ -325,10 +322,8 @@ class Editor3D : public ModosNavegacion {
   static constexpr int kMaxVerticesElemento = 100;
   static constexpr std::size_t kMaxIndices = 50;
 
-  // --- The sun (SolEditor3D.h) and the partitions ------------------------------------------
+  // --- The sun (SolEditor3D.h) -------------------------------------------------------------
   SolEditor3D& sol() { return *sol_; }
-  // The engine's generated partitions drawn, once in the view's life.
-  void PuentesTrmicos1Click();
   // --- The picture of the view (ImagenVista3D.h) ------------------------------------------
   ImagenVista3D& imagen() { return *imagen_; }
 
@@ -405,7 +400,6 @@ class Editor3D : public ModosNavegacion {
   bool& interruptor(Interruptor i);
   void crearControles();
   void ponerVisibilidadInicial();
-  void redibujar(bool conLineas);
   void herramientaCamara(Camara c);
   void alternarVentana(const char* boton, const std::function<void(bool)>& mostrar,
                        const std::function<bool()>& visible);
@@ -468,5 +462,5 @@ class Editor3D : public ModosNavegacion {
   bool puntoTecleado_ = false;
   std::unique_ptr<SolEditor3D> sol_;
   std::unique_ptr<ImagenVista3D> imagen_;
-  bool particionesCargadas_ = false;
+  std::unique_ptr<ReconstruccionEscena> reconstruccion_;
 };

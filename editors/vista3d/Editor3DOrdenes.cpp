@@ -15,7 +15,6 @@
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/Editor3D.h"
-#include "editors/vista3d/SolEditor3D.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"

@@ -478,7 +478,7 @@ void HerramientaDibujo::insertarVertice(const plataforma::PuntoEscena& punto) {
   const Point3 v = enMarcoDelContorno(x, y);
   if (!editor_.poligonoActual()->insertarVertice(v.x, v.y, aristaSeleccionada_))
     informar("El vértice definido no se insertará. Distancia menor de 0,2m a uno ya existente");
-  editor_.recalcularPlantaActual();
+  editor_.reconstruccion().recalcularPlantaActual();
   insertarVerticePrimerPaso_ = true;
 }
 

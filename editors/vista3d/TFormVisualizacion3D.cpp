@@ -33,9 +33,7 @@
 #include "editors/planos/TforVentanaPlanos.h"
 #include "editors/planos/TrabajoPlanos.h"
 #include "editors/vista3d/Editor3D.h"
-#include "editors/vista3d/ImagenVista3D.h"
 #include "editors/vista3d/MenuQt.h"
-#include "editors/vista3d/SolEditor3D.h"
 #include "editors/vista3d/SombrasSol.h"
 #include "editors/vista3d/TforVentanaArbol.h"
 
@@ -388,7 +386,7 @@ void TFormVisualizacion3D::construirMenus() {
   puentes->setObjectName("PuentesTrmicos1");
   acciones_["PuentesTrmicos1"] = puentes->menuAction();
   // Opening the entry draws the engine's generated partitions (once).
-  connect(puentes, &QMenu::aboutToShow, this, [&e] { e.PuentesTrmicos1Click(); });
+  connect(puentes, &QMenu::aboutToShow, this, [&e] { e.reconstruccion().PuentesTrmicos1Click(); });
   for (int i = 1; i <= 9; ++i) {
     const std::string n = "Puentestrmicostipo" + std::to_string(i) + "2";
     ponerEntrada(puentes, n.c_str(), [&e, n] { e.alternarVisibilidad(n); });

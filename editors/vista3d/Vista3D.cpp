@@ -40,11 +40,11 @@ bool Vista3D::creandoCubiertas() const {
 }
 
 void Vista3D::redibujarEdificio() {
-  if (formulario_) formulario_->editor().redibujarEdificio();
+  if (formulario_) formulario_->editor().reconstruccion().redibujarEdificio();
 }
 
 void Vista3D::redibujarEdificioConLineas() {
-  if (formulario_) formulario_->editor().redibujarEdificioConLineas();
+  if (formulario_) formulario_->editor().reconstruccion().redibujarEdificioConLineas();
 }
 
 void Vista3D::reiniciar() {

@@ -1,6 +1,5 @@
 // The 3D view's editor without its window: the controls as the window
-// starts, activation and reset; the rebuilds against the recording scene;
-// visibility, marking, selection, the normal arrow and element editing on
+// starts, activation and reset; visibility, marking, selection, the normal arrow and element editing on
 // the real scene (no drawing); the space under a plan point; the points of
 // view and the navigation modes.
 #include <cmath>
@@ -48,7 +47,7 @@ bool enVista(vtkRenderer* r, vtkActor* a) { return a && r->GetActors()->IsItemPr
 
 constexpr std::array<double, 3> kRojo{1, 0, 0};
 
-// --- Without a scene: controls, activation, reset, rebuilds -------------------------
+// --- Without a scene: controls, activation, reset -------------------------
 
 class Editor3DTest : public pruebas::EdificioPrueba {
  protected:
@@ -134,19 +133,6 @@ TEST_F(Editor3DTest, LaActivacionEligeLaPrimeraPlantaYElReinicioLaOlvida) {
   EXPECT_FLOAT_EQ(e.escalaPlano(), 1.0f);
 }
 
-// The elements the rebuild drew, by name, in the order drawn.
-std::vector<std::string> dibujados(const plataforma::Escena3DGrabada& escena) {
-  std::vector<std::string> nombres;
-  for (const std::string& op : escena.operaciones()) {
-    if (op.rfind("actualizar ", 0) != 0 && op.rfind("anadir ", 0) != 0) continue;
-    const int codigo = std::stoi(op.substr(op.find(' ') + 1));
-    ObjetoBase* o = buscarElemento(codigo);
-    const std::string n = o ? o->dameNombre() : "?";
-    if (nombres.empty() || nombres.back() != n) nombres.push_back(n);
-  }
-  return nombres;
-}
-
 // Each switch is held by one tool: set alone, it is the only one on, and
 // the tool that holds it sees it.
 TEST_F(Editor3DTest, CadaInterruptorEsDeUnaSolaHerramienta) {
@@ -163,71 +149,6 @@ TEST_F(Editor3DTest, CadaInterruptorEsDeUnaSolaHerramienta) {
     for (std::size_t j = 0; j < kInterruptores; ++j) EXPECT_EQ(e.modo(static_cast<Interruptor>(j)), i == j) << j;
     e.ponModo(encendido, false);
   }
-}
-
-TEST_F(Editor3DTest, LaReconstruccionRecorreElModeloEnSuOrden) {
-  construirDosPlantas();
-  // Two more kinds the viewer's rebuild leaves alone: a window of an
-  // interior wall, and a child of the floor that is no space before S2.
-  auto* interior = dynamic_cast<Muro*>(s1->buscarPorNombre("S1_I1"));
-  auto* vInterior = new Ventana("VI");
-  interior->anadirHijo(vInterior);
-  vInterior->ponAtributoTexto("Anchura", "1");
-  vInterior->ponAtributoTexto("Altura", "1");
-  vInterior->calcularGeometria();
-  std::unique_ptr<ObjetoBase> segundo = p1->soltarHijo(s2);
-  p1->anadirHijo(new Linea("Intrusa"));
-  p1->anadirHijo(segundo.release());
-  escena.olvidar();
-
-  Editor3D e(nullptr, nullptr, &edicion);
-  e.redibujarEdificio();
-  EXPECT_EQ(dibujados(escena), (std::vector<std::string>{"P1", "S1", "S1_E1", "V1", "S1_I1", "S1_Suelo", "S2",
-                                                         "S2_E1", "P2", "S3", "S3_E1", "S3_Cubierta"}));
-}
-
-TEST_F(Editor3DTest, LasDosReconstruccionesDejanLasHerramientas) {
-  construirDosPlantas();
-  const int traza = linea->dameCodigoUnico();
-  struct Caso {
-    bool conLineas;
-    bool habilitadas;
-    bool lineas;
-  };
-  for (const Caso c : {Caso{false, false, false}, Caso{true, true, true}}) {
-    Editor3D e(nullptr, nullptr, &edicion);
-    for (const char* b : {"btnCrearPlanta", "btnCrearCubiertas", "btnLinea", "btnPoliLinea", "btnSombra"})
-      e.control(b).abajo = true;
-    for (Interruptor m :
-         {Interruptor::Planta, Interruptor::Espacio, Interruptor::Ventana, Interruptor::Cubierta,
-          Interruptor::Forjado, Interruptor::Linea, Interruptor::LineaCumbre, Interruptor::BorrarVertices,
-          Interruptor::PoliLinea, Interruptor::InsertarVertice})
-      e.ponModo(m, true);
-    c.conLineas ? e.redibujarEdificioConLineas() : e.redibujarEdificio();
-    SCOPED_TRACE(c.conLineas);
-    for (const char* b : {"btnCrearPlanta", "btnCrearEspacio", "btnCrearMuros", "btnCrearVentana",
-                          "btnCrearCubiertas", "btnForjados", "btnForjadosA", "btnLinea", "btnLineaCumbre",
-                          "btnUnirEspacios"}) {
-      EXPECT_FALSE(e.control(b).abajo) << b;
-      EXPECT_EQ(e.control(b).habilitado, c.habilitadas) << b;
-    }
-    for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) {
-      EXPECT_FALSE(e.control(b).abajo) << b;
-      EXPECT_FALSE(e.control(b).habilitado) << b;
-    }
-    EXPECT_TRUE(e.control("btnSombra").abajo) << "the shade tool is left as it was";
-    for (Interruptor m : {Interruptor::Planta, Interruptor::Cubierta, Interruptor::Linea,
-                          Interruptor::PoliLinea, Interruptor::InsertarVertice})
-      EXPECT_FALSE(e.modo(m)) << static_cast<int>(m);
-    EXPECT_EQ(escena.trazos().count(traza) != 0, c.lineas);
-  }
-
-  // The window-frame edition draws no building.
-  Version::dameInstancia()->ponVersion(Version::kTemudaro);
-  escena.olvidar();
-  Editor3D e(nullptr, nullptr, &edicion);
-  e.redibujarEdificioConLineas();
-  EXPECT_TRUE(dibujados(escena).empty());
 }
 
 // --- On the scene ---------------------------------------------------------------------

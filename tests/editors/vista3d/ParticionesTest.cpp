@@ -63,7 +63,7 @@ TEST_F(ParticionesTest, TheEnginesFileIsDrawnOnceAsInteriorWallOutlines) {
       ruta(), {motor::Particiones::lineaFichero("PARTICION-001-E000-E001", "\"P1\"", "\"S1\"", cara(5, 0, 5, 6, 0, 3)),
                motor::Particiones::lineaFichero("PARTICION-002-E000-E000", "\"P1\"", "\"S1\"", cara(1, 2, 4, 2, 0, 3)),
                motor::Particiones::lineaFichero("PARTICION-003-E002-E002", "\"P2\"", "\"S3\"", cara(2, 0, 2, 6, 3, 3))});
-  editor->PuentesTrmicos1Click();
+  editor->reconstruccion().PuentesTrmicos1Click();
   ASSERT_EQ(particiones().size(), 3u);
   std::set<int> codigos;
   for (const poligono* p : particiones()) {
@@ -89,12 +89,12 @@ TEST_F(ParticionesTest, TheEnginesFileIsDrawnOnceAsInteriorWallOutlines) {
   EXPECT_EQ(avisos.cuantos(), 0u);
 
   const int registros = escena3D.numPoligonos();
-  editor->PuentesTrmicos1Click();
+  editor->reconstruccion().PuentesTrmicos1Click();
   EXPECT_EQ(escena3D.numPoligonos(), registros);
-  editor->redibujarEdificio();
+  editor->reconstruccion().redibujarEdificio();
   EXPECT_TRUE(escena3D.codigosParticiones().empty());
   EXPECT_EQ(escena3D.numPoligonos(), registros - 3);
-  editor->PuentesTrmicos1Click();
+  editor->reconstruccion().PuentesTrmicos1Click();
   EXPECT_TRUE(escena3D.codigosParticiones().empty());
 }
 
