@@ -62,6 +62,18 @@ void porNombre(Contenedor& padre, F f) {
     if (auto* h = dynamic_cast<T*>(padre.buscarPorNombre(n))) f(*h);
 }
 
+// The children of the kind the container lists by name that are its own
+// (a name may find a child of a child), in the order of the names.
+template <class T>
+std::vector<T*> hijosPropios(Contenedor& padre) {
+  std::vector<T*> v;
+  std::vector<std::string> nombres;
+  padre.dameNombresHijos(nombres);
+  for (const std::string& n : nombres)
+    if (auto* h = dynamic_cast<T*>(padre.buscarPorNombre(n)); h && h->damePadre() == &padre) v.push_back(h);
+  return v;
+}
+
 // The child of the list with the code (null: none).
 template <class T, class Lista>
 T* porCodigo(Lista* lista, int codigo) {

@@ -127,6 +127,7 @@ Editor3D::Editor3D(Vedificio* escena, Seleccion3D* seleccion, EdicionElementos* 
   imagen_ = std::make_unique<ImagenVista3D>(*this);
   sol_ = std::make_unique<SolEditor3D>(*this);
   reconstruccion_ = std::make_unique<ReconstruccionEscena>(*this);
+  ordenesElementos_ = std::make_unique<OrdenesElementos>(*this);
 }
 
 Editor3D::~Editor3D() = default;

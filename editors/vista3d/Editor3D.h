@@ -3,17 +3,18 @@
 // floor and space, element visibility and display modes, the camera and
 // navigation modes, selection), the state of every button and menu entry of
 // the window (down, enabled, shown, caption, image), and the dispatch of the
-// pointer's presses and the element menus' commands to the drawing tools.
-// Each drawing tool is an object of its own holding its state and switches
-// (HerramientaDibujo: floors, spaces and walls; HerramientaSingulares:
-// singular closures; HerramientaHuecosYLineas: windows, far shades, lines
-// and the dividing polyline; HerramientaForjados: slabs); the editor makes
-// them, and they join the dispatch through ponHerramienta and ponOrden.
-// Besides: activation, the project reset, marking and editing elements,
-// the element commands (deletion, wall kinds, space types:
-// Editor3DOrdenes.cpp), and the space under a plan point.  The rebuilds of
-// the scene (ReconstruccionEscena), the sun (SolEditor3D) and the picture
-// of the view (ImagenVista3D) are classes of their own the editor makes.
+// pointer's presses, the element menus' entries and the window's commands
+// to the parts that do the work.  Each part is an object of its own the
+// editor makes, reaching the view through the editor:
+//   the drawing tools, holding their state and switches and joining the
+//   dispatch through ponHerramienta and ponOrden (HerramientaDibujo:
+//   floors, spaces and walls; HerramientaSingulares: singular closures;
+//   HerramientaHuecosYLineas: windows, far shades, lines and the dividing
+//   polyline; HerramientaForjados: slabs);
+//   OrdenesElementos, the commands on whole elements (deletion, wall kinds,
+//   space types and conditions, the current floor's deletion, joining);
+//   ReconstruccionEscena, the scene drawn again from the model;
+//   SolEditor3D, the sun; ImagenVista3D, the picture of the view.
 // The window (TFormVisualizacion3D) shows what this holds and hands it its
 // events; the tests drive it without a window.  The scene may be none (a
 // test of the rebuilds against the recording scene): what would draw then
@@ -39,6 +40,7 @@
 #include "editors/vista3d/ReconstruccionEscena.h"
 #include "editors/vista3d/SolEditor3D.h"
 #include "editors/vista3d/MenuElementos.h"
+#include "editors/vista3d/OrdenesElementos.h"
 #include "core/Point3.h"
 #include "platform/Escena3D.h"
 
@@ -283,34 +285,14 @@ class Editor3D : public ModosNavegacion {
   void ponOrden(OrdenMenu orden, std::function<void(int codigo)> accion);
   bool tieneOrden(OrdenMenu orden) const;
 
-  // Deletion, after the question: a floor with everything on it (not one
-  // another floor stands on), a space with its walls and windows, a wall
-  // with its windows, a window, a shade.  Sets "Cambios".
-  void EliminarElemento(int codigo);
-  // "Eliminar Cerramientos": every wall of every space of the floor.
-  void EliminarMuros(int codigo);
-  // The space types and conditions.
-  void Acondicionado(int codigo);
-  void NoAcondicionado(int codigo);
-  void NoHabitable(int codigo);
-  // The condition of the entry's caption (without its first "&").
-  void ListarCondiciones(int codigo, const std::string& caption);
-  void EspacioMultiplicado(int codigo);
-  // A wall-like element made another kind: a new element of the target
-  // class in its space, with its attributes and a construction of its own;
-  // the old one leaves the space and the view.
-  enum class TipoMuro { Exterior, Interior, Trombe, Cubierta, Medianera, Terreno };
-  void cambiarTipoMuro(int codigo, TipoMuro destino);
+  // The element commands the entries run (OrdenesElementos.h).
+  OrdenesElementos& ordenesElementos() { return *ordenesElementos_; }
 
   // --- Floor commands ------------------------------------------------------------------
   // A key in the floor list: Delete (46) deletes the current floor unless a
   // floor, space, line or singular closure is being drawn; any key selects
   // the current floor again.
   void cbListaPlantasKeyDown(int tecla);
-  void eliminarPlantaActual();
-  // "Unir Espacios": the join-spaces window, unless a floor or space is
-  // being drawn.
-  void btnUnirEspaciosClick();
   // --- The press's point ----------------------------------------------------------------
   // The press of the point came from the typed-points window (not snapped).
   bool puntoTecleado() const { return puntoTecleado_; }
@@ -355,8 +337,6 @@ class Editor3D : public ModosNavegacion {
   void ponModo(Interruptor i, bool valor) { interruptor(i) = valor; }
 
   static constexpr const char* kNoEditable = "No es posible editar el elemento";
-  static constexpr const char* kSinVertices =
-      "El cerramiento no tiene vértices suficientes para ser un cerramiento interior";
 
   // --- What the tools share ---------------------------------------------------------------
   // The drawing tools (each its own object, holding its state and switches).
@@ -413,11 +393,6 @@ class Editor3D : public ModosNavegacion {
     bool (*condicion)(const Editor3D&);
   };
   static const std::vector<FilaDespacho>& despacho();
-  // False when refused (with its message).
-  bool eliminarPlanta(Planta& planta);
-  void eliminarEspacio(Espacio& espacio);
-  void eliminarMuro(Muro& muro);
-  void condicionDeBiblioteca(ObjetoBase& espacio, const std::string& tipo);
   // The drawing tools made, each joining the dispatch.
   void registrarHerramientasDibujo();
 
@@ -463,4 +438,5 @@ class Editor3D : public ModosNavegacion {
   std::unique_ptr<SolEditor3D> sol_;
   std::unique_ptr<ImagenVista3D> imagen_;
   std::unique_ptr<ReconstruccionEscena> reconstruccion_;
+  std::unique_ptr<OrdenesElementos> ordenesElementos_;
 };

@@ -296,7 +296,7 @@ TFormVisualizacion3D::TFormVisualizacion3D(QWidget* padre, EspacioTrabajo* traba
       ToolBar2, "btnLineaCumbre", [&e] { e.huecosYLineas().btnLineaCumbreClick(); }, true);
   ponerBoton(
       ToolBar2, "btnHacha", [&e] { e.huecosYLineas().btnHachaClick(); }, true);
-  ponerBoton(ToolBar2, "btnUnirEspacios", [&e] { e.btnUnirEspaciosClick(); }, true);
+  ponerBoton(ToolBar2, "btnUnirEspacios", [&e] { e.ordenesElementos().btnUnirEspaciosClick(); }, true);
   ponerBoton(
       ToolBar2, "btnBorrar", [&e] { e.dibujo().btnBorrarClick(); }, true);
   ponerBoton(

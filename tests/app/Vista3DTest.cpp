@@ -476,7 +476,7 @@ TEST_F(VistasSiguenAlModeloTest, LoBorradoEnLaVista3DSaleDelPlanoYDelArbol) {
   ASSERT_NE(e02, nullptr);
 
   avisos.responder(plataforma::Respuesta::Si);
-  editor().EliminarElemento(e02->dameCodigoUnico());
+  editor().ordenesElementos().EliminarElemento(e02->dameCodigoUnico());
   ASSERT_EQ(p01->buscarPorNombre("P01_E02"), nullptr);
   EXPECT_EQ(ed.listaEspacios(), (std::vector<std::string>{"", "P01_E01"}));
   EXPECT_EQ(textos(ventanaPlano.cbEspacio), (std::vector<std::string>{"", "P01_E01"}));
@@ -484,7 +484,7 @@ TEST_F(VistasSiguenAlModeloTest, LoBorradoEnLaVista3DSaleDelPlanoYDelArbol) {
   EXPECT_TRUE(enArbol("P01_E01"));
 
   avisos.responder(plataforma::Respuesta::Si);
-  editor().EliminarElemento(p01->dameCodigoUnico());
+  editor().ordenesElementos().EliminarElemento(p01->dameCodigoUnico());
   ASSERT_EQ(Edificio::dameInstancia()->buscarPorNombre("P01"), nullptr);
   // The plan editor goes to the floor left, as when it is shown.
   EXPECT_EQ(ed.listaPlantas(), (std::vector<std::string>{"P02"}));

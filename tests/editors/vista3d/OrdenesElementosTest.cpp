@@ -85,7 +85,7 @@ class OrdenesElementosTest : public pruebas::EscenaPrueba {
 // --- Wall kinds ---------------------------------------------------------------------------------
 
 TEST_F(OrdenesElementosTest, CadaTipoDeMuroEnCadaOtro) {
-  using T = Editor3D::TipoMuro;
+  using T = OrdenesElementos::TipoMuro;
   struct Destino {
     T tipo;
     int clase;
@@ -113,7 +113,7 @@ TEST_F(OrdenesElementosTest, CadaTipoDeMuroEnCadaOtro) {
       ASSERT_TRUE(enEscena(c));
       const std::vector<std::string> antes = hijos(s2);
       Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
-      editor->cambiarTipoMuro(c, d.tipo);
+      editor->ordenesElementos().cambiarTipoMuro(c, d.tipo);
       EXPECT_TRUE(arbol.alDia());
       Muro* nuevo = nuevoEn(s2, antes);
       ASSERT_NE(nuevo, nullptr);
@@ -130,7 +130,7 @@ TEST_F(OrdenesElementosTest, CadaTipoDeMuroEnCadaOtro) {
 }
 
 TEST_F(OrdenesElementosTest, LaConstruccionSigueALaNormalYAlDestino) {
-  using T = Editor3D::TipoMuro;
+  using T = OrdenesElementos::TipoMuro;
   ObjetoBase* suelo = s1->buscarPorNombre("S1_Suelo");
   ObjetoBase* cubierta = s3->buscarPorNombre("S3_Cubierta");
   struct Caso {
@@ -156,7 +156,7 @@ TEST_F(OrdenesElementosTest, LaConstruccionSigueALaNormalYAlDestino) {
     auto* espacio = dynamic_cast<Espacio*>(viejo->damePadre());
     viejo->ponAtributoTexto("Construcción", "ORIGINAL");
     const std::vector<std::string> antes = hijos(espacio);
-    editor->cambiarTipoMuro(codigo(viejo), k.destino);
+    editor->ordenesElementos().cambiarTipoMuro(codigo(viejo), k.destino);
     Muro* nuevo = nuevoEn(espacio, antes);
     ASSERT_NE(nuevo, nullptr);
     EXPECT_EQ(nuevo->dameConstruccion(), k.construccion);
@@ -165,16 +165,16 @@ TEST_F(OrdenesElementosTest, LaConstruccionSigueALaNormalYAlDestino) {
   Version::dameInstancia()->ponVersion(Version::kTemudaro);
   Muro* m = muro<ParedExterior>(s2, "G", "ESPCO-V2");
   const std::vector<std::string> antes = hijos(s2);
-  editor->cambiarTipoMuro(codigo(m), T::Medianera);
+  editor->ordenesElementos().cambiarTipoMuro(codigo(m), T::Medianera);
   EXPECT_EQ(nuevoEn(s2, antes)->dameConstruccion(), "LAY_referencia_CMedianera");
   EXPECT_TRUE(nuevoEn(s2, antes)->dameComprobarRequisitos());
 }
 
 TEST_F(OrdenesElementosTest, LasVentanasPasanOSeVanConSuMuro) {
-  using T = Editor3D::TipoMuro;
+  using T = OrdenesElementos::TipoMuro;
   const int pared = codigo(sur), hueco = codigo(ventana);
   // Into ground contact: refused while the wall has windows.
-  editor->cambiarTipoMuro(pared, T::Terreno);
+  editor->ordenesElementos().cambiarTipoMuro(pared, T::Terreno);
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "Elimine las ventanas que pertenecen al cerramiento antes de cambiar el tipo");
   EXPECT_EQ(buscarElemento(pared), sur);
@@ -182,7 +182,7 @@ TEST_F(OrdenesElementosTest, LasVentanasPasanOSeVanConSuMuro) {
 
   // Into a roof: the window moves, named from the new element, placed on it.
   std::vector<std::string> antes = hijos(s1);
-  editor->cambiarTipoMuro(pared, T::Cubierta);
+  editor->ordenesElementos().cambiarTipoMuro(pared, T::Cubierta);
   Muro* cubierta = nuevoEn(s1, antes);
   ASSERT_NE(cubierta, nullptr);
   ASSERT_EQ(cubierta->dameNumeroHijos(), 1);
@@ -196,7 +196,7 @@ TEST_F(OrdenesElementosTest, LasVentanasPasanOSeVanConSuMuro) {
   // Into an interior wall: the windows go, none left in the scene.
   const int enCubierta = codigo(movida);
   antes = hijos(s1);
-  editor->cambiarTipoMuro(codigo(cubierta), T::Interior);
+  editor->ordenesElementos().cambiarTipoMuro(codigo(cubierta), T::Interior);
   Muro* interior = nuevoEn(s1, antes);
   ASSERT_NE(interior, nullptr);
   EXPECT_EQ(interior->dameNumeroHijos(), 0);
@@ -205,15 +205,15 @@ TEST_F(OrdenesElementosTest, LasVentanasPasanOSeVanConSuMuro) {
 }
 
 TEST_F(OrdenesElementosTest, ElCerramientoInteriorBuscaSuVecino) {
-  using T = Editor3D::TipoMuro;
+  using T = OrdenesElementos::TipoMuro;
   // S1's wall on x = 5 lies on S2's outline.
   const int compartido = codigo(s1->buscarPorNombre("S1_I1"));
   std::vector<std::string> antes = hijos(s1);
-  editor->cambiarTipoMuro(compartido, T::Exterior);
+  editor->ordenesElementos().cambiarTipoMuro(compartido, T::Exterior);
   Muro* exterior = nuevoEn(s1, antes);
   ASSERT_NE(exterior, nullptr);
   antes = hijos(s1);
-  editor->cambiarTipoMuro(codigo(exterior), T::Interior);
+  editor->ordenesElementos().cambiarTipoMuro(codigo(exterior), T::Interior);
   Muro* interior = nuevoEn(s1, antes);
   ASSERT_NE(interior, nullptr);
   EXPECT_EQ(atributo(interior, "Vecino"), "S2");
@@ -224,10 +224,10 @@ TEST_F(OrdenesElementosTest, ElCerramientoInteriorBuscaSuVecino) {
   s2->eliminarMuros();
   s2->ponAtributoEntero("Multiplicado", 1);
   antes = hijos(s1);
-  editor->cambiarTipoMuro(codigo(interior), T::Exterior);
+  editor->ordenesElementos().cambiarTipoMuro(codigo(interior), T::Exterior);
   Muro* otra = nuevoEn(s1, antes);
   antes = hijos(s1);
-  editor->cambiarTipoMuro(codigo(otra), T::Interior);
+  editor->ordenesElementos().cambiarTipoMuro(codigo(otra), T::Interior);
   EXPECT_EQ(atributo(nuevoEn(s1, antes), "Vecino"), "Ninguno");
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "Elimine el cerramiento, ya que pertenece a un espacio multiplicado");
@@ -237,10 +237,10 @@ TEST_F(OrdenesElementosTest, ElCerramientoInteriorBuscaSuVecino) {
   auto* corto = new ParedExterior("Corto");
   s2->anadirHijo(corto);
   antes = hijos(s2);
-  editor->cambiarTipoMuro(codigo(corto), T::Interior);
+  editor->ordenesElementos().cambiarTipoMuro(codigo(corto), T::Interior);
   EXPECT_EQ(hijos(s2), antes);
   ASSERT_EQ(avisos.cuantos(), 1u);
-  EXPECT_EQ(avisos.ultimo().texto, Editor3D::kSinVertices);
+  EXPECT_EQ(avisos.ultimo().texto, OrdenesElementos::kSinVertices);
 }
 
 // --- Space types and conditions ----------------------------------------------------------------
@@ -260,45 +260,45 @@ TEST_F(OrdenesElementosTest, TipoYCondicionDelEspacioPorEdicion) {
   condicion("Ofi_8h", "Oficina 8h", "Acondicionado", 3);
   const int c = codigo(s1);
 
-  editor->NoAcondicionado(c);
+  editor->ordenesElementos().NoAcondicionado(c);
   EXPECT_EQ(atributo(s1, "TipoEspacio"), "No acondicionado");
   EXPECT_EQ(atributo(s1, "CondicionesOperacionales"), "Residencial NA");
   EXPECT_TRUE(cambios());
   Edificio::dameInstancia()->ponAtributoTexto("SpaceCondition", "Residencial");
-  editor->Acondicionado(c);
+  editor->ordenesElementos().Acondicionado(c);
   EXPECT_EQ(atributo(s1, "TipoEspacio"), "Acondicionado");
   EXPECT_EQ(atributo(s1, "CondicionesOperacionales"), "Residencial");
 
   Version::dameInstancia()->ponVersion(Version::kPelmar);
-  editor->NoHabitable(c);
+  editor->ordenesElementos().NoHabitable(c);
   EXPECT_EQ(atributo(s1, "TipoEspacio"), "No habitable");
   EXPECT_EQ(atributo(s1, "CondicionesOperacionales"), "Ofi_NoHab");
-  editor->ListarCondiciones(c, "Ofi_&8h");
+  editor->ordenesElementos().ListarCondiciones(c, "Ofi_&8h");
   EXPECT_EQ(atributo(s1, "CondicionesOperacionales"), "Ofi_8h");
 
   // The tree shown follows a space made unhabitable by the notices.
   {
     pruebas::ArbolMostrado arbol(*editor);
-    editor->NoHabitable(c);
+    editor->ordenesElementos().NoHabitable(c);
     EXPECT_TRUE(arbol.alDia());
   }
 
   // Another edition sets the type and keeps the condition.
   Version::dameInstancia()->ponVersion(Version::kTemudaro);
-  editor->NoAcondicionado(c);
+  editor->ordenesElementos().NoAcondicionado(c);
   EXPECT_EQ(atributo(s1, "TipoEspacio"), "No acondicionado");
 
   // A multiplied space is refused while it has walls; one without toggles.
-  editor->EspacioMultiplicado(c);
+  editor->ordenesElementos().EspacioMultiplicado(c);
   EXPECT_EQ(avisos.ultimo().texto,
             "No se puede marcar como Multiplicato un espacio que tiene cerramientos definidos");
   // Only the mark changes: an unconditioned space stays one both ways.
   Espacio* vacio = espacio(p1, "S9", {{0, 6}, {5, 6}, {5, 9}, {0, 9}});
   vacio->ponAtributoTexto("TipoEspacio", "No acondicionado");
-  editor->EspacioMultiplicado(codigo(vacio));
+  editor->ordenesElementos().EspacioMultiplicado(codigo(vacio));
   EXPECT_TRUE(vacio->esMultiplicado());
   EXPECT_EQ(atributo(vacio, "TipoEspacio"), "No acondicionado");
-  editor->EspacioMultiplicado(codigo(vacio));
+  editor->ordenesElementos().EspacioMultiplicado(codigo(vacio));
   EXPECT_FALSE(vacio->esMultiplicado());
   EXPECT_EQ(atributo(vacio, "TipoEspacio"), "No acondicionado");
 }
@@ -307,11 +307,11 @@ TEST_F(OrdenesElementosTest, TipoYCondicionDelEspacioPorEdicion) {
 
 TEST_F(OrdenesElementosTest, UnaPlantaSobreLaQueEstaOtraNoSeElimina) {
   avisos.responder(Respuesta::No);
-  editor->EliminarElemento(codigo(p1));
+  editor->ordenesElementos().EliminarElemento(codigo(p1));
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "¿Está seguro de que desea eliminar el elemento P1?");
   EXPECT_EQ(avisos.ultimo().titulo, "Confirmación");
-  editor->EliminarElemento(codigo(p1));
+  editor->ordenesElementos().EliminarElemento(codigo(p1));
   ASSERT_EQ(avisos.cuantos(), 3u);
   EXPECT_EQ(avisos.ultimo().texto, "P1 es la planta anterior de P2. Para eliminar esta planta debe eliminar antes P2");
   EXPECT_EQ(avisos.ultimo().titulo, "Error");
@@ -353,7 +353,7 @@ TEST_F(OrdenesElementosTest, UnaPlantaSeVaConTodoLoQueTiene) {
   editor2D.elegirPlanta("P2");
   editor2D.elegirEspacio("S3");
 
-  editor->EliminarElemento(codigo(p2));
+  editor->ordenesElementos().EliminarElemento(codigo(p2));
   EXPECT_EQ(buscarElemento(codigos[0]), nullptr);
   for (int c : codigos) EXPECT_FALSE(enEscena(c)) << c;
   for (int c : codigos) EXPECT_EQ(buscarElemento(c), nullptr) << c;
@@ -377,7 +377,7 @@ TEST_F(OrdenesElementosTest, UnEspacioEliminadoNoQuedaComoVecino) {
   ParedInterior* particion = dynamic_cast<ParedInterior*>(s1->buscarPorNombre("S1_I1"));
   particion->ponAtributoTexto("Vecino", "S2");
   const int pared2 = codigo(s2->buscarPorNombre("S2_E1")), espacio2 = codigo(s2);
-  editor->EliminarElemento(espacio2);
+  editor->ordenesElementos().EliminarElemento(espacio2);
   EXPECT_EQ(buscarElemento(espacio2), nullptr);
   EXPECT_FALSE(enEscena(pared2));
   EXPECT_FALSE(hayPoligono("S2_Pol"));
@@ -396,9 +396,9 @@ TEST_F(OrdenesElementosTest, UnEspacioQueComparteContornoLoDeja) {
   gemelo->ponAtributoTexto("Poligono", "S1_Pol");
   editor->ponTextoListaPlantas("P1");
   editor->cbListaPlantasChange();
-  editor->EliminarElemento(codigo(gemelo));
+  editor->ordenesElementos().EliminarElemento(codigo(gemelo));
   EXPECT_TRUE(hayPoligono("S1_Pol"));
-  editor->EliminarElemento(codigo(s1));
+  editor->ordenesElementos().EliminarElemento(codigo(s1));
   EXPECT_FALSE(hayPoligono("S1_Pol"));
   EXPECT_EQ(hijos(p1), (std::vector<std::string>{"S2"}));
 }
@@ -406,7 +406,7 @@ TEST_F(OrdenesElementosTest, UnEspacioQueComparteContornoLoDeja) {
 TEST_F(OrdenesElementosTest, MurosVentanasSombrasYLoQueNoSeElimina) {
   const int pared = codigo(sur), hueco = codigo(ventana);
   // A window alone.
-  editor->EliminarElemento(hueco);
+  editor->ordenesElementos().EliminarElemento(hueco);
   EXPECT_EQ(sur->dameNumeroHijos(), 0);
   EXPECT_FALSE(enEscena(hueco));
   // A wall with its window.
@@ -414,7 +414,7 @@ TEST_F(OrdenesElementosTest, MurosVentanasSombrasYLoQueNoSeElimina) {
   sur->anadirHijo(otra);
   otra->calcularGeometria();
   const int hueco3 = codigo(otra);
-  editor->EliminarElemento(pared);
+  editor->ordenesElementos().EliminarElemento(pared);
   EXPECT_EQ(buscarElemento(pared), nullptr);
   EXPECT_FALSE(enEscena(pared));
   EXPECT_FALSE(enEscena(hueco3));
@@ -422,19 +422,19 @@ TEST_F(OrdenesElementosTest, MurosVentanasSombrasYLoQueNoSeElimina) {
   std::vector<int> cubiertas;
   editor->entorno().quitarDeCubiertas = [&](int c) { cubiertas.push_back(c); };
   const int cubierta = codigo(s3->buscarPorNombre("S3_Cubierta"));
-  editor->EliminarElemento(cubierta);
+  editor->ordenesElementos().EliminarElemento(cubierta);
   EXPECT_EQ(cubiertas, (std::vector<int>{cubierta}));
   EXPECT_FALSE(enEscena(cubierta));
   // A fixed shade leaves its list.
   const int s = codigo(sombra);
-  editor->EliminarElemento(s);
+  editor->ordenesElementos().EliminarElemento(s);
   EXPECT_EQ(bdSombras::dameInstancia()->dameNumeroHijos(), 0);
   EXPECT_FALSE(enEscena(s));
   // A thermal bridge asks and deletes nothing.
   escena3D.anadirPoligono(9001, 44, {{0, 0, 0}, {1, 0, 0}}, {"P1", "S1", "PT"});
   Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
   avisos.olvidar();
-  editor->EliminarElemento(9001);
+  editor->ordenesElementos().EliminarElemento(9001);
   EXPECT_EQ(avisos.cuantos(), 0u);
   EXPECT_FALSE(cambios());
 }
@@ -476,7 +476,7 @@ TEST_F(OrdenesElementosTest, SuprimirEnLaListaDePlantas) {
 
 TEST_F(OrdenesElementosTest, EliminarCerramientosDeUnaPlanta) {
   const int pared = codigo(sur), hueco = codigo(ventana);
-  editor->EliminarMuros(codigo(p1));
+  editor->ordenesElementos().EliminarMuros(codigo(p1));
   EXPECT_EQ(s1->dameNumeroHijos(), 0);
   EXPECT_EQ(s2->dameNumeroHijos(), 0);
   EXPECT_FALSE(enEscena(pared));
@@ -542,17 +542,17 @@ TEST_F(OrdenesElementosTest, UnirEspacios) {
   Editor3D& e = *editor;
   e.control("btnCrearPlanta").abajo = true;
   e.control("btnHacha").abajo = true;
-  e.btnUnirEspaciosClick();
+  e.ordenesElementos().btnUnirEspaciosClick();
   EXPECT_FALSE(e.control("btnHacha").abajo);
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "Termine de crear la Planta antes de crear un nuevo Espacio");
   e.control("btnCrearPlanta").abajo = false;
   e.control("btnCrearEspacio").abajo = true;
-  e.btnUnirEspaciosClick();
+  e.ordenesElementos().btnUnirEspaciosClick();
   EXPECT_EQ(avisos.ultimo().texto, "Termine de crear el Espacio antes de crear una nueva Planta");
   EXPECT_TRUE(dialogos.abiertos.empty());
   e.control("btnCrearEspacio").abajo = false;
-  e.btnUnirEspaciosClick();
+  e.ordenesElementos().btnUnirEspaciosClick();
   EXPECT_EQ(dialogos.abiertos, (std::vector<std::string>{"unirEspacios"}));
 }
 

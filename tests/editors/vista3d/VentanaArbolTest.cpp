@@ -206,7 +206,7 @@ TEST_F(VentanaArbolTest, SigueAlBotonDelArbol) {
   ASSERT_NE(nodoLlamado(arbol->tvGeometria, "V1"), nullptr);
   // While shown, a command's change is in the tree: what it removed at
   // once, what it added once its events have run.
-  editor->cambiarTipoMuro(s1->buscarPorNombre("S1_I1")->dameCodigoUnico(), Editor3D::TipoMuro::Exterior);
+  editor->ordenesElementos().cambiarTipoMuro(s1->buscarPorNombre("S1_I1")->dameCodigoUnico(), OrdenesElementos::TipoMuro::Exterior);
   EXPECT_EQ(nodoLlamado(arbol->tvGeometria, "S1_I1"), nullptr);
   QApplication::processEvents();
   EXPECT_EQ(pruebas::nombresDe(*arbol->tvGeometria->topLevelItem(0)), pruebas::nombresDe(arbolEdificio()));
@@ -214,7 +214,7 @@ TEST_F(VentanaArbolTest, SigueAlBotonDelArbol) {
   arbol->close();
   EXPECT_FALSE(editor->control("btnArbol").abajo);
   avisos.responder(plataforma::Respuesta::Si);
-  editor->EliminarElemento(ventana->dameCodigoUnico());
+  editor->ordenesElementos().EliminarElemento(ventana->dameCodigoUnico());
   EXPECT_NE(nodoLlamado(arbol->tvGeometria, "V1"), nullptr);
   // Shown again, it is built anew.
   editor->btnArbolClick();

@@ -1,19 +1,19 @@
-// The 3D editor's commands on whole elements: the element menus and what
-// their entries do (deletion with everything that depends on it, the
-// changes of a wall's kind, the space types and operating conditions), and
-// the commands on floors (deleting the current floor, joining spaces).
+#include "editors/vista3d/OrdenesElementos.h"
+
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <map>
+#include <vector>
 
 #include <vtkRenderer.h>
 
-#include "core/Cambios.h"
 #include "core/Poligono.h"
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
 #include "editors/DialogosEditor.h"
-#include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
+#include "editors/vista3d/AyudasEditor3D.h"
 #include "editors/vista3d/Editor3D.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/Edificio.h"
@@ -32,6 +32,7 @@ namespace {
 using plataforma::Botones;
 using plataforma::Icono;
 using plataforma::Respuesta;
+using editor3d::hijosPropios;
 
 std::string texto(ObjetoBase* o, const char* atributo) {
   std::string v;
@@ -43,14 +44,6 @@ std::vector<std::string> nombresHijos(Contenedor& c) {
   std::vector<std::string> n;
   c.dameNombresHijos(n);
   return n;
-}
-
-template <class T>
-std::vector<T*> hijosDe(Contenedor& c) {
-  std::vector<T*> h;
-  for (const std::string& n : nombresHijos(c))
-    if (auto* o = dynamic_cast<T*>(c.buscarPorNombre(n)); o && o->damePadre() == &c) h.push_back(o);
-  return h;
 }
 
 Poligono* poligonoLlamado(const std::string& nombre) {
@@ -121,97 +114,11 @@ bool plantaRechazada(const std::string& nombre) {
 
 }  // namespace
 
-void Editor3D::marcarCambios() { Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true); }
-
-// --- The element menus ----------------------------------------------------------------------
-
-std::vector<EntradaMenu> Editor3D::menuElementos(int x, int y) {
-  std::vector<EntradaMenu> menu;
-  if (!edificio3D_ || !seleccion3D_) return menu;
-  const std::vector<int> codigos = seleccion3D_->elementosEn(x, y);
-  auto bajo = [&](int codigo) { return std::find(codigos.begin(), codigos.end(), codigo) != codigos.end(); };
-  for (const auto& r : edificio3D_->registros())
-    if (bajo(r->identificador)) menu.push_back(entradaElemento(*r, *edificio3D_, OrigenMenu::Vista));
-  for (Linea* l : hijosDe<Linea>(*bdLineas::dameInstancia()))
-    if (bajo(l->dameCodigoUnico())) menu.push_back(entradaLinea(l->dameNombre(), l->dameCodigoUnico(), false));
-  for (PoliLinea* l : hijosDe<PoliLinea>(*bdPoliLineas::dameInstancia()))
-    if (bajo(l->dameCodigoUnico())) menu.push_back(entradaLinea(l->dameNombre(), l->dameCodigoUnico(), true));
-  return menu;
-}
-
-std::optional<EntradaMenu> Editor3D::menuArbol(int codigo) const {
-  const poligono* r = edificio3D_ ? edificio3D_->buscarPoligono(codigo) : nullptr;
-  if (!r) return std::nullopt;
-  return entradaElemento(*r, *edificio3D_, OrigenMenu::Arbol);
-}
-
-void Editor3D::VentanaVisualizacionDblClick(int x, int y) {
-  if (controles_["btnHacha"].abajo || modo(Interruptor::LineaCumbre) || modo(Interruptor::Linea) ||
-      modo(Interruptor::Planta) || modo(Interruptor::Espacio))
-    return;
-  reiniciarInteractor();
-  if (seleccion_) {
-    if (!edificio3D_ || edificio3D_->numPoligonos() == 0) return;
-    const std::vector<EntradaMenu> menu = menuElementos(x, y);
-    reiniciarInteractor();
-    if (menu.empty()) {
-      marcarPoligono(-1);
-      huecosYLineas_->restaurarColoresLineas();
-      if (entorno_.mostrarMenu) entorno_.mostrarMenu("PopupPlantaSeleccionada");
-    } else if (const EntradaMenu* elegida = entorno_.elegirEntrada ? entorno_.elegirEntrada(menu) : nullptr) {
-      ejecutar(*elegida);
-    }
-    trasDobleClick_ = true;
-  }
-  sol_->pulsarDerecho(x, y);
-  reiniciarInteractor();
-  cursor(CursorVista::Normal);
-}
-
-void Editor3D::ponOrden(OrdenMenu orden, std::function<void(int)> accion) { ordenes_[orden] = std::move(accion); }
-
-bool Editor3D::tieneOrden(OrdenMenu orden) const {
-  auto it = ordenes_.find(orden);
-  return it != ordenes_.end() && it->second;
-}
-
-void Editor3D::ejecutar(const EntradaMenu& entrada) {
-  const int c = entrada.codigo;
-  using O = OrdenMenu;
-  switch (entrada.orden) {
-    case O::Ninguna: return;
-    case O::MarcarElemento: MarcarElemento(c); break;
-    case O::EditarElemento: EditarElemento(c); break;
-    case O::EliminarElemento: EliminarElemento(c); break;
-    case O::EliminarMuros: EliminarMuros(c); break;
-    case O::NoVisible: NoVisible1Click(c); break;
-    case O::MostrarPlanta: MostrarFloor1Click(c); break;
-    case O::OcultarPlanta: OcultarFloor1Click(c); break;
-    case O::MostrarEspacio: MostrarSpace1Click(c); break;
-    case O::OcultarEspacio: OcultarSpaceClick(c); break;
-    case O::MostrarNormal: MostrarNormal(c); break;
-    case O::EspacioMultiplicado: EspacioMultiplicado(c); break;
-    case O::Acondicionado: Acondicionado(c); break;
-    case O::NoAcondicionado: NoAcondicionado(c); break;
-    case O::NoHabitable: NoHabitable(c); break;
-    case O::ListarCondiciones: ListarCondiciones(c, entrada.texto); break;
-    case O::CambiarAMuroExt: cambiarTipoMuro(c, TipoMuro::Exterior); break;
-    case O::CambiarAMuroInt: cambiarTipoMuro(c, TipoMuro::Interior); break;
-    case O::CambiarAMuroTrombe: cambiarTipoMuro(c, TipoMuro::Trombe); break;
-    case O::CambiarAMuroCub: cambiarTipoMuro(c, TipoMuro::Cubierta); break;
-    case O::CambiarAMuroTer: cambiarTipoMuro(c, TipoMuro::Terreno); break;
-    case O::CambiarAMuroMed: cambiarTipoMuro(c, TipoMuro::Medianera); break;
-    default:
-      if (auto it = ordenes_.find(entrada.orden); it != ordenes_.end() && it->second) it->second(c);
-      break;
-  }
-  cambiado();
-}
-
 // --- Deletion ----------------------------------------------------------------------------------
 
-void Editor3D::EliminarElemento(int codigo) {
-  const poligono* registro = edificio3D_ ? edificio3D_->buscarPoligono(codigo) : nullptr;
+void OrdenesElementos::EliminarElemento(int codigo) {
+  Vedificio* escena = editor_.edificio3D();
+  const poligono* registro = escena ? escena->buscarPoligono(codigo) : nullptr;
   ObjetoBase* objeto = registro ? buscarElemento(codigo) : nullptr;
   if (!objeto) return;
   const int tipo = registro->tipo;
@@ -246,17 +153,17 @@ void Editor3D::EliminarElemento(int codigo) {
       break;
     default: eliminado = false; break;
   }
-  if (eliminado) marcarCambios();
-  if (edificio3D_) edificio3D_->renderizar();
-  cambiado();
+  if (eliminado) editor_.marcarCambios();
+  if (Vedificio* escena = editor_.edificio3D()) escena->renderizar();
+  editor_.cambiado();
 }
 
-bool Editor3D::eliminarPlanta(Planta& planta) {
+bool OrdenesElementos::eliminarPlanta(Planta& planta) {
   const std::string nombre = planta.dameNombre();
   if (plantaRechazada(nombre)) return false;
-  for (Espacio* e : hijosDe<Espacio>(planta)) {
-    if (e->dameNombre() == nombreEspacioActual_) nombreEspacioActual_.clear();
-    if (entorno_.procesarEventos) entorno_.procesarEventos();
+  for (Espacio* e : hijosPropios<Espacio>(planta)) {
+    if (e->dameNombre() == editor_.nombreEspacioActual()) editor_.ponNombreEspacioActual("");
+    if (editor_.entorno().procesarEventos) editor_.entorno().procesarEventos();
     planta.eliminarEspacio(e);
   }
   Edificio* edificio = Edificio::dameInstancia();
@@ -265,13 +172,13 @@ bool Editor3D::eliminarPlanta(Planta& planta) {
     if (Poligono* p = poligonoLlamado(poligono)) bdPoligonos::dameInstancia()->eliminarHijo(p);
   planta.quitarDe3D();
   bdLineas* lineas = bdLineas::dameInstancia();
-  for (Linea* l : hijosDe<Linea>(*lineas))
+  for (Linea* l : hijosPropios<Linea>(*lineas))
     if (l->nombrePlanta == nombre) {
       l->eliminarDeVista();
       lineas->eliminarHijo(l);
     }
   bdPoliLineas* poliLineas = bdPoliLineas::dameInstancia();
-  for (PoliLinea* l : hijosDe<PoliLinea>(*poliLineas))
+  for (PoliLinea* l : hijosPropios<PoliLinea>(*poliLineas))
     if (l->nombrePlanta == nombre) {
       l->quitarActores();
       poliLineas->eliminarHijo(l);
@@ -279,25 +186,24 @@ bool Editor3D::eliminarPlanta(Planta& planta) {
   edificio->eliminarHijo(&planta);
   // The list's first floor is current by name; its outline is the one
   // worked on (none is left of the deleted floor).
-  ponerListaPlantas();
-  textoListaPlantas_ = listaPlantas_.empty() ? std::string() : listaPlantas_.front();
-  nombrePlantaActual_ = textoListaPlantas_;
-  nombreEspacioActual_.clear();
-  Planta* actual = nombrePlantaActual_.empty() ? nullptr : dynamic_cast<Planta*>(edificio->buscarPorNombre(nombrePlantaActual_));
-  poligonoActual_ = actual ? poligonoLlamado(actual->dameNombrePoligono()) : nullptr;
-  enCurso_.numPuntos = 0;
+  editor_.ponerListaPlantas();
+  const std::vector<std::string>& lista = editor_.listaPlantas();
+  editor_.ponTextoListaPlantas(lista.empty() ? std::string() : lista.front());
+  const std::string actual = editor_.textoListaPlantas();
+  editor_.ponPlantaActual(actual);
+  editor_.ponNombreEspacioActual("");
+  Planta* nueva = actual.empty() ? nullptr : dynamic_cast<Planta*>(edificio->buscarPorNombre(actual));
+  editor_.ponPoligonoActual(nueva ? poligonoLlamado(nueva->dameNombrePoligono()) : nullptr);
+  editor_.enCurso().numPuntos = 0;
   return true;
 }
 
-void Editor3D::eliminarEspacio(Espacio& espacio) {
+void OrdenesElementos::eliminarEspacio(Espacio& espacio) {
   auto* planta = dynamic_cast<Planta*>(espacio.damePadre());
   if (!planta) return;
   const std::string nombre = espacio.dameNombre();
   const std::string nombrePlanta = planta->dameNombre();
-  if (nombre == nombreEspacioActual_) {
-    poligonoActual_ = nullptr;
-    nombreEspacioActual_.clear();
-  }
+  if (nombre == editor_.nombreEspacioActual()) editor_.ponEspacioActual("", nullptr);
   const Caja caja = cajaDe(espacio);
   planta->eliminarEspacio(&espacio);
 
@@ -305,24 +211,25 @@ void Editor3D::eliminarEspacio(Espacio& espacio) {
   // that named it (one nobody shares becomes a façade wall), the floors of
   // the spaces above and the ceilings of those below.
   const std::vector<std::string> vecinos = nombresHijos(*planta);
-  for (Espacio* e : hijosDe<Espacio>(*planta))
+  for (Espacio* e : hijosPropios<Espacio>(*planta))
     if (nombraVecino(*e, nombre)) e->actualizarMuros(vecinos);
   Edificio* edificio = Edificio::dameInstancia();
   const std::string abajo = texto(planta, "PlantaAnterior");
-  for (Planta* p : hijosDe<Planta>(*edificio)) {
+  for (Planta* p : hijosPropios<Planta>(*edificio)) {
     if (texto(p, "PlantaAnterior") == nombrePlanta)
-      for (Espacio* e : hijosDe<Espacio>(*p))
+      for (Espacio* e : hijosPropios<Espacio>(*p))
         if (nombraVecino(*e, nombre)) e->calcularSuelos(nombrePlanta);
     if (p->dameNombre() == abajo && p != planta)
-      for (Espacio* e : hijosDe<Espacio>(*p))
+      for (Espacio* e : hijosPropios<Espacio>(*p))
         if (cajaDe(*e).cruza(caja)) e->calcularTechos(nombrePlanta);
   }
 }
 
-void Editor3D::eliminarMuro(Muro& muro) {
+void OrdenesElementos::eliminarMuro(Muro& muro) {
   const int tipo = muro.dameTipo();
   // A roof also leaves the roof elements view.
-  if ((tipo == 8 || tipo == 40) && entorno_.quitarDeCubiertas) entorno_.quitarDeCubiertas(muro.dameCodigoUnico());
+  if ((tipo == 8 || tipo == 40) && editor_.entorno().quitarDeCubiertas)
+    editor_.entorno().quitarDeCubiertas(muro.dameCodigoUnico());
   if (auto* espacio = dynamic_cast<Espacio*>(muro.damePadre())) {
     espacio->quitarMuro(&muro);
   } else if (auto* padre = dynamic_cast<Contenedor*>(muro.damePadre())) {
@@ -332,18 +239,18 @@ void Editor3D::eliminarMuro(Muro& muro) {
   }
 }
 
-void Editor3D::EliminarMuros(int codigo) {
+void OrdenesElementos::EliminarMuros(int codigo) {
   if (auto* planta = dynamic_cast<Planta*>(buscarElemento(codigo))) {
     planta->eliminarMuros();
-    marcarCambios();
+    editor_.marcarCambios();
   }
-  if (edificio3D_) edificio3D_->renderizar();
-  cambiado();
+  if (Vedificio* escena = editor_.edificio3D()) escena->renderizar();
+  editor_.cambiado();
 }
 
 // --- Space types and conditions --------------------------------------------------------------
 
-void Editor3D::condicionDeBiblioteca(ObjetoBase& espacio, const std::string& tipo) {
+void OrdenesElementos::condicionDeBiblioteca(ObjetoBase& espacio, const std::string& tipo) {
   const unsigned char edicion = Version::dameInstancia()->dameVersion();
   std::vector<std::string> nombres;
   if (edicion == Version::kVatro || edicion == Version::kMurvaneRux)
@@ -354,41 +261,41 @@ void Editor3D::condicionDeBiblioteca(ObjetoBase& espacio, const std::string& tip
   if (!nombres.empty()) espacio.ponAtributoTexto("Condicion", nombres.front());
 }
 
-void Editor3D::Acondicionado(int codigo) {
+void OrdenesElementos::Acondicionado(int codigo) {
   auto* espacio = dynamic_cast<Espacio*>(buscarElemento(codigo));
   if (!espacio) return;
   espacio->ponAtributoTexto("TipoEspacio", "Acondicionado");
   espacio->ponAtributoTexto("Condicion", texto(Edificio::dameInstancia(), "SpaceCondition"));
-  marcarCambios();
+  editor_.marcarCambios();
 }
 
-void Editor3D::NoAcondicionado(int codigo) {
+void OrdenesElementos::NoAcondicionado(int codigo) {
   auto* espacio = dynamic_cast<Espacio*>(buscarElemento(codigo));
   if (!espacio) return;
   espacio->ponAtributoTexto("TipoEspacio", "No acondicionado");
   condicionDeBiblioteca(*espacio, "No acondicionado");
-  marcarCambios();
+  editor_.marcarCambios();
 }
 
-void Editor3D::NoHabitable(int codigo) {
+void OrdenesElementos::NoHabitable(int codigo) {
   auto* espacio = dynamic_cast<Espacio*>(buscarElemento(codigo));
   if (!espacio) return;
   espacio->ponAtributoTexto("TipoEspacio", "No habitable");
   espacio->definirContactoCon();
   condicionDeBiblioteca(*espacio, "No habitable");
-  marcarCambios();
+  editor_.marcarCambios();
 }
 
-void Editor3D::ListarCondiciones(int codigo, const std::string& caption) {
+void OrdenesElementos::ListarCondiciones(int codigo, const std::string& caption) {
   auto* espacio = dynamic_cast<Espacio*>(buscarElemento(codigo));
   if (!espacio) return;
   std::string nombre = caption;
   if (const auto i = nombre.find('&'); i != std::string::npos) nombre.erase(i, 1);
   espacio->ponAtributoTexto("Condicion", nombre);
-  marcarCambios();
+  editor_.marcarCambios();
 }
 
-void Editor3D::EspacioMultiplicado(int codigo) {
+void OrdenesElementos::EspacioMultiplicado(int codigo) {
   auto* espacio = dynamic_cast<Espacio*>(buscarElemento(codigo));
   if (!espacio) return;
   if (espacio->dameNumeroHijos() > 0) {
@@ -400,12 +307,12 @@ void Editor3D::EspacioMultiplicado(int codigo) {
   int multiplicado = 0;
   espacio->dameAtributoEntero("Multiplicado", multiplicado);
   espacio->ponAtributoEntero("Multiplicado", multiplicado == 0 ? 1 : 0);
-  marcarCambios();
+  editor_.marcarCambios();
 }
 
 // --- Wall kinds ----------------------------------------------------------------------------------
 
-void Editor3D::cambiarTipoMuro(int codigo, TipoMuro destino) {
+void OrdenesElementos::cambiarTipoMuro(int codigo, TipoMuro destino) {
   auto* viejo = dynamic_cast<Muro*>(buscarElemento(codigo));
   auto* espacio = viejo ? dynamic_cast<Espacio*>(viejo->damePadre()) : nullptr;
   if (!espacio) return;
@@ -435,7 +342,7 @@ void Editor3D::cambiarTipoMuro(int codigo, TipoMuro destino) {
   nuevo->copiarAtributosDe(viejo);
   const Defectos& d = *Defectos::dameInstancia();
   auto moverVentanas = [&] {
-    for (Ventana* v : hijosDe<Ventana>(*viejo)) {
+    for (Ventana* v : hijosPropios<Ventana>(*viejo)) {
       auto* copia = dynamic_cast<Ventana*>(nuevo->buscarPorNombre(nuevo->crearHijo(nuevo->dameNombre() + "_V", Ventana::TIPO)));
       if (!copia) continue;
       copia->copiarAtributosDe(v);
@@ -449,7 +356,7 @@ void Editor3D::cambiarTipoMuro(int codigo, TipoMuro destino) {
       nuevo->calcularGeometria();
       nuevo->ponAtributoTexto("Construcción", std::fabs(normalZ(*nuevo)) > 0.9f ? d.ForjadosExteriores : d.PEConstruccionV);
       // The windows it copied are placed on it at once.
-      for (Ventana* v : hijosDe<Ventana>(*nuevo)) v->calcularGeometria();
+      for (Ventana* v : hijosPropios<Ventana>(*nuevo)) v->calcularGeometria();
       break;
     case TipoMuro::Trombe: nuevo->calcularGeometria(); break;
     case TipoMuro::Interior: {
@@ -467,7 +374,7 @@ void Editor3D::cambiarTipoMuro(int codigo, TipoMuro destino) {
       nuevo->damePunto(1, x1, y1, z1);
       const float mx = (x0 + x1) / 2, my = (y0 + y1) / 2;
       if (auto* planta = dynamic_cast<Planta*>(espacio->damePadre()))
-        for (Espacio* otro : hijosDe<Espacio>(*planta)) {
+        for (Espacio* otro : hijosPropios<Espacio>(*planta)) {
           Poligono* contorno = otro == espacio ? nullptr : poligonoLlamado(otro->dameNombrePoligono());
           if (!contorno || contorno->buscarLado(mx, my) < 0) continue;
           int multiplicado = 0;
@@ -501,69 +408,52 @@ void Editor3D::cambiarTipoMuro(int codigo, TipoMuro destino) {
   }
   // The old element leaves with the windows it kept, none left in the view.
   espacio->quitarMuro(viejo);
-  marcarCambios();
-  if (edificio3D_) edificio3D_->renderizar();
-  cambiado();
+  editor_.marcarCambios();
+  if (Vedificio* escena = editor_.edificio3D()) escena->renderizar();
+  editor_.cambiado();
 }
 
 // --- Floor commands ---------------------------------------------------------------------------
 
-void Editor3D::cbListaPlantasKeyDown(int tecla) {
-  constexpr int kSuprimir = 46;
-  if (tecla == kSuprimir && !modo(Interruptor::Planta) && !modo(Interruptor::Espacio) &&
-      !modo(Interruptor::Linea) && !modo(Interruptor::Cubierta)) {
-    eliminarPlantaActual();
-    return;
-  }
-  if (std::find(listaPlantas_.begin(), listaPlantas_.end(), nombrePlantaActual_) != listaPlantas_.end())
-    textoListaPlantas_ = nombrePlantaActual_;
-  cambiado();
-}
-
-void Editor3D::eliminarPlantaActual() {
-  enCurso_.numPuntos = 0;
-  if (nombrePlantaActual_.empty()) {
+void OrdenesElementos::eliminarPlantaActual() {
+  editor_.enCurso().numPuntos = 0;
+  const std::string nombre = editor_.nombrePlantaActual();
+  if (nombre.empty()) {
     plataforma::mostrarMensaje("No hay planta seleccionada", "Error", Icono::Error);
     return;
   }
-  if (plataforma::preguntar("¿Está seguro de que desea eliminar la planta " + nombrePlantaActual_ + "?",
-                            "Confirmación", Botones::SiNo) != Respuesta::Si)
+  if (plataforma::preguntar("¿Está seguro de que desea eliminar la planta " + nombre + "?", "Confirmación",
+                            Botones::SiNo) != Respuesta::Si)
     return;
-  if (plantaRechazada(nombrePlantaActual_)) return;
-  auto* planta = dynamic_cast<Planta*>(Edificio::dameInstancia()->buscarPorNombre(nombrePlantaActual_));
+  if (plantaRechazada(nombre)) return;
+  auto* planta = dynamic_cast<Planta*>(Edificio::dameInstancia()->buscarPorNombre(nombre));
   if (!planta) {
     plataforma::mostrarMensaje("No se encuentra la Planta Actual", "Error", Icono::Error);
-    nombrePlantaActual_.clear();
-    cambiado();
+    editor_.ponPlantaActual("");
+    editor_.cambiado();
     return;
   }
   if (!eliminarPlanta(*planta)) return;
-  marcarCambios();
-  if (edificio3D_) {
-    edificio3D_->renderer()->ResetCameraClippingRange();
-    edificio3D_->renderizar();
+  editor_.marcarCambios();
+  if (Vedificio* escena = editor_.edificio3D()) {
+    escena->renderer()->ResetCameraClippingRange();
+    escena->renderizar();
   }
-  cambiado();
+  editor_.cambiado();
 }
 
-void Editor3D::marcarExclusivo(const char* marcada, const char* desmarcada) {
-  controles_[marcada].abajo = true;
-  controles_[desmarcada].abajo = false;
-  cambiado();
-}
-
-void Editor3D::btnUnirEspaciosClick() {
-  controles_["btnHacha"].abajo = false;
-  interruptor(Interruptor::Dividir) = false;
-  controles_["btnUnirEspacios"].abajo = false;
-  if (controles_["btnCrearPlanta"].abajo) {
+void OrdenesElementos::btnUnirEspaciosClick() {
+  editor_.control("btnHacha").abajo = false;
+  editor_.ponModo(Interruptor::Dividir, false);
+  editor_.control("btnUnirEspacios").abajo = false;
+  if (editor_.control("btnCrearPlanta").abajo) {
     plataforma::mostrarMensaje("Termine de crear la Planta antes de crear un nuevo Espacio", "Información",
                                Icono::Informacion);
-  } else if (controles_["btnCrearEspacio"].abajo) {
+  } else if (editor_.control("btnCrearEspacio").abajo) {
     plataforma::mostrarMensaje("Termine de crear el Espacio antes de crear una nueva Planta", "Información",
                                Icono::Informacion);
   } else {
-    dialogosEditor().unirEspacios(entorno_.ventana ? entorno_.ventana() : nullptr);
+    dialogosEditor().unirEspacios(editor_.entorno().ventana ? editor_.entorno().ventana() : nullptr);
   }
-  cambiado();
+  editor_.cambiado();
 }
