@@ -206,8 +206,19 @@ void comprobarRegistros(const std::string& t, const std::string& ruta) {
       parar(3, donde + ": lista no válida" + enLista + ": " + valor);
     std::vector<std::string> items;
     const std::string dentro = valor.substr(1, cierra - 1);
+    // A comma between digits with no blank after it is a number's decimal
+    // comma ("0,5"), as the lists' reader takes it: one item, no number.
+    const auto comaDecimal = [&dentro](std::size_t c) {
+      const auto cifra = [](char x) { return x >= '0' && x <= '9'; };
+      if (c == 0 || c + 1 >= dentro.size() || !cifra(dentro[c - 1]) || !cifra(dentro[c + 1])) return false;
+      std::size_t a = c;
+      while (a > 0 && cifra(dentro[a - 1])) --a;
+      if (a > 0 && (dentro[a - 1] == '-' || dentro[a - 1] == '+')) --a;
+      return a == 0 || dentro[a - 1] == ' ' || dentro[a - 1] == ',';
+    };
     for (std::size_t a = 0;;) {
-      const std::size_t b = dentro.find(',', a);
+      std::size_t b = dentro.find(',', a);
+      while (b != std::string::npos && comaDecimal(b)) b = dentro.find(',', b + 1);
       items.push_back(recortado(dentro.substr(a, b == std::string::npos ? std::string::npos : b - a)));
       if (b == std::string::npos) break;
       a = b + 1;
