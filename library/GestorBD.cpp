@@ -8,6 +8,7 @@
 #include "core/DocumentoXML.h"
 #include "core/FicheroLog.h"
 #include "core/RevisionTexto.h"
+#include "core/Vocabulario.h"
 #include "core/Error.h"
 #include "core/ObjetosProyecto.h"
 #include "core/LeerBDL.h"
@@ -198,6 +199,11 @@ bool GestorBD::leerFichero(const std::string& ruta) {
   leerBDL(&lector);
   std::vector<std::string> faltan = vigilada.faltas(bruto);
   for (std::string& d : registrosDesconocidos(bruto)) faltan.push_back(std::move(d));
+  // A key its record's kind does not have (a misspelt one) leaves the
+  // value's default, which a save would write over what the file held.
+  // The kinds whose keys the table of kinds and keys holds are checked.
+  for (const vocabulario::Hallazgo& h : vocabulario::revisar(bruto, vocabulario::Lector::Motor, 100))
+    if (h.falta == vocabulario::Falta::ClaveDesconocida && !h.tipo.empty()) faltan.push_back(vocabulario::nota(h));
   if (faltan.empty()) return true;
   std::string texto = "El fichero " + ruta + " no se ha leído entero:";
   for (const std::string& f : faltan) texto += "\n" + f;

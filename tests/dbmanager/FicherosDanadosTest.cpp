@@ -72,6 +72,12 @@ std::vector<Danado> danados() {
   v.push_back({"tipo desconocido", tipo,
                " no se ha leído entero:\n\"Tabique\" = LAYER: registro de tipo desconocido, no se ha leído (línea " +
                    std::to_string(lineaDe(tipo, "\"Tabique\" =")) + ")"});
+  // A misspelt key: its value's default would be saved over what the file held.
+  std::string clave = base;
+  clave.replace(clave.find("DENSITY", eps), 7, "DENSIT");
+  v.push_back({"clave desconocida", clave,
+               " no se ha leído entero:\n\"EPS\" (MATERIAL), DENSIT: palabra desconocida, no se ha leído (línea " +
+                   std::to_string(lineaDe(clave, "DENSIT ")) + ")"});
   return v;
 }
 
