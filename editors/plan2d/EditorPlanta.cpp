@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <stdexcept>
 
 #include "core/Contenedor.h"
 #include "core/Coordenadas.h"
@@ -11,6 +12,11 @@
 #include "core/Poligono.h"
 #include "core/bdPoligonos.h"
 #include "editors/dialogos/DialogosEditor.h"
+#include "editors/plan2d/HerramientaContorno.h"
+#include "editors/plan2d/HerramientaLineas.h"
+#include "editors/plan2d/HerramientaRegla.h"
+#include "editors/plan2d/HerramientaSombras.h"
+#include "editors/plan2d/HerramientaVentanas.h"
 #include "editors/plan2d/SuperficiePlano.h"
 #include "model/building/DatosGenerales.h"
 #include "model/building/Edificio.h"
@@ -49,7 +55,23 @@ std::vector<std::string> nombresDe(ObjetoBase* padre) {
 EditorPlanta::EditorPlanta(SuperficiePlano& superficie)
     : superficie_(superficie),
       coordenadasTrabajo_(std::make_unique<Coordenadas>()),
-      datos_(std::make_unique<DatosGenerales>("Datos")) {
+      datos_(std::make_unique<DatosGenerales>("Datos")),
+      contorno_(std::make_unique<HerramientaContorno>(*this)),
+      lineas_(std::make_unique<HerramientaLineas>(*this)),
+      sombras_(std::make_unique<HerramientaSombras>(*this)),
+      ventanas_(std::make_unique<HerramientaVentanas>(*this)),
+      regla_(std::make_unique<HerramientaRegla>(*this)),
+      herramientas_{contorno_.get(), lineas_.get(), sombras_.get(), ventanas_.get(), regla_.get()} {
+  // Each button is one tool's: a button no tool holds, or two hold, is a
+  // fault of the program.
+  for (int i = 0; i < kHerramientas; ++i) {
+    for (HerramientaPlanta* h : herramientas_)
+      if (bool* b = h->boton(static_cast<Herramienta>(i))) {
+        if (botones_[static_cast<std::size_t>(i)]) throw std::logic_error("EditorPlanta: a button of two tools");
+        botones_[static_cast<std::size_t>(i)] = b;
+      }
+    if (!botones_[static_cast<std::size_t>(i)]) throw std::logic_error("EditorPlanta: a button of no tool");
+  }
   vista_.derivar(anchoControl_, altoControl_);
   estadoInicialMenus();
   limpiarLienzo();
@@ -57,6 +79,10 @@ EditorPlanta::EditorPlanta(SuperficiePlano& superficie)
 }
 
 EditorPlanta::~EditorPlanta() { notificaciones::dejarDeEscuchar(*this); }
+
+int EditorPlanta::verticeSeleccionado() const { return contorno_->verticeSeleccionado(); }
+
+bool EditorPlanta::calibrandoPlano() const { return regla_->calibrando(); }
 
 // --- Following the model -----------------------------------------------------------------
 
@@ -611,7 +637,7 @@ void EditorPlanta::pedirPuntosCalibracion() {
       "Marque, manteniendo pulsado el botón izquierdo del ratón, dos puntos, e indique la distancia real entre "
       "ellos.\n",
       "Información", plataforma::Icono::Informacion);
-  calibrandoPlano_ = true;
+  regla_->calibrar();
 }
 
 // --- Life ----------------------------------------------------------------------------------------
@@ -626,16 +652,13 @@ void EditorPlanta::reiniciar() {
   limpiarLienzo();
   prepararRejillaVertices();
   rejilla_.ponFilas(2);
-  verticeSeleccionado_ = 0;
+  for (HerramientaPlanta* h : herramientas_) h->reiniciar();
   levantar({Herramienta::CrearEspacio, Herramienta::PoliLinea});
   vistaCubiertasMostrada_ = false;
   plantaCubiertas_.clear();
   contadorPlantas_ = 0;
   lineaSeleccionada_.clear();
   sombraSeleccionada_.clear();
-  lineaEnCurso_.clear();
-  sombraEnCurso_.clear();
-  muroVentana_.clear();
   vista_.tamCuadricula = 1.0f;
   vista_.derivar(anchoControl_, altoControl_);
   textoTamCuadricula = "1";
@@ -643,7 +666,6 @@ void EditorPlanta::reiniciar() {
   planoCargado_ = false;
   vista_.pasoZoom = 1.1f;
   vista_.factorZoom = 1.0f;
-  calibrandoPlano_ = false;
   saltarMovimiento_ = false;
   pulsadoEnImagen_ = false;
   limpiarLienzo();

@@ -5,8 +5,10 @@
 // image pixels, the context menu as a value, the plan underlay with its
 // calibration, and the reset.  It edits the shared building model in place
 // (the building, the polygon list, the auxiliary lines and the shades) and
-// keeps no model of its own.  The window (TforVentanaPoligono) shows what it
-// holds and hands it the user's actions; the dialogs and menus it needs go
+// keeps no model of its own.  Each tool is an object of its own
+// (HerramientaPlanta.h) holding its buttons and what it is drawing; the
+// editor hands the picture's gestures to them.  The window
+// (TforVentanaPoligono) shows what it holds and hands it the user's actions; the dialogs and menus it needs go
 // through the functions of Presentacion, which tests set.  It follows the
 // model's notices: a floor or a space added, renamed or removed by any
 // window is in (or out of) its lists at once, and a selection that names a
@@ -22,6 +24,7 @@
 
 #include "core/Notificaciones.h"
 #include "core/Point3.h"
+#include "editors/plan2d/HerramientaPlanta.h"
 #include "editors/plan2d/RejillaVertices.h"
 #include "editors/plan2d/VistaPlano.h"
 
@@ -34,27 +37,14 @@ class QWidget;
 class Sombra;
 class Edificio;
 class Espacio;
+class HerramientaContorno;
+class HerramientaLineas;
+class HerramientaRegla;
+class HerramientaSombras;
+class HerramientaVentanas;
 class Planta;
 class Poligono;
 class SuperficiePlano;
-
-// The tool buttons.  Those of group 1 (line, rectangle, polyline, move and
-// delete vertex) exclude each other; each other tool is a group of its own,
-// whose click raises the others it names.
-enum class Herramienta {
-  CrearEspacio,
-  Linea,
-  Rectangulo,
-  PoliLinea,
-  Desplaza,
-  Borra,
-  LineaCubierta,
-  DefCubierta,
-  Sombra,
-  Ventana,
-  Regla,
-};
-inline constexpr int kHerramientas = 11;
 
 enum class BotonRaton { Izquierdo, Derecho, Medio };
 
@@ -188,12 +178,21 @@ class EditorPlanta : public notificaciones::Oyente {
   std::string textoY = "0";
 
   // --- Tools and the mouse ---------------------------------------------------------
-  bool pulsado(Herramienta h) const { return pulsados_[static_cast<std::size_t>(h)]; }
+  // Each button is held by one tool.
+  bool pulsado(Herramienta h) const { return *botones_[static_cast<std::size_t>(h)]; }
   // From code: no click handler runs.
-  void ponPulsado(Herramienta h, bool abajo) { pulsados_[static_cast<std::size_t>(h)] = abajo; }
+  void ponPulsado(Herramienta h, bool abajo) { *botones_[static_cast<std::size_t>(h)] = abajo; }
   // The user clicks a tool button.
   void pulsarHerramienta(Herramienta h);
-  // Events of the picture, in image pixels.
+  // The tools, in the order they are offered a gesture.
+  HerramientaContorno& contorno() { return *contorno_; }
+  HerramientaLineas& lineas() { return *lineas_; }
+  HerramientaSombras& sombras() { return *sombras_; }
+  HerramientaVentanas& ventanas() { return *ventanas_; }
+  HerramientaRegla& regla() { return *regla_; }
+  // Events of the picture, in image pixels: a left press, a drag and a
+  // release go to the first tool that takes them; a press no tool takes
+  // makes the space under it current, and a right release shows the menu.
   void pulsar(BotonRaton boton, bool mayusculas, int x, int y);
   void mover(bool izquierdo, int x, int y);
   void soltar(BotonRaton boton, bool mayusculas, int x, int y);
@@ -210,7 +209,7 @@ class EditorPlanta : public notificaciones::Oyente {
   bool pulsadoEnContorno() const;
   float xPulsado = 0;
   float yPulsado = 0;
-  int verticeSeleccionado() const { return verticeSeleccionado_; }
+  int verticeSeleccionado() const;
 
   // --- Floors ------------------------------------------------------------------------
   // A new floor through the new-floor dialog, with what it asks to take over
@@ -269,7 +268,7 @@ class EditorPlanta : public notificaciones::Oyente {
 
   // --- Plan underlay -------------------------------------------------------------------
   bool planoCargado() const { return planoCargado_; }
-  bool calibrandoPlano() const { return calibrandoPlano_; }
+  bool calibrandoPlano() const;
   // The plan button: a bitmap or a DXF drawing under the plan, then its
   // calibration.
   void cargarPlano();
@@ -287,6 +286,13 @@ class EditorPlanta : public notificaciones::Oyente {
   void soltadas() override;
 
  private:
+  // The tools reach the plan, the grid and the drawing.
+  friend class HerramientaContorno;
+  friend class HerramientaLineas;
+  friend class HerramientaRegla;
+  friend class HerramientaSombras;
+  friend class HerramientaVentanas;
+
   // The lists taken from the building again, without `fuera` (an element
   // being removed, still in the building) and its children.
   void seguirModelo(const ObjetoBase* fuera);
@@ -311,21 +317,7 @@ class EditorPlanta : public notificaciones::Oyente {
   void menu(MenuContextual::Tipo tipo);
   void levantar(std::initializer_list<Herramienta> hs);
   void ponFilaVertice(int fila, float x, float y);
-  // The tools.
-  void soltarRectangulo(int x, int y);
-  void poliLinea(int x, int y, bool anadirFila, bool marcar);
-  // The grid row of rows 1 to `ultima` nearest to p, with its squared
-  // distance; 0 when none.
-  int filaMasCercana(const Point3& p, int ultima, float& mejor) const;
-  void elegirVerticeDesplazar(const Point3& p);
-  void desplaza(int x, int y);
-  void soltarDesplaza(int x, int y);
-  void borrarVerticeCercano(const Point3& p);
-  void borraVertice(int fila);
   bool comprobarPoligono();
-  void dibujarLineaRoja(int x, int y);
-  void medirDistancia(int x, int y, bool final);
-  void soltarCalibracion(int x, int y);
   Espacio* espacioActualModelo() const { return espacio(plantaActualModelo(), espacioActual_); }
   void seleccionarLadoPulsado();
   // The element of the current space at a place, replaced by one of `clase`
@@ -335,13 +327,7 @@ class EditorPlanta : public notificaciones::Oyente {
   void tomarEspaciosAnteriores();
   void quitarEspacio(Planta* p, Espacio* e);
   void rellenarEspacios();
-  // The gestures of the element tools.
-  void pulsarLinea(const Point3& p, int tipo);
-  void soltarLinea(const Point3& q);
-  void pulsarSombra(const Point3& p, int x, int y);
-  void soltarSombra(const Point3& q);
-  void pulsarVentana(const Point3& p, int x, int y);
-  void soltarVentana(const Point3& q);
+  // A rubber band from (x0, y0) in bitmap pixels to the pixel (x, y).
   void dibujarProvisional(int x, int y, int color, int ancho, float x0, float y0);
   Linea* lineaNombrada(const std::string& nombre) const;
   // The snap point, passing over one line (the one being drawn).
@@ -359,33 +345,30 @@ class EditorPlanta : public notificaciones::Oyente {
   int nVertices_ = 0;
   std::vector<std::string> listaPlantas_;
   std::vector<std::string> listaEspacios_;
-  std::array<bool, kHerramientas> pulsados_{};
+  std::unique_ptr<HerramientaContorno> contorno_;
+  std::unique_ptr<HerramientaLineas> lineas_;
+  std::unique_ptr<HerramientaSombras> sombras_;
+  std::unique_ptr<HerramientaVentanas> ventanas_;
+  std::unique_ptr<HerramientaRegla> regla_;
+  std::array<HerramientaPlanta*, 5> herramientas_{};
+  // The button of each tool, by its enumeration value.
+  std::array<bool*, kHerramientas> botones_{};
   std::map<std::string, MenuContextual::Elemento> menus_;
   MenuContextual ultimoMenu_;
   int anchoControl_ = 600;
   int altoControl_ = 600;
   bool zoomHabilitado_ = false;
   bool planoCargado_ = false;
-  bool calibrandoPlano_ = false;
+  // The rubber bands are drawn on every second move.
   bool saltarMovimiento_ = false;
   bool vistaCubiertasMostrada_ = false;
   // A left press on the picture that its release finishes.
   bool pulsadoEnImagen_ = false;
-  int xInicio_ = 0;
-  int yInicio_ = 0;
-  float xPrimerPunto_ = 0;
-  float yPrimerPunto_ = 0;
-  int verticeSeleccionado_ = 0;
   int contadorPlantas_ = 0;
   std::string tipoEspacioMarcado_ = "Acondicionado";
   std::string lineaSeleccionada_;
   std::string sombraSeleccionada_;
   std::string plantaCubiertas_;
-  // The element a press of a line, shade or window tool made.
-  std::string lineaEnCurso_;
-  std::string sombraEnCurso_;
-  // The wall the window press picked (empty: none).
-  std::string muroVentana_;
   // A floor or space notice heard while notices were held.
   bool modeloPendiente_ = false;
 };

@@ -1,4 +1,5 @@
-// The plan editor's tool buttons, its mouse gestures and its context menu.
+// The plan editor's tool buttons, the dispatch of the picture's gestures to
+// the tools, its context menu and its point queries.
 #include <cmath>
 
 #include "core/Contenedor.h"
@@ -19,9 +20,7 @@
 
 namespace {
 
-using L = plataforma::Lienzo;
 using H = Herramienta;
-constexpr int kVerde = 0x008000;
 
 // The tools of group 1, which exclude each other.
 bool deGrupoUno(H h) {
@@ -32,6 +31,8 @@ bool deGrupoUno(H h) {
 float distancia2(float x, float y, float px, float py) { return (x - px) * (x - px) + (y - py) * (y - py); }
 
 }  // namespace
+
+bool HerramientaPlanta::abajo(Herramienta h) const { return editor_.pulsado(h); }
 
 void EditorPlanta::levantar(std::initializer_list<Herramienta> hs) {
   for (Herramienta h : hs) ponPulsado(h, false);
@@ -88,98 +89,37 @@ Point3 EditorPlanta::puntoPlano(int x, int y) const {
 
 void EditorPlanta::pulsar(BotonRaton boton, bool mayusculas, int x, int y) {
   if (boton != BotonRaton::Izquierdo || mayusculas) return;
-  xInicio_ = x;
-  yInicio_ = y;
-  verticeSeleccionado_ = 0;
   pulsadoEnImagen_ = true;
   const Point3 p = puntoPlano(x, y);
-  if (pulsado(H::Desplaza)) {
-    superficie_.guardarRespaldo();
-    leerRejillaEnCoordenadas();
-    elegirVerticeDesplazar(p);
-  } else if (pulsado(H::Rectangulo)) {
-    leerRejillaEnCoordenadas();
-    superficie_.guardarRespaldo();
-    nVertices_ = 4;
-  } else if (pulsado(H::PoliLinea)) {
-    if (plantaActual_.empty()) return;
-    superficie_.guardarRespaldo();
-    leerRejillaEnCoordenadas();
-    ++nVertices_;
-    verticeSeleccionado_ = nVertices_;
-    poliLinea(x, y, true, true);
-  } else if (pulsado(H::Borra)) {
-    borrarVerticeCercano(p);
-  } else if (pulsado(H::Linea) || pulsado(H::LineaCubierta)) {
-    pulsarLinea(p, pulsado(H::Linea) ? 0 : 1);
-  } else if (pulsado(H::Sombra)) {
-    pulsarSombra(p, x, y);
-  } else if (pulsado(H::Ventana)) {
-    pulsarVentana(p, x, y);
-  } else if (calibrandoPlano_ || pulsado(H::Regla)) {
-    superficie_.guardarRespaldo();
-    xPrimerPunto_ = static_cast<float>(x);
-    yPrimerPunto_ = static_cast<float>(y);
-  } else {
-    // No tool: the space under the press becomes current.
-    xPulsado = p.x;
-    yPulsado = p.y;
-    std::string nombre;
-    if (buscarEspacioEn(p.x, p.y, nombre)) elegirEspacio(nombre);
-  }
+  for (HerramientaPlanta* h : herramientas_)
+    if (h->pulsar(x, y, p)) return;
+  // No tool: the space under the press becomes current.
+  xPulsado = p.x;
+  yPulsado = p.y;
+  std::string nombre;
+  if (buscarEspacioEn(p.x, p.y, nombre)) elegirEspacio(nombre);
 }
 
 void EditorPlanta::mover(bool izquierdo, int x, int y) {
   textoX = Formato::decimales(vista_.pantallaAMundo("X", static_cast<float>(x)), 3);
   textoY = Formato::decimales(vista_.pantallaAMundo("Y", static_cast<float>(y)), 3);
   if (!izquierdo || !pulsadoEnImagen_) return;
-  if (pulsado(H::Rectangulo)) {
-    superficie_.restaurarRespaldo();
-    L& l = superficie_.lienzo();
-    l.ponBrocha(L::ROJO);
-    l.ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
-    const int x0 = std::min(vista_.aMapa(static_cast<float>(xInicio_)), vista_.aMapa(static_cast<float>(x)));
-    const int x1 = std::max(vista_.aMapa(static_cast<float>(xInicio_)), vista_.aMapa(static_cast<float>(x)));
-    const int y0 = std::min(vista_.aMapa(static_cast<float>(yInicio_)), vista_.aMapa(static_cast<float>(y)));
-    const int y1 = std::max(vista_.aMapa(static_cast<float>(yInicio_)), vista_.aMapa(static_cast<float>(y)));
-    l.moverA(x0, y0);
-    l.lineaA(x1, y0);
-    l.lineaA(x1, y1);
-    l.lineaA(x0, y1);
-    l.lineaA(x0, y0);
-    superficie_.cambiado();
-  } else if (pulsado(H::Desplaza)) {
-    desplaza(x, y);
-  } else {
-    const bool linea = (pulsado(H::Linea) || pulsado(H::LineaCubierta)) && !lineaEnCurso_.empty();
-    const bool sombra = pulsado(H::Sombra) && !sombraEnCurso_.empty();
-    const bool ventana = pulsado(H::Ventana) && !espacioActual_.empty();
-    if (!linea && !sombra && !ventana && !calibrandoPlano_ && !pulsado(H::Regla)) return;
-    // The rubber bands are drawn on every second move only.
-    if (saltarMovimiento_) {
-      saltarMovimiento_ = false;
-      return;
+  for (HerramientaPlanta* h : herramientas_)
+    if (h->arrastrar(x, y)) return;
+  HerramientaPlanta* conBanda = nullptr;
+  for (HerramientaPlanta* h : herramientas_)
+    if (h->conBanda()) {
+      conBanda = h;
+      break;
     }
-    saltarMovimiento_ = true;
-    if (linea) {
-      if (Linea* l = lineaNombrada(lineaEnCurso_))
-        dibujarProvisional(x, y, L::ROJO, 1, static_cast<float>(vista_.mundoAPantalla("X", l->inicio.x)),
-                           static_cast<float>(vista_.mundoAPantalla("Y", l->inicio.y)));
-    } else if (sombra) {
-      if (ObjetoBase* s = hijoDeTipo<Sombra>(bdSombras::dameInstancia(), sombraEnCurso_)) {
-        float sx = 0, sy = 0;
-        s->dameAtributoReal("X", sx);
-        s->dameAtributoReal("Y", sy);
-        dibujarProvisional(x, y, L::ROJO, 1, static_cast<float>(vista_.mundoAPantalla("X", sx)),
-                           static_cast<float>(vista_.mundoAPantalla("Y", sy)));
-      }
-    } else if (ventana) {
-      dibujarProvisional(x, y, 0x00FFFF, 3, static_cast<float>(vista_.aMapa(xPrimerPunto_)),
-                         static_cast<float>(vista_.aMapa(yPrimerPunto_)));
-    } else {
-      dibujarLineaRoja(x, y);
-    }
+  if (!conBanda) return;
+  // The rubber bands are drawn on every second move only.
+  if (saltarMovimiento_) {
+    saltarMovimiento_ = false;
+    return;
   }
+  saltarMovimiento_ = true;
+  conBanda->banda(x, y);
 }
 
 void EditorPlanta::punteroFuera() {
@@ -211,22 +151,8 @@ void EditorPlanta::soltar(BotonRaton boton, bool mayusculas, int x, int y) {
   // A release whose press was not on the picture finishes nothing.
   if (!pulsadoEnImagen_) return;
   pulsadoEnImagen_ = false;
-  if (pulsado(H::Rectangulo)) {
-    soltarRectangulo(x, y);
-  } else if (pulsado(H::Desplaza)) {
-    soltarDesplaza(x, y);
-  } else if (pulsado(H::Linea) || pulsado(H::LineaCubierta)) {
-    soltarLinea(p);
-  } else if (pulsado(H::Sombra)) {
-    soltarSombra(p);
-  } else if (pulsado(H::Ventana)) {
-    soltarVentana(p);
-  } else if (calibrandoPlano_ && !pulsado(H::Regla)) {
-    soltarCalibracion(x, y);
-  } else if (pulsado(H::Regla)) {
-    ponPulsado(H::Regla, false);
-    medirDistancia(x, y, true);
-  }
+  for (HerramientaPlanta* h : herramientas_)
+    if (h->soltar(x, y, p)) return;
 }
 
 // --- Context menu -----------------------------------------------------------------------------
@@ -369,185 +295,4 @@ bool EditorPlanta::comprobarPoligono() {
     }
   }
   return true;
-}
-
-// --- Outline tools -----------------------------------------------------------------------------
-
-void EditorPlanta::soltarRectangulo(int x, int y) {
-  nVertices_ = 4;
-  prepararRejillaVertices();
-  const Point3 p0 = puntoPlano(xInicio_, yInicio_);
-  const Point3 p = puntoPlano(x, y);
-  Point3 v2(p0.x, p.y, 0), v4(p.x, p0.y, 0);
-  if ((x < xInicio_ && y > yInicio_) || (x > xInicio_ && y < yInicio_)) {
-    v2 = Point3(p.x, p0.y, 0);
-    v4 = Point3(p0.x, p.y, 0);
-  }
-  ponFilaVertice(1, p0.x, p0.y);
-  ponFilaVertice(2, v2.x, v2.y);
-  ponFilaVertice(3, p.x, p.y);
-  ponFilaVertice(4, v4.x, v4.y);
-  rejilla_.ponCelda(5, 1, "");
-  rejilla_.ponCelda(5, 2, "");
-  actualizarPoligonoDesdeRejilla();
-  comprobarPoligono();
-  mostrarVertices();
-  actualizarPoligonoDesdeRejilla();
-  redibujar();
-  ponPulsado(H::Rectangulo, false);
-}
-
-void EditorPlanta::poliLinea(int x, int y, bool anadirFila, bool marcar) {
-  Point3 p = puntoPlano(x, y);
-  if (std::optional<Point3> cerca = buscarPuntoCercano(p.x, p.y)) p = Point3(cerca->x, cerca->y, 0);
-  const int r = rejilla_.filas();
-  int fila = r - 2;
-  if (rejilla_.completa(r - 2) || r - 2 <= 0) {
-    if (!anadirFila) return;
-    rejilla_.ponFilas(r + 1);
-    for (int f : {r - 1, r}) {
-      rejilla_.ponCelda(f, 1, "");
-      rejilla_.ponCelda(f, 2, "");
-      rejilla_.ponCelda(f, 0, "V" + std::to_string(f));
-    }
-    fila = r - 1;
-  }
-  superficie_.restaurarRespaldo();
-  L& l = superficie_.lienzo();
-  l.ponBrocha(L::ROJO);
-  l.ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
-  if (anadirFila) {
-    rejilla_.ponCelda(fila, 1, Formato::decimales(p.x, 3));
-    rejilla_.ponCelda(fila, 2, Formato::decimales(p.y, 3));
-  }
-  if (marcar) {
-    punto(vista_.aMapa(static_cast<float>(x)), vista_.aMapa(static_cast<float>(y)), kVerde, 8);
-    superficie_.lienzo().ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
-  }
-  actualizarPoligonoDesdeRejilla();
-  if (nVertices_ >= 3) {
-    redibujar();
-    for (int f = 1; f <= rejilla_.filas() - 2; ++f)
-      punto(vista_.mundoAPantalla("X", Formato::numero(rejilla_.celda(f, 1))),
-            vista_.mundoAPantalla("Y", Formato::numero(rejilla_.celda(f, 2))), kVerde, 8);
-  }
-  superficie_.cambiado();
-}
-
-int EditorPlanta::filaMasCercana(const Point3& p, int ultima, float& mejor) const {
-  // The best starts far beyond any drawing; on equal distances the later
-  // row wins.  Rows that are no numbers are passed over.
-  mejor = 5e7f;
-  int elegida = 0;
-  for (int f = 1; f <= ultima; ++f) {
-    float x = 0, y = 0;
-    if (!leerNumeroTecleado(rejilla_.celda(f, 1), x) || !leerNumeroTecleado(rejilla_.celda(f, 2), y)) continue;
-    const float d = distancia2(x, y, p.x, p.y);
-    if (d <= mejor) {
-      mejor = d;
-      elegida = f;
-    }
-  }
-  return elegida;
-}
-
-void EditorPlanta::elegirVerticeDesplazar(const Point3& p) {
-  const int ultima = rejilla_.ultimaCompleta();
-  if (ultima == 0) return;
-  float mejor = 0;
-  const int elegida = filaMasCercana(p, ultima, mejor);
-  if (elegida == 0) return;
-  verticeSeleccionado_ = elegida;
-  seleccionarCelda(elegida, 1);
-}
-
-void EditorPlanta::desplaza(int x, int y) {
-  const int k = verticeSeleccionado_;
-  if (k == 0) return;
-  const int ultima = rejilla_.ultimaCompleta();
-  if (filaActual == k) filaActual = k == 1 ? 2 : 1;
-  superficie_.restaurarRespaldo();
-  L& l = superficie_.lienzo();
-  l.ponBrocha(L::ROJO);
-  const int bx = vista_.aMapa(static_cast<float>(x)), by = vista_.aMapa(static_cast<float>(y));
-  punto(bx, by, L::AZUL, 3);
-  l.ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
-  const int anterior = k == 1 ? ultima : k - 1;
-  const int siguiente = k == 1 ? 2 : (k == ultima ? 1 : k + 1);
-  for (int f : {anterior, siguiente}) {
-    l.moverA(bx, by);
-    l.lineaA(vista_.mundoAPantalla("X", Formato::numero(rejilla_.celda(f, 1))),
-             vista_.mundoAPantalla("Y", Formato::numero(rejilla_.celda(f, 2))));
-  }
-  const Point3 p = puntoPlano(x, y);
-  rejilla_.ponCelda(k, 1, Formato::decimales(p.x, 3));
-  rejilla_.ponCelda(k, 2, Formato::decimales(p.y, 3));
-  if (k == 1) rejilla_.ponCelda(1, 0, "V1");
-  actualizarPoligonoDesdeRejilla();
-  superficie_.cambiado();
-}
-
-void EditorPlanta::soltarDesplaza(int x, int y) {
-  desplaza(x, y);
-  actualizarPoligonoDesdeRejilla();
-  if (!comprobarPoligono()) {
-    mostrarVertices();
-    actualizarPoligonoDesdeRejilla();
-  }
-  redibujar();
-}
-
-void EditorPlanta::borrarVerticeCercano(const Point3& p) {
-  float mejor = 0;
-  const int elegida = filaMasCercana(p, rejilla_.filas() - 2, mejor);
-  if (elegida > 0 && mejor <= 2.0f) borraVertice(elegida);
-}
-
-void EditorPlanta::borraVertice(int k) {
-  const int r = rejilla_.filas();
-  for (int f = k; f <= r - 2; ++f) {
-    rejilla_.ponCelda(f, 1, rejilla_.celda(f + 1, 1));
-    rejilla_.ponCelda(f, 2, rejilla_.celda(f + 1, 2));
-  }
-  rejilla_.ponFilas(r - 1);
-  --nVertices_;
-  actualizarPoligonoDesdeRejilla();
-  redibujar();
-}
-
-// --- Ruler and calibration ------------------------------------------------------------------
-
-void EditorPlanta::dibujarLineaRoja(int x, int y) {
-  superficie_.restaurarRespaldo();
-  L& l = superficie_.lienzo();
-  l.ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
-  l.moverA(vista_.aMapa(xPrimerPunto_), vista_.aMapa(yPrimerPunto_));
-  l.lineaA(vista_.aMapa(static_cast<float>(x)), vista_.aMapa(static_cast<float>(y)));
-  superficie_.cambiado();
-}
-
-void EditorPlanta::medirDistancia(int x, int y, bool final) {
-  if (!final) return dibujarLineaRoja(x, y);
-  dibujarLineaRoja(x, y);
-  const float dx = static_cast<float>(x) - xPrimerPunto_, dy = static_cast<float>(y) - yPrimerPunto_;
-  const float d = std::sqrt(dx * dx + dy * dy) * vista_.tamCuadricula / (10 * vista_.factorZoom);
-  plataforma::mostrarMensaje(plataforma::formatoC("La distancia entre los dos puntos vale: %.2f m.\n", d),
-                             "Información", plataforma::Icono::Informacion);
-  redibujar();
-}
-
-void EditorPlanta::soltarCalibracion(int x, int y) {
-  calibrandoPlano_ = false;
-  const float dx = static_cast<float>(x) - xPrimerPunto_, dy = static_cast<float>(y) - yPrimerPunto_;
-  const float d = std::sqrt(dx * dx + dy * dy) / vista_.factorZoom;
-  if (d < 10) {
-    pedirPuntosCalibracion();
-    return;
-  }
-  float g = vista_.tamCuadricula;
-  if (presentacion.calibrar) presentacion.calibrar(g, d);
-  vista_.tamCuadricula = g;
-  textoTamCuadricula = Formato::decimales(g, 4);
-  Defectos::dameInstancia()->TamCuad = g;
-  redibujar();
 }

@@ -1,0 +1,132 @@
+#include "editors/plan2d/HerramientaVentanas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <utility>
+
+#include "core/Contenedor.h"
+#include "core/Formato.h"
+#include "core/Poligono.h"
+#include "editors/plan2d/EditorPlanta.h"
+#include "editors/plan2d/SuperficiePlano.h"
+#include "model/envelope/Muro.h"
+#include "model/openings/Ventana.h"
+#include "model/project/Defectos.h"
+#include "model/shades/Linea.h"
+#include "model/spaces/Espacio.h"
+#include "platform/Avisos.h"
+
+namespace {
+
+float distanciaPlano(float x0, float y0, float x1, float y1) { return std::hypot(x1 - x0, y1 - y0); }
+
+void quitarLinea(Linea* l) {
+  if (l) bdLineas::dameInstancia()->quitarHijo(l);
+}
+
+}  // namespace
+
+bool HerramientaVentanas::pulsar(int x, int y, const Point3& p) {
+  if (!activa_) return false;
+  EditorPlanta& e = editor_;
+  muro_.clear();
+  marca_.clear();
+  Espacio* espacio = e.espacioActualModelo();
+  if (!espacio) return true;
+  e.xPulsado = p.x;
+  e.yPulsado = p.y;
+  e.superficie_.guardarRespaldo();
+  e.seleccionarLadoPulsado();
+  int lado = -1;
+  if (Poligono* contorno = e.poligonoActual()) contorno->dameAtributoEntero("Contorno", lado);
+  if (lado < 0) return true;
+  xPrimerPunto_ = static_cast<float>(x);
+  yPrimerPunto_ = static_cast<float>(y);
+  espacio->ponAtributoEntero("Contorno", lado);
+  Muro* muro = espacio->generarElemento("ParedExterior");
+  if (!muro) return true;
+  muro->calcularGeometria();
+  muro_ = muro->dameNombre();
+  Linea* l = e.lineaNombrada(bdLineas::dameInstancia()->crearHijo("Linea", Linea::TIPO));
+  if (!l) return true;
+  marca_ = l->dameNombre();
+  l->nombrePlanta = e.plantaActual_;
+  l->nombreEspacio = e.espacioActual_;
+  l->tipoLinea = 2;
+  l->inicio = {p.x, p.y, 0};
+  if (std::optional<Point3> cerca = e.puntoCercano(p.x, p.y, l)) {
+    l->inicio = {cerca->x, cerca->y, cerca->z};
+    l->estado0 = Linea::kTomado;
+  }
+  l->fin = l->inicio;
+  return true;
+}
+
+bool HerramientaVentanas::conBanda() const { return activa_ && !editor_.espacioActual_.empty(); }
+
+void HerramientaVentanas::banda(int x, int y) {
+  EditorPlanta& e = editor_;
+  e.dibujarProvisional(x, y, 0x00FFFF, 3, static_cast<float>(e.vista_.aMapa(xPrimerPunto_)),
+                       static_cast<float>(e.vista_.aMapa(yPrimerPunto_)));
+}
+
+bool HerramientaVentanas::soltar(int, int, const Point3& q) {
+  if (!activa_) return false;
+  EditorPlanta& e = editor_;
+  Espacio* espacio = e.espacioActualModelo();
+  if (!espacio) {
+    plataforma::mostrarMensaje("Seleccione un espacio antes de situar la ventana", "Error", plataforma::Icono::Error);
+    return true;
+  }
+  Linea* marca = e.lineaNombrada(marca_);
+  marca_.clear();
+  const Point3 p0 = e.puntoPlano(static_cast<int>(xPrimerPunto_), static_cast<int>(yPrimerPunto_));
+  const float ancho = distanciaPlano(p0.x, p0.y, q.x, q.y);
+  if (ancho < 0.1f) {
+    quitarLinea(marca);
+    return true;
+  }
+  auto* muro = hijoDeTipo<Muro>(espacio, muro_);
+  if (muro_.empty() || !muro) {
+    plataforma::mostrarMensaje("Imposible situar la ventana.\n", "Error", plataforma::Icono::Error);
+    quitarLinea(marca);
+    e.redibujar();
+    return true;
+  }
+  float wx = 0, wy = 0, wz = 0;
+  if (muro->dameNumeroPuntos() > 0) muro->damePunto(0, wx, wy, wz);
+  const float posicion = std::min(distanciaPlano(wx, wy, p0.x, p0.y), distanciaPlano(wx, wy, q.x, q.y));
+  auto* v = hijoDeTipo<Ventana>(muro, muro->crearHijoEspecial(muro->dameNombre() + "_V", 0, Ventana::TIPO));
+  if (!v) return true;
+  const Defectos* d = Defectos::dameInstancia();
+  auto uno = [](float valor) { return Formato::decimales(valor, 1); };
+  v->ponAtributoTexto("Hueco", d->VTIPO);
+  v->ponAtributoTexto("X", uno(posicion));
+  v->ponAtributoTexto("Y", uno(d->VY));
+  v->ponAtributoTexto("Altura", uno(d->VAltura));
+  v->ponAtributoTexto("Anchura", uno(ancho));
+  v->ponAtributoTexto("Retranqueo", uno(d->VRetranqueo));
+  if (d->VlongLD != 0)
+    for (auto [a, valor] : {std::pair{"longLA", d->VlongLA}, {"longLB", d->VlongLB}, {"longLD", d->VlongLD},
+                            {"longLH", d->VlongLH}})
+      v->ponAtributoTexto(a, uno(valor));
+  if (d->VlongRD != 0)
+    for (auto [a, valor] : {std::pair{"longRA", d->VlongRA}, {"longRB", d->VlongRB}, {"longRD", d->VlongRD},
+                            {"longRH", d->VlongRH}})
+      v->ponAtributoTexto(a, uno(valor));
+  if (d->VlongOD != 0)
+    for (auto [a, valor] : {std::pair{"longOA", d->VlongOA}, {"longOB", d->VlongOB}, {"longOD", d->VlongOD},
+                            {"longOW", d->VlongOW}, {"Angulo", d->Vangulo}})
+      v->ponAtributoTexto(a, uno(valor));
+  if (marca) {
+    v->ponLinea(marca->dameNombre());
+    marca->fin = {q.x, q.y, 0};
+    if (std::optional<Point3> cerca = e.puntoCercano(q.x, q.y, marca)) {
+      marca->fin = {cerca->x, cerca->y, cerca->z};
+      marca->estado1 = Linea::kTomado;
+    }
+    marca->enConstruccion = false;
+  }
+  v->calcularGeometria();
+  return true;
+}
