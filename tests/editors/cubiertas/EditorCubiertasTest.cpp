@@ -4,6 +4,8 @@
 // own renderer.
 #include "editors/cubiertas/EditorCubiertas.h"
 
+#include <algorithm>
+#include <array>
 #include <map>
 #include <optional>
 #include <string>
@@ -12,17 +14,22 @@
 
 #include <vtkActor.h>
 #include <vtkActorCollection.h>
+#include <vtkCamera.h>
 #include <vtkNew.h>
+#include <vtkProperty.h>
+#include <vtkRenderWindow.h>
 #include <vtkRenderer.h>
 
 #include "core/Coordenadas.h"
 #include "editors/DialogosEditor.h"
+#include "editors/cubiertas/TforVentanaVisualizacionCubiertas.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/plan2d/EditorPlanta.h"
 #include "model/project/Defectos.h"
 #include "tests/editors/AplicacionQt.h"
 #include "tests/editors/EdificioPrueba.h"
 #include "tests/editors/plan2d/SuperficieGrabada.h"
+#include "tests/editors/Vista3DPrueba.h"
 
 namespace {
 
@@ -236,6 +243,44 @@ TEST_F(EscenaCubiertasTest, LaEscenaDibujaEnLaVistaSoloSuPlanta) {
   EXPECT_FALSE(en(vista, superficieTecho));
   EXPECT_EQ(v.actorCubiertas(codigoTecho), nullptr);
   EXPECT_EQ(v.buscarPoligono(codigoTecho), nullptr);
+}
+
+// A pick in the roof view finds the roof element drawn at the pixel
+// through the view's own actors; the colour the roof tools give it shows
+// there and in the 3D view's record.
+TEST_F(EscenaCubiertasTest, LaVistaEncuentraYColoreaSuCubierta) {
+  REQUIERE_PANTALLA();
+  MuroCubierta* techo = cubiertas(s3).front();
+  Coordenadas esquinas;
+  esquinas.redimensionar(4);
+  for (int i = 0; i < 4; ++i) esquinas.ponPunto(i, i == 1 || i == 2 ? 10.0f : 0.0f, i >= 2 ? 6.0f : 0.0f, 6);
+  techo->ponPuntos(esquinas);
+  techo->calcularGeometria();
+  const int codigo = techo->dameCodigoUnico();
+  pruebas::VentanaDibujo dibujo{400, 300};
+  v.ponVistaCubiertas(dibujo.renderer, "P2");
+  ASSERT_NE(v.actorCubiertas(codigo), nullptr);
+  EXPECT_EQ(v.codigoEnCubiertas(v.actorCubiertas(codigo)), codigo);
+  vtkCamera* camara = dibujo.renderer->GetActiveCamera();
+  camara->SetFocalPoint(5, 3, 6);
+  camara->SetPosition(5, 3, 40);
+  camara->SetViewUp(0, 1, 0);
+  dibujo.renderer->ResetCameraClippingRange();
+  dibujo.ventana->Render();
+  SeleccionCubiertasVTK selector(v, dibujo.renderer);
+  const std::vector<int> centro = selector.seleccionar(200, 150, "P2").elementos;
+  EXPECT_NE(std::find(centro.begin(), centro.end(), codigo), centro.end());
+  EXPECT_TRUE(selector.seleccionar(2, 2, "P2").elementos.empty()) << "beside the roof";
+
+  v.colorearSuperficie(codigo, {1, 1, 0});
+  const double* k = v.actorCubiertas(codigo)->GetProperty()->GetColor();
+  EXPECT_EQ((std::array<double, 3>{k[0], k[1], k[2]}), (std::array<double, 3>{1, 1, 0}));
+  EXPECT_EQ(v.buscarPoligono(codigo)->superficie.color, (std::array<double, 3>{1, 1, 0}));
+  // Shown again, the roof view keeps the colour of the scene's record.
+  v.sincronizarCubiertas();
+  k = v.actorCubiertas(codigo)->GetProperty()->GetColor();
+  EXPECT_EQ((std::array<double, 3>{k[0], k[1], k[2]}), (std::array<double, 3>{1, 1, 0}));
+  v.ponVistaCubiertas(nullptr, "");
 }
 
 }  // namespace
