@@ -49,6 +49,11 @@ class Descubierta : public QObject {
       }
     } else if (evento->type() == QEvent::Hide && !evento->spontaneous() && qobject_cast<QMdiSubWindow*>(objeto)) {
       QMetaObject::invokeMethod(this, [this] { activar(); }, Qt::QueuedConnection);
+    } else if (evento->type() == QEvent::Show && !evento->spontaneous()) {
+      // A hidden child window misses the area's resizing: shown maximised
+      // again, it would keep the size the area had when it was hidden.
+      if (auto* w = qobject_cast<QMdiSubWindow*>(objeto))
+        if (w->isMaximized() && w->geometry() != area_->viewport()->rect()) w->setGeometry(area_->viewport()->rect());
     }
     return QObject::eventFilter(objeto, evento);
   }

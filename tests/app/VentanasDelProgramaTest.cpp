@@ -102,8 +102,12 @@ class VentanasDelPrograma : public pruebas::VentanaProgramas {
 TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
   preparar(Version::kPelmar);
   ventana->cargarProyecto(rutaEjemplo("oficina"));
+  // Wide enough for its toolbar: the window keeps its size, as a window
+  // manager keeps a maximised one.
+  ventana->resize(1200, 900);
   ventana->show();
   QApplication::setActiveWindow(ventana.get());
+  QCoreApplication::processEvents();
   sinAvisos();
 
   struct Orden {
@@ -163,6 +167,12 @@ TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
     if (vista3D_->formulario()) {
       EXPECT_FALSE(vista3D_->formulario()->arbol()->isVisible());
     }
+    // The results panel shown and hidden while the window is closed: it
+    // comes back to the work area's new size.
+    ventana->mostrarPanelResultados(2);
+    QCoreApplication::processEvents();
+    ventana->mostrarPanelResultados(0);
+    QCoreApplication::processEvents();
     // Every command again, each window whole.
     for (const Orden& o : ordenes) {
       SCOPED_TRACE(o.nombre);
