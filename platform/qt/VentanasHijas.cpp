@@ -50,10 +50,15 @@ class Descubierta : public QObject {
     } else if (evento->type() == QEvent::Hide && !evento->spontaneous() && qobject_cast<QMdiSubWindow*>(objeto)) {
       QMetaObject::invokeMethod(this, [this] { activar(); }, Qt::QueuedConnection);
     } else if (evento->type() == QEvent::Show && !evento->spontaneous()) {
-      // A hidden child window misses the area's resizing: shown maximised
-      // again, it would keep the size the area had when it was hidden.
-      if (auto* w = qobject_cast<QMdiSubWindow*>(objeto))
+      if (auto* w = qobject_cast<QMdiSubWindow*>(objeto)) {
+        // Its close closed the form inside as well: the form comes back
+        // with it rather than leaving the frame empty.
+        if (w->widget() && w->widget()->isHidden()) w->widget()->show();
+        // A hidden child window misses the area's resizing: shown
+        // maximised again, it would keep the size the area had when it was
+        // hidden.
         if (w->isMaximized() && w->geometry() != area_->viewport()->rect()) w->setGeometry(area_->viewport()->rect());
+      }
     }
     return QObject::eventFilter(objeto, evento);
   }

@@ -31,8 +31,9 @@ void atajoCerrarHija(QWidget& ventana, QMdiArea& area);
 
 // When a child window of the area is hidden (closed), the topmost one still
 // shown becomes the active one, as the user sees it uncovered: it answers
-// its first click and refreshes as it does when activated.  A maximised
-// child window shown again fills the area as it is now.
+// its first click and refreshes as it does when activated.  A child window
+// shown again shows its form (which its close had closed too) and, when
+// maximised, fills the area as it is now.
 void activarLaDescubierta(QMdiArea& area);
 
 }  // namespace plataforma

@@ -66,10 +66,12 @@ class VentanasDelPrograma : public pruebas::VentanaProgramas {
     Proyecto::instalarEspacioTrabajo(nullptr);
   }
 
-  // Shown, maximised and filling the work area.
+  // Shown with its form, maximised and filling the work area.
   void entera(QMdiSubWindow* marco, const char* nombre) {
     ASSERT_NE(marco, nullptr) << nombre;
     EXPECT_TRUE(marco->isVisible()) << nombre;
+    ASSERT_NE(marco->widget(), nullptr) << nombre;
+    EXPECT_TRUE(marco->widget()->isVisible()) << nombre << ": an empty frame";
     EXPECT_TRUE(marco->isMaximized()) << nombre;
     EXPECT_EQ(marco->geometry(), ventana->areaMdi->viewport()->rect()) << nombre;
     EXPECT_EQ(ventana->areaMdi->activeSubWindow(), marco) << nombre;
