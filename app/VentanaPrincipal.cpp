@@ -190,6 +190,7 @@ TforVentanaPrincipal::~TforVentanaPrincipal() {
   // The editors' windows may outlive this one: they call it no more.
   if (ventanas_.vista3D) ventanas_.vista3D->alCerrar = nullptr;
   if (ventanas_.descripcion) ventanas_.descripcion->alCerrar = nullptr;
+  if (ventanas_.condiciones) ventanas_.condiciones->alCerrar = nullptr;
   if (ventanas_.opciones) {
     ventanas_.opciones->alCerrar = nullptr;
     ventanas_.opciones->siguiente = nullptr;
@@ -467,6 +468,7 @@ bool TforVentanaPrincipal::FormCreate() {
   ventanas_.vista3D->alCerrar = [this] { ponPulsado("btn3D", false); };
   ventanas_.descripcion->alCerrar = [this] { ponPulsado("btnComparar", false); };
   ventanas_.opciones->alCerrar = [this] { ponPulsado("btnOpciones", false); };
+  ventanas_.condiciones->alCerrar = [this] { ponPulsado("btnCOF", false); };
   crearFormulariosResultados();
   ventanas_.opciones->llenarPuentesTermicos();
   return true;

@@ -31,6 +31,7 @@
 #include "editors/conditions/TforDescripcionCondicion.h"
 #include "editors/dialogos/ControlesElemento.h"
 #include "library/bdLibreria.h"
+#include "platform/qt/VentanasHijas.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
 #include "model/conditions/CondicionOperacion.h"
@@ -967,8 +968,10 @@ void VentanaAsignarCondiciones::crear(QMdiArea* area) {
   if (formulario_) return;
   formulario_ = new TforVentanaAsignarPropiedades(horarios_);
   if (!area) return;
-  marco_ = area->addSubWindow(formulario_, Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-  marco_->hide();
+  // Its × (or Ctrl+F4) hides it; "COF" shows it again.
+  marco_ = plataforma::alojarCerrable(*area, formulario_, [this] {
+    if (!marco_->isVisible() && alCerrar) alCerrar();
+  });
   QObject::connect(area, &QMdiArea::subWindowActivated, formulario_, [f = formulario_](QMdiSubWindow* w) {
     if (w && w->widget() == f) f->FormActivate();
   });
@@ -980,6 +983,8 @@ void VentanaAsignarCondiciones::mostrar() {
   if (marco_) {
     marco_->showMaximized();
     marco_->raise();
+    // The window the user sees on top is the one the keys go to.
+    if (QMdiArea* area = marco_->mdiArea()) area->setActiveSubWindow(marco_);
     marco_->setFocus();
   } else {
     formulario_->showMaximized();

@@ -1,6 +1,6 @@
 // The program's own windows in the work area (the project's description, the
-// options, the 3D view with its element tree, the schedule editor's year
-// chart), each opened by its command and closed by its own control, then
+// options, the 3D view with its element tree, the operating conditions, the
+// schedule editor's year chart), each opened by its command and closed by its own control, then
 // every command run again: each window comes back whole, filling the work
 // area, and none is lost or left in the way; the toolbar button of a
 // command stays down while its window is shown, and comes up when the
@@ -17,6 +17,7 @@
 #include <memory>
 #include <string>
 
+#include "editors/conditions/TforVentanaAsignarPropiedades.h"
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/horarios/TforVentanaGrafico3D.h"
 #include "editors/horarios/TforVentanaHorarios.h"
@@ -49,15 +50,18 @@ class VentanasDelPrograma : public pruebas::VentanaProgramas {
     vista3DOpciones_ = std::make_unique<Vista3DEnOpciones>(vista3D_.get());
     opciones_ = std::make_unique<VistaOpciones>(&espacio, vista3DOpciones_.get(), [this] { return &puentes; });
     horarios_ = std::make_unique<horarios::VistaHorarios>();
+    condiciones_ = std::make_unique<VentanaAsignarCondiciones>([this] { return horarios_.get(); });
     propias = [this](VentanasEditores& e) {
       e.vista3D = vista3D_.get();
       e.descripcion = descripcion_.get();
       e.opciones = opciones_.get();
       e.horarios = horarios_.get();
+      e.condiciones = condiciones_.get();
     };
   }
   void TearDown() override {
     VentanaProgramas::TearDown();
+    condiciones_.reset();
     horarios_.reset();
     opciones_.reset();
     vista3DOpciones_.reset();
@@ -99,6 +103,7 @@ class VentanasDelPrograma : public pruebas::VentanaProgramas {
   std::unique_ptr<Vista3DEnOpciones> vista3DOpciones_;
   std::unique_ptr<VistaOpciones> opciones_;
   std::unique_ptr<horarios::VistaHorarios> horarios_;
+  std::unique_ptr<VentanaAsignarCondiciones> condiciones_;
 };
 
 TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
@@ -124,6 +129,13 @@ TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
       {"Opciones", [this] { ventana->btnOpcionesClick(); }, [this] { return marcoDe(opciones_->formulario()); },
        "btnOpciones"},
       {"3D", [this] { ventana->btn3DClick(); }, [this] { return marcoDe(vista3D_->formulario()); }, "btn3D"},
+      // The toolbar's click presses it, as the command leaves it.
+      {"COF",
+       [this] {
+         ventana->accion("btnCOF")->setChecked(true);
+         ventana->btnCOFClick();
+       },
+       [this] { return marcoDe(condiciones_->formulario()); }, "btnCOF"},
       {"Gráfico", [this] { mostrarGrafico(); }, [this] { return marcoDe(horarios_->grafico3D()); }, nullptr},
   };
   const auto abajo = [this](const char* boton) { return ventana->accion(boton)->isChecked(); };
@@ -135,6 +147,8 @@ TEST_F(VentanasDelPrograma, CadaVentanaSeCierraConSuControlYLasOrdenesSiguen) {
   const Cierre cierres[] = {
       {"Descripción", "×", [](QMdiSubWindow* m) { m->close(); }},
       {"Opciones", "Ctrl+F4", [this](QMdiSubWindow*) { teclear(opciones_->formulario(), Qt::Key_F4, Qt::ControlModifier); }},
+      {"COF", "×", [](QMdiSubWindow* m) { m->close(); }},
+      {"COF", "Ctrl+F4", [this](QMdiSubWindow*) { teclear(condiciones_->formulario(), Qt::Key_F4, Qt::ControlModifier); }},
       {"3D", "×",
        [this](QMdiSubWindow* m) {
          // With its element tree open: the tree goes with it.
