@@ -63,7 +63,9 @@ void VistaHorarios::ponAlAceptar(std::function<void()> alAceptar) {
 
 void VistaHorarios::mostrarGrafico3D(const std::vector<float>& tabla) {
   if (!grafico3D_) return;
-  grafico3D_->construirGrafico(tabla);
+  // Shown first: the camera frames the year in the panel at the size it is
+  // shown at (framed while hidden, the year's ends and their labels fell
+  // outside a panel taller than it was wide).
   if (subventanaGrafico_) {
     subventanaGrafico_->showMaximized();
     if (QMdiArea* a = subventanaGrafico_->mdiArea()) a->setActiveSubWindow(subventanaGrafico_);
@@ -71,6 +73,7 @@ void VistaHorarios::mostrarGrafico3D(const std::vector<float>& tabla) {
   } else {
     grafico3D_->show();
   }
+  grafico3D_->construirGrafico(tabla);
   grafico3D_->FormActivate();
 }
 

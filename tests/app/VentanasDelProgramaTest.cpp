@@ -1,10 +1,10 @@
-// The program's own windows in the work area (the project's description, the
-// options, the 3D view with its element tree, the operating conditions, the
-// schedule editor's year chart), each opened by its command and closed by its own control, then
-// every command run again: each window comes back whole, filling the work
-// area, and none is lost or left in the way; the toolbar button of a
-// command stays down while its window is shown, and comes up when the
-// window is closed.
+// The program's own windows in the work area (the project's description,
+// the options, the 3D view with its element tree, the operating conditions,
+// the schedule editor's year chart), each opened by its command and closed
+// by its own control, then every command run again: each window comes back
+// whole, filling the work area, and none is lost or left in the way; the
+// toolbar button of a command stays down while its window is shown, and
+// comes up when the window is closed.
 #include <QAction>
 #include <QApplication>
 #include <QMdiArea>

@@ -6,6 +6,8 @@
 #include <vector>
 
 #include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <vtkActor.h>
 #include <vtkCamera.h>
 #include <vtkRenderWindow.h>
@@ -15,6 +17,7 @@
 #include <vtkRenderer.h>
 
 #include "editors/escena3d/BCBvtkRenderWindow.h"
+#include "editors/horarios/VistaHorarios.h"
 #include "tests/editors/Vista3DPrueba.h"
 
 namespace {
@@ -83,6 +86,36 @@ TEST(Grafico3D, ARebuildReplacesTheSceneShownBefore) {
   ventana.BCBClick();
   EXPECT_FALSE(ventana.Panel2->isVisible());
   EXPECT_FALSE(ventana.lbMax->isVisible());
+}
+
+TEST(Grafico3D, ShownInAPanelTallerThanWideTheWholeYearAndItsLabelsAreInView) {
+  REQUIERE_PANTALLA();
+  pruebas::asegurarAplicacion();
+  QMdiArea area;
+  area.resize(1000, 1200);
+  area.show();
+  horarios::VistaHorarios vista;
+  vista.crear(&area);
+  vista.mostrarGrafico3D(tablaRampa());
+  QApplication::processEvents();
+  horarios::TforVentanaGrafico3D& g = *vista.grafico3D();
+  ASSERT_LT(g.BCB->width(), g.BCB->height());
+  vtkRenderer* r = g.BCB->GetRenderer();
+  r->GetRenderWindow()->Render();
+  const int* tamano = r->GetSize();
+  for (const auto& etiqueta : g.escena().etiquetas) {
+    double b[6];
+    etiqueta->GetBounds(b);
+    for (int i = 0; i < 8; ++i) {
+      r->SetWorldPoint(b[i & 1], b[2 + ((i >> 1) & 1)], b[4 + ((i >> 2) & 1)], 1.0);
+      r->WorldToDisplay();
+      const double* d = r->GetDisplayPoint();
+      EXPECT_GE(d[0], 0.0);
+      EXPECT_LE(d[0], tamano[0]);
+      EXPECT_GE(d[1], 0.0);
+      EXPECT_LE(d[1], tamano[1]);
+    }
+  }
 }
 
 }  // namespace
