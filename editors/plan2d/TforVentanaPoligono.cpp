@@ -410,7 +410,9 @@ void TforVentanaPoligono::construir() {
   SG_Capas->verticalHeader()->hide();
   SG_Capas->verticalHeader()->setDefaultSectionSize(18);
   SG_Capas->horizontalHeader()->setDefaultSectionSize(60);
-  SG_Capas->setColumnWidth(0, 56);
+  // The first column is as wide as its heading ("Vértices" was cut short).
+  const QString cabecera = QString::fromStdString(Idioma::dameInstancia()->traducirMenu("Vértices"));
+  SG_Capas->setColumnWidth(0, std::max(56, SG_Capas->fontMetrics().horizontalAdvance(cabecera) + 12));
   SG_Capas->setEditTriggers(QAbstractItemView::AllEditTriggers);
   SG_Capas->setSelectionMode(QAbstractItemView::SingleSelection);
   SG_Capas->setFixedWidth(200);

@@ -74,6 +74,10 @@ TEST_F(VentanaPoligonoTest, EtiquetasPorIdioma) {
     EXPECT_EQ(suelo->title(), c.idioma == 1 ? "Floor" : "Suelo");
     EXPECT_EQ(suelo->actions().at(1)->text(), c.idioma == 1 ? "Other zone" : "Otra zona");
     v.menuContextual()->close();
+    // The vertex grid's heading is whole in its column.
+    const QString cabecera = v.SG_Capas->model()->index(0, 0).data().toString();
+    EXPECT_FALSE(cabecera.isEmpty());
+    EXPECT_GE(v.SG_Capas->columnWidth(0), v.SG_Capas->fontMetrics().horizontalAdvance(cabecera) + 8) << int(c.idioma);
     // The floor outline is drawn whatever the language.
     v.mostrarEditor(0, 1);
     EXPECT_EQ(v.editor().plantaActual(), "P1");
