@@ -545,6 +545,8 @@ TEST_F(CicloVatroTest, LaVentanaDeEsperaBloqueaMientrasSeLee) {
   // Gone once the project is read.
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_EQ(dynamic_cast<TCargando*>(w), nullptr);
+  // The window lets go of this test's 3D view before the view goes.
+  borrarVentana();
 }
 
 // --- The database manager ---------------------------------------------------------
