@@ -1,13 +1,13 @@
 #pragma once
 // The scene's elements drawn as a few actors.  The scene hands over, for
 // each drawing that is in view, its geometry (points and cells), its look
-// and the code of the element it shows; the pieces of one look
+// and the code of the element it shows; the parts of one look
 // (representation, opaque or translucent, lighting, line width, with point
 // normals or without) become one actor over one polygonal geometry, each
-// cell in its piece's colour and opacity, moved as its piece is placed.  A
+// cell in its part's colour and opacity, moved as its part is placed.  A
 // pick names the element by the merged geometry's cell (`codigoEn`).  The
 // actors stay in the renderer from one drawing to the next; only a new set
-// of pieces makes their geometry again, so turning the camera draws the few
+// of parts makes their geometry again, so turning the camera draws the few
 // actors alone.
 #include <array>
 #include <map>
@@ -27,7 +27,7 @@ class vtkRenderer;
 
 class DibujoAgrupado {
  public:
-  // How a piece is drawn.
+  // How a part is drawn.
   struct Aspecto {
     std::array<double, 3> color{1, 1, 1};
     double opacidad = 1;
@@ -44,7 +44,7 @@ class DibujoAgrupado {
   DibujoAgrupado(const DibujoAgrupado&) = delete;
   DibujoAgrupado& operator=(const DibujoAgrupado&) = delete;
 
-  // A new set of pieces: those added until `terminar` replace the last set.
+  // A new set of parts: those added until `terminar` replace the last set.
   void empezar();
   // Triangles over the points (index triples).
   void anadirTriangulos(int codigo, const Aspecto& a, const std::vector<plataforma::PuntoEscena>& puntos,
@@ -54,15 +54,15 @@ class DibujoAgrupado {
                       bool cerrado);
   // Any polygonal geometry (its point normals kept).
   void anadirDatos(int codigo, const Aspecto& a, vtkPolyData* datos);
-  // The actors made from the pieces, in the renderer.
+  // The actors made from the parts, in the renderer.
   void terminar();
 
-  // The code of the piece drawn by this cell of one of the actors (0: none,
+  // The code of the part drawn by this cell of one of the actors (0: none,
   // or not one of them).
   int codigoEn(const vtkProp* actor, vtkIdType celda) const;
   bool esSuyo(const vtkProp* actor) const;
 
-  // The actors of the last set, the pieces they drew, and how many times
+  // The actors of the last set, the parts they drew, and how many times
   // their geometry was made.
   int numGrupos() const { return static_cast<int>(grupos_.size()); }
   int numAgrupados() const { return agrupados_; }
