@@ -42,15 +42,23 @@ TEST(ProgramaVatro, ArrancaYTerminaSinPantalla) {
   ASSERT_EQ(posix_spawn(&pid, ruta.c_str(), &acciones, nullptr, argv, environ), 0);
   posix_spawn_file_actions_destroy(&acciones);
 
-  // Up for two seconds: the start-up went through without a crash.
+  // It stays up and makes its work folders in the installation. A slow
+  // machine (a sanitizer build under load) may take seconds to get there.
   int estado = 0;
+  bool carpetas = false;
+  for (int i = 0; i < 300 && !carpetas; ++i) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    ASSERT_EQ(waitpid(pid, &estado, WNOHANG), 0) << "vatro ended during start-up: "
+                                                 << tmp.leer("errores.txt");
+    carpetas = fs::is_directory(tmp.ruta() / "Temporal");
+  }
+  EXPECT_TRUE(carpetas);
+  // Up for two more seconds: the start-up went through without a crash.
   for (int i = 0; i < 20; ++i) {
     std::this_thread::sleep_for(std::chrono::milliseconds(100));
     ASSERT_EQ(waitpid(pid, &estado, WNOHANG), 0) << "vatro ended during start-up: "
                                                  << tmp.leer("errores.txt");
   }
-  // It made its work folders in the installation.
-  EXPECT_TRUE(fs::is_directory(tmp.ruta() / "Temporal"));
 
   kill(pid, SIGTERM);
   ASSERT_EQ(waitpid(pid, &estado, 0), pid);
