@@ -1,6 +1,7 @@
 #pragma once
 // Small look-ups the 3D editor's tools share: floors and outlines by name,
-// the children of a kind (by index or by the names listed), the auxiliary lines and polylines by their codes.
+// the children of a kind (by index or by the names listed), the space under
+// a plan point, the auxiliary lines and polylines by their codes.
 #include <optional>
 #include <string>
 #include <vector>
@@ -80,6 +81,14 @@ T* porCodigo(Lista* lista, int codigo) {
   for (int i = 0; i < lista->dameNumeroHijos(); ++i)
     if (auto* h = dynamic_cast<T*>(lista->dameHijo(i)); h && h->dameCodigoUnico() == codigo) return h;
   return nullptr;
+}
+
+// The space of the floor whose placed outline holds the plan point, its
+// border counting (none: no such floor, or no space there).
+inline std::optional<std::string> espacioEnPunto(const std::string& planta, float x, float y) {
+  for (Espacio* e : hijosDe<Espacio>(plantaLlamada(planta)))
+    if (e->contienePuntoColocado(x, y, true)) return textoDe(e, "Nombre");
+  return std::nullopt;
 }
 
 // The floor that names this one as its previous floor, the first in the

@@ -14,18 +14,14 @@
 #include "editors/DialogosEditor.h"
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
-#include "editors/EdicionElementos.h"
 #include "editors/vista3d/AyudasEditor3D.h"
-#include "model/building/BuscarElemento.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
 #include "model/envelope/Muro.h"
 #include "model/openings/Ventana.h"
 #include "model/project/Defectos.h"
-#include "model/shades/BuildingShade.h"
 #include "model/shades/Linea.h"
 #include "model/shades/PoliLinea.h"
-#include "model/spaces/Espacio.h"
 #include "platform/Avisos.h"
 #include "platform/Numeros.h"
 
@@ -553,48 +549,6 @@ void Editor3D::MostrarNormal(int codigo) {
   if (edificio3D_) edificio3D_->mostrarNormal(codigo);
 }
 
-void Editor3D::EditarElemento(int codigo) {
-  if (!edificio3D_ || !edicion_) return;
-  const poligono* registro = edificio3D_->buscarPoligono(codigo);
-  ObjetoBase* objeto = registro ? buscarElemento(codigo) : nullptr;
-  if (!objeto) return;
-  using D = EdicionElementos::Dialogo;
-  switch (registro->tipo) {
-    case 1: {
-      edicion_->editar(D::Planta, *objeto);
-      edificio3D_->renderizar();
-      if (Planta* p = plantaDe(Edificio::dameInstancia(), nombrePlantaActual_)) cotaActual_ = p->dameZ();
-      break;
-    }
-    case 2:
-      edicion_->editar(D::Espacio, *objeto);
-      break;
-    case 3: edicion_->editar(D::ParedExterior, *objeto); break;
-    case 6: edicion_->editar(D::ParedContactoTerreno, *objeto); break;
-    case 5: edicion_->editar(D::ParedInterior, *objeto); break;
-    case 41: edicion_->editar(D::ParedTrombe, *objeto); break;
-    case 7:
-    case 39: edicion_->editar(D::Sombra, *objeto); break;
-    case 64:
-      // A building shade given by its vertices alone stays a polygon: it has
-      // no rectangle to edit.
-      if (auto* s = dynamic_cast<BuildingShade*>(objeto); s && s->esPoligonal())
-        plataforma::mostrarMensaje(kNoEditable, "Información", plataforma::Icono::Informacion);
-      else
-        edicion_->editar(D::Sombra, *objeto);
-      break;
-    case 8:
-    case 40: edicion_->editar(D::Cubierta, *objeto); break;
-    case 4: {
-      ObjetoBase* muro = objeto->damePadre();
-      if (muro && muro->dameTipo() == 5) break;
-      edicion_->editar(D::Ventana, *objeto);
-      break;
-    }
-    default: break;
-  }
-}
-
 void Editor3D::SeleccinActiva1Click() {
   seleccion_ = true;
   controles_["Seleccion"].abajo = true;
@@ -609,19 +563,6 @@ void Editor3D::SeleccinDesactivada1Click() {
   controles_["SeleccinDesactivada2"].imagen = 10;
   controles_["SeleccinActiva2"].imagen = -1;
   cambiado();
-}
-
-bool Editor3D::buscarEspacioEnPunto(const std::string& planta, float x, float y, std::string& espacio) {
-  Planta* p = plantaDe(Edificio::dameInstancia(), planta);
-  if (!p) return false;
-  for (int i = 0; i < p->dameNumeroHijos(); ++i) {
-    auto* e = dynamic_cast<Espacio*>(p->dameHijo(i));
-    if (e && e->contienePuntoColocado(x, y, true)) {
-      e->dameAtributoTexto("Nombre", espacio);
-      return true;
-    }
-  }
-  return false;
 }
 
 // --- Points of view and navigation ---------------------------------------------------------

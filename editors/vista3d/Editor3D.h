@@ -11,8 +11,9 @@
 //   floors, spaces and walls; HerramientaSingulares: singular closures;
 //   HerramientaHuecosYLineas: windows, far shades, lines and the dividing
 //   polyline; HerramientaForjados: slabs);
-//   OrdenesElementos, the commands on whole elements (deletion, wall kinds,
-//   space types and conditions, the current floor's deletion, joining);
+//   OrdenesElementos, the commands on whole elements (their dialogs,
+//   deletion, wall kinds, space types and conditions, the current floor's
+//   deletion, joining);
 //   ReconstruccionEscena, the scene drawn again from the model;
 //   SolEditor3D, the sun; ImagenVista3D, the picture of the view.
 // The window (TFormVisualizacion3D) shows what this holds and hands it its
@@ -188,14 +189,9 @@ class Editor3D : public ModosNavegacion {
   // unless the project's defaults say not to.
   void MarcarElemento(int codigo);
   void MostrarNormal(int codigo);
-  // The property dialog of the element of the record.
-  void EditarElemento(int codigo);
   void SeleccinActiva1Click();
   void SeleccinDesactivada1Click();
   bool seleccion() const { return seleccion_; }
-  // The space of the floor whose placed outline holds the plan point (its
-  // border counting).
-  bool buscarEspacioEnPunto(const std::string& planta, float x, float y, std::string& espacio);
 
   // --- Points of view and navigation -------------------------------------------------
   void PVPlantaClick();
@@ -320,6 +316,8 @@ class Editor3D : public ModosNavegacion {
   bool botonPulsado() const { return botonPulsado_; }
 
   Vedificio* edificio3D() const { return edificio3D_; }
+  // The window's dialogs of element editing (none in some tests).
+  EdicionElementos* edicion() const { return edicion_; }
   const std::string& nombrePlantaActual() const { return nombrePlantaActual_; }
   const std::string& nombreEspacioActual() const { return nombreEspacioActual_; }
   float cotaActual() const { return cotaActual_; }
@@ -335,8 +333,6 @@ class Editor3D : public ModosNavegacion {
   // The creation tools' switches.
   bool modo(Interruptor i) const;
   void ponModo(Interruptor i, bool valor) { interruptor(i) = valor; }
-
-  static constexpr const char* kNoEditable = "No es posible editar el elemento";
 
   // --- What the tools share ---------------------------------------------------------------
   // The drawing tools (each its own object, holding its state and switches).

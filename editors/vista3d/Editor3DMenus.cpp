@@ -76,7 +76,7 @@ void Editor3D::ejecutar(const EntradaMenu& entrada) {
   switch (entrada.orden) {
     case O::Ninguna: return;
     case O::MarcarElemento: MarcarElemento(c); break;
-    case O::EditarElemento: EditarElemento(c); break;
+    case O::EditarElemento: ordenesElementos_->EditarElemento(c); break;
     case O::EliminarElemento: ordenesElementos_->EliminarElemento(c); break;
     case O::EliminarMuros: ordenesElementos_->EliminarMuros(c); break;
     case O::NoVisible: NoVisible1Click(c); break;

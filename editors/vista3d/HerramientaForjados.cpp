@@ -1,6 +1,8 @@
 #include "editors/vista3d/HerramientaForjados.h"
 
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include <vtkActor.h>
 #include <vtkProperty.h>
@@ -347,7 +349,7 @@ void HerramientaForjados::forjadoIgualAlEspacio(const PuntoEscena& p) {
   const Defectos* d = Defectos::dameInstancia();
   // The neighbour of an interior slab is found before the old slab goes,
   // so that a refusal leaves the space as it was.
-  std::string vecino;
+  std::optional<std::string> vecino;
   Planta* debajo = plantaLlamada(planta->damePlantaAnterior());
   if (debajo == planta) debajo = nullptr;
   if (tipo == 2) {
@@ -355,13 +357,15 @@ void HerramientaForjados::forjadoIgualAlEspacio(const PuntoEscena& p) {
       error("No es posible crear un suelo interior en una planta que no tiene planta anterior");
       return;
     }
-    if (!editor_.buscarEspacioEnPunto(debajo->dameNombre(), p.x, p.y, vecino)) {
+    vecino = espacioEnPunto(debajo->dameNombre(), p.x, p.y);
+    if (!vecino) {
       error("No se ha encontrado el espacio al que da el suelo interior. No se creará ningún suelo");
       return;
     }
   } else if (tipo == 5) {
-    Planta* encima = plantaSuperior(editor_.nombrePlantaActual());
-    if (!encima || !editor_.buscarEspacioEnPunto(encima->dameNombre(), p.x, p.y, vecino)) {
+    if (Planta* encima = plantaSuperior(editor_.nombrePlantaActual()))
+      vecino = espacioEnPunto(encima->dameNombre(), p.x, p.y);
+    if (!vecino) {
       error("No se ha encontrado el espacio al que da el Techo interior. No se creará ningún Techo");
       return;
     }
@@ -376,10 +380,9 @@ void HerramientaForjados::forjadoIgualAlEspacio(const PuntoEscena& p) {
       m->ponAtributoTexto("Construcción", d->ForjadosExteriores);
       m->calcularGeometria();
     }
-    if (!vecino.empty()) m->ponAtributoTexto("Vecino", vecino);
+    if (vecino && !vecino->empty()) m->ponAtributoTexto("Vecino", *vecino);
   }
-  std::string abajo;
-  if (tipo == 3 && debajo && editor_.buscarEspacioEnPunto(debajo->dameNombre(), p.x, p.y, abajo))
+  if (tipo == 3 && debajo && espacioEnPunto(debajo->dameNombre(), p.x, p.y))
     informar("Bajo el suelo exterior definido hay una zona. Compruebe si es correcto");
   editor_.marcarPoligono(espacio->dameCodigoUnico());
 }

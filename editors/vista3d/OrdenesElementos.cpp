@@ -12,6 +12,7 @@
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
 #include "editors/DialogosEditor.h"
+#include "editors/EdicionElementos.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
 #include "editors/vista3d/Editor3D.h"
@@ -22,6 +23,7 @@
 #include "model/envelope/Muro.h"
 #include "model/openings/Ventana.h"
 #include "model/project/Defectos.h"
+#include "model/shades/BuildingShade.h"
 #include "model/shades/Linea.h"
 #include "model/shades/PoliLinea.h"
 #include "model/spaces/Espacio.h"
@@ -113,6 +115,52 @@ bool plantaRechazada(const std::string& nombre) {
 }
 
 }  // namespace
+
+// --- The element's dialog ----------------------------------------------------------------------
+
+void OrdenesElementos::EditarElemento(int codigo) {
+  Vedificio* escena = editor_.edificio3D();
+  EdicionElementos* edicion = editor_.edicion();
+  if (!escena || !edicion) return;
+  const poligono* registro = escena->buscarPoligono(codigo);
+  ObjetoBase* objeto = registro ? buscarElemento(codigo) : nullptr;
+  if (!objeto) return;
+  using D = EdicionElementos::Dialogo;
+  switch (registro->tipo) {
+    case 1: {
+      edicion->editar(D::Planta, *objeto);
+      escena->renderizar();
+      if (Planta* p = editor_.plantaActualModelo()) editor_.ponCotaActual(p->dameZ());
+      break;
+    }
+    case 2:
+      edicion->editar(D::Espacio, *objeto);
+      break;
+    case 3: edicion->editar(D::ParedExterior, *objeto); break;
+    case 6: edicion->editar(D::ParedContactoTerreno, *objeto); break;
+    case 5: edicion->editar(D::ParedInterior, *objeto); break;
+    case 41: edicion->editar(D::ParedTrombe, *objeto); break;
+    case 7:
+    case 39: edicion->editar(D::Sombra, *objeto); break;
+    case 64:
+      // A building shade given by its vertices alone stays a polygon: it has
+      // no rectangle to edit.
+      if (auto* s = dynamic_cast<BuildingShade*>(objeto); s && s->esPoligonal())
+        plataforma::mostrarMensaje(kNoEditable, "Información", Icono::Informacion);
+      else
+        edicion->editar(D::Sombra, *objeto);
+      break;
+    case 8:
+    case 40: edicion->editar(D::Cubierta, *objeto); break;
+    case 4: {
+      ObjetoBase* muro = objeto->damePadre();
+      if (muro && muro->dameTipo() == 5) break;
+      edicion->editar(D::Ventana, *objeto);
+      break;
+    }
+    default: break;
+  }
+}
 
 // --- Deletion ----------------------------------------------------------------------------------
 

@@ -1,8 +1,9 @@
 #pragma once
 // The 3D editor's commands on whole elements, which the element menus'
-// entries and the floor list run: deletion with everything that depends on
-// it, the changes of a wall's kind, the space types and operating
-// conditions, deleting the current floor and joining spaces.  Each reaches
+// entries and the floor list run: the element's dialog, deletion with
+// everything that depends on it, the changes of a wall's kind, the space
+// types and operating conditions, deleting the current floor and joining
+// spaces.  Each reaches
 // the view through the editor (the current floor and space, the floor
 // list, the scene, what the window gave).
 #include <string>
@@ -19,6 +20,11 @@ class OrdenesElementos {
   OrdenesElementos(const OrdenesElementos&) = delete;
   OrdenesElementos& operator=(const OrdenesElementos&) = delete;
 
+  // The property dialog of the element of the record, by its kind, through
+  // the window's element editing (a window in an interior wall has none; a
+  // building shade given by its vertices alone says it cannot be edited).
+  // After a floor's dialog the current level is the current floor's again.
+  void EditarElemento(int codigo);
   // Deletion, after the question: a floor with everything on it (not one
   // another floor stands on), a space with its walls and windows, a wall
   // with its windows, a window, a shade.  Sets "Cambios".
@@ -44,6 +50,7 @@ class OrdenesElementos {
   // being drawn.
   void btnUnirEspaciosClick();
 
+  static constexpr const char* kNoEditable = "No es posible editar el elemento";
   static constexpr const char* kSinVertices =
       "El cerramiento no tiene vértices suficientes para ser un cerramiento interior";
 

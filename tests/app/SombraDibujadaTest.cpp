@@ -56,7 +56,7 @@ class SombraDibujadaTest : public pruebas::ProyectoPrueba {
       ASSERT_NE(escena.buscarPoligono(b->dameCodigoUnico()), nullptr);
       avisos.olvidar();
       edicion.editados.clear();
-      editor->EditarElemento(b->dameCodigoUnico());
+      editor->ordenesElementos().EditarElemento(b->dameCodigoUnico());
       EXPECT_TRUE(edicion.editados.empty());
       ASSERT_EQ(avisos.cuantos(), 1u);
       EXPECT_EQ(avisos.ultimo().texto, "No es posible editar el elemento");

@@ -1,10 +1,9 @@
 // The 3D view's editor without its window: the controls as the window
-// starts, activation and reset; visibility, marking, selection, the normal arrow and element editing on
-// the real scene (no drawing); the space under a plan point; the points of
-// view and the navigation modes.
+// starts, activation and reset; visibility, marking, selection and the
+// normal arrow on the real scene (no drawing); the points of view and the
+// navigation modes.
 #include <cmath>
 #include <memory>
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,6 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
-#include "model/building/BuscarElemento.h"
-#include "model/building/ContactosEdificio.h"
 #include "model/project/Defectos.h"
 #include "platform/Avisos.h"
 #include "tests/editors/EdificioPrueba.h"
@@ -405,98 +402,6 @@ TEST_F(Editor3DEscenaTest, LaFlechaDeLaNormal) {
   editor.marcarPoligono(codigo);
   EXPECT_FALSE(escena3D.normalVisible());
   EXPECT_FALSE(enVista(renderer, escena3D.actorPunta()));
-}
-
-TEST_F(Editor3DEscenaTest, EditarAbreElDialogoDeSuTipo) {
-  auto* vInterior = new Ventana("VI");
-  s1->buscarPorNombre("S1_I1")->anadirHijo(vInterior);
-  vInterior->ponAtributoTexto("Anchura", "1");
-  vInterior->ponAtributoTexto("Altura", "1");
-  vInterior->calcularGeometria();
-  auto* poligonal = new BuildingShade("Poligonal");
-  bdBuildingShades::dameInstancia()->anadirHijo(poligonal);
-  const float v[] = {30, 0, 0, 34, 0, 0, 34, 0, 3};
-  poligonal->ponerVertices(v, 3);
-
-  struct Caso {
-    ObjetoBase* elemento;
-    std::optional<Dialogo> dialogo;
-  };
-  const Caso casos[] = {
-      {p1, Dialogo::Planta},
-      {s1, Dialogo::Espacio},
-      {s1->buscarPorNombre("S1_E1"), Dialogo::ParedExterior},
-      {s1->buscarPorNombre("S1_I1"), Dialogo::ParedInterior},
-      {s1->buscarPorNombre("S1_Suelo"), Dialogo::ParedContactoTerreno},
-      {s3->buscarPorNombre("S3_Cubierta"), Dialogo::Cubierta},
-      {ventana, Dialogo::Ventana},
-      {vInterior, std::nullopt},
-      {sombra, Dialogo::Sombra},
-      {poligonal, std::nullopt},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.elemento->dameNombre());
-    ASSERT_NE(escena3D.buscarPoligono(c.elemento->dameCodigoUnico()), nullptr);
-    edicion.pedidos.clear();
-    avisos.olvidar();
-    editor.EditarElemento(c.elemento->dameCodigoUnico());
-    if (c.dialogo) {
-      ASSERT_EQ(edicion.pedidos.size(), 1u);
-      EXPECT_EQ(edicion.pedidos[0].first, *c.dialogo);
-      EXPECT_EQ(edicion.pedidos[0].second, c.elemento);
-    } else {
-      EXPECT_TRUE(edicion.pedidos.empty());
-    }
-    EXPECT_EQ(avisos.cuantos(), c.elemento == poligonal ? 1u : 0u);
-  }
-  EXPECT_EQ(avisos.ultimo().texto, "No es posible editar el elemento");
-  EXPECT_EQ(avisos.ultimo().titulo, "Información");
-}
-
-// --- The space under a plan point -----------------------------------------------------
-
-TEST_F(Editor3DTest, ElEspacioBajoUnPuntoEsElDeSuContornoColocado) {
-  Planta* p = planta("P1", "0", {{0, 0}, {8, 0}, {8, 3}, {0, 3}});
-  Espacio* a = espacio(p, "A", {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
-  // B's outline is A's, placed 4 m east: the two touch along x = 4 only.
-  contorno("B_Pol", {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
-  auto* b = new Espacio("B");
-  p->anadirHijo(b);
-  b->ponAtributoTexto("Poligono", "B_Pol");
-  b->ponAtributoTexto("Altura", "3");
-  b->ponAtributoTexto("X", "4");
-  b->calcularGeometria();
-  ASSERT_FLOAT_EQ(b->dameCoordenadas()->dameX(1), 8);
-
-  Editor3D e(nullptr, nullptr, &edicion);
-  struct Caso {
-    float x, y;
-    const char* espacio;
-  };
-  const Caso casos[] = {{2, 1, "A"}, {6, 1, "B"}, {7.9f, 2.9f, "B"}, {4, 1, "A"}, {8, 1.5f, "B"},
-                        {9, 1, nullptr}, {2, 4, nullptr}};
-  for (const Caso& c : casos) {
-    std::string nombre;
-    EXPECT_EQ(e.buscarEspacioEnPunto("P1", c.x, c.y, nombre), c.espacio != nullptr) << c.x << "," << c.y;
-    if (c.espacio) {
-      EXPECT_EQ(nombre, c.espacio) << c.x << "," << c.y;
-    }
-  }
-  std::string nombre;
-  EXPECT_FALSE(e.buscarEspacioEnPunto("P9", 2, 1, nombre));
-  // The building-wide lookup leaving A out finds B beyond the shared edge.
-  EXPECT_TRUE(ContactosEdificio::buscarEspacioQueContiene(*Edificio::dameInstancia(), "P1", "A", 6, 1, nombre, false));
-  EXPECT_EQ(nombre, "B");
-
-  // Their ground slabs touch along the shared edge, which neither counts
-  // as exposed: 4 + 3 + 4 each.
-  auto* sa = muro<ParedContactoTerreno>(a, "A_Suelo", "SUELO");
-  auto* sb = muro<ParedContactoTerreno>(b, "B_Suelo", "SUELO");
-  ContactosEdificio::calcularMurosCoincidentes(*Edificio::dameInstancia());
-  EXPECT_NEAR(sa->calcularPerimetroExpuesto(), 11, 1e-4f);
-  EXPECT_NEAR(sb->calcularPerimetroExpuesto(), 11, 1e-4f);
-  EXPECT_NEAR(sa->damePerimetroGrupo(), 22, 1e-4f);
-  EXPECT_NEAR(sb->dameAreaGrupo(), 24, 1e-4f);
 }
 
 // --- Points of view and navigation ------------------------------------------------------

@@ -1,13 +1,17 @@
 // The 3D editor's slabs: the automatic floors and ceilings over two floors
 // (repeated floors get adiabatic ones), the eight kinds given to the space
 // under a click, the refusals that keep the old slab, and a slab drawn by
-// hand on the markers for the space the user picks.
+// hand on the markers for the space the user picks; the space under a plan
+// point, which an interior slab takes as its neighbour.
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "core/Idioma.h"
+#include "editors/vista3d/AyudasEditor3D.h"
 #include "editors/vista3d/Editor3D.h"
+#include "model/building/ContactosEdificio.h"
 #include "model/envelope/ParedContactoTerreno.h"
 #include "model/envelope/ParedExterior.h"
 #include "model/envelope/ParedInterior.h"
@@ -18,6 +22,7 @@
 namespace {
 
 using plataforma::PuntoEscena;
+using editor3d::espacioEnPunto;
 
 class ForjadosTest : public pruebas::EscenaPrueba {
  protected:
@@ -288,6 +293,49 @@ TEST_F(ForjadosTest, ElTipoElegidoTerminaElForjadoManual) {
   EXPECT_EQ(texto(muros[0], "TipoParamento"), "ADIABATICO");
   EXPECT_EQ(texto(muros[0], "Construcción"), "PI");
   EXPECT_EQ(muros[0]->dameVertices().size(), 4u);
+}
+
+// --- The space under a plan point, where an interior slab finds its neighbour ----------------
+
+class EspacioEnPuntoTest : public pruebas::EdificioPrueba {};
+
+TEST_F(EspacioEnPuntoTest, EsElDeSuContornoColocado) {
+  Planta* p = planta("P1", "0", {{0, 0}, {8, 0}, {8, 3}, {0, 3}});
+  Espacio* a = espacio(p, "A", {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+  // B's outline is A's, placed 4 m east: the two touch along x = 4 only.
+  contorno("B_Pol", {{0, 0}, {4, 0}, {4, 3}, {0, 3}});
+  auto* b = new Espacio("B");
+  p->anadirHijo(b);
+  b->ponAtributoTexto("Poligono", "B_Pol");
+  b->ponAtributoTexto("Altura", "3");
+  b->ponAtributoTexto("X", "4");
+  b->calcularGeometria();
+  ASSERT_FLOAT_EQ(b->dameCoordenadas()->dameX(1), 8);
+
+  struct Caso {
+    float x, y;
+    const char* espacio;
+  };
+  const Caso casos[] = {{2, 1, "A"}, {6, 1, "B"}, {7.9f, 2.9f, "B"}, {4, 1, "A"}, {8, 1.5f, "B"},
+                        {9, 1, nullptr}, {2, 4, nullptr}};
+  for (const Caso& c : casos)
+    EXPECT_EQ(espacioEnPunto("P1", c.x, c.y), c.espacio ? std::optional<std::string>(c.espacio) : std::nullopt)
+        << c.x << "," << c.y;
+  EXPECT_EQ(espacioEnPunto("P9", 2, 1), std::nullopt);
+  // The building-wide lookup leaving A out finds B beyond the shared edge.
+  std::string nombre;
+  EXPECT_TRUE(ContactosEdificio::buscarEspacioQueContiene(*Edificio::dameInstancia(), "P1", "A", 6, 1, nombre, false));
+  EXPECT_EQ(nombre, "B");
+
+  // Their ground slabs touch along the shared edge, which neither counts
+  // as exposed: 4 + 3 + 4 each.
+  auto* sa = muro<ParedContactoTerreno>(a, "A_Suelo", "SUELO");
+  auto* sb = muro<ParedContactoTerreno>(b, "B_Suelo", "SUELO");
+  ContactosEdificio::calcularMurosCoincidentes(*Edificio::dameInstancia());
+  EXPECT_NEAR(sa->calcularPerimetroExpuesto(), 11, 1e-4f);
+  EXPECT_NEAR(sb->calcularPerimetroExpuesto(), 11, 1e-4f);
+  EXPECT_NEAR(sa->damePerimetroGrupo(), 22, 1e-4f);
+  EXPECT_NEAR(sb->dameAreaGrupo(), 24, 1e-4f);
 }
 
 }  // namespace

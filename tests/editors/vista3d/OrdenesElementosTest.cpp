@@ -1,10 +1,13 @@
-// The 3D editor's commands on elements and floors: the changes of a wall's
-// kind (every source to every target), the space types and conditions,
-// deletion with everything that depends on it (nothing deleted left in the
-// scene, the walls that named a deleted space derived again), and the
-// floor list's, slab menu's, window menu's and join commands.
+// The 3D editor's commands on elements and floors: the element's dialog by
+// its kind, the changes of a wall's kind (every source to every target),
+// the space types and conditions, deletion with everything that depends on
+// it (nothing deleted left in the scene, the walls that named a deleted
+// space derived again), and the floor list's, slab menu's, window menu's
+// and join commands.
 #include <algorithm>
+#include <functional>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -34,6 +37,18 @@
 namespace {
 
 using plataforma::Respuesta;
+
+using Dialogo = EdicionElementos::Dialogo;
+
+// The dialogs asked for, in order; what the user does in each.
+struct EdicionGrabada : EdicionElementos {
+  void editar(Dialogo d, ObjetoBase& e) override {
+    pedidos.push_back({d, &e});
+    if (alEditar) alEditar(d, e);
+  }
+  std::vector<std::pair<Dialogo, ObjetoBase*>> pedidos;
+  std::function<void(Dialogo, ObjetoBase&)> alEditar;
+};
 
 std::string atributo(ObjetoBase* o, const char* atributo) {
   std::string v;
@@ -81,6 +96,66 @@ class OrdenesElementosTest : public pruebas::EscenaPrueba {
   DialogosEditorGrabados dialogos;
   std::unique_ptr<Editor3D> editor;
 };
+
+// --- The element's dialog ------------------------------------------------------------------------
+
+TEST_F(OrdenesElementosTest, EditarAbreElDialogoDeSuTipo) {
+  auto* vInterior = new Ventana("VI");
+  s1->buscarPorNombre("S1_I1")->anadirHijo(vInterior);
+  vInterior->ponAtributoTexto("Anchura", "1");
+  vInterior->ponAtributoTexto("Altura", "1");
+  vInterior->calcularGeometria();
+  auto* poligonal = new BuildingShade("Poligonal");
+  bdBuildingShades::dameInstancia()->anadirHijo(poligonal);
+  const float v[] = {30, 0, 0, 34, 0, 0, 34, 0, 3};
+  poligonal->ponerVertices(v, 3);
+
+  // The floor's dialog moves the current floor up: the work plane's level
+  // follows it.
+  EdicionGrabada edicion;
+  edicion.alEditar = [this](Dialogo d, ObjetoBase& e) {
+    if (d == Dialogo::Planta && &e == p1) p1->ponAtributoTexto("Z", "1.5");
+  };
+  Editor3D con(&escena3D, &seleccion, &edicion);
+  con.FormActivate();
+  ASSERT_EQ(con.nombrePlantaActual(), "P1");
+  ASSERT_FLOAT_EQ(con.cotaActual(), 0);
+
+  struct Caso {
+    ObjetoBase* elemento;
+    std::optional<Dialogo> dialogo;
+  };
+  const Caso casos[] = {
+      {p1, Dialogo::Planta},
+      {s1, Dialogo::Espacio},
+      {s1->buscarPorNombre("S1_E1"), Dialogo::ParedExterior},
+      {s1->buscarPorNombre("S1_I1"), Dialogo::ParedInterior},
+      {s1->buscarPorNombre("S1_Suelo"), Dialogo::ParedContactoTerreno},
+      {s3->buscarPorNombre("S3_Cubierta"), Dialogo::Cubierta},
+      {ventana, Dialogo::Ventana},
+      {vInterior, std::nullopt},
+      {sombra, Dialogo::Sombra},
+      {poligonal, std::nullopt},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.elemento->dameNombre());
+    ASSERT_NE(escena3D.buscarPoligono(c.elemento->dameCodigoUnico()), nullptr);
+    edicion.pedidos.clear();
+    avisos.olvidar();
+    con.ordenesElementos().EditarElemento(c.elemento->dameCodigoUnico());
+    if (c.dialogo) {
+      ASSERT_EQ(edicion.pedidos.size(), 1u);
+      EXPECT_EQ(edicion.pedidos[0].first, *c.dialogo);
+      EXPECT_EQ(edicion.pedidos[0].second, c.elemento);
+    } else {
+      EXPECT_TRUE(edicion.pedidos.empty());
+    }
+    EXPECT_EQ(avisos.cuantos(), c.elemento == poligonal ? 1u : 0u);
+  }
+  EXPECT_EQ(avisos.ultimo().texto, "No es posible editar el elemento");
+  EXPECT_EQ(avisos.ultimo().titulo, "Información");
+  EXPECT_FLOAT_EQ(con.cotaActual(), 1.5f);
+}
 
 // --- Wall kinds ---------------------------------------------------------------------------------
 
