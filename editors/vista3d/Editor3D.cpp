@@ -6,7 +6,6 @@
 #include <string>
 
 #include "core/Cambios.h"
-#include "core/Error.h"
 #include "core/Idioma.h"
 #include "core/Poligono.h"
 #include "core/Version.h"
@@ -839,11 +838,6 @@ std::string Editor3D::filaActiva() const {
 
 void Editor3D::ponHerramienta(const std::string& fila, Herramienta3D herramienta) {
   herramientas_[fila] = std::move(herramienta);
-}
-
-void Editor3D::avisarVertices(int n) {
-  if (n < 29 || Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno) return;
-  Error::dameInstancia()->mostrarError(n == 29 ? 52 : 53);
 }
 
 bool Editor3D::navegando() const {

@@ -251,9 +251,6 @@ class Editor3D : public ModosNavegacion {
   // press and does nothing.
   using Herramienta3D = std::function<void(const plataforma::PuntoEscena&)>;
   void ponHerramienta(const std::string& fila, Herramienta3D herramienta);
-  // The outline tools' warning before a vertex is added to an outline of n
-  // vertices: at 29, message 52; above, message 53 (never in Chilean).
-  static void avisarVertices(int n);
   void soltar(int x, int y, bool derecho);
   void mover(int x, int y, bool shift, bool ctrl);
   // A click on the view: the interactor reset, unless a vertex is being
@@ -292,13 +289,6 @@ class Editor3D : public ModosNavegacion {
   // --- The press's point ----------------------------------------------------------------
   // The press of the point came from the typed-points window (not snapped).
   bool puntoTecleado() const { return puntoTecleado_; }
-
-  // --- The marker tools' limits ---------------------------------------------------------------
-  // What the lists hold: the points collected, the vertices of one
-  // element, the spaces sharing a vertex.
-  static constexpr int kMaxPuntos = 500;
-  static constexpr int kMaxVerticesElemento = 100;
-  static constexpr std::size_t kMaxIndices = 50;
 
   // --- The sun (SolEditor3D.h) -------------------------------------------------------------
   SolEditor3D& sol() { return *sol_; }

@@ -4,6 +4,7 @@
 // next is its first, the owning space chosen; and the markers such a tool
 // picks from (the current floor's space markers and the ends of 3D lines),
 // their colours, and the menu of candidate owners.
+#include <cstddef>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,12 @@ class Editor3D;
 
 class ElementoEnMarcadores {
  public:
+  // What the lists hold: the points collected, the vertices of one
+  // element, the spaces sharing a vertex.
+  static constexpr int kMaxPuntos = 500;
+  static constexpr int kMaxVerticesElemento = 100;
+  static constexpr std::size_t kMaxIndices = 50;
+
   explicit ElementoEnMarcadores(Editor3D& editor) : editor_(editor) {}
   ElementoEnMarcadores(const ElementoEnMarcadores&) = delete;
   ElementoEnMarcadores& operator=(const ElementoEnMarcadores&) = delete;

@@ -413,7 +413,7 @@ void HerramientaDibujo::btnBorrarClick() {
 void HerramientaDibujo::dibujarVertice(const plataforma::PuntoEscena& punto) {
   if (!editor_.poligonoActual()) return;
   numVerticesPlanta_ = editor_.poligonoActual()->dameNumeroVertices();
-  Editor3D::avisarVertices(numVerticesPlanta_);
+  avisarVertices(numVerticesPlanta_);
   float x = punto.x;
   float y = punto.y;
   if (!editor_.puntoTecleado()) ajustarAVertice(x, y);
@@ -473,7 +473,7 @@ void HerramientaDibujo::insertarVertice(const plataforma::PuntoEscena& punto) {
     return;
   }
   numVerticesPlanta_ = editor_.poligonoActual()->dameNumeroVertices();
-  Editor3D::avisarVertices(numVerticesPlanta_);
+  avisarVertices(numVerticesPlanta_);
   // The second point goes in as it was given, without snapping.
   const Point3 v = enMarcoDelContorno(x, y);
   if (!editor_.poligonoActual()->insertarVertice(v.x, v.y, aristaSeleccionada_))

@@ -40,6 +40,10 @@ class HerramientaEditor3D {
   // The switch when this tool holds it (null: another tool's).
   virtual bool* interruptor(Interruptor) { return nullptr; }
 
+  // The outline tools' warning before a vertex is added to an outline of n
+  // vertices: at 29, message 52; above, message 53 (never in Chilean).
+  static void avisarVertices(int n);
+
  protected:
   // The editor's scene (none in some tests) and the element being drawn on
   // markers.

@@ -401,7 +401,7 @@ void HerramientaForjados::forjadoManualEn(const PuntoEscena& p) {
   const std::vector<ElementoEnMarcadores::MarcadorTocado> tocados = enCurso().marcadoresEn(p, false);
   enCurso().colorearMarcadores(tocados, {0, 0, 1}, {1, 0, 0});
   for (const ElementoEnMarcadores::MarcadorTocado& m : tocados) {
-    if (!m.espacio.empty() && candidatos.size() < Editor3D::kMaxIndices &&
+    if (!m.espacio.empty() && candidatos.size() < ElementoEnMarcadores::kMaxIndices &&
         (candidatos.empty() || candidatos.back() != m.espacio))
       candidatos.push_back(m.espacio);
     ofrecer(m.centro);
@@ -458,13 +458,13 @@ void HerramientaForjados::forjadoManualEn(const PuntoEscena& p) {
   auto* m = codigo ? dynamic_cast<Muro*>(buscarElemento(codigo)) : nullptr;
   if (!m) return;
   // The lists have room for so many points: one more is refused.
-  if (enCurso().numPuntos >= Editor3D::kMaxPuntos || enCurso().numPuntos >= Editor3D::kMaxVerticesElemento) {
+  if (enCurso().numPuntos >= ElementoEnMarcadores::kMaxPuntos || enCurso().numPuntos >= ElementoEnMarcadores::kMaxVerticesElemento) {
     Error::dameInstancia()->mostrarError(53);
     return;
   }
   enCurso().puntos.push_back(candidato);
   ++enCurso().numPuntos;
-  Editor3D::avisarVertices(enCurso().numPuntos - 1);
+  avisarVertices(enCurso().numPuntos - 1);
   // The slab's corners are meant in its space's frame.
   auto* espacio = dynamic_cast<Espacio*>(m->damePadre());
   Coordenadas vertices;

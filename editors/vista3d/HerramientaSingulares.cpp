@@ -190,7 +190,7 @@ void HerramientaSingulares::pulsar(const plataforma::PuntoEscena& p) {
   // black.
   enCurso().colorearMarcadores(tocados, {0, 0, 0}, {1, 0, 0});
   for (const ElementoEnMarcadores::MarcadorTocado& m : tocados) {
-    if (!m.espacio.empty() && compartido.size() < Editor3D::kMaxIndices) {
+    if (!m.espacio.empty() && compartido.size() < ElementoEnMarcadores::kMaxIndices) {
       compartido.push_back(m.espacio);
       indicesElemento_.push_back(m.vertice);
     }
@@ -242,8 +242,8 @@ void HerramientaSingulares::pulsar(const plataforma::PuntoEscena& p) {
   if (nuevo) {
     // The lists have room for so many points: one more is refused.
     const int n = muro ? static_cast<int>(muro->dameVertices().size()) : enCurso().numPuntos;
-    if (static_cast<int>(enCurso().puntos.size()) >= Editor3D::kMaxPuntos ||
-        (muro && n >= Editor3D::kMaxVerticesElemento)) {
+    if (static_cast<int>(enCurso().puntos.size()) >= ElementoEnMarcadores::kMaxPuntos ||
+        (muro && n >= ElementoEnMarcadores::kMaxVerticesElemento)) {
       Error::dameInstancia()->mostrarError(53);
       return;
     }
@@ -259,7 +259,7 @@ void HerramientaSingulares::pulsar(const plataforma::PuntoEscena& p) {
       for (int i = 0; i < n; ++i) nuevas.ponPunto(i, c.dameX(i), c.dameY(i), c.dameZ(i));
       nuevas.ponPunto(n, v.x, v.y, v.z);
       muro->ponPuntosSinDerivar(nuevas);
-      Editor3D::avisarVertices(n);
+      avisarVertices(n);
     }
   } else if (repetido) {
     plataforma::mostrarMensaje("Ha seleccionado un vértice repetido que no se añadirá", "Información",

@@ -183,7 +183,7 @@ TEST_F(PulsarYMenusTest, AvisosDeTreintaVertices) {
   for (const auto& c : casos) {
     Idioma::dameInstancia()->ponIdioma(c.idioma);
     avisos.olvidar();
-    Editor3D::avisarVertices(c.n);
+    HerramientaEditor3D::avisarVertices(c.n);
     ASSERT_EQ(avisos.cuantos(), c.avisos) << c.n;
     if (c.avisos) {
       EXPECT_EQ(avisos.ultimo().texto.rfind(c.comienzo, 0), 0u) << avisos.ultimo().texto;
