@@ -177,6 +177,10 @@ class Muro : public Contenedor {
  protected:
   // Walls keep their names unique in the whole building.
   bool nombreOcupado(const std::string& texto) override;
+  // Once drawn, a renamed wall's outline shows the new name.
+  bool etiquetasRenombrado(plataforma::EtiquetasEscena& etiquetas) const override;
+  // The labels of its outline: floor, space, wall.
+  plataforma::EtiquetasEscena etiquetasEscena() const;
 
   static const campos::Tabla kCampos;
   // The list "Ventanas" of the kinds that hold windows: their names.

@@ -196,12 +196,21 @@ void Muro::calcularGeometria() {
   guardarGeometria(mundo);
 }
 
+plataforma::EtiquetasEscena Muro::etiquetasEscena() const {
+  Planta* planta = damePlanta();
+  return {planta ? planta->dameNombre() : std::string(), dameNombreEspacio(), nombre, "NULL"};
+}
+
+bool Muro::etiquetasRenombrado(plataforma::EtiquetasEscena& etiquetas) const {
+  if (nuevoEnVista3D) return false;
+  etiquetas = etiquetasEscena();
+  return true;
+}
+
 void Muro::guardarGeometria(const std::vector<Point3>& puntos) {
   const int n = static_cast<int>(puntos.size());
   coordenadas_.redimensionar(n);
-  Planta* planta = damePlanta();
-  notificaciones::Contorno contorno{
-      tipo, {}, {planta ? planta->dameNombre() : std::string(), dameNombreEspacio(), nombre, "NULL"}};
+  notificaciones::Contorno contorno{tipo, {}, etiquetasEscena()};
   for (int i = 0; i < n; ++i) {
     coordenadas_.ponPunto(i, puntos[static_cast<std::size_t>(i)].x, puntos[static_cast<std::size_t>(i)].y,
                           puntos[static_cast<std::size_t>(i)].z);

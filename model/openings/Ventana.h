@@ -120,6 +120,8 @@ class Ventana : public Contenedor {
  protected:
   // Windows keep their names unique in the whole building.
   bool nombreOcupado(const std::string& texto) override;
+  // Once drawn, a renamed window's outline shows the new name.
+  bool etiquetasRenombrado(plataforma::EtiquetasEscena& etiquetas) const override;
 
  private:
   // One real value with its colour, its range and the default of a refused
@@ -150,6 +152,8 @@ class Ventana : public Contenedor {
   template <auto M, std::size_t I = 0>
   static campos::Campo campoValor(const char* nombre, float minimo, float maximo, float porDefecto);
   Muro* dameMuro() const;
+  // The labels of its outline in its wall: floor, space, window, wall.
+  plataforma::EtiquetasEscena etiquetasEscena(const Muro& muro) const;
   ObjetoBase* dameTipoHueco() const;
   std::string glazingDelRegistro(ObjetoBase* tipoHueco) const;
   void escribirDispositivos(std::ostream& f);

@@ -135,6 +135,22 @@ std::string Ventana::comprobarCabida() {
   return {};
 }
 
+plataforma::EtiquetasEscena Ventana::etiquetasEscena(const Muro& muro) const {
+  std::string planta, espacio;
+  if (ObjetoBase* e = muro.damePadre()) {
+    espacio = e->dameNombre();
+    if (ObjetoBase* p = e->damePadre()) planta = p->dameNombre();
+  }
+  return {planta, espacio, nombre, muro.dameNombre()};
+}
+
+bool Ventana::etiquetasRenombrado(plataforma::EtiquetasEscena& etiquetas) const {
+  Muro* muro = dameMuro();
+  if (pendienteEscena_ || !muro) return false;
+  etiquetas = etiquetasEscena(*muro);
+  return true;
+}
+
 void Ventana::calcularGeometria() {
   Muro* muro = dameMuro();
   if (!muro || muro->dameNumeroPuntos() < 3) return;
@@ -198,13 +214,9 @@ void Ventana::calcularGeometria() {
   }
 
   // The 3D view.
-  std::string planta, espacio;
-  if (ObjetoBase* e = muro->damePadre()) {
-    espacio = e->dameNombre();
-    if (ObjetoBase* p = e->damePadre()) planta = p->dameNombre();
-  }
-  const notificaciones::Contorno contorno{
-      TIPO, escena(puntos_), {planta, espacio, nombre, muro->dameNombre()}};
+  const notificaciones::Contorno contorno{TIPO, escena(puntos_), etiquetasEscena(*muro)};
+  const std::string& planta = contorno.etiquetas.planta;
+  const std::string& espacio = contorno.etiquetas.espacio;
   if (pendienteEscena_) {
     notificaciones::anadido(*this, codigoUnico, contorno);
     pendienteEscena_ = false;

@@ -239,6 +239,28 @@ TEST_F(PulsarYMenusTest, LasEntradasDeCadaTipo) {
   EXPECT_EQ(m.buscar("Medianera")->imagen, 21);
 }
 
+// An element renamed through its "Nombre" heads its menu by the new name at
+// once, whatever its kind; a floor's or space's new name also reaches the
+// records of what stands on it.
+TEST_F(PulsarYMenusTest, LaCabezaDelMenuLlevaElNombreNuevo) {
+  ObjetoBase* interior = s1->buscarPorNombre("S1_I1");
+  ObjetoBase* elementos[] = {p1, s1, sur, interior, s1->buscarPorNombre("S1_Suelo"),
+                             s3->buscarPorNombre("S3_Cubierta"), ventana, sombra};
+  int n = 0;
+  for (ObjetoBase* o : elementos) {
+    const std::string nuevo = "Renombrado" + std::to_string(++n);
+    SCOPED_TRACE(o->dameNombre() + " -> " + nuevo);
+    o->ponAtributoTexto("Nombre", nuevo);
+    ASSERT_EQ(o->dameNombre(), nuevo);
+    EXPECT_EQ(menuVista(o).texto, nuevo);
+    EXPECT_EQ(menuArbol(o).texto, nuevo);
+  }
+  const poligono& pared = registro(interior);
+  EXPECT_EQ(pared.nombrePlanta, p1->dameNombre());
+  EXPECT_EQ(pared.nombreEspacio, s1->dameNombre());
+  EXPECT_EQ(registro(ventana).nombreEspacio, s1->dameNombre());
+}
+
 TEST_F(PulsarYMenusTest, ElTipoDeEspacioPorEdicionEIdioma) {
   crear();
   auto* c = new CondicionOperacion("Oficina_8h");
