@@ -265,9 +265,11 @@ class LectorSello {
       case Fase::palabra:
       case Fase::hecho:
       case Fase::cerrada:  // a quoted text comes without its quotes
+        if (valorCortado_) return {};
         v = valor_;
         break;
       case Fase::comillas: {  // no closing quote: the value ends with its line, its quote kept
+        if (lineaCortada_) return {};
         v = "\"" + linea_;
         const std::size_t a = v.find_first_not_of(" \n\t\r"), b = v.find_last_not_of(" \n\t\r");
         v = v.substr(a, b - a + 1);
@@ -276,13 +278,16 @@ class LectorSello {
       default:
         break;
     }
+    // A zero byte is no character of a code: a stamped file padded with
+    // zeros, or a value cut at its length, has no code that can be read.
+    if (v.find('\0') != std::string::npos) return {};
     return utf8_ ? v : plataforma::cp1252AUtf8(v);
   }
 
  private:
   enum class Fase { buscar, trasClave, igual, palabra, comillas, cerrada, hecho };
   static constexpr std::string_view kClave = "$CODE ";
-  static constexpr std::size_t kLargo = 1 << 16;  // a code is a few digits; beyond this a value is cut
+  static constexpr std::size_t kLargo = 1 << 16;  // a code is a few digits: a longer value is none
 
   static bool esCaracterClave(char c) {
     return !(c == ' ' || c == '\n' || c == '\t' || c == '\r' || c == '"' || c == '=' || c == '(' || c == ')' ||
@@ -369,16 +374,16 @@ class LectorSello {
         [[fallthrough]];
       case Fase::palabra:
         if (c == ' ' || c == '\n') fase_ = Fase::hecho;
-        else if (valor_.size() < kLargo) valor_ += c;
+        else anadirHasta(valor_, c, valorCortado_);
         break;
       case Fase::comillas:
         if (c == '"') {
           fase_ = Fase::cerrada;
           break;
         }
-        if (valor_.size() < kLargo) valor_ += c;
+        anadirHasta(valor_, c, valorCortado_);
         if (c == '\n') lineaCerrada_ = true;
-        else if (!lineaCerrada_ && linea_.size() < kLargo) linea_ += c;
+        else if (!lineaCerrada_) anadirHasta(linea_, c, lineaCortada_);
         break;
       case Fase::cerrada:
       case Fase::hecho:
@@ -386,9 +391,16 @@ class LectorSello {
     }
   }
 
+  // One more character of a value, which beyond its length is cut.
+  static void anadirHasta(std::string& s, char c, bool& cortado) {
+    if (s.size() < kLargo) s += c;
+    else cortado = true;
+  }
+
   Fase fase_ = Fase::buscar;
   std::string inicio_, ventana_, valor_, linea_, resto_, trozo_;
   bool inicioVisto_ = false, trasCR_ = false, lineaCerrada_ = false, utf8_ = true;
+  bool valorCortado_ = false, lineaCortada_ = false;
   char ultimo_ = '\0';
   int espacios_ = 0;
 };

@@ -190,6 +190,34 @@ TEST_F(CodigoTest, ElSelloSeLeeComoElLectorDePalabras) {
     }
 }
 
+// A value that cannot be a file's code reads as no code, as a missing stamp
+// does: the stamp of a file padded with zero bytes (as a disk leaves a file
+// cut off while it was written), and a value longer than any code.
+TEST_F(CodigoTest, UnSelloIlegibleNoDaCodigo) {
+  constexpr std::size_t kBloque = 1 << 16;
+  const std::string sello = "A = 1\r\n$CODE = A985FB35";
+  const struct {
+    const char* caso;
+    std::string texto;
+  } casos[] = {
+      {"ceros tras el sello", sello + std::string(100, '\0')},
+      {"ceros de más de un bloque", sello + std::string(3 * kBloque, '\0')},
+      {"un cero dentro", "$CODE = 12" + std::string(1, '\0') + "34\n"},
+      {"entre comillas con ceros", "$CODE = \"12" + std::string(10, '\0') + "\"\n"},
+      {"más largo que un bloque", "$CODE = " + std::string(kBloque + 10, '7') + "\n"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    auto codigo = nuevo();
+    codigo->leerCodigoFichero(tmp.escribir("sello.txt", c.texto));
+    EXPECT_EQ(codigo->codigo, "");
+  }
+  // Zero bytes after the stamp's line end are not its value's.
+  auto codigo = nuevo();
+  codigo->leerCodigoFichero(tmp.escribir("sello.txt", sello + "\r\n" + std::string(100, '\0')));
+  EXPECT_EQ(codigo->codigo, "A985FB35");
+}
+
 // Only regular files are read: a FIFO (which no one writes to) or a folder
 // fails at once, as a missing file does.
 TEST_F(CodigoTest, SoloFicherosRegulares) {
