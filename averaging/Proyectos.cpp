@@ -73,49 +73,77 @@ int Proyectos::cargarProyecto(int indice, const std::string& ruta) {
 }
 
 bool Proyectos::leerResultados(int indice, bool referencia) {
+  faltaLectura_.clear();
   LectorResultados lector;
-  if (!LectorResultados::abrir(listas_[referencia ? 3 : 2][indice], lector)) return false;
+  if (!LectorResultados::abrir(listas_[referencia ? 3 : 2][indice], lector)) {
+    faltaLectura_ = ": no se puede leer";
+    return false;
+  }
+  // The fault: the line that does not hold what it must, quoted, or the
+  // line the file lacks.
+  const auto enLinea = [&](std::size_t numero, const std::string& linea) {
+    constexpr std::size_t kCita = 120;
+    faltaLectura_ = ", línea " + std::to_string(numero) + ": " +
+                    (linea.size() <= kCita ? linea : linea.substr(0, kCita) + "...");
+    return false;
+  };
+  const auto sinLinea = [&](const char* que) {
+    faltaLectura_ = std::string(": no tiene la línea \"") + que + "\"";
+    return false;
+  };
   // The line after the annual heading holds heating and cooling; the TOTAL
   // line of the table of zones gives the area.
+  constexpr const char* kAnual = "Calefacción, Refrigeración anual";
+  constexpr const char* kZonas = "Nombre, m2, multiplicador, Calefacción, Refrigeración";
   std::string calefaccion, refrigeracion, area;
-  bool anual = false, total = false;
-  std::string linea;
-  while (!(anual && total) && lector.leerLinea(linea)) {
-    if (!anual && linea.rfind("Calefacción, Refrigeración anual", 0) == 0) {
-      std::vector<std::string> c;
+  std::size_t lineaAnual = 0, lineaTotal = 0;
+  bool zonas = false;
+  std::string linea, valoresAnuales, filaTotal;
+  while (!(lineaAnual && lineaTotal) && lector.leerLinea(linea)) {
+    if (!lineaAnual && linea.rfind(kAnual, 0) == 0) {
       // Exactly the two the engine writes: a decimal comma ("-29,3, 2.1")
       // makes three, and no figure of it is taken.
-      if (!lector.leerCampos(c, 2) || c.size() != 2) break;
+      lineaAnual = lector.numeroLinea();
+      if (!lector.leerLinea(valoresAnuales)) return sinLinea("calefacción, refrigeración");
+      const auto c = LectorResultados::separar(valoresAnuales);
+      if (c.size() != 2) return enLinea(lineaAnual, valoresAnuales);
       calefaccion = c[0];
       refrigeracion = c[1];
-      anual = true;
-    } else if (anual && linea.rfind("Nombre, m2, multiplicador, Calefacción, Refrigeración", 0) == 0) {
+    } else if (lineaAnual && linea.rfind(kZonas, 0) == 0) {
+      zonas = true;
       while (lector.leerLinea(linea)) {
         if (linea.rfind("Calefacción mensual por zonas", 0) == 0) break;
         if (linea.rfind("TOTAL,", 0) == 0) {
           // Name, area and the two demands, as the engine writes them.
           const auto c = LectorResultados::separar(linea);
-          if (c.size() == 4) {
-            area = c[1];
-            total = true;
-          }
+          if (c.size() != 4) return enLinea(lector.numeroLinea() - 1, linea);
+          area = c[1];
+          lineaTotal = lector.numeroLinea() - 1;
+          filaTotal = linea;
           break;
         }
       }
-      if (!total) break;
+      if (!lineaTotal) return sinLinea("TOTAL");
     }
   }
+  if (!lineaAnual) return sinLinea(kAnual);
+  if (!zonas) return sinLinea(kZonas);
   // The demands (kWh/m², heating negative) and the area (m²) within what a
   // building can have.
   float cal = 0, ref = 0, m2 = 0;
-  if (!anual || !total || !LectorResultados::aReal(calefaccion, cal) || !LectorResultados::aReal(refrigeracion, ref) ||
-      !LectorResultados::aReal(area, m2) || !(std::fabs(cal) <= kDemandaMaxima) || !(std::fabs(ref) <= kDemandaMaxima) ||
-      !(m2 > 0 && m2 <= kAreaMaxima))
-    return false;
+  if (!LectorResultados::aReal(calefaccion, cal) || !LectorResultados::aReal(refrigeracion, ref) ||
+      !(std::fabs(cal) <= kDemandaMaxima) || !(std::fabs(ref) <= kDemandaMaxima))
+    return enLinea(lineaAnual, valoresAnuales);
+  if (!LectorResultados::aReal(area, m2) || !(m2 > 0 && m2 <= kAreaMaxima)) return enLinea(lineaTotal, filaTotal);
   listas_[referencia ? 6 : 4][indice] = calefaccion;
   listas_[referencia ? 7 : 5][indice] = refrigeracion;
   listas_[8][indice] = area;
   return true;
+}
+
+std::string Proyectos::mensajeLectura(int i, bool referencia) const {
+  return "Error en la lectura de los resultados\n " + (referencia ? dameResultadosReferencia(i) : dameResultadosObjeto(i)) +
+         faltaLectura_;
 }
 
 bool Proyectos::cumple() const { return cumplePromedio(porcentajeCalefaccion_, porcentajeRefrigeracion_); }

@@ -38,6 +38,10 @@ class Proyectos {
   // of 0 or less, a demand beyond 1e5 kWh/m²); the entry is then left as it
   // was.
   bool leerResultados(int indice, bool referencia);
+  // The message of the last read that gave false: "Error en la lectura de
+  // los resultados", the file and the line that does not hold what it must
+  // (quoted), or the line the file lacks.
+  std::string mensajeLectura(int indice, bool referencia) const;
 
   int dameNumeroProyectos() const { return static_cast<int>(listas_[0].size()); }
   const std::string& dameNombre(int i) const { return listas_[0][i]; }
@@ -71,6 +75,7 @@ class Proyectos {
 
  private:
   std::array<std::vector<std::string>, 10> listas_;
+  std::string faltaLectura_;  // what the last read that failed found
   float porcentajeCalefaccion_ = 0, porcentajeRefrigeracion_ = 0;
   float proporcionCalefaccion_ = 0, proporcionRefrigeracion_ = 0;
 };

@@ -184,9 +184,7 @@ void TForm1::CalcularClick() {
   for (int i = 0; i < p.dameNumeroProyectos(); ++i) {
     for (bool referencia : {false, true}) {
       if (!p.leerResultados(i, referencia)) {
-        plataforma::mostrarMensaje("Error en la lectura de los resultados\n " +
-                                       (referencia ? p.dameResultadosReferencia(i) : p.dameResultadosObjeto(i)),
-                                   "Quenta", plataforma::Icono::Ninguno);
+        plataforma::mostrarMensaje(p.mensajeLectura(i, referencia), "Quenta", plataforma::Icono::Ninguno);
         return;
       }
     }

@@ -2,6 +2,7 @@
 // the checks of the result files, their reading, the sums and the verdict.
 #include "averaging/Proyectos.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
@@ -102,7 +103,9 @@ TEST_F(Instalacion, LeeLasLineasAnualYTotal) {
   EXPECT_EQ(p.dameArea(i), "160.000000");
 }
 
-// A summary without one of its numbers is not read, and nothing of it is kept.
+// A summary without one of its numbers is not read, and nothing of it is
+// kept; the message names the file and the line that does not hold what it
+// must (quoted), or the line the file lacks.
 TEST_F(Instalacion, ResultadosIncompletosNoSeLeen) {
   const std::string entero = pruebas::bytesFuente("tests/results/data/vivienda.res");
   const auto quitar = [&](const std::string& desde, const std::string& por) {
@@ -111,21 +114,30 @@ TEST_F(Instalacion, ResultadosIncompletosNoSeLeen) {
     EXPECT_NE(a, std::string::npos) << desde;
     return t.replace(a, desde.size(), por);
   };
+  const auto linea = [&](const std::string& trozo) {
+    const std::size_t a = entero.find(trozo);
+    return ", línea " + std::to_string(1 + std::count(entero.begin(), entero.begin() + static_cast<long>(a), '\n')) +
+           ": ";
+  };
+  const std::string anual = linea("-29.329859, 2.108587"), total = linea("TOTAL, 160.000000");
   const struct {
     const char* caso;
     std::string texto;
+    std::string falta;  // what follows the file's path, at least
   } casos[] = {
-      {"sin linea anual", quitar("anual\r\n-29.329859, 2.108587", "anual\r\n")},
-      {"demanda que no es numero", quitar("-29.329859, 2.108587", "-29.3x, 2.108587")},
-      {"sin TOTAL", quitar("TOTAL, 160.000000", "TOTALES, 160.000000")},
-      {"area que no es numero", quitar("TOTAL, 160.000000", "TOTAL, abc")},
-      {"area negativa", quitar("TOTAL, 160.000000", "TOTAL, -160.000000")},
-      {"area nula", quitar("TOTAL, 160.000000", "TOTAL, 0")},
-      {"area hexadecimal", quitar("TOTAL, 160.000000", "TOTAL, 0x1A")},
-      {"demanda 1e30", quitar("-29.329859, 2.108587", "-1e30, 2.108587")},
-      {"demanda con coma decimal", quitar("-29.329859, 2.108587", "-29,3, 2.108587")},
-      {"area con coma decimal", quitar("TOTAL, 160.000000", "TOTAL, 160,000000")},
-      {"vacio", ""},
+      {"sin linea anual", quitar("anual\r\n-29.329859, 2.108587", "anual\r\n"), anual},
+      {"demanda que no es numero", quitar("-29.329859, 2.108587", "-29.3x, 2.108587"), anual + "-29.3x, 2.108587"},
+      {"sin TOTAL", quitar("TOTAL, 160.000000", "TOTALES, 160.000000"), ": no tiene la línea \"TOTAL\""},
+      {"area que no es numero", quitar("TOTAL, 160.000000", "TOTAL, abc"), total + "TOTAL, abc, -29.329859"},
+      {"area negativa", quitar("TOTAL, 160.000000", "TOTAL, -160.000000"), total + "TOTAL, -160.000000"},
+      {"area nula", quitar("TOTAL, 160.000000", "TOTAL, 0"), total + "TOTAL, 0, "},
+      {"area hexadecimal", quitar("TOTAL, 160.000000", "TOTAL, 0x1A"), total + "TOTAL, 0x1A"},
+      {"demanda 1e30", quitar("-29.329859, 2.108587", "-1e30, 2.108587"), anual + "-1e30, 2.108587"},
+      {"demanda con coma decimal", quitar("-29.329859, 2.108587", "-29,3, 2.108587"), anual + "-29,3, 2.108587"},
+      {"area con coma decimal", quitar("TOTAL, 160.000000", "TOTAL, 160,000000"), total + "TOTAL, 160,000000"},
+      {"sin tabla de zonas", quitar("Nombre, m2, multiplicador", "Nombre, m3, multiplicador"),
+       ": no tiene la línea \"Nombre, m2, multiplicador, Calefacción, Refrigeración\""},
+      {"vacio", "", ": no tiene la línea \"Calefacción, Refrigeración anual\""},
   };
   for (const auto& c : casos) {
     tmp.escribir("Resultados/viviendaO.res", c.texto);
@@ -135,6 +147,9 @@ TEST_F(Instalacion, ResultadosIncompletosNoSeLeen) {
     EXPECT_FALSE(p.leerResultados(i, false)) << c.caso;
     EXPECT_EQ(p.dameCalefaccionObjeto(i), " ") << c.caso;
     EXPECT_EQ(p.dameArea(i), " ") << c.caso;
+    const std::string mensaje = p.mensajeLectura(i, false);
+    EXPECT_EQ(mensaje.rfind("Error en la lectura de los resultados\n " + resultados("viviendaO.res") + c.falta, 0), 0u)
+        << c.caso << ": " << mensaje;
   }
 }
 

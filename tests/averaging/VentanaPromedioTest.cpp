@@ -172,7 +172,8 @@ TEST_F(Ventana, ProyectoQueFalla) {
          // has no annual line to read.
          tmp.escribir("Resultados/oficinaR.res", "Numero de zonas\r\n");
          calcularCodigos("oficina");
-       }, "Error en la lectura de los resultados\n " + resultados("oficinaR.res")},
+       }, "Error en la lectura de los resultados\n " + resultados("oficinaR.res") +
+              ": no tiene la línea \"Calefacción, Refrigeración anual\""},
   };
   for (const auto& c : casos) {
     preparar();

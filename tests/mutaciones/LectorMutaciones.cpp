@@ -182,9 +182,7 @@ Fin leerQuenta(const std::string& ruta) {
   }
   for (bool referencia : {false, true})
     if (!p.leerResultados(0, referencia)) {
-      plataforma::mostrarMensaje("Error en la lectura de los resultados\n " +
-                                     (referencia ? p.dameResultadosReferencia(0) : p.dameResultadosObjeto(0)),
-                                 "Quenta", plataforma::Icono::Ninguno);
+      plataforma::mostrarMensaje(p.mensajeLectura(0, referencia), "Quenta", plataforma::Icono::Ninguno);
       return Fin::Rechazado;
     }
   std::cout << p.dameCalefaccionObjeto(0) << " " << p.dameRefrigeracionObjeto(0) << " " << p.dameArea(0) << "\n";
