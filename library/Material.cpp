@@ -11,6 +11,7 @@
 
 #include "platform/Numeros.h"
 
+#include <cmath>
 #include <memory>
 #include <ostream>
 
@@ -107,6 +108,31 @@ const campos::Tabla Material::kCampos{"Material", [] {
 
 // --- Records -----------------------------------------------------------------------
 
+namespace {
+
+// The thickness bounds a material offers its constructions are read within
+// what a building layer can be, finite and 0 to 10 m: the fields' own ranges
+// are those typing is held to, which the shipped catalogue does not keep
+// (0.001 and 2 m).  A value outside is noted for the file's reader (with
+// its record and key) and the bound keeps what it had.
+constexpr float kEspesorPosible = 10.0f;
+
+void leerLimiteEspesor(LeerBDL* lector, const std::string& registro, const char* clave, float& valor,
+                       std::int32_t& estado) {
+  float v = valor;
+  if (!lector || lector->leerReal(clave, v) == LeerBDL::AUSENTE) return;
+  estado = ESTADO_LEIDO;
+  if (std::isfinite(v) && v >= 0.0f && v <= kEspesorPosible) {
+    valor = v;
+    return;
+  }
+  campos::anotarRechazo("\"" + registro + "\", " + clave + " = " + plataforma::formatoC("%g", static_cast<double>(v)) +
+                        ": fuera de rango (admite de 0 a " +
+                        plataforma::formatoC("%g", static_cast<double>(kEspesorPosible)) + " m)");
+}
+
+}  // namespace
+
 void Material::leerImagen(LeerBDL* lector) {
   // A path written by another installation keeps its file name only; a
   // record without a picture takes its group's.
@@ -132,8 +158,8 @@ void Material::leerBDL(LeerBDL* lector) {
   leerCampo(lector, "CONDUCTIVITY", "Conductividad");
   leerCampo(lector, "THICKNESS", "Espesor");
   cambioEspesor = !(leerPalabra(lector, "THICKNESS_CHANGE", t) && t == "NO");
-  leerReal(lector, "THICKNESS_MAX", &espesorMaximo, &colorEspesorMaximo);
-  leerReal(lector, "THICKNESS_MIN", &espesorMinimo, &colorEspesorMinimo);
+  leerLimiteEspesor(lector, nombre, "THICKNESS_MAX", espesorMaximo, colorEspesorMaximo);
+  leerLimiteEspesor(lector, nombre, "THICKNESS_MIN", espesorMinimo, colorEspesorMinimo);
   leerCampo(lector, "DENSITY", "Densidad");
   leerCampo(lector, "SPECIFIC-HEAT", "Calor especifico");
   leerCampo(lector, "VAPOUR-DIFFUSIVITY-FACTOR", "Vapor P");
