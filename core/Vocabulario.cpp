@@ -137,12 +137,25 @@ const Grupo kGrupos[] = {
     {{"FUNCTION"}, {"CALCULATE", "VARIABLE"}, {}, false, false, true},
 };
 
+// Kinds of the construction database that the engine reads nothing of:
+// their keys, as their writers write them and their readers take them, are
+// checked for the main program's readers and the database's, not for the
+// engine's (a hand-written input may carry anything in them).
+const Grupo kDelPrograma[] = {
+    // A window type; its reader also takes the glazing's and the frame's
+    // values that older files wrote in it.
+    {{"GAP"},
+     {"FRAME-ABS", "FRAME-CONDUCT", "GLASS-CONDUCTANCE", "GLASS-TYPE", "GROUP", "GROUP-FRAME", "GROUP-GLASS",
+      "INF-COEF", "ISDOOR", "LIBRARY", "NAME-FRAME", "NAME_MURVANE", "PORCENTAGE", "SHADING-COEF", "UTIL"}},
+    {{"NAME-FRAME"}, {"FRAME-ABS", "FRAME-CONDUCT", "FRAME-WIDTH", "GROUP", "LIBRARY", "NAME_MURVANE", "UTIL"}},
+    {{"BRIDGE"}, {"FI", "FRSI", "GROUP", "IMAGE", "LIBRARY", "NAME", "ZONE"}},
+};
+
 // Kinds the main program, its sibling export or its other files write that
 // the engine reads nothing of: known, and not checked key by key.
-const Lista kSinLeer = {"AUX-LINE",   "BRIDGE",       "CASE-TYPE", "COMPLIANCE",  "CURVE", "DEFECTOS",
-                            "DESCRIPTION", "DESCRIPTION-CONDICTION", "FRAMEK", "GAP", "NAME-FRAME", "PLANE",
-                            "PUENTETERMICO", "SITE-PARAMETERS", "SPC-UNION", "SYSTEM", "TYPE-GAP", "WORK-SPACE",
-                            "ZONE"};
+const Lista kSinLeer = {"AUX-LINE",    "CASE-TYPE",     "COMPLIANCE",      "CURVE",     "DEFECTOS",
+                        "DESCRIPTION", "DESCRIPTION-CONDICTION", "FRAMEK", "PLANE",     "PUENTETERMICO",
+                        "SITE-PARAMETERS", "SPC-UNION", "SYSTEM",      "TYPE-GAP",  "WORK-SPACE", "ZONE"};
 
 // Keys the main program's readers take from a record of the kind that no
 // writer writes (older files): known to them, not to the engine.
@@ -157,24 +170,33 @@ const struct {
 const Lista kLibreria = {"DAY-SCHEDULE-PD", "WEEK-SCHEDULE-PD", "SCHEDULE-PD", "SPACE-CONDITIONS",
                          "SYSTEM-CONDITIONS"};
 
+// The kinds a construction database holds; outside records it has the
+// main program's change flags and its kind (kSoloFuera).
+const Lista kBaseDatos = {"MATERIAL", "LAYERS", "GLASS-TYPE", "NAME-FRAME", "GAP", "BRIDGE"};
+
 class Vocabulario {
  public:
   Vocabulario() {
     for (const Grupo& g : kGrupos)
       for (std::string_view t : g.tipos) grupos_.emplace(t, &g);
+    for (const Grupo& g : kDelPrograma)
+      for (std::string_view t : g.tipos) delPrograma_.emplace(t, &g);
     for (std::string_view t : kSinLeer) sinLeer_.insert(t);
     for (std::string_view c : kGenerales) generales_.insert(c);
   }
 
   bool conocido(std::string_view tipo, Lector lector) const {
     if (lector == Lector::Libreria) return esta(kLibreria, tipo);
+    if (lector == Lector::BaseDatos) return esta(kBaseDatos, tipo);
     if (lector == Lector::Proyecto) return true;
-    return grupos_.count(tipo) || sinLeer_.count(tipo);
+    return grupos_.count(tipo) || delPrograma_.count(tipo) || sinLeer_.count(tipo);
   }
-  // The group of a kind the engine reads; null for the others.
-  const Grupo* grupo(std::string_view tipo) const {
-    const auto g = grupos_.find(tipo);
-    return g == grupos_.end() ? nullptr : g->second;
+  // The group of a kind whose keys the reader checks; null for the others.
+  const Grupo* grupo(std::string_view tipo, Lector lector) const {
+    if (const auto g = grupos_.find(tipo); g != grupos_.end()) return g->second;
+    if (lector == Lector::Motor) return nullptr;
+    const auto g = delPrograma_.find(tipo);
+    return g == delPrograma_.end() ? nullptr : g->second;
   }
   bool general(std::string_view clave) const { return generales_.count(clave) > 0; }
 
@@ -183,7 +205,7 @@ class Vocabulario {
   }
 
  private:
-  std::unordered_map<std::string_view, const Grupo*> grupos_;
+  std::unordered_map<std::string_view, const Grupo*> grupos_, delPrograma_;
   std::unordered_set<std::string_view> sinLeer_;
   std::unordered_set<std::string_view> generales_;
 };
@@ -311,7 +333,7 @@ std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t
     }
     if (cabecera) {
       tipo = std::string(nuevoTipo);
-      grupo = v.grupo(nuevoTipo);
+      grupo = v.grupo(nuevoTipo, lector);
       propia = nullptr;
       for (const ClavesPropias& p : propias)
         if (!grupo && p.tipo == nuevoTipo) propia = &p;
@@ -334,8 +356,11 @@ std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t
     if (sinRevisar) continue;
     bool leida = false, conocida = false;
     if (tipo.empty()) {
-      // Outside records: the engine's run settings; a library has none.
-      if (lector != Lector::Libreria) {
+      // Outside records: the engine's run settings; a library has none, a
+      // database its change flags and kind.
+      if (lector == Lector::BaseDatos) {
+        conocida = esta(kSoloFuera, clave);
+      } else if (lector != Lector::Libreria) {
         leida = v.general(clave);
         conocida = leida || esta(kSoloFuera, clave);
       }

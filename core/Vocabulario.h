@@ -1,6 +1,6 @@
 #pragma once
 // The record kinds and keys of the keyword files, one table for the engine
-// and for the main program's readers.
+// and for the main program's and the construction database's readers.
 //
 // The readers find a key by a search of its record, and a record by its kind
 // and name: a misspelt kind drops its record, a misspelt key leaves its
@@ -11,7 +11,9 @@
 // and the engine leaves unused, and, for the main program's readers, the few
 // they take from older files); outside records only the run's settings, for
 // the engine.  The kinds the engine knows and reads nothing of are not
-// checked key by key.  engine/README.md lists what is known and unused.
+// checked key by key, but for those of the construction database (GAP,
+// NAME-FRAME, BRIDGE) in the main program's and the database's readers.
+// engine/README.md lists what is known and unused.
 //
 // Comment lines ("$") and lines without "=" (banners) are not looked at; a
 // list that runs over several lines is one value.
@@ -30,6 +32,10 @@ enum class Lector {
   // main program's readers take from older files; its kinds are the project
   // reader's to list (none is a fault here).
   Proyecto,
+  // A construction database (".bdc", a library list): its six kinds, and
+  // outside records its change flags (CAMBIO, CAMBIO-MURVANE) and kind
+  // (TEMPLARY) only.
+  BaseDatos,
 };
 
 enum class Falta {

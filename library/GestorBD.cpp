@@ -1,7 +1,6 @@
 #include "library/GestorBD.h"
 
 #include <algorithm>
-#include <iterator>
 #include <string_view>
 
 #include "core/Campos.h"
@@ -147,28 +146,6 @@ bool esBaseDatos(std::string_view texto) {
   return false;
 }
 
-// The records of a kind no list of the database reads: each, with its
-// line, would be lost by the next save of the file.
-std::vector<std::string> registrosDesconocidos(std::string_view texto) {
-  static constexpr const char* kTipos[] = {bdMateriales::kPalabra,       bdCerramientos::kPalabra,
-                                           bdAcristalamientos::kPalabra, bdMarcos::kPalabra,
-                                           bdHuecos::kPalabra,           bdPuentesTermicos::kPalabra};
-  std::vector<std::string> r;
-  std::size_t inicio = 0, numero = 0;
-  while (inicio < texto.size()) {
-    const std::size_t fin = std::min(texto.find('\n', inicio), texto.size());
-    const std::string_view l = texto.substr(inicio, fin - inicio);
-    inicio = fin + 1;
-    ++numero;
-    std::string nombre, palabra;
-    if (!revision::esCabecera(l, &nombre, &palabra)) continue;
-    if (std::find(std::begin(kTipos), std::end(kTipos), palabra) == std::end(kTipos))
-      r.push_back("\"" + nombre + "\" = " + palabra + ": registro de tipo desconocido, no se ha leído (línea " +
-                  std::to_string(numero) + ")");
-  }
-  return r;
-}
-
 }  // namespace
 
 bool GestorBD::leerFichero(const std::string& ruta) {
@@ -198,12 +175,12 @@ bool GestorBD::leerFichero(const std::string& ruta) {
   revision::LecturaVigilada vigilada;
   leerBDL(&lector);
   std::vector<std::string> faltan = vigilada.faltas(bruto);
-  for (std::string& d : registrosDesconocidos(bruto)) faltan.push_back(std::move(d));
-  // A key its record's kind does not have (a misspelt one) leaves the
-  // value's default, which a save would write over what the file held.
-  // The kinds whose keys the table of kinds and keys holds are checked.
-  for (const vocabulario::Hallazgo& h : vocabulario::revisar(bruto, vocabulario::Lector::Motor, 100))
-    if (h.falta == vocabulario::Falta::ClaveDesconocida && !h.tipo.empty()) faltan.push_back(vocabulario::nota(h));
+  // A record of a kind no list reads would be lost by the next save, and a
+  // key its kind does not have (a misspelt one) leaves the value's default,
+  // which a save would write over what the file held: the database's kinds
+  // and keys are those of the table of kinds and keys.
+  for (const vocabulario::Hallazgo& h : vocabulario::revisar(bruto, vocabulario::Lector::BaseDatos, 100))
+    faltan.push_back(vocabulario::nota(h));
   if (faltan.empty()) return true;
   std::string texto = "El fichero " + ruta + " no se ha leído entero:";
   for (const std::string& f : faltan) texto += "\n" + f;

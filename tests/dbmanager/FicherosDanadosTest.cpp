@@ -4,6 +4,7 @@
 // not by "Guardar", not by the return to Vatro, not by "Guardar libreria".
 #include <filesystem>
 #include <random>
+#include <tuple>
 
 #include "library/bdLibreria.h"
 #include "platform/Ficheros.h"
@@ -78,6 +79,39 @@ std::vector<Danado> danados() {
   v.push_back({"clave desconocida", clave,
                " no se ha leído entero:\n\"EPS\" (MATERIAL), DENSIT: palabra desconocida, no se ha leído (línea " +
                    std::to_string(lineaDe(clave, "DENSIT ")) + ")"});
+  // A material's thickness bounds are read within what a layer can be
+  // (0 to 10 m), not within the fields' own ranges, which the catalogue does
+  // not keep.
+  const std::size_t minimo = base.find("THICKNESS_MIN", eps), maximo = base.find("THICKNESS_MAX", eps);
+  for (const auto& [clave, donde, valor, texto] :
+       {std::tuple{"THICKNESS_MIN", minimo, "1e30", "1e+30"}, std::tuple{"THICKNESS_MAX", maximo, "-1e30", "-1e+30"},
+        std::tuple{"THICKNESS_MAX", maximo, "11", "11"}}) {
+    std::string t = base;
+    const std::size_t a = t.find_first_of("0123456789", donde), b = t.find('\n', a);
+    t.replace(a, b - a, valor);
+    v.push_back({"espesor límite fuera de rango", t,
+                 std::string(" no se ha leído entero:\n\"EPS\", ") + clave + " = " + texto +
+                     ": fuera de rango (admite de 0 a 10 m) (línea " +
+                     std::to_string(1 + std::count(t.begin(), t.begin() + static_cast<long>(a), '\n')) + ")"});
+  }
+  // A misspelt key of a window type, a frame or a thermal bridge, and of the
+  // database's own setting.
+  for (const auto& [registro, tipo, bien, mal] :
+       {std::tuple{"\"Ventana PVC\"", "GAP", "ISDOOR", "ISDOO"},
+        std::tuple{"\"PVC dos camaras\"", "NAME-FRAME", "FRAME-WIDTH", "FRAME-WIDT"},
+        std::tuple{"\"PT pilar\"", "BRIDGE", "FRSI", "FRS"}}) {
+    std::string t = base;
+    t.replace(t.find(bien, t.find(std::string(registro) + " = " + tipo)), std::string(bien).size(), mal);
+    v.push_back({"clave desconocida de un registro", t,
+                 std::string(" no se ha leído entero:\n") + registro + " (" + tipo + "), " + mal +
+                     ": palabra desconocida, no se ha leído (línea " +
+                     std::to_string(lineaDe(t, std::string(mal) + " ")) + ")"});
+  }
+  std::string templary = base;
+  templary.replace(templary.find("TEMPLARY"), 8, "TEMPLAR");
+  v.push_back({"clave desconocida fuera de registro", templary,
+               " no se ha leído entero:\nTEMPLAR: palabra desconocida fuera de todo registro, no se ha leído (línea " +
+                   std::to_string(lineaDe(templary, "TEMPLAR ")) + ")"});
   return v;
 }
 
