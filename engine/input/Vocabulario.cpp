@@ -1,13 +1,93 @@
 #include "engine/input/Vocabulario.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string_view>
+
 #include "core/Vocabulario.h"
 #include "engine/base/ParadaMotor.h"
+#include "platform/Numeros.h"
 
 namespace motor {
 
 void comprobarVocabulario(const std::string& texto, const std::string& ruta) {
   const auto hallados = vocabulario::revisar(texto, vocabulario::Lector::Motor, 1);
   if (!hallados.empty()) parar(3, vocabulario::mensajeMotor(hallados.front(), ruta));
+}
+
+namespace {
+
+std::string_view recortar(std::string_view s) {
+  while (!s.empty() && (s.front() == ' ' || s.front() == '\t')) s.remove_prefix(1);
+  while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.remove_suffix(1);
+  return s;
+}
+
+// A key that holds a point's coordinate: a vertex (V and digits) or a
+// record's position.
+bool esCoordenada(std::string_view clave) {
+  if (clave.size() >= 2 && clave[0] == 'V' &&
+      std::all_of(clave.begin() + 1, clave.end(), [](char c) { return c >= '0' && c <= '9'; }))
+    return true;
+  return clave == "X" || clave == "Y" || clave == "Z" || clave == "X-REF" || clave == "Y-REF";
+}
+
+}  // namespace
+
+void comprobarCoordenadas(const std::string& texto, const std::string& ruta) {
+  std::string_view resto = texto;
+  std::size_t numero = 0;
+  std::string registro;  // the record's name with its quotes, or "SET-DEFAULT FOR <kind>"
+  while (!resto.empty()) {
+    std::size_t fin = resto.find('\n');
+    std::string_view linea = recortar(resto.substr(0, fin));
+    resto = fin == std::string_view::npos ? std::string_view() : resto.substr(fin + 1);
+    ++numero;
+    if (linea.empty() || linea.front() == '$') continue;
+    if (linea.substr(0, 2) == "..") {
+      registro.clear();
+      continue;
+    }
+    if (linea.substr(0, 16) == "SET-DEFAULT FOR ") {
+      registro = std::string(linea);
+      continue;
+    }
+    const std::size_t igual = linea.find('=');
+    if (igual == std::string_view::npos) continue;
+    const std::string_view clave = recortar(linea.substr(0, igual));
+    if (clave.size() >= 2 && clave.front() == '"' && clave.back() == '"') {
+      registro = std::string(clave);
+      continue;
+    }
+    if (!esCoordenada(clave)) continue;
+    // The value, or the list "( x, y, z )", which may run on over lines.
+    std::string valor(recortar(linea.substr(igual + 1)));
+    const std::size_t primera = numero;
+    if (!valor.empty() && valor.front() == '(') {
+      while (valor.find(')') == std::string::npos && !resto.empty()) {
+        fin = resto.find('\n');
+        valor += " ";
+        valor += recortar(resto.substr(0, fin));
+        resto = fin == std::string_view::npos ? std::string_view() : resto.substr(fin + 1);
+        ++numero;
+      }
+      const std::size_t cierre = valor.find(')');
+      valor = valor.substr(1, cierre == std::string::npos ? std::string::npos : cierre - 1);
+    }
+    std::size_t a = 0;
+    for (;;) {
+      const std::size_t b = valor.find(',', a);
+      double v = 0.0;
+      if (plataforma::convertirDecimalC(valor.substr(a, b == std::string::npos ? std::string::npos : b - a), v) &&
+          !(std::fabs(v) <= kCoordenadaMaxima))
+        parar(3, (registro.empty() ? std::string() : registro + " ") + std::string(clave) + " fuera de rango: " +
+                     plataforma::formatoC("%g", v) + " (admite de " + plataforma::formatoC("%g", -kCoordenadaMaxima) +
+                     " a " + plataforma::formatoC("%g", kCoordenadaMaxima) + ") en la línea " +
+                     std::to_string(primera) + " de " + ruta);
+      if (b == std::string::npos) break;
+      a = b + 1;
+    }
+  }
 }
 
 } // namespace motor

@@ -1,5 +1,5 @@
 #pragma once
-// The record kinds and keys of the engine's input.
+// The record kinds and keys of the engine's input, and its coordinates.
 //
 // Before anything is read the driver has the input and the catalogue
 // checked against the kinds and keys of core/Vocabulario.h (the table the
@@ -15,5 +15,17 @@ namespace motor {
 // lines ("$") and lines without "=" (banners) are not looked at; a list that
 // runs over several lines is one value.
 void comprobarVocabulario(const std::string& texto, const std::string& ruta);
+
+// The most a coordinate of the input can be, in metres either way: what a
+// building and its site can hold (the main program's floors take the same).
+inline constexpr double kCoordenadaMaxima = 1e6;
+
+// Stops the run (exit code 3) at the first coordinate beyond
+// kCoordenadaMaxima, naming the record, the key, the value, the range, the
+// line and the file: a vertex of a list (V1, V2, ...) and a record's X, Y,
+// Z, X-REF and Y-REF.  So far out a point leaves the calculation no number
+// to give.  A value that is no plain number is left to the readers, which
+// refuse it.
+void comprobarCoordenadas(const std::string& texto, const std::string& ruta);
 
 } // namespace motor

@@ -378,11 +378,14 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
   // Input, defaults and run settings.
   run.lectorEntrada = std::make_unique<LeerBDL>(true, a.entrada, catalogo);
   // Every record kind and key of the input and of the catalogue must be one
-  // the engine knows: a misspelt one would be left out or take its default.
+  // the engine knows: a misspelt one would be left out or take its default;
+  // and every coordinate one a building can have.
   const std::string* rutas[] = {&a.entrada, &catalogo};
   for (const std::string* ruta : rutas) {
     std::string texto;
-    if (plataforma::leerTexto(*ruta, texto)) comprobarVocabulario(texto, *ruta);
+    if (!plataforma::leerTexto(*ruta, texto)) continue;
+    comprobarVocabulario(texto, *ruta);
+    comprobarCoordenadas(texto, *ruta);
   }
   LeerBDL* lectorEntrada = contexto.lectorEntrada = run.lectorEntrada.get();
   run.defectos = std::make_unique<ValoresPorDefecto>(a.defectos);

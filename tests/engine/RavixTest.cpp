@@ -635,6 +635,16 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
        "Comillas sin cerrar en la línea 209"},
       {"record head without blanks", {{"\"P01_E01\" = SPACE", "\"P01_E01\"=SPACE"}},
        "Definición mal escrita (el \"=\" va entre blancos) en la línea 205"},
+      // A coordinate is one a building and its site can hold: so far out a
+      // point left the calculation no number ("Resultado no numérico").
+      {"vertex of 1e30", {{"V2 = ( 10, 0 )", "V2 = ( 1e30, 0 )"}},
+       "\"P01_E01_Poligono\" V2 fuera de rango: 1e+30 (admite de -1e+06 a 1e+06) en la línea 312 de " +
+           ins.raiz().string() + "/Datos/NewBDL.inp"},
+      {"window X of -1e30", {{"X = 0.4", "X = -1e30"}},
+       "\"P01_E01_EV1_V1\" X fuera de rango: -1e+30 (admite de -1e+06 a 1e+06) en la línea 223"},
+      {"floor Z of 1e30", {{"   Z = 0\r\n", "   Z = 1e30\r\n"}}, "\"P01\" Z fuera de rango: 1e+30"},
+      {"reference point of 2e6", {{"X-REF = 0", "X-REF = 2000000"}},
+       "\"Edificio\" X-REF fuera de rango: 2e+06 (admite de -1e+06 a 1e+06) en la línea 187"},
       // Without a conditioned space there is no demand, whatever the method.
       {"direct method without spaces", {}, "No existen espacios acondicionados en el edificio", cincoPalabras, {},
        nullptr,

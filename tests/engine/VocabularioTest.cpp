@@ -56,4 +56,30 @@ TEST(Vocabulario, AnUnknownKindOrKeyOrAnOpenQuoteStopsAtItsLine) {
   }
 }
 
+// Coordinates beyond what a building can hold stop at their line; within
+// it, or no plain number (left to the readers), they pass.
+TEST(Vocabulario, ACoordinateBeyondABuildingStopsAtItsLine) {
+  const std::string bien =
+      "\"P\" = POLYGON\r\n   V1 = ( 0, 0 )\r\n   V2 = ( 1000000, -1e6 )\r\n   V3 = ( 0,\r\n  5 )\r\n   ..\r\n"
+      "\"S\" = SPACE\r\n   X = -999999.5\r\n   Y = 12abc\r\n   Z = 0,5\r\n   AREA = 1e30\r\n   ..\r\n"
+      "$ V1 = ( 1e30, 0 )\r\n";
+  EXPECT_NO_THROW(motor::comprobarCoordenadas(bien, "e.inp"));
+  const struct {
+    const char* texto;
+    const char* mensaje;
+  } casos[] = {
+      {"\"P\" = POLYGON\r\n  V1 = ( 0, 0 )\r\n  V2 = ( 1e30, 0 )\r\n  ..\r\n",
+       "\"P\" V2 fuera de rango: 1e+30 (admite de -1e+06 a 1e+06) en la línea 3 de e.inp"},
+      {"\"S\" = BUILDING-SHADE\r\n  V1 = ( 0, 0,\r\n    -1e30 )\r\n  ..\r\n", "\"S\" V1 fuera de rango: -1e+30"},
+      {"\"P01\" = FLOOR\r\n  Z = 1000001\r\n  ..\r\n", "\"P01\" Z fuera de rango: 1e+06"},
+      {"SET-DEFAULT FOR WINDOW\r\n  X = -1e30\r\n  ..\r\n", "SET-DEFAULT FOR WINDOW X fuera de rango"},
+      {"\"E\" = BUILD-PARAMETERS\r\n  Y-REF = 1e39\r\n  ..\r\n", "\"E\" Y-REF fuera de rango: 1e+39 (admite de -1e+06 a "
+                                                                 "1e+06) en la línea 2"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_PARADA(motor::comprobarCoordenadas(c.texto, "e.inp"), c.mensaje);
+  }
+}
+
 } // namespace
