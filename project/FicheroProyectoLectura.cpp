@@ -460,8 +460,9 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   for (const std::string& r : registrosDesconocidos(bruto)) rechazos.push_back(r);
   // A key its record's kind does not have (misspelt, it left its default)
   // and a head the reader could not see, each with its line; the defaults
-  // record by the keys it writes.
-  const std::vector<vocabulario::ClavesPropias> propias{{"DEFECTOS", Defectos::dameInstancia()->claves()}};
+  // and description records by the keys their writers write.
+  const std::vector<vocabulario::ClavesPropias> propias{{"DEFECTOS", Defectos::dameInstancia()->claves()},
+                                                        {"DESCRIPTION", Descripcion::claves()}};
   for (const vocabulario::Hallazgo& h :
        vocabulario::revisar(bruto, vocabulario::Lector::Proyecto, kMaximoClaves, propias))
     rechazos.push_back(vocabulario::nota(h));

@@ -21,7 +21,46 @@ void lineaCumplimiento(std::ostream& f, const char* clave, const std::string& va
   f << plataforma::formatoC("          %-17s= *", clave) << valor << "*\n";
 }
 
+// The record's texts in the order they are written, each with its state.
+struct Texto {
+  const char* clave;
+  std::string Descripcion::*valor;
+  std::int32_t Descripcion::*estado;
+};
+// Written always.
+const Texto kTextos[] = {{"PROJECTNAME", &Descripcion::nombreProyecto, &Descripcion::colorNombreProyecto},
+                         {"COMMUNITY", &Descripcion::comunidad, &Descripcion::colorComunidad},
+                         {"LOCALITY", &Descripcion::localidadDireccion, &Descripcion::colorLocalidadDireccion},
+                         {"ADDRESS", &Descripcion::direccion, &Descripcion::colorDireccion},
+                         {"AUTHOR", &Descripcion::autor, &Descripcion::colorAutor},
+                         {"AUTHOR-VALUE", &Descripcion::autorCalificacion, &Descripcion::colorAutorCalificacion},
+                         {"E-MAIL", &Descripcion::correo, &Descripcion::colorCorreo},
+                         {"PHONE", &Descripcion::telefono, &Descripcion::colorTelefono}};
+// Written after the angle, and only when given.
+const Texto kOpcionales[] = {{"CLIENT-NAME", &Descripcion::cliente, &Descripcion::colorCliente},
+                             {"OBSERVATIONS", &Descripcion::observaciones, &Descripcion::colorObservaciones},
+                             {"COUNTRY", &Descripcion::pais, &Descripcion::colorPais}};
+// The peak-load edition's design levels and temperatures.
+const char* const kLocalidad = "COMON-LOCALITY";
+const char* const kAngulo = "ANGLE";
+const char* const kNiveles[] = {"DESIGN-LEVEL2", "DESIGN-LEVEL3"};
+const std::pair<const char*, float Descripcion::*> kTemperaturas[] = {
+    {"DL1-WINTER", &Descripcion::inviernoNivel1}, {"DL1-SUMMER", &Descripcion::veranoNivel1},
+    {"DL2-WINTER", &Descripcion::inviernoNivel2}, {"DL2-SUMMER", &Descripcion::veranoNivel2},
+    {"DL3-WINTER", &Descripcion::inviernoNivel3}, {"DL3-SUMMER", &Descripcion::veranoNivel3}};
+
 }  // namespace
+
+std::vector<std::string> Descripcion::claves() {
+  std::vector<std::string> v;
+  for (const Texto& t : kTextos) v.push_back(t.clave);
+  v.push_back(kLocalidad);
+  v.push_back(kAngulo);
+  for (const Texto& t : kOpcionales) v.push_back(t.clave);
+  for (const char* n : kNiveles) v.push_back(n);
+  for (const auto& t : kTemperaturas) v.push_back(t.first);
+  return v;
+}
 
 Descripcion::Descripcion(const std::string& n) : Contenedor(n) {
   if (n != "Defecto") nombreProyecto = n;
@@ -43,71 +82,50 @@ const campos::Tabla Descripcion::kCampos{
          .sin(campos::kDameReal | campos::kDameColor)}};
 
 void Descripcion::leerBDL(LeerBDL* lector) {
-  leerTexto(lector, "PROJECTNAME ", nombreProyecto, colorNombreProyecto);
-  leerTexto(lector, "COMMUNITY ", comunidad, colorComunidad);
-  leerTexto(lector, "LOCALITY ", localidadDireccion, colorLocalidadDireccion);
-  leerTexto(lector, "ADDRESS ", direccion, colorDireccion);
-  leerTexto(lector, "AUTHOR ", autor, colorAutor);
-  leerTexto(lector, "AUTHOR-VALUE ", autorCalificacion, colorAutorCalificacion);
-  leerTexto(lector, "E-MAIL ", correo, colorCorreo);
-  leerTexto(lector, "PHONE ", telefono, colorTelefono);
-  leerTexto(lector, "CLIENT-NAME ", cliente, colorCliente);
-  leerTexto(lector, "OBSERVATIONS ", observaciones, colorObservaciones);
-  leerTexto(lector, "COUNTRY ", pais, colorPais);
+  // Each key is looked for with the blank that follows it.
+  const auto clave = [](const char* c) { return std::string(c) + " "; };
+  for (const Texto& t : kTextos) leerTexto(lector, clave(t.clave), this->*t.valor, this->*t.estado);
+  for (const Texto& t : kOpcionales) leerTexto(lector, clave(t.clave), this->*t.valor, this->*t.estado);
   std::int32_t estadoLocalidad = colorLocalidad;  // the locality keeps its state
-  leerTexto(lector, "COMON-LOCALITY ", localidad, estadoLocalidad);
-  leerCampo(lector, "ANGLE ", "Ángulo");
+  leerTexto(lector, clave(kLocalidad), localidad, estadoLocalidad);
+  leerCampo(lector, clave(kAngulo), "Ángulo");
   // The design levels of the peak-load edition.
-  std::string nivel;
-  std::int32_t estado = 0;
-  leerTexto(lector, "DESIGN-LEVEL2 ", nivel, estado);
-  if (!nivel.empty()) nivel2 = nivel == "YES";
-  nivel.clear();
-  leerTexto(lector, "DESIGN-LEVEL3 ", nivel, estado);
-  if (!nivel.empty()) nivel3 = nivel == "YES";
-  const std::pair<const char*, float*> niveles[] = {
-      {"DL1-WINTER ", &inviernoNivel1}, {"DL1-SUMMER ", &veranoNivel1}, {"DL2-WINTER ", &inviernoNivel2},
-      {"DL2-SUMMER ", &veranoNivel2},   {"DL3-WINTER ", &inviernoNivel3}, {"DL3-SUMMER ", &veranoNivel3}};
+  bool* const niveles[] = {&nivel2, &nivel3};
+  for (std::size_t i = 0; i < 2; ++i) {
+    std::string nivel;
+    std::int32_t estado = 0;
+    leerTexto(lector, clave(kNiveles[i]), nivel, estado);
+    if (!nivel.empty()) *niveles[i] = nivel == "YES";
+  }
   // Design temperatures: above absolute zero and below 1000 degrees.
-  for (const auto& [clave, valor] : niveles) {
-    float leido = *valor;
-    if (!lector || lector->leerReal(clave, leido) == LeerBDL::AUSENTE) continue;
+  for (const auto& [c, miembro] : kTemperaturas) {
+    float& valor = this->*miembro;
+    float leido = valor;
+    if (!lector || lector->leerReal(clave(c), leido) == LeerBDL::AUSENTE) continue;
     if (std::isfinite(leido) && leido >= -273.15f && leido <= 1000.0f) {
-      *valor = leido;
+      valor = leido;
       continue;
     }
-    std::string c = clave;
-    c.pop_back();
-    campos::anotarRechazo("DESCRIPTION, " + c + " = " + plataforma::formatoC("%g", static_cast<double>(leido)) +
+    campos::anotarRechazo(std::string("DESCRIPTION, ") + c + " = " +
+                          plataforma::formatoC("%g", static_cast<double>(leido)) +
                           plataforma::formatoC(": fuera de [-273.15, 1000], valor por defecto: %g",
-                                               static_cast<double>(*valor)));
+                                               static_cast<double>(valor)));
   }
 }
 
 void Descripcion::escribirBDL(std::ostream& f) {
   f << "\"" << nombre << "\" = DESCRIPTION\n";
-  lineaTexto(f, "PROJECTNAME", nombreProyecto);
-  lineaTexto(f, "COMMUNITY", comunidad);
-  lineaTexto(f, "LOCALITY", localidadDireccion);
-  lineaTexto(f, "ADDRESS", direccion);
-  lineaTexto(f, "AUTHOR", autor);
-  lineaTexto(f, "AUTHOR-VALUE", autorCalificacion);
-  lineaTexto(f, "E-MAIL", correo);
-  lineaTexto(f, "PHONE", telefono);
-  lineaTexto(f, "COMON-LOCALITY", localidad);
-  f << plataforma::formatoC("    ANGLE          =  %f\n", static_cast<double>(angulo));
+  for (const Texto& t : kTextos) lineaTexto(f, t.clave, this->*t.valor);
+  lineaTexto(f, kLocalidad, localidad);
+  f << plataforma::formatoC("    %-15s=  %f\n", kAngulo, static_cast<double>(angulo));
   // Written when given, so that a save and reopen keeps them.
-  if (!cliente.empty()) lineaTexto(f, "CLIENT-NAME", cliente);
-  if (!observaciones.empty()) lineaTexto(f, "OBSERVATIONS", observaciones);
-  if (!pais.empty()) lineaTexto(f, "COUNTRY", pais);
+  for (const Texto& t : kOpcionales)
+    if (!(this->*t.valor).empty()) lineaTexto(f, t.clave, this->*t.valor);
   if (Version::dameInstancia()->dameVersion() == Version::kPelmar) {
-    f << "    DESIGN-LEVEL2  = " << (nivel2 ? "YES" : "NO") << "\n"
-      << "    DESIGN-LEVEL3  = " << (nivel3 ? "YES" : "NO") << "\n";
-    const std::pair<const char*, float> niveles[] = {
-        {"DL1-WINTER", inviernoNivel1}, {"DL1-SUMMER", veranoNivel1}, {"DL2-WINTER", inviernoNivel2},
-        {"DL2-SUMMER", veranoNivel2},   {"DL3-WINTER", inviernoNivel3}, {"DL3-SUMMER", veranoNivel3}};
-    for (const auto& [clave, valor] : niveles)
-      f << plataforma::formatoC("    %-14s =  %f\n", clave, static_cast<double>(valor));
+    f << plataforma::formatoC("    %-15s= ", kNiveles[0]) << (nivel2 ? "YES" : "NO") << "\n"
+      << plataforma::formatoC("    %-15s= ", kNiveles[1]) << (nivel3 ? "YES" : "NO") << "\n";
+    for (const auto& [clave, valor] : kTemperaturas)
+      f << plataforma::formatoC("    %-14s =  %f\n", clave, static_cast<double>(this->*valor));
   }
   f << "    ..\n";
 }

@@ -33,6 +33,9 @@ class Descripcion : public Contenedor {
   // marks it read; a missing one leaves value and state as they were.
   void leerBDL(LeerBDL* lector) override;
   void escribirBDL(std::ostream& fichero) override;
+  // Every key the record may hold as escribirBDL writes it, in any edition
+  // and with every optional text given: what leerBDL reads.
+  static std::vector<std::string> claves();
   // The COMPLIANCE block of the sibling program's input.
   void escribirCalculo(std::ostream& fichero) override;
   // Project name, address locality, address, author, author's company,

@@ -511,6 +511,10 @@ TEST_F(FicheroProyectoTest, LosValoresYRegistrosQueNoSeTomanSeListanConSuLinea) 
        "(WEEK-SCHEDULE-PD), DAY-SCHEDULE: palabra desconocida, no se ha leído"},
       {"clave de las opciones mal escrita", "VAnchura", "   VAnchur        = 1",
        "(DEFECTOS), VAnchur: palabra desconocida, no se ha leído"},
+      // The description record's keys are those its writer writes in any
+      // edition, the ones written only when given among them.
+      {"clave de la descripción mal escrita", "AUTHOR-VALUE", "    AUTHOR-VALU   = \"\"",
+       "(DESCRIPTION), AUTHOR-VALU: palabra desconocida, no se ha leído"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -1,5 +1,11 @@
 #include "model/project/Descripcion.h"
 
+#include <algorithm>
+#include <set>
+#include <sstream>
+#include <string>
+#include <vector>
+
 #include <gtest/gtest.h>
 
 #include "core/LeerBDL.h"
@@ -161,6 +167,34 @@ TEST_F(DescripcionTest, LeerYVolverAEscribir) {
   EXPECT_EQ(otra.nombreProyecto, "Otra");
 }
 
+
+// The keys the project reader holds a description record to are those its
+// writer writes: in each edition and with every optional text given, each
+// key written is one of them, and each of them is written in some edition.
+TEST_F(DescripcionTest, LasClavesSonLasQueEscribeElRegistro) {
+  Descripcion d("Obra");
+  d.cliente = "Comunidad de vecinos";
+  d.observaciones = "Sin garaje";
+  d.pais = "España";
+  const std::vector<std::string> claves = Descripcion::claves();
+  std::set<std::string> escritas;
+  for (unsigned char edicion : {Version::kVatro, Version::kPelmar}) {
+    Version::dameInstancia()->ponVersion(edicion);
+    std::istringstream lineas(texto([&](std::ostream& f) { d.escribirBDL(f); }));
+    std::string linea;
+    std::getline(lineas, linea);  // the head
+    while (std::getline(lineas, linea)) {
+      const std::size_t igual = linea.find('=');
+      if (igual == std::string::npos) continue;
+      std::istringstream palabra(linea.substr(0, igual));
+      std::string clave;
+      palabra >> clave;
+      EXPECT_NE(std::find(claves.begin(), claves.end(), clave), claves.end()) << clave;
+      escritas.insert(clave);
+    }
+  }
+  EXPECT_EQ(escritas, std::set<std::string>(claves.begin(), claves.end()));
+}
 }  // namespace
 
 namespace {
