@@ -76,14 +76,33 @@ std::string registroDe(const std::string& t) {
   return "\"" + t.substr(0, q) + "\"";
 }
 
-// A value that is no number, noted for the file's reader with its record
-// and key (the value read stays as it was).
-void anotarNoNumero(const std::string& texto, const std::string& clave, std::string_view valor) {
+// A value that is no number (or not the number its key takes), noted for
+// the file's reader with its record and key (the value read stays as it
+// was).
+void anotarNoNumero(const std::string& texto, const std::string& clave, std::string_view valor,
+                    const char* motivo = "no es un número") {
   std::string c = clave;
   while (!c.empty() && c.back() == ' ') c.pop_back();
   const std::string registro = registroDe(texto);
   campos::anotarRechazo((registro.empty() ? std::string() : registro + ", ") + c + " = " + std::string(valor) +
-                        ": no es un número");
+                        ": " + motivo);
+}
+
+// A whole number: a plain number without a fraction, within an int.  An
+// item that is none is noted as no number, or as no whole number when it is
+// a number ("2.5", "1e30"); the output stays as it was.
+bool tomarEntero(const std::string& texto, std::string_view item, const std::string& clave, int& valor) {
+  double v = 0.0;
+  if (!esNumeroFichero(item, v)) {
+    if (!item.empty()) anotarNoNumero(texto, clave, item);
+    return false;
+  }
+  if (v != std::floor(v) || std::fabs(v) > INT_MAX) {
+    anotarNoNumero(texto, clave, item, "no es un número entero");
+    return false;
+  }
+  valor = static_cast<int>(v);
+  return true;
 }
 
 // An item of a value or list as a number; false, with the note, for one
@@ -97,14 +116,6 @@ bool tomarReal(const std::string& texto, std::string_view item, const std::strin
     return false;
   }
   valor = static_cast<float>(v);
-  return true;
-}
-
-bool escanearEntero(const std::string& item, int& valor) {
-  std::size_t n = 0;
-  const long v = plataforma::leerEnteroC(item.c_str(), &n);
-  if (n == 0) return false;
-  valor = static_cast<int>(std::clamp<long>(v, INT_MIN, INT_MAX));
   return true;
 }
 
@@ -405,13 +416,7 @@ int LeerBDL::leerEntero(const std::string& clave, int& valor) const {
   if (p == npos) return AUSENTE;
   const std::size_t igual = texto_.find('=', p);
   if (igual == npos) return 0;
-  const std::string_view item = tokenValor(texto_, igual + 1);
-  double v = 0.0;
-  if (!esNumeroFichero(item, v)) {
-    if (!item.empty()) anotarNoNumero(texto_, clave, item);
-    return 0;
-  }
-  escanearEntero(std::string(item), valor);
+  tomarEntero(texto_, tokenValor(texto_, igual + 1), clave, valor);
   return 0;
 }
 
@@ -584,13 +589,7 @@ int LeerBDL::leerHorarioEnteros(const std::string& clave, std::vector<int>& valo
     }
     // An item that is no whole number ("6,12", "12abc", "1e30") keeps its
     // position and is noted; an empty one is no value.
-    double v = 0.0;
-    if (item.empty()) continue;
-    if (!esNumeroFichero(item, v) || v != std::floor(v) || std::fabs(v) > INT_MAX) {
-      anotarNoNumero(texto_, clave, item);
-      continue;
-    }
-    escanearEntero(item, valores[i]);
+    tomarEntero(texto_, item, clave, valores[i]);
   }
   return static_cast<int>(items.size());
 }
@@ -695,35 +694,58 @@ int LeerBDL::contarVertices() const {
 
 namespace {
 
+// The key of a vertex list: the word before the "=" that opens at `abre`
+// ("V2 = ( 4, 5 )"); empty when none stands there.
+std::string claveDeLista(const std::string& t, std::size_t abre) {
+  std::size_t b = abre;
+  while (b > 0 && esBlanco(t[b - 1])) --b;
+  if (b == 0 || t[b - 1] != '=') return {};
+  --b;
+  while (b > 0 && esBlanco(t[b - 1])) --b;
+  std::size_t a = b;
+  while (a > 0 && !esBlanco(t[a - 1])) --a;
+  return t.substr(a, b - a);
+}
+
+// The first n vertex lists from p on, "( x, y )" for N = 2 and
+// "( x, y, z )" for N = 3.  A list that does not hold N items is noted with
+// its record and key, and its numbers are taken in their places (0 where it
+// lacks one); one not closed before the next one opens is noted and gives
+// 0s; an item that is no number keeps 0 and is noted as a value is.
 template <std::size_t N>
 std::vector<std::array<float, N>> coordenadas(const std::string& t, std::size_t p, int n) {
   std::vector<std::array<float, N>> r;
   if (p == std::string::npos) return r;
   std::size_t pos = p;
   for (int i = 0; i < n; ++i) {
-    std::array<float, N> v{};
     const std::size_t abre = t.find('(', pos);
     if (abre == std::string::npos) break;
-    std::size_t a = abre + 1;
-    bool completo = true;
-    for (std::size_t k = 0; k < N; ++k) {
-      if (k > 0) {
-        const std::size_t coma = t.find(',', a);
-        if (coma == std::string::npos) {
-          completo = false;
-          break;
-        }
-        a = coma + 1;
-      }
-      float x = 0.0f;
-      std::size_t usados = 0;
-      const double d = plataforma::leerDoubleC(t.c_str() + a, &usados);
-      if (usados > 0) x = static_cast<float>(d);
-      v[k] = x;
+    std::size_t fin = t.find_first_of("()", abre + 1);
+    const bool cerrada = fin != std::string::npos && t[fin] == ')';
+    if (fin == std::string::npos) fin = t.size();
+    const std::string_view dentro = std::string_view(t).substr(abre + 1, fin - abre - 1);
+    std::vector<std::string_view> items;
+    for (std::size_t a = 0;;) {
+      const std::size_t coma = dentro.find(',', a);
+      items.push_back(dentro.substr(a, coma == std::string_view::npos ? std::string_view::npos : coma - a));
+      if (coma == std::string_view::npos) break;
+      a = coma + 1;
     }
-    if (!completo) break;
+    std::string clave = claveDeLista(t, abre);
+    if (clave.empty()) clave = "V" + std::to_string(i + 1);
+    if (!cerrada || items.size() != N) {
+      // As it stands on its line.
+      const std::string lista =
+          "(" + std::string(sinBlancosExtremos(dentro.substr(0, dentro.find('\n')))) + (cerrada ? ")" : "");
+      const std::string motivo = !cerrada ? std::string("falta su \")\"")
+                                          : "una lista de " + std::to_string(items.size()) +
+                                                " valores: un vértice lleva " + std::to_string(N);
+      anotarNoNumero(t, clave, lista, motivo.c_str());
+    }
+    std::array<float, N> v{};
+    for (std::size_t k = 0; cerrada && k < N && k < items.size(); ++k) tomarReal(t, items[k], clave, v[k]);
     r.push_back(v);
-    pos = a;
+    pos = cerrada ? fin + 1 : fin;
   }
   return r;
 }

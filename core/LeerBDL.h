@@ -98,7 +98,9 @@ class LeerBDL {
   // ---- values --------------------------------------------------------
   // Each returns AUSENTE and leaves the output as it was when the keyword is
   // absent.  A value that is not a number leaves the output as it was and
-  // still returns 0.
+  // still returns 0; so does, for leerEntero, one that is no whole number
+  // within an int ("2.5", "1e30").  Either is noted (campos::anotarRechazo)
+  // with its record and key.
   int leerEntero(const std::string& clave, int& valor) const;
   int leerReal(const std::string& clave, float& valor) const;
   // A quoted value with both quotes; a bare word up to the next blank.
@@ -168,7 +170,9 @@ class LeerBDL {
   // Number of "(" from the first "V1" to the end of the text.
   int contarVertices() const;
   // The first n vertex lists from "V1" on, as (x, y) or (x, y, z); fewer
-  // when the text holds fewer.
+  // when the text holds fewer.  A list of another number of items ("( 4,
+  // 5, 6 )" as (x, y)), or one not closed, is noted with its record and key
+  // and keeps its place.
   std::vector<std::array<float, 2>> leerCoordenadas2D(int n) const;
   std::vector<std::array<float, 3>> leerCoordenadas3D(int n) const;
   // Into the caller's points (any type with float members x, y, z); returns

@@ -515,6 +515,12 @@ TEST_F(FicheroProyectoTest, LosValoresYRegistrosQueNoSeTomanSeListanConSuLinea) 
       // edition, the ones written only when given among them.
       {"clave de la descripción mal escrita", "AUTHOR-VALUE", "    AUTHOR-VALU   = \"\"",
        "(DESCRIPTION), AUTHOR-VALU: palabra desconocida, no se ha leído"},
+      {"entero sin rango con decimales", "MULTIPLIED", "            MULTIPLIED        = 2.5",
+       "MULTIPLIED = 2.5: no es un número entero"},
+      {"entero sin rango enorme", "MULTIPLIED", "            MULTIPLIED        = 1e30",
+       "MULTIPLIED = 1e30: no es un número entero"},
+      {"vértice de tres valores", "V2   =(", "    V2   =( 4, 5, 6 )",
+       "\"P1_Pol\", V2 = (4, 5, 6): una lista de 3 valores: un vértice lleva 2"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -5,6 +5,7 @@
 #include "platform/Numeros.h"
 #include "tests/support/TemporalTest.h"
 
+#include <array>
 #include <filesystem>
 
 #include <gtest/gtest.h>
@@ -109,11 +110,9 @@ INSTANTIATE_TEST_SUITE_P(
     });
 
 TEST(LeerBDL, NumerosEnteroYReal) {
-  auto bdl = texto("I = 12.7\nR = -1.5e2\nT = abc\nP = 0.25\n");
+  auto bdl = texto("R = -1.5e2\nT = abc\nP = 0.25\n");
   int i = 0;
   float r = 0;
-  EXPECT_EQ(bdl.leerEntero("I", i), 0);
-  EXPECT_EQ(i, 12);
   EXPECT_EQ(bdl.leerReal("R", r), 0);
   EXPECT_FLOAT_EQ(r, -150.0f);
   // Not a number: read, but the variable keeps its value.
@@ -123,9 +122,46 @@ TEST(LeerBDL, NumerosEnteroYReal) {
   EXPECT_EQ(bdl.leerReal("T", r), 0);
   EXPECT_EQ(i, 5);
   EXPECT_FLOAT_EQ(r, 5.0f);
+  campos::tomarRechazos();
   // Absent: -1 and unchanged.
   EXPECT_EQ(bdl.leerEntero("Q", i), LeerBDL::AUSENTE);
   EXPECT_EQ(i, 5);
+}
+
+// A whole number is one without a fraction that an int holds; any other
+// number keeps the variable's value and is noted with its record and key,
+// whatever range the caller applies afterwards ("1e30" used to read as 1,
+// "2.5" as 2).
+TEST(LeerBDL, UnEnteroQueNoEsEnteroSeAnota) {
+  struct Caso {
+    const char* valor;
+    int leido;         // 7 when the variable kept its value
+    const char* nota;  // after "\"R\", N = "; empty: none
+  };
+  const Caso casos[] = {
+      {"12", 12, ""},
+      {"-3", -3, ""},
+      {"12.0", 12, ""},
+      {"1e3", 1000, ""},
+      {"12.7", 7, "12.7: no es un número entero"},
+      {"2.5", 7, "2.5: no es un número entero"},
+      {"1e30", 7, "1e30: no es un número entero"},
+      {"-1e30", 7, "-1e30: no es un número entero"},
+      {"99999999999", 7, "99999999999: no es un número entero"},
+      {"12abc", 7, "12abc: no es un número"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.valor);
+    campos::tomarRechazos();
+    const auto bdl = texto(std::string("\"R\" = SPC-UNION\n  N = ") + c.valor + "\n  ..\n");
+    const LeerBDL registro(bdl, "SPC-UNION", "R");
+    int n = 7;
+    EXPECT_EQ(registro.leerEntero("N", n), 0);
+    EXPECT_EQ(n, c.leido);
+    const std::vector<std::string> nota =
+        *c.nota ? std::vector<std::string>{std::string("\"R\", N = ") + c.nota} : std::vector<std::string>{};
+    EXPECT_EQ(campos::tomarRechazos(), nota);
+  }
 }
 
 TEST(LeerBDL, NumerosConPuntoSeaCualSeaElSeparadorDelUsuario) {
@@ -414,6 +450,48 @@ TEST(LeerBDL, Vertices) {
   EXPECT_FLOAT_EQ(q[0].z, 3.0f);
   EXPECT_FLOAT_EQ(q[1].x, 4.0f);
   EXPECT_FLOAT_EQ(q[1].z, 6.0f);
+  EXPECT_TRUE(campos::tomarRechazos().empty());
+}
+
+// A vertex list that does not hold its two (or three) numbers is a damaged
+// value: noted with its record and key, and the lists after it keep their
+// places.  "(4,5,6)" used to read as the vertex (4, 5) without a word, and
+// "( 4 )" took the next vertex's x as its y.
+TEST(LeerBDL, UnVerticeDeOtraLongitudSeAnota) {
+  struct Caso {
+    const char* v2;                 // the second vertex as written
+    bool espacial;                  // read as (x, y, z)
+    std::array<float, 3> segundo;   // what the second vertex reads
+    const char* nota;               // after "\"P\", V2 = "; empty: none
+  };
+  const Caso casos[] = {
+      {"( 4, 5 )", false, {4, 5, -1}, ""},
+      {"(4,5,6)", false, {4, 5, -1}, "(4,5,6): una lista de 3 valores: un vértice lleva 2"},
+      {"( 4 )", false, {4, 0, -1}, "(4): una lista de 1 valores: un vértice lleva 2"},
+      {"( 0,5, 3 )", false, {0, 5, -1}, "(0,5, 3): una lista de 3 valores: un vértice lleva 2"},
+      {"( 4, 5 )", true, {4, 5, 0}, "(4, 5): una lista de 2 valores: un vértice lleva 3"},
+      {"( 4, 5, 6, 7 )", true, {4, 5, 6}, "(4, 5, 6, 7): una lista de 4 valores: un vértice lleva 3"},
+      {"( 4, abc )", false, {4, 0, -1}, "abc: no es un número"},
+      {"( 4, 5", false, {0, 0, -1}, "(4, 5: falta su \")\""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.v2);
+    campos::tomarRechazos();
+    const std::string tercero = c.espacial ? "( 7, 8, 9 )" : "( 7, 8 )";
+    const auto bdl = texto(std::string("\"P\" = POLYGON\n    V1  =") + (c.espacial ? "( 1, 2, 3 )" : "( 1, 2 )") +
+                           "\n    V2  =" + c.v2 + "\n    V3  =" + tercero + "\n    ..\n");
+    const LeerBDL registro(bdl, "POLYGON", "P");
+    Punto v[3];
+    EXPECT_EQ(c.espacial ? registro.leerVertices(v, 3) : registro.leerVertices2D(v, 3), 3);
+    EXPECT_FLOAT_EQ(v[1].x, c.segundo[0]);
+    EXPECT_FLOAT_EQ(v[1].y, c.segundo[1]);
+    EXPECT_FLOAT_EQ(v[1].z, c.segundo[2]);
+    EXPECT_FLOAT_EQ(v[2].x, 7);
+    EXPECT_FLOAT_EQ(v[2].y, 8);
+    const std::vector<std::string> nota =
+        *c.nota ? std::vector<std::string>{std::string("\"P\", V2 = ") + c.nota} : std::vector<std::string>{};
+    EXPECT_EQ(campos::tomarRechazos(), nota);
+  }
 }
 
 // ---- library entries ----------------------------------------------------
