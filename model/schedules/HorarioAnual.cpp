@@ -1,5 +1,6 @@
 #include "model/schedules/HorarioAnual.h"
 
+#include "core/Campos.h"
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
 #include "core/Util.h"
@@ -187,9 +188,18 @@ void HorarioAnual::leerBDLAnual(LeerBDL* lector, int tipoLista) {
   }
   mesesFin.assign(std::max<std::size_t>(periodos, 1), 12);
   diasFin.assign(std::max<std::size_t>(periodos, 1), 31);
+  // An end that is no date of the year (month 13, day 40) is noted with its
+  // record and key, and the year's end month or day is taken.
+  const auto fecha = [&](const char* clave, int valor, int minimo, int maximo, int porDefecto) {
+    if (valor >= minimo && valor <= maximo) return valor;
+    campos::anotarRechazo("\"" + nombre + "\", " + clave + " = " + std::to_string(valor) + ": fuera de [" +
+                          std::to_string(minimo) + ", " + std::to_string(maximo) +
+                          "], valor por defecto: " + std::to_string(porDefecto));
+    return porDefecto;
+  };
   for (std::size_t p = 0; p < periodos; ++p) {
-    if (p < meses.size()) mesesFin[p] = meses[p];
-    if (p < dias.size()) diasFin[p] = dias[p];
+    if (p < meses.size()) mesesFin[p] = fecha("MONTH", meses[p], 1, 12, 12);
+    if (p < dias.size()) diasFin[p] = fecha("DAY", dias[p], 0, 31, 31);
   }
 
   bdHorariosSemanales* listaSemanas = bdHorariosSemanales::dameInstancia(static_cast<std::uint8_t>(tipoLista));

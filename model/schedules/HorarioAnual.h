@@ -48,7 +48,10 @@ class HorarioAnual : public ObjetoBase {
   void dameAtributoLista(const std::string& nombre, std::vector<std::string>& lista) override;
 
   // Reads a SCHEDULE-PD record, resolving its week and day schedules in the
-  // week and day lists of the list kind.
+  // week and day lists of the list kind.  A period's end month outside 1 to
+  // 12 or end day outside 0 to 31 is noted with the record and key
+  // (campos::anotarRechazo) and taken as 12 (month) or 31 (day), the ends of
+  // the year.
   void leerBDLAnual(LeerBDL* lector, int tipoLista) override;
   // The store line (user store "HAnual.bin").
   void escribirLinea(std::string& linea) override;

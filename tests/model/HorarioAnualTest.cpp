@@ -2,6 +2,7 @@
 // their round trip through the lists and through the engine's reader.
 #include "model/schedules/HorarioAnual.h"
 
+#include "core/Campos.h"
 #include "core/LeerBDL.h"
 #include "model/schedules/bdHorarios.h"
 #include "platform/FallosPrograma.h"
@@ -110,6 +111,39 @@ TEST_F(HorariosAnuales, ADayListStartingWithARepeatMarkEndsTheFirstPeriodAtTheYe
   EXPECT_EQ(h->dameSlotDia(200), 0);
   ASSERT_GE(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "El schedule esta mal definido");
+}
+
+// A period end that is no date of the year is noted with its record and key
+// (the engine refuses the same schedule), and the end of the year is taken
+// in its place; the ends in range stay.
+TEST_F(HorariosAnuales, AnEndThatIsNoDateIsNotedAndTheYearsEndTaken) {
+  struct Caso {
+    const char* meses;
+    const char* dias;
+    std::vector<int> mesesFin, diasFin;
+    const char* nota;
+  };
+  const Caso casos[] = {
+      {"13, 12", "30, 31", {12, 12}, {30, 31}, "\"A\", MONTH = 13: fuera de [1, 12], valor por defecto: 12"},
+      {"0, 12", "30, 31", {12, 12}, {30, 31}, "\"A\", MONTH = 0: fuera de [1, 12], valor por defecto: 12"},
+      {"-6, 12", "30, 31", {12, 12}, {30, 31}, "\"A\", MONTH = -6: fuera de [1, 12], valor por defecto: 12"},
+      {"6, 12", "40, 31", {6, 12}, {31, 31}, "\"A\", DAY = 40: fuera de [0, 31], valor por defecto: 31"},
+      {"6, 12", "-1, 31", {6, 12}, {31, 31}, "\"A\", DAY = -1: fuera de [0, 31], valor por defecto: 31"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.meses) + " / " + c.dias);
+    campos::tomarRechazos();
+    HorarioAnual* h = leer(kDiasBase + anual("A", c.meses, c.dias, "\"W1\", \"W2\""), "A");
+    ASSERT_NE(h, nullptr);
+    EXPECT_EQ(h->dameMesesFin(), c.mesesFin);
+    EXPECT_EQ(h->dameDiasFin(), c.diasFin);
+    EXPECT_EQ(campos::tomarRechazos(), std::vector<std::string>{c.nota});
+    bdHorariosAnuales::dameInstancia(3)->vaciar();
+  }
+  // Day 0 (older files) and 31 are ends of the year's months.
+  campos::tomarRechazos();
+  ASSERT_NE(leer(kDiasBase + anual("A", "10, 12", "0, 31", "\"W1\", \"W2\""), "A"), nullptr);
+  EXPECT_TRUE(campos::tomarRechazos().empty());
 }
 
 // The example of a laboratory: one profile all year.
