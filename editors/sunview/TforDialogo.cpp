@@ -15,6 +15,7 @@
 #include <vtkPoints.h>
 #include <vtkRenderWindow.h>
 
+#include "core/Error.h"
 #include "core/PLinea.h"
 #include "core/PoliArea.h"
 #include "editors/escena3d/BCBvtkRenderWindow.h"
@@ -65,19 +66,22 @@ TforDialogo::TforDialogo(QWidget* propietario, const std::string& titulo, int nu
   // The scene works in centimetres (the overhang's angle stays in radians).
   for (int i = 0; i < 16; ++i) ventana.parametros.push_back(i == 5 ? geometria[i] : geometria[i] * 100);
 
-  if (hayLocalidad(localidad)) {
-    const Ciudad* ciudad = Ciudad::dameInstancia();
-    float latitud = 0, longitud = 0, referencia = 0;
-    ciudad->dameAtributoReal("Latitud", latitud);
+  const Ciudad* ciudad = Ciudad::dameInstancia();
+  float latitud = Ciudad::kSinLocalidad, longitud = 0, referencia = 0;
+  if (hayLocalidad(localidad)) ciudad->dameAtributoReal("Latitud", latitud);
+  Animacion->setEnabled(false);
+  BorrarTrayectorias->setEnabled(false);
+  if (!hayLocalidad(localidad)) {
+    plataforma::mostrarMensaje(kSinCiudad, "Información", plataforma::Icono::Informacion);
+  } else if (latitud == Ciudad::kSinLocalidad) {
+    // A locality the edition's localities do not hold (a Spanish project in
+    // the Chilean edition) has no sun to place: refused as "Calcular" is.
+    Error::dameInstancia()->mostrarError(5);
+  } else {
     ciudad->dameAtributoReal("Longitud", longitud);
     ciudad->dameAtributoReal("LongitudRef", referencia);
     escena_.escribirPosiciones(latitud, longitud, referencia);
     Animacion->setEnabled(true);
-    BorrarTrayectorias->setEnabled(false);
-  } else {
-    plataforma::mostrarMensaje(kSinCiudad, "Información", plataforma::Icono::Informacion);
-    Animacion->setEnabled(false);
-    BorrarTrayectorias->setEnabled(false);
   }
 
   escena_.ponVentana(ventana);

@@ -27,7 +27,9 @@ class TforDialogo : public QDialog {
   // obstacle file's first line) and records; the window's corners and its
   // wall's outline in building coordinates; the building's locality; the
   // window's geometry in metres and radians (the dialog scales its own copy
-  // to centimetres).
+  // to centimetres).  Without a locality the playback is off after the box
+  // kSinCiudad; with one the current localities do not hold (no latitude)
+  // it is off after the system's message 5, as "Calcular" refuses.
   TforDialogo(QWidget* propietario, const std::string& titulo, int numObstaculos,
               const std::vector<RegistroEscena>& escena3D, const std::vector<Point3>& hueco,
               const std::vector<Point3>& muro, const std::string& localidad, const GeometriaVentana& geometria);

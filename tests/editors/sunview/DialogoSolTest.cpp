@@ -88,6 +88,21 @@ TEST_F(DialogoSolTest, SinLocalidadSeAvisaYSeVeLaVentana) {
   }
 }
 
+// A locality the localities file does not hold (a Spanish project's in the
+// Chilean edition) has no latitude: the dialog says what "Calcular" says and
+// places no sun, where it used to place it at latitude -1000.
+TEST_F(DialogoSolTest, UnaLocalidadQueNoEstaEnLaListaNoSeCalcula) {
+  Ciudad::dameInstancia()->ponAtributo("Ciudad", "Bilbao");
+  auto d = abrir("Bilbao");
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "No se puede calcular sin \n elegir antes una localidad\n");
+  EXPECT_EQ(avisos.ultimo().titulo, "Información");
+  EXPECT_FALSE(d->Animacion->isEnabled());
+  EXPECT_FALSE(d->BorrarTrayectorias->isEnabled());
+  EXPECT_FALSE(std::filesystem::exists(tmp.ruta() / "tmp/Posicion.dat"));
+  EXPECT_TRUE(d->Ventana3d->GetRenderer()->HasViewProp(d->escena().actorVidrio()));
+}
+
 TEST_F(DialogoSolTest, BotonesYDesmontaje) {
   auto d = abrir("Madrid");
   EXPECT_EQ(avisos.cuantos(), 0u);
