@@ -14,6 +14,15 @@ namespace {
 
 using O = OrdenMenu;
 
+// A window's shading device by the caption of its group in the window
+// dialog; the scene names it by the key word of its window's record.
+std::string nombreDispositivo(const std::string& palabra) {
+  if (palabra == "OVERHANG") return "Voladizo";
+  if (palabra == "RIGHTFIN") return "Saliente Lateral Derecho";
+  if (palabra == "LEFTFIN") return "Saliente Lateral Izquierdo";
+  return palabra;
+}
+
 std::string textoDe(ObjetoBase* o, const char* atributo) {
   std::string v;
   if (o) o->dameAtributoTexto(atributo, v);
@@ -142,6 +151,7 @@ EntradaMenu entradaElemento(const poligono& registro, const Vedificio& escena, O
   const int tipo = registro.tipo;
   const int codigo = registro.identificador;
   cabeza.texto = tipo == 1 ? registro.nombrePlanta : tipo == 2 ? registro.nombreEspacio : registro.nombreElemento;
+  if (tipo == 54) cabeza.texto = nombreDispositivo(registro.nombreElemento);
   cabeza.orden = O::MarcarElemento;
   cabeza.codigo = codigo;
   const bool arbol = origen == OrigenMenu::Arbol;

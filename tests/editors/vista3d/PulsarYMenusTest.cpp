@@ -345,9 +345,21 @@ TEST_F(PulsarYMenusTest, LongitudesDeLosPuentesTermicos) {
   EXPECT_EQ(m.imagen, 58);
   EXPECT_EQ(m.textos(), (std::vector<std::string>{"Longitud: " + plataforma::formatoDecimales(3, 2),
                                                   "Longitud Total: " + plataforma::formatoDecimales(7, 2)}));
-  // A window shading device has its name alone.
-  escena3D.anadirPoligono(9004, 54, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, et);
-  EXPECT_TRUE(entradaElemento(*escena3D.buscarPoligono(9004), escena3D, OrigenMenu::Arbol).hijos.empty());
+  // A window shading device has its name alone, as the window dialog calls
+  // it: the scene has it by its record's key word.
+  const std::pair<const char*, const char*> dispositivos[] = {
+      {"OVERHANG", "Voladizo"}, {"RIGHTFIN", "Saliente Lateral Derecho"}, {"LEFTFIN", "Saliente Lateral Izquierdo"}};
+  int codigoDispositivo = 9004;
+  for (const auto& [palabra, caption] : dispositivos) {
+    SCOPED_TRACE(palabra);
+    escena3D.anadirPoligono(codigoDispositivo, 54, {{0, 0, 0}, {1, 0, 0}, {1, 1, 0}}, {"P1", "S1", palabra});
+    for (OrigenMenu origen : {OrigenMenu::Vista, OrigenMenu::Arbol}) {
+      const EntradaMenu d = entradaElemento(*escena3D.buscarPoligono(codigoDispositivo), escena3D, origen);
+      EXPECT_EQ(d.texto, caption);
+      EXPECT_TRUE(d.hijos.empty());
+    }
+    ++codigoDispositivo;
+  }
 }
 
 TEST_F(PulsarYMenusTest, ElMenuListaTodoLoQueHayBajoElPuntero) {
