@@ -629,7 +629,7 @@ void Nucleo(benchmark::State& state) {
         for (int i = 1; i < 4; ++i) pw[4 * z + i] = W[i] * ma[-i];
         for (int i = 1; i < ng; ++i) pg[24 * z + i] = g[i] * dv[-i];
       }
-      flops += n * (33.0 + 3 + (ng - 1));
+      flops += n * (27.0 + 3 + (ng - 1));  // the lags' air, the outdoor air's load; the past products
       for (int k = 0; k < 10; ++k) {
         const float a = float(k + 1) / 10.0f;
         for (int z = 0; z < n; ++z) d[z] = (1.0f - a) * d[z] + a * (T[z] - 22.5f);
