@@ -30,10 +30,17 @@ bool leerPalabra(LeerBDL* lector, const char* clave, std::string& valor) {
 }
 
 // The thicknesses of a list as "0.0000" texts, one per material name.
-void tomarEspesores(LeerBDL* lector, const char* clave, std::size_t n,
+void tomarEspesores(LeerBDL* lector, const std::string& registro, const char* clave, std::size_t n,
                     std::vector<std::string>& espesores) {
   std::vector<float> valores;
   if (!lector || lector->leerListaReales(clave, valores) == LeerBDL::AUSENTE) return;
+  // A thickness no layer can have (negative, beyond 10 m) is noted for the
+  // file's reader and taken as a missing one, 0.
+  for (float& v : valores)
+    if (!Material::espesorPosible(v)) {
+      campos::anotarRechazo(Material::fueraDeEspesor(registro, clave, v));
+      v = 0.0f;
+    }
   for (std::size_t i = 0; i < n; ++i)
     espesores.push_back(Formato::decimales(i < valores.size() ? valores[i] : 0.0f, 4));
 }
@@ -143,7 +150,7 @@ void Layers::leerBDL(LeerBDL* lector) {
   if (grupo.empty()) grupo = "Otro";
   std::int32_t estadoLista = 0;
   leerListaTextos(lector, "MATERIAL", nombresMateriales, estadoLista);
-  tomarEspesores(lector, "THICKNESS", nombresMateriales.size(), espesores);
+  tomarEspesores(lector, nombre, "THICKNESS", nombresMateriales.size(), espesores);
   std::string t;
   if (leerPalabra(lector, "LIBRARY", t) && t == "YES") ponLibreria();
   utilizado = leerPalabra(lector, "UTIL", t) && t == "YES";
@@ -172,7 +179,7 @@ void Layers::leerBDLCorto(LeerBDL* lector) {
   colorNombre = ESTADO_LEIDO;
   std::int32_t estadoLista = 0;
   leerListaTextos(lector, "MAT", nombresMateriales, estadoLista);
-  tomarEspesores(lector, "TH", nombresMateriales.size(), espesores);
+  tomarEspesores(lector, nombre, "TH", nombresMateriales.size(), espesores);
   leerReal(lector, "I-F-R", &ifr, &colorIfr);
 }
 

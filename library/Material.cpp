@@ -111,27 +111,25 @@ const campos::Tabla Material::kCampos{"Material", [] {
 namespace {
 
 // The thickness bounds a material offers its constructions are read within
-// what a building layer can be, finite and 0 to 10 m: the fields' own ranges
-// are those typing is held to, which the shipped catalogue does not keep
-// (0.001 and 2 m).  A value outside is noted for the file's reader (with
-// its record and key) and the bound keeps what it had.
-constexpr float kEspesorPosible = 10.0f;
-
+// what a building layer can be: the fields' own ranges are those typing is
+// held to, which the shipped catalogue does not keep (0.001 and 2 m).  A
+// value outside is noted for the file's reader (with its record and key)
+// and the bound keeps what it had.
 void leerLimiteEspesor(LeerBDL* lector, const std::string& registro, const char* clave, float& valor,
                        std::int32_t& estado) {
   float v = valor;
   if (!lector || lector->leerReal(clave, v) == LeerBDL::AUSENTE) return;
   estado = ESTADO_LEIDO;
-  if (std::isfinite(v) && v >= 0.0f && v <= kEspesorPosible) {
-    valor = v;
-    return;
-  }
-  campos::anotarRechazo("\"" + registro + "\", " + clave + " = " + plataforma::formatoC("%g", static_cast<double>(v)) +
-                        ": fuera de rango (admite de 0 a " +
-                        plataforma::formatoC("%g", static_cast<double>(kEspesorPosible)) + " m)");
+  if (Material::espesorPosible(v)) valor = v;
+  else campos::anotarRechazo(Material::fueraDeEspesor(registro, clave, v));
 }
 
 }  // namespace
+
+std::string Material::fueraDeEspesor(const std::string& registro, const char* clave, float v) {
+  return "\"" + registro + "\", " + clave + " = " + plataforma::formatoC("%g", static_cast<double>(v)) +
+         ": fuera de rango (admite de 0 a " + plataforma::formatoC("%g", static_cast<double>(kEspesorPosible)) + " m)";
+}
 
 void Material::leerImagen(LeerBDL* lector) {
   // A path written by another installation keeps its file name only; a

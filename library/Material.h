@@ -14,6 +14,15 @@ class Material : public ObjetoBase {
   static constexpr std::uint8_t TIPO = 13;
   static constexpr const char* kPropiedades = "PROPIEDADES";
   static constexpr const char* kResistencia = "RESISTENCIA";
+  // The thickest a building layer can be (m): a file's thicknesses (of a
+  // construction's layers, and the bounds a material offers them) are read
+  // within 0 and this, the typed ones within their fields' ranges.
+  static constexpr float kEspesorPosible = 10.0f;
+  // Whether a thickness read from a file is one: finite, 0 to kEspesorPosible.
+  static bool espesorPosible(float v) { return v >= 0.0f && v <= kEspesorPosible; }
+  // The note of a thickness read that is none, for the file's reader:
+  // "\"Fachada\", THICKNESS = 1e+30: fuera de rango (admite de 0 a 10 m)".
+  static std::string fueraDeEspesor(const std::string& registro, const char* clave, float v);
 
   explicit Material(const std::string& nombre);
   ~Material() override;

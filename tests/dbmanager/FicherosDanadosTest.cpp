@@ -94,6 +94,16 @@ std::vector<Danado> danados() {
                      ": fuera de rango (admite de 0 a 10 m) (línea " +
                      std::to_string(1 + std::count(t.begin(), t.begin() + static_cast<long>(a), '\n')) + ")"});
   }
+  // So is each layer's thickness of a construction.
+  for (const char* capa : {"1e30", "-0.05"}) {
+    std::string t = base;
+    const std::size_t a = t.find("0.050000,", t.find("\"Fachada\" = LAYERS"));
+    t.replace(a, 8, capa);
+    v.push_back({"espesor de capa fuera de rango", t,
+                 std::string(" no se ha leído entero:\n\"Fachada\", THICKNESS = ") + (capa[0] == '1' ? "1e+30" : capa) +
+                     ": fuera de rango (admite de 0 a 10 m) (línea " +
+                     std::to_string(1 + std::count(t.begin(), t.begin() + static_cast<long>(a), '\n')) + ")"});
+  }
   // A misspelt key of a window type, a frame or a thermal bridge, and of the
   // database's own setting.
   for (const auto& [registro, tipo, bien, mal] :
