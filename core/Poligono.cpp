@@ -1,5 +1,6 @@
 #include "core/Poligono.h"
 
+#include "core/Campos.h"
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
 #include "core/PLinea.h"
@@ -15,6 +16,9 @@
 #include <ostream>
 
 namespace {
+
+// The farthest a plan vertex may stand from the origin, in metres.
+constexpr float kMayorCoordenada = 1000000.0f;
 
 double distancia(const Point3& p, float x, float y) {
   const double dx = double(p.x) - x, dy = double(p.y) - y;
@@ -132,7 +136,7 @@ void Poligono::ponCoordenadaTexto(const std::string& n, int i, const std::string
   float* campo = n == "X" ? &vertices_[i].x : (n == "Y" ? &vertices_[i].y : nullptr);
   if (!campo) return;
   std::int32_t estado = ESTADO_ENTRADO;  // the colour is not kept
-  actualizarReal(*campo, estado, texto, -1000000.0f, 1000000.0f, 0.0f);
+  actualizarReal(*campo, estado, texto, -kMayorCoordenada, kMayorCoordenada, 0.0f);
 }
 
 // --- Records --------------------------------------------------------------------
@@ -151,6 +155,19 @@ void Poligono::leerBDL(LeerBDL* lector) {
                                             t.begin() + static_cast<std::ptrdiff_t>(fin), '('));
   reconstruir(n);
   lector->leerVertices2D(vertices_.data(), n);
+  // A coordinate beyond the typed range is noted with the record and the
+  // vertex's key, and taken as the typed default, 0.
+  for (int i = 0; i < n; ++i) {
+    for (float* c : {&vertices_[i].x, &vertices_[i].y}) {
+      if (std::fabs(*c) <= kMayorCoordenada) continue;
+      campos::anotarRechazo("\"" + nombre + "\", V" + std::to_string(i + 1) + " = " +
+                            plataforma::formatoC("%g", static_cast<double>(*c)) +
+                            plataforma::formatoC(": fuera de [%g, %g], valor por defecto: 0",
+                                                 static_cast<double>(-kMayorCoordenada),
+                                                 static_cast<double>(kMayorCoordenada)));
+      *c = 0.0f;
+    }
+  }
   std::vector<int> visibles;
   const int leidos = lector->leerHorarioEnteros("VISIBLE", visibles);
   for (int i = 0; i < n; ++i)

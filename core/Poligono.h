@@ -51,6 +51,8 @@ class Poligono : public ObjetoBase {
   void ponCoordenadaTexto(const std::string& nombre, int vertice, const std::string& texto);
 
   // --- Records --------------------------------------------------------------
+  // A POLYGON record; a vertex coordinate beyond +-1,000,000 is noted
+  // (campos::anotarRechazo) and read as 0.
   void leerBDL(LeerBDL* lector) override;
   // Nothing for fewer than 3 vertices.
   void escribirBDL(std::ostream& fichero) override;

@@ -521,6 +521,8 @@ TEST_F(FicheroProyectoTest, LosValoresYRegistrosQueNoSeTomanSeListanConSuLinea) 
        "MULTIPLIED = 1e30: no es un número entero"},
       {"vértice de tres valores", "V2   =(", "    V2   =( 4, 5, 6 )",
        "\"P1_Pol\", V2 = (4, 5, 6): una lista de 3 valores: un vértice lleva 2"},
+      {"vértice enorme", "V2   =(", "    V2   =( 1e30, 0 )",
+       "\"P1_Pol\", V2 = 1e+30: fuera de [-1e+06, 1e+06], valor por defecto: 0"},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
