@@ -226,6 +226,133 @@ bool PoliArea::alcanzableEnDireccion(const Vector3& d) const {
   return !(normal.escalar(d) > -kCoincidencia);
 }
 
+bool PoliArea::sinImpactoDesde(const double minimo[3], const double maximo[3], const Vector3& dir) const {
+  // A ray from p along dir, as intersectarRayo takes it, with q = p - origen
+  // and g = q . normal (exact), c = normal . dir as it computes it:
+  //  - d0 is g off by e1 <= 2^-24 sum |q_k| |normal_k| (the difference
+  //    rounded to single precision) and a few parts in 2^53 more; a ray
+  //    with d0 < kDelante gets no;
+  //  - the direction's length and c are the same for every ray: a
+  //    direction that is not unit stops the first ray in front (answer
+  //    false), one with c > -kCoincidencia gets no;
+  //  - distancia is t = -g / c off by et = e1 / |c| + 2^-52 t;
+  //  - the hit point X = p + t dir lies where the linear map
+  //    q - (g / c) dir puts it; the one computed is off by D_k <=
+  //    |dir_k| (et + 2^-24 t) + 2^-24 |impacto_k| a coordinate (the
+  //    product and the sum rounded to single precision);
+  //  - claramenteFuera takes from it u, v and h: u and v are X's off by at
+  //    most sum D_k |eje_k|, h is X's (|g| |c - dir . normal| / |c|, from
+  //    c's rounding) plus sum D_k |normal_k|.
+  // Bounding each over the box of the points (the maps are linear in q)
+  // gives the least distance s beyond the rectangle and the largest h and
+  // d claramenteFuera can compute; when even those make it say outside, no
+  // ray of the box gets past it.  Each bound is widened by a millionth
+  // for the double-precision rounding of what it leaves out (a few parts
+  // in 2^53 of the same sums), and claramenteFuera's comparisons by a part
+  // in 1e9 and a picometre.
+  if (!cajaLista || nLineas < 1 || !lineas[0]) return false;
+  const double tol = tolerancia();
+  const double l = dir.modulo();
+  if (!(l > 1.0 - tol && l < 1.0 + tol)) return false;
+  const double c = normal.escalar(dir);
+  if (c > -kCoincidencia) return true;
+  constexpr double kSimple = 1.0 / 16777216.0;  // 2^-24
+  constexpr double kHolgura = 1.000001;
+  const double n[3] = {normal.x, normal.y, normal.z};
+  const double d[3] = {dir.x, dir.y, dir.z};
+  const double o[3] = {origen.x, origen.y, origen.z};
+  const double eu[3] = {ejeU.x, ejeU.y, ejeU.z};
+  const double ev[3] = {ejeV.x, ejeV.y, ejeV.z};
+  double qc[3], qh[3], qa[3];  // centre, half-extent and largest |q| of q's box
+  for (int k = 0; k < 3; ++k) {
+    const double a = minimo[k] - o[k], b = maximo[k] - o[k];
+    qc[k] = 0.5 * (a + b);
+    qh[k] = (0.5 * (b - a)) * kHolgura + 1e-12 * (std::fabs(a) + std::fabs(b));
+    qa[k] = std::max(std::fabs(a), std::fabs(b)) * kHolgura;
+  }
+  // The range of a linear map w . q over the box.
+  const auto rango = [&](const double w[3], double& lo, double& hi) {
+    double centro = 0.0, radio = 0.0, escala = 0.0;
+    for (int k = 0; k < 3; ++k) {
+      centro += w[k] * qc[k];
+      radio += std::fabs(w[k]) * qh[k];
+      escala += std::fabs(w[k]) * qa[k];
+    }
+    const double error = 1e-12 * escala;
+    lo = centro - radio * kHolgura - error;
+    hi = centro + radio * kHolgura + error;
+  };
+  // Most bundles asked meet the rectangle: their hit points' exact ranges
+  // already say so.
+  double wu[3], wv[3];
+  const double du = (d[0] * eu[0] + d[1] * eu[1] + d[2] * eu[2]) / c;
+  const double dv = (d[0] * ev[0] + d[1] * ev[1] + d[2] * ev[2]) / c;
+  for (int k = 0; k < 3; ++k) {
+    wu[k] = eu[k] - du * n[k];
+    wv[k] = ev[k] - dv * n[k];
+  }
+  double uLo, uHi, vLo, vHi;
+  rango(wu, uLo, uHi);
+  rango(wv, vLo, vHi);
+  if (std::max({double(uMin) - uHi, uLo - double(uMax), double(vMin) - vHi, vLo - double(vMax)}) < 1e-6) {
+    // Unless every ray starts behind the plane.
+    double gLo, gHi, e1 = 0.0;
+    rango(n, gLo, gHi);
+    for (int k = 0; k < 3; ++k) e1 += qa[k] * std::fabs(n[k]);
+    return gHi + e1 * kSimple * kHolgura + 1e-300 < kDelante * 0.5;
+  }
+  double gLo, gHi;
+  rango(n, gLo, gHi);
+  double e1 = 0.0;
+  for (int k = 0; k < 3; ++k) e1 += qa[k] * std::fabs(n[k]);
+  e1 = e1 * kSimple * kHolgura + 1e-300;
+  if (gHi + e1 < kDelante * 0.5) return true;  // every ray from behind the plane
+  // A ray in front must not start so near the plane that distancia could
+  // be 1e-10 or less (a stop).
+  if (!(-c < 0.999 || gLo - e1 > 2.0 * kDelante)) return false;
+  const double ac = -c;
+  const double t = std::max(gHi + e1, 0.0) / ac * kHolgura;
+  const double et = (e1 / ac + 1e-15 * t) * kHolgura;
+  // |X_k| and the hit point's error a coordinate.
+  double D[3], L[3];
+  for (int k = 0; k < 3; ++k) {
+    double w[3];
+    const double f = d[k] / c;
+    for (int m = 0; m < 3; ++m) w[m] = (m == k ? 1.0 : 0.0) - f * n[m];
+    double lo, hi;
+    rango(w, lo, hi);
+    L[k] = std::max(std::fabs(lo), std::fabs(hi));
+    const double xMax = std::max(std::fabs(o[k] + lo), std::fabs(o[k] + hi)) * kHolgura;
+    D[k] = (std::fabs(d[k]) * (et + kSimple * t) + kSimple * xMax) / (1.0 - 2.0 * kSimple) * kHolgura + 1e-300;
+  }
+  double errU = 0.0, errV = 0.0, errH = 0.0, dn = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    errU += D[k] * std::fabs(eu[k]);
+    errV += D[k] * std::fabs(ev[k]);
+    errH += D[k] * std::fabs(n[k]);
+    dn += std::fabs(d[k] * n[k]);
+  }
+  // claramenteFuera's own products of the point's offsets from origen.
+  double offset = 0.0;
+  for (int k = 0; k < 3; ++k) offset += L[k] + D[k];
+  const double redondeo = 1e-15 * (offset + std::max(std::fabs(uLo), std::fabs(uHi)) +
+                                   std::max(std::fabs(vLo), std::fabs(vHi)));
+  errU = errU * kHolgura + redondeo;
+  errV = errV * kHolgura + redondeo;
+  const double gMax = std::max(std::fabs(gLo), std::fabs(gHi)) + e1;
+  const double h = (gMax * 4e-16 * dn / ac + errH) * kHolgura + redondeo;
+  uLo -= errU;
+  uHi += errU;
+  vLo -= errV;
+  vHi += errV;
+  const double s = std::max({double(uMin) - uHi, uLo - double(uMax), double(vMin) - vHi, vLo - double(vMax)});
+  const double dMax = std::max(std::fabs(uLo), std::fabs(uHi)) + std::max(std::fabs(vLo), std::fabs(vHi)) + h +
+                      std::max({std::fabs(uMin), std::fabs(uMax), std::fabs(vMin), std::fabs(vMax)});
+  const double alturas = alturaContorno + h + 1e-6 * dMax;
+  const double umbral = std::max(1e-6, 120.0 * lineas[0]->nPuntos * alturas + 1e-5 * dMax);
+  return s * (1.0 - 1e-9) - 1e-12 >= umbral * (1.0 + 1e-9) + 1e-12;
+}
+
 bool PoliArea::cajaImpactos(double minimo[3], double maximo[3]) const {
   if (!cajaLista) return false;
   for (int k = 0; k < 3; ++k) {

@@ -40,6 +40,8 @@ class PoliArea : public Superficie {
   // Reachable along the directions toward the plane's back (a direction
   // that is not unit is reachable: intersectarRayo stops on it).
   bool alcanzableEnDireccion(const Vector3& d) const override;
+  // From the hit points' bounds and claramenteFuera's test (PoliArea.cpp).
+  bool sinImpactoDesde(const double minimo[3], const double maximo[3], const Vector3& d) const override;
   bool inicializar() override;
   void aGlobal(Vector3& global, const Vector3& local) const override;
   void dameNormal(Vector3& n) const override;

@@ -49,6 +49,16 @@ class Superficie {
     (void)d;
     return true;
   }
+  // True only when every ray along d from a point of the box (in world
+  // coordinates) gets false from intersectarRayo, which then does nothing
+  // else; false when the surface cannot tell.  A surface that answers its
+  // rays otherwise than its kind says answers false here too.
+  virtual bool sinImpactoDesde(const double minimo[3], const double maximo[3], const Vector3& d) const {
+    (void)minimo;
+    (void)maximo;
+    (void)d;
+    return false;
+  }
   // A box that holds every hit point intersectarRayo can report, in world
   // coordinates; false when the surface knows none (every ray must be tried).
   virtual bool cajaImpactos(double minimo[3], double maximo[3]) const {

@@ -64,6 +64,7 @@ ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
     hojas_.reserve(orden.size());
     construir(orden, 0, int(orden.size()));
   }
+  if (!nodos_.empty()) cota_ = mayorCoordenada(nodos_[0].caja.minimo, nodos_[0].caja.maximo);
   padre_.assign(nodos_.size(), -1);
   nodoDeHoja_.assign(hojas_.size(), 0);
   for (std::size_t k = 0; k < nodos_.size(); ++k) {
@@ -347,28 +348,143 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
       poda[std::size_t(k)] |= b;
     }
   }
+  // The rays of one direction run side by side from the points: the
+  // surfaces that may be asked for any of them are found once, from the
+  // bundle of rays out of the box of the points (candidatasHaz), and each
+  // ray then takes its own box test on each of those surfaces' leaves.  A
+  // ray asks what the walk down the tree (buscar) asks of the marked
+  // surfaces of marked groups under nodes whose poda holds an active bit,
+  // in the same order, so the count and any stop are those of the rays one
+  // by one: the walk asks the surfaces of a leaf whose box, and every box
+  // above it, the ray crosses.  A box above a leaf holds the leaf's box
+  // (both are the union of their surfaces' boxes widened by margen_), and
+  // cruza keeps to that order rounding and all: a larger box gives each
+  // slab a wider span of the ray, so a ray that crosses the leaf's box
+  // crosses every box above it; and every box a ray of the bundle crosses
+  // passes the bundle's test (cruzaHaz).  So the leaf's box test alone
+  // decides for the listed surfaces, as the walk down to it would.
+  Haz haz{};
+  // No point's margin exceeds that of the largest coordinate of the box.
+  haz.centro.margen = kMargenRelativo * M;
+  for (int k = 0; k < 3; ++k) {
+    haz.centro.o[k] = 0.5 * (minimo[k] + maximo[k]);
+    const double ancho = haz.centro.margen + 0.5 * (maximo[k] - minimo[k]);
+    haz.ensanche[k] = ancho + 1e-9 * (1.0 + 2.0 * (cota_ + ancho) + std::fabs(haz.centro.o[k]));
+  }
+  std::vector<unsigned char> marcaGrupo(delGrupo_.size(), 0);
+  std::vector<std::vector<int>> listas(direcciones.size()), sinCajaDe(direcciones.size());
+  for (std::size_t d = 0; d < direcciones.size(); ++d) {
+    if (!activos[d]) continue;
+    for (std::size_t c = 0; c < grupos.size(); ++c) marcaGrupo[grupos[c]] = enDireccion[c][d];
+    for (std::size_t i = 0; i < sinCaja_.size(); ++i)
+      if (marcas[nH + i] && marcaGrupo[std::size_t(grupo_[nH + i])]) sinCajaDe[d].push_back(int(i));
+    const RayoCaja r = rayoCaja(Rayo(puntos[0], direcciones[d]));
+    for (int k = 0; k < 3; ++k) {
+      haz.centro.paralelo[k] = r.paralelo[k];
+      haz.centro.inversa[k] = r.inversa[k];
+    }
+    candidatasHaz(haz, marcas.data(), marcaGrupo.data(), poda.data(), activos[d], listas[d]);
+    // A surface that no ray of the bundle gets past (Superficie::
+    // sinImpactoDesde) would answer each of them no and do nothing else:
+    // leaving it out changes no count and no stop.  Those are, most of all,
+    // the partitions far along a facade that the lowest rays pass beside.
+    std::vector<int>& lista = listas[d];
+    lista.erase(std::remove_if(lista.begin(), lista.end(),
+                               [&](int j) {
+                                 return hojas_[std::size_t(j)]->sinImpactoDesde(minimo, maximo, direcciones[d]);
+                               }),
+                lista.end());
+  }
   // Point by point, as the rays were always asked (a stop comes from the
   // same ray).
-  std::vector<unsigned char> marcaGrupo(delGrupo_.size(), 0);
+  Point3 impacto;
+  double distancia = 0.0;
   for (const Point3& p : puntos)
     for (std::size_t d = 0; d < direcciones.size(); ++d) {
       if (!activos[d]) continue;
-      for (std::size_t c = 0; c < grupos.size(); ++c) marcaGrupo[grupos[c]] = enDireccion[c][d];
-      if (buscar(Rayo(p, direcciones[d]), marcas.data(), marcaGrupo.data(), poda.data(), activos[d])) --libres[d];
+      const Rayo rayo(p, direcciones[d]);
+      bool impacta = false;
+      for (const int i : sinCajaDe[d])
+        if (sinCaja_[std::size_t(i)]->intersectarRayo(rayo, impacto, distancia)) {
+          impacta = true;
+          break;
+        }
+      if (!impacta && !listas[d].empty()) {
+        const RayoCaja r = rayoCaja(rayo);
+        int hoja = -1;
+        bool cruzaHoja = false;
+        for (const int j : listas[d]) {
+          const int k = nodoDeHoja_[std::size_t(j)];
+          if (k != hoja) {
+            hoja = k;
+            cruzaHoja = cruza(nodos_[std::size_t(k)].caja, r);
+          }
+          if (cruzaHoja && hojas_[std::size_t(j)]->intersectarRayo(rayo, impacto, distancia)) {
+            impacta = true;
+            break;
+          }
+        }
+      }
+      if (impacta) --libres[d];
     }
 }
 
-bool ArbolRecinto::algunImpacto(const Rayo& rayo) const { return buscar(rayo, nullptr, nullptr); }
+// Whether some ray o + t d, t >= 0, with o in the box of the points, meets
+// the box widened by that ray's margin (what cruza says for that ray may
+// only be yes when this is yes).  Such a ray meets that box exactly when the
+// ray from the centre meets it widened further by the half-extents of the
+// points' box (the box moved by the ray's offset from the centre), and no
+// point's margin exceeds the centre's.  Rounding: each span cruza computes,
+// (face - o) times the inverse, is the exact span of a face moved by at
+// most 5 parts in 2^53 of |face| + |o|, and the centre and half-extents are
+// off by a part in 2^53 of the box's coordinates; the widening by 1e-9 of
+// the coordinates (cota_ bounds every node's) and a nanometre covers all
+// of it, and this test's own rounding, many times over.
+bool ArbolRecinto::cruzaHaz(const Caja& c, const Haz& h) {
+  const RayoCaja& r = h.centro;
+  double tMin = 0.0, tMax = HUGE_VAL;
+  for (int k = 0; k < 3; ++k) {
+    const double lo = c.minimo[k] - h.ensanche[k], hi = c.maximo[k] + h.ensanche[k];
+    if (r.paralelo[k]) {
+      if (r.o[k] < lo || r.o[k] > hi) return false;
+      continue;
+    }
+    double t1 = (lo - r.o[k]) * r.inversa[k], t2 = (hi - r.o[k]) * r.inversa[k];
+    if (t1 > t2) std::swap(t1, t2);
+    tMin = std::max(tMin, t1);
+    tMax = std::min(tMax, t2);
+    if (tMin > tMax) return false;
+  }
+  return true;
+}
 
-bool ArbolRecinto::buscar(const Rayo& rayo, const unsigned char* marcas, const unsigned char* porGrupo,
-                          const std::uint64_t* poda, std::uint64_t activos) const {
-  Point3 p;
-  double distancia = 0.0;
-  const auto preguntar = [&](std::size_t j) { return !marcas || (marcas[j] && porGrupo[grupo_[j]]); };
-  const std::size_t nH = hojas_.size();
-  for (std::size_t i = 0; i < sinCaja_.size(); ++i)
-    if (preguntar(nH + i) && sinCaja_[i]->intersectarRayo(rayo, p, distancia)) return true;
-  if (nodos_.empty()) return false;
+void ArbolRecinto::candidatasHaz(const Haz& h, const unsigned char* marcas, const unsigned char* porGrupo,
+                                 const std::uint64_t* poda, std::uint64_t activos, std::vector<int>& lista) const {
+  lista.clear();
+  if (nodos_.empty()) return;
+  // Left before right, as buscar walks: the leaves come in the order of
+  // hojas_.
+  int pila[64];
+  int arriba = 0;
+  pila[arriba++] = 0;
+  while (arriba > 0) {
+    const int k = pila[--arriba];
+    if ((poda[std::size_t(k)] & activos) == 0) continue;
+    const Nodo& n = nodos_[std::size_t(k)];
+    if (!cruzaHaz(n.caja, h)) continue;
+    if (n.cuantos > 0) {
+      for (int i = n.primero; i < n.primero + n.cuantos; ++i)
+        if (marcas[i] && porGrupo[grupo_[std::size_t(i)]]) lista.push_back(i);
+    } else {
+      pila[arriba++] = n.derecho;
+      pila[arriba++] = n.primero;
+    }
+  }
+}
+
+bool ArbolRecinto::algunImpacto(const Rayo& rayo) const { return buscar(rayo); }
+
+ArbolRecinto::RayoCaja ArbolRecinto::rayoCaja(const Rayo& rayo) {
   RayoCaja r{};
   const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
   const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
@@ -379,17 +495,26 @@ bool ArbolRecinto::buscar(const Rayo& rayo, const unsigned char* marcas, const u
   }
   // A ray from far out carries a larger rounding of its hit point.
   r.margen = kMargenRelativo * std::max({std::fabs(o[0]), std::fabs(o[1]), std::fabs(o[2])});
+  return r;
+}
+
+bool ArbolRecinto::buscar(const Rayo& rayo) const {
+  Point3 p;
+  double distancia = 0.0;
+  for (const Superficie* s : sinCaja_)
+    if (s->intersectarRayo(rayo, p, distancia)) return true;
+  if (nodos_.empty()) return false;
+  const RayoCaja r = rayoCaja(rayo);
   int pila[64];
   int arriba = 0;
   pila[arriba++] = 0;
   while (arriba > 0) {
     const int k = pila[--arriba];
-    if (poda && (poda[std::size_t(k)] & activos) == 0) continue;
     const Nodo& n = nodos_[std::size_t(k)];
     if (!cruza(n.caja, r)) continue;
     if (n.cuantos > 0) {
       for (int i = n.primero; i < n.primero + n.cuantos; ++i)
-        if (preguntar(std::size_t(i)) && hojas_[std::size_t(i)]->intersectarRayo(rayo, p, distancia)) return true;
+        if (hojas_[std::size_t(i)]->intersectarRayo(rayo, p, distancia)) return true;
     } else {
       pila[arriba++] = n.derecho;
       pila[arriba++] = n.primero;

@@ -61,13 +61,25 @@ class ArbolRecinto {
     double margen;
   };
   static bool cruza(const Caja& c, const RayoCaja& r);
-  // algunImpacto asking only the surfaces whose mark is set (indexed as
-  // hojas_ then sinCaja_) and whose group's mark is set; all of them
-  // without marks.
-  // With `poda`, a node is also passed over when poda[node] & activos is
-  // 0 (its subtree holds no surface of an active group that is marked).
-  bool buscar(const Rayo& rayo, const unsigned char* marcas, const unsigned char* porGrupo,
-              const std::uint64_t* poda = nullptr, std::uint64_t activos = 0) const;
+  static RayoCaja rayoCaja(const Rayo& rayo);
+  // The rays of a grid along one direction, from every point of a box:
+  // the ray from the box's centre, whose box test widens each box by the
+  // points' half-extent, the largest margin a ray of theirs takes, and a
+  // part in 1e9 of the coordinates against rounding.
+  struct Haz {
+    RayoCaja centro;
+    double ensanche[3];
+  };
+  static bool cruzaHaz(const Caja& c, const Haz& h);
+  // The surfaces of the leaves whose box (and every box above it) the
+  // bundle meets, under nodes whose poda holds a bit of activos, that are
+  // marked (indexed as hojas_) and whose group is marked: their positions
+  // in hojas_, rising.
+  void candidatasHaz(const Haz& h, const unsigned char* marcas, const unsigned char* porGrupo,
+                     const std::uint64_t* poda, std::uint64_t activos, std::vector<int>& lista) const;
+  // algunImpacto's walk: the surfaces without a box, then those of each
+  // leaf whose box (and every box above it) the ray crosses, left to right.
+  bool buscar(const Rayo& rayo) const;
 
   std::vector<const Superficie*> ranuras_;  // the enclosure's slots as they were
   std::uint64_t generacion_ = 0;            // Superficie::generacionCajas() then
@@ -79,6 +91,7 @@ class ArbolRecinto {
   std::vector<int> padre_;        // of each node (-1 the root)
   std::vector<int> nodoDeHoja_;   // the leaf node of each surface of hojas_
   double margen_ = 0.0;  // widening of every box against rounding of the hit point
+  double cota_ = 0.0;    // the largest |coordinate| of any node's box
   // Of every surface, hojas_ then sinCaja_: its plane, and its group of
   // surfaces of one normal (bit for bit, as dameNormal gives it).
   struct Plano {

@@ -229,6 +229,88 @@ TEST_F(Geometria, ClearlyOutsideOnlyWhereTheWindingAngleSaysOutside) {
   EXPECT_GT(fuera, casos / 4);
 }
 
+// A bundle of rays that sinImpactoDesde says gets past no point of an
+// area gets no from every one of its rays and stops none: areas near the
+// origin and 5 km out (where floats are coarsest), boxes of points on
+// a facade's plane and in front of it, near the area and far from it, and
+// directions that graze the facade or meet the area square on.
+TEST_F(Geometria, BundleSaysNoOnlyWhereEveryRayMisses) {
+  std::mt19937 gen(20261229);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  int dice = 0, casos = 0, impactos = 0;
+  for (int vuelta = 0; vuelta < 40; ++vuelta) {
+    const float x0 = vuelta % 2 ? 4900.0f + float(int(50 * u(gen))) * 5.0f : float(int(10 * u(gen))) * 5.0f;
+    // A partition across a facade at y = 0 (the facade's outside is -y),
+    // 6 m deep and 3.5 m high, its normal along -x or +x; every third time
+    // a tilted panel instead.
+    std::unique_ptr<PoliArea> a;
+    if (vuelta % 3 == 2)
+      a = area({{{x0, 0, 0}, {x0 + 2, -1, 1}, {x0 + 2, 1, 3}, {x0, 2, 2}}});
+    else if (vuelta % 2)
+      a = area({{{x0, 0, 0}, {x0, 6, 0}, {x0, 6, 3.5f}, {x0, 0, 3.5f}}});
+    else
+      a = area({{{x0, 0, 0}, {x0, 0, 3.5f}, {x0, 6, 3.5f}, {x0, 6, 0}}});
+    for (int i = 0; i < 60; ++i) {
+      // The box of a grid's points: on the facade's plane a room or more
+      // away along it, or a little in front of it.
+      const double lejos = std::pow(10.0, 3.0 * (0.5 + 0.5 * u(gen))) * (u(gen) < 0 ? -1 : 1);
+      const double y = i % 2 ? 0.0 : -0.3 * (0.5 + 0.5 * u(gen));
+      const double minimo[3] = {double(float(x0 + lejos)), double(float(y)), double(float(0.2 + 0.5 * u(gen)))};
+      const double maximo[3] = {double(float(minimo[0] + 5.0 * (0.5 + 0.5 * u(gen)))), minimo[1],
+                                double(float(minimo[2] + 3.0 * (0.5 + 0.5 * u(gen))))};
+      // Along the facade 0.15 to 30 degrees off it, or any way.
+      const double beta = (i % 3 == 0 ? 0.15 : (i % 3 == 1 ? 15.0 : 90.0 * u(gen))) * 3.14159265358979 / 180.0;
+      const double phi = 3.14159265358979 * (i % 4 == 0 ? u(gen) : (u(gen) < 0 ? 0.0 : 1.0) + 0.05 * u(gen));
+      const Vector3 d(float(std::cos(beta) * std::cos(phi)), float(-std::sin(beta)),
+                      float(std::cos(beta) * std::sin(phi)));
+      ++casos;
+      const bool ninguno = a->sinImpactoDesde(minimo, maximo, d);
+      // Said of a bundle that meets the area's plane from in front of it.
+      Vector3 n;
+      a->dameNormal(n);
+      const double delante = (double(maximo[0] + minimo[0]) / 2 - a->origen.x) * n.x +
+                             (double(maximo[1] + minimo[1]) / 2 - a->origen.y) * n.y +
+                             (double(maximo[2] + minimo[2]) / 2 - a->origen.z) * n.z;
+      dice += ninguno && n.escalar(d) < -1e-3 && delante > 0.1;
+      for (int k = 0; k < 27; ++k) {
+        // Corners, edges' midpoints and the centre of the box, then
+        // points anywhere in it.
+        double f[3];
+        for (int e = 0; e < 3; ++e) {
+          const int paso = (k / (e == 0 ? 1 : e == 1 ? 3 : 9)) % 3;
+          f[e] = paso * 0.5;
+        }
+        const Point3 p(float(minimo[0] + f[0] * (maximo[0] - minimo[0])),
+                       float(minimo[1] + f[1] * (maximo[1] - minimo[1])),
+                       float(minimo[2] + f[2] * (maximo[2] - minimo[2])));
+        Point3 punto;
+        double distancia = 0;
+        const bool impacta = a->intersectarRayo(Rayo(p, d), punto, distancia);
+        impactos += impacta;
+        ASSERT_FALSE(ninguno && impacta) << "turn " << vuelta << " case " << i << " point " << k;
+        // Nor by chance: a ray in front ends on the plane out of the box or
+        // where the winding test is not needed (the hit point computed as
+        // the ray test computes it).
+        const double d0 = (p - a->origen).escalar(a->normal), cn = a->normal.escalar(d);
+        if (!ninguno || d0 < Superficie::kDelante || cn > -1e-10) continue;
+        const Point3 q = p + d * (-d0 / cn);
+        const bool enCaja = q.x >= a->cajaMin[0] && q.x <= a->cajaMax[0] && q.y >= a->cajaMin[1] &&
+                            q.y <= a->cajaMax[1] && q.z >= a->cajaMin[2] && q.z <= a->cajaMax[2];
+        ASSERT_TRUE(!enCaja || a->claramenteFuera(q)) << "turn " << vuelta << " case " << i << " point " << k;
+      }
+    }
+  }
+  // Bundles that reach the plane are often said to get past nowhere, and
+  // rays of the bundles asked hit.
+  EXPECT_GT(dice, casos / 10);
+  EXPECT_GT(impactos, 100);
+  // A direction that is not unit: the rays in front would stop.
+  auto a = area({{{0, 0, 0}, {0, 6, 0}, {0, 6, 3}, {0, 0, 3}}});
+  const double minimo[3] = {-50, -1, 0}, maximo[3] = {-45, -1, 3};
+  EXPECT_FALSE(a->sinImpactoDesde(minimo, maximo, Vector3(2.0f, 0.0f, 0.0f)));
+  EXPECT_TRUE(a->sinImpactoDesde(minimo, maximo, Vector3(-1.0f, 0.0f, 0.0f)));
+}
+
 TEST_F(Geometria, RaysHitOnlyTheFrontFace) {
   auto a = area({{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}});
   Point3 punto;

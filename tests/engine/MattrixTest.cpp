@@ -407,6 +407,53 @@ TEST_F(Rejilla, FreeRaysByDirectionAsRayByRay) {
   EXPECT_PARADA(arbol.libresPorDireccion(delante, corta, libres), "rayo sin direcci");
 }
 
+// A long row of rooms, near the origin and 5 km out: the lowest rays of a
+// facade's or a roof's grid run beside the partitions for hundreds of
+// metres, and the counts are still those of the rays one by one.
+TEST_F(Rejilla, FreeRaysAlongALongRowAsRayByRay) {
+  for (const float x0 : {0.0f, 4800.0f}) {
+    std::vector<std::unique_ptr<PoliArea>> s;
+    constexpr int kSalas = 40;
+    for (int i = 0; i < kSalas; ++i) {
+      const float a = x0 + 5.0f * i, b = a + 5.0f;
+      s.push_back(area({{a, 0, 0}, {b, 0, 0}, {b, 0, 3.5f}, {a, 0, 3.5f}}));              // south, facing -y
+      s.push_back(area({{a, 6, 0}, {a, 6, 3.5f}, {b, 6, 3.5f}, {b, 6, 0}}));              // north
+      s.push_back(area({{a, 0, 3.5f}, {b, 0, 3.5f}, {b, 6, 3.5f}, {a, 6, 3.5f}}));        // roof
+      s.push_back(area({{a + 1, -0.8f, 2.7f}, {a + 4, -0.8f, 2.7f}, {a + 4, 0, 2.7f}, {a + 1, 0, 2.7f}}));
+      if (i + 1 < kSalas) s.push_back(area({{b, 0, 0}, {b, 0, 3.5f}, {b, 6, 3.5f}, {b, 6, 0}}));  // partition
+    }
+    // A building across the street, facing the row.
+    s.push_back(area({{x0 + 30, -15, 0}, {x0 + 30, -15, 9}, {x0 + 130, -15, 9}, {x0 + 130, -15, 0}}));
+    std::unique_ptr<Recinto> guardado;
+    const ArbolRecinto arbol(*recintoDe(s, guardado));
+    int libresVistos = 0, ocupados = 0;
+    for (const int i : {0, 7, 20, 39}) {
+      for (const int cara : {0, 1, 2}) {
+        const PoliArea& a = *s[std::size_t(5 * i + cara)];
+        std::vector<Point3> puntos;
+        for (int p = 0; p < 3; ++p)
+          for (int q = 0; q < 3; ++q) {
+            Point3 punto;
+            if (a.puntoCeldaDentro(punto, p, 3, q, 3)) puntos.push_back(punto);
+          }
+        std::vector<Vector3> rejilla;
+        for (int alt = 0; alt < 7; ++alt)
+          for (int az = 0; az < 13; ++az) {
+            const double beta = (alt == 0 ? 0.15 : alt * 15.0) * kGrados, phi = az * 30.0 * kGrados;
+            Vector3 d;
+            a.aGlobal(d, Vector3(float(std::cos(beta) * std::cos(phi)), float(std::cos(beta) * std::sin(phi)),
+                                 float(std::sin(beta))));
+            rejilla.push_back(d);
+          }
+        libresComoRayoARayo(arbol, puntos, rejilla, libresVistos, ocupados);
+        if (HasFatalFailure()) return;
+      }
+    }
+    EXPECT_GT(ocupados, 500) << x0;
+    EXPECT_GT(libresVistos, 3000) << x0;
+  }
+}
+
 // Past 64 normals (a ring of 80 facets, all but every eighth facing in) the
 // counts are still those of the rays one by one, from inside and outside the
 // ring.
@@ -443,6 +490,7 @@ TEST_F(Rejilla, FreeRaysAskEachKindOfSurface) {
     DosCaras() : PoliArea(1) {}
     bool planoDelantero(Point3&, Vector3&) const override { return false; }
     bool alcanzableEnDireccion(const Vector3&) const override { return true; }
+    bool sinImpactoDesde(const double*, const double*, const Vector3&) const override { return false; }
     bool intersectarRayo(const Rayo& rayo, Point3& punto, double& distancia) const override {
       return PoliArea::intersectarRayo(rayo, punto, distancia) || reverso->intersectarRayo(rayo, punto, distancia);
     }
