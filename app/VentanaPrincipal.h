@@ -236,8 +236,12 @@ class TforVentanaPrincipal : public QMainWindow {
   // calculation (`trasCalculo`) only, as a project never calculated has
   // none.
   bool cargarResultados(bool trasCalculo = false);
-  // After a project was opened (main edition): its engine input is written
-  // again and the results it has are loaded and shown in the tree.
+  // The first of the project's two result files that is not there ("<name>.res"),
+  // or nothing when both are.
+  static std::string resultadoQueFalta();
+  // After a project was opened (main edition): when it has results, its
+  // engine input is written again to check them against, and they are
+  // loaded and shown in the tree.
   void mostrarResultadosProyecto();
   // The command "Resultados": the results tree and the building's results.
   void btnResultadosClick();

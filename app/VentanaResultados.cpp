@@ -87,6 +87,14 @@ void TforVentanaPrincipal::liberarResultados() {
 
 void TforVentanaPrincipal::activarGrabarDiscos(bool activar) { ponHabilitado("btnGrabarDiscos", activar); }
 
+std::string TforVentanaPrincipal::resultadoQueFalta() {
+  const Directorios* dir = Directorios::dameInstancia();
+  for (const std::string& n : {Proyecto::actual().nombreObjeto(), Proyecto::actual().nombreReferencia()}) {
+    if (n.empty() || !plataforma::buscarFichero(dir->dameRutaResultados(n + ".res"))) return n + ".res";
+  }
+  return {};
+}
+
 bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
   ponCursorEspera(true);
   liberarResultados();
@@ -101,11 +109,7 @@ bool TforVentanaPrincipal::cargarResultados(bool trasCalculo) {
   }
 
   const Directorios* dir = Directorios::dameInstancia();
-  std::string falta;
-  for (const std::string& n : {Proyecto::actual().nombreObjeto(), Proyecto::actual().nombreReferencia()}) {
-    if (falta.empty() && (n.empty() || !plataforma::buscarFichero(dir->dameRutaResultados(n + ".res"))))
-      falta = n + ".res";
-  }
+  const std::string falta = resultadoQueFalta();
   bool leido = false;
   if (falta.empty()) {
     leido = resultadosVatro_->leer(Proyecto::actual().nombreObjeto(), Proyecto::actual().nombreReferencia(),
@@ -173,11 +177,13 @@ void TforVentanaPrincipal::mostrarResultadosProyecto() {
   if (edicion() != Version::kVatro) return;
   FicheroProyecto* fichero = ciclo_->ficheroProyecto();
   if (!fichero) return;
-  // The results are checked against the engine input of the project as
-  // it was opened.
   ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
   marcarUtilizados();
-  if (!fichero->escribirFicheroBDL(Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp"), Version::kVatro))
+  // The project's results are checked against the engine input of the
+  // project as it was opened.  Without results there is nothing to check:
+  // the input is left as it is, and a calculation writes it anew.
+  if (resultadoQueFalta().empty() &&
+      !fichero->escribirFicheroBDL(Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp"), Version::kVatro))
     return;
   if (cargarResultados() && resultadosCargados) {
     mostrarPanelResultados(1);

@@ -306,6 +306,7 @@ TEST_F(CicloVatroTest, SinVDefElProyectoNuevoSeLlamaDefecto) {
 // own, their materials, glazing and frame catalogue items), and saved and
 // opened again it holds the same, with nothing called obsolete; the engine
 // input leaves the catalogue items out (the engine reads its catalogue).
+// The open writes the engine input only for results to check against it.
 TEST_F(CicloVatroTest, ElProyectoNuevoTraeLasConstruccionesDeSusDefectos) {
   TforVentanaPrincipal& v = crearConCiclo();
   fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / "VDef.dat", tmp.ruta() / "Libreria" / "VDef.dat",
@@ -352,9 +353,20 @@ TEST_F(CicloVatroTest, ElProyectoNuevoTraeLasConstruccionesDeSusDefectos) {
   alMostrar = [&](QDialog& dialogo) {
     if (auto* f = dynamic_cast<TforInformacion*>(&dialogo)) listados = f->lineas();
   };
+  tmp.escribir("Datos/NewBDL.inp", "otro proyecto");
   v.cargarProyecto(r);
   EXPECT_TRUE(listados.empty()) << listados.front();
   EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+  comprobar();
+  EXPECT_EQ(tmp.leer("Datos/NewBDL.inp"), "otro proyecto");
+
+  // With results of its own (not these: the open refuses them), the
+  // input is written again from the project as opened.
+  fs::create_directories(tmp.ruta() / "Resultados");
+  tmp.escribir("Resultados/NuevaO.res", "objeto");
+  tmp.escribir("Resultados/NuevaR.res", "referencia");
+  v.cargarProyecto(r);
+  EXPECT_FALSE(v.resultadosCargados);
   comprobar();
   const std::string entrada = tmp.leer("Datos/NewBDL.inp");
   EXPECT_NE(entrada.find("\"Fachada LP aislada MW\" = LAYERS"), std::string::npos);
