@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QPainter>
 #include <QScreen>
@@ -68,7 +69,9 @@ TforVentanaInicio::TforVentanaInicio(QWidget* propietario)
     const auto ruta =
         plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaLibreria(i.fichero));
     if (ruta) {
-      Image1->setPixmap(QPixmap(QString::fromStdString(ruta->string())));
+      // Not through QPixmap's file loading, which keeps a copy in Qt's pixmap
+      // cache after the splash has gone.
+      Image1->setPixmap(QPixmap::fromImage(QImage(QString::fromStdString(ruta->string()))));
       imagen = i.fichero;
     }
   }

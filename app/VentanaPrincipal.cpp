@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFontMetrics>
+#include <QImage>
 #include <QStyle>
 #include <QPixmap>
 #include <QPushButton>
@@ -506,11 +507,14 @@ void TforVentanaPrincipal::mostrarImagenInicio() {
   if (i.fichero.empty()) return;
   const auto ruta =
       plataforma::buscarFichero(Directorios::dameInstancia()->dameRutaLibreria(i.fichero));
-  QPixmap imagen;
-  if (!ruta || !imagen.load(QString::fromStdString(ruta->string()))) {
+  // Read as a picture of its own: QPixmap::load would keep a copy in Qt's
+  // pixmap cache for as long as the program runs, for a picture shown once.
+  const QImage leida = ruta ? QImage(QString::fromStdString(ruta->string())) : QImage();
+  if (leida.isNull()) {
     QApplication::beep();
     return;
   }
+  const QPixmap imagen = QPixmap::fromImage(leida);
   imagenInicio = i.fichero;
   TSplash_Form splash(nullptr, true, true, TSplash_Form::Posicion::CentroPantalla, i.alto, i.ancho,
                       true);
