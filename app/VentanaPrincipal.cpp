@@ -196,6 +196,8 @@ TforVentanaPrincipal::~TforVentanaPrincipal() {
     ventanas_.opciones->alCerrar = nullptr;
     ventanas_.opciones->siguiente = nullptr;
   }
+  // Forms not made yet are made by this window no more.
+  if (!ventanasResultados_) instalarCreadorFormularios({});
   // Before the work area deletes the editor's window under its controller.
   destruirEditorSistemas();
   if (creadorFormPrueba == this) {
@@ -470,7 +472,10 @@ bool TforVentanaPrincipal::FormCreate() {
   ventanas_.descripcion->alCerrar = [this] { ponPulsado("btnComparar", false); };
   ventanas_.opciones->alCerrar = [this] { ponPulsado("btnOpciones", false); };
   ventanas_.condiciones->alCerrar = [this] { ponPulsado("btnCOF", false); };
-  crearFormulariosResultados();
+  // The result forms (some 10 MB of charts and grids) are made when a
+  // result is first shown: an edition or a session that shows none never
+  // holds them.
+  instalarCreadorFormularios([this] { crearFormulariosResultados(); });
   ventanas_.opciones->llenarPuentesTermicos();
   return true;
 }
@@ -553,7 +558,13 @@ void TforVentanaPrincipal::btnSalirClick() {
   }
 }
 
+VentanasResultados* TforVentanaPrincipal::formulariosResultados() {
+  if (!ventanasResultados_) crearFormulariosResultados();
+  return ventanasResultados_.get();
+}
+
 void TforVentanaPrincipal::crearFormulariosResultados() {
+  instalarCreadorFormularios({});
   // Each form lives in a child window of the work area, which shows and
   // hides with the form.
   ventanasResultados_ = std::make_unique<VentanasResultados>(nullptr);

@@ -331,8 +331,9 @@ class TforVentanaPrincipal : public QMainWindow {
   // The open project's groups of spaces as group results (peak-load
   // edition).
   Agrupaciones& agrupaciones();
-  // The long-lived result forms (made by FormCreate).
-  VentanasResultados* formulariosResultados() const { return ventanasResultados_.get(); }
+  // The long-lived result forms, made when first asked for (here, or by a
+  // result shown).
+  VentanasResultados* formulariosResultados();
 
  protected:
   void closeEvent(QCloseEvent* evento) override;

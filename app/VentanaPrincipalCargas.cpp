@@ -194,19 +194,21 @@ void TforVentanaPrincipal::popupResultadosPopup() {
 }
 
 void TforVentanaPrincipal::VisualizarImgenes1Click() {
-  if (ventanasResultados_) mostrarFormulario(ventanasResultados_->forVentanaVisualizarFotos);
+  mostrarFormulario(formulariosResultados()->forVentanaVisualizarFotos);
 }
 
 void TforVentanaPrincipal::CompararEspacios1Click() {
-  if (!ventanasResultados_ || !ventanasResultados_->forVentanaCompararEspacios) return;
-  ventanasResultados_->forVentanaCompararEspacios->iniciar(*arbolResultados, resultados_.get());
-  mostrarFormulario(ventanasResultados_->forVentanaCompararEspacios);
+  VentanasResultados& v = *formulariosResultados();
+  if (!v.forVentanaCompararEspacios) return;
+  v.forVentanaCompararEspacios->iniciar(*arbolResultados, resultados_.get());
+  mostrarFormulario(v.forVentanaCompararEspacios);
 }
 
 void TforVentanaPrincipal::Comparar1Click() {
-  if (!ventanasResultados_ || !ventanasResultados_->forVentanaComparar) return;
-  ventanasResultados_->forVentanaComparar->iniciar(*arbolResultados, resultados_.get());
-  mostrarFormulario(ventanasResultados_->forVentanaComparar);
+  VentanasResultados& v = *formulariosResultados();
+  if (!v.forVentanaComparar) return;
+  v.forVentanaComparar->iniciar(*arbolResultados, resultados_.get());
+  mostrarFormulario(v.forVentanaComparar);
 }
 
 // The hourly results of a floor over its 3D element, a new form each time,
@@ -234,7 +236,7 @@ void TforVentanaPrincipal::btnEliminarAgrupacionClick() {
 
 InformesPelmar TforVentanaPrincipal::informesPelmar() {
   return InformesPelmar({Edificio::dameInstancia(), &Proyecto::actual().descripcion(), &GestorBD::delProyecto(),
-                         resultados_.get(), arbolResultados, &agrupaciones(), ventanasResultados_.get()});
+                         resultados_.get(), arbolResultados, &agrupaciones(), formulariosResultados()});
 }
 
 void TforVentanaPrincipal::generarInformesPelmar() {

@@ -1,9 +1,12 @@
 #pragma once
 // The result forms as the result objects see them.  A result object holds
 // the data and decides what to show; its `mostrar` hands itself to the
-// installed forms, which show it.  The program installs its Qt forms at
-// start (results/forms/VentanasResultados.h), tests an offscreen set or a
-// recording one; with none installed showing a result does nothing.
+// installed forms, which show it.  The program installs at start a maker
+// of its Qt forms (results/forms/VentanasResultados.h), which makes them
+// when they are first asked for; tests install an offscreen set or a
+// recording one.  With none installed showing a result does nothing.
+#include <functional>
+
 class ResEdificio;
 class ResEspacio;
 class ResVentana;
@@ -31,7 +34,14 @@ class FormulariosResultados {
   virtual void olvidarGrupo(const UnionResEspacio* grupo) = 0;
 };
 
-// The installed forms; null when none are.
+// The installed forms; null when none are.  With none installed and a
+// maker given (instalarCreadorFormularios), the maker makes and installs
+// them first: the program makes its forms when a result is first shown.
 FormulariosResultados* formulariosResultados();
+// The installed forms, never made here: null when none are installed.
+FormulariosResultados* formulariosResultadosHechos();
 // Installs f (not owned; null: none).  Returns the one installed before.
 FormulariosResultados* instalarFormulariosResultados(FormulariosResultados* f);
+// The maker formulariosResultados() calls, once, when no forms are
+// installed; it must install them.  An empty one: none.
+void instalarCreadorFormularios(std::function<void()> crear);

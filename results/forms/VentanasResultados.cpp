@@ -30,7 +30,7 @@ VentanasResultados::VentanasResultados(QWidget* padre)
 
 VentanasResultados::~VentanasResultados() {
   if (instaladas == this) instaladas = nullptr;
-  if (formulariosResultados() == this) instalarFormulariosResultados(nullptr);
+  if (formulariosResultadosHechos() == this) instalarFormulariosResultados(nullptr);
   for (QPointer<QWidget>& w : formularios_) delete w.data();
 }
 

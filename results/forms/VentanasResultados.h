@@ -1,7 +1,7 @@
 #pragma once
-// The long-lived result forms, created together when the program starts
-// (with the main window's document area as parent) and installed as the
-// forms of the result objects; tests install an offscreen set.  The blank
+// The long-lived result forms, created together when a result is first
+// shown (hosted in the main window's work area) and installed as the forms
+// of the result objects; tests install an offscreen set.  The blank
 // backdrop window is the main window's, which puts it here.
 #include <QPointer>
 

@@ -6,9 +6,9 @@
 
 namespace {
 
-// The forms must not keep a group that goes.
+// The forms must not keep a group that goes (forms not made yet keep none).
 void olvidar(const UnionResEspacio* grupo) {
-  if (FormulariosResultados* f = formulariosResultados()) f->olvidarGrupo(grupo);
+  if (FormulariosResultados* f = formulariosResultadosHechos()) f->olvidarGrupo(grupo);
 }
 
 }  // namespace

@@ -109,11 +109,21 @@ TEST_F(VentanaPrincipal, LosCodigosQueLaInstalacionTieneNoSeReescriben) {
   EXPECT_TRUE(codigos.llamadas.empty());
 }
 
+// The result forms are made when a result first asks for them, not at start.
 TEST_F(VentanaPrincipal, LosFormulariosDeResultadosVivenEnElAreaDeTrabajo) {
+  crear();
+  EXPECT_EQ(formulariosResultadosHechos(), nullptr);
+  EXPECT_EQ(ventanasResultados(), nullptr);
+  // A window that goes before making them leaves nothing to make them.
+  borrarVentana();
+  EXPECT_EQ(formulariosResultados(), nullptr);
+
+  Directorios::dameInstanciaEn(tmp.ruta().string());
   TforVentanaPrincipal& v = crear();
-  ASSERT_NE(v.formulariosResultados(), nullptr);
+  FormulariosResultados* hechos = formulariosResultados();
+  ASSERT_NE(hechos, nullptr);
+  EXPECT_EQ(hechos, v.formulariosResultados());
   EXPECT_EQ(ventanasResultados(), v.formulariosResultados());
-  EXPECT_EQ(formulariosResultados(), v.formulariosResultados());
   EXPECT_EQ(v.formulariosResultados()->forVentanaBlanca.data(), static_cast<QWidget*>(v.forVentanaBlanca));
   QWidget* edificio = v.formulariosResultados()->forResEdificio;
   ASSERT_NE(edificio, nullptr);
