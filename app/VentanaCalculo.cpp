@@ -31,6 +31,7 @@ TforVentanaCalculo::TforVentanaCalculo(QWidget* propietario, const std::vector<s
     etiquetas_.push_back(etiqueta);
     barras_.push_back(barra);
   }
+  textos_.resize(etapas.size());
   rejilla->setColumnStretch(1, 1);
   capa->addLayout(rejilla);
 
@@ -78,7 +79,12 @@ void TforVentanaCalculo::avanzar(int etapa, int posicion, const std::string& tex
   }
   etiqueta(etapa)->setEnabled(true);
   b->setValue(std::clamp(posicion, 0, 100));
-  if (!texto.empty()) lbTexto->setText(QString::fromStdString(texto));
+  // Two stages that run at once report by turns: only a change is shown,
+  // so the text does not swap (and the window is not laid out again) at
+  // every report.
+  std::string& anterior = textos_[static_cast<std::size_t>(etapa)];
+  if (!texto.empty() && texto != anterior) lbTexto->setText(QString::fromStdString(texto));
+  anterior = texto;
 }
 
 void TforVentanaCalculo::btnCancelarClick() {

@@ -3,10 +3,11 @@
 // window (which it keeps from input while it shows), one row a stage with
 // its name and its bar, the engine's own text of what it does, and
 // "Cancelar", which asks the calculation to stop (closing the window asks
-// the same).  Stages that run at once advance side by side.  The engine
-// reports many lines a second: each one is taken at once, but the window is
-// painted at most a few times a second (what the last ones left, by a
-// timer), not once a line.
+// the same).  Stages that run at once advance side by side; the text is the
+// one a stage changed to last (a stage that says again what it said does
+// not take the text back).  The engine reports many lines a second: each
+// one is taken at once, but the window is painted at most a few times a
+// second (what the last ones left, by a timer), not once a line.
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QTimer>
@@ -46,5 +47,7 @@ class TforVentanaCalculo : public QDialog {
   QTimer pintura_;
   std::vector<QLabel*> etiquetas_;
   std::vector<QProgressBar*> barras_;
+  // What each stage said last.
+  std::vector<std::string> textos_;
   bool cancelado_ = false;
 };

@@ -1,8 +1,12 @@
 // The main window's calculate command and the enabling of the results and
 // report commands.
 #include <QAction>
+#include <QLabel>
+#include <QProgressBar>
 
 #include "tests/app/InstalacionVentana.h"
+
+#include "app/VentanaCalculo.h"
 
 #include "platform/Ficheros.h"
 #include "project/Proyecto.h"
@@ -34,6 +38,35 @@ TEST_F(VentanaCalculo, InEnglishTheCommandOnlyDeletesEarlierResults) {
   EXPECT_EQ(avisos.ultimo().titulo, "Information");
   EXPECT_NE(avisos.ultimo().texto.find("IDIOMA = 0"), std::string::npos) << avisos.ultimo().texto;
   EXPECT_NE(avisos.ultimo().texto.find(tmp.fichero("config.ini")), std::string::npos) << avisos.ultimo().texto;
+}
+
+// Two stages that run at once report by turns, each with the text it has
+// said since it started: the window keeps the text that changed last
+// rather than swap it at every report, and each bar follows its stage.
+TEST(VentanaProgresoCalculo, ElTextoEsElQueCambioUltimo) {
+  aplicacionQt();
+  TforVentanaCalculo c(nullptr, {"Edificio objeto", "Generación", "Edificio de referencia"});
+  const struct {
+    int etapa, posicion;
+    const char* texto;
+    const char* visto;
+  } pasos[] = {
+      {0, 0, "", ""},
+      {0, 5, "Objeto", "Objeto"},
+      {2, 0, "", "Objeto"},
+      {2, 1, "Referencia", "Referencia"},
+      {0, 40, "Objeto", "Referencia"},
+      {2, 3, "Referencia", "Referencia"},
+      {0, 90, "Objeto, resultados", "Objeto, resultados"},
+      {2, 50, "Referencia", "Objeto, resultados"},
+  };
+  for (const auto& p : pasos) {
+    c.avanzar(p.etapa, p.posicion, p.texto);
+    EXPECT_EQ(c.lbTexto->text().toStdString(), p.visto) << p.etapa << " " << p.posicion;
+    EXPECT_EQ(c.barra(p.etapa)->value(), p.posicion);
+  }
+  EXPECT_EQ(c.barra(0)->value(), 90);
+  EXPECT_FALSE(c.etiqueta(1)->isEnabled());
 }
 
 class VentanaCalculoIdioma : public InstalacionVentana, public ::testing::WithParamInterface<unsigned char> {};
