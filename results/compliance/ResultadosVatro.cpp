@@ -78,6 +78,7 @@ bool ResultadosVatro::leer(const std::string& proyectoO, const std::string& refe
 
 bool ResultadosVatro::leerProyecto(const std::string& fichero, const std::string& proyecto) {
   if (proyecto.empty()) return false;
+  ++lecturas_;
   if (esChile()) {
     edificioChile.reset();
     edificioChile = leerResumen<ResEdificioChileVatro, ResPlantaChileVatro, ResEspacioChileVatro>(fichero);
@@ -89,6 +90,7 @@ bool ResultadosVatro::leerProyecto(const std::string& fichero, const std::string
 }
 
 bool ResultadosVatro::leerReferencia(const std::string& fichero, const std::string&) {
+  ++lecturas_;
   if (!edificio) return fallo();
   auto ref = leerResumen<ResEdificioVatro, ResPlantaVatro, ResEspacioVatro>(fichero);
   if (!ref || !mismaForma(*edificio, *ref) || !edificio->ponerReferencia(*ref)) return fallo();
@@ -99,6 +101,7 @@ bool ResultadosVatro::leerReferencia(const std::string& fichero, const std::stri
 }
 
 bool ResultadosVatro::leerReferenciaChile(const std::string& fichero, const std::string&) {
+  ++lecturas_;
   if (!edificioChile) return fallo();
   auto ref = leerResumen<ResEdificioChileVatro, ResPlantaChileVatro, ResEspacioChileVatro>(fichero);
   if (!ref || !mismaForma(*edificioChile, *ref) || !edificioChile->ponerCasoM(*ref)) return fallo();

@@ -44,6 +44,10 @@ class ResultadosVatro {
   // The Spanish building's figures ("nZonas", "CalTotal", ...).
   void dameAtributoReal(const std::string& nombre, float& valor) const;
 
+  // How many readings have changed the results so far: a view filled from
+  // them is filled again only when this moved on.
+  unsigned lecturas() const { return lecturas_; }
+
   ResEdificioVatro* dameEdificio() const { return edificio.get(); }
   ResEdificioChileVatro* dameEdificioChile() const { return edificioChile.get(); }
 
@@ -52,4 +56,5 @@ class ResultadosVatro {
   std::unique_ptr<ResEdificioChileVatro> edificioChile;
   std::unique_ptr<ResEdificioVatro> edificio;
   bool chile_ = false;
+  unsigned lecturas_ = 0;
 };

@@ -169,6 +169,30 @@ TEST_F(VistaCumplimiento, RegistroQueNoCumpleONoEsta) {
             "No se encuentra el registro del cálculo Casa.log.");
 }
 
+// Shown as the results come in: the object building alone, then with the
+// reference read into the same results, then with another run log's word;
+// the form follows each, however often it was shown before.
+TEST_F(VistaCumplimiento, ElFormularioSigueALasLecturas) {
+  ResultadosVatro r;
+  ASSERT_TRUE(r.leerProyecto("CasaO", "Casa"));
+  tmp.escribir("tmp/Casa.log", "CUMPLE");
+  VistaResultadosVatro v(&r, &arbol);
+  std::vector<std::string> lineas;
+  v.leerLog("Casa", lineas);
+  v.llenarArbol();
+  v.mostrar();
+  TforResEdificioVatro* f = v.dameFormulario();
+  EXPECT_NE(t(f->edRefObj->text()), "113.2");
+  ASSERT_TRUE(r.leerReferencia("CasaR", "Casa"));
+  v.mostrar();
+  EXPECT_EQ(t(f->edRefObj->text()), "113.2");
+  EXPECT_EQ(t(f->lbCumple->text()), "CUMPLE");
+  tmp.escribir("tmp/Casa.log", datos("requisitos.log"));
+  v.leerLog("Casa", lineas);
+  v.mostrar();
+  EXPECT_EQ(t(f->lbCumple->text()), "NO CUMPLE");
+}
+
 TEST_F(VistaCumplimiento, Chile) {
   Idioma::dameInstancia()->ponIdioma(Idioma::kChileno);
   Edificio::dameInstancia()->ponAtributoTexto("Tipo edificio", "Unifamiliar");

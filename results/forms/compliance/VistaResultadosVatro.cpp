@@ -82,10 +82,15 @@ void VistaResultadosVatro::rellenar() {
   if (!resultados) return;
   if (formulario && resultados->dameEdificio()) rellenarEspana();
   if (formularioChile && resultados->dameEdificioChile()) rellenarChile();
+  rellenado_ = true;
+  lecturasRellenadas_ = resultados->lecturas();
+  requisitosRellenados_ = requisitosIncumplidos;
 }
 
 int VistaResultadosVatro::mostrar() {
-  rellenar();
+  if (!rellenado_ || !resultados || lecturasRellenadas_ != resultados->lecturas() ||
+      requisitosRellenados_ != requisitosIncumplidos)
+    rellenar();
   if (FormularioCumplimiento* f = actual()) {
     f->show();
     f->raise();

@@ -47,7 +47,11 @@ class VistaResultadosVatro : public Vista {
   VistaResultadosVatro(ResultadosVatro* resultados, QStandardItemModel* arbol);
   ~VistaResultadosVatro() override;
 
+  // Fills the form from the results.
   void rellenar() override;
+  // Shows the form, filled again only when the results or the run log's
+  // word changed since it was filled (the building's node is shown several
+  // times as the results come up, and the chart and table are the same).
   int mostrar() override;
   void actualizarFormulario() override {}
 
@@ -104,4 +108,8 @@ class VistaResultadosVatro : public Vista {
   TforResEdificioChileVatro* formularioChile = nullptr;
   bool requisitosIncumplidos = false;
   Barras barras;
+  // What the form was filled from: the results' reading and the log's word.
+  bool rellenado_ = false;
+  unsigned lecturasRellenadas_ = 0;
+  bool requisitosRellenados_ = false;
 };
