@@ -203,12 +203,17 @@ bool CalculoDemanda::copiar(const std::string& carpeta, const std::string& de, c
   return true;
 }
 
+std::string CalculoDemanda::rutaEntradaCodigos() {
+  return plataforma::rutaParaLeer(dirs().dameRutaDatos("newbdl.inp")).string();
+}
+
 bool CalculoDemanda::escribirCodigo(const std::string& resultado) {
   inspectorResultados codigo;
+  codigo.usarResumenes(&resumenes_);
   codigo.calcularCodigo(
       {nombreObjeto(), nombreReferencia()},
       resultado == nombreObjeto() ? inspectorResultados::Rol::Objeto : inspectorResultados::Rol::Referencia,
-      plataforma::rutaParaLeer(dirs().dameRutaDatos("newbdl.inp")).string(), true);
+      rutaEntradaCodigos(), true);
   if (codigo.escribirCodigo()) return true;
   Error::dameInstancia()->mostrarError(0, resultado + ".cl");
   return false;
@@ -440,6 +445,7 @@ bool CalculoDemanda::calcularDemanda() {
 
 bool CalculoDemanda::calcularObjetoYReferencia() {
   const unsigned char modo = Version::dameInstancia()->dameVersion();
+  resumenes_ = ResumenesFicheros();
   ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
   if (!fichero_.escribirFicheroBDL(dirs().dameRutaDatos("NewBDL.inp"), modo)) {
     Error::dameInstancia()->mostrarError(0, dirs().dameRutaDatos("NewBDL.inp"));
@@ -503,6 +509,14 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
     return false;
   // An object run that announced no table left it with its results.
   if (!referencia.empezada()) referencia.empezar(dirs().dameRutaResultados("NewBDL.tbl"), false);
+  // While the reference runs on, the digests both codes take of the engine
+  // input and of the object's result (neither changes any more).
+  if (referencia.hijo()) {
+    inspector resumenes;
+    resumenes.usarResumenes(&resumenes_);
+    resumenes.resumenDatosFichero(rutaEntradaCodigos());
+    resumenes.resumenFichero(dirs().dameRutaResultados(nombreObjeto() + ".res"));
+  }
   // Each code binds its result to the other one, so both follow the two
   // runs; the Chilean reference has none.
   if (!referencia.acabar() || !escribirCodigo(nombreObjeto()) ||

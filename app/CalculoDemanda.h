@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "app/CopiaResultados.h"
+#include "results/codes/inspector.h"
 
 namespace plataforma {
 class HijoConAvance;
@@ -148,6 +149,8 @@ class CalculoDemanda {
   // (overwriting); message 0 with the file's name when it fails.
   bool copiar(const std::string& carpeta, const std::string& de, const std::string& a);
   bool escribirCodigo(const std::string& resultado);
+  // The engine input the codes bind the results to.
+  static std::string rutaEntradaCodigos();
   // The result files of the project and the engine's working files.
   std::vector<std::string> ficherosResultados() const;
   bool calcularObjetoYReferencia();
@@ -184,4 +187,6 @@ class CalculoDemanda {
   // the calculation leaves).
   bool paradaRequisitos_ = false;
   bool restaurado_ = false;
+  // The file digests the pair's two codes share, for one calculation.
+  ResumenesFicheros resumenes_;
 };

@@ -14,6 +14,15 @@ constexpr std::size_t kLongitudCodigo = 32;
 
 } // namespace
 
+const std::string* ResumenesFicheros::buscar(const std::string& ruta, bool datos) const {
+  const auto r = resumenes_.find({ruta, datos});
+  return r == resumenes_.end() ? nullptr : &r->second;
+}
+
+void ResumenesFicheros::guardar(const std::string& ruta, bool datos, const std::string& resumen) {
+  if (!resumen.empty()) resumenes_[{ruta, datos}] = resumen;
+}
+
 inspector::inspector() {
   ClavesCodigos claves;
   if (ClavesCodigos::leer(claves)) {
@@ -31,11 +40,16 @@ std::string inspector::resumenTexto(std::string_view texto) const {
 }
 
 std::string inspector::resumenFichero(const std::string& ruta) const {
+  if (resumenes_)
+    if (const std::string* r = resumenes_->buscar(ruta, false)) return *r;
+  std::string r;
   try {
-    return plataforma::resumenMD5Fichero(ruta);
+    r = plataforma::resumenMD5Fichero(ruta);
   } catch (const std::bad_alloc&) {
     return {};
   }
+  if (resumenes_) resumenes_->guardar(ruta, false, r);
+  return r;
 }
 
 bool inspector::leerTextoDatos(const std::string& ruta, std::string& texto) {
@@ -62,13 +76,18 @@ std::string_view inspector::parteDatos(std::string_view texto) {
 }
 
 std::string inspector::resumenDatosFichero(const std::string& ruta) const {
+  if (resumenes_)
+    if (const std::string* r = resumenes_->buscar(ruta, true)) return *r;
+  std::string r;
   try {
     std::string texto;
     if (!leerTextoDatos(ruta, texto)) return {};
-    return resumenTexto(parteDatos(texto));
+    r = resumenTexto(parteDatos(texto));
   } catch (const std::bad_alloc&) {
     return {};
   }
+  if (resumenes_) resumenes_->guardar(ruta, true, r);
+  return r;
 }
 
 char inspector::dameCaracter(int indice) const {
@@ -167,12 +186,19 @@ bool inspectorResultados::leerCodigo() {
 bool inspectorResultados::esValido() const { return !codigoLeido.empty() && codigoLeido == codigo; }
 
 std::vector<std::string> resultadosQueNoCoinciden(const ParResultados& par, const std::string& rutaEntrada) {
+  ResumenesFicheros resumenes;
+  return resultadosQueNoCoinciden(par, rutaEntrada, resumenes);
+}
+
+std::vector<std::string> resultadosQueNoCoinciden(const ParResultados& par, const std::string& rutaEntrada,
+                                                  ResumenesFicheros& resumenes) {
   std::vector<std::string> fallan;
   // First each file against its own side file, which names the file that
   // was altered; then the pair as the input and both files make it now.
   for (const bool nuevo : {false, true}) {
     for (const auto rol : {inspectorResultados::Rol::Objeto, inspectorResultados::Rol::Referencia}) {
       inspectorResultados i;
+      i.usarResumenes(&resumenes);
       i.calcularCodigo(par, rol, rutaEntrada, nuevo);
       i.leerCodigo();
       if (!i.esValido()) fallan.push_back(i.nombre + ".res");

@@ -14,11 +14,28 @@
 //
 // Digest texts are 32 upper-case hexadecimal digits.  A digest that cannot
 // be computed (a file that cannot be read, no memory) is the empty text.
+#include <map>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "core/ClavesCodigos.h"
+
+// The digests of files taken once for codes made one after another over
+// files that do not change meanwhile (both codes of a calculation's pair
+// digest the same engine input and result files).  A digest that could not
+// be computed is not kept.
+class ResumenesFicheros {
+ public:
+  // The digest kept for the file, of every byte or of its data part; null
+  // when none is kept.
+  const std::string* buscar(const std::string& ruta, bool datos) const;
+  void guardar(const std::string& ruta, bool datos, const std::string& resumen);
+
+ private:
+  std::map<std::pair<std::string, bool>, std::string> resumenes_;
+};
 
 class inspector {
  public:
@@ -28,6 +45,9 @@ class inspector {
 
   // True when the installation's keys were read.
   bool tieneClaves() const { return claves_; }
+  // File digests are taken from and kept in `resumenes` (not owned; null:
+  // every digest is computed).
+  void usarResumenes(ResumenesFicheros* resumenes) { resumenes_ = resumenes; }
 
   // The digest of the bytes of the text.
   std::string resumenTexto(std::string_view texto) const;
@@ -55,6 +75,7 @@ class inspector {
  private:
   bool claves_ = false;
   std::string caracteres;  // the 112 entries of the table
+  ResumenesFicheros* resumenes_ = nullptr;
 };
 
 // Keyword text files: the project file and the engine inputs.
@@ -130,6 +151,9 @@ class inspectorResultados : public inspector {
 // both files make now (another project, another calculation) are named
 // both.
 std::vector<std::string> resultadosQueNoCoinciden(const ParResultados& par, const std::string& rutaEntrada);
+// The same, each file digested once (the files do not change meanwhile).
+std::vector<std::string> resultadosQueNoCoinciden(const ParResultados& par, const std::string& rutaEntrada,
+                                                  ResumenesFicheros& resumenes);
 
 // The PDF report copied out for the administration.
 class inspectorPDF : public inspector {
