@@ -26,7 +26,8 @@ bool aDisco(const fs::path& ruta, int banderas) {
 
 } // namespace
 
-bool escribirEntero(std::string_view ruta, const std::function<bool(const std::string& junto)>& escribir) {
+bool escribirEntero(std::string_view ruta, const std::function<bool(const std::string& junto)>& escribir,
+                    bool alDisco) {
   const fs::path destino = rutaParaEscribir(ruta);
   fs::path junto = destino;
   junto += ".tmp~";
@@ -36,7 +37,7 @@ bool escribirEntero(std::string_view ruta, const std::function<bool(const std::s
   // crash after the rename finds the whole new file, never an empty one.
   errno = 0;
   const bool escrito = escribir(junto.string());
-  if (!escrito || !aDisco(junto, O_RDONLY)) {
+  if (!escrito || (alDisco && !aDisco(junto, O_RDONLY))) {
     if (errorEscritura() == 0) anotarErrorEscritura(escrito ? errno : 0);
     fs::remove(junto, ec);
     return false;
@@ -47,7 +48,7 @@ bool escribirEntero(std::string_view ruta, const std::function<bool(const std::s
     fs::remove(junto, ec);
     return false;
   }
-  aDisco(destino.has_parent_path() ? destino.parent_path() : fs::path("."), O_RDONLY | O_DIRECTORY);
+  if (alDisco) aDisco(destino.has_parent_path() ? destino.parent_path() : fs::path("."), O_RDONLY | O_DIRECTORY);
   return true;
 }
 

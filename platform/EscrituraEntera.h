@@ -12,7 +12,10 @@ namespace plataforma {
 // once it has and the file is on the disk (fsync), it replaces `ruta`
 // (found as rutaParaEscribir finds it).  False when it cannot be written,
 // flushed or moved, with the cause in errorEscritura(): nothing is left
-// beside the target, which stays as it was.
-bool escribirEntero(std::string_view ruta, const std::function<bool(const std::string& junto)>& escribir);
+// beside the target, which stays as it was.  With `alDisco` false the
+// complete file replaces the target without waiting for the disk: for
+// working files that are made again whenever they are needed.
+bool escribirEntero(std::string_view ruta, const std::function<bool(const std::string& junto)>& escribir,
+                    bool alDisco = true);
 
 }  // namespace plataforma

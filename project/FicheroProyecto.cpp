@@ -443,12 +443,15 @@ std::string FicheroProyecto::textoFicheroBDC() {
   return f.str();
 }
 
-bool FicheroProyecto::escribirFichero(const std::string& ruta, const std::string& t, bool codigo) {
+bool FicheroProyecto::escribirFichero(const std::string& ruta, const std::string& t, bool codigo, bool motor) {
   // Stamped before it replaces the target.
-  return plataforma::escribirEntero(ruta, [&](const std::string& junto) {
-    if (!plataforma::escribirTexto(junto, t)) return false;
-    return !codigo || sellar_(junto);
-  });
+  return plataforma::escribirEntero(
+      ruta,
+      [&](const std::string& junto) {
+        if (!plataforma::escribirTexto(junto, t)) return false;
+        return !codigo || sellar_(junto);
+      },
+      !motor);
 }
 
 namespace {
@@ -467,7 +470,7 @@ bool FicheroProyecto::escribirFicheroBDL(const std::string& ruta, unsigned char 
   } catch (const EscrituraInterrumpida&) {
     return false;
   }
-  return escribirFichero(ruta, t, conCodigo());
+  return escribirFichero(ruta, t, conCodigo(), motor);
 }
 
 bool FicheroProyecto::escribirFicheroReferencia(const std::string& ruta, unsigned char modo) {
@@ -479,7 +482,7 @@ bool FicheroProyecto::escribirFicheroReferencia(const std::string& ruta, unsigne
   } catch (const EscrituraInterrumpida&) {
     return false;
   }
-  return escribirFichero(ruta, t, conCodigo());
+  return escribirFichero(ruta, t, conCodigo(), motor);
 }
 
 bool FicheroProyecto::escribirFicheroBDC(const std::string& nombre) {

@@ -161,7 +161,10 @@ class FicheroProyecto {
   // The condition descriptions, the thermal bridges and the closing banners
   // up to the end-of-data rule, common to the project file and the inputs.
   void escribirFinal(std::ostream& f);
-  bool escribirFichero(const std::string& ruta, const std::string& texto, bool codigo);
+  // Written whole; forced to the disk before it replaces the file unless it
+  // is an engine input of the demand calculation (`motor`), which every
+  // calculation and every opening with results writes again.
+  bool escribirFichero(const std::string& ruta, const std::string& texto, bool codigo, bool motor = false);
 
   Sello sellar_;
   bool rechazado_ = false;

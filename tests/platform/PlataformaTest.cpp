@@ -154,6 +154,11 @@ TEST_F(FicherosTest, UnaEscrituraSinSitioDiceSuCausa) {
   const bool entero = escribirEntero(destino, [&](const std::string& junto) { return escribirBytes(junto, grande); });
   const int causaEntero = errorEscritura();
   olvidarErrorEscritura();
+  // A working file, not forced to the disk, is refused the same way.
+  const bool sinDisco =
+      escribirEntero(destino, [&](const std::string& junto) { return escribirBytes(junto, grande); }, false);
+  const int causaSinDisco = errorEscritura();
+  olvidarErrorEscritura();
   const bool bytes = escribirBytes(tmp.fichero("otro.txt"), grande);
   const int causaBytes = errorEscritura();
   const bool anadido = anadirTexto(destino, grande);
@@ -163,6 +168,8 @@ TEST_F(FicherosTest, UnaEscrituraSinSitioDiceSuCausa) {
 
   EXPECT_FALSE(entero);
   EXPECT_EQ(causaEntero, EFBIG);
+  EXPECT_FALSE(sinDisco);
+  EXPECT_EQ(causaSinDisco, EFBIG);
   EXPECT_FALSE(bytes);
   EXPECT_EQ(causaBytes, EFBIG);
   EXPECT_FALSE(anadido);
@@ -182,6 +189,10 @@ TEST_F(FicherosTest, UnaEscrituraSinSitioDiceSuCausa) {
   EXPECT_EQ(errorEscritura(), 0);
   ASSERT_TRUE(leerBytes(destino, queda));
   EXPECT_EQ(queda, grande);
+  EXPECT_TRUE(escribirEntero(destino, [&](const std::string& junto) { return escribirBytes(junto, "otro"); }, false));
+  ASSERT_TRUE(leerBytes(destino, queda));
+  EXPECT_EQ(queda, "otro");
+  EXPECT_FALSE(std::filesystem::exists(destino + ".tmp~"));
 }
 
 TEST(Numeros, FormatoIndependienteDelLocale) {
