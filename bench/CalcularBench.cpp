@@ -7,6 +7,14 @@
 // office floors of 20, 100 and 200 rooms (ProyectoGenerado.h), each opened
 // once as the program opens a project; each iteration is one "Calcular".
 //
+// Each case also gives when, in ms from the command, what the calculation
+// waits for happened (the mean of its iterations): "motorO" the engine on
+// the object building started, "tabla" its element table was seen,
+// "bastel" the reference-building generator started, "motorR" the engine
+// on the reference started, "finO" and "finR" each engine run was seen to
+// end; what follows the later end up to the results shown is the main
+// thread's.
+//
 // The program runs from an installation of its own: the build's bin/
 // folder copied to a temporary folder with this program beside the others
 // (the verification-code library reads the "config.ini" beside the program
@@ -14,7 +22,9 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <map>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -58,11 +68,73 @@ namespace {
 
 constexpr const char* kInstalacion = "VATRO_BENCH_INSTALACION";
 
+using Reloj = std::chrono::steady_clock;
+
+// The moments of one calculation, from its command.
+struct Momentos {
+  Reloj::time_point inicio = Reloj::now();
+  std::map<std::string, double> ms;
+  void marcar(const std::string& que) {
+    if (!ms.count(que)) ms[que] = std::chrono::duration<double, std::milli>(Reloj::now() - inicio).count();
+  }
+};
+
+// A child as the calculation sees it, with the moments it was seen to
+// start, announce its element table and end.
+class HijoObservado : public plataforma::HijoConAvance {
+ public:
+  HijoObservado(std::unique_ptr<plataforma::HijoConAvance> hijo, Momentos& momentos, std::string nombre)
+      : hijo_(std::move(hijo)), momentos_(momentos), nombre_(std::move(nombre)) {
+    momentos_.marcar(nombre_);
+    tomar();
+  }
+  bool atender() override {
+    const bool sigue = hijo_->atender();
+    tomar();
+    if (!tabla.empty() && nombre_ == "motorO") momentos_.marcar("tabla");
+    if (!sigue && nombre_ != "bastel") momentos_.marcar(nombre_ == "motorO" ? "finO" : "finR");
+    return sigue;
+  }
+  void detener() override {
+    hijo_->detener();
+    tomar();
+  }
+  int descriptor() const override { return hijo_->descriptor(); }
+
+ private:
+  void tomar() {
+    texto = hijo_->texto;
+    posicion = hijo_->posicion;
+    tabla = hijo_->tabla;
+    resultado = hijo_->resultado;
+  }
+  std::unique_ptr<plataforma::HijoConAvance> hijo_;
+  Momentos& momentos_;
+  std::string nombre_;
+};
+
+// The program's processes, each child observed: the first engine run of a
+// calculation is the object's, the next the reference's.
+class ProcesosObservados : public plataforma::ProcesosQt {
+ public:
+  std::unique_ptr<plataforma::HijoConAvance> arrancarConAvance(const std::string& programa,
+                                                               const std::vector<std::string>& argumentos,
+                                                               const std::string& carpeta,
+                                                               const std::vector<std::string>& variables) override {
+    auto hijo = ProcesosQt::arrancarConAvance(programa, argumentos, carpeta, variables);
+    if (!hijo) return hijo;
+    const std::string nombre = fs::path(programa).filename().string();
+    const std::string que = nombre == "bastel" ? "bastel" : momentos.ms.count("motorO") ? "motorR" : "motorO";
+    return std::make_unique<HijoObservado>(std::move(hijo), momentos, que);
+  }
+  Momentos momentos;
+};
+
 // The program's window with its services, once for the process.
 struct Programa {
   plataforma::AvisosGrabados avisos;
   plataforma::DialogosGrabados dialogos;
-  plataforma::ProcesosQt procesos;
+  ProcesosObservados procesos;
   std::unique_ptr<VentanasVatro> ventanas;
   std::unique_ptr<TforVentanaPrincipal> ventana;
   std::string abierto;
@@ -163,10 +235,14 @@ void calcular(benchmark::State& estado, const std::string& ruta) {
   vtkRenderWindow* ventana3D = nullptr;
   if (TFormVisualizacion3D* f = p.ventanas->vista3D().formulario())
     if ((ventana3D = f->escena().renderer()->GetRenderWindow())) ventana3D->AddObserver(vtkCommand::EndEvent, contar);
+  std::map<std::string, double> sumas;
   for (auto _ : estado) {
+    p.procesos.momentos = Momentos();
     p.ventana->btnCalcularClick();
     QApplication::processEvents();
+    for (const auto& [que, ms] : p.procesos.momentos.ms) sumas[que] += ms;
   }
+  for (const auto& [que, ms] : sumas) estado.counters[que] = benchmark::Counter(ms, benchmark::Counter::kAvgIterations);
   if (ventana3D) ventana3D->RemoveObserver(contar);
   estado.counters["dibujos3D"] = benchmark::Counter(double(dibujos3D), benchmark::Counter::kAvgIterations);
   guardarSalidas(fs::path(ruta).stem().string());
