@@ -196,7 +196,9 @@ void TforVentanaPrincipal::mostrarResultadosProyecto() {
 
 void TforVentanaPrincipal::btnResultadosClick() {
   const bool recienLeidos = std::exchange(resultadosRecienLeidos_, false);
-  QApplication::processEvents();
+  // The command's own press is drawn first; right after "Calcular" read the
+  // results the window is drawn once, with them.
+  if (!recienLeidos) QApplication::processEvents();
   levantarBotones();
   if (ventanas_.vista3D->creandoCubiertas()) {
     informar("Debe terminar la creación de Elementos Singulares,\n antes de salir de la visualización 3D");
