@@ -248,6 +248,21 @@ class CalculoDemanda::Referencia {
   // Starts the generator on the element table at that path (copied to
   // "NewBDLO.tbl" in the results folder, where the generator reads it),
   // beside the object run or after it.
+  // The reference's own folders made afresh and the generator's earlier
+  // output kept, before the table is there (the object run goes on
+  // meanwhile); nothing the runs leave changes, and a reference given up
+  // before it started takes its folders with it.
+  void preparar() {
+    if (preparada_) return;
+    preparada_ = true;
+    std::error_code e;
+    fs::remove_all(carpeta_, e);
+    carpetasHechas_ = true;
+    for (const auto& [nombre, carpeta] : kCarpetasPropias)
+      carpetasHechas_ = fs::create_directories(carpeta_ / carpeta, e) && carpetasHechas_;
+    if (carpetasHechas_) generada_.guardar({dirs().dameRutaDatos("newBDL.REF")});
+  }
+
   void empezar(const std::string& tabla, bool alLado) {
     paso_ = Paso::Fallida;
     // The object run's error log goes before the generator runs, as in the
@@ -255,15 +270,12 @@ class CalculoDemanda::Referencia {
     // and goes once both ended.
     alLado_ = alLado;
     if (!alLado_) borrar(dirs().dameRutaTemporal(Error::kFicheroErrorMotor));
-    std::error_code e;
-    fs::remove_all(carpeta_, e);
-    bool hechas = true;
-    for (const auto& [nombre, carpeta] : kCarpetasPropias) hechas = fs::create_directories(carpeta_ / carpeta, e) && hechas;
-    if (!hechas) {
+    preparar();
+    if (!carpetasHechas_) {
       fallo_ = [] { Error::dameInstancia()->mostrarError(0, kCarpetaReferencia); };
       return;
     }
-    generada_.guardar({dirs().dameRutaDatos("newBDL.REF")});
+    std::error_code e;
     const auto origen = plataforma::buscarFichero(tabla);
     if (!origen || !fs::copy_file(*origen, plataforma::rutaParaEscribir(dirs().dameRutaResultados("NewBDLO.tbl")),
                                   fs::copy_options::overwrite_existing, e)) {
@@ -408,6 +420,7 @@ class CalculoDemanda::Referencia {
   const bool chile_;
   fs::path carpeta_;
   Paso paso_ = Paso::Espera;
+  bool preparada_ = false, carpetasHechas_ = false;
   bool alLado_ = false;
   std::unique_ptr<plataforma::HijoConAvance> hijo_;
   int etapa_ = -1;
@@ -480,6 +493,7 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
   // The reference's runs start once the object run's element table is
   // complete and go on beside it.
   Referencia referencia(*this, chile);
+  referencia.preparar();
   while (atender(*objeto, kObjeto)) {
     if (!referencia.empezada() && !objeto->tabla.empty()) referencia.empezar(objeto->tabla, true);
     referencia.atender();
