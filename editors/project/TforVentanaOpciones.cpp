@@ -34,6 +34,7 @@
 #include "editors/project/ControlesVentana.h"
 #include "editors/project/VistaPuentesTermicos.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/HerramientaForjados.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
 #include "editors/vista3d/Vista3D.h"
 #include "library/CatalogoConstrucciones.h"

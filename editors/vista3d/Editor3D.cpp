@@ -14,6 +14,15 @@
 #include "editors/escena3d/Seleccion3D.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
+#include "editors/vista3d/ElementoEnMarcadores.h"
+#include "editors/vista3d/HerramientaDibujo.h"
+#include "editors/vista3d/HerramientaForjados.h"
+#include "editors/vista3d/HerramientaHuecosYLineas.h"
+#include "editors/vista3d/HerramientaSingulares.h"
+#include "editors/vista3d/ImagenVista3D.h"
+#include "editors/vista3d/OrdenesElementos.h"
+#include "editors/vista3d/ReconstruccionEscena.h"
+#include "editors/vista3d/SolEditor3D.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
 #include "model/envelope/Muro.h"
@@ -115,7 +124,11 @@ using editor3d::porNombre;
 }  // namespace
 
 Editor3D::Editor3D(Vedificio* escena, Seleccion3D* seleccion, EdicionElementos* edicion, Entorno entorno)
-    : edificio3D_(escena), seleccion3D_(seleccion), edicion_(edicion), entorno_(std::move(entorno)) {
+    : edificio3D_(escena),
+      seleccion3D_(seleccion),
+      edicion_(edicion),
+      entorno_(std::move(entorno)),
+      enCurso_(std::make_unique<ElementoEnMarcadores>(*this)) {
   crearControles();
   ponerVisibilidadInicial();
   registrarHerramientasDibujo();
@@ -376,11 +389,11 @@ void Editor3D::reiniciarEstado() {
   nombrePlantaActual_.clear();
   poligonoActual_ = nullptr;
   dibujo_->reiniciar();
-  enCurso_.numPuntos = 0;
+  enCurso_->numPuntos = 0;
   controles_["btnCrearEspacio"].abajo = false;
   controles_["btnPoliLinea"].abajo = false;
   escalaPlano_ = 1.0f;
-  enCurso_.primerPunto = false;
+  enCurso_->primerPunto = false;
   planoDXF_ = false;
   situandoPlano_ = false;
   // The next project starts with no navigation tool down (points are
@@ -837,7 +850,15 @@ std::string Editor3D::filaActiva() const {
 }
 
 void Editor3D::ponHerramienta(const std::string& fila, Herramienta3D herramienta) {
+  const auto& filas = despacho();
+  if (std::none_of(filas.begin(), filas.end(), [&](const FilaDespacho& f) { return fila == f.nombre; }))
+    throw std::logic_error("Fila de despacho desconocida: " + fila);
   herramientas_[fila] = std::move(herramienta);
+}
+
+bool Editor3D::tieneHerramienta(const std::string& fila) const {
+  auto it = herramientas_.find(fila);
+  return it != herramientas_.end() && it->second;
 }
 
 bool Editor3D::navegando() const {

@@ -32,18 +32,20 @@
 #include "editors/escena3d/EsferasAuxiliares.h"
 #include "editors/escena3d/vtkInteractorStyleTavel.h"
 #include "editors/vista3d/HerramientaEditor3D.h"
-#include "editors/vista3d/ElementoEnMarcadores.h"
-#include "editors/vista3d/HerramientaDibujo.h"
-#include "editors/vista3d/HerramientaForjados.h"
-#include "editors/vista3d/HerramientaHuecosYLineas.h"
-#include "editors/vista3d/HerramientaSingulares.h"
-#include "editors/vista3d/ImagenVista3D.h"
-#include "editors/vista3d/ReconstruccionEscena.h"
-#include "editors/vista3d/SolEditor3D.h"
 #include "editors/vista3d/MenuElementos.h"
-#include "editors/vista3d/OrdenesElementos.h"
 #include "core/Point3.h"
 #include "platform/Escena3D.h"
+
+// The parts: whoever uses one includes its header.
+class ElementoEnMarcadores;
+class HerramientaDibujo;
+class HerramientaForjados;
+class HerramientaHuecosYLineas;
+class HerramientaSingulares;
+class ImagenVista3D;
+class OrdenesElementos;
+class ReconstruccionEscena;
+class SolEditor3D;
 
 class EdicionElementos;
 class Espacio;
@@ -248,9 +250,10 @@ class Editor3D : public ModosNavegacion {
   std::string filaActiva() const;
   // The tool that takes the presses of a row (world point in metres); the
   // tools join here as they are built.  A row without a tool takes the
-  // press and does nothing.
+  // press and does nothing; a name that is no row is a fault (it throws).
   using Herramienta3D = std::function<void(const plataforma::PuntoEscena&)>;
   void ponHerramienta(const std::string& fila, Herramienta3D herramienta);
+  bool tieneHerramienta(const std::string& fila) const;
   void soltar(int x, int y, bool derecho);
   void mover(int x, int y, bool shift, bool ctrl);
   // A click on the view: the interactor reset, unless a vertex is being
@@ -332,7 +335,7 @@ class Editor3D : public ModosNavegacion {
   HerramientaHuecosYLineas& huecosYLineas() { return *huecosYLineas_; }
   // The element a marker tool is drawing (singular closures, slabs drawn
   // by hand).
-  ElementoEnMarcadores& enCurso() { return enCurso_; }
+  ElementoEnMarcadores& enCurso() { return *enCurso_; }
   // The first panel of the status bar; the pointer; the window shows the
   // controls again.
   void estado(const std::string& texto);
@@ -413,7 +416,7 @@ class Editor3D : public ModosNavegacion {
   bool modoTrackball_ = false;
   std::map<std::string, Herramienta3D> herramientas_;
   std::map<OrdenMenu, std::function<void(int)>> ordenes_;
-  ElementoEnMarcadores enCurso_{*this};
+  std::unique_ptr<ElementoEnMarcadores> enCurso_;
   std::unique_ptr<HerramientaDibujo> dibujo_;
   std::unique_ptr<HerramientaSingulares> singulares_;
   std::unique_ptr<HerramientaHuecosYLineas> huecosYLineas_;

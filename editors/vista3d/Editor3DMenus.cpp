@@ -10,6 +10,9 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/HerramientaHuecosYLineas.h"
+#include "editors/vista3d/OrdenesElementos.h"
+#include "editors/vista3d/SolEditor3D.h"
 #include "model/shades/Linea.h"
 #include "model/shades/PoliLinea.h"
 

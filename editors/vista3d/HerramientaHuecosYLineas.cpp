@@ -12,6 +12,8 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/HerramientaDibujo.h"
+#include "editors/vista3d/HerramientaSingulares.h"
 #include "model/building/BuscarElemento.h"
 #include "model/envelope/Muro.h"
 #include "model/envelope/MuroCubierta.h"

@@ -6,6 +6,7 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/planos/TrabajoPlanos.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/ReconstruccionEscena.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
 #include "platform/qt/VentanasHijas.h"
 

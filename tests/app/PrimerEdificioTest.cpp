@@ -27,6 +27,7 @@
 #include "editors/project/TforVentanaOpciones.h"
 #include "editors/project/VistaPuentesTermicos.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/HerramientaDibujo.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
 #include "editors/vista3d/Vista3D.h"
 #include "library/GestorBD.h"

@@ -16,6 +16,9 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/HerramientaDibujo.h"
+#include "editors/vista3d/HerramientaSingulares.h"
+#include "editors/vista3d/OrdenesElementos.h"
 #include "platform/Avisos.h"
 
 namespace {

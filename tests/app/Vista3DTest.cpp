@@ -37,6 +37,8 @@
 #include "editors/plan2d/EditorPlanta.h"
 #include "editors/plan2d/TforVentanaPoligono.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/HerramientaForjados.h"
+#include "editors/vista3d/OrdenesElementos.h"
 #include "editors/vista3d/TFormVisualizacion3D.h"
 #include "editors/vista3d/TforVentanaArbol.h"
 #include "editors/vista3d/Vista3D.h"

@@ -15,6 +15,8 @@
 #include "core/bdPoligonos.h"
 #include "editors/DialogosEditor.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/HerramientaDibujo.h"
+#include "editors/vista3d/HerramientaHuecosYLineas.h"
 #include "editors/vista3d/MenuElementos.h"
 #include "model/envelope/ParedExterior.h"
 #include "model/envelope/ParedInterior.h"

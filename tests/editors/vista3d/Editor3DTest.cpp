@@ -4,6 +4,7 @@
 // navigation modes.
 #include <cmath>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,11 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/ElementoEnMarcadores.h"
+#include "editors/vista3d/HerramientaDibujo.h"
+#include "editors/vista3d/HerramientaForjados.h"
+#include "editors/vista3d/HerramientaHuecosYLineas.h"
+#include "editors/vista3d/HerramientaSingulares.h"
 #include "model/project/Defectos.h"
 #include "platform/Avisos.h"
 #include "tests/editors/EdificioPrueba.h"
@@ -146,6 +152,15 @@ TEST_F(Editor3DTest, CadaInterruptorEsDeUnaSolaHerramienta) {
     for (std::size_t j = 0; j < kInterruptores; ++j) EXPECT_EQ(e.modo(static_cast<Interruptor>(j)), i == j) << j;
     e.ponModo(encendido, false);
   }
+}
+
+// Every row of the press's dispatch but the plan work's (the window's) has
+// its tool once the editor is made; a row by a name that is none is a fault.
+TEST_F(Editor3DTest, CadaFilaDelDespachoTieneSuHerramienta) {
+  Editor3D e(nullptr, nullptr, &edicion);
+  for (const std::string& f : Editor3D::filasDespacho()) EXPECT_EQ(e.tieneHerramienta(f), f != "planos") << f;
+  EXPECT_THROW(e.ponHerramienta("poliLineas", [](const PuntoEscena&) {}), std::logic_error);
+  EXPECT_FALSE(e.tieneHerramienta("poliLineas"));
 }
 
 // --- On the scene ---------------------------------------------------------------------

@@ -11,6 +11,9 @@
 #include "core/Idioma.h"
 #include "editors/vista3d/AyudasEditor3D.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/ElementoEnMarcadores.h"
+#include "editors/vista3d/HerramientaForjados.h"
+#include "model/building/BuscarElemento.h"
 #include "model/building/ContactosEdificio.h"
 #include "model/envelope/ParedContactoTerreno.h"
 #include "model/envelope/ParedExterior.h"
@@ -293,6 +296,48 @@ TEST_F(ForjadosTest, ElTipoElegidoTerminaElForjadoManual) {
   EXPECT_EQ(texto(muros[0], "TipoParamento"), "ADIABATICO");
   EXPECT_EQ(texto(muros[0], "Construcción"), "PI");
   EXPECT_EQ(muros[0]->dameVertices().size(), 4u);
+}
+
+TEST_F(ForjadosTest, ManualOIgualAlEspacio) {
+  Editor3D& e = crear("P1");
+  EXPECT_TRUE(e.control("btnForjadoAutomatico").abajo);
+  e.forjados().btnForjadoManualClick();
+  EXPECT_TRUE(e.forjados().forjadoManual());
+  EXPECT_TRUE(e.control("btnForjadoManual").abajo);
+  EXPECT_FALSE(e.control("btnForjadoAutomatico").abajo);
+  // A slab drawn by hand with two vertices is discarded.
+  auto* corto = new ParedInterior("FI1");
+  s1->anadirHijo(corto);
+  Coordenadas dos;
+  dos.redimensionar(2);
+  dos.ponPunto(0, 0, 0, 0);
+  dos.ponPunto(1, 1, 0, 0);
+  corto->ponPuntosSinDerivar(dos);
+  e.forjados().ponTipoForjado(2);
+  e.forjados().ponForjadoAbierto(HerramientaForjados::GrupoForjado::Interior, codigo(corto));
+  const int cCorto = codigo(corto);
+  e.forjados().btnForjadoAutomaticoClick();
+  EXPECT_EQ(buscarElemento(cCorto), nullptr);
+  EXPECT_EQ(e.forjados().forjadoAbierto(HerramientaForjados::GrupoForjado::Interior), 0);
+  EXPECT_FALSE(e.forjados().forjadoManual());
+  EXPECT_TRUE(e.control("btnForjadoAutomatico").abajo);
+  // With three, an adiabatic ceiling gets its geometry and its kind.
+  e.forjados().btnForjadoManualClick();
+  auto* techo = new ParedInterior("FI2");
+  s1->anadirHijo(techo);
+  Coordenadas tres;
+  tres.redimensionar(3);
+  tres.ponPunto(0, 0, 0, 3);
+  tres.ponPunto(1, 4, 0, 3);
+  tres.ponPunto(2, 4, 4, 3);
+  techo->ponPuntosSinDerivar(tres);
+  e.forjados().ponTipoForjado(8);
+  e.forjados().ponForjadoAbierto(HerramientaForjados::GrupoForjado::Interior, codigo(techo));
+  e.forjados().btnForjadoAutomaticoClick();
+  EXPECT_EQ(texto(techo, "TipoParamento"), "ADIABATICO");
+  EXPECT_TRUE(enEscena(codigo(techo)));
+  EXPECT_EQ(e.forjados().forjadoAbierto(HerramientaForjados::GrupoForjado::Interior), 0)
+      << "finished, it is no longer open";
 }
 
 // --- The space under a plan point, where an interior slab finds its neighbour ----------------

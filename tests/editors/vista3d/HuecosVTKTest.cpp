@@ -14,6 +14,7 @@
 
 #include "editors/escena3d/Seleccion3D.h"
 #include "model/project/Defectos.h"
+#include "editors/vista3d/HerramientaHuecosYLineas.h"
 #include "tests/editors/vista3d/VistaDibujadaPrueba.h"
 
 namespace {

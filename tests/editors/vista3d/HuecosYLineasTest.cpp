@@ -10,6 +10,8 @@
 
 #include "core/Cambios.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/HerramientaDibujo.h"
+#include "editors/vista3d/HerramientaHuecosYLineas.h"
 #include "model/envelope/MuroCubierta.h"
 #include "model/envelope/ParedContactoTerreno.h"
 #include "model/envelope/ParedExterior.h"
@@ -169,6 +171,20 @@ TEST_F(HuecosYLineasTest, VentanaConLosValoresPorDefectoYIgualAlMuro) {
   e.huecosYLineas().btnCrearVentanaClick();
   EXPECT_FALSE(e.modo(Interruptor::Ventana));
   EXPECT_EQ(estados.back(), " ");
+}
+
+TEST_F(HuecosYLineasTest, LosModosDelMenuDeVentanas) {
+  Editor3D& e = crear();
+  e.huecosYLineas().btnSeleccionarEspacioClick();
+  EXPECT_FALSE(e.modo(Interruptor::Ventana));
+  EXPECT_TRUE(e.control("btnSeleccionarEspacio").abajo);
+  EXPECT_FALSE(e.control("btnDefinirVentana").abajo);
+  e.huecosYLineas().btnDefinirVentanaClick();
+  EXPECT_TRUE(e.modo(Interruptor::Ventana));
+  e.control("btnCrearVentana").abajo = true;
+  e.huecosYLineas().btnFin3Click();
+  EXPECT_FALSE(e.modo(Interruptor::Ventana));
+  EXPECT_FALSE(e.control("btnCrearVentana").abajo);
 }
 
 TEST_F(HuecosYLineasTest, ElAreaDeTodasLasVentanasCabeEnElMuro) {

@@ -2,8 +2,7 @@
 // its kind, the changes of a wall's kind (every source to every target),
 // the space types and conditions, deletion with everything that depends on
 // it (nothing deleted left in the scene, the walls that named a deleted
-// space derived again), and the floor list's, slab menu's, window menu's
-// and join commands.
+// space derived again), and the floor list's and join commands.
 #include <algorithm>
 #include <functional>
 #include <memory>
@@ -24,6 +23,7 @@
 #include "editors/plan2d/SuperficiePlano.h"
 #include "editors/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/OrdenesElementos.h"
 #include "model/building/BuscarElemento.h"
 #include "model/conditions/CondicionOperacion.h"
 #include "model/conditions/bdCondicionOperacion.h"
@@ -558,59 +558,6 @@ TEST_F(OrdenesElementosTest, EliminarCerramientosDeUnaPlanta) {
   EXPECT_FALSE(enEscena(hueco));
   EXPECT_EQ(s3->dameNumeroHijos(), 2);
   EXPECT_EQ(avisos.cuantos(), 0u);
-}
-
-TEST_F(OrdenesElementosTest, ModosDeForjadoYDeVentana) {
-  Editor3D& e = *editor;
-  EXPECT_TRUE(e.control("btnForjadoAutomatico").abajo);
-  e.forjados().btnForjadoManualClick();
-  EXPECT_TRUE(e.forjados().forjadoManual());
-  EXPECT_TRUE(e.control("btnForjadoManual").abajo);
-  EXPECT_FALSE(e.control("btnForjadoAutomatico").abajo);
-  // A slab drawn by hand with two vertices is discarded.
-  auto* corto = new ParedInterior("FI1");
-  s1->anadirHijo(corto);
-  Coordenadas dos;
-  dos.redimensionar(2);
-  dos.ponPunto(0, 0, 0, 0);
-  dos.ponPunto(1, 1, 0, 0);
-  corto->ponPuntosSinDerivar(dos);
-  e.forjados().ponTipoForjado(2);
-  e.forjados().ponForjadoAbierto(HerramientaForjados::GrupoForjado::Interior, codigo(corto));
-  const int cCorto = codigo(corto);
-  e.forjados().btnForjadoAutomaticoClick();
-  EXPECT_EQ(buscarElemento(cCorto), nullptr);
-  EXPECT_EQ(e.forjados().forjadoAbierto(HerramientaForjados::GrupoForjado::Interior), 0);
-  EXPECT_FALSE(e.forjados().forjadoManual());
-  EXPECT_TRUE(e.control("btnForjadoAutomatico").abajo);
-  // With three, an adiabatic ceiling gets its geometry and its kind.
-  e.forjados().btnForjadoManualClick();
-  auto* techo = new ParedInterior("FI2");
-  s1->anadirHijo(techo);
-  Coordenadas tres;
-  tres.redimensionar(3);
-  tres.ponPunto(0, 0, 0, 3);
-  tres.ponPunto(1, 4, 0, 3);
-  tres.ponPunto(2, 4, 4, 3);
-  techo->ponPuntosSinDerivar(tres);
-  e.forjados().ponTipoForjado(8);
-  e.forjados().ponForjadoAbierto(HerramientaForjados::GrupoForjado::Interior, codigo(techo));
-  e.forjados().btnForjadoAutomaticoClick();
-  EXPECT_EQ(atributo(techo, "TipoParamento"), "ADIABATICO");
-  EXPECT_TRUE(enEscena(codigo(techo)));
-  EXPECT_EQ(e.forjados().forjadoAbierto(HerramientaForjados::GrupoForjado::Interior), 0)
-      << "finished, it is no longer open";
-
-  e.huecosYLineas().btnSeleccionarEspacioClick();
-  EXPECT_FALSE(e.modo(Interruptor::Ventana));
-  EXPECT_TRUE(e.control("btnSeleccionarEspacio").abajo);
-  EXPECT_FALSE(e.control("btnDefinirVentana").abajo);
-  e.huecosYLineas().btnDefinirVentanaClick();
-  EXPECT_TRUE(e.modo(Interruptor::Ventana));
-  e.control("btnCrearVentana").abajo = true;
-  e.huecosYLineas().btnFin3Click();
-  EXPECT_FALSE(e.modo(Interruptor::Ventana));
-  EXPECT_FALSE(e.control("btnCrearVentana").abajo);
 }
 
 TEST_F(OrdenesElementosTest, UnirEspacios) {

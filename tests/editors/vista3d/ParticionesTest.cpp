@@ -19,6 +19,7 @@
 #include "core/Directorios.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/ReconstruccionEscena.h"
 #include "engine/building/Particiones.h"
 #include "platform/Avisos.h"
 #include "tests/editors/EscenaPrueba.h"

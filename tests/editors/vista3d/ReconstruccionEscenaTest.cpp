@@ -9,6 +9,7 @@
 #include "core/Version.h"
 #include "editors/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/ReconstruccionEscena.h"
 #include "model/building/BuscarElemento.h"
 #include "tests/editors/EdificioPrueba.h"
 

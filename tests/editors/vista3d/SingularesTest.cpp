@@ -11,6 +11,9 @@
 
 #include "editors/DialogosEditor.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/ElementoEnMarcadores.h"
+#include "editors/vista3d/HerramientaDibujo.h"
+#include "editors/vista3d/HerramientaSingulares.h"
 #include "editors/vista3d/MenuQt.h"
 #include "model/envelope/MuroCubierta.h"
 #include "model/envelope/ParedContactoTerreno.h"

@@ -12,6 +12,8 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/HerramientaDibujo.h"
+#include "editors/vista3d/HerramientaSingulares.h"
 #include "model/envelope/MuroCubierta.h"
 #include "platform/Avisos.h"
 #include "tests/editors/Vista3DPrueba.h"

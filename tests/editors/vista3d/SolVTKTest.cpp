@@ -17,6 +17,7 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/SolEditor3D.h"
 #include "editors/vista3d/SombrasSol.h"
 #include "platform/Avisos.h"
 #include "platform/Ficheros.h"

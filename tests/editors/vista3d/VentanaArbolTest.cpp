@@ -28,6 +28,7 @@
 #include "editors/dialogos/VistaVentana.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/MenuQt.h"
+#include "editors/vista3d/OrdenesElementos.h"
 #include "editors/vista3d/TforVentanaArbol.h"
 #include "model/envelope/ParedTrombe.h"
 #include "platform/Avisos.h"
