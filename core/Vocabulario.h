@@ -13,7 +13,8 @@
 // the engine.  The kinds the engine knows and reads nothing of are not
 // checked key by key, but for those of the construction database (GAP,
 // NAME-FRAME, BRIDGE) in the main program's and the database's readers.
-// engine/README.md lists what is known and unused.
+// docs/decisions.md lists what is known and unused ("Engine, known and
+// unused").
 //
 // Comment lines ("$") and lines without "=" (banners) are not looked at; a
 // list that runs over several lines is one value.

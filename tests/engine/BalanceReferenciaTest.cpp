@@ -128,8 +128,8 @@ TEST(BalanceReferencia, EngineAgreesWithAnIndependentHeatBalance) {
 // no heating, cooled to 27 C from 07:00 to 18:00 only, and 13 air changes an
 // hour of outdoor air from 18:00 to 07:00 over a small infiltration by day.
 // The annual cooling agrees within 6 %: a thermostat switched by the clock
-// on hourly values (engine/README.md, "Checks of the model", gives the
-// figures and where they come from).
+// on hourly values (docs/decisions.md, "Hot-summer figures of the zone
+// balance", gives the figures and where they come from).
 TEST(BalanceReferencia, NightVentilatedBoxesInAHotSummer) {
   for (const char* fichero : {"Sevilla.met", "Madrid2009.met"}) {
     SCOPED_TRACE(fichero);

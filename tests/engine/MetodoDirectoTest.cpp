@@ -500,7 +500,8 @@ std::string textoEjemplo(const char* ejemplo) {
 
 // examples/vivienda-directo runs a year at Bilbao, and its two ideal zones
 // (P01_E01 and P02_E02) heat within 35 % of the indirect run of the same
-// dwelling (examples/vivienda), the band engine/README states and explains.
+// dwelling (examples/vivienda), the band docs/decisions.md states and
+// explains ("Direct method, examples/vivienda-directo").
 TEST(MetodoDirecto, TheDirectExampleHeatsItsIdealZonesNearTheIndirectRun) {
   Instalacion indirecta;
   ASSERT_TRUE(indirecta.correr(textoEjemplo("vivienda")));
@@ -522,7 +523,7 @@ TEST(MetodoDirecto, TheDirectExampleHeatsItsIdealZonesNearTheIndirectRun) {
 }
 
 // Both methods on the same buildings, every room an ideal system at the same
-// set points: the differences engine/README.md states and explains, on
+// set points: the differences docs/decisions.md states and explains, on
 // one-room boxes at Bilbao (no bridges, a floor over outdoor air) and on the
 // two-storey dwelling of examples/vivienda, whose bridges the direct method
 // does not take.
