@@ -7,7 +7,7 @@
 // correction-factor lists (bdTablas).
 //
 // Besides the data, every factor gives its value at a point (valor): the
-// systems engine's stand-in needs it.  hvac/README.md states the rules.
+// systems engine's stand-in needs it.  docs/decisions.md states the rules.
 #include "core/Contenedor.h"
 
 #include <string>
