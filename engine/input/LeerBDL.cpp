@@ -195,6 +195,8 @@ LeerBDL::LeerBDL(bool, const std::string& ruta1, const std::string& ruta2) {
   }
 }
 
+std::vector<std::string> LeerBDL::itemsDeLista(const std::string& lista) { return items(lista); }
+
 std::string LeerBDL::donde(const std::string& clave) const {
   // The key as the text writes it (" ABS" found in " ABSORPTANCE" is that
   // word), after the record's name when this is a record (it starts with its

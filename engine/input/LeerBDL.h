@@ -135,6 +135,11 @@ class LeerBDL {
   // after it (or of the list after the first "V1" when none follows) into b.
   int leerVerticesPlanta(const std::string& clave, int n, std::vector<float>& a, std::vector<float>& b) const;
 
+  // The items of a list's text (what its parentheses hold) as the list
+  // reads split it: at its commas, a decimal comma ("0,5") kept inside its
+  // item; an empty list is the single item "0".
+  static std::vector<std::string> itemsDeLista(const std::string& lista);
+
   // The normalisation applied to whole files (exposed for tests).
   static std::string normalizar(const std::string& texto);
 

@@ -123,10 +123,10 @@ void ListaSchedule::leerAnuales(LeerBDL& lector) {
     if (!(semanas.size() >= periodos)) parar(3, "Error leyendo schedule anual " + nombre);
     if (!(meses.size() >= periodos)) parar(3, "Error leyendo meses en schedule anual " + nombre);
     for (std::size_t p = 0; p < periodos; ++p) {
-      int mes = static_cast<int>(meses[p]);
-      int dia = static_cast<int>(dias[p]);
-      if (!(mes >= 1 && mes <= 12)) parar(3, "Error leyendo meses en schedule anual " + nombre);
-      if (!(dia >= 1 && dia <= 31)) parar(3, "Error leyendo dias en schedule anual " + nombre);
+      if (!esFechaFin(true, meses[p])) parar(3, fechaFuera(nombre, true, meses[p]));
+      if (!esFechaFin(false, dias[p])) parar(3, fechaFuera(nombre, false, dias[p]));
+      const int mes = static_cast<int>(meses[p]);
+      const int dia = static_cast<int>(dias[p]);
       int s = buscarNombre(nombresSemanales, semanas[p]);
       if (!(s >= 0)) parar(3, "No se encuentra el schedule semanal " + semanas[p]);
       mesesFin[i].push_back(mes);
@@ -134,6 +134,19 @@ void ListaSchedule::leerAnuales(LeerBDL& lector) {
       semanalesPeriodo[i].push_back(s);
     }
   }
+}
+
+bool ListaSchedule::esFechaFin(bool mes, float valor) {
+  // Truncated to a whole number, as a period's date is taken: within 1 to
+  // 12 (a month) or 1 to 31 (a day).  Compared before truncating, so that
+  // no value (1e30, NaN) is cast where no int holds it.
+  return valor >= 1.0f && valor < (mes ? 13.0f : 32.0f);
+}
+
+std::string ListaSchedule::fechaFuera(const std::string& nombre, bool mes, float valor) {
+  return std::string(mes ? "Error leyendo meses" : "Error leyendo dias") + " en schedule anual " + nombre + ": " +
+         (mes ? "MONTH" : "DAY") + " fuera de rango: " + plataforma::formatoC("%g", static_cast<double>(valor)) +
+         (mes ? " (admite de 1 a 12)" : " (admite de 1 a 31)");
 }
 
 int ListaSchedule::damePeriodo(int dia, int anual) const {

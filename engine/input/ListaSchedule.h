@@ -42,6 +42,12 @@ class ListaSchedule {
   // Month index 0-11 and day-of-month index of a day of the year.
   static void dameMesDia(int diaAnio, int& mes, int& dia);
 
+  // Whether a value of an annual schedule's MONTH (mes) or DAY list is an
+  // end date a period can have, and the message that names the schedule,
+  // the key, the value and the range when it is not.
+  static bool esFechaFin(bool mes, float valor);
+  static std::string fechaFuera(const std::string& nombre, bool mes, float valor);
+
   int numeroAnuales() const { return static_cast<int>(nombresAnuales.size()); }
   int numeroSemanales() const { return static_cast<int>(nombresSemanales.size()); }
   int numeroDiarios() const { return static_cast<int>(nombresDiarios.size()); }

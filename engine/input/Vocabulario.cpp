@@ -6,6 +6,8 @@
 
 #include "core/Vocabulario.h"
 #include "engine/base/ParadaMotor.h"
+#include "engine/input/LeerBDL.h"
+#include "engine/input/ListaSchedule.h"
 #include "platform/Numeros.h"
 
 namespace motor {
@@ -32,12 +34,17 @@ bool esCoordenada(std::string_view clave) {
   return clave == "X" || clave == "Y" || clave == "Z" || clave == "X-REF" || clave == "Y-REF";
 }
 
-}  // namespace
-
-void comprobarCoordenadas(const std::string& texto, const std::string& ruta) {
+// Every value of the text under a key that quiere(tipo, clave) takes:
+// mirar(registro, clave, valor, linea) with the record's name (its quotes
+// kept, or "SET-DEFAULT FOR <kind>"; empty outside records) and the line the
+// value starts on.  A list "( a, b, ... )", which may run on over lines,
+// comes as the text inside its parentheses.
+template <class Quiere, class Mirar>
+void recorrerValores(const std::string& texto, const Quiere& quiere, const Mirar& mirar) {
   std::string_view resto = texto;
   std::size_t numero = 0;
-  std::string registro;  // the record's name with its quotes, or "SET-DEFAULT FOR <kind>"
+  std::string registro;
+  std::string tipo;  // the record's kind
   while (!resto.empty()) {
     std::size_t fin = resto.find('\n');
     std::string_view linea = recortar(resto.substr(0, fin));
@@ -46,10 +53,12 @@ void comprobarCoordenadas(const std::string& texto, const std::string& ruta) {
     if (linea.empty() || linea.front() == '$') continue;
     if (linea.substr(0, 2) == "..") {
       registro.clear();
+      tipo.clear();
       continue;
     }
     if (linea.substr(0, 16) == "SET-DEFAULT FOR ") {
       registro = std::string(linea);
+      tipo = std::string(recortar(linea.substr(16)));
       continue;
     }
     const std::size_t igual = linea.find('=');
@@ -57,10 +66,10 @@ void comprobarCoordenadas(const std::string& texto, const std::string& ruta) {
     const std::string_view clave = recortar(linea.substr(0, igual));
     if (clave.size() >= 2 && clave.front() == '"' && clave.back() == '"') {
       registro = std::string(clave);
+      tipo = std::string(recortar(linea.substr(igual + 1)));
       continue;
     }
-    if (!esCoordenada(clave)) continue;
-    // The value, or the list "( x, y, z )", which may run on over lines.
+    if (!quiere(tipo, clave)) continue;
     std::string valor(recortar(linea.substr(igual + 1)));
     const std::size_t primera = numero;
     if (!valor.empty() && valor.front() == '(') {
@@ -74,20 +83,51 @@ void comprobarCoordenadas(const std::string& texto, const std::string& ruta) {
       const std::size_t cierre = valor.find(')');
       valor = valor.substr(1, cierre == std::string::npos ? std::string::npos : cierre - 1);
     }
-    std::size_t a = 0;
-    for (;;) {
-      const std::size_t b = valor.find(',', a);
-      double v = 0.0;
-      if (plataforma::convertirDecimalC(valor.substr(a, b == std::string::npos ? std::string::npos : b - a), v) &&
-          !(std::fabs(v) <= kCoordenadaMaxima))
-        parar(3, (registro.empty() ? std::string() : registro + " ") + std::string(clave) + " fuera de rango: " +
-                     plataforma::formatoC("%g", v) + " (admite de " + plataforma::formatoC("%g", -kCoordenadaMaxima) +
-                     " a " + plataforma::formatoC("%g", kCoordenadaMaxima) + ") en la línea " +
-                     std::to_string(primera) + " de " + ruta);
-      if (b == std::string::npos) break;
-      a = b + 1;
-    }
+    mirar(registro, clave, valor, primera);
   }
+}
+
+}  // namespace
+
+void comprobarCoordenadas(const std::string& texto, const std::string& ruta) {
+  recorrerValores(
+      texto, [](std::string_view, std::string_view clave) { return esCoordenada(clave); },
+      [&ruta](const std::string& registro, std::string_view clave, const std::string& valor, std::size_t linea) {
+        std::size_t a = 0;
+        for (;;) {
+          const std::size_t b = valor.find(',', a);
+          double v = 0.0;
+          if (plataforma::convertirDecimalC(valor.substr(a, b == std::string::npos ? std::string::npos : b - a), v) &&
+              !(std::fabs(v) <= kCoordenadaMaxima))
+            parar(3, (registro.empty() ? std::string() : registro + " ") + std::string(clave) + " fuera de rango: " +
+                         plataforma::formatoC("%g", v) + " (admite de " +
+                         plataforma::formatoC("%g", -kCoordenadaMaxima) + " a " +
+                         plataforma::formatoC("%g", kCoordenadaMaxima) + ") en la línea " + std::to_string(linea) +
+                         " de " + ruta);
+          if (b == std::string::npos) break;
+          a = b + 1;
+        }
+      });
+}
+
+void comprobarFechasAnuales(const std::string& texto, const std::string& ruta) {
+  recorrerValores(
+      texto,
+      [](std::string_view tipo, std::string_view clave) {
+        return tipo == "SCHEDULE-PD" && (clave == "MONTH" || clave == "DAY");
+      },
+      [&ruta](const std::string& registro, std::string_view clave, const std::string& valor, std::size_t linea) {
+        // Split as the schedules' reader splits it (a decimal comma, "0,5",
+        // stays in its item, which the reader refuses), each item taken as
+        // the reader takes it, as a float.
+        const bool mes = clave == "MONTH";
+        for (const std::string& item : LeerBDL::itemsDeLista(valor)) {
+          double v = 0.0;
+          if (!plataforma::convertirDecimalC(item, v) || ListaSchedule::esFechaFin(mes, static_cast<float>(v))) continue;
+          parar(3, ListaSchedule::fechaFuera(registro, mes, static_cast<float>(v)) + " en la línea " +
+                       std::to_string(linea) + " de " + ruta);
+        }
+      });
 }
 
 } // namespace motor

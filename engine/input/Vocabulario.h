@@ -1,5 +1,6 @@
 #pragma once
-// The record kinds and keys of the engine's input, and its coordinates.
+// The record kinds and keys of the engine's input, its coordinates and its
+// annual schedules' dates.
 //
 // Before anything is read the driver has the input and the catalogue
 // checked against the kinds and keys of core/Vocabulario.h (the table the
@@ -27,5 +28,12 @@ inline constexpr double kCoordenadaMaxima = 1e6;
 // to give.  A value that is no plain number is left to the readers, which
 // refuse it.
 void comprobarCoordenadas(const std::string& texto, const std::string& ruta);
+
+// Stops the run (exit code 3) at the first end month (MONTH) or end day
+// (DAY) of an annual schedule (SCHEDULE-PD, or its defaults) that is no
+// date of the year, naming the schedule, the key, the value, the range, the
+// line and the file.  A value that is no plain number is left to the
+// schedules' reader, which refuses it.
+void comprobarFechasAnuales(const std::string& texto, const std::string& ruta);
 
 } // namespace motor

@@ -149,9 +149,13 @@ TEST_F(ListaScheduleTest, FaultyDefinitionsStopTheRunNamingWhatIsWrong) {
       {"fewer weeks than periods", dia + semana + anual("A", "6, 12", "30, 31", {"S"}),
        "Error leyendo schedule anual \"A\""},
       {"month outside the year", dia + semana + anual("A", "13", "31", {"S"}),
-       "Error leyendo meses en schedule anual \"A\""},
+       "Error leyendo meses en schedule anual \"A\": MONTH fuera de rango: 13 (admite de 1 a 12)"},
+      {"month of 1e30", dia + semana + anual("A", "6, 1e30", "30, 31", {"S", "S"}),
+       "Error leyendo meses en schedule anual \"A\": MONTH fuera de rango: 1e+30 (admite de 1 a 12)"},
       {"day outside the month", dia + semana + anual("A", "12", "0", {"S"}),
-       "Error leyendo dias en schedule anual \"A\""},
+       "Error leyendo dias en schedule anual \"A\": DAY fuera de rango: 0 (admite de 1 a 31)"},
+      {"day of -1e30", dia + semana + anual("A", "12", "-1e30", {"S"}),
+       "Error leyendo dias en schedule anual \"A\": DAY fuera de rango: -1e+30 (admite de 1 a 31)"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);

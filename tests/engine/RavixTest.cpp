@@ -645,6 +645,16 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
       {"floor Z of 1e30", {{"   Z = 0\r\n", "   Z = 1e30\r\n"}}, "\"P01\" Z fuera de rango: 1e+30"},
       {"reference point of 2e6", {{"X-REF = 0", "X-REF = 2000000"}},
        "\"Edificio\" X-REF fuera de rango: 2e+06 (admite de -1e+06 a 1e+06) en la línea 187"},
+      // An annual schedule's end date is a date of the year: 1e30 is no
+      // month a period can end in.
+      {"schedule month of 1e30", {{"MONTH = ( 12)", "MONTH = ( 1e30)"}},
+       "Error leyendo meses en schedule anual \"Siempre\": MONTH fuera de rango: 1e+30 (admite de 1 a 12) en la línea "
+       "380 de " +
+           ins.raiz().string() + "/Datos/NewBDL.inp"},
+      {"schedule day of -1e30", {{"DAY   = ( 31, 31, 31)", "DAY   = ( 31, -1e30, 31)"}},
+       "Error leyendo dias en schedule anual \"SSHA\": DAY fuera de rango: -1e+30 (admite de 1 a 31) en la línea 363"},
+      {"schedule month 13", {{"MONTH = ( 3, 10, 12)", "MONTH = ( 3, 10, 13)"}},
+       "Error leyendo meses en schedule anual \"SSHA\": MONTH fuera de rango: 13 (admite de 1 a 12) en la línea 362"},
       // Without a conditioned space there is no demand, whatever the method.
       {"direct method without spaces", {}, "No existen espacios acondicionados en el edificio", cincoPalabras, {},
        nullptr,

@@ -82,4 +82,33 @@ TEST(Vocabulario, ACoordinateBeyondABuildingStopsAtItsLine) {
   }
 }
 
+// An annual schedule's end month or day that is no date of the year stops
+// at its line; a fraction is taken as its whole part, and the same keys of
+// other records, or no plain number (left to the reader), pass.
+TEST(Vocabulario, AnAnnualScheduleDateOutsideTheYearStopsAtItsLine) {
+  const std::string bien =
+      "\"A\" = SCHEDULE-PD\r\n  MONTH = ( 1, 12.9 )\r\n  DAY = ( 31,\r\n  1 )\r\n  ..\r\n"
+      "\"B\" = SCHEDULE-PD\r\n  MONTH = ( 12abc )\r\n  DAY = ( 0,5 )\r\n  ..\r\n"
+      "\"C\" = DAY-SCHEDULE-PD\r\n  MONTH = 1e30\r\n  DAY = ( 40 )\r\n  ..\r\n"
+      "$ MONTH = ( 13 )\r\n";
+  EXPECT_NO_THROW(motor::comprobarFechasAnuales(bien, "e.inp"));
+  const struct {
+    const char* texto;
+    const char* mensaje;
+  } casos[] = {
+      {"\"A\" = SCHEDULE-PD\r\n  MONTH = ( 6, 1e30 )\r\n  ..\r\n",
+       "Error leyendo meses en schedule anual \"A\": MONTH fuera de rango: 1e+30 (admite de 1 a 12) en la línea 2 de "
+       "e.inp"},
+      {"\"A\" = SCHEDULE-PD\r\n  MONTH = ( 12 )\r\n  DAY = ( 30,\r\n  32 )\r\n  ..\r\n",
+       "Error leyendo dias en schedule anual \"A\": DAY fuera de rango: 32 (admite de 1 a 31) en la línea 3 de e.inp"},
+      {"\"A\" = SCHEDULE-PD\r\n  DAY = ( 0.5 )\r\n  ..\r\n", "DAY fuera de rango: 0.5"},
+      {"SET-DEFAULT FOR SCHEDULE-PD\r\n  MONTH = ( -1e30 )\r\n  ..\r\n",
+       "Error leyendo meses en schedule anual SET-DEFAULT FOR SCHEDULE-PD: MONTH fuera de rango: -1e+30"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.texto);
+    EXPECT_PARADA(motor::comprobarFechasAnuales(c.texto, "e.inp"), c.mensaje);
+  }
+}
+
 } // namespace
