@@ -698,6 +698,13 @@ void BalanceZona::sumarAireExterior(int t, FilaCaudales& fila, float* desviacion
     // hold.  Hours before the first are the warm-up's replayed first day.
     const int N = static_cast<int>(carga.size());
     for (int k = 0; k < n; ++k) {
+      // The fixed classes' denominator is (1, w1): lags of a zero w_k take
+      // g_k (w_k times the air is a zero, which no sum of the recursion
+      // can tell from another; see hastaUltimoNoCero) and need no air.
+      if (k > 0 && w.valor(k) == 0.0f) {
+        gEfectivo[k] = g.valor(k) + 0.0f;
+        continue;
+      }
       float aire = rc * V0;
       if (k == 0) {
         AireExteriorHora& a = aireExteriorHoras_[static_cast<std::size_t>(t) % aireExteriorHoras_.size()];
@@ -953,10 +960,25 @@ struct Retardos {
   const std::vector<float>& serie;
   const std::vector<float>& historia;
 };
+// The lags up to a side's last non-zero coefficient.  The fixed classes
+// keep 24 lags of which three or four are not zero.  Leaving the zero lags
+// at the end out of the sums gives the same bits: the sum starts at +0, and
+// in rounding to nearest a sum or difference is -0 only when both operands
+// are, so the running sum is never -0; a zero coefficient times a finite
+// past value is a zero, and adding or subtracting a zero (or a fused
+// multiply-add with a zero product) leaves any sum but -0 as it was.  The
+// other terms are added in the same order as before.  The past values are
+// the zone's own deviations and loads, each checked as the zone's result of
+// its hour, so one that is not a number is reported at its own hour.
+inline int hastaUltimoNoCero(const Coeficientes& c, int n) {
+  const float* v = c.datos();
+  while (n > 0 && v[n - 1] == 0.0f) --n;
+  return n;
+}
 // Inlined into both callers: a call of its own, knowing neither side's
 // length, costs a few per cent of an own-factor run.
 [[gnu::always_inline]] inline float diferenciaRetardos(int t, const Retardos& a, const Retardos& b) {
-  const int na = a.c.usados(), nb = b.c.usados();
+  const int na = hastaUltimoNoCero(a.c, a.c.usados()), nb = hastaUltimoNoCero(b.c, b.c.usados());
   float s = 0.0f;
   if (t >= na - 1 && t >= nb - 1) {
     const float* xa = a.serie.data() + t;
