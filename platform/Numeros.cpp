@@ -302,23 +302,29 @@ bool convertirDecimalC(std::string_view texto, double& valor) {
   std::size_t i = 0;
   const std::size_t n = texto.size();
   while (i < n && blanco(texto[i])) ++i;
+  const bool negativo = i < n && texto[i] == '-';
   if (i < n && (texto[i] == '+' || texto[i] == '-')) ++i;
-  std::size_t cifras = 0;
-  while (i < n && cifra(texto[i])) ++i, ++cifras;
-  if (i < n && texto[i] == '.') {
-    ++i;
-    while (i < n && cifra(texto[i])) ++i, ++cifras;
-  }
+  // The digits are read as they are checked: a short decimal without an
+  // exponent (most of what weather and input files hold) takes its value
+  // from them as convertirDoubleC would, and is not read a second time.
+  std::uint64_t q = 0;
+  int cifras = 0, decimales = 0;
+  const char* const inicio = texto.data() + i;
+  i += static_cast<std::size_t>(cifrasCortas(inicio, texto.data() + n, q, cifras, decimales) - inicio);
   if (cifras == 0) return false;
+  bool exponente = false;
   if (i < n && (texto[i] == 'e' || texto[i] == 'E')) {
+    exponente = true;
     ++i;
     if (i < n && (texto[i] == '+' || texto[i] == '-')) ++i;
     if (i == n || !cifra(texto[i])) return false;
     while (i < n && cifra(texto[i])) ++i;
   }
   while (i < n && blanco(texto[i])) ++i;
+  if (i != n) return false;
+  if (!exponente && cocienteCorto(q, cifras, decimales, negativo, valor)) return true;
   double v = 0.0;
-  if (i != n || !convertirDoubleC(texto, v) || !std::isfinite(v)) return false;
+  if (!convertirDoubleC(texto, v) || !std::isfinite(v)) return false;
   valor = v;
   return true;
 }

@@ -362,6 +362,13 @@ TEST(Numeros, ConversionComoStrtod) {
     if (ok) {
       EXPECT_EQ(std::memcmp(&esperado, &leido, sizeof leido), 0) << '"' << t << '"';
     }
+    // The decimal reader takes fewer forms, and those it takes with the
+    // same bits.
+    double decimal = 0.0;
+    if (convertirDecimalC(t, decimal)) {
+      ASSERT_TRUE(ok) << '"' << t << '"';
+      EXPECT_EQ(std::memcmp(&esperado, &decimal, sizeof decimal), 0) << '"' << t << '"';
+    }
   }
 }
 
@@ -376,6 +383,9 @@ TEST(Numeros, ConversionEnOtrosRedondeos) {
       const double esperado = std::strtod(t, nullptr);
       EXPECT_TRUE(convertirDoubleC(t, leido)) << t;
       EXPECT_EQ(std::memcmp(&esperado, &leido, sizeof leido), 0) << t << " mode " << modo;
+      double decimal = 0.0;
+      EXPECT_TRUE(convertirDecimalC(t, decimal)) << t;
+      EXPECT_EQ(std::memcmp(&esperado, &decimal, sizeof decimal), 0) << t << " mode " << modo;
     }
   }
   std::fesetround(antes);
