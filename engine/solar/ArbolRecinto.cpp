@@ -193,10 +193,14 @@ int ArbolRecinto::construir(std::vector<int>& orden, int desde, int hasta) {
 // Whether the half-line o + t d, t >= 0, meets the box widened by the ray's
 // margin.  The distances along the ray come from the inverse direction: they
 // differ from a division in the last bit at most, far inside the margins.
-bool ArbolRecinto::cruza(const Caja& c, const RayoCaja& r) {
+namespace {
+
+// The slab test of a ray against a box widened by `ensanche(k)` on axis k.
+template <typename Caja, typename Rayo, typename Ensanche>
+bool cruzaEnsanchada(const Caja& c, const Rayo& r, Ensanche ensanche) {
   double tMin = 0.0, tMax = HUGE_VAL;
   for (int k = 0; k < 3; ++k) {
-    const double lo = c.minimo[k] - r.margen, hi = c.maximo[k] + r.margen;
+    const double lo = c.minimo[k] - ensanche(k), hi = c.maximo[k] + ensanche(k);
     if (r.paralelo[k]) {
       if (r.o[k] < lo || r.o[k] > hi) return false;
       continue;
@@ -208,6 +212,12 @@ bool ArbolRecinto::cruza(const Caja& c, const RayoCaja& r) {
     if (tMin > tMax) return false;
   }
   return true;
+}
+
+}  // namespace
+
+bool ArbolRecinto::cruza(const Caja& c, const RayoCaja& r) {
+  return cruzaEnsanchada(c, r, [&r](int) { return r.margen; });
 }
 
 void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<const Vector3> direcciones,
@@ -441,21 +451,7 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
 // the coordinates (cota_ bounds every node's) and a nanometre covers all
 // of it, and this test's own rounding, many times over.
 bool ArbolRecinto::cruzaHaz(const Caja& c, const Haz& h) {
-  const RayoCaja& r = h.centro;
-  double tMin = 0.0, tMax = HUGE_VAL;
-  for (int k = 0; k < 3; ++k) {
-    const double lo = c.minimo[k] - h.ensanche[k], hi = c.maximo[k] + h.ensanche[k];
-    if (r.paralelo[k]) {
-      if (r.o[k] < lo || r.o[k] > hi) return false;
-      continue;
-    }
-    double t1 = (lo - r.o[k]) * r.inversa[k], t2 = (hi - r.o[k]) * r.inversa[k];
-    if (t1 > t2) std::swap(t1, t2);
-    tMin = std::max(tMin, t1);
-    tMax = std::min(tMax, t2);
-    if (tMin > tMax) return false;
-  }
-  return true;
+  return cruzaEnsanchada(c, h.centro, [&h](int k) { return h.ensanche[k]; });
 }
 
 void ArbolRecinto::candidatasHaz(const Haz& h, const unsigned char* marcas, const unsigned char* porGrupo,
