@@ -65,16 +65,10 @@ ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
     construir(orden, 0, int(orden.size()));
   }
   if (!nodos_.empty()) cota_ = mayorCoordenada(nodos_[0].caja.minimo, nodos_[0].caja.maximo);
-  padre_.assign(nodos_.size(), -1);
   nodoDeHoja_.assign(hojas_.size(), 0);
   for (std::size_t k = 0; k < nodos_.size(); ++k) {
     const Nodo& nodo = nodos_[k];
-    if (nodo.cuantos > 0) {
-      for (int h = nodo.primero; h < nodo.primero + nodo.cuantos; ++h) nodoDeHoja_[std::size_t(h)] = int(k);
-    } else {
-      padre_[std::size_t(nodo.primero)] = int(k);
-      padre_[std::size_t(nodo.derecho)] = int(k);
-    }
+    for (int h = nodo.primero; h < nodo.primero + nodo.cuantos; ++h) nodoDeHoja_[std::size_t(h)] = int(k);
   }
   std::vector<const Superficie*> todas(hojas_);
   todas.insert(todas.end(), sinCaja_.begin(), sinCaja_.end());
@@ -114,26 +108,30 @@ ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
     }
     grupo_[j] = int(g);
   }
-  porNormal_.resize(normalesPlanos_.size());
+  normalDeGrupo_.assign(delGrupo_.size(), -1);
+  umbralDeGrupo_.assign(delGrupo_.size(), HUGE_VAL);
   for (std::size_t j = 0; j < todas.size(); ++j) {
+    const std::size_t g = std::size_t(grupo_[j]);
     const Rapido& r = rapidos_[j];
-    if (r.normal >= 0 && !std::isnan(r.umbral)) porNormal_[std::size_t(r.normal)].push_back(int(j));
-    else sinUmbral_.push_back(int(j));
+    if (normalDeGrupo_[g] < 0 && r.normal >= 0) normalDeGrupo_[g] = r.normal;
   }
-  for (auto& lista : porNormal_)
-    std::sort(lista.begin(), lista.end(), [&](int a, int b) {
-      const double ua = rapidos_[std::size_t(a)].umbral, ub = rapidos_[std::size_t(b)].umbral;
-      return ua < ub || (ua == ub && a < b);
-    });
-  gruposDeNormal_.resize(normalesPlanos_.size());
-  for (std::size_t q = 0; q < porNormal_.size(); ++q) {
-    std::vector<int>& g = gruposDeNormal_[q];
-    for (const int j : porNormal_[q]) g.push_back(grupo_[std::size_t(j)]);
-    std::sort(g.begin(), g.end());
-    g.erase(std::unique(g.begin(), g.end()), g.end());
+  for (std::size_t j = 0; j < todas.size(); ++j) {
+    const std::size_t g = std::size_t(grupo_[j]);
+    const Rapido& r = rapidos_[j];
+    const bool ordenado = r.normal >= 0 && r.normal == normalDeGrupo_[g] && !std::isnan(r.umbral);
+    umbralDeGrupo_[g] = ordenado ? std::min(umbralDeGrupo_[g], r.umbral) : -HUGE_VAL;
   }
-  marcas_.assign(todas.size(), 0);
-  poda_.assign(nodos_.size(), 0);
+  // A node's groups: those of its leaf's surfaces, or of its two children
+  // (made after it).
+  for (std::size_t k = nodos_.size(); k-- > 0;) {
+    Nodo& nodo = nodos_[k];
+    if (nodo.cuantos > 0) {
+      for (int h = nodo.primero; h < nodo.primero + nodo.cuantos; ++h) nodo.grupos |= bitGrupo(grupo_[std::size_t(h)]);
+    } else {
+      nodo.grupos = nodos_[std::size_t(nodo.primero)].grupos | nodos_[std::size_t(nodo.derecho)].grupos;
+    }
+  }
+  delante_.assign(todas.size(), 0);
 }
 
 bool ArbolRecinto::vigente(const Recinto& recinto) const {
@@ -220,6 +218,94 @@ bool ArbolRecinto::cruza(const Caja& c, const RayoCaja& r) {
   return cruzaEnsanchada(c, r, [&r](int) { return r.margen; });
 }
 
+// Whether some ray o + t d, t >= 0, with o in the box of the points, meets
+// the box widened by that ray's margin (what cruza says for that ray may
+// only be yes when this is yes).  Such a ray meets that box exactly when the
+// ray from the centre meets it widened further by the half-extents of the
+// points' box (the box moved by the ray's offset from the centre), and no
+// point's margin exceeds the centre's.  Rounding: each span cruza computes,
+// (face - o) times the inverse, is the exact span of a face moved by at
+// most 5 parts in 2^53 of |face| + |o|, and the centre and half-extents are
+// off by a part in 2^53 of the box's coordinates; the widening by 1e-9 of
+// the coordinates (cota_ bounds every node's) and a nanometre covers all
+// of it, and this test's own rounding, many times over.
+bool ArbolRecinto::cruzaHaz(const Caja& c, const Haz& h) {
+  return cruzaEnsanchada(c, h.centro, [&h](int k) { return h.ensanche[k]; });
+}
+
+ArbolRecinto::RayoCaja ArbolRecinto::rayoCaja(const Rayo& rayo) {
+  RayoCaja r{};
+  const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
+  const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
+  for (int k = 0; k < 3; ++k) {
+    r.o[k] = o[k];
+    r.paralelo[k] = d[k] == 0.0;
+    r.inversa[k] = r.paralelo[k] ? 0.0 : 1.0 / d[k];
+  }
+  // A ray from far out carries a larger rounding of its hit point.
+  r.margen = kMargenRelativo * std::max({std::fabs(o[0]), std::fabs(o[1]), std::fabs(o[2])});
+  return r;
+}
+
+template <typename Delante>
+void ArbolRecinto::candidatasHaz(const Haz& h, const unsigned char* porGrupo, std::uint64_t activos,
+                                 Delante&& delante, std::vector<int>& lista) const {
+  if (nodos_.empty()) return;
+  // Left before right, as buscar walks: the leaves come in the order of
+  // hojas_.
+  int pila[64];
+  int arriba = 0;
+  pila[arriba++] = 0;
+  while (arriba > 0) {
+    const int k = pila[--arriba];
+    const Nodo& n = nodos_[std::size_t(k)];
+    if ((n.grupos & activos) == 0) continue;
+    if (!cruzaHaz(n.caja, h)) continue;
+    if (n.cuantos > 0) {
+      for (int i = n.primero; i < n.primero + n.cuantos; ++i)
+        if (porGrupo[grupo_[std::size_t(i)]] && delante(std::size_t(i))) lista.push_back(i);
+    } else {
+      pila[arriba++] = n.derecho;
+      pila[arriba++] = n.primero;
+    }
+  }
+}
+
+const ArbolRecinto::Alcance& ArbolRecinto::alcanceDe(std::span<const Vector3> direcciones) const {
+  const auto mismas = [&](const Alcance& a) {
+    if (a.direcciones.size() != direcciones.size()) return false;
+    for (std::size_t d = 0; d < direcciones.size(); ++d) {
+      const Vector3 &u = a.direcciones[d], &v = direcciones[d];
+      if (std::bit_cast<std::uint32_t>(u.x) != std::bit_cast<std::uint32_t>(v.x) ||
+          std::bit_cast<std::uint32_t>(u.y) != std::bit_cast<std::uint32_t>(v.y) ||
+          std::bit_cast<std::uint32_t>(u.z) != std::bit_cast<std::uint32_t>(v.z))
+        return false;
+    }
+    return true;
+  };
+  for (const Alcance& a : alcances_)
+    if (mismas(a)) return a;
+  constexpr std::size_t kAlcances = 8;
+  if (alcances_.size() < kAlcances) {
+    alcances_.emplace_back();
+  } else {
+    std::swap(alcances_[siguienteAlcance_], alcances_.back());
+    siguienteAlcance_ = (siguienteAlcance_ + 1) % kAlcances;
+  }
+  Alcance& a = alcances_.back();
+  const std::size_t G = delGrupo_.size();
+  a.direcciones.assign(direcciones.begin(), direcciones.end());
+  a.porGrupo.assign(direcciones.size() * G, 0);
+  a.activos.assign(direcciones.size(), 0);
+  for (std::size_t g = 0; g < G; ++g)
+    for (std::size_t d = 0; d < direcciones.size(); ++d)
+      if (delGrupo_[g]->alcanzableEnDireccion(direcciones[d])) {
+        a.porGrupo[d * G + g] = 1;
+        a.activos[d] |= bitGrupo(int(g));
+      }
+  return a;
+}
+
 void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<const Vector3> direcciones,
                                       std::vector<int>& libres) const {
   libres.assign(direcciones.size(), int(puntos.size()));
@@ -252,64 +338,17 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
     limite[q] = std::max(minimo[0] * v[0], maximo[0] * v[0]) + std::max(minimo[1] * v[1], maximo[1] * v[1]) +
                 std::max(minimo[2] * v[2], maximo[2] * v[2]) + kMargenPlano * (1.0 + M) - Superficie::kDelante;
   }
-  // The marks go back to zero however the call ends.
-  std::vector<std::size_t> candidatas;
-  std::vector<int> tocados;  // nodes whose poda this call set
-  struct Limpieza {
-    const std::vector<std::size_t>& candidatas;
-    const std::vector<int>& tocados;
-    std::vector<unsigned char>& marcas;
-    std::vector<std::uint64_t>& poda;
-    ~Limpieza() {
-      for (const std::size_t j : candidatas) marcas[j] = 0;
-      for (const int k : tocados) poda[std::size_t(k)] = 0;
-    }
-  } limpieza{candidatas, tocados, marcas_, poda_};
-  std::vector<unsigned char>& marcas = marcas_;
-  std::vector<unsigned char> grupoCandidato(delGrupo_.size(), 0);
-  // Along which directions each group's surfaces can be reached (the answer
-  // depends on the normal alone), found for a group when first needed.  A
-  // group reached along none of them is asked by no ray, whatever its
-  // marks, and passes over no node for it: its surfaces are left out of the
-  // candidates, which changes no count and no stop.  Those are, most of
-  // all, the surfaces in the grid's own plane and facing its way, a whole
-  // facade or roof of them.
-  std::vector<std::vector<unsigned char>> enDireccionDe(delGrupo_.size());
-  std::vector<signed char> alcanzable(delGrupo_.size(), -1);
-  const auto alcanzableAlguna = [&](std::size_t g) {
-    if (alcanzable[g] < 0) {
-      std::vector<unsigned char>& fila = enDireccionDe[g];
-      fila.resize(direcciones.size());
-      bool alguna = false;
-      for (std::size_t d = 0; d < direcciones.size(); ++d) {
-        fila[d] = delGrupo_[g]->alcanzableEnDireccion(direcciones[d]) ? 1 : 0;
-        alguna = alguna || fila[d];
-      }
-      alcanzable[g] = alguna ? 1 : 0;
-    }
-    return alcanzable[g] != 0;
-  };
-  // Of each normal's planes, by rising umbral, the first test keeps those
-  // up to the first whose umbral lies above the normal's limite; the planes
-  // with no umbral are tested in full.
-  std::vector<int> probar;
-  for (const int j : sinUmbral_)
-    if (alcanzableAlguna(std::size_t(grupo_[std::size_t(j)]))) probar.push_back(j);
-  for (std::size_t q = 0; q < porNormal_.size(); ++q) {
-    const std::vector<int>& lista = porNormal_[q];
-    if (lista.empty() || limite[q] < rapidos_[std::size_t(lista[0])].umbral) continue;
-    bool alguno = false;
-    for (const int g : gruposDeNormal_[q]) alguno = alcanzableAlguna(std::size_t(g)) || alguno;
-    if (!alguno) continue;
-    for (const int j : lista) {
-      if (limite[q] < rapidos_[std::size_t(j)].umbral) break;
-      if (alcanzable[std::size_t(grupo_[std::size_t(j)])]) probar.push_back(j);
-    }
-  }
-  for (const int jj : probar) {
-    const std::size_t j = std::size_t(jj);
-    const Plano& plano = planos_[j];
-    if (plano.conocido) {
+  // Whether surface j is a candidate: found when first asked in this call
+  // and kept for the call's other directions.
+  const std::uint64_t sello = ++llamada_;
+  const auto delante = [&](std::size_t j) {
+    std::uint64_t& guardado = delante_[j];
+    if ((guardado >> 1) == sello) return (guardado & 1) != 0;
+    bool es = true;
+    const Rapido& r = rapidos_[j];
+    if (r.normal >= 0 && !std::isnan(r.umbral) && limite[std::size_t(r.normal)] < r.umbral) {
+      es = false;
+    } else if (const Plano& plano = planos_[j]; plano.conocido) {
       // The largest distance in front of the plane over the box, exact but
       // for the last bits.  A point's own distance comes from the
       // single-precision difference of its coordinates and the plane's
@@ -324,55 +363,42 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
         mayor += std::max((minimo[k] - o[k]) * v[k], (maximo[k] - o[k]) * v[k]);
         m = std::max(m, std::fabs(o[k]));
       }
-      if (mayor + 1e-6 * (1.0 + m) < Superficie::kDelante) continue;
+      es = !(mayor + 1e-6 * (1.0 + m) < Superficie::kDelante);
     }
-    marcas[j] = 1;
-    grupoCandidato[std::size_t(grupo_[j])] = 1;
-    candidatas.push_back(j);
+    guardado = (sello << 1) | (es ? 1 : 0);
+    return es;
+  };
+  // Along which directions each group's surfaces can be reached.  A group
+  // reached along none of a direction's rays is asked by none of them, and
+  // a node without such a group is passed over: those surfaces are left
+  // out, which changes no count and no stop.  Those are, most of all, the
+  // surfaces in the grid's own plane and facing its way, a whole facade or
+  // roof of them.
+  const Alcance& alcance = alcanceDe(direcciones);
+  const std::size_t G = delGrupo_.size();
+  // The groups that may hold a candidate.
+  std::uint64_t posibles = 0;
+  for (std::size_t g = 0; g < G; ++g) {
+    const int q = normalDeGrupo_[g];
+    if (q < 0 || !(limite[std::size_t(q)] < umbralDeGrupo_[g])) posibles |= bitGrupo(int(g));
   }
-
-  std::vector<std::size_t> grupos;
-  for (std::size_t g = 0; g < grupoCandidato.size(); ++g)
-    if (grupoCandidato[g]) grupos.push_back(g);
-  if (grupos.empty()) return;
-  std::vector<const unsigned char*> enDireccion(grupos.size());
-  for (std::size_t c = 0; c < grupos.size(); ++c) enDireccion[c] = enDireccionDe[grupos[c]].data();
-
-  // Each node holds the bits of the groups of the candidates below it, and a
-  // ray passes over the nodes without one of its direction's groups (past 64
-  // groups, one bit stands for all).
-  const auto bit = [&](std::size_t c) { return grupos.size() > 64 ? ~std::uint64_t(0) : std::uint64_t(1) << c; };
-  std::vector<std::uint64_t> bitGrupo(delGrupo_.size(), 0);
-  for (std::size_t c = 0; c < grupos.size(); ++c) bitGrupo[grupos[c]] = bit(c);
-  std::vector<std::uint64_t> activos(direcciones.size(), 0);
-  for (std::size_t d = 0; d < direcciones.size(); ++d)
-    for (std::size_t c = 0; c < grupos.size(); ++c)
-      if (enDireccion[c][d]) activos[d] |= bit(c);
-  std::vector<std::uint64_t>& poda = poda_;
   const std::size_t nH = hojas_.size();
-  for (const std::size_t j : candidatas) {
-    if (j >= nH) continue;
-    const std::uint64_t b = bitGrupo[std::size_t(grupo_[j])];
-    for (int k = nodoDeHoja_[j]; k >= 0 && (poda[std::size_t(k)] & b) != b; k = padre_[std::size_t(k)]) {
-      if (poda[std::size_t(k)] == 0) tocados.push_back(k);
-      poda[std::size_t(k)] |= b;
-    }
-  }
+
   // The rays of one direction run side by side from the points: the
   // surfaces that may be asked for any of them are found once, from the
   // bundle of rays out of the box of the points (candidatasHaz), and each
   // ray then takes its own box test on each of those surfaces' leaves.  A
-  // ray asks what the walk down the tree (buscar) asks of the marked
-  // surfaces of marked groups under nodes whose poda holds an active bit,
-  // in the same order, so the count and any stop are those of the rays one
-  // by one: the walk asks the surfaces of a leaf whose box, and every box
-  // above it, the ray crosses.  A box above a leaf holds the leaf's box
-  // (both are the union of their surfaces' boxes widened by margen_), and
-  // cruza keeps to that order rounding and all: a larger box gives each
-  // slab a wider span of the ray, so a ray that crosses the leaf's box
-  // crosses every box above it; and every box a ray of the bundle crosses
-  // passes the bundle's test (cruzaHaz).  So the leaf's box test alone
-  // decides for the listed surfaces, as the walk down to it would.
+  // ray asks what the walk down the tree (buscar) asks of the candidates
+  // of the groups reached along its direction, in the same order, so the
+  // count and any stop are those of the rays one by one: the walk asks the
+  // surfaces of a leaf whose box, and every box above it, the ray crosses.
+  // A box above a leaf holds the leaf's box (both are the union of their
+  // surfaces' boxes widened by margen_), and cruza keeps to that order
+  // rounding and all: a larger box gives each slab a wider span of the
+  // ray, so a ray that crosses the leaf's box crosses every box above it;
+  // and every box a ray of the bundle crosses passes the bundle's test
+  // (cruzaHaz).  So the leaf's box test alone decides for the listed
+  // surfaces, as the walk down to it would.
   Haz haz{};
   // No point's margin exceeds that of the largest coordinate of the box.
   haz.centro.margen = kMargenRelativo * M;
@@ -381,49 +407,71 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
     const double ancho = haz.centro.margen + 0.5 * (maximo[k] - minimo[k]);
     haz.ensanche[k] = ancho + 1e-9 * (1.0 + 2.0 * (cota_ + ancho) + std::fabs(haz.centro.o[k]));
   }
-  std::vector<unsigned char> marcaGrupo(delGrupo_.size(), 0);
-  std::vector<std::vector<int>> listas(direcciones.size()), sinCajaDe(direcciones.size());
+  // Each direction's surfaces without a box and listed surfaces, one run
+  // after another.
+  std::vector<int> sinCajaDe, lista;
+  std::vector<std::size_t> inicioSinCaja(direcciones.size() + 1, 0), inicio(direcciones.size() + 1, 0);
   for (std::size_t d = 0; d < direcciones.size(); ++d) {
-    if (!activos[d]) continue;
-    for (std::size_t c = 0; c < grupos.size(); ++c) marcaGrupo[grupos[c]] = enDireccion[c][d];
+    inicioSinCaja[d] = sinCajaDe.size();
+    inicio[d] = lista.size();
+    const std::uint64_t activos = alcance.activos[d] & posibles;
+    if (!activos) continue;
+    const unsigned char* porGrupo = alcance.porGrupo.data() + d * G;
     for (std::size_t i = 0; i < sinCaja_.size(); ++i)
-      if (marcas[nH + i] && marcaGrupo[std::size_t(grupo_[nH + i])]) sinCajaDe[d].push_back(int(i));
+      if (porGrupo[grupo_[nH + i]] && delante(nH + i)) sinCajaDe.push_back(int(i));
     const RayoCaja r = rayoCaja(Rayo(puntos[0], direcciones[d]));
     for (int k = 0; k < 3; ++k) {
       haz.centro.paralelo[k] = r.paralelo[k];
       haz.centro.inversa[k] = r.inversa[k];
     }
-    candidatasHaz(haz, marcas.data(), marcaGrupo.data(), poda.data(), activos[d], listas[d]);
+    candidatasHaz(haz, porGrupo, activos, delante, lista);
     // A surface that no ray of the bundle gets past (Superficie::
     // sinImpactoDesde) would answer each of them no and do nothing else:
     // leaving it out changes no count and no stop.  Those are, most of all,
     // the partitions far along a facade that the lowest rays pass beside.
-    std::vector<int>& lista = listas[d];
-    lista.erase(std::remove_if(lista.begin(), lista.end(),
+    lista.erase(std::remove_if(lista.begin() + std::ptrdiff_t(inicio[d]), lista.end(),
                                [&](int j) {
                                  return hojas_[std::size_t(j)]->sinImpactoDesde(minimo, maximo, direcciones[d]);
                                }),
                 lista.end());
   }
+  inicioSinCaja[direcciones.size()] = sinCajaDe.size();
+  inicio[direcciones.size()] = lista.size();
+  // The directions with something to ask, and the inverses of their
+  // components (as rayoCaja takes them, the same for every point).
+  std::vector<std::size_t> conLista;
+  std::vector<RayoCaja> inversas;
+  for (std::size_t d = 0; d < direcciones.size(); ++d)
+    if (inicioSinCaja[d] < inicioSinCaja[d + 1] || inicio[d] < inicio[d + 1]) {
+      conLista.push_back(d);
+      inversas.push_back(rayoCaja(Rayo(Point3(), direcciones[d])));
+    }
   // Point by point, as the rays were always asked (a stop comes from the
   // same ray).
   Point3 impacto;
   double distancia = 0.0;
-  for (const Point3& p : puntos)
-    for (std::size_t d = 0; d < direcciones.size(); ++d) {
-      if (!activos[d]) continue;
+  for (const Point3& p : puntos) {
+    // The ray's margin, as rayoCaja gives it.
+    const double margen = kMargenRelativo * std::max({std::fabs(double(p.x)), std::fabs(double(p.y)), std::fabs(double(p.z))});
+    for (std::size_t e = 0; e < conLista.size(); ++e) {
+      const std::size_t d = conLista[e];
       const Rayo rayo(p, direcciones[d]);
       bool impacta = false;
-      for (const int i : sinCajaDe[d])
-        if (sinCaja_[std::size_t(i)]->intersectarRayo(rayo, impacto, distancia)) {
+      for (std::size_t c = inicioSinCaja[d]; c < inicioSinCaja[d + 1]; ++c)
+        if (sinCaja_[std::size_t(sinCajaDe[c])]->intersectarRayo(rayo, impacto, distancia)) {
           impacta = true;
           break;
         }
-      if (!impacta && !listas[d].empty()) {
-        const RayoCaja r = rayoCaja(rayo);
+      if (!impacta && inicio[d] < inicio[d + 1]) {
+        RayoCaja r = inversas[e];
+        r.o[0] = p.x;
+        r.o[1] = p.y;
+        r.o[2] = p.z;
+        r.margen = margen;
         int hoja = -1;
         bool cruzaHoja = false;
-        for (const int j : listas[d]) {
+        for (std::size_t c = inicio[d]; c < inicio[d + 1]; ++c) {
+          const int j = lista[c];
           const int k = nodoDeHoja_[std::size_t(j)];
           if (k != hoja) {
             hoja = k;
@@ -437,62 +485,10 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
       }
       if (impacta) --libres[d];
     }
-}
-
-// Whether some ray o + t d, t >= 0, with o in the box of the points, meets
-// the box widened by that ray's margin (what cruza says for that ray may
-// only be yes when this is yes).  Such a ray meets that box exactly when the
-// ray from the centre meets it widened further by the half-extents of the
-// points' box (the box moved by the ray's offset from the centre), and no
-// point's margin exceeds the centre's.  Rounding: each span cruza computes,
-// (face - o) times the inverse, is the exact span of a face moved by at
-// most 5 parts in 2^53 of |face| + |o|, and the centre and half-extents are
-// off by a part in 2^53 of the box's coordinates; the widening by 1e-9 of
-// the coordinates (cota_ bounds every node's) and a nanometre covers all
-// of it, and this test's own rounding, many times over.
-bool ArbolRecinto::cruzaHaz(const Caja& c, const Haz& h) {
-  return cruzaEnsanchada(c, h.centro, [&h](int k) { return h.ensanche[k]; });
-}
-
-void ArbolRecinto::candidatasHaz(const Haz& h, const unsigned char* marcas, const unsigned char* porGrupo,
-                                 const std::uint64_t* poda, std::uint64_t activos, std::vector<int>& lista) const {
-  lista.clear();
-  if (nodos_.empty()) return;
-  // Left before right, as buscar walks: the leaves come in the order of
-  // hojas_.
-  int pila[64];
-  int arriba = 0;
-  pila[arriba++] = 0;
-  while (arriba > 0) {
-    const int k = pila[--arriba];
-    if ((poda[std::size_t(k)] & activos) == 0) continue;
-    const Nodo& n = nodos_[std::size_t(k)];
-    if (!cruzaHaz(n.caja, h)) continue;
-    if (n.cuantos > 0) {
-      for (int i = n.primero; i < n.primero + n.cuantos; ++i)
-        if (marcas[i] && porGrupo[grupo_[std::size_t(i)]]) lista.push_back(i);
-    } else {
-      pila[arriba++] = n.derecho;
-      pila[arriba++] = n.primero;
-    }
   }
 }
 
 bool ArbolRecinto::algunImpacto(const Rayo& rayo) const { return buscar(rayo); }
-
-ArbolRecinto::RayoCaja ArbolRecinto::rayoCaja(const Rayo& rayo) {
-  RayoCaja r{};
-  const double o[3] = {rayo.origen.x, rayo.origen.y, rayo.origen.z};
-  const double d[3] = {rayo.direccion.x, rayo.direccion.y, rayo.direccion.z};
-  for (int k = 0; k < 3; ++k) {
-    r.o[k] = o[k];
-    r.paralelo[k] = d[k] == 0.0;
-    r.inversa[k] = r.paralelo[k] ? 0.0 : 1.0 / d[k];
-  }
-  // A ray from far out carries a larger rounding of its hit point.
-  r.margen = kMargenRelativo * std::max({std::fabs(o[0]), std::fabs(o[1]), std::fabs(o[2])});
-  return r;
-}
 
 bool ArbolRecinto::buscar(const Rayo& rayo) const {
   Point3 p;

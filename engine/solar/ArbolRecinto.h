@@ -50,7 +50,11 @@ class ArbolRecinto {
     int primero = 0;  // leaf: first surface in `hojas`; inner node: left child
     int cuantos = 0;  // leaf: its surfaces; inner node: 0 (right child follows the left subtree)
     int derecho = 0;
+    std::uint64_t grupos = 0;  // bitGrupo of every surface below
   };
+  // The bit of group g in a node's groups: past 63 groups, one bit stands
+  // for all the others.
+  static std::uint64_t bitGrupo(int g) { return std::uint64_t(1) << (g < 63 ? g : 63); }
 
   int construir(std::vector<int>& orden, int desde, int hasta);
   // A ray as the box test takes it: origin, the inverse of each direction
@@ -71,12 +75,24 @@ class ArbolRecinto {
     double ensanche[3];
   };
   static bool cruzaHaz(const Caja& c, const Haz& h);
-  // The surfaces of the leaves whose box (and every box above it) the
-  // bundle meets, under nodes whose poda holds a bit of activos, that are
-  // marked (indexed as hojas_) and whose group is marked: their positions
-  // in hojas_, rising.
-  void candidatasHaz(const Haz& h, const unsigned char* marcas, const unsigned char* porGrupo,
-                     const std::uint64_t* poda, std::uint64_t activos, std::vector<int>& lista) const;
+  // Appends to lista the surfaces of the leaves whose box (and every box
+  // above it) the bundle meets, under nodes whose groups hold a bit of
+  // activos, whose group is marked in porGrupo and for which delante(i)
+  // holds: their positions in hojas_, rising.
+  template <typename Delante>
+  void candidatasHaz(const Haz& h, const unsigned char* porGrupo, std::uint64_t activos, Delante&& delante,
+                     std::vector<int>& lista) const;
+  // Along which of a grid's directions each group can be reached
+  // (alcanzableEnDireccion, which depends on the normal alone): porGrupo[d *
+  // grupos + g], and for each direction the bits of the groups reached.
+  // Grids of surfaces of one orientation ask the same directions: the
+  // answers for the last few sets of directions are kept.
+  struct Alcance {
+    std::vector<Vector3> direcciones;
+    std::vector<unsigned char> porGrupo;
+    std::vector<std::uint64_t> activos;
+  };
+  const Alcance& alcanceDe(std::span<const Vector3> direcciones) const;
   // algunImpacto's walk: the surfaces without a box, then those of each
   // leaf whose box (and every box above it) the ray crosses, left to right.
   bool buscar(const Rayo& rayo) const;
@@ -88,7 +104,6 @@ class ArbolRecinto {
   std::vector<const Superficie*> conCaja_;
   std::vector<const Superficie*> hojas_;    // conCaja_ in tree order
   std::vector<Nodo> nodos_;
-  std::vector<int> padre_;        // of each node (-1 the root)
   std::vector<int> nodoDeHoja_;   // the leaf node of each surface of hojas_
   double margen_ = 0.0;  // widening of every box against rounding of the hit point
   double cota_ = 0.0;    // the largest |coordinate| of any node's box
@@ -109,19 +124,22 @@ class ArbolRecinto {
   };
   std::vector<Rapido> rapidos_;
   std::vector<std::array<double, 3>> normalesPlanos_;
-  // The known planes of each normal of normalesPlanos_ by rising umbral, so
-  // that those the first test keeps are a leading run of them; the others
-  // (no known plane, or no ordered umbral) always go to the full test.
-  std::vector<std::vector<int>> porNormal_;
-  std::vector<std::vector<int>> gruposDeNormal_;  // the groups of porNormal_'s planes
-  std::vector<int> sinUmbral_;
-  // libresPorDireccion's marks of the surfaces and of the nodes (poda), all
-  // zero between calls: each call clears what it set, instead of making
-  // them anew for every grid.
-  mutable std::vector<unsigned char> marcas_;
-  mutable std::vector<std::uint64_t> poda_;
   std::vector<int> grupo_;
   std::vector<const Superficie*> delGrupo_;  // a surface of each group
+  // Of each group, the normal (in normalesPlanos_) of its first known plane
+  // and the least umbral of its surfaces of that normal; -infinity when one
+  // of them has none, or another normal (-1 and -infinity for a group
+  // without known planes).  A grid whose limite of that normal lies below
+  // it has no candidate in the group.
+  std::vector<int> normalDeGrupo_;
+  std::vector<double> umbralDeGrupo_;
+  // libresPorDireccion's answers kept within one call: for each surface,
+  // whether some point may lie in front of its plane, valid where the
+  // stamp is the call's (llamada_).
+  mutable std::vector<std::uint64_t> delante_;
+  mutable std::uint64_t llamada_ = 0;
+  mutable std::vector<Alcance> alcances_;
+  mutable std::size_t siguienteAlcance_ = 0;
 };
 
 } // namespace motor
