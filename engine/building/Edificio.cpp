@@ -281,6 +281,8 @@ void Edificio::prepararExcitacion() {
   if (!contexto_->excitacion) return;
   contexto_->excitacion->ponMetodo(metodoCalculo);
   contexto_->excitacion->leerMeteorologia();
+  // Nothing of the run changes the weather once read.
+  contexto_->excitacion->fijarMeteorologia();
   contexto_->global2->fijarAltitud(contexto_->excitacion->altitud);
 }
 

@@ -25,7 +25,10 @@ float Meteorologia::horaSolar(int dia, int mes, float hora) const {
 }
 
 float Meteorologia::horaOficial(int dia, int mes, float solar) const {
-  const double E = ecuacionTiempo(dia, mes);
+  return horaOficialCon(ecuacionTiempo(dia, mes), solar);
+}
+
+float Meteorologia::horaOficialCon(double E, float solar) const {
   return float(solar - (double(longitudReferencia) - longitudSitio) / 15.0 - E / 60.0);
 }
 

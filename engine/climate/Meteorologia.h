@@ -13,6 +13,9 @@ class Meteorologia {
   float horaSolar(int dia, int mes, float hora) const;
   // Clock time of a solar time; the inverse of horaSolar on the same day.
   float horaOficial(int dia, int mes, float horaSolar) const;
+  // The same with the day's equation of time (ecuacionTiempo) given, for a
+  // caller that converts every hour of a day.
+  float horaOficialCon(double ecuacion, float horaSolar) const;
   // Equation of time of a day, minutes.
   static double ecuacionTiempo(int dia, int mes);
 

@@ -70,7 +70,10 @@ void Excitacion::ponMetodo(const std::string& texto) {
   else if (texto[0] == 'D') metodo = 1;
 }
 
+void Excitacion::fijarMeteorologia() { meteorologiaFija_ = ++vecesFijada_; }
+
 void Excitacion::leerMeteorologia() {
+  meteorologiaFija_ = 0;
   Global2& g = registro();
   numeroHoras = g.numeroHoras;
   for (auto* s : {&temperatura, &temperaturaCielo, &directaHorizontal, &difusaHorizontal,
@@ -92,6 +95,7 @@ const AnioMeteo& Excitacion::anioMeteo() {
 }
 
 void Excitacion::leerTexto(const AnioMeteo& anio) {
+  meteorologiaFija_ = 0;
   Global2& g = registro();
   const int n = numeroHoras = g.numeroHoras;
   for (auto* s : {&temperatura, &temperaturaCielo, &directaHorizontal, &difusaHorizontal,
@@ -112,6 +116,9 @@ void Excitacion::leerTexto(const AnioMeteo& anio) {
   sello.reserve(std::size_t(n));
   for (auto& v : valores) v.reserve(std::size_t(n));
   const bool punta = g.programa == "PUNTA";
+  // The equation of time of the day of the lines being read.
+  int diaEcuacion = 0, mesEcuacion = 0;
+  double ecuacion = 0.0;
   for (int L = 0; L <= g.ultimaHora && int(sello.size()) < n; ++L) {
     const auto& v = anio.linea(L);
     if (L < g.primeraHora) continue;
@@ -121,8 +128,12 @@ void Excitacion::leerTexto(const AnioMeteo& anio) {
       s = float(L + 1);
     } else {
       const float hora = float(v[2]);
-      const float oficial = g.invertirLongitud ? meteorologia->horaOficial(dia, mes, hora)
-                                               : meteorologia->horaOficial(dia, mes, hora - 1.0f);
+      if (dia != diaEcuacion || mes != mesEcuacion) {
+        ecuacion = Meteorologia::ecuacionTiempo(dia, mes);
+        diaEcuacion = dia;
+        mesEcuacion = mes;
+      }
+      const float oficial = meteorologia->horaOficialCon(ecuacion, g.invertirLongitud ? hora : hora - 1.0f);
       Global2::horaDelAnio(s, oficial, dia, mes);
       if (esVerano(L)) s += 1.0f;
     }
@@ -175,6 +186,7 @@ void Excitacion::leerTexto(const AnioMeteo& anio) {
 }
 
 void Excitacion::convertirEmpaquetado(const MeteoEmpaquetado& e) {
+  meteorologiaFija_ = 0;
   Global2& g = registro();
   const int n = numeroHoras = g.numeroHoras;
   for (auto* s : {&temperatura, &temperaturaCielo, &directaHorizontal, &difusaHorizontal,

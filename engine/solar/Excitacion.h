@@ -65,6 +65,14 @@ class Excitacion {
   // asked, then shared by the weather of the period, the Frondel mode and
   // the minimum-requirements check.
   const AnioMeteo& anioMeteo();
+  // The weather of the period and the sun's angles stand as they are from
+  // here on (the run's building says so once it has read them): the series
+  // kept for the surfaces and the sun's directions then hold without the
+  // whole period's weather being compared at every surface.  Reading the
+  // weather again (leerMeteorologia, leerTexto, convertirEmpaquetado) lets
+  // go of it; until then, and in the tests that set the weather member by
+  // member, every surface compares it.
+  void fijarMeteorologia();
   // The building's enclosure of all surfaces (surface i is entry i), its
   // ascending window and opaque-door surface numbers and one 16-value
   // shading record per window, in window order.
@@ -245,6 +253,9 @@ class Excitacion {
       std::vector<float> grados;
     };
     std::vector<Incidencia> incidencias;
+    // The fixed weather these directions were last made or found equal
+    // under (0: none).
+    int fija = 0;
   };
   const VectorSol& vectorSol();
   // The standard routine's series of the last surfaces it computed, each
@@ -259,6 +270,7 @@ class Excitacion {
   struct MemoEstandar {
     std::vector<float> aire, cielo, directa, difusa, humedad;
     std::vector<EntradaMemo> entradas;
+    int fija = 0;  // as VectorSol::fija
   };
   // The kept series of `clave`, or null; clears them all when the weather
   // is not the one they were made from.
@@ -279,6 +291,10 @@ class Excitacion {
   VectorSol sol_;
   MemoEstandar memo_;
   std::shared_ptr<const SeriesCalculadas> compartidas_;
+  // The weather fixed by fijarMeteorologia: a number for each time it was
+  // fixed, 0 while it is not.
+  int meteorologiaFija_ = 0;
+  int vecesFijada_ = 0;
   bool radDirectaEmpezado_ = false;    // "radDirecta.sal" written in this run
   bool iluminacionEmpezado_ = false;   // "Iluminacion.sal" written in this run
 };

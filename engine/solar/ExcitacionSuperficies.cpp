@@ -129,6 +129,8 @@ const Excitacion::VectorSol& Excitacion::vectorSol() {
   const auto mismos = [](const std::vector<float>& a, const std::vector<float>& b) {
     return a.size() == b.size() && (a.empty() || std::memcmp(a.data(), b.data(), a.size() * sizeof(float)) == 0);
   };
+  if (meteorologiaFija_ != 0 && sol_.fija == meteorologiaFija_) return sol_;
+  sol_.fija = meteorologiaFija_;
   if (mismos(sol_.azimut, azimutSol) && mismos(sol_.cenit, cenitSol)) return sol_;
   sol_.azimut = azimutSol;
   sol_.cenit = cenitSol;
@@ -193,8 +195,11 @@ std::shared_ptr<const Excitacion::SeriesCalculadas> Excitacion::seriesGuardadas(
   std::vector<float>* guardadas[] = {&memo_.aire, &memo_.cielo, &memo_.directa, &memo_.difusa, &memo_.humedad};
   const std::vector<float>* actuales[] = {&temperatura, &temperaturaCielo, &directaHorizontal,
                                           &difusaHorizontal, &humedad};
+  // Under fixed weather the kept copies were compared once, or made from it.
+  const bool comparada = meteorologiaFija_ != 0 && memo_.fija == meteorologiaFija_;
+  memo_.fija = meteorologiaFija_;
   bool mismas = true;
-  for (int k = 0; k < 5 && mismas; ++k)
+  for (int k = 0; k < 5 && mismas && !comparada; ++k)
     mismas = guardadas[k]->size() == n && actuales[k]->size() >= n &&
              (n == 0 || std::memcmp(guardadas[k]->data(), actuales[k]->data(), n * sizeof(float)) == 0);
   if (!mismas) {

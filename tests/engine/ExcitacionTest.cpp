@@ -10,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/climate/AnioMeteo.h"
 #include "engine/input/Global2.h"
 #include "engine/climate/Meteorologia.h"
 #include "engine/climate/MeteoEmpaquetado.h"
@@ -521,6 +522,56 @@ TEST_F(ExcitacionTest, SurfacesOfOnePlaneShareTheirSeries) {
   e->calcularRadiacion(1);
   otra->calcularRadiacion(1);
   EXPECT_EQ(todas(*e), todas(*otra));
+}
+
+// Fixed weather keeps what the surfaces share without comparing it again,
+// until the weather is read anew: another year then gets its own series and
+// sun, as an excitation that never fixed its weather computes them.
+TEST_F(ExcitacionTest, FixedWeatherHoldsUntilTheWeatherIsReadAgain) {
+  periodo(0, 48);
+  registro->longitudReferencia = 15.0f;
+  const auto anio = [&](const std::string& nombre, double aire, double azimut) {
+    return AnioMeteo(tmp.escribir(nombre, ficheroTexto(40.0f, 15.0f, 48, [=](int L) {
+      std::array<double, 14> c{};
+      c[3] = aire + 0.1 * L;
+      c[4] = aire - 10.0;
+      c[5] = L % 24 >= 8 && L % 24 <= 16 ? 400.0 : 0.0;
+      c[6] = 100.0;
+      c[11] = azimut + 5.0 * (L % 24);
+      c[12] = 40.0;
+      return c;
+    })));
+  };
+  const AnioMeteo calido = anio("calido.met", 25.0, -40.0), frio = anio("frio.met", -5.0, -10.0);
+  auto techo = cubierta();
+  auto muro = muroSur();
+  auto r = recinto({techo.get(), muro.get()});
+  const auto series = [](const Excitacion& e) {
+    return std::vector<std::vector<float>>{e.temperaturaAire, e.temperaturaEntorno, e.hRadiacion,
+                                           e.difusa, e.directa, e.incidencia};
+  };
+  const auto sinFijar = [&](const AnioMeteo& a, int i) {
+    auto e = excitacion(*r);
+    ExcitacionTest::series(*e, 48);
+    e->leerTexto(a);
+    e->calcularRadiacion(i);
+    return series(*e);
+  };
+  auto e = excitacion(*r);
+  ExcitacionTest::series(*e, 48);
+  e->leerTexto(calido);
+  e->fijarMeteorologia();
+  e->calcularRadiacion(0);
+  e->calcularRadiacion(1);
+  e->calcularRadiacion(0);
+  EXPECT_EQ(series(*e), sinFijar(calido, 0));
+  e->leerTexto(frio);
+  e->calcularRadiacion(0);
+  EXPECT_EQ(series(*e), sinFijar(frio, 0));
+  e->fijarMeteorologia();
+  e->calcularRadiacion(1);
+  EXPECT_EQ(series(*e), sinFijar(frio, 1));
+  EXPECT_NE(sinFijar(frio, 1), sinFijar(calido, 1));
 }
 
 // A window's own devices reduce what it sees; its shaded direct takes the
