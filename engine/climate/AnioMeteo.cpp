@@ -1,6 +1,9 @@
 #include "engine/climate/AnioMeteo.h"
 
+#include <cfenv>
 #include <cmath>
+#include <cstdint>
+#include <string_view>
 #include <utility>
 
 #include "engine/base/ParadaMotor.h"
@@ -33,6 +36,67 @@ bool dentroDeRango(const AnioMeteo::Linea& v) {
   return true;
 }
 
+// A blank, a tab or a carriage return: what parts the words of a line.
+inline bool separa(char c) { return c <= ' ' && (c == ' ' || c == '\t' || c == '\r'); }
+
+// The word at p as the short decimal most weather files write ("-12.5",
+// "0.005789", "205"): an optional minus, digits with an optional point (one
+// digit at least, at most 19, their value q below 2^53, at most 22 after the
+// point), ended by a separator or the line's end.  Its value is q / 10^d, a
+// quotient of two exact doubles and so the correctly rounded value strtod
+// and the platform's strict reader give (in the rounding to nearest, which
+// the caller checks); p moves past the word and entero tells whether it had
+// no point.  False, p where it was, for any other word.
+bool decimalCorto(const char*& p, const char* fin, double& valor, bool& entero) {
+  static constexpr double potencias[23] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                           1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                           1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  const char* c = p;
+  const bool negativo = c != fin && *c == '-';
+  if (negativo) ++c;
+  std::uint64_t q = 0;
+  int cifras = 0, decimales = 0;
+  for (; c != fin && *c >= '0' && *c <= '9'; ++c, ++cifras) q = q * 10 + std::uint64_t(*c - '0');
+  entero = c == fin || *c != '.';
+  if (!entero)
+    for (++c; c != fin && *c >= '0' && *c <= '9'; ++c, ++cifras, ++decimales) q = q * 10 + std::uint64_t(*c - '0');
+  if (cifras == 0 || cifras > 19 || q >= (std::uint64_t{1} << 53) || decimales > 22 || (c != fin && !separa(*c)))
+    return false;
+  const double v = double(q) / potencias[decimales];
+  valor = negativo ? -v : v;
+  p = c;
+  return true;
+}
+
+// The first 14 words of an hourly line into its values, the first three
+// also as whole numbers (the date and the hour), in one pass over the line.
+// False when the line has fewer words or one of them is not a number (the
+// first three a whole one).  A word of the short form above takes its value
+// from its digits; any other is read whole by the platform's strict readers,
+// as every word once was.
+bool leerLinea(std::string_view linea, bool alRedondeo, AnioMeteo::Linea& v, long (&fecha)[3]) {
+  const char* p = linea.data();
+  const char* const fin = p + linea.size();
+  for (int k = 0; k < 14; ++k) {
+    while (p != fin && separa(*p)) ++p;
+    if (p == fin) return false;
+    bool entero = false;
+    double x = 0.0;
+    if (alRedondeo && decimalCorto(p, fin, x, entero)) {
+      if (k < 3 && !entero) return false;
+      if (k < 3) fecha[k] = long(x);
+    } else {
+      const char* inicio = p;
+      while (p != fin && !separa(*p)) ++p;
+      const std::string_view palabra(inicio, std::size_t(p - inicio));
+      if (k < 3 && !plataforma::convertirEnteroC(palabra, fecha[k])) return false;
+      if (!plataforma::convertirDecimalC(palabra, x)) return false;
+    }
+    v[std::size_t(k)] = x;
+  }
+  return true;
+}
+
 } // namespace
 
 AnioMeteo::AnioMeteo(std::string ruta, bool calendario) : ruta_(std::move(ruta)) {
@@ -56,14 +120,12 @@ AnioMeteo::AnioMeteo(std::string ruta, bool calendario) : ruta_(std::move(ruta))
     altitud = v[2];
   }
   lineas_.reserve(kHoras);
+  const bool alRedondeo = std::fegetround() == FE_TONEAREST;
   while (lector.quedan() && lineas() < kHoras) {
-    const auto w = LectorMeteoTexto::palabras(lector.siguiente());
     // Month, day and hour are whole numbers; the month and the day a date.
-    bool ok = w.size() >= 14;
     long fecha[3] = {};
-    for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirEnteroC(w[k], fecha[k]);
     Linea v{};
-    for (int k = 0; ok && k < 14; ++k) ok = plataforma::convertirDecimalC(w[k], v[std::size_t(k)]);
+    bool ok = leerLinea(lector.siguiente(), alRedondeo, v, fecha);
     ok = ok && dentroDeRango(v);
     ok = ok && fecha[0] >= 1 && fecha[0] <= 12 && fecha[1] >= 1 && fecha[1] <= kDiasMes[fecha[0] - 1];
     if (!ok) lector.fallo();

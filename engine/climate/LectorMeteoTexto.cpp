@@ -9,7 +9,7 @@
 namespace motor {
 
 LectorMeteoTexto::LectorMeteoTexto(std::string ruta_) : ruta(std::move(ruta_)) {
-  if (!plataforma::leerTexto(ruta, texto)) parar(3, "No se puede leer el fichero meteorológico " + ruta);
+  if (!plataforma::leerBytes(ruta, texto)) parar(3, "No se puede leer el fichero meteorológico " + ruta);
   resto = texto;
 }
 
@@ -17,9 +17,13 @@ std::string_view LectorMeteoTexto::siguiente() {
   if (resto.empty())
     parar(3, "Fichero meteorológico incompleto: " + ruta + ", faltan datos desde la línea " +
                  std::to_string(numeroLinea + 1));
-  const auto fin = resto.find('\n');
+  // The line ends at its first CR or LF; CR LF is one end.
+  const auto lf = resto.find('\n');
+  const auto cr = resto.substr(0, lf).find('\r');
+  const auto fin = cr != std::string_view::npos ? cr : lf;
   const auto linea = resto.substr(0, fin);
-  resto = fin == std::string_view::npos ? std::string_view() : resto.substr(fin + 1);
+  const auto tras = fin == std::string_view::npos ? fin : fin + (cr != std::string_view::npos && cr + 1 == lf ? 2 : 1);
+  resto = tras == std::string_view::npos ? std::string_view() : resto.substr(tras);
   ++numeroLinea;
   return linea;
 }

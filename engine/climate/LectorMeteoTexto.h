@@ -8,7 +8,10 @@ namespace motor {
 
 // Line scanner of a text weather file: the whole file is read on
 // construction and handed out line by line, with the stops every reader of
-// the format shares (file not readable, data missing, a bad line).
+// the format shares (file not readable, data missing, a bad line).  Lines
+// end at LF, CR LF or a lone CR; their bytes are the file's own (the numbers
+// of the format are plain ASCII, so they are read without converting the
+// file's characters first).
 class LectorMeteoTexto {
 public:
   // Stops with "No se puede leer el fichero meteorológico" when the file

@@ -36,6 +36,18 @@ TEST_F(LectorMeteoTextoTest, HandsOutLinesWithoutTheirEndAndCountsThem) {
                     "/clima.met, faltan datos desde la línea 5");
 }
 
+// A line ends at LF, CR LF or a lone CR, as a text file's line ends are
+// read everywhere; its bytes are the file's (a title in another encoding is
+// handed out as it is written).
+TEST_F(LectorMeteoTextoTest, LinesEndAtEveryKindOfLineEnd) {
+  const std::string ruta = (tmp.ruta() / "finales.met").string();
+  ASSERT_TRUE(plataforma::escribirBytes(ruta, "t\xedtulo\r\n1 2\r3\n\r4 5\r\n\r\n6\r"));
+  LectorMeteoTexto lector(ruta);
+  for (const char* esperada : {"t\xedtulo", "1 2", "3", "", "4 5", "", "6"}) EXPECT_EQ(lector.siguiente(), esperada);
+  EXPECT_FALSE(lector.quedan());
+  EXPECT_EQ(lector.linea(), 7);
+}
+
 TEST_F(LectorMeteoTextoTest, StopsNameTheFileAndTheLine) {
   const std::string ruta = fichero("a\nb\nc\n");
   LectorMeteoTexto lector(ruta);

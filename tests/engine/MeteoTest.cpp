@@ -2,6 +2,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdlib>
 #include <cstring>
 #include <fstream>
 #include <sstream>
@@ -126,6 +127,39 @@ TEST_F(MeteoFichero, ShortUnreadableOrBadTextFilesStopNamingFileAndLine) {
     texto.replace(pos, texto.find('\r', pos) - pos, c.texto);
     const std::string ruta = tmp.escribir("malo.met", texto);
     EXPECT_PARADA(m.leer(ruta), "malo.met, línea " + std::to_string(c.linea));
+  }
+}
+
+// Each word of an hourly line has the value strtod gives it, to the bit,
+// whatever its form: the short decimals most files write, and the others
+// (a plus sign, an exponent, more digits than a double holds, a point at
+// either end, minus zero, tabs and a carriage return between them); words
+// after the fourteenth are not read.  A word that is no number, or a date
+// or hour that is no whole number, stops the run at its line.
+TEST_F(MeteoFichero, EachWordReadsAsStrtodReadsIt) {
+  const std::vector<std::string> palabras{"+1", "01", "1", "17.000000000000000000001", "9.52e0", "+0.0", ".5",
+                                          "0.0057890000000000000000001", "48.", "5.1", "205.25", "1e-1",
+                                          "89.999999999999999", "-0.0"};
+  std::string linea;
+  for (std::size_t k = 0; k < palabras.size(); ++k) linea += palabras[k] + (k % 3 == 1 ? "\t " : " ");
+  linea += "nota\r";
+  const auto conLinea = [&](const std::string& tercera) {
+    std::string texto = anioTexto();
+    std::size_t pos = texto.find('\n', texto.find('\n') + 1) + 1;
+    texto.replace(pos, texto.find('\n', pos) - pos, tercera);
+    return tmp.escribir("palabras.met", texto);
+  };
+  const AnioMeteo anio(conLinea(linea));
+  for (std::size_t k = 0; k < palabras.size(); ++k) {
+    const double esperado = std::strtod(palabras[k].c_str(), nullptr);
+    EXPECT_EQ(std::memcmp(&anio.linea(0)[k], &esperado, sizeof esperado), 0)
+        << palabras[k] << ": " << anio.linea(0)[k];
+  }
+  for (const char* mala : {"1 1 1 17,5 9 0 0 0.005 48 5 205 0 90 0", "1 1 1 17 9 0 0 0.005 48 5 205 0 90 12abc",
+                           "1 1 1 1e400 9 0 0 0.005 48 5 205 0 90 0", "1 1 1.5 17 9 0 0 0.005 48 5 205 0 90 0",
+                           "1 1. 1 17 9 0 0 0.005 48 5 205 0 90 0", "1 1 1 17 9 0 0 0.005 48 5 205 0 90"}) {
+    SCOPED_TRACE(mala);
+    EXPECT_PARADA(AnioMeteo{conLinea(mala)}, "palabras.met, línea 3");
   }
 }
 
