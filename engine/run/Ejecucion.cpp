@@ -4,13 +4,15 @@
 #include <sys/file.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <memory>
-#include <regex>
+#include <string_view>
 #include <vector>
 #include <iostream>
 
@@ -226,27 +228,61 @@ void comprobarResultadosFinitos(Edificio& edificio, Global2& global2) {
   if (global2.hayErrorCalculo()) global2.abortar(3);
 }
 
+// A file name of a form: the text before, then `cifras` decimal digits (-1:
+// one or more), then the text after; each also under the temporary name
+// (".parcial" after it) a run killed before its end left.
+struct Forma {
+  std::string_view antes;
+  int cifras;
+  std::string_view despues;
+};
+
+bool deForma(std::string_view nombre, std::initializer_list<Forma> formas, bool conParcial) {
+  constexpr std::string_view parcial = ".parcial";
+  if (conParcial && nombre.size() > parcial.size() && nombre.substr(nombre.size() - parcial.size()) == parcial)
+    nombre.remove_suffix(parcial.size());
+  for (const Forma& f : formas) {
+    if (nombre.size() < f.antes.size() + f.despues.size() || nombre.substr(0, f.antes.size()) != f.antes ||
+        nombre.substr(nombre.size() - f.despues.size()) != f.despues)
+      continue;
+    const std::string_view cifras = nombre.substr(f.antes.size(), nombre.size() - f.antes.size() - f.despues.size());
+    if (f.cifras >= 0 ? cifras.size() != std::size_t(f.cifras) : cifras.empty()) continue;
+    if (std::all_of(cifras.begin(), cifras.end(), [](char c) { return c >= '0' && c <= '9'; })) return true;
+  }
+  return false;
+}
+
 // Every other file a run of either method may write goes at the run's start
 // too, so that a run leaves none of an earlier one's (of the other method,
 // or of more zones): the per-zone files, the traces and the run's files of
 // fixed name.  The direct method's savings and comfort tables, which runs
 // append to by design, stay.
 void borrarSalidasAnteriores(const Directorios& d) {
-  // (Each also under the temporary name a run killed before its end left.)
-  static const std::regex porZona(
-      R"((?:E\d{3}\.txt|TemperaturasSuperficiales\d+\.txt|PDEC\d{3}\.txt|ModeloZonal\d{3}\.log|\$\$\$RESU\d{3}\.txt|)"
-      R"(mthsM\d{3}\.txt|FUlaw\.txt|Particio\.dat|ar\.txt|rp\.txt|wr\.txt|cp\.txt|cargas\.T[CV]|cargasT[CV]\.txt)(?:\.parcial)?)");
-  static const std::regex resultados(
-      R"((?:E\d{3}\.txt|Weekdays\.sch|Saturdays\.sch|Sundays\.sch|Consigna\.txt|Gasto\.res)(?:\.parcial)?)");
-  static const std::regex trazas(R"(Zonal\d{3})");
-  const auto borrar = [](const fs::path& carpeta, const std::regex& ficheros, const std::regex* carpetas) {
+  const auto porZona = [](std::string_view nombre) {
+    return deForma(nombre,
+                   {{"E", 3, ".txt"}, {"TemperaturasSuperficiales", -1, ".txt"}, {"PDEC", 3, ".txt"},
+                    {"ModeloZonal", 3, ".log"}, {"$$$RESU", 3, ".txt"}, {"mthsM", 3, ".txt"},
+                    {"FUlaw.txt", 0, ""}, {"Particio.dat", 0, ""}, {"ar.txt", 0, ""}, {"rp.txt", 0, ""},
+                    {"wr.txt", 0, ""}, {"cp.txt", 0, ""}, {"cargas.TC", 0, ""}, {"cargas.TV", 0, ""},
+                    {"cargasTC.txt", 0, ""}, {"cargasTV.txt", 0, ""}},
+                   true);
+  };
+  const auto resultados = [](std::string_view nombre) {
+    return deForma(nombre,
+                   {{"E", 3, ".txt"}, {"Weekdays.sch", 0, ""}, {"Saturdays.sch", 0, ""}, {"Sundays.sch", 0, ""},
+                    {"Consigna.txt", 0, ""}, {"Gasto.res", 0, ""}},
+                   true);
+  };
+  const auto trazas = [](std::string_view nombre) { return deForma(nombre, {{"Zonal", 3, ""}}, false); };
+  const auto ninguna = [](std::string_view) { return false; };
+  using Criterio = bool (*)(std::string_view);
+  const auto borrar = [](const fs::path& carpeta, Criterio ficheros, Criterio carpetas) {
     std::error_code ec;
     std::vector<fs::path> anteriores;
     for (const fs::directory_entry& e : fs::directory_iterator(carpeta, ec)) {
       const std::string nombre = e.path().filename().string();
       const bool esCarpeta = e.is_directory(ec);
-      if (esCarpeta ? carpetas && std::regex_match(nombre, *carpetas) : std::regex_match(nombre, ficheros))
-        anteriores.push_back(e.path());
+      if (esCarpeta ? carpetas(nombre) : ficheros(nombre)) anteriores.push_back(e.path());
     }
     for (const fs::path& p : anteriores) {
       std::error_code error;
@@ -255,8 +291,8 @@ void borrarSalidasAnteriores(const Directorios& d) {
       if (error) parar(3, "No se puede borrar el resultado anterior " + p.string());
     }
   };
-  borrar(plataforma::rutaParaEscribir(d.rutaTemporal("")), porZona, &trazas);
-  borrar(plataforma::rutaParaEscribir(d.rutaResultados("")), resultados, nullptr);
+  borrar(plataforma::rutaParaEscribir(d.rutaTemporal("")), porZona, trazas);
+  borrar(plataforma::rutaParaEscribir(d.rutaResultados("")), resultados, ninguna);
   for (const char* f : {"radDirecta.sal", "Iluminacion.sal"}) {
     std::string ruta;
     d.dameFicheroAuxiliar(f, ruta);

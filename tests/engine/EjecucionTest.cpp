@@ -121,8 +121,15 @@ TEST(EjecucionesEnUnProceso, ARunStartsWithoutTheFilesOfEarlierRuns) {
   const std::vector<std::string> anteriores{
       "Resultados/E001.txt",        "Temporal/E007.txt",        "Temporal/PDEC001.txt",
       "Temporal/TemperaturasSuperficiales1.txt", "Temporal/FUlaw.txt", "Temporal/ModeloZonal001.log",
-      "Temporal/Zonal001/Temps.dat", "Resultados/Weekdays.sch", "Resultados/Consigna.txt", "radDirecta.sal"};
-  const std::vector<std::string> ajenos{"Resultados/Ahorro.res", "Temporal/notas.txt", "Resultados/E1.txt"};
+      "Temporal/Zonal001/Temps.dat", "Resultados/Weekdays.sch", "Resultados/Consigna.txt", "radDirecta.sal",
+      "Temporal/$$$RESU002.txt.parcial", "Temporal/TemperaturasSuperficiales12.txt", "Temporal/cargasTV.txt",
+      "Temporal/cargas.TC", "Resultados/Gasto.res.parcial", "Temporal/mthsM004.txt"};
+  const std::vector<std::string> ajenos{"Resultados/Ahorro.res",          "Temporal/notas.txt",
+                                        "Resultados/E1.txt",              "Temporal/E0012.txt",
+                                        "Temporal/E00a.txt",              "Temporal/E001.txt.parcial.parcial",
+                                        "Temporal/TemperaturasSuperficiales.txt", "Temporal/ar.txt.bak",
+                                        "Temporal/Zonal01/Temps.dat",     "Temporal/Zonal001.txt",
+                                        "Resultados/PDEC001.txt",         "Temporal/cargas.TX"};
   for (const auto& f : anteriores) ins.carpeta.escribir(f, "de antes");
   for (const auto& f : ajenos) ins.carpeta.escribir(f, "de antes");
   const std::string indirecta = pruebas::cajas::entrada({pruebas::cajas::Caja{}});
