@@ -335,7 +335,7 @@ void BalanceZona::dameTemperaturasReferencia(int n, float* salida) const {
 
 void BalanceZona::calcularConduccionElementos() {
   const int N = numeroHoras();
-  std::vector<float> referencia(static_cast<std::size_t>(N));
+  VectorSinIniciar<float> referencia(static_cast<std::size_t>(N));
   dameTemperaturasReferencia(N, referencia.data());
   for (Elemento* e : elementos)
     if (!e->areas.empty() && e->areas[0] > 0.0f) e->calcularPeriodo(codigo, referencia.data());
@@ -383,7 +383,8 @@ void BalanceZona::acumularCarga(float factor, const float* serie) {
 
 void BalanceZona::sumarGananciasElementos(bool arranque, int N) {
   prepararFraccionesGanancias();
-  std::vector<float> q(static_cast<std::size_t>(N), 0.0f);
+  // Each element's flux, written whole by it.
+  VectorSinIniciar<float> q(static_cast<std::size_t>(std::max(N, 0)));
   for (Elemento* e : elementos) {
     if (e->esMuroTrombe) continue;
     filtrarGananciasElemento(*e, arranque, N, q.data());
@@ -451,7 +452,7 @@ void BalanceZona::calcularRespuestaElemento(Elemento& e, int n, bool arranque) {
 
 void BalanceZona::filtrarGananciasElemento(Elemento& e, bool arranque, int N, float* q) {
   calcularRespuestaElemento(e, N, arranque);
-  std::fill(q, q + std::max(N, 0), 0.0f);
+  // Every kind writes each of the N hours.
   e.dameFlujo(codigo, q, N);
   // The next zone's passes take the room of these.
   e.soltarGanancias();
@@ -466,12 +467,13 @@ void BalanceZona::calcularGananciasInternas() {
     return;
   }
   const CondicionesOperacionales& co = *condiciones;
-  std::vector<float> L(static_cast<std::size_t>(N));
+  // Each series here is written whole before it is read.
+  VectorSinIniciar<float> L(static_cast<std::size_t>(N));
   const bool escalar = potenciaIluminacion > 0.0f && co.potenciaIluminacion > 0.0f;
   for (int t = 0; t < N; ++t)
     L[t] = valorSerie(co.iluminacion, t) *
            (escalar ? potenciaIluminacion / co.potenciaIluminacion : 1.0f);
-  std::vector<float> ocupantes(static_cast<std::size_t>(N)), equipos(static_cast<std::size_t>(N));
+  VectorSinIniciar<float> ocupantes(static_cast<std::size_t>(N)), equipos(static_cast<std::size_t>(N));
   for (int t = 0; t < N; ++t) {
     ocupantes[t] = valorSerie(co.ocupantesSensible, t);
     equipos[t] = valorSerie(co.equiposSensible, t);
@@ -481,14 +483,14 @@ void BalanceZona::calcularGananciasInternas() {
   const Coeficientes& numLuz = ligera ? vIluminacion : vPropio1;
   // The three through the zone's weighting factors together, then each
   // split between its radiant (filtered) and convective parts.
-  std::vector<float> convOcupantes(static_cast<std::size_t>(N)),
+  VectorSinIniciar<float> convOcupantes(static_cast<std::size_t>(N)),
       convEquipos(static_cast<std::size_t>(N)), convLuz(static_cast<std::size_t>(N));
   const FuncTran::SerieFiltrada series[] = {
       {numGanancias.n, numGanancias.datos(), ocupantes.data(), convOcupantes.data()},
       {numGanancias.n, numGanancias.datos(), equipos.data(), convEquipos.data()},
       {numLuz.n, numLuz.datos(), L.data(), convLuz.data()}};
   FuncTran::aplicarVarias(3, series, w.n, w.datos(), N, true, contexto_->solucionesGuardadas);
-  const auto convertir = [&](const std::vector<float>& bruto, const std::vector<float>& conv,
+  const auto convertir = [&](const VectorSinIniciar<float>& bruto, const VectorSinIniciar<float>& conv,
                              float c, std::vector<float>& destino) {
     destino.resize(static_cast<std::size_t>(N));
     for (int t = 0; t < N; ++t) destino[t] = (1.0f - c) * conv[t] + c * bruto[t];

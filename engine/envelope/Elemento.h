@@ -188,8 +188,9 @@ class Elemento {
   virtual void calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num,
                                  float f, const PonderacionZona& ponderacion, bool arranque,
                                  int numeroZona) {}
-  // Hourly heat flux into the zone, n hours.
-  virtual void dameFlujo(int codigoZona, float* q, int n) {}
+  // Hourly heat flux into the zone, n hours (each written; zeros for a
+  // kind that brings none).
+  virtual void dameFlujo(int codigoZona, float* q, int n) { std::fill_n(q, std::max(n, 0), 0.0f); }
   virtual void comprobarCondensacion(float frsiMinimo, float ha, float hb) {}
   virtual void comprobarCondensacionVentana(float uLimite, float ha, float hb,
                                             float permeabilidadLimite) {}

@@ -108,11 +108,13 @@ void FuncTran::ponerSeries(int N, const double* X, const double* Y, const double
 }
 
 void FuncTran::ponerAbsortancias(float a1, float a2) {
-  abs1.assign(static_cast<std::size_t>(capacidadHoras), a1);
+  abs1PorHoras = false;
+  abs1Fija = a1;
   abs2 = a2;
 }
 
 void FuncTran::ponerAbsortanciasHorarias(const float* a1, float a2) {
+  abs1PorHoras = true;
   abs1.assign(a1, a1 + capacidadHoras);
   abs2 = a2;
 }
@@ -142,9 +144,9 @@ void FuncTran::ponerExcitaciones(int n, const float* I1a, const float* I1b, cons
   if (!peliculaPuesta) return;
   const std::size_t horas = static_cast<std::size_t>(numHoras);
   // Absorptances never given are zero.
-  if (abs1.size() < horas) abs1.resize(static_cast<std::size_t>(capacidadHoras), 0.0f);
   for (auto* v : {&tSolAire1, &tSolAire2, &temp1, &temp2, &flujo1, &flujo2}) v->resize(horas);
-  temperaturasSolAire(horas, tSolAire1.data(), abs1.data(), 0.0f, I1a, I1b, Tair1, Trad1, hc1, hr1);
+  temperaturasSolAire(horas, tSolAire1.data(), abs1PorHoras ? abs1.data() : nullptr, abs1Fija, I1a, I1b, Tair1,
+                      Trad1, hc1, hr1);
   temperaturasSolAire(horas, tSolAire2.data(), nullptr, abs2, I2a, I2b, Tair2, Trad2, hc2, hr2);
 }
 

@@ -115,6 +115,9 @@ class FuncTran {
   std::vector<float> coefX, coefY, coefZ, coefPhi;
   bool seriesDobles = false;
   std::vector<double> coefXd, coefYd, coefZd, coefPhid;
+  // Face 1's absorptance: one for every hour, or hourly ones.
+  bool abs1PorHoras = false;
+  float abs1Fija = 0.0f;
   VectorSinIniciar<float> abs1;
   float abs2 = 0.0f;
 

@@ -696,7 +696,7 @@ void MuroCapas::escribirCampos() {
 
 // --- Hourly conduction --------------------------------------------------------------------
 
-void MuroCapas::resolver(int n, const float* abs1, float a2, const float* hc1, const float* hr1,
+void MuroCapas::resolver(int n, const float* abs1, float a1, float a2, const float* hc1, const float* hr1,
                          const float* hc2, const float* hr2, const float* I1a, const float* I1b,
                          const float* Tair1, const float* Trad1, const float* I2a,
                          const float* I2b, const float* Tair2, const float* Trad2, bool arranque,
@@ -713,7 +713,8 @@ void MuroCapas::resolver(int n, const float* abs1, float a2, const float* hc1, c
   } else {
     ft.ponerSeries(numTerminos, serieX.data(), serieY.data(), serieZ.data(), seriePhi.data());
   }
-  ft.ponerAbsortanciasHorarias(abs1, a2);
+  if (abs1) ft.ponerAbsortanciasHorarias(abs1, a2);
+  else ft.ponerAbsortancias(a1, a2);
   ft.ponerCoeficientesPelicula(hc1, hr1, hc2, hr2);
   ft.ponerExcitaciones(n, I1a, I1b, Tair1, Trad1, I2a, I2b, Tair2, Trad2);
   // A wall that solves the inputs of a kept solution takes its results.
@@ -759,14 +760,17 @@ void MuroCapas::calcularCaras(int n, int z, const float* I1a, const float* I1b, 
                               const float* Tair2, const float* Trad2, const float* hc2,
                               const float* hr2, bool arranque) {
   if (n <= 0 || codigos.empty()) return;
-  std::vector<float> abs1(n, absortancia1);
-  if (funcionAbsortancia >= 0)
+  // Face 1's absorptance is its function's value of each hour, where it has one.
+  std::vector<float> abs1;
+  if (funcionAbsortancia >= 0) {
+    abs1.resize(static_cast<std::size_t>(n));
     for (int h = 0; h < n; ++h)
       abs1[h] = evaluarFuncion(funcionAbsortancia, z, h, Tair1[h], Trad1[h], I1a[h], I1b[h], I1c[h]);
+  }
   // The flux of the zone's face is the gain.
   crecerConCeros(gananciaA, n);
   const bool cara1 = codigos[0] == z;
-  resolver(n, abs1.data(), absortancia2, hc1, hr1, hc2, hr2, I1a, I1b, Tair1, Trad1, I2a, I2b,
+  resolver(n, abs1.empty() ? nullptr : abs1.data(), absortancia1, absortancia2, hc1, hr1, hc2, hr2, I1a, I1b, Tair1, Trad1, I2a, I2b,
            Tair2, Trad2, arranque, cara1 ? gananciaA.data() : nullptr,
            cara1 ? nullptr : gananciaA.data(), nullptr, nullptr);
 }
@@ -786,8 +790,7 @@ void MuroCapas::calcularBloque(int z, int n, float* q1, float* q2, float* T1, fl
       if (zona2) A2[1] = 1.0f / absortancia2;
     }
   }
-  const std::vector<float> abs1(n, absortancia1);
-  resolver(n, abs1.data(), absortancia2, hc1, hr1, hc2, hr2, A1.data(), Z.data(), Z.data(),
+  resolver(n, nullptr, absortancia1, absortancia2, hc1, hr1, hc2, hr2, A1.data(), Z.data(), Z.data(),
            Z.data(), A2.data(), Z.data(), Z.data(), Z.data(), false, q1, q2, T1, T2);
   const float* propia = codigos[0] == z ? A1.data() : A2.data();
   const float* otra = codigos[0] == z ? A2.data() : A1.data();

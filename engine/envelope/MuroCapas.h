@@ -221,8 +221,9 @@ class MuroCapas : public Elemento1D {
   void comprobarGlaser(const float* temperaturaExterior, const float* temperaturaInterior,
                        const float* humedadExterior, const float* humedadInterior);
   // Transfer-function response of n hours with the given excitations; the
-  // four result series.
-  void resolver(int n, const float* abs1, float a2, const float* hc1, const float* hr1,
+  // four result series.  abs1: face 1's hourly absorptances, or null for a1
+  // every hour.
+  void resolver(int n, const float* abs1, float a1, float a2, const float* hc1, const float* hr1,
                 const float* hc2, const float* hr2, const float* I1a, const float* I1b,
                 const float* Tair1, const float* Trad1, const float* I2a, const float* I2b,
                 const float* Tair2, const float* Trad2, bool arranque, float* q1, float* q2,

@@ -52,7 +52,7 @@ class MuroTrombe : public MuroCapas {
   void calcularBloque(int codigoZona, int n, float* q1, float* q2, float* T1, float* T2, const float* hc1,
                       const float* hr1, const float* hc2, const float* hr2) override;
   // Not answered by a Trombe wall (the interface defaults).
-  void dameFlujo(int, float*, int) override {}
+  void dameFlujo(int, float* q, int n) override { Elemento1D::dameFlujo(0, q, n); }
   void comprobarCondensacionIntersticial(float, float, float, const float*, const float*, const float*,
                                          const float*) override {}
   void dameCoeficientesCara(float*, float*, float*, float*, float*) override {}

@@ -317,7 +317,9 @@ void Underground::calcularCaras(int n, int, const float*, const float*, const fl
   if (n <= 0) return;
   const float mTair1 = media(Tair1, n), mI2a = media(I2a, n), mI2b = media(I2b, n);
   const float mTair2 = media(Tair2, n), mTrad2 = media(Trad2, n);
-  std::vector<float> Ia(n), Ib(n), Ta(n), Tr(n), cero(n, 0.0f), q2(n);
+  // Each written whole before it is read.
+  VectorSinIniciar<float> Ia(n), Ib(n), Ta(n), Tr(n), q2(n);
+  const std::vector<float> cero(n, 0.0f);
   const auto menos = [](float media) { return [media](auto x, auto) { return x - media; }; };
   const std::size_t horas = static_cast<std::size_t>(n);
   porHoras(Ia.data(), I2a, I2a, horas, menos(mI2a));
@@ -328,8 +330,7 @@ void Underground::calcularCaras(int n, int, const float*, const float*, const fl
   // face, which the soil layer's slow poles leave nearly balanced, so they run
   // on the series in double precision (in single precision its slowest zero
   // can fall beyond the unit circle and the response grow over the year).
-  const std::vector<float> abs1(n, absortancia2);
-  resolver(n, abs1.data(), absortancia2, cero.data(), cero.data(), hc2, hr2, Ia.data(), Ib.data(),
+  resolver(n, nullptr, absortancia2, absortancia2, cero.data(), cero.data(), hc2, hr2, Ia.data(), Ib.data(),
            Ta.data(), Tr.data(), Ia.data(), Ib.data(), Ta.data(), Tr.data(), arranque, nullptr,
            q2.data(), nullptr, nullptr, true);
   const float A = areas.empty() ? 0.0f : areas[0];
@@ -350,12 +351,11 @@ void Underground::calcularBloque(int, int n, float* q1, float* q2, float* T1, fl
   if (n <= 0) return;
   std::vector<float> Z(n, 0.0f), pulso(n, 0.0f);
   if (n > 1) pulso[1] = 1.0f / absortancia2;
-  const std::vector<float> abs1(n, absortancia2);
   // The ground face has no film here either: like the swing response, the
   // pulse response inverts that face's self series and runs in double
   // precision (in single precision its slowest zero can lie beyond the unit
   // circle, and the response then grows within the block).
-  resolver(n, abs1.data(), absortancia2, Z.data(), Z.data(), hc2, hr2, pulso.data(), Z.data(),
+  resolver(n, nullptr, absortancia2, absortancia2, Z.data(), Z.data(), hc2, hr2, pulso.data(), Z.data(),
            Z.data(), Z.data(), pulso.data(), Z.data(), Z.data(), Z.data(), false, q1, q2, T1, T2,
            true);
   // The bridges see the zone face's pulse on both sides, with the ground face's film 0.

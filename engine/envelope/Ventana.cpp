@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <memory>
 #include <typeinfo>
 
 #include "engine/base/Clave.h"
@@ -355,9 +356,10 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
   const auto mismoBit = [](const float* s, int h) {
     return std::bit_cast<std::uint32_t>(s[h]) == std::bit_cast<std::uint32_t>(s[h - 1]);
   };
-  const auto calefaccion = [&](int h) { return contexto_->global2 && contexto_->global2->esCalefaccion(h); };
-  int estacionDe = -1;  // the hour whose heating season is estacion
-  bool estacion = false;
+  // The season of each hour, asked once.
+  const std::unique_ptr<bool[]> temporada(new bool[static_cast<std::size_t>(n)]);
+  if (contexto_->global2) contexto_->global2->sonCalefaccion(0, n, temporada.get());
+  else std::fill_n(temporada.get(), n, false);
   const auto comoLaAnterior = [&](int h) {
     if (!(mismoBit(I1a, h) && mismoBit(I1b, h) && mismoBit(I1c, h) && mismoBit(I2b, h) && mismoBit(Ta1, h) &&
           mismoBit(Tr1, h) && mismoBit(hc1, h) && mismoBit(hr1, h) && mismoBit(Ta2, h) && mismoBit(Tr2, h) &&
@@ -365,10 +367,7 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
       return false;
     if (!horariosUno && !(mismoBit(horarioSombra.data(), h) && mismoBit(horarioConductancia.data(), h)))
       return false;
-    const bool anterior = estacionDe == h - 1 ? estacion : calefaccion(h - 1);
-    estacion = calefaccion(h);
-    estacionDe = h;
-    return estacion == anterior;
+    return temporada[h] == temporada[h - 1];
   };
 
   for (int h = 0; h < n; ++h) {
@@ -385,7 +384,7 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
       Ib *= difusoLamas;
     }
     float fc = 1.0f, A = 0.0f, P0 = 0.0f, Pz = 0.0f, Pd = 0.0f, Pf = 0.0f;
-    vidrio->repartirSolar(h, I1c[h], Ia, Ib, I2b[h], &fc, &A, &P0, &Pz, &Pd, &Pf);
+    vidrio->repartirSolarTemporada(temporada[h], I1c[h], Ia, Ib, I2b[h], &fc, &A, &P0, &Pz, &Pd, &Pf);
 
     // Automatic shutter: closed at night in the heating season, half-drawn
     // by day in the cooling season; it replaces the hour's multipliers.
@@ -393,7 +392,7 @@ void Ventana::calcularCaras(int n, int z, const float* I1a, const float* I1b, co
     float conductancia = horariosUno ? 1.0f : horarioConductancia[h];
     if (automatica) {
       const bool dia = Ib > 0.0f;
-      if (contexto_->global2 && contexto_->global2->esCalefaccion(h)) {
+      if (temporada[h]) {
         if (!dia) conductancia = factorPersiana;
       } else if (dia) {
         sombra = contexto_->defectos->shutterTransmittanceMultiplierSummer;

@@ -53,6 +53,20 @@ float Vidrio::interpolarTabla(float x, int columna) const {
   return y[i - 1] + (x - cosenos[i - 1]) * (y[i] - y[i - 1]) / dx;
 }
 
+void Vidrio::interpolarTablas(float x, float* absortancia, float* transmitancia) const {
+  x = std::clamp(x, 0.0f, 1.0f);
+  int i = 1;
+  while (i < 9 && cosenos[i] > x) ++i;
+  const auto valor = [&](const std::array<float, 10>& y) {
+    if (x == cosenos[i]) return y[i];
+    const float dx = cosenos[i] - cosenos[i - 1];
+    if (dx == 0.0f) return y[i - 1];
+    return y[i - 1] + (x - cosenos[i - 1]) * (y[i] - y[i - 1]) / dx;
+  };
+  *absortancia = valor(ratioAbsortancia);
+  *transmitancia = valor(ratioTransmitancia);
+}
+
 void Vidrio::temperaturasDosNodos(float R, float So, float Si, float hcExt, float hrExt,
                                   float tAireExt, float tRadExt, float hcInt, float hrInt,
                                   float tAireInt, float tRadInt, float* tExt, float* tInt) {
@@ -74,8 +88,10 @@ float Vidrio::dameFactorSolarZonal(int hora) const {
   return k;
 }
 
+bool Vidrio::esCalefaccion(int hora) const { return contexto_->global2 && contexto_->global2->esCalefaccion(hora); }
+
 void Vidrio::multiplicadores(int hora, float base, float* k, float* fc) const {
-  multiplicadoresTemporada(contexto_->global2 && contexto_->global2->esCalefaccion(hora), base, k, fc);
+  multiplicadoresTemporada(esCalefaccion(hora), base, k, fc);
 }
 
 void Vidrio::multiplicadoresTemporada(bool calefaccion, float base, float* k, float* fc) const {

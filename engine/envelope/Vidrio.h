@@ -42,8 +42,16 @@ class Vidrio {
   // Solar split of hour `hora`: conductance factor fc, absorbed radiation A
   // (W/m2 of glass) and the transmitted parts: P0 (none here), Pz (of the
   // irradiance arriving from the zone), Pd (direct) and Pf (diffuse).
-  virtual void repartirSolar(int hora, float angulo, float iDirecta, float iDifusa, float iZona,
-                             float* fc, float* A, float* P0, float* Pz, float* Pd, float* Pf) {}
+  // The hour reaches the split only through its season.
+  void repartirSolar(int hora, float angulo, float iDirecta, float iDifusa, float iZona, float* fc,
+                     float* A, float* P0, float* Pz, float* Pd, float* Pf) {
+    repartirSolarTemporada(esCalefaccion(hora), angulo, iDirecta, iDifusa, iZona, fc, A, P0, Pz, Pd, Pf);
+  }
+  // The same split with the hour's season given (true: heating), for a
+  // caller that knows it already.
+  virtual void repartirSolarTemporada(bool calefaccion, float angulo, float iDirecta, float iDifusa,
+                                      float iZona, float* fc, float* A, float* P0, float* Pz, float* Pd,
+                                      float* Pf) {}
   // The split plus a two-node balance of the glass; qExt and qInt are the
   // heat fluxes from the outer and the inner surface into their sides.
   virtual void repartirSolarBalance(int hora, float angulo, float iDirecta, float iDifusa,
@@ -75,6 +83,8 @@ class Vidrio {
   // Linear interpolation in the ten-angle tables at cosine x (limited to
   // [0, 1]): column 0 the absorptance ratios, any other the transmittance's.
   float interpolarTabla(float x, int columna) const;
+  // Both columns at one cosine, each as interpolarTabla gives it.
+  void interpolarTablas(float x, float* absortancia, float* transmitancia) const;
   // Two surface nodes joined by the resistance R, each with its absorbed
   // radiation (So outside, Si inside) and its film to its air and radiant
   // temperatures.  R = 0 gives both nodes one temperature.
@@ -111,6 +121,8 @@ class Vidrio {
   // factor: k multiplies the glazing's own optical values.  base is the
   // glazing's own factor (its shading coefficient, or 1).
   void multiplicadores(int hora, float base, float* k, float* fc) const;
+  // Whether run hour `hora` is in the heating season (false outside a run).
+  bool esCalefaccion(int hora) const;
   // The same with the hour's season given (true: heating).
   void multiplicadoresTemporada(bool calefaccion, float base, float* k, float* fc) const;
 };

@@ -131,11 +131,11 @@ void VidrioComplejo::ponerCoeficientesPelicula(float hcExt, float hrExt, float h
   }
 }
 
-void VidrioComplejo::repartirSolar(int hora, float angulo, float iDirecta, float iDifusa,
-                                   float iZona, float* fc, float* A, float* P0, float* Pz,
-                                   float* Pd, float* Pf) {
+void VidrioComplejo::repartirSolarTemporada(bool calefaccion, float angulo, float iDirecta, float iDifusa,
+                                            float iZona, float* fc, float* A, float* P0, float* Pz,
+                                            float* Pd, float* Pf) {
   float k = 1.0f;
-  multiplicadores(hora, 1.0f, &k, fc);
+  multiplicadoresTemporada(calefaccion, 1.0f, &k, fc);
   const float c = std::cos(angulo * 3.1415926f / 180.0f);
   const float tau = std::min(1.0f, curvaAngular(c, aTau, bTau) * tauNormal);
   float alfa = 0.0f, alfaDifusa = 0.0f;

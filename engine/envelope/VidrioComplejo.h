@@ -39,8 +39,8 @@ class VidrioComplejo : public Vidrio {
   // The split from the glazing's own curves: direct transmittance and pane
   // absorptances at the angle, hemispherical values for diffuse sun and for
   // the sun arriving from the zone, with the window's multipliers.
-  void repartirSolar(int hora, float angulo, float iDirecta, float iDifusa, float iZona, float* fc,
-                     float* A, float* P0, float* Pz, float* Pd, float* Pf) override;
+  void repartirSolarTemporada(bool calefaccion, float angulo, float iDirecta, float iDifusa, float iZona,
+                              float* fc, float* A, float* P0, float* Pz, float* Pd, float* Pf) override;
   // The multi-pane solve; tExt and tInt are faces 0 and 2n-1.
   void calcularTemperaturasSuperficiales(float angulo, float iDirecta, float iDifusa,
                                          float tAireExt, float tRadExt, float iInterior,

@@ -96,16 +96,18 @@ void VidrioSimple::ponerCoeficientesPelicula(float hcExt, float hrExt, float hcI
 
 void VidrioSimple::optica(float angulo, float* alfa, float* tau) const {
   const float c = std::cos(angulo * gradosARadianes);
-  float a = interpolarTabla(c, 0) * alfaNormal[0];
-  const float t = std::min(1.0f, interpolarTabla(c, 1) * tauNormal);
+  float ratioA = 0.0f, ratioT = 0.0f;
+  interpolarTablas(c, &ratioA, &ratioT);
+  float a = ratioA * alfaNormal[0];
+  const float t = std::min(1.0f, ratioT * tauNormal);
   if (a + t > 1.0f) a = 1.0f - t;
   *alfa = a;
   *tau = t;
 }
 
-void VidrioSimple::repartirSolar(int hora, float angulo, float iDirecta, float iDifusa, float iZona,
-                                 float* fc, float* A, float* P0, float* Pz, float* Pd, float* Pf) {
-  const bool calefaccion = contexto_->global2 && contexto_->global2->esCalefaccion(hora);
+void VidrioSimple::repartirSolarTemporada(bool calefaccion, float angulo, float iDirecta, float iDifusa,
+                                          float iZona, float* fc, float* A, float* P0, float* Pz, float* Pd,
+                                          float* Pf) {
   coefSombra = calefaccion ? coefSombraInvierno : coefSombraVerano;
   float k = 1.0f;
   multiplicadoresTemporada(calefaccion, coefSombra, &k, fc);

@@ -32,8 +32,8 @@ class VidrioSimple : public Vidrio {
   // season's solar multiplier.
   float dameFactorSolarZonal(int hora) const override;
   void ponerCoeficientesPelicula(float hcExt, float hrExt, float hcInt, float hrInt) override;
-  void repartirSolar(int hora, float angulo, float iDirecta, float iDifusa, float iZona, float* fc,
-                     float* A, float* P0, float* Pz, float* Pd, float* Pf) override;
+  void repartirSolarTemporada(bool calefaccion, float angulo, float iDirecta, float iDifusa, float iZona,
+                              float* fc, float* A, float* P0, float* Pz, float* Pd, float* Pf) override;
   void repartirSolarBalance(int hora, float angulo, float iDirecta, float iDifusa, float tAireExt,
                             float tRadExt, float iZona, float tAireInt, float tRadInt, float* fc,
                             float* A, float* P0, float* Pz, float* Pd, float* Pf, float* qExt,
