@@ -330,15 +330,20 @@ float BalanceZona::referenciaCargaPunta(int t) const {
 }
 
 void BalanceZona::dameTemperaturasReferencia(int n, float* salida) const {
-  for (int t = 0; t < n; ++t) salida[t] = dameTemperaturaReferencia(t);
+  const bool punta = esPunta();
+  for (int t = 0; t < n; ++t) salida[t] = dameTemperaturaReferencia(t, punta);
 }
 
 void BalanceZona::calcularConduccionElementos() {
   const int N = numeroHoras();
-  VectorSinIniciar<float> referencia(static_cast<std::size_t>(N));
-  dameTemperaturasReferencia(N, referencia.data());
+  // Outside a peak-load run the reference is the zone's air temperature
+  // itself, read where it is.
+  const bool propia = !(esPunta() && !temperaturaCargaPunta.empty()) && static_cast<int>(temperatura.size()) >= N;
+  VectorSinIniciar<float> referencia(propia ? 0 : static_cast<std::size_t>(std::max(N, 0)));
+  if (!propia) dameTemperaturasReferencia(N, referencia.data());
+  const float* Tref = propia ? temperatura.data() : referencia.data();
   for (Elemento* e : elementos)
-    if (!e->areas.empty() && e->areas[0] > 0.0f) e->calcularPeriodo(codigo, referencia.data());
+    if (!e->areas.empty() && e->areas[0] > 0.0f) e->calcularPeriodo(codigo, Tref);
 }
 
 void BalanceZona::calcularCargas() {
@@ -493,7 +498,8 @@ void BalanceZona::calcularGananciasInternas() {
   const auto convertir = [&](const VectorSinIniciar<float>& bruto, const VectorSinIniciar<float>& conv,
                              float c, std::vector<float>& destino) {
     destino.resize(static_cast<std::size_t>(N));
-    for (int t = 0; t < N; ++t) destino[t] = (1.0f - c) * conv[t] + c * bruto[t];
+    porHoras(destino.data(), conv.data(), bruto.data(), static_cast<std::size_t>(N),
+             [c](auto x, auto y) { return (1.0f - c) * x + c * y; });
   };
   convertir(ocupantes, convOcupantes, co.repartoOcupantes, gananciaOcupantes);
   convertir(equipos, convEquipos, co.repartoEquipos, gananciaEquipos);

@@ -1,6 +1,8 @@
 #include "engine/envelope/VidrioSimple.h"
 
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <typeinfo>
 
@@ -111,8 +113,16 @@ void VidrioSimple::repartirSolarTemporada(bool calefaccion, float angulo, float 
   coefSombra = calefaccion ? coefSombraInvierno : coefSombraVerano;
   float k = 1.0f;
   multiplicadoresTemporada(calefaccion, coefSombra, &k, fc);
-  float alfa = 0.0f, tau = 0.0f;
-  optica(angulo, &alfa, &tau);
+  // Hours of one angle (the night's) take its optics again.
+  const std::array<std::uint32_t, 3> clave{std::bit_cast<std::uint32_t>(angulo),
+                                           std::bit_cast<std::uint32_t>(alfaNormal[0]),
+                                           std::bit_cast<std::uint32_t>(tauNormal)};
+  if (!opticaHecha_ || clave != claveOptica_) {
+    optica(angulo, &alfaOptica_, &tauOptica_);
+    claveOptica_ = clave;
+    opticaHecha_ = true;
+  }
+  const float alfa = alfaOptica_, tau = tauOptica_;
   tauDirecta = tau;
   tauDifusa = tauHemisferica;
   *Pd = iDirecta * tau * k;

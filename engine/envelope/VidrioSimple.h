@@ -4,6 +4,9 @@
 // two built-in tables of clear glass, chosen by the solar factor 0.86 x the
 // shading coefficient; the glass is one thermal resistance between two
 // surface nodes.
+#include <array>
+#include <cstdint>
+
 #include "engine/envelope/Vidrio.h"
 
 namespace motor {
@@ -56,6 +59,11 @@ class VidrioSimple : public Vidrio {
  private:
   // Absorptance and transmittance of the direct sun at the angle.
   void optica(float angulo, float* alfa, float* tau) const;
+  // The split's last optics, by the bits of its angle and of the normal
+  // values (the tables are the construction's).
+  bool opticaHecha_ = false;
+  std::array<std::uint32_t, 3> claveOptica_{};
+  float alfaOptica_ = 0.0f, tauOptica_ = 0.0f;
 };
 
 } // namespace motor

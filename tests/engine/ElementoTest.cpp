@@ -44,6 +44,15 @@ TEST_F(ElementoTest, ConstruccionDesdeLosDefectos) {
   EXPECT_TRUE(e.cargaB.empty());
 }
 
+// The zone adds each element's flux hour by hour into a buffer it does not
+// clear: a kind without conduction must still write every hour.
+TEST_F(ElementoTest, SinConduccionElFlujoEsCeroEnCadaHora) {
+  ElementoPrueba e(contexto, {0, -1});
+  std::vector<float> q(48, 7.0f);
+  e.dameFlujo(-1, q.data(), 48);
+  EXPECT_EQ(q, std::vector<float>(48, 0.0f));
+}
+
 TEST_F(ElementoTest, PuentesTermicosAcumulanPsiPorLongitud) {
   ASSERT_GE(valores->puentesTermicos.size(), 1u);
   ElementoPrueba e(contexto, {0, -1});
