@@ -275,10 +275,16 @@ class CalculoDemanda::Referencia {
       fallo_ = [] { Error::dameInstancia()->mostrarError(0, kCarpetaReferencia); };
       return;
     }
-    std::error_code e;
-    const auto origen = plataforma::buscarFichero(tabla);
-    if (!origen || !fs::copy_file(*origen, plataforma::rutaParaEscribir(dirs().dameRutaResultados("NewBDLO.tbl")),
-                                  fs::copy_options::overwrite_existing, e)) {
+    const auto copiada = [](const std::string& ruta) {
+      std::error_code e;
+      const auto origen = plataforma::buscarFichero(ruta);
+      return origen && fs::copy_file(*origen, plataforma::rutaParaEscribir(dirs().dameRutaResultados("NewBDLO.tbl")),
+                                     fs::copy_options::overwrite_existing, e);
+    };
+    // The table is announced under its temporary name; read late (a busy
+    // machine), it may have been put in place meanwhile under the name the
+    // object run's end gives it (which the run removed when it started).
+    if (!copiada(tabla) && !(alLado_ && copiada(dirs().dameRutaResultados("NewBDL.tbl")))) {
       fallo_ = [] { Error::dameInstancia()->mostrarError(0, "NewBDL.tbl"); };
       return;
     }

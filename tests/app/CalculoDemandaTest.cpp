@@ -504,6 +504,22 @@ TEST_F(ReferenciaAlLado, TheReferenceRunsWhileTheObjectRunGoesOnAndLeavesWhatThe
   EXPECT_EQ(avisos.cuantos(), 0u);
 }
 
+// The table announced and looked at late (a busy machine): the object run
+// may have put it in place under its own name by then, and the reference
+// takes it from there.
+TEST_F(ReferenciaAlLado, ATableAlreadyInPlaceWhenLookedAtIsTakenFromThere) {
+  procesos.anunciar[1] = {5, [this] {
+                            plataforma::escribirTexto(res("newBDL.tbl"), "tabla O\n");
+                            return res("newBDL.tbl.parcial");
+                          }};
+  ASSERT_TRUE(calculo->calcularDemanda());
+  EXPECT_EQ(procesos.sucesos,
+            (Palabras{"arranca 1", "arranca 2", "termina 2", "arranca 3", "termina 3", "termina 1"}));
+  EXPECT_EQ(leido(res("NewBDLO.tbl")), "tabla O\n");
+  EXPECT_EQ(leido(res("viviendaR.res")), "referencia\n");
+  EXPECT_EQ(avisos.cuantos(), 0u);
+}
+
 // Each way of failing while both go: the object run's failure stops the
 // reference and is what the user sees; the reference's failure lets the
 // object run end, keeps its results and is shown after it.

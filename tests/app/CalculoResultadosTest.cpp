@@ -152,10 +152,15 @@ TEST_F(CalculoResultados, ElProgresoDeCadaEtapaLlegaAlCien) {
   ASSERT_TRUE(v.resultadosCargados);
   EXPECT_EQ(maximos, (std::vector<int>{100, 100, 100}));
   EXPECT_TRUE(sobreLaPrincipal);
-  // The engine's own words reach the window.
-  EXPECT_NE(std::find(textos.begin(), textos.end(), "Calculando la Demanda del Edificio Objeto..."), textos.end())
+  // The engine's own words reach the window: each run's last words, which
+  // its stage holds to its end.  A run's earlier words may be overtaken
+  // before the window looks (the object run says "Calculando la Demanda del
+  // Edificio Objeto..." some 40-90 ms before its last words, while the
+  // window may still be being made), and the window shows the latest.
+  EXPECT_NE(std::find(textos.begin(), textos.end(), "Comprobacion de Requerimientos Minimos"), textos.end())
       << ::testing::PrintToString(textos);
-  EXPECT_NE(std::find(textos.begin(), textos.end(), "Calculando la Demanda del Edificio de Referencia..."), textos.end());
+  EXPECT_NE(std::find(textos.begin(), textos.end(), "Calculando la Demanda del Edificio de Referencia..."), textos.end())
+      << ::testing::PrintToString(textos);
   // Gone once the calculation ended.
   EXPECT_EQ(v.findChild<TforVentanaCalculo*>(), nullptr);
 }
