@@ -248,6 +248,15 @@ int parentesisAbiertos(std::string_view s) {
   return n;
 }
 
+// Parentheses a key's value leaves open.  A value that starts with a quote
+// is a text, which the readers take up to its next quote: nothing after
+// that on its line opens a list (the writers write an author as
+// `Juan "x (y` stands).
+int parentesisDelValor(std::string_view valor) {
+  const std::string_view v = recortar(valor);
+  return !v.empty() && v.front() == '"' ? 0 : parentesisAbiertos(v);
+}
+
 bool comillasAbiertas(std::string_view s) { return std::count(s.begin(), s.end(), '"') % 2 != 0; }
 
 // At most one line of what a message quotes.
@@ -313,7 +322,7 @@ std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t
         continue;
       }
       if (grupo && grupo->entreComillas) {  // a key of its own: "material" = value
-        abiertos = std::max(0, parentesisAbiertos(linea.substr(igual + 1)));
+        abiertos = std::max(0, parentesisDelValor(linea.substr(igual + 1)));
         continue;
       }
       // The readers take a head only with a blank on each side of its "=".
@@ -352,7 +361,7 @@ std::vector<Hallazgo> revisar(std::string_view texto, Lector lector, std::size_t
     if (igual == std::string_view::npos) continue;
     const std::string_view clave = recortar(linea.substr(0, igual));
     const std::string_view valor = linea.substr(igual + 1);
-    abiertos = std::max(0, parentesisAbiertos(valor));
+    abiertos = std::max(0, parentesisDelValor(valor));
     if (sinRevisar) continue;
     bool leida = false, conocida = false;
     if (tipo.empty()) {

@@ -17,7 +17,8 @@
 // unused").
 //
 // Comment lines ("$") and lines without "=" (banners) are not looked at; a
-// list that runs over several lines is one value.
+// list that runs over several lines is one value; a text (a value that
+// starts with a quote) ends at its next quote, as the readers take it.
 #include <cstddef>
 #include <string>
 #include <string_view>

@@ -5,6 +5,7 @@
 // and, outside records, its change flags and kind.
 #include "core/Vocabulario.h"
 
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -64,6 +65,30 @@ TEST(Vocabulario, UnaBaseDeDatosTieneSusSeisTiposYSusMarcasFuera) {
                             "TEMPLAR = USER\r\n";
   EXPECT_EQ(faltas(otros, Lector::BaseDatos),
             (std::vector<std::string>{"24 tipo \"S\" = SPACE", "26 clave CALCULATION-METHOD", "27 clave TEMPLAR"}));
+}
+
+// A text is taken up to its next quote, whatever follows it on its line,
+// and a list runs on to its closing parenthesis outside quotes: the key
+// misspelt after either is still found.
+TEST(Vocabulario, TrasUnTextoOUnaListaSeSigueRevisando) {
+  const struct {
+    const char* caso;
+    const char* linea;  // line 2, in a description record
+  } casos[] = {
+      {"comillas y parentesis en un autor", "    AUTHOR         = \"Juan \"x (y\""},
+      {"parentesis dentro del texto", "    AUTHOR         = \"Juan (y\""},
+      {"texto tras otro", "    AUTHOR         = \"a\" (b"},
+      {"lista de varias lineas", "    LIST = ( \"a (x\",\n       \"b\" )"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    const std::string texto = std::string("\"D\" = DESCRIPTION\n") + c.linea +
+                              "\n    ..\n\"M\" = MATERIAL\n  DESITY = 1\n  ..\n";
+    const auto fin = std::count(texto.begin(), texto.end(), '\n');
+    for (Lector l : {Lector::Proyecto, Lector::Motor})
+      EXPECT_EQ(faltas(texto, l), std::vector<std::string>{std::to_string(fin - 1) + " clave DESITY"})
+          << static_cast<int>(l);
+  }
 }
 
 }  // namespace
