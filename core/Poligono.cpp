@@ -3,6 +3,7 @@
 #include "core/Campos.h"
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
+#include "core/LimiteVertices.h"
 #include "core/PLinea.h"
 #include "core/PoliArea.h"
 #include "core/RadioSeleccion.h"
@@ -17,8 +18,7 @@
 
 namespace {
 
-// The farthest a plan vertex may stand from the origin, in metres.
-constexpr float kMayorCoordenada = 1000000.0f;
+using limites::kMayorCoordenada;
 
 double distancia(const Point3& p, float x, float y) {
   const double dx = double(p.x) - x, dy = double(p.y) - y;
@@ -141,6 +141,16 @@ void Poligono::ponCoordenadaTexto(const std::string& n, int i, const std::string
 
 // --- Records --------------------------------------------------------------------
 
+void limites::acotarCoordenada(const std::string& registro, int vertice, float& c) {
+  if (std::fabs(c) <= kMayorCoordenada) return;
+  campos::anotarRechazo("\"" + registro + "\", V" + std::to_string(vertice + 1) + " = " +
+                        plataforma::formatoC("%g", static_cast<double>(c)) +
+                        plataforma::formatoC(": fuera de [%g, %g], valor por defecto: 0",
+                                             static_cast<double>(-kMayorCoordenada),
+                                             static_cast<double>(kMayorCoordenada)));
+  c = 0.0f;
+}
+
 void Poligono::leerBDL(LeerBDL* lector) {
   reconstruir(0);
   if (!lector || !lector->tieneTexto()) return;
@@ -155,18 +165,9 @@ void Poligono::leerBDL(LeerBDL* lector) {
                                             t.begin() + static_cast<std::ptrdiff_t>(fin), '('));
   reconstruir(n);
   lector->leerVertices2D(vertices_.data(), n);
-  // A coordinate beyond the typed range is noted with the record and the
-  // vertex's key, and taken as the typed default, 0.
   for (int i = 0; i < n; ++i) {
-    for (float* c : {&vertices_[i].x, &vertices_[i].y}) {
-      if (std::fabs(*c) <= kMayorCoordenada) continue;
-      campos::anotarRechazo("\"" + nombre + "\", V" + std::to_string(i + 1) + " = " +
-                            plataforma::formatoC("%g", static_cast<double>(*c)) +
-                            plataforma::formatoC(": fuera de [%g, %g], valor por defecto: 0",
-                                                 static_cast<double>(-kMayorCoordenada),
-                                                 static_cast<double>(kMayorCoordenada)));
-      *c = 0.0f;
-    }
+    limites::acotarCoordenada(nombre, i, vertices_[i].x);
+    limites::acotarCoordenada(nombre, i, vertices_[i].y);
   }
   std::vector<int> visibles;
   const int leidos = lector->leerHorarioEnteros("VISIBLE", visibles);

@@ -4,10 +4,12 @@
 
 #include "core/FabricaObjetos.h"
 #include "core/LeerBDL.h"
+#include "core/LimiteVertices.h"
 #include "platform/Avisos.h"
 #include "platform/Escena3D.h"
 #include "platform/Numeros.h"
 
+#include <array>
 #include <ostream>
 
 BuildingShade::BuildingShade(const std::string& n) : ObstaculoRectangular(n, TIPO) {}
@@ -38,8 +40,12 @@ void BuildingShade::leerBDL(LeerBDL* l) {
   const int n = l ? l->contarVertices() : 0;
   const auto v = n > 0 ? l->leerCoordenadas3D(n) : std::vector<std::array<float, 3>>{};
   coordenadas.redimensionar(static_cast<int>(v.size()));
-  for (std::size_t i = 0; i < v.size(); ++i)
-    coordenadas.ponPunto(static_cast<int>(i), v[i][0], v[i][1], v[i][2]);
+  for (std::size_t i = 0; i < v.size(); ++i) {
+    // Bounded as the plan outlines are.
+    std::array<float, 3> p = v[i];
+    for (float& c : p) limites::acotarCoordenada(nombre, static_cast<int>(i), c);
+    coordenadas.ponPunto(static_cast<int>(i), p[0], p[1], p[2]);
+  }
   mostrarPoligono();
 }
 

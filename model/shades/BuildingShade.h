@@ -21,7 +21,9 @@ class BuildingShade : public ObstaculoRectangular {
   void ponAtributoTexto(const std::string& nombre, const std::string& valor) override;
 
   // One BUILDING-SHADE record: a rectangle when it holds X (its vertices
-  // are then ignored), else the polygon of its V1, V2, ... points.
+  // are then ignored), else the polygon of its V1, V2, ... points; a
+  // coordinate beyond +-1,000,000 m is noted with the record and vertex
+  // and read as 0, as a plan outline's is.
   void leerBDL(LeerBDL* lector) override;
   // The BUILDING-SHADE record; nothing for an empty shade (no height or
   // width and no area).

@@ -1,6 +1,8 @@
 #include "tests/model/InstalacionModelo.h"
 
+#include "core/Campos.h"
 #include "core/LeerBDL.h"
+#include "core/RevisionTexto.h"
 #include "engine/input/LeerBDL.h"
 #include "model/shades/BuildingShade.h"
 #include "model/shades/Sombra.h"
@@ -181,6 +183,23 @@ TEST_F(SombrasTest, GuardarYReabrirConservaLaClaseYLosNombres) {
   ASSERT_NE(poligono, nullptr);
   EXPECT_TRUE(poligono->esPoligonal());
   EXPECT_EQ(poligono->dameCoordenadas().dameNumeroPuntos(), 3);
+}
+
+// A polygon's vertex beyond the reach of a building (1e30) is noted with
+// its record, key and line and read as 0, as a plan outline's is; one at
+// the bound is read as it stands.
+TEST_F(SombrasTest, LosVerticesDeUnaSombraPoligonalTienenSuLimite) {
+  campos::tomarRechazos();
+  const std::string registro =
+      "\"Muro\" = BUILDING-SHADE\n V1 =( 0, 0, 0 )\n V2 =( 1e30, 0, -1000000 )\n V3 =( 4, -1e30, 3 )\n ..\n";
+  BuildingShade* b = deEdificio(registro, "Muro");
+  ASSERT_TRUE(b->esPoligonal());
+  esperarEsquinas(b->dameCoordenadas(), {{0, 0, 0}, {0, 0, -1000000}, {4, 0, 3}});
+  std::vector<std::string> lineas;
+  for (const std::string& r : campos::tomarRechazos()) lineas.push_back(r + revision::enLinea(registro, r));
+  EXPECT_EQ(lineas, (std::vector<std::string>{
+                        "\"Muro\", V2 = 1e+30: fuera de [-1e+06, 1e+06], valor por defecto: 0 (línea 3)",
+                        "\"Muro\", V3 = -1e+30: fuera de [-1e+06, 1e+06], valor por defecto: 0 (línea 4)"}));
 }
 
 TEST_F(SombrasTest, NombresUnicosEntreLasDosListas) {
