@@ -655,6 +655,10 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
        "Error leyendo dias en schedule anual \"SSHA\": DAY fuera de rango: -1e+30 (admite de 1 a 31) en la línea 363"},
       {"schedule month 13", {{"MONTH = ( 3, 10, 12)", "MONTH = ( 3, 10, 13)"}},
        "Error leyendo meses en schedule anual \"SSHA\": MONTH fuera de rango: 13 (admite de 1 a 12) en la línea 362"},
+      // An empty list reads as the month 0, refused with its line before
+      // the reader finds the list shorter than the days.
+      {"empty schedule month list", {{"MONTH = ( 3, 10, 12)", "MONTH = ( )"}},
+       "Error leyendo meses en schedule anual \"SSHA\": MONTH fuera de rango: 0 (admite de 1 a 12) en la línea 362"},
       // Without a conditioned space there is no demand, whatever the method.
       {"direct method without spaces", {}, "No existen espacios acondicionados en el edificio", cincoPalabras, {},
        nullptr,
