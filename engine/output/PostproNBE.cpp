@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "engine/building/EntornoResultados.h"
@@ -39,6 +40,13 @@ bool entreZonas(const Elemento& e) {
   return e.numConexiones >= 2 && e.codigos.size() >= 2 && e.codigos[0] < 0 && e.codigos[1] < 0;
 }
 bool esHueco(const Elemento& e) { return e.clase == "window" || e.clase == "puertaOpaca"; }
+
+// Four values at once, one a lane: four elements' values of an hour, or
+// four of an hour's concepts.
+typedef float Cuatro __attribute__((vector_size(16)));
+// What a lane reads where its element has no such series: zeros, which
+// leave its sums as they were.
+const float cerosAnio[finMes[11]] = {};
 
 // Scaled in double: the text shows the float sums, not the rounding of the scale.
 std::string seisValores(const PostproNBE::Par& cal, const PostproNBE::Par& ref, double f) {
@@ -205,51 +213,152 @@ void PostproNBE::prepararElementos(const BalanceZona& zona) {
   }
 }
 
-void PostproNBE::acumularHora(const BalanceZona& zona, int h, const Registro& r, Acumulador& destino) {
-  for (int k = 0; k < componentes; ++k) destino.concepto[static_cast<std::size_t>(k)].sumar(r.valores[k]);
+// The pairs below take a value into the part of its sign without a branch:
+// a pair's parts start at +0 and take only values of their own sign, so
+// neither is ever -0 and adding +0 in place of the value that does not go
+// there leaves it as it was (a NaN goes into neither part, as in Par::sumar).
+void PostproNBE::acumularConceptos(const Registro& r, Conceptos& destino) {
+  // Four concepts at a time, each a lane of its own.
+  std::size_t k = 0;
+  for (; k + 4 <= componentes; k += 4) {
+    Cuatro v, positivo, negativo;
+    std::memcpy(&v, r.valores + k, sizeof v);
+    std::memcpy(&positivo, destino.positivo.data() + k, sizeof v);
+    std::memcpy(&negativo, destino.negativo.data() + k, sizeof v);
+    const Cuatro cero{};
+    positivo += v > cero ? v : cero;
+    negativo += v < cero ? v : cero;
+    std::memcpy(destino.positivo.data() + k, &positivo, sizeof v);
+    std::memcpy(destino.negativo.data() + k, &negativo, sizeof v);
+  }
+  for (; k < componentes; ++k) {
+    const float v = r.valores[k];
+    destino.positivo[k] += v > 0.0f ? v : 0.0f;
+    destino.negativo[k] += v < 0.0f ? v : 0.0f;
+  }
+}
+
+void PostproNBE::cerrarConceptos(const CierreMes& mes) {
+  for (std::size_t k = 0; k < componentes; ++k) {
+    if (mes.asignar) {
+      Par& total = mes.aRefrigeracion ? totalRefrigeracion_.concepto[k] : totalCalefaccion_.concepto[k];
+      for (const Conceptos* horas : {&horasLibres_, &horasCalefaccion_, &horasRefrigeracion_}) total.sumar(horas->par(k));
+    } else {
+      totalRefrigeracion_.concepto[k].sumar(horasLibres_.par(k), mes.cuotaFrio);
+      totalRefrigeracion_.concepto[k].sumar(horasRefrigeracion_.par(k));
+      totalCalefaccion_.concepto[k].sumar(horasLibres_.par(k), mes.cuotaCalor);
+      totalCalefaccion_.concepto[k].sumar(horasCalefaccion_.par(k));
+    }
+  }
+  horasLibres_ = horasCalefaccion_ = horasRefrigeracion_ = Conceptos{};
+}
+
+void PostproNBE::acumularElementos(const BalanceZona& zona) {
+  if (cierres_.empty()) return;
+  const std::size_t hasta = static_cast<std::size_t>(cierres_.back().hasta);
+  const CuentaElemento* cuatro[4];
+  int n = 0;
   for (const CuentaElemento& c : elementos_) {
     const Elemento& e = *c.elemento;
-    Par& par = destino.elemento[c.j];
-    // Windows and doors: their solar series, once.
-    if (c.hueco) par.sumar(en(e.cargaVentana1, h) + en(e.cargaVentana2, h));
-    if (c.carga == CuentaElemento::ninguna) continue;
-    float v = en(e.cargaA, h);
-    if (c.carga == CuentaElemento::conTrombe)
-      v += (en(e.temperaturaSalida, h) - en(zona.temperatura, h)) * e.caudalAire * 1017.0f *
-           en(e.fraccionVentilacion, h) / c.area;
-    par.sumar(v);
+    const bool propia = c.carga == CuentaElemento::propia;
+    const bool enSitio = c.carga != CuentaElemento::conTrombe &&
+                         (!c.hueco || (e.cargaVentana1.size() >= hasta && e.cargaVentana2.size() >= hasta)) &&
+                         (!propia || e.cargaA.size() >= hasta);
+    if (!enSitio) {
+      acumularElemento(zona, c);
+      continue;
+    }
+    cuatro[n++] = &c;
+    if (n == 4) {
+      acumularCuatro(cuatro, n);
+      n = 0;
+    }
+  }
+  if (n > 0) acumularCuatro(cuatro, n);
+}
+
+void PostproNBE::acumularCuatro(const CuentaElemento* const* cuatro, int n) {
+  // Each lane's sums take its element's values in the hours' order, as
+  // acumularElemento does; a lane without an element adds zeros.
+  const float* S1[4];
+  const float* S2[4];
+  const float* A[4];
+  for (int i = 0; i < 4; ++i) {
+    S1[i] = S2[i] = A[i] = cerosAnio;
+    if (i >= n) continue;
+    const CuentaElemento& c = *cuatro[i];
+    if (c.hueco) {
+      S1[i] = c.elemento->cargaVentana1.data();
+      S2[i] = c.elemento->cargaVentana2.data();
+    }
+    if (c.carga == CuentaElemento::propia) A[i] = c.elemento->cargaA.data();
+  }
+  const std::uint8_t* clase = claseHora_.data();
+  const Cuatro cero{};
+  for (const CierreMes& mes : cierres_) {
+    // [0] takes nothing; [1] the free hours, [2] heating, [3] cooling.
+    Cuatro positivo[4]{}, negativo[4]{};
+    for (int h = mes.desde; h < mes.hasta; ++h) {
+      const std::uint8_t k = clase[h];
+      if (!k) continue;
+      // Windows and doors: their solar series, once; then the element's
+      // own load.
+      const Cuatro s = Cuatro{S1[0][h], S1[1][h], S1[2][h], S1[3][h]} + Cuatro{S2[0][h], S2[1][h], S2[2][h], S2[3][h]};
+      positivo[k] += s > cero ? s : cero;
+      negativo[k] += s < cero ? s : cero;
+      const Cuatro a{A[0][h], A[1][h], A[2][h], A[3][h]};
+      positivo[k] += a > cero ? a : cero;
+      negativo[k] += a < cero ? a : cero;
+    }
+    for (int i = 0; i < n; ++i) {
+      Par horas[4];
+      for (int k = 1; k <= 3; ++k) horas[k] = {positivo[k][i], negativo[k][i]};
+      Par& calor = totalCalefaccion_.elemento[cuatro[i]->j];
+      Par& frio = totalRefrigeracion_.elemento[cuatro[i]->j];
+      if (mes.asignar) {
+        Par& total = mes.aRefrigeracion ? frio : calor;
+        for (int k = 1; k <= 3; ++k) total.sumar(horas[k]);
+      } else {
+        frio.sumar(horas[1], mes.cuotaFrio);
+        frio.sumar(horas[3]);
+        calor.sumar(horas[1], mes.cuotaCalor);
+        calor.sumar(horas[2]);
+      }
+    }
   }
 }
 
-void PostproNBE::repartirMes(float cuotaCalor, float cuotaFrio) {
-  auto repartir = [&](Acumulador& total, const Acumulador& horas, float cuota) {
-    for (int k = 0; k < componentes; ++k) {
-      total.concepto[static_cast<std::size_t>(k)].sumar(horasLibres_.concepto[static_cast<std::size_t>(k)], cuota);
-      total.concepto[static_cast<std::size_t>(k)].sumar(horas.concepto[static_cast<std::size_t>(k)]);
+void PostproNBE::acumularElemento(const BalanceZona& zona, const CuentaElemento& c) {
+  const Elemento& e = *c.elemento;
+  const std::uint8_t* clase = claseHora_.data();
+  Par& calor = totalCalefaccion_.elemento[c.j];
+  Par& frio = totalRefrigeracion_.elemento[c.j];
+  for (const CierreMes& mes : cierres_) {
+    // [0] takes nothing; [1] the free hours, [2] heating, [3] cooling.
+    std::array<Par, 4> horas{};
+    for (int h = mes.desde; h < mes.hasta; ++h) {
+      const std::uint8_t k = clase[h];
+      if (!k) continue;
+      Par& par = horas[k];
+      // Windows and doors: their solar series, once.
+      if (c.hueco) par.sumar(en(e.cargaVentana1, h) + en(e.cargaVentana2, h));
+      if (c.carga == CuentaElemento::ninguna) continue;
+      float v = en(e.cargaA, h);
+      if (c.carga == CuentaElemento::conTrombe)
+        v += (en(e.temperaturaSalida, h) - en(zona.temperatura, h)) * e.caudalAire * 1017.0f *
+             en(e.fraccionVentilacion, h) / c.area;
+      par.sumar(v);
     }
-    for (std::size_t j = 0; j < total.elemento.size(); ++j) {
-      total.elemento[j].sumar(horasLibres_.elemento[j], cuota);
-      total.elemento[j].sumar(horas.elemento[j]);
+    if (mes.asignar) {
+      Par& total = mes.aRefrigeracion ? frio : calor;
+      for (int k = 1; k <= 3; ++k) total.sumar(horas[static_cast<std::size_t>(k)]);
+    } else {
+      frio.sumar(horas[1], mes.cuotaFrio);
+      frio.sumar(horas[3]);
+      calor.sumar(horas[1], mes.cuotaCalor);
+      calor.sumar(horas[2]);
     }
-  };
-  repartir(totalRefrigeracion_, horasRefrigeracion_, cuotaFrio);
-  repartir(totalCalefaccion_, horasCalefaccion_, cuotaCalor);
-}
-
-void PostproNBE::asignarMes(bool aRefrigeracion) {
-  Acumulador& total = aRefrigeracion ? totalRefrigeracion_ : totalCalefaccion_;
-  for (const Acumulador* horas : {&horasLibres_, &horasCalefaccion_, &horasRefrigeracion_}) {
-    for (int k = 0; k < componentes; ++k)
-      total.concepto[static_cast<std::size_t>(k)].sumar(horas->concepto[static_cast<std::size_t>(k)]);
-    for (std::size_t j = 0; j < total.elemento.size(); ++j) total.elemento[j].sumar(horas->elemento[j]);
   }
-}
-
-void PostproNBE::anularComponentes() {
-  const std::size_t n = horasLibres_.elemento.size();
-  horasLibres_.iniciar(n);
-  horasCalefaccion_.iniciar(n);
-  horasRefrigeracion_.iniciar(n);
 }
 
 void PostproNBE::procesarZona(int z) {
@@ -274,9 +383,9 @@ void PostproNBE::resumirZona(int z) {
   const std::size_t ne = zona.elementos.size();
   abrirFicheroZona(z);
   prepararElementos(zona);
-  for (Acumulador* a : {&horasLibres_, &horasCalefaccion_, &horasRefrigeracion_, &totalCalefaccion_,
-                        &totalRefrigeracion_})
-    a->iniciar(ne);
+  totalCalefaccion_.iniciar(ne);
+  totalRefrigeracion_.iniciar(ne);
+  horasLibres_ = horasCalefaccion_ = horasRefrigeracion_ = Conceptos{};
 
   auto& cal = zonaCalefaccion[static_cast<std::size_t>(z)];
   auto& ref = zonaRefrigeracion[static_cast<std::size_t>(z)];
@@ -284,23 +393,42 @@ void PostproNBE::resumirZona(int z) {
   int m = 0;
   Registro r;
   const int N = contexto_.global2->numeroHoras;
+  cierres_.clear();
+  // A zone's records in memory are read in place (fewer records than the
+  // hours read stop the run as leerHora does at the first one missing).
+  const int leidas = std::clamp(N, 0, finMes[11]);
+  const RegistroHora* enMemoria = vatro_ ? zona.registrosHora.data() : nullptr;
+  if (enMemoria && static_cast<int>(zona.registrosHora.size()) < leidas)
+    leerHora(zona, static_cast<int>(zona.registrosHora.size()), r);
+  claseHora_.assign(static_cast<std::size_t>(leidas), 0);
+  // The records hour by hour: the zone's sums and concepts, and how each
+  // hour counts; the elements then take the hours the same way.
   // Hours past the twelfth month belong to no month and are left out.
   for (int h = 0; h < N && m < 12; ++h) {
-    leerHora(zona, h, r);
+    if (enMemoria) {
+      r.sistema = enMemoria[h].controlada;
+      r.valores = enMemoria[h].valores;
+    } else {
+      leerHora(zona, h, r);
+    }
     float carga = 0.0f;
     for (int k = 0; k < componentes; ++k) carga += r.valores[k];
+    std::uint8_t& clase = claseHora_[static_cast<std::size_t>(h)];
     if (r.sistema == 0) {
       if (esMesRefrigeracion(h) || esMesCalefaccion(h)) {
-        acumularHora(zona, h, r, horasLibres_);
+        acumularConceptos(r, horasLibres_);
+        clase = 1;
         libre += carga;
       }
     } else if (carga <= 0.0f) {
       if (esMesCalefaccion(h)) {
-        acumularHora(zona, h, r, horasCalefaccion_);
+        acumularConceptos(r, horasCalefaccion_);
+        clase = 2;
         calor += carga;
       }
     } else if (esMesRefrigeracion(h)) {
-      acumularHora(zona, h, r, horasRefrigeracion_);
+      acumularConceptos(r, horasRefrigeracion_);
+      clase = 3;
       frio += carga;
     }
     if (h < finMes[m] - 1) continue;
@@ -312,7 +440,9 @@ void PostproNBE::resumirZona(int z) {
     if (!esMesRefrigeracion(h)) cuotaFrio = 0.0f;
     if (!esMesCalefaccion(h)) cuotaCalor = 0.0f;
     const std::size_t mes = static_cast<std::size_t>(m + 1);
-    if (cuotaCalor == 1.0f || cuotaFrio == 1.0f) {
+    CierreMes cierre{m == 0 ? 0 : finMes[m - 1], h + 1, cuotaCalor == 1.0f || cuotaFrio == 1.0f, cuotaFrio == 1.0f,
+                     cuotaCalor, cuotaFrio};
+    if (cierre.asignar) {
       const float todo = calor + frio + libre;
       if (cuotaCalor == 1.0f) {
         cal[mes] = todo;
@@ -321,18 +451,18 @@ void PostproNBE::resumirZona(int z) {
         ref[mes] = todo;
         ref[0] += todo;
       }
-      asignarMes(cuotaFrio == 1.0f);
     } else {
       cal[mes] = libre * cuotaCalor + calor;
       ref[mes] = libre * cuotaFrio + frio;
       cal[0] += cal[mes];
       ref[0] += ref[mes];
-      repartirMes(cuotaCalor, cuotaFrio);
     }
-    anularComponentes();
+    cerrarConceptos(cierre);
+    cierres_.push_back(cierre);
     libre = calor = frio = 0.0f;
     ++m;
   }
+  acumularElementos(zona);
 
   std::string& texto = textosZona_[static_cast<std::size_t>(z)];
   escribirZona(z, texto);

@@ -108,13 +108,34 @@ class PostproNBE : public LectorRegistros {
     float area;
   };
   void prepararElementos(const BalanceZona& zona);
-  void acumularHora(const BalanceZona& zona, int h, const Registro& r, Acumulador& destino);
+  // The concepts' pairs of a kind of hour, their parts apart.
+  struct Conceptos {
+    std::array<float, componentes> positivo{}, negativo{};
+    Par par(std::size_t k) const { return {positivo[k], negativo[k]}; }
+  };
+  // The hour's ten concepts into the accumulator its kind of hour takes.
+  static void acumularConceptos(const Registro& r, Conceptos& destino);
   // Whether hour h lies in a heating (cooling) month, as the calendar says.
   bool esMesCalefaccion(int h) const { return mesesHora_[static_cast<std::size_t>(h)] & 1; }
   bool esMesRefrigeracion(int h) const { return mesesHora_[static_cast<std::size_t>(h)] & 2; }
-  void repartirMes(float cuotaCalor, float cuotaFrio);
-  void asignarMes(bool aRefrigeracion);
-  void anularComponentes();
+  // A closed month of the current zone: its hours, and whether its free
+  // hours are shared by the seasons' shares or the whole month goes to one
+  // season.
+  struct CierreMes {
+    int desde, hasta;
+    bool asignar, aRefrigeracion;
+    float cuotaCalor, cuotaFrio;
+  };
+  // The concepts' sums of a closed month into the totals.
+  void cerrarConceptos(const CierreMes& mes);
+  // The elements' years, a closed month at a time, into their totals: the
+  // hours counted as the zone's hours were (claseHora_), each month's free
+  // hours shared as its concepts' were.  acumularCuatro takes up to four
+  // elements whose series cover the closed months, one a lane; an element
+  // of another kind, or with shorter series, goes hour by hour.
+  void acumularElementos(const BalanceZona& zona);
+  void acumularCuatro(const CuentaElemento* const* cuatro, int n);
+  void acumularElemento(const BalanceZona& zona, const CuentaElemento& c);
   // The zones' sizes and the months' seasons, once.
   void iniciar();
   // A zone's summary in its floor: its text and its share of the building's
@@ -145,8 +166,13 @@ class PostproNBE : public LectorRegistros {
   bool vatro_ = false;  // records in memory ("VATRO") or in the zone files
   std::vector<std::uint8_t> mesesHora_;
   std::vector<CuentaElemento> elementos_;
+  // The current zone's hours as its records count them (0 not at all, 1 a
+  // free hour, 2 a heating hour, 3 a cooling one) and its closed months.
+  std::vector<std::uint8_t> claseHora_;
+  std::vector<CierreMes> cierres_;
 
-  Acumulador horasLibres_, horasCalefaccion_, horasRefrigeracion_;
+  // The concepts of the month's free, heating and cooling hours.
+  Conceptos horasLibres_, horasCalefaccion_, horasRefrigeracion_;
   Acumulador totalCalefaccion_, totalRefrigeracion_;
 };
 

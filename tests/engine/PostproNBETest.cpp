@@ -231,3 +231,74 @@ TEST_F(PostproNBETest, RecordsTakenEarlyGiveTheSameSummary) {
         << z;
   }
 }
+
+// An element's line is its own hours' alone: the same whether the zone has
+// it alone or among others of every kind, wherever it stands among them,
+// and whether its series run the whole year or stop where they turn zero.
+TEST_F(PostproNBETest, AnElementsLineIsItsOwnAmongAnyNeighbours) {
+  registro.numeroHoras = 8760;
+  registro.mesesRefrigeracion[4] = 1;  // May in both seasons
+  registro.mesesCalefaccion[4] = 1;
+  struct Elemento {
+    const char* nombre;
+    int clase;
+    bool ventana;
+    int semilla;
+  };
+  const Elemento todos[] = {{"\"M1\"", 0, false, 3}, {"\"V1\"", 4, true, 5},   {"\"C1\"", 2, false, 11},
+                            {"\"V2\"", 4, true, 17}, {"\"S1\"", 3, false, 23}, {"\"M2\"", 0, false, 29}};
+  const auto valor = [](int semilla, int h) {
+    return static_cast<float>((h * semilla + semilla * 37) % 101 - 50) * 0.37f;
+  };
+  // The target's line in a zone with the elements given; the target's
+  // values zero from hour `corte` on, its series `largo` hours long.
+  const auto linea = [&](std::vector<int> cuales, int objetivo, int corte, int largo) {
+    pruebas::EdificioPrueba ed;
+    ed.plantas = {"\"P01\""};
+    ed.carpeta = edificio.carpeta;
+    auto& z = ed.anadirZona("\"Z\"", 0, 20.0f, 8760);
+    for (int h = 0; h < 8760; ++h) {
+      auto& r = z.registrosHora[static_cast<std::size_t>(h)];
+      r.controlada = (h / 7) % 4 != 0;
+      for (int k = 0; k < 10; ++k) r.valores[k] = valor(k + 2, h) * 10.0f;
+    }
+    for (int i : cuales) {
+      const Elemento& d = todos[i];
+      auto& e = ed.anadirElemento(z, d.nombre, d.clase, 0, z.codigo, 3.0f);
+      if (d.ventana) e.clase = "window";
+      const int fin = i == objetivo ? corte : 8760;
+      const int n = i == objetivo ? largo : 8760;
+      for (auto* serie : {&e.cargaA, &e.cargaVentana1, &e.cargaVentana2})
+        serie->assign(static_cast<std::size_t>(d.ventana || serie == &e.cargaA ? n : 0), 0.0f);
+      for (int h = 0; h < fin; ++h) {
+        e.cargaA[static_cast<std::size_t>(h)] = valor(d.semilla, h);
+        if (!d.ventana) continue;
+        e.cargaVentana1[static_cast<std::size_t>(h)] = valor(d.semilla + 1, h);
+        e.cargaVentana2[static_cast<std::size_t>(h)] = valor(d.semilla + 2, h);
+      }
+    }
+    std::string ruta = tmp.fichero("newBDL.inp");
+    PostproNBE post(contexto, ruta, ed);
+    post.calcular();
+    const std::string texto = tmp.leer("newBDL.res");
+    const std::size_t desde = texto.find(std::string("\r\n") + todos[objetivo].nombre + ", ");
+    EXPECT_NE(desde, std::string::npos) << texto;
+    return texto.substr(desde, texto.find("\r\n", desde + 2) - desde);
+  };
+  for (int objetivo = 0; objetivo < 6; ++objetivo) {
+    SCOPED_TRACE(todos[objetivo].nombre);
+    const std::string solo = linea({objetivo}, objetivo, 8760, 8760);
+    EXPECT_EQ(linea({0, 1, 2, 3, 4, 5}, objetivo, 8760, 8760), solo);
+    EXPECT_EQ(linea({5, 4, 3, 2, 1, 0}, objetivo, 8760, 8760), solo);
+    EXPECT_EQ(linea({objetivo, (objetivo + 1) % 6, (objetivo + 2) % 6}, objetivo, 8760, 8760), solo);
+    // Zero from a day in a month both seasons share, and from a month's end:
+    // the series stopping there or running on with zeros.
+    for (int corte : {3000, 5088}) {
+      const std::string ceros = linea({objetivo}, objetivo, corte, 8760);
+      EXPECT_NE(ceros, solo);
+      EXPECT_EQ(linea({0, 1, 2, 3, 4, 5}, objetivo, corte, 8760), ceros) << corte;
+      EXPECT_EQ(linea({0, 1, 2, 3, 4, 5}, objetivo, corte, corte), ceros) << corte;
+      EXPECT_EQ(linea({objetivo}, objetivo, corte, corte), ceros) << corte;
+    }
+  }
+}
