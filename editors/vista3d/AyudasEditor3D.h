@@ -1,7 +1,8 @@
 #pragma once
 // Small look-ups the 3D editor's tools share: floors and outlines by name,
 // the children of a kind (by index or by the names listed), the space under
-// a plan point, the auxiliary lines and polylines by their codes.
+// a plan point, the auxiliary lines and polylines by their codes, and the
+// snapping of a plan point onto what is drawn already.
 #include <optional>
 #include <string>
 #include <vector>
@@ -137,6 +138,20 @@ inline bool ajustarAVerticesDe(Planta* planta, float& x, float& y) {
     if (poligonoDe(e) && tomar(e->dameCoordenadas()->hayVerticeCerca(x, y))) return true;
   return false;
 }
+
+// The plan point onto the polygon's edge it lies on, within the selection
+// radius (vertical edges keep y, flat ones x, sloped ones take the
+// perpendicular foot); false when it lies on none.
+bool ajustarAArista(float& x, float& y, const Poligono& poligono);
+// The same on an outline placed in the building.
+bool ajustarAArista(float& x, float& y, const Coordenadas& contorno);
+
+// The plan point onto an existing point of the floor, its spaces, the
+// auxiliary lines and polylines, the floor below (vertices, then edges)
+// within the selection radius; the floor's own edges are left out while
+// its outline is the one being drawn.  False when none is near (or no
+// floor).
+bool ajustarAVertice(Planta* planta, bool dibujandoPlanta, float& x, float& y);
 
 // Points of the building (a marker's centre, a picked point) carried back
 // into the frame of a floor's or a space's outline, where their outline

@@ -248,6 +248,8 @@ void Editor3D::crearControles() {
   boton("btnFin3", "Fin");
   boton("MostrarSoloPlantaActual", "Mostrar Sólo la Planta Actual");
   boton("LlevarespaciodeTrabajoalacotaactual1", "Llevar espacio de Trabajo a la Planta actual");
+  // "Elementos Visibles": their captions and images come with the flags.
+  for (const Conmutador& c : conmutadores()) boton(c.entrada, c.textoVisible);
 
   if (Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno) {
     controles_["btnForjados"].texto = "Crear Losas";
@@ -259,35 +261,47 @@ void Editor3D::crearControles() {
 void Editor3D::ponerVisibilidadInicial() {
   for (const Conmutador& c : conmutadores()) {
     visibles_[c.bandera] = 1;
-    Control& e = controles_[c.entrada];
+    Control& e = control(c.entrada);
     e.texto = c.textoVisible;
     if (c.imagenVisible != kSinCambio) e.imagen = c.imagenVisible;
   }
   // The thermal-bridge entries carry their bare kind names until clicked.
-  for (int i = 0; i < 9; ++i) controles_["Puentestrmicostipo" + std::to_string(i + 1) + "2"].texto = kPuentesDiseno[i];
-  controles_["ObjetosLejanos2"].texto = "Objetos Lejanos";
-  controles_["ObjetosLejanos2"].habilitado = false;
+  for (int i = 0; i < 9; ++i) control("Puentestrmicostipo" + std::to_string(i + 1) + "2").texto = kPuentesDiseno[i];
+  control("ObjetosLejanos2").texto = "Objetos Lejanos";
+  control("ObjetosLejanos2").habilitado = false;
   for (const char* b : {"puenteTipo10Visible", "puenteTipo11Visible", "puenteTipo12Visible"}) visibles_[b] = 1;
   visibles_["mallaVisible"] = 1;
-  controles_["MalladeAlambre2"].texto = "Malla Visible";
-  controles_["MalladeAlambre2"].imagen = 19;
+  control("MalladeAlambre2").texto = "Malla Visible";
+  control("MalladeAlambre2").imagen = 19;
   esferasVisibles_ = true;
-  controles_["btnEsferas"].texto = "Ocultar Esferas";
+  control("btnEsferas").texto = "Ocultar Esferas";
   lineasVisibles_ = true;
-  controles_["btnMostrarLineas"].texto = "Ocultar Lineas Auxiliares";
+  control("btnMostrarLineas").texto = "Ocultar Lineas Auxiliares";
 }
 
 const Control& Editor3D::control(const std::string& nombre) const {
-  static const Control ninguno;
   auto it = controles_.find(nombre);
-  return it == controles_.end() ? ninguno : it->second;
+  // Every control is made up front: a name that is none is misspelt.
+  if (it == controles_.end()) throw std::logic_error("Control desconocido: " + nombre);
+  return it->second;
 }
 
-Control& Editor3D::control(const std::string& nombre) { return controles_[nombre]; }
+Control& Editor3D::control(const std::string& nombre) {
+  return const_cast<Control&>(static_cast<const Editor3D&>(*this).control(nombre));
+}
+
+Control& Editor3D::declararControl(const std::string& nombre, const std::string& texto) {
+  if (controles_.count(nombre)) throw std::logic_error("Control repetido: " + nombre);
+  Control& c = controles_[nombre];
+  c.texto = texto;
+  return c;
+}
 
 int Editor3D::visible(const std::string& bandera) const {
   auto it = visibles_.find(bandera);
-  return it == visibles_.end() ? 0 : it->second;
+  // Every flag is set up front with the view: a name that is none is misspelt.
+  if (it == visibles_.end()) throw std::logic_error("Bandera de visibilidad desconocida: " + bandera);
+  return it->second;
 }
 
 bool Editor3D::modo(Interruptor i) const {
@@ -295,7 +309,7 @@ bool Editor3D::modo(Interruptor i) const {
 }
 
 bool& Editor3D::interruptor(Interruptor i) {
-  for (HerramientaEditor3D* h : conInterruptores_)
+  for (HerramientaEditor3D* h : todas_)
     if (bool* b = h->interruptor(i)) return *b;
   // Every switch is some tool's: one that is none's is a fault.
   throw std::logic_error("Interruptor sin herramienta: " + std::to_string(static_cast<int>(i)));
@@ -321,7 +335,7 @@ void Editor3D::cambiado() {
 
 bool Editor3D::rechazarInicio(std::initializer_list<std::pair<const char*, std::string>> casos) {
   for (const auto& [boton, texto] : casos)
-    if (controles_[boton].abajo) {
+    if (control(boton).abajo) {
       plataforma::mostrarMensaje(texto, "Información", plataforma::Icono::Informacion);
       return true;
     }
@@ -329,10 +343,10 @@ bool Editor3D::rechazarInicio(std::initializer_list<std::pair<const char*, std::
 }
 
 void Editor3D::apagarDibujo() {
-  controles_["btnCrearPlanta"].abajo = controles_["btnCrearEspacio"].abajo = controles_["btnMover"].abajo =
+  control("btnCrearPlanta").abajo = control("btnCrearEspacio").abajo = control("btnMover").abajo =
       false;
   interruptor(Interruptor::Planta) = interruptor(Interruptor::Espacio) = false;
-  dibujo_->herramientasVertices(false);
+  herramientasVertices(false);
   modoNavegar_ = modoDesplazar_ = modoGirar_ = modoNavegar4_ = modoZoom_ = false;
 }
 
@@ -340,20 +354,80 @@ void Editor3D::apagarDibujo() {
 
 void Editor3D::registrarHerramientasDibujo() {
   dibujo_ = std::make_unique<HerramientaDibujo>(*this);
-  conInterruptores_.push_back(dibujo_.get());
   singulares_ = std::make_unique<HerramientaSingulares>(*this);
-  conInterruptores_.push_back(singulares_.get());
   huecosYLineas_ = std::make_unique<HerramientaHuecosYLineas>(*this);
-  conInterruptores_.push_back(huecosYLineas_.get());
   forjados_ = std::make_unique<HerramientaForjados>(*this);
-  conInterruptores_.push_back(forjados_.get());
+  todas_ = {dibujo_.get(), singulares_.get(), huecosYLineas_.get(), forjados_.get()};
+}
+
+bool Editor3D::cederPaso(const HerramientaEditor3D& quien) {
+  for (HerramientaEditor3D* h : todas_)
+    if (h != &quien && !h->cederPaso()) return false;
+  return true;
+}
+
+void Editor3D::pararOtras(const HerramientaEditor3D& quien) {
+  for (HerramientaEditor3D* h : todas_)
+    if (h != &quien) h->parar();
+}
+
+void Editor3D::apartarOtras(const HerramientaEditor3D& quien) {
+  for (HerramientaEditor3D* h : todas_)
+    if (h != &quien) h->apartar();
+}
+
+void Editor3D::espaciosCopiados(const HerramientaEditor3D& quien) {
+  for (HerramientaEditor3D* h : todas_)
+    if (h != &quien) h->espaciosCopiados();
+}
+
+void Editor3D::herramientasVertices(bool habilitadas) {
+  for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) {
+    control(b).habilitado = habilitadas;
+    if (!habilitadas) control(b).abajo = false;
+  }
+  if (!habilitadas)
+    for (Interruptor m : {Interruptor::BorrarVertices, Interruptor::PoliLinea, Interruptor::InsertarVertice})
+      ponModo(m, false);
+}
+
+// --- The right-click menu of the drawing tools ----------------------------------------------
+
+void Editor3D::btnNuevoElementoClick() {
+  // The first tool drawing something takes it.
+  HerramientaEditor3D* orden[] = {dibujo_.get(), singulares_.get(), huecosYLineas_.get()};
+  for (HerramientaEditor3D* h : orden)
+    if (h->nuevoElemento()) break;
+  cambiado();
+}
+
+void Editor3D::btnFinClick() {
+  levantarNavegacion();
+  estado("");
+  // The singular closure first, then the floor or space, then the
+  // dividing polyline and the lines.
+  HerramientaEditor3D* orden[] = {singulares_.get(), dibujo_.get(), huecosYLineas_.get(), forjados_.get()};
+  for (HerramientaEditor3D* h : orden)
+    if (!h->fin()) {
+      cambiado();
+      return;
+    }
+  // The drawing tools go up.
+  for (const char* b : {"btnCrearEspacio", "btnCrearCubiertas", "btnLinea", "btnPoliLinea", "btnCrearPlanta"})
+    control(b).abajo = false;
+  for (Interruptor m : {Interruptor::Espacio, Interruptor::Cubierta, Interruptor::Linea, Interruptor::PoliLinea,
+                        Interruptor::Planta})
+    ponModo(m, false);
+  herramientasVertices(false);
+  cursor(CursorVista::Normal);
+  cambiado();
 }
 
 void Editor3D::levantarNavegacion() {
   ponerNavegacion(false, false, false);
   modoNavegar_ = false;
   for (const char* b : {"btnDesplazar3", "btnZoom3", "btnTrackball3", "btnMover"})
-    controles_[b].abajo = false;
+    control(b).abajo = false;
   cursor(CursorVista::Normal);
 }
 
@@ -368,7 +442,7 @@ void Editor3D::ponerListaPlantas() {
 }
 
 void Editor3D::FormActivate() {
-  controles_["lbPlantaActual"].texto = Idioma::dameInstancia()->traducir("Planta") + " actual";
+  control("lbPlantaActual").texto = Idioma::dameInstancia()->traducir("Planta") + " actual";
   ponerListaPlantas();
   if (textoListaPlantas_.empty() && !listaPlantas_.empty()) {
     textoListaPlantas_ = listaPlantas_.front();
@@ -388,10 +462,10 @@ void Editor3D::reiniciarEstado() {
   nombreEspacioActual_.clear();
   nombrePlantaActual_.clear();
   poligonoActual_ = nullptr;
-  dibujo_->reiniciar();
+  for (HerramientaEditor3D* h : todas_) h->reiniciar();
   enCurso_->numPuntos = 0;
-  controles_["btnCrearEspacio"].abajo = false;
-  controles_["btnPoliLinea"].abajo = false;
+  control("btnCrearEspacio").abajo = false;
+  control("btnPoliLinea").abajo = false;
   escalaPlano_ = 1.0f;
   enCurso_->primerPunto = false;
   planoDXF_ = false;
@@ -400,8 +474,8 @@ void Editor3D::reiniciarEstado() {
   // defined) and the pointer's read-out at the origin.
   levantarNavegacion();
   for (const char* b : {"btnZoom", "btnZoom2", "btnDesplazar", "btnDesplazar2", "btnTrackball"})
-    controles_[b].abajo = false;
-  for (const char* b : {"btnDefinirPuntos", "btnDefinirPuntos2"}) controles_[b].abajo = true;
+    control(b).abajo = false;
+  for (const char* b : {"btnDefinirPuntos", "btnDefinirPuntos2"}) control(b).abajo = true;
   reiniciarInteractor();
   if (entorno_.ponCoordenadas) {
     const std::string cero = plataforma::formatoDecimales(0, 2);
@@ -427,7 +501,7 @@ void Editor3D::alternarVisibilidad(const std::string& entrada) {
   auto it = std::find_if(conmutadores().begin(), conmutadores().end(),
                          [&](const Conmutador& c) { return entrada == c.entrada; });
   if (it == conmutadores().end()) return;
-  Control& e = controles_[it->entrada];
+  Control& e = control(it->entrada);
   int& bandera = visibles_[it->bandera];
   const bool ocultar = bandera == 1;
   const int imagen = ocultar ? it->imagenOculta : it->imagenVisible;
@@ -443,7 +517,7 @@ void Editor3D::btnMostrarTodoClick() {
   for (const char* entrada : kMostrarTodo)
     for (const Conmutador& c : conmutadores())
       if (std::string(entrada) == c.entrada) {
-        Control& e = controles_[c.entrada];
+        Control& e = control(c.entrada);
         e.texto = c.textoVisible;
         e.imagen = c.imagenVisible;
         visibles_[c.bandera] = 1;
@@ -453,7 +527,7 @@ void Editor3D::btnMostrarTodoClick() {
 }
 
 void Editor3D::MalladeAlambre1Click() {
-  Control& e = controles_["MalladeAlambre2"];
+  Control& e = control("MalladeAlambre2");
   int& bandera = visibles_["mallaVisible"];
   if (bandera == 1) {
     e.imagen = 39;
@@ -471,22 +545,22 @@ void Editor3D::MalladeAlambre1Click() {
 
 void Editor3D::TransparenteClick() {
   if (edificio3D_) edificio3D_->ponTransparente();
-  controles_["Opaco2"].imagen = -1;
-  controles_["Transparente2"].imagen = 10;
+  control("Opaco2").imagen = -1;
+  control("Transparente2").imagen = 10;
   cambiado();
 }
 
 void Editor3D::OpacoClick() {
   if (edificio3D_) edificio3D_->ponOpaco();
-  controles_["Opaco2"].imagen = 10;
-  controles_["Transparente2"].imagen = -1;
+  control("Opaco2").imagen = 10;
+  control("Transparente2").imagen = -1;
   cambiado();
 }
 
 void Editor3D::btnEsferasClick() {
   const bool ocultar = esferasVisibles_;
   if (edificio3D_) ocultar ? edificio3D_->ocultarEsferas() : edificio3D_->mostrarEsferas();
-  controles_["btnEsferas"].texto = ocultar ? "Mostrar Esferas" : "Ocultar Esferas";
+  control("btnEsferas").texto = ocultar ? "Mostrar Esferas" : "Ocultar Esferas";
   // The end spheres of the roof lines with them.
   porNombre<Linea>(*bdLineas::dameInstancia(), [ocultar](Linea& l) {
     if (l.tipoLinea != 1 || l.tieneEsferas() != ocultar) return;
@@ -502,7 +576,7 @@ void Editor3D::btnMostrarLineasClick() {
   porNombre<Linea>(*bdLineas::dameInstancia(), [ocultar](Linea& l) { ocultar ? l.ocultar() : l.mostrar(); });
   porNombre<PoliLinea>(*bdPoliLineas::dameInstancia(), [ocultar](PoliLinea& p) { ocultar ? p.ocultar() : p.mostrar(); });
   lineasVisibles_ = !lineasVisibles_;
-  controles_["btnMostrarLineas"].texto = lineasVisibles_ ? "Ocultar Lineas Auxiliares" : "Mostrar Lineas Auxiliares";
+  control("btnMostrarLineas").texto = lineasVisibles_ ? "Ocultar Lineas Auxiliares" : "Mostrar Lineas Auxiliares";
   if (edificio3D_) edificio3D_->renderizar();
   cambiado();
 }
@@ -563,17 +637,17 @@ void Editor3D::MostrarNormal(int codigo) {
 
 void Editor3D::SeleccinActiva1Click() {
   seleccion_ = true;
-  controles_["Seleccion"].abajo = true;
-  controles_["SeleccinDesactivada2"].imagen = -1;
-  controles_["SeleccinActiva2"].imagen = 10;
+  control("Seleccion").abajo = true;
+  control("SeleccinDesactivada2").imagen = -1;
+  control("SeleccinActiva2").imagen = 10;
   cambiado();
 }
 
 void Editor3D::SeleccinDesactivada1Click() {
   seleccion_ = false;
-  controles_["Seleccion"].abajo = false;
-  controles_["SeleccinDesactivada2"].imagen = 10;
-  controles_["SeleccinActiva2"].imagen = -1;
+  control("Seleccion").abajo = false;
+  control("SeleccinDesactivada2").imagen = 10;
+  control("SeleccinActiva2").imagen = -1;
   cambiado();
 }
 
@@ -609,34 +683,34 @@ void Editor3D::ponerNavegacion(bool zoom, bool desplazar, bool trackball) {
 void Editor3D::btnZoomClick() {
   ponerNavegacion(true, false, false);
   reiniciarInteractor();
-  for (const char* e : {"btnZoom", "btnZoom2"}) controles_[e].abajo = true;
+  for (const char* e : {"btnZoom", "btnZoom2"}) control(e).abajo = true;
   for (const char* e : {"btnDesplazar", "btnDesplazar2", "btnDefinirPuntos", "btnDefinirPuntos2"})
-    controles_[e].abajo = false;
-  controles_["btnZoom3"].abajo = true;
-  controles_["btnDesplazar3"].abajo = false;
-  controles_["btnTrackball3"].abajo = false;
+    control(e).abajo = false;
+  control("btnZoom3").abajo = true;
+  control("btnDesplazar3").abajo = false;
+  control("btnTrackball3").abajo = false;
   cursor(CursorVista::Zoom);
   cambiado();
 }
 
 void Editor3D::btnDesplazarClick() {
   ponerNavegacion(false, true, false);
-  for (const char* e : {"btnDesplazar", "btnDesplazar2"}) controles_[e].abajo = true;
-  for (const char* e : {"btnZoom", "btnZoom2", "btnDefinirPuntos", "btnDefinirPuntos2"}) controles_[e].abajo = false;
-  controles_["btnDesplazar3"].abajo = true;
-  controles_["btnZoom3"].abajo = false;
-  controles_["btnTrackball3"].abajo = false;
+  for (const char* e : {"btnDesplazar", "btnDesplazar2"}) control(e).abajo = true;
+  for (const char* e : {"btnZoom", "btnZoom2", "btnDefinirPuntos", "btnDefinirPuntos2"}) control(e).abajo = false;
+  control("btnDesplazar3").abajo = true;
+  control("btnZoom3").abajo = false;
+  control("btnTrackball3").abajo = false;
   cursor(CursorVista::Mover);
   cambiado();
 }
 
 void Editor3D::btnTrackballClick() {
   ponerNavegacion(false, false, true);
-  controles_["btnTrackball"].abajo = true;
-  for (const char* e : {"btnDesplazar", "btnZoom", "btnDefinirPuntos"}) controles_[e].abajo = false;
-  controles_["btnTrackball3"].abajo = true;
-  controles_["btnDesplazar3"].abajo = false;
-  controles_["btnZoom3"].abajo = false;
+  control("btnTrackball").abajo = true;
+  for (const char* e : {"btnDesplazar", "btnZoom", "btnDefinirPuntos"}) control(e).abajo = false;
+  control("btnTrackball3").abajo = true;
+  control("btnDesplazar3").abajo = false;
+  control("btnZoom3").abajo = false;
   cursor(CursorVista::Normal);
   cambiado();
 }
@@ -644,9 +718,9 @@ void Editor3D::btnTrackballClick() {
 void Editor3D::btnDefinirPuntosClick() {
   ponerNavegacion(false, false, false);
   modoNavegar_ = false;
-  for (const char* e : {"btnDefinirPuntos", "btnDefinirPuntos2"}) controles_[e].abajo = true;
-  for (const char* e : {"btnZoom", "btnZoom2", "btnDesplazar", "btnDesplazar2"}) controles_[e].abajo = false;
-  controles_["btnMover"].abajo = false;
+  for (const char* e : {"btnDefinirPuntos", "btnDefinirPuntos2"}) control(e).abajo = true;
+  for (const char* e : {"btnZoom", "btnZoom2", "btnDesplazar", "btnDesplazar2"}) control(e).abajo = false;
+  control("btnMover").abajo = false;
   cursor(CursorVista::Normal);
   cambiado();
 }
@@ -654,31 +728,31 @@ void Editor3D::btnDefinirPuntosClick() {
 void Editor3D::btnFin1Click() {
   ponerNavegacion(false, false, false);
   modoNavegar_ = false;
-  for (const char* e : {"btnMover", "btnDesplazar3", "btnZoom3", "btnTrackball3"}) controles_[e].abajo = false;
+  for (const char* e : {"btnMover", "btnDesplazar3", "btnZoom3", "btnTrackball3"}) control(e).abajo = false;
   cursor(CursorVista::Normal);
   estado("");
   cambiado();
 }
 
 void Editor3D::PopupDerechoPopup() {
-  controles_["btnDefinirPuntos"].abajo = true;
-  const bool linea = controles_["btnLinea"].abajo;
-  controles_["btnNuevoElemento"].visible = !linea;
-  controles_["N1"].visible = !linea;
+  control("btnDefinirPuntos").abajo = true;
+  const bool linea = control("btnLinea").abajo;
+  control("btnNuevoElemento").visible = !linea;
+  control("N1").visible = !linea;
   const std::pair<const char*, bool> modos[] = {
       {"btnZoom", modoZoom_}, {"btnDesplazar", modoDesplazar_}, {"btnTrackball", modoTrackball_}};
   for (const auto& [entrada, activo] : modos) {
-    controles_[entrada].abajo = activo;
-    if (activo) controles_["btnDefinirPuntos"].abajo = false;
+    control(entrada).abajo = activo;
+    if (activo) control("btnDefinirPuntos").abajo = false;
   }
-  controles_["TipodeCerramiento1"].visible = controles_["btnCrearCubiertas"].abajo;
+  control("TipodeCerramiento1").visible = control("btnCrearCubiertas").abajo;
   cambiado();
 }
 
 void Editor3D::PopUpZoomPopup() {
-  controles_["btnZoom1"].abajo = modoZoom_;
-  controles_["btnDesplazar1"].abajo = modoDesplazar_;
-  controles_["btnTrackball1"].abajo = modoTrackball_;
+  control("btnZoom1").abajo = modoZoom_;
+  control("btnDesplazar1").abajo = modoDesplazar_;
+  control("btnTrackball1").abajo = modoTrackball_;
   cambiado();
 }
 
@@ -700,10 +774,10 @@ void Editor3D::herramientaCamara(Camara c) {
   if (!(this->*h.bandera)) {
     modoNavegar_ = true;
     for (const Herramienta& o : tabla) {
-      controles_[o.boton].abajo = &o == &h;
+      control(o.boton).abajo = &o == &h;
       this->*o.bandera = &o == &h;
     }
-    controles_["btnMover"].abajo = true;
+    control("btnMover").abajo = true;
     cursor(h.cursor);
     estado(h.texto);
   } else {
@@ -718,19 +792,19 @@ void Editor3D::herramientaCamara(Camara c) {
 void Editor3D::soltarCamara() {
   modoNavegar_ = false;
   ponerNavegacion(false, false, false);
-  for (const char* b : {"btnMover", "btnDesplazar3", "btnZoom3", "btnTrackball3"}) controles_[b].abajo = false;
+  for (const char* b : {"btnMover", "btnDesplazar3", "btnZoom3", "btnTrackball3"}) control(b).abajo = false;
   cambiado();
 }
 
 void Editor3D::btnMoverClick() {
   if (!modoNavegar_) {
     modoNavegar_ = true;
-    controles_["btnMover"].abajo = true;
+    control("btnMover").abajo = true;
     ponerNavegacion(false, true, false);
     cursor(CursorVista::Mover);
   } else {
     modoNavegar_ = false;
-    controles_["btnMover"].abajo = false;
+    control("btnMover").abajo = false;
     ponerNavegacion(false, false, false);
     cursor(CursorVista::Normal);
   }
@@ -751,12 +825,12 @@ void Editor3D::cbListaPlantasChange() {
     poligonoActual_ = poligonoDeLista(p->dameNombrePoligono());
   }
   if (entorno_.colocarTrabajo)
-    entorno_.colocarTrabajo(controles_["LlevarespaciodeTrabajoalacotaactual1"].abajo, cotaActual_);
+    entorno_.colocarTrabajo(control("LlevarespaciodeTrabajoalacotaactual1").abajo, cotaActual_);
   cambiado();
 }
 
 void Editor3D::LlevarespaciodeTrabajoalacotaactual1Click() {
-  Control& c = controles_["LlevarespaciodeTrabajoalacotaactual1"];
+  Control& c = control("LlevarespaciodeTrabajoalacotaactual1");
   c.abajo = !c.abajo;
   if (entorno_.colocarTrabajo) entorno_.colocarTrabajo(c.abajo, cotaActual_);
   cambiado();
@@ -768,19 +842,19 @@ void Editor3D::alternarVentana(const char* boton, const std::function<void(bool)
                                const std::function<bool()>& visible) {
   const bool antes = visible && visible();
   if (mostrar) mostrar(!antes);
-  controles_[boton].abajo = visible ? visible() : !antes;
+  control(boton).abajo = visible ? visible() : !antes;
   cambiado();
 }
 
 void Editor3D::btnArbolClick() { alternarVentana("btnArbol", entorno_.mostrarArbol, entorno_.arbolVisible); }
 
 void Editor3D::ventanaArbolCerrada() {
-  controles_["btnArbol"].abajo = false;
+  control("btnArbol").abajo = false;
   cambiado();
 }
 
 void Editor3D::ventanaCoordenadasCerrada() {
-  controles_["btnCoordenadas"].abajo = false;
+  control("btnCoordenadas").abajo = false;
   cambiado();
 }
 
@@ -868,7 +942,7 @@ bool Editor3D::navegando() const {
 void Editor3D::pulsar(int x, int y, bool izquierdo, bool derecho) {
   if (derecho && !modoTrackball_) {
     for (const auto& [boton, menu] : kMenusHerramienta)
-      if (controles_[boton].abajo) {
+      if (control(boton).abajo) {
         if (entorno_.mostrarMenu) entorno_.mostrarMenu(menu);
         cambiado();
         return;
@@ -931,8 +1005,8 @@ void Editor3D::soltar(int x, int y, bool derecho) {
 }
 
 void Editor3D::VentanaVisualizacionClick() {
-  if (controles_["btnPoliLinea"].abajo) return;
-  if (!controles_["btnMover"].abajo) reiniciarInteractor();
+  if (control("btnPoliLinea").abajo) return;
+  if (!control("btnMover").abajo) reiniciarInteractor();
 }
 
 void Editor3D::mover(int x, int y, bool shift, bool ctrl) {
@@ -956,7 +1030,7 @@ void Editor3D::mover(int x, int y, bool shift, bool ctrl) {
     if (entorno_.pasarMovimiento) entorno_.pasarMovimiento(x, y, shift, ctrl);
     return;
   }
-  if (controles_["btnPoliLinea"].abajo) {
+  if (control("btnPoliLinea").abajo) {
     alternarMovimiento_ = !alternarMovimiento_;
     if (alternarMovimiento_) return;
     if (entorno_.procesarEventos) entorno_.procesarEventos();

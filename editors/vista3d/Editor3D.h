@@ -61,7 +61,9 @@ class Linea;
 class PoliLinea;
 class Vedificio;
 
-// One button or menu entry of the window, by its name.
+// One button or menu entry of the window, by its name.  Every name is made
+// up front, by the editor or by the tool that owns it: a name no one made
+// is a fault (Editor3D::control throws).
 struct Control {
   // Caption of an entry, hint of a button.
   std::string texto;
@@ -141,8 +143,14 @@ class Editor3D : public ModosNavegacion {
   Entorno& entorno() { return entorno_; }
 
   // --- Controls -------------------------------------------------------------
+  // The control of a name made up front; a name that is none is a fault
+  // (it throws std::logic_error).
   const Control& control(const std::string& nombre) const;
   Control& control(const std::string& nombre);
+  bool tieneControl(const std::string& nombre) const { return controles_.count(nombre) != 0; }
+  // A tool's own control made, with its caption; a name made already is a
+  // fault (it throws).
+  Control& declararControl(const std::string& nombre, const std::string& texto);
   const std::map<std::string, Control>& controles() const { return controles_; }
   // The names of the floor list, in the building's order, and its text.
   const std::vector<std::string>& listaPlantas() const { return listaPlantas_; }
@@ -262,6 +270,16 @@ class Editor3D : public ModosNavegacion {
   // The element menu of a double click was shown: the next move ends it.
   void ponTrasDobleClick() { trasDobleClick_ = true; }
 
+  // --- The right-click menu of the drawing tools -----------------------------------
+  // "Nuevo Elemento": the first tool drawing something (floors and spaces,
+  // singular closures, the dividing polyline) ends its element and begins
+  // the next.  "Fin": each tool ends what it draws (singular closures,
+  // floors and spaces, the dividing polyline and the lines, in that
+  // order; a half-drawn line the user keeps stops it there), then the
+  // drawing tools go up.
+  void btnNuevoElementoClick();
+  void btnFinClick();
+
   // --- Element menus and their commands ---------------------------------------------
   // The element menu of the elements, lines and polylines under the pixel:
   // with selection on, the menu (nothing under the pixel: the floor menu);
@@ -320,7 +338,8 @@ class Editor3D : public ModosNavegacion {
   bool situandoPlano() const { return situandoPlano_; }
   bool esferasVisibles() const { return esferasVisibles_; }
   bool lineasVisibles() const { return lineasVisibles_; }
-  // A visibility flag by name ("plantasVisibles", "puenteTipo3Visible"...).
+  // A visibility flag by name ("plantasVisibles", "puenteTipo3Visible"...);
+  // a name that is none is a fault (it throws).
   int visible(const std::string& bandera) const;
 
   // The creation tools' switches.
@@ -328,6 +347,19 @@ class Editor3D : public ModosNavegacion {
   void ponModo(Interruptor i, bool valor) { interruptor(i) = valor; }
 
   // --- What the tools share ---------------------------------------------------------------
+  // What one tool tells the others, through their common base: it is
+  // about to start (each other tool gives up what it has half drawn,
+  // after asking; false when the user keeps it), it starts (the others
+  // finish their element and stop), it starts beside them (they stop and
+  // leave their element as it is), the current floor took its spaces from
+  // its model floor.
+  bool cederPaso(const HerramientaEditor3D& quien);
+  void pararOtras(const HerramientaEditor3D& quien);
+  void apartarOtras(const HerramientaEditor3D& quien);
+  void espaciosCopiados(const HerramientaEditor3D& quien);
+  // The vertex tools (append, insert, delete) enabled or disabled (and
+  // up, their switches off).
+  void herramientasVertices(bool habilitadas);
   // The drawing tools (each its own object, holding its state and switches).
   HerramientaDibujo& dibujo() { return *dibujo_; }
   HerramientaForjados& forjados() { return *forjados_; }
@@ -421,8 +453,9 @@ class Editor3D : public ModosNavegacion {
   std::unique_ptr<HerramientaSingulares> singulares_;
   std::unique_ptr<HerramientaHuecosYLineas> huecosYLineas_;
   std::unique_ptr<HerramientaForjados> forjados_;
-  // The tools that hold switches.
-  std::vector<HerramientaEditor3D*> conInterruptores_;
+  // Every tool, in the order they are made: each holds its switches and
+  // hears what the others tell.
+  std::vector<HerramientaEditor3D*> todas_;
   bool puntoTecleado_ = false;
   std::unique_ptr<SolEditor3D> sol_;
   std::unique_ptr<ImagenVista3D> imagen_;

@@ -43,7 +43,7 @@ std::optional<EntradaMenu> Editor3D::menuArbol(int codigo) const {
 }
 
 void Editor3D::VentanaVisualizacionDblClick(int x, int y) {
-  if (controles_["btnHacha"].abajo || modo(Interruptor::LineaCumbre) || modo(Interruptor::Linea) ||
+  if (control("btnHacha").abajo || modo(Interruptor::LineaCumbre) || modo(Interruptor::Linea) ||
       modo(Interruptor::Planta) || modo(Interruptor::Espacio))
     return;
   reiniciarInteractor();
@@ -121,7 +121,7 @@ void Editor3D::cbListaPlantasKeyDown(int tecla) {
 }
 
 void Editor3D::marcarExclusivo(const char* marcada, const char* desmarcada) {
-  controles_[marcada].abajo = true;
-  controles_[desmarcada].abajo = false;
+  control(marcada).abajo = true;
+  control(desmarcada).abajo = false;
   cambiado();
 }

@@ -15,12 +15,9 @@
 #include "editors/DialogosEditor.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
-#include "model/building/ContactosEdificio.h"
 #include "editors/vista3d/Editor3D.h"
-#include "editors/vista3d/HerramientaForjados.h"
-#include "editors/vista3d/HerramientaHuecosYLineas.h"
-#include "editors/vista3d/HerramientaSingulares.h"
 #include "editors/vista3d/ReconstruccionEscena.h"
+#include "model/building/ContactosEdificio.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
 #include "model/envelope/Muro.h"
@@ -130,16 +127,6 @@ float HerramientaDibujo::radioSeleccion() const {
   return Defectos::dameInstancia()->RadioSeleccion;
 }
 
-void HerramientaDibujo::herramientasVertices(bool habilitadas) {
-  for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"}) {
-    editor_.control(b).habilitado = habilitadas;
-    if (!habilitadas) editor_.control(b).abajo = false;
-  }
-  if (!habilitadas)
-    for (Interruptor m : {Interruptor::BorrarVertices, Interruptor::PoliLinea, Interruptor::InsertarVertice})
-      editor_.ponModo(m, false);
-}
-
 void HerramientaDibujo::cerrarEspacio(Espacio& espacio) {
   // The markers take the colour of a finished space.
   if (escena()) escena()->ponEspacioActual(0);
@@ -150,12 +137,12 @@ void HerramientaDibujo::cerrarEspacio(Espacio& espacio) {
 // --- Floors ------------------------------------------------------------------------------------
 
 void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
-  if (!editor_.huecosYLineas().confirmarCancelarLinea()) return;
+  if (!editor_.cederPaso(*this)) return;
   if (editor_.control("btnCrearEspacio").abajo) {
     informar("Termine de crear el Espacio antes de crear una nueva Planta");
     return;
   }
-  editor_.singulares().cerrar();
+  editor_.pararOtras(*this);
   editor_.ponModo(Interruptor::Ventana, false);
   borrarVertices_ = false;
   editor_.ponModo(Interruptor::Dividir, false);
@@ -182,7 +169,7 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
     editor_.ponModo(m, false);
   editor_.control("btnPoliLinea").abajo = editor_.control("btnCrearPlanta").abajo = true;
   poliLinea_ = planta_ = true;
-  herramientasVertices(true);
+  editor_.herramientasVertices(true);
 
   Edificio* edificio = Edificio::dameInstancia();
   Planta* nueva = plantaLlamada(edificio->crearHijo("P", Planta::TIPO));
@@ -206,7 +193,7 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
     nueva->quitarDe3D();
     edificio->eliminarHijo(nueva);
     editor_.control("btnCrearPlanta").abajo = false;
-    herramientasVertices(false);
+    editor_.herramientasVertices(false);
     planta_ = false;
     editor_.ponPlantaActual(editor_.textoListaPlantas());
     editor_.estado(" ");
@@ -229,7 +216,7 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
   auto terminarDibujo = [&](bool limpiarEstado) {
     planta_ = false;
     editor_.control("btnCrearPlanta").abajo = false;
-    herramientasVertices(false);
+    editor_.herramientasVertices(false);
     if (limpiarEstado) editor_.estado(" ");
   };
   switch (modoCreacion) {
@@ -258,7 +245,7 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
 void HerramientaDibujo::terminarPlanta() {
   planta_ = false;
   editor_.control("btnCrearPlanta").abajo = false;
-  herramientasVertices(false);
+  editor_.herramientasVertices(false);
   editor_.estado(" ");
   if (editor_.poligonoActual() && editor_.poligonoActual()->dameNumeroVertices() > 2) {
     if (Planta* p = editor_.plantaActualModelo(); p && plantaPendiente_) {
@@ -374,7 +361,7 @@ void HerramientaDibujo::copiarEspaciosPlantaIgual() {
     otros.erase(otros.begin() + static_cast<std::ptrdiff_t>(i));
     nuevos[i]->actualizarMuros(otros);
   }
-  editor_.forjados().ToolButton5Click(false);
+  editor_.espaciosCopiados(*this);
 }
 
 // --- The vertex tools --------------------------------------------------------------------------
@@ -509,46 +496,6 @@ void HerramientaDibujo::borrarVertice(const plataforma::PuntoEscena& punto) {
 
 // --- Snapping ----------------------------------------------------------------------------------
 
-namespace {
-
-// The edge fitting on an outline's vertices (a polygon or placed points).
-template <class Contorno>
-bool ajustarAAristaDe(float& x, float& y, const Contorno& contorno, int n) {
-  int lado = -1;
-  if (contorno.contienePunto(x, y, lado) != 3 || lado < 0) return false;
-  if (lado >= n) return false;
-  const float x1 = contorno.dameX(lado), y1 = contorno.dameY(lado);
-  const int siguiente = lado + 1 < n ? lado + 1 : 0;
-  const float x2 = contorno.dameX(siguiente), y2 = contorno.dameY(siguiente);
-  if (std::fabs(x2 - x1) <= 0.001f) {
-    x = x1;
-    return true;
-  }
-  const double m = (y2 - y1) / static_cast<double>(x2 - x1);
-  const double b = y1 - m * x1;
-  if (std::fabs(m * x - y + b) / std::sqrt(m * m + 1) > Defectos::dameInstancia()->RadioSeleccion)
-    return false;
-  if (std::fabs(m) <= 0.001) {
-    y = y1;
-    return true;
-  }
-  // The foot of the perpendicular from the point to the edge's line.
-  const double t = x / m + y;
-  x = static_cast<float>((t - b) * m / (m * m + 1));
-  y = static_cast<float>((t - b) * m * m / (m * m + 1) + b);
-  return true;
-}
-
-}  // namespace
-
-bool HerramientaDibujo::ajustarAArista(float& x, float& y, const Poligono& poligono) {
-  return ajustarAAristaDe(x, y, poligono, poligono.dameNumeroVertices());
-}
-
-bool HerramientaDibujo::ajustarAArista(float& x, float& y, const Coordenadas& contorno) {
-  return ajustarAAristaDe(x, y, contorno, contorno.dameNumeroPuntos());
-}
-
 Point3 HerramientaDibujo::enMarcoDelContorno(float x, float y) const {
   Planta* planta = editor_.plantaActualModelo();
   if (planta && planta_) return editor3d::enMarcoDe(*planta, {x, y, 0});
@@ -559,34 +506,18 @@ Point3 HerramientaDibujo::enMarcoDelContorno(float x, float y) const {
 }
 
 bool HerramientaDibujo::ajustarAVertice(float& x, float& y) {
-  Planta* planta = editor_.plantaActualModelo();
-  if (!planta) return false;
-  // The outlines as they stand in the building (the point is the
-  // building's).
-  if (editor3d::ajustarAVerticesDe(planta, x, y)) return true;
-  if (editor3d::ajustarAAuxiliares(x, y)) return true;
-  Planta* anterior = plantaLlamada(planta->damePlantaAnterior());
-  if (anterior == planta) anterior = nullptr;
-  if (editor3d::ajustarAVerticesDe(anterior, x, y)) return true;
-  // The floor's own edges, unless it is the outline being drawn.
-  if (!planta_ && poligonoDe(planta) && ajustarAArista(x, y, *planta->dameCoordenadas())) return true;
-  if (anterior) {
-    if (poligonoDe(anterior) && ajustarAArista(x, y, *anterior->dameCoordenadas())) return true;
-    for (Espacio* e : hijosDe<Espacio>(anterior))
-      if (poligonoDe(e) && ajustarAArista(x, y, *e->dameCoordenadas())) return true;
-  }
-  return false;
+  return editor3d::ajustarAVertice(editor_.plantaActualModelo(), planta_, x, y);
 }
 
 // --- Spaces ------------------------------------------------------------------------------------
 
 void HerramientaDibujo::btnCrearEspacioClick(bool conEmisor) {
-  if (!editor_.huecosYLineas().confirmarCancelarLinea()) return;
+  if (!editor_.cederPaso(*this)) return;
   if (editor_.control("btnCrearPlanta").abajo) {
     informar("Termine de crear la Planta antes de crear un nuevo Espacio");
     return;
   }
-  editor_.singulares().cerrar();
+  editor_.pararOtras(*this);
   editor_.levantarNavegacion();
   for (const char* b : {"btnBorrar", "btnPoliLinea", "btnInsertarVertice"})
     editor_.control(b).habilitado = true;
@@ -624,7 +555,7 @@ void HerramientaDibujo::btnCrearEspacioClick(bool conEmisor) {
       cerrarEspacio(*e);
   }
   editor_.control("btnCrearEspacio").abajo = false;
-  herramientasVertices(false);
+  editor_.herramientasVertices(false);
   if (escena()) escena()->renderizar();
   editor_.cambiado();
 }
@@ -634,7 +565,7 @@ void HerramientaDibujo::empezarEspacio() {
     plataforma::mostrarMensaje("No hay seleccionada una planta", "Error", Icono::Error);
     editor_.control("btnPoliLinea").abajo = editor_.control("btnCrearEspacio").abajo = false;
     poliLinea_ = espacio_ = false;
-    herramientasVertices(false);
+    editor_.herramientasVertices(false);
     return;
   }
   if (editor_.poligonoActual() && editor_.poligonoActual()->dameNumeroVertices() < 3) descartarEspacio();
@@ -681,7 +612,7 @@ void HerramientaDibujo::descartarEspacio() {
 // --- Walls -------------------------------------------------------------------------------------
 
 void HerramientaDibujo::btnCrearMurosClick() {
-  if (!editor_.huecosYLineas().confirmarCancelarLinea()) return;
+  if (!editor_.cederPaso(*this)) return;
   if (editor_.control("btnCrearPlanta").abajo) {
     informar("Termine de crear la Planta antes de crear los Cerramientos");
     return;
@@ -690,7 +621,7 @@ void HerramientaDibujo::btnCrearMurosClick() {
     informar("Termine de crear el Espacio antes de crear los Cerramientos");
     return;
   }
-  editor_.singulares().cerrar();
+  editor_.pararOtras(*this);
   editor_.control("btnBorrar").abajo = editor_.control("btnHacha").abajo = false;
   borrarVertices_ = false;
   editor_.ponModo(Interruptor::Dividir, false);
@@ -753,32 +684,24 @@ void HerramientaDibujo::btnCrearMurosClick() {
 
 // --- "Nuevo Elemento" and "Fin" ----------------------------------------------------------------
 
-void HerramientaDibujo::btnNuevoElementoClick() {
+bool HerramientaDibujo::nuevoElemento() {
   if (editor_.control("btnCrearEspacio").abajo) {
     btnCrearEspacioClick(false);
-  } else if (editor_.control("btnCrearPlanta").abajo) {
-    if (!editor_.poligonoActual() || editor_.poligonoActual()->dameNumeroVertices() < 3) {
-      descartarPlanta(false);
-    } else if (plantaPendiente_) {
-      if (Planta* p = editor_.plantaActualModelo()) p->crearEspacioPlanta();
-      if (escena()) escena()->renderizar();
-      plantaPendiente_ = false;
-    }
-    btnCrearPlanta1Click(false);
-  } else if (editor_.control("btnCrearCubiertas").abajo) {
-    // The element ends; the tool stays on for the next.
-    editor_.singulares().siguienteElemento();
-  } else if (editor_.control("btnHacha").abajo) {
-    // The dividing polyline ends where it is and divides its space.
-    editor_.huecosYLineas().cerrarPoliLineaAbierta();
+    return true;
   }
-  editor_.cambiado();
+  if (!editor_.control("btnCrearPlanta").abajo) return false;
+  if (!editor_.poligonoActual() || editor_.poligonoActual()->dameNumeroVertices() < 3) {
+    descartarPlanta(false);
+  } else if (plantaPendiente_) {
+    if (Planta* p = editor_.plantaActualModelo()) p->crearEspacioPlanta();
+    if (escena()) escena()->renderizar();
+    plantaPendiente_ = false;
+  }
+  btnCrearPlanta1Click(false);
+  return true;
 }
 
-void HerramientaDibujo::btnFinClick() {
-  editor_.levantarNavegacion();
-  editor_.estado("");
-  if (editor_.singulares().cerrar() && escena()) escena()->renderizar();
+bool HerramientaDibujo::fin() {
   if (editor_.control("btnCrearEspacio").abajo) {
     if (editor_.poligonoActual() && editor_.poligonoActual()->dameNumeroVertices() < 3) {
       descartarEspacio();
@@ -787,10 +710,8 @@ void HerramientaDibujo::btnFinClick() {
     espacio_ = false;
     editor_.estado(" ");
     if (editor_.control("btnLinea").abajo) {
-      if (!editor_.huecosYLineas().confirmarCancelarLinea()) {
-        editor_.cambiado();
-        return;
-      }
+      // The line tool gives way first (its half-drawn line, after asking).
+      if (!editor_.cederPaso(*this)) return false;
       editor_.ponModo(Interruptor::Linea, false);
       editor_.control("btnLinea").abajo = false;
     }
@@ -802,10 +723,8 @@ void HerramientaDibujo::btnFinClick() {
     auto* e = p && !editor_.nombreEspacioActual().empty()
                   ? dynamic_cast<Espacio*>(p->buscarPorNombre(editor_.nombreEspacioActual()))
                   : nullptr;
-    if (!e) {
-      editor_.cambiado();
-      return;
-    }
+    // No space to close: the command ends here.
+    if (!e) return false;
     cerrarEspacio(*e);
   }
   if (editor_.control("btnCrearPlanta").abajo) {
@@ -817,26 +736,5 @@ void HerramientaDibujo::btnFinClick() {
     }
     if (escena()) escena()->renderizar();
   }
-  if (editor_.control("btnHacha").abajo) {
-    editor_.control("btnHacha").abajo = false;
-    editor_.ponModo(Interruptor::Dividir, false);
-    editor_.huecosYLineas().cerrarPoliLineaAbierta();
-  }
-  if (editor_.control("btnLinea").abajo || editor_.control("btnLineaCumbre").abajo) {
-    if (!editor_.huecosYLineas().confirmarCancelarLinea()) {
-      editor_.cambiado();
-      return;
-    }
-    editor_.ponModo(Interruptor::Linea, false);
-    editor_.ponModo(Interruptor::LineaCumbre, false);
-    editor_.control("btnLinea").abajo = editor_.control("btnLineaCumbre").abajo = false;
-  }
-  for (const char* b : {"btnCrearEspacio", "btnCrearCubiertas", "btnLinea", "btnPoliLinea", "btnCrearPlanta"})
-    editor_.control(b).abajo = false;
-  for (Interruptor m : {Interruptor::Espacio, Interruptor::Cubierta, Interruptor::Linea,
-                        Interruptor::PoliLinea, Interruptor::Planta})
-    editor_.ponModo(m, false);
-  herramientasVertices(false);
-  editor_.cursor(CursorVista::Normal);
-  editor_.cambiado();
+  return true;
 }

@@ -1,13 +1,11 @@
 #pragma once
 // The 3D editor's drawing of the building: floors (drawn vertex by vertex or
 // taken from a model floor), the vertex tools on the outline being drawn,
-// spaces, the walls of the current floor, and the "Nuevo Elemento" and
-// "Fin" commands of the right-click menu.
+// spaces and the walls of the current floor.
 #include "core/Point3.h"
 #include "editors/vista3d/HerramientaEditor3D.h"
 #include "platform/Escena3D.h"
 
-class Coordenadas;
 class Espacio;
 class Poligono;
 
@@ -17,6 +15,13 @@ class HerramientaDibujo : public HerramientaEditor3D {
   explicit HerramientaDibujo(Editor3D& editor);
 
   bool* interruptor(Interruptor i) override;
+  // "Nuevo Elemento": the floor or space being drawn ends and the next
+  // starts.  "Fin": the floor or space being drawn ends (one of fewer than
+  // 3 vertices is discarded); a 2D line tool on beside a space gives way.
+  bool nuevoElemento() override;
+  bool fin() override;
+  // A new or closed project: no outline drawn.
+  void reiniciar() override { numVerticesPlanta_ = 0; }
 
   // Each creation tool's button; `conEmisor` false is the call "Nuevo
   // Elemento" makes to begin the next floor or space.  A floor: a click
@@ -28,34 +33,20 @@ class HerramientaDibujo : public HerramientaEditor3D {
   void btnCrearEspacioClick(bool conEmisor = true);
   // The walls of every space of the current floor.
   void btnCrearMurosClick();
-  // "Nuevo Elemento": the floor or space being drawn ends and the next
-  // starts; "Fin": whatever is being drawn ends and the tools go up.
-  void btnNuevoElementoClick();
-  void btnFinClick();
   // The vertex tools' buttons: append, insert, delete.
   void btnPoliLineaClick();
   void btnInsertarVerticeClick();
   void btnBorrarClick();
-  // The vertex tools enabled or disabled (and up, their switches off).
-  void herramientasVertices(bool habilitadas);
   // The presses of the vertex tools, world points in metres.
   void dibujarVertice(const plataforma::PuntoEscena& p);
   void insertarVertice(const plataforma::PuntoEscena& p);
   void borrarVertice(const plataforma::PuntoEscena& p);
-  // The plan point onto an existing point of the floor, its spaces, the
-  // auxiliary lines and polylines, the floor below (vertices, then edges)
-  // within the selection radius; false when none is near.
+  // The plan point snapped for the outline being drawn
+  // (editor3d::ajustarAVertice); false when nothing is near.
   bool ajustarAVertice(float& x, float& y);
-  // The plan point onto the polygon's edge it lies on (vertical edges keep
-  // y, flat ones x, sloped ones take the perpendicular foot).
-  static bool ajustarAArista(float& x, float& y, const Poligono& poligono);
-  // The same on an outline placed in the building.
-  static bool ajustarAArista(float& x, float& y, const Coordenadas& contorno);
   // The floor or space being drawn closed: its markers take the colour of
   // a finished space.
   void cerrarEspacio(Espacio& espacio);
-  // A new or closed project: no outline drawn.
-  void reiniciar() { numVerticesPlanta_ = 0; }
 
   // The vertices of the outline drawn at its last vertex press; a floor
   // whose one space is made when its outline is finished; the insert

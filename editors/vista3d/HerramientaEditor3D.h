@@ -2,7 +2,10 @@
 // What each drawing tool of the 3D editor is: an object of its own that
 // holds its state and its switches, reaches the view through the editor
 // (the current floor and space, the controls, the scene, what the window
-// gave) and joins the editor's dispatch of presses and menu commands.
+// gave) and joins the editor's dispatch of presses and menu commands.  The
+// tools know nothing of one another: what one must hear of another (a tool
+// starts, "Fin", "Nuevo Elemento", a floor that took its spaces from its
+// model floor) the editor tells every tool through this base.
 #include <cstddef>
 
 class Editor3D;
@@ -39,6 +42,27 @@ class HerramientaEditor3D {
 
   // The switch when this tool holds it (null: another tool's).
   virtual bool* interruptor(Interruptor) { return nullptr; }
+
+  // --- What the editor tells every tool (each does nothing by default) ------
+  // Another tool is about to start: what this one has half drawn is given
+  // up, after asking; false when the user keeps it (the other tool does
+  // not start).
+  virtual bool cederPaso() { return true; }
+  // Another tool starts: the element being drawn finished, the tool off.
+  virtual void parar() {}
+  // Another tool starts beside this one: the tool off, the element being
+  // drawn left as it is.
+  virtual void apartar() {}
+  // "Nuevo Elemento": the element being drawn ends and the next begins;
+  // false when this tool is drawing nothing (the next tool is asked).
+  virtual bool nuevoElemento() { return false; }
+  // "Fin": what is drawn ends; false when the user keeps a half-drawn
+  // element (the command stops there).
+  virtual bool fin() { return true; }
+  // The current floor has just taken its spaces from its model floor.
+  virtual void espaciosCopiados() {}
+  // A new or closed project: nothing drawn.
+  virtual void reiniciar() {}
 
   // The outline tools' warning before a vertex is added to an outline of n
   // vertices: at 29, message 52; above, message 53 (never in Chilean).

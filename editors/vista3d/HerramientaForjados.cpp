@@ -16,9 +16,6 @@
 #include "editors/vista3d/AyudasEditor3D.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/ElementoEnMarcadores.h"
-#include "editors/vista3d/HerramientaDibujo.h"
-#include "editors/vista3d/HerramientaHuecosYLineas.h"
-#include "editors/vista3d/HerramientaSingulares.h"
 #include "model/building/BuscarElemento.h"
 #include "model/envelope/Muro.h"
 #include "model/envelope/ParedContactoTerreno.h"
@@ -143,14 +140,14 @@ HerramientaForjados::HerramientaForjados(Editor3D& editor) : HerramientaEditor3D
 void HerramientaForjados::ToolButton5Click(bool conEmisor) {
   const bool cl = chileno();
   if (conEmisor) {
-    if (!editor_.huecosYLineas().confirmarCancelarLinea()) return;
+    if (!editor_.cederPaso(*this)) return;
     if (editor_.rechazarInicio(
             {{"btnCrearPlanta", cl ? "Termine de crear el Piso antes de crear Losas"
                                    : "Termine de crear la Planta antes de crear Forjados"},
              {"btnCrearEspacio", cl ? "Termine de crear el Espacio antes de crear Losas"
                                     : "Termine de crear el Espacio antes de crear Forjados"}}))
       return;
-    editor_.singulares().cerrar();
+    editor_.pararOtras(*this);
   }
   editor_.marcarCambios();
   editor_.control("btnHacha").abajo = false;
@@ -214,18 +211,18 @@ void HerramientaForjados::ToolButton5Click(bool conEmisor) {
 void HerramientaForjados::btnForjadosClick(bool conEmisor) {
   (void)conEmisor;
   const bool cl = chileno();
-  if (!editor_.huecosYLineas().confirmarCancelarLinea()) return;
+  if (!editor_.cederPaso(*this)) return;
   if (editor_.rechazarInicio(
           {{"btnCrearPlanta", cl ? "Termine de crear la Planta antes de crear Losas"
                                  : "Termine de crear la Planta antes de crear Forjados"},
            {"btnCrearEspacio", cl ? "Termine de crear el Espacio antes de crear Losas"
                                   : "Termine de crear el Espacio antes de crear Forjados"}}))
     return;
-  editor_.singulares().cerrar();
+  editor_.pararOtras(*this);
   editor_.control("btnCrearPlanta").abajo = editor_.control("btnCrearEspacio").abajo = false;
   editor_.ponModo(Interruptor::Planta, false);
   editor_.ponModo(Interruptor::Espacio, false);
-  editor_.dibujo().herramientasVertices(false);
+  editor_.herramientasVertices(false);
   editor_.levantarNavegacion();
   for (const char* b : {"btnLineaCumbre", "btnLinea", "btnCrearVentana", "btnHacha", "btnSombra"})
     editor_.control(b).abajo = false;

@@ -15,6 +15,9 @@ class HerramientaForjados : public HerramientaEditor3D {
   explicit HerramientaForjados(Editor3D& editor);
 
   bool* interruptor(Interruptor i) override { return i == Interruptor::Forjado ? &activa_ : nullptr; }
+  // A floor that took its spaces from its model floor gets its automatic
+  // slabs.
+  void espaciosCopiados() override { ToolButton5Click(false); }
 
   // Automatic slabs of the current floor: floors of its spaces, ceilings of
   // the floor below's (or ground or exterior floors without one), adiabatic

@@ -12,8 +12,6 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
 #include "editors/vista3d/Editor3D.h"
-#include "editors/vista3d/HerramientaDibujo.h"
-#include "editors/vista3d/HerramientaSingulares.h"
 #include "model/building/BuscarElemento.h"
 #include "model/envelope/Muro.h"
 #include "model/envelope/MuroCubierta.h"
@@ -123,7 +121,7 @@ bool HerramientaHuecosYLineas::empezarLinea(const char* boton, Interruptor modoL
           {{"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"},
            {"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"}}))
     return false;
-  editor_.singulares().cerrar();
+  editor_.pararOtras(*this);
   return true;
 }
 
@@ -132,7 +130,7 @@ void HerramientaHuecosYLineas::btnCrearVentanaClick() {
   if (editor_.rechazarInicio({{"btnCrearPlanta", "Termine de crear la Planta antes de crear una Ventana"},
                               {"btnCrearEspacio", "Termine de crear el Espacio antes de crear una Ventana"}}))
     return;
-  editor_.singulares().cerrar();
+  editor_.pararOtras(*this);
   editor_.control("btnBorrar").abajo = editor_.control("btnHacha").abajo = false;
   editor_.ponModo(Interruptor::BorrarVertices, false);
   dividir_ = false;
@@ -174,7 +172,7 @@ void HerramientaHuecosYLineas::btnSombraClick() {
          {Interruptor::LineaCumbre, Interruptor::Linea, Interruptor::Ventana, Interruptor::Forjado})
       editor_.ponModo(m, false);
     // The singular element being drawn stays as it is.
-    if (editor_.modo(Interruptor::Cubierta)) editor_.singulares().btnCrearCubiertasClick(false);
+    editor_.apartarOtras(*this);
   }
   editor_.cambiado();
 }
@@ -222,7 +220,7 @@ void HerramientaHuecosYLineas::btnHachaClick() {
           {{"btnCrearPlanta", "Termine de crear la Planta antes de crear un nuevo Espacio"},
            {"btnCrearEspacio", "Termine de crear el Espacio antes de crear una nueva Planta"}}))
     return;
-  editor_.singulares().cerrar();
+  editor_.pararOtras(*this);
   for (const char* b : {"btnBorrar", "btnInsertarVertice", "btnPoliLinea", "btnCrearEspacio",
                         "btnCrearCubiertas", "btnLinea", "btnForjados", "btnCrearVentana"})
     editor_.control(b).abajo = false;
@@ -492,6 +490,10 @@ bool HerramientaHuecosYLineas::soltarEn(const PuntoEscena& p) {
 
 // --- Auxiliary lines ---------------------------------------------------------------------------
 
+bool HerramientaHuecosYLineas::ajustarExtremo(float& x, float& y) const {
+  return editor3d::ajustarAVertice(editor_.plantaActualModelo(), editor_.modo(Interruptor::Planta), x, y);
+}
+
 void HerramientaHuecosYLineas::iniciarLinea(const PuntoEscena& p) {
   Linea* l = lineaNombrada(bdLineas::dameInstancia()->crearHijo("Linea", Linea::TIPO));
   if (!l) return;
@@ -500,7 +502,7 @@ void HerramientaHuecosYLineas::iniciarLinea(const PuntoEscena& p) {
   // The new line's own ends are not yet where it starts.
   l->inicio = l->fin = {p.x, p.y, editor_.cotaActual()};
   float x = p.x, y = p.y;
-  if (!editor_.puntoTecleado() && editor_.dibujo().ajustarAVertice(x, y)) l->estado0 = Linea::kTomado;
+  if (!editor_.puntoTecleado() && ajustarExtremo(x, y)) l->estado0 = Linea::kTomado;
   l->inicio = l->fin = {x, y, editor_.cotaActual()};
   l->tipoLinea = lineaCumbre_ ? 1 : 0;
   l->crearActor();
@@ -512,7 +514,7 @@ void HerramientaHuecosYLineas::terminarLinea2D(const PuntoEscena& p) {
   lineaIniciada_ = false;
   if (!l) return;
   float x = p.x, y = p.y;
-  if (!editor_.puntoTecleado() && editor_.dibujo().ajustarAVertice(x, y)) l->estado1 = Linea::kTomado;
+  if (!editor_.puntoTecleado() && ajustarExtremo(x, y)) l->estado1 = Linea::kTomado;
   l->fin = {x, y, editor_.cotaActual()};
   if (distanciaPlano(l->inicio.x, l->inicio.y, x, y) < Defectos::dameInstancia()->Radio) {
     quitarLinea(l);
@@ -531,7 +533,7 @@ void HerramientaHuecosYLineas::terminarLinea3D(const PuntoEscena& p) {
   lineaIniciada_ = false;
   if (!l) return;
   float x = p.x, y = p.y, z = 0;
-  if (!editor_.puntoTecleado() && editor_.dibujo().ajustarAVertice(x, y)) {
+  if (!editor_.puntoTecleado() && ajustarExtremo(x, y)) {
     l->estado1 = Linea::kTomado;
     z = editor_.cotaActual();
   }
@@ -625,22 +627,22 @@ int HerramientaHuecosYLineas::ajustarAVerticeTipo(float& x, float& y) {
     if (!poligonoDe(e)) continue;
     const Coordenadas& p = *e->dameCoordenadas();
     if (tomar(p.hayVerticeCerca(x, y))) return 1;
-    if (HerramientaDibujo::ajustarAArista(x, y, p)) {
+    if (ajustarAArista(x, y, p)) {
       refinar();
       return 1;
     }
   }
-  if (propio && HerramientaDibujo::ajustarAArista(x, y, *propio)) {
+  if (propio && ajustarAArista(x, y, *propio)) {
     refinar();
     return 1;
   }
   if (ajustarAAuxiliares(x, y)) return 2;
   if (anterior) {
     if (ajustarAVerticesDe(anterior, x, y)) return 2;
-    if (poligonoDe(anterior) && HerramientaDibujo::ajustarAArista(x, y, *anterior->dameCoordenadas()))
+    if (poligonoDe(anterior) && ajustarAArista(x, y, *anterior->dameCoordenadas()))
       return 2;
     for (Espacio* e : hijosDe<Espacio>(anterior))
-      if (poligonoDe(e) && HerramientaDibujo::ajustarAArista(x, y, *e->dameCoordenadas())) return 2;
+      if (poligonoDe(e) && ajustarAArista(x, y, *e->dameCoordenadas())) return 2;
   }
   return 0;
 }
@@ -759,6 +761,27 @@ void HerramientaHuecosYLineas::EliminarLinea(int codigo) {
   l->eliminarDeVista();
   bdLineas::dameInstancia()->eliminarHijo(l);
   if (escena()) escena()->renderizar();
+}
+
+bool HerramientaHuecosYLineas::nuevoElemento() {
+  if (!editor_.control("btnHacha").abajo) return false;
+  // The dividing polyline ends where it is and divides its space.
+  cerrarPoliLineaAbierta();
+  return true;
+}
+
+bool HerramientaHuecosYLineas::fin() {
+  if (editor_.control("btnHacha").abajo) {
+    editor_.control("btnHacha").abajo = false;
+    dividir_ = false;
+    cerrarPoliLineaAbierta();
+  }
+  if (editor_.control("btnLinea").abajo || editor_.control("btnLineaCumbre").abajo) {
+    if (!confirmarCancelarLinea()) return false;
+    linea_ = lineaCumbre_ = false;
+    editor_.control("btnLinea").abajo = editor_.control("btnLineaCumbre").abajo = false;
+  }
+  return true;
 }
 
 bool HerramientaHuecosYLineas::confirmarCancelarLinea() {

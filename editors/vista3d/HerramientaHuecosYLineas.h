@@ -17,6 +17,14 @@ class HerramientaHuecosYLineas : public HerramientaEditor3D {
   explicit HerramientaHuecosYLineas(Editor3D& editor);
 
   bool* interruptor(Interruptor i) override;
+  // Another tool starts: a half-drawn line is given up after the question
+  // (confirmarCancelarLinea).
+  bool cederPaso() override { return confirmarCancelarLinea(); }
+  // "Nuevo Elemento": the dividing polyline closed where it is.  "Fin":
+  // the dividing tool off with its polyline closed, the line tools off
+  // (a half-drawn line given up after the question).
+  bool nuevoElemento() override;
+  bool fin() override;
 
   // The tools' buttons (each a toggle, after the tool-start checks).
   void btnCrearVentanaClick();
@@ -80,6 +88,8 @@ class HerramientaHuecosYLineas : public HerramientaEditor3D {
   // The line tools' start: the cancel question and the refusals; false
   // when the tool may not change.
   bool empezarLinea(const char* boton, Interruptor interruptor);
+  // A line's end snapped onto what is drawn (editor3d::ajustarAVertice).
+  bool ajustarExtremo(float& x, float& y) const;
   bool soltarVentana(const plataforma::PuntoEscena& p);
   bool soltarSombra(const plataforma::PuntoEscena& p);
   // The dividing polyline closed and the space it crosses divided by it;

@@ -12,7 +12,6 @@
 #include "editors/vista3d/AyudasEditor3D.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/ElementoEnMarcadores.h"
-#include "editors/vista3d/HerramientaHuecosYLineas.h"
 #include "model/building/BuscarElemento.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
@@ -72,11 +71,7 @@ bool horizontal(Muro& m) {
 }  // namespace
 
 HerramientaSingulares::HerramientaSingulares(Editor3D& editor) : HerramientaEditor3D(editor) {
-  for (const TipoElemento& t : kTiposElemento) {
-    Control c;
-    c.texto = t.texto;
-    editor_.control(t.entrada) = c;
-  }
+  for (const TipoElemento& t : kTiposElemento) editor_.declararControl(t.entrada, t.texto);
   editor_.control("Cubierta2").abajo = true;
   editor_.control("CerramientoInterior2").habilitado = false;
   editor_.control("CerramientoInterior2").visible = false;
@@ -100,6 +95,22 @@ bool HerramientaSingulares::cerrar() {
   return true;
 }
 
+void HerramientaSingulares::apartar() {
+  if (activa_) btnCrearCubiertasClick(false);
+}
+
+bool HerramientaSingulares::nuevoElemento() {
+  if (!editor_.control("btnCrearCubiertas").abajo) return false;
+  // The element ends; the tool stays on for the next.
+  siguienteElemento();
+  return true;
+}
+
+bool HerramientaSingulares::fin() {
+  if (cerrar() && escena()) escena()->renderizar();
+  return true;
+}
+
 void HerramientaSingulares::siguienteElemento() {
   terminarElementoEnCurso();
   enCurso().empezar();
@@ -116,7 +127,7 @@ void HerramientaSingulares::Cubierta2Click(const std::string& entrada) {
 
 void HerramientaSingulares::btnCrearCubiertasClick(bool conEmisor) {
   (void)conEmisor;
-  if (!editor_.huecosYLineas().confirmarCancelarLinea()) return;
+  if (!editor_.cederPaso(*this)) return;
   const bool chileno = Idioma::dameInstancia()->dameIdioma() == Idioma::kChileno;
   if (editor_.control("btnCrearPlanta").abajo) {
     plataforma::mostrarMensaje(chileno ? "Termine de crear el Piso antes de crear una Cubierta"

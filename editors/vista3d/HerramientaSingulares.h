@@ -21,6 +21,14 @@ class HerramientaSingulares : public HerramientaEditor3D {
   explicit HerramientaSingulares(Editor3D& editor);
 
   bool* interruptor(Interruptor i) override { return i == Interruptor::Cubierta ? &activa_ : nullptr; }
+  // Another tool starts: the element finished and the tool off (cerrar);
+  // beside the far shades, the tool off and the element left as it is.
+  void parar() override { cerrar(); }
+  void apartar() override;
+  // "Nuevo Elemento" (siguienteElemento) and "Fin" (cerrar) while the tool
+  // is on.
+  bool nuevoElemento() override;
+  bool fin() override;
 
   // The tool's button: on, the spaces of the current floor show their
   // markers; off, the element being drawn stays as it is.

@@ -433,7 +433,7 @@ void TFormVisualizacion3D::construirMenus() {
   // The right-click menu of the editing tools; its element kinds come with
   // the singular closures.
   m = ponerMenu("PopupDerecho");
-  ponerEntrada(m, "btnNuevoElemento", [&e] { e.dibujo().btnNuevoElementoClick(); });
+  ponerEntrada(m, "btnNuevoElemento", [&e] { e.btnNuevoElementoClick(); });
   acciones_["N1"] = m->addSeparator();
   ponerEntrada(m, "btnDefinirPuntos", [&e] { e.btnDefinirPuntosClick(); }, true);
   ponerEntrada(m, "btnZoom", [&e] { e.btnZoomClick(); }, true);
@@ -451,7 +451,7 @@ void TFormVisualizacion3D::construirMenus() {
   tipos->addSeparator();
   ponerEntrada(
       tipos, "ElementodeSombra1", [&e] { e.singulares().Cubierta2Click("ElementodeSombra1"); }, true);
-  ponerEntrada(m, "btnFin", [&e] { e.dibujo().btnFinClick(); });
+  ponerEntrada(m, "btnFin", [&e] { e.btnFinClick(); });
   connect(m, &QMenu::aboutToShow, this, [&e] { e.PopupDerechoPopup(); });
 
   // The slab tool's menu; the slab kinds come with the slab tool.

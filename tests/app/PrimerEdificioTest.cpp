@@ -149,9 +149,9 @@ TEST_F(PrimerEdificio, LaCasaDeDosHabitacionesDesdeNuevo) {
   ASSERT_NE(planta, nullptr);
   e3.dibujo().btnCrearEspacioClick();
   for (auto [x, y] : {std::pair{0.0f, 0.0f}, {10.0f, 0.0f}, {10.0f, 8.0f}, {0.0f, 8.0f}}) pulsar(x, y);
-  e3.dibujo().btnNuevoElementoClick();
+  e3.btnNuevoElementoClick();
   for (auto [x, y] : {std::pair{10.0f, 0.0f}, {18.0f, 0.0f}, {18.0f, 8.0f}, {10.0f, 8.0f}}) pulsar(x, y);
-  e3.dibujo().btnFinClick();
+  e3.btnFinClick();
   std::string nombres;
   for (Espacio* h : espacios(*planta)) nombres += h->dameNombre() + " ";
   for (const auto& a : avisos.vistos()) nombres += "| " + a.texto;

@@ -90,12 +90,12 @@ TEST_F(SombraDibujadaTest, SeGuardanComoPoligonosYSeLeenIguales) {
   // From an element of S1 (its vertex alone at the first press).
   for (PuntoEscena q : {PuntoEscena{0, 0, 3}, PuntoEscena{5, 0, 3}, PuntoEscena{5, 6, 3}}) editor->singulares().pulsar(q);
   ASSERT_NE(editor->singulares().muroEnCurso(), nullptr);
-  editor->dibujo().btnNuevoElementoClick();
+  editor->btnNuevoElementoClick();
   // From points: the first on a vertex of both spaces, no owner chosen.
   for (PuntoEscena q : {PuntoEscena{5, 0, 0}, PuntoEscena{10, 0, 0}, PuntoEscena{10, 6, 3}, PuntoEscena{5, 6, 3}})
     editor->singulares().pulsar(q);
   EXPECT_EQ(editor->singulares().muroEnCurso(), nullptr);
-  editor->dibujo().btnFinClick();
+  editor->btnFinClick();
 
   const std::map<std::string, std::vector<Point3>> dibujadas = sombrasDeEdificio();
   ASSERT_EQ(dibujadas.size(), 2u);

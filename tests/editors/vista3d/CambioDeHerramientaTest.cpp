@@ -123,8 +123,8 @@ class CambioDeHerramientaTest : public pruebas::EscenaPrueba {
   }
 
   // The right-click menu's entries.
-  static void fin(Editor3D& e) { e.dibujo().btnFinClick(); }
-  static void nuevoElemento(Editor3D& e) { e.dibujo().btnNuevoElementoClick(); }
+  static void fin(Editor3D& e) { e.btnFinClick(); }
+  static void nuevoElemento(Editor3D& e) { e.btnNuevoElementoClick(); }
 
   using Paso = std::function<void(CambioDeHerramientaTest&, Editor3D&)>;
   struct Caso {

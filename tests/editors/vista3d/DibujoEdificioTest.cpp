@@ -15,8 +15,8 @@
 #include "core/bdPoligonos.h"
 #include "editors/DialogosEditor.h"
 #include "editors/vista3d/Editor3D.h"
+#include "editors/vista3d/AyudasEditor3D.h"
 #include "editors/vista3d/HerramientaDibujo.h"
-#include "editors/vista3d/HerramientaHuecosYLineas.h"
 #include "editors/vista3d/MenuElementos.h"
 #include "model/envelope/ParedExterior.h"
 #include "model/envelope/ParedInterior.h"
@@ -322,7 +322,7 @@ TEST_F(DibujoEdificioTest, EspaciosEmpezadosCerradosYDescartados) {
   // Two points, then "Nuevo Elemento": that space goes, the next begins.
   pulsar(0, 10);
   pulsar(4, 10);
-  e.dibujo().btnNuevoElementoClick();
+  e.btnNuevoElementoClick();
   EXPECT_EQ(espacios(p1).size(), antes + 1) << "the first went, the next began";
   const std::string segundo = e.nombreEspacioActual();
   EXPECT_NE(p1->buscarPorNombre(segundo), nullptr);
@@ -334,7 +334,7 @@ TEST_F(DibujoEdificioTest, EspaciosEmpezadosCerradosYDescartados) {
   EXPECT_TRUE(registro->enEscena);
   EXPECT_TRUE(registro->superficie.enVista);
   EXPECT_DOUBLE_EQ(registro->superficie.opacidad, 0.5);
-  e.dibujo().btnNuevoElementoClick();
+  e.btnNuevoElementoClick();
   EXPECT_NE(p1->buscarPorNombre(segundo), nullptr) << "three vertices keep it";
   // The tool switched off at once deletes the space just begun.
   const std::string tercero = e.nombreEspacioActual();
@@ -361,7 +361,7 @@ TEST_F(DibujoEdificioTest, UnEspacioLlamadoUnSaludoConservaSuNombre) {
   const std::string nombre = editor->nombreEspacioActual();
   EXPECT_EQ(nombre.rfind("Un saludo", 0), 0u);
   for (auto [x, y] : Contorno{{0, 10}, {4, 10}, {4, 14}}) pulsar(x, y);
-  editor->dibujo().btnFinClick();
+  editor->btnFinClick();
   ASSERT_NE(p1->buscarPorNombre(nombre), nullptr);
   EXPECT_EQ(editor->nombreEspacioActual(), nombre);
   EXPECT_FALSE(editor->modo(Interruptor::Espacio));
@@ -444,7 +444,7 @@ TEST_F(DibujoEdificioTest, AjusteAVerticesYAristas) {
   };
   for (const Arista& c : aristas) {
     float x = c.x, y = c.y;
-    EXPECT_EQ(HerramientaDibujo::ajustarAArista(x, y, tri), c.ajusta) << c.x << " " << c.y;
+    EXPECT_EQ(editor3d::ajustarAArista(x, y, tri), c.ajusta) << c.x << " " << c.y;
     EXPECT_NEAR(x, c.xa, 1e-3);
     EXPECT_NEAR(y, c.ya, 1e-3);
   }
@@ -542,7 +542,7 @@ TEST_F(DibujoEdificioTest, FinTerminaLaPlantaYLasHerramientas) {
   e.dibujo().btnCrearPlanta1Click();
   const std::string nueva = e.nombrePlantaActual();
   pulsar(0, 0);
-  e.dibujo().btnFinClick();
+  e.btnFinClick();
   EXPECT_EQ(plantaLlamada(nueva), nullptr);
   EXPECT_EQ(numeroPlantas(), 0);
   EXPECT_EQ(e.nombrePlantaActual(), "");
@@ -554,87 +554,11 @@ TEST_F(DibujoEdificioTest, FinTerminaLaPlantaYLasHerramientas) {
   e.dibujo().btnCrearPlanta1Click();
   const std::string primera = e.nombrePlantaActual();
   for (auto [x, y] : Contorno{{0, 0}, {5, 0}, {5, 5}}) pulsar(x, y);
-  e.dibujo().btnNuevoElementoClick();
+  e.btnNuevoElementoClick();
   EXPECT_TRUE(arbol.alDia());
   EXPECT_NE(plantaLlamada(primera), nullptr);
   EXPECT_NE(e.nombrePlantaActual(), primera);
   EXPECT_TRUE(e.modo(Interruptor::Planta));
-}
-
-// --- Auxiliary lines -------------------------------------------------------------------------
-
-TEST_F(DibujoEdificioTest, LosExtremosLibresDeUnaLineaSeAjustan) {
-  // A floor moved 20 m east: its outline stands at x 20..30.
-  Planta* p = planta("P", "0", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
-  p->ponAtributoTexto("X", "20");
-  p->calcularGeometria();
-  bdLineas* lineas = bdLineas::dameInstancia();
-  auto nueva = [&](PuntoLinea a, PuntoLinea b, std::int32_t estado0 = Linea::kLibre) {
-    auto* l = dynamic_cast<Linea*>(lineas->dameItem(lineas->crearHijo("Linea", Linea::TIPO)));
-    l->inicio = a;
-    l->fin = b;
-    l->nombrePlanta = "P";
-    l->estado0 = estado0;
-    l->estado1 = Linea::kLibre;
-    l->enConstruccion = false;
-    return l;
-  };
-  Linea* diagonal = nueva({21, 1, 0}, {29, 5, 0});
-  Editor3D& e = crear("P");
-  struct Caso {
-    const char* nombre;
-    PuntoLinea a, b;
-    std::int32_t estado0;
-    PuntoLinea a2, b2;
-    std::int32_t e0, e1;
-  };
-  const Caso casos[] = {
-      {"a start beside the outline's edge", {23, 0.1f, 0}, {23, 4, 0}, Linea::kLibre, {23, 0, 0}, {23, 4, 0},
-       Linea::kAjustado, Linea::kLibre},
-      {"a start already on a point stays", {23, 0.1f, 0}, {23, 4, 0}, Linea::kTomado, {23, 0.1f, 0}, {23, 4, 0},
-       Linea::kTomado, Linea::kLibre},
-      {"an end beside another line", {25, 5, 0}, {25, 3.1f, 0}, Linea::kLibre, {25, 5, 0}, {25.04f, 3.02f, 0},
-       Linea::kLibre, Linea::kAjustado},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    Linea* l = nueva(c.a, c.b, c.estado0);
-    e.huecosYLineas().ajustarExtremosLinea(*l);
-    EXPECT_NEAR(l->inicio.x, c.a2.x, 1e-3);
-    EXPECT_NEAR(l->inicio.y, c.a2.y, 1e-3);
-    EXPECT_NEAR(l->fin.x, c.b2.x, 1e-3);
-    EXPECT_NEAR(l->fin.y, c.b2.y, 1e-3);
-    EXPECT_EQ(l->estado0, c.e0);
-    EXPECT_EQ(l->estado1, c.e1);
-    lineas->eliminarHijo(l);
-  }
-  EXPECT_FLOAT_EQ(diagonal->inicio.x, 21) << "the other line keeps its ends";
-}
-
-TEST_F(DibujoEdificioTest, LasLineasSeMarcanYSeEliminanTrasLaPregunta) {
-  construirDosPlantas();
-  Editor3D& e = crear("P1");
-  const int c = linea->dameCodigoUnico();
-  auto color = [&](int codigo) {
-    double v[3];
-    escena3D.trazo(codigo)->tubo->GetProperty()->GetColor(v);
-    return std::vector<double>{v[0], v[1], v[2]};
-  };
-  ASSERT_NE(escena3D.trazo(c), nullptr);
-  e.ejecutar(entradaLinea(linea->dameNombre(), c, false));
-  EXPECT_EQ(color(c), (std::vector<double>{1, 0, 0}));
-  e.huecosYLineas().restaurarColoresLineas();
-  EXPECT_NEAR(color(c)[1], 0.957, 1e-9) << "a 2D line is light cyan again";
-
-  EntradaMenu eliminar = entradaLinea(linea->dameNombre(), c, false);
-  ASSERT_FALSE(eliminar.hijos.empty());
-  avisos.responder(plataforma::Respuesta::No);
-  e.ejecutar(eliminar.hijos[0]);
-  EXPECT_EQ(avisos.ultimo().texto, "¿Está seguro de que desea eliminar la  " + linea->dameNombre() + "?");
-  EXPECT_EQ(bdLineas::dameInstancia()->dameNumeroHijos(), 1);
-  e.ejecutar(eliminar.hijos[0]);
-  EXPECT_EQ(bdLineas::dameInstancia()->dameNumeroHijos(), 0);
-  EXPECT_EQ(escena3D.trazo(c), nullptr);
 }
 
 }  // namespace

@@ -163,6 +163,30 @@ TEST_F(Editor3DTest, CadaFilaDelDespachoTieneSuHerramienta) {
   EXPECT_FALSE(e.tieneHerramienta("poliLineas"));
 }
 
+// Every control is made up front, by the editor or by the tool that owns it
+// (the singular closures' kinds with their tool, before any use): a
+// misspelt name is a fault and makes nothing, as is a tool making a name
+// made already or a visibility flag that is none.
+TEST_F(Editor3DTest, UnNombreQueNadieHizoEsUnFallo) {
+  Editor3D e(nullptr, nullptr, &edicion);
+  const Editor3D& c = e;
+  const std::size_t antes = e.controles().size();
+  for (const char* t : {"Cubierta2", "CerramientoInterior2", "CerramientoExterior2", "CerramientoContactoconTerreno2",
+                        "MuroTrombe2", "Medianera2", "ElementodeSombra1"})
+    EXPECT_TRUE(e.tieneControl(t)) << t;
+  EXPECT_TRUE(e.control("Cubierta2").abajo);
+  for (const char* n : {"btnCrearCubierta", "Cubierta3", "btnfin", ""}) {
+    SCOPED_TRACE(n);
+    EXPECT_THROW(e.control(n), std::logic_error);
+    EXPECT_THROW(c.control(n), std::logic_error);
+    EXPECT_FALSE(e.tieneControl(n));
+  }
+  EXPECT_EQ(e.controles().size(), antes);
+  EXPECT_THROW(e.declararControl("btnFin", "Fin"), std::logic_error);
+  EXPECT_EQ(e.control("btnFin").texto, "Fin");
+  EXPECT_THROW(e.visible("plantaVisible"), std::logic_error);
+}
+
 // --- On the scene ---------------------------------------------------------------------
 
 class Editor3DEscenaTest : public Editor3DTest {

@@ -10,8 +10,8 @@
 
 #include "core/Cambios.h"
 #include "editors/vista3d/Editor3D.h"
-#include "editors/vista3d/HerramientaDibujo.h"
 #include "editors/vista3d/HerramientaHuecosYLineas.h"
+#include "editors/vista3d/MenuElementos.h"
 #include "model/envelope/MuroCubierta.h"
 #include "model/envelope/ParedContactoTerreno.h"
 #include "model/envelope/ParedExterior.h"
@@ -432,7 +432,7 @@ TEST_F(HuecosYLineasTest, NuevoElementoYFinCierranLaPoliLineaAbierta) {
     ASSERT_NE(pl, nullptr);
     ASSERT_TRUE(pl->abierta);
     avisos.olvidar();
-    fin ? e.dibujo().btnFinClick() : e.dibujo().btnNuevoElementoClick();
+    fin ? e.btnFinClick() : e.btnNuevoElementoClick();
     EXPECT_FALSE(pl->abierta);
     EXPECT_EQ(avisos.cuantos(), 1u) << "the division's refusal";
     EXPECT_EQ(hijos<Espacio>(p).size(), 2u);
@@ -523,6 +523,99 @@ TEST_F(HuecosYLineasTest, PoliLineasMarcadasYEliminadas) {
   e.huecosYLineas().EliminarPoliLinea(codigo);
   EXPECT_EQ(lista->dameNumeroHijos(), 2);
   EXPECT_EQ(escena3D.trazo(codigo), nullptr);
+}
+
+// --- Auxiliary lines on a building of their own -------------------------------------------------
+
+class LineasAuxiliaresTest : public pruebas::EscenaPrueba {
+ protected:
+  void TearDown() override {
+    editor.reset();
+    EscenaPrueba::TearDown();
+  }
+  Editor3D& crear(const std::string& plantaActual) {
+    editor = std::make_unique<Editor3D>(&escena3D, &seleccion, &sinDialogos);
+    editor->ponerListaPlantas();
+    editor->ponTextoListaPlantas(plantaActual);
+    editor->cbListaPlantasChange();
+    return *editor;
+  }
+
+  std::unique_ptr<Editor3D> editor;
+};
+
+TEST_F(LineasAuxiliaresTest, LosExtremosLibresDeUnaLineaSeAjustan) {
+  // A floor moved 20 m east: its outline stands at x 20..30.
+  Planta* p = planta("P", "0", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+  p->ponAtributoTexto("X", "20");
+  p->calcularGeometria();
+  bdLineas* lineas = bdLineas::dameInstancia();
+  auto nueva = [&](PuntoLinea a, PuntoLinea b, std::int32_t estado0 = Linea::kLibre) {
+    auto* l = dynamic_cast<Linea*>(lineas->dameItem(lineas->crearHijo("Linea", Linea::TIPO)));
+    l->inicio = a;
+    l->fin = b;
+    l->nombrePlanta = "P";
+    l->estado0 = estado0;
+    l->estado1 = Linea::kLibre;
+    l->enConstruccion = false;
+    return l;
+  };
+  Linea* diagonal = nueva({21, 1, 0}, {29, 5, 0});
+  Editor3D& e = crear("P");
+  struct Caso {
+    const char* nombre;
+    PuntoLinea a, b;
+    std::int32_t estado0;
+    PuntoLinea a2, b2;
+    std::int32_t e0, e1;
+  };
+  const Caso casos[] = {
+      {"a start beside the outline's edge", {23, 0.1f, 0}, {23, 4, 0}, Linea::kLibre, {23, 0, 0}, {23, 4, 0},
+       Linea::kAjustado, Linea::kLibre},
+      {"a start already on a point stays", {23, 0.1f, 0}, {23, 4, 0}, Linea::kTomado, {23, 0.1f, 0}, {23, 4, 0},
+       Linea::kTomado, Linea::kLibre},
+      {"an end beside another line", {25, 5, 0}, {25, 3.1f, 0}, Linea::kLibre, {25, 5, 0}, {25.04f, 3.02f, 0},
+       Linea::kLibre, Linea::kAjustado},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Linea* l = nueva(c.a, c.b, c.estado0);
+    e.huecosYLineas().ajustarExtremosLinea(*l);
+    EXPECT_NEAR(l->inicio.x, c.a2.x, 1e-3);
+    EXPECT_NEAR(l->inicio.y, c.a2.y, 1e-3);
+    EXPECT_NEAR(l->fin.x, c.b2.x, 1e-3);
+    EXPECT_NEAR(l->fin.y, c.b2.y, 1e-3);
+    EXPECT_EQ(l->estado0, c.e0);
+    EXPECT_EQ(l->estado1, c.e1);
+    lineas->eliminarHijo(l);
+  }
+  EXPECT_FLOAT_EQ(diagonal->inicio.x, 21) << "the other line keeps its ends";
+}
+
+TEST_F(LineasAuxiliaresTest, LasLineasSeMarcanYSeEliminanTrasLaPregunta) {
+  construirDosPlantas();
+  Editor3D& e = crear("P1");
+  const int c = linea->dameCodigoUnico();
+  auto color = [&](int codigo) {
+    double v[3];
+    escena3D.trazo(codigo)->tubo->GetProperty()->GetColor(v);
+    return std::vector<double>{v[0], v[1], v[2]};
+  };
+  ASSERT_NE(escena3D.trazo(c), nullptr);
+  e.ejecutar(entradaLinea(linea->dameNombre(), c, false));
+  EXPECT_EQ(color(c), (std::vector<double>{1, 0, 0}));
+  e.huecosYLineas().restaurarColoresLineas();
+  EXPECT_NEAR(color(c)[1], 0.957, 1e-9) << "a 2D line is light cyan again";
+
+  EntradaMenu eliminar = entradaLinea(linea->dameNombre(), c, false);
+  ASSERT_FALSE(eliminar.hijos.empty());
+  avisos.responder(plataforma::Respuesta::No);
+  e.ejecutar(eliminar.hijos[0]);
+  EXPECT_EQ(avisos.ultimo().texto, "¿Está seguro de que desea eliminar la  " + linea->dameNombre() + "?");
+  EXPECT_EQ(bdLineas::dameInstancia()->dameNumeroHijos(), 1);
+  e.ejecutar(eliminar.hijos[0]);
+  EXPECT_EQ(bdLineas::dameInstancia()->dameNumeroHijos(), 0);
+  EXPECT_EQ(escena3D.trazo(c), nullptr);
 }
 
 }  // namespace

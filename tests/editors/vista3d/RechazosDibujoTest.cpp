@@ -234,7 +234,7 @@ TEST_F(RechazosDibujoTest, UnVerticeDentroOSobreOtroEspacioSePregunta) {
     }
     EXPECT_EQ(vistas, std::vector<std::string>(c.preguntas.begin(), c.preguntas.end()));
     EXPECT_EQ(e.poligonoActual()->dameNumeroVertices(), antes + (c.anadido ? 1 : 0));
-    e.dibujo().btnFinClick();
+    e.btnFinClick();
     EXPECT_EQ(p->dameNumeroHijos(), 3);
   }
 }
@@ -248,7 +248,7 @@ TEST_F(RechazosDibujoTest, ElementosYLineasQueNoSePuedenHacer) {
   e.singulares().pulsar({10, 6, 3});
   ASSERT_NE(e.singulares().muroEnCurso(), nullptr);
   const int codigoElemento = e.singulares().muroEnCurso()->dameCodigoUnico();
-  e.dibujo().btnFinClick();
+  e.btnFinClick();
   EXPECT_EQ(avisos.ultimo().texto, "No se puede crear un elemento con menos de tres vértices");
   EXPECT_EQ(avisos.ultimo().titulo, "Error");
   EXPECT_EQ(s2->dameNumeroHijos(), 0);

@@ -12,7 +12,6 @@
 #include "editors/DialogosEditor.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/ElementoEnMarcadores.h"
-#include "editors/vista3d/HerramientaDibujo.h"
 #include "editors/vista3d/HerramientaSingulares.h"
 #include "editors/vista3d/MenuQt.h"
 #include "model/envelope/MuroCubierta.h"
@@ -104,7 +103,7 @@ TEST_F(SingularesTest, ElPropietarioEsElEspacioDelVerticeOElElegido) {
   e.singulares().pulsar({7, 3, 1});
   EXPECT_EQ(avisos.ultimo().texto.rfind("No ha seleccionado un vértice válido.", 0), 0u);
   EXPECT_EQ(e.enCurso().numPuntos, 3);
-  e.dibujo().btnFinClick();
+  e.btnFinClick();
   EXPECT_EQ(e.singulares().muroEnCurso(), nullptr);
   EXPECT_FALSE(e.modo(Interruptor::Cubierta));
   const std::vector<MuroCubierta*> techos = hijos<MuroCubierta>(s2);
@@ -153,7 +152,7 @@ TEST_F(SingularesTest, ElMenuDelPropietarioMuestraElEspacioCandidato) {
   EXPECT_EQ(color(s1), verde);
   EXPECT_EQ(color(s2), verde);
   EXPECT_EQ(e.enCurso().actorTemporal(), 0);
-  e.dibujo().btnFinClick();
+  e.btnFinClick();
 
   // The menu closed without a choice: no owner, and no space left blue.
   e.singulares().btnCrearCubiertasClick();
@@ -214,7 +213,7 @@ TEST_F(SingularesTest, CadaTipoConvierteElElementoTerminado) {
     eleccion = "S2";
     techoS2(e);
     const int antes = s2->dameNumeroHijos();
-    e.dibujo().btnNuevoElementoClick();
+    e.btnNuevoElementoClick();
     EXPECT_TRUE(arbol.alDia()) << c.entrada;
     EXPECT_TRUE(e.modo(Interruptor::Cubierta)) << c.entrada << ": the tool stays on";
     ASSERT_EQ(s2->dameNumeroHijos(), antes) << c.entrada;
@@ -241,7 +240,7 @@ TEST_F(SingularesTest, SombrasDeEdificioDesdeUnElementoYDesdeLosPuntos) {
   eleccion = "S2";
   techoS2(e);
   const int codigoElemento = e.singulares().muroEnCurso()->dameCodigoUnico();
-  e.dibujo().btnNuevoElementoClick();
+  e.btnNuevoElementoClick();
   EXPECT_TRUE(hijos<MuroCubierta>(s2).empty());
   EXPECT_FALSE(enEscena(codigoElemento));
   bdBuildingShades* lista = bdBuildingShades::dameInstancia();
@@ -256,7 +255,7 @@ TEST_F(SingularesTest, SombrasDeEdificioDesdeUnElementoYDesdeLosPuntos) {
   techoS2(e);
   EXPECT_EQ(e.singulares().muroEnCurso(), nullptr);
   EXPECT_EQ(e.enCurso().numPuntos, 3);
-  e.dibujo().btnFinClick();
+  e.btnFinClick();
   ASSERT_EQ(lista->dameNumeroHijos(), 2);
   auto* desdePuntos = dynamic_cast<BuildingShade*>(lista->dameHijo(1));
   EXPECT_TRUE(desdePuntos->esPoligonal());
@@ -269,7 +268,7 @@ TEST_F(SingularesTest, SombrasDeEdificioDesdeUnElementoYDesdeLosPuntos) {
   e.singulares().btnCrearCubiertasClick();
   e.singulares().pulsar({5, 0, 3});
   e.singulares().pulsar({10, 0, 3});
-  e.dibujo().btnFinClick();
+  e.btnFinClick();
   EXPECT_EQ(avisos.ultimo().texto, "No se puede crear un Elemento de Sombra con menos de 3 vértices");
   EXPECT_EQ(lista->dameNumeroHijos(), 2);
 }
@@ -306,7 +305,7 @@ TEST_F(SingularesTest, EnEspaciosYPlantasGiradosElElementoQuedaSobreLosMarcadore
       }
       ASSERT_NE(e.singulares().muroEnCurso(), nullptr) << c.nombre;
       const int codigoElemento = e.singulares().muroEnCurso()->dameCodigoUnico();
-      e.dibujo().btnNuevoElementoClick();
+      e.btnNuevoElementoClick();
       std::vector<Point3> colocados;
       if (std::string(entrada) == "Cubierta2") {
         const std::vector<MuroCubierta*> techos = hijos<MuroCubierta>(s2);

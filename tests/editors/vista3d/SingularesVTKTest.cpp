@@ -12,7 +12,6 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/EdicionElementos.h"
 #include "editors/vista3d/Editor3D.h"
-#include "editors/vista3d/HerramientaDibujo.h"
 #include "editors/vista3d/HerramientaSingulares.h"
 #include "model/envelope/MuroCubierta.h"
 #include "platform/Avisos.h"
@@ -56,7 +55,7 @@ TEST_F(SingularesVTKTest, LasEsferasDeLosVerticesSeEligenEnLaVista) {
   EXPECT_FLOAT_EQ(v.x, 10);
   EXPECT_FLOAT_EQ(v.y, 0);
   EXPECT_FLOAT_EQ(v.z, 3) << "the marker's centre, not the point on its surface";
-  editor->dibujo().btnFinClick();
+  editor->btnFinClick();
   int techos = 0;
   for (int i = 0; i < s->dameNumeroHijos(); ++i)
     if (dynamic_cast<MuroCubierta*>(s->dameHijo(i))) ++techos;
