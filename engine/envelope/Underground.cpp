@@ -315,24 +315,29 @@ void Underground::calcularCaras(int n, int, const float*, const float*, const fl
                                 const float* Tair2, const float* Trad2, const float* hc2,
                                 const float* hr2, bool arranque) {
   if (n <= 0) return;
-  const float mTair1 = media(Tair1, n), mI2a = media(I2a, n), mI2b = media(I2b, n);
-  const float mTair2 = media(Tair2, n), mTrad2 = media(Trad2, n);
+  // A zone's side hands one series as both irradiances (its zeros) and one
+  // as both temperatures: a pair that is one series is averaged and shifted
+  // once.
+  const bool unaIrradiancia = I2b == I2a, unaTemperatura = Trad2 == Tair2;
+  const float mTair1 = media(Tair1, n), mI2a = media(I2a, n), mI2b = unaIrradiancia ? mI2a : media(I2b, n);
+  const float mTair2 = media(Tair2, n), mTrad2 = unaTemperatura ? mTair2 : media(Trad2, n);
   // Each written whole before it is read.
-  VectorSinIniciar<float> Ia(n), Ib(n), Ta(n), Tr(n), q2(n);
+  VectorSinIniciar<float> Ia(n), Ib(unaIrradiancia ? 0 : n), Ta(n), Tr(unaTemperatura ? 0 : n), q2(n);
   const std::vector<float> cero(n, 0.0f);
   const auto menos = [](float media) { return [media](auto x, auto) { return x - media; }; };
   const std::size_t horas = static_cast<std::size_t>(n);
   porHoras(Ia.data(), I2a, I2a, horas, menos(mI2a));
-  porHoras(Ib.data(), I2b, I2b, horas, menos(mI2b));
+  if (!unaIrradiancia) porHoras(Ib.data(), I2b, I2b, horas, menos(mI2b));
   porHoras(Ta.data(), Tair2, Tair2, horas, menos(mTair2));
-  porHoras(Tr.data(), Trad2, Trad2, horas, menos(mTrad2));
+  if (!unaTemperatura) porHoras(Tr.data(), Trad2, Trad2, horas, menos(mTrad2));
+  const float* ib = unaIrradiancia ? Ia.data() : Ib.data();
+  const float* tr = unaTemperatura ? Ta.data() : Tr.data();
   // The ground face has no film: the hours invert the self series of that
   // face, which the soil layer's slow poles leave nearly balanced, so they run
   // on the series in double precision (in single precision its slowest zero
   // can fall beyond the unit circle and the response grow over the year).
-  resolver(n, nullptr, absortancia2, absortancia2, cero.data(), cero.data(), hc2, hr2, Ia.data(), Ib.data(),
-           Ta.data(), Tr.data(), Ia.data(), Ib.data(), Ta.data(), Tr.data(), arranque, nullptr,
-           q2.data(), nullptr, nullptr, true);
+  resolver(n, nullptr, absortancia2, absortancia2, cero.data(), cero.data(), hc2, hr2, Ia.data(), ib, Ta.data(),
+           tr, Ia.data(), ib, Ta.data(), tr, arranque, nullptr, q2.data(), nullptr, nullptr, true);
   const float A = areas.empty() ? 0.0f : areas[0];
   const float estacionario = A > 0.0f ? (mTair1 - mTair2) * coeficienteTerreno / A : 0.0f;
   if (static_cast<int>(gananciaA.size()) < n) gananciaA.resize(n, 0.0f);

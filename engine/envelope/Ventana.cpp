@@ -11,6 +11,7 @@
 
 #include "engine/base/Clave.h"
 #include "engine/base/Memoria.h"
+#include "engine/base/Numerico.h"
 #include "engine/input/Directorios.h"
 #include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
@@ -557,12 +558,16 @@ void Ventana::calcularRespuesta(int n, int nDen, const float* den, int nNum, con
         {nNum, num, gananciaVentana2.data(), cargaVentana2.data()},
         {nNum, num, gananciaB.data(), cargaB.data()}};
     FuncTran::aplicarVarias(4, s, nDen, den, n, arranque, contexto_->solucionesGuardadas);
-    for (int i = 0; i < n; ++i) {
-      cargaA[i] = fA * gananciaA[i] + (1.0f - fA) * cargaA[i];
-      cargaVentana1[i] = (fB * gananciaVentana1[i] + (1.0f - fB) * cargaVentana1[i]) * factorSolar;
-      cargaVentana2[i] = (fA * gananciaVentana2[i] + (1.0f - fA) * cargaVentana2[i]) * factorSolar;
-      cargaB[i] = fA * gananciaB[i] + (1.0f - fA) * cargaB[i];
-    }
+    // Each load its share of the gain at once and the rest delayed, four hours at a time.
+    const std::size_t horasCarga = static_cast<std::size_t>(n);
+    const auto mezcla = [fA](auto carga, auto ganancia) { return fA * ganancia + (1.0f - fA) * carga; };
+    const auto solar = [factorSolar](float f) {
+      return [f, factorSolar](auto carga, auto ganancia) { return (f * ganancia + (1.0f - f) * carga) * factorSolar; };
+    };
+    porHoras(cargaA.data(), cargaA.data(), gananciaA.data(), horasCarga, mezcla);
+    porHoras(cargaVentana1.data(), cargaVentana1.data(), gananciaVentana1.data(), horasCarga, solar(fB));
+    porHoras(cargaVentana2.data(), cargaVentana2.data(), gananciaVentana2.data(), horasCarga, solar(fA));
+    porHoras(cargaB.data(), cargaB.data(), gananciaB.data(), horasCarga, mezcla);
   }
   // The filtered gains of a "temudaro" run follow the hourly lines, once.
   if (pasadaFinal && contexto_->global2 && contexto_->global2->programa == "temudaro" && ficheroEscrito && !registrosEscritos) {
