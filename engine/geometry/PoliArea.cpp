@@ -313,8 +313,54 @@ bool PoliArea::sinImpactoDesde(const double minimo[3], const double maximo[3], c
   const double ac = -c;
   const double t = std::max(gHi + e1, 0.0) / ac * kHolgura;
   const double et = (e1 / ac + 1e-15 * t) * kHolgura;
-  // |X_k| and the hit point's error a coordinate.
+  // Everything past the hit point's error a coordinate D and the bound L of
+  // |X_k - origen_k|: a larger D or L makes s smaller and umbral larger, in
+  // floating point too (each step is a sum, a product by a positive factor,
+  // a quotient or a largest of, all monotone), so bounds above those give no
+  // yes the exact ones would not.
+  const auto sinPaso = [&](const double D[3], const double L[3]) {
+    double errU = 0.0, errV = 0.0, errH = 0.0, dn = 0.0;
+    for (int k = 0; k < 3; ++k) {
+      errU += D[k] * std::fabs(eu[k]);
+      errV += D[k] * std::fabs(ev[k]);
+      errH += D[k] * std::fabs(n[k]);
+      dn += std::fabs(d[k] * n[k]);
+    }
+    // claramenteFuera's own products of the point's offsets from origen.
+    double offset = 0.0;
+    for (int k = 0; k < 3; ++k) offset += L[k] + D[k];
+    const double redondeo = 1e-15 * (offset + std::max(std::fabs(uLo), std::fabs(uHi)) +
+                                     std::max(std::fabs(vLo), std::fabs(vHi)));
+    errU = errU * kHolgura + redondeo;
+    errV = errV * kHolgura + redondeo;
+    const double gMax = std::max(std::fabs(gLo), std::fabs(gHi)) + e1;
+    const double h = (gMax * 4e-16 * dn / ac + errH) * kHolgura + redondeo;
+    const double uLoE = uLo - errU, uHiE = uHi + errU, vLoE = vLo - errV, vHiE = vHi + errV;
+    const double s = std::max({double(uMin) - uHiE, uLoE - double(uMax), double(vMin) - vHiE, vLoE - double(vMax)});
+    const double dMax = std::max(std::fabs(uLoE), std::fabs(uHiE)) + std::max(std::fabs(vLoE), std::fabs(vHiE)) + h +
+                        std::max({std::fabs(uMin), std::fabs(uMax), std::fabs(vMin), std::fabs(vMax)});
+    const double alturas = alturaContorno + h + 1e-6 * dMax;
+    const double umbral = std::max(1e-6, 120.0 * lineas[0]->nPuntos * alturas + 1e-5 * dMax);
+    return s * (1.0 - 1e-9) - 1e-12 >= umbral * (1.0 + 1e-9) + 1e-12;
+  };
+  // The hit point's error a coordinate from |X_k| (xMax).
+  const auto error = [&](int k, double xMax) {
+    return (std::fabs(d[k]) * (et + kSimple * t) + kSimple * xMax) / (1.0 - 2.0 * kSimple) * kHolgura + 1e-300;
+  };
   double D[3], L[3];
+  // First from plain bounds: X_k - origen_k is q_k - (g / c) d_k, whose
+  // range below (rango of e_k - (d_k / c) n) lies within kHolgura (1 +
+  // 1e-11) of sum |w_m| qa_m, at most qa_k + |d_k| / |c| sum |n_m| qa_m; a
+  // part in 1e9 more covers the rounding of these sums.  Most bundles asked
+  // are told here.
+  double sn = 0.0;
+  for (int k = 0; k < 3; ++k) sn += std::fabs(n[k]) * qa[k];
+  for (int k = 0; k < 3; ++k) {
+    L[k] = (qa[k] + std::fabs(d[k]) / ac * sn) * kHolgura * (1.0 + 1e-9);
+    D[k] = error(k, (std::fabs(o[k]) + L[k]) * kHolgura * (1.0 + 1e-9));
+  }
+  if (sinPaso(D, L)) return true;
+  // |X_k| and the hit point's error a coordinate from X's ranges.
   for (int k = 0; k < 3; ++k) {
     double w[3];
     const double f = d[k] / c;
@@ -322,35 +368,9 @@ bool PoliArea::sinImpactoDesde(const double minimo[3], const double maximo[3], c
     double lo, hi;
     rango(w, lo, hi);
     L[k] = std::max(std::fabs(lo), std::fabs(hi));
-    const double xMax = std::max(std::fabs(o[k] + lo), std::fabs(o[k] + hi)) * kHolgura;
-    D[k] = (std::fabs(d[k]) * (et + kSimple * t) + kSimple * xMax) / (1.0 - 2.0 * kSimple) * kHolgura + 1e-300;
+    D[k] = error(k, std::max(std::fabs(o[k] + lo), std::fabs(o[k] + hi)) * kHolgura);
   }
-  double errU = 0.0, errV = 0.0, errH = 0.0, dn = 0.0;
-  for (int k = 0; k < 3; ++k) {
-    errU += D[k] * std::fabs(eu[k]);
-    errV += D[k] * std::fabs(ev[k]);
-    errH += D[k] * std::fabs(n[k]);
-    dn += std::fabs(d[k] * n[k]);
-  }
-  // claramenteFuera's own products of the point's offsets from origen.
-  double offset = 0.0;
-  for (int k = 0; k < 3; ++k) offset += L[k] + D[k];
-  const double redondeo = 1e-15 * (offset + std::max(std::fabs(uLo), std::fabs(uHi)) +
-                                   std::max(std::fabs(vLo), std::fabs(vHi)));
-  errU = errU * kHolgura + redondeo;
-  errV = errV * kHolgura + redondeo;
-  const double gMax = std::max(std::fabs(gLo), std::fabs(gHi)) + e1;
-  const double h = (gMax * 4e-16 * dn / ac + errH) * kHolgura + redondeo;
-  uLo -= errU;
-  uHi += errU;
-  vLo -= errV;
-  vHi += errV;
-  const double s = std::max({double(uMin) - uHi, uLo - double(uMax), double(vMin) - vHi, vLo - double(vMax)});
-  const double dMax = std::max(std::fabs(uLo), std::fabs(uHi)) + std::max(std::fabs(vLo), std::fabs(vHi)) + h +
-                      std::max({std::fabs(uMin), std::fabs(uMax), std::fabs(vMin), std::fabs(vMax)});
-  const double alturas = alturaContorno + h + 1e-6 * dMax;
-  const double umbral = std::max(1e-6, 120.0 * lineas[0]->nPuntos * alturas + 1e-5 * dMax);
-  return s * (1.0 - 1e-9) - 1e-12 >= umbral * (1.0 + 1e-9) + 1e-12;
+  return sinPaso(D, L);
 }
 
 bool PoliArea::cajaImpactos(double minimo[3], double maximo[3]) const {
