@@ -132,6 +132,7 @@ ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
     }
   }
   delante_.assign(todas.size(), 0);
+  conCentro_.assign(nodos_.size(), 0);
 }
 
 bool ArbolRecinto::vigente(const Recinto& recinto) const {
@@ -249,7 +250,7 @@ ArbolRecinto::RayoCaja ArbolRecinto::rayoCaja(const Rayo& rayo) {
 
 template <typename Delante>
 void ArbolRecinto::candidatasHaz(const Haz& h, const unsigned char* porGrupo, std::uint64_t activos,
-                                 Delante&& delante, std::vector<int>& lista) const {
+                                 Delante&& delante, std::uint64_t sello, std::vector<int>& lista) const {
   if (nodos_.empty()) return;
   // Left before right, as buscar walks: the leaves come in the order of
   // hojas_.
@@ -260,7 +261,7 @@ void ArbolRecinto::candidatasHaz(const Haz& h, const unsigned char* porGrupo, st
     const int k = pila[--arriba];
     const Nodo& n = nodos_[std::size_t(k)];
     if ((n.grupos & activos) == 0) continue;
-    if (!cruzaHaz(n.caja, h)) continue;
+    if (conCentro_[std::size_t(k)] != sello && !cruzaHaz(n.caja, h)) continue;
     if (n.cuantos > 0) {
       for (int i = n.primero; i < n.primero + n.cuantos; ++i)
         if (porGrupo[grupo_[std::size_t(i)]] && delante(std::size_t(i))) lista.push_back(i);
@@ -407,6 +408,31 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
     const double ancho = haz.centro.margen + 0.5 * (maximo[k] - minimo[k]);
     haz.ensanche[k] = ancho + 1e-9 * (1.0 + 2.0 * (cota_ + ancho) + std::fabs(haz.centro.o[k]));
   }
+  // A box that holds the bundle's centre passes its test along every
+  // direction: the centre lies strictly inside each slab widened by the
+  // bundle's widening (at least a nanometre), so each axis gives a span
+  // from at most 0 to at least 0.  Those boxes are the root's and those
+  // below them found here, once for all the directions (a box holds the
+  // boxes below it).
+  if (!nodos_.empty()) {
+    const auto conElCentro = [&](int k) {
+      const Caja& c = nodos_[std::size_t(k)].caja;
+      for (int e = 0; e < 3; ++e)
+        if (!(c.minimo[e] <= haz.centro.o[e] && haz.centro.o[e] <= c.maximo[e])) return false;
+      return true;
+    };
+    int pila[64];
+    int arriba = 0;
+    if (conElCentro(0)) pila[arriba++] = 0;
+    while (arriba > 0) {
+      const int k = pila[--arriba];
+      conCentro_[std::size_t(k)] = sello;
+      const Nodo& n = nodos_[std::size_t(k)];
+      if (n.cuantos > 0) continue;
+      if (conElCentro(n.derecho)) pila[arriba++] = n.derecho;
+      if (conElCentro(n.primero)) pila[arriba++] = n.primero;
+    }
+  }
   // Each direction's surfaces without a box and listed surfaces, one run
   // after another.
   std::vector<int> sinCajaDe, lista;
@@ -424,7 +450,7 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
       haz.centro.paralelo[k] = r.paralelo[k];
       haz.centro.inversa[k] = r.inversa[k];
     }
-    candidatasHaz(haz, porGrupo, activos, delante, lista);
+    candidatasHaz(haz, porGrupo, activos, delante, sello, lista);
     // A surface that no ray of the bundle gets past (Superficie::
     // sinImpactoDesde) would answer each of them no and do nothing else:
     // leaving it out changes no count and no stop.  Those are, most of all,

@@ -81,7 +81,7 @@ class ArbolRecinto {
   // holds: their positions in hojas_, rising.
   template <typename Delante>
   void candidatasHaz(const Haz& h, const unsigned char* porGrupo, std::uint64_t activos, Delante&& delante,
-                     std::vector<int>& lista) const;
+                     std::uint64_t sello, std::vector<int>& lista) const;
   // Along which of a grid's directions each group can be reached
   // (alcanzableEnDireccion, which depends on the normal alone): porGrupo[d *
   // grupos + g], and for each direction the bits of the groups reached.
@@ -138,6 +138,9 @@ class ArbolRecinto {
   // stamp is the call's (llamada_).
   mutable std::vector<std::uint64_t> delante_;
   mutable std::uint64_t llamada_ = 0;
+  // The nodes whose box holds the centre of the call's bundle, marked with
+  // the call's stamp: every ray of the bundle starts in them.
+  mutable std::vector<std::uint64_t> conCentro_;
   mutable std::vector<Alcance> alcances_;
   mutable std::size_t siguienteAlcance_ = 0;
 };
