@@ -989,13 +989,18 @@ bool Editor3D::pulsarEn(const plataforma::PuntoEscena& p) {
 void Editor3D::soltar(int x, int y, bool derecho) {
   botonPulsado_ = false;
   if (modoNavegar_ || modoZoom_ || modoDesplazar_ || modoGirar_ || modoTrackball_ || modoNavegar4_ || derecho) return;
-  // The tools that work by dragging finish at the release's point.
-  const bool arrastre = huecosYLineas_->arrastrando();
+  // The tool that works by dragging finishes at the release's point.
+  HerramientaEditor3D* arrastre = nullptr;
+  for (HerramientaEditor3D* h : todas_)
+    if (h->arrastrando()) {
+      arrastre = h;
+      break;
+    }
   if (arrastre) {
     const auto p = seleccion3D_ ? seleccion3D_->puntoEn(x, y, cotaActual_) : std::nullopt;
     // A release away from the work plane makes nothing of the drag.
-    if (!p) huecosYLineas_->abandonarArrastre();
-    if (!p || !huecosYLineas_->soltarEn(*p)) {
+    if (!p) arrastre->abandonarArrastre();
+    if (!p || !arrastre->soltarEn(*p)) {
       cambiado();
       return;
     }

@@ -8,6 +8,8 @@
 // model floor) the editor tells every tool through this base.
 #include <cstddef>
 
+#include "platform/Escena3D.h"
+
 class Editor3D;
 class ElementoEnMarcadores;
 class Vedificio;
@@ -63,6 +65,13 @@ class HerramientaEditor3D {
   virtual void espaciosCopiados() {}
   // A new or closed project: nothing drawn.
   virtual void reiniciar() {}
+  // The tools that draw by dragging (the press begins, the release ends):
+  // whether a drag is under way; the drag dropped (a release away from the
+  // work plane); the drag finished at the release's world point (false:
+  // nothing to be marked changed).
+  virtual bool arrastrando() const { return false; }
+  virtual void abandonarArrastre() {}
+  virtual bool soltarEn(const plataforma::PuntoEscena&) { return true; }
 
   // The outline tools' warning before a vertex is added to an outline of n
   // vertices: at 29, message 52; above, message 53 (never in Chilean).

@@ -51,12 +51,12 @@ class HerramientaHuecosYLineas : public HerramientaEditor3D {
   void pulsarDividir(const plataforma::PuntoEscena& p);
   // Whether a drag is under way (the shade button down or the window
   // tool on): its release finishes it.
-  bool arrastrando() const;
+  bool arrastrando() const override;
   // The release at a world point: the window or shade begun by the press;
   // false when nothing is to be marked changed (a refusal, a dropped shade).
-  bool soltarEn(const plataforma::PuntoEscena& p);
+  bool soltarEn(const plataforma::PuntoEscena& p) override;
   // The shade or the window anchor a press began, dropped.
-  void abandonarArrastre();
+  void abandonarArrastre() override;
   // The snapping of the dividing polyline: 0 not snapped, 1 onto the
   // current floor's own outlines, 2 onto lines, polylines or the floor below.
   int ajustarAVerticeTipo(float& x, float& y);
