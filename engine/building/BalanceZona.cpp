@@ -978,8 +978,22 @@ struct Retardos {
 // other terms are added in the same order as before.  The past values are
 // the zone's own deviations and loads, each checked as the zone's result of
 // its hour, so one that is not a number is reported at its own hour.
-inline int hastaUltimoNoCero(const Coeficientes& c, int n) {
+// The fixed classes' twenty zeros go four at a time from the end (a lane is
+// not zero as v != 0 says, which is what v == 0 denies: a -0 is a zero, a
+// value not a number is not), then the last four one by one.
+[[gnu::always_inline]] inline int hastaUltimoNoCero(const Coeficientes& c, int n) {
+  typedef int Mascara __attribute__((vector_size(16)));
   const float* v = c.datos();
+  const Cuatro cero = {0.0f, 0.0f, 0.0f, 0.0f};
+  while (n >= 4) {
+    Cuatro x;
+    std::memcpy(&x, v + n - 4, sizeof x);
+    const Mascara distinto = x != cero;
+    std::uint64_t mitades[2];
+    std::memcpy(mitades, &distinto, sizeof mitades);
+    if (mitades[0] | mitades[1]) break;
+    n -= 4;
+  }
   while (n > 0 && v[n - 1] == 0.0f) --n;
   return n;
 }

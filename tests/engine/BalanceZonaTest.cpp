@@ -875,6 +875,67 @@ TEST_F(BalanceZonaTest, AHourSaidRepeatableGivesTheSameBitsAgain) {
   }
 }
 
+// The fixed classes' recursion leaves out the zero coefficients at the end
+// of its lags: the deviation must be the sum over every lag in order to the
+// bit, wherever the last coefficient that is not a zero stands (within four
+// of the end, on a boundary of four or just past one, the first), whatever
+// zeros follow it (+0 or -0) and for a tiny one or one that is not a number.
+TEST_F(BalanceZonaTest, TheFixedRecursionIsTheSumOverEveryLag) {
+  const float diminuto = std::numeric_limits<float>::denorm_min();
+  const float nan = std::numeric_limits<float>::quiet_NaN();
+  struct Caso {
+    const char* nombre;
+    int ultimo;     // lag of the last coefficient that is not a zero (-1: none past g0)
+    float valor;    // its value
+    bool menosCero; // the zeros after it are -0
+  } casos[] = {
+      {"the class's own three", 2, 0.0f, false},  {"lag 3", 3, 0.37f, false},
+      {"lag 4", 4, -1.25f, false},                {"lag 7", 7, 2.5f, true},
+      {"lag 8", 8, 0.5f, false},                  {"lag 19", 19, -3.0f, false},
+      {"lag 20", 20, 4.0f, true},                 {"the last lag", 23, 0.75f, false},
+      {"a tiny one at lag 21", 21, diminuto, false}, {"not a number at lag 23", 23, nan, false},
+      {"not a number at lag 5", 5, nan, true},    {"only -0 after g0", -1, 0.0f, true},
+  };
+  iniciar("");
+  BalanceZona& z = caja();
+  z.calcularCargas();
+  const std::vector<float> clase = z.gEfectivo.c;
+  for (int t : {30, 10})
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(std::string(c.nombre) + ", hour " + std::to_string(t));
+      std::mt19937 azar(static_cast<unsigned>(t + c.ultimo));
+      std::uniform_real_distribution<float> u(-2.0f, 2.0f);
+      for (int i = 0; i < horas; ++i) {
+        z.desviacion[i] = u(azar);
+        z.cargaMasAporte[i] = 100.0f * u(azar);
+      }
+      for (float& v : z.historiaDesviacion) v = u(azar);
+      for (float& v : z.historiaAporte) v = 100.0f * u(azar);
+      z.gEfectivo.c = clase;
+      z.gEfectivo.n = 24;
+      z.gEfectivo.c.resize(24, 0.0f);
+      if (c.ultimo < 0) std::fill(z.gEfectivo.c.begin() + 1, z.gEfectivo.c.end(), 0.0f);
+      if (c.ultimo >= 3) z.gEfectivo.c[static_cast<std::size_t>(c.ultimo)] = c.valor;
+      for (int i = std::max(c.ultimo + 1, 1); i < 24; ++i)
+        if (c.menosCero || z.gEfectivo.c[static_cast<std::size_t>(i)] == 0.0f)
+          z.gEfectivo.c[static_cast<std::size_t>(i)] = c.menosCero ? -0.0f : 0.0f;
+      const auto pasado = [t](const std::vector<float>& serie, const std::vector<float>& historia, int i) {
+        return t - i >= 0 ? serie[static_cast<std::size_t>(t - i)] : historia[static_cast<std::size_t>(i - t)];
+      };
+      const float x0 = z.cargaMasAporte[t];
+      float s = 0.0f;
+      for (int i = 0; i < z.w.n; ++i) s += z.w.c[static_cast<std::size_t>(i)] * pasado(z.cargaMasAporte, z.historiaAporte, i);
+      for (int i = 1; i < 24; ++i) s -= z.gEfectivo.c[static_cast<std::size_t>(i)] * pasado(z.desviacion, z.historiaDesviacion, i);
+      const float esperada = s / z.gEfectivo.c[0];
+      z.calcularDesviacion(t);
+      EXPECT_EQ(z.cargaMasAporte[t], x0);
+      if (std::isnan(esperada))
+        EXPECT_TRUE(std::isnan(z.desviacion[t]));
+      else
+        EXPECT_EQ(std::bit_cast<std::uint32_t>(z.desviacion[t]), std::bit_cast<std::uint32_t>(esperada));
+    }
+}
+
 // The recursion's sums over the hour's kept products, straight code for the
 // usual lengths: each must give the plain sum of the terms in lag order to
 // the bit, for every pair of lengths (signed zeros, cancellations and the
