@@ -55,8 +55,10 @@ float Vidrio::interpolarTabla(float x, int columna) const {
 
 void Vidrio::interpolarTablas(float x, float* absortancia, float* transmitancia) const {
   x = std::clamp(x, 0.0f, 1.0f);
+  // The cosines fall from entry to entry, so the first entry not above x
+  // follows the count of those above it (as interpolarTabla's walk finds it).
   int i = 1;
-  while (i < 9 && cosenos[i] > x) ++i;
+  for (int k = 1; k < 9; ++k) i += cosenos[k] > x ? 1 : 0;
   const auto valor = [&](const std::array<float, 10>& y) {
     if (x == cosenos[i]) return y[i];
     const float dx = cosenos[i] - cosenos[i - 1];

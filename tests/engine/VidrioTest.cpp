@@ -72,6 +72,22 @@ TEST_F(VidrioTest, AnglesBetweenTableEntriesInterpolateInTheCosine) {
               1e-6f);
 }
 
+// The split reads both ratios at one cosine at once: the same bits as each
+// read alone, on the entries, between them and beyond the table's ends.
+TEST_F(VidrioTest, BothRatiosAtOnceAreEachRatioAlone) {
+  for (float cs : {1.0f, 0.5f}) {
+    VidrioSimple v(contexto, cs, cs, 5.7f, vertical, 0, 0);
+    std::vector<float> cosenos{-0.5f, 0.0f, 1.0f, 1.5f, 0.5f, 0.34202f};
+    for (int k = 0; k <= 1000; ++k) cosenos.push_back(k / 1000.0f);
+    for (float x : cosenos) {
+      float a = -1.0f, t = -1.0f;
+      v.interpolarTablas(x, &a, &t);
+      EXPECT_EQ(a, v.interpolarTabla(x, 0)) << x;
+      EXPECT_EQ(t, v.interpolarTabla(x, 1)) << x;
+    }
+  }
+}
+
 TEST_F(VidrioTest, SplitTakesTheSeasonsCoefficientAndTheWindowsMultipliers) {
   // Winter 0.6, summer 0.4; COEFF: sun 2 (winter) and 3 (summer),
   // conductance 0.5 and 0.25.
