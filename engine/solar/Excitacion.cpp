@@ -157,9 +157,12 @@ void Excitacion::leerTexto(const AnioMeteo& anio) {
       &temperatura, &temperaturaCielo, &directaHorizontal, &difusaHorizontal, &humedad,
       &velocidadViento, &direccionViento, &azimutSol, &cenitSol};
   const std::vector<float>& azimut = valores[7];
+  // The first stamp above x, found from the last hour's (x only grows and
+  // the running maximum never falls, so none before it is above x).
+  int idx = 0;
   for (int k = 0; k < n; ++k) {
     const double x = double(g.primeraHora) + k + 1;
-    const int idx = int(std::upper_bound(maximo.begin(), maximo.end(), float(x)) - maximo.begin());
+    while (idx < R && !(float(x) < maximo[std::size_t(idx)])) ++idx;
     int lo, hi;
     if (idx == 0 || idx == R) {
       hi = 0;
