@@ -113,16 +113,20 @@ std::size_t longitudNumero(const char* p, Fin fin, bool entero) {
 // The number at the start of the text (blanks skipped).  The whole word must
 // be a number, and the engine keeps its values in single precision: another
 // word, or a number that is not finite or beyond that range, stops the run,
-// naming the key or list it was read for and what was written.
-double numeroFinito(const char* texto, const std::string& donde, Fin fin = Fin::item) {
+// naming the key or list it was read for and what was written.  donde()
+// gives how the message names them, asked only then (it searches the text
+// again, which every value read would otherwise pay for).
+template <class Donde>
+double numeroFinito(const char* texto, const Donde& donde, Fin fin = Fin::item) {
   while (*texto == ' ' || *texto == '\t') ++texto;
   const std::size_t n = longitudNumero(texto, fin, false);
   const double v = n > 0 ? plataforma::leerDoubleC(texto) : 0.0;
   if (n == 0 || !(std::fabs(v) <= static_cast<double>(FLT_MAX)))
-    parar(3, "Valor numérico no válido en " + donde + ": " + palabraEn(texto, fin));
+    parar(3, "Valor numérico no válido en " + donde() + ": " + palabraEn(texto, fin));
   return v;
 }
-float numero(const char* texto, const std::string& donde) {
+template <class Donde>
+float numero(const char* texto, const Donde& donde) {
   return static_cast<float>(numeroFinito(texto, donde));
 }
 
@@ -397,7 +401,7 @@ int LeerBDL::leerReal(const std::string& clave, float& valor) const {
   while (*texto == ' ' || *texto == '\t') ++texto;
   const std::size_t n = longitudNumero(texto, Fin::valor, false);
   if (n == 0 && !claveEntera(clave)) return -1;
-  const float v = static_cast<float>(numeroFinito(texto, donde(clave), Fin::valor));
+  const float v = static_cast<float>(numeroFinito(texto, [&] { return donde(clave); }, Fin::valor));
   if (!soloEnSuLinea(texto + n)) parar(3, "Valor numérico no válido en " + donde(clave) + ": " + restoDeLinea(texto));
   valor = v;
   return 0;
@@ -453,7 +457,7 @@ int LeerBDL::leerListaReales(const std::string& clave, std::vector<float>& valor
   std::string lista;
   if (!listaDe(clave, lista)) return -1;
   valores.clear();
-  for (const auto& item : items(lista)) valores.push_back(numero(item.c_str(), donde(clave)));
+  for (const auto& item : items(lista)) valores.push_back(numero(item.c_str(), [&] { return donde(clave); }));
   return static_cast<int>(valores.size());
 }
 
@@ -503,7 +507,7 @@ int LeerBDL::leerValoresHorarios(const std::string& clave, int n, std::vector<fl
       if (esRepeticion(item)) {
         if (i == 0) detener("El schedule " + clave + " esta mal definido");
       } else {
-        anterior = numero(item.c_str(), donde(clave));
+        anterior = numero(item.c_str(), [&] { return donde(clave); });
       }
     }
     valores[i] = anterior;
@@ -517,7 +521,7 @@ int LeerBDL::leerListaSchedules(const std::string& clave, std::vector<float>& va
   valores.clear();
   for (const auto& bruto : items(lista)) {
     const std::string item = recortar(bruto);
-    valores.push_back(esRepeticion(item) ? -1.0f : numero(item.c_str(), donde(clave)));
+    valores.push_back(esRepeticion(item) ? -1.0f : numero(item.c_str(), [&] { return donde(clave); }));
   }
   return static_cast<int>(valores.size());
 }
@@ -638,6 +642,7 @@ int LeerBDL::contarVertices() const {
 }
 
 int LeerBDL::leerVertices3D(std::vector<std::array<float, 3>>& puntos, int n) const {
+  const auto enV = [this] { return donde("V"); };
   std::size_t i = texto_.find("V1");
   if (i == npos) return -1;
   puntos.assign(static_cast<std::size_t>(n > 0 ? n : 0), {0.0f, 0.0f, 0.0f});
@@ -647,13 +652,14 @@ int LeerBDL::leerVertices3D(std::vector<std::array<float, 3>>& puntos, int n) co
     const std::size_t c1 = texto_.find(',', a);
     const std::size_t c2 = c1 == npos ? npos : texto_.find(',', c1 + 1);
     if (c2 == npos) break;
-    puntos[k] = {numero(texto_.c_str() + a + 1, donde("V")), numero(texto_.c_str() + c1 + 1, donde("V")), numero(texto_.c_str() + c2 + 1, donde("V"))};
+    puntos[k] = {numero(texto_.c_str() + a + 1, enV), numero(texto_.c_str() + c1 + 1, enV), numero(texto_.c_str() + c2 + 1, enV)};
     i = c2 + 1;
   }
   return 0;
 }
 
 int LeerBDL::leerVertices2D(std::vector<std::array<float, 2>>& puntos, int n) const {
+  const auto enV = [this] { return donde("V"); };
   std::size_t i = texto_.find("V1");
   if (i == npos) return -1;
   puntos.assign(static_cast<std::size_t>(n > 0 ? n : 0), {0.0f, 0.0f});
@@ -662,7 +668,7 @@ int LeerBDL::leerVertices2D(std::vector<std::array<float, 2>>& puntos, int n) co
     if (a == npos) break;
     const std::size_t c1 = texto_.find(',', a);
     if (c1 == npos) break;
-    puntos[k] = {numero(texto_.c_str() + a + 1, donde("V")), numero(texto_.c_str() + c1 + 1, donde("V"))};
+    puntos[k] = {numero(texto_.c_str() + a + 1, enV), numero(texto_.c_str() + c1 + 1, enV)};
     i = c1 + 1;
   }
   return 0;
@@ -679,7 +685,7 @@ int LeerBDL::leerVerticesPlanta(const std::string& clave, int n, std::vector<flo
     const std::size_t cierre = texto_.find(')', abre);
     std::size_t i = abre;
     for (int k = 0; k < n && i != npos && (cierre == npos || i < cierre); ++k) {
-      v[k] = numero(texto_.c_str() + i + 1, donde(clave));
+      v[k] = numero(texto_.c_str() + i + 1, [&] { return donde(clave); });
       i = texto_.find(',', i + 1);
     }
   };
