@@ -123,6 +123,8 @@ Edificio::Edificio(ContextoEjecucion& contexto, const std::string& metodo, const
   multiplicados.assign(n, 0);
   nombresEspacios = listarNombres(lector, "SPACE ");
   nombresEspacios.resize(n);
+  espacioPorNombre_.clear();
+  for (int i = 0; i < n; ++i) espacioPorNombre_.emplace(nombresEspacios[std::size_t(i)], i);
   nombresTecho.assign(n, std::string());
   nombresSuelo.assign(n, {});
   dominios.resize(n);
@@ -756,9 +758,8 @@ PropRad* Edificio::crearPropiedades(const Optica& o, std::initializer_list<PoliA
 }
 
 int Edificio::indiceEspacio(const std::string& nombre) const {
-  for (int i = 0; i < numeroEspacios; ++i)
-    if (nombresEspacios[i] == nombre) return i;
-  return -1;
+  const auto i = espacioPorNombre_.find(nombre);
+  return i == espacioPorNombre_.end() ? -1 : i->second;
 }
 
 PoliArea* Edificio::nuevaCara() {

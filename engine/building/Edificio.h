@@ -24,6 +24,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/base/ContextoEjecucion.h"
@@ -410,6 +411,9 @@ class Edificio : public RecintosEdificio, public EntornoResultados, public Entor
   Espacio espacio_;
   Muro muro_;
   std::unique_ptr<LeerBDL> parametros_;
+  // Each space's name and its number (the first of a name), for the
+  // elements that name a space next to them.
+  std::unordered_map<std::string, int> espacioPorNombre_;
   int indiceEspacio_ = 0;
   int superficie_ = 0;
   int ventana_ = 0;
