@@ -1214,6 +1214,7 @@ bool BalanceZona::tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p
   p.Pcal = hora_.Pcal;
   p.Penf = hora_.Penf;
   p.ventilador = hora_.ventilador;
+  p.limites = 0;
   p.t = t;
   return true;
 }
@@ -1229,10 +1230,14 @@ template <int Escribe>
   std::uint8_t control = 0;
   if (p.ventilador) {
     const float Tl = Tref + dv;
-    const auto limitar = [&](float Tc, float P) {
+    const auto limitar = [&](int lado, float Tc, float P) {
       control = 1;
       dv = Tc - Tref;
-      x = p.sumaExtraccion(p.g0, dv, p.ng, p.pg, p.nw, p.pw);
+      if (!(p.limites & (1 << lado))) {
+        p.extraccionLimite[lado] = p.sumaExtraccion(p.g0, dv, p.ng, p.pg, p.nw, p.pw);
+        p.limites = static_cast<std::uint8_t>(p.limites | (1 << lado));
+      }
+      x = p.extraccionLimite[lado];
       if (std::fabs(x - c) > std::fabs(P)) {
         x = P + c;
         dv = p.sumaDesviacion(p.w0, x, p.nw, p.pw, p.ng, p.pg) / p.g0;
@@ -1240,9 +1245,9 @@ template <int Escribe>
       }
     };
     if (Tl < p.Tcal)
-      limitar(p.Tcal, p.Pcal);
+      limitar(0, p.Tcal, p.Pcal);
     else if (Tl > p.Tenf)
-      limitar(p.Tenf, p.Penf);
+      limitar(1, p.Tenf, p.Penf);
   }
   if constexpr (Escribe == 2) {
     *p.carga = c;

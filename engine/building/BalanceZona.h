@@ -168,6 +168,11 @@ class BalanceZona : public DatosZona {
     float Tref = 0.0f, Tcal = 0.0f, Tenf = 0.0f, Pcal = 0.0f, Penf = 0.0f;
     bool ventilador = false;
     float base = 0.0f;  // the caller's: the base temperature its blend takes
+    // The extraction at a set point's deviation (Tc - Tref, the same at
+    // every pass of the hour), worked out at the first pass that reaches
+    // that set point: bit 0 of `limites` heating, bit 1 cooling.
+    mutable float extraccionLimite[2] = {0.0f, 0.0f};
+    mutable std::uint8_t limites = 0;
   };
   // After the first pass of hour t (resolverHora with primera), what its
   // later passes run from, or null when they take resolverHora (peak-load
