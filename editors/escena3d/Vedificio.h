@@ -30,6 +30,7 @@
 #include <vector>
 
 #include <vtkSmartPointer.h>
+#include <vtkWeakPointer.h>
 #include <vtkType.h>
 
 #include "editors/escena3d/Actores.h"
@@ -334,16 +335,18 @@ class Vedificio : public plataforma::Escena3D {
   vtkPropPicker* selector() const;
   vtkRenderer* renderer() const;
   const TiposPuentes& tiposPuentes() const { return tiposPuentes_; }
-  // Draws the window now, when the renderer has one.
+  // Draws the window (and the roof view's) now, when the renderer has one; a
+  // panel that cannot be seen draws when it shows (BCBvtkRenderWindow).
   void dibujar();
 
   // --- The roof view ------------------------------------------------------------
   // The roof view's renderer (not owned; null: none) and the floor it shows.
   // The marker sets of that floor's spaces (spheres and outline), its roof
   // elements (type code 8) and the end spheres of its roof lines are drawn
-  // there as well, and leave it when they leave the scene.
+  // there as well, and leave it when they leave the scene.  A renderer that
+  // goes leaves the scene with no roof view.
   void ponVistaCubiertas(vtkRenderer* renderer, const std::string& planta);
-  vtkRenderer* rendererCubiertas() const { return rendererCubiertas_; }
+  vtkRenderer* rendererCubiertas() const;
   const std::string& plantaCubiertas() const { return plantaCubiertas_; }
   // The roof view's actors again from what the scene holds now.
   void sincronizarCubiertas();
@@ -409,7 +412,7 @@ class Vedificio : public plataforma::Escena3D {
   void pedirDibujo();
 
   vtkSmartPointer<vtkRenderer> renderer_;
-  vtkRenderer* rendererCubiertas_ = nullptr;
+  vtkWeakPointer<vtkRenderer> rendererCubiertas_;
   std::string plantaCubiertas_;
   vtkSmartPointer<vtkPropPicker> selector_;
   std::vector<std::unique_ptr<poligono>> registros_;

@@ -11,16 +11,19 @@
 #include "model/shades/Linea.h"
 
 void Vedificio::ponVistaCubiertas(vtkRenderer* renderer, const std::string& planta) {
-  if (rendererCubiertas_ && rendererCubiertas_ != renderer) rendererCubiertas_->RemoveAllViewProps();
-  if (rendererCubiertas_ != renderer) cubiertas_.clear();
+  vtkRenderer* antes = rendererCubiertas_.Get();
+  if (antes && antes != renderer) antes->RemoveAllViewProps();
+  if (antes != renderer) cubiertas_.clear();
   rendererCubiertas_ = renderer;
   plantaCubiertas_ = planta;
   sincronizarCubiertas();
 }
 
+vtkRenderer* Vedificio::rendererCubiertas() const { return rendererCubiertas_.Get(); }
+
 void Vedificio::sincronizarCubiertas() {
-  if (!rendererCubiertas_) return;
-  vtkRenderer* r = rendererCubiertas_;
+  vtkRenderer* r = rendererCubiertas_.Get();
+  if (!r) return;
   r->RemoveAllViewProps();
   if (plantaCubiertas_.empty()) {
     cubiertas_.clear();

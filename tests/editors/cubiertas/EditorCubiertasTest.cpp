@@ -245,6 +245,33 @@ TEST_F(EscenaCubiertasTest, LaEscenaDibujaEnLaVistaSoloSuPlanta) {
   EXPECT_EQ(v.buscarPoligono(codigoTecho), nullptr);
 }
 
+// The roof view's panel may go without telling the scene (its window goes
+// while another scene is installed): the scene is left with no roof view,
+// and a change of the floor, a drawing and the next roof view touch
+// nothing of the renderer that went.
+TEST_F(EscenaCubiertasTest, LaVistaQueSeVaNoQuedaEnLaEscena) {
+  auto ida = vtkSmartPointer<vtkRenderer>::New();
+  v.ponVistaCubiertas(ida, "P2");
+  ASSERT_EQ(v.rendererCubiertas(), ida.Get());
+  ida = nullptr;
+  EXPECT_EQ(v.rendererCubiertas(), nullptr);
+
+  MuroCubierta* techo = cubiertas(s3).front();
+  Coordenadas esquinas;
+  esquinas.redimensionar(4);
+  for (int i = 0; i < 4; ++i) esquinas.ponPunto(i, i == 1 || i == 2 ? 10.0f : 0.0f, i >= 2 ? 6.0f : 0.0f, 6);
+  techo->ponPuntos(esquinas);
+  techo->calcularGeometria();
+  v.dibujar();
+
+  v.ponVistaCubiertas(vista, "P2");
+  const poligono* registro = v.buscarPoligono(techo->dameCodigoUnico());
+  ASSERT_NE(registro, nullptr);
+  vtkActor* superficie = v.actorCubiertas(registro->identificador);
+  ASSERT_NE(superficie, nullptr);
+  EXPECT_NE(vista->GetActors()->IsItemPresent(superficie), 0);
+}
+
 // A pick in the roof view finds the roof element drawn at the pixel
 // through the view's own actors; the colour the roof tools give it shows
 // there and in the 3D view's record.
