@@ -3,12 +3,15 @@
 #include <cstdlib>
 #include <stdexcept>
 #include <string>
+#include <unordered_map>
 
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QResizeEvent>
+#include <QShowEvent>
 #include <QSurfaceFormat>
+#include <QTimer>
 #include <QVBoxLayout>
 #include <QVTKInteractor.h>
 #include <QVTKInteractorAdapter.h>
@@ -18,6 +21,16 @@
 #include <vtkGenericOpenGLRenderWindow.h>
 #include <vtkInteractorStyleSwitch.h>
 #include <vtkRenderer.h>
+
+namespace {
+
+// The panels by their render window, for whoever draws a window it holds.
+std::unordered_map<const vtkRenderWindow*, BCBvtkRenderWindow*>& paneles() {
+  static std::unordered_map<const vtkRenderWindow*, BCBvtkRenderWindow*> p;
+  return p;
+}
+
+}  // namespace
 
 bool BCBvtkRenderWindow::esRenderSoftware(const char* capacidades) {
   if (!capacidades) return false;
@@ -40,6 +53,7 @@ BCBvtkRenderWindow::BCBvtkRenderWindow(QWidget* padre) : QWidget(padre) {
 }
 
 BCBvtkRenderWindow::~BCBvtkRenderWindow() {
+  if (ventana_) paneles().erase(ventana_);
   // The drawing widget goes first, while everything it draws still lives.
   delete vista_;
   vista_ = nullptr;
@@ -73,6 +87,17 @@ vtkRenderWindow* BCBvtkRenderWindow::GetRenderWindow() {
     w->RemoveObservers(vtkCommand::StartEvent);
   });
   ventana_->AddObserver(vtkCommand::StartEvent, muestras);
+  // A picture drawn (not a pick's passes, which draw without showing them)
+  // is what a kept draw was waiting for.
+  auto dibujado = vtkSmartPointer<vtkCallbackCommand>::New();
+  dibujado->SetClientData(this);
+  dibujado->SetCallback([](vtkObject* objeto, unsigned long, void* panel, void*) {
+    if (!static_cast<vtkRenderWindow*>(objeto)->GetSwapBuffers()) return;
+    static_cast<BCBvtkRenderWindow*>(panel)->dibujoPendiente_ = false;
+    static_cast<BCBvtkRenderWindow*>(panel)->primerDibujo_ = false;
+  });
+  ventana_->AddObserver(vtkCommand::EndEvent, dibujado);
+  paneles()[ventana_] = this;
   // The panel hands the interactor its events itself (eventFilter), so the
   // interactor is one that waits to be told.
   interactor_ = vtkSmartPointer<QVTKInteractor>::New();
@@ -106,6 +131,36 @@ vtkRenderer* BCBvtkRenderWindow::GetRenderer() {
 }
 
 vtkRenderWindowInteractor* BCBvtkRenderWindow::GetInteractor() const { return interactor_; }
+
+void BCBvtkRenderWindow::dibujar() {
+  vtkRenderWindow* ventana = GetRenderWindow();
+  if (!isVisible() && !primerDibujo_) {
+    dibujoPendiente_ = dibujoGuardado_ = true;
+    return;
+  }
+  ventana->Render();
+}
+
+void BCBvtkRenderWindow::dibujar(vtkRenderWindow* ventana) {
+  if (!ventana) return;
+  const auto panel = paneles().find(ventana);
+  if (panel != paneles().end()) panel->second->dibujar();
+  else ventana->Render();
+}
+
+void BCBvtkRenderWindow::showEvent(QShowEvent* suceso) {
+  QWidget::showEvent(suceso);
+  // Once the events of the showing are handled, even when the widget's
+  // paint drew meanwhile: a picture drawn as the panel shows (its first
+  // since it was hidden) showed the background alone (the software
+  // renderer under a virtual screen).
+  if (!dibujoGuardado_) return;
+  QTimer::singleShot(0, this, [this] {
+    if (!dibujoGuardado_ || !isVisible()) return;
+    dibujoGuardado_ = false;
+    ventana_->Render();
+  });
+}
 
 vtkInteractorStyleSwitch* BCBvtkRenderWindow::GetSwitch() const { return conmutador_; }
 
@@ -143,6 +198,15 @@ void BCBvtkRenderWindow::pasarMovimiento(int x, int y, Qt::MouseButtons botones,
 bool BCBvtkRenderWindow::eventFilter(QObject* objeto, QEvent* suceso) {
   if (objeto != this && objeto != vista_) return QWidget::eventFilter(objeto, suceso);
   switch (suceso->type()) {
+    case QEvent::Paint:
+      // The drawing widget paints as it is resized, shown or not: hidden,
+      // the picture waits for the showing.  Not the panel's first picture,
+      // made where it was asked, as before.
+      if (objeto == vista_ && !isVisible() && !primerDibujo_) {
+        dibujoPendiente_ = dibujoGuardado_ = true;
+        return true;
+      }
+      return false;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       auto* m = static_cast<QMouseEvent*>(suceso);

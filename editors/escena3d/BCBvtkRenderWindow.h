@@ -9,6 +9,11 @@
 // moves nor the wheel: the owning window decides what a drag does and passes
 // the moves it wants through pasarMovimiento.  The owner hears every press,
 // release, move, click, double-click and key through the signals.
+//
+// A panel draws only while it can be seen, after its first picture (made
+// where it is asked, as the program's views are made): what is asked of it
+// while it or a window around it is hidden (a project opened from the
+// command line before the main window shows) is drawn when the panel shows.
 #include <QColor>
 #include <QWidget>
 #include <vtkSmartPointer.h>
@@ -46,6 +51,16 @@ class BCBvtkRenderWindow : public QWidget {
   // Null while there is no render window; nothing is made.
   vtkRenderWindowInteractor* GetInteractor() const;
   vtkInteractorStyleSwitch* GetSwitch() const;
+
+  // Draws the picture now when the panel can be seen (or has drawn none
+  // yet); otherwise it is kept for the panel's showing, however many draws
+  // were asked meanwhile.
+  void dibujar();
+  // A draw asked while hidden and not made yet.
+  bool dibujoPendiente() const { return dibujoPendiente_; }
+  // The window drawn as its panel allows (above); a render window of no
+  // panel (an offscreen one) is drawn now.
+  static void dibujar(vtkRenderWindow* ventana);
 
   // Recorded; applied at once when the interactor exists (joystick and
   // trackball choose the switch's style, flight and user keep it).
@@ -90,12 +105,18 @@ class BCBvtkRenderWindow : public QWidget {
  protected:
   bool eventFilter(QObject* objeto, QEvent* suceso) override;
   void paintEvent(QPaintEvent* suceso) override;
+  void showEvent(QShowEvent* suceso) override;
 
  private:
   void aplicarModo();
 
   BCBvtkInteractorMode modo_ = IM_Trackball;
   bool ultimoBotonDerecho_ = false;
+  // A draw asked or a paint left while hidden, not drawn yet; and one to
+  // draw once the showing is over.
+  bool dibujoPendiente_ = false;
+  bool dibujoGuardado_ = false;
+  bool primerDibujo_ = true;
   QColor color_{Qt::white};
   QWidget* panelAsociado_ = nullptr;
   QVTKOpenGLNativeWidget* vista_ = nullptr;

@@ -14,6 +14,7 @@
 
 #include "core/LeerBDL.h"
 #include "editors/escena3d/Actores.h"
+#include "editors/escena3d/BCBvtkRenderWindow.h"
 #include "editors/escena3d/Vedificio.h"
 #include "model/building/Edificio.h"
 #include "platform/Numeros.h"
@@ -165,7 +166,7 @@ void EspacioTrabajo::ponColor(const QColor& color) {
 }
 
 void EspacioTrabajo::dibujar() {
-  if (renderer_ && renderer_->GetRenderWindow()) renderer_->GetRenderWindow()->Render();
+  if (renderer_) BCBvtkRenderWindow::dibujar(renderer_->GetRenderWindow());
 }
 
 // --- The WORK-SPACE record --------------------------------------------------------

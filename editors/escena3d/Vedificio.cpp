@@ -33,6 +33,7 @@
 #include <vtkTubeFilter.h>
 #include <vtkVectorText.h>
 
+#include "editors/escena3d/BCBvtkRenderWindow.h"
 #include "editors/escena3d/DibujoAgrupado.h"
 #include "model/project/Defectos.h"
 #include "platform/Ficheros.h"
@@ -964,15 +965,16 @@ void Vedificio::dibujar() {
     crearEjes();
   }
   dibujoPedido_ = false;
+  // A panel that cannot be seen keeps the draw for its showing.
   if (vtkRenderWindow* ventana = renderer_->GetRenderWindow()) {
     ponerAlDia();
     renderer_->ResetCameraClippingRange();
-    ventana->Render();
+    BCBvtkRenderWindow::dibujar(ventana);
   }
   if (rendererCubiertas_)
     if (vtkRenderWindow* ventana = rendererCubiertas_->GetRenderWindow()) {
       rendererCubiertas_->ResetCameraClippingRange();
-      ventana->Render();
+      BCBvtkRenderWindow::dibujar(ventana);
     }
 }
 

@@ -13,12 +13,16 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QOpenGLWidget>
+#include <QTest>
 #include <QTreeWidget>
 
 #include <cmath>
 #include <filesystem>
 #include <set>
 
+#include <vtkCallbackCommand.h>
+#include <vtkCommand.h>
 #include <vtkFollower.h>
 #include <vtkImageData.h>
 #include <vtkNew.h>
@@ -248,6 +252,41 @@ TEST_F(Vista3DTest, LaViviendaAbiertaSeVeYUnClicMarcaUnMuro) {
   editor().pulsar(x, y, true, false);
   editor().soltar(x, y, false);
   EXPECT_EQ(escena.idMarcado(), pared->identificador) << pared->nombreElemento << " at " << x << "," << y;
+}
+
+// A project on the command line is opened before the main window shows:
+// the 3D view draws nothing while the window is hidden (after its first,
+// empty picture), and shows the building once the window shows.
+TEST_F(Vista3DTest, LoAbiertoAntesDeMostrarseSeDibujaAlMostrarse) {
+  REQUIERE_PANTALLA();
+  TforVentanaPrincipal& v = crearCon3D();
+  const std::string ruta = (tmp.ruta() / "Proyectos" / "vivienda.CTE").string();
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.CTE", ruta);
+  auto* panel = vista3D.formulario()->findChild<BCBvtkRenderWindow*>("VentanaVisualizacion");
+  ASSERT_NE(panel, nullptr);
+  vtkRenderWindow* w = panel->GetRenderWindow();
+  int dibujos = 0;
+  vtkNew<vtkCallbackCommand> cuenta;
+  cuenta->SetClientData(&dibujos);
+  cuenta->SetCallback([](vtkObject*, unsigned long, void* n, void*) { ++*static_cast<int*>(n); });
+  w->AddObserver(vtkCommand::EndEvent, cuenta);
+
+  v.resize(1000, 750);
+  v.abrirLineaComandos(ruta);
+  ASSERT_EQ(Proyecto::actual().nombre(), "vivienda");
+  QApplication::processEvents();
+  EXPECT_EQ(dibujos, 0);
+
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  for (int i = 0; i < 5; ++i) QTest::qWait(20);
+  EXPECT_GT(dibujos, 0);
+  // What the panel shows.
+  const QImage imagen = static_cast<QOpenGLWidget*>(panel->superficie())->grabFramebuffer();
+  int edificio = 0;
+  for (int y = 0; y < imagen.height(); ++y)
+    for (int x = 0; x < imagen.width(); ++x) edificio += imagen.pixel(x, y) != imagen.pixel(0, 0);
+  EXPECT_GT(edificio, 5000) << "the building drawn";
 }
 
 // The 3D view as the program makes it, with its work plane and the element

@@ -1,7 +1,9 @@
 // The render-window panel makes its VTK objects on first request, and hands
 // its interactor keys, sizes, presses and releases (these only while
 // UsevtkInteractor is on), never moves, wheel turns or typed characters;
-// its owner hears everything.  The panel is never shown: nothing is drawn.
+// its owner hears everything.  These panels are never shown: nothing is
+// drawn, but in the test of what a panel draws while hidden and shown.
+#include <array>
 #include <memory>
 #include <string>
 #include <vector>
@@ -9,14 +11,20 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QResizeEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
 #include <QWheelEvent>
 #include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
 #include <vtkInteractorStyleJoystickCamera.h>
 #include <vtkInteractorStyleSwitch.h>
+#include <vtkImageData.h>
 #include <vtkInteractorStyleTrackballCamera.h>
+#include <vtkRenderWindow.h>
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
+#include <vtkWindowToImageFilter.h>
 
 #include "editors/escena3d/BCBvtkRenderWindow.h"
 #include "tests/editors/Vista3DPrueba.h"
@@ -220,6 +228,79 @@ TEST_F(PanelVTKTest, ElInteractorSabeElTamanoYLosMovimientosQueLeDan) {
   EXPECT_TRUE(panel.GetInteractor()->GetShiftKey());
 }
 
+// The colour of the picture's centre as last drawn (nothing drawn now).
+std::array<int, 3> centroDibujado(vtkRenderWindow* ventana) {
+  vtkNew<vtkWindowToImageFilter> captura;
+  captura->SetInput(ventana);
+  captura->ShouldRerenderOff();
+  captura->ReadFrontBufferOff();
+  captura->Update();
+  vtkImageData* datos = captura->GetOutput();
+  int d[3];
+  datos->GetDimensions(d);
+  auto* p = static_cast<unsigned char*>(datos->GetScalarPointer(d[0] / 2, d[1] / 2, 0));
+  return {p[0], p[1], p[2]};
+}
+
+// A panel that cannot be seen draws nothing after its first picture,
+// neither for its owner's asks nor for its drawing widget's paints as it is
+// resized; what was asked is drawn when it shows, with what the scene holds
+// then.
+TEST_F(PanelVTKTest, DibujaAlMostrarseLoQueSePidioOculto) {
+  REQUIERE_PANTALLA();
+  // A work area with its native window, not shown yet, and the panel made
+  // in a sub-window of it: the main window and the 3D view while a project
+  // on the command line opens.  The sub-window's making resizes the panel's
+  // drawing widget, which could draw then.
+  QMdiArea area;
+  area.resize(240, 180);
+  area.winId();
+  auto* panel = new BCBvtkRenderWindow;
+  vtkRenderWindow* w = panel->GetRenderWindow();
+  vtkRenderer* r = panel->GetRenderer();
+  int dibujos = 0;
+  vtkNew<vtkCallbackCommand> cuenta;
+  cuenta->SetClientData(&dibujos);
+  cuenta->SetCallback([](vtkObject*, unsigned long, void* n, void*) { ++*static_cast<int*>(n); });
+  w->AddObserver(vtkCommand::EndEvent, cuenta);
+  auto esperar = [&] {
+    // The showing's paints and the kept draw, posted.
+    for (int i = 0; i < 5; ++i) QTest::qWait(20);
+  };
+
+  QMdiSubWindow* marco = area.addSubWindow(panel);
+  marco->showMaximized();
+  QApplication::processEvents();
+  EXPECT_EQ(dibujos, 1) << "the first picture";
+  for (int i = 0; i < 3; ++i) BCBvtkRenderWindow::dibujar(w);
+  marco->resize(220, 160);
+  QApplication::processEvents();
+  EXPECT_EQ(dibujos, 1);
+  EXPECT_TRUE(panel->dibujoPendiente());
+
+  area.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+  esperar();
+  EXPECT_GT(dibujos, 1) << "drawn as it shows";
+  EXPECT_FALSE(panel->dibujoPendiente());
+  int antes = dibujos;
+  BCBvtkRenderWindow::dibujar(w);
+  EXPECT_EQ(dibujos, antes + 1) << "shown, at once";
+
+  // Hidden, a new background waits; shown again, it is drawn (no resize
+  // asks for it this time).
+  area.hide();
+  r->SetBackground(1, 0, 0);
+  antes = dibujos;
+  BCBvtkRenderWindow::dibujar(w);
+  EXPECT_EQ(dibujos, antes);
+  area.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&area));
+  esperar();
+  EXPECT_GT(dibujos, antes);
+  EXPECT_EQ(centroDibujado(w), (std::array<int, 3>{255, 0, 0}));
+}
+
 }  // namespace
 
 TEST_F(PanelVTKTest, ReconoceElRenderSoftwarePorSuInforme) {
@@ -242,3 +323,4 @@ TEST_F(PanelVTKTest, ReconoceElRenderSoftwarePorSuInforme) {
   for (const auto& c : casos)
     EXPECT_EQ(BCBvtkRenderWindow::esRenderSoftware(c.informe), c.software) << (c.informe ? c.informe : "null");
 }
+
