@@ -723,9 +723,9 @@ bool HerramientaDibujo::fin() {
     auto* e = p && !editor_.nombreEspacioActual().empty()
                   ? dynamic_cast<Espacio*>(p->buscarPorNombre(editor_.nombreEspacioActual()))
                   : nullptr;
-    // No space to close: the command ends here.
-    if (!e) return false;
-    cerrarEspacio(*e);
+    // A space discarded above leaves nothing to close; "Fin" still goes on
+    // to its end, so the vertex tools go off with the rest.
+    if (e) cerrarEspacio(*e);
   }
   if (editor_.control("btnCrearPlanta").abajo) {
     if (!editor_.poligonoActual() || editor_.poligonoActual()->dameNumeroVertices() < 3) {

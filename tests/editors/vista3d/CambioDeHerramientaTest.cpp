@@ -339,7 +339,7 @@ TEST_F(CambioDeHerramientaTest, FinEnCadaHerramienta) {
   const Paso orden = [](CambioDeHerramientaTest&, Editor3D& e) { fin(e); };
   comprobar({
       {"nothing on", nada, orden, {}, {"", "''", "", "", "1 2 0 0 0/0"}},
-      {"space of two vertices", espacioDos, orden, {}, {"", "'' ' '", "(vertices)", "", "1 2 0 0 0/0"}},
+      {"space of two vertices", espacioDos, orden, {}, {"", "'' ' '", "", "", "1 2 0 0 0/0"}},
       {"space of three", espacioTres, orden, {}, {"", "'' ' '", "", "", "1 3 0 0 0/0"}},
       {"floor of two vertices", plantaDos, orden, {}, {"", "''", "", "", "1 2 0 0 0/0"}},
       {"floor of three", plantaTres, orden, {}, {"", "''", "", "", "2 2 0 0 0/0"}},
