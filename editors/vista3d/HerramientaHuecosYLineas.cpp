@@ -158,6 +158,10 @@ void HerramientaHuecosYLineas::btnSombraClick() {
   editor_.control("btnHacha").abajo = false;
   dividir_ = false;
   const bool encender = !sombra_;
+  // The singular tool goes off before this tool's prompt is shown, so that
+  // its own switch-off does not clear it; the element it was drawing stays
+  // as it is.
+  if (encender) editor_.apartarOtras(*this);
   if (encender) editor_.marcarCambios();
   ponerHerramientaActiva(
       Interruptor::Sombra, "btnSombra", encender,
@@ -171,8 +175,6 @@ void HerramientaHuecosYLineas::btnSombraClick() {
     for (Interruptor m :
          {Interruptor::LineaCumbre, Interruptor::Linea, Interruptor::Ventana, Interruptor::Forjado})
       editor_.ponModo(m, false);
-    // The singular element being drawn stays as it is.
-    editor_.apartarOtras(*this);
   }
   editor_.cambiado();
 }

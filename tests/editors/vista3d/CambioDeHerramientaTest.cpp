@@ -306,7 +306,7 @@ TEST_F(CambioDeHerramientaTest, OtraHerramientaConUnCerramientoSingularEmpezado)
        singularTres,
        [](auto&, Editor3D& e) { e.huecosYLineas().btnSombraClick(); },
        {},
-       {"", "Creando Sombras Lejanas ' '", "btnSombra", "Sombra", "1 2 1 0 0/0"}},
+       {"", "' ' Creando Sombras Lejanas", "btnSombra", "Sombra", "1 2 1 0 0/0"}},
       {"singular of three, 2D lines",
        singularTres,
        [](auto&, Editor3D& e) { e.huecosYLineas().btnLineaClick(); },
