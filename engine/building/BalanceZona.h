@@ -422,6 +422,9 @@ class BalanceZona : public DatosZona {
   // Calls anadir with the heat the air from each other zone brings at hour t.
   template <class F>
   void entreZonas(int t, float T, F&& anadir) const;
+  // Into the block's c[0] the Trombe walls' heat and into c[1] the air from
+  // the other zones, Tz the zone's air temperature of its hours.
+  void sumarTrombeYVecinas(BloqueDesglose& b, const float* Tz) const;
   void desglosar(const std::vector<ElementoDesglose>& lista, BloqueDesglose& b, bool conW);
   // The residual (extraction less the breakdown) spread over the elements'
   // loads; W and sumaArea as sumarElementos gives them (W takes the air

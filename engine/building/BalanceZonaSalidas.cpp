@@ -180,6 +180,14 @@ const float* tramo(const std::vector<float>& s, int t0, int n) {
   return tam >= t0 + n ? s.data() + t0 : tam <= t0 ? ceros : nullptr;
 }
 
+// The same, copied hour by hour into propia (zeros past the series' end)
+// where the series ends inside the hours.
+const float* tramo(const std::vector<float>& s, int t0, int n, float* propia) {
+  if (const float* p = tramo(s, t0, n)) return p;
+  for (int u = 0; u < n; ++u) propia[u] = en(s, t0 + u);
+  return propia;
+}
+
 template <bool ventanas, bool conW>
 void sumarTramos(int n, float Ae, float* c, float* c9, float* c5, float* c10, float* W, float* sumaArea,
                  const float* A, const float* B, const float* V1, const float* V2, const float* G1,
@@ -198,6 +206,38 @@ void sumarTramos(int n, float Ae, float* c, float* c9, float* c5, float* c10, fl
       k.guardar(sumaArea + u, k.cargar(sumaArea + u) + Ae);
     }
   });
+}
+
+// The occupants' and equipment's latent gains of the hours t0 .. t0 + n - 1
+// with the hours' weightings f, as latentesPonderados gives each hour.
+template <class Peso>
+void latentesTramo(const CondicionesOperacionales* condiciones, float area, int t0, int n, Peso&& f, float* ocupantes,
+                   float* equipos) {
+  std::fill(ocupantes, ocupantes + n, 0.0f);
+  std::fill(equipos, equipos + n, 0.0f);
+  if (!condiciones) return;
+  const CondicionesOperacionales& co = *condiciones;
+  alignas(16) float pesos[BalanceZona::horasBloque];
+  for (int u = 0; u < n; ++u) pesos[u] = f(t0 + u);
+  const auto parte = [&](float razon, const std::vector<float>& sensible, bool totales, float* salida) {
+    alignas(16) float propia[BalanceZona::horasBloque];
+    const float* x = tramo(sensible, t0, n);
+    if (!x) {
+      for (int u = 0; u < n; ++u) propia[u] = en(sensible, t0 + u);
+      x = propia;
+    }
+    const bool porArea = totales && area > 0.0f;
+    porHoras(n, [&](int u, auto k) {
+      auto v = razon * k.cargar(x + u) * area * k.cargar(pesos + u);
+      if (porArea) v /= area;
+      k.guardar(salida + u, v);
+    });
+  };
+  if (co.gananciaSensiblePersona > 0.0f)
+    parte(co.gananciaLatentePersona / co.gananciaSensiblePersona, co.ocupantesSensible, co.ocupantesTotales, ocupantes);
+  if (co.fraccionSensibleEquipos > 0.0f)
+    parte((1.0f - co.fraccionSensibleEquipos) / co.fraccionSensibleEquipos, co.equiposSensible, co.equiposTotales,
+          equipos);
 }
 
 } // namespace
@@ -261,6 +301,16 @@ void BalanceZona::entreZonas(int t, float T, F&& anadir) const {
   }
 }
 
+void BalanceZona::sumarTrombeYVecinas(BloqueDesglose& b, const float* Tz) const {
+  // The Trombe walls' gap air into the walls' concept (+0 where there is
+  // none, as an hour adds it), and the air from the other zones.
+  float* c0 = b.c[0];
+  const float* trombe = b.trombe;
+  porHoras(b.n, [&](int u, auto k) { k.guardar(c0 + u, k.cargar(c0 + u) + k.cargar(trombe + u)); });
+  if (!filaCaudales || filaCaudales->entreZonas.empty() || !dameEntorno()) return;
+  for (int u = 0; u < b.n; ++u) entreZonas(b.t0 + u, Tz[u], [&b, u](float q) { b.c[1][u] += q; });
+}
+
 void BalanceZona::desglosarCargas(int t, Desglose& c) {
   BloqueDesglose b;
   b.t0 = t;
@@ -283,40 +333,58 @@ void BalanceZona::desglosar(const std::vector<ElementoDesglose>& lista, BloqueDe
   const float* te = entorno ? entorno->temperaturaExterior() : nullptr;
   bool calefaccion[horasBloque];
   if (sistemas) contexto_->global2->sonCalefaccion(b.t0, n, calefaccion);
-  for (int u = 0; u < n; ++u) {
-    b.c[0][u] += b.trombe[u];
-    entreZonas(b.t0 + u, en(temperatura, b.t0 + u), [&b, u](float q) { b.c[1][u] += q; });
-  }
+  const int t0 = b.t0;
+  alignas(16) float propiaT[horasBloque];
+  const float* Tz = tramo(temperatura, t0, n, propiaT);
+  sumarTrombeYVecinas(b, Tz);
   if (A > 0.0f)
     for (int k : {0, 1, 2, 3, 4, 5, 9, 10}) {
       float* ck = b.c[k];
       porHoras(n, [&](int u, auto carril) { carril.guardar(ck + u, carril.cargar(ck + u) / A); });
     }
+  {
+    alignas(16) float p1[horasBloque], p2[horasBloque], p3[horasBloque];
+    float* c6 = b.c[6];
+    if (gananciasInternas.empty()) {
+      const float* O = tramo(gananciaOcupantes, t0, n, p1);
+      const float* E = tramo(gananciaEquipos, t0, n, p2);
+      const float* I = tramo(gananciaIluminacion, t0, n, p3);
+      porHoras(n, [&](int u, auto k) { k.guardar(c6 + u, k.cargar(O + u) + k.cargar(E + u) + k.cargar(I + u)); });
+    } else {
+      const float* G = tramo(gananciasInternas, t0, n, p1);
+      std::copy_n(G, n, c6);
+    }
+  }
   for (int u = 0; u < n; ++u) {
-    const int t = b.t0 + u;
-    const float T = en(temperatura, t);
+    const int t = t0 + u;
+    const float T = Tz[u];
     const float Tout = te ? te[t] : 0.0f;
-    b.c[6][u] = gananciasInternas.empty()
-                    ? en(gananciaOcupantes, t) + en(gananciaEquipos, t) + en(gananciaIluminacion, t)
-                    : en(gananciasInternas, t);
-
     // The hours left the open OUT-IN Trombe walls' air off it.
     const float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
     b.impulsion[u] = impulsionHora(t, Tout, T, sistemas && calefaccion[u]);
     const float Ts = temperaturaImpulsion(b.impulsion[u], V0);
     if (A > 0.0f) b.c[7][u] = (Ts - T) * contexto_->global2->densidadAire(Ts) * V0 / A;
-
-    if (t > 0 && condiciones)
-      b.c[8][u] = (en(temperatura, t - 1) - T) * condiciones->pesoMobiliario * contexto_->defectos->furnCp /
-                  contexto_->defectos->deltat;
-
-    if (condiciones) {
-      const CondicionesOperacionales& co = *condiciones;
-      const bool escalar = potenciaIluminacion > 0.0f && co.potenciaIluminacion > 0.0f;
-      const float L = en(co.iluminacion, t) * (escalar ? potenciaIluminacion / co.potenciaIluminacion : 1.0f);
-      b.c[11][u] = en(co.ocupantesSensible, t) + en(co.equiposSensible, t) + L;
-    }
     b.c[12][u] = dameFraccionRenovacion(t);
+  }
+  if (condiciones) {
+    const CondicionesOperacionales& co = *condiciones;
+    const float peso = co.pesoMobiliario, cp = contexto_->defectos->furnCp, dt = contexto_->defectos->deltat;
+    float* c8 = b.c[8];
+    // The hour before each hour's temperature (none before the first hour).
+    alignas(16) float antes[horasBloque];
+    const int desde = t0 > 0 ? 0 : 1;
+    const float* Tantes = tramo(temperatura, t0 - 1 + desde, n - desde, antes);
+    for (int u = desde; u < n; ++u) c8[u] = (Tantes[u - desde] - Tz[u]) * peso * cp / dt;
+    const bool escalar = potenciaIluminacion > 0.0f && co.potenciaIluminacion > 0.0f;
+    const float escala = escalar ? potenciaIluminacion / co.potenciaIluminacion : 1.0f;
+    alignas(16) float p1[horasBloque], p2[horasBloque], p3[horasBloque];
+    const float* L = tramo(co.iluminacion, t0, n, p1);
+    const float* O = tramo(co.ocupantesSensible, t0, n, p2);
+    const float* E = tramo(co.equiposSensible, t0, n, p3);
+    float* c11 = b.c[11];
+    porHoras(n, [&](int u, auto k) {
+      k.guardar(c11 + u, k.cargar(O + u) + k.cargar(E + u) + k.cargar(L + u) * escala);
+    });
   }
 }
 
@@ -326,10 +394,8 @@ void BalanceZona::redesglosar(const std::vector<ElementoDesglose>& lista, Bloque
   for (std::size_t k : cambian) b.limpiar(b.c[k]);
   b.limpiar(b.trombe);
   sumarElementos(lista, b, false, false);
-  for (int u = 0; u < n; ++u) {
-    b.c[0][u] += b.trombe[u];
-    entreZonas(b.t0 + u, en(temperatura, b.t0 + u), [&b, u](float q) { b.c[1][u] += q; });
-  }
+  alignas(16) float propiaT[horasBloque];
+  sumarTrombeYVecinas(b, tramo(temperatura, b.t0, n, propiaT));
   if (area > 0.0f)
     for (std::size_t k : cambian) {
       float* ck = b.c[k];
@@ -354,8 +420,9 @@ void BalanceZona::repartirResiduo(const std::vector<ElementoDesglose>& lista, Bl
     if (punta) S += k.cargar(b.c[7] + u) * k.cargar(b.c[12] + u) - k.cargar(b.c[7] + u);
     k.guardar(b.R + u, k.cargar(extraida + u) - S * A);
   });
-  for (int u = 0; u < n; ++u)
-    entreZonas(t0 + u, en(temperatura, t0 + u), [&b, u](float q) { b.W[u] += std::fabs(q); });
+  if (filaCaudales && !filaCaudales->entreZonas.empty() && dameEntorno())
+    for (int u = 0; u < n; ++u)
+      entreZonas(t0 + u, en(temperatura, t0 + u), [&b, u](float q) { b.W[u] += std::fabs(q); });
   // Each element's load of an hour changes by that hour's residual alone.
   for (const ElementoDesglose& d : lista) {
     Elemento* e = d.elemento;
@@ -514,6 +581,12 @@ void BalanceZona::escribirSalidas() {
       k.guardar(sensibles + u, suma);
       k.guardarBits(noFinitos + u, exponentes);
     });
+    // The latent gains of the block's hours, with the hours' weightings.
+    float lo[horasBloque], le[horasBloque];
+    if (punta)
+      latentesTramo(condiciones, area, t0, b.n, [this](int t) { return ponderacion(t, true); }, lo, le);
+    else
+      latentesTramo(condiciones, area, t0, b.n, [](int) { return 1.0f; }, lo, le);
     for (int u = 0; u < b.n; ++u) {
       const int t = t0 + u;
       const auto c = [&b, u](std::size_t k) { return b.c[k][u]; };
@@ -523,20 +596,17 @@ void BalanceZona::escribirSalidas() {
       const float Vresto = (1.0f - c(12)) * V0;
       const float Ts = temperaturaImpulsion(b.impulsion[u], Vresto);
       const float rcTs = contexto_->global2->densidadAire(Ts);
-      float lo = 0.0f, le = 0.0f;
-      latentesPonderados(t, ponderacion(t, punta), &lo, &le);
       if (punta && entorno) {
         const std::array<float, 17> d{area * c(0), area * c(1), area * c(2), area * c(3),
                                       area * c(4), area * c(5), area * c(9),
-                                      area * en(gananciaOcupantes, t), lo,
+                                      area * en(gananciaOcupantes, t), lo[u],
                                       area * en(gananciaIluminacion, t),
-                                      area * en(gananciaEquipos, t), le, area * c(7) * c(12),
+                                      area * en(gananciaEquipos, t), le[u], area * c(7) * c(12),
                                       latenteAire(t, T, Tout, c(12) * V0),
                                       area * c(7) * (1.0f - c(12)), latenteAire(t, T, Ts, Vresto),
                                       0.0f};
         entorno->registrarDesglosePunta(true, t, -1 - codigo, d.data());
       }
-      const int ventilador = static_cast<int>(sistemas ? en(sistemas->ventilador, t) : 0.0f);
       const int ctl = t < static_cast<int>(controlada.size()) ? controlada[static_cast<std::size_t>(t)] : 0;
       const float porArea = area > 0.0f ? V0 / area : 0.0f;
       if (vatro) {
@@ -549,19 +619,42 @@ void BalanceZona::escribirSalidas() {
             horaComponentesNoFinitos = t;
         }
       } else {
+        const int ventilador = static_cast<int>(sistemas ? en(sistemas->ventilador, t) : 0.0f);
         texto += plataforma::formatoC("\n%d %d %d %f %f %f %f %f %f %f %f %f %f %f %f %f", t,
                                       ventilador, ctl, c(0), c(1), c(2), c(3), c(4), c(5), c(6),
                                       c(7), c(8), c(9), rcTs, porArea, c(12));
       }
-      if (t >= ResumenZona::horas) continue;
-      r.calefaccionDisponible[t] = sistemas && en(sistemas->potenciaCalefaccion, t) != 0.0f;
-      r.refrigeracionDisponible[t] = sistemas && en(sistemas->potenciaRefrigeracion, t) != 0.0f;
-      r.cargaSensible[t] = area * sensibles[u];
-      r.cargaLatenteInterna[t] = lo + le;
-      const float presionSitio = contexto_->global2->presionSitio;
-      r.caudalMasicoExterior[t] =
+    }
+    // The summary's series of the block's hours within the record's year.
+    const int n = std::clamp(ResumenZona::horas - t0, 0, b.n);
+    if (sistemas) {
+      const auto disponible = [&](const std::vector<float>& potencia, std::vector<std::uint8_t>& destino) {
+        alignas(16) float propia[horasBloque];
+        const float* P = tramo(potencia, t0, n, propia);
+        std::uint8_t* d = destino.data() + t0;
+        for (int u = 0; u < n; ++u) d[u] = P[u] != 0.0f;
+      };
+      disponible(sistemas->potenciaCalefaccion, r.calefaccionDisponible);
+      disponible(sistemas->potenciaRefrigeracion, r.refrigeracionDisponible);
+    } else {
+      std::fill_n(r.calefaccionDisponible.begin() + t0, n, 0);
+      std::fill_n(r.refrigeracionDisponible.begin() + t0, n, 0);
+    }
+    float* sensible = r.cargaSensible.data() + t0;
+    float* latente = r.cargaLatenteInterna.data() + t0;
+    porHoras(n, [&](int u, auto k) {
+      k.guardar(sensible + u, area * k.cargar(sensibles + u));
+      k.guardar(latente + u, k.cargar(lo + u) + k.cargar(le + u));
+    });
+    const float presionSitio = contexto_->global2->presionSitio;
+    for (int u = 0; u < n; ++u) {
+      const int t = t0 + u;
+      const float V0 = filaCaudales ? filaCaudales->dame(0, t) : 0.0f;
+      r.caudalMasicoExterior[static_cast<std::size_t>(t)] =
           V0 > 0.0f ? CorrienteAire::masaDeCaudal(
-                          densidadExterior(contexto_->estado, t, Tout, humedad ? humedad[t] : 0.0f, presionSitio), V0)
+                          densidadExterior(contexto_->estado, t, te ? te[t] : 0.0f, humedad ? humedad[t] : 0.0f,
+                                           presionSitio),
+                          V0)
                     : 0.0f;
     }
   }
