@@ -664,23 +664,31 @@ void BalanceZona::escribirSalidas() {
 }
 
 void BalanceZona::componerResumen(ResumenZona& r) const {
-  std::memset(&r, 0, sizeof r);
-  if (!resumen) return;
-  const ResumenSalidas& s = *resumen;
-  r.cabecera = s.cabecera;
-  const auto copiar = [](auto* destino, const auto& serie) {
-    std::copy_n(serie.begin(), std::min<std::size_t>(serie.size(), ResumenZona::horas), destino);
-  };
-  copiar(r.calefaccionDisponible, s.calefaccionDisponible);
-  copiar(r.refrigeracionDisponible, s.refrigeracionDisponible);
-  copiar(r.cargaSensible, s.cargaSensible);
-  copiar(r.cargaLatenteInterna, s.cargaLatenteInterna);
-  copiar(r.caudalMasicoExterior, s.caudalMasicoExterior);
-  for (int t = 0; t < s.horas; ++t) {
-    r.temperaturaAire[t] = en(temperatura, t);
-    r.consignaRefrigeracion[t] = sistemas ? en(sistemas->consignaRefrigeracion, t) : 0.0f;
-    r.consignaCalefaccion[t] = sistemas ? en(sistemas->consignaCalefaccion, t) : 0.0f;
+  if (!resumen) {
+    std::memset(&r, 0, sizeof r);
+    return;
   }
+  // Each byte of the record written once: the heading as kept (the record
+  // has no padding), then each series' hours and zeros after them.
+  const ResumenSalidas& s = *resumen;
+  std::memcpy(&r.cabecera, &s.cabecera, sizeof r.cabecera);
+  constexpr std::size_t H = ResumenZona::horas;
+  const auto copiar = [](auto* destino, const auto& serie, std::size_t horas) {
+    const std::size_t n = std::min(serie.size(), horas);
+    std::copy_n(serie.begin(), n, destino);
+    std::fill(destino + n, destino + H, 0);
+  };
+  copiar(r.calefaccionDisponible, s.calefaccionDisponible, H);
+  copiar(r.refrigeracionDisponible, s.refrigeracionDisponible, H);
+  copiar(r.cargaSensible, s.cargaSensible, H);
+  copiar(r.cargaLatenteInterna, s.cargaLatenteInterna, H);
+  copiar(r.caudalMasicoExterior, s.caudalMasicoExterior, H);
+  // The zone's and its systems' own series over the hours the outputs filled.
+  const std::size_t llenas = static_cast<std::size_t>(std::clamp(s.horas, 0, ResumenZona::horas));
+  copiar(r.temperaturaAire, temperatura, llenas);
+  static const std::vector<float> ninguna;
+  copiar(r.consignaRefrigeracion, sistemas ? sistemas->consignaRefrigeracion : ninguna, llenas);
+  copiar(r.consignaCalefaccion, sistemas ? sistemas->consignaCalefaccion : ninguna, llenas);
 }
 
 void BalanceZona::soltarSeriesSalidas() {

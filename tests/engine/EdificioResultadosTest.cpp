@@ -113,6 +113,17 @@ TEST_F(EdificioResultadosTest, ZoneSummaryTakesTheAirTemperatureOfTheHoursFilled
   EXPECT_EQ(registro->calefaccionDisponible[4], 0);
   EXPECT_EQ(registro->caudalMasicoExterior[3], 0.25f);
   EXPECT_EQ(registro->consignaCalefaccion[3], 0.0f);  // a zone without systems
+
+  // After a zone with more hours filled, the next record's hours past its
+  // own are zeros all the same.
+  auto* lleno = const_cast<motor::BalanceZona*>(espacio("\"Z2\"", true));
+  lleno->resumen->horas = 48;
+  Edificio::escribirResumenRCC(tmp.fichero("ResumenRCC.bin"), {lleno, z});
+  const std::string dos = tmp.leer("ResumenRCC.bin");
+  ASSERT_EQ(dos.size(), 4u + 2u * 285896u);
+  EXPECT_EQ(dos.substr(4 + 285896), bytes.substr(4));
+  std::memcpy(registro.get(), dos.data() + 4, sizeof(motor::ResumenZona));
+  EXPECT_EQ(registro->temperaturaAire[47], 20.0f);
 }
 
 TEST_F(EdificioResultadosTest, WithoutHabitableZonesTheSummaryHoldsOnlyItsCount) {
