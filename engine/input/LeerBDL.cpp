@@ -214,11 +214,27 @@ std::string LeerBDL::donde(const std::string& clave) const {
   }
   while (!r.empty() && (r.back() == ' ' || r.back() == '=')) r.pop_back();
   r.erase(0, r.find_first_not_of(' '));
+  return conRegistro(r);
+}
+
+std::string LeerBDL::dondeLista(std::size_t abre) const {
+  std::string clave;
+  const std::size_t igual = abre == npos || abre == 0 ? npos : texto_.rfind('=', abre - 1);
+  const std::size_t b = igual == npos || igual == 0 ? npos : texto_.find_last_not_of(' ', igual - 1);
+  if (b != npos) {
+    const std::size_t a = texto_.find_last_of(" \n\r", b);
+    const std::size_t desde = a == npos ? 0 : a + 1;
+    clave = texto_.substr(desde, b + 1 - desde);
+  }
+  return conRegistro(clave);
+}
+
+std::string LeerBDL::conRegistro(const std::string& que) const {
   if (!texto_.empty() && texto_[0] == '"') {
     const std::size_t cierre = texto_.find('"', 1);
-    if (cierre != npos) r = texto_.substr(0, cierre + 1) + " " + r;
+    if (cierre != npos) return texto_.substr(0, cierre + 1) + " " + que;
   }
-  return r;
+  return que;
 }
 
 void LeerBDL::sinNulos(const std::string& texto, const std::string& ruta) {
@@ -642,13 +658,13 @@ int LeerBDL::contarVertices() const {
 }
 
 int LeerBDL::leerVertices3D(std::vector<std::array<float, 3>>& puntos, int n) const {
-  const auto enV = [this] { return donde("V"); };
   std::size_t i = texto_.find("V1");
   if (i == npos) return -1;
   puntos.assign(static_cast<std::size_t>(n > 0 ? n : 0), {0.0f, 0.0f, 0.0f});
   for (int k = 0; k < n; ++k) {
     const std::size_t a = texto_.find('(', i);
     if (a == npos) break;
+    const auto enV = [this, a] { return dondeLista(a); };
     const std::size_t c1 = texto_.find(',', a);
     const std::size_t c2 = c1 == npos ? npos : texto_.find(',', c1 + 1);
     if (c2 == npos) break;
@@ -659,13 +675,13 @@ int LeerBDL::leerVertices3D(std::vector<std::array<float, 3>>& puntos, int n) co
 }
 
 int LeerBDL::leerVertices2D(std::vector<std::array<float, 2>>& puntos, int n) const {
-  const auto enV = [this] { return donde("V"); };
   std::size_t i = texto_.find("V1");
   if (i == npos) return -1;
   puntos.assign(static_cast<std::size_t>(n > 0 ? n : 0), {0.0f, 0.0f});
   for (int k = 0; k < n; ++k) {
     const std::size_t a = texto_.find('(', i);
     if (a == npos) break;
+    const auto enV = [this, a] { return dondeLista(a); };
     const std::size_t c1 = texto_.find(',', a);
     if (c1 == npos) break;
     puntos[k] = {numero(texto_.c_str() + a + 1, enV), numero(texto_.c_str() + c1 + 1, enV)};

@@ -149,6 +149,11 @@ class LeerBDL {
   // How a message names a key of this text: the record's name, if any, and
   // the key.
   std::string donde(const std::string& clave) const;
+  // The same for the list that opens at position abre: the key written
+  // before its "=" (a vertex's own V2, V3 ...).
+  std::string dondeLista(std::size_t abre) const;
+  // The record's name, if this is a record, before what a message names.
+  std::string conRegistro(const std::string& que) const;
   // Position of the first occurrence of a value key, skipping occurrences
   // inside double-quoted names; npos when missing.
   std::size_t buscarClave(const std::string& clave) const;

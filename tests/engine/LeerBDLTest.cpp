@@ -90,11 +90,13 @@ TEST_F(LeerBDLTest, ADecimalCommaInAListStopsTheRun) {
     if (std::string(c.clave) != "COMPACTA") EXPECT_PARADA(d.leerListaReales(c.clave, v), c.mensaje);
   }
   std::vector<std::array<float, 2>> puntos;
-  EXPECT_PARADA(d.leerVertices2D(puntos, 1), ": 0,5");
+  // A vertex is named by its own key, not by the first V of the record
+  // (NEGATIVA holds one).
+  EXPECT_PARADA(d.leerVertices2D(puntos, 1), "Valor numérico no válido en \"D\" V1: 0,5");
   const LeerBDL poligono = lectorDe(tmp, "\"P\" = POLYGON\r\n   V1 = ( 1, 2 )\r\n   V2 = ( 0,5, 3 )\r\n   ..\r\n");
   const LeerBDL p(poligono, "POLYGON", "\"P\"");
   std::vector<std::array<float, 3>> puntos3;
-  EXPECT_PARADA(p.leerVertices2D(puntos, 2), "Valor numérico no válido en \"P\" V1: 0,5");
+  EXPECT_PARADA(p.leerVertices2D(puntos, 2), "Valor numérico no válido en \"P\" V2: 0,5");
   const LeerBDL espacial = lectorDe(tmp, "\"Q\" = FIXED-SHADE\r\n   V1 = ( 1, 2, 0,5 )\r\n   ..\r\n");
   const LeerBDL q(espacial, "FIXED-SHADE", "\"Q\"");
   EXPECT_PARADA(q.leerVertices3D(puntos3, 1), "Valor numérico no válido en \"Q\" V1: 0,5");
