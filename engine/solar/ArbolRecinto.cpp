@@ -248,28 +248,40 @@ ArbolRecinto::RayoCaja ArbolRecinto::rayoCaja(const Rayo& rayo) {
   return r;
 }
 
-template <typename Delante>
-void ArbolRecinto::candidatasHaz(const Haz& h, const unsigned char* porGrupo, std::uint64_t activos,
-                                 Delante&& delante, std::uint64_t sello, std::vector<int>& lista) const {
-  if (nodos_.empty()) return;
-  // Left before right, as buscar walks: the leaves come in the order of
-  // hojas_.
+template <typename Entra, typename Hoja>
+bool ArbolRecinto::recorrer(Entra&& entra, Hoja&& hoja) const {
+  if (nodos_.empty()) return false;
   int pila[64];
   int arriba = 0;
   pila[arriba++] = 0;
   while (arriba > 0) {
     const int k = pila[--arriba];
     const Nodo& n = nodos_[std::size_t(k)];
-    if ((n.grupos & activos) == 0) continue;
-    if (conCentro_[std::size_t(k)] != sello && !cruzaHaz(n.caja, h)) continue;
+    if (!entra(k, n)) continue;
     if (n.cuantos > 0) {
       for (int i = n.primero; i < n.primero + n.cuantos; ++i)
-        if (porGrupo[grupo_[std::size_t(i)]] && delante(std::size_t(i))) lista.push_back(i);
+        if (hoja(i)) return true;
     } else {
       pila[arriba++] = n.derecho;
       pila[arriba++] = n.primero;
     }
   }
+  return false;
+}
+
+template <typename Delante>
+void ArbolRecinto::candidatasHaz(const Haz& h, const unsigned char* porGrupo, std::uint64_t activos,
+                                 Delante&& delante, std::uint64_t sello, std::vector<int>& lista) const {
+  // Left before right, as buscar walks: the leaves come in the order of
+  // hojas_.
+  recorrer(
+      [&](int k, const Nodo& n) {
+        return (n.grupos & activos) != 0 && (conCentro_[std::size_t(k)] == sello || cruzaHaz(n.caja, h));
+      },
+      [&](int i) {
+        if (porGrupo[grupo_[std::size_t(i)]] && delante(std::size_t(i))) lista.push_back(i);
+        return false;
+      });
 }
 
 const ArbolRecinto::Alcance& ArbolRecinto::alcanceDe(std::span<const Vector3> direcciones) const {
@@ -523,22 +535,8 @@ bool ArbolRecinto::buscar(const Rayo& rayo) const {
     if (s->intersectarRayo(rayo, p, distancia)) return true;
   if (nodos_.empty()) return false;
   const RayoCaja r = rayoCaja(rayo);
-  int pila[64];
-  int arriba = 0;
-  pila[arriba++] = 0;
-  while (arriba > 0) {
-    const int k = pila[--arriba];
-    const Nodo& n = nodos_[std::size_t(k)];
-    if (!cruza(n.caja, r)) continue;
-    if (n.cuantos > 0) {
-      for (int i = n.primero; i < n.primero + n.cuantos; ++i)
-        if (hojas_[std::size_t(i)]->intersectarRayo(rayo, p, distancia)) return true;
-    } else {
-      pila[arriba++] = n.derecho;
-      pila[arriba++] = n.primero;
-    }
-  }
-  return false;
+  return recorrer([&](int, const Nodo& n) { return cruza(n.caja, r); },
+                  [&](int i) { return hojas_[std::size_t(i)]->intersectarRayo(rayo, p, distancia); });
 }
 
 } // namespace motor

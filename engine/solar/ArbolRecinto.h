@@ -75,6 +75,12 @@ class ArbolRecinto {
     double ensanche[3];
   };
   static bool cruzaHaz(const Caja& c, const Haz& h);
+  // The walk both searches make: from the root, left before right, into the
+  // nodes for which entra(k, nodo) holds; hoja(i) for each surface of a
+  // leaf reached, by its position in hojas_, until one returns true (then
+  // so does recorrer).  A median split keeps the depth within the stack's 64.
+  template <typename Entra, typename Hoja>
+  bool recorrer(Entra&& entra, Hoja&& hoja) const;
   // Appends to lista the surfaces of the leaves whose box (and every box
   // above it) the bundle meets, under nodes whose groups hold a bit of
   // activos, whose group is marked in porGrupo and for which delante(i)
