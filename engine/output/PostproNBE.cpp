@@ -313,17 +313,7 @@ void PostproNBE::acumularCuatro(const CuentaElemento* const* cuatro, int n) {
     for (int i = 0; i < n; ++i) {
       Par horas[4];
       for (int k = 1; k <= 3; ++k) horas[k] = {positivo[k][i], negativo[k][i]};
-      Par& calor = totalCalefaccion_.elemento[cuatro[i]->j];
-      Par& frio = totalRefrigeracion_.elemento[cuatro[i]->j];
-      if (mes.asignar) {
-        Par& total = mes.aRefrigeracion ? frio : calor;
-        for (int k = 1; k <= 3; ++k) total.sumar(horas[k]);
-      } else {
-        frio.sumar(horas[1], mes.cuotaFrio);
-        frio.sumar(horas[3]);
-        calor.sumar(horas[1], mes.cuotaCalor);
-        calor.sumar(horas[2]);
-      }
+      mes.cerrar(horas, totalCalefaccion_.elemento[cuatro[i]->j], totalRefrigeracion_.elemento[cuatro[i]->j]);
     }
   }
 }
@@ -349,15 +339,7 @@ void PostproNBE::acumularElemento(const BalanceZona& zona, const CuentaElemento&
              en(e.fraccionVentilacion, h) / c.area;
       par.sumar(v);
     }
-    if (mes.asignar) {
-      Par& total = mes.aRefrigeracion ? frio : calor;
-      for (int k = 1; k <= 3; ++k) total.sumar(horas[static_cast<std::size_t>(k)]);
-    } else {
-      frio.sumar(horas[1], mes.cuotaFrio);
-      frio.sumar(horas[3]);
-      calor.sumar(horas[1], mes.cuotaCalor);
-      calor.sumar(horas[2]);
-    }
+    mes.cerrar(horas.data(), calor, frio);
   }
 }
 

@@ -125,6 +125,19 @@ class PostproNBE : public LectorRegistros {
     int desde, hasta;
     bool asignar, aRefrigeracion;
     float cuotaCalor, cuotaFrio;
+    // An element's sums of the month by the hours' class ([1] free, [2]
+    // heating, [3] cooling) into its seasons' totals.
+    void cerrar(const Par* horas, Par& calor, Par& frio) const {
+      if (asignar) {
+        Par& total = aRefrigeracion ? frio : calor;
+        for (int k = 1; k <= 3; ++k) total.sumar(horas[k]);
+      } else {
+        frio.sumar(horas[1], cuotaFrio);
+        frio.sumar(horas[3]);
+        calor.sumar(horas[1], cuotaCalor);
+        calor.sumar(horas[2]);
+      }
+    }
   };
   // The concepts' sums of a closed month into the totals.
   void cerrarConceptos(const CierreMes& mes);
