@@ -198,6 +198,16 @@ class EscenaCubiertasTest : public pruebas::EdificioPrueba {
     EdificioPrueba::TearDown();
     plataforma::instalarEscena3D(antes);
   }
+  // The roof of s3 laid flat at 6 m over the space's 10 x 6 m.
+  MuroCubierta* techoPlano() {
+    MuroCubierta* techo = cubiertas(s3).front();
+    Coordenadas esquinas;
+    esquinas.redimensionar(4);
+    for (int i = 0; i < 4; ++i) esquinas.ponPunto(i, i == 1 || i == 2 ? 10.0f : 0.0f, i >= 2 ? 6.0f : 0.0f, 6);
+    techo->ponPuntos(esquinas);
+    techo->calcularGeometria();
+    return techo;
+  }
   vtkNew<vtkRenderer> principal;
   vtkNew<vtkRenderer> vista;
   Vedificio v{principal};
@@ -206,12 +216,7 @@ class EscenaCubiertasTest : public pruebas::EdificioPrueba {
 
 // The view's renderer holds the records of its floor only.
 TEST_F(EscenaCubiertasTest, LaEscenaDibujaEnLaVistaSoloSuPlanta) {
-  MuroCubierta* techo = cubiertas(s3).front();
-  Coordenadas esquinas;
-  esquinas.redimensionar(4);
-  for (int i = 0; i < 4; ++i) esquinas.ponPunto(i, i == 1 || i == 2 ? 10.0f : 0.0f, i >= 2 ? 6.0f : 0.0f, 6);
-  techo->ponPuntos(esquinas);
-  techo->calcularGeometria();
+  MuroCubierta* techo = techoPlano();
   Linea* cubierta = lineaDeCubierta();
 
   pruebas::SuperficieGrabada superficie;
@@ -256,12 +261,7 @@ TEST_F(EscenaCubiertasTest, LaVistaQueSeVaNoQuedaEnLaEscena) {
   ida = nullptr;
   EXPECT_EQ(v.rendererCubiertas(), nullptr);
 
-  MuroCubierta* techo = cubiertas(s3).front();
-  Coordenadas esquinas;
-  esquinas.redimensionar(4);
-  for (int i = 0; i < 4; ++i) esquinas.ponPunto(i, i == 1 || i == 2 ? 10.0f : 0.0f, i >= 2 ? 6.0f : 0.0f, 6);
-  techo->ponPuntos(esquinas);
-  techo->calcularGeometria();
+  MuroCubierta* techo = techoPlano();
   v.dibujar();
 
   v.ponVistaCubiertas(vista, "P2");
@@ -277,12 +277,7 @@ TEST_F(EscenaCubiertasTest, LaVistaQueSeVaNoQuedaEnLaEscena) {
 // there and in the 3D view's record.
 TEST_F(EscenaCubiertasTest, LaVistaEncuentraYColoreaSuCubierta) {
   REQUIERE_PANTALLA();
-  MuroCubierta* techo = cubiertas(s3).front();
-  Coordenadas esquinas;
-  esquinas.redimensionar(4);
-  for (int i = 0; i < 4; ++i) esquinas.ponPunto(i, i == 1 || i == 2 ? 10.0f : 0.0f, i >= 2 ? 6.0f : 0.0f, 6);
-  techo->ponPuntos(esquinas);
-  techo->calcularGeometria();
+  MuroCubierta* techo = techoPlano();
   const int codigo = techo->dameCodigoUnico();
   pruebas::VentanaDibujo dibujo{400, 300};
   v.ponVistaCubiertas(dibujo.renderer, "P2");
