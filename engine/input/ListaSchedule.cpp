@@ -1,6 +1,7 @@
 #include "engine/input/ListaSchedule.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "engine/input/Global2.h"
 #include "engine/input/LeerBDL.h"
@@ -115,6 +116,11 @@ void ListaSchedule::leerAnuales(LeerBDL& lector) {
     if (!(nm >= 0)) parar(3, "Error leyendo meses en schedule anual " + nombre);
     int nd = objeto.leerListaReales("DAY", dias);
     if (!(nd >= 0)) parar(3, "Error leyendo dias en schedule anual " + nombre);
+    // No list holds more periods than the format has room for.
+    const std::pair<const char*, std::size_t> listas[] = {
+        {"WEEK-SCHEDULES", semanas.size()}, {"MONTH", meses.size()}, {"DAY", dias.size()}};
+    for (const auto& [clave, entradas] : listas)
+      if (entradas > static_cast<std::size_t>(maxPeriodos)) parar(3, listaLarga(nombre, clave, entradas));
     // Every period needs its end month and its week schedule, and the dates
     // must be dates of the year: a list that falls short or holds a date
     // outside it is reported like a missing list.
@@ -147,6 +153,15 @@ std::string ListaSchedule::fechaFuera(const std::string& nombre, bool mes, float
   return std::string(mes ? "Error leyendo meses" : "Error leyendo dias") + " en schedule anual " + nombre + ": " +
          (mes ? "MONTH" : "DAY") + " fuera de rango: " + plataforma::formatoC("%g", static_cast<double>(valor)) +
          (mes ? " (admite de 1 a 12)" : " (admite de 1 a 31)");
+}
+
+std::string ListaSchedule::listaLarga(const std::string& nombre, const std::string& clave, std::size_t entradas) {
+  // The beginning of the message of that list when it is missing.
+  const char* lista = clave == "MONTH" ? "Error leyendo meses en schedule anual "
+                      : clave == "DAY" ? "Error leyendo dias en schedule anual "
+                                       : "Error leyendo schedule anual ";
+  return lista + nombre + ": " + clave + " tiene " + std::to_string(entradas) + " entradas (admite hasta " +
+         std::to_string(maxPeriodos) + ")";
 }
 
 int ListaSchedule::damePeriodo(int dia, int anual) const {

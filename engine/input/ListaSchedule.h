@@ -16,6 +16,9 @@ class ListaSchedule {
   static constexpr int diasAnio = 365;
   static constexpr int horasAnio = 8760;
   static constexpr int horasDia = 24;
+  // The most entries an annual schedule's WEEK-SCHEDULES, MONTH and DAY
+  // lists hold: at most that many periods.
+  static constexpr int maxPeriodos = 256;
 
   // Reads and expands every schedule of the input over the run period of
   // the settings; a missing object, list or referenced name stops the run.
@@ -47,6 +50,9 @@ class ListaSchedule {
   // the key, the value and the range when it is not.
   static bool esFechaFin(bool mes, float valor);
   static std::string fechaFuera(const std::string& nombre, bool mes, float valor);
+  // The message that names the schedule, the key (WEEK-SCHEDULES, MONTH or
+  // DAY) and the count of a list longer than maxPeriodos.
+  static std::string listaLarga(const std::string& nombre, const std::string& clave, std::size_t entradas);
 
   int numeroAnuales() const { return static_cast<int>(nombresAnuales.size()); }
   int numeroSemanales() const { return static_cast<int>(nombresSemanales.size()); }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string_view>
+#include <vector>
 
 #include "core/Vocabulario.h"
 #include "engine/base/ParadaMotor.h"
@@ -110,22 +111,33 @@ void comprobarCoordenadas(const std::string& texto, const std::string& ruta) {
       });
 }
 
-void comprobarFechasAnuales(const std::string& texto, const std::string& ruta) {
+void comprobarHorariosAnuales(const std::string& texto, const std::string& ruta) {
   recorrerValores(
       texto,
       [](std::string_view tipo, std::string_view clave) {
-        return tipo == "SCHEDULE-PD" && (clave == "MONTH" || clave == "DAY");
+        return tipo == "SCHEDULE-PD" && (clave == "MONTH" || clave == "DAY" || clave == "WEEK-SCHEDULES");
       },
       [&ruta](const std::string& registro, std::string_view clave, const std::string& valor, std::size_t linea) {
+        const auto donde = [&] { return " en la línea " + std::to_string(linea) + " de " + ruta; };
+        const auto contar = [&](std::size_t entradas) {
+          if (entradas > static_cast<std::size_t>(ListaSchedule::maxPeriodos))
+            parar(3, ListaSchedule::listaLarga(registro, std::string(clave), entradas) + donde());
+        };
+        if (clave == "WEEK-SCHEDULES") {
+          // The names in their quotes, as the reader takes them.
+          contar(static_cast<std::size_t>(std::count(valor.begin(), valor.end(), '"')) / 2);
+          return;
+        }
         // Split as the schedules' reader splits it (a decimal comma, "0,5",
         // stays in its item, which the reader refuses), each item taken as
         // the reader takes it, as a float.
         const bool mes = clave == "MONTH";
-        for (const std::string& item : LeerBDL::itemsDeLista(valor)) {
+        const std::vector<std::string> items = LeerBDL::itemsDeLista(valor);
+        contar(items.size());
+        for (const std::string& item : items) {
           double v = 0.0;
           if (!plataforma::convertirDecimalC(item, v) || ListaSchedule::esFechaFin(mes, static_cast<float>(v))) continue;
-          parar(3, ListaSchedule::fechaFuera(registro, mes, static_cast<float>(v)) + " en la línea " +
-                       std::to_string(linea) + " de " + ruta);
+          parar(3, ListaSchedule::fechaFuera(registro, mes, static_cast<float>(v)) + donde());
         }
       });
 }

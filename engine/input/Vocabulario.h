@@ -1,6 +1,6 @@
 #pragma once
 // The record kinds and keys of the engine's input, its coordinates and its
-// annual schedules' dates.
+// annual schedules' lists and dates.
 //
 // Before anything is read the driver has the input and the catalogue
 // checked against the kinds and keys of core/Vocabulario.h (the table the
@@ -29,11 +29,13 @@ inline constexpr double kCoordenadaMaxima = 1e6;
 // refuse it.
 void comprobarCoordenadas(const std::string& texto, const std::string& ruta);
 
-// Stops the run (exit code 3) at the first end month (MONTH) or end day
-// (DAY) of an annual schedule (SCHEDULE-PD, or its defaults) that is no
-// date of the year, naming the schedule, the key, the value, the range, the
+// Stops the run (exit code 3) at the first list of an annual schedule
+// (SCHEDULE-PD, or its defaults) with more entries than it has room for
+// (WEEK-SCHEDULES, MONTH or DAY beyond ListaSchedule::maxPeriodos), or at
+// the first end month (MONTH) or end day (DAY) that is no date of the year,
+// naming the schedule, the key, the count or the value and its range, the
 // line and the file.  A value that is no plain number is left to the
 // schedules' reader, which refuses it.
-void comprobarFechasAnuales(const std::string& texto, const std::string& ruta);
+void comprobarHorariosAnuales(const std::string& texto, const std::string& ruta);
 
 } // namespace motor

@@ -78,6 +78,28 @@ TEST_F(ListaScheduleTest, ADayAfterTheLastPeriodUsesTheLastPeriod) {
   EXPECT_EQ(v[24 * 364], 2.0f);  // 31 December, after 30 June
 }
 
+// The DAY list counts the periods: months and week schedules listed beyond
+// it are not used, and a year of 256 periods, the most a list holds, reads.
+TEST_F(ListaScheduleTest, TheDaysCountThePeriods) {
+  std::string meses, dias;
+  std::vector<std::string> semanas;
+  for (int p = 0; p < ListaSchedule::maxPeriodos; ++p) {
+    meses += std::string(p ? ", " : "") + (p < 200 ? "1" : "12");
+    dias += std::string(p ? ", " : "") + (p < 200 ? "31" : "30");
+    semanas.push_back(p % 2 ? "S2" : "S1");
+  }
+  preparar(diario("UNO", "1") + diario("DOS", "2") + semanal("S1", {"UNO"}) + semanal("S2", {"DOS"}) +
+           anual("A", "3, 6, 9, 12", "31, 30", {"S1", "S2", "S1", "S2"}) + anual("B", meses, dias, semanas));
+  ASSERT_EQ(horarios_->mesesFin[0].size(), 2u);
+  EXPECT_EQ(horarios_->dameValores("\"A\"")[24 * 364], 2.0f);  // after 30 June: the second period's
+  ASSERT_EQ(horarios_->mesesFin[1].size(), 256u);
+  // 1 January to 31 January in the first period; then the last one, which
+  // ends on 30 December, holds 31 December too.
+  EXPECT_EQ(horarios_->damePeriodo(30, 1), 0);
+  EXPECT_EQ(horarios_->damePeriodo(364, 1), 255);
+  EXPECT_EQ(horarios_->dameValores("\"B\"")[24 * 364], 2.0f);
+}
+
 TEST_F(ListaScheduleTest, SeriesStartAtTheRunsFirstHour) {
   // February only: the first simulated hour is hour 744 of the year.
   preparar("START-DAY = 1\nSTART-MONTH = 2\nEND-DAY = 28\nEND-MONTH = 2\n" + semanaNumerada() +
@@ -119,6 +141,11 @@ TEST_F(ListaScheduleTest, NamesCompareWithTheirQuotes) {
 }
 
 TEST_F(ListaScheduleTest, FaultyDefinitionsStopTheRunNamingWhatIsWrong) {
+  const auto largo = [](const std::string& valor) {
+    std::string t = valor;
+    for (int k = 1; k < 257; ++k) t += ", " + valor;
+    return t;
+  };
   const std::string dia = diario("D", "1");
   const std::string semana = semanal("S", {"D"});
   struct Caso {
@@ -156,6 +183,11 @@ TEST_F(ListaScheduleTest, FaultyDefinitionsStopTheRunNamingWhatIsWrong) {
        "Error leyendo dias en schedule anual \"A\": DAY fuera de rango: 0 (admite de 1 a 31)"},
       {"day of -1e30", dia + semana + anual("A", "12", "-1e30", {"S"}),
        "Error leyendo dias en schedule anual \"A\": DAY fuera de rango: -1e+30 (admite de 1 a 31)"},
+      // More periods than a list holds (the input's check names the line).
+      {"257 periods", dia + semana + anual("A", largo("12"), largo("31"), std::vector<std::string>(257, "S")),
+       "Error leyendo schedule anual \"A\": WEEK-SCHEDULES tiene 257 entradas (admite hasta 256)"},
+      {"257 end days", dia + semana + anual("A", "12", largo("31"), {"S"}),
+       "Error leyendo dias en schedule anual \"A\": DAY tiene 257 entradas (admite hasta 256)"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.que);

@@ -514,6 +514,12 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
   };
   std::string nulo = "\"P01_E01\" = SPACE";
   nulo.insert(5, 1, '\0');
+  // A list of 257 entries: one more period than an annual schedule holds.
+  const auto periodos257 = [](const std::string& valor) {
+    std::string t = "( " + valor;
+    for (int k = 1; k < 257; ++k) t += ", " + valor;
+    return t + ")";
+  };
   const Caso casos[] = {
       {"two walls of one name", {{"\"P01_E01_EV4\" = EXTERIOR-WALL", "\"P01_E01_EV1\" = EXTERIOR-WALL"}},
        "el nombre \"P01_E01_EV1\" se repite"},
@@ -659,6 +665,14 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
       // the reader finds the list shorter than the days.
       {"empty schedule month list", {{"MONTH = ( 3, 10, 12)", "MONTH = ( )"}},
        "Error leyendo meses en schedule anual \"SSHA\": MONTH fuera de rango: 0 (admite de 1 a 12) en la línea 362"},
+      // An annual schedule holds at most 256 periods.
+      {"schedule of 257 periods",
+       {{"MONTH = ( 12)\r\n   DAY = ( 31)\r\n   WEEK-SCHEDULES = ( \"Siempre semana\")",
+         "MONTH = " + periodos257("12") + "\r\n   DAY = " + periodos257("31") + "\r\n   WEEK-SCHEDULES = " +
+             periodos257("\"Siempre semana\"")}},
+       "Error leyendo meses en schedule anual \"Siempre\": MONTH tiene 257 entradas (admite hasta 256) en la línea "
+       "380 de " +
+           ins.raiz().string() + "/Datos/NewBDL.inp"},
       // Without a conditioned space there is no demand, whatever the method.
       {"direct method without spaces", {}, "No existen espacios acondicionados en el edificio", cincoPalabras, {},
        nullptr,

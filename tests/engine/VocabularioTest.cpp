@@ -82,20 +82,43 @@ TEST(Vocabulario, ACoordinateBeyondABuildingStopsAtItsLine) {
   }
 }
 
-// An annual schedule's end month or day that is no date of the year stops
-// at its line; a fraction is taken as its whole part, and the same keys of
-// other records, or no plain number (left to the reader), pass.
-TEST(Vocabulario, AnAnnualScheduleDateOutsideTheYearStopsAtItsLine) {
+// A list of n entries, each the item, one line after every 100 of them.
+std::string lista(std::size_t n, const std::string& item) {
+  std::string t = "( ";
+  for (std::size_t k = 0; k < n; ++k) t += item + (k + 1 == n ? " )" : (k + 1) % 100 == 0 ? ",\r\n  " : ", ");
+  return t;
+}
+
+// An annual schedule's end month or day that is no date of the year, or a
+// list of more periods than it has room for (256), stops at its line; a
+// fraction is taken as its whole part, a week schedule's name with a comma
+// is one entry, and the same keys of other records, or no plain number
+// (left to the reader), pass.
+TEST(Vocabulario, AnAnnualScheduleDateOutsideTheYearOrAListTooLongStopsAtItsLine) {
   const std::string bien =
       "\"A\" = SCHEDULE-PD\r\n  MONTH = ( 1, 12.9 )\r\n  DAY = ( 31,\r\n  1 )\r\n  ..\r\n"
       "\"B\" = SCHEDULE-PD\r\n  MONTH = ( 12abc )\r\n  DAY = ( 0,5 )\r\n  ..\r\n"
       "\"C\" = DAY-SCHEDULE-PD\r\n  MONTH = 1e30\r\n  DAY = ( 40 )\r\n  ..\r\n"
+      "\"D\" = SCHEDULE-PD\r\n  MONTH = " + lista(256, "12") + "\r\n  DAY = " + lista(256, "31") +
+      "\r\n  WEEK-SCHEDULES = " + lista(256, "\"Semana, todo el año\"") + "\r\n  ..\r\n"
+      "\"E\" = WEEK-SCHEDULE-PD\r\n  DAY-SCHEDULES = " + lista(300, "\"Dia\"") + "\r\n  ..\r\n"
       "$ MONTH = ( 13 )\r\n";
-  EXPECT_NO_THROW(motor::comprobarFechasAnuales(bien, "e.inp"));
+  EXPECT_NO_THROW(motor::comprobarHorariosAnuales(bien, "e.inp"));
+  const std::string largos[] = {
+      "\"A\" = SCHEDULE-PD\r\n  MONTH = ( 12 )\r\n  DAY = " + lista(257, "31") + "\r\n  ..\r\n",
+      "\"A\" = SCHEDULE-PD\r\n  MONTH = " + lista(300, "12") + "\r\n  DAY = ( 31 )\r\n  ..\r\n",
+      "\"A\" = SCHEDULE-PD\r\n\r\n  WEEK-SCHEDULES = " + lista(257, "\"S\"") + "\r\n  ..\r\n",
+  };
   const struct {
-    const char* texto;
+    std::string texto;
     const char* mensaje;
   } casos[] = {
+      {largos[0], "Error leyendo dias en schedule anual \"A\": DAY tiene 257 entradas (admite hasta 256) en la línea 3 "
+                  "de e.inp"},
+      {largos[1], "Error leyendo meses en schedule anual \"A\": MONTH tiene 300 entradas (admite hasta 256) en la "
+                  "línea 2 de e.inp"},
+      {largos[2], "Error leyendo schedule anual \"A\": WEEK-SCHEDULES tiene 257 entradas (admite hasta 256) en la "
+                  "línea 3 de e.inp"},
       {"\"A\" = SCHEDULE-PD\r\n  MONTH = ( 6, 1e30 )\r\n  ..\r\n",
        "Error leyendo meses en schedule anual \"A\": MONTH fuera de rango: 1e+30 (admite de 1 a 12) en la línea 2 de "
        "e.inp"},
@@ -107,7 +130,7 @@ TEST(Vocabulario, AnAnnualScheduleDateOutsideTheYearStopsAtItsLine) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
-    EXPECT_PARADA(motor::comprobarFechasAnuales(c.texto, "e.inp"), c.mensaje);
+    EXPECT_PARADA(motor::comprobarHorariosAnuales(c.texto, "e.inp"), c.mensaje);
   }
 }
 
