@@ -1,6 +1,7 @@
 #include "app/Entrada.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QPointer>
@@ -23,8 +24,6 @@
 namespace entrada {
 namespace {
 
-// How long the splash stays once the window is ready, in milliseconds.
-constexpr int kPausaSplash = 300;
 // How long it stays over the main window shown, while that paints.
 constexpr int kRetiradaSplash = 500;
 
@@ -102,20 +101,25 @@ int ejecutar(QApplication& aplicacion, const std::vector<std::string>& argumento
     if (!ventana.FormCreate()) return kSalidaInstalacion;
 
     // The splash stays over everything while the command line's project
-    // opens, and a moment more; a message of the opening closes it first.
+    // opens, and at least kPausaSplash from its showing: an open that takes
+    // longer shows the main window as soon as it ends.  A message of the
+    // opening closes it first.
     QPointer<TforVentanaInicio> splash = new TforVentanaInicio();
     splash->Image1->show();
     splash->show();
     splash->raise();
     splash->repaint();
     ventana.forVentanaBlanca->mostrar();
+    QElapsedTimer desdeSplash;
+    desdeSplash.start();
     {
       AvisosSobreSplash avisos(splash);
       ventana.abrirLineaComandos(lineaComandos(argumentos));
     }
-    if (splash) {
+    const qint64 resto = kPausaSplash - desdeSplash.elapsed();
+    if (splash && resto > 0) {
       QEventLoop pausa;
-      QTimer::singleShot(kPausaSplash, &pausa, &QEventLoop::quit);
+      QTimer::singleShot(static_cast<int>(resto), Qt::PreciseTimer, &pausa, &QEventLoop::quit);
       pausa.exec();
     }
     // The main window is shown under the splash, which goes a moment later,

@@ -16,6 +16,10 @@ namespace entrada {
 inline constexpr int kSalidaInstalacion = 1;  // start-up stopped (message shown)
 inline constexpr int kSalidaExcepcion = 3;    // an unexpected exception reached the entry
 
+// The least time, in milliseconds, the splash stays up before the main
+// window shows (counted from the splash's showing, the open included).
+inline constexpr int kPausaSplash = 300;
+
 // "EDICION" and "IDIOMA" of "config.ini" (absent or not a number: 0) are
 // given to the edition and language singletons.
 void leerEdicionIdioma(const std::string& rutaIni);

@@ -1,5 +1,6 @@
 #include "tests/app/InstalacionVentana.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontMetrics>
 #include <QIcon>
@@ -7,11 +8,13 @@
 #include <QSplitter>
 #include <QStandardItemModel>
 #include <QSplitterHandle>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeView>
 
 #include <algorithm>
+#include <optional>
 #include <set>
 
 #include "app/Entrada.h"
@@ -561,6 +564,77 @@ TEST_F(VentanaPrincipal, ElMensajeDeLaLineaDeComandosCierraAntesElSplash) {
   EXPECT_TRUE(vistos.bajoElSplash.empty()) << vistos.bajoElSplash.front();
   EXPECT_FALSE(haySplash());
 }
+
+// The splash stays at least kPausaSplash from its showing before the main
+// window shows, however quick the open; an open that takes longer shows the
+// window as soon as it ends, with no pause after it.  The open's last step
+// (the 3D view shown) takes the time.
+struct Vista3DQueTarda : pruebas::Vista3DGrabada {
+  Vista3DQueTarda(RegistroVentanas& r, int ms) : Vista3DGrabada(r), ms(ms) {}
+  void mostrar3D() override {
+    Vista3DGrabada::mostrar3D();
+    if (ms > 0) QThread::msleep(static_cast<unsigned long>(ms));
+    // The first thing the event loop runs after the open sees whether the
+    // main window is shown by then.
+    QTimer::singleShot(0, [this] { visibleTrasAbrir = principalVisible(); });
+  }
+  static bool principalVisible() {
+    for (QWidget* w : QApplication::topLevelWidgets())
+      if (qobject_cast<TforVentanaPrincipal*>(w) && w->isVisible()) return true;
+    return false;
+  }
+  int ms;
+  std::optional<bool> visibleTrasAbrir;
+};
+
+// When the splash and the main window show, by a clock of the test's own.
+struct RelojDeMostrar : QObject {
+  bool eventFilter(QObject* objeto, QEvent* suceso) override {
+    if (suceso->type() == QEvent::Show) {
+      if (qobject_cast<TforVentanaInicio*>(objeto) && splash < 0) splash = reloj.elapsed();
+      if (qobject_cast<TforVentanaPrincipal*>(objeto) && principal < 0) principal = reloj.elapsed();
+    }
+    return false;
+  }
+  QElapsedTimer reloj;
+  qint64 splash = -1;
+  qint64 principal = -1;
+};
+
+class SplashDeLaEntrada : public VentanaPrincipal, public ::testing::WithParamInterface<int> {};
+
+TEST_P(SplashDeLaEntrada, DuraSuPausaDesdeQueSeMuestraYNadaMasTrasUnaAperturaLarga) {
+  const int ms = GetParam();
+  Vista3DQueTarda tarda(ventanas.llamadas, ms);
+  VentanasEditores conVista = ventanas.todas();
+  conVista.vista3D = &tarda;
+  RelojDeMostrar reloj;
+  reloj.reloj.start();
+  QApplication::instance()->installEventFilter(&reloj);
+  QTimer cierre;
+  QObject::connect(&cierre, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* v = qobject_cast<TforVentanaPrincipal*>(w);
+      if (v && v->isVisible()) v->close();
+    }
+  });
+  cierre.start(20);
+  avisos.responder(plataforma::Respuesta::Si);
+  entrada::ejecutar(aplicacionQt(), {"vatro", "casa.cte"},
+                    TforVentanaPrincipal::Servicios{conVista, &ciclo, &codigos});
+  QApplication::instance()->removeEventFilter(&reloj);
+  ASSERT_EQ(ciclo.cargados, (std::vector<std::string>{"casa.cte"}));
+  ASSERT_GE(reloj.splash, 0);
+  ASSERT_GE(reloj.principal, 0);
+  EXPECT_GE(reloj.principal - reloj.splash, entrada::kPausaSplash);
+  ASSERT_TRUE(tarda.visibleTrasAbrir.has_value());
+  if (ms > entrada::kPausaSplash) {
+    EXPECT_TRUE(*tarda.visibleTrasAbrir) << "a pause ran after the open";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Aperturas, SplashDeLaEntrada, ::testing::Values(0, entrada::kPausaSplash + 100),
+                         [](const auto& info) { return info.param == 0 ? "Rapida" : "Larga"; });
 
 // Qt's own buttons and dialogs speak the program's language.
 TEST_F(VentanaPrincipal, LosTextosDeQtEnLaLenguaDelPrograma) {
