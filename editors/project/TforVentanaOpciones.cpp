@@ -1010,7 +1010,7 @@ void Vista3DEnOpciones::ponerProyeccion(bool conica) {
   vtkCamera* camara = f->VentanaVisualizacion->GetRenderer()->GetActiveCamera();
   camara->SetParallelProjection(!conica);
   if (conica) camara->SetViewAngle(45);
-  f->VentanaVisualizacion->GetRenderWindow()->Render();
+  f->VentanaVisualizacion->dibujar();
 }
 
 // --- The main window's options window ---------------------------------------

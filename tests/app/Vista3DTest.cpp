@@ -22,6 +22,7 @@
 #include <set>
 
 #include <vtkCallbackCommand.h>
+#include <vtkCamera.h>
 #include <vtkCommand.h>
 #include <vtkFollower.h>
 #include <vtkImageData.h>
@@ -40,6 +41,7 @@
 #include "editors/escena3d/Vedificio.h"
 #include "editors/plan2d/EditorPlanta.h"
 #include "editors/plan2d/TforVentanaPoligono.h"
+#include "editors/project/TforVentanaOpciones.h"
 #include "editors/vista3d/Editor3D.h"
 #include "editors/vista3d/HerramientaForjados.h"
 #include "editors/vista3d/OrdenesElementos.h"
@@ -287,6 +289,37 @@ TEST_F(Vista3DTest, LoAbiertoAntesDeMostrarseSeDibujaAlMostrarse) {
   for (int y = 0; y < imagen.height(); ++y)
     for (int x = 0; x < imagen.width(); ++x) edificio += imagen.pixel(x, y) != imagen.pixel(0, 0);
   EXPECT_GT(edificio, 5000) << "the building drawn";
+}
+
+// The options window's projection switch on the view of a project opened
+// before the main window shows: the camera changes at once, the drawing
+// waits for the showing.
+TEST_F(Vista3DTest, LaProyeccionDeLasOpcionesEnLaVistaOcultaSeDibujaAlMostrarse) {
+  REQUIERE_PANTALLA();
+  TforVentanaPrincipal& v = crearCon3D();
+  const std::string ruta = (tmp.ruta() / "Proyectos" / "vivienda.CTE").string();
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.CTE", ruta);
+  v.resize(1000, 750);
+  v.abrirLineaComandos(ruta);
+  QApplication::processEvents();
+  auto* panel = vista3D.formulario()->findChild<BCBvtkRenderWindow*>("VentanaVisualizacion");
+  ASSERT_NE(panel, nullptr);
+  int dibujos = 0;
+  vtkNew<vtkCallbackCommand> cuenta;
+  cuenta->SetClientData(&dibujos);
+  cuenta->SetCallback([](vtkObject*, unsigned long, void* n, void*) { ++*static_cast<int*>(n); });
+  panel->GetRenderWindow()->AddObserver(vtkCommand::EndEvent, cuenta);
+
+  Vista3DEnOpciones(&vista3D).ponerProyeccion(false);
+  EXPECT_TRUE(panel->GetRenderer()->GetActiveCamera()->GetParallelProjection());
+  EXPECT_EQ(dibujos, 0);
+  EXPECT_TRUE(panel->dibujoPendiente());
+
+  v.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
+  for (int i = 0; i < 5; ++i) QTest::qWait(20);
+  EXPECT_GT(dibujos, 0);
+  EXPECT_TRUE(panel->GetRenderer()->GetActiveCamera()->GetParallelProjection());
 }
 
 // The 3D view as the program makes it, with its work plane and the element
