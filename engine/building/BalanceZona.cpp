@@ -822,6 +822,16 @@ float BalanceZona::tomarConductancias(float h) {
   return Ui;
 }
 
+BalanceZona::HoraComun BalanceZona::horaComun(const ContextoEjecucion& contexto, int t) {
+  const float* te = contexto.entornoZona ? contexto.entornoZona->temperaturaExterior() : nullptr;
+  HoraComun h;
+  h.t = t;
+  h.Tout = te ? te[t] : 0.0f;
+  h.rcExterior = contexto.global2->densidadAire(h.Tout);
+  h.calefaccion = contexto.global2->esCalefaccion(t);
+  return h;
+}
+
 float BalanceZona::tomarSumaAire(int hora, const float* rc, const FilaCaudales& fila) {
   const float V = fila.exterior[static_cast<std::size_t>(hora)];
   const float r = rc ? *rc
@@ -839,11 +849,16 @@ void BalanceZona::prepararAireHora(int t, FilaCaudales& fila) {
   // The hour's first pass classified the elements.
   if (hora_.t != t) clasificarElementos();
   const float Ui = conductanciaParticiones(defectos.hcint + defectos.hrint);
-  const float Tout = temperaturaExterior(t);
-  aireHora_.rcExterior = contexto_->global2->densidadAire(Tout);
+  // The outdoor air and the season as the run's hour gives them to every
+  // zone, or as the zone asks them.
+  const HoraComun* comun = comun_ && comun_->t == t ? comun_ : nullptr;
+  const float Tout = comun ? comun->Tout : temperaturaExterior(t);
+  aireHora_.rcExterior = comun ? comun->rcExterior : contexto_->global2->densidadAire(Tout);
   const float Tref = referenciaHora(t);
   const float V0 = fila.exterior[static_cast<std::size_t>(t)];
-  const float Ts = impulsionEnLinea(impulsionEnLinea(t, Tout, Tref), V0);
+  const Impulsion impulsion =
+      comun ? impulsionEnLinea(t, Tout, Tref, comun->calefaccion) : impulsionEnLinea(t, Tout, Tref);
+  const float Ts = impulsionEnLinea(impulsion, V0);
   const float rc = contexto_->global2->densidadAire(Ts);
   const float phi = puntaHora(t) ? dameFraccionRenovacion(t) : 1.0f;
   aireHora_.cargaAire = (Ts - Tref) * rc * phi * V0;

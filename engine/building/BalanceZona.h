@@ -340,6 +340,21 @@ class BalanceZona : public DatosZona {
   // after the one they solve).  It reads and writes no value.
   void anticiparPrimeraPasada(int t, const FilaCaudales& fila) const { anticiparDatos(t, fila); }
 
+  // What the hour t of every zone of a run reads alike: the outdoor
+  // temperature, its air's volumetric heat capacity and whether the hour
+  // is in the heating season, as a zone of that run asks them.  The hours
+  // take it once an hour for all zones; a zone given it (ponHoraComun)
+  // reads it while it is of the hour it solves, and asks for itself
+  // otherwise.  The zone keeps the pointer: the caller takes it back
+  // (null) before the record goes.
+  struct HoraComun {
+    int t = -1;
+    float Tout = 0.0f, rcExterior = 0.0f;
+    bool calefaccion = false;
+  };
+  static HoraComun horaComun(const ContextoEjecucion& contexto, int t);
+  void ponHoraComun(const HoraComun* comun) { comun_ = comun; }
+
   // The air-flow row the zone was last given (for the outputs).
   FilaCaudales* filaCaudales = nullptr;
 
@@ -369,6 +384,7 @@ class BalanceZona : public DatosZona {
     float suma = 0.0f;
   };
   ConductanciasParticiones conductancias_;
+  const HoraComun* comun_ = nullptr;  // not owned
   void anticiparDatos(int t, const FilaCaudales& fila) const;  // anticiparPrimeraPasada's asking
   void clasificarElementos() {
     if (ventiladosDe_ != elementos.data() || ventiladosCuantos_ != elementos.size()) reclasificarElementos();

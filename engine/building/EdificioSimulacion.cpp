@@ -238,6 +238,22 @@ void Edificio::simular(Progreso* barra) {
   std::vector<std::size_t> enSimuladas, enOrden;
   for (const auto& [i, z] : simuladas) enSimuladas.push_back(static_cast<std::size_t>(i));
   for (const auto& [i, z] : orden) enOrden.push_back(static_cast<std::size_t>(i));
+  // What every zone's hour reads alike, taken once an hour when a zone of
+  // its own weighting factors reads it (the others ask for themselves); the
+  // zones let go of it with the hours.
+  BalanceZona::HoraComun comun;
+  bool conComun = false;
+  for (const auto& [i, z] : simuladas)
+    if (z->pesoForjado == 0.0f) {
+      z->ponHoraComun(&comun);
+      conComun = true;
+    }
+  struct SoltarComun {
+    const std::vector<std::pair<int, BalanceZona*>>& zonas;
+    ~SoltarComun() {
+      for (const auto& [i, z] : zonas) z->ponHoraComun(nullptr);
+    }
+  } soltarComun{simuladas};
   for (int h = 0; h < N; ++h) {
     if (barra && (h == N / 3 || h == 2 * N / 3)) pasos.paso();
     // Warm-up: hours 0 to 24 are run again while the zones' histories settle
@@ -259,6 +275,7 @@ void Edificio::simular(Progreso* barra) {
     }
     // Whether the run is a peak-load one, asked once an hour for all zones.
     const bool puntaHora = contexto_->global2->esProgramaPunta();
+    if (conComun) comun = BalanceZona::horaComun(*contexto_, h);
     for (int k = 0; k < K; ++k) {
       const float a = static_cast<float>(k + 1) / static_cast<float>(K);
       const bool primera = k == 0;

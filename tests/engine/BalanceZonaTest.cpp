@@ -1142,7 +1142,8 @@ TEST(ProductosPasados, CadaRetardoPorSuCoeficiente) {
 // keeps nothing, and by the coefficients' definition), bit for bit, while a
 // layered partition's U and another's area (told), the interior films, the
 // partitions (one of a kind whose U then changes, untold), the flows between
-// zones and a past hour's outdoor air change.
+// zones and a past hour's outdoor air change; and when the zone reads the
+// outdoor air and the season from the run's record of the hour.
 TEST_F(BalanceZonaTest, AnHoursAirTermsAreThoseWorkedOutAfresh) {
   co->pesoMobiliario = 9.0f;  // furniture: C = 4 W/m2K
   for (int t = 0; t < horas; ++t) {
@@ -1221,8 +1222,13 @@ TEST_F(BalanceZonaTest, AnHoursAirTermsAreThoseWorkedOutAfresh) {
     return r;
   };
   float desviaciones[3] = {0.0f, 1.5f, -0.5f};
+  // a reads the hour as a run gives it to every zone (at some hours the
+  // record is of the next hour, which it must not read); b asks for itself.
+  BalanceZona::HoraComun comun;
+  a.z->ponHoraComun(&comun);
   for (int t = 0; t < 60; ++t) {
     SCOPED_TRACE(t);
+    comun = BalanceZona::horaComun(contexto, t % 3 == 2 ? t + 1 : t);
     for (Zona* r : {&a, &b}) {
       BalanceZona& z = *r->z;
       // The walls' changes are told, as the zone asks of whoever makes them within the hours.
@@ -1255,6 +1261,7 @@ TEST_F(BalanceZonaTest, AnHoursAirTermsAreThoseWorkedOutAfresh) {
     EXPECT_EQ(bits(a.z->gEfectivo.c, n), bits(definicion(*a.z, a.fila, t), n));
     EXPECT_EQ(std::bit_cast<std::uint32_t>(a.z->carga[t]), std::bit_cast<std::uint32_t>(b.z->carga[t]));
   }
+  a.z->ponHoraComun(nullptr);
   entorno.zonas.clear();
 }
 
