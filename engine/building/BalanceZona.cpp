@@ -1367,14 +1367,30 @@ bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, c
     float* t = terminos_.data() + enBloque(g, P);
     const std::size_t m = std::min<std::size_t>(4, n - 4 * g);
     const PasadaHora* const* q = zonas_.data() + 4 * g;
-    bool alineado = m == 4;
-    for (std::size_t k = 1; alineado && k < 4; ++k) alineado = q[k]->nw == q[0]->nw && q[k]->ng == q[0]->ng;
+    // Four zones of one length of a: their terms four at a time, up to
+    // the shortest b; a longer b's last terms lane by lane after them.
+    bool alineado = m == 4, igualB = true;
+    int ngMenor = q[0]->ng;
+    for (std::size_t k = 1; alineado && k < 4; ++k) {
+      alineado = q[k]->nw == q[0]->nw;
+      igualB = igualB && q[k]->ng == q[0]->ng;
+      ngMenor = std::min(ngMenor, q[k]->ng);
+    }
     if (alineado) {
       const float* const w[4] = {q[0]->pw, q[1]->pw, q[2]->pw, q[3]->pw};
       const float* const gs[4] = {q[0]->pg, q[1]->pg, q[2]->pg, q[3]->pg};
       int j = pasosDeGrupo<false>(t, 32, 0, w, q[0]->nw);
-      j = pasosDeGrupo<true>(t, 32, j, gs, q[0]->ng);
-      for (; j < pasos_; ++j) std::fill_n(t + 32 * static_cast<std::size_t>(j), 4, 0.0f);
+      j = pasosDeGrupo<true>(t, 32, j, gs, ngMenor);
+      if (igualB) {
+        for (; j < pasos_; ++j) std::fill_n(t + 32 * static_cast<std::size_t>(j), 4, 0.0f);
+      } else {
+        for (std::size_t k = 0; k < 4; ++k) {
+          const PasadaHora& p = *q[k];
+          int jk = j;
+          for (int i = ngMenor; i < p.ng; ++i, ++jk) t[32 * static_cast<std::size_t>(jk) + k] = -p.pg[i];
+          for (; jk < pasos_; ++jk) t[32 * static_cast<std::size_t>(jk) + k] = 0.0f;
+        }
+      }
     } else {
       for (std::size_t k = 0; k < 4; ++k) {
         int j = 0;
