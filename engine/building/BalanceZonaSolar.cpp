@@ -540,13 +540,19 @@ void BalanceZona::calcularFactoresPonderacion(int M, const std::vector<float>& s
                                               Coeficientes& destino, float H) {
   const std::size_t n = elementos.size();
   std::vector<float> P(static_cast<std::size_t>(std::max(M, 0)), 0.0f);
-  for (int k = 0; k < M; ++k) {
-    float suma = 0.0f;
-    for (std::size_t i = 0; i < n; ++i)
-      for (std::size_t j = 0; j < n; ++j)
-        suma += s[j] * cruzadas_[i][j][static_cast<std::size_t>(k)];
-    P[static_cast<std::size_t>(k)] = contexto_->defectos->hcint * suma;
-  }
+  // P[k] = hcint times the sum over i, then j, of s[j] x_ij[k], from 0 in
+  // that order.
+  std::vector<const float*> x;
+  std::vector<float> f;
+  x.reserve(n * n);
+  f.reserve(n * n);
+  for (std::size_t i = 0; i < n; ++i)
+    for (std::size_t j = 0; j < n; ++j) {
+      x.push_back(cruzadas_[i][j].data());
+      f.push_back(s[j]);
+    }
+  sumasPonderadas(P.data(), x.data(), f.data(), static_cast<int>(x.size()), P.size());
+  for (float& p : P) p = contexto_->defectos->hcint * p;
   if (H > 0.0f && M > 1) {
     if (!(P[1] > 0.0f && P[1] < 1.0f))
       parar(3, "Error en la definición geométrica y/o constructiva del espacio: " + nombre);
