@@ -436,9 +436,10 @@ void BalanceZona::prepararFraccionesGanancias() {
   }
 }
 
-void BalanceZona::calcularRespuestaElemento(Elemento& e, int n, bool arranque) {
+void BalanceZona::calcularRespuestaElemento(Elemento& e, int n, bool arranque, bool guardable) {
   PonderacionZona p;
   p.factorSolar = factorSolar;
+  p.guardable = guardable;
   if (pesoForjado > 0.0f) {
     p.nNumB = p.nNumC = vRadiante.n;
     p.numB = p.numC = vRadiante.datos();
@@ -455,8 +456,8 @@ void BalanceZona::calcularRespuestaElemento(Elemento& e, int n, bool arranque) {
   }
 }
 
-void BalanceZona::filtrarGananciasElemento(Elemento& e, bool arranque, int N, float* q) {
-  calcularRespuestaElemento(e, N, arranque);
+void BalanceZona::filtrarGananciasElemento(Elemento& e, bool arranque, int N, float* q, bool guardable) {
+  calcularRespuestaElemento(e, N, arranque, guardable);
   // Every kind writes each of the N hours.
   e.dameFlujo(codigo, q, N);
   // The next zone's passes take the room of these.

@@ -271,10 +271,11 @@ class BalanceZona : public DatosZona {
   // windows' and walls' absorptances and transmittances (as they stand).
   void prepararFraccionesGanancias();
   // Element e's gains of n hours filtered into its load with the zone's
-  // weighting data (calcularRespuesta with the zone's class or own factors).
-  void calcularRespuestaElemento(Elemento& e, int n, bool arranque);
+  // weighting data (calcularRespuesta with the zone's class or own factors);
+  // guardable: whether the filtering may be kept in the run's store.
+  void calcularRespuestaElemento(Elemento& e, int n, bool arranque, bool guardable = true);
   // The same, and its flux of N hours into q; its gains let go.
-  void filtrarGananciasElemento(Elemento& e, bool arranque, int N, float* q);
+  void filtrarGananciasElemento(Elemento& e, bool arranque, int N, float* q, bool guardable = true);
   void calcularGananciasInternas();
   void sumarAireExterior(int t, FilaCaudales& fila, float* desviaciones);
   void sumarAireSinPonderacion(int t, FilaCaudales& fila, const float* desviaciones);

@@ -524,7 +524,10 @@ float BalanceZona::dameRespuestaEscalon() {
     } else {
       if (sinSeries[i]) e.calcularArranque(codigo, N);
       q.resize(static_cast<std::size_t>(N));
-      filtrarGananciasElemento(e, true, N, q.data());
+      // A year of a step that is kept above (an element alike takes its
+      // last hour) is not kept in the run's store too: no later filtering
+      // reads it again.
+      filtrarGananciasElemento(e, true, N, q.data(), clave.empty());
       x = q[static_cast<std::size_t>(N - 1)];
       if (!clave.empty()) guardadas->guardarEscalon(std::move(clave), x);
     }

@@ -31,7 +31,9 @@ class PoliArea;
 // The zone's weighting data that a kind with several gain series filters
 // them with, besides the first numerator and share: a second and a third
 // numerator (count and coefficients), the second share and a multiplier of
-// the solar gains.
+// the solar gains; and whether the filtering may be kept in the run's
+// store for filterings alike (a zone's step response filters once what no
+// later filtering reads again).
 struct PonderacionZona {
   int nNumB = 0;
   const float* numB = nullptr;
@@ -39,6 +41,7 @@ struct PonderacionZona {
   const float* numC = nullptr;
   float fB = 0.0f;
   float factorSolar = 1.0f;
+  bool guardable = true;
 };
 
 class Elemento {

@@ -469,7 +469,7 @@ void MuroCapas::dameTransmitanciaAreaTabla(float* out, float ha, float hb) {
 // --- Loads ---------------------------------------------------------------------------
 
 void MuroCapas::calcularRespuesta(int n, int nDen, const float* den, int nNum, const float* num,
-                                  float f, const PonderacionZona&, bool arranque, int) {
+                                  float f, const PonderacionZona& p, bool arranque, int) {
   // A gain no pass has filled reads as zeros over the run's hours (a
   // start-up's, over its own).
   const int horas = std::min(n, arranque ? horasArranque() : horasRun());
@@ -484,7 +484,7 @@ void MuroCapas::calcularRespuesta(int n, int nDen, const float* den, int nNum, c
   if (mA > 0 && mA == mB) {
     const FuncTran::SerieFiltrada s[] = {{nNum, num, gananciaA.data(), cargaA.data()},
                                          {nNum, num, gananciaB.data(), cargaB.data()}};
-    FuncTran::aplicarVarias(2, s, nDen, den, mA, arranque, contexto_->solucionesGuardadas);
+    FuncTran::aplicarVarias(2, s, nDen, den, mA, arranque, p.guardable ? contexto_->solucionesGuardadas : nullptr);
   } else {
     if (mA > 0) FuncTran::aplicar(nNum, num, nDen, den, mA, gananciaA.data(), cargaA.data(), arranque);
     if (mB > 0) FuncTran::aplicar(nNum, num, nDen, den, mB, gananciaB.data(), cargaB.data(), arranque);

@@ -557,7 +557,7 @@ void Ventana::calcularRespuesta(int n, int nDen, const float* den, int nNum, con
         {p.nNumB, p.numB, gananciaVentana1.data(), cargaVentana1.data()},
         {nNum, num, gananciaVentana2.data(), cargaVentana2.data()},
         {nNum, num, gananciaB.data(), cargaB.data()}};
-    FuncTran::aplicarVarias(4, s, nDen, den, n, arranque, contexto_->solucionesGuardadas);
+    FuncTran::aplicarVarias(4, s, nDen, den, n, arranque, p.guardable ? contexto_->solucionesGuardadas : nullptr);
     // Each load its share of the gain at once and the rest delayed, four hours at a time.
     const std::size_t horasCarga = static_cast<std::size_t>(n);
     const auto mezcla = [fA](auto carga, auto ganancia) { return fA * ganancia + (1.0f - fA) * carga; };
