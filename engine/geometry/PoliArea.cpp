@@ -29,24 +29,31 @@ PLinea& PoliArea::crearLinea(int i, int n) {
 
 bool PoliArea::inicializar() {
   // A box that appears, goes (a failed set-up leaves none) or moves, and a
-  // plane that moves, are told to what is kept over the surfaces; setting up
-  // the same outline again is not.
+  // plane or a near box (cercania: the frame, the rectangle, the outline's
+  // height and points) that moves, are told to what is kept over the
+  // surfaces; setting up the same outline again is not.
   struct AlSalir {
     PoliArea& a;
     bool tenia;
     double minimo[3], maximo[3];
     Point3 origen;
-    Vector3 normal;
+    Vector3 normal, ejeU, ejeV;
+    float rectangulo[4];
+    double altura;
+    int puntos;
     ~AlSalir() {
       bool igual = a.cajaLista == tenia;
       for (int k = 0; igual && tenia && k < 3; ++k)
         igual = a.cajaMin[k] == minimo[k] && a.cajaMax[k] == maximo[k];
-      igual = igual && a.origen.x == origen.x && a.origen.y == origen.y && a.origen.z == origen.z &&
-              a.normal.x == normal.x && a.normal.y == normal.y && a.normal.z == normal.z;
+      const auto mismo = [](const Space3& p, const Space3& q) { return p.x == q.x && p.y == q.y && p.z == q.z; };
+      igual = igual && mismo(a.origen, origen) && mismo(a.normal, normal) && mismo(a.ejeU, ejeU) &&
+              mismo(a.ejeV, ejeV) && a.uMin == rectangulo[0] && a.uMax == rectangulo[1] &&
+              a.vMin == rectangulo[2] && a.vMax == rectangulo[3] && a.alturaContorno == altura &&
+              a.puntosContorno_ == puntos;
       if (!igual) cajasCambiadas();
     }
   } alSalir{*this, cajaLista, {cajaMin[0], cajaMin[1], cajaMin[2]}, {cajaMax[0], cajaMax[1], cajaMax[2]},
-            origen, normal};
+            origen, normal, ejeU, ejeV, {uMin, uMax, vMin, vMax}, alturaContorno, puntosContorno_};
   return inicializarForma();
 }
 
@@ -140,6 +147,7 @@ bool PoliArea::inicializarForma() {
                      (double(p[i]->z) - origen.z) * normal.z;
     alturaContorno = std::max(alturaContorno, std::fabs(h));
   }
+  puntosContorno_ = n;
   cajaLista = true;
   return true;
 }
@@ -371,6 +379,114 @@ bool PoliArea::sinImpactoDesde(const double minimo[3], const double maximo[3], c
     D[k] = error(k, std::max(std::fabs(o[k] + lo), std::fabs(o[k] + hi)) * kHolgura);
   }
   return sinPaso(D, L);
+}
+
+bool PoliArea::cercaEnDireccion(const Vector3& d) const {
+  // As intersectarRayo takes the ray: a direction that is not unit stops it.
+  // Otherwise distancia is -d0 / c with d0 >= kDelante; while -c < 1 - 2^-20
+  // the quotient lies above d0 (1 + 2^-20) before rounding and above d0 after
+  // it, so it cannot fall to 1e-10: the ray goes on to its hit point.
+  const double tol = tolerancia();
+  const double l = d.modulo();
+  if (!(l > 1.0 - tol && l < 1.0 + tol)) return false;
+  return -normal.escalar(d) < 1.0 - 1.0 / 1048576.0;
+}
+
+void PoliArea::alturaImpacto(const double desdeMin[3], const double desdeMax[3], const double hastaMin[3],
+                             const double hastaMax[3], double error[3], double& altura, double alturaEje[3]) {
+  // A ray from p along d (|d| within 1 +- 0.01) as intersectarRayo takes it,
+  // q = p - origen, g = q . n and c = n . d exact, X its hit point:
+  //  - d0 is g off by at most 2^-24 sum |q_k| |n_k| (the difference rounded
+  //    to single precision; the products are exact, the sums add a few parts
+  //    in 2^53); the computed c is off by 3 parts in 2^53 of sum |n_k d_k|;
+  //  - the computed distance t' is -d0 / c rounded, so t' c = -d0 (1 + 2^-53);
+  //  - X_k is p_k + d_k t' rounded twice to single precision (the product,
+  //    then the sum), each rounding in double before it: X_k lies within
+  //    E_k <= 2^-24 (1 + 2^-27) (|d_k| t' + |X_k| (1 + 2^-23)) of p_k + d_k t'
+  //    (and a subnormal float's absolute rounding more);
+  //  - claramenteFuera's h is |(X - origen) . n| computed in double, off by a
+  //    few parts in 2^53 of sum |X_k - origen_k| |n_k|; exactly, (X - origen)
+  //    . n = g + t' c + (c_exact - c) t' + E . n = (g - d0) - d0 2^-53 +
+  //    (c_exact - c) t' + E . n.
+  // With S_k the spread of the two boxes on axis k (it bounds |q_k| and
+  // |X_k - p_k|, origen and X lying in the second box), A_k the largest
+  // |coordinate| there and |n_k| <= 1 + 1e-6: t' |d| <= |X - p| + |E|, so
+  // t' <= (|S| + 6e-8 sum A_k) / 0.98 (2^-24 (1 + 2^-27) (1 + 2^-23) is
+  // below 6e-8, and 0.99 less 6e-8 sum |d_k| above 0.98); and
+  // h <= 6e-8 (sum (S_k + A_k) + 1.0101 t') + 1e-14 (sum S_k + t'), sum
+  // |n_k d_k| being at most 1.0101; 1e-38 more covers the subnormals.
+  // Every bound below is rounded up by far more than its own rounding.
+  double S[3], A[3], cuadrado = 0.0, sumaS = 0.0, sumaA = 0.0;
+  for (int k = 0; k < 3; ++k) {
+    S[k] = std::max({hastaMax[k] - desdeMin[k], desdeMax[k] - hastaMin[k], 0.0});
+    A[k] = std::max(std::fabs(hastaMin[k]), std::fabs(hastaMax[k]));
+    cuadrado += S[k] * S[k];
+    sumaS += S[k];
+    sumaA += A[k];
+  }
+  constexpr double kSimple = 6e-8;
+  const double t = (std::sqrt(cuadrado) * (1.0 + 1e-12) + kSimple * sumaA + 1e-38) / 0.98;
+  for (int k = 0; k < 3; ++k) error[k] = (kSimple * (1.01 * t + A[k]) + 1e-38) * (1.0 + 1e-9);
+  altura = (kSimple * (1.000001 * (sumaS + sumaA) + 1.0101 * t) + 1e-14 * (sumaS + t) + 1e-38) * (1.0 + 1e-9);
+  // A normal along axis k alone: c and the products are exact, so n_k (p_k
+  // + d_k t' - origen_k) = g + t' c = (g - d0) - d0 2^-53, at most 6e-8 S_k
+  // |n_k|.  The sum p_k + a_k that X_k rounds (a_k, d_k t' in single
+  // precision) then lies within y = 6e-8 (S_k + 1.01 t') + 2^-53 A_k (1.01)
+  // of origen_k, a float: the float nearest to it is no farther from it
+  // than origen_k, so |X_k - origen_k| <= 2 y, whatever the size of X_k;
+  // and h is that times |n_k| <= 1 + 1e-6, with claramenteFuera's rounding.
+  for (int k = 0; k < 3; ++k)
+    alturaEje[k] = (2.0 * (kSimple * (S[k] + 1.01 * t) + 2e-16 * A[k]) * 1.00001 + 1e-38) * (1.0 + 1e-9);
+}
+
+bool PoliArea::cercania(Cercania& c) const {
+  // claramenteFuera says outside unless s < 1e-6 or s < 120 n alturas + 1e-5
+  // d.  Past the rectangle by s >= 0, |u| and |v| are at most R + s (R its
+  // largest |bound|), so d <= 3 R + 2 s + h and, with h <= H and
+  // K = 120 n 1e-6 + 1e-5, s (1 - 2 K) < 120 n (alturaContorno + H) +
+  // K (3 R + H).  So a point it does not put outside has u in uMin - s' ..
+  // uMax + s' and v in vMin - s' .. vMax + s', s' = 1e-6 + S0 + S1 H, and
+  // its height in -H .. H; a part in 1e9 of the sizes covers the rounding
+  // of claramenteFuera's own sums and of these.
+  if (!cajaLista || nLineas < 1 || !lineas[0]) return false;
+  const double n = lineas[0]->nPuntos;
+  const double K = 120.0 * n * 1e-6 + 1e-5;
+  if (!(K <= 0.25)) return false;
+  const double R = std::max({std::fabs(double(uMin)), std::fabs(double(uMax)), std::fabs(double(vMin)),
+                             std::fabs(double(vMax))});
+  const double S0 = (1e-6 + (120.0 * n * alturaContorno + 3.0 * K * R) / (1.0 - 2.0 * K)) * (1.0 + 1e-9) + 1e-9 * (R + 1.0);
+  const double S1 = (120.0 * n + K) / (1.0 - 2.0 * K) * (1.0 + 1e-9);
+  // Those are the point's coordinates w = F (X - origen) along the rows of F
+  // (ejeU, ejeV, normal), which are unit and square to each other but for
+  // their single-precision rounding: F F^T = I + G, with the largest row sum
+  // of |G| eta.  So X - origen = F^T w - F^T G (I + G)^-1 w, off F^T w by at
+  // most the largest column sum of |F| times eta / (1 - eta) times the
+  // largest |w_j|, at most R + s' + H.
+  const double F[3][3] = {{ejeU.x, ejeU.y, ejeU.z}, {ejeV.x, ejeV.y, ejeV.z}, {normal.x, normal.y, normal.z}};
+  double eta = 0.0, columna = 0.0;
+  for (int i = 0; i < 3; ++i) {
+    double fila = 0.0;
+    for (int j = 0; j < 3; ++j) {
+      const double g = F[i][0] * F[j][0] + F[i][1] * F[j][1] + F[i][2] * F[j][2] - (i == j ? 1.0 : 0.0);
+      fila += std::fabs(g);
+    }
+    eta = std::max(eta, fila + 1e-15);
+    columna = std::max(columna, std::fabs(F[0][i]) + std::fabs(F[1][i]) + std::fabs(F[2][i]));
+  }
+  if (!(eta <= 1e-3)) return false;
+  const double rho = columna * eta / (1.0 - eta) * (1.0 + 1e-9);
+  const double o[3] = {origen.x, origen.y, origen.z};
+  for (int k = 0; k < 3; ++k) {
+    // F^T w over the rectangle, and what the widening adds to it: s' on u
+    // and v, H on the height.
+    const double a = F[0][k] * uMin, b = F[0][k] * uMax, e = F[1][k] * vMin, f = F[1][k] * vMax;
+    c.minimo[k] = o[k] + std::min(a, b) + std::min(e, f);
+    c.maximo[k] = o[k] + std::max(a, b) + std::max(e, f);
+    const double plano = std::fabs(F[0][k]) + std::fabs(F[1][k]);
+    c.fijo[k] = (S0 * plano + rho * (R + S0)) * (1.0 + 1e-9) + 1e-9 * (std::fabs(o[k]) + R + S0 + 1.0);
+    c.porAltura[k] = (S1 * plano + std::fabs(F[2][k]) + rho * (S1 + 1.0)) * (1.0 + 1e-6);
+  }
+  return true;
 }
 
 bool PoliArea::cajaImpactos(double minimo[3], double maximo[3]) const {

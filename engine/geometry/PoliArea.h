@@ -42,6 +42,31 @@ class PoliArea : public Superficie {
   bool alcanzableEnDireccion(const Vector3& d) const override;
   // From the hit points' bounds and claramenteFuera's test (PoliArea.cpp).
   bool sinImpactoDesde(const double minimo[3], const double maximo[3], const Vector3& d) const override;
+
+  // Where a reported hit point can lie (PoliArea.cpp): within minimo_k -
+  // w_k .. maximo_k + w_k on each axis k, w_k = fijo_k + porAltura_k * H,
+  // for a ray along a direction for which cercaEnDireccion holds and any H
+  // at least the height over the plane that claramenteFuera computes for the
+  // hit point (alturaImpacto bounds it).  False when it cannot tell.
+  struct Cercania {
+    double minimo[3], maximo[3], fijo[3], porAltura[3];
+  };
+  bool cercania(Cercania& c) const;
+  // Whether a ray along d cannot stop in intersectarRayo (d is unit within
+  // the tolerance, and not so near -normal that distancia could fall to
+  // 1e-10): what cercania's bound asks of the direction.  Depends on d and
+  // the normal alone.
+  bool cercaEnDireccion(const Vector3& d) const;
+  // For rays from points of the box desdeMin .. desdeMax along directions
+  // that are unit within the tolerance, whose hit point X (as
+  // intersectarRayo computes it) lies in the box hastaMin .. hastaMax, a box
+  // that holds the surface's origen: error_k bounds X_k's offset from the
+  // exact ray's point at the computed distance, and altura the height over
+  // the plane that claramenteFuera computes for X, for any unit normal;
+  // alturaEje[k] that height for a unit normal along axis k alone (its
+  // other two components zero).
+  static void alturaImpacto(const double desdeMin[3], const double desdeMax[3], const double hastaMin[3],
+                            const double hastaMax[3], double error[3], double& altura, double alturaEje[3]);
   bool inicializar() override;
   void aGlobal(Vector3& global, const Vector3& local) const override;
   void dameNormal(Vector3& n) const override;
@@ -63,6 +88,7 @@ class PoliArea : public Superficie {
   bool claramenteFuera(const Point3& p) const;
 
  private:
+  int puntosContorno_ = 0;  // the outline's points at the last set-up
   bool inicializarForma();
   Point3 centroCelda(int i, int ni, int j, int nj) const;
 };

@@ -26,7 +26,8 @@ class Superficie {
   virtual ~Superficie() { cajasCambiadas(); }
 
   // A count that moves whenever a surface is made or destroyed or the box
-  // it gives (cajaImpactos) or its plane (planoDelantero) changes, in any run of the process: what is
+  // it gives (cajaImpactos), its plane (planoDelantero) or an area's near box
+  // (PoliArea::cercania) changes, in any run of the process: what is
   // built over the boxes of many surfaces is still right while the count
   // and the surfaces are those it was built with.
   static std::uint64_t generacionCajas() { return generacion_.load(std::memory_order_relaxed); }

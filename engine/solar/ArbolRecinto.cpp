@@ -9,6 +9,7 @@
 #include <typeinfo>
 
 #include "engine/geometry/Point3.h"
+#include "engine/geometry/PoliArea.h"
 #include "engine/geometry/Rayo.h"
 #include "engine/geometry/Superficie.h"
 #include "engine/solar/Recinto.h"
@@ -133,6 +134,26 @@ ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
   }
   delante_.assign(todas.size(), 0);
   conCentro_.assign(nodos_.size(), 0);
+  // Near boxes only of plain areas: a kind of its own may answer its rays
+  // otherwise.
+  cercas_.resize(hojas_.size());
+  for (std::size_t i = 0; i < hojas_.size(); ++i) {
+    const Superficie* s = hojas_[i];
+    if (typeid(*s) != typeid(PoliArea)) continue;
+    const PoliArea& a = *static_cast<const PoliArea*>(s);
+    PoliArea::Cercania c{};
+    if (!a.cercania(c)) continue;
+    Cerca& e = cercas_[i];
+    const float n[3] = {a.normal.x, a.normal.y, a.normal.z};
+    for (int k = 0; k < 3; ++k)
+      if (n[(k + 1) % 3] == 0.0f && n[(k + 2) % 3] == 0.0f) e.eje = k;
+    std::copy(c.minimo, c.minimo + 3, e.minimo);
+    std::copy(c.maximo, c.maximo + 3, e.maximo);
+    std::copy(c.fijo, c.fijo + 3, e.fijo);
+    std::copy(c.porAltura, c.porAltura + 3, e.porAltura);
+    e.conocida = true;
+  }
+  redondeos_.assign(nodos_.size(), Redondeo{});
 }
 
 bool ArbolRecinto::vigente(const Recinto& recinto) const {
@@ -168,7 +189,10 @@ int ArbolRecinto::construir(std::vector<int>& orden, int desde, int hasta) {
   if (hasta - desde <= kHoja) {
     nodos_[std::size_t(yo)].primero = int(hojas_.size());
     nodos_[std::size_t(yo)].cuantos = hasta - desde;
-    for (int i = desde; i < hasta; ++i) hojas_.push_back(conCaja_[std::size_t(orden[std::size_t(i)])]);
+    for (int i = desde; i < hasta; ++i) {
+      hojas_.push_back(conCaja_[std::size_t(orden[std::size_t(i)])]);
+      cajasHojas_.push_back(cajas_[std::size_t(orden[std::size_t(i)])]);
+    }
     return yo;
   }
   // Halves by the centres along the axis where they spread most.
@@ -310,12 +334,17 @@ const ArbolRecinto::Alcance& ArbolRecinto::alcanceDe(std::span<const Vector3> di
   a.direcciones.assign(direcciones.begin(), direcciones.end());
   a.porGrupo.assign(direcciones.size() * G, 0);
   a.activos.assign(direcciones.size(), 0);
-  for (std::size_t g = 0; g < G; ++g)
+  a.cercaPorGrupo.assign(direcciones.size() * G, 0);
+  for (std::size_t g = 0; g < G; ++g) {
+    const Superficie* s = delGrupo_[g];
+    const bool area = typeid(*s) == typeid(PoliArea);
     for (std::size_t d = 0; d < direcciones.size(); ++d)
-      if (delGrupo_[g]->alcanzableEnDireccion(direcciones[d])) {
+      if (s->alcanzableEnDireccion(direcciones[d])) {
         a.porGrupo[d * G + g] = 1;
         a.activos[d] |= bitGrupo(int(g));
+        a.cercaPorGrupo[d * G + g] = area && static_cast<const PoliArea*>(s)->cercaEnDireccion(direcciones[d]);
       }
+  }
   return a;
 }
 
@@ -463,13 +492,17 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
       haz.centro.inversa[k] = r.inversa[k];
     }
     candidatasHaz(haz, porGrupo, activos, delante, sello, lista);
-    // A surface that no ray of the bundle gets past (Superficie::
-    // sinImpactoDesde) would answer each of them no and do nothing else:
-    // leaving it out changes no count and no stop.  Those are, most of all,
-    // the partitions far along a facade that the lowest rays pass beside.
+    // A surface that no ray of the bundle gets past (lejosDelHaz, then
+    // Superficie::sinImpactoDesde) would answer each of them no and do
+    // nothing else: leaving it out changes no count and no stop.  Those are,
+    // most of all, the partitions far along a facade that the lowest rays
+    // pass beside.
+    const unsigned char* cercaPorGrupo = alcance.cercaPorGrupo.data() + d * G;
     lista.erase(std::remove_if(lista.begin() + std::ptrdiff_t(inicio[d]), lista.end(),
                                [&](int j) {
-                                 return hojas_[std::size_t(j)]->sinImpactoDesde(minimo, maximo, direcciones[d]);
+                                 const std::size_t i = std::size_t(j);
+                                 return (cercaPorGrupo[grupo_[i]] && lejosDelHaz(i, haz, minimo, maximo, sello)) ||
+                                        hojas_[i]->sinImpactoDesde(minimo, maximo, direcciones[d]);
                                }),
                 lista.end());
   }
@@ -524,6 +557,42 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
       if (impacta) --libres[d];
     }
   }
+}
+
+// A ray of the bundle along a direction the surface's group can be told
+// along (PoliArea::cercaEnDireccion) gets from intersectarRayo either a no
+// at once, or no stop on the way to its hit point X, which it reports only
+// inside the surface's box and inside its near box widened by fijo +
+// porAltura H (PoliArea::cercania), H bounding X's height over the plane.
+// X and the surface's origen lie in the surface's box, so in its leaf's:
+// the leaf's altura bounds that height (alturaEje for a normal along one
+// axis), and X lies within error of the exact ray's point at the computed
+// distance, which is not negative (PoliArea::alturaImpacto).  So a ray that
+// reports a hit meets the box b below (both boxes widened by that error,
+// and their common part), and cruzaHaz says yes for any box a ray of the
+// bundle meets.  When it says no, every ray of the bundle gets no from the
+// surface and nothing else.
+bool ArbolRecinto::lejosDelHaz(std::size_t i, const Haz& h, const double minimo[3], const double maximo[3],
+                               std::uint64_t sello) const {
+  const Cerca& c = cercas_[i];
+  if (!c.conocida) return false;
+  Redondeo& r = redondeos_[std::size_t(nodoDeHoja_[i])];
+  if (r.sello != sello) {
+    const Caja& hoja = nodos_[std::size_t(nodoDeHoja_[i])].caja;
+    PoliArea::alturaImpacto(minimo, maximo, hoja.minimo, hoja.maximo, r.error, r.altura, r.alturaEje);
+    r.sello = sello;
+  }
+  const double altura = c.eje >= 0 ? r.alturaEje[c.eje] : r.altura;
+  const Caja& caja = cajasHojas_[i];
+  Caja b;
+  for (int k = 0; k < 3; ++k) {
+    const double ancho = c.fijo[k] + c.porAltura[k] * altura + r.error[k];
+    b.minimo[k] = std::max(caja.minimo[k] - r.error[k], c.minimo[k] - ancho);
+    b.maximo[k] = std::min(caja.maximo[k] + r.error[k], c.maximo[k] + ancho);
+    if (!(std::isfinite(b.minimo[k]) && std::isfinite(b.maximo[k]))) return false;
+    if (b.minimo[k] > b.maximo[k]) return true;  // nowhere a hit can be
+  }
+  return !cruzaHaz(b, h);
 }
 
 bool ArbolRecinto::algunImpacto(const Rayo& rayo) const { return buscar(rayo); }

@@ -97,6 +97,9 @@ class ArbolRecinto {
     std::vector<Vector3> direcciones;
     std::vector<unsigned char> porGrupo;
     std::vector<std::uint64_t> activos;
+    // cercaPorGrupo[d * grupos + g]: the group's surfaces can be told by
+    // their near box along d (PoliArea::cercaEnDireccion).
+    std::vector<unsigned char> cercaPorGrupo;
   };
   const Alcance& alcanceDe(std::span<const Vector3> direcciones) const;
   // algunImpacto's walk: the surfaces without a box, then those of each
@@ -121,6 +124,28 @@ class ArbolRecinto {
     bool conocido = false;
   };
   std::vector<Plano> planos_;
+  // Of every surface of hojas_: its box, and where its hit points can lie
+  // (PoliArea::cercania; conocida false for a surface that cannot tell).
+  std::vector<Caja> cajasHojas_;
+  struct Cerca {
+    double minimo[3], maximo[3], fijo[3], porAltura[3];
+    bool conocida = false;
+    int eje = -1;  // the axis of a normal along one axis alone
+  };
+  std::vector<Cerca> cercas_;
+  // Whether no ray of the bundle along a direction for which its group can
+  // be told by its near box gets a hit from surface i of hojas_.
+  bool lejosDelHaz(std::size_t i, const Haz& h, const double minimo[3], const double maximo[3],
+                   std::uint64_t sello) const;
+  // The hit point's rounding for the call's points and the hit points in a
+  // node's box (PoliArea::alturaImpacto), found when first asked in a call.
+  struct Redondeo {
+    std::uint64_t sello = 0;
+    double error[3] = {0, 0, 0};
+    double altura = 0.0;
+    double alturaEje[3] = {0, 0, 0};
+  };
+  mutable std::vector<Redondeo> redondeos_;
   // For the grids' first test of a known plane: its normal's position in
   // normalesPlanos_ (-1 for the others) and origen . normal less the margins
   // in the largest |coordinate| of origen.

@@ -311,6 +311,167 @@ TEST_F(Geometria, BundleSaysNoOnlyWhereEveryRayMisses) {
   EXPECT_TRUE(a->sinImpactoDesde(minimo, maximo, Vector3(-1.0f, 0.0f, 0.0f)));
 }
 
+// Every point the clear test cannot put outside lies in the area's near box
+// widened at the point's height over the plane: outlines of several shapes
+// in tilted planes and facades, flat and bent within the planarity
+// tolerance, near the origin and 5 km out, points from on the outline to
+// more than half a metre beyond it, on the plane and up to a centimetre off.
+TEST_F(Geometria, NearBoxHoldsEveryPointTheClearTestLetsThrough) {
+  std::mt19937 gen(20261229);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  const std::vector<std::vector<std::array<double, 2>>> formas = {
+      {{0, 0}, {4, 0}, {0, 3}},
+      {{0, 0}, {6, 0}, {6, 3.5}, {0, 3.5}},
+      {{0, 2}, {1.18, -1.62}, {-1.9, 0.62}, {1.9, 0.62}, {-1.18, -1.62}},
+  };
+  int dentro = 0, cerca = 0;
+  for (int vuelta = 0; vuelta < 24; ++vuelta) {
+    double a[3] = {u(gen), u(gen), u(gen)}, b[3] = {u(gen), u(gen), u(gen)};
+    if (vuelta % 4 == 0) a[0] = 0, a[1] = 1, a[2] = 0, b[0] = 0, b[1] = 0, b[2] = 1;  // a partition
+    const auto normaliza = [](double* v) {
+      const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+      for (int k = 0; k < 3; ++k) v[k] /= l;
+    };
+    normaliza(a);
+    const double ab = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    for (int k = 0; k < 3; ++k) b[k] -= ab * a[k];
+    normaliza(b);
+    const double nrm[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
+    const double o[3] = {vuelta % 2 ? 4900.0 + 100 * u(gen) : 5 * u(gen), 6 * u(gen), 2 * u(gen)};
+    const auto enPlano = [&](double x, double y, double h) {
+      return Point3(float(o[0] + x * a[0] + y * b[0] + h * nrm[0]), float(o[1] + x * a[1] + y * b[1] + h * nrm[1]),
+                    float(o[2] + x * a[2] + y * b[2] + h * nrm[2]));
+    };
+    const double curva = vuelta % 3 == 0 ? 0.009 : 0.0;
+    for (const auto& forma : formas) {
+      PoliArea area(1);
+      PLinea& l = area.crearLinea(0, int(forma.size()));
+      double minimo[2] = {1e9, 1e9}, maximo[2] = {-1e9, -1e9};
+      for (std::size_t k = 0; k < forma.size(); ++k) {
+        const bool plano = k < 2 || k + 1 == forma.size();
+        const Point3 q = enPlano(forma[k][0], forma[k][1], plano ? 0.0 : curva * u(gen));
+        l.ponPunto(int(k), q.x, q.y, q.z);
+        for (int e = 0; e < 2; ++e) {
+          minimo[e] = std::min(minimo[e], forma[k][e]);
+          maximo[e] = std::max(maximo[e], forma[k][e]);
+        }
+      }
+      area.inicializar();
+      PoliArea::Cercania c{};
+      ASSERT_TRUE(area.cercania(c));
+      for (int i = 0; i < 400; ++i) {
+        double x = minimo[0] + (maximo[0] - minimo[0]) * (0.5 + 0.55 * u(gen));
+        double y = minimo[1] + (maximo[1] - minimo[1]) * (0.5 + 0.55 * u(gen));
+        const double t = std::pow(10.0, -6 + 5.85 * (0.5 + 0.5 * u(gen)));
+        switch (i % 5) {
+          case 0: x = minimo[0] - t; break;
+          case 1: x = maximo[0] + t; break;
+          case 2: y = minimo[1] - t; break;
+          case 3: y = maximo[1] + t; break;
+          default: break;
+        }
+        const double h = i % 3 == 0 ? 0.0 : std::pow(10.0, -8 + 6 * (0.5 + 0.5 * u(gen))) * u(gen);
+        const Point3 p = enPlano(x, y, h);
+        if (area.claramenteFuera(p)) continue;
+        // The height as the clear test takes it.
+        const double H = std::fabs((double(p.x) - area.origen.x) * area.normal.x +
+                                   (double(p.y) - area.origen.y) * area.normal.y +
+                                   (double(p.z) - area.origen.z) * area.normal.z);
+        const double X[3] = {p.x, p.y, p.z};
+        bool fuera = false;
+        for (int k = 0; k < 3; ++k) {
+          const double w = c.fijo[k] + c.porAltura[k] * H;
+          fuera = fuera || X[k] < c.minimo[k] - w || X[k] > c.maximo[k] + w;
+        }
+        ASSERT_FALSE(fuera) << "shape " << &forma - formas.data() << " turn " << vuelta << " case " << i;
+        ++dentro;
+        // Beyond the rectangle by more than a millimetre.
+        cerca += i % 5 < 4 && t > 1e-3;
+      }
+    }
+  }
+  EXPECT_GT(dentro, 3000);
+  EXPECT_GT(cerca, 500);
+}
+
+// The hit point's rounding lies within its bounds: rays from boxes of points
+// a few metres to 150 m away, near the origin and 5 km out, aimed at points
+// of a partition, of a facade and of a tilted panel, square on or grazing;
+// the hit point's offset from the exact ray's point at the reported
+// distance, and its height over the plane as the clear test takes it, for
+// any normal and for a normal along one axis.
+TEST_F(Geometria, HitPointRoundingWithinItsBounds) {
+  std::mt19937 gen(20261229);
+  std::uniform_real_distribution<double> u(-1.0, 1.0);
+  int impactos = 0;
+  double mayorError = 0.0, mayorAltura = 0.0, mayorEje = 0.0;
+  for (int vuelta = 0; vuelta < 60; ++vuelta) {
+    // Near the origin the area's plane lies at a coordinate with finer
+    // floats than the points', where the hit point's rounding shows.
+    const float x0 = vuelta % 2 ? 4900.0f + float(int(50 * u(gen))) * 5.0f : 0.3f * float(1 + vuelta % 5);
+    std::unique_ptr<PoliArea> a;
+    switch (vuelta % 3) {
+      case 0: a = area({{{x0, 0, 0}, {x0, 6, 0}, {x0, 6, 3.5f}, {x0, 0, 3.5f}}}); break;      // partition
+      case 1: a = area({{{x0, x0, 0}, {x0 + 5, x0, 0}, {x0 + 5, x0, 3.5f}, {x0, x0, 3.5f}}}); break;  // facade
+      default: a = area({{{x0, 0, 0}, {x0 + 2, 2, 1}, {x0 + 2, 3, 3}, {x0, 1, 2}}}); break;      // tilted
+    }
+    // Points in front of the area's plane, off it along x or in front of
+    // the facade.
+    const double lejos = std::pow(10.0, 0.5 + 1.7 * (0.5 + 0.5 * u(gen)));
+    double dMin[3], dMax[3];
+    const double centro[3] = {x0 + (vuelta % 3 == 1 ? 30.0 * u(gen) : 0.0), 3.0, 1.5};
+    double o[3] = {centro[0], centro[1], centro[2]};
+    for (int k = 0; k < 3; ++k) o[k] += lejos * a->normal.escalar(Vector3(k == 0, k == 1, k == 2));
+    for (int k = 0; k < 3; ++k) {
+      dMin[k] = double(float(o[k] - 2.5));
+      dMax[k] = double(float(o[k] + 2.5));
+    }
+    double error[3], altura = 0.0, alturaEje[3];
+    PoliArea::alturaImpacto(dMin, dMax, a->cajaMin, a->cajaMax, error, altura, alturaEje);
+    int eje = -1;
+    for (int k = 0; k < 3; ++k)
+      if (a->normal.escalar(Vector3(k == 0, k == 1, k == 2)) != 0 &&
+          a->normal.escalar(Vector3(k == 1, k == 2, k == 0)) == 0 && a->normal.escalar(Vector3(k == 2, k == 0, k == 1)) == 0)
+        eje = k;
+    ASSERT_EQ(eje >= 0, vuelta % 3 != 2);
+    for (int i = 0; i < 200; ++i) {
+      const Point3 p(float(dMin[0] + (dMax[0] - dMin[0]) * (0.5 + 0.5 * u(gen))),
+                     float(dMin[1] + (dMax[1] - dMin[1]) * (0.5 + 0.5 * u(gen))),
+                     float(dMin[2] + (dMax[2] - dMin[2]) * (0.5 + 0.5 * u(gen))));
+      const auto& c = a->lineas[0]->puntos;
+      const double s = 0.5 + 0.5 * u(gen), r = 0.5 + 0.5 * u(gen);
+      const Point3 objetivo(float(c[0]->x + s * (c[1]->x - c[0]->x) + r * (c[3]->x - c[0]->x)),
+                            float(c[0]->y + s * (c[1]->y - c[0]->y) + r * (c[3]->y - c[0]->y)),
+                            float(c[0]->z + s * (c[1]->z - c[0]->z) + r * (c[3]->z - c[0]->z)));
+      Vector3 d = objetivo - p;
+      d.normalizar();
+      Point3 X;
+      double t = 0.0;
+      if (!a->intersectarRayo(Rayo(p, d), X, t)) continue;
+      ++impactos;
+      const long double exacto[3] = {p.x + (long double)d.x * t, p.y + (long double)d.y * t, p.z + (long double)d.z * t};
+      const float x[3] = {X.x, X.y, X.z};
+      for (int k = 0; k < 3; ++k) {
+        const double e = double(std::fabs((long double)x[k] - exacto[k]));
+        mayorError = std::max(mayorError, e / error[k]);
+        ASSERT_LE(e, error[k]) << "turn " << vuelta << " ray " << i << " axis " << k;
+      }
+      const double h = std::fabs((double(X.x) - a->origen.x) * a->normal.x + (double(X.y) - a->origen.y) * a->normal.y +
+                                 (double(X.z) - a->origen.z) * a->normal.z);
+      mayorAltura = std::max(mayorAltura, h / altura);
+      ASSERT_LE(h, altura) << "turn " << vuelta << " ray " << i;
+      if (eje < 0) continue;
+      mayorEje = std::max(mayorEje, h / alturaEje[eje]);
+      ASSERT_LE(h, alturaEje[eje]) << "turn " << vuelta << " ray " << i;
+    }
+  }
+  EXPECT_GT(impactos, 8000);
+  // The bounds are not loose by orders of magnitude.
+  EXPECT_GT(mayorError, 0.2);
+  EXPECT_GT(mayorAltura, 0.1);
+  EXPECT_GT(mayorEje, 0.1);
+}
+
 TEST_F(Geometria, RaysHitOnlyTheFrontFace) {
   auto a = area({{{0, 0, 0}, {2, 0, 0}, {2, 2, 0}, {0, 2, 0}}});
   Point3 punto;

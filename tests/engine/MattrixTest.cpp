@@ -482,6 +482,31 @@ TEST_F(Rejilla, FreeRaysOfManyNormalsAsRayByRay) {
   EXPECT_GT(libresVistos, 50);
 }
 
+// Rays that stop on a wall they pass beside, from a hair in front of its
+// plane 0.3 m beyond its side: along a direction a little longer than unit
+// straight at its face (the distance falls to 1e-10), and along one far from
+// unit.  The grid's count stops as the rays one by one do, with a panel
+// beside them whose near box tells it apart along both.
+TEST_F(Rejilla, FreeRaysStopBesideAWallAsRayByRay) {
+  auto panel = area({{-5, 3, 0}, {-3, 5, 0}, {-3, 5, 3}, {-5, 3, 3}});
+  auto muro = area({{0, 0, 0}, {5, 0, 0}, {5, 0, 3}, {0, 0, 3}});  // facing -y
+  ASSERT_LT(panel->normal.y, 0.0f);
+  ASSERT_EQ(muro->normal.y, -1.0f);
+  auto r = recinto({panel.get(), muro.get()});
+  const ArbolRecinto arbol(*r);
+  const std::vector<Point3> puntos = {Point3(5.3f, -1e-10f, 1.5f)};
+  const struct {
+    Vector3 d;
+    const char* parada;
+  } casos[] = {{Vector3(0, 1.005f, 0), "rayo que parte"}, {Vector3(0, 0.5f, 0), "rayo sin direcci"}};
+  for (const auto& c : casos) {
+    const std::vector<Vector3> direcciones = {c.d};
+    std::vector<int> libres;
+    EXPECT_PARADA(arbol.algunImpacto(Rayo(puntos[0], c.d)), c.parada);
+    EXPECT_PARADA(arbol.libresPorDireccion(puntos, direcciones, libres), c.parada);
+  }
+}
+
 // A surface of another kind with the normal of one before it is asked
 // itself: here one seen from both faces behind an ordinary wall.
 TEST_F(Rejilla, FreeRaysAskEachKindOfSurface) {
