@@ -1341,11 +1341,11 @@ template <bool Negar>
 // when a lane's sum is not, its zone takes its own (the sum of a term not
 // a number is not one either).  Eight groups of four lanes make a block,
 // which holds its groups' step j side by side.
-bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden,
+bool BalanceZona::PasadasJuntas::tomar(const std::vector<const PasadaHora*>& pasadas, const std::vector<std::size_t>& orden,
                                        const float* desviaciones) {
   bool igual = disposicion_.size() == orden.size();
   for (std::size_t k = 0; k < orden.size(); ++k) {
-    const PasadaHora& p = pasadas[orden[k]];
+    const PasadaHora& p = *pasadas[orden[k]];
     if (p.nw < 1 || p.ng < 1) return false;
     igual = igual && disposicion_[k][0] == static_cast<int>(orden[k]) && disposicion_[k][1] == p.nw &&
             disposicion_[k][2] == p.ng && disposicion_[k][3] == p.particiones;
@@ -1353,7 +1353,7 @@ bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, c
   if (!igual) disponer(pasadas, orden);
   const std::size_t n = orden.size(), P = static_cast<std::size_t>(pasos_), Q = static_cast<std::size_t>(particiones_);
   zonas_.resize(n);
-  for (std::size_t z = 0; z < n; ++z) zonas_[z] = &pasadas[posiciones_[z]];
+  for (std::size_t z = 0; z < n; ++z) zonas_[z] = pasadas[posiciones_[z]];
   const std::size_t carriles = c0_.size();
   // Where the partitions' other zones' deviations are held.
   const auto donde = [&](int otra) {
@@ -1437,18 +1437,19 @@ bool BalanceZona::PasadasJuntas::tomar(const std::vector<PasadaHora>& pasadas, c
 // The zones by the lengths of their sums, so that a group's four lanes
 // mostly share them; the lanes past the last zone hold zeros (and 1 over
 // which to divide).
-void BalanceZona::PasadasJuntas::disponer(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden) {
+void BalanceZona::PasadasJuntas::disponer(const std::vector<const PasadaHora*>& pasadas,
+                                          const std::vector<std::size_t>& orden) {
   disposicion_.clear();
   int pasos = 0, particiones = 0;
   for (const std::size_t i : orden) {
-    const PasadaHora& p = pasadas[i];
+    const PasadaHora& p = *pasadas[i];
     disposicion_.push_back({static_cast<int>(i), p.nw, p.ng, p.particiones});
     pasos = std::max(pasos, p.nw - 1 + p.ng - 1);
     particiones = std::max(particiones, p.particiones);
   }
   posiciones_ = orden;
   std::stable_sort(posiciones_.begin(), posiciones_.end(), [&](std::size_t a, std::size_t b) {
-    return std::pair(pasadas[a].nw, pasadas[a].ng) < std::pair(pasadas[b].nw, pasadas[b].ng);
+    return std::pair(pasadas[a]->nw, pasadas[a]->ng) < std::pair(pasadas[b]->nw, pasadas[b]->ng);
   });
   const std::size_t carriles = (orden.size() + 31) / 32 * 32;
   indice_.assign(pasadas.size(), -1);

@@ -178,8 +178,10 @@ class BalanceZona : public DatosZona {
   // later passes run from, or null when they take resolverHora (peak-load
   // runs, fixed factors, ventilated elements, air from other zones, no
   // partitions, or anything the first pass did not take).  It stands while
-  // no other pass of the zone runs.
+  // no other pass of the zone runs; the caller may set its base and run
+  // the passes from it where it stands.
   const PasadaHora* pasadaHora(int t) const { return pasada_.t == t ? &pasada_ : nullptr; }
+  PasadaHora* pasadaHora(int t) { return pasada_.t == t ? &pasada_ : nullptr; }
   static void resolverPasada(const PasadaHora& p, const float* desviaciones);
   // The same pass when a later pass of the hour follows it: it writes only
   // the air temperature, the one value of the hour that the blend of the
@@ -194,10 +196,11 @@ class BalanceZona : public DatosZona {
   // control zone by zone where a zone of the group holds a set point.
   class PasadasJuntas {
    public:
-    // Takes the hour's records of the zones (by position in pasadas) and
-    // the zones' deviations (by position); false when a zone has no terms
-    // on a side of its sum, and the passes take resolverPasada.
-    bool tomar(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden,
+    // Takes the hour's records of the zones (by position in pasadas, each
+    // standing while the passes run) and the zones' deviations (by
+    // position); false when a zone has no terms on a side of its sum, and
+    // the passes take resolverPasada.
+    bool tomar(const std::vector<const PasadaHora*>& pasadas, const std::vector<std::size_t>& orden,
                const float* desviaciones);
     // A pass on the deviations held: every series (todo), as resolverPasada
     // writes them, or none, the air temperatures held for the blend (the
@@ -211,7 +214,7 @@ class BalanceZona : public DatosZona {
     void devolver(float* desviaciones) const;
 
    private:
-    void disponer(const std::vector<PasadaHora>& pasadas, const std::vector<std::size_t>& orden);
+    void disponer(const std::vector<const PasadaHora*>& pasadas, const std::vector<std::size_t>& orden);
     // The layout's zones (position, lengths of their sums) in the caller's
     // order, their positions lane by lane, and the records of the hour.
     std::vector<std::array<int, 4>> disposicion_;  // position, nw, ng, partitions

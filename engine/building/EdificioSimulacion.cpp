@@ -232,8 +232,9 @@ void Edificio::simular(Progreso* barra) {
   std::vector<char> ventilada(static_cast<std::size_t>(n), 0);
   for (const auto& [i, z] : simuladas) ventilada[static_cast<std::size_t>(i)] = z->tieneVentilados() ? 1 : 0;
   // What an hour's first pass leaves for a zone's later passes (own factors
-  // with partitions): they run from it, giving what resolverHora gives.
-  std::vector<BalanceZona::PasadaHora> pasadas(static_cast<std::size_t>(n));
+  // with partitions), where the zone keeps it: they run from it, giving what
+  // resolverHora gives (null: none of this hour).
+  std::vector<const BalanceZona::PasadaHora*> pasadas(static_cast<std::size_t>(n), nullptr);
   BalanceZona::PasadasJuntas pasadasJuntas;
   std::vector<std::size_t> enSimuladas, enOrden;
   for (const auto& [i, z] : simuladas) enSimuladas.push_back(static_cast<std::size_t>(i));
@@ -280,10 +281,10 @@ void Edificio::simular(Progreso* barra) {
       const float a = static_cast<float>(k + 1) / static_cast<float>(K);
       const bool primera = k == 0;
       for (const auto& [i, z] : simuladas) {
-        const BalanceZona::PasadaHora& p = pasadas[static_cast<std::size_t>(i)];
-        const bool tomada = !primera && p.t == h;
-        const float Tr = tomada ? *p.temperatura : z->dameTemperaturaReferencia(h, puntaHora);
-        const float Tb = tomada ? p.base : temperaturaBase(*z, h);
+        const BalanceZona::PasadaHora* p = pasadas[static_cast<std::size_t>(i)];
+        const bool tomada = !primera && p;
+        const float Tr = tomada ? *p->temperatura : z->dameTemperaturaReferencia(h, puntaHora);
+        const float Tb = tomada ? p->base : temperaturaBase(*z, h);
         d[static_cast<std::size_t>(i)] = (1.0f - a) * d[static_cast<std::size_t>(i)] + a * (Tr - Tb);
       }
       // A zone whose pass gave what another pass would give again is left
@@ -309,9 +310,9 @@ void Edificio::simular(Progreso* barra) {
           ++resueltas;
           continue;
         }
-        BalanceZona::PasadaHora& p = pasadas[static_cast<std::size_t>(i)];
-        if (!primera && p.t == h) {  // never repeatable
-          BalanceZona::resolverPasada(p, d.data());
+        const BalanceZona::PasadaHora*& p = pasadas[static_cast<std::size_t>(i)];
+        if (!primera && p) {  // never repeatable
+          BalanceZona::resolverPasada(*p, d.data());
           continue;
         }
         FilaCaudales& fila = caudales[static_cast<std::size_t>(i)];
@@ -321,13 +322,12 @@ void Edificio::simular(Progreso* barra) {
         z->resolverHora(primera, h, n, fila, d.data(), primera);
         resuelta[static_cast<std::size_t>(i)] = z->horaRepetible(reinicios, fila) ? 1 : 0;
         if (primera) {
-          p.t = -1;
           // A zone with its record is never repeatable, and its pass waits
           // for the recursion and control below.
-          const BalanceZona::PasadaHora* q = z->pasadaHora(h);
+          BalanceZona::PasadaHora* q = z->pasadaHora(h);
+          p = q;
           if (q) {
-            p = *q;
-            p.base = temperaturaBase(*z, h);
+            q->base = temperaturaBase(*z, h);
             ++tomadas;
           }
         }
@@ -344,7 +344,7 @@ void Edificio::simular(Progreso* barra) {
           pasadasJuntas.pasada(false);
         else
           for (const std::size_t i : enOrden)
-            if (pasadas[i].t == h) BalanceZona::resolverPasada(pasadas[i], d.data());
+            if (pasadas[i]) BalanceZona::resolverPasada(*pasadas[i], d.data());
       }
       if (resueltas == orden.size()) break;
       // Every zone's later passes run from what its first pass took (none
@@ -361,13 +361,13 @@ void Edificio::simular(Progreso* barra) {
             continue;
           }
           for (const std::size_t i : enSimuladas) {
-            const BalanceZona::PasadaHora& p = pasadas[i];
+            const BalanceZona::PasadaHora& p = *pasadas[i];
             d[i] = (1.0f - a2) * d[i] + a2 * (*p.temperatura - p.base);
           }
           if (k2 + 1 < K)
-            for (const std::size_t i : enOrden) BalanceZona::temperaturaPasada(pasadas[i], d.data());
+            for (const std::size_t i : enOrden) BalanceZona::temperaturaPasada(*pasadas[i], d.data());
           else
-            for (const std::size_t i : enOrden) BalanceZona::resolverPasada(pasadas[i], d.data());
+            for (const std::size_t i : enOrden) BalanceZona::resolverPasada(*pasadas[i], d.data());
         }
         if (juntas) pasadasJuntas.devolver(d.data());
         break;

@@ -1058,6 +1058,8 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
     for (int i = n - 1; i >= 0; --i) orden.push_back(static_cast<std::size_t>(i));
     BalanceZona::PasadasJuntas juntas;
     std::vector<float> d(static_cast<std::size_t>(n + 2));
+    std::vector<const BalanceZona::PasadaHora*> registros;
+    for (const BalanceZona::PasadaHora& p : lanes) registros.push_back(&p);
     for (int hora = 0; hora < 3; ++hora) {
       // A later hour takes the records again (the same layout, new terms),
       // and the deviations as the building left them.
@@ -1065,7 +1067,7 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
         for (float& v : z.w) v *= 1.25f;
       for (float& v : d) v = 6.0f * u(azar);
       if (caso.raro & 2) d[static_cast<std::size_t>(hora * 7 % (n + 2))] = -std::numeric_limits<float>::infinity();
-      ASSERT_TRUE(juntas.tomar(lanes, orden, d.data()));
+      ASSERT_TRUE(juntas.tomar(registros, orden, d.data()));
       for (int pasada = 0; pasada < 6; ++pasada) {
         // The building's blend before every pass but the first.
         const float a = static_cast<float>(pasada + 1) / 6.0f;
@@ -1105,7 +1107,7 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
   p.ng = 3;
   BalanceZona::PasadasJuntas juntas;
   const float d0 = 0.0f;
-  EXPECT_FALSE(juntas.tomar({p}, {0}, &d0));
+  EXPECT_FALSE(juntas.tomar({&p}, {0}, &d0));
 }
 
 // The recursion's past products, four lags at a time: each must be the
