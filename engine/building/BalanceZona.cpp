@@ -1334,6 +1334,13 @@ template <bool Negar>
   std::memcpy(&v, p, sizeof v);
   return v;
 }
+
+// Whether any lane of a mask is set (its two halves as words).
+[[gnu::always_inline]] inline bool algunCarril(Mascara4 m) {
+  std::uint64_t mitades[2];
+  std::memcpy(mitades, &m, sizeof mitades);
+  return (mitades[0] | mitades[1]) != 0;
+}
 } // namespace
 
 // The lanes hold every sum as additions: a's past products, then b's
@@ -1522,7 +1529,7 @@ void BalanceZona::PasadasJuntas::pasada(bool todo) {
   for (std::size_t g = 0; g < grupos; g += 8) (this->*porGrupos[std::min<std::size_t>(8, grupos - g) - 1])(g);
   // A lane not a number: its zone's own sums (cargaPasada's, on the
   // deviations held).
-  if (otro_[0] | otro_[1] | otro_[2] | otro_[3])
+  if (algunCarril(otro_))
     for (std::size_t z = 0; z < n; ++z)
       if (dv_[z] != dv_[z]) {
         const PasadaHora& p = *zonas_[z];
@@ -1540,7 +1547,7 @@ void BalanceZona::PasadasJuntas::pasada(bool todo) {
     for (std::size_t z = 0; z < n; z += 4) {
       const Cuatro T = cuatroDe(&Tref_[z]) + cuatroDe(&dv_[z]);
       const Mascara4 fuera = (T < cuatroDe(&Tcal_[z])) | (T > cuatroDe(&Tenf_[z]));
-      if ((fuera[0] | fuera[1] | fuera[2] | fuera[3]) == 0) {
+      if (!algunCarril(fuera)) {
         std::memcpy(&temperatura_[z], &T, sizeof T);
         continue;
       }
