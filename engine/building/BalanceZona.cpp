@@ -574,7 +574,16 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
         fila.exterior[t] = std::max(fila.exterior[t] - e->caudalAire / 1.2f, 0.0f);
     }
   }
-  sumarAireExterior(t, fila, desviaciones);
+  // A first pass of its own factors that leaves its recursion and control
+  // to its record takes the hour's air alone, and its load only when it
+  // takes no record: the record's passes make the load themselves (the air
+  // of a later pass, from the hour's air taken and the deviations).
+  const bool cargaDespues =
+      primera && aplazarControl && pesoForjado == 0.0f && ventilados.empty() && desviaciones;
+  if (cargaDespues)
+    prepararAireHora(t, fila);
+  else
+    sumarAireExterior(t, fila, desviaciones);
   const auto hora = [&] { calcularHora(t, hora_.Tref, hora_.Tcal, hora_.Tenf, hora_.Pcal, hora_.Penf); };
   if (ventilados.empty()) {
     // With its own factors the first pass takes what the later ones run
@@ -591,6 +600,7 @@ void BalanceZona::resolverHora(bool primera, int t, int numZonas, FilaCaudales& 
         return;
       }
     }
+    if (cargaDespues) sumarAireExterior(t, fila, desviaciones);
     hora();
     return;
   }

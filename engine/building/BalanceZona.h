@@ -127,9 +127,9 @@ class BalanceZona : public DatosZona {
   void dameTemperaturasReferencia(int n, float* salida) const;
   void calcularCaudales(int t, FilaCaudales& fila, float* fraccion);
   // The hour's pass.  With aplazarControl a first pass that takes its
-  // record (pasadaHora(t)) stops short of the recursion and control: the
-  // caller makes them with resolverPasada on the record (or the lanes of
-  // PasadasJuntas) before anything reads the zone's hour t.
+  // record (pasadaHora(t)) stops short of the hour's load, recursion and
+  // control: the caller makes them with resolverPasada on the record (or
+  // the lanes of PasadasJuntas) before anything reads the zone's hour t.
   void resolverHora(bool primera, int t, int numZonas, FilaCaudales& fila, float* desviaciones,
                     bool aplazarControl = false);
   // Whether another pass of the hour just solved would give the same values

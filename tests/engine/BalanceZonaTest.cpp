@@ -1406,9 +1406,16 @@ TEST_F(BalanceZonaTest, LaterPassesFromTheFirstPassGiveWhatTheZoneGives) {
   const std::vector<float>& controlada = zona[5];
   EXPECT_GT(std::count(controlada.begin(), controlada.begin() + 40, 1.0f), 5);
   EXPECT_GT(std::count(controlada.begin(), controlada.begin() + 40, 0.0f), 5);
+  // With air from the other zone no record is taken: a first pass that
+  // would leave its control to one makes the hour's load after all.
   tomadas = 0;
-  correr(true, true, tomadas);
+  const auto conAire = correr(false, true, tomadas);
+  const auto conAireAplazada = correr(true, true, tomadas, true);
   EXPECT_EQ(tomadas, 0);
+  for (std::size_t s = 0; s < conAire.size(); ++s)
+    for (std::size_t t = 0; t < conAire[s].size(); ++t)
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(conAireAplazada[s][t]), std::bit_cast<std::uint32_t>(conAire[s][t]))
+          << "series " << s << " value " << t;
 }
 
 TEST_F(BalanceZonaTest, VentilatedElementsAddTheirFluxesToTheLoadKeptBeforeTheHour) {
