@@ -14,7 +14,6 @@
 #include <vtkUnsignedCharArray.h>
 #include <vtkCamera.h>
 #include <vtkCellArray.h>
-#include <vtkCellArrayIterator.h>
 #include <vtkFloatArray.h>
 #include <vtkFollower.h>
 #include <vtkObject.h>
@@ -22,6 +21,7 @@
 #include <vtkPoints.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
+#include <vtkPolygon.h>
 #include <vtkPropPicker.h>
 #include <vtkProperty.h>
 #include <vtkRenderWindow.h>
@@ -246,7 +246,8 @@ void Vedificio::llenar(poligono& p, int tipo, const std::vector<PuntoEscena>& pu
   p.triangulos.clear();
   p.tubo = nullptr;
   const auto n = static_cast<vtkIdType>(puntos.size());
-  if (n > 0 && (esPuente(tipo) || n > 1)) {
+  if (n > 0 && esPuente(tipo)) {
+    // The tube is made once, here; the record keeps its geometry.
     auto vtkPuntos = vtkSmartPointer<vtkPoints>::New();
     for (const PuntoEscena& q : puntos) vtkPuntos->InsertNextPoint(q.x, q.y, q.z);
     auto celdas = vtkSmartPointer<vtkCellArray>::New();
@@ -254,34 +255,19 @@ void Vedificio::llenar(poligono& p, int tipo, const std::vector<PuntoEscena>& pu
     for (vtkIdType i = 0; i < n; ++i) celdas->InsertCellPoint(i);
     auto datos = vtkSmartPointer<vtkPolyData>::New();
     datos->SetPoints(vtkPuntos);
-    if (esPuente(tipo)) {
-      // The tube is made once, here; the record keeps its geometry.
-      datos->SetLines(celdas);
-      if (!tubos_) tubos_ = vtkSmartPointer<vtkTubeFilter>::New();
-      tubos_->SetNumberOfSides(6);
-      tubos_->SetRadius(0.2);
-      tubos_->SetInputData(datos);
-      tubos_->Update();
-      p.tubo = vtkSmartPointer<vtkPolyData>::New();
-      p.tubo->DeepCopy(tubos_->GetOutput());
-      tubos_->SetInputData(nullptr);
-    } else {
-      // One filter triangulates every record; each keeps its triangles
-      // (the filter keeps the outline's points, in order).
-      datos->SetPolys(celdas);
-      if (!triangulador_) triangulador_ = vtkSmartPointer<vtkTriangleFilter>::New();
-      triangulador_->SetInputData(datos);
-      triangulador_->Update();
-      vtkCellArray* triangulos = triangulador_->GetOutput()->GetPolys();
-      auto t = vtk::TakeSmartPointer(triangulos->NewIterator());
-      for (t->GoToFirstCell(); !t->IsDoneWithTraversal(); t->GoToNextCell()) {
-        vtkIdType tam;
-        const vtkIdType* ids;
-        t->GetCurrentCell(tam, ids);
-        if (tam == 3) p.triangulos.insert(p.triangulos.end(), ids, ids + 3);
-      }
-      triangulador_->SetInputData(nullptr);
-    }
+    datos->SetLines(celdas);
+    if (!tubos_) tubos_ = vtkSmartPointer<vtkTubeFilter>::New();
+    tubos_->SetNumberOfSides(6);
+    tubos_->SetRadius(0.2);
+    tubos_->SetInputData(datos);
+    tubos_->Update();
+    p.tubo = vtkSmartPointer<vtkPolyData>::New();
+    p.tubo->DeepCopy(tubos_->GetOutput());
+    tubos_->SetInputData(nullptr);
+  } else if (n > 1) {
+    // Each record keeps its triangles, positions in its outline.
+    if (!triangulador_) triangulador_ = vtkSmartPointer<vtkPolygon>::New();
+    triangularContorno(puntos, *triangulador_, p.triangulos);
   }
   p.normal = normalDe(p);
   cambiado();

@@ -53,7 +53,7 @@ class vtkPropPicker;
 class vtkRenderWindowInteractor;
 class vtkRenderer;
 class vtkSphereSource;
-class vtkTriangleFilter;
+class vtkPolygon;
 class vtkTubeFilter;
 
 // How one drawing of a record looks, and whether it is drawn.
@@ -452,7 +452,7 @@ class Vedificio : public plataforma::Escena3D {
   vtkSmartPointer<vtkActor> actorSombras_;
   vtkSmartPointer<vtkPolyDataMapper> mapperSombras_;
   // Triangulates each record's outline as it is set.
-  vtkSmartPointer<vtkTriangleFilter> triangulador_;
+  vtkSmartPointer<vtkPolygon> triangulador_;
   vtkSmartPointer<vtkTubeFilter> tubos_;
   bool sombrasFueraDeEscena_ = true;
   // The partitions' codes: negative, counted down from -2 (-1 is "no

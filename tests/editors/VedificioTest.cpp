@@ -2,7 +2,8 @@
 // offsets and opacity of its type code, walls their level class, windows
 // their two faces; the extents grow and stay symmetric with the axes over
 // them; names cascade from floors and spaces; traces and loose spheres
-// replace, hide and show by code; the kind table of "TPUENTES.DAT".
+// replace, hide and show by code; the kind table of "TPUENTES.DAT"; each
+// outline's triangles.
 #include <cmath>
 #include <filesystem>
 #include <optional>
@@ -11,15 +12,19 @@
 
 #include <vtkActor.h>
 #include <vtkActorCollection.h>
+#include <vtkCellArray.h>
 #include <vtkFollower.h>
 #include <vtkPolyData.h>
 #include <vtkPolyDataMapper.h>
+#include <vtkPolygon.h>
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
 #include <vtkSphereSource.h>
+#include <vtkTriangleFilter.h>
 
 #include <gtest/gtest.h>
 
+#include "editors/escena3d/Actores.h"
 #include "editors/escena3d/Vedificio.h"
 #include "model/project/Defectos.h"
 #include "tests/support/TemporalTest.h"
@@ -245,6 +250,62 @@ TEST_F(VedificioTest, RegistrosQueEntranYSalen) {
   escena.actualizarPoligono(3, 3, rectanguloVertical(0, 3), {"P", "E", "M"});
   EXPECT_TRUE(escena.buscarPoligono(3)->enEscena);
   EXPECT_TRUE(escena.buscarPoligono(3)->superficie.enVista);
+}
+
+// Each record's triangles, as VTK's triangle filter makes them of its
+// outline as one polygon cell (how the scene made them before), for
+// outlines of every shape the program draws: a triangle, rectangles
+// horizontal and vertical, concave outlines, points in line on a side,
+// a warped quad, outlines with nothing to fill.
+std::vector<vtkIdType> triangulosDelFiltro(const Puntos& puntos) {
+  auto vtkPuntos = vtkSmartPointer<vtkPoints>::New();
+  for (const PuntoEscena& q : puntos) vtkPuntos->InsertNextPoint(q.x, q.y, q.z);
+  auto celdas = vtkSmartPointer<vtkCellArray>::New();
+  celdas->InsertNextCell(static_cast<vtkIdType>(puntos.size()));
+  for (vtkIdType i = 0; i < static_cast<vtkIdType>(puntos.size()); ++i) celdas->InsertCellPoint(i);
+  auto datos = vtkSmartPointer<vtkPolyData>::New();
+  datos->SetPoints(vtkPuntos);
+  datos->SetPolys(celdas);
+  vtkNew<vtkTriangleFilter> filtro;
+  filtro->SetInputData(datos);
+  filtro->Update();
+  std::vector<vtkIdType> t;
+  vtkCellArray* polis = filtro->GetOutput()->GetPolys();
+  polis->InitTraversal();
+  vtkIdType tam;
+  const vtkIdType* ids;
+  while (polis->GetNextCell(tam, ids))
+    if (tam == 3) t.insert(t.end(), ids, ids + 3);
+  return t;
+}
+
+TEST_F(VedificioTest, LosTriangulosDeCadaContornoSonLosDelFiltroDeVTK) {
+  const std::pair<const char*, Puntos> casos[] = {
+      {"triangle", {{0, 0, 0}, {4, 0, 0}, {0, 3, 0}}},
+      {"floor", rectanguloHorizontal(0)},
+      {"floor, clockwise", {{0, 0, 3}, {0, 6, 3}, {10, 6, 3}, {10, 0, 3}}},
+      {"wall", rectanguloVertical(0, 3)},
+      {"L-shaped space", {{0, 0, 0}, {8, 0, 0}, {8, 3, 0}, {3, 3, 0}, {3, 7, 0}, {0, 7, 0}}},
+      {"U-shaped wall", {{0, 0, 0}, {9, 0, 0}, {9, 0, 4}, {6, 0, 4}, {6, 0, 1}, {3, 0, 1}, {3, 0, 4}, {0, 0, 4}}},
+      {"points in line", {{0, 0, 0}, {5, 0, 0}, {10, 0, 0}, {10, 6, 0}, {5, 6, 0}, {0, 6, 0}}},
+      {"warped quad", {{0, 0, 0}, {5, 0, 0.4f}, {5.3f, 4, 0}, {0, 4.1f, 0.3f}}},
+      {"far off, single precision", {{4012.31f, -2203.7f, 12.2f}, {4017.83f, -2203.7f, 12.2f},
+                                     {4017.83f, -2197.9f, 12.2f}, {4012.31f, -2197.9f, 12.2f}}},
+      {"in line", {{0, 0, 0}, {1, 0, 0}, {2, 0, 0}, {3, 0, 0}}},
+      {"two points", {{0, 0, 0}, {1, 1, 0}}},
+      {"a point twice", {{0, 0, 0}, {4, 0, 0}, {4, 0, 0}, {4, 3, 0}, {0, 3, 0}}},
+  };
+  vtkNew<vtkPolygon> taller;
+  for (const auto& [nombre, puntos] : casos) {
+    std::vector<vtkIdType> t{7, 7, 7};
+    triangularContorno(puntos, *taller, t);
+    EXPECT_EQ(std::vector<vtkIdType>(t.begin() + 3, t.end()), triangulosDelFiltro(puntos))
+        << nombre << ": appended after what the list held";
+  }
+  // The scene's record keeps them.
+  Vedificio escena(renderer);
+  escena.anadirPoligono(1, 2, casos[4].second, {"P", "E", ""});
+  EXPECT_EQ(escena.buscarPoligono(1)->triangulos, triangulosDelFiltro(casos[4].second));
 }
 
 TEST_F(VedificioTest, LasEsferasDeLosVerticesDePlantasYEspacios) {
