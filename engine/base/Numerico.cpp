@@ -243,12 +243,14 @@ namespace {
 // x and zeros again; C and D hold c and d and zeros.  Lane i of a block takes
 // the terms of j > i as well, from the zeros before x: products of a finite
 // coefficient and a zero are zeros, and a zero added to a sum leaves it as it
-// is (a sum from +0 is never -0).
+// is (a sum from +0 is never -0).  The terms of j >= terminos are left out
+// (their coefficients are zeros and x is finite: zeros again).
 template <bool conD>
-void sumasCrecientesBloques(float* y, const float* X, const float* C, const float* D, std::size_t n) {
+void sumasCrecientesBloques(float* y, const float* X, const float* C, const float* D, std::size_t n,
+                            std::size_t terminos) {
   for (std::size_t i0 = 0; i0 < n; i0 += 16) {
     Dieciseis a;
-    for (std::size_t j = 0; j < i0 + 16; ++j) {
+    for (std::size_t j = 0; j < std::min(i0 + 16, terminos); ++j) {
       const float* p = X + 16 + i0 - j;
       a.sumar(C[j], p);
       if constexpr (conD) a.sumar(D[j], p);
@@ -262,10 +264,10 @@ void sumasCrecientesBloques(float* y, const float* X, const float* C, const floa
 // The same over 32 zeros before x, thirty-two sums a block in eight lanes.
 template <bool conD>
 [[gnu::target("avx")]] void sumasCrecientesAnchas(float* y, const float* X, const float* C, const float* D,
-                                                   std::size_t n) {
+                                                   std::size_t n, std::size_t terminos) {
   for (std::size_t i0 = 0; i0 < n; i0 += 32) {
     TreintaYDos a{};
-    for (std::size_t j = 0; j < i0 + 32; ++j) {
+    for (std::size_t j = 0; j < std::min(i0 + 32, terminos); ++j) {
       const float* p = X + 32 + i0 - j;
       sumar(a, C[j], p);
       if constexpr (conD) sumar(a, D[j], p);
@@ -312,6 +314,11 @@ void sumasCrecientes(float* y, const float* x, const float* c, const float* d, s
     }
     return;
   }
+  // Coefficients that are zeros from some j on (a response that ends)
+  // bring zeros to every later sum when x is finite: the sums stop there.
+  std::size_t terminos = n;
+  if (finitas(x, n))
+    while (terminos > 0 && c[terminos - 1] == 0.0f && (!d || d[terminos - 1] == 0.0f)) --terminos;
   // Zeros, then the inputs over them: a block of B sums reads B zeros
   // before x and its coefficients up to its last sum's.
   const bool ocho = anchas();
@@ -334,13 +341,13 @@ void sumasCrecientes(float* y, const float* x, const float* c, const float* d, s
   if (d) poner(D, 0, d, N + B);
   if (ocho) {
     if (d)
-      sumasCrecientesAnchas<true>(y, X, C, D, n);
+      sumasCrecientesAnchas<true>(y, X, C, D, n, terminos);
     else
-      sumasCrecientesAnchas<false>(y, X, C, nullptr, n);
+      sumasCrecientesAnchas<false>(y, X, C, nullptr, n, terminos);
   } else if (d) {
-    sumasCrecientesBloques<true>(y, X, C, D, n);
+    sumasCrecientesBloques<true>(y, X, C, D, n, terminos);
   } else {
-    sumasCrecientesBloques<false>(y, X, C, nullptr, n);
+    sumasCrecientesBloques<false>(y, X, C, nullptr, n, terminos);
   }
 }
 

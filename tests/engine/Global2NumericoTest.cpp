@@ -218,6 +218,41 @@ TEST(SumasCrecientes, ComoElBucleLlano) {
       }
 }
 
+// Coefficients that end (signed zeros from some term on, the second ones two
+// terms later), against the plain loop bit for bit: over finite series the
+// zeros add nothing, and an infinity or a not-a-number in the series still
+// reaches every sum whose terms meet it, zeros included.
+TEST(SumasCrecientes, UnaRespuestaQueAcabaComoElBucleLlano) {
+  ValoresRaros valor;
+  for (bool ocho : {false, true})
+    for (std::size_t n : longitudesSumas())
+      for (std::size_t fin : {std::size_t(0), std::size_t(1), std::size_t(2), n / 2, n > 0 ? n - 1 : 0})
+        for (bool conD : {false, true})
+          for (float raro : {0.0f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()}) {
+            SCOPED_TRACE("n " + std::to_string(n) + " end " + std::to_string(fin) + " d " + std::to_string(conD) +
+                         " odd value " + std::to_string(raro) + " eight lanes " + std::to_string(ocho));
+            const CarrilesSumas carriles(ocho);
+            std::vector<float> x(n), c(n), d(n);
+            for (std::size_t i = 0; i < n; ++i) {
+              x[i] = valor(false);
+              c[i] = i < fin ? valor(false) : (i % 2 ? -0.0f : 0.0f);
+              d[i] = i < fin + 2 ? valor(false) : (i % 2 ? 0.0f : -0.0f);
+            }
+            if (raro != 0.0f && n > 0) x[n / 3] = raro;
+            std::vector<float> llano(n), y(n, 99.0f);
+            for (std::size_t i = 0; i < n; ++i) {
+              float a = 0.0f;
+              for (std::size_t j = 0; j <= i; ++j) {
+                a += c[j] * x[i - j];
+                if (conD) a += d[j] * x[i - j];
+              }
+              llano[i] = a;
+            }
+            sumasCrecientes(y.data(), x.data(), c.data(), conD ? d.data() : nullptr, n);
+            EXPECT_EQ(bitsDe(y), bitsDe(llano));
+          }
+}
+
 // The weighted sums of several series, sixteen hours at a time, against the
 // plain loop bit for bit.
 TEST(SumasPonderadas, ComoElBucleLlano) {
