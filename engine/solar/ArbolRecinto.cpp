@@ -154,6 +154,50 @@ ArbolRecinto::ArbolRecinto(const Recinto& recinto) {
     e.conocida = true;
   }
   redondeos_.assign(nodos_.size(), Redondeo{});
+  claseDeGrupo_.assign(delGrupo_.size(), -1);
+  for (std::size_t g = 0; g < delGrupo_.size(); ++g) {
+    const Superficie* s = delGrupo_[g];
+    if (typeid(*s) != typeid(PoliArea)) continue;
+    const Vector3& v = static_cast<const PoliArea*>(s)->normal;
+    const float n[3] = {v.x, v.y, v.z};
+    for (int k = 0; k < 3; ++k)
+      if (n[(k + 1) % 3] == 0.0f && n[(k + 2) % 3] == 0.0f && n[k] != 0.0f) claseDeGrupo_[g] = 2 * k + (n[k] < 0.0f);
+  }
+  clasesNodo_.assign(nodos_.size(), 0);
+  Caja vacia{};
+  for (int k = 0; k < 3; ++k) vacia.minimo[k] = HUGE_VAL, vacia.maximo[k] = -HUGE_VAL;
+  cercasNodo_.assign(nodos_.size() * kClases, vacia);
+  const auto unir = [](Caja& a, const Caja& b) {
+    for (int k = 0; k < 3; ++k) {
+      a.minimo[k] = std::min(a.minimo[k], b.minimo[k]);
+      a.maximo[k] = std::max(a.maximo[k], b.maximo[k]);
+    }
+  };
+  for (std::size_t k = nodos_.size(); k-- > 0;) {
+    const Nodo& nodo = nodos_[k];
+    Caja* cajas = &cercasNodo_[k * kClases];
+    if (nodo.cuantos > 0) {
+      for (int h = nodo.primero; h < nodo.primero + nodo.cuantos; ++h) {
+        const int c = claseDeGrupo_[std::size_t(grupo_[std::size_t(h)])];
+        if (c < 0) continue;
+        const Cerca& e = cercas_[std::size_t(h)];
+        Caja b = cajasHojas_[std::size_t(h)];
+        if (e.conocida)
+          for (int j = 0; j < 3; ++j) {
+            b.minimo[j] = e.minimo[j] - e.fijo[j];
+            b.maximo[j] = e.maximo[j] + e.fijo[j];
+            porAlturaClase_[c][j] = std::max(porAlturaClase_[c][j], e.porAltura[j]);
+          }
+        unir(cajas[c], b);
+        clasesNodo_[k] |= std::uint8_t(1 << c);
+      }
+    } else {
+      for (const int hijo : {nodo.primero, nodo.derecho}) {
+        clasesNodo_[k] |= clasesNodo_[std::size_t(hijo)];
+        for (int c = 0; c < kClases; ++c) unir(cajas[c], cercasNodo_[std::size_t(hijo) * kClases + std::size_t(c)]);
+      }
+    }
+  }
 }
 
 bool ArbolRecinto::vigente(const Recinto& recinto) const {
@@ -295,12 +339,15 @@ bool ArbolRecinto::recorrer(Entra&& entra, Hoja&& hoja) const {
 
 template <typename Delante>
 void ArbolRecinto::candidatasHaz(const Haz& h, const unsigned char* porGrupo, std::uint64_t activos,
-                                 Delante&& delante, std::uint64_t sello, std::vector<int>& lista) const {
+                                 const FiltroCerca& cerca, Delante&& delante, std::uint64_t sello,
+                                 std::vector<int>& lista) const {
   // Left before right, as buscar walks: the leaves come in the order of
   // hojas_.
   recorrer(
       [&](int k, const Nodo& n) {
-        return (n.grupos & activos) != 0 && (conCentro_[std::size_t(k)] == sello || cruzaHaz(n.caja, h));
+        if ((n.grupos & activos) == 0) return false;
+        if (conCentro_[std::size_t(k)] == sello) return true;
+        return (n.grupos & cerca.riesgo) == 0 ? cercaDelHaz(k, n, h, cerca, sello) : cruzaHaz(n.caja, h);
       },
       [&](int i) {
         if (porGrupo[grupo_[std::size_t(i)]] && delante(std::size_t(i))) lista.push_back(i);
@@ -335,6 +382,8 @@ const ArbolRecinto::Alcance& ArbolRecinto::alcanceDe(std::span<const Vector3> di
   a.porGrupo.assign(direcciones.size() * G, 0);
   a.activos.assign(direcciones.size(), 0);
   a.cercaPorGrupo.assign(direcciones.size() * G, 0);
+  a.riesgo.assign(direcciones.size(), 0);
+  a.clases.assign(direcciones.size(), 0);
   for (std::size_t g = 0; g < G; ++g) {
     const Superficie* s = delGrupo_[g];
     const bool area = typeid(*s) == typeid(PoliArea);
@@ -343,6 +392,10 @@ const ArbolRecinto::Alcance& ArbolRecinto::alcanceDe(std::span<const Vector3> di
         a.porGrupo[d * G + g] = 1;
         a.activos[d] |= bitGrupo(int(g));
         a.cercaPorGrupo[d * G + g] = area && static_cast<const PoliArea*>(s)->cercaEnDireccion(direcciones[d]);
+        if (a.cercaPorGrupo[d * G + g] && claseDeGrupo_[g] >= 0)
+          a.clases[d] |= std::uint8_t(1 << claseDeGrupo_[g]);
+        else
+          a.riesgo[d] |= bitGrupo(int(g));
       }
   }
   return a;
@@ -491,7 +544,21 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
       haz.centro.paralelo[k] = r.paralelo[k];
       haz.centro.inversa[k] = r.inversa[k];
     }
-    candidatasHaz(haz, porGrupo, activos, delante, sello, lista);
+    // A node's near boxes pay where the bundle runs a long way through the
+    // enclosure's boxes, as the lowest rays along a facade or a roof do:
+    // past 30 m from its centre to where it leaves the root's box.
+    // Elsewhere every node takes its box's test alone (every group counted
+    // at risk).  Either way the surfaces listed are the same but for some
+    // that no ray of the bundle gets a hit from.
+    double largo = HUGE_VAL;
+    const Caja& raiz = nodos_.empty() ? Caja{} : nodos_[0].caja;
+    for (int k = 0; k < 3; ++k)
+      if (!haz.centro.paralelo[k])
+        largo = std::min(largo, ((haz.centro.inversa[k] > 0 ? raiz.maximo[k] : raiz.minimo[k]) - haz.centro.o[k]) *
+                                    haz.centro.inversa[k]);
+    const FiltroCerca cerca{largo > 30.0 ? alcance.riesgo[d] & activos : ~std::uint64_t(0), alcance.clases[d], minimo,
+                            maximo};
+    candidatasHaz(haz, porGrupo, activos, cerca, delante, sello, lista);
     // A surface that no ray of the bundle gets past (lejosDelHaz, then
     // Superficie::sinImpactoDesde) would answer each of them no and do
     // nothing else: leaving it out changes no count and no stop.  Those are,
@@ -576,12 +643,7 @@ bool ArbolRecinto::lejosDelHaz(std::size_t i, const Haz& h, const double minimo[
                                std::uint64_t sello) const {
   const Cerca& c = cercas_[i];
   if (!c.conocida) return false;
-  Redondeo& r = redondeos_[std::size_t(nodoDeHoja_[i])];
-  if (r.sello != sello) {
-    const Caja& hoja = nodos_[std::size_t(nodoDeHoja_[i])].caja;
-    PoliArea::alturaImpacto(minimo, maximo, hoja.minimo, hoja.maximo, r.error, r.altura, r.alturaEje);
-    r.sello = sello;
-  }
+  const Redondeo& r = redondeoDe(nodoDeHoja_[i], minimo, maximo, sello);
   const double altura = c.eje >= 0 ? r.alturaEje[c.eje] : r.altura;
   const Caja& caja = cajasHojas_[i];
   Caja b;
@@ -593,6 +655,57 @@ bool ArbolRecinto::lejosDelHaz(std::size_t i, const Haz& h, const double minimo[
     if (b.minimo[k] > b.maximo[k]) return true;  // nowhere a hit can be
   }
   return !cruzaHaz(b, h);
+}
+
+const ArbolRecinto::Redondeo& ArbolRecinto::redondeoDe(int nodo, const double minimo[3], const double maximo[3],
+                                                      std::uint64_t sello) const {
+  Redondeo& r = redondeos_[std::size_t(nodo)];
+  if (r.sello != sello) {
+    const Caja& c = nodos_[std::size_t(nodo)].caja;
+    PoliArea::alturaImpacto(minimo, maximo, c.minimo, c.maximo, r.error, r.altura, r.alturaEje);
+    r.enMargen = r.error[0] <= margen_ && r.error[1] <= margen_ && r.error[2] <= margen_;
+    r.sello = sello;
+  }
+  return r;
+}
+
+// As lejosDelHaz, for every surface below the node at once.  Those of a
+// group not reached along the direction answer no to its rays and do
+// nothing else; the others are areas of the classes asked, told along the
+// direction, and a ray that reports a hit from one of them meets that
+// surface's near box widened by fijo + porAltura H + error, H its height
+// bound (alturaEje of its class's axis, the node's box holding every box
+// below it, so the node's bound holds for them), and its box widened by
+// error.  The class's box widened by the largest porAltura H + error holds
+// the first; with error within margen_ the node's box holds the second.
+// So the common part of the node's box and the classes' boxes so widened
+// holds the ray's point, and where cruzaHaz says the bundle misses it, no
+// ray of the bundle gets a hit from below the node.  That box lies inside
+// the node's, so it passes the bundle's test only where the node's box does
+// (cruzaHaz keeps that order): the walk reaches no node it did not reach.
+bool ArbolRecinto::cercaDelHaz(int k, const Nodo& n, const Haz& h, const FiltroCerca& cerca,
+                               std::uint64_t sello) const {
+  const Redondeo& r = redondeoDe(k, cerca.minimo, cerca.maximo, sello);
+  if (!r.enMargen) return cruzaHaz(n.caja, h);
+  Caja b{};
+  for (int e = 0; e < 3; ++e) b.minimo[e] = HUGE_VAL, b.maximo[e] = -HUGE_VAL;
+  const Caja* cajas = &cercasNodo_[std::size_t(k) * kClases];
+  for (unsigned clases = clasesNodo_[std::size_t(k)] & cerca.clases; clases != 0; clases &= clases - 1) {
+    const int c = std::countr_zero(clases);
+    const double altura = r.alturaEje[c / 2];
+    for (int e = 0; e < 3; ++e) {
+      const double ancho = porAlturaClase_[c][e] * altura + r.error[e];
+      b.minimo[e] = std::min(b.minimo[e], cajas[c].minimo[e] - ancho);
+      b.maximo[e] = std::max(b.maximo[e], cajas[c].maximo[e] + ancho);
+    }
+  }
+  for (int e = 0; e < 3; ++e) {
+    b.minimo[e] = std::max(b.minimo[e], n.caja.minimo[e]);
+    b.maximo[e] = std::min(b.maximo[e], n.caja.maximo[e]);
+    if (std::isnan(b.minimo[e]) || std::isnan(b.maximo[e])) return cruzaHaz(n.caja, h);
+    if (b.minimo[e] > b.maximo[e]) return false;  // nowhere a hit can be
+  }
+  return cruzaHaz(b, h);
 }
 
 bool ArbolRecinto::algunImpacto(const Rayo& rayo) const { return buscar(rayo); }

@@ -84,10 +84,17 @@ class ArbolRecinto {
   // Appends to lista the surfaces of the leaves whose box (and every box
   // above it) the bundle meets, under nodes whose groups hold a bit of
   // activos, whose group is marked in porGrupo and for which delante(i)
-  // holds: their positions in hojas_, rising.
+  // holds: their positions in hojas_, rising.  Nodes without a group of
+  // riesgo are passed over where the bundle misses their near box of the
+  // classes in clases (cercaDelHaz).
+  struct FiltroCerca {
+    std::uint64_t riesgo;
+    std::uint8_t clases;
+    const double *minimo, *maximo;  // the box of the points
+  };
   template <typename Delante>
-  void candidatasHaz(const Haz& h, const unsigned char* porGrupo, std::uint64_t activos, Delante&& delante,
-                     std::uint64_t sello, std::vector<int>& lista) const;
+  void candidatasHaz(const Haz& h, const unsigned char* porGrupo, std::uint64_t activos, const FiltroCerca& cerca,
+                     Delante&& delante, std::uint64_t sello, std::vector<int>& lista) const;
   // Along which of a grid's directions each group can be reached
   // (alcanzableEnDireccion, which depends on the normal alone): porGrupo[d *
   // grupos + g], and for each direction the bits of the groups reached.
@@ -100,6 +107,11 @@ class ArbolRecinto {
     // cercaPorGrupo[d * grupos + g]: the group's surfaces can be told by
     // their near box along d (PoliArea::cercaEnDireccion).
     std::vector<unsigned char> cercaPorGrupo;
+    // For each direction, the bits of the groups reached along it that a
+    // node's near boxes do not cover (of no class, or not told along it),
+    // and the classes of the others.
+    std::vector<std::uint64_t> riesgo;
+    std::vector<std::uint8_t> clases;
   };
   const Alcance& alcanceDe(std::span<const Vector3> direcciones) const;
   // algunImpacto's walk: the surfaces without a box, then those of each
@@ -144,8 +156,23 @@ class ArbolRecinto {
     double error[3] = {0, 0, 0};
     double altura = 0.0;
     double alturaEje[3] = {0, 0, 0};
+    bool enMargen = false;  // error within margen_ on every axis
   };
   mutable std::vector<Redondeo> redondeos_;
+  const Redondeo& redondeoDe(int nodo, const double minimo[3], const double maximo[3], std::uint64_t sello) const;
+  // The classes of areas whose normal lies along one axis, each way (2 axis
+  // + 1 for the negative way): of each group its class (-1 for the others:
+  // other normals, other kinds); of each node the classes below it, and for
+  // each class the box of its surfaces' near boxes widened by fijo (their
+  // boxes for those that cannot tell); of each class the largest porAltura.
+  static constexpr int kClases = 6;
+  std::vector<int> claseDeGrupo_;
+  std::vector<std::uint8_t> clasesNodo_;
+  std::vector<Caja> cercasNodo_;  // kClases a node
+  double porAlturaClase_[kClases][3] = {};
+  // Whether the bundle may get a hit from a surface of the node along a
+  // direction whose groups reached in it are told by their near boxes.
+  bool cercaDelHaz(int k, const Nodo& n, const Haz& h, const FiltroCerca& cerca, std::uint64_t sello) const;
   // For the grids' first test of a known plane: its normal's position in
   // normalesPlanos_ (-1 for the others) and origen . normal less the margins
   // in the largest |coordinate| of origen.
