@@ -16,6 +16,7 @@
 #include <vtkCellArray.h>
 #include <vtkFloatArray.h>
 #include <vtkFollower.h>
+#include <vtkLogger.h>
 #include <vtkObject.h>
 #include <vtkPointData.h>
 #include <vtkPoints.h>
@@ -156,7 +157,9 @@ Vedificio::Vedificio(vtkRenderer* renderer, const std::string& rutaTiposPuentes)
     : renderer_(renderer), selector_(vtkSmartPointer<vtkPropPicker>::New()), contexto_(new QObject) {
   // The outlines the model gives are often degenerate for VTK's filters
   // (collinear points of a slab edge); their warnings are not the user's.
-  vtkObject::GlobalWarningDisplayOff();
+  // VTK's errors still show: its last words before it ends the program (a
+  // display it cannot reach) are among them.
+  vtkLogger::SetStderrVerbosity(vtkLogger::VERBOSITY_ERROR);
   agrupado_ = std::make_unique<DibujoAgrupado>(renderer_);
   // Whoever draws the window, the records' drawing is up to date first.
   antesDeDibujar_ = vtkSmartPointer<vtkCallbackCommand>::New();

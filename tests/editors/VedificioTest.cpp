@@ -19,6 +19,7 @@
 #include <vtkPolygon.h>
 #include <vtkProperty.h>
 #include <vtkRenderer.h>
+#include <vtkSetGet.h>
 #include <vtkSphereSource.h>
 #include <vtkTriangleFilter.h>
 
@@ -426,6 +427,19 @@ TEST_F(VedificioTest, InstaladaDejaDeSerLaEscenaAlIrse) {
     plataforma::instalarEscena3D(&escena);
   }
   EXPECT_EQ(plataforma::instalarEscena3D(nullptr), nullptr) << "no scene left installed that is gone";
+}
+
+// Made, the scene keeps VTK's warnings off the output and leaves its
+// errors there (a display VTK cannot reach is one, just before it aborts).
+TEST_F(VedificioTest, LosErroresDeVTKSeVenYSusAvisosNo) {
+  Vedificio escena(renderer);
+  vtkNew<vtkPolyData> objeto;
+  testing::internal::CaptureStderr();
+  vtkWarningWithObjectMacro(objeto, "aviso de un contorno degenerado");
+  vtkErrorWithObjectMacro(objeto, "error que acaba el programa");
+  const std::string salida = testing::internal::GetCapturedStderr();
+  EXPECT_EQ(salida.find("aviso de un contorno degenerado"), std::string::npos) << salida;
+  EXPECT_NE(salida.find("error que acaba el programa"), std::string::npos) << salida;
 }
 
 TEST(TiposPuentes, LaTablaInstaladaYLasRotas) {
