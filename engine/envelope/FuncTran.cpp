@@ -681,6 +681,15 @@ struct FiltroSerie {
     std::fill(y + t, y + n, y[t - 1]);
     hecha = true;
   }
+  // Past the hour from which the input and the numerator's sum hold one
+  // value, each hour is a function of the outputs before it alone: once
+  // those come back to what they were p hours before, every later hour is
+  // the one p hours before it (an output that wanders in its last bits
+  // about its settled value, as a pole near 1 makes it, comes round so).
+  void rellenarPeriodo(int p) {
+    for (int s = t; s < n; ++s) y[s] = y[s - p];
+    hecha = true;
+  }
 
   FiltroSerie(int nNum, const float* num, int nDen, const float* den, int horas,
               const float* entrada, float* salida, bool repetir)
@@ -784,14 +793,47 @@ void horasJuntas(FiltroSerie* const* f, int hasta) {
       f[l]->iguales = iguales[l];
     }
   };
-  for (; t < hasta; ++t) {
+  // The outputs before the hour (u[l][1 .. nd - 1]) kept at hour desde[l]
+  // past the series' settled input, compared with those of every later
+  // hour and kept anew after 1, 2, 4 ... hours: a state that comes back is
+  // found once the kept one lies on its round.
+  // (A denominator of one or two terms settles on its own: only longer
+  // ones are watched.)
+  constexpr bool rondas = D == 0 || D > 2;
+  float visto[L][K] = {};
+  int desde[L], paso[L];
+  int ciclos = hasta;
+  for (int l = 0; l < L; ++l) {
+    desde[l] = -1;
+    paso[l] = 1;
+    if (rondas && nd > 2) ciclos = std::min(ciclos, asentable[l]);
+  }
+  // The hours before any series may come round, then those after (true
+  // when a series was filled and left).
+  const auto horas = [&]<bool conCiclos>(int fin) {
+  for (; t < fin; ++t) {
     bool alguna = false;
     for (int l = 0; l < L; ++l) alguna |= iguales[l] >= repetidas && t >= asentable[l];
     if (alguna) {
       dejar();
       for (int l = 0; l < L; ++l)
         if (f[l]->asentada()) f[l]->rellenar();
-      return;
+      return true;
+    }
+    if constexpr (rondas && conCiclos) {
+      for (int l = 0; l < L; ++l) {
+        if (t < asentable[l]) continue;
+        if (desde[l] >= 0 && std::memcmp(&visto[l][1], &u[l][1], static_cast<std::size_t>(nd - 1) * sizeof(float)) == 0) {
+          dejar();
+          f[l]->rellenarPeriodo(t - desde[l]);
+          return true;
+        }
+        if (desde[l] < 0 || t - desde[l] == paso[l]) {
+          if (desde[l] >= 0) paso[l] *= 2;
+          desde[l] = t;
+          std::memcpy(&visto[l][1], &u[l][1], static_cast<std::size_t>(nd - 1) * sizeof(float));
+        }
+      }
     }
 #pragma GCC unroll 4
     for (int l = 0; l < L; ++l) {
@@ -811,6 +853,11 @@ void horasJuntas(FiltroSerie* const* f, int hasta) {
       u[l][1] = v;
     }
   }
+  return false;
+  };
+  if (horas.template operator()<false>(std::min(hasta, ciclos))) return;
+  if constexpr (rondas)
+    if (horas.template operator()<true>(hasta)) return;
   dejar();
   for (int l = 0; l < L; ++l)
     if (t >= f[l]->n) f[l]->hecha = true;
@@ -856,13 +903,36 @@ void horasEnCuatro(FiltroSerie* const* f, int hasta) {
     }
   };
   const I4 uno = {1, 1, 1, 1}, cero = {0, 0, 0, 0};
-  for (; t < hasta; ++t) {
+  // The outputs before the hour kept lane by lane as horasJuntas keeps them.
+  constexpr bool rondas = D == 0 || D > 2;
+  F4 visto[K] = {};
+  I4 desde = {-1, -1, -1, -1}, paso = uno;
+  int ciclos = hasta;
+  if (rondas && nd > 2)
+    for (int l = 0; l < L; ++l) ciclos = std::min(ciclos, static_cast<int>(asentable[l]));
+  const auto horas = [&]<bool conCiclos>(int fin) {
+  for (; t < fin; ++t) {
     const I4 asienta = (iguales >= repetidas) & (asentable <= t) & ~sinSerie;
     if (asienta[0] | asienta[1] | asienta[2] | asienta[3]) {
       dejar();
       for (int l = 0; l < L; ++l)
         if (f[l]->asentada()) f[l]->rellenar();
-      return;
+      return true;
+    }
+    if constexpr (rondas && conCiclos) {
+      const I4 activa = (asentable <= t) & ~sinSerie;
+      I4 igual = activa & (desde >= 0);
+      for (int k = 1; k < nd; ++k) igual &= (I4)visto[k] == (I4)u[k];
+      if (igual[0] | igual[1] | igual[2] | igual[3]) {
+        dejar();
+        for (int l = 0; l < L; ++l)
+          if (igual[l]) f[l]->rellenarPeriodo(t - desde[l]);
+        return true;
+      }
+      const I4 guardar = activa & ((desde < 0) | (t - desde == paso));
+      paso = guardar & (desde >= 0) ? paso * 2 : paso;
+      desde = guardar ? t : desde;
+      for (int k = 1; k < nd; ++k) visto[k] = (F4)(guardar ? (I4)u[k] : (I4)visto[k]);
     }
     const F4 a = {A[0][t], A[1][t], L > 2 ? A[L > 2 ? 2 : 0][t] : 0.0f,
                   L > 3 ? A[L > 3 ? 3 : 0][t] : 0.0f};
@@ -887,6 +957,11 @@ void horasEnCuatro(FiltroSerie* const* f, int hasta) {
     for (int k = nd - 1; k > 1; --k) u[k] = u[k - 1];
     u[1] = v;
   }
+  return false;
+  };
+  if (horas.template operator()<false>(std::min(hasta, ciclos))) return;
+  if constexpr (rondas)
+    if (horas.template operator()<true>(hasta)) return;
   dejar();
   for (int l = 0; l < L; ++l)
     if (t >= f[l]->n) f[l]->hecha = true;

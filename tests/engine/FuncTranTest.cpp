@@ -452,6 +452,61 @@ TEST(FuncTranFiltro, ComoLaRecursionLlana) {
         }
 }
 
+// A year of a constant input through the denominators of zones' own factors
+// (poles near 1: the output wanders in its last bits about its settled value
+// and comes round to hours it has been at): every hour is the one the
+// recursion computes, alone without the first day replayed (the plain
+// recursion) and with it, and for series filtered together (the reference
+// moves the last input, which changes no hour before it and keeps every
+// hour computed).
+TEST(FuncTranFiltro, UnaSalidaQueVuelveASusHorasComoLaCalculada) {
+  const int n = 8760;
+  const std::vector<std::vector<float>> denominadores{{1.0f, -2.75168324f, 2.51999974f, -0.768054843f},
+                                                      {1.0f, -2.71118879f, 2.44343138f, -0.73190099f},
+                                                      {1.0f, -2.73626423f, 2.49072504f, -0.75417155f}};
+  std::vector<float> num;
+  for (int k = 0; k < 24; ++k) num.push_back((k % 3 == 1 ? -0.004f : 0.011f) / static_cast<float>(k + 1));
+  const float entradas[] = {-3.5899f, -9.0f, -8.9e-4f, 47.3f};
+  for (const auto& den : denominadores)
+    for (bool repetir : {false, true}) {
+      SCOPED_TRACE("den " + std::to_string(den[1]) + (repetir ? ", replayed" : ""));
+      std::vector<std::vector<float>> x, juntas, ref;
+      std::vector<FuncTran::SerieFiltrada> series, movidas;
+      for (float v : entradas) {
+        x.push_back(std::vector<float>(n, v));
+        juntas.push_back(std::vector<float>(n, -1.0f));
+        ref.push_back(std::vector<float>(n, -2.0f));
+      }
+      std::vector<std::vector<float>> xMovida = x;
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        xMovida[i][n - 1] += 1.0f;
+        series.push_back({24, num.data(), x[i].data(), juntas[i].data()});
+        movidas.push_back({24, num.data(), xMovida[i].data(), ref[i].data()});
+      }
+      for (std::size_t i = 0; i < x.size(); ++i) {
+        SCOPED_TRACE("input " + std::to_string(entradas[i]));
+        std::vector<float> sola(n), llana(n);
+        FuncTran::aplicar(24, num.data(), 4, den.data(), n, x[i].data(), sola.data(), repetir);
+        FuncTran::aplicar(24, num.data(), 4, den.data(), n, xMovida[i].data(), llana.data(), repetir);
+        if (!repetir)
+          for (int t = 0; t < n; ++t) {
+            float A = 0.0f, B = 0.0f;
+            for (int k = 0; k < 24 && k <= t; ++k) A += num[k] * x[i][t - k];
+            for (int k = 1; k < 4 && k <= t; ++k) B += den[k] * llana[t - k];
+            llana[t] = A - B;
+          }
+        ASSERT_EQ(std::memcmp(sola.data(), llana.data(), (n - (repetir ? 1 : 0)) * sizeof(float)), 0);
+      }
+      for (std::size_t cuantas : {2u, 4u}) {
+        SCOPED_TRACE(std::to_string(cuantas) + " series together");
+        FuncTran::aplicarVarias(static_cast<int>(cuantas), series.data(), 4, den.data(), n, repetir);
+        FuncTran::aplicarVarias(static_cast<int>(cuantas), movidas.data(), 4, den.data(), n, repetir);
+        for (std::size_t i = 0; i < cuantas; ++i)
+          ASSERT_EQ(std::memcmp(juntas[i].data(), ref[i].data(), (n - 1) * sizeof(float)), 0) << i;
+      }
+    }
+}
+
 // Series filtered together through one denominator give each the values it
 // gets alone: two to five series, numerators of their own length, inputs
 // that settle at different hours (so that the series drop out one by one)
