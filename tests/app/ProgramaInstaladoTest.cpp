@@ -17,6 +17,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <set>
 #include <sstream>
@@ -70,20 +71,29 @@ std::string salidaDe(const std::string& orden) {
   return texto;
 }
 
-// The titles of the shown top-level windows of a process on the display.
-std::vector<std::string> ventanasDe(pid_t pid) {
-  std::vector<std::string> titulos;
+// The titles of the shown top-level windows on the display of each of the
+// processes asked for.  One look at the display's windows serves them all:
+// it starts a small X program for each window, and a look for each process
+// (fifteen of them, some sixty windows) took longer than the whole wait on
+// a busy machine.
+std::map<pid_t, std::vector<std::string>> ventanasDe(const std::set<pid_t>& procesos) {
+  std::map<pid_t, std::vector<std::string>> titulos;
+  const std::string clavePid = "_NET_WM_PID(CARDINAL) = ";
   std::istringstream lineas(salidaDe("xwininfo -root -children 2>/dev/null"));
   for (std::string l; std::getline(lineas, l);) {
     const std::size_t p = l.find("0x");
     if (p == std::string::npos || l.find("children") != std::string::npos) continue;
     const std::string id = l.substr(p, l.find(' ', p) - p);
     const std::string propiedades = salidaDe("xprop -id " + id + " _NET_WM_PID WM_NAME 2>/dev/null");
-    if (propiedades.find("_NET_WM_PID(CARDINAL) = " + std::to_string(pid) + "\n") == std::string::npos) continue;
+    const std::size_t k = propiedades.find(clavePid);
+    if (k == std::string::npos) continue;
+    const pid_t pid = static_cast<pid_t>(std::atol(propiedades.c_str() + k + clavePid.size()));
+    if (!procesos.count(pid)) continue;
     if (salidaDe("xwininfo -id " + id + " 2>/dev/null").find("IsViewable") == std::string::npos) continue;
     const std::size_t t = propiedades.find("WM_NAME");
     const std::size_t a = propiedades.find('"', t), b = propiedades.rfind('"');
-    if (t != std::string::npos && a != std::string::npos && b > a) titulos.push_back(propiedades.substr(a + 1, b - a - 1));
+    if (t != std::string::npos && a != std::string::npos && b > a)
+      titulos[pid].push_back(propiedades.substr(a + 1, b - a - 1));
   }
   return titulos;
 }
@@ -158,17 +168,22 @@ TEST(ProgramaInstalado, CadaEdicionYLenguaMuestraSuVentanaYSigue) {
   // Each shows its main window within a while (the machine may be busy),
   // and is still running a second later.
   const auto limite = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-  for (bool faltan = true; faltan && std::chrono::steady_clock::now() < limite;) {
+  while (std::chrono::steady_clock::now() < limite) {
     std::this_thread::sleep_for(std::chrono::milliseconds(500));
-    faltan = false;
+    std::set<pid_t> buscados;
     for (Arranque& a : arranques) {
       if (a.terminado || !a.ventanas.empty()) continue;
       if (waitpid(a.pid, &a.estado, WNOHANG) == a.pid) {
         a.terminado = true;
         continue;
       }
-      a.ventanas = ventanasDe(a.pid);
-      faltan |= a.ventanas.empty();
+      buscados.insert(a.pid);
+    }
+    if (buscados.empty()) break;
+    const auto ventanas = ventanasDe(buscados);
+    for (Arranque& a : arranques) {
+      const auto v = ventanas.find(a.pid);
+      if (buscados.count(a.pid) && v != ventanas.end()) a.ventanas = v->second;
     }
   }
   std::this_thread::sleep_for(std::chrono::seconds(1));
