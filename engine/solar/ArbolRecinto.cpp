@@ -347,6 +347,8 @@ void ArbolRecinto::candidatasHaz(const Haz& h, const unsigned char* porGrupo, st
       [&](int k, const Nodo& n) {
         if ((n.grupos & activos) == 0) return false;
         if (conCentro_[std::size_t(k)] == sello) return true;
+        for (int e = 0; e < 3; ++e)
+          if (n.caja.maximo[e] < cerca.tramo.minimo[e] || n.caja.minimo[e] > cerca.tramo.maximo[e]) return false;
         return (n.grupos & cerca.riesgo) == 0 ? cercaDelHaz(k, n, h, cerca, sello) : cruzaHaz(n.caja, h);
       },
       [&](int i) {
@@ -556,8 +558,30 @@ void ArbolRecinto::libresPorDireccion(std::span<const Point3> puntos, std::span<
       if (!haz.centro.paralelo[k])
         largo = std::min(largo, ((haz.centro.inversa[k] > 0 ? raiz.maximo[k] : raiz.minimo[k]) - haz.centro.o[k]) *
                                     haz.centro.inversa[k]);
-    const FiltroCerca cerca{largo > 30.0 ? alcance.riesgo[d] & activos : ~std::uint64_t(0), alcance.clases[d], minimo,
-                            maximo};
+    // Every ray of the bundle has left the root's box, widened by its
+    // margin, by T, where it has left one of its slabs; every node's box
+    // lies inside the root's.  So a ray meets a node's box widened by its
+    // margin only at a point of the points' box swept along d from 0 to T,
+    // widened by the margin; a part in 1e9 of the sizes covers the rounding
+    // here and the box test's.
+    FiltroCerca cerca{largo > 30.0 ? alcance.riesgo[d] & activos : ~std::uint64_t(0), alcance.clases[d], minimo,
+                      maximo, {}};
+    {
+      double T = HUGE_VAL;
+      for (int k = 0; k < 3; ++k)
+        if (!haz.centro.paralelo[k])
+          T = std::min(T, (haz.centro.inversa[k] > 0 ? raiz.maximo[k] + haz.centro.margen - minimo[k]
+                                                      : maximo[k] - raiz.minimo[k] + haz.centro.margen) *
+                              std::fabs(haz.centro.inversa[k]));
+      T = std::max(T, 0.0) * (1.0 + 1e-9);
+      const double dir[3] = {direcciones[d].x, direcciones[d].y, direcciones[d].z};
+      for (int k = 0; k < 3; ++k) {
+        const double paso = T * dir[k];
+        const double holgura = haz.centro.margen + 1e-9 * (1.0 + cota_ + M + T);
+        cerca.tramo.minimo[k] = minimo[k] + std::min(paso, 0.0) - holgura;
+        cerca.tramo.maximo[k] = maximo[k] + std::max(paso, 0.0) + holgura;
+      }
+    }
     candidatasHaz(haz, porGrupo, activos, cerca, delante, sello, lista);
     // A surface that no ray of the bundle gets past (lejosDelHaz, then
     // Superficie::sinImpactoDesde) would answer each of them no and do

@@ -91,6 +91,10 @@ class ArbolRecinto {
     std::uint64_t riesgo;
     std::uint8_t clases;
     const double *minimo, *maximo;  // the box of the points
+    // A box that holds every point where a ray of the bundle may meet a
+    // node's box (widened by the ray's margin): a node outside it is passed
+    // over without the bundle's test.
+    Caja tramo;
   };
   template <typename Delante>
   void candidatasHaz(const Haz& h, const unsigned char* porGrupo, std::uint64_t activos, const FiltroCerca& cerca,
