@@ -38,6 +38,49 @@ std::unique_ptr<PoliArea> area(std::initializer_list<std::initializer_list<P>> a
 
 class Geometria : public pruebas::ConRegistro {};
 
+// A tilted plane of the tests: its axes a and b made unit and square to
+// each other, its normal and its origin; a point of it at (x, y) and h off it.
+struct PlanoPrueba {
+  double a[3], b[3], n[3], o[3];
+  PlanoPrueba(const double (&a0)[3], const double (&b0)[3], const double (&o0)[3]) {
+    const auto normaliza = [](double* v) {
+      const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
+      for (int k = 0; k < 3; ++k) v[k] /= l;
+    };
+    for (int k = 0; k < 3; ++k) a[k] = a0[k], b[k] = b0[k], o[k] = o0[k];
+    normaliza(a);
+    const double ab = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
+    for (int k = 0; k < 3; ++k) b[k] -= ab * a[k];
+    normaliza(b);
+    n[0] = a[1] * b[2] - a[2] * b[1], n[1] = a[2] * b[0] - a[0] * b[2], n[2] = a[0] * b[1] - a[1] * b[0];
+  }
+  Point3 operator()(double x, double y, double h) const {
+    return Point3(float(o[0] + x * a[0] + y * b[0] + h * n[0]), float(o[1] + x * a[1] + y * b[1] + h * n[1]),
+                  float(o[2] + x * a[2] + y * b[2] + h * n[2]));
+  }
+};
+
+// The shape laid on the plane as the area's one line, bent within the
+// tolerance: the points but the three that give the plane (the first edge's
+// and the last) off it by `curva` times a draw in [-1, 1]; the shape's
+// rectangle in the plane's axes.
+template <class Azar>
+void trazarForma(PoliArea& area, const std::vector<std::array<double, 2>>& forma, const PlanoPrueba& enPlano,
+                 double curva, Azar&& azar, double (&minimo)[2], double (&maximo)[2]) {
+  PLinea& l = area.crearLinea(0, int(forma.size()));
+  minimo[0] = minimo[1] = 1e9;
+  maximo[0] = maximo[1] = -1e9;
+  for (std::size_t k = 0; k < forma.size(); ++k) {
+    const bool plano = k < 2 || k + 1 == forma.size();
+    const Point3 q = enPlano(forma[k][0], forma[k][1], plano ? 0.0 : curva * azar());
+    l.ponPunto(int(k), q.x, q.y, q.z);
+    for (int e = 0; e < 2; ++e) {
+      minimo[e] = std::min(minimo[e], forma[k][e]);
+      maximo[e] = std::max(maximo[e], forma[k][e]);
+    }
+  }
+}
+
 } // namespace
 
 TEST(Clock, SplitsDecimalHoursIntoTruncatedMinutes) {
@@ -171,37 +214,16 @@ TEST_F(Geometria, ClearlyOutsideOnlyWhereTheWindingAngleSaysOutside) {
     // origin near the global one or far out, where floats are coarser.
     double a[3] = {u(gen), u(gen), u(gen)}, b[3] = {u(gen), u(gen), u(gen)};
     if (vuelta % 4 == 0) a[0] = 1, a[1] = 0, a[2] = 0, b[0] = 0, b[1] = 0, b[2] = 1;
-    auto normaliza = [](double* v) {
-      const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-      for (int k = 0; k < 3; ++k) v[k] /= l;
-    };
-    normaliza(a);
-    const double ab = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-    for (int k = 0; k < 3; ++k) b[k] -= ab * a[k];
-    normaliza(b);
-    const double nrm[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
     const double lejos = vuelta % 2 ? 80.0 : 0.0;
     const double o[3] = {lejos * u(gen), lejos * u(gen), lejos / 8 * u(gen)};
-    auto enPlano = [&](double x, double y, double h) {
-      return Point3(float(o[0] + x * a[0] + y * b[0] + h * nrm[0]), float(o[1] + x * a[1] + y * b[1] + h * nrm[1]),
-                    float(o[2] + x * a[2] + y * b[2] + h * nrm[2]));
-    };
+    const PlanoPrueba enPlano(a, b, o);
     // Bent within the tolerance: the points but the three that give the
     // plane (the first edge's and the last) off it by up to 9 mm.
     const double curva = vuelta % 3 == 0 ? 0.009 : 0.0;
     for (const auto& forma : formas) {
       PoliArea area(1);
-      PLinea& l = area.crearLinea(0, int(forma.size()));
-      double minimo[2] = {1e9, 1e9}, maximo[2] = {-1e9, -1e9};
-      for (std::size_t k = 0; k < forma.size(); ++k) {
-        const bool plano = k < 2 || k + 1 == forma.size();
-        const Point3 q = enPlano(forma[k][0], forma[k][1], plano ? 0.0 : curva * u(gen));
-        l.ponPunto(int(k), q.x, q.y, q.z);
-        for (int e = 0; e < 2; ++e) {
-          minimo[e] = std::min(minimo[e], forma[k][e]);
-          maximo[e] = std::max(maximo[e], forma[k][e]);
-        }
-      }
+      double minimo[2], maximo[2];
+      trazarForma(area, forma, enPlano, curva, [&] { return u(gen); }, minimo, maximo);
       area.inicializar();
       for (int i = 0; i < 400; ++i) {
         // Beyond a side of the shape's rectangle by 0.1 mm to 0.7 m, or
@@ -328,34 +350,13 @@ TEST_F(Geometria, NearBoxHoldsEveryPointTheClearTestLetsThrough) {
   for (int vuelta = 0; vuelta < 24; ++vuelta) {
     double a[3] = {u(gen), u(gen), u(gen)}, b[3] = {u(gen), u(gen), u(gen)};
     if (vuelta % 4 == 0) a[0] = 0, a[1] = 1, a[2] = 0, b[0] = 0, b[1] = 0, b[2] = 1;  // a partition
-    const auto normaliza = [](double* v) {
-      const double l = std::sqrt(v[0] * v[0] + v[1] * v[1] + v[2] * v[2]);
-      for (int k = 0; k < 3; ++k) v[k] /= l;
-    };
-    normaliza(a);
-    const double ab = a[0] * b[0] + a[1] * b[1] + a[2] * b[2];
-    for (int k = 0; k < 3; ++k) b[k] -= ab * a[k];
-    normaliza(b);
-    const double nrm[3] = {a[1] * b[2] - a[2] * b[1], a[2] * b[0] - a[0] * b[2], a[0] * b[1] - a[1] * b[0]};
     const double o[3] = {vuelta % 2 ? 4900.0 + 100 * u(gen) : 5 * u(gen), 6 * u(gen), 2 * u(gen)};
-    const auto enPlano = [&](double x, double y, double h) {
-      return Point3(float(o[0] + x * a[0] + y * b[0] + h * nrm[0]), float(o[1] + x * a[1] + y * b[1] + h * nrm[1]),
-                    float(o[2] + x * a[2] + y * b[2] + h * nrm[2]));
-    };
+    const PlanoPrueba enPlano(a, b, o);
     const double curva = vuelta % 3 == 0 ? 0.009 : 0.0;
     for (const auto& forma : formas) {
       PoliArea area(1);
-      PLinea& l = area.crearLinea(0, int(forma.size()));
-      double minimo[2] = {1e9, 1e9}, maximo[2] = {-1e9, -1e9};
-      for (std::size_t k = 0; k < forma.size(); ++k) {
-        const bool plano = k < 2 || k + 1 == forma.size();
-        const Point3 q = enPlano(forma[k][0], forma[k][1], plano ? 0.0 : curva * u(gen));
-        l.ponPunto(int(k), q.x, q.y, q.z);
-        for (int e = 0; e < 2; ++e) {
-          minimo[e] = std::min(minimo[e], forma[k][e]);
-          maximo[e] = std::max(maximo[e], forma[k][e]);
-        }
-      }
+      double minimo[2], maximo[2];
+      trazarForma(area, forma, enPlano, curva, [&] { return u(gen); }, minimo, maximo);
       area.inicializar();
       PoliArea::Cercania c{};
       ASSERT_TRUE(area.cercania(c));

@@ -177,6 +177,22 @@ std::vector<std::size_t> longitudesSumas() {
   return n;
 }
 
+// The growing sums the plain way: each hour's sum of c[j] (and d[j]) times
+// the series j hours before, from the first term on.
+std::vector<float> sumasCrecientesLlanas(const std::vector<float>& x, const std::vector<float>& c,
+                                         const std::vector<float>* d) {
+  std::vector<float> llano(x.size());
+  for (std::size_t i = 0; i < x.size(); ++i) {
+    float a = 0.0f;
+    for (std::size_t j = 0; j <= i; ++j) {
+      a += c[j] * x[i - j];
+      if (d) a += (*d)[j] * x[i - j];
+    }
+    llano[i] = a;
+  }
+  return llano;
+}
+
 // The sums in four lanes and, where the CPU has them, in eight; the eight
 // again after the test.
 struct CarrilesSumas {
@@ -204,17 +220,9 @@ TEST(SumasCrecientes, ComoElBucleLlano) {
           d[i] = valor(false);
         }
         if (caso == 2 && n > 0) d[n / 2] = std::numeric_limits<float>::infinity();
-        std::vector<float> llano(n), y(n, 99.0f);
-        for (std::size_t i = 0; i < n; ++i) {
-          float a = 0.0f;
-          for (std::size_t j = 0; j <= i; ++j) {
-            a += c[j] * x[i - j];
-            if (conD) a += d[j] * x[i - j];
-          }
-          llano[i] = a;
-        }
+        std::vector<float> y(n, 99.0f);
         sumasCrecientes(y.data(), x.data(), c.data(), conD ? d.data() : nullptr, n);
-        EXPECT_EQ(bitsDe(y), bitsDe(llano));
+        EXPECT_EQ(bitsDe(y), bitsDe(sumasCrecientesLlanas(x, c, conD ? &d : nullptr)));
       }
 }
 
@@ -239,17 +247,9 @@ TEST(SumasCrecientes, UnaRespuestaQueAcabaComoElBucleLlano) {
               d[i] = i < fin + 2 ? valor(false) : (i % 2 ? 0.0f : -0.0f);
             }
             if (raro != 0.0f && n > 0) x[n / 3] = raro;
-            std::vector<float> llano(n), y(n, 99.0f);
-            for (std::size_t i = 0; i < n; ++i) {
-              float a = 0.0f;
-              for (std::size_t j = 0; j <= i; ++j) {
-                a += c[j] * x[i - j];
-                if (conD) a += d[j] * x[i - j];
-              }
-              llano[i] = a;
-            }
+            std::vector<float> y(n, 99.0f);
             sumasCrecientes(y.data(), x.data(), c.data(), conD ? d.data() : nullptr, n);
-            EXPECT_EQ(bitsDe(y), bitsDe(llano));
+            EXPECT_EQ(bitsDe(y), bitsDe(sumasCrecientesLlanas(x, c, conD ? &d : nullptr)));
           }
 }
 
