@@ -59,6 +59,17 @@ std::set<std::string> habilitados(const TforVentanaPrincipal& v) {
   return s;
 }
 
+// Closes the main window, every 20 ms, once the entry's loop has shown it.
+void cerrarLaPrincipalAlMostrarse(QTimer& cierre) {
+  QObject::connect(&cierre, &QTimer::timeout, [] {
+    for (QWidget* w : QApplication::topLevelWidgets()) {
+      auto* v = qobject_cast<TforVentanaPrincipal*>(w);
+      if (v && v->isVisible()) v->close();
+    }
+  });
+  cierre.start(20);
+}
+
 }  // namespace
 
 class VentanaPrincipal : public InstalacionVentana {};
@@ -509,13 +520,7 @@ TEST_F(VentanaPrincipal, EntradaCompletaTerminaConCeroAlCerrar) {
   avisos.responder(plataforma::Respuesta::Si);
   // The window is closed once the loop shows it.
   QTimer cierre;
-  QObject::connect(&cierre, &QTimer::timeout, [] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* v = qobject_cast<TforVentanaPrincipal*>(w);
-      if (v && v->isVisible()) v->close();
-    }
-  });
-  cierre.start(20);
+  cerrarLaPrincipalAlMostrarse(cierre);
   const int codigo = entrada::ejecutar(aplicacionQt(), {"vatro", "casa.cte"},
                                        TforVentanaPrincipal::Servicios{ventanas.todas(), &ciclo, &codigos});
   EXPECT_EQ(codigo, 0);
@@ -550,13 +555,7 @@ TEST_F(VentanaPrincipal, ElMensajeDeLaLineaDeComandosCierraAntesElSplash) {
   CicloQueAvisa ciclo;
   AvisosQueMiranElSplash vistos;
   QTimer cierre;
-  QObject::connect(&cierre, &QTimer::timeout, [] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* v = qobject_cast<TforVentanaPrincipal*>(w);
-      if (v && v->isVisible()) v->close();
-    }
-  });
-  cierre.start(20);
+  cerrarLaPrincipalAlMostrarse(cierre);
   entrada::ejecutar(aplicacionQt(), {"vatro", "falta.cte"},
                     TforVentanaPrincipal::Servicios{ventanas.todas(), &ciclo, &codigos});
   ASSERT_GE(vistos.cuantos(), 1u);
@@ -612,13 +611,7 @@ TEST_P(SplashDeLaEntrada, DuraSuPausaDesdeQueSeMuestraYNadaMasTrasUnaAperturaLar
   reloj.reloj.start();
   QApplication::instance()->installEventFilter(&reloj);
   QTimer cierre;
-  QObject::connect(&cierre, &QTimer::timeout, [] {
-    for (QWidget* w : QApplication::topLevelWidgets()) {
-      auto* v = qobject_cast<TforVentanaPrincipal*>(w);
-      if (v && v->isVisible()) v->close();
-    }
-  });
-  cierre.start(20);
+  cerrarLaPrincipalAlMostrarse(cierre);
   avisos.responder(plataforma::Respuesta::Si);
   entrada::ejecutar(aplicacionQt(), {"vatro", "casa.cte"},
                     TforVentanaPrincipal::Servicios{conVista, &ciclo, &codigos});

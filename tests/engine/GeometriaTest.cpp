@@ -60,6 +60,22 @@ struct PlanoPrueba {
   }
 };
 
+// A point of the plane over the shape's rectangle (ux, uy in [-1, 1] put it
+// up to a twentieth beyond), or, four times in five by i, beyond one of its
+// sides by t.
+void juntoALaForma(int i, const double (&minimo)[2], const double (&maximo)[2], double ux, double uy, double t,
+                   double& x, double& y) {
+  x = minimo[0] + (maximo[0] - minimo[0]) * (0.5 + 0.55 * ux);
+  y = minimo[1] + (maximo[1] - minimo[1]) * (0.5 + 0.55 * uy);
+  switch (i % 5) {
+    case 0: x = minimo[0] - t; break;
+    case 1: x = maximo[0] + t; break;
+    case 2: y = minimo[1] - t; break;
+    case 3: y = maximo[1] + t; break;
+    default: break;
+  }
+}
+
 // The shape laid on the plane as the area's one line, bent within the
 // tolerance: the points but the three that give the plane (the first edge's
 // and the last) off it by `curva` times a draw in [-1, 1]; the shape's
@@ -228,16 +244,10 @@ TEST_F(Geometria, ClearlyOutsideOnlyWhereTheWindingAngleSaysOutside) {
       for (int i = 0; i < 400; ++i) {
         // Beyond a side of the shape's rectangle by 0.1 mm to 0.7 m, or
         // anywhere over it.
-        double x = minimo[0] + (maximo[0] - minimo[0]) * (0.5 + 0.55 * u(gen));
-        double y = minimo[1] + (maximo[1] - minimo[1]) * (0.5 + 0.55 * u(gen));
+        const double ux = u(gen), uy = u(gen);
         const double t = std::pow(10.0, -4 + 3.85 * (0.5 + 0.5 * u(gen)));
-        switch (i % 5) {
-          case 0: x = minimo[0] - t; break;
-          case 1: x = maximo[0] + t; break;
-          case 2: y = minimo[1] - t; break;
-          case 3: y = maximo[1] + t; break;
-          default: break;
-        }
+        double x, y;
+        juntoALaForma(i, minimo, maximo, ux, uy, t, x, y);
         const double h = i % 3 == 0 ? 0.0 : std::pow(10.0, -7 + 5 * (0.5 + 0.5 * u(gen))) * u(gen);
         const Point3 p = enPlano(x, y, h);
         ++casos;
@@ -361,16 +371,10 @@ TEST_F(Geometria, NearBoxHoldsEveryPointTheClearTestLetsThrough) {
       PoliArea::Cercania c{};
       ASSERT_TRUE(area.cercania(c));
       for (int i = 0; i < 400; ++i) {
-        double x = minimo[0] + (maximo[0] - minimo[0]) * (0.5 + 0.55 * u(gen));
-        double y = minimo[1] + (maximo[1] - minimo[1]) * (0.5 + 0.55 * u(gen));
+        const double ux = u(gen), uy = u(gen);
         const double t = std::pow(10.0, -6 + 5.85 * (0.5 + 0.5 * u(gen)));
-        switch (i % 5) {
-          case 0: x = minimo[0] - t; break;
-          case 1: x = maximo[0] + t; break;
-          case 2: y = minimo[1] - t; break;
-          case 3: y = maximo[1] + t; break;
-          default: break;
-        }
+        double x, y;
+        juntoALaForma(i, minimo, maximo, ux, uy, t, x, y);
         const double h = i % 3 == 0 ? 0.0 : std::pow(10.0, -8 + 6 * (0.5 + 0.5 * u(gen))) * u(gen);
         const Point3 p = enPlano(x, y, h);
         if (area.claramenteFuera(p)) continue;
