@@ -4,6 +4,11 @@
 #include "core/NombresObjetos.h"
 #include "core/ObjetoBase.h"
 
+namespace {
+// "El valor que introdujo no es válido para este campo."
+constexpr int kValorNoValido = 17;
+}  // namespace
+
 ObjetoBase* raizDelArbol(ObjetoBase* o) {
   while (o && o->damePadre()) o = o->damePadre();
   return o;
@@ -15,6 +20,13 @@ bool nombreEnUsoEnArbol(ObjetoBase* o, const std::string& nombre) {
 
 bool renombrarEnArbol(ObjetoBase* o, const std::string& nombre) {
   if (o->dameNombre() == nombre) return true;
+  // The name is written between double quotes at the head of the object's
+  // record: a quote inside it would end the name there, and the project
+  // would reopen with the object under another name.
+  if (nombre.find('"') != std::string::npos) {
+    Error::dameInstancia()->mostrarError(kValorNoValido);
+    return false;
+  }
   if (nombreEnUsoEnArbol(o, nombre)) {
     Error::dameInstancia()->mostrarNombreUtilizado(o->dameTipo(), nombre);
     return false;

@@ -13,5 +13,7 @@ ObjetoBase* raizDelArbol(ObjetoBase* o);
 bool nombreEnUsoEnArbol(ObjetoBase* o, const std::string& nombre);
 // Renames o, unless another object of its tree bears the name: then the
 // box "El nombre ... está siendo utilizado por otro/a ..." with the kind
-// of o, the name kept, and false.
+// of o, the name kept, and false.  A name holding a double quote is
+// refused the same way, with the box "El valor que introdujo no es válido
+// para este campo.".
 bool renombrarEnArbol(ObjetoBase* o, const std::string& nombre);

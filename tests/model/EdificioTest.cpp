@@ -4,6 +4,7 @@
 #include "core/Error.h"
 #include "model/conditions/CondicionOperacion.h"
 #include "model/building/Planta.h"
+#include "model/openings/Ventana.h"
 
 namespace {
 
@@ -233,6 +234,23 @@ TEST_F(EdificioTest, NombresUnicosEnTodoElEdificio) {
   EXPECT_NE(avisos.ultimo().texto.find("Sala"), std::string::npos);
   planta2->ponAtributoTexto("Nombre", "Alta");
   EXPECT_EQ(planta2->dameNombre(), "Alta");
+
+  // A double quote would end the name at the head of its record, and the
+  // project would reopen with the element under another name: refused with
+  // its box, for a floor as for a window.
+  auto* ventana = new Ventana("V1");
+  planta1->anadirHijo(ventana);
+  for (ObjetoBase* o : std::initializer_list<ObjetoBase*>{planta2, ventana}) {
+    const std::string antes = o->dameNombre();
+    avisos.olvidar();
+    o->ponAtributoTexto("Nombre", "Sala \"grande\"");
+    EXPECT_EQ(o->dameNombre(), antes);
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_EQ(avisos.ultimo().texto, "El valor que introdujo no es válido para este campo.\n");
+    o->ponAtributoTexto("Nombre", "Sala grande");
+    EXPECT_EQ(o->dameNombre(), "Sala grande") << antes;
+    o->ponAtributoTexto("Nombre", antes);
+  }
 }
 
 TEST_F(EdificioTest, ContarUsosPoligonoCuentaPlantasEspaciosYMuros) {
