@@ -1,6 +1,7 @@
 #include "model/project/Descripcion.h"
 #include "core/LeerBDL.h"
 #include "core/Campos.h"
+#include <algorithm>
 #include <cmath>
 
 #include <ostream>
@@ -11,14 +12,22 @@
 
 namespace {
 
+// The texts the user types are written between double quotes: a double
+// quote of the text would end it there (the rest lost on reopening, and an
+// odd one stops the engine's reading), so it is written as a single quote.
+std::string sinComillasDobles(std::string texto) {
+  std::replace(texto.begin(), texto.end(), '"', '\'');
+  return texto;
+}
+
 // "    KEYWORD        = "value"" (keyword in a column of 15).
 void lineaTexto(std::ostream& f, const char* clave, const std::string& valor) {
-  f << plataforma::formatoC("    %-15s= \"", clave) << valor << "\"\n";
+  f << plataforma::formatoC("    %-15s= \"", clave) << sinComillasDobles(valor) << "\"\n";
 }
 
 // "          KEYWORD          = *value*" (keyword in a column of 17).
 void lineaCumplimiento(std::ostream& f, const char* clave, const std::string& valor) {
-  f << plataforma::formatoC("          %-17s= *", clave) << valor << "*\n";
+  f << plataforma::formatoC("          %-17s= *", clave) << sinComillasDobles(valor) << "*\n";
 }
 
 // The record's texts in the order they are written, each with its state.

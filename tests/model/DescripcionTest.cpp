@@ -167,6 +167,30 @@ TEST_F(DescripcionTest, LeerYVolverAEscribir) {
   EXPECT_EQ(otra.nombreProyecto, "Otra");
 }
 
+// A double quote typed in a text would end its value in the record: the
+// rest of the text was lost on reopening, and an odd one stopped the
+// engine's reading of the compliance block. It is written as a single
+// quote, and every text reads back whole.
+TEST_F(DescripcionTest, UnaComillaDobleEscritaNoCortaElTexto) {
+  Descripcion d("Obra");
+  d.ponAtributoTexto("NombreProyecto", "Colegio \"San José\"");
+  d.ponAtributoTexto("Comunidad", "País \"Vasco");
+  d.ponAtributoTexto("Direccion", "Calle \"Mayor\", 3");
+  d.ponAtributoTexto("Autor", "\"");
+  d.cliente = "Comunidad \"Las Eras\"";
+  const std::string escrito = texto([&](std::ostream& f) { d.escribirBDL(f); });
+  Descripcion leida("Obra");
+  leer(leida, escrito, "Obra");
+  EXPECT_EQ(leida.nombreProyecto, "Colegio 'San José'");
+  EXPECT_EQ(leida.comunidad, "País 'Vasco");
+  EXPECT_EQ(leida.direccion, "Calle 'Mayor', 3");
+  EXPECT_EQ(leida.autor, "'");
+  EXPECT_EQ(leida.cliente, "Comunidad 'Las Eras'");
+  const std::string calculo = texto([&](std::ostream& f) { d.escribirCalculo(f); });
+  EXPECT_NE(calculo.find("C-PROJ-NAME      = *Colegio 'San José'*\n"), std::string::npos) << calculo;
+  EXPECT_EQ(calculo.find('"', calculo.find("COMPLIANCE")), std::string::npos) << calculo;
+}
+
 
 // The keys the project reader holds a description record to are those its
 // writer writes: in each edition and with every optional text given, each
