@@ -20,7 +20,7 @@ namespace motor {
 
 namespace {
 
-// Run hour (from the first simulated hour) at which each month ends.
+// Hour of the year at which each month ends.
 constexpr int finMes[12] = {744, 1416, 2160, 2880, 3624, 4344, 5088, 5832, 6552, 7296, 8016, 8760};
 
 // Printed concepts, in the order of the summary, with their component.
@@ -372,9 +372,15 @@ void PostproNBE::resumirZona(int z) {
   auto& cal = zonaCalefaccion[static_cast<std::size_t>(z)];
   auto& ref = zonaRefrigeracion[static_cast<std::size_t>(z)];
   float libre = 0.0f, calor = 0.0f, frio = 0.0f;
-  int m = 0;
   Registro r;
   const int N = contexto_.global2->numeroHoras;
+  // Months are the calendar's: a run that starts after the first of January
+  // begins in the month of its first hour, and its last month closes with
+  // the run's last hour even when the run ends before the month does.
+  const int primera = contexto_.global2->primeraHora;
+  int m = 0;
+  while (m < 11 && finMes[m] <= primera) ++m;
+  int desde = 0;
   cierres_.clear();
   // A zone's records in memory are read in place (fewer records than the
   // hours read stop the run as leerHora does at the first one missing).
@@ -413,7 +419,7 @@ void PostproNBE::resumirZona(int z) {
       clase = 3;
       frio += carga;
     }
-    if (h < finMes[m] - 1) continue;
+    if (h < finMes[m] - primera - 1 && h < N - 1) continue;
 
     // Close month m.
     const float suma = std::fabs(calor) + std::fabs(frio);
@@ -422,7 +428,7 @@ void PostproNBE::resumirZona(int z) {
     if (!esMesRefrigeracion(h)) cuotaFrio = 0.0f;
     if (!esMesCalefaccion(h)) cuotaCalor = 0.0f;
     const std::size_t mes = static_cast<std::size_t>(m + 1);
-    CierreMes cierre{m == 0 ? 0 : finMes[m - 1], h + 1, cuotaCalor == 1.0f || cuotaFrio == 1.0f, cuotaFrio == 1.0f,
+    CierreMes cierre{desde, h + 1, cuotaCalor == 1.0f || cuotaFrio == 1.0f, cuotaFrio == 1.0f,
                      cuotaCalor, cuotaFrio};
     if (cierre.asignar) {
       const float todo = calor + frio + libre;
@@ -441,6 +447,7 @@ void PostproNBE::resumirZona(int z) {
     }
     cerrarConceptos(cierre);
     cierres_.push_back(cierre);
+    desde = h + 1;
     libre = calor = frio = 0.0f;
     ++m;
   }
@@ -455,8 +462,8 @@ void PostproNBE::resumirZona(int z) {
   const float minimoCalor = contexto_.defectos ? contexto_.defectos->demandaMinimaCalefaccion : -1200.0f;
   const float minimoFrio = contexto_.defectos ? contexto_.defectos->demandaMinimaRefrigeracion : 1500.0f;
   for (int mes = 1; mes <= 12; ++mes) {
-    const int desde = mes == 1 ? 0 : finMes[mes - 2];
-    const int hasta = std::min(finMes[mes - 1], ResumenZona::horas);
+    const int desde = std::max((mes == 1 ? 0 : finMes[mes - 2]) - primera, 0);
+    const int hasta = std::min(finMes[mes - 1] - primera, ResumenZona::horas);
     if (cal[static_cast<std::size_t>(mes)] > minimoCalor) {
       cal[static_cast<std::size_t>(mes)] = 0.0f;
       if (zona.resumen)

@@ -150,7 +150,7 @@ TEST_F(PostproNBETest, ZoneFilesAreReadAndAShortOrUnreadableOneStopsTheRun) {
   const std::string linea = " 1 1 -500 0 0 0 0 0 0 0 0 0 1200 0.001 0";
   tmp.escribir("E001.txt", cabecera + "\n0" + linea + "\n1" + linea + "\n2" + linea);
   resumen();
-  EXPECT_FLOAT_EQ(ultimo.first[0][0], 0.0f);  // a month the run never closes stays 0
+  EXPECT_FLOAT_EQ(ultimo.first[0][0], -1500.0f);  // the run's last month closes with its last hour
   EXPECT_TRUE(std::filesystem::exists(tmp.ruta() / "E001.txt"));
 
   struct Caso {
@@ -168,6 +168,61 @@ TEST_F(PostproNBETest, ZoneFilesAreReadAndAShortOrUnreadableOneStopsTheRun) {
   }
   std::filesystem::remove(tmp.ruta() / "E001.txt");
   EXPECT_PARADA(resumen(), "E001.txt");
+}
+
+// The months are the calendar's whatever the run period: a run that starts
+// after the first of January puts each hour's demand in the month the hour
+// lies in (it went to the month as far from the run's start: February's to
+// January, December's to November), and a run that ends before a month
+// ends keeps that month's demand (it was lost).  The months dropped below
+// the minimum demands clear the hours of their own month.
+TEST_F(PostproNBETest, MonthsAreTheCalendarsWhateverTheRunPeriod) {
+  struct Hora {
+    int hora;  // of the year
+    float carga;
+  };
+  struct Caso {
+    const char* que;
+    int primera, N;
+    std::vector<Hora> horas;
+    std::array<float, 13> calor, frio;
+  } casos[] = {
+      {"the 1st of February to the 31st of December", 744, 8016,
+       {{744 + 10, -2000.0f}, {8759, -1500.0f}, {4400, 1600.0f}, {5087, 100.0f}},
+       {-3500.0f, 0, -2000.0f, 0, 0, 0, 0, 0, 0, 0, 0, 0, -1500.0f},
+       {1700.0f, 0, 0, 0, 0, 0, 0, 1700.0f, 0, 0, 0, 0, 0}},
+      {"February alone", 744, 672, {{744 + 10, -2000.0f}}, {-2000.0f, 0, -2000.0f}, {}},
+      {"two days of January", 0, 48, {{5, -1300.0f}}, {-1300.0f, -1300.0f}, {}},
+      {"the 10th of July to the 20th of August", 4560, 1008, {{4600, 1600.0f}, {5200, 1700.0f}},
+       {}, {3300.0f, 0, 0, 0, 0, 0, 0, 1600.0f, 1700.0f}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    edificio.zonas.clear();
+    edificio.plantaDe.clear();
+    edificio.multiplicadores.clear();
+    registro.primeraHora = c.primera;
+    registro.numeroHoras = c.N;
+    auto& z = edificio.anadirZona("\"Z\"", 0, 1.0f, c.N);
+    for (int h = 0; h < c.N; ++h) hora(z, h, 1, 0.0f);
+    for (const Hora& x : c.horas) hora(z, x.hora - c.primera, 1, x.carga);
+    std::fill(std::begin(z.resumen->calefaccionDisponible), std::end(z.resumen->calefaccionDisponible), 1);
+    std::fill(std::begin(z.resumen->refrigeracionDisponible), std::end(z.resumen->refrigeracionDisponible), 1);
+    resumen();
+    for (std::size_t m = 0; m <= 12; ++m) {
+      SCOPED_TRACE(m);
+      EXPECT_FLOAT_EQ(ultimo.first[0][m], c.calor[m]);
+      EXPECT_FLOAT_EQ(ultimo.second[0][m], c.frio[m]);
+    }
+    // Each run hour's heating is kept or cleared with its own month.
+    const auto& r = *z.resumen;
+    for (int h = 0; h < c.N; ++h) {
+      int mes = 0;
+      while (h + c.primera >= motor::Global2::finMes[static_cast<std::size_t>(mes)] * 24) ++mes;
+      ASSERT_EQ(r.calefaccionDisponible[h], c.calor[static_cast<std::size_t>(mes + 1)] != 0.0f ? 1 : 0) << h;
+      ASSERT_EQ(r.refrigeracionDisponible[h], c.frio[static_cast<std::size_t>(mes + 1)] != 0.0f ? 1 : 0) << h;
+    }
+  }
 }
 
 TEST_F(PostproNBETest, ABuildingWithoutAHabitableConditionedZoneStops) {
