@@ -420,16 +420,16 @@ void BalanceZona::repartirResiduo(const std::vector<ElementoDesglose>& lista, Bl
     if (punta) S += k.cargar(b.c[7] + u) * k.cargar(b.c[12] + u) - k.cargar(b.c[7] + u);
     k.guardar(b.R + u, k.cargar(extraida + u) - S * A);
   });
-  if (filaCaudales && !filaCaudales->entreZonas.empty() && dameEntorno())
-    for (int u = 0; u < n; ++u)
-      entreZonas(t0 + u, en(temperatura, t0 + u), [&b, u](float q) { b.W[u] += std::fabs(q); });
-  // Each element's load of an hour changes by that hour's residual alone.
+  // Each element's load of an hour changes by that hour's residual alone,
+  // each by its share of the weights W the elements' loads make up (the air
+  // from other zones takes none: it is worked out again from the zones'
+  // temperatures), so that the components add up to the extraction.
   for (const ElementoDesglose& d : lista) {
     Elemento* e = d.elemento;
     const float Ae = d.area;
     if (Ae == 0.0f) continue;
     const float* puentes = tramo(e->cargaB, t0, n);
-    if (static_cast<int>(e->cargaA.size()) >= t0 + n && puentes) {
+    if (!d.trombe && static_cast<int>(e->cargaA.size()) >= t0 + n && puentes) {
       float* P = e->cargaA.data() + t0;
       float* Bp = puentes == ceros ? nullptr : e->cargaB.data() + t0;
       porHoras(n, [&](int u, auto k) {
@@ -451,7 +451,9 @@ void BalanceZona::repartirResiduo(const std::vector<ElementoDesglose>& lista, Bl
       float& principal = e->cargaA[static_cast<std::size_t>(t)];
       if (b.W[u] != 0.0f) {
         const float q = Ae * en(e->cargaB, t);
-        principal += (std::fabs(Ae * principal) / b.W[u]) * b.R[u] / Ae;
+        // A Trombe wall's weight holds the heat its gap air brings in.
+        const float calor = d.trombe ? calorTrombe(*e, t, en(temperatura, t)) : 0.0f;
+        principal += (std::fabs(Ae * principal + calor) / b.W[u]) * b.R[u] / Ae;
         if (static_cast<int>(e->cargaB.size()) > t)
           e->cargaB[static_cast<std::size_t>(t)] += std::fabs(q) * b.R[u] / b.W[u] / Ae;
       } else if (b.sumaArea[u] != 0.0f) {

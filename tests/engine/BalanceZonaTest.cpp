@@ -1563,6 +1563,49 @@ TEST_F(BalanceZonaTest, ResidualOfElementsWithoutFluxGoesByArea) {
   EXPECT_EQ(c[8], 0.0f);  // hour 0 has no furniture term
 }
 
+// The residual spread closes the hour's balance: the ten components add up
+// to the zone's extraction whatever the zone holds.  A Trombe wall's gap air
+// and the air from another zone counted in the weights the residual is
+// spread by but took none of it: the example dwelling's Trombe room missed
+// its extraction by up to 330 W in the hours it floated, and its annual
+// heating by 5 %.
+TEST_F(BalanceZonaTest, TheComponentsAddUpToTheExtraction) {
+  struct Caso {
+    const char* que;
+    bool trombe, aire;
+  } casos[] = {{"walls alone", false, false},
+               {"an open Trombe wall", true, false},
+               {"air from another zone", false, true},
+               {"both", true, true}};
+  const int t = 7;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    BalanceZona& z = caja();
+    anadir(z, "\"S\"", 10.0f, 3);
+    MuroVentilado trombe(contexto, 4.0f, 0.0f, 0, entorno.exterior.data());
+    trombe.fraccionVentilacion.assign(horas, 1.0f);  // 25 C gap air into the 18 C zone
+    if (c.trombe) {
+      z.elementos.push_back(&trombe);
+      z.claseElemento.push_back(0);
+      z.azimutElemento.push_back(0.0f);
+    }
+    BalanceZona otra(contexto);
+    otra.crearSeries(horas, co->temperatura.data());  // at 20 C
+    entorno.zonas = {&z, &otra};
+    z.leerCaudales(fila);
+    if (c.aire) fila.desdeZona(1).assign(horas, 0.05f);
+    z.temperatura.assign(horas, 18.0f);
+    for (Elemento* e : z.elementos) e->cargaA.assign(horas, -5.0f);
+    z.extraccion[t] = -400.0f;
+    BalanceZona::Desglose d{};
+    z.desglosarCargas(t, d);
+    z.cerrarBalance(t, d);
+    float suma = 0.0f;
+    for (int k = 0; k <= 9; ++k) suma += d[k];
+    EXPECT_NEAR(suma * z.area, -400.0f, 0.01f);
+  }
+}
+
 // The outputs take the hours in blocks, four at a time: every hour's
 // breakdown and every element's load after the residual is spread are the
 // bits the hour's own balance gives (desglosarCargas, then cerrarBalance),
