@@ -19,8 +19,9 @@ class CicloProyecto {
   virtual bool guardar();
   // Empties the open project.
   virtual void cerrar() {}
-  // A new, empty project.
-  virtual void nuevo() {}
+  // A new, empty project; false when the open one stays (the save asked
+  // for before it did not happen).
+  virtual bool nuevo() { return true; }
   // The project's file reader and writers (null when the life cycle has
   // none: the main window then writes through a file of its own).
   virtual FicheroProyecto* ficheroProyecto() { return nullptr; }

@@ -144,11 +144,14 @@ void CicloVatro::traerDefectosDelCatalogo() {
   catalogo.traer(libreria, 16, d->VTIPO);
 }
 
-void CicloVatro::nuevoProyecto() {
+bool CicloVatro::nuevoProyecto() {
+  // The user who asked to save keeps the work when the save does not
+  // happen (its dialog cancelled, the file not written).
   if (Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios) &&
       plataforma::preguntar("¿Desea guardar los cambios?", kConfirmacion, plataforma::Botones::SiNo) ==
-          plataforma::Respuesta::Si)
-    guardar();
+          plataforma::Respuesta::Si &&
+      !guardar())
+    return false;
   cerrarProyecto();
   // The new project's defaults; a file that cannot be read leaves the
   // built-in ones, and the project is named "Defecto" either way.
@@ -181,6 +184,7 @@ void CicloVatro::nuevoProyecto() {
   // dialog.
   mostrarDescripcion(true);
   entorno_.pulsarDescripcion();
+  return true;
 }
 
 bool CicloVatro::cargar(const std::string& ruta) {

@@ -50,13 +50,14 @@ class CicloVatro : public CicloProyecto, public EntornoLectura {
   // a file that cannot be written shows message 0 with its path.
   bool guardar() override;
   void cerrar() override { cerrarProyecto(); }
-  void nuevo() override { nuevoProyecto(); }
+  bool nuevo() override { return nuevoProyecto(); }
   FicheroProyecto* ficheroProyecto() override { return &fichero(); }
 
   // A new project from "VDef.dat" (built-in defaults when it cannot be
   // read) under the path "Defecto", with the catalogue's constructions and
-  // window type that its defaults name.
-  void nuevoProyecto();
+  // window type that its defaults name.  Asked to save the changes first,
+  // a save that was cancelled or failed keeps the open project: false.
+  bool nuevoProyecto();
   void traerDefectosDelCatalogo();
 
   // --- What the reader asks of the windows ------------------------------------

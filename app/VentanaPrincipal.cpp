@@ -848,11 +848,18 @@ void TforVentanaPrincipal::btnNuevoClick() {
     }
     ponPulsado("btnResultados", false);
   }
+  const bool informe = accion("btnPDF")->isEnabled(), resultados = accion("btnResultados")->isEnabled();
   levantarBotones();
   ponPulsado("btnNuevo", true);
   ponHabilitado("btnPDF", false);
   ponHabilitado("btnResultados", false);
-  ciclo_->nuevo();
+  if (!ciclo_->nuevo()) {
+    // The save asked for did not happen: the open project stays as it was.
+    ponHabilitado("btnPDF", informe);
+    ponHabilitado("btnResultados", resultados);
+    ponPulsado("btnNuevo", false);
+    return;
+  }
   habilitarProyecto();
   ponPulsado("btnNuevo", false);
   mostrarPanelResultados(0);

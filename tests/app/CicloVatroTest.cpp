@@ -275,6 +275,25 @@ TEST_F(CicloVatroTest, ProyectoNuevoConCambiosPreguntaDosVeces) {
   v.btnNuevoClick();
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
+  // Yes, and Yes to saving, but the save does not happen (its dialog
+  // cancelled, or a folder that is not there): the work stays open, with
+  // its changes and its path.
+  Proyecto::actual().ponRuta(proyecto("Mi Casa.CTE"));
+  for (const bool cancelado : {true, false}) {
+    SCOPED_TRACE(cancelado);
+    avisos.olvidar();
+    avisos.responder(plataforma::Respuesta::Si);
+    avisos.responder(plataforma::Respuesta::Si);
+    if (cancelado) dialogos.cancelar();
+    else dialogos.responder(proyecto("No existe/Mi Casa.CTE"));
+    v.btnNuevoClick();
+    ASSERT_GE(avisos.cuantos(), 2u);
+    EXPECT_EQ(avisos.vistos()[1].texto, "¿Desea guardar los cambios?");
+    EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
+    EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
+    EXPECT_EQ(Proyecto::actual().ruta(), proyecto("Mi Casa.CTE"));
+    EXPECT_FALSE(v.accion("btnNuevo")->isChecked());
+  }
   // Yes, then No to saving: an empty project named "Defecto".
   avisos.olvidar();
   avisos.responder(plataforma::Respuesta::Si);
