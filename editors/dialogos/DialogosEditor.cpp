@@ -11,6 +11,7 @@
 
 #include "core/Cambios.h"
 #include "core/ObjetoBase.h"
+#include "model/building/NombresEdificio.h"
 #include "platform/Avisos.h"
 #include "platform/Numeros.h"
 
@@ -75,7 +76,7 @@ bool leerNumeroTecleado(const std::string& texto, float& valor) {
 }
 
 bool aceptarNombre(const std::string& texto, std::string& nombre) {
-  if (texto.empty()) return false;
+  if (texto.empty() || !nombreAdmitido(texto)) return false;
   nombre = texto;
   return true;
 }

@@ -22,8 +22,9 @@ inline constexpr const char* kPuntosCoincidentes =
 // text is not one number.
 bool leerNumeroTecleado(const std::string& texto, float& valor);
 
-// The name dialog: an empty name is refused (false); otherwise the name
-// becomes the text.
+// The name dialog: an empty name is refused (false), and so is one holding a
+// double quote, with its box (nombreAdmitido); otherwise the name becomes
+// the text.
 bool aceptarNombre(const std::string& texto, std::string& nombre);
 // The heights dialog: each text that is no number goes back to the object's
 // value ("0.00"); then the object takes both as "AlturaPlanta" and

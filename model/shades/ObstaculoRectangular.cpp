@@ -5,6 +5,7 @@
 #include "core/LeerBDL.h"
 #include "model/shades/BuildingShade.h"
 #include "model/building/Edificio.h"
+#include "model/building/NombresEdificio.h"
 #include "model/shades/Sombra.h"
 #include "platform/Numeros.h"
 
@@ -109,6 +110,7 @@ plataforma::EtiquetasEscena ObstaculoRectangular::etiquetasEscena() const {
 }
 
 bool ObstaculoRectangular::nombreLibre(const std::string& texto) {
+  if (!nombreAdmitido(texto)) return false;
   if (!nombreSombraOcupado(texto)) return true;
   Error::dameInstancia()->mostrarNombreUtilizado(tipo, texto);
   return false;

@@ -65,6 +65,12 @@ TEST_F(DialogosEditorTest, ComprobacionesDeNombreCotasYUnidad) {
   EXPECT_EQ(nombre, "antes");
   EXPECT_TRUE(aceptarNombre("Salón", nombre));
   EXPECT_EQ(nombre, "Salón");
+  // A double quote would end the name in its record: refused with its box.
+  EXPECT_FALSE(aceptarNombre("Salón \"A\"", nombre));
+  EXPECT_EQ(nombre, "Salón");
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "El valor que introdujo no es válido para este campo.\n");
+  avisos.olvidar();
 
   // Levels are written together or not at all.
   float c1 = 1, c2 = 2;
