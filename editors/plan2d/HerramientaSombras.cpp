@@ -52,7 +52,8 @@ bool HerramientaSombras::soltar(int, int, const Point3& q) {
   if (!s) return true;
   if (!Defectos::dameInstancia()->nombresAutomaticos && e.presentacion.nombre) {
     std::string nombre;
-    if (e.presentacion.nombre(nombre) && !nombre.empty()) s->ponAtributoTexto("Nombre", nombre);
+    // A typed name another shade holds is refused with its box.
+    if (e.presentacion.nombre(nombre) && !nombre.empty()) s->cambiarNombre(nombre);
   }
   if (!s->extenderHasta(q.x, q.y)) {
     s->quitarDe3D();

@@ -427,7 +427,8 @@ bool HerramientaHuecosYLineas::soltarSombra(const PuntoEscena& p) {
   if (!s) return false;
   if (!Defectos::dameInstancia()->nombresAutomaticos && editor_.entorno().pedirNombre) {
     std::string nombre;
-    if (editor_.entorno().pedirNombre(nombre) && !nombre.empty()) s->ponAtributoTexto("Nombre", nombre);
+    // A typed name another shade holds is refused with its box.
+    if (editor_.entorno().pedirNombre(nombre) && !nombre.empty()) s->cambiarNombre(nombre);
   }
   if (!s->extenderHasta(p.x, p.y)) {
     s->quitarDe3D();

@@ -142,11 +142,32 @@ TEST_F(HerramientasPlantaTest, LaSombraTomaElNombreDeLaVentana) {
   ASSERT_EQ(numeroSombras(), 1);
   EXPECT_EQ(bdSombras::dameInstancia()->dameHijo(0)->dameNombre(), "Valla");
 
+  // A name another shade holds is refused with its box (two shades of one
+  // name reopened as one), as is one holding a double quote (it ended the
+  // name in its record): the shade keeps its own name.
+  for (const char* tecleado : {"Valla", "Valla \"alta\""}) {
+    SCOPED_TRACE(tecleado);
+    editor.presentacion.nombre = [tecleado](std::string& n) {
+      n = tecleado;
+      return true;
+    };
+    const int antes = numeroSombras();
+    avisos.olvidar();
+    editor.ponPulsado(H::Sombra, true);
+    ASSERT_TRUE(sombras.pulsar(px(1), py(2), punto(1, 2)));
+    EXPECT_TRUE(sombras.soltar(px(4), py(2), punto(4, 2)));
+    ASSERT_EQ(numeroSombras(), antes + 1);
+    const std::string nombre = bdSombras::dameInstancia()->dameHijo(antes)->dameNombre();
+    EXPECT_NE(nombre, "Valla");
+    EXPECT_EQ(nombre.find('"'), std::string::npos) << nombre;
+    EXPECT_EQ(avisos.cuantos(), 1u);
+  }
+
   editor.ponPulsado(H::Sombra, true);
   editor.presentacion.nombre = nullptr;
   sombras.pulsar(px(2), py(2), punto(2, 2));
   sombras.soltar(px(2), py(2), punto(2, 2));
-  EXPECT_EQ(numeroSombras(), 1);
+  EXPECT_EQ(numeroSombras(), 3);
 }
 
 // The calibration hands the window the measured pixels and takes the grid
