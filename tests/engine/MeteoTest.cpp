@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -329,4 +330,60 @@ TEST_F(MeteoFichero, BilbaoYearOfTheInstallationMatchesItsSource) {
   }
   EXPECT_NEAR(m.mediaAnualTemperatura, anual / 8760, 1e-3);
   EXPECT_NEAR(m.mediaAnualTemperatura, 14.9439, 0.02);
+}
+
+// The sun's columns of every installed weather file (azimuth from the south,
+// east negative, and zenith, in degrees) against NOAA's General Solar
+// Position Calculations (NOAA Global Monitoring Laboratory), taken at the
+// middle of the file's solar hour: within 1.5 degrees in every hour the sun
+// stands more than 10 degrees high.  The files' declination is Cooper's,
+// 23.45 sin(360 (284 + n) / 365), up to 1.4 degrees off NOAA's series near
+// the equinoxes; a file with the sun at the hour's end instead of its
+// middle is 6 degrees off in zenith and 22 in azimuth.
+TEST(MeteoInstalada, EveryFilesSunStandsWhereNoaaPutsIt) {
+  constexpr double r = 3.14159265358979323846 / 180.0;
+  const auto noaa = [r](double latitud, int n, double horaSolar) {
+    const double g = 2 * 180 * r / 365 * (n - 1 + (horaSolar - 12) / 24);
+    const double decl = 0.006918 - 0.399912 * std::cos(g) + 0.070257 * std::sin(g) - 0.006758 * std::cos(2 * g) +
+                        0.000907 * std::sin(2 * g) - 0.002697 * std::cos(3 * g) + 0.00148 * std::sin(3 * g);
+    const double ha = (horaSolar - 12) * 15 * r, phi = latitud * r;
+    const double cz = std::sin(phi) * std::sin(decl) + std::cos(phi) * std::cos(decl) * std::cos(ha);
+    const double zen = std::acos(std::clamp(cz, -1.0, 1.0));
+    const double ca = (cz * std::sin(phi) - std::sin(decl)) / (std::sin(zen) * std::cos(phi));
+    const double az = std::acos(std::clamp(ca, -1.0, 1.0)) / r;
+    return std::pair<double, double>{zen / r, ha < 0 ? -az : az};
+  };
+  int ficheros = 0;
+  for (const auto& entrada : std::filesystem::directory_iterator(std::string(VATRO_SOURCE_DIR) + "/data/Meteorologia")) {
+    if (entrada.path().extension() != ".met") continue;
+    ++ficheros;
+    SCOPED_TRACE(entrada.path().filename().string());
+    std::ifstream f(entrada.path());
+    std::string linea;
+    std::getline(f, linea);
+    std::getline(f, linea);
+    double latitud = 0;
+    std::istringstream(linea) >> latitud;
+    int horas = 0, n = 0, diaAnterior = 0;
+    double peorZenit = 0, peorAzimut = 0;
+    while (std::getline(f, linea)) {
+      std::istringstream s(linea);
+      s.imbue(std::locale::classic());
+      std::vector<double> v(14);
+      for (double& x : v) s >> x;
+      if (!s) continue;
+      if (static_cast<int>(v[1]) != diaAnterior) ++n;
+      diaAnterior = static_cast<int>(v[1]);
+      if (v[12] >= 80) continue;
+      const auto [zenit, azimut] = noaa(latitud, n, v[2] - 0.5);
+      peorZenit = std::max(peorZenit, std::fabs(v[12] - zenit));
+      peorAzimut = std::max(peorAzimut, std::fabs(v[11] - azimut));
+      ++horas;
+    }
+    EXPECT_EQ(n, 365);
+    EXPECT_GT(horas, 3000);
+    EXPECT_LT(peorZenit, 1.5);
+    EXPECT_LT(peorAzimut, 1.5);
+  }
+  EXPECT_GE(ficheros, 7);
 }
