@@ -468,14 +468,17 @@ TEST_F(Ravix, TheExampleBuildingsRunAWholeYearAtBilbao) {
 // with their own temperatures after the year and takes its demand from that
 // pass; the hourly balance that fixes the demand is the same, so both runs
 // give the same demand.  A ground floor, whose soil layer is solved with its
-// far face adiabatic, used to grow without bound in that pass.
+// far face adiabatic, used to grow without bound in that pass; the Trombe
+// wall's room, whose components missed its extraction by the gap air's share
+// of the residual, heated 5 % less in the main edition's run.
 TEST_F(Ravix, ADemandRunGivesTheDemandOfTheMainEditionsRun) {
   struct Caso {
     const char* nombre;
     fs::path entrada;
     int plantas;
   } casos[] = {{"one room", fs::path(VATRO_TEST_DATA) / "UnaSala.inp", 1},
-               {"vivienda", fs::path(VATRO_SOURCE_DIR) / "examples/vivienda/NewBDL.inp", 2}};
+               {"vivienda", fs::path(VATRO_SOURCE_DIR) / "examples/vivienda/NewBDL.inp", 2},
+               {"vivienda with a Trombe wall", fs::path(VATRO_SOURCE_DIR) / "examples/vivienda-trombe/NewBDL.inp", 2}};
   fs::copy_file(ins.raiz() / "Meteorologia/zonaD3.met", ins.raiz() / "Meteorologia/Bilbao.met");
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
