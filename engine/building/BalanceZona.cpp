@@ -1246,11 +1246,8 @@ bool BalanceZona::tomarPasadaHora(int t, const FilaCaudales& fila, PasadaHora& p
 }
 
 // The control within the set points and capacities of the recursion's
-// deviation dv for the load c, as calcularHora makes it, giving the air
-// temperature; it writes every series (Escribe 2), the air temperature
-// only (1), or nothing (0: lanes that hold it).
-template <int Escribe>
-[[gnu::always_inline]] inline float BalanceZona::controlarPasada(const PasadaHora& p, float c, float dv) {
+// deviation dv for the load c, as calcularHora makes it.
+[[gnu::always_inline]] inline BalanceZona::Control BalanceZona::control(const PasadaHora& p, float c, float dv) {
   const float Tref = p.Tref;
   float x = c;
   std::uint8_t control = 0;
@@ -1275,16 +1272,23 @@ template <int Escribe>
     else if (Tl > p.Tenf)
       limitar(1, p.Tenf, p.Penf);
   }
+  return {x, dv, Tref + dv, control};
+}
+
+// The same giving the air temperature; it writes every series (Escribe 2),
+// the air temperature only (1), or nothing (0: lanes that hold it).
+template <int Escribe>
+[[gnu::always_inline]] inline float BalanceZona::controlarPasada(const PasadaHora& p, float c, float dv) {
+  const Control r = control(p, c, dv);
   if constexpr (Escribe == 2) {
     *p.carga = c;
-    *p.cargaMasAporte = x;
-    *p.desviacion = dv;
-    *p.controlada = control;
+    *p.cargaMasAporte = r.cargaMasAporte;
+    *p.desviacion = r.desviacion;
+    *p.controlada = r.controlada;
   }
-  const float T = Tref + dv;
-  if constexpr (Escribe >= 1) *p.temperatura = T;
-  if constexpr (Escribe == 2) *p.extraccion = c - x;
-  return T;
+  if constexpr (Escribe >= 1) *p.temperatura = r.temperatura;
+  if constexpr (Escribe == 2) *p.extraccion = c - r.cargaMasAporte;
+  return r.temperatura;
 }
 
 // The air: the partitions' sum, then the base and outdoor-air loads; the
@@ -1360,6 +1364,7 @@ template <bool Negar>
 // which holds its groups' step j side by side.
 bool BalanceZona::PasadasJuntas::tomar(const std::vector<const PasadaHora*>& pasadas, const std::vector<std::size_t>& orden,
                                        const float* desviaciones) {
+  if (pendientes_) escribirTodas();
   bool igual = disposicion_.size() == orden.size();
   for (std::size_t k = 0; k < orden.size(); ++k) {
     const PasadaHora& p = *pasadas[orden[k]];
@@ -1424,6 +1429,7 @@ bool BalanceZona::PasadasJuntas::tomar(const std::vector<const PasadaHora*>& pas
     int* otras = otras_.data() + enBloque(g, Q);
     for (std::size_t k = 0; k < m; ++k) {
       const PasadaHora& p = *q[k];
+      destinos_[4 * g + k] = {p.carga, p.cargaMasAporte, p.desviacion, p.temperatura, p.extraccion, p.controlada};
       c0_[4 * g + k] = p.w0;
       g0_[4 * g + k] = p.g0;
       cargaBase_[4 * g + k] = p.cargaBase;
@@ -1483,6 +1489,10 @@ void BalanceZona::PasadasJuntas::disponer(const std::vector<const PasadaHora*>& 
   for (std::vector<float>* v : {&c0_, &cargaBase_, &cargaAire_, &base_, &Tref_, &Tcal_, &Tenf_, &temperatura_, &c_, &dv_})
     v->assign(carriles, 0.0f);
   g0_.assign(carriles, 1.0f);
+  cargaMasAporte_.assign(carriles, 0.0f);
+  destinos_.assign(carriles, Destino{});
+  controlada_.assign(carriles, 0);
+  pendiente_.assign(carriles, 0);
 }
 
 // Groups g .. g + G - 1 of a pass (in one block), each lane as cargaPasada
@@ -1548,22 +1558,60 @@ void BalanceZona::PasadasJuntas::pasada(bool todo) {
         });
         dv_[z] = recursionPasada(p, c_[z]);
       }
-  if (todo)
-    for (std::size_t z = 0; z < n; ++z) temperatura_[z] = controlarPasada<2>(*zonas_[z], c_[z], dv_[z]);
-  else
-    // A group none of whose zones holds a set point takes its air
-    // temperatures as they are (the control's first sum, Tref + dv); the
-    // others zone by zone.
-    for (std::size_t z = 0; z < n; z += 4) {
-      const Cuatro T = cuatroDe(&Tref_[z]) + cuatroDe(&dv_[z]);
-      const Mascara4 fuera = (T < cuatroDe(&Tcal_[z])) | (T > cuatroDe(&Tenf_[z]));
-      if (!algunCarril(fuera)) {
-        std::memcpy(&temperatura_[z], &T, sizeof T);
+  // A group none of whose zones holds a set point takes its air
+  // temperatures as they are (the control's first sum, Tref + dv), and at
+  // the last pass its loads as they are; the others zone by zone.
+  for (std::size_t z = 0; z < n; z += 4) {
+    const Cuatro T = cuatroDe(&Tref_[z]) + cuatroDe(&dv_[z]);
+    const Mascara4 fuera = (T < cuatroDe(&Tcal_[z])) | (T > cuatroDe(&Tenf_[z]));
+    if (!algunCarril(fuera)) {
+      std::memcpy(&temperatura_[z], &T, sizeof T);
+      if (todo) {
+        std::copy_n(&c_[z], 4, &cargaMasAporte_[z]);
+        std::fill_n(&controlada_[z], 4, std::uint8_t(0));
+      }
+      continue;
+    }
+    for (std::size_t k = z; k < std::min(n, z + 4); ++k) {
+      if (!todo) {
+        temperatura_[k] = controlarPasada<0>(*zonas_[k], c_[k], dv_[k]);
         continue;
       }
-      for (std::size_t k = z; k < std::min(n, z + 4); ++k)
-        temperatura_[k] = controlarPasada<0>(*zonas_[k], c_[k], dv_[k]);
+      const Control r = control(*zonas_[k], c_[k], dv_[k]);
+      cargaMasAporte_[k] = r.cargaMasAporte;
+      dv_[k] = r.desviacion;
+      temperatura_[k] = r.temperatura;
+      controlada_[k] = r.controlada;
     }
+  }
+  if (todo) {
+    std::fill_n(pendiente_.begin(), n, std::uint8_t(1));
+    pendientes_ = n;
+  }
+}
+
+void BalanceZona::PasadasJuntas::escribirCarril(std::size_t z) {
+  const Destino& d = destinos_[z];
+  *d.carga = c_[z];
+  *d.cargaMasAporte = cargaMasAporte_[z];
+  *d.desviacion = dv_[z];
+  *d.controlada = controlada_[z];
+  *d.temperatura = temperatura_[z];
+  *d.extraccion = c_[z] - cargaMasAporte_[z];
+  pendiente_[z] = 0;
+  --pendientes_;
+}
+
+void BalanceZona::PasadasJuntas::escribir(std::size_t i) {
+  if (pendientes_ == 0 || i >= indice_.size()) return;
+  const int z = indice_[i];
+  if (z >= 0 && static_cast<std::size_t>(z) < zonas_.size() && pendiente_[static_cast<std::size_t>(z)])
+    escribirCarril(static_cast<std::size_t>(z));
+}
+
+void BalanceZona::PasadasJuntas::escribirTodas() {
+  for (std::size_t z = 0; pendientes_ && z < zonas_.size(); ++z)
+    if (pendiente_[z]) escribirCarril(z);
 }
 
 void BalanceZona::PasadasJuntas::mezclar(float a) {

@@ -202,10 +202,20 @@ class BalanceZona : public DatosZona {
     // the passes take resolverPasada.
     bool tomar(const std::vector<const PasadaHora*>& pasadas, const std::vector<std::size_t>& orden,
                const float* desviaciones);
-    // A pass on the deviations held: every series (todo), as resolverPasada
-    // writes them, or none, the air temperatures held for the blend (the
-    // hour's last pass writes them all).
+    // A pass on the deviations held: the hour's last (todo), whose values
+    // of every series, as resolverPasada gives them, the lanes hold until
+    // escribir puts them where the zone's record pointed; or another, the
+    // air temperatures held for the blend.
     void pasada(bool todo);
+    // The last pass's values of the zone at position i into its series,
+    // once (nothing when none are held).  The caller writes each zone's
+    // before anything reads its hour: at many zones a zone's series lines
+    // have left the caches by the end of the hour's passes, and its next
+    // first pass, which reads that hour's values among its past terms,
+    // brings them back.  tomar writes those still held first.
+    void escribir(std::size_t i);
+    // Every zone's held values, as escribir.
+    void escribirTodas();
     // The blend of the next pass: each zone's deviation held, a share a
     // of the way to its air temperature's over its base temperature's
     // (PasadaHora::base), as the building blends them.
@@ -233,6 +243,19 @@ class BalanceZona : public DatosZona {
     std::vector<int> indice_;
     std::vector<float> c0_, g0_, cargaBase_, cargaAire_, base_, temperatura_, c_, dv_;  // by lane
     std::vector<float> Tref_, Tcal_, Tenf_;  // the set points of zones with their fan, by lane
+    // Where each lane's series take the last pass's values (its record's
+    // places, taken with it), those values (the load c_, the deviation dv_
+    // and the air temperature temperatura_ with these), and whether they
+    // are still to be written.
+    struct Destino {
+      float *carga, *cargaMasAporte, *desviacion, *temperatura, *extraccion;
+      std::uint8_t* controlada;
+    };
+    std::vector<Destino> destinos_;
+    std::vector<float> cargaMasAporte_;
+    std::vector<std::uint8_t> controlada_, pendiente_;
+    std::size_t pendientes_ = 0;
+    void escribirCarril(std::size_t z);
     typedef int Mascara __attribute__((vector_size(16)));
     Mascara otro_ = {0, 0, 0, 0};    // the lanes whose sum is not a number
     template <int G>
@@ -409,6 +432,13 @@ class BalanceZona : public DatosZona {
   // its recursion gives, giving the air temperature (Escribe 2: writing
   // every series, 1 the air temperature, 0 nothing); the air's load from
   // the other zones' deviations; and the pass.
+  // The control's values: the air's load with the system's heat, the
+  // deviation, the air temperature, whether a set point held.
+  struct Control {
+    float cargaMasAporte, desviacion, temperatura;
+    std::uint8_t controlada;
+  };
+  static Control control(const PasadaHora& p, float c, float dv);
   template <int Escribe>
   static float controlarPasada(const PasadaHora& p, float c, float dv);
   template <class Desviacion>

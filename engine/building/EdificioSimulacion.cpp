@@ -262,6 +262,7 @@ void Edificio::simular(Progreso* barra) {
     // before), then five times more with the histories blended down at each
     // replay.
     if (N >= 24 && h == 25 && W > 0) {
+      pasadasJuntas.escribirTodas();
       const float f = asentar > 0 ? 1.0f : 0.2f * static_cast<float>(W + 1);
       float cambio = 0.0f;
       for (int i = 0; i < n; ++i)
@@ -311,6 +312,9 @@ void Edificio::simular(Progreso* barra) {
           continue;
         }
         const BalanceZona::PasadaHora*& p = pasadas[static_cast<std::size_t>(i)];
+        // The lanes' last pass of the hour before left the zone's values
+        // there, which this pass reads among its past terms.
+        if (primera) pasadasJuntas.escribir(static_cast<std::size_t>(i));
         if (!primera && p) {  // never repeatable
           BalanceZona::resolverPasada(*p, d.data());
           continue;
@@ -374,6 +378,7 @@ void Edificio::simular(Progreso* barra) {
       }
     }
   }
+  pasadasJuntas.escribirTodas();
 
   if (!vatro) {
     for (bool habitables : {false, true})

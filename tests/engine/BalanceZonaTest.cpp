@@ -970,7 +970,9 @@ TEST(SumaPasados, ComoLaSumaEnOrden) {
 // partitions (none to seven, some reading zones of no lane), held and free
 // hours, capacities short or none, and past terms or deviations not numbers
 // (those zones' own sums); the deviations they hold blend as the
-// building's and go back to it.
+// building's and go back to it.  The last pass's values reach the series
+// when written (zone by zone, all at once, or by the next hour's taking),
+// once: a zone's series written over since are not written again.
 TEST(PasadasJuntas, CadaZonaComoSuPasada) {
   using motor::BalanceZona;
   struct Caso {
@@ -985,13 +987,13 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
   for (const Caso& caso : casos) {
     SCOPED_TRACE(testing::Message() << caso.zonas << " zones, lengths " << caso.longitudes << ", odd " << caso.raro);
     const int n = caso.zonas;
-    // A zone's record and the series it writes (six of each), twice: one
+    // A zone's record and the series it writes (five and the control), twice: one
     // for the lanes, one for the zone's own passes.
     struct Zona {
       std::array<float, 24> w{}, g{};
       std::vector<float> ua;
       std::vector<int> otras;
-      float serie[2][6] = {};
+      float serie[2][5] = {};
       std::uint8_t controlada[2] = {};
     };
     std::vector<Zona> zonas(static_cast<std::size_t>(n));
@@ -1060,6 +1062,16 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
     std::vector<float> d(static_cast<std::size_t>(n + 2));
     std::vector<const BalanceZona::PasadaHora*> registros;
     for (const BalanceZona::PasadaHora& p : lanes) registros.push_back(&p);
+    const auto compararZona = [&](int i, int hora) {
+      const Zona& z = zonas[static_cast<std::size_t>(i)];
+      for (int k = 0; k < 5; ++k)
+        ASSERT_EQ(std::bit_cast<std::uint32_t>(z.serie[0][k]), std::bit_cast<std::uint32_t>(z.serie[1][k]))
+            << "zone " << i << " series " << k << " hour " << hora;
+      ASSERT_EQ(z.controlada[0], z.controlada[1]) << "zone " << i << " hour " << hora;
+    };
+    const auto comparar = [&](int hora) {
+      for (int i = 0; i < n; ++i) compararZona(i, hora);
+    };
     for (int hora = 0; hora < 3; ++hora) {
       // A later hour takes the records again (the same layout, new terms),
       // and the deviations as the building left them.
@@ -1068,6 +1080,8 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
       for (float& v : d) v = 6.0f * u(azar);
       if (caso.raro & 2) d[static_cast<std::size_t>(hora * 7 % (n + 2))] = -std::numeric_limits<float>::infinity();
       ASSERT_TRUE(juntas.tomar(registros, orden, d.data()));
+      // The hour before's values, left held, were written first.
+      if (hora == 2) comparar(1);
       for (int pasada = 0; pasada < 6; ++pasada) {
         // The building's blend before every pass but the first.
         const float a = static_cast<float>(pasada + 1) / 6.0f;
@@ -1083,13 +1097,25 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
         // The passes before the last write nothing: their air temperatures
         // go into the blend, which the last pass's values and the
         // deviations given back show.
-        if (!todo) continue;
+        if (!todo || hora == 1) continue;
+        // Every other position (those of no lane among them) one by one,
+        // then the rest.
+        for (std::size_t i = 0; i < registros.size(); i += 2) {
+          juntas.escribir(i);
+          if (i < static_cast<std::size_t>(n)) compararZona(static_cast<int>(i), hora);
+        }
+        juntas.escribirTodas();
+        comparar(hora);
+        for (Zona& z : zonas) {
+          std::fill_n(z.serie[0], 5, -7.0f);
+          z.controlada[0] = 9;
+        }
+        for (std::size_t i = 0; i < registros.size(); ++i) juntas.escribir(i);
+        juntas.escribirTodas();
         for (int i = 0; i < n; ++i) {
           const Zona& z = zonas[static_cast<std::size_t>(i)];
-          for (int k = 0; k < 6; ++k)
-            ASSERT_EQ(std::bit_cast<std::uint32_t>(z.serie[0][k]), std::bit_cast<std::uint32_t>(z.serie[1][k]))
-                << "zone " << i << " series " << k << " hour " << hora << " pass " << pasada;
-          ASSERT_EQ(z.controlada[0], z.controlada[1]) << "zone " << i;
+          for (int k = 0; k < 5; ++k) ASSERT_EQ(z.serie[0][k], -7.0f) << "zone " << i << " written twice";
+          ASSERT_EQ(z.controlada[0], 9) << "zone " << i << " written twice";
         }
       }
       // The deviations held go back where the building's blend left them;
