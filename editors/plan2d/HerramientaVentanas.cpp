@@ -118,6 +118,19 @@ bool HerramientaVentanas::soltar(int, int, const Point3& q) {
     for (auto [a, valor] : {std::pair{"longOA", d->VlongOA}, {"longOB", d->VlongOB}, {"longOD", d->VlongOD},
                             {"longOW", d->VlongOW}, {"Angulo", d->Vangulo}})
       v->ponAtributoTexto(a, uno(valor));
+  // A window its wall cannot hold (past the wall's end, or over another of
+  // its windows) is refused with the reason, as the window dialog refuses it
+  // and the calculation would.
+  v->calcularGeometria();
+  const std::string motivo = v->comprobarCabida();
+  if (!motivo.empty()) {
+    plataforma::mostrarMensaje(motivo, "Información", plataforma::Icono::Informacion);
+    v->quitarDe3D();
+    muro->eliminarHijo(v);
+    quitarLinea(marca);
+    e.redibujar();
+    return true;
+  }
   if (marca) {
     v->ponLinea(marca->dameNombre());
     marca->fin = {q.x, q.y, 0};

@@ -373,18 +373,37 @@ TEST_F(ComandosPlantaTest, VentanaArrastradaSobreUnMuro) {
     arrastrar(x0, 0, x1, 0);
     ASSERT_NE(e->dameMuroDelContorno(0), nullptr);
     Muro* muro = e->dameMuroDelContorno(0);
-    ObjetoBase* v = muro->dameHijo(muro->dameNumeroHijos() - 1);
+    ASSERT_EQ(muro->dameNumeroHijos(), 1);
+    ObjetoBase* v = muro->dameHijo(0);
     EXPECT_FLOAT_EQ(real(v, "X"), 2.0f) << x0;
     EXPECT_FLOAT_EQ(real(v, "Anchura"), 1.2f) << x0;
     EXPECT_EQ(atributo(v, "Hueco"), "Doble");
     EXPECT_FLOAT_EQ(real(v, "longOD"), 0);
     EXPECT_TRUE(editor.pulsado(H::Ventana));
+    // The next drag makes the same window the other way.
+    if (x0 < x1) muro->eliminarHijo(v);
   }
+  Muro* muro = e->dameMuroDelContorno(0);
   // The overhang of the defaults goes into "longOD".
   Defectos::dameInstancia()->VlongOD = 0.5f;
   arrastrar(1, 0, 2, 0);
-  Muro* muro = e->dameMuroDelContorno(0);
-  EXPECT_FLOAT_EQ(real(muro->dameHijo(2), "longOD"), 0.5f);
+  ASSERT_EQ(muro->dameNumeroHijos(), 2);
+  EXPECT_FLOAT_EQ(real(muro->dameHijo(1), "longOD"), 0.5f);
+  // A window the wall cannot hold, past the wall's end or over another of
+  // its windows, is refused with the reason (the calculation refused it),
+  // and no marker line is left.
+  for (auto [x0, x1] : {std::pair{4.0f, 7.0f}, {2.5f, 3.5f}}) {
+    SCOPED_TRACE(x0);
+    const std::size_t marcas = lineas().size();
+    avisos.olvidar();
+    arrastrar(x0, 0, x1, 0);
+    EXPECT_EQ(muro->dameNumeroHijos(), 2);
+    ASSERT_EQ(avisos.cuantos(), 1u);
+    EXPECT_NE(avisos.ultimo().texto.find(x0 == 4.0f ? "no cabe en su cerramiento" : "se solapan"),
+              std::string::npos)
+        << avisos.ultimo().texto;
+    EXPECT_EQ(lineas().size(), marcas);
+  }
   // Away from every edge: refused, and no marker line is left.
   const std::size_t marcas = lineas().size();
   arrastrar(2, 2, 3, 2);
