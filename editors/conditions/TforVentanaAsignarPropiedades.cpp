@@ -33,6 +33,7 @@
 #include "library/bdLibreria.h"
 #include "platform/qt/VentanasHijas.h"
 #include "model/building/Edificio.h"
+#include "model/building/NombresEdificio.h"
 #include "model/building/Planta.h"
 #include "model/conditions/CondicionOperacion.h"
 #include "model/conditions/DescripcionCondicion.h"
@@ -788,6 +789,9 @@ void TforVentanaAsignarPropiedades::btnAceptarClick() {
   if (!listaCondiciones) return;
   const std::string nombreCaja = cbNombre->currentText().toStdString();
   condicionDestino = condicionDe(listaCondiciones, nombreCaja);
+  // A new name the condition's records could not hold is refused with its
+  // box; the window stays as it is.
+  if (!condicionDestino && !nombreCaja.empty() && !nombreAdmitido(nombreCaja)) return;
   auto nueva = [&](const std::string& n) {
     auto* c = condicionDe(listaCondiciones, n);
     // The box names the condition: its reading takes that name.

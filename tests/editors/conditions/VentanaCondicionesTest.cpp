@@ -370,8 +370,18 @@ TEST_F(VentanaCondicionesTest, LosBotonesDeHorarioTraenElEditorDeHorarios) {
 TEST_F(VentanaCondicionesTest, UnNombreNuevoCreaLaCondicionYLaAsignaAlEspacio) {
   elegir({"Edificio", "P1", "S2"});
   ventana->cbTipEsp->setCurrentText("No acondicionado");
-  nombrar("Nueva");
   const int antes = proyecto()->dameNumeroHijos();
+  const std::string condicionAntes = valor(s2, "SistemaCondiciones");
+  // A double quote would end the name in the condition's records and in
+  // the space's: refused with its box, nothing made or assigned.
+  nombrar("Aula \"1\"");
+  ventana->btnAceptarClick();
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "El valor que introdujo no es válido para este campo.\n");
+  EXPECT_EQ(proyecto()->dameNumeroHijos(), antes);
+  EXPECT_EQ(valor(s2, "SistemaCondiciones"), condicionAntes);
+  avisos.olvidar();
+  nombrar("Nueva");
   ventana->btnAceptarClick();
   EXPECT_EQ(avisos.cuantos(), 0u);
   ASSERT_EQ(proyecto()->dameNumeroHijos(), antes + 1);
