@@ -454,7 +454,9 @@ void TforVentanaHorarios::ArbolEdited(QTreeWidgetItem* nodo, const std::string& 
   if (!nodo) return;
   const QString anterior = nodo->data(0, Qt::UserRole).toString();
   const std::string previo = s(anterior);
-  bool valido = nivel(nodo) == 2 && !texto.empty() && texto != previo;
+  // A double quote would end the name in the schedule's record of the
+  // project file.
+  bool valido = nivel(nodo) == 2 && !texto.empty() && texto != previo && texto.find('"') == std::string::npos;
   for (QTreeWidgetItemIterator i(Arbol); valido && *i; ++i)
     if (*i != nodo && s((*i)->text(0)) == texto) valido = false;
   rellenando_ = true;

@@ -122,7 +122,8 @@ TEST_F(VentanaHorariosTest, RenamesAreRefusedForCaptionsTheTreeHolds) {
   HorarioAnual* h = nuevo(1);
   nuevo(1);
   QTreeWidgetItem* nodo = v().nodoHorario("Horario01");
-  for (const char* refusado : {"Horario01", "Temperaturas", "Horarios Anuales", "Horario02", ""}) {
+  // A double quote would end the name in the schedule's record.
+  for (const char* refusado : {"Horario01", "Temperaturas", "Horarios Anuales", "Horario02", "", "Aula \"1\""}) {
     avisos.olvidar();
     {
       const QSignalBlocker editando(v().Arbol);
