@@ -294,14 +294,31 @@ class Constructor {
   // The factor that brings the construction's U, films included as in the
   // element table, to U (conductivities times it, resistances over it).
   std::optional<double> factorPropio(const std::string& construccion, float U, std::string& error) const {
-    const auto R = resistenciaCapas(libreria(), construccion, error);
-    if (!R) return std::nullopt;
+    const auto& capas = resistencias(construccion, error);
+    if (!capas) return std::nullopt;
+    double R = 0;
+    for (double r : *capas) R += r;
     const double objetivo = 1.0 / U - 1.0 / pel_.he() - 1.0 / pel_.hi();
-    if (!(objetivo > 0.0) || !(*R > 0.0)) {
+    if (!(objetivo > 0.0) || !(R > 0.0)) {
       error = "No se puede llevar " + construccion + " a U = " + numero(U);
       return std::nullopt;
     }
-    return *R / objetivo;
+    return R / objetivo;
+  }
+
+  // The layers' resistances of a construction as resistenciasCapas gives
+  // them (or its failure), worked out once for each: the input as read and
+  // the catalogue do not change while the reference is built, and a
+  // building's elements share a few constructions.
+  const std::optional<std::vector<double>>& resistencias(const std::string& construccion, std::string& error) const {
+    auto it = resistencias_.find(construccion);
+    if (it == resistencias_.end()) {
+      std::string fallo;
+      auto R = resistenciasCapas(libreria(), construccion, fallo);
+      it = resistencias_.emplace(construccion, std::make_pair(std::move(R), std::move(fallo))).first;
+    }
+    if (!it->second.first) error = it->second.second;
+    return it->second.first;
   }
 
   // A ground element the engine takes as a floor: LOCATION = BOTTOM, or no
@@ -321,7 +338,7 @@ class Constructor {
   // below): the floor then stays as in the object.
   std::optional<double> factorSolera(const FilaElemento& f, std::size_t indice, const std::string& construccion,
                                      float U, bool& alcanzable, std::string& error) const {
-    const auto R = resistenciasCapas(libreria(), construccion, error);
+    const auto& R = resistencias(construccion, error);
     if (!R) return std::nullopt;
     const auto s = solera(f, indice, error);
     if (!s) return std::nullopt;
@@ -578,6 +595,7 @@ class Constructor {
   std::map<Orientacion, double> porcentajeFachada_;
   double porcentajeLucernarios_ = 0;
   std::map<std::pair<std::string, double>, std::string> copias_;
+  mutable std::map<std::string, std::pair<std::optional<std::vector<double>>, std::string>> resistencias_;
   std::map<std::tuple<float, float, float>, std::string> vidrios_;
   std::set<std::string> nuevos_;
   std::vector<std::string> cambios_;

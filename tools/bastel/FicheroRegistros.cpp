@@ -6,12 +6,19 @@
 
 namespace bastel {
 
-std::string recortar(std::string_view s) {
+namespace {
+
+// The text without the blanks at its ends, in place.
+std::string_view recorte(std::string_view s) {
   std::size_t a = 0, b = s.size();
   while (a < b && std::isspace(static_cast<unsigned char>(s[a]))) ++a;
   while (b > a && std::isspace(static_cast<unsigned char>(s[b - 1]))) --b;
-  return std::string(s.substr(a, b - a));
+  return s.substr(a, b - a);
 }
+
+}  // namespace
+
+std::string recortar(std::string_view s) { return std::string(recorte(s)); }
 
 std::string sinComillas(std::string_view s) {
   std::string t = recortar(s);
@@ -27,26 +34,27 @@ namespace {
 
 // "name" = KEYWORD: the name and keyword of a head line.
 bool esCabecera(const std::string& linea, std::string& nombre, std::string& palabra) {
-  const std::string t = recortar(linea);
+  const std::string_view t = recorte(linea);
   if (t.size() < 4 || t[0] != '"') return false;
   const std::size_t cierre = t.find('"', 1);
-  if (cierre == std::string::npos) return false;
-  const std::string resto = recortar(std::string_view(t).substr(cierre + 1));
+  if (cierre == std::string_view::npos) return false;
+  const std::string_view resto = recorte(t.substr(cierre + 1));
   if (resto.empty() || resto[0] != '=') return false;
-  const std::string kw = recortar(std::string_view(resto).substr(1));
-  if (kw.empty() || kw.find_first_of(" \t\"") != std::string::npos) return false;
-  nombre = t.substr(1, cierre - 1);
-  palabra = kw;
+  const std::string_view kw = recorte(resto.substr(1));
+  if (kw.empty() || kw.find_first_of(" \t\"") != std::string_view::npos) return false;
+  nombre = std::string(t.substr(1, cierre - 1));
+  palabra = std::string(kw);
   return true;
 }
 
-bool esCierre(const std::string& linea) { return recortar(linea).rfind("..", 0) == 0; }
+bool esCierre(const std::string& linea) { return recorte(linea).substr(0, 2) == ".."; }
 
-// The key of an attribute line ("KEY = value"), empty when it is none.
-std::string claveDe(const std::string& linea) {
+// The key of an attribute line ("KEY = value"), empty when it is none; it
+// lies in the line.
+std::string_view claveDe(const std::string& linea) {
   const std::size_t igual = linea.find('=');
   if (igual == std::string::npos) return {};
-  const std::string k = recortar(std::string_view(linea).substr(0, igual));
+  const std::string_view k = recorte(std::string_view(linea).substr(0, igual));
   if (k.empty() || k[0] == '$' || k[0] == '"') return {};
   return k;
 }
@@ -121,8 +129,8 @@ bool Bloque::quitar(std::string_view clave) {
 std::vector<std::string> Bloque::claves() const {
   std::vector<std::string> r;
   for (std::size_t i = 1; i < lineas.size() && !esCierre(lineas[i]); ++i) {
-    std::string k = claveDe(lineas[i]);
-    if (!k.empty()) r.push_back(std::move(k));
+    const std::string_view k = claveDe(lineas[i]);
+    if (!k.empty()) r.emplace_back(k);
   }
   return r;
 }
@@ -188,18 +196,30 @@ std::string FicheroRegistros::texto() const {
   return t;
 }
 
+const std::vector<std::size_t>* FicheroRegistros::deNombre(std::string_view nombre) const {
+  if (!indexado_ || indexados_ != bloques_.size()) {
+    porNombre_.clear();
+    for (std::size_t i = 0; i < bloques_.size(); ++i)
+      if (bloques_[i].registro) porNombre_[bloques_[i].nombre].push_back(i);
+    indexados_ = bloques_.size();
+    indexado_ = true;
+  }
+  const auto it = porNombre_.find(std::string(nombre));
+  return it == porNombre_.end() ? nullptr : &it->second;
+}
+
 std::size_t FicheroRegistros::buscar(std::string_view palabra, std::string_view nombre) const {
-  for (std::size_t i = 0; i < bloques_.size(); ++i)
-    if (bloques_[i].registro && bloques_[i].palabra == palabra && bloques_[i].nombre == nombre) return i;
+  if (const auto* indices = deNombre(nombre))
+    for (const std::size_t i : *indices)
+      if (bloques_[i].palabra == palabra) return i;
   return std::string::npos;
 }
 
 std::size_t FicheroRegistros::buscarEntre(const std::vector<std::string>& palabras, std::string_view nombre) const {
-  for (std::size_t i = 0; i < bloques_.size(); ++i) {
-    if (!bloques_[i].registro || bloques_[i].nombre != nombre) continue;
-    for (const auto& p : palabras)
-      if (bloques_[i].palabra == p) return i;
-  }
+  if (const auto* indices = deNombre(nombre))
+    for (const std::size_t i : *indices)
+      for (const auto& p : palabras)
+        if (bloques_[i].palabra == p) return i;
   return std::string::npos;
 }
 

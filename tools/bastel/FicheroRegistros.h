@@ -10,6 +10,7 @@
 // following lines up to the ")".
 #include <cstddef>
 #include <map>
+#include <unordered_map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -52,6 +53,8 @@ class FicheroRegistros {
   // The file again: its blocks' lines, each ended by a line end.
   std::string texto() const;
 
+  // Through bloques() the records' lines may be edited; their names,
+  // keywords and marks stay as the file gave them (the look-ups go by them).
   std::vector<Bloque>& bloques() { return bloques_; }
   const std::vector<Bloque>& bloques() const { return bloques_; }
 
@@ -67,8 +70,15 @@ class FicheroRegistros {
   void insertarTras(std::size_t indice, std::vector<Bloque> nuevos);
 
  private:
+  // The records of each name, their indices in order; made at the first
+  // look-up and again when the blocks were added to since.
+  const std::vector<std::size_t>* deNombre(std::string_view nombre) const;
+
   std::vector<Bloque> bloques_;
   std::map<std::size_t, std::vector<Bloque>> insertados_;
+  mutable std::unordered_map<std::string, std::vector<std::size_t>> porNombre_;
+  mutable std::size_t indexados_ = 0;
+  mutable bool indexado_ = false;
 };
 
 // Text helpers shared by the parts of the reference-building generator.

@@ -222,6 +222,48 @@ TEST(FicheroRegistros, KeepsEveryLineAndEditsOnlyTheRecordAsked) {
   EXPECT_NE(t.find("    THICKNESS         =           0.20\n"), std::string::npos);  // other records as they were
 }
 
+// A record is found by its keyword and name as the file lists them: the first
+// of that keyword and name, whatever other records share the name, and the
+// first of a name among several keywords in file order; blocks added later
+// are found too.
+TEST(FicheroRegistros, FindsTheFirstRecordOfItsKeywordAndName) {
+  FicheroRegistros f("$ \"A\" = LAYERS in a comment\n\"A\" = MATERIAL\n   TYPE = RESISTANCE\n   ..\n"
+                     "\"B\" = WINDOW\n   ..\n\"A\" = LAYERS\n   MATERIAL = ( \"A\" )\n   ..\n"
+                     "\"A\" = LAYERS\n   MATERIAL = ( \"B\" )\n   ..\n\"A\" = CONSTRUCTION\n   ..\n");
+  const auto& b = f.bloques();
+  ASSERT_EQ(b.size(), 6u);
+  struct Caso {
+    std::vector<std::string> palabras;
+    std::string nombre;
+    std::size_t indice;
+  };
+  const Caso casos[] = {{{"MATERIAL"}, "A", 1},
+                        {{"LAYERS"}, "A", 3},
+                        {{"CONSTRUCTION"}, "A", 5},
+                        {{"CONSTRUCTION", "LAYERS"}, "A", 3},
+                        {{"WINDOW", "CONSTRUCTION"}, "B", 2},
+                        {{"WINDOW"}, "A", std::string::npos},
+                        {{"LAYERS"}, "C", std::string::npos},
+                        {{"LAYERS"}, "\"A\"", std::string::npos}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.palabras[0] + " " + c.nombre);
+    EXPECT_EQ(f.buscarEntre(c.palabras, c.nombre), c.indice);
+    if (c.palabras.size() == 1) {
+      EXPECT_EQ(f.buscar(c.palabras[0], c.nombre), c.indice);
+    }
+  }
+  f.bloques()[3].ponValor("MATERIAL", "( \"C\" )");
+  EXPECT_EQ(f.buscar("LAYERS", "A"), 3u);
+  Bloque nuevo;
+  nuevo.registro = true;
+  nuevo.nombre = "C";
+  nuevo.palabra = "LAYERS";
+  nuevo.lineas = {"\"C\" = LAYERS", "   .."};
+  f.bloques().push_back(nuevo);
+  EXPECT_EQ(f.buscar("LAYERS", "C"), 6u);
+  EXPECT_EQ(f.registro("LAYERS", "C")->lineas.front(), "\"C\" = LAYERS");
+}
+
 // Each construction at the limit U, computed as the element table computes
 // it, within 0.5 %; mass per area unchanged; the original left as it was.
 TEST(Referencia, ConstructionsAtTheLimitWithTheirMass) {
