@@ -369,6 +369,18 @@ class CalculoDemanda::Referencia {
     return calculo_.copiar(resultados, "newbdl.res", calculo_.nombreReferencia() + ".res");
   }
 
+  // The object run has ended (its results are in the installation's
+  // folders): from the start of the engine on the reference, the object's
+  // zone summary goes from the installation's temporary folder, as that
+  // engine removes it when it starts in the runs one after the other (the
+  // reference's takes its place once its folders join the installation's).
+  // Removed while the reference runs, the summary (tens of MB on a large
+  // building) is not removed after the last run ended.
+  void objetoTerminado() {
+    objetoTerminado_ = true;
+    if (paso_ == Paso::Motor && hijo_) retirarResumenObjeto();
+  }
+
   // Stops the child that runs and leaves nothing of the reference.
   void abandonar() {
     if (hijo_) hijo_->detener();
@@ -395,6 +407,7 @@ class CalculoDemanda::Referencia {
     std::vector<std::string> variables;
     for (const auto& [nombre, carpeta] : kCarpetasPropias)
       if (paso == Paso::Motor || variables.empty()) variables.push_back(variable(nombre, carpeta));
+    if (paso == Paso::Motor && objetoTerminado_) retirarResumenObjeto();
     hijo_ = calculo_.arrancar(programa, palabras, variables);
     if (!hijo_) {
       paso_ = Paso::Fallida;
@@ -404,6 +417,12 @@ class CalculoDemanda::Referencia {
     paso_ = paso;
     etapa_ = etapa;
     calculo_.entorno_.avanzar(etapa, 0, hijo_->texto);
+  }
+
+  void retirarResumenObjeto() {
+    if (resumenRetirado_) return;
+    resumenRetirado_ = true;
+    borrar(dirs().dameRutaTemporal("ResumenRCC.bin"));
   }
 
   // Moves every file and folder of `de` into the folder `a`, each over the
@@ -426,7 +445,7 @@ class CalculoDemanda::Referencia {
   const bool chile_;
   fs::path carpeta_;
   Paso paso_ = Paso::Espera;
-  bool preparada_ = false, carpetasHechas_ = false;
+  bool preparada_ = false, carpetasHechas_ = false, objetoTerminado_ = false, resumenRetirado_ = false;
   bool alLado_ = false;
   std::unique_ptr<plataforma::HijoConAvance> hijo_;
   int etapa_ = -1;
@@ -527,6 +546,7 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
   if (!copiar(dirs().dameRutaResultados(), "newbdl.res", nombreObjeto() + ".res")) return false;
   if (!chile && modo == 4 && !copiar(dirs().dameRutaTemporal(), "ResumenRCC.bin", "ResumenRCC_O.bin"))
     return false;
+  referencia.objetoTerminado();
   // An object run that announced no table left it with its results.
   if (!referencia.empezada()) referencia.empezar(dirs().dameRutaResultados("NewBDL.tbl"), false);
   // While the reference runs on, the digests both codes take of the engine
@@ -571,6 +591,7 @@ std::vector<std::string> CalculoDemanda::palabrasObjeto() const {
 
 bool CalculoDemanda::referenciaTrasObjeto(bool chile) {
   Referencia referencia(*this, chile);
+  referencia.objetoTerminado();
   referencia.empezar(dirs().dameRutaResultados("NewBDL.tbl"), false);
   return referencia.acabar();
 }

@@ -504,6 +504,55 @@ TEST_F(ReferenciaAlLado, TheReferenceRunsWhileTheObjectRunGoesOnAndLeavesWhatThe
   EXPECT_EQ(avisos.cuantos(), 0u);
 }
 
+// The engine on the reference still running once the object run ended (it
+// started beside the object run, or after it ended while the generator
+// ran): the object's zone summary goes from the installation while it runs,
+// as the engine on the reference removes it at its start in the runs one
+// after the other, and the reference's takes its place, or none when it
+// failed.
+TEST_F(ReferenciaAlLado, TheObjectsZoneSummaryGoesWhileTheReferenceRunsOn) {
+  struct Caso {
+    const char* nombre;
+    int turnosGenerador;
+    bool falla;
+    Palabras sucesos;
+  };
+  const Palabras alLado{"arranca 1", "arranca 2", "termina 2", "arranca 3", "termina 1", "termina 3"};
+  const Palabras tras{"arranca 1", "arranca 2", "termina 1", "termina 2", "arranca 3", "termina 3"};
+  const Caso casos[] = {{"started beside the object run", 0, false, alLado},
+                        {"started beside it and failing", 0, true, alLado},
+                        {"started after the object run ended", 12, false, tras},
+                        {"started after it and failing", 12, true, tras}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    procesos.pedidos.clear();
+    procesos.sucesos.clear();
+    procesos.turnos = {{1, 8}, {3, 20}};
+    if (c.turnosGenerador) procesos.turnos[2] = c.turnosGenerador;
+    codigos.clear();
+    textoError.clear();
+    if (c.falla) {
+      codigos[3] = 3;
+      textoError[3] = "El fichero newBDL.ref no existe";
+    }
+    bool resumenObjeto = true;
+    procesos.hijo = [&](const Pedido& p) {
+      if (p.numero == 3) resumenObjeto = existe(temporal("ResumenRCC.bin"));
+      return motor(p);
+    };
+    calculo->borrarResultadosAnteriores();
+    EXPECT_EQ(calculo->calcularDemanda(), !c.falla);
+    EXPECT_EQ(procesos.sucesos, c.sucesos);
+    EXPECT_FALSE(resumenObjeto) << "the object's summary was there when the reference run ended";
+    if (c.falla) {
+      EXPECT_FALSE(existe(temporal("ResumenRCC.bin")));
+    } else {
+      EXPECT_EQ(leido(temporal("ResumenRCC.bin")), "zonas R");
+    }
+    EXPECT_TRUE(sinCarpetaPropia());
+  }
+}
+
 // The table announced and looked at late (a busy machine): the object run
 // may have put it in place under its own name by then, and the reference
 // takes it from there.
