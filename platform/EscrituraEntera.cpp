@@ -5,6 +5,7 @@
 #include <system_error>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/Ficheros.h"
@@ -24,19 +25,40 @@ bool aDisco(const fs::path& ruta, int banderas) {
   return bien;
 }
 
+// The file a write lands in: a link's target, so that the file it names
+// gets the content and the link stays as it was.
+fs::path sinEnlace(fs::path ruta) {
+  std::error_code ec;
+  if (fs::is_symlink(ruta, ec)) {
+    const fs::path real = fs::weakly_canonical(ruta, ec);
+    if (!ec) return real;
+  }
+  return ruta;
+}
+
 } // namespace
 
 bool escribirEntero(std::string_view ruta, const std::function<bool(const std::string& junto)>& escribir,
                     bool alDisco) {
-  const fs::path destino = rutaParaEscribir(ruta);
+  const fs::path destino = sinEnlace(rutaParaEscribir(ruta));
   fs::path junto = destino;
   junto += ".tmp~";
   std::error_code ec;
   olvidarErrorEscritura();
+  // The rename below needs only the folder's permission: a target marked
+  // read-only (no write permission for anyone, or none for this user) is
+  // refused as a plain write to it would be, and any other keeps its mode.
+  struct stat antes {};
+  const bool existe = ::stat(destino.c_str(), &antes) == 0 && S_ISREG(antes.st_mode);
+  if (existe && ((antes.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0 || ::access(destino.c_str(), W_OK) != 0)) {
+    anotarErrorEscritura(EACCES);
+    return false;
+  }
   // The new content reaches the disk before it takes the target's name: a
   // crash after the rename finds the whole new file, never an empty one.
   errno = 0;
-  const bool escrito = escribir(junto.string());
+  bool escrito = escribir(junto.string());
+  if (escrito && existe && ::chmod(junto.c_str(), antes.st_mode & 07777) != 0) escrito = false;
   if (!escrito || (alDisco && !aDisco(junto, O_RDONLY))) {
     if (errorEscritura() == 0) anotarErrorEscritura(escrito ? errno : 0);
     fs::remove(junto, ec);

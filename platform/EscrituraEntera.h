@@ -14,7 +14,9 @@ namespace plataforma {
 // flushed or moved, with the cause in errorEscritura(): nothing is left
 // beside the target, which stays as it was.  With `alDisco` false the
 // complete file replaces the target without waiting for the disk: for
-// working files that are made again whenever they are needed.
+// working files that are made again whenever they are needed.  A target
+// marked read-only is refused (EACCES) and left as it is; any other keeps
+// its permissions, and a link's target is written, the link kept.
 bool escribirEntero(std::string_view ruta, const std::function<bool(const std::string& junto)>& escribir,
                     bool alDisco = true);
 

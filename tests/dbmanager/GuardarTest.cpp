@@ -177,6 +177,16 @@ TEST_F(GuardarTest, UnGuardadoQueNoPuedeEscribirNoPierdeNada) {
   EXPECT_EQ(avisos.ultimo().texto, "No se puede abrir el fichero: " + ruta + ".\n");
   EXPECT_TRUE(c->hayCambios());
   EXPECT_EQ(leer(ruta), antes);
+  // A file marked read-only is not written over either, though its folder
+  // would let the file beside it take its place.
+  fs::remove_all(ruta + ".tmp~");
+  fs::permissions(ruta, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+  EXPECT_FALSE(c->guardar(ruta));
+  ASSERT_EQ(avisos.cuantos(), 2u);
+  EXPECT_EQ(avisos.ultimo().texto, "No se puede abrir el fichero: " + ruta + ".\n");
+  EXPECT_TRUE(c->hayCambios());
+  EXPECT_EQ(leer(ruta), antes);
+  EXPECT_FALSE(fs::exists(ruta + ".tmp~"));
   // The prompt's Yes with the failing save keeps the window and its data.
   avisos.responder(Respuesta::Si);
   cerrarVentana(c);

@@ -195,6 +195,60 @@ TEST_F(FicherosTest, UnaEscrituraSinSitioDiceSuCausa) {
   EXPECT_FALSE(std::filesystem::exists(destino + ".tmp~"));
 }
 
+// A whole-file write replaces its target by a rename, which a directory
+// allows whatever the file's own permissions: the target's are kept.  A
+// file marked read-only is not written over (the cause is a denied write);
+// a private one stays private; a link is followed, so the file it names
+// gets the new content and the link stays a link.
+TEST_F(FicherosTest, UnaEscrituraEnteraRespetaLosPermisosYLosEnlacesDelDestino) {
+  namespace fs = std::filesystem;
+  const auto escribir = [](const std::string& destino, const std::string& texto) {
+    olvidarErrorEscritura();
+    return escribirEntero(destino, [&](const std::string& junto) { return escribirBytes(junto, texto); });
+  };
+  const auto leido = [](const std::string& ruta) {
+    std::string bytes;
+    return leerBytes(ruta, bytes) ? bytes : std::string("<no se lee>");
+  };
+  const auto permisos = [](const std::string& ruta) {
+    struct stat st {};
+    return ::stat(ruta.c_str(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+  };
+
+  const std::string soloLectura = tmp.escribir("Usuario.bdc", "lo que había");
+  ASSERT_EQ(::chmod(soloLectura.c_str(), 0444), 0);
+  EXPECT_FALSE(escribir(soloLectura, "vacío"));
+  EXPECT_EQ(errorEscritura(), EACCES);
+  EXPECT_EQ(leido(soloLectura), "lo que había");
+  EXPECT_EQ(permisos(soloLectura), 0444);
+  EXPECT_FALSE(fs::exists(soloLectura + ".tmp~"));
+
+  for (const int modo : {0600, 0640, 0664}) {
+    const std::string destino = tmp.escribir("propio.CTE", "antes");
+    ASSERT_EQ(::chmod(destino.c_str(), mode_t(modo)), 0);
+    EXPECT_TRUE(escribir(destino, "después")) << std::oct << modo;
+    EXPECT_EQ(leido(destino), "después");
+    EXPECT_EQ(permisos(destino), modo) << std::oct << modo;
+  }
+
+  const std::string real = tmp.escribir("compartida.bdc", "viejo");
+  const std::string enlace = tmp.fichero("enlace.bdc");
+  fs::create_symlink(real, enlace);
+  EXPECT_TRUE(escribir(enlace, "nuevo"));
+  EXPECT_TRUE(fs::is_symlink(enlace));
+  EXPECT_EQ(leido(real), "nuevo");
+  EXPECT_FALSE(fs::exists(enlace + ".tmp~"));
+  // A link to a read-only file is the read-only file.
+  ASSERT_EQ(::chmod(real.c_str(), 0444), 0);
+  EXPECT_FALSE(escribir(enlace, "otra vez"));
+  EXPECT_EQ(leido(real), "nuevo");
+  EXPECT_TRUE(fs::is_symlink(enlace));
+
+  // A new file takes the folder's usual permissions.
+  EXPECT_TRUE(escribir(tmp.fichero("nuevo.CTE"), "x"));
+  EXPECT_EQ(leido(tmp.fichero("nuevo.CTE")), "x");
+}
+
 TEST(Numeros, FormatoIndependienteDelLocale) {
   const char* antes = std::setlocale(LC_NUMERIC, nullptr);
   const std::string guardado = antes ? antes : "C";
