@@ -10,7 +10,10 @@
 // Counters: `abrir_s` the open's wall time, `cpu_s` the process's CPU time
 // over the open (every thread, VTK's included), `pico_MB` the process's peak
 // resident memory after the open, `fotograma_ms` the drag's mean wall time a
-// frame and `fotogramas_s` its frames a second.
+// frame, `fotogramas_s` its frames a second and `fotograma_cpu_ms` the
+// process's CPU time a frame (every thread: pinned to one core, the software
+// renderer draws in the program's thread; on a shared core it says what the
+// wall time cannot).
 //
 //   xvfb-run -a -s "-screen 0 1280x1024x24" taskset -c 3 build/bin/bench_AbrirBench --benchmark_filter=200
 #include <sys/resource.h>
@@ -80,6 +83,20 @@ struct Fotogramas {
   }
 };
 
+// The drag's frames, a function of its own so that a profiler can take
+// them alone (valgrind --toggle-collect='*arrastrar*').
+[[gnu::noinline]] void arrastrar(vtkRenderer* r, vtkCamera* camara, vtkRenderWindow* w) {
+  constexpr int kPasos = 30;
+  for (int i = 0; i < kPasos; ++i) {
+    camara->Azimuth(-2);
+    camara->Elevation(0.5);
+    camara->OrthogonalizeViewUp();
+    r->ResetCameraClippingRange();
+    w->Render();
+    QApplication::processEvents();
+  }
+}
+
 void abrirYGirar(benchmark::State& estado, const std::string& ruta) {
   plataforma::AvisosGrabados avisos;
   plataforma::DialogosGrabados dialogos;
@@ -133,21 +150,16 @@ void abrirYGirar(benchmark::State& estado, const std::string& ruta) {
     vtkRenderer* r = f->escena().renderer();
     vtkCamera* camara = r->GetActiveCamera();
     const long antes = fotogramas.n;
+    const double cpuArrastre = cpu();
     const auto t0 = std::chrono::steady_clock::now();
-    constexpr int kPasos = 30;
-    for (int i = 0; i < kPasos; ++i) {
-      camara->Azimuth(-2);
-      camara->Elevation(0.5);
-      camara->OrthogonalizeViewUp();
-      r->ResetCameraClippingRange();
-      w->Render();
-      QApplication::processEvents();
-    }
+    arrastrar(r, camara, w);
     const double s = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+    const double cpuFotogramas = cpu() - cpuArrastre;
     const long n = fotogramas.n - antes;
     estado.counters["fotogramas"] = double(n);
     estado.counters["fotograma_ms"] = n > 0 ? 1000 * s / double(n) : 0;
     estado.counters["fotogramas_s"] = double(n) / s;
+    estado.counters["fotograma_cpu_ms"] = n > 0 ? 1000 * cpuFotogramas / double(n) : 0;
     if (const DibujoAgrupado* a = f->escena().dibujoAgrupado()) {
       estado.counters["agrupados"] = a->numAgrupados();
       estado.counters["grupos"] = a->numGrupos();

@@ -7,6 +7,8 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -16,9 +18,11 @@
 #include <QVTKInteractor.h>
 #include <QVTKInteractorAdapter.h>
 #include <QVTKOpenGLNativeWidget.h>
+#include <QVTKRenderWindowAdapter.h>
 #include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
 #include <vtkGenericOpenGLRenderWindow.h>
+#include <vtkOpenGLFramebufferObject.h>
 #include <vtkInteractorStyleSwitch.h>
 #include <vtkRenderer.h>
 
@@ -29,6 +33,63 @@ std::unordered_map<const vtkRenderWindow*, BCBvtkRenderWindow*>& paneles() {
   static std::unordered_map<const vtkRenderWindow*, BCBvtkRenderWindow*> p;
   return p;
 }
+
+// The widget that shows the render window's picture.  VTK's widget copies
+// the picture into its own framebuffer filtered (GL_LINEAR), which at the
+// same size gives the same pixels and which the software renderer draws as
+// a shaded quad over the whole panel (some 6 ms of a frame at 1160 x 860);
+// this one copies it as it is when the sizes match (a plain copy of
+// memory), and leaves the filtered copy to VTK when they do not.  Then the
+// copy's alpha is made opaque, as VTK's widget makes it.
+class SuperficieVTK : public QVTKOpenGLNativeWidget {
+ public:
+  using QVTKOpenGLNativeWidget::QVTKOpenGLNativeWidget;
+
+ protected:
+  void paintGL() override {
+    if (!RenderWindowAdapter || !RenderWindow) {
+      QVTKOpenGLNativeWidget::paintGL();
+      return;
+    }
+    RenderWindowAdapter->paint();
+    // The drawing may have made another context current (as VTK's widget
+    // says of progress events).
+    makeCurrent();
+    const QSize destino = size() * devicePixelRatioF();
+    vtkOpenGLFramebufferObject* dibujo = RenderWindow->GetRenderFramebuffer();
+    const int* origen = dibujo ? dibujo->GetLastSize() : nullptr;
+    const QRect rectangulo(QPoint(0, 0), destino);
+    if (!origen || origen[0] != destino.width() || origen[1] != destino.height()) {
+      RenderWindowAdapter->blit(defaultFramebufferObject(), GL_COLOR_ATTACHMENT0, rectangulo);
+      return;
+    }
+    QOpenGLExtraFunctions* f = context()->extraFunctions();
+    f->glBindFramebuffer(GL_DRAW_FRAMEBUFFER, defaultFramebufferObject());
+    const GLenum destinos[1] = {GL_COLOR_ATTACHMENT0};
+    f->glDrawBuffers(1, destinos);
+    // The copy turns the scissor test off and back on itself.
+    RenderWindow->BlitDisplayFramebuffer(0, 0, 0, origen[0], origen[1], 0, 0, destino.width(), destino.height(),
+                                         GL_COLOR_BUFFER_BIT, GL_NEAREST);
+    // Alpha made opaque, as VTK's widget does (a window the picture's own
+    // alpha reached would show what is behind it), the state restored.
+    GLboolean mascara[4];
+    f->glGetBooleanv(GL_COLOR_WRITEMASK, mascara);
+    GLfloat limpio[4];
+    f->glGetFloatv(GL_COLOR_CLEAR_VALUE, limpio);
+    GLint vista[4];
+    f->glGetIntegerv(GL_VIEWPORT, vista);
+    const GLboolean tijera = f->glIsEnabled(GL_SCISSOR_TEST);
+    if (tijera) f->glDisable(GL_SCISSOR_TEST);
+    f->glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_TRUE);
+    f->glClearColor(0.0f, 0.0f, 0.0f, 1.0f);
+    f->glViewport(0, 0, destino.width(), destino.height());
+    f->glClear(GL_COLOR_BUFFER_BIT);
+    f->glColorMask(mascara[0], mascara[1], mascara[2], mascara[3]);
+    f->glClearColor(limpio[0], limpio[1], limpio[2], limpio[3]);
+    f->glViewport(vista[0], vista[1], vista[2], vista[3]);
+    if (tijera) f->glEnable(GL_SCISSOR_TEST);
+  }
+};
 
 }  // namespace
 
@@ -108,7 +169,7 @@ vtkRenderWindow* BCBvtkRenderWindow::GetRenderWindow() {
   interactor_->SetSize(width(), height());
   interactor_->Initialize();
 
-  vista_ = new QVTKOpenGLNativeWidget(this);
+  vista_ = new SuperficieVTK(this);
   vista_->setRenderWindow(ventana_);
   vista_->setFocusPolicy(Qt::StrongFocus);
   vista_->setMouseTracking(true);

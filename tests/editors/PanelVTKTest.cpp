@@ -2,9 +2,11 @@
 // its interactor keys, sizes, presses and releases (these only while
 // UsevtkInteractor is on), never moves, wheel turns or typed characters;
 // its owner hears everything.  These panels are never shown: nothing is
-// drawn, but in the test of what a panel draws while hidden and shown.
+// drawn, but in the tests of what a panel draws while hidden and shown and
+// of what its drawing widget holds.
 #include <array>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -13,17 +15,24 @@
 #include <QResizeEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QOpenGLContext>
+#include <QOpenGLExtraFunctions>
+#include <QOpenGLWidget>
 #include <QTest>
 #include <QWheelEvent>
+#include <vtkActor.h>
 #include <vtkCallbackCommand.h>
 #include <vtkCommand.h>
 #include <vtkInteractorStyleJoystickCamera.h>
 #include <vtkInteractorStyleSwitch.h>
 #include <vtkImageData.h>
 #include <vtkInteractorStyleTrackballCamera.h>
+#include <vtkPolyDataMapper.h>
+#include <vtkProperty.h>
 #include <vtkRenderWindow.h>
 #include <vtkRenderWindowInteractor.h>
 #include <vtkRenderer.h>
+#include <vtkSphereSource.h>
 #include <vtkWindowToImageFilter.h>
 
 #include "editors/escena3d/BCBvtkRenderWindow.h"
@@ -299,6 +308,69 @@ TEST_F(PanelVTKTest, DibujaAlMostrarseLoQueSePidioOculto) {
   esperar();
   EXPECT_GT(dibujos, antes);
   EXPECT_EQ(centroDibujado(w), (std::array<int, 3>{255, 0, 0}));
+}
+
+// What the shown panel's drawing widget holds is the picture VTK drew,
+// pixel for pixel and opaque: a scene of sharp edges and shaded curves (a
+// copy off by a pixel, filtered or flipped would differ at its edges), at a
+// size that is no power of two; and again after the panel is resized.
+TEST_F(PanelVTKTest, LoQueMuestraEsElDibujoDeVTKPixelAPixel) {
+  REQUIERE_PANTALLA();
+  BCBvtkRenderWindow panel;
+  vtkRenderer* r = panel.GetRenderer();
+  r->SetBackground(0.2, 0.3, 0.4);
+  vtkNew<vtkSphereSource> esfera;
+  esfera->SetThetaResolution(7);
+  esfera->SetPhiResolution(5);
+  vtkNew<vtkPolyDataMapper> mapper;
+  mapper->SetInputConnection(esfera->GetOutputPort());
+  vtkNew<vtkActor> actor;
+  actor->SetMapper(mapper);
+  actor->GetProperty()->SetColor(0.9, 0.5, 0.1);
+  actor->GetProperty()->SetSpecular(0.6);
+  vtkNew<vtkActor> cristal;
+  cristal->SetMapper(mapper);
+  cristal->SetPosition(0.4, 0.1, 0.3);
+  cristal->GetProperty()->SetOpacity(0.5);
+  r->AddActor(actor);
+  r->AddActor(cristal);
+  for (const QSize tamano : {QSize(203, 157), QSize(150, 211)}) {
+    panel.resize(tamano);
+    panel.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
+    for (int i = 0; i < 5; ++i) QTest::qWait(20);
+    r->ResetCamera();
+    panel.GetRenderWindow()->Render();
+    // The widget's paint (grabbing it paints it), then its framebuffer as
+    // the window's composition takes it, alpha included; both pictures'
+    // rows go from the bottom up.
+    auto* gl = static_cast<QOpenGLWidget*>(panel.superficie());
+    gl->grabFramebuffer();
+    vtkRenderWindow* w = panel.GetRenderWindow();
+    const int ancho = w->GetSize()[0], alto = w->GetSize()[1];
+    ASSERT_EQ(gl->size(), QSize(ancho, alto));
+    gl->makeCurrent();
+    QOpenGLExtraFunctions* f = gl->context()->extraFunctions();
+    f->glBindFramebuffer(GL_READ_FRAMEBUFFER, gl->defaultFramebufferObject());
+    std::vector<unsigned char> muestra(std::size_t(4) * ancho * alto);
+    f->glPixelStorei(GL_PACK_ALIGNMENT, 1);
+    f->glReadPixels(0, 0, ancho, alto, GL_RGBA, GL_UNSIGNED_BYTE, muestra.data());
+    gl->doneCurrent();
+    unsigned char* vtk = w->GetPixelData(0, 0, ancho - 1, alto - 1, 1);
+    int distintos = 0, transparentes = 0;
+    std::set<std::array<unsigned char, 3>> vistos;
+    for (int i = 0; i < ancho * alto; ++i) {
+      const unsigned char* q = &muestra[std::size_t(4) * i];
+      const unsigned char* v = vtk + 3 * i;
+      distintos += q[0] != v[0] || q[1] != v[1] || q[2] != v[2];
+      transparentes += q[3] != 255;
+      vistos.insert({q[0], q[1], q[2]});
+    }
+    delete[] vtk;
+    EXPECT_EQ(distintos, 0) << tamano.width() << " x " << tamano.height();
+    EXPECT_EQ(transparentes, 0);
+    EXPECT_GT(vistos.size(), 20u) << "a picture with shading to compare";
+  }
 }
 
 }  // namespace
