@@ -18,6 +18,7 @@
 #include "core/FabricaObjetos.h"
 #include "core/FicheroLog.h"
 #include "core/LeerBDL.h"
+#include "core/NombresObjetos.h"
 #include "core/Notificaciones.h"
 #include "core/RegistroProyecto.h"
 #include "core/RevisionTexto.h"
@@ -133,6 +134,20 @@ class Niveles {
       Contenedor* c = &contenedor;
       std::uint8_t codigo = tipo;
       if (destino && encontrado) std::tie(c, codigo) = destino(registro);
+      // A record its container has already read (the record or its head
+      // written twice) is that element again: a second one would be counted
+      // twice.  What lies under it goes to the element read; it is listed.
+      ObjetoBase* leido =
+          encontrado && nombres_objetos::hayNombreBajo(c, nombre) ? hijoLlamado(*c, nombre) : nullptr;
+      if (leido && leido->dameTipo() == codigo) {
+        const std::string& t = l_.dameTexto();
+        const auto linea = 1 + std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(inicio), '\n');
+        repetidos_.push_back("\"" + nombre + "\" = " + palabra + ": registro repetido, no se ha leído (línea " +
+                             std::to_string(linea) + ")");
+        if (despues) despues(*leido, cursor);
+        l_.ponPosicion(cursor);
+        continue;
+      }
       const std::string dado = c->crearHijoNombre(nombre, codigo, false);
       ObjetoBase* objeto = hijoLlamado(*c, dado);
       if (!encontrado) {
@@ -158,9 +173,13 @@ class Niveles {
     return f;
   }
 
+  // The records read twice, each with its line.
+  const std::vector<std::string>& repetidos() const { return repetidos_; }
+
  private:
   LeerBDL& l_;
   bool& correcto_;
+  std::vector<std::string> repetidos_;
 };
 
 // The first record of the keyword in the whole file; false when there is
@@ -458,6 +477,7 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   std::vector<std::string> rechazos = campos::tomarRechazos();
   for (std::string& r : rechazos) r += revision::enLinea(bruto, r);
   for (const std::string& r : registrosDesconocidos(bruto)) rechazos.push_back(r);
+  rechazos.insert(rechazos.end(), niveles.repetidos().begin(), niveles.repetidos().end());
   // A key its record's kind does not have (misspelt, it left its default)
   // and a head the reader could not see, each with its line; the defaults
   // and description records by the keys their writers write.

@@ -558,6 +558,75 @@ TEST_F(FicheroProyectoTest, LosValoresYRegistrosQueNoSeTomanSeListanConSuLinea) 
   for (const auto& v : avisos.vistos()) EXPECT_EQ(v.texto.find("que no se han tomado"), std::string::npos) << v.texto;
 }
 
+// A record written twice (or its head line twice), as a hand edit or a
+// merge of two copies leaves it, is the same element: it used to become a
+// second one (a second space on the same outline, a wall twice), counted
+// twice by the calculation without a word.  The repeat is listed with its
+// line, what it holds goes to the element read, and nothing is made twice.
+TEST_F(FicheroProyectoTest, UnRegistroRepetidoNoHaceUnSegundoElemento) {
+  const std::string base = bytes(std::string(VATRO_SOURCE_DIR) + "/examples/vivienda/vivienda.CTE");
+  const auto registro = [&](const std::string& cabeza) {
+    const std::size_t i = base.find(cabeza);
+    return std::pair{i, base.find('\n', base.find("..", i)) + 1};
+  };
+  const auto linea = [](const std::string& t, std::size_t p) {
+    return 1 + std::count(t.begin(), t.begin() + static_cast<long>(p), '\n');
+  };
+  struct Caso {
+    const char* que;
+    std::string texto;
+    std::string esperado;  // the listed line, empty for none
+  };
+  std::vector<Caso> casos{{"sin repetir", base, ""}};
+  {
+    const auto [i, j] = registro("\"P01_E01\" = SPACE");
+    const std::size_t fin = base.find('\n', i) + 1;
+    casos.push_back({"cabecera de espacio dos veces", base.substr(0, fin) + base.substr(i, fin - i) + base.substr(fin),
+                     "\"P01_E01\" = SPACE: registro repetido, no se ha leído (línea " +
+                         std::to_string(linea(base, fin)) + ")"});
+    casos.push_back({"espacio dos veces", base.substr(0, j) + base.substr(i, j - i) + base.substr(j),
+                     "\"P01_E01\" = SPACE: registro repetido, no se ha leído (línea " +
+                         std::to_string(linea(base, j)) + ")"});
+  }
+  {
+    const auto [i, j] = registro("\"P01_E01_EV1\" = EXTERIOR-WALL");
+    casos.push_back({"muro dos veces", base.substr(0, j) + base.substr(i, j - i) + base.substr(j),
+                     "\"P01_E01_EV1\" = EXTERIOR-WALL: registro repetido, no se ha leído (línea " +
+                         std::to_string(linea(base, j)) + ")"});
+  }
+  std::map<std::string, int> murosUnaVez;
+  std::pair<std::size_t, std::size_t> motorUnaVez;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    tmp.escribir("proyectos/doble.CTE", c.texto);
+    avisos.olvidar();
+    fichero->leerFicheroProyecto(ruta("proyectos/doble.CTE"), "1");
+    std::string caja;
+    for (const auto& v : avisos.vistos())
+      if (v.texto.find("que no se han tomado") != std::string::npos) caja = v.texto;
+    if (c.esperado.empty()) EXPECT_TRUE(caja.empty()) << caja;
+    else EXPECT_NE(caja.find(c.esperado), std::string::npos) << caja;
+    // The dwelling's spaces, each with its own walls, and the engine's
+    // spaces and exterior walls: those of the file written once.
+    std::map<std::string, int> muros;
+    for (int p = 0; p < Edificio::dameInstancia()->dameNumeroHijos(); ++p) {
+      ObjetoBase* planta = Edificio::dameInstancia()->dameHijo(p);
+      for (int e = 0; e < planta->dameNumeroHijos(); ++e)
+        muros[planta->dameHijo(e)->dameNombre()] = planta->dameHijo(e)->dameNumeroHijos();
+    }
+    const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
+    ASSERT_TRUE(escribir(motor, 0));
+    const std::pair cuenta{contar(leido(motor), "\" = SPACE\n"), contar(leido(motor), "= EXTERIOR-WALL\n")};
+    if (c.esperado.empty()) {
+      murosUnaVez = muros;
+      motorUnaVez = cuenta;
+      EXPECT_EQ(muros.size(), 4u);
+    }
+    EXPECT_EQ(muros, murosUnaVez);
+    EXPECT_EQ(cuenta, motorUnaVez);
+  }
+}
+
 TEST_F(FicheroProyectoTest, SombrasFijasAntiguasYRegistrosConservados) {
   tmp.escribir("proyectos/p.CTE",
                std::string(kCabecera) +
