@@ -157,9 +157,13 @@ std::unique_ptr<plataforma::HijoConAvance> CalculoDemanda::empezar(const std::st
 
 bool CalculoDemanda::atender(plataforma::HijoConAvance& hijo, int etapa) {
   const bool sigue = hijo.atender();
+  mostrarAvance(hijo, etapa, sigue);
+  return sigue;
+}
+
+void CalculoDemanda::mostrarAvance(const plataforma::HijoConAvance& hijo, int etapa, bool sigue) {
   const int posicion = sigue ? hijo.posicion : hijo.resultado.codigo == 0 ? 100 : hijo.posicion;
   if (etapa >= 0) entorno_.avanzar(etapa, posicion, hijo.texto);
-  return sigue;
 }
 
 int CalculoDemanda::ejecutar(const std::string& programa, const std::vector<std::string>& argumentos,
@@ -263,7 +267,9 @@ class CalculoDemanda::Referencia {
     if (carpetasHechas_) generada_.guardar({dirs().dameRutaDatos("newBDL.REF")});
   }
 
-  void empezar(const std::string& tabla, bool alLado) {
+  // With `anunciar` false the generator's stage is shown by anunciar(), so
+  // that it starts before the window answers for the object run's report.
+  void empezar(const std::string& tabla, bool alLado, bool anunciar = true) {
     paso_ = Paso::Fallida;
     // The object run's error log goes before the generator runs, as in the
     // runs one after the other; while the object run goes on it is its own,
@@ -302,16 +308,33 @@ class CalculoDemanda::Referencia {
     const std::string tablas = chile_ ? "Tablas(Chile).dat" : "Tablas(Dunar).dat";
     arrancar(kBastel, {chile_ ? "newbdl.inp2" : "newBDL.inp2", "NewBDLO.tbl", "newBDL.REF", zona_, tablas},
              kGeneracionReferencia, Paso::Generador);
+    if (anunciar) this->anunciar();
+  }
+
+  // The stage of the child just started, shown once.
+  void anunciar() {
+    if (!hijo_ || anunciado_) return;
+    anunciado_ = true;
+    calculo_.entorno_.avanzar(etapa_, 0, hijo_->texto);
   }
 
   // Serves the child that runs, and starts the engine once the generator
   // ended well; false once nothing runs any more.
   bool atender() {
     if (!hijo_) return false;
-    if (calculo_.atender(*hijo_, etapa_)) return true;
-    const plataforma::ResultadoProceso r = hijo_->resultado;
-    hijo_.reset();
+    anunciar();
+    if (hijo_->atender()) {
+      calculo_.mostrarAvance(*hijo_, etapa_, true);
+      return true;
+    }
+    // The engine starts on the generator's output before the window shows
+    // the generator's end.
+    const std::unique_ptr<plataforma::HijoConAvance> terminado = std::move(hijo_);
+    const int etapaTerminada = etapa_;
+    const auto mostrarFin = [&] { calculo_.mostrarAvance(*terminado, etapaTerminada, false); };
+    const plataforma::ResultadoProceso r = terminado->resultado;
     if (r.codigo != 0) {
+      mostrarFin();
       paso_ = Paso::Fallida;
       // What the child left is shown once its folders joined the
       // installation's.
@@ -324,8 +347,11 @@ class CalculoDemanda::Referencia {
     if (paso_ == Paso::Generador) {
       arrancar(kRavix, {"newBDL.ref", meteo_, zona_, "rr", chile_ ? "Tablas(Chile).dat" : "Tablas(Dunar).dat"},
                kReferencia, Paso::Motor);
+      mostrarFin();
+      anunciar();
       return hijo_ != nullptr;
     }
+    mostrarFin();
     paso_ = Paso::Calculada;
     return false;
   }
@@ -416,7 +442,7 @@ class CalculoDemanda::Referencia {
     }
     paso_ = paso;
     etapa_ = etapa;
-    calculo_.entorno_.avanzar(etapa, 0, hijo_->texto);
+    anunciado_ = false;
   }
 
   void retirarResumenObjeto() {
@@ -446,6 +472,7 @@ class CalculoDemanda::Referencia {
   fs::path carpeta_;
   Paso paso_ = Paso::Espera;
   bool preparada_ = false, carpetasHechas_ = false, objetoTerminado_ = false, resumenRetirado_ = false;
+  bool anunciado_ = false;
   bool alLado_ = false;
   std::unique_ptr<plataforma::HijoConAvance> hijo_;
   int etapa_ = -1;
@@ -519,8 +546,14 @@ bool CalculoDemanda::calcularObjetoYReferencia() {
   // complete and go on beside it.
   Referencia referencia(*this, chile);
   referencia.preparar();
-  while (atender(*objeto, kObjeto)) {
-    if (!referencia.empezada() && !objeto->tabla.empty()) referencia.empezar(objeto->tabla, true);
+  for (;;) {
+    // The generator starts as soon as the table is seen, before the window
+    // answers for the object run's report.
+    const bool sigue = objeto->atender();
+    const bool empieza = sigue && !referencia.empezada() && !objeto->tabla.empty();
+    if (empieza) referencia.empezar(objeto->tabla, true, false);
+    mostrarAvance(*objeto, kObjeto, sigue);
+    if (!sigue) break;
     referencia.atender();
     if (entorno_.cancelado()) {
       objeto->detener();

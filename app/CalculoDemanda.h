@@ -170,6 +170,9 @@ class CalculoDemanda {
   // Takes what the child reported, advancing stage `etapa`; false once it
   // has ended (its result is then known).
   bool atender(plataforma::HijoConAvance& hijo, int etapa);
+  // What the child reported last, shown at its stage (its end at 100 when it
+  // ended well); `sigue` is what its atender() gave.
+  void mostrarAvance(const plataforma::HijoConAvance& hijo, int etapa, bool sigue);
   // The weather file and its code, and the engine, before the engine runs
   // on the object building; the results commands are disabled.
   bool prepararMotor();

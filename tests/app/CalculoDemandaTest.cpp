@@ -141,9 +141,11 @@ class EntornoFalso : public EntornoCalculo {
   void mostrarErrores() override { ++errores; }
   void mostrarRequerimientos(const std::string& proyecto) override { requerimientos.push_back(proyecto); }
   // The user presses "Cancelar" after that many reports of progress.
-  void avanzar(int, int, const std::string&) override {
+  void avanzar(int etapa, int posicion, const std::string&) override {
+    if (alAvanzar) alAvanzar(etapa, posicion);
     if (cancelarTras > 0 && --cancelarTras == 0) cancelar = true;
   }
+  std::function<void(int, int)> alAvanzar;
   bool cancelado() const override { return cancelar; }
   std::vector<bool> habilitados;
   int errores = 0;
@@ -502,6 +504,31 @@ TEST_F(ReferenciaAlLado, TheReferenceRunsWhileTheObjectRunGoesOnAndLeavesWhatThe
   EXPECT_TRUE(codigoValido(inspectorResultados::Rol::Referencia));
   EXPECT_TRUE(sinCarpetaPropia());
   EXPECT_EQ(avisos.cuantos(), 0u);
+}
+
+// Each child starts as soon as what it needs is there, before the window
+// answers (a repaint, the user's input): the generator on the report that
+// announced the table, the engine on the reference on the generator's end;
+// the window is then shown each stage in the order they came.
+TEST_F(ReferenciaAlLado, EachChildStartsBeforeTheWindowAnswers) {
+  Palabras& sucesos = procesos.sucesos;
+  entorno.alAvanzar = [&](int etapa, int posicion) {
+    sucesos.push_back("etapa " + std::to_string(etapa) + " " + std::to_string(posicion));
+  };
+  procesos.turnos[2] = 1;
+  procesos.turnos[3] = 1;
+  ASSERT_TRUE(calculo->calcularDemanda());
+  const auto desde = [&](const std::string& suceso) {
+    const auto i = std::find(sucesos.begin(), sucesos.end(), suceso);
+    return i == sucesos.end() ? Palabras{} : Palabras(i, std::min(sucesos.end(), i + 3));
+  };
+  // The report that announced the table is shown once the generator started,
+  // and then the generator's stage; its end once the engine started.
+  EXPECT_EQ(desde("arranca 2"), (Palabras{"arranca 2", "etapa 0 0", "etapa 1 0"})) << ::testing::PrintToString(sucesos);
+  EXPECT_EQ(desde("termina 2"), (Palabras{"termina 2", "arranca 3", "etapa 1 100"}))
+      << ::testing::PrintToString(sucesos);
+  EXPECT_EQ(desde("etapa 1 100"), (Palabras{"etapa 1 100", "etapa 2 0", "etapa 0 0"}))
+      << ::testing::PrintToString(sucesos);
 }
 
 // The engine on the reference still running once the object run ended (it
