@@ -1,6 +1,7 @@
 #include "editors/escena3d/BCBvtkRenderWindow.h"
 
 #include <cstdlib>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <unordered_map>
@@ -9,6 +10,7 @@
 #include <QMouseEvent>
 #include <QOpenGLContext>
 #include <QOpenGLExtraFunctions>
+#include <QOpenGLFunctions>
 #include <QPainter>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -23,6 +25,7 @@
 #include <vtkCommand.h>
 #include <vtkGenericOpenGLRenderWindow.h>
 #include <vtkOpenGLFramebufferObject.h>
+#include <vtkOpenGLState.h>
 #include <vtkInteractorStyleSwitch.h>
 #include <vtkRenderer.h>
 
@@ -41,9 +44,14 @@ std::unordered_map<const vtkRenderWindow*, BCBvtkRenderWindow*>& paneles() {
 // this one copies it as it is when the sizes match (a plain copy of
 // memory), and leaves the filtered copy to VTK when they do not.  Then the
 // copy's alpha is made opaque, as VTK's widget makes it.
+//
+// The widget paints as it is resized, past any event filter (QOpenGLWidget
+// sends itself the paint of a resize), so it asks the panel first whether
+// the panel keeps the drawing for its showing.
 class SuperficieVTK : public QVTKOpenGLNativeWidget {
  public:
-  using QVTKOpenGLNativeWidget::QVTKOpenGLNativeWidget;
+  SuperficieVTK(QWidget* padre, std::function<bool()> guardarDibujo)
+      : QVTKOpenGLNativeWidget(padre), guardarDibujo_(std::move(guardarDibujo)) {}
 
  protected:
   void paintGL() override {
@@ -51,6 +59,7 @@ class SuperficieVTK : public QVTKOpenGLNativeWidget {
       QVTKOpenGLNativeWidget::paintGL();
       return;
     }
+    if (guardarDibujo_()) return;
     RenderWindowAdapter->paint();
     // The drawing may have made another context current (as VTK's widget
     // says of progress events).
@@ -89,6 +98,9 @@ class SuperficieVTK : public QVTKOpenGLNativeWidget {
     f->glViewport(vista[0], vista[1], vista[2], vista[3]);
     if (tijera) f->glEnable(GL_SCISSOR_TEST);
   }
+
+ private:
+  std::function<bool()> guardarDibujo_;
 };
 
 }  // namespace
@@ -158,6 +170,23 @@ vtkRenderWindow* BCBvtkRenderWindow::GetRenderWindow() {
     static_cast<BCBvtkRenderWindow*>(panel)->primerDibujo_ = false;
   });
   ventana_->AddObserver(vtkCommand::EndEvent, dibujado);
+  // Qt's offscreen platform sets the viewport to its hidden surface's size
+  // (1 x 1) at every makeCurrent, behind VTK's record of the OpenGL state,
+  // and VTK makes the context current in the middle of a drawing (the first
+  // one at a new size): sure of the viewport it had set, it drew the rest
+  // into one pixel, and the picture came out as the background alone.
+  // After each makeCurrent VTK asks for (VTK's widget makes it at priority
+  // 0) the viewport is put back as VTK's record has it; where nothing moved
+  // it (xcb), nothing changes.
+  auto vista = vtkSmartPointer<vtkCallbackCommand>::New();
+  vista->SetCallback([](vtkObject* objeto, unsigned long, void*, void*) {
+    QOpenGLContext* contexto = QOpenGLContext::currentContext();
+    if (!contexto) return;
+    int registro[4];
+    static_cast<vtkOpenGLRenderWindow*>(objeto)->GetState()->vtkglGetIntegerv(GL_VIEWPORT, registro);
+    contexto->functions()->glViewport(registro[0], registro[1], registro[2], registro[3]);
+  });
+  ventana_->AddObserver(vtkCommand::WindowMakeCurrentEvent, vista, -1.0f);
   paneles()[ventana_] = this;
   // The panel hands the interactor its events itself (eventFilter), so the
   // interactor is one that waits to be told.
@@ -169,7 +198,13 @@ vtkRenderWindow* BCBvtkRenderWindow::GetRenderWindow() {
   interactor_->SetSize(width(), height());
   interactor_->Initialize();
 
-  vista_ = new SuperficieVTK(this);
+  // The drawing widget's paints while the panel cannot be seen (after its
+  // first picture) are kept for the showing, like the draws asked then.
+  vista_ = new SuperficieVTK(this, [this] {
+    if (isVisible() || primerDibujo_) return false;
+    dibujoPendiente_ = dibujoGuardado_ = true;
+    return true;
+  });
   vista_->setRenderWindow(ventana_);
   vista_->setFocusPolicy(Qt::StrongFocus);
   vista_->setMouseTracking(true);
@@ -211,15 +246,13 @@ void BCBvtkRenderWindow::dibujar(vtkRenderWindow* ventana) {
 
 void BCBvtkRenderWindow::showEvent(QShowEvent* suceso) {
   QWidget::showEvent(suceso);
-  // Once the events of the showing are handled, even when the widget's
-  // paint drew meanwhile: a picture drawn as the panel shows (its first
-  // since it was hidden) showed the background alone (the software
-  // renderer under a virtual screen).
+  // What was kept is drawn once the events of the showing are handled (the
+  // panel has its shown size then), unless a picture was drawn meanwhile.
   if (!dibujoGuardado_) return;
   QTimer::singleShot(0, this, [this] {
     if (!dibujoGuardado_ || !isVisible()) return;
     dibujoGuardado_ = false;
-    ventana_->Render();
+    if (dibujoPendiente_) ventana_->Render();
   });
 }
 

@@ -258,7 +258,9 @@ TEST_F(Vista3DTest, LaViviendaAbiertaSeVeYUnClicMarcaUnMuro) {
 
 // A project on the command line is opened before the main window shows:
 // the 3D view draws nothing while the window is hidden (after its first,
-// empty picture), and shows the building once the window shows.
+// empty picture), and shows the building once the window shows, in one
+// drawing (the drawing widget's paint as it takes its shown size, or the
+// drawing kept for the showing, not both).
 TEST_F(Vista3DTest, LoAbiertoAntesDeMostrarseSeDibujaAlMostrarse) {
   REQUIERE_PANTALLA();
   TforVentanaPrincipal& v = crearCon3D();
@@ -282,7 +284,7 @@ TEST_F(Vista3DTest, LoAbiertoAntesDeMostrarseSeDibujaAlMostrarse) {
   v.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&v));
   for (int i = 0; i < 5; ++i) QTest::qWait(20);
-  EXPECT_GT(dibujos, 0);
+  EXPECT_EQ(dibujos, 1) << "drawn once as the window shows";
   // What the panel shows.
   const QImage imagen = static_cast<QOpenGLWidget*>(panel->superficie())->grabFramebuffer();
   int edificio = 0;
