@@ -63,6 +63,13 @@ struct Caja {
   }
 };
 
+// The level of a space's floor, from its placed outline.
+float baseDe(const Espacio& e) {
+  float x = 0, y = 0, z = 0;
+  if (e.dameNumeroPuntos() > 0) e.damePunto(0, x, y, z);
+  return z;
+}
+
 Caja cajaDe(const Espacio& e) {
   Caja c;
   for (int i = 0; i < e.dameNumeroPuntos(); ++i) {
@@ -254,23 +261,30 @@ void OrdenesElementos::eliminarEspacio(Espacio& espacio) {
   const std::string nombrePlanta = planta->dameNombre();
   if (nombre == editor_.nombreEspacioActual()) editor_.ponEspacioActual("", nullptr);
   const Caja caja = cajaDe(espacio);
+  const float base = baseDe(espacio);
   planta->eliminarEspacio(&espacio);
 
   // What stood against the space is derived again: partitions of its floor
   // that named it (one nobody shares becomes a façade wall), the floors of
-  // the spaces above and the ceilings of those below.
+  // the spaces above and the ceilings of those below.  The floors above and
+  // below are found by the slabs and the levels as well as by the floors'
+  // order: a project read from a file may name no previous floor (the
+  // examples do), and the space below kept no ceiling of its own there.
   const std::vector<std::string> vecinos = nombresHijos(*planta);
   for (Espacio* e : hijosPropios<Espacio>(*planta))
     if (nombraVecino(*e, nombre)) e->actualizarMuros(vecinos);
   Edificio* edificio = Edificio::dameInstancia();
   const std::string abajo = texto(planta, "PlantaAnterior");
+  constexpr float kNivel = 0.01f;
   for (Planta* p : hijosPropios<Planta>(*edificio)) {
-    if (texto(p, "PlantaAnterior") == nombrePlanta)
-      for (Espacio* e : hijosPropios<Espacio>(*p))
-        if (nombraVecino(*e, nombre)) e->calcularSuelos(nombrePlanta);
-    if (p->dameNombre() == abajo && p != planta)
-      for (Espacio* e : hijosPropios<Espacio>(*p))
-        if (cajaDe(*e).cruza(caja)) e->calcularTechos(nombrePlanta);
+    if (p == planta) continue;
+    const bool encima = texto(p, "PlantaAnterior") == nombrePlanta || p->dameZ() > planta->dameZ();
+    const bool debajo = p->dameNombre() == abajo;
+    for (Espacio* e : hijosPropios<Espacio>(*p)) {
+      if (encima && nombraVecino(*e, nombre)) e->calcularSuelos(nombrePlanta);
+      else if (cajaDe(*e).cruza(caja) && (debajo || std::fabs(baseDe(*e) + e->dameAltura() - base) < kNivel))
+        e->calcularTechos(nombrePlanta);
+    }
   }
 }
 

@@ -466,6 +466,43 @@ TEST_F(OrdenesElementosTest, UnEspacioEliminadoNoQuedaComoVecino) {
   EXPECT_TRUE(cambios());
 }
 
+// The slab between two floors is the upper space's floor, which names the
+// space under it; the space under keeps no ceiling there.  Deleting either
+// space derives the other's floor or ceiling again, also when the upper
+// floor names no previous floor, as a project read from a file may (the
+// examples do): the space left kept a slab naming a space that was gone
+// (the engine stopped on it), or no ceiling at all (a roofless space
+// calculated as it stood).
+TEST_F(OrdenesElementosTest, LoQueEstabaEncimaODebajoDeUnEspacioEliminadoSeDerivaDeNuevo) {
+  const auto nombran = [](Espacio* e, const std::string& vecino) {
+    for (int i = 0; i < e->dameNumeroHijos(); ++i)
+      if (atributo(e->dameHijo(i), "Vecino") == vecino) return true;
+    return false;
+  };
+  const auto techos = [](Espacio* e) {
+    int n = 0;
+    for (int i = 0; i < e->dameNumeroHijos(); ++i)
+      if (auto* m = dynamic_cast<Muro*>(e->dameHijo(i)); m && m->dameTipo() == 3 && m->estaEnTechoEspacio()) ++n;
+    return n;
+  };
+  for (const char* anterior : {"P1", ""}) {
+    SCOPED_TRACE(anterior);
+    if (anterior != std::string("P1")) {
+      TearDown();
+      SetUp();
+    }
+    p2->ponAtributoTexto("PlantaAnterior", anterior);
+    s3->calcularSuelos("P1");
+    ASSERT_TRUE(nombran(s3, "S1") && nombran(s3, "S2"));
+    ASSERT_EQ(techos(s1), 0);
+    editor->ordenesElementos().EliminarElemento(codigo(s2));
+    EXPECT_FALSE(nombran(s3, "S2"));
+    EXPECT_TRUE(nombran(s3, "S1"));
+    editor->ordenesElementos().EliminarElemento(codigo(s3));
+    EXPECT_EQ(techos(s1), 1);
+  }
+}
+
 TEST_F(OrdenesElementosTest, UnEspacioQueComparteContornoLoDeja) {
   Espacio* gemelo = espacio(p1, "S4", {{0, 0}, {5, 0}, {5, 6}, {0, 6}});
   gemelo->ponAtributoTexto("Poligono", "S1_Pol");
