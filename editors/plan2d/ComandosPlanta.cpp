@@ -329,7 +329,10 @@ void EditorPlanta::eliminarEspacio() {
   if (plataforma::preguntar("¿Está seguro de que desea eliminar el espacio " + espacioActual_ + "?", "Confirmación",
                             plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
     return;
-  quitarEspacio(p, e);
+  // What stood against the space is derived again, as the 3D view's
+  // deletion does: no wall is left naming a space that is gone.
+  if (!plantaCubiertas_.empty() && plantaCubiertas_ == p->dameNombre()) e->borrarVertices3D();
+  p->eliminarEspacioYDerivarVecinos(e);
   espacioActual_.clear();
   ponPoligonoActual(poligonoDe(p));
   rellenarEspacios();

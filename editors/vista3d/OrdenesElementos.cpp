@@ -53,39 +53,6 @@ Poligono* poligonoLlamado(const std::string& nombre) {
   return dynamic_cast<Poligono*>(bdPoligonos::dameInstancia()->buscarPorNombre(nombre));
 }
 
-// The plan extent of a space's placed outline.
-struct Caja {
-  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
-  bool cruza(const Caja& o) const {
-    constexpr float kTolerancia = 1e-3f;
-    return std::min(x1, o.x1) - std::max(x0, o.x0) > kTolerancia &&
-           std::min(y1, o.y1) - std::max(y0, o.y0) > kTolerancia;
-  }
-};
-
-// The level of a space's floor, from its placed outline.
-float baseDe(const Espacio& e) {
-  float x = 0, y = 0, z = 0;
-  if (e.dameNumeroPuntos() > 0) e.damePunto(0, x, y, z);
-  return z;
-}
-
-Caja cajaDe(const Espacio& e) {
-  Caja c;
-  for (int i = 0; i < e.dameNumeroPuntos(); ++i) {
-    float x, y, z;
-    e.damePunto(i, x, y, z);
-    c.x0 = std::min(c.x0, x), c.y0 = std::min(c.y0, y), c.x1 = std::max(c.x1, x), c.y1 = std::max(c.y1, y);
-  }
-  return c;
-}
-
-bool nombraVecino(Espacio& e, const std::string& vecino) {
-  for (int i = 0; i < e.dameNumeroHijos(); ++i)
-    if (ObjetoBase* h = e.dameHijo(i); h->dameTipo() == 5 && texto(h, "Vecino") == vecino) return true;
-  return false;
-}
-
 // The unit normal of the wall's vertices by their order (Newell's method).
 float normalZ(const Muro& m) {
   double nx = 0, ny = 0, nz = 0;
@@ -257,35 +224,8 @@ bool OrdenesElementos::eliminarPlanta(Planta& planta) {
 void OrdenesElementos::eliminarEspacio(Espacio& espacio) {
   auto* planta = dynamic_cast<Planta*>(espacio.damePadre());
   if (!planta) return;
-  const std::string nombre = espacio.dameNombre();
-  const std::string nombrePlanta = planta->dameNombre();
-  if (nombre == editor_.nombreEspacioActual()) editor_.ponEspacioActual("", nullptr);
-  const Caja caja = cajaDe(espacio);
-  const float base = baseDe(espacio);
-  planta->eliminarEspacio(&espacio);
-
-  // What stood against the space is derived again: partitions of its floor
-  // that named it (one nobody shares becomes a façade wall), the floors of
-  // the spaces above and the ceilings of those below.  The floors above and
-  // below are found by the slabs and the levels as well as by the floors'
-  // order: a project read from a file may name no previous floor (the
-  // examples do), and the space below kept no ceiling of its own there.
-  const std::vector<std::string> vecinos = nombresHijos(*planta);
-  for (Espacio* e : hijosPropios<Espacio>(*planta))
-    if (nombraVecino(*e, nombre)) e->actualizarMuros(vecinos);
-  Edificio* edificio = Edificio::dameInstancia();
-  const std::string abajo = texto(planta, "PlantaAnterior");
-  constexpr float kNivel = 0.01f;
-  for (Planta* p : hijosPropios<Planta>(*edificio)) {
-    if (p == planta) continue;
-    const bool encima = texto(p, "PlantaAnterior") == nombrePlanta || p->dameZ() > planta->dameZ();
-    const bool debajo = p->dameNombre() == abajo;
-    for (Espacio* e : hijosPropios<Espacio>(*p)) {
-      if (encima && nombraVecino(*e, nombre)) e->calcularSuelos(nombrePlanta);
-      else if (cajaDe(*e).cruza(caja) && (debajo || std::fabs(baseDe(*e) + e->dameAltura() - base) < kNivel))
-        e->calcularTechos(nombrePlanta);
-    }
-  }
+  if (espacio.dameNombre() == editor_.nombreEspacioActual()) editor_.ponEspacioActual("", nullptr);
+  planta->eliminarEspacioYDerivarVecinos(&espacio);
 }
 
 void OrdenesElementos::eliminarMuro(Muro& muro) {

@@ -93,6 +93,11 @@ class Planta : public Contenedor {
   // once nothing else of the building uses that polygon.  Nothing for a
   // space of another floor.
   void eliminarEspacio(Espacio* espacio);
+  // The user's deletion of a space (eliminarEspacio), after which what stood
+  // against it is derived again: the partitions of this floor that named it
+  // (one nobody shares becomes a façade wall), the floors of the spaces
+  // standing on it and the ceilings of those under it.
+  void eliminarEspacioYDerivarVecinos(Espacio* espacio);
 
   // The small plan of the dialogs and reports: 10 pixels a metre, scaled to
   // at most about 100 pixels high.

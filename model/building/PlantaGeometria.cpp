@@ -2,6 +2,8 @@
 // editors.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "core/Notificaciones.h"
 #include "core/Poligono.h"
@@ -22,6 +24,54 @@ Poligono* buscarPoligono(const std::string& nombre) {
   for (int i = 0; i < lista->dameNumeroHijos(); ++i)
     if (lista->dameHijo(i)->esNombre(nombre)) return dynamic_cast<Poligono*>(lista->dameHijo(i));
   return nullptr;
+}
+
+std::string texto(ObjetoBase* o, const char* atributo) {
+  std::string v;
+  if (o) o->dameAtributoTexto(atributo, v);
+  return v;
+}
+
+template <class T>
+std::vector<T*> hijosDe(Contenedor& c) {
+  std::vector<T*> v;
+  for (int i = 0; i < c.dameNumeroHijos(); ++i)
+    if (auto* h = dynamic_cast<T*>(c.dameHijo(i))) v.push_back(h);
+  return v;
+}
+
+// Whether one of the space's partitions names the other space.
+bool nombraVecino(Espacio& e, const std::string& vecino) {
+  for (int i = 0; i < e.dameNumeroHijos(); ++i)
+    if (ObjetoBase* h = e.dameHijo(i); h->dameTipo() == 5 && texto(h, "Vecino") == vecino) return true;
+  return false;
+}
+
+// The plan extent of a space's placed outline.
+struct Caja {
+  float x0 = 1e30f, y0 = 1e30f, x1 = -1e30f, y1 = -1e30f;
+  bool cruza(const Caja& o) const {
+    constexpr float kTolerancia = 1e-3f;
+    return std::min(x1, o.x1) - std::max(x0, o.x0) > kTolerancia &&
+           std::min(y1, o.y1) - std::max(y0, o.y0) > kTolerancia;
+  }
+};
+
+Caja cajaDe(const Espacio& e) {
+  Caja c;
+  for (int i = 0; i < e.dameNumeroPuntos(); ++i) {
+    float x, y, z;
+    e.damePunto(i, x, y, z);
+    c.x0 = std::min(c.x0, x), c.y0 = std::min(c.y0, y), c.x1 = std::max(c.x1, x), c.y1 = std::max(c.y1, y);
+  }
+  return c;
+}
+
+// The level of a space's floor, from its placed outline.
+float baseDe(const Espacio& e) {
+  float x = 0, y = 0, z = 0;
+  if (e.dameNumeroPuntos() > 0) e.damePunto(0, x, y, z);
+  return z;
 }
 
 }  // namespace
@@ -120,6 +170,37 @@ void Planta::eliminarEspacio(Espacio* espacio) {
   eliminarHijo(espacio);
   if (Edificio* edificio = Edificio::existente(); edificio && edificio->contarUsosPoligono(poligono) == 0)
     if (Poligono* p = buscarPoligono(poligono)) bdPoligonos::dameInstancia()->eliminarHijo(p);
+}
+
+void Planta::eliminarEspacioYDerivarVecinos(Espacio* espacio) {
+  if (!espacio || std::find(hijos.begin(), hijos.end(), espacio) == hijos.end()) return;
+  const std::string nombre = espacio->dameNombre();
+  const Caja caja = cajaDe(*espacio);
+  const float base = baseDe(*espacio);
+  eliminarEspacio(espacio);
+
+  std::vector<std::string> vecinos;
+  dameNombresHijos(vecinos);
+  for (Espacio* e : hijosDe<Espacio>(*this))
+    if (nombraVecino(*e, nombre)) e->actualizarMuros(vecinos);
+  Edificio* edificio = Edificio::existente();
+  if (!edificio) return;
+  // The floors above and below are found by the floors' order and also by
+  // the slabs and the levels: a project read from a file may name no
+  // previous floor (the examples do), and the space below keeps no ceiling
+  // of its own under the slab of the space above.
+  const std::string abajo = plantaAnterior_;
+  constexpr float kNivel = 0.01f;
+  for (Planta* p : hijosDe<Planta>(*edificio)) {
+    if (p == this) continue;
+    const bool encima = texto(p, "PlantaAnterior") == dameNombre() || p->dameZ() > z_;
+    const bool debajo = p->dameNombre() == abajo;
+    for (Espacio* e : hijosDe<Espacio>(*p)) {
+      if (encima && nombraVecino(*e, nombre)) e->calcularSuelos(dameNombre());
+      else if (cajaDe(*e).cruza(caja) && (debajo || std::fabs(baseDe(*e) + e->dameAltura() - base) < kNivel))
+        e->calcularTechos(dameNombre());
+    }
+  }
 }
 
 Planta::MedidasPlano Planta::medirPlanta() const {

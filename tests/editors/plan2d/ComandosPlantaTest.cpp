@@ -232,6 +232,34 @@ TEST_F(ComandosPlantaTest, EspacioNuevoYSuEliminacion) {
   EXPECT_EQ(editor.listaEspacios(), (std::vector<std::string>{"", "P1_E01"}));
 }
 
+// A space deleted in the plan editor leaves nothing that names it, as in
+// the 3D view: its neighbour's partition became a wall naming a space that
+// was gone (the engine stopped on it), the space above kept its slab over
+// it, and the space below was left without a ceiling.
+TEST_F(ComandosPlantaTest, UnEspacioEliminadoNoQuedaComoVecino) {
+  construirDosPlantas();
+  auto* particion = dynamic_cast<ParedInterior*>(s1->buscarPorNombre("S1_I1"));
+  ASSERT_NE(particion, nullptr);
+  particion->ponAtributoTexto("Vecino", "S2");
+  p2->ponAtributoTexto("PlantaAnterior", "");
+  s3->calcularSuelos("P1");
+  const auto nombran = [](Espacio* e, const std::string& vecino) {
+    for (int i = 0; i < e->dameNumeroHijos(); ++i)
+      if (atributo(e->dameHijo(i), "Vecino") == vecino) return true;
+    return false;
+  };
+  ASSERT_TRUE(nombran(s3, "S2"));
+  editor.activar();
+  editor.elegirPlanta("P1");
+  editor.elegirEspacio("S2");
+  editor.eliminarEspacio();
+  ASSERT_EQ(hijoDeTipo<Espacio>(p1, "S2"), nullptr);
+  EXPECT_FALSE(nombran(s1, "S2"));
+  EXPECT_FALSE(nombran(s3, "S2"));
+  ASSERT_NE(s1->dameMuroDelContorno(1), nullptr);
+  EXPECT_EQ(s1->dameMuroDelContorno(1)->dameTipo(), 3);
+}
+
 TEST_F(ComandosPlantaTest, MurosSuelosYTechosPorNivel) {
   struct Caso {
     const char* z;
