@@ -1429,7 +1429,6 @@ bool BalanceZona::PasadasJuntas::tomar(const std::vector<const PasadaHora*>& pas
     int* otras = otras_.data() + enBloque(g, Q);
     for (std::size_t k = 0; k < m; ++k) {
       const PasadaHora& p = *q[k];
-      destinos_[4 * g + k] = {p.carga, p.cargaMasAporte, p.desviacion, p.temperatura, p.extraccion, p.controlada};
       c0_[4 * g + k] = p.w0;
       g0_[4 * g + k] = p.g0;
       cargaBase_[4 * g + k] = p.cargaBase;
@@ -1449,6 +1448,7 @@ bool BalanceZona::PasadasJuntas::tomar(const std::vector<const PasadaHora*>& pas
         ua[32 * i + k] = 0.0f;
         otras[32 * i + k] = 0;
       }
+      if (retener_) destinos_[4 * g + k] = {p.carga, p.cargaMasAporte, p.desviacion, p.temperatura, p.extraccion, p.controlada};
     }
   }
   desviaciones_.resize(carriles + constantes_.size());
@@ -1558,25 +1558,43 @@ void BalanceZona::PasadasJuntas::pasada(bool todo) {
         });
         dv_[z] = recursionPasada(p, c_[z]);
       }
+  if (todo) {
+    if (retener_) {
+      retenerUltima();
+      return;
+    }
+    for (std::size_t z = 0; z < n; ++z) temperatura_[z] = controlarPasada<2>(*zonas_[z], c_[z], dv_[z]);
+    return;
+  }
   // A group none of whose zones holds a set point takes its air
-  // temperatures as they are (the control's first sum, Tref + dv), and at
-  // the last pass its loads as they are; the others zone by zone.
+  // temperatures as they are (the control's first sum, Tref + dv); the
+  // others zone by zone.
   for (std::size_t z = 0; z < n; z += 4) {
     const Cuatro T = cuatroDe(&Tref_[z]) + cuatroDe(&dv_[z]);
     const Mascara4 fuera = (T < cuatroDe(&Tcal_[z])) | (T > cuatroDe(&Tenf_[z]));
     if (!algunCarril(fuera)) {
       std::memcpy(&temperatura_[z], &T, sizeof T);
-      if (todo) {
-        std::copy_n(&c_[z], 4, &cargaMasAporte_[z]);
-        std::fill_n(&controlada_[z], 4, std::uint8_t(0));
-      }
+      continue;
+    }
+    for (std::size_t k = z; k < std::min(n, z + 4); ++k)
+      temperatura_[k] = controlarPasada<0>(*zonas_[k], c_[k], dv_[k]);
+  }
+}
+
+// The same groups at the last pass: one that holds no set point takes its
+// loads as they are too.
+void BalanceZona::PasadasJuntas::retenerUltima() {
+  const std::size_t n = zonas_.size();
+  for (std::size_t z = 0; z < n; z += 4) {
+    const Cuatro T = cuatroDe(&Tref_[z]) + cuatroDe(&dv_[z]);
+    const Mascara4 fuera = (T < cuatroDe(&Tcal_[z])) | (T > cuatroDe(&Tenf_[z]));
+    if (!algunCarril(fuera)) {
+      std::memcpy(&temperatura_[z], &T, sizeof T);
+      std::copy_n(&c_[z], 4, &cargaMasAporte_[z]);
+      std::fill_n(&controlada_[z], 4, std::uint8_t(0));
       continue;
     }
     for (std::size_t k = z; k < std::min(n, z + 4); ++k) {
-      if (!todo) {
-        temperatura_[k] = controlarPasada<0>(*zonas_[k], c_[k], dv_[k]);
-        continue;
-      }
       const Control r = control(*zonas_[k], c_[k], dv_[k]);
       cargaMasAporte_[k] = r.cargaMasAporte;
       dv_[k] = r.desviacion;
@@ -1584,29 +1602,30 @@ void BalanceZona::PasadasJuntas::pasada(bool todo) {
       controlada_[k] = r.controlada;
     }
   }
-  if (todo) {
-    std::fill_n(pendiente_.begin(), n, std::uint8_t(1));
-    pendientes_ = n;
-  }
+  std::fill_n(pendiente_.begin(), n, std::uint8_t(1));
+  pendientes_ = n;
 }
 
+// (Every value read before the control's byte is written, which may be
+// anything's.)
 void BalanceZona::PasadasJuntas::escribirCarril(std::size_t z) {
-  const Destino& d = destinos_[z];
-  *d.carga = c_[z];
-  *d.cargaMasAporte = cargaMasAporte_[z];
-  *d.desviacion = dv_[z];
-  *d.controlada = controlada_[z];
-  *d.temperatura = temperatura_[z];
-  *d.extraccion = c_[z] - cargaMasAporte_[z];
-  pendiente_[z] = 0;
+  const Destino& d = destinos_.data()[z];
+  const float c = c_.data()[z], x = cargaMasAporte_.data()[z], dv = dv_.data()[z], T = temperatura_.data()[z];
+  const std::uint8_t control = controlada_.data()[z];
+  pendiente_.data()[z] = 0;
   --pendientes_;
+  *d.carga = c;
+  *d.cargaMasAporte = x;
+  *d.desviacion = dv;
+  *d.temperatura = T;
+  *d.extraccion = c - x;
+  *d.controlada = control;
 }
 
 void BalanceZona::PasadasJuntas::escribir(std::size_t i) {
   if (pendientes_ == 0 || i >= indice_.size()) return;
-  const int z = indice_[i];
-  if (z >= 0 && static_cast<std::size_t>(z) < zonas_.size() && pendiente_[static_cast<std::size_t>(z)])
-    escribirCarril(static_cast<std::size_t>(z));
+  const std::size_t z = static_cast<std::size_t>(indice_.data()[i]);
+  if (z < zonas_.size() && pendiente_.data()[z]) escribirCarril(z);
 }
 
 void BalanceZona::PasadasJuntas::escribirTodas() {

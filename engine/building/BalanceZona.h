@@ -202,17 +202,20 @@ class BalanceZona : public DatosZona {
     // the passes take resolverPasada.
     bool tomar(const std::vector<const PasadaHora*>& pasadas, const std::vector<std::size_t>& orden,
                const float* desviaciones);
-    // A pass on the deviations held: the hour's last (todo), whose values
-    // of every series, as resolverPasada gives them, the lanes hold until
-    // escribir puts them where the zone's record pointed; or another, the
-    // air temperatures held for the blend.
+    // A pass on the deviations held: the hour's last (todo), which writes
+    // every series as resolverPasada does, or with retener holds those
+    // values until escribir puts them where the zone's record pointed; or
+    // another, the air temperatures held for the blend.
     void pasada(bool todo);
+    // Whether the last pass holds its values (false to begin with).  At
+    // many zones a zone's series lines have left the caches by the end of
+    // the hour's passes, and its next first pass, which reads that hour's
+    // values among its past terms, brings them back; at fewer the lines
+    // are still there, and holding costs more than it saves.
+    void retener(bool r) { retener_ = r; }
     // The last pass's values of the zone at position i into its series,
     // once (nothing when none are held).  The caller writes each zone's
-    // before anything reads its hour: at many zones a zone's series lines
-    // have left the caches by the end of the hour's passes, and its next
-    // first pass, which reads that hour's values among its past terms,
-    // brings them back.  tomar writes those still held first.
+    // before anything reads its hour; tomar writes those still held first.
     void escribir(std::size_t i);
     // Every zone's held values, as escribir.
     void escribirTodas();
@@ -255,6 +258,8 @@ class BalanceZona : public DatosZona {
     std::vector<float> cargaMasAporte_;
     std::vector<std::uint8_t> controlada_, pendiente_;
     std::size_t pendientes_ = 0;
+    bool retener_ = false;
+    void retenerUltima();
     void escribirCarril(std::size_t z);
     typedef int Mascara __attribute__((vector_size(16)));
     Mascara otro_ = {0, 0, 0, 0};    // the lanes whose sum is not a number

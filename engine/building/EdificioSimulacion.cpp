@@ -239,6 +239,12 @@ void Edificio::simular(Progreso* barra) {
   std::vector<std::size_t> enSimuladas, enOrden;
   for (const auto& [i, z] : simuladas) enSimuladas.push_back(static_cast<std::size_t>(i));
   for (const auto& [i, z] : orden) enOrden.push_back(static_cast<std::size_t>(i));
+  // An hour's passes touch some 2.5 kB of a zone's own (its record, past
+  // terms, series and coefficients): from a few hundred zones on they no
+  // longer stay in a core's cache from one pass of a zone to the next, and
+  // the lanes' last pass leaves its values for the zone's next first pass
+  // to write (measured: slower at 200 rooms, faster at 500 and 1,000).
+  pasadasJuntas.retener(orden.size() >= 256);
   // What every zone's hour reads alike, taken once an hour when a zone of
   // its own weighting factors reads it (the others ask for themselves); the
   // zones let go of it with the hours.
@@ -255,6 +261,8 @@ void Edificio::simular(Progreso* barra) {
       for (const auto& [i, z] : zonas) z->ponHoraComun(nullptr);
     }
   } soltarComun{simuladas};
+  // Whether the lanes hold the last pass's values of the hour before.
+  bool retenidas = false;
   for (int h = 0; h < N; ++h) {
     if (barra && (h == N / 3 || h == 2 * N / 3)) pasos.paso();
     // Warm-up: hours 0 to 24 are run again while the zones' histories settle
@@ -263,6 +271,7 @@ void Edificio::simular(Progreso* barra) {
     // replay.
     if (N >= 24 && h == 25 && W > 0) {
       pasadasJuntas.escribirTodas();
+      retenidas = false;
       const float f = asentar > 0 ? 1.0f : 0.2f * static_cast<float>(W + 1);
       float cambio = 0.0f;
       for (int i = 0; i < n; ++i)
@@ -314,7 +323,7 @@ void Edificio::simular(Progreso* barra) {
         const BalanceZona::PasadaHora*& p = pasadas[static_cast<std::size_t>(i)];
         // The lanes' last pass of the hour before left the zone's values
         // there, which this pass reads among its past terms.
-        if (primera) pasadasJuntas.escribir(static_cast<std::size_t>(i));
+        if (primera && retenidas) pasadasJuntas.escribir(static_cast<std::size_t>(i));
         if (!primera && p) {  // never repeatable
           BalanceZona::resolverPasada(*p, d.data());
           continue;
@@ -337,6 +346,7 @@ void Edificio::simular(Progreso* barra) {
         }
         resueltas += static_cast<std::size_t>(resuelta[static_cast<std::size_t>(i)]);
       }
+      if (primera) retenidas = false;
       // The zones whose first pass took its record left it the recursion
       // and control, which read no other zone's values of the hour: in
       // lanes when every zone took its record and later passes follow
@@ -362,6 +372,7 @@ void Edificio::simular(Progreso* barra) {
           if (juntas) {
             pasadasJuntas.mezclar(a2);
             pasadasJuntas.pasada(k2 + 1 == K);
+            retenidas = k2 + 1 == K;
             continue;
           }
           for (const std::size_t i : enSimuladas) {

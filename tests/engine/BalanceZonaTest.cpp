@@ -972,7 +972,8 @@ TEST(SumaPasados, ComoLaSumaEnOrden) {
 // (those zones' own sums); the deviations they hold blend as the
 // building's and go back to it.  The last pass's values reach the series
 // when written (zone by zone, all at once, or by the next hour's taking),
-// once: a zone's series written over since are not written again.
+// once, when the lanes hold them: a zone's series written over since are
+// not written again.
 TEST(PasadasJuntas, CadaZonaComoSuPasada) {
   using motor::BalanceZona;
   struct Caso {
@@ -984,8 +985,12 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
                         {37, 2, 0}, {20, 2, 1}, {23, 1, 2}, {40, 2, 3}, {64, 1, 0}};
   std::mt19937 azar(56);
   std::uniform_real_distribution<float> u(-1.0f, 1.0f);
-  for (const Caso& caso : casos) {
-    SCOPED_TRACE(testing::Message() << caso.zonas << " zones, lengths " << caso.longitudes << ", odd " << caso.raro);
+  // Each case with the last pass's values written by the lanes, then held.
+  for (std::size_t vez = 0; vez < 2 * std::size(casos); ++vez) {
+    const Caso& caso = casos[vez / 2];
+    const bool retener = vez % 2 == 1;
+    SCOPED_TRACE(testing::Message() << caso.zonas << " zones, lengths " << caso.longitudes << ", odd "
+                                    << caso.raro << (retener ? ", held" : ""));
     const int n = caso.zonas;
     // A zone's record and the series it writes (five and the control), twice: one
     // for the lanes, one for the zone's own passes.
@@ -1059,6 +1064,7 @@ TEST(PasadasJuntas, CadaZonaComoSuPasada) {
     std::vector<std::size_t> orden;
     for (int i = n - 1; i >= 0; --i) orden.push_back(static_cast<std::size_t>(i));
     BalanceZona::PasadasJuntas juntas;
+    juntas.retener(retener);
     std::vector<float> d(static_cast<std::size_t>(n + 2));
     std::vector<const BalanceZona::PasadaHora*> registros;
     for (const BalanceZona::PasadaHora& p : lanes) registros.push_back(&p);
