@@ -293,10 +293,30 @@ void BalanceZona::liberarRespuestas() {
 }
 
 void BalanceZona::calcularRespuestasElementos() {
+  RespuestasGuardadas* guardadas = contexto_->respuestasGuardadas;
+  const std::size_t M = static_cast<std::size_t>(std::max(M_, 0));
+  std::string clave;
   for (std::size_t i = 0; i < elementos.size(); ++i) {
     auto& r = respuestas_[i];
-    elementos[i]->calcularConCoeficientes(codigo, M_, r[0].data(), r[1].data(), r[2].data(),
-                                          r[3].data());
+    Elemento& e = *elementos[i];
+    // An element alike an earlier one (of this zone or another) takes its
+    // responses: they are the bits it would compute.
+    clave.clear();
+    const bool guardable = guardadas && e.claveRespuestas(codigo, M_, clave);
+    if (guardable)
+      if (const std::vector<float>* kept = guardadas->buscarRespuestas(clave)) {
+        e.prepararRespuestas(codigo, M_);
+        for (std::size_t k = 0; k < r.size(); ++k)
+          std::copy_n(kept->begin() + static_cast<std::ptrdiff_t>(k * M), M, r[k].begin());
+        continue;
+      }
+    e.calcularConCoeficientes(codigo, M_, r[0].data(), r[1].data(), r[2].data(), r[3].data());
+    if (guardable) {
+      std::vector<float> todas;
+      todas.reserve(r.size() * M);
+      for (const auto& s : r) todas.insert(todas.end(), s.begin(), s.end());
+      guardadas->guardarRespuestas(clave, std::move(todas));
+    }
   }
 }
 

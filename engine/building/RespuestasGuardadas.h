@@ -4,7 +4,8 @@
 // iteration reads): a zone whose inputs are the same bytes as an earlier
 // zone's (the rooms of a repeated storey) takes that zone's cross responses
 // instead of iterating them again, and they are the same to the bit.  The
-// elements' parts of the zones' step responses are kept so too.  The
+// elements' unit responses and their parts of the zones' step responses are
+// kept so too.  The
 // driver owns one per run (ContextoEjecucion::respuestasGuardadas); without
 // one every zone computes its own.
 #include <string>
@@ -38,6 +39,21 @@ class RespuestasGuardadas {
   void guardarArranque(std::string clave, std::vector<float> estado) {
     arranques_.emplace(std::move(clave), std::move(estado));
   }
+  // The elements' unit responses (Elemento::calcularConCoeficientes), kept
+  // likewise under their keys (see Elemento::claveRespuestas): the four
+  // responses one after the other.
+  const std::vector<float>* buscarRespuestas(const std::string& clave) {
+    const auto it = respuestas_.find(clave);
+    if (it == respuestas_.end()) return nullptr;
+    ++respuestasTomadas_;
+    return &it->second;
+  }
+  void guardarRespuestas(std::string clave, std::vector<float> respuestas) {
+    respuestas_.emplace(std::move(clave), std::move(respuestas));
+  }
+  std::size_t respuestasGuardadas() const { return respuestas_.size(); }
+  std::size_t respuestasTomadas() const { return respuestasTomadas_; }
+
   const float* buscarEscalon(const std::string& clave) {
     const auto it = escalones_.find(clave);
     if (it == escalones_.end()) return nullptr;
@@ -52,6 +68,8 @@ class RespuestasGuardadas {
   std::unordered_map<std::string, Cruzadas> guardadas_;
   std::unordered_map<std::string, std::vector<float>> arranques_;
   std::unordered_map<std::string, float> escalones_;
+  std::unordered_map<std::string, std::vector<float>> respuestas_;
+  std::size_t respuestasTomadas_ = 0;
   std::size_t escalonesTomados_ = 0;
 };
 

@@ -140,6 +140,17 @@ class Elemento {
   // Unit-pulse responses of the element for the zone: A and C the other
   // face's flux and surface temperature, B and D the zone face's.
   virtual void calcularConCoeficientes(int codigoZona, int n, float* A, float* B, float* C, float* D) {}
+  // Those responses for zone codigoZona over n hours are a function of values
+  // of the element alone: the bytes of every one of them that this kind reads
+  // are appended to clave, so that elements alike (the walls of rooms alike)
+  // take one answer.  False when the kind cannot name them or the case is one
+  // it does not name (user film functions): such an element computes its
+  // own.  As with claveArranque, a derived kind answers false unless it names
+  // its own values.
+  virtual bool claveRespuestas(int codigoZona, int n, std::string& clave) const { return false; }
+  // What calcularConCoeficientes leaves in the element besides the
+  // responses, for an element that takes kept ones in their place.
+  virtual void prepararRespuestas(int codigoZona, int n) {}
   // Makes the solar and weather service hold the series of that outdoor surface.
   virtual void cargarExcitacion(int codigo) {}
   virtual void calcularAreas(float incremento) {}

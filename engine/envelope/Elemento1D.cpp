@@ -151,12 +151,17 @@ void Elemento1D::sumarRadiacionVentanas(int c, float* R1, float* R2, float* R3) 
   }
 }
 
-void Elemento1D::calcularConCoeficientes(int z, int n, float* A, float* B, float* C, float* D) {
+void Elemento1D::prepararRespuestas(int, int n) {
   if (codigos.size() < 2 || n <= 0) return;
   ceros(gananciaA, n);
   ceros(cargaA, n);
   ceros(gananciaB, n);
   ceros(cargaB, n);
+}
+
+void Elemento1D::calcularConCoeficientes(int z, int n, float* A, float* B, float* C, float* D) {
+  if (codigos.size() < 2 || n <= 0) return;
+  prepararRespuestas(z, n);
   const float hcint = contexto_->defectos ? contexto_->defectos->hcint : 0.0f, hrint = contexto_->defectos ? contexto_->defectos->hrint : 0.0f;
   const float hcext = contexto_->defectos ? contexto_->defectos->hcext : 0.0f, hrext = contexto_->defectos ? contexto_->defectos->hrext : 0.0f;
   Serie HCi(n, hcint), HRi(n, hrint), HCe(n, hcext), HRe(n, hrext);
@@ -254,6 +259,19 @@ bool Elemento1D::claveArranqueComun(ClaseArranque clase, int z, int n, std::stri
     anadirValor(clave, hcInterior[1]);
     anadirValor(clave, hrInterior[1]);
   }
+  return true;
+}
+
+bool Elemento1D::claveRespuestasComun(ClaseArranque clase, int z, int n, std::string& clave) const {
+  if (codigos.size() < 2 || n <= 0 || funcionHcExterior >= 0 || funcionHrExterior >= 0) return false;
+  const ValoresPorDefecto* d = contexto_->defectos;
+  const int c0 = codigos[0], c1 = codigos[1];
+  anadirValor(clave, static_cast<int>(clase));
+  anadirValor(clave, n);
+  for (bool b : {c0 == z, c1 == z, c0 < 0, c1 < 0}) anadirValor(clave, b);
+  anadirValor(clave, d != nullptr);
+  if (d)
+    for (float v : {d->hcint, d->hrint, d->hcext, d->hrext}) anadirValor(clave, v);
   return true;
 }
 

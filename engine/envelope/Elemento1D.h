@@ -76,6 +76,8 @@ class Elemento1D : public Elemento {
   void sumarRadiacionVentanas(int codigoZona, float* R1, float* R2, float* R3);
 
   void calcularConCoeficientes(int codigoZona, int n, float* A, float* B, float* C, float* D) override;
+  // Its series zeroed over the n hours, as calcularConCoeficientes leaves them.
+  void prepararRespuestas(int codigoZona, int n) override;
   void cargarExcitacion(int codigo) override {}
   void calcularPeriodo(int codigoZona, const float* temperaturaZona) override;
   void calcularArranque(int codigoZona, int n) override;
@@ -107,6 +109,11 @@ class Elemento1D : public Elemento {
   // name: a Trombe wall, no zone face, user film functions, another number of
   // hours than the run's, the final pass.
   bool claveArranqueComun(ClaseArranque clase, int codigoZona, int n, std::string& clave) const;
+  // What calcularConCoeficientes reads for every kind besides calcularBloque,
+  // appended to clave after the kind: the hours, the defaults' films (the
+  // responses take them, not the element's) and which faces see the zone.
+  // False for no zone face, no hours or user film functions.
+  bool claveRespuestasComun(ClaseArranque clase, int codigoZona, int n, std::string& clave) const;
 
  private:
   struct Exterior;

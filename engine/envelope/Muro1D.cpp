@@ -84,6 +84,11 @@ bool Muro1D::claveArranque(int z, int n, std::string& clave) {
   return claveArranqueComun(ClaseArranque::muro, z, n, clave) && claveSeries(clave, false);
 }
 
+bool Muro1D::claveRespuestas(int z, int n, std::string& clave) const {
+  if (typeid(*this) != typeid(Muro1D)) return false;
+  return claveRespuestasComun(ClaseArranque::muro, z, n, clave) && claveRespuestasMuro(clave, false);
+}
+
 void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, const float* areasC,
                           const int* codigosC, const std::vector<std::string>* nombresZonas,
                           int numZonasCubierta, const int* zonasCubierta, unsigned char marcaMuro) {

@@ -34,6 +34,8 @@ class Muro1D : public MuroCapas {
   // The start-up period is MuroCapas's hours with constant conditions: its
   // key is the common one, the face-1 absorptance's constancy and the series.
   bool claveArranque(int codigoZona, int n, std::string& clave) override;
+  // The unit responses' key: the common one and MuroCapas's values.
+  bool claveRespuestas(int codigoZona, int n, std::string& clave) const override;
 
   // Attachments.  The roof pond, the evaporative tower and the air radiator
   // are objects of the zonal model, built by it from these records.

@@ -754,6 +754,12 @@ bool MuroCapas::claveSeries(std::string& clave, bool precisionDoble) const {
   return true;
 }
 
+bool MuroCapas::claveRespuestasMuro(std::string& clave, bool precisionDoble) const {
+  for (float v : {absortancia1, absortancia2, areas.empty() ? 0.0f : areas[0], sumaPsiL(true)})
+    anadirValor(clave, v);
+  return claveSeries(clave, precisionDoble);
+}
+
 void MuroCapas::calcularCaras(int n, int z, const float* I1a, const float* I1b, const float* I1c,
                               const float* Tair1, const float* Trad1, const float* hc1,
                               const float* hr1, const float* I2a, const float* I2b, const float*,

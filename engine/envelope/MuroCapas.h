@@ -234,6 +234,11 @@ class MuroCapas : public Elemento1D {
   // the four series in the precision it solves in, and the solution's sizes.
   // False when a series holds fewer terms than the wall says.
   bool claveSeries(std::string& clave, bool precisionDoble) const;
+  // What calcularBloque reads of the wall besides the films, appended to a
+  // response key: the two absorptances (the pulse is one over the zone
+  // face's), the area and the bridges' psi L (their share of the pulse) and
+  // the series as claveSeries names them.
+  bool claveRespuestasMuro(std::string& clave, bool precisionDoble) const;
 
   // Names of the materials, as the MATERIAL list gives them.
   std::vector<std::string> nombresMateriales;

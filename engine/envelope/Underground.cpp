@@ -351,6 +351,11 @@ bool Underground::claveArranque(int z, int n, std::string& clave) {
   return true;
 }
 
+bool Underground::claveRespuestas(int z, int n, std::string& clave) const {
+  if (typeid(*this) != typeid(Underground)) return false;
+  return claveRespuestasComun(ClaseArranque::terreno, z, n, clave) && claveRespuestasMuro(clave, true);
+}
+
 void Underground::calcularBloque(int, int n, float* q1, float* q2, float* T1, float* T2,
                                  const float*, const float*, const float* hc2, const float* hr2) {
   if (n <= 0) return;

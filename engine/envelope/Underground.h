@@ -43,6 +43,9 @@ class Underground : public MuroCapas {
   // The start-up key: the common one, the series in double precision and the
   // ground coefficient (the absorptance of face 1 is not read).
   bool claveArranque(int codigoZona, int n, std::string& clave) override;
+  // The unit responses' key: the common one and MuroCapas's values with the
+  // series in double precision.
+  bool claveRespuestas(int codigoZona, int n, std::string& clave) const override;
   // Not answered by a ground-contact element (the interface defaults).
   void dameMasaSuperficial(float* out) override {}
   float temperaturaCara(float T2, float temperaturaAmbiente1, float hc1, float hr1) override {

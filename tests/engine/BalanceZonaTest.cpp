@@ -500,6 +500,53 @@ TEST_F(BalanceZonaTest, OwnFactorsOfZonesAlikeAreSharedAndOfZonesThatDifferAreNo
   }
 }
 
+// The records of a room of layered elements (an exterior wall, a
+// partition with zone "Z2", a ground floor and a window), read by salaPropia.
+const char* const kRegistrosSala =
+    "\"Ladrillo\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.24\n CONDUCTIVITY = 0.85\n"
+    " DENSITY = 1800\n SPECIFIC-HEAT = 1000\n ..\n"
+    "\"Lana\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.06\n CONDUCTIVITY = 0.04\n"
+    " DENSITY = 40\n SPECIFIC-HEAT = 1000\n ..\n"
+    "\"Hormigon\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.20\n CONDUCTIVITY = 1.65\n"
+    " DENSITY = 2300\n SPECIFIC-HEAT = 920\n ..\n"
+    "\"C\" = CONSTRUCTION\n TYPE = LAYERS\n LAYERS = \"L\"\n ..\n"
+    "\"L\" = LAYERS\n MATERIAL = ( \"Ladrillo\", \"Lana\" )\n ..\n"
+    "\"CS\" = CONSTRUCTION\n TYPE = LAYERS\n LAYERS = \"LS\"\n ..\n"
+    "\"LS\" = LAYERS\n MATERIAL = ( \"Hormigon\", \"Lana\" )\n ..\n"
+    "\"M\" = EXTERIOR-WALL\n CONSTRUCTION = \"C\"\n ABSORPTANCE = 0.6\n ..\n"
+    "\"P\" = INTERIOR-WALL\n CONSTRUCTION = \"C\"\n NEXT-TO = \"Z2\"\n ..\n"
+    "\"S\" = UNDERGROUND-WALL\n CONSTRUCTION = \"CS\"\n LOCATION = BOTTOM\n ..\n"
+    "\"G\" = GLASS-TYPE\n TYPE = SHADING-COEF\n SHADING-COEF = 0.7\n GLASS-CONDUCTANCE = 2.8\n ..\n"
+    "\"V\" = WINDOW\n GLASS-TYPE = \"G\"\n WIDTH = 2\n HEIGHT = 1.5\n ..\n";
+
+// That room: a wall with a bridge, a partition, a ground floor and a window.
+struct Sala {
+  std::unique_ptr<motor::Muro1D> muro, particion;
+  std::unique_ptr<motor::Underground> suelo;
+  std::unique_ptr<motor::Ventana> ventana;
+};
+Sala salaPropia(const motor::ContextoEjecucion& contexto) {
+  const std::vector<std::string> zonas{"\"Z\"", "\"Z2\""};
+  Sala s;
+  const float am[2] = {12.0f, 12.0f}, ap[2] = {15.0f, 15.0f}, as[2] = {20.0f, 18.0f}, av[2] = {3.0f, 3.0f};
+  const int exterior[2] = {0, -1}, particion[2] = {-1, -2};
+  s.muro = std::make_unique<motor::Muro1D>(contexto, 0, "\"M\"", 2, am, exterior, zonas, 0);
+  s.muro->psiPuente.insert(s.muro->psiPuente.begin(), 0.3f);
+  s.muro->longitudPuente.insert(s.muro->longitudPuente.begin(), 4.0f);
+  s.muro->frsiPuente.insert(s.muro->frsiPuente.begin(), 1.0f);
+  ++s.muro->numTiposPuente;
+  s.particion = std::make_unique<motor::Muro1D>(contexto, 0, "\"P\"", 2, ap, particion, zonas, 0);
+  s.suelo = std::make_unique<motor::Underground>(contexto, "\"S\"", 2, as, exterior, 3.0f, 0.0f, 0);
+  s.suelo->sumarPerimetroSuelo(9.0f);
+  s.suelo->calcularCoeficienteSuelo();
+  s.ventana = std::make_unique<motor::Ventana>(contexto, 1, "\"V\"", 2, av, exterior, 1.5707963f);
+  return s;
+}
+
+// A value one step up in its last bit.
+void mas(float& v) { v = std::nextafter(v, 2.0f * v + 1.0f); }
+void mas(double& v) { v = std::nextafter(v, 2.0 * v + 1.0); }
+
 // The step response of a zone with its own factors, element by element:
 // an element alike an earlier one (the walls, windows and floors of rooms
 // alike) takes that element's part, and the zone's response is bit for bit
@@ -507,45 +554,8 @@ TEST_F(BalanceZonaTest, OwnFactorsOfZonesAlikeAreSharedAndOfZonesThatDifferAreNo
 // in its last bit computes its own.  The zone's weighting data are held
 // fixed, so that the elements alone tell the cases apart.
 TEST_F(BalanceZonaTest, StepResponseOfElementsAlikeIsKeptAndOfAnElementOneBitOffIsNot) {
-  iniciar("",
-          "\"Ladrillo\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.24\n CONDUCTIVITY = 0.85\n"
-          " DENSITY = 1800\n SPECIFIC-HEAT = 1000\n ..\n"
-          "\"Lana\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.06\n CONDUCTIVITY = 0.04\n"
-          " DENSITY = 40\n SPECIFIC-HEAT = 1000\n ..\n"
-          "\"Hormigon\" = MATERIAL\n TYPE = PROPERTIES\n THICKNESS = 0.20\n CONDUCTIVITY = 1.65\n"
-          " DENSITY = 2300\n SPECIFIC-HEAT = 920\n ..\n"
-          "\"C\" = CONSTRUCTION\n TYPE = LAYERS\n LAYERS = \"L\"\n ..\n"
-          "\"L\" = LAYERS\n MATERIAL = ( \"Ladrillo\", \"Lana\" )\n ..\n"
-          "\"CS\" = CONSTRUCTION\n TYPE = LAYERS\n LAYERS = \"LS\"\n ..\n"
-          "\"LS\" = LAYERS\n MATERIAL = ( \"Hormigon\", \"Lana\" )\n ..\n"
-          "\"M\" = EXTERIOR-WALL\n CONSTRUCTION = \"C\"\n ABSORPTANCE = 0.6\n ..\n"
-          "\"P\" = INTERIOR-WALL\n CONSTRUCTION = \"C\"\n NEXT-TO = \"Z2\"\n ..\n"
-          "\"S\" = UNDERGROUND-WALL\n CONSTRUCTION = \"CS\"\n LOCATION = BOTTOM\n ..\n"
-          "\"G\" = GLASS-TYPE\n TYPE = SHADING-COEF\n SHADING-COEF = 0.7\n GLASS-CONDUCTANCE = 2.8\n ..\n"
-          "\"V\" = WINDOW\n GLASS-TYPE = \"G\"\n WIDTH = 2\n HEIGHT = 1.5\n ..\n");
-  // A room: a wall with a bridge, a partition, a ground floor and a window.
-  struct Sala {
-    std::unique_ptr<motor::Muro1D> muro, particion;
-    std::unique_ptr<motor::Underground> suelo;
-    std::unique_ptr<motor::Ventana> ventana;
-  };
-  const std::vector<std::string> zonas{"\"Z\"", "\"Z2\""};
-  const auto sala = [&] {
-    Sala s;
-    const float am[2] = {12.0f, 12.0f}, ap[2] = {15.0f, 15.0f}, as[2] = {20.0f, 18.0f}, av[2] = {3.0f, 3.0f};
-    const int exterior[2] = {0, -1}, particion[2] = {-1, -2};
-    s.muro = std::make_unique<motor::Muro1D>(contexto, 0, "\"M\"", 2, am, exterior, zonas, 0);
-    s.muro->psiPuente.insert(s.muro->psiPuente.begin(), 0.3f);
-    s.muro->longitudPuente.insert(s.muro->longitudPuente.begin(), 4.0f);
-    s.muro->frsiPuente.insert(s.muro->frsiPuente.begin(), 1.0f);
-    ++s.muro->numTiposPuente;
-    s.particion = std::make_unique<motor::Muro1D>(contexto, 0, "\"P\"", 2, ap, particion, zonas, 0);
-    s.suelo = std::make_unique<motor::Underground>(contexto, "\"S\"", 2, as, exterior, 3.0f, 0.0f, 0);
-    s.suelo->sumarPerimetroSuelo(9.0f);
-    s.suelo->calcularCoeficienteSuelo();
-    s.ventana = std::make_unique<motor::Ventana>(contexto, 1, "\"V\"", 2, av, exterior, 1.5707963f);
-    return s;
-  };
+  iniciar("", kRegistrosSala);
+  const auto sala = [&] { return salaPropia(contexto); };
   const auto enZona = [](BalanceZona& z, Sala& s) {
     z.elementos = {s.muro.get(), s.particion.get(), s.suelo.get(), s.ventana.get()};
     z.claseElemento = {0, 0, 3, 4};
@@ -574,7 +584,6 @@ TEST_F(BalanceZonaTest, StepResponseOfElementsAlikeIsKeptAndOfAnElementOneBitOff
     contexto.respuestasGuardadas = nullptr;
     return std::bit_cast<std::uint32_t>(U);
   };
-  const auto mas = [](float& v) { v = std::nextafter(v, 2.0f * v + 1.0f); };
 
   Sala a = sala(), b = sala();
   const std::uint32_t propia = escalon(a, nullptr);
@@ -628,6 +637,98 @@ TEST_F(BalanceZonaTest, StepResponseOfElementsAlikeIsKeptAndOfAnElementOneBitOff
   const std::size_t antes = guardadas.escalonesTomados();
   EXPECT_EQ(escalon(s, &guardadas, w1), sola);
   EXPECT_EQ(guardadas.escalonesTomados(), antes);
+}
+
+// The elements' unit responses, kept under keys that name every value they
+// are computed from: a room alike an earlier one takes its wall's,
+// partition's and ground floor's (a window computes its own: a few
+// products), bit for bit what it computes alone, and its elements are left as
+// computing them leaves them.  A room with one value they read one step off
+// in its last bit computes that element's again; a change of the defaults or
+// of the zone's side of the elements computes every one again, and a value
+// they do not read changes nothing.
+TEST_F(BalanceZonaTest, UnitResponsesOfElementsAlikeAreKeptAndOfAnElementOneBitOffAreNot) {
+  iniciar("", kRegistrosSala);
+  struct Zona : BalanceZona {
+    using BalanceZona::BalanceZona;
+    using BalanceZona::respuestas_;
+  };
+  // The bits of every response, then of the series the elements are left with.
+  const auto respuestas = [&](Sala& s, motor::RespuestasGuardadas* guardadas, int codigo) {
+    Zona z(contexto);
+    z.codigo = codigo;
+    z.elementos = {s.muro.get(), s.particion.get(), s.suelo.get(), s.ventana.get()};
+    contexto.respuestasGuardadas = guardadas;
+    z.crearRespuestas();
+    z.calcularRespuestasElementos();
+    contexto.respuestasGuardadas = nullptr;
+    std::vector<std::uint32_t> bits;
+    const auto anadir = [&](const std::vector<float>& v) {
+      bits.push_back(static_cast<std::uint32_t>(v.size()));
+      for (float x : v) bits.push_back(std::bit_cast<std::uint32_t>(x));
+    };
+    for (const auto& r : z.respuestas_)
+      for (const auto& serie : r) anadir(serie);
+    for (const Elemento* e : z.elementos)
+      for (const auto* serie : {&e->gananciaA, &e->cargaA, &e->gananciaB, &e->cargaB}) anadir(*serie);
+    return bits;
+  };
+  Sala a = salaPropia(contexto), b = salaPropia(contexto);
+  const auto propias = respuestas(a, nullptr, -1);
+  motor::RespuestasGuardadas guardadas;
+  EXPECT_EQ(respuestas(a, &guardadas, -1), propias);
+  EXPECT_EQ(guardadas.respuestasGuardadas(), 3u);
+  EXPECT_EQ(guardadas.respuestasTomadas(), 0u);
+  EXPECT_EQ(respuestas(b, &guardadas, -1), propias);
+  EXPECT_EQ(guardadas.respuestasTomadas(), 3u);
+
+  struct Caso {
+    const char* nombre;
+    std::function<void(Sala&)> cambio;
+    std::size_t tomadas;  // responses taken, the other elements'
+    int codigo = -1;      // the zone
+  };
+  motor::ValoresPorDefecto& d = *defectos_;
+  const Caso casos[] = {
+      {"wall: outdoor absorptance (its bridge's share)", [](Sala& s) { mas(s.muro->absortancia1); }, 2},
+      {"wall: zone face's absorptance", [](Sala& s) { mas(s.muro->absortancia2); }, 2},
+      {"wall: a term of X", [](Sala& s) { mas(s.muro->serieX[1]); }, 2},
+      {"wall: a term of Y", [](Sala& s) { mas(s.muro->serieY[2]); }, 2},
+      {"wall: a term of Z", [](Sala& s) { mas(s.muro->serieZ[1]); }, 2},
+      {"wall: a term of Phi", [](Sala& s) { mas(s.muro->seriePhi[1]); }, 2},
+      {"wall: its bridges' psi L", [](Sala& s) { mas(s.muro->psiPuente[0]); }, 2},
+      {"wall: area", [](Sala& s) { mas(s.muro->areas[0]); }, 2},
+      {"partition: zone face's absorptance", [](Sala& s) { mas(s.particion->absortancia1); }, 2},
+      {"partition: a term of Phi", [](Sala& s) { mas(s.particion->seriePhi[2]); }, 2},
+      {"ground: a term of its series", [](Sala& s) { mas(s.suelo->serieXDoble[1]); }, 2},
+      {"ground: zone face's absorptance", [](Sala& s) { mas(s.suelo->absortancia2); }, 2},
+      {"ground: area", [](Sala& s) { mas(s.suelo->areas[0]); }, 2},
+      {"zone convective film", [&](Sala&) { mas(d.hcint); }, 0},
+      {"zone radiant film", [&](Sala&) { mas(d.hrint); }, 0},
+      {"outdoor convective film", [&](Sala&) { mas(d.hcext); }, 0},
+      {"outdoor radiant film", [&](Sala&) { mas(d.hrext); }, 0},
+      {"hours", [&](Sala&) { ++d.nintWf; }, 0},
+      {"the elements seen from the partition's other zone", [](Sala&) {}, 0, -2},
+      // Values the responses do not read (they take the defaults' films):
+      // every response is taken, and is what the room computes alone.
+      {"wall: its own zone film", [](Sala& s) { mas(s.muro->hcInterior[0]); }, 3},
+      {"partition: the other face's film", [](Sala& s) { mas(s.particion->hcInterior[1]); }, 3},
+      {"ground: its coefficient", [](Sala& s) { mas(s.suelo->coeficienteTerreno); }, 3},
+  };
+  const motor::ValoresPorDefecto antes = d;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    Sala s = salaPropia(contexto);
+    c.cambio(s);
+    const auto solas = respuestas(s, nullptr, c.codigo);
+    if (c.tomadas == 3) {
+      EXPECT_EQ(solas, propias);
+    }
+    const std::size_t tomadas = guardadas.respuestasTomadas();
+    EXPECT_EQ(respuestas(s, &guardadas, c.codigo), solas);
+    EXPECT_EQ(guardadas.respuestasTomadas() - tomadas, c.tomadas);
+    d = antes;
+  }
 }
 
 // Energy balance of a box with its own weighting factors: whatever their
