@@ -602,6 +602,12 @@ class BalanceZona : public DatosZona {
   int M_ = 0;
   std::vector<std::array<std::vector<float>, 4>> respuestas_;
   std::vector<std::vector<std::vector<float>>> cruzadas_;  // [i][j][k]
+  // The run's kept cross responses the zone takes in place of its own
+  // (null while it computes them in cruzadas_), and those it reads.
+  const std::vector<std::vector<std::vector<float>>>* cruzadasTomadas_ = nullptr;
+  const std::vector<std::vector<std::vector<float>>>& cruzadasLeidas() const {
+    return cruzadasTomadas_ ? *cruzadasTomadas_ : cruzadas_;
+  }
   std::vector<float> radiante_;
   std::vector<float> actual_, previo_;
   // Each element's R4 and R3 times the radiant film, from lag 1 (R3 only

@@ -276,7 +276,9 @@ void BalanceZona::crearRespuestas() {
   respuestas_.assign(n, {});
   for (auto& r : respuestas_)
     for (auto& s : r) s.assign(M, 0.0f);
-  cruzadas_.assign(n, std::vector<std::vector<float>>(n, std::vector<float>(M, 0.0f)));
+  // The cross responses are made row by row as they are iterated, or taken.
+  cruzadas_.clear();
+  cruzadasTomadas_ = nullptr;
   radiante_.assign(M, 0.0f);
   actual_.assign(n, 0.0f);
   previo_.assign(n, 0.0f);
@@ -287,6 +289,7 @@ void BalanceZona::liberarRespuestas() {
   r4hr_.clear();
   r3hr_.clear();
   cruzadas_.clear();
+  cruzadasTomadas_ = nullptr;
   radiante_.clear();
   actual_.clear();
   previo_.clear();
@@ -339,12 +342,16 @@ void BalanceZona::iniciarRespuestaCruzada(int i) {
   }
   std::fill(previo_.begin(), previo_.end(), 100.0f);
   std::fill(actual_.begin(), actual_.end(), 0.0f);
+  // Row i is all the iteration reads and writes.
+  if (cruzadas_.size() != n) cruzadas_.resize(n);
+  auto& fila = cruzadas_[static_cast<std::size_t>(i)];
+  fila.resize(n);
   for (std::size_t j = 0; j < n; ++j) {
-    auto& x = cruzadas_[static_cast<std::size_t>(i)][j];
+    auto& x = fila[j];
     if (static_cast<int>(j) == i)
       x = respuestas_[j][3];
     else
-      std::fill(x.begin(), x.end(), 0.0f);
+      x.assign(M, 0.0f);
   }
 }
 
@@ -443,15 +450,17 @@ std::string BalanceZona::claveCruzadas() const {
 void BalanceZona::calcularRespuestasCruzadas() {
   RespuestasGuardadas* guardadas = contexto_->respuestasGuardadas;
   std::string clave;
+  cruzadasTomadas_ = nullptr;
   if (guardadas) {
     clave = claveCruzadas();
     if (const RespuestasGuardadas::Cruzadas* c = guardadas->buscar(clave)) {
-      cruzadas_ = *c;
+      cruzadasTomadas_ = c;
       return;
     }
   }
   for (std::size_t i = 0; i < elementos.size(); ++i) iterarRespuesta(static_cast<int>(i));
-  if (guardadas) guardadas->guardar(std::move(clave), cruzadas_);
+  // The store takes them over; the zone reads them there.
+  if (guardadas) cruzadasTomadas_ = &guardadas->guardar(std::move(clave), std::move(cruzadas_));
 }
 
 float BalanceZona::respuestaEscalonCompleta() {
@@ -569,9 +578,10 @@ void BalanceZona::calcularFactoresPonderacion(int M, const std::vector<float>& s
   std::vector<float> f;
   x.reserve(n * n);
   f.reserve(n * n);
+  const auto& cruzadas = cruzadasLeidas();
   for (std::size_t i = 0; i < n; ++i)
     for (std::size_t j = 0; j < n; ++j) {
-      x.push_back(cruzadas_[i][j].data());
+      x.push_back(cruzadas[i][j].data());
       f.push_back(s[j]);
     }
   sumasPonderadas(P.data(), x.data(), f.data(), static_cast<int>(x.size()), P.size());

@@ -23,8 +23,9 @@ class RespuestasGuardadas {
     const auto it = guardadas_.find(clave);
     return it == guardadas_.end() ? nullptr : &it->second;
   }
-  void guardar(std::string clave, const Cruzadas& cruzadas) {
-    guardadas_.emplace(std::move(clave), cruzadas);
+  // Keeps them (unless the key holds some already): those it holds.
+  const Cruzadas& guardar(std::string clave, Cruzadas cruzadas) {
+    return guardadas_.emplace(std::move(clave), std::move(cruzadas)).first->second;
   }
   std::size_t cuantas() const { return guardadas_.size(); }
 
