@@ -507,46 +507,45 @@ float BalanceZona::dameRespuestaEscalon() {
 
   // The start-up periods.  An element whose period is kept takes the state
   // the period leaves (the solar factor reads it); its series are made only
-  // when its filtering is not kept either.
+  // when its filtering is not kept either.  Each element with a key knows
+  // its period's entry in the store.
   const std::size_t n = elementos.size();
-  std::vector<std::string> claves(n);
+  constexpr std::size_t sinClave = RespuestasGuardadas::sinArranque;
+  std::vector<std::size_t> arranques(n, sinClave);
   std::vector<char> sinSeries(n, 0);
+  std::string clave;
   for (std::size_t i = 0; i < n; ++i) {
     Elemento& e = *elementos[i];
     if (!(areaDe(e) > 0.0f)) continue;
-    std::string& clave = claves[i];
-    if (!e.claveArranque(codigo, N, clave)) {
-      clave.clear();
-    } else if (const std::vector<float>* estado = guardadas->buscarArranque(clave)) {
-      e.ponerEstadoArranque(*estado);
-      sinSeries[i] = 1;
-      continue;
-    }
+    clave.clear();
+    const bool conClave = e.claveArranque(codigo, N, clave);
+    if (conClave)
+      if (const RespuestasGuardadas::Arranque* a = guardadas->buscarArranque(clave)) {
+        e.ponerEstadoArranque(a->estado);
+        arranques[i] = a->indice;
+        sinSeries[i] = 1;
+        continue;
+      }
     e.calcularArranque(codigo, N);
-    if (!clave.empty()) {
+    if (conClave) {
       std::vector<float> estado;
       e.dameEstadoArranque(estado);
-      guardadas->guardarArranque(clave, std::move(estado));
+      arranques[i] = guardadas->guardarArranque(clave, std::move(estado)).indice;
     }
   }
 
   // The filtering, and the last hour of the load as sumarGananciasElementos
-  // adds it up, element by element.
+  // adds it up, element by element.  An element's part is kept under its
+  // period's entry and the zone's weighting data.
   prepararFraccionesGanancias();
-  const std::string filtrado = claveFiltrado(N);
+  const std::size_t filtrado = guardadas->indiceFiltrado(claveFiltrado(N));
   std::vector<float> q;
   float carga1 = 0.0f;
   for (std::size_t i = 0; i < n; ++i) {
     Elemento& e = *elementos[i];
     if (e.esMuroTrombe) continue;
-    std::string clave;
-    const float* guardado = nullptr;
-    if (!claves[i].empty()) {
-      anadirValor(clave, claves[i].size());
-      clave += claves[i];
-      clave += filtrado;
-      guardado = guardadas->buscarEscalon(clave);
-    }
+    const bool conClave = arranques[i] != sinClave;
+    const float* guardado = conClave ? guardadas->buscarEscalon(arranques[i], filtrado) : nullptr;
     float x;
     if (guardado) {
       x = *guardado;
@@ -556,9 +555,9 @@ float BalanceZona::dameRespuestaEscalon() {
       // A year of a step that is kept above (an element alike takes its
       // last hour) is not kept in the run's store too: no later filtering
       // reads it again.
-      filtrarGananciasElemento(e, true, N, q.data(), clave.empty());
+      filtrarGananciasElemento(e, true, N, q.data(), !conClave);
       x = q[static_cast<std::size_t>(N - 1)];
-      if (!clave.empty()) guardadas->guardarEscalon(std::move(clave), x);
+      if (conClave) guardadas->guardarEscalon(arranques[i], filtrado, x);
     }
     const float A = areaDe(e);
     const float m = dameMultiplicidad(e);

@@ -5,11 +5,14 @@
 // zone's (the rooms of a repeated storey) takes that zone's cross responses
 // instead of iterating them again, and they are the same to the bit.  The
 // elements' unit responses and their parts of the zones' step responses are
-// kept so too.  The
-// driver owns one per run (ContextoEjecucion::respuestasGuardadas); without
-// one every zone computes its own.
+// kept so too.  The driver owns one per run
+// (ContextoEjecucion::respuestasGuardadas); without one every zone computes
+// its own.
+#include <cstddef>
+#include <functional>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace motor {
@@ -32,14 +35,38 @@ class RespuestasGuardadas {
   // The elements' start-up periods and their part of the zones' step
   // responses, kept likewise under the elements' start-up keys (see
   // Elemento::claveArranque): what a period leaves in the element, and the
-  // last hour of its filtered flux with the zone's weighting data.
-  const std::vector<float>* buscarArranque(const std::string& clave) const {
+  // last hour of its filtered flux with the zone's weighting data.  Each
+  // period's entry and each zone's weighting data (their key's bytes) have a
+  // number of their own, in the order they are kept: a part is kept under
+  // the two numbers, as under the bytes of both keys.
+  struct Arranque {
+    std::vector<float> estado;
+    std::size_t indice = 0;
+  };
+  static constexpr std::size_t sinArranque = static_cast<std::size_t>(-1);
+  const Arranque* buscarArranque(const std::string& clave) const {
     const auto it = arranques_.find(clave);
     return it == arranques_.end() ? nullptr : &it->second;
   }
-  void guardarArranque(std::string clave, std::vector<float> estado) {
-    arranques_.emplace(std::move(clave), std::move(estado));
+  const Arranque& guardarArranque(std::string clave, std::vector<float> estado) {
+    const std::size_t indice = arranques_.size();
+    return arranques_.emplace(std::move(clave), Arranque{std::move(estado), indice}).first->second;
   }
+  std::size_t indiceFiltrado(std::string clave) {
+    return filtrados_.emplace(std::move(clave), filtrados_.size()).first->second;
+  }
+  const float* buscarEscalon(std::size_t arranque, std::size_t filtrado) {
+    const auto it = escalones_.find({arranque, filtrado});
+    if (it == escalones_.end()) return nullptr;
+    ++escalonesTomados_;
+    return &it->second;
+  }
+  void guardarEscalon(std::size_t arranque, std::size_t filtrado, float valor) {
+    escalones_.emplace(std::make_pair(arranque, filtrado), valor);
+  }
+  std::size_t escalonesGuardados() const { return escalones_.size(); }
+  std::size_t escalonesTomados() const { return escalonesTomados_; }
+
   // The elements' unit responses (Elemento::calcularConCoeficientes), kept
   // likewise under their keys (see Elemento::claveRespuestas): the four
   // responses one after the other.
@@ -55,20 +82,16 @@ class RespuestasGuardadas {
   std::size_t respuestasGuardadas() const { return respuestas_.size(); }
   std::size_t respuestasTomadas() const { return respuestasTomadas_; }
 
-  const float* buscarEscalon(const std::string& clave) {
-    const auto it = escalones_.find(clave);
-    if (it == escalones_.end()) return nullptr;
-    ++escalonesTomados_;
-    return &it->second;
-  }
-  void guardarEscalon(std::string clave, float valor) { escalones_.emplace(std::move(clave), valor); }
-  std::size_t escalonesGuardados() const { return escalones_.size(); }
-  std::size_t escalonesTomados() const { return escalonesTomados_; }
-
  private:
   std::unordered_map<std::string, Cruzadas> guardadas_;
-  std::unordered_map<std::string, std::vector<float>> arranques_;
-  std::unordered_map<std::string, float> escalones_;
+  struct HashPar {
+    std::size_t operator()(const std::pair<std::size_t, std::size_t>& p) const {
+      return std::hash<std::size_t>()(p.first) * 1000003u ^ std::hash<std::size_t>()(p.second);
+    }
+  };
+  std::unordered_map<std::string, Arranque> arranques_;
+  std::unordered_map<std::string, std::size_t> filtrados_;
+  std::unordered_map<std::pair<std::size_t, std::size_t>, float, HashPar> escalones_;
   std::unordered_map<std::string, std::vector<float>> respuestas_;
   std::size_t respuestasTomadas_ = 0;
   std::size_t escalonesTomados_ = 0;
