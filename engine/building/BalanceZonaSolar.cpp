@@ -506,12 +506,13 @@ float BalanceZona::dameRespuestaEscalon() {
   if (!guardadas || N <= 0 || pesoForjado != 0.0f || repetidos()) return respuestaEscalonCompleta();
 
   // The start-up periods.  An element whose period is kept takes the state
-  // the period leaves (the solar factor reads it); its series are made only
-  // when its filtering is not kept either.  Each element with a key knows
-  // its period's entry in the store.
+  // the period leaves (the solar factor reads it); its series are taken
+  // (or made again) only when its filtering is not kept either.  Each
+  // element with a key knows its period's entry in the store.
   const std::size_t n = elementos.size();
   constexpr std::size_t sinClave = RespuestasGuardadas::sinArranque;
   std::vector<std::size_t> arranques(n, sinClave);
+  std::vector<const RespuestasGuardadas::Arranque*> tomados(n, nullptr);
   std::vector<char> sinSeries(n, 0);
   std::string clave;
   for (std::size_t i = 0; i < n; ++i) {
@@ -523,6 +524,7 @@ float BalanceZona::dameRespuestaEscalon() {
       if (const RespuestasGuardadas::Arranque* a = guardadas->buscarArranque(clave)) {
         e.ponerEstadoArranque(a->estado);
         arranques[i] = a->indice;
+        tomados[i] = a;
         sinSeries[i] = 1;
         continue;
       }
@@ -530,7 +532,10 @@ float BalanceZona::dameRespuestaEscalon() {
     if (conClave) {
       std::vector<float> estado;
       e.dameEstadoArranque(estado);
-      arranques[i] = guardadas->guardarArranque(clave, std::move(estado)).indice;
+      RespuestasGuardadas::Arranque& a = guardadas->guardarArranque(clave, std::move(estado));
+      arranques[i] = a.indice;
+      std::vector<std::vector<float>> series;
+      if (e.dameSeriesArranque(N, series)) guardadas->guardarSeries(a, std::move(series));
     }
   }
 
@@ -550,7 +555,12 @@ float BalanceZona::dameRespuestaEscalon() {
     if (guardado) {
       x = *guardado;
     } else {
-      if (sinSeries[i]) e.calcularArranque(codigo, N);
+      if (sinSeries[i]) {
+        if (!tomados[i]->series.empty() && e.ponerSeriesArranque(N, tomados[i]->series))
+          guardadas->contarSeriesTomadas();
+        else
+          e.calcularArranque(codigo, N);
+      }
       q.resize(static_cast<std::size_t>(N));
       // A year of a step that is kept above (an element alike takes its
       // last hour) is not kept in the run's store too: no later filtering

@@ -39,19 +39,35 @@ class RespuestasGuardadas {
   // period's entry and each zone's weighting data (their key's bytes) have a
   // number of their own, in the order they are kept: a part is kept under
   // the two numbers, as under the bytes of both keys.
+  // With a period's entry go, while the store's room for them lasts, the
+  // series the period leaves (Elemento::dameSeriesArranque): an element of
+  // that key whose part is not kept for its zone takes them instead of
+  // computing the period again.
   struct Arranque {
     std::vector<float> estado;
     std::size_t indice = 0;
+    std::vector<std::vector<float>> series;
   };
+  static constexpr std::size_t bytesSeriesArranque = std::size_t{16} << 20;
   static constexpr std::size_t sinArranque = static_cast<std::size_t>(-1);
   const Arranque* buscarArranque(const std::string& clave) const {
     const auto it = arranques_.find(clave);
     return it == arranques_.end() ? nullptr : &it->second;
   }
-  const Arranque& guardarArranque(std::string clave, std::vector<float> estado) {
+  Arranque& guardarArranque(std::string clave, std::vector<float> estado) {
     const std::size_t indice = arranques_.size();
-    return arranques_.emplace(std::move(clave), Arranque{std::move(estado), indice}).first->second;
+    return arranques_.emplace(std::move(clave), Arranque{std::move(estado), indice, {}}).first->second;
   }
+  // Keeps the series with the entry if they fit in the room left.
+  void guardarSeries(Arranque& arranque, std::vector<std::vector<float>> series) {
+    std::size_t bytes = 0;
+    for (const auto& s : series) bytes += s.size() * sizeof(float);
+    if (bytes > bytesSeriesArranque - bytesSeries_) return;
+    bytesSeries_ += bytes;
+    arranque.series = std::move(series);
+  }
+  void contarSeriesTomadas() { ++seriesTomadas_; }
+  std::size_t seriesTomadas() const { return seriesTomadas_; }
   std::size_t indiceFiltrado(std::string clave) {
     return filtrados_.emplace(std::move(clave), filtrados_.size()).first->second;
   }
@@ -95,6 +111,8 @@ class RespuestasGuardadas {
   std::unordered_map<std::string, std::vector<float>> respuestas_;
   std::size_t respuestasTomadas_ = 0;
   std::size_t escalonesTomados_ = 0;
+  std::size_t bytesSeries_ = 0;
+  std::size_t seriesTomadas_ = 0;
 };
 
 } // namespace motor

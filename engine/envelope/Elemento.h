@@ -177,6 +177,14 @@ class Elemento {
   // in place of the period.
   virtual void dameEstadoArranque(std::vector<float>& estado) const { estado.clear(); }
   virtual void ponerEstadoArranque(const std::vector<float>& estado) {}
+  // The series the start-up period of n hours has just left (the gains the
+  // zone's filtering reads; the loads it leaves zero), for an element of the
+  // same start-up key to be given in place of computing the period again.
+  // False when the kind does not give them or the period does not write
+  // them whole (a run shorter than the period); and, in setting them, when
+  // the element's own would not be those the period leaves.
+  virtual bool dameSeriesArranque(int n, std::vector<std::vector<float>>& series) const { return false; }
+  virtual bool ponerSeriesArranque(int n, const std::vector<std::vector<float>>& series) { return false; }
   virtual void calcularPeriodoZonas(int codigoZona) {}
   // Trombe walls, hour by hour.
   virtual void calcularHoraTrombe(int hora, float* resultado, float temperaturaZona) {}

@@ -262,6 +262,31 @@ bool Elemento1D::claveArranqueComun(ClaseArranque clase, int z, int n, std::stri
   return true;
 }
 
+bool Elemento1D::arranqueEntero(int n) const {
+  if (n <= 0 || n != horasRun() || n != horasArranque()) return false;
+  const std::size_t N = static_cast<std::size_t>(n);
+  for (const std::vector<float>* v : {&gananciaA, &cargaA, &gananciaB, &cargaB})
+    if (v->size() > N) return false;
+  return true;
+}
+
+bool Elemento1D::dameSeriesArranque(int n, std::vector<std::vector<float>>& series) const {
+  const std::size_t N = static_cast<std::size_t>(std::max(n, 0));
+  if (!arranqueEntero(n) || gananciaA.size() != N || gananciaB.size() != N) return false;
+  series = {gananciaA, gananciaB};
+  return true;
+}
+
+bool Elemento1D::ponerSeriesArranque(int n, const std::vector<std::vector<float>>& series) {
+  const std::size_t N = static_cast<std::size_t>(std::max(n, 0));
+  if (!arranqueEntero(n) || series.size() < 2 || series[0].size() != N || series[1].size() != N) return false;
+  gananciaA = series[0];
+  gananciaB = series[1];
+  cargaA.assign(N, 0.0f);
+  cargaB.assign(N, 0.0f);
+  return true;
+}
+
 bool Elemento1D::claveRespuestasComun(ClaseArranque clase, int z, int n, std::string& clave) const {
   if (codigos.size() < 2 || n <= 0 || funcionHcExterior >= 0 || funcionHrExterior >= 0) return false;
   const ValoresPorDefecto* d = contexto_->defectos;

@@ -82,6 +82,9 @@ class Elemento1D : public Elemento {
   void calcularPeriodo(int codigoZona, const float* temperaturaZona) override;
   void calcularArranque(int codigoZona, int n) override;
   void calcularPeriodoZonas(int codigoZona) override;
+  // The period's gains gananciaA and gananciaB, its loads zeroed.
+  bool dameSeriesArranque(int n, std::vector<std::vector<float>>& series) const override;
+  bool ponerSeriesArranque(int n, const std::vector<std::vector<float>>& series) override;
 
   // Response to a unit pulse of absorbed solar radiation on the face that
   // sees the zone: fluxes and surface temperatures of faces 1 and 2 over n
@@ -114,6 +117,9 @@ class Elemento1D : public Elemento {
   // responses take them, not the element's) and which faces see the zone.
   // False for no zone face, no hours or user film functions.
   bool claveRespuestasComun(ClaseArranque clase, int codigoZona, int n, std::string& clave) const;
+  // Whether a start-up period of n hours writes each of its series whole:
+  // the run is as long as the period, and no series is longer.
+  bool arranqueEntero(int n) const;
 
  private:
   struct Exterior;

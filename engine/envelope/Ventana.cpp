@@ -491,6 +491,25 @@ bool Ventana::claveArranque(int z, int n, std::string& clave) {
   return true;
 }
 
+bool Ventana::dameSeriesArranque(int n, std::vector<std::vector<float>>& series) const {
+  const std::size_t N = static_cast<std::size_t>(std::max(n, 0));
+  if (gananciaVentana1.size() != N || gananciaVentana2.size() != N || !Elemento1D::dameSeriesArranque(n, series))
+    return false;
+  series.push_back(gananciaVentana1);
+  series.push_back(gananciaVentana2);
+  return true;
+}
+
+bool Ventana::ponerSeriesArranque(int n, const std::vector<std::vector<float>>& series) {
+  const std::size_t N = static_cast<std::size_t>(std::max(n, 0));
+  if (series.size() != 4 || series[2].size() != N || series[3].size() != N || gananciaVentana1.size() > N ||
+      gananciaVentana2.size() > N || !Elemento1D::ponerSeriesArranque(n, series))
+    return false;
+  gananciaVentana1 = series[2];
+  gananciaVentana2 = series[3];
+  return true;
+}
+
 void Ventana::dameEstadoArranque(std::vector<float>& estado) const {
   if (vidrio) vidrio->dameEstadoReparto(estado);
   else estado.clear();

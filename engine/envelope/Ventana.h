@@ -82,6 +82,9 @@ class Ventana : public Elemento1D {
   // the frame's, the conductance and the automatic shutter's.  The glazing's
   // state is what the period leaves.
   bool claveArranque(int codigoZona, int n, std::string& clave) override;
+  // The common series and the two of the glazing's gains.
+  bool dameSeriesArranque(int n, std::vector<std::vector<float>>& series) const override;
+  bool ponerSeriesArranque(int n, const std::vector<std::vector<float>>& series) override;
   void dameEstadoArranque(std::vector<float>& estado) const override;
   void ponerEstadoArranque(const std::vector<float>& estado) override;
 

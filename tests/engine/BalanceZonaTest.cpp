@@ -140,9 +140,9 @@ class BalanceZonaTest : public pruebas::EntradaMotor {
   }
 
   // The run objects for an input with a space "Z" (and whatever more).
-  void iniciar(const std::string& espacio, const std::string& resto = "") {
+  void iniciar(const std::string& espacio, const std::string& resto = "", int numeroHoras = horas) {
     TearDown();
-    preparar("NUM-HORAS = " + std::to_string(horas) + "\n" + horarioUno() + "\"Z\" = SPACE\n" + espacio +
+    preparar("NUM-HORAS = " + std::to_string(numeroHoras) + "\n" + horarioUno() + "\"Z\" = SPACE\n" + espacio +
              "  ..\n" + resto);
     global_->fijarAltitud(0.0f);  // air at sea level
     global_->numeroEspacios = 3;  // zone pairs of the elements
@@ -552,91 +552,100 @@ void mas(double& v) { v = std::nextafter(v, 2.0 * v + 1.0); }
 // alike) takes that element's part, and the zone's response is bit for bit
 // the one it computes alone; an element with a value it reads one step off
 // in its last bit computes its own.  The zone's weighting data are held
-// fixed, so that the elements alone tell the cases apart.
+// fixed, so that the elements alone tell the cases apart; with other data,
+// each part is computed again, from the series the element's kept period
+// left when the run is as long as the step.
 TEST_F(BalanceZonaTest, StepResponseOfElementsAlikeIsKeptAndOfAnElementOneBitOffIsNot) {
-  iniciar("", kRegistrosSala);
-  const auto sala = [&] { return salaPropia(contexto); };
-  const auto enZona = [](BalanceZona& z, Sala& s) {
-    z.elementos = {s.muro.get(), s.particion.get(), s.suelo.get(), s.ventana.get()};
-    z.claseElemento = {0, 0, 3, 4};
-    z.azimutElemento = {0.0f, 90.0f, 0.0f, 0.0f};
-    z.calcularFraccionesArea();
-    z.ponFraccionRadianteElementos();
-    const float sol[4] = {0.2f, 0.1f, 0.6f, 0.1f};
-    for (std::size_t i = 0; i < 4; ++i) z.elementos[i]->ponerFactorZona(-1, 0, sol[i]);
-  };
-  // The first room's weighting data, worked out: every room below filters
-  // with them.
-  Sala primera = sala();
-  enZona(caja(0.0f), primera);
-  zona->calcularFactoresPropios();
-  ASSERT_GT(zona->w.n, 1);
-  const motor::Coeficientes w = zona->w, v1 = zona->vPropio1, v2 = zona->vPropio2;
-  const auto escalon = [&](Sala& s, motor::RespuestasGuardadas* guardadas, float w1 = 0.0f) {
-    BalanceZona& z = caja(0.0f);
-    enZona(z, s);
-    z.w = w;
-    z.vPropio1 = v1;
-    z.vPropio2 = v2;
-    if (w1 != 0.0f) z.w[1] = w1;
-    contexto.respuestasGuardadas = guardadas;
-    const float U = z.dameRespuestaEscalon();
-    contexto.respuestasGuardadas = nullptr;
-    return std::bit_cast<std::uint32_t>(U);
-  };
+  // A run of ten days, and one as long as the step.
+  for (const int numeroHoras : {horas, Elemento::kHorasEscalon}) {
+    SCOPED_TRACE(numeroHoras);
+    iniciar("", kRegistrosSala, numeroHoras);
+    const auto sala = [&] { return salaPropia(contexto); };
+    const auto enZona = [](BalanceZona& z, Sala& s) {
+      z.elementos = {s.muro.get(), s.particion.get(), s.suelo.get(), s.ventana.get()};
+      z.claseElemento = {0, 0, 3, 4};
+      z.azimutElemento = {0.0f, 90.0f, 0.0f, 0.0f};
+      z.calcularFraccionesArea();
+      z.ponFraccionRadianteElementos();
+      const float sol[4] = {0.2f, 0.1f, 0.6f, 0.1f};
+      for (std::size_t i = 0; i < 4; ++i) z.elementos[i]->ponerFactorZona(-1, 0, sol[i]);
+    };
+    // The first room's weighting data, worked out: every room below filters
+    // with them.
+    Sala primera = sala();
+    enZona(caja(0.0f), primera);
+    zona->calcularFactoresPropios();
+    ASSERT_GT(zona->w.n, 1);
+    const motor::Coeficientes w = zona->w, v1 = zona->vPropio1, v2 = zona->vPropio2;
+    const auto escalon = [&](Sala& s, motor::RespuestasGuardadas* guardadas, float w1 = 0.0f) {
+      BalanceZona& z = caja(0.0f);
+      enZona(z, s);
+      z.w = w;
+      z.vPropio1 = v1;
+      z.vPropio2 = v2;
+      if (w1 != 0.0f) z.w[1] = w1;
+      contexto.respuestasGuardadas = guardadas;
+      const float U = z.dameRespuestaEscalon();
+      contexto.respuestasGuardadas = nullptr;
+      return std::bit_cast<std::uint32_t>(U);
+    };
 
-  Sala a = sala(), b = sala();
-  const std::uint32_t propia = escalon(a, nullptr);
-  motor::RespuestasGuardadas guardadas;
-  EXPECT_EQ(escalon(a, &guardadas), propia);
-  EXPECT_EQ(guardadas.escalonesTomados(), 0u);
-  EXPECT_EQ(guardadas.escalonesGuardados(), 4u);
-  EXPECT_EQ(escalon(b, &guardadas), propia);
-  EXPECT_EQ(guardadas.escalonesTomados(), 4u);  // every element of the room alike
+    Sala a = sala(), b = sala();
+    const std::uint32_t propia = escalon(a, nullptr);
+    motor::RespuestasGuardadas guardadas;
+    EXPECT_EQ(escalon(a, &guardadas), propia);
+    EXPECT_EQ(guardadas.escalonesTomados(), 0u);
+    EXPECT_EQ(guardadas.escalonesGuardados(), 4u);
+    EXPECT_EQ(escalon(b, &guardadas), propia);
+    EXPECT_EQ(guardadas.escalonesTomados(), 4u);  // every element of the room alike
 
-  // Each change reaches one element's key alone.
-  struct Caso {
-    const char* nombre;
-    std::function<void(Sala&)> cambio;
-    std::size_t tomados;  // parts taken, the other elements'
-  };
-  const Caso casos[] = {
-      {"wall: zone film", [&](Sala& s) { mas(s.muro->hcInterior[0]); }, 3},
-      {"wall: a term of its series", [&](Sala& s) { mas(s.muro->serieY[1]); }, 3},
-      {"wall: its bridge", [&](Sala& s) { mas(s.muro->psiPuente[0]); }, 3},
-      {"wall: outdoor absorptance", [&](Sala& s) { mas(s.muro->absortancia1); }, 3},
-      {"wall: area", [&](Sala& s) { mas(s.muro->areas[0]); }, 3},
-      {"partition: the other face's film", [&](Sala& s) { mas(s.particion->hcInterior[1]); }, 3},
-      {"ground: its coefficient", [&](Sala& s) { mas(s.suelo->coeficienteTerreno); }, 3},
-      {"ground: a term of its series",
-       [&](Sala& s) {
-         double& x = s.suelo->serieXDoble[1];
-         x = std::nextafter(x, 2.0 * x + 1.0);
-       },
-       3},
-      {"window: frame share", [&](Sala& s) { mas(s.ventana->fraccionMarco); }, 3},
-      {"window: winter conductance multiplier", [&](Sala& s) { mas(s.ventana->vidrio->multConductanciaInvierno); }, 3},
-      {"window: summer shading coefficient", [&](Sala& s) { mas(s.ventana->vidrio->coefSombraVerano); }, 3},
-      {"window: frame absorptance", [&](Sala& s) { mas(s.ventana->marco->absortancia); }, 3},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
+    // Each change reaches one element's key alone.
+    struct Caso {
+      const char* nombre;
+      std::function<void(Sala&)> cambio;
+      std::size_t tomados;  // parts taken, the other elements'
+    };
+    const Caso casos[] = {
+        {"wall: zone film", [&](Sala& s) { mas(s.muro->hcInterior[0]); }, 3},
+        {"wall: a term of its series", [&](Sala& s) { mas(s.muro->serieY[1]); }, 3},
+        {"wall: its bridge", [&](Sala& s) { mas(s.muro->psiPuente[0]); }, 3},
+        {"wall: outdoor absorptance", [&](Sala& s) { mas(s.muro->absortancia1); }, 3},
+        {"wall: area", [&](Sala& s) { mas(s.muro->areas[0]); }, 3},
+        {"partition: the other face's film", [&](Sala& s) { mas(s.particion->hcInterior[1]); }, 3},
+        {"ground: its coefficient", [&](Sala& s) { mas(s.suelo->coeficienteTerreno); }, 3},
+        {"ground: a term of its series",
+         [&](Sala& s) {
+           double& x = s.suelo->serieXDoble[1];
+           x = std::nextafter(x, 2.0 * x + 1.0);
+         },
+         3},
+        {"window: frame share", [&](Sala& s) { mas(s.ventana->fraccionMarco); }, 3},
+        {"window: winter conductance multiplier", [&](Sala& s) { mas(s.ventana->vidrio->multConductanciaInvierno); }, 3},
+        {"window: summer shading coefficient", [&](Sala& s) { mas(s.ventana->vidrio->coefSombraVerano); }, 3},
+        {"window: frame absorptance", [&](Sala& s) { mas(s.ventana->marco->absortancia); }, 3},
+    };
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(c.nombre);
+      Sala s = sala();
+      c.cambio(s);
+      const std::uint32_t sola = escalon(s, nullptr);
+      const std::size_t antes = guardadas.escalonesTomados();
+      EXPECT_EQ(escalon(s, &guardadas), sola);
+      EXPECT_EQ(guardadas.escalonesTomados() - antes, c.tomados);
+    }
+    // Other weighting data of the zone: every element computes its own.
     Sala s = sala();
-    c.cambio(s);
-    const std::uint32_t sola = escalon(s, nullptr);
+    float w1 = w.valor(1);
+    mas(w1);
+    const std::uint32_t sola = escalon(s, nullptr, w1);
+    ASSERT_NE(sola, propia);
     const std::size_t antes = guardadas.escalonesTomados();
-    EXPECT_EQ(escalon(s, &guardadas), sola);
-    EXPECT_EQ(guardadas.escalonesTomados() - antes, c.tomados);
+    EXPECT_EQ(escalon(s, &guardadas, w1), sola);
+    EXPECT_EQ(guardadas.escalonesTomados(), antes);
+    // In a run as long as the step, each element took the series its period
+    // left instead of computing it again.
+    EXPECT_EQ(guardadas.seriesTomadas(), numeroHoras == Elemento::kHorasEscalon ? 4u : 0u);
   }
-  // Other weighting data of the zone: every element computes its own.
-  Sala s = sala();
-  float w1 = w.valor(1);
-  mas(w1);
-  const std::uint32_t sola = escalon(s, nullptr, w1);
-  ASSERT_NE(sola, propia);
-  const std::size_t antes = guardadas.escalonesTomados();
-  EXPECT_EQ(escalon(s, &guardadas, w1), sola);
-  EXPECT_EQ(guardadas.escalonesTomados(), antes);
 }
 
 // The elements' unit responses, kept under keys that name every value they
