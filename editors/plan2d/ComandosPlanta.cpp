@@ -229,10 +229,9 @@ void EditorPlanta::eliminarPlanta() {
     vaciarCubiertas();
     if (presentacion.vaciarCubiertas) presentacion.vaciarCubiertas();
   }
-  for (Espacio* e : hijosDeTipo<Espacio>(p)) {
-    espacioActual_ = e->dameNombre();
-    quitarEspacio(p, e);
-  }
+  // The floors above and below are derived again as each space goes, as
+  // a space's own deletion does.
+  p->eliminarEspaciosYDerivarVecinos();
   p->quitarDe3D();
   if (Poligono* contorno = poligonoDe(p)) bdPoligonos::dameInstancia()->eliminarHijo(contorno);
   bdLineas* lineas = bdLineas::dameInstancia();
@@ -314,11 +313,6 @@ void EditorPlanta::crearEspacio(bool desdeBoton) {
   nVertices_ = 0;
   prepararRejillaVertices();
   ponPulsado(H::PoliLinea, true);
-}
-
-void EditorPlanta::quitarEspacio(Planta* p, Espacio* e) {
-  if (!plantaCubiertas_.empty() && plantaCubiertas_ == p->dameNombre()) e->borrarVertices3D();
-  p->eliminarEspacio(e);
 }
 
 void EditorPlanta::eliminarEspacio() {

@@ -325,7 +325,6 @@ class EditorPlanta : public notificaciones::Oyente {
   Muro* cambiarElemento(Muro* actual, std::uint8_t tipo, const std::string& clase);
   void tomarContornoAnterior();
   void tomarEspaciosAnteriores();
-  void quitarEspacio(Planta* p, Espacio* e);
   void rellenarEspacios();
   // A rubber band from (x0, y0) in bitmap pixels to the pixel (x, y).
   void dibujarProvisional(int x, int y, int color, int ancho, float x0, float y0);

@@ -184,11 +184,13 @@ void OrdenesElementos::EliminarElemento(int codigo) {
 bool OrdenesElementos::eliminarPlanta(Planta& planta) {
   const std::string nombre = planta.dameNombre();
   if (plantaRechazada(nombre)) return false;
-  for (Espacio* e : hijosPropios<Espacio>(planta)) {
+  for (Espacio* e : hijosPropios<Espacio>(planta))
     if (e->dameNombre() == editor_.nombreEspacioActual()) editor_.ponNombreEspacioActual("");
-    if (editor_.entorno().procesarEventos) editor_.entorno().procesarEventos();
-    planta.eliminarEspacio(e);
-  }
+  if (editor_.entorno().procesarEventos) editor_.entorno().procesarEventos();
+  // The floors above and below are derived again as each space goes: no
+  // slab is left naming a space that is gone, no space below without its
+  // ceiling.
+  planta.eliminarEspaciosYDerivarVecinos();
   Edificio* edificio = Edificio::dameInstancia();
   const std::string poligono = planta.dameNombrePoligono();
   if (edificio->contarUsosPoligono(poligono) < 2)

@@ -98,6 +98,11 @@ class Planta : public Contenedor {
   // (one nobody shares becomes a façade wall), the floors of the spaces
   // standing on it and the ceilings of those under it.
   void eliminarEspacioYDerivarVecinos(Espacio* espacio);
+  // The deletion of every space of the floor, as the floor's own deletion
+  // makes it: each goes as eliminarEspacioYDerivarVecinos takes it, so the
+  // spaces standing on the floor are left with floors of their own and
+  // those under it with ceilings, none naming a space of the floor.
+  void eliminarEspaciosYDerivarVecinos();
 
   // The small plan of the dialogs and reports: 10 pixels a metre, scaled to
   // at most about 100 pixels high.

@@ -203,6 +203,10 @@ void Planta::eliminarEspacioYDerivarVecinos(Espacio* espacio) {
   }
 }
 
+void Planta::eliminarEspaciosYDerivarVecinos() {
+  for (Espacio* e : hijosDe<Espacio>(*this)) eliminarEspacioYDerivarVecinos(e);
+}
+
 Planta::MedidasPlano Planta::medirPlanta() const {
   float maxX = 0, maxY = 0, minX = 20000, minY = 2000;
   for (const Point3& p : coordenadas_.damePuntos()) {

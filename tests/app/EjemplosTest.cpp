@@ -10,6 +10,7 @@
 
 #include "core/Campos.h"
 #include "core/FicheroLog.h"
+#include "model/project/Defectos.h"
 #include "tests/support/Programas.h"
 
 namespace {
@@ -98,6 +99,67 @@ TEST_P(Ejemplos, SeAbreSinErroresYSuEntradaSeCalcula) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Proyectos, Ejemplos, ::testing::Values("vivienda", "oficina"));
+
+// The dwelling's two floors, each deleted in turn as the editors delete a
+// floor: the floor left keeps nothing that names a space that is gone (the
+// upper floor's slabs named the lower spaces, and the engine stopped on
+// them), the spaces under a deleted floor have ceilings again (they were
+// left open and calculated so), and the engine input runs.
+class PlantaEliminada : public pruebas::EjemplosPrueba, public ::testing::WithParamInterface<std::string> {};
+
+TEST_P(PlantaEliminada, DejaLaOtraCerradaYSuEntradaSeCalcula) {
+  const auto techos = [](Espacio* e) {
+    int n = 0;
+    for (int i = 0; i < e->dameNumeroHijos(); ++i)
+      if (auto* m = dynamic_cast<Muro*>(e->dameHijo(i)); m && m->dameTipo() == 3 && m->estaEnTechoEspacio()) ++n;
+    return n;
+  };
+  const std::string eliminada = GetParam();
+  const std::string r = ruta("proyectos/vivienda.CTE");
+  fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.CTE", r);
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1")) << ::testing::PrintToString(errores());
+  Edificio* edificio = Edificio::dameInstancia();
+  auto* planta = dynamic_cast<Planta*>(edificio->buscarPorNombre(eliminada));
+  ASSERT_NE(planta, nullptr);
+  // The slabs made take the options' exterior slab; the shipped options
+  // name none, which the calculation's checks ask the user to choose.
+  Defectos::dameInstancia()->ForjadosExteriores = "Cubierta";
+  planta->eliminarEspaciosYDerivarVecinos();
+  EXPECT_EQ(planta->dameNumeroHijos(), 0);
+  planta->quitarDe3D();
+  edificio->eliminarHijo(planta);
+
+  std::vector<std::string> espacios;
+  std::vector<Espacio*> quedan;
+  for (int i = 0; i < edificio->dameNumeroHijos(); ++i)
+    if (auto* p = dynamic_cast<Planta*>(edificio->dameHijo(i)))
+      for (int j = 0; j < p->dameNumeroHijos(); ++j)
+        if (auto* e = dynamic_cast<Espacio*>(p->dameHijo(j))) {
+          espacios.push_back(e->dameNombre());
+          quedan.push_back(e);
+        }
+  ASSERT_EQ(quedan.size(), 2u);
+  for (Espacio* e : quedan) {
+    for (int i = 0; i < e->dameNumeroHijos(); ++i) {
+      std::string vecino;
+      e->dameHijo(i)->dameAtributoTexto("Vecino", vecino);
+      EXPECT_TRUE(vecino.empty() || std::count(espacios.begin(), espacios.end(), vecino) == 1)
+          << e->dameHijo(i)->dameNombre() << " names " << vecino;
+    }
+    if (eliminada == "P02") {
+      EXPECT_GE(techos(e), 1) << e->dameNombre();
+    }
+  }
+
+  const std::string motor = Directorios::dameInstancia()->dameRutaDatos("NewBDL.inp");
+  ASSERT_TRUE(escribir(motor, 0));
+  EXPECT_TRUE(FicheroLog::dameInstancia()->esCorrecto()) << ::testing::PrintToString(errores());
+  pruebas::CarpetaTemporal ins;
+  const int codigo = pruebas::calcularEntradaBilbao(VATRO_BIN_DIR, ins.ruta(), motor, "ejemplo.txt");
+  EXPECT_EQ(codigo, 0) << leido((ins.ruta() / "salida.txt").string());
+}
+
+INSTANTIATE_TEST_SUITE_P(Vivienda, PlantaEliminada, ::testing::Values("P02", "P01"));
 
 // Numbers of a project outside their attributes' ranges, read by the
 // program's reader: each is refused as a typed one would be (the setter's

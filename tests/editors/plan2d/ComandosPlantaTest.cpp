@@ -202,6 +202,31 @@ TEST_F(ComandosPlantaTest, EliminarPlanta) {
   EXPECT_FALSE(editor.hayPlantaSiguiente());
 }
 
+// A lower floor the upper one does not name as its previous floor (the
+// examples name none) goes as its spaces would one by one: the space over
+// it kept its slabs naming the spaces that were gone (the engine stopped
+// on them) and now stands on an exterior floor.
+TEST_F(ComandosPlantaTest, UnaPlantaEliminadaNoQuedaComoVecinaDeLaDeEncima) {
+  construirDosPlantas();
+  p2->ponAtributoTexto("PlantaAnterior", "");
+  s3->calcularSuelos("P1");
+  const auto nombra = [](Espacio* e, const std::string& vecino) {
+    for (int i = 0; i < e->dameNumeroHijos(); ++i)
+      if (atributo(e->dameHijo(i), "Vecino") == vecino) return true;
+    return false;
+  };
+  ASSERT_TRUE(nombra(s3, "S1") && nombra(s3, "S2"));
+  editor.activar();
+  editor.elegirPlanta("P1");
+  editor.eliminarPlanta();
+  ASSERT_EQ(hijoDeTipo<Planta>(Edificio::existente(), "P1"), nullptr);
+  EXPECT_FALSE(nombra(s3, "S1") || nombra(s3, "S2"));
+  int suelos = 0;
+  for (int i = 0; i < s3->dameNumeroHijos(); ++i)
+    if (auto* m = dynamic_cast<Muro*>(s3->dameHijo(i)); m && m->dameTipo() == 3 && m->estaEnCotaPlanta()) ++suelos;
+  EXPECT_GE(suelos, 1);
+}
+
 // --- Spaces ------------------------------------------------------------------------
 
 TEST_F(ComandosPlantaTest, EspacioNuevoYSuEliminacion) {

@@ -448,6 +448,45 @@ TEST_F(OrdenesElementosTest, UnaPlantaSeVaConTodoLoQueTiene) {
   EXPECT_EQ(editor2D.espacioActual(), "");
 }
 
+// A floor deleted goes as its spaces would one by one: the spaces under
+// the top floor were left without ceilings (calculated open, without a
+// word), and the floor over a deleted lower floor kept slabs naming its
+// spaces (the engine stopped on them); the examples name no previous floor.
+TEST_F(OrdenesElementosTest, UnaPlantaEliminadaNoQuedaComoVecinaDeLasOtras) {
+  const auto nombra = [](Espacio* e, const std::string& vecino) {
+    for (int i = 0; i < e->dameNumeroHijos(); ++i)
+      if (atributo(e->dameHijo(i), "Vecino") == vecino) return true;
+    return false;
+  };
+  const auto piezas = [](Espacio* e, bool techo) {
+    int n = 0;
+    for (int i = 0; i < e->dameNumeroHijos(); ++i)
+      if (auto* m = dynamic_cast<Muro*>(e->dameHijo(i));
+          m && m->dameTipo() == 3 && (techo ? m->estaEnTechoEspacio() : m->estaEnCotaPlanta()))
+        ++n;
+    return n;
+  };
+  for (const char* eliminada : {"P2", "P1"}) {
+    SCOPED_TRACE(eliminada);
+    if (eliminada != std::string("P2")) {
+      TearDown();
+      SetUp();
+    }
+    p2->ponAtributoTexto("PlantaAnterior", "");
+    s3->calcularSuelos("P1");
+    ASSERT_TRUE(nombra(s3, "S1") && nombra(s3, "S2"));
+    ASSERT_EQ(piezas(s1, true) + piezas(s2, true), 0);
+    editor->ordenesElementos().EliminarElemento(codigo(eliminada == std::string("P2") ? p2 : p1));
+    if (eliminada == std::string("P2")) {
+      EXPECT_EQ(piezas(s1, true), 1);
+      EXPECT_EQ(piezas(s2, true), 1);
+    } else {
+      EXPECT_FALSE(nombra(s3, "S1") || nombra(s3, "S2"));
+      EXPECT_GE(piezas(s3, false), 1) << "an exterior floor under the space left";
+    }
+  }
+}
+
 TEST_F(OrdenesElementosTest, UnEspacioEliminadoNoQuedaComoVecino) {
   ParedInterior* particion = dynamic_cast<ParedInterior*>(s1->buscarPorNombre("S1_I1"));
   particion->ponAtributoTexto("Vecino", "S2");
