@@ -384,6 +384,18 @@ bool HerramientaHuecosYLineas::soltarVentana(const PuntoEscena& p) {
         Valor{"Angulo lama", d->AnguloLamas}, Valor{"Transmisividad lama", d->TransmisividadLamas},
         Valor{"Reflectividad lama", d->ReflectividadLamas}})
     v->ponAtributoTexto(atributo, Formato::general(valor));
+  // A window its wall cannot hold (past the wall's end, or over another of
+  // its windows) is refused with the reason, as the window dialog and the
+  // plan editor refuse it and the calculation would.
+  v->calcularGeometria();
+  const std::string motivo = v->comprobarCabida();
+  if (!motivo.empty()) {
+    plataforma::mostrarMensaje(motivo, kInformacion, Icono::Informacion);
+    v->quitarDe3D();
+    muro->eliminarHijo(v);
+    quitarLinea(ancla);
+    return false;
+  }
   quitarLinea(ancla);
   v->calcularGeometria();
   muro->calcularGeometria();

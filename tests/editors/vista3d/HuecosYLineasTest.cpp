@@ -1,5 +1,5 @@
 // The 3D editor's drag tools and line tools: windows from the press to the
-// release (the defaults, "Igual al muro", the area and ground refusals),
+// release (the defaults, "Igual al muro", the area, fit and ground refusals),
 // far shades by the drag's bearing, 2D lines split at their crossings and
 // dropped when short, 3D lines with their heights, the cancel question,
 // the dividing polyline and the splitting of a roof into triangles.
@@ -150,18 +150,19 @@ TEST_F(HuecosYLineasTest, VentanaConLosValoresPorDefectoYIgualAlMuro) {
   EXPECT_EQ(bdLineas::dameInstancia()->dameNumeroHijos(), 0);
   EXPECT_TRUE(e.modo(Interruptor::Ventana));
 
-  // A short drag takes the default width; "Igual al muro" spans the wall.
+  // A short drag takes the default width.
   d->VAnchura = 0.8f;
   arrastrar(e, {4.0f, 0, 3}, {4.05f, 0, 3});
   v = ventanaNueva(sur, 1);
   ASSERT_NE(v, nullptr);
   EXPECT_NEAR(real(v, "X"), 4.0, 1e-4);
   EXPECT_NEAR(real(v, "Anchura"), 0.8, 1e-4);
-  sur->eliminarHijo(v);
+  // "Igual al muro" spans the wall, so on a wall without windows.
+  for (Ventana* otra : hijos<Ventana>(sur)) sur->eliminarHijo(otra);
   e.huecosYLineas().mnuigualmuroClick();
   EXPECT_TRUE(e.control("IgualAlMuro").abajo);
   arrastrar(e, {2.0f, 0, 3}, {2.5f, 0, 3});
-  v = ventanaNueva(sur, 1);
+  v = ventanaNueva(sur, 0);
   ASSERT_NE(v, nullptr);
   EXPECT_NEAR(real(v, "X"), 0.01, 1e-4);
   EXPECT_NEAR(real(v, "Anchura"), 4.98, 1e-4);
@@ -187,41 +188,58 @@ TEST_F(HuecosYLineasTest, LosModosDelMenuDeVentanas) {
   EXPECT_FALSE(e.control("btnCrearVentana").abajo);
 }
 
-TEST_F(HuecosYLineasTest, ElAreaDeTodasLasVentanasCabeEnElMuro) {
-  // The south wall is 5 × 3 = 15 m²; the new window is the drag × 3 m.
+// The new window and those the wall has must fit in the wall: first by
+// their total area, then as the window dialog and the calculation take
+// them (within the wall, over no other window).
+TEST_F(HuecosYLineasTest, LasVentanasCabenEnElMuro) {
+  // The south wall is 5 × 3 = 15 m² from x = 0; the new window is the
+  // drag × 3 m from its foot.
   Defectos::dameInstancia()->VAltura = 3;
+  Defectos::dameInstancia()->VY = 0;
+  const std::string area = "El área de la ventana definida es mayor que el área del cerramiento.\n";
+  struct Existente {
+    float x, y, anchura, altura;
+  };
   struct Caso {
-    std::vector<std::pair<float, float>> existentes;  // width × height
-    float arrastre;
-    bool admitida;
+    std::vector<Existente> existentes;
+    float desde, arrastre;
+    std::string rechazo;  // empty: made
   };
   const Caso casos[] = {
-      {{}, 5.0f, false},
-      {{}, 4.9f, true},
+      {{}, 0.05f, 5.0f, area},
+      {{}, 0.05f, 4.9f, ""},
       // One window already there: its area counts with the new one's.
-      {{{4.0f, 3.0f}}, 1.0f, false},
-      {{{4.0f, 3.0f}}, 0.9f, true},
+      {{{0, 0, 4.0f, 3.0f}}, 4.05f, 1.0f, area},
+      {{{0, 0, 4.0f, 3.0f}}, 4.05f, 0.9f, ""},
       // Two: the new one's area counts with theirs.
-      {{{1.0f, 2.0f}, {1.0f, 2.0f}}, 3.7f, false},
-      {{{1.0f, 2.0f}, {1.0f, 2.0f}}, 3.5f, true},
+      {{{0, 0, 1.0f, 1.5f}, {0, 1.5f, 1.0f, 1.5f}}, 1.05f, 4.0f, area},
+      {{{0, 0, 1.0f, 1.5f}, {0, 1.5f, 1.0f, 1.5f}}, 1.05f, 3.9f, ""},
+      // Small enough by area, but past the wall's end or over a window.
+      {{}, 4.0f, 1.5f, "La ventana S1_E1_V no cabe en su cerramiento S1_E1."},
+      {{{1.0f, 0, 1.0f, 1.0f}}, 0.5f, 1.0f, "Las ventanas Vx0 y S1_E1_V se solapan en su cerramiento S1_E1."},
   };
   for (const Caso& c : casos) {
+    SCOPED_TRACE(std::to_string(c.existentes.size()) + " " + std::to_string(c.arrastre));
     for (Ventana* v : hijos<Ventana>(sur)) sur->eliminarHijo(v);
-    for (auto [w, h] : c.existentes) {
+    for (const Existente& x : c.existentes) {
       auto* v = new Ventana("Vx" + std::to_string(sur->dameNumeroHijos()));
       sur->anadirHijo(v);
-      v->ponAtributoTexto("Anchura", std::to_string(w));
-      v->ponAtributoTexto("Altura", std::to_string(h));
+      for (auto [a, valor] : {std::pair{"X", x.x}, {"Y", x.y}, {"Anchura", x.anchura}, {"Altura", x.altura}})
+        v->ponAtributoTexto(a, std::to_string(valor));
+      v->calcularGeometria();
     }
     Editor3D& e = crear();
     e.huecosYLineas().btnCrearVentanaClick();
     sinCambios();
+    avisos.olvidar();
     const int antes = static_cast<int>(c.existentes.size());
-    arrastrar(e, {0.5f, 0, 3}, {0.5f + c.arrastre, 0, 3});
-    EXPECT_EQ(ventanaNueva(sur, antes) != nullptr, c.admitida) << c.existentes.size() << " " << c.arrastre;
-    EXPECT_EQ(cambios(), c.admitida);
-    if (!c.admitida && avisos.cuantos() > 0) {
-      EXPECT_EQ(avisos.ultimo().texto, "El área de la ventana definida es mayor que el área del cerramiento.\n");
+    arrastrar(e, {c.desde, 0, 3}, {c.desde + c.arrastre, 0, 3});
+    EXPECT_EQ(ventanaNueva(sur, antes) != nullptr, c.rechazo.empty());
+    EXPECT_EQ(cambios(), c.rechazo.empty());
+    if (!c.rechazo.empty()) {
+      ASSERT_GT(avisos.cuantos(), 0u);
+      EXPECT_EQ(avisos.ultimo().texto, c.rechazo);
+      EXPECT_EQ(static_cast<int>(hijos<Ventana>(sur).size()), antes);
     }
     EXPECT_EQ(bdLineas::dameInstancia()->dameNumeroHijos(), 0) << "the anchor line goes either way";
   }
