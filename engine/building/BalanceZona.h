@@ -74,6 +74,15 @@ class BalanceZona : public DatosZona {
   float dameMultiplicidad(const Elemento& e) const;
 
   void calcularFactoresPropios();
+  // The order in which the own factors take the zone's elements, once their
+  // unit responses are made: place k takes element ordenPropio()[k] of the
+  // list.  It goes by what each element is and how it stands in the zone
+  // (its kind, its faces, area and multiplicity, its class and orientation,
+  // its two shares, its solar absorptance and transmittance, its unit
+  // responses and, between elements alike in all of these, its start-up
+  // data), never by its name or its place in the input; elements alike in
+  // every one keep their places, and give the same bits in either.
+  std::vector<std::size_t> ordenPropio();
   void crearRespuestas();
   void liberarRespuestas();
   void calcularRespuestasElementos();

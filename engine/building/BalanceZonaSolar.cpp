@@ -625,9 +625,126 @@ void BalanceZona::calcularFactoresPonderacion(int M, const std::vector<float>& s
   std::copy_n(buf.begin(), cuantos, destino.c.begin());
 }
 
+namespace {
+
+// The zone's list and its per-element arrays in another order while the
+// guard stands (place k takes what stood at orden[k]), and back in the
+// list's own when it goes.  Each array keeps its storage: the zone's
+// classification of its elements stands for the list it was made for.
+class EnOrden {
+ public:
+  EnOrden(DatosZona& z, const std::vector<std::size_t>& orden)
+      : z_(z),
+        elementos_(z.elementos),
+        areas_(z.areaElemento),
+        azimutes_(z.azimutElemento),
+        inclinaciones_(z.inclinacionElemento),
+        fracciones_(z.fraccionesArea),
+        clases_(z.claseElemento) {
+    permutar(z.elementos, elementos_, orden);
+    permutar(z.areaElemento, areas_, orden);
+    permutar(z.azimutElemento, azimutes_, orden);
+    permutar(z.inclinacionElemento, inclinaciones_, orden);
+    permutar(z.fraccionesArea, fracciones_, orden);
+    permutar(z.claseElemento, clases_, orden);
+  }
+  ~EnOrden() {
+    std::copy(elementos_.begin(), elementos_.end(), z_.elementos.begin());
+    std::copy(areas_.begin(), areas_.end(), z_.areaElemento.begin());
+    std::copy(azimutes_.begin(), azimutes_.end(), z_.azimutElemento.begin());
+    std::copy(inclinaciones_.begin(), inclinaciones_.end(), z_.inclinacionElemento.begin());
+    std::copy(fracciones_.begin(), fracciones_.end(), z_.fraccionesArea.begin());
+    std::copy(clases_.begin(), clases_.end(), z_.claseElemento.begin());
+  }
+  EnOrden(const EnOrden&) = delete;
+  EnOrden& operator=(const EnOrden&) = delete;
+
+ private:
+  // An array of another length than the order's is not one of the
+  // elements' (its readers do not index it by element).
+  template <class T>
+  static void permutar(std::vector<T>& v, const std::vector<T>& antes, const std::vector<std::size_t>& orden) {
+    if (v.size() != orden.size()) return;
+    for (std::size_t k = 0; k < orden.size(); ++k) v[k] = antes[orden[k]];
+  }
+  DatosZona& z_;
+  const std::vector<Elemento*> elementos_;
+  const std::vector<float> areas_, azimutes_, inclinaciones_, fracciones_;
+  const std::vector<int> clases_;
+};
+
+} // namespace
+
+std::vector<std::size_t> BalanceZona::ordenPropio() {
+  const std::size_t n = elementos.size();
+  const std::size_t M = static_cast<std::size_t>(std::max(M_, 0));
+  // Each element's key: the bytes of what it is, as the zone sees it.
+  std::vector<std::string> claves(n);
+  for (std::size_t i = 0; i < n; ++i) {
+    Elemento& e = *elementos[i];
+    std::string& c = claves[i];
+    for (const std::string* t : {&e.clase, &e.tipo}) {
+      anadirValor(c, t->size());
+      c += *t;
+    }
+    anadirValor(c, static_cast<char>(e.esMuroTrombe));
+    anadirValor(c, e.numConexiones);
+    for (std::size_t lado = 0; lado < 2; ++lado) {
+      const bool hay = lado < e.codigos.size();
+      anadirValor(c, static_cast<char>(hay && e.codigos[lado] == codigo));
+      anadirValor(c, static_cast<char>(hay && e.codigos[lado] < 0));
+    }
+    anadirValor(c, areaDe(e));
+    anadirValor(c, dameMultiplicidad(e));
+    anadirValor(c, i < claseElemento.size() ? claseElemento[i] : -1);
+    for (const std::vector<float>* v : {&azimutElemento, &inclinacionElemento})
+      anadirValor(c, i < v->size() ? (*v)[i] : -1.0f);
+    float v0 = 0.0f, v1 = 0.0f, alfa = 0.0f, tau = 0.0f;
+    e.dameFactorZona(codigo, 0, &v0);
+    e.dameFactorZona(codigo, 1, &v1);
+    e.dameAbsortanciaSolar(&alfa);
+    e.dameTransmitanciaSolar(&tau);
+    for (float v : {v0, v1, alfa, tau}) anadirValor(c, v);
+    if (i < respuestas_.size())
+      for (const std::vector<float>& R : respuestas_[i]) anadirValores(c, R.data(), std::min(M, R.size()));
+  }
+  // Between elements of one key, their start-up keys (taken only then):
+  // the construction, films and bridges the zone's step reads.  An element
+  // that cannot name them comes after those that do.
+  std::vector<std::string> arranques(n);
+  std::vector<char> estado(n, 0);  // 0 not asked yet, 1 named, 2 not named
+  const auto arranque = [&](std::size_t i) {
+    if (estado[i] == 0)
+      estado[i] = elementos[i]->claveArranque(codigo, Elemento::kHorasEscalon, arranques[i]) ? 1 : 2;
+    return estado[i] == 1;
+  };
+  std::vector<std::size_t> orden(n);
+  for (std::size_t i = 0; i < n; ++i) orden[i] = i;
+  std::stable_sort(orden.begin(), orden.end(), [&](std::size_t a, std::size_t b) {
+    const int c = claves[a].compare(claves[b]);
+    if (c != 0) return c < 0;
+    const bool ka = arranque(a), kb = arranque(b);
+    if (ka != kb) return ka;
+    return ka && arranques[a] < arranques[b];
+  });
+  return orden;
+}
+
 void BalanceZona::calcularFactoresPropios() {
   crearRespuestas();
   calcularRespuestasElementos();
+  // From here on the elements go in the order of what they are, whatever
+  // the input's: the cross responses' iteration, the sums of the fits and
+  // the step read them in their list's order, and their roundings would
+  // follow it.  The responses go with their elements; the factors are the
+  // zone's.
+  const std::vector<std::size_t> orden = ordenPropio();
+  if (respuestas_.size() == orden.size()) {
+    std::vector<std::array<std::vector<float>, 4>> r(orden.size());
+    for (std::size_t k = 0; k < orden.size(); ++k) r[k] = std::move(respuestas_[orden[k]]);
+    respuestas_ = std::move(r);
+  }
+  const EnOrden enOrden(*this, orden);
   w.n = 0;
   const std::size_t n = elementos.size();
   std::vector<float> s(n, 0.0f);
