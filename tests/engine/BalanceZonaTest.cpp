@@ -778,6 +778,76 @@ TEST_F(BalanceZonaTest, OwnFactorsOfABoxSettleAtTheSteadyStateOfItsConductances)
   }
 }
 
+// A zone's list of elements follows the input's records.  Its own factors
+// do not: a wall, partitions to two other zones, a floor and a window give
+// the same factors to the bit in every order of the list, and so do two
+// partitions alike in every value the factors read, whichever comes first.
+TEST_F(BalanceZonaTest, OwnFactorsAreTheSameInEveryOrderOfTheZonesElements) {
+  class MuroEscalado : public MuroMasivo {
+   public:
+    using MuroMasivo::MuroMasivo;
+    void calcularConCoeficientes(int z, int n, float* A, float* B, float* C, float* D) override {
+      MuroMasivo::calcularConCoeficientes(z, n, A, B, C, D);
+      for (int k = 0; k < n; ++k) {
+        D[k] *= escala;
+        C[k] = 0.1f * D[k];
+      }
+    }
+    float escala = 1.0f;
+  };
+  struct Pieza {
+    const char* nombre;
+    float U, area, escala;
+    int exterior, zona;  // the element's side codes
+    int clase;
+    float azimut, sol;
+  };
+  const Pieza piezas[] = {
+      {"\"M\"", 2.0f, 20.0f, 0.3f, 0, -1, 0, 180.0f, 0.2f},
+      {"\"P1\"", 1.0f, 12.0f, 0.25f, -1, -2, 1, 90.0f, 0.05f},
+      {"\"P1b\"", 1.0f, 12.0f, 0.25f, -1, -2, 1, 90.0f, 0.05f},  // alike P1
+      {"\"P2\"", 1.0f, 12.0f, 0.25f, -3, -1, 1, 90.0f, 0.05f},   // the zone on its other face
+      {"\"S\"", 1.5f, 20.0f, 0.35f, 0, -1, 3, 0.0f, 0.55f},
+      {"\"V\"", 3.0f, 4.0f, 0.1f, 0, -1, 4, 180.0f, 0.1f},
+  };
+  const auto factores = [&](const std::vector<std::size_t>& orden) {
+    BalanceZona& z = caja(0.0f);
+    std::vector<std::unique_ptr<MuroEscalado>> muros;
+    z.elementos.clear();
+    z.claseElemento.clear();
+    z.azimutElemento.clear();
+    for (std::size_t k : orden) {
+      const Pieza& p = piezas[k];
+      muros.push_back(std::make_unique<MuroEscalado>(contexto, p.nombre, p.U, p.area, p.zona, entorno.exterior.data(),
+                                                     p.exterior));
+      muros.back()->escala = p.escala;
+      z.elementos.push_back(muros.back().get());
+      z.claseElemento.push_back(p.clase);
+      z.azimutElemento.push_back(p.azimut);
+    }
+    z.calcularFraccionesArea();
+    z.ponFraccionRadianteElementos();
+    for (std::size_t i = 0; i < orden.size(); ++i) z.elementos[i]->ponerFactorZona(-1, 0, piezas[orden[i]].sol);
+    const std::vector<Elemento*> lista = z.elementos;
+    const std::vector<float> fracciones = z.fraccionesArea;
+    z.calcularFactoresPropios();
+    // The zone's list and its arrays are back in their order.
+    EXPECT_EQ(z.elementos, lista);
+    EXPECT_EQ(z.fraccionesArea, fracciones);
+    std::vector<std::uint32_t> bits;
+    for (const motor::Coeficientes* c : {&z.w, &z.vPropio1, &z.g, &z.vPropio2}) {
+      bits.push_back(static_cast<std::uint32_t>(c->n));
+      for (int k = 0; k < c->n; ++k) bits.push_back(std::bit_cast<std::uint32_t>(c->valor(k)));
+    }
+    return bits;
+  };
+  std::vector<std::size_t> orden{0, 1, 2, 3, 4, 5};
+  const std::vector<std::uint32_t> primeros = factores(orden);
+  ASSERT_GT(primeros.front(), 2u);  // a denominator of its own
+  while (std::next_permutation(orden.begin(), orden.end()))
+    ASSERT_EQ(factores(orden), primeros) << "order " << ::testing::PrintToString(orden);
+}
+
 // --- Air flows ------------------------------------------------------------------
 
 TEST_F(BalanceZonaTest, AirFromOtherZones) {

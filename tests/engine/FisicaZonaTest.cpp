@@ -2,9 +2,13 @@
 // boxes: results that do not depend on the zone's reference temperature (an
 // arbitrary point of the linearisation), and the steady state of a box under
 // a constant outdoor temperature without sun or gains.
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
+#include <map>
 #include <sstream>
 
 #include <gtest/gtest.h>
@@ -198,6 +202,212 @@ TEST(FisicaZona, OwnWeightingFactorsDoNotDependOnTheLengthOfTheRun) {
   for (std::size_t z = 0; z < casos.size(); ++z) {
     SCOPED_TRACE(z);
     EXPECT_TRUE(coeficientes(deAnio, z) == coeficientes(deDias, z));
+  }
+}
+
+} // namespace
+
+namespace {
+
+// The office example with its floor replaced by n rooms of 5 x 6 m in a row
+// (a south wall with its window, a north wall, a roof, a ground slab; the
+// rooms at the ends have an outdoor wall more, every other pair shares an
+// interior wall), the rooms' records in the order given: orden[k] is the
+// room (from 0, west to east) the k-th record is of.
+std::string plantaDeSalas(const std::vector<int>& orden, bool propios) {
+  std::ifstream f(fs::path(VATRO_SOURCE_DIR) / "examples/oficina/NewBDL.inp", std::ios::binary);
+  const std::string ejemplo{std::istreambuf_iterator<char>(f), {}};
+  const std::size_t inicio = ejemplo.find("\"P01\" = FLOOR");
+  const std::size_t fin = ejemplo.find("$ ------------------------------------------------------------------\r\n$  CONDICIONES");
+  EXPECT_TRUE(inicio != std::string::npos && fin != std::string::npos && inicio < fin);
+  const auto registro = [](const std::string& nombre, const std::string& clave, const std::vector<std::string>& lineas) {
+    std::string r = "\"" + nombre + "\" = " + clave + "\r\n";
+    for (const auto& l : lineas) r += "   " + l + "\r\n";
+    return r + "   ..\r\n";
+  };
+  const auto poligono = [&](const std::string& nombre, double x0, double x1) {
+    const auto v = [](int i, double x, double y) {
+      char t[64];
+      std::snprintf(t, sizeof t, "V%d = ( %g, %g )", i, x, y);
+      return std::string(t);
+    };
+    return registro(nombre, "POLYGON", {v(1, x0, 0), v(2, x1, 0), v(3, x1, 6), v(4, x0, 6)});
+  };
+  const int n = static_cast<int>(orden.size());
+  std::string t = ejemplo.substr(0, inicio);
+  t += registro("P01", "FLOOR", {"Z = 0", "SPACE-HEIGHT = 3.5", "POLYGON = \"P01_Poligono\"", "MULTIPLIER = 1"});
+  t += poligono("P01_Poligono", 0, 5.0 * n);
+  for (int i : orden) {
+    const std::string e = "P01_E" + std::to_string(i + 1);
+    std::vector<std::string> espacio{"TYPE = CONDITIONED", "HEIGHT = 3.5", "POLYGON = \"" + e + "_Poligono\"",
+                                     "SPACE-CONDITIONS = \"Oficina\"", "SYSTEM-CONDITIONS = \"Oficina\"",
+                                     "MULTIPLIER = 1", "MULTIPLIED = 0"};
+    if (!propios) espacio.push_back("FLOOR-WEIGHT = 300");
+    t += registro(e, "SPACE", espacio);
+    t += registro(e + "_S", "EXTERIOR-WALL", {"CONSTRUCTION = \"Fachada\"", "LOCATION = SPACE-V1"});
+    t += registro(e + "_S_V1", "WINDOW",
+                  {"GLASS-TYPE = \"Doble bajo emisivo\"", "X = 1", "Y = 1", "WIDTH = 3", "HEIGHT = 1.5",
+                   "FRAME-WIDTH = 0.08", "FRAME-CONDUCT = 3.2", "OVERHANG-A = 0.2", "OVERHANG-B = 0.2",
+                   "OVERHANG-W = 3.4", "OVERHANG-D = 0.8"});
+    t += registro(e + "_N", "EXTERIOR-WALL", {"CONSTRUCTION = \"Fachada\"", "LOCATION = SPACE-V3"});
+    if (i == 0) t += registro(e + "_W", "EXTERIOR-WALL", {"CONSTRUCTION = \"Fachada\"", "LOCATION = SPACE-V4"});
+    if (i == n - 1)
+      t += registro(e + "_E", "EXTERIOR-WALL", {"CONSTRUCTION = \"Fachada\"", "LOCATION = SPACE-V2"});
+    else
+      t += registro(e + "_I", "INTERIOR-WALL",
+                    {"CONSTRUCTION = \"Tabique\"", "LOCATION = SPACE-V2", "NEXT-TO = \"P01_E" + std::to_string(i + 2) + "\""});
+    t += registro(e + "_Cubierta", "ROOF", {"CONSTRUCTION = \"Cubierta\"", "LOCATION = TOP"});
+    t += registro(e + "_Solera", "UNDERGROUND-WALL", {"CONSTRUCTION = \"Solera\"", "LOCATION = BOTTOM"});
+    t += poligono(e + "_Poligono", 5.0 * i, 5.0 * (i + 1));
+  }
+  return t + ejemplo.substr(fin);
+}
+
+std::vector<std::string> lineasCrlf(const std::string& texto) {
+  std::vector<std::string> l;
+  std::size_t i = 0;
+  while (i <= texto.size()) {
+    std::size_t f = texto.find("\r\n", i);
+    if (f == std::string::npos) f = texto.size();
+    l.push_back(texto.substr(i, f - i));
+    i = f + 2;
+  }
+  return l;
+}
+
+// An input with the SPACE records of each FLOOR (each with the records
+// that follow it up to the next space or floor) in the reverse order.
+std::string espaciosInvertidos(const std::string& texto) {
+  const std::vector<std::string> l = lineasCrlf(texto);
+  const auto es = [&](std::size_t i, const std::string& clave) {
+    const std::string& s = l[i];
+    const std::string fin = "\" = " + clave;
+    return !s.empty() && s[0] == '"' && s.size() > fin.size() && s.compare(s.size() - fin.size(), fin.size(), fin) == 0;
+  };
+  std::string r;
+  std::vector<std::string> espacios;
+  const auto soltar = [&] {
+    for (auto it = espacios.rbegin(); it != espacios.rend(); ++it) r += *it;
+    espacios.clear();
+  };
+  bool enEspacio = false;
+  for (std::size_t i = 0; i < l.size(); ++i) {
+    const bool planta = es(i, "FLOOR"), espacio = es(i, "SPACE");
+    // The building's records end where the conditions' section begins.
+    if (planta || (!l[i].empty() && l[i][0] == '$')) {
+      soltar();
+      enEspacio = false;
+    }
+    if (espacio) {
+      espacios.emplace_back();
+      enEspacio = true;
+    }
+    std::string& destino = enEspacio ? espacios.back() : r;
+    destino += l[i];
+    if (i + 1 < l.size()) destino += "\r\n";
+  }
+  soltar();
+  return r;
+}
+
+// Every result of each zone, by its name: its block of the results file
+// (its element lines sorted: they follow the zone's list), its line of the
+// zones' table and its monthly lines, and its record of the zone summary,
+// its neighbours by name.  The building's figures are left out: they are
+// sums over the zones in the input's order.
+std::map<std::string, std::string> resultadosPorZona(const std::string& res, const std::string& resumen) {
+  std::map<std::string, std::string> r;
+  const std::vector<std::string> l = lineasCrlf(res);
+  std::size_t i = 0;
+  std::string zona;
+  std::vector<std::string> elementos;
+  const auto cerrar = [&] {
+    std::sort(elementos.begin(), elementos.end());
+    for (const auto& e : elementos) r[zona] += e + "\n";
+    elementos.clear();
+    zona.clear();
+  };
+  for (; i < l.size() && l[i] != "RESULTADOS A NIVEL EDIFICIO"; ++i) {
+    const std::string& s = l[i];
+    const bool nombrada = !s.empty() && s[0] == '"';
+    if (s.rfind("Zona ", 0) == 0 && s.find(", \"") != std::string::npos) {
+      cerrar();
+      zona = s.substr(s.find(", \"") + 2);
+    } else if (s == "RESULTADOS A NIVEL DE ZONAS" || (nombrada && s.find(", ") == std::string::npos)) {
+      cerrar();  // a floor's heading
+    } else if (!zona.empty() && !s.empty()) {
+      if (nombrada) elementos.push_back(s);
+      else r[zona] += s + "\n";
+    }
+  }
+  cerrar();
+  std::vector<std::string> orden;
+  for (; i < l.size(); ++i) {
+    if (l[i].rfind("Nombre, m2", 0) == 0) {
+      for (++i; i < l.size() && !l[i].empty() && l[i][0] == '"'; ++i) {
+        orden.push_back(l[i].substr(0, l[i].find(", ")));
+        r[orden.back()] += l[i] + "\n";
+      }
+    } else if (l[i].find(" por zonas") != std::string::npos) {
+      const std::string titulo = l[i];
+      for (std::size_t k = 0; k < orden.size() && i + 1 < l.size(); ++k) r[orden[k]] += titulo + ": " + l[++i] + "\n";
+    }
+  }
+  EXPECT_FALSE(orden.empty());
+  constexpr std::size_t registro = 285896, vecinos = 100;
+  std::int32_t n = 0;
+  if (resumen.size() >= 4) std::memcpy(&n, resumen.data(), 4);
+  EXPECT_EQ(resumen.size(), 4 + static_cast<std::size_t>(n) * registro);
+  for (std::int32_t z = 0; z < n && resumen.size() >= 4 + static_cast<std::size_t>(z + 1) * registro; ++z) {
+    const std::string rz = resumen.substr(4 + static_cast<std::size_t>(z) * registro, registro);
+    const std::string nombre = rz.substr(0, rz.find('\0'));
+    std::vector<std::string> v;
+    for (std::size_t k = 0; k < vecinos; ++k) v.push_back(rz.substr(576 + 50 * k, 50) + rz.substr(176 + 4 * k, 4));
+    std::sort(v.begin(), v.end());
+    std::string& d = r[nombre];
+    d += rz.substr(52, 176 - 52);
+    for (const auto& x : v) d += x;
+    d += rz.substr(5576);
+  }
+  return r;
+}
+
+// A building's results do not depend on the order of its input's records:
+// a floor of three rooms whose records come in the reverse order, and the
+// example dwelling with each floor's two spaces swapped, give each zone the
+// same bits in every result.  With the zones' own weighting factors the
+// reversed floor's rooms used to move by up to 0.2 % in heating and 0.4 %
+// in cooling: a partition's place in its zones' element lists follows the
+// input, and the factors' iteration and fit followed that place.
+TEST(FisicaZona, TheResultsOfEachZoneDoNotDependOnTheOrderOfTheInputsSpaces) {
+  std::ifstream f(fs::path(VATRO_SOURCE_DIR) / "examples/vivienda/NewBDL.inp", std::ios::binary);
+  const std::string vivienda{std::istreambuf_iterator<char>(f), {}};
+  struct Caso {
+    const char* nombre;
+    std::string entrada, cambiada;
+  };
+  const Caso casos[] = {
+      {"three rooms of their own factors", plantaDeSalas({0, 1, 2}, true), plantaDeSalas({2, 1, 0}, true)},
+      {"three rooms of the fixed factors", plantaDeSalas({0, 1, 2}, false), plantaDeSalas({2, 1, 0}, false)},
+      {"the dwelling, of its own factors", vivienda, espaciosInvertidos(vivienda)},
+  };
+  Instalacion ins;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ASSERT_NE(c.entrada, c.cambiada);
+    std::map<std::string, std::string> resultados[2];
+    for (int k = 0; k < 2; ++k) {
+      ASSERT_TRUE(ins.correr(k == 0 ? c.entrada : c.cambiada));
+      resultados[k] = resultadosPorZona(ins.leer("Resultados/Cajas.res"), ins.leer("Temporal/ResumenRCC.bin"));
+    }
+    EXPECT_GE(resultados[0].size(), 3u);
+    for (const auto& [zona, bits] : resultados[0]) {
+      SCOPED_TRACE(zona);
+      const auto otra = resultados[1].find(zona);
+      ASSERT_NE(otra, resultados[1].end());
+      EXPECT_TRUE(otra->second == bits);
+    }
+    EXPECT_EQ(resultados[0].size(), resultados[1].size());
   }
 }
 
