@@ -432,23 +432,26 @@ class MuroMasivo : public MuroEstacionario {
   void calcularArranque(int, int n) override { gananciaA.assign(n, -U * 22.5f); }
 };
 
+// A massive wall whose response D is scaled by escala, with C taken as
+// escalaC times it.
+class MuroEscalado : public MuroMasivo {
+ public:
+  using MuroMasivo::MuroMasivo;
+  void calcularConCoeficientes(int z, int n, float* A, float* B, float* C, float* D) override {
+    MuroMasivo::calcularConCoeficientes(z, n, A, B, C, D);
+    for (int k = 0; k < n; ++k) {
+      D[k] *= escala;
+      C[k] = escalaC * D[k];
+    }
+  }
+  float escala = 1.0f, escalaC = 0.1f;
+};
+
 // Zones alike take the cross responses kept for the first one; a zone that
 // differs in any value they are computed from (an element's area, its
 // response, whether both its faces see zones) computes its own.  Each zone's
 // factors are those it computes without kept responses.
 TEST_F(BalanceZonaTest, OwnFactorsOfZonesAlikeAreSharedAndOfZonesThatDifferAreNot) {
-  class MuroEscalado : public MuroMasivo {
-   public:
-    using MuroMasivo::MuroMasivo;
-    void calcularConCoeficientes(int z, int n, float* A, float* B, float* C, float* D) override {
-      MuroMasivo::calcularConCoeficientes(z, n, A, B, C, D);
-      for (int k = 0; k < n; ++k) {
-        D[k] *= escala;
-        C[k] = escalaC * D[k];
-      }
-    }
-    float escala = 1.0f, escalaC = 0.1f;
-  };
   struct Caso {
     const char* nombre;
     float area = 10.0f, escala = 1.0f, escalaC = 0.1f;
@@ -783,18 +786,6 @@ TEST_F(BalanceZonaTest, OwnFactorsOfABoxSettleAtTheSteadyStateOfItsConductances)
 // the same factors to the bit in every order of the list, and so do two
 // partitions alike in every value the factors read, whichever comes first.
 TEST_F(BalanceZonaTest, OwnFactorsAreTheSameInEveryOrderOfTheZonesElements) {
-  class MuroEscalado : public MuroMasivo {
-   public:
-    using MuroMasivo::MuroMasivo;
-    void calcularConCoeficientes(int z, int n, float* A, float* B, float* C, float* D) override {
-      MuroMasivo::calcularConCoeficientes(z, n, A, B, C, D);
-      for (int k = 0; k < n; ++k) {
-        D[k] *= escala;
-        C[k] = 0.1f * D[k];
-      }
-    }
-    float escala = 1.0f;
-  };
   struct Pieza {
     const char* nombre;
     float U, area, escala;
