@@ -22,7 +22,6 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
-#include <functional>
 #include <set>
 #include <string_view>
 #include <sys/stat.h>
@@ -143,12 +142,56 @@ bool esNombre(const std::string& elemento) {
 // The element's own text (its first text child), as the readers take it.
 std::string textoPropio(pugi::xml_node n) { return n.text().get(); }
 
-void nombresDe(pugi::xml_node n, std::set<std::string>& nombres) {
-  for (pugi::xml_node h : n.children())
-    if (h.type() == pugi::node_element) {
-      nombres.insert(h.name());
-      nombresDe(h, nombres);
+// Calls `visitar` on every element under `raiz`, in document order, and
+// goes into an element's children only when it answers true.  The walk
+// keeps no stack: a file nested however deep costs no recursion.
+template <class Visitar>
+void recorrerElementos(pugi::xml_node raiz, Visitar visitar) {
+  pugi::xml_node n = raiz.first_child();
+  while (n) {
+    if (n.type() == pugi::node_element && visitar(n) && n.first_child()) {
+      n = n.first_child();
+      continue;
     }
+    while (n != raiz && !n.next_sibling()) n = n.parent();
+    if (n == raiz) return;
+    n = n.next_sibling();
+  }
+}
+
+// The deepest nesting the readers take: the files the program writes nest
+// six levels (document, group, container, item, value, list entry); the
+// bound leaves room for elements of other programs that are passed over.
+constexpr int kMayorAnidamiento = 32;
+
+// The first element of the document nested deeper than the bound (the
+// document element is level 1); an empty node when there is none.
+pugi::xml_node demasiadoHondo(const pugi::xml_document& doc) {
+  int nivel = 0;
+  pugi::xml_node n = doc.first_child();
+  while (n) {
+    if (n.type() == pugi::node_element) {
+      if (nivel + 1 > kMayorAnidamiento) return n;
+      if (n.first_child()) {
+        ++nivel;
+        n = n.first_child();
+        continue;
+      }
+    }
+    while (n.parent() != doc && !n.next_sibling()) {
+      n = n.parent();
+      --nivel;
+    }
+    n = n.next_sibling();
+  }
+  return {};
+}
+
+void nombresDe(pugi::xml_node n, std::set<std::string>& nombres) {
+  recorrerElementos(n, [&](pugi::xml_node h) {
+    nombres.insert(h.name());
+    return true;
+  });
 }
 
 // Value elements every item of the container may carry besides those its
@@ -240,7 +283,7 @@ class Lector {
   template <class Leer>
   void vigilar(pugi::xml_node e, Leer leer) {
     const std::size_t antes = faltas_.size();
-    revisarNumeros(e, e);
+    revisarNumeros(e);
     if (faltas_.size() > antes) return;
     AvisosRetenidos avisos;
     ObjetoBase* o = leer();
@@ -254,15 +297,14 @@ class Lector {
       faltas_.push_back(lugar(e) + descrito(e) + ": un valor no es un número");
   }
 
-  void revisarNumeros(pugi::xml_node raiz, pugi::xml_node n) {
-    for (pugi::xml_node h : n.children()) {
-      if (h.type() != pugi::node_element) continue;
+  void revisarNumeros(pugi::xml_node raiz) {
+    recorrerElementos(raiz, [&](pugi::xml_node h) {
       const std::string t = textoPropio(h);
       if (!esNombre(h.name()) && empiezaComoNumero(t))
         if (const std::string falta = faltaDelNumero(t); !falta.empty())
           faltas_.push_back(lugar(h) + descrito(raiz) + ", " + h.name() + " = \"" + t + "\": " + falta);
-      revisarNumeros(raiz, h);
-    }
+      return true;
+    });
   }
 
   // Every value element of the item is one its class writes, or one of the
@@ -275,17 +317,11 @@ class Lector {
     std::set<std::string> conocidos;
     nombresDe(b, conocidos);
     const std::set<std::string>& admitidos = nombresAdmitidos(contenedor_);
-    comprobarNombres(e, e, conocidos, admitidos);
-  }
-  void comprobarNombres(pugi::xml_node raiz, pugi::xml_node n, const std::set<std::string>& conocidos,
-                        const std::set<std::string>& admitidos) {
-    for (pugi::xml_node h : n.children()) {
-      if (h.type() != pugi::node_element) continue;
-      if (!conocidos.count(h.name()) && !admitidos.count(h.name()))
-        faltas_.push_back(lugar(h) + descrito(raiz) + ": " + h.name() + " no es un dato de " + raiz.name());
-      else
-        comprobarNombres(raiz, h, conocidos, admitidos);
-    }
+    recorrerElementos(e, [&](pugi::xml_node h) {
+      if (conocidos.count(h.name()) || admitidos.count(h.name())) return true;
+      faltas_.push_back(lugar(h) + descrito(e) + ": " + h.name() + " no es un dato de " + e.name());
+      return false;
+    });
   }
 
   // The value element whose number a setter's message names (its first
@@ -295,17 +331,13 @@ class Lector {
     const double v = plataforma::leerDoubleC(aviso.c_str(), &consumidos);
     if (consumidos == 0) return e;
     pugi::xml_node hallado;
-    std::function<void(pugi::xml_node)> buscar = [&](pugi::xml_node n) {
-      for (pugi::xml_node h : n.children()) {
-        if (hallado || h.type() != pugi::node_element) continue;
-        double x = 0;
-        if (plataforma::convertirDecimalC(textoPropio(h), x) && static_cast<float>(x) == static_cast<float>(v))
-          hallado = h;
-        else
-          buscar(h);
-      }
-    };
-    buscar(e);
+    recorrerElementos(e, [&](pugi::xml_node h) {
+      if (hallado) return false;
+      double x = 0;
+      if (plataforma::convertirDecimalC(textoPropio(h), x) && static_cast<float>(x) == static_cast<float>(v))
+        hallado = h;
+      return !hallado;
+    });
     return hallado ? hallado : e;
   }
 
@@ -408,6 +440,14 @@ LecturaHVAC leerFicheroHVAC(const std::string& ruta, std::uint8_t tipoLista) {
   DocumentoXML documento(doc);
   if (!documento.abrir(ruta)) {
     r.error = documento.dameError();
+    return r;
+  }
+  if (const pugi::xml_node hondo = demasiadoHondo(doc)) {
+    const int l = documento.dameLinea(hondo);
+    r.error = "No se ha leído el fichero " + ruta + ":\n" + ruta + (l > 0 ? ", línea " + std::to_string(l) : "") +
+              ": el elemento " + hondo.name() + " está anidado en el nivel " +
+              std::to_string(kMayorAnidamiento + 1) + ", más de los " + std::to_string(kMayorAnidamiento) +
+              " niveles que se admiten";
     return r;
   }
   pugi::xml_node grupo;

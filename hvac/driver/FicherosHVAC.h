@@ -49,8 +49,8 @@ struct LecturaHVAC {
 // Reads the file into the lists of kind `tipoLista`: 0, the equipment
 // database; 3, a project's systems file.  Nothing is read when the
 // correction-factor list of that kind already has items, or when the file
-// is missing or not well-formed.  Items are appended in document order,
-// duplicate names included.  A value that begins as a number must be a
+// is missing, not well-formed or nested deeper than 32 levels.  Items are
+// appended in document order, duplicate names included.  A value that begins as a number must be a
 // plain decimal (or a ";"-list of them) within +-1e15, a value element
 // must be one its item's class knows, and no setter may refuse a value:
 // otherwise the file is refused whole and the lists are left as they were.

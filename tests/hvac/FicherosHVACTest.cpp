@@ -325,6 +325,50 @@ TEST_F(FicherosHVACTest, SoloFicherosNormalesDeTamanoRazonable) {
   EXPECT_TRUE(hvac::leerFicheroHVAC(tmp.fichero("no.xml"), 3).falta);
 }
 
+// Nesting is walked without recursion and bounded: a file nested 100,000
+// deep (once a crash in the walk that checks its numbers) is refused with
+// the element's line, in the database as in a project's systems file; 32
+// levels still read, what lies in an unknown container passed over.
+TEST_F(FicherosHVACTest, UnAnidamientoSinFondoSeRechaza) {
+  const auto fichero = [](const std::string& dentro) {
+    return "<?xml version=\"1.0\"?>\n<D>\n<G nombre=\"x\">\n<Contenedor nombre=\"Equipos\">"
+           "<EQ_Caldera nombre=\"B\"><capNom>24</capNom></EQ_Caldera></Contenedor>\n" +
+           dentro + "\n</G></D>";
+  };
+  const auto anidado = [](const std::string& etiqueta, int niveles) {
+    std::string a, c;
+    for (int i = 0; i < niveles; ++i) {
+      a += "<" + etiqueta + ">";
+      c += "</" + etiqueta + ">";
+    }
+    return a + "1" + c;
+  };
+  for (std::uint8_t tipo : {bdLibreria::kEstandar, bdLibreria::kPrograma}) {
+    SCOPED_TRACE(int(tipo));
+    const std::pair<std::string, const char*> casos[] = {
+        {"<Contenedor nombre=\"Equipos\"><EQ_Caldera nombre=\"C\">" + anidado("capNom", 100000) +
+             "</EQ_Caldera></Contenedor>",
+         "capNom"},
+        {"<Contenedor nombre=\"Sistemas\"><SIS_ACS nombre=\"S\">" + anidado("Equipos", 100000) +
+             "</SIS_ACS></Contenedor>",
+         "Equipos"},
+        {anidado("Contenedor", 100000), "Contenedor"}};
+    for (const auto& [dentro, hondo] : casos) {
+      const hvac::LecturaHVAC r = leer(fichero(dentro), tipo);
+      EXPECT_FALSE(r.leido);
+      EXPECT_EQ(r.error, "No se ha leído el fichero " + tmp.fichero("f.xml") + ":\n" + tmp.fichero("f.xml") +
+                             ", línea 5: el elemento " + hondo +
+                             " está anidado en el nivel 33, más de los 32 niveles que se admiten");
+      EXPECT_EQ(bdEquipos::existente(tipo), nullptr);
+    }
+    const hvac::LecturaHVAC r = leer(fichero("<Contenedor nombre=\"Otro\">" + anidado("a", 29) + "</Contenedor>"), tipo);
+    EXPECT_TRUE(r.leido) << r.error;
+    EXPECT_EQ(nombres(bdEquipos::existente(tipo)), std::vector<std::string>{"B"});
+    EXPECT_EQ(r.omitidos.size(), 1u);
+    vaciar();
+  }
+}
+
 TEST_F(FicherosHVACTest, ComprobarListaLoQueCuelga) {
   auto* planta = new Planta("P1");
   Edificio::dameInstancia("Edificio")->anadirHijo(planta);
