@@ -969,11 +969,16 @@ void vistaGeneral::mostrarObjetoProyecto(ObjetoBase& objeto) {
 
 bool vistaGeneral::aceptarObjeto(const hvac::PanelObjeto& p, bool esNuevo, const std::string& seleccionado) {
   if (!ventana) return false;
+  // Every slot left without a factor, by its caption and its role.
+  std::string faltan;
   for (const char* r : p.requeridos)
-    if (textoCampo(campo(r)).empty()) {
-      plataforma::mostrarMensaje("Debe asignar todas las tablas", "Información");
-      return false;
-    }
+    if (textoCampo(campo(r)).empty())
+      for (const hvac::CampoPanel& c : p.campos)
+        if (std::string(c.control) == r) faltan += std::string("\n- ") + c.rotulo + " (" + c.atributo + ")";
+  if (!faltan.empty()) {
+    plataforma::mostrarMensaje("Debe asignar todas las tablas. Sin asignar:" + faltan, "Información");
+    return false;
+  }
   bdLibreria* lista = listaDelPrograma(p.lista);
   QWidget* panel = ventana->panel(p.panel);
   const std::string nombre = s(edicion(p.nombre)->text().trimmed());

@@ -4,6 +4,9 @@
 #include "tests/app/InstalacionVentana.h"
 
 #include <QAction>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 #include <QLabel>
 #include <QStandardItemModel>
 
@@ -17,6 +20,9 @@
 #include "app/Cargando.h"
 #include "app/CicloVatro.h"
 #include "hvac/Climatizacion.h"
+#include "hvac/editor/ServiciosEditor.h"
+#include "hvac/editor/TFormVentanaSistemas.h"
+#include "hvac/editor/vistaGeneral.h"
 #include "hvac/library/bdEquipos.h"
 #include "hvac/library/bdSistemaBase.h"
 #include "hvac/library/bdTablas.h"
@@ -775,6 +781,59 @@ TEST_F(CicloVatroTest, ElFicheroDeSistemasSigueAlProyecto) {
 }  // namespace
 
 namespace {
+
+// The example dwelling opened in the sibling edition: its boiler's and a
+// heat pump's capacities changed in the systems editor, accepted, the
+// project saved and opened again, they are the new ones.
+TEST_F(CicloVatroTest, LosEquiposDelEjemploSeEditanSeGuardanYSeReabren) {
+  Version::dameInstancia()->ponVersion(Version::kMurvaneRux);
+  Climatizacion::registrar();
+  for (const char* f : {"BDTablasyEquipos.xml", "control.txt"})
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / f, tmp.ruta() / "Libreria" / f,
+                  fs::copy_options::overwrite_existing);
+  TforVentanaPrincipal& v = crearConCiclo();
+  for (const char* f : {"vivienda.CTE", "vivienda.xml"})
+    fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / f, proyecto(f));
+  const std::string ruta = proyecto("vivienda.CTE");
+  v.cargarProyecto(ruta);
+  ASSERT_EQ(Proyecto::actual().nombre(), "vivienda");
+  v.btnSistemaClick();
+  vistaGeneral* c = vistaGeneral::dameInstancia();
+  TFormVentanaSistemas* f = c->dameVentana();
+  ASSERT_NE(f, nullptr);
+  auto editar = [&](const char* equipo, const char* campo, const char* valor, const char* boton) {
+    SCOPED_TRACE(equipo);
+    const auto nodos = f->tvProyecto->findItems(equipo, Qt::MatchExactly | Qt::MatchRecursive);
+    ASSERT_FALSE(nodos.isEmpty());
+    f->tvProyecto->setCurrentItem(nodos[0]);
+    f->tvProyectoClick();
+    f->findChild<QLineEdit*>(campo)->setText(valor);
+    avisos.olvidar();
+    f->findChild<QPushButton*>(boton)->click();
+    for (const auto& a : avisos.vistos()) ADD_FAILURE() << a.texto;
+  };
+  editar("Caldera", "Cal_capNom", "28", "Cal_Aceptar");
+  editar("BombaCalor_P01_E01", "AA_BDC_capTotRefNom", "4,5", "AA_BDC_Aceptar");
+  dialogos.responder(ruta);
+  ASSERT_TRUE(v.btnGuardarClick());
+
+  // Opened again, from the files.
+  hvac::destruirListas();
+  v.cargarProyecto(ruta);
+  auto valor = [](const char* equipo, const char* clave) {
+    ObjetoBase* e = bdEquipos::dameInstancia(bdLibreria::kPrograma)->dameItem(equipo);
+    std::string t;
+    if (e) e->dameAtributoTexto(clave, t);
+    return t;
+  };
+  EXPECT_EQ(valor("Caldera", "capNom"), "28.0");
+  EXPECT_EQ(valor("BombaCalor_P01_E01", "capTotRefNom"), "4.50");
+  EXPECT_EQ(valor("BombaCalor_P01_E02", "capTotRefNom"), "3.50");
+  // Its factors came back with it.
+  EXPECT_EQ(bdTablas::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 12);
+  vistaGeneral::destruirInstancia();
+  hvac::destruirListas();
+}
 
 TEST_F(CicloVatroTest, CambiarDeEdicionGuardaYLeeLosSistemas) {
   Version::dameInstancia()->ponVersion(Version::kMurvaneRux);

@@ -8,6 +8,7 @@
 
 #include "hvac/driver/FicherosHVAC.h"
 #include "hvac/equipment/TiposEquipo.h"
+#include "hvac/library/TextosHVAC.h"
 #include "hvac/equipment/demandaACS.h"
 #include "hvac/library/Curva.h"
 #include "hvac/library/bdTipoEnergia.h"
@@ -49,6 +50,11 @@ const Variable kTbhInt{"TBH_int", 12, 26};
 const Variable kTbsExtFrio{"TBS_ext", 10, 46};
 const Variable kTbsExtCalor{"TBS_ext", -15, 20};
 const Variable kFcp{"FCP", 0.1, 1};
+// Supply water temperature of boilers and of air-to-water heat pumps, and
+// the outdoor air the latter work from.
+const Variable kTImpulsionCaldera{"TImpulsion", 30, 90};
+const Variable kTImpulsionBomba{"TImpulsion", 35, 55};
+const Variable kTbsExtAgua{"TBS_ext", -15, 15};
 
 // The direct-expansion curves of one class (the DOE-2 packaged heat-pump
 // forms, divided by their value at the EN 14511 rating points: indoor
@@ -64,6 +70,10 @@ std::vector<Factor> curvasExpansionDirecta(const char* clase, const std::string&
        {0.34016, 0.0346553, -0.000619593, 0.00494445, 0.000435067, -0.000723235}, kBicuadratica, {19, 35}},
       {"", clase, "capTotRef_FCP", {kFcp}, {1}, {{0}}, {1}},
       {"", clase, "conRef_FCP", {kFcp}, {0.75, 0.25}, kLineal, {1}},
+      // The sensible heat ratio held at its rating value: the sensible
+      // capacity follows the total capacity's curve.
+      {"", clase, "capSenRef_T", {kTbhInt, kTbsExtFrio},
+       {0.957696, 0.00969631, 0.000694729, -0.0112197, 5.33313e-06, -9.87579e-06}, kBicuadratica, {19, 35}},
   };
   if (calor) {
     f.push_back({"", clase, "capCal_T", {kTbsExtCalor},
@@ -82,17 +92,49 @@ std::vector<Factor> factores() {
                                        {"EQ_ED_AireAire_SF", "SF", false},
                                        {"EQ_ED_UnidadExterior", "UE", true}})
     for (Factor& x : curvasExpansionDirecta(clase, prefijo, calor)) f.push_back(x);
-  // Boilers' efficiency at part load relative to full load, straight
-  // between full load and 30 % load at the efficiencies of the boiler
-  // directive 92/42/EEC for 24 kW (standard: 84 + 2 log Pn and 80 + 3 log Pn;
-  // condensing: 91 + log Pn and 97 + log Pn), the defaults of EN 15316-4-1.
+  // Boilers by the boiler efficiency method of EN 15316-4-1:2008 (annex B,
+  // its default values) for 24 kW at the efficiencies of the boiler
+  // directive 92/42/EEC: full load eta_Pn (standard 84 + 2 log Pn, condensing
+  // 91 + log Pn) at a mean water temperature of 70 C, intermediate load
+  // (30 %) eta_Pint (80 + 3 log Pn at 50 C, 97 + log Pn at 30 C), each
+  // corrected by f_corr percentage points a kelvin of mean water temperature
+  // (standard 0.04 at full load and 0.05 at 30 %, condensing 0.20 at both).
+  // The mean water temperature is the supply less 10 K (the 80/60 C test), so
+  // the rating point is a supply of 80 C.
+  //  - ren_T: eta_Pn + f_corr,Pn (80 - TImpulsion), over eta_Pn;
+  //  - ren_FCP_Potencia: straight between full load and 30 %, eta_Pint
+  //    brought to the full load's 70 C, over eta_Pn: the temperature is in
+  //    ren_T alone, so that the product of the two is the standard's
+  //    efficiency at both its test loads (the condensing boiler exactly, the
+  //    standard one within 0.01 K of slope);
+  //  - cap_T: 1, the generator's output does not depend on the water
+  //    temperature in the method;
+  //  - ren_FCP_Tiempo: 1, the part-load losses are in ren_FCP_Potencia
+  //    already.
+  f.push_back({"Caldera estandar ren_T", "EQ_Caldera", "ren_T", {kTImpulsionCaldera}, {1.03688, -0.00046104},
+               kLineal, {80}});
+  f.push_back({"Caldera condensacion ren_T", "EQ_Caldera", "ren_T", {kTImpulsionCaldera}, {1.1732, -0.00216497},
+               kLineal, {80}});
   f.push_back({"Caldera estandar ren_FCP_Potencia", "EQ_Caldera", "ren_FCP_Potencia", {kFcp},
-               {0.956863, 0.0431367}, kLineal, {1}});
+               {0.940398, 0.0596024}, kLineal, {1}});
   f.push_back({"Caldera condensacion ren_FCP_Potencia", "EQ_Caldera", "ren_FCP_Potencia", {kFcp},
-               {1.09278, -0.0927842}, kLineal, {1}});
+               {0.969072, 0.0309281}, kLineal, {1}});
+  f.push_back({"Caldera cap_T", "EQ_Caldera", "cap_T", {kTImpulsionCaldera}, {1}, {{0}}, {80}});
+  f.push_back({"Caldera ren_FCP_Tiempo", "EQ_Caldera", "ren_FCP_Tiempo", {kFcp}, {1}, {{0}}, {1}});
   // Air-to-water heat pump at part load: EN 14825, degradation coefficient
   // 0.9 (its default for air-to-water units).
   f.push_back({"BDC aire-agua con_FCP", "EQ_ED_AireAgua_BDC", "con_FCP", {kFcp}, {0.1, 0.9}, kLineal, {1}});
+  // Its consumption at other temperatures: the COP at a constant share of
+  // the Carnot COP (T_supply / (T_supply - T_outdoor), kelvin), so that the
+  // input over the nominal one at A7/W35 is
+  // (308.15 / 28) (TImpulsion - TBS_ext) / (TImpulsion + 273.15); a
+  // least-squares polynomial of the terms below, within 0.002 % of it over
+  // -15 to 15 C outdoors and 35 to 55 C of supply.
+  f.push_back({"BDC aire-agua con_T", "EQ_ED_AireAgua_BDC", "con_T", {kTbsExtAgua, kTImpulsionBomba},
+               {0.0401776, -0.000139462, 3.40719e-07, -0.0401803, 0.000139584, -3.42066e-07},
+               {{0, 1}, {0, 2}, {0, 3}, {1, 0}, {1, 1}, {1, 2}}, {7, 35}});
+  // Electric heating: the Joule effect has no part-load loss.
+  f.push_back({"Calefaccion electrica con_FCP", "EQ_CalefaccionElectrica", "con_FCP", {kFcp}, {1}, {{0}}, {1}});
   return f;
 }
 
@@ -131,36 +173,40 @@ void construirBaseDatos() {
   };
   // Boilers of 24 kW at the directive's full-load efficiencies.
   poner(crear(e, "Caldera estandar gasoleo 24 kW", EQ_Caldera::TIPO),
-        {{"tipoEnergia", "Gasoleo"}, {"capNom", "24"}, {"renNom", "0.868"},
-         {"ren_FCP_Potencia", "Caldera estandar ren_FCP_Potencia"}});
+        {{"tipoEnergia", "Gasoleo"}, {"capNom", "24"}, {"renNom", "0.868"}, {"cap_T", "Caldera cap_T"},
+         {"ren_T", "Caldera estandar ren_T"}, {"ren_FCP_Potencia", "Caldera estandar ren_FCP_Potencia"},
+         {"ren_FCP_Tiempo", "Caldera ren_FCP_Tiempo"}});
   poner(crear(e, "Caldera condensacion gas natural 24 kW", EQ_Caldera::TIPO),
-        {{"tipoEnergia", "GasNatural"}, {"capNom", "24"}, {"renNom", "0.924"},
-         {"ren_FCP_Potencia", "Caldera condensacion ren_FCP_Potencia"}});
+        {{"tipoEnergia", "GasNatural"}, {"capNom", "24"}, {"renNom", "0.924"}, {"cap_T", "Caldera cap_T"},
+         {"ren_T", "Caldera condensacion ren_T"}, {"ren_FCP_Potencia", "Caldera condensacion ren_FCP_Potencia"},
+         {"ren_FCP_Tiempo", "Caldera ren_FCP_Tiempo"}});
   // Split units rated to EN 14511 (cooling 35 °C outdoor, 27/19 °C indoor;
   // heating 7 °C outdoor, 20 °C indoor): EER 3.6, COP 4.0 (class A of the
   // air conditioner energy label), a sensible share of 0.75.
   Valores bdc = {{"capTotRefNom", "3.5"}, {"capSenRefNom", "2.6"}, {"conRefNom", "0.97"},
                  {"capCalNom", "4"},      {"conCalNom", "1"},      {"vImpulsionNom", "600"}};
-  for (auto& v : curvas("BDC", {"capTotRef_T", "capTotRef_FCP", "conRef_T", "conRef_FCP", "capCal_T",
-                                "conCal_T", "conCal_FCP"}))
+  for (auto& v : curvas("BDC", {"capTotRef_T", "capTotRef_FCP", "capSenRef_T", "conRef_T", "conRef_FCP",
+                                "capCal_T", "conCal_T", "conCal_FCP"}))
     bdc.push_back(v);
   poner(crear(e, "Bomba de calor aire-aire 3.5 kW", EQ_ED_AireAire_BDC::TIPO), bdc);
   Valores sf = {{"capTotRefNom", "3.5"}, {"capSenRefNom", "2.6"}, {"conRefNom", "1.09"},
                 {"vImpulsionNom", "600"}};
-  for (auto& v : curvas("SF", {"capTotRef_T", "capTotRef_FCP", "conRef_T", "conRef_FCP"})) sf.push_back(v);
+  for (auto& v : curvas("SF", {"capTotRef_T", "capTotRef_FCP", "capSenRef_T", "conRef_T", "conRef_FCP"}))
+    sf.push_back(v);
   poner(crear(e, "Equipo aire-aire solo frio 3.5 kW", EQ_ED_AireAire_SF::TIPO), sf);
   Valores ue = {{"capTotRefNom", "8"}, {"capSenRefNom", "6"},   {"conRefNom", "2.4"},
                 {"capCalNom", "9"},    {"conCalNom", "2.4"}};
-  for (auto& v : curvas("UE", {"capTotRef_T", "capTotRef_FCP", "conRef_T", "conRef_FCP", "capCal_T",
-                               "conCal_T", "conCal_FCP"}))
+  for (auto& v : curvas("UE", {"capTotRef_T", "capTotRef_FCP", "capSenRef_T", "conRef_T", "conRef_FCP",
+                               "capCal_T", "conCal_T", "conCal_FCP"}))
     ue.push_back(v);
   poner(crear(e, "Unidad exterior multi-split 8 kW", EQ_ED_UnidadExterior::TIPO), ue);
   // Air-to-water heat pump rated at A7/W35 (EN 14511), COP 4.
   poner(crear(e, "Bomba de calor aire-agua 8 kW", EQ_ED_AireAgua_BDC::TIPO),
-        {{"capNom", "8"}, {"conNom", "2"}, {"con_FCP", "BDC aire-agua con_FCP"}});
+        {{"capNom", "8"}, {"conNom", "2"}, {"con_T", "BDC aire-agua con_T"}, {"con_FCP", "BDC aire-agua con_FCP"}});
   poner(crear(e, "Rendimiento constante", EQ_RendimientoCte::TIPO),
         {{"renCal", "0.9"}, {"renRef", "2.5"}, {"tipoEnergiaCal", "Gasoleo"}, {"tipoEnergiaRef", "Electricidad"}});
-  poner(crear(e, "Calefaccion electrica 2 kW", EQ_CalefaccionElectrica::TIPO), {{"capNom", "2"}, {"conNom", "2"}});
+  poner(crear(e, "Calefaccion electrica 2 kW", EQ_CalefaccionElectrica::TIPO),
+        {{"capNom", "2"}, {"conNom", "2"}, {"con_FCP", "Calefaccion electrica con_FCP"}});
   // A 150 l tank whose standby loss is 55 W at 45 K over its surroundings.
   poner(crear(e, "Acumulador 150 l", EQ_Acumulador_AC::TIPO), {{"volumen", "150"}, {"UA", "1.2"}});
 
@@ -225,11 +271,16 @@ std::string escribirBaseDatos() {
                  " Curvas de expansión directa: formas y coeficientes de las curvas por defecto de "
                  "bomba de calor compacta de DOE-2, divididos por su valor en los puntos de "
                  "ensayo de EN 14511 (interior 19 C de bulbo húmedo y exterior 35 C en frío, "
-                 "exterior 7 C en calor), así que valen 1 en ellos. Carga parcial: factor de carga "
+                 "exterior 7 C en calor), así que valen 1 en ellos; la capacidad sensible sigue a "
+                 "la total (factor de calor sensible de ensayo). Carga parcial: factor de carga "
                  "parcial de EN 14825, 1 - Cd (1 - FCP), Cd 0.25 (aire-aire) y 0.9 (aire-agua). "
-                 "Calderas: rendimiento a carga parcial relativo al nominal, recta entre plena "
-                 "carga y 30 % con los rendimientos de la Directiva 92/42/CEE para 24 kW, los "
-                 "valores por defecto de EN 15316-4-1. Variables en data/README.md. "),
+                 "Bomba de calor aire-agua, consumo por temperaturas: COP en proporción constante "
+                 "del de Carnot, relativo a A7/W35. Calderas: método de rendimientos de "
+                 "EN 15316-4-1:2008 (anexo B, valores por defecto) para 24 kW con los rendimientos "
+                 "de la Directiva 92/42/CEE: corrección por temperatura de impulsión (nominal a "
+                 "80 C) y a carga parcial recta entre plena carga y 30 % a temperatura constante; "
+                 "capacidad y corrección por tiempo 1. Calefacción eléctrica: 1. Variables en "
+                 "data/README.md. "),
       bdTablas::existente(p));
   hvac::escribirItems(
       documento,
@@ -393,6 +444,40 @@ TEST_F(BaseDatosTest, SeLeeEnteraYCadaFactorValeUnoEnSuPuntoNominal) {
   EXPECT_EQ(t, "24.0");
   e->dameItem("Caldera estandar gasoleo 24 kW")->dameAtributoTexto("tipoEnergia", t);
   EXPECT_NE(t.find("Gasoleo"), std::string::npos);
+}
+
+// Every factor an equipment of the database names is in the database, made
+// for the equipment's class and for the slot that names it: the editor
+// offers a slot only the factors of its class and role, so a factor of
+// another one leaves the slot empty and the equipment cannot be accepted.
+// Only the air-to-water heat pump's capacity slot is left unassigned (the
+// systems engine takes it as 1; the editor does not require it).
+TEST_F(BaseDatosTest, CadaEquipoNombraFactoresDeSuClaseYRanura) {
+  ASSERT_TRUE(hvac::leerFicheroHVAC(instalado().string(), bdLibreria::kEstandar).leido);
+  bdTablas* tablas = bdTablas::existente(bdLibreria::kEstandar);
+  bdEquipos* equipos = bdEquipos::existente(bdLibreria::kEstandar);
+  int ranuras = 0;
+  for (int i = 0; i < equipos->dameNumeroHijos(); ++i) {
+    auto* e = dynamic_cast<EquipoDescrito*>(equipos->dameHijo(i));
+    ASSERT_NE(e, nullptr);
+    for (const CampoHVAC& c : e->dameDescripcion().campos) {
+      if (c.tipo != CampoHVAC::Tipo::Factor) continue;
+      SCOPED_TRACE(e->dameNombre() + " " + c.clave);
+      std::string nombre;
+      e->dameAtributoTexto(c.clave, nombre);
+      nombre = hvac::quitarComillas(nombre);
+      if (e->dameTipo() == EQ_ED_AireAgua_BDC::TIPO && std::string(c.clave) == "cap_T") {
+        EXPECT_EQ(nombre, "Sin Definir");
+        continue;
+      }
+      ++ranuras;
+      auto* f = dynamic_cast<Curva*>(tablas->dameItem(nombre));
+      ASSERT_NE(f, nullptr) << nombre;
+      EXPECT_EQ(f->dameTipoObjeto(), e->dameDescripcion().etiqueta);
+      EXPECT_EQ(f->dameTipoPropiedad(), c.clave);
+    }
+  }
+  EXPECT_GT(ranuras, 0);
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "platform/Ficheros.h"
 #include "tests/model/InstalacionModelo.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 
@@ -43,27 +44,54 @@ void poner(ObjetoBase* o, std::vector<std::pair<const char*, const char*>> valor
   for (auto [c, v] : valores) o->ponAtributoTexto(c, v);
 }
 
-// The dwelling of examples/vivienda: hot water from a diesel boiler through
-// a storage tank, and an air-to-air heat pump for each of its four rooms.
-void construirVivienda() {
+// The systems of examples/vivienda and examples/oficina: hot water from a
+// diesel condensing boiler through a storage tank, and an air-to-air heat
+// pump for each of the four rooms.  The equipment carries the shipped
+// database's correction factors of its kind, copied into the project as
+// "Importar" copies them, so that each can be edited and accepted.
+struct Ejemplo {
+  const char* carpeta;
+  const char* demanda;
+  std::vector<const char*> espacios;
+};
+const Ejemplo kVivienda{"vivienda", "Vivienda", {"P01_E01", "P01_E02", "P02_E01", "P02_E02"}};
+const Ejemplo kOficina{"oficina", "Oficina", {"P01_E01", "P01_E02", "P01_E03", "P01_E04"}};
+
+void construirEjemplo(const Ejemplo& ejemplo) {
   const std::uint8_t p = bdLibreria::kPrograma;
+  const fs::path base = fs::path(VATRO_SOURCE_DIR) / "data" / "Libreria" / "BDTablasyEquipos.xml";
+  ASSERT_TRUE(hvac::leerFicheroHVAC(base.string(), bdLibreria::kEstandar).leido);
+  auto factores = [](ObjetoBase* equipo, const char* prefijo, std::vector<const char*> claves) {
+    for (const char* clave : claves) {
+      const std::string nombre = std::string(prefijo) + " " + clave;
+      ObjetoBase* f = bdTablas::dameInstancia(bdLibreria::kEstandar)->dameItem(nombre);
+      ASSERT_NE(f, nullptr) << nombre;
+      if (!bdTablas::dameInstancia(bdLibreria::kPrograma)->dameItem(nombre)) f->copiarAPrograma(f, false);
+      equipo->ponAtributoTexto(clave, nombre);
+    }
+  };
   bdEquipos* equipos = bdEquipos::dameInstancia(p);
-  poner(nuevo<EQ_Caldera>(equipos, "Caldera"),
-        {{"tipoEnergia", "Gasoleo"}, {"capNom", "24"}, {"renNom", "0.93"}});
+  auto* caldera = nuevo<EQ_Caldera>(equipos, "Caldera");
+  poner(caldera, {{"tipoEnergia", "Gasoleo"}, {"capNom", "24"}, {"renNom", "0.93"}});
+  factores(caldera, "Caldera condensacion", {"ren_T", "ren_FCP_Potencia"});
+  factores(caldera, "Caldera", {"cap_T", "ren_FCP_Tiempo"});
   poner(nuevo<EQ_Acumulador_AC>(equipos, "Acumulador"), {{"volumen", "150"}});
-  auto* d = nuevo<demandaACS>(bddemandaACS::dameInstancia(p), "Vivienda");
+  auto* d = nuevo<demandaACS>(bddemandaACS::dameInstancia(p), ejemplo.demanda);
   poner(d, {{"conACSDiario", "120"}, {"TUso", "60"}, {"TredLibre", "12"}});
   auto* acs = nuevo<SIS_Acs>(bdSistemaBase::dameInstancia(p), "ACS");
   acs->anadirEquipo("Caldera");
-  acs->anadirDemandaACS("Vivienda");
+  acs->anadirDemandaACS(ejemplo.demanda);
   poner(acs, {{"EquipoAcumulador", "Acumulador"}, {"porcentajeES", "60"}});
-  for (const char* espacio : {"P01_E01", "P01_E02", "P02_E01", "P02_E02"}) {
-    const std::string bomba = std::string("BombaCalor_") + espacio;
-    poner(nuevo<EQ_ED_AireAire_BDC>(equipos, bomba),
-          {{"capTotRefNom", "3.5"}, {"capSenRefNom", "2.6"}, {"conRefNom", "0.97"}, {"capCalNom", "4"},
-           {"conCalNom", "1"}, {"vImpulsionNom", "600"}});
+  for (const char* espacio : ejemplo.espacios) {
+    const std::string nombre = std::string("BombaCalor_") + espacio;
+    auto* bomba = nuevo<EQ_ED_AireAire_BDC>(equipos, nombre);
+    poner(bomba, {{"capTotRefNom", "3.5"}, {"capSenRefNom", "2.6"}, {"conRefNom", "0.97"}, {"capCalNom", "4"},
+                  {"conCalNom", "1"}, {"vImpulsionNom", "600"}});
+    factores(bomba, "BDC",
+             {"capTotRef_T", "capTotRef_FCP", "capSenRef_T", "capCal_T", "conRef_T", "conRef_FCP", "conCal_T",
+              "conCal_FCP"});
     poner(nuevo<SIS_EDUnizona>(bdSistemaBase::dameInstancia(p), std::string("Clima_") + espacio),
-          {{"Zona", espacio}, {"equipo", bomba.c_str()}, {"vVentilacion", "45"}});
+          {{"Zona", espacio}, {"equipo", nombre.c_str()}, {"vVentilacion", "45"}});
   }
 }
 
@@ -87,10 +115,10 @@ class FicherosHVACTest : public pruebas::InstalacionModelo {
       if (auto* l = bdTipoEnergia::existente(t)) l->destruirInstancia();
     }
   }
-  std::string escribir(const std::string& nombre) {
+  std::string escribir(const std::string& nombre, const std::string& proyecto = "vivienda") {
     const std::string ruta = tmp.fichero(nombre);
     std::string error;
-    EXPECT_TRUE(hvac::escribirFicheroSistemas(ruta, "vivienda", &error)) << error;
+    EXPECT_TRUE(hvac::escribirFicheroSistemas(ruta, proyecto, &error)) << error;
     return tmp.leer(nombre);
   }
   static std::vector<std::string> nombres(bdLibreria* l) {
@@ -115,25 +143,30 @@ TEST_F(FicherosHVACTest, SinClimatizacionCincoContenedoresVacios) {
             "  </Edificio>\n</Definicion_Sistema>\n");
 }
 
-// The example is the dwelling built above; written, read into empty lists
-// and written again it is the same file.  VATRO_REGENERAR_EJEMPLOS=1 writes
-// it into examples/vivienda.
-TEST_F(FicherosHVACTest, ElEjemploSeEscribeSeLeeYSeReescribeIgual) {
-  construirVivienda();
-  const std::string primero = escribir("a.xml");
-  const fs::path ejemplo = fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.xml";
-  if (std::getenv("VATRO_REGENERAR_EJEMPLOS")) plataforma::escribirBytes(ejemplo.string(), primero);
-  std::string guardado;
-  ASSERT_TRUE(plataforma::leerBytes(ejemplo.string(), guardado));
-  EXPECT_EQ(primero, guardado);
+// The examples are the systems built above; written, read into empty lists
+// and written again each is the same file.  VATRO_REGENERAR_EJEMPLOS=1
+// writes them into examples/.
+TEST_F(FicherosHVACTest, LosEjemplosSeEscribenSeLeenYSeReescribenIgual) {
+  for (const Ejemplo& e : {kVivienda, kOficina}) {
+    SCOPED_TRACE(e.carpeta);
+    construirEjemplo(e);
+    const std::string primero = escribir("a.xml", e.carpeta);
+    const fs::path ejemplo = fs::path(VATRO_SOURCE_DIR) / "examples" / e.carpeta / (std::string(e.carpeta) + ".xml");
+    if (std::getenv("VATRO_REGENERAR_EJEMPLOS")) plataforma::escribirBytes(ejemplo.string(), primero);
+    std::string guardado;
+    ASSERT_TRUE(plataforma::leerBytes(ejemplo.string(), guardado));
+    EXPECT_EQ(primero, guardado);
 
-  vaciar();
-  const hvac::LecturaHVAC r = hvac::leerFicheroHVAC(tmp.fichero("a.xml"), 3);
-  ASSERT_TRUE(r.leido) << r.error;
-  EXPECT_TRUE(r.omitidos.empty());
-  EXPECT_EQ(nombres(bdSistemaBase::existente(3)).size(), 5u);
-  EXPECT_EQ(escribir("b.xml"), primero);
-  for (const auto& v : avisos.vistos()) ADD_FAILURE() << v.texto;
+    vaciar();
+    const hvac::LecturaHVAC r = hvac::leerFicheroHVAC(tmp.fichero("a.xml"), 3);
+    ASSERT_TRUE(r.leido) << r.error;
+    EXPECT_TRUE(r.omitidos.empty());
+    EXPECT_EQ(nombres(bdSistemaBase::existente(3)).size(), 5u);
+    EXPECT_EQ(nombres(bdTablas::existente(3)).size(), 12u);
+    EXPECT_EQ(escribir("b.xml", e.carpeta), primero);
+    for (const auto& v : avisos.vistos()) ADD_FAILURE() << v.texto;
+    vaciar();
+  }
 }
 
 TEST_F(FicherosHVACTest, CadaClaseSeLeeDeSuElemento) {
@@ -256,27 +289,32 @@ TEST_F(FicherosHVACTest, UnValorQueNoSeTomaRechazaElFichero) {
   std::string vivienda;
   ASSERT_TRUE(plataforma::leerBytes((fs::path(VATRO_SOURCE_DIR) / "examples/vivienda/vivienda.xml").string(),
                                     vivienda));
+  // The error names the line of the changed element, or of its item (-1:
+  // the line above).
   struct Caso {
     const char* antes;
     const char* despues;
+    int linea;
     const char* error;  // null: the file reads
   };
   const Caso casos[] = {
-      {"<capNom>24</capNom>", "<capNom>0,5</capNom>",
-       ", línea 7: EQ_Caldera \"Caldera\", capNom = \"0,5\": no es un número decimal"},
-      {"<capNom>24</capNom>", "<capNom>12abc</capNom>", ", línea 7: EQ_Caldera \"Caldera\", capNom = \"12abc\""},
-      {"<capNom>24</capNom>", "<capNom>0x1A</capNom>", ", línea 7: EQ_Caldera \"Caldera\", capNom = \"0x1A\""},
-      {"<capNom>24</capNom>", "<capNom>1e30</capNom>", ", línea 7: EQ_Caldera \"Caldera\", capNom = \"1e30\": fuera de [-1e+15, 1e+15]"},
-      {"<capNom>24</capNom>", "<capNom>-1e30</capNom>", ", línea 7: EQ_Caldera \"Caldera\", capNom = \"-1e30\": fuera de [-1e+15, 1e+15]"},
+      {"<capNom>24</capNom>", "<capNom>0,5</capNom>", 0,
+       "EQ_Caldera \"Caldera\", capNom = \"0,5\": no es un número decimal"},
+      {"<capNom>24</capNom>", "<capNom>12abc</capNom>", 0, "EQ_Caldera \"Caldera\", capNom = \"12abc\""},
+      {"<capNom>24</capNom>", "<capNom>0x1A</capNom>", 0, "EQ_Caldera \"Caldera\", capNom = \"0x1A\""},
+      {"<capNom>24</capNom>", "<capNom>1e30</capNom>", 0,
+       "EQ_Caldera \"Caldera\", capNom = \"1e30\": fuera de [-1e+15, 1e+15]"},
+      {"<capNom>24</capNom>", "<capNom>-1e30</capNom>", 0,
+       "EQ_Caldera \"Caldera\", capNom = \"-1e30\": fuera de [-1e+15, 1e+15]"},
       // Within the files' bound, outside the field's own range.
-      {"<renNom>0.930000007152557</renNom>", "<renNom>7</renNom>",
-       ", línea 8: EQ_Caldera \"Caldera\", renNom: 7.000000 > 1.000000 (máximo), valor por defecto: 0.920000"},
-      {"<capNom>24</capNom>", "<capNom>mucho</capNom>", ", línea 6: EQ_Caldera \"Caldera\": un valor no es un número"},
-      {"<TUso>60</TUso>", "<TUs>60</TUs>", ", línea 104: DemandaACS \"Vivienda\": TUs no es un dato de DemandaACS"},
-      {"<vVentilacion>45</vVentilacion>", "<vVentilacio>45</vVentilacio>",
-       ", línea 125: SIS_UNIZONA \"Clima_P01_E01\": vVentilacio no es un dato de SIS_UNIZONA"},
+      {"<renNom>0.930000007152557</renNom>", "<renNom>7</renNom>", 0,
+       "EQ_Caldera \"Caldera\", renNom: 7.000000 > 1.000000 (máximo), valor por defecto: 0.920000"},
+      {"<capNom>24</capNom>", "<capNom>mucho</capNom>", -1, "EQ_Caldera \"Caldera\": un valor no es un número"},
+      {"<TUso>60</TUso>", "<TUs>60</TUs>", 0, "DemandaACS \"Vivienda\": TUs no es un dato de DemandaACS"},
+      {"<vVentilacion>45</vVentilacion>", "<vVentilacio>45</vVentilacio>", 0,
+       "SIS_UNIZONA \"Clima_P01_E01\": vVentilacio no es un dato de SIS_UNIZONA"},
       // A name may begin with a digit.
-      {"<zona>P01_E01</zona>", "<zona>1A</zona>", nullptr},
+      {"<zona>P01_E01</zona>", "<zona>1A</zona>", 0, nullptr},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.despues);
@@ -295,7 +333,10 @@ TEST_F(FicherosHVACTest, UnValorQueNoSeTomaRechazaElFichero) {
     EXPECT_FALSE(r.leido);
     EXPECT_FALSE(r.falta);
     EXPECT_EQ(r.error.rfind("No se ha leído el fichero " + tmp.fichero("f.xml") + ":\n", 0), 0u) << r.error;
-    EXPECT_NE(r.error.find(tmp.fichero("f.xml") + c.error), std::string::npos) << r.error;
+    const auto linea = std::count(texto.begin(), texto.begin() + static_cast<std::ptrdiff_t>(p), '\n') + 1 + c.linea;
+    EXPECT_NE(r.error.find(tmp.fichero("f.xml") + ", línea " + std::to_string(linea) + ": " + c.error),
+              std::string::npos)
+        << r.error;
     for (bdLibreria* l : std::initializer_list<bdLibreria*>{
              bdEquipos::existente(3), bdSistemaBase::existente(3), bddemandaACS::existente(3),
              bdUnidadesTerminales::existente(3), bdTablas::existente(3)})

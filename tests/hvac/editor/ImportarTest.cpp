@@ -9,6 +9,7 @@
 #include <QTreeWidget>
 
 #include "hvac/driver/FicherosHVAC.h"
+#include "hvac/editor/PanelesObjeto.h"
 #include "hvac/editor/TFormVentanaSistemas.h"
 #include "hvac/library/bdTablas.h"
 #include "platform/Ficheros.h"
@@ -231,6 +232,35 @@ TEST_F(ImportarTest, LoImportadoSeEscribeYSeLeeIgual) {
   ASSERT_NE(delProyecto<bdEquipos>("Caldera base"), nullptr);
   ASSERT_TRUE(hvac::escribirFicheroSistemas(b, "p"));
   EXPECT_TRUE(bytes(a) == bytes(b));
+}
+
+// Every equipment of the shipped database, imported as the user imports it
+// and then accepted unchanged from the project tree, is accepted: its
+// factors came along and fill every slot its kind requires.
+TEST_F(ImportarTest, CadaEquipoDeLaBaseInstaladaSeImportaYSeAcepta) {
+  hvac::destruirListas();
+  const std::string base = std::string(VATRO_SOURCE_DIR) + "/data/Libreria/BDTablasyEquipos.xml";
+  ASSERT_TRUE(hvac::leerFicheroHVAC(base, bdLibreria::kEstandar).leido);
+  vista().cargarArbolBaseDatos();
+  std::vector<std::string> nombres;
+  bdEquipos::dameInstancia(bdLibreria::kEstandar)->dameNombresHijos(nombres);
+  ASSERT_FALSE(nombres.empty());
+  for (const std::string& n : nombres) {
+    SCOPED_TRACE(n);
+    clicBaseDatos(QString::fromStdString(n), ventana().nodoEquiposBD);
+    const hvac::PanelObjeto* p =
+        hvac::panelObjeto(bdEquipos::dameInstancia(bdLibreria::kEstandar)->dameItem(n)->dameTipo());
+    ASSERT_NE(p, nullptr);
+    ASSERT_EQ(boton(p->boton)->text(), "Importar");
+    boton(p->boton)->click();
+    ASSERT_NE(delProyecto<bdEquipos>(n), nullptr);
+    avisos.olvidar();
+    clic(n);
+    ASSERT_EQ(boton(p->boton)->text(), "Aceptar");
+    boton(p->boton)->click();
+    for (const auto& a : avisos.vistos()) ADD_FAILURE() << a.texto;
+    EXPECT_TRUE(ventana().panel(p->panel)->isHidden());
+  }
 }
 
 }  // namespace

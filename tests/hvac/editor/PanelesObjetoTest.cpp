@@ -196,7 +196,12 @@ TEST_F(PanelesObjetoTest, LosFactoresQueCadaClaseExige) {
       const int antes = lista(p)->dameNumeroHijos();
       aceptar(p);
       ASSERT_EQ(avisos.cuantos(), 1u) << requerido;
-      EXPECT_EQ(avisos.ultimo().texto, "Debe asignar todas las tablas");
+      // The refusal names the slot by its caption and its role.
+      const auto c = std::find_if(p.campos.begin(), p.campos.end(),
+                                  [&](const hvac::CampoPanel& x) { return std::string(x.control) == requerido; });
+      ASSERT_NE(c, p.campos.end());
+      EXPECT_EQ(avisos.ultimo().texto, std::string("Debe asignar todas las tablas. Sin asignar:\n- ") + c->rotulo +
+                                           " (" + c->atributo + ")");
       EXPECT_EQ(lista(p)->dameNumeroHijos(), antes) << requerido;
       EXPECT_FALSE(ventana().panel(p.panel)->isHidden());
     }

@@ -84,27 +84,42 @@ TEST_F(NormasTest, BombaDeCalorEnElClimaMedioDeEN14825) {
   EXPECT_NEAR(scop, 3.001, 0.01 * 3.001);
 }
 
-// EN 15316-4-1: the part-load efficiency of the equipment database's
-// standard 24 kW diesel boiler is its default of the standard, the minimum
-// efficiencies of Directive 92/42/EEC: 84 + 2 log10(24) = 86.76 % at full
-// load and 80 + 3 log10(24) = 84.14 % at 30 % (its nominal efficiency is
-// stored as 0.868, so 0.05 points of rounding).  Heating through water
-// radiators at 30 % and at 100 % of its capacity.
-TEST_F(NormasTest, CalderaACargaParcialDeEN15316_4_1) {
+// EN 15316-4-1:2008 (boiler efficiency method, annex B defaults): the
+// equipment database's 24 kW boilers at its two test loads, full load at a
+// mean water temperature of 70 C (supply 80 C) and 30 % at its own low
+// temperature (standard 50 C, condensing 30 C: supplies of 60 and 40 C),
+// heating through water radiators.  The standard's efficiencies, from the
+// minimum ones of Directive 92/42/EEC: standard 84 + 2 log10(24) = 86.76 %
+// and 80 + 3 log10(24) = 84.14 %, condensing 91 + log10(24) = 92.38 % and
+// 97 + log10(24) = 98.38 %.  The database's curves are a product of a
+// temperature factor and a load factor, so at 30 % they meet the standard
+// within 0.25 points (the nominal efficiencies are stored as 0.868 and
+// 0.924: 0.05 points of rounding).
+TEST_F(NormasTest, CalderasALasCargasDeEnsayoDeEN15316_4_1) {
   struct Caso {
+    const char* tipo;  // "estandar", "condensacion"
+    const char* renNom;
     double carga;  // W
-    double rendimiento;
+    const char* impulsion;
+    double rendimiento, tolerancia;
   };
-  for (const Caso& caso : {Caso{7200, 0.8414}, Caso{24000, 0.8676}}) {
-    SCOPED_TRACE(caso.carga);
+  for (const Caso& caso : {Caso{"estandar", "0.868", 24000, "80", 0.8676, 0.0006},
+                           Caso{"estandar", "0.868", 7200, "60", 0.8414, 0.0025},
+                           Caso{"condensacion", "0.924", 24000, "80", 0.9238, 0.0006},
+                           Caso{"condensacion", "0.924", 7200, "40", 0.9838, 0.0025}}) {
+    SCOPED_TRACE(std::string(caso.tipo) + " " + caso.impulsion);
     TearDown();
     SetUp();
-    curvaDeLaBase("Caldera estandar ren_FCP_Potencia");
+    const std::string t = caso.tipo;
+    for (const std::string& c : {"Caldera " + t + " ren_T", "Caldera " + t + " ren_FCP_Potencia"})
+      curvaDeLaBase(c.c_str());
     nuevo<EQ_Caldera, bdEquipos>(kPrograma, "Caldera",
-                                 {{"tipoEnergia", "Gasoleo"}, {"capNom", "24"}, {"renNom", "0.868"},
-                                  {"ren_FCP_Potencia", "Caldera estandar ren_FCP_Potencia"}});
+                                 {{"tipoEnergia", "Gasoleo"}, {"capNom", "24"}, {"renNom", caso.renNom},
+                                  {"ren_T", ("Caldera " + t + " ren_T").c_str()},
+                                  {"ren_FCP_Potencia", ("Caldera " + t + " ren_FCP_Potencia").c_str()}});
     nuevo<UT_AguaCaliente, bdUnidadesTerminales>(kPrograma, "Radiadores", {{"Zona", "Salon"}, {"capNom", "30"}});
-    auto* s = nuevo<SIS_Cal_Multizona_Agua, bdSistemaBase>(kPrograma, "Agua", {{"Equipo", "Caldera"}});
+    auto* s = nuevo<SIS_Cal_Multizona_Agua, bdSistemaBase>(kPrograma, "Agua",
+                                                           {{"Equipo", "Caldera"}, {"tImpulsion", caso.impulsion}});
     s->anadirUnidadTerminal("Radiadores");
     auto z = zonaResumen("Salon");
     for (int h = 0; h < 100; ++h) z->calefaccionDisponible[h] = 1, z->cargaSensible[h] = float(-caso.carga);
@@ -113,7 +128,7 @@ TEST_F(NormasTest, CalderaACargaParcialDeEN15316_4_1) {
     ASSERT_EQ(correr(), 0) << log();
     const double entregado = caso.carga * 100 / 1000;
     EXPECT_NEAR(informe("Global Demanda Cubierta", "CAL"), entregado, 1e-3);
-    EXPECT_NEAR(entregado / informe("Energía Final Gasoleo", "CAL"), caso.rendimiento, 0.0006);
+    EXPECT_NEAR(entregado / informe("Energía Final Gasoleo", "CAL"), caso.rendimiento, caso.tolerancia);
   }
 }
 

@@ -102,8 +102,10 @@ TEST_F(ViviendaTest, ElInformeEsElGuardado) {
     EXPECT_GT(acs, 0);
     EXPECT_NEAR(tot, cal + ref + acs, 0.002);
   }
-  // Heat pumps of COP 4 and EER 3.6 (nominal, no curves) cycling with
-  // Cd 0.25 burn between a quarter and a third of the heat they give.
+  // Heat pumps of COP 4 and EER 3.6 at their rating points, with the
+  // database's curves (better than nominal in Bilbao's mild winter hours)
+  // and cycling by its part-load curve (Cd 0.25), burn between a quarter
+  // and a third of the heat they give.
   const double calor = leido(ruta, "Global Demanda Cubierta", "CAL");
   EXPECT_GT(leido(ruta, "Global Energía Final", "CAL"), calor / 4);
   EXPECT_LT(leido(ruta, "Global Energía Final", "CAL"), calor / 3);
