@@ -26,6 +26,7 @@
 #include "hvac/editor/EvaluadoresControl.h"
 #include "hvac/editor/ServiciosEditor.h"
 #include "hvac/editor/TFormVentanaSistemas.h"
+#include "hvac/systems/AplicarSistemas.h"
 #include "hvac/library/bdEquipos.h"
 #include "hvac/library/bdSistemaBase.h"
 #include "hvac/library/bdTablas.h"
@@ -661,21 +662,23 @@ void vistaGeneral::mostrarSistema(const std::string& nombre) {
   for (QComboBox* c : {ventana->Terminales, ventana->Demandas, ventana->Calderas}) c->setCurrentIndex(-1);
 }
 
-void vistaGeneral::crearSistema() {
+ObjetoBase* vistaGeneral::crearSistema() {
   const hvac::PanelSistema* panel = hvac::panelSistemaDeSeccion(seccion);
-  if (!panel || !ventana) return;
+  if (!panel || !ventana) return nullptr;
   // Made under an automatic name, then named by the panel's "Nombre".
   bdSistemaBase* lista = bdSistemaBase::dameInstancia(bdLibreria::kPrograma);
   ObjetoBase* sistema = lista->dameItem(lista->crearHijo(panel->base, panel->tipo));
-  if (!sistema) return;
+  if (!sistema) return nullptr;
   for (const char* paso = panel->ordenCrear; *paso; ++paso) escribirPaso(*paso, *sistema);
+  return sistema;
 }
 
-void vistaGeneral::modificarSistema(const std::string& nombre) {
+ObjetoBase* vistaGeneral::modificarSistema(const std::string& nombre) {
   const hvac::PanelSistema* panel = hvac::panelSistemaDeSeccion(seccion);
   ObjetoBase* sistema = hvac::sistemaDelPrograma(nombre);
-  if (!panel || !sistema || !ventana) return;
+  if (!panel || !sistema || !ventana) return nullptr;
   for (const char* paso = panel->ordenModificar; *paso; ++paso) escribirPaso(*paso, *sistema);
+  return sistema;
 }
 
 void vistaGeneral::escribirPaso(char paso, ObjetoBase& objeto) {
@@ -771,10 +774,14 @@ bool vistaGeneral::aceptarSistema() {
     if (auto* e = qobject_cast<QLineEdit*>(controles[i]->control.data());
         e && limites[i] && limites[i]->formato == "%s" && e->text() != e->text().trimmed())
       e->setText(e->text().trimmed());
-  if (ventana->esNuevo) crearSistema();
-  else modificarSistema(ventana->nombreSistema);
+  ObjetoBase* sistema = ventana->esNuevo ? crearSistema() : modificarSistema(ventana->nombreSistema);
   cargarArbolProyecto();
   ocultarPaneles();
+  // Accepted all the same: the user is told which system the calculation
+  // leaves without the zone's load.
+  if (sistema)
+    if (const std::string aviso = hvac::avisoZonasCompartidas(sistema->dameNombre()); !aviso.empty())
+      plataforma::mostrarMensaje(aviso, "Aviso", plataforma::Icono::Aviso);
   return true;
 }
 

@@ -152,8 +152,9 @@ class vistaGeneral : public QObject {
   // system's zones, once each, sorted without regard to letter case (the
   // first spelling kept); the demand and equipment lists are taken in
   // their (alphabetical) order.
-  void crearSistema();
-  void modificarSistema(const std::string& nombre);
+  // The system made or updated (null when there is none).
+  ObjetoBase* crearSistema();
+  ObjetoBase* modificarSistema(const std::string& nombre);
   // The name check (a new name, or a changed one, that a program system
   // bears is refused), then comprobarCamposSistema: every field filled
   // ("vVentilacion" may stay empty; blanks count as empty), a terminal

@@ -8,6 +8,27 @@
 // supply flow, the hot-water heating and mixed kinds (80, 86) heat their
 // zones, the single-zone kind (79) marks its space itself, the hot-water
 // kind touches nothing.  A zone that names no space of a floor is skipped.
+#include <string>
+#include <vector>
+
+class SistemaBase;
+
 namespace hvac {
 void aplicarSistemasAEspacios();
-}
+
+// The zones a system heats and cools, by the rules above (a zone once,
+// with the union of what its units give it; the hot-water kind none).
+struct ServiciosZona {
+  std::string zona;
+  bool calienta = false, enfria = false;
+};
+std::vector<ServiciosZona> serviciosPorZona(SistemaBase& sistema);
+
+// The systems calculation gives a zone's heating to the first program
+// system that heats it and its cooling to the first that cools it: a
+// second one gets no load there.  The warning for the zones that the named
+// program system and another both heat or both cool, one line per zone
+// naming the systems in list order and the one that is calculated; empty
+// when there are none.
+std::string avisoZonasCompartidas(const std::string& sistema);
+}  // namespace hvac

@@ -18,6 +18,7 @@
 #include "hvac/editor/EvaluadoresControl.h"
 #include "hvac/editor/TFormVentanaSistemas.h"
 #include "hvac/library/bdTipoEnergia.h"
+#include "hvac/systems/AplicarSistemas.h"
 #include "hvac/systems/SistemasACS.h"
 #include "hvac/terminals/UnidadesTerminales.h"
 #include "platform/Ficheros.h"
@@ -587,6 +588,57 @@ TEST_F(PanelesSistemaTest, LosSistemasDelEjemploAceptadosSinEditarNoCambianSuFic
   }
   ASSERT_TRUE(hvac::escribirFicheroSistemas(despues, "vivienda"));
   EXPECT_TRUE(bytes(antes) == bytes(despues));
+}
+
+// The systems calculation gives a zone's heating and its cooling each to
+// the first system that gives it: a second system accepted on a zone is
+// accepted with a warning that names the zone, the systems and the one
+// calculated; a system on a zone no other serves the same way says nothing.
+TEST_F(PanelesSistemaTest, UnSegundoSistemaEnUnaZonaSeAvisa) {
+  proyecto();
+  equipo("AA3", 72);
+  equipo("Elec", 76);
+  equipo("Frio", 74);
+  auto* primero = sistema("Uni1", 79);
+  primero->ponAtributoTexto("Zona", "b");
+  primero->ponAtributoTexto("equipo", "AA");
+  const std::string calor = "La zona 'b' recibe calefacción de los sistemas 'Uni1' y 'Uni2': el cálculo de "
+                            "sistemas se la da solo al primero, 'Uni1'.";
+  const std::string frio = "La zona 'b' recibe refrigeración de los sistemas 'Uni1' y 'Uni2': el cálculo de "
+                           "sistemas se la da solo al primero, 'Uni1'.";
+  struct Caso {
+    const char* zona;
+    const char* equipo;
+    std::string aviso;  // empty: none
+  };
+  for (const Caso& c : {Caso{"b", "AA3", calor + "\n" + frio}, Caso{"b", "Elec", calor}, Caso{"b", "Frio", frio},
+                        Caso{"c", "AA3", ""}}) {
+    SCOPED_TRACE(std::string(c.zona) + " " + c.equipo);
+    vista().nuevoSistemaUnizona();
+    ventana().esNuevo = true;
+    de<QLineEdit>("Nombre")->setText("Uni2");
+    elegir(de<QComboBox>("Zona"), c.zona);
+    elegir(de<QComboBox>("equipo"), c.equipo);
+    avisos.olvidar();
+    ASSERT_TRUE(vista().aceptarSistema());
+    ASSERT_NE(sistemaDe("Uni2"), nullptr);
+    if (c.aviso.empty()) {
+      EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
+    } else {
+      ASSERT_EQ(avisos.cuantos(), 1u);
+      EXPECT_EQ(avisos.ultimo().texto, c.aviso);
+    }
+    bdSistemaBase::dameInstancia(bdLibreria::kPrograma)->quitarHijo(sistemaDe("Uni2"));
+  }
+  // A water heating system on the zone, by its terminal unit: heating only,
+  // and the single-zone system stays the first.
+  auto* agua = dynamic_cast<SistemaBase*>(sistema("Agua", 80));
+  ASSERT_NE(agua, nullptr);
+  agua->ponAtributoTexto("Equipo", "Caldera");
+  agua->anadirZona("b");
+  EXPECT_EQ(hvac::avisoZonasCompartidas("Agua"),
+            "La zona 'b' recibe calefacción de los sistemas 'Uni1' y 'Agua': el cálculo de sistemas se la da "
+            "solo al primero, 'Uni1'.");
 }
 
 }  // namespace
