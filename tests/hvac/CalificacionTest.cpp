@@ -16,8 +16,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The report the real systems engine wrote for examples/vivienda.
-std::string carpetaMorlo() { return std::string(VATRO_SOURCE_DIR) + "/tests/tools/data/morlo/"; }
+// A report the real systems engine wrote for examples/vivienda (its heat
+// pumps then without curves), kept here as the hand calculations' input.
+std::string carpetaMorlo() { return std::string(VATRO_SOURCE_DIR) + "/tests/hvac/data/certificacion/"; }
 
 class CarpetaInformes : public ::testing::Test {
  protected:
