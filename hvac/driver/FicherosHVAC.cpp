@@ -22,6 +22,7 @@
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <set>
 #include <string_view>
 #include <sys/stat.h>
@@ -194,6 +195,11 @@ void nombresDe(pugi::xml_node n, std::set<std::string>& nombres) {
   });
 }
 
+// Whether a name an item gives of another is the mark of none.
+bool ninguno(const std::string& n) {
+  return n.empty() || n == Equipos::kSinDefinir || n == UnidadesTerminales::kSinDefinir || n == "ninguno";
+}
+
 // Value elements every item of the container may carry besides those its
 // class writes: the factors' three, the demands' and energy types' read
 // forms.
@@ -226,6 +232,50 @@ class Lector {
   void deshacer() {
     for (auto it = hechos_.rbegin(); it != hechos_.rend(); ++it) it->first->quitarHijo(it->second);
     hechos_.clear();
+  }
+
+  // What the items read name of one another must be in the file: an
+  // equipment's correction factors, a system's equipment and storage tank
+  // (each none when empty, "Sin Definir", "Sin definir" or "ninguno", the
+  // marks the kinds are made with), terminal units and hot-water demands; a demand's daily profile is the program's own.  The
+  // zones are the building's spaces, which the editors change without this
+  // file: those the building lacks are listed after the read.
+  void revisarReferencias() {
+    for (const auto& [o, e] : leidos_) {
+      const auto nombra = [&, o = o, e = e](bool existe, const std::string& n, const std::string& que) {
+        if (existe) return;
+        pugi::xml_node clave;
+        recorrerElementos(e, [&](pugi::xml_node h) {
+          if (!clave && hvac::quitarComillas(textoPropio(h)) == n) clave = h;
+          return !clave;
+        });
+        if (!clave) clave = e;
+        faltas_.push_back(lugar(clave) + descrito(e) + (clave == e ? "" : ", " + std::string(clave.name())) +
+                          ": nombra " + que + " \"" + n + "\", que no está en el fichero" +
+                          (n == o->dameNombre() ? " (es su propio nombre)" : ""));
+      };
+      if (auto* q = dynamic_cast<Equipos*>(o)) {
+        for (int k = 0; k < q->dameNumeroFactores(); ++k)
+          if (const std::string& f = q->dameFactor(k); !ninguno(f))
+            nombra(hay<bdTablas>(f), f, "el factor de corrección");
+      } else if (auto* s = dynamic_cast<SistemaBase*>(o)) {
+        for (int k = 0; k < s->dameNumeroEquipos(); ++k)
+          if (const std::string& n = s->dameEquipo(k); !ninguno(n)) nombra(hay<bdEquipos>(n), n, "el equipo");
+        if (const std::string t = s->dameAcumulador(); !ninguno(t)) nombra(hay<bdEquipos>(t), t, "el acumulador");
+        for (int k = 0; k < s->dameNumeroUnidadesTerminales(); ++k) {
+          const std::string n = s->dameUnidadTerminal(k);
+          nombra(hay<bdUnidadesTerminales>(n), n, "la unidad terminal");
+        }
+        for (int k = 0; k < s->dameNumeroDemandasACS(); ++k) {
+          const std::string n = s->dameDemandaACS(k);
+          nombra(hay<bddemandaACS>(n), n, "la demanda de ACS");
+        }
+      } else if (auto* d = dynamic_cast<demandaACS*>(o)) {
+        std::string perfil;
+        d->dameAtributoTexto("perfilDiario", perfil);
+        nombra(perfil == Perfil_Diario::kNombreEstandar, perfil, "el perfil diario");
+      }
+    }
   }
 
   void contenedor(pugi::xml_node c) {
@@ -289,6 +339,12 @@ class Lector {
     ObjetoBase* o = leer();
     if (!o) return;
     revisarNombres(e, o);
+    // A name is one item of its list (curves and tables share one).
+    bdLibreria* lista = hechos_.back().first;
+    if (const auto [otro, nuevo] = nombres_[lista].emplace(o->dameNombre(), e); !nuevo)
+      faltas_.push_back(lugar(e) + descrito(e) + ": el nombre está repetido (" + descrito(otro->second) +
+                        " de la línea " + std::to_string(documento_.dameLinea(otro->second)) + ")");
+    leidos_.emplace_back(o, e);
     for (const std::string& t : avisos.textos) {
       const pugi::xml_node clave = claveDelAviso(e, t);
       faltas_.push_back(lugar(clave) + descrito(e) + (clave == e ? "" : ", " + std::string(clave.name())) + ": " + t);
@@ -339,6 +395,12 @@ class Lector {
       return !hallado;
     });
     return hallado ? hallado : e;
+  }
+
+  template <class Lista>
+  bool hay(const std::string& n) const {
+    const Lista* l = Lista::existente(tipo_);
+    return l && l->dameItem(n);
   }
 
   ObjetoBase* factor(pugi::xml_node f) {
@@ -413,6 +475,10 @@ class Lector {
   std::string contenedor_;
   std::vector<std::string> faltas_;
   std::vector<std::pair<bdLibreria*, ObjetoBase*>> hechos_;
+  // The names of the items read, by list, with the element of each; the
+  // items with their elements, in document order.
+  std::map<bdLibreria*, std::map<std::string, pugi::xml_node>> nombres_;
+  std::vector<std::pair<ObjetoBase*, pugi::xml_node>> leidos_;
 };
 
 }  // namespace
@@ -458,6 +524,7 @@ LecturaHVAC leerFicheroHVAC(const std::string& ruta, std::uint8_t tipoLista) {
     }
   Lector lector(tipoLista, r, documento, ruta);
   for (pugi::xml_node c : elementos(grupo)) lector.contenedor(c);
+  lector.revisarReferencias();
   if (!lector.faltas().empty()) {
     // Nothing of a file with a fault is kept: the lists are as before.
     lector.deshacer();

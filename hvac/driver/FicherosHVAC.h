@@ -50,10 +50,13 @@ struct LecturaHVAC {
 // database; 3, a project's systems file.  Nothing is read when the
 // correction-factor list of that kind already has items, or when the file
 // is missing, not well-formed or nested deeper than 32 levels.  Items are
-// appended in document order, duplicate names included.  A value that begins as a number must be a
+// appended in document order.  A value that begins as a number must be a
 // plain decimal (or a ";"-list of them) within +-1e15, a value element
-// must be one its item's class knows, and no setter may refuse a value:
-// otherwise the file is refused whole and the lists are left as they were.
+// must be one its item's class knows, no setter may refuse a value, no two
+// items of one list may share a name, and what an item names of another
+// (a factor, an equipment, a tank, a terminal unit, a demand, a daily
+// profile) must be there: otherwise the file is refused whole and the lists
+// are left as they were.
 LecturaHVAC leerFicheroHVAC(const std::string& ruta, std::uint8_t tipoLista);
 
 // What a read file's user is told of the elements the read passed over: a

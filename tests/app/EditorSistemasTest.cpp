@@ -261,8 +261,8 @@ TEST_F(EditorSistemas, CerrarElProgramaVaciaCadaListaHVAC) {
 }
 
 // The equipment database is read once, even one without correction factors
-// (whose reading nothing else stops); a systems file that names a missing
-// equipment lists it in the error window at each open.
+// (whose reading nothing else stops); a systems file whose system serves a
+// zone the building lacks lists it in the error window at each open.
 TEST_F(EditorSistemas, BaseDeEquiposLeidaUnaVezYLoQueCuelgaListado) {
   tmp.escribir("Libreria/BDTablasyEquipos.xml",
                "<Definicion_Sistema><Edificio nombre=\"BD\">"
@@ -271,7 +271,7 @@ TEST_F(EditorSistemas, BaseDeEquiposLeidaUnaVezYLoQueCuelgaListado) {
   fs::create_directories(tmp.ruta() / "proyectos");
   tmp.escribir("proyectos/casa.xml",
                "<Definicion_Sistema><Edificio nombre=\"casa\"><Contenedor nombre=\"Sistemas\">"
-               "<SIS_ACS nombre=\"ACS\"><Equipos><Equipo>Caldera perdida</Equipo></Equipos></SIS_ACS>"
+               "<SIS_UNIZONA nombre=\"Clima\"><zona>Zona perdida</zona></SIS_UNIZONA>"
                "</Contenedor></Edificio></Definicion_Sistema>");
   TforVentanaPrincipal& v = crear(Version::kMurvaneRux);
   Proyecto::actual().nombrar((tmp.ruta() / "proyectos" / "casa.CTE").string());
@@ -284,7 +284,7 @@ TEST_F(EditorSistemas, BaseDeEquiposLeidaUnaVezYLoQueCuelgaListado) {
     EXPECT_EQ(bdEquipos::dameInstancia(bdLibreria::kEstandar)->dameNumeroHijos(), 1) << vez;
     EXPECT_EQ(bdSistemaBase::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 1) << vez;
     ASSERT_EQ(listados.size(), static_cast<std::size_t>(vez + 1));
-    EXPECT_NE(listados.back().find("Caldera perdida"), std::string::npos) << listados.back();
+    EXPECT_NE(listados.back().find("Zona perdida"), std::string::npos) << listados.back();
   }
 }
 

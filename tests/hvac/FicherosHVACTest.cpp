@@ -194,7 +194,7 @@ TEST_F(FicherosHVACTest, CadaClaseSeLeeDeSuElemento) {
   const std::string primero = escribir("a.xml");
   vaciar();
   const hvac::LecturaHVAC r = hvac::leerFicheroHVAC(tmp.fichero("a.xml"), 3);
-  ASSERT_TRUE(r.leido);
+  ASSERT_TRUE(r.leido) << r.error;
   EXPECT_TRUE(r.omitidos.empty()) << r.omitidos[0];
   EXPECT_EQ(bdTablas::existente(p)->dameNumeroHijos(), 4);
   EXPECT_EQ(escribir("b.xml"), primero);
@@ -221,7 +221,7 @@ TEST_F(FicherosHVACTest, CasosDelLector) {
       "</TablaComportamiento_Niveles></Contenedor>";
   const std::string resto =
       "<Contenedor nombre=\"Equipos\"><EQ_Caldera nombre=\"B\"/><!-- c --><EQ_Nuevo nombre=\"N\"/>"
-      "<EQ_Caldera nombre=\"B\"/></Contenedor>"
+      "<EQ_Caldera nombre=\"B2\"/></Contenedor>"
       "<Contenedor nombre=\"Equipos\"><EQ_CalefaccionElectrica nombre=\"E\"/></Contenedor>"
       "<Contenedor nombre=\"DemandasACS\"><DemandaACS nombre=\"D\"><TUso>55</TUso></DemandaACS>"
       "</Contenedor>"
@@ -238,9 +238,9 @@ TEST_F(FicherosHVACTest, CasosDelLector) {
   };
   const Caso casos[] = {
       // The database takes "2.0" as 2 and reads energy types, not systems.
-      {0, {"C3", "T2"}, {"B", "B", "E"}, {}, 1, 5},
+      {0, {"C3", "T2"}, {"B", "B2", "E"}, {}, 1, 5},
       // A project file wants the text "2", reads systems, not energy types.
-      {3, {"C3"}, {"B", "B", "E"}, {"S"}, 0, 6},
+      {3, {"C3"}, {"B", "B2", "E"}, {"S"}, 0, 6},
   };
   for (const Caso& k : casos) {
     SCOPED_TRACE(int(k.tipo));
@@ -341,6 +341,109 @@ TEST_F(FicherosHVACTest, UnValorQueNoSeTomaRechazaElFichero) {
              bdEquipos::existente(3), bdSistemaBase::existente(3), bddemandaACS::existente(3),
              bdUnidadesTerminales::existente(3), bdTablas::existente(3)})
       EXPECT_TRUE(!l || l->dameNumeroHijos() == 0) << l->dameNombre();
+    vaciar();
+  }
+}
+
+// A name is one item of its list, and what an item names of another is in
+// the file.  Every container's first item written twice, in the shipped
+// database and in examples/vivienda's systems file, is refused naming both
+// lines; so is a table named as a curve (one list holds both), and each
+// reference to nothing or to the item itself.  The marks of none read, and
+// a zone the building lacks is left for the check after the read.
+TEST_F(FicherosHVACTest, UnNombreEsUnItemYLoNombradoEstaEnElFichero) {
+  const auto fuente = [](const char* ruta) {
+    std::string t;
+    EXPECT_TRUE(plataforma::leerBytes((fs::path(VATRO_SOURCE_DIR) / ruta).string(), t)) << ruta;
+    return t;
+  };
+  const std::string base = fuente("data/Libreria/BDTablasyEquipos.xml");
+  const std::string vivienda = fuente("examples/vivienda/vivienda.xml");
+  const auto linea = [](const std::string& t, std::size_t p) {
+    return std::to_string(1 + std::count(t.begin(), t.begin() + static_cast<std::ptrdiff_t>(p), '\n'));
+  };
+  const auto rechazado = [&](const std::string& texto, std::uint8_t tipo, const std::string& falta) {
+    avisos.olvidar();
+    const hvac::LecturaHVAC r = leer(texto, tipo);
+    EXPECT_EQ(avisos.cuantos(), 0u);
+    EXPECT_FALSE(r.leido);
+    EXPECT_NE(r.error.find(tmp.fichero("f.xml") + ", línea " + falta), std::string::npos) << r.error;
+    EXPECT_EQ(bdEquipos::existente(tipo) ? bdEquipos::existente(tipo)->dameNumeroHijos() : 0, 0);
+    vaciar();
+  };
+
+  for (const auto& [texto, tipo] : {std::pair{base, bdLibreria::kEstandar}, {vivienda, bdLibreria::kPrograma}}) {
+    std::size_t contenedores = 0;
+    for (std::size_t c = texto.find("<Contenedor nombre="); c != std::string::npos;
+         c = texto.find("<Contenedor nombre=", c + 1)) {
+      const std::size_t abre = texto.find('>', c);
+      if (texto[abre - 1] == '/') continue;
+      const std::size_t fin = texto.find("</Contenedor>", c);
+      std::size_t i = texto.find('<', abre);
+      while (i < fin && texto.compare(i, 4, "<!--") == 0) i = texto.find('<', texto.find("-->", i));
+      if (i >= fin) continue;
+      ++contenedores;
+      const std::string etiqueta = texto.substr(i + 1, texto.find(' ', i) - i - 1);
+      const std::size_t q = texto.find('"', i) + 1;
+      const std::string nombre = texto.substr(q, texto.find('"', q) - q);
+      const std::string cierre = "</" + etiqueta + ">";
+      const std::size_t j = texto.find(cierre, i) + cierre.size();
+      SCOPED_TRACE(etiqueta + " " + nombre);
+      rechazado(texto.substr(0, j) + texto.substr(i, j - i) + texto.substr(j), tipo,
+                linea(texto, j) + ": " + etiqueta + " \"" + nombre + "\": el nombre está repetido (" + etiqueta +
+                    " \"" + nombre + "\" de la línea " + linea(texto, i) + ")");
+    }
+    EXPECT_GE(contenedores, tipo == bdLibreria::kEstandar ? 5u : 3u);
+  }
+
+  struct Caso {
+    const std::string* fichero;
+    const char* antes;
+    const char* despues;
+    const char* falta;  // the refusal's line after the file's name; null: the file reads
+  };
+  const Caso casos[] = {
+      {&base, "<CurvaComportamiento nombre=\"BDC conCal_FCP\">",
+       "<TablaComportamiento_Niveles nombre=\"BDC capTotRef_T\"><tipoObjeto>EQ_ED_AireAire_BDC</tipoObjeto>"
+       "<tipoPropiedad>capTotRef_T</tipoPropiedad><numeroVariablesIndependientes>2</numeroVariablesIndependientes>"
+       "</TablaComportamiento_Niveles><CurvaComportamiento nombre=\"BDC conCal_FCP\">",
+       "TablaComportamiento_Niveles \"BDC capTotRef_T\": el nombre está repetido (CurvaComportamiento "
+       "\"BDC capTotRef_T\" de la línea 7)"},
+      {&base, "<capTotRef_T>\"BDC capTotRef_T\"</capTotRef_T>", "<capTotRef_T>\"Falta\"</capTotRef_T>",
+       "EQ_ED_AireAire_BDC \"Bomba de calor aire-aire 3.5 kW\", capTotRef_T: nombra el factor de corrección "
+       "\"Falta\", que no está en el fichero"},
+      {&vivienda, "<cap_T>\"Caldera cap_T\"</cap_T>", "<cap_T>\"Falta\"</cap_T>",
+       "EQ_Caldera \"Caldera\", cap_T: nombra el factor de corrección \"Falta\""},
+      {&vivienda, "<Equipo>Caldera</Equipo>", "<Equipo>Falta</Equipo>",
+       "SIS_ACS \"ACS\", Equipo: nombra el equipo \"Falta\", que no está en el fichero"},
+      {&vivienda, "<EquipoAcumulador>Acumulador</EquipoAcumulador>", "<EquipoAcumulador>Falta</EquipoAcumulador>",
+       "SIS_ACS \"ACS\", EquipoAcumulador: nombra el acumulador \"Falta\""},
+      {&vivienda, "<DemandaACS>Vivienda</DemandaACS>", "<DemandaACS>Falta</DemandaACS>",
+       "SIS_ACS \"ACS\", DemandaACS: nombra la demanda de ACS \"Falta\""},
+      {&vivienda, "<perfilDiario>Demanda_Hor</perfilDiario>", "<perfilDiario>Otro</perfilDiario>",
+       "DemandaACS \"Vivienda\", perfilDiario: nombra el perfil diario \"Otro\""},
+      {&vivienda, "<Equipo>BombaCalor_P01_E01</Equipo>", "<Equipo>Clima_P01_E01</Equipo>",
+       "SIS_UNIZONA \"Clima_P01_E01\", Equipo: nombra el equipo \"Clima_P01_E01\", que no está en el fichero "
+       "(es su propio nombre)"},
+      {&vivienda, "<EquipoAcumulador>Acumulador</EquipoAcumulador>", "<EquipoAcumulador>ninguno</EquipoAcumulador>",
+       nullptr},
+      {&vivienda, "<Equipo>BombaCalor_P01_E01</Equipo>", "<Equipo></Equipo>", nullptr},
+      {&vivienda, "<cap_T>\"Caldera cap_T\"</cap_T>", "<cap_T>\"Sin Definir\"</cap_T>", nullptr},
+      {&vivienda, "<zona>P01_E01</zona>", "<zona>Falta</zona>", nullptr},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.despues);
+    std::string texto = *c.fichero;
+    const std::size_t p = texto.find(c.antes);
+    ASSERT_NE(p, std::string::npos);
+    texto.replace(p, std::string(c.antes).size(), c.despues);
+    const std::uint8_t tipo = c.fichero == &base ? bdLibreria::kEstandar : bdLibreria::kPrograma;
+    if (c.falta) {
+      rechazado(texto, tipo, linea(texto, p) + ": " + c.falta);
+      continue;
+    }
+    const hvac::LecturaHVAC r = leer(texto, tipo);
+    EXPECT_TRUE(r.leido) << r.error;
     vaciar();
   }
 }
