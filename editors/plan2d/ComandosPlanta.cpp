@@ -6,6 +6,7 @@
 #include "core/Formato.h"
 #include "core/Poligono.h"
 #include "core/bdPoligonos.h"
+#include "editing/Plantas.h"
 #include "editors/DialogosEditor.h"
 #include "editors/plan2d/EditorPlanta.h"
 #include "model/building/ContactosEdificio.h"
@@ -53,20 +54,6 @@ Poligono* nuevoPoligono(const std::string& base) {
   return poligonoLlamado(bdPoligonos::dameInstancia()->crearHijo(base, Poligono::TIPO));
 }
 
-// The space kind a wall is generated as on an edge, or none.
-const char* claseEnLado(ObjetoBase* muro) {
-  switch (muro->dameTipo()) {
-    case ParedExterior::TIPO:
-      return "ParedExterior";
-    case ParedTrombe::TIPO:
-      return "ParedTrombe";
-    case ParedInterior::TIPO:
-      return "ParedInterior";
-    default:
-      return nullptr;
-  }
-}
-
 // The floor element a space of a floor gets by where the floor lies.
 const char* claseSuelo(bool plantaBaja, float z) {
   if (!plantaBaja) return "SueloInterior";
@@ -80,9 +67,8 @@ const char* claseSuelo(bool plantaBaja, float z) {
 void EditorPlanta::crearPlanta() {
   levantar({H::CrearEspacio, H::PoliLinea, H::Linea, H::LineaCubierta, H::Sombra, H::Ventana});
   prepararRejillaVertices();
-  Edificio* ed = Edificio::dameInstancia();
   ++contadorPlantas_;
-  Planta* nueva = planta(ed->crearHijo("Planta_" + std::to_string(contadorPlantas_), Planta::TIPO));
+  Planta* nueva = edicion::crearPlanta("Planta_" + std::to_string(contadorPlantas_));
   if (!nueva) {
     --contadorPlantas_;
     return;
@@ -102,96 +88,21 @@ void EditorPlanta::crearPlanta() {
   if (plantaActual_.empty()) peticion.preseleccion = "Ninguna";
   textoCota = Formato::decimales(0, 3);
   if (!dialogosEditor().plantaNueva(peticion, presentacion.propietario)) {
-    nueva->quitarDe3D();
-    ed->eliminarHijo(nueva);
+    edicion::descartarPlanta(*nueva);
     --contadorPlantas_;
     return;
   }
   const std::string nombre = texto(nueva, "Nombre");
   listaPlantas_.push_back(nombre);
   std::sort(listaPlantas_.begin(), listaPlantas_.end());
-  if (Poligono* contorno = nuevoPoligono(nombre + "_Poligono")) nueva->ponAtributoTexto("Poligono", contorno->dameNombre());
+  edicion::completarPlanta(*nueva, edicion::TomaEspacios::MurosDeLado);
   elegirPlanta(nombre);
-  vaciarEspacios();
-  listaEspacios_ = {""};
-  int modo = 0;
-  nueva->dameAtributoEntero("AceptarCosas", modo);
-  if (modo != 0) tomarContornoAnterior();
-  if (modo == 2) tomarEspaciosAnteriores();
-  if (modo == 3 && poligonoDe(nueva) && poligonoDe(nueva)->dameNumeroVertices() > 0) {
-    nueva->crearEspacioPlanta();
-    rellenarEspacios();
-  }
-  nueva->calcularGeometria();
-  redibujar();
-}
-
-void EditorPlanta::tomarContornoAnterior() {
-  Planta* actual = plantaActualModelo();
-  Planta* modelo = actual ? planta(texto(actual, "PlantaIgual")) : nullptr;
-  if (!modelo || modelo == actual || !poligonoActual() || !poligonoDe(modelo)) return;
-  poligonoActual()->copiarAtributosDe(poligonoDe(modelo));
-  mostrarVertices();
-  redibujar();
-}
-
-void EditorPlanta::tomarEspaciosAnteriores() {
-  Planta* actual = plantaActualModelo();
-  if (!actual) return;
-  Planta* modelo = planta(texto(actual, "PlantaIgual"));
-  if (!modelo || modelo == actual) return;
-  Planta* abajo = planta(texto(actual, "PlantaAnterior"));
-  const std::string altura = Formato::general(actual->dameAlturaEspacios());
-  std::vector<Espacio*> origenes;
-  for (int i = 0; i < modelo->dameNumeroHijos(); ++i)
-    if (auto* s = dynamic_cast<Espacio*>(modelo->dameHijo(i))) origenes.push_back(s);
-  for (Espacio* s : origenes) {
-    Espacio* n = espacio(actual, actual->crearHijo(actual->dameNombre() + "_E", Espacio::TIPO));
-    if (!n) continue;
-    n->ponAtributoTexto("Altura", altura);
-    Poligono* contorno = nuevoPoligono(n->dameNombre() + "_Poligono");
-    if (contorno) {
-      n->ponAtributoTexto("Poligono", contorno->dameNombre());
-      if (Poligono* p = poligonoDe(s)) contorno->copiarAtributosDe(p);
-      ponPoligonoActual(contorno);
-      mostrarVertices();
-    }
-    n->calcularGeometria();
-    std::vector<ObjetoBase*> elementos;
-    for (int i = 0; i < s->dameNumeroHijos(); ++i) elementos.push_back(s->dameHijo(i));
-    for (ObjetoBase* e : elementos) {
-      const std::string origen = texto(e, "Origen");
-      if (origen.rfind("ESPCO-V", 0) != 0) continue;
-      // The edge number is read whole, however many digits it has.
-      const std::optional<int> lado = Muro::numeroVertice(origen);
-      const char* clase = claseEnLado(e);
-      if (!lado || *lado < 1 || !clase) continue;
-      n->ponAtributoEntero("Contorno", *lado - 1);
-      Muro* muro = n->generarElemento(clase);
-      if (!muro) continue;
-      muro->calcularGeometria();
-      if (e->dameTipo() != ParedExterior::TIPO) continue;
-      for (int v = 0; v < e->dameNumeroHijos(); ++v) {
-        auto* w = dynamic_cast<Ventana*>(e->dameHijo(v));
-        if (!w) continue;
-        auto* copia = hijoDeTipo<Ventana>(muro, muro->crearHijoEspecial(muro->dameNombre() + "_V", 0, Ventana::TIPO));
-        if (!copia) break;
-        copia->copiarAtributosDe(w);
-        copia->calcularGeometria();
-      }
-    }
-    if (Muro* suelo = n->generarElemento(claseSuelo(!abajo, actual->dameZ()))) suelo->calcularGeometria();
-  }
-  // The spaces of the floor below are covered now: their ceilings become
-  // interior ones, replacing a roof of another kind.
-  if (abajo && abajo != actual)
-    for (int i = 0; i < abajo->dameNumeroHijos(); ++i)
-      if (auto* s = dynamic_cast<Espacio*>(abajo->dameHijo(i)))
-        if (Muro* techo = s->generarElemento("Techo", ParedInterior::TIPO)) techo->calcularGeometria();
   // No space is current: the floor's outline is the one edited.
-  ponPoligonoActual(poligonoDe(actual));
+  vaciarEspacios();
+  ponPoligonoActual(poligonoDe(nueva));
   mostrarVertices();
   rellenarEspacios();
+  nueva->calcularGeometria();
   redibujar();
 }
 
@@ -214,30 +125,12 @@ void EditorPlanta::eliminarPlanta() {
   if (plataforma::preguntar("¿Está seguro de que desea eliminar la planta " + nombre + "?", "Confirmación",
                             plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
     return;
-  // A floor that another stands on stays: the other would name a floor
-  // that no longer exists.
-  for (int i = 0; i < ed->dameNumeroHijos(); ++i) {
-    auto* otra = dynamic_cast<Planta*>(ed->dameHijo(i));
-    if (otra && otra != p && otra->damePlantaAnterior() == nombre) {
-      plataforma::mostrarMensaje(nombre + " es la planta anterior de " + otra->dameNombre() +
-                                     ". Para eliminar esta planta debe eliminar antes " + otra->dameNombre(),
-                                 "Error", plataforma::Icono::Error);
-      return;
-    }
-  }
+  if (!edicion::mostrar(edicion::comprobarEliminarPlanta(*p))) return;
   if (plantaCubiertas_ == nombre) {
     vaciarCubiertas();
     if (presentacion.vaciarCubiertas) presentacion.vaciarCubiertas();
   }
-  // The floors above and below are derived again as each space goes, as
-  // a space's own deletion does.
-  p->eliminarEspaciosYDerivarVecinos();
-  p->quitarDe3D();
-  if (Poligono* contorno = poligonoDe(p)) bdPoligonos::dameInstancia()->eliminarHijo(contorno);
-  bdLineas* lineas = bdLineas::dameInstancia();
-  for (int i = lineas->dameNumeroHijos() - 1; i >= 0; --i)
-    if (auto* l = dynamic_cast<Linea*>(lineas->dameHijo(i)); l && l->nombrePlanta == nombre) lineas->quitarHijo(l);
-  ed->eliminarHijo(p);
+  edicion::eliminarPlanta(*p);
   listaPlantas_.erase(std::remove(listaPlantas_.begin(), listaPlantas_.end(), nombre), listaPlantas_.end());
   espacioActual_.clear();
   plantaActual_.clear();

@@ -12,6 +12,8 @@
 #include "core/Poligono.h"
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
+#include "editing/Busquedas.h"
+#include "editing/Plantas.h"
 #include "editors/DialogosEditor.h"
 #include "editors/escena3d/Vedificio.h"
 #include "editors/vista3d/AyudasEditor3D.h"
@@ -66,34 +68,6 @@ int multiplicado(ObjetoBase* espacio) {
   int m = 0;
   espacio->dameAtributoEntero("Multiplicado", m);
   return m;
-}
-
-// A wall kind a model floor's space hands on: its kind name on an edge and
-// the stem of a free wall; whether an edge wall takes its windows along.
-struct CopiaMuro {
-  std::uint8_t tipo;
-  const char* clase;
-  const char* sufijoLibre;
-  bool conVentanas;
-};
-constexpr CopiaMuro kCopiasMuro[] = {
-    {ParedExterior::TIPO, "ParedExterior", "_ME", true},
-    {ParedContactoTerreno::TIPO, "ContactoTerreno", "_TER", false},
-    {ParedTrombe::TIPO, "ParedTrombe", "_MT", false},
-    {ParedInterior::TIPO, "ParedInterior", "_MI", false},
-};
-
-// An adiabatic floor or ceiling of a space of a repeated floor.
-void anadirAdiabatico(Espacio& espacio, const char* origen) {
-  auto* m = dynamic_cast<Muro*>(
-      espacio.buscarPorNombre(espacio.crearHijo(espacio.dameNombre() + "_FI", ParedInterior::TIPO)));
-  if (!m) return;
-  m->ponAtributoTexto("Construcción", Defectos::dameInstancia()->PEConstruccionH);
-  m->ponAtributoTexto("TipoParamento", "ADIABATICO");
-  m->ponAtributoTexto("Origen", origen);
-  m->ponAtributoTexto("Inclinación", "0");
-  m->ponColorAtributo("colorInclinación", ESTADO_DEFECTO);
-  m->calcularGeometria();
 }
 
 }  // namespace
@@ -172,7 +146,7 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
   editor_.herramientasVertices(true);
 
   Edificio* edificio = Edificio::dameInstancia();
-  Planta* nueva = plantaLlamada(edificio->crearHijo("P", Planta::TIPO));
+  Planta* nueva = edicion::crearPlanta("P");
   if (!nueva) return;
   editor_.ponPlantaActual(nueva->dameNombre());
 
@@ -190,8 +164,7 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
   if (editor_.textoListaPlantas().empty()) peticion.preseleccion = "Ninguna";
   if (!dialogosEditor().plantaNueva(peticion,
                                     editor_.entorno().ventana ? editor_.entorno().ventana() : nullptr)) {
-    nueva->quitarDe3D();
-    edificio->eliminarHijo(nueva);
+    edicion::descartarPlanta(*nueva);
     editor_.control("btnCrearPlanta").abajo = false;
     editor_.herramientasVertices(false);
     planta_ = false;
@@ -205,14 +178,15 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
   editor_.ponerListaPlantas();
   editor_.ponTextoListaPlantas(editor_.nombrePlantaActual());
 
-  editor_.ponPoligonoActual(nuevoPoligono(editor_.nombrePlantaActual() + "_Poligono"));
-  numVerticesPlanta_ = editor_.poligonoActual() ? editor_.poligonoActual()->dameNumeroVertices() : 0;
-  if (editor_.poligonoActual()) nueva->ponAtributoTexto("Poligono", editor_.poligonoActual()->dameNombre());
-  editor_.ponNombreEspacioActual({});
-
   int modoCreacion = 0;
   nueva->dameAtributoEntero("AceptarCosas", modoCreacion);
-  if (modoCreacion != 0) copiarContornoPlantaIgual();
+  Planta* modelo = edicion::plantaLlamada(texto(nueva, "PlantaIgual"));
+  const bool copiaEspacios = modoCreacion == 2 && modelo && modelo != nueva;
+  edicion::completarPlanta(*nueva, edicion::TomaEspacios::Completa);
+  editor_.ponPoligonoActual(poligonoDe(nueva));
+  // The count when the outline was made, before any copy into it.
+  numVerticesPlanta_ = 0;
+  editor_.ponNombreEspacioActual({});
   auto terminarDibujo = [&](bool limpiarEstado) {
     planta_ = false;
     editor_.control("btnCrearPlanta").abajo = false;
@@ -221,15 +195,13 @@ void HerramientaDibujo::btnCrearPlanta1Click(bool conEmisor) {
   };
   switch (modoCreacion) {
     case 1:
+    case 3:
       terminarDibujo(true);
       break;
     case 2:
-      copiarEspaciosPlantaIgual();
+      // The slabs of the spaces taken over.
+      if (copiaEspacios) editor_.espaciosCopiados(*this);
       terminarDibujo(false);
-      break;
-    case 3:
-      nueva->crearEspacioPlanta();
-      terminarDibujo(true);
       break;
     case 4:
       plantaPendiente_ = true;
@@ -249,26 +221,18 @@ void HerramientaDibujo::terminarPlanta() {
   editor_.estado(" ");
   if (editor_.poligonoActual() && editor_.poligonoActual()->dameNumeroVertices() > 2) {
     if (Planta* p = editor_.plantaActualModelo(); p && plantaPendiente_) {
-      p->crearEspacioPlanta();
+      edicion::crearEspacioIgualAPlanta(*p);
       if (escena()) escena()->renderizar();
     }
     plantaPendiente_ = false;
     return;
   }
-  descartarPlanta(true);
+  descartarPlanta();
 }
 
-void HerramientaDibujo::descartarPlanta(bool conEspacios) {
-  Planta* p = editor_.plantaActualModelo();
+void HerramientaDibujo::descartarPlanta() {
   plantaPendiente_ = false;
-  if (p) {
-    // The floor deletes each space with its markers and its outline.
-    if (conEspacios)
-      for (Espacio* e : hijosDe<Espacio>(p)) p->eliminarEspacio(e);
-    p->quitarDe3D();
-    eliminarPoligono(poligonoDe(p));
-    Edificio::dameInstancia()->eliminarHijo(p);
-  }
+  if (Planta* p = editor_.plantaActualModelo()) edicion::descartarPlanta(*p);
   editor_.ponerListaPlantas();
   editor_.ponTextoListaPlantas(editor_.listaPlantas().empty() ? std::string()
                                                               : editor_.listaPlantas().front());
@@ -276,92 +240,6 @@ void HerramientaDibujo::descartarPlanta(bool conEspacios) {
   editor_.ponNombreEspacioActual({});
   editor_.ponPoligonoActual(nullptr);
   if (escena()) escena()->renderizar();
-}
-
-void HerramientaDibujo::copiarContornoPlantaIgual() {
-  Planta* actual = editor_.plantaActualModelo();
-  Planta* modelo = actual ? plantaLlamada(texto(actual, "PlantaIgual")) : nullptr;
-  Poligono* origen = poligonoDe(modelo);
-  if (!modelo || modelo == actual || !origen || !editor_.poligonoActual()) return;
-  editor_.poligonoActual()->copiarAtributosDe(origen);
-  actual->calcularGeometria();
-}
-
-void HerramientaDibujo::copiarEspaciosPlantaIgual() {
-  Planta* actual = editor_.plantaActualModelo();
-  if (!actual) return;
-  Planta* modelo = plantaLlamada(texto(actual, "PlantaIgual"));
-  if (!modelo || modelo == actual) return;
-  // The floor below only matters to the adiabatic elements between
-  // repeated floors; the spaces are copied without one as well.
-  Planta* abajo = plantaLlamada(texto(actual, "PlantaAnterior"));
-  const int mNueva = actual->dameMultiplicador();
-  const int mAbajo = abajo ? abajo->dameMultiplicador() : 1;
-  const std::string altura = Formato::general(actual->dameAlturaEspacios());
-  std::vector<Espacio*> nuevos;
-  for (Espacio* s : hijosDe<Espacio>(modelo)) {
-    auto* n = dynamic_cast<Espacio*>(
-        actual->buscarPorNombre(actual->crearHijo(actual->dameNombre() + "_E", Espacio::TIPO)));
-    if (!n) continue;
-    nuevos.push_back(n);
-    const std::string nombre = n->dameNombre();
-    n->copiarAtributosDe(s);
-    n->ponAtributoTexto("Altura", altura);
-    if (Poligono* contorno = nuevoPoligono(nombre + "_Poligono")) {
-      if (Poligono* origen = poligonoDe(s)) contorno->copiarAtributosDe(origen);
-      editor_.ponPoligonoActual(contorno);
-      n->ponAtributoTexto("Poligono", contorno->dameNombre());
-    }
-    n->calcularGeometria();
-    if (multiplicado(s) != 0) continue;
-    for (Muro* w : hijosDe<Muro>(s)) {
-      const CopiaMuro* k = nullptr;
-      for (const CopiaMuro& c : kCopiasMuro)
-        if (c.tipo == w->dameTipo()) k = &c;
-      if (!k) continue;
-      const std::string origen = texto(w, "Origen");
-      if (origen == "TECHO" || origen == "SUELO") continue;
-      if (origen == "Ninguno") {
-        if (w->estaEnCotaPlanta() || w->estaEnTechoEspacio()) continue;
-        if (auto* libre =
-                dynamic_cast<Muro*>(n->buscarPorNombre(n->crearHijo(nombre + k->sufijoLibre, k->tipo)))) {
-          libre->copiarAtributosDe(w);
-          libre->calcularGeometria();
-        }
-        continue;
-      }
-      // A wall on an outline edge, "ESPCO-V" and the edge number read whole.
-      const std::optional<int> lado = Muro::numeroVertice(origen);
-      if (!lado || *lado < 1) continue;
-      n->ponAtributoEntero("Contorno", *lado - 1);
-      Muro* copia = n->generarElemento(k->clase, k->tipo);
-      if (!copia) continue;
-      copia->ponAtributoTexto("TipoParamento", texto(w, "TipoParamento"));
-      copia->ponAtributoTexto("Construcción", texto(w, "Construcción"));
-      copia->calcularGeometria();
-      if (!k->conVentanas) continue;
-      for (Ventana* v : hijosDe<Ventana>(w)) {
-        auto* nv = dynamic_cast<Ventana*>(
-            copia->buscarPorNombre(copia->crearHijoEspecial(copia->dameNombre() + "_V", 0, Ventana::TIPO)));
-        if (!nv) break;
-        nv->copiarAtributosDe(v);
-        nv->calcularGeometria();
-      }
-    }
-    if (mNueva >= 2 || mAbajo >= 2) anadirAdiabatico(*n, "SUELO");
-  }
-  if (abajo && abajo != actual && (mNueva > 1 || mAbajo > 1))
-    for (Espacio* l : hijosDe<Espacio>(abajo))
-      if (multiplicado(l) == 0) anadirAdiabatico(*l, "TECHO");
-  std::vector<std::string> nombres;
-  for (Espacio* e : nuevos) nombres.push_back(e->dameNombre());
-  for (std::size_t i = 0; i < nuevos.size(); ++i) {
-    if (multiplicado(nuevos[i]) != 0) continue;
-    std::vector<std::string> otros = nombres;
-    otros.erase(otros.begin() + static_cast<std::ptrdiff_t>(i));
-    nuevos[i]->actualizarMuros(otros);
-  }
-  editor_.espaciosCopiados(*this);
 }
 
 // --- The vertex tools --------------------------------------------------------------------------
@@ -691,9 +569,9 @@ bool HerramientaDibujo::nuevoElemento() {
   }
   if (!editor_.control("btnCrearPlanta").abajo) return false;
   if (!editor_.poligonoActual() || editor_.poligonoActual()->dameNumeroVertices() < 3) {
-    descartarPlanta(false);
+    descartarPlanta();
   } else if (plantaPendiente_) {
-    if (Planta* p = editor_.plantaActualModelo()) p->crearEspacioPlanta();
+    if (Planta* p = editor_.plantaActualModelo()) edicion::crearEspacioIgualAPlanta(*p);
     if (escena()) escena()->renderizar();
     plantaPendiente_ = false;
   }
@@ -729,9 +607,9 @@ bool HerramientaDibujo::fin() {
   }
   if (editor_.control("btnCrearPlanta").abajo) {
     if (!editor_.poligonoActual() || editor_.poligonoActual()->dameNumeroVertices() < 3) {
-      descartarPlanta(true);
+      descartarPlanta();
     } else if (plantaPendiente_) {
-      if (Planta* p = editor_.plantaActualModelo()) p->crearEspacioPlanta();
+      if (Planta* p = editor_.plantaActualModelo()) edicion::crearEspacioIgualAPlanta(*p);
       plantaPendiente_ = false;
     }
     if (escena()) escena()->renderizar();

@@ -57,11 +57,9 @@ class HerramientaDibujo : public HerramientaEditor3D {
 
  private:
   void terminarPlanta();
-  void descartarPlanta(bool conEspacios);
+  void descartarPlanta();
   void empezarEspacio();
   void descartarEspacio();
-  void copiarContornoPlantaIgual();
-  void copiarEspaciosPlantaIgual();
   // A point of the building in the frame of the outline being drawn: the
   // floor's while a floor is drawn, else the space's (none: as it is).
   Point3 enMarcoDelContorno(float x, float y) const;

@@ -11,6 +11,7 @@
 #include "core/Poligono.h"
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
+#include "editing/Plantas.h"
 #include "editors/DialogosEditor.h"
 #include "editors/EdicionElementos.h"
 #include "editors/escena3d/Vedificio.h"
@@ -43,12 +44,6 @@ std::string texto(ObjetoBase* o, const char* atributo) {
   return v;
 }
 
-std::vector<std::string> nombresHijos(Contenedor& c) {
-  std::vector<std::string> n;
-  c.dameNombresHijos(n);
-  return n;
-}
-
 Poligono* poligonoLlamado(const std::string& nombre) {
   return dynamic_cast<Poligono*>(bdPoligonos::dameInstancia()->buscarPorNombre(nombre));
 }
@@ -67,26 +62,6 @@ float normalZ(const Muro& m) {
   }
   const double l = std::sqrt(nx * nx + ny * ny + nz * nz);
   return l > 0 ? static_cast<float>(nz / l) : 0.0f;
-}
-
-// The refusal of a floor another floor stands on, or of a building whose
-// floors cannot all be found: the message shown, or false.
-bool plantaRechazada(const std::string& nombre) {
-  Edificio* edificio = Edificio::dameInstancia();
-  for (const std::string& n : nombresHijos(*edificio)) {
-    auto* otra = dynamic_cast<Planta*>(edificio->buscarPorNombre(n));
-    if (!otra) {
-      plataforma::mostrarMensaje("No se ha encontrado una planta", "Error", Icono::Error);
-      return true;
-    }
-    if (texto(otra, "PlantaAnterior") == nombre) {
-      plataforma::mostrarMensaje(nombre + " es la planta anterior de " + n +
-                                     ". Para eliminar esta planta debe eliminar antes " + n,
-                                 "Error", Icono::Error);
-      return true;
-    }
-  }
-  return false;
 }
 
 }  // namespace
@@ -182,33 +157,8 @@ void OrdenesElementos::EliminarElemento(int codigo) {
 }
 
 bool OrdenesElementos::eliminarPlanta(Planta& planta) {
-  const std::string nombre = planta.dameNombre();
-  if (plantaRechazada(nombre)) return false;
-  for (Espacio* e : hijosPropios<Espacio>(planta))
-    if (e->dameNombre() == editor_.nombreEspacioActual()) editor_.ponNombreEspacioActual("");
   if (editor_.entorno().procesarEventos) editor_.entorno().procesarEventos();
-  // The floors above and below are derived again as each space goes: no
-  // slab is left naming a space that is gone, no space below without its
-  // ceiling.
-  planta.eliminarEspaciosYDerivarVecinos();
-  Edificio* edificio = Edificio::dameInstancia();
-  const std::string poligono = planta.dameNombrePoligono();
-  if (edificio->contarUsosPoligono(poligono) < 2)
-    if (Poligono* p = poligonoLlamado(poligono)) bdPoligonos::dameInstancia()->eliminarHijo(p);
-  planta.quitarDe3D();
-  bdLineas* lineas = bdLineas::dameInstancia();
-  for (Linea* l : hijosPropios<Linea>(*lineas))
-    if (l->nombrePlanta == nombre) {
-      l->eliminarDeVista();
-      lineas->eliminarHijo(l);
-    }
-  bdPoliLineas* poliLineas = bdPoliLineas::dameInstancia();
-  for (PoliLinea* l : hijosPropios<PoliLinea>(*poliLineas))
-    if (l->nombrePlanta == nombre) {
-      l->quitarActores();
-      poliLineas->eliminarHijo(l);
-    }
-  edificio->eliminarHijo(&planta);
+  if (!edicion::mostrar(edicion::eliminarPlanta(planta))) return false;
   // The list's first floor is current by name; its outline is the one
   // worked on (none is left of the deleted floor).
   editor_.ponerListaPlantas();
@@ -217,7 +167,7 @@ bool OrdenesElementos::eliminarPlanta(Planta& planta) {
   const std::string actual = editor_.textoListaPlantas();
   editor_.ponPlantaActual(actual);
   editor_.ponNombreEspacioActual("");
-  Planta* nueva = actual.empty() ? nullptr : dynamic_cast<Planta*>(edificio->buscarPorNombre(actual));
+  Planta* nueva = actual.empty() ? nullptr : dynamic_cast<Planta*>(Edificio::dameInstancia()->buscarPorNombre(actual));
   editor_.ponPoligonoActual(nueva ? poligonoLlamado(nueva->dameNombrePoligono()) : nullptr);
   editor_.enCurso().numPuntos = 0;
   return true;
@@ -430,7 +380,6 @@ void OrdenesElementos::eliminarPlantaActual() {
   if (plataforma::preguntar("¿Está seguro de que desea eliminar la planta " + nombre + "?", "Confirmación",
                             Botones::SiNo) != Respuesta::Si)
     return;
-  if (plantaRechazada(nombre)) return;
   auto* planta = dynamic_cast<Planta*>(Edificio::dameInstancia()->buscarPorNombre(nombre));
   if (!planta) {
     plataforma::mostrarMensaje("No se encuentra la Planta Actual", "Error", Icono::Error);

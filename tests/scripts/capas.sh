@@ -36,6 +36,10 @@ casos=(
   'app/VentanaPrincipal.cpp|#include "editors/Ventanas.h"|'
   'app/Resultados.cpp|#include "results/Resultados.h"|'
   'editors/Vista3D.cpp|#include "results/Resultados.h"|'
+  'editors/plan2d/Comandos.cpp|#include "editing/Plantas.h"|'
+  'editing/Plantas.cpp|#include "project/Proyecto.h"|'
+  'editing/Plantas.cpp|#include "editors/vista3d/Editor3D.h"|editing/Plantas.cpp:2: includes editors/, which editing/ may not use'
+  'editing/Ventanas.cpp|#include "results/Resultados.h"|editing/Ventanas.cpp:2: includes results/, which editing/ may not use'
   'model/Muro.cpp|#include <QString>|'
   'tests/app/Prueba.cpp|#include "app/VentanaPrincipal.h"|'
 )
