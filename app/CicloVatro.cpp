@@ -240,16 +240,15 @@ bool CicloVatro::cargar(const std::string& ruta) {
 }
 
 bool CicloVatro::guardar() {
-  // The dialog opens where the project is (a new one: in the data folder).
+  // The dialog opens where the project is, proposing its file's name (a
+  // new one: "Defecto" in the data folder), so that Enter saves over it.
   Proyecto& abierto = Proyecto::actual();
-  const std::string actual = abierto.ruta();
-  const std::size_t barra = actual.find_last_of("/\\");
-  const std::string carpeta = actual != "Defecto" && barra != std::string::npos
-                                  ? actual.substr(0, barra + 1)
-                                  : Directorios::dameInstancia()->dameRutaDatos();
-  const auto r = plataforma::dialogos().guardarFichero("Guardar", filtroProyectos(false), carpeta, actual);
+  const std::string carpeta =
+      abierto.carpeta().empty() ? Directorios::dameInstancia()->dameRutaDatos() : abierto.carpeta();
+  const std::string propuesto = abierto.fichero().empty() ? std::string("Defecto") : abierto.fichero();
+  const auto r = plataforma::dialogos().guardarFichero("Guardar", filtroProyectos(false), carpeta, propuesto);
   if (!r) return false;
-  std::string ruta = r->empty() ? actual : *r;
+  std::string ruta = r->empty() ? carpeta + propuesto : *r;
   // A name typed without an extension is a project file all the same.
   const std::size_t finCarpeta = ruta.find_last_of("/\\");
   if (ruta.find('.', finCarpeta == std::string::npos ? 0 : finCarpeta + 1) == std::string::npos) ruta += ".CTE";
@@ -263,6 +262,14 @@ bool CicloVatro::guardar() {
   const bool calculado = cambios->dameEstado(Cambios::Marca::Calculado);
   cambios->ponEstado(Cambios::Marca::Cambios, false);
   ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
+  // The file as it was before the program first wrote over it stays beside
+  // it as its backup (the path with its last three characters "BAK"), made
+  // once: a later save keeps it.
+  if (ruta.size() >= 3 && plataforma::existeFichero(ruta)) {
+    const std::string copia = ruta.substr(0, ruta.size() - 3) + "BAK";
+    std::string bytes;
+    if (!plataforma::existeFichero(copia) && plataforma::leerBytes(ruta, bytes)) plataforma::escribirBytes(copia, bytes);
+  }
   if (!fichero().escribirFicheroBDL(ruta, Version::dameInstancia()->dameVersion())) {
     if (habiaCambios) cambios->ponEstado(Cambios::Marca::Cambios, true);
     if (calculado) cambios->ponEstado(Cambios::Marca::Calculado, true);

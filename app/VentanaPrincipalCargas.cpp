@@ -259,9 +259,11 @@ void TforVentanaPrincipal::btnExportarVatroClick() { exportarVatro(); }
 
 void TforVentanaPrincipal::exportarVatro() {
   ponCursorEspera(true);
-  const auto elegido = plataforma::dialogos().guardarFichero("Guardar", "Ficheros VATRO (*.cte)|*.CTE",
-                                                             Directorios::dameInstancia()->dameRutaDatos(),
-                                                             Proyecto::actual().nombre());
+  // Beside the project, as its own save.
+  const Proyecto& abierto = Proyecto::actual();
+  const auto elegido = plataforma::dialogos().guardarFichero(
+      "Guardar", "Ficheros VATRO (*.cte)|*.CTE",
+      abierto.carpeta().empty() ? Directorios::dameInstancia()->dameRutaDatos() : abierto.carpeta(), abierto.nombre());
   if (elegido && !elegido->empty()) {
     std::string ruta = *elegido;
     if (std::filesystem::path(ruta).extension().empty()) ruta += ".CTE";

@@ -47,6 +47,14 @@ Dialogos* instalarDialogos(Dialogos* d) {
   return antes;
 }
 
+std::string rutaInicial(const PeticionDialogo& p) {
+  const std::string& nombre = p.nombrePropuesto;
+  if (nombre.empty()) return p.carpetaInicial;
+  if (p.carpetaInicial.empty() || nombre.front() == '/') return nombre;
+  const char ultimo = p.carpetaInicial.back();
+  return p.carpetaInicial + (ultimo == '/' || ultimo == '\\' ? "" : "/") + nombre;
+}
+
 std::vector<std::pair<std::string, std::string>> partesFiltro(const std::string& filtro) {
   std::vector<std::string> trozos;
   std::string::size_type desde = 0;

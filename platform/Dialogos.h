@@ -45,6 +45,12 @@ Dialogos& dialogos();
 // Returns the one installed before.
 Dialogos* instalarDialogos(Dialogos* d);
 
+// Where a dialog opens and what it proposes, as one path: the proposed name
+// in the starting folder (a proposed name that is a whole path stands as
+// it is); the folder alone when no name is proposed.  What a save dialog
+// gives back when the user only presses Enter.
+std::string rutaInicial(const PeticionDialogo& peticion);
+
 // The pairs of a filter text "A|a|B|b": {{"A", "a"}, {"B", "b"}}; a pattern
 // may hold several globs separated by ';'.
 std::vector<std::pair<std::string, std::string>> partesFiltro(const std::string& filtro);

@@ -319,14 +319,8 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   if (!estandar->tieneCondicionesSistema()) entorno.cargarCondicionesEstandar();
   entorno.ponerNombreProyecto(ruta);
 
-  // The backup copy, made once.
-  if (ruta.size() >= 3) {
-    const std::string copia = ruta.substr(0, ruta.size() - 3) + "BAK";
-    if (!plataforma::existeFichero(copia)) {
-      std::string bytes;
-      if (plataforma::leerBytes(ruta, bytes)) plataforma::escribirBytes(copia, bytes);
-    }
-  }
+  // An open writes nothing beside the file: its backup copy is made by the
+  // first save over it.
   Cambios::dameInstancia()->leerBDL(&lector);
   // A project file is written by a save, which clears the change flag
   // first: its "CAMBIO = SI" says only that the results do not belong to

@@ -1,5 +1,7 @@
 #include "project/Proyecto.h"
 
+#include <filesystem>
+
 #include "core/ObjetosProyecto.h"
 #include "core/RegistroProyecto.h"
 #include "core/Util.h"
@@ -87,6 +89,29 @@ void Proyecto::nombrar(const std::string& ruta) {
   referencia_ = nombre_ + "R";
   resultadoP_ = nombre_ + "P";
   resultadoM_ = nombre_ + "M";
+}
+
+namespace {
+
+bool sinFichero(const std::string& ruta) { return ruta.empty() || ruta == "Defecto"; }
+
+}  // namespace
+
+std::string Proyecto::carpeta() const {
+  if (sinFichero(ruta_)) return {};
+  const std::size_t barra = ruta_.find_last_of("/\\");
+  std::filesystem::path carpeta = barra == std::string::npos ? std::filesystem::path(".") : std::filesystem::path(ruta_.substr(0, barra + 1));
+  std::error_code e;
+  const std::filesystem::path entera = std::filesystem::absolute(carpeta, e);
+  std::string texto = (e ? carpeta : entera).lexically_normal().string();
+  if (texto.empty() || (texto.back() != '/' && texto.back() != '\\')) texto += '/';
+  return texto;
+}
+
+std::string Proyecto::fichero() const {
+  if (sinFichero(ruta_)) return {};
+  const std::size_t barra = ruta_.find_last_of("/\\");
+  return barra == std::string::npos ? ruta_ : ruta_.substr(barra + 1);
 }
 
 void Proyecto::reiniciar() {

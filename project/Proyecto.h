@@ -77,6 +77,12 @@ class Proyecto {
   const std::string& nombreResultadoM() const { return resultadoM_; }
   // The file and the names that follow from it.
   void nombrar(const std::string& ruta);
+  // The folder of its file, whole (a relative path taken from the current
+  // folder) and ending in a separator; empty while it has no file.  A save
+  // dialog opens there, with the file's own name (fichero()) proposed.
+  std::string carpeta() const;
+  // The file's name without its folder (empty while it has none).
+  std::string fichero() const;
   // No file ("Defecto") and no names, as the program starts.
   void olvidarFichero();
   // The project description ("Defecto" until a project is read).

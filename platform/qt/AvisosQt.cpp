@@ -66,10 +66,7 @@ std::optional<std::string> DialogosQt::elegir(const PeticionDialogo& p) {
     globs.replace(';', ' ');
     filtros << q(titulo) + " (" + globs + ")";
   }
-  QString inicial = q(p.carpetaInicial);
-  if (!p.nombrePropuesto.empty()) {
-    inicial = inicial.isEmpty() ? q(p.nombrePropuesto) : inicial + "/" + q(p.nombrePropuesto);
-  }
+  const QString inicial = q(rutaInicial(p));
   QString elegido;
   switch (p.tipo) {
     case PeticionDialogo::Tipo::Abrir:

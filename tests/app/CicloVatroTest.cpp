@@ -5,10 +5,14 @@
 
 #include <QAction>
 #include <QLineEdit>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTreeWidget>
-#include <QLabel>
 #include <QStandardItemModel>
+#include <QTest>
+#include <QTimer>
 
 #include <csignal>
 #include <optional>
@@ -40,6 +44,8 @@
 #include "model/shades/PoliLinea.h"
 #include "model/shades/Sombra.h"
 #include "platform/Escena3D.h"
+#include "platform/Ficheros.h"
+#include "platform/qt/AvisosQt.h"
 #include "project/GruposEspacios.h"
 #include "project/Proyecto.h"
 #include "results/forms/TforResEdificio.h"
@@ -106,11 +112,24 @@ TEST_F(CicloVatroTest, GuardarConSuDialogoYSusNombres) {
   EXPECT_EQ(tmp.leer("Resultados/Mi CasaO.cl"), "codigo objeto");
   EXPECT_EQ(tmp.leer("Resultados/Mi CasaR.cl"), "codigo referencia");
   EXPECT_EQ(tmp.leer("Temporal/Mi Casa.log"), "requisitos");
-  // The next save proposes the current path, in the project's folder.
+  // The next save proposes the file's name, in the project's folder.
   dialogos.cancelar();
   v.btnGuardarClick();
-  EXPECT_EQ(dialogos.pedidos().back().nombrePropuesto, r);
+  EXPECT_EQ(dialogos.pedidos().back().nombrePropuesto, "Mi Casa.CTE");
   EXPECT_EQ(dialogos.pedidos().back().carpetaInicial, proyecto("Casa Vieja/"));
+  EXPECT_EQ(plataforma::rutaInicial(dialogos.pedidos().back()), r);
+  // A save over the file keeps it as it was as its backup, once.
+  const std::string primero = tmp.leer("Proyectos/Casa Vieja/Mi Casa.CTE");
+  EXPECT_FALSE(fs::exists(proyecto("Casa Vieja/Mi Casa.BAK")));
+  dialogos.responder(r);
+  Edificio::dameInstancia()->anadirHijo(new Planta("P2"));
+  ASSERT_TRUE(v.btnGuardarClick());
+  EXPECT_TRUE(tmp.leer("Proyectos/Casa Vieja/Mi Casa.BAK") == primero);
+  dialogos.responder(r);
+  Edificio::dameInstancia()->anadirHijo(new Planta("P3"));
+  ASSERT_TRUE(v.btnGuardarClick());
+  EXPECT_TRUE(tmp.leer("Proyectos/Casa Vieja/Mi Casa.BAK") == primero);
+  EXPECT_FALSE(tmp.leer("Proyectos/Casa Vieja/Mi Casa.CTE") == primero);
   // A name typed without an extension is given the project's.
   dialogos.responder(proyecto("Casa Vieja/Otra"));
   ASSERT_TRUE(v.btnGuardarClick());
@@ -118,6 +137,65 @@ TEST_F(CicloVatroTest, GuardarConSuDialogoYSusNombres) {
   EXPECT_TRUE(fs::exists(proyecto("Casa Vieja/Otra.CTE")));
   EXPECT_FALSE(fs::exists(proyecto("Casa Vieja/Otra")));
   EXPECT_EQ(Proyecto::actual().nombre(), "Otra");
+}
+
+// Every file below a folder, by its path inside it.
+std::set<std::string> ficherosBajo(const fs::path& carpeta) {
+  std::set<std::string> r;
+  for (const auto& e : fs::recursive_directory_iterator(carpeta))
+    if (e.is_regular_file()) r.insert(fs::relative(e.path(), carpeta).string());
+  return r;
+}
+
+// The user's project, opened from a folder of its own, changed and saved
+// with Qt's own dialog accepted as it opens (Enter, then "Yes" to the
+// question whether to replace the file): the user's file holds the change
+// and the installation gains no file.
+TEST_F(CicloVatroTest, GuardarConLaPropuestaDelDialogoEscribeElFicheroDelUsuario) {
+  TforVentanaPrincipal& v = crearConCiclo();
+  pruebas::CarpetaTemporal usuario;
+  const std::string r = usuario.fichero("Mi Casa.CTE");
+  dialogos.responder(r);
+  ASSERT_TRUE(v.btnGuardarClick());
+  Edificio::destruirInstancia();
+  v.cargarProyecto(r);
+  ASSERT_EQ(Proyecto::actual().ruta(), r);
+  ASSERT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
+  Edificio::dameInstancia()->anadirHijo(new Planta("Nueva Planta"));
+  Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, true);
+  const std::set<std::string> instalacion = ficherosBajo(tmp.ruta());
+
+  plataforma::DialogosQt qt;
+  plataforma::Dialogos* anteriores = plataforma::instalarDialogos(&qt);
+  QString propuesto;
+  bool reemplazar = false;
+  QTimer atender;
+  QObject::connect(&atender, &QTimer::timeout, [&] {
+    QWidget* modal = QApplication::activeModalWidget();
+    if (auto* caja = qobject_cast<QMessageBox*>(modal)) {
+      reemplazar = true;
+      caja->button(QMessageBox::Yes)->click();
+    } else if (auto* dialogo = qobject_cast<QFileDialog*>(modal); dialogo && propuesto.isEmpty()) {
+      propuesto = dialogo->directory().absoluteFilePath(dialogo->selectedFiles().value(0));
+      // Pressed once this call has returned, so that the question it opens
+      // is answered by the next one.
+      QTimer::singleShot(0, dialogo, [dialogo] { QTest::keyClick(dialogo, Qt::Key_Return); });
+    }
+  });
+  atender.start(50);
+  const bool guardado = v.btnGuardarClick();
+  atender.stop();
+  plataforma::instalarDialogos(anteriores);
+
+  ASSERT_TRUE(guardado) << (avisos.cuantos() ? avisos.ultimo().texto : "");
+  EXPECT_EQ(fs::path(propuesto.toStdString()), fs::path(r));
+  EXPECT_TRUE(reemplazar);
+  EXPECT_EQ(Proyecto::actual().ruta(), r);
+  std::string guardadoTexto;
+  ASSERT_TRUE(plataforma::leerBytes(r, guardadoTexto));
+  EXPECT_NE(guardadoTexto.find("\"Nueva Planta\" = FLOOR"), std::string::npos);
+  EXPECT_EQ(ficherosBajo(tmp.ruta()), instalacion);
+  EXPECT_EQ(ficherosBajo(usuario.ruta()), (std::set<std::string>{"Mi Casa.BAK", "Mi Casa.CTE"}));
 }
 
 TEST_F(CicloVatroTest, UnaEscrituraFallidaNoParecePosible) {
@@ -170,7 +248,7 @@ TEST_F(CicloVatroTest, AbrirGuardaLaRutaComoSeDa) {
   v.cargarProyecto(r);
   EXPECT_EQ(Proyecto::actual().ruta(), r);
   EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
-  EXPECT_TRUE(fs::exists(proyecto("Casa Vieja/Mi Casa.BAK")));
+  EXPECT_FALSE(fs::exists(proyecto("Casa Vieja/Mi Casa.BAK")));
   // By dialog: a cancelled dialog reads nothing.
   dialogos.cancelar();
   v.cargarProyecto("");

@@ -67,14 +67,12 @@ TEST_F(EdicionChilena, ProyectoEnLaZonaTresGuardadoCalculadoYSuInforme) {
   ASSERT_FALSE(fs::exists(meteo / "zonaChile3.met"));  // none is shipped
 
   // A dwelling opened, then placed in Santiago through its description.
-  // The open changes nothing in the project's folder; it adds only the
-  // backup copy beside the file.
+  // The open changes nothing in the project's folder.
   const std::string original = tmp.leer("proyectos/vivienda.CTE");
   v.cargarProyecto(rutaEjemplo("vivienda"));
   sinAvisos();
-  EXPECT_EQ(ficheros(tmp.ruta() / "proyectos"), (std::set<std::string>{"oficina.CTE", "vivienda.BAK", "vivienda.CTE"}));
+  EXPECT_EQ(ficheros(tmp.ruta() / "proyectos"), (std::set<std::string>{"oficina.CTE", "vivienda.CTE"}));
   EXPECT_TRUE(tmp.leer("proyectos/vivienda.CTE") == original);
-  EXPECT_TRUE(tmp.leer("proyectos/vivienda.BAK") == original);
   v.btnCompararClick();
   TforVentanaDescripcion& d = *descripcion.formulario();
   elegir(*d.cbZonas, "Zona 3");

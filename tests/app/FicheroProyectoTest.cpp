@@ -346,16 +346,17 @@ TEST_F(FicheroProyectoTest, LaVistaSeAjustaAlEdificioYaDibujado) {
   for (const auto& [codigo, veces] : anadidos) EXPECT_EQ(veces, 1) << codigo;
 }
 
-TEST_F(FicheroProyectoTest, LaCopiaDeSeguridadSeHaceUnaVez) {
+TEST_F(FicheroProyectoTest, AbrirNoEscribeNadaJuntoAlFichero) {
   construirModelo();
   const std::string r = ruta("proyectos/p.CTE");
   ASSERT_TRUE(escribir(r, 0));
-  tmp.escribir("proyectos/p.BAK", "antigua");
+  const std::string antes = bytes(r);
   EXPECT_TRUE(fichero->leerFicheroProyecto(r, "1"));
-  EXPECT_EQ(bytes(ruta("proyectos/p.BAK")), "antigua");
-  fs::remove(tmp.ruta() / "proyectos" / "p.BAK");
   EXPECT_TRUE(fichero->leerFicheroProyecto(r, "1"));
-  EXPECT_TRUE(bytes(ruta("proyectos/p.BAK")) == bytes(r));
+  std::vector<std::string> nombres;
+  for (const auto& e : fs::directory_iterator(tmp.ruta() / "proyectos")) nombres.push_back(e.path().filename().string());
+  EXPECT_EQ(nombres, std::vector<std::string>{"p.CTE"});
+  EXPECT_TRUE(bytes(r) == antes);
 }
 
 // A window of the tests: it keeps the record it was read from.
