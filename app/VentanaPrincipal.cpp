@@ -780,7 +780,9 @@ void TforVentanaPrincipal::btnAyudaClick() {
     return;
   }
   if (!plataforma::procesos().abrirDocumento(pagina))
-    Error::dameInstancia()->mostrarError(Error::kNoSePuedeAbrirFichero, pagina);
+    plataforma::mostrarMensaje("No hay un visor de documentos que abra la ayuda. La ayuda se ha guardado en:\n" +
+                                   pagina,
+                               "Información", plataforma::Icono::Informacion);
 }
 
 void TforVentanaPrincipal::btnMurvaneClick() {

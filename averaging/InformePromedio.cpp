@@ -7,6 +7,7 @@
 #include "core/LeerBDL.h"
 #include "core/Util.h"
 #include "platform/Procesos.h"
+#include "report/InformeProyecto.h"
 #include "report/PDF.h"
 
 namespace {
@@ -147,6 +148,7 @@ bool DocumentoPromedio::escribir(const Proyectos& p, const std::string& ruta) {
 bool escribirInformePromedio(const Proyectos& proyectos, const std::string& ruta) {
   DocumentoPromedio documento;
   if (!documento.escribir(proyectos, ruta)) return false;
-  plataforma::procesos().abrirDocumento(ruta);
+  // Without a viewer the user is told where the report is.
+  InformeProyecto::abrirDocumento(ruta);
   return true;
 }

@@ -309,7 +309,18 @@ bool ProcesosPosix::arrancar(const std::string& programa,
 bool ProcesosPosix::abrirDocumento(const std::string& rutaODireccion) {
   const pid_t pid = lanzar("xdg-open", {rutaODireccion}, "", -1, true);
   if (pid < 0) return false;
-  return esperar(pid) == 0;
+  const auto limite = std::chrono::steady_clock::now() + std::chrono::milliseconds(kEsperaAbrirDocumento);
+  while (std::chrono::steady_clock::now() < limite) {
+    int estado = 0;
+    const pid_t r = waitpid(pid, &estado, WNOHANG);
+    if (r == pid) return WIFEXITED(estado) && WEXITSTATUS(estado) == 0;
+    if (r < 0 && errno != EINTR) return false;
+    mientrasEspera();
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  // The viewer it runs: reaped when it ends.
+  std::thread([pid] { esperar(pid); }).detach();
+  return true;
 }
 
 std::string variablePaginasGrandes() {

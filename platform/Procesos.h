@@ -75,6 +75,12 @@ class Procesos {
   virtual bool abrirDocumento(const std::string& rutaODireccion) = 0;
 };
 
+// How long an opener is waited for before the document counts as shown:
+// xdg-open ends at once when it finds no handler (exit 3 and the like) or
+// hands the file to a running desktop, and without a desktop it stays as
+// long as the viewer it started.
+inline constexpr int kEsperaAbrirDocumento = 5000;  // milliseconds
+
 // POSIX spawn with wait; documents through "xdg-open" with the path as its
 // one argument.
 class ProcesosPosix : public Procesos {
@@ -88,7 +94,16 @@ class ProcesosPosix : public Procesos {
                                                    const std::vector<std::string>& variables = {}) override;
   bool arrancar(const std::string& programa, const std::vector<std::string>& argumentos,
                 const std::string& carpeta) override;
+  // xdg-open (found on PATH) with the document as its one argument: false
+  // when it cannot start or ends with a failure within
+  // kEsperaAbrirDocumento; still running then, it is taken for the viewer
+  // and left to end on its own.
   bool abrirDocumento(const std::string& rutaODireccion) override;
+
+ protected:
+  // Called every few milliseconds while an opener is waited for (the
+  // windows' version repaints them).
+  virtual void mientrasEspera() {}
 };
 
 // The variable ("NAME=value") that has a child's C library heap (glibc's

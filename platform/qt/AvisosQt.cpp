@@ -4,7 +4,8 @@
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QMessageBox>
-#include <QProcess>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QStringList>
 
 namespace plataforma {
@@ -90,11 +91,6 @@ std::optional<std::uint32_t> DialogosQt::elegirColor(std::uint32_t inicial) {
   return static_cast<std::uint32_t>(color.rgb() & 0xFFFFFFu);
 }
 
-bool ProcesosQt::abrirDocumento(const std::string& rutaODireccion) {
-  // The desktop's own viewer, through xdg-open with the path as its one
-  // argument (no shell reads it), left running on its own: the program
-  // does not wait for the viewer to close.
-  return QProcess::startDetached(QStringLiteral("xdg-open"), {q(rutaODireccion)});
-}
+void ProcesosQt::mientrasEspera() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 } // namespace plataforma

@@ -22,10 +22,11 @@ class DialogosQt : public Dialogos {
   std::optional<std::uint32_t> elegirColor(std::uint32_t inicial) override;
 };
 
-// POSIX runs; documents and addresses through QDesktopServices.
+// POSIX runs; documents and addresses through xdg-open, the windows
+// repainted (and the user's input held) while it is waited for.
 class ProcesosQt : public ProcesosPosix {
- public:
-  bool abrirDocumento(const std::string& rutaODireccion) override;
+ protected:
+  void mientrasEspera() override;
 };
 
 } // namespace plataforma

@@ -17,6 +17,8 @@
 #include <string>
 
 #include "app/VentanaBlanca.h"
+#include "platform/qt/AvisosQt.h"
+#include "tests/support/AbridorFalso.h"
 #include "app/VentanaCopiar.h"
 #include "project/Proyecto.h"
 #include "results/forms/ModeloArbol.h"
@@ -331,10 +333,17 @@ TEST_F(ResultadosVentana, InformeConCodigoYCopia) {
     EXPECT_EQ(avisos.ultimo().texto, TforVentanaCopiar::kInformeCambiado);
     EXPECT_TRUE(fs::is_empty(tmp.ruta() / "Disco"));
   }
-  // No document viewer: the user is told where the report was written.
-  procesos.arrancan = false;
+  // No document viewer (xdg-open ends with 3, as on a machine without a
+  // desktop): the user is told where the report was written.
   avisos.olvidar();
-  v.btnPDFClick();
+  {
+    plataforma::ProcesosQt qt;
+    plataforma::Procesos* anteriores = plataforma::instalarProcesos(&qt);
+    pruebas::AbridorFalso sinVisor(3);
+    v.btnPDFClick();
+    plataforma::instalarProcesos(anteriores);
+    EXPECT_EQ(sinVisor.abiertos(), pdf.string() + "\n");
+  }
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto,
             "No hay un visor de documentos que abra el informe. El informe se ha guardado en:\n" + pdf.string());

@@ -21,7 +21,9 @@
 #include "app/VentanaBlanca.h"
 #include "app/VentanaInicio.h"
 #include "platform/Ficheros.h"
+#include "platform/qt/AvisosQt.h"
 #include "platform/qt/TraduccionesQt.h"
+#include "tests/support/AbridorFalso.h"
 #include "project/Proyecto.h"
 #include "results/forms/ModeloArbol.h"
 #include "results/forms/TforResEdificio.h"
@@ -681,6 +683,22 @@ TEST_F(VentanaPrincipal, AyudaPorEdicion) {
   for (const char* s : {"Intro.", "Calculate an example in Vatro", "Open it.", "<table", "Nothing more."})
     EXPECT_NE(html.find(s), std::string::npos) << s;
   for (const char* s : {"Set up", "scripts/setup", "Run the tests", "ctest"}) EXPECT_EQ(html.find(s), std::string::npos) << s;
+}
+
+// Without a document viewer (xdg-open ends with 3) the help says where its
+// page was written.
+TEST_F(VentanaPrincipal, AyudaSinVisorDiceDondeEsta) {
+  tmp.escribir("README.md", "# Vatro\n\nIntro.\n");
+  TforVentanaPrincipal& v = crear();
+  plataforma::ProcesosQt qt;
+  plataforma::Procesos* anteriores = plataforma::instalarProcesos(&qt);
+  pruebas::AbridorFalso sinVisor(3);
+  v.btnAyudaClick();
+  plataforma::instalarProcesos(anteriores);
+  const std::string pagina = Directorios::dameInstancia()->dameRutaTemporal("Ayuda.html");
+  EXPECT_EQ(sinVisor.abiertos(), pagina + "\n");
+  ASSERT_EQ(avisos.cuantos(), 1u);
+  EXPECT_EQ(avisos.ultimo().texto, "No hay un visor de documentos que abra la ayuda. La ayuda se ha guardado en:\n" + pagina);
 }
 
 TEST_F(VentanaPrincipal, AyudaSinLeemeDaElMensaje0) {

@@ -1,5 +1,6 @@
 #include "platform/Dialogos.h"
 #include "platform/Procesos.h"
+#include "tests/support/AbridorFalso.h"
 #include "tests/support/TemporalTest.h"
 
 #include <chrono>
@@ -48,6 +49,19 @@ TEST_F(ProcesosTest, ArrancarNoEspera) {
     std::this_thread::sleep_for(std::chrono::milliseconds(50));
   }
   EXPECT_TRUE(std::filesystem::exists(tmp.ruta() / "hecho"));
+}
+
+// A document counts as shown only when the opener took it: xdg-open's
+// failure (3: no handler) is a document not shown.
+TEST_F(ProcesosTest, UnDocumentoSinVisorNoSeDaPorAbierto) {
+  ProcesosPosix p;
+  const std::string documento = tmp.escribir("informe con blancos.pdf", "%PDF");
+  for (const auto& [codigo, abierto] : {std::pair{3, false}, {4, false}, {0, true}}) {
+    SCOPED_TRACE(codigo);
+    pruebas::AbridorFalso abridor(codigo);
+    EXPECT_EQ(p.abrirDocumento(documento), abierto);
+    EXPECT_EQ(abridor.abiertos(), documento + "\n");
+  }
 }
 
 TEST(Procesos, GrabadosRecogenLosPedidos) {
