@@ -339,9 +339,10 @@ void TforVentanaPrincipal::generarInformeMurvane() {
   // The sibling report has no thermal-bridge section.
   InformeMurvane informe(ModeloInforme{Edificio::dameInstancia(), &Proyecto::actual().descripcion(),
                                        GestorBD::existenteDelProyecto(), nullptr});
-  const bool escrito = informe.escribir(Proyecto::actual().nombre(), [this](const std::string& nombre) {
-    return vistaResultadosVM_->guardarGrafico(nombre);
-  });
+  const bool escrito = informe.escribir(
+      Proyecto::actual().nombre(),
+      [this](const std::string& nombre) { return vistaResultadosVM_->guardarGrafico(nombre); },
+      vistaResultadosVM_->dameCalificacion().avisos);
   ponCursorEspera(false);
   if (escrito) informe.abrir();
 }

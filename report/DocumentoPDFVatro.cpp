@@ -124,6 +124,11 @@ void DocumentoPDFVatro::nuevaPagina() {
   x = m;
 }
 
+void DocumentoPDFVatro::saltarPagina() {
+  if (paginaAbierta && y == kAlto - 4.8f * u) return;
+  nuevaPagina();
+}
+
 void DocumentoPDFVatro::finPagina() {
   pdf->end_page();
   paginaAbierta = false;

@@ -60,6 +60,10 @@ class DocumentoPDFVatro : public plataforma::InformePDF {
   // Begins a content page (ending the one still open, if any).
   void nuevaPagina() override;
   void finPagina();
+  // Ends the open page and begins another, unless the open page holds
+  // nothing yet but its header and footer (a page break just made it): a
+  // section that starts a page never leaves a blank one before it.
+  void saltarPagina();
   void escribirCabeceraPie(PDF& pdf, int pagina);
   bool comprobarSaltoPagina();
   // Breaks the page when less than `alto` points are left between the

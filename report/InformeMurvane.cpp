@@ -15,7 +15,8 @@
 #include "report/DocumentoPDFVatro.h"
 #include "report/PDF.h"
 
-void escribirResultadosPDF(DocumentoPDFVatro& documento, const GuardarGrafico& guardarGrafico) {
+void escribirResultadosPDF(DocumentoPDFVatro& documento, const GuardarGrafico& guardarGrafico,
+                           const std::vector<std::string>& avisos) {
   constexpr const char* kGrafico = "graficoEdi.jpg";
   documento.escribirTitulo("Resultados", 0);
   const std::string ruta = Directorios::dameInstancia()->dameRutaTemporal(kGrafico);
@@ -23,12 +24,14 @@ void escribirResultadosPDF(DocumentoPDFVatro& documento, const GuardarGrafico& g
   if (auto anterior = plataforma::buscarFichero(ruta)) std::filesystem::remove(*anterior, e);
   if (guardarGrafico && guardarGrafico(kGrafico) && plataforma::buscarFichero(ruta))
     documento.escribirImagen(ruta, 0.5f);
+  for (const std::string& a : avisos) documento.escribirFilaTabla({a}, {1.0f}, {"Normal"});
 }
 
 InformeMurvane::InformeMurvane(ModeloInforme modelo, std::unique_ptr<PDF> pdf)
     : InformeProyecto(modelo, std::move(pdf)) {}
 
-bool InformeMurvane::escribir(const std::string& proyecto, const GuardarGrafico& guardarGrafico) {
+bool InformeMurvane::escribir(const std::string& proyecto, const GuardarGrafico& guardarGrafico,
+                              const std::vector<std::string>& avisos) {
   const std::string fichero = nombreFichero(proyecto);
   if (!empezar(fichero)) return false;
   DocumentoPDFVatro& d = *documento_;
@@ -39,14 +42,15 @@ bool InformeMurvane::escribir(const std::string& proyecto, const GuardarGrafico&
   d.escribirTituloDescripcion();
   escribirEspacios();
   escribirLibreria(false);
-  d.finPagina();
 
   constexpr std::uint8_t kProyecto = bdLibreria::kPrograma;
   bdSistemaBase* sistemas = bdSistemaBase::dameInstancia(kProyecto);
   bdEquipos* equipos = bdEquipos::dameInstancia(kProyecto);
   bdUnidadesTerminales* unidades = bdUnidadesTerminales::dameInstancia(kProyecto);
   bdTablas* tablas = bdTablas::dameInstancia(kProyecto);
-  d.nuevaPagina();
+  // The systems start a page of their own; a page that the library's last
+  // table broke to is that page.
+  d.saltarPagina();
   sistemas->rellenarRejilla(d);
   escribirIluminacion();
   equipos->rellenarRejilla(d);
@@ -56,10 +60,9 @@ bool InformeMurvane::escribir(const std::string& proyecto, const GuardarGrafico&
   d.escribirTitulo("Justificación", 0);
   equipos->rellenarRejilla2(d);
   sistemas->escribirContribucionSolar(d);
-  d.finPagina();
 
-  d.nuevaPagina();
-  escribirResultadosPDF(d, guardarGrafico);
+  d.saltarPagina();
+  escribirResultadosPDF(d, guardarGrafico, avisos);
   d.finPagina();
   return terminar(fichero);
 }

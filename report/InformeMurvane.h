@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "report/InformeProyecto.h"
 
@@ -18,9 +19,11 @@ using GuardarGrafico = std::function<bool(const std::string& nombre)>;
 
 // The results section: the heading "Resultados" (level 0) and the chart,
 // saved as "graficoEdi.jpg" in the temporary folder and placed at half
-// scale.  A chart that could not be saved is left out, never an earlier
-// picture of that name.
-void escribirResultadosPDF(DocumentoPDFVatro& documento, const GuardarGrafico& guardarGrafico);
+// scale, then why something could not be rated, one line each.  A chart
+// that could not be saved is left out, never an earlier picture of that
+// name.
+void escribirResultadosPDF(DocumentoPDFVatro& documento, const GuardarGrafico& guardarGrafico,
+                           const std::vector<std::string>& avisos = {});
 
 class InformeMurvane : public InformeProyecto {
  public:
@@ -31,7 +34,8 @@ class InformeMurvane : public InformeProyecto {
 
   // Writes the report of the project's HVAC lists (the program's lists)
   // and the chart; false (after the message) as the project report.
-  bool escribir(const std::string& proyecto, const GuardarGrafico& guardarGrafico);
+  bool escribir(const std::string& proyecto, const GuardarGrafico& guardarGrafico,
+                const std::vector<std::string>& avisos = {});
 
  private:
   void escribirIluminacion();

@@ -107,6 +107,11 @@ PosicionIndicador posicionIndicador(const std::string& clase, float valor, bool 
   return p;
 }
 
+std::string Calificacion::avisoSinMedias() const {
+  const std::string cual = datos.localidad.empty() ? "" : " \"" + datos.localidad + "\"";
+  return "La localidad" + cual + " no tiene demandas medias de referencia: no se puede calificar.";
+}
+
 void Calificacion::avisar(const std::string& texto) {
   if (std::find(avisos.begin(), avisos.end(), texto) == avisos.end()) avisos.push_back(texto);
 }
@@ -257,8 +262,16 @@ void Calificacion::calcularValoresMedios() {
   calefaccionEmisiones.M = kH * cal;
   refrigeracionEmisiones.M = kC * ref;
   totales.M = calefaccionEmisiones.M + refrigeracionEmisiones.M + acsEmisiones.M;
-  if (cal == 0 || totales.M == 0)
-    avisar("La localidad no tiene demandas medias de referencia: no se puede calificar.");
+  // Without the locality's means (a cooling mean only where summer has
+  // cooling to rate) neither service nor the total has a scale: the total's
+  // mean would be the hot water's alone and rate any dwelling "E".
+  const bool sinMedias = cal == 0 || (ref == 0 && refrigeracionDemanda.valida && refrigeracionDemanda.R != 1);
+  if (sinMedias || totales.M == 0) {
+    avisar(avisoSinMedias());
+    for (Escala* e : {&calefaccionDemanda, &refrigeracionDemanda, &calefaccionEmisiones, &refrigeracionEmisiones,
+                      &totales})
+      e->valida = false;
+  }
 }
 
 Calificada Calificacion::calificar(float valor, const Escala& e, bool refrigeracion) {
@@ -270,8 +283,7 @@ Calificada Calificacion::calificar(float valor, const Escala& e, bool refrigerac
   } else {
     c.indice = indiceDispersion(valor, e.M, e.R);
     // A mean of 0 (a locality without its means) or a ratio of 1.
-    if (!std::isfinite(c.indice) && !refrigeracion)
-      avisar("La localidad no tiene demandas medias de referencia: no se puede calificar.");
+    if (!std::isfinite(c.indice) && !refrigeracion) avisar(avisoSinMedias());
   }
   c.clase = claseResidencial(c.indice);
   return c;

@@ -13,7 +13,9 @@
 // What cannot be rated (no locality, a locality without its means, a zone
 // or a type the dispersion table lacks, a building without floor area) gets
 // the class "-" and a line in `avisos`, never a letter drawn from a
-// division by zero.  Every value starts at 0.
+// division by zero.  A locality without its mean demands rates neither
+// heating nor cooling nor the total (whose scale would be the hot water's
+// alone); hot water keeps its own scale.  Every value starts at 0.
 #include <array>
 #include <string>
 #include <vector>
@@ -77,6 +79,7 @@ struct DatosEdificio {
   // Lighting emissions per m² (kgCO2/m²) of the object and the reference.
   float iluminacion = 0, iluminacionReferencia = 0;
   std::vector<SistemaACS> sistemasACS;
+  std::string localidad;  // the locality's name, for what cannot be rated
 };
 
 // The two class scales.  A non-finite index and exactly -10 (a summer
@@ -160,6 +163,8 @@ class Calificacion {
   void leerSeccion(const std::string& texto, const std::string& nombre, bool referencia);
   Calificada calificar(float valor, const Escala& e, bool refrigeracion);
   void avisar(const std::string& texto);
+  // "La localidad "<name>" no tiene demandas medias de referencia: ...".
+  std::string avisoSinMedias() const;
 };
 
 }  // namespace certificacion

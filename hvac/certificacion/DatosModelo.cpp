@@ -12,6 +12,7 @@ DatosEdificio leerDatosEdificio() {
   DatosEdificio d;
   const Ciudad* ciudad = Ciudad::dameInstancia();
   ciudad->dameAtributoTexto("Zona", d.zona);
+  ciudad->dameAtributoTexto("Localidad", d.localidad);
   ciudad->dameAtributoReal("Temperatura media", d.temperaturaMedia);
   ciudad->dameAtributoReal("demCalUni", d.demCalUni);
   ciudad->dameAtributoReal("demRefUni", d.demRefUni);

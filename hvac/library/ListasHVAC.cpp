@@ -60,9 +60,16 @@ int bdTablas::dameNumeroModificados() {
 }
 
 void bdTablas::rellenarRejilla(plataforma::InformePDF& documento) {
-  if (dameNumeroModificados() != 0) documento.escribirTitulo("Factores de corrección", 0);
-  for (ObjetoBase* factor : hijos)
-    if (factor->estaEnUso()) factor->rellenarRejilla(documento);
+  // Only the factors that an equipment uses and the user modified write
+  // their rows: the heading stands only over some of them.
+  std::vector<ObjetoBase*> escritos;
+  for (ObjetoBase* factor : hijos) {
+    bool modificado = false;
+    factor->dameAtributoLogico("Modificado", modificado);
+    if (modificado && factor->estaEnUso()) escritos.push_back(factor);
+  }
+  if (!escritos.empty()) documento.escribirTitulo("Factores de corrección", 0);
+  for (ObjetoBase* factor : escritos) factor->rellenarRejilla(documento);
 }
 
 // --- bdEquipos --------------------------------------------------------------------

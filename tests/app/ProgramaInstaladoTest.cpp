@@ -11,6 +11,7 @@
 #include <unistd.h>
 
 #include <QAction>
+#include <QLabel>
 #include <QMdiSubWindow>
 
 #include <chrono>
@@ -316,10 +317,17 @@ TEST(ProgramaInstaladoHijo, SistemasYCalificacionDeLaVivienda) {
   const certificacion::Calificacion& clases = v.vistaResultadosVM()->dameCalificacion();
   ASSERT_FALSE(modales.empty());
   EXPECT_EQ(modales.back()->objectName(), "forResultadosVM");
+  // Bilbao has no mean demands in the shipped localities: no class, and the
+  // window says why, naming it.
   const std::string& clase = clases.totalObjeto.clase;
-  EXPECT_TRUE(clase.size() == 1 && std::string("ABCDEFG").find(clase) != std::string::npos)
-      << clase << " " << clases.totalObjeto.indice;
-  std::printf("Calificacion de la vivienda: %s (%g)\n", clase.c_str(), static_cast<double>(clases.totalObjeto.indice));
+  EXPECT_EQ(clase, "-") << clases.totalObjeto.indice;
+  const std::string aviso = "La localidad \"Bilbao\" no tiene demandas medias de referencia: no se puede calificar.";
+  EXPECT_EQ(clases.avisos, std::vector<std::string>{aviso});
+  auto* razones = modales.back()->findChild<QLabel*>("Avisos");
+  ASSERT_NE(razones, nullptr);
+  EXPECT_FALSE(razones->isHidden());
+  EXPECT_EQ(razones->text().toStdString(), aviso);
+  std::printf("Calificacion de la vivienda: %s (%s)\n", clase.c_str(), razones->text().toStdString().c_str());
   formularios::instalarMostrador(std::move(anterior));
 }
 

@@ -164,7 +164,7 @@ TEST(Calificacion, LimitesDeEscalaDevuelvenSuIndice) {
 TEST_F(CarpetaInformes, ViviendaUnifamiliarCalculadaAMano) {
   copiarVivienda("viviendaObj.res");
   Calificacion c;
-  c.datos = {"D3", "Unifamiliar", true, 10, 80, 10, 0, 0, 100, 0, 0, {{30, 1, {{100, 1, 60, 10}}}}};
+  c.datos = {"D3", "Unifamiliar", true, 10, 80, 10, 0, 0, 100, 0, 0, {{30, 1, {{100, 1, 60, 10}}}}, ""};
   c.demandas = {-60, 8, 70, 9};
   ASSERT_TRUE(c.resultadosResidencial(ruta(), "vivienda"));
   EXPECT_FLOAT_EQ(c.contribucionSolar, 30);
@@ -195,7 +195,7 @@ TEST_F(CarpetaInformes, ViviendaUnifamiliarCalculadaAMano) {
 TEST_F(CarpetaInformes, SinRefrigeracionEnVeranoUnoYFueraDeLaPeninsula) {
   copiarVivienda("viviendaObj.res");
   Calificacion c;
-  c.datos = {"E1", "Bloque", false, 8, 0, 0, 90, 5, 100, 0, 0, {}};
+  c.datos = {"E1", "Bloque", false, 8, 0, 0, 90, 5, 100, 0, 0, {}, ""};
   c.demandas = {70, 3, 60, 2};
   ASSERT_TRUE(c.resultadosResidencial(ruta(), "vivienda"));
   for (const Calificada* k : {&c.demRefObjeto, &c.demRefReferencia, &c.emiRefObjeto, &c.emiRefReferencia}) {
@@ -215,7 +215,7 @@ TEST_F(CarpetaInformes, LocalidadSinMediasOSinLocalidadNoSeCalifica) {
   copiarVivienda("viviendaObj.res");
   for (float media : {0.0f, -1000.0f}) {
     Calificacion c;
-    c.datos = {"C3", "Unifamiliar", true, 12, media, media, media, media, 100, 0, 0, {}};
+    c.datos = {"C3", "Unifamiliar", true, 12, media, media, media, media, 100, 0, 0, {}, ""};
     c.demandas = {50, 5, 40, 4};
     ASSERT_TRUE(c.resultadosResidencial(ruta(), "vivienda"));
     for (const Calificada* k : {&c.demCalObjeto, &c.emiCalObjeto, &c.totalObjeto, &c.totalReferencia})
@@ -223,9 +223,27 @@ TEST_F(CarpetaInformes, LocalidadSinMediasOSinLocalidadNoSeCalifica) {
     EXPECT_FALSE(c.avisos.empty()) << media;
     EXPECT_EQ(c.limitesEscala[0], 0.0f);
   }
+  // A dwelling with hot water at a locality without its means (every
+  // capital of the shipped localities but Burgos): the total is not rated
+  // on the hot water's scale alone, and the reason names the locality.  Hot
+  // water keeps its own scale (the locality's mean temperature).
+  for (const char* zona : {"C1", "C3"}) {
+    SCOPED_TRACE(zona);
+    Calificacion c;
+    c.datos = {zona, "Unifamiliar", true, 14.7f, 0, 0, 0, 0, 100, 0, 0, {{60, 1, {{120, 1, 60, 12}}}}, "Bilbao"};
+    c.demandas = {50, 5, 40, 4};
+    ASSERT_TRUE(c.resultadosResidencial(ruta(), "vivienda"));
+    for (const Calificada* k : {&c.demCalObjeto, &c.demRefObjeto, &c.emiCalObjeto, &c.emiRefObjeto, &c.totalObjeto,
+                                &c.totalReferencia, &c.emiCalReferencia})
+      EXPECT_EQ(k->clase, "-");
+    EXPECT_NE(c.emiAcsObjeto.clase, "-");
+    EXPECT_EQ(c.limitesEscala, (std::array<float, 4>{}));
+    EXPECT_EQ(c.avisos, std::vector<std::string>{"La localidad \"Bilbao\" no tiene demandas medias de referencia: "
+                                                 "no se puede calificar."});
+  }
   // Without floor area nothing is divided by it and nothing is rated.
   Calificacion c;
-  c.datos = {"C3", "Unifamiliar", true, 12, 80, 10, 0, 0, 0, 0, 0, {}};
+  c.datos = {"C3", "Unifamiliar", true, 12, 80, 10, 0, 0, 0, 0, 0, {}, ""};
   ASSERT_TRUE(c.resultadosResidencial(ruta(), "vivienda"));
   EXPECT_EQ(c.emisiones.calefaccion, 0.0f);
   EXPECT_EQ(c.totalObjeto.clase, "-");
@@ -243,7 +261,7 @@ TEST_F(CarpetaInformes, TerciarioCalculadoAMano) {
   escribir("ofiRef.res", kReferencia);
   Calificacion c;
   c.datos = {"C4", "Terciario", true, 12, 0, 0, 0, 0, 100, 3, 4,
-             {{0, 2, {{100, 1, 60, 10}}}, {0, 3, {{50, 2, 60, 15}}}}};
+             {{0, 2, {{100, 1, 60, 10}}}, {0, 3, {{50, 2, 60, 15}}}}, ""};
   c.demandas = {-30, 10, 0, 20};
   ASSERT_TRUE(c.resultadosTerciario(ruta(), "ofi"));
   EXPECT_NEAR(c.energiaFinal.acsReferencia, 99.641958f, 1e-3);

@@ -99,8 +99,18 @@ TEST_F(ListasHVACTest, SeccionesDelInforme) {
   bool m = false;
   tablas(3).dameHijo(0)->ponAtributoLogico("Modificado", true);
   EXPECT_EQ(tablas(3).dameNumeroModificados(), 1);
+  // Modified but used by no equipment: it writes nothing, so no heading
+  // stands empty over it.
   tablas(3).rellenarRejilla(informe);
-  EXPECT_EQ(informe.titulos(), (std::vector<std::string>{"Factores de corrección"}));
+  EXPECT_TRUE(informe.operaciones().empty());
+  // Used: the heading and the curve's own rows.
+  auto* usa = new EquipoPrueba("Usa", 1);
+  usa->ponFactor(0, tablas(3).dameHijo(0)->dameNombre());
+  bdEquipos::dameInstancia(3)->anadirHijo(usa);
+  tablas(3).rellenarRejilla(informe);
+  ASSERT_GE(informe.titulos().size(), 2u);
+  EXPECT_EQ(informe.titulos()[0], "Factores de corrección");
+  EXPECT_EQ(informe.titulos()[1], "Definicion del factor de corrección: Curva");
   tablas(3).dameHijo(0)->dameAtributoLogico("Modificado", m);
   EXPECT_TRUE(m);
   informe.olvidar();

@@ -8,6 +8,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <sstream>
 #include <memory>
 #include <string>
 #include <vector>
@@ -355,9 +356,11 @@ TEST_F(InformeMurvaneTest, DwellingWithoutLightingAndNoStaleChart) {
   edificio->ponAtributoTexto("Tipo edificio", "Unifamiliar");
   fs::copy_file(fuente("data/Libreria/logo.jpg"), tmp.ruta() / "tmp" / "graficoEdi.jpg");
   InformeMurvane m(modelo());
-  ASSERT_TRUE(m.escribir("Casa", grafico(false)));
+  ASSERT_TRUE(m.escribir("Casa", grafico(false), {"La localidad \"Bilbao\" no tiene demandas medias de referencia"}));
   const std::string texto = pruebas::textoPDF(rutaMUR());
-  enOrden(texto, {"Huecos", "Sistemas", "Equipos", "Justificación", "Resultados"});
+  // What the rating could not rate is said under the results.
+  enOrden(texto, {"Huecos", "Sistemas", "Equipos", "Justificación", "Resultados",
+                  "La localidad \"Bilbao\" no tiene demandas medias de referencia"});
   EXPECT_EQ(texto.find("Iluminacion"), std::string::npos);
   EXPECT_FALSE(fs::exists(tmp.ruta() / "tmp" / "graficoEdi.jpg"));
   const std::vector<std::string> p = paginas(texto);
@@ -366,6 +369,20 @@ TEST_F(InformeMurvaneTest, DwellingWithoutLightingAndNoStaleChart) {
   ASSERT_GE(p.size(), 3u);
   EXPECT_EQ(imagenes.back(), imagenes[1]);
   EXPECT_FALSE(fs::exists(tmp.ruta() / "doc" / "Casa.pdf"));
+  // No page holds its header and footer alone (the windows' table ends low
+  // on its page, which its last line breaks, before the systems' page).
+  for (std::size_t i = 1; i < p.size(); ++i) {
+    std::istringstream lineas(p[i]);
+    bool contenido = false;
+    for (std::string l; std::getline(lineas, l);) {
+      if (l.find_first_not_of(" \t\r") == std::string::npos) continue;
+      bool cabecera = false;
+      for (const char* t : {"Proyecto", "HE-1", "Casa", "Opción", "Localidad", "General", "Getafe", "Fecha:"})
+        cabecera = cabecera || l.find(t) != std::string::npos;
+      contenido = contenido || !cabecera;
+    }
+    EXPECT_TRUE(contenido) << "página " << i + 1;
+  }
 }
 
 // --- Page breaks, through a recording PDF ---------------------------------------------

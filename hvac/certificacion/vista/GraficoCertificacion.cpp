@@ -7,6 +7,7 @@
 #include <QPolygon>
 
 #include <cmath>
+#include <vector>
 
 #include "hvac/certificacion/vista/TforResultadosVM.h"
 #include "hvac/certificacion/vista/VistaResultadosVM.h"
@@ -113,28 +114,40 @@ void VistaResultadosVM::dibujarGrafico() {
     if (!terciario) {
       l.texto(xm + 5, 5, 33, cw - 7, Qt::black, Qt::white, "Edificio", true);
       l.texto(xm + 5, 40, 33, cw - 7, Qt::black, Qt::white, "Referencia", true);
+      // The scale's edges, when the locality gives it one.
       const auto& L = c.limitesEscala;
+      const bool conEscala = L[3] > 0;
       const QString rangos[] = {
           QString::fromStdString("<" + unDecimal(L[0])),
           QString::fromStdString(unDecimal(L[0]) + "-" + unDecimal(L[1])),
           QString::fromStdString(unDecimal(L[1]) + "-" + unDecimal(L[2])),
           QString::fromStdString(unDecimal(L[2]) + "-" + unDecimal(L[3])),
           QString::fromStdString(">" + unDecimal(L[3]))};
-      for (int i = 0; i < 5; ++i)
+      for (int i = 0; conEscala && i < 5; ++i)
         l.texto(15, 95 + 35 * i, 20, i == 0 ? 60 : 80, Qt::black, rgb(colorClase(kBandas[i].letra)), rangos[i],
                 false, 12);
     }
 
-    auto flecha = [&](const Calificada& total, float emisiones, int desplazamiento) {
-      if (total.clase == "-") return;
-      const PosicionIndicador pos = posicionIndicador(total.clase, total.indice, terciario);
-      const QString t = QString::fromStdString(" " + unDecimal(emisiones) + "  " + total.clase);
-      const int y = static_cast<int>(pos.yFlecha);
-      l.indicador(420 + desplazamiento, y, 30, 80, rgb(pos.color), t);
-      l.lineaGuia(pos.xLinea, static_cast<int>(pos.yFlecha - 15), 395 + desplazamiento);
+    // Both guide lines first, then the arrows over them: the reference's
+    // line crosses the object's column and never strikes through its arrow.
+    struct Flecha {
+      const Calificada& total;
+      float emisiones;
+      int desplazamiento;
     };
-    flecha(c.totalObjeto, c.emisionesTotales, 0);
-    if (!terciario) flecha(c.totalReferencia, c.emisionesTotalesReferencia, cw);
+    std::vector<Flecha> flechas = {{c.totalObjeto, c.emisionesTotales, 0}};
+    if (!terciario) flechas.push_back({c.totalReferencia, c.emisionesTotalesReferencia, cw});
+    for (const Flecha& f : flechas) {
+      if (f.total.clase == "-") continue;
+      const PosicionIndicador pos = posicionIndicador(f.total.clase, f.total.indice, terciario);
+      l.lineaGuia(pos.xLinea, static_cast<int>(pos.yFlecha - 15), 395 + f.desplazamiento);
+    }
+    for (const Flecha& f : flechas) {
+      if (f.total.clase == "-") continue;
+      const PosicionIndicador pos = posicionIndicador(f.total.clase, f.total.indice, terciario);
+      const QString t = QString::fromStdString(" " + unDecimal(f.emisiones) + "  " + f.total.clase);
+      l.indicador(420 + f.desplazamiento, static_cast<int>(pos.yFlecha), 30, 80, rgb(pos.color), t);
+    }
 
     const auto columna = [&](int x, const Calificada& hd, float vhd, const Calificada& cd, float vcd,
                              const Calificada& he, float vhe, const Calificada& ce, float vce, const Calificada& we,

@@ -66,6 +66,16 @@ TforResultadosVM::TforResultadosVM(QWidget* propietario, VistaResultadosVM* vist
   PageControl1->addTab(tsResultados, "Resultados");
   PageControl1->setCurrentIndex(0);
 
+  Avisos = new QLabel(this);
+  Avisos->setObjectName("Avisos");
+  Avisos->setGeometry(10, 618, 620, 52);
+  Avisos->setWordWrap(true);
+  Avisos->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+  QPalette avisos = Avisos->palette();
+  avisos.setColor(QPalette::WindowText, QColor(0xB0, 0, 0));
+  Avisos->setPalette(avisos);
+  Avisos->hide();
+
   Cerrar = new QPushButton("Cerrar", this);
   Cerrar->setObjectName("Cerrar");
   Cerrar->setGeometry(640, 632, 75, 25);

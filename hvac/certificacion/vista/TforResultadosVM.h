@@ -34,6 +34,8 @@ class TforResultadosVM : public QDialog {
   QTableWidget* sgEspaciosEP = nullptr;
   QTableWidget* sgEspaciosEmi = nullptr;
   QLabel* NotaInformativa = nullptr;
+  // Why a value could not be rated, one line each; hidden when all were.
+  QLabel* Avisos = nullptr;
   QPushButton* Cerrar = nullptr;
 
   VistaResultadosVM* dameVista() const { return vista_; }

@@ -94,6 +94,10 @@ int VistaResultadosVM::mostrar() {
 void VistaResultadosVM::rellenar() {
   dibujarGrafico();
   rellenarTablas();
+  QStringList lineas;
+  for (const std::string& a : calificacion.avisos) lineas << QString::fromStdString(a);
+  formulario->Avisos->setText(lineas.join('\n'));
+  formulario->Avisos->setVisible(!lineas.isEmpty());
 }
 
 void VistaResultadosVM::rellenarConsumos(QTableWidget* t, const std::string& titulo, const ConsumosCertificacion& c,

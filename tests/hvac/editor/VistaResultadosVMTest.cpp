@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "core/Directorios.h"
 #include "hvac/certificacion/vista/TforResultadosVM.h"
@@ -189,6 +190,47 @@ TEST_F(VistaResultadosVMTest, GraficoResidencialConSusDosFlechas) {
   const int cw = (739 - 370) / 2;
   EXPECT_EQ(imagen.pixelColor(300 + cw, 260), QColor(Qt::black));
   EXPECT_EQ(imagen.pixelColor(495 + cw, 271), QColor(255, 178, 0));
+}
+
+// What could not be rated is said under the pages, one line each, and
+// nothing is said when everything was.
+TEST_F(VistaResultadosVMTest, LoQueNoSeCalificaSeDiceBajoLasPaginas) {
+  VistaResultadosVM v;
+  residencial(v);
+  v.rellenar();
+  EXPECT_TRUE(v.dameFormulario()->Avisos->isHidden());
+  v.dameCalificacion().avisos = {"La localidad \"Bilbao\" no tiene demandas medias de referencia: no se puede calificar.",
+                                 "El edificio no tiene superficie: no se puede calificar."};
+  v.rellenar();
+  EXPECT_FALSE(v.dameFormulario()->Avisos->isHidden());
+  EXPECT_EQ(v.dameFormulario()->Avisos->text().toStdString(),
+            "La localidad \"Bilbao\" no tiene demandas medias de referencia: no se puede calificar.\n"
+            "El edificio no tiene superficie: no se puede calificar.");
+}
+
+// Both arrows of one class: the reference's guide line runs under the
+// object's arrow, which shows whole as with no reference arrow at all.
+TEST_F(VistaResultadosVMTest, LaLineaDeLaReferenciaNoTachaLaFlechaDelObjeto) {
+  VistaResultadosVM v;
+  residencial(v);
+  auto& c = v.dameCalificacion();
+  c.totalObjeto = {2.0f, "E"};
+  c.emisionesTotales = 11.3f;
+  const QImage& imagen = v.dameFormulario()->imagen();
+  const int y = static_cast<int>(certificacion::posicionIndicador("E", 2.0f, false).yFlecha);
+  auto fila = [&] {
+    std::vector<QRgb> f;
+    for (int x = 420; x < 500; ++x) f.push_back(imagen.pixel(x, y));
+    return f;
+  };
+  c.totalReferencia = {};
+  v.dibujarGrafico();
+  const std::vector<QRgb> sola = fila();
+  c.totalReferencia = {2.0f, "E"};
+  v.dibujarGrafico();
+  EXPECT_EQ(fila(), sola);
+  // The reference's line is there, left of the object's arrow.
+  EXPECT_EQ(imagen.pixelColor(300, y), QColor(Qt::black));
 }
 
 TEST_F(VistaResultadosVMTest, GraficoTerciarioSinFlechaDeReferencia) {
