@@ -5,6 +5,7 @@
 // printed; the results of an opened project found again after a change of
 // edition.
 #include <QAction>
+#include <QLabel>
 
 #include <filesystem>
 
@@ -47,14 +48,19 @@ TEST_F(CalculoMurvaneVentana, LaViviendaCalculaSusSistemas) {
   EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::CalculadoMurvane));
   EXPECT_TRUE(v.resultadosCargados);
   EXPECT_TRUE(v.accion("btnResultados")->isEnabled());
-  // The certification window opens by itself, the dwelling rated overall
-  // and for its hot water.
+  // The certification window opens by itself, the dwelling rated for its
+  // hot water; Bilbao has no mean demands, so the total is not rated and
+  // the window says why.
   ASSERT_EQ(modales.size(), 1u);
   EXPECT_EQ(modales[0]->objectName(), "forResultadosVM");
   ASSERT_NE(v.vistaResultadosVM(), nullptr);
   const certificacion::Calificacion& clases = v.vistaResultadosVM()->dameCalificacion();
-  for (const certificacion::Calificada* c : {&clases.totalObjeto, &clases.emiAcsObjeto})
-    EXPECT_NE(std::string("ABCDE").find(c->clase), std::string::npos) << c->clase << " " << c->indice;
+  EXPECT_NE(std::string("ABCDE").find(clases.emiAcsObjeto.clase), std::string::npos) << clases.emiAcsObjeto.clase;
+  EXPECT_EQ(clases.totalObjeto.clase, "-");
+  auto* razones = modales[0]->findChild<QLabel*>("Avisos");
+  ASSERT_NE(razones, nullptr);
+  EXPECT_NE(razones->text().toStdString().find("\"Bilbao\" no tiene demandas medias"), std::string::npos)
+      << razones->text().toStdString();
 
   // "PDF" writes the certification report and opens it.
   ASSERT_TRUE(v.accion("btnPDF")->isEnabled());
