@@ -421,7 +421,7 @@ void Edificio::crearZonas() {
     pesoForjado = 0.0f;
     // kg/m², as the main program bounds it (0: the zone's own weighting
     // factors).
-    r.leerRealEnRango("FLOOR-WEIGHT", pesoForjado, 0.0f, 10000.0f);
+    r.leerReal("FLOOR-WEIGHT", pesoForjado);
     numeroPilares = contexto_->defectos ? contexto_->defectos->pilaresPorZona : 0;
     r.leerEntero("PILLARS-NUMBER", numeroPilares);
 

@@ -304,17 +304,17 @@ void Edificio::leerCerramiento(Cerramiento tipo, const std::string& nombre) {
   // Optical data of both faces.
   Optica optica = leerOptica(r, 0.6f, 0.0f);
   if (iluminacionNatural) {
-    r.leerRealEnRango(" INSIDE-VIS-REFL", optica.reflectancia, 0.0f, 1.0f);
+    r.leerReal(" INSIDE-VIS-REFL", optica.reflectancia);
     optica.transmitancia = 0.0f;
   } else {
     float absorcion = 0.0f;
-    if (r.leerRealEnRango(" INSIDE-SOL-ABS", absorcion, 0.0f, 1.0f) == 0) {
+    if (r.leerReal(" INSIDE-SOL-ABS", absorcion) == 0) {
       optica.transmitancia = 0.0f;
       optica.reflectancia = 1.0f - absorcion;
     } else {
-      r.leerRealEnRango(" REF", optica.reflectancia, 0.0f, 1.0f);
-      r.leerRealEnRango(" TRA", optica.transmitancia, 0.0f, 1.0f);
-      if (r.leerRealEnRango(" ABS", absorcion, 0.0f, 1.0f) == 0) optica.reflectancia = 1.0f - absorcion - optica.transmitancia;
+      r.leerReal(" REF", optica.reflectancia);
+      r.leerReal(" TRA", optica.transmitancia);
+      if (r.leerReal(" ABS", absorcion) == 0) optica.reflectancia = 1.0f - absorcion - optica.transmitancia;
     }
   }
   r.leerEntero("RADIANT-POINTS", optica.puntos);
@@ -587,19 +587,19 @@ void Edificio::leerVentana(const std::string& nombre) {
   r.leerReal("X", p);
   r.leerReal("Y ", q);
   // A window has a size.
-  r.leerRealEnRango(" HEIGHT ", h, 0.01f, FLT_MAX);
-  r.leerRealEnRango(" WIDTH ", b, 0.01f, FLT_MAX);
+  r.leerReal(" HEIGHT ", h);
+  r.leerReal(" WIDTH ", b);
 
   Optica optica = leerOptica(r, 0.0f, 1.0f);
   if (iluminacionNatural) {
-    r.leerRealEnRango(" REF", optica.reflectancia, 0.0f, 1.0f);
+    r.leerReal(" REF", optica.reflectancia);
     float visible = 0.0f;
-    optica.transmitancia = r.leerRealEnRango(" VIS-TRANS", visible, 0.0f, 1.0f) == 0 ? 1.0f - optica.reflectancia : 0.0f;
+    optica.transmitancia = r.leerReal(" VIS-TRANS", visible) == 0 ? 1.0f - optica.reflectancia : 0.0f;
   } else {
-    r.leerRealEnRango(" REF", optica.reflectancia, 0.0f, 1.0f);
-    r.leerRealEnRango(" TRA", optica.transmitancia, 0.0f, 1.0f);
+    r.leerReal(" REF", optica.reflectancia);
+    r.leerReal(" TRA", optica.transmitancia);
     float absorcion = 0.0f;
-    if (r.leerRealEnRango(" ABS", absorcion, 0.0f, 1.0f) == 0) optica.transmitancia = 1.0f - absorcion - optica.reflectancia;
+    if (r.leerReal(" ABS", absorcion) == 0) optica.transmitancia = 1.0f - absorcion - optica.reflectancia;
   }
   r.leerEntero("RADIANT-POINTS", optica.puntos);
   const int n = superficie_;

@@ -138,7 +138,7 @@ void Edificio::leerPlanta(const std::string& nombre, int indice) {
   ++numeroObjeto;
   // Floors and spaces repeat whole: a multiplier is a whole number from 1 on.
   int multiplicador = 1;
-  r.leerEnteroEnRango("MULTIPLIER ", multiplicador, 1, INT_MAX);
+  r.leerEntero("MULTIPLIER ", multiplicador);
   planta_.multiplicador = static_cast<float>(multiplicador);
 }
 
@@ -151,9 +151,9 @@ void Edificio::leerEspacio(const std::string& nombre) {
   espacio_.nombre = nombre;
 
   // Multiplied spaces keep only their multiplier.
-  r.leerEnteroEnRango("MULTIPLIED ", multiplicados[i], 0, 1);
+  r.leerEntero("MULTIPLIED ", multiplicados[i]);
   int multiplicador = 1;
-  multiplicadores[i] = r.leerEnteroEnRango("MULTIPLIER ", multiplicador, 1, INT_MAX) == 0
+  multiplicadores[i] = r.leerEntero("MULTIPLIER ", multiplicador) == 0
                            ? static_cast<float>(multiplicador) * planta_.multiplicador
                            : planta_.multiplicador;
   if (multiplicados[i] != 0) return;

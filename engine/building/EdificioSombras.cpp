@@ -72,10 +72,10 @@ void Edificio::leerSombra(const std::string& tipo, const std::string& nombre, fl
   LeerBDL r(*contexto_->lectorEntrada, tipo, nombre);
   if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (" + tipo + ")");
   Optica optica = leerOptica(r, 0.7f, 0.0f);
-  r.leerRealEnRango(" REF", optica.reflectancia, 0.0f, 1.0f);
-  r.leerRealEnRango(" TRA", optica.transmitancia, 0.0f, 1.0f);
+  r.leerReal(" REF", optica.reflectancia);
+  r.leerReal(" TRA", optica.transmitancia);
   float absorcion = 0.0f;
-  if (r.leerRealEnRango(" ABS", absorcion, 0.0f, 1.0f) == 0) optica.reflectancia = 1.0f - absorcion - optica.transmitancia;
+  if (r.leerReal(" ABS", absorcion) == 0) optica.reflectancia = 1.0f - absorcion - optica.transmitancia;
 
   bool definido = false;
   std::vector<Punto> c = rectanguloOPoligono(r, definido);
@@ -119,10 +119,10 @@ void Edificio::leerSuperficieVirtual(const std::string& nombre, int superficie) 
   LeerBDL r(*contexto_->lectorEntrada, "VIRTUAL-SURFACE ", nombre);
   if (!r.existe()) parar(3, "No se encuentra: " + nombre + " (VIRTUAL-SURFACE)");
   Optica optica = leerOptica(r, 0.7f, 0.0f);
-  r.leerRealEnRango(" REF", optica.reflectancia, 0.0f, 1.0f);
-  r.leerRealEnRango(" TRA", optica.transmitancia, 0.0f, 1.0f);
+  r.leerReal(" REF", optica.reflectancia);
+  r.leerReal(" TRA", optica.transmitancia);
   float absorcion = 0.0f;
-  if (r.leerRealEnRango(" ABS", absorcion, 0.0f, 1.0f) == 0) optica.reflectancia = 1.0f - absorcion - optica.transmitancia;
+  if (r.leerReal(" ABS", absorcion) == 0) optica.reflectancia = 1.0f - absorcion - optica.transmitancia;
   r.leerEntero("RADIANT-POINTS", optica.puntos);
   bool definido = false;
   std::vector<Punto> c = rectanguloOPoligono(r, definido);

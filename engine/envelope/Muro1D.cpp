@@ -144,7 +144,7 @@ void Muro1D::leerRegistro(const std::string& nombreMuro, int numConexiones, cons
   if (construccion.leerCadena(" TYPE ", tipoConstruccion) != 0) parar(3, malDefinida);
 
   // Absorptance and emissivity.
-  registro.leerRealEnRango(" ABSORPTANCE ", absortancia1, 0.0f, 1.0f);
+  registro.leerReal(" ABSORPTANCE ", absortancia1);
   funcionAbsortancia = indiceFuncion(*contexto_, registro, "ABSORPTANCE-FUNCTION");
   emisividad1 = emisividad2 = 0.9f;
 

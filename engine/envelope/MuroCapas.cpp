@@ -6,6 +6,7 @@
 #include <cstring>
 #include <numeric>
 
+#include "core/ClavesMotor.h"
 #include "engine/base/Clave.h"
 #include "engine/base/Memoria.h"
 #include "engine/base/Numerico.h"
@@ -161,28 +162,30 @@ void MuroCapas::comprobarCapa(int i, const std::string& nombreCapas) const {
   // The conduction models need layers of real size and material: a layer of
   // no thickness, or of no density or heat capacity, has no finite-difference
   // model (its equations do not converge), and sizes beyond a building's
-  // make the sub-divisions unbounded.
+  // make the sub-divisions unbounded.  The limits are the material keys'
+  // (core/ClavesMotor.h), now on the values the layer takes (a thickness of
+  // its LAYERS list, a value its material lacks).
   struct Rango {
     const char* campo;
-    float valor, minimo, maximo;
-    bool abierto;  // the minimum itself is refused
+    float valor;
   };
   const bool conMasa = conductividad[i] != 0.0f || espesor[i] != 0.0f || densidad[i] != 0.0f ||
                        calorEspecifico[i] != 0.0f;
   std::vector<Rango> rangos;
   if (conMasa) {
-    rangos = {{"THICKNESS", espesor[i], 0.0f, 10.0f, true},
-              {"CONDUCTIVITY", conductividad[i], 0.0f, 1.0e4f, true},
-              {"DENSITY", densidad[i], 0.0f, 5.0e4f, true},
-              {"SPECIFIC-HEAT", calorEspecifico[i], 0.0f, 1.0e5f, true}};
+    rangos = {{"THICKNESS", espesor[i]},
+              {"CONDUCTIVITY", conductividad[i]},
+              {"DENSITY", densidad[i]},
+              {"SPECIFIC-HEAT", calorEspecifico[i]}};
   } else {
-    rangos = {{"RESISTANCE", resistencia[i], 0.0f, 100.0f, false}};
+    rangos = {{"RESISTANCE", resistencia[i]}};
   }
   for (const Rango& r : rangos) {
-    const bool bien = (r.abierto ? r.valor > r.minimo : r.valor >= r.minimo) && r.valor <= r.maximo;
-    if (!bien)
-      parar(3, "Material " + nombresMateriales[std::size_t(i)] + " de " + nombreCapas + ": " + r.campo +
-                   " fuera de rango (" + plataforma::formatoC("%g", r.valor) + ")");
+    const clavesMotor::Clave* c = clavesMotor::buscar(clavesMotor::Fichero::Entrada, "MATERIAL", r.campo);
+    if (!c || clavesMotor::admite(*c, r.valor)) continue;
+    parar(3, "Material " + nombresMateriales[std::size_t(i)] + " de " + nombreCapas + ": " + r.campo +
+                 " fuera de rango (" + plataforma::formatoC("%g", r.valor) + "; admite " + clavesMotor::admitidos(*c) +
+                 ")");
   }
 }
 

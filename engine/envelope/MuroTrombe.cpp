@@ -73,11 +73,11 @@ MuroTrombe::MuroTrombe(const ContextoEjecucion& contexto, int, const std::string
     if (!g.dameTexto()) parar(3, "No se encuentra: " + tipoVidrio + " (GLASS-TYPE)");
     float cs = 0.0f, u = 0.0f;
     // With its "=": the TYPE value SHADING-COEF is not the key.
-    if (!(g.leerRealEnRango("SHADING-COEF =", cs, 0.0f, kCoeficienteSombraMaximo) == 0 ||
-          g.leerRealEnRango("SHADING-COEF=", cs, 0.0f, kCoeficienteSombraMaximo) == 0))
+    if (!(g.leerReal("SHADING-COEF =", cs) == 0 ||
+          g.leerReal("SHADING-COEF=", cs) == 0))
       parar(3, "GLASS-TYPE mal definido falta SHADING-COEF");
     float csVerano = cs;
-    g.leerRealEnRango("SHADING-COEF-SUMMER", csVerano, 0.0f, kCoeficienteSombraMaximo);
+    g.leerReal("SHADING-COEF-SUMMER", csVerano);
     if (g.leerReal("GLASS-CONDUCTANCE", u) != 0) parar(3, "GLASS-TYPE mal definido falta GLASS-CONDUCTANCE");
     const ValoresPorDefecto* d = contexto_->defectos;
     vidrio = std::make_unique<VidrioSimple>(*contexto_, cs, csVerano, u, inclinacion, d ? d->hcext : 0.0f,
@@ -95,7 +95,7 @@ MuroTrombe::MuroTrombe(const ContextoEjecucion& contexto, int, const std::string
   const std::string malDefinido = "CONSTRUCTION mal definido: " + nombreConstruccion;
   std::string tipoConstruccion;
   if (construccion.leerCadena(" TYPE ", tipoConstruccion) != 0) parar(3, malDefinido);
-  registro.leerRealEnRango(" ABSORPTANCE ", absortancia1, 0.0f, 1.0f);
+  registro.leerReal(" ABSORPTANCE ", absortancia1);
   emisividad1 = emisividad2 = 0.9f;
   leerRecubrimiento(construccion);
 

@@ -75,7 +75,7 @@ Underground::Underground(const ContextoEjecucion& contexto, const std::string& n
   const LeerBDL construccion(entrada(), "CONSTRUCTION", nombreConstruccion);
   if (!construccion.dameTexto()) parar(3, "No se encuentra: " + nombreConstruccion + " (CONSTRUCTION)");
   const std::string malDefinido = "CONSTRUCTION mal definido: " + nombreConstruccion;
-  registro.leerRealEnRango(" ABSORPTANCE ", absortancia1, 0.0f, 1.0f);
+  registro.leerReal(" ABSORPTANCE ", absortancia1);
   emisividad1 = emisividad2 = 0.9f;
   std::string tipoConstruccion;
   if (construccion.leerCadena(" TYPE ", tipoConstruccion) != 0) parar(3, malDefinido);

@@ -107,9 +107,9 @@ Ventana::Ventana(const ContextoEjecucion& contexto, int num, const std::string& 
   marco->ancho = contexto_->defectos ? contexto_->defectos->frameWidth : 0.0f;
   marco->absortancia = contexto_->defectos ? contexto_->defectos->frameAbs : 0.0f;
   marco->conductancia = contexto_->defectos ? contexto_->defectos->frameConduct : 0.0f;
-  if (r.leerRealEnRango("FRAME-WIDTH", marco->ancho, 0.0f, FLT_MAX) == 0) {
-    r.leerRealEnRango("FRAME-ABS", marco->absortancia, 0.0f, 1.0f);
-    r.leerRealEnRango("FRAME-CONDUCT", marco->conductancia, 0.0f, FLT_MAX);
+  if (r.leerReal("FRAME-WIDTH", marco->ancho) == 0) {
+    r.leerReal("FRAME-ABS", marco->absortancia);
+    r.leerReal("FRAME-CONDUCT", marco->conductancia);
   }
 
   // Glazing.
@@ -128,11 +128,11 @@ Ventana::Ventana(const ContextoEjecucion& contexto, int num, const std::string& 
       float cs = 0.0f, u = 0.0f;
       // The key with its "=": "SHADING-COEF " would also find the TYPE value
       // SHADING-COEF and read the value of whatever key follows it.
-      detener(g.leerRealEnRango("SHADING-COEF =", cs, 0.0f, kCoeficienteSombraMaximo) == 0 ||
-                  g.leerRealEnRango("SHADING-COEF=", cs, 0.0f, kCoeficienteSombraMaximo) == 0,
+      detener(g.leerReal("SHADING-COEF =", cs) == 0 ||
+                  g.leerReal("SHADING-COEF=", cs) == 0,
               "GLASS-TYPE mal definido falta SHADING-COEF");
       float csVerano = cs;
-      g.leerRealEnRango("SHADING-COEF-SUMMER", csVerano, 0.0f, kCoeficienteSombraMaximo);
+      g.leerReal("SHADING-COEF-SUMMER", csVerano);
       detener(g.leerReal("GLASS-CONDUCTANCE", u) == 0, "GLASS-TYPE mal definido falta GLASS-CONDUCTANCE");
       vidrio = std::make_unique<VidrioSimple>(*contexto_, cs, csVerano, u, inclinacion, hcExterior0, hrExterior0);
     }
@@ -204,8 +204,8 @@ Ventana::Ventana(const ContextoEjecucion& contexto, int num, const std::string& 
     float w = 0, d = 0, ang = 0, tau = 0, rho = 0;
     conLamas = r.leerReal("LAMAS-WIDTH", w) == 0 && w != 0.0f && r.leerReal("LAMAS-DISTANCE", d) == 0 &&
                d != 0.0f && r.leerReal("LAMAS-ANGLE", ang) == 0 &&
-               r.leerRealEnRango("LAMAS-TRANSMISIVITY", tau, 0.0f, 1.0f) == 0 &&
-               r.leerRealEnRango("LAMAS-REFLECTIVITY", rho, 0.0f, 1.0f) == 0;
+               r.leerReal("LAMAS-TRANSMISIVITY", tau) == 0 &&
+               r.leerReal("LAMAS-REFLECTIVITY", rho) == 0;
     if (conLamas) {
       EntornoElementos* e = dameEntorno();
       const float latitud = e ? e->latitudSitio() : (contexto_->global2 ? contexto_->global2->latitud : 40.0f);

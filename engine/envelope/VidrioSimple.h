@@ -11,10 +11,6 @@
 
 namespace motor {
 
-// The largest shading coefficient a glazing can have: no glass at all (solar
-// factor 1) over the clear reference glass, 1 / 0.85 = 1.18, rounded up.
-constexpr float kCoeficienteSombraMaximo = 1.2f;
-
 class VidrioSimple : public Vidrio {
  public:
   // inclinacion: the tilt of the glazing in radians; hcExt, hrExt <= 0 take

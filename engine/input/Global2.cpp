@@ -88,13 +88,13 @@ void Global2::leerParametros(const LeerBDL& lector, const std::string& rutaRequi
     parar(3, "No se puede crear el fichero " + rutaErrores);
 
   // The site: a latitude, a reference meridian and an altitude of the Earth.
-  if (lector.leerRealEnRango("LONGITUD-DE-REFERENCIA", longitudReferencia, -180.0f, 180.0f) != 0)
+  if (lector.leerReal("LONGITUD-DE-REFERENCIA", longitudReferencia) != 0)
     longitudReferencia = defectos ? defectos->longitudReferencia : longitudSinDefectos;
-  if (lector.leerRealEnRango("LATITUDE", latitud, -90.0f, 90.0f) != 0) latitud = 40.0f;
-  if (lector.leerRealEnRango("ALTITUDE", altitud, -500.0f, 9000.0f) != 0) altitud = -99.0f;
+  if (lector.leerReal("LATITUDE", latitud) != 0) latitud = 40.0f;
+  if (lector.leerReal("ALTITUDE", altitud) != 0) altitud = -99.0f;
   invertirLongitud = longitudReferencia >= -30.0f && longitudReferencia <= 30.0f;
   // Steps of a second to an hour.
-  if (lector.leerRealEnRango("TIME-STEP", pasoTiempo, 1.0f, 3600.0f) != 0) pasoTiempo = 3600.0f;
+  if (lector.leerReal("TIME-STEP", pasoTiempo) != 0) pasoTiempo = 3600.0f;
   if (lector.leerEntero("NUM-HORAS", numeroHoras) != 0)
     numeroHoras = defectos ? defectos->numeroHoras : horasSinDefectos;
 

@@ -9,6 +9,7 @@
 
 #include "engine/input/Global2.h"
 #include "platform/Codificacion.h"
+#include "platform/FallosPrograma.h"
 #include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 
@@ -150,6 +151,13 @@ std::string restoDeLinea(const char* p) {
 
 bool esRepeticion(const std::string& item) { return item == "&d" || item == "&D"; }
 
+// A record kind as the table names it: "FLOOR " is FLOOR.
+std::string sinBlancos(const std::string& s) {
+  const std::size_t a = s.find_first_not_of(' ');
+  if (a == std::string::npos) return {};
+  return s.substr(a, s.find_last_not_of(' ') - a + 1);
+}
+
 } // namespace
 
 // ---------------------------------------------------------------------------
@@ -250,6 +258,9 @@ LeerBDL::LeerBDL(const LeerBDL& fuente, const std::string& tipo, const std::stri
   const std::size_t fin = fuente.texto_.find("..", inicio);
   texto_ = fuente.texto_.substr(inicio, fin == npos ? npos : fin - inicio);
   existe_ = true;
+  tipo_ = sinBlancos(tipo);
+  conFichero_ = fuente.conFichero_;
+  fichero_ = fuente.fichero_;
 
   const std::size_t p = fuente.buscarDefectos(tipo);
   if (p != npos) {
@@ -331,6 +342,10 @@ LeerBDL::LeerBDL(const std::string& fichero, const std::string& clave47, const s
 LeerBDL LeerBDL::leerTrozo(const LeerBDL& fuente, const std::string& clave, bool& encontrado) {
   LeerBDL r;
   r.nombre_ = "trozoBDL";
+  // A piece cut at a record kind ("BUILD-PARAMETERS") reads as that record.
+  r.tipo_ = sinBlancos(clave);
+  r.conFichero_ = fuente.conFichero_;
+  r.fichero_ = fuente.fichero_;
   const std::size_t p = fuente.buscarClave(clave);
   encontrado = p != npos;
   if (encontrado) {
@@ -406,8 +421,20 @@ int LeerBDL::leerEntero(const std::string& clave, int& valor) const {
     parar(3, "Valor numérico no válido en " + donde(clave) + ": " + palabraEn(texto, Fin::valor));
   if (!soloEnSuLinea(texto + longitudNumero(texto, Fin::valor, true)))
     parar(3, "Valor numérico no válido en " + donde(clave) + ": " + restoDeLinea(texto));
+  comprobarValor(clave, static_cast<double>(v));
   valor = static_cast<int>(v);
   return 0;
+}
+
+void LeerBDL::comprobarValor(const std::string& clave, double valor) const {
+  if (!conFichero_) return;
+  const clavesMotor::Clave* c = clavesMotor::buscar(fichero_, tipo_, clave);
+  if (!c) {
+    plataforma::avisarFalloPrograma("La clave " + clave + (tipo_.empty() ? std::string() : " de " + tipo_) +
+                                    " no está en la tabla de claves del motor");
+    return;
+  }
+  if (!clavesMotor::admite(*c, valor)) parar(3, donde(clave) + clavesMotor::textoFuera(*c, valor));
 }
 
 int LeerBDL::leerReal(const std::string& clave, float& valor) const {
@@ -419,6 +446,7 @@ int LeerBDL::leerReal(const std::string& clave, float& valor) const {
   if (n == 0 && !claveEntera(clave)) return -1;
   const float v = static_cast<float>(numeroFinito(texto, [&] { return donde(clave); }, Fin::valor));
   if (!soloEnSuLinea(texto + n)) parar(3, "Valor numérico no válido en " + donde(clave) + ": " + restoDeLinea(texto));
+  comprobarValor(clave, v);
   valor = v;
   return 0;
 }
@@ -474,6 +502,7 @@ int LeerBDL::leerListaReales(const std::string& clave, std::vector<float>& valor
   if (!listaDe(clave, lista)) return -1;
   valores.clear();
   for (const auto& item : items(lista)) valores.push_back(numero(item.c_str(), [&] { return donde(clave); }));
+  for (float v : valores) comprobarValor(clave, v);
   return static_cast<int>(valores.size());
 }
 
@@ -524,6 +553,7 @@ int LeerBDL::leerValoresHorarios(const std::string& clave, int n, std::vector<fl
         if (i == 0) detener("El schedule " + clave + " esta mal definido");
       } else {
         anterior = numero(item.c_str(), [&] { return donde(clave); });
+        comprobarValor(clave, anterior);
       }
     }
     valores[i] = anterior;
@@ -537,7 +567,12 @@ int LeerBDL::leerListaSchedules(const std::string& clave, std::vector<float>& va
   valores.clear();
   for (const auto& bruto : items(lista)) {
     const std::string item = recortar(bruto);
-    valores.push_back(esRepeticion(item) ? -1.0f : numero(item.c_str(), [&] { return donde(clave); }));
+    if (esRepeticion(item)) {
+      valores.push_back(-1.0f);
+      continue;
+    }
+    valores.push_back(numero(item.c_str(), [&] { return donde(clave); }));
+    comprobarValor(clave, valores.back());
   }
   return static_cast<int>(valores.size());
 }
@@ -669,6 +704,7 @@ int LeerBDL::leerVertices3D(std::vector<std::array<float, 3>>& puntos, int n) co
     const std::size_t c2 = c1 == npos ? npos : texto_.find(',', c1 + 1);
     if (c2 == npos) break;
     puntos[k] = {numero(texto_.c_str() + a + 1, enV), numero(texto_.c_str() + c1 + 1, enV), numero(texto_.c_str() + c2 + 1, enV)};
+    for (float v : puntos[k]) comprobarValor("V", v);
     i = c2 + 1;
   }
   return 0;
@@ -685,6 +721,7 @@ int LeerBDL::leerVertices2D(std::vector<std::array<float, 2>>& puntos, int n) co
     const std::size_t c1 = texto_.find(',', a);
     if (c1 == npos) break;
     puntos[k] = {numero(texto_.c_str() + a + 1, enV), numero(texto_.c_str() + c1 + 1, enV)};
+    for (float v : puntos[k]) comprobarValor("V", v);
     i = c1 + 1;
   }
   return 0;
@@ -702,6 +739,7 @@ int LeerBDL::leerVerticesPlanta(const std::string& clave, int n, std::vector<flo
     std::size_t i = abre;
     for (int k = 0; k < n && i != npos && (cierre == npos || i < cierre); ++k) {
       v[k] = numero(texto_.c_str() + i + 1, [&] { return donde(clave); });
+      comprobarValor(clave, v[k]);
       i = texto_.find(',', i + 1);
     }
   };

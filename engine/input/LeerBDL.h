@@ -27,6 +27,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "core/ClavesMotor.h"
+
 namespace motor {
 
 class LeerBDL {
@@ -73,6 +75,26 @@ class LeerBDL {
   const std::string& nombre() const { return nombre_; }
 
   // ---- values ----
+  // The file of the engine whose key table the reader's numbers are taken
+  // through (core/ClavesMotor.h): the run's input reader and the defaults
+  // file's are given theirs, and the records and pieces cut from them take
+  // it with the record's kind.  Every number then read must lie within its
+  // key's entry (outside it the run stops, naming the record, the key, the
+  // value and what the entry admits), and a key the table does not hold is
+  // a fault of the program (plataforma::avisarFalloPrograma).  A reader of
+  // no such file (the limit tables, "config.ini", a library entry) checks
+  // its numbers itself.
+  void ponFichero(clavesMotor::Fichero fichero) {
+    fichero_ = fichero;
+    conFichero_ = true;
+  }
+  // The record kind whose entries the reader's keys are (empty: the run's
+  // settings, or the defaults file's own keys).
+  const std::string& tipo() const { return tipo_; }
+  // The check every value read goes through, for a value the caller reads
+  // itself from texto().
+  void comprobarValor(const std::string& clave, double valor) const;
+
   int leerEntero(const std::string& clave, int& valor) const;
   int leerReal(const std::string& clave, float& valor) const;
   // The same, the value (when the key is there) within [minimo, maximo]:
@@ -183,8 +205,11 @@ class LeerBDL {
 
   std::string texto_;
   std::string nombre_;
+  std::string tipo_;
   std::size_t cursor_ = 0;
   bool existe_ = false;
+  bool conFichero_ = false;
+  clavesMotor::Fichero fichero_ = clavesMotor::Fichero::Entrada;
   mutable std::shared_ptr<Indice> indice_;
 };
 

@@ -5,6 +5,8 @@
 #include "engine/base/Numerico.h"
 #include "engine/base/ParadaMotor.h"
 #include "engine/input/LeerBDL.h"
+#include "engine/input/Vocabulario.h"
+#include "platform/Ficheros.h"
 #include "platform/Numeros.h"
 
 namespace motor {
@@ -58,6 +60,7 @@ class Lectura {
       std::size_t usados = 0;
       const double v = plataforma::leerDoubleC(t.c_str() + igual + 1, &usados);
       if (usados == 0) return false;
+      lector_.comprobarValor(clave, v);
       valor = static_cast<float>(v);
       return true;
     }
@@ -81,6 +84,10 @@ void ValoresPorDefecto::quitarComillas(std::string& texto) {
 ValoresPorDefecto::ValoresPorDefecto(const std::string& ruta) {
   LeerBDL lector(ruta);
   if (lector.dameTexto() == nullptr) parar(3, "No se encuentra: " + ruta);
+  // Every number of the file within its key's limits, named with its line.
+  lector.ponFichero(clavesMotor::Fichero::Defectos);
+  std::string bruto;
+  if (plataforma::leerTexto(ruta, bruto)) comprobarValores(bruto, ruta, clavesMotor::Fichero::Defectos);
   Lectura l(lector);
 
   l.real("LONGITUD-DE-REFERENCIA", longitudReferencia, opcional);

@@ -26,19 +26,15 @@ std::string_view recortar(std::string_view s) {
   return s;
 }
 
-// A key that holds a point's coordinate: a vertex (V and digits) or a
-// record's position.
-bool esCoordenada(std::string_view clave) {
-  if (clave.size() >= 2 && clave[0] == 'V' &&
-      std::all_of(clave.begin() + 1, clave.end(), [](char c) { return c >= '0' && c <= '9'; }))
-    return true;
-  return clave == "X" || clave == "Y" || clave == "Z" || clave == "X-REF" || clave == "Y-REF";
+bool esNumeroSolo(std::string_view s) {
+  double v = 0.0;
+  return plataforma::convertirDecimalC(std::string(s), v);
 }
 
 // Every value of the text under a key that quiere(tipo, clave) takes:
-// mirar(registro, clave, valor, linea) with the record's name (its quotes
-// kept, or "SET-DEFAULT FOR <kind>"; empty outside records) and the line the
-// value starts on.  A list "( a, b, ... )", which may run on over lines,
+// mirar(registro, tipo, clave, valor, linea) with the record's name (its
+// quotes kept, or "SET-DEFAULT FOR <kind>"; empty outside records), its kind
+// and the line the value starts on.  A list "( a, b, ... )", which may run on over lines,
 // comes as the text inside its parentheses.
 template <class Quiere, class Mirar>
 void recorrerValores(const std::string& texto, const Quiere& quiere, const Mirar& mirar) {
@@ -65,7 +61,10 @@ void recorrerValores(const std::string& texto, const Quiere& quiere, const Mirar
     const std::size_t igual = linea.find('=');
     if (igual == std::string_view::npos) continue;
     const std::string_view clave = recortar(linea.substr(0, igual));
-    if (clave.size() >= 2 && clave.front() == '"' && clave.back() == '"') {
+    // A quoted key of a partition coefficient (a material's name) is none
+    // of a record's heads: its value is a number.
+    const bool claveEntreComillas = tipo == "PARTITION-COEFFICIENT" && esNumeroSolo(recortar(linea.substr(igual + 1)));
+    if (clave.size() >= 2 && clave.front() == '"' && clave.back() == '"' && !claveEntreComillas) {
       registro = std::string(clave);
       tipo = std::string(recortar(linea.substr(igual + 1)));
       continue;
@@ -84,29 +83,32 @@ void recorrerValores(const std::string& texto, const Quiere& quiere, const Mirar
       const std::size_t cierre = valor.find(')');
       valor = valor.substr(1, cierre == std::string::npos ? std::string::npos : cierre - 1);
     }
-    mirar(registro, clave, valor, primera);
+    mirar(registro, tipo, clave, valor, primera);
   }
 }
 
 }  // namespace
 
-void comprobarCoordenadas(const std::string& texto, const std::string& ruta) {
+void comprobarValores(const std::string& texto, const std::string& ruta, clavesMotor::Fichero fichero) {
   recorrerValores(
-      texto, [](std::string_view, std::string_view clave) { return esCoordenada(clave); },
-      [&ruta](const std::string& registro, std::string_view clave, const std::string& valor, std::size_t linea) {
-        std::size_t a = 0;
-        for (;;) {
-          const std::size_t b = valor.find(',', a);
+      texto,
+      [fichero](std::string_view tipo, std::string_view clave) {
+        return clavesMotor::buscar(fichero, tipo, clave) != nullptr;
+      },
+      [&](const std::string& registro, const std::string& tipo, std::string_view clave, const std::string& valor,
+          std::size_t linea) {
+        const clavesMotor::Clave* c = clavesMotor::buscar(fichero, tipo, clave);
+        if (!c) return;
+        const std::vector<std::string> items = c->lista ? LeerBDL::itemsDeLista(valor) : std::vector<std::string>{valor};
+        for (const std::string& bruto : items) {
+          const std::string item(recortar(bruto));
           double v = 0.0;
-          if (plataforma::convertirDecimalC(valor.substr(a, b == std::string::npos ? std::string::npos : b - a), v) &&
-              !(std::fabs(v) <= kCoordenadaMaxima))
-            parar(3, (registro.empty() ? std::string() : registro + " ") + std::string(clave) + " fuera de rango: " +
-                         plataforma::formatoC("%g", v) + " (admite de " +
-                         plataforma::formatoC("%g", -kCoordenadaMaxima) + " a " +
-                         plataforma::formatoC("%g", kCoordenadaMaxima) + ") en la línea " + std::to_string(linea) +
-                         " de " + ruta);
-          if (b == std::string::npos) break;
-          a = b + 1;
+          // "&d" repeats a list's value; what is no plain number is left to the
+          // readers, which refuse it.
+          if (item == "&d" || item == "&D" || !plataforma::convertirDecimalC(item, v)) continue;
+          if (clavesMotor::admite(*c, v)) continue;
+          parar(3, (registro.empty() ? std::string() : registro + " ") + std::string(clave) +
+                       clavesMotor::textoFuera(*c, v) + " en la línea " + std::to_string(linea) + " de " + ruta);
         }
       });
 }
@@ -117,7 +119,8 @@ void comprobarHorariosAnuales(const std::string& texto, const std::string& ruta)
       [](std::string_view tipo, std::string_view clave) {
         return tipo == "SCHEDULE-PD" && (clave == "MONTH" || clave == "DAY" || clave == "WEEK-SCHEDULES");
       },
-      [&ruta](const std::string& registro, std::string_view clave, const std::string& valor, std::size_t linea) {
+      [&ruta](const std::string& registro, const std::string&, std::string_view clave, const std::string& valor,
+              std::size_t linea) {
         const auto donde = [&] { return " en la línea " + std::to_string(linea) + " de " + ruta; };
         const auto contar = [&](std::size_t entradas) {
           if (entradas > static_cast<std::size_t>(ListaSchedule::maxPeriodos))

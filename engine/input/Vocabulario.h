@@ -1,12 +1,14 @@
 #pragma once
-// The record kinds and keys of the engine's input, its coordinates and its
-// annual schedules' lists and dates.
+// The record kinds and keys of the engine's input, its numbers' limits and
+// its annual schedules' lists and dates.
 //
 // Before anything is read the driver has the input and the catalogue
 // checked against the kinds and keys of core/Vocabulario.h (the table the
 // main program's readers share): a misspelt kind would drop its record, a
 // misspelt key leave its default, without a word.
 #include <string>
+
+#include "core/ClavesMotor.h"
 
 namespace motor {
 
@@ -17,17 +19,14 @@ namespace motor {
 // runs over several lines is one value.
 void comprobarVocabulario(const std::string& texto, const std::string& ruta);
 
-// The most a coordinate of the input can be, in metres either way: what a
-// building and its site can hold (the main program's floors take the same).
-inline constexpr double kCoordenadaMaxima = 1e6;
-
-// Stops the run (exit code 3) at the first coordinate beyond
-// kCoordenadaMaxima, naming the record, the key, the value, the range, the
-// line and the file: a vertex of a list (V1, V2, ...) and a record's X, Y,
-// Z, X-REF and Y-REF.  So far out a point leaves the calculation no number
-// to give.  A value that is no plain number is left to the readers, which
-// refuse it.
-void comprobarCoordenadas(const std::string& texto, const std::string& ruta);
+// Stops the run (exit code 3) at the first number of the text beyond the
+// limits of its key's entry in the engine's key table (core/ClavesMotor.h)
+// for the file, naming the record, the key, the value, what the entry
+// admits, the line and the file: every key the table holds, in every record
+// and defaults block of its kinds, whether or not this run reads it, so that
+// a damaged value does not wait, unseen, for the run that reads it.  A value
+// that is no plain number is left to the readers, which refuse it.
+void comprobarValores(const std::string& texto, const std::string& ruta, clavesMotor::Fichero fichero);
 
 // Stops the run (exit code 3) at the first list of an annual schedule
 // (SCHEDULE-PD, or its defaults) with more entries than it has room for

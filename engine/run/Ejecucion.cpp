@@ -413,17 +413,18 @@ int ejecutarEn(ObjetosEjecucion& run, Ejecucion::Argumentos& a, Progreso& progre
 
   // Input, defaults and run settings.
   run.lectorEntrada = std::make_unique<LeerBDL>(true, a.entrada, catalogo);
+  run.lectorEntrada->ponFichero(clavesMotor::Fichero::Entrada);
   // Every record kind and key of the input and of the catalogue must be one
   // the engine knows: a misspelt one would be left out or take its default;
-  // every coordinate one a building can have, and every annual schedule's
-  // list within its room and each of its end dates a date of the year.
+  // every annual schedule's list within its room and each of its end dates
+  // a date of the year, and every number within its key's limits.
   const std::string* rutas[] = {&a.entrada, &catalogo};
   for (const std::string* ruta : rutas) {
     std::string texto;
     if (!plataforma::leerTexto(*ruta, texto)) continue;
     comprobarVocabulario(texto, *ruta);
-    comprobarCoordenadas(texto, *ruta);
     comprobarHorariosAnuales(texto, *ruta);
+    comprobarValores(texto, *ruta, clavesMotor::Fichero::Entrada);
   }
   LeerBDL* lectorEntrada = contexto.lectorEntrada = run.lectorEntrada.get();
   run.defectos = std::make_unique<ValoresPorDefecto>(a.defectos);

@@ -77,7 +77,7 @@ TEST_F(CondicionesTest, EquipmentSplitIntoSensibleAndLatent) {
       {"EQUIP-SENSIBLE = 1.0\n EQUIP-LATENT = 0\n", 1.0f},
       // The main program writes the shares in percent.
       {"EQUIP-SENSIBLE = 90\n EQUIP-LATENT = 10\n", 0.9f},
-      {"EQUIP-SENSIBLE = 150\n EQUIP-LATENT = 0\n", 1.0f},
+      {"EQUIP-SENSIBLE = 100\n EQUIP-LATENT = 0\n", 1.0f},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.registro);

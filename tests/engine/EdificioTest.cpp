@@ -637,8 +637,10 @@ TEST_F(EdificioTest, EntradasQueParanElCalculo) {
        "DIRECTO", "El espacio \"S1\" (ZONAL-MODEL): falta POLLUTANT-CONDITIONS"},
       {caja(), "directo", "CALCULATION-METHOD desconocido: directo"},
       {sinCondiciones, "INDIRECTO", "El espacio \"S1\" no tiene SPACE-CONDITIONS"},
-      {caja("", "", "\"BP\" = BUILD-PARAMETERS\n  CLASE-HIGROMETRIA = 2\n  ..\n"), "INDIRECTO",
+      {caja("", "", "\"BP\" = BUILD-PARAMETERS\n  CLASE-HIGROMETRIA = 3.5\n  ..\n"), "INDIRECTO",
        "Error en definición de higrometría del edificio."},
+      {caja("", "", "\"BP\" = BUILD-PARAMETERS\n  CLASE-HIGROMETRIA = 2\n  ..\n"), "INDIRECTO",
+       "CLASE-HIGROMETRIA fuera de rango: 2 (admite de 3 a 5)"},
       {caja() + "\"X\" = EXTERIOR-WALL\n  ..\n", "INDIRECTO", "El elemento \"X\" no está bien definido geométricamente"},
       {caja() + "\"I\" = INTERIOR-WALL\n  LOCATION = SPACE-V1\n  NEXT-TO = \"NADA\"\n  ..\n", "INDIRECTO",
        "\"I\": Cerramiento interior mal definido. No se encuentra el espacio \"NADA\""},
@@ -655,7 +657,7 @@ TEST_F(EdificioTest, EntradasQueParanElCalculo) {
   std::string baja = caja();
   baja.replace(baja.find("HEIGHT = 3"), 10, "HEIGHT = 0");
   preparar(baja);
-  EXPECT_PARADA(Edificio(contexto, "INDIRECTO", "DEMANDA", ""), "La altura del espacio \"S1\" es = 0 y debe ser >0");
+  EXPECT_PARADA(Edificio(contexto, "INDIRECTO", "DEMANDA", ""), "\"S1\" HEIGHT fuera de rango: 0 (admite más de 0 y hasta 100 m)");
 }
 
 TEST_F(EdificioTest, SistemasDeUnMuroEnElMetodoIndirectoNoSeCalculan) {

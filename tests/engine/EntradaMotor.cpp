@@ -45,6 +45,8 @@ void EntradaMotor::prepararSinDefectos(const std::string& entrada) {
   global_ = std::make_unique<motor::Global2>(tmp.fichero("Error.log"));
   contexto.global2 = global_.get();
   lector_ = std::make_unique<motor::LeerBDL>(tmp.fichero("NewBDL.inp"));
+  // As a run reads its input: every number through its key's entry.
+  lector_->ponFichero(clavesMotor::Fichero::Entrada);
   contexto.lectorEntrada = lector_.get();
 }
 

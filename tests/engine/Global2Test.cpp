@@ -18,7 +18,8 @@ class Global2Test : public pruebas::ConCarpetaTemporal {
   // named "newBDL.inp" (the requirement log becomes "newBDL.log").
   std::unique_ptr<Global2> registro(const std::string& entrada, const char* nombre = "newBDL.inp") {
     auto g = std::make_unique<Global2>(tmp.fichero("Error.log"));
-    const LeerBDL lector(tmp.escribir(nombre, entrada));
+    LeerBDL lector(tmp.escribir(nombre, entrada));
+    lector.ponFichero(clavesMotor::Fichero::Entrada);
     g->leerParametros(lector, tmp.fichero(nombre));
     return g;
   }
@@ -93,14 +94,13 @@ TEST_F(Global2Test, ARunPeriodOutsideTheYearOrReversedStops) {
     const char* entrada;
     const char* mensaje;
   } casos[] = {
-      {"END-MONTH = 0\n", "Periodo de cálculo mal definido: END-MONTH 0 no es un mes"},
-      {"END-DAY = 32\n", "END-DAY 32 no es un día del mes 12"},
-      {"BEGIN-DAY = 29\nBEGIN-MONTH = 2\n", "BEGIN-DAY 29 no es un día del mes 2"},
-      {"START-MONTH = 13\n", "START-MONTH 13 no es un mes"},
+      {"END-MONTH = 0\n", "END-MONTH fuera de rango: 0 (admite de 1 a 12)"},
+      {"END-DAY = 32\n", "END-DAY fuera de rango: 32 (admite de 1 a 31)"},
+      {"BEGIN-DAY = 29\nBEGIN-MONTH = 2\n", "Periodo de cálculo mal definido: BEGIN-DAY 29 no es un día del mes 2"},
+      {"START-MONTH = 13\n", "START-MONTH fuera de rango: 13"},
       {"BEGIN-MONTH = 6\nEND-MONTH = 3\n", "empieza el 1/6 y termina antes, el 31/3"},
-      {"NUM-HORAS = 9000\n", "NUM-HORAS 9000 no cabe en el año"},
-      {"NUM-HORAS = 0\n", "NUM-HORAS 0"},
-      {"TIME-STEP = 0\n", "TIME-STEP fuera de rango: 0 (admite de 1 a 3600)"},
+      {"NUM-HORAS = 9000\n", "NUM-HORAS fuera de rango: 9000 (admite de 1 a 8760 h)"},
+      {"TIME-STEP = 0\n", "TIME-STEP fuera de rango: 0 (admite de 1 a 3600 s)"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.entrada);
@@ -122,8 +122,9 @@ TEST_F(Global2Test, SeasonLists) {
     EXPECT_EQ(meses(g->mesesCalefaccion), c.calefaccion) << c.entrada;
   }
   // A season's month is one of the twelve.
-  for (const char* e : {"HEATING-PERIOD = ( 1, 13 )\n", "COOLING-PERIOD = ( 7, 2.5 )\n", "HEATING-PERIOD = ( -2 )\n"})
-    EXPECT_PARADA(registro(e), "no es un mes");
+  EXPECT_PARADA(registro("COOLING-PERIOD = ( 7, 2.5 )\n"), "no es un mes");
+  for (const char* e : {"HEATING-PERIOD = ( 1, 13 )\n", "HEATING-PERIOD = ( -2 )\n"})
+    EXPECT_PARADA(registro(e), "HEATING-PERIOD fuera de rango");
   auto g = registro("HEATING-PERIOD = ( 0 )\nCOOLING-PERIOD = ( 7 )\n");
   EXPECT_EQ(meses(g->mesesRefrigeracion), (std::vector<int>{7}));
   // No heating month: every hour counts as cooling.

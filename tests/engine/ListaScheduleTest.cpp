@@ -176,13 +176,13 @@ TEST_F(ListaScheduleTest, FaultyDefinitionsStopTheRunNamingWhatIsWrong) {
       {"fewer weeks than periods", dia + semana + anual("A", "6, 12", "30, 31", {"S"}),
        "Error leyendo schedule anual \"A\""},
       {"month outside the year", dia + semana + anual("A", "13", "31", {"S"}),
-       "Error leyendo meses en schedule anual \"A\": MONTH fuera de rango: 13 (admite de 1 a 12)"},
+       "\"A\" MONTH fuera de rango: 13 (admite de 1 a menos de 13)"},
       {"month of 1e30", dia + semana + anual("A", "6, 1e30", "30, 31", {"S", "S"}),
-       "Error leyendo meses en schedule anual \"A\": MONTH fuera de rango: 1e+30 (admite de 1 a 12)"},
+       "\"A\" MONTH fuera de rango: 1e+30"},
       {"day outside the month", dia + semana + anual("A", "12", "0", {"S"}),
-       "Error leyendo dias en schedule anual \"A\": DAY fuera de rango: 0 (admite de 1 a 31)"},
+       "\"A\" DAY fuera de rango: 0 (admite de 1 a menos de 32)"},
       {"day of -1e30", dia + semana + anual("A", "12", "-1e30", {"S"}),
-       "Error leyendo dias en schedule anual \"A\": DAY fuera de rango: -1e+30 (admite de 1 a 31)"},
+       "\"A\" DAY fuera de rango: -1e+30"},
       // More periods than a list holds (the input's check names the line).
       {"257 periods", dia + semana + anual("A", largo("12"), largo("31"), std::vector<std::string>(257, "S")),
        "Error leyendo schedule anual \"A\": WEEK-SCHEDULES tiene 257 entradas (admite hasta 256)"},
@@ -216,11 +216,12 @@ TEST_F(ListaScheduleTest, DayValuesStayWithinTheRangeOfTheirType) {
       {"ON/OFF", "0, 1", nullptr},
       {"", "-100, 100", nullptr},
       {"FRACTION", "1, -0.1", "El schedule diario \"D\" (TYPE = FRACTION) tiene -0.1 en la hora 2"},
-      {"FRACTION", "-1e30", "tiene -1e+30 en la hora 1, fuera de rango (admite de 0 a 100)"},
-      {"MULTIPLIER", "101", "(TYPE = MULTIPLIER) tiene 101"},
-      {"TEMPERATURE", "150", "(TYPE = TEMPERATURE) tiene 150 en la hora 1, fuera de rango (admite de -100 a 100)"},
+      {"FRACTION", "-1", "tiene -1 en la hora 1, fuera de rango (admite de 0 a 100)"},
       {"ON/OFF", "0.5", "(TYPE = ON/OFF) tiene 0.5 en la hora 1, fuera de rango (admite 0 o 1)"},
-      {"", "1e30", "El schedule diario \"D\" tiene 1e+30"},
+      // Beyond the widest of them, the values' own limit.
+      {"MULTIPLIER", "101", "\"D\" VALUES fuera de rango: 101 (admite de -100 a 100)"},
+      {"TEMPERATURE", "150", "\"D\" VALUES fuera de rango: 150"},
+      {"", "1e30", "\"D\" VALUES fuera de rango: 1e+30"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.tipo + " " + c.valores);

@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <cctype>
 #include <cmath>
 #include <set>
@@ -18,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include "core/ClavesMotor.h"
 #include "engine/run/VentanaRavix.h"
 #include "tests/support/TemporalTest.h"
 
@@ -526,17 +528,17 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
   const Caso casos[] = {
       {"two walls of one name", {{"\"P01_E01_EV4\" = EXTERIOR-WALL", "\"P01_E01_EV1\" = EXTERIOR-WALL"}},
        "el nombre \"P01_E01_EV1\" se repite"},
-      {"layer of no thickness", {{"THICKNESS = 0.115", "THICKNESS = 0"}}, "THICKNESS fuera de rango (0)"},
+      {"layer of no thickness", {{"THICKNESS = 0.115", "THICKNESS = 0"}}, "\"Ladrillo perforado\" THICKNESS fuera de rango: 0 (admite más de 0 y hasta 10 m) en la línea 37"},
       {"layer thickness not a number", {{"THICKNESS = 0.115", "THICKNESS = nan"}},
        "Valor numérico no válido en \"Ladrillo perforado\" THICKNESS: nan"},
-      {"very thick layer", {{"THICKNESS = 0.115", "THICKNESS = 1e9"}}, "THICKNESS fuera de rango (1e+09)"},
-      {"no density", {{"DENSITY = 900", "DENSITY = 0"}}, "DENSITY fuera de rango (0)"},
-      {"no specific heat", {{"SPECIFIC-HEAT = 800", "SPECIFIC-HEAT = 0"}}, "SPECIFIC-HEAT fuera de rango (0)"},
-      {"huge conductivity", {{"CONDUCTIVITY = 0.35", "CONDUCTIVITY = 1e30"}}, "CONDUCTIVITY fuera de rango (1e+30)"},
+      {"very thick layer", {{"THICKNESS = 0.115", "THICKNESS = 1e9"}}, "THICKNESS fuera de rango: 1e+09"},
+      {"no density", {{"DENSITY = 900", "DENSITY = 0"}}, "\"Ladrillo perforado\" DENSITY fuera de rango: 0 (admite más de 0 y hasta 20000 kg/m3)"},
+      {"no specific heat", {{"SPECIFIC-HEAT = 800", "SPECIFIC-HEAT = 0"}}, "SPECIFIC-HEAT fuera de rango: 0 (admite más de 0 y hasta 10000 J/kgK)"},
+      {"huge conductivity", {{"CONDUCTIVITY = 0.35", "CONDUCTIVITY = 1e30"}}, "CONDUCTIVITY fuera de rango: 1e+30 (admite más de 0 y hasta 500 W/mK)"},
       {"window width infinite", {{"WIDTH = 2.53333", "WIDTH = inf"}}, "WIDTH: inf"},
       {"latitude not a number", {{"LATITUDE = 43.30", "LATITUDE = nan"}}, "LATITUDE: nan"},
       {"hours beyond an int", {{"STOP-AFTER-MINIMUM-REQUIREMENTS = NO", "NUM-HORAS = 99999999999"}},
-       "NUM-HORAS: 99999999999"},
+       "NUM-HORAS fuera de rango: 1e+11"},
       {"NUL byte in a name", {{"\"P01_E01\" = SPACE", nulo}}, "tiene un carácter nulo en la línea"},
       {"missing conditions", {{"SPACE-CONDITIONS = \"Oficina\"", "SPACE-CONDITIONS = \"Z9\""}},
        "No se encuentra: \"Z9\" (SPACE-CONDITIONS del espacio \"P01_E01\")"},
@@ -562,9 +564,14 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
       {"letters after a number", {{"X = 0.4", "X = 12abc"}}, "\"P01_E01_EV1_V1\" X: 12abc"},
       {"hexadecimal schedule value", {{"VALUES = ( 0, 0,", "VALUES = ( 0x1A, 0,"}}, "VALUES: 0x1A"},
       {"fraction of a whole number", {{"MULTIPLIER = 1", "MULTIPLIER = 1.5"}}, "\"P01\" MULTIPLIER: 1.5"},
+      // Every number within its key's limits: a power, an area per person.
+      {"negative lighting power", {{"LIGHTING-W/AREA = 10", "LIGHTING-W/AREA = -12"}},
+       "\"Oficina\" LIGHTING-W/AREA fuera de rango: -12 (admite de 0 a 100 W/m2) en la línea 327"},
+      {"no area per person", {{"AREA/PERSON = 10", "AREA/PERSON = 0"}},
+       "\"Oficina\" AREA/PERSON fuera de rango: 0 (admite de 0.1 a 10000 m2) en la línea 323"},
       // Floors and spaces repeat whole, at least once.
       {"negative floor multiplier", {{"MULTIPLIER = 1", "MULTIPLIER = -2"}},
-       "\"P01\" MULTIPLIER fuera de rango: -2 (admite de 1 en adelante)"},
+       "\"P01\" MULTIPLIER fuera de rango: -2 (admite de 1 a 10000) en la línea 197"},
       {"no space multiplier", {{"MULTIPLIER = 1\r\n   MULTIPLIED", "MULTIPLIER = 0\r\n   MULTIPLIED"}},
        "\"P01_E01\" MULTIPLIER fuera de rango: 0"},
       {"multiplied flag", {{"MULTIPLIED = 0", "MULTIPLIED = 2"}}, "\"P01_E01\" MULTIPLIED fuera de rango: 2 (admite de 0 a 1)"},
@@ -587,16 +594,16 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
       {"space weight of two numbers", {{"\"P01_E01\" = SPACE", "\"P01_E01\" = SPACE\r\n   FLOOR-WEIGHT = 300 200"}},
        "\"P01_E01\" FLOOR-WEIGHT: 300 200"},
       {"negative space weight", {{"\"P01_E01\" = SPACE", "\"P01_E01\" = SPACE\r\n   FLOOR-WEIGHT = -300"}},
-       "\"P01_E01\" FLOOR-WEIGHT fuera de rango: -300 (admite de 0 a 10000)"},
+       "\"P01_E01\" FLOOR-WEIGHT fuera de rango: -300 (admite de 0 a 10000 kg/m2)"},
       // The run period, a period of the year with its own message.
       {"run period past the year", {{"END-DAY = 31", "END-DAY = 32"}},
-       "Periodo de cálculo mal definido: END-DAY 32 no es un día del mes 12"},
-      {"run period of month 0", {{"END-MONTH = 12", "END-MONTH = 0"}}, "END-MONTH 0 no es un mes"},
+       "\"Periodo\" END-DAY fuera de rango: 32 (admite de 1 a 31) en la línea 181"},
+      {"run period of month 0", {{"END-MONTH = 12", "END-MONTH = 0"}}, "END-MONTH fuera de rango: 0 (admite de 1 a 12)"},
       {"reversed run period", {{"BEGIN-MONTH = 1", "BEGIN-MONTH = 6"}, {"END-MONTH = 12", "END-MONTH = 3"}},
        "empieza el 1/6 y termina antes, el 31/3"},
       // The site on the Earth.
       {"latitude beyond the pole", {{"LATITUDE = 43.30", "LATITUDE = 95"}},
-       "LATITUDE fuera de rango: 95 (admite de -90 a 90)"},
+       "\"Edificio\" LATITUDE fuera de rango: 95 (admite de -90 a 90 °) en la línea 189"},
       {"altitude in the sky", {{"ALTITUDE = 39", "ALTITUDE = 99999"}}, "ALTITUDE fuera de rango: 99999"},
       // The weather's lines follow each other hour by hour.
       {"weather hour repeated", {}, "línea 4: la hora 1 no sigue a la de la línea anterior", cincoPalabras,
@@ -622,10 +629,12 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
       {"negative shading coefficient", {{"SHADING-COEF = 0.69", "SHADING-COEF = -2"}},
        "\"Doble bajo emisivo\" SHADING-COEF fuera de rango: -2 (admite de 0 a 1.2)"},
       // Each schedule type has its range.
-      {"fraction schedule of -1e30", {{"( 0, 0, 0, 0, 0, 0, 0, 0, 1, 1", "( 0, -1e30, 0, 0, 0, 0, 0, 0, 1, 1"}},
-       "El schedule diario \"Ocupacion oficina laborable\" (TYPE = FRACTION) tiene -1e+30 en la hora 2, fuera de "
+      {"fraction schedule of -1", {{"( 0, 0, 0, 0, 0, 0, 0, 0, 1, 1", "( 0, -1, 0, 0, 0, 0, 0, 0, 1, 1"}},
+       "El schedule diario \"Ocupacion oficina laborable\" (TYPE = FRACTION) tiene -1 en la hora 2, fuera de "
        "rango (admite de 0 a 100)"},
-      {"temperature schedule of 150", {{"VALUES = ( 10, 10,", "VALUES = ( 150, 10,"}}, "(TYPE = TEMPERATURE) tiene 150"},
+      {"schedule value of -1e30", {{"( 0, 0, 0, 0, 0, 0, 0, 0, 1, 1", "( 0, -1e30, 0, 0, 0, 0, 0, 0, 1, 1"}},
+       "\"Ocupacion oficina laborable\" VALUES fuera de rango: -1e+30 (admite de -100 a 100) en la línea 386"},
+      {"temperature schedule of 150", {{"VALUES = ( 10, 10,", "VALUES = ( 150, 10,"}}, "VALUES fuera de rango: 150"},
       // Every record kind and key is one the engine knows, written as it reads it.
       {"misspelt record kind", {{"\"P01\" = FLOOR", "\"P01\" = FLOO"}},
        "Tipo de registro desconocido en la línea 193 de " + ins.raiz().string() + "/Datos/NewBDL.inp: \"P01\" = FLOO"},
@@ -647,13 +656,13 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
       // A coordinate is one a building and its site can hold: so far out a
       // point left the calculation no number ("Resultado no numérico").
       {"vertex of 1e30", {{"V2 = ( 10, 0 )", "V2 = ( 1e30, 0 )"}},
-       "\"P01_E01_Poligono\" V2 fuera de rango: 1e+30 (admite de -1e+06 a 1e+06) en la línea 312 de " +
+       "\"P01_E01_Poligono\" V2 fuera de rango: 1e+30 (admite de -1e+06 a 1e+06 m) en la línea 312 de " +
            ins.raiz().string() + "/Datos/NewBDL.inp"},
       {"window X of -1e30", {{"X = 0.4", "X = -1e30"}},
-       "\"P01_E01_EV1_V1\" X fuera de rango: -1e+30 (admite de -1e+06 a 1e+06) en la línea 223"},
+       "\"P01_E01_EV1_V1\" X fuera de rango: -1e+30 (admite de -1e+06 a 1e+06 m) en la línea 223"},
       {"floor Z of 1e30", {{"   Z = 0\r\n", "   Z = 1e30\r\n"}}, "\"P01\" Z fuera de rango: 1e+30"},
       {"reference point of 2e6", {{"X-REF = 0", "X-REF = 2000000"}},
-       "\"Edificio\" X-REF fuera de rango: 2e+06 (admite de -1e+06 a 1e+06) en la línea 187"},
+       "\"Edificio\" X-REF fuera de rango: 2e+06 (admite de -1e+06 a 1e+06 m) en la línea 187"},
       // An annual schedule's end date is a date of the year: 1e30 is no
       // month a period can end in.
       {"schedule month of 1e30", {{"MONTH = ( 12)", "MONTH = ( 1e30)"}},
@@ -845,4 +854,159 @@ TEST_F(Ravix, AProgressChannelReportsTheRunAndAStopRequestEndsItCleanly) {
     EXPECT_EQ(f.find(".parcial"), std::string::npos) << f;
   EXPECT_TRUE(std::none_of(lineas.begin(), lineas.end(),
                            [](const std::string& l) { return l == "posicion 100"; }));
+}
+
+namespace {
+
+std::string textoValor(double v, bool entero) {
+  char b[64];
+  std::snprintf(b, sizeof b, entero ? "%.0f" : "%.9g", v);
+  return b;
+}
+
+// A value of the key outside its limits: just below its lower bound, or
+// beyond its upper one (a whole number for a whole-number key).
+double fueraDeLimites(const clavesMotor::Clave& c) {
+  if (std::isfinite(c.minimo.valor))
+    return c.minimo.abierta ? c.minimo.valor : c.minimo.valor - std::max(1.0, std::fabs(c.minimo.valor));
+  return c.maximo.abierta ? c.maximo.valor : c.maximo.valor + std::max(1.0, std::fabs(c.maximo.valor));
+}
+
+// A keyword text with one value of a key of a kind changed: the value of
+// the first line that gives the key in a record of one of its kinds (for
+// the run's settings, outside records or in the records that carry them),
+// else a line of its own in the first record of its first kind, else a
+// record of its own at the end.  Gives the line changed or added (from 1).
+struct Cambio {
+  std::string texto;
+  std::size_t linea = 0;
+  std::string clave;  // as the line writes it
+};
+
+Cambio cambiarClave(const std::string& texto, const clavesMotor::Clave& c, const std::string& valor) {
+  std::vector<std::string> lineas;
+  for (std::size_t i = 0; i < texto.size();) {
+    std::size_t f = texto.find('\n', i);
+    if (f == std::string::npos) f = texto.size();
+    lineas.push_back(texto.substr(i, f - i));
+    i = f + 1;
+  }
+  if (!lineas.empty() && lineas.back().empty()) lineas.pop_back();
+  const auto tipos = clavesMotor::tiposDe(c);
+  const auto esTipo = [&](const std::string& t) {
+    if (c.tipos.empty()) return t.empty() || t == "BUILD-PARAMETERS" || t == "RUN-PERIOD-PD";
+    return std::find(tipos.begin(), tipos.end(), t) != tipos.end();
+  };
+  const auto recortar = [](std::string l) {
+    while (!l.empty() && (l.back() == '\r' || l.back() == ' ')) l.pop_back();
+    l.erase(0, l.find_first_not_of(' '));
+    return l;
+  };
+  const std::string clave = c.clave == "V" ? "V1" : c.clave == "\"\"" ? "\"Ladrillo perforado\"" : std::string(c.clave);
+  const std::string nueva = "   " + clave + " = " + (c.lista ? "( " + valor + (c.clave == "V" ? ", 0" : "") + " )" : valor) + "\r";
+  std::string tipo;
+  std::size_t cabecera = 0;  // the first record of the key's first kind
+  for (std::size_t i = 0; i < lineas.size(); ++i) {
+    const std::string l = recortar(lineas[i]);
+    if (l.empty() || l[0] == '$') continue;
+    if (l.rfind("..", 0) == 0) {
+      tipo.clear();
+      continue;
+    }
+    const std::size_t igual = l.find(" = ");
+    if (igual == std::string::npos) continue;
+    const std::string k = l.substr(0, igual);
+    if (k.size() >= 2 && k.front() == '"' && k.back() == '"' && c.clave != "\"\"") {
+      tipo = l.substr(igual + 3);
+      if (!c.tipos.empty() && cabecera == 0 && tipo == tipos.front()) cabecera = i + 1;
+      continue;
+    }
+    if (k == clave && esTipo(tipo)) {
+      lineas[i] = nueva;
+      cabecera = std::string::npos;
+      Cambio r{"", i + 1, clave};
+      for (const std::string& x : lineas) r.texto += x + "\n";
+      return r;
+    }
+  }
+  Cambio r;
+  r.clave = clave;
+  if (cabecera != 0) {
+    lineas.insert(lineas.begin() + static_cast<long>(cabecera), nueva);
+    r.linea = cabecera + 1;
+  } else if (c.tipos.empty()) {
+    lineas.push_back(nueva);
+    r.linea = lineas.size();
+  } else {
+    lineas.push_back("\"Prueba\" = " + std::string(tipos.front()) + "\r");
+    lineas.push_back(nueva);
+    lineas.push_back("   ..\r");
+    r.linea = lineas.size() - 1;
+  }
+  for (const std::string& x : lineas) r.texto += x + "\n";
+  return r;
+}
+
+} // namespace
+
+// Every numeric key of the engine's key table, set outside its limits in
+// the office example or in the installation's defaults file, one case per
+// entry and kind: the run stops (exit code 3) naming the record's key and
+// its line, and no result or verdict of the run before is left.
+TEST(RavixClaves, EachKeyOfTheTableOutsideItsLimitsStopsTheRunAtItsLine) {
+  struct Caso {
+    const clavesMotor::Clave* clave;
+    std::string tipo;
+  };
+  std::vector<Caso> casos;
+  for (const clavesMotor::Clave& c : clavesMotor::tabla())
+    for (std::string_view t : clavesMotor::tiposDe(c)) casos.push_back({&c, std::string(t)});
+  const auto leer = [](const fs::path& ruta) {
+    std::ifstream f(ruta, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(f)), std::istreambuf_iterator<char>());
+  };
+  const std::string oficina = leer(fs::path(VATRO_SOURCE_DIR) / "examples/oficina/NewBDL.inp");
+  const std::string defectos = leer(fs::path(VATRO_SOURCE_DIR) / "data/Libreria/defectos.inp");
+  const std::vector<std::string> resultados{"Resultados/NewBDL.res", "Resultados/NewBDL.tbl", "Temporal/ResumenRCC.bin",
+                                            "Temporal/NewBDL.log"};
+  const std::vector<std::string> palabras{"NewBDL.inp", "zonaD3.met", "C1", "rr", "Tablas(Dunar).dat"};
+  // Four installations at once, each taking every fourth case; all made
+  // before any run starts (a program being copied cannot be started from
+  // another copy's child).
+  std::vector<std::unique_ptr<Instalacion>> instalaciones;
+  for (int h = 0; h < 4; ++h) instalaciones.push_back(std::make_unique<Instalacion>());
+  const auto trabajar = [&](std::size_t primero) {
+    Instalacion& ins = *instalaciones[primero];
+    for (std::size_t k = primero; k < casos.size(); k += 4) {
+      const clavesMotor::Clave& c = *casos[k].clave;
+      // One kind at a time: a copy of the entry with just that kind.
+      clavesMotor::Clave una = c;
+      una.tipos = casos[k].tipo;
+      const double v = fueraDeLimites(c);
+      const std::string valor = textoValor(v, c.numero == clavesMotor::Numero::Entero);
+      const bool enDefectos = c.fichero == clavesMotor::Fichero::Defectos;
+      const Cambio cambio = cambiarClave(enDefectos ? defectos : oficina, una, valor);
+      const std::string nombre = casos[k].tipo + " " + cambio.clave + " = " + valor;
+      ins.carpeta.escribir("Datos/NewBDL.inp", enDefectos ? oficina : cambio.texto);
+      ins.carpeta.escribir("Libreria/defectos.inp", enDefectos ? cambio.texto : defectos);
+      for (const std::string& f : resultados) ins.carpeta.escribir(f, "CUMPLE");
+      ins.carpeta.escribir("Temporal/Error.log", "CUMPLE");
+      const auto s = ins.ejecutar(palabras, false, true);
+      EXPECT_EQ(s.codigo, 3) << nombre << ": " << s.error;
+      const std::string ruta = (ins.raiz() / (enDefectos ? "Libreria/defectos.inp" : "Datos/NewBDL.inp")).string();
+      const std::string donde = cambio.clave + " fuera de rango: ";
+      const std::string linea = " en la línea " + std::to_string(cambio.linea) + " de " + ruta;
+      EXPECT_NE(s.error.find(donde), std::string::npos) << nombre << ": " << s.error;
+      EXPECT_NE(s.error.find(linea), std::string::npos) << nombre << ": " << s.error;
+      EXPECT_EQ(s.error.find("[fallo del programa]"), std::string::npos) << nombre << ": " << s.error;
+      const std::string log = ins.leer("Temporal/Error.log");
+      EXPECT_NE(log.find(donde), std::string::npos) << nombre << ": " << log;
+      EXPECT_NE(log.find("nea " + std::to_string(cambio.linea) + " de "), std::string::npos) << nombre << ": " << log;
+      EXPECT_EQ(log.find("CUMPLE"), std::string::npos) << nombre;
+      for (const std::string& f : resultados) EXPECT_FALSE(ins.existe(f)) << nombre << ": " << f;
+    }
+  };
+  std::vector<std::thread> hilos;
+  for (std::size_t h = 0; h < 4; ++h) hilos.emplace_back(trabajar, h);
+  for (std::thread& h : hilos) h.join();
 }

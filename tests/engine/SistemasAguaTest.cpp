@@ -119,10 +119,11 @@ TEST_F(SistemasAgua, RadiatorRecordNightScheduleAndFaults) {
     EXPECT_FLOAT_EQ(r.anchura, 15.0f * 0.2f);  // no RADIATOR-WIDTH: the pipes' width
     EXPECT_FLOAT_EQ(r.dameNoche(100), 0.0f);
   }
-  for (const char* nombre : {"\"Malo\"", "\"Ancho\""}) {
+  for (const auto& [nombre, texto] : {std::pair{"\"Malo\"", "\"Malo\" WATER-FLOW-WIDTH fuera de rango: 0"},
+                                      std::pair{"\"Ancho\"", "mal definido: DISTANCE-PIPES"}}) {
     SCOPED_TRACE(nombre);
     WaterRadiator r(contexto, nombre, false);
-    EXPECT_PARADA(r.leer(motor::LeerBDL(*lector_, "WATER-RADIATOR", nombre)), "mal definido");
+    EXPECT_PARADA(r.leer(motor::LeerBDL(*lector_, "WATER-RADIATOR", nombre)), texto);
   }
   TearDown();
   preparar(radiadores);

@@ -56,29 +56,54 @@ TEST(Vocabulario, AnUnknownKindOrKeyOrAnOpenQuoteStopsAtItsLine) {
   }
 }
 
-// Coordinates beyond what a building can hold stop at their line; within
-// it, or no plain number (left to the readers), they pass.
-TEST(Vocabulario, ACoordinateBeyondABuildingStopsAtItsLine) {
+// A number beyond its key's limits stops at its line, in every record and
+// defaults block of its kinds and outside records for the run's settings;
+// within them, the values admitted besides them, no plain number (left to
+// the readers), a comment or a key of no entry pass.
+TEST(Vocabulario, ANumberBeyondItsKeysLimitsStopsAtItsLine) {
+  using clavesMotor::Fichero;
   const std::string bien =
       "\"P\" = POLYGON\r\n   V1 = ( 0, 0 )\r\n   V2 = ( 1000000, -1e6 )\r\n   V3 = ( 0,\r\n  5 )\r\n   ..\r\n"
-      "\"S\" = SPACE\r\n   X = -999999.5\r\n   Y = 12abc\r\n   Z = 0,5\r\n   AREA = 1e30\r\n   ..\r\n"
-      "$ V1 = ( 1e30, 0 )\r\n";
-  EXPECT_NO_THROW(motor::comprobarCoordenadas(bien, "e.inp"));
+      "\"S\" = SPACE\r\n   X = -999999.5\r\n   Y = 12abc\r\n   Z = 0,5\r\n   MULTIPLIER = 1.5\r\n   ..\r\n"
+      "\"C\" = SYSTEM-CONDITIONS\r\n   MAX-HEAT-RATE = -1e20\r\n   MAX-COOL-RATE = 1e20\r\n   ..\r\n"
+      "\"L\" = LAYERS\r\n   THICKNESS = ( 0.1, &d, 0.2 )\r\n   ..\r\n"
+      "\"K\" = PARTITION-COEFFICIENT\r\n   \"Ladrillo\" = 0.5\r\n   ..\r\n"
+      "\"A\" = AUX-LINE\r\n   X0 = 1e30\r\n   ..\r\n"
+      "$ V1 = ( 1e30, 0 )\r\nLATITUDE = 43.3\r\n";
+  EXPECT_NO_THROW(motor::comprobarValores(bien, "e.inp", Fichero::Entrada));
   const struct {
     const char* texto;
+    Fichero fichero;
     const char* mensaje;
   } casos[] = {
-      {"\"P\" = POLYGON\r\n  V1 = ( 0, 0 )\r\n  V2 = ( 1e30, 0 )\r\n  ..\r\n",
-       "\"P\" V2 fuera de rango: 1e+30 (admite de -1e+06 a 1e+06) en la línea 3 de e.inp"},
-      {"\"S\" = BUILDING-SHADE\r\n  V1 = ( 0, 0,\r\n    -1e30 )\r\n  ..\r\n", "\"S\" V1 fuera de rango: -1e+30"},
-      {"\"P01\" = FLOOR\r\n  Z = 1000001\r\n  ..\r\n", "\"P01\" Z fuera de rango: 1e+06"},
-      {"SET-DEFAULT FOR WINDOW\r\n  X = -1e30\r\n  ..\r\n", "SET-DEFAULT FOR WINDOW X fuera de rango"},
-      {"\"E\" = BUILD-PARAMETERS\r\n  Y-REF = 1e39\r\n  ..\r\n", "\"E\" Y-REF fuera de rango: 1e+39 (admite de -1e+06 a "
-                                                                 "1e+06) en la línea 2"},
+      {"\"P\" = POLYGON\r\n  V1 = ( 0, 0 )\r\n  V2 = ( 1e30, 0 )\r\n  ..\r\n", Fichero::Entrada,
+       "\"P\" V2 fuera de rango: 1e+30 (admite de -1e+06 a 1e+06 m) en la línea 3 de e.inp"},
+      {"\"S\" = BUILDING-SHADE\r\n  V1 = ( 0, 0,\r\n    -1e30 )\r\n  ..\r\n", Fichero::Entrada,
+       "\"S\" V1 fuera de rango: -1e+30 (admite de -1e+06 a 1e+06 m) en la línea 2"},
+      {"\"P01\" = FLOOR\r\n  Z = 1000001\r\n  ..\r\n", Fichero::Entrada, "\"P01\" Z fuera de rango: 1e+06"},
+      {"SET-DEFAULT FOR WINDOW\r\n  X = -1e30\r\n  ..\r\n", Fichero::Entrada, "SET-DEFAULT FOR WINDOW X fuera de rango"},
+      {"\"E\" = BUILD-PARAMETERS\r\n  Y-REF = 1e39\r\n  ..\r\n", Fichero::Entrada,
+       "\"E\" Y-REF fuera de rango: 1e+39 (admite de -1e+06 a 1e+06 m) en la línea 2"},
+      // A setting of the run, in its record or outside any.
+      {"\"E\" = BUILD-PARAMETERS\r\n  LATITUDE = 95\r\n  ..\r\n", Fichero::Entrada,
+       "\"E\" LATITUDE fuera de rango: 95 (admite de -90 a 90 °) en la línea 2"},
+      {"$ banner\r\nTIME-STEP = 0\r\n", Fichero::Entrada, "TIME-STEP fuera de rango: 0 (admite de 1 a 3600 s) en la línea 2"},
+      // An open bound refuses the bound itself; a list refuses any item.
+      {"\"M\" = MATERIAL\r\n  DENSITY = 0\r\n  ..\r\n", Fichero::Entrada,
+       "\"M\" DENSITY fuera de rango: 0 (admite más de 0 y hasta 20000 kg/m3) en la línea 2"},
+      {"\"L\" = LAYERS\r\n  THICKNESS = ( 0.1,\r\n  &d, -0.2 )\r\n  ..\r\n", Fichero::Entrada,
+       "\"L\" THICKNESS fuera de rango: -0.2 (admite más de 0 y hasta 10 m) en la línea 2"},
+      {"\"C\" = SYSTEM-CONDITIONS\r\n  MAX-HEAT-RATE = -1e21\r\n  ..\r\n", Fichero::Entrada,
+       "(admite de -1e+09 a 1e+09 W, o -1e+20, o 1e+20)"},
+      {"\"K\" = PARTITION-COEFFICIENT\r\n  \"Ladrillo\" = -1\r\n  ..\r\n", Fichero::Entrada,
+       "\"K\" \"Ladrillo\" fuera de rango: -1"},
+      // The defaults file, with its own keys and records.
+      {"$ s\r\nHCINT = 0\r\n", Fichero::Defectos, "HCINT fuera de rango: 0 (admite más de 0 y hasta 100 W/m2K) en la línea 2"},
+      {"\"PILAR\" = THERMAL-BRIDGE\r\n  FRSI = 2\r\n  ..\r\n", Fichero::Defectos, "\"PILAR\" FRSI fuera de rango: 2"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.texto);
-    EXPECT_PARADA(motor::comprobarCoordenadas(c.texto, "e.inp"), c.mensaje);
+    EXPECT_PARADA(motor::comprobarValores(c.texto, "e.inp", c.fichero), c.mensaje);
   }
 }
 
