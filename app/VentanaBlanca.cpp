@@ -1,6 +1,8 @@
 #include "app/VentanaBlanca.h"
 
+#include <QMdiArea>
 #include <QPalette>
+#include <QTimer>
 
 TforVentanaBlanca::TforVentanaBlanca(QWidget* padre) : QMdiSubWindow(padre) {
   setObjectName("forVentanaBlanca");
@@ -10,8 +12,25 @@ TforVentanaBlanca::TforVentanaBlanca(QWidget* padre) : QMdiSubWindow(padre) {
   QPalette p = fondo->palette();
   p.setColor(QPalette::Window, Qt::white);
   fondo->setPalette(p);
+  fondo->setFocusPolicy(Qt::NoFocus);
+  setFocusPolicy(Qt::NoFocus);
   setWidget(fondo);
   setWindowState(Qt::WindowMaximized);
+  // After the area has raised it.
+  connect(this, &QMdiSubWindow::aboutToActivate, this,
+          [this] { QTimer::singleShot(0, this, [this] { cederActivacion(); }); });
+}
+
+void TforVentanaBlanca::cederActivacion() {
+  QMdiArea* area = mdiArea();
+  if (!area || area->activeSubWindow() != this) return;
+  const QList<QMdiSubWindow*> pila = area->subWindowList(QMdiArea::StackingOrder);
+  for (auto i = pila.crbegin(); i != pila.crend(); ++i)
+    if (*i != this && (*i)->isVisible()) {
+      lower();
+      area->setActiveSubWindow(*i);
+      return;
+    }
 }
 
 void TforVentanaBlanca::mostrar() {

@@ -14,6 +14,7 @@
 #include "platform/Dialogos.h"
 #include "platform/Ficheros.h"
 #include "project/FicheroProyecto.h"
+#include "project/Proyecto.h"
 #include "results/compliance/inspectorExportacion.h"
 #include "results/forms/compliance/VistaInformacion.h"
 
@@ -47,8 +48,13 @@ void TforVentanaPrincipal::exportarMurvane() {
     if (!inspector.dameErrores().empty()) return;
   }
   ponPulsado("btnBaseDatos", false);
-  const auto elegido = plataforma::dialogos().guardarFichero(
-      "Guardar Fichero CTE", "Proyectos|*.", Directorios::dameInstancia()->dameRutaMurvane("Proyectos"), "");
+  // The sibling's project area when it is installed; else where the project
+  // is (a new one: the data folder), never the folder the program runs in.
+  const Directorios* dir = Directorios::dameInstancia();
+  std::string inicial = dir->dameRutaMurvane().empty() ? std::string() : dir->dameRutaMurvane("Proyectos");
+  if (inicial.empty() || !plataforma::buscarFichero(inicial)) inicial = Proyecto::actual().carpeta();
+  if (inicial.empty()) inicial = dir->dameRutaDatos();
+  const auto elegido = plataforma::dialogos().guardarFichero("Guardar Fichero CTE", "Proyectos|*.", inicial, "");
   if (!elegido || elegido->empty()) return;
   const std::string nombre = ultimoComponente(*elegido);
   if (nombre.empty() || nombre == "." || nombre == "..") return;

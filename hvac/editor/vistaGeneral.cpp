@@ -1,6 +1,7 @@
 #include "hvac/editor/vistaGeneral.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAction>
 #include <QColor>
 #include <QPalette>
@@ -163,6 +164,7 @@ bool vistaGeneral::cargarSeccion(const std::string& nombre) {
   restantesGrupo = -1;
   paginaActual = nullptr;
   padre = ventana->dameAnfitrion();
+  padre->show();
   vacio = false;
   // A section that cannot be built leaves the window as it is; its message
   // was shown.
@@ -183,8 +185,13 @@ void vistaGeneral::borrarControles() {
   if (ventana) ventana->recogerListas();
   while (!nombres.empty()) borrarControl(0);
   filas.clear();
-  // The host's layout goes with its controls.
-  if (ventana) delete ventana->dameAnfitrion()->layout();
+  // The host's layout goes with its controls, and the empty host takes no
+  // room in the column (it kept the height of the last section built, and
+  // the panels shown next started that much lower).
+  if (ventana) {
+    delete ventana->dameAnfitrion()->layout();
+    ventana->dameAnfitrion()->hide();
+  }
   vacio = true;
 }
 
@@ -1233,9 +1240,19 @@ void vistaGeneral::borrarSistema() {
 // --- Window services -------------------------------------------------------------------------
 
 void vistaGeneral::ocultarPaneles() {
+  // A control of a panel that goes may have the focus (the button just
+  // pressed): the focus stays in the editor, on the tree shown, rather than
+  // leaving for another window of the work area.
+  QWidget* foco = QApplication::focusWidget();
+  const bool dentro = ventana && foco && ventana->isAncestorOf(foco);
   if (ventana)
     for (const char* p : TFormVentanaSistemas::kPaneles) ventana->panel(p)->hide();
   borrarControles();
+  if (!dentro) return;
+  if (QWidget* ahora = QApplication::focusWidget(); ahora && ventana->isAncestorOf(ahora) && ahora->isVisible())
+    return;
+  if (QWidget* pestana = ventana->CompletarSistemasReferencia->currentWidget())
+    if (auto* arbol = pestana->findChild<QTreeWidget*>()) arbol->setFocus();
 }
 
 void vistaGeneral::cargarArbolBaseDatos() {

@@ -5,12 +5,18 @@
 // printed; the results of an opened project found again after a change of
 // edition.
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTreeWidget>
 
 #include <filesystem>
 
 #include "core/Cambios.h"
 #include "hvac/certificacion/vista/VistaResultadosVM.h"
+#include "hvac/editor/TFormVentanaSistemas.h"
+#include "hvac/editor/vistaGeneral.h"
 #include "project/Proyecto.h"
 #include "tests/app/VentanaProgramas.h"
 #include "tests/hvac/InstalacionHVAC.h"
@@ -112,6 +118,61 @@ TEST_F(CalculoMurvaneVentana, LaCertificacionVuelveTrasCambiarDeEdicion) {
     v.btnCambiarClick();
     ASSERT_EQ(Version::dameInstancia()->dameVersion(), Version::kMurvaneRux);
   }
+}
+
+// VATRO_FOTOS=<folder>: the example dwelling calculated at Bilbao, to look
+// at: the certification window's two pages (docs/ventana-certificacion-
+// grafico.png and -resultados.png), the systems editor after an import
+// (docs/editor-sistemas.png) and the sibling report (viviendaMUR.pdf).
+TEST_F(CalculoMurvaneVentana, Fotos) {
+  const char* carpeta = std::getenv("VATRO_FOTOS");
+  if (!carpeta) GTEST_SKIP() << "VATRO_FOTOS names no folder";
+  const QString en = QString(carpeta) + "/";
+  TforVentanaPrincipal& v = *ventana;
+  v.cargarProyecto(rutaEjemplo("vivienda"));
+  Edificio::dameInstancia()->ponAtributoTexto("Localidad", "Bilbao");
+  v.btnCalcularClick();
+  ASSERT_EQ(modales.size(), 1u);
+  auto* certificacion = modales[0];
+  certificacion->show();
+  auto* paginas = certificacion->findChild<QTabWidget*>("PageControl1");
+  ASSERT_NE(paginas, nullptr);
+  for (int i : {0, 1}) {
+    paginas->setCurrentIndex(i);
+    QApplication::processEvents();
+    EXPECT_TRUE(certificacion->grab().save(en + (i == 0 ? "ventana-certificacion-grafico.png"
+                                                          : "ventana-certificacion-resultados.png")));
+  }
+  certificacion->hide();
+  v.accion("btnPDF")->trigger();
+  ASSERT_EQ(reales.abiertos.size(), 1u);
+  fs::copy_file(reales.abiertos[0], fs::path(carpeta) / "viviendaMUR.pdf", fs::copy_options::overwrite_existing);
+
+  v.resize(1280, 860);
+  v.show();
+  QApplication::setActiveWindow(&v);
+  v.btnSistemaClick();
+  auto* f = vistaGeneral::dameInstancia()->dameVentana();
+  ASSERT_NE(f, nullptr);
+  const auto nodos = f->tvBaseDatos->findItems("Caldera condensacion gas natural 24 kW",
+                                               Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_FALSE(nodos.isEmpty());
+  f->CompletarSistemasReferencia->setCurrentIndex(0);
+  f->tvBaseDatos->setCurrentItem(nodos[0]);
+  f->tvBaseDatosClick();
+  auto* importar = f->findChild<QPushButton*>("Cal_Aceptar");
+  importar->setFocus();
+  importar->click();
+  // The imported boiler shown from the project tree.
+  f->CompletarSistemasReferencia->setCurrentIndex(1);
+  const auto propios = f->tvProyecto->findItems("Caldera condensacion gas natural 24 kW",
+                                                Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_FALSE(propios.isEmpty());
+  f->tvProyecto->setCurrentItem(propios[0]);
+  f->tvProyectoClick();
+  QApplication::processEvents();
+  EXPECT_TRUE(v.grab().save(en + "editor-sistemas.png"));
+  v.hide();
 }
 
 }  // namespace

@@ -2,14 +2,17 @@
 // area over the project's HVAC lists, its window's life beside the
 // project's and the program's.
 #include <QAction>
+#include <QApplication>
 #include <QCoreApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTreeWidget>
 
 #include <filesystem>
 
+#include "app/VentanaBlanca.h"
 #include "hvac/Climatizacion.h"
 #include "hvac/editor/ServiciosEditor.h"
 #include "hvac/editor/TFormVentanaSistemas.h"
@@ -338,6 +341,44 @@ TEST_F(EditorSistemas, UnElementoDesconocidoSeAvisaConSuLinea) {
   avisos.olvidar();
   v.leerSistemas();
   EXPECT_EQ(avisos.cuantos(), 0u);
+}
+
+// "Importar" hides the panel whose button had the focus: the editor keeps
+// the focus and stays over the work area's white backdrop, which never
+// comes up over another window.
+TEST_F(EditorSistemas, TrasImportarElEditorSigueEncimaDelFondo) {
+  TforVentanaPrincipal& v = abierta();
+  v.show();
+  QApplication::setActiveWindow(&v);
+  v.btnSistemaClick();
+  TFormVentanaSistemas* f = forma(v);
+  ASSERT_NE(f, nullptr);
+  auto* area = v.findChild<QMdiArea*>("areaMdi");
+  auto encima = [area] {
+    QApplication::processEvents();
+    const QList<QMdiSubWindow*> pila = area->subWindowList(QMdiArea::StackingOrder);
+    for (auto i = pila.crbegin(); i != pila.crend(); ++i)
+      if ((*i)->isVisible()) return *i;
+    return static_cast<QMdiSubWindow*>(nullptr);
+  };
+  ASSERT_EQ(encima(), v.marcoEditorSistemas());
+  const auto nodos = f->tvBaseDatos->findItems("Caldera base", Qt::MatchExactly | Qt::MatchRecursive);
+  ASSERT_FALSE(nodos.isEmpty());
+  f->tvBaseDatos->setCurrentItem(nodos[0]);
+  f->tvBaseDatosClick();
+  auto* importar = f->findChild<QPushButton*>("Cal_Aceptar");
+  ASSERT_EQ(importar->text(), "Importar");
+  importar->setFocus();
+  importar->click();
+  ASSERT_NE(bdEquipos::dameInstancia(bdLibreria::kPrograma)->dameItem("Caldera base"), nullptr);
+  EXPECT_EQ(encima(), v.marcoEditorSistemas());
+  EXPECT_EQ(area->activeSubWindow(), v.marcoEditorSistemas());
+  EXPECT_TRUE(f->isAncestorOf(QApplication::focusWidget()));
+  // Activated by the user's click, the backdrop goes back under.
+  v.forVentanaBlanca->setFocus();
+  area->setActiveSubWindow(v.forVentanaBlanca);
+  EXPECT_EQ(encima(), v.marcoEditorSistemas());
+  v.hide();
 }
 
 }  // namespace

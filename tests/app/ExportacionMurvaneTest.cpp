@@ -6,12 +6,14 @@
 
 #include <filesystem>
 
+#include "core/Directorios.h"
 #include "core/Version.h"
 #include "model/building/Edificio.h"
 #include "model/building/Planta.h"
 #include "model/spaces/Espacio.h"
 #include "platform/Dialogos.h"
 #include "platform/Ficheros.h"
+#include "project/Proyecto.h"
 #include "tests/app/InstalacionVentana.h"
 #include "tests/app/ProyectoPrueba.h"
 
@@ -155,6 +157,25 @@ TEST_F(ExportarVentana, UnProblemaQueBloqueaNoEscribeNada) {
   EXPECT_EQ(mostradas, std::vector<std::string>{"forInformacion"});
   EXPECT_TRUE(dialogos.pedidos().empty());
   EXPECT_TRUE(fs::is_empty(proyectos()));
+}
+
+// Without the sibling program's project area the dialog opens where the
+// project is (a project not yet saved: the data folder), not in the folder
+// the program runs in.
+TEST_F(ExportarVentana, SinElProgramaHermanoElDialogoAbreDondeEstaElProyecto) {
+  fs::remove_all(tmp.ruta() / "murvane");
+  TforVentanaPrincipal& v = crear(Version::kVatro);
+  dialogos.cancelar();
+  v.accion("btnExportar")->trigger();
+  ASSERT_EQ(dialogos.pedidos().size(), 1u);
+  EXPECT_EQ(dialogos.pedidos()[0].carpetaInicial, Directorios::dameInstancia()->dameRutaDatos());
+  fs::create_directories(tmp.ruta() / "obras");
+  Proyecto::actual().nombrar((tmp.ruta() / "obras" / "casa.CTE").string());
+  dialogos.cancelar();
+  v.accion("btnExportar")->trigger();
+  ASSERT_EQ(dialogos.pedidos().size(), 2u);
+  EXPECT_EQ(dialogos.pedidos()[1].carpetaInicial, Proyecto::actual().carpeta());
+  EXPECT_EQ(plataforma::rutaLocal(dialogos.pedidos()[1].carpetaInicial).parent_path().filename(), "obras");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The editor window: its trees as the controller fills them, the project
 // tree's menus, the panels and the change flag.
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QMenu>
@@ -336,6 +337,28 @@ TEST_F(VentanaSistemasTest, BorrarSoloLoQueNadieUsa) {
     EXPECT_EQ(buscar(ventana().tvProyecto, nodo), nullptr) << nodo;
   EXPECT_EQ(bdEquipos::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 0);
   EXPECT_EQ(bdSistemaBase::dameInstancia(bdLibreria::kPrograma)->dameNumeroHijos(), 0);
+}
+
+// A panel starts at the top of the column, however tall the system panel
+// shown before it was (its run-time controls gone, their host takes no room).
+TEST_F(VentanaSistemasTest, UnPanelEmpiezaArribaTrasOtroMasAlto) {
+  abrir();
+  ventana().resize(931, 644);
+  ventana().show();
+  equipo("Caldera", 71);
+  auto arriba = [&] {
+    QApplication::processEvents();
+    return ventana().panel("PanelEQ_Caldera")->mapTo(&ventana(), QPoint(0, 0)).y();
+  };
+  clic("Caldera");
+  const int antes = arriba();
+  for (int vez = 0; vez < 2; ++vez) {
+    vista().nuevoSistemaMixto();
+    QApplication::processEvents();
+    clic("Caldera");
+    EXPECT_EQ(arriba(), antes) << vez;
+  }
+  ventana().hide();
 }
 
 }  // namespace
