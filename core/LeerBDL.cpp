@@ -456,15 +456,17 @@ namespace {
 bool esCifra(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the comma at c is the decimal comma of a number ("0,5"): an item
-// of digits alone (a sign allowed) right before it and a digit right after
+// of digits alone (a sign allowed) right before it, standing after a blank
+// as the items of a list written with blanks do, and a digit right after
 // it.  Writers put a blank after each comma of a list, so "( 1, 0,5 )" holds
-// the two values 1 and "0,5", which is no number.
+// the two values 1 and "0,5", which is no number; a list written without
+// blanks, "(1,2,3)", parts its items at every comma.
 bool esComaDecimal(const std::string& t, std::size_t c) {
   if (c == 0 || c + 1 >= t.size() || !esCifra(t[c - 1]) || !esCifra(t[c + 1])) return false;
   std::size_t a = c;
   while (a > 0 && esCifra(t[a - 1])) --a;
   if (a > 0 && (t[a - 1] == '-' || t[a - 1] == '+')) --a;
-  return a == 0 || esBlanco(t[a - 1]) || t[a - 1] == '(' || t[a - 1] == ',';
+  return a > 0 && esBlanco(t[a - 1]);
 }
 
 // The items of the list "( a, b, c )" after position p; false when no "("

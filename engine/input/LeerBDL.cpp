@@ -33,15 +33,17 @@ std::string recortar(const std::string& s) {
 bool esCifra(char c) { return c >= '0' && c <= '9'; }
 
 // Whether the comma at p[0] is the decimal comma of a number ("0,5"): digits
-// alone (a sign allowed) from `inicio` up to it and a digit right after it.
-// Writers put a blank after each comma of a list, so "( 1, 0,5 )" holds the
-// two values 1 and "0,5", which is no number.
+// alone (a sign allowed) up to it, after a blank that stands at or after
+// `inicio` (an item of a list written with blanks), and a digit right after
+// it.  Writers put a blank after each comma of a list, so "( 1, 0,5 )" holds
+// the two values 1 and "0,5", which is no number; a list written without
+// blanks, "(1,2,3)", parts its items at every comma.
 bool esComaDecimal(const char* inicio, const char* p) {
   if (*p != ',' || p == inicio || !esCifra(p[-1]) || !esCifra(p[1])) return false;
   const char* a = p;
   while (a > inicio && esCifra(a[-1])) --a;
   if (a > inicio && (a[-1] == '-' || a[-1] == '+')) --a;
-  return a == inicio || esBlanco(a[-1]) || a[-1] == '(' || a[-1] == ',';
+  return a > inicio && esBlanco(a[-1]);
 }
 
 // The items of a list's text, split at its commas (a decimal comma stays
@@ -70,8 +72,8 @@ enum class Fin { valor, item };
 // blank, an item to its comma (past a decimal comma: "0,5").
 std::string palabraEn(const char* texto, Fin fin) {
   std::string r;
-  while (*texto == ' ') ++texto;
   const char* inicio = texto;
+  while (*texto == ' ') ++texto;
   for (; *texto && r.size() < 40 && *texto != '\n' && *texto != '\r'; ++texto) {
     if (fin == Fin::valor ? esBlanco(*texto)
                           : ((*texto == ',' && !esComaDecimal(inicio, texto)) || *texto == ')'))
@@ -85,7 +87,8 @@ std::string palabraEn(const char* texto, Fin fin) {
 // sign, digits with an optional point and more digits (or a point and
 // digits), and an optional exponent; integers have digits alone.  The word
 // must end where a number ends ("12abc", "0x1A" and "1 2" are no numbers).
-std::size_t longitudNumero(const char* p, Fin fin, bool entero) {
+std::size_t longitudNumero(const char* p, Fin fin, bool entero, const char* inicio = nullptr) {
+  if (!inicio) inicio = p;
   const auto cifra = [](char c) { return c >= '0' && c <= '9'; };
   std::size_t i = 0;
   if (p[i] == '+' || p[i] == '-') ++i;
@@ -105,7 +108,7 @@ std::size_t longitudNumero(const char* p, Fin fin, bool entero) {
   }
   if (fin == Fin::valor) return p[i] == '\0' || esBlanco(p[i]) ? i : 0;
   // An item ends at a comma that is no decimal comma ("0,5" is no number).
-  if (esComaDecimal(p, p + i)) return 0;
+  if (esComaDecimal(inicio, p + i)) return 0;
   std::size_t j = i;
   while (esBlanco(p[j])) ++j;
   return p[j] == '\0' || p[j] == ',' || p[j] == ')' ? i : 0;
@@ -119,11 +122,12 @@ std::size_t longitudNumero(const char* p, Fin fin, bool entero) {
 // again, which every value read would otherwise pay for).
 template <class Donde>
 double numeroFinito(const char* texto, const Donde& donde, Fin fin = Fin::item) {
+  const char* inicio = texto;
   while (*texto == ' ' || *texto == '\t') ++texto;
-  const std::size_t n = longitudNumero(texto, fin, false);
+  const std::size_t n = longitudNumero(texto, fin, false, inicio);
   const double v = n > 0 ? plataforma::leerDoubleC(texto) : 0.0;
   if (n == 0 || !(std::fabs(v) <= static_cast<double>(FLT_MAX)))
-    parar(3, "Valor numérico no válido en " + donde() + ": " + palabraEn(texto, fin));
+    parar(3, "Valor numérico no válido en " + donde() + ": " + palabraEn(inicio, fin));
   return v;
 }
 template <class Donde>
@@ -552,7 +556,9 @@ int LeerBDL::leerValoresHorarios(const std::string& clave, int n, std::vector<fl
       if (esRepeticion(item)) {
         if (i == 0) detener("El schedule " + clave + " esta mal definido");
       } else {
-        anterior = numero(item.c_str(), [&] { return donde(clave); });
+        // The item as written: the blank before a number tells its decimal
+        // comma ("( 1, 0,5 )") from a list without blanks.
+        anterior = numero(lista_items[i].c_str(), [&] { return donde(clave); });
         comprobarValor(clave, anterior);
       }
     }
@@ -571,7 +577,7 @@ int LeerBDL::leerListaSchedules(const std::string& clave, std::vector<float>& va
       valores.push_back(-1.0f);
       continue;
     }
-    valores.push_back(numero(item.c_str(), [&] { return donde(clave); }));
+    valores.push_back(numero(bruto.c_str(), [&] { return donde(clave); }));
     comprobarValor(clave, valores.back());
   }
   return static_cast<int>(valores.size());

@@ -206,15 +206,16 @@ void comprobarRegistros(const std::string& t, const std::string& ruta) {
       parar(3, donde + ": lista no válida" + enLista + ": " + valor);
     std::vector<std::string> items;
     const std::string dentro = valor.substr(1, cierra - 1);
-    // A comma between digits with no blank after it is a number's decimal
-    // comma ("0,5"), as the lists' reader takes it: one item, no number.
+    // A comma between digits with no blank after it, in an item after a
+    // blank, is a number's decimal comma ("0,5"), as the lists' reader takes
+    // it: one item, no number ("(1,2,3)" is three items).
     const auto comaDecimal = [&dentro](std::size_t c) {
       const auto cifra = [](char x) { return x >= '0' && x <= '9'; };
       if (c == 0 || c + 1 >= dentro.size() || !cifra(dentro[c - 1]) || !cifra(dentro[c + 1])) return false;
       std::size_t a = c;
       while (a > 0 && cifra(dentro[a - 1])) --a;
       if (a > 0 && (dentro[a - 1] == '-' || dentro[a - 1] == '+')) --a;
-      return a == 0 || dentro[a - 1] == ' ' || dentro[a - 1] == ',';
+      return a > 0 && dentro[a - 1] == ' ';
     };
     for (std::size_t a = 0;;) {
       std::size_t b = dentro.find(',', a);

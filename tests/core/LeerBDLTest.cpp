@@ -372,7 +372,8 @@ TEST(LeerBDL, HorariosDeEnteros) {
 // "0,5" in a list is one value written with a decimal comma, never the two
 // values 0 and 5: in a list of any length, a compact one ("&d") and a list
 // of whole numbers alike it is no number, keeps its position and is noted
-// with its record and key.  Lists written without blanks still read.
+// with its record and key.  Lists written without blanks part their items
+// at every comma: "(1,2,3)" is three values.
 TEST(LeerBDL, UnaComaDecimalEnUnaListaNoEsUnNumero) {
   const auto bdl = texto(
       "\"D\" = DAY-SCHEDULE-PD\n"
@@ -383,6 +384,7 @@ TEST(LeerBDL, UnaComaDecimalEnUnaListaNoEsUnNumero) {
       "  ENORME = ( 1e30 )\n"
       "  PARTIDO = ( 6.5 )\n"
       "  JUNTA = (0.2,0.3, 1.5e2,7)\n"
+      "  ENTEROS = (1,2,3)\n"
       "  ..\n");
   struct Caso {
     const char* clave;
@@ -394,6 +396,7 @@ TEST(LeerBDL, UnaComaDecimalEnUnaListaNoEsUnNumero) {
       {"COMPACTA", {9, 9, 9, 9}, "\"D\", COMPACTA = 0,5: no es un número"},
       {"NEGATIVA", {9, 9, 9, 9}, "\"D\", NEGATIVA = -0,5: no es un número"},
       {"JUNTA", {0.2f, 0.3f, 150, 7}, ""},
+      {"ENTEROS", {1, 2, 3, 3}, ""},
   };
   LeerBDL registro(bdl, "DAY-SCHEDULE-PD", "D");
   for (const Caso& c : casos) {
@@ -412,6 +415,13 @@ TEST(LeerBDL, UnaComaDecimalEnUnaListaNoEsUnNumero) {
     EXPECT_EQ(lista[0], c.leidos[0]);
     EXPECT_EQ(campos::tomarRechazos(), nota);
   }
+  std::vector<float> tres;
+  EXPECT_EQ(registro.leerListaReales("ENTEROS", tres), 3);
+  EXPECT_EQ(tres, (std::vector<float>{1, 2, 3}));
+  std::vector<int> enteros;
+  EXPECT_EQ(registro.leerHorarioEnteros("ENTEROS", enteros), 3);
+  EXPECT_EQ(enteros, (std::vector<int>{1, 2, 3}));
+  EXPECT_TRUE(campos::tomarRechazos().empty());
   // The period ends of an annual schedule: "6,12" is no month, nor is a
   // number that is not whole or beyond an integer.
   for (const char* clave : {"MESES", "ENORME", "PARTIDO"}) {

@@ -65,7 +65,7 @@ TEST_F(LeerBDLTest, BadNumbersAndNulBytesStopTheRun) {
 // "0,5" in a list is one value written with a decimal comma, never the two
 // values 0 and 5: every list reader stops at it, whatever the list's length,
 // in a compact list ("&d") and in a point.  Lists written without blanks
-// still read.
+// part their items at every comma: "(1,2,3)" is three values.
 TEST_F(LeerBDLTest, ADecimalCommaInAListStopsTheRun) {
   const LeerBDL l = lectorDe(tmp,
                              "\"D\" = DAY-SCHEDULE-PD\r\n"
@@ -73,6 +73,7 @@ TEST_F(LeerBDLTest, ADecimalCommaInAListStopsTheRun) {
                              "   COMPACTA = ( 0,5, &d, &d )\r\n"
                              "   NEGATIVA = ( -0,5 )\r\n"
                              "   JUNTA = (0.2,0.3, 1.5e2,7)\r\n"
+                             "   ENTEROS = (1,2,3)\r\n"
                              "   V1 = ( 0,5, 3 )\r\n"
                              "   ..\r\n");
   const LeerBDL d(l, "DAY-SCHEDULE-PD", "\"D\"");
@@ -102,6 +103,14 @@ TEST_F(LeerBDLTest, ADecimalCommaInAListStopsTheRun) {
   EXPECT_PARADA(q.leerVertices3D(puntos3, 1), "Valor numérico no válido en \"Q\" V1: 0,5");
   ASSERT_EQ(d.leerListaReales("JUNTA", v), 4);
   EXPECT_EQ(v, (std::vector<float>{0.2f, 0.3f, 150, 7}));
+  ASSERT_EQ(d.leerListaReales("ENTEROS", v), 3);
+  EXPECT_EQ(v, (std::vector<float>{1, 2, 3}));
+  ASSERT_EQ(d.leerListaSchedules("ENTEROS", v), 3);
+  EXPECT_EQ(v, (std::vector<float>{1, 2, 3}));
+  const LeerBDL juntos = lectorDe(tmp, "\"R\" = POLYGON\r\n   V1 = (1,2)\r\n   V2 = (3,4)\r\n   ..\r\n");
+  const LeerBDL r(juntos, "POLYGON", "\"R\"");
+  ASSERT_EQ(r.leerVertices2D(puntos, 2), 0);
+  EXPECT_EQ(puntos, (std::vector<std::array<float, 2>>{{1, 2}, {3, 4}}));
 }
 
 TEST_F(LeerBDLTest, MissingFileGivesAnEmptyReaderInWhichNothingIsFound) {
