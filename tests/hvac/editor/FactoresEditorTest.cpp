@@ -173,12 +173,19 @@ TEST_F(FactoresEditorTest, ElRolFijaLasVariablesYElPanel) {
   EXPECT_FALSE(v.Profundidad->isEnabled());
   for (const char* c : {"nomV2", "VMin2", "nomV3", "TituloVi2"}) EXPECT_TRUE(definicion->findChild<QWidget*>(c)->isHidden()) << c;
 
-  // The air-to-water heat pump: two variables for cap_T and con_T, one for con_FCP.
-  for (auto [rol, panel] : {std::pair{"cap_T", "PanelTabTip2"}, std::pair{"con_T", "PanelTabTip2"},
-                            std::pair{"con_FCP", "PanelTabTip1"}}) {
-    definir("T", 4, rol, 5, 4);
+  // The boiler's running-time part load, one variable as every part-load
+  // role; the air-to-water heat pump: two variables for cap_T and con_T,
+  // one for con_FCP.
+  struct Caso {
+    int tipo;
+    const char* rol;
+    const char* panel;
+  };
+  for (const Caso& c : {Caso{3, "ren_FCP_Tiempo", "PanelTabTip1"}, Caso{4, "cap_T", "PanelTabTip2"},
+                        Caso{4, "con_T", "PanelTabTip2"}, Caso{4, "con_FCP", "PanelTabTip1"}}) {
+    definir("T", c.tipo, c.rol, 5, 4);
     v.AceptarEleTablaClick();
-    EXPECT_TRUE(v.panel(panel)->isVisibleTo(&v)) << rol;
+    EXPECT_TRUE(v.panel(c.panel)->isVisibleTo(&v)) << c.rol;
     EXPECT_FALSE(definicion->isVisibleTo(&v));
   }
   // The last one: five rows of the one-variable grid in its own size.
