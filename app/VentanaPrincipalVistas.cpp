@@ -309,9 +309,9 @@ void TforVentanaPrincipal::leerSistemas() {
         hvac::leerFicheroHVAC(Directorios::dameInstancia()->dameRutaLibreria("BDTablasyEquipos.xml"),
                               bdLibreria::kEstandar);
     if (!base.leido && !base.falta) plataforma::mostrarMensaje(base.error, "Error", plataforma::Icono::Error);
-    const std::string omitidos =
-        hvac::avisoOmitidos(base, Directorios::dameInstancia()->dameRutaLibreria("BDTablasyEquipos.xml"));
-    if (!omitidos.empty()) plataforma::mostrarMensaje(omitidos, "Aviso", plataforma::Icono::Aviso);
+    const std::string ruta = Directorios::dameInstancia()->dameRutaLibreria("BDTablasyEquipos.xml");
+    for (const std::string& aviso : {hvac::avisoOmitidos(base, ruta), hvac::avisoInusuales(base, ruta)})
+      if (!aviso.empty()) plataforma::mostrarMensaje(aviso, "Aviso", plataforma::Icono::Aviso);
   }
   // A project not yet saved has no systems file.  What the opened file
   // leaves dangling is listed, as the calculation would refuse it.
@@ -329,6 +329,8 @@ void TforVentanaPrincipal::leerSistemas() {
   if (const std::string omitidos = hvac::avisoOmitidos(sistemas, rutaSistemas()); !omitidos.empty())
     plataforma::mostrarMensaje(omitidos + "\nAl guardar el proyecto, esto no se escribirá en el fichero.", "Aviso",
                                plataforma::Icono::Aviso);
+  if (const std::string inusuales = hvac::avisoInusuales(sistemas, rutaSistemas()); !inusuales.empty())
+    plataforma::mostrarMensaje(inusuales, "Aviso", plataforma::Icono::Aviso);
   if (sistemas.leido) {
     const std::vector<std::string> sueltos = hvac::comprobarSistemas();
     if (!sueltos.empty()) {

@@ -1,4 +1,5 @@
 #include "hvac/driver/FicherosHVAC.h"
+#include "hvac/driver/ValoresHabituales.h"
 
 #include "core/DocumentoXML.h"
 #include "hvac/equipment/EquipoDescrito.h"
@@ -345,6 +346,9 @@ class Lector {
       faltas_.push_back(lugar(e) + descrito(e) + ": el nombre está repetido (" + descrito(otro->second) +
                         " de la línea " + std::to_string(documento_.dameLinea(otro->second)) + ")");
     leidos_.emplace_back(o, e);
+    const std::string clase =
+        contenedor_ == "DemandasACS" ? "DemandaACS" : contenedor_ == "TiposEnergia" ? "TipoEnergia" : e.name();
+    for (const ValorInusual& v : valoresInusuales(clase, e)) r_.inusuales.push_back(lugar(v.elemento) + descrito(e) + ", " + v.texto);
     for (const std::string& t : avisos.textos) {
       const pugi::xml_node clave = claveDelAviso(e, t);
       faltas_.push_back(lugar(clave) + descrito(e) + (clave == e ? "" : ", " + std::string(clave.name())) + ": " + t);
@@ -529,6 +533,7 @@ LecturaHVAC leerFicheroHVAC(const std::string& ruta, std::uint8_t tipoLista) {
     // Nothing of a file with a fault is kept: the lists are as before.
     lector.deshacer();
     r.omitidos.clear();
+    r.inusuales.clear();
     constexpr std::size_t kMostradas = 20;
     r.error = "No se ha leído el fichero " + ruta + ":";
     for (std::size_t i = 0; i < lector.faltas().size() && i < kMostradas; ++i) r.error += "\n" + lector.faltas()[i];
@@ -547,6 +552,17 @@ std::string avisoOmitidos(const LecturaHVAC& lectura, const std::string& ruta) {
   for (std::size_t i = 0; i < lectura.omitidos.size() && i < kMostradas; ++i) r += "\n" + lectura.omitidos[i];
   if (lectura.omitidos.size() > kMostradas)
     r += "\n(y " + std::to_string(lectura.omitidos.size() - kMostradas) + " más)";
+  return r;
+}
+
+std::string avisoInusuales(const LecturaHVAC& lectura, const std::string& ruta) {
+  if (!lectura.leido || lectura.inusuales.empty()) return {};
+  constexpr std::size_t kMostradas = 20;
+  std::string r = "Se ha leído el fichero " + ruta +
+                  ", pero estos valores están fuera de lo habitual en un edificio (compruebe sus unidades):";
+  for (std::size_t i = 0; i < lectura.inusuales.size() && i < kMostradas; ++i) r += "\n" + lectura.inusuales[i];
+  if (lectura.inusuales.size() > kMostradas)
+    r += "\n(y " + std::to_string(lectura.inusuales.size() - kMostradas) + " más)";
   return r;
 }
 

@@ -44,6 +44,11 @@ struct LecturaHVAC {
   // without its kind or number of variables), naming the file and line:
   // "<file>, línea <n>: se omite el elemento <tag> "<name>" de <container>".
   std::vector<std::string> omitidos;
+  // One line per value read that lies outside a building's plant
+  // (ValoresHabituales.h), naming the file and line, the item and key:
+  // "<file>, línea <n>: EQ_Caldera "<name>", capNom = 24000 kW, fuera de lo
+  // habitual en un edificio (de 1 a 10000 kW)".
+  std::vector<std::string> inusuales;
 };
 
 // Reads the file into the lists of kind `tipoLista`: 0, the equipment
@@ -63,6 +68,10 @@ LecturaHVAC leerFicheroHVAC(const std::string& ruta, std::uint8_t tipoLista);
 // line naming the file and one line per element (at most 20); empty when
 // the file was not read or nothing was passed over.
 std::string avisoOmitidos(const LecturaHVAC& lectura, const std::string& ruta);
+// What the user is told of the values outside a building's plant: a line
+// naming the file, one line per value (at most 20); empty when the file was
+// not read or no value is such.
+std::string avisoInusuales(const LecturaHVAC& lectura, const std::string& ruta);
 
 // Writes the project's systems file of the program lists: "Definicion_Sistema",
 // "Edificio" named after the project, its five containers with their items

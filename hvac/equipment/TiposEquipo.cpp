@@ -8,6 +8,16 @@
 
 namespace {
 
+// The fields' ranges are those of their setters, the editor's and the
+// files' alike.  Beyond the kinds' own: a generator's capacity, its
+// consumption and an efficiency are divisors of the systems engine (the
+// part-load ratio, the energy a load takes), so they lie above 0 (an
+// outdoor unit's stay at 0 and above: a multi-split may give one service
+// only); a sensible cooling capacity is part of the total one; a tank holds
+// some water, which enters it liquid (at most 100 °C).  What lies within
+// these ranges but outside a building's plant is named after a read
+// (ValoresHabituales.h).
+
 // capacity / 2.8, as the constructors and fallbacks compute it
 constexpr double kEntre28 = 0.357142857142857;
 
@@ -61,8 +71,8 @@ const char* hvac::etiquetaEquipo(std::uint8_t tipo) {
 
 const DescripcionEquipo EQ_Caldera::kDescripcion{
     TIPO, "EQ_Caldera", "Caldera eléctrica o de combustible", 4, true, nullptr,
-    {texto("tipoEnergia", "Electricidad"), real("capNom", 1, 0, 1e16f, 11.0, 11.0),
-     real("renNom", 2, 0, 1.0f, 0.92, 0.92), factor("cap_T", 0, true), factor("ren_T", 1, true),
+    {texto("tipoEnergia", "Electricidad"), sobreMinimo(real("capNom", 1, 0, 1e16f, 11.0, 11.0)),
+     sobreMinimo(real("renNom", 2, 0, 1.0f, 0.92, 0.92)), factor("cap_T", 0, true), factor("ren_T", 1, true),
      factor("ren_FCP_Potencia", 2, true), factor("ren_FCP_Tiempo", 3, true)},
     {"capNom", "renNom", "ren_FCP_Potencia", "ren_FCP_Tiempo", "ren_T", "cap_T", "tipoEnergia"},
     {"capNom", "renNom", "tipoEnergia", "cap_T", "ren_T", "ren_FCP_Potencia", "ren_FCP_Tiempo"},
@@ -82,11 +92,11 @@ const DescripcionEquipo EQ_Caldera::kDescripcion{
 const DescripcionEquipo EQ_ED_AireAire_BDC::kDescripcion{
     TIPO, "EQ_ED_AireAire_BDC", "Expansión directa aire-aire bomba de calor", 8, false,
     "Electricidad",
-    conCurvas({real("capTotRefNom", 2, 0, 1e16f, 4.0, 4.0),
-               real("capSenRefNom", 2, 0, 1e16f, 0.65 * 4.0, 0.65, 0),
-               real("conRefNom", 2, 0, 1e14f, 0.4 * 4.0, 0.4, 0),
-               real("capCalNom", 2, 0, 1e16f, 4.0, 4.0),
-               real("conCalNom", 2, 0, 1e13f, 4.0 * kEntre28, kEntre28, 3),
+    conCurvas({sobreMinimo(real("capTotRefNom", 2, 0, 1e16f, 4.0, 4.0)),
+               hastaCampo(real("capSenRefNom", 2, 0, 1e16f, 0.65 * 4.0, 0.65, 0), 0),
+               sobreMinimo(real("conRefNom", 2, 0, 1e14f, 0.4 * 4.0, 0.4, 0)),
+               sobreMinimo(real("capCalNom", 2, 0, 1e16f, 4.0, 4.0)),
+               sobreMinimo(real("conCalNom", 2, 0, 1e13f, 4.0 * kEntre28, kEntre28, 3)),
                real("vImpulsionNom", 2, 0, 1e11f, 300 * 4.0, 300, 0),
                real("dtTermostato", 2, 0.1f, 10.0f, 1.0, 1.0)},
               kCurvasBDC, true),
@@ -119,8 +129,8 @@ const DescripcionEquipo EQ_ED_AireAire_BDC::kDescripcion{
 const DescripcionEquipo EQ_ED_AireAgua_BDC::kDescripcion{
     TIPO, "EQ_ED_AireAgua_BDC", "Expansión directa bomba de calor aire-agua", 3, false,
     "Electricidad",
-    {real("capNom", 1, 0, 1e16f, 11.0, 11.0), real("conNom", 1, 0, 1e16f, 11.0 * kEntre28, kEntre28, 0),
-     factor("cap_T", 0, false), factor("con_T", 1, false), factor("con_FCP", 2, false)},
+    {sobreMinimo(real("capNom", 1, 0, 1e16f, 11.0, 11.0)),
+     sobreMinimo(real("conNom", 1, 0, 1e16f, 11.0 * kEntre28, kEntre28, 0)), factor("cap_T", 0, false), factor("con_T", 1, false), factor("con_FCP", 2, false)},
     {"capNom", "conNom", "cap_T", "con_T", "con_FCP"},
     {"capNom", "conNom", "cap_T", "con_T", "con_FCP"},
     {kNombre, kTipo, tabla("Capacidad nominal", "capNom"), tabla("Consumo nominal", "conNom"),
@@ -132,9 +142,9 @@ const DescripcionEquipo EQ_ED_AireAgua_BDC::kDescripcion{
 
 const DescripcionEquipo EQ_ED_AireAire_SF::kDescripcion{
     TIPO, "EQ_ED_AireAire_SF", "Expansión directa aire-aire sólo frio", 5, false, "Electricidad",
-    conCurvas({real("capTotRefNom", 1, 0, 1e16f, 4.0, 4.0),
-               real("capSenRefNom", 2, 0, 1e16f, 0.65 * 4.0, 0.65, 0),
-               real("conRefNom", 1, 0, 1e16f, 0.4 * 4.0, 0.4, 0),
+    conCurvas({sobreMinimo(real("capTotRefNom", 1, 0, 1e16f, 4.0, 4.0)),
+               hastaCampo(real("capSenRefNom", 2, 0, 1e16f, 0.65 * 4.0, 0.65, 0), 0),
+               sobreMinimo(real("conRefNom", 1, 0, 1e16f, 0.4 * 4.0, 0.4, 0)),
                real("vImpulsionNom", 1, 0, 1e16f, 300 * 4.0, 300, 0),
                real("dtTermostato", 1, 0.1f, 10.0f, 1.0, 1.0)},
               kCurvasSF, false),
@@ -160,8 +170,8 @@ const DescripcionEquipo EQ_ED_AireAire_SF::kDescripcion{
 
 const DescripcionEquipo EQ_RendimientoCte::kDescripcion{
     TIPO, "EQ_RendimientoCte", "Rendimiento Constante", 0, true, nullptr,
-    {logico("daCal", true), logico("daRef", true), real("renCal", 1, 0, 10.0f, 0.9, 0.9),
-     real("renRef", 1, 0, 10.0f, 2.5, 2.5), texto("tipoEnergiaRef", "Electricidad"),
+    {logico("daCal", true), logico("daRef", true), sobreMinimo(real("renCal", 1, 0, 10.0f, 0.9, 0.9)),
+     sobreMinimo(real("renRef", 1, 0, 10.0f, 2.5, 2.5)), texto("tipoEnergiaRef", "Electricidad"),
      texto("tipoEnergiaCal", "Gasoleo"), real("demandaMinLimCal", 1, 0, 1e16f, 0.0, 0.0),
      real("demandaMinLimRef", 1, 0, 1e16f, 0.0, 0.0)},
     {"daCal", "daRef", "renCal", "renRef", "demandaMinLimCal", "demandaMinLimRef",
@@ -201,7 +211,7 @@ void EQ_RendimientoCte::rellenarRejilla2(plataforma::InformePDF& d) {
 
 const DescripcionEquipo EQ_CalefaccionElectrica::kDescripcion{
     TIPO, "EQ_CalefaccionElectrica", "Calefacción eléctrica unizona", 1, true, "Electricidad",
-    {real("capNom", 1, 0, 1e16f, 4.0, 4.0), real("conNom", 1, 0, 1e16f, 4.0, 1.0, 0),
+    {sobreMinimo(real("capNom", 1, 0, 1e16f, 4.0, 4.0)), sobreMinimo(real("conNom", 1, 0, 1e16f, 4.0, 1.0, 0)),
      real("dtTermostato", 1, 0.1f, 10.0f, 1.0, 1.0), factor("con_FCP", 0, false)},
     {"capNom", "conNom", "con_FCP", "dtTermostato"},
     {"capNom", "conNom", "con_FCP", "dtTermostato"},
@@ -213,10 +223,10 @@ const DescripcionEquipo EQ_CalefaccionElectrica::kDescripcion{
 
 const DescripcionEquipo EQ_Acumulador_AC::kDescripcion{
     TIPO, "EQ_Acumulador_AC", "Acumulador Agua Caliente", 0, false, nullptr,
-    {real("volumen", -1, 0, 1e16f, 100.0, 100.0, -1, "Volumen"), real("UA", 1, 0, 1e16f, 1.0, 1.0),
+    {sobreMinimo(real("volumen", -1, 0, 1e16f, 100.0, 100.0, -1, "Volumen")), real("UA", 1, 0, 1e16f, 1.0, 1.0),
      real("tConsignaBaja", 2, 20.0f, 100.0f, 60.0, 60.0),
      real("tConsignaAlta", 1, 20.0f, 100.0f, 80.0, 80.0),
-     real("temperaturaEntrada", 1, 0, 1e16f, 15.0, 15.0),
+     real("temperaturaEntrada", 1, 0, 100.0f, 15.0, 15.0),
      real("temperaturaAmbiente", 1, 0, 1e16f, 25.0, 25.0)},
     {"volumen", "UA", "tConsignaBaja", "tConsignaAlta", "temperaturaEntrada", "temperaturaAmbiente"},
     {"volumen", "UA", "tConsignaBaja", "tConsignaAlta", "temperaturaEntrada", "temperaturaAmbiente"},
@@ -241,7 +251,7 @@ bool EQ_Acumulador_AC::estaEnUso() {
 const DescripcionEquipo EQ_ED_UnidadExterior::kDescripcion{
     TIPO, "EQ_ED_UnidadExterior", "Unidad exterior en expansión directa", 8, false, "Electricidad",
     conCurvas({real("capTotRefNom", 1, 0, 1e12f, 4.0, 4.0),
-               real("capSenRefNom", 2, 0, 1e12f, 0.65 * 4.0, 0.65, 0),
+               hastaCampo(real("capSenRefNom", 2, 0, 1e12f, 0.65 * 4.0, 0.65, 0), 0),
                real("conRefNom", 2, 0, 1e12f, 0.4 * 4.0, 0.4, 0),
                real("capCalNom", 2, 0, 1e12f, 4.0, 1.1, 0),
                real("conCalNom", 2, 0, 1e12f, 4.0 * kEntre28, kEntre28, 3)},

@@ -3,6 +3,8 @@
 #include "core/ObjetoBase.h"
 #include "hvac/library/FilasInforme.h"
 #include "hvac/library/TextosHVAC.h"
+#include "platform/Avisos.h"
+#include "platform/Numeros.h"
 
 using Tipo = CampoHVAC::Tipo;
 
@@ -67,6 +69,15 @@ bool ValoresHVAC::ponTexto(ObjetoBase& dueno, const std::string& clave, const st
           c->maximoDe >= 0 ? reales_[static_cast<std::size_t>(c->maximoDe)] : c->maximo;
       std::int32_t estado = 0;
       dueno.actualizarReal(reales_[u], estado, texto, c->minimo, maximo, static_cast<float>(defecto));
+      // The minimum itself is refused as a number below it is: the same box,
+      // the same fallback.
+      if (c->minimoAbierto && !(reales_[u] > c->minimo)) {
+        plataforma::mostrarMensaje(
+            plataforma::formatoC("%f <= %f (mínimo, que no se admite), valor por defecto: %f",
+                                 static_cast<double>(reales_[u]), static_cast<double>(c->minimo), defecto),
+            "Error", plataforma::Icono::Ninguno);
+        reales_[u] = static_cast<float>(defecto);
+      }
       break;
     }
     case Tipo::Factor:

@@ -25,6 +25,9 @@ struct CampoHVAC {
   int decimales = 2;
   float minimo = 0.0f;
   float maximo = 1e16f;
+  // The value must lie above `minimo`, not at it: a capacity, a
+  // consumption or an efficiency by which the systems engine divides.
+  bool minimoAbierto = false;
   // Value after construction (Real), "True" when not zero (Logico).
   double inicial = 0.0;
   // Fallback of the setter: defecto, or defecto times the current value of
@@ -102,6 +105,19 @@ inline CampoHVAC real(const char* clave, int decimales, float minimo, float maxi
   c.defecto = defecto;
   c.base = base;
   c.elemento = elemento;
+  return c;
+}
+
+// The field's value must lie above its minimum (a divisor).
+inline CampoHVAC sobreMinimo(CampoHVAC c) {
+  c.minimoAbierto = true;
+  return c;
+}
+
+// The field's upper bound is the current value of field `campo` (its
+// index): a sensible capacity is never above the total one.
+inline CampoHVAC hastaCampo(CampoHVAC c, int campo) {
+  c.maximoDe = campo;
   return c;
 }
 

@@ -14,11 +14,6 @@ CampoHVAC sinClave(CampoHVAC c) {
   return c;
 }
 
-CampoHVAC hastaCampo(CampoHVAC c, int campo) {
-  c.maximoDe = campo;
-  return c;
-}
-
 }  // namespace
 
 const DescripcionUnidad UT_AguaCaliente::kDescripcion{
@@ -31,7 +26,7 @@ const DescripcionUnidad UT_AguaCaliente::kDescripcion{
 const DescripcionUnidad UT_ImpulsionAire::kDescripcion{
     TIPO, "UT_ImpulsionAire", "U.T. De impulsión de aire", false,
     {real("vImpulsionNom", 1, 0, 1e16f, 1200.0, 1200.0),
-     real("proporcionvVentilacion", 5, 0, 1e16f, 0.0, 0.0),
+     real("proporcionvVentilacion", 5, 0, 1.0f, 0.0, 0.0),  // a share of the supplied air
      sinClave(real("dtTermostato", 2, 0, 1e16f, 0.0, 0.0))},
     {"vImpulsionNom"},
     {"vImpulsionNom", "zona", "multiplicador"},
@@ -42,7 +37,7 @@ const DescripcionUnidad UT_ImpulsionAire::kDescripcion{
 const DescripcionUnidad UT_ED_UnidadInterior::kDescripcion{
     TIPO, "UT_ED_UnidadInterior", "U.T. Unidad Interior", false,
     {real("capTotRefNom", 1, 0, 1e16f, 4.0, 4.0),
-     real("capSenRefNom", 4, 0, 1e16f, 4.0 * 0.65, 0.65, 0),
+     hastaCampo(real("capSenRefNom", 4, 0, 1e16f, 4.0 * 0.65, 0.65, 0), 0),
      real("capCalNom", 1, 0, 1e16f, 4.0, 4.0),
      real("vImpulsionNom", 1, 0, 1e16f, 300 * 4.0, 300, 0),
      hastaCampo(real("vVentilacion", 1, 0, 0, 0.0, 0.0), 3),

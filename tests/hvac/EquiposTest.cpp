@@ -88,9 +88,14 @@ class EquiposTest : public InstalacionHVAC, public ::testing::WithParamInterface
     for (const CampoHVAC& c : e.dameDescripcion().campos) {
       ++i;
       switch (c.tipo) {
-        case CampoHVAC::Tipo::Real:
-          e.ponAtributoTexto(c.clave, plataforma::formatoC("%.9g", c.minimo + 0.1234567 * i));
+        case CampoHVAC::Tipo::Real: {
+          // A field bounded by another (a sensible capacity) takes a part of it.
+          const double v = c.maximoDe >= 0
+                               ? 0.61803 * e.dameReal(e.dameDescripcion().campos[static_cast<std::size_t>(c.maximoDe)].clave)
+                               : c.minimo + 0.1234567 * i;
+          e.ponAtributoTexto(c.clave, plataforma::formatoC("%.9g", v));
           break;
+        }
         case CampoHVAC::Tipo::Factor: e.ponAtributoTexto(c.clave, "F" + std::to_string(i)); break;
         case CampoHVAC::Tipo::Texto: e.ponAtributoTexto(c.clave, "T" + std::to_string(i)); break;
         case CampoHVAC::Tipo::Logico: e.ponAtributoTexto(c.clave, "True"); break;

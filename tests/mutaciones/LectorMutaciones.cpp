@@ -87,11 +87,15 @@ Fin leerHVAC(const std::string& ruta, std::uint8_t lista) {
     return Fin::Rechazado;
   }
   std::cout << "leído\n";
-  // What the program tells of the elements passed over.
-  const std::string omitidos = hvac::avisoOmitidos(r, ruta);
-  if (omitidos.empty()) return Fin::Leido;
-  plataforma::mostrarMensaje(omitidos, "Aviso", plataforma::Icono::Aviso);
-  return Fin::ConAviso;
+  // What the program tells of the elements passed over and of the values
+  // outside a building's plant.
+  Fin fin = Fin::Leido;
+  for (const std::string& aviso : {hvac::avisoOmitidos(r, ruta), hvac::avisoInusuales(r, ruta)})
+    if (!aviso.empty()) {
+      plataforma::mostrarMensaje(aviso, "Aviso", plataforma::Icono::Aviso);
+      fin = Fin::ConAviso;
+    }
+  return fin;
 }
 
 AvisosImpresos* gAvisos = nullptr;
