@@ -5,7 +5,7 @@
 namespace edicion {
 
 bool mostrar(const Resultado& r) {
-  if (!r.hecho()) plataforma::mostrarMensaje(r.aviso().texto, r.aviso().titulo, r.aviso().icono);
+  if (!r.hecho() && !r.aviso().texto.empty()) plataforma::mostrarMensaje(r.aviso().texto, r.aviso().titulo, r.aviso().icono);
   for (const Aviso& a : r.notas()) plataforma::mostrarMensaje(a.texto, a.titulo, a.icono);
   return r.hecho();
 }

@@ -48,8 +48,9 @@ class Resultado {
   std::vector<Aviso> notas_;
 };
 
-// What the editors show of a result through the prompt seam: the refusal,
-// then each note.  Returns whether the command was done.
+// What the editors show of a result through the prompt seam: the refusal
+// (a refusal without text is shown by nothing: the command found nothing
+// to work on), then each note.  Returns whether the command was done.
 bool mostrar(const Resultado& r);
 
 // The project is marked changed (the flag the main window asks before

@@ -6,6 +6,7 @@
 #include "core/Formato.h"
 #include "core/Poligono.h"
 #include "core/bdPoligonos.h"
+#include "editing/Espacios.h"
 #include "editing/Plantas.h"
 #include "editors/DialogosEditor.h"
 #include "editors/plan2d/EditorPlanta.h"
@@ -44,15 +45,7 @@ std::string texto(ObjetoBase* o, const char* atributo) {
   return t;
 }
 
-Poligono* poligonoLlamado(const std::string& nombre) {
-  if (nombre.empty()) return nullptr;
-  return hijoDeTipo<Poligono>(bdPoligonos::dameInstancia(), nombre);
-}
 
-// A new outline in the project list, stem `base` and three digits.
-Poligono* nuevoPoligono(const std::string& base) {
-  return poligonoLlamado(bdPoligonos::dameInstancia()->crearHijo(base, Poligono::TIPO));
-}
 
 // The floor element a space of a floor gets by where the floor lies.
 const char* claseSuelo(bool plantaBaja, float z) {
@@ -189,17 +182,11 @@ void EditorPlanta::crearEspacio(bool desdeBoton) {
     return;
   }
   ponPulsado(H::CrearEspacio, true);
-  std::string base;
-  if (Defectos::dameInstancia()->nombresAutomaticos) {
-    base = p->dameNombre() + "_E";
-  } else if (!presentacion.nombre || !presentacion.nombre(base) || base.empty()) {
-    base = p->dameNombre();
-  }
-  Espacio* e = espacio(p, p->crearHijo(base, Espacio::TIPO));
+  const bool automatico = Defectos::dameInstancia()->nombresAutomaticos;
+  std::string tecleado;
+  if (!automatico && (!presentacion.nombre || !presentacion.nombre(tecleado))) tecleado.clear();
+  Espacio* e = edicion::crearEspacio(*p, edicion::baseEspacio(*p, automatico, tecleado));
   if (!e) return;
-  e->ponAtributoTexto("Altura", Formato::general(p->dameAlturaEspacios()));
-  if (Poligono* contorno = nuevoPoligono(e->dameNombre() + "_Poligono"))
-    e->ponAtributoTexto("Poligono", contorno->dameNombre());
   rellenarEspacios();
   redibujar();
   elegirEspacio(e->dameNombre());
@@ -216,10 +203,8 @@ void EditorPlanta::eliminarEspacio() {
   if (plataforma::preguntar("¿Está seguro de que desea eliminar el espacio " + espacioActual_ + "?", "Confirmación",
                             plataforma::Botones::SiNo) != plataforma::Respuesta::Si)
     return;
-  // What stood against the space is derived again, as the 3D view's
-  // deletion does: no wall is left naming a space that is gone.
   if (!plantaCubiertas_.empty() && plantaCubiertas_ == p->dameNombre()) e->borrarVertices3D();
-  p->eliminarEspacioYDerivarVecinos(e);
+  if (!edicion::mostrar(edicion::eliminarEspacio(*e))) return;
   espacioActual_.clear();
   ponPoligonoActual(poligonoDe(p));
   rellenarEspacios();

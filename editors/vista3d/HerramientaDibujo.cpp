@@ -13,6 +13,7 @@
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
 #include "editing/Busquedas.h"
+#include "editing/Espacios.h"
 #include "editing/Plantas.h"
 #include "editors/DialogosEditor.h"
 #include "editors/escena3d/Vedificio.h"
@@ -52,11 +53,6 @@ void informar(const std::string& texto) {
 
 std::string texto(ObjetoBase* o, const char* atributo) {
   return editor3d::textoDe(o, atributo);
-}
-
-// A new outline in the project's polygon list from the stem.
-Poligono* nuevoPoligono(const std::string& base) {
-  return poligonoLlamado(bdPoligonos::dameInstancia()->crearHijo(base, Poligono::TIPO));
 }
 
 // The outline leaves the polygon list and is deleted.
@@ -449,13 +445,10 @@ void HerramientaDibujo::empezarEspacio() {
   if (editor_.poligonoActual() && editor_.poligonoActual()->dameNumeroVertices() < 3) descartarEspacio();
   Planta* planta = editor_.plantaActualModelo();
   if (!planta) return;
-  std::string base;
-  if (Defectos::dameInstancia()->nombresAutomaticos) {
-    base = texto(planta, "Nombre") + "_E";
-  } else if (!editor_.entorno().pedirNombre || !editor_.entorno().pedirNombre(base) || base.empty()) {
-    base = texto(planta, "Nombre");
-  }
-  auto* nuevo = dynamic_cast<Espacio*>(planta->buscarPorNombre(planta->crearHijo(base, Espacio::TIPO)));
+  const bool automatico = Defectos::dameInstancia()->nombresAutomaticos;
+  std::string tecleado;
+  if (!automatico && (!editor_.entorno().pedirNombre || !editor_.entorno().pedirNombre(tecleado))) tecleado.clear();
+  Espacio* nuevo = edicion::crearEspacio(*planta, edicion::baseEspacio(*planta, automatico, tecleado));
   if (!nuevo) return;
   auto* anterior = editor_.nombreEspacioActual().empty()
                        ? nullptr
@@ -463,9 +456,7 @@ void HerramientaDibujo::empezarEspacio() {
   editor_.ponNombreEspacioActual(nuevo->dameNombre());
   if (anterior) cerrarEspacio(*anterior);
   if (escena()) escena()->renderizar();
-  nuevo->ponAtributoTexto("Altura", Formato::general(planta->dameAlturaEspacios()));
-  editor_.ponPoligonoActual(nuevoPoligono(editor_.nombreEspacioActual() + "_Poligono"));
-  if (editor_.poligonoActual()) nuevo->ponAtributoTexto("Poligono", editor_.poligonoActual()->dameNombre());
+  editor_.ponPoligonoActual(poligonoDe(nuevo));
   editor_.control("btnPoliLinea").abajo = true;
   poliLinea_ = true;
 }
@@ -478,9 +469,9 @@ void HerramientaDibujo::descartarEspacio() {
   // The floor deletes the space with its markers and its outline; an
   // outline without its space goes alone.
   if (e && poligonoDe(e) == editor_.poligonoActual()) {
-    p->eliminarEspacio(e);
+    edicion::descartarEspacio(*e);
   } else {
-    if (e) p->eliminarEspacio(e);
+    if (e) edicion::descartarEspacio(*e);
     eliminarPoligono(editor_.poligonoActual());
   }
   editor_.ponPoligonoActual(nullptr);

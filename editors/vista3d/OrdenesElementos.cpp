@@ -11,6 +11,7 @@
 #include "core/Poligono.h"
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
+#include "editing/Espacios.h"
 #include "editing/Plantas.h"
 #include "editors/DialogosEditor.h"
 #include "editors/EdicionElementos.h"
@@ -177,7 +178,7 @@ void OrdenesElementos::eliminarEspacio(Espacio& espacio) {
   auto* planta = dynamic_cast<Planta*>(espacio.damePadre());
   if (!planta) return;
   if (espacio.dameNombre() == editor_.nombreEspacioActual()) editor_.ponEspacioActual("", nullptr);
-  planta->eliminarEspacioYDerivarVecinos(&espacio);
+  edicion::eliminarEspacio(espacio);
 }
 
 void OrdenesElementos::eliminarMuro(Muro& muro) {

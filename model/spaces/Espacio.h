@@ -158,11 +158,15 @@ class Espacio : public Contenedor {
   // radius count as one): the merged outline, the walls of both on its
   // edges, the partitions towards the joined space pointed to this one,
   // its floor and roof rebuilt and the floors above cut again; the joined
-  // space is deleted.  When the outlines cannot be merged, a question
-  // whether to join them virtually: Yes gives Virtual, No Declinado, and
-  // nothing changes.
+  // space is deleted.  When the outlines cannot be merged, Virtual and
+  // nothing changes (preguntaUnion says why); Declinado for no space of the
+  // same floor.
   enum class ResultadoUnion { Unidos, Virtual, Declinado };
   ResultadoUnion unir(Espacio* otro);
+  // Why the outlines of this space and the other of its floor cannot be
+  // merged, as the question whether to join them virtually; empty when
+  // they can (or the other stands on another floor).
+  std::string preguntaUnion(Espacio* otro) const;
 
   // Its elements mark the library items they use.
   void marcarUtilizados() override;

@@ -601,6 +601,37 @@ bool esSueloOTechoDe(Muro* m) {
   return esSueloOTecho(texto(m, "Origen")) || m->estaEnCotaPlanta() || m->estaEnTechoEspacio();
 }
 
+// The common runs of two outlines of a floor, and why they cannot be
+// merged (the question whether to join the spaces virtually), empty when
+// they can.
+std::string tramosUnion(const Coordenadas& base, const Coordenadas& unido, Tramo& tB, Tramo& tJ) {
+  constexpr const char* kGeneral = "No se pueden unir los espacios. ¿Desea unirlos de virtualmente?";
+  const int nB = base.dameNumeroPuntos(), nJ = unido.dameNumeroPuntos();
+  std::vector<bool> comunB(static_cast<std::size_t>(nB)), comunJ(static_cast<std::size_t>(nJ));
+  for (int k = 0; k < nB; ++k) {
+    float x, y, z;
+    int i = -1;
+    base.damePunto(k, x, y, z);
+    comunB[static_cast<std::size_t>(k)] = unido.buscarVertice(x, y, i).has_value();
+  }
+  for (int k = 0; k < nJ; ++k) {
+    float x, y, z;
+    int i = -1;
+    unido.damePunto(k, x, y, z);
+    comunJ[static_cast<std::size_t>(k)] = base.buscarVertice(x, y, i).has_value();
+  }
+  if (!tramoComun(comunB, tB) || tB.comunes < 2 || !tramoComun(comunJ, tJ) || tJ.comunes < 2 ||
+      tB.comunes != tJ.comunes)
+    return kGeneral;
+  if (tJ.s == tJ.e)
+    return "Todos los vértices del espacio a unir son comunes. No se pueden unir los espacios. ¿Desea "
+           "unirlos de virtualmente?";
+  if (tB.s == tB.e)
+    return "Todos los vértices del espacio Base son comunes. No se pueden unir los espacios. ¿Desea "
+           "unirlos de virtualmente?";
+  return {};
+}
+
 }  // namespace
 
 void Espacio::recrearLibre(Muro* viejo) {
@@ -639,40 +670,19 @@ bool Espacio::quitarAlUnir(Espacio* dueno, Muro* w, const std::string& frente) {
   return false;
 }
 
+std::string Espacio::preguntaUnion(Espacio* otro) const {
+  if (!otro || otro == this || otro->damePadre() != damePadre()) return {};
+  Tramo tB, tJ;
+  return tramosUnion(coordenadas_, otro->coordenadas_, tB, tJ);
+}
+
 Espacio::ResultadoUnion Espacio::unir(Espacio* otro) {
   Planta* planta = damePlanta();
   Poligono* contorno = buscarPoligono(poligono_);
   if (!otro || otro == this || !planta || otro->damePadre() != planta || !contorno) return ResultadoUnion::Declinado;
-  auto preguntar = [](const char* t) {
-    return plataforma::preguntar(t, "Información", plataforma::Botones::SiNo) == plataforma::Respuesta::Si
-               ? ResultadoUnion::Virtual
-               : ResultadoUnion::Declinado;
-  };
-  constexpr const char* kGeneral = "No se pueden unir los espacios. ¿Desea unirlos de virtualmente?";
-  const int nB = coordenadas_.dameNumeroPuntos(), nJ = otro->coordenadas_.dameNumeroPuntos();
-  std::vector<bool> comunB(static_cast<std::size_t>(nB)), comunJ(static_cast<std::size_t>(nJ));
-  for (int k = 0; k < nB; ++k) {
-    float x, y, z;
-    int i = -1;
-    coordenadas_.damePunto(k, x, y, z);
-    comunB[static_cast<std::size_t>(k)] = otro->coordenadas_.buscarVertice(x, y, i).has_value();
-  }
-  for (int k = 0; k < nJ; ++k) {
-    float x, y, z;
-    int i = -1;
-    otro->coordenadas_.damePunto(k, x, y, z);
-    comunJ[static_cast<std::size_t>(k)] = coordenadas_.buscarVertice(x, y, i).has_value();
-  }
   Tramo tB, tJ;
-  if (!tramoComun(comunB, tB) || tB.comunes < 2 || !tramoComun(comunJ, tJ) || tJ.comunes < 2 ||
-      tB.comunes != tJ.comunes)
-    return preguntar(kGeneral);
-  if (tJ.s == tJ.e)
-    return preguntar("Todos los vértices del espacio a unir son comunes. No se pueden unir los espacios. ¿Desea "
-                     "unirlos de virtualmente?");
-  if (tB.s == tB.e)
-    return preguntar("Todos los vértices del espacio Base son comunes. No se pueden unir los espacios. ¿Desea "
-                     "unirlos de virtualmente?");
+  if (!tramosUnion(coordenadas_, otro->coordenadas_, tB, tJ).empty()) return ResultadoUnion::Virtual;
+  const int nB = coordenadas_.dameNumeroPuntos(), nJ = otro->coordenadas_.dameNumeroPuntos();
 
   // The merged outline: B's own part from the end of the run round to its
   // start, then J's own part between its run's ends.

@@ -405,7 +405,10 @@ TEST_F(CorteEspacio, VaciarElEdificioQuitaDeLaVistaCadaElementoUnaVez) {
   EXPECT_TRUE(escena.poligonos().empty());
 }
 
-TEST_F(CorteEspacio, UnirSinTramoComunPregunta) {
+// Outlines without one common run are not merged: the join says so and
+// changes nothing, and the question whether to join them virtually says
+// why; the join itself asks nothing.
+TEST_F(CorteEspacio, UnirSinTramoComunDiceElPorque) {
   struct Caso {
     Puntos j;
     const char* inicio;
@@ -419,16 +422,12 @@ TEST_F(CorteEspacio, UnirSinTramoComunPregunta) {
   int k = 0;
   for (const Caso& c : casos) {
     Espacio* j = espacio(p0, "J" + std::to_string(k++), c.j);
-    for (auto [respuesta, esperado] : {std::pair{plataforma::Respuesta::Si, Espacio::ResultadoUnion::Virtual},
-                                       std::pair{plataforma::Respuesta::No, Espacio::ResultadoUnion::Declinado}}) {
-      avisos.olvidar();
-      avisos.responder(respuesta);
-      EXPECT_EQ(b->unir(j), esperado);
-      ASSERT_EQ(avisos.cuantos(), 1u);
-      EXPECT_EQ(avisos.ultimo().texto.rfind(c.inicio, 0), 0u) << avisos.ultimo().texto;
-      EXPECT_EQ(avisos.ultimo().titulo, "Información");
-      EXPECT_EQ(b->dameNumeroPuntos(), 4);
-    }
+    const std::string pregunta = b->preguntaUnion(j);
+    EXPECT_EQ(pregunta.rfind(c.inicio, 0), 0u) << pregunta;
+    EXPECT_EQ(b->unir(j), Espacio::ResultadoUnion::Virtual);
+    EXPECT_EQ(avisos.cuantos(), 0u);
+    EXPECT_EQ(b->dameNumeroPuntos(), 4);
+    EXPECT_EQ(p0->buscarPorNombre(j->dameNombre()), j);
     p0->quitarHijo(j);
     delete j;
   }

@@ -1,0 +1,124 @@
+// A floor's spaces made, dropped unfinished and deleted.  The invariant of
+// a deletion first: no element of the building names the space that went.
+#include "editing/Espacios.h"
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gmock/gmock.h>
+
+#include "core/Cambios.h"
+#include "core/Poligono.h"
+#include "core/bdPoligonos.h"
+#include "editing/Busquedas.h"
+#include "tests/editors/EdificioPrueba.h"
+
+namespace {
+
+std::string atributo(ObjetoBase* o, const char* a) {
+  std::string t;
+  if (o) o->dameAtributoTexto(a, t);
+  return t;
+}
+
+// The elements of the building that name the space as their neighbour.
+int nombran(const std::string& espacio) {
+  int n = 0;
+  for (Planta* p : edicion::hijosDe<Planta>(Edificio::dameInstancia()))
+    for (Espacio* e : edicion::hijosDe<Espacio>(p))
+      for (int i = 0; i < e->dameNumeroHijos(); ++i) n += atributo(e->dameHijo(i), "Vecino") == espacio;
+  return n;
+}
+
+class EspaciosTest : public pruebas::EdificioPrueba {
+ public:
+  using EdificioPrueba::p1;
+  using EdificioPrueba::p2;
+  using EdificioPrueba::s1;
+  using EdificioPrueba::s2;
+  using EdificioPrueba::s3;
+
+ protected:
+  void SetUp() override {
+    EdificioPrueba::SetUp();
+    Cambios::dameInstancia()->ponEstado(Cambios::Marca::Cambios, false);
+  }
+};
+
+TEST_F(EspaciosTest, EspacioNuevo) {
+  Planta* p = planta("P1", "0", {{0, 0}, {10, 0}, {10, 6}, {0, 6}});
+  p->ponAtributoTexto("AlturaEspacios", "2.7");
+  Espacio* e = edicion::crearEspacio(*p, edicion::baseEspacio(*p, true, ""));
+  ASSERT_NE(e, nullptr);
+  EXPECT_EQ(e->dameNombre(), "P1_E01");
+  EXPECT_FLOAT_EQ(e->dameAltura(), 2.7f);
+  // Its own outline, empty until drawn.
+  Poligono* contorno = edicion::poligonoDe(e);
+  ASSERT_NE(contorno, nullptr);
+  EXPECT_EQ(contorno->dameNombre().rfind("P1_E01_Poligono", 0), 0u);
+  EXPECT_EQ(contorno->dameNumeroVertices(), 0);
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
+  // Typed names get two digits (the building's running number); an empty
+  // one takes the floor's.
+  EXPECT_THAT(edicion::crearEspacio(*p, edicion::baseEspacio(*p, false, "Aula"))->dameNombre(),
+              ::testing::MatchesRegex("Aula[0-9][0-9]"));
+  EXPECT_THAT(edicion::crearEspacio(*p, edicion::baseEspacio(*p, false, ""))->dameNombre(),
+              ::testing::MatchesRegex("P1[0-9][0-9]"));
+  // One dropped unfinished takes its outline with it.
+  const std::string nombre = contorno->dameNombre();
+  edicion::descartarEspacio(*e);
+  EXPECT_EQ(p->buscarPorNombre("P1_E01"), nullptr);
+  EXPECT_EQ(edicion::poligonoLlamado(nombre), nullptr);
+}
+
+struct CasoEliminar {
+  const char* nombre;
+  std::function<void(EspaciosTest&)> preparar;
+  const char* espacio;
+  // What is left where it stood: the kind of S1's wall on its east edge
+  // (0: none) and of S3's elements naming P1's spaces.
+  int muroEsteS1;
+};
+
+void PrintTo(const CasoEliminar& c, std::ostream* os) { *os << c.nombre; }
+
+class EliminarEspacioTest : public EspaciosTest, public ::testing::WithParamInterface<CasoEliminar> {};
+
+TEST_P(EliminarEspacioTest, NadaLoNombraDespues) {
+  const CasoEliminar& c = GetParam();
+  construirDosPlantas();
+  if (c.preparar) c.preparar(*this);
+  auto* e = dynamic_cast<Espacio*>(Edificio::dameInstancia()->buscarEspacio(c.espacio));
+  ASSERT_NE(e, nullptr);
+  const std::string contorno = edicion::texto(e, "Poligono");
+  avisos.olvidar();
+  ASSERT_TRUE(edicion::eliminarEspacio(*e).hecho());
+  EXPECT_EQ(Edificio::dameInstancia()->buscarEspacio(c.espacio), nullptr);
+  EXPECT_EQ(nombran(c.espacio), 0);
+  EXPECT_EQ(edicion::poligonoLlamado(contorno), nullptr);
+  Muro* este = s1 && Edificio::dameInstancia()->buscarEspacio("S1") ? s1->dameMuroDelContorno(1) : nullptr;
+  EXPECT_EQ(este ? este->dameTipo() : 0, c.muroEsteS1);
+  EXPECT_TRUE(Cambios::dameInstancia()->dameEstado(Cambios::Marca::Cambios));
+  EXPECT_EQ(avisos.cuantos(), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Casos, EliminarEspacioTest,
+    ::testing::Values(
+        // S1's partition faced S2: with S2 gone it is a façade.
+        CasoEliminar{"Vecino",
+                     [](EspaciosTest& t) { t.s1->buscarPorNombre("S1_I1")->ponAtributoTexto("Vecino", "S2"); }, "S2", 3},
+        // The space above kept slabs naming it (P2 names no previous floor,
+        // as the examples do).
+        CasoEliminar{"BajoOtro",
+                     [](EspaciosTest& t) {
+                       t.p2->ponAtributoTexto("PlantaAnterior", "");
+                       t.s3->calcularSuelos("P1");
+                     },
+                     "S2", 5},
+        // The space above goes: the ones below get their ceilings.
+        CasoEliminar{"SobreOtros", nullptr, "S3", 5}),
+    [](const ::testing::TestParamInfo<CasoEliminar>& i) { return std::string(i.param.nombre); });
+
+}  // namespace
