@@ -74,9 +74,10 @@ std::vector<Clave> construir() {
       entrada(I, E, "END-MONTH", "", de(1, 12), "", "a month"),
       entrada(I, LR, "HEATING-PERIOD", "", de(0, 12), "", "months, or the single 0 for none"),
       entrada(I, LR, "COOLING-PERIOD", "", de(0, 12), "", "months, or the single 0 for none"),
-      entrada(I, R, "SUMMER-INTERNAL-TEMPERATURE", "", de(10, 50), "°C",
-              "a cooling set point: no room of the suite's uses is cooled below 10 °C or held above 50 °C "
-              "(values of 60 to 90 are degrees Fahrenheit)"),
+      entrada(I, R, "SUMMER-INTERNAL-TEMPERATURE", "", de(10, 100), "°C",
+              "a cooling set point: no room of the suite's uses is cooled below 10 °C (100 switches cooling off); "
+              "-100 is none",
+              -100),
       entrada(I, R, "WINTER-INTERNAL-TEMPERATURE", "", de(-100, 40), "°C",
               "a heating set point: no room of the suite's uses is heated above 40 °C (values of 60 to 70 are "
               "degrees Fahrenheit); a low one only heats less"),
@@ -134,7 +135,7 @@ std::vector<Clave> construir() {
       entrada(I, R, "OUTLET-Y", "SPACE", coord, "m", coordenada),
       entrada(I, LR, "AIR-FLOW-RATE", "SPACE", de(0, 1e7), "m3/h",
               "air moved between zones: never negative (its source zone gives the direction)"),
-      entrada(I, R, "PEAK-LOAD-TEMP-S", kCondicionesYEspacio, de(10, 50), "°C", "a summer design room temperature"),
+      entrada(I, R, "PEAK-LOAD-TEMP-S", kCondicionesYEspacio, de(10, 100), "°C", "a summer design room temperature"),
       entrada(I, R, "PEAK-LOAD-TEMP-W", kCondicionesYEspacio, de(-100, 40), "°C", "a winter design room temperature"),
 
       // ---- Infiltration, people, lighting and equipment.

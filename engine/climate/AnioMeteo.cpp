@@ -16,24 +16,70 @@ namespace {
 
 constexpr int kDiasMes[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
-// The physical range of the columns that have one: dry bulb and sky
-// temperature (C), direct and diffuse irradiance on the horizontal (W/m2),
-// humidity ratio (kg/kg), relative humidity (%), wind speed (m/s), the hour,
-// and the wind direction and the sun's three angles (degrees); every value
-// must fit single precision.
-bool dentroDeRango(const AnioMeteo::Linea& v) {
-  struct Rango {
-    int columna;
-    double minimo, maximo;
-  };
-  static constexpr Rango rangos[] = {{2, 0, 24},        {3, -100, 100},  {4, -150, 100}, {5, 0, 2000},
-                                     {6, 0, 2000},      {7, 0, 0.2},     {8, 0, 100},    {9, 0, 100},
-                                     {10, -360, 360},   {11, -360, 360}, {12, -360, 360}, {13, -360, 360}};
-  for (const Rango& r : rangos)
-    if (!(v[std::size_t(r.columna)] >= r.minimo && v[std::size_t(r.columna)] <= r.maximo)) return false;
-  for (double x : v)
-    if (!(std::fabs(x) <= 3.4e38)) return false;
-  return true;
+// The columns of an hourly line, with the physical range of each: a month,
+// a day and an hour; the dry bulb within the extremes recorded on the Earth
+// (-89.2 and 56.7 C); a sky colder than a polar night's and never warmer
+// than the air can be; the direct and diffuse irradiance on the horizontal
+// at most the sun's outside the atmosphere at perihelion (1 413 W/m2); a
+// humidity ratio and a relative humidity (the dew point is checked apart);
+// a wind below the strongest gust recorded; the wind's and the sun's angles.
+struct Columna {
+  const char* nombre;
+  double minimo, maximo;
+  const char* unidad;
+};
+constexpr Columna kColumnas[14] = {
+    {"mes", 1, 12, ""},
+    {"día", 1, 31, ""},
+    {"hora", 0, 24, ""},
+    {"temperatura seca", -90, 60, " °C"},
+    {"temperatura del cielo", -150, 60, " °C"},
+    {"radiación directa sobre la horizontal", 0, 1420, " W/m2"},
+    {"radiación difusa sobre la horizontal", 0, 1420, " W/m2"},
+    {"humedad absoluta", 0, 0.2, " kg/kg"},
+    {"humedad relativa", 0, 100, " %"},
+    {"velocidad del viento", 0, 100, " m/s"},
+    {"dirección del viento", -360, 360, " °"},
+    {"acimut del sol", -360, 360, " °"},
+    {"ángulo cenital del sol", 0, 180, " °"},
+    {"altura del sol", -90, 90, " °"},
+};
+
+std::string nombreColumna(int k) {
+  return "columna " + std::to_string(k + 1) + " (" + kColumnas[k].nombre + ")";
+}
+
+// How far the dew point of an hour's humidity ratio may stand above its dry
+// bulb: the files carry the dry bulb to 0.01 K and the ratio to 1e-6 kg/kg,
+// their converters take it from the hour's station pressure (a high of
+// 1 040 hPa over the standard atmosphere at the site's altitude moves the
+// dew point by some 0.4 K, the most an installed year shows), and the
+// saturation pressures of the formulas in use differ by less than 0.1 K.
+constexpr double kToleranciaRocio = 1.0;
+
+// Saturation pressure over liquid water, Pa (Hyland and Wexler, the
+// psychrometrics of the ASHRAE Handbook of Fundamentals; over water below
+// 0 C as well, as dew points are given).
+double presionSaturacionAgua(double t) {
+  const double T = t + 273.15;
+  return std::exp(-5.8002206e3 / T + 1.3914993 - 4.8640239e-2 * T + 4.1764768e-5 * T * T -
+                  1.4452093e-8 * T * T * T + 6.5459673 * std::log(T));
+}
+
+// The humidity ratio of saturated air at t (C) and pressure p (Pa).
+double humedadSaturacion(double t, double p) {
+  const double ps = presionSaturacionAgua(t);
+  return ps < p ? 0.621945 * ps / (p - ps) : 1e30;
+}
+
+// The first column out of its range (-1: none); every value must fit single
+// precision.
+int fueraDeRango(const AnioMeteo::Linea& v) {
+  for (int k = 2; k < 14; ++k)
+    if (!(v[std::size_t(k)] >= kColumnas[k].minimo && v[std::size_t(k)] <= kColumnas[k].maximo)) return k;
+  for (int k = 0; k < 14; ++k)
+    if (!(std::fabs(v[std::size_t(k)]) <= 3.4e38)) return k;
+  return -1;
 }
 
 // A blank, a tab or a carriage return: what parts the words of a line.
@@ -70,31 +116,59 @@ bool decimalCorto(const char*& p, const char* fin, double& valor, bool& entero) 
 
 // The first 14 words of an hourly line into its values, the first three
 // also as whole numbers (the date and the hour), in one pass over the line.
-// False when the line has fewer words or one of them is not a number (the
-// first three a whole one).  A word of the short form above takes its value
-// from its digits; any other is read whole by the platform's strict readers,
-// as every word once was.
-bool leerLinea(std::string_view linea, bool alRedondeo, AnioMeteo::Linea& v, long (&fecha)[3]) {
+// Gives -1, or the column of the first word missing or that is not a number
+// (the first three a whole one).  A word of the short form above takes its
+// value from its digits; any other is read whole by the platform's strict
+// readers, as every word once was.
+int leerLinea(std::string_view linea, bool alRedondeo, AnioMeteo::Linea& v, long (&fecha)[3]) {
   const char* p = linea.data();
   const char* const fin = p + linea.size();
   for (int k = 0; k < 14; ++k) {
     while (p != fin && separa(*p)) ++p;
-    if (p == fin) return false;
+    if (p == fin) return k;
     bool entero = false;
     double x = 0.0;
     if (alRedondeo && decimalCorto(p, fin, x, entero)) {
-      if (k < 3 && !entero) return false;
+      if (k < 3 && !entero) return k;
       if (k < 3) fecha[k] = long(x);
     } else {
       const char* inicio = p;
       while (p != fin && !separa(*p)) ++p;
       const std::string_view palabra(inicio, std::size_t(p - inicio));
-      if (k < 3 && !plataforma::convertirEnteroC(palabra, fecha[k])) return false;
-      if (!plataforma::convertirDecimalC(palabra, x)) return false;
+      if (k < 3 && !plataforma::convertirEnteroC(palabra, fecha[k])) return k;
+      if (!plataforma::convertirDecimalC(palabra, x)) return k;
     }
     v[std::size_t(k)] = x;
   }
-  return true;
+  return -1;
+}
+
+// Why the line's values are refused, or nothing: the first column out of
+// its range, a date that is none, a dew point above the dry bulb at the
+// site's pressure p.
+std::string problemaLinea(const AnioMeteo::Linea& v, const long (&fecha)[3], double p) {
+  const int k = fueraDeRango(v);
+  if (k >= 0) {
+    const Columna& c = kColumnas[k];
+    return nombreColumna(k) + ": " + plataforma::formatoC("%g", v[std::size_t(k)]) + " fuera de rango (admite de " +
+           plataforma::formatoC("%g", c.minimo) + " a " + plataforma::formatoC("%g", c.maximo) + c.unidad + ")";
+  }
+  if (!(fecha[0] >= 1 && fecha[0] <= 12))
+    return nombreColumna(0) + ": " + std::to_string(fecha[0]) + " no es un mes";
+  if (!(fecha[1] >= 1 && fecha[1] <= kDiasMes[fecha[0] - 1]))
+    return nombreColumna(1) + ": " + std::to_string(fecha[1]) + " no es un día del mes " + std::to_string(fecha[0]);
+  const double t = v[3], w = v[7];
+  if (w > humedadSaturacion(t + kToleranciaRocio, p))
+    return nombreColumna(7) + ": " + plataforma::formatoC("%g", w) + " pone el punto de rocío por encima de la " +
+           "temperatura seca (" + plataforma::formatoC("%g", t) + " °C) en más de " +
+           plataforma::formatoC("%g", kToleranciaRocio) + " K";
+  return {};
+}
+
+// The words of the line, for a message.
+std::string palabraEn(std::string_view linea, int k) {
+  const auto w = LectorMeteoTexto::palabras(linea);
+  return k < int(w.size()) ? std::string(w[std::size_t(k)]) : std::string();
 }
 
 } // namespace
@@ -109,26 +183,45 @@ AnioMeteo::AnioMeteo(std::string ruta, bool calendario) : ruta_(std::move(ruta))
   LectorMeteoTexto lector(ruta_);
   lector.siguiente();
   {
-    const auto w = LectorMeteoTexto::palabras(lector.siguiente());
+    // The locality: a latitude, a longitude and an altitude of the Earth.
+    static constexpr Columna kLocalidad[3] = {
+        {"latitud", -90, 90, " °"}, {"longitud", -360, 360, " °"}, {"altitud", -500, 9000, " m"}};
+    const std::string_view linea = lector.siguiente();
+    const auto w = LectorMeteoTexto::palabras(linea);
     double v[3] = {};
-    bool ok = w.size() >= 3;
-    for (int k = 0; ok && k < 3; ++k) ok = plataforma::convertirDecimalC(w[k], v[k]);
-    ok = ok && std::fabs(v[0]) <= 90.0 && std::fabs(v[1]) <= 360.0 && std::fabs(v[2]) <= 9000.0;
-    if (!ok) lector.fallo();
+    for (int k = 0; k < 3; ++k) {
+      const std::string columna = "columna " + std::to_string(k + 1) + " (" + kLocalidad[k].nombre + ")";
+      if (k >= int(w.size())) lector.fallo(columna + ": falta");
+      if (!plataforma::convertirDecimalC(w[std::size_t(k)], v[k]))
+        lector.fallo(columna + ": \"" + std::string(w[std::size_t(k)]) + "\" no es un número");
+      if (!(v[k] >= kLocalidad[k].minimo && v[k] <= kLocalidad[k].maximo))
+        lector.fallo(columna + ": " + plataforma::formatoC("%g", v[k]) + " fuera de rango (admite de " +
+                     plataforma::formatoC("%g", kLocalidad[k].minimo) + " a " +
+                     plataforma::formatoC("%g", kLocalidad[k].maximo) + kLocalidad[k].unidad + ")");
+    }
     latitud = v[0];
     longitud = v[1];
     altitud = v[2];
   }
+  // The site's pressure by the standard atmosphere (ASHRAE Handbook of
+  // Fundamentals, psychrometrics, eq. 3), for the dew point of each hour.
+  const double presion = 101325.0 * std::pow(1.0 - 2.25577e-5 * altitud, 5.2559);
   lineas_.reserve(kHoras);
   const bool alRedondeo = std::fegetround() == FE_TONEAREST;
   while (lector.quedan() && lineas() < kHoras) {
     // Month, day and hour are whole numbers; the month and the day a date.
     long fecha[3] = {};
     Linea v{};
-    bool ok = leerLinea(lector.siguiente(), alRedondeo, v, fecha);
-    ok = ok && dentroDeRango(v);
-    ok = ok && fecha[0] >= 1 && fecha[0] <= 12 && fecha[1] >= 1 && fecha[1] <= kDiasMes[fecha[0] - 1];
-    if (!ok) lector.fallo();
+    const std::string_view linea = lector.siguiente();
+    const int mala = leerLinea(linea, alRedondeo, v, fecha);
+    if (mala >= 0) {
+      const std::string palabra = palabraEn(linea, mala);
+      if (palabra.empty())
+        lector.fallo("tiene " + std::to_string(mala) + " valores, y una hora tiene 14");
+      lector.fallo(nombreColumna(mala) + ": \"" + palabra + "\" no es un número" + (mala < 3 ? " entero" : ""));
+    }
+    const std::string problema = problemaLinea(v, fecha, presion);
+    if (!problema.empty()) lector.fallo(problema);
     comprobarOrden(lector, fecha, calendario);
     lineas_.push_back(v);
   }

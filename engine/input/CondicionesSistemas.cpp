@@ -6,6 +6,7 @@
 #include "engine/input/LeerBDL.h"
 #include "engine/base/ContextoEjecucion.h"
 #include "engine/input/ListaSchedule.h"
+#include "platform/Numeros.h"
 
 namespace motor {
 
@@ -19,6 +20,35 @@ const char* const metodos[] = {
 
 // Set points forced in the heating and cooling hours; -100 means none.
 constexpr float sinConsigna = -100.0f;
+
+// A set point is a room's air temperature a system holds: no room of the
+// suite's uses is heated above 40 C (values of 60 to 70 are degrees
+// Fahrenheit) or cooled below 10 C.  A low heating or a high cooling set
+// point only switches the system off (the schedules write -100 and 100).
+constexpr float kCalefaccionMaxima = 40.0f;
+constexpr float kRefrigeracionMinima = 10.0f;
+
+// Stops the run at the first hour of a set-point schedule (read through the
+// key clave of the record) outside what a set point can be.
+void comprobarConsignas(const LeerBDL& l, const std::string& clave, const float* valores, int horas, bool calefaccion) {
+  for (int h = 0; valores && h < horas; ++h) {
+    const float v = valores[h];
+    const bool bien = calefaccion ? v <= kCalefaccionMaxima : v >= kRefrigeracionMinima;
+    if (bien) continue;
+    std::string horario;
+    l.leerCadena(clave, horario);
+    const std::string registro = l.texto().size() > 0 && l.texto()[0] == '"'
+                                     ? l.texto().substr(0, l.texto().find('"', 1) + 1) + " "
+                                     : std::string();
+    parar(3, registro + clave + " " + horario + ": " + plataforma::formatoC("%g", v) + " en la hora " +
+                 std::to_string(h + 1) + " del cálculo, fuera de rango (" +
+                 (calefaccion ? "una consigna de calefacción admite hasta " + plataforma::formatoC("%g", kCalefaccionMaxima) +
+                                    " °C"
+                              : "una consigna de refrigeración admite de " + plataforma::formatoC("%g", kRefrigeracionMinima) +
+                                    " °C en adelante") +
+                 ")");
+  }
+}
 
 } // namespace
 
@@ -42,7 +72,10 @@ CondicionesSistemas::CondicionesSistemas(const ContextoEjecucion& contexto, Leer
     tipoSistema = static_cast<unsigned char>(it - std::begin(metodos));
   }
   const float* horarioConsignaCalefaccion = contexto.listaSchedules->leerHorario(l, "HEAT-TEMP-SCH", ceroH);
-  const float* horarioConsignaRefrigeracion = contexto.listaSchedules->leerHorario(l, "COOL-TEMP-SCH", ceroH);
+  const float* horarioConsignaRefrigeracion = contexto.listaSchedules->leerHorario(l, "COOL-TEMP-SCH", nullptr);
+  comprobarConsignas(l, "HEAT-TEMP-SCH", horarioConsignaCalefaccion, horas, true);
+  comprobarConsignas(l, "COOL-TEMP-SCH", horarioConsignaRefrigeracion, horas, false);
+  if (!horarioConsignaRefrigeracion) horarioConsignaRefrigeracion = ceroH;
   horarioCalefaccion = contexto.listaSchedules->leerHorario(l, "HEATING-SCHEDULE", ceroH);
   horarioRefrigeracion = contexto.listaSchedules->leerHorario(l, "COOLING-SCHEDULE", ceroH);
   const float* horarioVentilador = contexto.listaSchedules->leerHorario(l, "FAN-SCHEDULE", ceroH);
@@ -87,8 +120,10 @@ CondicionesSistemas::CondicionesSistemas(const ContextoEjecucion& contexto, Leer
 
   // Run-wide set-point schedules of the input replace the system's own.
   const float* minima = contexto.listaSchedules->leerHorario(*contexto.lectorEntrada, "MIN-INTERNAL-TEMPERATURE-SCH", nullptr);
+  comprobarConsignas(*contexto.lectorEntrada, "MIN-INTERNAL-TEMPERATURE-SCH", minima, horas, true);
   if (minima) consignaCalefaccion.assign(minima, minima + horas);
   const float* maxima = contexto.listaSchedules->leerHorario(*contexto.lectorEntrada, "MAX-INTERNAL-TEMPERATURE-SCH", nullptr);
+  comprobarConsignas(*contexto.lectorEntrada, "MAX-INTERNAL-TEMPERATURE-SCH", maxima, horas, false);
   if (maxima) consignaRefrigeracion.assign(maxima, maxima + horas);
 
   if (tipoSistema == mezclaEnfriamientoGratuito) {

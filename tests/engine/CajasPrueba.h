@@ -21,6 +21,8 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/climate/CorrienteAire.h"
+#include "platform/Numeros.h"
 #include "tests/support/TemporalTest.h"
 
 namespace pruebas::cajas {
@@ -218,13 +220,16 @@ inline std::string textoClima(const std::string& nombre) {
 }
 
 // The weather file with a constant outdoor and sky temperature and no sun
-// (and, when given, a constant humidity ratio).
+// (and, when given, a constant humidity ratio; else Bilbao's, at most what
+// air holds at that temperature).
 inline std::string climaConstante(double temperatura, const char* humedad = nullptr) {
   std::ifstream f(fs::path(VATRO_SOURCE_DIR) / "data/Meteorologia/Bilbao.met", std::ios::binary);
   std::string linea, salida;
   int n = 0;
   char t[32];
   std::snprintf(t, sizeof t, "%.2f", temperatura);
+  const double ps = motor::CorrienteAire::presionSaturacion(static_cast<float>(temperatura));
+  const double saturada = 0.621945 * ps / (101325.0 - ps);
   while (std::getline(f, linea)) {
     if (!linea.empty() && linea.back() == '\r') linea.pop_back();
     if (n++ >= 2) {
@@ -234,7 +239,13 @@ inline std::string climaConstante(double temperatura, const char* humedad = null
       if (w.size() >= 14) {
         w[3] = w[4] = t;         // dry bulb and sky
         w[5] = w[6] = "0.0";     // direct and diffuse horizontal
-        if (humedad) w[7] = humedad;
+        if (humedad) {
+          w[7] = humedad;
+        } else if (double v = 0; plataforma::convertirDecimalC(w[7], v) && v > saturada) {
+          char x[32];
+          std::snprintf(x, sizeof x, "%.6f", saturada);
+          w[7] = x;
+        }
         linea.clear();
         for (const auto& x : w) linea += (linea.empty() ? "" : " ") + x;
       }

@@ -16,7 +16,8 @@ using motor::LeerBDL;
 
 // Schedules of a two-day run (48 hours, from 1 January, a Monday of the
 // engine's calendar): "UNO" is 1 every hour, "MITAD" 0.5 every hour, "DIA"
-// is 1 from 8 to 17 h and 0 otherwise, "CONSIGNA" 21 every hour.
+// is 1 from 8 to 17 h and 0 otherwise, "CONSIGNA" 21 every hour, "VERANO"
+// 26 every hour.
 std::string horarios() {
   std::string t = "NUM-HORAS = 48\n";
   auto dia = [](const std::string& n, const std::string& v) {
@@ -25,7 +26,8 @@ std::string horarios() {
            "\" = SCHEDULE-PD\n  MONTH = ( 12)\n  DAY = ( 31)\n  WEEK-SCHEDULES = ( \"S" + n + "\")\n  ..\n";
   };
   return t + dia("UNO", "1") + dia("MITAD", "0.5") +
-         dia("DIA", "0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0") + dia("CONSIGNA", "21");
+         dia("DIA", "0, 0, 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0") + dia("CONSIGNA", "21") +
+         dia("VERANO", "26");
 }
 
 class CondicionesTest : public pruebas::EntradaMotor {
@@ -218,7 +220,7 @@ TEST_F(CondicionesTest, SystemTypeByMethod) {
 TEST_F(CondicionesTest, SystemSeriesAndValues) {
   LeerBDL l = objeto("SYSTEM-CONDITIONS",
                      " ZONAL-ZONE-METHOD = FULLY-MIXED-FREE-COOLING\n OA-CONTROL = ENTHALPY\n"
-                     " HEAT-TEMP-SCH = \"CONSIGNA\"\n COOL-TEMP-SCH = \"DIA\"\n HEATING-SCHEDULE = \"DIA\"\n"
+                     " HEAT-TEMP-SCH = \"CONSIGNA\"\n COOL-TEMP-SCH = \"VERANO\"\n HEATING-SCHEDULE = \"DIA\"\n"
                      " COOLING-SCHEDULE = \"UNO\"\n FAN-SCHEDULE = \"MITAD\"\n MAX-HEAT-RATE = 1000\n"
                      " MAX-COOL-RATE = 2000\n FLOW/AREA = 30\n OUTSIDE-AIR-FLOW = 60\n RECOV-TEMP = 18\n"
                      " RECOV-KW = 1.5\n RECOV-EFF = 0.7\n THROTTLING-RANGE = 2\n",
@@ -236,7 +238,7 @@ TEST_F(CondicionesTest, SystemSeriesAndValues) {
   for (int h : {2, 9}) {
     const float dia = h >= 8 ? 1.0f : 0.0f;
     EXPECT_FLOAT_EQ(cs.consignaCalefaccion[h], 21.0f);
-    EXPECT_FLOAT_EQ(cs.consignaRefrigeracion[h], dia);
+    EXPECT_FLOAT_EQ(cs.consignaRefrigeracion[h], 26.0f);
     EXPECT_FLOAT_EQ(cs.potenciaCalefaccion[h], 1000.0f * dia);
     EXPECT_FLOAT_EQ(cs.potenciaRefrigeracion[h], 2000.0f);
     EXPECT_FLOAT_EQ(cs.ventilador[h], 0.5f);
@@ -280,11 +282,49 @@ TEST_F(CondicionesTest, SeasonScheduleForcesTheRunsSetPoints) {
 
 TEST_F(CondicionesTest, RunSetPointSchedulesReplaceTheSystems) {
   LeerBDL l = objeto("SYSTEM-CONDITIONS", " HEAT-TEMP-SCH = \"CONSIGNA\"\n COOL-TEMP-SCH = \"CONSIGNA\"\n",
-                     "MIN-INTERNAL-TEMPERATURE-SCH = \"DIA\"\nMAX-INTERNAL-TEMPERATURE-SCH = \"MITAD\"\n");
+                     "MIN-INTERNAL-TEMPERATURE-SCH = \"DIA\"\nMAX-INTERNAL-TEMPERATURE-SCH = \"VERANO\"\n");
   CondicionesSistemas cs(contexto, l);
   EXPECT_FLOAT_EQ(cs.consignaCalefaccion[3], 0.0f);
   EXPECT_FLOAT_EQ(cs.consignaCalefaccion[10], 1.0f);
-  EXPECT_FLOAT_EQ(cs.consignaRefrigeracion[10], 0.5f);
+  EXPECT_FLOAT_EQ(cs.consignaRefrigeracion[10], 26.0f);
+}
+
+// A set point is a room's temperature in degrees C: heating at most 40,
+// cooling from 10 on (a low heating or a high cooling set point only
+// switches the system off, as -100 and 100 do); the heating set points of
+// 63 to 68 degrees Fahrenheit are refused with the schedule, the hour and
+// the range.
+TEST_F(CondicionesTest, SetPointsAreTemperaturesOfARoom) {
+  const auto horario = [](const std::string& valores) {
+    return "\"T\" = DAY-SCHEDULE-PD\n  TYPE = TEMPERATURE\n  VALUES = ( " + valores +
+           ")\n  ..\n\"ST\" = WEEK-SCHEDULE-PD\n  DAY-SCHEDULES = ( \"T\")\n  ..\n\"T\" = SCHEDULE-PD\n  MONTH = ( 12)\n"
+           "  DAY = ( 31)\n  WEEK-SCHEDULES = ( \"ST\")\n  ..\n";
+  };
+  const struct {
+    const char* clave;
+    const char* valores;
+    const char* mensaje;  // null: taken
+  } casos[] = {
+      {"HEAT-TEMP-SCH", "-100, 10, 20, 40", nullptr},
+      {"COOL-TEMP-SCH", "100, 99, 40, 25, 10", nullptr},
+      {"MIN-INTERNAL-TEMPERATURE-SCH", "-100, 17", nullptr},
+      {"HEAT-TEMP-SCH", "55, 55, 55, 55, 55, 55, 55, 55, 63, 68",
+       "\"C\" HEAT-TEMP-SCH \"T\": 55 en la hora 1 del cálculo, fuera de rango (una consigna de calefacción admite "
+       "hasta 40 °C)"},
+      {"COOL-TEMP-SCH", "25, 5", "COOL-TEMP-SCH \"T\": 5 en la hora 2 del cálculo, fuera de rango (una consigna de "
+                                 "refrigeración admite de 10 °C en adelante)"},
+      {"MAX-INTERNAL-TEMPERATURE-SCH", "25, -100", "MAX-INTERNAL-TEMPERATURE-SCH \"T\": -100 en la hora 2"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.clave) + " " + c.valores);
+    TearDown();
+    const bool delSistema = std::string(c.clave).find("INTERNAL") == std::string::npos;
+    const std::string enlace = std::string(c.clave) + " = \"T\"\n";
+    LeerBDL l = objeto("SYSTEM-CONDITIONS", delSistema ? " " + enlace : " HEATING-SCHEDULE = \"UNO\"\n",
+                       horario(c.valores) + (delSistema ? "" : enlace));
+    if (c.mensaje) EXPECT_PARADA(CondicionesSistemas(contexto, l), c.mensaje);
+    else EXPECT_NO_THROW(CondicionesSistemas(contexto, l));
+  }
 }
 
 TEST_F(CondicionesTest, DefaultSystemConditionsAreZero) {

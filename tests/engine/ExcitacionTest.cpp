@@ -131,10 +131,10 @@ std::unique_ptr<Recinto> recinto(std::initializer_list<PoliArea*> s) {
 TEST_F(ExcitacionTest, SolarHoursBecomeClockHoursWithSummerTime) {
   periodo(0, 8760);
   registro->longitudReferencia = 15.0f;
-  // The dry bulb marks the line: line L holds L / 100 degrees.
+  // The dry bulb marks the line: line L holds L / 200 degrees.
   const std::string ruta = tmp.escribir("anio.met", ficheroTexto(40.0f, 15.0f, 8760, [](int L) {
     std::array<double, 14> c{};
-    c[3] = L / 100.0;
+    c[3] = L / 200.0;
     return c;
   }));
   Excitacion e(contexto, ruta, true);
@@ -162,7 +162,7 @@ TEST_F(ExcitacionTest, SolarHoursBecomeClockHoursWithSummerTime) {
       {8000, 8000 + E(8000)},
   };
   for (const Caso& c : casos)
-    EXPECT_NEAR(e.temperatura[std::size_t(c.k)] * 100.0, c.esperado, 0.02) << "hour " << c.k;
+    EXPECT_NEAR(e.temperatura[std::size_t(c.k)] * 200.0, c.esperado, 0.02) << "hour " << c.k;
 }
 
 // PUNTA takes each simulated hour from its own line, unchanged; a period
@@ -174,7 +174,7 @@ TEST_F(ExcitacionTest, PeakLoadRunTakesItsOwnLines) {
     std::array<double, 14> c{};
     c[3] = L * 0.5;
     c[4] = -L;
-    c[7] = 0.001 * L;
+    c[7] = 0.0002 * L;
     return c;
   }));
   Excitacion e(contexto, ruta, true);
@@ -183,7 +183,7 @@ TEST_F(ExcitacionTest, PeakLoadRunTakesItsOwnLines) {
   for (int k = 0; k < 24; ++k) {
     EXPECT_FLOAT_EQ(e.temperatura[std::size_t(k)], float((48 + k) * 0.5));
     EXPECT_FLOAT_EQ(e.temperaturaCielo[std::size_t(k)], float(-(48 + k)));
-    EXPECT_NEAR(e.humedad[std::size_t(k)], 0.001 * (48 + k), 1e-6);
+    EXPECT_NEAR(e.humedad[std::size_t(k)], 0.0002 * (48 + k), 1e-6);
   }
 }
 

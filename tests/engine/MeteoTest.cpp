@@ -36,7 +36,7 @@ std::string generarAnioTexto(int horas) {
     for (int d = 1; d <= kDiasMes[m - 1]; ++d)
       for (int h = 1; h <= 24 && i < horas; ++h, ++i)
         s += plataforma::formatoC("%d %d %d %f %f %f %f %f %f %f %f %f %f %f \r\n", m, d, h,
-                                  m + (h - 12.5) * 0.1, -5.0, 100.0 + h, 50.0, 0.006, 55.0, 3.5,
+                                  m + (h - 12.5) * 0.1, -5.0, 100.0 + h, 50.0, 0.003, 55.0, 3.5,
                                   270.0, 15.0 * (h - 12.5), 40.0, 50.0);
   return s;
 }
@@ -104,7 +104,7 @@ TEST_F(MeteoFichero, TextYearAndItsMonthlyMeans) {
   EXPECT_FLOAT_EQ(m.azimut[0], -172.5f);
   EXPECT_FLOAT_EQ(m.zenit[0], 40.0f);
   CorrienteAire aire;
-  aire.pont_w_p(m.temperatura[100], 0.006f, 101325.0f);
+  aire.pont_w_p(m.temperatura[100], 0.003f, 101325.0f);
   EXPECT_FLOAT_EQ(m.humedadRelativa[100], aire.dame("hr"));
 }
 
@@ -162,6 +162,69 @@ TEST_F(MeteoFichero, EachWordReadsAsStrtodReadsIt) {
     SCOPED_TRACE(mala);
     EXPECT_PARADA(AnioMeteo{conLinea(mala)}, "palabras.met, línea 3");
   }
+}
+
+// Each column of an hourly line within its physical range, and the hour's
+// humidity ratio at most that of air saturated 1 K above its dry bulb (at
+// the site's pressure): a refusal names the line, the column and the value.
+// Saturation over water as the psychrometric tables of the ASHRAE Handbook
+// of Fundamentals give it (ch. 1: 2.339 kPa at 20 C, 2.488 kPa at 21 C), so
+// that at 20 C and 101.325 kPa the ratio of a dew point of 21 C is
+// 0.621945 x 2.488 / (101.325 - 2.488) = 0.01565 kg/kg.
+TEST_F(MeteoFichero, EachColumnWithinItsRangeAndTheDewPointNotAboveTheDryBulb) {
+  const auto conLinea = [&](const std::string& locality, const std::string& tercera) {
+    std::string texto = anioTexto();
+    const std::size_t segunda = texto.find('\n') + 1;
+    const std::size_t pos = texto.find('\n', segunda) + 1;
+    texto.replace(pos, texto.find('\r', pos) - pos, tercera);
+    if (!locality.empty()) texto.replace(segunda, texto.find('\r', segunda) - segunda, locality);
+    return tmp.escribir("columnas.met", texto);
+  };
+  const std::string aNivelDelMar = "40.5 -3.7 0";
+  // Saturated at 20 C, and within the tolerance above it.
+  for (const char* w : {"0.0147", "0.0156"}) {
+    try {
+      AnioMeteo(conLinea(aNivelDelMar, std::string("1 1 1 20 9 0 0 ") + w + " 100 5 205 0 90 0"));
+    } catch (const ParadaMotor& p) {
+      ADD_FAILURE() << w << ": " << p.texto();
+    }
+  }
+  const struct {
+    std::string localidad, linea, mensaje;
+  } casos[] = {
+      {aNivelDelMar, "1 1 1 20 9 0 0 0.0157 100 5 205 0 90 0",
+       "columnas.met, línea 3: columna 8 (humedad absoluta): 0.0157 pone el punto de rocío por encima de la "
+       "temperatura seca (20 °C) en más de 1 K"},
+      // 15 K above: what the mutation of a year's dew point gave.
+      {"", "1 1 1 17 9 0 0 0.0236 100 5 205 0 90 0", "línea 3: columna 8 (humedad absoluta): 0.0236"},
+      {"", "1 1 1 65 9 0 0 0.005 50 5 205 0 90 0",
+       "línea 3: columna 4 (temperatura seca): 65 fuera de rango (admite de -90 a 60 °C)"},
+      {"", "1 1 1 17 9 1500 0 0.005 50 5 205 0 90 0", "columna 6 (radiación directa sobre la horizontal): 1500"},
+      {"", "1 1 1 17 9 0 0 0.005 50 5 205 0 190 0", "columna 13 (ángulo cenital del sol): 190 fuera de rango"},
+      {"", "1 1 1 17 9 0 0 0.005 50 5 205 0 90 0x1", "columna 14 (altura del sol): \"0x1\" no es un número"},
+      {"", "1 1 1.5 17 9 0 0 0.005 50 5 205 0 90 0", "columna 3 (hora): \"1.5\" no es un número entero"},
+      {"", "1 32 1 17 9 0 0 0.005 50 5 205 0 90 0", "columna 2 (día): 32 no es un día del mes 1"},
+      {"", "1 1 1 17 9 0 0 0.005 50 5 205", "línea 3: tiene 11 valores, y una hora tiene 14"},
+      {"40.5 -3.7 12000", "1 1 1 17 9 0 0 0.005 50 5 205 0 90 0",
+       "línea 2: columna 3 (altitud): 12000 fuera de rango (admite de -500 a 9000 m)"},
+      {"95 -3.7 0", "1 1 1 17 9 0 0 0.005 50 5 205 0 90 0", "línea 2: columna 1 (latitud): 95"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.linea);
+    EXPECT_PARADA(AnioMeteo(conLinea(c.localidad, c.linea)), c.mensaje);
+  }
+}
+
+// Every weather year of the installation passes its reader's checks.
+TEST_F(MeteoFichero, EveryInstalledYearIsRead) {
+  int anios = 0;
+  for (const auto& e : std::filesystem::directory_iterator(std::filesystem::path(VATRO_SOURCE_DIR) / "data/Meteorologia")) {
+    if (e.path().extension() != ".met") continue;
+    SCOPED_TRACE(e.path().filename().string());
+    EXPECT_EQ(AnioMeteo(e.path().string()).lineas(), AnioMeteo::kHoras);
+    ++anios;
+  }
+  EXPECT_GE(anios, 7);
 }
 
 // The lines of a text year follow each other hour by hour from 1 January:

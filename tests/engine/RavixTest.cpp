@@ -546,7 +546,11 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
        {"\n1 1 1 17.00", "\n1 1 1 nan"}},
       {"weather temperature 1e30", {}, "Error en el fichero meteorológico", cincoPalabras,
        {"\n1 1 1 17.00", "\n1 1 1 1e30"}},
-      {"weather radiation negative", {}, "línea 3", cincoPalabras, {"\n1 1 1 17.00 9.52 0.0", "\n1 1 1 17.00 9.52 -5"}},
+      {"weather radiation negative", {}, "línea 3: columna 6 (radiación directa sobre la horizontal): -5 fuera de rango",
+       cincoPalabras, {"\n1 1 1 17.00 9.52 0.0", "\n1 1 1 17.00 9.52 -5"}},
+      // A dew point 15 K above the dry bulb.
+      {"weather dew point above the dry bulb", {}, "línea 3: columna 8 (humedad absoluta): 0.0236 pone el punto de rocío",
+       cincoPalabras, {"\n1 1 1 17.00 9.52 0.0 0.0 0.005789", "\n1 1 1 17.00 9.52 0.0 0.0 0.0236"}},
       {"weather value in hexadecimal", {}, "línea 3", cincoPalabras, {"\n1 1 1 17.00 9.52", "\n1 1 1 0x11 9.52"}},
       {"weather sun angle 1e30", {}, "línea 3", cincoPalabras, {" 205.2 0.00 90.00 0.00\r\n", " 205.2 0.00 1e30 0.00\r\n"}},
       {"weather past its year", {}, "línea 8764: el año ya tiene sus 8760 horas", cincoPalabras,
@@ -635,6 +639,10 @@ TEST_F(Ravix, BadInputEndsWithAMessageAndLeavesNoResult) {
       {"schedule value of -1e30", {{"( 0, 0, 0, 0, 0, 0, 0, 0, 1, 1", "( 0, -1e30, 0, 0, 0, 0, 0, 0, 1, 1"}},
        "\"Ocupacion oficina laborable\" VALUES fuera de rango: -1e+30 (admite de -100 a 100) en la línea 386"},
       {"temperature schedule of 150", {{"VALUES = ( 10, 10,", "VALUES = ( 150, 10,"}}, "VALUES fuera de rango: 150"},
+      // A heating set point in degrees Fahrenheit.
+      {"heating set point of 63", {{"VALUES = ( 10, 10,", "VALUES = ( 63, 10,"}},
+       "\"Oficina\" HEAT-TEMP-SCH \"Consigna calefaccion oficina\": 63 en la hora 1 del cálculo, fuera de rango (una "
+       "consigna de calefacción admite hasta 40 °C)"},
       // Every record kind and key is one the engine knows, written as it reads it.
       {"misspelt record kind", {{"\"P01\" = FLOOR", "\"P01\" = FLOO"}},
        "Tipo de registro desconocido en la línea 193 de " + ins.raiz().string() + "/Datos/NewBDL.inp: \"P01\" = FLOO"},

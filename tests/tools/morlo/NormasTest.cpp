@@ -76,7 +76,7 @@ TEST_F(NormasTest, BombaDeCalorEnElClimaMedioDeEN14825) {
       {{"capCalNom", "4"}, {"conCalNom", "1"}, {"capCal_T", "BDC capCal_T"}, {"conCal_T", "BDC conCal_T"}});
   nuevo<SIS_EDUnizona, bdSistemaBase>(kPrograma, "Clima", {{"Zona", "Salon"}, {"equipo", "Bomba"}});
   ponerResumen({z.get()});
-  ponerMeteo([&temperatura](int h) { return std::pair(temperatura[std::size_t(h)], 0.003); });
+  ponerMeteo([&temperatura](int h) { return std::pair(temperatura[std::size_t(h)], 0.001); });
   ASSERT_EQ(correr(), 0) << log();
   EXPECT_NEAR(informe("Global Demanda Cubierta", "CAL"), 4131.23, 0.01);
   EXPECT_NEAR(qh, 4131.23, 0.01);
