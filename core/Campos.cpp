@@ -1,6 +1,7 @@
 #include "core/Campos.h"
 
 #include <mutex>
+#include <ostream>
 #include <set>
 
 #include "core/Formato.h"
@@ -40,6 +41,14 @@ std::string Campo::textoDe(double v) const {
     case kCorto: return plataforma::formatoCorto(static_cast<float>(v));
     default: return forma <= sinMenosCero(0) ? plataforma::formatoDecimales(v, -10 - forma) : Formato::decimales(v, forma);
   }
+}
+
+std::string Campo::inicioLinea(int sangria, int ancho) const {
+  if (inicio) return inicio;
+  const std::string k = clave ? clave : "";
+  const std::size_t a = static_cast<std::size_t>(ancho > 0 ? ancho : 0);
+  const std::size_t relleno = k.size() < a ? a - k.size() : 1;
+  return std::string(static_cast<std::size_t>(sangria > 0 ? sangria : 0), ' ') + k + std::string(relleno, ' ') + "= ";
 }
 
 void Campo::dameTexto(ObjetoBase& o, std::string& v) const {
@@ -188,14 +197,75 @@ Tabla::Tabla(const char* clase, std::vector<Campo> campos, const Tabla* base)
     : clase_(clase), campos_(std::move(campos)), base_(base) {
   Conocidos& c = conocidos();
   std::lock_guard<std::mutex> cierre(c.cerrojo);
-  for (const Campo& campo : campos_) c.nombres.emplace(campo.nombre);
+  for (const Campo& campo : campos_)
+    if (campo.nombre) c.nombres.emplace(campo.nombre);
 }
 
 const Campo* Tabla::buscar(std::string_view nombre) const {
   for (const Tabla* t = this; t; t = t->base_)
     for (const Campo& c : t->campos_)
-      if (nombre == c.nombre) return &c;
+      if (c.nombre && nombre == c.nombre) return &c;
   return nullptr;
+}
+
+const Campo& Tabla::sinMiembro() const {
+  static const Campo ninguno = propio("", Tipo::Real);
+  plataforma::avisarFalloPrograma(std::string("a member of a ") + clase_ + " that no entry of its table keeps");
+  return ninguno;
+}
+
+// --- The records' values through the tables ---------------------------------------------
+
+void escribirCampos(std::ostream& f, ObjetoBase& o, const Tabla& t, int sangria) {
+  for (const Campo& c : t.dameCampos()) {
+    if (!c.clave || c.escritura == Campo::Escritura::DelTipo) continue;
+    if (c.escritura == Campo::Escritura::SiDado && (!c.estado || c.estado.de(o, c.nombre) == ESTADO_DEFECTO))
+      continue;
+    escribirCampo(f, o, c, sangria);
+  }
+}
+
+void escribirCampo(std::ostream& f, ObjetoBase& o, const Campo& c, int sangria) {
+  switch (c.tipo) {
+    case Tipo::Real:
+      f << c.inicioLinea(sangria) << plataforma::formatoC("%14.7g", static_cast<double>(c.real.de(o, c.nombre)))
+        << "\n";
+      break;
+    case Tipo::Entero: f << c.inicioLinea(sangria) << c.entero.de(o, c.nombre) << "\n"; break;
+    case Tipo::Texto: {
+      const std::string& t = c.esNombre ? o.dameNombre() : c.texto.de(o, c.nombre);
+      if (c.palabra) f << c.inicioLinea(sangria) << t << "\n";
+      else f << c.inicioLinea(sangria) << '"' << t << "\"\n";
+      break;
+    }
+    case Tipo::Logico: f << c.inicioLinea(sangria) << (c.logico.de(o, c.nombre) ? 1 : 0) << "\n"; break;
+    case Tipo::Lista: break;
+  }
+}
+
+void copiarCampos(ObjetoBase& destino, ObjetoBase& origen, const Tabla& t, bool conEstados) {
+  for (const Campo& c : t.dameCampos()) {
+    if (c.esNombre) continue;
+    bool copiado = true;
+    if (c.tipo == Tipo::Real && c.real) origen.dameAtributoReal(c.nombre, c.real.de(destino, c.nombre));
+    else if (c.tipo == Tipo::Entero && c.entero) origen.dameAtributoEntero(c.nombre, c.entero.de(destino, c.nombre));
+    else if (c.tipo == Tipo::Texto && c.texto) origen.dameAtributoTexto(c.nombre, c.texto.de(destino, c.nombre));
+    else copiado = false;
+    if (copiado && conEstados && c.estado) {
+      int e = c.estado.de(destino, c.nombre);
+      origen.dameColorAtributo(c.nombre, e);
+      c.estado.de(destino, c.nombre) = e;
+    }
+  }
+}
+
+void valoresRechazados(ObjetoBase& o, std::vector<std::string>& atributos) {
+  std::vector<const Tabla*> tablas;
+  for (const Tabla* t = o.dameCampos(); t; t = t->dameBase()) tablas.insert(tablas.begin(), t);
+  for (const Tabla* t : tablas)
+    for (const Campo& c : t->dameCampos())
+      if ((c.tipo == Tipo::Real || c.tipo == Tipo::Entero) && c.estado && c.estado.de(o, c.nombre) == ESTADO_ERRONEO)
+        atributos.push_back(c.nombre);
 }
 
 bool nombreConocido(std::string_view nombre) {

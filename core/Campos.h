@@ -17,6 +17,7 @@
 // well (ObjetoBase::leerCampo): a value outside it is refused as a typed one
 // would be, and noted for the message that the file's reader shows once.
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -72,6 +73,8 @@ Acceso<V> miembro(V T::*m) {
 
 // One attribute of a kind.
 struct Campo {
+  // The attribute's name in the by-name operations; null for a value that
+  // only its record carries (no by-name operation answers it).
   const char* nombre = nullptr;
   Tipo tipo = Tipo::Real;
   // The text setter's range and the value it stores for a refused text
@@ -93,6 +96,29 @@ struct Campo {
   Acceso<bool> logico;
   Acceso<std::int32_t> estado;
   std::uint16_t responde = 0;
+
+  // --- In the kind's records ----------------------------------------------------------
+  // The key that gives the value in the kind's record of the project file
+  // and of the engine's input ("HEIGHT"); null for an attribute that no
+  // record carries.
+  const char* clave = nullptr;
+  // The unit the forms and messages give the value in ("m", "W/m²"); null
+  // for a number without one.
+  const char* unidad = nullptr;
+  // Which writer writes the key: the kind's own code (a value written only
+  // in some forms of the record, or in a form of its own), or the table's
+  // (campos::escribirCampos: always, or only when the value's state is not
+  // the default one).
+  enum class Escritura : std::uint8_t { DelTipo, Siempre, SiDado };
+  Escritura escritura = Escritura::DelTipo;
+  // Whether the kind's reader reads the key with rules of its own; the
+  // others are read by ObjetoBase::leerCampos.
+  bool leidoAparte = false;
+  // The record line up to the value, for a kind that aligns its lines in a
+  // way of its own ("   VAnchura        = "); null: Campo::inicioLinea's.
+  const char* inicio = nullptr;
+  // A text written as a bare word, not between double quotes.
+  bool palabra = false;
 
   // Operations of the attribute's own, in place of the standard ones of its
   // type.
@@ -139,6 +165,39 @@ struct Campo {
     defecto = porDefecto;
     conRango = true;
     return con(kPonTexto);
+  }
+  // The key of the record that carries the value, and who writes it.
+  Campo& enRegistro(const char* k, Escritura e = Escritura::DelTipo) {
+    clave = k;
+    escritura = e;
+    return *this;
+  }
+  // The key read by the kind's own code.
+  Campo& leidoPorElTipo() {
+    leidoAparte = true;
+    return *this;
+  }
+  Campo& enUnidad(const char* u) {
+    unidad = u;
+    return *this;
+  }
+  // The line's start as the kind writes it.
+  Campo& enLinea(const char* l) {
+    inicio = l;
+    return *this;
+  }
+  Campo& comoPalabra() {
+    palabra = true;
+    return *this;
+  }
+  // The range of the value without a text setter (a kind that sets its
+  // fields directly keeps the range for its forms and readers).
+  Campo& acotado(float mn, float mx, float porDefecto) {
+    minimo = mn;
+    maximo = mx;
+    defecto = porDefecto;
+    conRango = true;
+    return *this;
   }
   Campo& alDarTexto(void (*f)(ObjetoBase&, std::string&)) {
     daTexto = f;
@@ -202,6 +261,10 @@ struct Campo {
 
   // The getter's text of a number in the entry's form.
   std::string textoDe(double v) const;
+  // The start of the record line that gives the value: the kind's own
+  // (inicio), or `sangria` blanks, the key, blanks up to `ancho` characters
+  // (one at least) and "= ".
+  std::string inicioLinea(int sangria, int ancho = 14) const;
 };
 
 // --- Entries of the usual kinds --------------------------------------------------------
@@ -334,12 +397,58 @@ class Tabla {
   // The entry of the name, here or in a base table; null when none holds
   // it.
   const Campo* buscar(std::string_view nombre) const;
+  // The entry of the kind's member, here or in a base table (null when
+  // none keeps its value there).
+  template <class T>
+  const Campo& de(float T::*m) const {
+    return deMiembro([&](const Campo& c) { return c.real.miembro == static_cast<float ObjetoBase::*>(m); });
+  }
+  template <class T>
+  const Campo& de(std::int32_t T::*m) const {
+    return deMiembro(
+        [&](const Campo& c) { return c.entero.miembro == static_cast<std::int32_t ObjetoBase::*>(m); });
+  }
+  template <class T>
+  const Campo& de(std::string T::*m) const {
+    return deMiembro(
+        [&](const Campo& c) { return c.texto.miembro == static_cast<std::string ObjetoBase::*>(m); });
+  }
 
  private:
+  template <class P>
+  const Campo& deMiembro(P es) const {
+    for (const Tabla* t = this; t; t = t->base_)
+      for (const Campo& c : t->campos_)
+        if (es(c)) return c;
+    return sinMiembro();
+  }
+  // A member no entry keeps is a fault of the caller: told, and answered
+  // with an entry that does nothing.
+  const Campo& sinMiembro() const;
+
   const char* clase_;
   std::vector<Campo> campos_;
   const Tabla* base_;
 };
+
+// --- The records' values through the tables -----------------------------------------------
+// The keys of the table's own entries that its writer writes (Escritura
+// Siempre, or SiDado with a state that is not the default one), in the
+// table's order, each on a line of its own (Campo::inicioLinea): a real as
+// "%14.7g", an integer as its digits, a text between double quotes.
+void escribirCampos(std::ostream& f, ObjetoBase& o, const Tabla& t, int sangria);
+// One entry's line (a logical value as 1 or 0, a bare word without quotes),
+// whoever writes it.
+void escribirCampo(std::ostream& f, ObjetoBase& o, const Campo& c, int sangria);
+// Copies into `destino` what `origen` answers, through its getters, for
+// each entry of the table's own that keeps a value (texts, reals,
+// integers; not the name), straight into the field without the setter's
+// range; with `conEstados`, each state as well.  A value `origen` does not
+// answer keeps its content.
+void copiarCampos(ObjetoBase& destino, ObjetoBase& origen, const Tabla& t, bool conEstados);
+// The names of the numbers whose state is the refused one, from the base
+// table on.
+void valoresRechazados(ObjetoBase& o, std::vector<std::string>& atributos);
 
 // Whether some table of some kind holds the name.
 bool nombreConocido(std::string_view nombre);

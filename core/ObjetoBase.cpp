@@ -242,6 +242,23 @@ bool ObjetoBase::leerCampo(LeerBDL* lector, const std::string& clave, const char
   return true;
 }
 
+bool ObjetoBase::leerCampo(LeerBDL* lector, const campos::Campo& campo) {
+  return campo.clave && leerCampo(lector, campo.clave, campo.nombre);
+}
+
+void ObjetoBase::leerCampos(LeerBDL* lector, const campos::Tabla& tabla) {
+  if (!lector) return;
+  for (const campos::Campo& c : tabla.dameCampos()) {
+    if (!c.clave || c.leidoAparte) continue;
+    if (c.tipo == campos::Tipo::Real || c.tipo == campos::Tipo::Entero) {
+      leerCampo(lector, c.clave, c.nombre);
+    } else if (c.tipo == campos::Tipo::Texto && c.texto && !c.esNombre) {
+      std::int32_t sinEstado = ESTADO_DEFECTO;
+      leerTexto(lector, c.clave, c.texto.de(*this, c.nombre), c.estado ? c.estado.de(*this, c.nombre) : sinEstado);
+    }
+  }
+}
+
 bool ObjetoBase::acotarLeido(const char* atributo, double v, const float* porDefecto) {
   const campos::Campo* encontrado = campos::campoDe(*this, atributo);
   if (!encontrado) return false;

@@ -31,6 +31,7 @@ struct EtiquetasEscena;
 class Contenedor;
 namespace campos {
 class Tabla;
+struct Campo;
 }
 
 // Display state of an editable value.  Each value of every class is held
@@ -122,6 +123,12 @@ class ObjetoBase {
   // line naming the object and the attribute is noted for the file's reader
   // (campos::anotarRechazo).  Absent keyword: nothing changes, and false.
   bool leerCampo(LeerBDL* lector, const std::string& clave, const char* atributo);
+  // The same, by the entry's own key (Campo::clave).
+  bool leerCampo(LeerBDL* lector, const campos::Campo& campo);
+  // Every key of the table's own entries that its kind does not read
+  // apart (Campo::leidoAparte): numbers as leerCampo reads them, texts as
+  // leerTexto does, in the table's order.
+  void leerCampos(LeerBDL* lector, const campos::Tabla& tabla);
   // A number already read for the attribute, judged the same way (with the
   // given fallback in place of the table's, for a kind whose fallback is
   // its own); true when it was kept.

@@ -125,24 +125,27 @@ int VistaParedTrombe::mostrar() {
 }
 
 void VistaParedTrombe::rellenar() {
-  controles::rellenarLista(*formulario_->cbCerramiento, nombresConstrucciones(),
-                           controles::texto(elemento_, "Construcción"), controles::estado(elemento_, "Construcción"));
+  const char* construccion = Muro::kConstruccion.nombre;
+  const char* acristalamiento = ParedTrombe::kAcristalamiento.nombre;
+  const char* tipo = ParedTrombe::kTipoTrombe.nombre;
+  controles::rellenarLista(*formulario_->cbCerramiento, nombresConstrucciones(), controles::texto(elemento_, construccion),
+                           controles::estado(elemento_, construccion));
   controles::rellenarLista(*formulario_->cbAcristalamiento, controles::nombresDe(acristalamientos()),
-                           controles::texto(elemento_, "Acristalamiento"),
-                           controles::estado(elemento_, "Acristalamiento"));
-  controles::rellenarLista(*formulario_->cbTipo, tiposTrombe(), controles::texto(elemento_, "Tipo trombe"),
-                           controles::estado(elemento_, "Tipo trombe"));
-  controles::rellenarEdicion(*formulario_->edCaudalAire, elemento_, "Caudal aire");
+                           controles::texto(elemento_, acristalamiento), controles::estado(elemento_, acristalamiento));
+  controles::rellenarLista(*formulario_->cbTipo, tiposTrombe(), controles::texto(elemento_, tipo),
+                           controles::estado(elemento_, tipo));
+  controles::rellenarEdicion(*formulario_->edCaudalAire, elemento_, ParedTrombe::kCaudalAire.nombre);
 }
 
 bool VistaParedTrombe::aceptar() {
   elemento_.limpiarErrorAcumulado();
   // A value the lists do not offer stays unless the user picks an item.
-  const std::string construccion = controles::ponerElegido(elemento_, "Construcción", *formulario_->cbCerramiento);
+  const std::string construccion =
+      controles::ponerElegido(elemento_, Muro::kConstruccion.nombre, *formulario_->cbCerramiento);
   const std::string acristalamiento =
-      controles::ponerElegido(elemento_, "Acristalamiento", *formulario_->cbAcristalamiento);
-  controles::ponerElegido(elemento_, "Tipo trombe", *formulario_->cbTipo);
-  elemento_.ponAtributoTexto("Caudal aire", controles::escrito(*formulario_->edCaudalAire));
+      controles::ponerElegido(elemento_, ParedTrombe::kAcristalamiento.nombre, *formulario_->cbAcristalamiento);
+  controles::ponerElegido(elemento_, ParedTrombe::kTipoTrombe.nombre, *formulario_->cbTipo);
+  elemento_.ponAtributoTexto(ParedTrombe::kCaudalAire.nombre, controles::escrito(*formulario_->edCaudalAire));
   marcarConstruccion(construccion);
   controles::marcarUtilizado(acristalamientos(), acristalamiento);
   return elemento_.hayErrorAcumulado();

@@ -60,7 +60,7 @@ class VistaParedTrombe : public VistaElemento<ParedTrombe, TforVentanaParedTromb
   int mostrar() override;
   // The boxes and the air flow; the picture stays as it is.
   void rellenar() override;
-  // "Construcción", "Acristalamiento", "Tipo trombe", "Caudal aire" in this
+  // The construction, the glazing, the vent type and the air flow in this
   // order; the construction and the glazing chosen are marked used.  True
   // when the wall refused a value.
   bool aceptar() override;

@@ -32,34 +32,51 @@ bool Muro::nombreOcupado(const std::string& texto) {
 
 // --- Attributes -------------------------------------------------------------------
 
+// The keys of the wall's placement are written by the body of each form
+// (Muro::escribirCuerpo, escribirBDLMurvane); its texts that carry a
+// word of the file's own, the tilt's default by the origin and the
+// construction are read by Muro::leerBDL.
 const campos::Tabla Muro::kCampos{
     "Muro",
     {campos::nombreObjeto("Nombre").conEstado(&Muro::colorNombre),
-     campos::texto("Poligono", &Muro::poligono_, &Muro::colorPoligono, "Ninguno"),
+     campos::texto("Poligono", &Muro::poligono_, &Muro::colorPoligono, "Ninguno").enRegistro("POLYGON").leidoPorElTipo(),
      campos::texto("Construcción", &Muro::construccion, &Muro::colorConstruccion, "DEFECTO CERRAMIENTO")
-         .alPonerTexto([](ObjetoBase& o, const std::string& v) { static_cast<Muro&>(o).ponConstruccion(v); }),
-     campos::texto("Origen", &Muro::origen, &Muro::colorOrigen, "Ninguno"),
-     campos::real("Altura", &Muro::altura, &Muro::colorAltura, 0, 100, 3),
-     campos::real("Anchura", &Muro::anchura, &Muro::colorAnchura, 0, 8000, 0),
-     campos::real("X", &Muro::x, &Muro::colorX, -kCoordenadaMaxima, kCoordenadaMaxima, 0),
-     campos::real("Y", &Muro::y, &Muro::colorY, -kCoordenadaMaxima, kCoordenadaMaxima, 0),
-     campos::real("Z", &Muro::z, &Muro::colorZ, -kCoordenadaMaxima, kCoordenadaMaxima, 0),
-     campos::real("Azimuth", &Muro::azimut, &Muro::colorAzimut, -360, 360, 0),
-     campos::real("Inclinación", &Muro::inclinacion, &Muro::colorInclinacion, -360, 360, 90),
-     campos::real("ÁnguloRadianes", &Muro::anguloRadianes, &Muro::colorAnguloRadianes, -360, 360, 0),
-     campos::texto("RoofPond", &Muro::roofPond, &Muro::colorRoofPond, "Continuo").sin(campos::kDameColor),
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) { static_cast<Muro&>(o).ponConstruccion(v); })
+         .enRegistro("CONSTRUCTION")
+         .leidoPorElTipo(),
+     campos::texto("Origen", &Muro::origen, &Muro::colorOrigen, "Ninguno").enRegistro("LOCATION").leidoPorElTipo(),
+     campos::real("Altura", &Muro::altura, &Muro::colorAltura, 0, 100, 3).enRegistro("HEIGHT").enUnidad("m"),
+     campos::real("Anchura", &Muro::anchura, &Muro::colorAnchura, 0, 8000, 0).enRegistro("WIDTH").enUnidad("m"),
+     campos::real("X", &Muro::x, &Muro::colorX, -kCoordenadaMaxima, kCoordenadaMaxima, 0).enRegistro("X").enUnidad("m"),
+     campos::real("Y", &Muro::y, &Muro::colorY, -kCoordenadaMaxima, kCoordenadaMaxima, 0).enRegistro("Y").enUnidad("m"),
+     campos::real("Z", &Muro::z, &Muro::colorZ, -kCoordenadaMaxima, kCoordenadaMaxima, 0).enRegistro("Z").enUnidad("m"),
+     campos::real("Azimuth", &Muro::azimut, &Muro::colorAzimut, -360, 360, 0).enRegistro("AZIMUTH").enUnidad("°"),
+     campos::real("Inclinación", &Muro::inclinacion, &Muro::colorInclinacion, -360, 360, 90)
+         .enRegistro("TILT")
+         .leidoPorElTipo()
+         .enUnidad("°"),
+     campos::real("ÁnguloRadianes", &Muro::anguloRadianes, &Muro::colorAnguloRadianes, -360, 360, 0).enUnidad("rad"),
+     campos::texto("RoofPond", &Muro::roofPond, &Muro::colorRoofPond, "Continuo")
+         .sin(campos::kDameColor)
+         .enRegistro("ROOFPOND"),
      // A PDEC and an air radiator exclude each other.
-     campos::texto("Pdec", &Muro::pdec).alPonerTexto([](ObjetoBase& o, const std::string& v) {
-       auto& m = static_cast<Muro&>(o);
-       m.pdec = v;
-       if (m.pdec != "Ninguno") m.air = "Ninguno";
-     }),
-     campos::texto("Air", &Muro::air).alPonerTexto([](ObjetoBase& o, const std::string& v) {
-       auto& m = static_cast<Muro&>(o);
-       m.air = v;
-       if (m.air != "Ninguno") m.pdec = "Ninguno";
-     }),
+     campos::texto("Pdec", &Muro::pdec)
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           auto& m = static_cast<Muro&>(o);
+           m.pdec = v;
+           if (m.pdec != "Ninguno") m.air = "Ninguno";
+         })
+         .enRegistro("PDEC"),
+     campos::texto("Air", &Muro::air)
+         .alPonerTexto([](ObjetoBase& o, const std::string& v) {
+           auto& m = static_cast<Muro&>(o);
+           m.air = v;
+           if (m.air != "Ninguno") m.pdec = "Ninguno";
+         })
+         .enRegistro("AIRRADIATOR"),
      campos::logico("Modificado", &Muro::modificado)}};
+
+const campos::Campo& Muro::kConstruccion = kCampos.de(&Muro::construccion);
 
 campos::Campo Muro::campoVentanas() {
   return campos::propio("Ventanas", campos::Tipo::Lista).alDarLista([](ObjetoBase& o, std::vector<std::string>& l) {
@@ -87,44 +104,11 @@ void Muro::ponColorAtributo(const std::string& a, std::int32_t e) {
 
 void Muro::copiarAtributosDe(ObjetoBase* o) {
   if (!o || o == this) return;
-  o->dameAtributoTexto("Poligono", poligono_);
-  o->dameColorAtributo("Poligono", colorPoligono);
-  o->dameAtributoTexto("Construcción", construccion);
-  o->dameColorAtributo("Construcción", colorConstruccion);
-  o->dameColorAtributo("Origen", colorOrigen);
-  o->dameAtributoTexto("Origen", origen);
-  struct Par {
-    const char* nombre;
-    float* valor;
-    std::int32_t* color;
-  };
-  for (const Par& p : {Par{"Altura", &altura, &colorAltura}, Par{"Anchura", &anchura, &colorAnchura},
-                       Par{"X", &x, &colorX}, Par{"Y", &y, &colorY}, Par{"Z", &z, &colorZ},
-                       Par{"Azimuth", &azimut, &colorAzimut},
-                       Par{"Inclinación", &inclinacion, &colorInclinacion},
-                       Par{"ÁnguloRadianes", &anguloRadianes, &colorAnguloRadianes}}) {
-    o->dameAtributoReal(p.nombre, *p.valor);
-    o->dameColorAtributo(p.nombre, *p.color);
-  }
-  o->dameAtributoTexto("RoofPond", roofPond);
-  o->dameAtributoTexto("Pdec", pdec);
-  o->dameAtributoTexto("Air", air);
+  campos::copiarCampos(*this, *o, kCampos, true);
   modificado = true;
 }
 
 // --- Checks and library -------------------------------------------------------------
-
-void Muro::valoresErroneos(std::vector<std::string>& atributos) const {
-  struct Par {
-    const char* nombre;
-    std::int32_t color;
-  };
-  for (const Par& p : {Par{"Altura", colorAltura}, Par{"Anchura", colorAnchura}, Par{"X", colorX},
-                       Par{"Y", colorY}, Par{"Z", colorZ}, Par{"Azimuth", colorAzimut},
-                       Par{"Inclinación", colorInclinacion},
-                       Par{"ÁnguloRadianes", colorAnguloRadianes}})
-    if (p.color == ESTADO_ERRONEO) atributos.push_back(p.nombre);
-}
 
 void Muro::comprobarConstruccion() {
   FicheroLog* log = FicheroLog::dameInstancia();
@@ -141,7 +125,7 @@ void Muro::comprobarConstruccion() {
     }
   }
   std::vector<std::string> erroneos;
-  valoresErroneos(erroneos);
+  campos::valoresRechazados(*this, erroneos);
   for (const std::string& a : erroneos) log->anadirError(tipo, nombre + ": valor no válido en " + a);
   if (!erroneos.empty()) bien = false;
   log->ponEstado(tipo, bien ? FicheroLog::kBien : FicheroLog::kMal);

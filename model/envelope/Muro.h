@@ -44,6 +44,8 @@ class Muro : public Contenedor {
   // --- Attributes ---------------------------------------------------------
   // By name from the table kCampos, typed here.
   const campos::Tabla* dameCampos() const override { return &kCampos; }
+  // The entries the property dialogs edit.
+  static const campos::Campo& kConstruccion;
   const std::string& dameConstruccion() const { return construccion; }
   const std::string& dameOrigen() const { return origen; }
   float dameAltura() const { return altura; }
@@ -189,9 +191,6 @@ class Muro : public Contenedor {
   // Which common body a writer writes.
   enum class Forma { Proyecto, Motor, Corto };
   void escribirCuerpo(std::ostream& f, Forma forma);
-  // The attributes whose typed value was refused (state 255); the kinds add
-  // their own.
-  virtual void valoresErroneos(std::vector<std::string>& atributos) const;
   // The area of the vertex list less the "Area" of every window.
   float dameAreaNeta();
   std::string dameNombreEspacio() const;

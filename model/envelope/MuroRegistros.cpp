@@ -21,6 +21,12 @@ std::string g14(float v) { return plataforma::formatoC("%14.7g", static_cast<dou
 
 bool sinNombre(const std::string& t) { return t.empty() || t == "Ninguno"; }
 
+// The start of the line of a value's key, at the record's indent.
+template <class V>
+std::string linea(const campos::Tabla& t, V Muro::*valor, int sangria = 18) {
+  return t.de(valor).inicioLinea(sangria);
+}
+
 Poligono* buscarPoligono(bdPoligonos* lista, const std::string& nombre) {
   if (!lista) return nullptr;
   for (int i = 0; i < lista->dameNumeroHijos(); ++i)
@@ -62,25 +68,26 @@ std::optional<int> Muro::numeroVertice(const std::string& t) {
 void Muro::escribirCuerpo(std::ostream& f, Forma forma) {
   const bool invertida = forma == Forma::Motor && estaEnCotaPlanta();
   const std::string nombreConstruccion = (invertida ? "I_" : "") + construccion;
-  f << "                  CONSTRUCTION  = \"" << nombreConstruccion << "\"  \n";
-  if (colorX != ESTADO_DEFECTO) f << "                  X             = " << g14(x) << "\n";
-  if (colorY != ESTADO_DEFECTO) f << "                  Y             = " << g14(y) << "\n";
-  if (colorZ != ESTADO_DEFECTO) f << "                  Z             = " << g14(z) << "\n";
-  if (colorAzimut != ESTADO_DEFECTO) f << "                  AZIMUTH       = " << g14(azimut) << "\n";
-  if (colorInclinacion != ESTADO_DEFECTO)
-    f << "                  TILT          = " << g14(inclinacion) << "\n";
-  if (!sinNombre(origen)) f << "                  LOCATION      = " << localizacionDeOrigen(origen) << "  \n";
+  const campos::Tabla& t = kCampos;
+  f << linea(t, &Muro::construccion) << "\"" << nombreConstruccion << "\"  \n";
+  if (colorX != ESTADO_DEFECTO) f << linea(t, &Muro::x) << g14(x) << "\n";
+  if (colorY != ESTADO_DEFECTO) f << linea(t, &Muro::y) << g14(y) << "\n";
+  if (colorZ != ESTADO_DEFECTO) f << linea(t, &Muro::z) << g14(z) << "\n";
+  if (colorAzimut != ESTADO_DEFECTO) f << linea(t, &Muro::azimut) << g14(azimut) << "\n";
+  if (colorInclinacion != ESTADO_DEFECTO) f << linea(t, &Muro::inclinacion) << g14(inclinacion) << "\n";
+  if (!sinNombre(origen)) f << linea(t, &Muro::origen) << localizacionDeOrigen(origen) << "  \n";
   const bool conPoligono = poligono_ != "Ninguno" && colorPoligono != ESTADO_DEFECTO;
   if (conPoligono) {
-    f << "                  POLYGON       = \"" << poligono_ << "\"\n";
+    f << linea(t, &Muro::poligono_) << "\"" << poligono_ << "\"\n";
   } else {
-    if (colorAltura != ESTADO_DEFECTO) f << "                   HEIGHT        = " << g14(altura) << "\n";
-    if (colorAnchura != ESTADO_DEFECTO) f << "                   WIDTH         =  " << g14(anchura) << "\n";
+    if (colorAltura != ESTADO_DEFECTO) f << linea(t, &Muro::altura, 19) << g14(altura) << "\n";
+    if (colorAnchura != ESTADO_DEFECTO) f << linea(t, &Muro::anchura, 19) << " " << g14(anchura) << "\n";
   }
   if (forma != Forma::Corto) {
-    if (!sinNombre(roofPond)) f << "                  ROOFPOND      = \"" << roofPond << "\"\n";
-    if (pdec != "Ninguno") f << "                  PDEC              = \"" << pdec << "\"\n";
-    else if (air != "Ninguno") f << "                  AIRRADIATOR       = \"" << air << "\"\n";
+    if (!sinNombre(roofPond)) f << linea(t, &Muro::roofPond) << "\"" << roofPond << "\"\n";
+    // The PDEC and air-radiator keys are aligned four blanks wider.
+    if (pdec != "Ninguno") f << t.de(&Muro::pdec).inicioLinea(18, 18) << "\"" << pdec << "\"\n";
+    else if (air != "Ninguno") f << t.de(&Muro::air).inicioLinea(18, 18) << "\"" << air << "\"\n";
     if (area_ > 0) f << "                   AREA          =  " << g14(area_) << "\n";
     if (perimetro_ > 0) f << "                   PERIMETRO     =  " << g14(perimetro_) << "\n";
   }
@@ -100,12 +107,12 @@ void Muro::escribirBDLMurvane2(std::ostream& f) { escribirCuerpo(f, Forma::Corto
 
 void Muro::escribirBDLMurvane(std::ostream& f) {
   const bool invertida = estaEnCotaPlanta();
-  f << "                  CONSTRUCTION  = \"" << (invertida ? "I_" : "") << construccion << "-C\"  \n";
-  if (colorX != ESTADO_DEFECTO) f << "                  X             = " << g14(x) << "\n";
-  if (colorY != ESTADO_DEFECTO) f << "                  Y             = " << g14(y) << "\n";
-  if (colorZ != ESTADO_DEFECTO) f << "                  Z             = " << g14(z) << "\n";
-  if (colorInclinacion != ESTADO_DEFECTO)
-    f << "                  TILT          = " << g14(inclinacion) << "\n";
+  const campos::Tabla& t = kCampos;
+  f << linea(t, &Muro::construccion) << "\"" << (invertida ? "I_" : "") << construccion << "-C\"  \n";
+  if (colorX != ESTADO_DEFECTO) f << linea(t, &Muro::x) << g14(x) << "\n";
+  if (colorY != ESTADO_DEFECTO) f << linea(t, &Muro::y) << g14(y) << "\n";
+  if (colorZ != ESTADO_DEFECTO) f << linea(t, &Muro::z) << g14(z) << "\n";
+  if (colorInclinacion != ESTADO_DEFECTO) f << linea(t, &Muro::inclinacion) << g14(inclinacion) << "\n";
   const std::string localizacion = localizacionDeOrigen(origen);
   const bool horizontal = localizacion == "BOTTOM" || localizacion == "TOP";
   if (horizontal && poligono_ != "Ninguno" && (colorX == ESTADO_DEFECTO || colorY == ESTADO_DEFECTO)) {
@@ -119,30 +126,30 @@ void Muro::escribirBDLMurvane(std::ostream& f) {
       x0 = p->dameX(0);
       y0 = p->dameY(0);
     }
-    if (colorX == ESTADO_DEFECTO) f << "                  X             = " << g14(x0) << "\n";
-    if (colorY == ESTADO_DEFECTO) f << "                  Y             = " << g14(y0) << "\n";
+    if (colorX == ESTADO_DEFECTO) f << linea(t, &Muro::x) << g14(x0) << "\n";
+    if (colorY == ESTADO_DEFECTO) f << linea(t, &Muro::y) << g14(y0) << "\n";
   }
   auto lineaLocalizacion = [&] {
-    if (!sinNombre(origen)) f << "                  LOCATION      = " << localizacion << "  \n";
+    if (!sinNombre(origen)) f << linea(t, &Muro::origen) << localizacion << "  \n";
   };
   if (poligono_ != "Ninguno" && colorPoligono != ESTADO_DEFECTO) {
     if (localizacion == "BOTTOM") {
-      if (colorAzimut != ESTADO_DEFECTO) f << "                  AZIMUTH       = " << g14(azimut - 90) << "\n";
+      if (colorAzimut != ESTADO_DEFECTO) f << linea(t, &Muro::azimut) << g14(azimut - 90) << "\n";
       lineaLocalizacion();
-      f << "                  POLYGON       = \"" << poligonoEspejo_ << "\"\n";
+      f << linea(t, &Muro::poligono_) << "\"" << poligonoEspejo_ << "\"\n";
     } else {
       float a = azimut;
       if (a > 360) a -= 360;
       else if (a < -360) a += 360;
-      if (colorAzimut != ESTADO_DEFECTO) f << "                  AZIMUTH       = " << g14(a) << "\n";
+      if (colorAzimut != ESTADO_DEFECTO) f << linea(t, &Muro::azimut) << g14(a) << "\n";
       lineaLocalizacion();
-      f << "                  POLYGON       = \"" << poligono_ << "\"\n";
+      f << linea(t, &Muro::poligono_) << "\"" << poligono_ << "\"\n";
     }
   } else {
-    if (colorAzimut != ESTADO_DEFECTO) f << "                  AZIMUTH       = " << g14(azimut) << "\n";
+    if (colorAzimut != ESTADO_DEFECTO) f << linea(t, &Muro::azimut) << g14(azimut) << "\n";
     lineaLocalizacion();
-    if (colorAltura != ESTADO_DEFECTO) f << "                   HEIGHT        = " << g14(altura) << "\n";
-    if (colorAnchura != ESTADO_DEFECTO) f << "                   WIDTH         =  " << g14(anchura) << "\n";
+    if (colorAltura != ESTADO_DEFECTO) f << linea(t, &Muro::altura, 19) << g14(altura) << "\n";
+    if (colorAnchura != ESTADO_DEFECTO) f << linea(t, &Muro::anchura, 19) << " " << g14(anchura) << "\n";
   }
   f << "                      ..\n";
 }
@@ -168,22 +175,19 @@ void Muro::crearPoligonoEspejo() {
 
 void Muro::leerBDL(LeerBDL* lector) {
   colorNombre = ESTADO_LEIDO;
+  const campos::Tabla& t = kCampos;
   std::string localizacion;
-  leerTexto(lector, "LOCATION ", localizacion, colorOrigen);
+  leerTexto(lector, t.de(&Muro::origen).clave, localizacion, colorOrigen);
   if (!localizacion.empty()) origen = origenDeLocalizacion(localizacion);
-  leerCampo(lector, "X ", "X");
-  leerCampo(lector, "Y ", "Y");
-  leerCampo(lector, "Z ", "Z");
-  leerCampo(lector, "AZIMUTH ", "Azimuth");
-  if (!leerCampo(lector, "TILT ", "Inclinación")) {
+  leerCampos(lector, t);
+  // Without its own tilt an element lies as its origin says.
+  if (!leerCampo(lector, t.de(&Muro::inclinacion))) {
     inclinacion = origen == "TECHO" ? 0.0f : origen == "SUELO" ? 180.0f : 90.0f;
     colorInclinacion = ESTADO_DEFECTO;
   }
   anguloRadianes = (90.0f - inclinacion) * 0.017453289f;
-  leerCampo(lector, "HEIGHT ", "Altura");
-  leerCampo(lector, "WIDTH ", "Anchura");
   std::string texto;
-  if (lector && lector->leerTexto("POLYGON =", texto) != LeerBDL::AUSENTE) {
+  if (lector && lector->leerTexto(t.de(&Muro::poligono_).clave, texto) != LeerBDL::AUSENTE) {
     Util::quitarComillas(texto);
     poligono_ = texto;
     colorPoligono = ESTADO_LEIDO;
@@ -191,11 +195,7 @@ void Muro::leerBDL(LeerBDL* lector) {
     poligono_ = "Ninguno";
     colorPoligono = ESTADO_DEFECTO;
   }
-  leerTexto(lector, "ROOFPOND ", roofPond, colorRoofPond);
-  std::int32_t sinColor = ESTADO_DEFECTO;
-  leerTexto(lector, "PDEC ", pdec, sinColor);
-  leerTexto(lector, "AIRRADIATOR ", air, sinColor);
-  leerTexto(lector, "CONSTRUCTION =", construccion, colorConstruccion);
+  leerTexto(lector, t.de(&Muro::construccion).clave, construccion, colorConstruccion);
   modificado = true;
 }
 

@@ -28,6 +28,8 @@ const campos::Tabla ParedContactoTerreno::kCampos{
     "ParedContactoTerreno",
     {campos::real("Profundidad", &ParedContactoTerreno::profundidad_,
                   &ParedContactoTerreno::colorProfundidad_, -100, 100, 0, 1)
+         .enRegistro("Z-GROUND", campos::Campo::Escritura::Siempre)
+         .enUnidad("m")
          .alDarTexto([](ObjetoBase& o, std::string& v) {
            auto& p = static_cast<ParedContactoTerreno&>(o);
            p.calcularProfundidad();
@@ -39,25 +41,19 @@ void ParedContactoTerreno::ponAtributoReal(const std::string& a, float v) { ponA
 
 void ParedContactoTerreno::copiarAtributosDe(ObjetoBase* o) {
   if (!o || o == this) return;
-  o->dameAtributoReal("Profundidad", profundidad_);
+  campos::copiarCampos(*this, *o, kCampos, false);
   Muro::copiarAtributosDe(o);
 }
 
-void ParedContactoTerreno::valoresErroneos(std::vector<std::string>& atributos) const {
-  Muro::valoresErroneos(atributos);
-  if (colorProfundidad_ == ESTADO_ERRONEO) atributos.push_back("Profundidad");
-}
-
 void ParedContactoTerreno::leerBDL(LeerBDL* lector) {
-  leerCampo(lector, "Z-GROUND", "Profundidad");
+  leerCampos(lector, kCampos);
   Muro::leerBDL(lector);
 }
 
 void ParedContactoTerreno::escribirCabecera(std::ostream& f) {
   calcularProfundidad();
-  f << "            \"" << nombre << "\" = UNDERGROUND-WALL\n"
-    << "                  Z-GROUND      = "
-    << plataforma::formatoC("%14.7g", static_cast<double>(profundidad_)) << "\n";
+  f << "            \"" << nombre << "\" = UNDERGROUND-WALL\n";
+  campos::escribirCampos(f, *this, kCampos, 18);
   escribirRequisitos(f, true);
 }
 

@@ -30,9 +30,6 @@ class ParedContactoTerreno : public Muro {
   // Name, construction, space, area.
   void rellenarFilaResumen(std::vector<std::string>& fila) override;
 
- protected:
-  void valoresErroneos(std::vector<std::string>& atributos) const override;
-
  private:
   static const campos::Tabla kCampos;
   void escribirCabecera(std::ostream& f);

@@ -7,12 +7,6 @@
 #include "core/Formato.h"
 #include "platform/Numeros.h"
 
-namespace {
-
-std::string g14(float v) { return plataforma::formatoC("%14.7g", static_cast<double>(v)); }
-
-}  // namespace
-
 ParedExterior::ParedExterior(const std::string& n) : Muro(n) { tipo = TIPO; }
 
 void ParedExterior::registrar() {
@@ -24,7 +18,8 @@ const campos::Tabla ParedExterior::kCampos{
     {campos::texto("TipoParamento", &ParedExterior::tipoParamento_, &ParedExterior::colorTipoParamento_,
                    "ADIABATIC"),
      campos::real("Absortividad", &ParedExterior::absortividad_, &ParedExterior::colorAbsortividad_, 0, 1,
-                  0.3f, 2),
+                  0.3f, 2)
+         .enRegistro("ABSORPTANCE", campos::Campo::Escritura::Siempre),
      campoVentanas()},
     &Muro::kCampos};
 
@@ -32,8 +27,7 @@ void ParedExterior::ponAtributoReal(const std::string& a, float v) { ponAtributo
 
 void ParedExterior::copiarAtributosDe(ObjetoBase* o) {
   if (!o || o == this) return;
-  o->dameAtributoReal("Absortividad", absortividad_);
-  o->dameAtributoTexto("TipoParamento", tipoParamento_);
+  campos::copiarCampos(*this, *o, kCampos, false);
   Muro::copiarAtributosDe(o);
   std::vector<std::string> ventanas;
   if (auto* otro = dynamic_cast<Contenedor*>(o)) otro->dameNombresHijos(ventanas);
@@ -45,20 +39,15 @@ void ParedExterior::copiarAtributosDe(ObjetoBase* o) {
   }
 }
 
-void ParedExterior::valoresErroneos(std::vector<std::string>& atributos) const {
-  Muro::valoresErroneos(atributos);
-  if (colorAbsortividad_ == ESTADO_ERRONEO) atributos.push_back("Absortividad");
-}
-
 // --- Records -------------------------------------------------------------------------
 
 void ParedExterior::escribirCabecera(std::ostream& f) {
-  f << "            \"" << nombre << "\" = EXTERIOR-WALL\n"
-    << "                  ABSORPTANCE   = " << g14(absortividad_) << "\n";
+  f << "            \"" << nombre << "\" = EXTERIOR-WALL\n";
+  campos::escribirCampos(f, *this, kCampos, 18);
 }
 
 void ParedExterior::leerBDL(LeerBDL* lector) {
-  leerCampo(lector, "ABSORPTANCE ", "Absortividad");
+  leerCampos(lector, kCampos);
   Muro::leerBDL(lector);
 }
 

@@ -34,9 +34,6 @@ class ParedExterior : public Muro {
   static void dameTitulosColumnas(std::vector<std::string>& titulos);
   static void dameAnchosColumnas(std::vector<std::string>& anchos, std::vector<std::string>& alineaciones);
 
- protected:
-  void valoresErroneos(std::vector<std::string>& atributos) const override;
-
  private:
   static const campos::Tabla kCampos;
   void escribirCabecera(std::ostream& f);

@@ -20,14 +20,17 @@ void ParedInterior::registrar() {
 const campos::Tabla ParedInterior::kCampos{
     "ParedInterior",
     {campos::texto("TipoParamento", &ParedInterior::tipoParamento_, &ParedInterior::colorTipoParamento_,
-                   "ADIABATIC"),
-     campos::texto("Vecino", &ParedInterior::vecino_, &ParedInterior::colorVecino_, "Ninguno")},
+                   "ADIABATIC")
+         .enRegistro("INT-WALL-TYPE")
+         .leidoPorElTipo(),
+     campos::texto("Vecino", &ParedInterior::vecino_, &ParedInterior::colorVecino_, "Ninguno")
+         .enRegistro("NEXT-TO")
+         .leidoPorElTipo()},
     &Muro::kCampos};
 
 void ParedInterior::copiarAtributosDe(ObjetoBase* o) {
   if (!o || o == this) return;
-  o->dameAtributoTexto("TipoParamento", tipoParamento_);
-  o->dameAtributoTexto("Vecino", vecino_);
+  campos::copiarCampos(*this, *o, kCampos, false);
   Muro::copiarAtributosDe(o);
 }
 
@@ -46,13 +49,13 @@ void ParedInterior::escribirCabecera(std::ostream& f, Destino destino) {
     palabra = "STANDARD";
     vecino = colorVecino_ != ESTADO_DEFECTO;
   }
-  f << "                  INT-WALL-TYPE = " << palabra << "  \n";
-  if (vecino) f << "                  NEXT-TO       = \"" << vecino_ << "\"  \n";
+  f << kCampos.de(&ParedInterior::tipoParamento_).inicioLinea(18) << palabra << "  \n";
+  if (vecino) f << kCampos.de(&ParedInterior::vecino_).inicioLinea(18) << "\"" << vecino_ << "\"  \n";
 }
 
 void ParedInterior::leerBDL(LeerBDL* lector) {
   colorNombre = ESTADO_LEIDO;
-  leerTexto(lector, "INT-WALL-TYPE ", tipoParamento_, colorTipoParamento_);
+  leerTexto(lector, kCampos.de(&ParedInterior::tipoParamento_).clave, tipoParamento_, colorTipoParamento_);
   bool conVecino = true;
   if (tipoParamento_ == "ADIABATIC" || tipoParamento_ == "ADIABATICO") tipoParamento_ = "ADIABATICO";
   else if (tipoParamento_ == "STANDARD" || tipoParamento_ == "ESTANDAR") tipoParamento_ = "ESTANDAR";
@@ -60,7 +63,7 @@ void ParedInterior::leerBDL(LeerBDL* lector) {
     tipoParamento_ = "MEDIANERA";
     conVecino = false;
   }
-  if (conVecino) leerTexto(lector, "NEXT-TO ", vecino_, colorVecino_);
+  if (conVecino) leerTexto(lector, kCampos.de(&ParedInterior::vecino_).clave, vecino_, colorVecino_);
   Muro::leerBDL(lector);
 }
 

@@ -14,8 +14,6 @@
 
 namespace {
 
-std::string g14(float v) { return plataforma::formatoC("%14.7g", static_cast<double>(v)); }
-
 bool sinNombre(const std::string& t) { return t.empty() || t == "Ninguno"; }
 
 // The vent types and their keywords.
@@ -34,19 +32,27 @@ void ParedTrombe::registrar() {
 
 const campos::Tabla ParedTrombe::kCampos{
     "ParedTrombe",
-    {campos::real("Absortividad", &ParedTrombe::absortividad_, &ParedTrombe::colorAbsortividad_, 0, 1, 0.3f, 2),
-     campos::real("Caudal aire", &ParedTrombe::caudalAire_, &ParedTrombe::colorCaudalAire_, 0, 10000, 0, 2),
+    {campos::real("Absortividad", &ParedTrombe::absortividad_, &ParedTrombe::colorAbsortividad_, 0, 1, 0.3f, 2)
+         .enRegistro("ABSORPTANCE", campos::Campo::Escritura::Siempre),
+     campos::real("Caudal aire", &ParedTrombe::caudalAire_, &ParedTrombe::colorCaudalAire_, 0, 10000, 0, 2)
+         .enRegistro("AIR-FLOW-RATE", campos::Campo::Escritura::Siempre)
+         .enUnidad("m³/h"),
      campos::texto("Acristalamiento", &ParedTrombe::acristalamiento_, &ParedTrombe::colorAcristalamiento_,
-                   "Ninguno"),
-     campos::texto("Tipo trombe", &ParedTrombe::tipoTrombe_, &ParedTrombe::colorTipoTrombe_, "Ninguno")},
+                   "Ninguno")
+         .enRegistro("GLASS-TYPE", campos::Campo::Escritura::Siempre),
+     // Written and read as the engine's word for the vents.
+     campos::texto("Tipo trombe", &ParedTrombe::tipoTrombe_, &ParedTrombe::colorTipoTrombe_, "Ninguno")
+         .enRegistro("TYPE-TROMBE")
+         .leidoPorElTipo()},
     &Muro::kCampos};
+
+const campos::Campo& ParedTrombe::kCaudalAire = kCampos.de(&ParedTrombe::caudalAire_);
+const campos::Campo& ParedTrombe::kAcristalamiento = kCampos.de(&ParedTrombe::acristalamiento_);
+const campos::Campo& ParedTrombe::kTipoTrombe = kCampos.de(&ParedTrombe::tipoTrombe_);
 
 void ParedTrombe::copiarAtributosDe(ObjetoBase* o) {
   if (!o || o == this) return;
-  o->dameAtributoReal("Absortividad", absortividad_);
-  o->dameAtributoReal("Caudal aire", caudalAire_);
-  o->dameAtributoTexto("Acristalamiento", acristalamiento_);
-  o->dameAtributoTexto("Tipo trombe", tipoTrombe_);
+  campos::copiarCampos(*this, *o, kCampos, false);
   Muro::copiarAtributosDe(o);
 }
 
@@ -77,12 +83,6 @@ void ParedTrombe::ponValores(const Valores& v) {
   caudalAire_ = v.caudalAire;
   colorCaudalAire_ = v.colorCaudalAire;
   if (otraConstruccion) notificaciones::cambiado(*this);
-}
-
-void ParedTrombe::valoresErroneos(std::vector<std::string>& atributos) const {
-  Muro::valoresErroneos(atributos);
-  if (colorAbsortividad_ == ESTADO_ERRONEO) atributos.push_back("Absortividad");
-  if (colorCaudalAire_ == ESTADO_ERRONEO) atributos.push_back("Caudal aire");
 }
 
 void ParedTrombe::comprobar() {
@@ -116,19 +116,15 @@ void ParedTrombe::comprobar() {
 // --- Records -------------------------------------------------------------------------
 
 void ParedTrombe::escribirCabecera(std::ostream& f) {
-  f << "            \"" << nombre << "\" = TROMBE-WALL\n"
-    << "                  ABSORPTANCE   = " << g14(absortividad_) << "\n"
-    << "                  AIR-FLOW-RATE = " << g14(caudalAire_) << "\n"
-    << "                  GLASS-TYPE    = \"" << acristalamiento_ << "\"\n";
+  f << "            \"" << nombre << "\" = TROMBE-WALL\n";
+  campos::escribirCampos(f, *this, kCampos, 18);
   for (const auto& t : kTipos)
-    if (tipoTrombe_ == t[0]) f << "                  TYPE-TROMBE   = " << t[1] << "\n";
+    if (tipoTrombe_ == t[0]) f << kCampos.de(&ParedTrombe::tipoTrombe_).inicioLinea(18) << t[1] << "\n";
 }
 
 void ParedTrombe::leerBDL(LeerBDL* lector) {
-  leerCampo(lector, "ABSORPTANCE ", "Absortividad");
-  leerCampo(lector, "AIR-FLOW-RATE", "Caudal aire");
-  leerTexto(lector, "GLASS-TYPE", acristalamiento_, colorAcristalamiento_);
-  leerTexto(lector, "TYPE-TROMBE", tipoTrombe_, colorTipoTrombe_);
+  leerCampos(lector, kCampos);
+  leerTexto(lector, kCampos.de(&ParedTrombe::tipoTrombe_).clave, tipoTrombe_, colorTipoTrombe_);
   for (const auto& t : kTipos)
     if (tipoTrombe_ == t[1]) tipoTrombe_ = t[0];
   Muro::leerBDL(lector);

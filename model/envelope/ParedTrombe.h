@@ -14,6 +14,10 @@ class ParedTrombe : public Muro {
   // "Absortividad", "Caudal aire", "Acristalamiento", "Tipo trombe"
   // ("DENTRO-DENTRO", "DENTRO-FUERA", "FUERA-DENTRO", "FUERA-FUERA").
   const campos::Tabla* dameCampos() const override { return &kCampos; }
+  // The entries its property dialog edits.
+  static const campos::Campo& kCaudalAire;
+  static const campos::Campo& kAcristalamiento;
+  static const campos::Campo& kTipoTrombe;
   float dameAbsortividad() const { return absortividad_; }
   float dameCaudalAire() const { return caudalAire_; }
   const std::string& dameAcristalamiento() const { return acristalamiento_; }
@@ -44,9 +48,6 @@ class ParedTrombe : public Muro {
   void comprobar();
 
   void rellenarFilaResumen(std::vector<std::string>& fila) override;
-
- protected:
-  void valoresErroneos(std::vector<std::string>& atributos) const override;
 
  private:
   static const campos::Tabla kCampos;

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 namespace {
 
 class Base : public ObjetoBase {
@@ -59,6 +61,37 @@ class Otra : public ObjetoBase {
 };
 
 const campos::Tabla Otra::kCampos{"Otra", {campos::texto("PruebaSoloOtra", &Otra::dato)}};
+
+// A kind whose record the table writes and reads.
+class ConRegistro : public ObjetoBase {
+ public:
+  explicit ConRegistro(const std::string& n) : ObjetoBase(n) {}
+  const campos::Tabla* dameCampos() const override { return &kCampos; }
+
+  float ancho = 1, alto = 2, giro = 0;
+  std::int32_t estadoAncho = ESTADO_DEFECTO, estadoAlto = ESTADO_DEFECTO, estadoGiro = ESTADO_DEFECTO;
+  std::int32_t capas = 1, estadoCapas = ESTADO_DEFECTO;
+  std::string vidrio = "Ninguno";
+  std::int32_t estadoVidrio = ESTADO_DEFECTO;
+  static const campos::Tabla kCampos;
+};
+
+using Escritura = campos::Campo::Escritura;
+const campos::Tabla ConRegistro::kCampos{
+    "ConRegistro",
+    {campos::real("PruebaAncho", &ConRegistro::ancho, &ConRegistro::estadoAncho, 0, 10, 1)
+         .enRegistro("WIDTH", Escritura::Siempre)
+         .enUnidad("m"),
+     campos::real("PruebaAlto", &ConRegistro::alto, &ConRegistro::estadoAlto, 0, 10, 2)
+         .enRegistro("HEIGHT", Escritura::SiDado),
+     campos::entero("PruebaCapas", &ConRegistro::capas, &ConRegistro::estadoCapas, 1, 9, 1)
+         .enRegistro("N-LAYERS-OF-THE-RECORD", Escritura::SiDado),
+     campos::texto("PruebaVidrio", &ConRegistro::vidrio, &ConRegistro::estadoVidrio, "Ninguno")
+         .enRegistro("GLASS-TYPE", Escritura::Siempre),
+     // Written and read by the kind's own code.
+     campos::real("PruebaGiro", &ConRegistro::giro, &ConRegistro::estadoGiro, -360, 360, 0)
+         .enRegistro("AZIMUTH")
+         .leidoPorElTipo()}};
 
 }  // namespace
 
@@ -190,4 +223,84 @@ TEST(Campos, ANumberGivenAsANumberKeepsTheTextSettersRules) {
   EXPECT_TRUE(o.hayErrorAcumulado());
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().texto, "11.000000 > 10.000000 (máximo), valor por defecto: 5.000000");
+}
+
+// One description of a field: its key, and who writes and reads it, come
+// from the entry; what the table writes the table reads back.
+TEST(Campos, TheTableWritesAndReadsTheKeysOfItsEntries) {
+  plataforma::AvisosGrabados avisos;
+  ConRegistro o("O");
+  std::ostringstream nuevo;
+  campos::escribirCampos(nuevo, o, ConRegistro::kCampos, 3);
+  // A value written only when given is left out while it is the default.
+  EXPECT_EQ(nuevo.str(),
+            "   WIDTH         =              1\n"
+            "   GLASS-TYPE    = \"Ninguno\"\n");
+
+  o.ponAtributoTexto("PruebaAncho", "2.5");
+  o.ponAtributoTexto("PruebaAlto", "7");
+  o.ponAtributoTexto("PruebaCapas", "3");
+  o.ponAtributoTexto("PruebaVidrio", "Doble");
+  o.ponAtributoTexto("PruebaGiro", "90");
+  std::ostringstream f;
+  f << "\"O\" = PRUEBA\n";
+  campos::escribirCampos(f, o, ConRegistro::kCampos, 3);
+  f << "   ..\n";
+  // A key longer than its column keeps one blank before "=".
+  EXPECT_EQ(f.str(),
+            "\"O\" = PRUEBA\n"
+            "   WIDTH         =            2.5\n"
+            "   HEIGHT        =              7\n"
+            "   N-LAYERS-OF-THE-RECORD = 3\n"
+            "   GLASS-TYPE    = \"Doble\"\n"
+            "   ..\n");
+
+  ConRegistro leido("O");
+  LeerBDL lector = LeerBDL::desdeTexto(f.str() + "\"P\" = PRUEBA\n   AZIMUTH = 45\n   ..\n");
+  bool encontrado = true;
+  LeerBDL registro(lector, "PRUEBA", "O", encontrado);
+  ASSERT_TRUE(encontrado);
+  leido.leerCampos(&registro, ConRegistro::kCampos);
+  EXPECT_EQ(leido.ancho, 2.5f);
+  EXPECT_EQ(leido.alto, 7.0f);
+  EXPECT_EQ(leido.capas, 3);
+  EXPECT_EQ(leido.vidrio, "Doble");
+  for (std::int32_t e : {leido.estadoAncho, leido.estadoAlto, leido.estadoCapas, leido.estadoVidrio})
+    EXPECT_EQ(e, ESTADO_LEIDO);
+  // The key read apart is left to its kind.
+  EXPECT_EQ(leido.giro, 0.0f);
+  EXPECT_EQ(leido.estadoGiro, ESTADO_DEFECTO);
+  EXPECT_TRUE(leido.leerCampo(&registro, ConRegistro::kCampos.de(&ConRegistro::giro)) == false);
+  EXPECT_EQ(avisos.cuantos(), 0u);
+}
+
+TEST(Campos, CopiesAndRefusedValuesGoThroughTheTable) {
+  plataforma::AvisosGrabados avisos;
+  ConRegistro a("A");
+  a.ponAtributoTexto("PruebaAlto", "4");
+  a.ponAtributoTexto("PruebaVidrio", "Doble");
+  a.ponAtributoTexto("PruebaCapas", "12");  // refused: the fallback, in the refused state
+  ConRegistro sin("B"), con("C");
+  campos::copiarCampos(sin, a, ConRegistro::kCampos, false);
+  campos::copiarCampos(con, a, ConRegistro::kCampos, true);
+  for (ConRegistro* c : {&sin, &con}) {
+    EXPECT_EQ(c->alto, 4.0f);
+    EXPECT_EQ(c->vidrio, "Doble");
+    EXPECT_EQ(c->capas, 1);
+    EXPECT_NE(c->dameNombre(), "A");
+  }
+  EXPECT_EQ(sin.estadoAlto, ESTADO_DEFECTO);
+  EXPECT_EQ(con.estadoAlto, ESTADO_ENTRADO);
+  EXPECT_EQ(con.estadoVidrio, ESTADO_ENTRADO);
+
+  std::vector<std::string> rechazados;
+  campos::valoresRechazados(con, rechazados);
+  EXPECT_EQ(rechazados, std::vector<std::string>{"PruebaCapas"});
+
+  // A member no entry keeps is a fault of the caller.
+  plataforma::FallosGrabados fallos;
+  const campos::Campo& ninguno = Base::kCampos.de(&Base::estadoAltura);
+  EXPECT_EQ(ninguno.clave, nullptr);
+  ASSERT_EQ(fallos.vistos().size(), 1u);
+  EXPECT_EQ(fallos.vistos()[0], "a member of a Base that no entry of its table keeps");
 }

@@ -1,10 +1,14 @@
 #include "tests/model/MurosPrueba.h"
 
+#include <cmath>
+
 #include "core/LeerBDL.h"
+#include "core/Vocabulario.h"
 #include "model/envelope/ParedContactoTerreno.h"
 #include "model/envelope/ParedExterior.h"
 #include "model/envelope/ParedInterior.h"
 #include "model/envelope/ParedTrombe.h"
+#include "platform/Numeros.h"
 
 namespace {
 
@@ -266,6 +270,57 @@ TEST_F(MuroRegistros, IdaYVueltaDeCadaClase) {
   }
   EXPECT_NE(escrito(t, &Muro::escribirBDL).find("                  TYPE-TROMBE   = OUT-IN\n"),
             std::string::npos);
+}
+
+// Each number a wall kind's table gives a key (its own and its base's) is
+// written under that key by the project form and read back from it, and
+// the key is one the kind's record has: a row added to a table travels
+// without more code in the writer or the reader.
+TEST_F(MuroRegistros, CadaNumeroDeLaTablaVaYVuelvePorSuClave) {
+  const std::pair<Muro*, const char*> clases[] = {{muro<ParedExterior>("E1"), "EXTERIOR-WALL"},
+                                                  {muro<ParedInterior>("I1"), "INTERIOR-WALL"},
+                                                  {muro<ParedContactoTerreno>("G1"), "UNDERGROUND-WALL"},
+                                                  {muro<ParedTrombe>("T1"), "TROMBE-WALL"}};
+  for (auto [m, palabra] : clases) {
+    SCOPED_TRACE(palabra);
+    std::vector<const campos::Campo*> numeros;
+    for (const campos::Tabla* t = m->dameCampos(); t; t = t->dameBase())
+      for (const campos::Campo& c : t->dameCampos())
+        if (c.clave && c.tipo == campos::Tipo::Real && c.conRango) numeros.push_back(&c);
+    ASSERT_FALSE(numeros.empty());
+    // A value of its own inside each range (never its middle, where a
+    // coordinate's default lies).
+    std::vector<float> dados;
+    const auto n = static_cast<float>(numeros.size());
+    for (std::size_t i = 0; i < numeros.size(); ++i) {
+      const campos::Campo& c = *numeros[i];
+      const float v = c.minimo + (c.maximo - c.minimo) * (2 * static_cast<float>(i) + 1) / (2 * n + 3);
+      dados.push_back(std::round(v * 1000) / 1000);
+      m->ponAtributoTexto(c.nombre, plataforma::formatoC("%g", static_cast<double>(dados.back())));
+      ASSERT_EQ(color(m, c.nombre), ESTADO_ENTRADO) << c.nombre;
+    }
+    const std::string registro = escrito(m, &Muro::escribirBDL);
+    for (const campos::Campo* c : numeros)
+      EXPECT_NE(registro.find(std::string(" ") + c->clave + " "), std::string::npos) << c->clave;
+    EXPECT_TRUE(vocabulario::revisar(registro, vocabulario::Lector::Proyecto, 10).empty()) << registro;
+    std::string copia = registro;
+    const std::string cabecera = "\"" + m->dameNombre() + "\" = ";
+    copia.replace(copia.find(cabecera), cabecera.size(), "\"L\" = ");
+    Muro* r = nullptr;
+    switch (m->dameTipo()) {
+      case ParedExterior::TIPO: r = leido<ParedExterior>("L", palabra, copia); break;
+      case ParedInterior::TIPO: r = leido<ParedInterior>("L", palabra, copia); break;
+      case ParedContactoTerreno::TIPO: r = leido<ParedContactoTerreno>("L", palabra, copia); break;
+      default: r = leido<ParedTrombe>("L", palabra, copia);
+    }
+    for (std::size_t i = 0; i < numeros.size(); ++i) {
+      float v = -1e9f;
+      r->dameAtributoReal(numeros[i]->nombre, v);
+      EXPECT_NEAR(v, dados[i], 1e-5 * (1 + std::fabs(dados[i]))) << numeros[i]->nombre;
+      EXPECT_EQ(color(r, numeros[i]->nombre), ESTADO_LEIDO) << numeros[i]->nombre;
+    }
+    espacio->quitarHijo(r);
+  }
 }
 
 TEST_F(MuroRegistros, InclinacionQueFaltaSegunElOrigen) {
