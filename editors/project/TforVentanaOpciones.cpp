@@ -848,9 +848,14 @@ void TforVentanaOpciones::btnAceptarClick() {
   auto convertir = [&conversor](const QLineEdit* edit, float minimo, float maximo, float porDefecto) {
     return conversor.convertirReal(s(edit->text()), minimo, maximo, porDefecto);
   };
+  // A field of the defaults, within the limits its reader keeps.
+  auto convertirCampo = [&conversor](const QLineEdit* edit, float Defectos::*valor) {
+    const campos::Campo& c = Defectos::campo(valor);
+    return conversor.convertirReal(s(edit->text()), c.minimo, c.maximo, c.defecto);
+  };
 
-  const float anchura = convertir(edtAncho, 10, 500, 40);
-  const float longitud = convertir(edtAlto, 10, 500, 40);
+  const float anchura = convertirCampo(edtAncho, &Defectos::ETAncho);
+  const float longitud = convertirCampo(edtAlto, &Defectos::ETAlto);
   const float cota = convertir(edtCotaEsp, -500, 500, 0);
   if (espacioTrabajo_) {
     espacioTrabajo_->ponAnchura(anchura);
@@ -893,8 +898,8 @@ void TforVentanaOpciones::btnAceptarClick() {
   d->esferasNivelCoronacion = cbNivelCoronacion1->isChecked();
 
   const float radioAnterior = d->Radio;
-  d->Radio = convertir(edtRadioSeleccion, 0.1f, 5, 0.5f);
-  d->ponRadioSeleccion(convertir(edtRadioSeleccion, 0.01f, 5, 0.5f));
+  d->Radio = convertirCampo(edtRadioSeleccion, &Defectos::Radio);
+  d->ponRadioSeleccion(convertirCampo(edtRadioSeleccion, &Defectos::RadioSeleccion));
   if (std::fabs(d->Radio - radioAnterior) > 0.0001f) {
     if (vista3D_) vista3D_->actualizarEsferas();
     bdLineas::dameInstancia()->construirActores();
@@ -909,11 +914,11 @@ void TforVentanaOpciones::btnAceptarClick() {
   }
   d->nombresAutomaticos = rbAutomatico->isChecked();
 
-  d->VX = convertir(edtX, -500, 500, 1);
-  d->VY = convertir(edtY, -500, 500, 1);
-  d->VAnchura = convertir(edtAnchura, -500, 500, 1);
-  d->VAltura = convertir(edtAltura, -500, 500, 1);
-  d->VRetranqueo = convertir(edtRetranqueo, 0, 2, 0.1f);
+  d->VX = convertirCampo(edtX, &Defectos::VX);
+  d->VY = convertirCampo(edtY, &Defectos::VY);
+  d->VAnchura = convertirCampo(edtAnchura, &Defectos::VAnchura);
+  d->VAltura = convertirCampo(edtAltura, &Defectos::VAltura);
+  d->VRetranqueo = convertirCampo(edtRetranqueo, &Defectos::VRetranqueo);
   d->VTIPO = s(cbTipoVentana->currentText());
   {
     // A catalogue construction or window type chosen comes into the
@@ -923,21 +928,21 @@ void TforVentanaOpciones::btnAceptarClick() {
     for (const auto& [combo, texto, clave] : combosConstruccion()) catalogo.traer(libreria, 12, *texto);
     catalogo.traer(libreria, 16, d->VTIPO);
   }
-  const std::pair<float*, QLineEdit*> aletas[] = {
-      {&d->VlongLA, edLA}, {&d->VlongLB, edLB}, {&d->VlongLD, edLD}, {&d->VlongLH, edLH},
-      {&d->VlongRA, edRA}, {&d->VlongRB, edRB}, {&d->VlongRD, edRD}, {&d->VlongRH, edRH},
-      {&d->VlongOA, edOA}, {&d->VlongOB, edOB}, {&d->VlongOD, edOD}, {&d->VlongOW, edOW}};
-  for (const auto& [campo, edit] : aletas) *campo = convertir(edit, 0, 200, 0);
-  d->Vangulo = convertir(edAngulo, 0, 360, 90);
+  const std::pair<float Defectos::*, QLineEdit*> aletas[] = {
+      {&Defectos::VlongLA, edLA}, {&Defectos::VlongLB, edLB}, {&Defectos::VlongLD, edLD}, {&Defectos::VlongLH, edLH},
+      {&Defectos::VlongRA, edRA}, {&Defectos::VlongRB, edRB}, {&Defectos::VlongRD, edRD}, {&Defectos::VlongRH, edRH},
+      {&Defectos::VlongOA, edOA}, {&Defectos::VlongOB, edOB}, {&Defectos::VlongOD, edOD}, {&Defectos::VlongOW, edOW}};
+  for (const auto& [campo, edit] : aletas) d->*campo = convertirCampo(edit, campo);
+  d->Vangulo = convertirCampo(edAngulo, &Defectos::Vangulo);
 
   if (rbNinguno->isChecked()) d->PosicionLamas = "Ninguno";
   else if (rbHorizontal->isChecked()) d->PosicionLamas = "Horizontal";
   else if (rbVertical->isChecked()) d->PosicionLamas = "Vertical";
-  d->AnchoLamas = convertir(edAnchoLama, 0, 100, 0.1f);
-  d->DistanciaLamas = convertir(edDistanciaLama, 0, 100, 0.1f);
-  d->AnguloLamas = convertir(edAnguloLama, -180, 180, 45);
-  d->TransmisividadLamas = convertir(edTransmisividadLama, 0, 1, 0.1f);
-  d->ReflectividadLamas = convertir(edReflectividadLama, 0, 1, 0.1f);
+  d->AnchoLamas = convertirCampo(edAnchoLama, &Defectos::AnchoLamas);
+  d->DistanciaLamas = convertirCampo(edDistanciaLama, &Defectos::DistanciaLamas);
+  d->AnguloLamas = convertirCampo(edAnguloLama, &Defectos::AnguloLamas);
+  d->TransmisividadLamas = convertirCampo(edTransmisividadLama, &Defectos::TransmisividadLamas);
+  d->ReflectividadLamas = convertirCampo(edReflectividadLama, &Defectos::ReflectividadLamas);
   if (d->TransmisividadLamas + d->ReflectividadLamas >= 1) {
     const std::string decima = plataforma::formatoCorto(0.1f);
     d->TransmisividadLamas = conversor.convertirReal(decima, 0, 1, 0.1f);

@@ -5,139 +5,12 @@
 
 #include <cmath>
 #include <ostream>
-#include <variant>
+#include <tuple>
 
 #include "core/LeerBDL.h"
 #include "core/RadioSeleccion.h"
 #include "platform/Numeros.h"
 
-
-namespace {
-
-// A value of the record: a real, a quoted text, a text without quotes, an
-// integer or a switch (written 0 or 1; read on when its value is 1).
-struct SinComillas {
-  std::string* texto;
-};
-using Valor = std::variant<float*, std::string*, SinComillas, std::int32_t*, bool*>;
-
-struct Linea {
-  const char* inicio;  // the line up to its value: "   KEYWORD = "
-  Valor valor;
-};
-
-// The keyword of a line: its first word.
-std::string claveDe(const char* inicio) {
-  std::string t(inicio);
-  const std::size_t a = t.find_first_not_of(' ');
-  return t.substr(a, t.find(' ', a) - a);
-}
-
-}  // namespace
-
-namespace {
-
-// The record's lines in the order they are written (the cost list goes
-// before the two calculation switches, see escribirBDL).
-std::vector<Linea> lineasDe(Defectos& d) {
-  return {
-    {"   PEInclinacion   = ", &d.PEInclinacion},
-    {"   PEConstruccionV = ", &d.PEConstruccionV},
-    {"   PEConstruccionH = ", &d.PEConstruccionH},
-    {"   CUConstruccion  = ", &d.CUConstruccion},
-    {"   TEConstruccion  = ", &d.TEConstruccion},
-    {"   MedianerasConstruccion  = ", &d.MedianerasConstruccion},
-    {"   ParticionesInterioresConstruccion  = ", &d.ParticionesInterioresConstruccion},
-    {"   ForjadosExteriores  = ", &d.ForjadosExteriores},
-    {"   ForjadosTerreno = ", &d.ForjadosTerreno},
-    {"   VX              = ", &d.VX},
-    {"   VY              = ", &d.VY},
-    {"   VAnchura        = ", &d.VAnchura},
-    {"   VAltura         = ", &d.VAltura},
-    {"   VRetranqueo     = ", &d.VRetranqueo},
-    {"   VlongLD         = ", &d.VlongLD},
-    {"   VlongLA         = ", &d.VlongLA},
-    {"   VlongLB         = ", &d.VlongLB},
-    {"   VlongLH         = ", &d.VlongLH},
-    {"   VlongOD         = ", &d.VlongOD},
-    {"   VlongOA         = ", &d.VlongOA},
-    {"   VlongOB         = ", &d.VlongOB},
-    {"   VlongOW         = ", &d.VlongOW},
-    {"   VlongRD         = ", &d.VlongRD},
-    {"   VlongRA         = ", &d.VlongRA},
-    {"   VlongRB         = ", &d.VlongRB},
-    {"   VlongRH         = ", &d.VlongRH},
-    {"   Vangulo         = ", &d.Vangulo},
-    {"   VTIPO           = ", &d.VTIPO},
-    {"   POSITION-LAMAS      = ", SinComillas{&d.PosicionLamas}},
-    {"   LAMAS-WIDTH         = ", &d.AnchoLamas},
-    {"   LAMAS-DISTANCE      = ", &d.DistanciaLamas},
-    {"   LAMAS-ANGLE         = ", &d.AnguloLamas},
-    {"   LAMAS-TRANSMISIVITY = ", &d.TransmisividadLamas},
-    {"   LAMAS-REFLECTIVITY  = ", &d.ReflectividadLamas},
-    {"   ETAncho         = ", &d.ETAncho},
-    {"   ETAlto          = ", &d.ETAlto},
-    {"   REPREEJE        = ", &d.REPREEJE},
-    {"   GAlturaEspacios = ", &d.GAlturaEspacios},
-    {"   Radio           = ", &d.Radio},
-    {"   RadioSeleccion  = ", &d.RadioSeleccion},
-    {"   UCubierta       = ", &d.UCubierta},
-    {"   UCExterior      = ", &d.UCExterior},
-    {"   UCTerreno       = ", &d.UCTerreno},
-    {"   UForjado        = ", &d.UForjado},
-    {"   UMedianera      = ", &d.UMedianera},
-    {"   PesoCubierta    =           ", &d.PesoCubierta},
-    {"   PesoCExterior   =           ", &d.PesoCExterior},
-    {"   PesoCTerreno    =           ", &d.PesoCTerreno},
-    {"   PesoForjado     =           ", &d.PesoForjado},
-    {"   PesoMedianera   =           ", &d.PesoMedianera},
-    {"   PosicionCubierta  =           ", &d.PosicionCubierta},
-    {"   PosicionCExterior =           ", &d.PosicionCExterior},
-    {"   PosicionCTerreno  =           ", &d.PosicionCTerreno},
-    {"   PosicionForjado   =           ", &d.PosicionForjado},
-    {"   PosicionMedianera =           ", &d.PosicionMedianera},
-    {"   Moneda            = ", SinComillas{&d.Moneda}},
-    {"   COPCal            = ", &d.COPCal},
-    {"   COPRef            = ", &d.COPRef},
-    {"   CosteEnerCal      = ", &d.CosteEnerCal},
-    {"   CosteEnerRef      = ", &d.CosteEnerRef},
-    {"   CosteInstalCal    = ", &d.CosteInstalCal},
-    {"   CosteInstalRef    = ", &d.CosteInstalRef},
-    {"   FSimultCal        = ", &d.FSimultCal},
-    {"   FSimultRef        = ", &d.FSimultRef},
-    {"   TamCuad           = ", &d.TamCuad},
-    {"   Marcar3D          =          ", &d.Marcar3D},
-    {"   MarcarCub         =          ", &d.MarcarCub},
-    {"   Triangular        =          ", &d.Triangular},
-    {"   cbDatosGeneralesD =          ", &d.cbDatosGeneralesD},
-    {"   cbCarConst        =          ", &d.cbCarConst},
-    {"   cbInformeDemanda  =          ", &d.cbInformeDemanda},
-    {"   cbResEdiD         =          ", &d.cbResEdiD},
-    {"   cbResPorEspD      =          ", &d.cbResPorEspD},
-    {"   cbResEsp          =          ", &d.cbResEsp},
-    {"   cbDesgloseConcept =          ", &d.cbDesgloseConcept},
-    {"   cbDesgloseCompo   =          ", &d.cbDesgloseCompo},
-    {"   cbInformePunta    =          ", &d.cbInformePunta},
-    {"   cbTPCal           =          ", &d.cbTPCal},
-    {"   cbTPRef           =          ", &d.cbTPRef},
-    {"   cbEvoCalLoc       =          ", &d.cbEvoCalLoc},
-    {"   cbEvoRefLoc       =          ", &d.cbEvoRefLoc},
-    {"   cbEvoCalBat       =          ", &d.cbEvoCalBat},
-    {"   cbEvoRefBat       =          ", &d.cbEvoRefBat},
-    {"   cbTPCalC          =          ", &d.cbTPCalC},
-    {"   cbTPRefC          =          ", &d.cbTPRefC},
-    {"   cbEvoCalLocC      =          ", &d.cbEvoCalLocC},
-    {"   cbEvoRefLocC      =          ", &d.cbEvoRefLocC},
-    {"   cbEvoCalBatC      =          ", &d.cbEvoCalBatC},
-    {"   cbEvoRefBatC      =          ", &d.cbEvoRefBatC},
-    {"   cbGraficosAd      =          ", &d.cbGraficosAd},
-    {"   NPERF             =           ", &d.NPERF},
-    {"   calDemanda          =          ", &d.calDemanda},
-    {"   calPunta          =          ", &d.calPunta},
-  };
-}
-
-}  // namespace
 
 Defectos::Defectos() : Contenedor("Defectos") { ponValoresIniciales(); }
 
@@ -204,71 +77,167 @@ void Defectos::ponRadioSeleccion(float radio) {
   ::ponRadioSeleccion(radio);
 }
 
+// --- The record's lines ------------------------------------------------------------------
+
+namespace {
+
+using D = Defectos;
+
+// A line of the record: its start as written (the key is its first word)
+// and the field; the name of a field that answers by name (its getter; no
+// setter).
+campos::Campo linea(const char* clave, const char* inicio, float D::*v, const char* nombre = nullptr) {
+  campos::Campo c = campos::real(nombre, v).enRegistro(clave, campos::Campo::Escritura::Siempre).enLinea(inicio);
+  c.responde = nombre ? campos::kDameReal : 0;
+  return c;
+}
+campos::Campo linea(const char* clave, const char* inicio, std::string D::*v, const char* nombre = nullptr) {
+  campos::Campo c = campos::texto(nombre, v).enRegistro(clave, campos::Campo::Escritura::Siempre).enLinea(inicio);
+  c.responde = nombre ? campos::kDameTexto : 0;
+  return c;
+}
+campos::Campo linea(const char* clave, const char* inicio, std::int32_t D::*v) {
+  campos::Campo c = campos::entero(nullptr, v).enRegistro(clave, campos::Campo::Escritura::Siempre).enLinea(inicio);
+  c.responde = 0;
+  return c;
+}
+// A switch: written 0 or 1, read on when its value is 1.
+campos::Campo linea(const char* clave, const char* inicio, bool D::*v) {
+  campos::Campo c = campos::logico(nullptr, v).enRegistro(clave, campos::Campo::Escritura::Siempre).enLinea(inicio);
+  c.responde = 0;
+  return c;
+}
+
+}  // namespace
+
+// The record's lines in the order they are written (the cost list goes
+// before the two calculation switches, see escribirBDL), with what a value
+// may be: the limits its form and its reader keep (a width or height of a
+// window or of the work plane is positive) and the value the form takes
+// for a refused entry; any other real or integer a finite number of
+// sensible size.
 const campos::Tabla Defectos::kCampos{"Defectos", [] {
-  using D = Defectos;
-  std::vector<campos::Campo> v;
-  using Texto = std::pair<const char*, std::string D::*>;
-  v.push_back(campos::nombreObjeto("Nombre").sin(campos::kPonTexto));
-  for (auto [n, t] : {Texto{"PEConstruccionV", &D::PEConstruccionV},
-                      {"PEConstruccionH", &D::PEConstruccionH}, {"CUConstruccion", &D::CUConstruccion},
-                      {"TEConstruccion", &D::TEConstruccion}, {"MedianerasConstruccion", &D::MedianerasConstruccion},
-                      {"ParticionesInterioresConstruccion", &D::ParticionesInterioresConstruccion},
-                      {"ForjadosExteriores", &D::ForjadosExteriores}, {"ForjadosTerreno", &D::ForjadosTerreno},
-                      {"VTipo", &D::VTIPO}})
-    v.push_back(campos::texto(n, t).sin(campos::kPonTexto));
-  for (auto [n, r] : {std::pair{"PEInclinacion", &D::PEInclinacion}, {"VX", &D::VX}, {"VY", &D::VY},
-                      {"VAnchura", &D::VAnchura}, {"VAltura", &D::VAltura}, {"VRetranqueo", &D::VRetranqueo},
-                      {"VlongLD", &D::VlongLD}, {"VlongLA", &D::VlongLA}, {"VlongLB", &D::VlongLB},
-                      {"VlongLH", &D::VlongLH}, {"VlongOD", &D::VlongOD}, {"VlongOA", &D::VlongOA},
-                      {"VlongOB", &D::VlongOB}, {"VlongOW", &D::VlongOW}, {"VlongRD", &D::VlongRD},
-                      {"VlongRA", &D::VlongRA}, {"VlongRB", &D::VlongRB}, {"VlongRH", &D::VlongRH},
-                      {"Vangulo", &D::Vangulo}, {"ETAncho", &D::ETAncho}, {"ETAlto", &D::ETAlto},
-                      {"GAlturaEspacios", &D::GAlturaEspacios}})
-    v.push_back(campos::real(n, r).sin(campos::kDameTexto));
+  std::vector<campos::Campo> v{campos::nombreObjeto("Nombre").sin(campos::kPonTexto),
+      linea("PEInclinacion", "   PEInclinacion   = ", &D::PEInclinacion, "PEInclinacion").acotado(0, 180, 90).enUnidad("°"),
+      linea("PEConstruccionV", "   PEConstruccionV = ", &D::PEConstruccionV, "PEConstruccionV"),
+      linea("PEConstruccionH", "   PEConstruccionH = ", &D::PEConstruccionH, "PEConstruccionH"),
+      linea("CUConstruccion", "   CUConstruccion  = ", &D::CUConstruccion, "CUConstruccion"),
+      linea("TEConstruccion", "   TEConstruccion  = ", &D::TEConstruccion, "TEConstruccion"),
+      linea("MedianerasConstruccion", "   MedianerasConstruccion  = ", &D::MedianerasConstruccion,
+            "MedianerasConstruccion"),
+      linea("ParticionesInterioresConstruccion", "   ParticionesInterioresConstruccion  = ",
+            &D::ParticionesInterioresConstruccion, "ParticionesInterioresConstruccion"),
+      linea("ForjadosExteriores", "   ForjadosExteriores  = ", &D::ForjadosExteriores, "ForjadosExteriores"),
+      linea("ForjadosTerreno", "   ForjadosTerreno = ", &D::ForjadosTerreno, "ForjadosTerreno"),
+      linea("VX", "   VX              = ", &D::VX, "VX").acotado(-500, 500, 1).enUnidad("m"),
+      linea("VY", "   VY              = ", &D::VY, "VY").acotado(-500, 500, 1).enUnidad("m"),
+      linea("VAnchura", "   VAnchura        = ", &D::VAnchura, "VAnchura").acotado(0.01f, 500, 1).enUnidad("m"),
+      linea("VAltura", "   VAltura         = ", &D::VAltura, "VAltura").acotado(0.01f, 500, 1).enUnidad("m"),
+      linea("VRetranqueo", "   VRetranqueo     = ", &D::VRetranqueo, "VRetranqueo").acotado(0, 2, 0.1f).enUnidad("m")};
+  using Aleta = std::tuple<const char*, const char*, float D::*>;
+  for (auto [clave, inicio, m] : {Aleta{"VlongLD", "   VlongLD         = ", &D::VlongLD},
+                                  {"VlongLA", "   VlongLA         = ", &D::VlongLA},
+                                  {"VlongLB", "   VlongLB         = ", &D::VlongLB},
+                                  {"VlongLH", "   VlongLH         = ", &D::VlongLH},
+                                  {"VlongOD", "   VlongOD         = ", &D::VlongOD},
+                                  {"VlongOA", "   VlongOA         = ", &D::VlongOA},
+                                  {"VlongOB", "   VlongOB         = ", &D::VlongOB},
+                                  {"VlongOW", "   VlongOW         = ", &D::VlongOW},
+                                  {"VlongRD", "   VlongRD         = ", &D::VlongRD},
+                                  {"VlongRA", "   VlongRA         = ", &D::VlongRA},
+                                  {"VlongRB", "   VlongRB         = ", &D::VlongRB},
+                                  {"VlongRH", "   VlongRH         = ", &D::VlongRH}})
+    v.push_back(linea(clave, inicio, m, clave).acotado(0, 200, 0).enUnidad("m"));
+  for (campos::Campo c : {
+           linea("Vangulo", "   Vangulo         = ", &D::Vangulo, "Vangulo").acotado(0, 360, 90).enUnidad("°"),
+           linea("VTIPO", "   VTIPO           = ", &D::VTIPO, "VTipo"),
+           linea("POSITION-LAMAS", "   POSITION-LAMAS      = ", &D::PosicionLamas).comoPalabra(),
+           linea("LAMAS-WIDTH", "   LAMAS-WIDTH         = ", &D::AnchoLamas).acotado(0, 100, 0.1f).enUnidad("m"),
+           linea("LAMAS-DISTANCE", "   LAMAS-DISTANCE      = ", &D::DistanciaLamas).acotado(0, 100, 0.1f).enUnidad("m"),
+           linea("LAMAS-ANGLE", "   LAMAS-ANGLE         = ", &D::AnguloLamas).acotado(-180, 180, 45).enUnidad("°"),
+           linea("LAMAS-TRANSMISIVITY", "   LAMAS-TRANSMISIVITY = ", &D::TransmisividadLamas).acotado(0, 1, 0.1f),
+           linea("LAMAS-REFLECTIVITY", "   LAMAS-REFLECTIVITY  = ", &D::ReflectividadLamas).acotado(0, 1, 0.1f),
+           linea("ETAncho", "   ETAncho         = ", &D::ETAncho, "ETAncho").acotado(10, 500, 40).enUnidad("m"),
+           linea("ETAlto", "   ETAlto          = ", &D::ETAlto, "ETAlto").acotado(10, 500, 40).enUnidad("m"),
+           linea("REPREEJE", "   REPREEJE        = ", &D::REPREEJE),
+           linea("GAlturaEspacios", "   GAlturaEspacios = ", &D::GAlturaEspacios, "GAlturaEspacios")
+               .acotado(0.01f, 100, 3)
+               .enUnidad("m"),
+           linea("Radio", "   Radio           = ", &D::Radio).acotado(0.1f, 5, 0.5f).enUnidad("m"),
+           linea("RadioSeleccion", "   RadioSeleccion  = ", &D::RadioSeleccion).acotado(0.01f, 5, 0.5f).enUnidad("m"),
+           linea("UCubierta", "   UCubierta       = ", &D::UCubierta),
+           linea("UCExterior", "   UCExterior      = ", &D::UCExterior),
+           linea("UCTerreno", "   UCTerreno       = ", &D::UCTerreno),
+           linea("UForjado", "   UForjado        = ", &D::UForjado),
+           linea("UMedianera", "   UMedianera      = ", &D::UMedianera),
+           linea("PesoCubierta", "   PesoCubierta    =           ", &D::PesoCubierta),
+           linea("PesoCExterior", "   PesoCExterior   =           ", &D::PesoCExterior),
+           linea("PesoCTerreno", "   PesoCTerreno    =           ", &D::PesoCTerreno),
+           linea("PesoForjado", "   PesoForjado     =           ", &D::PesoForjado),
+           linea("PesoMedianera", "   PesoMedianera   =           ", &D::PesoMedianera),
+           linea("PosicionCubierta", "   PosicionCubierta  =           ", &D::PosicionCubierta),
+           linea("PosicionCExterior", "   PosicionCExterior =           ", &D::PosicionCExterior),
+           linea("PosicionCTerreno", "   PosicionCTerreno  =           ", &D::PosicionCTerreno),
+           linea("PosicionForjado", "   PosicionForjado   =           ", &D::PosicionForjado),
+           linea("PosicionMedianera", "   PosicionMedianera =           ", &D::PosicionMedianera),
+           linea("Moneda", "   Moneda            = ", &D::Moneda).comoPalabra(),
+           linea("COPCal", "   COPCal            = ", &D::COPCal),
+           linea("COPRef", "   COPRef            = ", &D::COPRef),
+           linea("CosteEnerCal", "   CosteEnerCal      = ", &D::CosteEnerCal),
+           linea("CosteEnerRef", "   CosteEnerRef      = ", &D::CosteEnerRef),
+           linea("CosteInstalCal", "   CosteInstalCal    = ", &D::CosteInstalCal),
+           linea("CosteInstalRef", "   CosteInstalRef    = ", &D::CosteInstalRef),
+           linea("FSimultCal", "   FSimultCal        = ", &D::FSimultCal),
+           linea("FSimultRef", "   FSimultRef        = ", &D::FSimultRef),
+           linea("TamCuad", "   TamCuad           = ", &D::TamCuad),
+           linea("Marcar3D", "   Marcar3D          =          ", &D::Marcar3D),
+           linea("MarcarCub", "   MarcarCub         =          ", &D::MarcarCub),
+           linea("Triangular", "   Triangular        =          ", &D::Triangular)})
+    v.push_back(c);
+  using Interruptor = std::tuple<const char*, const char*, bool D::*>;
+  for (auto [clave, inicio, m] : {Interruptor{"cbDatosGeneralesD", "   cbDatosGeneralesD =          ", &D::cbDatosGeneralesD},
+                                  {"cbCarConst", "   cbCarConst        =          ", &D::cbCarConst},
+                                  {"cbInformeDemanda", "   cbInformeDemanda  =          ", &D::cbInformeDemanda},
+                                  {"cbResEdiD", "   cbResEdiD         =          ", &D::cbResEdiD},
+                                  {"cbResPorEspD", "   cbResPorEspD      =          ", &D::cbResPorEspD},
+                                  {"cbResEsp", "   cbResEsp          =          ", &D::cbResEsp},
+                                  {"cbDesgloseConcept", "   cbDesgloseConcept =          ", &D::cbDesgloseConcept},
+                                  {"cbDesgloseCompo", "   cbDesgloseCompo   =          ", &D::cbDesgloseCompo},
+                                  {"cbInformePunta", "   cbInformePunta    =          ", &D::cbInformePunta},
+                                  {"cbTPCal", "   cbTPCal           =          ", &D::cbTPCal},
+                                  {"cbTPRef", "   cbTPRef           =          ", &D::cbTPRef},
+                                  {"cbEvoCalLoc", "   cbEvoCalLoc       =          ", &D::cbEvoCalLoc},
+                                  {"cbEvoRefLoc", "   cbEvoRefLoc       =          ", &D::cbEvoRefLoc},
+                                  {"cbEvoCalBat", "   cbEvoCalBat       =          ", &D::cbEvoCalBat},
+                                  {"cbEvoRefBat", "   cbEvoRefBat       =          ", &D::cbEvoRefBat},
+                                  {"cbTPCalC", "   cbTPCalC          =          ", &D::cbTPCalC},
+                                  {"cbTPRefC", "   cbTPRefC          =          ", &D::cbTPRefC},
+                                  {"cbEvoCalLocC", "   cbEvoCalLocC      =          ", &D::cbEvoCalLocC},
+                                  {"cbEvoRefLocC", "   cbEvoRefLocC      =          ", &D::cbEvoRefLocC},
+                                  {"cbEvoCalBatC", "   cbEvoCalBatC      =          ", &D::cbEvoCalBatC},
+                                  {"cbEvoRefBatC", "   cbEvoRefBatC      =          ", &D::cbEvoRefBatC},
+                                  {"cbGraficosAd", "   cbGraficosAd      =          ", &D::cbGraficosAd}})
+    v.push_back(linea(clave, inicio, m));
+  v.push_back(linea("NPERF", "   NPERF             =           ", &D::NPERF));
+  v.push_back(linea("calDemanda", "   calDemanda          =          ", &D::calDemanda));
+  v.push_back(linea("calPunta", "   calPunta          =          ", &D::calPunta));
   return v;
 }()};
 
 namespace {
 
-// What a default value read may be: the limits its form gives (a width or
-// height of a window or work plane is positive), and for any other real a
-// finite number of sensible size.
-struct Regla {
-  const char* clave;
-  float minimo, maximo;
-};
-constexpr Regla kReglas[] = {
-    {"PEInclinacion", 0, 180},   {"VX", -500, 500},         {"VY", -500, 500},        {"VAnchura", 0.01f, 500},
-    {"VAltura", 0.01f, 500},     {"VRetranqueo", 0, 2},      {"VlongLD", 0, 200},      {"VlongLA", 0, 200},
-    {"VlongLB", 0, 200},         {"VlongLH", 0, 200},        {"VlongOD", 0, 200},      {"VlongOA", 0, 200},
-    {"VlongOB", 0, 200},         {"VlongOW", 0, 200},        {"VlongRD", 0, 200},      {"VlongRA", 0, 200},
-    {"VlongRB", 0, 200},         {"VlongRH", 0, 200},        {"Vangulo", 0, 360},      {"LAMAS-WIDTH", 0, 100},
-    {"LAMAS-DISTANCE", 0, 100},  {"LAMAS-ANGLE", -180, 180}, {"LAMAS-TRANSMISIVITY", 0, 1},
-    {"LAMAS-REFLECTIVITY", 0, 1}, {"ETAncho", 10, 500},      {"ETAlto", 10, 500},      {"GAlturaEspacios", 0.01f, 100},
-    {"Radio", 0.1f, 5},          {"RadioSeleccion", 0.01f, 5}};
 constexpr float kMayorValor = 1e9f;
 
-std::string sinBlancos(std::string s) {
-  s.erase(0, s.find_first_not_of(' '));
-  s.erase(s.find_last_not_of(' ') + 1);
-  return s;
-}
-
-// The value kept: the one read when its rule admits it, else the one held
-// (the refusal noted for the file's reader).
-void acotarDefecto(const std::string& clave, float leido, float& valor) {
-  float minimo = -kMayorValor, maximo = kMayorValor;
-  const std::string c = sinBlancos(clave);
-  for (const Regla& r : kReglas)
-    if (c == r.clave) {
-      minimo = r.minimo;
-      maximo = r.maximo;
-    }
+// The value kept: the one read when its line's limits admit it, else the
+// one held (the refusal noted for the file's reader).
+void acotarDefecto(const campos::Campo& c, float leido, float& valor) {
+  const float minimo = c.conRango ? c.minimo : -kMayorValor, maximo = c.conRango ? c.maximo : kMayorValor;
   if (std::isfinite(leido) && leido >= minimo && leido <= maximo) {
     valor = leido;
     return;
   }
-  campos::anotarRechazo("DEFECTOS, " + c + " = " + plataforma::formatoC("%g", static_cast<double>(leido)) +
+  campos::anotarRechazo("DEFECTOS, " + std::string(c.clave) + " = " +
+                        plataforma::formatoC("%g", static_cast<double>(leido)) +
                         plataforma::formatoC(": fuera de [%g, %g], valor por defecto: %g", static_cast<double>(minimo),
                                              static_cast<double>(maximo), static_cast<double>(valor)));
 }
@@ -277,42 +246,50 @@ void acotarDefecto(const std::string& clave, float leido, float& valor) {
 
 std::vector<std::string> Defectos::claves() {
   std::vector<std::string> v{"CostePerfiles"};
-  for (const Linea& l : lineasDe(*this)) v.push_back(claveDe(l.inicio));
+  for (const campos::Campo& c : kCampos.dameCampos())
+    if (c.clave) v.push_back(c.clave);
   return v;
 }
 
 void Defectos::leerBDL(LeerBDL* lector) {
   if (!lector) return;
   NPERF = 0;
-  const std::vector<Linea> lineas = lineasDe(*this);
-  for (const Linea& l : lineas) {
-    const std::string clave = claveDe(l.inicio);
+  for (const campos::Campo& c : kCampos.dameCampos()) {
+    if (!c.clave) continue;
+    const std::string clave = c.clave;
     std::int32_t estado = 0;
-    if (auto* r = std::get_if<float*>(&l.valor)) {
-      float leido = **r;
-      const bool presente = lector->leerReal(clave, leido) != LeerBDL::AUSENTE;
-      if (presente) acotarDefecto(clave, leido, **r);
-      if (presente && *r == &TamCuad) estadoTamCuad = ESTADO_LEIDO;
-    } else if (auto* t = std::get_if<std::string*>(&l.valor)) {
-      leerTexto(lector, clave, **t, estado);
-    } else if (auto* s = std::get_if<SinComillas>(&l.valor)) {
-      leerTexto(lector, clave, *s->texto, estado);
-    } else if (auto* e = std::get_if<std::int32_t*>(&l.valor)) {
-      // A whole number within the defaults' bound ("1e30" is no 1).
-      float leido = static_cast<float>(**e);
-      if (lector->leerReal(clave, leido) != LeerBDL::AUSENTE) {
-        float v = static_cast<float>(**e);
-        acotarDefecto(clave, leido, v);
-        if (v == leido && leido != std::trunc(leido)) {
-          campos::anotarRechazo("DEFECTOS, " + sinBlancos(clave) + " = " +
-                                plataforma::formatoC("%g", static_cast<double>(leido)) + ": no es un número entero");
-        } else {
-          **e = static_cast<std::int32_t>(v);
-        }
+    switch (c.tipo) {
+      case campos::Tipo::Real: {
+        float& valor = c.real.de(*this, c.nombre);
+        float leido = valor;
+        const bool presente = lector->leerReal(clave, leido) != LeerBDL::AUSENTE;
+        if (presente) acotarDefecto(c, leido, valor);
+        if (presente && &valor == &TamCuad) estadoTamCuad = ESTADO_LEIDO;
+        break;
       }
-    } else if (auto* b = std::get_if<bool*>(&l.valor)) {
-      int v = 0;
-      if (lector->leerEntero(clave, v) != LeerBDL::AUSENTE) **b = v == 1;
+      case campos::Tipo::Texto: leerTexto(lector, clave, c.texto.de(*this, c.nombre), estado); break;
+      case campos::Tipo::Entero: {
+        // A whole number within the defaults' bound ("1e30" is no 1).
+        std::int32_t& e = c.entero.de(*this, c.nombre);
+        float leido = static_cast<float>(e);
+        if (lector->leerReal(clave, leido) != LeerBDL::AUSENTE) {
+          float v = static_cast<float>(e);
+          acotarDefecto(c, leido, v);
+          if (v == leido && leido != std::trunc(leido)) {
+            campos::anotarRechazo("DEFECTOS, " + clave + " = " + plataforma::formatoC("%g", static_cast<double>(leido)) +
+                                  ": no es un número entero");
+          } else {
+            e = static_cast<std::int32_t>(v);
+          }
+        }
+        break;
+      }
+      case campos::Tipo::Logico: {
+        int v = 0;
+        if (lector->leerEntero(clave, v) != LeerBDL::AUSENTE) c.logico.de(*this, c.nombre) = v == 1;
+        break;
+      }
+      case campos::Tipo::Lista: break;
     }
   }
   if (NPERF > 0) {
@@ -328,22 +305,16 @@ void Defectos::leerBDL(LeerBDL* lector) {
 
 void Defectos::escribirBDL(std::ostream& f) {
   f << "\"Por Defecto\" = DEFECTOS\n";
-  const std::vector<Linea> lineas = lineasDe(*this);
-  for (const Linea& l : lineas) {
-    if (claveDe(l.inicio) == "calDemanda") {
+  for (const campos::Campo& c : kCampos.dameCampos()) {
+    if (!c.clave) continue;
+    if (c.tipo == campos::Tipo::Logico && &c.logico.de(*this, c.nombre) == &calDemanda) {
       // The profile costs come after their count, before the two switches.
       f << "   CostePerfiles = (  ";
       for (std::size_t i = 0; i < costePerfiles.size(); ++i)
         f << (i ? " ," + costePerfiles[i] + " " : costePerfiles[i]);
       f << ")\n";
     }
-    f << l.inicio;
-    if (auto* r = std::get_if<float*>(&l.valor)) f << plataforma::formatoC("%14.7g", static_cast<double>(**r));
-    else if (auto* t = std::get_if<std::string*>(&l.valor)) f << '"' << **t << '"';
-    else if (auto* s = std::get_if<SinComillas>(&l.valor)) f << *s->texto;
-    else if (auto* e = std::get_if<std::int32_t*>(&l.valor)) f << **e;
-    else if (auto* b = std::get_if<bool*>(&l.valor)) f << (**b ? 1 : 0);
-    f << "\n";
+    campos::escribirCampo(f, *this, c, 0);
   }
   f << "   ..\n";
 }

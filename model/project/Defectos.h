@@ -37,6 +37,9 @@ class Defectos : public Contenedor {
   // texts; the new-window sizes and fins, the tilt, the work plane and the
   // space height as reals, by their field names.  None is set by name.
   const campos::Tabla* dameCampos() const override { return &kCampos; }
+  // The entry of a field of the record: its key, and the limits and
+  // fallback of a number, which the options form and the reader keep.
+  static const campos::Campo& campo(float Defectos::*valor) { return kCampos.de(valor); }
   // The keys of a DEFECTOS record, as it is written (its cost list too).
   std::vector<std::string> claves();
   // Reads a DEFECTOS record: a missing keyword leaves its field.

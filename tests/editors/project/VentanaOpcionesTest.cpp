@@ -2,7 +2,10 @@
 // applies each control (its limits and defaults, the louvres' sum, the two
 // radii), the calculation and report boxes, the edition's options, the work
 // plane's colour and what reaches the 3D view.
+#include <algorithm>
+#include <cmath>
 #include <memory>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -15,6 +18,8 @@
 #include <QTabWidget>
 
 #include "core/Cambios.h"
+#include "core/Campos.h"
+#include "core/LeerBDL.h"
 #include "editors/escena3d/EspacioTrabajo.h"
 #include "editors/project/TforVentanaOpciones.h"
 #include "library/GestorBD.h"
@@ -127,6 +132,63 @@ TEST_F(VentanaOpcionesTest, AceptarConvierteCadaValor) {
     f.btnAceptarClick();
     EXPECT_FLOAT_EQ(c.valor(d(), plano), c.esperado);
     EXPECT_EQ(avisos.cuantos() > 0, c.mensaje);
+  }
+}
+
+// What the form takes for a default, the project's reader takes back: each
+// edit typed at its field's limits and just outside them leaves a value
+// within them (the typed one, or the form's fallback with its box), which
+// is saved and read again unchanged with nothing refused.  (The form took
+// a new window's width and height down to -500 while the reader refuses
+// them below 0.01: a saved value came back reset with a notice.)
+TEST_F(VentanaOpcionesTest, LoQueElFormularioTomaElLectorLoToma) {
+  using F = TforVentanaOpciones;
+  const std::pair<QLineEdit* F::*, float Defectos::*> campos[] = {
+      {&F::edtX, &Defectos::VX},
+      {&F::edtY, &Defectos::VY},
+      {&F::edtAnchura, &Defectos::VAnchura},
+      {&F::edtAltura, &Defectos::VAltura},
+      {&F::edtRetranqueo, &Defectos::VRetranqueo},
+      {&F::edLA, &Defectos::VlongLA},
+      {&F::edLB, &Defectos::VlongLB},
+      {&F::edOW, &Defectos::VlongOW},
+      {&F::edAngulo, &Defectos::Vangulo},
+      {&F::edAnchoLama, &Defectos::AnchoLamas},
+      {&F::edDistanciaLama, &Defectos::DistanciaLamas},
+      {&F::edAnguloLama, &Defectos::AnguloLamas},
+      {&F::edTransmisividadLama, &Defectos::TransmisividadLamas},
+      {&F::edReflectividadLama, &Defectos::ReflectividadLamas},
+      {&F::edtAncho, &Defectos::ETAncho},
+      {&F::edtAlto, &Defectos::ETAlto},
+      {&F::edtRadioSeleccion, &Defectos::Radio},
+      {&F::edtRadioSeleccion, &Defectos::RadioSeleccion},
+  };
+  for (auto [edit, valor] : campos) {
+    const campos::Campo& c = Defectos::campo(valor);
+    SCOPED_TRACE(c.clave);
+    ASSERT_TRUE(c.conRango);
+    EXPECT_GE(c.defecto, c.minimo);
+    EXPECT_LE(c.defecto, c.maximo);
+    const float fuera = std::max(0.01f, 0.01f * std::max(std::fabs(c.minimo), std::fabs(c.maximo)));
+    for (float tecleado : {c.minimo, c.maximo, c.minimo - fuera, c.maximo + fuera}) {
+      SCOPED_TRACE(tecleado);
+      d().ponValoresIniciales();
+      TforVentanaOpciones& f = abrir();
+      (f.*edit)->setText(QString::fromStdString(plataforma::formatoCorto(tecleado)));
+      f.btnAceptarClick();
+      const float tomado = d().*valor;
+      EXPECT_GE(tomado, c.minimo);
+      EXPECT_LE(tomado, c.maximo);
+      std::ostringstream registro;
+      d().escribirBDL(registro);
+      d().ponValoresIniciales();
+      campos::tomarRechazos();
+      LeerBDL todo = LeerBDL::desdeTexto(registro.str());
+      LeerBDL r(todo, "DEFECTOS", "Por Defecto");
+      d().leerBDL(&r);
+      EXPECT_EQ(campos::tomarRechazos(), std::vector<std::string>{});
+      EXPECT_EQ(d().*valor, tomado);
+    }
   }
 }
 
