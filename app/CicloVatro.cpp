@@ -73,12 +73,6 @@ FicheroProyecto& CicloVatro::fichero() {
   return *fichero_;
 }
 
-void CicloVatro::ponerNombreProyecto(const std::string& ruta) {
-  Proyecto& proyecto = Proyecto::actual();
-  proyecto.nombrar(ruta);
-  entorno_.ponerTitulo(proyecto.nombre());
-}
-
 void CicloVatro::cargarCondicionesEstandar() {
   const int idioma = Idioma::dameInstancia()->dameIdioma();
   const std::string ruta =
@@ -95,18 +89,6 @@ void CicloVatro::cargarCondicionesEstandar() {
   if (!aviso.empty()) plataforma::mostrarMensaje(aviso, "Información", plataforma::Icono::Informacion);
 }
 
-void CicloVatro::llenarPuentesTermicos() {
-  entorno_.ventanas().opciones->llenarPuentesTermicos();
-}
-
-void CicloVatro::mostrarDescripcion(bool abrir) {
-  entorno_.ventanas().descripcion->mostrarDescripcion(abrir);
-}
-
-void CicloVatro::vistaPlanta() {
-  entorno_.ventanas().vista3D->vistaPlanta();
-}
-
 void CicloVatro::mostrarLista(const std::string& titulo, const std::string& etiqueta,
                               const std::vector<std::string>& nombres) {
   if (nombres.empty()) return;
@@ -119,16 +101,7 @@ void CicloVatro::mostrarLista(const std::string& titulo, const std::string& etiq
 
 void CicloVatro::mostrarErrores() { EntornoCalculo().mostrarErrores(); }
 
-void CicloVatro::cerrarProyecto() {
-  // The forms let go of the groups before they go with the project.
-  entorno_.liberarResultadosProyecto();
-  Proyecto::actual().reiniciar();
-  const VentanasEditores& ventanas = entorno_.ventanas();
-  ventanas.vista3D->redibujarEdificioConLineas();
-  ventanas.editor2D->reiniciar();
-  ventanas.vista3D->reiniciar();
-  ventanas.horarios->limpiar();
-}
+void CicloVatro::cerrar() { Proyecto::actual().reiniciar(); }
 
 void CicloVatro::traerDefectosDelCatalogo() {
   // The constructions and the window type the defaults name come from the
@@ -152,7 +125,8 @@ bool CicloVatro::nuevoProyecto() {
           plataforma::Respuesta::Si &&
       !guardar())
     return false;
-  cerrarProyecto();
+  Proyecto& proyecto = Proyecto::actual();
+  proyecto.reiniciar();
   // The new project's defaults; a file that cannot be read leaves the
   // built-in ones, and the project is named "Defecto" either way.
   LeerBDL vdef(Directorios::dameInstancia()->dameRutaLibreria("VDef.dat"));
@@ -163,7 +137,7 @@ bool CicloVatro::nuevoProyecto() {
     else Error::dameInstancia()->mostrarError(Error::kFicheroCorrupto, "VDef.dat");
   }
   traerDefectosDelCatalogo();
-  ponerNombreProyecto("Defecto");
+  proyecto.nombrar("Defecto");
   Edificio::dameInstancia();
   if (!bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar)->tieneCondicionesSistema())
     cargarCondicionesEstandar();
@@ -175,14 +149,12 @@ bool CicloVatro::nuevoProyecto() {
     bdHorariosAnuales::dameInstancia(bdLibreria::kPrograma)
         ->copiarFaltantes(bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar));
     bdDescripcionCondicion::dameInstancia()->leerLibreria();
-    entorno_.ventanas().horarios->cargarHorariosProyecto();
   }
   FicheroLog::dameInstancia()->inicializar();
   Cambios::dameInstancia()->inicializar();
-  llenarPuentesTermicos();
-  // The new project's description (cerrarProyecto made it empty) in its
-  // dialog.
-  mostrarDescripcion(true);
+  proyecto.anunciarAbierto();
+  // The new project's description (the reset made it empty) in its dialog.
+  entorno_.ventanas().descripcion->mostrarDescripcion(true);
   entorno_.pulsarDescripcion();
   return true;
 }
@@ -213,26 +185,21 @@ bool CicloVatro::cargar(const std::string& ruta) {
   {
     TCargando cargando;
     cargando.mostrarSobre(entorno_.ventanaPrincipal());
-    leido = fichero().leerFicheroProyecto(elegida, ruta, *this);
+    leido = fichero().leerFicheroProyecto(elegida, *this);
   }
   // A refused file (its message shown) leaves the open project, and its
   // path, as they were.
   if (!leido && fichero().ficheroRechazado()) return false;
-  // The peak-load edition's schedule editor shows the project's schedules
-  // the file brought.
-  if (Version::dameInstancia()->dameVersion() == Version::kPelmar)
-    entorno_.ventanas().horarios->cargarHorariosProyecto();
+  // Opened from the start-choice dialog, the project shows its description.
+  if (ruta == "0") entorno_.ventanas().descripcion->mostrarDescripcion(true);
   if (leido) {
     entorno_.habilitarProyecto();
     // A project edited by hand opens, and says so.
-    // The description window was shown when its record was read, before
-    // the building's locality, zone and altitude: it shows them now.
-    mostrarDescripcion(false);
     avisarSelloProyecto(elegida);
     avisarSinMeteorologiaChilena();
   } else {
     // The title and the save's proposal name only a project that was opened.
-    ponerNombreProyecto("");
+    Proyecto::actual().nombrar("");
     Proyecto::actual().ponRuta("Defecto");
     mostrarErrores();
   }
@@ -289,7 +256,7 @@ bool CicloVatro::guardar() {
   // opened again.
   const std::string proyecto = abierto.nombre(), objeto = abierto.nombreObjeto(),
                     referencia = abierto.nombreReferencia();
-  ponerNombreProyecto(ruta);
+  abierto.nombrar(ruta);
   Directorios* d = Directorios::dameInstancia();
   auto copiar = [](const std::string& desde, const std::string& hasta) {
     std::string bytes;

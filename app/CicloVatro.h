@@ -2,9 +2,10 @@
 // The project life cycle of the main window: open, save, close and new,
 // over the project file's reader and writers.  The open project
 // (Proyecto::actual()) holds the file's path and the results' names that
-// it gives them.  Questions and dialogs go through the prompt and dialog
-// seams; what the reader asks of the windows goes to the editors' windows
-// and, through `EntornoCiclo`, to the main window.
+// it gives them, and tells the windows that listen to it when it is
+// emptied, open or renamed.  Questions and dialogs go through the prompt
+// and dialog seams; what the cycle asks of the main window goes through
+// `EntornoCiclo`.
 #include <memory>
 #include <string>
 
@@ -22,10 +23,6 @@ class EntornoCiclo {
   virtual const VentanasEditores& ventanas() const = 0;
   // The window over which the loading notice is shown.
   virtual QWidget* ventanaPrincipal() = 0;
-  // The window's title names the project (empty: none).
-  virtual void ponerTitulo(const std::string& nombreProyecto) = 0;
-  // The closed project's results go, their forms and its groups with them.
-  virtual void liberarResultadosProyecto() = 0;
   // The commands of an open project become available.
   virtual void habilitarProyecto() = 0;
   // The description command shows as pressed.
@@ -49,7 +46,8 @@ class CicloVatro : public CicloProyecto, public EntornoLectura {
   // the project was written.  The change flag is cleared after the write;
   // a file that cannot be written shows message 0 with its path.
   bool guardar() override;
-  void cerrar() override { cerrarProyecto(); }
+  // Empties the open project: the windows that show it follow its notices.
+  void cerrar() override;
   bool nuevo() override { return nuevoProyecto(); }
   FicheroProyecto* ficheroProyecto() override { return &fichero(); }
 
@@ -60,13 +58,8 @@ class CicloVatro : public CicloProyecto, public EntornoLectura {
   bool nuevoProyecto();
   void traerDefectosDelCatalogo();
 
-  // --- What the reader asks of the windows ------------------------------------
-  void cerrarProyecto() override;
+  // --- What the reader asks of the program ------------------------------------
   void cargarCondicionesEstandar() override;
-  void ponerNombreProyecto(const std::string& ruta) override;
-  void llenarPuentesTermicos() override;
-  void mostrarDescripcion(bool abrir) override;
-  void vistaPlanta() override;
   void mostrarLista(const std::string& titulo, const std::string& etiqueta,
                     const std::vector<std::string>& nombres) override;
   // The validation log's faulty elements in the error-list window, when

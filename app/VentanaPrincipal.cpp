@@ -46,6 +46,7 @@
 #include "core/ObjetosProyecto.h"
 #include "core/Idioma.h"
 #include "core/LeerBDL.h"
+#include "core/Notificaciones.h"
 #include "core/Version.h"
 #include "core/bdPoligonos.h"
 #include "hvac/editor/TFormPrueba.h"
@@ -127,18 +128,30 @@ class TforVentanaPrincipal::EntornoCicloVentana : public EntornoCiclo {
   explicit EntornoCicloVentana(TforVentanaPrincipal& v) : ventana_(v) {}
   const VentanasEditores& ventanas() const override { return ventana_.ventanas(); }
   QWidget* ventanaPrincipal() override { return &ventana_; }
-  void ponerTitulo(const std::string& nombreProyecto) override {
-    const QString titulo = QApplication::applicationName();
-    ventana_.setWindowTitle(nombreProyecto.empty() ? titulo
-                                                   : titulo + " - " + QString::fromStdString(nombreProyecto));
-  }
-  void liberarResultadosProyecto() override {
-    ventana_.liberarResultadosProyecto();
-    ventana_.agrupaciones().vaciar();
-  }
   void habilitarProyecto() override { ventana_.habilitarProyecto(); }
   void pulsarDescripcion() override { ventana_.ponPulsado("btnComparar", true); }
   void escribirSistemasXML() override { ventana_.escribirSistemasXML(); }
+
+ private:
+  TforVentanaPrincipal& ventana_;
+};
+
+class TforVentanaPrincipal::OyenteProyectoVentana : public notificaciones::OyenteProyecto {
+ public:
+  explicit OyenteProyectoVentana(TforVentanaPrincipal& v) : ventana_(v) { notificaciones::escucharProyecto(*this); }
+  ~OyenteProyectoVentana() override { notificaciones::dejarDeEscucharProyecto(*this); }
+  OyenteProyectoVentana(const OyenteProyectoVentana&) = delete;
+  OyenteProyectoVentana& operator=(const OyenteProyectoVentana&) = delete;
+
+  // The forms let go of the groups before they go with the project.
+  void proyectoVaciando() override {
+    ventana_.liberarResultadosProyecto();
+    ventana_.agrupaciones().vaciar();
+  }
+  void proyectoRenombrado(const std::string& nombre) override {
+    const QString titulo = QApplication::applicationName();
+    ventana_.setWindowTitle(nombre.empty() ? titulo : titulo + " - " + QString::fromStdString(nombre));
+  }
 
  private:
   TforVentanaPrincipal& ventana_;
@@ -180,6 +193,7 @@ TforVentanaPrincipal::TforVentanaPrincipal(Servicios servicios, QWidget* padre)
     FormPrueba = new TFormPrueba;
     creadorFormPrueba = this;
   }
+  oyenteProyecto_ = std::make_unique<OyenteProyectoVentana>(*this);
 }
 
 EntornoCiclo& TforVentanaPrincipal::entornoCiclo() {
@@ -188,6 +202,7 @@ EntornoCiclo& TforVentanaPrincipal::entornoCiclo() {
 }
 
 TforVentanaPrincipal::~TforVentanaPrincipal() {
+  oyenteProyecto_.reset();
   // The editors' windows may outlive this one: they call it no more.
   if (ventanas_.vista3D) ventanas_.vista3D->alCerrar = nullptr;
   if (ventanas_.descripcion) ventanas_.descripcion->alCerrar = nullptr;
@@ -871,7 +886,6 @@ void TforVentanaPrincipal::btnNuevoClick() {
     leerSistemas();
     forVentanaBlanca->mostrar();
   }
-  ventanas_.vista3D->vistaPlanta();
   btnCompararClick();
   ventanas_.descripcion->reiniciarDescripcion();
 }

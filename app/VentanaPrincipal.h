@@ -380,6 +380,10 @@ class TforVentanaPrincipal : public QMainWindow {
   // What the window's own life cycle asks of it.
   class EntornoCicloVentana;
   std::unique_ptr<EntornoCicloVentana> entornoCiclo_;
+  // The window follows the open project's notices: the results it shows
+  // let go of a project being emptied; its title names the project.
+  class OyenteProyectoVentana;
+  std::unique_ptr<OyenteProyectoVentana> oyenteProyecto_;
   std::unique_ptr<CicloProyecto> cicloPropio_;
   std::unique_ptr<CodigosInstalacion> codigosPropios_;
 

@@ -76,7 +76,7 @@ void abrir(FicheroProyecto& fichero, int espacios) {
   Instalacion& ins = instalacion();
   const std::string ruta = (ins.carpeta / ("oficina" + std::to_string(espacios) + ".CTE")).string();
   if (!fs::exists(ruta)) plataforma::escribirBytes(ruta, bench::proyectoGenerado(espacios));
-  fichero.leerFicheroProyecto(ruta, "1");
+  fichero.leerFicheroProyecto(ruta);
 }
 
 // With VATRO_GUARDAR_SALIDAS set, a copy of what the benchmark wrote, under
@@ -135,7 +135,7 @@ void BM_LeerProyecto(benchmark::State& estado) {
   const std::string ruta = (ins.carpeta / "leer.CTE").string();
   ContactosEdificio::prepararEscritura(*Edificio::dameInstancia());
   fichero.escribirFicheroBDL(ruta, 0);
-  for (auto _ : estado) benchmark::DoNotOptimize(fichero.leerFicheroProyecto(ruta, "1"));
+  for (auto _ : estado) benchmark::DoNotOptimize(fichero.leerFicheroProyecto(ruta));
   picoMemoria(estado);
 }
 

@@ -164,4 +164,44 @@ void quitarMarcadores(int codigo) { plataforma::escena3D().eliminarMarcadores(co
 
 void seleccionado(int codigo) { plataforma::escena3D().seleccionarPoligono(codigo); }
 
+namespace {
+
+std::vector<OyenteProyecto*>& oyentesProyecto() {
+  static std::vector<OyenteProyecto*> lista;
+  return lista;
+}
+
+// Each listener of the moment that still listens when its turn comes.
+template <class Aviso>
+void avisarProyecto(Aviso aviso) {
+  const std::vector<OyenteProyecto*> ahora = oyentesProyecto();
+  for (OyenteProyecto* o : ahora)
+    if (std::find(oyentesProyecto().begin(), oyentesProyecto().end(), o) != oyentesProyecto().end()) aviso(*o);
+}
+
+}  // namespace
+
+void escucharProyecto(OyenteProyecto& oyente) {
+  auto& lista = oyentesProyecto();
+  if (std::find(lista.begin(), lista.end(), &oyente) == lista.end()) lista.push_back(&oyente);
+}
+
+void dejarDeEscucharProyecto(OyenteProyecto& oyente) { std::erase(oyentesProyecto(), &oyente); }
+
+void proyectoVaciando() {
+  avisarProyecto([](OyenteProyecto& o) { o.proyectoVaciando(); });
+}
+
+void proyectoVaciado() {
+  avisarProyecto([](OyenteProyecto& o) { o.proyectoVaciado(); });
+}
+
+void proyectoAbierto() {
+  avisarProyecto([](OyenteProyecto& o) { o.proyectoAbierto(); });
+}
+
+void proyectoRenombrado(const std::string& nombre) {
+  avisarProyecto([&nombre](OyenteProyecto& o) { o.proyectoRenombrado(nombre); });
+}
+
 }  // namespace notificaciones

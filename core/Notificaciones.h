@@ -7,6 +7,7 @@
 // redraws, relabels and removes the element's outline; the other listeners
 // (the editors' floor lists among them) follow in the order they began to
 // listen.
+#include <string>
 #include <vector>
 
 #include "platform/Escena3D.h"
@@ -106,5 +107,35 @@ void quitarMarcadores(int codigo);
 // The element chosen outside the view (a space the model picks): marked, and
 // shown while it stays chosen.
 void seleccionado(int codigo);
+
+// --- The open project's own notices ------------------------------------------------
+// The open project (project/Proyecto.h) says when it is emptied (a new
+// project, a closed one, one about to be read), when a project is open (read
+// from its file, whole or not, or made anew) and when its name changes; the
+// windows that show the project listen, in the order they began to, instead
+// of being told one by one by the command that opened or closed it.
+class OyenteProyecto {
+ public:
+  virtual ~OyenteProyecto() = default;
+  // About to be emptied: what holds parts of the project (the results shown
+  // of it) lets go of them.
+  virtual void proyectoVaciando() {}
+  // Emptied: nothing of the project before is shown.
+  virtual void proyectoVaciado() {}
+  // Open: its description, its thermal bridges, its building and its
+  // schedules are whole, to be shown.
+  virtual void proyectoAbierto() {}
+  // Its file changed: `nombre` is the project's name now (empty: none).
+  virtual void proyectoRenombrado(const std::string& nombre) {}
+};
+
+void escucharProyecto(OyenteProyecto& oyente);
+void dejarDeEscucharProyecto(OyenteProyecto& oyente);
+
+// The notices the open project raises, to every listener.
+void proyectoVaciando();
+void proyectoVaciado();
+void proyectoAbierto();
+void proyectoRenombrado(const std::string& nombre);
 
 }  // namespace notificaciones

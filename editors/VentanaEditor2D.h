@@ -1,13 +1,19 @@
 #pragma once
 // What the main window asks of the 2D floor-plan editor, a long-lived window
-// of the work area.
+// of the work area.  It follows the open project's notices: emptied, its
+// working state goes.
 #include <string>
+
+#include "core/Notificaciones.h"
 
 class QMdiArea;
 
-class VentanaEditor2D {
+class VentanaEditor2D : public notificaciones::OyenteProyecto {
  public:
-  virtual ~VentanaEditor2D() = default;
+  VentanaEditor2D() { notificaciones::escucharProyecto(*this); }
+  ~VentanaEditor2D() override { notificaciones::dejarDeEscucharProyecto(*this); }
+  VentanaEditor2D(const VentanaEditor2D&) = delete;
+  VentanaEditor2D& operator=(const VentanaEditor2D&) = delete;
   // Made once at start, a child window of the work area.
   virtual void crear(QMdiArea* area) = 0;
   // The floor the editor shows (empty: none).
@@ -19,4 +25,6 @@ class VentanaEditor2D {
   virtual void reiniciar() = 0;
   // The program closes: the editor closes and forgets the building.
   virtual void cerrar() = 0;
+
+  void proyectoVaciado() final { reiniciar(); }
 };

@@ -1,13 +1,19 @@
 #pragma once
 // What the main window asks of the options window, a long-lived window of the
-// work area.
+// work area.  It follows the open project's notices: open, its
+// thermal-bridge tab is filled again.
 #include <functional>
+
+#include "core/Notificaciones.h"
 
 class QMdiArea;
 
-class VentanaOpciones {
+class VentanaOpciones : public notificaciones::OyenteProyecto {
  public:
-  virtual ~VentanaOpciones() = default;
+  VentanaOpciones() { notificaciones::escucharProyecto(*this); }
+  ~VentanaOpciones() override { notificaciones::dejarDeEscucharProyecto(*this); }
+  VentanaOpciones(const VentanaOpciones&) = delete;
+  VentanaOpciones& operator=(const VentanaOpciones&) = delete;
   // Made once at start, a child window of the work area.
   virtual void crear(QMdiArea* area) = 0;
   // Refills its thermal-bridge tab.
@@ -19,4 +25,6 @@ class VentanaOpciones {
   // Runs each time the user has closed the window by its own control (its
   // × or Ctrl+F4): the command that showed it lets its button up.
   std::function<void()> alCerrar;
+
+  void proyectoAbierto() final { llenarPuentesTermicos(); }
 };

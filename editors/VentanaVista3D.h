@@ -1,14 +1,22 @@
 #pragma once
 // What the main window asks of the 3D view and editor, with its window of the
 // building's element tree: a long-lived window of the work area.  Its floor
-// list follows the building by itself (ListaPlantas.h).
+// list follows the building by itself (ListaPlantas.h), and the view follows
+// the open project's notices: emptied, the scene is drawn again (empty, as
+// an editor with its lines) and the editor's working state goes; open, the
+// building is seen from above.
 #include <functional>
+
+#include "core/Notificaciones.h"
 
 class QMdiArea;
 
-class VentanaVista3D {
+class VentanaVista3D : public notificaciones::OyenteProyecto {
  public:
-  virtual ~VentanaVista3D() = default;
+  VentanaVista3D() { notificaciones::escucharProyecto(*this); }
+  ~VentanaVista3D() override { notificaciones::dejarDeEscucharProyecto(*this); }
+  VentanaVista3D(const VentanaVista3D&) = delete;
+  VentanaVista3D& operator=(const VentanaVista3D&) = delete;
   // Made once at start, a child window of the work area.
   virtual void crear(QMdiArea* area) = 0;
   // The element-tree window is open.
@@ -35,4 +43,10 @@ class VentanaVista3D {
   // or Ctrl+F4), after its element tree: the command that showed it lets
   // its button up.
   std::function<void()> alCerrar;
+
+  void proyectoVaciado() final {
+    redibujarEdificioConLineas();
+    reiniciar();
+  }
+  void proyectoAbierto() final { vistaPlanta(); }
 };

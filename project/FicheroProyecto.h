@@ -3,8 +3,10 @@
 // keyword files the main window hands to other programs: "NewBDL.inp" for
 // the engine, "NewBDL.inp2" for the reference-building generator and the
 // library file for the database manager.  Their writers and the project
-// file's reader, without windows: what the reader must show or have shown
-// goes through `EntornoLectura`, whose defaults do nothing.
+// file's reader, without windows: the windows follow the open project's own
+// notices (emptied, renamed, open: project/Proyecto.h), and what else the
+// reader asks of the program goes through `EntornoLectura`, whose defaults
+// do nothing.
 //
 // Every model object writes its own record; this class fixes the container:
 // header lines by edition, section banners, the order of sections and
@@ -32,27 +34,14 @@
 
 class LeerBDL;
 
-// What the reader asks of the windows around it.  Each does nothing by
+// What the reader asks of the program around it.  Each does nothing by
 // default, so the reader runs without any.
 class EntornoLectura {
  public:
   virtual ~EntornoLectura() = default;
-  // The windows let go of the current project (the reader then empties it
-  // and fills it).
-  virtual void cerrarProyecto() {}
   // Loads the standard schedules and conditions (the standard condition
   // library holds no system conditions).
   virtual void cargarCondicionesEstandar() {}
-  // The open project's path becomes `ruta` (once the file is known to be a
-  // project): the project name and the window caption follow from it.
-  virtual void ponerNombreProyecto(const std::string& ruta) {}
-  // Fills the description window from the description just read; shows it
-  // when `abrir`.
-  virtual void mostrarDescripcion(bool abrir) {}
-  // Refills the thermal-bridge tab of the options window.
-  virtual void llenarPuentesTermicos() {}
-  // Puts the 3D view into plan view.
-  virtual void vistaPlanta() {}
   // The error-list window: caption, label and names, shown modally.
   virtual void mostrarLista(const std::string& titulo, const std::string& etiqueta,
                             const std::vector<std::string>& nombres) {}
@@ -101,14 +90,14 @@ class FicheroProyecto {
 
   // --- Reader ----------------------------------------------------------------
   // Reads the project at `rutaProyecto` into the open project, emptied
-  // first (Proyecto::reiniciar); true when
-  // every record looked for was read.  The argument "0" (opened from the
-  // start-choice dialog) shows the description window afterwards.  A file
-  // that cannot be opened, or is no project (esProyecto), is refused with
-  // its message before anything of the open project is let go.
-  bool leerFicheroProyecto(const std::string& rutaProyecto, const std::string& argumento,
-                           EntornoLectura& entorno);
-  bool leerFicheroProyecto(const std::string& rutaProyecto, const std::string& argumento);
+  // first (Proyecto::reiniciar) and named after it; true when every record
+  // looked for was read.  Read, whole or not, the project says it is open
+  // (Proyecto::anunciarAbierto) once its thermal bridges have their zone's
+  // values, before the values it did not take are shown.  A file that
+  // cannot be opened, or is no project (esProyecto), is refused with its
+  // message before anything of the open project is let go.
+  bool leerFicheroProyecto(const std::string& rutaProyecto, EntornoLectura& entorno);
+  bool leerFicheroProyecto(const std::string& rutaProyecto);
   // Whether the last read refused its file, the open project left as it was.
   bool ficheroRechazado() const { return rechazado_; }
   // Whether a file's text (UTF-8, LF) is a project's: text without NUL

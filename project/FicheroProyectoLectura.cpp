@@ -264,13 +264,12 @@ bool FicheroProyecto::esProyecto(std::string_view texto) {
   return false;
 }
 
-bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::string& argumento) {
+bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta) {
   EntornoLectura nada;
-  return leerFicheroProyecto(ruta, argumento, nada);
+  return leerFicheroProyecto(ruta, nada);
 }
 
-bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::string& argumento,
-                                          EntornoLectura& entorno) {
+bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, EntornoLectura& entorno) {
   const unsigned char edicion = Version::dameInstancia()->dameVersion();
   const bool punta = edicion == Version::kPelmar;
   bool correcto = true;
@@ -304,12 +303,12 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   }
   rechazado_ = false;
 
-  entorno.cerrarProyecto();
+  // The windows let go of the open project and show it emptied.
+  Proyecto& proyecto = Proyecto::actual();
+  proyecto.reiniciar();
   // The scene draws each element of the file once, when the building is
   // read (before the view is fitted to it).
   std::optional<notificaciones::Retener> retener(std::in_place);
-  Proyecto& proyecto = Proyecto::actual();
-  proyecto.reiniciar();
   GestorBD& libreria = GestorBD::delProyecto();
   FicheroLog* log = FicheroLog::dameInstancia();
   campos::tomarRechazos();
@@ -317,7 +316,7 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   Cambios::dameInstancia()->inicializar();
   bdCondicionOperacion* estandar = bdCondicionOperacion::dameInstancia(bdLibreria::kEstandar);
   if (!estandar->tieneCondicionesSistema()) entorno.cargarCondicionesEstandar();
-  entorno.ponerNombreProyecto(ruta);
+  proyecto.nombrar(ruta);
 
   // An open writes nothing beside the file: its backup copy is made by the
   // first save over it.
@@ -356,7 +355,6 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
     }
   }
   proyecto.descripcion().leerBDL(&lector);
-  entorno.mostrarDescripcion(false);
 
   Niveles niveles(lector, correcto);
   // Lists.
@@ -447,7 +445,6 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
   // The groups wait for the results tree.
   if (punta) proyecto.grupos().leerBDL(lector);
 
-  entorno.llenarPuentesTermicos();
   proyecto.puentes().leerBDL(&lector);
 
   if (punta) bdDescripcionCondicion::dameInstancia()->leerBDL(&lector);
@@ -457,8 +454,6 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
         ->copiarFaltantes(bdHorariosAnuales::dameInstancia(bdLibreria::kEstandar));
 
   retener.reset();
-  if (argumento == "0") entorno.mostrarDescripcion(true);
-  entorno.vistaPlanta();
   const std::vector<std::string> obsoletos = comprobarObsoletos();
   if (!obsoletos.empty())
     entorno.mostrarLista("Información",
@@ -467,7 +462,9 @@ bool FicheroProyecto::leerFicheroProyecto(const std::string& ruta, const std::st
                          obsoletos);
   cargarPuentesEstandar();
   aplicarPuentesZona();
-  entorno.llenarPuentesTermicos();
+  // The windows show the project read: its description with the building's
+  // locality, the bridges of its zone, the building seen from above.
+  proyecto.anunciarAbierto();
   std::vector<std::string> rechazos = campos::tomarRechazos();
   for (std::string& r : rechazos) r += revision::enLinea(bruto, r);
   for (const std::string& r : registrosDesconocidos(bruto)) rechazos.push_back(r);

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "core/Notificaciones.h"
 #include "core/ObjetosProyecto.h"
 #include "core/RegistroProyecto.h"
 #include "core/Util.h"
@@ -80,6 +81,7 @@ void Proyecto::vaciar() {
 void Proyecto::olvidarFichero() {
   for (std::string* t : {&nombre_, &objeto_, &referencia_, &resultadoP_, &resultadoM_}) t->clear();
   ruta_ = "Defecto";
+  if (esActual()) notificaciones::proyectoRenombrado(nombre_);
 }
 
 void Proyecto::nombrar(const std::string& ruta) {
@@ -89,6 +91,7 @@ void Proyecto::nombrar(const std::string& ruta) {
   referencia_ = nombre_ + "R";
   resultadoP_ = nombre_ + "P";
   resultadoM_ = nombre_ + "M";
+  if (esActual()) notificaciones::proyectoRenombrado(nombre_);
 }
 
 namespace {
@@ -115,10 +118,19 @@ std::string Proyecto::fichero() const {
 }
 
 void Proyecto::reiniciar() {
-  ComoActual actual(*this);
-  vaciar();
-  if (bdCondicionOperacion* estandar = bdCondicionOperacion::existente(bdLibreria::kEstandar))
-    estandar->vaciarUsadas();
+  const bool abierto = esActual();
+  if (abierto) notificaciones::proyectoVaciando();
+  {
+    ComoActual actual(*this);
+    vaciar();
+    if (bdCondicionOperacion* estandar = bdCondicionOperacion::existente(bdLibreria::kEstandar))
+      estandar->vaciarUsadas();
+  }
+  if (abierto) notificaciones::proyectoVaciado();
+}
+
+void Proyecto::anunciarAbierto() {
+  if (esActual()) notificaciones::proyectoAbierto();
 }
 
 Descripcion& Proyecto::descripcion() {

@@ -22,6 +22,12 @@
 // Version), and the library's long-lived lists, which every project shares
 // (the lists of kinds 0 and 2: the standard catalogue and the user library,
 // the standard conditions and schedules, the standard thermal bridges).
+//
+// The open project raises its own notices (core/Notificaciones.h,
+// OyenteProyecto): emptied (reiniciar), open (anunciarAbierto, once its file
+// is read or a new project is made) and renamed (nombrar, olvidarFichero).
+// The windows that show it listen to them; a project that is not the open
+// one raises none.
 #include <memory>
 #include <string>
 
@@ -55,10 +61,15 @@ class Proyecto {
   // elements and the shades and lines leave the 3D scene,
   // every object of its set goes, its description and thermal bridges
   // among them (a later dameInstancia, descripcion or puentes makes a fresh
-  // one of its kind), and its groups and the work plane's record go (the
-  // results' forms are told first by whoever shows them).  The library's long-lived lists stay; the
-  // standard conditions forget which ones the project used.
+  // one of its kind), and its groups and the work plane's record go.  The
+  // library's long-lived lists stay; the standard conditions forget which
+  // ones the project used.  The open project's listeners hear first that it
+  // is being emptied (the results' forms let go of its groups), then that
+  // it was.
   void reiniciar();
+  // Tells the open project's listeners that the project is open: its file
+  // was read (also when some record could not be) or it was made anew.
+  void anunciarAbierto();
 
   ObjetosProyecto& objetos() { return *objetos_; }
 
@@ -75,7 +86,8 @@ class Proyecto {
   const std::string& nombreReferencia() const { return referencia_; }
   const std::string& nombreResultadoP() const { return resultadoP_; }
   const std::string& nombreResultadoM() const { return resultadoM_; }
-  // The file and the names that follow from it.
+  // The file and the names that follow from it (the listeners hear the
+  // new name).
   void nombrar(const std::string& ruta);
   // The folder of its file, whole (a relative path taken from the current
   // folder) and ending in a separator; empty while it has no file.  A save
@@ -83,7 +95,8 @@ class Proyecto {
   std::string carpeta() const;
   // The file's name without its folder (empty while it has none).
   std::string fichero() const;
-  // No file ("Defecto") and no names, as the program starts.
+  // No file ("Defecto") and no names, as the program starts (the listeners
+  // hear an empty name).
   void olvidarFichero();
   // The project description ("Defecto" until a project is read).
   Descripcion& descripcion();

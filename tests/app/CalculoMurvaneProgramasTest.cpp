@@ -82,7 +82,7 @@ class CalculoMurvaneProgramas : public pruebas::EjemplosPrueba {
     const std::string proyecto = ruta("proyectos/" + nombre + ".CTE");
     const fs::path ejemplo = fs::path(VATRO_SOURCE_DIR) / "examples" / nombre;
     fs::copy_file(ejemplo / (nombre + ".CTE"), proyecto);
-    EXPECT_TRUE(fichero->leerFicheroProyecto(proyecto, "1"));
+    EXPECT_TRUE(fichero->leerFicheroProyecto(proyecto));
     EXPECT_TRUE(hvac::leerFicheroHVAC((ejemplo / (nombre + ".xml")).string(), bdLibreria::kPrograma).leido);
     entorno.proyecto = nombre;
     CalculoDemanda demanda(Proyecto::actual(), *fichero, codigos, entorno);

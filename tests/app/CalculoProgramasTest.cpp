@@ -83,7 +83,7 @@ class CalculoProgramas : public pruebas::EjemplosPrueba {
 
     const std::string proyecto = ruta("proyectos/vivienda.CTE");
     fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples/vivienda/vivienda.CTE", proyecto);
-    ASSERT_TRUE(fichero->leerFicheroProyecto(proyecto, "1"));
+    ASSERT_TRUE(fichero->leerFicheroProyecto(proyecto));
     calculo = std::make_unique<CalculoDemanda>(Proyecto::actual(), *fichero, codigos, entorno);
     Proyecto::actual().nombrar("vivienda");
   }

@@ -325,13 +325,12 @@ TEST_F(CicloVatroTest, EnInglesElTituloEsElDelFormulario) {
   QApplication::setApplicationName("Dunar_CL");  // as a former window left it
   Idioma::dameInstancia()->ponIdioma(Idioma::kIngles);
   TforVentanaPrincipal& v = crearConCiclo();
-  CicloVatro(v.entornoCiclo()).ponerNombreProyecto(proyecto("Casa.CTE"));
+  Proyecto::actual().nombrar(proyecto("Casa.CTE"));
   EXPECT_EQ(v.windowTitle().toStdString(), "VATRO - Casa");
 }
 
 TEST_F(CicloVatroTest, NombresDelProyecto) {
-  crearConCiclo();
-  CicloVatro cicloVatro(ventana->entornoCiclo());
+  TforVentanaPrincipal& v = crearConCiclo();
   struct Caso {
     const char* ruta;
     const char* nombre;
@@ -340,11 +339,15 @@ TEST_F(CicloVatroTest, NombresDelProyecto) {
                        Caso{"C:\\Obras\\Bloque A.cte", "Bloque A"}, Caso{"/datos/v1.2/sin", "sin"},
                        Caso{"casa.nueva.CTE", "casa.nueva"}}) {
     SCOPED_TRACE(c.ruta);
-    cicloVatro.ponerNombreProyecto(c.ruta);
+    Proyecto::actual().nombrar(c.ruta);
     EXPECT_EQ(Proyecto::actual().nombre(), c.nombre);
     EXPECT_EQ(Proyecto::actual().nombreObjeto(), std::string(c.nombre) + "O");
     EXPECT_EQ(Proyecto::actual().nombreReferencia(), std::string(c.nombre) + "R");
+    // The main window's title follows the name.
+    EXPECT_EQ(v.windowTitle().toStdString(), std::string("VATRO - ") + c.nombre);
   }
+  Proyecto::actual().olvidarFichero();
+  EXPECT_EQ(v.windowTitle().toStdString(), "VATRO");
 }
 
 }  // namespace
@@ -498,6 +501,24 @@ TEST_F(CicloVatroTest, AbrirDesdeLaBarraConSuDialogo) {
                                        " está incompleto: el registro \"P9\" de la línea 1 no termina (falta su "
                                        "línea \"..\").");
   EXPECT_NE(Edificio::dameInstancia()->buscarPorNombre("P1"), nullptr);
+}
+
+// Opened from the start-choice dialog (its "0"), the project shows its
+// description; opened by path or from the toolbar, only fills it.
+TEST_F(CicloVatroTest, DesdeElDialogoDeInicioSeMuestraLaDescripcion) {
+  TforVentanaPrincipal& v = crearConCiclo();
+  const std::string r = proyecto("Mi Casa.CTE");
+  dialogos.responder(r);
+  ASSERT_TRUE(v.btnGuardarClick());
+  for (const char* como : {"0", ""}) {
+    SCOPED_TRACE(como);
+    dialogos.responder(r);
+    ventanas.llamadas.clear();
+    v.cargarProyecto(como);
+    EXPECT_EQ(Proyecto::actual().nombre(), "Mi Casa");
+    EXPECT_EQ(ventanas.cuantas("descripcion.mostrarDescripcion(true)"), *como ? 1 : 0);
+    EXPECT_EQ(ventanas.cuantas("descripcion.mostrarDescripcion(false)"), 1);
+  }
 }
 
 }  // namespace
@@ -965,14 +986,15 @@ TEST_F(CicloLibreria, ElProyectoNuevoAbreSuDescripcion) {
   TforVentanaPrincipal& v = abrirPrueba();
   ventanas.llamadas.clear();
   v.btnNuevoClick();
-  // The old project's scene and editors emptied; the new project's bridges
-  // and description, the plan view, the description command, then the
-  // dialog's fields as a new project has them.
+  // The old project's scene and editors emptied; the new project open (the
+  // plan view, its description and bridges), its description shown, the
+  // description command, then the dialog's fields as a new project has them.
   EXPECT_EQ(ventanas.llamadas,
-            (std::vector<std::string>{"vista3D.redibujarEdificioConLineas()", "editor2D.reiniciar()", "vista3D.reiniciar()",
-                                      "horarios.limpiar()", "opciones.llenarPuentesTermicos()",
-                                      "descripcion.mostrarDescripcion(true)", "vista3D.vistaPlanta()",
-                                      "descripcion.mostrarDescripcion(true)", "descripcion.reiniciarDescripcion()"}));
+            (std::vector<std::string>{"vista3D.redibujarEdificioConLineas()", "vista3D.reiniciar()",
+                                      "editor2D.reiniciar()", "horarios.limpiar()", "vista3D.vistaPlanta()",
+                                      "descripcion.mostrarDescripcion(false)", "opciones.llenarPuentesTermicos()",
+                                      "descripcion.mostrarDescripcion(true)", "descripcion.mostrarDescripcion(true)",
+                                      "descripcion.reiniciarDescripcion()"}));
   EXPECT_TRUE(v.accion("btnComparar")->isChecked());
   EXPECT_FALSE(v.accion("btnNuevo")->isChecked());
   EXPECT_EQ(Proyecto::actual().ruta(), "Defecto");

@@ -44,7 +44,7 @@ TEST_P(Ejemplos, ElProyectoEsElQueEscribeElPrograma) {
 TEST_P(Ejemplos, SeAbreSinErroresYSuEntradaSeCalcula) {
   const std::string r = ruta("proyectos/" + GetParam() + ".CTE");
   fs::copy_file(enEjemplos(GetParam()), r);
-  ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1")) << ::testing::PrintToString(errores());
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r)) << ::testing::PrintToString(errores());
   // The building's own lines ("$", which the engine passes over) come back
   // from the file: its locality, zone and conditions, written again as
   // they were.
@@ -117,7 +117,7 @@ TEST_P(PlantaEliminada, DejaLaOtraCerradaYSuEntradaSeCalcula) {
   const std::string eliminada = GetParam();
   const std::string r = ruta("proyectos/vivienda.CTE");
   fs::copy_file(fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.CTE", r);
-  ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1")) << ::testing::PrintToString(errores());
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r)) << ::testing::PrintToString(errores());
   Edificio* edificio = Edificio::dameInstancia();
   auto* planta = dynamic_cast<Planta*>(edificio->buscarPorNombre(eliminada));
   ASSERT_NE(planta, nullptr);
@@ -245,7 +245,7 @@ TEST_F(ValoresFueraDeRango, SeRechazanAlLeerComoAlEscribirlosYNadaMasSePierde) {
   const fs::path ejemplo = fs::path(VATRO_SOURCE_DIR) / "examples" / "vivienda" / "vivienda.CTE";
   const std::string sano = ruta("proyectos/sano.CTE");
   fs::copy_file(ejemplo, sano);
-  ASSERT_TRUE(fichero->leerFicheroProyecto(sano, "1")) << ::testing::PrintToString(errores());
+  ASSERT_TRUE(fichero->leerFicheroProyecto(sano)) << ::testing::PrintToString(errores());
   const int todos = elementos(Edificio::dameInstancia());
   const float latitud = real(Edificio::dameInstancia(), "Latitud");
   EXPECT_EQ(avisos.cuantos(), 0u);
@@ -255,7 +255,7 @@ TEST_F(ValoresFueraDeRango, SeRechazanAlLeerComoAlEscribirlosYNadaMasSePierde) {
   const std::string r = ruta("proyectos/danado.CTE");
   plataforma::escribirTexto(r, texto);
   avisos.olvidar();
-  ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1")) << ::testing::PrintToString(errores());
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r)) << ::testing::PrintToString(errores());
 
   ASSERT_EQ(avisos.cuantos(), 1u);
   EXPECT_EQ(avisos.ultimo().titulo, "Error");

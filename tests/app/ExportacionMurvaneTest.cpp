@@ -39,7 +39,7 @@ class ExportacionMurvane : public pruebas::ProyectoPrueba {};
 TEST_F(ExportacionMurvane, ViviendaEnSuOrdenYComoSuCopia) {
   const std::string proyecto = ruta("proyectos/vivienda.CTE");
   fs::copy_file(fuente("examples/vivienda/vivienda.CTE"), proyecto);
-  ASSERT_TRUE(fichero->leerFicheroProyecto(proyecto, "1")) << ::testing::PrintToString(errores());
+  ASSERT_TRUE(fichero->leerFicheroProyecto(proyecto)) << ::testing::PrintToString(errores());
   const std::string inp = ruta("proyectos/Casa.INP");
   ASSERT_TRUE(fichero->escribirFicheroMurvane(inp, Version::kVatro));
   std::string escrito, copia;

@@ -11,6 +11,7 @@
 #include <sys/stat.h>
 
 #include "core/FabricaObjetos.h"
+#include "core/Notificaciones.h"
 #include "library/Acristalamiento.h"
 #include "library/Marco.h"
 #include "platform/Escena3D.h"
@@ -166,7 +167,7 @@ TEST_F(ElementosDeCatalogo, UnProyectoAbiertoYGuardadoLosConserva) {
   const std::string vidrio = FicheroProyecto::registroLiteral(leido(r), "GLASS-TYPE", "Doble");
   ASSERT_NE(vidrio.find("LIBRARY       =  YES"), std::string::npos) << vidrio;
   avisos.olvidar();
-  ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1")) << ::testing::PrintToString(errores());
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r)) << ::testing::PrintToString(errores());
   comprobar(GestorBD::delProyecto(), true);
   // Saved again, the glazing's record is the same but for the mark.
   ASSERT_TRUE(escribir(r, 0));
@@ -276,12 +277,24 @@ TEST_F(FicheroProyectoTest, UnFicheroQueNoEsUnProyectoSeRechazaSinPerderElAbiert
       {"cortado a la mitad", texto.substr(0, texto.size() / 2), " está incompleto: "},
       {"cortado al 90 %", texto.substr(0, texto.size() * 9 / 10), " está incompleto: "},
   };
+  // Nor do the windows hear of it: the project is neither emptied nor
+  // renamed nor opened.
+  struct Oidos : notificaciones::OyenteProyecto {
+    int avisos = 0;
+    void proyectoVaciando() override { ++avisos; }
+    void proyectoVaciado() override { ++avisos; }
+    void proyectoRenombrado(const std::string&) override { ++avisos; }
+    void proyectoAbierto() override { ++avisos; }
+  } oidos;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     const std::string r = ruta("proyectos/caso.CTE");
     tmp.escribir("proyectos/caso.CTE", c.bytes);
     avisos.olvidar();
-    const bool leido = fichero->leerFicheroProyecto(r, "1");
+    notificaciones::escucharProyecto(oidos);
+    const bool leido = fichero->leerFicheroProyecto(r);
+    notificaciones::dejarDeEscucharProyecto(oidos);
+    EXPECT_EQ(oidos.avisos, 0);
     Edificio* edificio = Edificio::dameInstancia();
     {
       EXPECT_FALSE(leido);
@@ -306,7 +319,7 @@ TEST_F(FicheroProyectoTest, EscribirTrasLeerDaElMismoFichero) {
   const std::string r = ruta("proyectos/p.CTE");
   ASSERT_TRUE(escribir(r, 0));
   const std::string primero = leido(r);
-  ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1")) << ::testing::PrintToString(errores());
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r)) << ::testing::PrintToString(errores());
   const std::string r2 = ruta("proyectos/p2.CTE");
   ASSERT_TRUE(escribir(r2, 0));
   const std::string segundo = leido(r2);
@@ -318,7 +331,7 @@ TEST_F(FicheroProyectoTest, EscribirTrasLeerDaElMismoFichero) {
   EXPECT_NE(bdBuildingShades::dameInstancia()->dameItem("Vecino"), nullptr);
   EXPECT_EQ(bdBuildingShades::dameInstancia()->dameItem("Voladizo"), nullptr);
   // Read again, written again: the same bytes.
-  ASSERT_TRUE(fichero->leerFicheroProyecto(r2, "1"));
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r2));
   const std::string r3 = ruta("proyectos/p3.CTE");
   ASSERT_TRUE(escribir(r3, 0));
   EXPECT_TRUE(bytes(r2) == bytes(r3));
@@ -329,17 +342,30 @@ TEST_F(FicheroProyectoTest, LaVistaSeAjustaAlEdificioYaDibujado) {
   const std::string r = ruta("proyectos/p.CTE");
   ASSERT_TRUE(escribir(r, 0));
   plataforma::Escena3DGrabada escena;
-  // The reading draws each element once; the plan view is fitted to what
-  // the scene holds then, the whole building.
-  struct Entorno : EntornoLectura {
+  // The reading empties the open project and names it after the file
+  // before it reads, and draws each element once; the project says it is
+  // open (the 3D view fits its plan view then) when the scene holds the
+  // whole building.
+  struct AlAbrir : notificaciones::OyenteProyecto {
     plataforma::Escena3DGrabada* escena = nullptr;
     std::size_t alAjustar = 0;
-    void vistaPlanta() override { alAjustar = escena->poligonos().size(); }
-  } entorno;
-  entorno.escena = &escena;
-  ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1", entorno));
-  EXPECT_GT(entorno.alAjustar, 5u);
-  EXPECT_EQ(entorno.alAjustar, escena.poligonos().size());
+    std::vector<std::string> avisos;
+    void proyectoVaciando() override { avisos.push_back("vaciando"); }
+    void proyectoVaciado() override { avisos.push_back("vaciado"); }
+    void proyectoRenombrado(const std::string& nombre) override { avisos.push_back("renombrado " + nombre); }
+    void proyectoAbierto() override {
+      avisos.push_back("abierto");
+      alAjustar = escena->poligonos().size();
+    }
+  } oyente;
+  oyente.escena = &escena;
+  notificaciones::escucharProyecto(oyente);
+  const bool leido = fichero->leerFicheroProyecto(r);
+  notificaciones::dejarDeEscucharProyecto(oyente);
+  ASSERT_TRUE(leido);
+  EXPECT_EQ(oyente.avisos, (std::vector<std::string>{"vaciando", "vaciado", "renombrado p", "abierto"}));
+  EXPECT_GT(oyente.alAjustar, 5u);
+  EXPECT_EQ(oyente.alAjustar, escena.poligonos().size());
   std::map<int, int> anadidos;
   for (const std::string& o : escena.operaciones())
     if (o.rfind("anadir ", 0) == 0) ++anadidos[std::stoi(o.substr(7))];
@@ -351,8 +377,8 @@ TEST_F(FicheroProyectoTest, AbrirNoEscribeNadaJuntoAlFichero) {
   const std::string r = ruta("proyectos/p.CTE");
   ASSERT_TRUE(escribir(r, 0));
   const std::string antes = bytes(r);
-  EXPECT_TRUE(fichero->leerFicheroProyecto(r, "1"));
-  EXPECT_TRUE(fichero->leerFicheroProyecto(r, "1"));
+  EXPECT_TRUE(fichero->leerFicheroProyecto(r));
+  EXPECT_TRUE(fichero->leerFicheroProyecto(r));
   std::vector<std::string> nombres;
   for (const auto& e : fs::directory_iterator(tmp.ruta() / "proyectos")) nombres.push_back(e.path().filename().string());
   EXPECT_EQ(nombres, std::vector<std::string>{"p.CTE"});
@@ -384,7 +410,7 @@ TEST_F(FicheroProyectoTest, CadaRegistroSeLeeDentroDeSuDueno) {
                    "\"S2\" = SPACE\n  ..\n"
                    "\"M\" = EXTERIOR-WALL\n  CONSTRUCTION = \"Segunda\"\n  ..\n"
                    "\"V1\" = WINDOW\n  GLASS = \"de-M-de-S2\"\n  ..\n");
-  EXPECT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/p.CTE"), "1")) << ::testing::PrintToString(errores());
+  EXPECT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/p.CTE"))) << ::testing::PrintToString(errores());
   Edificio* e = Edificio::dameInstancia();
   auto* s1 = dynamic_cast<Contenedor*>(e->buscarPorNombre("S1"));
   auto* s2 = dynamic_cast<Contenedor*>(e->buscarPorNombre("S2"));
@@ -458,7 +484,7 @@ TEST_F(FicheroProyectoTest, TablaDeFallosDelLector) {
     }
     if (c.en == Caso::En::Carpeta) fs::create_directory(r);
     avisos.olvidar();
-    EXPECT_EQ(fichero->leerFicheroProyecto(r, "1"), c.resultado);
+    EXPECT_EQ(fichero->leerFicheroProyecto(r), c.resultado);
     std::vector<std::string> e;
     for (const std::string& l : errores())
       if (l.find(" no se ha podido cargar.") != std::string::npos || l.find("por defecto") != std::string::npos)
@@ -543,7 +569,7 @@ TEST_F(FicheroProyectoTest, LosValoresYRegistrosQueNoSeTomanSeListanConSuLinea) 
     const std::string r = ruta("proyectos/caso.CTE");
     tmp.escribir("proyectos/caso.CTE", t);
     avisos.olvidar();
-    fichero->leerFicheroProyecto(r, "1");
+    fichero->leerFicheroProyecto(r);
     std::string caja;
     for (const auto& v : avisos.vistos())
       if (v.texto.find("que no se han tomado") != std::string::npos) caja = v.texto;
@@ -555,7 +581,7 @@ TEST_F(FicheroProyectoTest, LosValoresYRegistrosQueNoSeTomanSeListanConSuLinea) 
   // The file as written lists nothing.
   tmp.escribir("proyectos/caso.CTE", texto);
   avisos.olvidar();
-  EXPECT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/caso.CTE"), "1"));
+  EXPECT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/caso.CTE")));
   for (const auto& v : avisos.vistos()) EXPECT_EQ(v.texto.find("que no se han tomado"), std::string::npos) << v.texto;
 }
 
@@ -601,7 +627,7 @@ TEST_F(FicheroProyectoTest, UnRegistroRepetidoNoHaceUnSegundoElemento) {
     SCOPED_TRACE(c.que);
     tmp.escribir("proyectos/doble.CTE", c.texto);
     avisos.olvidar();
-    fichero->leerFicheroProyecto(ruta("proyectos/doble.CTE"), "1");
+    fichero->leerFicheroProyecto(ruta("proyectos/doble.CTE"));
     std::string caja;
     for (const auto& v : avisos.vistos())
       if (v.texto.find("que no se han tomado") != std::string::npos) caja = v.texto;
@@ -634,7 +660,7 @@ TEST_F(FicheroProyectoTest, SombrasFijasAntiguasYRegistrosConservados) {
                    "\"Espacio de Trabajo\" = WORK-SPACE\n     X  =  1.5\n     ..\n"
                    "\"Antigua\" = FIXED-SHADE\n  X = 1\n  ..\n"
                    "\"Plano1\" = PLANE\n   FILE = \"..\\planos\\p.dxf\"\n   ..\n");
-  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/p.CTE"), "1")) << ::testing::PrintToString(errores());
+  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/p.CTE"))) << ::testing::PrintToString(errores());
   EXPECT_NE(bdSombras::dameInstancia()->buscarPorNombre("Antigua"), nullptr);
   ASSERT_TRUE(escribir(ruta("proyectos/q.CTE"), 0));
   const std::string t = leido(ruta("proyectos/q.CTE"));
@@ -657,7 +683,7 @@ TEST_F(FicheroProyectoTest, ElPlanoDeTrabajoEntregadoVaYVuelveYSeReiniciaConCada
 
   // Reading a project gives the plane its values back.
   plano.reiniciar();
-  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/a.CTE"), "1")) << ::testing::PrintToString(errores());
+  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/a.CTE"))) << ::testing::PrintToString(errores());
   EXPECT_FLOAT_EQ(plano.dameAnchura(), 80);
   EXPECT_FLOAT_EQ(plano.dameAltura(), 44.5f);
   EXPECT_FLOAT_EQ(plano.dameCota(), 1.5f);
@@ -668,7 +694,7 @@ TEST_F(FicheroProyectoTest, ElPlanoDeTrabajoEntregadoVaYVuelveYSeReiniciaConCada
   // A project without the record opens with a new process's plane, not
   // with the one of the project opened before, and saves that.
   tmp.escribir("proyectos/b.CTE", std::string(kCabecera) + "\"P1\" = FLOOR\n  ..\n");
-  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/b.CTE"), "1")) << ::testing::PrintToString(errores());
+  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/b.CTE"))) << ::testing::PrintToString(errores());
   EXPECT_FLOAT_EQ(plano.dameAnchura(), 60);
   EXPECT_FLOAT_EQ(plano.dameCota(), 0);
   ASSERT_TRUE(fichero->escribirFicheroBDL(ruta("proyectos/c.CTE"), 0));
@@ -701,7 +727,7 @@ TEST_F(FicheroProyectoTest, PlanosQueVanYVuelven) {
                                       "\"Antiguo\" = PLANE\n   FILE = \"planta.bmp\"\n   ..\n"
                                       "\"Perdido\" = PLANE\n   PLANE_TYPE = DXF\n   FILE = \"no.dxf\"\n   ..\n");
   avisos.responder(plataforma::Respuesta::No);  // not looked for
-  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/p.CTE"), "1")) << ::testing::PrintToString(errores());
+  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/p.CTE"))) << ::testing::PrintToString(errores());
   bdPlanos* planos = bdPlanos::dameInstancia();
   ASSERT_EQ(planos->dameNumeroHijos(), 3);
   auto* primero = dynamic_cast<Plano*>(planos->damePrimerPlano());
@@ -717,7 +743,7 @@ TEST_F(FicheroProyectoTest, PlanosQueVanYVuelven) {
   ASSERT_TRUE(fichero->escribirFicheroBDL(ruta("proyectos/q.CTE"), 0));
   const std::string q = leido(ruta("proyectos/q.CTE"));
   EXPECT_NE(q.find(bitmap + dibujo), std::string::npos) << q;
-  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/q.CTE"), "1"));
+  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/q.CTE")));
   ASSERT_TRUE(fichero->escribirFicheroBDL(ruta("proyectos/r.CTE"), 0));
   EXPECT_EQ(sinInstalacion(leido(ruta("proyectos/r.CTE"))), sinInstalacion(q));
   EXPECT_EQ(dynamic_cast<Plano*>(bdPlanos::dameInstancia()->damePrimerPlano())->dameNombre(), "Bitmap");
@@ -818,7 +844,7 @@ TEST_F(FicheroProyectoTest, LosElementosDeCatalogoQueElCatalogoYaNoDaSeListanCom
       listados = n;
     }
   } entorno;
-  ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1", entorno)) << ::testing::PrintToString(errores());
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r, entorno)) << ::testing::PrintToString(errores());
   EXPECT_EQ(entorno.listados,
             (std::vector<std::string>{"Ausente", "Distinto", "Marco distinto", "Vidrio ausente", "Vidrio distinto"}));
   EXPECT_EQ(entorno.etiqueta,
@@ -912,7 +938,7 @@ TEST_F(FicheroProyectoTest, LasAgrupacionesSeEscribenYSeLeenEnLaEdicionDeCargas)
   ASSERT_TRUE(escribir(motor, Version::kPelmar));
   EXPECT_EQ(leido(motor).find("SPC-UNION"), std::string::npos);
 
-  fichero->leerFicheroProyecto(r, "1");
+  fichero->leerFicheroProyecto(r);
   ASSERT_EQ(Proyecto::actual().grupos().grupos().size(), 1u);
   const GrupoEspacios& leida = *Proyecto::actual().grupos().grupos()[0];
   EXPECT_EQ(leida.nombre, "Norte");
@@ -943,7 +969,7 @@ TEST_F(FicheroProyectoTest, LosNivelesDeDisenoVanYVuelvenConElProyectoDeCargas) 
   ASSERT_TRUE(escribir(r, Version::kPelmar));
   Proyecto::actual().reiniciar();
   EXPECT_FALSE(Proyecto::actual().descripcion().nivel2);
-  fichero->leerFicheroProyecto(r, "1");
+  fichero->leerFicheroProyecto(r);
   const Descripcion& leida = Proyecto::actual().descripcion();
   EXPECT_TRUE(leida.nivel2);
   EXPECT_FALSE(leida.nivel3);

@@ -106,6 +106,8 @@ class InstalacionVentana : public ::testing::Test {
     }
     Directorios::dameInstanciaEn(tmp.ruta().string());
     Proyecto::actual().reiniciar();
+    // The recorded windows heard the emptied project: the test's log starts here.
+    ventanas.llamadas.clear();
     FabricaObjetos::vaciar();
     Libreria::registrar();
     Modelo::registrar();

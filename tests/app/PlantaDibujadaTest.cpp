@@ -136,13 +136,13 @@ TEST_F(PlantaDibujadaTest, SeGuardaSeReabreIgualYSeCalcula) {
   ASSERT_TRUE(escribir(ruta("proyectos/a.CTE"), 0));
   const std::string a = leido(ruta("proyectos/a.CTE"));
   EXPECT_NE(a.find("= ROOF"), std::string::npos);
-  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/a.CTE"), "1"));
+  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/a.CTE")));
   ASSERT_TRUE(escribir(ruta("proyectos/b.CTE"), 0));
   // Read back, the project is written again as before, each space's walls
   // in the order they were drawn in; a second reading changes nothing.
   auto sinCodigo = [](const std::string& t) { return t.substr(0, t.find("\n$CODE = ")); };
   EXPECT_EQ(sinCodigo(leido(ruta("proyectos/b.CTE"))), sinCodigo(a));
-  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/b.CTE"), "1"));
+  ASSERT_TRUE(fichero->leerFicheroProyecto(ruta("proyectos/b.CTE")));
   ASSERT_TRUE(escribir(ruta("proyectos/c.CTE"), 0));
   EXPECT_EQ(leido(ruta("proyectos/c.CTE")), leido(ruta("proyectos/b.CTE")));
 

@@ -115,7 +115,7 @@ TEST_F(SombraDibujadaTest, SeGuardanComoPoligonosYSeLeenIguales) {
     ASSERT_TRUE(registro.tieneTexto()) << nombre;
     EXPECT_NE(registro.dameTexto().find("V" + std::to_string(puntos.size())), std::string::npos) << nombre;
   }
-  ASSERT_TRUE(fichero->leerFicheroProyecto(r, "1"));
+  ASSERT_TRUE(fichero->leerFicheroProyecto(r));
   const std::map<std::string, std::vector<Point3>> leidas = sombrasDeEdificio();
   ASSERT_EQ(leidas.size(), dibujadas.size());
   for (const auto& [nombre, puntos] : dibujadas) {

@@ -337,8 +337,7 @@ TEST_F(VentanaPrincipal, CadaOrdenPideLoSuyoALasVentanas) {
                         Caso{"Abrir", &TforVentanaPrincipal::btnAbrirClick,
                              {arbol, "vista3D.mostrarTodo()", "vista3D.mostrar3D()"}},
                         Caso{"Nuevo", &TforVentanaPrincipal::btnNuevoClick,
-                             {arbol, "vista3D.vistaPlanta()", "descripcion.mostrarDescripcion(true)",
-                              "descripcion.reiniciarDescripcion()"}}}) {
+                             {arbol, "descripcion.mostrarDescripcion(true)", "descripcion.reiniciarDescripcion()"}}}) {
     SCOPED_TRACE(c.orden);
     ventanas.vista3D.arbol = true;
     ventanas.llamadas.clear();

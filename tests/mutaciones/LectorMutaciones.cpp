@@ -148,7 +148,7 @@ Fin leerProyecto(const std::string& ruta) {
   const int antes = gAvisos->cuantos;
   FicheroProyecto fichero([](const std::string&) { return true; });
   EntornoImpreso entorno;
-  const bool todo = fichero.leerFicheroProyecto(ruta, "1", entorno);
+  const bool todo = fichero.leerFicheroProyecto(ruta, entorno);
   if (fichero.ficheroRechazado()) return Fin::Rechazado;
   if (gAvisos->cuantos > antes) return Fin::ConAviso;
   // Read without a word, yet not whole: itself a fault (code 2).

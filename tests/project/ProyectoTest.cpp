@@ -1,9 +1,15 @@
 // The open project as one object: what the kinds' dameInstancia answer is
 // the current project's, two projects keep their objects apart, and
 // reiniciar empties the project but not the library's long-lived lists.
+// The open project, and only it, tells its listeners when it is emptied,
+// open and renamed.
 #include "project/Proyecto.h"
 
+#include <string>
+#include <vector>
+
 #include "core/Cambios.h"
+#include "core/Notificaciones.h"
 #include "core/ObjetosProyecto.h"
 #include "library/GestorBD.h"
 #include "library/Material.h"
@@ -76,6 +82,45 @@ TEST_F(ProyectoTest, ReiniciarVaciaElProyectoYDejaLasListasDeLaLibreria) {
   ASSERT_NE(estandar, nullptr);
   EXPECT_NE(estandar->dameItem("Estándar"), nullptr);
   EXPECT_TRUE(estandar->dameUsadas().empty());
+}
+
+// Records the open project's notices; on "being emptied" it notes whether
+// the building was still there.
+struct AvisosProyecto : notificaciones::OyenteProyecto {
+  AvisosProyecto() { notificaciones::escucharProyecto(*this); }
+  ~AvisosProyecto() override { notificaciones::dejarDeEscucharProyecto(*this); }
+  void proyectoVaciando() override {
+    vistos.push_back(Edificio::existente() ? "vaciando (con edificio)" : "vaciando (sin edificio)");
+  }
+  void proyectoVaciado() override {
+    vistos.push_back(Edificio::existente() ? "vaciado (con edificio)" : "vaciado (sin edificio)");
+  }
+  void proyectoAbierto() override { vistos.push_back("abierto"); }
+  void proyectoRenombrado(const std::string& nombre) override { vistos.push_back("renombrado " + nombre); }
+  std::vector<std::string> vistos;
+};
+
+TEST_F(ProyectoTest, ElProyectoAbiertoAvisaDeSuVidaYElOtroNo) {
+  Proyecto& proyecto = Proyecto::actual();
+  Edificio::dameInstancia()->anadirHijo(new Planta("P1"));
+  AvisosProyecto avisos;
+  proyecto.nombrar("/obras/Casa.CTE");
+  proyecto.reiniciar();
+  proyecto.anunciarAbierto();
+  proyecto.olvidarFichero();
+  EXPECT_EQ(avisos.vistos, (std::vector<std::string>{"renombrado Casa", "vaciando (con edificio)",
+                                                     "vaciado (sin edificio)", "abierto", "renombrado "}));
+
+  // A project that is not the open one says nothing, whatever is done to it.
+  avisos.vistos.clear();
+  {
+    Proyecto otro;
+    otro.nombrar("/obras/Otra.CTE");
+    otro.reiniciar();
+    otro.anunciarAbierto();
+    otro.olvidarFichero();
+  }
+  EXPECT_TRUE(avisos.vistos.empty()) << avisos.vistos.front();
 }
 
 }  // namespace

@@ -3,7 +3,8 @@
 // something is a line of one log that the six windows share ("vista3D.mostrar3D()",
 // "condiciones.mostrarCondiciones(2)"), so that a test sees which window was
 // asked what, and in which order; the queries are not logged and answer what
-// the test sets.  A test that needs a window to do more derives from its
+// the test sets.  Like the program's, they follow the open project's notices
+// through their interfaces (the operations a notice runs are logged).  A test that needs a window to do more derives from its
 // recording version.
 #include <algorithm>
 #include <sstream>
@@ -109,10 +110,12 @@ struct VentanasGrabadas {
   VentanasGrabadas& operator=(const VentanasGrabadas&) = delete;
 
   RegistroVentanas llamadas;
-  Editor2DGrabado editor2D{llamadas};
+  // Made in the program's order (app/VentanasVatro.cpp): they hear the open
+  // project's notices in it.
   Vista3DGrabada vista3D{llamadas};
-  HorariosGrabados horarios{llamadas};
+  Editor2DGrabado editor2D{llamadas};
   DescripcionGrabada descripcion{llamadas};
+  HorariosGrabados horarios{llamadas};
   OpcionesGrabadas opciones{llamadas};
   CondicionesGrabadas condiciones{llamadas};
 

@@ -99,6 +99,8 @@ class VentanaCondicionesTest : public pruebas::InstalacionModelo {
     ventana = std::make_unique<Ventana>([this] { return &horarios; });
     ventana->ponNiveles(3);
     ventana->llenarArbol();
+    // The schedule editor heard the installation's empty project.
+    llamadas.clear();
   }
   void TearDown() override {
     ventana.reset();
