@@ -6,8 +6,9 @@
 // calibration, and the reset.  It edits the shared building model in place
 // (the building, the polygon list, the auxiliary lines and the shades) and
 // keeps no model of its own.  Each tool is an object of its own
-// (HerramientaPlanta.h) holding its buttons and what it is drawing; the
-// editor hands the picture's gestures to them.  The window
+// (HerramientaPlanta.h) holding its buttons and what it is drawing, and sees
+// the editor through EditorHerramientasPlanta, which the editor implements;
+// the editor hands the picture's gestures to them.  The window
 // (TforVentanaPoligono) shows what it holds and hands it the user's actions; the dialogs and menus it needs go
 // through the functions of Presentacion, which tests set.  It follows the
 // model's notices: a floor or a space added, renamed or removed by any
@@ -68,7 +69,7 @@ struct MenuContextual {
   std::map<std::string, Elemento> elementos;
 };
 
-class EditorPlanta : public notificaciones::Oyente {
+class EditorPlanta : public notificaciones::Oyente, public EditorHerramientasPlanta {
  public:
   // What the editor asks of its window; each may stay empty (tests).
   struct Presentacion {
@@ -105,12 +106,12 @@ class EditorPlanta : public notificaciones::Oyente {
   Presentacion presentacion;
 
   // --- Selection ---------------------------------------------------------------
-  const std::string& plantaActual() const { return plantaActual_; }
-  const std::string& espacioActual() const { return espacioActual_; }
+  const std::string& plantaActual() const override { return plantaActual_; }
+  const std::string& espacioActual() const override { return espacioActual_; }
   // Found by its name each time: an outline removed by another window is
   // none, never a pointer left behind.
-  Poligono* poligonoActual() const;
-  int nVertices() const { return nVertices_; }
+  Poligono* poligonoActual() const override;
+  int nVertices() const override { return nVertices_; }
   // The entries of the floor combo (sorted) and of the space combo (an
   // empty first entry, then the floor's spaces; none without spaces).
   const std::vector<std::string>& listaPlantas() const { return listaPlantas_; }
@@ -131,18 +132,18 @@ class EditorPlanta : public notificaciones::Oyente {
   void mostrarEditor(float cota, float tamCuadricula);
 
   // --- Vertex grid ---------------------------------------------------------------
-  RejillaVertices& rejilla() { return rejilla_; }
-  void prepararRejillaVertices();
-  void mostrarVertices();
+  RejillaVertices& rejilla() override { return rejilla_; }
+  void prepararRejillaVertices() override;
+  void mostrarVertices() override;
   // The user is about to select a cell: false when that cell holds text that
   // is no number (message 17).
-  bool seleccionarCelda(int fila, int columna);
+  bool seleccionarCelda(int fila, int columna) override;
   // Enter in the grid: the grid into the outline, checked.
   void introEnRejilla();
   // The grid rows into the outline; false without one.
-  bool actualizarPoligonoDesdeRejilla();
+  bool actualizarPoligonoDesdeRejilla() override;
   // The grid rows into the working points.
-  void leerRejillaEnCoordenadas();
+  void leerRejillaEnCoordenadas() override;
   // Every complete row holds two numbers; else the first bad cell selected
   // with message 17.
   bool validarRejillaVertices();
@@ -151,7 +152,7 @@ class EditorPlanta : public notificaciones::Oyente {
   int columnaActual = 1;
 
   // --- View ------------------------------------------------------------------------
-  const VistaPlano& vista() const { return vista_; }
+  const VistaPlano& vista() const override { return vista_; }
   float tamCuadricula() const { return vista_.tamCuadricula; }
   // Enter in the grid-size box: its text within 0.001 to 500 (else 1.0,
   // with the conversion's message) becomes the grid size and "TamCuad".
@@ -159,7 +160,7 @@ class EditorPlanta : public notificaciones::Oyente {
   // The axes one grid cell up, down, left or right.
   void moverEjes(int dx, int dy);
   void limpiarLienzo();
-  void redibujar();
+  void redibujar() override;
   // The size of the picture control (image pixels).
   int anchoControl() const { return anchoControl_; }
   int altoControl() const { return altoControl_; }
@@ -179,7 +180,7 @@ class EditorPlanta : public notificaciones::Oyente {
 
   // --- Tools and the mouse ---------------------------------------------------------
   // Each button is held by one tool.
-  bool pulsado(Herramienta h) const { return *botones_[static_cast<std::size_t>(h)]; }
+  bool pulsado(Herramienta h) const override { return *botones_[static_cast<std::size_t>(h)]; }
   // From code: no click handler runs.
   void ponPulsado(Herramienta h, bool abajo) { *botones_[static_cast<std::size_t>(h)] = abajo; }
   // The user clicks a tool button.
@@ -203,7 +204,7 @@ class EditorPlanta : public notificaciones::Oyente {
   const MenuContextual& ultimoMenu() const { return ultimoMenu_; }
   // The snap point near a plan point: a vertex of the current floor's
   // outline, else an end of an auxiliary line, within the selection radius.
-  std::optional<Point3> buscarPuntoCercano(float x, float y) const;
+  std::optional<Point3> buscarPuntoCercano(float x, float y) const override;
   // The first space of the current floor strictly containing the point.
   bool buscarEspacioEn(float x, float y, std::string& nombre) const;
   bool pulsadoEnContorno() const;
@@ -252,7 +253,7 @@ class EditorPlanta : public notificaciones::Oyente {
 
   // --- Lines, shades and roofs ----------------------------------------------------
   // The line's free ends onto the floor outline or a line of its kind.
-  void ajustarLineaAContorno(Linea& linea);
+  void ajustarLineaAContorno(Linea& linea) override;
   // The line or shade menu's "Editar" and "Eliminar" on what it was opened over.
   void editarSeleccion();
   void eliminarSeleccion();
@@ -262,7 +263,7 @@ class EditorPlanta : public notificaciones::Oyente {
   // line ends into the scene, and the roof view shown on it.
   void definirCubiertas();
   // The floor the roof view was filled for (empty: none).
-  const std::string& plantaCubiertas() const { return plantaCubiertas_; }
+  const std::string& plantaCubiertas() const override { return plantaCubiertas_; }
   // Takes the roof view's markers out of the scene.
   void vaciarCubiertas();
 
@@ -274,7 +275,7 @@ class EditorPlanta : public notificaciones::Oyente {
   void cargarPlano();
   // Loads that file as the plan (false: unreadable, nothing changed).
   bool cargarPlanoDe(const std::string& ruta);
-  void pedirPuntosCalibracion();
+  void pedirPuntosCalibracion() override;
 
   // --- Life ------------------------------------------------------------------------------
   // An empty project: no floor, no space, the view as at start.
@@ -286,12 +287,18 @@ class EditorPlanta : public notificaciones::Oyente {
   void soltadas() override;
 
  private:
-  // The tools reach the plan, the grid and the drawing.
-  friend class HerramientaContorno;
-  friend class HerramientaLineas;
-  friend class HerramientaRegla;
-  friend class HerramientaSombras;
-  friend class HerramientaVentanas;
+  // --- What the tools see of the editor beside its own operations --------------
+  void ponNVertices(int n) override { nVertices_ = n; }
+  void apartarFilaActual(int fila) override;
+  SuperficiePlano& superficie() override { return superficie_; }
+  void ponTamCuadricula(float tamCuadricula) override;
+  void ponPuntoPulsado(float x, float y) override {
+    xPulsado = x;
+    yPulsado = y;
+  }
+  void calibrar(float& tamCuadricula, float d) override;
+  bool pedirCotas(float& cota1, float& cota2) override;
+  bool pedirNombre(std::string& nombre) override;
 
   // The lists taken from the building again, without `fuera` (an element
   // being removed, still in the building) and its children.
@@ -309,26 +316,26 @@ class EditorPlanta : public notificaciones::Oyente {
   void dibujarPlantaAnterior();
   void dibujarSombras();
   void dibujarLineas(int tipo);
-  void punto(int x, int y, int color, int ancho);
-  Point3 puntoPlano(int x, int y) const;
+  void punto(int x, int y, int color, int ancho) override;
+  Point3 puntoPlano(int x, int y) const override;
   void controlAlZoom();
   void estadoInicialMenus();
   void habilitarMenuPropiedades(bool habilitar);
   void menu(MenuContextual::Tipo tipo);
   void levantar(std::initializer_list<Herramienta> hs);
-  void ponFilaVertice(int fila, float x, float y);
-  bool comprobarPoligono();
-  Espacio* espacioActualModelo() const { return espacio(plantaActualModelo(), espacioActual_); }
-  void seleccionarLadoPulsado();
+  void ponFilaVertice(int fila, float x, float y) override;
+  bool comprobarPoligono() override;
+  Espacio* espacioActualModelo() const override { return espacio(plantaActualModelo(), espacioActual_); }
+  void seleccionarLadoPulsado() override;
   // The element of the current space at a place, replaced by one of `clase`
   // unless it is of type `tipo` already.
   Muro* cambiarElemento(Muro* actual, std::uint8_t tipo, const std::string& clase);
   void rellenarEspacios();
   // A rubber band from (x0, y0) in bitmap pixels to the pixel (x, y).
-  void dibujarProvisional(int x, int y, int color, int ancho, float x0, float y0);
-  Linea* lineaNombrada(const std::string& nombre) const;
+  void dibujarProvisional(int x, int y, int color, int ancho, float x0, float y0) override;
+  Linea* lineaNombrada(const std::string& nombre) const override;
   // The snap point, passing over one line (the one being drawn).
-  std::optional<Point3> puntoCercano(float x, float y, const Linea* fuera) const;
+  std::optional<Point3> puntoCercano(float x, float y, const Linea* fuera) const override;
 
   SuperficiePlano& superficie_;
   VistaPlano vista_;

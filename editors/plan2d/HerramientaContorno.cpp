@@ -4,7 +4,8 @@
 
 #include "core/Formato.h"
 #include "editors/dialogos/DialogosEditor.h"
-#include "editors/plan2d/EditorPlanta.h"
+#include "editors/plan2d/RejillaVertices.h"
+#include "editors/plan2d/VistaPlano.h"
 #include "editors/plan2d/SuperficiePlano.h"
 #include "platform/Lienzo.h"
 #include "platform/Numeros.h"
@@ -32,24 +33,24 @@ bool* HerramientaContorno::boton(Herramienta h) {
 }
 
 bool HerramientaContorno::pulsar(int x, int y, const Point3& p) {
-  EditorPlanta& e = editor_;
+  EditorHerramientasPlanta& e = editor_;
   xInicio_ = x;
   yInicio_ = y;
   verticeSeleccionado_ = 0;
   if (desplaza_) {
-    e.superficie_.guardarRespaldo();
+    e.superficie().guardarRespaldo();
     e.leerRejillaEnCoordenadas();
     elegirVerticeDesplazar(p);
   } else if (rectangulo_) {
     e.leerRejillaEnCoordenadas();
-    e.superficie_.guardarRespaldo();
-    e.nVertices_ = 4;
+    e.superficie().guardarRespaldo();
+    e.ponNVertices(4);
   } else if (poliLinea_) {
-    if (e.plantaActual_.empty()) return true;
-    e.superficie_.guardarRespaldo();
+    if (e.plantaActual().empty()) return true;
+    e.superficie().guardarRespaldo();
     e.leerRejillaEnCoordenadas();
-    ++e.nVertices_;
-    verticeSeleccionado_ = e.nVertices_;
+    e.ponNVertices(e.nVertices() + 1);
+    verticeSeleccionado_ = e.nVertices();
     poliLinea(x, y, true, true);
   } else if (borra_) {
     borrarVerticeCercano(p);
@@ -60,13 +61,13 @@ bool HerramientaContorno::pulsar(int x, int y, const Point3& p) {
 }
 
 bool HerramientaContorno::arrastrar(int x, int y) {
-  EditorPlanta& e = editor_;
+  EditorHerramientasPlanta& e = editor_;
   if (rectangulo_) {
-    e.superficie_.restaurarRespaldo();
-    L& l = e.superficie_.lienzo();
+    e.superficie().restaurarRespaldo();
+    L& l = e.superficie().lienzo();
     l.ponBrocha(L::ROJO);
     l.ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
-    const VistaPlano& v = e.vista_;
+    const VistaPlano& v = e.vista();
     const int x0 = std::min(v.aMapa(static_cast<float>(xInicio_)), v.aMapa(static_cast<float>(x)));
     const int x1 = std::max(v.aMapa(static_cast<float>(xInicio_)), v.aMapa(static_cast<float>(x)));
     const int y0 = std::min(v.aMapa(static_cast<float>(yInicio_)), v.aMapa(static_cast<float>(y)));
@@ -76,7 +77,7 @@ bool HerramientaContorno::arrastrar(int x, int y) {
     l.lineaA(x1, y1);
     l.lineaA(x0, y1);
     l.lineaA(x0, y0);
-    e.superficie_.cambiado();
+    e.superficie().cambiado();
     return true;
   }
   if (desplaza_) {
@@ -99,8 +100,8 @@ bool HerramientaContorno::soltar(int x, int y, const Point3&) {
 }
 
 void HerramientaContorno::soltarRectangulo(int x, int y) {
-  EditorPlanta& e = editor_;
-  e.nVertices_ = 4;
+  EditorHerramientasPlanta& e = editor_;
+  e.ponNVertices(4);
   e.prepararRejillaVertices();
   const Point3 p0 = e.puntoPlano(xInicio_, yInicio_);
   const Point3 p = e.puntoPlano(x, y);
@@ -113,8 +114,8 @@ void HerramientaContorno::soltarRectangulo(int x, int y) {
   e.ponFilaVertice(2, v2.x, v2.y);
   e.ponFilaVertice(3, p.x, p.y);
   e.ponFilaVertice(4, v4.x, v4.y);
-  e.rejilla_.ponCelda(5, 1, "");
-  e.rejilla_.ponCelda(5, 2, "");
+  e.rejilla().ponCelda(5, 1, "");
+  e.rejilla().ponCelda(5, 2, "");
   e.actualizarPoligonoDesdeRejilla();
   e.comprobarPoligono();
   e.mostrarVertices();
@@ -124,9 +125,9 @@ void HerramientaContorno::soltarRectangulo(int x, int y) {
 }
 
 void HerramientaContorno::poliLinea(int x, int y, bool anadirFila, bool marcar) {
-  EditorPlanta& e = editor_;
-  RejillaVertices& rejilla = e.rejilla_;
-  const VistaPlano& vista = e.vista_;
+  EditorHerramientasPlanta& e = editor_;
+  RejillaVertices& rejilla = e.rejilla();
+  const VistaPlano& vista = e.vista();
   Point3 p = e.puntoPlano(x, y);
   if (std::optional<Point3> cerca = e.buscarPuntoCercano(p.x, p.y)) p = Point3(cerca->x, cerca->y, 0);
   const int r = rejilla.filas();
@@ -141,8 +142,8 @@ void HerramientaContorno::poliLinea(int x, int y, bool anadirFila, bool marcar) 
     }
     fila = r - 1;
   }
-  e.superficie_.restaurarRespaldo();
-  L& l = e.superficie_.lienzo();
+  e.superficie().restaurarRespaldo();
+  L& l = e.superficie().lienzo();
   l.ponBrocha(L::ROJO);
   l.ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
   if (anadirFila) {
@@ -151,20 +152,20 @@ void HerramientaContorno::poliLinea(int x, int y, bool anadirFila, bool marcar) 
   }
   if (marcar) {
     e.punto(vista.aMapa(static_cast<float>(x)), vista.aMapa(static_cast<float>(y)), kVerde, 8);
-    e.superficie_.lienzo().ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
+    e.superficie().lienzo().ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
   }
   e.actualizarPoligonoDesdeRejilla();
-  if (e.nVertices_ >= 3) {
+  if (e.nVertices() >= 3) {
     e.redibujar();
     for (int f = 1; f <= rejilla.filas() - 2; ++f)
       e.punto(vista.mundoAPantalla("X", Formato::numero(rejilla.celda(f, 1))),
               vista.mundoAPantalla("Y", Formato::numero(rejilla.celda(f, 2))), kVerde, 8);
   }
-  e.superficie_.cambiado();
+  e.superficie().cambiado();
 }
 
 int HerramientaContorno::filaMasCercana(const Point3& p, int ultima, float& mejor) const {
-  const RejillaVertices& rejilla = editor_.rejilla_;
+  const RejillaVertices& rejilla = editor_.rejilla();
   // The best starts far beyond any drawing; on equal distances the later
   // row wins.  Rows that are no numbers are passed over.
   mejor = 5e7f;
@@ -182,7 +183,7 @@ int HerramientaContorno::filaMasCercana(const Point3& p, int ultima, float& mejo
 }
 
 void HerramientaContorno::elegirVerticeDesplazar(const Point3& p) {
-  const int ultima = editor_.rejilla_.ultimaCompleta();
+  const int ultima = editor_.rejilla().ultimaCompleta();
   if (ultima == 0) return;
   float mejor = 0;
   const int elegida = filaMasCercana(p, ultima, mejor);
@@ -192,15 +193,15 @@ void HerramientaContorno::elegirVerticeDesplazar(const Point3& p) {
 }
 
 void HerramientaContorno::desplaza(int x, int y) {
-  EditorPlanta& e = editor_;
-  RejillaVertices& rejilla = e.rejilla_;
-  const VistaPlano& vista = e.vista_;
+  EditorHerramientasPlanta& e = editor_;
+  RejillaVertices& rejilla = e.rejilla();
+  const VistaPlano& vista = e.vista();
   const int k = verticeSeleccionado_;
   if (k == 0) return;
   const int ultima = rejilla.ultimaCompleta();
-  if (e.filaActual == k) e.filaActual = k == 1 ? 2 : 1;
-  e.superficie_.restaurarRespaldo();
-  L& l = e.superficie_.lienzo();
+  e.apartarFilaActual(k);
+  e.superficie().restaurarRespaldo();
+  L& l = e.superficie().lienzo();
   l.ponBrocha(L::ROJO);
   const int bx = vista.aMapa(static_cast<float>(x)), by = vista.aMapa(static_cast<float>(y));
   e.punto(bx, by, L::AZUL, 3);
@@ -217,11 +218,11 @@ void HerramientaContorno::desplaza(int x, int y) {
   rejilla.ponCelda(k, 2, Formato::decimales(p.y, 3));
   if (k == 1) rejilla.ponCelda(1, 0, "V1");
   e.actualizarPoligonoDesdeRejilla();
-  e.superficie_.cambiado();
+  e.superficie().cambiado();
 }
 
 void HerramientaContorno::soltarDesplaza(int x, int y) {
-  EditorPlanta& e = editor_;
+  EditorHerramientasPlanta& e = editor_;
   desplaza(x, y);
   e.actualizarPoligonoDesdeRejilla();
   if (!e.comprobarPoligono()) {
@@ -233,20 +234,20 @@ void HerramientaContorno::soltarDesplaza(int x, int y) {
 
 void HerramientaContorno::borrarVerticeCercano(const Point3& p) {
   float mejor = 0;
-  const int elegida = filaMasCercana(p, editor_.rejilla_.filas() - 2, mejor);
+  const int elegida = filaMasCercana(p, editor_.rejilla().filas() - 2, mejor);
   if (elegida > 0 && mejor <= 2.0f) borraVertice(elegida);
 }
 
 void HerramientaContorno::borraVertice(int k) {
-  EditorPlanta& e = editor_;
-  RejillaVertices& rejilla = e.rejilla_;
+  EditorHerramientasPlanta& e = editor_;
+  RejillaVertices& rejilla = e.rejilla();
   const int r = rejilla.filas();
   for (int f = k; f <= r - 2; ++f) {
     rejilla.ponCelda(f, 1, rejilla.celda(f + 1, 1));
     rejilla.ponCelda(f, 2, rejilla.celda(f + 1, 2));
   }
   rejilla.ponFilas(r - 1);
-  --e.nVertices_;
+  e.ponNVertices(e.nVertices() - 1);
   e.actualizarPoligonoDesdeRejilla();
   e.redibujar();
 }

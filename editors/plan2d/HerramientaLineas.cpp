@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "core/Contenedor.h"
-#include "editors/plan2d/EditorPlanta.h"
+#include "editors/plan2d/VistaPlano.h"
 #include "editors/plan2d/SuperficiePlano.h"
 #include "model/project/Defectos.h"
 #include "model/shades/Linea.h"
@@ -27,13 +27,13 @@ bool* HerramientaLineas::boton(Herramienta h) {
 
 bool HerramientaLineas::pulsar(int, int, const Point3& p) {
   if (!linea_ && !lineaCubierta_) return false;
-  EditorPlanta& e = editor_;
+  EditorHerramientasPlanta& e = editor_;
   enCurso_.clear();
-  if (e.plantaActual_.empty()) return true;
+  if (e.plantaActual().empty()) return true;
   Linea* l = e.lineaNombrada(bdLineas::dameInstancia()->crearHijo("Linea", Linea::TIPO));
   if (!l) return true;
   enCurso_ = l->dameNombre();
-  l->nombrePlanta = e.plantaActual_;
+  l->nombrePlanta = e.plantaActual();
   l->nombreEspacio.clear();
   l->tipoLinea = linea_ ? 0 : 1;
   l->inicio = {p.x, p.y, 0};
@@ -42,24 +42,24 @@ bool HerramientaLineas::pulsar(int, int, const Point3& p) {
     l->estado0 = Linea::kTomado;
   }
   l->fin = l->inicio;
-  e.punto(e.vista_.mundoAPantalla("X", p.x), e.vista_.mundoAPantalla("Y", p.y), L::AZUL, 4);
-  e.superficie_.lienzo().ponLapiz(0x008000, 1, L::Estilo::Continuo);
-  e.superficie_.guardarRespaldo();
+  e.punto(e.vista().mundoAPantalla("X", p.x), e.vista().mundoAPantalla("Y", p.y), L::AZUL, 4);
+  e.superficie().lienzo().ponLapiz(0x008000, 1, L::Estilo::Continuo);
+  e.superficie().guardarRespaldo();
   return true;
 }
 
 bool HerramientaLineas::conBanda() const { return (linea_ || lineaCubierta_) && !enCurso_.empty(); }
 
 void HerramientaLineas::banda(int x, int y) {
-  EditorPlanta& e = editor_;
+  EditorHerramientasPlanta& e = editor_;
   if (Linea* l = e.lineaNombrada(enCurso_))
-    e.dibujarProvisional(x, y, L::ROJO, 1, static_cast<float>(e.vista_.mundoAPantalla("X", l->inicio.x)),
-                         static_cast<float>(e.vista_.mundoAPantalla("Y", l->inicio.y)));
+    e.dibujarProvisional(x, y, L::ROJO, 1, static_cast<float>(e.vista().mundoAPantalla("X", l->inicio.x)),
+                         static_cast<float>(e.vista().mundoAPantalla("Y", l->inicio.y)));
 }
 
 bool HerramientaLineas::soltar(int, int, const Point3& q) {
   if (!linea_ && !lineaCubierta_) return false;
-  EditorPlanta& e = editor_;
+  EditorHerramientasPlanta& e = editor_;
   Linea* l = e.lineaNombrada(enCurso_);
   enCurso_.clear();
   if (!l) return true;
@@ -77,13 +77,13 @@ bool HerramientaLineas::soltar(int, int, const Point3& q) {
   e.ajustarLineaAContorno(*l);
   if (l->tipoLinea == 1) {
     float z0 = l->inicio.z, z1 = l->fin.z;
-    if (e.presentacion.cotas && e.presentacion.cotas(z0, z1)) {
+    if (e.pedirCotas(z0, z1)) {
       l->inicio.z = z0;
       l->fin.z = z1;
     }
     l->enConstruccion = false;
     // Its end spheres join the roof view when the view shows its floor.
-    if (e.plantaCubiertas_ == e.plantaActual_) l->crearEsferas(Defectos::dameInstancia()->Radio);
+    if (e.plantaCubiertas() == e.plantaActual()) l->crearEsferas(Defectos::dameInstancia()->Radio);
   } else {
     l->enConstruccion = false;
     if (l->tipoLinea == 0) l->partirEnIntersecciones();

@@ -2,10 +2,8 @@
 
 #include <cmath>
 
-#include "core/Formato.h"
-#include "editors/plan2d/EditorPlanta.h"
+#include "editors/plan2d/VistaPlano.h"
 #include "editors/plan2d/SuperficiePlano.h"
-#include "model/project/Defectos.h"
 #include "platform/Avisos.h"
 #include "platform/Lienzo.h"
 #include "platform/Numeros.h"
@@ -18,7 +16,7 @@ using L = plataforma::Lienzo;
 
 bool HerramientaRegla::pulsar(int x, int y, const Point3&) {
   if (!calibrando_ && !activa_) return false;
-  editor_.superficie_.guardarRespaldo();
+  editor_.superficie().guardarRespaldo();
   xPrimerPunto_ = static_cast<float>(x);
   yPrimerPunto_ = static_cast<float>(y);
   return true;
@@ -40,38 +38,36 @@ bool HerramientaRegla::soltar(int x, int y, const Point3&) {
 }
 
 void HerramientaRegla::dibujarLineaRoja(int x, int y) {
-  EditorPlanta& e = editor_;
-  e.superficie_.restaurarRespaldo();
-  L& l = e.superficie_.lienzo();
+  EditorHerramientasPlanta& e = editor_;
+  e.superficie().restaurarRespaldo();
+  L& l = e.superficie().lienzo();
   l.ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
-  l.moverA(e.vista_.aMapa(xPrimerPunto_), e.vista_.aMapa(yPrimerPunto_));
-  l.lineaA(e.vista_.aMapa(static_cast<float>(x)), e.vista_.aMapa(static_cast<float>(y)));
-  e.superficie_.cambiado();
+  l.moverA(e.vista().aMapa(xPrimerPunto_), e.vista().aMapa(yPrimerPunto_));
+  l.lineaA(e.vista().aMapa(static_cast<float>(x)), e.vista().aMapa(static_cast<float>(y)));
+  e.superficie().cambiado();
 }
 
 void HerramientaRegla::medirDistancia(int x, int y) {
-  EditorPlanta& e = editor_;
+  EditorHerramientasPlanta& e = editor_;
   dibujarLineaRoja(x, y);
   const float dx = static_cast<float>(x) - xPrimerPunto_, dy = static_cast<float>(y) - yPrimerPunto_;
-  const float d = std::sqrt(dx * dx + dy * dy) * e.vista_.tamCuadricula / (10 * e.vista_.factorZoom);
+  const float d = std::sqrt(dx * dx + dy * dy) * e.vista().tamCuadricula / (10 * e.vista().factorZoom);
   plataforma::mostrarMensaje(plataforma::formatoC("La distancia entre los dos puntos vale: %.2f m.\n", d),
                              "Información", plataforma::Icono::Informacion);
   e.redibujar();
 }
 
 void HerramientaRegla::soltarCalibracion(int x, int y) {
-  EditorPlanta& e = editor_;
+  EditorHerramientasPlanta& e = editor_;
   calibrando_ = false;
   const float dx = static_cast<float>(x) - xPrimerPunto_, dy = static_cast<float>(y) - yPrimerPunto_;
-  const float d = std::sqrt(dx * dx + dy * dy) / e.vista_.factorZoom;
+  const float d = std::sqrt(dx * dx + dy * dy) / e.vista().factorZoom;
   if (d < 10) {
     e.pedirPuntosCalibracion();
     return;
   }
-  float g = e.vista_.tamCuadricula;
-  if (e.presentacion.calibrar) e.presentacion.calibrar(g, d);
-  e.vista_.tamCuadricula = g;
-  e.textoTamCuadricula = Formato::decimales(g, 4);
-  Defectos::dameInstancia()->TamCuad = g;
+  float g = e.vista().tamCuadricula;
+  e.calibrar(g, d);
+  e.ponTamCuadricula(g);
   e.redibujar();
 }

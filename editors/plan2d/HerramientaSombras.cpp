@@ -1,7 +1,7 @@
 #include "editors/plan2d/HerramientaSombras.h"
 
 #include "core/Contenedor.h"
-#include "editors/plan2d/EditorPlanta.h"
+#include "editors/plan2d/VistaPlano.h"
 #include "editors/plan2d/SuperficiePlano.h"
 #include "model/project/Defectos.h"
 #include "model/shades/Sombra.h"
@@ -15,7 +15,7 @@ using L = plataforma::Lienzo;
 
 bool HerramientaSombras::pulsar(int, int, const Point3& p) {
   if (!activa_) return false;
-  EditorPlanta& e = editor_;
+  EditorHerramientasPlanta& e = editor_;
   enCurso_.clear();
   bdSombras* sombras = bdSombras::dameInstancia();
   auto* s = hijoDeTipo<Sombra>(sombras, sombras->crearHijo("Sombra", Sombra::TIPO));
@@ -23,37 +23,37 @@ bool HerramientaSombras::pulsar(int, int, const Point3& p) {
   enCurso_ = s->dameNombre();
   s->ponAtributoReal("X", p.x);
   s->ponAtributoReal("Y", p.y);
-  e.punto(e.vista_.mundoAPantalla("X", p.x), e.vista_.mundoAPantalla("Y", p.y), L::AZUL, 3);
-  e.superficie_.lienzo().ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
-  e.superficie_.guardarRespaldo();
+  e.punto(e.vista().mundoAPantalla("X", p.x), e.vista().mundoAPantalla("Y", p.y), L::AZUL, 3);
+  e.superficie().lienzo().ponLapiz(L::ROJO, 1, L::Estilo::Continuo);
+  e.superficie().guardarRespaldo();
   return true;
 }
 
 bool HerramientaSombras::conBanda() const { return activa_ && !enCurso_.empty(); }
 
 void HerramientaSombras::banda(int x, int y) {
-  EditorPlanta& e = editor_;
+  EditorHerramientasPlanta& e = editor_;
   if (ObjetoBase* s = hijoDeTipo<Sombra>(bdSombras::dameInstancia(), enCurso_)) {
     float sx = 0, sy = 0;
     s->dameAtributoReal("X", sx);
     s->dameAtributoReal("Y", sy);
-    e.dibujarProvisional(x, y, L::ROJO, 1, static_cast<float>(e.vista_.mundoAPantalla("X", sx)),
-                         static_cast<float>(e.vista_.mundoAPantalla("Y", sy)));
+    e.dibujarProvisional(x, y, L::ROJO, 1, static_cast<float>(e.vista().mundoAPantalla("X", sx)),
+                         static_cast<float>(e.vista().mundoAPantalla("Y", sy)));
   }
 }
 
 bool HerramientaSombras::soltar(int, int, const Point3& q) {
   if (!activa_) return false;
-  EditorPlanta& e = editor_;
+  EditorHerramientasPlanta& e = editor_;
   activa_ = false;
   bdSombras* sombras = bdSombras::dameInstancia();
   auto* s = hijoDeTipo<Sombra>(sombras, enCurso_);
   enCurso_.clear();
   if (!s) return true;
-  if (!Defectos::dameInstancia()->nombresAutomaticos && e.presentacion.nombre) {
+  if (!Defectos::dameInstancia()->nombresAutomaticos) {
     std::string nombre;
     // A typed name another shade holds is refused with its box.
-    if (e.presentacion.nombre(nombre) && !nombre.empty()) s->cambiarNombre(nombre);
+    if (e.pedirNombre(nombre) && !nombre.empty()) s->cambiarNombre(nombre);
   }
   if (!s->extenderHasta(q.x, q.y)) {
     s->quitarDe3D();

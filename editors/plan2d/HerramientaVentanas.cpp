@@ -7,7 +7,7 @@
 #include "core/Contenedor.h"
 #include "core/Formato.h"
 #include "core/Poligono.h"
-#include "editors/plan2d/EditorPlanta.h"
+#include "editors/plan2d/VistaPlano.h"
 #include "editors/plan2d/SuperficiePlano.h"
 #include "model/envelope/Muro.h"
 #include "model/openings/Ventana.h"
@@ -28,14 +28,13 @@ void quitarLinea(Linea* l) {
 
 bool HerramientaVentanas::pulsar(int x, int y, const Point3& p) {
   if (!activa_) return false;
-  EditorPlanta& e = editor_;
+  EditorHerramientasPlanta& e = editor_;
   muro_.clear();
   marca_.clear();
   Espacio* espacio = e.espacioActualModelo();
   if (!espacio) return true;
-  e.xPulsado = p.x;
-  e.yPulsado = p.y;
-  e.superficie_.guardarRespaldo();
+  e.ponPuntoPulsado(p.x, p.y);
+  e.superficie().guardarRespaldo();
   e.seleccionarLadoPulsado();
   int lado = -1;
   if (Poligono* contorno = e.poligonoActual()) contorno->dameAtributoEntero("Contorno", lado);
@@ -50,8 +49,8 @@ bool HerramientaVentanas::pulsar(int x, int y, const Point3& p) {
   Linea* l = e.lineaNombrada(bdLineas::dameInstancia()->crearHijo("Linea", Linea::TIPO));
   if (!l) return true;
   marca_ = l->dameNombre();
-  l->nombrePlanta = e.plantaActual_;
-  l->nombreEspacio = e.espacioActual_;
+  l->nombrePlanta = e.plantaActual();
+  l->nombreEspacio = e.espacioActual();
   l->tipoLinea = 2;
   l->inicio = {p.x, p.y, 0};
   if (std::optional<Point3> cerca = e.puntoCercano(p.x, p.y, l)) {
@@ -62,17 +61,17 @@ bool HerramientaVentanas::pulsar(int x, int y, const Point3& p) {
   return true;
 }
 
-bool HerramientaVentanas::conBanda() const { return activa_ && !editor_.espacioActual_.empty(); }
+bool HerramientaVentanas::conBanda() const { return activa_ && !editor_.espacioActual().empty(); }
 
 void HerramientaVentanas::banda(int x, int y) {
-  EditorPlanta& e = editor_;
-  e.dibujarProvisional(x, y, 0x00FFFF, 3, static_cast<float>(e.vista_.aMapa(xPrimerPunto_)),
-                       static_cast<float>(e.vista_.aMapa(yPrimerPunto_)));
+  EditorHerramientasPlanta& e = editor_;
+  e.dibujarProvisional(x, y, 0x00FFFF, 3, static_cast<float>(e.vista().aMapa(xPrimerPunto_)),
+                       static_cast<float>(e.vista().aMapa(yPrimerPunto_)));
 }
 
 bool HerramientaVentanas::soltar(int, int, const Point3& q) {
   if (!activa_) return false;
-  EditorPlanta& e = editor_;
+  EditorHerramientasPlanta& e = editor_;
   Espacio* espacio = e.espacioActualModelo();
   if (!espacio) {
     plataforma::mostrarMensaje("Seleccione un espacio antes de situar la ventana", "Error", plataforma::Icono::Error);

@@ -32,7 +32,29 @@ float distancia2(float x, float y, float px, float py) { return (x - px) * (x - 
 
 }  // namespace
 
-bool HerramientaPlanta::abajo(Herramienta h) const { return editor_.pulsado(h); }
+// --- What the tools see of the editor -------------------------------------------
+
+void EditorPlanta::apartarFilaActual(int fila) {
+  if (filaActual == fila) filaActual = fila == 1 ? 2 : 1;
+}
+
+void EditorPlanta::ponTamCuadricula(float tamCuadricula) {
+  vista_.tamCuadricula = tamCuadricula;
+  textoTamCuadricula = Formato::decimales(tamCuadricula, 4);
+  Defectos::dameInstancia()->TamCuad = tamCuadricula;
+}
+
+void EditorPlanta::calibrar(float& tamCuadricula, float d) {
+  if (presentacion.calibrar) presentacion.calibrar(tamCuadricula, d);
+}
+
+bool EditorPlanta::pedirCotas(float& cota1, float& cota2) {
+  return presentacion.cotas && presentacion.cotas(cota1, cota2);
+}
+
+bool EditorPlanta::pedirNombre(std::string& nombre) { return presentacion.nombre && presentacion.nombre(nombre); }
+
+// --- The tool buttons -------------------------------------------------------------
 
 void EditorPlanta::levantar(std::initializer_list<Herramienta> hs) {
   for (Herramienta h : hs) ponPulsado(h, false);
