@@ -238,9 +238,10 @@ class Lector {
   // What the items read name of one another must be in the file: an
   // equipment's correction factors, a system's equipment and storage tank
   // (each none when empty, "Sin Definir", "Sin definir" or "ninguno", the
-  // marks the kinds are made with), terminal units and hot-water demands; a demand's daily profile is the program's own.  The
-  // zones are the building's spaces, which the editors change without this
-  // file: those the building lacks are listed after the read.
+  // marks the kinds are made with), terminal units and hot-water demands;
+  // a demand's daily profile is the program's own.  The zones are the
+  // building's spaces, which the editors change without this file: those
+  // the building lacks are listed after the read.
   void revisarReferencias() {
     for (const auto& [o, e] : leidos_) {
       const auto nombra = [&, o = o, e = e](bool existe, const std::string& n, const std::string& que) {
@@ -262,7 +263,8 @@ class Lector {
       } else if (auto* s = dynamic_cast<SistemaBase*>(o)) {
         for (int k = 0; k < s->dameNumeroEquipos(); ++k)
           if (const std::string& n = s->dameEquipo(k); !ninguno(n)) nombra(hay<bdEquipos>(n), n, "el equipo");
-        if (const std::string t = s->dameAcumulador(); !ninguno(t)) nombra(hay<bdEquipos>(t), t, "el acumulador");
+        if (const std::string t = s->dameAcumulador(); !ninguno(t))
+          nombra(hay<bdEquipos>(t), t, "el acumulador");
         for (int k = 0; k < s->dameNumeroUnidadesTerminales(); ++k) {
           const std::string n = s->dameUnidadTerminal(k);
           nombra(hay<bdUnidadesTerminales>(n), n, "la unidad terminal");
@@ -346,9 +348,11 @@ class Lector {
       faltas_.push_back(lugar(e) + descrito(e) + ": el nombre está repetido (" + descrito(otro->second) +
                         " de la línea " + std::to_string(documento_.dameLinea(otro->second)) + ")");
     leidos_.emplace_back(o, e);
-    const std::string clase =
-        contenedor_ == "DemandasACS" ? "DemandaACS" : contenedor_ == "TiposEnergia" ? "TipoEnergia" : e.name();
-    for (const ValorInusual& v : valoresInusuales(clase, e)) r_.inusuales.push_back(lugar(v.elemento) + descrito(e) + ", " + v.texto);
+    const std::string clase = contenedor_ == "DemandasACS"    ? "DemandaACS"
+                              : contenedor_ == "TiposEnergia" ? "TipoEnergia"
+                                                              : e.name();
+    for (const ValorInusual& v : valoresInusuales(clase, e))
+      r_.inusuales.push_back(lugar(v.elemento) + descrito(e) + ", " + v.texto);
     for (const std::string& t : avisos.textos) {
       const pugi::xml_node clave = claveDelAviso(e, t);
       faltas_.push_back(lugar(clave) + descrito(e) + (clave == e ? "" : ", " + std::string(clave.name())) + ": " + t);
@@ -431,6 +435,17 @@ class Lector {
       if (tipo_ == bdLibreria::kEstandar) c->ponAtributoReal("numeroVariablesIndependientes", static_cast<float>(n));
       else c->ponAtributoTexto("numeroVariablesIndependientes", texto);
       c->leerXML(tipo_ == bdLibreria::kEstandar ? n : std::atoi(texto.c_str()), f);
+      // Each variable is held within its minimum and maximum: a minimum above
+      // the maximum leaves the curve without a value.
+      for (int k = 1; k <= c->dameNumeroVariables(); ++k) {
+        const pugi::xml_node minimo = f.child(("minVI_" + std::to_string(k)).c_str()),
+                             maximo = f.child(("maxVI_" + std::to_string(k)).c_str());
+        double a = 0, b = 0;
+        if (plataforma::convertirDecimalC(textoPropio(minimo), a) &&
+            plataforma::convertirDecimalC(textoPropio(maximo), b) && a > b)
+          faltas_.push_back(lugar(maximo) + descrito(f) + ", " + maximo.name() + ": el máximo (" +
+                            textoPropio(maximo) + ") es menor que el mínimo (" + textoPropio(minimo) + ")");
+      }
       return c;
     }
     static constexpr std::uint8_t kTablas[] = {TablasTip1::TIPO, TablasTip2::TIPO, TablasTip3::TIPO};
@@ -514,10 +529,10 @@ LecturaHVAC leerFicheroHVAC(const std::string& ruta, std::uint8_t tipoLista) {
   }
   if (const pugi::xml_node hondo = demasiadoHondo(doc)) {
     const int l = documento.dameLinea(hondo);
-    r.error = "No se ha leído el fichero " + ruta + ":\n" + ruta + (l > 0 ? ", línea " + std::to_string(l) : "") +
-              ": el elemento " + hondo.name() + " está anidado en el nivel " +
-              std::to_string(kMayorAnidamiento + 1) + ", más de los " + std::to_string(kMayorAnidamiento) +
-              " niveles que se admiten";
+    r.error = "No se ha leído el fichero " + ruta + ":\n" + ruta +
+              (l > 0 ? ", línea " + std::to_string(l) : "") + ": el elemento " + hondo.name() +
+              " está anidado en el nivel " + std::to_string(kMayorAnidamiento + 1) + ", más de los " +
+              std::to_string(kMayorAnidamiento) + " niveles que se admiten";
     return r;
   }
   pugi::xml_node grupo;
@@ -560,7 +575,8 @@ std::string avisoInusuales(const LecturaHVAC& lectura, const std::string& ruta) 
   constexpr std::size_t kMostradas = 20;
   std::string r = "Se ha leído el fichero " + ruta +
                   ", pero estos valores están fuera de lo habitual en un edificio (compruebe sus unidades):";
-  for (std::size_t i = 0; i < lectura.inusuales.size() && i < kMostradas; ++i) r += "\n" + lectura.inusuales[i];
+  for (std::size_t i = 0; i < lectura.inusuales.size() && i < kMostradas; ++i)
+    r += "\n" + lectura.inusuales[i];
   if (lectura.inusuales.size() > kMostradas)
     r += "\n(y " + std::to_string(lectura.inusuales.size() - kMostradas) + " más)";
   return r;

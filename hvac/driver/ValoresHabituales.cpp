@@ -9,10 +9,10 @@ namespace {
 // Capacities (kW) of one machine, by kind: from the smallest sold for a
 // room or a dwelling to the largest of a building's plant (a larger plant
 // is several machines).
-constexpr double kCaldera = 10000;        // packaged boilers: some kW to about 10 MW
-constexpr double kBombaAireAgua = 5000;   // air-to-water heat pumps: some kW to some MW
-constexpr double kExpansionDirecta = 500; // split, rooftop and multi-split units: 2 kW to some hundreds
-constexpr double kUnidadInterior = 100;   // indoor units and fan coils: 1.5 kW to some tens
+constexpr double kCaldera = 10000;              // packaged boilers: some kW to about 10 MW
+constexpr double kBombaAireAgua = 5000;         // air-to-water heat pumps: some kW to some MW
+constexpr double kExpansionDirecta = 500;       // split, rooftop and multi-split units: 2 kW to some hundreds
+constexpr double kUnidadInterior = 100;         // indoor units and fan coils: 1.5 kW to some tens
 constexpr double kCalefaccionElectrica = 1000;  // a room heater of 0.5 kW to an electric boiler
 
 // Heat or cold given per unit of electricity at rating conditions (EN 14511):
@@ -109,7 +109,8 @@ std::vector<ValorHabitual> tabla() {
     return e;
   }();
   for (std::size_t i = 0; i < elementos.size(); ++i)
-    t.push_back({"TipoEnergia", elementos[i].c_str(), nullptr, 0, energias[i / 3].maximo, energias[i / 3].unidad});
+    t.push_back(
+        {"TipoEnergia", elementos[i].c_str(), nullptr, 0, energias[i / 3].maximo, energias[i / 3].unidad});
   return t;
 }
 
@@ -118,7 +119,9 @@ bool numero(pugi::xml_node item, const char* elemento, double& v) {
   return e && plataforma::convertirDecimalC(e.text().get(), v);
 }
 
-std::string texto(double v) { return plataforma::formatoC("%g", v); }
+std::string texto(double v) {
+  return plataforma::formatoC("%g", v);
+}
 
 }  // namespace
 
@@ -136,8 +139,8 @@ std::vector<ValorInusual> valoresInusuales(const std::string& clase, pugi::xml_n
     const std::string valor = h.divisor ? std::string(h.elemento) + " / " + h.divisor + " = " + texto(x) +
                                               (*h.unidad ? " (" + std::string(h.unidad) + ")" : "")
                                         : std::string(h.elemento) + " = " + texto(x) + unidad;
-    r.push_back({item.child(h.elemento), valor + ", fuera de lo habitual en un edificio (de " + texto(h.minimo) +
-                                             " a " + texto(h.maximo) + unidad + ")"});
+    r.push_back({item.child(h.elemento), valor + ", fuera de lo habitual en un edificio (de " +
+                                             texto(h.minimo) + " a " + texto(h.maximo) + unidad + ")"});
   }
   return r;
 }

@@ -90,9 +90,11 @@ class EquiposTest : public InstalacionHVAC, public ::testing::WithParamInterface
       switch (c.tipo) {
         case CampoHVAC::Tipo::Real: {
           // A field bounded by another (a sensible capacity) takes a part of it.
-          const double v = c.maximoDe >= 0
-                               ? 0.61803 * e.dameReal(e.dameDescripcion().campos[static_cast<std::size_t>(c.maximoDe)].clave)
-                               : c.minimo + 0.1234567 * i;
+          const double v =
+              c.maximoDe >= 0
+                  ? 0.61803 *
+                        e.dameReal(e.dameDescripcion().campos[static_cast<std::size_t>(c.maximoDe)].clave)
+                  : c.minimo + 0.1234567 * i;
           e.ponAtributoTexto(c.clave, plataforma::formatoC("%.9g", v));
           break;
         }

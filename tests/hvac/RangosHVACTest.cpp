@@ -26,7 +26,9 @@ namespace {
 
 namespace fs = std::filesystem;
 
-std::string numero(double v) { return plataforma::formatoC("%.9g", v); }
+std::string numero(double v) {
+  return plataforma::formatoC("%.9g", v);
+}
 
 class RangosHVACTest : public pruebas::InstalacionModelo {
  protected:
@@ -44,15 +46,17 @@ class RangosHVACTest : public pruebas::InstalacionModelo {
   // types, which only the database holds) and empties the lists again.
   hvac::LecturaHVAC leer(const std::string& contenedor, const std::string& item) {
     const std::uint8_t tipo = contenedor == "TiposEnergia" ? bdLibreria::kEstandar : bdLibreria::kPrograma;
-    const std::string ruta = tmp.escribir("f.xml", "<?xml version=\"1.0\"?>\n<D>\n<G nombre=\"x\">\n<Contenedor nombre=\"" +
-                                                        contenedor + "\">\n" + item + "\n</Contenedor>\n</G>\n</D>\n");
+    const std::string ruta =
+        tmp.escribir("f.xml", "<?xml version=\"1.0\"?>\n<D>\n<G nombre=\"x\">\n<Contenedor nombre=\"" +
+                                  contenedor + "\">\n" + item + "\n</Contenedor>\n</G>\n</D>\n");
     avisos.olvidar();
     hvac::LecturaHVAC r = hvac::leerFicheroHVAC(ruta, tipo);
     EXPECT_EQ(avisos.cuantos(), 0u) << avisos.ultimo().texto;
     pruebas::destruirListasHVAC();
     return r;
   }
-  static std::string item(const std::string& etiqueta, const std::vector<std::pair<std::string, std::string>>& hijos) {
+  static std::string item(const std::string& etiqueta,
+                          const std::vector<std::pair<std::string, std::string>>& hijos) {
     std::string t = "<" + etiqueta + " nombre=\"X\">";
     for (const auto& [h, v] : hijos) t += "<" + h + ">" + v + "</" + h + ">";
     return t + "</" + etiqueta + ">";
@@ -72,10 +76,11 @@ struct Rango {
   double minimo, maximo;
   bool abierto;
   std::vector<std::pair<std::string, std::string>> otros;  // values the case needs beside it
-  bool entero = false;  // whole numbers (a fraction is cut toward 0)
+  bool entero = false;                                     // whole numbers (a fraction is cut toward 0)
 };
 
-void probarRango(const Rango& r, const std::function<hvac::LecturaHVAC(const std::string&, const std::string&)>& leer) {
+void probarRango(const Rango& r,
+                 const std::function<hvac::LecturaHVAC(const std::string&, const std::string&)>& leer) {
   SCOPED_TRACE(r.etiqueta + " " + r.elemento);
   const auto caso = [&](double v, bool leido) {
     SCOPED_TRACE(numero(v));
@@ -87,7 +92,8 @@ void probarRango(const Rango& r, const std::function<hvac::LecturaHVAC(const std
     const hvac::LecturaHVAC l = leer(r.contenedor, texto);
     EXPECT_EQ(l.leido, leido) << l.error;
     if (!leido) {
-      EXPECT_NE(l.error.find(", línea 5: " + r.etiqueta + " \"X\", " + r.elemento), std::string::npos) << l.error;
+      EXPECT_NE(l.error.find(", línea 5: " + r.etiqueta + " \"X\", " + r.elemento), std::string::npos)
+          << l.error;
     }
   };
   const double paso = r.entero ? 1.0 : std::max(0.01, std::fabs(r.minimo) * 0.01);
@@ -107,7 +113,8 @@ TEST_F(RangosHVACTest, CadaNumeroSeTomaEnElRangoDeSuCampo) {
   // The equipment and terminal-unit kinds: each number they write and read
   // back, from its field.
   const auto deTabla = [&](const char* contenedor, const char* etiqueta, const std::vector<CampoHVAC>& tabla,
-                           const std::vector<const char*>& escritura, const std::vector<const char*>& lectura) {
+                           const std::vector<const char*>& escritura,
+                           const std::vector<const char*>& lectura) {
     for (const CampoHVAC& c : tabla) {
       const auto esta = [&](const std::vector<const char*>& v) {
         return std::any_of(v.begin(), v.end(), [&](const char* k) { return std::strcmp(k, c.clave) == 0; });
@@ -125,10 +132,10 @@ TEST_F(RangosHVACTest, CadaNumeroSeTomaEnElRangoDeSuCampo) {
       ++campos;
     }
   };
-  for (const DescripcionEquipo* d :
-       {&EQ_Caldera::kDescripcion, &EQ_ED_AireAire_BDC::kDescripcion, &EQ_ED_AireAgua_BDC::kDescripcion,
-        &EQ_ED_AireAire_SF::kDescripcion, &EQ_RendimientoCte::kDescripcion, &EQ_CalefaccionElectrica::kDescripcion,
-        &EQ_Acumulador_AC::kDescripcion, &EQ_ED_UnidadExterior::kDescripcion})
+  for (const DescripcionEquipo* d : {&EQ_Caldera::kDescripcion, &EQ_ED_AireAire_BDC::kDescripcion,
+                                     &EQ_ED_AireAgua_BDC::kDescripcion, &EQ_ED_AireAire_SF::kDescripcion,
+                                     &EQ_RendimientoCte::kDescripcion, &EQ_CalefaccionElectrica::kDescripcion,
+                                     &EQ_Acumulador_AC::kDescripcion, &EQ_ED_UnidadExterior::kDescripcion})
     deTabla("Equipos", d->etiqueta, d->campos, d->escritura, d->lectura);
   for (const DescripcionUnidad* d :
        {&UT_AguaCaliente::kDescripcion, &UT_ImpulsionAire::kDescripcion, &UT_ED_UnidadInterior::kDescripcion})
@@ -167,26 +174,36 @@ TEST_F(RangosHVACTest, CadaNumeroSeTomaEnElRangoDeSuCampo) {
   // the systems engine divides by is never 0, a sensible capacity is part of
   // the total one, a tank's water enters liquid.
   const std::string vivienda = source("examples/vivienda/vivienda.xml");
-  const std::pair<const char*, const char*> casos[] = {
-      {"<capNom>24</capNom>", "EQ_Caldera \"Caldera\", capNom: 0.000000 <= 0.000000 (mínimo, que no se admite)"},
-      {"<renNom>0.930000007152557</renNom>", "EQ_Caldera \"Caldera\", renNom: 0.000000 <= 0.000000"},
-      {"<Volumen>150</Volumen>", "EQ_Acumulador_AC \"Acumulador\", Volumen: 0.000000 <= 0.000000"},
-      {"<conRefNom>0.970000028610229</conRefNom>", "\"BombaCalor_P01_E01\", conRefNom: 0.000000 <= 0.000000"},
-      {"<capSenRefNom>2.59999990463257</capSenRefNom>",
-       "\"BombaCalor_P01_E01\", capSenRefNom: 3.600000 > 3.500000 (máximo)"},
-      {"<temperaturaEntrada>15</temperaturaEntrada>",
-       "\"Acumulador\", temperaturaEntrada: 120.000000 > 100.000000 (máximo)"},
+  struct Caso {
+    const char* antes;
+    const char* valor;
+    const char* falta;
   };
-  for (const auto& [antes, falta] : casos) {
-    SCOPED_TRACE(antes);
-    const std::string elemento = std::string(antes).substr(1, std::string(antes).find('>') - 1);
-    const std::string valor = elemento == "capSenRefNom" ? "3.6" : elemento == "temperaturaEntrada" ? "120" : "0";
+  const Caso casos[] = {
+      {"<capNom>24</capNom>", "0",
+       "EQ_Caldera \"Caldera\", capNom: 0.000000 <= 0.000000 (mínimo, que no se admite)"},
+      {"<renNom>0.930000007152557</renNom>", "0", "EQ_Caldera \"Caldera\", renNom: 0.000000 <= 0.000000"},
+      {"<Volumen>150</Volumen>", "0", "EQ_Acumulador_AC \"Acumulador\", Volumen: 0.000000 <= 0.000000"},
+      {"<conRefNom>0.970000028610229</conRefNom>", "0",
+       "\"BombaCalor_P01_E01\", conRefNom: 0.000000 <= 0.000000"},
+      {"<capSenRefNom>2.59999990463257</capSenRefNom>", "3.6",
+       "\"BombaCalor_P01_E01\", capSenRefNom: 3.600000 > 3.500000 (máximo)"},
+      {"<temperaturaEntrada>15</temperaturaEntrada>", "120",
+       "\"Acumulador\", temperaturaEntrada: 120.000000 > 100.000000 (máximo)"},
+      // A curve's variable is held between its minimum and its maximum.
+      {"<maxVI_1>90</maxVI_1>", "20",
+       "CurvaComportamiento \"Caldera condensacion ren_T\", maxVI_1: el máximo (20) es menor que el mínimo (30)"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.antes);
+    const std::string elemento = std::string(c.antes).substr(1, std::string(c.antes).find('>') - 1);
     std::string texto = vivienda;
-    const std::size_t p = texto.find(antes);
-    texto.replace(p, std::strlen(antes), "<" + elemento + ">" + valor + "</" + elemento + ">");
+    const std::size_t p = texto.find(c.antes);
+    ASSERT_NE(p, std::string::npos);
+    texto.replace(p, std::strlen(c.antes), "<" + elemento + ">" + c.valor + "</" + elemento + ">");
     const hvac::LecturaHVAC r = hvac::leerFicheroHVAC(tmp.escribir("v.xml", texto), bdLibreria::kPrograma);
     EXPECT_FALSE(r.leido);
-    EXPECT_NE(r.error.find(falta), std::string::npos) << r.error;
+    EXPECT_NE(r.error.find(c.falta), std::string::npos) << r.error;
     pruebas::destruirListasHVAC();
   }
 }
@@ -235,7 +252,8 @@ TEST_F(RangosHVACTest, LoQueNoTieneUnEdificioSeLeeYSeNombra) {
       EXPECT_EQ(std::count_if(r.inusuales.begin(), r.inusuales.end(),
                               [&](const std::string& l) {
                                 return l.find(lugar) != std::string::npos &&
-                                       l.find("fuera de lo habitual en un edificio (de ") != std::string::npos;
+                                       l.find("fuera de lo habitual en un edificio (de ") !=
+                                           std::string::npos;
                               }),
                 1)
           << numero(x) << (r.inusuales.empty() ? "" : "\n" + r.inusuales[0]);
@@ -252,16 +270,18 @@ TEST_F(RangosHVACTest, LoQueNoTieneUnEdificioSeLeeYSeNombra) {
     std::string texto = vivienda;
     const std::size_t p = texto.find(antes);
     ASSERT_NE(p, std::string::npos);
-    texto.replace(p, std::strlen(antes),
-                  std::string(antes) == "<capNom>24</capNom>" ? "<capNom>24000</capNom>" : "<Volumen>0.15</Volumen>");
+    texto.replace(
+        p, std::strlen(antes),
+        std::string(antes) == "<capNom>24</capNom>" ? "<capNom>24000</capNom>" : "<Volumen>0.15</Volumen>");
     const std::string ruta = tmp.escribir("v.xml", texto);
     const hvac::LecturaHVAC r = hvac::leerFicheroHVAC(ruta, bdLibreria::kPrograma);
     ASSERT_TRUE(r.leido) << r.error;
     ASSERT_EQ(r.inusuales.size(), 1u);
     EXPECT_NE(r.inusuales[0].find(aviso), std::string::npos) << r.inusuales[0];
-    EXPECT_EQ(hvac::avisoInusuales(r, ruta).rfind("Se ha leído el fichero " + ruta +
-                                                      ", pero estos valores están fuera de lo habitual en un edificio",
-                                                  0),
+    EXPECT_EQ(hvac::avisoInusuales(r, ruta).rfind(
+                  "Se ha leído el fichero " + ruta +
+                      ", pero estos valores están fuera de lo habitual en un edificio",
+                  0),
               0u);
     pruebas::destruirListasHVAC();
   }
@@ -285,8 +305,8 @@ TEST_F(RangosHVACTest, LoQueNoTieneUnEdificioSeLeeYSeNombra) {
           !plataforma::convertirDecimalC(bueno.substr(p + 1, fin - p - 1), v))
         continue;
       SCOPED_TRACE(std::string(ruta) + ": " + bueno.substr(bueno.rfind('<', p), fin - bueno.rfind('<', p)));
-      const hvac::LecturaHVAC m =
-          hvac::leerFicheroHVAC(tmp.escribir("m.xml", bueno.substr(0, p + 1) + "1e14" + bueno.substr(fin)), tipo);
+      const hvac::LecturaHVAC m = hvac::leerFicheroHVAC(
+          tmp.escribir("m.xml", bueno.substr(0, p + 1) + "1e14" + bueno.substr(fin)), tipo);
       EXPECT_TRUE(!m.leido || !m.inusuales.empty());
       pruebas::destruirListasHVAC();
       ++numeros;
